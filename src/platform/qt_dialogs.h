@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/dialogs.h"
+
+class QWidget;
+
+namespace zephra::platform {
+
+// Message boxes and input boxes over the given parent window.
+class QtDialogs : public Dialogs {
+ public:
+  explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+  void SetParent(QWidget* parent) { parent_ = parent; }
+
+  void ShowMessage(std::string_view text, std::string_view title) override;
+  bool AskYesNo(std::string_view text, std::string_view title) override;
+  std::optional<std::string> AskText(std::string_view prompt, std::string_view title,
+                                     std::string_view initial) override;
+
+ private:
+  QWidget* parent_;
+};
+
+}  // namespace zephra::platform

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace zephra::store {
+
+// The program-wide cursors that routines read instead of parameters. A
+// routine that changes one for its own loop restores it.
+struct Cursors {
+  int CurrentSide = 1;  // 1..4
+  int CurrentTeam = 0;  // 1..80, 201..240
+  int PlayerSlot = 0;   // 1..101
+  int StatSet = 1;      // 1..3
+  int HandIndex = 1;    // 1 against left-handers, 2 against right-handers
+  int LoopIndex = 0;
+  int LoopIndex2 = 0;
+};
+
+Cursors& Cursor();
+
+}  // namespace zephra::store

@@ -1,0 +1,76 @@
+#include "store/file_names.h"
+
+#include <cctype>
+#include <cstdio>
+#include <system_error>
+
+#include "store/file_error.h"
+
+namespace zephra::store {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+fs::path ResolveFileName(const fs::path& folder, std::string_view name) {
+  fs::path exact = folder / fs::path(std::string(name));
+  std::error_code ec;
+  if (fs::exists(exact, ec)) return exact;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string candidate = it->path().filename().string();
+    if (SameIgnoringCase(candidate, name)) return it->path();
+  }
+  return exact;
+}
+
+std::string CleanFileName(std::string_view name) {
+  std::string cleaned;
+  cleaned.reserve(name.size());
+  for (char c : name) {
+    const bool forbidden = c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' ||
+                           c == '"' || c == '<' || c == '>' || c == '|' ||
+                           static_cast<unsigned char>(c) < 32;
+    cleaned.push_back(forbidden ? ' ' : c);
+  }
+  if (cleaned == "." || cleaned == "..") return std::string();
+  return cleaned;
+}
+
+bool IsPlainFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos;
+}
+
+void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+  fs::path temporary = path;
+  temporary += ".zephra-save";
+  std::FILE* file = std::fopen(temporary.c_str(), "wb");
+  if (file == nullptr) throw FileError(path, "Could not write the file");
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  const bool closed = std::fclose(file) == 0;
+  std::error_code ec;
+  if (!written || !closed) {
+    fs::remove(temporary, ec);
+    throw FileError(path, "Could not write the file");
+  }
+  fs::rename(temporary, path, ec);
+  if (ec) {
+    fs::remove(temporary, ec);
+    throw FileError(path, "Could not replace the file");
+  }
+}
+
+}  // namespace zephra::store

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zephra::store {
+
+// The path of name inside folder. When no file has that exact spelling but
+// one differs only in letter case (league folders copied from Windows), that
+// file is used; otherwise the exact spelling, for creating it.
+std::filesystem::path ResolveFileName(const std::filesystem::path& folder, std::string_view name);
+
+// A name taken from data (a team city, a league title) made into one plain
+// path component: separators and characters that are not allowed in file
+// names become blanks, and "." and ".." give an empty name.
+std::string CleanFileName(std::string_view name);
+
+// True when name is a plain file name: not empty, no separator, not "." or "..".
+bool IsPlainFileName(std::string_view name);
+
+// Replaces a file whole: writes a temporary file beside it and renames it over
+// the old one, so an interrupted save never leaves half a file.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace zephra::store

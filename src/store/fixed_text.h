@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zephra::store {
+
+// A fixed-length single-byte text field exactly as stored in a record file.
+// The raw bytes are kept so that an unchanged record writes back byte for
+// byte; Str() gives the trimmed text that the program works with.
+template <std::size_t N>
+struct FixedText {
+  static constexpr std::size_t kWidth = N;
+  std::array<char, N> bytes{};
+
+  // Trimmed of blanks (and the zero bytes of a never-written record) at both ends.
+  std::string Str() const {
+    std::size_t begin = 0;
+    std::size_t end = N;
+    while (begin < end && IsPad(bytes[begin])) ++begin;
+    while (end > begin && IsPad(bytes[end - 1])) --end;
+    return std::string(bytes.data() + begin, end - begin);
+  }
+
+  std::string_view Raw() const { return std::string_view(bytes.data(), N); }
+
+  // Stores text cut to the width and padded with blanks.
+  void Set(std::string_view text) {
+    const std::size_t n = text.size() < N ? text.size() : N;
+    for (std::size_t i = 0; i < n; ++i) bytes[i] = text[i];
+    for (std::size_t i = n; i < N; ++i) bytes[i] = ' ';
+  }
+
+  FixedText& operator=(std::string_view text) {
+    Set(text);
+    return *this;
+  }
+
+  bool operator==(const FixedText&) const = default;
+
+ private:
+  static bool IsPad(char c) { return c == ' ' || c == '\0'; }
+};
+
+// Bytes of a record whose meaning the program does not use; kept as read.
+template <std::size_t N>
+using SpareBytes = FixedText<N>;
+
+}  // namespace zephra::store

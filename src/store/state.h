@@ -1,0 +1,11 @@
+#pragma once
+
+// The data store's program-wide state, one instance of each struct.
+#include "store/cursors.h"
+
+namespace zephra::store {
+
+// Puts every table and cursor of the store back to its state at start-up.
+void ResetStoreState();
+
+}  // namespace zephra::store

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "store/numbers.h"
+
+namespace zephra::store {
+namespace {
+
+TEST(NumbersTest, StoringRoundsHalfToEven) {
+  struct Case {
+    double in;
+    std::int64_t out;
+  };
+  for (const Case c : {Case{2.5, 2}, Case{3.5, 4}, Case{-2.5, -2}, Case{2.4999, 2}, Case{2.51, 3},
+                       Case{0.5, 0}, Case{1.5, 2}, Case{-0.6, -1}}) {
+    EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
+  }
+}
+
+TEST(NumbersTest, IntRoundsDown) {
+  EXPECT_EQ(Int(2.99), 2);
+  EXPECT_EQ(Int(-0.5), -1);
+  EXPECT_EQ(Int(7.0), 7);
+}
+
+TEST(NumbersTest, FormattedTextRoundsHalfAwayFromZero) {
+  struct Case {
+    double value;
+    const char* pattern;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.3, "#.000", ".300"},        {1.0 / 150.0, "#.000", ".007"}, {0.0005, "#.000", ".001"},
+      {1.0, "#.000", "1.000"},       {0.0, "#.000", ".000"},         {0.0, "0.000", "0.000"},
+      {3.145, "0.00", "3.15"},       {-3.145, "0.00", "-3.15"},      {2.5, "0", "3"},
+      {1234567.0, "#,##0", "1,234,567"}, {0.45, "#0.0", "0.5"},      {12.0, "#", "12"},
+      {-0.0001, "0.00", "0.00"},     {9.9996, "0.000", "10.000"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
+}
+
+TEST(NumbersTest, ValTakesTheLeadingNumber) {
+  EXPECT_EQ(Val("12abc"), 12.0);
+  EXPECT_EQ(Val("  3.5 runs"), 3.5);
+  EXPECT_EQ(Val("-7"), -7.0);
+  EXPECT_EQ(Val("abc"), 0.0);
+  EXPECT_EQ(Val(""), 0.0);
+  EXPECT_EQ(Val(".25"), 0.25);
+  EXPECT_EQ(Val("1e3x"), 1000.0);
+  EXPECT_EQ(Val("2e"), 2.0);
+}
+
+TEST(NumbersTest, ClampsKeepFieldRanges) {
+  EXPECT_EQ(ClampToByte(300), 255);
+  EXPECT_EQ(ClampToByte(-1), 0);
+  EXPECT_EQ(ClampToInt16(40000), 32767);
+  EXPECT_EQ(ClampToInt16(-40000), -32768);
+}
+
+}  // namespace
+}  // namespace zephra::store

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+
+namespace zephra::test {
+
+// Records every message and question and answers from queued answers
+// ("no" and cancel when the queue is empty). Installs itself while it lives.
+class RecordingDialogs : public platform::Dialogs {
+ public:
+  struct Shown {
+    std::string kind;  // "message", "yesno" or "text"
+    std::string text;
+    std::string title;
+  };
+
+  RecordingDialogs() { platform::InstallDialogs(this); }
+  ~RecordingDialogs() override { platform::InstallDialogs(nullptr); }
+
+  void ShowMessage(std::string_view text, std::string_view title) override {
+    shown.push_back({"message", std::string(text), std::string(title)});
+  }
+  bool AskYesNo(std::string_view text, std::string_view title) override {
+    shown.push_back({"yesno", std::string(text), std::string(title)});
+    if (yesNoAnswers.empty()) return false;
+    const bool answer = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+    return answer;
+  }
+  std::optional<std::string> AskText(std::string_view prompt, std::string_view title,
+                                     std::string_view) override {
+    shown.push_back({"text", std::string(prompt), std::string(title)});
+    if (textAnswers.empty()) return std::nullopt;
+    std::optional<std::string> answer = textAnswers.front();
+    textAnswers.pop_front();
+    return answer;
+  }
+
+  std::vector<Shown> shown;
+  std::deque<bool> yesNoAnswers;
+  std::deque<std::optional<std::string>> textAnswers;
+};
+
+}  // namespace zephra::test

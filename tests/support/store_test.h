@@ -1,0 +1,24 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "store/random.h"
+#include "store/state.h"
+#include "support/temp_folder.h"
+
+namespace zephra::test {
+
+// A test that starts from a reset store, a seeded generator and an empty
+// temporary folder.
+class StoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    store::ResetStoreState();
+    store::SeedRandom(20261213);
+  }
+  void TearDown() override { store::ResetStoreState(); }
+
+  TempFolder folder_;
+};
+
+}  // namespace zephra::test
