@@ -7,6 +7,14 @@ Cursors& Cursor() {
   return cursors;
 }
 
-void ResetStoreState() { Cursor() = Cursors{}; }
+LeagueFolders& Folders() {
+  static LeagueFolders folders;
+  return folders;
+}
+
+void ResetStoreState() {
+  Cursor() = Cursors{};
+  Folders() = LeagueFolders{};
+}
 
 }  // namespace zephra::store

@@ -2,21 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/state.h"
 #include "store/random.h"
 #include "store/state.h"
 #include "support/temp_folder.h"
 
 namespace zephra::test {
 
-// A test that starts from a reset store, a seeded generator and an empty
-// temporary folder.
+// A test that starts from a reset store and game state, a seeded generator
+// and an empty temporary folder.
 class StoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     store::ResetStoreState();
+    engine::ResetEngineState();
     store::SeedRandom(20261213);
   }
-  void TearDown() override { store::ResetStoreState(); }
+  void TearDown() override {
+    store::ResetStoreState();
+    engine::ResetEngineState();
+  }
 
   TempFolder folder_;
 };

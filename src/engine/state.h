@@ -1,0 +1,23 @@
+#pragma once
+
+namespace zephra::engine {
+
+// Whether a game is league play or an exhibition.
+enum class GameKind { League, Exhibition };
+
+// The flags of the game in progress that the rest of the program reads.
+struct GameState {
+  bool GameInProgress = false;
+  bool GameOver = false;
+  bool PlayoffGame = false;
+  GameKind GameType = GameKind::League;
+  bool AutoSaveInProgress = false;
+  bool PlayWithoutScreen = false;
+};
+
+GameState& Game();
+
+// Puts the game state back to its state at start-up.
+void ResetEngineState();
+
+}  // namespace zephra::engine
