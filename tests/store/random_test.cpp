@@ -29,7 +29,9 @@ TEST(RandomTest, DrawsStayInRangeAndCoverIt) {
       highest = std::max(highest, v);
     }
     EXPECT_EQ(lowest, 1) << n;
-    if (n <= 100) EXPECT_EQ(highest, n) << n;
+    if (n <= 100) {
+      EXPECT_EQ(highest, n) << n;
+    }
   }
 }
 
