@@ -1,5 +1,7 @@
 #include "store/state.h"
 
+#include <memory>
+
 namespace zephra::store {
 
 Cursors& Cursor() {
@@ -12,9 +14,23 @@ LeagueFolders& Folders() {
   return folders;
 }
 
+namespace {
+
+// Tables too big for the stack live on the heap and are replaced whole on reset.
+template <class T>
+std::unique_ptr<T>& HeapTable() {
+  static std::unique_ptr<T> table = std::make_unique<T>();
+  return table;
+}
+
+}  // namespace
+
+EraTables& Eras() { return *HeapTable<EraTables>(); }
+
 void ResetStoreState() {
   Cursor() = Cursors{};
   Folders() = LeagueFolders{};
+  HeapTable<EraTables>() = std::make_unique<EraTables>();
 }
 
 }  // namespace zephra::store
