@@ -27,10 +27,13 @@ std::unique_ptr<T>& HeapTable() {
 
 EraTables& Eras() { return *HeapTable<EraTables>(); }
 
+ParkTables& Ballparks() { return *HeapTable<ParkTables>(); }
+
 void ResetStoreState() {
   Cursor() = Cursors{};
   Folders() = LeagueFolders{};
   HeapTable<EraTables>() = std::make_unique<EraTables>();
+  HeapTable<ParkTables>() = std::make_unique<ParkTables>();
 }
 
 }  // namespace zephra::store
