@@ -34,12 +34,15 @@ LoadedSides& Sides() { return *HeapTable<LoadedSides>(); }
 
 EraTables& Eras() { return *HeapTable<EraTables>(); }
 
+ParkTables& Ballparks() { return *HeapTable<ParkTables>(); }
+
 void ResetStoreState() {
   Cursor() = Cursors{};
   Folders() = LeagueFolders{};
   PlayerTables() = LeaguePlayerTables{};
   HeapTable<LoadedSides>() = std::make_unique<LoadedSides>();
   HeapTable<EraTables>() = std::make_unique<EraTables>();
+  HeapTable<ParkTables>() = std::make_unique<ParkTables>();
 }
 
 }  // namespace zephra::store

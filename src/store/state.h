@@ -6,6 +6,7 @@
 #include "store/folders_state.h"
 #include "store/league_players.h"
 #include "store/sides.h"
+#include "store/park_tables.h"
 
 namespace zephra::store {
 
