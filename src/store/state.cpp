@@ -16,14 +16,33 @@ LeagueFolders& Folders() {
 
 namespace {
 
-std::unique_ptr<LeagueTeams>& LeagueTeamsHolder() {
-  static std::unique_ptr<LeagueTeams> tables = std::make_unique<LeagueTeams>();
-  return tables;
+// Tables too big for the stack live on the heap and are replaced whole on reset.
+template <class T>
+std::unique_ptr<T>& HeapTable() {
+  static std::unique_ptr<T> table = std::make_unique<T>();
+  return table;
+}
+
+// Rebuilt in place: the team tables are megabytes, and fresh pages at every
+// reset would cost more than the reset itself.
+template <class T>
+void RebuildInPlace(T& table) {
+  std::destroy_at(&table);
+  std::construct_at(&table);
 }
 
 }  // namespace
 
-LeagueTeams& LeagueTeamTables() { return *LeagueTeamsHolder(); }
+LeaguePlayerTables& PlayerTables() {
+  static LeaguePlayerTables tables;
+  return tables;
+}
+
+LoadedSides& Sides() { return *HeapTable<LoadedSides>(); }
+
+EraTables& Eras() { return *HeapTable<EraTables>(); }
+
+LeagueTeams& LeagueTeamTables() { return *HeapTable<LeagueTeams>(); }
 
 ScreenState& Screen() {
   static ScreenState screen;
@@ -38,11 +57,10 @@ TeamEditing& TeamEdit() {
 void ResetStoreState() {
   Cursor() = Cursors{};
   Folders() = LeagueFolders{};
-  // Rebuilt in place: the tables are megabytes, and fresh pages for every
-  // reset would cost more than the reset itself.
-  LeagueTeams& teams = *LeagueTeamsHolder();
-  std::destroy_at(&teams);
-  std::construct_at(&teams);
+  PlayerTables() = LeaguePlayerTables{};
+  HeapTable<LoadedSides>() = std::make_unique<LoadedSides>();
+  HeapTable<EraTables>() = std::make_unique<EraTables>();
+  RebuildInPlace(LeagueTeamTables());
   Screen() = ScreenState{};
   TeamEdit() = TeamEditing{};
 }

@@ -53,7 +53,7 @@ struct TeamLineupRecord {
   SlotBytesFromZero DeactivateOverTargetIP;
   SlotBytesFromZero ConservativeBaseRunning;
   SlotBytesFromZero InjuryExempt;
-  SlotBytesFromZero NoGMActivate;
+  SlotBytesFromZero NoComputerGMActivate;
   SpareBytes<9000> Field10323;
 };
 
@@ -67,7 +67,7 @@ void Fields(Io& io, TeamLineupRecord& r) {
      r.HomeBackColorCopy, r.RoadForeColorCopy, r.RoadBackColorCopy, r.LogoFileCopy,
      r.AlternateNicknameStamp, r.AlternateNickname, r.PermanentEPCStamp, r.PermanentEPC,
      r.FlagTablesStamp, r.DeactivateOverTargetAB, r.DeactivateOverTargetIP,
-     r.ConservativeBaseRunning, r.InjuryExempt, r.NoGMActivate, r.Field10323);
+     r.ConservativeBaseRunning, r.InjuryExempt, r.NoComputerGMActivate, r.Field10323);
 }
 
 // The roster slot (0 = none) of batting-order entry 1..10 in game 1..2 of

@@ -63,7 +63,7 @@ TEST(TeamLineupRecordTest, FieldsLieAtTheirOffsets) {
       {"DeactivateOverTargetIP(0)", 9919, [](R& r) { r.DeactivateOverTargetIP[0] = 1; }, {1}},
       {"ConservativeBaseRunning(0)", 10020, [](R& r) { r.ConservativeBaseRunning[0] = 1; }, {1}},
       {"InjuryExempt(0)", 10121, [](R& r) { r.InjuryExempt[0] = 1; }, {1}},
-      {"NoGMActivate(100)", 10322, [](R& r) { r.NoGMActivate[100] = 1; }, {1}},
+      {"NoComputerGMActivate(100)", 10322, [](R& r) { r.NoComputerGMActivate[100] = 1; }, {1}},
       {"Field10323", 10323, [](R& r) { r.Field10323.Set("t"); }, TextBytes("t", 9000)},
   });
 }
