@@ -7,6 +7,7 @@
 #include "store/league_players.h"
 #include "store/sides.h"
 #include "store/park_tables.h"
+#include "store/team_state.h"
 
 namespace zephra::store {
 
