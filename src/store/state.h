@@ -2,7 +2,9 @@
 
 // The data store's program-wide state, one instance of each struct.
 #include "store/cursors.h"
+#include "store/data_tree_state.h"
 #include "store/folders_state.h"
+#include "store/setup_state.h"
 
 namespace zephra::store {
 
