@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -484,6 +485,170 @@ TEST_F(SetupFileTest, AnAllZeroRecordLoadsToEveryDefault) {
   ASSERT_EQ(sounds.size(), 28401u);
   EXPECT_EQ(sounds[0], 87);
   EXPECT_EQ(sounds.substr(1, 40), std::string(40, '-'));
+}
+
+
+std::string Patched(std::string bytes, std::size_t offset, const std::string& with) {
+  return bytes.replace(offset, with.size(), with);
+}
+
+std::string PseudoRandomBytes(std::size_t count, unsigned seed) {
+  std::string bytes(count, '\0');
+  for (char& b : bytes) {
+    seed = seed * 1103515245u + 12345u;
+    b = static_cast<char>(seed >> 16);
+  }
+  return bytes;
+}
+
+TEST_F(SetupFileTest, BothRecordsRoundTripByteForByte) {
+  const std::string setupBytes = PseudoRandomBytes(PackedSize<SetupRecord>(), 7);
+  const std::string soundBytes = PseudoRandomBytes(PackedSize<SoundSettingsRecord>(), 11);
+  SetupRecord setup;
+  SoundSettingsRecord sounds;
+  DecodeRecord(reinterpret_cast<const std::uint8_t*>(setupBytes.data()), setupBytes.size(), setup);
+  DecodeRecord(reinterpret_cast<const std::uint8_t*>(soundBytes.data()), soundBytes.size(), sounds);
+  const std::vector<std::uint8_t> setupAgain = EncodeRecord(setup);
+  const std::vector<std::uint8_t> soundAgain = EncodeRecord(sounds);
+  EXPECT_EQ(std::string(setupAgain.begin(), setupAgain.end()), setupBytes);
+  EXPECT_EQ(std::string(soundAgain.begin(), soundAgain.end()), soundBytes);
+}
+
+TEST_F(SetupFileTest, ASettledRecordLoadsUnchangedAndIsNotRewritten) {
+  const std::string settled = LoadFrom(PseudoRandomBytes(32500, 3));
+  const std::string sounds = ReadRaw(SoundsPath());
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  fs::last_write_time(SetupPath(), old);
+  fs::last_write_time(SoundsPath(), old);
+
+  LoadSetupFile();
+  EXPECT_EQ(ReadRaw(SetupPath()), settled);
+  EXPECT_EQ(ReadRaw(SoundsPath()), sounds);
+  EXPECT_EQ(fs::last_write_time(SetupPath()), old);
+  EXPECT_EQ(fs::last_write_time(SoundsPath()), old);
+
+  // A changed preference is written by the next save, and only then.
+  store::Setup().SoundEffectsOn = 0;
+  SaveSetupFile();
+  EXPECT_EQ(ReadRaw(SetupPath()), Patched(settled, 16832, Byte(0)));
+  EXPECT_EQ(fs::last_write_time(SoundsPath()), old);
+}
+
+TEST_F(SetupFileTest, ABlankScreenNameBecomesMyName) {
+  const std::string settled = LoadFrom(std::string(32500, '\0'));
+  const struct {
+    std::string stored;
+    std::string loaded;
+  } cases[] = {
+      {std::string(20, ' '), "MyName"},
+      {std::string(20, '\0'), "MyName"},
+      {Text("Slugger", 20), "Slugger"},
+  };
+  for (const auto& c : cases) {
+    const std::string saved = LoadFrom(Patched(settled, 17115, c.stored));
+    EXPECT_EQ(saved.substr(17115, 20), Text(c.loaded, 20)) << "stored '" << c.stored << "'";
+    EXPECT_EQ(store::Setup().ScreenName.Str(), c.loaded);
+  }
+}
+
+TEST_F(SetupFileTest, NarratorSettingsAreRestoredOnlyWhenTheirMarkerIsCleared) {
+  // Narrator on/off, volume, batter choice, pitcher, pinch runner, full
+  // play-by-play, synopsis, inning recap, post-game, pre-game, speed.
+  const std::size_t offsets[] = {17081, 17095, 17022, 17024, 17049, 17026, 17028, 17030, 17034, 17032, 17036};
+  std::string mine = LoadFrom(std::string(32500, '\0'));
+  const std::string user[] = {Word(0), Byte(80), Word(2), Word(0), Byte(1), Word(1), Word(1), Word(0), Word(0), Word(1), Word(4)};
+  const std::string defaults[] = {Word(1), Byte(50), Word(1), Word(1), Byte(0), Word(0), Word(0), Word(0), Word(1), Word(0), Word(10)};
+  for (std::size_t i = 0; i < std::size(offsets); ++i) mine = Patched(mine, offsets[i], user[i]);
+
+  const struct {
+    const char* name;
+    std::size_t offset;
+    std::string with;
+    int expectedSpeed;
+    bool defaultsBack;
+  } cases[] = {
+      {"settled", 17036, Word(4), 4, false},
+      {"speed above the slider", 17036, Word(11), 10, false},
+      {"speed below the slider", 17036, Word(-3), 0, false},
+      {"marker cleared", 17020, Word(0), 10, true},
+  };
+  for (const auto& c : cases) {
+    const std::string saved = LoadFrom(Patched(mine, c.offset, c.with));
+    for (std::size_t i = 0; i + 1 < std::size(offsets); ++i) {
+      const std::string& want = c.defaultsBack ? defaults[i] : user[i];
+      EXPECT_EQ(saved.substr(offsets[i], want.size()), want) << c.name << " at " << offsets[i];
+    }
+    EXPECT_EQ(saved.substr(17036, 2), Word(c.expectedSpeed)) << c.name;
+    EXPECT_EQ(saved.substr(17020, 2), Word(123)) << c.name;
+    EXPECT_EQ(saved.substr(0, 17020), mine.substr(0, 17020)) << c.name << ": nothing else changes";
+  }
+}
+
+TEST_F(SetupFileTest, TheNarratorsInningRecapTurnsOnTheGames) {
+  const std::string settled = LoadFrom(std::string(32500, '\0'));
+  const std::string saved = LoadFrom(Patched(Patched(settled, 14577, Byte(0)), 17030, Word(1)));
+  EXPECT_EQ(saved[14577], 1);
+}
+
+TEST_F(SetupFileTest, AnImpossibleChoiceResetsTheFirstRunBlock) {
+  const fs::path league = folder_.Path() / "leagues" / "Mine";
+  fs::create_directories(league);
+  WriteRaw(DataRoot() / "Baseball-Recent", "\"" + league.string() + "/\"\n");
+  const std::string settled = LoadFrom(std::string(32500, '\0'));
+  std::string damaged = Patched(settled, 16685, Byte(10));  // photo size
+  damaged = Patched(damaged, 14673, Word(77));              // base-coach window top
+  damaged = Patched(damaged, 16787, Word(5));               // a volume
+  damaged = Patched(damaged, 17115, Text("Slugger", 20));   // not a first-run field
+  const std::string saved = LoadFrom(damaged);
+  EXPECT_EQ(saved.substr(16685, 1), Byte(1));
+  EXPECT_EQ(saved.substr(14673, 2), Word(300));
+  EXPECT_EQ(saved.substr(16787, 2), Word(100));
+  EXPECT_EQ(saved.substr(17115, 20), Text("Slugger", 20));
+  const fs::path seasons = DataRoot() / "Seasons/";
+  EXPECT_EQ(Folders().LeagueFolder, seasons);
+  EXPECT_EQ(DataTree().RecentLeagues[1], seasons.string());
+}
+
+TEST_F(SetupFileTest, AnotherEditionsSoundFileIsIgnored) {
+  const std::string older = Byte(87) + Text("Custom.wav", 40) + std::string(28400 - 40, '-');
+  WriteRaw(DataRoot() / "BaseballSounds2025.dat", older);
+  LoadSetupFile();
+  EXPECT_EQ(ReadRaw(DataRoot() / "BaseballSounds2025.dat"), older);
+  EXPECT_EQ(SoundSettings().SoundEffectFiles(0, 0).Raw(), std::string(40, '-'));
+  EXPECT_EQ(ReadRaw(SoundsPath())[0], 87);
+}
+
+TEST_F(SetupFileTest, AnUnreadableSetupFileChangesNoSavedChoice) {
+  const fs::path league = folder_.Path() / "leagues" / "Mine";
+  fs::create_directories(league);
+  WriteRaw(DataRoot() / "Baseball-Recent", "\"" + league.string() + "/\"\n");
+  fs::create_directories(SetupPath());  // a folder where the file should be cannot be read
+  store::Setup().PlaySpeed = 7;
+
+  LoadSetupFile();
+
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_NE(dialogs_.shown[0].text.find("cannot be read"), std::string::npos);
+  EXPECT_EQ(store::Setup().PlaySpeed, 7);
+  EXPECT_EQ(ReadRaw(DataRoot() / "Baseball-Recent"), "\"" + league.string() + "/\"\n");
+  EXPECT_FALSE(fs::exists(SoundsPath()));
+  EXPECT_EQ(Folders().LeagueFolder, league.string() + "/");
+}
+
+TEST_F(SetupFileTest, AMissingLeagueFolderIsReportedAndKeptAsTheChoice) {
+  const std::string missing = (folder_.Path() / "unplugged" / "Mine").string() + "/";
+  const std::string list = "\"" + missing + "\"\n";
+  WriteRaw(DataRoot() / "Baseball-Recent", list);
+  WriteRaw(SetupPath(), Patched(std::string(32500, '\0'), 16861, Byte(77)));  // not a first run
+
+  LoadSetupFile();
+
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_NE(dialogs_.shown[0].text.find(missing), std::string::npos);
+  EXPECT_EQ(Folders().LeagueFolder, DataRoot() / "Seasons/");
+  EXPECT_FALSE(fs::exists(missing));
+  EXPECT_EQ(ReadRaw(DataRoot() / "Baseball-Recent"), list);
+  EXPECT_EQ(ReadRaw(SetupPath()).substr(16867, 150), Text(missing, 150));
 }
 
 }  // namespace
