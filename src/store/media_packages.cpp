@@ -13,6 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 platform::UnzipReport Unpack(const char* package, const fs::path& folder) {
+  if (folder.empty()) return platform::UnzipReport{};  // the data tree is not set up
   MakeFolder(folder);
   return platform::CurrentZip().ExtractFlat(Folders().ProgramFolder / package, folder);
 }

@@ -14,6 +14,12 @@ namespace zephra::store {
 
 namespace {
 
+// Colours hold red in the low byte, then green, then blue.
+constexpr std::int32_t kWhite = 16777215;
+constexpr std::int32_t kDarkGreen = 16384;
+constexpr std::int32_t kDarkRed = 128;
+constexpr std::int32_t kRed = 192;
+
 // True once per record: stores the marker's value when it does not hold it
 // yet, so the caller gives the marker's group its defaults.
 template <class T>
@@ -75,14 +81,14 @@ void ApplyFirstRunDefaults(SetupRecord& r) {
   r.ComputerGameMode = 0;
   r.DisplayVideoChalkboard = 1;
   r.ComputerBaseCoach = 0;
-  r.ScoreboardTextColor = 16777215;
+  r.ScoreboardTextColor = kWhite;
   r.ScoreboardBackColor = 0;
   r.PlayByPlayTextColor = 0;
-  r.PlayByPlayBackColor = 16777215;
+  r.PlayByPlayBackColor = kWhite;
   r.PlayByPlayFontSize = 3;
   r.ReportTextColor1 = 0;
-  r.ReportBackColor1 = 16777215;
-  r.ReportTextColor2 = 16777215;
+  r.ReportBackColor1 = kWhite;
+  r.ReportTextColor2 = kWhite;
   r.ReportBackColor2 = 0;
   r.Option14933 = 0;
   r.BattingAverage = 1;
@@ -186,10 +192,10 @@ void ApplyFirstRunDefaults(SetupRecord& r) {
   r.Option16801 = 0;
   r.NewsPanelChoice = 0;
   r.Option16803 = 0;
-  r.GridBackColor = 16777215;
+  r.GridBackColor = kWhite;
   r.GridTextColor = 0;
-  r.GridFixedTextColor = 16777215;
-  r.GridFixedBackColor = 16384;
+  r.GridFixedTextColor = kWhite;
+  r.GridFixedBackColor = kDarkGreen;
   r.Option16829 = 99;
   r.GameLogSortChoice = 0;
   r.Option16831 = 0;
@@ -232,7 +238,7 @@ void ApplyFirstRunDefaults(SetupRecord& r) {
   r.LineupAlertEdition = EditionYear;
   // These two differ from their final defaults, and the four markers are
   // cleared, so that the upgrades that follow run as on an old record.
-  r.RealStandingsColor = 192;
+  r.RealStandingsColor = kRed;
   r.ChalkBoardScale = 80;
   r.PbpPhraseFileMarker = 0;
   r.GridColorsMarker = 0;
@@ -434,7 +440,7 @@ void UpgradeSetupRecord(SetupRecord& r) {
   if (Upgrade(r.ShortPlayByPlayNoVideoMarker, 123)) r.ShortPlayByPlayNoVideo = 0;
   if (Upgrade(r.ChalkBoardScaleMarker, 123)) r.ChalkBoardScale = 100;
   if (Upgrade(r.Volume6Marker, 99)) r.Volume6 = static_cast<std::int16_t>(RoundHalfEven(0.33 * r.Volume1));
-  if (Upgrade(r.RealStandingsColorMarker, 123)) r.RealStandingsColor = 192;
+  if (Upgrade(r.RealStandingsColorMarker, 123)) r.RealStandingsColor = kRed;
   if (Upgrade(r.LineupDisplayTypesMarker, 99)) {
     r.LineupDisplayTypeSmall = r.LineupDisplayTypeOld;
     r.LineupDisplayTypeLarge = r.LineupDisplayTypeOld;
@@ -454,11 +460,11 @@ void UpgradeSetupRecord(SetupRecord& r) {
     r.ReportStyleChoice = 1;
   }
   if (Upgrade(r.GridColorsMarker, 99)) {
-    r.RealStandingsColor = 128;
-    r.GridBackColor = 16777215;
+    r.RealStandingsColor = kDarkRed;
+    r.GridBackColor = kWhite;
     r.GridTextColor = 0;
-    r.GridFixedTextColor = 16777215;
-    r.GridFixedBackColor = 16384;
+    r.GridFixedTextColor = kWhite;
+    r.GridFixedBackColor = kDarkGreen;
   }
 
   ClampAbove(r.BatterLob, 1, 0);
