@@ -1,5 +1,7 @@
 #include "store/state.h"
 
+#include <memory>
+
 namespace zephra::store {
 
 Cursors& Cursor() {
@@ -12,9 +14,21 @@ LeagueFolders& Folders() {
   return folders;
 }
 
+namespace {
+
+std::unique_ptr<LeagueTables>& LeagueHolder() {
+  static std::unique_ptr<LeagueTables> league = std::make_unique<LeagueTables>();
+  return league;
+}
+
+}  // namespace
+
+LeagueTables& League() { return *LeagueHolder(); }
+
 void ResetStoreState() {
   Cursor() = Cursors{};
   Folders() = LeagueFolders{};
+  LeagueHolder() = std::make_unique<LeagueTables>();
 }
 
 }  // namespace zephra::store
