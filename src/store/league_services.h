@@ -16,5 +16,7 @@ int EraSeasonGames(int season, int league);
 // Re-derives the bunting, steal-jump, ground/fly and hit-and-run ratings of
 // the league's players when a sample of the player file lacks them.
 void CheckDerivedPlayerRatings();
+// Makes sure the league folder exists and can be written.
+void CheckLeagueFolder();
 
 }  // namespace zephra::store

@@ -25,5 +25,7 @@ void SetDraftWindowSetupDefaults() {}
 int EraSeasonGames(int, int) { return 0; }
 // Samples the player file and re-derives missing ratings.
 void CheckDerivedPlayerRatings() {}
+// Checks that the league folder can be written.
+void CheckLeagueFolder() {}
 
 }  // namespace zephra::store
