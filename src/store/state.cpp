@@ -29,11 +29,20 @@ EraTables& Eras() { return *HeapTable<EraTables>(); }
 
 ParkTables& Ballparks() { return *HeapTable<ParkTables>(); }
 
+ParkLayoutTables& ParkLayouts() { return *HeapTable<ParkLayoutTables>(); }
+
+ParkFactorNorms& Norms() {
+  static ParkFactorNorms norms;
+  return norms;
+}
+
 void ResetStoreState() {
   Cursor() = Cursors{};
   Folders() = LeagueFolders{};
   HeapTable<EraTables>() = std::make_unique<EraTables>();
   HeapTable<ParkTables>() = std::make_unique<ParkTables>();
+  HeapTable<ParkLayoutTables>() = std::make_unique<ParkLayoutTables>();
+  Norms() = ParkFactorNorms{};
 }
 
 }  // namespace zephra::store

@@ -4,6 +4,8 @@
 #include "store/cursors.h"
 #include "store/era_tables.h"
 #include "store/folders_state.h"
+#include "store/park_factors.h"
+#include "store/park_layouts.h"
 #include "store/park_tables.h"
 
 namespace zephra::store {
