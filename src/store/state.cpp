@@ -31,6 +31,15 @@ ParkTables& Ballparks() { return *HeapTable<ParkTables>(); }
 
 ParkLayoutTables& ParkLayouts() { return *HeapTable<ParkLayoutTables>(); }
 
+NewsTables& LeagueNews() {
+  static NewsTables news;
+  return news;
+}
+
+RecordBookTables& RecordBooks() { return *HeapTable<RecordBookTables>(); }
+
+AddressBookTables& AddressBooks() { return *HeapTable<AddressBookTables>(); }
+
 ParkFactorNorms& Norms() {
   static ParkFactorNorms norms;
   return norms;
@@ -43,6 +52,9 @@ void ResetStoreState() {
   HeapTable<ParkTables>() = std::make_unique<ParkTables>();
   HeapTable<ParkLayoutTables>() = std::make_unique<ParkLayoutTables>();
   Norms() = ParkFactorNorms{};
+  LeagueNews() = NewsTables{};
+  HeapTable<RecordBookTables>() = std::make_unique<RecordBookTables>();
+  HeapTable<AddressBookTables>() = std::make_unique<AddressBookTables>();
 }
 
 }  // namespace zephra::store

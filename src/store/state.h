@@ -1,12 +1,15 @@
 #pragma once
 
 // The data store's program-wide state, one instance of each struct.
+#include "store/address_book.h"
 #include "store/cursors.h"
 #include "store/era_tables.h"
 #include "store/folders_state.h"
+#include "store/news.h"
 #include "store/park_factors.h"
 #include "store/park_layouts.h"
 #include "store/park_tables.h"
+#include "store/record_book.h"
 
 namespace zephra::store {
 
