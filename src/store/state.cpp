@@ -67,6 +67,22 @@ SoundSettingsRecord& SoundSettings() { return SetupFiles().Sounds; }
 
 LeagueTables& League() { return *HeapTable<LeagueTables>(); }
 
+ParkLayoutTables& ParkLayouts() { return *HeapTable<ParkLayoutTables>(); }
+
+NewsTables& LeagueNews() {
+  static NewsTables news;
+  return news;
+}
+
+RecordBookTables& RecordBooks() { return *HeapTable<RecordBookTables>(); }
+
+AddressBookTables& AddressBooks() { return *HeapTable<AddressBookTables>(); }
+
+ParkFactorNorms& Norms() {
+  static ParkFactorNorms norms;
+  return norms;
+}
+
 void ResetStoreState() {
   Cursor() = Cursors{};
   Folders() = LeagueFolders{};
@@ -80,6 +96,11 @@ void ResetStoreState() {
   TeamEdit() = TeamEditing{};
   HeapTable<SetupState>() = std::make_unique<SetupState>();
   HeapTable<LeagueTables>() = std::make_unique<LeagueTables>();
+  HeapTable<ParkLayoutTables>() = std::make_unique<ParkLayoutTables>();
+  Norms() = ParkFactorNorms{};
+  LeagueNews() = NewsTables{};
+  HeapTable<RecordBookTables>() = std::make_unique<RecordBookTables>();
+  HeapTable<AddressBookTables>() = std::make_unique<AddressBookTables>();
 }
 
 }  // namespace zephra::store
