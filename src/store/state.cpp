@@ -1,5 +1,7 @@
 #include "store/state.h"
 
+#include <memory>
+
 namespace zephra::store {
 
 Cursors& Cursor() {
@@ -12,9 +14,24 @@ LeagueFolders& Folders() {
   return folders;
 }
 
+LeaguePlayerTables& PlayerTables() {
+  static LeaguePlayerTables tables;
+  return tables;
+}
+
+// The side tables run to megabytes, so they live on the heap.
+static std::unique_ptr<LoadedSides>& SidesStorage() {
+  static std::unique_ptr<LoadedSides> sides = std::make_unique<LoadedSides>();
+  return sides;
+}
+
+LoadedSides& Sides() { return *SidesStorage(); }
+
 void ResetStoreState() {
   Cursor() = Cursors{};
   Folders() = LeagueFolders{};
+  PlayerTables() = LeaguePlayerTables{};
+  SidesStorage() = std::make_unique<LoadedSides>();
 }
 
 }  // namespace zephra::store

@@ -3,6 +3,8 @@
 // The data store's program-wide state, one instance of each struct.
 #include "store/cursors.h"
 #include "store/folders_state.h"
+#include "store/league_players.h"
+#include "store/sides.h"
 
 namespace zephra::store {
 
