@@ -27,11 +27,23 @@ static std::unique_ptr<LoadedSides>& SidesStorage() {
 
 LoadedSides& Sides() { return *SidesStorage(); }
 
+StatLineResults& StatLines() {
+  static StatLineResults results;
+  return results;
+}
+
+StatLineModes& StatModes() {
+  static StatLineModes modes;
+  return modes;
+}
+
 void ResetStoreState() {
   Cursor() = Cursors{};
   Folders() = LeagueFolders{};
   PlayerTables() = LeaguePlayerTables{};
   SidesStorage() = std::make_unique<LoadedSides>();
+  StatLines() = StatLineResults{};
+  StatModes() = StatLineModes{};
 }
 
 }  // namespace zephra::store

@@ -5,6 +5,8 @@
 #include "store/folders_state.h"
 #include "store/league_players.h"
 #include "store/sides.h"
+#include "store/stat_line_modes.h"
+#include "store/stat_line_results.h"
 
 namespace zephra::store {
 
