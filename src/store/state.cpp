@@ -14,18 +14,25 @@ LeagueFolders& Folders() {
   return folders;
 }
 
+namespace {
+
+// Tables too big for the stack live on the heap and are replaced whole on reset.
+template <class T>
+std::unique_ptr<T>& HeapTable() {
+  static std::unique_ptr<T> table = std::make_unique<T>();
+  return table;
+}
+
+}  // namespace
+
 LeaguePlayerTables& PlayerTables() {
   static LeaguePlayerTables tables;
   return tables;
 }
 
-// The side tables run to megabytes, so they live on the heap.
-static std::unique_ptr<LoadedSides>& SidesStorage() {
-  static std::unique_ptr<LoadedSides> sides = std::make_unique<LoadedSides>();
-  return sides;
-}
+LoadedSides& Sides() { return *HeapTable<LoadedSides>(); }
 
-LoadedSides& Sides() { return *SidesStorage(); }
+EraTables& Eras() { return *HeapTable<EraTables>(); }
 
 StatLineResults& StatLines() {
   static StatLineResults results;
@@ -41,7 +48,8 @@ void ResetStoreState() {
   Cursor() = Cursors{};
   Folders() = LeagueFolders{};
   PlayerTables() = LeaguePlayerTables{};
-  SidesStorage() = std::make_unique<LoadedSides>();
+  HeapTable<LoadedSides>() = std::make_unique<LoadedSides>();
+  HeapTable<EraTables>() = std::make_unique<EraTables>();
   StatLines() = StatLineResults{};
   StatModes() = StatLineModes{};
 }

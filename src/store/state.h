@@ -2,6 +2,7 @@
 
 // The data store's program-wide state, one instance of each struct.
 #include "store/cursors.h"
+#include "store/era_tables.h"
 #include "store/folders_state.h"
 #include "store/league_players.h"
 #include "store/sides.h"
