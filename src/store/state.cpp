@@ -23,6 +23,14 @@ std::unique_ptr<T>& HeapTable() {
   return table;
 }
 
+// Rebuilt in place: the team tables are megabytes, and fresh pages at every
+// reset would cost more than the reset itself.
+template <class T>
+void RebuildInPlace(T& table) {
+  std::destroy_at(&table);
+  std::construct_at(&table);
+}
+
 }  // namespace
 
 LeaguePlayerTables& PlayerTables() {
@@ -44,6 +52,19 @@ StatLineModes& StatModes() {
   return modes;
 }
 
+ParkTables& Ballparks() { return *HeapTable<ParkTables>(); }
+LeagueTeams& LeagueTeamTables() { return *HeapTable<LeagueTeams>(); }
+
+ScreenState& Screen() {
+  static ScreenState screen;
+  return screen;
+}
+
+TeamEditing& TeamEdit() {
+  static TeamEditing editing;
+  return editing;
+}
+
 void ResetStoreState() {
   Cursor() = Cursors{};
   Folders() = LeagueFolders{};
@@ -52,6 +73,10 @@ void ResetStoreState() {
   HeapTable<EraTables>() = std::make_unique<EraTables>();
   StatLines() = StatLineResults{};
   StatModes() = StatLineModes{};
+  HeapTable<ParkTables>() = std::make_unique<ParkTables>();
+  RebuildInPlace(LeagueTeamTables());
+  Screen() = ScreenState{};
+  TeamEdit() = TeamEditing{};
 }
 
 }  // namespace zephra::store

@@ -8,6 +8,8 @@
 #include "store/sides.h"
 #include "store/stat_line_modes.h"
 #include "store/stat_line_results.h"
+#include "store/park_tables.h"
+#include "store/team_state.h"
 
 namespace zephra::store {
 
