@@ -65,6 +65,16 @@ TeamEditing& TeamEdit() {
   return editing;
 }
 
+ComboTables& Combos() {
+  static ComboTables tables;
+  return tables;
+}
+
+RunEstimateTable& RunEstimates() {
+  static RunEstimateTable table;
+  return table;
+}
+
 void ResetStoreState() {
   Cursor() = Cursors{};
   Folders() = LeagueFolders{};
@@ -77,6 +87,8 @@ void ResetStoreState() {
   RebuildInPlace(LeagueTeamTables());
   Screen() = ScreenState{};
   TeamEdit() = TeamEditing{};
+  Combos() = ComboTables{};
+  RunEstimates() = RunEstimateTable{};
 }
 
 }  // namespace zephra::store

@@ -1,10 +1,12 @@
 #pragma once
 
 // The data store's program-wide state, one instance of each struct.
+#include "store/combo_tables.h"
 #include "store/cursors.h"
 #include "store/era_tables.h"
 #include "store/folders_state.h"
 #include "store/league_players.h"
+#include "store/run_estimate_table.h"
 #include "store/sides.h"
 #include "store/stat_line_modes.h"
 #include "store/stat_line_results.h"
