@@ -64,9 +64,10 @@ double SluggingOf(const BattingCounts& c) {
   return c.AB > 0 ? static_cast<double>(TotalBases(c)) / c.AB : 0.0;
 }
 
-RateTexts RateTextsOf(const BattingCounts& c) {
-  return {FormatRateText(AverageOf(c), RateStyle::Average), FormatRateText(OnBaseOf(c), RateStyle::Average),
-          FormatRateText(SluggingOf(c), RateStyle::Slugging)};
+void AssignRateTexts(const BattingCounts& c, std::string& average, std::string& onBase, std::string& slugging) {
+  average = FormatRateText(AverageOf(c), RateStyle::Average);
+  onBase = FormatRateText(OnBaseOf(c), RateStyle::Average);
+  slugging = FormatRateText(SluggingOf(c), RateStyle::Slugging);
 }
 
 }  // namespace zephra::store

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "store/stat_lines.h"
 #include "store/stat_texts.h"
@@ -37,12 +38,7 @@ double AverageOf(const BattingCounts& c);
 double OnBaseOf(const BattingCounts& c);
 double SluggingOf(const BattingCounts& c);
 
-// The average, on-base and slugging texts of one line.
-struct RateTexts {
-  std::string Average;
-  std::string OnBase;
-  std::string Slugging;
-};
-RateTexts RateTextsOf(const BattingCounts& c);
+// Writes the average, on-base and slugging texts of one line.
+void AssignRateTexts(const BattingCounts& c, std::string& average, std::string& onBase, std::string& slugging);
 
 }  // namespace zephra::store

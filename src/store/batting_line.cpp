@@ -115,12 +115,6 @@ void ClearCorruptNightLine(PlayerRecord2& extended) {
   night = cleared;
 }
 
-void Assign(const RateTexts& texts, std::string& average, std::string& onBase, std::string& slugging) {
-  average = texts.Average;
-  onBase = texts.OnBase;
-  slugging = texts.Slugging;
-}
-
 RunsCreatedCounts RunCountsOf(const BattingCounts& c, double sb, double cs, double gidp) {
   RunsCreatedCounts r;
   r.AB = c.AB;
@@ -236,20 +230,20 @@ void CalcBattingLine() {
 
   CalcRunsCreatedTexts();
 
-  Assign(RateTextsOf(CountsOf(player.BattingPinch)), out.PinchAverageText, out.PinchOnBaseText, out.PinchSluggingText);
-  Assign(RateTextsOf(CountsOf(player.BattingTwoOutRisp)), out.ClutchAverageText, out.ClutchOnBaseText,
+  AssignRateTexts(CountsOf(player.BattingPinch), out.PinchAverageText, out.PinchOnBaseText, out.PinchSluggingText);
+  AssignRateTexts(CountsOf(player.BattingTwoOutRisp), out.ClutchAverageText, out.ClutchOnBaseText,
          out.ClutchSluggingText);
   const BattingCounts home = CountsOf(player.BattingHome);
-  Assign(RateTextsOf(home), out.HomeAverageText, out.HomeOnBaseText, out.HomeSluggingText);
+  AssignRateTexts(home, out.HomeAverageText, out.HomeOnBaseText, out.HomeSluggingText);
   // Road lines are not stored: the replay season's total less the home line.
   const BattingCounts road = CountsOf(player.Batting(2, 1)) + CountsOf(player.Batting(2, 2)) - home;
   out.SumAtBats = road.AB;
   out.SumHits = road.H;
-  Assign(RateTextsOf(road), out.AwayAverageText, out.AwayOnBaseText, out.AwaySluggingText);
-  Assign(RateTextsOf(CountsOf(extended.DayNightBatting[1])), out.DayAverageText, out.DayOnBaseText,
+  AssignRateTexts(road, out.AwayAverageText, out.AwayOnBaseText, out.AwaySluggingText);
+  AssignRateTexts(CountsOf(extended.DayNightBatting[1]), out.DayAverageText, out.DayOnBaseText,
          out.DaySluggingText);
   ClearCorruptNightLine(extended);
-  Assign(RateTextsOf(CountsOf(extended.DayNightBatting[2])), out.NightAverageText, out.NightOnBaseText,
+  AssignRateTexts(CountsOf(extended.DayNightBatting[2]), out.NightAverageText, out.NightOnBaseText,
          out.NightSluggingText);
 
   modes.PlayoffLineMode = false;

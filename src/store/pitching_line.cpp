@@ -97,22 +97,12 @@ void CalcPitchingLine() {
   out.ScratchNumberText2 = InningsText(statSet, pitching, playoff.PlayoffPitching);
 
   const BattingCounts home = CountsOf(player.AgainstHome);
-  const RateTexts homeTexts = RateTextsOf(home);
-  out.HomeAverageText = homeTexts.Average;
-  out.HomeOnBaseText = homeTexts.OnBase;
-  out.HomeSluggingText = homeTexts.Slugging;
-  const RateTexts road = RateTextsOf(CountsOf(player.Against(2, 1)) + CountsOf(player.Against(2, 2)) - home);
-  out.AwayAverageText = road.Average;
-  out.AwayOnBaseText = road.OnBase;
-  out.AwaySluggingText = road.Slugging;
-  const RateTexts day = RateTextsOf(CountsOf(extended.DayNightAgainst[1]));
-  out.DayAverageText = day.Average;
-  out.DayOnBaseText = day.OnBase;
-  out.DaySluggingText = day.Slugging;
-  const RateTexts night = RateTextsOf(CountsOf(extended.DayNightAgainst[2]));
-  out.NightAverageText = night.Average;
-  out.NightOnBaseText = night.OnBase;
-  out.NightSluggingText = night.Slugging;
+  AssignRateTexts(home, out.HomeAverageText, out.HomeOnBaseText, out.HomeSluggingText);
+  AssignRateTexts(CountsOf(player.Against(2, 1)) + CountsOf(player.Against(2, 2)) - home, out.AwayAverageText,
+                  out.AwayOnBaseText, out.AwaySluggingText);
+  AssignRateTexts(CountsOf(extended.DayNightAgainst[1]), out.DayAverageText, out.DayOnBaseText, out.DaySluggingText);
+  AssignRateTexts(CountsOf(extended.DayNightAgainst[2]), out.NightAverageText, out.NightOnBaseText,
+                  out.NightSluggingText);
 
   modes.PlayoffLineMode = false;
 }
