@@ -15,7 +15,7 @@ namespace zephra::store {
 void ScanComboPlayers();
 
 // A team text as lists show it: trimmed, at most 7 characters, no trailing
-// "-" and no trailing one-letter piece; the duplicate marker stays whole.
+// "-" and no trailing one-letter tail; the duplicate marker stays whole.
 std::string CleanComboTeamText(std::string_view text);
 
 }  // namespace zephra::store
