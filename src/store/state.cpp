@@ -4,16 +4,6 @@
 
 namespace zephra::store {
 
-Cursors& Cursor() {
-  static Cursors cursors;
-  return cursors;
-}
-
-LeagueFolders& Folders() {
-  static LeagueFolders folders;
-  return folders;
-}
-
 namespace {
 
 // Tables too big for the stack live on the heap and are replaced whole on reset.
@@ -32,6 +22,21 @@ void RebuildInPlace(T& table) {
 }
 
 }  // namespace
+
+Cursors& Cursor() {
+  static Cursors cursors;
+  return cursors;
+}
+
+LeagueFolders& Folders() {
+  static LeagueFolders folders;
+  return folders;
+}
+
+DataTreeState& DataTree() {
+  static DataTreeState dataTree;
+  return dataTree;
+}
 
 LeaguePlayerTables& PlayerTables() {
   static LeaguePlayerTables tables;
@@ -53,6 +58,7 @@ StatLineModes& StatModes() {
 }
 
 ParkTables& Ballparks() { return *HeapTable<ParkTables>(); }
+
 LeagueTeams& LeagueTeamTables() { return *HeapTable<LeagueTeams>(); }
 
 ScreenState& Screen() {
@@ -75,9 +81,14 @@ RunEstimateTable& RunEstimates() {
   return table;
 }
 
+SetupState& SetupFiles() { return *HeapTable<SetupState>(); }
+SetupRecord& Setup() { return SetupFiles().Record; }
+SoundSettingsRecord& SoundSettings() { return SetupFiles().Sounds; }
+
 void ResetStoreState() {
   Cursor() = Cursors{};
   Folders() = LeagueFolders{};
+  DataTree() = DataTreeState{};
   PlayerTables() = LeaguePlayerTables{};
   HeapTable<LoadedSides>() = std::make_unique<LoadedSides>();
   HeapTable<EraTables>() = std::make_unique<EraTables>();
@@ -89,6 +100,7 @@ void ResetStoreState() {
   TeamEdit() = TeamEditing{};
   Combos() = ComboTables{};
   RunEstimates() = RunEstimateTable{};
+  HeapTable<SetupState>() = std::make_unique<SetupState>();
 }
 
 }  // namespace zephra::store

@@ -12,6 +12,9 @@
 #include "store/stat_line_results.h"
 #include "store/park_tables.h"
 #include "store/team_state.h"
+#include "store/data_tree_state.h"
+#include "store/folders_state.h"
+#include "store/setup_state.h"
 
 namespace zephra::store {
 
