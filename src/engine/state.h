@@ -13,6 +13,11 @@ struct GameState {
   GameKind GameType = GameKind::League;
   bool AutoSaveInProgress = false;
   bool PlayWithoutScreen = false;
+  // True while this program is the remote side of an internet game.
+  bool IsInternetClient = false;
+  // The date of the game being played.
+  int CurrentMonth = 0;
+  int CurrentDay = 0;
 };
 
 GameState& Game();

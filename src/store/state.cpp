@@ -85,6 +85,8 @@ SetupState& SetupFiles() { return *HeapTable<SetupState>(); }
 SetupRecord& Setup() { return SetupFiles().Record; }
 SoundSettingsRecord& SoundSettings() { return SetupFiles().Sounds; }
 
+LeagueTables& League() { return *HeapTable<LeagueTables>(); }
+
 void ResetStoreState() {
   Cursor() = Cursors{};
   Folders() = LeagueFolders{};
@@ -101,6 +103,7 @@ void ResetStoreState() {
   Combos() = ComboTables{};
   RunEstimates() = RunEstimateTable{};
   HeapTable<SetupState>() = std::make_unique<SetupState>();
+  HeapTable<LeagueTables>() = std::make_unique<LeagueTables>();
 }
 
 }  // namespace zephra::store
