@@ -47,6 +47,16 @@ LoadedSides& Sides() { return *HeapTable<LoadedSides>(); }
 
 EraTables& Eras() { return *HeapTable<EraTables>(); }
 
+StatLineResults& StatLines() {
+  static StatLineResults results;
+  return results;
+}
+
+StatLineModes& StatModes() {
+  static StatLineModes modes;
+  return modes;
+}
+
 ParkTables& Ballparks() { return *HeapTable<ParkTables>(); }
 
 LeagueTeams& LeagueTeamTables() { return *HeapTable<LeagueTeams>(); }
@@ -59,6 +69,16 @@ ScreenState& Screen() {
 TeamEditing& TeamEdit() {
   static TeamEditing editing;
   return editing;
+}
+
+ComboTables& Combos() {
+  static ComboTables tables;
+  return tables;
+}
+
+RunEstimateTable& RunEstimates() {
+  static RunEstimateTable table;
+  return table;
 }
 
 SetupState& SetupFiles() { return *HeapTable<SetupState>(); }
@@ -90,10 +110,14 @@ void ResetStoreState() {
   PlayerTables() = LeaguePlayerTables{};
   HeapTable<LoadedSides>() = std::make_unique<LoadedSides>();
   HeapTable<EraTables>() = std::make_unique<EraTables>();
+  StatLines() = StatLineResults{};
+  StatModes() = StatLineModes{};
   HeapTable<ParkTables>() = std::make_unique<ParkTables>();
   RebuildInPlace(LeagueTeamTables());
   Screen() = ScreenState{};
   TeamEdit() = TeamEditing{};
+  Combos() = ComboTables{};
+  RunEstimates() = RunEstimateTable{};
   HeapTable<SetupState>() = std::make_unique<SetupState>();
   HeapTable<LeagueTables>() = std::make_unique<LeagueTables>();
   HeapTable<ParkLayoutTables>() = std::make_unique<ParkLayoutTables>();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "store/indexed_array.h"
+#include "store/sides.h"
+#include "store/stat_lines.h"
+
+namespace zephra::engine {
+
+// Copies taken when a game is set up, so a playoff game's own line is the
+// playoff record now minus the record then.
+struct GameStartSnapshot {
+  // Each loaded player's playoff batting lines (hand 1, hand 2), by side and slot.
+  store::PerSlot<store::Array1<store::BattingStatLine, 1, 2>> PlayoffStatsAtGameStart;
+};
+
+GameStartSnapshot& GameStart();
+
+}  // namespace zephra::engine

@@ -1,0 +1,18 @@
+#pragma once
+
+// The batting statistics line of the player at CurrentSide and PlayerSlot
+// for the stat set in StatSet. Results go to StatLines(): the shared totals
+// and the rate, runs-created and situational texts, read by the caller
+// before any other statistics routine runs.
+namespace zephra::store {
+
+// Fills the totals and every batting text; the spare slot 101 gets only
+// the averages. Clears the player's day or night line when its at-bats are
+// corrupt (over 1000). A StatSet outside 1..3 becomes 1.
+void CalcBattingLine();
+
+// The runs-created-per-game texts RunRateTexts 1..3; run by CalcBattingLine
+// once the totals are done.
+void CalcRunsCreatedTexts();
+
+}  // namespace zephra::store
