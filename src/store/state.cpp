@@ -12,9 +12,15 @@ LeagueFolders& Folders() {
   return folders;
 }
 
+TeamLoadFlags& LoadFlags() {
+  static TeamLoadFlags flags;
+  return flags;
+}
+
 void ResetStoreState() {
   Cursor() = Cursors{};
   Folders() = LeagueFolders{};
+  LoadFlags() = TeamLoadFlags{};
 }
 
 }  // namespace zephra::store

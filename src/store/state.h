@@ -3,6 +3,7 @@
 // The data store's program-wide state, one instance of each struct.
 #include "store/cursors.h"
 #include "store/folders_state.h"
+#include "store/team_load_flags.h"
 
 namespace zephra::store {
 

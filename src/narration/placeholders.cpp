@@ -1,0 +1,16 @@
+#include "narration/reference_tables.h"
+
+namespace zephra::narration {
+
+void ApplyNicknames() {}  // sets the player's nickname from the built-in table
+void ApplyPlayerNotes() {}  // fills the player's award and hall-of-fame notes
+std::vector<int> ApplyUniformNumbers() { return {}; }  // numbers team players from the built-in table
+void FixTeamHomePark() {}  // park 0 becomes 1; a park of another era is replaced by name
+void SetTeamLogoFile() {}  // logo name from the team's code and season
+void SetHistoricalFranchiseCode() {}  // the team's franchise code from abbreviation, city, season
+void SetTeamNickname() {}  // the team's popular nickname from city, league and season
+void SetTeamTimeZone() {}  // time-zone byte of `TeamNumber`'s manager record from its city
+void SetTeamCodeAndColors() {}  // the team's code and four colours from city and season
+void SetPitchRepertoire() {}  // the player's pitch repertoire from the built-in lists
+
+}  // namespace zephra::narration
