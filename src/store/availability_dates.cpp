@@ -16,26 +16,26 @@ int DaysInMonth(int month) {
   }
 }
 
-MonthDay DayAfter(MonthDay end) {
-  MonthDay next{end.Month, end.Day + 1};
+SeasonDay DayAfter(SeasonDay end) {
+  SeasonDay next{end.Month, end.Day + 1};
   if (next.Day > DaysInMonth(next.Month)) next = {next.Month + 1, 1};
   return next;
 }
 
-bool OutsideActiveDates(MonthDay today, MonthDay from, MonthDay to) {
+bool OutsideActiveDates(SeasonDay today, SeasonDay from, SeasonDay to) {
   return DateKey(today) < DateKey(from) || DateKey(to) < DateKey(today);
 }
 
-bool InInactivePeriod(MonthDay today, MonthDay from, MonthDay to) {
+bool InInactivePeriod(SeasonDay today, SeasonDay from, SeasonDay to) {
   const int start = DateKey(from);
   const int end = DateKey(to);
   const int now = DateKey(today);
   return start <= end && start <= now && now <= end;
 }
 
-bool ReturnDateReached(MonthDay today, MonthDay back) { return DateKey(back) <= DateKey(today); }
+bool ReturnDateReached(SeasonDay today, SeasonDay back) { return DateKey(back) <= DateKey(today); }
 
-MonthDay DayBefore(MonthDay today) {
+SeasonDay DayBefore(SeasonDay today) {
   if (today.Day - 1 != 0) return {today.Month, today.Day - 1};
   const int month = today.Month - 1;
   switch (month) {
@@ -54,17 +54,17 @@ MonthDay DayBefore(MonthDay today) {
   }
 }
 
-void RepairActiveDates(MonthDay& from, MonthDay& to) {
+void RepairActiveDates(SeasonDay& from, SeasonDay& to) {
   if (from.Month == 0 || from.Month > 12) from = {1, 1};
   if (to.Month == 0 || to.Month > 12) to = {12, 31};
   if (from.Day == 0) from.Day = 1;
   if (to.Day == 0) to.Day = 1;
   if (to.Day > DaysInMonth(to.Month)) to.Day = DaysInMonth(to.Month);
   if (from.Day > DaysInMonth(from.Month)) from.Day = DaysInMonth(from.Month);
-  if (to == MonthDay{12, 30}) to.Day = 31;
-  if (from == MonthDay{12, 30}) from.Day = 31;
-  if (to == MonthDay{10, 30}) to.Day = 31;
-  if (from == MonthDay{10, 30}) from.Day = 31;
+  if (to == SeasonDay{12, 30}) to.Day = 31;
+  if (from == SeasonDay{12, 30}) from.Day = 31;
+  if (to == SeasonDay{10, 30}) to.Day = 31;
+  if (from == SeasonDay{10, 30}) from.Day = 31;
 }
 
 }  // namespace zephra::store

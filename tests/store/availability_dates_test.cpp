@@ -12,8 +12,8 @@ TEST(AvailabilityDates, DaysInMonth) {
 
 TEST(AvailabilityDates, DayAfterAPeriodRollsIntoTheNextMonth) {
   struct Case {
-    MonthDay end;
-    MonthDay next;
+    SeasonDay end;
+    SeasonDay next;
   };
   const Case cases[] = {
       {{4, 30}, {5, 1}}, {{2, 28}, {3, 1}}, {{6, 14}, {6, 15}}, {{1, 31}, {2, 1}}, {{2, 27}, {2, 28}},
@@ -23,9 +23,9 @@ TEST(AvailabilityDates, DayAfterAPeriodRollsIntoTheNextMonth) {
 
 TEST(AvailabilityDates, InactivePeriodsCountBothEnds) {
   struct Case {
-    MonthDay today;
-    MonthDay from;
-    MonthDay to;
+    SeasonDay today;
+    SeasonDay from;
+    SeasonDay to;
     bool inside;
   };
   const Case cases[] = {
@@ -53,8 +53,8 @@ TEST(AvailabilityDates, ActiveSpanAndReturnDate) {
 
 TEST(AvailabilityDates, DayBeforeFollowsTheLoadersCalendar) {
   struct Case {
-    MonthDay today;
-    MonthDay yesterday;
+    SeasonDay today;
+    SeasonDay yesterday;
   };
   const Case cases[] = {
       {{3, 1}, {2, 28}}, {{5, 1}, {4, 30}}, {{8, 1}, {7, 31}}, {{1, 1}, {0, 30}}, {{6, 15}, {6, 14}},
@@ -64,8 +64,8 @@ TEST(AvailabilityDates, DayBeforeFollowsTheLoadersCalendar) {
 
 TEST(AvailabilityDates, RepairActiveDates) {
   struct Case {
-    MonthDay from, to;
-    MonthDay fixedFrom, fixedTo;
+    SeasonDay from, to;
+    SeasonDay fixedFrom, fixedTo;
   };
   const Case cases[] = {
       {{0, 5}, {13, 2}, {1, 1}, {12, 31}},
@@ -77,8 +77,8 @@ TEST(AvailabilityDates, RepairActiveDates) {
       {{5, 1}, {9, 15}, {5, 1}, {9, 15}},
   };
   for (const Case& c : cases) {
-    MonthDay from = c.from;
-    MonthDay to = c.to;
+    SeasonDay from = c.from;
+    SeasonDay to = c.to;
     RepairActiveDates(from, to);
     EXPECT_EQ(from, c.fixedFrom) << c.from.Month << "/" << c.from.Day;
     EXPECT_EQ(to, c.fixedTo) << c.to.Month << "/" << c.to.Day;
