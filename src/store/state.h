@@ -2,7 +2,10 @@
 
 // The data store's program-wide state, one instance of each struct.
 #include "store/cursors.h"
+#include "store/era_tables.h"
 #include "store/folders_state.h"
+#include "store/league_players.h"
+#include "store/sides.h"
 #include "store/team_load_flags.h"
 
 namespace zephra::store {
