@@ -4,7 +4,9 @@
 
 namespace zephra::store {
 
+namespace {
 using DateTable = decltype(PitchCountRecord::PitchesOnDate);
+}  // namespace
 
 int PitchesOn(const PitchCountRecord& record, int month, int day) {
   if (!DateTable::Contains(month, day)) return 0;
