@@ -144,3 +144,75 @@ TEST_F(PlayerRecordRepairsTest, ExtendedRecordStampsRunOnce) {
 
 }  // namespace
 }  // namespace zephra::store
+
+namespace zephra::store {
+namespace {
+
+TEST(UniformNumbers, NumbersFromTheBuiltInTableSurviveTheMarkerStep) {
+  struct Case {
+    int marker, uniform;
+    bool numbered;
+    int uniformAfter;
+  };
+  const Case cases[] = {
+      {0, 42, true, 42},    // just numbered from the table: kept
+      {0, 42, false, 101},  // unmarked and not in the table: no number
+      {99, 42, false, 42},  // marked earlier: kept
+  };
+  for (const Case& c : cases) {
+    PlayerRecord p;
+    p.UniformMarker = c.marker;
+    p.Uniform = c.uniform;
+    MarkUniform(p, c.numbered);
+    EXPECT_EQ(p.Uniform, c.uniformAfter) << c.marker << " " << c.numbered;
+    EXPECT_EQ(p.UniformMarker, 99);
+  }
+}
+
+TEST(ClutchPitching, SavesRaiseTheFloor) {
+  struct Case {
+    int saves;
+    int atLeast;
+  };
+  const Case cases[] = {{30, 5}, {35, 6}, {45, 7}};
+  for (const Case& c : cases) {
+    PlayerRecord p;
+    p.Pitching[1].Sv = c.saves;
+    p.Pitching[1].Outs = 210;
+    p.Pitching[1].ER = 60;
+    EXPECT_GE(DerivedClutchPitching(p), c.atLeast) << c.saves;
+  }
+}
+
+TEST_F(PlayerRecordRepairsTest, PitcherTypeAbove108IsDerivedAgain) {
+  player_.PitcherType = 109;
+  player_.PitcherTypeDerived = 99;
+  RepairTeamPlayer(player_, context_);
+  EXPECT_EQ(player_.PitcherTypeDerived, 99);
+  EXPECT_EQ(player_.PitcherType, 100) << "fewer than 30 at-bats against gives the standard type";
+}
+
+TEST(PullForCloser, WorkhorsesAndEarlySeasonsStayIn) {
+  struct Case {
+    int season, g, cg, sv;
+    bool staysIn;
+  };
+  const Case cases[] = {
+      {1990, 30, 20, 0, true},   // 20 complete games in 30
+      {1990, 30, 2, 0, false},
+      {1990, 60, 0, 10, true},   // saves per game above 0.15
+      {1950, 40, 0, 2, true},
+      {1915, 10, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    PlayerRecord p;
+    p.Season = c.season;
+    p.Pitching[1].G = c.g;
+    p.Pitching[1].CG = c.cg;
+    p.Pitching[1].Sv = c.sv;
+    EXPECT_EQ(StaysInForCloser(p), c.staysIn) << c.season << " " << c.g << " " << c.cg << " " << c.sv;
+  }
+}
+
+}  // namespace
+}  // namespace zephra::store
