@@ -1,6 +1,10 @@
 #include "narration/reference_tables.h"
+#include "narration/report_names.h"
 
 namespace zephra::narration {
+
+// Fills the report titles and the setup record's built-in report layouts.
+void LoadReportNames() {}
 
 void ApplyNicknames() {}  // sets the player's nickname from the built-in table
 void ApplyPlayerNotes() {}  // fills the player's award and hall-of-fame notes

@@ -4,6 +4,25 @@
 
 namespace zephra::store {
 
+namespace {
+
+// Tables too big for the stack live on the heap and are replaced whole on reset.
+template <class T>
+std::unique_ptr<T>& HeapTable() {
+  static std::unique_ptr<T> table = std::make_unique<T>();
+  return table;
+}
+
+// Rebuilt in place: the team tables are megabytes, and fresh pages at every
+// reset would cost more than the reset itself.
+template <class T>
+void RebuildInPlace(T& table) {
+  std::destroy_at(&table);
+  std::construct_at(&table);
+}
+
+}  // namespace
+
 Cursors& Cursor() {
   static Cursors cursors;
   return cursors;
@@ -14,16 +33,10 @@ LeagueFolders& Folders() {
   return folders;
 }
 
-namespace {
-
-// Tables too big for the stack live on the heap and are replaced whole on reset.
-template <class T>
-std::unique_ptr<T>& HeapTable() {
-  static std::unique_ptr<T> table = std::make_unique<T>();
-  return table;
+DataTreeState& DataTree() {
+  static DataTreeState dataTree;
+  return dataTree;
 }
-
-}  // namespace
 
 LeaguePlayerTables& PlayerTables() {
   static LeaguePlayerTables tables;
@@ -34,6 +47,24 @@ LoadedSides& Sides() { return *HeapTable<LoadedSides>(); }
 
 EraTables& Eras() { return *HeapTable<EraTables>(); }
 
+ParkTables& Ballparks() { return *HeapTable<ParkTables>(); }
+
+LeagueTeams& LeagueTeamTables() { return *HeapTable<LeagueTeams>(); }
+
+ScreenState& Screen() {
+  static ScreenState screen;
+  return screen;
+}
+
+TeamEditing& TeamEdit() {
+  static TeamEditing editing;
+  return editing;
+}
+
+SetupState& SetupFiles() { return *HeapTable<SetupState>(); }
+SetupRecord& Setup() { return SetupFiles().Record; }
+SoundSettingsRecord& SoundSettings() { return SetupFiles().Sounds; }
+
 TeamLoadFlags& LoadFlags() {
   static TeamLoadFlags flags;
   return flags;
@@ -42,9 +73,15 @@ TeamLoadFlags& LoadFlags() {
 void ResetStoreState() {
   Cursor() = Cursors{};
   Folders() = LeagueFolders{};
+  DataTree() = DataTreeState{};
   PlayerTables() = LeaguePlayerTables{};
   HeapTable<LoadedSides>() = std::make_unique<LoadedSides>();
   HeapTable<EraTables>() = std::make_unique<EraTables>();
+  HeapTable<ParkTables>() = std::make_unique<ParkTables>();
+  RebuildInPlace(LeagueTeamTables());
+  Screen() = ScreenState{};
+  TeamEdit() = TeamEditing{};
+  HeapTable<SetupState>() = std::make_unique<SetupState>();
   LoadFlags() = TeamLoadFlags{};
 }
 
