@@ -1,7 +1,12 @@
 #include "store/player_availability.h"
 
+#include "engine/state.h"
+#include "store/league_teams.h"
 #include "store/numbers.h"
 #include "store/player_record.h"
+#include "store/sides.h"
+#include "store/state.h"
+#include "store/team_lineup_record.h"
 
 namespace zephra::store {
 
@@ -155,6 +160,33 @@ void DefaultAvailabilityDates(PlayerRecord& player, const AvailabilityRules& rul
   if (player.AvailableFromDay == 0) player.AvailableFromDay = 1;
   if (player.AvailableToDay == 0) player.AvailableToDay = 31;
   if (rules.Exhibition && !rules.ExhibitionRosterRules) ClearExhibitionBytes(player);
+}
+
+
+void ReleaseDailyLineupPlayers() {
+  const engine::GameState& game = engine::Game();
+  const int side = Cursor().CurrentSide;
+  const int team = Sides().SideTeam[side];
+  if (!IsTeamNumber(team) || game.CurrentMonth < 1 || game.CurrentMonth > 12 || game.CurrentDay < 1 ||
+      game.CurrentDay > 31 || game.ScheduleEntryMode < 1 || game.ScheduleEntryMode > 2) {
+    return;
+  }
+  LoadedSides& sides = Sides();
+  for (int slot = 1; slot <= kRosterSlots; ++slot) {
+    PlayerRecord& player = sides.SidePlayers(side, slot);
+    const bool noReturnDate = player.ReturnMonth == 0 || player.ReturnMonth > 12;
+    const bool heldOut = player.Inactive == 1 || sides.PlayerAvailability(side, slot) == 1;
+    if (player.Team != team || !noReturnDate || !heldOut) continue;
+    for (int entry = 1; entry <= 10; ++entry) {
+      if (DailyLineupSlot(Managers(team), TeamLineups(team), game.CurrentMonth, game.CurrentDay, entry,
+                          game.ScheduleEntryMode) == slot) {
+        player.Inactive = 0;
+        sides.UsedInGame(side, slot) = 0;
+        sides.PlayerAvailability(side, slot) = 0;
+        break;
+      }
+    }
+  }
 }
 
 }  // namespace zephra::store

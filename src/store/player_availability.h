@@ -47,4 +47,8 @@ void ClearExhibitionBytes(PlayerRecord& player);
 // Default active dates of a team player, and the exhibition clean slate again.
 void DefaultAvailabilityDates(PlayerRecord& player, const AvailabilityRules& rules);
 
+// Releases held-out players of side `CurrentSide` who stand in today's actual
+// daily lineup of the side's team for the scheduled game of the day.
+void ReleaseDailyLineupPlayers();
+
 }  // namespace zephra::store

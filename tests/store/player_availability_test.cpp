@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/state.h"
+#include "store/league_teams.h"
 #include "store/player_record.h"
+#include "store/sides.h"
+#include "store/state.h"
+#include "store/team_lineup_record.h"
+#include "support/store_test.h"
 
 namespace zephra::store {
 namespace {
@@ -136,6 +142,49 @@ TEST(PlayerAvailability, ActiveEndsAreRepaired) {
   DecideAvailability(p, InGameOn({5, 1}), slot);
   EXPECT_EQ((SeasonDay{p.AvailableFromMonth, p.AvailableFromDay}), (SeasonDay{2, 28}));
   EXPECT_EQ((SeasonDay{p.AvailableToMonth, p.AvailableToDay}), (SeasonDay{9, 30}));
+}
+
+}  // namespace
+}  // namespace zephra::store
+
+namespace zephra::store {
+namespace {
+
+using DailyLineupReleaseTest = test::StoreTest;
+
+TEST_F(DailyLineupReleaseTest, HeldOutPlayersInTodaysLineupAreReleased) {
+  struct Case {
+    const char* what;
+    int returnMonth;
+    int inactive;
+    int slotInLineup;
+    int released;
+  };
+  const Case cases[] = {
+      {"out for the season but in today's lineup", 99, 0, 7, 1},
+      {"a reserve in today's lineup", 0, 1, 7, 1},
+      {"held out, not in the lineup", 99, 0, 8, 0},
+      {"a return date this season keeps him out", 8, 0, 7, 0},
+  };
+  for (const Case& c : cases) {
+    ResetStoreState();
+    engine::Game() = engine::GameState{};
+    engine::Game().CurrentMonth = 6;
+    engine::Game().CurrentDay = 15;
+    engine::Game().ScheduleEntryMode = 2;
+    Cursor().CurrentSide = 2;
+    Sides().SideTeam[2] = 12;
+    PlayerRecord& p = Sides().SidePlayers(2, 7);
+    p.Team = 12;
+    p.ReturnMonth = c.returnMonth;
+    p.Inactive = c.inactive;
+    Sides().UsedInGame(2, 7) = 1;
+    Sides().PlayerAvailability(2, 7) = 1;
+    DailyLineupSlot(Managers(12), TeamLineups(12), 6, 15, 4, 2) = c.slotInLineup;
+    ReleaseDailyLineupPlayers();
+    EXPECT_EQ(Sides().PlayerAvailability(2, 7), 1 - c.released) << c.what;
+    EXPECT_EQ(Sides().UsedInGame(2, 7), 1 - c.released) << c.what;
+  }
 }
 
 }  // namespace
