@@ -1,5 +1,7 @@
 #include "narration/reference_tables.h"
 #include "narration/report_names.h"
+#include "narration/team_time_zone.h"
+#include "store/league_teams.h"
 
 namespace zephra::narration {
 
@@ -13,8 +15,13 @@ void FixTeamHomePark() {}  // park 0 becomes 1; a park of another era is replace
 void SetTeamLogoFile() {}  // logo name from the team's code and season
 void SetHistoricalFranchiseCode() {}  // the team's franchise code from abbreviation, city, season
 void SetTeamNickname() {}  // the team's popular nickname from city, league and season
-void SetTeamTimeZone() {}  // time-zone byte of `TeamNumber`'s manager record from its city
 void SetTeamCodeAndColors() {}  // the team's code and four colours from city and season
 void SetPitchRepertoire() {}  // the player's pitch repertoire from the built-in lists
+// Sets the time zone from the team's city; until the city table exists an
+// invalid zone becomes Eastern.
+void SetTeamTimeZone(int team) {
+  store::ManagerRecord& manager = store::Managers(team);
+  if (manager.TimeZone > 3) manager.TimeZone = 0;
+}
 
 }  // namespace zephra::narration

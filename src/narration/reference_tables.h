@@ -15,7 +15,6 @@ void FixTeamHomePark();
 void SetTeamLogoFile();
 void SetHistoricalFranchiseCode();
 void SetTeamNickname();
-void SetTeamTimeZone();
 void SetTeamCodeAndColors();
 void SetPitchRepertoire();
 

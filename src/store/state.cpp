@@ -65,6 +65,7 @@ SetupState& SetupFiles() { return *HeapTable<SetupState>(); }
 SetupRecord& Setup() { return SetupFiles().Record; }
 SoundSettingsRecord& SoundSettings() { return SetupFiles().Sounds; }
 
+LeagueTables& League() { return *HeapTable<LeagueTables>(); }
 TeamLoadFlags& LoadFlags() {
   static TeamLoadFlags flags;
   return flags;
@@ -82,6 +83,7 @@ void ResetStoreState() {
   Screen() = ScreenState{};
   TeamEdit() = TeamEditing{};
   HeapTable<SetupState>() = std::make_unique<SetupState>();
+  HeapTable<LeagueTables>() = std::make_unique<LeagueTables>();
   LoadFlags() = TeamLoadFlags{};
 }
 
