@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/indexed_array.h"
+
 namespace zephra::engine {
 
 // Whether a game is league play or an exhibition.
@@ -18,6 +20,16 @@ struct GameState {
   // The date of the game being played.
   int CurrentMonth = 0;
   int CurrentDay = 0;
+  bool GameDoneShown = false;  // the game-done window has been shown for this game
+  int CurrentScheduleGame = 0;  // schedule record of the game being played, 0 = none
+  int ScheduleEntryMode = 0;    // game 1 or 2 of the day of that game
+  // The pitchers each side has used, in order, by roster slot, and the
+  // pitches each slot of a side has thrown in this game.
+  store::Array1<int, 1, 4> PitchersUsedCount;
+  store::Array2<int, 1, 4, 1, 30> PitchersUsed;
+  store::Array2<int, 1, 4, 0, 101> PitchesThrown;
+  // Teams already prepared for a game in this run, by team number.
+  store::Array1<int, 0, 240> TeamLoadedMarks;
 };
 
 GameState& Game();

@@ -1,9 +1,12 @@
 #include "gamescreen/sound_defaults.h"
+#include "gamescreen/team_sounds.h"
 #include "store/state.h"
 
 namespace zephra::gamescreen {
 
 // Empties every slot; the built-in names per effect come with the sound window.
 void DefaultSounds() { for (auto& slot : store::SoundSettings().SoundEffectFiles) slot.Set(std::string(40, '-')); }
+
+void InitTeamSounds() {}  // the default names of the built-in sound table
 
 }  // namespace zephra::gamescreen

@@ -1,3 +1,4 @@
+#include "narration/reference_tables.h"
 #include "narration/report_names.h"
 #include "narration/team_time_zone.h"
 #include "store/league_teams.h"
@@ -7,6 +8,15 @@ namespace zephra::narration {
 // Fills the report titles and the setup record's built-in report layouts.
 void LoadReportNames() {}
 
+void ApplyNicknames() {}  // sets the player's nickname from the built-in table
+void ApplyPlayerNotes() {}  // fills the player's award and hall-of-fame notes
+std::vector<int> ApplyUniformNumbers() { return {}; }  // numbers team players from the built-in table
+void FixTeamHomePark() {}  // park 0 becomes 1; a park of another era is replaced by name
+void SetTeamLogoFile() {}  // logo name from the team's code and season
+void SetHistoricalFranchiseCode() {}  // the team's franchise code from abbreviation, city, season
+void SetTeamNickname() {}  // the team's popular nickname from city, league and season
+void SetTeamCodeAndColors() {}  // the team's code and four colours from city and season
+void SetPitchRepertoire() {}  // the player's pitch repertoire from the built-in lists
 // Sets the time zone from the team's city; until the city table exists an
 // invalid zone becomes Eastern.
 void SetTeamTimeZone(int team) {

@@ -86,6 +86,10 @@ SetupRecord& Setup() { return SetupFiles().Record; }
 SoundSettingsRecord& SoundSettings() { return SetupFiles().Sounds; }
 
 LeagueTables& League() { return *HeapTable<LeagueTables>(); }
+TeamLoadFlags& LoadFlags() {
+  static TeamLoadFlags flags;
+  return flags;
+}
 
 ParkLayoutTables& ParkLayouts() { return *HeapTable<ParkLayoutTables>(); }
 
@@ -125,6 +129,7 @@ void ResetStoreState() {
   LeagueNews() = NewsTables{};
   HeapTable<RecordBookTables>() = std::make_unique<RecordBookTables>();
   HeapTable<AddressBookTables>() = std::make_unique<AddressBookTables>();
+  LoadFlags() = TeamLoadFlags{};
 }
 
 }  // namespace zephra::store

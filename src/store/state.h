@@ -19,6 +19,7 @@
 #include "store/sides.h"
 #include "store/stat_line_modes.h"
 #include "store/stat_line_results.h"
+#include "store/team_load_flags.h"
 #include "store/team_state.h"
 
 namespace zephra::store {

@@ -1,0 +1,10 @@
+#include "postgame/game_posting.h"
+
+namespace zephra::postgame {
+
+void ProcessGameOver() {}  // posts the side's part of the finished game
+void UpdateLeaders() {}  // updates the league leaders file
+void UpdateTopPerformances() {}  // updates the top-performances file
+void UpdatePlayerPostGameStats() {}  // game logs, situational lines and best games
+
+}  // namespace zephra::postgame

@@ -1,0 +1,10 @@
+#include "teams/league_services.h"
+
+namespace zephra::teams {
+
+void ZeroTeam() {}  // zeroes the team's season counters
+void CountSavedLineupSlots() {}  // counts the filled places of each saved lineup
+bool PhotoWindowVisible() { return false; }  // whether the photo window is shown
+bool DraftWindowVisible() { return false; }  // whether the draft window is shown
+
+}  // namespace zephra::teams
