@@ -13,6 +13,7 @@ struct GameState {
   GameKind GameType = GameKind::League;
   bool AutoSaveInProgress = false;
   bool PlayWithoutScreen = false;
+  bool GameWindowVisible = false;  // the game screen is showing a game
 };
 
 GameState& Game();

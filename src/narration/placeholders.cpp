@@ -1,0 +1,9 @@
+#include "narration/team_names.h"
+
+namespace zephra::narration {
+
+// Matches the city against the built-in city, state and school lists; until
+// then every team keeps its stored zone (0, Eastern, by default).
+void SetTeamTimeZone() {}
+
+}  // namespace zephra::narration
