@@ -7,6 +7,7 @@
 
 #include "engine/state.h"
 #include "narration/team_names.h"
+#include "store/data_folders.h"
 #include "store/era_table_loader.h"
 #include "store/record_file.h"
 #include "store/state.h"
@@ -199,6 +200,7 @@ void LoadLeagueTeams() {
   if (game.AutoSaveInProgress) return;
   if (game.GameInProgress && (game.GameType == engine::GameKind::Exhibition || game.GameWindowVisible)) return;
 
+  CheckLeagueFolder();
   ReadAndRepairTeams();
   LoadEraTable();
   ComputeTeamUsageFactors();

@@ -4,16 +4,6 @@
 
 namespace zephra::store {
 
-Cursors& Cursor() {
-  static Cursors cursors;
-  return cursors;
-}
-
-LeagueFolders& Folders() {
-  static LeagueFolders folders;
-  return folders;
-}
-
 namespace {
 
 // Tables too big for the stack live on the heap and are replaced whole on reset.
@@ -33,6 +23,21 @@ void RebuildInPlace(T& table) {
 
 }  // namespace
 
+Cursors& Cursor() {
+  static Cursors cursors;
+  return cursors;
+}
+
+LeagueFolders& Folders() {
+  static LeagueFolders folders;
+  return folders;
+}
+
+DataTreeState& DataTree() {
+  static DataTreeState dataTree;
+  return dataTree;
+}
+
 LeaguePlayerTables& PlayerTables() {
   static LeaguePlayerTables tables;
   return tables;
@@ -41,6 +46,8 @@ LeaguePlayerTables& PlayerTables() {
 LoadedSides& Sides() { return *HeapTable<LoadedSides>(); }
 
 EraTables& Eras() { return *HeapTable<EraTables>(); }
+
+ParkTables& Ballparks() { return *HeapTable<ParkTables>(); }
 
 LeagueTeams& LeagueTeamTables() { return *HeapTable<LeagueTeams>(); }
 
@@ -54,15 +61,22 @@ TeamEditing& TeamEdit() {
   return editing;
 }
 
+SetupState& SetupFiles() { return *HeapTable<SetupState>(); }
+SetupRecord& Setup() { return SetupFiles().Record; }
+SoundSettingsRecord& SoundSettings() { return SetupFiles().Sounds; }
+
 void ResetStoreState() {
   Cursor() = Cursors{};
   Folders() = LeagueFolders{};
+  DataTree() = DataTreeState{};
   PlayerTables() = LeaguePlayerTables{};
   HeapTable<LoadedSides>() = std::make_unique<LoadedSides>();
   HeapTable<EraTables>() = std::make_unique<EraTables>();
+  HeapTable<ParkTables>() = std::make_unique<ParkTables>();
   RebuildInPlace(LeagueTeamTables());
   Screen() = ScreenState{};
   TeamEdit() = TeamEditing{};
+  HeapTable<SetupState>() = std::make_unique<SetupState>();
 }
 
 }  // namespace zephra::store

@@ -6,7 +6,11 @@
 #include "store/folders_state.h"
 #include "store/league_players.h"
 #include "store/sides.h"
+#include "store/park_tables.h"
 #include "store/team_state.h"
+#include "store/data_tree_state.h"
+#include "store/folders_state.h"
+#include "store/setup_state.h"
 
 namespace zephra::store {
 
