@@ -14,6 +14,11 @@ struct GameState {
   bool AutoSaveInProgress = false;
   bool PlayWithoutScreen = false;
   bool GameWindowVisible = false;  // the game screen is showing a game
+  // True while this program is the remote side of an internet game.
+  bool IsInternetClient = false;
+  // The date of the game being played.
+  int CurrentMonth = 0;
+  int CurrentDay = 0;
 };
 
 GameState& Game();

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "engine/state.h"
-#include "narration/team_names.h"
+#include "narration/team_time_zone.h"
 #include "store/data_folders.h"
 #include "store/era_table_loader.h"
+#include "store/playoffs.h"
 #include "store/record_file.h"
 #include "store/state.h"
 
@@ -110,6 +111,7 @@ void ReplaceCitySlashes() {
 }
 
 void ReadAndUpgradeManagers() {
+  const bool useDailyLineups = League().LeagueRules.UseDailyLineups == 1;
   RecordFile file = ManagerFile();
   std::vector<ManagerRecord> managers;
   std::vector<TeamLineupRecord> lineups;
@@ -122,11 +124,17 @@ void ReadAndUpgradeManagers() {
     bool writeManager = false;
     if (manager.TimeZoneStamp != 55) {
       manager.TimeZoneStamp = 55;
-      narration::SetTeamTimeZone();
+      narration::SetTeamTimeZone(t);
       writeManager = true;
     }
     if (manager.ThirdColor > kThirdColorLimit) {
       manager.ThirdColor = kBlack;
+      writeManager = true;
+    }
+    // Daily lineups drive the rosters: the computer general manager is switched off once.
+    if (useDailyLineups && manager.DailyLineupStamp != 199) {
+      manager.DailyLineupStamp = 199;
+      manager.ComputerGM = 0;
       writeManager = true;
     }
     if (writeManager) file.Write(t, manager);
@@ -209,6 +217,7 @@ void LoadLeagueTeams() {
   ReplaceCitySlashes();
   SaveTeamRecord();
   CountDivisionTeams();
+  LoadPlayoffs();
 }
 
 }  // namespace zephra::store

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/dialogs.h"
-#include "store/edition_year.h"
+#include "store/edition.h"
 #include "store/file_error.h"
 #include "store/state.h"
 #include "store/team_saver.h"

@@ -65,6 +65,8 @@ SetupState& SetupFiles() { return *HeapTable<SetupState>(); }
 SetupRecord& Setup() { return SetupFiles().Record; }
 SoundSettingsRecord& SoundSettings() { return SetupFiles().Sounds; }
 
+LeagueTables& League() { return *HeapTable<LeagueTables>(); }
+
 void ResetStoreState() {
   Cursor() = Cursors{};
   Folders() = LeagueFolders{};
@@ -77,6 +79,7 @@ void ResetStoreState() {
   Screen() = ScreenState{};
   TeamEdit() = TeamEditing{};
   HeapTable<SetupState>() = std::make_unique<SetupState>();
+  HeapTable<LeagueTables>() = std::make_unique<LeagueTables>();
 }
 
 }  // namespace zephra::store

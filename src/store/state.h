@@ -9,8 +9,8 @@
 #include "store/park_tables.h"
 #include "store/team_state.h"
 #include "store/data_tree_state.h"
-#include "store/folders_state.h"
 #include "store/setup_state.h"
+#include "store/league_tables.h"
 
 namespace zephra::store {
 

@@ -7,6 +7,7 @@
 #include "engine/state.h"
 #include "store/era_table_loader.h"
 #include "store/league_team_loader.h"
+#include "store/playoffs_record.h"
 #include "store/record_file.h"
 #include "store/state.h"
 #include "support/store_test.h"
@@ -205,6 +206,7 @@ TEST_F(LeagueTeamLoaderTest, DoesNothingWhileAGameOrASavedGameForbidsIt) {
     EXPECT_EQ(Teams(1).City.Str(), "");
     EXPECT_EQ(StoredTeam(1).Season, 1850);
     EXPECT_FALSE(std::filesystem::exists(Folders().LeagueFolder / kManagerFile));
+    EXPECT_FALSE(std::filesystem::exists(Folders().LeagueFolder / kPlayoffsFile));
   }
 }
 
@@ -218,6 +220,30 @@ TEST_F(LeagueTeamLoaderTest, AnEmptyEraRowDoesNotStopTheLoad) {
   EXPECT_EQ(LeagueTeamTables().TeamUsageFactors[41], 1.0);
   EXPECT_EQ(Managers(41).TimeZoneStamp, 55);
   EXPECT_EQ(LeagueTeamTables().DivisionTeamCount[5], 1);
+  EXPECT_TRUE(std::filesystem::exists(Folders().LeagueFolder / kPlayoffsFile));
+}
+
+TEST_F(LeagueTeamLoaderTest, DailyLineupsSwitchTheComputerManagerOffOnce) {
+  struct Case {
+    std::uint8_t useDailyLineups;
+    std::uint8_t storedStamp;
+    std::uint8_t stamp;
+    std::uint8_t computerGM;
+  };
+  const Case cases[] = {{1, 0, 199, 0}, {1, 199, 199, 1}, {0, 0, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.useDailyLineups) << " " << int(c.storedStamp));
+    ManagerRecord manager{};
+    manager.DailyLineupStamp = c.storedStamp;
+    manager.ComputerGM = 1;
+    RecordFile(Folders().LeagueFolder / kManagerFile, kManagerRecordLength).Write(9, manager);
+    League().LeagueRules.UseDailyLineups = c.useDailyLineups;
+    LoadLeagueTeams();
+    for (const ManagerRecord& m : {Managers(9), StoredManager(9)}) {
+      EXPECT_EQ(m.DailyLineupStamp, c.stamp);
+      EXPECT_EQ(m.ComputerGM, c.computerGM);
+    }
+  }
 }
 
 class UsageFactorTest : public LeagueTeamLoaderTest {

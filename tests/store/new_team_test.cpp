@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "store/edition_year.h"
+#include "store/edition.h"
 #include "store/new_team.h"
 #include "store/record_file.h"
 #include "store/state.h"
