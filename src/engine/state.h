@@ -15,6 +15,7 @@ struct GameState {
   GameKind GameType = GameKind::League;
   bool AutoSaveInProgress = false;
   bool PlayWithoutScreen = false;
+  bool GameWindowVisible = false;  // the game screen is showing a game
   // True while this program is the remote side of an internet game.
   bool IsInternetClient = false;
   // The date of the game being played.

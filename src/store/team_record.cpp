@@ -23,4 +23,12 @@ TeamBattingLine& TeamOpponentBatting(TeamRecord& team, int hand, int statSet) {
   return team.OpponentBattingLines[SplitIndex(hand, statSet)];
 }
 
+const TeamBattingLine& TeamBatting(const TeamRecord& team, int hand, int statSet) {
+  return team.BattingLines[SplitIndex(hand, statSet)];
+}
+
+const TeamBattingLine& TeamOpponentBatting(const TeamRecord& team, int hand, int statSet) {
+  return team.OpponentBattingLines[SplitIndex(hand, statSet)];
+}
+
 }  // namespace zephra::store

@@ -163,7 +163,9 @@ void Fields(Io& io, TeamRecord& r) {
 // The team's batting of a split (1 against left-handers, 2 against
 // right-handers) and a stat set (1 real season, 2 replay season).
 TeamBattingLine& TeamBatting(TeamRecord& team, int hand, int statSet);
+const TeamBattingLine& TeamBatting(const TeamRecord& team, int hand, int statSet);
 // The opponents' batting against the team's pitchers, same index.
 TeamBattingLine& TeamOpponentBatting(TeamRecord& team, int hand, int statSet);
+const TeamBattingLine& TeamOpponentBatting(const TeamRecord& team, int hand, int statSet);
 
 }  // namespace zephra::store

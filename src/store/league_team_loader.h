@@ -1,0 +1,26 @@
+#pragma once
+
+namespace zephra::store {
+
+// Reads every team record of "Teamdata" into Teams, repairs and cleans them,
+// reads every team's manager and lineup records into Managers and
+// TeamLineups, derives the usage factors and the teams per division, writes
+// the repaired records back, and loads the era table and the playoffs. Does
+// nothing while a saved game is being written, during an exhibition game, or
+// while the game screen shows a game. A failed write throws FileError.
+void LoadLeagueTeams();
+
+// Writes Teams(t) to record t of "Teamdata" for t = 1..80, 201..240 (only
+// the records whose bytes differ from the file). A team whose city is empty
+// is first marked as not in the league.
+void SaveTeamRecord();
+
+// TeamUsageFactors from the era table's games per season: a team whose real
+// season was shorter than the longest in the league gets the ratio, within
+// 1..1.5; every other team, and a team whose era row has no games, gets 1.
+void ComputeTeamUsageFactors();
+
+// DivisionTeamCount: the in-league teams of each division.
+void CountDivisionTeams();
+
+}  // namespace zephra::store
