@@ -3,6 +3,10 @@
 // The data store's program-wide state, one instance of each struct.
 #include "store/cursors.h"
 #include "store/folders_state.h"
+#include "store/side_fatigue_tables.h"
+#include "store/side_fielding_tables.h"
+#include "store/side_injury_tables.h"
+#include "store/side_usage_tables.h"
 
 namespace zephra::store {
 
