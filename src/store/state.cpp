@@ -16,40 +16,39 @@ LeagueFolders& Folders() {
 
 namespace {
 
-std::unique_ptr<SideUsageTables>& UsageTablesStore() {
-  static auto tables = std::make_unique<SideUsageTables>();
-  return tables;
-}
-
-std::unique_ptr<SideFieldingTables>& FieldingTablesStore() {
-  static auto tables = std::make_unique<SideFieldingTables>();
-  return tables;
-}
-
-std::unique_ptr<SideInjuryTables>& InjuryTablesStore() {
-  static auto tables = std::make_unique<SideInjuryTables>();
-  return tables;
-}
-
-std::unique_ptr<SideFatigueTables>& FatigueTablesStore() {
-  static auto tables = std::make_unique<SideFatigueTables>();
-  return tables;
+// Tables too big for the stack live on the heap and are replaced whole on reset.
+template <class T>
+std::unique_ptr<T>& HeapTable() {
+  static std::unique_ptr<T> table = std::make_unique<T>();
+  return table;
 }
 
 }  // namespace
 
-SideUsageTables& UsageTables() { return *UsageTablesStore(); }
-SideFieldingTables& FieldingTables() { return *FieldingTablesStore(); }
-SideInjuryTables& InjuryTables() { return *InjuryTablesStore(); }
-SideFatigueTables& FatigueTables() { return *FatigueTablesStore(); }
+LeaguePlayerTables& PlayerTables() {
+  static LeaguePlayerTables tables;
+  return tables;
+}
+
+LoadedSides& Sides() { return *HeapTable<LoadedSides>(); }
+
+EraTables& Eras() { return *HeapTable<EraTables>(); }
+
+SideUsageTables& UsageTables() { return *HeapTable<SideUsageTables>(); }
+SideFieldingTables& FieldingTables() { return *HeapTable<SideFieldingTables>(); }
+SideInjuryTables& InjuryTables() { return *HeapTable<SideInjuryTables>(); }
+SideFatigueTables& FatigueTables() { return *HeapTable<SideFatigueTables>(); }
 
 void ResetStoreState() {
   Cursor() = Cursors{};
   Folders() = LeagueFolders{};
-  UsageTablesStore() = std::make_unique<SideUsageTables>();
-  FieldingTablesStore() = std::make_unique<SideFieldingTables>();
-  InjuryTablesStore() = std::make_unique<SideInjuryTables>();
-  FatigueTablesStore() = std::make_unique<SideFatigueTables>();
+  PlayerTables() = LeaguePlayerTables{};
+  HeapTable<LoadedSides>() = std::make_unique<LoadedSides>();
+  HeapTable<EraTables>() = std::make_unique<EraTables>();
+  HeapTable<SideUsageTables>() = std::make_unique<SideUsageTables>();
+  HeapTable<SideFieldingTables>() = std::make_unique<SideFieldingTables>();
+  HeapTable<SideInjuryTables>() = std::make_unique<SideInjuryTables>();
+  HeapTable<SideFatigueTables>() = std::make_unique<SideFatigueTables>();
 }
 
 }  // namespace zephra::store

@@ -2,11 +2,14 @@
 
 // The data store's program-wide state, one instance of each struct.
 #include "store/cursors.h"
+#include "store/era_tables.h"
 #include "store/folders_state.h"
+#include "store/league_players.h"
 #include "store/side_fatigue_tables.h"
 #include "store/side_fielding_tables.h"
 #include "store/side_injury_tables.h"
 #include "store/side_usage_tables.h"
+#include "store/sides.h"
 
 namespace zephra::store {
 
