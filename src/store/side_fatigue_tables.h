@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "store/indexed_array.h"
-#include "store/side_table.h"
+#include "store/sides.h"
 
 namespace zephra::store {
 
@@ -12,12 +12,12 @@ namespace zephra::store {
 struct SideFatigueTables {
   Array1<std::int32_t, 1, 4> RecentDateMonth{};
   Array1<std::int32_t, 1, 4> RecentDateDay{};
-  SideTable<std::int32_t> EstimatedPitchCount{};      // multiple of 5; 0 = must rest
-  SideTable<std::int32_t> PitchLimitToday{};          // the count varied by the day's stuff
-  SideTable<std::int32_t> EstimatedPitchCountFlag{};  // 1 when set by the tired-pitcher fallback
-  SideTable<std::int32_t> OverUsedPitcher{};
-  SideTable<double> PitchesPerBatter{};
-  SideTable<std::int32_t> PitcherDailyStuff{};        // -2..2
+  PerSlot<std::int32_t> EstimatedPitchCount{};      // multiple of 5; 0 = must rest
+  PerSlot<std::int32_t> PitchLimitToday{};          // the count varied by the day's stuff
+  PerSlot<std::int32_t> EstimatedPitchCountFlag{};  // 1 when set by the tired-pitcher fallback
+  PerSlot<std::int32_t> OverUsedPitcher{};
+  PerSlot<double> PitchesPerBatter{};
+  PerSlot<std::int32_t> PitcherDailyStuff{};        // -2..2
 };
 
 SideFatigueTables& FatigueTables();

@@ -3,15 +3,15 @@
 #include <cstdint>
 
 #include "store/indexed_array.h"
-#include "store/side_table.h"
+#include "store/sides.h"
 
 namespace zephra::store {
 
 // Each loaded player's fielding value (range allowed) and fielding
 // percentage at positions 1..9.
 struct SideFieldingTables {
-  SideTable<Array1<std::int32_t, 1, 9>> FieldingValues{};
-  SideTable<Array1<double, 1, 9>> FieldingPctByPosition{};
+  PerSlot<Array1<std::int32_t, 1, 9>> FieldingValues{};
+  PerSlot<Array1<double, 1, 9>> FieldingPctByPosition{};
 };
 
 SideFieldingTables& FieldingTables();

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "store/side_table.h"
+#include "store/sides.h"
 
 namespace zephra::store {
 
 // Usage values derived at every load; kept in memory only.
 struct SideUsageTables {
-  SideTable<int> SideScaledValues{};  // most days in a row the player should play
+  PerSlot<int> SideScaledValues{};  // most days in a row the player should play
+  PerSlot<int> SideSeasonGames{};   // games of the player's real season, set by the team loader
   double CatcherMaxConsecutive = 0;   // last result for one catcher, 3..199
 };
 
