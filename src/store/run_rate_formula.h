@@ -15,6 +15,7 @@ struct RunsCreatedCounts {
   double BB = 0;  // intentional walks included
   double IBB = 0;
   double K = 0;
+  double RBI = 0;  // carried for the caller's totals
   double HBP = 0;
   double SH = 0;
   double SF = 0;

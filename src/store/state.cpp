@@ -30,6 +30,11 @@ LeaguePlayerTables& PlayerTables() {
   return tables;
 }
 
+BattingLineTotals& BattingTotals() {
+  static BattingLineTotals totals;
+  return totals;
+}
+
 LoadedSides& Sides() { return *HeapTable<LoadedSides>(); }
 
 EraTables& Eras() { return *HeapTable<EraTables>(); }
@@ -43,6 +48,7 @@ void ResetStoreState() {
   Cursor() = Cursors{};
   Folders() = LeagueFolders{};
   PlayerTables() = LeaguePlayerTables{};
+  BattingTotals() = BattingLineTotals{};
   HeapTable<LoadedSides>() = std::make_unique<LoadedSides>();
   HeapTable<EraTables>() = std::make_unique<EraTables>();
   HeapTable<SideUsageTables>() = std::make_unique<SideUsageTables>();

@@ -1,6 +1,7 @@
 #pragma once
 
 // The data store's program-wide state, one instance of each struct.
+#include "store/batting_line_totals.h"
 #include "store/cursors.h"
 #include "store/era_tables.h"
 #include "store/folders_state.h"
