@@ -1,5 +1,9 @@
 #include "engine/state.h"
 
+#include <memory>
+
+#include "engine/pitch_count_model.h"
+
 namespace zephra::engine {
 
 GameState& Game() {
@@ -7,6 +11,20 @@ GameState& Game() {
   return game;
 }
 
-void ResetEngineState() { Game() = GameState{}; }
+namespace {
+
+std::unique_ptr<PitchCountModel>& PitchModelTable() {
+  static auto model = std::make_unique<PitchCountModel>();
+  return model;
+}
+
+}  // namespace
+
+PitchCountModel& PitchModel() { return *PitchModelTable(); }
+
+void ResetEngineState() {
+  Game() = GameState{};
+  PitchModelTable() = std::make_unique<PitchCountModel>();
+}
 
 }  // namespace zephra::engine

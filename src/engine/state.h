@@ -13,6 +13,11 @@ struct GameState {
   GameKind GameType = GameKind::League;
   bool AutoSaveInProgress = false;
   bool PlayWithoutScreen = false;
+  int CurrentMonth = 0;         // the game date
+  int CurrentDay = 0;
+  int CurrentScheduleGame = 0;  // schedule record of the game being played, 0 = none
+  int ScheduleEntryMode = 0;    // game 1 or 2 of the day of that game
+  int CurrentPosition = 0;      // the fielding position the game is asking about
 };
 
 GameState& Game();

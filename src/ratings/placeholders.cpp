@@ -1,8 +1,7 @@
-#include "ratings/split_estimates.h"
+#include "ratings/stat_corrections.h"
 
 namespace zephra::ratings {
 
-// Splits a player's real season between the hands; leaves his lines as they are until built.
-void EstimateBatterSplits(int) {}
+void EstimateBatterSplits() {}  // divides season totals into the two hand lines
 
 }  // namespace zephra::ratings

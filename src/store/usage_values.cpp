@@ -1,6 +1,6 @@
 #include "store/usage_values.h"
 
-#include "ratings/split_estimates.h"
+#include "ratings/stat_corrections.h"
 #include "store/era_tables.h"
 #include "store/numbers.h"
 #include "store/random.h"
@@ -52,7 +52,7 @@ void RepairSeasonPitchingTotals() {
 void EstimatePlayerSplits() {
   PlayerRecord& p = PlayerAt(Cursor().PlayerSlot);
   if (p.Pitching[1].Outs < 10) return;
-  ratings::EstimateBatterSplits(0);
+  ratings::EstimateBatterSplits();
   p.SeasonAgainst.AB = ClampToInt16(p.Against(1, 1).AB + p.Against(1, 2).AB);
   p.Pitching[1].BF = ClampToInt16(BattersFacedFromTotals(p.SeasonAgainst));
 }
