@@ -13,7 +13,10 @@ struct GameState {
   GameKind GameType = GameKind::League;
   bool AutoSaveInProgress = false;
   bool PlayWithoutScreen = false;
-  int CurrentMonth = 0;         // the game date
+  // True while this program is the remote side of an internet game.
+  bool IsInternetClient = false;
+  // The date of the game being played.
+  int CurrentMonth = 0;
   int CurrentDay = 0;
   int CurrentScheduleGame = 0;  // schedule record of the game being played, 0 = none
   int ScheduleEntryMode = 0;    // game 1 or 2 of the day of that game

@@ -10,6 +10,7 @@ struct Cursors {
   int PlayerSlot = 0;   // 1..101
   int StatSet = 1;      // 1..3
   int HandIndex = 1;    // 1 against left-handers, 2 against right-handers
+  int TeamNumber = 0;  // loop counter over team numbers
   int LoopIndex = 0;
   int LoopIndex2 = 0;
 };

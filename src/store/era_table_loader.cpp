@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/dialogs.h"
-#include "store/edition_year.h"
+#include "store/edition.h"
 #include "store/era_league_five.h"
 #include "store/era_tables.h"
 #include "store/file_error.h"

@@ -1,12 +1,8 @@
-#include "store/setup_markers.h"
+#include "store/league_services.h"
 
 namespace zephra::store {
 
-// The setup record keeps this byte and saves it with the setup file.
-std::uint8_t& EraDoublePlayMarker() { static std::uint8_t marker = 0; return marker; }
-// The setup record keeps this byte and saves it with the setup file.
-std::uint8_t& EraExtensionMarker() { static std::uint8_t marker = 0; return marker; }
-// The setup record's default park picture name.
-std::string DefaultParkPhoto() { return std::string(); }
+// Samples the player file and re-derives missing ratings.
+void CheckDerivedPlayerRatings() {}
 
 }  // namespace zephra::store

@@ -4,6 +4,25 @@
 
 namespace zephra::store {
 
+namespace {
+
+// Tables too big for the stack live on the heap and are replaced whole on reset.
+template <class T>
+std::unique_ptr<T>& HeapTable() {
+  static std::unique_ptr<T> table = std::make_unique<T>();
+  return table;
+}
+
+// Rebuilt in place: the team tables are megabytes, and fresh pages at every
+// reset would cost more than the reset itself.
+template <class T>
+void RebuildInPlace(T& table) {
+  std::destroy_at(&table);
+  std::construct_at(&table);
+}
+
+}  // namespace
+
 Cursors& Cursor() {
   static Cursors cursors;
   return cursors;
@@ -14,16 +33,10 @@ LeagueFolders& Folders() {
   return folders;
 }
 
-namespace {
-
-// Tables too big for the stack live on the heap and are replaced whole on reset.
-template <class T>
-std::unique_ptr<T>& HeapTable() {
-  static std::unique_ptr<T> table = std::make_unique<T>();
-  return table;
+DataTreeState& DataTree() {
+  static DataTreeState dataTree;
+  return dataTree;
 }
-
-}  // namespace
 
 LeaguePlayerTables& PlayerTables() {
   static LeaguePlayerTables tables;
@@ -39,6 +52,26 @@ LoadedSides& Sides() { return *HeapTable<LoadedSides>(); }
 
 EraTables& Eras() { return *HeapTable<EraTables>(); }
 
+ParkTables& Ballparks() { return *HeapTable<ParkTables>(); }
+
+LeagueTeams& LeagueTeamTables() { return *HeapTable<LeagueTeams>(); }
+
+ScreenState& Screen() {
+  static ScreenState screen;
+  return screen;
+}
+
+TeamEditing& TeamEdit() {
+  static TeamEditing editing;
+  return editing;
+}
+
+SetupState& SetupFiles() { return *HeapTable<SetupState>(); }
+SetupRecord& Setup() { return SetupFiles().Record; }
+SoundSettingsRecord& SoundSettings() { return SetupFiles().Sounds; }
+
+LeagueTables& League() { return *HeapTable<LeagueTables>(); }
+
 SideUsageTables& UsageTables() { return *HeapTable<SideUsageTables>(); }
 SideFieldingTables& FieldingTables() { return *HeapTable<SideFieldingTables>(); }
 SideInjuryTables& InjuryTables() { return *HeapTable<SideInjuryTables>(); }
@@ -47,10 +80,17 @@ SideFatigueTables& FatigueTables() { return *HeapTable<SideFatigueTables>(); }
 void ResetStoreState() {
   Cursor() = Cursors{};
   Folders() = LeagueFolders{};
+  DataTree() = DataTreeState{};
   PlayerTables() = LeaguePlayerTables{};
   BattingTotals() = BattingLineTotals{};
   HeapTable<LoadedSides>() = std::make_unique<LoadedSides>();
   HeapTable<EraTables>() = std::make_unique<EraTables>();
+  HeapTable<ParkTables>() = std::make_unique<ParkTables>();
+  RebuildInPlace(LeagueTeamTables());
+  Screen() = ScreenState{};
+  TeamEdit() = TeamEditing{};
+  HeapTable<SetupState>() = std::make_unique<SetupState>();
+  HeapTable<LeagueTables>() = std::make_unique<LeagueTables>();
   HeapTable<SideUsageTables>() = std::make_unique<SideUsageTables>();
   HeapTable<SideFieldingTables>() = std::make_unique<SideFieldingTables>();
   HeapTable<SideInjuryTables>() = std::make_unique<SideInjuryTables>();

@@ -11,6 +11,11 @@
 #include "store/side_injury_tables.h"
 #include "store/side_usage_tables.h"
 #include "store/sides.h"
+#include "store/park_tables.h"
+#include "store/team_state.h"
+#include "store/data_tree_state.h"
+#include "store/setup_state.h"
+#include "store/league_tables.h"
 
 namespace zephra::store {
 

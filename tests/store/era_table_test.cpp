@@ -5,7 +5,7 @@
 #include <fstream>
 #include <functional>
 
-#include "store/edition_year.h"
+#include "store/edition.h"
 #include "store/file_error.h"
 #include "store/era_table_loader.h"
 #include "store/record_file.h"

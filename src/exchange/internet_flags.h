@@ -1,8 +1,0 @@
-#pragma once
-
-namespace zephra::exchange {
-
-// True while this program is the remote side of an internet game.
-bool IsInternetClient();
-
-}  // namespace zephra::exchange

@@ -1,0 +1,30 @@
+#include "platform/zip.h"
+
+namespace zephra::platform {
+
+namespace {
+
+class NoZip : public Zip {
+ public:
+  UnzipReport ExtractFlat(const std::filesystem::path&, const std::filesystem::path&) override {
+    return UnzipReport{};
+  }
+};
+
+NoZip& Fallback() {
+  static NoZip fallback;
+  return fallback;
+}
+
+Zip*& Installed() {
+  static Zip* installed = nullptr;
+  return installed;
+}
+
+}  // namespace
+
+Zip& CurrentZip() { return Installed() != nullptr ? *Installed() : Fallback(); }
+
+void InstallZip(Zip* zip) { Installed() = zip; }
+
+}  // namespace zephra::platform

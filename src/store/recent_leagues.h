@@ -1,0 +1,36 @@
+#pragma once
+
+// The list of recently used league folders, most recent first; its first
+// entry is the active league.
+namespace zephra::store {
+
+inline constexpr char kRecentLeaguesFile[] = "Baseball-Recent";
+inline constexpr int kMaxSavedRecentLeagues = 50;
+
+// Reads the list of the data tree into `RecentLeagues` (entries past its end
+// empty). False, leaving `RecentLeagues` empty, when the file is there but
+// cannot be read.
+bool ReadRecentLeagues();
+
+// Tidies `RecentLeagues` and writes entries 1..50 to the list, skipping
+// repeats (ignoring case) and names of 10 characters or fewer; each written
+// folder ends in one separator, also in `RecentLeagues`. The file is written
+// only when its text changes. Throws FileError when it cannot be written.
+void WriteRecentLeagues();
+
+// Sets up the data tree and reads the list; `LeagueFolder` becomes its first
+// entry, not yet checked. With tidy, the list is also tidied as
+// `WriteRecentLeagues` does. A list that cannot be read is reported to the
+// user and left untouched, and `LeagueFolder` is left empty.
+void ReadActiveLeague(bool tidy);
+
+// Sets up the data tree, reads the list and makes its first entry the
+// active, checked `LeagueFolder`. A list that cannot be read is reported to
+// the user and left as it is.
+void LoadRecentLeagues();
+
+// Writes the list and makes its first entry `LeagueFolder`, creating the
+// folder (a league just chosen or made).
+void SaveRecentLeagues();
+
+}  // namespace zephra::store

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/libzip_zip.h"
+#include "support/temp_folder.h"
+#include "support/zip_writer.h"
+
+namespace zephra::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadRaw(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(LibzipZipTest, FilesUnpackWithoutTheirStoredFolders) {
+  test::TempFolder folder;
+  test::WriteZip(folder / "pack.zip", {{"Fenway.jpg", "park"}, {"parks/old/Wrigley.JPG", "ivy"}, {"parks/", ""}});
+  fs::create_directories(folder / "out");
+  const UnzipReport report = LibzipZip().ExtractFlat(folder / "pack.zip", folder / "out");
+  EXPECT_TRUE(report.Opened);
+  EXPECT_EQ(report.Extracted, 2);
+  EXPECT_TRUE(report.Refused.empty());
+  EXPECT_EQ(ReadRaw(folder / "out" / "Fenway.jpg"), "park");
+  EXPECT_EQ(ReadRaw(folder / "out" / "Wrigley.JPG"), "ivy");
+  EXPECT_FALSE(fs::exists(folder / "out" / "parks"));
+}
+
+TEST(LibzipZipTest, EntriesThatLeaveTheFolderOrAreLinksAreRefusedWhileTheRestUnpacks) {
+  test::TempFolder folder;
+  const std::string outside = (folder / "outside.txt").string();
+  test::WriteZip(folder / "pack.zip", {
+                                          {"../outside.txt", "climb"},
+                                          {"sounds/../../outside.txt", "climb"},
+                                          {"..\\outside.txt", "climb"},
+                                          {outside, "absolute"},
+                                          {"C:\\outside.txt", "drive"},
+                                          {"link.wav", outside, true},
+                                          {"cheer.wav", "sound"},
+                                      });
+  fs::create_directories(folder / "out");
+  const UnzipReport report = LibzipZip().ExtractFlat(folder / "pack.zip", folder / "out");
+  EXPECT_EQ(report.Extracted, 1);
+  std::vector<std::string> refused = report.Refused;
+  std::sort(refused.begin(), refused.end());
+  std::vector<std::string> expected = {"../outside.txt", "sounds/../../outside.txt", "..\\outside.txt", outside,
+                                       "C:\\outside.txt", "link.wav"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(refused, expected);
+  EXPECT_EQ(ReadRaw(folder / "out" / "cheer.wav"), "sound");
+  EXPECT_FALSE(fs::exists(folder / "outside.txt"));
+  EXPECT_FALSE(fs::exists(folder / "out" / "outside.txt"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "out" / "link.wav")));
+}
+
+TEST(LibzipZipTest, AFileUnpacksOverALinkInsteadOfThroughIt) {
+  test::TempFolder folder;
+  std::ofstream(folder / "target.txt") << "keep";
+  fs::create_directories(folder / "out");
+  fs::create_symlink(folder / "target.txt", folder / "out" / "cheer.wav");
+  test::WriteZip(folder / "pack.zip", {{"cheer.wav", "sound"}});
+  LibzipZip().ExtractFlat(folder / "pack.zip", folder / "out");
+  EXPECT_EQ(ReadRaw(folder / "target.txt"), "keep");
+  EXPECT_FALSE(fs::is_symlink(folder / "out" / "cheer.wav"));
+  EXPECT_EQ(ReadRaw(folder / "out" / "cheer.wav"), "sound");
+}
+
+TEST(LibzipZipTest, AMissingOrDamagedArchiveUnpacksNothing) {
+  test::TempFolder folder;
+  std::ofstream(folder / "bad.zip") << "not a zip";
+  for (const char* name : {"missing.zip", "bad.zip"}) {
+    const UnzipReport report = LibzipZip().ExtractFlat(folder / name, folder.Path());
+    EXPECT_FALSE(report.Opened) << name;
+    EXPECT_EQ(report.Extracted, 0) << name;
+  }
+}
+
+}  // namespace
+}  // namespace zephra::platform
