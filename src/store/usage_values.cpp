@@ -2,6 +2,7 @@
 
 #include "ratings/stat_corrections.h"
 #include "store/era_tables.h"
+#include "store/league_teams.h"
 #include "store/numbers.h"
 #include "store/random.h"
 #include "store/side_usage_tables.h"
@@ -19,6 +20,33 @@ int BattersFacedFromTotals(const BattingStatLine& against) {
 }
 
 }  // namespace
+
+void CalcConsecutiveDayLimits() {
+  Cursors& c = Cursor();
+  const int teamGames = IsTeamNumber(c.CurrentTeam) ? Teams(c.CurrentTeam).Wins + Teams(c.CurrentTeam).Losses : 0;
+  for (int slot = 1; slot <= kRosterSlots; ++slot) {
+    c.PlayerSlot = slot;
+    if (!IsCurrentTeamPlayer(slot)) continue;
+    const PlayerRecord& p = PlayerAt(slot);
+    const int season = p.Season < 1880 ? 2023 : p.Season;
+    std::array<int, 10> games{};
+    for (int pos = 1; pos <= 9; ++pos) games[static_cast<std::size_t>(pos)] = p.Fielding(pos, 1).G;
+    const int primary = MostPlayedPosition(games);
+
+    ConsecutiveDayInputs in;
+    in.Durability = p.Durability;
+    in.PrimaryPosition = primary == 0 ? 10 : primary;
+    in.RealBattingGames = p.BattingExtra[1].G;
+    in.RealPitchingGames = p.Pitching[1].G;
+    in.EraSeasonGames = EraRowClamped(1, season).SeasonGames;
+    in.SeasonPlateAppearances = p.SeasonBatting.AB + p.SeasonBatting.BB + p.SeasonBatting.HBP;
+    in.ReplayBattingGames = p.BattingExtra[2].G;
+    in.SideSeasonGames = UsageTables().SideSeasonGames(c.CurrentSide, slot);
+    in.TeamGamesPlayed = teamGames;
+    UsageTables().SideScaledValues(c.CurrentSide, slot) = ConsecutiveDayLimit(in);
+  }
+  c.PlayerSlot = kSpareSlot;
+}
 
 void CalcStealJumpRating() {
   PlayerRecord& p = PlayerAt(Cursor().PlayerSlot);
