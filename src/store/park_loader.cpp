@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialogs.h"
+#include "store/file_error.h"
 #include "store/folders_state.h"
 #include "store/park_defaults.h"
 #include "store/park_repairs.h"
@@ -21,6 +23,7 @@ constexpr std::uint64_t kShortestUserFile = 1500;
 constexpr std::uint8_t kEraPhotosSet = 77;
 // Park 10's factors of these seasons are neutral.
 constexpr int kNeutralizedPark = 10;
+constexpr char kMessageTitle[] = "Ballparks";
 
 RecordFile ParkFile(bool user) {
   return RecordFile(Folders().ProgramFolder / (user ? kUserParksFile : kParksFile), kParkRecordLength);
@@ -54,6 +57,7 @@ void LoadUserParks(ParkTables& parks) {
   std::vector<ParkRecord> records;
   file.ReadAll(kRecordsPerFile, records);
   const std::vector<int> numbers = ParkNumbersOfFile(true);
+  std::vector<int> emptied;
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     ParkRecord& park = parks.Parks[numbers[i]];
     park = records[i];
@@ -61,9 +65,10 @@ void LoadUserParks(ParkTables& parks) {
     park.ParkCity.Set(park.ParkCity.Str());
     if (tooShort || IsEmptyParkSlot(park)) {
       ResetToEmptySlot(park, parks.Parks[kNeutralPark]);
-      file.Write(ParkFileRecordOf(numbers[i]).Record, park);
+      emptied.push_back(numbers[i]);
     }
   }
+  for (const int number : emptied) file.Write(ParkFileRecordOf(number).Record, parks.Parks[number]);
 }
 
 void SetNeutralPark(ParkRecord& park) {
@@ -105,7 +110,12 @@ void WriteParkFile(const ParkTables& parks, bool user) {
 void LoadParks() {
   ParkTables& parks = Ballparks();
   LoadStockParks(parks);
-  LoadUserParks(parks);
+  // A park file that cannot be written is reported; the parks stay loaded.
+  try {
+    LoadUserParks(parks);
+  } catch (const FileError& error) {
+    platform::CurrentDialogs().ShowMessage(error.what(), kMessageTitle);
+  }
   SetNeutralPark(parks.Parks[kNeutralPark]);
   BuildParkList();
   for (int number = 1; number <= kParkCount; ++number) {
@@ -123,7 +133,12 @@ void LoadParks() {
   }
   bool picturesSet = false;
   for (ParkRecord& park : parks.Parks) picturesSet = CompletePhotoEras(park) || picturesSet;
-  if (picturesSet) SavePark();
+  if (!picturesSet) return;
+  try {
+    SavePark();
+  } catch (const FileError& error) {
+    platform::CurrentDialogs().ShowMessage(error.what(), kMessageTitle);
+  }
 }
 
 void SavePark() {
@@ -142,7 +157,9 @@ void BuildParkList() {
     name.erase(name.find_last_not_of(std::string(" \0", 2)) + 1);
     if (park == kNeutralPark) {
       name = "00000000000";
-    } else if (name.rfind("No Name", 0) == 0) {
+    } else if (name.empty() || name.rfind("No Name", 0) == 0) {
+      // A park without a name is an empty slot too; listed first it would
+      // come before the neutral park.
       name = "ZZZZZZZZZ";
     }
     names[park] = name;

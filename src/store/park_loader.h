@@ -11,7 +11,8 @@ void LoadParks();
 // each file only when its bytes change. Throws FileError on failure.
 void SavePark();
 
-// Fills the pick list: neutral park first, empty slots last, the rest by name.
+// Fills the pick list: neutral park first, empty slots (unnamed or "No Name")
+// last, the rest by name.
 void BuildParkList();
 
 // Sets the photo era of the current park that covers the home team's season:

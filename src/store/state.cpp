@@ -72,6 +72,22 @@ SoundSettingsRecord& SoundSettings() { return SetupFiles().Sounds; }
 
 LeagueTables& League() { return *HeapTable<LeagueTables>(); }
 
+ParkLayoutTables& ParkLayouts() { return *HeapTable<ParkLayoutTables>(); }
+
+NewsTables& LeagueNews() {
+  static NewsTables news;
+  return news;
+}
+
+RecordBookTables& RecordBooks() { return *HeapTable<RecordBookTables>(); }
+
+AddressBookTables& AddressBooks() { return *HeapTable<AddressBookTables>(); }
+
+ParkFactorNorms& Norms() {
+  static ParkFactorNorms norms;
+  return norms;
+}
+
 SideUsageTables& UsageTables() { return *HeapTable<SideUsageTables>(); }
 SideFieldingTables& FieldingTables() { return *HeapTable<SideFieldingTables>(); }
 SideInjuryTables& InjuryTables() { return *HeapTable<SideInjuryTables>(); }
@@ -91,6 +107,11 @@ void ResetStoreState() {
   TeamEdit() = TeamEditing{};
   HeapTable<SetupState>() = std::make_unique<SetupState>();
   HeapTable<LeagueTables>() = std::make_unique<LeagueTables>();
+  HeapTable<ParkLayoutTables>() = std::make_unique<ParkLayoutTables>();
+  Norms() = ParkFactorNorms{};
+  LeagueNews() = NewsTables{};
+  HeapTable<RecordBookTables>() = std::make_unique<RecordBookTables>();
+  HeapTable<AddressBookTables>() = std::make_unique<AddressBookTables>();
   HeapTable<SideUsageTables>() = std::make_unique<SideUsageTables>();
   HeapTable<SideFieldingTables>() = std::make_unique<SideFieldingTables>();
   HeapTable<SideInjuryTables>() = std::make_unique<SideInjuryTables>();

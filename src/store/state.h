@@ -1,6 +1,7 @@
 #pragma once
 
 // The data store's program-wide state, one instance of each struct.
+#include "store/address_book.h"
 #include "store/batting_line_totals.h"
 #include "store/cursors.h"
 #include "store/era_tables.h"
@@ -16,6 +17,10 @@
 #include "store/data_tree_state.h"
 #include "store/setup_state.h"
 #include "store/league_tables.h"
+#include "store/news.h"
+#include "store/park_factors.h"
+#include "store/park_layouts.h"
+#include "store/record_book.h"
 
 namespace zephra::store {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <fstream>
 #include <functional>
 
 #include "store/park_loader.h"
 #include "store/record_file.h"
 #include "store/state.h"
+#include "support/recording_dialogs.h"
 #include "support/store_test.h"
 
 namespace zephra::store {
@@ -241,6 +241,7 @@ TEST_F(ParkLoaderTest, PickListPutsTheNeutralParkFirstAndEmptySlotsLast) {
   WritePark(5, MakePark("Twin Park", "Metro", 1980, 2000));
   WritePark(6, MakePark("Aaron Field", "Metro", 1980, 2000));
   WritePark(750, MakePark("No Name", "Anycity", 2020, 2020));
+  WritePark(751, MakePark("", "Anycity", 2020, 2020));
   LoadParks();
   const auto& numbers = Ballparks().ParkPickNumbers;
   const auto& names = Ballparks().ParkPickNames;
@@ -312,6 +313,17 @@ TEST_F(ParkLoaderTest, MissingFilesLoadAsEmptySlots) {
   for (const int number : {2, 200, 201, 700, 701, 900}) EXPECT_EQ(Parks(number).ParkName.Str(), "No Name") << number;
   EXPECT_EQ(fs::file_size(folder_ / kParksFile), 500u * 2500u);
   EXPECT_EQ(fs::file_size(folder_ / kUserParksFile), 500u * 2500u);
+}
+
+TEST_F(ParkLoaderTest, AFolderThatCannotBeWrittenIsReportedAndTheParksStayLoaded) {
+  test::RecordingDialogs dialogs;
+  Folders().ProgramFolder = folder_ / "missing";
+  EXPECT_NO_THROW(LoadParks());
+  ASSERT_FALSE(dialogs.shown.empty());
+  EXPECT_EQ(dialogs.shown[0].title, "Ballparks");
+  EXPECT_EQ(Parks(1).ParkName.Str(), "Neutral Park");
+  EXPECT_EQ(Parks(700).ParkName.Str(), "No Name");
+  EXPECT_EQ(Ballparks().ParkPickNumbers[1], 1);
 }
 
 TEST_F(ParkLoaderTest, SavedFilesReadBackByteForByteAndAreNotRewrittenUnchanged) {
