@@ -3,25 +3,34 @@
 #include <memory>
 
 #include "engine/game_start_snapshot.h"
+#include "engine/pitch_count_model.h"
 
 namespace zephra::engine {
+
+namespace {
+
+// Tables holding a value for every side and slot live on the heap.
+template <class T>
+std::unique_ptr<T>& HeapTable() {
+  static std::unique_ptr<T> table = std::make_unique<T>();
+  return table;
+}
+
+}  // namespace
 
 GameState& Game() {
   static GameState game;
   return game;
 }
 
-// The snapshot holds a line pair for every side and slot: heap, not stack.
-static std::unique_ptr<GameStartSnapshot>& GameStartStorage() {
-  static std::unique_ptr<GameStartSnapshot> snapshot = std::make_unique<GameStartSnapshot>();
-  return snapshot;
-}
+GameStartSnapshot& GameStart() { return *HeapTable<GameStartSnapshot>(); }
 
-GameStartSnapshot& GameStart() { return *GameStartStorage(); }
+PitchCountModel& PitchModel() { return *HeapTable<PitchCountModel>(); }
 
 void ResetEngineState() {
   Game() = GameState{};
-  GameStartStorage() = std::make_unique<GameStartSnapshot>();
+  HeapTable<GameStartSnapshot>() = std::make_unique<GameStartSnapshot>();
+  HeapTable<PitchCountModel>() = std::make_unique<PitchCountModel>();
 }
 
 }  // namespace zephra::engine

@@ -1,3 +1,4 @@
+#include "postgame/game_done_flags.h"
 #include "postgame/game_posting.h"
 
 namespace zephra::postgame {
@@ -6,5 +7,6 @@ void ProcessGameOver() {}  // posts the side's part of the finished game
 void UpdateLeaders() {}  // updates the league leaders file
 void UpdateTopPerformances() {}  // updates the top-performances file
 void UpdatePlayerPostGameStats() {}  // game logs, situational lines and best games
+bool BoxScoreShowing() { return false; }  // set while the game-done window shows a box score
 
 }  // namespace zephra::postgame

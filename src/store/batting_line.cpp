@@ -3,6 +3,7 @@
 #include "engine/game_start_snapshot.h"
 #include "engine/state.h"
 #include "store/batting_counts.h"
+#include "store/run_rate_formula.h"
 #include "store/runs_created.h"
 #include "store/sides.h"
 #include "store/stat_line_modes.h"

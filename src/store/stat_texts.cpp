@@ -29,15 +29,6 @@ std::string FormatRateText(double rate, RateStyle style) {
 
 std::string PlainNumberText(double value) { return TrimDecimals(FormatNumber(value, "#.0000000000")); }
 
-std::string RunRateText(double runsPerGame) {
-  if (runsPerGame < 0) return "";
-  const std::string text =
-      runsPerGame < 100 ? TrimDecimals(FormatNumber(runsPerGame, "#.0")) : PlainNumberText(runsPerGame);
-  if (text == "0") return " 0.0";
-  if (Val(text) >= 10) return text.substr(0, 4);
-  return text.substr(0, 3) + " ";
-}
-
 std::string EarnedRunAverageText(int earnedRuns, int outs) {
   if (outs < 1) return "0";
   const double average = earnedRuns * 9.0 / (outs / 3.0);

@@ -20,10 +20,6 @@ std::string FormatRateText(double rate, RateStyle style);
 // zeros ("3", "2.5", ".75"); 0 gives "0".
 std::string PlainNumberText(double value);
 
-// Runs created per game, four characters: "12.3", "5.4 ", ".5 ", " 0.0";
-// a negative value gives an empty text.
-std::string RunRateText(double runsPerGame);
-
 // Earned runs per nine innings to two decimals, written plainly ("3.15",
 // "3"); no outs recorded gives "0".
 std::string EarnedRunAverageText(int earnedRuns, int outs);

@@ -43,6 +43,11 @@ LeaguePlayerTables& PlayerTables() {
   return tables;
 }
 
+BattingLineTotals& BattingTotals() {
+  static BattingLineTotals totals;
+  return totals;
+}
+
 LoadedSides& Sides() { return *HeapTable<LoadedSides>(); }
 
 EraTables& Eras() { return *HeapTable<EraTables>(); }
@@ -107,11 +112,17 @@ ParkFactorNorms& Norms() {
   return norms;
 }
 
+SideUsageTables& UsageTables() { return *HeapTable<SideUsageTables>(); }
+SideFieldingTables& FieldingTables() { return *HeapTable<SideFieldingTables>(); }
+SideInjuryTables& InjuryTables() { return *HeapTable<SideInjuryTables>(); }
+SideFatigueTables& FatigueTables() { return *HeapTable<SideFatigueTables>(); }
+
 void ResetStoreState() {
   Cursor() = Cursors{};
   Folders() = LeagueFolders{};
   DataTree() = DataTreeState{};
   PlayerTables() = LeaguePlayerTables{};
+  BattingTotals() = BattingLineTotals{};
   HeapTable<LoadedSides>() = std::make_unique<LoadedSides>();
   HeapTable<EraTables>() = std::make_unique<EraTables>();
   StatLines() = StatLineResults{};
@@ -130,6 +141,10 @@ void ResetStoreState() {
   HeapTable<RecordBookTables>() = std::make_unique<RecordBookTables>();
   HeapTable<AddressBookTables>() = std::make_unique<AddressBookTables>();
   LoadFlags() = TeamLoadFlags{};
+  HeapTable<SideUsageTables>() = std::make_unique<SideUsageTables>();
+  HeapTable<SideFieldingTables>() = std::make_unique<SideFieldingTables>();
+  HeapTable<SideInjuryTables>() = std::make_unique<SideInjuryTables>();
+  HeapTable<SideFatigueTables>() = std::make_unique<SideFatigueTables>();
 }
 
 }  // namespace zephra::store

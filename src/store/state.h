@@ -2,6 +2,7 @@
 
 // The data store's program-wide state, one instance of each struct.
 #include "store/address_book.h"
+#include "store/batting_line_totals.h"
 #include "store/combo_tables.h"
 #include "store/cursors.h"
 #include "store/data_tree_state.h"
@@ -16,6 +17,10 @@
 #include "store/record_book.h"
 #include "store/run_estimate_table.h"
 #include "store/setup_state.h"
+#include "store/side_fatigue_tables.h"
+#include "store/side_fielding_tables.h"
+#include "store/side_injury_tables.h"
+#include "store/side_usage_tables.h"
 #include "store/sides.h"
 #include "store/stat_line_modes.h"
 #include "store/stat_line_results.h"

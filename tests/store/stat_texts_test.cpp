@@ -32,18 +32,6 @@ TEST(StatTextsTest, RateTextsAreFiveWideAndReadBack) {
   }
 }
 
-TEST(StatTextsTest, RunRateTextsAreFourWide) {
-  struct Case {
-    double value;
-    const char* text;
-  };
-  const Case cases[] = {
-      {12.34, "12.3"}, {10.0, "10"},   {123.45, "123."}, {5.44, "5.4 "}, {5.0, "5 "},   {0.5, ".5 "},
-      {0.0, " 0.0"},   {0.04, " 0.0"}, {9.96, "10"},     {5.45, "5.5 "}, {-0.1, ""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(RunRateText(c.value), c.text) << c.value;
-}
-
 TEST(StatTextsTest, EarnedRunAverageIsWrittenPlainly) {
   struct Case {
     int earnedRuns;

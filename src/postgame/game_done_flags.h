@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zephra::postgame {
+
+// True while the game-done window shows a box-score report.
+bool BoxScoreShowing();
+
+}  // namespace zephra::postgame

@@ -1,0 +1,52 @@
+#include "store/run_rate_formula.h"
+
+#include <cstdio>
+
+#include "store/numbers.h"
+#include "store/runs_created.h"
+
+namespace zephra::store {
+
+namespace {
+
+// A number written plainly: up to 15 significant digits, no trailing zeros,
+// no zero before the point.
+std::string PlainNumber(double value) {
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.15g", value);
+  std::string text = buffer;
+  if (text.rfind("0.", 0) == 0) text.erase(0, 1);
+  return text;
+}
+
+}  // namespace
+
+double RunsCreatedRate(const RunPassCounts& c) {
+  RunsCreatedCounts counts;
+  counts.AB = c.AB;
+  counts.H = c.H;
+  counts.Doubles = c.Doubles;
+  counts.Triples = c.Triples;
+  counts.HR = c.HR;
+  counts.Walks = c.BB - c.IBB;
+  counts.HBP = c.HBP;
+  counts.K = c.K;
+  counts.SH = c.SH;
+  counts.SF = c.SF;
+  counts.SB = c.SB;
+  counts.CS = c.CS;
+  counts.GIDP = c.GIDP;
+  return RunsCreated(counts) / GamesOfOuts(counts, 26);
+}
+
+std::string RunRateText(double rate) {
+  // The rate is a text: its decimal is rounded as texts are, a half away from zero.
+  if (rate > 0 && rate < 100) rate = Val(FormatNumber(rate, "0.0"));
+  if (rate < 0) return std::string();
+  if (rate == 0) return " 0.0";
+  const std::string plain = PlainNumber(rate);
+  if (rate >= 10) return plain.substr(0, 4);
+  return plain.substr(0, 3) + " ";
+}
+
+}  // namespace zephra::store

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "store/sides.h"
+
+namespace zephra::store {
+
+// Usage values derived at every load; kept in memory only.
+struct SideUsageTables {
+  PerSlot<int> SideScaledValues{};  // most days in a row the player should play
+  PerSlot<int> SideSeasonGames{};   // games of the player's real season, set by the team loader
+  double CatcherMaxConsecutive = 0;   // last result for one catcher, 3..199
+};
+
+SideUsageTables& UsageTables();
+
+}  // namespace zephra::store

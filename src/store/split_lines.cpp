@@ -1,0 +1,150 @@
+#include "store/split_lines.h"
+
+#include "store/batting_line_totals.h"
+#include "store/cursors.h"
+#include "store/league_players.h"
+#include "store/run_rate_formula.h"
+#include "store/sides.h"
+
+namespace zephra::store {
+
+namespace {
+
+// right := total - left, unless the result does not fit a one-byte counter.
+void StoreDifference(std::uint8_t& right, int total, int left) {
+  const int value = total - left;
+  if (value >= 0 && value <= 255) right = static_cast<std::uint8_t>(value);
+}
+
+void StoreDifference(std::int16_t& right, int total, int left) {
+  right = static_cast<std::int16_t>(total - left);
+}
+
+// The season total of a sacrifice counter is raised to cover both lines,
+// so the line against right-handers never drops below what it held.
+void CompleteSacrifices(std::uint8_t& season, std::uint8_t left, std::uint8_t& right) {
+  const int both = left + right;
+  if (season < both && both <= 255) season = static_cast<std::uint8_t>(both);
+  StoreDifference(right, season, left);
+}
+
+RunPassCounts PassCounts(const BattingStatLine& line, const BattingExtraLine& extra, double share) {
+  RunPassCounts c;
+  c.AB = line.AB;
+  c.H = line.H;
+  c.Doubles = line.Doubles;
+  c.Triples = line.Triples;
+  c.HR = line.HR;
+  c.BB = line.BB;
+  c.IBB = line.IBB;
+  c.K = line.K;
+  c.RBI = line.RBI;
+  c.HBP = line.HBP;
+  c.SH = line.SH;
+  c.SF = line.SF;
+  c.SB = extra.SB * share;
+  c.CS = extra.CS * share;
+  c.GIDP = extra.GIDP * share;
+  return c;
+}
+
+void KeepPassSums(const RunPassCounts& c) {
+  BattingLineTotals& t = BattingTotals();
+  t.SumAtBats = static_cast<std::int32_t>(c.AB);
+  t.SumHits = static_cast<std::int32_t>(c.H);
+  t.SumHomeRuns = static_cast<std::int32_t>(c.HR);
+  t.SumTriples = static_cast<std::int32_t>(c.Triples);
+  t.SumDoubles = static_cast<std::int32_t>(c.Doubles);
+  t.SumStrikeouts = static_cast<std::int32_t>(c.K);
+  t.SumRunsBattedIn = static_cast<std::int32_t>(c.RBI);
+  t.SumSacrificeHits = static_cast<std::int32_t>(c.SH);
+  t.SumSacrificeFlies = static_cast<std::int32_t>(c.SF);
+  t.SumHitByPitch = static_cast<std::int32_t>(c.HBP);
+  t.SumWalks = static_cast<std::int32_t>(c.BB - c.IBB);
+}
+
+}  // namespace
+
+void CompleteSplitLines(int) {
+  Cursors& c = Cursor();
+  c.StatSet = 1;
+  c.HandIndex = 2;
+  PlayerRecord& p = Sides().SidePlayers(c.CurrentSide, c.PlayerSlot);
+
+  BattingStatLine& season = p.SeasonBatting;
+  const BattingStatLine& left = p.Batting(1, 1);
+  BattingStatLine& right = p.Batting(1, 2);
+  StoreDifference(right.AB, season.AB, left.AB);
+  StoreDifference(right.H, season.H, left.H);
+  StoreDifference(right.Doubles, season.Doubles, left.Doubles);
+  StoreDifference(right.Triples, season.Triples, left.Triples);
+  StoreDifference(right.HR, season.HR, left.HR);
+  CompleteSacrifices(season.SH, left.SH, right.SH);
+  CompleteSacrifices(season.SF, left.SF, right.SF);
+  StoreDifference(right.K, season.K, left.K);
+  StoreDifference(right.BB, season.BB, left.BB);
+  StoreDifference(right.RBI, season.RBI, left.RBI);
+  StoreDifference(right.HBP, season.HBP, left.HBP);
+  StoreDifference(right.IBB, season.IBB, left.IBB);
+
+  const BattingStatLine& against = p.SeasonAgainst;
+  const BattingStatLine& vsLeft = p.Against(1, 1);
+  BattingStatLine& vsRight = p.Against(1, 2);
+  StoreDifference(vsRight.AB, against.AB, vsLeft.AB);
+  StoreDifference(vsRight.H, against.H, vsLeft.H);
+  StoreDifference(vsRight.Doubles, against.Doubles, vsLeft.Doubles);
+  StoreDifference(vsRight.Triples, against.Triples, vsLeft.Triples);
+  if (against.HR != 0) StoreDifference(vsRight.HR, against.HR, vsLeft.HR);
+  StoreDifference(vsRight.SH, against.SH, vsLeft.SH);
+  StoreDifference(vsRight.SF, against.SF, vsLeft.SF);
+  StoreDifference(vsRight.K, against.K, vsLeft.K);
+  StoreDifference(vsRight.BB, against.BB, vsLeft.BB);
+  StoreDifference(vsRight.RBI, against.RBI, vsLeft.RBI);
+  StoreDifference(vsRight.HBP, against.HBP, vsLeft.HBP);
+  StoreDifference(vsRight.IBB, against.IBB, vsLeft.IBB);
+}
+
+void CalcLeagueRunsCreatedTexts(int) {
+  Cursors& c = Cursor();
+  BattingLineTotals& totals = BattingTotals();
+  for (std::string& text : totals.RunRateTexts) text.clear();
+  LeaguePlayerTables& league = PlayerTables();
+  if (c.StatSet < 1 || c.StatSet > 2 || c.PlayerSlot < 1 || c.PlayerSlot > static_cast<int>(league.Players.size())) {
+    return;
+  }
+  const PlayerRecord& p = league.LeaguePlayers(c.PlayerSlot);
+  if (totals.SumAtBats < 1) totals.SumAtBats = 1;
+  const BattingStatLine& left = p.Batting(c.StatSet, 1);
+  const BattingStatLine& right = p.Batting(c.StatSet, 2);
+  const BattingExtraLine& extra = p.BattingExtra[c.StatSet];
+  const double share = static_cast<double>(left.AB) / totals.SumAtBats;
+  for (int pass = 1; pass <= 3; ++pass) {
+    c.HandIndex = pass;
+    RunPassCounts counts;
+    if (pass == 1) {
+      counts = PassCounts(left, extra, share);
+    } else if (pass == 2) {
+      counts = PassCounts(right, extra, 1 - share);
+    } else {
+      counts = PassCounts(left, extra, 1);
+      const RunPassCounts more = PassCounts(right, extra, 0);
+      counts.AB += more.AB;
+      counts.H += more.H;
+      counts.Doubles += more.Doubles;
+      counts.Triples += more.Triples;
+      counts.HR += more.HR;
+      counts.BB += more.BB;
+      counts.IBB += more.IBB;
+      counts.K += more.K;
+      counts.RBI += more.RBI;
+      counts.HBP += more.HBP;
+      counts.SH += more.SH;
+      counts.SF += more.SF;
+    }
+    KeepPassSums(counts);
+    totals.RunRateTexts[pass] = RunRateText(RunsCreatedRate(counts));
+  }
+  c.HandIndex = 4;
+}
+
+}  // namespace zephra::store

@@ -1,0 +1,36 @@
+#pragma once
+
+// Per-player values derived as a team loads into the side `CurrentSide`
+// (team `CurrentTeam`). Routines with their own slot loop leave `PlayerSlot`
+// at 101; those for one player work on the `PlayerSlot` the caller set.
+
+namespace zephra::store {
+
+// Each team player's most days in a row, into SideScaledValues.
+void CalcConsecutiveDayLimits();
+
+// The stolen-base jump rating (SBJump) of the player at PlayerSlot.
+void CalcStealJumpRating();
+
+// Repairs the real-season pitching totals of every roster slot.
+void RepairSeasonPitchingTotals();
+
+// Divides the real lines of the player at PlayerSlot anew between the hands.
+void EstimatePlayerSplits();
+
+// Doubles and triples allowed, estimated from hits allowed, for each team
+// player (teams of seasons whose records have none).
+void EstimateExtraBasesAllowed();
+
+// Each team player's starter, relief and closer levels.
+void SetPitcherRoles();
+
+// The most games in a row the player at PlayerSlot may catch, into
+// CatcherMaxConsecutive.
+void CalcCatcherMaxConsecutive();
+
+// Builds the per-opponent tables of the player at PlayerSlot from his older
+// tables.
+void BuildOpponentTables();
+
+}  // namespace zephra::store
