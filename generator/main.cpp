@@ -1,14 +1,18 @@
 // Writes the program's shipped data files from the real team seasons:
 //   zephra_generate <Teams.csv> <output folder>
-// The output folder receives program/ (the program folder's files).
+// The output folder receives program/ (the program folder's files) and
+// leagues/Demo League/ (the demo league).
 
 #include <exception>
 #include <filesystem>
 #include <iostream>
 
+#include "generator/demo_league.h"
 #include "generator/era_rows.h"
 #include "generator/teams_csv.h"
 #include "store/era_table_loader.h"
+#include "store/era_tables.h"
+#include "store/random.h"
 #include "store/state.h"
 
 int main(int argc, char* argv[]) {
@@ -21,11 +25,25 @@ int main(int argc, char* argv[]) {
   try {
     const fs::path output = argv[2];
     store::ResetStoreState();
+    store::SeedRandom(2019);
     store::Folders().ProgramFolder = output / "program";
     fs::create_directories(store::Folders().ProgramFolder);
 
     generator::FillEraTable(generator::SumLeagueSeasons(generator::ReadTeamsCsv(argv[1])));
     store::SaveEraTable();
+
+    const generator::DemoLeagueShape league =
+        generator::ShippedDemoLeague(store::EraTable(1, 2019), store::EraTable(2, 2019));
+    std::vector<generator::DemoPark> parks;
+    for (const auto* teams : {&league.League1, &league.League2}) {
+      for (const generator::DemoTeam& team : *teams) parks.push_back(team.Park);
+    }
+    generator::WriteDemoParks(parks);
+
+    const fs::path leagueFolder = output / "leagues" / "Demo League";
+    fs::remove_all(leagueFolder);
+    fs::create_directories(leagueFolder);
+    generator::BuildDemoLeague(leagueFolder, league);
   } catch (const std::exception& e) {
     std::cerr << "zephra_generate: " << e.what() << '\n';
     return 1;

@@ -4,13 +4,12 @@
 #include "platform/dialogs.h"
 #include "platform/libzip_zip.h"
 #include "platform/qt_dialogs.h"
+#include "platform/qt_text.h"
 #include "platform/system_info.h"
 #include "platform/zip.h"
+#include "shell/startup.h"
 #include "shell/windows/main_window.h"
-#include "store/file_error.h"
-#include "store/media_packages.h"
 #include "store/random.h"
-#include "store/setup_file.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -25,12 +24,8 @@ int main(int argc, char* argv[]) {
     zephra::platform::SetPrimaryScreenWidth(screen->geometry().width());
   }
 
-  try {
-    zephra::store::LoadSetupFile();
-    zephra::store::UpdateMediaPackages();
-  } catch (const zephra::store::FileError& error) {
-    dialogs.ShowMessage(error.what(), "Program Settings");
-  }
+  zephra::shell::RunStartup();
+  mainWindow.ShowActiveLeague(zephra::platform::ToQString(zephra::shell::ActiveLeagueName()));
 
   mainWindow.show();
   const int code = app.exec();

@@ -1,0 +1,179 @@
+#include "generator/demo_league.h"
+
+#include <fstream>
+
+#include "generator/demo_names.h"
+#include "generator/demo_players.h"
+#include "generator/demo_schedule.h"
+#include "store/league_opening.h"
+#include "store/league_rule_defaults.h"
+#include "store/league_teams_view.h"
+#include "store/pitch_count_record.h"
+#include "store/player_record2.h"
+#include "store/player_record3.h"
+#include "store/playoff_stats_record.h"
+#include "store/record_file.h"
+#include "store/state.h"
+#include "store/team_files.h"
+
+namespace zephra::generator {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::int32_t Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+
+DemoTeam Team(int number, const char* city, const char* nickname, const char* abbreviation, const char* manager,
+              std::int32_t back, int park, const char* parkName, int capacity) {
+  return {number, city, nickname, abbreviation, manager, Rgb(255, 255, 255), back,
+          DemoPark{park, parkName, city, capacity}};
+}
+
+template <class Record>
+void WriteEmptyRecords(const fs::path& path, std::size_t recordLength, std::size_t count) {
+  const std::vector<Record> records(count);
+  store::RecordFile(path, recordLength).RewriteAll<Record>(records);
+}
+
+void WriteEmptyFile(const fs::path& path) { std::ofstream(path, std::ios::binary | std::ios::trunc); }
+
+// Fills the team table entry and returns the team's players.
+std::vector<store::PlayerRecord> MakeTeam(const DemoTeam& team, int league, const DemoLeagueShape& shape,
+                                          NameDrawer& names, int firstPlayerNumber) {
+  store::TeamRecord& record = store::Teams(team.Number);
+  record.City.Set(team.City);
+  record.Nickname.Set(team.Nickname);
+  record.ManagerName.Set(team.Manager);
+  record.Season = static_cast<std::int16_t>(shape.Season);
+  record.League = static_cast<std::uint8_t>(league);
+  record.HomePark = static_cast<std::int16_t>(team.Park.Number);
+  record.InLeague = 1;
+  record.HomeForeColor = team.ForeColor;
+  record.HomeBackColor = team.BackColor;
+  record.RoadForeColor = team.BackColor;
+  record.RoadBackColor = team.ForeColor;
+  record.Abbreviation.Set(team.Abbreviation);
+
+  const store::EraRecord& era = league == 1 ? shape.League1Era : shape.League2Era;
+  const PlayerContext context{shape.Season, league, team.Number, team.Park.Number, league == 1, team.Abbreviation};
+  std::vector<store::PlayerRecord> players;
+  int slot = 1;
+  for (const RosterSpot& spot : TeamRosterPlan(league == 2, shape.Reserves)) {
+    const auto [first, last] = names.Next();
+    players.push_back(MakeDemoPlayer(spot, era, context, first, last, slot));
+    record.Roster[slot] = static_cast<std::int16_t>(firstPlayerNumber + slot - 1);
+    ++slot;
+  }
+  return players;
+}
+
+}  // namespace
+
+DemoLeagueShape ShippedDemoLeague(const store::EraRecord& league1Era, const store::EraRecord& league2Era) {
+  DemoLeagueShape shape;
+  shape.League1Era = league1Era;
+  shape.League2Era = league2Era;
+  shape.League1 = {
+      Team(1, "Harbor City", "Comets", "HBC", "Walt Brennan", Rgb(0, 40, 110), 2, "Lighthouse Field", 41000),
+      Team(2, "Northgate", "Foxes", "NGT", "Ray Dillard", Rgb(180, 70, 20), 3, "Foxden Park", 38500),
+      Team(3, "Red Mesa", "Miners", "RMS", "Cal Ortega", Rgb(150, 30, 30), 4, "Copper Yard", 36000),
+      Team(4, "Lakeport", "Herons", "LKP", "Gus Whitfield", Rgb(20, 90, 120), 5, "Shoreline Park", 40200),
+      Team(11, "Granite Springs", "Knights", "GRS", "Hal Prescott", Rgb(60, 60, 60), 6, "Quarry Field", 37800),
+      Team(12, "Westbrook", "Stallions", "WBK", "Lou Cardenas", Rgb(90, 50, 20), 7, "Paddock Stadium", 42500),
+      Team(13, "Iron Hill", "Owls", "IRH", "Mort Vance", Rgb(40, 40, 90), 8, "Foundry Park", 35500),
+      Team(14, "Silver Lake", "Voyagers", "SLK", "Abe Lindgren", Rgb(30, 100, 60), 9, "Compass Field", 39000)};
+  shape.League2 = {
+      Team(41, "Pine Ridge", "Lumberjacks", "PNR", "Buck Halloran", Rgb(20, 80, 30), 10, "Timber Park", 38000),
+      Team(42, "Coral Point", "Drifters", "CRP", "Sal Moreno", Rgb(220, 110, 90), 11, "Tidewater Field", 40500),
+      Team(43, "Stone Haven", "Wolves", "STH", "Jed Carver", Rgb(70, 70, 80), 12, "Keystone Park", 36500),
+      Team(44, "Fairhaven", "Thunder", "FHV", "Russ Tolliver", Rgb(60, 20, 100), 13, "Stormcrest Stadium", 43000),
+      Team(51, "Maple Crossing", "Hawks", "MPC", "Ned Sorensen", Rgb(160, 40, 20), 14, "Crossroads Field", 37200),
+      Team(52, "Eagle Rock", "Falcons", "EGR", "Vic Amato", Rgb(30, 30, 30), 15, "Summit Park", 41800),
+      Team(53, "Riverton", "Bison", "RVT", "Otis Kimball", Rgb(110, 70, 30), 16, "Ferry Landing Park", 39400),
+      Team(54, "Summit Bay", "Gulls", "SMB", "Dom Falcone", Rgb(0, 60, 140), 17, "Bayfront Field",
+           44000)};
+  return shape;
+}
+
+DemoLeagueShape TinyDemoLeague(const store::EraRecord& era) {
+  DemoLeagueShape shape = ShippedDemoLeague(era, era);
+  shape.League1.resize(2);
+  shape.League2.resize(2);
+  shape.Reserves = 1;
+  shape.DivisionGames = 8;
+  shape.OtherDivisionGames = 8;
+  return shape;
+}
+
+store::EraRecord ModernEraRow() {
+  store::EraRecord era;
+  era.SeasonGames = 162;
+  era.HitsRate = 252;
+  era.DoublesRate = 50;
+  era.TriplesRate = 5;
+  era.HomeRunRate = 41;
+  era.WalkRate = 95;
+  era.StrikeoutRate = 257;
+  era.HitByPitchRate = 11;
+  era.SacrificeFlyRate = 7;
+  era.StolenBaseRate = 7;
+  era.DoublePlayRate = 22;
+  era.ErrorRate = 17;
+  era.RunsPerGame = 4.83;
+  era.EarnedRunAverage = 4.49;
+  return era;
+}
+
+void BuildDemoLeague(const fs::path& leagueFolder, const DemoLeagueShape& shape) {
+  store::Folders().LeagueFolder = leagueFolder;
+
+  NameDrawer names;
+  std::vector<store::PlayerRecord> players;
+  std::vector<ScheduleLeague> scheduleLeagues(2);
+  for (int league = 1; league <= 2; ++league) {
+    for (const DemoTeam& team : league == 1 ? shape.League1 : shape.League2) {
+      const std::vector<store::PlayerRecord> roster =
+          MakeTeam(team, league, shape, names, static_cast<int>(players.size()) + 1);
+      players.insert(players.end(), roster.begin(), roster.end());
+      scheduleLeagues[static_cast<std::size_t>(league - 1)].Teams.push_back(team.Number);
+      store::WriteTeamRecord(team.Number);
+      store::SaveManagerRecords(team.Number);
+      store::SaveTeamSounds(team.Number);
+    }
+  }
+
+  store::RecordFile(leagueFolder / store::kPlayerFile, store::kPlayerRecordLength)
+      .RewriteAll<store::PlayerRecord>(players);
+  WriteEmptyRecords<store::PlayerRecord2>(leagueFolder / store::kPlayerFile2, store::kPlayerRecord2Length,
+                                          players.size());
+  WriteEmptyRecords<store::PlayerRecord3>(leagueFolder / store::kPlayerFile3, store::kPlayerRecord3Length,
+                                          players.size());
+  WriteEmptyRecords<store::PlayoffStatsRecord>(leagueFolder / store::kPlayoffStatsFile,
+                                               store::kPlayoffStatsRecordLength, players.size());
+  WriteEmptyRecords<store::PitchCountRecord>(leagueFolder / store::kPitchCountFile, store::kPitchCountRecordLength,
+                                             players.size());
+
+  store::LeagueRulesRecord& rules = store::League().LeagueRules;
+  rules.League1Name.Set(shape.League1Name);
+  rules.League2Name.Set(shape.League2Name);
+  rules.DivisionNamesMarker = 123;
+  for (int division : {1, 5}) rules.DivisionNames[division].Set("East");
+  for (int division : {2, 6}) rules.DivisionNames[division].Set("West");
+  store::ApplyRuleDefaults(rules, store::RulesContextFor(store::GatherLeagueTeams()));
+  store::SaveLeagueRules();
+
+  ScheduleShape scheduleShape;
+  scheduleShape.Season = shape.Season;
+  scheduleShape.DivisionGames = shape.DivisionGames;
+  scheduleShape.OtherDivisionGames = shape.OtherDivisionGames;
+  const std::vector<store::ScheduleRecord> games = BuildBalancedSchedule(scheduleLeagues, scheduleShape);
+  store::RecordFile(leagueFolder / store::kDefaultScheduleFile, store::kScheduleRecordLength)
+      .RewriteAll<store::ScheduleRecord>(games);
+
+  for (const char* name : {store::kGameScoresFile, store::kPlayoffsFile, store::kNewsFile, store::kRecordBookFile}) {
+    WriteEmptyFile(leagueFolder / name);
+  }
+}
+
+}  // namespace zephra::generator

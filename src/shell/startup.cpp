@@ -1,0 +1,61 @@
+#include "shell/startup.h"
+
+#include "narration/startup_tables.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "store/data_folders.h"
+#include "store/era_table_loader.h"
+#include "store/file_error.h"
+#include "store/league_opening.h"
+#include "store/league_tables.h"
+#include "store/league_team_loader.h"
+#include "store/media_packages.h"
+#include "store/park_loader.h"
+#include "store/record_book.h"
+#include "store/setup_file.h"
+#include "store/shipped_files.h"
+#include "store/state.h"
+
+namespace zephra::shell {
+
+namespace {
+
+// Runs one step; a file error stops only that step, with a message.
+template <class Step>
+void Guarded(const char* title, Step step) {
+  try {
+    step();
+  } catch (const store::FileError& error) {
+    platform::CurrentDialogs().ShowMessage(error.what(), title);
+  }
+}
+
+}  // namespace
+
+void RunStartup() {
+  const auto shipped = platform::ShippedDataFolder();
+  Guarded("Program Files", [&] {
+    store::LoadDataDriveMarker();
+    store::InstallShippedProgramFiles(shipped / "program", store::Folders().ProgramFolder);
+  });
+  Guarded("Program Settings", [&] {
+    store::LoadSetupFile();
+    store::SaveSetupFile();
+    store::InstallDemoLeagueOnFirstStart(shipped / "leagues");
+    store::UpdateMediaPackages();
+  });
+  narration::LoadNameTables();
+  narration::LoadPlayPhrases();
+  Guarded("League", [] {
+    store::OpenLeague();
+    store::LoadLeagueTeams();
+  });
+  Guarded("Era Table", [] { store::LoadEraTable(); });
+  Guarded("Ballparks", [] { store::LoadParks(); });
+  Guarded("Record Book", [] { store::LoadRecordBook(); });
+  narration::LoadStatNames();
+}
+
+std::string ActiveLeagueName() { return store::League().LeagueFolderName; }
+
+}  // namespace zephra::shell

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// The start-up sequence that loads the program's and the active league's
+// tables before the main window shows them.
+namespace zephra::shell {
+
+// Installs the shipped program files the program folder lacks and, on a
+// first start, the demo league; then runs the loaders in their fixed order:
+// setup file, name tables, phrases, the league, its teams, the era table,
+// the parks, the record book and the statistic names. A file that cannot be
+// written is reported and the start goes on.
+void RunStartup();
+
+// The open league's name as the main window shows it.
+std::string ActiveLeagueName();
+
+}  // namespace zephra::shell

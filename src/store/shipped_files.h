@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+namespace zephra::store {
+
+// The shipped demo league's folder name, inside the shipped "leagues" folder
+// and, once installed, inside the data tree's Seasons folder.
+inline constexpr char kDemoLeagueName[] = "Demo League";
+
+// Copies every shipped program file that the program folder lacks (era
+// table, parks, layouts); files already there are the user's and are kept.
+void InstallShippedProgramFiles(const std::filesystem::path& shippedProgram,
+                                const std::filesystem::path& programFolder);
+
+// On a first start, when no league was ever chosen (the setup file has made
+// the bare Seasons folder the active league), copies the shipped demo league
+// into the Seasons folder, keeping any file of it already there, and makes it
+// the active league. Runs after the setup file is loaded. Returns whether it
+// made the demo league active.
+bool InstallDemoLeagueOnFirstStart(const std::filesystem::path& shippedLeagues);
+
+}  // namespace zephra::store

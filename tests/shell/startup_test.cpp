@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "shell/startup.h"
+#include "store/era_tables.h"
+#include "store/league_tables.h"
+#include "store/league_teams.h"
+#include "store/park_tables.h"
+#include "support/data_tree_test.h"
+
+namespace zephra::shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StartupTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    setenv("ZEPHRA_SHIPPED_DATA", ZEPHRA_SHIPPED_DATA_DIR, 1);
+  }
+  void TearDown() override {
+    unsetenv("ZEPHRA_SHIPPED_DATA");
+    DataTreeTest::TearDown();
+  }
+
+  fs::path DemoFolder() const { return DataRoot() / "Seasons" / "Demo League"; }
+};
+
+TEST_F(StartupTest, AFirstStartOpensTheDemoLeague) {
+  RunStartup();
+  EXPECT_TRUE(dialogs_.shown.empty()) << dialogs_.shown.front().text;
+  EXPECT_EQ(ActiveLeagueName(), "Demo League");
+  EXPECT_TRUE(fs::exists(DemoFolder() / "BBPLAYER"));
+  EXPECT_EQ(store::Teams(1).City.Str(), "Harbor City");
+  EXPECT_EQ(store::Teams(54).InLeague, 1);
+  EXPECT_EQ(store::Ballparks().Parks[2].ParkName.Str(), "Lighthouse Field");
+  // The shipped era table carries the real league averages.
+  EXPECT_DOUBLE_EQ(store::EraTable(2, 1927).LeagueAverage, 0.285);
+  EXPECT_NEAR(store::EraTable(2, 1927).HomeRunRate, 1000.0 * 439 / 42117, 1e-9);
+}
+
+TEST_F(StartupTest, ALaterStartKeepsTheUsersFiles) {
+  RunStartup();
+  // A file the user emptied is the user's, not a missing one.
+  std::ofstream(drive_ / "program" / "ParkLayouts", std::ios::trunc);
+  store::ResetStoreState();
+  RunStartup();
+  EXPECT_EQ(ActiveLeagueName(), "Demo League");
+  EXPECT_EQ(fs::file_size(drive_ / "program" / "ParkLayouts"), 0u);
+}
+
+}  // namespace
+}  // namespace zephra::shell
