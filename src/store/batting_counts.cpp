@@ -1,5 +1,7 @@
 #include "store/batting_counts.h"
 
+#include "store/stat_line_results.h"
+
 namespace zephra::store {
 
 BattingCounts operator+(BattingCounts a, const BattingCounts& b) {
@@ -68,6 +70,23 @@ void AssignRateTexts(const BattingCounts& c, std::string& average, std::string& 
   average = FormatRateText(AverageOf(c), RateStyle::Average);
   onBase = FormatRateText(OnBaseOf(c), RateStyle::Average);
   slugging = FormatRateText(SluggingOf(c), RateStyle::Slugging);
+}
+
+void StoreLineTotals(const BattingCounts& sum, StatLineResults& out) {
+  out.SumAtBats = sum.AB;
+  out.SumHits = sum.H;
+  out.SumDoubles = sum.Doubles;
+  out.SumTriples = sum.Triples;
+  out.SumHomeRuns = sum.HR;
+  out.SumWalks = sum.BB;
+  out.SumStrikeouts = sum.K;
+  out.SumRunsBattedIn = sum.RBI;
+  out.SumSacrificeHits = sum.SH;
+  out.SumSacrificeFlies = sum.SF;
+  out.SumHitByPitch = sum.HBP;
+  out.SumPlateAppearances = sum.AB + sum.HBP + sum.BB + sum.SH + sum.SF;
+  out.SumTotalBases = TotalBases(sum);
+  if (out.SumAtBats < 1) out.SumAtBats = 1;
 }
 
 }  // namespace zephra::store

@@ -8,6 +8,8 @@
 
 namespace zephra::store {
 
+struct StatLineResults;
+
 // The counts of a batting line (or a line against a pitcher) widened to 32
 // bits, so lines can be summed and subtracted without overflowing a field.
 struct BattingCounts {
@@ -37,6 +39,10 @@ std::int32_t TotalBases(const BattingCounts& c);
 double AverageOf(const BattingCounts& c);
 double OnBaseOf(const BattingCounts& c);
 double SluggingOf(const BattingCounts& c);
+
+// Stores a line's counts as the shared totals (`SumAtBats` and its
+// companions); the at-bats are at least 1 so that rates can divide by them.
+void StoreLineTotals(const BattingCounts& sum, StatLineResults& out);
 
 // Writes the average, on-base and slugging texts of one line.
 void AssignRateTexts(const BattingCounts& c, std::string& average, std::string& onBase, std::string& slugging);

@@ -75,23 +75,6 @@ BattingCounts SelectedTotals(const PlayerRecord& player, const PlayoffStatsRecor
   return sum;
 }
 
-void StoreTotals(const BattingCounts& sum, StatLineResults& out) {
-  out.SumAtBats = sum.AB;
-  out.SumHits = sum.H;
-  out.SumDoubles = sum.Doubles;
-  out.SumTriples = sum.Triples;
-  out.SumHomeRuns = sum.HR;
-  out.SumWalks = sum.BB;
-  out.SumStrikeouts = sum.K;
-  out.SumRunsBattedIn = sum.RBI;
-  out.SumSacrificeHits = sum.SH;
-  out.SumSacrificeFlies = sum.SF;
-  out.SumHitByPitch = sum.HBP;
-  out.SumPlateAppearances = sum.AB + sum.HBP + sum.BB + sum.SH + sum.SF;
-  out.SumTotalBases = TotalBases(sum);
-  if (out.SumAtBats < 1) out.SumAtBats = 1;
-}
-
 double OverallOnBase(const BattingCounts& sum, const StatLineResults& out) {
   const std::int32_t chances = out.SumPlateAppearances - out.SumSacrificeHits;
   return chances < 1 ? 0.0 : static_cast<double>(sum.H + sum.BB + sum.HBP) / chances;
@@ -205,7 +188,7 @@ void CalcBattingLine() {
   const int statSet = cursor.StatSet;
 
   const BattingCounts sum = SelectedTotals(player, playoff, atGameStart, statSet);
-  StoreTotals(sum, out);
+  StoreLineTotals(sum, out);
 
   const bool splitsFromPlayoffs = SplitsFromPlayoffs(statSet);
   auto splitLine = [&](int hand) {

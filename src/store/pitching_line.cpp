@@ -57,20 +57,7 @@ void CalcPitchingLine() {
   BattingCounts sum = splitLine(1) + splitLine(2);
   // The real season keeps its own totals, all eleven counts of them.
   if (statSet == 1) sum = CountsOf(player.SeasonAgainst);
-  out.SumAtBats = sum.AB;
-  out.SumHits = sum.H;
-  out.SumDoubles = sum.Doubles;
-  out.SumTriples = sum.Triples;
-  out.SumHomeRuns = sum.HR;
-  out.SumWalks = sum.BB;
-  out.SumStrikeouts = sum.K;
-  out.SumRunsBattedIn = sum.RBI;
-  out.SumSacrificeHits = sum.SH;
-  out.SumSacrificeFlies = sum.SF;
-  out.SumHitByPitch = sum.HBP;
-  out.SumPlateAppearances = sum.AB + sum.HBP + sum.BB + sum.SH + sum.SF;
-  out.SumTotalBases = TotalBases(sum);
-  if (out.SumAtBats < 1) out.SumAtBats = 1;
+  StoreLineTotals(sum, out);
 
   for (int hand = 1; hand <= 2; ++hand) {
     cursor.HandIndex = hand;
