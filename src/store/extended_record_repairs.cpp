@@ -5,6 +5,7 @@
 #include "store/pitch_count_record.h"
 #include "store/player_record.h"
 #include "store/player_record2.h"
+#include "store/player_record3.h"
 #include "store/player_record_repairs.h"
 #include "store/playoff_stats_record.h"
 #include "store/sides.h"
@@ -292,6 +293,24 @@ void RepairPlayerRecord2(PlayerRecord& p, PlayerRecord2& x, const PlayerRepairCo
     x.OpponentTablesOld = OldOpponentTables{};
   }
   if (OldTablesOverflow(x.OpponentTablesOld)) x.OpponentTablesOld = OldOpponentTables{};
+}
+
+bool CheckOpponentTables(const PlayerRecord2& extended, PlayerRecord3& tables) {
+  const OldOpponentTables& old = extended.OpponentTablesOld;
+  bool mirrored = false;
+  bool missing = false;
+  for (int team = 1; team <= 80; ++team) {
+    for (const auto& [before, after] : {std::pair{old.OppGames[team], tables.OppGames[team]},
+                                        std::pair{old.OppPitchedGames[team], tables.OppPitchedGames[team]}}) {
+      if (before != 0 && after != 0) mirrored = true;
+      if (before != 0 && after == 0) missing = true;
+    }
+  }
+  if (mirrored) tables.TablesStamp = 91;
+  if (missing) tables.TablesStamp = 0;
+  if (tables.TablesStamp == 91) return false;
+  tables.TablesStamp = 91;
+  return true;
 }
 
 void RepairPitchCounts(const PlayerRecord& p, const PlayoffStatsRecord& playoffs, PitchCountRecord& counts) {

@@ -9,6 +9,7 @@
 #include "store/numbers.h"
 #include "store/player_record.h"
 #include "store/player_record2.h"
+#include "store/power_values.h"
 #include "store/sides.h"
 
 namespace zephra::store {
@@ -158,6 +159,7 @@ void RepairPlayerAtRead(PlayerRecord& p, std::int16_t& rosterEntry, const Player
     p.SituationMarker = 99;
     p.TotalsRecord = 0;
   }
+  if (context.AtCursorSlot) SetPowerValues(p);
   if (SplitsDamaged(p, context.ProjectionLeague)) ratings::EstimateBatterSplits();
   std::string bats = p.Bats.Str();
   if (bats == "B") bats = "S";

@@ -8,6 +8,7 @@ namespace zephra::store {
 
 struct PlayerRecord;
 struct PlayerRecord2;
+struct PlayerRecord3;
 struct PitchCountRecord;
 struct PlayoffStatsRecord;
 
@@ -20,6 +21,9 @@ struct PlayerRepairContext {
   int TeamHomePark = 0;
   bool TeamHasPlayed = false;     // wins or losses above 0
   bool ProjectionLeague = false;  // the league folder's name ends with "PROJECTION"
+  // The record is the side's player at (CurrentSide, PlayerSlot), so the
+  // routines that work on the cursor slot may run for it.
+  bool AtCursorSlot = false;
   AvailabilityRules Rules;
 };
 
@@ -39,6 +43,10 @@ void SplitSeasonTotal(int total, double leftShare, std::uint8_t& left, std::uint
 
 // One-time upgrades and checks of a team player's extended record.
 void RepairPlayerRecord2(PlayerRecord& player, PlayerRecord2& extended, const PlayerRepairContext& context);
+
+// Checks a player's per-opponent tables against the older tables of his
+// extended record and stamps them; true when they must be built again.
+bool CheckOpponentTables(const PlayerRecord2& extended, PlayerRecord3& tables);
 
 // Clears an outdated pitch-count table and the days the team did not play.
 void RepairPitchCounts(const PlayerRecord& player, const PlayoffStatsRecord& playoffs, PitchCountRecord& counts);

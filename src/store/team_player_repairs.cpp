@@ -4,7 +4,10 @@
 #include "store/era_tables.h"
 #include "store/numbers.h"
 #include "store/player_record.h"
+#include "store/park_tables.h"
 #include "store/player_record_repairs.h"
+#include "store/state.h"
+#include "store/usage_values.h"
 
 namespace zephra::store {
 
@@ -54,6 +57,7 @@ void RepairTeamPlayer(PlayerRecord& p, const PlayerRepairContext& context) {
   for (std::uint8_t* rating : {&p.BatterGB, &p.PitcherType, &p.BuntSac, &p.BuntHit, &p.SBJump}) {
     FloorAt100(*rating);
   }
+  if (p.SBJump == 100 && context.AtCursorSlot) CalcStealJumpRating();
   if (p.PitcherType > 108) p.PitcherTypeDerived = 0;
   if (p.PitcherTypeDerived != 99) {
     p.PitcherTypeDerived = 99;
@@ -66,6 +70,9 @@ void RepairTeamPlayer(PlayerRecord& p, const PlayerRepairContext& context) {
   if (p.League < 1) p.League = ClampToInt16(context.TeamLeague);
   if (p.HomePark < 1) p.HomePark = 1;
   if (p.HomePark > 1000) p.HomePark = 0;
+  if (IsParkNumber(p.HomePark) && Parks(p.HomePark).ParkName.Str() == "No Name") {
+    p.HomePark = ClampToInt16(context.TeamHomePark);
+  }
   DefaultAvailabilityDates(p, context.Rules);
 }
 

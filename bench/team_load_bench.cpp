@@ -1,0 +1,50 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "store/game_score_record.h"
+#include "store/record_file.h"
+#include "store/sides.h"
+#include "store/state.h"
+#include "store/team_loader.h"
+#include "store/team_saver.h"
+#include "support/temp_folder.h"
+#include "support/test_league.h"
+
+namespace zephra::store {
+namespace {
+
+// Loading one 30-player team into a game side and saving it back, once its
+// one-time upgrades are settled, in a league with a season of played games.
+void BM_LoadAndSaveTeam(benchmark::State& state) {
+  test::TempFolder folder;
+  ResetStoreState();
+  Folders().LeagueFolder = folder.Path();
+  constexpr int kTeam = 5;
+  test::WriteTestTeam(folder.Path(), kTeam, 1, 30);
+  RecordFile scores(folder.Path() / kGameScoresFile, kGameScoreRecordLength);
+  for (int game = 1; game <= 1200; ++game) {
+    GameScoreRecord score;
+    score.Game.VisitorTeam = static_cast<std::uint8_t>(1 + game % 10);
+    score.Game.HomeTeam = static_cast<std::uint8_t>(1 + (game + 3) % 10);
+    score.Game.Month = static_cast<std::uint8_t>(4 + game / 240);
+    score.Game.Day = static_cast<std::uint8_t>(1 + game % 28);
+    score.ClearedMarker = 99;
+    scores.Write(game, score);
+  }
+  Cursor().CurrentTeam = kTeam;
+  Cursor().CurrentSide = 1;
+  Sides().SideTeam[1] = kTeam;
+  LoadTeam();
+  SaveTeam();
+  for (auto _ : state) {
+    LoadTeam();
+    SaveTeam();
+    benchmark::DoNotOptimize(Sides().SidePlayers(1, 1).Team);
+  }
+  ResetStoreState();
+}
+BENCHMARK(BM_LoadAndSaveTeam)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zephra::store

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace zephra::store {
+
+// Loads team `CurrentTeam` from the league files into side `CurrentSide`
+// (1..4): its team, sound, manager and lineup records into the league team
+// tables and its players into the side tables, with every repair, one-time
+// upgrade, availability decision and load-time derivation. Callers set
+// `CurrentTeam`, `CurrentSide` and `SideTeam(CurrentSide)` first. A team
+// number outside the league, or the photo window on screen, loads nothing.
+// Most repairs stay in memory until `SaveTeam`; a few records are written at
+// once. Failed writes throw FileError.
+void LoadTeam();
+
+}  // namespace zephra::store
