@@ -103,6 +103,7 @@ void LoadSetupFile() {
   DataTree().ToolsLeagueFolder = Folders().LeagueFolder;
   MakeFolder(DataTree().ToolsLeagueFolder);
 
+  CorrectRecentEraSeasons(r);
   UpgradeSetupRecord(r);
   SaveSetupFile();
 }

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "narration/report_names.h"
+#include "platform/dialogs.h"
 #include "platform/system_info.h"
 #include "store/data_folders.h"
 #include "store/edition.h"
+#include "store/era_table_loader.h"
+#include "store/file_error.h"
 #include "store/numbers.h"
 #include "store/state.h"
 
@@ -50,6 +53,9 @@ std::int16_t OpeningFontForScreen(int widthPixels) {
   if (widthPixels < 1600) return 11;
   return 12;
 }
+
+constexpr int kEraCorrected = 99;
+constexpr double kPlaceholderStrikeoutRate = 163;
 
 void ApplyFirstRunDefaults(SetupRecord& r) {
   LeagueFolders& folders = Folders();
@@ -575,6 +581,30 @@ void UpgradeSetupRecord(SetupRecord& r) {
   }
 
   Fill(r.DatabaseFieldingMinChoices, 0);
+}
+
+void CorrectRecentEraSeasons(SetupRecord& r) {
+  if (r.EraCorrectionMarker == kEraCorrected || EraTable(1, 2017).StrikeoutRate != kPlaceholderStrikeoutRate) return;
+  const EraRecord source = EraTable(1, 2016);
+  for (int season = 2017; season <= 2050; ++season) {
+    for (int league = 1; league <= 5; ++league) {
+      EraRecord& row = EraTable(league, season);
+      row.HitsRate = source.HitsRate;
+      row.DoublesRate = source.DoublesRate;
+      row.TriplesRate = source.TriplesRate;
+      row.HomeRunRate = source.HomeRunRate;
+      row.WalkRate = source.WalkRate;
+      row.StrikeoutRate = source.StrikeoutRate;
+      row.StolenBaseRate = source.StolenBaseRate;
+      row.ErrorRate = source.ErrorRate;
+    }
+  }
+  try {
+    SaveEraTable();
+    r.EraCorrectionMarker = kEraCorrected;
+  } catch (const FileError& error) {
+    platform::CurrentDialogs().ShowMessage(error.what(), "Era Table");
+  }
 }
 
 }  // namespace zephra::store

@@ -116,6 +116,8 @@ SideUsageTables& UsageTables() { return *HeapTable<SideUsageTables>(); }
 SideFieldingTables& FieldingTables() { return *HeapTable<SideFieldingTables>(); }
 SideInjuryTables& InjuryTables() { return *HeapTable<SideInjuryTables>(); }
 SideFatigueTables& FatigueTables() { return *HeapTable<SideFatigueTables>(); }
+SideValueTables& ValueTables() { return *HeapTable<SideValueTables>(); }
+RosterProfileTables& RosterProfile() { return *HeapTable<RosterProfileTables>(); }
 
 void ResetStoreState() {
   Cursor() = Cursors{};
@@ -145,6 +147,8 @@ void ResetStoreState() {
   HeapTable<SideFieldingTables>() = std::make_unique<SideFieldingTables>();
   HeapTable<SideInjuryTables>() = std::make_unique<SideInjuryTables>();
   HeapTable<SideFatigueTables>() = std::make_unique<SideFatigueTables>();
+  HeapTable<SideValueTables>() = std::make_unique<SideValueTables>();
+  HeapTable<RosterProfileTables>() = std::make_unique<RosterProfileTables>();
 }
 
 }  // namespace zephra::store
