@@ -61,8 +61,11 @@ std::vector<store::PlayerRecord> MakeTeam(const DemoTeam& team, int league, cons
   int slot = 1;
   for (const RosterSpot& spot : TeamRosterPlan(league == 2, shape.Reserves)) {
     const auto [first, last] = names.Next();
-    players.push_back(MakeDemoPlayer(spot, era, context, first, last, slot));
-    record.Roster[slot] = static_cast<std::int16_t>(firstPlayerNumber + slot - 1);
+    store::PlayerRecord player = MakeDemoPlayer(spot, era, context, first, last, slot);
+    const auto number = static_cast<std::int16_t>(firstPlayerNumber + slot - 1);
+    player.PlayerId = number;
+    record.Roster[slot] = number;
+    players.push_back(player);
     ++slot;
   }
   return players;

@@ -313,7 +313,11 @@ store::PlayerRecord MakeDemoPlayer(const RosterSpot& spot, const store::EraRecor
   p.Season = static_cast<std::int16_t>(context.Season);
   p.League = static_cast<std::int16_t>(context.League);
   p.HomePark = static_cast<std::int16_t>(context.HomePark);
+  // The team number in both its forms, so the loader keeps the player on his team.
   p.Team = static_cast<std::int16_t>(context.Team);
+  p.OldTeamNumber = static_cast<std::uint8_t>(context.Team < 99 ? context.Team : 0);
+  p.TeamMigrated = 251;
+  p.SituationMarker = 99;
   p.Inactive = spot.Reserve ? 1 : 0;
   p.Uniform = static_cast<std::uint8_t>(uniform);
   p.UniformMarker = 99;

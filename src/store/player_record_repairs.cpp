@@ -1,3 +1,4 @@
+#include "store/team_numbers.h"
 #include "store/player_record_repairs.h"
 
 #include <cmath>
@@ -173,7 +174,7 @@ void RepairPlayerAtRead(PlayerRecord& p, std::int16_t& rosterEntry, const Player
   if (p.PlayerId == 0) p.Team = 0;
   UpdateReturnDate(p, context.Rules);
   if (p.Season > 2050 || p.Season < 1800) p.Season = context.TeamSeason;
-  if (p.League > 20 || p.League < 1) p.League = context.TeamNumber > 40 ? 2 : 1;
+  if (p.League > 20 || p.League < 1) p.League = static_cast<std::int16_t>(TeamLeagueByNumber(context.TeamNumber) == 2 ? 2 : 1);
   CheckInactivePeriods(p);
   if (p.DontPitchWhenLeading > 1) p.DontPitchWhenLeading = 0;
   if (p.DontPitchWhenBehind > 1) p.DontPitchWhenBehind = 0;

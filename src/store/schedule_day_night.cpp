@@ -1,3 +1,4 @@
+#include "store/team_numbers.h"
 #include "store/schedule_day_night.h"
 
 #include <cctype>
@@ -47,7 +48,7 @@ std::string CodeFromTable(const std::string& abbreviation, int season, int team,
     return "";
   }
   if (abbreviation == "NYN") return season < 1960 ? "NY1" : "";
-  if (abbreviation == "LA") return team <= 40 ? "LAN" : "";
+  if (abbreviation == "LA") return TeamLeagueByNumber(team) == 1 ? "LAN" : "";
   static const std::vector<CodeRule> rules = {
       {{"CHC"}, "CHN", false},          {{"BRK"}, "BRO", false},
       {{"NYG"}, "NY1", false},          {{"CWS", "CWA", "CHW", "CWX"}, "CHA", true},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "store/team_numbers.h"
 #include "store/game_scores.h"
 #include "store/league_opening.h"
 #include "store/data_folders.h"
@@ -164,7 +165,7 @@ void MakeChicagoDayGames(const LeagueTeamsView& teams) {
   for (int g = 1; g <= league.ScheduleCount; ++g) {
     ScheduleRecord& game = league.Schedule[g];
     const int home = game.HomeTeam;
-    if (home < 1 || home > 40 || teams.Teams[home].City.substr(0, 7) != "Chicago") continue;
+    if (TeamLeagueByNumber(home) != 1 || !teams.Teams.Contains(home) || teams.Teams[home].City.substr(0, 7) != "Chicago") continue;
     if (DayNight(game) != 'D') changed = true;
     SetDayNight(game, 'D');
   }

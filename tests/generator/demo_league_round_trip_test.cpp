@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "store/era_table_loader.h"
+#include "store/league_opening.h"
+#include "store/league_team_loader.h"
+#include "store/league_teams.h"
+#include "store/park_loader.h"
+#include "store/record_file.h"
+#include "store/shipped_files.h"
+#include "store/sides.h"
+#include "store/state.h"
+#include "store/team_loader.h"
+#include "store/team_saver.h"
+#include "support/data_tree_test.h"
+
+namespace zephra::generator {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kLeagueFiles[] = {store::kTeamFile,       store::kTeamSoundsFile,   store::kPlayerFile,
+                                    store::kPlayerFile2,    store::kPlayerFile3,      store::kPitchCountFile,
+                                    store::kPlayoffStatsFile, store::kManagerFile,    store::kRulesFile,
+                                    store::kDefaultScheduleFile, store::kGameScoresFile, store::kPlayoffsFile};
+
+// The shipped demo league, copied into a temporary data tree and opened as
+// the program opens it.
+class ShippedDemoLeagueTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    const fs::path shipped = ZEPHRA_SHIPPED_DATA_DIR;
+    store::Folders().DataRoot = DataRoot();
+    store::Folders().ProgramFolder = drive_ / "program";
+    store::InstallShippedProgramFiles(shipped / "program", store::Folders().ProgramFolder);
+    store::Folders().LeagueFolder = DataRoot() / "Seasons" / store::kDemoLeagueName;
+    fs::create_directories(store::Folders().LeagueFolder);
+    for (const auto& file : fs::directory_iterator(shipped / "leagues" / store::kDemoLeagueName)) {
+      fs::copy_file(file.path(), store::Folders().LeagueFolder / file.path().filename());
+    }
+    store::LoadEraTable();
+    store::LoadParks();
+    store::OpenLeague();
+    store::LoadLeagueTeams();
+  }
+
+  std::vector<int> LeagueTeams() const {
+    std::vector<int> teams;
+    for (int team : {1, 2, 3, 4, 11, 12, 13, 14, 41, 42, 43, 44, 51, 52, 53, 54}) teams.push_back(team);
+    return teams;
+  }
+
+  void LoadAndSaveEveryTeam() {
+    for (int team : LeagueTeams()) {
+      store::Cursor().CurrentTeam = team;
+      store::Cursor().CurrentSide = 1;
+      store::Sides().SideTeam[1] = team;
+      store::LoadTeam();
+      store::SaveTeam();
+    }
+  }
+
+  std::map<std::string, std::vector<std::uint8_t>> Files() const {
+    std::map<std::string, std::vector<std::uint8_t>> files;
+    for (const char* name : kLeagueFiles) {
+      files[name] = store::RecordFile(store::Folders().LeagueFolder / name, 1).ReadWhole();
+    }
+    return files;
+  }
+};
+
+TEST_F(ShippedDemoLeagueTest, EveryTeamLoadsAndSavesBackUnchanged) {
+  EXPECT_TRUE(dialogs_.shown.empty()) << dialogs_.shown.front().text;
+  for (int team : LeagueTeams()) EXPECT_EQ(store::Teams(team).InLeague, 1) << team;
+  // The first pass gives the league's records their one-time upgrades.
+  LoadAndSaveEveryTeam();
+  const auto settled = Files();
+  LoadAndSaveEveryTeam();
+  EXPECT_EQ(Files(), settled);
+
+  store::Cursor().CurrentTeam = 41;
+  store::Cursor().CurrentSide = 2;
+  store::Sides().SideTeam[2] = 41;
+  store::LoadTeam();
+  int teamPlayers = 0;
+  for (int slot = 1; slot <= 100; ++slot) teamPlayers += store::IsTeamPlayer(2, slot);
+  EXPECT_EQ(teamPlayers, 30);
+  EXPECT_FALSE(store::Sides().SidePlayers(2, 1).LastName.Str().empty());
+}
+
+}  // namespace
+}  // namespace zephra::generator
