@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "store/numbers.h"
-#include "store/runs_created.h"
 
 namespace zephra::store {
 
@@ -20,24 +19,6 @@ std::string PlainNumber(double value) {
 }
 
 }  // namespace
-
-double RunsCreatedRate(const RunPassCounts& c) {
-  RunsCreatedCounts counts;
-  counts.AB = c.AB;
-  counts.H = c.H;
-  counts.Doubles = c.Doubles;
-  counts.Triples = c.Triples;
-  counts.HR = c.HR;
-  counts.Walks = c.BB - c.IBB;
-  counts.HBP = c.HBP;
-  counts.K = c.K;
-  counts.SH = c.SH;
-  counts.SF = c.SF;
-  counts.SB = c.SB;
-  counts.CS = c.CS;
-  counts.GIDP = c.GIDP;
-  return RunsCreated(counts) / GamesOfOuts(counts, 26);
-}
 
 std::string RunRateText(double rate) {
   // The rate is a text: its decimal is rounded as texts are, a half away from zero.

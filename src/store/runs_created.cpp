@@ -2,6 +2,24 @@
 
 namespace zephra::store {
 
+RunsCreatedCounts RunCountsOf(const BattingCounts& c, double sb, double cs, double gidp) {
+  RunsCreatedCounts r;
+  r.AB = c.AB;
+  r.H = c.H;
+  r.Doubles = c.Doubles;
+  r.Triples = c.Triples;
+  r.HR = c.HR;
+  r.Walks = c.BB - c.IBB;
+  r.HBP = c.HBP;
+  r.K = c.K;
+  r.SH = c.SH;
+  r.SF = c.SF;
+  r.SB = sb;
+  r.CS = cs;
+  r.GIDP = gidp;
+  return r;
+}
+
 double RunsCreated(const RunsCreatedCounts& c) {
   const double singles = c.H - c.Doubles - c.Triples - c.HR;
   const double onBase = c.H + c.Walks + c.HBP - c.CS - c.GIDP;

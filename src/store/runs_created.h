@@ -1,7 +1,9 @@
 #pragma once
 
-// The run estimate shared by the batting line's runs-created texts and the
-// award score: counts in, runs out.
+#include "store/batting_counts.h"
+
+// The run estimate shared by the batting line's runs-created texts, the
+// league run rates and the award score: counts in, runs out.
 namespace zephra::store {
 
 struct RunsCreatedCounts {
@@ -19,6 +21,10 @@ struct RunsCreatedCounts {
   double CS = 0;
   double GIDP = 0;
 };
+
+// The counts of a batting line, its unintentional walks as the walks, with
+// the running counts (which may be shares of a whole season's).
+RunsCreatedCounts RunCountsOf(const BattingCounts& c, double sb, double cs, double gidp);
 
 // Runs created; the divisor has a floor of 1.
 double RunsCreated(const RunsCreatedCounts& c);

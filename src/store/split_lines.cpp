@@ -3,7 +3,9 @@
 #include "store/batting_line_totals.h"
 #include "store/cursors.h"
 #include "store/league_players.h"
+#include "store/batting_counts.h"
 #include "store/run_rate_formula.h"
+#include "store/runs_created.h"
 #include "store/sides.h"
 
 namespace zephra::store {
@@ -28,39 +30,19 @@ void CompleteSacrifices(std::uint8_t& season, std::uint8_t left, std::uint8_t& r
   StoreDifference(right, season, left);
 }
 
-RunPassCounts PassCounts(const BattingStatLine& line, const BattingExtraLine& extra, double share) {
-  RunPassCounts c;
-  c.AB = line.AB;
-  c.H = line.H;
-  c.Doubles = line.Doubles;
-  c.Triples = line.Triples;
-  c.HR = line.HR;
-  c.BB = line.BB;
-  c.IBB = line.IBB;
-  c.K = line.K;
-  c.RBI = line.RBI;
-  c.HBP = line.HBP;
-  c.SH = line.SH;
-  c.SF = line.SF;
-  c.SB = extra.SB * share;
-  c.CS = extra.CS * share;
-  c.GIDP = extra.GIDP * share;
-  return c;
-}
-
-void KeepPassSums(const RunPassCounts& c) {
+void KeepPassSums(const BattingCounts& c) {
   BattingLineTotals& t = BattingTotals();
-  t.SumAtBats = static_cast<std::int32_t>(c.AB);
-  t.SumHits = static_cast<std::int32_t>(c.H);
-  t.SumHomeRuns = static_cast<std::int32_t>(c.HR);
-  t.SumTriples = static_cast<std::int32_t>(c.Triples);
-  t.SumDoubles = static_cast<std::int32_t>(c.Doubles);
-  t.SumStrikeouts = static_cast<std::int32_t>(c.K);
-  t.SumRunsBattedIn = static_cast<std::int32_t>(c.RBI);
-  t.SumSacrificeHits = static_cast<std::int32_t>(c.SH);
-  t.SumSacrificeFlies = static_cast<std::int32_t>(c.SF);
-  t.SumHitByPitch = static_cast<std::int32_t>(c.HBP);
-  t.SumWalks = static_cast<std::int32_t>(c.BB - c.IBB);
+  t.SumAtBats = c.AB;
+  t.SumHits = c.H;
+  t.SumHomeRuns = c.HR;
+  t.SumTriples = c.Triples;
+  t.SumDoubles = c.Doubles;
+  t.SumStrikeouts = c.K;
+  t.SumRunsBattedIn = c.RBI;
+  t.SumSacrificeHits = c.SH;
+  t.SumSacrificeFlies = c.SF;
+  t.SumHitByPitch = c.HBP;
+  t.SumWalks = c.BB - c.IBB;
 }
 
 }  // namespace
@@ -120,29 +102,13 @@ void CalcLeagueRunsCreatedTexts(int) {
   const double share = static_cast<double>(left.AB) / totals.SumAtBats;
   for (int pass = 1; pass <= 3; ++pass) {
     c.HandIndex = pass;
-    RunPassCounts counts;
-    if (pass == 1) {
-      counts = PassCounts(left, extra, share);
-    } else if (pass == 2) {
-      counts = PassCounts(right, extra, 1 - share);
-    } else {
-      counts = PassCounts(left, extra, 1);
-      const RunPassCounts more = PassCounts(right, extra, 0);
-      counts.AB += more.AB;
-      counts.H += more.H;
-      counts.Doubles += more.Doubles;
-      counts.Triples += more.Triples;
-      counts.HR += more.HR;
-      counts.BB += more.BB;
-      counts.IBB += more.IBB;
-      counts.K += more.K;
-      counts.RBI += more.RBI;
-      counts.HBP += more.HBP;
-      counts.SH += more.SH;
-      counts.SF += more.SF;
-    }
+    // The running counts are divided between the hands by the share of at-bats.
+    const double part = pass == 1 ? share : (pass == 2 ? 1 - share : 1);
+    const BattingCounts counts =
+        pass == 1 ? CountsOf(left) : (pass == 2 ? CountsOf(right) : CountsOf(left) + CountsOf(right));
     KeepPassSums(counts);
-    totals.RunRateTexts[pass] = RunRateText(RunsCreatedRate(counts));
+    const RunsCreatedCounts run = RunCountsOf(counts, extra.SB * part, extra.CS * part, extra.GIDP * part);
+    totals.RunRateTexts[pass] = RunRateText(RunsCreated(run) / GamesOfOuts(run, 26));
   }
   c.HandIndex = 4;
 }

@@ -1,33 +1,35 @@
 #include <gtest/gtest.h>
 
 #include "store/run_rate_formula.h"
+#include "store/runs_created.h"
 
 namespace zephra::store {
 namespace {
 
 TEST(RunRateFormulaTest, RunsCreatedPerGameOfOuts) {
-  RunPassCounts c;
-  c.AB = 500;
-  c.H = 150;
-  c.Doubles = 30;
-  c.Triples = 5;
-  c.HR = 20;
-  c.BB = 60;
-  c.IBB = 5;
-  c.K = 100;
-  c.HBP = 5;
-  c.SH = 2;
-  c.SF = 4;
-  c.SB = 10;
-  c.CS = 5;
-  c.GIDP = 10;
-  EXPECT_NEAR(RunsCreatedRate(c), 6.688171, 1e-6);
+  BattingCounts line;
+  line.AB = 500;
+  line.H = 150;
+  line.Doubles = 30;
+  line.Triples = 5;
+  line.HR = 20;
+  line.BB = 60;
+  line.IBB = 5;
+  line.K = 100;
+  line.HBP = 5;
+  line.SH = 2;
+  line.SF = 4;
+  const RunsCreatedCounts c = RunCountsOf(line, 10, 5, 10);
+  EXPECT_EQ(c.Walks, 55);
+  EXPECT_NEAR(RunsCreated(c) / GamesOfOuts(c, 26), 6.688171, 1e-6);
 
-  EXPECT_EQ(RunsCreatedRate(RunPassCounts{}), 0);
-  RunPassCounts strikeouts;
+  const RunsCreatedCounts none = RunCountsOf(BattingCounts{}, 0, 0, 0);
+  EXPECT_EQ(RunsCreated(none) / GamesOfOuts(none, 26), 0);
+  BattingCounts strikeouts;
   strikeouts.AB = 10;
   strikeouts.K = 3;
-  EXPECT_LT(RunsCreatedRate(strikeouts), 0);
+  const RunsCreatedCounts out = RunCountsOf(strikeouts, 0, 0, 0);
+  EXPECT_LT(RunsCreated(out) / GamesOfOuts(out, 26), 0);
 }
 
 TEST(RunRateFormulaTest, Texts) {
