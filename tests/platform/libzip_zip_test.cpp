@@ -8,16 +8,14 @@
 #include "platform/libzip_zip.h"
 #include "support/temp_folder.h"
 #include "support/zip_writer.h"
+#include "support/raw_file.h"
 
 namespace zephra::platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadRaw(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test::ReadRaw;
 
 TEST(LibzipZipTest, FilesUnpackWithoutTheirStoredFolders) {
   test::TempFolder folder;

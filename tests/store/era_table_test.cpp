@@ -13,16 +13,14 @@
 #include "store/state.h"
 #include "support/recording_dialogs.h"
 #include "support/store_test.h"
+#include "support/raw_file.h"
 
 namespace zephra::store {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadRaw(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test::ReadRaw;
 
 class EraTableTest : public test::StoreTest {
  protected:

@@ -8,16 +8,14 @@
 #include "store/game_scores.h"
 #include "store/record_file.h"
 #include "support/store_test.h"
+#include "support/raw_file.h"
 
 namespace zephra::store {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadRaw(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test::ReadRaw;
 
 class GameScoresTest : public test::StoreTest {
  protected:

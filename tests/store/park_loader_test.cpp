@@ -8,16 +8,14 @@
 #include "store/state.h"
 #include "support/recording_dialogs.h"
 #include "support/store_test.h"
+#include "support/raw_file.h"
 
 namespace zephra::store {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadRaw(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test::ReadRaw;
 
 // A settled park: every one-time marker set, neutral factors, full walls.
 ParkRecord MakePark(const std::string& name, const std::string& city, std::int16_t first, std::int16_t last) {

@@ -7,6 +7,7 @@
 #include "store/file_names.h"
 #include "store/record_file.h"
 #include "support/temp_folder.h"
+#include "support/raw_file.h"
 
 namespace zephra::store {
 namespace {
@@ -28,14 +29,9 @@ Entry MakeEntry(const char* code, std::int16_t value) {
   return e;
 }
 
-void WriteRaw(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using test::WriteRaw;
 
-std::string ReadRaw(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test::ReadRaw;
 
 TEST(RecordFileTest, RecordNLiesAtNMinusOneTimesLength) {
   test::TempFolder folder;

@@ -9,16 +9,14 @@
 #include "store/schedule.h"
 #include "support/recording_dialogs.h"
 #include "support/store_test.h"
+#include "support/raw_file.h"
 
 namespace zephra::store {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadRaw(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test::ReadRaw;
 
 ScheduleRecord Game(int visitor, int home, int month, int day, char status = 'U', char light = 'N') {
   ScheduleRecord g;

@@ -9,6 +9,7 @@
 #include "store/setup_file.h"
 #include "store/state.h"
 #include "support/data_tree_test.h"
+#include "support/raw_file.h"
 
 namespace zephra::store {
 namespace {
@@ -46,10 +47,7 @@ void ExpectRates(const EraRecord& row, const Rates& r, const std::string& where)
   EXPECT_EQ(row.ErrorRate, r.errors) << where;
 }
 
-std::string ReadRaw(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test::ReadRaw;
 
 class SetupEraCorrectionTest : public test::DataTreeTest {
  protected:

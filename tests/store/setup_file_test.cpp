@@ -12,21 +12,16 @@
 #include "store/setup_file.h"
 #include "store/state.h"
 #include "support/data_tree_test.h"
+#include "support/raw_file.h"
 
 namespace zephra::store {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadRaw(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test::ReadRaw;
 
-void WriteRaw(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using test::WriteRaw;
 
 std::string Byte(int v) { return std::string(1, static_cast<char>(v)); }
 std::string Word(int v) { return Byte(v & 0xFF) + Byte((v >> 8) & 0xFF); }

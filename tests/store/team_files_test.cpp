@@ -7,14 +7,12 @@
 #include "store/state.h"
 #include "store/team_files.h"
 #include "support/store_test.h"
+#include "support/raw_file.h"
 
 namespace zephra::store {
 namespace {
 
-std::string ReadRaw(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test::ReadRaw;
 
 class TeamFilesTest : public test::StoreTest {
  protected:
