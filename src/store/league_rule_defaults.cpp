@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "store/numbers.h"
+#include "store/stamp_marker.h"
 
 namespace zephra::store {
 
@@ -29,13 +30,6 @@ bool IsProjectionFolderName(const std::string& folder) {
 template <std::size_t N>
 bool StartsEmpty(const FixedText<N>& text) {
   return text.bytes[0] == ' ' || text.bytes[0] == '\0';
-}
-
-// Sets marker to value and reports whether it was not set yet.
-bool FirstTime(std::uint8_t& marker, std::uint8_t value) {
-  if (marker == value) return false;
-  marker = value;
-  return true;
 }
 
 void ZeroToOne(std::uint8_t& flag) {
@@ -70,7 +64,7 @@ void ApplyPauseDefaults(LeagueRulesRecord& r) {
 
 void ApplyPenaltyDefaults(LeagueRulesRecord& r) {
   UsagePenaltyTable* tables[] = {&r.BatUsagePenalties, &r.PitchUsagePenalties, &r.StartUsagePenalties};
-  const bool clear = FirstTime(r.UsagePenaltiesMarker, 222);
+  const bool clear = StampOnce(r.UsagePenaltiesMarker, 222);
   for (UsagePenaltyTable* table : tables) {
     for (int row = 0; row <= 1; ++row) {
       if (clear) {
@@ -86,7 +80,7 @@ void ApplyPenaltyDefaults(LeagueRulesRecord& r) {
 }
 
 void ApplyRosterDefaults(LeagueRulesRecord& r, int seasonOfTeam1) {
-  if (!FirstTime(r.RosterLimitsMarker, 97)) return;
+  if (!StampOnce(r.RosterLimitsMarker, 97)) return;
   r.RosterLimitChoice = 11;
   r.SeptemberRosterLimitChoice = 26;
   r.MidSeasonMonth = 0;
@@ -105,7 +99,7 @@ void ApplyRosterDefaults(LeagueRulesRecord& r, int seasonOfTeam1) {
 }
 
 void ApplyReviewDefaults(LeagueRulesRecord& r, int season) {
-  if (!FirstTime(r.ReviewsMarker, 44)) return;
+  if (!StampOnce(r.ReviewsMarker, 44)) return;
   r.AllowReplayReviews = 0;
   r.HrReviewsOnly = 0;
   if (season < 2008) {
@@ -120,7 +114,7 @@ void ApplyReviewDefaults(LeagueRulesRecord& r, int season) {
 }
 
 void ApplyDivisionNames(LeagueRulesRecord& r, int season) {
-  if (FirstTime(r.DivisionNamesMarker, 123)) {
+  if (StampOnce(r.DivisionNamesMarker, 123)) {
     for (int i = 1; i <= 8; ++i) r.DivisionNames[i] = r.OldDivisionNames[i];
     for (int i = 9; i <= 12; ++i) r.DivisionNames[i].Set("Division");
   }
@@ -134,112 +128,112 @@ void ApplyDivisionNames(LeagueRulesRecord& r, int season) {
 
 // Rows 1 to 23 of the upgrade table: groups that depend on nothing but the record.
 void ApplyEarlyDefaults(LeagueRulesRecord& r, const RulesContext& c) {
-  if (FirstTime(r.RosterLimitMarker, 151)) {
+  if (StampOnce(r.RosterLimitMarker, 151)) {
     r.FullRosterLimit = 100;
     r.RequireRosterLimit = 0;
   }
-  if (FirstTime(r.InjuryExemptionsMarker, 123)) r.AllowInjuryExemptions = 0;
-  if (FirstTime(r.ManualEntryMarker, 111)) {
+  if (StampOnce(r.InjuryExemptionsMarker, 123)) r.AllowInjuryExemptions = 0;
+  if (StampOnce(r.ManualEntryMarker, 111)) {
     r.AllowManualEntry = 0;
     r.StartGamesWithManualEntry = 1;
     r.ManualEntryPlayByPlay = 1;
     r.ManualEntryOption = 1;
     r.ManualEntryResultsOnly = 0;
   }
-  if (FirstTime(r.FielderSelectionMarker, 123)) r.RequireFielderSelection = 0;
-  if (FirstTime(r.ExhibitionRulesMarker, 99)) r.ExhibitionRosterRules = 0;
-  if (FirstTime(r.CareerStatsMarker, 99)) r.DisplayCareerStats = 1;
-  if (FirstTime(r.PhotoRatioMarker, 199)) r.PhotoHeightChoice = 5;
-  if (FirstTime(r.PauseDefaultsMarker, 99)) ApplyPauseDefaults(r);
-  if (FirstTime(r.EncyclopediaMarker, 199)) r.LeagueEncyclopedia = ClampToByte(c.CurrentEncyclopedia);
-  if (FirstTime(r.ValueMinimumMarker, 71)) {
+  if (StampOnce(r.FielderSelectionMarker, 123)) r.RequireFielderSelection = 0;
+  if (StampOnce(r.ExhibitionRulesMarker, 99)) r.ExhibitionRosterRules = 0;
+  if (StampOnce(r.CareerStatsMarker, 99)) r.DisplayCareerStats = 1;
+  if (StampOnce(r.PhotoRatioMarker, 199)) r.PhotoHeightChoice = 5;
+  if (StampOnce(r.PauseDefaultsMarker, 99)) ApplyPauseDefaults(r);
+  if (StampOnce(r.EncyclopediaMarker, 199)) r.LeagueEncyclopedia = ClampToByte(c.CurrentEncyclopedia);
+  if (StampOnce(r.ValueMinimumMarker, 71)) {
     r.ValueMinimum = 76 + (c.EditionYear > 2026 ? 2 * (c.EditionYear - 2026) : 0);
   }
-  if (FirstTime(r.MixedEraMarker, 99)) r.MixedEraYear = 1;
-  if (FirstTime(r.UsageExceptionMarker, 199)) {
+  if (StampOnce(r.MixedEraMarker, 99)) r.MixedEraYear = 1;
+  if (StampOnce(r.UsageExceptionMarker, 199)) {
     r.UsageExceptionOPS = 0;
     r.UsageExceptionWHIP = 999;
   }
-  if (FirstTime(r.RankDisplayMarker, 99)) r.PlayerRankDisplay = 0;
-  if (FirstTime(r.ZipDateMarker, 99)) r.ZipDateInName = 1;
-  if (FirstTime(r.ClocksMarker, 123)) {
+  if (StampOnce(r.RankDisplayMarker, 99)) r.PlayerRankDisplay = 0;
+  if (StampOnce(r.ZipDateMarker, 99)) r.ZipDateInName = 1;
+  if (StampOnce(r.ClocksMarker, 123)) {
     const bool modern = c.SeasonOfTeam1 > 2022;
     r.BatterPitcherClocks = modern ? 1 : 0;
     r.MaxPickoffAttempts = modern ? 2 : 0;
   }
-  if (FirstTime(r.ExportNameMarker, 99)) {
+  if (StampOnce(r.ExportNameMarker, 99)) {
     r.ExportNameOption = 1;
     r.ExportName.Set("MyExportName");
   }
-  if (FirstTime(r.ZipNameMarker, 123)) {
+  if (StampOnce(r.ZipNameMarker, 123)) {
     r.ZipNameOption = 2;
     r.LeagueZipName.Set("LeagueZip");
   }
-  if (FirstTime(r.ReliefRuleMarker, 99)) r.ReliefRuleOption = c.SeasonOfTeam1 > 2021 ? 1 : 0;
-  if (FirstTime(r.EjectionsMarker, 99)) r.Ejections = 1;
-  if (FirstTime(r.UsageAlertMarker, 99)) r.UsageAlert = 1;
-  if (FirstTime(r.DurabilityMarker, 99)) r.UniversalDurability = 0;
+  if (StampOnce(r.ReliefRuleMarker, 99)) r.ReliefRuleOption = c.SeasonOfTeam1 > 2021 ? 1 : 0;
+  if (StampOnce(r.EjectionsMarker, 99)) r.Ejections = 1;
+  if (StampOnce(r.UsageAlertMarker, 99)) r.UsageAlert = 1;
+  if (StampOnce(r.DurabilityMarker, 99)) r.UniversalDurability = 0;
 }
 
 // Rows 24 to 61.
 void ApplyMiddleDefaults(LeagueRulesRecord& r, const RulesContext& c) {
   const int season = c.SeasonOfTeam1;
   ApplyDivisionNames(r, season);
-  if (FirstTime(r.HighlightLeadersMarker, 222)) r.HighlightDivisionLeaders = 1;
-  if (FirstTime(r.RelieverRulesMarker, 77)) r.MinimumBattersFaced = season > 2019 ? 3 : 1;
-  if (FirstTime(r.MoundTripsMarker, 99)) {
+  if (StampOnce(r.HighlightLeadersMarker, 222)) r.HighlightDivisionLeaders = 1;
+  if (StampOnce(r.RelieverRulesMarker, 77)) r.MinimumBattersFaced = season > 2019 ? 3 : 1;
+  if (StampOnce(r.MoundTripsMarker, 99)) {
     if (c.SeasonOfSide1 > 2019) {
       r.MoundTrips = 5;
     } else if (c.SeasonOfSide1 > 2016) {
       r.MoundTrips = 6;
     }
   }
-  if (FirstTime(r.OutcomeBoxMarker, 123)) r.ShowOutcomeBox = 0;
-  if (FirstTime(r.UsageCarryOverMarker, 99)) r.UsageCarryOver = 0;
-  if (FirstTime(r.ExtraInningsMarker, 99)) r.ExtraInningsRunnerOn2nd = 0;
-  if (FirstTime(r.HideRealStatsMarker, 99)) r.HideRealStats = 0;
-  if (FirstTime(r.PitcherLimitsMarker, 111)) {
+  if (StampOnce(r.OutcomeBoxMarker, 123)) r.ShowOutcomeBox = 0;
+  if (StampOnce(r.UsageCarryOverMarker, 99)) r.UsageCarryOver = 0;
+  if (StampOnce(r.ExtraInningsMarker, 99)) r.ExtraInningsRunnerOn2nd = 0;
+  if (StampOnce(r.HideRealStatsMarker, 99)) r.HideRealStats = 0;
+  if (StampOnce(r.PitcherLimitsMarker, 111)) {
     const bool modern = c.SeasonOfSide1 > 2019;
     r.PitcherMaxOpeningDay = modern ? 13 : 0;
     r.PitcherMaxMidSeason = modern ? 13 : 0;
     r.PitcherMaxSeptember = modern ? 14 : 0;
     r.PitcherMaxPlayoffs = modern ? 13 : 0;
   }
-  if (FirstTime(r.RecapMarker, 99)) {
+  if (StampOnce(r.RecapMarker, 99)) {
     r.RecapTeamChoice = 0;
     r.RecapBoxScore = 0;
     r.RecapGameRecap = 1;
   }
-  if (FirstTime(r.SalaryScaleMarker, 199)) r.SalaryScale = 0;
-  if (FirstTime(r.LogoMarker, 99)) r.LeagueLogoFile.Set("LeagueLogo.jpg");
-  if (FirstTime(r.BoxStampMarker, 99)) r.BoxDateTimeStamp = 1;
-  if (FirstTime(r.DraftEligibilityMarker, 199)) {
+  if (StampOnce(r.SalaryScaleMarker, 199)) r.SalaryScale = 0;
+  if (StampOnce(r.LogoMarker, 99)) r.LeagueLogoFile.Set("LeagueLogo.jpg");
+  if (StampOnce(r.BoxStampMarker, 99)) r.BoxDateTimeStamp = 1;
+  if (StampOnce(r.DraftEligibilityMarker, 199)) {
     const std::int16_t limits[] = {0, 9999, 0, 9999, 0, 99, 0, 9999};
     for (int i = 1; i <= 8; ++i) r.DraftEligibilityLimits[i] = limits[i - 1];
   }
-  if (FirstTime(r.RulesTabMarker, 11)) r.RulesTab = 0;
-  if (FirstTime(r.QuickPitchMarker, 99)) r.AllowQuickPitchHit = 1;
-  if (FirstTime(r.NoPitchIBBMarker, 99)) {
+  if (StampOnce(r.RulesTabMarker, 11)) r.RulesTab = 0;
+  if (StampOnce(r.QuickPitchMarker, 99)) r.AllowQuickPitchHit = 1;
+  if (StampOnce(r.NoPitchIBBMarker, 99)) {
     r.NoPitchIBB = (season > 2016 || IsProjectionFolderName(c.LeagueFolder)) ? 1 : 0;
   }
   ApplyReviewDefaults(r, season);
-  if (FirstTime(r.OutfieldersMarker, 99)) r.OutfieldersOutOfPosition = 0;
-  if (FirstTime(r.DiveOptionsMarker, 99)) r.DiveAndRiskyPlayOptions = 1;
-  if (FirstTime(r.GenericSplitMarker, 99)) r.GenericSplitChoice = 1;
-  if (FirstTime(r.AnalysisMarker, 99)) {
+  if (StampOnce(r.OutfieldersMarker, 99)) r.OutfieldersOutOfPosition = 0;
+  if (StampOnce(r.DiveOptionsMarker, 99)) r.DiveAndRiskyPlayOptions = 1;
+  if (StampOnce(r.GenericSplitMarker, 99)) r.GenericSplitChoice = 1;
+  if (StampOnce(r.AnalysisMarker, 99)) {
     r.ShowRunnerSuccess = 1;
     r.ShowRunnerSuccess2 = 1;
     r.ShowStealSuccess = 1;
     r.PitchClock = 0;
     r.ShowEstimatedPitchCounts = 1;
   }
-  if (FirstTime(r.TickerMarker, 99)) r.TenMinuteTicker = 0;
-  if (FirstTime(r.BaseAdvancementMarker, 99)) r.BaseAdvancementOption = 3;
+  if (StampOnce(r.TickerMarker, 99)) r.TenMinuteTicker = 0;
+  if (StampOnce(r.BaseAdvancementMarker, 99)) r.BaseAdvancementOption = 3;
   r.ScheduleSeasonYear = ClampToInt16(c.FirstInLeagueSeason);
   if (r.InningsMarker != 11 || r.RulesInnings < 6 || r.RulesInnings > 9) r.RulesInnings = 9;
   r.InningsMarker = 11;
-  if (FirstTime(r.DoubleheaderInningsMarker, 99)) r.DoubleheaderInnings = 9;
-  if (FirstTime(r.FavoriteTeamsMarker, 99)) {
+  if (StampOnce(r.DoubleheaderInningsMarker, 99)) r.DoubleheaderInnings = 9;
+  if (StampOnce(r.FavoriteTeamsMarker, 99)) {
     for (auto& flag : r.FavoriteTeamFlags) flag = 0;
   }
   if (r.HighlightAllTeams > 1) r.HighlightAllTeams = 0;
@@ -250,14 +244,14 @@ void ApplyMiddleDefaults(LeagueRulesRecord& r, const RulesContext& c) {
     r.League1Name.Set("NL");
     r.League2Name.Set("AL");
   }
-  if (FirstTime(r.GameEraResetMarker, 99)) r.RulesGameEra = 0;
-  if (FirstTime(r.PitchByPitchMarker, 1)) {
+  if (StampOnce(r.GameEraResetMarker, 99)) r.RulesGameEra = 0;
+  if (StampOnce(r.PitchByPitchMarker, 1)) {
     r.PitchByPitchBasesEmpty = 0;
     r.PitchByPitchScoreWithin = 0;
     r.PitchByPitchRunnersOn = 0;
     r.LeaguePitchByPitch = 0;
   }
-  if (FirstTime(r.AllTimeRecordsMarker, 1)) r.ApplyAllTimeRecords = 1;
+  if (StampOnce(r.AllTimeRecordsMarker, 1)) r.ApplyAllTimeRecords = 1;
   ApplyRosterDefaults(r, season);
 }
 
@@ -269,34 +263,34 @@ bool HoldsProjectionLate(const std::string& folder) {
 // Rows 63 to 87.
 void ApplyLateDefaults(LeagueRulesRecord& r, const RulesContext& c) {
   const int season = c.SeasonOfTeam1;
-  if (FirstTime(r.PlayoffFormatMarker, 111)) {
+  if (StampOnce(r.PlayoffFormatMarker, 111)) {
     r.TravelOptions983 = {};
     r.TravelPattern3 = r.TravelOption986 = r.TravelPattern5 = r.TravelOption988 = 0;
     r.TravelPattern7 = r.TravelOption990 = r.TravelPattern9 = 0;
     r.TravelPattern5 = 1;
   }
   if (r.AlternateRealityRatings > 1) r.AlternateRealityRatings = 0;
-  if (FirstTime(r.AlternateRealityMarker, 99)) r.AlternateRealityRatings = 0;
+  if (StampOnce(r.AlternateRealityMarker, 99)) r.AlternateRealityRatings = 0;
   ZeroToOne(r.PitchingQualifierBasis);
   r.RulesScheduleName.Set(r.RulesScheduleName.Str());
   if (r.RulesSeasonGames == 0 && season >= 1876 && season <= 2050) {
     r.RulesSeasonGames = ClampToInt16(c.EraSeasonGames);
   }
-  if (FirstTime(r.GameScreenOptionMarker, 199)) r.GameScreenOption = 1;
-  if (FirstTime(r.OneGameInjuriesMarker, 99)) r.OneGameInjuries = 1;
-  if (FirstTime(r.WindowChoice474Marker, 99)) r.WindowChoice474 = 1;
-  if (FirstTime(r.WindowChoice472Marker, 99)) r.WindowChoice472 = 1;
-  if (FirstTime(r.WarnOnPaceMarker, 99)) r.WarnOnPaceRealLife = 1;
-  if (FirstTime(r.WarnExceededMarker, 99)) r.WarnExceededRealLife = 1;
-  if (FirstTime(r.WarnRestMarker, 99)) r.WarnRequiredRest = 1;
-  if (FirstTime(r.WarnCatchingMarker, 99)) r.WarnCatchingStreak = 1;
-  if (FirstTime(r.RequireRestMarker, 99)) r.RequireRest = 1;
-  if (FirstTime(r.ComputerGMMarker, 99)) r.ComputerGMOn = 1;
+  if (StampOnce(r.GameScreenOptionMarker, 199)) r.GameScreenOption = 1;
+  if (StampOnce(r.OneGameInjuriesMarker, 99)) r.OneGameInjuries = 1;
+  if (StampOnce(r.WindowChoice474Marker, 99)) r.WindowChoice474 = 1;
+  if (StampOnce(r.WindowChoice472Marker, 99)) r.WindowChoice472 = 1;
+  if (StampOnce(r.WarnOnPaceMarker, 99)) r.WarnOnPaceRealLife = 1;
+  if (StampOnce(r.WarnExceededMarker, 99)) r.WarnExceededRealLife = 1;
+  if (StampOnce(r.WarnRestMarker, 99)) r.WarnRequiredRest = 1;
+  if (StampOnce(r.WarnCatchingMarker, 99)) r.WarnCatchingStreak = 1;
+  if (StampOnce(r.RequireRestMarker, 99)) r.RequireRest = 1;
+  if (StampOnce(r.ComputerGMMarker, 99)) r.ComputerGMOn = 1;
   if (r.ComputerGMOn > 1) r.ComputerGMOn = 1;
-  if (FirstTime(r.UsageCarryOverMarker2, 123)) r.UsageCarryOver = 1;
+  if (StampOnce(r.UsageCarryOverMarker2, 123)) r.UsageCarryOver = 1;
   ApplyPenaltyDefaults(r);
   ZeroToOne(r.BattingQualifierBasis);
-  if (FirstTime(r.RunnerSuccessMarker, 99)) r.ShowRunnerSuccess = 1;
+  if (StampOnce(r.RunnerSuccessMarker, 99)) r.ShowRunnerSuccess = 1;
   if (r.PitchClock > 5) r.PitchClock = 0;
   for (std::uint8_t* b : {&r.ShowEstimatedPitchCounts, &r.ShowRunnerSuccess2, &r.ShowStealSuccess}) {
     if (*b > 1) *b = 1;
@@ -306,20 +300,20 @@ void ApplyLateDefaults(LeagueRulesRecord& r, const RulesContext& c) {
     r.ProjectionSeasonYear = ClampToInt16(season);
   }
   if (r.AutoplayDisplayChoice >= 3) r.AutoplayDisplayChoice = 1;
-  if (FirstTime(r.SuspensionsMarker, 99)) r.Suspensions = 1;
+  if (StampOnce(r.SuspensionsMarker, 99)) r.Suspensions = 1;
   if (r.UseDailyLineups == 1) r.Suspensions = 0;
-  if (FirstTime(r.GameFilmsMarker, 123)) {
+  if (StampOnce(r.GameFilmsMarker, 123)) {
     r.GameFilmsComputer = 1;
     r.GameFilmsHuman = 1;
   }
-  if (FirstTime(r.GameEraMarker, 1)) r.RulesGameEra = 0;
-  if (FirstTime(r.StandingsMarker, 222)) r.StandingsOneDivision = season <= 1899 ? 1 : 0;
-  if (FirstTime(r.ParkEffectsMarker, 99)) r.ParkEffects = 1;
-  if (FirstTime(r.RainMarker, 99)) {
+  if (StampOnce(r.GameEraMarker, 1)) r.RulesGameEra = 0;
+  if (StampOnce(r.StandingsMarker, 222)) r.StandingsOneDivision = season <= 1899 ? 1 : 0;
+  if (StampOnce(r.ParkEffectsMarker, 99)) r.ParkEffects = 1;
+  if (StampOnce(r.RainMarker, 99)) {
     r.RainDelays = 1;
     r.Rainouts = 1;
   }
-  if (FirstTime(r.EditEPCMarker, 99)) r.EditEPC = 1;
+  if (StampOnce(r.EditEPCMarker, 99)) r.EditEPC = 1;
   if (r.EditEPC > 1) r.EditEPC = 1;
 }
 

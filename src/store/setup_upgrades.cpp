@@ -12,6 +12,7 @@
 #include "store/file_error.h"
 #include "store/numbers.h"
 #include "store/state.h"
+#include "store/stamp_marker.h"
 
 namespace zephra::store {
 
@@ -22,15 +23,6 @@ constexpr std::int32_t kWhite = 16777215;
 constexpr std::int32_t kDarkGreen = 16384;
 constexpr std::int32_t kDarkRed = 128;
 constexpr std::int32_t kRed = 192;
-
-// True once per record: stores the marker's value when it does not hold it
-// yet, so the caller gives the marker's group its defaults.
-template <class T>
-bool Upgrade(T& marker, int value) {
-  if (marker == value) return false;
-  marker = static_cast<T>(value);
-  return true;
-}
 
 template <class Array>
 void Fill(Array& bytes, std::uint8_t value) {
@@ -258,22 +250,22 @@ void ApplyFirstRunDefaults(SetupRecord& r) {
 void UpgradeSetupRecord(SetupRecord& r) {
   r.EveryLoadOption26672 = 1;
 
-  if (Upgrade(r.BaseAndFieldManagerDecisionsMarker, 123)) r.BaseAndFieldManagerDecisions = 0;
-  if (Upgrade(r.GameDisplayOptionPitchSpeedRadarMarker, 99)) r.GameDisplayOptionPitchSpeedRadar = 1;
-  if (Upgrade(r.LineupDesignMarker, 155)) r.LineupDesignChoice = 4;
-  if (Upgrade(r.StatBoxFontMarker, 181)) {
+  if (StampOnce(r.BaseAndFieldManagerDecisionsMarker, 123)) r.BaseAndFieldManagerDecisions = 0;
+  if (StampOnce(r.GameDisplayOptionPitchSpeedRadarMarker, 99)) r.GameDisplayOptionPitchSpeedRadar = 1;
+  if (StampOnce(r.LineupDesignMarker, 155)) r.LineupDesignChoice = 4;
+  if (StampOnce(r.StatBoxFontMarker, 181)) {
     r.StatBoxFontSizeChoice0 = 2;
     r.StatBoxFontSize = 2;
   }
-  if (Upgrade(r.InningPlusOutBoxMarker, 99)) r.InningPlusOutBox = 1;
-  if (Upgrade(r.InsetPhotoMarker, 177)) {
+  if (StampOnce(r.InningPlusOutBoxMarker, 99)) r.InningPlusOutBox = 1;
+  if (StampOnce(r.InsetPhotoMarker, 177)) {
     r.StatBoxDisplayBatterPitcherInsetPhoto = 1;
     r.StatBoxDisplayInsetPhoto2 = 1;
     r.PlayerPhotoBatter = 0;
     r.PlayerPhotoPitcher = 0;
   }
-  if (Upgrade(r.RosterDisplayOptionMarker, 99)) r.RosterDisplayOption = 1;
-  if (Upgrade(r.PostPlayPlayerCardMarker, 177)) {
+  if (StampOnce(r.RosterDisplayOptionMarker, 99)) r.RosterDisplayOption = 1;
+  if (StampOnce(r.PostPlayPlayerCardMarker, 177)) {
     for (std::uint8_t* item : {&r.PostPlayPlayerCardHomeRuns, &r.PostPlayPlayerCardTriples, &r.PostPlayPlayerCardDoubles,
                                &r.PostPlayPlayerCardStolenBases, &r.PostPlayPlayerCardGreatPlays, &r.PostPlayPlayerCardErrors,
                                &r.PostPlayPlayerCardPoorPlays, &r.PostPlayPlayerCardInjuries, &r.PostPlayPlayerCardMilestones}) {
@@ -281,21 +273,21 @@ void UpgradeSetupRecord(SetupRecord& r) {
     }
     Fill(r.PostPlayCardExtras, 1);
   }
-  if (Upgrade(r.ChatNarrateIncomingMessagesMarker, 99)) r.ChatNarrateIncomingMessages = 1;
-  if (Upgrade(r.GameDisplayOptionScoreboardHomeRunMarker, 99)) r.GameDisplayOptionScoreboardHomeRun = 1;
-  if (Upgrade(r.AnalysisDisplayTypeMarker, 123)) {
+  if (StampOnce(r.ChatNarrateIncomingMessagesMarker, 99)) r.ChatNarrateIncomingMessages = 1;
+  if (StampOnce(r.GameDisplayOptionScoreboardHomeRunMarker, 99)) r.GameDisplayOptionScoreboardHomeRun = 1;
+  if (StampOnce(r.AnalysisDisplayTypeMarker, 123)) {
     r.AnalysisDisplayType = 0;
     r.OutcomeBoxRunInningChoice = 6;
   }
-  if (Upgrade(r.StandingsNameStyleMarker, 177)) {
+  if (StampOnce(r.StandingsNameStyleMarker, 177)) {
     r.StandingsNameStyle = 2;
     r.FavoriteTeamsUpperCase = 1;
   }
-  if (Upgrade(r.StartupScreenMarker, 178)) r.StartupScreenChoice = 0;
-  if (Upgrade(r.FielderFontBoldMarker, 123)) r.FielderFontBold = 1;
+  if (StampOnce(r.StartupScreenMarker, 178)) r.StartupScreenChoice = 0;
+  if (StampOnce(r.FielderFontBoldMarker, 123)) r.FielderFontBold = 1;
   ClampAbove(r.MainOpeningLeagueChoice, 2, 0);
 
-  if (Upgrade(r.PostPlayPopupMarker, 33)) {
+  if (StampOnce(r.PostPlayPopupMarker, 33)) {
     r.PostPlayPopupAllPlayResults = 0;
     r.PostPlayPopupWalks = 0;
     r.PostPlayPopupStrikeouts = 0;
@@ -306,22 +298,22 @@ void UpgradeSetupRecord(SetupRecord& r) {
     r.PostPlayPopupSafeOut = 1;
     r.PostPlayPopupBallStrike = 1;
   }
-  if (Upgrade(r.MatchupMinimumsMarker, 199)) {
+  if (StampOnce(r.MatchupMinimumsMarker, 199)) {
     r.MatchupMinPaChoice = 0;
     r.MatchupMinGChoice = 0;
     r.MatchupMinGSChoice = 0;
     r.MatchupMinIpChoice = 0;
   }
-  if (Upgrade(r.RostersDisplayOpenSlotsMarker, 33)) r.RostersDisplayOpenSlots = 0;
-  if (Upgrade(r.DefaultParkPhotoMarker, 99)) r.DefaultParkPhoto.Set(kStockParkPicture);
-  if (Upgrade(r.PlayerCardRegularSeasonMarker, 99)) {
+  if (StampOnce(r.RostersDisplayOpenSlotsMarker, 33)) r.RostersDisplayOpenSlots = 0;
+  if (StampOnce(r.DefaultParkPhotoMarker, 99)) r.DefaultParkPhoto.Set(kStockParkPicture);
+  if (StampOnce(r.PlayerCardRegularSeasonMarker, 99)) {
     r.PlayerCardRegularSeason = 1;
     r.PlayerCardPlayoffs = 0;
     r.PlayerCardDnpGames = 0;
   }
-  if (Upgrade(r.MainBatterPitcherPhotoSizeMarker, 99)) r.MainBatterPitcherPhotoSizeChoice = 2;
-  if (Upgrade(r.HomeTeamVictorySongMarker, 99)) r.HomeTeamVictorySong = 1;
-  if (Upgrade(r.EncyclopediaSearchMarker, 77)) {
+  if (StampOnce(r.MainBatterPitcherPhotoSizeMarker, 99)) r.MainBatterPitcherPhotoSizeChoice = 2;
+  if (StampOnce(r.HomeTeamVictorySongMarker, 99)) r.HomeTeamVictorySong = 1;
+  if (StampOnce(r.EncyclopediaSearchMarker, 77)) {
     r.EncyclopediaSearchFirstName.Set("");
     r.EncyclopediaSearchLastName.Set("");
     for (auto& team : r.EncyclopediaSearchTeams) team.Set("");
@@ -331,49 +323,49 @@ void UpgradeSetupRecord(SetupRecord& r) {
     r.EncyclopediaZChoice = 0;
     r.EncyclopediaSeasonCareerChoice = 0;
   }
-  if (Upgrade(r.LineupChangeMessagesMarker, 99)) {
+  if (StampOnce(r.LineupChangeMessagesMarker, 99)) {
     r.LineupChangeMessages = 1;
     r.WarnMeBeforeMyPitcherBats = 1;
     r.GamePrefsWindowOption1 = 1;
   }
-  if (Upgrade(r.GameDisplayOptionMilestoneBannerMarker, 99)) r.GameDisplayOptionMilestoneBanner = 1;
-  if (Upgrade(r.StartOfGameCommentsMarker, 99)) r.StartOfGameComments = 1;
-  if (Upgrade(r.GameDisplayOptionPitchTypeMarker, 33)) r.GameDisplayOptionPitchType = 0;
-  if (Upgrade(r.GameDisplayOptionBatterPitcherUsagePenaltyMarker, 99)) {
+  if (StampOnce(r.GameDisplayOptionMilestoneBannerMarker, 99)) r.GameDisplayOptionMilestoneBanner = 1;
+  if (StampOnce(r.StartOfGameCommentsMarker, 99)) r.StartOfGameComments = 1;
+  if (StampOnce(r.GameDisplayOptionPitchTypeMarker, 33)) r.GameDisplayOptionPitchType = 0;
+  if (StampOnce(r.GameDisplayOptionBatterPitcherUsagePenaltyMarker, 99)) {
     r.GameDisplayOptionBatterPitcherUsagePenalty = 1;
   }
-  if (Upgrade(r.NationalAnthemMarker, 99)) {
+  if (StampOnce(r.NationalAnthemMarker, 99)) {
     r.NationalAnthem = 1;
     r.SeventhInningStretch = 1;
   }
 
   ClampAbove(r.RecapFileTypeChoice, 1, 0);
-  if (Upgrade(r.GameDisplayOptionCurrentWeatherMarker, 99)) r.GameDisplayOptionCurrentWeather = 1;
-  if (Upgrade(r.AutoplayPlayHumanGamesLastMarker, 111)) r.AutoplayPlayHumanGamesLast = 0;
-  if (Upgrade(r.ImportColumnsMarker, 99)) {
+  if (StampOnce(r.GameDisplayOptionCurrentWeatherMarker, 99)) r.GameDisplayOptionCurrentWeather = 1;
+  if (StampOnce(r.AutoplayPlayHumanGamesLastMarker, 111)) r.AutoplayPlayHumanGamesLast = 0;
+  if (StampOnce(r.ImportColumnsMarker, 99)) {
     r.ImportColumnSelected = 0;
     r.ImportOption1 = 1;
     r.ImportOption2 = 1;
   }
   ClampAbove(r.LeagueDisplayMode, 2, 0);
-  if (Upgrade(r.ReverseDivisionOrderInStandingsMarker, 22)) r.ReverseDivisionOrderInStandings = 1;
-  if (Upgrade(r.EncyclopediaMaxRecordMarker, 77)) {
+  if (StampOnce(r.ReverseDivisionOrderInStandingsMarker, 22)) r.ReverseDivisionOrderInStandings = 1;
+  if (StampOnce(r.EncyclopediaMaxRecordMarker, 77)) {
     r.EncyclopediaMaxRecordChoice = 3;
     r.EncyclopediaMaxRecordChoice2 = 1;
   }
-  if (Upgrade(r.GameDisplayOptionOnDeckHitterMarker, 99)) r.GameDisplayOptionOnDeckHitter = 1;
-  if (Upgrade(r.PickoffsMarker, 11)) {
+  if (StampOnce(r.GameDisplayOptionOnDeckHitterMarker, 99)) r.GameDisplayOptionOnDeckHitter = 1;
+  if (StampOnce(r.PickoffsMarker, 11)) {
     r.Pickoffs = 1;
     r.OutfieldAssists = 1;
     r.StolenBasesOff = 1;
   }
-  if (Upgrade(r.LimitVideoExtrasMarker, 11)) {
+  if (StampOnce(r.LimitVideoExtrasMarker, 11)) {
     r.LimitVideoExtras = 0;
     r.GameDisplayOptionSpectatorPause = 0;
   }
-  if (Upgrade(r.Volume4Marker, 99)) r.Volume4 = 100;
-  if (Upgrade(r.BoxColorSchemeMarker, 99)) r.BoxColorSchemeChoice = 0;
-  if (Upgrade(r.BoxHeadingsMarker, 91)) {
+  if (StampOnce(r.Volume4Marker, 99)) r.Volume4 = 100;
+  if (StampOnce(r.BoxColorSchemeMarker, 99)) r.BoxColorSchemeChoice = 0;
+  if (StampOnce(r.BoxHeadingsMarker, 91)) {
     static constexpr const char* kBatterHeadings[] = {"Avg", "AB", "R",  "H",  "2B", "3B",
                                                       "HR",  "Rbi", "SB", "OB", "Slug", "OPS"};
     static constexpr const char* kPitcherHeadings[] = {"ERA", "W",   "L",   "Sv",  "IP",   "H",
@@ -383,7 +375,7 @@ void UpgradeSetupRecord(SetupRecord& r) {
       r.PitcherBoxHeadings[i].Set(i <= 12 ? kPitcherHeadings[i - 1] : "");
     }
   }
-  if (Upgrade(r.DisplayOptionsMarker, 199)) {
+  if (StampOnce(r.DisplayOptionsMarker, 199)) {
     r.GamePauseOption = 0;
     r.DisplayOption0 = 0;
     r.DisplayOption1 = 0;
@@ -402,7 +394,7 @@ void UpgradeSetupRecord(SetupRecord& r) {
     r.TabSortDirections[1] = 1;
   }
 
-  if (Upgrade(r.RosterSortMarker, 191)) {
+  if (StampOnce(r.RosterSortMarker, 191)) {
     Fill(r.RosterSortColumns, 2);
     Fill(r.RosterSortDirections, 1);
     for (const auto& [tab, column, direction] : {std::array{0, 5, 2}, {1, 4, 1}, {14, 5, 2}, {15, 12, 2}}) {
@@ -410,18 +402,18 @@ void UpgradeSetupRecord(SetupRecord& r) {
       r.RosterSortDirections[tab] = static_cast<std::uint8_t>(direction);
     }
   }
-  if (Upgrade(r.BoxScoreExtraOptionMarker, 99)) r.BoxScoreExtraOption = 1;
-  if (Upgrade(r.PlayCallBoxTypeMarker, 199)) {
+  if (StampOnce(r.BoxScoreExtraOptionMarker, 99)) r.BoxScoreExtraOption = 1;
+  if (StampOnce(r.PlayCallBoxTypeMarker, 199)) {
     r.PlayCallBoxTypeChoice = 0;
     r.PlayCallBoxSizeChoice = 3;
   }
-  if (Upgrade(r.EncyclopediaTeamBatterSortMarker, 99)) {
+  if (StampOnce(r.EncyclopediaTeamBatterSortMarker, 99)) {
     r.EncyclopediaTeamBatterSort = 0;
     r.EncyclopediaTeamPitcherSort = 0;
   }
-  if (Upgrade(r.RosterPhotosMarker, 99)) r.RosterPhotos = 1;
-  if (Upgrade(r.GameDisplayOptionTeamUniformPhotoMarker, 99)) r.GameDisplayOptionTeamUniformPhoto = 1;
-  if (Upgrade(r.ChalkboardSizeMarker, 123)) {
+  if (StampOnce(r.RosterPhotosMarker, 99)) r.RosterPhotos = 1;
+  if (StampOnce(r.GameDisplayOptionTeamUniformPhotoMarker, 99)) r.GameDisplayOptionTeamUniformPhoto = 1;
+  if (StampOnce(r.ChalkboardSizeMarker, 123)) {
     r.ChalkboardSize = 0;
     r.ChalkBoardIconPosition = 0;
     r.ChalkBoardIconInitials = 0;
@@ -432,7 +424,7 @@ void UpgradeSetupRecord(SetupRecord& r) {
     r.ChalkBoardIconSquare = 0;
   }
   ClampAbove(r.Option17409, 1, 0);
-  if (Upgrade(r.ReportPrinterFontSizeMarker, 99)) r.ReportPrinterFontSize = 9;
+  if (StampOnce(r.ReportPrinterFontSizeMarker, 99)) r.ReportPrinterFontSize = 9;
 
   // Choices no window could have stored mean a damaged record: start over
   // from the first-run defaults.
@@ -440,32 +432,32 @@ void UpgradeSetupRecord(SetupRecord& r) {
       r.PlayerBorderStyleChoice > 9) {
     r.FirstRunMarker = 0;
   }
-  if (Upgrade(r.FirstRunMarker, 77)) ApplyFirstRunDefaults(r);
+  if (StampOnce(r.FirstRunMarker, 77)) ApplyFirstRunDefaults(r);
 
-  if (Upgrade(r.FullScreenLineupDisplayMarker, 123)) r.FullScreenLineupDisplayChoice = 1;
-  if (Upgrade(r.ShortPlayByPlayNoVideoMarker, 123)) r.ShortPlayByPlayNoVideo = 0;
-  if (Upgrade(r.ChalkBoardScaleMarker, 123)) r.ChalkBoardScale = 100;
-  if (Upgrade(r.Volume6Marker, 99)) r.Volume6 = static_cast<std::int16_t>(RoundHalfEven(0.33 * r.Volume1));
-  if (Upgrade(r.RealStandingsColorMarker, 123)) r.RealStandingsColor = kRed;
-  if (Upgrade(r.LineupDisplayTypesMarker, 99)) {
+  if (StampOnce(r.FullScreenLineupDisplayMarker, 123)) r.FullScreenLineupDisplayChoice = 1;
+  if (StampOnce(r.ShortPlayByPlayNoVideoMarker, 123)) r.ShortPlayByPlayNoVideo = 0;
+  if (StampOnce(r.ChalkBoardScaleMarker, 123)) r.ChalkBoardScale = 100;
+  if (StampOnce(r.Volume6Marker, 99)) r.Volume6 = static_cast<std::int16_t>(RoundHalfEven(0.33 * r.Volume1));
+  if (StampOnce(r.RealStandingsColorMarker, 123)) r.RealStandingsColor = kRed;
+  if (StampOnce(r.LineupDisplayTypesMarker, 99)) {
     r.LineupDisplayTypeSmall = r.LineupDisplayTypeOld;
     r.LineupDisplayTypeLarge = r.LineupDisplayTypeOld;
   }
-  if (Upgrade(r.EncyclopediaNamesMarker, 171)) NameEncyclopedias(r);
-  if (Upgrade(r.CareerEncyclopediaFlagsMarker, 99)) {
+  if (StampOnce(r.EncyclopediaNamesMarker, 171)) NameEncyclopedias(r);
+  if (StampOnce(r.CareerEncyclopediaFlagsMarker, 99)) {
     Fill(r.CareerEncyclopediaFlags, 0);
     for (int i = 0; i <= 9; ++i) r.CareerEncyclopediaFlags[i] = r.OldCareerEncyclopediaFlags[i];
   }
-  if (Upgrade(r.InstallRemoveDateSuffixMarker, 99)) r.InstallRemoveDateSuffix = 1;
+  if (StampOnce(r.InstallRemoveDateSuffixMarker, 99)) r.InstallRemoveDateSuffix = 1;
   r.EveryLoadOption16473 = 1;
   r.EveryLoadOption17148 = 0;
   r.EveryLoadOption17149 = 1;
-  if (Upgrade(r.CurrentEncyclopediaMarker, 99)) r.CurrentEncyclopedia = 1;
-  if (Upgrade(r.BoxReportStyleMarker, 99)) {
+  if (StampOnce(r.CurrentEncyclopediaMarker, 99)) r.CurrentEncyclopedia = 1;
+  if (StampOnce(r.BoxReportStyleMarker, 99)) {
     r.BoxReportStyleChoice = 0;
     r.ReportStyleChoice = 1;
   }
-  if (Upgrade(r.GridColorsMarker, 99)) {
+  if (StampOnce(r.GridColorsMarker, 99)) {
     r.RealStandingsColor = kDarkRed;
     r.GridBackColor = kWhite;
     r.GridTextColor = 0;
@@ -475,45 +467,45 @@ void UpgradeSetupRecord(SetupRecord& r) {
 
   ClampAbove(r.BatterLob, 1, 0);
   ClampAbove(r.PinchHitterAnnouncementsOn, 1, 0);
-  if (Upgrade(r.ComputerGameModeMarker, 99)) r.ComputerGameMode = 0;
-  if (Upgrade(r.PbpPhraseFileMarker, 99)) r.PbpPhraseFile.Set(kDefaultPhraseFile);
-  if (Upgrade(r.BoxPrintRecapMarker, 99)) r.BoxPrintRecap = 0;
-  if (Upgrade(r.PlayerPhotoUniformInsteadOfPhotoMarker, 99)) r.PlayerPhotoUniformInsteadOfPhoto = 0;
-  if (Upgrade(r.FieldersLabelUniformNumberMarker, 99)) {
+  if (StampOnce(r.ComputerGameModeMarker, 99)) r.ComputerGameMode = 0;
+  if (StampOnce(r.PbpPhraseFileMarker, 99)) r.PbpPhraseFile.Set(kDefaultPhraseFile);
+  if (StampOnce(r.BoxPrintRecapMarker, 99)) r.BoxPrintRecap = 0;
+  if (StampOnce(r.PlayerPhotoUniformInsteadOfPhotoMarker, 99)) r.PlayerPhotoUniformInsteadOfPhoto = 0;
+  if (StampOnce(r.FieldersLabelUniformNumberMarker, 99)) {
     r.FieldersLabelUniformNumber = 0;
     r.FielderLabelOption = 1;
   }
-  if (Upgrade(r.FullScreenPlayByPlaySizeMarker, 191)) {
+  if (StampOnce(r.FullScreenPlayByPlaySizeMarker, 191)) {
     r.FullScreenPlayByPlaySizeChoice = 2;
     r.StatBoxSizeChoice = 1;
   }
-  if (Upgrade(r.HighlightDivisionLeadersMarker, 11)) r.HighlightDivisionLeaders = 0;
-  if (Upgrade(r.HighlightLeagueLeadersMarker, 222)) r.HighlightLeagueLeaders = 0;
-  if (Upgrade(r.ScreenNameMarker, 99)) r.ScreenName.Set("");
+  if (StampOnce(r.HighlightDivisionLeadersMarker, 11)) r.HighlightDivisionLeaders = 0;
+  if (StampOnce(r.HighlightLeagueLeadersMarker, 222)) r.HighlightLeagueLeaders = 0;
+  if (StampOnce(r.ScreenNameMarker, 99)) r.ScreenName.Set("");
 
   if (r.ScreenName.Str().empty()) r.ScreenName.Set(kDefaultScreenName);
 
-  if (Upgrade(r.GameIconsMarker, 111)) {
+  if (StampOnce(r.GameIconsMarker, 111)) {
     r.GameDisplayOptionGreatPoorPlayIcon = 1;
     r.GameDisplayOptionEjectionIcon = 1;
     r.GameDisplayOptionInjuryIcon = 1;
   }
-  if (Upgrade(r.ScoreBoardName1Marker, 111)) {
+  if (StampOnce(r.ScoreBoardName1Marker, 111)) {
     r.ScoreBoardNameChoice1 = 0;
     r.ScoreBoardNameChoice2 = 1;
   }
-  if (Upgrade(r.MainLeaderPictureMarker, 111)) r.MainLeaderPictureChoice = 1;
-  if (Upgrade(r.MainStandingsPictureMarker, 99)) r.MainStandingsPictureChoice = 0;
-  if (Upgrade(r.PlayerPhotosOnMarker, 99)) r.PlayerPhotosOn = 1;
-  if (Upgrade(r.BoxScoreFontMarker, 99)) r.BoxScoreFont = 1;
-  if (Upgrade(r.BoxStyleMarker, 11)) r.BoxStyleChoice = 1;
-  if (Upgrade(r.GreatPlaysMarker, 11)) r.GreatPlays = 1;
-  if (Upgrade(r.GameDisplayOptionManagerPhotoMarker, 11)) r.GameDisplayOptionManagerPhoto = 1;
+  if (StampOnce(r.MainLeaderPictureMarker, 111)) r.MainLeaderPictureChoice = 1;
+  if (StampOnce(r.MainStandingsPictureMarker, 99)) r.MainStandingsPictureChoice = 0;
+  if (StampOnce(r.PlayerPhotosOnMarker, 99)) r.PlayerPhotosOn = 1;
+  if (StampOnce(r.BoxScoreFontMarker, 99)) r.BoxScoreFont = 1;
+  if (StampOnce(r.BoxStyleMarker, 11)) r.BoxStyleChoice = 1;
+  if (StampOnce(r.GreatPlaysMarker, 11)) r.GreatPlays = 1;
+  if (StampOnce(r.GameDisplayOptionManagerPhotoMarker, 11)) r.GameDisplayOptionManagerPhoto = 1;
   // A speed outside the slider's range is brought back into it; the other
   // narrator settings are the user's and stay.
   if (r.NarratorSpeed > 10) r.NarratorSpeed = 10;
   if (r.NarratorSpeed < 0) r.NarratorSpeed = 0;
-  if (Upgrade(r.NarratorMarker, 123)) {
+  if (StampOnce(r.NarratorMarker, 123)) {
     r.NarratorOn = 1;
     r.Volume5 = 50;
     r.BatterAnnouncementChoice = 1;
@@ -528,16 +520,16 @@ void UpgradeSetupRecord(SetupRecord& r) {
   }
   if (r.NarratorInningRecap == 1) r.InningRecapOn = 1;
 
-  if (Upgrade(r.VoiceMarker, 111)) r.VoiceChoice = 0;
-  if (Upgrade(r.PlayerCardHistorySeasonsMarker, 111)) {
+  if (StampOnce(r.VoiceMarker, 111)) r.VoiceChoice = 0;
+  if (StampOnce(r.PlayerCardHistorySeasonsMarker, 111)) {
     r.PlayerCardHistorySeasonsChoice = 0;
     r.PlayerCardEncyclopediaZChoice = 1;
   }
-  if (Upgrade(r.ComputerManagesBothDefensesMarker, 111)) {
+  if (StampOnce(r.ComputerManagesBothDefensesMarker, 111)) {
     r.ComputerManagesBothDefenses = 0;
     r.ComputerManagesBothOffenses = 0;
   }
-  if (Upgrade(r.BoxStatsMarker, 111)) {
+  if (StampOnce(r.BoxStatsMarker, 111)) {
     r.BoxPrintMainBox = 1;
     r.BoxPrintPlayByPlay = 0;
     r.BoxPrintScoreSheet = 0;
@@ -560,7 +552,7 @@ void UpgradeSetupRecord(SetupRecord& r) {
   for (int i = 0; i <= 10; ++i) {
     if (r.TeamReportsBattingSort[i] > 20 || r.TeamReportsPitchingSort[i] > 20) r.TeamReportsMarker = 0;
   }
-  if (Upgrade(r.TeamReportsMarker, 22)) {
+  if (StampOnce(r.TeamReportsMarker, 22)) {
     r.TeamReportsOption = 0;
     r.TeamReportsBattingChoice = 1;
     r.TeamReportsPitchingChoice = 0;
@@ -573,7 +565,7 @@ void UpgradeSetupRecord(SetupRecord& r) {
 
   narration::LoadReportNames();
 
-  if (Upgrade(r.DatabaseFiltersMarker, 77)) {
+  if (StampOnce(r.DatabaseFiltersMarker, 77)) {
     Fill(r.DatabaseBatMinChoices, 0);
     Fill(r.DatabasePitchMinChoices, 0);
     Fill(r.DatabaseWhatIfValues, 0);
