@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "store/era_table_loader.h"
-#include "store/park_loader.h"
-#include "store/setup_markers.h"
+#include "store/eras_parks/era_table_loader.h"
+#include "store/eras_parks/park_loader.h"
+#include "store/setup/setup_markers.h"
 #include "store/state.h"
 #include "support/temp_folder.h"
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "store/league_team_loader.h"
-#include "store/record_file.h"
+#include "store/league/league_team_loader.h"
+#include "store/records/record_file.h"
 #include "store/state.h"
 #include "support/temp_folder.h"
 

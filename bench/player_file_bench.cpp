@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "store/league_players.h"
-#include "store/record_file.h"
+#include "store/league/league_players.h"
+#include "store/records/record_file.h"
 #include "store/state.h"
 #include "support/temp_folder.h"
 

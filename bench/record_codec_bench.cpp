@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "store/indexed_array.h"
-#include "store/record_codec.h"
+#include "store/records/indexed_array.h"
+#include "store/records/record_codec.h"
 
 namespace zephra::store {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "store/setup_file.h"
+#include "store/setup/setup_file.h"
 #include "store/state.h"
 #include "support/temp_folder.h"
 

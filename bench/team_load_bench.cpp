@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "store/game_score_record.h"
-#include "store/record_file.h"
+#include "store/records/game_score_record.h"
+#include "store/records/record_file.h"
 #include "store/sides.h"
 #include "store/state.h"
-#include "store/team_loader.h"
-#include "store/team_saver.h"
+#include "store/team_load/team_loader.h"
+#include "store/team_load/team_saver.h"
 #include "support/temp_folder.h"
 #include "support/test_league.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "store/combo_player_scan.h"
-#include "store/league_teams.h"
-#include "store/record_file.h"
+#include "store/stats/combo_player_scan.h"
+#include "store/league/league_teams.h"
+#include "store/records/record_file.h"
 #include "store/state.h"
 #include "support/temp_folder.h"
 

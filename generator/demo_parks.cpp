@@ -2,10 +2,10 @@
 
 #include <fstream>
 
-#include "store/park_defaults.h"
-#include "store/park_layout_record.h"
-#include "store/park_record.h"
-#include "store/record_file.h"
+#include "store/eras_parks/park_defaults.h"
+#include "store/records/park_layout_record.h"
+#include "store/records/park_record.h"
+#include "store/records/record_file.h"
 #include "store/state.h"
 
 namespace zephra::generator {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "store/playoffs.h"
+#include "store/league/playoffs.h"
 
 namespace zephra::generator {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "store/schedule_record.h"
+#include "store/records/schedule_record.h"
 
 // A balanced schedule: every team plays only its own league, its division
 // rivals more often than the other division, home and away evenly.

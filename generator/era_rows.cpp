@@ -1,6 +1,6 @@
 #include "generator/era_rows.h"
 
-#include "store/era_tables.h"
+#include "store/eras_parks/era_tables.h"
 
 namespace zephra::generator {
 

@@ -10,8 +10,8 @@
 #include "generator/demo_league.h"
 #include "generator/era_rows.h"
 #include "generator/teams_csv.h"
-#include "store/era_table_loader.h"
-#include "store/era_tables.h"
+#include "store/eras_parks/era_table_loader.h"
+#include "store/eras_parks/era_tables.h"
 #include "store/random.h"
 #include "store/state.h"
 

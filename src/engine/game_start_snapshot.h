@@ -1,8 +1,8 @@
 #pragma once
 
-#include "store/indexed_array.h"
+#include "store/records/indexed_array.h"
 #include "store/sides.h"
-#include "store/stat_lines.h"
+#include "store/records/stat_lines.h"
 
 namespace zephra::engine {
 

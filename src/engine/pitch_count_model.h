@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/indexed_array.h"
+#include "store/records/indexed_array.h"
 #include "store/sides.h"
 
 namespace zephra::engine {

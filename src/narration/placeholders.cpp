@@ -2,7 +2,7 @@
 #include "narration/report_names.h"
 #include "narration/startup_tables.h"
 #include "narration/team_time_zone.h"
-#include "store/league_teams.h"
+#include "store/league/league_teams.h"
 
 namespace zephra::narration {
 

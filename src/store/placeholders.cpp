@@ -1,4 +1,4 @@
-#include "store/league_services.h"
+#include "store/league/league_services.h"
 
 namespace zephra::store {
 

@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <string>
 
-#include "store/indexed_array.h"
-#include "store/pitch_count_record.h"
-#include "store/player_record.h"
-#include "store/player_record2.h"
-#include "store/player_record3.h"
-#include "store/playoff_stats_record.h"
+#include "store/records/indexed_array.h"
+#include "store/records/pitch_count_record.h"
+#include "store/records/player_record.h"
+#include "store/records/player_record2.h"
+#include "store/records/player_record3.h"
+#include "store/records/playoff_stats_record.h"
 
 namespace zephra::store {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "store/record_file.h"
+#include "store/records/record_file.h"
 
 namespace zephra::store {
 

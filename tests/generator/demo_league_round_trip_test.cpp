@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "store/era_table_loader.h"
-#include "store/league_opening.h"
-#include "store/league_team_loader.h"
-#include "store/league_teams.h"
-#include "store/park_loader.h"
-#include "store/record_file.h"
-#include "store/shipped_files.h"
+#include "store/eras_parks/era_table_loader.h"
+#include "store/league/league_opening.h"
+#include "store/league/league_team_loader.h"
+#include "store/league/league_teams.h"
+#include "store/eras_parks/park_loader.h"
+#include "store/records/record_file.h"
+#include "store/setup/shipped_files.h"
 #include "store/sides.h"
 #include "store/state.h"
-#include "store/team_loader.h"
-#include "store/team_saver.h"
+#include "store/team_load/team_loader.h"
+#include "store/team_load/team_saver.h"
 #include "support/data_tree_test.h"
 
 namespace zephra::generator {

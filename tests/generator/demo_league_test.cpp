@@ -5,11 +5,11 @@
 
 #include "generator/demo_league.h"
 #include "generator/demo_schedule.h"
-#include "store/league_opening.h"
-#include "store/league_team_loader.h"
-#include "store/league_teams.h"
-#include "store/record_file.h"
-#include "store/schedule.h"
+#include "store/league/league_opening.h"
+#include "store/league/league_team_loader.h"
+#include "store/league/league_teams.h"
+#include "store/records/record_file.h"
+#include "store/league/schedule.h"
 #include "store/state.h"
 #include "support/tiny_league_test.h"
 

@@ -3,7 +3,7 @@
 #include "generator/demo_names.h"
 #include "generator/demo_players.h"
 #include "generator/era_rows.h"
-#include "store/era_tables.h"
+#include "store/eras_parks/era_tables.h"
 #include "support/store_test.h"
 
 namespace zephra::generator {

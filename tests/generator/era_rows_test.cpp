@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "generator/era_rows.h"
-#include "store/era_table_loader.h"
-#include "store/era_tables.h"
+#include "store/eras_parks/era_table_loader.h"
+#include "store/eras_parks/era_tables.h"
 #include "store/numbers.h"
-#include "store/record_codec.h"
+#include "store/records/record_codec.h"
 #include "store/state.h"
 #include "support/store_test.h"
 

@@ -4,10 +4,10 @@
 #include <fstream>
 
 #include "shell/startup.h"
-#include "store/era_tables.h"
-#include "store/league_tables.h"
-#include "store/league_teams.h"
-#include "store/park_tables.h"
+#include "store/eras_parks/era_tables.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
+#include "store/eras_parks/park_tables.h"
 #include "support/data_tree_test.h"
 
 namespace zephra::shell {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "store/record_codec.h"
+#include "store/records/record_codec.h"
 
 namespace zephra::test {
 

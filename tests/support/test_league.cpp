@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "store/league_teams.h"
-#include "store/manager_record.h"
-#include "store/pitch_count_record.h"
-#include "store/player_record.h"
-#include "store/player_record2.h"
-#include "store/player_record3.h"
-#include "store/playoff_stats_record.h"
-#include "store/record_file.h"
-#include "store/team_lineup_record.h"
-#include "store/team_record.h"
-#include "store/team_sounds_record.h"
+#include "store/league/league_teams.h"
+#include "store/records/manager_record.h"
+#include "store/records/pitch_count_record.h"
+#include "store/records/player_record.h"
+#include "store/records/player_record2.h"
+#include "store/records/player_record3.h"
+#include "store/records/playoff_stats_record.h"
+#include "store/records/record_file.h"
+#include "store/records/team_lineup_record.h"
+#include "store/records/team_record.h"
+#include "store/records/team_sounds_record.h"
 
 namespace zephra::test {
 

@@ -1,0 +1,172 @@
+#include "store/eras_parks/era_table_loader.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "store/setup/edition.h"
+#include "store/eras_parks/era_league_five.h"
+#include "store/eras_parks/era_tables.h"
+#include "store/file_error.h"
+#include "store/setup/folders_state.h"
+#include "store/numbers.h"
+#include "store/records/record_file.h"
+#include "store/setup/setup_markers.h"
+#include "store/write_if_changed.h"
+
+namespace zephra::store {
+
+namespace {
+
+constexpr int kDoublePlayMarkerSet = 99;
+constexpr int kExtensionMarkerSet = 191;
+
+RecordFile EraFile() { return RecordFile(Folders().ProgramFolder / kEraFile, kEraRecordLength); }
+
+// A percentage kept to three decimals, a half rounded away from zero.
+double ThreeDecimals(double value) { return Val(FormatNumber(value, "#.000")); }
+
+void ReadFileRows(EraTables& eras) {
+  std::vector<EraRecord> records;
+  EraFile().ReadAll(kEraFileRecords, records);
+  std::size_t i = 0;
+  for (int season = kFirstEraSeason; season <= kLastEraFileSeason; ++season) {
+    for (int league = 1; league <= kEraLeagues; ++league) eras.Rows(league, season) = records[i++];
+  }
+}
+
+// Recent seasons whose error rate was not recorded take the season before.
+void RepairRecentErrorRates(EraTables& eras) {
+  for (int season = 2010; season <= 2050; ++season) {
+    for (int league = 1; league <= kEraLeagues; ++league) {
+      EraRecord& row = eras.Rows(league, season);
+      if (row.ErrorRate < 5) row.ErrorRate = eras.Rows(league, season - 1).ErrorRate;
+    }
+  }
+}
+
+void DeriveRow(EraTables& eras, int league, int season) {
+  EraRecord& row = eras.Rows(league, season);
+  if (league == 1) row.EraName.Set("National");
+  if (league == 2) row.EraName.Set("American");
+
+  row.LeagueAverage = ThreeDecimals(row.HitsRate / 1000);
+  const double plateAppearances = 1000 + row.HitByPitchRate + row.WalkRate + row.SacrificeFlyRate;
+  row.LeagueOnBase = plateAppearances > 0
+                         ? ThreeDecimals((row.WalkRate + row.HitByPitchRate + row.HitsRate) / plateAppearances)
+                         : 0;
+  row.LeagueSlugging = ThreeDecimals(
+      (row.HitsRate + row.DoublesRate + 2 * row.TriplesRate + 3 * row.HomeRunRate) / 1000);
+
+  if (season > kFirstEraSeason) {
+    const EraRecord& first = eras.Rows(1, season);
+    if (row.StolenBaseRate == 0) row.StolenBaseRate = first.StolenBaseRate;
+    if (row.RunsPerGame < 1) row.RunsPerGame = first.RunsPerGame;
+    const EraRecord& before = eras.Rows(league, season - 1);
+    if (row.StolenBaseRate < 1) row.StolenBaseRate = before.StolenBaseRate;
+    if (row.RunsPerGame < 2) row.RunsPerGame = before.RunsPerGame;
+  }
+  if (season < 1900) {
+    if (row.StolenBaseRate > 100) row.StolenBaseRate = 0;
+    if (league >= 3 && row.StrikeoutRate > 100) row.StrikeoutRate = eras.Rows(1, season).StrikeoutRate;
+  }
+}
+
+// Early seasons recorded no double plays: estimate them from balls in play
+// and fielding. A row without errors has no estimate and is left as it is.
+void EstimateEarlyDoublePlays(EraTables& eras) {
+  if (EraDoublePlayMarker() == kDoublePlayMarkerSet && eras.Rows(1, 1932).DoublePlayRate != 0) return;
+  EraDoublePlayMarker() = kDoublePlayMarkerSet;
+  const double errors1940 = eras.Rows(1, 1940).ErrorRate;
+  for (int season = 1880; season <= 1932; ++season) {
+    for (int league = 1; league <= kEraLeagues; ++league) {
+      EraRecord& row = eras.Rows(league, season);
+      if (row.ErrorRate == 0) continue;
+      row.DoublePlayRate = 0.034 * (1000 - row.HitsRate - row.StrikeoutRate - row.ErrorRate) *
+                           ((2 * errors1940 / row.ErrorRate) + 1) / 3;
+    }
+  }
+}
+
+// Double plays per ball in play and singles; a row without balls in play
+// gets no double-play rate.
+void DeriveBallInPlayRates(EraTables& eras) {
+  for (int season = 1880; season <= kLastEraFileSeason; ++season) {
+    for (int league = 1; league <= 10; ++league) {
+      EraRecord& row = eras.Rows(league, season);
+      const double ballsInPlay = 1000 - row.HitsRate - row.StrikeoutRate - row.ErrorRate;
+      eras.DoublePlayRates(league, season) = ballsInPlay > 0 ? row.DoublePlayRate / ballsInPlay : 0;
+      row.SinglesRate = row.HitsRate - row.DoublesRate - row.TriplesRate - row.HomeRunRate;
+    }
+  }
+}
+
+// Seasons past the file's last, and once per edition the seasons since the
+// edition year, take league 1's rates of the season before the edition year.
+void ExtendToLaterSeasons(EraTables& eras) {
+  int first = kLastEraFileSeason + 1;
+  if (EraExtensionMarker() != kExtensionMarkerSet) {
+    first = EditionYear - 1;
+    EraExtensionMarker() = kExtensionMarkerSet;
+  }
+  const EraRecord source = eras.Rows(1, EditionYear - 1);
+  for (int season = first; season <= kLastEraSeason; ++season) {
+    for (int league = 1; league <= 10; ++league) {
+      EraRecord& row = eras.Rows(league, season);
+      row.HitsRate = source.HitsRate;
+      row.DoublesRate = source.DoublesRate;
+      row.TriplesRate = source.TriplesRate;
+      row.HomeRunRate = source.HomeRunRate;
+      row.WalkRate = source.WalkRate;
+      row.StrikeoutRate = source.StrikeoutRate;
+      row.ErrorRate = source.ErrorRate;
+      row.HitByPitchRate = source.HitByPitchRate;
+      row.SacrificeHitRate = source.SacrificeHitRate;
+      row.SacrificeFlyRate = source.SacrificeFlyRate;
+      row.StolenBaseRate = source.StolenBaseRate;
+      row.DoublePlayRate = source.DoublePlayRate;
+      row.RunsPerGame = source.RunsPerGame;
+      row.EarnedRunAverage = source.EarnedRunAverage;
+      row.SinglesRate = source.SinglesRate;
+    }
+  }
+}
+
+}  // namespace
+
+const EraRecord& EraRowClamped(int league, int season) {
+  return Eras().Rows(std::clamp(league, 1, kEraLeagues), std::clamp(season, kFirstEraSeason, kLastEraSeason));
+}
+
+void LoadEraTable() {
+  EraTables& eras = Eras();
+  ReadFileRows(eras);
+  RepairRecentErrorRates(eras);
+  eras.Rows(2, 1949).SeasonGames = 154;
+  for (int season = kFirstEraSeason; season <= kLastEraFileSeason; ++season) {
+    for (int league = 1; league <= kEraLeagues; ++league) DeriveRow(eras, league, season);
+  }
+  ApplyLeagueFiveValues(eras);
+  EstimateEarlyDoublePlays(eras);
+  DeriveBallInPlayRates(eras);
+  ExtendToLaterSeasons(eras);
+  eras.EraLeague = 5;
+  try {
+    SaveEraTable();
+  } catch (const FileError& error) {
+    platform::CurrentDialogs().ShowMessage(error.what(), "Era Table");
+  }
+}
+
+void SaveEraTable() {
+  const EraTables& eras = Eras();
+  std::vector<EraRecord> records;
+  records.reserve(kEraFileRecords);
+  for (int season = kFirstEraSeason; season <= kLastEraFileSeason; ++season) {
+    for (int league = 1; league <= kEraLeagues; ++league) records.push_back(eras.Rows(league, season));
+  }
+  RecordFile file = EraFile();
+  WriteRecordsIfChanged<EraRecord>(file, records);
+}
+
+}  // namespace zephra::store

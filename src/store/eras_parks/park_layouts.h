@@ -1,0 +1,28 @@
+#pragma once
+
+#include "store/records/indexed_array.h"
+#include "store/records/park_layout_record.h"
+
+namespace zephra::store {
+
+// The park layouts of "ParkLayouts", one per picture.
+struct ParkLayoutTables {
+  Array1<ParkLayoutRecord, 1, kParkLayoutSlots> ParkLayoutTable;
+  int ParkLayoutCount = 0;
+};
+
+ParkLayoutTables& ParkLayouts();
+
+// The records a layout file of this many bytes holds: a last record counts
+// once 50 of its bytes are present; never more than the table's slots.
+int CountParkLayouts(std::uint64_t fileLength);
+
+// Reads "ParkLayouts" from the program folder and brings older layouts up to
+// date in memory; every slot gets its derived positions. Writes nothing.
+void LoadParkLayouts();
+
+// Sets the current park's label positions to their defaults and then to the
+// layout of the park's picture (the game's picture while a game is on).
+void ApplyParkLabelLayout();
+
+}  // namespace zephra::store

@@ -1,0 +1,187 @@
+#include "store/eras_parks/park_loader.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "store/file_error.h"
+#include "store/setup/folders_state.h"
+#include "store/eras_parks/park_defaults.h"
+#include "store/eras_parks/park_repairs.h"
+#include "store/eras_parks/park_tables.h"
+#include "store/records/record_file.h"
+#include "store/write_if_changed.h"
+
+namespace zephra::store {
+
+namespace {
+
+constexpr int kRecordsPerFile = 500;
+constexpr std::uint64_t kShortestUserFile = 1500;
+constexpr std::uint8_t kEraPhotosSet = 77;
+// Park 10's factors of these seasons are neutral.
+constexpr int kNeutralizedPark = 10;
+constexpr char kMessageTitle[] = "Ballparks";
+
+RecordFile ParkFile(bool user) {
+  return RecordFile(Folders().ProgramFolder / (user ? kUserParksFile : kParksFile), kParkRecordLength);
+}
+
+// The park numbers of a park file's records 1..500, in record order.
+std::vector<int> ParkNumbersOfFile(bool user) {
+  std::vector<int> numbers;
+  for (int park = 1; park <= kParkCount; ++park) {
+    if (ParkFileRecordOf(park).UserFile == user) numbers.push_back(park);
+  }
+  return numbers;
+}
+
+void LoadStockParks(ParkTables& parks) {
+  std::vector<ParkRecord> records;
+  ParkFile(false).ReadAll(kRecordsPerFile, records);
+  const std::vector<int> numbers = ParkNumbersOfFile(false);
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    ParkRecord& park = parks.Parks[numbers[i]];
+    park = records[i];
+    RepairParkAsRead(park);
+    RepairStockPark(park, numbers[i]);
+  }
+}
+
+// User parks that hold no park are made empty slots and written back at once.
+void LoadUserParks(ParkTables& parks) {
+  RecordFile file = ParkFile(true);
+  const bool tooShort = file.ByteLength() < kShortestUserFile;
+  std::vector<ParkRecord> records;
+  file.ReadAll(kRecordsPerFile, records);
+  const std::vector<int> numbers = ParkNumbersOfFile(true);
+  std::vector<int> emptied;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    ParkRecord& park = parks.Parks[numbers[i]];
+    park = records[i];
+    RepairParkAsRead(park);
+    park.ParkCity.Set(park.ParkCity.Str());
+    if (tooShort || IsEmptyParkSlot(park)) {
+      ResetToEmptySlot(park, parks.Parks[kNeutralPark]);
+      emptied.push_back(numbers[i]);
+    }
+  }
+  for (const int number : emptied) file.Write(ParkFileRecordOf(number).Record, parks.Parks[number]);
+}
+
+void SetNeutralPark(ParkRecord& park) {
+  SetNeutralParkValues(park);
+  park.Roof = 0;
+  park.Capacity = 50000;
+}
+
+// Photo eras: an era never ends before it starts; the first time, every era
+// takes the park's three pictures. Returns whether the pictures were set.
+bool CompletePhotoEras(ParkRecord& park) {
+  for (int era = 1; era < kPhotoEras; ++era) {
+    if (park.EraLastYears[era] < park.EraFirstYears[era]) park.EraLastYears[era] = park.EraFirstYears[era];
+  }
+  if (park.EraPhotoMarker == kEraPhotosSet) return false;
+  park.EraPhotoMarker = kEraPhotosSet;
+  for (int era = 0; era < kPhotoEras; ++era) {
+    EraPhoto(park, era, ParkPhotoKind::Day) = park.DayPhoto;
+    EraPhoto(park, era, ParkPhotoKind::Night) = park.NightPhoto;
+    EraPhoto(park, era, ParkPhotoKind::Alternate) = park.AlternatePhoto;
+  }
+  for (int era = 1; era < kPhotoEras; ++era) {
+    park.EraFirstYears[era] = 0;
+    park.EraLastYears[era] = 0;
+  }
+  return true;
+}
+
+void WriteParkFile(const ParkTables& parks, bool user) {
+  std::vector<ParkRecord> records;
+  records.reserve(kRecordsPerFile);
+  for (const int number : ParkNumbersOfFile(user)) records.push_back(parks.Parks[number]);
+  RecordFile file = ParkFile(user);
+  WriteRecordsIfChanged<ParkRecord>(file, records);
+}
+
+}  // namespace
+
+void LoadParks() {
+  ParkTables& parks = Ballparks();
+  LoadStockParks(parks);
+  // A park file that cannot be written is reported; the parks stay loaded.
+  try {
+    LoadUserParks(parks);
+  } catch (const FileError& error) {
+    platform::CurrentDialogs().ShowMessage(error.what(), kMessageTitle);
+  }
+  SetNeutralPark(parks.Parks[kNeutralPark]);
+  BuildParkList();
+  for (int number = 1; number <= kParkCount; ++number) {
+    CompletePark(parks.Parks[number], parks.Parks[kNeutralPark], parks.Parks[3]);
+  }
+  ParkRecord& neutralized = parks.Parks[kNeutralizedPark];
+  for (int season = 1901; season <= 1937; ++season) {
+    for (int hand = 1; hand <= 2; ++hand) {
+      neutralized.HitFactors(season, hand) = 100;
+      neutralized.DoubleFactors(season, hand) = 100;
+      neutralized.TripleFactors(season, hand) = 100;
+      neutralized.HomeRunFactors(season, hand) = 100;
+    }
+    neutralized.InfieldErrorFactors[season] = 100;
+  }
+  bool picturesSet = false;
+  for (ParkRecord& park : parks.Parks) picturesSet = CompletePhotoEras(park) || picturesSet;
+  if (!picturesSet) return;
+  try {
+    SavePark();
+  } catch (const FileError& error) {
+    platform::CurrentDialogs().ShowMessage(error.what(), kMessageTitle);
+  }
+}
+
+void SavePark() {
+  ParkTables& parks = Ballparks();
+  SetNeutralParkValues(parks.Parks[kNeutralPark]);
+  for (ParkRecord& park : parks.Parks) CopyShortNameOnce(park);
+  WriteParkFile(parks, false);
+  WriteParkFile(parks, true);
+}
+
+void BuildParkList() {
+  ParkTables& parks = Ballparks();
+  std::vector<std::string> names(kParkCount + 1);
+  for (int park = 1; park <= kParkCount; ++park) {
+    std::string name(parks.Parks[park].ParkName.Raw());
+    name.erase(name.find_last_not_of(std::string(" \0", 2)) + 1);
+    if (park == kNeutralPark) {
+      name = "00000000000";
+    } else if (name.empty() || name.rfind("No Name", 0) == 0) {
+      // A park without a name is an empty slot too; listed first it would
+      // come before the neutral park.
+      name = "ZZZZZZZZZ";
+    }
+    names[park] = name;
+  }
+  std::vector<int> order(kParkCount);
+  std::iota(order.begin(), order.end(), 1);
+  // Byte order of the names; parks of the same name keep their number order.
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return names[a] < names[b]; });
+  for (int position = 1; position <= kParkCount; ++position) {
+    parks.ParkPickNumbers[position] = order[position - 1];
+    parks.ParkPickNames[position] = names[order[position - 1]];
+  }
+}
+
+void SelectParkConfiguration(int homeSeason) {
+  ParkTables& parks = Ballparks();
+  parks.ParkImageEra = 0;
+  if (!IsParkNumber(parks.CurrentPark)) return;
+  const ParkRecord& park = parks.Parks[parks.CurrentPark];
+  for (int era = kPhotoEras - 1; era >= 1; --era) {
+    if (park.EraFirstYears[era] <= homeSeason && homeSeason <= park.EraLastYears[era]) parks.ParkImageEra = era;
+  }
+}
+
+}  // namespace zephra::store

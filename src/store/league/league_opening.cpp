@@ -1,0 +1,165 @@
+#include "store/league/league_opening.h"
+
+#include <exception>
+#include <string>
+#include <system_error>
+
+#include "engine/state.h"
+#include "platform/dialogs.h"
+#include "reports/encyclopedia_caches.h"
+#include "store/setup/edition.h"
+#include "store/file_names.h"
+#include "store/league/league_services.h"
+#include "store/setup/setup_file.h"
+#include "store/records/record_file.h"
+#include "store/league/roster_limits.h"
+#include "store/league/schedule_file_name.h"
+#include "store/state.h"
+
+namespace zephra::store {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string LastFolderName(const fs::path& folder) {
+  const fs::path name = folder.has_filename() ? folder.filename() : folder.parent_path().filename();
+  return name.string();
+}
+
+void MakeFolder(const fs::path& folder) {
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+}
+
+fs::path DataRoot() { return Folders().DataRoot; }
+
+void ReadAndRewriteDraftLog() {
+  LeagueTables& league = League();
+  RecordFile file(Folders().LeagueFolder / kDraftLogFile, kDraftLogRecordLength);
+  file.Read(1, league.DraftLog);
+  file.Read(2, league.DraftPrefs);
+  UpgradeDraftLog(league.DraftLog, league.DraftPrefs);
+  SetDraftWindowSetupDefaults();
+  file.Write(1, league.DraftLog);
+  file.Write(2, league.DraftPrefs);
+}
+
+void SetPhotoFolder() {
+  LeagueTables& league = League();
+  fs::path photos = DataRoot() / "PlayerPhotos";
+  const std::string own = CleanFileName(LastFolderName(Folders().LeagueFolder));
+  if (league.LeagueRules.PrivatePhotoFolder == 1 && !own.empty()) {
+    photos /= own;
+    MakeFolder(photos);
+  }
+  Folders().PhotoFolder = photos;
+}
+
+// Steps of the rules that live beside the record: the encyclopedia choice
+// shared with the setup file, and the values derived from the rules.
+void ApplyOpeningDefaults(const LeagueTeamsView& teams) {
+  LeagueTables& league = League();
+  LeagueRulesRecord& rules = league.LeagueRules;
+  if (rules.EncyclopediaMarker != 199) {
+    // Only the setup record is wanted here: the league being opened stays
+    // the open one whatever the recent-leagues list says.
+    const LeagueFolders opening = Folders();
+    LoadSetupFile();
+    Folders() = opening;
+  }
+  ApplyRuleDefaults(rules, RulesContextFor(teams));
+  league.PhotoHeightRatio = PhotoHeightRatioOf(rules.PhotoHeightChoice, league.PhotoHeightRatio);
+  if (SetupCurrentEncyclopedia() != rules.LeagueEncyclopedia) {
+    reports::ForgetEncyclopediaCaches();
+    SetSetupCurrentEncyclopedia(rules.LeagueEncyclopedia);
+    SaveSetupFile();
+  }
+  league.PitchPenaltiesActive = PitchPenaltiesActiveIn(rules);
+  SetRosterLimits();
+  SetScheduleFileName();
+}
+
+void OpenFolder(const LeagueTeamsView& teams) {
+  LeagueTables& league = League();
+  league.LeagueFolderName = LastFolderName(Folders().LeagueFolder);
+  if (!fs::is_directory(Folders().LeagueFolder)) {
+    throw std::runtime_error("the folder " + Folders().LeagueFolder.string() + " does not exist");
+  }
+  ReadAndRewriteDraftLog();
+  RecordFile(Folders().LeagueFolder / kRulesFile, kRulesRecordLength).Read(1, league.LeagueRules);
+  ApplyOpeningDefaults(teams);
+  SetPhotoFolder();
+}
+
+}  // namespace
+
+RulesContext RulesContextFor(const LeagueTeamsView& teams) {
+  RulesContext context;
+  context.SeasonOfTeam1 = teams.Season(1);
+  context.SeasonOfSide1 = teams.Season(teams.SideOneTeam);
+  context.FirstInLeagueSeason = teams.FirstInLeagueSeason(80);
+  if (context.SeasonOfTeam1 >= 1876 && context.SeasonOfTeam1 <= 2050) {
+    context.EraSeasonGames = EraSeasonGames(context.SeasonOfTeam1, 1);
+  }
+  context.CurrentEncyclopedia = SetupCurrentEncyclopedia();
+  context.EditionYear = EditionYear;
+  context.LeagueFolder = Folders().LeagueFolder.string();
+  return context;
+}
+
+void OpenLeague() { OpenLeague(GatherLeagueTeams()); }
+
+void OpenLeague(const LeagueTeamsView& teams) {
+  if (engine::Game().IsInternetClient) return;
+  try {
+    OpenFolder(teams);
+  } catch (const std::exception& failure) {
+    // Open the data root's own league for this run; the user's saved choice stays.
+    const fs::path wanted = Folders().LeagueFolder;
+    Folders().LeagueFolder = DataRoot() / "Seasons";
+    MakeFolder(Folders().LeagueFolder);
+    MakeFolder(DataRoot() / "PlayerPhotos");
+    std::string message = "The league in " + wanted.string() + " could not be opened (" +
+                          failure.what() + ").";
+    try {
+      OpenFolder(teams);
+      SaveLeagueRules();
+      message += " The league in " + Folders().LeagueFolder.string() + " is open instead.";
+    } catch (const std::exception& second) {
+      message += " The league in " + Folders().LeagueFolder.string() + " could not be opened either (" +
+                 second.what() + ").";
+    }
+    platform::CurrentDialogs().ShowMessage(message, "Open League");
+    return;
+  }
+  CheckDerivedPlayerRatings();
+}
+
+void SaveLeagueRules() {
+  if (engine::Game().IsInternetClient) return;
+  LeagueRulesRecord& rules = League().LeagueRules;
+  if (rules.UseDailyLineups == 1) rules.Suspensions = 0;
+  ClearEmptySlots(rules);
+  RecordFile(Folders().LeagueFolder / kRulesFile, kRulesRecordLength).Write(1, rules);
+  SetRosterLimits();
+}
+
+bool WarnRosterChange() {
+  LeagueRulesRecord& rules = League().LeagueRules;
+  if (rules.RosterWarningSeason == EditionYear) return true;
+  rules.RosterWarningSeason = EditionYear;
+  SaveLeagueRules();
+  return platform::CurrentDialogs().AskYesNo(
+      "Warning! Making league roster changes may impact exporting and importing league files to "
+      "and from a league commissioner!\r\rContinue?",
+      "Warning: League File Change Impact!");
+}
+
+LeagueRulesRecord ReadPeerRules(const fs::path& file, const RulesContext& context) {
+  LeagueRulesRecord rules = RecordFile(file, kPeerRulesRecordLength).Read<LeagueRulesRecord>(1);
+  ApplyRuleDefaults(rules, context);
+  return rules;
+}
+
+}  // namespace zephra::store

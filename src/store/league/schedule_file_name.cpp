@@ -1,0 +1,44 @@
+#include "store/league/schedule_file_name.h"
+
+#include <cctype>
+
+#include "platform/dialogs.h"
+#include "store/file_names.h"
+#include "store/records/schedule_record.h"
+#include "store/state.h"
+
+namespace zephra::store {
+
+namespace {
+
+bool EndsWithSkd(const std::string& name) {
+  if (name.size() <= 4) return false;
+  std::string tail = name.substr(name.size() - 4);
+  for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return tail == ".SKD";
+}
+
+}  // namespace
+
+ScheduleFileChoice ChooseScheduleFile(std::string_view requested) {
+  std::string name(requested);
+  const auto first = name.find_first_not_of(' ');
+  name = first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') - first + 1);
+  if (IsPlainFileName(name) && CleanFileName(name) == name && EndsWithSkd(name)) return {name, false};
+  return {kDefaultScheduleFile, !name.empty()};
+}
+
+void SetScheduleFileName() {
+  const std::string requested = League().LeagueRules.RulesScheduleName.Str();
+  const ScheduleFileChoice choice = ChooseScheduleFile(requested);
+  League().ScheduleFileName = choice.Name;
+  if (!choice.Rejected || League().RefusedScheduleName == requested) return;
+  League().RefusedScheduleName = requested;
+  platform::CurrentDialogs().ShowMessage(
+      "The schedule file name \"" + requested +
+          "\" is not a plain file name ending in \".SKD\" in the league folder. The schedule \"" +
+          kDefaultScheduleFile + "\" is used instead.",
+      "Schedule File");
+}
+
+}  // namespace zephra::store

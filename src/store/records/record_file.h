@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "store/records/record_codec.h"
+
+namespace zephra::store {
+
+// A file of fixed-length records: record n lies at byte (n - 1) * length.
+// Reading a missing file, or past its end, gives zero bytes and creates
+// nothing; writing creates the file. A record shorter than its slot leaves
+// the rest of the slot as it was. A failed write throws FileError.
+class RecordFile {
+ public:
+  RecordFile(std::filesystem::path path, std::size_t recordLength);
+  ~RecordFile();
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+  std::size_t RecordLength() const { return length_; }
+  bool Exists() const;
+  std::uint64_t ByteLength() const;
+
+  // Records counted as the file length over the record length rounded to
+  // the nearest whole number, a half to even (1799 / 1200 gives 1, 1800 gives 2).
+  int CountRecordsRounded() const;
+  // Whole records only: the file length over the record length rounded down.
+  int CountRecordsWhole() const;
+
+  // count bytes from the start of record n (n >= 1); zeros past the end.
+  std::vector<std::uint8_t> ReadBytes(long n, std::size_t count) const;
+  // Writes bytes at the start of record n; the rest of the slot is untouched.
+  void WriteBytes(long n, std::span<const std::uint8_t> bytes);
+
+  template <class T>
+  void Read(long n, T& record) const {
+    const std::vector<std::uint8_t> bytes = ReadBytes(n, PackedSize<T>());
+    DecodeRecord(bytes.data(), bytes.size(), record);
+  }
+
+  template <class T>
+  T Read(long n) const {
+    T record{};
+    Read(n, record);
+    return record;
+  }
+
+  template <class T>
+  void Write(long n, const T& record) {
+    const std::vector<std::uint8_t> bytes = EncodeRecord(record);
+    WriteBytes(n, bytes);
+  }
+
+  // Records 1..count in one sequential read of the file; records past the
+  // end read as zeros.
+  template <class T>
+  void ReadAll(int count, std::vector<T>& records) const {
+    const std::vector<std::uint8_t> bytes = ReadWhole();
+    records.assign(count > 0 ? static_cast<std::size_t>(count) : 0, T{});
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      const std::size_t start = i * length_;
+      const std::size_t available = start < bytes.size() ? bytes.size() - start : 0;
+      DecodeRecord(bytes.data() + (available > 0 ? start : 0), available, records[i]);
+    }
+  }
+
+  // Replaces the file whole with records 1..records.size(), through a
+  // temporary file. Each slot keeps the bytes of the old file past the
+  // packed record; the file ends after the last record's slot.
+  template <class T>
+  void RewriteAll(std::span<const T> records) {
+    std::vector<std::uint8_t> bytes = ReadWhole();
+    bytes.resize(records.size() * length_, 0);
+    for (std::size_t i = 0; i < records.size(); ++i) EncodeRecord(records[i], bytes.data() + i * length_);
+    Replace(bytes);
+  }
+
+  // The whole file's bytes (empty when missing).
+  std::vector<std::uint8_t> ReadWhole() const;
+  // Replaces the file whole with bytes, through a temporary file.
+  void Replace(std::span<const std::uint8_t> bytes);
+
+ private:
+  std::FILE* OpenForWriting();
+  void Close();
+
+  std::filesystem::path path_;
+  std::size_t length_;
+  std::FILE* file_ = nullptr;
+};
+
+}  // namespace zephra::store

@@ -1,0 +1,164 @@
+#include "store/setup/data_folders.h"
+
+#include <cstdio>
+#include <string>
+#include <system_error>
+
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "store/setup/edition.h"
+#include "store/file_error.h"
+#include "store/file_names.h"
+#include "store/numbers.h"
+#include "store/state.h"
+#include "store/setup/text_items.h"
+
+namespace zephra::store {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path DriveMarkerPath() { return platform::DefaultDrive() / kDriveMarkerFile; }
+
+void WriteDriveMarker(const fs::path& drive) {
+  MakeFolder(platform::DefaultDrive());
+  WriteFileAtomically(DriveMarkerPath(), QuotedItemLine(drive.string()));
+}
+
+void UseDrive(const fs::path& drive) {
+  Folders().DataDrive = drive;
+  Folders().DataRoot = platform::DataRootOf(drive);
+}
+
+// Brings an edition marker to EditionYear, writing it only when it differs.
+void RefreshEditionMarker(const fs::path& path) {
+  const std::vector<std::string> items = ReadItemsFromFile(path);
+  const double edition = items.empty() ? 0 : Val(items.front());
+  if (std::error_code ec; edition == EditionYear && fs::is_regular_file(path, ec)) return;
+  try {
+    WriteFileAtomically(path, std::to_string(EditionYear) + "\n");
+  } catch (const FileError&) {
+    // Nothing reads the markers for its work; an unwritable one is retried next start.
+  }
+}
+
+bool CanAppendTo(const fs::path& file) {
+  std::FILE* probe = std::fopen(file.c_str(), "ab");
+  if (probe == nullptr) return false;
+  return std::fclose(probe) == 0;
+}
+
+}  // namespace
+
+void LoadDataDriveMarker() {
+  if (Folders().ProgramFolder.empty()) Folders().ProgramFolder = platform::ProgramFolder();
+  const std::vector<std::string> items = ReadItemsFromFile(DriveMarkerPath());
+  fs::path drive = items.empty() ? fs::path() : fs::path(items.front());
+  if (drive.empty() || !drive.is_absolute()) {
+    drive = platform::DefaultDrive();
+    try {
+      WriteDriveMarker(drive);
+    } catch (const FileError&) {
+      // The default drive is used either way; the marker is written next start.
+    }
+  }
+  UseDrive(drive);
+  ValidateDataDrive();
+}
+
+void SaveDataDriveMarker() {
+  std::string drive = Folders().DataDrive.string();
+  while (!drive.empty() && drive.back() == ' ') drive.pop_back();
+  WriteDriveMarker(drive);
+}
+
+void ValidateDataDrive() {
+  const fs::path chosen = Folders().DataDrive;
+  const fs::path fallback = platform::DefaultDrive();
+  if (chosen == fallback) {
+    MakeFolder(fallback);
+    return;
+  }
+  if (std::error_code ec; fs::is_directory(chosen, ec)) return;
+  platform::CurrentDialogs().ShowMessage(
+      "The data folder " + chosen.string() + " is not available. Zephra uses " + fallback.string() +
+          " until it is back; your choice of data folder is kept.",
+      "Data Folder");
+  MakeFolder(fallback);
+  UseDrive(fallback);
+}
+
+void CreateDataFolders() {
+  LeagueFolders& folders = Folders();
+  if (folders.DataDrive.empty()) UseDrive(platform::DefaultDrive());
+  folders.DataRoot = platform::DataRootOf(folders.DataDrive);
+  const fs::path& root = folders.DataRoot;
+  MakeFolder(root.parent_path());
+  MakeFolder(root);
+  for (const char* name : {kPhotoFolderName, kLogoFolderName, kBallparkFolderName, kSoundFolderName,
+                           kSeasonsFolderName, kUniformFolderName}) {
+    MakeFolder(root / name);
+  }
+  folders.PhotoFolder = WithTrailingSeparator(root / kPhotoFolderName);
+  folders.LogoFolder = WithTrailingSeparator(root / kLogoFolderName);
+  folders.BallparkFolder = WithTrailingSeparator(root / kBallparkFolderName);
+  folders.SoundFolder = WithTrailingSeparator(root / kSoundFolderName);
+  folders.UniformFolder = WithTrailingSeparator(root / kUniformFolderName);
+  for (const char* marker : {kSoundEditionFile, kParkEditionFile, kLogosEditionFile}) {
+    RefreshEditionMarker(folders.SoundFolder / marker);
+  }
+}
+
+void MakeFolder(const fs::path& folder) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+}
+
+bool FolderExists(const fs::path& folder) {
+  std::error_code ec;
+  return !folder.empty() && fs::is_directory(folder, ec);
+}
+
+fs::path WithTrailingSeparator(const fs::path& folder) {
+  std::string text = folder.string();
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  if (text != "/") text += '/';
+  return fs::path(text);
+}
+
+bool CheckLeagueFolder() {
+  LeagueFolders& folders = Folders();
+  const bool chosen = !folders.LeagueFolder.empty();
+  folders.LeagueFolder = WithTrailingSeparator(folders.LeagueFolder);
+  if (chosen && FolderExists(folders.LeagueFolder) && CanAppendTo(folders.LeagueFolder / kLeagueProbeFile)) {
+    return true;
+  }
+  const fs::path unusable = folders.LeagueFolder;
+  folders.LeagueFolder = WithTrailingSeparator(folders.DataRoot / kSeasonsFolderName);
+  MakeFolder(folders.LeagueFolder);
+  folders.PhotoFolder = WithTrailingSeparator(folders.PhotoFolder);
+  MakeFolder(folders.PhotoFolder);
+  if (chosen) {
+    platform::CurrentDialogs().ShowMessage(
+        "The league folder " + unusable.string() + " is missing or cannot be written. Zephra shows " +
+            folders.LeagueFolder.string() + " for now; your choice of league is kept.",
+        "League Folder");
+  }
+  return false;
+}
+
+void SetPlayerPhotoFolder(bool privatePhotoFolder) {
+  LeagueFolders& folders = Folders();
+  fs::path photos = folders.DataRoot / kPhotoFolderName;
+  if (privatePhotoFolder) {
+    const std::string league = CleanFileName(WithTrailingSeparator(folders.LeagueFolder).parent_path().filename().string());
+    if (!league.empty()) {
+      photos /= league;
+      MakeFolder(photos);
+    }
+  }
+  folders.PhotoFolder = WithTrailingSeparator(photos);
+}
+
+}  // namespace zephra::store

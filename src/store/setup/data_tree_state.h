@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "store/records/indexed_array.h"
+
+namespace zephra::store {
+
+// The data tree's shared values besides the folders themselves.
+struct DataTreeState {
+  // Recently used league folders, entry 1 the active league's.
+  Array1<std::string, 1, 51> RecentLeagues;
+  // The folder the league tools create and work in.
+  std::filesystem::path ToolsLeagueFolder;
+  // The running operating system's name and version.
+  std::string WindowsVersionName;
+};
+
+DataTreeState& DataTree();
+
+}  // namespace zephra::store

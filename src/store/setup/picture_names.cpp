@@ -1,0 +1,83 @@
+#include "store/setup/picture_names.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "store/file_names.h"
+#include "store/numbers.h"
+
+namespace zephra::store {
+
+namespace {
+
+std::string Upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+bool EndsWithAny(std::string_view upper, std::initializer_list<std::string_view> endings) {
+  return std::any_of(endings.begin(), endings.end(), [&](std::string_view e) { return upper.ends_with(e); });
+}
+
+bool IsUsablePhotoFile(std::string_view stored) {
+  const std::string trimmed = Trim(stored);
+  if (!IsPictureName(trimmed) || trimmed.size() < 6 || stored.empty() || stored.front() == ' ') return false;
+  const std::string upper = Upper(trimmed);
+  return EndsWithAny(upper, {".JPG", ".BMP", ".GIF", ".WMF", ".JPEG"});
+}
+
+std::string NamePhotoFile(std::string_view a, std::string_view b) {
+  std::string name = Trim(a) + "_" + Trim(b);
+  if (name.size() > 26) name.resize(26);
+  return Trim(name) + ".jpg";
+}
+
+}  // namespace
+
+bool IsPictureName(std::string_view name) {
+  return !Trim(name).empty() && name.find_first_of("/\\") == std::string_view::npos &&
+         name.find("..") == std::string_view::npos;
+}
+
+bool IsUsableLogoFile(std::string_view trimmed) {
+  return IsPictureName(trimmed) && trimmed.size() >= 6 &&
+         EndsWithAny(Upper(trimmed), {".JPG", "JPEG", ".WMF", ".BMP"});
+}
+
+std::string RepairedPhotoFile(std::string_view stored, std::string_view firstName, std::string_view lastName) {
+  std::string name = IsUsablePhotoFile(stored) ? std::string(stored) : NamePhotoFile(firstName, lastName);
+  const unsigned char first = name.empty() ? ' ' : static_cast<unsigned char>(name.front());
+  const bool letter = std::toupper(first) >= 'A' && std::toupper(first) <= 'Z';
+  if ((!letter && Val(std::string_view(name).substr(0, 1)) < 1) || !IsPictureName(name)) return {};
+  return name;
+}
+
+std::string LastFirstPhotoFile(std::string_view firstName, std::string_view lastName) {
+  return NamePhotoFile(lastName, firstName);
+}
+
+namespace {
+
+std::string UniformFile(std::string_view prefix, std::string_view city) {
+  const std::string name = std::string(prefix) + Trim(CleanFileName(Trim(city))) + ".jpg";
+  return IsPictureName(name) ? name : std::string();
+}
+
+}  // namespace
+
+std::string RoadUniformFile(std::string_view city) { return UniformFile("Uni-Road-", city); }
+std::string HomeUniformFile(std::string_view city) { return UniformFile("Uni-Home-", city); }
+
+std::string ManagerPhotoFile(std::string_view trimmed) {
+  return IsPictureName(trimmed) ? std::string(trimmed) + ".jpg" : std::string();
+}
+
+}  // namespace zephra::store

@@ -1,0 +1,101 @@
+#include "store/setup/recent_leagues.h"
+
+#include <cctype>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "platform/dialogs.h"
+#include "store/setup/data_folders.h"
+#include "store/file_error.h"
+#include "store/file_names.h"
+#include "store/state.h"
+#include "store/setup/text_items.h"
+
+namespace zephra::store {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path ListPath() { return Folders().DataRoot / kRecentLeaguesFile; }
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void ClearList() {
+  for (std::string& entry : DataTree().RecentLeagues) entry.clear();
+}
+
+}  // namespace
+
+bool ReadRecentLeagues() {
+  ClearList();
+  const std::optional<std::string> text = ReadTextFile(ListPath());
+  if (!text) return false;
+  const std::vector<std::string> items = ReadItems(*text);
+  auto& recent = DataTree().RecentLeagues;
+  for (std::size_t i = 0; i < items.size() && static_cast<int>(i) + 1 <= recent.kHi; ++i) {
+    recent[static_cast<int>(i) + 1] = items[i];
+  }
+  return true;
+}
+
+void WriteRecentLeagues() {
+  auto& recent = DataTree().RecentLeagues;
+  std::string text;
+  for (int i = 1; i <= kMaxSavedRecentLeagues; ++i) {
+    bool repeated = false;
+    for (int earlier = 1; earlier < i && !repeated; ++earlier) repeated = SameIgnoringCase(recent[earlier], recent[i]);
+    if (repeated || recent[i].size() <= 10) continue;
+    recent[i] = WithTrailingSeparator(recent[i]).string();
+    text += QuotedItemLine(recent[i]);
+  }
+  const fs::path path = ListPath();
+  if (std::error_code ec; fs::is_regular_file(path, ec) && ReadTextFile(path) == text) return;
+  WriteFileAtomically(path, text);
+}
+
+void ReadActiveLeague(bool tidy) {
+  LoadDataDriveMarker();
+  CreateDataFolders();
+  LeagueFolders& folders = Folders();
+  folders.LeagueFolder.clear();
+  if (!ReadRecentLeagues()) {
+    platform::CurrentDialogs().ShowMessage(
+        "The list of recent leagues " + ListPath().string() + " cannot be read. It is left as it is.",
+        "Recent Leagues");
+    return;
+  }
+  if (tidy) {
+    try {
+      WriteRecentLeagues();
+    } catch (const FileError&) {
+      // Only the tidying is lost; the list reads the same way next time.
+    }
+  }
+  folders.LeagueFolder = DataTree().RecentLeagues[1];
+}
+
+void LoadRecentLeagues() {
+  ReadActiveLeague(false);
+  CheckLeagueFolder();
+  DataTree().ToolsLeagueFolder = Folders().LeagueFolder;
+  MakeFolder(DataTree().ToolsLeagueFolder);
+}
+
+void SaveRecentLeagues() {
+  WriteRecentLeagues();
+  Folders().LeagueFolder = DataTree().RecentLeagues[1];
+  DataTree().ToolsLeagueFolder = Folders().LeagueFolder;
+  MakeFolder(DataTree().ToolsLeagueFolder);
+}
+
+}  // namespace zephra::store

@@ -1,0 +1,116 @@
+#include "store/setup/setup_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "gamescreen/sound_defaults.h"
+#include "platform/dialogs.h"
+#include "store/setup/data_folders.h"
+#include "store/setup/edition.h"
+#include "store/file_names.h"
+#include "store/records/record_file.h"
+#include "store/setup/recent_leagues.h"
+#include "store/setup/setup_upgrades.h"
+#include "store/state.h"
+
+namespace zephra::store {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path SetupPath() { return ResolveFileName(Folders().DataRoot, kSetupFile); }
+
+fs::path SoundsPath() { return ResolveFileName(Folders().DataRoot, SoundSettingsFileName(EditionYear)); }
+
+// The first count bytes of a file (fewer when it is shorter, none when it is
+// missing). False when the file is there but cannot be read.
+bool ReadPrefix(const fs::path& path, std::size_t count, std::vector<std::uint8_t>& bytes) {
+  bytes.clear();
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  if (in == nullptr) return errno == ENOENT;
+  bytes.resize(count);
+  bytes.resize(std::fread(bytes.data(), 1, count, in));
+  const bool ok = std::ferror(in) == 0;
+  std::fclose(in);
+  return ok;
+}
+
+template <class Record>
+void WriteIfChanged(const fs::path& path, std::size_t recordLength, const Record& record, fs::path& pathOnDisk,
+                    std::vector<std::uint8_t>& bytesOnDisk) {
+  const std::vector<std::uint8_t> bytes = EncodeRecord(record);
+  if (std::error_code ec; path == pathOnDisk && bytes == bytesOnDisk && fs::is_regular_file(path, ec)) return;
+  RecordFile(path, recordLength).WriteBytes(1, bytes);
+  pathOnDisk = path;
+  bytesOnDisk = bytes;
+}
+
+void WriteSetupRecord() {
+  SetupState& s = SetupFiles();
+  WriteIfChanged(SetupPath(), kSetupRecordLength, s.Record, s.SetupPathOnDisk, s.SetupBytesOnDisk);
+}
+
+void WriteSoundRecord() {
+  SetupState& s = SetupFiles();
+  WriteIfChanged(SoundsPath(), kSoundSettingsRecordLength, s.Sounds, s.SoundsPathOnDisk, s.SoundsBytesOnDisk);
+}
+
+}  // namespace
+
+std::string SoundSettingsFileName(int editionYear) {
+  return kSoundSettingsFilePrefix + std::to_string(editionYear) + ".dat";
+}
+
+void LoadSetupFile() {
+  ReadActiveLeague(true);
+
+  SetupState& s = SetupFiles();
+  const fs::path setupPath = SetupPath();
+  const fs::path soundsPath = SoundsPath();
+  std::vector<std::uint8_t> setupBytes;
+  std::vector<std::uint8_t> soundBytes;
+  if (!ReadPrefix(setupPath, PackedSize<SetupRecord>(), setupBytes) ||
+      !ReadPrefix(soundsPath, PackedSize<SoundSettingsRecord>(), soundBytes)) {
+    platform::CurrentDialogs().ShowMessage(
+        "The program settings in " + Folders().DataRoot.string() +
+            " cannot be read. Zephra keeps the settings it has and changes no saved file.",
+        "Program Settings");
+    CheckLeagueFolder();
+    return;
+  }
+  DecodeRecord(setupBytes.data(), setupBytes.size(), s.Record);
+  DecodeRecord(soundBytes.data(), soundBytes.size(), s.Sounds);
+  s.SetupPathOnDisk = setupPath;
+  s.SetupBytesOnDisk = std::move(setupBytes);
+  s.SoundsPathOnDisk = soundsPath;
+  s.SoundsBytesOnDisk = std::move(soundBytes);
+
+  if (s.Sounds.SoundSettingsMarker != kSoundDefaultsApplied) {
+    s.Sounds.SoundSettingsMarker = kSoundDefaultsApplied;
+    gamescreen::DefaultSounds();
+    WriteSoundRecord();
+  }
+
+  // The last league remembered is the saved choice, not a folder that
+  // stands in for it during this run.
+  const fs::path chosen = Folders().LeagueFolder.empty() ? fs::path() : WithTrailingSeparator(Folders().LeagueFolder);
+  CheckLeagueFolder();
+  SetupRecord& r = s.Record;
+  if (r.LastLeagueFolderMarker != 11) r.LastLeagueFolder.Set((chosen.empty() ? Folders().LeagueFolder : chosen).string());
+  DataTree().ToolsLeagueFolder = Folders().LeagueFolder;
+  MakeFolder(DataTree().ToolsLeagueFolder);
+
+  CorrectRecentEraSeasons(r);
+  UpgradeSetupRecord(r);
+  SaveSetupFile();
+}
+
+void SaveSetupFile() {
+  WriteSetupRecord();
+  WriteSoundRecord();
+}
+
+}  // namespace zephra::store

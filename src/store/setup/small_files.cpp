@@ -1,0 +1,48 @@
+#include "store/setup/small_files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+#include "platform/system_info.h"
+#include "store/file_names.h"
+#include "store/state.h"
+
+namespace zephra::store {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Deletes the file when it is shorter than minimum; true when it is at least that long.
+bool KeepIfAtLeast(const fs::path& path, std::uintmax_t minimum) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return false;
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (!ec && size >= minimum) return true;
+  fs::remove(path, ec);
+  return false;
+}
+
+}  // namespace
+
+void DeleteTinyPicture(const fs::path& folder, std::string_view name) {
+  if (!IsPlainFileName(name) || name.size() < 4) return;
+  std::string ending(name.substr(name.size() - 4));
+  std::transform(ending.begin(), ending.end(), ending.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  if (ending != ".JPG" && ending != "JPEG" && ending != ".WMF" && ending != ".BMP") return;
+  KeepIfAtLeast(ResolveFileName(folder, name), 50);
+}
+
+bool RemoveEmptyFile(const fs::path& folder, std::string_view name) {
+  if (!IsPlainFileName(name)) return false;
+  return KeepIfAtLeast(ResolveFileName(folder, name), 10);
+}
+
+std::string GetWindowsVersion() {
+  DataTree().WindowsVersionName = platform::SystemVersionName();
+  return DataTree().WindowsVersionName;
+}
+
+}  // namespace zephra::store

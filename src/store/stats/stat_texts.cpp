@@ -1,0 +1,50 @@
+#include "store/stats/stat_texts.h"
+
+#include "store/numbers.h"
+
+namespace zephra::store {
+
+namespace {
+
+// "3.00" -> "3", "2.50" -> "2.5", ".00" -> "0".
+std::string TrimDecimals(std::string text) {
+  if (text.find('.') != std::string::npos) {
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+  }
+  if (text.empty() || text == "-") return "0";
+  return text;
+}
+
+}  // namespace
+
+std::string FormatRateText(double rate, RateStyle style) {
+  if (rate < 0) return FormatNumber(rate, "#.000");
+  const std::string text = FormatNumber(rate, "#.000");
+  if (text == ".000") return " .000";
+  if (text[0] == '.') return " " + text;
+  if (style == RateStyle::Average) return "1.000";
+  return FormatNumber(rate, "0.000");
+}
+
+std::string PlainNumberText(double value) { return TrimDecimals(FormatNumber(value, "#.0000000000")); }
+
+std::string EarnedRunAverageText(int earnedRuns, int outs) {
+  if (outs < 1) return "0";
+  const double average = earnedRuns * 9.0 / (outs / 3.0);
+  return TrimDecimals(FormatNumber(average, "#.00"));
+}
+
+std::string InningsPitchedText(int outs) { return InningsPitchedText(outs, outs); }
+
+std::string InningsPitchedText(int outs, int shownOuts) {
+  const auto whole = Int(outs / 3.0);
+  const auto thirds = outs - 3 * whole;
+  std::string text = " " + PlainNumberText(static_cast<double>(whole) + thirds / 10.0);
+  if (thirds == 0) text += ".0";
+  if (shownOuts >= 0 && shownOuts <= 2) text = " 0." + std::to_string(shownOuts);
+  if (text.size() < 4) text += " ";
+  return text;
+}
+
+}  // namespace zephra::store

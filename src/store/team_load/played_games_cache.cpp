@@ -1,0 +1,43 @@
+#include "store/team_load/played_games_cache.h"
+
+#include <system_error>
+
+#include "store/records/game_score_record.h"
+#include "store/league/game_scores.h"
+#include "store/records/playoffs_record.h"
+#include "store/records/record_file.h"
+#include "store/state.h"
+
+namespace zephra::store {
+
+namespace {
+
+void StampFile(const std::filesystem::path& path, std::uintmax_t& size, std::filesystem::file_time_type& time) {
+  std::error_code error;
+  size = std::filesystem::file_size(path, error);
+  if (error) size = 0;
+  time = std::filesystem::last_write_time(path, error);
+  if (error) time = {};
+}
+
+PlayedGamesStamp CurrentStamp() {
+  PlayedGamesStamp stamp;
+  stamp.Folder = Folders().LeagueFolder;
+  StampFile(RecordFile(stamp.Folder / kGameScoresFile, kGameScoreRecordLength).Path(), stamp.ScoresSize,
+            stamp.ScoresTime);
+  StampFile(RecordFile(stamp.Folder / kPlayoffsFile, kPlayoffsRecordLength).Path(), stamp.PlayoffsSize,
+            stamp.PlayoffsTime);
+  stamp.GameScoreCount = League().GameScoreCount;
+  return stamp;
+}
+
+}  // namespace
+
+void RefreshGameScores() {
+  std::optional<PlayedGamesStamp>& last = LoadFlags().PlayedGames;
+  if (last && *last == CurrentStamp()) return;
+  LoadGameScores();
+  last = CurrentStamp();
+}
+
+}  // namespace zephra::store

@@ -1,0 +1,334 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/state.h"
+#include "manager/default_settings.h"
+#include "narration/reference_tables.h"
+#include "ratings/ratings.h"
+#include "ratings/stat_corrections.h"
+#include "store/formulas/alternate_reality_values.h"
+#include "store/stats/batting_line.h"
+#include "store/team_load/game_state_guard.h"
+#include "store/team_load/manager_upkeep.h"
+#include "store/numbers.h"
+#include "store/team_load/player_availability.h"
+#include "store/records/record_file.h"
+#include "store/state.h"
+#include "store/league/team_files.h"
+#include "store/team_load/team_lineup_checks.h"
+#include "store/team_load/team_load_steps.h"
+#include "store/formulas/usage_values.h"
+#include "tools/player_id_correction.h"
+#include "teams/league_services.h"
+
+namespace zephra::store {
+
+namespace {
+
+// The ratings routine works on a copy of each team player in the league
+// player table, made as a round trip through the scratch player file; the
+// copies are made in memory and the file keeps the last one.
+void RateTeamPlayers() {
+  LeaguePlayerTables& table = PlayerTables();
+  if (table.Players.size() < kRosterSlots) table.Players.resize(kRosterSlots);
+  const PlayerRecord* last = nullptr;
+  ForEachTeamPlayer([&](PlayerRecord& player) {
+    Cursor().StatSet = 1;
+    table.LeaguePlayers(Cursor().PlayerSlot) = player;
+    last = &player;
+    ratings::SetRatingSalaryWAR();
+  });
+  if (last != nullptr) RecordFile(Folders().LeagueFolder / kTempPlayerFile, kPlayerRecordLength).Write(1, *last);
+}
+
+void SetNicknames() {
+  const int side = Cursor().CurrentSide;
+  const int sideTeam = Sides().SideTeam[side];
+  ForEverySlot([&](PlayerRecord& player) {
+    const int slot = Cursor().PlayerSlot;
+    PlayerRecord2& extended = Sides().SidePlayers2(side, slot);
+    std::string& nickname = Sides().PlayerNicknames(side, slot);
+    nickname = extended.Nickname.Str();
+    const int stamp = player.Season > 2017 ? player.Season - 1894 : 123;
+    if (player.Team == sideTeam && player.PlayerId > 0 && extended.RecordStamp[2] != stamp) {
+      narration::ApplyNicknames();
+      extended.RecordStamp[2] = ClampToByte(stamp);
+    }
+    extended.Nickname = nickname;
+    if (nickname.size() <= 2 || extended.Nickname.Str().size() <= 2) {
+      nickname.clear();
+      extended.Nickname = "";
+    }
+  });
+}
+
+void NumberUniforms() {
+  std::vector<int> numbered;
+  if (IsGameSide(Cursor().CurrentSide)) numbered = narration::ApplyUniformNumbers();
+  ForEverySlot([&](PlayerRecord& player) {
+    const bool fromTable = std::find(numbered.begin(), numbered.end(), Cursor().PlayerSlot) != numbered.end();
+    MarkUniform(player, fromTable);
+  });
+}
+
+void SetTeamColors(const TeamRecord& team, ManagerRecord& manager) {
+  if (manager.ThirdColor > 17000000 || manager.ThirdColor < 0) manager.ColorStamp = 22;
+  for (std::int32_t color : {team.HomeForeColor, team.HomeBackColor, team.RoadForeColor, team.RoadBackColor}) {
+    if (color > 17000000) manager.ColorStamp = 22;
+  }
+  if (manager.ColorStamp != 4) {
+    narration::SetTeamCodeAndColors();
+    manager.ColorStamp = 4;
+  }
+}
+
+void SwapEarlyStrikeouts(const TeamRecord& team, ManagerRecord& manager) {
+  if (manager.EarlyStrikeoutStamp == 99) return;
+  manager.EarlyStrikeoutStamp = 99;
+  if (team.Season > 1905) return;
+  ForEverySlot([](PlayerRecord& player) {
+    BattingStatLine& left = player.Batting(1, 1);
+    BattingStatLine& right = player.Batting(1, 2);
+    if (right.K < left.K) std::swap(left.K, right.K);
+  });
+}
+
+void SetPitchRatings() {
+  ForEachTeamPlayer([](PlayerRecord& player) {
+    if (player.ClutchLocked != 1) player.ClutchPitching = DerivedClutchPitching(player);
+  });
+  ForEachTeamPlayer([](PlayerRecord& player) {
+    if (player.SpecialtyPitch < 100 || player.SpecialtyPitch > 150) narration::SetPitchRepertoire();
+    if (player.Season > 2005) {
+      if (player.FastballSpeed > 110 || (player.FastballSpeed < 76 && player.Pitching[1].G > 0) ||
+          player.VelocityMarker != 55) {
+        player.VelocityMarker = 55;
+        ratings::SetPitchVelocity();
+      }
+    } else if (player.VelocityMarker != 111) {
+      player.VelocityMarker = 111;
+      ratings::SetPitchVelocity();
+    }
+  });
+}
+
+void GenerateAlternateReality() {
+  if (League().LeagueRules.AlternateRealityRatings != 1) return;
+  const int side = Cursor().CurrentSide;
+  ForEachTeamPlayer([&](PlayerRecord& player) {
+    const PlayerRecord2& extended = Sides().SidePlayers2(side, Cursor().PlayerSlot);
+    if ((player.BattingExtra[2].G < 3 && player.Pitching[2].G < 3) || extended.AltReality.AltHitIndex == 0) {
+      GenerateAlternateRealityValues(0);
+    }
+  });
+}
+
+// How a batter's replay season so far moves his real form, for the computer
+// manager's lineup and pinch-hit choices.
+void SetFormFactors() {
+  if (!engine::Game().GameInProgress) return;
+  const int side = Cursor().CurrentSide;
+  const bool alternateReality = League().LeagueRules.AlternateRealityRatings == 1;
+  ForEachTeamPlayer([&](PlayerRecord& player) {
+    double& factor = Sides().BatterFormFactor(side, Cursor().PlayerSlot);
+    factor = 1;
+    const int replayAtBats = player.Batting(2, 1).AB + player.Batting(2, 2).AB;
+    const int realAtBats = player.SeasonBatting.AB;
+    if (!alternateReality || realAtBats <= 30 || replayAtBats <= 0.15 * realAtBats) return;
+    double rate[3] = {};
+    for (int statSet = 1; statSet <= 2; ++statSet) {
+      Cursor().StatSet = statSet;
+      CalcBattingLine();
+      rate[statSet] = Val(StatLines().RunRateTexts[3]);
+    }
+    if (rate[1] <= 0) return;
+    const double blended = (replayAtBats * rate[2] + realAtBats * rate[1]) / (replayAtBats + realAtBats);
+    factor = std::pow(blended / rate[1], 10);
+  });
+}
+
+void DerivePullForCloser(ManagerRecord& manager) {
+  if (manager.PullForCloserStamp == 22) return;
+  manager.PullForCloserStamp = 22;
+  ForEachTeamPlayer([](PlayerRecord& player) {
+    if (StaysInForCloser(player)) player.PullForCloser = 0;
+  });
+}
+
+void DeriveRegulars(TeamLineupRecord& lineups) {
+  if (lineups.RegularFringeStamp == 77) return;
+  lineups.RegularFringeStamp = 77;
+  ForEachTeamPlayer([](PlayerRecord& player) { DeriveRegularAndFringe(player); });
+}
+
+// Original-team codes say nothing when every player of the team has the same.
+void ClearUniformOriginalTeams() {
+  const int side = Cursor().CurrentSide;
+  const int sideTeam = Sides().SideTeam[side];
+  const PlayerRecord* first = nullptr;
+  bool same = true;
+  for (int slot = 1; slot <= kRosterSlots; ++slot) {
+    const PlayerRecord& player = Sides().SidePlayers(side, slot);
+    if (player.Team != sideTeam) continue;
+    if (first == nullptr) first = &player;
+    same = same && player.OriginalTeam == first->OriginalTeam;
+  }
+  if (first == nullptr || first->OriginalTeam.Str().empty() || !same) return;
+  ForEverySlot([](PlayerRecord& player) { player.OriginalTeam = ""; });
+}
+
+void ReleaseListedPlayers() {
+  const engine::GameState& game = engine::Game();
+  if (game.GameInProgress && game.CurrentScheduleGame > 0 && League().LeagueRules.UseDailyLineups == 1 &&
+      game.ScheduleEntryMode > 0) {
+    ReleaseDailyLineupPlayers();
+  }
+}
+
+void StampRecentSeasons(const TeamRecord& team) {
+  if (team.Season <= 2013) return;
+  const int side = Cursor().CurrentSide;
+  ForEachTeamPlayer([&](PlayerRecord& player) {
+    if (player.Season > 2013) Sides().SidePlayers2(side, Cursor().PlayerSlot).Stamp3903 = 77;
+  });
+}
+
+void EstimateEarlySplits(ManagerRecord& manager) {
+  if (manager.EarlySplitEstimateStamp == 22) return;
+  manager.EarlySplitEstimateStamp = 22;
+  ForEachTeamPlayer([](PlayerRecord& player) {
+    if (player.Season < 1921) ratings::EstimateBatterSplits();
+  });
+}
+
+void ApplyPlayerCorrections() {
+  const engine::GameState& game = engine::Game();
+  if (game.GameInProgress && game.TeamLoadedMarks[Cursor().CurrentTeam] == 1) return;
+  const int side = Cursor().CurrentSide;
+  ForEachTeamPlayer([&](PlayerRecord&) {
+    ratings::ApplyPlayerDataCorrections();
+    Sides().SidePlayers2(side, Cursor().PlayerSlot).Field4581 = 99;
+  });
+}
+
+void RepairEarlySeasonData(const TeamRecord& team) {
+  if (team.Season > 1915) return;
+  int extraBases = 0;
+  ForEachTeamPlayer([&](PlayerRecord& player) {
+    extraBases += player.SeasonAgainst.Triples + player.SeasonAgainst.Doubles;
+  });
+  if (extraBases == 0) EstimateExtraBasesAllowed();
+  if (LeagueFolderNameUpper() == "UNIONASSOCIATION") {
+    ForEverySlot([](PlayerRecord& player) { player.League = 4; });
+  }
+}
+
+// A ready-made historical league: a shipped league folder, or one named for
+// a season whose teams have not played.
+bool ReadyMadeLeague(const TeamRecord& team) {
+  const std::string name = LeagueFolderNameUpper();
+  for (const char* prefix : {"BBCLASSIC", "BBFRANCHISE", "BBBEST", "BBGREATS"}) {
+    if (name.starts_with(prefix)) return true;
+  }
+  const double season = name.size() > 2 ? Val(std::string_view(name).substr(2, 4)) : 0;
+  return season >= 1880 && season <= 2001 && team.Wins + team.Losses == 0;
+}
+
+void LateManagerSteps(TeamRecord& team, ManagerRecord& manager) {
+  if (team.Season == 2020 && manager.UsageLimits2020Stamp != 99) {
+    manager.UsageLimits2020Stamp = 99;
+    manager::SetUsageLimitsToActual();
+  }
+  if (manager.PinchRunStamp != 99) SetPinchRunTendency();
+  if ((team.Season == 1948 || team.Season == 1949) && manager.NicknameRepairStamp != 99) {
+    manager.NicknameRepairStamp = 99;
+    team.Nickname = team.City.Raw();
+  }
+  if (League().LeagueRules.UseDailyLineups == 1 && manager.DailyLineupStamp != 199) {
+    manager.DailyLineupStamp = 199;
+    manager.ComputerGM = 0;
+  }
+  if (League().LeagueRules.LegacySeasons > 0 && manager.LegacyGMStamp != 123) {
+    manager.LegacyGMStamp = 123;
+    manager.ComputerGM = 1;
+  }
+  if (manager.LineupRebuildStamp != 144) {
+    if (ReadyMadeLeague(team)) {
+      manager::SetDefaultBattingOrders();
+      RunKeepingGameState(manager::RebuildTeamLineups);
+    }
+    manager.LineupRebuildStamp = 144;
+  }
+}
+
+void CountSaveOpportunities(TeamRecord& team) {
+  for (int statSet = 1; statSet <= 2; ++statSet) {
+    int opportunities = 0;
+    ForEachTeamPlayer([&](PlayerRecord& player) { opportunities += player.Pitching[statSet].SvOpp; });
+    team.PitchingTotals[statSet].SvOpp = static_cast<std::int16_t>(opportunities);
+  }
+}
+
+// A reset asked for in the manager window rebuilds the team's settings at
+// the next load, unless the draft is on screen.
+void ResetManagerOnRequest(ManagerRecord& manager) {
+  if (manager.ResetRequest != 1 || teams::DraftWindowVisible()) return;
+  ForEverySlot([](PlayerRecord& player) { player.Inactive = 0; });
+  manager::SetDefaultManagerProfile();
+  manager::SetDefaultManagerTables();
+  manager::SetDefaultBattingOrders();
+  manager::SetDefaultDepthChart();
+  ForEverySlot([](PlayerRecord& player) {
+    player.SavedLineupSpot = {};
+    player.SavedLineupPosition = {};
+  });
+  RunKeepingGameState(manager::RebuildTeamLineups);
+  manager.ResetRequest = 0;
+  WriteManagerRecord(Cursor().CurrentTeam);
+}
+
+}  // namespace
+
+void FinishTeamLoad() {
+  const int teamNumber = Cursor().CurrentTeam;
+  const bool gameSide = IsGameSide(Cursor().CurrentSide);
+  TeamRecord& team = Teams(teamNumber);
+  ManagerRecord& manager = Managers(teamNumber);
+  TeamLineupRecord& lineups = TeamLineups(teamNumber);
+  if (gameSide) RateTeamPlayers();
+  if (gameSide) SetPitcherRoles();
+  SetNicknames();
+  NumberUniforms();
+  SetTeamColors(team, manager);
+  SwapEarlyStrikeouts(team, manager);
+  SetPitchRatings();
+  GenerateAlternateReality();
+  UpdateManagerSeasonDate();
+  SetFormFactors();
+  DerivePullForCloser(manager);
+  DeriveRegulars(lineups);
+  ClearUniformOriginalTeams();
+  ReleaseListedPlayers();
+  ClearOriginalSavedLineups();
+  StampRecentSeasons(team);
+  EstimateEarlySplits(manager);
+  RepairSeasonPitchingTotals();
+  ApplyPlayerCorrections();
+  narration::FixTeamHomePark();
+  if (manager.AdvanceNextLineup > 1) manager.AdvanceNextLineup = 1;
+  RepairEarlySeasonData(team);
+  LoadFlags().RefreshBlocked = false;
+  MarkThinPositionDepth();
+  if (Sides().PlayerIdsChanged) tools::CorrectPlayerIdInBoxFiles();
+  TallyTeamPoorPlays();
+  LateManagerSteps(team, manager);
+  CountSaveOpportunities(team);
+  if (League().LeagueRules.CatcherFatigue != 1) Sides().PlayerFatigue = {};
+  CalcConsecutiveDayLimits();
+  DedupeDepthStarters();
+  ResetManagerOnRequest(manager);
+  UpgradeManagerDefaults();
+}
+
+}  // namespace zephra::store

@@ -1,0 +1,203 @@
+#include <algorithm>
+
+#include "engine/pitch_count_model.h"
+#include "engine/state.h"
+#include "ratings/ratings.h"
+#include "store/eras_parks/era_tables.h"
+#include "store/formulas/injury_values.h"
+#include "store/setup/picture_names.h"
+#include "store/formulas/pitcher_fatigue.h"
+#include "store/team_load/played_games_cache.h"
+#include "store/team_load/player_availability.h"
+#include "store/formulas/recent_dates.h"
+#include "store/records/record_file.h"
+#include "store/state.h"
+#include "store/team_load/team_load_steps.h"
+#include "store/team_load/team_record_repairs.h"
+#include "store/formulas/usage_values.h"
+
+namespace zephra::store {
+
+namespace {
+
+void ZeroNegativeRosterEntries(TeamRecord& team) {
+  for (int slot = 1; slot <= kRosterSlots; ++slot) {
+    if (team.Roster[slot] < 1) team.Roster[slot] = 0;
+  }
+}
+
+// Reads record (roster entry) of a player file into a side table for every
+// slot that holds a player.
+template <class Record>
+void ReadRoster(const char* fileName, std::size_t recordLength, const TeamRecord& team,
+                Record& (*slotRecord)(int side, int slot)) {
+  RecordFile file(Folders().LeagueFolder / fileName, recordLength);
+  const int side = Cursor().CurrentSide;
+  for (int slot = 1; slot <= kRosterSlots; ++slot) {
+    if (team.Roster[slot] > 0) file.Read(team.Roster[slot], slotRecord(side, slot));
+  }
+}
+
+PlayoffStatsRecord& PlayoffStats(int side, int slot) { return Sides().SidePlayoffStats(side, slot); }
+PlayerRecord2& Player2(int side, int slot) { return Sides().SidePlayers2(side, slot); }
+PlayerRecord3& Player3(int side, int slot) { return Sides().SidePlayers3(side, slot); }
+PitchCountRecord& PitchCounts(int side, int slot) { return Sides().SidePitchCounts(side, slot); }
+
+// Reads each roster slot's player and repairs every slot as it goes; a
+// player stored under another id asks for the id correction.
+void ReadPlayers(TeamRecord& team, const PlayerRepairContext& context) {
+  LoadedSides& sides = Sides();
+  const int side = Cursor().CurrentSide;
+  sides.NewPlayerIds = {};
+  sides.PlayerIdsChanged = false;
+  const bool importing = LoadFlags().ImportingGames;
+  RecordFile file(Folders().LeagueFolder / kPlayerFile, kPlayerRecordLength);
+  for (int slot = 1; slot <= kRosterSlots; ++slot) {
+    Cursor().PlayerSlot = slot;
+    std::int16_t& entry = team.Roster[slot];
+    PlayerRecord& player = sides.SidePlayers(side, slot);
+    player.Team = 0;
+    if (entry > 0) {
+      file.Read(entry, player);
+      if (player.PlayerId != entry && team.Season < 1980 && !importing) {
+        sides.NewPlayerIds[slot] = entry;
+        sides.PlayerIdsChanged = true;
+      }
+      RepairPlayerAtRead(player, entry, context);
+    }
+    UsageTables().SideSeasonGames(side, slot) = EraRowClamped(player.League, player.Season).SeasonGames;
+    SlotAvailability availability{sides.UsedInGame(side, slot), sides.PlayerAvailability(side, slot)};
+    RepairPlayerAfterRead(player, entry, context, availability);
+    sides.UsedInGame(side, slot) = availability.UsedInGame;
+    sides.PlayerAvailability(side, slot) = availability.PlayerAvailability;
+  }
+}
+
+void ReadExtendedRecords(const TeamRecord& team, const PlayerRepairContext& context) {
+  ReadRoster(kPlayerFile2, kPlayerRecord2Length, team, &Player2);
+  const int side = Cursor().CurrentSide;
+  ForEachTeamPlayer([&](PlayerRecord& player) {
+    RepairPlayerRecord2(player, Sides().SidePlayers2(side, Cursor().PlayerSlot), context);
+  });
+  ReadRoster(kPlayerFile3, kPlayerRecord3Length, team, &Player3);
+  for (int slot = 1; slot <= kRosterSlots; ++slot) {
+    if (team.Roster[slot] < 1) continue;
+    Cursor().PlayerSlot = slot;
+    PlayerRecord3& tables = Sides().SidePlayers3(side, slot);
+    if (CheckOpponentTables(Sides().SidePlayers2(side, slot), tables)) BuildOpponentTables();
+  }
+}
+
+void FloorTeamCompleteGames(TeamRecord& team) {
+  int completeGames = 0;
+  ForEachTeamPlayer([&](PlayerRecord& player) { completeGames += player.Pitching[2].CG; });
+  std::int16_t& teamCompleteGames = team.PitchingTotals[2].CG;
+  if (completeGames > teamCompleteGames) teamCompleteGames = static_cast<std::int16_t>(completeGames);
+}
+
+// The abbreviation of the team a player first played for in this league.
+void MarkOriginalTeams() {
+  const int sideTeam = Sides().SideTeam[Cursor().CurrentSide];
+  const std::string abbreviation = IsTeamNumber(sideTeam) ? Teams(sideTeam).Abbreviation.Str() : std::string();
+  ForEverySlot([&](PlayerRecord& player) {
+    if (player.Team != sideTeam) return;
+    if (player.OriginalTeamMarker == 99 && !player.OriginalTeam.Str().empty()) return;
+    player.OriginalTeamMarker = 99;
+    player.OriginalTeam = abbreviation;
+  });
+}
+
+bool PlayedOn(int team, MonthDay date) {
+  for (const GameScoreRecord& score : League().GameScores) {
+    const ScheduleRecord& game = score.Game;
+    if ((game.VisitorTeam == team || game.HomeTeam == team) && game.Month == date.Month && game.Day == date.Day) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void MarkPlayedDates(int team) {
+  LoadedSides& sides = Sides();
+  sides.TeamPlayedOn = {};
+  for (const GameScoreRecord& score : League().GameScores) {
+    const ScheduleRecord& game = score.Game;
+    if (game.VisitorTeam != team && game.HomeTeam != team) continue;
+    if (game.Day <= 31 && game.Month <= 12) sides.TeamPlayedOn(game.Day, game.Month) = true;
+  }
+}
+
+void RepairRosterPitchCounts(const TeamRecord& team) {
+  ReadRoster(kPitchCountFile, kPitchCountRecordLength, team, &PitchCounts);
+  const int side = Cursor().CurrentSide;
+  for (int slot = 1; slot <= kRosterSlots; ++slot) {
+    if (team.Roster[slot] < 1) continue;
+    RepairPitchCounts(Sides().SidePlayers(side, slot), Sides().SidePlayoffStats(side, slot),
+                      Sides().SidePitchCounts(side, slot));
+  }
+}
+
+void RepairPhotoNames(const TeamRecord& team) {
+  const bool lastFirstSeason = team.Season == 2008 && team.HomePark < 2 && team.RealWins + team.RealLosses >= 11 &&
+                               team.RealWins + team.RealLosses <= 89;
+  ForEachTeamPlayer([&](PlayerRecord& player) {
+    const std::string first = player.FirstName.Str();
+    const std::string last = player.LastName.Str();
+    player.PhotoFile = RepairedPhotoFile(player.PhotoFile.Raw(), first, last);
+    if (lastFirstSeason) player.PhotoFile = LastFirstPhotoFile(first, last);
+  });
+}
+
+void MarkTiredCatchers() {
+  const int side = Cursor().CurrentSide;
+  const bool catcherFatigue = League().LeagueRules.CatcherFatigue == 1;
+  ForEverySlot([&](PlayerRecord& player) {
+    std::int32_t& fatigue = Sides().PlayerFatigue(side, Cursor().PlayerSlot);
+    fatigue = 0;
+    CalcCatcherMaxConsecutive();
+    if (player.ConsecutiveGamesCaught > UsageTables().CatcherMaxConsecutive) fatigue = 1;
+    if (!catcherFatigue) fatigue = 0;
+  });
+}
+
+// A team that did not play on the day before the game starts every
+// player's run of consecutive days afresh.
+void ClearConsecutiveDaysAfterDayOff(const TeamRecord& team) {
+  const engine::GameState& game = engine::Game();
+  if (!game.GameInProgress) return;
+  RefreshGameScores();
+  const MonthDay yesterday = RecentGameDates(team.Season, game.CurrentMonth, game.CurrentDay, false)[0];
+  if (PlayedOn(Cursor().CurrentTeam, yesterday)) return;
+  ForEverySlot([](PlayerRecord& player) { player.ConsecutiveDaysPlayed = 0; });
+}
+
+}  // namespace
+
+void LoadPlayerSteps() {
+  const int teamNumber = Cursor().CurrentTeam;
+  TeamRecord& team = Teams(teamNumber);
+  ZeroNegativeRosterEntries(team);
+  ReadRoster(kPlayoffStatsFile, kPlayoffStatsRecordLength, team, &PlayoffStats);
+  ZeroNegativeRosterEntries(team);
+  const PlayerRepairContext context = TeamRepairContext();
+  ReadPlayers(team, context);
+  ReadExtendedRecords(team, context);
+  FloorTeamCompleteGames(team);
+  MarkOriginalTeams();
+  RefreshGameScores();
+  MarkPlayedDates(teamNumber);
+  RepairRosterPitchCounts(team);
+  RepairPhotoNames(team);
+  RepairRealRecord(team);
+  if (context.Rules.Exhibition) ForEachTeamPlayer([](PlayerRecord& player) { ClearExhibitionBytes(player); });
+  ForEachTeamPlayer([&](PlayerRecord& player) { RepairTeamPlayer(player, context); });
+  ForEachTeamPlayer([](PlayerRecord&) { ratings::CalcDurability(); });
+  engine::SetPitchCountData();
+  SetRecentGameDates();
+  UpdateTeamFatigue();
+  PrepareGameInjuryValues(0);
+  MarkTiredCatchers();
+  ClearConsecutiveDaysAfterDayOff(team);
+}
+
+}  // namespace zephra::store

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "store/team_load/player_record_repairs.h"
+
+// The steps of LoadTeam in the groups it runs them, in order. Each works on
+// the team `CurrentTeam` and the side `CurrentSide`.
+namespace zephra::store {
+
+// Team record and sounds: read, repairs and the team-level services.
+void LoadTeamRecordSteps();
+// Player records: reads, repairs, availability, played dates, pitch counts,
+// photos, fatigue and consecutive days.
+void LoadPlayerSteps();
+// Manager and lineup records: read, upgrades, checks, short names and
+// saved-lineup clean-up.
+void LoadManagerSteps();
+// Ratings, roles, nicknames, uniforms, form factors and the closing checks.
+void FinishTeamLoad();
+
+// Sides 1 and 2 hold the teams of a game.
+bool IsGameSide(int side);
+
+// What the player repairs know of the team being loaded, from the team
+// record, the game state and the league rules.
+PlayerRepairContext TeamRepairContext();
+
+// The league folder's own name in capitals.
+std::string LeagueFolderNameUpper();
+
+// Calls `step` with `PlayerSlot` set to each slot 1..100 of side
+// `CurrentSide` whose player's team is `CurrentTeam`.
+template <class Step>
+void ForEachTeamPlayer(Step&& step);
+
+// Calls `step` with `PlayerSlot` set to each slot 1..100 of side `CurrentSide`.
+template <class Step>
+void ForEverySlot(Step&& step);
+
+}  // namespace zephra::store
+
+#include "store/sides.h"
+#include "store/state.h"
+
+namespace zephra::store {
+
+template <class Step>
+void ForEverySlot(Step&& step) {
+  for (int slot = 1; slot <= kRosterSlots; ++slot) {
+    Cursor().PlayerSlot = slot;
+    step(Sides().SidePlayers(Cursor().CurrentSide, slot));
+  }
+}
+
+template <class Step>
+void ForEachTeamPlayer(Step&& step) {
+  const int team = Cursor().CurrentTeam;
+  ForEverySlot([&](PlayerRecord& player) {
+    if (player.Team == team) step(player);
+  });
+}
+
+}  // namespace zephra::store

@@ -1,0 +1,64 @@
+#include "store/team_load/team_loader.h"
+
+#include <cctype>
+
+#include "engine/state.h"
+#include "store/setup/data_folders.h"
+#include "store/state.h"
+#include "store/team_load/team_load_steps.h"
+#include "store/league/team_numbers.h"
+#include "teams/league_services.h"
+
+namespace zephra::store {
+
+bool IsGameSide(int side) { return side == 1 || side == 2; }
+
+std::string LeagueFolderNameUpper() {
+  std::filesystem::path folder = Folders().LeagueFolder;
+  if (!folder.empty() && folder.filename().empty()) folder = folder.parent_path();
+  std::string name = folder.filename().string();
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name;
+}
+
+PlayerRepairContext TeamRepairContext() {
+  const int teamNumber = Cursor().CurrentTeam;
+  const TeamRecord& team = Teams(teamNumber);
+  const engine::GameState& game = engine::Game();
+  const LeagueRulesRecord& rules = League().LeagueRules;
+  const TeamLoadFlags& flags = LoadFlags();
+  PlayerRepairContext context;
+  context.TeamNumber = teamNumber;
+  context.SideTeam = Sides().SideTeam[Cursor().CurrentSide];
+  context.TeamSeason = team.Season;
+  context.TeamLeague = team.League;
+  context.TeamHomePark = team.HomePark;
+  context.TeamHasPlayed = team.Wins != 0 || team.Losses != 0;
+  context.ProjectionLeague = LeagueFolderNameUpper().ends_with("PROJECTION");
+  context.AtCursorSlot = true;
+  AvailabilityRules& r = context.Rules;
+  r.Today = {game.CurrentMonth, game.CurrentDay};
+  r.InGame = game.GameInProgress;
+  r.Exhibition = game.GameInProgress && game.GameType == engine::GameKind::Exhibition;
+  r.UseTransactionDates = rules.UseTransactionDates == 1;
+  r.NoAdditionalTransactionDates = rules.NoAdditionalTransactionDates != 0;
+  r.ExhibitionRosterRules = rules.ExhibitionRosterRules == 1;
+  r.TransactionStatsRun = flags.TransactionStatsRun;
+  r.TransactionImportRun = flags.TransactionImportRun;
+  return context;
+}
+
+void LoadTeam() {
+  CheckLeagueFolder();
+  if (!IsTeamNumber(Cursor().CurrentTeam)) return;
+  const int side = Cursor().CurrentSide;
+  if (side < 1 || side > kSideCount) return;
+  if (teams::PhotoWindowVisible()) return;
+  LoadFlags().RefreshBlocked = false;
+  LoadTeamRecordSteps();
+  LoadPlayerSteps();
+  LoadManagerSteps();
+  FinishTeamLoad();
+}
+
+}  // namespace zephra::store

@@ -1,0 +1,95 @@
+#include "store/team_load/team_saver.h"
+
+#include <string>
+
+#include "engine/state.h"
+#include "postgame/game_posting.h"
+#include "store/setup/data_folders.h"
+#include "store/league/league_teams.h"
+#include "store/records/record_file.h"
+#include "store/sides.h"
+#include "store/state.h"
+#include "store/league/team_files.h"
+
+namespace zephra::store {
+
+namespace {
+
+// A city saved with a trailing "*" would read as a marker: it becomes "x".
+void ReplaceTrailingStar(TeamRecord& team) {
+  const std::string city = team.City.Str();
+  if (city.empty() || city.back() != '*') return;
+  const std::size_t last = team.City.Raw().find_last_not_of(" \0", std::string_view::npos, 2);
+  team.City.bytes[last] = 'x';
+}
+
+// Earned runs of the game never exceed the runs a pitcher allowed.
+void CapEarnedRuns(int side) {
+  const engine::GameState& game = engine::Game();
+  const int used = game.PitchersUsedCount[side];
+  for (int i = 1; i <= used && i <= 30; ++i) {
+    const int slot = game.PitchersUsed(side, i);
+    if (slot < 1 || slot > kSpareSlot || game.PitchesThrown(side, slot) <= 0) continue;
+    PitchingStatLine& line = Sides().SidePlayers(side, slot).Pitching[3];
+    if (line.ER > line.R) line.ER = line.R;
+  }
+}
+
+template <class Record, class Select>
+void WriteSlots(const char* fileName, std::size_t recordLength, int side, const TeamRecord& team,
+                Select&& include, Record& (*record)(int, int)) {
+  RecordFile file(Folders().LeagueFolder / fileName, recordLength);
+  for (int slot = 1; slot <= kRosterSlots; ++slot) {
+    const int number = team.Roster[slot];
+    if (number > 0 && include(slot)) file.Write(number, record(side, slot));
+  }
+}
+
+PlayerRecord& Player1(int side, int slot) { return Sides().SidePlayers(side, slot); }
+PlayerRecord2& Player2(int side, int slot) { return Sides().SidePlayers2(side, slot); }
+PlayerRecord3& Player3(int side, int slot) { return Sides().SidePlayers3(side, slot); }
+PitchCountRecord& PitchCounts(int side, int slot) { return Sides().SidePitchCounts(side, slot); }
+PlayoffStatsRecord& Playoffs(int side, int slot) { return Sides().SidePlayoffStats(side, slot); }
+
+}  // namespace
+
+void SaveTeam() {
+  const engine::GameState& game = engine::Game();
+  if (game.GameInProgress && game.GameType == engine::GameKind::Exhibition) return;
+  CheckLeagueFolder();
+  const int teamNumber = Cursor().CurrentTeam;
+  const int side = Cursor().CurrentSide;
+  if (!IsTeamNumber(teamNumber) || side < 1 || side > kSideCount) return;
+  if (game.GameInProgress && game.GameDoneShown) return;
+  if (teamNumber != Sides().SideTeam[side]) return;
+  LoadFlags().RefreshBlocked = false;
+
+  TeamRecord& team = Teams(teamNumber);
+  ReplaceTrailingStar(team);
+  if (game.GameInProgress) CapEarnedRuns(side);
+  Managers(teamNumber).SaveStamp = 33;
+  if (game.GameInProgress && game.GameType == engine::GameKind::League) {
+    postgame::ProcessGameOver();
+    postgame::UpdateLeaders();
+    postgame::UpdateTopPerformances();
+    postgame::UpdatePlayerPostGameStats();
+  }
+
+  WriteTeamRecord(teamNumber);
+  SaveTeamSounds(teamNumber);
+  const auto everySlot = [](int) { return true; };
+  WriteSlots(kPlayerFile, kPlayerRecordLength, side, team, everySlot, &Player1);
+  WriteSlots(kPlayerFile2, kPlayerRecord2Length, side, team, everySlot, &Player2);
+  WriteSlots(kPlayerFile3, kPlayerRecord3Length, side, team, everySlot, &Player3);
+  const bool inGame = game.GameInProgress;
+  WriteSlots(kPitchCountFile, kPitchCountRecordLength, side, team,
+             [&](int slot) { return !inGame || IsTeamPlayer(side, slot); }, &PitchCounts);
+  for (int slot = 1; slot <= kRosterSlots; ++slot) {
+    if (team.Roster[slot] < 1) team.Roster[slot] = 0;
+  }
+  WriteSlots(kPlayoffStatsFile, kPlayoffStatsRecordLength, side, team, everySlot, &Playoffs);
+  SaveManagerRecords(teamNumber);
+  LoadFlags().RefreshBlocked = false;
+}
+
+}  // namespace zephra::store

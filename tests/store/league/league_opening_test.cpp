@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "store/league/league_opening.h"
+#include "store/records/record_file.h"
+#include "store/league/schedule_file_name.h"
+#include "support/data_tree_test.h"
+#include "support/raw_file.h"
+
+namespace zephra::store {
+namespace {
+
+namespace fs = std::filesystem;
+
+using test::ReadRaw;
+
+class LeagueOpeningTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    Folders().DataRoot = folder_ / "data";
+    Folders().LeagueFolder = folder_ / "data" / "My League";
+    fs::create_directories(Folders().LeagueFolder);
+  }
+
+  static LeagueTeamsView TeamsOfSeason(int season) {
+    LeagueTeamsView teams;
+    teams.Teams[1].Season = season;
+    teams.Teams[1].InLeague = true;
+    teams.SideOneTeam = 1;
+    return teams;
+  }
+
+  fs::path LeagueFile(const char* name) const { return Folders().LeagueFolder / name; }
+};
+
+TEST_F(LeagueOpeningTest, ANewLeagueOpensWithEveryDefaultAndTwiceAlike) {
+  OpenLeague(TeamsOfSeason(2020));
+  const LeagueTables& league = League();
+  EXPECT_EQ(league.LeagueFolderName, "My League");
+  EXPECT_EQ(league.LeagueRules.RosterLimitChoice, 12);
+  EXPECT_EQ(league.LeagueRules.ScheduleSeasonYear, 2020);
+  EXPECT_EQ(league.ScheduleFileName, "SKED.SKD");
+  EXPECT_DOUBLE_EQ(league.PhotoHeightRatio, 1.5);
+  EXPECT_EQ(league.ActiveRosterLimit, 26);
+  EXPECT_EQ(league.PitcherLimit, 17);
+  EXPECT_EQ(Folders().PhotoFolder, folder_ / "data" / "PlayerPhotos");
+  EXPECT_TRUE(dialogs_.shown.empty());
+  // Opening rewrites the draft log but never the rules.
+  EXPECT_EQ(fs::file_size(LeagueFile("DRAFTLOG")), 30000u + 21842u);
+  EXPECT_FALSE(fs::exists(LeagueFile("BBRULES")));
+
+  const std::vector<std::uint8_t> rules = EncodeRecord(league.LeagueRules);
+  const std::string draftLog = ReadRaw(LeagueFile("DRAFTLOG"));
+  OpenLeague(TeamsOfSeason(2020));
+  EXPECT_EQ(EncodeRecord(League().LeagueRules), rules);
+  EXPECT_EQ(ReadRaw(LeagueFile("DRAFTLOG")), draftLog);
+}
+
+TEST_F(LeagueOpeningTest, SavedRulesReadBackByteForByte) {
+  OpenLeague(TeamsOfSeason(1975));
+  League().LeagueRules.League1Name.Set("Eastern");
+  League().LeagueRules.EmptySlots594[3] = 77;
+  SaveLeagueRules();
+  const std::string saved = ReadRaw(LeagueFile("BBRULES"));
+  ASSERT_EQ(saved.size(), 3922u);
+  EXPECT_EQ(saved[594 + 4], 0);
+
+  ResetStoreState();
+  Folders().DataRoot = folder_ / "data";
+  Folders().LeagueFolder = folder_ / "data" / "My League";
+  OpenLeague(TeamsOfSeason(1975));
+  EXPECT_EQ(League().LeagueRules.League1Name.Str(), "Eastern");
+  SaveLeagueRules();
+  EXPECT_EQ(ReadRaw(LeagueFile("BBRULES")), saved);
+}
+
+TEST_F(LeagueOpeningTest, TheDraftLogIsConvertedAndWrittenBack) {
+  DraftLogRecord log;
+  log.Rounds = 50;
+  log.LegacyOrder(3, 2) = 17;
+  RecordFile(LeagueFile("DRAFTLOG"), 30000).Write(1, log);
+  OpenLeague(TeamsOfSeason(1990));
+  RecordFile file(LeagueFile("DRAFTLOG"), 30000);
+  const DraftLogRecord written = file.Read<DraftLogRecord>(1);
+  EXPECT_EQ(written.Rounds, 40);
+  EXPECT_EQ(written.ConversionMark, 199);
+  EXPECT_EQ(written.DraftOrder(3, 2), 17);
+  EXPECT_EQ(file.Read<DraftPreferences>(2).DraftAgePreference[200], 1);
+}
+
+TEST_F(LeagueOpeningTest, APrivatePhotoFolderIsTheLeaguesOwn) {
+  LeagueRulesRecord rules;
+  rules.PrivatePhotoFolder = 1;
+  RecordFile(LeagueFile("BBRULES"), 30000).Write(1, rules);
+  OpenLeague(TeamsOfSeason(1990));
+  EXPECT_EQ(Folders().PhotoFolder, folder_ / "data" / "PlayerPhotos" / "My League");
+  EXPECT_TRUE(fs::is_directory(Folders().PhotoFolder));
+}
+
+TEST_F(LeagueOpeningTest, AMissingLeagueIsReportedAndTheSeasonsLeagueOpens) {
+  const fs::path missing = folder_ / "data" / "Gone";
+  Folders().LeagueFolder = missing;
+  OpenLeague(TeamsOfSeason(1990));
+  EXPECT_EQ(Folders().LeagueFolder, folder_ / "data" / "Seasons");
+  EXPECT_TRUE(fs::exists(folder_ / "data" / "Seasons" / "BBRULES"));
+  EXPECT_FALSE(fs::exists(missing));
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_NE(dialogs_.shown[0].text.find("Gone"), std::string::npos);
+  EXPECT_EQ(League().LeagueRules.RulesInnings, 9);
+}
+
+TEST_F(LeagueOpeningTest, TheRemoteSideOfAnInternetGameKeepsTheHostsRules) {
+  engine::Game().IsInternetClient = true;
+  League().LeagueRules.RulesInnings = 7;
+  OpenLeague(TeamsOfSeason(1990));
+  SaveLeagueRules();
+  EXPECT_EQ(League().LeagueRules.RulesInnings, 7);
+  EXPECT_FALSE(fs::exists(LeagueFile("DRAFTLOG")));
+  EXPECT_FALSE(fs::exists(LeagueFile("BBRULES")));
+}
+
+TEST_F(LeagueOpeningTest, TheRosterWarningIsAskedOncePerEdition) {
+  OpenLeague(TeamsOfSeason(1990));
+  dialogs_.yesNoAnswers = {false};
+  EXPECT_FALSE(WarnRosterChange());
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].kind, "yesno");
+  EXPECT_EQ(dialogs_.shown[0].title, "Warning: League File Change Impact!");
+  EXPECT_EQ(dialogs_.shown[0].text,
+            "Warning! Making league roster changes may impact exporting and importing league files "
+            "to and from a league commissioner!\r\rContinue?");
+  EXPECT_EQ(RecordFile(LeagueFile("BBRULES"), 30000).Read<LeagueRulesRecord>(1).RosterWarningSeason, 2026);
+
+  EXPECT_TRUE(WarnRosterChange());
+  EXPECT_EQ(dialogs_.shown.size(), 1u);
+}
+
+TEST_F(LeagueOpeningTest, OnlyAPlainScheduleFileNameIsUsed) {
+  struct Case {
+    const char* requested;
+    const char* used;
+    bool rejected;
+  };
+  const Case cases[] = {
+      {"", "SKED.SKD", false},
+      {"  1961.skd  ", "1961.skd", false},
+      {"MY.SKD", "MY.SKD", false},
+      {"SCHEDSKD", "SKED.SKD", true},
+      {"../other/EVIL.SKD", "SKED.SKD", true},
+      {"..\\EVIL.SKD", "SKED.SKD", true},
+      {"/etc/x.SKD", "SKED.SKD", true},
+      {".SKD", "SKED.SKD", true},
+      {"A:B.SKD", "SKED.SKD", true},
+      {"SKED.TXT", "SKED.SKD", true},
+  };
+  for (const Case& c : cases) {
+    const ScheduleFileChoice choice = ChooseScheduleFile(c.requested);
+    EXPECT_EQ(choice.Name, c.used) << c.requested;
+    EXPECT_EQ(choice.Rejected, c.rejected) << c.requested;
+  }
+}
+
+TEST_F(LeagueOpeningTest, ARefusedScheduleNameIsReportedOnce) {
+  LeagueRulesRecord rules;
+  rules.RulesScheduleName.Set("../../x.SKD");
+  RecordFile(LeagueFile("BBRULES"), 30000).Write(1, rules);
+  OpenLeague(TeamsOfSeason(1990));
+  OpenLeague(TeamsOfSeason(1990));
+  EXPECT_EQ(League().ScheduleFileName, "SKED.SKD");
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_NE(dialogs_.shown[0].text.find("SKED.SKD"), std::string::npos);
+}
+
+TEST_F(LeagueOpeningTest, PeerRulesAreClampedLikeALeagueFromDisk) {
+  LeagueRulesRecord sent;
+  ApplyRuleDefaults(sent, RulesContextFor(TeamsOfSeason(1990)));
+  sent.RulesInnings = 40;
+  sent.PitchClock = 200;
+  sent.ComputerGMOn = 9;
+  const fs::path file = folder_ / "IntRules";
+  RecordFile(file, 10000).Write(1, sent);
+
+  const LeagueRulesRecord received = ReadPeerRules(file, RulesContextFor(TeamsOfSeason(1990)));
+  EXPECT_EQ(received.RulesInnings, 9);
+  EXPECT_EQ(received.PitchClock, 0);
+  EXPECT_EQ(received.ComputerGMOn, 1);
+
+  LeagueRulesRecord fresh;  // a peer sending an empty record gets every default
+  RecordFile(file, 10000).Write(1, fresh);
+  EXPECT_EQ(ReadPeerRules(file, RulesContextFor(TeamsOfSeason(1990))).FullRosterLimit, 100);
+}
+
+}  // namespace
+}  // namespace zephra::store

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sys/stat.h>
+
+#include "store/file_error.h"
+#include "store/file_names.h"
+#include "store/records/record_file.h"
+#include "support/temp_folder.h"
+#include "support/raw_file.h"
+
+namespace zephra::store {
+namespace {
+
+struct Entry {
+  FixedText<4> Code;
+  std::int16_t Value = 0;
+};
+
+template <class Io>
+void Fields(Io& io, Entry& r) {
+  io(r.Code, r.Value);
+}
+
+Entry MakeEntry(const char* code, std::int16_t value) {
+  Entry e;
+  e.Code.Set(code);
+  e.Value = value;
+  return e;
+}
+
+using test::WriteRaw;
+
+using test::ReadRaw;
+
+TEST(RecordFileTest, RecordNLiesAtNMinusOneTimesLength) {
+  test::TempFolder folder;
+  RecordFile file(folder / "DATA", 10);
+  file.Write(3, MakeEntry("ABC", 0x0102));
+  const std::string bytes = ReadRaw(folder / "DATA");
+  ASSERT_EQ(bytes.size(), 26u);  // slots 1 and 2 zero, record 3 at 20, 6 packed bytes
+  EXPECT_EQ(bytes.substr(20, 4), "ABC ");
+  EXPECT_EQ(bytes[24], 0x02);
+  EXPECT_EQ(bytes[25], 0x01);
+  EXPECT_EQ(bytes.substr(0, 20), std::string(20, '\0'));
+}
+
+TEST(RecordFileTest, WrittenRecordsReadBackByteForByte) {
+  test::TempFolder folder;
+  RecordFile file(folder / "DATA", 6);
+  file.Write(1, MakeEntry("ONE", 1));
+  file.Write(2, MakeEntry("TWO", -2));
+  const std::string before = ReadRaw(folder / "DATA");
+
+  RecordFile again(folder / "DATA", 6);
+  Entry one = again.Read<Entry>(1);
+  Entry two = again.Read<Entry>(2);
+  EXPECT_EQ(one.Code.Str(), "ONE");
+  EXPECT_EQ(two.Value, -2);
+  again.Write(1, one);
+  again.Write(2, two);
+  EXPECT_EQ(ReadRaw(folder / "DATA"), before);
+}
+
+TEST(RecordFileTest, AShortRecordLeavesTheRestOfItsSlot) {
+  test::TempFolder folder;
+  WriteRaw(folder / "DATA", std::string(20, 'x'));
+  RecordFile file(folder / "DATA", 10);
+  file.Write(1, MakeEntry("AB", 0));
+  const std::string bytes = ReadRaw(folder / "DATA");
+  EXPECT_EQ(bytes.substr(0, 6), std::string("AB  \0\0", 6));
+  EXPECT_EQ(bytes.substr(6), std::string(14, 'x'));
+}
+
+TEST(RecordFileTest, AMissingFileReadsAsZerosAndIsNotCreated) {
+  test::TempFolder folder;
+  RecordFile file(folder / "NOFILE", 6);
+  EXPECT_FALSE(file.Exists());
+  EXPECT_EQ(file.CountRecordsRounded(), 0);
+  const Entry e = file.Read<Entry>(5);
+  EXPECT_EQ(e.Code.Str(), "");
+  EXPECT_EQ(e.Value, 0);
+  std::vector<Entry> all;
+  file.ReadAll(3, all);
+  EXPECT_EQ(all.size(), 3u);
+  EXPECT_FALSE(std::filesystem::exists(folder / "NOFILE"));
+}
+
+TEST(RecordFileTest, ReadingPastTheEndGivesZeros) {
+  test::TempFolder folder;
+  WriteRaw(folder / "DATA", std::string("ABCD\x05", 5));  // one byte short of a record
+  RecordFile file(folder / "DATA", 6);
+  const Entry e = file.Read<Entry>(1);
+  EXPECT_EQ(e.Code.Str(), "ABCD");
+  EXPECT_EQ(e.Value, 5);  // the missing high byte reads as zero
+  std::vector<Entry> all;
+  file.ReadAll(2, all);
+  EXPECT_EQ(all[0].Value, 5);
+  EXPECT_EQ(all[1].Value, 0);
+}
+
+TEST(RecordFileTest, CountingRulesRoundAsTheyShould) {
+  test::TempFolder folder;
+  struct Case {
+    std::size_t bytes;
+    int rounded;
+    int whole;
+  };
+  for (const Case c : {Case{0, 0, 0}, Case{599, 0, 0}, Case{600, 0, 0}, Case{601, 1, 0},
+                       Case{1799, 1, 1}, Case{1800, 2, 1}, Case{3000, 2, 2}, Case{2400, 2, 2}}) {
+    WriteRaw(folder / "BBPLAYER", std::string(c.bytes, ' '));
+    RecordFile file(folder / "BBPLAYER", 1200);
+    EXPECT_EQ(file.CountRecordsRounded(), c.rounded) << c.bytes;
+    EXPECT_EQ(file.CountRecordsWhole(), c.whole) << c.bytes;
+  }
+}
+
+TEST(RecordFileTest, RewriteAllReplacesTheFileAndKeepsSlotTails) {
+  test::TempFolder folder;
+  WriteRaw(folder / "DATA", std::string(30, 't'));
+  RecordFile file(folder / "DATA", 10);
+  const std::vector<Entry> entries{MakeEntry("A", 1), MakeEntry("B", 2)};
+  file.RewriteAll<Entry>(entries);
+  const std::string bytes = ReadRaw(folder / "DATA");
+  ASSERT_EQ(bytes.size(), 20u);
+  EXPECT_EQ(bytes.substr(6, 4), "tttt");
+  EXPECT_EQ(bytes.substr(10, 4), "B   ");
+  EXPECT_FALSE(std::filesystem::exists(folder / "DATA.zephra-save"));
+}
+
+TEST(RecordFileTest, AFailedWriteIsReported) {
+  test::TempFolder folder;
+  RecordFile inMissingFolder(folder / "no-such-folder" / "DATA", 6);
+  EXPECT_THROW(inMissingFolder.Write(1, MakeEntry("A", 1)), FileError);
+  EXPECT_THROW(inMissingFolder.RewriteAll<Entry>(std::vector<Entry>{MakeEntry("A", 1)}), FileError);
+  RecordFile file(folder / "DATA", 6);
+  EXPECT_THROW(file.Write(0, MakeEntry("A", 1)), FileError);
+}
+
+TEST(RecordFileTest, AFileSpelledInAnotherCaseIsFound) {
+  test::TempFolder folder;
+  WriteRaw(folder / "BBPlayer2", "xyz");
+  RecordFile file(folder / "BBPLAYER2", 3);
+  EXPECT_EQ(file.Path().filename(), "BBPlayer2");
+  EXPECT_EQ(file.ByteLength(), 3u);
+  RecordFile created(folder / "NEWFILE", 3);
+  EXPECT_EQ(created.Path().filename(), "NEWFILE");
+}
+
+TEST(FileNamesTest, NamesFromDataBecomeOnePathComponent) {
+  EXPECT_EQ(CleanFileName("St. Louis"), "St. Louis");
+  EXPECT_EQ(CleanFileName("../etc/passwd"), ".. etc passwd");
+  EXPECT_EQ(CleanFileName("a\\b:c"), "a b c");
+  EXPECT_EQ(CleanFileName(".."), "");
+  EXPECT_TRUE(IsPlainFileName("logo.png"));
+  EXPECT_FALSE(IsPlainFileName("../logo.png"));
+  EXPECT_FALSE(IsPlainFileName("a\\b"));
+  EXPECT_FALSE(IsPlainFileName(".."));
+  EXPECT_FALSE(IsPlainFileName(""));
+}
+
+}  // namespace
+}  // namespace zephra::store

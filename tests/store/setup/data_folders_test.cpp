@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "store/setup/data_folders.h"
+#include "store/setup/recent_leagues.h"
+#include "store/state.h"
+#include "support/data_tree_test.h"
+#include "support/raw_file.h"
+
+namespace zephra::store {
+namespace {
+
+namespace fs = std::filesystem;
+
+using test::ReadRaw;
+
+using test::WriteRaw;
+
+using DataFoldersTest = test::DataTreeTest;
+
+TEST_F(DataFoldersTest, CreateDataFoldersBuildsTheTreeAndSetsTheFolders) {
+  LoadDataDriveMarker();
+  CreateDataFolders();
+  for (const char* name : {"PlayerPhotos", "TeamLogos", "Ballparks", "Sounds", "Seasons", "Uniforms"}) {
+    EXPECT_TRUE(fs::is_directory(DataRoot() / name)) << name;
+  }
+  const LeagueFolders& folders = Folders();
+  EXPECT_EQ(folders.DataDrive, drive_);
+  EXPECT_EQ(folders.DataRoot, DataRoot());
+  EXPECT_EQ(folders.PhotoFolder, DataRoot() / "PlayerPhotos/");
+  EXPECT_EQ(folders.LogoFolder, DataRoot() / "TeamLogos/");
+  EXPECT_EQ(folders.BallparkFolder, DataRoot() / "Ballparks/");
+  EXPECT_EQ(folders.SoundFolder, DataRoot() / "Sounds/");
+  EXPECT_EQ(folders.UniformFolder, DataRoot() / "Uniforms/");
+  EXPECT_EQ(folders.ProgramFolder, drive_ / "program");
+}
+
+TEST_F(DataFoldersTest, EditionMarkersAreBroughtToTheEditionOnlyWhenTheyDiffer) {
+  const fs::path sounds = DataRoot() / "Sounds";
+  WriteRaw(sounds / "Baseball-Sound-Edition", "2024\n");
+  WriteRaw(sounds / "Baseball-Park-Edition", "2026\r\n");
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  fs::last_write_time(sounds / "Baseball-Park-Edition", old);
+
+  CreateDataFolders();
+
+  EXPECT_EQ(ReadRaw(sounds / "Baseball-Sound-Edition"), "2026\n");
+  EXPECT_EQ(ReadRaw(sounds / "Baseball-Logos-Edition"), "2026\n");
+  EXPECT_EQ(fs::last_write_time(sounds / "Baseball-Park-Edition"), old);
+}
+
+TEST_F(DataFoldersTest, AnUnusableDriveMarkerIsReplacedByTheDefaultDrive) {
+  const fs::path other = folder_.Path() / "other-drive";
+  fs::create_directories(other);
+  const struct {
+    const char* name;
+    std::string marker;  // empty: no marker file
+    fs::path drive;
+    std::string markerAfter;
+  } cases[] = {
+      {"missing", "", drive_, "\"" + drive_.string() + "\"\n"},
+      {"empty", "\"\"\n", drive_, "\"" + drive_.string() + "\"\n"},
+      {"a Windows drive", "\"D:\\\"\r\n", drive_, "\"" + drive_.string() + "\"\n"},
+      {"a relative folder", "data\n", drive_, "\"" + drive_.string() + "\"\n"},
+      {"another folder", "\"" + other.string() + "\"\r\n", other, "\"" + other.string() + "\"\r\n"},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(drive_);
+    if (!c.marker.empty()) WriteRaw(drive_ / "Oqsports-Baseball-Drive", c.marker);
+    LoadDataDriveMarker();
+    EXPECT_EQ(Folders().DataDrive, c.drive) << c.name;
+    EXPECT_EQ(Folders().DataRoot, c.drive / "oqsports-data" / "baseball") << c.name;
+    EXPECT_EQ(ReadRaw(drive_ / "Oqsports-Baseball-Drive"), c.markerAfter) << c.name;
+  }
+  EXPECT_TRUE(dialogs_.shown.empty());
+}
+
+TEST_F(DataFoldersTest, AMissingDataDriveIsReportedAndKeptInTheMarker) {
+  const std::string marker = "\"" + (folder_.Path() / "unplugged").string() + "\"\n";
+  WriteRaw(drive_ / "Oqsports-Baseball-Drive", marker);
+  LoadDataDriveMarker();
+  EXPECT_EQ(Folders().DataDrive, drive_);
+  EXPECT_EQ(ReadRaw(drive_ / "Oqsports-Baseball-Drive"), marker);
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_NE(dialogs_.shown[0].text.find("unplugged"), std::string::npos);
+}
+
+TEST_F(DataFoldersTest, TheDriveMarkerSavesTheChosenFolder) {
+  Folders().DataDrive = folder_.Path() / "chosen";
+  SaveDataDriveMarker();
+  EXPECT_EQ(ReadRaw(drive_ / "Oqsports-Baseball-Drive"), "\"" + (folder_.Path() / "chosen").string() + "\"\n");
+}
+
+TEST_F(DataFoldersTest, RecentLeaguesAreWrittenOnceEachWithOneFinalSeparator) {
+  CreateDataFolders();
+  auto& recent = DataTree().RecentLeagues;
+  recent[1] = "/data/Seasons/MyLeague//";
+  recent[2] = "/DATA/seasons/myleague/";
+  recent[3] = "/a/b/";
+  recent[4] = "/data/Seasons/Other";
+  recent[51] = "/data/Seasons/Never-Written/";
+  WriteRecentLeagues();
+  EXPECT_EQ(ReadRaw(DataRoot() / "Baseball-Recent"),
+            "\"/data/Seasons/MyLeague/\"\n\"/data/Seasons/Other/\"\n");
+  EXPECT_EQ(recent[1], "/data/Seasons/MyLeague/");
+
+  ASSERT_TRUE(ReadRecentLeagues());
+  EXPECT_EQ(recent[1], "/data/Seasons/MyLeague/");
+  EXPECT_EQ(recent[2], "/data/Seasons/Other/");
+  EXPECT_EQ(recent[3], "");
+}
+
+TEST_F(DataFoldersTest, LoadRecentLeaguesOpensTheFirstLeague) {
+  const fs::path league = folder_.Path() / "leagues" / "Mine";
+  fs::create_directories(league);
+  WriteRaw(DataRoot() / "Baseball-Recent", "\"" + league.string() + "\"\r\n\"/x/y/Second/\"\r\n");
+  LoadRecentLeagues();
+  EXPECT_EQ(Folders().LeagueFolder, league.string() + "/");
+  EXPECT_EQ(DataTree().ToolsLeagueFolder, Folders().LeagueFolder);
+  EXPECT_EQ(DataTree().RecentLeagues[2], "/x/y/Second/");
+  EXPECT_TRUE(dialogs_.shown.empty());
+}
+
+TEST_F(DataFoldersTest, AnUnreadableRecentListIsReportedAndLeftAlone) {
+  fs::create_directories(DataRoot() / "Baseball-Recent");
+  LoadRecentLeagues();
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_NE(dialogs_.shown[0].text.find("cannot be read"), std::string::npos);
+  EXPECT_TRUE(fs::is_directory(DataRoot() / "Baseball-Recent"));
+  EXPECT_EQ(Folders().LeagueFolder, DataRoot() / "Seasons/");
+}
+
+TEST_F(DataFoldersTest, CheckLeagueFolderEndsTheFolderInOneSeparator) {
+  CreateDataFolders();
+  const fs::path league = folder_.Path() / "MyLeague";
+  fs::create_directories(league);
+  for (const std::string& given : {league.string(), league.string() + "/", league.string() + "//"}) {
+    Folders().LeagueFolder = given;
+    EXPECT_TRUE(CheckLeagueFolder()) << given;
+    EXPECT_EQ(Folders().LeagueFolder.string(), league.string() + "/") << given;
+  }
+  EXPECT_TRUE(dialogs_.shown.empty());
+}
+
+TEST_F(DataFoldersTest, AnUnusableLeagueFolderStandsInTheSeasonsFolderAndSaysSo) {
+  CreateDataFolders();
+  WriteRaw(folder_.Path() / "a-file", "x");
+  const struct {
+    const char* name;
+    fs::path league;
+    bool told;
+  } cases[] = {
+      {"no league chosen", fs::path(), false},
+      {"missing folder", folder_.Path() / "gone" / "League", true},
+      {"not a folder", folder_.Path() / "a-file" / "League", true},
+  };
+  for (const auto& c : cases) {
+    dialogs_.shown.clear();
+    Folders().LeagueFolder = c.league;
+    EXPECT_FALSE(CheckLeagueFolder()) << c.name;
+    EXPECT_EQ(Folders().LeagueFolder, DataRoot() / "Seasons/") << c.name;
+    EXPECT_EQ(dialogs_.shown.size(), c.told ? 1u : 0u) << c.name;
+  }
+  EXPECT_FALSE(fs::exists(folder_.Path() / "gone"));
+}
+
+TEST_F(DataFoldersTest, PrivatePhotosLieInTheLeaguesOwnSubFolder) {
+  CreateDataFolders();
+  Folders().LeagueFolder = folder_.Path() / "Seasons" / "MyLeague/";
+  SetPlayerPhotoFolder(true);
+  EXPECT_EQ(Folders().PhotoFolder, DataRoot() / "PlayerPhotos" / "MyLeague/");
+  EXPECT_TRUE(fs::is_directory(DataRoot() / "PlayerPhotos" / "MyLeague"));
+  SetPlayerPhotoFolder(false);
+  EXPECT_EQ(Folders().PhotoFolder, DataRoot() / "PlayerPhotos/");
+}
+
+}  // namespace
+}  // namespace zephra::store

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "store/numbers.h"
+#include "store/stats/stat_texts.h"
+
+namespace zephra::store {
+namespace {
+
+TEST(StatTextsTest, RateTextsAreFiveWideAndReadBack) {
+  struct Case {
+    double rate;
+    RateStyle style;
+    const char* text;
+  };
+  const Case cases[] = {
+      {3.0 / 10, RateStyle::Average, " .300"},   {1.0 / 150, RateStyle::Average, " .007"},
+      {1.0 / 3, RateStyle::Average, " .333"},    {0.045, RateStyle::Average, " .045"},
+      {0.0, RateStyle::Average, " .000"},        {0.0004, RateStyle::Average, " .000"},
+      {0.0005, RateStyle::Average, " .001"},     {0.9996, RateStyle::Average, "1.000"},
+      {1.0, RateStyle::Average, "1.000"},        {4.0, RateStyle::Average, "1.000"},
+      {1.0, RateStyle::Slugging, "1.000"},       {1.5, RateStyle::Slugging, "1.500"},
+      {2.0, RateStyle::Slugging, "2.000"},       {12.25, RateStyle::Slugging, "12.250"},
+      {0.4625, RateStyle::Slugging, " .463"},    {-0.05, RateStyle::Average, "-.050"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = FormatRateText(c.rate, c.style);
+    EXPECT_EQ(text, c.text) << c.rate;
+    // An average cannot exceed 1 except on corrupt lines, which show the cap.
+    if (c.style == RateStyle::Slugging || c.rate <= 1) {
+      EXPECT_NEAR(Val(text), c.rate, 0.0005 + 1e-12) << c.rate;
+    }
+  }
+}
+
+TEST(StatTextsTest, EarnedRunAverageIsWrittenPlainly) {
+  struct Case {
+    int earnedRuns;
+    int outs;
+    const char* text;
+  };
+  const Case cases[] = {
+      {10, 90, "3"}, {7, 60, "3.15"}, {5, 0, "0"}, {0, 27, "0"}, {5, 54, "2.5"}, {1, 36, ".75"}, {3, -3, "0"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EarnedRunAverageText(c.earnedRuns, c.outs), c.text) << c.earnedRuns;
+}
+
+TEST(StatTextsTest, InningsPitchedFromOuts) {
+  struct Case {
+    int outs;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, " 0.0"}, {1, " 0.1"}, {2, " 0.2"}, {3, " 1.0"}, {45, " 15.0"}, {47, " 15.2"}, {301, " 100.1"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(InningsPitchedText(c.outs), c.text) << c.outs;
+}
+
+TEST(StatTextsTest, InningsShortFormFollowsTheShownLine) {
+  EXPECT_EQ(InningsPitchedText(47, 2), " 0.2");
+  EXPECT_EQ(InningsPitchedText(1, 5), " .1 ");
+  EXPECT_EQ(InningsPitchedText(4, 9), " 1.1");
+}
+
+TEST(StatTextsTest, PlainNumbers) {
+  EXPECT_EQ(PlainNumberText(3.0), "3");
+  EXPECT_EQ(PlainNumberText(0.75), ".75");
+  EXPECT_EQ(PlainNumberText(0.0), "0");
+  EXPECT_EQ(PlainNumberText(123.45), "123.45");
+}
+
+}  // namespace
+}  // namespace zephra::store

@@ -1,0 +1,295 @@
+#include "store/team_load/team_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/state.h"
+#include "store/records/game_score_record.h"
+#include "store/league/league_teams.h"
+#include "store/records/record_file.h"
+#include "store/sides.h"
+#include "store/state.h"
+#include "store/team_load/team_saver.h"
+#include "support/store_test.h"
+#include "support/test_league.h"
+
+namespace zephra::store {
+namespace {
+
+const char* const kLeagueFiles[] = {kTeamFile,    kTeamSoundsFile, kPlayerFile,       kPlayerFile2,  kPlayerFile3,
+                                    kPitchCountFile, kPlayoffStatsFile, kManagerFile, kGameScoresFile};
+
+class TeamLoaderTest : public test::StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    Folders().LeagueFolder = folder_.Path();
+    test::WriteTestTeam(folder_.Path(), kTeam, 1, kPlayers);
+  }
+
+  void Load(int side, int team = kTeam) {
+    Cursor().CurrentTeam = team;
+    Cursor().CurrentSide = side;
+    Sides().SideTeam[side] = team;
+    LoadTeam();
+  }
+
+  std::map<std::string, std::vector<std::uint8_t>> Files() const {
+    std::map<std::string, std::vector<std::uint8_t>> files;
+    for (const char* name : kLeagueFiles) files[name] = RecordFile(folder_ / name, 1).ReadWhole();
+    return files;
+  }
+
+  template <class Record>
+  void Change(const char* file, std::size_t length, int number, void (*edit)(Record&)) {
+    RecordFile records(folder_ / file, length);
+    Record record = records.Read<Record>(number);
+    edit(record);
+    records.Write(number, record);
+  }
+
+  void AddPlayedGame(int month, int day) {
+    GameScoreRecord score;
+    score.Game.VisitorTeam = kTeam;
+    score.Game.HomeTeam = 6;
+    score.Game.Month = static_cast<std::uint8_t>(month);
+    score.Game.Day = static_cast<std::uint8_t>(day);
+    score.ClearedMarker = 99;
+    RecordFile scores(folder_ / kGameScoresFile, kGameScoreRecordLength);
+    scores.Write(scores.CountRecordsWhole() + 1, score);
+  }
+
+  static constexpr int kTeam = 5;
+  static constexpr int kPlayers = 12;
+};
+
+TEST_F(TeamLoaderTest, ATeamLoadsIntoEachSideAndSavesBackUnchangedOnceUpgraded) {
+  for (int side = 1; side <= kSideCount; ++side) {
+    test::WriteTestTeam(folder_.Path(), kTeam, 1, kPlayers);
+    Load(side);
+    EXPECT_EQ(Sides().SidePlayers(side, 1).LastName.Str(), "Player1") << side;
+    EXPECT_EQ(Sides().SidePlayers(side, kPlayers).Team, kTeam) << side;
+    SaveTeam();
+    const auto settled = Files();
+    Load(side);
+    SaveTeam();
+    EXPECT_EQ(Files(), settled) << "side " << side << ": a second load and save changes nothing";
+  }
+}
+
+TEST_F(TeamLoaderTest, OldStampsAreUpgradedOnceAndThenKeptAsSaved) {
+  Load(1);
+  const ManagerRecord& manager = Managers(kTeam);
+  EXPECT_EQ(manager.TeamFont.Str(), "Arial");
+  EXPECT_EQ(manager.AdvanceNextLineup, 1);
+  EXPECT_EQ(manager.TimeZoneStamp, 55);
+  EXPECT_EQ(TeamLineups(kTeam).LineupNames[1].Str(), "1 vs Left");
+  EXPECT_EQ(TeamLineups(kTeam).LineupNames[10].Str(), "5 vs Right");
+  EXPECT_EQ(manager.UniformFiles[1].Str(), "Uni-Road-Testville.jpg");
+  EXPECT_EQ(Sides().SidePlayers(1, 1).UniformMarker, 99);
+  EXPECT_EQ(Sides().SidePlayers(1, 1).Uniform, 101) << "an unmarked player without a table number has none";
+  EXPECT_EQ(Sides().SidePlayers3(1, 1).TablesStamp, 91);
+  SaveTeam();
+
+  // The user's own choices after the upgrade are not undone by later loads.
+  Change<ManagerRecord>(kManagerFile, kManagerRecordLength, kTeam, [](ManagerRecord& m) {
+    m.TeamFont = "Courier";
+    m.AdvanceNextLineup = 0;
+    m.UniformFiles[1] = "MyRoad.jpg";
+  });
+  Change<PlayerRecord>(kPlayerFile, kPlayerRecordLength, 1, [](PlayerRecord& p) { p.Uniform = 7; });
+  Load(1);
+  EXPECT_EQ(Managers(kTeam).TeamFont.Str(), "Courier");
+  EXPECT_EQ(Managers(kTeam).AdvanceNextLineup, 0);
+  EXPECT_EQ(Managers(kTeam).UniformFiles[1].Str(), "MyRoad.jpg");
+  EXPECT_EQ(Sides().SidePlayers(1, 1).Uniform, 7);
+}
+
+TEST_F(TeamLoaderTest, AnExhibitionGameSaveWritesNothing) {
+  engine::Game().GameInProgress = true;
+  engine::Game().GameType = engine::GameKind::Exhibition;
+  engine::Game().CurrentMonth = 6;
+  engine::Game().CurrentDay = 10;
+  Load(1);
+  const auto loaded = Files();
+  Teams(kTeam).Wins = 50;
+  Sides().SidePlayers(1, 2).Age = 41;
+  SaveTeam();
+  EXPECT_EQ(Files(), loaded);
+}
+
+TEST_F(TeamLoaderTest, TeamNumbersOutsideTheLeagueLoadNothing) {
+  Load(1);
+  const std::string before = Sides().SidePlayers(1, 1).LastName.Str();
+  const auto files = Files();
+  for (int team : {0, 81, 200, 241}) {
+    Load(1, team);
+    EXPECT_EQ(Sides().SidePlayers(1, 1).LastName.Str(), before) << team;
+    EXPECT_EQ(Files(), files) << team;
+  }
+}
+
+TEST_F(TeamLoaderTest, ManagerChecksAtLoad) {
+  struct Case {
+    const char* what;
+    void (*edit)(ManagerRecord&, TeamLineupRecord&);
+    void (*check)(const ManagerRecord&);
+  };
+  const Case cases[] = {
+      {"the first upgrade of the next lineups: 0 gives 1, 10 gives 6",
+       [](ManagerRecord& m, TeamLineupRecord&) {
+         m.NextLineupVsLeft = 0;
+         m.NextLineupVsRight = 10;
+         m.AdvanceNextLineupStamp = 99;
+       },
+       [](const ManagerRecord& m) {
+         EXPECT_EQ(m.NextLineupVsLeft, 1);
+         EXPECT_EQ(m.NextLineupVsRight, 6);
+       }},
+      {"12 one-run wins of a team with 10 wins clear the whole breakdown",
+       [](ManagerRecord& m, TeamLineupRecord&) {
+         m.OneRunWins = 12;
+         m.WinsVsLeftStarters = 4;
+         m.ExtraInningLosses = 2;
+       },
+       [](const ManagerRecord& m) {
+         EXPECT_EQ(m.OneRunWins, 0);
+         EXPECT_EQ(m.WinsVsLeftStarters, 0);
+         EXPECT_EQ(m.ExtraInningLosses, 0);
+       }},
+      {"a sound breakdown is kept",
+       [](ManagerRecord& m, TeamLineupRecord&) {
+         m.OneRunWins = 3;
+         m.LossesVsRightStarters = 8;
+       },
+       [](const ManagerRecord& m) {
+         EXPECT_EQ(m.OneRunWins, 3);
+         EXPECT_EQ(m.LossesVsRightStarters, 8);
+       }},
+      {"playoff counts outside 0..50 become 0",
+       [](ManagerRecord& m, TeamLineupRecord&) {
+         m.PlayoffWins = 51;
+         m.PlayoffLosses = -1;
+       },
+       [](const ManagerRecord& m) {
+         EXPECT_EQ(m.PlayoffWins, 0);
+         EXPECT_EQ(m.PlayoffLosses, 0);
+       }},
+      {"an advance flag above 1 becomes 1",
+       [](ManagerRecord& m, TeamLineupRecord&) {
+         m.AdvanceNextLineupStamp = 99;
+         m.AdvanceNextLineup = 5;
+       },
+       [](const ManagerRecord& m) { EXPECT_EQ(m.AdvanceNextLineup, 1); }},
+  };
+  for (const Case& c : cases) {
+    test::WriteTestTeam(folder_.Path(), kTeam, 1, kPlayers);
+    RecordFile managers(folder_ / kManagerFile, kManagerRecordLength);
+    ManagerRecord manager = managers.Read<ManagerRecord>(kTeam);
+    TeamLineupRecord lineups = managers.Read<TeamLineupRecord>(kTeam + kLineupRecordOffset);
+    c.edit(manager, lineups);
+    managers.Write(kTeam, manager);
+    managers.Write(kTeam + kLineupRecordOffset, lineups);
+    Load(3);
+    SCOPED_TRACE(c.what);
+    c.check(Managers(kTeam));
+  }
+}
+
+TEST_F(TeamLoaderTest, LineupRotationSkipsEmptySavedLineups) {
+  Change<ManagerRecord>(kManagerFile, kManagerRecordLength, kTeam, [](ManagerRecord& m) {
+    m.NextLineupRepairStamp = 99;
+    m.AdvanceNextLineupStamp = 99;
+    m.AdvanceNextLineup = 1;
+    m.NextLineupVsLeft = 4;
+    m.NextLineupVsRight = 10;
+  });
+  Sides().SavedLineupFill(1, 3) = 5;
+  Sides().SavedLineupFill(6, 3) = 9;
+  Load(3);
+  EXPECT_EQ(Managers(kTeam).NextLineupVsLeft, 1);
+  EXPECT_EQ(Managers(kTeam).NextLineupVsRight, 6);
+}
+
+TEST_F(TeamLoaderTest, DuplicateStartersAndLineupPlacesGoToTheLowerSlot) {
+  for (int number : {2, 5}) {
+    Change<PlayerRecord>(kPlayerFile, kPlayerRecordLength, number, [](PlayerRecord& p) {
+      p.DepthRank(6, 2) = 1;
+      p.SavedLineupSpot[2] = 3;
+      p.SavedLineupPosition[2] = 4;
+    });
+  }
+  Load(1);
+  EXPECT_EQ(Sides().SidePlayers(1, 2).DepthRank(6, 2), 1);
+  EXPECT_EQ(Sides().SidePlayers(1, 5).DepthRank(6, 2), 0);
+  EXPECT_EQ(Sides().SidePlayers(1, 2).SavedLineupSpot[2], 3);
+  EXPECT_EQ(Sides().SidePlayers(1, 5).SavedLineupSpot[2], 0);
+  EXPECT_EQ(Sides().SidePlayers(1, 5).SavedLineupPosition[2], 0);
+}
+
+TEST_F(TeamLoaderTest, ConsecutiveDaysAreKeptOnlyAfterAGameOnTheCalendarDayBefore) {
+  struct Case {
+    int season;
+    int playedMonth, playedDay;
+    bool kept;
+  };
+  const Case cases[] = {
+      {1985, 2, 28, true},   // March 1 of a common year follows February 28
+      {1984, 2, 28, false},  // in a leap year February 29 comes between
+      {1984, 2, 29, true},
+      {1985, 2, 27, false},
+  };
+  for (const Case& c : cases) {
+    test::WriteTestTeam(folder_.Path(), kTeam, 1, kPlayers);
+    std::filesystem::remove(folder_ / kGameScoresFile);
+    AddPlayedGame(c.playedMonth, c.playedDay);
+    RecordFile teams(folder_ / kTeamFile, kTeamRecordLength);
+    TeamRecord team = teams.Read<TeamRecord>(kTeam);
+    team.Season = static_cast<std::int16_t>(c.season);
+    teams.Write(kTeam, team);
+    Change<PlayerRecord>(kPlayerFile, kPlayerRecordLength, 1, [](PlayerRecord& p) {
+      p.ConsecutiveDaysPlayed = 4;
+      p.BattingExtra[2].G = 20;
+    });
+    engine::Game().GameInProgress = true;
+    engine::Game().CurrentMonth = 3;
+    engine::Game().CurrentDay = 1;
+    Load(1);
+    EXPECT_EQ(Sides().SidePlayers(1, 1).ConsecutiveDaysPlayed, c.kept ? 4 : 0)
+        << c.season << " " << c.playedMonth << "/" << c.playedDay;
+  }
+}
+
+TEST_F(TeamLoaderTest, PlayedGamesAreReadAgainOnlyWhenTheirFileChanges) {
+  AddPlayedGame(5, 1);
+  Load(1);
+  EXPECT_TRUE(Sides().TeamPlayedOn(1, 5));
+  EXPECT_FALSE(Sides().TeamPlayedOn(2, 5));
+  const auto scores = std::filesystem::last_write_time(folder_ / kGameScoresFile);
+  Load(1);
+  Load(2);
+  EXPECT_EQ(std::filesystem::last_write_time(folder_ / kGameScoresFile), scores) << "nothing rewrites the file";
+  AddPlayedGame(5, 2);
+  Load(1);
+  EXPECT_TRUE(Sides().TeamPlayedOn(2, 5)) << "a game added to the file is seen at the next load";
+  EXPECT_EQ(League().GameScoreCount, 2);
+}
+
+TEST_F(TeamLoaderTest, PictureNamesFromTheFilesAreNamesNotPaths) {
+  Change<PlayerRecord>(kPlayerFile, kPlayerRecordLength, 1,
+                       [](PlayerRecord& p) { p.PhotoFile = "../../etc/photo.jpg"; });
+  Change<PlayerRecord>(kPlayerFile, kPlayerRecordLength, 2, [](PlayerRecord& p) { p.PhotoFile = "Keeper.bmp"; });
+  Change<ManagerRecord>(kManagerFile, kManagerRecordLength, kTeam, [](ManagerRecord& m) {
+    m.ManagerPhoto = "../boss";
+  });
+  Load(1);
+  EXPECT_EQ(Sides().SidePlayers(1, 1).PhotoFile.Str(), "Test_Player1.jpg");
+  EXPECT_EQ(Sides().SidePlayers(1, 2).PhotoFile.Str(), "Keeper.bmp");
+  EXPECT_EQ(Managers(kTeam).ManagerPhoto.Str(), "");
+}
+
+}  // namespace
+}  // namespace zephra::store

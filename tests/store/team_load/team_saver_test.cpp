@@ -1,0 +1,142 @@
+#include "store/team_load/team_saver.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/state.h"
+#include "store/league/league_teams.h"
+#include "store/records/record_file.h"
+#include "store/sides.h"
+#include "store/state.h"
+#include "store/league/team_files.h"
+#include "support/store_test.h"
+#include "support/test_league.h"
+
+namespace zephra::store {
+namespace {
+
+const char* const kLeagueFiles[] = {kTeamFile,  kTeamSoundsFile, kPlayerFile,      kPlayerFile2,
+                                    kPlayerFile3, kPitchCountFile, kPlayoffStatsFile, kManagerFile};
+
+class TeamSaverTest : public test::StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    Folders().LeagueFolder = folder_.Path();
+    test::WriteTestTeam(folder_.Path(), kTeam, 1, 12);
+    ReadSide(1);
+  }
+
+  // Fills a side from the files the way a load reads them.
+  void ReadSide(int side) {
+    ReadTeamRecord(kTeam);
+    LoadTeamSounds(kTeam);
+    LoadManagerRecords(kTeam);
+    const auto& folder = Folders().LeagueFolder;
+    for (int slot = 1; slot <= kRosterSlots; ++slot) {
+      const int number = Teams(kTeam).Roster[slot];
+      if (number < 1) continue;
+      RecordFile(folder / kPlayerFile, kPlayerRecordLength).Read(number, Sides().SidePlayers(side, slot));
+      RecordFile(folder / kPlayerFile2, kPlayerRecord2Length).Read(number, Sides().SidePlayers2(side, slot));
+      RecordFile(folder / kPlayerFile3, kPlayerRecord3Length).Read(number, Sides().SidePlayers3(side, slot));
+      RecordFile(folder / kPitchCountFile, kPitchCountRecordLength).Read(number, Sides().SidePitchCounts(side, slot));
+      RecordFile(folder / kPlayoffStatsFile, kPlayoffStatsRecordLength)
+          .Read(number, Sides().SidePlayoffStats(side, slot));
+    }
+    Sides().SideTeam[side] = kTeam;
+    Cursor().CurrentTeam = kTeam;
+    Cursor().CurrentSide = side;
+  }
+
+  std::map<std::string, std::vector<std::uint8_t>> Files() const {
+    std::map<std::string, std::vector<std::uint8_t>> files;
+    for (const char* name : kLeagueFiles) files[name] = RecordFile(folder_ / name, 1).ReadWhole();
+    return files;
+  }
+
+  PlayerRecord SavedPlayer(int number) const {
+    return RecordFile(folder_ / kPlayerFile, kPlayerRecordLength).Read<PlayerRecord>(number);
+  }
+
+  static constexpr int kTeam = 5;
+};
+
+TEST_F(TeamSaverTest, AnUnchangedSideSavesBackUnchanged) {
+  const auto before = Files();
+  SaveTeam();
+  auto after = Files();
+  EXPECT_EQ(after[kManagerFile].size(), before.at(kManagerFile).size());
+  EXPECT_EQ(Managers(kTeam).SaveStamp, 33) << "the save stamp marks the manager record";
+  after.erase(kManagerFile);
+  auto unchanged = before;
+  unchanged.erase(kManagerFile);
+  EXPECT_EQ(after, unchanged);
+  const auto once = Files();
+  SaveTeam();
+  EXPECT_EQ(Files(), once) << "a second save rewrites the same records";
+}
+
+TEST_F(TeamSaverTest, CasesThatWriteNothing) {
+  struct Case {
+    const char* what;
+    bool inGame;
+    engine::GameKind kind;
+    bool doneShown;
+    int sideTeam;
+    int currentTeam;
+  };
+  const Case cases[] = {
+      {"an exhibition game changes no league file", true, engine::GameKind::Exhibition, false, kTeam, kTeam},
+      {"the game-done window was shown", true, engine::GameKind::League, true, kTeam, kTeam},
+      {"the side holds another team", false, engine::GameKind::League, false, 6, kTeam},
+      {"a team number outside the league", false, engine::GameKind::League, false, 90, 90},
+  };
+  for (const Case& c : cases) {
+    const auto before = Files();
+    engine::Game().GameInProgress = c.inGame;
+    engine::Game().GameType = c.kind;
+    engine::Game().GameDoneShown = c.doneShown;
+    Sides().SideTeam[1] = c.sideTeam;
+    Cursor().CurrentTeam = c.currentTeam;
+    Teams(kTeam).Wins = 99;
+    Sides().SidePlayers(1, 1).Age = 44;
+    SaveTeam();
+    EXPECT_EQ(Files(), before) << c.what;
+  }
+}
+
+TEST_F(TeamSaverTest, CityStarBecomesXAndEarnedRunsNeverExceedRuns) {
+  Teams(kTeam).City = "Starville*";
+  engine::GameState& game = engine::Game();
+  game.GameInProgress = true;
+  game.PitchersUsedCount[1] = 1;
+  game.PitchersUsed(1, 1) = 2;
+  game.PitchesThrown(1, 2) = 40;
+  PitchingStatLine& line = Sides().SidePlayers(1, 2).Pitching[3];
+  line.ER = 3;
+  line.R = 2;
+  SaveTeam();
+  EXPECT_EQ(RecordFile(folder_ / kTeamFile, kTeamRecordLength).Read<TeamRecord>(kTeam).City.Str(), "Starvillex");
+  EXPECT_EQ(SavedPlayer(2).Pitching[3].ER, 2);
+}
+
+TEST_F(TeamSaverTest, RecordsAreWrittenByRosterEntryAndPitchCountsOnlyForTeamPlayersInAGame) {
+  engine::Game().GameInProgress = true;
+  Sides().SidePlayers(1, 3).Team = kTeam + 100;
+  Sides().SidePlayers(1, 3).Age = 40;
+  Sides().SidePitchCounts(1, 3).PitchesOnDate(6, 2) = 77;
+  Sides().SidePitchCounts(1, 4).PitchesOnDate(6, 2) = 55;
+  Teams(kTeam).Roster[12] = -4;
+  SaveTeam();
+  EXPECT_EQ(SavedPlayer(3).Age, 40) << "a former player keeps his roster entry and is saved";
+  RecordFile counts(folder_ / kPitchCountFile, kPitchCountRecordLength);
+  EXPECT_EQ(counts.Read<PitchCountRecord>(3).PitchesOnDate(6, 2), 0);
+  EXPECT_EQ(counts.Read<PitchCountRecord>(4).PitchesOnDate(6, 2), 55);
+  EXPECT_EQ(Teams(kTeam).Roster[12], 0);
+}
+
+}  // namespace
+}  // namespace zephra::store
