@@ -11,8 +11,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Whether a path holds "." or ".." components or doubled separators.
+bool NeedsNormalizing(std::string_view path) {
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (path[i] != '/' && i != 0) continue;
+    const std::string_view rest = path.substr(path[i] == '/' ? i + 1 : i);
+    if (rest.starts_with("/") || rest == "." || rest.starts_with("./") || rest == ".." || rest.starts_with("../")) {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::string KeyOf(const fs::path& path) {
-  std::string key = path.lexically_normal().generic_string();
+  std::string key = NeedsNormalizing(path.native()) ? path.lexically_normal().generic_string() : path.native();
   while (key.size() > 1 && key.back() == '/') key.pop_back();
   return key;
 }
@@ -24,9 +36,7 @@ class MemoryFiles::Writer : public FileWriter {
   Writer(MemoryFiles& files, std::string key) : files_(files), key_(std::move(key)) {}
 
   void WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
-    std::vector<std::uint8_t>& stored = files_.Own(key_);
-    if (stored.size() < offset + bytes.size()) stored.resize(offset + bytes.size(), 0);
-    std::copy(bytes.begin(), bytes.end(), stored.begin() + static_cast<std::ptrdiff_t>(offset));
+    files_.WriteInto(key_, offset, bytes);
   }
 
  private:
@@ -36,41 +46,37 @@ class MemoryFiles::Writer : public FileWriter {
 
 void MemoryFiles::Put(const fs::path& path, std::span<const std::uint8_t> bytes) {
   const std::string key = KeyOf(path);
-  files_[key] = File{std::make_shared<std::vector<std::uint8_t>>(bytes.begin(), bytes.end()), ++writes_};
-  AddFolders(fs::path(key).parent_path());
+  files_.erase(key);
+  WriteInto(key, 0, bytes);
 }
 
-const std::vector<std::uint8_t>* MemoryFiles::Find(const fs::path& path) const {
-  const auto found = files_.find(KeyOf(path));
-  return found == files_.end() ? nullptr : found->second.Bytes.get();
-}
-
-std::vector<std::pair<std::string, const std::vector<std::uint8_t>*>> MemoryFiles::All() const {
-  std::vector<std::pair<std::string, const std::vector<std::uint8_t>*>> all;
-  for (const auto& [key, file] : files_) all.emplace_back(key, file.Bytes.get());
-  return all;
+std::optional<std::vector<std::uint8_t>> MemoryFiles::Contents(const fs::path& path) const {
+  const File* file = FindFile(path);
+  if (file == nullptr) return std::nullopt;
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file->Size));
+  CopyOut(*file, 0, bytes);
+  return bytes;
 }
 
 std::optional<std::uint64_t> MemoryFiles::FileSize(const fs::path& path) {
-  const std::vector<std::uint8_t>* bytes = Find(path);
-  return bytes == nullptr ? std::nullopt : std::optional<std::uint64_t>(bytes->size());
+  const File* file = FindFile(path);
+  return file == nullptr ? std::nullopt : std::optional<std::uint64_t>(file->Size);
 }
 
 fs::file_time_type MemoryFiles::WriteTime(const fs::path& path) {
-  const auto found = files_.find(KeyOf(path));
-  if (found == files_.end()) return fs::file_time_type{};
-  return fs::file_time_type(std::chrono::seconds(static_cast<std::int64_t>(found->second.Version)));
+  const File* file = FindFile(path);
+  if (file == nullptr) return fs::file_time_type{};
+  return fs::file_time_type(std::chrono::seconds(static_cast<std::int64_t>(file->Version)));
 }
 
 ReadStatus MemoryFiles::Read(const fs::path& path, std::uint64_t offset, std::size_t count,
                              std::vector<std::uint8_t>& bytes) {
   bytes.clear();
-  const std::vector<std::uint8_t>* stored = Find(path);
-  if (stored == nullptr) return ReadStatus::Missing;
-  if (offset < stored->size()) {
-    const std::size_t available = stored->size() - static_cast<std::size_t>(offset);
-    const auto start = stored->begin() + static_cast<std::ptrdiff_t>(offset);
-    bytes.assign(start, start + static_cast<std::ptrdiff_t>(std::min(count, available)));
+  const File* file = FindFile(path);
+  if (file == nullptr) return ReadStatus::Missing;
+  if (offset < file->Size) {
+    bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(count, file->Size - offset)));
+    CopyOut(*file, offset, bytes);
   }
   return ReadStatus::Read;
 }
@@ -78,7 +84,7 @@ ReadStatus MemoryFiles::Read(const fs::path& path, std::uint64_t offset, std::si
 std::unique_ptr<FileWriter> MemoryFiles::OpenForWriting(const fs::path& path) {
   const std::string key = KeyOf(path);
   if (folders_.count(key) > 0) throw FileError(path, "Could not open the file for writing (a folder)");
-  Own(key);
+  if (files_.count(key) == 0) Create(key);
   return std::make_unique<Writer>(*this, key);
 }
 
@@ -103,16 +109,61 @@ std::vector<std::string> MemoryFiles::FileNames(const fs::path& folder) {
   return names;
 }
 
-std::vector<std::uint8_t>& MemoryFiles::Own(const std::string& key) {
-  File& file = files_[key];
-  if (!file.Bytes) {
-    file.Bytes = std::make_shared<std::vector<std::uint8_t>>();
-    AddFolders(fs::path(key).parent_path());
-  } else if (file.Bytes.use_count() > 1) {
-    file.Bytes = std::make_shared<std::vector<std::uint8_t>>(*file.Bytes);
+const MemoryFiles::File* MemoryFiles::FindFile(const fs::path& path) const {
+  const auto found = files_.find(KeyOf(path));
+  return found == files_.end() ? nullptr : &found->second;
+}
+
+void MemoryFiles::CopyOut(const File& file, std::uint64_t offset, std::span<std::uint8_t> out) const {
+  std::size_t done = 0;
+  while (done < out.size()) {
+    const std::uint64_t at = offset + done;
+    const std::size_t piece = static_cast<std::size_t>(at / kPiece);
+    const std::size_t within = static_cast<std::size_t>(at % kPiece);
+    const std::size_t n = std::min(kPiece - within, out.size() - done);
+    const std::vector<std::shared_ptr<Piece>>& pieces = *file.Pieces;
+    if (piece < pieces.size() && pieces[piece]) {
+      std::copy_n(pieces[piece]->begin() + static_cast<std::ptrdiff_t>(within), n, out.begin() + static_cast<std::ptrdiff_t>(done));
+    } else {
+      std::fill_n(out.begin() + static_cast<std::ptrdiff_t>(done), n, std::uint8_t{0});
+    }
+    done += n;
   }
+}
+
+void MemoryFiles::WriteInto(const std::string& key, std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+  auto found = files_.find(key);
+  File& file = found == files_.end() ? Create(key) : found->second;
   file.Version = ++writes_;
-  return *file.Bytes;
+  const std::uint64_t end = offset + bytes.size();
+  file.Size = std::max(file.Size, end);
+  if (bytes.empty()) return;
+  if (file.Pieces.use_count() > 1) file.Pieces = std::make_shared<std::vector<std::shared_ptr<Piece>>>(*file.Pieces);
+  std::vector<std::shared_ptr<Piece>>& pieces = *file.Pieces;
+  const std::size_t last = static_cast<std::size_t>((end - 1) / kPiece);
+  if (pieces.size() <= last) pieces.resize(last + 1);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const std::uint64_t at = offset + done;
+    const std::size_t index = static_cast<std::size_t>(at / kPiece);
+    const std::size_t within = static_cast<std::size_t>(at % kPiece);
+    const std::size_t n = std::min(kPiece - within, bytes.size() - done);
+    std::shared_ptr<Piece>& piece = pieces[index];
+    if (!piece) {
+      piece = std::make_shared<Piece>();
+    } else if (piece.use_count() > 1) {
+      piece = std::make_shared<Piece>(*piece);
+    }
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(done), n, piece->begin() + static_cast<std::ptrdiff_t>(within));
+    done += n;
+  }
+}
+
+MemoryFiles::File& MemoryFiles::Create(const std::string& key) {
+  File& file = files_[key];
+  file.Version = ++writes_;
+  AddFolders(fs::path(key).parent_path());
+  return file;
 }
 
 void MemoryFiles::AddFolders(fs::path folder) {

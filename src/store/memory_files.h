@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <set>
 
@@ -8,17 +9,16 @@
 namespace zephra::store {
 
 // A data tree held in memory, for tests and fuzz targets. Copies share the
-// bytes of each file until one of them writes it, so a whole league image
-// copies in the time of a few allocations. Paths are compared as written,
-// after removing "." and "..".
+// bytes of each file, in pieces, until one of them writes a piece: a league
+// image copies in the time of a few allocations, and a record written into a
+// copy costs a piece, not the file. Paths are compared as written, after
+// removing "." and "..".
 class MemoryFiles : public FileLayer {
  public:
   // Makes path hold bytes, with the folders above it.
   void Put(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
-  // The bytes of path, or nullptr when there is no such file.
-  const std::vector<std::uint8_t>* Find(const std::filesystem::path& path) const;
-  // Every file's path and bytes, in path order.
-  std::vector<std::pair<std::string, const std::vector<std::uint8_t>*>> All() const;
+  // The bytes of path, or nothing when there is no such file.
+  std::optional<std::vector<std::uint8_t>> Contents(const std::filesystem::path& path) const;
 
   std::optional<std::uint64_t> FileSize(const std::filesystem::path& path) override;
   std::filesystem::file_time_type WriteTime(const std::filesystem::path& path) override;
@@ -32,14 +32,20 @@ class MemoryFiles : public FileLayer {
   std::vector<std::string> FileNames(const std::filesystem::path& folder) override;
 
  private:
+  static constexpr std::size_t kPiece = 16384;
+  using Piece = std::array<std::uint8_t, kPiece>;
   struct File {
-    std::shared_ptr<std::vector<std::uint8_t>> Bytes;
+    // Pieces never written are null and read as zeros.
+    std::shared_ptr<std::vector<std::shared_ptr<Piece>>> Pieces = std::make_shared<std::vector<std::shared_ptr<Piece>>>();
+    std::uint64_t Size = 0;
     std::uint64_t Version = 0;
   };
   class Writer;
 
-  // The bytes of the file at key, no longer shared with any copy.
-  std::vector<std::uint8_t>& Own(const std::string& key);
+  const File* FindFile(const std::filesystem::path& path) const;
+  void CopyOut(const File& file, std::uint64_t offset, std::span<std::uint8_t> out) const;
+  void WriteInto(const std::string& key, std::uint64_t offset, std::span<const std::uint8_t> bytes);
+  File& Create(const std::string& key);
   void AddFolders(std::filesystem::path folder);
 
   std::map<std::string, File> files_;

@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 
 std::vector<std::uint8_t> Bytes(std::string_view text) { return std::vector<std::uint8_t>(text.begin(), text.end()); }
 
-std::string Text(const std::vector<std::uint8_t>* bytes) {
-  return bytes == nullptr ? std::string("<missing>") : std::string(bytes->begin(), bytes->end());
+std::string Text(const std::optional<std::vector<std::uint8_t>>& bytes) {
+  return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<missing>");
 }
 
 // A folder that is on no disk: any access that missed the memory layer would find nothing there.
@@ -38,7 +38,7 @@ TEST_F(MemoryFilesTest, RecordFilesReadAndWriteTheInstalledMemory) {
   EXPECT_EQ(file.ReadBytes(2, 4), Bytes("bbbb"));
   EXPECT_EQ(file.ReadBytes(3, 2), Bytes(std::string(2, '\0')));
   file.WriteBytes(4, Bytes("dd"));
-  EXPECT_EQ(Text(files_.Find(kLeague / "BBPlayer2")), std::string("aaaabbbb") + std::string(4, '\0') + "dd");
+  EXPECT_EQ(Text(files_.Contents(kLeague / "BBPlayer2")), std::string("aaaabbbb") + std::string(4, '\0') + "dd");
 
   RecordFile missing(kLeague / "BBnews", 100);
   EXPECT_FALSE(missing.Exists());
@@ -53,12 +53,24 @@ TEST_F(MemoryFilesTest, ACopySharesTheBytesUntilOneSideWrites) {
   MemoryFiles copy = files_;
   const fs::file_time_type before = copy.WriteTime(kLeague / "Teamdata");
   copy.OpenForWriting(kLeague / "Teamdata")->WriteAt(0, Bytes("T"));
-  EXPECT_EQ(Text(copy.Find(kLeague / "Teamdata")), "Team");
-  EXPECT_EQ(Text(files_.Find(kLeague / "Teamdata")), "team");
+  EXPECT_EQ(Text(copy.Contents(kLeague / "Teamdata")), "Team");
+  EXPECT_EQ(Text(files_.Contents(kLeague / "Teamdata")), "team");
   EXPECT_NE(copy.WriteTime(kLeague / "Teamdata"), before);
+  // A write across the pieces a file is shared in changes only the copy.
+  const std::string big(40000, 'p');
+  files_.Put(kLeague / "BBPlayer3", Bytes(big));
+  MemoryFiles second = files_;
+  second.OpenForWriting(kLeague / "BBPlayer3")->WriteAt(16380, Bytes("0123456789"));
+  second.OpenForWriting(kLeague / "BBPlayer3")->WriteAt(40010, Bytes("end"));
+  EXPECT_EQ(Text(files_.Contents(kLeague / "BBPlayer3")), big);
+  std::string expected = big;
+  expected.replace(16380, 10, "0123456789");
+  expected += std::string(10, '\0') + "end";
+  EXPECT_EQ(Text(second.Contents(kLeague / "BBPlayer3")), expected);
+
   copy.Remove(kLeague / "Teamdata");
-  EXPECT_EQ(copy.Find(kLeague / "Teamdata"), nullptr);
-  EXPECT_NE(files_.Find(kLeague / "Teamdata"), nullptr);
+  EXPECT_EQ(Text(copy.Contents(kLeague / "Teamdata")), "<missing>");
+  EXPECT_EQ(Text(files_.Contents(kLeague / "Teamdata")), "team");
 }
 
 TEST_F(MemoryFilesTest, FoldersHoldTheirFilesAndTheFoldersAboveThem) {
@@ -70,7 +82,7 @@ TEST_F(MemoryFilesTest, FoldersHoldTheirFilesAndTheFoldersAboveThem) {
   EXPECT_TRUE(files_.IsFolder("/no-such-drive/PlayerPhotos/"));
   EXPECT_FALSE(files_.IsFolder(kLeague / "BBRULES"));
   EXPECT_EQ(files_.FileNames(kLeague), std::vector<std::string>{"BBRULES"});
-  EXPECT_EQ(Text(files_.Find("/no-such-drive/Seasons/./League/Old/../BBRULES")), "r");
+  EXPECT_EQ(Text(files_.Contents("/no-such-drive/Seasons/./League/Old/../BBRULES")), "r");
   EXPECT_THROW(files_.OpenForWriting(kLeague / "Old"), FileError);
 }
 
