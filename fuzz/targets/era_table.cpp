@@ -1,0 +1,16 @@
+// "Baseball-Era.dat": the league averages of every season, repaired,
+// derived and extended at load.
+#include "fuzz/harness/target.h"
+#include "store/eras_parks/era_table_loader.h"
+#include "store/records/era_record.h"
+
+namespace zephra::fuzz {
+namespace {
+
+const Registration kTarget(__FILE__, {.Where = Folder::Program,
+                                      .File = store::kEraFile,
+                                      .MaxLength = store::kEraFileRecords * store::kEraRecordLength,
+                                      .Use = [](auto) { store::LoadEraTable(); }});
+
+}  // namespace
+}  // namespace zephra::fuzz

@@ -1,0 +1,17 @@
+// The play-by-play phrase file ("BasePbp.BBp"): the phrase table filled,
+// fixed up and written back.
+#include "fuzz/harness/target.h"
+#include "narration/phrase_table.h"
+#include "narration/startup_tables.h"
+#include "store/records/setup_record.h"
+
+namespace zephra::fuzz {
+namespace {
+
+const Registration kTarget(__FILE__, {.Where = Folder::Program,
+                                      .File = store::kDefaultPhraseFile,
+                                      .MaxLength = narration::kPhraseIds * narration::kPhraseVariants * narration::kPhraseWidth,
+                                      .Use = [](auto) { narration::LoadPlayPhrases(); }});
+
+}  // namespace
+}  // namespace zephra::fuzz
