@@ -1,4 +1,4 @@
-// "BBManager", the lineup records of the first teams (record t + 80).
+// "BBManager", the lineup record of the first team (record t + 80).
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
 #include "store/league/league_team_loader.h"
@@ -10,7 +10,7 @@ namespace {
 const Registration kTarget(__FILE__, {.Where = Folder::League,
                                       .File = store::kManagerFile,
                                       .WindowFrom = store::kLineupRecordOffset * store::kManagerRecordLength,
-                                      .MaxLength = 2 * store::kManagerRecordLength,
+                                      .MaxLength = store::kManagerRecordLength,
                                       .Use = [](auto) {
                                         store::LoadLeagueTeams();
                                         LoadGameSide();

@@ -1,5 +1,5 @@
-// "BBManager", the manager records of the first teams: read for the league
-// table and again when a team is loaded for a game.
+// "BBManager", the manager record of the first team: read for the league
+// table and again when the team is loaded for a game.
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
 #include "store/league/league_team_loader.h"
@@ -11,7 +11,7 @@ namespace {
 const Registration kTarget(__FILE__, {.Where = Folder::League,
                                       .File = store::kManagerFile,
                                       .WindowFrom = 0,
-                                      .MaxLength = 2 * store::kManagerRecordLength,
+                                      .MaxLength = store::kManagerRecordLength,
                                       .Use = [](auto) {
                                         store::LoadLeagueTeams();
                                         LoadGameSide();

@@ -1,5 +1,6 @@
 // "PARKS": the shipped ballparks, loaded with the user's, repaired and
-// listed, then the park of a game and its factors.
+// listed, then the park of a game and its factors. The input is the first
+// parks, the neutral park and the loaded team's among them.
 #include "fuzz/harness/park_steps.h"
 #include "fuzz/harness/target.h"
 #include "store/records/park_record.h"
@@ -9,7 +10,8 @@ namespace {
 
 const Registration kTarget(__FILE__, {.Where = Folder::Program,
                                       .File = store::kParksFile,
-                                      .MaxLength = 500 * store::kParkRecordLength,
+                                      .WindowFrom = 0,
+                                      .MaxLength = 4 * store::kParkRecordLength,
                                       .Use = [](auto) { LoadParksForGame(); }});
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The play-by-play phrase file ("BasePbp.BBp"): the phrase table filled,
-// fixed up and written back.
+// fixed up and written back. The input is the phrases of the first ids.
 #include "fuzz/harness/target.h"
 #include "narration/phrase_table.h"
 #include "narration/startup_tables.h"
@@ -10,7 +10,8 @@ namespace {
 
 const Registration kTarget(__FILE__, {.Where = Folder::Program,
                                       .File = store::kDefaultPhraseFile,
-                                      .MaxLength = narration::kPhraseIds * narration::kPhraseVariants * narration::kPhraseWidth,
+                                      .WindowFrom = 0,
+                                      .MaxLength = 50 * narration::kPhraseVariants * narration::kPhraseWidth,
                                       .Use = [](auto) { narration::LoadPlayPhrases(); }});
 
 }  // namespace

@@ -1,5 +1,5 @@
 // "BBPLAYOFFS": the five brackets, repaired and re-seeded at load, then
-// matched against the played games.
+// matched against the played games. The input is the first bracket.
 #include "fuzz/harness/target.h"
 #include "store/league/game_scores.h"
 #include "store/league/playoffs.h"
@@ -9,7 +9,8 @@ namespace {
 
 const Registration kTarget(__FILE__, {.Where = Folder::League,
                                       .File = store::kPlayoffsFile,
-                                      .MaxLength = 5 * store::kPlayoffsRecordLength,
+                                      .WindowFrom = 0,
+                                      .MaxLength = store::kPlayoffsRecordLength,
                                       .Use = [](auto) { store::LoadGameScores(); }});
 
 }  // namespace

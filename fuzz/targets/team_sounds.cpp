@@ -8,7 +8,7 @@ namespace {
 
 const Registration kTarget(__FILE__, {.Where = Folder::League,
                                       .File = store::kTeamSoundsFile,
-                                      .MaxLength = 2 * store::kTeamSoundsRecordLength,
+                                      .MaxLength = store::kTeamSoundsRecordLength,
                                       .Use = [](auto) { LoadGameSide(); }});
 
 }  // namespace

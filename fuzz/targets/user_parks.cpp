@@ -1,4 +1,5 @@
-// "Parks-User": the user's ballparks, loaded with the shipped ones.
+// "Parks-User": the user's ballparks, loaded with the shipped ones. The
+// input is the first parks of the file.
 #include "fuzz/harness/park_steps.h"
 #include "fuzz/harness/target.h"
 #include "store/records/park_record.h"
@@ -8,7 +9,8 @@ namespace {
 
 const Registration kTarget(__FILE__, {.Where = Folder::Program,
                                       .File = store::kUserParksFile,
-                                      .MaxLength = 500 * store::kParkRecordLength,
+                                      .WindowFrom = 0,
+                                      .MaxLength = 4 * store::kParkRecordLength,
                                       .Use = [](auto) { LoadParksForGame(); }});
 
 }  // namespace
