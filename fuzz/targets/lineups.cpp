@@ -1,7 +1,8 @@
-// "BBManager", the lineup record of the first team (record t + 80).
+// "BBManager", the lineup record of the first team (record t + 80), read,
+// upgraded and checked against the roster when the team is loaded for a
+// game. (The league table's read of it runs in the managers target.)
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
-#include "store/league/league_team_loader.h"
 #include "store/records/manager_record.h"
 
 namespace zephra::fuzz {
@@ -11,10 +12,7 @@ const Registration kTarget(__FILE__, {.Where = Folder::League,
                                       .File = store::kManagerFile,
                                       .WindowFrom = store::kLineupRecordOffset * store::kManagerRecordLength,
                                       .MaxLength = store::kManagerRecordLength,
-                                      .Use = [](auto) {
-                                        store::LoadLeagueTeams();
-                                        LoadGameSide();
-                                      }});
+                                      .Use = [](auto) { LoadGameSide(); }});
 
 }  // namespace
 }  // namespace zephra::fuzz
