@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "ratings/state.h"
 #include "shell/startup.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/league/league_tables.h"
@@ -19,6 +20,7 @@ class StartupTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
+    ratings::ResetRatingsState();
     setenv("ZEPHRA_SHIPPED_DATA", ZEPHRA_SHIPPED_DATA_DIR, 1);
   }
   void TearDown() override {
@@ -40,6 +42,8 @@ TEST_F(StartupTest, AFirstStartOpensTheDemoLeague) {
   // The shipped era table carries the real league averages.
   EXPECT_DOUBLE_EQ(store::EraTable(2, 1927).LeagueAverage, 0.285);
   EXPECT_NEAR(store::EraTable(2, 1927).HomeRunRate, 1000.0 * 439 / 42117, 1e-9);
+  // The seasons' run weights are filled before the league opens.
+  EXPECT_EQ(ratings::RunWeights().SeasonRunWeights(ratings::kHomeRunWeight, 2003), 2.0);
 }
 
 TEST_F(StartupTest, ALaterStartKeepsTheUsersFiles) {

@@ -115,7 +115,7 @@ ModelResult BatterModel(const ValueInputs& in, double relativeBatting, double fi
     r.WAR *= share;
     r.Salary *= share;
   }
-  if (r.WAR > 10) r.WAR = (r.WAR + 20) / 3;
+  r.WAR = LimitBatterWAR(r.WAR);
   return r;
 }
 

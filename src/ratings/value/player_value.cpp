@@ -85,22 +85,21 @@ void FindPrimaryPosition(ValueInputs& in) {
   if (in.NotFieldGames > best) in.Position = kNotFielding;
 }
 
-// Salaries are figured on a 162-game season.
+}  // namespace
+
 double SeasonLengthScale(const PlayerRecord& p, const EraRecord& era) {
   if (p.Season == 2020) return store::LeagueTeamTables().SeasonLengthFactor != 1 ? 1 / 2.7 : 1.0;
   return 162.0 / era.SeasonGames;
 }
 
-int FinalSalary(int firstSalary, double estimate, bool pitcher, int season) {
-  double salary = static_cast<double>(RoundHalfEven(0.55 * firstSalary + 0.45 * estimate));
+int FinalSalary(int modelSalary, double estimate, bool pitcher, int season) {
+  double salary = static_cast<double>(RoundHalfEven(0.55 * modelSalary + 0.45 * estimate));
   if (pitcher) salary = static_cast<double>(RoundHalfEven(salary * PitchersEraFactor(season)));
   constexpr int kEditionsSince = store::EditionYear - 2026;
   if (kEditionsSince > 0) salary = static_cast<double>(RoundHalfEven(salary * (1 + 0.03 * kEditionsSince)));
   salary = static_cast<double>(RoundHalfEven(salary * (1.19 + 0.03 * kEditionsSince)));
   return std::max<int>(static_cast<int>(salary), store::League().LeagueRules.ValueMinimum);
 }
-
-}  // namespace
 
 double PitchersEraFactor(int season) {
   if (season <= 1980) return std::max(0.8, 1 - 0.007 * (1981 - season));

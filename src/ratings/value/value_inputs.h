@@ -47,6 +47,9 @@ double RelativeBatting(const ValueInputs& in);
 // Fielding value FV over the positions he played.
 double FieldingValue(const ValueInputs& in);
 
+// A batter's WAR above 10 counts a third of the way: 13 gives 11.
+inline double LimitBatterWAR(double war) { return war > 10 ? (war + 20) / 3 : war; }
+
 ModelResult BatterModel(const ValueInputs& in, double relativeBatting, double fieldingValue);
 ModelResult PitcherModel(const ValueInputs& in, double relativeBatting, double fieldingValue);
 
