@@ -34,12 +34,6 @@ PlayerRecord PlayerWith(const Dates& d, int season = 1990) {
   return p;
 }
 
-store::EraRecord Season(int games) {
-  store::EraRecord era;
-  era.SeasonGames = static_cast<std::int16_t>(games);
-  return era;
-}
-
 TEST(ActiveGamesTest, AvailabilityAndInactivePeriodsTakeGamesOff) {
   const ActiveGamesRules dates{.UseTransactionDates = true};
   const ActiveGamesRules noDates{};
@@ -71,8 +65,8 @@ TEST(ActiveGamesTest, AvailabilityAndInactivePeriodsTakeGamesOff) {
   };
   for (const auto& c : cases) {
     const PlayerRecord p = PlayerWith(c.dates, c.season);
-    EXPECT_EQ(ActiveGames(p, Season(c.seasonGames), c.rules, true), c.side) << c.name;
-    EXPECT_EQ(ActiveGames(p, Season(c.seasonGames), c.rules, false), c.league) << c.name;
+    EXPECT_EQ(ActiveGames(p, test::SeasonOfGames(c.seasonGames), c.rules, true), c.side) << c.name;
+    EXPECT_EQ(ActiveGames(p, test::SeasonOfGames(c.seasonGames), c.rules, false), c.league) << c.name;
   }
 }
 

@@ -43,12 +43,6 @@ PlayerRecord Pitcher(int games, int starts, int outs) {
   return p;
 }
 
-store::EraRecord Season(int games) {
-  store::EraRecord era;
-  era.SeasonGames = static_cast<std::int16_t>(games);
-  return era;
-}
-
 TEST(DurabilityTest, ShareOfTheActiveGamesPlayedOrPitched) {
   const struct {
     const char* name;
@@ -66,8 +60,8 @@ TEST(DurabilityTest, ShareOfTheActiveGamesPlayedOrPitched) {
       {"catcher, 90 games: two points more", Catcher(90), 7, 7},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(DurabilityFor(c.player, 162, Season(162), 1, false), c.side) << c.name;
-    EXPECT_EQ(DurabilityFor(c.player, 162, Season(162), 1, true), c.league) << c.name;
+    EXPECT_EQ(DurabilityFor(c.player, 162, test::SeasonOfGames(162), 1, false), c.side) << c.name;
+    EXPECT_EQ(DurabilityFor(c.player, 162, test::SeasonOfGames(162), 1, true), c.league) << c.name;
   }
 }
 
@@ -75,23 +69,23 @@ TEST(DurabilityTest, TheTwinsDifferInPlateAppearancesAndThe150GameFloor) {
   // 2000 or more at-bats against right-handers: plate appearances count as none.
   PlayerRecord many = Batter(70, 280);
   many.Batting(1, 2).AB = 2000;
-  EXPECT_EQ(DurabilityFor(many, 162, Season(162), 1, true), 8);
+  EXPECT_EQ(DurabilityFor(many, 162, test::SeasonOfGames(162), 1, true), 8);
   // A player who pitched more than he fielded, with 150 games played.
   PlayerRecord twoWay = Pitcher(5, 0, 30);
   twoWay.BattingExtra[1].G = 150;
-  EXPECT_EQ(DurabilityFor(twoWay, 162, Season(162), 1, false), 9);
-  EXPECT_EQ(DurabilityFor(twoWay, 162, Season(162), 1, true), 1);
+  EXPECT_EQ(DurabilityFor(twoWay, 162, test::SeasonOfGames(162), 1, false), 9);
+  EXPECT_EQ(DurabilityFor(twoWay, 162, test::SeasonOfGames(162), 1, true), 1);
 }
 
 TEST(DurabilityTest, A2020SeasonIsScaledToAFullOne) {
   PlayerRecord starter = Pitcher(12, 12, 210);  // 70 innings in 60 games, as played
   starter.Season = 2020;
-  EXPECT_EQ(DurabilityFor(starter, 60, Season(60), 1, false), 8);
+  EXPECT_EQ(DurabilityFor(starter, 60, test::SeasonOfGames(60), 1, false), 8);
   // Played all 60 games of a season counted in full-season figures: 60 of 60 x 2.7 is not 98 %.
   PlayerRecord regular = Batter(60, 240);
   regular.Season = 2020;
-  EXPECT_EQ(DurabilityFor(regular, 162, Season(60), 2.7, false), 3);
-  EXPECT_EQ(DurabilityFor(regular, 60, Season(60), 1, false), 10);
+  EXPECT_EQ(DurabilityFor(regular, 162, test::SeasonOfGames(60), 2.7, false), 3);
+  EXPECT_EQ(DurabilityFor(regular, 60, test::SeasonOfGames(60), 1, false), 10);
 }
 
 class DurabilityRoutinesTest : public test::RatingsTest {

@@ -7,6 +7,13 @@
 
 namespace zephra::test {
 
+// An era row that holds only its season's games.
+inline store::EraRecord SeasonOfGames(int games) {
+  store::EraRecord era;
+  era.SeasonGames = static_cast<std::int16_t>(games);
+  return era;
+}
+
 // Every season of the era table's leagues 1..3 holds the same row, and
 // every park is neutral.
 inline void FillEraAndParks(const store::EraRecord& row) {
