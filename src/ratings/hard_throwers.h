@@ -21,7 +21,7 @@ struct HardThrower {
 std::span<const HardThrower> HardThrowers();
 
 // The listed speed of the pitcher with these names, or 0 when he is not
-// listed. Season, team and league play no part.
+// listed. Season, team and league do not matter.
 int HardThrowerSpeed(std::string_view lastName, std::string_view firstName);
 
 }  // namespace zephra::ratings

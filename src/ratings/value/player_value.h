@@ -1,6 +1,6 @@
 #pragma once
 
-// Pieces of the player valuation that callers and tests read on their own;
+// Steps of the player valuation that callers and tests read on their own;
 // the valuation itself is SetRatingSalaryWAR (ratings/ratings.h).
 #include "store/records/era_record.h"
 #include "store/records/player_record.h"
