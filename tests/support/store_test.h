@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/state.h"
+#include "ratings/state.h"
 #include "store/random.h"
 #include "store/state.h"
 #include "support/temp_folder.h"
@@ -16,11 +17,13 @@ class StoreTest : public ::testing::Test {
   void SetUp() override {
     store::ResetStoreState();
     engine::ResetEngineState();
+    ratings::ResetRatingsState();
     store::SeedRandom(20261213);
   }
   void TearDown() override {
     store::ResetStoreState();
     engine::ResetEngineState();
+    ratings::ResetRatingsState();
   }
 
   TempFolder folder_;
