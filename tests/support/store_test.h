@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/state.h"
+#include "narration/state.h"
 #include "ratings/state.h"
 #include "store/random.h"
 #include "store/state.h"
@@ -10,19 +11,21 @@
 
 namespace zephra::test {
 
-// A test that starts from a reset store and game state, a seeded generator
+// A test that starts from a reset store, game, narration and ratings state, a seeded generator
 // and an empty temporary folder.
 class StoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     store::ResetStoreState();
     engine::ResetEngineState();
+    narration::ResetNarrationState();
     ratings::ResetRatingsState();
     store::SeedRandom(20261213);
   }
   void TearDown() override {
     store::ResetStoreState();
     engine::ResetEngineState();
+    narration::ResetNarrationState();
     ratings::ResetRatingsState();
   }
 
