@@ -4,6 +4,7 @@
 
 #include "generator/demo_names.h"
 #include "generator/demo_players.h"
+#include "generator/demo_ratings.h"
 #include "generator/demo_schedule.h"
 #include "store/league/league_opening.h"
 #include "store/league/league_rule_defaults.h"
@@ -145,6 +146,7 @@ void BuildDemoLeague(const fs::path& leagueFolder, const DemoLeagueShape& shape)
       store::SaveTeamSounds(team.Number);
     }
   }
+  RateDemoPlayers(players, shape);
 
   store::RecordFile(leagueFolder / store::kPlayerFile, store::kPlayerRecordLength)
       .RewriteAll<store::PlayerRecord>(players);

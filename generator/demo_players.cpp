@@ -144,7 +144,6 @@ void SetFielding(PlayerRecord& p, int position, double games, double starts, dou
   line.E = Byte(full * rate.errors * UniformReal(0.6, 1.4));
   line.DP = Byte(full * rate.doublePlays * UniformReal(0.8, 1.2));
   p.InningsAtPosition[position] = Word(full * 8.6);
-  p.Range[position] = Rating(Gaussian(5.5, 1.5));
 }
 
 void MakeBatting(PlayerRecord& p, const RosterSpot& spot, const store::EraRecord& era, const PlayerContext& context) {
@@ -180,14 +179,6 @@ void MakeBatting(PlayerRecord& p, const RosterSpot& spot, const store::EraRecord
 
   p.Power[1] = Rating(5.0 * t.power);
   p.Power[2] = Rating(5.0 * t.power);
-  p.BaseRun = Rating(5.0 * t.speed);
-  p.SBJump = static_cast<std::uint8_t>(100 + Rating(4.0 * t.speed));
-  p.BuntSac = static_cast<std::uint8_t>(100 + Rating(pitcher ? 6 : UniformReal(1, 6)));
-  p.BuntHit = static_cast<std::uint8_t>(100 + Rating(2.5 * t.speed));
-  p.HitAndRun = Rating(5.0 * t.contact / std::sqrt(t.strikeouts));
-  p.BatterGB = static_cast<std::uint8_t>(UniformInt(100, 104));
-  p.BatterType = static_cast<std::uint8_t>(UniformInt(1, 3));
-  p.Durability = Rating(Gaussian(7, 1.5));
 
   if (pitcher) return;
   const bool regular = spot.Role == DemoRole::Regular && !spot.Reserve;
@@ -263,10 +254,7 @@ void MakePitching(PlayerRecord& p, const RosterSpot& spot, const store::EraRecor
   p.StarterRating = spot.Role == DemoRole::Starter ? 2 : 0;
   p.ReliefRating = spot.Role == DemoRole::Starter ? 0 : 2;
   p.CloserRating = spot.Role == DemoRole::Closer ? 2 : 0;
-  p.HoldRunners = Rating(Gaussian(5, 2));
-  p.ClutchPitching = Rating(Gaussian(5, 1.5));
   p.FastballSpeed = static_cast<std::uint8_t>(std::clamp(Round(Gaussian(spot.Role == DemoRole::Starter ? 93 : 95, 2.2)), 85, 101));
-  p.PitcherType = static_cast<std::uint8_t>(UniformInt(100, 108));
   p.PitcherTypeDerived = 99;
   p.TargetInnings = store::ClampToInt16(static_cast<int>(innings));
   p.TargetGames = line.G;
@@ -326,9 +314,7 @@ store::PlayerRecord MakeDemoPlayer(const RosterSpot& spot, const store::EraRecor
   p.DisplayWithPitchers = pitcher ? 1 : 0;
   p.DisplayWithBatters = pitcher ? 0 : 1;
   p.CatcherArm = Rating(Gaussian(5, 1.8));
-  p.PBRate = Rating(Gaussian(5, 1.8));
   p.OutfieldArm = Rating(Gaussian(5, 1.8));
-  p.DPPivot = Rating(Gaussian(5, 1.8));
 
   MakeBatting(p, spot, era, context);
   if (pitcher) MakePitching(p, spot, era);

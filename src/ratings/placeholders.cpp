@@ -3,7 +3,6 @@
 
 namespace zephra::ratings {
 
-void DefaultRatingsForPlayer() {}  // the two power values from slugging against the era
 void ApplyPlayerDataCorrections() {}  // built-in fixes keyed by name and season
 void EstimateBatterSplits() {}  // divides season totals into the two hand lines
 void ApplyTeamSeasonCorrections() {}  // built-in fixes keyed by city and season

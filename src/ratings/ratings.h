@@ -5,6 +5,10 @@
 // record on `LeaguePlayers(PlayerSlot)`.
 namespace zephra::ratings {
 
+// The two power ratings from his slugging against each hand over his era's
+// league slugging. The player is the one `DefaultRatings().RunMode` names,
+// which the caller sets just before the call: the loaded roster player or
+// element `PlayerSlot` of LeaguePlayers.
 void DefaultRatingsForPlayer();
 
 // Rating value, salary, WAR and prospect value of LeaguePlayers(PlayerSlot)

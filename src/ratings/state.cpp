@@ -22,7 +22,13 @@ void LeagueValueTables::MakeRoomFor(int n) {
   ActiveGames.resize(size);
 }
 
+DefaultRatingTables& DefaultRatings() {
+  static DefaultRatingTables tables;
+  return tables;
+}
+
 void ResetRatingsState() {
+  DefaultRatings() = DefaultRatingTables{};
   RunWeights() = RunWeightTables{};
   LeagueValues() = LeagueValueTables{};
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ratings/defaults/default_rating_tables.h"
 #include "store/records/indexed_array.h"
 
 // The ratings' program-wide tables: the run values of each season's events
@@ -47,6 +48,8 @@ struct LeagueValueTables {
 };
 
 LeagueValueTables& LeagueValues();
+
+DefaultRatingTables& DefaultRatings();
 
 // Puts the ratings' tables back to their state before start-up.
 void ResetRatingsState();

@@ -6,6 +6,7 @@
 
 #include "store/eras_parks/era_table_loader.h"
 #include "store/league/league_opening.h"
+#include "store/league/league_players.h"
 #include "store/league/league_team_loader.h"
 #include "store/league/league_teams.h"
 #include "store/eras_parks/park_loader.h"
@@ -90,6 +91,30 @@ TEST_F(ShippedDemoLeagueTest, EveryTeamLoadsAndSavesBackUnchanged) {
   for (int slot = 1; slot <= 100; ++slot) teamPlayers += store::IsTeamPlayer(2, slot);
   EXPECT_EQ(teamPlayers, 30);
   EXPECT_FALSE(store::Sides().SidePlayers(2, 1).LastName.Str().empty());
+}
+
+TEST_F(ShippedDemoLeagueTest, OpensWithEveryDerivedRatingInPlace) {
+  const fs::path playerFile = store::Folders().LeagueFolder / store::kPlayerFile;
+  const fs::path shipped = fs::path(ZEPHRA_SHIPPED_DATA_DIR) / "leagues" / store::kDemoLeagueName / store::kPlayerFile;
+  EXPECT_EQ(store::RecordFile(playerFile, 1).ReadWhole(), store::RecordFile(shipped, 1).ReadWhole());
+  const auto writtenAt = fs::last_write_time(playerFile);
+  store::OpenLeague();
+  EXPECT_EQ(fs::last_write_time(playerFile), writtenAt) << "the league is not re-rated";
+
+  std::vector<store::PlayerRecord> players;
+  const int count = store::CountLeaguePlayers();
+  store::RecordFile(playerFile, store::kPlayerRecordLength).ReadAll(count, players);
+  ASSERT_EQ(count, 16 * 30);
+  for (const store::PlayerRecord& p : players) {
+    for (std::uint8_t plusHundred : {p.BuntSac, p.BuntHit, p.SBJump}) {
+      EXPECT_GE(plusHundred, 100);
+      EXPECT_LE(plusHundred, 110);
+    }
+    EXPECT_GE(p.PitcherType, 100);
+    EXPECT_LE(p.PitcherType, 108);
+    EXPECT_GE(p.BatterGB, 100);
+    EXPECT_LE(p.BatterGB, 104);
+  }
 }
 
 }  // namespace

@@ -4,13 +4,14 @@
 
 #include "engine/state.h"
 #include "narration/state.h"
+#include "ratings/state.h"
 #include "store/random.h"
 #include "store/state.h"
 #include "support/temp_folder.h"
 
 namespace zephra::test {
 
-// A test that starts from a reset store, game and narration state, a seeded generator
+// A test that starts from a reset store, game, narration and ratings state, a seeded generator
 // and an empty temporary folder.
 class StoreTest : public ::testing::Test {
  protected:
@@ -18,12 +19,14 @@ class StoreTest : public ::testing::Test {
     store::ResetStoreState();
     engine::ResetEngineState();
     narration::ResetNarrationState();
+    ratings::ResetRatingsState();
     store::SeedRandom(20261213);
   }
   void TearDown() override {
     store::ResetStoreState();
     engine::ResetEngineState();
     narration::ResetNarrationState();
+    ratings::ResetRatingsState();
   }
 
   TempFolder folder_;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ratings/ratings.h"
+#include "ratings/state.h"
 #include "ratings/stat_corrections.h"
 #include "store/numbers.h"
 #include "store/records/player_record.h"
@@ -142,6 +143,7 @@ void RepairPlayerAtRead(PlayerRecord& p, std::int16_t& rosterEntry, const Player
       rosterEntry = 0;
     }
   }
+  ratings::DefaultRatings().RunMode = ratings::RatingRunMode::Player;
   ratings::DefaultRatingsForPlayer();
   if (p.SeasonBatting.AB == 0) {
     p.DepthRank(10, kLeft) = 0;
