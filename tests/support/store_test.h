@@ -6,6 +6,7 @@
 #include "store/random.h"
 #include "store/state.h"
 #include "support/temp_folder.h"
+#include "teams/state.h"
 
 namespace zephra::test {
 
@@ -16,11 +17,13 @@ class StoreTest : public ::testing::Test {
   void SetUp() override {
     store::ResetStoreState();
     engine::ResetEngineState();
+    teams::ResetTeamsState();
     store::SeedRandom(20261213);
   }
   void TearDown() override {
     store::ResetStoreState();
     engine::ResetEngineState();
+    teams::ResetTeamsState();
   }
 
   TempFolder folder_;
