@@ -13,6 +13,7 @@
 #include "store/records/record_pass.h"
 #include "store/sides.h"
 #include "store/state.h"
+#include "store/stats/season_clears.h"
 #include "store/team_load/team_loader.h"
 #include "store/team_load/team_saver.h"
 #include "teams/stat_resets.h"
@@ -173,14 +174,7 @@ void ClearPlayedGames() {
 void ZeroManagerCounters(store::ManagerRecord& m) {
   m.PlayoffWins = 0;
   m.PlayoffLosses = 0;
-  m.WinsVsLeftStarters = 0;
-  m.LossesVsLeftStarters = 0;
-  m.WinsVsRightStarters = 0;
-  m.LossesVsRightStarters = 0;
-  m.OneRunWins = 0;
-  m.OneRunLosses = 0;
-  m.ExtraInningWins = 0;
-  m.ExtraInningLosses = 0;
+  store::ClearRecordBreakdown(m);
   m.CurrentMonth = 0;
   m.CurrentDay = 0;
 }

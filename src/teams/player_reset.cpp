@@ -1,6 +1,7 @@
 #include "engine/state.h"
 #include "store/sides.h"
 #include "store/state.h"
+#include "store/stats/season_clears.h"
 #include "teams/stat_lines_reset.h"
 #include "teams/stat_resets.h"
 #include "teams/state.h"
@@ -49,7 +50,7 @@ void ZeroStatusCounters(PlayerRecord& p, PlayerRecord2& x) {
   p.TimesDeactivated = 0;
 }
 
-void ZeroBestGames(PlayerRecord2& x) {
+void ZeroStreaksAndBestGames(PlayerRecord2& x) {
   x.DecisionStreak = 0;
   x.LongWinStreak = 0;
   x.Field3927 = 0;
@@ -58,16 +59,7 @@ void ZeroBestGames(PlayerRecord2& x) {
   x.Strikes = 0;
   x.Field3913 = 0;
   x.Field3921 = 0;
-  for (store::BestGameEntry& entry : x.BestGames) {
-    entry = store::BestGameEntry{};
-    entry.Field7.Set("");
-  }
-  x.Field4202 = 0;
-  x.Field4210 = 0;
-  x.Field4218 = 0;
-  x.Field4219 = 0;
-  x.Field4220 = 0;
-  x.Field4221 = 0;
+  store::ClearBestGames(x);
 }
 
 void ZeroSituationCounters(PlayerRecord& p) {
@@ -157,7 +149,7 @@ void ZeroPlayerRecords(PlayerRecord& p, PlayerRecord2& x, PlayerRecord3& o, int 
   ZeroCounters(p.Pitching[s]);
   if (s <= 2) p.QualityStarts[s] = 0;
   if (replayOrGame) ZeroSetCounters(p, x, s);
-  if (replay) ZeroBestGames(x);
+  if (replay) ZeroStreaksAndBestGames(x);
   p.PassedBalls[s] = 0;
   x.LeftOnBase[s] = 0;
   if (replay) ZeroSituationCounters(p);
