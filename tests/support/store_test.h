@@ -12,8 +12,7 @@
 namespace zephra::test {
 
 // A test that starts from a reset store, game, narration and league-operation
-// state, a seeded generator
-// and an empty temporary folder.
+// state, a seeded generator and an empty temporary folder.
 class StoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
