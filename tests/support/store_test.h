@@ -8,26 +8,28 @@
 #include "store/random.h"
 #include "store/state.h"
 #include "support/temp_folder.h"
+#include "teams/state.h"
 
 namespace zephra::test {
 
-// A test that starts from a reset store, game, narration and ratings state, a seeded generator
-// and an empty temporary folder.
+// Puts every area's program-wide state back to its state at start-up.
+inline void ResetProgramState() {
+  store::ResetStoreState();
+  engine::ResetEngineState();
+  narration::ResetNarrationState();
+  ratings::ResetRatingsState();
+  teams::ResetTeamsState();
+}
+
+// A test that starts from a reset program state, a seeded generator and an
+// empty temporary folder.
 class StoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    store::ResetStoreState();
-    engine::ResetEngineState();
-    narration::ResetNarrationState();
-    ratings::ResetRatingsState();
+    ResetProgramState();
     store::SeedRandom(20261213);
   }
-  void TearDown() override {
-    store::ResetStoreState();
-    engine::ResetEngineState();
-    narration::ResetNarrationState();
-    ratings::ResetRatingsState();
-  }
+  void TearDown() override { ResetProgramState(); }
 
   TempFolder folder_;
 };

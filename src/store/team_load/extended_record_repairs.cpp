@@ -9,6 +9,7 @@
 #include "store/team_load/player_record_repairs.h"
 #include "store/records/playoff_stats_record.h"
 #include "store/sides.h"
+#include "store/stats/season_clears.h"
 
 namespace zephra::store {
 
@@ -267,16 +268,7 @@ void RepairPlayerRecord2(PlayerRecord& p, PlayerRecord2& x, const PlayerRepairCo
   }
   if (x.Stamp4201 != 33) {
     x.Stamp4201 = 33;
-    x.Field4202 = 0;
-    x.Field4210 = 0;
-    x.Field4218 = 0;
-    x.Field4219 = 0;
-    x.Field4220 = 0;
-    x.Field4221 = 0;
-    for (BestGameEntry& entry : x.BestGames) {
-      entry = BestGameEntry{};
-      entry.Field7 = "";
-    }
+    ClearBestGames(x);
   }
   if (x.Stamp4223 != 99) {
     x.Stamp4223 = 99;

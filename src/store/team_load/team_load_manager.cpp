@@ -7,6 +7,7 @@
 #include "store/team_load/game_state_guard.h"
 #include "store/setup/picture_names.h"
 #include "store/state.h"
+#include "store/stats/season_clears.h"
 #include "store/league/team_files.h"
 #include "store/team_load/team_lineup_checks.h"
 #include "store/team_load/team_load_steps.h"
@@ -173,17 +174,6 @@ bool RecordBreakdownDamaged(const TeamRecord& team, const ManagerRecord& m) {
     if (losses > team.Losses) return true;
   }
   return false;
-}
-
-void ClearRecordBreakdown(ManagerRecord& m) {
-  m.WinsVsLeftStarters = 0;
-  m.LossesVsLeftStarters = 0;
-  m.WinsVsRightStarters = 0;
-  m.LossesVsRightStarters = 0;
-  m.OneRunWins = 0;
-  m.OneRunLosses = 0;
-  m.ExtraInningWins = 0;
-  m.ExtraInningLosses = 0;
 }
 
 // Workhorse starters are not brought in to pitch in blowouts.
