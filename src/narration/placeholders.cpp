@@ -1,18 +1,9 @@
 #include "narration/reference_tables.h"
-#include "narration/report_names.h"
-#include "narration/startup_tables.h"
 #include "narration/team_time_zone.h"
 #include "store/league/league_teams.h"
 #include "store/service_waits.h"
 
 namespace zephra::narration {
-
-// Fills the report titles and the setup record's built-in report layouts.
-void LoadReportNames() {}
-
-void LoadNameTables() {}   // the built-in name tables
-void LoadPlayPhrases() {}  // the phrase table from "BasePbp.BBp"
-void LoadStatNames() {}    // the reports' statistic column names
 
 // Sets the player's nickname from the built-in table.
 void ApplyNicknames() { store::ReportPlaceholderService(); }

@@ -44,7 +44,7 @@ void RunStartup() {
     store::InstallDemoLeagueOnFirstStart(shipped / "leagues");
     store::UpdateMediaPackages();
   });
-  narration::LoadNameTables();
+  Guarded("Program Settings", [] { narration::LoadNameTables(); });
   narration::LoadPlayPhrases();
   Guarded("League", [] {
     store::OpenLeague();

@@ -4,10 +4,12 @@
 #include <fstream>
 
 #include "shell/startup.h"
+#include "narration/state.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/eras_parks/park_tables.h"
+#include "store/setup/setup_state.h"
 #include "support/data_tree_test.h"
 
 namespace zephra::shell {
@@ -40,6 +42,11 @@ TEST_F(StartupTest, AFirstStartOpensTheDemoLeague) {
   // The shipped era table carries the real league averages.
   EXPECT_DOUBLE_EQ(store::EraTable(2, 1927).LeagueAverage, 0.285);
   EXPECT_NEAR(store::EraTable(2, 1927).HomeRunRate, 1000.0 * 439 / 42117, 1e-9);
+  // The vocabulary loads in order: positions before the names built on them.
+  EXPECT_EQ(fs::file_size(drive_ / "program" / "BasePbp.BBp"), 200000u);
+  EXPECT_EQ(narration::Phrases().Table.Text(4, 2), "towards second");
+  EXPECT_EQ(narration::Names().StatColumnNames[310], "Games/P");
+  EXPECT_EQ(store::Setup().ReportLayoutNames[4].Str(), "Fielding: P");
 }
 
 TEST_F(StartupTest, ALaterStartKeepsTheUsersFiles) {
