@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,13 +42,18 @@ class ShippedDemoLeagueTest : public test::DataTreeTest {
     store::Folders().LeagueFolder = DataRoot() / "Seasons" / store::kDemoLeagueName;
     fs::create_directories(store::Folders().LeagueFolder);
     for (const auto& file : fs::directory_iterator(shipped / "leagues" / store::kDemoLeagueName)) {
-      fs::copy_file(file.path(), store::Folders().LeagueFolder / file.path().filename());
+      const fs::path copy = store::Folders().LeagueFolder / file.path().filename();
+      fs::copy_file(file.path(), copy);
+      fs::last_write_time(copy, copiedAt_);
     }
     store::LoadEraTable();
     store::LoadParks();
     store::OpenLeague();
     store::LoadLeagueTeams();
   }
+
+  // The copies' time, well before the league is opened.
+  const fs::file_time_type copiedAt_ = fs::file_time_type::clock::now() - std::chrono::hours(1);
 
   std::vector<int> LeagueTeams() const {
     std::vector<int> teams;
@@ -73,6 +79,14 @@ class ShippedDemoLeagueTest : public test::DataTreeTest {
     return files;
   }
 };
+
+TEST_F(ShippedDemoLeagueTest, OpeningTheLeagueLeavesItsPlayersAlone) {
+  const fs::path players = store::Folders().LeagueFolder / store::kPlayerFile;
+  EXPECT_EQ(fs::last_write_time(players), copiedAt_) << "the player file is not written";
+  EXPECT_EQ(store::RecordFile(players, 1).ReadWhole(),
+            store::RecordFile(fs::path(ZEPHRA_SHIPPED_DATA_DIR) / "leagues" / store::kDemoLeagueName / store::kPlayerFile, 1)
+                .ReadWhole());
+}
 
 TEST_F(ShippedDemoLeagueTest, EveryTeamLoadsAndSavesBackUnchanged) {
   EXPECT_TRUE(dialogs_.shown.empty()) << dialogs_.shown.front().text;
