@@ -1,10 +1,11 @@
 #include "ratings/ratings.h"
 #include "ratings/stat_corrections.h"
+#include "store/service_waits.h"
 
 namespace zephra::ratings {
 
 void ApplyPlayerDataCorrections() {}  // built-in fixes keyed by name and season
-void EstimateBatterSplits() {}  // divides season totals into the two hand lines
+void EstimateBatterSplits() { store::ReportPlaceholderService(); }  // divides season totals into the two hand lines
 void ApplyTeamSeasonCorrections() {}  // built-in fixes keyed by city and season
 int CorrectPlayerHomePark(std::string_view, int) { return 0; }  // built-in park fixes
 
