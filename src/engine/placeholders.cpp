@@ -1,4 +1,4 @@
-#include "engine/pitch_count_model.h"
+#include "engine/outcome/pitch_count_model.h"
 #include "store/cursors.h"
 
 namespace zephra::engine {
@@ -6,7 +6,7 @@ namespace zephra::engine {
 // Pitches per batter from each pitcher's lines and era; a typical 3.8 for every slot until built.
 void SetPitchCountData() {
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
-    for (int hand = 1; hand <= 3; ++hand) PitchModel().PitchesPerBatterByHand(store::Cursor().CurrentSide, slot)[hand] = 3.8;
+    for (int hand = 1; hand <= 3; ++hand) PitchModel().PitcherPitchesPerPA(store::Cursor().CurrentSide, slot)[hand] = 3.8;
   }
 }
 

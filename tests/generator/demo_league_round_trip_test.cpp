@@ -4,23 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "store/eras_parks/era_table_loader.h"
-#include "store/league/league_opening.h"
-#include "store/league/league_team_loader.h"
 #include "store/league/league_teams.h"
-#include "store/eras_parks/park_loader.h"
 #include "store/records/record_file.h"
-#include "store/setup/shipped_files.h"
 #include "store/sides.h"
 #include "store/state.h"
 #include "store/team_load/team_loader.h"
 #include "store/team_load/team_saver.h"
 #include "support/data_tree_test.h"
+#include "support/demo_league.h"
 
 namespace zephra::generator {
 namespace {
 
-namespace fs = std::filesystem;
 
 const char* const kLeagueFiles[] = {store::kTeamFile,       store::kTeamSoundsFile,   store::kPlayerFile,
                                     store::kPlayerFile2,    store::kPlayerFile3,      store::kPitchCountFile,
@@ -33,19 +28,7 @@ class ShippedDemoLeagueTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
-    const fs::path shipped = ZEPHRA_SHIPPED_DATA_DIR;
-    store::Folders().DataRoot = DataRoot();
-    store::Folders().ProgramFolder = drive_ / "program";
-    store::InstallShippedProgramFiles(shipped / "program", store::Folders().ProgramFolder);
-    store::Folders().LeagueFolder = DataRoot() / "Seasons" / store::kDemoLeagueName;
-    fs::create_directories(store::Folders().LeagueFolder);
-    for (const auto& file : fs::directory_iterator(shipped / "leagues" / store::kDemoLeagueName)) {
-      fs::copy_file(file.path(), store::Folders().LeagueFolder / file.path().filename());
-    }
-    store::LoadEraTable();
-    store::LoadParks();
-    store::OpenLeague();
-    store::LoadLeagueTeams();
+    test::OpenShippedDemoLeague(drive_);
   }
 
   std::vector<int> LeagueTeams() const {

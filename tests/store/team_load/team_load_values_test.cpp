@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/pitch_count_model.h"
+#include "engine/outcome/pitch_count_model.h"
 #include "engine/state.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/formulas/fielding_values.h"

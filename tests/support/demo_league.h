@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+
+namespace zephra::test {
+
+// Copies the shipped demo league into the data tree whose default drive is
+// `drive` and opens it as the program does: era table, parks, the league
+// and its teams.
+void OpenShippedDemoLeague(const std::filesystem::path& drive);
+
+// Loads team into side, sets its players' fielding values and gives it a lineup: the first starting
+// pitcher of the team on the mound, at each field position the best team
+// player there not yet placed, batting in position order with the pitcher ninth.
+void LoadSideWithLineup(int side, int team);
+
+}  // namespace zephra::test
