@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "allocation_count.h"
 #include "engine/outcome/find_pitch_result.h"
 #include "engine/state.h"
 #include "store/state.h"
@@ -15,22 +16,23 @@ void BM_ChanceAnalysisOfTwoDemoSides(benchmark::State& state) {
   test::TempFolder folder;
   store::ResetStoreState();
   ResetEngineState();
-  test::OpenShippedDemoLeague(folder.Path() / "drive");
-  test::LoadSideWithLineup(1, 1);
-  test::LoadSideWithLineup(2, 41);
+  test::StartDemoGame(folder.Path() / "drive");
   GameState& g = Game();
-  g.GameInProgress = true;
   g.ChanceAnalysisOnly = true;
   g.AnalysisBattingSide = 1;
   g.AnalysisFieldingSide = 2;
   g.AnalysisPitcherSlot = g.Counts.Fielders(2, 1);
   int spot = 0;
+  long allocations = 0;
   for (auto _ : state) {
     g.AnalysisBatterSlot = g.Counts.BattingOrder(1, spot % 9 + 1);
     ++spot;
+    const long before = bench::AllocationCount();
     FindPitchResult();
+    allocations += bench::AllocationCount() - before;
     benchmark::DoNotOptimize(g.Outcome.AnalysisChances.HitChance);
   }
+  state.counters["allocations"] = static_cast<double>(allocations);
   store::ResetStoreState();
   ResetEngineState();
 }

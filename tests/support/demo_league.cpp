@@ -77,4 +77,16 @@ void LoadSideWithLineup(int side, int team) {
   engine::Game().PitchersUsedCount[side] = 1;
 }
 
+void StartDemoGame(const fs::path& drive) {
+  OpenShippedDemoLeague(drive);
+  LoadSideWithLineup(1, 1);
+  LoadSideWithLineup(2, 41);
+  engine::GameState& g = engine::Game();
+  g.GameInProgress = true;
+  g.Counts.BattingSide = 1;
+  g.Counts.FieldingSide = 2;
+  g.Counts.CurrentBatter = g.Counts.BattingOrder(1, 1);
+  g.Counts.CurrentPitcher = g.Counts.Fielders(2, 1);
+}
+
 }  // namespace zephra::test

@@ -14,4 +14,9 @@ void OpenShippedDemoLeague(const std::filesystem::path& drive);
 // player there not yet placed, batting in position order with the pitcher ninth.
 void LoadSideWithLineup(int side, int team);
 
+// The shipped demo league opened under `drive` and a game in progress
+// between two of its teams: team 1 bats as the visitors (side 1), team 41
+// fields (side 2).
+void StartDemoGame(const std::filesystem::path& drive);
+
 }  // namespace zephra::test

@@ -14,7 +14,8 @@ namespace zephra::test {
 // A game in progress between two in-memory sides: the visitors (side 1)
 // bat, their first baseman (slot 3) up in the third spot; the home side
 // (side 2) fields, its pitcher in slot 1 and fielders of average value in
-// slots 2..9. Each side's slot n plays position n and bats n-th. Every player is an average player of a modern season whose era row
+// slots 2..9, each with a real season at his position. Each side's slot n
+// plays position n and bats n-th. Every player is an average player of a modern season whose era row
 // is the demo league's.
 class OutcomeTest : public StoreTest {
  protected:
@@ -38,6 +39,7 @@ class OutcomeTest : public StoreTest {
         p = AveragePlayer(team);
         for (int pos = 1; pos <= 9; ++pos) store::FieldingTables().FieldingValues(side, slot)[pos] = 0;
         store::FieldingTables().FieldingValues(side, slot)[slot] = kAverageValue[slot];
+        if (slot >= 2) p.Fielding(slot, 1).G = 150;
       }
     }
     store::PitchingStatLine& pitching = PitcherRecord().Pitching[1];
@@ -67,7 +69,7 @@ class OutcomeTest : public StoreTest {
 
   // Fielding values whose weighted sum over the nine positions is close to
   // the league's average defence.
-  static constexpr int kAverageValue[10] = {0, 20, 20, 20, 20, 20, 20, 20, 20, 20};
+  static constexpr int kAverageValue[10] = {0, 6, 6, 6, 5, 6, 5, 6, 5, 6};
 
   // A right-handed player with 600 real at-bats, 300 against each hand, at
   // the era's rates as batter and as pitcher.

@@ -110,6 +110,10 @@ std::string_view Text(ManagerType type);
 // The depth of a batted ball and its distance class.
 enum class BallDepth : std::uint8_t { None, Short, Medium, Long, LongPlus, LongPlusPlus };
 std::string_view Text(BallDepth depth);
+// True for the long classes ("L", "L+", "L++").
+constexpr bool IsLong(BallDepth depth) {
+  return depth == BallDepth::Long || depth == BallDepth::LongPlus || depth == BallDepth::LongPlusPlus;
+}
 
 enum class WindDirection : std::uint8_t {
   None,

@@ -62,6 +62,7 @@ struct CurrentPlay {
   // depth and the distance class.
   int FielderPosition = 0;
   int HitLocation = 0;
+  store::Array1<int, 1, 9> FielderWeights{};  // the weights the fielder is drawn by
   BallDepth HitDepth = BallDepth::None;
   BallDepth HitDepthDetail = BallDepth::None;
 

@@ -95,8 +95,7 @@ void ApplyDefenceBehindPitcher() {
   for (int pos = 1; pos <= 9; ++pos) onField += FieldingValue(side, c.Fielders(side, pos), pos) * kPositionWeight[pos];
   hits += 0.1 * (kAverageDefence - onField);
 
-  const int team1 = 1;
-  if (store::Teams(team1).Season > 1989) {
+  if (store::Teams(1).Season > 1989) {
     const bool oneLeague = OneLeague(Pitcher().League);
     const int teams = g.Balance.LeagueTeamCount;
     if (oneLeague && draft && teams < 13) hits -= 12;

@@ -1,10 +1,14 @@
 #include "engine/outcome/find_pitch_result.h"
 
+#include "engine/outcome/batted_ball_placement.h"
 #include "engine/outcome/chance_table.h"
+#include "engine/outcome/late_adjustments.h"
 #include "engine/outcome/matchup_adjustments.h"
 #include "engine/outcome/matchup_lines.h"
 #include "engine/outcome/matchup_players.h"
 #include "engine/outcome/park_effects.h"
+#include "engine/outcome/pitch_draw.h"
+#include "engine/outcome/plate_appearance_draw.h"
 #include "engine/outcome/situation_modifiers.h"
 #include "exchange/internet_sends.h"
 #include "store/cursors.h"
@@ -170,7 +174,9 @@ void AnalyseChances() {
   if (FirstBatterWithoutPitcher() || g.ReplayChallengeShown) return;
   const OutcomeState savedOutcome = g.Outcome;
   const store::Cursors savedCursors = store::Cursor();
-  const GameCounts savedCounts = c;
+  const int savedSides[2] = {c.BattingSide, c.FieldingSide};
+  const int savedPlayers[2] = {c.CurrentBatter, c.CurrentPitcher};
+  const BaseState savedBases = c.BaseSituation;
   const store::Array1<int, 1, 10> savedFielders = g.Play.FieldersAtPlayStart;
   const PlayerNameText savedNames[4] = {g.Play.PitcherNameText, g.Play.BatterNameText, g.Play.CatcherNameText,
                                         g.Play.PlayBatterName};
@@ -179,6 +185,7 @@ void AnalyseChances() {
   const bool matched = SetMatchup(true);
   if (matched) {
     BuildChances();
+    ApplyLateAdjustments();
     if (g.IsInternetHost && g.ChanceAnalysisMatchup != 1) exchange::SendChanceGrid();
   }
   const ChanceTable result = g.Outcome.Chances;
@@ -186,16 +193,65 @@ void AnalyseChances() {
   g.Outcome = savedOutcome;
   if (matched) g.Outcome.AnalysisChances = result;
   store::Cursor() = savedCursors;
-  c.BattingSide = savedCounts.BattingSide;
-  c.FieldingSide = savedCounts.FieldingSide;
-  c.CurrentBatter = savedCounts.CurrentBatter;
-  c.CurrentPitcher = savedCounts.CurrentPitcher;
-  c.BaseSituation = savedCounts.BaseSituation;
+  c.BattingSide = savedSides[0];
+  c.FieldingSide = savedSides[1];
+  c.CurrentBatter = savedPlayers[0];
+  c.CurrentPitcher = savedPlayers[1];
+  c.BaseSituation = savedBases;
   g.Play.FieldersAtPlayStart = savedFielders;
   g.Play.PitcherNameText = savedNames[0];
   g.Play.BatterNameText = savedNames[1];
   g.Play.CatcherNameText = savedNames[2];
   g.Play.PlayBatterName = savedNames[3];
+}
+
+// The pitch, thrown on its own when the count matters to the call, or the
+// whole plate appearance in one draw. False when nothing was drawn (a bunt).
+bool DrawResult() {
+  GameState& g = Game();
+  const PitchCalls& calls = g.Play.Calls;
+  if (calls.BuntOn) return false;
+  const bool pitchLevel = g.PitchByPitchMode == 1 || calls.HitAndRunOn || calls.RunAndHitOn || calls.TakePitchOn == 1;
+  if (pitchLevel && !DrawPitch()) return true;
+  ApplyLateAdjustments();
+  DrawPlateAppearance();
+  return true;
+}
+
+// Results that need no placement of a ball in play here.
+bool PlacedElsewhere(ResultCode r) {
+  switch (r) {
+    case ResultCode::Ball:
+    case ResultCode::Strike:
+    case ResultCode::Foul:
+    case ResultCode::InfieldChance:
+    case ResultCode::OutfieldChance:
+    case ResultCode::CatcherDinged:
+    case ResultCode::WildPitch:
+    case ResultCode::Balk:
+    case ResultCode::Walk:
+    case ResultCode::Strikeout:
+    case ResultCode::HitByPitch:
+    case ResultCode::CatcherInterference:
+    case ResultCode::Time:
+    case ResultCode::Pickoff:
+    case ResultCode::Pitchout:
+    case ResultCode::RainDelay:
+    case ResultCode::MiscDelay:
+    case ResultCode::RainedOut:
+    case ResultCode::Single:
+    case ResultCode::Double:
+    case ResultCode::Triple:
+    case ResultCode::HomeRun:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void FinishDecision() {
+  ApplyWalkOffConversions();
+  if (!PlacedElsewhere(Game().Play.Result)) ChooseBattedBallPlacement();
 }
 
 void DecideResult() {
@@ -204,8 +260,11 @@ void DecideResult() {
   EnterDecision();
   if (g.ReplayChallengeShown) return;
   PrepareSituation(true);
+  // A play entered by hand keeps the user's result.
+  if (g.Manual.ManualEntryOn) return;
   if (!SetMatchup(g.AnalysisPitcherSlot > 0 || g.AnalysisBatterSlot > 0)) return;
   BuildChances();
+  if (DrawResult()) FinishDecision();
 }
 
 }  // namespace

@@ -15,15 +15,7 @@ class ChanceAnalysisTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
-    test::OpenShippedDemoLeague(drive_);
-    test::LoadSideWithLineup(1, 1);
-    test::LoadSideWithLineup(2, 41);
-    GameState& g = Game();
-    g.GameInProgress = true;
-    g.Counts.BattingSide = 1;
-    g.Counts.FieldingSide = 2;
-    g.Counts.CurrentBatter = g.Counts.BattingOrder(1, 1);
-    g.Counts.CurrentPitcher = g.Counts.Fielders(2, 1);
+    test::StartDemoGame(drive_);
   }
 
   // Asks for the chances of each side's batter in a spot against the other side's pitcher.

@@ -161,7 +161,8 @@ TEST_F(TeamLoadValuesTest, PitchCountsOfTheDay) {
     EXPECT_EQ(epc % 5, 0) << slot;
     EXPECT_GE(f.PitchLimitToday(kSide, slot), std::min(20, epc)) << slot;
     EXPECT_LE(f.PitchLimitToday(kSide, slot), epc + 25) << slot;
-    EXPECT_DOUBLE_EQ(f.PitchesPerBatter(kSide, slot), 3.8) << slot;
+    EXPECT_DOUBLE_EQ(f.PitchesPerBatter(kSide, slot), engine::PitchModel().PitchesPerBatterByHand(kSide, slot)[3])
+        << slot;
   }
   EXPECT_EQ(Cursor().PlayerSlot, kSpareSlot);
 }
