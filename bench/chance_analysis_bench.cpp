@@ -3,8 +3,8 @@
 #include "allocation_count.h"
 #include "engine/outcome/find_pitch_result.h"
 #include "engine/state.h"
-#include "store/state.h"
 #include "support/demo_league.h"
+#include "support/store_test.h"
 #include "support/temp_folder.h"
 
 namespace zephra::engine {
@@ -14,8 +14,7 @@ namespace {
 // matchup displays ask for it: the whole chance table with every modifier.
 void BM_ChanceAnalysisOfTwoDemoSides(benchmark::State& state) {
   test::TempFolder folder;
-  store::ResetStoreState();
-  ResetEngineState();
+  test::ResetProgramState();
   test::StartDemoGame(folder.Path() / "drive");
   GameState& g = Game();
   g.ChanceAnalysisOnly = true;
@@ -33,8 +32,7 @@ void BM_ChanceAnalysisOfTwoDemoSides(benchmark::State& state) {
     benchmark::DoNotOptimize(g.Outcome.AnalysisChances.HitChance);
   }
   state.counters["allocations"] = static_cast<double>(allocations);
-  store::ResetStoreState();
-  ResetEngineState();
+  test::ResetProgramState();
 }
 BENCHMARK(BM_ChanceAnalysisOfTwoDemoSides)->Unit(benchmark::kMicrosecond);
 

@@ -4,8 +4,8 @@
 #include "engine/outcome/find_pitch_result.h"
 #include "engine/state.h"
 #include "store/random.h"
-#include "store/state.h"
 #include "support/demo_league.h"
+#include "support/store_test.h"
 #include "support/temp_folder.h"
 
 namespace zephra::engine {
@@ -16,8 +16,7 @@ namespace {
 // and the placement of the balls in play.
 void BM_Decide20000PlateAppearances(benchmark::State& state) {
   test::TempFolder folder;
-  store::ResetStoreState();
-  ResetEngineState();
+  test::ResetProgramState();
   test::StartDemoGame(folder.Path() / "drive");
   GameState& g = Game();
   store::SeedRandom(1);
@@ -33,8 +32,7 @@ void BM_Decide20000PlateAppearances(benchmark::State& state) {
   }
   state.counters["PA/s"] = benchmark::Counter(20000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["allocations"] = static_cast<double>(allocations);
-  store::ResetStoreState();
-  ResetEngineState();
+  test::ResetProgramState();
 }
 BENCHMARK(BM_Decide20000PlateAppearances)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "generator/demo_league.h"
+#include "ratings/value/run_weights.h"
 #include "store/records/game_score_record.h"
 #include "store/records/record_file.h"
 #include "store/sides.h"
@@ -10,15 +12,19 @@
 #include "store/team_load/team_saver.h"
 #include "support/temp_folder.h"
 #include "support/test_league.h"
+#include "support/uniform_eras.h"
 
 namespace zephra::store {
 namespace {
 
 // Loading one 30-player team into a game side and saving it back, once its
-// one-time upgrades are settled, in a league with a season of played games.
+// one-time upgrades are settled, in a league with a season of played games
+// and a loaded era table, so every player is valued and rated.
 void BM_LoadAndSaveTeam(benchmark::State& state) {
   test::TempFolder folder;
   ResetStoreState();
+  ratings::SetWARValues();
+  test::FillEraAndParks(generator::ModernEraRow());
   Folders().LeagueFolder = folder.Path();
   constexpr int kTeam = 5;
   test::WriteTestTeam(folder.Path(), kTeam, 1, 30);

@@ -4,6 +4,7 @@
 
 #include "generator/demo_names.h"
 #include "generator/demo_players.h"
+#include "generator/demo_ratings.h"
 #include "generator/demo_schedule.h"
 #include "store/league/league_opening.h"
 #include "store/league/league_rule_defaults.h"
@@ -23,6 +24,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::int32_t Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+
+// The second league's teams carry a designated hitter; the first league's pitchers bat.
+bool UsesDesignatedHitter(int league) { return league == 2; }
 
 DemoTeam Team(int number, const char* city, const char* nickname, const char* abbreviation, const char* manager,
               std::int32_t back, int park, const char* parkName, int capacity) {
@@ -56,10 +60,11 @@ std::vector<store::PlayerRecord> MakeTeam(const DemoTeam& team, int league, cons
   record.Abbreviation.Set(team.Abbreviation);
 
   const store::EraRecord& era = league == 1 ? shape.League1Era : shape.League2Era;
-  const PlayerContext context{shape.Season, league, team.Number, team.Park.Number, league == 1, team.Abbreviation};
+  const PlayerContext context{shape.Season, league, team.Number, team.Park.Number, !UsesDesignatedHitter(league),
+                              team.Abbreviation};
   std::vector<store::PlayerRecord> players;
   int slot = 1;
-  for (const RosterSpot& spot : TeamRosterPlan(league == 2, shape.Reserves)) {
+  for (const RosterSpot& spot : TeamRosterPlan(UsesDesignatedHitter(league), shape.Reserves)) {
     const auto [first, last] = names.Next();
     store::PlayerRecord player = MakeDemoPlayer(spot, era, context, first, last, slot);
     const auto number = static_cast<std::int16_t>(firstPlayerNumber + slot - 1);
@@ -145,6 +150,7 @@ void BuildDemoLeague(const fs::path& leagueFolder, const DemoLeagueShape& shape)
       store::SaveTeamSounds(team.Number);
     }
   }
+  RateDemoPlayers(players, shape);
 
   store::RecordFile(leagueFolder / store::kPlayerFile, store::kPlayerRecordLength)
       .RewriteAll<store::PlayerRecord>(players);
@@ -163,7 +169,15 @@ void BuildDemoLeague(const fs::path& leagueFolder, const DemoLeagueShape& shape)
   rules.DivisionNamesMarker = 123;
   for (int division : {1, 5}) rules.DivisionNames[division].Set("East");
   for (int division : {2, 6}) rules.DivisionNames[division].Set("West");
-  store::ApplyRuleDefaults(rules, store::RulesContextFor(store::GatherLeagueTeams()));
+  // In games between the leagues the home league's rule holds.
+  for (int league = 1; league <= 2; ++league) rules.UseDHByLeague[league] = UsesDesignatedHitter(league) ? 1 : 0;
+  rules.InterLeagueDH.Set("Y");
+  rules.MultiGameInjuries.Set("N");
+  store::RulesContext context = store::RulesContextFor(store::GatherLeagueTeams());
+  // The generator runs without a setup file: the league keeps the first
+  // encyclopedia, as a new setup chooses.
+  context.CurrentEncyclopedia = 1;
+  store::ApplyRuleDefaults(rules, context);
   store::SaveLeagueRules();
 
   ScheduleShape scheduleShape;

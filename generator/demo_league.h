@@ -8,7 +8,7 @@
 #include "store/records/era_record.h"
 
 // The fictional demo league, written through the store's records: teams,
-// players with real-season lines, managers, rules, a balanced schedule and
+// players with real-season lines and the ratings derived from them, managers, rules, a balanced schedule and
 // empty scores, playoffs, news and record book.
 namespace zephra::generator {
 

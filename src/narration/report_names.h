@@ -2,8 +2,9 @@
 
 namespace zephra::narration {
 
-// Fills the report title table and gives the setup record's player-database
-// report layouts and custom leader reports their built-in defaults.
+// Fills the ordinal texts; prepares the report settings of a setup record
+// that never held them; writes the built-in report layouts and leader
+// reports into the setup record; clears the names of unusable user layouts.
 void LoadReportNames();
 
 }  // namespace zephra::narration

@@ -3,10 +3,6 @@
 
 namespace zephra::ratings {
 
-void DefaultRatingsForPlayer() {}  // the two power values from slugging against the era
-void CalcDurability() {}  // durability from games against games active
-void SetRatingSalaryWAR() {}  // WAR, salary and rating value of the copied player
-void SetPitchVelocity() {}  // fastball speed from the season's era brackets
 void ApplyPlayerDataCorrections() {}  // built-in fixes keyed by name and season
 void EstimateBatterSplits() {}  // divides season totals into the two hand lines
 void ApplyTeamSeasonCorrections() {}  // built-in fixes keyed by city and season

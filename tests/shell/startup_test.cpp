@@ -4,10 +4,13 @@
 #include <fstream>
 
 #include "shell/startup.h"
+#include "narration/state.h"
+#include "ratings/state.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/eras_parks/park_tables.h"
+#include "store/setup/setup_state.h"
 #include "support/data_tree_test.h"
 
 namespace zephra::shell {
@@ -19,6 +22,7 @@ class StartupTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
+    ratings::ResetRatingsState();
     setenv("ZEPHRA_SHIPPED_DATA", ZEPHRA_SHIPPED_DATA_DIR, 1);
   }
   void TearDown() override {
@@ -40,6 +44,13 @@ TEST_F(StartupTest, AFirstStartOpensTheDemoLeague) {
   // The shipped era table carries the real league averages.
   EXPECT_DOUBLE_EQ(store::EraTable(2, 1927).LeagueAverage, 0.285);
   EXPECT_NEAR(store::EraTable(2, 1927).HomeRunRate, 1000.0 * 439 / 42117, 1e-9);
+  // The seasons' run weights are filled before the league opens.
+  EXPECT_EQ(ratings::RunWeights().SeasonRunWeights(ratings::kHomeRunWeight, 2003), 2.0);
+  // The vocabulary loads in order: positions before the names built on them.
+  EXPECT_EQ(fs::file_size(drive_ / "program" / "BasePbp.BBp"), 200000u);
+  EXPECT_EQ(narration::Phrases().Table.Text(4, 2), "towards second");
+  EXPECT_EQ(narration::Names().StatColumnNames[310], "Games/P");
+  EXPECT_EQ(store::Setup().ReportLayoutNames[4].Str(), "Fielding: P");
 }
 
 TEST_F(StartupTest, ALaterStartKeepsTheUsersFiles) {

@@ -17,7 +17,7 @@ namespace zephra::test {
 
 namespace fs = std::filesystem;
 
-void OpenShippedDemoLeague(const fs::path& drive) {
+void OpenShippedDemoLeague(const fs::path& drive, fs::file_time_type copiedAt) {
   const fs::path shipped = ZEPHRA_SHIPPED_DATA_DIR;
   store::Folders().DataRoot = drive / "oqsports-data" / "baseball";
   store::Folders().ProgramFolder = drive / "program";
@@ -25,8 +25,9 @@ void OpenShippedDemoLeague(const fs::path& drive) {
   store::Folders().LeagueFolder = store::Folders().DataRoot / "Seasons" / store::kDemoLeagueName;
   fs::create_directories(store::Folders().LeagueFolder);
   for (const auto& file : fs::directory_iterator(shipped / "leagues" / store::kDemoLeagueName)) {
-    fs::copy_file(file.path(), store::Folders().LeagueFolder / file.path().filename(),
-                  fs::copy_options::overwrite_existing);
+    const fs::path copy = store::Folders().LeagueFolder / file.path().filename();
+    fs::copy_file(file.path(), copy, fs::copy_options::overwrite_existing);
+    fs::last_write_time(copy, copiedAt);
   }
   store::LoadEraTable();
   store::LoadParks();

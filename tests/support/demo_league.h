@@ -5,9 +5,10 @@
 namespace zephra::test {
 
 // Copies the shipped demo league into the data tree whose default drive is
-// `drive` and opens it as the program does: era table, parks, the league
-// and its teams.
-void OpenShippedDemoLeague(const std::filesystem::path& drive);
+// `drive`, the copies written at `copiedAt`, and opens it as the program
+// does: era table, parks, the league and its teams.
+void OpenShippedDemoLeague(const std::filesystem::path& drive,
+                           std::filesystem::file_time_type copiedAt = std::filesystem::file_time_type::clock::now());
 
 // Loads team into side, sets its players' fielding values and gives it a lineup: the first starting
 // pitcher of the team on the mound, at each field position the best team

@@ -33,7 +33,7 @@ struct SetupRecord {
   std::uint8_t NewPitcherComments = 0;  // 17
   SpareBytes<1800> Spare18;  // 18
   SpareBytes<5403> Spare1818;  // 1818
-  std::uint8_t ReportNamesMarker = 0;  // 7221
+  std::uint8_t ReportSettingsMark = 0;  // 7221, "M" once the report layouts were prepared
   std::uint8_t Option7222 = 0;  // 7222
   std::uint8_t LeadersTeamChoice = 0;  // 7223
   std::uint8_t LeadersLastReport = 0;  // 7224
@@ -184,8 +184,8 @@ struct SetupRecord {
   std::uint8_t BoxIncludePlayByPlay = 0;  // 16724
   std::uint8_t GameDisplayOptionMouseOverBoxscore = 0;  // 16725
   std::uint8_t Option16726 = 0;  // 16726
-  FixedText<50> PbpPhraseFile;  // 16727
-  std::uint8_t PbpPhraseFileMarker = 0;  // 16777
+  FixedText<50> PhraseFileName;  // 16727
+  std::uint8_t PhraseFileNameMarker = 0;  // 16777
   std::uint8_t WarnMeBeforeMyPitcherBats = 0;  // 16778
   std::uint8_t ScheduledGamesTab = 0;  // 16779
   std::int16_t OpeningFontChoice = 0;  // 16780
@@ -388,7 +388,7 @@ struct SetupRecord {
   std::uint8_t GameDisplayOptionOnDeckHitter = 0;  // 17625
   std::int16_t FastLoadingAdviceVersion = 0;  // 17626
   SpareBytes<32> Spare17628;  // 17628
-  Array1<FixedText<30>, 0, 89> DatabaseReportNames;  // 17660
+  Array1<FixedText<30>, 0, 89> ReportLayoutNames;  // 17660
   Array2<std::int16_t, 0, 89, 0, 30> StatColumnLayout;  // 20360
   std::uint8_t DatabaseTeamChoice = 0;  // 25940
   std::uint8_t DatabaseZChoice = 0;  // 25941
@@ -579,7 +579,7 @@ struct SetupRecord {
 template <class Io>
 void Fields(Io& io, SetupRecord& r) {
   io(r.FieldersLabelLastName, r.FieldersLabelFieldingRange, r.FieldersLabelFieldingPct, r.FieldersLabelThrowingArm, r.PlaySpeed, r.Spare10);
-  io(r.BatterComments, r.NewPitcherComments, r.Spare18, r.Spare1818, r.ReportNamesMarker, r.Option7222);
+  io(r.BatterComments, r.NewPitcherComments, r.Spare18, r.Spare1818, r.ReportSettingsMark, r.Option7222);
   io(r.LeadersTeamChoice, r.LeadersLastReport, r.LeadersZChoice, r.LeaderReportNames, r.LeaderReportColumns, r.Spare14468);
   io(r.LeadersBatChoice, r.LeadersPitchChoice, r.LeadersSubChoice, r.Spare14525, r.BaseRunnerSituation, r.InningRecapOn);
   io(r.LineupDisplayTypeOld, r.Option14579, r.ExportGamesName, r.Spare14630, r.WindowPlacementA, r.WindowPlacementB);
@@ -604,8 +604,8 @@ void Fields(Io& io, SetupRecord& r) {
   io(r.GamePrefsWindowOption2, r.DualMonitorMode, r.ScoreboardTeamRecords, r.Option16691, r.Option16693, r.EndOfGameStuffReport);
   io(r.Option16695, r.BallStrikeCount, r.Option16697, r.Option16698, r.Spare16699, r.Spare16714);
   io(r.BuntLocationChoice, r.Option16717, r.Option16718, r.HomeRunBoxScore, r.HomeRunScoreSheet, r.HomeRunPlayByPlay);
-  io(r.Option16722, r.BoxIncludeScoreSheet, r.BoxIncludePlayByPlay, r.GameDisplayOptionMouseOverBoxscore, r.Option16726, r.PbpPhraseFile);
-  io(r.PbpPhraseFileMarker, r.WarnMeBeforeMyPitcherBats, r.ScheduledGamesTab, r.OpeningFontChoice, r.Spare16782, r.Option16785);
+  io(r.Option16722, r.BoxIncludeScoreSheet, r.BoxIncludePlayByPlay, r.GameDisplayOptionMouseOverBoxscore, r.Option16726, r.PhraseFileName);
+  io(r.PhraseFileNameMarker, r.WarnMeBeforeMyPitcherBats, r.ScheduledGamesTab, r.OpeningFontChoice, r.Spare16782, r.Option16785);
   io(r.Volume0, r.Volume2, r.Volume1, r.HomeRunFireworks, r.Volume3, r.Option16797);
   io(r.StandingsMagicChoice, r.PlateMusicChoice, r.Option16801, r.NewsPanelChoice, r.Option16803, r.GridBackColor);
   io(r.GridTextColor, r.GridFixedTextColor, r.GridFixedBackColor, r.Spare16820, r.GridColorsMarker, r.Option16829);
@@ -638,7 +638,7 @@ void Fields(Io& io, SetupRecord& r) {
   io(r.Option17408, r.Option17409, r.ChalkBoardIconCircle, r.ChalkBoardIconSquare, r.ChalkBoardIconPosition, r.ChalkBoardIconInitials);
   io(r.ChalkBoardIconRating, r.ChalkBoardIconUniformNumber, r.Option17416, r.FieldersLabelPosition, r.Option17418, r.EncyclopediaMaxRecordMarker);
   io(r.EncyclopediaMaxRecordChoice, r.EncyclopediaMaxRecordChoice2, r.ImportColumnsMarker, r.ImportColumnSelected, r.ImportOption1, r.ImportOption2);
-  io(r.Spare17426, r.GameDisplayOptionOnDeckHitterMarker, r.GameDisplayOptionOnDeckHitter, r.FastLoadingAdviceVersion, r.Spare17628, r.DatabaseReportNames);
+  io(r.Spare17426, r.GameDisplayOptionOnDeckHitterMarker, r.GameDisplayOptionOnDeckHitter, r.FastLoadingAdviceVersion, r.Spare17628, r.ReportLayoutNames);
   io(r.StatColumnLayout, r.DatabaseTeamChoice, r.DatabaseZChoice, r.DatabaseBatterPitcherChoices, r.DatabaseReportChoice, r.DatabasePrintMaxChoices);
   io(r.DatabaseBatMinChoices, r.DatabasePitchMinChoices, r.DatabaseWhatIfValues, r.DatabaseBatsChoices, r.DatabaseThrowsChoices, r.DatabasePositionChoices);
   io(r.AutoplayPlayHumanGamesLastMarker, r.AutoplayPlayHumanGamesLast, r.GameDisplayOptionCurrentWeatherMarker, r.GameDisplayOptionCurrentWeather, r.Spare26667, r.NationalAnthemMarker);

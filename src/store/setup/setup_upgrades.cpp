@@ -238,7 +238,7 @@ void ApplyFirstRunDefaults(SetupRecord& r) {
   // cleared, so that the upgrades that follow run as on an old record.
   r.RealStandingsColor = kRed;
   r.ChalkBoardScale = 80;
-  r.PbpPhraseFileMarker = 0;
+  r.PhraseFileNameMarker = 0;
   r.GridColorsMarker = 0;
   r.RealStandingsColorMarker = 0;
   r.EncyclopediaNamesMarker = 0;
@@ -468,7 +468,7 @@ void UpgradeSetupRecord(SetupRecord& r) {
   ClampAbove(r.BatterLob, 1, 0);
   ClampAbove(r.PinchHitterAnnouncementsOn, 1, 0);
   if (StampOnce(r.ComputerGameModeMarker, 99)) r.ComputerGameMode = 0;
-  if (StampOnce(r.PbpPhraseFileMarker, 99)) r.PbpPhraseFile.Set(kDefaultPhraseFile);
+  if (StampOnce(r.PhraseFileNameMarker, 99)) r.PhraseFileName.Set(kDefaultPhraseFile);
   if (StampOnce(r.BoxPrintRecapMarker, 99)) r.BoxPrintRecap = 0;
   if (StampOnce(r.PlayerPhotoUniformInsteadOfPhotoMarker, 99)) r.PlayerPhotoUniformInsteadOfPhoto = 0;
   if (StampOnce(r.FieldersLabelUniformNumberMarker, 99)) {

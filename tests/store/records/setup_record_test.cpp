@@ -29,11 +29,11 @@ TEST(SetupRecordTest, FieldsLieAtTheirOffsets) {
     std::size_t offset;
   } cases[] = {
       {"play speed", [](SetupRecord& r) { r.PlaySpeed = 1; }, 8},
-      {"report names marker", [](SetupRecord& r) { r.ReportNamesMarker = 77; }, 7221},
+      {"report names marker", [](SetupRecord& r) { r.ReportSettingsMark = 77; }, 7221},
       {"leader report 0 column 1", [](SetupRecord& r) { r.LeaderReportColumns(0, 1) = 1; }, 8246 + 2 * 51},
       {"inning recap", [](SetupRecord& r) { r.InningRecapOn = 1; }, 14577},
       {"computer game mode", [](SetupRecord& r) { r.ComputerGameMode = 1; }, 14882},
-      {"phrase file", [](SetupRecord& r) { r.PbpPhraseFile.Set("x"); }, 16727},
+      {"phrase file", [](SetupRecord& r) { r.PhraseFileName.Set("x"); }, 16727},
       {"data update level", [](SetupRecord& r) { r.DataUpdateLevel = 1; }, 16840},
       {"first-run marker", [](SetupRecord& r) { r.FirstRunMarker = 77; }, 16861},
       {"last league folder", [](SetupRecord& r) { r.LastLeagueFolder.Set("x"); }, 16867},

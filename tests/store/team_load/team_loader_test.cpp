@@ -85,7 +85,7 @@ TEST_F(TeamLoaderTest, OldStampsAreUpgradedOnceAndThenKeptAsSaved) {
   const ManagerRecord& manager = Managers(kTeam);
   EXPECT_EQ(manager.TeamFont.Str(), "Arial");
   EXPECT_EQ(manager.AdvanceNextLineup, 1);
-  EXPECT_EQ(manager.TimeZoneStamp, 55);
+  EXPECT_EQ(manager.TimeZoneStamp, 0) << "the time zone waits for its service";
   EXPECT_EQ(TeamLineups(kTeam).LineupNames[1].Str(), "1 vs Left");
   EXPECT_EQ(TeamLineups(kTeam).LineupNames[10].Str(), "5 vs Right");
   EXPECT_EQ(manager.UniformFiles[1].Str(), "Uni-Road-Testville.jpg");
@@ -106,6 +106,55 @@ TEST_F(TeamLoaderTest, OldStampsAreUpgradedOnceAndThenKeptAsSaved) {
   EXPECT_EQ(Managers(kTeam).AdvanceNextLineup, 0);
   EXPECT_EQ(Managers(kTeam).UniformFiles[1].Str(), "MyRoad.jpg");
   EXPECT_EQ(Sides().SidePlayers(1, 1).Uniform, 7);
+}
+
+// Steps whose work is done by a service that is still a placeholder leave
+// their stamps as found and write nothing at once; steps whose service has
+// nothing to do for the team set theirs.
+TEST_F(TeamLoaderTest, StampsWaitForTheirServices) {
+  struct Case {
+    int side;
+    int season;
+  };
+  for (const Case c : {Case{1, 1985}, Case{3, 1968}, Case{2, 2020}}) {
+    SCOPED_TRACE(testing::Message() << "side " << c.side << ", season " << c.season);
+    test::WriteTestTeam(folder_.Path(), kTeam, 1, kPlayers);
+    RecordFile teams(folder_ / kTeamFile, kTeamRecordLength);
+    TeamRecord team = teams.Read<TeamRecord>(kTeam);
+    team.Season = static_cast<std::int16_t>(c.season);
+    teams.Write(kTeam, team);
+    // The steps that write the manager records at once for work of the
+    // store itself have been done already.
+    Change<ManagerRecord>(kManagerFile, kManagerRecordLength, kTeam, [](ManagerRecord& m) {
+      m.PinchRunStamp = 99;
+      m.SavedLineupClearStamp = 123;
+    });
+    Change<PlayerRecord>(kPlayerFile, kPlayerRecordLength, 2, [](PlayerRecord& p) { p.Pitching[1].Sv = 20; });
+    const auto managersBefore = RecordFile(folder_ / kManagerFile, 1).ReadWhole();
+    Load(c.side);
+    EXPECT_TRUE(RecordFile(folder_ / kManagerFile, 1).ReadWhole() == managersBefore) << "nothing written at once";
+
+    const ManagerRecord& m = Managers(kTeam);
+    const bool gameSide = c.side <= 2;
+    EXPECT_EQ(TeamSounds(kTeam).Stamp, 0);
+    EXPECT_EQ(TeamLineups(kTeam).AlternateNicknameStamp, 0);
+    EXPECT_EQ(m.TimeZoneStamp, 0);
+    EXPECT_EQ(m.PitcherRolesStamp, 0);
+    EXPECT_EQ(m.ManagerDefaultsStamp, 0);
+    EXPECT_EQ(m.Defaults1968Stamp, 0);
+    EXPECT_EQ(m.PlatoonsStamp, 0);
+    EXPECT_EQ(m.ColorStamp, 0);
+    EXPECT_EQ(m.UsageLimits2020Stamp, 0);
+    EXPECT_EQ(m.CloserDepthStamp, 0) << "a closer with 20 saves and no rank waits for the depth chart";
+    EXPECT_EQ(m.BattingOrderStamp, gameSide ? 0 : 123) << "only a game side sets the batting orders";
+    EXPECT_EQ(m.LineupRebuildStamp, 144) << "not a ready-made league: nothing to rebuild";
+    EXPECT_EQ(m.EarlySplitEstimateStamp, 22);
+    EXPECT_EQ(m.FontStamp, 99) << "the store's own upgrades go on";
+    for (int slot = 1; slot <= kPlayers; ++slot) {
+      EXPECT_EQ(Sides().SidePlayers2(c.side, slot).RecordStamp[2], 0) << "nickname, slot " << slot;
+      EXPECT_EQ(Sides().SidePlayers2(c.side, slot).NoteStamp, 0) << "notes, slot " << slot;
+    }
+  }
 }
 
 TEST_F(TeamLoaderTest, AnExhibitionGameSaveWritesNothing) {

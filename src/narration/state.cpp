@@ -1,0 +1,27 @@
+#include "narration/state.h"
+
+#include <memory>
+
+namespace zephra::narration {
+
+namespace {
+
+// The tables are large enough to live on the heap; a reset replaces them whole.
+template <class T>
+std::unique_ptr<T>& HeapTable() {
+  static std::unique_ptr<T> table = std::make_unique<T>();
+  return table;
+}
+
+}  // namespace
+
+PhraseTables& Phrases() { return *HeapTable<PhraseTables>(); }
+
+NameTables& Names() { return *HeapTable<NameTables>(); }
+
+void ResetNarrationState() {
+  HeapTable<PhraseTables>() = std::make_unique<PhraseTables>();
+  HeapTable<NameTables>() = std::make_unique<NameTables>();
+}
+
+}  // namespace zephra::narration
