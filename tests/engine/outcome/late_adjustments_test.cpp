@@ -23,6 +23,15 @@ TEST_F(LateAdjustmentsTest, PitchByPitchLeavesWalksAndStrikeoutsToTheCount) {
   EXPECT_EQ(Chances().StrikeoutChance, 0);
 }
 
+// Walks and strikeouts that fill the whole range never divide by zero or
+// turn the other chances negative.
+TEST_F(LateAdjustmentsTest, ThePitchByPitchRescaleStaysFinite) {
+  Chances() = {250, 45, 5, 30, 450, 10, 600};
+  RescaleForPitchByPitch();
+  EXPECT_DOUBLE_EQ(Chances().HitChance, 250 * 1000.0);
+  EXPECT_DOUBLE_EQ(Chances().HitByPitchChance, 10 * 1000.0);
+}
+
 TEST_F(LateAdjustmentsTest, InfieldHitBand) {
   struct Case {
     int baseRunning, hand;
