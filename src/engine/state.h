@@ -5,9 +5,12 @@
 #include "engine/game/fixed_line.h"
 #include "engine/game/forced_result_panel.h"
 #include "engine/game/game_counts.h"
+#include "engine/game/game_records.h"
 #include "engine/game/game_weather.h"
 #include "engine/game/league_balance.h"
 #include "engine/game/manual_entry.h"
+#include "engine/game/replay_snapshot.h"
+#include "engine/game/scoresheet.h"
 #include "engine/game/side_game_tables.h"
 #include "engine/outcome/outcome_state.h"
 #include "store/records/indexed_array.h"
@@ -71,6 +74,9 @@ struct GameState {
   OutcomeState Outcome;
   ManualEntryState Manual;
   ForcedResultPanel ForcedResult;
+  GameRecords Records;
+  Scoresheet Sheet;
+  ReplaySnapshot Replay;
 };
 
 GameState& Game();

@@ -1,4 +1,5 @@
 #include "manager/default_settings.h"
+#include "manager/lineup_change.h"
 #include "store/service_waits.h"
 
 namespace zephra::manager {
@@ -21,5 +22,6 @@ void SetDefaultDepthChart() { store::ReportPlaceholderService(); }
 void RebuildTeamLineups() { store::ReportPlaceholderService(); }
 // Each slot's platoon use against each hand.
 void SetDefaultPlatoons() { store::ReportPlaceholderService(); }
+void DescribeLineupChange() {}  // notes the lineup changes since the last pitch
 
 }  // namespace zephra::manager

@@ -53,8 +53,10 @@ struct GameCounts {
   int CurrentPitcher = 0;                   // roster slot of the fielding side
 
   PerSide<int> TeamRuns{};
+  PerSide<int> TeamHits{};
   PerSide<int> InningRuns{};
   PerSide<int> InningErrors{};
+  PerSide<int> InningPassedBalls{};  // the fielding side's in the current inning
   // Each side's team while a game runs; 0 = not yet saved.
   PerSide<int> SavedSideTeams{};
 
@@ -63,6 +65,9 @@ struct GameCounts {
   int HalfInningHitBatsmen = 0;
   int RetaliationCount = 0;
   int SavePitcherSlot = 0;  // the pitcher in line for a save, 0 none
+  // The side in the lead (0 while tied) and its pitcher in line for the win.
+  int WinningPitcherSide = 0;
+  int WinningPitcherSlot = 0;
   int OutsAfterPlay = 0;
 };
 
