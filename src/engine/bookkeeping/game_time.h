@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/game/fixed_line.h"
 
 namespace zephra::engine {
