@@ -5,12 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "store/eras_parks/era_table_loader.h"
 #include "store/league/league_opening.h"
 #include "store/league/league_players.h"
-#include "store/league/league_team_loader.h"
 #include "store/league/league_teams.h"
-#include "store/eras_parks/park_loader.h"
 #include "store/records/record_file.h"
 #include "store/setup/shipped_files.h"
 #include "store/sides.h"
@@ -18,6 +15,7 @@
 #include "store/team_load/team_loader.h"
 #include "store/team_load/team_saver.h"
 #include "support/data_tree_test.h"
+#include "support/demo_league.h"
 
 namespace zephra::generator {
 namespace {
@@ -35,21 +33,7 @@ class ShippedDemoLeagueTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
-    const fs::path shipped = ZEPHRA_SHIPPED_DATA_DIR;
-    store::Folders().DataRoot = DataRoot();
-    store::Folders().ProgramFolder = drive_ / "program";
-    store::InstallShippedProgramFiles(shipped / "program", store::Folders().ProgramFolder);
-    store::Folders().LeagueFolder = DataRoot() / "Seasons" / store::kDemoLeagueName;
-    fs::create_directories(store::Folders().LeagueFolder);
-    for (const auto& file : fs::directory_iterator(shipped / "leagues" / store::kDemoLeagueName)) {
-      const fs::path copy = store::Folders().LeagueFolder / file.path().filename();
-      fs::copy_file(file.path(), copy);
-      fs::last_write_time(copy, copiedAt_);
-    }
-    store::LoadEraTable();
-    store::LoadParks();
-    store::OpenLeague();
-    store::LoadLeagueTeams();
+    test::OpenShippedDemoLeague(drive_, copiedAt_);
   }
 
   // The copies' time, well before the league is opened.

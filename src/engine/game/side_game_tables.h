@@ -1,0 +1,15 @@
+#pragma once
+
+#include "store/sides.h"
+
+namespace zephra::engine {
+
+// Each loaded player's condition in the game in progress.
+struct SideGameTables {
+  store::PerSlot<int> PlayingHurt{};       // 1 while he plays at reduced effectiveness
+  store::PerSlot<int> PitcherRestMarks{};  // -2 tired .. 2 rested
+  // How cold each side's newly brought-in pitcher is: 2 cold, 1 partly warm, 0 warm.
+  store::Array1<int, 1, store::kSideCount> ColdRelieverLevel{};
+};
+
+}  // namespace zephra::engine
