@@ -49,6 +49,8 @@ void KeepLineupRecords() {
 void StartPlayValues() {
   GameState& g = Game();
   static_cast<PlayValues&>(g.Play) = PlayValues{};
+  g.Scoring = PlayScoring{};
+  g.PlateAppearance.PlateAppearanceNoteOpen = false;
   g.Play.Calls.PickoffAttempt = false;
   g.Manual.CatcherPickoffBase = 1;
 }
@@ -112,7 +114,7 @@ void MayChangeWeather() {
   if (g.Weather.Precipitation == std::string_view("Dome")) return;
   if (c.Inning <= 1 || c.Inning > 13 + store::RandomInt(5)) return;
   if (c.Outs != 0 || c.Balls != 0 || c.Strikes != 0 || c.BaseSituation != BaseState::Empty ||
-      c.InningRuns[c.BattingSide] != 0) {
+      c.InningRuns(c.BattingSide, LineScoreColumn(c.Inning)) != 0) {
     return;
   }
   UpdateGameWeather();
@@ -168,8 +170,8 @@ void RealPlaySteps() {
   WarmRelieversAfterBreaks();
   RecordStartingWeather();
   MayChangeWeather();
-  for (int side = 1; side <= 2; ++side) r.RunsAtPlateAppearanceStart[side] = c.TeamRuns[side];
-  for (int base = 1; base <= 4; ++base) r.RunnerPlayerSlots[base] = c.RunnerOnBase[base];
+  for (int side = 1; side <= 2; ++side) g.PlateAppearance.RunsAtPlateAppearanceStart[side] = c.TeamRuns[side];
+  for (int base = 1; base <= 4; ++base) g.Scoring.RunnerPlayerSlots[base] = c.RunnerOnBase[base];
   r.RainDelayOccurred = false;
   r.HitBatsmanFlag = false;
   for (int position = 1; position <= 9; ++position) {

@@ -34,7 +34,7 @@ bool CountIsFresh() {
 // Nothing has happened in the half inning yet.
 bool HalfInningUntouched() {
   const GameCounts& c = Game().Counts;
-  return c.Outs == 0 && c.InningRuns[c.BattingSide] == 0 && c.BaseSituation == BaseState::Empty && CountIsFresh();
+  return c.Outs == 0 && c.InningRuns(c.BattingSide, LineScoreColumn(c.Inning)) == 0 && c.BaseSituation == BaseState::Empty && CountIsFresh();
 }
 
 // The game's very first pitch is about to be thrown.
@@ -97,7 +97,7 @@ void NoteInheritedRunners() {
   const int pitcher = c.CurrentPitcher;
   if (g.PitchersUsedCount[side] <= 1 || g.PlayoffGame || !PitchersFirstPitch()) return;
   if (!store::PerSlot<int>::Contains(side, pitcher)) return;
-  g.Players.InheritedRunnersNoted(side, pitcher) = 1;
+  g.Runs.InheritedRunnersNoted(side, pitcher) = true;
   store::PlayerRecord2& p = store::Sides().SidePlayers2(side, pitcher);
   const int runners = RunnersOn();
   p.InheritedRunners[2] = static_cast<std::int16_t>(p.InheritedRunners[2] + runners);
@@ -127,7 +127,7 @@ void SetResponsiblePitchers() {
   GameCounts& c = g.Counts;
   const bool placedRunnerInning =
       store::League().LeagueRules.ExtraInningsRunnerOn2nd != 0 && c.Inning > c.ScheduledInnings;
-  if (c.InningErrors[c.FieldingSide] != 0 || placedRunnerInning) return;
+  if (c.InningErrors(c.FieldingSide, LineScoreColumn(c.Inning)) != 0 || placedRunnerInning) return;
   for (int position = 1; position <= 5; ++position) {
     if (c.RunnerResponsiblePitcher[position] == 0) c.RunnerResponsiblePitcher[position] = c.RunnerChargedPitcher[position];
   }
@@ -136,7 +136,8 @@ void SetResponsiblePitchers() {
 void ClearRainDelaySide() {
   GameState& g = Game();
   const GameCounts& c = g.Counts;
-  const bool underWay = !CountIsFresh() || c.Outs != 0 || RunnersOn() != 0 || c.InningRuns[c.BattingSide] != 0;
+  const bool underWay =
+      !CountIsFresh() || c.Outs != 0 || RunnersOn() != 0 || c.InningRuns(c.BattingSide, LineScoreColumn(c.Inning)) != 0;
   if (g.Records.RainDelaySide == c.FieldingSide && underWay) g.Records.RainDelaySide = 0;
 }
 
@@ -219,7 +220,7 @@ void SetContinuation() {
   GameCounts& c = g.Counts;
   g.Play.Continuation = ContinuationCode::None;
   g.Play.ActiveContinuation = ContinuationCode::None;
-  g.Play.PlayFinished = false;
+  g.Scoring.PlayFinished = false;
   c.CurrentBatter = SpotBatter();
   c.CurrentPitcher = c.Fielders(c.FieldingSide, 1);
   if (c.CurrentBatter != 0 && c.CurrentPitcher != 0 && store::PerSlot<int>::Contains(c.BattingSide, c.CurrentBatter)) {
@@ -238,7 +239,7 @@ bool PrepareForPitch() {
   NoteInheritedRunners();
   if (GameTimeRuns()) UpdateGameTime();
   SetManagersOfTheMoment();
-  r.DayNightIndex = r.DayNight == 'N' ? 2 : 1;
+  g.Credits.DayNightIndex = r.DayNight == 'N' ? 2 : 1;
   r.HitLabelText.Clear();
   SetResponsiblePitchers();
   ClearRainDelaySide();

@@ -15,7 +15,7 @@ void SnapshotSituation(ReplaySnapshot& s) {
   s.Balls = c.Balls;
   s.Strikes = c.Strikes;
   s.Runs = c.TeamRuns[side];
-  s.InningRuns = c.InningRuns[side];
+  s.InningRuns = c.InningRuns(side, LineScoreColumn(c.Inning));
   s.Hits = c.TeamHits[side];
   for (int i = 1; i <= 9; ++i) {
     s.RunnerOnBase[i] = c.RunnerOnBase[i];
@@ -24,7 +24,7 @@ void SnapshotSituation(ReplaySnapshot& s) {
   }
   for (int i = 1; i <= 4; ++i) s.RunnerChargedPitcher[i] = c.RunnerChargedPitcher[i];
   s.BattingSpot = c.BattingSpot[side];
-  const ScoresheetCell* cell = g.Sheet.CurrentCell(side, s.BattingSpot);
+  const ScoresheetCell* cell = CurrentBatterCell();
   s.BatterCell = cell != nullptr ? *cell : ScoresheetCell();
 }
 

@@ -22,10 +22,10 @@ bool SaveSituation(int lead) {
 void CheckSaveSituation() {
   GameState& g = Game();
   GameCounts& c = g.Counts;
-  const int leader = c.WinningPitcherSide;
+  const int leader = g.Record.WinningPitcherSide;
   if (leader != 1 && leader != 2) return;
   const int pitcher = c.Fielders(leader, 1);
-  if (pitcher == c.WinningPitcherSlot) {
+  if (pitcher == g.Record.WinningPitcherSlot) {
     c.SavePitcherSlot = 0;
   } else if (g.Records.ReturningPitcher || g.PitchesThrown(leader, pitcher) == 0) {
     const int lead = c.TeamRuns[leader] - c.TeamRuns[3 - leader];

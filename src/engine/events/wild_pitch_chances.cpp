@@ -39,9 +39,10 @@ bool CloseLateWithRunnerOnThird() {
 bool MayCountAsBall() {
   GameState& g = Game();
   const GameCounts& c = g.Counts;
-  const ScoresheetCell* cell = g.Sheet.CurrentCell(c.BattingSide, c.BattingSpot[c.BattingSide]);
-  return c.Balls < 3 && !RunnerOn(3) && c.InningErrors[c.FieldingSide] == 0 &&
-         c.InningPassedBalls[c.FieldingSide] == 0 && (cell == nullptr || cell->Size() < 3);
+  const int inning = LineScoreColumn(c.Inning);
+  const ScoresheetCell* cell = CurrentBatterCell();
+  return c.Balls < 3 && !RunnerOn(3) && c.InningErrors(c.FieldingSide, inning) == 0 &&
+         c.InningPassedBalls(c.FieldingSide, inning) == 0 && (cell == nullptr || cell->Size() < 3);
 }
 
 bool BallFour() {

@@ -57,7 +57,6 @@ struct GameRecords {
   ManagerType BattingManagerType = ManagerType::Human;
   ManagerType FieldingManagerType = ManagerType::Human;
   char DayNight = 'D';  // the game's letter, "N" at night
-  int DayNightIndex = 1;  // 2 for a night game
   FixedLine<20> HitLabelText;
   int RainDelaySide = 0;
   bool RainDelayOccurred = false;
@@ -86,8 +85,6 @@ struct GameRecords {
   int VideoFieldingSide = 0;
   // The named lineup the computer built each side's lineup from, 0 none.
   PerSide<int> ComputerLineupUsed{};
-  PerSide<int> RunsAtPlateAppearanceStart{};
-  store::Array1<int, 1, 4> RunnerPlayerSlots{};
   store::Array1<FixedLine<15>, 1, 9> FielderNames{};
 
   bool HighlightWorthy = false;

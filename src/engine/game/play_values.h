@@ -22,8 +22,10 @@ enum class PlayAtBaseCall : std::uint8_t { Normal, Easy, Dead, Close };
 // Every value that lives for one step of play: set while a pitch or plate
 // appearance is decided and resolved, read by its narration, presentation
 // and runner advancement, and started anew before the next step by one
-// assignment of this struct. A per-play value belongs here, so that the
-// reset can miss none; its default is its starting value.
+// assignment of this struct (what the play leaves for the run and statistics
+// bookkeeping is `PlayScoring`, started anew with it). A per-play value
+// belongs here, so that the reset can miss none; its default is its
+// starting value.
 struct PlayValues {
   // Where a ball in play goes: the fielder 1..9 and the location code.
   int FielderPosition = 0;
@@ -90,14 +92,7 @@ struct PlayValues {
   ErrorKind Error = ErrorKind::Boot;
   PlayAtBaseCall BaseCall = PlayAtBaseCall::Normal;
   int ErrorFielderSlot = 0;
-  FixedLine<12> ErrorNotationText;
   int UnassistedFlag = 0;
-  int WalkOffFlag = 0;
-  int ThirdRunnerHeldFlag = 0;
-  int ScoredWhileThrowElsewhere = 0;
-  int BotchedDoublePlayFlag = 0;
-  int InsideParkHomeRun = 0;
-  int ThrowPulledFlag = 0;
   int SlideKind = 0;
   int FoulErrorFlag = 0;
   int PopUpCode = 0;
@@ -105,27 +100,19 @@ struct PlayValues {
   int ExtraBaseHitFlag = 0;
   int BootFlag = 0;
   int SlidingRunnerSlot = 0;
-  int ThrowingErrorCharged = 0;
   int WallCatchChance = 0;
   int RelayPosition = 0;
-  int RbiOnErrorFlag = 0;
   bool CollisionFlag = false;
   bool BaseCoachAsked = false;
-  bool DoublePlayFrontOut = false;
-  bool DoublePlayRecorded = false;
   bool OutfieldErrorFlag = false;
-  bool PlayFinished = false;
   bool FielderCoversBase = false;
   bool ThrowToCoverFlag = false;
-  bool ThrowToFirstWild = false;
   FixedLine<4> RunnerSafe;
   FixedLine<4> BattedBallType;
 
   // The narration of the play.
-  FixedLine<120> PlayDescription;
   FixedLine<60> HomeRunNote;
   int GrounderPhraseDone = 0;
-  int PlateAppearanceNoteOpen = 0;
   int MarkedLineCount = 0;
   store::Array1<int, 1, 3> MarkedLines{};
   int HomeRunPlayLine = 0;
@@ -139,7 +126,6 @@ struct PlayValues {
   int BuntPhraseFlag = 0;
   bool GrounderVariantFlag = false;
   int DefenceRecalledForPinchHitter = 0;
-  int HitDistance = 0;  // feet
 
   // The crowd and effect cues of each play line, as sound codes.
   store::Array1<int, 1, kPlayLineCapacity> PlayCrowdSounds{};

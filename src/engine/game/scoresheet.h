@@ -1,26 +1,27 @@
 #pragma once
 
 #include "engine/game/fixed_line.h"
-#include "engine/game/game_counts.h"
 #include "store/records/indexed_array.h"
 
 namespace zephra::engine {
 
-inline constexpr int kScoresheetColumns = 40;
-using ScoresheetCell = FixedLine<30>;
+// The box score keeps 14 columns of 20-character cells per side and roster slot.
+inline constexpr int kScoresheetColumns = 14;
+inline constexpr int kScoresheetCellWidth = 20;
+using ScoresheetCell = FixedLine<kScoresheetCellWidth>;
 
-// The scorebook of the game: each side's column of the current turn through
-// the order, and the notation of every batting spot's turn in each column.
+// The scoresheet of the game: per side, column and roster slot one cell
+// with the scorebook notation of the player's plate appearance.
 struct Scoresheet {
-  PerSide<int> ScoresheetColumn{};
-  store::Array2<store::Array1<ScoresheetCell, 1, kScoresheetColumns>, 1, 2, 1, 9> ScoresheetCells{};
-
-  // The cell of a side's spot in its current column; nullptr outside the sheet.
-  ScoresheetCell* CurrentCell(int side, int spot) {
-    const int column = side >= 1 && side <= 2 ? ScoresheetColumn[side] : 0;
-    if (spot < 1 || spot > 9 || column < 1 || column > kScoresheetColumns) return nullptr;
-    return &ScoresheetCells(side, spot)[column];
-  }
+  store::Array1<int, 1, 2> ScoresheetColumn{1, 1};  // each side's current column
+  store::Array2<store::Array1<ScoresheetCell, 1, 100>, 1, 2, 1, kScoresheetColumns> ScoresheetCells{};
 };
+
+// The current batter's cell in the batting side's current column; null when
+// the side, column or slot lies outside the sheet.
+ScoresheetCell* CurrentBatterCell();
+
+// Drops the cell's trailing blanks, then appends the notation.
+void AppendAfterTrim(ScoresheetCell& cell, std::string_view notation);
 
 }  // namespace zephra::engine

@@ -14,8 +14,6 @@ struct SideGameTables {
   store::PerSlot<int> BullpenStatus{};
   // The order players entered the game: spot x 20 + the n-th player of the spot, 0 not yet.
   store::PerSlot<int> GameEntryCodes{};
-  // 1 for a pitcher who came in from the bullpen with his inherited runners counted.
-  store::PerSlot<int> InheritedRunnersNoted{};
   store::PerSlot<int> LastAppearanceInning{};
   store::PerSlot<int> ConsecutiveStrikeouts{};  // a pitcher's strikeouts in a row
 };

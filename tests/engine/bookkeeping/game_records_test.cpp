@@ -93,8 +93,8 @@ TEST_F(GameRecordsTest, AReliefPitcherEntersASaveSituation) {
     c.TeamRuns[1] = 1;
     c.TeamRuns[2] = 1 + s.lead;
     c.RunnerOnBase[1] = s.runnerOn ? 4 : 0;
-    c.WinningPitcherSide = 2;
-    c.WinningPitcherSlot = 12;
+    Game().Record.WinningPitcherSide = 2;
+    Game().Record.WinningPitcherSlot = 12;
     c.SavePitcherSlot = 0;
     store::Sides().SidePlayers(2, kPitcher).Pitching[3].Hold = 0;
     CheckSaveSituation();
@@ -107,8 +107,8 @@ TEST_F(GameRecordsTest, ThePitcherInLineForTheWinIsNeverASaveCandidate) {
   GameCounts& c = Game().Counts;
   c.Inning = 9;
   c.TeamRuns[2] = 1;
-  c.WinningPitcherSide = 2;
-  c.WinningPitcherSlot = kPitcher;
+  Game().Record.WinningPitcherSide = 2;
+  Game().Record.WinningPitcherSlot = kPitcher;
   c.SavePitcherSlot = kPitcher;
   Game().Records.ReturningPitcher = true;
   CheckSaveSituation();
@@ -121,8 +121,8 @@ TEST_F(GameRecordsTest, APitcherAlreadyInTheGameKeepsHisStanding) {
   GameState& g = Game();
   g.Counts.Inning = 9;
   g.Counts.TeamRuns[2] = 2;
-  g.Counts.WinningPitcherSide = 2;
-  g.Counts.WinningPitcherSlot = 12;
+  g.Record.WinningPitcherSide = 2;
+  g.Record.WinningPitcherSlot = 12;
   g.PitchesThrown(2, kPitcher) = 14;
   CheckSaveSituation();
   EXPECT_EQ(g.Counts.SavePitcherSlot, 0);

@@ -39,7 +39,7 @@ TEST_F(PrePitchPreparationTest, AReliefPitcherInheritsTheRunnersOnHisFirstPitchO
   Prepare();
   EXPECT_EQ(reliever.InheritedRunners[2], 7);
   EXPECT_EQ(reliever.InheritedRunners[3], 2);
-  EXPECT_EQ(g.Players.InheritedRunnersNoted(2, kPitcher), 1);
+  EXPECT_TRUE(g.Runs.InheritedRunnersNoted(2, kPitcher));
   g.PitchesThrown(2, kPitcher) = 1;
   Prepare();
   EXPECT_EQ(reliever.InheritedRunners[2], 7);

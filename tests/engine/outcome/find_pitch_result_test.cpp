@@ -76,8 +76,8 @@ TEST_F(FindPitchResultTest, AnEnteredPlayDrawsNothingAndChecksTheSave) {
   g.ForcedResult.Visible = false;
   g.Manual.ManualEntryOn = true;
   g.Play.Result = ResultCode::Single;
-  g.Counts.WinningPitcherSide = 2;
-  g.Counts.WinningPitcherSlot = 12;
+  g.Record.WinningPitcherSide = 2;
+  g.Record.WinningPitcherSlot = 12;
   g.Counts.TeamRuns[2] = 2;
   test::ScriptedDraws draws;
   draws.Int(10, 4);  // the ball's hang time, before the preparation ends
