@@ -24,8 +24,8 @@ std::string_view InningOrdinal(int inning) {
   return ordinals.Contains(inning) ? std::string_view(ordinals[inning]) : std::string_view();
 }
 
-}  // namespace
-
+// Adds a note to a side's substitution notes unless one already begins with
+// the same first seven characters, or the notes are full.
 void AddSubstitutionNote(int side, std::string_view note) {
   GameRecords& r = Game().Records;
   int& count = r.SubstitutionNoteCount[side];
@@ -36,6 +36,8 @@ void AddSubstitutionNote(int side, std::string_view note) {
   if (count == kSubstitutionNoteCapacity) return;
   r.SubstitutionNotes(side, ++count) = note;
 }
+
+}  // namespace
 
 void RecordPinchRunnerNotes() {
   const GameCounts& c = Game().Counts;

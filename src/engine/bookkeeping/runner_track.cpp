@@ -1,5 +1,6 @@
 #include "engine/bookkeeping/runner_track.h"
 
+#include "engine/runs/runner_positions.h"
 #include "engine/state.h"
 
 namespace zephra::engine {
@@ -45,22 +46,6 @@ bool NeedsForce(ResultCode result) {
          result == ResultCode::GroundBallError;
 }
 
-void MoveUp(GameCounts& c, int i, bool grounder) {
-  c.RunnerOnBase[i + 1] = c.RunnerOnBase[i];
-  c.RunnerResponsiblePitcher[i + 1] = c.RunnerResponsiblePitcher[i];
-  c.RunnerMisplayBases[i + 1] = c.RunnerMisplayBases[i];
-  c.RunnerScoredMark[i + 1] = c.RunnerScoredMark[i];
-  c.RunnerReachedOnPassedBall[i + 1] = c.RunnerReachedOnPassedBall[i];
-  c.RunnerChargedPitcher[i + 1] = 0;
-  if (grounder && c.RunnerMisplayBases[i + 1] > 0) ++c.RunnerMisplayBases[i + 1];
-  c.RunnerOnBase[i] = 0;
-  c.RunnerResponsiblePitcher[i] = 0;
-  c.RunnerChargedPitcher[i] = 0;
-  c.RunnerMisplayBases[i] = 0;
-  c.RunnerScoredMark[i] = 0;
-  c.RunnerReachedOnPassedBall[i] = 0;
-}
-
 }  // namespace
 
 void AdvanceScoredRunnerTrack() {
@@ -78,7 +63,9 @@ void AdvanceScoredRunnerTrack() {
   const bool grounder = result == ResultCode::GroundBall || result == ResultCode::GroundBallError;
   for (int step = 0; step < n; ++step) {
     for (int i = kLastTrackPosition - 1; i >= kHome; --i) {
-      if (c.RunnerOnBase[i] != 0) MoveUp(c, i, grounder);
+      if (c.RunnerOnBase[i] == 0) continue;
+      MoveKeptRunner(c, i);
+      if (grounder && c.RunnerMisplayBases[i + 1] > 0) ++c.RunnerMisplayBases[i + 1];
     }
   }
 }

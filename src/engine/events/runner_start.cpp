@@ -7,6 +7,10 @@ namespace zephra::engine {
 
 namespace {
 
+// The value the second test of a runner breaking on his own compares with:
+// the middle of its 1..10 draw, so that test passes half the time.
+constexpr int kScratchVariant = 5;
+
 bool StartPossible() {
   const GameState& g = Game();
   const GameCounts& c = g.Counts;
