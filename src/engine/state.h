@@ -1,13 +1,21 @@
 #pragma once
 
 #include "engine/game/codes.h"
+#include "engine/game/credit_state.h"
 #include "engine/game/current_play.h"
 #include "engine/game/fixed_line.h"
 #include "engine/game/forced_result_panel.h"
 #include "engine/game/game_counts.h"
+#include "engine/game/game_notes.h"
+#include "engine/game/game_stat_tables.h"
 #include "engine/game/game_weather.h"
 #include "engine/game/league_balance.h"
 #include "engine/game/manual_entry.h"
+#include "engine/game/pitchers_of_record.h"
+#include "engine/game/plate_appearance_situation.h"
+#include "engine/game/play_scoring.h"
+#include "engine/game/run_bookkeeping.h"
+#include "engine/game/scoresheet.h"
 #include "engine/game/side_game_tables.h"
 #include "engine/outcome/outcome_state.h"
 #include "store/records/indexed_array.h"
@@ -71,6 +79,14 @@ struct GameState {
   OutcomeState Outcome;
   ManualEntryState Manual;
   ForcedResultPanel ForcedResult;
+  PlayScoring Scoring;
+  PlateAppearanceSituation PlateAppearance;
+  RunBookkeeping Runs;
+  PitchersOfRecord Record;
+  GameNotes Notes;
+  GameStatTables BoxTables;
+  Scoresheet Sheet;
+  CreditState Credits;
 };
 
 GameState& Game();

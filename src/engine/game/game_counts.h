@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/game/codes.h"
@@ -22,6 +23,13 @@ template <class T>
 using PerSideSpot = store::Array2<T, 1, store::kSideCount, 1, kLineupSpots>;
 template <class T>
 using PerSide = store::Array1<T, 1, store::kSideCount>;
+
+// The line score keeps innings 1..50; later innings of an endless game add
+// to the last column.
+inline constexpr int kLineScoreInnings = 50;
+constexpr int LineScoreColumn(int inning) { return std::clamp(inning, 1, kLineScoreInnings); }
+template <class T>
+using PerSideInning = store::Array2<T, 1, store::kSideCount, 1, kLineScoreInnings>;
 
 // The game in progress: counts and positions.
 struct GameCounts {
@@ -53,8 +61,10 @@ struct GameCounts {
   int CurrentPitcher = 0;                   // roster slot of the fielding side
 
   PerSide<int> TeamRuns{};
-  PerSide<int> InningRuns{};
-  PerSide<int> InningErrors{};
+  // The line score: (side, LineScoreColumn(inning)).
+  PerSideInning<int> InningRuns{};
+  PerSideInning<int> InningErrors{};
+  PerSideInning<int> InningPassedBalls{};
   // Each side's team while a game runs; 0 = not yet saved.
   PerSide<int> SavedSideTeams{};
 

@@ -11,7 +11,7 @@ namespace zephra::engine {
 struct GameStartSnapshot {
   // Each loaded player's playoff batting lines (hand 1, hand 2), by side and slot.
   store::PerSlot<store::Array1<store::BattingStatLine, 1, 2>> PlayoffStatsAtGameStart;
-  // Each loaded player's playoff pitching line.
+  // Each loaded player's playoff pitching line, by side and slot.
   store::PerSlot<store::PitchingStatLine> PlayoffPitchingAtGameStart;
 };
 

@@ -76,7 +76,7 @@ void PrepareSituation(bool real) {
   c.CurrentBatter = SpotBatter();
   c.CurrentPitcher = c.Fielders(c.FieldingSide, 1);
   if (real && store::League().LeagueRules.ExtraInningsRunnerOn2nd != 0 && c.Inning > c.ScheduledInnings &&
-      c.Outs == 0 && c.BaseSituation == BaseState::Second && c.InningRuns[c.BattingSide] == 0) {
+      c.Outs == 0 && c.BaseSituation == BaseState::Second && c.InningRuns(c.BattingSide, LineScoreColumn(c.Inning)) == 0) {
     c.RunnerChargedPitcher[2] = static_cast<std::uint8_t>(c.CurrentPitcher);
   }
   for (int pos = 1; pos <= 10; ++pos) g.Play.FieldersAtPlayStart[pos] = c.Fielders(c.FieldingSide, pos);

@@ -225,7 +225,7 @@ void Mercy(ChanceTable& t) {
   const GameState& g = Game();
   const GameCounts& c = g.Counts;
   const int runs = c.TeamRuns[c.BattingSide];
-  const int inningRuns = c.InningRuns[c.BattingSide];
+  const int inningRuns = c.InningRuns(c.BattingSide, LineScoreColumn(c.Inning));
   if (!((inningRuns > 5 && runs > store::RandomInt(5) + 10) || runs > store::RandomInt(15) + 20)) return;
   const bool computerDefence = g.SideManagerType[c.FieldingSide] == ManagerType::Computer;
   if (store::RandomInt(3) == 1 || (computerDefence && inningRuns > 10 && store::RandomInt(2) == 1)) {
