@@ -183,6 +183,19 @@ TEST_F(BenchAvailabilityTest, ThePitchersLineInAPlayoffGameIsTheGamesPart) {
   EXPECT_EQ(bench.PitcherHand, 2);
 }
 
+// Runners on base are the batting side's: a fielding side's bench player
+// with the same slot number is still on the bench.
+TEST_F(BenchAvailabilityTest, OnlyTheBattingSidesRunnersAreOnBase) {
+  Batter(10, 3, 60, 200, 55);
+  engine::Game().Counts.RunnerOnBase[2] = 10;
+  engine::Game().Counts.Inning = 9;
+  for (const bool fielding : {false, true}) {
+    if (fielding) Field();
+    test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
+    EXPECT_EQ(Build().PinchHitterCount, fielding ? 1 : 0) << (fielding ? "fielding" : "batting");
+  }
+}
+
 TEST_F(BenchAvailabilityTest, NothingChangesWhileAThirdSideIsInTheGame) {
   engine::Game().Counts.BattingSide = 3;
   Bench().PinchHitterCount = 7;

@@ -52,6 +52,14 @@ TEST_F(RosterCountsTest, GroupsTheAvailablePlayers) {
   EXPECT_EQ(r.PrimaryPosition(kSide, 1), 1);
 }
 
+TEST_F(RosterCountsTest, APlayerWhoNeverFieldedHasNoPrimaryPosition) {
+  Player(8).SeasonBatting.AB = 40;
+  CountRosterByGroup();
+  EXPECT_EQ(Roster().PrimaryPosition(kSide, 8), 0);
+  EXPECT_EQ(Roster().AvailablePlayerCount, 6);
+  EXPECT_EQ(Roster().InfielderCount + Roster().OutfielderCount, 6) << "he adds to no group";
+}
+
 TEST_F(RosterCountsTest, SpareCatchersCountFromTheSecondInning) {
   engine::GameState& game = engine::Game();
   game.GameInProgress = true;
