@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/state.h"
+#include "manager/state.h"
 #include "narration/state.h"
 #include "ratings/state.h"
 #include "store/random.h"
@@ -16,6 +17,7 @@ namespace zephra::test {
 inline void ResetProgramState() {
   store::ResetStoreState();
   engine::ResetEngineState();
+  manager::ResetManagerState();
   narration::ResetNarrationState();
   ratings::ResetRatingsState();
   teams::ResetTeamsState();

@@ -115,10 +115,10 @@ void UpgradeManagerDefaults() {
     ForEachTeamPlayer([&](PlayerRecord& player) {
       if (player.Pitching[1].Sv > 14 && (player.CloserRank[1] < 5 || player.CloserRank[2] < 5)) unrankedCloser = true;
     });
-    if (unrankedCloser) manager::SetDefaultDepthChart();
+    if (unrankedCloser) manager::SetDefaultPitchingDepthChart();
   });
   StampOnceServed(manager.BattingOrderStamp, 123, [] {
-    if (IsGameSide(Cursor().CurrentSide)) manager::SetDefaultBattingOrders();
+    if (IsGameSide(Cursor().CurrentSide)) manager::SetDefaultPositionDepthCharts();
   });
 }
 

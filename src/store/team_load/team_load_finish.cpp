@@ -256,7 +256,7 @@ void LateManagerSteps(TeamRecord& team, ManagerRecord& manager) {
   }
   StampOnceServed(manager.LineupRebuildStamp, 144, [&] {
     if (!ReadyMadeLeague(team)) return;
-    manager::SetDefaultBattingOrders();
+    manager::SetDefaultPositionDepthCharts();
     RunKeepingGameState(manager::RebuildTeamLineups);
   });
 }
@@ -276,8 +276,8 @@ void ResetManagerOnRequest(ManagerRecord& manager) {
   ForEverySlot([](PlayerRecord& player) { player.Inactive = 0; });
   manager::SetDefaultManagerProfile();
   manager::SetDefaultManagerTables();
-  manager::SetDefaultBattingOrders();
-  manager::SetDefaultDepthChart();
+  manager::SetDefaultPositionDepthCharts();
+  manager::SetDefaultPitchingDepthChart();
   ForEverySlot([](PlayerRecord& player) {
     player.SavedLineupSpot = {};
     player.SavedLineupPosition = {};

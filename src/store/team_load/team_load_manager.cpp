@@ -195,8 +195,8 @@ void ApplyManagerDefaults() {
   manager::SetUsageLimitsPlusTenPercent();
   manager::SetDefaultManagerProfile();
   manager::SetDefaultManagerTables();
-  manager::SetDefaultBattingOrders();
-  manager::SetDefaultDepthChart();
+  manager::SetDefaultPositionDepthCharts();
+  manager::SetDefaultPitchingDepthChart();
 }
 
 // Manager ranges, the record breakdown and the one-time manager steps that
@@ -208,7 +208,7 @@ void CheckManagerRecords(TeamRecord& team, ManagerRecord& manager) {
   if (manager.PlayoffLosses > 50 || manager.PlayoffLosses < 0) manager.PlayoffLosses = 0;
   if (RecordBreakdownDamaged(team, manager)) ClearRecordBreakdown(manager);
   StampOnceServed(manager.PitcherRolesStamp, 55,
-                  [] { ForEachTeamPlayer([](PlayerRecord&) { manager::SetDefaultPitcherRoles(); }); });
+                  [] { ForEachTeamPlayer([](PlayerRecord&) { manager::SetDefaultUsagePreferences(); }); });
   if (manager.WorkhorseDefaultStamp != 99) {
     manager.WorkhorseDefaultStamp = 99;
     MarkWorkhorseStarters();
@@ -223,7 +223,7 @@ void CheckManagerRecords(TeamRecord& team, ManagerRecord& manager) {
       })) {
     SaveManagerRecords(teamNumber);
   }
-  if (gameSide && StampOnceServed(manager.PlatoonsStamp, 133, manager::SetDefaultPlatoons)) {
+  if (gameSide && StampOnceServed(manager.PlatoonsStamp, 133, manager::SetDefaultPinchHitLists)) {
     SaveManagerRecords(teamNumber);
   }
   if (team.ColorStamp != 7) {

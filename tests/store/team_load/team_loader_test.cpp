@@ -109,8 +109,8 @@ TEST_F(TeamLoaderTest, OldStampsAreUpgradedOnceAndThenKeptAsSaved) {
 }
 
 // Steps whose work is done by a service that is still a placeholder leave
-// their stamps as found and write nothing at once; steps whose service has
-// nothing to do for the team set theirs.
+// their stamps as found and write nothing at once; steps whose services are
+// built, or have nothing to do for the team, set theirs.
 TEST_F(TeamLoaderTest, StampsWaitForTheirServices) {
   struct Case {
     int side;
@@ -132,21 +132,22 @@ TEST_F(TeamLoaderTest, StampsWaitForTheirServices) {
     Change<PlayerRecord>(kPlayerFile, kPlayerRecordLength, 2, [](PlayerRecord& p) { p.Pitching[1].Sv = 20; });
     const auto managersBefore = RecordFile(folder_ / kManagerFile, 1).ReadWhole();
     Load(c.side);
-    EXPECT_TRUE(RecordFile(folder_ / kManagerFile, 1).ReadWhole() == managersBefore) << "nothing written at once";
+    const bool gameSide = c.side <= 2;
+    EXPECT_EQ(RecordFile(folder_ / kManagerFile, 1).ReadWhole() == managersBefore, !gameSide)
+        << "only the manager defaults of a game side are written at once";
 
     const ManagerRecord& m = Managers(kTeam);
-    const bool gameSide = c.side <= 2;
     EXPECT_EQ(TeamSounds(kTeam).Stamp, 0);
     EXPECT_EQ(TeamLineups(kTeam).AlternateNicknameStamp, 0);
     EXPECT_EQ(m.TimeZoneStamp, 0);
-    EXPECT_EQ(m.PitcherRolesStamp, 0);
-    EXPECT_EQ(m.ManagerDefaultsStamp, 0);
-    EXPECT_EQ(m.Defaults1968Stamp, 0);
-    EXPECT_EQ(m.PlatoonsStamp, 0);
+    EXPECT_EQ(m.PitcherRolesStamp, 55);
+    EXPECT_EQ(m.ManagerDefaultsStamp, gameSide ? 55 : 0);
+    EXPECT_EQ(m.Defaults1968Stamp, 0) << "the 1968 defaults wait for the lineup rebuild";
+    EXPECT_EQ(m.PlatoonsStamp, gameSide ? 133 : 0);
     EXPECT_EQ(m.ColorStamp, 0);
-    EXPECT_EQ(m.UsageLimits2020Stamp, 0);
-    EXPECT_EQ(m.CloserDepthStamp, 0) << "a closer with 20 saves and no rank waits for the depth chart";
-    EXPECT_EQ(m.BattingOrderStamp, gameSide ? 0 : 123) << "only a game side sets the batting orders";
+    EXPECT_EQ(m.UsageLimits2020Stamp, c.season == 2020 ? 99 : 0);
+    EXPECT_EQ(m.CloserDepthStamp, 123);
+    EXPECT_EQ(m.BattingOrderStamp, 123);
     EXPECT_EQ(m.LineupRebuildStamp, 144) << "not a ready-made league: nothing to rebuild";
     EXPECT_EQ(m.EarlySplitEstimateStamp, 22);
     EXPECT_EQ(m.FontStamp, 99) << "the store's own upgrades go on";
@@ -264,6 +265,11 @@ TEST_F(TeamLoaderTest, LineupRotationSkipsEmptySavedLineups) {
 }
 
 TEST_F(TeamLoaderTest, DuplicateStartersAndLineupPlacesGoToTheLowerSlot) {
+  // The default depth charts have been made already.
+  Change<ManagerRecord>(kManagerFile, kManagerRecordLength, kTeam, [](ManagerRecord& m) {
+    m.ManagerDefaultsStamp = 55;
+    m.BattingOrderStamp = 123;
+  });
   for (int number : {2, 5}) {
     Change<PlayerRecord>(kPlayerFile, kPlayerRecordLength, number, [](PlayerRecord& p) {
       p.DepthRank(6, 2) = 1;
