@@ -159,8 +159,9 @@ void OpenPitchLog() {
 }
 
 // After a half inning that a defence without misplays would have ended, the
-// runners no longer count against the pitcher's earned runs; a new
-// pitcher's misplay reckoning starts from the outs as they stand.
+// runners no longer count against the pitcher's earned runs. A new pitcher's
+// misplay reckoning starts from the outs as they stand; his predecessor's
+// outs at his exit, real and without misplays, are kept.
 void ReviewRunnerResponsibility() {
   GameState& g = Game();
   GameCounts& c = g.Counts;
@@ -172,10 +173,18 @@ void ReviewRunnerResponsibility() {
       }
     }
   }
-  if (PitchersFirstPitch()) {
-    c.OutsAfterPlay = c.Outs;
-    for (int& bases : c.RunnerMisplayBases) bases = 0;
+  if (!PitchersFirstPitch()) return;
+  const int side = c.FieldingSide;
+  const int used = g.PitchersUsedCount[side];
+  if (used >= 2 && used <= 30) {
+    const int previous = g.PitchersUsed(side, used - 1);
+    if (store::PerSlot<int>::Contains(side, previous)) {
+      g.Runs.PitcherExitOuts(side, previous) = c.Outs;
+      g.Runs.PitcherExitReconstructedOuts(side, previous) = c.OutsAfterPlay;
+    }
   }
+  c.OutsAfterPlay = c.Outs;
+  for (int& bases : c.RunnerMisplayBases) bases = 0;
 }
 
 std::string_view BasesText(BaseState bases) {

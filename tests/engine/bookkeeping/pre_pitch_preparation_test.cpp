@@ -45,6 +45,25 @@ TEST_F(PrePitchPreparationTest, AReliefPitcherInheritsTheRunnersOnHisFirstPitchO
   EXPECT_EQ(reliever.InheritedRunners[2], 7);
 }
 
+// The new pitcher starts the misplay reckoning anew; the outs his
+// predecessor's defence lost stay with the predecessor.
+TEST_F(PrePitchPreparationTest, ANewPitcherTakesTheOutsAsTheyStand) {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  g.PitchersUsedCount[2] = 2;
+  g.PitchersUsed(2, 1) = 10;
+  g.PitchersUsed(2, 2) = kPitcher;
+  c.Outs = 1;
+  c.OutsAfterPlay = 2;
+  c.RunnerMisplayBases[1] = 1;
+  SetRunners({1});
+  Prepare();
+  EXPECT_EQ(g.Runs.PitcherExitOuts(2, 10), 1);
+  EXPECT_EQ(g.Runs.PitcherExitReconstructedOuts(2, 10), 2);
+  EXPECT_EQ(c.OutsAfterPlay, 1);
+  EXPECT_EQ(c.RunnerMisplayBases[1], 0);
+}
+
 TEST_F(PrePitchPreparationTest, TheHighlightNamesTheBases) {
   struct Case {
     std::initializer_list<int> bases;
