@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "generator/demo_league.h"
+#include "ratings/value/run_weights.h"
 #include "store/records/game_score_record.h"
 #include "store/records/record_file.h"
 #include "store/sides.h"
@@ -10,19 +12,23 @@
 #include "store/team_load/team_saver.h"
 #include "support/temp_folder.h"
 #include "support/test_league.h"
+#include "support/uniform_eras.h"
 
 namespace zephra::store {
 namespace {
 
-// Loading one 30-player team into a game side and saving it back, once its
-// one-time upgrades are settled, in a league with a season of played games.
-void BM_LoadAndSaveTeam(benchmark::State& state) {
-  test::TempFolder folder;
+constexpr int kTeam = 5;
+constexpr int kPlayers = 30;
+
+// A league with a season of played games and a loaded era table, so every
+// player is valued and rated, and one 30-player team on side 1.
+void PrepareLeague(const std::filesystem::path& folder) {
   ResetStoreState();
-  Folders().LeagueFolder = folder.Path();
-  constexpr int kTeam = 5;
-  test::WriteTestTeam(folder.Path(), kTeam, 1, 30);
-  RecordFile scores(folder.Path() / kGameScoresFile, kGameScoreRecordLength);
+  ratings::SetWARValues();
+  test::FillEraAndParks(generator::ModernEraRow());
+  Folders().LeagueFolder = folder;
+  test::WriteTestTeam(folder, kTeam, 1, kPlayers);
+  RecordFile scores(folder / kGameScoresFile, kGameScoreRecordLength);
   for (int game = 1; game <= 1200; ++game) {
     GameScoreRecord score;
     score.Game.VisitorTeam = static_cast<std::uint8_t>(1 + game % 10);
@@ -35,6 +41,13 @@ void BM_LoadAndSaveTeam(benchmark::State& state) {
   Cursor().CurrentTeam = kTeam;
   Cursor().CurrentSide = 1;
   Sides().SideTeam[1] = kTeam;
+}
+
+// Loading the team into a game side and saving it back, once its one-time
+// upgrades are settled.
+void BM_LoadAndSaveTeam(benchmark::State& state) {
+  test::TempFolder folder;
+  PrepareLeague(folder.Path());
   LoadTeam();
   SaveTeam();
   for (auto _ : state) {
@@ -45,6 +58,23 @@ void BM_LoadAndSaveTeam(benchmark::State& state) {
   ResetStoreState();
 }
 BENCHMARK(BM_LoadAndSaveTeam)->Unit(benchmark::kMillisecond);
+
+// The first load of a team never loaded before: every one-time upgrade runs,
+// with the manager's defaults (profile, usage preferences, depth charts,
+// pinch-hitter lists) and their immediate writes.
+void BM_FirstLoadOfFreshTeam(benchmark::State& state) {
+  test::TempFolder folder;
+  PrepareLeague(folder.Path());
+  for (auto _ : state) {
+    state.PauseTiming();
+    test::WriteTestTeam(folder.Path(), kTeam, 1, kPlayers);
+    state.ResumeTiming();
+    LoadTeam();
+    benchmark::DoNotOptimize(Managers(kTeam).ManagerDefaultsStamp);
+  }
+  ResetStoreState();
+}
+BENCHMARK(BM_FirstLoadOfFreshTeam)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zephra::store

@@ -1,13 +1,16 @@
 #include "generator/demo_league.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "generator/demo_names.h"
 #include "generator/demo_players.h"
+#include "generator/demo_ratings.h"
 #include "generator/demo_schedule.h"
 #include "store/league/league_opening.h"
 #include "store/league/league_rule_defaults.h"
 #include "store/league/league_teams_view.h"
+#include "store/league/team_numbers.h"
 #include "store/records/pitch_count_record.h"
 #include "store/records/player_record2.h"
 #include "store/records/player_record3.h"
@@ -23,6 +26,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::int32_t Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+
+// The second league's teams carry a designated hitter; the first league's pitchers bat.
+bool UsesDesignatedHitter(int league) { return league == 2; }
 
 DemoTeam Team(int number, const char* city, const char* nickname, const char* abbreviation, const char* manager,
               std::int32_t back, int park, const char* parkName, int capacity) {
@@ -56,10 +62,11 @@ std::vector<store::PlayerRecord> MakeTeam(const DemoTeam& team, int league, cons
   record.Abbreviation.Set(team.Abbreviation);
 
   const store::EraRecord& era = league == 1 ? shape.League1Era : shape.League2Era;
-  const PlayerContext context{shape.Season, league, team.Number, team.Park.Number, league == 1, team.Abbreviation};
+  const PlayerContext context{shape.Season, league, team.Number, team.Park.Number, !UsesDesignatedHitter(league),
+                              team.Abbreviation};
   std::vector<store::PlayerRecord> players;
   int slot = 1;
-  for (const RosterSpot& spot : TeamRosterPlan(league == 2, shape.Reserves)) {
+  for (const RosterSpot& spot : TeamRosterPlan(UsesDesignatedHitter(league), shape.Reserves)) {
     const auto [first, last] = names.Next();
     store::PlayerRecord player = MakeDemoPlayer(spot, era, context, first, last, slot);
     const auto number = static_cast<std::int16_t>(firstPlayerNumber + slot - 1);
@@ -69,6 +76,32 @@ std::vector<store::PlayerRecord> MakeTeam(const DemoTeam& team, int league, cons
     ++slot;
   }
   return players;
+}
+
+// A league's divisions are named by how many it has, in team-number order.
+void NameDivisions(const std::vector<DemoTeam>& teams, store::LeagueRulesRecord& rules) {
+  static const std::vector<std::vector<const char*>> kNames = {
+      {"Central"}, {"East", "West"}, {"East", "Central", "West"}, {"East", "North", "South", "West"}};
+  std::vector<int> divisions;
+  for (const DemoTeam& team : teams) divisions.push_back(store::TeamDivision(team.Number));
+  std::ranges::sort(divisions);
+  divisions.erase(std::unique(divisions.begin(), divisions.end()), divisions.end());
+  if (divisions.empty() || divisions.size() > kNames.size()) return;
+  const std::vector<const char*>& names = kNames[divisions.size() - 1];
+  for (std::size_t i = 0; i < divisions.size(); ++i) rules.DivisionNames[divisions[i]].Set(names[i]);
+}
+
+std::vector<store::ScheduleRecord> SeasonSchedule(const DemoLeagueShape& shape) {
+  std::vector<ScheduleLeague> leagues(2);
+  for (const DemoTeam& team : shape.League1) leagues[0].Teams.push_back(team.Number);
+  for (const DemoTeam& team : shape.League2) leagues[1].Teams.push_back(team.Number);
+  ScheduleShape schedule;
+  schedule.Season = shape.Season;
+  schedule.DivisionGames = shape.DivisionGames;
+  schedule.OtherDivisionGames = shape.OtherDivisionGames;
+  schedule.DivisionMeetings = shape.DivisionMeetings;
+  schedule.OtherDivisionMeetings = shape.OtherDivisionMeetings;
+  return BuildBalancedSchedule(leagues, schedule);
 }
 
 }  // namespace
@@ -128,23 +161,32 @@ store::EraRecord ModernEraRow() {
   return era;
 }
 
+std::vector<DemoPark> DemoLeagueParks(const DemoLeagueShape& shape) {
+  std::vector<DemoPark> parks;
+  for (const auto* teams : {&shape.League1, &shape.League2}) {
+    for (const DemoTeam& team : *teams) parks.push_back(team.Park);
+  }
+  return parks;
+}
+
 void BuildDemoLeague(const fs::path& leagueFolder, const DemoLeagueShape& shape) {
+  // A shape the schedule cannot be made for stops before any file is written.
+  const std::vector<store::ScheduleRecord> games = SeasonSchedule(shape);
   store::Folders().LeagueFolder = leagueFolder;
 
   NameDrawer names;
   std::vector<store::PlayerRecord> players;
-  std::vector<ScheduleLeague> scheduleLeagues(2);
   for (int league = 1; league <= 2; ++league) {
     for (const DemoTeam& team : league == 1 ? shape.League1 : shape.League2) {
       const std::vector<store::PlayerRecord> roster =
           MakeTeam(team, league, shape, names, static_cast<int>(players.size()) + 1);
       players.insert(players.end(), roster.begin(), roster.end());
-      scheduleLeagues[static_cast<std::size_t>(league - 1)].Teams.push_back(team.Number);
       store::WriteTeamRecord(team.Number);
       store::SaveManagerRecords(team.Number);
       store::SaveTeamSounds(team.Number);
     }
   }
+  RateDemoPlayers(players, shape);
 
   store::RecordFile(leagueFolder / store::kPlayerFile, store::kPlayerRecordLength)
       .RewriteAll<store::PlayerRecord>(players);
@@ -161,16 +203,19 @@ void BuildDemoLeague(const fs::path& leagueFolder, const DemoLeagueShape& shape)
   rules.League1Name.Set(shape.League1Name);
   rules.League2Name.Set(shape.League2Name);
   rules.DivisionNamesMarker = 123;
-  for (int division : {1, 5}) rules.DivisionNames[division].Set("East");
-  for (int division : {2, 6}) rules.DivisionNames[division].Set("West");
-  store::ApplyRuleDefaults(rules, store::RulesContextFor(store::GatherLeagueTeams()));
+  NameDivisions(shape.League1, rules);
+  NameDivisions(shape.League2, rules);
+  // In games between the leagues the home league's rule holds.
+  for (int league = 1; league <= 2; ++league) rules.UseDHByLeague[league] = UsesDesignatedHitter(league) ? 1 : 0;
+  rules.InterLeagueDH.Set("Y");
+  rules.MultiGameInjuries.Set("N");
+  store::RulesContext context = store::RulesContextFor(store::GatherLeagueTeams());
+  // The generator runs without a setup file: the league keeps the first
+  // encyclopedia, as a new setup chooses.
+  context.CurrentEncyclopedia = 1;
+  store::ApplyRuleDefaults(rules, context);
   store::SaveLeagueRules();
 
-  ScheduleShape scheduleShape;
-  scheduleShape.Season = shape.Season;
-  scheduleShape.DivisionGames = shape.DivisionGames;
-  scheduleShape.OtherDivisionGames = shape.OtherDivisionGames;
-  const std::vector<store::ScheduleRecord> games = BuildBalancedSchedule(scheduleLeagues, scheduleShape);
   store::RecordFile(leagueFolder / store::kDefaultScheduleFile, store::kScheduleRecordLength)
       .RewriteAll<store::ScheduleRecord>(games);
 

@@ -8,7 +8,7 @@
 #include "store/records/era_record.h"
 
 // The fictional demo league, written through the store's records: teams,
-// players with real-season lines, managers, rules, a balanced schedule and
+// players with real-season lines and the ratings derived from them, managers, rules, a balanced schedule and
 // empty scores, playoffs, news and record book.
 namespace zephra::generator {
 
@@ -27,13 +27,15 @@ struct DemoLeagueShape {
   int Season = 2019;
   std::string League1Name = "Continental";
   std::string League2Name = "Frontier";
-  // League 1 teams first, then league 2; within each league the first half
-  // is one division. Each league needs an even number of teams.
+  // League 1 teams first, then league 2. A team's division follows from its
+  // number: teams 1..10 are division 1, 11..20 division 2, and so on.
   std::vector<DemoTeam> League1;
   std::vector<DemoTeam> League2;
   int Reserves = 4;
   int DivisionGames = 26;       // games between division rivals
-  int OtherDivisionGames = 21;  // games between teams of the other division
+  int OtherDivisionGames = 21;  // games between teams of different divisions
+  int DivisionMeetings = 8;     // the series those games are split into
+  int OtherDivisionMeetings = 8;
   store::EraRecord League1Era;  // the real season's averages the players are drawn around
   store::EraRecord League2Era;
 };
@@ -48,9 +50,14 @@ DemoLeagueShape TinyDemoLeague(const store::EraRecord& era);
 // The averages of a recent full season, for leagues built without the era file.
 store::EraRecord ModernEraRow();
 
+// The parks of the league's teams, league 1 first.
+std::vector<DemoPark> DemoLeagueParks(const DemoLeagueShape& shape);
+
 // Writes the league into `leagueFolder`, which must exist. Uses and leaves
 // changed the store's tables and folders; the parks are written separately
-// (WriteDemoParks) into the program folder.
+// (WriteDemoParks) into the program folder. A shape whose schedule cannot be
+// made (BuildBalancedSchedule) throws std::invalid_argument before any file
+// is written.
 void BuildDemoLeague(const std::filesystem::path& leagueFolder, const DemoLeagueShape& shape);
 
 }  // namespace zephra::generator

@@ -23,6 +23,9 @@ constexpr FieldingRates kFieldingPerGame[10] = {
     {7.6, 0.45, 0.05, 0.07}, {8.4, 0.6, 0.05, 0.85}, {1.8, 2.8, 0.08, 0.65}, {0.65, 1.9, 0.10, 0.18},
     {1.5, 2.9, 0.10, 0.65}, {1.7, 0.04, 0.02, 0.01}, {2.5, 0.05, 0.02, 0.01}, {1.9, 0.05, 0.02, 0.01}};
 
+// Runners caught stealing or thrown out on the bases per nine innings.
+constexpr double kRunnerOutsPerNine = 0.3;
+
 int Round(double value) { return static_cast<int>(store::RoundHalfEven(std::max(0.0, value))); }
 std::uint8_t Byte(double value) { return store::ClampToByte(Round(value)); }
 std::int16_t Word(double value) { return store::ClampToInt16(Round(value)); }
@@ -144,7 +147,6 @@ void SetFielding(PlayerRecord& p, int position, double games, double starts, dou
   line.E = Byte(full * rate.errors * UniformReal(0.6, 1.4));
   line.DP = Byte(full * rate.doublePlays * UniformReal(0.8, 1.2));
   p.InningsAtPosition[position] = Word(full * 8.6);
-  p.Range[position] = Rating(Gaussian(5.5, 1.5));
 }
 
 void MakeBatting(PlayerRecord& p, const RosterSpot& spot, const store::EraRecord& era, const PlayerContext& context) {
@@ -180,14 +182,6 @@ void MakeBatting(PlayerRecord& p, const RosterSpot& spot, const store::EraRecord
 
   p.Power[1] = Rating(5.0 * t.power);
   p.Power[2] = Rating(5.0 * t.power);
-  p.BaseRun = Rating(5.0 * t.speed);
-  p.SBJump = static_cast<std::uint8_t>(100 + Rating(4.0 * t.speed));
-  p.BuntSac = static_cast<std::uint8_t>(100 + Rating(pitcher ? 6 : UniformReal(1, 6)));
-  p.BuntHit = static_cast<std::uint8_t>(100 + Rating(2.5 * t.speed));
-  p.HitAndRun = Rating(5.0 * t.contact / std::sqrt(t.strikeouts));
-  p.BatterGB = static_cast<std::uint8_t>(UniformInt(100, 104));
-  p.BatterType = static_cast<std::uint8_t>(UniformInt(1, 3));
-  p.Durability = Rating(Gaussian(7, 1.5));
 
   if (pitcher) return;
   const bool regular = spot.Role == DemoRole::Regular && !spot.Reserve;
@@ -250,9 +244,15 @@ void MakePitching(PlayerRecord& p, const RosterSpot& spot, const store::EraRecor
   Talent against{quality, quality * quality, quality, 1.0 / quality, 1.0};
   const double battersFaced = innings * (3.0 + era.HitsRate / 1000.0 * 3.0 * quality + era.WalkRate / 1000.0 * 3.0);
   BattingStatLine allowed = SeasonLine(battersFaced, era, against);
+  line.GIDPInduced = Byte(allowed.AB * era.DoublePlayRate / 1000.0);
+  // Every at-bat without a hit is an out; double plays, sacrifices and
+  // runners thrown out on the bases make the other outs he recorded.
+  const int otherOuts =
+      std::min(outs, allowed.SH + allowed.SF + line.GIDPInduced + Round(innings / 9.0 * kRunnerOutsPerNine));
+  allowed.AB = store::ClampToInt16(allowed.H + outs - otherOuts);
+  allowed.K = std::min<std::int16_t>(allowed.K, static_cast<std::int16_t>(allowed.AB - allowed.H));
   allowed.RBI = static_cast<std::int16_t>(std::min<int>(allowed.RBI, line.R));
   line.BF = Word(allowed.AB + allowed.BB + allowed.HBP + allowed.SF + allowed.SH);
-  line.GIDPInduced = Byte(allowed.AB * era.DoublePlayRate / 1000.0);
   const double leftShare = p.Throws.Str() == "L" ? 0.3 : 0.45;
   const double leftSkill = p.Throws.Str() == "L" ? 0.88 : 1.06;
   SplitByHand(allowed, leftShare, leftSkill, p.Against(1, 1), p.Against(1, 2));
@@ -263,10 +263,7 @@ void MakePitching(PlayerRecord& p, const RosterSpot& spot, const store::EraRecor
   p.StarterRating = spot.Role == DemoRole::Starter ? 2 : 0;
   p.ReliefRating = spot.Role == DemoRole::Starter ? 0 : 2;
   p.CloserRating = spot.Role == DemoRole::Closer ? 2 : 0;
-  p.HoldRunners = Rating(Gaussian(5, 2));
-  p.ClutchPitching = Rating(Gaussian(5, 1.5));
   p.FastballSpeed = static_cast<std::uint8_t>(std::clamp(Round(Gaussian(spot.Role == DemoRole::Starter ? 93 : 95, 2.2)), 85, 101));
-  p.PitcherType = static_cast<std::uint8_t>(UniformInt(100, 108));
   p.PitcherTypeDerived = 99;
   p.TargetInnings = store::ClampToInt16(static_cast<int>(innings));
   p.TargetGames = line.G;
@@ -326,12 +323,18 @@ store::PlayerRecord MakeDemoPlayer(const RosterSpot& spot, const store::EraRecor
   p.DisplayWithPitchers = pitcher ? 1 : 0;
   p.DisplayWithBatters = pitcher ? 0 : 1;
   p.CatcherArm = Rating(Gaussian(5, 1.8));
-  p.PBRate = Rating(Gaussian(5, 1.8));
   p.OutfieldArm = Rating(Gaussian(5, 1.8));
-  p.DPPivot = Rating(Gaussian(5, 1.8));
 
   MakeBatting(p, spot, era, context);
-  if (pitcher) MakePitching(p, spot, era);
+  if (pitcher) {
+    MakePitching(p, spot, era);
+    // A pitcher who came to the plate batted in some of his games.
+    const BattingStatLine& batting = p.SeasonBatting;
+    const int plateAppearances = batting.AB + batting.BB + batting.HBP + batting.SH + batting.SF;
+    if (plateAppearances > 0) {
+      p.BattingExtra[1].G = static_cast<std::int16_t>(std::clamp(Round(plateAppearances / 2.3), 1, int{p.Pitching[1].G}));
+    }
+  }
   if (!pitcher) {
     p.TargetAtBats = p.SeasonBatting.AB;
     p.TargetGames = store::ClampToByte(p.BattingExtra[1].G);

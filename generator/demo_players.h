@@ -40,9 +40,11 @@ struct PlayerContext {
   std::string TeamAbbreviation;
 };
 
-// A player with names, handedness, age, ratings and stat set 1 (batting by
-// pitcher's hand, pitching and the lines against him, fielding by position,
-// the season totals), drawn around the era row's rates.
+// A player with names, handedness, age and stat set 1 (batting by pitcher's
+// hand, pitching and the lines against him, fielding by position, the season
+// totals), drawn around the era row's rates. The ratings his statistics give
+// are left to the default-rating steps; only those the steps keep when they
+// lack data (power, the arms) are drawn.
 store::PlayerRecord MakeDemoPlayer(const RosterSpot& spot, const store::EraRecord& era, const PlayerContext& context,
                                    const std::string& firstName, const std::string& lastName, int uniform);
 

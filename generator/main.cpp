@@ -34,11 +34,7 @@ int main(int argc, char* argv[]) {
 
     const generator::DemoLeagueShape league =
         generator::ShippedDemoLeague(store::EraTable(1, 2019), store::EraTable(2, 2019));
-    std::vector<generator::DemoPark> parks;
-    for (const auto* teams : {&league.League1, &league.League2}) {
-      for (const generator::DemoTeam& team : *teams) parks.push_back(team.Park);
-    }
-    generator::WriteDemoParks(parks);
+    generator::WriteDemoParks(generator::DemoLeagueParks(league));
 
     const fs::path leagueFolder = output / "leagues" / "Demo League";
     fs::remove_all(leagueFolder);

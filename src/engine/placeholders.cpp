@@ -1,13 +1,14 @@
-#include "engine/pitch_count_model.h"
-#include "store/cursors.h"
+#include "engine/saves/highlights.h"
+#include "engine/services.h"
 
 namespace zephra::engine {
 
-// Pitches per batter from each pitcher's lines and era; a typical 3.8 for every slot until built.
-void SetPitchCountData() {
-  for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
-    for (int hand = 1; hand <= 3; ++hand) PitchModel().PitchesPerBatterByHand(store::Cursor().CurrentSide, slot)[hand] = 3.8;
-  }
-}
+void SaveHighlight() {}  // appends the current play to the highlights
+void SavePreviousPlay() {}  // writes the previous-play autosave
+void UpdateGameWeather() {}  // the weather changes between half innings
+void CheckWeatherDelay() {}  // rain delays and rain-outs
+void RecordPitchLog() {}  // the pitch-log entry of the coming pitch
+void AdvancePitchLog() {}  // closes the pitch-log entry of the plate appearance
+void SimulateCountForResult() {}  // the count behind an at-bat-mode result
 
 }  // namespace zephra::engine

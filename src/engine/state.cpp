@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/game_start_snapshot.h"
-#include "engine/pitch_count_model.h"
+#include "engine/game/game_start_snapshot.h"
+#include "engine/outcome/pitch_count_model.h"
 
 namespace zephra::engine {
 
@@ -18,17 +18,15 @@ std::unique_ptr<T>& HeapTable() {
 
 }  // namespace
 
-GameState& Game() {
-  static GameState game;
-  return game;
-}
+// The game state holds the play lines and the pitch log: it lives on the heap.
+GameState& Game() { return *HeapTable<GameState>(); }
 
 GameStartSnapshot& GameStart() { return *HeapTable<GameStartSnapshot>(); }
 
 PitchCountModel& PitchModel() { return *HeapTable<PitchCountModel>(); }
 
 void ResetEngineState() {
-  Game() = GameState{};
+  HeapTable<GameState>() = std::make_unique<GameState>();
   HeapTable<GameStartSnapshot>() = std::make_unique<GameStartSnapshot>();
   HeapTable<PitchCountModel>() = std::make_unique<PitchCountModel>();
 }

@@ -1,5 +1,25 @@
 #pragma once
 
+#include "engine/game/codes.h"
+#include "engine/game/credit_state.h"
+#include "engine/game/current_play.h"
+#include "engine/game/fixed_line.h"
+#include "engine/game/forced_result_panel.h"
+#include "engine/game/game_counts.h"
+#include "engine/game/game_notes.h"
+#include "engine/game/game_records.h"
+#include "engine/game/game_stat_tables.h"
+#include "engine/game/game_weather.h"
+#include "engine/game/league_balance.h"
+#include "engine/game/manual_entry.h"
+#include "engine/game/pitchers_of_record.h"
+#include "engine/game/plate_appearance_situation.h"
+#include "engine/game/play_scoring.h"
+#include "engine/game/replay_snapshot.h"
+#include "engine/game/run_bookkeeping.h"
+#include "engine/game/scoresheet.h"
+#include "engine/game/side_game_tables.h"
+#include "engine/outcome/outcome_state.h"
 #include "store/records/indexed_array.h"
 
 namespace zephra::engine {
@@ -7,17 +27,38 @@ namespace zephra::engine {
 // Whether a game is league play or an exhibition.
 enum class GameKind { League, Exhibition };
 
-// The flags of the game in progress that the rest of the program reads.
+// The game in progress: its flags, and one struct per group of its state.
 struct GameState {
   bool GameInProgress = false;
+  bool GameUnderWay = false;  // the first pitch has been decided
   bool GameOver = false;
   bool PlayoffGame = false;
   GameKind GameType = GameKind::League;
   bool AutoSaveInProgress = false;
   bool PlayWithoutScreen = false;
   bool GameWindowVisible = false;  // the game screen is showing a game
+  bool IsInternetHost = false;
   // True while this program is the remote side of an internet game.
   bool IsInternetClient = false;
+  int LocalInternetSide = 0;  // the side this program plays on the internet, 0 outside internet play
+  PerSide<ManagerType> SideManagerType{};
+  FixedLine<4> ZoomTarget = std::string_view("N");  // "N" while no quick zoom runs
+  bool ReplayChallengeShown = false;                // the replay window is open
+  // 1: one call decides one pitch; 0: one call decides the plate appearance.
+  int PitchByPitchMode = 0;
+  // The rules' game era: 0 each player's own era, 1 the cross-era average,
+  // from 2 one season and league for everybody.
+  int GameEra = 0;
+
+  // A chance analysis computes the chances of a chosen batter and pitcher
+  // for a display, without drawing and without touching the game.
+  bool ChanceAnalysisOnly = false;
+  int ChanceAnalysisMatchup = 0;  // 1 for the batter-versus-pitcher analysis
+  int AnalysisBatterSlot = 0;
+  int AnalysisPitcherSlot = 0;
+  int AnalysisBattingSide = 0;
+  int AnalysisFieldingSide = 0;
+
   // The date of the game being played.
   int CurrentMonth = 0;
   int CurrentDay = 0;
@@ -31,6 +72,25 @@ struct GameState {
   store::Array2<int, 1, 4, 0, 101> PitchesThrown;
   // Teams already prepared for a game in this run, by team number.
   store::Array1<int, 0, 240> TeamLoadedMarks;
+
+  GameCounts Counts;
+  CurrentPlay Play;
+  SideGameTables Players;
+  GameWeather Weather;
+  LeagueBalance Balance;
+  OutcomeState Outcome;
+  ManualEntryState Manual;
+  ForcedResultPanel ForcedResult;
+  PlayScoring Scoring;
+  PlateAppearanceSituation PlateAppearance;
+  RunBookkeeping Runs;
+  PitchersOfRecord Record;
+  GameNotes Notes;
+  GameStatTables BoxTables;
+  Scoresheet Sheet;
+  CreditState Credits;
+  GameRecords Records;
+  ReplaySnapshot Replay;
 };
 
 GameState& Game();

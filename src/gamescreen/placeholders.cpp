@@ -1,5 +1,6 @@
 #include "gamescreen/sound_defaults.h"
 #include "gamescreen/team_sounds.h"
+#include "store/service_waits.h"
 #include "store/state.h"
 
 namespace zephra::gamescreen {
@@ -7,6 +8,7 @@ namespace zephra::gamescreen {
 // Empties every slot; the built-in names per effect come with the sound window.
 void DefaultSounds() { for (auto& slot : store::SoundSettings().SoundEffectFiles) slot.Set(std::string(40, '-')); }
 
-void InitTeamSounds() {}  // the default names of the built-in sound table
+// The default names of the built-in sound table.
+void InitTeamSounds() { store::ReportPlaceholderService(); }
 
 }  // namespace zephra::gamescreen

@@ -4,16 +4,25 @@
 // `CurrentTeam` and the side `CurrentSide`, or on the player at `PlayerSlot`.
 namespace zephra::manager {
 
-void SetDefaultPitcherRoles();
-void SetUsageLimitsPlusTenPercent();
+// Every slot's usage targets (at-bats, innings, games, starts) at his
+// real-season totals, or at 110 % of them.
 void SetUsageLimitsToActual();
+void SetUsageLimitsPlusTenPercent();
+// The 100 tendency items of the team's manager profile.
 void SetDefaultManagerProfile();
+// The profile's two era-class bytes, from the team's season.
 void SetDefaultManagerTables();
-void SetDefaultBattingOrders();
-void SetDefaultDepthChart();
+// The player-card usage preferences of the player at `PlayerSlot`, from his
+// real season; a player of another team is left alone.
+void SetDefaultUsagePreferences();
+// The depth ranks at positions 2..10 against left- and right-handed starters.
+void SetDefaultPositionDepthCharts();
+// The two pinch-hitter lists, against left- and right-handed pitchers.
+void SetDefaultPinchHitLists();
+// The rotation, spot starters, closers, set-up men, long relievers and mop-up men.
+void SetDefaultPitchingDepthChart();
 // Rebuilds saved lineups 1 and 6 with the lineup builder. Besides it ends a
 // game in progress and clears every side's availability tables.
 void RebuildTeamLineups();
-void SetDefaultPlatoons();
 
 }  // namespace zephra::manager

@@ -1,14 +1,11 @@
 #include "ratings/ratings.h"
 #include "ratings/stat_corrections.h"
+#include "store/service_waits.h"
 
 namespace zephra::ratings {
 
-void DefaultRatingsForPlayer() {}  // the two power values from slugging against the era
-void CalcDurability() {}  // durability from games against games active
-void SetRatingSalaryWAR() {}  // WAR, salary and rating value of the copied player
-void SetPitchVelocity() {}  // fastball speed from the season's era brackets
 void ApplyPlayerDataCorrections() {}  // built-in fixes keyed by name and season
-void EstimateBatterSplits() {}  // divides season totals into the two hand lines
+void EstimateBatterSplits() { store::ReportPlaceholderService(); }  // divides season totals into the two hand lines
 void ApplyTeamSeasonCorrections() {}  // built-in fixes keyed by city and season
 int CorrectPlayerHomePark(std::string_view, int) { return 0; }  // built-in park fixes
 

@@ -1,13 +1,38 @@
 #pragma once
 
-// Ratings derived from a player's statistics. Each works on the player at
-// (`CurrentSide`, `PlayerSlot`); `SetRatingSalaryWAR` on his copy in
-// `LeaguePlayers(PlayerSlot)`.
+// Ratings and values derived from a player's statistics. The routines on a
+// loaded player work on (`CurrentSide`, `PlayerSlot`); those on a league
+// record on `LeaguePlayers(PlayerSlot)`.
 namespace zephra::ratings {
 
+// The two power ratings from his slugging against each hand over his era's
+// league slugging. The player is the one `DefaultRatings().RunMode` names,
+// which the caller sets just before the call: the loaded roster player or
+// element `PlayerSlot` of LeaguePlayers.
 void DefaultRatingsForPlayer();
-void CalcDurability();
+
+// Rating value, salary, WAR and prospect value of LeaguePlayers(PlayerSlot)
+// into the league value tables by player number and, for numbers 1..100,
+// the side value tables at (CurrentSide, PlayerSlot). The runs repair and
+// the age cap on the potential count stay in his record. An empty record,
+// a league or season outside the tables, or an era table or row without
+// data leave everything as it was.
 void SetRatingSalaryWAR();
+
+// FastballSpeed of the loaded player, and of every league record 1..LeaguePlayerCount
+// (PlayerSlot ends one past the last).
 void SetPitchVelocity();
+void DefaultPitchVelocity();
+
+// Team games of his real season the player was with his club: into
+// SideSeasonGames for the loaded player, LeagueActiveGames for the record.
+void CalcActiveGames();
+void CalcLeagueActiveGames();
+
+// Durability 1..10 from how much of his active games he played; each runs
+// its active-games twin first. The league record's twin needs LeaguePlayers2
+// loaded for league-5 seasons before 1946, whose rating is cached there.
+void CalcDurability();
+void CalcLeagueDurability();
 
 }  // namespace zephra::ratings

@@ -3,6 +3,7 @@
 #include "narration/startup_tables.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "ratings/value/run_weights.h"
 #include "store/setup/data_folders.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/file_error.h"
@@ -33,6 +34,7 @@ void Guarded(const char* title, Step step) {
 }  // namespace
 
 void RunStartup() {
+  ratings::SetWARValues();
   const auto shipped = platform::ShippedDataFolder();
   Guarded("Program Files", [&] {
     store::LoadDataDriveMarker();

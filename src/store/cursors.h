@@ -14,6 +14,7 @@ struct Cursors {
   int TeamNumber = 0;  // loop counter over team numbers
   int LoopIndex = 0;
   int LoopIndex2 = 0;
+  bool operator==(const Cursors&) const = default;
 };
 
 Cursors& Cursor();

@@ -57,4 +57,15 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
   Files().Replace(path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
+bool IsProjectionFolder(std::string_view folder) {
+  if (folder.ends_with('/') || folder.ends_with('\\')) folder.remove_suffix(1);
+  constexpr std::string_view kTail = "PROJECTION";
+  if (folder.size() < kTail.size()) return false;
+  const std::string_view tail = folder.substr(folder.size() - kTail.size());
+  for (std::size_t i = 0; i < kTail.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(tail[i])) != kTail[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace zephra::store

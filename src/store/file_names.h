@@ -19,6 +19,10 @@ std::string CleanFileName(std::string_view name);
 // True when name is a plain file name: not empty, no separator, not "." or "..".
 bool IsPlainFileName(std::string_view name);
 
+// True when a league folder's name ends with "PROJECTION" in any letter
+// case, with or without a trailing separator. Allocates nothing.
+bool IsProjectionFolder(std::string_view folder);
+
 // Replaces a file whole: writes a temporary file beside it and renames it over
 // the old one, so an interrupted save never leaves half a file.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);

@@ -26,6 +26,25 @@ Generator& TheGenerator() {
   return generator;
 }
 
+DrawSource*& Source() {
+  static DrawSource* source = nullptr;
+  return source;
+}
+
+float GeneratorUniform() {
+  // 24 random bits fill a float's mantissa exactly, so r < 1 always.
+  return static_cast<float>(TheGenerator().Next() >> 8) * (1.0f / 16777216.0f);
+}
+
+int GeneratorInt(int n) {
+  if (n < 1) n = 1;
+  if (n > 32767) n = 32767;
+  const float r = GeneratorUniform();
+  const int value = static_cast<int>(std::floor(r * static_cast<float>(n) + 1.0f));
+  // In single precision r * n + 1 can round up to n + 1 when r is just below 1.
+  return value > n ? n : value;
+}
+
 }  // namespace
 
 void SeedRandom(std::uint64_t seed) {
@@ -42,24 +61,29 @@ void SeedRandomFromClock() {
 }
 
 float NextRandom() {
-  // 24 random bits fill a float's mantissa exactly, so r < 1 always.
-  return static_cast<float>(TheGenerator().Next() >> 8) * (1.0f / 16777216.0f);
+  if (DrawSource* source = Source()) {
+    if (const std::optional<float> r = source->OfferNextRandom()) return *r;
+  }
+  return GeneratorUniform();
 }
 
 int RandomInt(int n) {
-  if (n < 1) n = 1;
-  if (n > 32767) n = 32767;
-  const float r = NextRandom();
-  const int value = static_cast<int>(std::floor(r * static_cast<float>(n) + 1.0f));
-  // In single precision r * n + 1 can round up to n + 1 when r is just below 1.
-  return value > n ? n : value;
+  if (DrawSource* source = Source()) {
+    if (const std::optional<int> value = source->OfferRandomInt(n)) return *value;
+  }
+  return GeneratorInt(n);
 }
 
 int PickPhraseVariant(int /*count*/) {
-  const int x = static_cast<int>(std::floor(NextRandom() * 100.0f + 1.0f));
+  if (DrawSource* source = Source()) {
+    if (const std::optional<int> variant = source->OfferPhraseVariant()) return *variant;
+  }
+  const int x = static_cast<int>(std::floor(GeneratorUniform() * 100.0f + 1.0f));
   if (x <= 31) return 1;
-  if (x <= 96) return 1 + RandomInt(5);
-  return 6 + RandomInt(4);
+  if (x <= 96) return 1 + GeneratorInt(5);
+  return 6 + GeneratorInt(4);
 }
+
+void SetDrawSource(DrawSource* source) { Source() = source; }
 
 }  // namespace zephra::store

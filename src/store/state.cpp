@@ -96,6 +96,11 @@ TeamLoadFlags& LoadFlags() {
   return flags;
 }
 
+FixUpRows& FixUps() {
+  static FixUpRows rows = ShippedFixUpRows();
+  return rows;
+}
+
 ParkLayoutTables& ParkLayouts() { return *HeapTable<ParkLayoutTables>(); }
 
 NewsTables& LeagueNews() {
@@ -143,6 +148,7 @@ void ResetStoreState() {
   HeapTable<RecordBookTables>() = std::make_unique<RecordBookTables>();
   HeapTable<AddressBookTables>() = std::make_unique<AddressBookTables>();
   LoadFlags() = TeamLoadFlags{};
+  FixUps() = ShippedFixUpRows();
   HeapTable<SideUsageTables>() = std::make_unique<SideUsageTables>();
   HeapTable<SideFieldingTables>() = std::make_unique<SideFieldingTables>();
   HeapTable<SideInjuryTables>() = std::make_unique<SideInjuryTables>();

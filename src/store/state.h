@@ -26,6 +26,7 @@
 #include "store/sides.h"
 #include "store/stats/stat_line_modes.h"
 #include "store/stats/stat_line_results.h"
+#include "store/team_load/fix_up_rows.h"
 #include "store/team_load/team_load_flags.h"
 #include "store/team_state.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // Services of the roster, league-operation and editing windows that the
-// team loader calls.
+// team loader and the computer manager call.
 namespace zephra::teams {
 
 // Clears `CurrentTeam`'s won-lost fields and stat-set-2 lines.
@@ -10,5 +10,6 @@ void ZeroTeam();
 void CountSavedLineupSlots();
 bool PhotoWindowVisible();
 bool DraftWindowVisible();
+bool RosterWindowVisible();
 
 }  // namespace zephra::teams

@@ -2,9 +2,9 @@
 
 namespace zephra::teams {
 
-void ZeroTeam() {}  // zeroes the team's season counters
 void CountSavedLineupSlots() {}  // counts the filled places of each saved lineup
 bool PhotoWindowVisible() { return false; }  // whether the photo window is shown
 bool DraftWindowVisible() { return false; }  // whether the draft window is shown
+bool RosterWindowVisible() { return false; }  // whether the roster screen is shown
 
 }  // namespace zephra::teams

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "store/eras_parks/era_table_loader.h"
 #include "store/league/league_opening.h"
-#include "store/league/league_team_loader.h"
+#include "store/league/league_players.h"
 #include "store/league/league_teams.h"
-#include "store/eras_parks/park_loader.h"
 #include "store/records/record_file.h"
 #include "store/setup/shipped_files.h"
 #include "store/sides.h"
@@ -16,6 +15,7 @@
 #include "store/team_load/team_loader.h"
 #include "store/team_load/team_saver.h"
 #include "support/data_tree_test.h"
+#include "support/demo_league.h"
 
 namespace zephra::generator {
 namespace {
@@ -33,20 +33,11 @@ class ShippedDemoLeagueTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
-    const fs::path shipped = ZEPHRA_SHIPPED_DATA_DIR;
-    store::Folders().DataRoot = DataRoot();
-    store::Folders().ProgramFolder = drive_ / "program";
-    store::InstallShippedProgramFiles(shipped / "program", store::Folders().ProgramFolder);
-    store::Folders().LeagueFolder = DataRoot() / "Seasons" / store::kDemoLeagueName;
-    fs::create_directories(store::Folders().LeagueFolder);
-    for (const auto& file : fs::directory_iterator(shipped / "leagues" / store::kDemoLeagueName)) {
-      fs::copy_file(file.path(), store::Folders().LeagueFolder / file.path().filename());
-    }
-    store::LoadEraTable();
-    store::LoadParks();
-    store::OpenLeague();
-    store::LoadLeagueTeams();
+    test::OpenShippedDemoLeague(drive_, copiedAt_);
   }
+
+  // The copies' time, well before the league is opened.
+  const fs::file_time_type copiedAt_ = fs::file_time_type::clock::now() - std::chrono::hours(1);
 
   std::vector<int> LeagueTeams() const {
     std::vector<int> teams;
@@ -73,6 +64,14 @@ class ShippedDemoLeagueTest : public test::DataTreeTest {
   }
 };
 
+TEST_F(ShippedDemoLeagueTest, OpeningTheLeagueLeavesItsPlayersAlone) {
+  const fs::path players = store::Folders().LeagueFolder / store::kPlayerFile;
+  EXPECT_EQ(fs::last_write_time(players), copiedAt_) << "the player file is not written";
+  EXPECT_EQ(store::RecordFile(players, 1).ReadWhole(),
+            store::RecordFile(fs::path(ZEPHRA_SHIPPED_DATA_DIR) / "leagues" / store::kDemoLeagueName / store::kPlayerFile, 1)
+                .ReadWhole());
+}
+
 TEST_F(ShippedDemoLeagueTest, EveryTeamLoadsAndSavesBackUnchanged) {
   EXPECT_TRUE(dialogs_.shown.empty()) << dialogs_.shown.front().text;
   for (int team : LeagueTeams()) EXPECT_EQ(store::Teams(team).InLeague, 1) << team;
@@ -90,6 +89,30 @@ TEST_F(ShippedDemoLeagueTest, EveryTeamLoadsAndSavesBackUnchanged) {
   for (int slot = 1; slot <= 100; ++slot) teamPlayers += store::IsTeamPlayer(2, slot);
   EXPECT_EQ(teamPlayers, 30);
   EXPECT_FALSE(store::Sides().SidePlayers(2, 1).LastName.Str().empty());
+}
+
+TEST_F(ShippedDemoLeagueTest, OpensWithEveryDerivedRatingInPlace) {
+  const fs::path playerFile = store::Folders().LeagueFolder / store::kPlayerFile;
+  const fs::path shipped = fs::path(ZEPHRA_SHIPPED_DATA_DIR) / "leagues" / store::kDemoLeagueName / store::kPlayerFile;
+  EXPECT_EQ(store::RecordFile(playerFile, 1).ReadWhole(), store::RecordFile(shipped, 1).ReadWhole());
+  const auto writtenAt = fs::last_write_time(playerFile);
+  store::OpenLeague();
+  EXPECT_EQ(fs::last_write_time(playerFile), writtenAt) << "the league is not re-rated";
+
+  std::vector<store::PlayerRecord> players;
+  const int count = store::CountLeaguePlayers();
+  store::RecordFile(playerFile, store::kPlayerRecordLength).ReadAll(count, players);
+  ASSERT_EQ(count, 16 * 30);
+  for (const store::PlayerRecord& p : players) {
+    for (std::uint8_t plusHundred : {p.BuntSac, p.BuntHit, p.SBJump}) {
+      EXPECT_GE(plusHundred, 100);
+      EXPECT_LE(plusHundred, 110);
+    }
+    EXPECT_GE(p.PitcherType, 100);
+    EXPECT_LE(p.PitcherType, 108);
+    EXPECT_GE(p.BatterGB, 100);
+    EXPECT_LE(p.BatterGB, 104);
+  }
 }
 
 }  // namespace

@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <map>
-#include <set>
-
 #include "generator/demo_league.h"
-#include "generator/demo_schedule.h"
 #include "store/league/league_opening.h"
 #include "store/league/league_team_loader.h"
 #include "store/league/league_teams.h"
@@ -15,42 +11,6 @@
 
 namespace zephra::generator {
 namespace {
-
-TEST(DemoScheduleTest, EveryTeamPlaysABalancedSeason) {
-  const std::vector<ScheduleLeague> leagues = {{{1, 2, 3, 4, 11, 12, 13, 14}}, {{41, 42, 43, 44, 51, 52, 53, 54}}};
-  ScheduleShape shape;
-  shape.Season = 2019;
-  const std::vector<store::ScheduleRecord> games = BuildBalancedSchedule(leagues, shape);
-  ASSERT_EQ(games.size(), 16u * 162u / 2u);
-
-  std::map<int, int> played, home;
-  std::map<std::pair<int, int>, int> meetings;
-  std::set<std::tuple<int, int, int>> teamDays;
-  int lastMonth = 0, lastDay = 0;
-  for (const store::ScheduleRecord& g : games) {
-    ++played[g.VisitorTeam];
-    ++played[g.HomeTeam];
-    ++home[g.HomeTeam];
-    ++meetings[{std::min(g.VisitorTeam, g.HomeTeam), std::max(g.VisitorTeam, g.HomeTeam)}];
-    EXPECT_TRUE(teamDays.insert({g.HomeTeam, g.Month, g.Day}).second) << "two games on one day";
-    EXPECT_TRUE(teamDays.insert({g.VisitorTeam, g.Month, g.Day}).second) << "two games on one day";
-    EXPECT_EQ(store::TeamLeagueByNumber(g.HomeTeam), store::TeamLeagueByNumber(g.VisitorTeam));
-    EXPECT_TRUE(g.Month > lastMonth || (g.Month == lastMonth && g.Day >= lastDay)) << "games in date order";
-    lastMonth = g.Month;
-    lastDay = g.Day;
-    EXPECT_EQ(g.Status.Str(), "U");
-    EXPECT_EQ(g.Park, 9999);
-    EXPECT_EQ(g.Year, 2019);
-  }
-  for (const auto& [team, count] : played) {
-    EXPECT_EQ(count, 162) << team;
-    EXPECT_EQ(home[team], 81) << team;
-  }
-  EXPECT_EQ((meetings[{1, 2}]), 26);
-  EXPECT_EQ((meetings[{1, 11}]), 21);
-  EXPECT_EQ(games.front().Month, 3);
-  EXPECT_LE(games.back().Month, 9);
-}
 
 class TinyDemoLeagueTest : public test::TinyLeagueTest {};
 

@@ -5,6 +5,7 @@
 
 #include "shell/startup.h"
 #include "narration/state.h"
+#include "ratings/state.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
@@ -21,6 +22,7 @@ class StartupTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
+    ratings::ResetRatingsState();
     setenv("ZEPHRA_SHIPPED_DATA", ZEPHRA_SHIPPED_DATA_DIR, 1);
   }
   void TearDown() override {
@@ -42,6 +44,8 @@ TEST_F(StartupTest, AFirstStartOpensTheDemoLeague) {
   // The shipped era table carries the real league averages.
   EXPECT_DOUBLE_EQ(store::EraTable(2, 1927).LeagueAverage, 0.285);
   EXPECT_NEAR(store::EraTable(2, 1927).HomeRunRate, 1000.0 * 439 / 42117, 1e-9);
+  // The seasons' run weights are filled before the league opens.
+  EXPECT_EQ(ratings::RunWeights().SeasonRunWeights(ratings::kHomeRunWeight, 2003), 2.0);
   // The vocabulary loads in order: positions before the names built on them.
   EXPECT_EQ(fs::file_size(drive_ / "program" / "BasePbp.BBp"), 200000u);
   EXPECT_EQ(narration::Phrases().Table.Text(4, 2), "towards second");

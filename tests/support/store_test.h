@@ -3,28 +3,35 @@
 #include <gtest/gtest.h>
 
 #include "engine/state.h"
+#include "manager/state.h"
 #include "narration/state.h"
+#include "ratings/state.h"
 #include "store/random.h"
 #include "store/state.h"
 #include "support/temp_folder.h"
+#include "teams/state.h"
 
 namespace zephra::test {
 
-// A test that starts from a reset store, game and narration state, a seeded generator
-// and an empty temporary folder.
+// Puts every area's program-wide state back to its state at start-up.
+inline void ResetProgramState() {
+  store::ResetStoreState();
+  engine::ResetEngineState();
+  manager::ResetManagerState();
+  narration::ResetNarrationState();
+  ratings::ResetRatingsState();
+  teams::ResetTeamsState();
+}
+
+// A test that starts from a reset program state, a seeded generator and an
+// empty temporary folder.
 class StoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    store::ResetStoreState();
-    engine::ResetEngineState();
-    narration::ResetNarrationState();
+    ResetProgramState();
     store::SeedRandom(20261213);
   }
-  void TearDown() override {
-    store::ResetStoreState();
-    engine::ResetEngineState();
-    narration::ResetNarrationState();
-  }
+  void TearDown() override { ResetProgramState(); }
 
   TempFolder folder_;
 };

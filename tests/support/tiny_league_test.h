@@ -4,6 +4,7 @@
 
 #include "generator/demo_league.h"
 #include "support/data_tree_test.h"
+#include "support/demo_league_tree.h"
 
 namespace zephra::test {
 
@@ -14,21 +15,9 @@ class TinyLeagueTest : public DataTreeTest {
   void SetUp() override {
     DataTreeTest::SetUp();
     store::Folders().DataRoot = DataRoot();
-    store::Folders().ProgramFolder = folder_.Path() / "program";
     leagueFolder_ = DataRoot() / "Seasons" / "Tiny League";
-    std::filesystem::create_directories(store::Folders().ProgramFolder);
-    std::filesystem::create_directories(leagueFolder_);
     shape_ = generator::TinyDemoLeague(generator::ModernEraRow());
-    std::vector<generator::DemoPark> parks;
-    for (const auto* teams : {&shape_.League1, &shape_.League2}) {
-      for (const generator::DemoTeam& team : *teams) parks.push_back(team.Park);
-    }
-    generator::WriteDemoParks(parks);
-    generator::BuildDemoLeague(leagueFolder_, shape_);
-    // The league's files are on disk; the tests start from fresh tables.
-    const store::LeagueFolders folders = store::Folders();
-    store::ResetStoreState();
-    store::Folders() = folders;
+    BuildDemoLeagueTree(folder_.Path() / "program", leagueFolder_, shape_);
   }
 
   std::filesystem::path leagueFolder_;

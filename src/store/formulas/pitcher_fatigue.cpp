@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/pitch_count_model.h"
+#include "engine/outcome/pitch_count_model.h"
 #include "engine/state.h"
 #include "postgame/game_done_flags.h"
 #include "season/autoplay_flags.h"

@@ -29,6 +29,13 @@ void ReadLeaguePlayers2() {
   file.ReadAll(tables.LeaguePlayerCount, tables.Players2);
 }
 
+void WriteLeaguePlayers() {
+  const LeaguePlayerTables& tables = PlayerTables();
+  const auto count = std::min(static_cast<std::size_t>(std::max(tables.LeaguePlayerCount, 0)), tables.Players.size());
+  if (count == 0) return;
+  PlayerFile().RewriteAll(std::span<const PlayerRecord>(tables.Players.data(), count));
+}
+
 PlayerRecord ReadPlayer(int number) { return PlayerFile().Read<PlayerRecord>(number); }
 
 void WritePlayer(int number, const PlayerRecord& record) { PlayerFile().Write(number, record); }

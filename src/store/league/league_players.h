@@ -48,6 +48,10 @@ void ReadLeaguePlayers();
 // one sequential read; records past the end of the file read as zeros.
 void ReadLeaguePlayers2();
 
+// Writes players 1..LeaguePlayerCount back to "BBPLAYER" whole, through a
+// temporary file; nothing when there are none. Throws FileError on failure.
+void WriteLeaguePlayers();
+
 // One player of "BBPLAYER" by number; a number past the end reads as zeros.
 PlayerRecord ReadPlayer(int number);
 // Writes one player back at his number; throws FileError on failure.

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <initializer_list>
 
+#include "store/file_names.h"
 #include "store/numbers.h"
 #include "store/records/stamp_marker.h"
 
@@ -14,16 +15,6 @@ namespace {
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
-}
-
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-bool IsProjectionFolderName(const std::string& folder) {
-  const std::string upper = Upper(folder);
-  return EndsWith(upper, "PROJECTION") || EndsWith(upper, "PROJECTION\\") ||
-         EndsWith(upper, "PROJECTION/");
 }
 
 // A name never written (zeros) or blank counts as empty.
@@ -214,7 +205,7 @@ void ApplyMiddleDefaults(LeagueRulesRecord& r, const RulesContext& c) {
   if (StampOnce(r.RulesTabMarker, 11)) r.RulesTab = 0;
   if (StampOnce(r.QuickPitchMarker, 99)) r.AllowQuickPitchHit = 1;
   if (StampOnce(r.NoPitchIBBMarker, 99)) {
-    r.NoPitchIBB = (season > 2016 || IsProjectionFolderName(c.LeagueFolder)) ? 1 : 0;
+    r.NoPitchIBB = (season > 2016 || IsProjectionFolder(c.LeagueFolder)) ? 1 : 0;
   }
   ApplyReviewDefaults(r, season);
   if (StampOnce(r.OutfieldersMarker, 99)) r.OutfieldersOutOfPosition = 0;

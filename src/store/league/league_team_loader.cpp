@@ -11,6 +11,8 @@
 #include "store/eras_parks/era_table_loader.h"
 #include "store/league/playoffs.h"
 #include "store/records/record_file.h"
+#include "store/service_waits.h"
+#include "store/team_load/team_fix_ups.h"
 #include "store/state.h"
 
 namespace zephra::store {
@@ -23,17 +25,6 @@ constexpr std::int32_t kColorLimit = 16800000;
 constexpr std::int32_t kThirdColorLimit = 168000000;
 constexpr std::int32_t kWhite = 0xFFFFFF;
 constexpr std::int32_t kBlack = 0;
-
-// A stored real season corrected once: the team of that season and city
-// stored with the wrong real record.
-struct RealRecordFix {
-  int season;
-  const char* city;
-  int storedWins;
-  int wins;
-  int losses;
-};
-constexpr RealRecordFix kRealRecordFixes[] = {{1969, "Los Angeles", 91, 85, 77}};
 
 RecordFile TeamFile() { return RecordFile(Folders().LeagueFolder / kTeamFile, kTeamRecordLength); }
 RecordFile ManagerFile() { return RecordFile(Folders().LeagueFolder / kManagerFile, kManagerRecordLength); }
@@ -66,13 +57,7 @@ bool RepairTeam(int t, TeamRecord& team) {
     team.HomeForeColor = kBlack;
     writeBack = true;
   }
-  for (const RealRecordFix& fix : kRealRecordFixes) {
-    if (team.Season == fix.season && team.City.Str() == fix.city && team.RealWins == fix.storedWins) {
-      team.RealWins = static_cast<std::int16_t>(fix.wins);
-      team.RealLosses = static_cast<std::int16_t>(fix.losses);
-      writeBack = true;
-    }
-  }
+  if (FixRealRecord(team, FixUps().LeagueRealRecords)) writeBack = true;
   return writeBack;
 }
 
@@ -125,11 +110,7 @@ void ReadAndUpgradeManagers() {
     ManagerRecord& manager = Managers(t);
     decode(t, manager);
     bool writeManager = false;
-    if (manager.TimeZoneStamp != 55) {
-      manager.TimeZoneStamp = 55;
-      narration::SetTeamTimeZone(t);
-      writeManager = true;
-    }
+    if (StampOnceServed(manager.TimeZoneStamp, 55, [t] { narration::SetTeamTimeZone(t); })) writeManager = true;
     if (manager.ThirdColor > kThirdColorLimit) {
       manager.ThirdColor = kBlack;
       writeManager = true;

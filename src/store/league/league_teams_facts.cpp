@@ -1,6 +1,7 @@
 #include "narration/team_time_zone.h"
 #include "store/league/league_teams.h"
 #include "store/league/league_teams_view.h"
+#include "store/service_waits.h"
 #include "store/sides.h"
 #include "store/league/team_files.h"
 #include "store/league/team_numbers.h"
@@ -31,9 +32,13 @@ int HomeTeamTimeZone(int team) {
   if (!IsTeamNumber(team)) return 0;
   ManagerRecord& manager = Managers(team);
   if (manager.TimeZoneStamp != kTimeZoneStamp || manager.TimeZone > 10) {
+    const std::uint8_t found = manager.TimeZoneStamp;
     manager.TimeZoneStamp = kTimeZoneStamp;
-    narration::SetTeamTimeZone(team);
-    WriteManagerRecord(team);
+    if (DoneByServices([team] { narration::SetTeamTimeZone(team); })) {
+      WriteManagerRecord(team);
+    } else {
+      manager.TimeZoneStamp = found;
+    }
   }
   return manager.TimeZone <= 3 ? manager.TimeZone : 0;
 }

@@ -28,7 +28,7 @@ struct PlayoffStatsRecord {
   Array1<BattingStatLine, 1, 4> PlayoffAgainstSpare;
   PitchingStatLine PlayoffPitching;
   Array1<FieldingStatLine, 1, 9> PlayoffFielding;  // by position
-  std::uint8_t Field388 = 0;
+  std::uint8_t PlayoffLeftOnBase = 0;  // runners left on base
   std::int16_t PlayoffCaughtStealingVsCatcher = 0;
   std::uint8_t PlayoffStolenVsCatcher = 0;
   std::int16_t PlayoffCaughtStealingVsPitcher = 0;
@@ -54,8 +54,8 @@ struct PlayoffStatsRecord {
 template <class Io>
 void Fields(Io& io, PlayoffStatsRecord& r) {
   io(r.PlayoffBatting, r.PlayoffBattingSpare, r.Field119, r.PlayoffBattingExtra, r.Field140, r.PlayoffAgainst,
-     r.PlayoffAgainstSpare, r.PlayoffPitching, r.PlayoffFielding, r.Field388, r.PlayoffCaughtStealingVsCatcher,
-     r.PlayoffStolenVsCatcher, r.PlayoffCaughtStealingVsPitcher, r.PlayoffStolenVsPitcher,
+     r.PlayoffAgainstSpare, r.PlayoffPitching, r.PlayoffFielding, r.PlayoffLeftOnBase,
+     r.PlayoffCaughtStealingVsCatcher, r.PlayoffStolenVsCatcher, r.PlayoffCaughtStealingVsPitcher, r.PlayoffStolenVsPitcher,
      r.PlayoffPassedBalls, r.PlayoffStealsOf2nd, r.PlayoffStealsOf3rd, r.PlayoffStealsOfHome,
      r.PlayoffCaughtStealing2nd, r.PlayoffCaughtStealing3rd, r.PlayoffCaughtStealingHome, r.Field402,
      r.Field404, r.Field405, r.PlayoffPoorPlays, r.Field424, r.PlayoffOutsAtPosition, r.Field443, r.Field444,

@@ -1,6 +1,6 @@
 #include "store/stats/batting_line.h"
 
-#include "engine/game_start_snapshot.h"
+#include "engine/game/game_start_snapshot.h"
 #include "engine/state.h"
 #include "store/stats/batting_counts.h"
 #include "store/formulas/run_rate_formula.h"

@@ -25,6 +25,7 @@ struct StatLineResults {
   std::int32_t SumHitByPitch = 0;
   std::int32_t SumPlateAppearances = 0;
   std::int32_t SumTotalBases = 0;
+  double LeftAtBatShare = 0;  // at-bats against left-handers over all at-bats
 
   Array1<std::string, 1, 3> AverageTexts;
   Array1<std::string, 1, 3> OnBaseTexts;

@@ -6,9 +6,12 @@
 #include "store/records/player_record.h"
 #include "store/records/player_record2.h"
 #include "store/records/player_record3.h"
+#include "store/team_load/player_fix_ups.h"
 #include "store/team_load/player_record_repairs.h"
 #include "store/records/playoff_stats_record.h"
+#include "store/service_waits.h"
 #include "store/sides.h"
+#include "store/stats/season_clears.h"
 
 namespace zephra::store {
 
@@ -201,10 +204,8 @@ void RepairPlayerRecord2(PlayerRecord& p, PlayerRecord2& x, const PlayerRepairCo
   }
   if (!battedInReplay) ClearPositionTables(x);
   const int noteStamp = p.Season > 2018 ? p.Season - 2018 : 155;
-  if (!battedInReplay && !pitchedInReplay && x.NoteStamp != noteStamp) {
-    x.NoteStamp = ClampToByte(noteStamp);
-    narration::ApplyPlayerNotes();
-  }
+  if (!battedInReplay && !pitchedInReplay) StampOnceServed(x.NoteStamp, noteStamp, narration::ApplyPlayerNotes);
+  FixPlayerNotes(p, x);
   if (x.Stamp4261 != 99) {
     x.Stamp4261 = 99;
     x.MonthGames = {};
@@ -267,16 +268,7 @@ void RepairPlayerRecord2(PlayerRecord& p, PlayerRecord2& x, const PlayerRepairCo
   }
   if (x.Stamp4201 != 33) {
     x.Stamp4201 = 33;
-    x.Field4202 = 0;
-    x.Field4210 = 0;
-    x.Field4218 = 0;
-    x.Field4219 = 0;
-    x.Field4220 = 0;
-    x.Field4221 = 0;
-    for (BestGameEntry& entry : x.BestGames) {
-      entry = BestGameEntry{};
-      entry.Field7 = "";
-    }
+    ClearBestGames(x);
   }
   if (x.Stamp4223 != 99) {
     x.Stamp4223 = 99;

@@ -6,12 +6,15 @@
 #include <string>
 
 #include "ratings/ratings.h"
+#include "ratings/state.h"
 #include "ratings/stat_corrections.h"
 #include "store/numbers.h"
 #include "store/records/player_record.h"
 #include "store/records/player_record2.h"
 #include "store/formulas/power_values.h"
 #include "store/sides.h"
+#include "store/team_load/player_fix_ups.h"
+#include "store/team_load/team_fix_ups.h"
 
 namespace zephra::store {
 
@@ -129,6 +132,7 @@ void SplitSeasonTotal(int total, double leftShare, std::uint8_t& left, std::uint
 }
 
 void RepairPlayerAtRead(PlayerRecord& p, std::int16_t& rosterEntry, const PlayerRepairContext& context) {
+  const std::int16_t number = rosterEntry;
   if (p.TeamMigrated != 251) {
     p.TeamMigrated = 251;
     p.Team = p.OldTeamNumber;
@@ -142,6 +146,7 @@ void RepairPlayerAtRead(PlayerRecord& p, std::int16_t& rosterEntry, const Player
       rosterEntry = 0;
     }
   }
+  ratings::DefaultRatings().RunMode = ratings::RatingRunMode::Player;
   ratings::DefaultRatingsForPlayer();
   if (p.SeasonBatting.AB == 0) {
     p.DepthRank(10, kLeft) = 0;
@@ -155,11 +160,13 @@ void RepairPlayerAtRead(PlayerRecord& p, std::int16_t& rosterEntry, const Player
       p.InningsAtPosition[position] = ClampToInt16(9 * p.Fielding(position, 1).G);
     }
   }
+  RetireByRow(p);
   if (p.ShortName.Str().starts_with("NoName")) p.ShortName = p.LastName.Str();
   if (p.SituationMarker != 99) {
     p.SituationMarker = 99;
     p.TotalsRecord = 0;
   }
+  p.HomePark = ClampToInt16(RenamedPark(p.Season, p.HomePark));
   if (context.AtCursorSlot) SetPowerValues(p);
   if (SplitsDamaged(p, context.ProjectionLeague)) ratings::EstimateBatterSplits();
   std::string bats = p.Bats.Str();
@@ -168,6 +175,12 @@ void RepairPlayerAtRead(PlayerRecord& p, std::int16_t& rosterEntry, const Player
   p.Bats = bats;
   const std::string throws = p.Throws.Str();
   if (throws != "L" && throws != "R") p.Throws = "R";
+  // The missing player a row put on the roster joins the team, wherever his
+  // record said he played.
+  if (JoinsByRosterSlotRow(context.TeamSeason, context.TeamCity, context.TeamNumber, number)) {
+    p.Team = ClampToInt16(context.TeamNumber);
+    rosterEntry = number;
+  }
   if (p.PlayerId == 0 && !BattedInReplay(p) && !PitchedInReplay(p) && !context.TeamHasPlayed) {
     p.PlayerId = rosterEntry;
   }
@@ -198,6 +211,7 @@ void RepairPlayerAfterRead(PlayerRecord& p, std::int16_t& rosterEntry, const Pla
     if (*rating < 100) *rating = 0;
     if (*rating > 110) *rating = 110;
   }
+  FixAgainstLines(p, context);
   if (!PlayedAtAny(p, 7, 9)) {
     p.OutfieldArm = 0;
     for (int position = 7; position <= 9; ++position) p.Range[position] = 0;
@@ -257,6 +271,7 @@ void RepairPlayerAfterRead(PlayerRecord& p, std::int16_t& rosterEntry, const Pla
     p.Against(2, kLeft).IBB = 0;
     p.Against(2, kRight).IBB = 0;
   }
+  FixLastNameSpelling(p);
   if (SituationalBlockInconsistent(p)) {
     ClearSituationalBlock(p);
     p.Field1188[2] = 0;
@@ -271,6 +286,7 @@ void RepairPlayerAfterRead(PlayerRecord& p, std::int16_t& rosterEntry, const Pla
     if (past > 9) past = 0;
   }
   MarkPlatoonSpecialist(p);
+  FixCatcherArm(p);
 }
 
 }  // namespace zephra::store

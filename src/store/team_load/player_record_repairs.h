@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "store/team_load/player_availability.h"
 
@@ -19,6 +20,7 @@ struct PlayerRepairContext {
   int TeamSeason = 0;
   int TeamLeague = 0;
   int TeamHomePark = 0;
+  std::string TeamCity;           // as stored
   bool TeamHasPlayed = false;     // wins or losses above 0
   bool ProjectionLeague = false;  // the league folder's name ends with "PROJECTION"
   // The record is the side's player at (CurrentSide, PlayerSlot), so the

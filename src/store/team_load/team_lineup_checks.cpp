@@ -3,6 +3,7 @@
 #include <array>
 
 #include "manager/default_settings.h"
+#include "store/service_waits.h"
 #include "store/state.h"
 #include "store/league/team_files.h"
 #include "store/team_load/team_load_steps.h"
@@ -109,18 +110,16 @@ void CleanSavedLineups() {
 
 void UpgradeManagerDefaults() {
   ManagerRecord& manager = Managers(Cursor().CurrentTeam);
-  if (manager.CloserDepthStamp != 123) {
-    manager.CloserDepthStamp = 123;
+  StampOnceServed(manager.CloserDepthStamp, 123, [] {
     bool unrankedCloser = false;
     ForEachTeamPlayer([&](PlayerRecord& player) {
       if (player.Pitching[1].Sv > 14 && (player.CloserRank[1] < 5 || player.CloserRank[2] < 5)) unrankedCloser = true;
     });
-    if (unrankedCloser) manager::SetDefaultDepthChart();
-  }
-  if (manager.BattingOrderStamp != 123) {
-    manager.BattingOrderStamp = 123;
-    if (IsGameSide(Cursor().CurrentSide)) manager::SetDefaultBattingOrders();
-  }
+    if (unrankedCloser) manager::SetDefaultPitchingDepthChart();
+  });
+  StampOnceServed(manager.BattingOrderStamp, 123, [] {
+    if (IsGameSide(Cursor().CurrentSide)) manager::SetDefaultPositionDepthCharts();
+  });
 }
 
 }  // namespace zephra::store

@@ -12,7 +12,10 @@
 #include "store/team_load/game_state_guard.h"
 #include "store/team_load/manager_upkeep.h"
 #include "store/numbers.h"
+#include "store/service_waits.h"
 #include "store/team_load/player_availability.h"
+#include "store/team_load/player_fix_ups.h"
+#include "store/team_load/team_fix_ups.h"
 #include "store/records/record_file.h"
 #include "store/state.h"
 #include "store/league/team_files.h"
@@ -51,14 +54,17 @@ void SetNicknames() {
     std::string& nickname = Sides().PlayerNicknames(side, slot);
     nickname = extended.Nickname.Str();
     const int stamp = player.Season > 2017 ? player.Season - 1894 : 123;
-    if (player.Team == sideTeam && player.PlayerId > 0 && extended.RecordStamp[2] != stamp) {
-      narration::ApplyNicknames();
-      extended.RecordStamp[2] = ClampToByte(stamp);
+    if (player.Team == sideTeam && player.PlayerId > 0) {
+      StampOnceServed(extended.RecordStamp[2], stamp, narration::ApplyNicknames);
     }
     extended.Nickname = nickname;
     if (nickname.size() <= 2 || extended.Nickname.Str().size() <= 2) {
       nickname.clear();
       extended.Nickname = "";
+    }
+    if (const auto fixed = FixedNickname(player)) {
+      nickname = *fixed;
+      extended.Nickname = *fixed;
     }
   });
 }
@@ -77,10 +83,8 @@ void SetTeamColors(const TeamRecord& team, ManagerRecord& manager) {
   for (std::int32_t color : {team.HomeForeColor, team.HomeBackColor, team.RoadForeColor, team.RoadBackColor}) {
     if (color > 17000000) manager.ColorStamp = 22;
   }
-  if (manager.ColorStamp != 4) {
-    narration::SetTeamCodeAndColors();
-    manager.ColorStamp = 4;
-  }
+  if (TeamColorsRedone(team, Cursor().CurrentTeam)) manager.ColorStamp = 22;
+  StampOnceServed(manager.ColorStamp, 4, narration::SetTeamCodeAndColors);
 }
 
 void SwapEarlyStrikeouts(const TeamRecord& team, ManagerRecord& manager) {
@@ -195,10 +199,10 @@ void StampRecentSeasons(const TeamRecord& team) {
 }
 
 void EstimateEarlySplits(ManagerRecord& manager) {
-  if (manager.EarlySplitEstimateStamp == 22) return;
-  manager.EarlySplitEstimateStamp = 22;
-  ForEachTeamPlayer([](PlayerRecord& player) {
-    if (player.Season < 1921) ratings::EstimateBatterSplits();
+  StampOnceServed(manager.EarlySplitEstimateStamp, 22, [] {
+    ForEachTeamPlayer([](PlayerRecord& player) {
+      if (player.Season < 1921) ratings::EstimateBatterSplits();
+    });
   });
 }
 
@@ -236,10 +240,7 @@ bool ReadyMadeLeague(const TeamRecord& team) {
 }
 
 void LateManagerSteps(TeamRecord& team, ManagerRecord& manager) {
-  if (team.Season == 2020 && manager.UsageLimits2020Stamp != 99) {
-    manager.UsageLimits2020Stamp = 99;
-    manager::SetUsageLimitsToActual();
-  }
+  if (team.Season == 2020) StampOnceServed(manager.UsageLimits2020Stamp, 99, manager::SetUsageLimitsToActual);
   if (manager.PinchRunStamp != 99) SetPinchRunTendency();
   if ((team.Season == 1948 || team.Season == 1949) && manager.NicknameRepairStamp != 99) {
     manager.NicknameRepairStamp = 99;
@@ -253,13 +254,11 @@ void LateManagerSteps(TeamRecord& team, ManagerRecord& manager) {
     manager.LegacyGMStamp = 123;
     manager.ComputerGM = 1;
   }
-  if (manager.LineupRebuildStamp != 144) {
-    if (ReadyMadeLeague(team)) {
-      manager::SetDefaultBattingOrders();
-      RunKeepingGameState(manager::RebuildTeamLineups);
-    }
-    manager.LineupRebuildStamp = 144;
-  }
+  StampOnceServed(manager.LineupRebuildStamp, 144, [&] {
+    if (!ReadyMadeLeague(team)) return;
+    manager::SetDefaultPositionDepthCharts();
+    RunKeepingGameState(manager::RebuildTeamLineups);
+  });
 }
 
 void CountSaveOpportunities(TeamRecord& team) {
@@ -277,8 +276,8 @@ void ResetManagerOnRequest(ManagerRecord& manager) {
   ForEverySlot([](PlayerRecord& player) { player.Inactive = 0; });
   manager::SetDefaultManagerProfile();
   manager::SetDefaultManagerTables();
-  manager::SetDefaultBattingOrders();
-  manager::SetDefaultDepthChart();
+  manager::SetDefaultPositionDepthCharts();
+  manager::SetDefaultPitchingDepthChart();
   ForEverySlot([](PlayerRecord& player) {
     player.SavedLineupSpot = {};
     player.SavedLineupPosition = {};

@@ -5,9 +5,13 @@
 #include "narration/team_time_zone.h"
 #include "ratings/stat_corrections.h"
 #include "store/team_load/game_state_guard.h"
+#include "store/service_waits.h"
 #include "store/setup/picture_names.h"
 #include "store/state.h"
+#include "store/stats/season_clears.h"
 #include "store/league/team_files.h"
+#include "store/team_load/side_fix_ups.h"
+#include "store/team_load/team_fix_ups.h"
 #include "store/team_load/team_lineup_checks.h"
 #include "store/team_load/team_load_steps.h"
 #include "teams/league_services.h"
@@ -59,10 +63,7 @@ void UpgradeManagerRecords(TeamRecord& team, ManagerRecord& manager, TeamLineupR
     manager.ManagerControlStamp = 199;
     manager.ManagerControl = 1;
   }
-  if (lineups.AlternateNicknameStamp != 22) {
-    lineups.AlternateNicknameStamp = 22;
-    narration::SetTeamNickname();
-  }
+  StampOnceServed(lineups.AlternateNicknameStamp, 22, narration::SetTeamNickname);
   if (manager.FontStamp != 99) {
     manager.FontStamp = 99;
     manager.TeamFont = "Arial";
@@ -126,6 +127,7 @@ void UpgradeManagerRecords(TeamRecord& team, ManagerRecord& manager, TeamLineupR
     manager.CatcherPickoffStamp = 99;
     for (int slot = 1; slot <= kRosterSlots; ++slot) Sides().SidePlayers2(side, slot).CatcherPickoffs = {};
   }
+  if (OutdatedRoadUniform(manager)) manager.UniformStamp = 0;
   if (manager.UniformStamp != 99) {
     manager.UniformStamp = 99;
     manager.UniformFiles[1] = RoadUniformFile(team.City.Str());
@@ -135,10 +137,10 @@ void UpgradeManagerRecords(TeamRecord& team, ManagerRecord& manager, TeamLineupR
     manager.ManagerPhotoStamp = 99;
     manager.ManagerPhoto = ManagerPhotoFile(manager.ManagerPhoto.Str());
   }
-  if (gameSide && manager.TimeZoneStamp != 55) {
-    manager.TimeZoneStamp = 55;
-    Cursor().TeamNumber = teamNumber;
-    narration::SetTeamTimeZone(teamNumber);
+  if (gameSide && StampOnceServed(manager.TimeZoneStamp, 55, [&] {
+        Cursor().TeamNumber = teamNumber;
+        narration::SetTeamTimeZone(teamNumber);
+      })) {
     WriteManagerRecord(teamNumber);
   }
   if (lineups.LineupNamesStamp != 222) NameSavedLineups(lineups);
@@ -175,17 +177,6 @@ bool RecordBreakdownDamaged(const TeamRecord& team, const ManagerRecord& m) {
   return false;
 }
 
-void ClearRecordBreakdown(ManagerRecord& m) {
-  m.WinsVsLeftStarters = 0;
-  m.LossesVsLeftStarters = 0;
-  m.WinsVsRightStarters = 0;
-  m.LossesVsRightStarters = 0;
-  m.OneRunWins = 0;
-  m.OneRunLosses = 0;
-  m.ExtraInningWins = 0;
-  m.ExtraInningLosses = 0;
-}
-
 // Workhorse starters are not brought in to pitch in blowouts.
 void MarkWorkhorseStarters() {
   ForEverySlot([](PlayerRecord& player) {
@@ -204,8 +195,8 @@ void ApplyManagerDefaults() {
   manager::SetUsageLimitsPlusTenPercent();
   manager::SetDefaultManagerProfile();
   manager::SetDefaultManagerTables();
-  manager::SetDefaultBattingOrders();
-  manager::SetDefaultDepthChart();
+  manager::SetDefaultPositionDepthCharts();
+  manager::SetDefaultPitchingDepthChart();
 }
 
 // Manager ranges, the record breakdown and the one-time manager steps that
@@ -216,29 +207,23 @@ void CheckManagerRecords(TeamRecord& team, ManagerRecord& manager) {
   if (manager.PlayoffWins > 50 || manager.PlayoffWins < 0) manager.PlayoffWins = 0;
   if (manager.PlayoffLosses > 50 || manager.PlayoffLosses < 0) manager.PlayoffLosses = 0;
   if (RecordBreakdownDamaged(team, manager)) ClearRecordBreakdown(manager);
-  if (manager.PitcherRolesStamp != 55) {
-    manager.PitcherRolesStamp = 55;
-    ForEachTeamPlayer([](PlayerRecord&) { manager::SetDefaultPitcherRoles(); });
-  }
+  StampOnceServed(manager.PitcherRolesStamp, 55,
+                  [] { ForEachTeamPlayer([](PlayerRecord&) { manager::SetDefaultUsagePreferences(); }); });
   if (manager.WorkhorseDefaultStamp != 99) {
     manager.WorkhorseDefaultStamp = 99;
     MarkWorkhorseStarters();
   }
   const std::uint8_t defaultsStamp = team.Season > 2024 ? 67 : 55;
-  if (gameSide && manager.ManagerDefaultsStamp != defaultsStamp) {
-    manager.ManagerDefaultsStamp = defaultsStamp;
-    ApplyManagerDefaults();
+  if (gameSide && StampOnceServed(manager.ManagerDefaultsStamp, defaultsStamp, ApplyManagerDefaults)) {
     SaveManagerRecords(teamNumber);
   }
-  if ((team.Season == 1968 || team.Season == 1902) && manager.Defaults1968Stamp != 199) {
-    manager.Defaults1968Stamp = 199;
-    ApplyManagerDefaults();
-    RunKeepingGameState(manager::RebuildTeamLineups);
+  if ((team.Season == 1968 || team.Season == 1902) && StampOnceServed(manager.Defaults1968Stamp, 199, [] {
+        ApplyManagerDefaults();
+        RunKeepingGameState(manager::RebuildTeamLineups);
+      })) {
     SaveManagerRecords(teamNumber);
   }
-  if (gameSide && manager.PlatoonsStamp != 133) {
-    manager.PlatoonsStamp = 133;
-    manager::SetDefaultPlatoons();
+  if (gameSide && StampOnceServed(manager.PlatoonsStamp, 133, manager::SetDefaultPinchHitLists)) {
     SaveManagerRecords(teamNumber);
   }
   if (team.ColorStamp != 7) {
@@ -281,8 +266,10 @@ void LoadManagerSteps() {
   TeamRecord& team = Teams(teamNumber);
   ManagerRecord& manager = Managers(teamNumber);
   UpgradeManagerRecords(team, manager, TeamLineups(teamNumber));
+  AddMissingPlayers();
   CheckManagerRecords(team, manager);
   TellShortNamesApart();
+  FixDailyLineups();
   CleanSavedLineups();
 }
 

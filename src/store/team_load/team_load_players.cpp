@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "engine/pitch_count_model.h"
+#include "engine/outcome/pitch_count_model.h"
 #include "engine/state.h"
 #include "ratings/ratings.h"
 #include "store/eras_parks/era_tables.h"

@@ -1,8 +1,11 @@
 #include "engine/state.h"
 #include "gamescreen/team_sounds.h"
 #include "narration/reference_tables.h"
+#include "store/service_waits.h"
 #include "store/setup/picture_names.h"
+#include "store/numbers.h"
 #include "store/state.h"
+#include "store/team_load/team_fix_ups.h"
 #include "store/league/team_files.h"
 #include "store/team_load/team_load_steps.h"
 #include "store/team_load/team_record_repairs.h"
@@ -15,23 +18,25 @@ void LoadTeamRecordSteps() {
   const bool gameSide = IsGameSide(Cursor().CurrentSide);
   ReadTeamRecord(teamNumber);
   TeamRecord& team = Teams(teamNumber);
+  team.HomePark = ClampToInt16(RenamedPark(team.Season, team.HomePark));
 
   LoadTeamSounds(teamNumber);
-  TeamSoundsRecord& sounds = TeamSounds(teamNumber);
-  if (sounds.Stamp != 155 && gameSide) {
-    sounds.Stamp = 155;
-    gamescreen::InitTeamSounds();
-  }
+  if (gameSide) StampOnceServed(TeamSounds(teamNumber).Stamp, 155, gamescreen::InitTeamSounds);
   RepairAbbreviation(team);
+  FixRealRecord(team, FixUps().RealRecords);
   if (TeamRecordDamaged(team) && gameSide) {
     Cursor().StatSet = 2;
     teams::ZeroTeam();
     WriteTeamRecord(teamNumber);
   }
+  FixRealRecord(team, FixUps().RealWinsAfterCheck);
+  FixRosterSlot(team, teamNumber);
   StampStarterReliefSplit(team);
   if (!IsUsableLogoFile(team.LogoFile.Str()) && gameSide) narration::SetTeamLogoFile();
   if (!engine::Game().GameInProgress && gameSide) narration::SetHistoricalFranchiseCode();
   RepairTeamRanges(team);
+  FixManagerName(team, teamNumber);
+  FixRosterAddition(team, teamNumber);
 }
 
 }  // namespace zephra::store

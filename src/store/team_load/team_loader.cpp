@@ -33,6 +33,7 @@ PlayerRepairContext TeamRepairContext() {
   context.TeamSeason = team.Season;
   context.TeamLeague = team.League;
   context.TeamHomePark = team.HomePark;
+  context.TeamCity = team.City.Raw();
   context.TeamHasPlayed = team.Wins != 0 || team.Losses != 0;
   context.ProjectionLeague = LeagueFolderNameUpper().ends_with("PROJECTION");
   context.AtCursorSlot = true;

@@ -5,6 +5,7 @@
 #include "store/numbers.h"
 #include "store/records/player_record.h"
 #include "store/eras_parks/park_tables.h"
+#include "store/team_load/player_fix_ups.h"
 #include "store/team_load/player_record_repairs.h"
 #include "store/state.h"
 #include "store/formulas/usage_values.h"
@@ -48,6 +49,7 @@ double ClutchBand(double q) {
 }  // namespace
 
 void RepairTeamPlayer(PlayerRecord& p, const PlayerRepairContext& context) {
+  FixNameByBirthYear(p);
   if (p.Bats.Str() == "B") p.Bats = "S";
   for (std::uint8_t* role : {&p.CloserRank[kLeft], &p.CloserRank[kRight], &p.SetupRank[kLeft],
                              &p.SetupRank[kRight], &p.MopUp, &p.LongRelief}) {

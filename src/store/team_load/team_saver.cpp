@@ -51,30 +51,32 @@ PlayerRecord3& Player3(int side, int slot) { return Sides().SidePlayers3(side, s
 PitchCountRecord& PitchCounts(int side, int slot) { return Sides().SidePitchCounts(side, slot); }
 PlayoffStatsRecord& Playoffs(int side, int slot) { return Sides().SidePlayoffStats(side, slot); }
 
-}  // namespace
-
-void SaveTeam() {
+// Whether the side may be written now: never during an exhibition or once
+// the game is over on screen, and only for the team the side holds.
+bool MaySave() {
   const engine::GameState& game = engine::Game();
-  if (game.GameInProgress && game.GameType == engine::GameKind::Exhibition) return;
+  if (game.GameInProgress && game.GameType == engine::GameKind::Exhibition) return false;
   CheckLeagueFolder();
   const int teamNumber = Cursor().CurrentTeam;
   const int side = Cursor().CurrentSide;
-  if (!IsTeamNumber(teamNumber) || side < 1 || side > kSideCount) return;
-  if (game.GameInProgress && game.GameDoneShown) return;
-  if (teamNumber != Sides().SideTeam[side]) return;
+  if (!IsTeamNumber(teamNumber) || side < 1 || side > kSideCount) return false;
+  if (game.GameInProgress && game.GameDoneShown) return false;
+  return teamNumber == Sides().SideTeam[side];
+}
+
+void PrepareSide() {
+  const int teamNumber = Cursor().CurrentTeam;
   LoadFlags().RefreshBlocked = false;
-
-  TeamRecord& team = Teams(teamNumber);
-  ReplaceTrailingStar(team);
-  if (game.GameInProgress) CapEarnedRuns(side);
+  ReplaceTrailingStar(Teams(teamNumber));
+  if (engine::Game().GameInProgress) CapEarnedRuns(Cursor().CurrentSide);
   Managers(teamNumber).SaveStamp = 33;
-  if (game.GameInProgress && game.GameType == engine::GameKind::League) {
-    postgame::ProcessGameOver();
-    postgame::UpdateLeaders();
-    postgame::UpdateTopPerformances();
-    postgame::UpdatePlayerPostGameStats();
-  }
+}
 
+void WriteSide() {
+  const engine::GameState& game = engine::Game();
+  const int teamNumber = Cursor().CurrentTeam;
+  const int side = Cursor().CurrentSide;
+  TeamRecord& team = Teams(teamNumber);
   WriteTeamRecord(teamNumber);
   SaveTeamSounds(teamNumber);
   const auto everySlot = [](int) { return true; };
@@ -90,6 +92,27 @@ void SaveTeam() {
   WriteSlots(kPlayoffStatsFile, kPlayoffStatsRecordLength, side, team, everySlot, &Playoffs);
   SaveManagerRecords(teamNumber);
   LoadFlags().RefreshBlocked = false;
+}
+
+}  // namespace
+
+void SaveTeam() {
+  if (!MaySave()) return;
+  PrepareSide();
+  const engine::GameState& game = engine::Game();
+  if (game.GameInProgress && game.GameType == engine::GameKind::League) {
+    postgame::ProcessGameOver();
+    postgame::UpdateLeaders();
+    postgame::UpdateTopPerformances();
+    postgame::UpdatePlayerPostGameStats();
+  }
+  WriteSide();
+}
+
+void SaveTeamAtLoad() {
+  if (!MaySave()) return;
+  PrepareSide();
+  WriteSide();
 }
 
 }  // namespace zephra::store

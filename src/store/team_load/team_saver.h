@@ -8,4 +8,8 @@ namespace zephra::store {
 // `CurrentTeam` and `CurrentSide`; the side's `SideTeam` must equal the team.
 void SaveTeam();
 
+// Writes the side as SaveTeam does but posts no game: for a team changed
+// while it loads, before its game is played.
+void SaveTeamAtLoad();
+
 }  // namespace zephra::store

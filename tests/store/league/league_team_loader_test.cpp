@@ -90,6 +90,9 @@ TEST_F(LeagueTeamLoaderTest, RepairsStoredValuesAndSavesThem) {
       {"another season's 91 wins stay", 20,
        with(Team("Los Angeles", 1968), [](TeamRecord& t) { t.RealWins = 91; t.RealLosses = 71; }),
        with(Team("Los Angeles", 1968), [](TeamRecord& t) { t.RealWins = 91; t.RealLosses = 71; })},
+      {"a real record from a row of the table", 25,
+       with(Team("Fixville", 1970), [](TeamRecord& t) { t.RealWins = 60; t.RealLosses = 90; }),
+       with(Team("Fixville", 1970), [](TeamRecord& t) { t.RealWins = 62; t.RealLosses = 88; })},
       {"a trailing star", 21, Team("Kansas City*", 1962), Team("Kansas Cityx", 1962)},
       {"slashes in an in-league city", 22, Team("Dallas/Ft Worth", 1962), Team("Dallas-Ft Worth", 1962)},
       {"backslashes too", 23, Team("A\\B", 1962), Team("A-B", 1962)},
@@ -98,6 +101,7 @@ TEST_F(LeagueTeamLoaderTest, RepairsStoredValuesAndSavesThem) {
        with(Team("Dallas/Ft Worth", 1962), [](TeamRecord& t) { t.InLeague = 0; })},
   };
   for (const Case& c : cases) StoreTeam(c.team, c.stored);
+  FixUps().LeagueRealRecords.push_back({1970, "Fixville", 60, 62, 88});
 
   LoadLeagueTeams();
 
@@ -158,7 +162,7 @@ TEST_F(LeagueTeamLoaderTest, UpgradesManagerAndLineupRecordsOnce) {
   LoadLeagueTeams();
 
   for (const ManagerRecord& m : {Managers(5), StoredManager(5)}) {
-    EXPECT_EQ(m.TimeZoneStamp, 55);
+    EXPECT_EQ(m.TimeZoneStamp, 0) << "the time zone waits for its service";
     EXPECT_EQ(m.ThirdColor, 0);
   }
   for (const TeamLineupRecord& l : {TeamLineups(5), StoredLineups(5)}) {
@@ -169,7 +173,6 @@ TEST_F(LeagueTeamLoaderTest, UpgradesManagerAndLineupRecordsOnce) {
   }
   for (const TeamLineupRecord& l : {TeamLineups(6), StoredLineups(6)}) EXPECT_EQ(l.OpponentWins[230], 6);
   // Extra teams' records lie at their own numbers too.
-  EXPECT_EQ(StoredManager(240).TimeZoneStamp, 55);
   EXPECT_EQ(StoredLineups(240).OpponentWinsStamp, 99);
 }
 
@@ -218,7 +221,7 @@ TEST_F(LeagueTeamLoaderTest, AnEmptyEraRowDoesNotStopTheLoad) {
   LoadLeagueTeams();
   EXPECT_EQ(LeagueTeamTables().TeamUsageFactors[1], 1.0);
   EXPECT_EQ(LeagueTeamTables().TeamUsageFactors[41], 1.0);
-  EXPECT_EQ(Managers(41).TimeZoneStamp, 55);
+  EXPECT_EQ(TeamLineups(41).OpponentWinsStamp, 99);
   EXPECT_EQ(LeagueTeamTables().DivisionTeamCount[5], 1);
   EXPECT_TRUE(std::filesystem::exists(Folders().LeagueFolder / kPlayoffsFile));
 }

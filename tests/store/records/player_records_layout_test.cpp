@@ -560,7 +560,7 @@ TEST(PlayerRecordsLayoutTest, PlayoffRecordFieldsLieAtTheirOffsets) {
       {"PlayoffAgainstSpare", &r.PlayoffAgainstSpare, 204},
       {"PlayoffPitching", &r.PlayoffPitching, 272},
       {"PlayoffFielding", &r.PlayoffFielding, 298},
-      {"Field388", &r.Field388, 388},
+      {"PlayoffLeftOnBase", &r.PlayoffLeftOnBase, 388},
       {"PlayoffCaughtStealingVsCatcher", &r.PlayoffCaughtStealingVsCatcher, 389},
       {"PlayoffStolenVsCatcher", &r.PlayoffStolenVsCatcher, 391},
       {"PlayoffCaughtStealingVsPitcher", &r.PlayoffCaughtStealingVsPitcher, 392},

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/game_start_snapshot.h"
+#include "engine/game/game_start_snapshot.h"
 #include "engine/state.h"
 #include "store/stats/batting_line.h"
 #include "store/state.h"

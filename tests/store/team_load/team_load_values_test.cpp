@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/pitch_count_model.h"
+#include "engine/outcome/pitch_count_model.h"
 #include "engine/state.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/formulas/fielding_values.h"
@@ -161,7 +161,8 @@ TEST_F(TeamLoadValuesTest, PitchCountsOfTheDay) {
     EXPECT_EQ(epc % 5, 0) << slot;
     EXPECT_GE(f.PitchLimitToday(kSide, slot), std::min(20, epc)) << slot;
     EXPECT_LE(f.PitchLimitToday(kSide, slot), epc + 25) << slot;
-    EXPECT_DOUBLE_EQ(f.PitchesPerBatter(kSide, slot), 3.8) << slot;
+    EXPECT_DOUBLE_EQ(f.PitchesPerBatter(kSide, slot), engine::PitchModel().PitchesPerBatterByHand(kSide, slot)[3])
+        << slot;
   }
   EXPECT_EQ(Cursor().PlayerSlot, kSpareSlot);
 }

@@ -85,7 +85,7 @@ TEST_F(TeamLoaderTest, OldStampsAreUpgradedOnceAndThenKeptAsSaved) {
   const ManagerRecord& manager = Managers(kTeam);
   EXPECT_EQ(manager.TeamFont.Str(), "Arial");
   EXPECT_EQ(manager.AdvanceNextLineup, 1);
-  EXPECT_EQ(manager.TimeZoneStamp, 55);
+  EXPECT_EQ(manager.TimeZoneStamp, 0) << "the time zone waits for its service";
   EXPECT_EQ(TeamLineups(kTeam).LineupNames[1].Str(), "1 vs Left");
   EXPECT_EQ(TeamLineups(kTeam).LineupNames[10].Str(), "5 vs Right");
   EXPECT_EQ(manager.UniformFiles[1].Str(), "Uni-Road-Testville.jpg");
@@ -106,6 +106,56 @@ TEST_F(TeamLoaderTest, OldStampsAreUpgradedOnceAndThenKeptAsSaved) {
   EXPECT_EQ(Managers(kTeam).AdvanceNextLineup, 0);
   EXPECT_EQ(Managers(kTeam).UniformFiles[1].Str(), "MyRoad.jpg");
   EXPECT_EQ(Sides().SidePlayers(1, 1).Uniform, 7);
+}
+
+// Steps whose work is done by a service that is still a placeholder leave
+// their stamps as found and write nothing at once; steps whose services are
+// built, or have nothing to do for the team, set theirs.
+TEST_F(TeamLoaderTest, StampsWaitForTheirServices) {
+  struct Case {
+    int side;
+    int season;
+  };
+  for (const Case c : {Case{1, 1985}, Case{3, 1968}, Case{2, 2020}}) {
+    SCOPED_TRACE(testing::Message() << "side " << c.side << ", season " << c.season);
+    test::WriteTestTeam(folder_.Path(), kTeam, 1, kPlayers);
+    RecordFile teams(folder_ / kTeamFile, kTeamRecordLength);
+    TeamRecord team = teams.Read<TeamRecord>(kTeam);
+    team.Season = static_cast<std::int16_t>(c.season);
+    teams.Write(kTeam, team);
+    // The steps that write the manager records at once for work of the
+    // store itself have been done already.
+    Change<ManagerRecord>(kManagerFile, kManagerRecordLength, kTeam, [](ManagerRecord& m) {
+      m.PinchRunStamp = 99;
+      m.SavedLineupClearStamp = 123;
+    });
+    Change<PlayerRecord>(kPlayerFile, kPlayerRecordLength, 2, [](PlayerRecord& p) { p.Pitching[1].Sv = 20; });
+    const auto managersBefore = RecordFile(folder_ / kManagerFile, 1).ReadWhole();
+    Load(c.side);
+    const bool gameSide = c.side <= 2;
+    EXPECT_EQ(RecordFile(folder_ / kManagerFile, 1).ReadWhole() == managersBefore, !gameSide)
+        << "only the manager defaults of a game side are written at once";
+
+    const ManagerRecord& m = Managers(kTeam);
+    EXPECT_EQ(TeamSounds(kTeam).Stamp, 0);
+    EXPECT_EQ(TeamLineups(kTeam).AlternateNicknameStamp, 0);
+    EXPECT_EQ(m.TimeZoneStamp, 0);
+    EXPECT_EQ(m.PitcherRolesStamp, 55);
+    EXPECT_EQ(m.ManagerDefaultsStamp, gameSide ? 55 : 0);
+    EXPECT_EQ(m.Defaults1968Stamp, 0) << "the 1968 defaults wait for the lineup rebuild";
+    EXPECT_EQ(m.PlatoonsStamp, gameSide ? 133 : 0);
+    EXPECT_EQ(m.ColorStamp, 0);
+    EXPECT_EQ(m.UsageLimits2020Stamp, c.season == 2020 ? 99 : 0);
+    EXPECT_EQ(m.CloserDepthStamp, 123);
+    EXPECT_EQ(m.BattingOrderStamp, 123);
+    EXPECT_EQ(m.LineupRebuildStamp, 144) << "not a ready-made league: nothing to rebuild";
+    EXPECT_EQ(m.EarlySplitEstimateStamp, 22);
+    EXPECT_EQ(m.FontStamp, 99) << "the store's own upgrades go on";
+    for (int slot = 1; slot <= kPlayers; ++slot) {
+      EXPECT_EQ(Sides().SidePlayers2(c.side, slot).RecordStamp[2], 0) << "nickname, slot " << slot;
+      EXPECT_EQ(Sides().SidePlayers2(c.side, slot).NoteStamp, 0) << "notes, slot " << slot;
+    }
+  }
 }
 
 TEST_F(TeamLoaderTest, AnExhibitionGameSaveWritesNothing) {
@@ -215,6 +265,11 @@ TEST_F(TeamLoaderTest, LineupRotationSkipsEmptySavedLineups) {
 }
 
 TEST_F(TeamLoaderTest, DuplicateStartersAndLineupPlacesGoToTheLowerSlot) {
+  // The default depth charts have been made already.
+  Change<ManagerRecord>(kManagerFile, kManagerRecordLength, kTeam, [](ManagerRecord& m) {
+    m.ManagerDefaultsStamp = 55;
+    m.BattingOrderStamp = 123;
+  });
   for (int number : {2, 5}) {
     Change<PlayerRecord>(kPlayerFile, kPlayerRecordLength, number, [](PlayerRecord& p) {
       p.DepthRank(6, 2) = 1;

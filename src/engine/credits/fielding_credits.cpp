@@ -1,0 +1,80 @@
+#include "engine/credits/fielding_credits.h"
+
+#include <string_view>
+
+#include "engine/credits/byte_counters.h"
+#include "engine/credits/credit_guards.h"
+#include "engine/state.h"
+#include "store/sides.h"
+
+namespace zephra::engine {
+
+namespace {
+
+// The fielding side's player at a position 1..9; 0 (reported) when the
+// side or his slot is out of range.
+int FielderAt(std::string_view credit, int position) {
+  const GameCounts& c = Game().Counts;
+  if (!CreditablePlayer(credit, c.FieldingSide, 1)) return 0;
+  const int slot = c.Fielders(c.FieldingSide, position);
+  return CreditablePlayer(credit, c.FieldingSide, slot) ? slot : 0;
+}
+
+// Applies `raise` to the fielder's lines at the position: the season and
+// game lines, or in a playoff game his playoff line.
+template <class Raise>
+void RaiseFieldingLines(int side, int slot, int position, Raise raise) {
+  if (Game().PlayoffGame) {
+    raise(store::Sides().SidePlayoffStats(side, slot).PlayoffFielding[position]);
+    return;
+  }
+  store::PlayerRecord& player = store::Sides().SidePlayers(side, slot);
+  for (int set = 2; set <= 3; ++set) raise(player.Fielding(position, set));
+}
+
+enum class FieldingCount { Putout, Assist };
+
+void CreditFielder(std::string_view credit, int position, FieldingCount count) {
+  if (position < 1 || position > 9) return;
+  GameState& g = Game();
+  const int slot = FielderAt(credit, position);
+  g.Scoring.FieldersInPlay[position] = true;
+  if (slot == 0) return;
+  RaiseFieldingLines(g.Counts.FieldingSide, slot, position,
+                     [count](store::FieldingStatLine& line) { ++(count == FieldingCount::Putout ? line.PO : line.A); });
+}
+
+}  // namespace
+
+void CreditPitcherOut() {
+  GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  if (!CreditablePlayer("CreditPitcherOut", c.FieldingSide, c.CurrentPitcher)) return;
+  if (g.PlayoffGame) {
+    ++store::Sides().SidePlayoffStats(c.FieldingSide, c.CurrentPitcher).PlayoffPitching.Outs;
+    return;
+  }
+  store::PlayerRecord& pitcher = store::Sides().SidePlayers(c.FieldingSide, c.CurrentPitcher);
+  for (int set = 2; set <= 3; ++set) ++pitcher.Pitching[set].Outs;
+}
+
+void CreditPutout() { CreditFielder("CreditPutout", Game().Scoring.PutoutPosition, FieldingCount::Putout); }
+
+void CreditAssist() { CreditFielder("CreditAssist", Game().Scoring.AssistPosition, FieldingCount::Assist); }
+
+void CreditFieldingChances() {
+  GameState& g = Game();
+  if (!g.Manual.ManualEntryOn) return;
+  const int fielded = g.Play.FielderPosition;
+  if (fielded >= 1 && fielded <= 9) g.Scoring.FieldersInPlay[fielded] = true;
+  const int outs = g.Manual.ManualOutCount;
+  if (outs != 2 && outs != 3) return;
+  const auto raise = [outs](store::FieldingStatLine& line) { RaiseByte(outs == 2 ? line.DP : line.TP); };
+  for (int position = 1; position <= 9; ++position) {
+    if (!g.Scoring.FieldersInPlay[position]) continue;
+    const int slot = FielderAt("CreditFieldingChances", position);
+    if (slot != 0) RaiseFieldingLines(g.Counts.FieldingSide, slot, position, raise);
+  }
+}
+
+}  // namespace zephra::engine

@@ -1,0 +1,21 @@
+#include "engine/game/game_notes.h"
+
+#include "engine/state.h"
+
+namespace zephra::engine {
+
+int AddGameNote(int inning, int slot, int side) {
+  GameNotes& notes = Game().Notes;
+  if (notes.GameNoteCount >= kGameNoteCapacity) return 0;
+  const int n = ++notes.GameNoteCount;
+  notes.GameNoteInnings[n] = inning;
+  notes.GameNoteSlots[n] = slot;
+  notes.GameNoteSides[n] = side;
+  notes.GameNoteTexts[n].Clear();
+  notes.GameNoteLeadChange[n] = 0;
+  notes.GameNoteScores(1, n) = 0;
+  notes.GameNoteScores(2, n) = 0;
+  return n;
+}
+
+}  // namespace zephra::engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/game/fixed_line.h"
+#include "store/records/indexed_array.h"
+
+namespace zephra::engine {
+
+// The box score keeps 35 notes of 30 characters.
+inline constexpr int kGameNoteCapacity = 35;
+inline constexpr int kGameNoteWidth = 30;
+
+// The game's notes: one per scoring play or notable event, printed with the
+// box score.
+struct GameNotes {
+  int GameNoteCount = 0;
+  store::Array1<int, 1, kGameNoteCapacity> GameNoteInnings{};
+  store::Array1<int, 1, kGameNoteCapacity> GameNoteSlots{};  // the player's roster slot, 0 none
+  store::Array1<int, 1, kGameNoteCapacity> GameNoteSides{};
+  store::Array1<FixedLine<kGameNoteWidth>, 1, kGameNoteCapacity> GameNoteTexts{};
+  // 0 an ordinary run, 1 the run tied the game, 2 it put the side ahead.
+  store::Array1<int, 1, kGameNoteCapacity> GameNoteLeadChange{};
+  // (side, note): each side's runs after the play.
+  store::Array2<std::uint8_t, 1, 2, 1, kGameNoteCapacity> GameNoteScores{};
+};
+
+// Opens the next note with its inning, player slot and side and returns its
+// number; 0 when the table is full (the note is dropped).
+int AddGameNote(int inning, int slot, int side);
+
+}  // namespace zephra::engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/game/game_counts.h"
+#include "store/records/indexed_array.h"
+#include "store/sides.h"
+
+namespace zephra::engine {
+
+// (side 1..2, roster slot 1..100).
+template <class T>
+using PerGameSlot = store::Array2<T, 1, 2, 1, store::kRosterSlots>;
+// (line-score inning, side) -> one entry per roster slot.
+using PerInningSlot = store::Array2<store::Array1<std::uint8_t, 1, store::kRosterSlots>, 1, kLineScoreInnings, 1, 2>;
+
+// The players' counters of the game in progress that the box score prints;
+// cleared at game start.
+struct GameStatTables {
+  PerInningSlot RunScoredInInning{};
+  PerInningSlot RbiInInning{};
+  PerGameSlot<int> GamePinchHitRbi{};
+  PerGameSlot<int> GameRispRbi{};
+  PerGameSlot<int> GameRispTwoOutRbi{};
+  PerGameSlot<int> GameBasesLoadedRbi{};
+  PerGameSlot<int> GameTwoOutRispRbi{};
+  PerGameSlot<int> GamePinchHitAtBats{};
+  PerGameSlot<int> GameTwoOutRispAtBats{};
+  PerGameSlot<int> GameRispAtBats{};
+  PerGameSlot<int> GameRispTwoOutAtBats{};
+  PerGameSlot<int> GameBasesLoadedAtBats{};
+  bool operator==(const GameStatTables&) const = default;
+};
+
+}  // namespace zephra::engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "store/records/indexed_array.h"
+
+namespace zephra::engine {
+
+// The situation when the current plate appearance began, set by the game
+// step, and what has happened in it so far.
+struct PlateAppearanceSituation {
+  int PlateAppearanceBatter = 0;
+  int PlateAppearanceSide = 0;
+  bool PinchHitterIn = false;
+  bool ScoringPositionFlag = false;        // a runner on second or third
+  bool TwoOutScoringPositionFlag = false;  // two outs and a runner on second or third
+  bool TwoOutRispFlag = false;             // the same, for the two-out split lines
+  bool BasesLoadedFlag = false;
+  store::Array1<int, 1, 2> RunsAtPlateAppearanceStart{};
+  bool PlateAppearanceNoteOpen = false;  // all runs of the plate appearance share one note
+  int PlateAppearanceRunnersScored = 0;  // runs by runners other than its batter
+  bool DroppedFoulThisAtBat = false;     // a dropped foul fly extended the at-bat
+};
+
+}  // namespace zephra::engine

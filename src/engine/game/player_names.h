@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/game/fixed_line.h"
+#include "store/sides.h"
+
+namespace zephra::engine {
+
+// The last name of the player at (side, slot) as the play texts use it;
+// empty for a slot outside the two sides' rosters.
+inline std::string_view PlayerLastName(int side, int slot) {
+  if (side < 1 || side > 2 || slot < 1 || slot > store::kRosterSlots) return {};
+  return TrimmedText(store::Sides().SidePlayers(side, slot).LastName.Raw());
+}
+
+}  // namespace zephra::engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/game/fixed_line.h"
+#include "store/records/indexed_array.h"
+
+namespace zephra::engine {
+
+// The box score keeps 14 columns of 20-character cells per side and roster slot.
+inline constexpr int kScoresheetColumns = 14;
+inline constexpr int kScoresheetCellWidth = 20;
+using ScoresheetCell = FixedLine<kScoresheetCellWidth>;
+
+// The scoresheet of the game: per side, column and roster slot one cell
+// with the scorebook notation of the player's plate appearance.
+struct Scoresheet {
+  store::Array1<int, 1, 2> ScoresheetColumn{1, 1};  // each side's current column
+  store::Array2<store::Array1<ScoresheetCell, 1, 100>, 1, 2, 1, kScoresheetColumns> ScoresheetCells{};
+};
+
+// The current batter's cell in the batting side's current column; null when
+// the side, column or slot lies outside the sheet.
+ScoresheetCell* CurrentBatterCell();
+
+// Drops the cell's trailing blanks, then appends the notation.
+void AppendAfterTrim(ScoresheetCell& cell, std::string_view notation);
+
+}  // namespace zephra::engine

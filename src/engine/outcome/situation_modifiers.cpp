@@ -1,0 +1,340 @@
+#include "engine/outcome/situation_modifiers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/outcome/defence_quality.h"
+#include "engine/outcome/matchup_adjustments.h"
+#include "engine/outcome/matchup_players.h"
+#include "engine/outcome/matchup_projection.h"
+#include "engine/outcome/replay_accuracy.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
+#include "store/random.h"
+
+namespace zephra::engine {
+
+namespace {
+
+void ScalePower(ChanceTable& t, double hits, double homeRuns, double triples, double doubles) {
+  t.HitChance *= hits;
+  t.HomeRunChance *= homeRuns;
+  t.TripleChance *= triples;
+  t.DoubleChance *= doubles;
+}
+
+void HitAndRun(ChanceTable& t) {
+  const GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  const double r = Batter().HitAndRun;
+  if (!g.Play.Calls.HitAndRunOn) {
+    const double f = 1 + 0.001 * (r - 6);
+    ScalePower(t, f, f, f, f);
+    return;
+  }
+  if (g.PitchByPitchMode == 1 && c.Balls == 3 && c.Strikes == 2 && c.Outs < 2) return;
+  const double f = std::clamp(0.1 * r / 6 - 0.15 + 1, 0.5, 1.05);
+  ScalePower(t, f, 0.7 * f, 0.8 * f, 0.8 * f);
+}
+
+// Leagues of the recent seasons, the first one scoring a little less.
+void ModernLeagues(ChanceTable& t) {
+  OutcomeState& o = Game().Outcome;
+  if (o.BatterEraSeason < 1996 || o.BatterEraSeason > 2023) return;
+  double f = 0.985;
+  if (o.BatterEraLeague != 1) {
+    o.BatterEraLeague = 2;
+    f = 1.012;
+  }
+  t.HitChance *= f;
+  t.DoubleChance *= f;
+  t.TripleChance *= f;
+  t.StrikeoutChance /= f;
+  t.HomeRunChance *= f * f;
+  t.WalkChance *= f * f;
+}
+
+void SeasonHitOffsets(ChanceTable& t, int season) {
+  if (season >= 1926 && season <= 1930) {
+    t.HitChance *= 0.995;
+  } else if (season <= 1925 || (season >= 1931 && season <= 1941)) {
+    t.HitChance -= 3;
+  } else if (season >= 1942 && season <= 1946) {
+    t.HitChance += 3;
+  }
+}
+
+}  // namespace
+
+void ApplyPitchStrategy() {
+  ChanceTable& t = Game().Outcome.Chances;
+  switch (Game().Play.Calls.Strategy) {
+    case PitchStrategy::Around:
+      t.WalkChance = t.WalkChance * 1.7 + 50;
+      t.StrikeoutChance *= 0.3;
+      ScalePower(t, 0.8, 0.7, 0.7, 0.7);
+      break;
+    case PitchStrategy::Aggressive:
+      t.WalkChance *= 0.6;
+      t.StrikeoutChance = t.StrikeoutChance * 1.1 + 20;
+      ScalePower(t, 1.15, 1.25, 1.2, 1.2);
+      break;
+    default:
+      break;
+  }
+}
+
+namespace {
+
+// The game is decided: late innings with a wide margin.
+bool GameDecided() {
+  const GameCounts& c = Game().Counts;
+  const int margin = std::abs(c.TeamRuns[1] - c.TeamRuns[2]);
+  return (c.Inning >= 8 && margin >= 5) || (c.Inning >= 9 && margin >= 4);
+}
+
+void ReplayReviews(ChanceTable& t) {
+  const store::LeagueRulesRecord& rules = store::League().LeagueRules;
+  if (rules.AllowReplayReviews == 0) return;
+  if (rules.HrReviewsOnly != 0) {
+    t.HomeRunChance *= 1.005;
+  } else {
+    t.DoubleChance *= 1.05;
+    t.TripleChance *= 1.005;
+    t.HomeRunChance *= 1.01;
+  }
+}
+
+// Players of the fifth league's early seasons hit and walk less.
+void LeagueFive(ChanceTable& t) {
+  if (t.HitChance <= 100 || t.WalkChance <= 50) return;
+  const auto early = [](const store::PlayerRecord& p) { return p.League == 5 && p.Season < 1950; };
+  if (early(Batter())) {
+    t.HitChance -= 15;
+    t.WalkChance -= 5;
+  }
+  if (early(Pitcher())) {
+    t.HitChance += 15;
+    t.WalkChance += 5;
+  }
+}
+
+void Calibrate(ChanceTable& t) {
+  t.HitChance *= 0.98;
+  if (Game().PitchByPitchMode == 1) {
+    t.HitChance *= 1.04;
+    t.StrikeoutChance *= 0.99;
+  }
+  t.DoubleChance *= 0.97;
+  t.TripleChance *= 0.76;
+  t.HomeRunChance *= 0.98;
+  t.StrikeoutChance *= 1.02;
+}
+
+void PitcherBatting(ChanceTable& t) {
+  if (BatterFieldPosition() != 1) return;
+  const int atBats = Batter().SeasonBatting.AB;
+  for (int limit : {30, 20, 10}) {
+    if (atBats < limit) t.HitChance *= 0.9;
+  }
+}
+
+void Platoon(ChanceTable& t) {
+  struct Row {
+    char code[3];
+    double power, walks, strikeouts;
+  };
+  static constexpr Row kRows[] = {
+      {"LL", 1.03, 1.1, 0.99}, {"LR", 1, 0.95, 1.03}, {"RL", 0.96, 1.07, 1.03}, {"RR", 1.01, 1.09, 0.99}};
+  const OutcomeState& o = Game().Outcome;
+  for (const Row& r : kRows) {
+    if (o.PlatoonCode.View() != r.code) continue;
+    const double exponent = o.BatterEraSeason <= 1980 ? 2 : o.BatterEraSeason <= 2004 ? 1.5 : 1;
+    const double power = std::pow(r.power, exponent);
+    ScalePower(t, power, power, power, power);
+    t.WalkChance *= std::pow(r.walks, exponent);
+    t.StrikeoutChance *= r.strikeouts;
+    return;
+  }
+}
+
+void Clutch(ChanceTable& t) {
+  const GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  const store::PlayerRecord& pitcher = Pitcher();
+  if (!g.GameInProgress || pitcher.Against(1, g.Outcome.BatterHand).AB <= 49) return;
+  int n = g.PitchersUsedCount[c.FieldingSide];
+  if (g.ChanceAnalysisOnly && c.CurrentPitcher != c.Fielders(c.FieldingSide, 1)) ++n;
+  const double clutch = pitcher.ClutchPitching - 5.0;
+  double f = c.BaseSituation != BaseState::Empty ? 1 - clutch * (n == 1 ? 0.02 : 0.01)
+                                                 : 1 + clutch * (n == 1 ? 0.015 : 0.02);
+  const int fieldingTeam = store::Sides().SideTeam[c.FieldingSide];
+  if (!g.ChanceAnalysisOnly && g.Outcome.EraSeason == 1969 && fieldingTeam > 39 && store::IsTeamNumber(fieldingTeam) &&
+      TrimmedText(store::Teams(fieldingTeam).City.Raw()).starts_with("Chicago")) {
+    t.WalkChance *= 1.1;
+    t.HomeRunChance *= 1.1;
+    if (store::RandomInt(2) >= RunnerCount(c.BaseSituation)) ScalePower(t, 1.1, 1.2, 1.2, 1.2);
+  }
+  if (pitcher.SeasonAgainst.AB < 100) f = 1;
+  ScalePower(t, f, f, f, f);
+  t.WalkChance *= f;
+}
+
+void FewRealAtBats(ChanceTable& t) {
+  const GameState& g = Game();
+  if (Batter().SeasonBatting.AB >= 20 || t.HitChance >= 100 ||
+      store::League().LeagueRules.AlternateRealityRatings != 0) {
+    return;
+  }
+  const store::BattingStatLine& against = Pitcher().Against(1, g.Outcome.BatterHand);
+  const double q = against.H / (against.AB + 1.0);
+  t.HitChance = q > 0.151 ? 125 : q > 0.075 ? 100 : 50;
+}
+
+void Bunting(ChanceTable& t) {
+  const store::PlayerRecord& b = Batter();
+  const double s = b.BuntHit;
+  if (s <= 107) {
+    t.HitChance += (b.BuntSac - 100.0) * 1.5;
+    return;
+  }
+  t.HitChance -= 3 * s - 321;
+  if (s > 108) t.HitChance -= 3 * s - 324;
+  t.DoubleChance *= 1 - 0.05 * (s - 107);
+  t.TripleChance *= 1 - 0.07 * (s - 107);
+}
+
+// Part of the doubles and triples are left to the runner's stretch plays.
+void Running(ChanceTable& t) {
+  const store::PlayerRecord& b = Batter();
+  const double s = b.BuntHit;
+  double h = (t.HitChance - t.DoubleChance - t.TripleChance - t.HomeRunChance) * 0.5;
+  if (s > 165 && b.BaseRun >= store::RandomInt(4) + 6) h = (95 - s) * 0.03 * h;
+  t.DoubleChance = std::max(0.0, t.DoubleChance - 0.66 * 0.02 * b.BaseRun * h);
+  t.TripleChance = std::max(0.0, t.TripleChance - 0.5 * 0.66 * 0.03 * b.BaseRun * (t.DoubleChance * 0.5));
+}
+
+void TiedGameLate(ChanceTable& t, bool real) {
+  GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  OutcomeState& o = g.Outcome;
+  if (c.TeamRuns[1] != c.TeamRuns[2]) {
+    o.TiedGameEdgeSide = 0;
+    return;
+  }
+  if (!real || c.Inning < store::RandomInt(2) + 5) return;
+  if (o.TiedGameEdgeSide == 0) o.TiedGameEdgeSide = store::RandomInt(1000) <= 5 * c.Inning + 500 ? 2 : 1;
+  double f = 1.1;
+  if (c.Inning >= store::RandomInt(3) + 9) f = std::pow(1.1, 1.05);
+  if (c.BattingSide != o.TiedGameEdgeSide) f = 1 / f;
+  t.HitChance *= f;
+  t.WalkChance *= f;
+  t.DoubleChance *= f;
+  t.HomeRunChance *= f;
+}
+
+void HomeSide(ChanceTable& t, bool real) {
+  const GameCounts& c = Game().Counts;
+  double f = 1.02;
+  if (real && c.Inning >= store::RandomInt(2) + 6) f = 1.02 * 1.02 * 1.02;
+  if (c.BattingSide == 1) f = 1 / f;
+  t.HitChance *= f;
+  t.WalkChance *= f;
+}
+
+void InfieldAlignmentCall(ChanceTable& t) {
+  const PitchCalls& calls = Game().Play.Calls;
+  const bool left = Game().Outcome.BatterHand == 1;
+  double hits = 0.995, triples = 0.99, doubles = 0.99;
+  bool buntCut = false;
+  switch (calls.Infield) {
+    case InfieldAlignment::Guard:
+      hits = 1.05, triples = 0.75, doubles = 0.7;
+      break;
+    case InfieldAlignment::In:
+      hits = 1.1, triples = 1.3, doubles = 1.2;
+      break;
+    case InfieldAlignment::InThird:
+      if (left) {
+        hits = 1.01, triples = 1.1, doubles = 1.07;
+      } else {
+        hits = 1.05, triples = 1.2, doubles = 1.15;
+      }
+      buntCut = true;
+      break;
+    case InfieldAlignment::Corners:
+      hits = 1.07, triples = 1.3, doubles = 1.2;
+      buntCut = true;
+      break;
+    case InfieldAlignment::Halfway:
+      hits = 1.05, triples = 1.15, doubles = 1.1;
+      break;
+    case InfieldAlignment::Normal:
+      break;
+  }
+  t.HitChance *= hits;
+  t.TripleChance *= triples;
+  t.DoubleChance *= doubles;
+  if (buntCut && calls.BuntOn) t.HitChance *= 0.6;
+}
+
+void OutfieldAlignmentCall(ChanceTable& t) {
+  switch (Game().Play.Calls.Outfield) {
+    case OutfieldAlignment::In:
+      t.HitChance *= 0.85;
+      t.DoubleChance *= 1.3;
+      t.TripleChance *= 1.3;
+      break;
+    case OutfieldAlignment::NoDoubles: {
+      t.HitChance *= 1.2;
+      t.DoubleChance *= 0.35;
+      t.TripleChance *= 0.35;
+      const store::BattingStatLine& season = Batter().SeasonBatting;
+      if (season.Doubles < 0.02 * (season.AB + 1)) t.DoubleChance *= 0.5;
+      break;
+    }
+    case OutfieldAlignment::Normal:
+      break;
+  }
+}
+
+}  // namespace
+
+void ApplySituationModifiers() {
+  GameState& g = Game();
+  ChanceTable& t = g.Outcome.Chances;
+  const bool real = !g.ChanceAnalysisOnly;
+  SetLineupKind();
+  if (!(g.ChanceAnalysisMatchup == 1 && !g.GameInProgress)) ApplyPitcherRoleFit();
+  HitAndRun(t);
+  if (PitcherFatigueApplies()) ApplyPitcherFatigue();
+  ModernLeagues(t);
+  SeasonHitOffsets(t, g.Outcome.BatterEraSeason);
+  if (real) ApplyPitchStrategy();
+  if (real || !(g.ChanceAnalysisMatchup == 1 && !g.GameUnderWay)) ApplyDefenceBehindPitcher();
+  if (!g.PlayWithoutScreen || !GameDecided()) CalcMatchupProjection();
+  const int level = g.Balance.LeagueScoringLevel;
+  if (level >= 1 && level <= 5) {
+    t.HitChance += 5 * level - 15;
+    t.WalkChance += 3 * level - 9;
+  }
+  if (real) ReplayReviews(t);
+  LeagueFive(t);
+  Calibrate(t);
+  PitcherBatting(t);
+  Platoon(t);
+  t.HitChance += g.PitchersUsedCount[g.Counts.FieldingSide] == 1 ? 1 : -2;
+  Clutch(t);
+  FewRealAtBats(t);
+  Bunting(t);
+  if (real) Running(t);
+  ApplyReplayAccuracyCorrection();
+  TiedGameLate(t, real);
+  HomeSide(t, real);
+  if (Occupied(g.Counts.BaseSituation, 1)) ApplyFirstBaseHoldEffect();
+  InfieldAlignmentCall(t);
+  OutfieldAlignmentCall(t);
+}
+
+}  // namespace zephra::engine

@@ -1,0 +1,368 @@
+#include "manager/bench_availability.h"
+
+#include <cstdlib>
+
+#include "engine/game/game_start_snapshot.h"
+#include "engine/state.h"
+#include "manager/state.h"
+#include "store/random.h"
+#include "store/state.h"
+
+namespace zephra::manager {
+
+namespace {
+
+// What the bench pass reads of the game, once per call.
+struct Situation {
+  int side = 1;
+  int other = 2;
+  int team = 0;
+  bool inProgress = false;
+  bool underWay = false;
+  bool playoff = false;
+  int inning = 1;
+  int scheduled = 9;
+  bool batting = false;   // the side is at bat
+  bool fielding = false;  // the side is in the field
+  bool trails = false;
+  int runDifference = 0;
+  int pitcherEarnedRuns = 0;  // the fielding side's current pitcher, in this game
+  int opposingHand = 2;
+  bool outfieldersAnywhere = false;  // outfielders may play any outfield position
+  bool requireRest = false;
+  bool dailyLineups = false;
+};
+
+int OppositeSide(int side) { return side % 2 == 1 ? side + 1 : side - 1; }
+
+// His pitching line in this game; in a playoff game the playoff line now
+// less the line when the game began.
+store::PitchingStatLine GamePitchingLine(int side, int slot, bool playoff) {
+  const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
+  if (!playoff) return p.Pitching[3];
+  const store::PitchingStatLine& now = store::Sides().SidePlayoffStats(side, slot).PlayoffPitching;
+  const store::PitchingStatLine& then = engine::GameStart().PlayoffPitchingAtGameStart(side, slot);
+  store::PitchingStatLine line;
+  line.ER = static_cast<std::int16_t>(now.ER - then.ER);
+  line.BF = static_cast<std::int16_t>(now.BF - then.BF);
+  line.Outs = static_cast<std::int16_t>(now.Outs - then.Outs);
+  return line;
+}
+
+Situation ReadSituation(int side) {
+  const engine::GameState& game = engine::Game();
+  const engine::GameCounts& counts = game.Counts;
+  Situation s;
+  s.side = side;
+  s.other = OppositeSide(side);
+  s.team = store::Sides().SideTeam[side];
+  s.inProgress = game.GameInProgress;
+  s.underWay = game.GameInProgress && game.GameUnderWay;
+  s.playoff = game.PlayoffGame;
+  s.inning = counts.Inning;
+  s.scheduled = counts.ScheduledInnings;
+  s.batting = counts.BattingSide == side;
+  s.fielding = counts.FieldingSide == side;
+  s.trails = counts.TeamRuns[side] < counts.TeamRuns[s.other];
+  s.runDifference = std::abs(counts.TeamRuns[1] - counts.TeamRuns[2]);
+  const store::LeagueRulesRecord& rules = store::League().LeagueRules;
+  s.outfieldersAnywhere = rules.OutfieldersOutOfPosition == 1;
+  s.requireRest = rules.RequireRest == 1;
+  s.dailyLineups = rules.UseDailyLineups == 1;
+  if (s.inProgress) {
+    const int pitcher = counts.Fielders(s.other, 1);
+    const bool rightHanded = pitcher > 0 && store::Sides().SidePlayers(s.other, pitcher).Throws.bytes[0] == 'R';
+    s.opposingHand = rightHanded ? 2 : 1;
+  }
+  return s;
+}
+
+// Batters faced and outs of the fielding side's pitcher in this game; his
+// earned runs go to the situation.
+void TakePitcherSnapshot(Situation& s, BenchTables& bench) {
+  bench.PitcherGameBattersFaced = 0;
+  bench.PitcherGameHits = 0;
+  bench.PitcherGameOuts = 0;
+  if (!s.inProgress) return;
+  const int fieldingSide = engine::Game().Counts.FieldingSide;
+  const int pitcher = engine::Game().Counts.Fielders(fieldingSide, 1);
+  if (pitcher < 1) return;
+  const store::PitchingStatLine line = GamePitchingLine(fieldingSide, pitcher, s.playoff);
+  bench.PitcherGameBattersFaced = line.BF;
+  bench.PitcherGameOuts = line.Outs;
+  s.pitcherEarnedRuns = line.ER;
+}
+
+bool InLineup(int side, int slot) {
+  const engine::GameCounts& counts = engine::Game().Counts;
+  for (int i = 1; i <= engine::kLineupSpots; ++i) {
+    if (counts.BattingOrder(side, i) == slot || counts.Fielders(side, i) == slot) return true;
+  }
+  return false;
+}
+
+// Runners are the batting side's players.
+bool OnBase(const Situation& s, int slot) {
+  if (!s.batting) return false;
+  const engine::GameCounts& counts = engine::Game().Counts;
+  for (int base = 1; base <= 3; ++base) {
+    if (counts.RunnerOnBase[base] == slot) return true;
+  }
+  return false;
+}
+
+// He has entered or left this game, or thrown a pitch in it.
+bool EnteredGame(int side, int slot) {
+  const engine::GameState& game = engine::Game();
+  return game.Players.GameEntryCodes(side, slot) > 0 || store::Sides().UsedInGame(side, slot) == 1 ||
+         game.PitchesThrown(side, slot) > 0;
+}
+
+// The same, or his line of this game shows an appearance.
+bool HasPlayed(int side, int slot) {
+  const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
+  return EnteredGame(side, slot) || p.BattingExtra[3].G > 0 || p.Pitching[3].G > 0;
+}
+
+bool LimitedAgainst(const store::PlayerRecord& p, int pitcherHand) {
+  return pitcherHand == 1 ? p.LimitBattingVsLHP == 1 : p.LimitBattingVsRHP == 1;
+}
+
+// Position 1..9 with the most real games, the first on a tie; 0 with none.
+int BestPosition(const store::PlayerRecord& p) {
+  int best = 0;
+  for (int position = 1; position <= 9; ++position) {
+    const int games = p.Fielding(position, 1).G;
+    if (games > 0 && (best == 0 || games > p.Fielding(best, 1).G)) best = position;
+  }
+  return best;
+}
+
+int OutfieldGames(const store::PlayerRecord& p) {
+  return p.Fielding(7, 1).G + p.Fielding(8, 1).G + p.Fielding(9, 1).G;
+}
+
+bool Eligible(const Situation& s, const store::PlayerRecord& p, int position, int outfield) {
+  const int l = p.DepthRank(position, 1);
+  const int r = p.DepthRank(position, 2);
+  const int g = p.Fielding(position, 1).G;
+  int total = 0;
+  for (int q = 1; q <= 9; ++q) total += p.Fielding(q, 1).G;
+  bool eligible = false;
+  if (l > 4 || r > 4) eligible = true;
+  if (l + r > 10) eligible = true;
+  if (static_cast<double>(g) / (total + 1) >= 0.03 && g >= store::RandomInt(4) + 1) eligible = true;
+  if (s.fielding && s.underWay && g != 0) eligible = true;
+  if (s.outfieldersAnywhere && position >= 7 && outfield >= 2) eligible = true;
+  if (g <= store::RandomInt(3) && l < 4 && r < 4) eligible = false;
+  if (s.inProgress && s.inning >= 2 && s.inning <= s.scheduled - 1 && LimitedAgainst(p, s.opposingHand)) {
+    eligible = false;
+  }
+  return eligible;
+}
+
+// The positions he can play off the bench; `gamesAt` sums the games of the
+// eligible players by position.
+void CountPositions(const Situation& s, const store::PlayerRecord& p, int slot, BenchTables& bench,
+                    store::Array1<int, 1, 9>& gamesAt) {
+  const int outfield = s.outfieldersAnywhere ? OutfieldGames(p) : 0;
+  for (int position = 1; position <= 9; ++position) {
+    const int g = p.Fielding(position, 1).G;
+    if (g <= 1 && !(position >= 7 && s.outfieldersAnywhere && outfield >= 2)) continue;
+    if (position == 1) {
+      ++bench.BenchCountAtPosition[1];
+      continue;
+    }
+    if (!Eligible(s, p, position, outfield)) continue;
+    ++bench.BenchCountAtPosition[position];
+    gamesAt[position] += g;
+    if (!s.inProgress || s.underWay) continue;
+    const int ranks = p.DepthRank(position, 1) + p.DepthRank(position, 2);
+    if (ranks > 7 || (ranks > 5 && g > 4) || g > 49) {
+      ++bench.QualifiedBackupCount[position];
+      bench.QualifiedBackupFlags[position](s.side, slot) = 1;
+    }
+  }
+}
+
+// The look-ahead's months: January, March, May, July, August, October and
+// December have 31 days, every other month 30.
+int LookAheadMonthDays(int month) {
+  constexpr bool kLongMonth[] = {false, true, false, true, false, true, false, true, true, false, true, false, true};
+  return month >= 1 && month <= 12 && kLongMonth[month] ? 31 : 30;
+}
+
+// Whether the side's daily lineups name him the starting pitcher of the
+// first game of one of the next few dates.
+bool StartsSoon(const Situation& s, int slot, int starts) {
+  if (!store::IsTeamNumber(s.team)) return false;
+  store::ManagerRecord& manager = store::Managers(s.team);
+  store::TeamLineupRecord& lineups = store::TeamLineups(s.team);
+  const int days = starts > 45 ? 2 : starts > 38 ? 3 : 4;
+  int month = engine::Game().CurrentMonth;
+  int day = engine::Game().CurrentDay;
+  for (int ahead = 1; ahead <= days; ++ahead) {
+    if (++day > LookAheadMonthDays(month)) {
+      day = 1;
+      month = month % 12 + 1;
+    }
+    if (month < 1 || month > 12 || day < 1) return false;
+    for (int entry = 1; entry <= 10; ++entry) {
+      if (store::DailyLineupSlot(manager, lineups, month, day, entry, 1) == slot &&
+          store::DailyLineupMark(manager, lineups, month, day, entry, 1) == 1) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Whether he can come out of the bullpen now.
+bool AvailableReliever(const Situation& s, const store::PlayerRecord& p, int slot) {
+  const store::PitchingStatLine& real = p.Pitching[1];
+  if (real.G == 0) return false;
+  const store::SideFatigueTables& fatigue = store::FatigueTables();
+  const int pitchCount = fatigue.EstimatedPitchCount(s.side, slot);
+  const bool shortRest = fatigue.EstimatedPitchCountFlag(s.side, slot) == 1;
+  const bool fewEarnedRuns = s.pitcherEarnedRuns <= 7;
+  const bool notWhenBehind = s.fielding && p.DontPitchWhenBehind == 1 && s.trails && fewEarnedRuns;
+  bool rested = true;
+  bool startsSoon = false;
+  bool emergency = false;
+  if (shortRest) {
+    rested = s.inning >= s.scheduled || (s.inning == s.scheduled - 1 && s.side == 2 && s.trails);
+  }
+  if (p.DontPitchInRelief == 1) rested = false;
+  if (notWhenBehind) rested = false;
+  if (!s.inProgress) rested = true;
+  if (s.dailyLineups && !s.playoff && s.inProgress && StartsSoon(s, slot, real.GS)) {
+    rested = false;
+    startsSoon = true;
+  }
+  const engine::GameState& game = engine::Game();
+  const int inGame = game.Counts.Fielders(s.side, 1);
+  if ((s.inning >= s.scheduled && s.runDifference < 5) || (s.inning >= s.scheduled && s.batting && s.trails) ||
+      (s.inProgress && inGame > 0 &&
+       game.PitchesThrown(s.side, inGame) >= fatigue.EstimatedPitchCount(s.side, inGame) + 20)) {
+    rested = true;
+    emergency = true;
+  }
+  if (fewEarnedRuns && p.DontPitchInRelief == 1) rested = false;
+  if (s.inProgress && notWhenBehind) rested = false;
+
+  bool available = rested && (emergency || pitchCount > 9);
+  if (pitchCount > 80 && Roster().RestedPitcherCount[s.side] <= 2) available = false;
+  if (s.inProgress && real.GS > 0.97 * real.G && s.inning >= 2 && s.inning <= s.scheduled + 1) available = false;
+  return available && !startsSoon;
+}
+
+void CountReliever(const Situation& s, const store::PlayerRecord& p, int slot, BenchTables& bench) {
+  if (!AvailableReliever(s, p, slot)) return;
+  bench.NoRelieverAvailable = false;
+  ++bench.AvailableRelieverCount[s.side];
+  if (store::FatigueTables().EstimatedPitchCountFlag(s.side, slot) == 1) bench.FlaggedRelieverAvailable = true;
+  const store::PitchingStatLine& real = p.Pitching[1];
+  if (real.GS < 0.95 * real.G) {
+    const char throws = p.Throws.bytes[0];
+    if (throws == 'L') ++bench.AvailableRelieversByHand[1];
+    if (throws == 'R') ++bench.AvailableRelieversByHand[2];
+  }
+}
+
+bool FitToPinchHit(const Situation& s, const store::PlayerRecord& p) {
+  const int pitched = p.Pitching[1].G;
+  const int atBats = p.SeasonBatting.AB;
+  bool fit = p.PinchHitRank[1] > 0 || p.PinchHitRank[2] > 0;
+  if (pitched == 0 && atBats > 4) fit = true;
+  if (pitched < 3 && atBats > 9) fit = true;
+  if (p.Fielding(2, 1).G > 2 && s.inning <= s.scheduled - 1) fit = false;
+  if (BestPosition(p) == 2 && s.inning <= s.scheduled) fit = false;
+  if (atBats < 10 || p.SeasonBatting.H < 3) fit = false;
+  if (s.inProgress && s.inning > 1 && LimitedAgainst(p, s.opposingHand)) fit = false;
+  return fit;
+}
+
+// With nobody left in the bullpen a pitcher off the bench will do: when the
+// pitcher is due to bat late and a hitter is wanted, or when the pitcher in
+// the game is being hit.
+void FallBackOnBenchPitchers(const Situation& s, BenchTables& bench) {
+  if (!s.inProgress || bench.AvailableRelieverCount[s.side] != 0) return;
+  const engine::GameCounts& counts = engine::Game().Counts;
+  const int benchPitchers = bench.BenchCountAtPosition[1];
+  const bool pitcherUp = counts.BattingOrderPosition(s.side, counts.BattingSpot[s.side]) == 1;
+  if (s.inning > 4 && s.batting && pitcherUp && (s.inning < 9 || s.trails) && benchPitchers > 0) {
+    bench.AvailableRelieverCount[s.side] = benchPitchers;
+  }
+  if (s.fielding && counts.Fielders(s.side, 1) > 0 && s.pitcherEarnedRuns > 2) {
+    bench.AvailableRelieverCount[s.side] = benchPitchers;
+  }
+}
+
+// Players who are the only, or nearly the only, cover at a position are kept
+// for defence; a position that sees few games keeps its cover by chance.
+void MarkThinCover(const Situation& s, BenchTables& bench, const store::Array1<int, 1, 9>& gamesAt) {
+  for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+    if (!store::IsTeamPlayer(s.side, slot) || HasPlayed(s.side, slot)) continue;
+    const store::PlayerRecord& p = store::Sides().SidePlayers(s.side, slot);
+    for (int position = 1; position <= 9; ++position) {
+      if (p.Fielding(position, 1).G <= 1) continue;
+      const int count = bench.BenchCountAtPosition[position];
+      if ((position == 2 && count < 2) || count <= 1 ||
+          (count < 3 && gamesAt[position] <= store::RandomInt(10) + 5)) {
+        bench.KeepAsBackupFlags(s.side, slot) = 1;
+      }
+    }
+  }
+}
+
+void Prepare(const Situation& s, BenchTables& bench) {
+  bench.OtherSide = s.other;
+  if (s.inProgress) bench.PitcherHand = s.opposingHand;
+  for (store::PerSlot<std::uint8_t>& flags : bench.QualifiedBackupFlags) flags = {};
+  bench.QualifiedBackupCount = {};
+  bench.PinchHitterCount = 0;
+  bench.NoRelieverAvailable = true;
+  bench.NoPinchHitterAvailable = true;
+  bench.FlaggedRelieverAvailable = false;
+  bench.BenchCountAtPosition = {};
+  bench.AvailableRelieversByHand = {};
+  bench.AvailableRelieverCount[s.side] = 0;
+  Roster().RestedPitcherCount[s.side] = 0;
+  const int d = s.runDifference;
+  bench.BlowoutGame = s.inProgress && (d > 6 || (d > 5 && s.inning >= s.scheduled - 2) ||
+                                       (d > 4 && s.inning >= s.scheduled - 1));
+}
+
+}  // namespace
+
+void BuildBenchAvailability() {
+  const engine::GameCounts& counts = engine::Game().Counts;
+  const int side = store::Cursor().CurrentSide;
+  const auto gameSide = [](int s) { return s == 1 || s == 2; };
+  if (!gameSide(counts.BattingSide) || !gameSide(counts.FieldingSide) || side < 1 || side > store::kSideCount) {
+    return;
+  }
+  BenchTables& bench = Bench();
+  Situation s = ReadSituation(side);
+  Prepare(s, bench);
+  TakePitcherSnapshot(s, bench);
+  store::Array1<int, 1, 9> gamesAt{};
+  for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+    if (!store::IsTeamPlayer(side, slot)) continue;
+    const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
+    if (s.underWay && EnteredGame(side, slot)) continue;
+    bench.KeepAsBackupFlags(side, slot) = 0;
+    if (InLineup(side, slot)) continue;
+    if (s.requireRest && p.ReturnMonth > 98) continue;
+    if (HasPlayed(side, slot) || (s.inProgress && OnBase(s, slot))) continue;
+    CountPositions(s, p, slot, bench, gamesAt);
+    CountReliever(s, p, slot, bench);
+    if (FitToPinchHit(s, p)) ++bench.PinchHitterCount;
+  }
+  FallBackOnBenchPitchers(s, bench);
+  MarkThinCover(s, bench, gamesAt);
+  bench.BenchCountAtPosition[10] = bench.PinchHitterCount;
+  bench.NoPinchHitterAvailable = bench.PinchHitterCount == 0;
+}
+
+}  // namespace zephra::manager

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+
+#include "store/records/indexed_array.h"
+#include "store/sides.h"
+
+// The computer manager's program-wide tables, one instance of each struct.
+namespace zephra::manager {
+
+template <class T>
+using PerSide = store::Array1<T, 1, store::kSideCount>;
+
+// Who on one side's bench can still come into the game, rebuilt before
+// every substitution for the side in `CurrentSide`. Tables kept per side
+// are recomputed only for that side.
+struct BenchTables {
+  int OtherSide = 2;  // the side opposite the one last evaluated
+  // Bench players able to play position 1..9; entry 10 repeats PinchHitterCount.
+  store::Array1<std::int32_t, 1, 10> BenchCountAtPosition{};
+  std::int32_t PinchHitterCount = 0;
+  bool NoPinchHitterAvailable = true;
+  PerSide<std::int32_t> AvailableRelieverCount{};
+  // Available relievers whose starts are below 95 % of their games, by
+  // throwing hand (1 left, 2 right).
+  store::Array1<std::int32_t, 1, 2> AvailableRelieversByHand{};
+  bool NoRelieverAvailable = true;
+  bool FlaggedRelieverAvailable = false;  // a counted reliever is on short rest
+  // 1: the player is the thin cover at a position and is kept for defence.
+  store::PerSlot<std::uint8_t> KeepAsBackupFlags{};
+  // Qualified backups by position 1..9, filled only before the first pitch.
+  store::Array1<store::PerSlot<std::uint8_t>, 1, 9> QualifiedBackupFlags{};
+  store::Array1<std::int32_t, 1, 9> QualifiedBackupCount{};
+  bool BlowoutGame = false;  // also set by the relief and pinch-hit decisions: the last writer wins
+  // The fielding side's current pitcher in this game.
+  int PitcherGameBattersFaced = 0;
+  int PitcherGameOuts = 0;
+  int PitcherGameHits = 0;
+  int PitcherHand = 2;  // the opposing pitcher's throwing hand: 1 left, 2 right
+};
+
+// The survey of the roster of one side: how many players, how many of them
+// available today and how the available ones divide into groups.
+struct RosterCounts {
+  std::int32_t TeamPlayerCount = 0;
+  std::int32_t PitcherCount = 0;
+  std::int32_t AvailablePlayerCount = 0;
+  std::int32_t AvailablePitcherCount = 0;
+  std::int32_t StarterCount = 0;
+  std::int32_t CatcherCount = 0;
+  std::int32_t InfielderCount = 0;
+  std::int32_t OutfielderCount = 0;
+  // Position 1..9 with the most real games, the higher one on a tie; 0 with none.
+  store::PerSlot<int> PrimaryPosition{};
+  // Available players fresh enough to start; cleared by the bench tables,
+  // grown by the roster survey.
+  PerSide<std::int32_t> RestedPitcherCount{};
+};
+
+BenchTables& Bench();
+RosterCounts& Roster();
+
+// Puts the computer manager's tables back to their state at start-up.
+void ResetManagerState();
+
+}  // namespace zephra::manager

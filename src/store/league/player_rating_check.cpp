@@ -1,0 +1,51 @@
+#include "ratings/defaults/default_rating_steps.h"
+#include "store/eras_parks/era_table_loader.h"
+#include "store/league/league_players.h"
+#include "store/league/league_services.h"
+#include "store/league/team_numbers.h"
+#include "store/records/record_file.h"
+#include "store/setup/folders_state.h"
+
+namespace zephra::store {
+
+namespace {
+
+constexpr int kFewestSampledPlayers = 10;
+constexpr int kMostSampledPlayers = 3000;
+
+bool IsPlusHundredByte(std::uint8_t value) { return value >= 100 && value <= 110; }
+
+bool LacksDerivedRatings(const PlayerRecord& p) {
+  if (p.Team < 1 || p.Team > 80) return false;
+  if (p.SeasonBatting.AB <= 0 && p.Pitching[1].G == 0) return false;
+  return !IsPlusHundredByte(p.BuntSac) || !IsPlusHundredByte(p.BuntHit) || !IsPlusHundredByte(p.SBJump) ||
+         !IsPlusHundredByte(p.BatterGB) || !IsPlusHundredByte(p.PitcherType);
+}
+
+// Whether the league's players lack the ratings derived from their statistics,
+// judged by every third record of a league of moderate size.
+bool DerivedRatingsMissing(int count) {
+  if (count < 4 || count > kMostSampledPlayers) return false;
+  if (count < kFewestSampledPlayers) return true;
+  const RecordFile file(Folders().LeagueFolder / kPlayerFile, kPlayerRecordLength);
+  for (int n = 1; n <= count; n += 3) {
+    if (LacksDerivedRatings(file.Read<PlayerRecord>(n))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void CheckDerivedPlayerRatings() {
+  if (!DerivedRatingsMissing(CountLeaguePlayers())) return;
+  ReadLeaguePlayers();
+  LoadEraTable();
+  ratings::DefaultBuntingRatings();
+  ratings::DefaultStealJumpRatings();
+  ratings::DefaultBatterGroundFlyRatings();
+  ratings::DefaultPitcherTypeRatings();
+  ratings::DefaultHitAndRunRatings();
+  WriteLeaguePlayers();
+}
+
+}  // namespace zephra::store

@@ -1,0 +1,11 @@
+#include "store/service_waits.h"
+
+#include "store/state.h"
+
+namespace zephra::store {
+
+void ReportPlaceholderService() { ++LoadFlags().PlaceholderServiceCalls; }
+
+int PlaceholderServiceCalls() { return LoadFlags().PlaceholderServiceCalls; }
+
+}  // namespace zephra::store

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "store/records/manager_record.h"
+#include "store/records/player_record2.h"
+
+// Blocks of season counters cleared together, by the load repairs and by
+// the statistics resets.
+namespace zephra::store {
+
+// The manager's won-lost breakdown: against left- and right-handed
+// starters, in one-run and in extra-inning games.
+void ClearRecordBreakdown(ManagerRecord& manager);
+
+// The player's 30 best single games with their tie-break outs and the four
+// counters kept with them.
+void ClearBestGames(PlayerRecord2& extended);
+
+}  // namespace zephra::store

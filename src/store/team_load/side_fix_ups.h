@@ -1,0 +1,17 @@
+#pragma once
+
+// Built-in corrections that work on the slots of the loaded side
+// (`CurrentTeam` in `CurrentSide`), each applying the rows of its kind in
+// `FixUps()`.
+namespace zephra::store {
+
+// On a game side, a player missing from the player file is made in the
+// lowest slot whose player has no real games, numbered after the last record
+// of the file, and the side is written.
+void AddMissingPlayers();
+
+// Players missing from a team season's daily lineups are put into the
+// listed entries.
+void FixDailyLineups();
+
+}  // namespace zephra::store

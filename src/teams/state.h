@@ -1,0 +1,18 @@
+#pragma once
+
+namespace zephra::teams {
+
+// The league operations' program-wide flags.
+struct LeagueOpsState {
+  // True while the league synchronisation resets the league and imports its
+  // games: the resets then keep the playoff brackets and the players'
+  // status counters.
+  bool SynchronizeInProgress = false;
+};
+
+LeagueOpsState& LeagueOps();
+
+// Puts the league operations' state back to its state at start-up.
+void ResetTeamsState();
+
+}  // namespace zephra::teams

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include "engine/outcome/chance_bounds.h"
+#include "engine/outcome/chance_table.h"
+#include "engine/outcome/defence_quality.h"
+#include "engine/outcome/matchup_adjustments.h"
+#include "engine/outcome/matchup_projection.h"
+#include "engine/outcome/retaliation.h"
+#include "engine/outcome/situation_modifiers.h"
+#include "store/formulas/side_fatigue_tables.h"
+#include "store/formulas/side_fielding_tables.h"
+#include "store/league/league_tables.h"
+#include "support/outcome_test.h"
+#include "support/scripted_draws.h"
+
+namespace zephra::engine {
+namespace {
+
+class ChanceRulesTest : public test::OutcomeTest {
+ protected:
+  void SetChances(double hits, double walks, double strikeouts) {
+    Chances() = {};
+    Chances().HitChance = hits;
+    Chances().WalkChance = walks;
+    Chances().StrikeoutChance = strikeouts;
+  }
+};
+
+TEST_F(ChanceRulesTest, PitchStrategyOfTheDefence) {
+  struct Case {
+    PitchStrategy strategy;
+    double walks, strikeouts, walksAfter, strikeoutsAfter;
+  };
+  for (const Case& c : {Case{PitchStrategy::Around, 80, 150, 186, 45}, Case{PitchStrategy::Aggressive, 80, 150, 48, 185},
+                        Case{PitchStrategy::Normal, 80, 150, 80, 150}}) {
+    SetChances(200, c.walks, c.strikeouts);
+    Game().Play.Calls.Strategy = c.strategy;
+    ApplyPitchStrategy();
+    EXPECT_DOUBLE_EQ(Chances().WalkChance, c.walksAfter) << Text(c.strategy);
+    EXPECT_DOUBLE_EQ(Chances().StrikeoutChance, c.strikeoutsAfter) << Text(c.strategy);
+  }
+}
+
+TEST_F(ChanceRulesTest, AFielderWithNoValueAtHisPositionGivesUpHits) {
+  static constexpr int kWeight[10] = {0, 3, 4, 9, 18, 13, 27, 8, 11, 7};
+  static constexpr double kExtraHits[10] = {0, 3, 3, 4, 8, 6, 15, 3, 7, 3};
+  Game().Outcome.Lineup = LineupKind::Draft;
+  for (int pos = 1; pos <= 9; ++pos) {
+    SetChances(250, 0, 0);
+    ApplyDefenceBehindPitcher();
+    const double inPosition = Chances().HitChance;
+    store::FieldingTables().FieldingValues(2, pos)[pos] = 0;
+    SetChances(250, 0, 0);
+    ApplyDefenceBehindPitcher();
+    // The lost value counts in the defence on the field, the position's extra hits on top.
+    EXPECT_NEAR(Chances().HitChance - inPosition, 0.1 * kWeight[pos] * kAverageValue[pos] + kExtraHits[pos], 1e-9) << pos;
+    store::FieldingTables().FieldingValues(2, pos)[pos] = kAverageValue[pos];
+  }
+}
+
+TEST_F(ChanceRulesTest, PitcherFatigueNearAndPastTheLimit) {
+  store::FatigueTables().PitchLimitToday(2, kPitcher) = 100;
+  struct Case {
+    int thrown;
+    double hits, walks, strikeouts;
+  };
+  for (const Case& c : {Case{130, 273.22, 161.68, 162}, Case{100, 202.8, 101.4, 200}, Case{80, 199.8, 99.9, 200}}) {
+    Game().PitchesThrown(2, kPitcher) = c.thrown;
+    SetChances(200, 100, 200);
+    ApplyPitcherFatigue();
+    EXPECT_NEAR(Chances().HitChance, c.hits, 1e-9) << c.thrown;
+    EXPECT_NEAR(Chances().WalkChance, c.walks, 1e-9) << c.thrown;
+    EXPECT_NEAR(Chances().StrikeoutChance, c.strikeouts, 1e-9) << c.thrown;
+  }
+}
+
+class ChanceTableTest : public ChanceRulesTest {
+ protected:
+  void SetUp() override {
+    ChanceRulesTest::SetUp();
+    store::EraRecord era1991 = generator::ModernEraRow();
+    era1991.HitsRate = 270;
+    era1991.HitByPitchRate = 30;
+    store::EraTable(1, 1991) = era1991;
+    OutcomeState& o = Game().Outcome;
+    o.BatterEraSeason = o.EraSeason = kSeason;
+    o.BatterEraLeague = o.EraLeague = 1;
+    // Both players hit exactly at their own era's rate.
+    for (MatchupLine* line : {&o.BatterMatchupLine, &o.PitcherMatchupLine}) {
+      *line = {};
+      line->AtBats = 1000;
+      line->Hits = 252;
+      line->Walks = 95;
+      line->HitByPitch = 11;
+    }
+    Game().ChanceAnalysisOnly = true;
+  }
+};
+
+TEST_F(ChanceTableTest, TheGameEraChoosesTheNormsOfTheHits) {
+  struct Case {
+    int gameEra;
+    double hitsRate;
+  };
+  for (const Case& c : {Case{0, 252}, Case{1, 270}}) {
+    Game().GameEra = c.gameEra;
+    BuildChanceTable();
+    const ChanceTable& t = Chances();
+    EXPECT_NEAR(t.HitChance, (1000 - t.WalkChance - t.HitByPitchChance) * c.hitsRate / 1000, 1e-9) << c.gameEra;
+  }
+  // The hit-by-pitch norm stays the batter's own in the cross-era average.
+  Game().GameEra = 0;
+  BuildChanceTable();
+  const double ownEra = Chances().HitByPitchChance;
+  Game().GameEra = 1;
+  BuildChanceTable();
+  EXPECT_DOUBLE_EQ(Chances().HitByPitchChance, ownEra);
+}
+
+TEST_F(ChanceTableTest, RunnersGoingLeaveNoHitBatsman) {
+  BuildChanceTable();
+  EXPECT_GT(Chances().HitByPitchChance, 0);
+  Game().Play.Calls.RunnersGoing = true;
+  BuildChanceTable();
+  EXPECT_EQ(Chances().HitByPitchChance, 0);
+}
+
+TEST(Log5Test, ANormOfZeroSkipsTheStep) {
+  EXPECT_DOUBLE_EQ(Log5(100, 0.3, 0.25, 0.2, 0.25), 100 * 1.2 * 0.8);
+  EXPECT_DOUBLE_EQ(Log5(100, 0.3, 0, 0.2, 0.25), 100);
+  EXPECT_DOUBLE_EQ(Log5(100, 0.3, 0.25, 0.2, 0), 100);
+}
+
+TEST_F(ChanceRulesTest, UsageAtRealPlayingTimeReachesLevel99) {
+  store::UsagePenaltyTable& table = store::League().LeagueRules.BatUsagePenalties;
+  store::Penalty(table, 0, 99) = 3;
+  EXPECT_DOUBLE_EQ(UsageFactor(table, 200, 200, 200, kVisitors), 0.85);
+  EXPECT_DOUBLE_EQ(UsageFactor(table, 200, 199, 199, kVisitors), 1);
+  store::LeagueTeamTables().TeamUsageFactors[kVisitors] = 0;
+  EXPECT_DOUBLE_EQ(UsageFactor(table, 200, 200, 200, kVisitors), 1);
+}
+
+TEST_F(ChanceRulesTest, TenPenaltyStepsHalveABattersChancesAndDoubleAPitchers) {
+  store::LeagueRulesRecord& rules = store::League().LeagueRules;
+  BatterRecord().Batting(2, 2).AB = 100;
+  PitcherRecord().Pitching[2].BF = 60;
+  PitcherRecord().Pitching[2].Outs = 45;
+  struct Case {
+    store::UsagePenaltyTable* table;
+    double factor;
+    int batterFlag, pitcherFlag;
+  };
+  for (const Case& c : {Case{&rules.BatUsagePenalties, 0.5, 1, 0}, Case{&rules.PitchUsagePenalties, 2, 0, 1}}) {
+    for (int level = 0; level <= 300; ++level) store::Penalty(*c.table, 0, level) = 10;
+    Chances() = {100, 40, 4, 30, 80, 10, 200};
+    CalcMatchupProjection();
+    const ChanceTable& t = Chances();
+    EXPECT_DOUBLE_EQ(t.HitChance, 100 * c.factor);
+    EXPECT_DOUBLE_EQ(t.DoubleChance, 40 * c.factor);
+    EXPECT_DOUBLE_EQ(t.TripleChance, 4 * c.factor);
+    EXPECT_DOUBLE_EQ(t.HomeRunChance, 30 * c.factor);
+    EXPECT_DOUBLE_EQ(t.WalkChance, 80 * c.factor);
+    EXPECT_DOUBLE_EQ(t.HitByPitchChance, 10);
+    EXPECT_DOUBLE_EQ(t.StrikeoutChance, 200);
+    EXPECT_EQ(Game().Outcome.BatterUsagePenalized, c.batterFlag);
+    EXPECT_EQ(Game().Outcome.PitcherUsagePenalized, c.pitcherFlag);
+    for (int level = 0; level <= 300; ++level) store::Penalty(*c.table, 0, level) = 0;
+  }
+}
+
+// The OPS exemption reads this batter's own lines: .400/.400 against
+// left-handers, .200/.200 against right-handers, .300/.300 over both.
+TEST_F(ChanceRulesTest, TheOpsExemptionReadsTheBattersOwnLines) {
+  store::PlayerRecord& b = BatterRecord();
+  b.Batting(1, 1) = {};
+  b.Batting(1, 1).AB = 100;
+  b.Batting(1, 1).H = 40;
+  b.Batting(1, 2) = {};
+  b.Batting(1, 2).AB = 100;
+  b.Batting(1, 2).H = 20;
+  b.Batting(2, 2).AB = 150;
+  store::LeagueRulesRecord& rules = store::League().LeagueRules;
+  for (int level = 0; level <= 300; ++level) store::Penalty(rules.BatUsagePenalties, 0, level) = 2;
+  struct Case {
+    double ops;
+    int penalized;
+  };
+  for (const Case& c : {Case{0, 1}, Case{0.7, 1}, Case{0.81, 0}}) {
+    rules.UsageExceptionOPS = c.ops;
+    Chances() = {100, 40, 4, 30, 80, 10, 200};
+    CalcMatchupProjection();
+    EXPECT_EQ(Game().Outcome.BatterUsagePenalized, c.penalized) << c.ops;
+  }
+  const OutcomeState& o = Game().Outcome;
+  EXPECT_EQ(o.OnBaseTexts[1], " .400");
+  EXPECT_EQ(o.SluggingTexts[2], " .200");
+  EXPECT_EQ(o.OnBaseTexts[3], " .300");
+  EXPECT_EQ(o.SluggingTexts[3], " .300");
+}
+
+TEST_F(ChanceRulesTest, RetaliationAfterABatterWasHit) {
+  GameCounts& c = Game().Counts;
+  c.TeamRuns[2] = 5;
+  c.Inning = 5;
+  c.HalfInningHitBatsmen = 1;
+  SetChances(200, 80, 200);
+  Chances().HitByPitchChance = 10;
+  {
+    test::ScriptedDraws draws;
+    draws.Int(10, 2).Int(2, 1);
+    ApplyRetaliationChance();
+  }
+  EXPECT_DOUBLE_EQ(Chances().HitByPitchChance, 440);
+  EXPECT_EQ(Game().Play.RetaliationPitch, 1);
+  EXPECT_EQ(c.RetaliationCount, 1);
+
+  // Never in a playoff game, and nothing is drawn.
+  Game().PlayoffGame = true;
+  Chances().HitByPitchChance = 10;
+  test::ScriptedDraws none;
+  ApplyRetaliationChance();
+  EXPECT_DOUBLE_EQ(Chances().HitByPitchChance, 10);
+}
+
+class ChanceBoundsTest : public ChanceRulesTest {
+ protected:
+  void SetUp() override {
+    ChanceRulesTest::SetUp();
+    Game().ChanceAnalysisOnly = true;
+    Game().Outcome.BatterRatePA = 330;
+    Game().Outcome.PitcherRatePA = 330;
+    Game().Outcome.BatterEraSeason = kSeason;
+  }
+};
+
+TEST_F(ChanceBoundsTest, ABatterWithoutARealHomeRunHitsNone) {
+  for (int hand = 1; hand <= 2; ++hand) BatterRecord().Batting(1, hand).HR = 0;
+  Chances() = {250, 45, 5, 40, 90, 10, 220};
+  test::ScriptedDraws none;
+  BoundChancesToRecord();
+  EXPECT_EQ(Chances().HomeRunChance, 0);
+  EXPECT_GT(Chances().DoubleChance, 0);
+}
+
+TEST_F(ChanceBoundsTest, HitsAndWalksAboveThreeQuartersAreScaledDown) {
+  Chances() = {500, 50, 5, 20, 500, 10, 150};
+  test::ScriptedDraws none;
+  BoundChancesToRecord();
+  EXPECT_DOUBLE_EQ(Chances().HitChance, 375);
+  EXPECT_DOUBLE_EQ(Chances().WalkChance, 375);
+}
+
+TEST_F(ChanceBoundsTest, APitcherWithASmallSampleIsCappedInRealPlay) {
+  Game().ChanceAnalysisOnly = false;
+  Game().Outcome.PitcherRatePA = 12;
+  Chances() = {420, 160, 20, 110, 260, 10, 150};
+  test::ScriptedDraws draws;
+  draws.Int(20, 5);
+  BoundChancesToRecord();
+  EXPECT_DOUBLE_EQ(Chances().HitChance, 400);
+  EXPECT_DOUBLE_EQ(Chances().WalkChance, 200);
+}
+
+}  // namespace
+}  // namespace zephra::engine

@@ -1,0 +1,93 @@
+#include "support/demo_league.h"
+
+#include "engine/state.h"
+#include "store/eras_parks/era_table_loader.h"
+#include "store/eras_parks/park_loader.h"
+#include "store/formulas/fielding_values.h"
+#include "store/formulas/side_fielding_tables.h"
+#include "store/league/league_opening.h"
+#include "store/league/league_team_loader.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/shipped_files.h"
+#include "store/sides.h"
+#include "store/state.h"
+#include "store/team_load/team_loader.h"
+
+namespace zephra::test {
+
+namespace fs = std::filesystem;
+
+void OpenShippedDemoLeague(const fs::path& drive, fs::file_time_type copiedAt) {
+  const fs::path shipped = ZEPHRA_SHIPPED_DATA_DIR;
+  store::Folders().DataRoot = drive / "oqsports-data" / "baseball";
+  store::Folders().ProgramFolder = drive / "program";
+  store::InstallShippedProgramFiles(shipped / "program", store::Folders().ProgramFolder);
+  store::Folders().LeagueFolder = store::Folders().DataRoot / "Seasons" / store::kDemoLeagueName;
+  fs::create_directories(store::Folders().LeagueFolder);
+  for (const auto& file : fs::directory_iterator(shipped / "leagues" / store::kDemoLeagueName)) {
+    const fs::path copy = store::Folders().LeagueFolder / file.path().filename();
+    fs::copy_file(file.path(), copy, fs::copy_options::overwrite_existing);
+    fs::last_write_time(copy, copiedAt);
+  }
+  store::LoadEraTable();
+  store::LoadParks();
+  store::OpenLeague();
+  store::LoadLeagueTeams();
+}
+
+void LoadSideWithLineup(int side, int team) {
+  store::Cursor().CurrentTeam = team;
+  store::Cursor().CurrentSide = side;
+  store::Sides().SideTeam[side] = team;
+  store::LoadTeam();
+  // As a game's set-up does: every team player's fielding values.
+  for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+    if (!store::IsTeamPlayer(side, slot)) continue;
+    store::Cursor().PlayerSlot = slot;
+    store::SetFieldingValues();
+  }
+
+  engine::GameCounts& c = engine::Game().Counts;
+  bool placed[store::kRosterSlots + 1] = {};
+  for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+    if (store::IsTeamPlayer(side, slot) && store::Sides().SidePlayers(side, slot).Pitching[1].GS > 0) {
+      c.Fielders(side, 1) = slot;
+      placed[slot] = true;
+      break;
+    }
+  }
+  for (int pos = 2; pos <= 9; ++pos) {
+    int best = 0;
+    for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+      if (!store::IsTeamPlayer(side, slot) || placed[slot] || store::Sides().SidePlayers(side, slot).Pitching[1].G > 0) {
+        continue;
+      }
+      const auto& values = store::FieldingTables().FieldingValues;
+      if (best == 0 || values(side, slot)[pos] > values(side, best)[pos]) best = slot;
+    }
+    c.Fielders(side, pos) = best;
+    placed[best] = true;
+  }
+  for (int spot = 1; spot <= 9; ++spot) {
+    const int pos = spot == 9 ? 1 : spot + 1;
+    c.BattingOrder(side, spot) = c.Fielders(side, pos);
+    c.BattingOrderPosition(side, spot) = pos;
+  }
+  c.BattingSpot[side] = 1;
+  engine::Game().PitchersUsed(side, 1) = c.Fielders(side, 1);
+  engine::Game().PitchersUsedCount[side] = 1;
+}
+
+void StartDemoGame(const fs::path& drive) {
+  OpenShippedDemoLeague(drive);
+  LoadSideWithLineup(1, 1);
+  LoadSideWithLineup(2, 41);
+  engine::GameState& g = engine::Game();
+  g.GameInProgress = true;
+  g.Counts.BattingSide = 1;
+  g.Counts.FieldingSide = 2;
+  g.Counts.CurrentBatter = g.Counts.BattingOrder(1, 1);
+  g.Counts.CurrentPitcher = g.Counts.Fielders(2, 1);
+}
+
+}  // namespace zephra::test

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+namespace zephra::test {
+
+// Copies the shipped demo league into the data tree whose default drive is
+// `drive`, the copies written at `copiedAt`, and opens it as the program
+// does: era table, parks, the league and its teams.
+void OpenShippedDemoLeague(const std::filesystem::path& drive,
+                           std::filesystem::file_time_type copiedAt = std::filesystem::file_time_type::clock::now());
+
+// Loads team into side, sets its players' fielding values and gives it a lineup: the first starting
+// pitcher of the team on the mound, at each field position the best team
+// player there not yet placed, batting in position order with the pitcher ninth.
+void LoadSideWithLineup(int side, int team);
+
+// The shipped demo league opened under `drive` and a game in progress
+// between two of its teams: team 1 bats as the visitors (side 1), team 41
+// fields (side 2).
+void StartDemoGame(const std::filesystem::path& drive);
+
+}  // namespace zephra::test
