@@ -7,6 +7,7 @@
 #include "engine/runs/earned_runs.h"
 #include "engine/state.h"
 #include "engine/step/bullpen_warm_up.h"
+#include "engine/step/next_batter.h"
 #include "engine/step/play_mode.h"
 #include "platform/dialogs.h"
 #include "store/league/league_tables.h"
@@ -127,6 +128,7 @@ void SwitchHalfInning() {
   g.Play.Calls.RunnersGoing = false;
   g.Play.OutsBeforePlay = 0;
   g.PlateAppearance.PinchHitterIn = false;
+  EndPlateAppearance();
   g.Step.PickoffsThisInning = g.Step.PickoffsThisBatter = 0;
   g.Step.PitchoutsThisInning = g.Step.PitchoutsThisBatter = 0;
   g.Credits.LastCreditedBatter = 0;

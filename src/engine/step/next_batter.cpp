@@ -59,6 +59,17 @@ void ClearBatterCounts() {
 
 }  // namespace
 
+void NotePlateAppearanceStart() {
+  GameState& g = Game();
+  PlateAppearanceSituation& pa = g.PlateAppearance;
+  if (pa.PlateAppearanceSide != 0) return;
+  pa.PlateAppearanceBatter = g.Counts.CurrentBatter;
+  pa.PlateAppearanceSide = g.Counts.BattingSide;
+  pa.PlateAppearanceRunnersScored = 0;
+}
+
+void EndPlateAppearance() { Game().PlateAppearance.PlateAppearanceSide = 0; }
+
 int FieldingSideOutsRecorded() {
   const GameState& g = Game();
   const int side = g.Counts.FieldingSide;
@@ -92,6 +103,7 @@ void AdvanceToNextBatter() {
   g.Play.Calls.TakeCalledOff = 0;
   g.Step.PinchHitPending = false;
   CreditLeftOnBase();
+  EndPlateAppearance();
   if (c.Outs >= 3) SetTeamLeftOnBase();
   MoveOrderOn();
   ClearBatterCounts();

@@ -378,6 +378,7 @@ void PlayNextPitch() {
   MarkGameUnderWay();
   DefenceCall();
   DrawOrSetResult();
+  NotePlateAppearanceStart();
   WritePrePitchLines();
   const BuntPlay goodBunt = AdjustResult();
   DispatchResult(goodBunt);

@@ -47,6 +47,8 @@ TEST_F(HeadlessGameTest, ASeededComputerGameRunsToItsEnd) {
     EXPECT_EQ(c.TeamRuns[side], innings) << side;
   }
   EXPECT_GE(completedHalves[2], 9);
+  // Every credit found its player: nothing was reported.
+  EXPECT_TRUE(dialogs_.shown.empty());
 }
 
 }  // namespace

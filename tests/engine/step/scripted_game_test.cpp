@@ -48,6 +48,12 @@ class ScriptedGameTest : public test::DataTreeTest {
 
   int halvesPlayed_ = 0;
 
+  static int PlayersLeftOnBase(int side) {
+    int left = 0;
+    for (int slot = 1; slot <= store::kRosterSlots; ++slot) left += store::Sides().SidePlayers2(side, slot).LeftOnBase[3];
+    return left;
+  }
+
   static int SumOfInnings(int side) {
     int runs = 0;
     for (int inning = 1; inning <= kLineScoreInnings; ++inning) runs += Game().Counts.InningRuns(side, inning);
@@ -82,6 +88,9 @@ TEST_F(ScriptedGameTest, ForcedResultsPlayAWholeGameToAWalkOff) {
   // count stands at its last third out: two left in the first inning.
   EXPECT_EQ(g.Step.TeamLeftOnBase[1], 0);
   EXPECT_EQ(g.Step.TeamLeftOnBase[2], 2);
+  // The three batters who made the outs of the home first left two each.
+  EXPECT_EQ(PlayersLeftOnBase(1), 0);
+  EXPECT_EQ(PlayersLeftOnBase(2), 6);
   EXPECT_EQ(g.Record.WinningPitcherSide, 2);
 }
 
