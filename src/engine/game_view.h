@@ -29,8 +29,6 @@ class GameView {
   virtual void ShowOutfieldAlignment(bool shown, bool clearExtraLabel) = 0;
   // The "No Throw" check box is cleared.
   virtual void ClearNoThrow() = 0;
-  // The " * Pitcher Batting * " label.
-  virtual void ShowPitcherBatting(bool shown) = 0;
   // Redraws the whole window from the game state.
   virtual void RefreshGameScreen() = 0;
 };
@@ -46,7 +44,6 @@ class SilentGameView : public GameView {
   void ShowFirstBaseHold(FirstBaseHold) override {}
   void ShowOutfieldAlignment(bool, bool) override {}
   void ClearNoThrow() override {}
-  void ShowPitcherBatting(bool) override {}
   void RefreshGameScreen() override {}
 };
 

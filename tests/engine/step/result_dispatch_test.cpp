@@ -115,24 +115,16 @@ TEST_F(ResultDispatchTest, APickoffCallAtTheThrowLimitIsABalkAndTheDefenceCallsA
   PutRunner(1, 4);
   GameState& g = Game();
   g.Play.Calls.Strategy = PitchStrategy::Pickoff;
-  g.Step.Calling = CallingSide::Offense;
-  Counts().PickoffThrowCount = 1;
-  {
+  // One throw short of the limit the call stands; at the limit it is a balk.
+  for (int throws : {1, 2}) {
+    Counts().PickoffThrowCount = throws;
+    g.Step.Calling = CallingSide::Offense;
     test::ScriptedDraws draws;
     draws.Int(4, 2);
     DrawOrSetResult();
+    EXPECT_EQ(g.Play.Result, throws == 2 ? ResultCode::Balk : ResultCode::Pickoff);
+    EXPECT_EQ(g.Step.Calling, throws == 2 ? CallingSide::Defense : CallingSide::Offense);
   }
-  EXPECT_EQ(g.Play.Result, ResultCode::Pickoff);
-  EXPECT_EQ(g.Step.Calling, CallingSide::Offense);
-
-  Counts().PickoffThrowCount = 2;
-  {
-    test::ScriptedDraws draws;
-    draws.Int(4, 2);
-    DrawOrSetResult();
-  }
-  EXPECT_EQ(g.Play.Result, ResultCode::Balk);
-  EXPECT_EQ(g.Step.Calling, CallingSide::Defense);
 }
 
 TEST_F(ResultDispatchTest, AnIntentionalWalkWithTheBasesEmptyNeverTurnsIntoAWildPitch) {
