@@ -289,7 +289,9 @@ void FallBackOnBenchPitchers(const Situation& s, BenchTables& bench) {
   if (!s.inProgress || bench.AvailableRelieverCount[s.side] != 0) return;
   const engine::GameCounts& counts = engine::Game().Counts;
   const int benchPitchers = bench.BenchCountAtPosition[1];
-  const bool pitcherUp = counts.BattingOrderPosition(s.side, counts.BattingSpot[s.side]) == 1;
+  // No spot is at bat before the first batter comes up.
+  const int spot = counts.BattingSpot[s.side];
+  const bool pitcherUp = spot >= 1 && spot <= engine::kLineupSpots && counts.BattingOrderPosition(s.side, spot) == 1;
   if (s.inning > 4 && s.batting && pitcherUp && (s.inning < 9 || s.trails) && benchPitchers > 0) {
     bench.AvailableRelieverCount[s.side] = benchPitchers;
   }
