@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/state.h"
+#include "manager/default_settings.h"
 #include "manager/lineups/starting_lineups.h"
 #include "manager/state.h"
 #include "store/league/team_numbers.h"
@@ -104,6 +105,27 @@ TEST_F(GameLineupsDemoTest, EveryDemoTeamTakesTheFieldAgainstEitherHand) {
         EXPECT_EQ(store::Sides().SidePlayers(2, game.Counts.Fielders(2, 1)).Throws.Str(), hand);
       }
     }
+  }
+}
+
+TEST_F(GameLineupsDemoTest, AllTenSavedLineupsAreBuilt) {
+  Load(1, 1);
+  store::Cursor().CurrentSide = 1;
+  store::Cursor().CurrentTeam = 1;
+  BuildAllSavedLineups();
+  const int batters = engine::Game().Lineup.UseDHThisGame ? 9 : 8;
+  for (int lineup = 1; lineup <= 10; ++lineup) {
+    std::set<int> spots;
+    std::set<int> positions;
+    for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+      const store::PlayerRecord& p = store::Sides().SidePlayers(1, slot);
+      if (p.SavedLineupSpot[lineup] == 0) continue;
+      EXPECT_TRUE(store::IsTeamPlayer(1, slot));
+      spots.insert(p.SavedLineupSpot[lineup]);
+      positions.insert(p.SavedLineupPosition[lineup]);
+    }
+    EXPECT_EQ(static_cast<int>(spots.size()), batters) << "lineup " << lineup;
+    EXPECT_EQ(static_cast<int>(positions.size()), batters) << "lineup " << lineup;
   }
 }
 
