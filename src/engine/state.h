@@ -7,6 +7,7 @@
 #include "engine/game/forced_result_panel.h"
 #include "engine/game/game_counts.h"
 #include "engine/game/game_notes.h"
+#include "engine/game/game_records.h"
 #include "engine/game/game_stat_tables.h"
 #include "engine/game/game_weather.h"
 #include "engine/game/league_balance.h"
@@ -15,6 +16,7 @@
 #include "engine/game/pitchers_of_record.h"
 #include "engine/game/plate_appearance_situation.h"
 #include "engine/game/play_scoring.h"
+#include "engine/game/replay_snapshot.h"
 #include "engine/game/run_bookkeeping.h"
 #include "engine/game/scoresheet.h"
 #include "engine/game/side_game_tables.h"
@@ -89,6 +91,8 @@ struct GameState {
   GameStatTables BoxTables;
   Scoresheet Sheet;
   CreditState Credits;
+  GameRecords Records;
+  ReplaySnapshot Replay;
 };
 
 GameState& Game();

@@ -4,12 +4,12 @@
 
 #include "engine/game/codes.h"
 #include "engine/game/fixed_line.h"
+#include "engine/game/play_values.h"
 #include "store/records/indexed_array.h"
 
 namespace zephra::engine {
 
 inline constexpr int kPlayLineWidth = 60;
-inline constexpr int kPlayLineCapacity = 100;
 inline constexpr int kPitchLogCapacity = 400;
 using PlayLine = FixedLine<kPlayLineWidth>;
 using PlayerNameText = FixedLine<15>;
@@ -49,32 +49,26 @@ struct PitchLogEntry {
   FixedLine<120> Description;
 };
 
-// The game in progress: the current play and its description.
-struct CurrentPlay {
+// The game in progress: the current play and its description. The values
+// that start anew at every step of play are its `PlayValues`; the rest lasts
+// from play to play.
+struct CurrentPlay : PlayValues {
   ResultCode Result = ResultCode::GameNotStarted;
   ResultCode PreviousResult = ResultCode::None;
-  ResultCode ChanceResult = ResultCode::None;
   ContinuationCode Continuation = ContinuationCode::None;
   ContinuationCode ActiveContinuation = ContinuationCode::None;
   PitchCalls Calls;
 
-  // Where a ball in play goes: the fielder 1..9, the location code, the
-  // depth and the distance class.
-  int FielderPosition = 0;
+  // Where a ball in play goes (the fielder is a per-play value): the
+  // location code, the depth and the distance class.
   int HitLocation = 0;
   store::Array1<int, 1, 9> FielderWeights{};  // the weights the fielder is drawn by
   BallDepth HitDepth = BallDepth::None;
   BallDepth HitDepthDetail = BallDepth::None;
 
-  bool BangBangPlay = false;
-  bool HitAndRunMissed = false;
-  int ConvertedHomeRun = 0;
-  int RetaliationPitch = 0;
-  int DragBuntOn = 0;
   int InfieldHitChance = 0;
   int BallHangTime = 0;
   int PopUpCount = 0;
-  int StealRunnerSlot = 0;
 
   // Snapshot of the situation when the play started.
   BaseState BasesBeforePlay = BaseState::Empty;

@@ -61,6 +61,7 @@ struct GameCounts {
   int CurrentPitcher = 0;                   // roster slot of the fielding side
 
   PerSide<int> TeamRuns{};
+  PerSide<int> TeamHits{};
   // The line score: (side, LineScoreColumn(inning)).
   PerSideInning<int> InningRuns{};
   PerSideInning<int> InningErrors{};

@@ -1,13 +1,23 @@
 #pragma once
 
 #include "engine/game/codes.h"
+#include "engine/game/fixed_line.h"
 
 namespace zephra::engine {
 
-// The weather of the game in progress.
+// The weather of the game in progress, and as it was when the game began
+// (a starting temperature of 0: not recorded yet).
 struct GameWeather {
   int WindSpeed = 0;  // miles per hour
   WindDirection Wind = WindDirection::None;
+  int Temperature = 0;  // degrees
+  FixedLine<16> Precipitation;  // "None", "Threatening", "Light Rain", "Dome" ...
+  FixedLine<16> Sky;
+  int GameStartTemperature = 0;
+  int GameStartWindSpeed = 0;
+  WindDirection GameStartWind = WindDirection::None;
+  FixedLine<16> GameStartPrecipitation;
+  FixedLine<16> GameStartSky;
 };
 
 }  // namespace zephra::engine

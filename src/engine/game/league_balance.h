@@ -24,6 +24,8 @@ struct LeagueBalance {
   double DoublePlayFactor = 1;
   store::Array1<double, 7, 9> OutfieldChanceFactors = NeutralFactors<store::Array1<double, 7, 9>>();
   store::Array1<double, 1, 9> FielderFactors = NeutralFactors<store::Array1<double, 1, 9>>();
+  // The fielder factors have been sharpened for the era of the game.
+  bool FielderFactorsSharpened = false;
   store::Array1<double, 1, 9> DoublePlayTurnFactors = NeutralFactors<store::Array1<double, 1, 9>>();
   double StealSuccessFactor = 1;
   double StealAttemptFactor = 1;

@@ -13,6 +13,10 @@ struct SideGameTables {
   store::PerSlot<int> PitcherRestMarks{};  // -2 tired .. 2 rested
   // How cold each side's newly brought-in pitcher is: 2 cold, 1 partly warm, 0 warm.
   store::Array1<int, 1, store::kSideCount> ColdRelieverLevel{};
+  // 0 sitting in the bullpen, 1 warming up, 2 warm.
+  store::PerSlot<int> BullpenStatus{};
+  store::PerSlot<int> LastAppearanceInning{};
+  store::PerSlot<int> ConsecutiveStrikeouts{};  // a pitcher's strikeouts in a row
 };
 
 }  // namespace zephra::engine

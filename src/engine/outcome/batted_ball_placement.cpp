@@ -65,7 +65,7 @@ void LineDriveFielder() {
 bool DragBunt() {
   GameState& g = Game();
   CurrentPlay& play = g.Play;
-  if (g.Outcome.BatterHand != 1 || !play.Calls.BuntOn || play.Calls.Bunt != BuntKind::ForHit || g.Manual.ManualEntryOn) {
+  if (g.Outcome.BatterHand != 1 || !play.Calls.BuntOn || play.BuntKind != BuntKind::ForHit || g.Manual.ManualEntryOn) {
     return false;
   }
   play.DragBuntOn = 0;

@@ -1,5 +1,17 @@
 #include "engine/outcome/find_pitch_result.h"
 
+#include "engine/bookkeeping/computer_takes.h"
+#include "engine/bookkeeping/pre_pitch_preparation.h"
+#include "engine/bookkeeping/run_production.h"
+#include "engine/bookkeeping/runner_track.h"
+#include "engine/bookkeeping/save_situation.h"
+#include "engine/events/bunt_outcome.h"
+#include "engine/events/error_conversions.h"
+#include "engine/events/forced_result.h"
+#include "engine/events/rare_events.h"
+#include "engine/events/result_overrides.h"
+#include "engine/events/surprise_plays.h"
+#include "engine/events/wild_pitch_chances.h"
 #include "engine/outcome/batted_ball_placement.h"
 #include "engine/outcome/chance_table.h"
 #include "engine/outcome/late_adjustments.h"
@@ -10,9 +22,12 @@
 #include "engine/outcome/pitch_draw.h"
 #include "engine/outcome/plate_appearance_draw.h"
 #include "engine/outcome/situation_modifiers.h"
+#include "engine/services.h"
 #include "exchange/internet_sends.h"
+#include "manager/lineup_change.h"
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
+#include "store/random.h"
 #include "store/stats/split_lines.h"
 
 namespace zephra::engine {
@@ -48,17 +63,11 @@ void EnterDecision() {
   } else {
     g.Manual = ManualEntryState{};
   }
+  g.Play.WildPitchOnBall = false;
+  manager::DescribeLineupChange();
   g.Play.StealRunnerSlot = 0;
   if (g.PlayWithoutScreen) g.PitchByPitchMode = 0;
   g.GameUnderWay = true;
-}
-
-BaseState BasesFromRunners(const GameCounts& c) {
-  int mask = 0;
-  for (int base = 1; base <= 3; ++base) {
-    if (c.RunnerOnBase[base] != 0) mask |= 1 << (base - 1);
-  }
-  return static_cast<BaseState>(mask);
 }
 
 // The situation the decision works on: bases, batter and pitcher, the
@@ -186,12 +195,17 @@ void AnalyseChances() {
   if (matched) {
     BuildChances();
     ApplyLateAdjustments();
+    if (g.GameInProgress) ComputeRunProductionValue();
     if (g.IsInternetHost && g.ChanceAnalysisMatchup != 1) exchange::SendChanceGrid();
   }
-  const ChanceTable result = g.Outcome.Chances;
+  const OutcomeState analysed = g.Outcome;
 
   g.Outcome = savedOutcome;
-  if (matched) g.Outcome.AnalysisChances = result;
+  if (matched) {
+    g.Outcome.AnalysisChances = analysed.Chances;
+    g.Outcome.RunValues = analysed.RunValues;
+    g.Outcome.RunProductionPercent = analysed.RunProductionPercent;
+  }
   store::Cursor() = savedCursors;
   c.BattingSide = savedSides[0];
   c.FieldingSide = savedSides[1];
@@ -206,16 +220,57 @@ void AnalyseChances() {
 }
 
 // The pitch, thrown on its own when the count matters to the call, or the
-// whole plate appearance in one draw. False when nothing was drawn (a bunt).
-bool DrawResult() {
+// whole plate appearance in one draw.
+void DrawResult() {
   GameState& g = Game();
   const PitchCalls& calls = g.Play.Calls;
-  if (calls.BuntOn) return false;
   const bool pitchLevel = g.PitchByPitchMode == 1 || calls.HitAndRunOn || calls.RunAndHitOn || calls.TakePitchOn == 1;
-  if (pitchLevel && !DrawPitch()) return true;
+  if (pitchLevel && !DrawPitch()) return;
   ApplyLateAdjustments();
   DrawPlateAppearance();
-  return true;
+}
+
+bool OnScreen() { return !Game().PlayWithoutScreen; }
+
+bool TakenOrFouled(ResultCode r) { return r == ResultCode::Ball || r == ResultCode::Strike || r == ResultCode::Foul; }
+
+// The events around the pitch that the chance table does not describe;
+// a clock violation leaves the pitch as it is.
+void DrawPitchEvents() {
+  GameState& g = Game();
+  const PitchCalls& calls = g.Play.Calls;
+  if (store::League().LeagueRules.BatterPitcherClocks != 0 && DrawClockViolation()) return;
+  if (store::RandomInt(1000) == 1 && calls.Strategy != PitchStrategy::Pitchout &&
+      calls.Strategy != PitchStrategy::Pickoff && !calls.BuntOn) {
+    DrawBasesEmptyOddPlay();
+  }
+  DrawHiddenBallTrick();
+  DrawCatcherPickoff();
+  DrawCatcherDinged();
+  ApplyHitAndRunOverrides();
+  if (calls.BuntOn) DecideBuntOutcome();
+  DrawWildPitchPassedBallBalk();
+  if (!TakenOrFouled(g.Play.Result) && !calls.RunnersGoing && !calls.BuntOn && !calls.HitAndRunOn &&
+      !calls.RunAndHitOn) {
+    DrawRareEvents();
+  }
+  DrawGroundBallRundown();
+  CountConsecutiveStrikeouts();
+}
+
+// The draw and the results that override it.
+void DecidePitch() {
+  GameState& g = Game();
+  if (!g.Play.Calls.BuntOn) {
+    DrawResult();
+    ApplyAtBatOverrides();
+  }
+  if (OnScreen()) {
+    if (g.ForcedResult.Visible) ApplyForcedResult();
+    ApplyAltForcedResult();
+  }
+  ApplyPitchout();
+  DrawPitchEvents();
 }
 
 // Results that need no placement of a ball in play here.
@@ -249,9 +304,29 @@ bool PlacedElsewhere(ResultCode r) {
   }
 }
 
+// Results after which the plate appearance goes on.
+bool PlateAppearanceGoesOn(ResultCode r) {
+  return TakenOrFouled(r) || r == ResultCode::Time || r == ResultCode::Pickoff || r == ResultCode::Pitchout;
+}
+
+// The end of every decision, a play entered by hand included.
+void CloseDecision() {
+  GameState& g = Game();
+  if (!g.Manual.ManualEntryOn) SimulateCountForResult();
+  CheckSaveSituation();
+  AdvanceScoredRunnerTrack();
+  if (!PlateAppearanceGoesOn(g.Play.Result)) AdvancePitchLog();
+}
+
 void FinishDecision() {
+  GameState& g = Game();
   ApplyWalkOffConversions();
-  if (!PlacedElsewhere(Game().Play.Result)) ChooseBattedBallPlacement();
+  CheckWeatherDelay();
+  DrawMiscDelay();
+  if (!PlacedElsewhere(g.Play.Result)) ChooseBattedBallPlacement();
+  ApplyErrorConversions();
+  if (OnScreen() && g.ForcedResult.Visible) ApplyForcedResult();
+  CloseDecision();
 }
 
 void DecideResult() {
@@ -259,12 +334,22 @@ void DecideResult() {
   if (FirstBatterWithoutPitcher()) return;
   EnterDecision();
   if (g.ReplayChallengeShown) return;
+  if (!g.PlayWithoutScreen && !g.IsInternetClient) SavePreviousPlay();
+  // A computer batter taking on 3-0, or a bluffed steal, goes straight to
+  // the pitch with the chance table of the previous call.
+  const bool takePath = TakesThreeBallShortcut() || StealBluffCalled();
+  if (!takePath) AutomaticThreeBallTake();
   PrepareSituation(true);
+  const bool analysisNamed = g.AnalysisPitcherSlot > 0 || g.AnalysisBatterSlot > 0;
   // A play entered by hand keeps the user's result.
-  if (g.Manual.ManualEntryOn) return;
-  if (!SetMatchup(g.AnalysisPitcherSlot > 0 || g.AnalysisBatterSlot > 0)) return;
-  BuildChances();
-  if (DrawResult()) FinishDecision();
+  if ((!analysisNamed && !PrepareForPitch()) || g.Manual.ManualEntryOn) {
+    CloseDecision();
+    return;
+  }
+  if (!SetMatchup(analysisNamed)) return;
+  if (!takePath) BuildChances();
+  DecidePitch();
+  FinishDecision();
 }
 
 }  // namespace

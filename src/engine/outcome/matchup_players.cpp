@@ -47,6 +47,33 @@ int SeasonOrTeamSeason(const store::PlayerRecord& player, int side) {
   return store::IsTeamNumber(team) ? store::Teams(team).Season : player.Season;
 }
 
+int SideTeamSeason(int side) {
+  if (side < 1 || side > store::kSideCount) return 0;
+  const int team = store::Sides().SideTeam[side];
+  return store::IsTeamNumber(team) ? store::Teams(team).Season : 0;
+}
+
+store::PlayerRecord* FielderAt(int position) {
+  const GameCounts& c = Game().Counts;
+  if (!PerSideSpot<int>::Contains(c.FieldingSide, position)) return nullptr;
+  const int slot = c.Fielders(c.FieldingSide, position);
+  return slot == 0 ? nullptr : PlayerAt(c.FieldingSide, slot);
+}
+
+store::PlayerRecord* RunnerAt(int base) {
+  const GameCounts& c = Game().Counts;
+  if (base < 1 || base > 3 || c.RunnerOnBase[base] == 0) return nullptr;
+  return PlayerAt(c.BattingSide, c.RunnerOnBase[base]);
+}
+
+BaseState BasesFromRunners(const GameCounts& counts) {
+  int mask = 0;
+  for (int base = 1; base <= 3; ++base) {
+    if (counts.RunnerOnBase[base] != 0) mask |= 1 << (base - 1);
+  }
+  return static_cast<BaseState>(mask);
+}
+
 const store::EraRecord& EraRow(int league, int season) { return store::EraRowClamped(league, season); }
 
 int SpotBatter() {

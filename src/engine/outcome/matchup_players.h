@@ -45,6 +45,17 @@ inline char Letter(const store::FixedText<1>& field) { return field.bytes[0]; }
 // one before 1880.
 int SeasonOrTeamSeason(const store::PlayerRecord& player, int side);
 
+// The season of the team loaded in a side, 0 when the side holds none.
+int SideTeamSeason(int side);
+
+// The fielding side's player at a position 1..10, nullptr when none.
+store::PlayerRecord* FielderAt(int position);
+// The batting side's runner on a base 1..3, nullptr when the base is empty.
+store::PlayerRecord* RunnerAt(int base);
+
+// The occupied bases of the runner track.
+BaseState BasesFromRunners(const GameCounts& counts);
+
 // The era row of a league and season, both kept inside the table.
 const store::EraRecord& EraRow(int league, int season);
 

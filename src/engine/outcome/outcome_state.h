@@ -60,6 +60,11 @@ struct OutcomeState {
   ChanceTable Chances;
   // The table a chance analysis computed; the game's table stays as it was.
   ChanceTable AnalysisChances;
+  // From the analysed table in a game: the chance in per cent that each
+  // runner, lead runner first, and then the batter scores (slots 1..4), and
+  // their sum, at most 100.
+  store::Array1<double, 1, 4> RunValues{};
+  double RunProductionPercent = 0;
 
   int BatterHand = 1;  // 1 left, 2 right
   int PitcherHand = 1;

@@ -81,12 +81,12 @@ double StrikeoutWalkOverHands(const store::PlayerRecord& p, int statSet) {
   return both.Strikeouts / (both.Walks + 0.01);
 }
 
-int HitAndRunMissChance(int rating) {
-  static constexpr int kMiss[11] = {90, 35, 20, 13, 11, 9, 7, 5, 3, 2, 1};
-  return rating >= 1 && rating <= 10 ? kMiss[rating] : 90;
-}
-
 }  // namespace
+
+int HitAndRunMissChance(int rating, int unrated) {
+  static constexpr int kMiss[11] = {90, 35, 20, 13, 11, 9, 7, 5, 3, 2, 1};
+  return rating >= 0 && rating <= 10 ? kMiss[rating] : unrated;
+}
 
 void CalcPitchChances() {
   GameState& g = Game();
@@ -238,7 +238,7 @@ void CalcPitchChances() {
   a.InPlayChance += InPlayTendency(pitcherRate, np, a.PitcherKWRatio, a.PitcherEraKWRatio);
   a.InPlayChance /= a.MatchupPitchesPerPA - 1;
   if (calls.HitAndRunOn) {
-    a.HitAndRunMissChance = HitAndRunMissChance(batter.HitAndRun);
+    a.HitAndRunMissChance = HitAndRunMissChance(batter.HitAndRun, 90);
     a.InPlayChance = std::pow((100.0 - a.HitAndRunMissChance) / 100, 1.2);
   }
   if (calls.Strategy == PitchStrategy::Around) {

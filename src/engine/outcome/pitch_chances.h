@@ -9,4 +9,8 @@ namespace zephra::engine {
 // play (`BallInPlayNow`).
 void CalcPitchChances();
 
+// The chance in per cent that a batter of a hit-and-run rating 0..10 misses
+// the pitch on a hit-and-run; `unrated` for a rating outside that range.
+int HitAndRunMissChance(int rating, int unrated);
+
 }  // namespace zephra::engine

@@ -46,16 +46,6 @@ bool PutoutPace(int position, double& q) {
   return true;
 }
 
-double BatterTypeShift(int stored) {
-  static constexpr double kShift[5] = {0, 14, 7, -7, -14};
-  return stored >= 100 && stored <= 104 ? kShift[stored - 100] : 0;
-}
-
-double PitcherTypeShift(int stored) {
-  static constexpr double kShift[9] = {0, 28, 21, 14, 7, -7, -14, -21, -28};
-  return stored >= 100 && stored <= 108 ? kShift[stored - 100] : 0;
-}
-
 bool PastLimit() {
   const GameState& g = Game();
   const GameCounts& c = g.Counts;
@@ -113,13 +103,27 @@ ResultCode SplitBallInPlay(int r) {
 
 }  // namespace
 
+double BatterTypeShift(int stored) {
+  static constexpr double kShift[5] = {0, 14, 7, -7, -14};
+  return stored >= 100 && stored <= 104 ? kShift[stored - 100] : 0;
+}
+
+double PitcherTypeShift(int stored) {
+  static constexpr double kShift[9] = {0, 28, 21, 14, 7, -7, -14, -21, -28};
+  return stored >= 100 && stored <= 108 ? kShift[stored - 100] : 0;
+}
+
+double LeagueGroundBallShare() {
+  const double flyOutShare = Game().Balance.LeagueFlyOutShare;
+  double share = 47;
+  if (flyOutShare > 0.2 && flyOutShare < 0.7) share = 0.41 / flyOutShare * 47;
+  return std::clamp(share, 30.0, 65.0);
+}
+
 double GroundBallShare() {
   const GameState& g = Game();
   const store::PlayerRecord& b = Batter();
-  const double flyOutShare = g.Balance.LeagueFlyOutShare;
-  double share = 47;
-  if (flyOutShare > 0.2 && flyOutShare < 0.7) share = 0.41 / flyOutShare * 47;
-  share = std::clamp(share, 30.0, 65.0);
+  double share = LeagueGroundBallShare();
   if (g.Play.Calls.HitAndRunOn) share += 3.33 * b.HitAndRun;
   if (b.Season <= store::RandomInt(40) + 1930) share -= 5;
   share += BatterTypeShift(b.BatterGB) + PitcherTypeShift(Pitcher().PitcherType);

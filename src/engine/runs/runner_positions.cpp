@@ -62,6 +62,8 @@ bool ForcedBeyondHome(const GameCounts& c, ResultCode result, int position) {
   return true;
 }
 
+}  // namespace
+
 // The charged pitcher does not travel beyond home.
 void MoveKeptRunner(GameCounts& c, int from) {
   const int to = from + 1;
@@ -72,8 +74,6 @@ void MoveKeptRunner(GameCounts& c, int from) {
   c.RunnerReachedOnPassedBall[to] = c.RunnerReachedOnPassedBall[from];
   EmptyPosition(c, from);
 }
-
-}  // namespace
 
 void AdvanceRunner() {
   GameState& g = Game();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/game/game_counts.h"
+
 // Moving runners between positions (0 the batter, 1..3 the bases, 4 home,
 // 5.. runners kept beyond home for the earned-run review). Each works on the
 // position in CurrentRunnerBase; a runner's six entries always move together.
@@ -12,5 +14,9 @@ void AdvanceRunner();
 
 // Empties CurrentRunnerBase when it is a base or home (1..4).
 void ClearBase();
+
+// Moves the runner kept at a position from home on up one position, all
+// his entries but the charged pitcher, and empties the position he left.
+void MoveKeptRunner(GameCounts& c, int from);
 
 }  // namespace zephra::engine

@@ -55,8 +55,12 @@ TEST_F(ChanceAnalysisTest, DrawsNothingAndLeavesTheGameAsItWas) {
       EXPECT_GE(t.StrikeoutChance, 0);
       EXPECT_GE(t.HitByPitchChance, 0);
 
+      EXPECT_GE(g.Outcome.RunProductionPercent, 0) << side << spot;
+      EXPECT_LE(g.Outcome.RunProductionPercent, 100) << side << spot;
       OutcomeState expected = outcome;
       expected.AnalysisChances = t;
+      expected.RunValues = g.Outcome.RunValues;
+      expected.RunProductionPercent = g.Outcome.RunProductionPercent;
       EXPECT_TRUE(g.Outcome == expected);
       EXPECT_EQ(store::Cursor(), cursors);
       EXPECT_EQ(g.Counts.BattingSide, counts.BattingSide);

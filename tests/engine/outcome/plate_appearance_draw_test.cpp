@@ -86,8 +86,9 @@ TEST_F(PlateAppearanceDrawTest, TheLeaguesFlyOutsSetTheGroundBallShare) {
 }
 
 // 20,000 plate appearances of an average batter against an average pitcher
-// in at-bat mode: each kind of result comes about as often as its band of
-// the thresholds says, within four and a half standard errors.
+// in at-bat mode, the whole decision: each kind of result comes about as
+// often as its band of the thresholds says, within four and a half standard
+// errors.
 TEST_F(PlateAppearanceDrawTest, ASeededRunFollowsTheChanceTable) {
   store::SeedRandom(2024);
   std::map<ResultCode, int> counts;
@@ -112,11 +113,17 @@ TEST_F(PlateAppearanceDrawTest, ASeededRunFollowsTheChanceTable) {
     EXPECT_GT(p, 0.01) << b.name;
     EXPECT_NEAR(rate, p, 4.5 * std::sqrt(p * (1 - p) / kPlateAppearances)) << b.name;
   }
-  EXPECT_EQ(counts[ResultCode::Single] + counts[ResultCode::Double] + counts[ResultCode::Triple] +
-                counts[ResultCode::HomeRun] + counts[ResultCode::Walk] + counts[ResultCode::HitByPitch] +
-                counts[ResultCode::Strikeout] + counts[ResultCode::GroundBall] + counts[ResultCode::FlyOut] +
-                counts[ResultCode::LineOut] + counts[ResultCode::PopOut] + counts[ResultCode::BangBang],
-            kPlateAppearances);
+  // Every plate appearance is one of the draw's results or its error form,
+  // but for the few rare events that replace a result.
+  int drawn = 0;
+  for (ResultCode code :
+       {ResultCode::Single, ResultCode::Double, ResultCode::Triple, ResultCode::HomeRun, ResultCode::Walk,
+        ResultCode::HitByPitch, ResultCode::Strikeout, ResultCode::StrikeoutError, ResultCode::StrikeoutErrorSecond,
+        ResultCode::GroundBall, ResultCode::GroundBallError, ResultCode::FlyOut, ResultCode::FlyOutError,
+        ResultCode::LineOut, ResultCode::PopOut, ResultCode::PopOutError, ResultCode::FoulError, ResultCode::BangBang}) {
+    drawn += counts[code];
+  }
+  EXPECT_GE(drawn, kPlateAppearances - kPlateAppearances / 200);
 }
 
 }  // namespace

@@ -1,0 +1,206 @@
+#include "engine/bookkeeping/plate_appearance_reset.h"
+
+#include <algorithm>
+
+#include "engine/bookkeeping/replay_snapshot.h"
+#include "engine/outcome/matchup_players.h"
+#include "engine/services.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
+#include "store/random.h"
+#include "store/setup/setup_state.h"
+
+namespace zephra::engine {
+
+namespace {
+
+constexpr int kDesignatedHitter = 10;
+
+// The marks of the step's events; in real play the whole of the per-play
+// values starts anew instead.
+void ClearEventMarks() {
+  CurrentPlay& p = Game().Play;
+  p.InjuryKind.Clear();
+  p.PlayEventFlagB = p.WeakGrounderFlag = p.InjuredPlayerSlot = p.InjuredPlayerSide = 0;
+  p.StealRunnerSlot = p.ErrorFielderSlot = 0;
+  p.BatterClockViolation = p.PitcherClockViolation = false;
+}
+
+void KeepLineupRecords() {
+  GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  GameRecords& r = g.Records;
+  if (g.SideManagerType[1] == ManagerType::Human || g.SideManagerType[2] == ManagerType::Human) {
+    r.HumanManagedGame = true;
+  }
+  for (int side = 1; side <= 2; ++side) {
+    for (int spot = 1; spot <= 9; ++spot) {
+      if (c.BattingOrderPosition(side, spot) == 1) r.PitcherBattingSpot[side] = spot;
+      r.DoubleSwitchMarks(side, spot) = c.BattingOrderPosition(side, spot);
+    }
+    for (int spot = 1; spot <= kLineupSpots; ++spot) r.BattingSpotSlots(side, spot) = c.BattingOrder(side, spot);
+  }
+  r.VideoBatterSlot = c.CurrentBatter;
+  r.VideoPitcherSlot = c.CurrentPitcher;
+  r.VideoBattingSide = c.BattingSide;
+  r.VideoFieldingSide = c.FieldingSide;
+}
+
+void StartPlayValues() {
+  GameState& g = Game();
+  static_cast<PlayValues&>(g.Play) = PlayValues{};
+  g.Scoring = PlayScoring{};
+  g.PlateAppearance.PlateAppearanceNoteOpen = false;
+  g.Play.Calls.PickoffAttempt = false;
+  g.Manual.CatcherPickoffBase = 1;
+}
+
+// The runners on base have played in the game.
+void MarkRunnersPlayed() {
+  for (int base = 1; base <= 3; ++base) {
+    if (store::PlayerRecord* runner = RunnerAt(base)) runner->BattingExtra[3].G = 1;
+  }
+}
+
+int CountLeagueTeams() {
+  int count = 0;
+  for (int team = 1; team <= 80; ++team) count += store::Teams(team).InLeague == 1 ? 1 : 0;
+  return std::max(count, 8);
+}
+
+// The computer's named lineups rotate: the next game uses the one after.
+void RotateComputerLineups() {
+  const GameRecords& r = Game().Records;
+  for (int side = 1; side <= 2; ++side) {
+    const int used = r.ComputerLineupUsed[side];
+    const int team = store::Sides().SideTeam[side];
+    if (used <= 0 || !store::IsTeamNumber(team)) continue;
+    store::ManagerRecord& m = store::Managers(team);
+    if (m.AdvanceNextLineup > 1) m.AdvanceNextLineup = 1;
+    if (m.AdvanceNextLineup != 1) continue;
+    if (used <= 5) {
+      m.NextLineupVsLeft = static_cast<std::uint8_t>(used == 5 ? 1 : used + 1);
+    } else if (used <= 10) {
+      m.NextLineupVsRight = static_cast<std::uint8_t>(used == 10 ? 6 : used + 1);
+    }
+  }
+}
+
+void WarmRelieversAfterBreaks() {
+  GameState& g = Game();
+  const GameRecords& r = g.Records;
+  if (store::League().LeagueRules.BullpenWarmUp == 0 || r.RainDelayOccurred || r.ForcedPitchingChange > 0 ||
+      r.HitBatsmanFlag || r.RainDelaySide == g.Counts.FieldingSide) {
+    g.Players.ColdRelieverLevel[1] = g.Players.ColdRelieverLevel[2] = 0;
+  }
+}
+
+void RecordStartingWeather() {
+  GameWeather& w = Game().Weather;
+  if (w.GameStartTemperature != 0) return;
+  w.GameStartTemperature = w.Temperature;
+  w.GameStartWindSpeed = w.WindSpeed;
+  w.GameStartWind = w.Wind;
+  w.GameStartPrecipitation = w.Precipitation;
+  w.GameStartSky = w.Sky;
+}
+
+// The weather may change at the first pitch of a half inning, from the
+// second inning on, on the screen and away from a dome.
+void MayChangeWeather() {
+  const GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  if (g.PlayWithoutScreen || g.IsInternetClient || store::RandomInt(2) != 1) return;
+  if (g.Weather.Precipitation == std::string_view("Dome")) return;
+  if (c.Inning <= 1 || c.Inning > 13 + store::RandomInt(5)) return;
+  if (c.Outs != 0 || c.Balls != 0 || c.Strikes != 0 || c.BaseSituation != BaseState::Empty ||
+      c.InningRuns(c.BattingSide, LineScoreColumn(c.Inning)) != 0) {
+    return;
+  }
+  UpdateGameWeather();
+}
+
+int FavouredSide() {
+  const GameState& g = Game();
+  switch (store::Setup().PlayByPlayBias) {
+    case 1:
+      return 2;
+    case 2:
+      if (g.SideManagerType[1] == g.SideManagerType[2]) return 0;
+      return g.SideManagerType[1] == ManagerType::Human ? 1 : 2;
+    default:
+      return 0;
+  }
+}
+
+// Each side's fielders from its batting order (a pinch hitter or runner
+// takes no place in the field), marked as having played their positions.
+void PlaceFielders() {
+  GameCounts& c = Game().Counts;
+  for (int side = 1; side <= 2; ++side) {
+    for (int spot = 1; spot <= 9; ++spot) {
+      const int position = c.BattingOrderPosition(side, spot);
+      if (position >= 1 && position <= kDesignatedHitter) c.Fielders(side, position) = c.BattingOrder(side, spot);
+    }
+    for (int position = 1; position <= 9; ++position) {
+      if (store::PlayerRecord* p = PlayerAt(side, c.Fielders(side, position))) p->Fielding(position, 3).G = 1;
+    }
+    const int hitter = c.Fielders(side, kDesignatedHitter);
+    if (PlayerAt(side, hitter) != nullptr) store::Sides().SidePlayers2(side, hitter).DHGames[3] = 1;
+  }
+}
+
+void RealPlaySteps() {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  GameRecords& r = g.Records;
+  KeepLineupRecords();
+  StartPlayValues();
+  if (c.Inning >= c.ScheduledInnings + 1 && c.RunnerOnBase[2] != 0 && c.RunnerChargedPitcher[2] == 0) {
+    c.RunnerChargedPitcher[2] = static_cast<std::uint8_t>(c.Fielders(c.FieldingSide, 1));
+  }
+  MarkRunnersPlayed();
+  for (int position = 1; position <= 9; ++position) {
+    g.Play.FieldersAtPlayStart[position] = c.Fielders(c.FieldingSide, position);
+  }
+  g.Play.ReviewOverturnChance = DrawReviewOverturnChance();
+  if (store::League().LeagueRules.AllowReplayReviews == 1) TakeReplaySnapshot();
+  if (c.Inning == 1) g.Balance.LeagueTeamCount = CountLeagueTeams();
+  if (c.Inning >= 2) RotateComputerLineups();
+  WarmRelieversAfterBreaks();
+  RecordStartingWeather();
+  MayChangeWeather();
+  for (int side = 1; side <= 2; ++side) g.PlateAppearance.RunsAtPlateAppearanceStart[side] = c.TeamRuns[side];
+  for (int base = 1; base <= 4; ++base) g.Scoring.RunnerPlayerSlots[base] = c.RunnerOnBase[base];
+  r.RainDelayOccurred = false;
+  r.HitBatsmanFlag = false;
+  for (int position = 1; position <= 9; ++position) {
+    const store::PlayerRecord* f = FielderAt(position);
+    r.FielderNames[position] = f != nullptr ? TrimmedText(f->LastName.Raw()) : std::string_view();
+  }
+  r.HumanSide = FavouredSide();
+  PlaceFielders();
+  c.CurrentPitcher = c.Fielders(c.FieldingSide, 1);
+  if (store::PerSlot<int>::Contains(c.FieldingSide, c.CurrentPitcher)) {
+    g.Players.BullpenStatus(c.FieldingSide, c.CurrentPitcher) = 0;
+  }
+}
+
+}  // namespace
+
+int DrawReviewOverturnChance() {
+  int v = store::RandomInt(30) + 50 - store::RandomInt(30);
+  if (store::RandomInt(3) == 1) v = store::RandomInt(30) + v - store::RandomInt(30);
+  if (store::RandomInt(10) == 1) v = store::RandomInt(99);
+  return std::clamp(v, 1, 99);
+}
+
+void ResetPlateAppearance() {
+  GameState& g = Game();
+  if (g.ChanceAnalysisOnly) ClearEventMarks();
+  g.AnalysisBatterSlot = g.AnalysisBattingSide = g.AnalysisPitcherSlot = g.AnalysisFieldingSide = 0;
+  if (g.Counts.Inning != 7) g.Records.StretchSongStarted = false;
+  if (!g.ChanceAnalysisOnly) RealPlaySteps();
+}
+
+}  // namespace zephra::engine

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/game/codes.h"
+#include "engine/game/fixed_line.h"
+#include "engine/game/game_counts.h"
+#include "store/records/indexed_array.h"
+
+namespace zephra::engine {
+
+inline constexpr int kSubstitutionNoteCapacity = 30;
+using SubstitutionNote = FixedLine<60>;
+
+// The header of a highlight: the situation when the play began.
+struct HighlightHeader {
+  int Inning = 0;
+  int Outs = 0;
+  PerSide<int> Runs{};
+  PerSide<int> Teams{};
+  int Month = 0;
+  int Day = 0;
+  FixedLine<10> Bases;  // "Empty", "1st", ... "Full"
+};
+
+// The game's bookkeeping kept up to date before every pitch: who started,
+// the elapsed time, the box score's notes, the managers of the moment, the
+// names of the field locations and the marks the resolvers read after it.
+struct GameRecords {
+  // Once-per-game steps done.
+  bool GameStartCredited = false;
+  bool StarterLimitsApplied = false;
+  // The offence has called off one steal this half inning.
+  bool StealBluffUsed = false;
+  // Set when a pitcher goes back to the mound, until the save check.
+  bool ReturningPitcher = false;
+
+  // (side, position 1..10) -> the roster slot who started there.
+  PerSideSpot<int> StartingPlayers{};
+  // (side, spot 1..9) -> the position held when the side's half inning began.
+  PerSideSpot<int> HalfInningStartPositions{};
+
+  int GameTimeHours = 0;
+  int GameTimeMinutes = 0;
+  FixedLine<2> GameTimeMinutesText = std::string_view("00");
+  int CurrentYear = 0;
+
+  // The box score's substitution notes of each side.
+  store::Array2<SubstitutionNote, 1, 2, 1, kSubstitutionNoteCapacity> SubstitutionNotes{};
+  PerSide<int> SubstitutionNoteCount{};
+
+  // The batter last seen and the runners on base when he came up.
+  int RememberedBatterSlot = 0;
+  int RememberedBattingSide = 0;
+  int RunnersAtBatterStart = 0;
+
+  // The managers of the moment, with the setup's computer-managed offences
+  // and defences applied.
+  ManagerType BattingManagerType = ManagerType::Human;
+  ManagerType FieldingManagerType = ManagerType::Human;
+  char DayNight = 'D';  // the game's letter, "N" at night
+  FixedLine<20> HitLabelText;
+  int RainDelaySide = 0;
+  bool RainDelayOccurred = false;
+  bool HitBatsmanFlag = false;
+  int ForcedPitchingChange = 0;
+  bool ZoomStopped = false;
+  bool StretchSongStarted = false;
+  // Per side: the counters of the pitcher now on the mound.
+  store::Array2<int, 1, 2, 1, 5> PitcherChangeCounters{};
+
+  // Each runner's stolen-base chance in percent for the pitch, by base.
+  store::Array1<int, 1, 3> BasePercent{};
+  // How the runner on first broke on his own before the pitch.
+  bool RunnerOddStart = false;
+  bool RunnerOwnStart = false;
+
+  // One of the people manages: the autosaves go at game end.
+  bool HumanManagedGame = false;
+  int HumanSide = 0;  // the side the announcer favours, 0 none
+  PerSide<int> PitcherBattingSpot{};
+  PerSideSpot<int> BattingSpotSlots{};
+  PerSideSpot<int> DoubleSwitchMarks{};
+  int VideoBatterSlot = 0;
+  int VideoPitcherSlot = 0;
+  int VideoBattingSide = 0;
+  int VideoFieldingSide = 0;
+  // The named lineup the computer built each side's lineup from, 0 none.
+  PerSide<int> ComputerLineupUsed{};
+  store::Array1<FixedLine<15>, 1, 9> FielderNames{};
+
+  bool HighlightWorthy = false;
+  HighlightHeader CurrentHighlight;
+  // The play-by-play names of the field locations, by location code.
+  store::Array1<FixedLine<40>, 1, 90> LocationNames{};
+};
+
+}  // namespace zephra::engine

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/game/codes.h"
+#include "engine/game/fixed_line.h"
+#include "store/records/indexed_array.h"
+
+namespace zephra::engine {
+
+inline constexpr int kPlayLineCapacity = 100;
+
+// How a double came about, for its description.
+enum class DoubleKind : std::uint8_t { None, Hustle, LineDrive, Ground, Fly };
+
+// The kind of a fielding error on the play.
+enum class ErrorKind : std::uint8_t { Boot, Bobble };
+
+// How close a play at a base is.
+enum class PlayAtBaseCall : std::uint8_t { Normal, Easy, Dead, Close };
+
+// Every value that lives for one step of play: set while a pitch or plate
+// appearance is decided and resolved, read by its narration, presentation
+// and runner advancement, and started anew before the next step by one
+// assignment of this struct (what the play leaves for the run and statistics
+// bookkeeping is `PlayScoring`, started anew with it). A per-play value
+// belongs here, so that the reset can miss none; its default is its
+// starting value.
+struct PlayValues {
+  // Where a ball in play goes: the fielder 1..9 and the location code.
+  int FielderPosition = 0;
+  bool BangBangPlay = false;
+  bool HitAndRunMissed = false;
+  int ConvertedHomeRun = 0;
+  int RetaliationPitch = 0;
+  int DragBuntOn = 0;
+  int StealRunnerSlot = 0;
+  ResultCode ChanceResult = ResultCode::None;
+  // The bunt the batter put down: a sacrifice or a bunt for a hit.
+  engine::BuntKind BuntKind = engine::BuntKind::None;
+  DoubleKind Double = DoubleKind::None;
+  // The base of a hidden-ball trick, 0 when none.
+  int HiddenBallBase = 0;
+  bool CatcherHitByPitch = false;
+  // A wild pitch or passed ball that may also count as a ball.
+  bool WildPitchOnBall = false;
+
+  // Clock violations charged on this pitch.
+  bool BatterClockViolation = false;
+  bool PitcherClockViolation = false;
+
+  // The replay-review state of the play.
+  FixedLine<16> ReviewPlayCode;
+  int ReviewPlayerSlot = 0;
+  bool ReviewRequested = false;
+  bool ReviewOverturned = false;
+  int ReviewOverturnChance = 0;  // 1..99 once drawn
+
+  // The injury and event marks of the resolvers.
+  FixedLine<16> InjuryKind;
+  bool InjuryOnPlay = false;
+  bool InjuryThisStep = false;
+  int InjuredPlayerSlot = 0;
+  int InjuredPlayerSide = 0;
+  int InjuryPosition = 0;
+  int InjuryCandidatePosition = 0;
+  int InjuredPositionMark = 0;
+  int CurrentInjuryType = 0;
+  int InjuryPauseMark = 0;
+  int PlayInjuryMarker = 0;
+  FixedLine<40> InjuryBoxNote;
+  int PlayEventFlagA = 0;
+  int PlayEventFlagB = 0;
+  int PitchIncidentFlag1 = 0;
+  int PitchIncidentFlag2 = 0;
+  int PitchIncidentFlag3 = 0;
+  int WeakGrounderFlag = 0;
+
+  // The pitch and count resolvers.
+  int CheckSwingFlag = 0;
+  int SwingingStrikeFlag = 0;
+  int HighPitchCatchFlag = 0;
+  int BallBlockedFlag = 0;
+  int FoulTipFlag = 0;
+  int SwingLineMark = 0;
+  int FreshCountFlag = 0;
+  int PitchLogSkipFlag = 0;
+  int StealCalledOff = 0;
+  int NoRbiOnScore = 0;
+
+  // Fielding, errors and runners on the play.
+  ErrorKind Error = ErrorKind::Boot;
+  PlayAtBaseCall BaseCall = PlayAtBaseCall::Normal;
+  int ErrorFielderSlot = 0;
+  int UnassistedFlag = 0;
+  int SlideKind = 0;
+  int FoulErrorFlag = 0;
+  int PopUpCode = 0;
+  int CutoffPosition = 0;
+  int ExtraBaseHitFlag = 0;
+  int BootFlag = 0;
+  int SlidingRunnerSlot = 0;
+  int WallCatchChance = 0;
+  int RelayPosition = 0;
+  bool CollisionFlag = false;
+  bool BaseCoachAsked = false;
+  bool OutfieldErrorFlag = false;
+  bool FielderCoversBase = false;
+  bool ThrowToCoverFlag = false;
+  FixedLine<4> RunnerSafe;
+  FixedLine<4> BattedBallType;
+
+  // The narration of the play.
+  FixedLine<60> HomeRunNote;
+  int GrounderPhraseDone = 0;
+  int MarkedLineCount = 0;
+  store::Array1<int, 1, 3> MarkedLines{};
+  int HomeRunPlayLine = 0;
+  int SpecialPlayLine = 0;
+  int PronounNext = 0;
+  int CatchPhraseFlag = 0;
+  int HitPhraseFlag = 0;
+  int FlyDescribedFlag = 0;
+  int NoDoublesPhraseFlag = 0;
+  int FlyPhraseFlag = 0;
+  int BuntPhraseFlag = 0;
+  bool GrounderVariantFlag = false;
+  int DefenceRecalledForPinchHitter = 0;
+
+  // The crowd and effect cues of each play line, as sound codes.
+  store::Array1<int, 1, kPlayLineCapacity> PlayCrowdSounds{};
+  store::Array1<int, 1, kPlayLineCapacity> PlayCrowdVolumes{};
+  store::Array1<int, 1, kPlayLineCapacity> PlayExtraSounds{};
+  store::Array1<int, 1, kPlayLineCapacity> PlayEffectSounds{};
+};
+
+}  // namespace zephra::engine
