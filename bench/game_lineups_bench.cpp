@@ -12,7 +12,6 @@
 #include "manager/state.h"
 #include "store/random.h"
 #include "store/state.h"
-#include "store/team_load/team_loader.h"
 #include "support/demo_league.h"
 #include "support/store_test.h"
 #include "support/temp_folder.h"
@@ -20,19 +19,12 @@
 namespace zephra::manager {
 namespace {
 
-void Load(int side, int team) {
-  store::Cursor().CurrentTeam = team;
-  store::Cursor().CurrentSide = side;
-  store::Sides().SideTeam[side] = team;
-  store::LoadTeam();
-}
-
 // Both teams loaded and the game set up, before the first pitch.
 void SetUpGame(int visitors, int home) {
   engine::ResetEngineState();
   ResetManagerState();
-  Load(1, visitors);
-  Load(2, home);
+  test::LoadTeamIntoSide(1, visitors);
+  test::LoadTeamIntoSide(2, home);
   engine::GameState& game = engine::Game();
   game.GameInProgress = true;
   game.Lineup.UseDHThisGame = home > 40;

@@ -4,6 +4,7 @@
 
 #include "engine/game/game_start_snapshot.h"
 #include "engine/state.h"
+#include "manager/lineups/lineup_facts.h"
 #include "manager/state.h"
 #include "store/random.h"
 #include "store/state.h"
@@ -32,8 +33,6 @@ struct Situation {
   bool requireRest = false;
   bool dailyLineups = false;
 };
-
-int OppositeSide(int side) { return side % 2 == 1 ? side + 1 : side - 1; }
 
 // His pitching line in this game; in a playoff game the playoff line now
 // less the line when the game began.

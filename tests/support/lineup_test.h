@@ -56,6 +56,16 @@ class LineupTest : public ManagerRosterTest {
     engine::Game().Counts.Fielders(2, 1) = 1;
   }
 
+  // The pitcher in `slot` on the mound, batting ninth (and in spot 10).
+  void PitcherBatsNinth(int slot) {
+    engine::GameCounts& c = engine::Game().Counts;
+    c.Fielders(kSide, 1) = slot;
+    for (int spot : {9, 10}) {
+      c.BattingOrder(kSide, spot) = slot;
+      c.BattingOrderPosition(kSide, spot) = 1;
+    }
+  }
+
   // The game is set up and the first pitch not yet thrown.
   void BeforeFirstPitch() {
     engine::GameState& game = engine::Game();

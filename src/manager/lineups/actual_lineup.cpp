@@ -114,11 +114,7 @@ void ApplyActualLineupForDate() {
   const bool designatedHitter = lineup.UseDHThisGame;
   const int last = game.GameInProgress && !designatedHitter ? 9 : 10;
   lineup.LineupSpotCount[side] = last;
-  for (int i = 1; i <= engine::kLineupSpots; ++i) {
-    counts.BattingOrder(side, i) = 0;
-    counts.BattingOrderPosition(side, i) = 0;
-    counts.Fielders(side, i) = 0;
-  }
+  ClearSideLineup(side);
   Lineups().ActualLineupFielders[side] = {};
   const int gameOfDay = GameOfDay();
   game.ScheduleEntryMode = gameOfDay;

@@ -119,9 +119,10 @@ void SwapSubstitutesByRange(BuilderContext& c) {
       const int xSlot = counts.Fielders(c.side, p);
       const int ySlot = counts.Fielders(c.side, q);
       if (xSlot <= 0 || ySlot <= 0) continue;
+      const engine::PerSideSpot<int>& starters = engine::Game().Records.StartingPlayers;
+      if (starters(c.side, p) == xSlot || starters(c.side, q) == ySlot) continue;
       const BuilderPlayer& x = c.players[static_cast<std::size_t>(xSlot)];
       const BuilderPlayer& y = c.players[static_cast<std::size_t>(ySlot)];
-      if (x.p->Fielding(p, 3).GS > 0 || y.p->Fielding(q, 3).GS > 0) continue;
       if (RangeAt(y, q) < RangeAt(x, q) && RangeAt(x, p) < RangeAt(y, p)) Exchange(c, p, q);
     }
   }

@@ -65,6 +65,15 @@ int SpotOf(int side, int slot, int lastSpot) {
   return 0;
 }
 
+void ClearSideLineup(int side) {
+  engine::GameCounts& counts = engine::Game().Counts;
+  for (int i = 1; i <= engine::kLineupSpots; ++i) {
+    counts.BattingOrder(side, i) = 0;
+    counts.BattingOrderPosition(side, i) = 0;
+    counts.Fielders(side, i) = 0;
+  }
+}
+
 int SavedSpot(const store::PlayerRecord& p, int lineup) {
   const int spot = p.SavedLineupSpot[lineup];
   return spot <= engine::kLineupSpots ? spot : 0;

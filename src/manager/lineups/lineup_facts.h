@@ -42,6 +42,9 @@ bool AtPosition(int side, int slot, int lastPosition);
 // The spot 1..`lastSpot` that `slot` bats in; 0 when he does not.
 int SpotOf(int side, int slot, int lastSpot);
 
+// Empties the side's batting spots, their positions and its fielders.
+void ClearSideLineup(int side);
+
 // A saved-lineup spot or position byte as read from the league files:
 // 1..10, or 0 for an empty or unusable entry.
 int SavedSpot(const store::PlayerRecord& p, int lineup);

@@ -43,15 +43,6 @@ void ClearAllButPitcher(int side) {
   }
 }
 
-void ClearSide(int side) {
-  engine::GameCounts& counts = engine::Game().Counts;
-  for (int i = 1; i <= engine::kLineupSpots; ++i) {
-    counts.BattingOrder(side, i) = 0;
-    counts.BattingOrderPosition(side, i) = 0;
-    counts.Fielders(side, i) = 0;
-  }
-}
-
 }  // namespace
 
 void FixLineup() {
@@ -80,8 +71,8 @@ void FixLineup() {
   game.Lineup.LineupSpotCount[side] = last;
   if (!game.GameInProgress) {
     const int other = OppositeSide(side);
-    ClearSide(side);
-    ClearSide(other);
+    ClearSideLineup(side);
+    ClearSideLineup(other);
   }
   ApplySavedLineup();
   ready = LineupComplete(side, 9, false);

@@ -20,12 +20,7 @@ void ClearEverySlotsSavedLineups(int side) {
 }
 
 void ClearLineupTables(int side) {
-  engine::GameCounts& counts = engine::Game().Counts;
-  for (int i = 1; i <= engine::kLineupSpots; ++i) {
-    counts.BattingOrder(side, i) = 0;
-    counts.BattingOrderPosition(side, i) = 0;
-    counts.Fielders(side, i) = 0;
-  }
+  ClearSideLineup(side);
   for (int slot = 1; slot <= store::kSpareSlot; ++slot) {
     store::Sides().UsedInGame(side, slot) = 0;
     store::FatigueTables().EstimatedPitchCount(side, slot) = 0;

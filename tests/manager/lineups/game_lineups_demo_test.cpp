@@ -8,19 +8,11 @@
 #include "manager/state.h"
 #include "store/league/team_numbers.h"
 #include "store/state.h"
-#include "store/team_load/team_loader.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 
 namespace zephra::manager {
 namespace {
-
-void Load(int side, int team) {
-  store::Cursor().CurrentTeam = team;
-  store::Cursor().CurrentSide = side;
-  store::Sides().SideTeam[side] = team;
-  store::LoadTeam();
-}
 
 // Every pitcher of the side throws with `hand`.
 void ThrowEveryPitch(int side, const char* hand) {
@@ -88,8 +80,8 @@ TEST_F(GameLineupsDemoTest, EveryDemoTeamTakesTheFieldAgainstEitherHand) {
                                         << (designatedHitter ? " with" : " without") << " the designated hitter");
         engine::ResetEngineState();
         ResetManagerState();
-        Load(1, team);
-        Load(2, opponent);
+        test::LoadTeamIntoSide(1, team);
+        test::LoadTeamIntoSide(2, opponent);
         ThrowEveryPitch(2, hand);
         engine::GameState& game = engine::Game();
         game.GameInProgress = true;
@@ -109,7 +101,7 @@ TEST_F(GameLineupsDemoTest, EveryDemoTeamTakesTheFieldAgainstEitherHand) {
 }
 
 TEST_F(GameLineupsDemoTest, AllTenSavedLineupsAreBuilt) {
-  Load(1, 1);
+  test::LoadTeamIntoSide(1, 1);
   store::Cursor().CurrentSide = 1;
   store::Cursor().CurrentTeam = 1;
   BuildAllSavedLineups();

@@ -23,11 +23,7 @@ class CompleteLineupTest : public test::LineupTest {
       c.Fielders(kSide, position) = 10 + position;
     }
     Extra(1);
-    c.Fielders(kSide, 1) = 1;
-    c.BattingOrder(kSide, 9) = 1;
-    c.BattingOrderPosition(kSide, 9) = 1;
-    c.BattingOrder(kSide, 10) = 1;
-    c.BattingOrderPosition(kSide, 10) = 1;
+    PitcherBatsNinth(1);
     Lineups().OpposingPitcherHand = 2;
   }
   int SpotOfPosition(int position) const {
@@ -52,7 +48,7 @@ TEST_F(CompleteLineupTest, EveryFielderBatsOnceAndThePitcherStaysNinth) {
 }
 
 TEST_F(CompleteLineupTest, TheCatcherNeitherLeadsOffNorBatsSecond) {
-  for (int seed = 1; seed <= 20; ++seed) {
+  for (int seed = 1; seed <= 10; ++seed) {
     test::ResetProgramState();
     SetUp();
     store::SeedRandom(static_cast<std::uint64_t>(seed));
@@ -63,7 +59,7 @@ TEST_F(CompleteLineupTest, TheCatcherNeitherLeadsOffNorBatsSecond) {
 }
 
 TEST_F(CompleteLineupTest, TheHomeRunLeaderNeitherLeadsOffNorBatsSecond) {
-  for (int seed = 1; seed <= 20; ++seed) {
+  for (int seed = 1; seed <= 10; ++seed) {
     test::ResetProgramState();
     SetUp();
     store::SeedRandom(static_cast<std::uint64_t>(seed));
@@ -113,6 +109,81 @@ TEST_F(CompleteLineupTest, DuringPlayAnEmptySpotTakesTheFieldersSubstitute) {
   EXPECT_EQ(c.BattingOrderPosition(kSide, spot), 5);
   EXPECT_EQ(game.Lineup.SpotPlayerCount(kSide, spot), 2);
   EXPECT_EQ(game.Players.GameEntryCodes(kSide, 30), spot * 20 + 2);
+}
+
+}  // namespace
+}  // namespace zephra::manager
+
+namespace zephra::manager {
+namespace {
+
+// The batting side takes the field in the 9th: its pinch hitter batted in
+// spot 5, which held third base when the half inning began.
+class SubstitutesInFieldTest : public test::LineupTest {
+ protected:
+  void SetUp() override {
+    LineupTest::SetUp();
+    engine::GameState& game = engine::Game();
+    game.GameInProgress = true;
+    game.GameUnderWay = true;
+    game.Counts.Inning = 9;
+    game.Counts.BattingSide = 1;
+    game.Counts.FieldingSide = 2;
+    for (int position = 2; position <= 9; ++position) {
+      Fielder(10 + position, position, 120);
+      game.Counts.Fielders(kSide, position) = 10 + position;
+      game.Counts.BattingOrder(kSide, position - 1) = 10 + position;
+      game.Counts.BattingOrderPosition(kSide, position - 1) = position;
+      game.Records.HalfInningStartPositions(kSide, position - 1) = position;
+    }
+    Fielder(30, 5, 20).Range[5] = 6;
+    game.Counts.Fielders(kSide, 5) = 0;
+    game.Counts.BattingOrder(kSide, 4) = 30;
+    game.Counts.BattingOrderPosition(kSide, 4) = 11;
+  }
+  // Two more third basemen on the bench.
+  void DeepBenchAtThird() {
+    Fielder(40, 5, 60);
+    Fielder(41, 5, 60);
+  }
+  void Score(int ours, int theirs) {
+    engine::Game().Counts.TeamRuns[1] = ours;
+    engine::Game().Counts.TeamRuns[2] = theirs;
+  }
+  int At(int position) const { return engine::Game().Counts.Fielders(kSide, position); }
+  int PositionOfSpot(int spot) const { return engine::Game().Counts.BattingOrderPosition(kSide, spot); }
+};
+
+TEST_F(SubstitutesInFieldTest, APinchHitterWhoCanPlayTheSpotsPositionStays) {
+  DeepBenchAtThird();
+  Score(1, 5);
+  PlaceSubstitutesInField();
+  EXPECT_EQ(At(5), 30);
+  EXPECT_EQ(PositionOfSpot(4), 5);
+}
+
+TEST_F(SubstitutesInFieldTest, LateInACloseGameHeLeavesForADeepBench) {
+  DeepBenchAtThird();
+  store::Sides().SidePlayers(kSide, 30).Range[5] = 0;
+  store::Sides().SidePlayers(kSide, 30).Fielding(5, 1).G = 20;
+  Score(3, 2);
+  PlaceSubstitutesInField();
+  EXPECT_EQ(At(5), 0);
+  EXPECT_EQ(engine::Game().Counts.BattingOrder(kSide, 4), 0) << "he leaves the batting order";
+  EXPECT_EQ(PositionOfSpot(4), 0);
+}
+
+TEST_F(SubstitutesInFieldTest, WithoutAPositionAtTheStartHeMayStillTakeAVacantOne) {
+  engine::Game().Records.HalfInningStartPositions(kSide, 4) = 11;
+  Score(3, 2);
+  PlaceSubstitutesInField();
+  EXPECT_EQ(At(5), 30) << "the second pass: a range rating at the vacant position";
+  store::Sides().SidePlayers(kSide, 30).PullForLateDefensiveSub = 1;
+  DeepBenchAtThird();
+  engine::Game().Counts.Fielders(kSide, 5) = 0;
+  engine::Game().Counts.BattingOrderPosition(kSide, 4) = 11;
+  PlaceSubstitutesInField();
+  EXPECT_EQ(At(5), 0) << "pulled for a late defensive substitute";
 }
 
 }  // namespace

@@ -26,15 +26,6 @@ class SavedLineupsTest : public test::LineupTest {
       p.SavedLineupPosition[n] = static_cast<std::uint8_t>(position);
     }
   }
-  // The pitcher on the mound, batting ninth.
-  void PitcherBatsNinth() {
-    engine::GameCounts& c = engine::Game().Counts;
-    c.Fielders(kSide, 1) = 1;
-    for (int spot : {9, 10}) {
-      c.BattingOrder(kSide, spot) = 1;
-      c.BattingOrderPosition(kSide, spot) = 1;
-    }
-  }
   bool Usable(int n) {
     Lineups().SavedLineupNumber = n;
     CheckSavedLineup();
@@ -82,7 +73,7 @@ TEST_F(SavedLineupsTest, BelowTheMinimumOnlyThePitcherIsKept) {
     BeforeFirstPitch();
     OpposingStarter("R");
     SaveLineup(6);
-    PitcherBatsNinth();
+    PitcherBatsNinth(1);
     engine::GameCounts& c = engine::Game().Counts;
     for (int position : {2, 3}) {
       c.BattingOrder(kSide, position - 1) = 10 + position;
@@ -136,7 +127,7 @@ TEST_F(SavedLineupsTest, OutsideAGameTheRepairBuildsAgainstARightHander) {
   OpposingStarter("L");
   Lineups().OpposingPitcherHand = 1;
   Fielder(30, 6, 160).LimitBattingVsRHP = 1;
-  PitcherBatsNinth();
+  PitcherBatsNinth(1);
   FixLineup();
   const engine::GameCounts& c = engine::Game().Counts;
   EXPECT_EQ(Lineups().OpposingPitcherHand, 2);
@@ -149,7 +140,7 @@ TEST_F(SavedLineupsTest, ClearingKeepsOnlyThePitcher) {
   SaveLineup(1);
   Lineups().SavedLineupNumber = 1;
   ApplySavedLineup();
-  PitcherBatsNinth();
+  PitcherBatsNinth(1);
   ClearLineupExceptPitcher();
   const engine::GameCounts& c = engine::Game().Counts;
   for (int spot = 1; spot <= 8; ++spot) EXPECT_EQ(c.BattingOrder(kSide, spot), 0);
