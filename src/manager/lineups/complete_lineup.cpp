@@ -162,16 +162,11 @@ int HomeRunLeader(int side) {
   return leader;
 }
 
+// The spot count, and the spot whose pinch hitter would become the designated hitter.
 void SettleSpotCount(int side) {
   engine::LineupState& lineup = engine::Game().Lineup;
   const engine::GameCounts& counts = engine::Game().Counts;
-  int& count = lineup.LineupSpotCount[side];
-  count = lineup.UseDHThisGame ? 10 : 9;
-  const int pitcherSpot = lineup.DesignatedHitterSpot[side];
-  if (pitcherSpot >= 1 && pitcherSpot <= 9) {
-    count = 9;
-    lineup.PitcherDHSpot[side] = 0;
-  }
+  SetLineupSpotCount(side);
   bool pitcherBats = false;
   for (int spot = 1; spot <= 9; ++spot) {
     if (counts.BattingOrderPosition(side, spot) == 10) lineup.PitcherDHSpot[side] = spot;

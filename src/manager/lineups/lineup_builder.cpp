@@ -38,21 +38,6 @@ void UseLeagueDesignatedHitterRule() {
   engine::Game().Lineup.UseDHThisGame = league >= 1 && rules.UseDHByLeague[league] == 1;
 }
 
-// `LineupSpotCount` by the designated-hitter rule and the pitcher's spot.
-void SetLineupSpotCount(const BuilderContext& c) {
-  engine::LineupState& lineup = engine::Game().Lineup;
-  int& count = lineup.LineupSpotCount[c.side];
-  count = lineup.UseDHThisGame ? 10 : 9;
-  if (lineup.UseDHThisGame && c.underWay && lineup.PitcherDHSpot[c.side] >= 1 && lineup.PitcherDHSpot[c.side] <= 9) {
-    count = 10;
-  }
-  const int pitcherSpot = lineup.DesignatedHitterSpot[c.side];
-  if (pitcherSpot >= 1 && pitcherSpot <= 9) {
-    count = 9;
-    lineup.PitcherDHSpot[c.side] = 0;
-  }
-}
-
 bool AnyPositionFails(const BuilderContext& c) {
   const engine::GameCounts& counts = engine::Game().Counts;
   bool fails = false;
@@ -106,11 +91,11 @@ void BuildComputerLineup() {
     if (c.inProgress || hand == 0) hand = PitcherHand(c.other);
     if (c.underWay) SubstitutesIntoField(c);
     if (!c.inProgress) UseLeagueDesignatedHitterRule();
-    SetLineupSpotCount(c);
+    SetLineupSpotCount(c.side);
     if (!FillPositions(c)) return;
     SwapAfterFill(c);
     CheckShortstopAndCatcher(c);
-    SetLineupSpotCount(c);
+    SetLineupSpotCount(c.side);
     ChooseDesignatedHitter(c);
     FillStillVacant(c);
     TradeDesignatedHitter(c);

@@ -4,11 +4,12 @@
 
 namespace zephra::manager {
 
-// The saved lineup the side in `side` uses against the other side's
-// starter, from the usable lineups of its last check: the starter's own
-// lineup, else the team's next lineup against his hand. With "Advance Next
-// Lineup After Each Game" up to five are tried in turn; when none is usable
-// the answer is `noneUsable`. No starter counts as a right-hander.
+// The saved lineup `side` uses against the other side's starter, from the
+// usable lineups of its last check: the starter's own lineup, else the
+// team's next lineup against his hand. With "Advance Next Lineup After Each
+// Game" up to five are tried in turn; when none is usable the answer is
+// `noneUsableVsRight` or `noneUsableVsLeft`. No starter counts as a
+// right-hander.
 int ChooseSavedLineup(int side, int noneUsableVsRight, int noneUsableVsLeft);
 
 // The first of the opposing starter's own saved lineups that is usable; 0 none.

@@ -65,6 +65,17 @@ int SpotOf(int side, int slot, int lastSpot) {
   return 0;
 }
 
+void SetLineupSpotCount(int side) {
+  engine::LineupState& lineup = engine::Game().Lineup;
+  int& count = lineup.LineupSpotCount[side];
+  count = lineup.UseDHThisGame ? 10 : 9;
+  const int pitcherSpot = lineup.DesignatedHitterSpot[side];
+  if (pitcherSpot >= 1 && pitcherSpot <= 9) {
+    count = 9;
+    lineup.PitcherDHSpot[side] = 0;
+  }
+}
+
 void ClearSideLineup(int side) {
   engine::GameCounts& counts = engine::Game().Counts;
   for (int i = 1; i <= engine::kLineupSpots; ++i) {

@@ -42,6 +42,10 @@ bool AtPosition(int side, int slot, int lastPosition);
 // The spot 1..`lastSpot` that `slot` bats in; 0 when he does not.
 int SpotOf(int side, int slot, int lastSpot);
 
+// `LineupSpotCount`: 10 under the designated-hitter rule, else 9; 9 too
+// when the side's pitcher bats in a spot 1..9, whose `PitcherDHSpot` is then 0.
+void SetLineupSpotCount(int side);
+
 // Empties the side's batting spots, their positions and its fielders.
 void ClearSideLineup(int side);
 

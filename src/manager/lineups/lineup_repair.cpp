@@ -17,10 +17,10 @@ namespace {
 bool LineupComplete(int side, int last, bool distinctPositions) {
   const engine::GameCounts& counts = engine::Game().Counts;
   for (int k = 1; k <= last; ++k) {
-    if (counts.BattingOrder(side, k) == 0 || counts.BattingOrderPosition(side, k) == 0) return false;
-  }
-  for (int k = 1; k <= last; ++k) {
-    if (counts.Fielders(side, k) == 0) return false;
+    if (counts.BattingOrder(side, k) == 0 || counts.BattingOrderPosition(side, k) == 0 ||
+        counts.Fielders(side, k) == 0) {
+      return false;
+    }
   }
   if (!distinctPositions) return true;
   for (int a = 1; a <= 9; ++a) {

@@ -158,5 +158,38 @@ TEST_F(LineupBuilderTest, ThePrimaryPositionTakesTheLowerOnATieAnd10WithNoGames)
   EXPECT_EQ(Roster().PrimaryPosition(kSide, 11), 10);
 }
 
+// The second baseman rates better at short and the shortstop at second:
+// they trade places, unless the date's actual lineup put them there.
+TEST_F(LineupBuilderTest, FieldersTradePlacesWhereTheyRateBetter) {
+  for (const bool actualLineup : {false, true}) {
+    SCOPED_TRACE(actualLineup ? "the actual lineup" : "a computer lineup");
+    test::ResetProgramState();
+    SetUp();
+    engine::Game().SideManagerType[kSide] = engine::ManagerType::Computer;
+    HoldAllPositionsBut(0);
+    for (int position = 2; position <= 9; ++position) {
+      store::Sides().SidePlayers(kSide, 89 + position).Range[position] = 5;
+    }
+    store::PlayerRecord& second = store::Sides().SidePlayers(kSide, 93);
+    store::PlayerRecord& shortstop = store::Sides().SidePlayers(kSide, 95);
+    second.Range = {};
+    shortstop.Range = {};
+    second.Range[4] = 3;
+    second.Range[6] = 8;
+    shortstop.Range[4] = 7;
+    shortstop.Range[6] = 4;
+    engine::GameCounts& c = engine::Game().Counts;
+    c.BattingOrder(kSide, 1) = 93;
+    c.BattingOrderPosition(kSide, 1) = 4;
+    if (actualLineup) {
+      for (int position = 2; position <= 9; ++position) Lineups().ActualLineupFielders[kSide][position] = At(position);
+    }
+    ImproveDefensiveAlignment();
+    EXPECT_EQ(At(4), actualLineup ? 93 : 95);
+    EXPECT_EQ(At(6), actualLineup ? 95 : 93);
+    EXPECT_EQ(c.BattingOrderPosition(kSide, 1), actualLineup ? 4 : 6);
+  }
+}
+
 }  // namespace
 }  // namespace zephra::manager
