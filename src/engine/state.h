@@ -11,6 +11,7 @@
 #include "engine/game/game_stat_tables.h"
 #include "engine/game/game_weather.h"
 #include "engine/game/league_balance.h"
+#include "engine/game/lineup_state.h"
 #include "engine/game/manual_entry.h"
 #include "engine/game/pitchers_of_record.h"
 #include "engine/game/plate_appearance_situation.h"
@@ -74,6 +75,7 @@ struct GameState {
   store::Array1<int, 0, 240> TeamLoadedMarks;
 
   GameCounts Counts;
+  LineupState Lineup;
   CurrentPlay Play;
   SideGameTables Players;
   GameWeather Weather;

@@ -35,11 +35,15 @@ void OpenShippedDemoLeague(const fs::path& drive, fs::file_time_type copiedAt) {
   store::LoadLeagueTeams();
 }
 
-void LoadSideWithLineup(int side, int team) {
+void LoadTeamIntoSide(int side, int team) {
   store::Cursor().CurrentTeam = team;
   store::Cursor().CurrentSide = side;
   store::Sides().SideTeam[side] = team;
   store::LoadTeam();
+}
+
+void LoadSideWithLineup(int side, int team) {
+  LoadTeamIntoSide(side, team);
   // As a game's set-up does: every team player's fielding values.
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     if (!store::IsTeamPlayer(side, slot)) continue;

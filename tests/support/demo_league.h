@@ -10,6 +10,9 @@ namespace zephra::test {
 void OpenShippedDemoLeague(const std::filesystem::path& drive,
                            std::filesystem::file_time_type copiedAt = std::filesystem::file_time_type::clock::now());
 
+// Loads team into side as a game's set-up does.
+void LoadTeamIntoSide(int side, int team);
+
 // Loads team into side, sets its players' fielding values and gives it a lineup: the first starting
 // pitcher of the team on the mound, at each field position the best team
 // player there not yet placed, batting in position order with the pitcher ninth.
