@@ -4,7 +4,7 @@
 #include "engine/start/initialize_game.h"
 #include "engine/state.h"
 #include "engine/step/play_next_pitch.h"
-#include "manager/game_lineups.h"
+#include "manager/lineups/starting_lineups.h"
 #include "store/random.h"
 #include "support/demo_league.h"
 #include "support/store_test.h"

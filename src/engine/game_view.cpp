@@ -4,20 +4,33 @@ namespace zephra::engine {
 
 namespace {
 
-GameView*& Installed() {
-  static GameView* installed = nullptr;
-  return installed;
-}
+class SilentGameView : public GameView {
+ public:
+  void ShowStartingState() override {}
+  void HideBallInPlay() override {}
+  void HideForNewGame() override {}
+  void ClearPlayByPlayLines() override {}
+  void HidePitchSpeed() override {}
+  void ShowFirstBaseHold(FirstBaseHold) override {}
+  void ShowOutfieldAlignment(bool, bool) override {}
+  void ClearNoThrow() override {}
+  void RefreshGameScreen() override {}
+};
 
 SilentGameView& Silent() {
   static SilentGameView silent;
   return silent;
 }
 
+GameView*& Installed() {
+  static GameView* installed = nullptr;
+  return installed;
+}
+
 }  // namespace
 
-GameView& View() { return Installed() != nullptr ? *Installed() : Silent(); }
+GameView& CurrentGameView() { return Installed() != nullptr ? *Installed() : Silent(); }
 
-void InstallView(GameView* view) { Installed() = view; }
+void InstallGameView(GameView* view) { Installed() = view; }
 
 }  // namespace zephra::engine

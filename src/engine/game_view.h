@@ -2,7 +2,7 @@
 
 #include "engine/game/codes.h"
 
-// What the game loop shows on the game window. The window implements it;
+// What a game shows while it is played. The game window implements it;
 // autoplay, the season and the tests use the silent view, which shows
 // nothing, so the same engine runs on screen and without one.
 namespace zephra::engine {
@@ -29,27 +29,13 @@ class GameView {
   virtual void ShowOutfieldAlignment(bool shown, bool clearExtraLabel) = 0;
   // The "No Throw" check box is cleared.
   virtual void ClearNoThrow() = 0;
-  // Redraws the whole window from the game state.
+  // Redraws the whole game window from the game state.
   virtual void RefreshGameScreen() = 0;
 };
 
-// Shows nothing.
-class SilentGameView : public GameView {
- public:
-  void ShowStartingState() override {}
-  void HideBallInPlay() override {}
-  void HideForNewGame() override {}
-  void ClearPlayByPlayLines() override {}
-  void HidePitchSpeed() override {}
-  void ShowFirstBaseHold(FirstBaseHold) override {}
-  void ShowOutfieldAlignment(bool, bool) override {}
-  void ClearNoThrow() override {}
-  void RefreshGameScreen() override {}
-};
-
-// The installed view; the silent one until a window installs its own.
-GameView& View();
-// Installs a view; nullptr puts the silent one back.
-void InstallView(GameView* view);
+// The installed view; the silent one until a view is installed.
+GameView& CurrentGameView();
+// nullptr puts the silent view back.
+void InstallGameView(GameView* view);
 
 }  // namespace zephra::engine

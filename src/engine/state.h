@@ -12,6 +12,7 @@
 #include "engine/game/game_stat_tables.h"
 #include "engine/game/game_weather.h"
 #include "engine/game/league_balance.h"
+#include "engine/game/lineup_state.h"
 #include "engine/game/manual_entry.h"
 #include "engine/game/pitchers_of_record.h"
 #include "engine/game/plate_appearance_situation.h"
@@ -80,6 +81,7 @@ struct GameState {
   GameCounts Counts;
   GameRules Rules;
   StepState Step;
+  LineupState Lineup;
   CurrentPlay Play;
   SideGameTables Players;
   GameWeather Weather;

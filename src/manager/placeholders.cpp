@@ -1,12 +1,7 @@
 #include "engine/state.h"
-#include "manager/default_settings.h"
 #include "manager/game_decisions.h"
-#include "manager/game_lineups.h"
 #include "manager/lineup_change.h"
 #include "store/cursors.h"
-#include "store/formulas/side_fielding_tables.h"
-#include "store/league/league_teams.h"
-#include "store/service_waits.h"
 #include "store/sides.h"
 
 namespace zephra::manager {
@@ -40,75 +35,9 @@ int FirstFree(int side, bool pitcher) {
   return 0;
 }
 
-// The rotation's first starter: the highest rotation rank, else the most
-// real starts.
-int Starter(int side) {
-  int best = 0;
-  auto key = [&](int slot) {
-    const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
-    return (p.BullpenSpot >= 10 && p.BullpenSpot <= 14 ? p.BullpenSpot : 0) * 1000 + p.Pitching[1].GS;
-  };
-  for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
-    if (Available(side, slot) && IsPitcher(side, slot) && (best == 0 || key(slot) > key(best))) best = slot;
-  }
-  return best;
-}
-
-// The position's man: the highest depth-chart rank against the opposing
-// starter's hand, then the best fielding value.
-int PositionPlayer(int side, int position, int hand, const bool (&placed)[store::kRosterSlots + 1]) {
-  store::ManagerRecord& manager = store::Managers(store::Sides().SideTeam[side]);
-  const auto& values = store::FieldingTables().FieldingValues;
-  int best = 0;
-  auto key = [&](int slot) {
-    const int value = position <= 9 ? values(side, slot)[position] : 0;
-    return store::DepthChartRank(manager, hand, position, slot) * 1000 + value;
-  };
-  for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
-    if (placed[slot] || !Available(side, slot) || IsPitcher(side, slot)) continue;
-    if (best == 0 || key(slot) > key(best)) best = slot;
-  }
-  return best;
-}
-
-void SetSideLineup(int side, int starter, int opposingHand) {
-  engine::GameCounts& c = engine::Game().Counts;
-  const bool designatedHitter = engine::Game().Rules.UseDHThisGame;
-  bool placed[store::kRosterSlots + 1] = {};
-  c.Fielders(side, 1) = starter;
-  const int last = designatedHitter ? kDesignatedHitter : 9;
-  for (int position = 2; position <= last; ++position) {
-    const int slot = PositionPlayer(side, position, opposingHand, placed);
-    c.Fielders(side, position) = slot;
-    placed[slot] = true;
-  }
-  for (int spot = 1; spot <= 9; ++spot) {
-    const int position = spot < 9 ? spot + 1 : (designatedHitter ? kDesignatedHitter : 1);
-    c.BattingOrder(side, spot) = c.Fielders(side, position);
-    c.BattingOrderPosition(side, spot) = position;
-  }
-  c.BattingOrder(side, kDesignatedHitter) = starter;
-  c.BattingOrderPosition(side, kDesignatedHitter) = 1;
-  c.BattingSpot[side] = 1;
-}
-
 }  // namespace
 
-// Saved lineups 1 and 6 rebuilt by the lineup builder.
-void RebuildTeamLineups() { store::ReportPlaceholderService(); }
 void DescribeLineupChange() {}  // notes the lineup changes since the last pitch
-
-// Until the lineup builder exists: the rotation's first starter, at each
-// position the highest on the depth chart against the other starter's hand,
-// batting in position order with the pitcher (or the designated hitter) ninth.
-void SetGameLineups() {
-  const int starters[3] = {0, Starter(1), Starter(2)};
-  for (int side = 1; side <= 2; ++side) {
-    const int other = starters[3 - side];
-    const bool leftHanded = other != 0 && store::Sides().SidePlayers(3 - side, other).Throws.bytes[0] == 'L';
-    SetSideLineup(side, starters[side], leftHanded ? 1 : 2);
-  }
-}
 
 // Until the relief choice exists: the first free pitcher takes the empty
 // mound, and bats in the pitcher's spot when it is empty.

@@ -2,7 +2,7 @@
 
 #include "engine/start/initialize_game.h"
 #include "engine/state.h"
-#include "manager/game_lineups.h"
+#include "manager/lineups/starting_lineups.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/eras_parks/park_loader.h"
 #include "store/formulas/fielding_values.h"
@@ -37,7 +37,7 @@ void OpenShippedDemoLeague(const fs::path& drive, fs::file_time_type copiedAt) {
   store::LoadLeagueTeams();
 }
 
-void LoadSide(int side, int team) {
+void LoadTeamIntoSide(int side, int team) {
   store::Cursor().CurrentTeam = team;
   store::Cursor().CurrentSide = side;
   store::Sides().SideTeam[side] = team;
@@ -45,7 +45,7 @@ void LoadSide(int side, int team) {
 }
 
 void LoadSideWithLineup(int side, int team) {
-  LoadSide(side, team);
+  LoadTeamIntoSide(side, team);
   // As a game's set-up does: every team player's fielding values.
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     if (!store::IsTeamPlayer(side, slot)) continue;
@@ -103,8 +103,8 @@ void SetUpDemoGame(const fs::path& drive, int visitors, int home, engine::Manage
   g.GameType = engine::GameKind::League;
   g.CurrentMonth = 5;
   g.CurrentDay = 1;
-  LoadSide(1, visitors);
-  LoadSide(2, home);
+  LoadTeamIntoSide(1, visitors);
+  LoadTeamIntoSide(2, home);
   engine::InitializeGame();
   g.SideManagerType[1] = g.SideManagerType[2] = managers;
   manager::SetGameLineups();

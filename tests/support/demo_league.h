@@ -13,7 +13,7 @@ void OpenShippedDemoLeague(const std::filesystem::path& drive,
                            std::filesystem::file_time_type copiedAt = std::filesystem::file_time_type::clock::now());
 
 // Loads team into side as a game's set-up does.
-void LoadSide(int side, int team);
+void LoadTeamIntoSide(int side, int team);
 
 // Loads team into side, sets its players' fielding values and gives it a lineup: the first starting
 // pitcher of the team on the mound, at each field position the best team

@@ -5,13 +5,12 @@
 namespace zephra::engine {
 
 // The rules of the game in progress, fixed when it starts: its start time,
-// the designated hitter, the allowances of mound trips and replay
+// each side's designated hitter, the allowances of mound trips and replay
 // challenges, and the innings of a scheduled game.
 struct GameRules {
   int GameStartTime = 0;  // hours x 100 + minutes
   int GameClock = 0;
-  bool UseDHThisGame = false;
-  PerSide<bool> SideUsesDH{};
+  PerSide<bool> SideUsesDH{};  // the side plays with a designated hitter
   PerSide<int> MoundTripsLeft{};
   int MoundTripCount = 0;  // trips to the pitcher now on the mound
   PerSide<int> ChallengesLeft{};

@@ -157,22 +157,22 @@ void InitializeGame() {
   PrepareSides();
   TakePlayoffSnapshot();
   const bool onScreen = !g.PlayWithoutScreen;
-  if (onScreen || humanLastGame) View().ShowStartingState();
+  if (onScreen || humanLastGame) CurrentGameView().ShowStartingState();
   for (int side = 1; side <= 2; ++side) g.Counts.BattingSpot[side] = 1;
   RefreshPlayMode();
-  if (onScreen && g.GameWindowVisible) View().HideBallInPlay();
+  if (onScreen && g.GameWindowVisible) CurrentGameView().HideBallInPlay();
   DecideLeagueBalance();
   ApplyEraRules();
   store::SetRosterLimits();
-  if (onScreen && g.GameWindowVisible) View().HideForNewGame();
-  g.Rules.UseDHThisGame = DesignatedHitterThisGame();
+  if (onScreen && g.GameWindowVisible) CurrentGameView().HideForNewGame();
+  g.Lineup.UseDHThisGame = DesignatedHitterThisGame();
   for (int side = 1; side <= 2; ++side) {
-    g.Rules.SideUsesDH[side] = g.Rules.UseDHThisGame;
-    g.Records.PitcherBattingSpot[side] = g.Rules.UseDHThisGame ? 10 : 9;
+    g.Rules.SideUsesDH[side] = g.Lineup.UseDHThisGame;
+    g.Lineup.DesignatedHitterSpot[side] = g.Lineup.UseDHThisGame ? 10 : 9;
     g.PitchersUsedCount[side] = 1;
   }
   g.Weather.Temperature = -1;
-  View().ClearPlayByPlayLines();
+  CurrentGameView().ClearPlayByPlayLines();
   g.PlayWithoutScreen = false;
   ZeroGameStatistics();
 }

@@ -123,7 +123,7 @@ void SwitchHalfInning() {
   if (c.Inning > c.ScheduledInnings) g.Step.ExtraInningStarted = true;
   if (!g.PlayWithoutScreen) {
     const OutfieldAlignment outfield = g.Play.Calls.Outfield;
-    View().ShowOutfieldAlignment(c.Inning >= c.ScheduledInnings - 1, outfield == OutfieldAlignment::Normal);
+    CurrentGameView().ShowOutfieldAlignment(c.Inning >= c.ScheduledInnings - 1, outfield == OutfieldAlignment::Normal);
   }
   g.Play.Calls.RunnersGoing = false;
   g.Play.OutsBeforePlay = 0;
@@ -138,10 +138,10 @@ void SwitchHalfInning() {
   if (!g.PlayWithoutScreen) ProgressBullpenWarmUp(true);
   c.Balls = c.Strikes = c.PlateAppearancePitches = 0;
   g.Play.Calls.FirstBaseHoldMode = FirstBaseHold::Holding;
-  if (!g.PlayWithoutScreen) View().ShowFirstBaseHold(FirstBaseHold::Holding);
+  if (!g.PlayWithoutScreen) CurrentGameView().ShowFirstBaseHold(FirstBaseHold::Holding);
   g.Step.HalfInningSwitched = true;
   c.Outs = c.OutsAfterPlay = 0;
-  if (!g.PlayWithoutScreen) View().ClearNoThrow();
+  if (!g.PlayWithoutScreen) CurrentGameView().ClearNoThrow();
   g.Play.Calls.Infield = InfieldAlignment::Normal;
   ChangeSides();
   if (!g.GameOver) ClearBases();
@@ -172,9 +172,9 @@ void PlaceExtraInningRunner() {
 void FixDesignatedHitter() {
   GameState& g = Game();
   GameCounts& c = g.Counts;
-  if (!g.Rules.UseDHThisGame) return;
+  if (!g.Lineup.UseDHThisGame) return;
   for (int side = 1; side <= 2; ++side) {
-    const int spot = g.Records.PitcherDHSpot[side];
+    const int spot = g.Lineup.PitcherDHSpot[side];
     if (spot < 1 || spot > 9) continue;
     const int position = c.BattingOrderPosition(side, spot);
     if (position != kPinchHitter && position != kPinchRunner) continue;

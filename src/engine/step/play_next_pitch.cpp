@@ -84,7 +84,7 @@ void FindDesignatedHitterSpots() {
   if (c.Inning != 1 || c.BattingSide != 1 || c.Outs != 0) return;
   for (int side = 1; side <= 2; ++side) {
     for (int spot = 1; spot <= 9; ++spot) {
-      if (c.BattingOrderPosition(side, spot) == kDesignatedHitter) g.Records.PitcherDHSpot[side] = spot;
+      if (c.BattingOrderPosition(side, spot) == kDesignatedHitter) g.Lineup.PitcherDHSpot[side] = spot;
     }
   }
 }
@@ -113,9 +113,9 @@ void SetPitcherBattingSpots() {
   const GameCounts& c = g.Counts;
   for (int side = 1; side <= 2; ++side) {
     for (int spot = 1; spot <= 9; ++spot) {
-      if (c.BattingOrderPosition(side, spot) == 1) g.Records.PitcherBattingSpot[side] = spot;
+      if (c.BattingOrderPosition(side, spot) == 1) g.Lineup.DesignatedHitterSpot[side] = spot;
     }
-    if (g.Rules.SideUsesDH[side]) g.Records.PitcherBattingSpot[side] = kDesignatedHitter;
+    if (g.Rules.SideUsesDH[side]) g.Lineup.DesignatedHitterSpot[side] = kDesignatedHitter;
   }
 }
 
@@ -292,7 +292,7 @@ void MoveToNextPitch() {
   if (g.PitchByPitchMode == 1 && g.Play.Result != ResultCode::Steal) c.PickoffThrowCount = 0;
   AdvanceToNextBatter();
   AlignDefence();
-  if (!g.PlayWithoutScreen && k.FirstBaseHoldMode != FirstBaseHold::None) View().ShowFirstBaseHold(k.FirstBaseHoldMode);
+  if (!g.PlayWithoutScreen && k.FirstBaseHoldMode != FirstBaseHold::None) CurrentGameView().ShowFirstBaseHold(k.FirstBaseHoldMode);
   g.Step.HalfInningSwitched = false;
   g.Step.ExtraInningStarted = false;
   StopZoomAtScoringChance();
@@ -321,7 +321,7 @@ void MoveToNextPitch() {
   ConsiderPinchRunner();
   if (!g.PlayWithoutScreen && BullpenMovesAfter(g.Play.Result)) ProgressBullpenWarmUp(false);
   RegisterPitchersUsed();
-  if (!g.PlayWithoutScreen) View().RefreshGameScreen();
+  if (!g.PlayWithoutScreen) CurrentGameView().RefreshGameScreen();
   CheckSaveSituation();
   if (!g.PlayWithoutScreen) CaptionAlignmentButtons();
   k.Strategy = PitchStrategy::Normal;
@@ -355,7 +355,7 @@ void PlayNextPitch() {
   ApplyExhibitionWinRule();
   ResetStep();
   FullCountHitAndRun();
-  if (Zooming() && !g.PlayWithoutScreen) View().HidePitchSpeed();
+  if (Zooming() && !g.PlayWithoutScreen) CurrentGameView().HidePitchSpeed();
   BuildFilmPageHeading();
   FindDesignatedHitterSpots();
   SetBatterAndPitcher();

@@ -112,6 +112,18 @@ void SaveTeam() {
   WriteSide();
 }
 
+void WriteManagerStepAtLoad(bool bothRecords) {
+  const int teamNumber = Cursor().CurrentTeam;
+  const int side = Cursor().CurrentSide;
+  if (bothRecords) {
+    SaveManagerRecords(teamNumber);
+  } else {
+    WriteManagerRecord(teamNumber);
+  }
+  if (side < 1 || side > kSideCount || Sides().SideTeam[side] != teamNumber) return;
+  WriteSlots(kPlayerFile, kPlayerRecordLength, side, Teams(teamNumber), [](int) { return true; }, &Player1);
+}
+
 void SaveTeamAtLoad() {
   if (!MaySave()) return;
   PrepareSide();

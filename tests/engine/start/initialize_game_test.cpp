@@ -105,9 +105,9 @@ TEST_F(InitializeGameTest, TheDesignatedHitterBatsForThePitcher) {
     rules.UseDHByLeague[1] = static_cast<std::uint8_t>(dh);
     InitializeGame();
     const GameState& g = Game();
-    EXPECT_EQ(g.Rules.UseDHThisGame, dh == 1);
+    EXPECT_EQ(g.Lineup.UseDHThisGame, dh == 1);
     EXPECT_EQ(g.Rules.SideUsesDH[1], dh == 1);
-    EXPECT_EQ(g.Records.PitcherBattingSpot[2], dh == 1 ? 10 : 9);
+    EXPECT_EQ(g.Lineup.DesignatedHitterSpot[2], dh == 1 ? 10 : 9);
   }
 }
 

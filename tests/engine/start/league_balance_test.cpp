@@ -227,8 +227,8 @@ std::vector<double> Factors() {
 
 TEST_F(SavedGameBalanceTest, FactorsAfterASavedGameEqualAFreshReadOfThePlayers) {
   test::OpenShippedDemoLeague(drive_);
-  test::LoadSide(1, 1);
-  test::LoadSide(2, 2);
+  test::LoadTeamIntoSide(1, 1);
+  test::LoadTeamIntoSide(2, 2);
   for (int side = 1; side <= 2; ++side) {
     GiveReplaySeason(side, 25);
     Save(side);
