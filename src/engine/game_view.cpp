@@ -6,6 +6,14 @@ namespace {
 
 class SilentGameView : public GameView {
  public:
+  void ShowStartingState() override {}
+  void HideBallInPlay() override {}
+  void HideForNewGame() override {}
+  void ClearPlayByPlayLines() override {}
+  void HidePitchSpeed() override {}
+  void ShowFirstBaseHold(FirstBaseHold) override {}
+  void ShowOutfieldAlignment(bool, bool) override {}
+  void ClearNoThrow() override {}
   void RefreshGameScreen() override {}
 };
 
