@@ -1,4 +1,5 @@
 #include "postgame/game_done_flags.h"
+#include "postgame/game_mvp.h"
 #include "postgame/game_posting.h"
 
 namespace zephra::postgame {
@@ -7,6 +8,7 @@ void ProcessGameOver() {}  // posts the side's part of the finished game
 void UpdateLeaders() {}  // updates the league leaders file
 void UpdateTopPerformances() {}  // updates the top-performances file
 void UpdatePlayerPostGameStats() {}  // game logs, situational lines and best games
+void PickGameMVP() {}  // scores the game's players and names the player of the game
 bool BoxScoreShowing() { return false; }  // set while the game-done window shows a box score
 
 }  // namespace zephra::postgame

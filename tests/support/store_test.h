@@ -6,6 +6,7 @@
 #include "manager/state.h"
 #include "narration/state.h"
 #include "ratings/state.h"
+#include "shell/state.h"
 #include "store/random.h"
 #include "store/state.h"
 #include "support/temp_folder.h"
@@ -20,6 +21,7 @@ inline void ResetProgramState() {
   manager::ResetManagerState();
   narration::ResetNarrationState();
   ratings::ResetRatingsState();
+  shell::ResetShellState();
   teams::ResetTeamsState();
 }
 

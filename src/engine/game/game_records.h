@@ -76,7 +76,6 @@ struct GameRecords {
   // One of the people manages: the autosaves go at game end.
   bool HumanManagedGame = false;
   int HumanSide = 0;  // the side the announcer favours, 0 none
-  PerSide<int> PitcherBattingSpot{};
   PerSideSpot<int> BattingSpotSlots{};
   PerSideSpot<int> DoubleSwitchMarks{};
   int VideoBatterSlot = 0;

@@ -15,6 +15,10 @@ struct SideGameTables {
   store::Array1<int, 1, store::kSideCount> ColdRelieverLevel{};
   // 0 sitting in the bullpen, 1 warming up, 2 warm.
   store::PerSlot<int> BullpenStatus{};
+  // Half innings and plays spent warming up in this game, and the times he
+  // began to warm up from a count of 0.
+  store::PerSlot<int> WarmUpCount{};
+  store::PerSlot<int> WarmUpSessions{};
   store::PerSlot<int> LastAppearanceInning{};
   store::PerSlot<int> ConsecutiveStrikeouts{};  // a pitcher's strikeouts in a row
 };
