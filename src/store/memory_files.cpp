@@ -1,6 +1,7 @@
 #include "store/memory_files.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 
 #include "store/file_error.h"
@@ -10,6 +11,13 @@ namespace zephra::store {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Versions stand for write times, so they count across every copy: two
+// copies written apart never show one file as unchanged.
+std::uint64_t NextVersion() {
+  static std::atomic<std::uint64_t> writes{0};
+  return ++writes;
+}
 
 // Whether a path holds "." or ".." components or doubled separators.
 bool NeedsNormalizing(std::string_view path) {
@@ -134,7 +142,7 @@ void MemoryFiles::CopyOut(const File& file, std::uint64_t offset, std::span<std:
 void MemoryFiles::WriteInto(const std::string& key, std::uint64_t offset, std::span<const std::uint8_t> bytes) {
   auto found = files_.find(key);
   File& file = found == files_.end() ? Create(key) : found->second;
-  file.Version = ++writes_;
+  file.Version = NextVersion();
   const std::uint64_t end = offset + bytes.size();
   file.Size = std::max(file.Size, end);
   if (bytes.empty()) return;
@@ -161,7 +169,7 @@ void MemoryFiles::WriteInto(const std::string& key, std::uint64_t offset, std::s
 
 MemoryFiles::File& MemoryFiles::Create(const std::string& key) {
   File& file = files_[key];
-  file.Version = ++writes_;
+  file.Version = NextVersion();
   AddFolders(fs::path(key).parent_path());
   return file;
 }

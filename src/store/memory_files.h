@@ -50,7 +50,6 @@ class MemoryFiles : public FileLayer {
 
   std::map<std::string, File> files_;
   std::set<std::string> folders_;
-  std::uint64_t writes_ = 0;
 };
 
 }  // namespace zephra::store

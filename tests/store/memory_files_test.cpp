@@ -56,6 +56,10 @@ TEST_F(MemoryFilesTest, ACopySharesTheBytesUntilOneSideWrites) {
   EXPECT_EQ(Text(copy.Contents(kLeague / "Teamdata")), "Team");
   EXPECT_EQ(Text(files_.Contents(kLeague / "Teamdata")), "team");
   EXPECT_NE(copy.WriteTime(kLeague / "Teamdata"), before);
+  // Another copy written as much is still another version of the file.
+  MemoryFiles other = files_;
+  other.OpenForWriting(kLeague / "Teamdata")->WriteAt(0, Bytes("X"));
+  EXPECT_NE(other.WriteTime(kLeague / "Teamdata"), copy.WriteTime(kLeague / "Teamdata"));
   // A write across the pieces a file is shared in changes only the copy.
   const std::string big(40000, 'p');
   files_.Put(kLeague / "BBPlayer3", Bytes(big));
