@@ -3,7 +3,9 @@
 # in build-fuzz/work/<target>/ across runs.
 #   fuzz_run.sh <executions> <seconds> [target ...]
 # Each target stops after <executions> inputs or <seconds>, whichever comes
-# first; FUZZ_JOBS targets run at a time (default all cores). Prints each
+# first; FUZZ_JOBS targets run at a time (default all cores). An input may
+# take FUZZ_TIMEOUT seconds (default 1; more on a machine busy with other
+# work, where a starved run would report its wait as a hang). Prints each
 # target's executions in this run and in all runs so far; a finding is kept
 # in build-fuzz/work/<target>/findings/ and makes the script fail.
 set -euo pipefail
@@ -23,7 +25,7 @@ run() {
   mkdir -p "$work/corpus" "$work/findings"
   local status=ok
   build-fuzz/fuzz/"fuzz_$name" -runs="$executions" -max_total_time="$seconds" -max_len="$length" \
-    -rss_limit_mb=512 -malloc_limit_mb=512 -timeout=1 -print_final_stats=1 \
+    -rss_limit_mb=512 -malloc_limit_mb=512 -timeout="${FUZZ_TIMEOUT:-1}" -print_final_stats=1 \
     -artifact_prefix="$work/findings/" \
     "$work/corpus" "build-fuzz/seeds/$name" $(ls -d "fuzz/regressions/$name" 2>/dev/null) \
     >"$work/log" 2>&1 || status=FINDING

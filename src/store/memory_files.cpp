@@ -61,8 +61,8 @@ void MemoryFiles::Put(const fs::path& path, std::span<const std::uint8_t> bytes)
 std::optional<std::vector<std::uint8_t>> MemoryFiles::Contents(const fs::path& path) const {
   const File* file = FindFile(path);
   if (file == nullptr) return std::nullopt;
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file->Size));
-  CopyOut(*file, 0, bytes);
+  std::vector<std::uint8_t> bytes;
+  AppendOut(*file, 0, static_cast<std::size_t>(file->Size), bytes);
   return bytes;
 }
 
@@ -83,8 +83,7 @@ ReadStatus MemoryFiles::Read(const fs::path& path, std::uint64_t offset, std::si
   const File* file = FindFile(path);
   if (file == nullptr) return ReadStatus::Missing;
   if (offset < file->Size) {
-    bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(count, file->Size - offset)));
-    CopyOut(*file, offset, bytes);
+    AppendOut(*file, offset, static_cast<std::size_t>(std::min<std::uint64_t>(count, file->Size - offset)), bytes);
   }
   return ReadStatus::Read;
 }
@@ -122,18 +121,22 @@ const MemoryFiles::File* MemoryFiles::FindFile(const fs::path& path) const {
   return found == files_.end() ? nullptr : &found->second;
 }
 
-void MemoryFiles::CopyOut(const File& file, std::uint64_t offset, std::span<std::uint8_t> out) const {
+// Appended piece by piece, so a large read costs one pass over its bytes.
+void MemoryFiles::AppendOut(const File& file, std::uint64_t offset, std::size_t count,
+                            std::vector<std::uint8_t>& out) const {
+  out.reserve(out.size() + count);
   std::size_t done = 0;
-  while (done < out.size()) {
+  while (done < count) {
     const std::uint64_t at = offset + done;
     const std::size_t piece = static_cast<std::size_t>(at / kPiece);
     const std::size_t within = static_cast<std::size_t>(at % kPiece);
-    const std::size_t n = std::min(kPiece - within, out.size() - done);
+    const std::size_t n = std::min(kPiece - within, count - done);
     const std::vector<std::shared_ptr<Piece>>& pieces = *file.Pieces;
     if (piece < pieces.size() && pieces[piece]) {
-      std::copy_n(pieces[piece]->begin() + static_cast<std::ptrdiff_t>(within), n, out.begin() + static_cast<std::ptrdiff_t>(done));
+      const auto from = pieces[piece]->begin() + static_cast<std::ptrdiff_t>(within);
+      out.insert(out.end(), from, from + static_cast<std::ptrdiff_t>(n));
     } else {
-      std::fill_n(out.begin() + static_cast<std::ptrdiff_t>(done), n, std::uint8_t{0});
+      out.insert(out.end(), n, std::uint8_t{0});
     }
     done += n;
   }

@@ -43,7 +43,7 @@ class MemoryFiles : public FileLayer {
   class Writer;
 
   const File* FindFile(const std::filesystem::path& path) const;
-  void CopyOut(const File& file, std::uint64_t offset, std::span<std::uint8_t> out) const;
+  void AppendOut(const File& file, std::uint64_t offset, std::size_t count, std::vector<std::uint8_t>& out) const;
   void WriteInto(const std::string& key, std::uint64_t offset, std::span<const std::uint8_t> bytes);
   File& Create(const std::string& key);
   void AddFolders(std::filesystem::path folder);
