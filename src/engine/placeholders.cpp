@@ -2,7 +2,9 @@
 #include "engine/credits/fielding_credits.h"
 #include "engine/events/pitch_resolvers.h"
 #include "engine/hits/hit_resolvers.h"
+#include "engine/outcome/pitcher_struggling.h"
 #include "engine/outs/out_resolvers.h"
+#include "engine/runners/runner_advance.h"
 #include "engine/runs/runner_positions.h"
 #include "engine/runs/score_runner.h"
 #include "engine/saves/highlights.h"
@@ -86,6 +88,14 @@ void Hit(int bases) {
   BatterReaches(bases, false);
 }
 
+// A runner-advance phase still to come notes that the play reached it and
+// leaves no further phase; nobody takes an extra base.
+void ReachContinuation(ContinuationCode code) {
+  CurrentPlay& play = Game().Play;
+  play.ActiveContinuation = code;
+  play.Continuation = ContinuationCode::None;
+}
+
 }  // namespace
 
 void SaveHighlight() {}  // appends the current play to the highlights
@@ -95,11 +105,11 @@ void CheckWeatherDelay() {}  // rain delays and rain-outs
 void RecordPitchLog() {}  // the pitch-log entry of the coming pitch
 void AdvancePitchLog() {}  // closes the pitch-log entry of the plate appearance
 void SimulateCountForResult() {}  // the count behind an at-bat-mode result
+void CheckPitcherStruggling() {}  // the pitcher who doesn't look sharp today
 
 // Until the resolvers exist: a hit moves the batter and every runner its
 // bases, a walk forces the runners, an out puts the batter out; each with
 // the at-bat, out, putout and run credits, told in no line.
-void ResolveSingle() { Hit(1); }
 void ResolveDouble() { Hit(2); }
 void ResolveHomeRun() { Hit(4); }
 void ResolveWalk() { BatterReaches(1, true); }
@@ -121,6 +131,14 @@ void ResolveGroundBallTriplePlay() {
   }
   BatterOut(3, Fielder() == 3 ? 0 : Fielder());
 }
+
+void ContinueSingle() { ReachContinuation(ContinuationCode::SingleContinue); }
+void StretchSingleToDouble() { ReachContinuation(ContinuationCode::StretchSingle); }
+void ContinueDouble() { ReachContinuation(ContinuationCode::DoubleContinue); }
+void StretchDoubleToTriple() { ReachContinuation(ContinuationCode::StretchDouble); }
+void StretchTripleToHomeRun() { ReachContinuation(ContinuationCode::StretchTriple); }
+void ContinueGroundBall() { ReachContinuation(ContinuationCode::GroundBallContinue); }
+void ContinueFlyOut() { ReachContinuation(ContinuationCode::FlyOutContinue); }
 
 void BuildFilmPageHeading() {}  // the situation heading of the film page
 void WriteBatterAndPitcherNotes() {}  // the lead-off mark and the pitchers' entry notes
