@@ -1,6 +1,7 @@
 #include "engine/credits/at_bat_credits.h"
 #include "engine/credits/fielding_credits.h"
 #include "engine/events/pitch_resolvers.h"
+#include "engine/frame/play_runners.h"
 #include "engine/hits/hit_resolvers.h"
 #include "engine/outcome/pitcher_struggling.h"
 #include "engine/outs/out_resolvers.h"
@@ -23,19 +24,6 @@ namespace zephra::engine {
 
 namespace {
 
-// One out on the play: the pitcher's out recorded, a putout to the fielder
-// at `putout` and an assist to the one at `assist` (0 none).
-void RecordOut(int putout, int assist) {
-  GameState& g = Game();
-  ++g.Counts.Outs;
-  ++g.Counts.OutsAfterPlay;
-  CreditPitcherOut();
-  g.Scoring.PutoutPosition = putout;
-  CreditPutout();
-  g.Scoring.AssistPosition = assist;
-  CreditAssist();
-}
-
 // The fielder of a ball in play, the pitcher when none was placed.
 int Fielder() {
   const int position = Game().Play.FielderPosition;
@@ -44,7 +32,7 @@ int Fielder() {
 
 void BatterOut(int putout, int assist) {
   CreditAtBat();
-  RecordOut(putout, assist);
+  RecordOutOnBase(0, putout, assist);
 }
 
 // Moves the runner at `from` up to `bases` bases, scoring him at home.
@@ -123,12 +111,7 @@ void ResolveBall() {}    // tells the ball
 void ResolveStrike() {}  // tells the strike
 // The runners on second and first are put out, then the batter.
 void ResolveGroundBallTriplePlay() {
-  GameCounts& c = Game().Counts;
-  for (int base = 2; base >= 1; --base) {
-    c.CurrentRunnerBase = base;
-    ClearBase();
-    RecordOut(Fielder(), 0);
-  }
+  for (int base = 2; base >= 1; --base) RecordOutOnBase(base, Fielder(), 0);
   BatterOut(3, Fielder() == 3 ? 0 : Fielder());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 // What the resolvers read of the players on the field and the phrases: the
@@ -26,6 +28,12 @@ int RunnerSpeed(int base);
 
 // True with chance 1 in n: RandomInt(n) = 1.
 bool OneIn(int n);
+
+// Whether a location (or any code) is one of a rule's list.
+template <std::size_t N>
+bool OneOf(int value, const int (&values)[N]) {
+  return std::ranges::find(values, value) != std::end(values);
+}
 
 // The fielding side's roster slot at a position, 0 when none.
 int FielderSlot(int position);

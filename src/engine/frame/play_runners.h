@@ -14,7 +14,7 @@ bool ScoreRunnerFrom(int base);
 
 // One out on the play: the count and the play's outs, the pitcher's out
 // recorded, the putout and the assist (0 none) of those positions, and the
-// runner on `base` (1..3) removed.
+// runner on `base` removed (0, the batter, leaves no base to clear).
 void RecordOutOnBase(int base, int putout, int assist);
 
 // After the runners have moved: BaseSituation from the runners on base and

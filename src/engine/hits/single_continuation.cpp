@@ -15,11 +15,6 @@ namespace zephra::engine {
 
 namespace {
 
-template <std::size_t N>
-bool OneOf(int value, const int (&values)[N]) {
-  return std::ranges::find(values, value) != std::end(values);
-}
-
 // Whether the kind lets a slow lead runner be held.
 bool HoldsOnKind() {
   const CurrentPlay& play = Game().Play;

@@ -15,11 +15,6 @@ namespace zephra::engine {
 
 namespace {
 
-template <std::size_t N>
-bool OneOf(int value, const int (&values)[N]) {
-  return std::ranges::find(values, value) != std::end(values);
-}
-
 bool Outfielder(int position) { return position >= 7 && position <= 9; }
 bool Infielder(int position) { return position >= 3 && position <= 6; }
 

@@ -29,11 +29,6 @@ constexpr Kind kKinds[] = {
     {3, BattedBall::Pop}, {4, BattedBall::HighHop}, {310, BattedBall::Grounder}, {550, BattedBall::Bloop},
     {1000, BattedBall::Liner}};
 
-template <std::size_t N>
-bool OneOf(int value, const int (&values)[N]) {
-  return std::ranges::find(values, value) != std::end(values);
-}
-
 bool InfieldArea(int location) { return location >= 3 && location <= 6; }
 
 void Place(int position, int location) {

@@ -15,11 +15,6 @@ namespace zephra::engine {
 
 namespace {
 
-template <std::size_t N>
-bool OneOf(int value, const int (&values)[N]) {
-  return std::ranges::find(values, value) != std::end(values);
-}
-
 // The odds of the lead runner's first chance at the extra base: 1 in a,
 // and then his speed against RandomInt(b) + c.
 struct LeadOdds {
