@@ -222,6 +222,36 @@ TEST_F(SingleTest, SinglesLoseNoRunnerAndKeepTheirLinesInTheField) {
   }
 }
 
+bool HasLine(std::string_view text) {
+  for (int line = 1; line <= Game().Play.PlayLineCount; ++line) {
+    if (PlayLineText(line) == text) return true;
+  }
+  return false;
+}
+
+TEST_F(SingleTest, AThirdHitMakesTheTickerTheFirstOneLateBreaksTheNoHitterAndTheCycleIsCalled) {
+  for (int variant = 1; variant <= 10; ++variant) {
+    narration::Phrases().Table.Set(361, variant, "there goes the no-hitter");
+  }
+  Counts().Inning = 9;
+  store::BattingStatLine& line = Player(1, kBatter).Batting(3, 2);
+  for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+    line.AB = 3;
+    line.H = 3;
+    line.Doubles = line.Triples = line.HR = 1;
+    Counts().TeamHits = {};
+    Game().Records.HighlightWorthy = false;
+    PlaySingle(seed, BaseState::Empty);
+    EXPECT_EQ(Game().Runs.TickerBatterText, "Slugger 4/4");
+    EXPECT_TRUE(HasLine("there goes the no-hitter")) << seed;
+    EXPECT_TRUE(Game().Records.HighlightWorthy);
+    if (Game().Play.Continuation != ContinuationCode::None) continue;
+    EXPECT_TRUE(HasLine("Slugger has just hit for the cycle!")) << seed;
+    return;
+  }
+  FAIL() << "every single left a continuation";
+}
+
 TEST_F(SingleTest, ARunnerCaughtOffThirdWhoScoresIsNotedWithALowerCaseH) {
   PutRunners(BaseState::FirstThird);
   Counts().RunnerOnBase[1] = kBatter;
