@@ -9,6 +9,7 @@
 #include "engine/hits/hit_resolvers.h"
 #include "engine/hits/runner_caught_off.h"
 #include "engine/hits/single_steps.h"
+#include "narration/phrase_builders.h"
 #include "narration/state.h"
 #include "support/scripted_draws.h"
 #include "support/single_test.h"
@@ -173,13 +174,17 @@ TEST_F(SingleTest, TheHomeSidesBatterNeverStretchesASingleInTheNinthOrLater) {
 
 TEST_F(SingleTest, ASingleWithTheBasesEmptyLeavesNoContinuationUnlessAStretch) {
   int stretches = 0;
+  constexpr auto kLook = narration::PhraseBuilder::LookAtSecond;
   for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+    const int looksBefore = narration::PhraseBuilderCalls(kLook);
     PlaySingle(seed, BaseState::Empty);
     const ContinuationCode code = Game().Play.Continuation;
     EXPECT_TRUE(code == ContinuationCode::None || code == ContinuationCode::StretchSingle) << seed;
     if (code == ContinuationCode::StretchSingle) {
       ++stretches;
       EXPECT_TRUE(Game().Play.ContinuationPending);
+      // The batter takes a look at second before he goes.
+      EXPECT_EQ(narration::PhraseBuilderCalls(kLook), looksBefore + 1);
     }
   }
   EXPECT_GT(stretches, 0);
