@@ -21,7 +21,7 @@ int OutsBy(int side) {
 
 TEST_F(HeadlessGameTest, ASeededComputerGameRunsToItsEnd) {
   test::SetUpDemoGame(drive_, 1, 41, ManagerType::Computer);
-  store::SeedRandom(7);
+  store::SeedRandom(8);
   GameState& g = Game();
   const GameCounts& c = g.Counts;
   // Each side's pitchers record three outs in every half inning they field.

@@ -1,0 +1,156 @@
+#include "manager/relief/bring_in_pitcher.h"
+
+#include <gtest/gtest.h>
+
+#include "manager/state.h"
+#include "support/recording_dialogs.h"
+#include "support/relief_test.h"
+
+namespace zephra::manager {
+namespace {
+
+// Reliever Ray Relief (slot 10) comes in for the starter (slot 1).
+class BringInPitcherTest : public test::ReliefTest {
+ protected:
+  void SetUp() override {
+    ReliefTest::SetUp();
+    store::PlayerRecord& p = Reliever(10, 50);
+    p.FirstName = "Ray";
+    p.LastName = "Relief";
+  }
+
+  void BringIn(int slot) {
+    store::Cursor().PlayerSlot = slot;
+    BringInPitcher();
+  }
+
+  int Batter(int spot) const { return engine::Game().Counts.BattingOrder(kSide, spot); }
+  int Code(int spot) const { return engine::Game().Counts.BattingOrderPosition(kSide, spot); }
+};
+
+TEST_F(BringInPitcherTest, WithTheDesignatedHitterTheNewPitcherTakesSpotTen) {
+  engine::GameState& g = engine::Game();
+  g.Lineup.UseDHThisGame = true;
+  g.Lineup.DesignatedHitterSpot[kSide] = 10;
+  Fielder(20, 3, 100);
+  g.Counts.BattingOrder(kSide, 9) = 20;
+  g.Counts.BattingOrderPosition(kSide, 9) = 10;
+  g.Counts.BattingSpot[kSide] = 7;
+  g.Counts.Inning = 6;
+  BringIn(10);
+  EXPECT_TRUE(Relief().ReliefChangeAccepted);
+  EXPECT_EQ(OnMound(), 10);
+  EXPECT_EQ(Batter(10), 10);
+  EXPECT_EQ(Code(10), 1);
+  for (int spot = 1; spot <= 8; ++spot) EXPECT_EQ(Batter(spot), spot + 1) << "spot " << spot;
+  EXPECT_EQ(Batter(9), 20);
+  EXPECT_EQ(g.Players.GameEntryCodes(kSide, 10), 0);
+  EXPECT_EQ(store::Sides().SidePlayers(kSide, 10).Pitching[3].G, 1);
+  EXPECT_EQ(g.PitchersUsedCount[kSide], 2);
+  EXPECT_EQ(g.PitchersUsed(kSide, 2), 10);
+  EXPECT_EQ(store::Cursor().PlayerSlot, 10);
+}
+
+TEST_F(BringInPitcherTest, TheChangeIsNotedInThePitchLog) {
+  engine::CurrentPlay& play = engine::Game().Play;
+  play.PitchLogCount = 3;
+  BringIn(10);
+  ASSERT_EQ(play.PitchLogCount, 4);
+  EXPECT_EQ(play.PitchLog[4].Inning, 199);
+  EXPECT_EQ(play.PitchLog[4].Description.View(), ">Relief pitching");
+  EXPECT_EQ(Batter(9), 10);
+  EXPECT_EQ(engine::Game().Players.GameEntryCodes(kSide, 10), 9 * 20 + 1);
+}
+
+// Shown on the screen, with the people batting.
+class PermissionTest : public BringInPitcherTest {
+ protected:
+  void SetUp() override {
+    BringInPitcherTest::SetUp();
+    engine::Game().PlayWithoutScreen = false;
+    engine::Game().SideManagerType[2] = engine::ManagerType::Human;
+    store::Setup().PitchingChange = 1;
+  }
+  test::RecordingDialogs dialogs;
+};
+
+TEST_F(PermissionTest, ThePeopleAreAskedOncePerPlateAppearance) {
+  dialogs.yesNoAnswers = {false};
+  BringIn(10);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].text, "Allow Ray Relief to pitch?");
+  EXPECT_EQ(dialogs.shown[0].title, "Allow Computer Manager Lineup Change?");
+  EXPECT_FALSE(Relief().ReliefChangeAccepted);
+  EXPECT_EQ(OnMound(), 1);
+  EXPECT_EQ(engine::Game().PitchersUsedCount[kSide], 1);
+  BringIn(10);  // asked already: refused without a question
+  EXPECT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_FALSE(Relief().ReliefChangeAccepted);
+  engine::Game().Play.ReliefQuestionAsked = false;  // the next plate appearance
+  dialogs.yesNoAnswers = {true};
+  BringIn(10);
+  EXPECT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(OnMound(), 10);
+}
+
+TEST_F(PermissionTest, NobodyIsAskedWithoutTheWarnBox) {
+  store::Setup().PitchingChange = 0;
+  BringIn(10);
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(OnMound(), 10);
+}
+
+// No designated hitter; the starter bats eighth and the side's next batter
+// is in spot 6. The batters in spots 2 (first base) and 4 (third base)
+// cannot hit, and two bench men cover both positions.
+class DoubleSwitchTest : public BringInPitcherTest {
+ protected:
+  void SetUp() override {
+    BringInPitcherTest::SetUp();
+    engine::GameState& g = engine::Game();
+    engine::GameCounts& c = g.Counts;
+    c.BattingOrder(kSide, 8) = 1;
+    c.BattingOrderPosition(kSide, 8) = 1;
+    c.BattingOrder(kSide, 9) = 9;
+    c.BattingOrderPosition(kSide, 9) = 9;
+    g.Lineup.DesignatedHitterSpot[kSide] = 8;
+    c.BattingSpot[kSide] = 6;
+    for (int slot : {3, 5}) {  // spots 2 and 4
+      store::PlayerRecord& p = store::Sides().SidePlayers(kSide, slot);
+      p.Batting(1, 1).H = p.Batting(1, 2).H = 0;
+      p.SeasonBatting.AB = 100;
+    }
+    for (int slot : {30, 31}) {
+      store::PlayerRecord& p = Fielder(slot, 3, 50);
+      p.Fielding(5, 1).G = 50;
+      p.DepthRank(3, 1) = p.DepthRank(5, 1) = 5;
+    }
+  }
+};
+
+TEST_F(DoubleSwitchTest, ThePitcherTakesTheSpotOfAWeakHitterWhoJustBatted) {
+  engine::Game().Counts.Inning = 6;
+  Score(2, 0);
+  BringIn(10);
+  EXPECT_EQ(Batter(4), 10);  // spot 2 is not among spots 3 to 5
+  EXPECT_EQ(Code(4), 1);
+  EXPECT_EQ(engine::Game().Lineup.DesignatedHitterSpot[kSide], 4);
+  EXPECT_EQ(engine::Game().Players.GameEntryCodes(kSide, 10), 4 * 20 + 1);
+  EXPECT_EQ(Batter(8), 0);
+  EXPECT_EQ(Code(8), 0);
+  const int third = engine::Game().Counts.Fielders(kSide, 5);
+  EXPECT_TRUE(third == 30 || third == 31) << third;
+  EXPECT_EQ(engine::Game().Counts.Fielders(kSide, 3), 3);
+}
+
+TEST_F(DoubleSwitchTest, NoDoubleSwitchLateInAThreeRunGame) {
+  engine::Game().Counts.Inning = 8;
+  Score(3, 0);
+  BringIn(10);
+  EXPECT_EQ(Batter(8), 10);
+  EXPECT_EQ(Batter(4), 5);
+  EXPECT_EQ(engine::Game().Counts.Fielders(kSide, 5), 5);
+}
+
+}  // namespace
+}  // namespace zephra::manager
