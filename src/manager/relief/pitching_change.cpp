@@ -125,6 +125,8 @@ ChainResult JudgePitchingChange() {
   cursor.CurrentSide = side;
   cursor.PlayerSlot = c.Fielders(side, 1);
   if (cursor.PlayerSlot == 0) return {Verdict::Pull, 0};
+  // The bullpen scan reads the fielding side's team.
+  cursor.CurrentTeam = store::Sides().SideTeam[side];
   AssessReliefSituation();
   relief.CleanInning = CleanInning(c);
   c.CurrentBatter = c.BattingOrder(c.BattingSide, std::clamp(c.BattingSpot[c.BattingSide], 1, 9));

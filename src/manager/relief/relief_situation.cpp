@@ -7,6 +7,7 @@
 #include "manager/relief/relief_facts.h"
 #include "manager/state.h"
 #include "store/numbers.h"
+#include "store/league/team_numbers.h"
 #include "store/random.h"
 #include "store/state.h"
 
@@ -100,7 +101,7 @@ bool Skipped(const Situation& s, int slot) {
   const store::SideFatigueTables& fatigue = store::FatigueTables();
   const store::PlayerRecord& p = store::Sides().SidePlayers(s.side, slot);
   const engine::GameState& g = engine::Game();
-  return p.Team != s.team || g.PitchesThrown(s.side, slot) > 0 || g.Players.GameEntryCodes(s.side, slot) != 0 ||
+  return !store::IsTeamNumber(s.team) || p.Team != s.team || g.PitchesThrown(s.side, slot) > 0 || g.Players.GameEntryCodes(s.side, slot) != 0 ||
          store::Sides().UsedInGame(s.side, slot) != 0 || fatigue.EstimatedPitchCount(s.side, slot) <= 10 ||
          fatigue.EstimatedPitchCountFlag(s.side, slot) == 1 || fatigue.OverUsedPitcher(s.side, slot) != 0;
 }

@@ -75,6 +75,17 @@ int BestScored(const ReliefScoring& scoring) {
   return best;
 }
 
+// With the mound empty the game cannot go on without a pitcher: the first
+// team player still free. (Anybody who has pitched scores above 0.)
+int AnyoneForTheMound(int side) {
+  const int team = store::Sides().SideTeam[side];
+  for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+    const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
+    if (p.Team == team && !InGameAlready(side, slot) && !Batting(side, slot)) return slot;
+  }
+  return kNone;
+}
+
 // The people make every change themselves.
 bool LeftToTheHuman(int side) {
   const engine::GameState& g = engine::Game();
@@ -121,6 +132,7 @@ void ChooseReliefPitcher() {
   int chosen = ChooseOnePass(side, manyRelievers, false);
   if (chosen == kNone) chosen = ChooseOnePass(side, manyRelievers, true);
   const int fielding = engine::Game().Counts.FieldingSide;
+  if (chosen == kNone && engine::Game().Counts.Fielders(fielding, 1) == 0) chosen = AnyoneForTheMound(fielding);
   cursor.CurrentSide = fielding;
   if (chosen <= kNone || InGameAlready(fielding, chosen)) return;
   cursor.PlayerSlot = chosen;

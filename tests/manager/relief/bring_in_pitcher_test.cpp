@@ -62,6 +62,28 @@ TEST_F(BringInPitcherTest, TheChangeIsNotedInThePitchLog) {
   EXPECT_EQ(engine::Game().Players.GameEntryCodes(kSide, 10), 9 * 20 + 1);
 }
 
+// No designated hitter: a pinch hitter who has played second base batted
+// for the pitcher (spot 9), second base is vacant and a pinch runner stands
+// in spot 3.
+TEST_F(BringInPitcherTest, APinchHitterStaysInAtAVacantPositionAndThePitcherBatsInAnOpenSpot) {
+  engine::GameCounts& c = engine::Game().Counts;
+  Fielder(20, 4, 30);
+  Fielder(21, 7, 30);
+  c.BattingOrder(kSide, 9) = 20;
+  c.BattingOrderPosition(kSide, 9) = 11;
+  c.BattingOrder(kSide, 3) = 21;
+  c.BattingOrderPosition(kSide, 3) = 12;
+  c.Fielders(kSide, 4) = 0;
+  c.Inning = 7;
+  BringIn(10);
+  EXPECT_EQ(c.Fielders(kSide, 4), 20);
+  EXPECT_EQ(Batter(9), 20);
+  EXPECT_EQ(Code(9), 4);
+  EXPECT_EQ(Batter(3), 10);
+  EXPECT_EQ(Code(3), 1);
+  EXPECT_EQ(engine::Game().Lineup.DesignatedHitterSpot[kSide], 3);
+}
+
 // Shown on the screen, with the people batting.
 class PermissionTest : public BringInPitcherTest {
  protected:

@@ -95,6 +95,13 @@ TEST_F(RelieverChoiceTest, NobodyScoringAboveZeroInTwoPassesMeansNoChange) {
   EXPECT_EQ(std::ranges::count(draws.Log(), std::string("Uniform")), 2);
 }
 
+TEST_F(RelieverChoiceTest, AnEmptyMoundIsFilledEvenWhenNobodyScores) {
+  NeverScored(10);
+  NeverScored(11);
+  engine::Game().Counts.Fielders(kSide, 1) = 0;
+  EXPECT_EQ(Choose(), 10);
+}
+
 // Men with no real games and a mop-up rank in the 9th of a blowout score
 // the same, draw for draw.
 class MopUpChoiceTest : public RelieverChoiceTest {
