@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "manager/game_decisions.h"
+#include "manager/relief/reliever_score.h"
 #include "manager/state.h"
 #include "support/relief_test.h"
 #include "support/scripted_draws.h"
@@ -138,6 +139,38 @@ TEST_F(RelieverChoiceTest, APitcherWhoHasNotFacedABatterStays) {
   engine::Game().IsInternetClient = true;
   store::Sides().SidePlayers(kSide, 1).Pitching[3].BF = 5;
   EXPECT_EQ(Choose(), 1);
+}
+
+TEST_F(RelieverChoiceTest, ADailyLineupsStarterSoonIsAScheduledStarter) {
+  struct Case {
+    int month, day;  // today
+    int listedMonth, listedDay, game;
+    int starts, season;
+    bool scheduled;
+  };
+  const Case cases[] = {
+      {5, 10, 5, 10, 2, 10, 1985, true},    // today's second game
+      {5, 10, 5, 14, 1, 10, 1985, true},    // four days ahead
+      {5, 10, 5, 15, 1, 10, 1985, false},
+      {5, 10, 5, 13, 1, 39, 1985, false},   // a workhorse looks two days ahead
+      {5, 10, 5, 13, 1, 10, 1970, false},   // and so does the old game
+      {2, 28, 3, 4, 1, 10, 1985, true},     // February has 28 days here
+      {12, 31, 1, 2, 1, 10, 1985, true},    // after December comes January
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.month << "/" << c.day << ": " << c.listedMonth << "/" << c.listedDay);
+    store::Managers(kTeam) = store::ManagerRecord{};
+    store::TeamLineups(kTeam) = store::TeamLineupRecord{};
+    engine::Game().CurrentMonth = c.month;
+    engine::Game().CurrentDay = c.day;
+    store::PlayerRecord& p = Pitcher(10, 40, c.starts, 0, 600, 70);
+    p.Season = static_cast<std::int16_t>(c.season);
+    store::ManagerRecord& m = store::Managers(kTeam);
+    store::TeamLineupRecord& l = store::TeamLineups(kTeam);
+    store::DailyLineupSlot(m, l, c.listedMonth, c.listedDay, 10, c.game) = 10;
+    store::DailyLineupMark(m, l, c.listedMonth, c.listedDay, 10, c.game) = 1;
+    EXPECT_EQ(ScheduledStarter(kSide, kTeam, 10), c.scheduled);
+  }
 }
 
 }  // namespace
