@@ -21,7 +21,7 @@ int OutsBy(int side) {
 
 TEST_F(HeadlessGameTest, ASeededComputerGameRunsToItsEnd) {
   test::SetUpDemoGame(drive_, 1, 41, ManagerType::Computer);
-  store::SeedRandom(8);
+  store::SeedRandom(7);
   GameState& g = Game();
   const GameCounts& c = g.Counts;
   // Each side's pitchers record three outs in every half inning they field.
@@ -39,6 +39,12 @@ TEST_F(HeadlessGameTest, ASeededComputerGameRunsToItsEnd) {
     }
   }
   ASSERT_TRUE(g.GameOver);
+  // A game won by the home side after the top of the last inning ends on
+  // that half's third out, with no change of sides.
+  if (c.Outs == 3) {
+    ++completedHalves[c.FieldingSide];
+    EXPECT_EQ(OutsBy(c.FieldingSide), 3 * completedHalves[c.FieldingSide]);
+  }
   EXPECT_GE(c.Inning, c.ScheduledInnings);
   EXPECT_NE(c.TeamRuns[1], c.TeamRuns[2]);
   for (int side = 1; side <= 2; ++side) {
