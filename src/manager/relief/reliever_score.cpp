@@ -291,7 +291,7 @@ constexpr Rule kCommonRules[] = {
     },
     [](Man& m) {  // his pace against his real season
       const engine::GameState& g = engine::Game();
-      const int seasonGames = SeasonGamesOrFull(store::UsageTables().SideSeasonGames(m.scoring->side, m.slot));
+      const int seasonGames = store::UsageTables().SideSeasonGames(m.scoring->side, m.slot);
       const int played = TeamGamesPlayed(m.scoring->team);
       const bool guard = (!m.Role(ReliefRole::Closer) || m.saves < 10) && g.GameType != engine::GameKind::Exhibition &&
                          !g.PlayoffGame && played > 10 && seasonGames > 30;

@@ -84,6 +84,39 @@ TEST_F(BringInPitcherTest, APinchHitterStaysInAtAVacantPositionAndThePitcherBats
   EXPECT_EQ(engine::Game().Lineup.DesignatedHitterSpot[kSide], 3);
 }
 
+// The designated-hitter rule is in force but the starter bats ninth for
+// himself; the rules let a good-hitting pitcher stay in to hit.
+TEST_F(BringInPitcherTest, AGoodHittingPitcherStaysInAsTheDesignatedHitter) {
+  struct Case {
+    int atBats, hits, homeRuns;
+    bool stays;
+  };
+  const Case cases[] = {
+      {120, 36, 0, true},    // .300
+      {120, 33, 5, true},    // .275 with power
+      {120, 33, 4, false},
+      {60, 10, 10, true},    // ten home runs
+      {90, 30, 0, false},    // too few at-bats
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.hits << " in " << c.atBats << ", " << c.homeRuns << " HR");
+    SetUp();
+    engine::Game().Lineup.UseDHThisGame = true;
+    store::League().LeagueRules.ReliefRuleOption = 1;
+    store::BattingStatLine& season = store::Sides().SidePlayers(kSide, 1).SeasonBatting;
+    season.AB = static_cast<std::int16_t>(c.atBats);
+    season.H = static_cast<std::int16_t>(c.hits);
+    season.HR = static_cast<std::int16_t>(c.homeRuns);
+    BringIn(10);
+    EXPECT_EQ(OnMound(), 10);
+    EXPECT_EQ(Batter(9), c.stays ? 1 : 10);
+    EXPECT_EQ(Code(9), c.stays ? 10 : 1);
+    EXPECT_EQ(Batter(10), 10);
+    EXPECT_EQ(engine::Game().Lineup.PitcherDHSpot[kSide], c.stays ? 9 : 0);
+    EXPECT_EQ(engine::Game().Lineup.DesignatedHitterSpot[kSide], c.stays ? 10 : 9);
+  }
+}
+
 // Shown on the screen, with the people batting.
 class PermissionTest : public BringInPitcherTest {
  protected:
