@@ -13,6 +13,10 @@ class SilentGameView : public GameView {
   void HidePitchSpeed() override {}
   void ShowFirstBaseHold(FirstBaseHold) override {}
   void ShowOutfieldAlignment(bool, bool) override {}
+  void ShowHoldTip(std::string_view) override {}
+  void ShowExtraOutfieldCaption(std::string_view) override {}
+  void ShowInfieldAlignment(std::string_view, std::string_view, bool) override {}
+  void DisplayBallpark() override {}
   void ClearNoThrow() override {}
   void RefreshGameScreen() override {}
 };
