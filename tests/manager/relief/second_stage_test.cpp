@@ -114,7 +114,7 @@ TEST_F(SecondStageTest, AStarterWithMoreThanFifteenPitchesLeftStaysUpToTheLastSc
 
 TEST_F(SecondStageTest, AReliefManMarkedToComeOutForTheCloserDoesWhenAnotherCloserIsNamed) {
   RelieverIn();
-  j.p->PullForCloser = 1;
+  store::Sides().SidePlayers(kSide, 12).PullForCloser = 1;
   Relief().Role = ReliefRole::Closer;
   j.pitches = 5;
   const int candidates[][2] = {{10, 0}, {0, 10}, {12, 0}};
@@ -166,8 +166,8 @@ TEST_F(SecondStageTest, ThePlatoonSwitchMarksTheChangeAndASetupRankOverridesIt) 
     EXPECT_EQ(Rule(44), Verdict::Pull);
     EXPECT_TRUE(Relief().PitchingChangeWanted);
   }
-  j.p->SetupRank[1] = 4;
-  j.p->SetupRank[2] = 4;
+  store::Sides().SidePlayers(kSide, 12).SetupRank[1] = 4;
+  store::Sides().SidePlayers(kSide, 12).SetupRank[2] = 4;
   test::ScriptedDraws draws;
   draws.Int(2, 1).Int(3, 1).Int(4, 4);
   EXPECT_EQ(Rule(44), Verdict::Keep);
