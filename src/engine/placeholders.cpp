@@ -1,10 +1,7 @@
-#include "engine/saves/highlights.h"
 #include "engine/services.h"
 
 namespace zephra::engine {
 
-void SaveHighlight() {}  // appends the current play to the highlights
-void SavePreviousPlay() {}  // writes the previous-play autosave
 void UpdateGameWeather() {}  // the weather changes between half innings
 void CheckWeatherDelay() {}  // rain delays and rain-outs
 void RecordPitchLog() {}  // the pitch-log entry of the coming pitch

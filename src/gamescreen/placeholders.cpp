@@ -1,3 +1,5 @@
+#include "engine/saves/save_names.h"
+#include "gamescreen/resume_list.h"
 #include "gamescreen/sound_defaults.h"
 #include "gamescreen/team_sounds.h"
 #include "store/service_waits.h"
@@ -10,5 +12,8 @@ void DefaultSounds() { for (auto& slot : store::SoundSettings().SoundEffectFiles
 
 // The default names of the built-in sound table.
 void InitTeamSounds() { store::ReportPlaceholderService(); }
+
+// The saves the game itself wrote, and only those.
+void DeleteCurrentGameHalFiles() { engine::DeleteWrittenSaves(); }
 
 }  // namespace zephra::gamescreen

@@ -5,6 +5,7 @@
 #include "engine/state.h"
 #include "manager/state.h"
 #include "narration/state.h"
+#include "postgame/state.h"
 #include "ratings/state.h"
 #include "store/random.h"
 #include "store/state.h"
@@ -19,6 +20,7 @@ inline void ResetProgramState() {
   engine::ResetEngineState();
   manager::ResetManagerState();
   narration::ResetNarrationState();
+  postgame::ResetPostgameState();
   ratings::ResetRatingsState();
   teams::ResetTeamsState();
 }

@@ -65,10 +65,11 @@ std::FILE* RecordFile::OpenForWriting() {
   return file_;
 }
 
-void RecordFile::WriteBytes(long n, std::span<const std::uint8_t> bytes) {
+void RecordFile::WriteBytesAt(long n, std::size_t within, std::span<const std::uint8_t> bytes) {
   if (n < 1) throw FileError(path_, "Record number " + std::to_string(n) + " is not a record of the file");
   std::FILE* out = OpenForWriting();
-  const long long offset = static_cast<long long>(n - 1) * static_cast<long long>(length_);
+  const long long offset =
+      static_cast<long long>(n - 1) * static_cast<long long>(length_) + static_cast<long long>(within);
   if (fseeko(out, offset, SEEK_SET) != 0 ||
       std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() || std::fflush(out) != 0) {
     const std::string reason = std::strerror(errno);
