@@ -29,7 +29,7 @@ void DecodeSlot(const std::vector<std::uint8_t>& bytes, int n, R& record) {
 
 }  // namespace
 
-void WriteBoxFile(const std::filesystem::path& path, const BoxScoreState& box) {
+int WriteBoxFile(const std::filesystem::path& path, const BoxScoreState& box) {
   std::vector<std::uint8_t> image(kBoxRecordCount * kBoxRecordLength, 0);
   const auto slot = [&image](int n) {
     return std::span<std::uint8_t>(image).subspan(static_cast<std::size_t>(n - 1) * kBoxRecordLength,
@@ -46,14 +46,17 @@ void WriteBoxFile(const std::filesystem::path& path, const BoxScoreState& box) {
   const std::vector<std::uint8_t> old = file.ReadWhole();
   if (old.size() < image.size()) {
     file.Replace(image);
-    return;
+    return kBoxRecordCount;
   }
+  int written = 0;
   for (int n = 1; n <= kBoxRecordCount; ++n) {
     const std::span<std::uint8_t> bytes = slot(n);
     if (!std::equal(bytes.begin(), bytes.end(), old.begin() + (bytes.data() - image.data()))) {
       file.WriteBytes(n, bytes);
+      ++written;
     }
   }
+  return written;
 }
 
 bool ReadBoxFile(const std::filesystem::path& path, BoxScoreState& box) {

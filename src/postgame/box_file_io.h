@@ -8,8 +8,9 @@ namespace zephra::postgame {
 
 // Writes the six holders as the box-score file at path: a new or short file
 // is written whole through a temporary file; otherwise only the records
-// whose bytes differ from the file's are written in place.
-void WriteBoxFile(const std::filesystem::path& path, const BoxScoreState& box);
+// whose slots differ from the file's are written in place. Returns how many
+// records were written.
+int WriteBoxFile(const std::filesystem::path& path, const BoxScoreState& box);
 
 // Reads record 1 into its holder and, when its complete flag is 1, records
 // 2..6; a record the file does not reach leaves its holder as it was.
