@@ -87,15 +87,14 @@ void WriteGameFilm() {
     saves.FilmPagesWritten = 0;
     saves.FilmCountWritten = 0;
   }
-  for (int n = 1; n <= count; ++n) {
-    GameFilmRecord& page = saves.FilmPages[n];
-    page.PageCount = static_cast<std::int16_t>(count);
-    if (n > saves.FilmPagesWritten || n == count) {
-      file.Write(n, page);
-    } else if (saves.FilmCountWritten != count) {
-      file.WriteBytesAt(n, kFilmPageCountOffset, CountBytes(count));
-    }
+  for (int n = 1; n <= count; ++n) saves.FilmPages[n].PageCount = static_cast<std::int16_t>(count);
+  // Pages already in the file need only their count; the last page is
+  // written again, as a full film replaces it.
+  const int kept = std::min(saves.FilmPagesWritten, count - 1);
+  if (kept >= 1 && saves.FilmCountWritten != count) {
+    file.WriteBytesAtEach(1, kept, kFilmPageCountOffset, CountBytes(count));
   }
+  for (int n = kept + 1; n <= count; ++n) file.Write(n, saves.FilmPages[n]);
   saves.FilmPagesWritten = count;
   saves.FilmCountWritten = count;
 }
