@@ -6,7 +6,7 @@
 #include "engine/saves/autosave.h"
 #include "engine/saves/game_film.h"
 #include "engine/state.h"
-#include "postgame/box_score_file.h"
+#include "postgame/box_file/box_score_file.h"
 #include "postgame/state.h"
 #include "store/league/league_tables.h"
 #include "store/setup/folders_state.h"

@@ -1,11 +1,154 @@
+#include "engine/credits/at_bat_credits.h"
+#include "engine/credits/fielding_credits.h"
+#include "engine/events/pitch_resolvers.h"
+#include "engine/hits/hit_resolvers.h"
+#include "engine/outs/out_resolvers.h"
+#include "engine/runs/runner_positions.h"
+#include "engine/runs/score_runner.h"
 #include "engine/services.h"
+#include "engine/state.h"
+#include "engine/step/computer_decisions.h"
+#include "engine/step/game_weather.h"
+#include "engine/step/in_game_injuries.h"
+#include "engine/step/play_box.h"
+#include "engine/step/play_mode.h"
+#include "engine/step/play_notes.h"
+#include "engine/step/steal_chances.h"
+#include "engine/step/substitutions.h"
 
 namespace zephra::engine {
+
+namespace {
+
+// One out on the play: the pitcher's out recorded, a putout to the fielder
+// at `putout` and an assist to the one at `assist` (0 none).
+void RecordOut(int putout, int assist) {
+  GameState& g = Game();
+  ++g.Counts.Outs;
+  ++g.Counts.OutsAfterPlay;
+  CreditPitcherOut();
+  g.Scoring.PutoutPosition = putout;
+  CreditPutout();
+  g.Scoring.AssistPosition = assist;
+  CreditAssist();
+}
+
+// The fielder of a ball in play, the pitcher when none was placed.
+int Fielder() {
+  const int position = Game().Play.FielderPosition;
+  return position >= 1 && position <= 9 ? position : 1;
+}
+
+void BatterOut(int putout, int assist) {
+  CreditAtBat();
+  RecordOut(putout, assist);
+}
+
+// Moves the runner at `from` up to `bases` bases, scoring him at home.
+void MoveRunner(int from, int bases) {
+  GameCounts& c = Game().Counts;
+  int at = from;
+  for (int step = 0; step < bases && at < 4; ++step, ++at) {
+    c.CurrentRunnerBase = at;
+    AdvanceRunner();
+  }
+  if (at < 4) return;
+  c.CurrentRunnerBase = 4;
+  ScoreRunner();
+}
+
+// The batter takes `bases` bases, charged to the pitcher; the runners move
+// as many (a hit) or only as far as they are forced (a walk).
+void BatterReaches(int bases, bool forcedOnly) {
+  GameCounts& c = Game().Counts;
+  bool forced[4] = {};
+  for (int base = 1; base <= 3; ++base) forced[base] = c.RunnerOnBase[base] != 0 && (base == 1 || forced[base - 1]);
+  for (int base = 3; base >= 1; --base) {
+    if (c.RunnerOnBase[base] != 0 && (!forcedOnly || forced[base])) MoveRunner(base, forcedOnly ? 1 : bases);
+  }
+  c.RunnerOnBase[0] = c.CurrentBatter;
+  c.RunnerChargedPitcher[0] = static_cast<std::uint8_t>(c.CurrentPitcher);
+  c.RunnerResponsiblePitcher[0] = c.CurrentPitcher;
+  if (bases < 4) {
+    MoveRunner(0, bases);
+    return;
+  }
+  // The batter of a home run scores from the plate.
+  c.CurrentRunnerBase = 0;
+  ScoreRunner();
+  c.RunnerOnBase[0] = c.RunnerResponsiblePitcher[0] = 0;
+  c.RunnerChargedPitcher[0] = 0;
+}
+
+void Hit(int bases) {
+  CreditAtBat();
+  BatterReaches(bases, false);
+}
+
+}  // namespace
 
 void UpdateGameWeather() {}  // the weather changes between half innings
 void CheckWeatherDelay() {}  // rain delays and rain-outs
 void RecordPitchLog() {}  // the pitch-log entry of the coming pitch
 void AdvancePitchLog() {}  // closes the pitch-log entry of the plate appearance
 void SimulateCountForResult() {}  // the count behind an at-bat-mode result
+
+// Until the resolvers exist: a hit moves the batter and every runner its
+// bases, a walk forces the runners, an out puts the batter out; each with
+// the at-bat, out, putout and run credits, told in no line.
+void ResolveSingle() { Hit(1); }
+void ResolveDouble() { Hit(2); }
+void ResolveHomeRun() { Hit(4); }
+void ResolveWalk() { BatterReaches(1, true); }
+void ResolveStrikeout() { BatterOut(2, 0); }
+void ResolveGroundBall() { BatterOut(3, Fielder() == 3 ? 0 : Fielder()); }
+void ResolveFlyOut() { BatterOut(Fielder(), 0); }
+void ResolveLineOut() { BatterOut(Fielder(), 0); }
+void ResolvePopOut() { BatterOut(Fielder(), 0); }
+void ResolveBuntPopUp() { BatterOut(Fielder(), 0); }
+void ResolveBall() {}    // tells the ball
+void ResolveStrike() {}  // tells the strike
+// The runners on second and first are put out, then the batter.
+void ResolveGroundBallTriplePlay() {
+  GameCounts& c = Game().Counts;
+  for (int base = 2; base >= 1; --base) {
+    c.CurrentRunnerBase = base;
+    ClearBase();
+    RecordOut(Fielder(), 0);
+  }
+  BatterOut(3, Fielder() == 3 ? 0 : Fielder());
+}
+
+void BuildFilmPageHeading() {}  // the situation heading of the film page
+void WriteBatterAndPitcherNotes() {}  // the lead-off mark and the pitchers' entry notes
+void WriteNotesAfterPlay() {}  // hitting streaks, interruptions, no-hitters, recaps
+void WriteFurtherNotes() {}  // film page, last-out and tie lines, streak notes
+void PrepareReplayReview() {}  // the reviewable call and the challenge offer
+void CompletePlayRecord() {}  // sacrifice, charged pitchers, pitch-log text, highlight
+void KeepScoresheetCellForPeer() {}  // the cell of the play for the game update
+void SendPlayToPeer() {}  // the host's game update to the remote side
+void UpdateLeagueTicker() {}  // the ticker snapshot and the league score line
+void CaptionAlignmentButtons() {}  // the infield and outfield alignment captions
+void AutoSaveAfterPlay() {}  // the autosave of a game a person manages
+void ShowPitcherBattingLabel() {}  // " * Pitcher Batting * " for the coming batter
+void UpdateLivePlayList() {}  // the scheduled-games window's live play list
+
+void CheckInjuriesOnPlay() {}  // the general check and the players of the play
+void CheckPitcherWear() {}  // the pitcher's arm after the pitch
+
+void MakeComputerCallsBeforePitch() {}  // the runner who left; bunts, steals, hit-and-run
+void ApplyStealJump() {}  // the runner who gets no jump
+void MakeComputerSubstitutions() {}  // the runner who left, lineup repair, empty mound
+void ConsiderPinchRunner() {}  // a faster runner for the one on base
+void ConsiderDefensiveReplacements() {}  // late-inning defence
+
+void ApplyPendingSubstitutions() {}  // the substitutions made between plays
+void DescribeLineupChanges() {}  // the notes of lineup changes
+
+void SetPlayBox() {}  // opens the next call, or runs the computer's turns
+void RefreshPlayMode() {}  // pitch-by-pitch or plate-appearance play for the batter
+void DescribeRunnersGoing() {}  // the lines of runners going on the pitch
+void SetGameWeather() {}  // the weather of the game
+void CalcStealChances() {}  // each runner's chance of stealing and holding
 
 }  // namespace zephra::engine

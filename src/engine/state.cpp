@@ -4,6 +4,7 @@
 
 #include "engine/game/game_start_snapshot.h"
 #include "engine/outcome/pitch_count_model.h"
+#include "engine/start/balance_inputs.h"
 
 namespace zephra::engine {
 
@@ -25,10 +26,13 @@ GameStartSnapshot& GameStart() { return *HeapTable<GameStartSnapshot>(); }
 
 PitchCountModel& PitchModel() { return *HeapTable<PitchCountModel>(); }
 
+BalanceInputs& BalanceCache() { return *HeapTable<BalanceInputs>(); }
+
 void ResetEngineState() {
   HeapTable<GameState>() = std::make_unique<GameState>();
   HeapTable<GameStartSnapshot>() = std::make_unique<GameStartSnapshot>();
   HeapTable<PitchCountModel>() = std::make_unique<PitchCountModel>();
+  HeapTable<BalanceInputs>() = std::make_unique<BalanceInputs>();
 }
 
 }  // namespace zephra::engine

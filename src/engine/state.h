@@ -8,10 +8,12 @@
 #include "engine/game/game_counts.h"
 #include "engine/game/game_notes.h"
 #include "engine/game/game_records.h"
+#include "engine/game/game_rules.h"
 #include "engine/game/game_saves.h"
 #include "engine/game/game_stat_tables.h"
 #include "engine/game/game_weather.h"
 #include "engine/game/league_balance.h"
+#include "engine/game/lineup_state.h"
 #include "engine/game/manual_entry.h"
 #include "engine/game/note_lists.h"
 #include "engine/game/pitchers_of_record.h"
@@ -21,6 +23,7 @@
 #include "engine/game/run_bookkeeping.h"
 #include "engine/game/scoresheet.h"
 #include "engine/game/side_game_tables.h"
+#include "engine/game/step_state.h"
 #include "engine/outcome/outcome_state.h"
 #include "store/records/indexed_array.h"
 
@@ -41,7 +44,6 @@ struct GameState {
   GameKind GameType = GameKind::League;
   // An exhibition between teams of two league folders.
   bool CrossLeagueExhibition = false;
-  bool UseDHThisGame = false;
   bool AutoSaveInProgress = false;
   // The game is being written to, or restored from, its saved-game file.
   bool AutoSavingGame = false;
@@ -77,6 +79,8 @@ struct GameState {
   int CurrentMonth = 0;
   int CurrentDay = 0;
   bool GameDoneShown = false;  // the game-done window has been shown for this game
+  // "Delete Last Play" rebuilds the game: its pitch log survives the game start.
+  bool DeletingLastPlay = false;
   int CurrentScheduleGame = 0;  // schedule record of the game being played, 0 = none
   int ScheduleEntryMode = 0;    // game 1 or 2 of the day of that game
   // The pitchers each side has used, in order, by roster slot, and the
@@ -89,6 +93,9 @@ struct GameState {
   store::Array1<int, 0, 240> TeamLoadedMarks;
 
   GameCounts Counts;
+  GameRules Rules;
+  StepState Step;
+  LineupState Lineup;
   CurrentPlay Play;
   SideGameTables Players;
   GameWeather Weather;

@@ -4,6 +4,7 @@
 
 #include "engine/game/game_start_snapshot.h"
 #include "engine/state.h"
+#include "manager/lineups/lineup_facts.h"
 #include "manager/state.h"
 #include "store/random.h"
 #include "store/state.h"
@@ -32,8 +33,6 @@ struct Situation {
   bool requireRest = false;
   bool dailyLineups = false;
 };
-
-int OppositeSide(int side) { return side % 2 == 1 ? side + 1 : side - 1; }
 
 // His pitching line in this game; in a playoff game the playoff line now
 // less the line when the game began.
@@ -289,7 +288,9 @@ void FallBackOnBenchPitchers(const Situation& s, BenchTables& bench) {
   if (!s.inProgress || bench.AvailableRelieverCount[s.side] != 0) return;
   const engine::GameCounts& counts = engine::Game().Counts;
   const int benchPitchers = bench.BenchCountAtPosition[1];
-  const bool pitcherUp = counts.BattingOrderPosition(s.side, counts.BattingSpot[s.side]) == 1;
+  // No spot is at bat before the first batter comes up.
+  const int spot = counts.BattingSpot[s.side];
+  const bool pitcherUp = spot >= 1 && spot <= engine::kLineupSpots && counts.BattingOrderPosition(s.side, spot) == 1;
   if (s.inning > 4 && s.batting && pitcherUp && (s.inning < 9 || s.trails) && benchPitchers > 0) {
     bench.AvailableRelieverCount[s.side] = benchPitchers;
   }

@@ -21,8 +21,15 @@ void SetDefaultPositionDepthCharts();
 void SetDefaultPinchHitLists();
 // The rotation, spot starters, closers, set-up men, long relievers and mop-up men.
 void SetDefaultPitchingDepthChart();
-// Rebuilds saved lineups 1 and 6 with the lineup builder. Besides it ends a
-// game in progress and clears every side's availability tables.
+// Empties the ten saved lineups of every slot of the side.
+void ClearSavedLineups();
+// Rebuilds saved lineups 1 and 6 with the lineup builder (against a left-
+// and a right-handed starter); the others are emptied. Besides it ends a
+// game in progress, makes the side computer-managed and clears the game
+// tables of the side and its opposite side.
 void RebuildTeamLineups();
+// Rebuilds all ten saved lineups, the side being side 1 (the callers'
+// side); the league is opened again first.
+void BuildAllSavedLineups();
 
 }  // namespace zephra::manager

@@ -1,11 +1,77 @@
-#include "manager/default_settings.h"
+#include "engine/state.h"
+#include "manager/game_decisions.h"
 #include "manager/lineup_change.h"
-#include "store/service_waits.h"
+#include "store/cursors.h"
+#include "store/sides.h"
 
 namespace zephra::manager {
 
-// Saved lineups 1 and 6 rebuilt by the lineup builder.
-void RebuildTeamLineups() { store::ReportPlaceholderService(); }
+namespace {
+
+constexpr int kDesignatedHitter = 10;
+
+bool IsPitcher(int side, int slot) { return store::Sides().SidePlayers(side, slot).Pitching[1].G > 0; }
+
+// A team player who may play today and has not been used in this game.
+bool Available(int side, int slot) {
+  const store::LoadedSides& sides = store::Sides();
+  return store::IsTeamPlayer(side, slot) && sides.PlayerAvailability(side, slot) == 0 &&
+         sides.UsedInGame(side, slot) == 0 && engine::Game().PitchesThrown(side, slot) == 0;
+}
+
+bool InLineup(int side, int slot) {
+  const engine::GameCounts& c = engine::Game().Counts;
+  for (int i = 1; i <= engine::kLineupSpots; ++i) {
+    if (c.BattingOrder(side, i) == slot || c.Fielders(side, i) == slot) return true;
+  }
+  return false;
+}
+
+// The first free player of the side: a pitcher or a position player.
+int FirstFree(int side, bool pitcher) {
+  for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+    if (Available(side, slot) && IsPitcher(side, slot) == pitcher && !InLineup(side, slot)) return slot;
+  }
+  return 0;
+}
+
+}  // namespace
+
 void DescribeLineupChange() {}  // notes the lineup changes since the last pitch
+
+// Until the relief choice exists: the first free pitcher takes the empty
+// mound, and bats in the pitcher's spot when it is empty.
+void ChooseReliefPitcher() {
+  const int side = store::Cursor().CurrentSide;
+  engine::GameCounts& c = engine::Game().Counts;
+  if (side < 1 || side > 2 || c.Fielders(side, 1) != 0) return;
+  const int pitcher = FirstFree(side, true);
+  c.Fielders(side, 1) = pitcher;
+  for (int spot = 1; spot <= 9; ++spot) {
+    if (c.BattingOrderPosition(side, spot) == 1 && c.BattingOrder(side, spot) == 0) c.BattingOrder(side, spot) = pitcher;
+  }
+}
+
+// Until the pinch-hit choice exists: the first free position player takes
+// the side's empty batting spot, and its empty position.
+void DecidePinchHit() {
+  const int side = store::Cursor().CurrentSide;
+  engine::GameCounts& c = engine::Game().Counts;
+  if (side < 1 || side > 2) return;
+  const int spot = c.BattingSpot[side];
+  if (spot < 1 || spot > 9 || c.BattingOrder(side, spot) != 0) return;
+  const int batter = FirstFree(side, false);
+  c.BattingOrder(side, spot) = batter;
+  const int position = c.BattingOrderPosition(side, spot);
+  if (position >= 1 && position <= kDesignatedHitter && c.Fielders(side, position) == 0) c.Fielders(side, position) = batter;
+}
+
+void ChoosePitchoutOrPickoff() {}  // may call a pitchout or a pickoff throw
+void DecideIntentionalWalk() {}  // may order the intentional walk
+void SetDefensiveAlignment() {}  // the hold, infield and outfield alignment
+bool CheckReliefNeeded() { return false; }  // the pitcher tired, hit hard or hurt
+void ManagePitchingChange() {}  // pulls the pitcher and brings in a reliever
+bool CheckPinchHitNeeded() { return false; }  // the pitcher batting late, a weak batter
+void ManagePinchHitting() {}  // sends up a pinch hitter
 
 }  // namespace zephra::manager

@@ -12,9 +12,15 @@ RosterCounts& Roster() {
   return counts;
 }
 
+LineupTables& Lineups() {
+  static LineupTables tables;
+  return tables;
+}
+
 void ResetManagerState() {
   Bench() = BenchTables{};
   Roster() = RosterCounts{};
+  Lineups() = LineupTables{};
 }
 
 }  // namespace zephra::manager

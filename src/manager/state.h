@@ -50,15 +50,33 @@ struct RosterCounts {
   std::int32_t CatcherCount = 0;
   std::int32_t InfielderCount = 0;
   std::int32_t OutfielderCount = 0;
-  // Position 1..9 with the most real games, the higher one on a tie; 0 with none.
+  // Position 1..9 with the most real games, the higher one on a tie; 0 with
+  // none. The lineup builder writes its own reading: the lower one on a tie,
+  // 10 with none.
   store::PerSlot<int> PrimaryPosition{};
   // Available players fresh enough to start; cleared by the bench tables,
   // grown by the roster survey.
   PerSide<std::int32_t> RestedPitcherCount{};
 };
 
+// The lineup routines' shared values: the starter a lineup is made
+// against, the saved lineups checked for a side and the marks of its lineup.
+struct LineupTables {
+  int OpposingPitcherHand = 0;  // 1 left, 2 right; 0 not yet known
+  int SavedLineupNumber = 0;    // the saved lineup 1..10 checked or applied; 0 none
+  bool SavedLineupUsable = false;
+  int SavedLineupAvailableCount = 0;
+  // Saved lineups 1..10 found usable by the last check of all of them.
+  PerSide<store::Array1<bool, 1, 10>> UsableSavedLineups{};
+  PerSide<int> ComputerLineupUsed{};  // the saved lineup last applied
+  PerSide<bool> LineupCheckedFlag{};  // a saved lineup was applied in full
+  // (side, position 1..10) -> the player the actual lineup of the date put there.
+  PerSide<store::Array1<int, 1, 10>> ActualLineupFielders{};
+};
+
 BenchTables& Bench();
 RosterCounts& Roster();
+LineupTables& Lineups();
 
 // Puts the computer manager's tables back to their state at start-up.
 void ResetManagerState();

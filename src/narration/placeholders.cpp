@@ -1,3 +1,4 @@
+#include "narration/play_commentary.h"
 #include "narration/reference_tables.h"
 #include "narration/team_time_zone.h"
 #include "store/league/league_teams.h"
@@ -25,5 +26,16 @@ void SetTeamTimeZone(int team) {
   if (manager.TimeZone > 3) manager.TimeZone = 0;
   store::ReportPlaceholderService();
 }
+
+// Shows the play; runs the continuation the play names once the
+// runner-advancement phases exist.
+void ShowPlayResult() {}
+void ColorNewPitcherComments() {}  // a line on the pitcher's first batter
+void ColorInfieldAlignmentComments() {}  // a line on the infield's alignment
+void ColorPrePitchComments() {}  // a line on the batter
+void ColorBaseSituationComments() {}  // a line on the runners
+void ColorMatchupComments() {}  // a line on the batter against the pitcher
+void ColorBatterSwingPhrase() {}  // the batter's swing
+void DescribeGrounderStart() {}  // the opening phrase of a ground ball
 
 }  // namespace zephra::narration

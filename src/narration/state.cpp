@@ -19,9 +19,12 @@ PhraseTables& Phrases() { return *HeapTable<PhraseTables>(); }
 
 NameTables& Names() { return *HeapTable<NameTables>(); }
 
+LeagueTicker& Ticker() { return *HeapTable<LeagueTicker>(); }
+
 void ResetNarrationState() {
   HeapTable<PhraseTables>() = std::make_unique<PhraseTables>();
   HeapTable<NameTables>() = std::make_unique<NameTables>();
+  HeapTable<LeagueTicker>() = std::make_unique<LeagueTicker>();
 }
 
 }  // namespace zephra::narration

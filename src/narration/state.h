@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "narration/league_ticker.h"
 #include "narration/phrase_table.h"
 #include "store/records/indexed_array.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "postgame/box_score_state.h"
+#include "postgame/box_file/box_score_state.h"
 #include "postgame/game_summary.h"
 
 namespace zephra::postgame {

@@ -11,5 +11,9 @@ void CountSavedLineupSlots();
 bool PhotoWindowVisible();
 bool DraftWindowVisible();
 bool RosterWindowVisible();
+// Whether the league reset tools window is open.
+bool LeagueResetToolsVisible();
+// True while the roster screen has the computer make a lineup.
+bool RosterComputerLineupActive();
 
 }  // namespace zephra::teams

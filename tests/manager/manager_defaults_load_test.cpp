@@ -2,7 +2,13 @@
 
 #include <filesystem>
 
+#include "engine/state.h"
+#include "store/eras_parks/era_table_loader.h"
+#include "store/eras_parks/park_loader.h"
+#include "store/league/league_opening.h"
+#include "store/league/league_team_loader.h"
 #include "store/league/league_teams.h"
+#include "store/numbers.h"
 #include "store/records/record_file.h"
 #include "store/state.h"
 #include "store/team_load/team_loader.h"
@@ -84,6 +90,82 @@ TEST_F(DemoTeamDefaultsTest, AFreshTeamGetsItsManagerDefaultsOnce) {
   store::SaveTeam();
   EXPECT_TRUE(store::RecordFile(store::Folders().LeagueFolder / store::kPlayerFile, 1).ReadWhole() == players)
       << "the second load changed no player";
+}
+
+// The usage targets (ten per cent over the real at-bats) and the first
+// pinch hitter against right-handers are set only by the defaults.
+void ExpectDefaultsOfSide1() {
+  int pinchHitters = 0;
+  int targets = 0;
+  for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+    const store::PlayerRecord& p = store::Sides().SidePlayers(1, slot);
+    pinchHitters += p.PinchHitRank[2] == 15;
+    if (p.SeasonBatting.AB < 100) continue;
+    ++targets;
+    EXPECT_EQ(p.TargetAtBats, store::RoundHalfEven(p.SeasonBatting.AB * 1.1)) << "slot " << slot;
+  }
+  EXPECT_GT(targets, 8);
+  EXPECT_EQ(pinchHitters, 1);
+}
+
+// The stamps of the defaults are written at once: the players' share of the
+// defaults goes with them, so a team never saved keeps its defaults.
+TEST_F(DemoTeamDefaultsTest, DefaultsWrittenAtOnceSurviveALoadThatIsNeverSaved) {
+  LoadIntoSide1(kTeam);
+  ExpectDefaultsOfSide1();
+  ASSERT_EQ(store::Managers(kTeam).ManagerDefaultsStamp, store::Teams(kTeam).Season > 2024 ? 67 : 55);
+  const store::LeagueFolders folders = store::Folders();
+  test::ResetProgramState();
+  store::Folders() = folders;
+  store::LoadEraTable();
+  store::LoadParks();
+  store::OpenLeague();
+  store::LoadLeagueTeams();
+  LoadIntoSide1(kTeam);
+  ExpectDefaultsOfSide1();
+}
+
+// A rebuild of the saved lineups would wipe the game being set up: a reset
+// request waits while the team loads into a game side and runs on a load
+// outside the game.
+TEST_F(DemoTeamDefaultsTest, AResetRequestWaitsForALoadOutsideTheGame) {
+  constexpr int kHome = 41;
+  const fs::path managerFile = store::Folders().LeagueFolder / store::kManagerFile;
+  store::RecordFile managers(managerFile, store::kManagerRecordLength);
+  auto request = managers.Read<store::ManagerRecord>(kHome);
+  request.ResetRequest = 1;
+  managers.Write(kHome, request);
+  test::LoadSideWithLineup(1, kTeam);
+  const engine::GameCounts before = engine::Game().Counts;
+  const auto sameLineup = [&](int side) {
+    const engine::GameCounts& now = engine::Game().Counts;
+    for (int i = 1; i <= engine::kLineupSpots; ++i) {
+      if (now.BattingOrder(side, i) != before.BattingOrder(side, i) || now.Fielders(side, i) != before.Fielders(side, i)) {
+        return false;
+      }
+    }
+    return true;
+  };
+
+  test::LoadSideWithLineup(2, kHome);
+  EXPECT_EQ(store::Managers(kHome).ResetRequest, 1) << "pending on a game side";
+  EXPECT_TRUE(sameLineup(1));
+
+  store::Cursor().CurrentTeam = kHome;
+  store::Cursor().CurrentSide = 3;
+  store::Sides().SideTeam[3] = kHome;
+  store::LoadTeam();
+  EXPECT_EQ(store::Managers(kHome).ResetRequest, 0);
+  EXPECT_EQ(managers.Read<store::ManagerRecord>(kHome).ResetRequest, 0) << "written at once";
+  EXPECT_TRUE(sameLineup(1)) << "the game's sides are left alone";
+  int inLineupOne = 0;
+  int inLineupTwo = 0;
+  for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+    inLineupOne += store::Sides().SidePlayers(3, slot).SavedLineupSpot[1] > 0;
+    inLineupTwo += store::Sides().SidePlayers(3, slot).SavedLineupSpot[2] > 0;
+  }
+  EXPECT_GE(inLineupOne, 8);
+  EXPECT_EQ(inLineupTwo, 0);
 }
 
 // The team's running sets "Pinch Run" once, after the defaults have run.

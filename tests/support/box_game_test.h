@@ -72,7 +72,7 @@ class BoxGameTest : public StoreTest {
       p.Fielding(slot > 9 ? 9 : slot, 3).PO = static_cast<std::int16_t>(slot);
       Player2(side, slot).LeftOnBase[3] = static_cast<std::int16_t>(slot % 4);
       engine::Game().Players.GameEntryCodes(side, slot) = slot <= 9 ? slot * 20 + 1 : 0;
-      engine::Game().Players.SubstituteCodes(side, slot) = slot <= 9 ? "SS" : "";
+      engine::Game().Lineup.SubstituteCodes(side, slot) = slot <= 9 ? "SS" : "";
     }
     store::PlayerRecord& pitcher = Player(side, 1);
     pitcher.Pitching[3].G = 1;
@@ -106,7 +106,7 @@ class BoxGameTest : public StoreTest {
         c.BattingOrder(side, spot) = spot;
         c.BattingOrderPosition(side, spot) = spot;
         c.Fielders(side, spot) = spot;
-        g.Players.SpotPlayerCount(side, spot) = 1;
+        g.Lineup.SpotPlayerCount(side, spot) = 1;
         g.Records.StartingPlayers(side, spot) = spot;
       }
       g.Sheet.ScoresheetColumn[side] = 3;
@@ -155,19 +155,19 @@ class BoxGameTest : public StoreTest {
     g.Weather.GameStartWind = engine::WindDirection::InFromRight;
     g.Weather.GameStartSky = "Clear";
     g.Weather.GameStartPrecipitation = "None";
-    g.Records.GameClock = 2015;
+    g.Rules.GameClock = 2015;
     g.Records.BasePercent[2] = 35;
-    g.Records.ReplayChallenges[2] = 1;
+    g.Rules.ChallengesLeft[2] = 1;
     g.SideManagerType[1] = engine::ManagerType::Human;
     g.SideManagerType[2] = engine::ManagerType::Computer;
     g.Saves.FilmPageCount = 31;
     g.Play.PitchLogCount = 202;
     for (int k = 1; k <= 202; ++k) {
       engine::PitchLogEntry& e = g.Play.PitchLog[k];
-      e.Inning = static_cast<std::uint8_t>(1 + k / 60);
-      e.BatterSlot = static_cast<std::uint8_t>(1 + k % 9);
-      e.BattingSide = static_cast<std::uint8_t>(1 + k % 2);
-      e.Bases = k % 3 == 0 ? "12" : "-";
+      e.Inning = 1 + k / 60;
+      e.BatterSlot = 1 + k % 9;
+      e.BattingSide = 1 + k % 2;
+      e.Bases = k % 3 == 0 ? engine::BaseState::FirstSecond : engine::BaseState::Empty;
       e.Description = "play " + std::to_string(k);
     }
   }

@@ -1,6 +1,8 @@
 #include "support/demo_league.h"
 
+#include "engine/start/initialize_game.h"
 #include "engine/state.h"
+#include "manager/lineups/starting_lineups.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/eras_parks/park_loader.h"
 #include "store/formulas/fielding_values.h"
@@ -35,11 +37,15 @@ void OpenShippedDemoLeague(const fs::path& drive, fs::file_time_type copiedAt) {
   store::LoadLeagueTeams();
 }
 
-void LoadSideWithLineup(int side, int team) {
+void LoadTeamIntoSide(int side, int team) {
   store::Cursor().CurrentTeam = team;
   store::Cursor().CurrentSide = side;
   store::Sides().SideTeam[side] = team;
   store::LoadTeam();
+}
+
+void LoadSideWithLineup(int side, int team) {
+  LoadTeamIntoSide(side, team);
   // As a game's set-up does: every team player's fielding values.
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     if (!store::IsTeamPlayer(side, slot)) continue;
@@ -88,6 +94,20 @@ void StartDemoGame(const fs::path& drive) {
   g.Counts.FieldingSide = 2;
   g.Counts.CurrentBatter = g.Counts.BattingOrder(1, 1);
   g.Counts.CurrentPitcher = g.Counts.Fielders(2, 1);
+}
+
+void SetUpDemoGame(const fs::path& drive, int visitors, int home, engine::ManagerType managers) {
+  OpenShippedDemoLeague(drive);
+  engine::GameState& g = engine::Game();
+  g.GameInProgress = true;
+  g.GameType = engine::GameKind::League;
+  g.CurrentMonth = 5;
+  g.CurrentDay = 1;
+  LoadTeamIntoSide(1, visitors);
+  LoadTeamIntoSide(2, home);
+  engine::InitializeGame();
+  g.SideManagerType[1] = g.SideManagerType[2] = managers;
+  manager::SetGameLineups();
 }
 
 }  // namespace zephra::test

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "engine/game/codes.h"
+
 namespace zephra::test {
 
 // Copies the shipped demo league into the data tree whose default drive is
@@ -9,6 +11,9 @@ namespace zephra::test {
 // does: era table, parks, the league and its teams.
 void OpenShippedDemoLeague(const std::filesystem::path& drive,
                            std::filesystem::file_time_type copiedAt = std::filesystem::file_time_type::clock::now());
+
+// Loads team into side as a game's set-up does.
+void LoadTeamIntoSide(int side, int team);
 
 // Loads team into side, sets its players' fielding values and gives it a lineup: the first starting
 // pitcher of the team on the mound, at each field position the best team
@@ -19,5 +24,10 @@ void LoadSideWithLineup(int side, int team);
 // between two of its teams: team 1 bats as the visitors (side 1), team 41
 // fields (side 2).
 void StartDemoGame(const std::filesystem::path& drive);
+
+// The shipped demo league opened under `drive` and a league game of May 1
+// set up as the program starts one: both teams loaded, the game in progress,
+// `InitializeGame`, the managers of both sides and `SetGameLineups`.
+void SetUpDemoGame(const std::filesystem::path& drive, int visitors, int home, engine::ManagerType managers);
 
 }  // namespace zephra::test

@@ -7,6 +7,7 @@
 #include "narration/state.h"
 #include "postgame/state.h"
 #include "ratings/state.h"
+#include "shell/state.h"
 #include "store/random.h"
 #include "store/state.h"
 #include "support/temp_folder.h"
@@ -22,6 +23,7 @@ inline void ResetProgramState() {
   narration::ResetNarrationState();
   postgame::ResetPostgameState();
   ratings::ResetRatingsState();
+  shell::ResetShellState();
   teams::ResetTeamsState();
 }
 

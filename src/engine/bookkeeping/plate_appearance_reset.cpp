@@ -35,7 +35,7 @@ void KeepLineupRecords() {
   }
   for (int side = 1; side <= 2; ++side) {
     for (int spot = 1; spot <= 9; ++spot) {
-      if (c.BattingOrderPosition(side, spot) == 1) r.PitcherBattingSpot[side] = spot;
+      if (c.BattingOrderPosition(side, spot) == 1) g.Lineup.DesignatedHitterSpot[side] = spot;
       r.DoubleSwitchMarks(side, spot) = c.BattingOrderPosition(side, spot);
     }
     for (int spot = 1; spot <= kLineupSpots; ++spot) r.BattingSpotSlots(side, spot) = c.BattingOrder(side, spot);

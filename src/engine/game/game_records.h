@@ -78,7 +78,6 @@ struct GameRecords {
   // One of the people manages: the autosaves go at game end.
   bool HumanManagedGame = false;
   int HumanSide = 0;  // the side the announcer favours, 0 none
-  PerSide<int> PitcherBattingSpot{};
   PerSideSpot<int> BattingSpotSlots{};
   PerSideSpot<int> DoubleSwitchMarks{};
   int VideoBatterSlot = 0;
@@ -87,13 +86,8 @@ struct GameRecords {
   int VideoFieldingSide = 0;
   // The named lineup the computer built each side's lineup from, 0 none.
   PerSide<int> ComputerLineupUsed{};
-  // Each side plays with a designated hitter.
-  PerSide<bool> SideUsesDH{};
   // A per-side value emptied at every plate appearance.
   PerSide<int> SideGameFlags{};
-  PerSide<int> ReplayChallenges{};  // reviews each side has asked for
-  // The clock of the game being played: hours x 100 + minutes.
-  int GameClock = 0;
   bool GameCalledForRain = false;
   store::Array1<FixedLine<15>, 1, 9> FielderNames{};
 

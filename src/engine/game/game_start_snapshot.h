@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "store/records/indexed_array.h"
 #include "store/sides.h"
 #include "store/records/stat_lines.h"
@@ -13,6 +15,15 @@ struct GameStartSnapshot {
   store::PerSlot<store::Array1<store::BattingStatLine, 1, 2>> PlayoffStatsAtGameStart;
   // Each loaded player's playoff pitching line, by side and slot.
   store::PerSlot<store::PitchingStatLine> PlayoffPitchingAtGameStart;
+  // The lines against him as pitcher (batter's hand 1, 2), his extra batting
+  // line, his nine fielding lines and defensive outs, runners left on base
+  // and passed balls.
+  store::PerSlot<store::Array1<store::BattingStatLine, 1, 2>> PlayoffAgainstAtGameStart;
+  store::PerSlot<store::BattingExtraLine> PlayoffExtraAtGameStart;
+  store::PerSlot<store::Array1<store::FieldingStatLine, 1, 9>> PlayoffFieldingAtGameStart;
+  store::PerSlot<store::Array1<std::int16_t, 1, 9>> PlayoffOutsAtPositionAtGameStart;
+  store::PerSlot<std::uint8_t> PlayoffLeftOnBaseAtGameStart;
+  store::PerSlot<std::uint8_t> PlayoffPassedBallsAtGameStart;
 };
 
 GameStartSnapshot& GameStart();

@@ -19,6 +19,9 @@ Table NeutralFactors() {
 // measured at game start (1 when not measured) and the league's size,
 // games played and scoring.
 struct LeagueBalance {
+  // The league whose players the factors of this game were measured on
+  // (1 or 2), 0 when they were not measured.
+  int ScanLeague = 0;
   double SacHitFactor = 1;
   double SacFlyFactor = 1;
   double DoublePlayFactor = 1;

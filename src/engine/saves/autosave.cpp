@@ -7,7 +7,7 @@
 #include "engine/services.h"
 #include "engine/state.h"
 #include "platform/dialogs.h"
-#include "postgame/box_score_file.h"
+#include "postgame/box_file/box_score_file.h"
 #include "postgame/state.h"
 #include "store/file_error.h"
 #include "store/sides.h"

@@ -9,6 +9,8 @@ struct SideUsageTables {
   PerSlot<int> SideScaledValues{};  // most days in a row the player should play
   PerSlot<int> SideSeasonGames{};   // games of the player's real season, set by the team loader
   double CatcherMaxConsecutive = 0;   // last result for one catcher, 3..199
+  // The lineup score's multiplier under the alternate-reality rule; 0 until set, read as 1.
+  PerSlot<double> AlternateRealityFactor{};
 };
 
 SideUsageTables& UsageTables();

@@ -3,17 +3,25 @@
 #include <memory>
 
 #include "engine/state.h"
+#include "manager/state.h"
 #include "store/sides.h"
 #include "store/state.h"
 
 namespace zephra::store {
 
 void RunKeepingGameState(const std::function<void()>& rebuild) {
-  const bool inProgress = engine::Game().GameInProgress;
+  engine::GameState& game = engine::Game();
+  const bool inProgress = game.GameInProgress;
+  const bool underWay = game.GameUnderWay;
+  const bool designatedHitter = game.Lineup.UseDHThisGame;
+  const int opposingHand = manager::Lineups().OpposingPitcherHand;
   const auto usedInGame = std::make_unique<PerSlot<std::int32_t>>(Sides().UsedInGame);
   const auto availability = std::make_unique<PerSlot<std::int32_t>>(Sides().PlayerAvailability);
   rebuild();
-  engine::Game().GameInProgress = inProgress;
+  game.GameInProgress = inProgress;
+  game.GameUnderWay = underWay;
+  game.Lineup.UseDHThisGame = designatedHitter;
+  manager::Lineups().OpposingPitcherHand = opposingHand;
   Sides().UsedInGame = *usedInGame;
   Sides().PlayerAvailability = *availability;
 }

@@ -5,8 +5,9 @@
 namespace zephra::store {
 
 // Runs a lineup rebuild during a team load without letting it end the game
-// in progress or clear the availability that the loads of the game's sides
-// have just decided: both are put back as they were afterwards.
+// in progress, change its designated-hitter rule or the starter a lineup is
+// made against, or clear the availability that the loads of the game's
+// sides have just decided: all are put back as they were afterwards.
 void RunKeepingGameState(const std::function<void()>& rebuild);
 
 }  // namespace zephra::store

@@ -7,6 +7,7 @@
 #include "store/state.h"
 #include "store/league/team_files.h"
 #include "store/team_load/team_load_steps.h"
+#include "store/team_load/team_saver.h"
 
 namespace zephra::store {
 
@@ -71,7 +72,7 @@ void ClearOriginalSavedLineups() {
       player.SavedLineupPosition = {};
     });
   }
-  WriteManagerRecord(teamNumber);
+  WriteManagerStepAtLoad(false);
 }
 
 void CleanSavedLineups() {

@@ -21,6 +21,7 @@
 #include "store/league/team_files.h"
 #include "store/team_load/team_lineup_checks.h"
 #include "store/team_load/team_load_steps.h"
+#include "store/team_load/team_saver.h"
 #include "store/formulas/usage_values.h"
 #include "tools/player_id_correction.h"
 #include "teams/league_services.h"
@@ -254,8 +255,12 @@ void LateManagerSteps(TeamRecord& team, ManagerRecord& manager) {
     manager.LegacyGMStamp = 123;
     manager.ComputerGM = 1;
   }
+  // The lineup rebuild would wipe the game being set up: on a game side a
+  // ready-made league's step waits for a load outside the game.
+  const bool readyMade = ReadyMadeLeague(team);
+  if (readyMade && IsGameSide(Cursor().CurrentSide)) return;
   StampOnceServed(manager.LineupRebuildStamp, 144, [&] {
-    if (!ReadyMadeLeague(team)) return;
+    if (!readyMade) return;
     manager::SetDefaultPositionDepthCharts();
     RunKeepingGameState(manager::RebuildTeamLineups);
   });
@@ -272,7 +277,9 @@ void CountSaveOpportunities(TeamRecord& team) {
 // A reset asked for in the manager window rebuilds the team's settings at
 // the next load, unless the draft is on screen.
 void ResetManagerOnRequest(ManagerRecord& manager) {
-  if (manager.ResetRequest != 1 || teams::DraftWindowVisible()) return;
+  // Its lineup rebuild would wipe the game being set up: on a game side the
+  // request stays pending.
+  if (manager.ResetRequest != 1 || teams::DraftWindowVisible() || IsGameSide(Cursor().CurrentSide)) return;
   ForEverySlot([](PlayerRecord& player) { player.Inactive = 0; });
   manager::SetDefaultManagerProfile();
   manager::SetDefaultManagerTables();
@@ -284,7 +291,7 @@ void ResetManagerOnRequest(ManagerRecord& manager) {
   });
   RunKeepingGameState(manager::RebuildTeamLineups);
   manager.ResetRequest = 0;
-  WriteManagerRecord(Cursor().CurrentTeam);
+  WriteManagerStepAtLoad(false);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "store/team_load/team_fix_ups.h"
 #include "store/team_load/team_lineup_checks.h"
 #include "store/team_load/team_load_steps.h"
+#include "store/team_load/team_saver.h"
 #include "teams/league_services.h"
 
 namespace zephra::store {
@@ -202,7 +203,6 @@ void ApplyManagerDefaults() {
 // Manager ranges, the record breakdown and the one-time manager steps that
 // follow the roster addition.
 void CheckManagerRecords(TeamRecord& team, ManagerRecord& manager) {
-  const int teamNumber = Cursor().CurrentTeam;
   const bool gameSide = IsGameSide(Cursor().CurrentSide);
   if (manager.PlayoffWins > 50 || manager.PlayoffWins < 0) manager.PlayoffWins = 0;
   if (manager.PlayoffLosses > 50 || manager.PlayoffLosses < 0) manager.PlayoffLosses = 0;
@@ -215,16 +215,19 @@ void CheckManagerRecords(TeamRecord& team, ManagerRecord& manager) {
   }
   const std::uint8_t defaultsStamp = team.Season > 2024 ? 67 : 55;
   if (gameSide && StampOnceServed(manager.ManagerDefaultsStamp, defaultsStamp, ApplyManagerDefaults)) {
-    SaveManagerRecords(teamNumber);
+    WriteManagerStepAtLoad(true);
   }
-  if ((team.Season == 1968 || team.Season == 1902) && StampOnceServed(manager.Defaults1968Stamp, 199, [] {
+  // The lineup rebuild would wipe the game being set up: on a game side the
+  // step waits for a load outside the game.
+  if (!gameSide && (team.Season == 1968 || team.Season == 1902) &&
+      StampOnceServed(manager.Defaults1968Stamp, 199, [] {
         ApplyManagerDefaults();
         RunKeepingGameState(manager::RebuildTeamLineups);
       })) {
-    SaveManagerRecords(teamNumber);
+    WriteManagerStepAtLoad(true);
   }
   if (gameSide && StampOnceServed(manager.PlatoonsStamp, 133, manager::SetDefaultPinchHitLists)) {
-    SaveManagerRecords(teamNumber);
+    WriteManagerStepAtLoad(true);
   }
   if (team.ColorStamp != 7) {
     team.RoadForeColor = team.HomeBackColor;

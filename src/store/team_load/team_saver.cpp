@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/start/balance_inputs.h"
 #include "engine/state.h"
 #include "postgame/game_posting.h"
 #include "store/setup/data_folders.h"
@@ -80,7 +81,9 @@ void WriteSide() {
   WriteTeamRecord(teamNumber);
   SaveTeamSounds(teamNumber);
   const auto everySlot = [](int) { return true; };
+  engine::NoteSavingPlayers();
   WriteSlots(kPlayerFile, kPlayerRecordLength, side, team, everySlot, &Player1);
+  engine::NotePlayersSaved(side, team);
   WriteSlots(kPlayerFile2, kPlayerRecord2Length, side, team, everySlot, &Player2);
   WriteSlots(kPlayerFile3, kPlayerRecord3Length, side, team, everySlot, &Player3);
   const bool inGame = game.GameInProgress;
@@ -107,6 +110,18 @@ void SaveTeam() {
     postgame::UpdatePlayerPostGameStats();
   }
   WriteSide();
+}
+
+void WriteManagerStepAtLoad(bool bothRecords) {
+  const int teamNumber = Cursor().CurrentTeam;
+  const int side = Cursor().CurrentSide;
+  if (bothRecords) {
+    SaveManagerRecords(teamNumber);
+  } else {
+    WriteManagerRecord(teamNumber);
+  }
+  if (side < 1 || side > kSideCount || Sides().SideTeam[side] != teamNumber) return;
+  WriteSlots(kPlayerFile, kPlayerRecordLength, side, Teams(teamNumber), [](int) { return true; }, &Player1);
 }
 
 void SaveTeamAtLoad() {

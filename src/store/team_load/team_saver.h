@@ -12,4 +12,11 @@ void SaveTeam();
 // while it loads, before its game is played.
 void SaveTeamAtLoad();
 
+// Writes what a one-time manager step of a team load changed at once: the
+// manager record (with the lineup record when `bothRecords`) and the player
+// records of the side's roster, which hold the players' share of the
+// manager settings. So a step's stamp never reaches the file without the
+// values it stands for, even when the side is not saved afterwards.
+void WriteManagerStepAtLoad(bool bothRecords);
+
 }  // namespace zephra::store

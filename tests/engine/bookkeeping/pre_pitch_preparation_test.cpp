@@ -183,15 +183,15 @@ TEST_F(PlateAppearanceResetTest, TheFieldersComeFromTheBattingOrder) {
   c.BattingOrderPosition(2, 1) = 10;
   c.BattingOrder(2, 5) = 15;
   c.BattingOrderPosition(2, 5) = 11;
-  g.Records.PitcherBattingSpot[2] = 9;
+  g.Lineup.DesignatedHitterSpot[2] = 9;
   Reset();
-  EXPECT_EQ(g.Records.PitcherBattingSpot[2], 9);
+  EXPECT_EQ(g.Lineup.DesignatedHitterSpot[2], 9);
   EXPECT_EQ(c.Fielders(2, 1), kPitcher);
   EXPECT_EQ(c.Fielders(2, 10), 10);
   EXPECT_EQ(c.Fielders(2, 5), 5);
   EXPECT_EQ(store::Sides().SidePlayers(2, 5).Fielding(5, 3).G, 1);
   EXPECT_EQ(store::Sides().SidePlayers2(2, 10).DHGames[3], 1);
-  EXPECT_EQ(g.Records.PitcherBattingSpot[1], 1);
+  EXPECT_EQ(g.Lineup.DesignatedHitterSpot[1], 1);
 }
 
 TEST_F(PlateAppearanceResetTest, TheAnnouncerFavoursTheSideOfTheBiasOption) {

@@ -116,7 +116,7 @@ TEST_F(TeamLoaderTest, StampsWaitForTheirServices) {
     int side;
     int season;
   };
-  for (const Case c : {Case{1, 1985}, Case{3, 1968}, Case{2, 2020}}) {
+  for (const Case c : {Case{1, 1985}, Case{3, 1968}, Case{2, 2020}, Case{2, 1968}}) {
     SCOPED_TRACE(testing::Message() << "side " << c.side << ", season " << c.season);
     test::WriteTestTeam(folder_.Path(), kTeam, 1, kPlayers);
     RecordFile teams(folder_ / kTeamFile, kTeamRecordLength);
@@ -133,8 +133,9 @@ TEST_F(TeamLoaderTest, StampsWaitForTheirServices) {
     const auto managersBefore = RecordFile(folder_ / kManagerFile, 1).ReadWhole();
     Load(c.side);
     const bool gameSide = c.side <= 2;
-    EXPECT_EQ(RecordFile(folder_ / kManagerFile, 1).ReadWhole() == managersBefore, !gameSide)
-        << "only the manager defaults of a game side are written at once";
+    const bool lineupRebuild = !gameSide && c.season == 1968;
+    EXPECT_EQ(RecordFile(folder_ / kManagerFile, 1).ReadWhole() == managersBefore, !gameSide && !lineupRebuild)
+        << "the manager defaults of a game side and the 1968 rebuild are written at once";
 
     const ManagerRecord& m = Managers(kTeam);
     EXPECT_EQ(TeamSounds(kTeam).Stamp, 0);
@@ -142,7 +143,7 @@ TEST_F(TeamLoaderTest, StampsWaitForTheirServices) {
     EXPECT_EQ(m.TimeZoneStamp, 0);
     EXPECT_EQ(m.PitcherRolesStamp, 55);
     EXPECT_EQ(m.ManagerDefaultsStamp, gameSide ? 55 : 0);
-    EXPECT_EQ(m.Defaults1968Stamp, 0) << "the 1968 defaults wait for the lineup rebuild";
+    EXPECT_EQ(m.Defaults1968Stamp, lineupRebuild ? 199 : 0) << "on a game side the 1968 defaults wait for a load outside the game";
     EXPECT_EQ(m.PlatoonsStamp, gameSide ? 133 : 0);
     EXPECT_EQ(m.ColorStamp, 0);
     EXPECT_EQ(m.UsageLimits2020Stamp, c.season == 2020 ? 99 : 0);

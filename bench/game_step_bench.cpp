@@ -1,0 +1,46 @@
+#include <benchmark/benchmark.h>
+
+#include "allocation_count.h"
+#include "engine/start/initialize_game.h"
+#include "engine/state.h"
+#include "engine/step/play_next_pitch.h"
+#include "manager/lineups/starting_lineups.h"
+#include "store/random.h"
+#include "support/demo_league.h"
+#include "support/store_test.h"
+#include "support/temp_folder.h"
+
+namespace zephra::engine {
+namespace {
+
+// Whole computer-against-computer games of two demo teams played without a
+// screen, each set up as autoplay does: the game start, both lineups, then
+// the game step until the game is over. Counts the allocations of the steps.
+void BM_HeadlessGames(benchmark::State& state) {
+  test::TempFolder folder;
+  test::ResetProgramState();
+  test::SetUpDemoGame(folder.Path() / "drive", 1, 41, ManagerType::Computer);
+  store::SeedRandom(1);
+  GameState& g = Game();
+  long allocations = 0;
+  long steps = 0;
+  for (auto _ : state) {
+    InitializeGame();
+    g.SideManagerType[1] = g.SideManagerType[2] = ManagerType::Computer;
+    manager::SetGameLineups();
+    const long before = bench::AllocationCount();
+    while (!g.GameOver) {
+      PlayNextPitch();
+      ++steps;
+    }
+    allocations += bench::AllocationCount() - before;
+  }
+  state.counters["games/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["steps/game"] = static_cast<double>(steps) / static_cast<double>(state.iterations());
+  state.counters["step allocations"] = static_cast<double>(allocations);
+  test::ResetProgramState();
+}
+BENCHMARK(BM_HeadlessGames)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zephra::engine

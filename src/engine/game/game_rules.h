@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/game/game_counts.h"
+
+namespace zephra::engine {
+
+// The rules of the game in progress, fixed when it starts: its start time,
+// each side's designated hitter, the allowances of mound trips and replay
+// challenges, and the innings of a scheduled game.
+struct GameRules {
+  int GameStartTime = 0;  // hours x 100 + minutes
+  int GameClock = 0;
+  PerSide<bool> SideUsesDH{};  // the side plays with a designated hitter
+  PerSide<int> MoundTripsLeft{};
+  int MoundTripCount = 0;  // trips to the pitcher now on the mound
+  PerSide<int> ChallengesLeft{};
+  // The innings of a scheduled game are fixed at its first step; a game
+  // without a schedule entry follows the innings rule at every step.
+  bool InningsFixed = false;
+  bool DoubleHeaderFlag = false;
+};
+
+}  // namespace zephra::engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/game/fixed_line.h"
+#include "engine/game/game_counts.h"
+#include "store/records/indexed_array.h"
+
+namespace zephra::engine {
+
+// Whose call the play box waits for.
+enum class CallingSide : std::uint8_t { Defense, Offense };
+
+// What the game step keeps between its phases and from step to step: the
+// situation before the pitch, the plate appearances and runners left on
+// base, the managers' pickoff and pitchout counts and the half-inning marks.
+struct StepState {
+  FixedLine<4> InningOrdinal;  // "1st", "2nd", "11th" ...
+  int HomeRunDistance = 0;     // feet of a home run by the current batter
+  store::Array1<int, 1, 3> RunnersBeforePlay{};
+  int BallsBeforePitch = 0;
+  int StrikesBeforePitch = 0;
+  int ThrowTargetBase = 0;
+  FixedLine<8> ErrorCodeText;
+  // The pitches of the current plate appearance ("B-S-F").
+  FixedLine<80> PitchSequenceText;
+  PerSideInning<int> PlateAppearancesByInning{};
+  PerSide<int> TeamLeftOnBase{};
+  int PickoffsThisInning = 0;
+  int PickoffsThisBatter = 0;
+  int PitchoutsThisInning = 0;
+  int PitchoutsThisBatter = 0;
+  bool PinchHitPending = false;
+  bool HalfInningSwitched = false;
+  bool ExtraInningStarted = false;
+  bool InjuryOccurredFlag = false;
+  int DecidingSide = 0;
+  CallingSide Calling = CallingSide::Defense;
+  // The person handed this one call to the computer.
+  PerSide<bool> ComputerCallOnce{};
+  PerSide<ManagerType> SavedManagerTypes{};  // while a quick zoom runs
+};
+
+}  // namespace zephra::engine

@@ -1,0 +1,41 @@
+#include "engine/start/balance_gate.h"
+
+#include "engine/outcome/matchup_players.h"
+#include "engine/start/league_balance_factors.h"
+#include "engine/state.h"
+#include "shell/state.h"
+#include "store/league/league_teams.h"
+#include "store/league/team_numbers.h"
+#include "store/random.h"
+#include "store/sides.h"
+
+namespace zephra::engine {
+
+namespace {
+
+int GamesPlayed(int team) {
+  const store::TeamRecord& t = store::Teams(team);
+  return t.Wins + t.Losses;
+}
+
+}  // namespace
+
+int ScanLeagueFor(int visitors, int home) {
+  const int league = store::TeamLeagueByNumber(visitors);
+  return league == store::TeamLeagueByNumber(home) ? league : 0;
+}
+
+void DecideLeagueBalance() {
+  GameState& g = Game();
+  const int a = store::RandomInt(2);
+  const int b = store::RandomInt(2);
+  const int visitors = store::Sides().SideTeam[1];
+  const int home = store::Sides().SideTeam[2];
+  const bool measured = g.GameType != GameKind::Exhibition && GamesPlayed(visitors) >= a && GamesPlayed(home) >= b &&
+                        !ProjectionLeague() && shell::Shell().RealSeasonReplayLeague;
+  if (!measured) return;
+  g.Balance.ScanLeague = ScanLeagueFor(visitors, home);
+  if (g.Balance.ScanLeague != 0) CalcLeagueBalanceFactors();
+}
+
+}  // namespace zephra::engine

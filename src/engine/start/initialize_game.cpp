@@ -1,0 +1,180 @@
+#include "engine/start/initialize_game.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/game_view.h"
+#include "engine/start/balance_gate.h"
+#include "engine/start/designated_hitter_rule.h"
+#include "engine/start/era_rules.h"
+#include "engine/start/playoff_snapshot.h"
+#include "engine/start/start_time.h"
+#include "engine/state.h"
+#include "engine/step/play_mode.h"
+#include "narration/league_ticker.h"
+#include "season/autoplay_flags.h"
+#include "shell/opening_screen_flags.h"
+#include "store/cursors.h"
+#include "store/eras_parks/park_tables.h"
+#include "store/eras_parks/park_walls.h"
+#include "store/formulas/fielding_values.h"
+#include "store/formulas/pitcher_fatigue.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
+#include "store/league/roster_limits.h"
+#include "store/setup/setup_state.h"
+#include "store/setup/small_files.h"
+#include "store/sides.h"
+#include "teams/stat_resets.h"
+
+namespace zephra::engine {
+
+namespace {
+
+constexpr int kUnlimitedMoundTrips = 99;
+constexpr int kCompatibilityMarker = 22;
+
+// Every table and flag of the game in progress starts anew. Kept are what
+// the caller set for this game (its date, kind, schedule entry and day or
+// night), what outlives a game (the connection, the window, the loaded
+// teams' marks, league-wide values, the forced-result panel and a manual
+// entry left on) and, for "Delete Last Play", the pitch log.
+void StartFreshState() {
+  GameState& g = Game();
+  const auto fresh = std::make_unique<GameState>();
+  GameState& f = *fresh;
+  f.GameInProgress = g.GameInProgress;
+  f.PlayoffGame = g.PlayoffGame;
+  f.GameType = g.GameType;
+  f.AutoSaveInProgress = g.AutoSaveInProgress;
+  f.PlayWithoutScreen = g.PlayWithoutScreen;
+  f.GameWindowVisible = g.GameWindowVisible;
+  f.IsInternetHost = g.IsInternetHost;
+  f.IsInternetClient = g.IsInternetClient;
+  f.CurrentMonth = g.CurrentMonth;
+  f.CurrentDay = g.CurrentDay;
+  f.CurrentScheduleGame = g.CurrentScheduleGame;
+  f.ScheduleEntryMode = g.ScheduleEntryMode;
+  f.DeletingLastPlay = g.DeletingLastPlay;
+  f.TeamLoadedMarks = g.TeamLoadedMarks;
+  f.Records.DayNight = g.Records.DayNight;
+  f.Manual.ManualEntryOn = g.Manual.ManualEntryOn;
+  f.ForcedResult = g.ForcedResult;
+  f.Balance.LeagueTeamCount = g.Balance.LeagueTeamCount;
+  f.Balance.LeagueFlyOutShare = g.Balance.LeagueFlyOutShare;
+  f.Balance.LeagueScoringLevel = g.Balance.LeagueScoringLevel;
+  if (g.DeletingLastPlay) {
+    f.Play.PitchLog = g.Play.PitchLog;
+    f.Play.PitchLogCount = g.Play.PitchLogCount;
+  }
+  g = f;
+}
+
+double LeagueGamesPlayed() {
+  double games = 0;
+  for (int team : store::kTeamNumbers) games += store::Teams(team).Wins + store::Teams(team).Losses;
+  return games / 2;
+}
+
+void SetAllowances() {
+  GameState& g = Game();
+  const store::LeagueRulesRecord& rules = store::League().LeagueRules;
+  if (rules.AllowManualEntry != 0 && rules.StartGamesWithManualEntry != 0) g.Manual.ManualEntryOn = true;
+  for (int side = 1; side <= 2; ++side) {
+    g.Rules.MoundTripsLeft[side] = rules.MoundTrips == 0 ? kUnlimitedMoundTrips : rules.MoundTrips;
+    g.Rules.ChallengesLeft[side] = rules.ManagerReviews;
+  }
+}
+
+void SetFieldingValuesOfTeams() {
+  store::Cursors& cursor = store::Cursor();
+  for (int side = 1; side <= 2; ++side) {
+    cursor.CurrentSide = side;
+    for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+      if (!store::IsTeamPlayer(side, slot)) continue;
+      cursor.PlayerSlot = slot;
+      store::SetFieldingValues();
+    }
+  }
+}
+
+// The older systems play sound and video in compatibility mode until the
+// user changes it; every other system never does.
+void SetCompatibilityMode() {
+  constexpr std::array<std::string_view, 4> kOldSystems = {"Windows XP", "Windows 95", "Windows 98", "Windows 2000"};
+  const std::string version = store::GetWindowsVersion();
+  store::SetupRecord& setup = store::Setup();
+  bool old = false;
+  for (std::string_view name : kOldSystems) old = old || version == name;
+  if (!old) setup.SoundVideoCompatibilityMode = 0;
+  if (old && setup.CompatibilityModeMarker != kCompatibilityMarker) setup.SoundVideoCompatibilityMode = 1;
+  setup.CompatibilityModeMarker = kCompatibilityMarker;
+}
+
+void PrepareSides() {
+  store::Cursors& cursor = store::Cursor();
+  for (int side = 1; side <= 2; ++side) {
+    cursor.CurrentSide = side;
+    cursor.CurrentTeam = store::Sides().SideTeam[side];
+    store::SetRecentGameDates();
+    store::UpdateTeamFatigue();
+  }
+  store::SetDefaultParkWalls();
+}
+
+void ZeroGameStatistics() {
+  for (int side = 1; side <= 2; ++side) {
+    for (int slot = 1; slot <= store::kRosterSlots; ++slot) teams::ZeroPlayer(side, slot, 3);
+  }
+}
+
+}  // namespace
+
+void InitializeGame() {
+  if (shell::NewsRefreshed()) return;
+  GameState& g = Game();
+  const bool humanLastGame =
+      g.SideManagerType[1] == ManagerType::Human || g.SideManagerType[2] == ManagerType::Human;
+  StartFreshState();
+  SetAllowances();
+  g.Balance.LeagueGamesPlayed = LeagueGamesPlayed();
+  store::LoadedSides& sides = store::Sides();
+  for (int side = 1; side <= 2; ++side) g.TeamLoadedMarks[sides.SideTeam[side]] = 1;
+  if (sides.SideTeam[1] == 0 || sides.SideTeam[2] == 0) {
+    sides.SideTeam[1] = sides.SideTeam[2] = 1;
+    store::Ballparks().CurrentPark = 1;
+  } else {
+    g.Credits.DayNightIndex = g.Records.DayNight == 'N' ? 2 : 1;
+    g.Rules.GameStartTime = GameStartTime(season::AutoPlayActive());
+    g.Rules.GameClock = g.Rules.GameStartTime;
+    if (g.GameType != GameKind::Exhibition && store::League().LeagueRules.TenMinuteTicker != 0) {
+      narration::RollTickerOverToDay(g.CurrentMonth, g.CurrentDay);
+    }
+    SetFieldingValuesOfTeams();
+  }
+  SetCompatibilityMode();
+  PrepareSides();
+  TakePlayoffSnapshot();
+  const bool onScreen = !g.PlayWithoutScreen;
+  if (onScreen || humanLastGame) CurrentGameView().ShowStartingState();
+  for (int side = 1; side <= 2; ++side) g.Counts.BattingSpot[side] = 1;
+  RefreshPlayMode();
+  if (onScreen && g.GameWindowVisible) CurrentGameView().HideBallInPlay();
+  DecideLeagueBalance();
+  ApplyEraRules();
+  store::SetRosterLimits();
+  if (onScreen && g.GameWindowVisible) CurrentGameView().HideForNewGame();
+  g.Lineup.UseDHThisGame = DesignatedHitterThisGame();
+  for (int side = 1; side <= 2; ++side) {
+    g.Rules.SideUsesDH[side] = g.Lineup.UseDHThisGame;
+    g.Lineup.DesignatedHitterSpot[side] = g.Lineup.UseDHThisGame ? 10 : 9;
+    g.PitchersUsedCount[side] = 1;
+  }
+  g.Weather.Temperature = -1;
+  CurrentGameView().ClearPlayByPlayLines();
+  g.PlayWithoutScreen = false;
+  ZeroGameStatistics();
+}
+
+}  // namespace zephra::engine

@@ -1,0 +1,408 @@
+#include "engine/step/play_next_pitch.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/bookkeeping/save_situation.h"
+#include "engine/credits/post_play_credits.h"
+#include "engine/game/inning_ordinal.h"
+#include "engine/game_view.h"
+#include "engine/outcome/matchup_players.h"
+#include "engine/state.h"
+#include "engine/step/bullpen_warm_up.h"
+#include "engine/step/computer_decisions.h"
+#include "engine/step/count_after_pitch.h"
+#include "engine/step/game_end.h"
+#include "engine/step/game_weather.h"
+#include "engine/step/half_inning.h"
+#include "engine/step/home_run_distance.h"
+#include "engine/step/in_game_injuries.h"
+#include "engine/step/next_batter.h"
+#include "engine/step/pitchers_used.h"
+#include "engine/step/play_box.h"
+#include "engine/step/play_notes.h"
+#include "engine/step/pre_pitch_lines.h"
+#include "engine/step/result_adjustments.h"
+#include "engine/step/result_dispatch.h"
+#include "engine/step/result_draw.h"
+#include "engine/step/scheduled_innings.h"
+#include "engine/step/steal_chances.h"
+#include "engine/step/substitutions.h"
+#include "manager/game_decisions.h"
+#include "manager/lineup_change.h"
+#include "narration/play_commentary.h"
+#include "store/cursors.h"
+#include "store/numbers.h"
+#include "store/random.h"
+#include "store/setup/setup_state.h"
+
+namespace zephra::engine {
+
+namespace {
+
+constexpr int kDesignatedHitter = 10;
+
+bool Computer(int side) { return Game().SideManagerType[side] == ManagerType::Computer; }
+bool BothComputer() { return Computer(1) && Computer(2); }
+bool Zooming() { return !(Game().ZoomTarget == std::string_view("N")); }
+bool CallOnceUsed() { return Game().Step.ComputerCallOnce[1] || Game().Step.ComputerCallOnce[2]; }
+
+// Phase 4: what every step starts anew.
+void ResetStep() {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  g.Play.Continuation = ContinuationCode::None;
+  const store::PlayerRecord* pitcher = PlayerAt(c.FieldingSide, c.Fielders(c.FieldingSide, 1));
+  g.Outcome.PitcherHand = pitcher != nullptr && Letter(pitcher->Throws) == 'L' ? 1 : 2;
+  const store::PlayerRecord* batter = PlayerAt(c.BattingSide, SpotBatter());
+  const char bats = batter != nullptr ? Letter(batter->Bats) : ' ';
+  g.Outcome.BatterHand = bats == 'L' ? 1 : bats == 'R' ? 2 : (g.Outcome.PitcherHand == 1 ? 2 : 1);
+  g.Play.MarkedLineCount = 0;
+  g.Play.MarkedLines = {};
+  g.Play.PopUpCode = 0;
+  g.Play.HomeRunPlayLine = 0;
+  g.Play.SpecialPlayLine = 0;
+  g.Play.PlayEventFlagA = g.Play.PlayEventFlagB = 0;
+}
+
+// Phase 5: with the runners going on a full count and fewer than two outs,
+// one time in three the batter swings as on a hit-and-run.
+void FullCountHitAndRun() {
+  GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  PitchCalls& k = g.Play.Calls;
+  if (k.RunnersGoing && g.PitchByPitchMode == 1 && c.Balls == 3 && c.Strikes == 2 && c.Outs < 2 &&
+      store::RandomInt(3) == 1) {
+    k.HitAndRunOn = true;
+  }
+}
+
+// Phase 8: at the game's very first step, the designated hitters' spots.
+void FindDesignatedHitterSpots() {
+  GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  if (c.Inning != 1 || c.BattingSide != 1 || c.Outs != 0) return;
+  for (int side = 1; side <= 2; ++side) {
+    for (int spot = 1; spot <= 9; ++spot) {
+      if (c.BattingOrderPosition(side, spot) == kDesignatedHitter) g.Lineup.PitcherDHSpot[side] = spot;
+    }
+  }
+}
+
+// Phase 9.
+void SetBatterAndPitcher() {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  g.Step.ErrorCodeText.Clear();
+  c.CurrentPitcher = c.Fielders(c.FieldingSide, 1);
+  c.CurrentBatter = SpotBatter();
+  if (g.PlayWithoutScreen) g.Players.ColdRelieverLevel = {};
+}
+
+// Phase 14.
+void NoteSituation() {
+  GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  g.Step.InningOrdinal = InningOrdinal(c.Inning);
+  for (int base = 1; base <= 3; ++base) g.Step.RunnersBeforePlay[base] = c.RunnerOnBase[base];
+}
+
+// Phase 17.
+void SetPitcherBattingSpots() {
+  GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  for (int side = 1; side <= 2; ++side) {
+    for (int spot = 1; spot <= 9; ++spot) {
+      if (c.BattingOrderPosition(side, spot) == 1) g.Lineup.DesignatedHitterSpot[side] = spot;
+    }
+    if (g.Rules.SideUsesDH[side]) g.Lineup.DesignatedHitterSpot[side] = kDesignatedHitter;
+  }
+}
+
+// Phase 19: every step describes its own play; a runner scores at most
+// once a pitch.
+void StartPlayLines() {
+  GameState& g = Game();
+  g.Play.PlayLineCount = 0;
+  g.Play.PlayLines = {};
+  g.Play.PlayEffectSounds = {};
+  g.Runs.ScoredThisPitch = {};
+}
+
+// Phase 20: a computer game played "Instant" is played without the screen,
+// except while a quick zoom to a numbered point runs or a person handed
+// one call to the computer.
+void DecidePlayWithoutScreen() {
+  GameState& g = Game();
+  bool without = BothComputer() && store::Setup().ComputerGameMode == 0;
+  if (store::Val(g.ZoomTarget.View()) > 0 || CallOnceUsed()) without = false;
+  g.PlayWithoutScreen = without;
+}
+
+// Phase 21.
+void SetSituationFlags() {
+  GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  PlateAppearanceSituation& pa = g.PlateAppearance;
+  const bool scoringPosition = c.RunnerOnBase[2] != 0 || c.RunnerOnBase[3] != 0;
+  pa.ScoringPositionFlag = scoringPosition;
+  pa.TwoOutRispFlag = pa.TwoOutScoringPositionFlag = scoringPosition && c.Outs == 2;
+  pa.BasesLoadedFlag = c.RunnerOnBase[1] != 0 && c.RunnerOnBase[2] != 0 && c.RunnerOnBase[3] != 0;
+}
+
+// Phase 23.
+void SettleCalls() {
+  PitchCalls& k = Game().Play.Calls;
+  if (k.IntentionalWalkOn) k.BuntOn = k.RunnersGoing = false;
+  if (k.BuntOn && !k.SqueezeOn) {
+    k.RunnersGoing = false;
+    k.RunnerGoing = {};
+  }
+}
+
+// Phase 24.
+void MarkGameUnderWay() {
+  GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  const bool runnerOn = c.RunnerOnBase[1] != 0 || c.RunnerOnBase[2] != 0 || c.RunnerOnBase[3] != 0;
+  if (runnerOn || c.Inning > 1 || c.Balls > 0 || c.Strikes > 0 || c.Outs > 0 || c.BattingSide == 2 ||
+      c.TeamRuns[c.BattingSide] > 0) {
+    g.GameUnderWay = true;
+  }
+}
+
+// Phase 25.
+void DefenceCall() {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  if (Computer(c.FieldingSide) && BasesFromRunners(c) != BaseState::Empty) {
+    store::Cursor().CurrentSide = c.FieldingSide;
+    manager::ChoosePitchoutOrPickoff();
+  }
+  c.CurrentPitcher = c.Fielders(c.FieldingSide, 1);
+}
+
+// Phase 29: results that end a plate appearance count a batter faced.
+void CountBatterFaced() {
+  constexpr std::array<ResultCode, 20> kNoBatter = {
+      ResultCode::None,         ResultCode::Steal,          ResultCode::Foul,      ResultCode::FoulError,
+      ResultCode::WildPitch,    ResultCode::PassedBall,     ResultCode::Balk,      ResultCode::Pickoff,
+      ResultCode::Pitchout,     ResultCode::Time,           ResultCode::Ball,      ResultCode::Strike,
+      ResultCode::RainDelay,    ResultCode::MiscDelay,      ResultCode::Hidden,    ResultCode::HiddenFailed,
+      ResultCode::CatcherPickoff, ResultCode::RainedOut,    ResultCode::CatcherDinged, ResultCode::GameNotStarted};
+  GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  if (std::ranges::find(kNoBatter, g.Play.Result) != kNoBatter.end()) return;
+  store::PlayerRecord* pitcher = PlayerAt(c.FieldingSide, c.CurrentPitcher);
+  if (pitcher == nullptr) return;
+  if (g.PlayoffGame) {
+    ++store::Sides().SidePlayoffStats(c.FieldingSide, c.CurrentPitcher).PlayoffPitching.BF;
+    return;
+  }
+  ++pitcher->Pitching[2].BF;
+  ++pitcher->Pitching[3].BF;
+}
+
+// Phase 35: the play is shown on screen unless the computer plays both
+// sides without being watched.
+void ShowPlay() {
+  const GameState& g = Game();
+  const bool shown = BothComputer()
+                         ? Zooming() || store::Setup().ComputerGameMode == 1 || CallOnceUsed()
+                         : !g.PlayWithoutScreen;
+  if (shown) narration::ShowPlayResult();
+}
+
+// Phase 36.
+void MarkManualEntry() {
+  GameState& g = Game();
+  if (!g.Manual.ManualEntryOn) return;
+  constexpr std::string_view kMark = "[ME] ";
+  PlayLine& first = g.Play.PlayLines[1];
+  first = PlayLine(kMark) += first.View();
+  g.Scoring.PlayDescription = FixedLine<120>(kMark) += g.Scoring.PlayDescription.View();
+  const int entry = g.Play.PitchLogCount;
+  if (entry >= 1 && entry <= kPitchLogCapacity) g.Play.PitchLog[entry].Description = g.Scoring.PlayDescription;
+}
+
+// Phase 38.
+void ReturnComputerCalls() {
+  GameState& g = Game();
+  PrepareReplayReview();
+  for (int side = 1; side <= 2; ++side) {
+    if (g.Step.ComputerCallOnce[side]) g.SideManagerType[side] = ManagerType::Human;
+    g.Step.ComputerCallOnce[side] = false;
+  }
+}
+
+bool DefenceAlignedByComputer() {
+  const GameState& g = Game();
+  const int side = g.Counts.FieldingSide;
+  const bool bothDefenses = store::Setup().ComputerManagesBothDefenses != 0 && !g.IsInternetHost &&
+                            !g.IsInternetClient && g.LocalInternetSide == 0;
+  return Computer(side) || bothDefenses;
+}
+
+void AlignDefence() {
+  if (!DefenceAlignedByComputer()) return;
+  store::Cursor().CurrentSide = Game().Counts.FieldingSide;
+  manager::SetDefensiveAlignment();
+}
+
+// Phase 44.6.
+void ConsiderRelief() {
+  GameState& g = Game();
+  if (!g.PlayWithoutScreen) return;
+  store::Cursor().CurrentSide = g.Counts.FieldingSide;
+  if (manager::CheckReliefNeeded()) manager::ManagePitchingChange();
+}
+
+// Phase 44.16: returns true when a pinch hitter was sent up and the play
+// box took over.
+bool ConsiderPinchHitter() {
+  GameState& g = Game();
+  if (!g.PlayWithoutScreen) return false;
+  store::Cursor().CurrentSide = g.Counts.BattingSide;
+  if (!manager::CheckPinchHitNeeded()) return false;
+  const int logged = g.Play.PitchLogCount;
+  manager::ManagePinchHitting();
+  if (g.Play.PitchLogCount == logged) return false;
+  g.Step.Calling = CallingSide::Defense;
+  SetPlayBox();
+  return true;
+}
+
+bool BullpenMovesAfter(ResultCode r) {
+  constexpr std::array<ResultCode, 13> kPitchOnly = {
+      ResultCode::Pitchout,     ResultCode::Ball,   ResultCode::Pickoff,        ResultCode::Foul,
+      ResultCode::Strike,       ResultCode::Hidden, ResultCode::HiddenFailed,   ResultCode::CatcherPickoff,
+      ResultCode::Steal,        ResultCode::WildPitch, ResultCode::PassedBall, ResultCode::Balk,
+      ResultCode::CatcherDinged};
+  return std::ranges::find(kPitchOnly, r) == kPitchOnly.end();
+}
+
+bool AnySideHuman() { return !Computer(1) || !Computer(2); }
+
+// Phase 44: the state of the next pitch.
+void MoveToNextPitch() {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  PitchCalls& k = g.Play.Calls;
+  if (k.PickoffAttempt) g.Play.Result = ResultCode::Pickoff;
+  if (g.PitchByPitchMode == 1 && g.Play.Result != ResultCode::Steal) c.PickoffThrowCount = 0;
+  AdvanceToNextBatter();
+  AlignDefence();
+  if (!g.PlayWithoutScreen && k.FirstBaseHoldMode != FirstBaseHold::None) CurrentGameView().ShowFirstBaseHold(k.FirstBaseHoldMode);
+  g.Step.HalfInningSwitched = false;
+  g.Step.ExtraInningStarted = false;
+  StopZoomAtScoringChance();
+  if (c.Outs > 2 && !g.GameOver) SwitchHalfInning();
+  PlaceExtraInningRunner();
+  FixDesignatedHitter();
+  k.BuntOn = k.SqueezeOn = k.HitAndRunOn = k.RunAndHitOn = k.IntentionalWalkOn = k.RunnersGoing = false;
+  k.RunnerGoing = {};
+  k.TakePitchOn = 0;
+  c.BaseSituation = BasesFromRunners(c);
+  ConsiderRelief();
+  RegisterPitchersUsed();
+  g.PlateAppearance.TwoOutRispFlag = g.PlateAppearance.ScoringPositionFlag = false;
+  g.Play.GrounderVariantFlag = false;
+  UpdateCount();
+  g.Step.DecidingSide = 0;
+  if (BothComputer() && g.GameUnderWay) ApplyPendingSubstitutions();
+  CalcStealChances();
+  if (g.Step.Calling == CallingSide::Defense) UpdateLeagueTicker();
+  if (!g.PlayWithoutScreen && (AnySideHuman() || store::Setup().ComputerGameMode != 1)) SetPlayBox();
+  if (g.IsInternetHost) SendPlayToPeer();
+  if (g.GameOver) return;
+  MakeComputerSubstitutions();
+  RegisterPitchersUsed();
+  if (ConsiderPinchHitter()) return;
+  ConsiderPinchRunner();
+  if (!g.PlayWithoutScreen && BullpenMovesAfter(g.Play.Result)) ProgressBullpenWarmUp(false);
+  RegisterPitchersUsed();
+  if (!g.PlayWithoutScreen) CurrentGameView().RefreshGameScreen();
+  CheckSaveSituation();
+  if (!g.PlayWithoutScreen) CaptionAlignmentButtons();
+  k.Strategy = PitchStrategy::Normal;
+  k.PickoffAttempt = false;
+  if (!g.PlayWithoutScreen && AnySideHuman()) AutoSaveAfterPlay();
+  AlignDefence();
+  ConsiderDefensiveReplacements();
+  manager::DescribeLineupChange();
+  DescribeLineupChanges();
+  if (g.IsInternetHost) SendPlayToPeer();
+  if (!g.PlayWithoutScreen) ShowPitcherBattingLabel();
+  UpdateLivePlayList();
+}
+
+// Phase 45: the game is over.
+void FinishGame() {
+  GameState& g = Game();
+  if (g.Counts.Outs >= 3) {
+    CreditLeftOnBase();
+    SetTeamLeftOnBase();
+  }
+  UpdateLivePlayList();
+}
+
+}  // namespace
+
+void PlayNextPitch() {
+  GameState& g = Game();
+  if (!g.GameInProgress) return;
+  FixScheduledInnings();
+  ApplyExhibitionWinRule();
+  ResetStep();
+  FullCountHitAndRun();
+  if (Zooming() && !g.PlayWithoutScreen) CurrentGameView().HidePitchSpeed();
+  BuildFilmPageHeading();
+  FindDesignatedHitterSpots();
+  SetBatterAndPitcher();
+  DrawHomeRunDistance();
+  WriteBatterAndPitcherNotes();
+  g.Play.CollisionFlag = false;
+  g.Records.HighlightWorthy = false;
+  if (g.IsInternetClient) return;
+  NoteSituation();
+  if (BothComputer() && g.GameUnderWay) ApplyPendingSubstitutions();
+  RegisterPitchersUsed();
+  SetPitcherBattingSpots();
+  DescribeLineupChanges();
+  if (g.Weather.Temperature < 0) SetGameWeather();
+  StartPlayLines();
+  DecidePlayWithoutScreen();
+  SetSituationFlags();
+  MakeComputerCallsBeforePitch();
+  SettleCalls();
+  MarkGameUnderWay();
+  DefenceCall();
+  DrawOrSetResult();
+  NotePlateAppearanceStart();
+  WritePrePitchLines();
+  const BuntPlay goodBunt = AdjustResult();
+  DispatchResult(goodBunt);
+  CountBatterFaced();
+  g.Play.InjuryThisStep = false;
+  g.Play.InjuryBoxNote.Clear();
+  CheckInjuriesOnPlay();
+  WriteNotesAfterPlay();
+  CheckPitcherWear();
+  WriteFurtherNotes();
+  CreditDefensiveOuts();
+  ShowPlay();
+  MarkManualEntry();
+  if (g.Play.OutsBeforePlay >= 3) g.Play.OutsBeforePlay = 0;
+  ReturnComputerCalls();
+  CompletePlayRecord();
+  CheckGameEnd();
+  if (g.Play.InjuryThisStep) g.Step.InjuryOccurredFlag = true;
+  KeepScoresheetCellForPeer();
+  if (g.GameOver) {
+    FinishGame();
+  } else {
+    MoveToNextPitch();
+  }
+}
+
+}  // namespace zephra::engine

@@ -1,0 +1,25 @@
+#pragma once
+
+// The notes, logs and saves the game step writes around a play: the film
+// page, the scoresheet and pitcher notes, the lines after the play, the
+// replay review offer, the pitch-log description, the ticker, the window's
+// captions, the autosave, the internet updates and the live play list.
+namespace zephra::engine {
+
+void BuildFilmPageHeading();
+void WriteBatterAndPitcherNotes();
+void WriteNotesAfterPlay();
+void WriteFurtherNotes();
+void PrepareReplayReview();
+// The sacrifice, the pitchers charged with the runners, the pitch-log
+// description of the play and its highlight.
+void CompletePlayRecord();
+void KeepScoresheetCellForPeer();
+void SendPlayToPeer();
+void UpdateLeagueTicker();
+void CaptionAlignmentButtons();
+void AutoSaveAfterPlay();
+void ShowPitcherBattingLabel();
+void UpdateLivePlayList();
+
+}  // namespace zephra::engine

@@ -1,0 +1,172 @@
+#include "engine/step/result_draw.h"
+
+#include "engine/outcome/find_pitch_result.h"
+#include "engine/outcome/matchup_players.h"
+#include "engine/state.h"
+#include "manager/bench_availability.h"
+#include "manager/game_decisions.h"
+#include "store/cursors.h"
+#include "store/league/league_tables.h"
+#include "store/random.h"
+
+namespace zephra::engine {
+
+namespace {
+
+bool HitAndRun(const PitchCalls& k) { return k.HitAndRunOn || k.RunAndHitOn; }
+
+// A pitcher who balks more in the replay than in his real season balks
+// more often on a pickoff call; one past the throw limit always does.
+void CheckPickoffBalk() {
+  GameState& g = Game();
+  const store::PlayerRecord* pitcher = PlayerAt(g.Counts.FieldingSide, g.Counts.CurrentPitcher);
+  if (pitcher != nullptr) {
+    const store::PitchingStatLine& real = pitcher->Pitching[1];
+    const store::PitchingStatLine& replay = pitcher->Pitching[2];
+    double k = real.BK * 45.0;
+    const double realRate = real.BK / (real.Outs + 1.0);
+    const double replayRate = replay.BK / (replay.Outs + 1.0);
+    if (realRate > 0 && replayRate > 0) {
+      const double q = replayRate / realRate;
+      if (q >= 1 + store::NextRandom() * 0.2) {
+        k *= 0.3;
+      } else if (q <= 1 - store::NextRandom() * 0.2) {
+        k *= 1.7;
+      }
+    }
+    const bool firstAndThird = BasesFromRunners(g.Counts) == BaseState::FirstThird;
+    const bool chance = store::RandomInt(firstAndThird ? 30 : 4) == 1;
+    if (chance && store::RandomInt(real.BF + 1) <= k) g.Play.Result = ResultCode::Balk;
+  }
+  const int limit = store::League().LeagueRules.MaxPickoffAttempts;
+  if (limit != 0 && g.Counts.PickoffThrowCount >= limit) {
+    g.Play.Result = ResultCode::Balk;
+    g.Step.Calling = CallingSide::Defense;
+  }
+}
+
+bool ModelConsulted() {
+  PitchCalls& k = Game().Play.Calls;
+  bool draw = true;
+  if (k.IntentionalWalkOn) draw = false;
+  if (k.RunnersGoing && !HitAndRun(k)) draw = false;
+  if (k.Strategy == PitchStrategy::Pitchout && (HitAndRun(k) || k.SqueezeOn)) draw = false;
+  if (k.Strategy == PitchStrategy::Pickoff) {
+    draw = false;
+    Game().Play.Result = ResultCode::Pickoff;
+    CheckPickoffBalk();
+  }
+  if (k.SqueezeOn) draw = true;
+  return draw;
+}
+
+// An empty mound or batting spot is filled before the model is consulted.
+void DrawFromModel() {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  store::Cursors& cursor = store::Cursor();
+  c.CurrentPitcher = c.Fielders(c.FieldingSide, 1);
+  c.CurrentBatter = SpotBatter();
+  if (c.CurrentPitcher == 0) {
+    cursor.CurrentSide = c.FieldingSide;
+    manager::ChooseReliefPitcher();
+  }
+  if (c.CurrentBatter == 0) {
+    cursor.CurrentSide = c.BattingSide;
+    manager::BuildBenchAvailability();
+    manager::DecidePinchHit();
+  }
+  FindPitchResult();
+}
+
+void ClearRunnersGoing(PitchCalls& k) {
+  k.RunnersGoing = false;
+  k.RunnerGoing = {};
+}
+
+void PlayIntentionalWalk() {
+  GameState& g = Game();
+  PitchCalls& k = g.Play.Calls;
+  g.Play.Result = ResultCode::IntentionalWalk;
+  ClearRunnersGoing(k);
+  k.BuntOn = false;
+  k.PickoffAttempt = false;
+  const bool runnerOn = BasesFromRunners(g.Counts) != BaseState::Empty;
+  if (runnerOn && g.Counts.Balls < 3 && store::League().LeagueRules.NoPitchIBB == 0 && store::RandomInt(1000) == 1) {
+    g.Play.Result = ResultCode::WildPitch;
+  }
+}
+
+// The runners go: the throw goes to the lead runner's base.
+void PlayRunnersGoing() {
+  GameState& g = Game();
+  PitchCalls& k = g.Play.Calls;
+  if (k.SqueezeOn) {
+    k.RunnerGoing = {};
+    k.RunnerGoing[3] = true;
+  }
+  g.Play.Result = ResultCode::Steal;
+  int& target = g.Step.ThrowTargetBase;
+  target = 0;
+  for (int base = 1; base <= 3; ++base) {
+    if (k.RunnerGoing[base]) target = base;
+  }
+  FixedLine<4>& safe = g.Play.RunnerSafe;
+  safe = std::string_view("N");
+  if (target != 0) {
+    int& percent = g.Records.BasePercent[target];
+    if (k.Strategy == PitchStrategy::Pickoff) percent = 0;
+    if (store::RandomInt(100) <= percent) safe = std::string_view("Y");
+  }
+  if (HitAndRun(k) && store::RandomInt(10) == 1) safe = std::string_view("N");
+  if (k.SqueezeOn) {
+    target = 3;
+    if (store::RandomInt(2) == 1) safe = std::string_view("N");
+  }
+  if (safe == std::string_view("N") && !k.SqueezeOn && g.Records.FieldingManagerType == ManagerType::Computer) {
+    const store::PlayerRecord* pitcher = PlayerAt(g.Counts.FieldingSide, g.Counts.CurrentPitcher);
+    const int hold = pitcher != nullptr ? pitcher->HoldRunners : 0;
+    k.PickoffAttempt = target == 1 && store::RandomInt(100) <= 3 * hold;
+    if (k.PickoffAttempt && g.Outcome.PitcherHand == 2 && store::RandomInt(5) < 5) k.PickoffAttempt = false;
+    if (k.Strategy == PitchStrategy::Pickoff) {
+      k.PickoffAttempt = true;
+      g.Play.Result = ResultCode::Pickoff;
+    }
+  }
+}
+
+}  // namespace
+
+void DrawOrSetResult() {
+  GameState& g = Game();
+  PitchCalls& k = g.Play.Calls;
+  ResultCode& result = g.Play.Result;
+  if (ModelConsulted()) DrawFromModel();
+  if (HitAndRun(k) || k.SqueezeOn) {
+    const bool pitchOnly = result == ResultCode::Walk || result == ResultCode::Strikeout ||
+                           result == ResultCode::Ball || result == ResultCode::Strike;
+    if (pitchOnly) {
+      result = ResultCode::None;
+    } else {
+      k.RunnersGoing = false;
+    }
+  }
+  if (k.Strategy == PitchStrategy::Pitchout && HitAndRun(k)) {
+    k.RunnerGoing[1] = true;
+    k.RunnersGoing = true;
+  }
+  if (g.Records.FieldingManagerType == ManagerType::Computer) manager::DecideIntentionalWalk();
+  if (k.IntentionalWalkOn) PlayIntentionalWalk();
+  k.PickoffAttempt = false;
+  if (k.RunnersGoing) PlayRunnersGoing();
+  if (k.PickoffAttempt) result = ResultCode::Pickoff;
+  if (k.Strategy == PitchStrategy::Pitchout && !k.BuntOn) result = ResultCode::Pitchout;
+  const bool nobodyGoing = !k.BuntOn && !HitAndRun(k) && !k.RunnersGoing;
+  if (result == ResultCode::Pitchout && nobodyGoing && store::RandomInt(300) == 1) result = ResultCode::WildPitch;
+  g.Play.Continuation = ContinuationCode::None;
+  g.Counts.BaseSituation = BasesFromRunners(g.Counts);
+  g.Step.BallsBeforePitch = g.Counts.Balls;
+  g.Step.StrikesBeforePitch = g.Counts.Strikes;
+}
+
+}  // namespace zephra::engine

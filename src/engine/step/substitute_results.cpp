@@ -1,0 +1,73 @@
+#include "engine/step/substitute_results.h"
+
+#include <array>
+
+#include "engine/events/pitch_resolvers.h"
+#include "engine/hits/hit_resolvers.h"
+#include "engine/outs/out_resolvers.h"
+#include "engine/state.h"
+
+namespace zephra::engine {
+
+namespace {
+
+using Resolver = void (*)();
+
+// A later resolver's code, the built result it is played as, and that
+// result's resolver; no resolver: no play, the code kept.
+struct Substitute {
+  ResultCode Code;
+  ResultCode PlayedAs;
+  Resolver Resolve;
+};
+
+constexpr std::array<Substitute, 36> kSubstitutes = {{
+    {ResultCode::Triple, ResultCode::Double, &ResolveDouble},
+    {ResultCode::StrikeoutError, ResultCode::Strikeout, &ResolveStrikeout},
+    {ResultCode::StrikeoutErrorSecond, ResultCode::Strikeout, &ResolveStrikeout},
+    {ResultCode::HitByPitch, ResultCode::Walk, &ResolveWalk},
+    {ResultCode::IntentionalWalk, ResultCode::Walk, &ResolveWalk},
+    {ResultCode::CatcherInterference, ResultCode::Walk, &ResolveWalk},
+    {ResultCode::GroundBallError, ResultCode::GroundBall, &ResolveGroundBall},
+    {ResultCode::FlyOutError, ResultCode::FlyOut, &ResolveFlyOut},
+    {ResultCode::PopOutError, ResultCode::PopOut, &ResolvePopOut},
+    {ResultCode::InfieldChance, ResultCode::GroundBall, &ResolveGroundBall},
+    {ResultCode::OutfieldChance, ResultCode::FlyOut, &ResolveFlyOut},
+    {ResultCode::BangBang, ResultCode::GroundBall, &ResolveGroundBall},
+    {ResultCode::RundownGroundBall, ResultCode::GroundBall, &ResolveGroundBall},
+    {ResultCode::HitRunner, ResultCode::Single, &ResolveSingle},
+    {ResultCode::OddBasesEmptyHit, ResultCode::Single, &ResolveSingle},
+    {ResultCode::OddBasesEmptyOut, ResultCode::GroundBall, &ResolveGroundBall},
+    {ResultCode::OddBasesEmptyExtra, ResultCode::Double, &ResolveDouble},
+    {ResultCode::WackyEmptySingleOrGroundBall, ResultCode::Single, &ResolveSingle},
+    {ResultCode::Steal, ResultCode::Ball, &ResolveBall},
+    {ResultCode::WildPitch, ResultCode::Ball, &ResolveBall},
+    {ResultCode::PassedBall, ResultCode::Ball, &ResolveBall},
+    {ResultCode::BallWildPitch, ResultCode::Ball, &ResolveBall},
+    {ResultCode::BallPassedBall, ResultCode::Ball, &ResolveBall},
+    {ResultCode::Pickoff, ResultCode::Pickoff, nullptr},
+    {ResultCode::CatcherPickoff, ResultCode::CatcherPickoff, nullptr},
+    {ResultCode::Pitchout, ResultCode::Pitchout, nullptr},
+    {ResultCode::Balk, ResultCode::Balk, nullptr},
+    {ResultCode::Hidden, ResultCode::Hidden, nullptr},
+    {ResultCode::HiddenFailed, ResultCode::HiddenFailed, nullptr},
+    {ResultCode::Foul, ResultCode::Foul, nullptr},
+    {ResultCode::FoulError, ResultCode::FoulError, nullptr},
+    {ResultCode::CatcherDinged, ResultCode::CatcherDinged, nullptr},
+    {ResultCode::Time, ResultCode::Time, nullptr},
+    {ResultCode::RainDelay, ResultCode::RainDelay, nullptr},
+    {ResultCode::MiscDelay, ResultCode::MiscDelay, nullptr},
+    {ResultCode::RainedOut, ResultCode::RainedOut, nullptr},
+}};
+
+}  // namespace
+
+void PlaySubstituteOf(ResultCode code) {
+  for (const Substitute& s : kSubstitutes) {
+    if (s.Code != code || s.Resolve == nullptr) continue;
+    Game().Play.Result = s.PlayedAs;
+    s.Resolve();
+  }
+}
+
+}  // namespace zephra::engine

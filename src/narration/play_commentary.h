@@ -1,0 +1,18 @@
+#pragma once
+
+// The game step's play-by-play and colour commentary.
+namespace zephra::narration {
+
+// Shows the lines of the play and runs the runner-advancement phase named
+// by the play's continuation.
+void ShowPlayResult();
+void ColorNewPitcherComments();
+void ColorInfieldAlignmentComments();
+void ColorPrePitchComments();
+void ColorBaseSituationComments();
+void ColorMatchupComments();
+void ColorBatterSwingPhrase();
+// The opening phrase of a ground ball.
+void DescribeGrounderStart();
+
+}  // namespace zephra::narration

@@ -1,0 +1,17 @@
+#pragma once
+
+// The main window's program-wide state, one instance.
+namespace zephra::shell {
+
+struct ShellState {
+  // The open league replays one real season with the players on their real
+  // teams; set when the league opens.
+  bool RealSeasonReplayLeague = false;
+};
+
+ShellState& Shell();
+
+// Puts the main window's state back to its state at start-up.
+void ResetShellState();
+
+}  // namespace zephra::shell

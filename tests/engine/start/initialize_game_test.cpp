@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "engine/game/game_start_snapshot.h"
+#include "engine/start/initialize_game.h"
+#include "engine/state.h"
+#include "narration/state.h"
+#include "store/league/league_tables.h"
+#include "store/records/record_file.h"
+#include "store/records/ticker_record.h"
+#include "store/setup/folders_state.h"
+#include "store/sides.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+
+namespace zephra::engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class InitializeGameTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    test::SetUpDemoGame(drive_, 1, 2, ManagerType::Computer);
+  }
+
+  static fs::path Ticker(std::string_view name) { return store::Folders().LeagueFolder / name; }
+
+  // A ticker holding one snapshot of each listed day of May.
+  static void WriteTicker(std::initializer_list<int> days) {
+    store::RecordFile file(Ticker(store::kTickerFile), store::kTickerRecordLength);
+    long n = 0;
+    for (int day : days) {
+      store::TickerRecordHead head;
+      head.Month = 5;
+      head.Day = static_cast<std::uint8_t>(day);
+      file.WriteBytes(++n, std::vector<std::uint8_t>(store::kTickerRecordLength, 0));
+      file.Write(n, head);
+    }
+  }
+};
+
+TEST_F(InitializeGameTest, TheGameStartsAtItsFirstPitchWithTheCallersSettingsKept) {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  g.Records.DayNight = 'N';
+  g.PlayWithoutScreen = true;
+  c.Inning = 6;
+  c.BattingSide = 2;
+  c.Outs = 2;
+  c.TeamRuns[1] = 4;
+  c.BattingSpot[1] = 5;
+  g.Play.Result = ResultCode::Single;
+  g.GameOver = true;
+  g.Play.PitchLogCount = 40;
+  const int batter = c.BattingOrder(1, 1);
+  store::Sides().SidePlayers(1, batter).Batting(3, 2).H = 2;
+  store::Sides().SidePlayers(1, batter).Batting(2, 2).H = 9;
+
+  InitializeGame();
+  EXPECT_TRUE(g.GameInProgress);
+  EXPECT_EQ(g.CurrentMonth, 5);
+  EXPECT_EQ(g.Records.DayNight, 'N');
+  EXPECT_EQ(g.Credits.DayNightIndex, 2);
+  EXPECT_EQ(c.Inning, 1);
+  EXPECT_EQ(c.BattingSide, 1);
+  EXPECT_EQ(c.FieldingSide, 2);
+  EXPECT_EQ(c.Outs, 0);
+  EXPECT_EQ(c.TeamRuns[1], 0);
+  EXPECT_EQ(c.BattingSpot[1], 1);
+  EXPECT_EQ(c.BattingSpot[2], 1);
+  EXPECT_EQ(c.BattingOrder(1, 1), 0);
+  EXPECT_EQ(g.PitchersUsedCount[1], 1);
+  EXPECT_EQ(g.PitchersUsedCount[2], 1);
+  EXPECT_EQ(g.Play.Result, ResultCode::GameNotStarted);
+  EXPECT_FALSE(g.GameOver);
+  EXPECT_FALSE(g.PlayWithoutScreen);
+  EXPECT_EQ(g.Play.PitchLogCount, 0);
+  EXPECT_EQ(g.Weather.Temperature, -1);
+  EXPECT_EQ(g.TeamLoadedMarks[1], 1);
+  EXPECT_EQ(g.TeamLoadedMarks[2], 1);
+  EXPECT_EQ(c.BallsForWalk, 4);
+  EXPECT_EQ(c.StrikesForStrikeout, 3);
+  // This game's statistics start at zero; the season's stay.
+  EXPECT_EQ(store::Sides().SidePlayers(1, batter).Batting(3, 2).H, 0);
+  EXPECT_EQ(store::Sides().SidePlayers(1, batter).Batting(2, 2).H, 9);
+}
+
+TEST_F(InitializeGameTest, DeleteLastPlayKeepsThePitchLog) {
+  GameState& g = Game();
+  g.Play.PitchLogCount = 3;
+  g.Play.PitchLog[3].Inning = 2;
+  g.DeletingLastPlay = true;
+  InitializeGame();
+  EXPECT_EQ(g.Play.PitchLogCount, 3);
+  EXPECT_EQ(g.Play.PitchLog[3].Inning, 2);
+}
+
+TEST_F(InitializeGameTest, TheDesignatedHitterBatsForThePitcher) {
+  store::LeagueRulesRecord& rules = store::League().LeagueRules;
+  for (int dh = 0; dh <= 1; ++dh) {
+    rules.UseDHByLeague[1] = static_cast<std::uint8_t>(dh);
+    InitializeGame();
+    const GameState& g = Game();
+    EXPECT_EQ(g.Lineup.UseDHThisGame, dh == 1);
+    EXPECT_EQ(g.Rules.SideUsesDH[1], dh == 1);
+    EXPECT_EQ(g.Lineup.DesignatedHitterSpot[2], dh == 1 ? 10 : 9);
+  }
+}
+
+TEST_F(InitializeGameTest, APlayoffGameKeepsEachPlayersPlayoffLinesAsTheGameBegins) {
+  GameState& g = Game();
+  store::PlayoffStatsRecord& p = store::Sides().SidePlayoffStats(2, 7);
+  p.PlayoffBatting[2].H = 5;
+  p.PlayoffPitching.Outs = 30;
+  p.PlayoffFielding[4].A = 12;
+  p.PlayoffLeftOnBase = 3;
+  g.PlayoffGame = true;
+  InitializeGame();
+  const GameStartSnapshot& s = GameStart();
+  EXPECT_EQ(s.PlayoffStatsAtGameStart(2, 7)[2].H, 5);
+  EXPECT_EQ(s.PlayoffPitchingAtGameStart(2, 7).Outs, 30);
+  EXPECT_EQ(s.PlayoffFieldingAtGameStart(2, 7)[4].A, 12);
+  EXPECT_EQ(s.PlayoffLeftOnBaseAtGameStart(2, 7), 3);
+
+  g.PlayoffGame = false;
+  InitializeGame();
+  EXPECT_EQ(GameStart().PlayoffPitchingAtGameStart(2, 7).Outs, 0);
+}
+
+TEST_F(InitializeGameTest, TheFirstGameOfANewDayMovesYesterdaysTickerAside) {
+  store::League().LeagueRules.TenMinuteTicker = 1;
+  WriteTicker({1, 1});
+  InitializeGame();
+  EXPECT_EQ(narration::Ticker().TickerCount, 2);
+  EXPECT_EQ(fs::file_size(Ticker(store::kTickerFile)), 2 * store::kTickerRecordLength);
+  EXPECT_FALSE(fs::exists(Ticker(store::kPreviousTickerFile)));
+
+  WriteTicker({1, 1, 30});
+  InitializeGame();
+  EXPECT_EQ(narration::Ticker().TickerCount, 0);
+  EXPECT_EQ(fs::file_size(Ticker(store::kTickerFile)), 0u);
+  EXPECT_EQ(fs::file_size(Ticker(store::kPreviousTickerFile)), 3 * store::kTickerRecordLength);
+}
+
+TEST_F(InitializeGameTest, TheDaysTickerIsKeptInMemoryWhileTheFileIsUnchanged) {
+  store::League().LeagueRules.TenMinuteTicker = 1;
+  WriteTicker({1});
+  InitializeGame();
+  // The same length and time stamp: yesterday's snapshot goes unseen.
+  const fs::file_time_type written = fs::last_write_time(Ticker(store::kTickerFile));
+  fs::remove(Ticker(store::kTickerFile));
+  WriteTicker({30});
+  fs::last_write_time(Ticker(store::kTickerFile), written);
+  InitializeGame();
+  EXPECT_EQ(narration::Ticker().TickerCount, 1);
+  EXPECT_FALSE(fs::exists(Ticker(store::kPreviousTickerFile)));
+
+  fs::last_write_time(Ticker(store::kTickerFile), written + std::chrono::seconds(1));
+  InitializeGame();
+  EXPECT_EQ(narration::Ticker().TickerCount, 0);
+  EXPECT_TRUE(fs::exists(Ticker(store::kPreviousTickerFile)));
+}
+
+TEST_F(InitializeGameTest, AnExhibitionLeavesTheTickerAlone) {
+  store::League().LeagueRules.TenMinuteTicker = 1;
+  Game().GameType = GameKind::Exhibition;
+  WriteTicker({30});
+  InitializeGame();
+  EXPECT_EQ(fs::file_size(Ticker(store::kTickerFile)), store::kTickerRecordLength);
+}
+
+}  // namespace
+}  // namespace zephra::engine

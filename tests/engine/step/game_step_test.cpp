@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "engine/game/inning_ordinal.h"
+#include "engine/state.h"
+#include "engine/step/game_end.h"
+#include "engine/step/next_batter.h"
+#include "engine/step/play_next_pitch.h"
+#include "support/scoring_test.h"
+#include "support/scripted_draws.h"
+
+namespace zephra::engine {
+namespace {
+
+class GameStepTest : public test::ScoringTest {};
+
+TEST_F(GameStepTest, WithoutAGameInProgressTheStepTouchesNothing) {
+  GameState& g = Game();
+  g.GameInProgress = false;
+  g.Play.Continuation = ContinuationCode::SingleContinue;
+  g.Play.Result = ResultCode::Double;
+  const GameCounts counts = g.Counts;
+  test::ScriptedDraws none;
+  PlayNextPitch();
+  EXPECT_EQ(g.Play.Continuation, ContinuationCode::SingleContinue);
+  EXPECT_EQ(g.Play.Result, ResultCode::Double);
+  EXPECT_EQ(g.Counts.BattingSpot[1], counts.BattingSpot[1]);
+  EXPECT_EQ(g.Counts.ScheduledInnings, counts.ScheduledInnings);
+}
+
+TEST_F(GameStepTest, InningOrdinals) {
+  const std::pair<int, std::string_view> cases[] = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},
+                                                    {11, "11th"}, {12, "12th"}, {13, "13th"}, {21, "21st"},
+                                                    {22, "22nd"}, {63, "63rd"}, {71, "71th"}};
+  for (const auto& [inning, text] : cases) EXPECT_EQ(InningOrdinal(inning).View(), text) << inning;
+}
+
+TEST_F(GameStepTest, LeftOnBaseIsPlateAppearancesLessOutsAndRuns) {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  // The visitors' ninth batter of their fourth time through the order makes
+  // the 27th out; they scored 3.
+  g.Sheet.ScoresheetColumn[1] = 4;
+  c.BattingSpot[1] = 9;
+  c.TeamRuns[1] = 3;
+  PitcherLine(3).Outs = 27;
+  SetTeamLeftOnBase();
+  EXPECT_EQ(g.Step.TeamLeftOnBase[1], 6);
+}
+
+TEST_F(GameStepTest, TheNextBatterComesUpOnlyWhenThePlateAppearanceIsOver) {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  struct Case {
+    ResultCode code;
+    int balls;
+    bool over;
+  };
+  const Case cases[] = {{ResultCode::Ball, 2, false},     {ResultCode::Ball, 4, true},  {ResultCode::Foul, 0, false},
+                        {ResultCode::WildPitch, 3, false}, {ResultCode::Single, 0, true}, {ResultCode::Strikeout, 0, true},
+                        {ResultCode::Pitchout, 1, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(Text(k.code)));
+    c.BattingSpot[1] = 9;
+    g.Sheet.ScoresheetColumn[1] = 1;
+    g.Play.Result = k.code;
+    c.Balls = k.balls;
+    AdvanceToNextBatter();
+    EXPECT_EQ(c.BattingSpot[1], k.over ? 1 : 9);
+    EXPECT_EQ(g.Sheet.ScoresheetColumn[1], k.over ? 2 : 1);
+    if (k.over) {
+      EXPECT_EQ(c.Balls, 0);
+    }
+  }
+}
+
+TEST_F(GameStepTest, AWalkOffNotesTheOuts) {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  c.Inning = 9;
+  c.BattingSide = 2;
+  c.FieldingSide = 1;
+  c.Outs = 1;
+  c.TeamRuns = {3, 4};
+  CheckGameEnd();
+  EXPECT_TRUE(g.GameOver);
+  EXPECT_EQ(g.Runs.WalkOffOutsNote, std::string_view("1 out when winning run scored"));
+
+  // A tie after the bottom of the ninth is no end.
+  g.GameOver = false;
+  c.Outs = 3;
+  c.TeamRuns = {4, 4};
+  CheckGameEnd();
+  EXPECT_FALSE(g.GameOver);
+}
+
+TEST_F(GameStepTest, AnExhibitionStarterShortOfFifteenOutsGivesTheWinToHisBestReliever) {
+  GameState& g = Game();
+  g.GameType = GameKind::Exhibition;
+  g.Counts.Inning = 9;
+  g.PitchersUsedCount[2] = 4;
+  const int pitchers[] = {1, 10, 11, 12};
+  for (int i = 0; i < 4; ++i) g.PitchersUsed(2, i + 1) = pitchers[i];
+  Player(2, 1).Pitching[3].Outs = 14;
+  Player(2, 10).Pitching[3].Outs = 6;
+  Player(2, 10).Pitching[3].ER = 2;
+  Player(2, 11).Pitching[3].Outs = 4;
+  Player(2, 12).Pitching[3].Outs = 3;
+  g.Record.WinningPitcherSide = 2;
+  g.Record.WinningPitcherSlot = 1;
+  g.Counts.SavePitcherSlot = 12;
+  ApplyExhibitionWinRule();
+  // Scores 4, 4 and the save pitcher's left out: the tie goes to the later one.
+  EXPECT_EQ(g.Record.WinningPitcherSlot, 11);
+  EXPECT_EQ(g.Counts.SavePitcherSlot, 12);
+
+  Player(2, 1).Pitching[3].Outs = 15;
+  g.Record.WinningPitcherSlot = 1;
+  ApplyExhibitionWinRule();
+  EXPECT_EQ(g.Record.WinningPitcherSlot, 1);
+}
+
+}  // namespace
+}  // namespace zephra::engine

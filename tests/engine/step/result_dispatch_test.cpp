@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "engine/outcome/matchup_players.h"
+#include "engine/state.h"
+#include "engine/step/count_after_pitch.h"
+#include "engine/step/result_adjustments.h"
+#include "engine/step/result_dispatch.h"
+#include "engine/step/result_draw.h"
+#include "store/league/league_tables.h"
+#include "support/scoring_test.h"
+#include "support/scripted_draws.h"
+
+namespace zephra::engine {
+namespace {
+
+class ResultDispatchTest : public test::ScoringTest {
+ protected:
+  static void Dispatch(ResultCode code) {
+    Game().Play.Result = code;
+    Counts().BaseSituation = BasesFromRunners(Counts());
+    DispatchResult(AdjustResult());
+  }
+  static store::PlayerRecord& BatterLine() { return Player(1, kBatter); }
+};
+
+TEST_F(ResultDispatchTest, AFoulBuntWithTwoStrikesIsStrikeThree) {
+  Game().Play.Calls.BuntOn = true;
+  Counts().Strikes = 2;
+  Dispatch(ResultCode::Foul);
+  EXPECT_EQ(Game().Play.Result, ResultCode::Strikeout);
+  EXPECT_EQ(Counts().Outs, 1);
+  EXPECT_EQ(BatterLine().Batting(3, 2).AB, 1);
+
+  Counts().Strikes = 1;
+  Dispatch(ResultCode::Foul);
+  EXPECT_EQ(Game().Play.Result, ResultCode::Foul);
+  EXPECT_EQ(Counts().Outs, 1);
+}
+
+TEST_F(ResultDispatchTest, AGrounderWithRunnersOnFirstAndSecondAndNobodyOutIsATriplePlayOnceIn30000) {
+  PutRunner(1, 4);
+  PutRunner(2, 5);
+  {
+    test::ScriptedDraws draws;
+    draws.Int(30000, 2);
+    Dispatch(ResultCode::GroundBall);
+  }
+  EXPECT_EQ(Counts().Outs, 1);
+  EXPECT_EQ(Counts().RunnerOnBase[1], 4);
+
+  Counts().Outs = 0;
+  {
+    test::ScriptedDraws draws;
+    draws.Int(30000, 1);
+    Dispatch(ResultCode::GroundBall);
+  }
+  EXPECT_EQ(Counts().Outs, 3);
+  EXPECT_EQ(Counts().RunnerOnBase[1], 0);
+  EXPECT_EQ(Counts().RunnerOnBase[2], 0);
+  EXPECT_EQ(PitcherLine(3).Outs, 4);
+
+  // With one out, or another base state, no draw is made.
+  for (int outs : {1, 0}) {
+    ClearRunners();
+    PutRunner(1, 4);
+    if (outs == 1) PutRunner(2, 5);
+    Counts().Outs = outs;
+    test::ScriptedDraws none;
+    Dispatch(ResultCode::GroundBall);
+  }
+}
+
+TEST_F(ResultDispatchTest, ResultsOfResolversStillToComeArePlayedAsTheirStandIns) {
+  struct Case {
+    ResultCode code;
+    ResultCode playedAs;
+    int outs;
+    int batterBase;  // 0 out or still at the plate
+  };
+  const Case cases[] = {
+      {ResultCode::Triple, ResultCode::Double, 0, 2},
+      {ResultCode::HitByPitch, ResultCode::Walk, 0, 1},
+      {ResultCode::IntentionalWalk, ResultCode::Walk, 0, 1},
+      {ResultCode::StrikeoutError, ResultCode::Strikeout, 1, 0},
+      {ResultCode::FlyOutError, ResultCode::FlyOut, 1, 0},
+      {ResultCode::OutfieldChance, ResultCode::FlyOut, 1, 0},
+      {ResultCode::WildPitch, ResultCode::Ball, 0, 0},
+      {ResultCode::Steal, ResultCode::Ball, 0, 0},
+      {ResultCode::Balk, ResultCode::Balk, 0, 0},
+      {ResultCode::Time, ResultCode::Time, 0, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(Text(k.code)));
+    ClearRunners();
+    Counts().Outs = 0;
+    Dispatch(k.code);
+    EXPECT_EQ(Game().Play.Result, k.playedAs);
+    EXPECT_EQ(Counts().Outs, k.outs);
+    for (int base = 1; base <= 3; ++base) EXPECT_EQ(Counts().RunnerOnBase[base], base == k.batterBase ? kBatter : 0);
+  }
+}
+
+TEST_F(ResultDispatchTest, AHomeRunScoresEveryRunnerAndTheBatter) {
+  PutRunner(1, 4);
+  PutRunner(3, 6);
+  Dispatch(ResultCode::HomeRun);
+  EXPECT_EQ(Counts().TeamRuns[1], 3);
+  EXPECT_EQ(Counts().InningRuns(1, 1), 3);
+  for (int position = 0; position <= 4; ++position) EXPECT_EQ(Counts().RunnerOnBase[position], 0) << position;
+  EXPECT_EQ(PitcherLine(3).R, 3);
+}
+
+TEST_F(ResultDispatchTest, APickoffCallAtTheThrowLimitIsABalkAndTheDefenceCallsAgain) {
+  store::League().LeagueRules.MaxPickoffAttempts = 2;
+  PutRunner(1, 4);
+  GameState& g = Game();
+  g.Play.Calls.Strategy = PitchStrategy::Pickoff;
+  // One throw short of the limit the call stands; at the limit it is a balk.
+  for (int throws : {1, 2}) {
+    Counts().PickoffThrowCount = throws;
+    g.Step.Calling = CallingSide::Offense;
+    test::ScriptedDraws draws;
+    draws.Int(4, 2);
+    DrawOrSetResult();
+    EXPECT_EQ(g.Play.Result, throws == 2 ? ResultCode::Balk : ResultCode::Pickoff);
+    EXPECT_EQ(g.Step.Calling, throws == 2 ? CallingSide::Defense : CallingSide::Offense);
+  }
+}
+
+TEST_F(ResultDispatchTest, AnIntentionalWalkWithTheBasesEmptyNeverTurnsIntoAWildPitch) {
+  GameState& g = Game();
+  g.Play.Calls.IntentionalWalkOn = true;
+  {
+    test::ScriptedDraws none;
+    DrawOrSetResult();
+  }
+  EXPECT_EQ(g.Play.Result, ResultCode::IntentionalWalk);
+  PutRunner(1, 4);
+  {
+    test::ScriptedDraws draws;
+    draws.Int(1000, 1);
+    DrawOrSetResult();
+  }
+  EXPECT_EQ(g.Play.Result, ResultCode::WildPitch);
+}
+
+TEST_F(ResultDispatchTest, TheCountAfterThePitch) {
+  struct Case {
+    ResultCode code;
+    int balls;
+    int strikes;
+    int ballsAfter;
+    int strikesAfter;
+  };
+  const Case cases[] = {
+      {ResultCode::Ball, 1, 1, 2, 1},           {ResultCode::Strike, 1, 1, 1, 2},
+      {ResultCode::Foul, 1, 2, 1, 2},           {ResultCode::Foul, 1, 1, 1, 2},
+      {ResultCode::CatcherDinged, 0, 2, 0, 2},  {ResultCode::WildPitch, 2, 2, 3, 2},
+      {ResultCode::Steal, 2, 1, 2, 1},          {ResultCode::Pickoff, 2, 1, 2, 1},
+      {ResultCode::RainDelay, 2, 1, 0, 0},      {ResultCode::Time, 2, 1, 0, 0},
+      {ResultCode::Single, 3, 2, 0, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(Text(k.code)));
+    Game().Play.Result = k.code;
+    Counts().Balls = k.balls;
+    Counts().Strikes = k.strikes;
+    UpdateCount();
+    EXPECT_EQ(Counts().Balls, k.ballsAfter);
+    EXPECT_EQ(Counts().Strikes, k.strikesAfter);
+  }
+}
+
+}  // namespace
+}  // namespace zephra::engine
