@@ -129,7 +129,6 @@ void KeepScoresheetCellForPeer() {}  // the cell of the play for the game update
 void SendPlayToPeer() {}  // the host's game update to the remote side
 void UpdateLeagueTicker() {}  // the ticker snapshot and the league score line
 void CaptionAlignmentButtons() {}  // the infield and outfield alignment captions
-void AutoSaveAfterPlay() {}  // the autosave of a game a person manages
 void ShowPitcherBattingLabel() {}  // " * Pitcher Batting * " for the coming batter
 void UpdateLivePlayList() {}  // the scheduled-games window's live play list
 

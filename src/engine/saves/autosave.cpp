@@ -6,6 +6,7 @@
 #include "engine/saves/save_names.h"
 #include "engine/services.h"
 #include "engine/state.h"
+#include "engine/step/play_notes.h"
 #include "platform/dialogs.h"
 #include "postgame/box_file/box_score_file.h"
 #include "postgame/state.h"
@@ -86,6 +87,18 @@ void SaveCurrentPlay() {
   if (!AutoSaveAllowed()) return;
   Game().Saves.AutosaveFileName = CurrentPlaySaveName();
   AutoSaveGame();
+}
+
+// At an inning's first pitch the step's own save is the inning's snapshot;
+// the current play is saved either way.
+void AutoSaveAfterPlay() {
+  if (!AutoSaveAllowed()) return;
+  const std::string name = AutosaveNameNow();
+  if (name != CurrentPlaySaveName()) {
+    Game().Saves.AutosaveFileName = name;
+    AutoSaveGame();
+  }
+  SaveCurrentPlay();
 }
 
 }  // namespace zephra::engine

@@ -42,8 +42,10 @@ void RestoreLogEntry(const BoxPitchLogEntry& from, engine::PitchLogEntry& to) {
   to.Balls = from.Balls;
   to.Strikes = from.Strikes;
   to.Outs = from.Outs;
-  to.BatterSlot = from.BatterSlot;
-  to.BattingSide = from.BattingSide;
+  // The batter's slot and side index the rosters: others name no batter.
+  const bool batter = from.BatterSlot <= store::kRosterSlots && from.BattingSide <= 2;
+  to.BatterSlot = batter ? from.BatterSlot : 0;
+  to.BattingSide = batter ? from.BattingSide : 0;
   to.Side1Runs = from.Side1Runs;
   to.Side2Runs = from.Side2Runs;
   to.Bases = BasesFromDigits(from.Bases.Raw());

@@ -36,8 +36,9 @@ void RestoreNotes(const BoxScoreText& t) {
   SetWithin(notes.GameNoteCount, t.GameNoteCount, 0, engine::kGameNoteCapacity);
   for (int n = 1; n <= engine::kGameNoteCapacity; ++n) {
     notes.GameNoteInnings[n] = t.GameNoteInnings[n];
-    notes.GameNoteSlots[n] = t.GameNoteSlots[n];
-    notes.GameNoteSides[n] = t.GameNoteSides[n];
+    // The slot and side of a note index the rosters: others name no one.
+    notes.GameNoteSlots[n] = t.GameNoteSlots[n] <= store::kRosterSlots ? t.GameNoteSlots[n] : 0;
+    notes.GameNoteSides[n] = t.GameNoteSides[n] <= 2 ? t.GameNoteSides[n] : 0;
     notes.GameNoteTexts[n] = RightTrimmed(t.GameNoteTexts[n].Raw());
     notes.GameNoteLeadChange[n] = t.GameNoteKinds[n];
     for (int side = 1; side <= 2; ++side) notes.GameNoteScores(side, n) = t.GameNoteSideValues(n, side);

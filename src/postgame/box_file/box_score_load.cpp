@@ -41,7 +41,7 @@ bool LoadBoxScore() {
     box.BoxSideTeams[side] = r.Header.SideTeam[side];
     box.BoxSideRuns[side] = r.Header.TeamRuns[side];
   }
-  g.Record.GameWinningRbiSlot = r.GameWinningRbiSlot;
+  g.Record.GameWinningRbiSlot = r.GameWinningRbiSlot <= store::kRosterSlots ? r.GameWinningRbiSlot : 0;
   g.Record.GameWinningRbiSide = r.GameWinningRbiSide == 1 || r.GameWinningRbiSide == 2 ? r.GameWinningRbiSide : 0;
   if (box.BoxHeaderOnly) return true;
   RestoreGameFromHolders(box);

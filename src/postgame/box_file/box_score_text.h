@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -15,11 +16,16 @@ struct LengthText {
   bool operator==(const LengthText&) const = default;
 };
 
+// Record 2's slot leaves room for 40 bytes of its two texts; a stored length
+// outside 0..40 is damage and is read as the most the slot can hold, so a
+// text never runs past its record.
+inline constexpr std::int16_t kLengthTextRoom = 40;
+
 template <class Io>
 void Fields(Io& io, LengthText& t) {
-  std::int16_t length = static_cast<std::int16_t>(t.Text.size());
+  std::int16_t length = static_cast<std::int16_t>(std::min<std::size_t>(t.Text.size(), kLengthTextRoom));
   io(length);
-  t.Text.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+  t.Text.resize(static_cast<std::size_t>(std::clamp<std::int16_t>(length, 0, kLengthTextRoom)));
   io.Bytes(reinterpret_cast<std::uint8_t*>(t.Text.data()), t.Text.size());
 }
 

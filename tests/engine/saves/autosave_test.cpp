@@ -9,6 +9,7 @@
 #include "engine/saves/save_names.h"
 #include "engine/services.h"
 #include "engine/state.h"
+#include "engine/step/play_notes.h"
 #include "postgame/state.h"
 #include "store/league/league_tables.h"
 #include "support/box_game_test.h"
@@ -64,6 +65,20 @@ TEST_F(AutosaveTest, AnUnnamedSaveTakesTheNameOfTheMoment) {
   Game().Counts.RunnerOnBase[2] = 0;
   AutoSaveGame();
   EXPECT_TRUE(Saved("Oct-12 Rivertown at Lakeview-4th.hal"));
+}
+
+// The step's save: at an inning's first pitch its snapshot and the current
+// play; at any other step the current play alone.
+TEST_F(AutosaveTest, TheStepSavesTheInningSnapshotAndTheCurrentPlay) {
+  Game().Counts.RunnerOnBase[2] = 0;
+  AutoSaveAfterPlay();
+  EXPECT_TRUE(Saved("Oct-12 Rivertown at Lakeview-4th.hal"));
+  EXPECT_TRUE(Saved(kCurrent));
+  std::filesystem::remove(folder_ / "Oct-12 Rivertown at Lakeview-4th.hal");
+  Game().Counts.Outs = 1;
+  AutoSaveAfterPlay();
+  EXPECT_FALSE(Saved("Oct-12 Rivertown at Lakeview-4th.hal"));
+  EXPECT_EQ(Game().Saves.WrittenSaveNames.size(), 2u);
 }
 
 TEST_F(AutosaveTest, GamesOffTheScreenOrBetweenTwoLeaguesAreNotSaved) {

@@ -287,6 +287,33 @@ TEST_F(BoxScoreFileTest, OlderBoxesRestoreWhatTheyHold) {
   EXPECT_EQ(Box().CurrentBoxScoreText.WinnerWins, 0);
 }
 
+// Damaged bytes that index the rosters name no one; a damaged text length
+// never carries record 2 past its slot.
+TEST_F(BoxScoreFileTest, DamagedBytesThatIndexTablesNameNoOne) {
+  const std::filesystem::path path = SaveAs("BOX18");
+  std::string file = test::ReadRaw(path);
+  const std::size_t text = kBoxRecordLength;
+  file[29917] = static_cast<char>(200);             // the game-winning RBI batter's slot
+  file[text + 27666] = static_cast<char>(250);      // game note 1's slot
+  file[text + 27701] = 7;                           // game note 1's side
+  file[4 * kBoxRecordLength + 2 + 6] = static_cast<char>(180);  // log entry 1's batter
+  test::WriteRaw(path, file);
+  ASSERT_TRUE(LoadBoxScore());
+  const engine::GameState& g = engine::Game();
+  EXPECT_EQ(g.Record.GameWinningRbiSlot, 0);
+  EXPECT_EQ(g.Notes.GameNoteSlots[1], 0);
+  EXPECT_EQ(g.Notes.GameNoteSides[1], 0);
+  EXPECT_EQ(g.Play.PitchLog[1].BatterSlot, 0);
+  EXPECT_EQ(g.Play.PitchLog[1].BattingSide, 0);
+  EXPECT_EQ(g.Play.PitchLog[2].BatterSlot, 3) << "sound entries are kept";
+
+  file[text + 23144] = 0x30;  // a length of 30000 for the visitors' manager type
+  file[text + 23145] = 0x75;
+  test::WriteRaw(path, file);
+  ASSERT_TRUE(LoadBoxScore());
+  EXPECT_EQ(Box().CurrentBoxScoreText.ManagerTypes[1].Text.size(), 40u);
+}
+
 // A save writes a new file whole and afterwards only the records that changed.
 TEST_F(BoxScoreFileTest, OnlyChangedRecordsAreWritten) {
   const std::filesystem::path path = SaveAs("BOX17");
