@@ -50,15 +50,14 @@ class AutoSaving {
   AutoSaving& operator=(const AutoSaving&) = delete;
 };
 
-// A failed save is told once per game, not at every pitch.
+}  // namespace
+
 void TellSaveFailed(const store::FileError& error) {
   GameSaves& saves = Game().Saves;
   if (saves.SaveErrorShown) return;
   saves.SaveErrorShown = true;
   platform::CurrentDialogs().ShowMessage(std::string("The game could not be saved: ") + error.what(), "Autosave");
 }
-
-}  // namespace
 
 void AutoSaveGame() {
   if (!AutoSaveAllowed()) return;

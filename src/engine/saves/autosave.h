@@ -1,6 +1,13 @@
 #pragma once
 
+namespace zephra::store {
+class FileError;
+}
+
 namespace zephra::engine {
+
+// A failed save is told once per game, not at every pitch; the game goes on.
+void TellSaveFailed(const store::FileError& error);
 
 // Saves the game on screen in the box-score file form under
 // `AutosaveFileName` (the current play's default name when it is empty),

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/saves/autosave.h"
 #include "engine/saves/highlight_record.h"
 #include "engine/state.h"
+#include "store/file_error.h"
 #include "store/numbers.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
@@ -40,7 +42,11 @@ void SaveHighlight() {
   store::RecordFile file(store::Folders().LeagueFolder / kHighlightsFile, kHighlightRecordLength);
   const double records = static_cast<double>(file.ByteLength()) / static_cast<double>(kHighlightRecordLength);
   const long n = static_cast<long>(store::Int(records + 0.9));
-  file.Write(n + 1, CurrentPlayHighlight());
+  try {
+    file.Write(n + 1, CurrentPlayHighlight());
+  } catch (const store::FileError& error) {
+    TellSaveFailed(error);
+  }
   Game().Records.HighlightWorthy = false;
 }
 

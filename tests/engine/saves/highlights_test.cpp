@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/state.h"
 #include "support/box_game_test.h"
 #include "support/raw_file.h"
+#include "support/recording_dialogs.h"
 
 namespace zephra::engine {
 namespace {
@@ -70,6 +72,17 @@ TEST_F(HighlightsTest, HighlightsAreAppended) {
   test::WriteRaw(folder_ / "Highlights", std::string(1700 + 170, 'x'));
   SaveHighlight();
   EXPECT_EQ(File().size(), 2u * 1700u + 1518u);
+}
+
+// A highlight that cannot be written is told once; the game goes on.
+TEST_F(HighlightsTest, AFailedHighlightIsToldAndTheGameGoesOn) {
+  test::RecordingDialogs dialogs;
+  std::filesystem::create_directory(folder_ / "Highlights");
+  Game().Records.HighlightWorthy = true;
+  SaveHighlight();
+  SaveHighlight();
+  EXPECT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_FALSE(Game().Records.HighlightWorthy);
 }
 
 }  // namespace
