@@ -19,35 +19,35 @@ using PerInningSlot = store::Array2<store::Array1<std::uint8_t, 1, store::kRoste
 struct GameStatTables {
   PerInningSlot RunScoredInInning{};
   PerInningSlot RbiInInning{};
-  // As a pinch hitter.
+  PerGameSlot<int> GamePinchHitRbi{};
+  PerGameSlot<int> GameRispRbi{};
+  PerGameSlot<int> GameRispTwoOutRbi{};
+  PerGameSlot<int> GameBasesLoadedRbi{};
+  PerGameSlot<int> GameTwoOutRispRbi{};
   PerGameSlot<int> GamePinchHitAtBats{};
-  PerGameSlot<int> GamePinchHitHomeRuns{};
-  PerGameSlot<int> GamePinchHitTriples{};
-  PerGameSlot<int> GamePinchHitDoubles{};
-  PerGameSlot<int> GameBatterHits{};
+  PerGameSlot<int> GameTwoOutRispAtBats{};
+  PerGameSlot<int> GameRispAtBats{};
+  PerGameSlot<int> GameRispTwoOutAtBats{};
+  PerGameSlot<int> GameBasesLoadedAtBats{};
+  // Hits in the same situations (the two-out hits kept twice, as the
+  // two-out split line and the scoring-position count each need one).
+  PerGameSlot<int> GamePinchHits{};
+  PerGameSlot<int> GameTwoOutRispHits{};
+  PerGameSlot<int> GameRispHits{};
+  PerGameSlot<int> GameRispTwoOutHits{};
+  PerGameSlot<int> GameBasesLoadedHits{};
+  // Extra-base hits by kind (2 doubles, 3 triples, 4 home runs) beside them.
+  store::Array1<PerGameSlot<int>, 2, 4> GamePinchExtraBaseHits{};
+  store::Array1<PerGameSlot<int>, 2, 4> GameTwoOutRispExtraBaseHits{};
+  PerGameSlot<int> GameRispHomeRuns{};
+  PerGameSlot<int> GameRispTwoOutHomeRuns{};
+  PerGameSlot<int> GameBasesLoadedHomeRuns{};
+  // Walks and strikeouts as a pinch hitter and with two outs and a runner on
+  // second or third.
   PerGameSlot<int> GamePinchHitWalks{};
   PerGameSlot<int> GamePinchHitStrikeouts{};
-  PerGameSlot<int> GamePinchHitRbi{};
-  // With two outs and a runner on second or third.
-  PerGameSlot<int> GameTwoOutRispAtBats{};
-  PerGameSlot<int> GameTwoOutRispHomeRuns{};
-  PerGameSlot<int> GameTwoOutRispTriples{};
-  PerGameSlot<int> GameTwoOutRispDoubles{};
-  PerGameSlot<int> GamePitcherHitsAllowed{};  // the batter's hits in that situation
   PerGameSlot<int> GameTwoOutRispWalks{};
   PerGameSlot<int> GameTwoOutRispStrikeouts{};
-  PerGameSlot<int> GameTwoOutRispRbi{};
-  // With runners in scoring position, the same with two outs, with the bases
-  // loaded; the three hit counts are GameSituationCount1..3.
-  PerGameSlot<int> GameRispAtBats{};
-  PerGameSlot<int> GameSituationCount1{};
-  PerGameSlot<int> GameRispRbi{};
-  PerGameSlot<int> GameRispTwoOutAtBats{};
-  PerGameSlot<int> GameSituationCount2{};
-  PerGameSlot<int> GameRispTwoOutRbi{};
-  PerGameSlot<int> GameBasesLoadedAtBats{};
-  PerGameSlot<int> GameSituationCount3{};
-  PerGameSlot<int> GameBasesLoadedRbi{};
   // Steals and times caught by base.
   PerGameSlot<int> GameStealsOfSecond{};
   PerGameSlot<int> GameStealsOfThird{};
