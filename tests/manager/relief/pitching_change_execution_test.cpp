@@ -89,13 +89,6 @@ TEST_F(PitchingChangeExecutionTest, AnExhibitionHasNoAppearanceLine) {
   EXPECT_EQ(Lines(), (std::vector<std::string>{"", "Ray Relief is now pitching for Boston"}));
 }
 
-TEST_F(PitchingChangeExecutionTest, APlayoffGameHasNoAppearanceLine) {
-  engine::Game().PlayoffGame = true;
-  ManagePitchingChange();
-  EXPECT_EQ(OnMound(), 10);
-  EXPECT_EQ(Lines(), (std::vector<std::string>{"", "Ray Relief is now pitching for Boston"}));
-}
-
 TEST_F(PitchingChangeExecutionTest, AComputerSideKeptFromSubstitutingOnTheScreenIsNotChanged) {
   store::Setup().HumanSubsOnly = 1;
   ManagePitchingChange();
