@@ -69,6 +69,7 @@ void DecidePinchHit() {
 void ChoosePitchoutOrPickoff() {}  // may call a pitchout or a pickoff throw
 void DecideIntentionalWalk() {}  // may order the intentional walk
 void SetDefensiveAlignment() {}  // the hold, infield and outfield alignment
+void ManageDefensiveReplacements() {}  // better gloves for a late lead
 bool CheckReliefNeeded() { return false; }  // the pitcher tired, hit hard or hurt
 void ManagePitchingChange() {}  // pulls the pitcher and brings in a reliever
 bool CheckPinchHitNeeded() { return false; }  // the pitcher batting late, a weak batter

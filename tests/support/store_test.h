@@ -6,6 +6,7 @@
 #include "manager/state.h"
 #include "narration/state.h"
 #include "ratings/state.h"
+#include "season/state.h"
 #include "shell/state.h"
 #include "store/random.h"
 #include "store/state.h"
@@ -21,6 +22,7 @@ inline void ResetProgramState() {
   manager::ResetManagerState();
   narration::ResetNarrationState();
   ratings::ResetRatingsState();
+  season::ResetSeasonState();
   shell::ResetShellState();
   teams::ResetTeamsState();
 }
