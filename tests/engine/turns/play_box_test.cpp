@@ -130,6 +130,35 @@ TEST_F(ZoomStopTest, AZoomEndedAtEntryEndsTheRun) {
   EXPECT_EQ(g.Play.PitchLogCount, pitches);
 }
 
+class TurnTest : public test::ScoringTest {};
+
+TEST_F(TurnTest, APersonsCallStopsTheRunAndTheOptionHandsBothDefencesToTheComputer) {
+  GameState& g = Game();
+  g.SideManagerType[1] = g.SideManagerType[2] = ManagerType::Human;
+  g.Step.Calling = CallingSide::Defense;
+  const GameCounts before = g.Counts;
+  SetPlayBox();
+  EXPECT_EQ(g.Step.Calling, CallingSide::Defense);
+  EXPECT_EQ(g.Turns.SideToCall, 2);
+  EXPECT_EQ(g.Turns.FieldingManagerType, ManagerType::Human);
+  EXPECT_TRUE(g.Turns.PlayCall.Empty());
+
+  // The computer makes the defence's call and the box waits for the offence.
+  store::Setup().ComputerManagesBothDefenses = 1;
+  SetPlayBox();
+  EXPECT_EQ(g.Turns.FieldingManagerType, ManagerType::Computer);
+  EXPECT_EQ(g.Turns.BattingManagerType, ManagerType::Human);
+  EXPECT_EQ(g.Step.Calling, CallingSide::Offense);
+  EXPECT_EQ(g.Turns.PlayCall, std::string_view("1 Pitch"));
+  EXPECT_EQ(g.Play.Calls.Strategy, PitchStrategy::Normal);
+  // No pitch was played.
+  EXPECT_EQ(g.Counts.Balls + g.Counts.Strikes + g.Counts.Outs, before.Balls + before.Strikes + before.Outs);
+  EXPECT_EQ(g.Counts.BattingSpot[1], before.BattingSpot[1]);
+  SetPlayBox();
+  EXPECT_EQ(g.Turns.SideToCall, 1);
+  EXPECT_EQ(g.Step.Calling, CallingSide::Offense);
+}
+
 class LeftOnBaseTest : public test::ScoringTest {};
 
 TEST_F(LeftOnBaseTest, TheLosingVisitorsLeftOnBaseWhenTheGameEndsInTheTopHalf) {
