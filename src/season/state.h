@@ -19,6 +19,11 @@ struct SeasonState {
   DoubleHeaderFirstGame DoubleHeader;
   // The playoffs window quick-plays its games: no game-over notice.
   bool PlayoffQuickPlay = false;
+  // The playoff series being played: its number 1..15, its round (0 until
+  // known) and its games played.
+  int PlayoffSeriesIndex = 0;
+  int PlayoffRound = 0;
+  int SeriesGamesPlayed = 0;
 };
 
 SeasonState& Season();

@@ -16,6 +16,7 @@
 #include "engine/turns/zoom_stops.h"
 #include "exchange/internet_sends.h"
 #include "gamescreen/game_sounds.h"
+#include "season/state.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
@@ -32,7 +33,16 @@ enum class RunEnd { Ended, StepWanted };
 bool Zooming() { return !(Game().ZoomTarget == std::string_view("N")); }
 bool Computer(int side) { return Game().SideManagerType[side] == ManagerType::Computer; }
 
-// Stage 1: the game's kind, and whose call is awaited.
+// Series 1..8 are the first round, 9..12 the second, 13 and 14 the third,
+// 15 the final; 0 for any other.
+int RoundOfSeries(int series) {
+  if (series >= 1 && series <= 8) return 1;
+  if (series >= 9 && series <= 12) return 2;
+  if (series == 13 || series == 14) return 3;
+  return series == 15 ? 4 : 0;
+}
+
+// Stage 1: the game's kind, the playoff round, and whose call is awaited.
 bool EnterRun() {
   GameState& g = Game();
   if (g.GameType == GameKind::Exhibition) g.CurrentScheduleGame = 0;
@@ -40,6 +50,9 @@ bool EnterRun() {
   if (g.GameOver) g.ZoomTarget = std::string_view("N");
   int& bracket = store::League().CurrentBracket;
   if (bracket > 5) bracket = 1;
+  season::SeasonState& series = season::Season();
+  if (!g.PlayoffGame) series.SeriesGamesPlayed = 0;
+  if (g.PlayoffGame && series.PlayoffRound == 0) series.PlayoffRound = RoundOfSeries(series.PlayoffSeriesIndex);
   const GameCounts& c = g.Counts;
   g.Turns.SideToCall = g.Step.Calling == CallingSide::Defense ? c.FieldingSide : c.BattingSide;
   if (!g.PlayWithoutScreen && g.LocalInternetSide != 0) {

@@ -12,6 +12,7 @@
 #include "engine/turns/play_box.h"
 #include "engine/turns/zoom_stops.h"
 #include "manager/lineups/starting_lineups.h"
+#include "season/state.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_teams.h"
 #include "store/random.h"
@@ -157,6 +158,30 @@ TEST_F(TurnTest, APersonsCallStopsTheRunAndTheOptionHandsBothDefencesToTheComput
   SetPlayBox();
   EXPECT_EQ(g.Turns.SideToCall, 1);
   EXPECT_EQ(g.Step.Calling, CallingSide::Offense);
+}
+
+TEST_F(TurnTest, APlayoffGameLearnsItsRoundFromItsSeries) {
+  GameState& g = Game();
+  g.SideManagerType[1] = g.SideManagerType[2] = ManagerType::Human;
+  g.PlayoffGame = true;
+  season::SeasonState& s = season::Season();
+  const std::pair<int, int> cases[] = {{1, 1}, {8, 1}, {9, 2}, {12, 2}, {13, 3}, {14, 3}, {15, 4}, {16, 0}};
+  for (const auto& [series, round] : cases) {
+    s.PlayoffSeriesIndex = series;
+    s.PlayoffRound = 0;
+    SetPlayBox();
+    EXPECT_EQ(s.PlayoffRound, round) << series;
+  }
+  s.PlayoffRound = 2;
+  s.PlayoffSeriesIndex = 15;
+  SetPlayBox();
+  EXPECT_EQ(s.PlayoffRound, 2);
+  s.SeriesGamesPlayed = 3;
+  SetPlayBox();
+  EXPECT_EQ(s.SeriesGamesPlayed, 3);
+  g.PlayoffGame = false;
+  SetPlayBox();
+  EXPECT_EQ(s.SeriesGamesPlayed, 0);
 }
 
 class LeftOnBaseTest : public test::ScoringTest {};
