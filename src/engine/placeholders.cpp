@@ -1,8 +1,11 @@
 #include "engine/credits/at_bat_credits.h"
 #include "engine/credits/fielding_credits.h"
 #include "engine/events/pitch_resolvers.h"
+#include "engine/frame/play_runners.h"
 #include "engine/hits/hit_resolvers.h"
+#include "engine/outcome/pitcher_struggling.h"
 #include "engine/outs/out_resolvers.h"
+#include "engine/runners/runner_advance.h"
 #include "engine/runs/runner_positions.h"
 #include "engine/runs/score_runner.h"
 #include "engine/saves/highlights.h"
@@ -19,19 +22,6 @@ namespace zephra::engine {
 
 namespace {
 
-// One out on the play: the pitcher's out recorded, a putout to the fielder
-// at `putout` and an assist to the one at `assist` (0 none).
-void RecordOut(int putout, int assist) {
-  GameState& g = Game();
-  ++g.Counts.Outs;
-  ++g.Counts.OutsAfterPlay;
-  CreditPitcherOut();
-  g.Scoring.PutoutPosition = putout;
-  CreditPutout();
-  g.Scoring.AssistPosition = assist;
-  CreditAssist();
-}
-
 // The fielder of a ball in play, the pitcher when none was placed.
 int Fielder() {
   const int position = Game().Play.FielderPosition;
@@ -40,7 +30,7 @@ int Fielder() {
 
 void BatterOut(int putout, int assist) {
   CreditAtBat();
-  RecordOut(putout, assist);
+  RecordOutOnBase(0, putout, assist);
 }
 
 // Moves the runner at `from` up to `bases` bases, scoring him at home.
@@ -84,6 +74,14 @@ void Hit(int bases) {
   BatterReaches(bases, false);
 }
 
+// A runner-advance phase still to come notes that the play reached it and
+// leaves no further phase; nobody takes an extra base.
+void ReachContinuation(ContinuationCode code) {
+  CurrentPlay& play = Game().Play;
+  play.ActiveContinuation = code;
+  play.Continuation = ContinuationCode::None;
+}
+
 }  // namespace
 
 void SaveHighlight() {}  // appends the current play to the highlights
@@ -92,11 +90,11 @@ void CheckWeatherDelay() {}  // rain delays and rain-outs
 void RecordPitchLog() {}  // the pitch-log entry of the coming pitch
 void AdvancePitchLog() {}  // closes the pitch-log entry of the plate appearance
 void SimulateCountForResult() {}  // the count behind an at-bat-mode result
+void CheckPitcherStruggling() {}  // the pitcher who doesn't look sharp today
 
 // Until the resolvers exist: a hit moves the batter and every runner its
 // bases, a walk forces the runners, an out puts the batter out; each with
 // the at-bat, out, putout and run credits, told in no line.
-void ResolveSingle() { Hit(1); }
 void ResolveDouble() { Hit(2); }
 void ResolveHomeRun() { Hit(4); }
 void ResolveWalk() { BatterReaches(1, true); }
@@ -110,14 +108,17 @@ void ResolveBall() {}    // tells the ball
 void ResolveStrike() {}  // tells the strike
 // The runners on second and first are put out, then the batter.
 void ResolveGroundBallTriplePlay() {
-  GameCounts& c = Game().Counts;
-  for (int base = 2; base >= 1; --base) {
-    c.CurrentRunnerBase = base;
-    ClearBase();
-    RecordOut(Fielder(), 0);
-  }
+  for (int base = 2; base >= 1; --base) RecordOutOnBase(base, Fielder(), 0);
   BatterOut(3, Fielder() == 3 ? 0 : Fielder());
 }
+
+void ContinueSingle() { ReachContinuation(ContinuationCode::SingleContinue); }
+void StretchSingleToDouble() { ReachContinuation(ContinuationCode::StretchSingle); }
+void ContinueDouble() { ReachContinuation(ContinuationCode::DoubleContinue); }
+void StretchDoubleToTriple() { ReachContinuation(ContinuationCode::StretchDouble); }
+void StretchTripleToHomeRun() { ReachContinuation(ContinuationCode::StretchTriple); }
+void ContinueGroundBall() { ReachContinuation(ContinuationCode::GroundBallContinue); }
+void ContinueFlyOut() { ReachContinuation(ContinuationCode::FlyOutContinue); }
 
 void BuildFilmPageHeading() {}  // the situation heading of the film page
 void WriteBatterAndPitcherNotes() {}  // the lead-off mark and the pitchers' entry notes

@@ -1,3 +1,6 @@
+#include "engine/game/play_cues.h"
+#include "engine/state.h"
+#include "gamescreen/crowd_reactions.h"
 #include "gamescreen/game_sounds.h"
 #include "gamescreen/sound_defaults.h"
 #include "gamescreen/team_sounds.h"
@@ -16,5 +19,22 @@ void PlayAmbience() {}  // the park's ambience loop
 void PlayVictorySong(const std::filesystem::path&) {}  // plays the song on the seventh player
 std::string AnnounceFinalScore() { return {}; }  // the final-score summary to be spoken
 void SpeakText(std::string_view) {}  // speaks the text
+
+// Until the crowd's volumes are worked out: the sound ids only, by the
+// side in the field (the home crowd groans at the home side's misfortune).
+void SetCrowdReaction() {
+  engine::GameState& g = engine::Game();
+  const int line = g.Play.PlayLineCount;
+  if (line < 1 || line > engine::kPlayLineCapacity || g.Play.PlayCrowdSounds[line] > 0) return;
+  if (g.Play.Result == engine::ResultCode::GoodBunt) return;
+  g.Play.PlayCrowdSounds[line] = g.Counts.FieldingSide == 1 ? engine::sound::kGroan : engine::sound::kHomeCheer;
+}
+
+void SetCrowdReactionByTeam() {
+  engine::GameState& g = engine::Game();
+  const int line = g.Play.PlayLineCount;
+  if (line < 1 || line > engine::kPlayLineCapacity) return;
+  g.Play.PlayCrowdSounds[line] = g.Counts.FieldingSide == 2 ? engine::sound::kGroan : engine::sound::kHomeCheer;
+}
 
 }  // namespace zephra::gamescreen

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/game/play_lines.h"
 #include "engine/state.h"
 #include "engine/step/play_mode.h"
 #include "store/league/league_tables.h"
@@ -82,7 +83,7 @@ class RunnersGoingTest : public test::OutcomeTest {
     store::Sides().SidePlayers(1, 6).LastName = "Thirdly";
     store::Sides().SidePlayers(1, 7).LastName = "Secondly";
   }
-  static std::string_view Line(int n) { return Game().Play.PlayLines[n].View(); }
+  static std::string_view Line(int n) { return PlayLineText(n); }
 };
 
 TEST_F(RunnersGoingTest, RunnersOnFirstAndThirdGetALineEachThirdFirst) {
