@@ -1,9 +1,10 @@
-#include "postgame/box_score_file.h"
+#include "postgame/box_file/box_score_file.h"
 #include "postgame/game_done_flags.h"
 #include "postgame/game_mvp.h"
 #include "postgame/game_posting.h"
 #include "postgame/inning_log.h"
 #include "postgame/play_logs.h"
+#include "postgame/playoff_game_lines.h"
 #include "postgame/text_box_score.h"
 
 namespace zephra::postgame {
@@ -17,6 +18,6 @@ bool BoxScoreShowing() { return false; }  // set while the game-done window show
 void WriteTextBoxScore() {}  // the text box score into the report file
 void WriteAtBatLog() {}  // the at-bat log into the report file
 void WriteInningLog() {}  // the inning log into the report file
-void SaveBoxScore() {}  // the box-score file of the game in memory
+void ComputeGameStatLines() {}  // a playoff game's lines from the playoff records
 
 }  // namespace zephra::postgame

@@ -5,6 +5,7 @@
 #include "engine/state.h"
 #include "manager/state.h"
 #include "narration/state.h"
+#include "postgame/state.h"
 #include "ratings/state.h"
 #include "season/state.h"
 #include "shell/state.h"
@@ -21,6 +22,7 @@ inline void ResetProgramState() {
   engine::ResetEngineState();
   manager::ResetManagerState();
   narration::ResetNarrationState();
+  postgame::ResetPostgameState();
   ratings::ResetRatingsState();
   season::ResetSeasonState();
   shell::ResetShellState();

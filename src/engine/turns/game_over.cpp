@@ -13,9 +13,10 @@
 #include "exchange/internet_sends.h"
 #include "gamescreen/game_sounds.h"
 #include "platform/dialogs.h"
-#include "postgame/box_score_file.h"
+#include "postgame/box_file/box_score_file.h"
 #include "postgame/inning_log.h"
 #include "postgame/play_logs.h"
+#include "postgame/state.h"
 #include "postgame/text_box_score.h"
 #include "reports/report_file.h"
 #include "season/state.h"
@@ -150,6 +151,7 @@ void ShowBoxScore() {
   g.Turns.PostGameAnnounced = true;
   if (!g.PlayWithoutScreen) CurrentGameView().StopCrowdSounds();
   const std::filesystem::path& league = store::Folders().LeagueFolder;
+  postgame::Box().BoxFileName = kGameDoneBox;
   store::WriteFileAtomically(store::ResolveFileName(league, kGameDoneBox), "");
   postgame::SaveBoxScore();
   const std::filesystem::path report = store::ResolveFileName(league, reports::kReportFile);
@@ -168,6 +170,10 @@ void ShowBoxScore() {
     text += "\r\n";
   }
   store::WriteFileAtomically(report, text);
+  for (int side = 1; side <= 2; ++side) {
+    postgame::Box().BoxSideTeams[side] = store::Sides().SideTeam[side];
+    postgame::Box().BoxSideRuns[side] = g.Counts.TeamRuns[side];
+  }
   CurrentGameView().ShowBoxScoreReport();
   g.GameInProgress = false;
 }
