@@ -53,7 +53,6 @@ class GameView {
   virtual void EnableDeleteLastPlay(bool enabled) = 0;
   // The play-by-play picture, and the play-call picture when `playCallShown`.
   virtual void ShowPlayPictures(bool playCallShown) = 0;
-  virtual void ShowHoldTip(std::string_view tip) = 0;
   // The read-only outfield label beside the play box.
   virtual void ShowExtraOutfieldLabel(std::string_view caption) = 0;
   // The extra infield label; the computer-call button disabled; the quick
