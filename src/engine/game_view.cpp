@@ -13,13 +13,16 @@ class SilentGameView : public GameView {
   void HidePitchSpeed() override {}
   void ShowFirstBaseHold(FirstBaseHold) override {}
   void ShowOutfieldAlignment(bool, bool) override {}
+  void ShowHoldTip(std::string_view) override {}
+  void ShowExtraOutfieldCaption(std::string_view) override {}
+  void ShowInfieldAlignment(std::string_view, std::string_view, bool) override {}
+  void DisplayBallpark() override {}
   void ClearNoThrow() override {}
   void RefreshGameScreen() override {}
   void ShowTurnLights(bool) override {}
   void ReadyForCall(std::string_view) override {}
   void EnableDeleteLastPlay(bool) override {}
   void ShowPlayPictures(bool) override {}
-  void ShowHoldTip(std::string_view) override {}
   void ShowExtraOutfieldLabel(std::string_view) override {}
   void ShowCallButtons(bool, bool, bool) override {}
   void ShowCallNotices(bool, bool) override {}

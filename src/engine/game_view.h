@@ -29,6 +29,15 @@ class GameView {
   // The outfield-alignment button and its extra label; the label is emptied
   // when `clearExtraLabel`.
   virtual void ShowOutfieldAlignment(bool shown, bool clearExtraLabel) = 0;
+  // The hold label's tool tip.
+  virtual void ShowHoldTip(std::string_view tip) = 0;
+  // The extra outfield label's caption.
+  virtual void ShowExtraOutfieldCaption(std::string_view caption) = 0;
+  // The infield button's caption and the extra infield label's, the label
+  // in red when `marked`.
+  virtual void ShowInfieldAlignment(std::string_view buttonCaption, std::string_view labelCaption, bool marked) = 0;
+  // Redraws the park, the fielders placed by the alignments.
+  virtual void DisplayBallpark() = 0;
   // The "No Throw" check box is cleared.
   virtual void ClearNoThrow() = 0;
   // Redraws the whole game window from the game state.
@@ -44,7 +53,6 @@ class GameView {
   virtual void EnableDeleteLastPlay(bool enabled) = 0;
   // The play-by-play picture, and the play-call picture when `playCallShown`.
   virtual void ShowPlayPictures(bool playCallShown) = 0;
-  virtual void ShowHoldTip(std::string_view tip) = 0;
   // The read-only outfield label beside the play box.
   virtual void ShowExtraOutfieldLabel(std::string_view caption) = 0;
   // The extra infield label; the computer-call button disabled; the quick

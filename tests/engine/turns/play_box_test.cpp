@@ -53,6 +53,9 @@ class RecordingGameView : public GameView {
   void EnableDeleteLastPlay(bool) override {}
   void ShowPlayPictures(bool) override {}
   void ShowHoldTip(std::string_view) override {}
+  void ShowExtraOutfieldCaption(std::string_view) override {}
+  void ShowInfieldAlignment(std::string_view, std::string_view, bool) override {}
+  void DisplayBallpark() override {}
   void ShowExtraOutfieldLabel(std::string_view) override {}
   void ShowCallButtons(bool, bool, bool) override {}
   void ShowCallNotices(bool, bool) override {}
