@@ -1,6 +1,9 @@
 #include "engine/game/play_cues.h"
+#include "engine/saves/save_names.h"
 #include "engine/state.h"
 #include "gamescreen/crowd_reactions.h"
+#include "gamescreen/game_sounds.h"
+#include "gamescreen/resume_list.h"
 #include "gamescreen/sound_defaults.h"
 #include "gamescreen/team_sounds.h"
 #include "store/service_waits.h"
@@ -14,6 +17,13 @@ void DefaultSounds() { for (auto& slot : store::SoundSettings().SoundEffectFiles
 // The default names of the built-in sound table.
 void InitTeamSounds() { store::ReportPlaceholderService(); }
 
+void PlayAmbience() {}  // the park's ambience loop
+void PlayVictorySong(const std::filesystem::path&) {}  // plays the song on the seventh player
+std::string AnnounceFinalScore() { return {}; }  // the final-score summary to be spoken
+void SpeakText(std::string_view) {}  // speaks the text
+
+// The saves the game itself wrote, and only those.
+void DeleteCurrentGameHalFiles() { engine::DeleteWrittenSaves(); }
 // Until the crowd's volumes are worked out: the sound ids only, by the
 // side in the field (the home crowd groans at the home side's misfortune).
 void SetCrowdReaction() {

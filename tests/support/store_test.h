@@ -5,7 +5,9 @@
 #include "engine/state.h"
 #include "manager/state.h"
 #include "narration/state.h"
+#include "postgame/state.h"
 #include "ratings/state.h"
+#include "season/state.h"
 #include "shell/state.h"
 #include "store/random.h"
 #include "store/state.h"
@@ -20,7 +22,9 @@ inline void ResetProgramState() {
   engine::ResetEngineState();
   manager::ResetManagerState();
   narration::ResetNarrationState();
+  postgame::ResetPostgameState();
   ratings::ResetRatingsState();
+  season::ResetSeasonState();
   shell::ResetShellState();
   teams::ResetTeamsState();
 }

@@ -42,10 +42,11 @@ FileWriter& RecordFile::Writer() {
   return *writer_;
 }
 
-void RecordFile::WriteBytes(long n, std::span<const std::uint8_t> bytes) {
-  if (n < 1) throw FileError(path_, "Record number " + std::to_string(n) + " is not a record of the file");
+void RecordFile::WriteBytesAtEach(long first, long last, std::size_t within, std::span<const std::uint8_t> bytes) {
+  if (first < 1) throw FileError(path_, "Record number " + std::to_string(first) + " is not a record of the file");
   try {
-    Writer().WriteAt(static_cast<std::uint64_t>(n - 1) * length_, bytes);
+    FileWriter& out = Writer();
+    for (long n = first; n <= last; ++n) out.WriteAt(static_cast<std::uint64_t>(n - 1) * length_ + within, bytes);
   } catch (const FileError&) {
     writer_.reset();
     throw;
