@@ -95,6 +95,7 @@ TEST_F(PinchHitDemoGameTest, PinchHittersGoInAndAreRecorded) {
     pinchHitters += notes;
   }
   EXPECT_GT(pinchHitters, 0);
+  for (const auto& shown : dialogs_.shown) ADD_FAILURE() << shown.text;
 }
 
 }  // namespace
