@@ -3,11 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/state.h"
-#include "postgame/summary/game_lines.h"
 #include "store/random.h"
-#include "store/sides.h"
-#include "store/league/league_teams.h"
 
 namespace zephra::postgame {
 
@@ -107,39 +103,6 @@ std::string BuildGameHeadline(const HeadlineFacts& f) {
              std::to_string(f.StarterStrikeouts);
   }
   return title;
-}
-
-HeadlineFacts GatherHeadlineFacts() {
-  const engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
-  const int winner = c.TeamRuns[2] > c.TeamRuns[1] ? 2 : 1;
-  const int loser = 3 - winner;
-  HeadlineFacts f;
-  f.WinnerName = store::Teams(store::Sides().SideTeam[winner]).City.Str();
-  f.LoserName = store::Teams(store::Sides().SideTeam[loser]).City.Str();
-  f.WinnerRuns = c.TeamRuns[winner];
-  f.LoserRuns = c.TeamRuns[loser];
-  f.WinnerLastInningRuns = InningRunsOf(winner, c.Inning);
-  f.LoserLastInningRuns = InningRunsOf(loser, c.Inning);
-  f.Inning = c.Inning;
-  f.LoserHits = c.TeamHits[loser];
-  f.WinnerPitchersUsed = g.PitchersUsedCount[winner];
-  const int pitcher = g.Record.WinningPitcherSlot;
-  if (pitcher >= 1 && pitcher <= store::kRosterSlots) {
-    f.WinningPitcherLastName = store::Sides().SidePlayers(winner, pitcher).LastName.Str();
-  }
-  const int starter = g.PitchersUsed(winner, 1);
-  if (starter >= 1 && starter <= store::kRosterSlots) {
-    f.StarterLastName = store::Sides().SidePlayers(winner, starter).LastName.Str();
-    f.StarterStrikeouts = GameBattingAgainst(winner, starter).K;
-  }
-  for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
-    if (!store::IsTeamPlayer(winner, slot)) continue;
-    const store::BattingStatLine line = GameBatting(winner, slot);
-    f.Hitters.push_back({store::Sides().SidePlayers(winner, slot).LastName.Str(), line.RBI, line.H, line.Doubles,
-                         line.Triples, line.HR});
-  }
-  return f;
 }
 
 }  // namespace zephra::postgame

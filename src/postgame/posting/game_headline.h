@@ -37,7 +37,4 @@ struct HeadlineFacts {
 // The headline of the game with its score, drawing each choice of words.
 std::string BuildGameHeadline(const HeadlineFacts& facts);
 
-// The facts of the game in memory: the side with more runs wins.
-HeadlineFacts GatherHeadlineFacts();
-
 }  // namespace zephra::postgame

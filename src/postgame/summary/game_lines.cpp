@@ -1,6 +1,5 @@
 #include "postgame/summary/game_lines.h"
 
-#include "engine/state.h"
 #include "store/sides.h"
 
 namespace zephra::postgame {
@@ -43,10 +42,6 @@ store::BattingStatLine GameBatting(int side, int slot) {
 store::BattingStatLine GameBattingAgainst(int side, int slot) {
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   return Plus(p.Against(3, 1), p.Against(3, 2));
-}
-
-int InningRunsOf(int side, int inning) {
-  return engine::Game().Counts.InningRuns(side, engine::LineScoreColumn(inning));
 }
 
 }  // namespace zephra::postgame

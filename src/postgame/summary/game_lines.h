@@ -11,7 +11,5 @@ store::BattingStatLine Minus(const store::BattingStatLine& a, const store::Batti
 store::BattingStatLine GameBatting(int side, int slot);
 // What the batters did against him as pitcher.
 store::BattingStatLine GameBattingAgainst(int side, int slot);
-// The runs a side scored in an inning of the line score.
-int InningRunsOf(int side, int inning);
 
 }  // namespace zephra::postgame

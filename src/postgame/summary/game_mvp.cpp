@@ -55,14 +55,13 @@ double Score(const MvpLines& m, bool savePitcher, bool playoff) {
 }  // namespace
 
 void PickGameMVP() {
-  const engine::GameState& g = engine::Game();
-  engine::GameState& game = engine::Game();
+  engine::GameState& g = engine::Game();
   GameSummary& s = Summary();
   s.GameMvpText.clear();
   s.GameMvpSlot = 0;
   s.GameMvpScore = 0;
   const int side = g.Counts.TeamRuns[2] > g.Counts.TeamRuns[1] ? 2 : 1;
-  game.Record.WinningPitcherSide = side;
+  g.Record.WinningPitcherSide = side;
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     if (!store::IsTeamPlayer(side, slot)) continue;
     if (g.Players.GameEntryCodes(side, slot) == 0 && !PitchedInRealSeason(side, slot)) continue;

@@ -83,7 +83,8 @@ void HitterLines(int side) {
       const store::PlayerRecord& p = Player(side, slot);
       const int seasonHomeRuns = p.Batting(2, 1).HR + p.Batting(2, 2).HR;
       ++taken;
-      s.GameSummaryHitterLines(side, taken) = HitterSummaryLine(p.LastName.Str(), GameBatting(side, slot), p.BattingExtra[3], seasonHomeRuns);
+      s.GameSummaryHitterLines(side, taken) =
+          HitterSummaryLine(p.LastName.Str(), GameBatting(side, slot), p.BattingExtra[3], seasonHomeRuns);
       s.GameSummaryHitterScores(side, taken) = level;
     }
   }
