@@ -1,5 +1,7 @@
+#include "postgame/box_file/box_score_file.h"
 #include "postgame/game_done_flags.h"
 #include "postgame/game_posting.h"
+#include "postgame/inning_log.h"
 #include "postgame/play_logs.h"
 #include "postgame/text_box_score.h"
 
@@ -12,5 +14,6 @@ void UpdatePlayerPostGameStats() {}  // game logs, situational lines and best ga
 bool BoxScoreShowing() { return false; }  // set while the game-done window shows a box score
 void WriteTextBoxScore() {}  // the text box score into the report file
 void WriteAtBatLog() {}  // the at-bat log into the report file
+void WriteInningLog() {}  // the inning log into the report file
 
 }  // namespace zephra::postgame
