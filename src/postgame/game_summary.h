@@ -20,6 +20,10 @@ struct GameSummary {
   std::string GameMvpText;  // first and last name, empty when none
   int GameSummaryMark = 0;  // 99 once the summary was built
   int GameSummaryScheduleGame = 0;
+  // The record the finished game takes among the played games.
+  int PlayedGameNumber = 0;
+  // Each side's home runs by its own team's players.
+  store::Array1<int, 1, 2> TeamHomeRuns{};
 };
 
 }  // namespace zephra::postgame

@@ -1,11 +1,9 @@
 #include "postgame/bookkeeping/pitcher_decisions.h"
 
-#include <algorithm>
-#include <cstdlib>
-
 #include "engine/game/game_start_snapshot.h"
 #include "engine/state.h"
 #include "engine/step/game_end.h"
+#include "postgame/bookkeeping/game_parts.h"
 #include "postgame/summary/game_lines.h"
 #include "store/cursors.h"
 #include "store/random.h"
@@ -18,22 +16,8 @@ namespace {
 constexpr int kStarterOutsForWin = 15;
 constexpr int kSaveReviewMargin = 4;
 
-int WinningSide() {
-  const engine::GameCounts& c = engine::Game().Counts;
-  return c.TeamRuns[2] > c.TeamRuns[1] ? 2 : 1;
-}
-
-int Margin() {
-  const engine::GameCounts& c = engine::Game().Counts;
-  return std::abs(c.TeamRuns[2] - c.TeamRuns[1]);
-}
-
-int PitchersUsed(int side) { return std::clamp(engine::Game().PitchersUsedCount[side], 0, 30); }
-
-int PitcherAt(int side, int order) { return engine::Game().PitchersUsed(side, order); }
-
 bool StarterShortOfWin(int side) {
-  const int starter = PitcherAt(side, 1);
+  const int starter = PitcherInOrder(side, 1);
   return starter != 0 && engine::Game().Record.WinningPitcherSlot == starter &&
          engine::GameOutsRecorded(side, starter) < kStarterOutsForWin;
 }
@@ -47,7 +31,7 @@ int GameEarnedRuns(int side, int slot) {
 
 // Decisions go only to a pitcher who is there: a slot of 0 leaves it as it was.
 void GiveWin(int slot) {
-  if (slot >= 1 && slot <= store::kRosterSlots) engine::Game().Record.WinningPitcherSlot = slot;
+  if (IsRosterSlot(slot)) engine::Game().Record.WinningPitcherSlot = slot;
 }
 
 }  // namespace
@@ -55,11 +39,11 @@ void GiveWin(int slot) {
 void ReviewRelieverSave() {
   engine::GameState& g = engine::Game();
   int& save = g.Counts.SavePitcherSlot;
-  if (g.PlayoffGame || save < 1 || save > store::kRosterSlots) return;
-  const int side = WinningSide();
+  if (g.PlayoffGame || !IsRosterSlot(save)) return;
+  const int side = WinningSideOfGame();
   store::PlayerRecord& p = store::Sides().SidePlayers(side, save);
   const int outs = p.Pitching[3].Outs;
-  const int margin = Margin();
+  const int margin = FinalMargin();
   if (outs < 9) return;
   const int a = store::RandomInt(3);
   const int b = store::RandomInt(2);
@@ -82,20 +66,20 @@ void ReviewRelieverSave() {
 void ReviewWinningPitcher() {
   engine::GameState& g = engine::Game();
   const engine::GameCounts& c = g.Counts;
-  const int side = WinningSide();
-  if (g.Record.WinningPitcherSlot == 0) GiveWin(PitcherAt(side, 1));
+  const int side = WinningSideOfGame();
+  if (g.Record.WinningPitcherSlot == 0) GiveWin(PitcherInOrder(side, 1));
   if (store::Cursor().CurrentSide == side && c.Inning >= c.ScheduledInnings && c.SavePitcherSlot > 0 &&
-      !c.SaveSituationFlag && Margin() > kSaveReviewMargin) {
+      !c.SaveSituationFlag && FinalMargin() > kSaveReviewMargin) {
     ReviewRelieverSave();
   }
   if (!StarterShortOfWin(side)) return;
   int& save = g.Counts.SavePitcherSlot;
-  const int used = PitchersUsed(side);
+  const int used = PitchersUsedBy(side);
   int best = -999;
   int chosen = 0;
   for (int i = 2; i <= used; ++i) {
-    const int slot = PitcherAt(side, i);
-    if (slot == save || slot < 1 || slot > store::kRosterSlots) continue;
+    const int slot = PitcherInOrder(side, i);
+    if (slot == save || !IsRosterSlot(slot)) continue;
     const int value = engine::GameOutsRecorded(side, slot) - GameEarnedRuns(side, slot);
     if (value >= best) {
       best = value;
@@ -115,26 +99,26 @@ void SettleDecisions() {
   int& save = g.Counts.SavePitcherSlot;
   engine::PitchersOfRecord& r = g.Record;
   if (save == r.WinningPitcherSlot) save = 0;
-  const int side = WinningSide();
+  const int side = WinningSideOfGame();
   r.WinningPitcherSide = side;
   r.LosingPitcherSide = 3 - side;
-  const int used = PitchersUsed(side);
+  const int used = PitchersUsedBy(side);
   if (StarterShortOfWin(side)) {
     if (!g.PlayoffGame) {
       for (int i = 2; i <= used; ++i) {
-        if (engine::GameOutsRecorded(side, PitcherAt(side, i)) >= 1) {
-          GiveWin(PitcherAt(side, i));
+        if (engine::GameOutsRecorded(side, PitcherInOrder(side, i)) >= 1) {
+          GiveWin(PitcherInOrder(side, i));
           break;
         }
       }
-    } else if (store::Sides().SidePlayoffStats(side, PitcherAt(side, 1)).PlayoffPitching.Outs < kStarterOutsForWin) {
-      GiveWin(PitcherAt(side, 2));
+    } else if (store::Sides().SidePlayoffStats(side, PitcherInOrder(side, 1)).PlayoffPitching.Outs < kStarterOutsForWin) {
+      GiveWin(PitcherInOrder(side, 2));
     }
   }
-  if (save > 0 && used >= 1 && save != PitcherAt(side, used)) save = PitcherAt(side, used);
+  if (save > 0 && used >= 1 && save != PitcherInOrder(side, used)) save = PitcherInOrder(side, used);
   // The last pitcher may be the one who got the win: he takes no save as well.
   if (save == r.WinningPitcherSlot) save = 0;
-  if (StarterShortOfWin(side) && used >= 2) GiveWin(PitcherAt(side, 2));
+  if (StarterShortOfWin(side) && used >= 2) GiveWin(PitcherInOrder(side, 2));
 }
 
 }  // namespace zephra::postgame
