@@ -6,6 +6,7 @@
 #include "engine/state.h"
 #include "season/autoplay_flags.h"
 #include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
 #include "store/sides.h"
 
 namespace zephra::postgame {
@@ -38,6 +39,11 @@ int FinalMargin() {
 }
 
 int OpponentTeam(int side) { return store::Sides().SideTeam[3 - side]; }
+
+std::string SideCity(int side) {
+  const int team = store::Sides().SideTeam[side];
+  return store::IsTeamNumber(team) ? store::Teams(team).City.Str() : std::string();
+}
 
 int PitchersUsedBy(int side) { return std::clamp(engine::Game().PitchersUsedCount[side], 0, kPitchersKept); }
 

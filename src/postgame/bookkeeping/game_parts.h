@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "store/records/schedule_record.h"
 
 // What the game just played was for each side and player, as the post-game
@@ -17,6 +19,8 @@ int FinalMargin();
 
 // The team of the side facing `side`.
 int OpponentTeam(int side);
+// The city of the side's team, trimmed.
+std::string SideCity(int side);
 
 // The side's pitchers in order of use (1 = the starter); 0 past the table.
 int PitchersUsedBy(int side);

@@ -3,6 +3,7 @@
 #include "postgame/bookkeeping/game_parts.h"
 #include "postgame/bookkeeping/side_books.h"
 #include "postgame/playoffs/checked_counters.h"
+#include "postgame/team_line_sums.h"
 #include "store/league/league_teams.h"
 #include "store/sides.h"
 
@@ -40,21 +41,6 @@ void KeepHolds(int side, bool won) {
   }
 }
 
-void AddBattingLine(store::TeamBattingLine& t, const store::BattingStatLine& b) {
-  AddIfFits(t.AB, b.AB);
-  AddIfFits(t.HR, b.HR);
-  AddIfFits(t.Triples, b.Triples);
-  AddIfFits(t.Doubles, b.Doubles);
-  AddIfFits(t.H, b.H);
-  AddIfFits(t.BB, b.BB);
-  AddIfFits(t.K, b.K);
-  AddIfFits(t.RBI, b.RBI);
-  AddIfFits(t.IBB, b.IBB);
-  AddIfFits(t.HBP, b.HBP);
-  AddIfFits(t.SH, b.SH);
-  AddIfFits(t.SF, b.SF);
-}
-
 void AddPitchingLine(store::TeamPitchingTotals& t, const store::PitchingStatLine& p) {
   AddIfFits(t.BF, p.BF);
   AddIfFits(t.Outs, p.Outs);
@@ -72,8 +58,8 @@ void AddPlayerToTeam(store::TeamRecord& team, int side, int slot, bool won) {
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   const store::PlayerRecord2& p2 = store::Sides().SidePlayers2(side, slot);
   for (int hand = 1; hand <= 2; ++hand) {
-    AddBattingLine(store::TeamBatting(team, hand, kSeasonSet), p.Batting(kGameSet, hand));
-    AddBattingLine(store::TeamOpponentBatting(team, hand, kSeasonSet), p.Against(kGameSet, hand));
+    AddToTeamLine(store::TeamBatting(team, hand, kSeasonSet), p.Batting(kGameSet, hand));
+    AddToTeamLine(store::TeamOpponentBatting(team, hand, kSeasonSet), p.Against(kGameSet, hand));
   }
   const store::BattingExtraLine& extra = p.BattingExtra[kGameSet];
   store::TeamBattingTotals& batting = team.BattingTotals[kSeasonSet];

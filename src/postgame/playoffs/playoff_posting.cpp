@@ -8,20 +8,10 @@
 #include "postgame/playoffs/playoff_team_stats.h"
 #include "postgame/state.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
 #include "store/league/playoffs.h"
 #include "store/sides.h"
 
 namespace zephra::postgame {
-
-namespace {
-
-std::string City(int side) {
-  const int team = store::Sides().SideTeam[side];
-  return store::IsTeamNumber(team) ? store::Teams(team).City.Str() : std::string();
-}
-
-}  // namespace
 
 int PlayoffFormatOption(int winsNeeded) {
   const store::LeagueRulesRecord& rules = store::League().LeagueRules;
@@ -54,9 +44,9 @@ void PostPlayoffGame() {
   game.FormatOption = PlayoffFormatOption(b.RoundWins[round]);
   game.Month = g.CurrentMonth;
   game.Day = g.CurrentDay;
-  game.VisitorsName = City(1);
+  game.VisitorsName = SideCity(1);
   game.VisitorsRuns = g.Counts.TeamRuns[1];
-  game.HomeName = City(2);
+  game.HomeName = SideCity(2);
   game.HomeRuns = g.Counts.TeamRuns[2];
   game.BoxFileName = Box().BoxFileName;
   UpdatePlayoffSeries(b, game);

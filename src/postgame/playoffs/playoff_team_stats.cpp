@@ -1,6 +1,7 @@
 #include "postgame/playoffs/playoff_team_stats.h"
 
 #include "postgame/playoffs/checked_counters.h"
+#include "postgame/team_line_sums.h"
 #include "store/cursors.h"
 #include "store/league/league_teams.h"
 #include "store/sides.h"
@@ -10,21 +11,6 @@ namespace zephra::postgame {
 namespace {
 
 constexpr int kSeasonSet = 2;
-
-void AddLine(store::TeamBattingLine& t, const store::BattingStatLine& p) {
-  AddIfFits(t.AB, p.AB);
-  AddIfFits(t.HR, p.HR);
-  AddIfFits(t.Triples, p.Triples);
-  AddIfFits(t.Doubles, p.Doubles);
-  AddIfFits(t.H, p.H);
-  AddIfFits(t.BB, p.BB);
-  AddIfFits(t.K, p.K);
-  AddIfFits(t.RBI, p.RBI);
-  AddIfFits(t.IBB, p.IBB);
-  AddIfFits(t.HBP, p.HBP);
-  AddIfFits(t.SH, p.SH);
-  AddIfFits(t.SF, p.SF);
-}
 
 void AddPitching(store::TeamPitchingTotals& t, const store::PitchingStatLine& p) {
   AddIfFits(t.CG, 1 + p.CG);
@@ -44,8 +30,8 @@ void AddPitching(store::TeamPitchingTotals& t, const store::PitchingStatLine& p)
 
 void AddPlayer(store::TeamRecord& t, const store::PlayoffStatsRecord& p) {
   for (int hand = 1; hand <= 2; ++hand) {
-    AddLine(store::TeamBatting(t, hand, kSeasonSet), p.PlayoffBatting[hand]);
-    AddLine(store::TeamOpponentBatting(t, hand, kSeasonSet), p.PlayoffAgainst[hand]);
+    AddToTeamLine(store::TeamBatting(t, hand, kSeasonSet), p.PlayoffBatting[hand]);
+    AddToTeamLine(store::TeamOpponentBatting(t, hand, kSeasonSet), p.PlayoffAgainst[hand]);
   }
   store::TeamBattingTotals& bt = t.BattingTotals[kSeasonSet];
   AddIfFits(bt.R, p.PlayoffBattingExtra.R);

@@ -3,17 +3,11 @@
 #include "engine/state.h"
 #include "postgame/bookkeeping/game_parts.h"
 #include "postgame/summary/game_lines.h"
-#include "store/league/league_teams.h"
 #include "store/sides.h"
 
 namespace zephra::postgame {
 
 namespace {
-
-std::string City(int side) {
-  const int team = store::Sides().SideTeam[side];
-  return store::IsTeamNumber(team) ? store::Teams(team).City.Str() : std::string();
-}
 
 std::string LastName(int side, int slot) {
   return IsRosterSlot(slot) ? store::Sides().SidePlayers(side, slot).LastName.Str() : std::string();
@@ -28,8 +22,8 @@ HeadlineFacts GatherHeadlineFacts() {
   const int loser = 3 - winner;
   const int column = engine::LineScoreColumn(c.Inning);
   HeadlineFacts f;
-  f.WinnerName = City(winner);
-  f.LoserName = City(loser);
+  f.WinnerName = SideCity(winner);
+  f.LoserName = SideCity(loser);
   f.WinnerRuns = c.TeamRuns[winner];
   f.LoserRuns = c.TeamRuns[loser];
   f.WinnerLastInningRuns = c.InningRuns(winner, column);
