@@ -63,6 +63,7 @@ struct GameCounts {
   PerSide<int> TeamRuns{};
   PerSide<int> TeamHits{};
   PerSide<int> TeamErrors{};
+  PerSide<int> TeamDoublePlays{};
   // The line score: (side, LineScoreColumn(inning)).
   PerSideInning<int> InningRuns{};
   PerSideInning<int> InningErrors{};
