@@ -126,6 +126,7 @@ double ThrowingErrorChance() {
   GameState& g = Game();
   const GameCounts& c = g.Counts;
   const int p = g.Play.Throw.ErrorTestPosition;
+  if (p < 1 || p > 9) return 0;
   const int slot = c.Fielders(c.FieldingSide, p);
   store::Cursor().PlayerSlot = slot;
   const store::PlayerRecord* thrower = PlayerAt(c.FieldingSide, slot);

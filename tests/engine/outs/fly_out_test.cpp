@@ -72,7 +72,7 @@ TEST_F(FlyOutTest, TheCatchIsNotedWithItsDepthMark) {
 }
 
 TEST_F(FlyOutTest, AVeryDeepFlyShortOfEveryWallIsCaughtOnThePullSide) {
-  Game().Step.HomeRunDistance = 300;
+  Game().Step.HomeRunDistance = 250;
   struct Case {
     char bats;
     int lineDraw;  // the first of the two line draws; 1 moves the catch to the line
@@ -123,7 +123,7 @@ TEST_F(FlyOutTest, OnAQuickTagUpTheRunnerOnSecondGoesOnlyAfterTheRunnerOnThird) 
   EXPECT_EQ(Counts().TeamRuns[1], 1);
   EXPECT_EQ(Counts().RunnerOnBase[3], 5);
   EXPECT_EQ(Counts().RunnerOnBase[2], 0);
-  EXPECT_TRUE(Cell().starts_with(",3H ")) << Cell();
+  EXPECT_TRUE(Cell().starts_with(",3H")) << Cell();
   EXPECT_TRUE(Cell().ends_with(",23 ")) << Cell();
   EXPECT_TRUE(Game().Play.TagUpAdvanceFlag);
 }

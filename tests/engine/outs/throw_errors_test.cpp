@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/game/scoresheet.h"
@@ -50,13 +51,14 @@ TEST_F(ThrowErrorTest, EachPositionHasItsFactorThenAFurther13Tenths) {
   for (int position = 1; position <= 9; ++position) {
     Thrower(position);
     const double reduced = position == 2 ? 1 : 0.3;  // the catcher's is never reduced
-    EXPECT_NEAR(Chance(), (200 * factor[position] * 1.3 + 1) * reduced * 0.95, 1e-9) << position;
+    const double expected = std::min((200 * factor[position] * 1.3 + 1) * reduced, 1500.0) * 0.95;
+    EXPECT_NEAR(Chance(), expected, 1e-9) << position;
   }
 }
 
 TEST_F(ThrowErrorTest, TheChanceStopsAt1500BeforeTheSituationAnd1725After) {
-  Thrower(2);
-  FieldingPct(2, 2) = 0.75;
+  Thrower(4);
+  FieldingPct(4, 4) = 0.75;
   EXPECT_DOUBLE_EQ(Chance(), 1500 * 0.95);
   Counts().Outs = 2;
   EXPECT_DOUBLE_EQ(Chance(), 1725);
