@@ -75,18 +75,19 @@ TEST_F(FlyOutTest, AVeryDeepFlyShortOfEveryWallIsCaughtOnThePullSide) {
   Game().Step.HomeRunDistance = 250;
   struct Case {
     char bats;
-    int lineDraw;  // the first of the two line draws; 1 moves the catch to the line
+    int leftLineDraw;  // 1 moves a catch in left to the line
+    int rightLineDraw;  // 1 moves a catch in right to the line
     int location;
     int fielder;
   };
-  const Case cases[] = {{'R', 2, 7, 7}, {'R', 1, 70, 7}, {'L', 2, 9, 9}, {'L', 1, 90, 9}};
+  const Case cases[] = {{'R', 2, 1, 7, 7}, {'R', 1, 1, 70, 7}, {'L', 1, 2, 9, 9}, {'L', 1, 1, 90, 9}};
   for (const Case& c : cases) {
     Player(1, kBatter).Bats = std::string(1, c.bats);
     Fly(8, 8, BallDepth::LongPlus);
     test::ScriptedDraws draws;
-    draws.Int(2, c.lineDraw).Int(2, 1);
+    draws.Int(2, c.leftLineDraw).Int(2, c.rightLineDraw);
     PlaceDeepFly();
-    EXPECT_EQ(Game().Play.HitLocation, c.location) << c.bats << c.lineDraw;
+    EXPECT_EQ(Game().Play.HitLocation, c.location) << c.bats << c.leftLineDraw << c.rightLineDraw;
     EXPECT_EQ(Game().Play.FielderPosition, c.fielder);
   }
 }
