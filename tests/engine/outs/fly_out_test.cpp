@@ -8,6 +8,7 @@
 #include "engine/outs/out_calls.h"
 #include "engine/outs/out_resolvers.h"
 #include "engine/runners/runner_advance.h"
+#include "narration/state.h"
 #include "store/eras_parks/park_tables.h"
 #include "support/scripted_draws.h"
 #include "support/single_test.h"
@@ -153,6 +154,93 @@ TEST_F(FlyOutTest, WithRunnersOnTheTagUpPhaseRunsAtOnceOffTheScreen) {
   PlayFlyOut(3, BaseState::First, 1);
   EXPECT_EQ(Game().Play.ActiveContinuation, ContinuationCode::FlyOutContinue);
   EXPECT_EQ(Counts().RunnerOnBase[1], 4);
+}
+
+TEST_F(FlyOutTest, AHomeRunIsTakenAwayOnlyOnTheTrackAtALowWall) {
+  struct Case {
+    int wallHeight;
+    BallDepth depth;
+    int trackPhrase;
+    bool robbed;
+  };
+  const Case cases[] = {{10, BallDepth::LongPlus, 1, true},
+                        {11, BallDepth::LongPlus, 1, false},
+                        {8, BallDepth::Medium, 1, false},
+                        {8, BallDepth::LongPlusPlus, 0, false}};
+  for (const Case& k : cases) {
+    static_cast<PlayValues&>(Game().Play) = PlayValues{};
+    Game().Play.PlayLines = {};
+    Game().Play.PlayLineCount = 0;
+    AddPlayLine({"he leaps at the wall"});
+    Fly(8, 8, k.depth);
+    Game().Play.CatchPhraseFlag = 1;
+    Game().Play.TrackPhraseFlag = k.trackPhrase;
+    store::Parks(1).WallHeights[3] = k.wallHeight;
+    const int robbedBefore = Player2(2, 8).HomeRunsRobbed(8, 2);
+    test::ScriptedDraws draws;
+    // No unsteady fielder and no bobble; the robbing draws; a great play.
+    draws.Int(3, 2).Int(1200, 2).Int(500, 2).Int(100, 2).Int(2, 1).Int(3, 3).Int(7, 1);
+    if (k.robbed) draws.Phrase(1);
+    draws.Int(10, 10).Int(7, 2);
+    DescribeFlyOutCatch();
+    EXPECT_EQ(Game().Play.HomeRunRobbedFlag, k.robbed) << k.wallHeight << " " << k.trackPhrase;
+    EXPECT_EQ(Player2(2, 8).HomeRunsRobbed(8, 2), robbedBefore + (k.robbed ? 1 : 0));
+    EXPECT_EQ(PlayLineText(Game().Play.PlayLineCount).ends_with("Slugger!"), k.robbed);
+  }
+}
+
+TEST_F(FlyOutTest, OnTheScreenTheTagUpWaitsForTheLines) {
+  Game().PlayWithoutScreen = false;
+  Game().ZoomTarget = std::string_view("N");
+  PlayFlyOut(3, BaseState::First, 1);
+  EXPECT_EQ(Game().Play.Continuation, ContinuationCode::FlyOutContinue);
+  EXPECT_EQ(Game().Play.ActiveContinuation, ContinuationCode::None);
+  EXPECT_EQ(Counts().RunnerOnBase[1], 4);
+}
+
+TEST_F(FlyOutTest, AnEnteredFlyOutCreditsTheSacrificeUnlessTheFlyWasDropped) {
+  struct Case {
+    std::string_view result;
+    int sacrificeFlies;
+    std::string_view cell;
+  };
+  const Case cases[] = {{"FO", 1, "Fd8,3H,83/SF "}, {"FO+E", 0, "Fd8,3H,83 "}};
+  for (const Case& k : cases) {
+    PutRunners(BaseState::FirstThird);
+    Counts().Outs = 0;
+    Counts().OutsAfterPlay = 0;
+    static_cast<PlayValues&>(Game().Play) = PlayValues{};
+    Game().Scoring = PlayScoring{};
+    Game().Credits.LastCreditedBatter = 0;
+    Counts().TeamRuns[1] = 0;
+    Game().Runs.ScoredThisPitch = {};
+    Counts().TeamDoublePlays[2] = 0;
+    Player(1, kBatter).Batting(2, 2).SF = 0;
+    *CurrentBatterCell() = std::string_view();
+    Game().Manual = ManualEntryState{};
+    Game().Manual.ManualEntryOn = true;
+    Game().Manual.ManualEntryResult = k.result;
+    Game().Manual.ManualRunnerFinalBase[1] = -1;
+    Game().Manual.ManualRunnerFinalBase[3] = 4;
+    Game().Manual.MePutoutList[1] = std::string_view("83");
+    Game().Manual.ManualOutCount = 2;
+    Game().Play.BatterNameText = "Slugger";
+    narration::Names().OrdinalTexts[1] = "1st";
+    Fly(8, 8, BallDepth::Long);
+    store::SeedRandom(5);
+    ResolveFlyOut();
+    EXPECT_TRUE(Game().Scoring.PlayDescription.View().starts_with("Slugger flied out to center, Oneman out at 1st"))
+        << Game().Scoring.PlayDescription.View();
+    EXPECT_EQ(Cell(), k.cell) << k.result;
+    EXPECT_EQ(Counts().Outs, 2);
+    EXPECT_EQ(Counts().TeamRuns[1], 1);
+    EXPECT_EQ(Counts().TeamDoublePlays[2], 1);
+    EXPECT_EQ(Player(1, kBatter).Batting(2, 2).SF, k.sacrificeFlies) << k.result;
+    EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None);
+    EXPECT_EQ(PlayLineText(1), "Slugger flied out to center");
+    EXPECT_EQ(PlayLineText(2), "Threeman scored");
+    EXPECT_EQ(PlayLineText(3), "Oneman out at 1st");
+  }
 }
 
 TEST_F(FlyOutTest, TheThirdOutIsCalledToRetireTheSide) {

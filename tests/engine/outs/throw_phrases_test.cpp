@@ -94,6 +94,17 @@ TEST_F(ThrowPhraseTest, ALeftFieldersThrowToThirdPutsOutTheRunnerFromSecond) {
   EXPECT_EQ(Last(), "and Twoman is out!");
 }
 
+TEST_F(ThrowPhraseTest, AThrowLineThatRepeatsTheFieldersNameIsKept) {
+  PutRunners(BaseState::Loaded);
+  Game().Play.Throw.RunnerGoesOnGrounder = std::string_view("Y");
+  AddPlayLine({"Shortstop gloves it"});
+  test::ScriptedDraws draws;
+  draws.Int(10, 2).Int(10, 5);  // "throws to first", then the runner-going wording
+  DescribeThrowToFirst();
+  EXPECT_EQ(Game().Play.PlayLineCount, 3);
+  EXPECT_EQ(Last(), "Shortstop throws to first");
+}
+
 TEST_F(ThrowPhraseTest, SkippedPhrasesWriteNothing) {
   Game().Play.Throw.SkipThrowPhrases = true;
   DescribeThrowToFirst();
