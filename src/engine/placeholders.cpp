@@ -103,11 +103,6 @@ void ResolvePopOut() { BatterOut(Fielder(), 0); }
 void ResolveBuntPopUp() { BatterOut(Fielder(), 0); }
 void ResolveBall() {}    // tells the ball
 void ResolveStrike() {}  // tells the strike
-// The runners on second and first are put out, then the batter.
-void ResolveGroundBallTriplePlay() {
-  for (int base = 2; base >= 1; --base) RecordOutOnBase(base, Fielder(), 0);
-  BatterOut(3, Fielder() == 3 ? 0 : Fielder());
-}
 
 void ContinueSingle() { ReachContinuation(ContinuationCode::SingleContinue); }
 void StretchSingleToDouble() { ReachContinuation(ContinuationCode::StretchSingle); }

@@ -5,6 +5,7 @@
 #include "engine/game/batted_ball.h"
 #include "engine/game/codes.h"
 #include "engine/game/fixed_line.h"
+#include "engine/game/ground_ball_play.h"
 #include "engine/game/play_cues.h"
 #include "engine/game/single_play.h"
 #include "engine/game/throw_play.h"
@@ -172,6 +173,8 @@ struct PlayValues {
   bool ShakyFielderFlag = false;
   // A throw of the play and its error test.
   ThrowPlay Throw;
+  // The ground ball's own values.
+  GroundBallPlay GroundBall;
 };
 
 }  // namespace zephra::engine
