@@ -9,9 +9,10 @@
 #include "engine/game/inning_ordinal.h"
 #include "engine/game/play_lines.h"
 #include "engine/grounders/double_play_steps.h"
-#include "engine/grounders/force_target.h"
+#include "engine/grounders/field_positions.h"
 #include "engine/grounders/grounder_resolvers.h"
 #include "engine/grounders/grounder_steps.h"
+#include "engine/grounders/throw_target.h"
 #include "engine/outs/throw_phrases.h"
 #include "engine/runs/runner_positions.h"
 #include "engine/state.h"
@@ -25,12 +26,6 @@ namespace zephra::engine {
 
 namespace {
 
-constexpr int kPitcher = 1;
-constexpr int kCatcher = 2;
-constexpr int kFirstBase = 3;
-constexpr int kSecondBase = 4;
-constexpr int kThirdBase = 5;
-constexpr int kShortstop = 6;
 constexpr int kHome = 4;
 
 void MarkInPlay(int position) {
@@ -95,14 +90,7 @@ void ShouldBeTwo() {
   if (!infielder || play.Calls.BuntOn || depth == BallDepth::Short || g.Counts.Outs >= 2) return;
   if (!(OneIn(3) || (OneIn(2) && depth == BallDepth::Long))) return;
   if (play.Result == ResultCode::GoodBunt || (fielder != kSecondBase && fielder != kShortstop)) return;
-  const int k = store::RandomInt(10);
-  if (k <= 4) {
-    AddPlayLine({"should be two"});
-  } else if (k == 5) {
-    AddPlayLine({"could be two"});
-  } else {
-    AddPlayLine({Phrase(269)});
-  }
+  TellTwoInReach(4);
 }
 
 // Who takes the throw for the first out at `base`.
@@ -141,7 +129,9 @@ int PivotAt(int base) {
 void CueTagTarget(int line, int pivot, int base) {
   if (line < 1 || line > kPlayLineCapacity || pivot < 1 || pivot > 9) return;
   const gamescreen::MarkerSpotTable& spots = gamescreen::MarkerSpots();
-  const auto between = [](int from, int to) { return static_cast<int>(store::RoundHalfEven(from + (to - from) * 0.85)); };
+  const auto between = [](int from, int to) {
+    return static_cast<int>(store::RoundHalfEven(from + (to - from) * 0.85));
+  };
   PlayLineCues& cues = Game().Play.Cues;
   cues.PlayThrowLeft(line, pivot) = between(spots.MarkerSpotLeft[base - 1], spots.MarkerSpotLeft[base]);
   cues.PlayThrowTop(line, pivot) = between(spots.MarkerSpotTop[base - 1], spots.MarkerSpotTop[base]);
@@ -218,8 +208,8 @@ void FirstOut(DoublePlayTurn& turn) {
   const int forced = ForcedRunnerPosition(turn.Base);
   // Read before a tag takes the runner off: the out counts for the
   // earned runs unless neither runner there was the pitcher's own.
-  const bool countsForEarnedRuns = turn.Base == 1 || c.RunnerResponsiblePitcher[forced] > 0 ||
-                                   c.RunnerResponsiblePitcher[turn.Base] > 0;
+  const bool countsForEarnedRuns =
+      turn.Base == 1 || c.RunnerResponsiblePitcher[forced] > 0 || c.RunnerResponsiblePitcher[turn.Base] > 0;
   bool tag = false;
   if (fielder == turn.Pivot) {
     tag = FielderTakesFirstOut(turn);
@@ -288,7 +278,8 @@ void DescribeDoublePlay(const DoublePlayTurn& turn) {
   const GameCounts& c = g.Counts;
   play.GroundBall.DoublePlayMade = true;
   if (c.CurrentBatter >= 1 && c.CurrentBatter <= kBatterNoteSlots) {
-    g.Notes.BatterPlayNote(c.BattingSide, LineScoreColumn(c.Inning))[c.CurrentBatter] = BatterPlay::GroundedIntoDoublePlay;
+    g.Notes.BatterPlayNote(c.BattingSide, LineScoreColumn(c.Inning))[c.CurrentBatter] =
+        BatterPlay::GroundedIntoDoublePlay;
   }
   constexpr std::string_view kFromBase[] = {"", " first to second double play", " second to first double play",
                                             " third to first double play", " home to first double play"};

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "engine/frame/play_people.h"
+#include "engine/grounders/field_positions.h"
 #include "engine/grounders/grounder_resolvers.h"
 #include "engine/outcome/matchup_players.h"
 #include "engine/state.h"
@@ -12,12 +13,6 @@ namespace zephra::engine {
 
 namespace {
 
-constexpr int kPitcher = 1;
-constexpr int kCatcher = 2;
-constexpr int kFirstBase = 3;
-constexpr int kSecondBase = 4;
-constexpr int kThirdBase = 5;
-constexpr int kShortstop = 6;
 constexpr double kNoDoublePlay = -99;
 
 // How readily each infield position turns two, by position 1..9; the
@@ -170,8 +165,8 @@ double BatterAgainstEra(const Grounder& g, double chance) {
   const double eraRate = EraRow(1, b.Season).DoublePlayRate;
   if (eraRate > 0) chance *= std::clamp(b.Ratio1 * 1000 / eraRate, 0.8, 1.2);
   const bool enough = b.DoublePlays1 >= store::RandomInt(7) && b.DoublePlays2 >= store::RandomInt(3) &&
-                      b.DoublePlays2 >= store::RandomInt(2) && b.Ratio1 > 0 &&
-                      b.AtBats1 > store::RandomInt(25) + 25 && b.AtBats2 > 0.1 * b.AtBats1 + 20;
+                      b.DoublePlays2 >= store::RandomInt(2) && b.Ratio1 > 0 && b.AtBats1 > store::RandomInt(25) + 25 &&
+                      b.AtBats2 > 0.1 * b.AtBats1 + 20;
   if (enough) {
     const double q = b.Ratio2 / b.Ratio1;
     if (q > 1.1 + 0.3 * Rnd()) {
@@ -189,8 +184,8 @@ double BatterAgainstEra(const Grounder& g, double chance) {
 
 double ReplayRate(const Grounder& g, double chance) {
   const BatterRates& b = g.Batter;
-  if (b.Season > 1939 && chance > 10 && chance < store::RandomInt(10) + 85 &&
-      b.DoublePlays2 >= store::RandomInt(3) && b.Ratio2 > b.Ratio1 * (1.1 + 0.3 * Rnd())) {
+  if (b.Season > 1939 && chance > 10 && chance < store::RandomInt(10) + 85 && b.DoublePlays2 >= store::RandomInt(3) &&
+      b.Ratio2 > b.Ratio1 * (1.1 + 0.3 * Rnd())) {
     chance *= 0.5;
   }
   if (b.Season > 1939 && b.DoublePlays1 <= store::RandomInt(2) - 1 && b.DoublePlays2 >= store::RandomInt(3) &&

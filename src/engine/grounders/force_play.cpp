@@ -5,9 +5,10 @@
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
 #include "engine/game/play_lines.h"
-#include "engine/grounders/force_target.h"
+#include "engine/grounders/field_positions.h"
 #include "engine/grounders/grounder_resolvers.h"
 #include "engine/grounders/grounder_steps.h"
+#include "engine/grounders/throw_target.h"
 #include "engine/grounders/throw_to_first.h"
 #include "engine/outs/throw_errors.h"
 #include "engine/outs/throw_phrases.h"
@@ -21,13 +22,6 @@
 namespace zephra::engine {
 
 namespace {
-
-constexpr int kPitcher = 1;
-constexpr int kCatcher = 2;
-constexpr int kFirstBase = 3;
-constexpr int kSecondBase = 4;
-constexpr int kThirdBase = 5;
-constexpr int kShortstop = 6;
 
 // The names of a hard slide, kept for the closing lines.
 struct Slide {
@@ -279,20 +273,14 @@ void CouldBeTwo(bool relayTry) {
   if (AnyBunt() || depth == BallDepth::Short || g.Counts.Outs >= 2) return;
   if (!(OneIn(3) || (OneIn(2) && depth == BallDepth::Long)) || play.Result == ResultCode::GoodBunt) return;
   const int fielder = play.FielderPosition;
-  const bool middle = fielder == kSecondBase || fielder == kShortstop || (depth == BallDepth::Long && fielder > kFirstBase);
+  const bool middle =
+      fielder == kSecondBase || fielder == kShortstop || (depth == BallDepth::Long && fielder > kFirstBase);
   if (!middle || play.HitPhraseFlag == 1 || (InfieldIs(InfieldAlignment::In) && relayTry)) return;
   if (g.Counts.FieldingSide == 2) {
     const int line = CurrentPlayLine();
     SetLineCrowd(line, sound::kHomeCheer, play.PlayCrowdVolumes[line]);
   }
-  const int k = store::RandomInt(10);
-  if (k == 1) {
-    AddPlayLine({"should be two"});
-  } else if (k <= 5) {
-    AddPlayLine({"could be two"});
-  } else {
-    AddPlayLine({Phrase(269)});
-  }
+  TellTwoInReach(1);
 }
 
 int ForceReceiver(int target) {

@@ -7,6 +7,7 @@
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
 #include "engine/game/play_lines.h"
+#include "engine/grounders/field_positions.h"
 #include "engine/grounders/grounder_resolvers.h"
 #include "engine/outcome/matchup_players.h"
 #include "engine/runs/runner_positions.h"
@@ -18,7 +19,6 @@ namespace zephra::engine {
 
 namespace {
 
-constexpr int kCatcher = 2;
 constexpr int kHome = 4;
 
 }  // namespace
@@ -90,6 +90,17 @@ bool AdvanceWhenFree(int base) {
   if (base < 0 || base > 3 || c.RunnerOnBase[base] == 0 || c.RunnerOnBase[base + 1] != 0) return false;
   AdvanceRunnerFrom(base);
   return true;
+}
+
+void TellTwoInReach(int shouldUpTo) {
+  const int k = store::RandomInt(10);
+  if (k <= shouldUpTo) {
+    AddPlayLine({"should be two"});
+  } else if (k <= 5) {
+    AddPlayLine({"could be two"});
+  } else {
+    AddPlayLine({Phrase(269)});
+  }
 }
 
 void MarkNoThrow(int line) {

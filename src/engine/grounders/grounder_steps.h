@@ -36,6 +36,11 @@ void NoteThrowOut(int thrower, int receiver);
 // runner held ahead of him is never overwritten. True when he moved.
 bool AdvanceWhenFree(int base);
 
+// A line that a double play is there to be made: "should be two" when a
+// 1..10 draw is at most `shouldUpTo`, "could be two" up to 5, else the
+// phrase's wording.
+void TellTwoInReach(int shouldUpTo);
+
 // The line's marker shows runners moving without a throw, unless it has
 // one already.
 void MarkNoThrow(int line);

@@ -5,6 +5,7 @@
 #include "engine/frame/play_people.h"
 #include "engine/frame/scorebook_notation.h"
 #include "engine/game/play_lines.h"
+#include "engine/grounders/field_positions.h"
 #include "engine/grounders/grounder_resolvers.h"
 #include "engine/grounders/grounder_steps.h"
 #include "engine/grounders/throw_to_first.h"
@@ -22,11 +23,6 @@ namespace zephra::engine {
 
 namespace {
 
-constexpr int kPitcher = 1;
-constexpr int kFirstBase = 3;
-constexpr int kSecondBase = 4;
-constexpr int kThirdBase = 5;
-constexpr int kShortstop = 6;
 constexpr int kThrowToThird = 103;
 
 bool HitAndRun() {
@@ -65,8 +61,7 @@ void DecideRunnerHolds() {
       if (shortBall && speed >= store::RandomInt(5) + 3) held = false;
       if (HitAndRun()) held = false;
       break;
-    default:
-      break;
+    default: break;
   }
   if (g.Counts.Outs > 1 || play.Calls.BuntOn) held = false;
   play.GroundBall.RunnerHoldsAtSecond = held;
@@ -104,8 +99,7 @@ bool ChanceAtThird() {
       if (!bunt && location == 6) chance = store::RandomInt(5) == 1;
       if (!bunt && location == 64) chance = store::RandomInt(10) == 1;
       break;
-    default:
-      break;
+    default: break;
   }
   if (!bunt && store::RandomInt(10) <= 7) chance = false;
   if (store::RandomInt(2) == 1 && RunnerSpeed(3) <= store::RandomInt(9)) chance = false;

@@ -6,6 +6,7 @@
 #include "engine/frame/play_people.h"
 #include "engine/frame/scorebook_notation.h"
 #include "engine/game/play_lines.h"
+#include "engine/grounders/field_positions.h"
 #include "engine/grounders/grounder_steps.h"
 #include "engine/outs/throw_errors.h"
 #include "engine/outs/throw_phrases.h"
@@ -16,13 +17,6 @@
 namespace zephra::engine {
 
 namespace {
-
-constexpr int kPitcher = 1;
-constexpr int kCatcher = 2;
-constexpr int kFirstBase = 3;
-constexpr int kSecondBase = 4;
-constexpr int kThirdBase = 5;
-constexpr int kShortstop = 6;
 
 void CueAtFirst(int line, int receiver) {
   if (line < 1 || line > kPlayLineCapacity || receiver < 1 || receiver > 9) return;
@@ -131,8 +125,7 @@ void TellThrowToFirst(FirstBasePlay kind) {
         TellThrowByFielder(kind);
       }
       break;
-    default:
-      return;
+    default: return;
   }
   if (ThrowTested(kind)) TestTheThrow();
 }
@@ -173,7 +166,7 @@ void BatterSafeOnDroppedThrow() {
   c.RunnerChargedPitcher[1] = static_cast<std::uint8_t>(c.CurrentPitcher);
   NoteRunnerMove('B', '1');
   ChargeReceiverError();
-  DescribeGrounder(receiver == kPitcher      ? ", safe on dropped throw by pitcher"
+  DescribeGrounder(receiver == kPitcher     ? ", safe on dropped throw by pitcher"
                    : receiver == kFirstBase ? ", safe on dropped throw by first baseman"
                                             : "");
 }

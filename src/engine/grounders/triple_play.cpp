@@ -2,6 +2,7 @@
 #include "engine/credits/fielding_credits.h"
 #include "engine/frame/play_people.h"
 #include "engine/game/play_lines.h"
+#include "engine/grounders/field_positions.h"
 #include "engine/outs/out_resolvers.h"
 #include "engine/state.h"
 #include "gamescreen/crowd_reactions.h"
@@ -11,7 +12,6 @@ namespace zephra::engine {
 
 namespace {
 
-constexpr int kThirdBase = 5;
 constexpr int kDownTheThirdBaseLine = 50;
 
 void Credit(int putout, int assist) {

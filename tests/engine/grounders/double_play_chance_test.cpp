@@ -28,8 +28,11 @@ TEST_F(DoublePlayChanceTest, NoneWithoutARunnerOnFirstOrWithTwoOut) {
     BaseState bases;
     int outs;
   };
-  const Case cases[] = {{BaseState::Empty, 0}, {BaseState::Second, 0}, {BaseState::SecondThird, 1},
-                        {BaseState::First, 2}, {BaseState::Loaded, 2}};
+  const Case cases[] = {{BaseState::Empty, 0},
+                        {BaseState::Second, 0},
+                        {BaseState::SecondThird, 1},
+                        {BaseState::First, 2},
+                        {BaseState::Loaded, 2}};
   for (const Case& c : cases) {
     Grounder(c.bases, c.outs, 6, 6);
     test::ScriptedDraws none;
@@ -48,10 +51,8 @@ TEST_F(DoublePlayChanceTest, TheInfieldInCutsTheChanceToAHundredthUnlessTheBases
     int expected;
   };
   const Case cases[] = {
-      {InfieldAlignment::Normal, BaseState::First, true, 39},
-      {InfieldAlignment::In, BaseState::First, false, 0},
-      {InfieldAlignment::In, BaseState::FirstThird, false, 0},
-      {InfieldAlignment::In, BaseState::Loaded, true, 39},
+      {InfieldAlignment::Normal, BaseState::First, true, 39},  {InfieldAlignment::In, BaseState::First, false, 0},
+      {InfieldAlignment::In, BaseState::FirstThird, false, 0}, {InfieldAlignment::In, BaseState::Loaded, true, 39},
       {InfieldAlignment::Halfway, BaseState::First, true, 31},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/grounders/force_target.h"
+#include "engine/grounders/throw_target.h"
 #include "engine/grounders/grounder_resolvers.h"
 #include "grounder_test.h"
 #include "support/scripted_draws.h"
@@ -31,7 +31,8 @@ TEST_F(ForcePlayTest, TheInfieldInNeverForcesAtThird) {
     const int fielder = store::RandomInt(6);
     constexpr int kLocations[] = {50, 5, 56, 6, 64, 4, 43, 3, 30, 1, 2};
     const int location = kLocations[store::RandomInt(11) - 1];
-    Grounder(kBases[store::RandomInt(4) - 1], store::RandomInt(3) - 1, fielder, location, kDepths[store::RandomInt(4) - 1]);
+    Grounder(kBases[store::RandomInt(4) - 1], store::RandomInt(3) - 1, fielder, location,
+             kDepths[store::RandomInt(4) - 1]);
     Game().Play.Calls.Infield = InfieldAlignment::In;
     EXPECT_NE(Target(), 3) << seed;
   }
@@ -159,7 +160,8 @@ TEST_F(ForcePlayTest, NobodyIsLostOnAForceOrADoublePlay) {
       }
       if (Counts().Outs >= 3) continue;
       EXPECT_EQ(OnBase() + Counts().TeamRuns[1] - runsBefore + Counts().Outs - outsBefore, RunnerCount(bases) + 1)
-          << doublePlay << " " << seed << " " << Text(bases) << "\n" << Lines();
+          << doublePlay << " " << seed << " " << Text(bases) << "\n"
+          << Lines();
       EXPECT_EQ(Counts().RunnerOnBase[4], 0) << seed;
     }
   }

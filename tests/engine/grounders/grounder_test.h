@@ -36,8 +36,9 @@ class GrounderTest : public BallInPlayTest {
   // hit at `location`; the batter's cell holds "G" and his digit.
   static void Grounder(engine::BaseState bases, int outs, int position, int location,
                        engine::BallDepth depth = engine::BallDepth::Medium) {
-    static constexpr std::string_view kPlaces[] = {"",      "the pitcher", "the catcher", "first",      "second",
-                                                   "third", "short",       "left field",  "center field", "right field"};
+    static constexpr std::string_view kPlaces[] = {
+        "",      "the pitcher", "the catcher", "first",        "second",
+        "third", "short",       "left field",  "center field", "right field"};
     engine::GameState& g = engine::Game();
     ClearRunners();
     for (int base = 1; base <= 3; ++base) {
