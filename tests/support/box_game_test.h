@@ -121,7 +121,7 @@ class BoxGameTest : public StoreTest {
     c.InningHits(1, 2) = 3;
     c.InningBatters(1, 2) = 5;
     c.InningWalks(1, 3) = 1;
-    c.TeamLeftOnBase[1] = 4;
+    g.Step.TeamLeftOnBase[1] = 4;
     c.RunnerOnBase[2] = 7;
     c.RunnerChargedPitcher[2] = 1;
     c.RunnerResponsiblePitcher[2] = 1;

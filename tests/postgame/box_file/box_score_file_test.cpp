@@ -101,7 +101,7 @@ TEST_F(BoxScoreFileTest, ABoxReadBackEqualsTheRecordsWrittenAndRestoresTheGame) 
   EXPECT_EQ(g.Counts.TeamRuns, saved.Counts.TeamRuns);
   EXPECT_EQ(g.Counts.TeamHits, saved.Counts.TeamHits);
   EXPECT_EQ(g.Counts.TeamErrors, saved.Counts.TeamErrors);
-  EXPECT_EQ(g.Counts.TeamLeftOnBase, saved.Counts.TeamLeftOnBase);
+  EXPECT_EQ(g.Step.TeamLeftOnBase, saved.Step.TeamLeftOnBase);
   EXPECT_EQ(g.Counts.InningRuns, saved.Counts.InningRuns);
   EXPECT_EQ(g.Counts.InningErrors, saved.Counts.InningErrors);
   EXPECT_EQ(g.Counts.InningHits, saved.Counts.InningHits);
