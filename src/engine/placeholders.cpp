@@ -58,14 +58,12 @@ void MoveRunner(int from, int bases) {
   ScoreRunner();
 }
 
-// The batter takes `bases` bases, charged to the pitcher; the runners move
-// as many (a hit) or only as far as they are forced (a walk).
-void BatterReaches(int bases, bool forcedOnly) {
+// The batter takes `bases` bases, charged to the pitcher; every runner
+// moves as many.
+void BatterReaches(int bases) {
   GameCounts& c = Game().Counts;
-  bool forced[4] = {};
-  for (int base = 1; base <= 3; ++base) forced[base] = c.RunnerOnBase[base] != 0 && (base == 1 || forced[base - 1]);
   for (int base = 3; base >= 1; --base) {
-    if (c.RunnerOnBase[base] != 0 && (!forcedOnly || forced[base])) MoveRunner(base, forcedOnly ? 1 : bases);
+    if (c.RunnerOnBase[base] != 0) MoveRunner(base, bases);
   }
   c.RunnerOnBase[0] = c.CurrentBatter;
   c.RunnerChargedPitcher[0] = static_cast<std::uint8_t>(c.CurrentPitcher);
@@ -83,7 +81,7 @@ void BatterReaches(int bases, bool forcedOnly) {
 
 void Hit(int bases) {
   CreditAtBat();
-  BatterReaches(bases, false);
+  BatterReaches(bases);
 }
 
 }  // namespace
@@ -92,25 +90,18 @@ void SaveHighlight() {}  // appends the current play to the highlights
 void SavePreviousPlay() {}  // writes the previous-play autosave
 void UpdateGameWeather() {}  // the weather changes between half innings
 void CheckWeatherDelay() {}  // rain delays and rain-outs
-void RecordPitchLog() {}  // the pitch-log entry of the coming pitch
-void AdvancePitchLog() {}  // closes the pitch-log entry of the plate appearance
-void SimulateCountForResult() {}  // the count behind an at-bat-mode result
 
 // Until the resolvers exist: a hit moves the batter and every runner its
-// bases, a walk forces the runners, an out puts the batter out; each with
+// bases, an out puts the batter out; each with
 // the at-bat, out, putout and run credits, told in no line.
 void ResolveSingle() { Hit(1); }
 void ResolveDouble() { Hit(2); }
 void ResolveHomeRun() { Hit(4); }
-void ResolveWalk() { BatterReaches(1, true); }
-void ResolveStrikeout() { BatterOut(2, 0); }
 void ResolveGroundBall() { BatterOut(3, Fielder() == 3 ? 0 : Fielder()); }
 void ResolveFlyOut() { BatterOut(Fielder(), 0); }
 void ResolveLineOut() { BatterOut(Fielder(), 0); }
 void ResolvePopOut() { BatterOut(Fielder(), 0); }
 void ResolveBuntPopUp() { BatterOut(Fielder(), 0); }
-void ResolveBall() {}    // tells the ball
-void ResolveStrike() {}  // tells the strike
 // The runners on second and first are put out, then the batter.
 void ResolveGroundBallTriplePlay() {
   GameCounts& c = Game().Counts;
@@ -121,6 +112,10 @@ void ResolveGroundBallTriplePlay() {
   }
   BatterOut(3, Fielder() == 3 ? 0 : Fielder());
 }
+
+void ResolveDroppedThirdStrike() {}  // the batter runs on strike three that got away
+void ResolveStealAttempt() {}  // the runners' steal on the pitch
+void CheckPitcherStruggling() {}  // a visit or a change for a wild pitcher
 
 void BuildFilmPageHeading() {}  // the situation heading of the film page
 void WriteBatterAndPitcherNotes() {}  // the lead-off mark and the pitchers' entry notes

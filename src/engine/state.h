@@ -14,6 +14,7 @@
 #include "engine/game/league_balance.h"
 #include "engine/game/lineup_state.h"
 #include "engine/game/manual_entry.h"
+#include "engine/game/plate_appearance_endings.h"
 #include "engine/game/pitchers_of_record.h"
 #include "engine/game/plate_appearance_situation.h"
 #include "engine/game/play_scoring.h"
@@ -75,6 +76,7 @@ struct GameState {
   store::Array1<int, 1, 4> PitchersUsedCount;
   store::Array2<int, 1, 4, 1, 30> PitchersUsed;
   store::Array2<int, 1, 4, 0, 101> PitchesThrown;
+  store::Array2<int, 1, 4, 0, 101> PitcherBallsThrown;
   // Teams already prepared for a game in this run, by team number.
   store::Array1<int, 0, 240> TeamLoadedMarks;
 
@@ -94,6 +96,7 @@ struct GameState {
   RunBookkeeping Runs;
   PitchersOfRecord Record;
   GameNotes Notes;
+  PlateAppearanceEndings Endings;
   GameStatTables BoxTables;
   Scoresheet Sheet;
   CreditState Credits;

@@ -1,3 +1,4 @@
+#include "gamescreen/crowd_reaction.h"
 #include "gamescreen/sound_defaults.h"
 #include "gamescreen/team_sounds.h"
 #include "store/service_waits.h"
@@ -10,5 +11,7 @@ void DefaultSounds() { for (auto& slot : store::SoundSettings().SoundEffectFiles
 
 // The default names of the built-in sound table.
 void InitTeamSounds() { store::ReportPlaceholderService(); }
+
+void SetCrowdReaction() {}  // the crowd's cheer or groan for the play
 
 }  // namespace zephra::gamescreen

@@ -37,5 +37,6 @@ void ColorBaseSituationComments() {}  // a line on the runners
 void ColorMatchupComments() {}  // a line on the batter against the pitcher
 void ColorBatterSwingPhrase() {}  // the batter's swing
 void DescribeGrounderStart() {}  // the opening phrase of a ground ball
+void DescribeOutCount() {}  // "two down", "that's the side" ...
 
 }  // namespace zephra::narration

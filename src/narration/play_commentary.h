@@ -14,5 +14,7 @@ void ColorMatchupComments();
 void ColorBatterSwingPhrase();
 // The opening phrase of a ground ball.
 void DescribeGrounderStart();
+// A line on the outs after the play.
+void DescribeOutCount();
 
 }  // namespace zephra::narration

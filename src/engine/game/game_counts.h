@@ -65,6 +65,7 @@ struct GameCounts {
   // The line score: (side, LineScoreColumn(inning)).
   PerSideInning<int> InningRuns{};
   PerSideInning<int> InningErrors{};
+  PerSideInning<int> InningWalks{};
   PerSideInning<int> InningPassedBalls{};
   // Each side's team while a game runs; 0 = not yet saved.
   PerSide<int> SavedSideTeams{};

@@ -29,6 +29,10 @@ struct GameStatTables {
   PerGameSlot<int> GameRispAtBats{};
   PerGameSlot<int> GameRispTwoOutAtBats{};
   PerGameSlot<int> GameBasesLoadedAtBats{};
+  PerGameSlot<int> GamePinchHitWalks{};
+  PerGameSlot<int> GamePinchHitStrikeouts{};
+  PerGameSlot<int> GameTwoOutRispWalks{};
+  PerGameSlot<int> GameTwoOutRispStrikeouts{};
   bool operator==(const GameStatTables&) const = default;
 };
 

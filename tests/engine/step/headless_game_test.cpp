@@ -46,7 +46,12 @@ TEST_F(HeadlessGameTest, ASeededComputerGameRunsToItsEnd) {
     for (int inning = 1; inning <= kLineScoreInnings; ++inning) innings += c.InningRuns(side, inning);
     EXPECT_EQ(c.TeamRuns[side], innings) << side;
   }
-  EXPECT_GE(completedHalves[2], 9);
+  // The visitors bat in every inning; a home side ahead after the top of the
+  // last inning does not bat in it.
+  const bool endedAfterTheTop = c.BattingSide == 1;
+  EXPECT_EQ(completedHalves[2], endedAfterTheTop ? c.Inning - 1 : c.Inning);
+  if (endedAfterTheTop) EXPECT_GT(c.TeamRuns[2], c.TeamRuns[1]);
+  EXPECT_GE(completedHalves[2], c.ScheduledInnings - 1);
   // Every credit found its player: nothing was reported.
   EXPECT_TRUE(dialogs_.shown.empty());
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/game/fixed_line.h"
+#include "engine/game/game_counts.h"
+#include "engine/game/game_stat_tables.h"
+#include "store/records/indexed_array.h"
+
+namespace zephra::engine {
+
+// Each side keeps a note for its first 50 intentional walks.
+inline constexpr int kIntentionalWalkNoteCapacity = 50;
+
+// What walks, strikeouts and their disputes leave for the rest of the game:
+// the intentional-walk notes, the strikeouts of the half inning, the
+// ejections and the pitcher's strikeout line for the ticker.
+struct PlateAppearanceEndings {
+  PerSide<int> IntentionalWalkCount{};
+  // "batter off pitcher", per side and walk.
+  store::Array2<FixedLine<40>, 1, 2, 1, kIntentionalWalkNoteCapacity> IntentionalWalkNotes{};
+  // A pitcher's strikeouts in the current half inning.
+  PerGameSlot<int> StrikeoutsThisInning{};
+  PerGameSlot<int> EjectedPlayers{};
+  int GameEjections = 0;
+  int GamePitcherEjections = 0;
+  bool EjectedBatterPending = false;  // the ejected batter's spot is still to be refilled
+  bool LineupChangedFlag = false;
+  FixedLine<80> InjuryEjectionNotes;
+  FixedLine<30> TickerPitcherText;
+};
+
+}  // namespace zephra::engine
