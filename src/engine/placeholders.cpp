@@ -1,8 +1,11 @@
 #include "engine/credits/at_bat_credits.h"
 #include "engine/credits/fielding_credits.h"
 #include "engine/events/pitch_resolvers.h"
+#include "engine/frame/play_runners.h"
 #include "engine/hits/hit_resolvers.h"
+#include "engine/outcome/pitcher_struggling.h"
 #include "engine/outs/out_resolvers.h"
+#include "engine/runners/runner_advance.h"
 #include "engine/runs/runner_positions.h"
 #include "engine/runs/score_runner.h"
 #include "engine/saves/highlights.h"
@@ -21,19 +24,6 @@ namespace zephra::engine {
 
 namespace {
 
-// One out on the play: the pitcher's out recorded, a putout to the fielder
-// at `putout` and an assist to the one at `assist` (0 none).
-void RecordOut(int putout, int assist) {
-  GameState& g = Game();
-  ++g.Counts.Outs;
-  ++g.Counts.OutsAfterPlay;
-  CreditPitcherOut();
-  g.Scoring.PutoutPosition = putout;
-  CreditPutout();
-  g.Scoring.AssistPosition = assist;
-  CreditAssist();
-}
-
 // The fielder of a ball in play, the pitcher when none was placed.
 int Fielder() {
   const int position = Game().Play.FielderPosition;
@@ -42,7 +32,7 @@ int Fielder() {
 
 void BatterOut(int putout, int assist) {
   CreditAtBat();
-  RecordOut(putout, assist);
+  RecordOutOnBase(0, putout, assist);
 }
 
 // Moves the runner at `from` up to `bases` bases, scoring him at home.
@@ -84,17 +74,25 @@ void Hit(int bases) {
   BatterReaches(bases);
 }
 
+// A runner-advance phase still to come notes that the play reached it and
+// leaves no further phase; nobody takes an extra base.
+void ReachContinuation(ContinuationCode code) {
+  CurrentPlay& play = Game().Play;
+  play.ActiveContinuation = code;
+  play.Continuation = ContinuationCode::None;
+}
+
 }  // namespace
 
 void SaveHighlight() {}  // appends the current play to the highlights
 void SavePreviousPlay() {}  // writes the previous-play autosave
 void UpdateGameWeather() {}  // the weather changes between half innings
 void CheckWeatherDelay() {}  // rain delays and rain-outs
+void CheckPitcherStruggling() {}  // the pitcher who doesn't look sharp today
 
 // Until the resolvers exist: a hit moves the batter and every runner its
 // bases, an out puts the batter out; each with
 // the at-bat, out, putout and run credits, told in no line.
-void ResolveSingle() { Hit(1); }
 void ResolveDouble() { Hit(2); }
 void ResolveHomeRun() { Hit(4); }
 void ResolveGroundBall() { BatterOut(3, Fielder() == 3 ? 0 : Fielder()); }
@@ -104,18 +102,19 @@ void ResolvePopOut() { BatterOut(Fielder(), 0); }
 void ResolveBuntPopUp() { BatterOut(Fielder(), 0); }
 // The runners on second and first are put out, then the batter.
 void ResolveGroundBallTriplePlay() {
-  GameCounts& c = Game().Counts;
-  for (int base = 2; base >= 1; --base) {
-    c.CurrentRunnerBase = base;
-    ClearBase();
-    RecordOut(Fielder(), 0);
-  }
+  for (int base = 2; base >= 1; --base) RecordOutOnBase(base, Fielder(), 0);
   BatterOut(3, Fielder() == 3 ? 0 : Fielder());
 }
 
 void ResolveDroppedThirdStrike() {}  // the batter runs on strike three that got away
 void ResolveStealAttempt() {}  // the runners' steal on the pitch
-void CheckPitcherStruggling() {}  // a visit or a change for a wild pitcher
+void ContinueSingle() { ReachContinuation(ContinuationCode::SingleContinue); }
+void StretchSingleToDouble() { ReachContinuation(ContinuationCode::StretchSingle); }
+void ContinueDouble() { ReachContinuation(ContinuationCode::DoubleContinue); }
+void StretchDoubleToTriple() { ReachContinuation(ContinuationCode::StretchDouble); }
+void StretchTripleToHomeRun() { ReachContinuation(ContinuationCode::StretchTriple); }
+void ContinueGroundBall() { ReachContinuation(ContinuationCode::GroundBallContinue); }
+void ContinueFlyOut() { ReachContinuation(ContinuationCode::FlyOutContinue); }
 
 void BuildFilmPageHeading() {}  // the situation heading of the film page
 void WriteBatterAndPitcherNotes() {}  // the lead-off mark and the pitchers' entry notes

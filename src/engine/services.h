@@ -23,7 +23,4 @@ void AdvancePitchLog();
 // and adds those pitches to the pitcher's count.
 void SimulateCountForResult();
 
-// Looks at a pitcher who keeps walking batters; may bring a visit or a change.
-void CheckPitcherStruggling();
-
 }  // namespace zephra::engine

@@ -1,4 +1,6 @@
-#include "gamescreen/crowd_reaction.h"
+#include "engine/game/play_cues.h"
+#include "engine/state.h"
+#include "gamescreen/crowd_reactions.h"
 #include "gamescreen/sound_defaults.h"
 #include "gamescreen/team_sounds.h"
 #include "store/service_waits.h"
@@ -12,6 +14,21 @@ void DefaultSounds() { for (auto& slot : store::SoundSettings().SoundEffectFiles
 // The default names of the built-in sound table.
 void InitTeamSounds() { store::ReportPlaceholderService(); }
 
-void SetCrowdReaction() {}  // the crowd's cheer or groan for the play
+// Until the crowd's volumes are worked out: the sound ids only, by the
+// side in the field (the home crowd groans at the home side's misfortune).
+void SetCrowdReaction() {
+  engine::GameState& g = engine::Game();
+  const int line = g.Play.PlayLineCount;
+  if (line < 1 || line > engine::kPlayLineCapacity || g.Play.PlayCrowdSounds[line] > 0) return;
+  if (g.Play.Result == engine::ResultCode::GoodBunt) return;
+  g.Play.PlayCrowdSounds[line] = g.Counts.FieldingSide == 1 ? engine::sound::kGroan : engine::sound::kHomeCheer;
+}
+
+void SetCrowdReactionByTeam() {
+  engine::GameState& g = engine::Game();
+  const int line = g.Play.PlayLineCount;
+  if (line < 1 || line > engine::kPlayLineCapacity) return;
+  g.Play.PlayCrowdSounds[line] = g.Counts.FieldingSide == 2 ? engine::sound::kGroan : engine::sound::kHomeCheer;
+}
 
 }  // namespace zephra::gamescreen

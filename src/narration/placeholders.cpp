@@ -1,3 +1,6 @@
+#include <array>
+
+#include "narration/phrase_builders.h"
 #include "narration/play_commentary.h"
 #include "narration/reference_tables.h"
 #include "narration/team_time_zone.h"
@@ -36,7 +39,30 @@ void ColorPrePitchComments() {}  // a line on the batter
 void ColorBaseSituationComments() {}  // a line on the runners
 void ColorMatchupComments() {}  // a line on the batter against the pitcher
 void ColorBatterSwingPhrase() {}  // the batter's swing
-void DescribeGrounderStart() {}  // the opening phrase of a ground ball
-void DescribeOutCount() {}  // "two down", "that's the side" ...
+
+namespace {
+
+std::array<int, static_cast<std::size_t>(PhraseBuilder::Count)> builderCalls{};
+
+// A phrase builder still to come writes no line; its call is counted.
+void CountCall(PhraseBuilder builder) { ++builderCalls[static_cast<std::size_t>(builder)]; }
+
+}  // namespace
+
+int PhraseBuilderCalls(PhraseBuilder builder) { return builderCalls[static_cast<std::size_t>(builder)]; }
+void ClearPhraseBuilderCalls() { builderCalls = {}; }
+
+void DescribeGrounderStart() { CountCall(PhraseBuilder::GrounderStart); }
+void DescribeLineDriveStart() { CountCall(PhraseBuilder::LineDriveStart); }
+void DescribeFlyBallStart() { CountCall(PhraseBuilder::FlyBallStart); }
+void DescribeBaseHit() { CountCall(PhraseBuilder::BaseHit); }
+void DescribeSingle() { CountCall(PhraseBuilder::Single); }
+void DescribeBlooper() { CountCall(PhraseBuilder::Blooper); }
+void DescribeMayDropIn() { CountCall(PhraseBuilder::MayDropIn); }
+void DescribeFielderLeaps() { CountCall(PhraseBuilder::FielderLeaps); }
+void DescribeFielderGoingBack() { CountCall(PhraseBuilder::FielderGoingBack); }
+void DescribeFielderComingIn() { CountCall(PhraseBuilder::FielderComingIn); }
+void DescribeLookAtSecond() { CountCall(PhraseBuilder::LookAtSecond); }
+void DescribeOutCount() { CountCall(PhraseBuilder::OutCount); }
 
 }  // namespace zephra::narration

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "narration/phrase_builders.h"
+
 namespace zephra::narration {
 
 namespace {
@@ -25,6 +27,7 @@ void ResetNarrationState() {
   HeapTable<PhraseTables>() = std::make_unique<PhraseTables>();
   HeapTable<NameTables>() = std::make_unique<NameTables>();
   HeapTable<LeagueTicker>() = std::make_unique<LeagueTicker>();
+  ClearPhraseBuilderCalls();
 }
 
 }  // namespace zephra::narration

@@ -61,7 +61,7 @@ void SetCrowdSound(int line, int code) {
 }
 
 void SetMarkerCode(int line, int code) {
-  if (OnPlay(line)) Game().Play.PlayMarkerCode[line] = code;
+  if (OnPlay(line)) Game().Play.Cues.PlayMarkerCode[line] = code;
 }
 
 void Notate(std::string_view notation) {

@@ -11,7 +11,7 @@
 #include "engine/events/strikeout_lines.h"
 #include "engine/game/number_text.h"
 #include "engine/outcome/matchup_players.h"
-#include "gamescreen/crowd_reaction.h"
+#include "gamescreen/crowd_reactions.h"
 #include "manager/bench_availability.h"
 #include "manager/state.h"
 #include "narration/state.h"

@@ -7,7 +7,7 @@
 #include "engine/events/pitch_words.h"
 #include "engine/game/number_text.h"
 #include "engine/outcome/matchup_players.h"
-#include "engine/services.h"
+#include "engine/outcome/pitcher_struggling.h"
 #include "manager/bench_availability.h"
 #include "manager/state.h"
 #include "store/cursors.h"

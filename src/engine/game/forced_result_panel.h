@@ -13,6 +13,7 @@ struct ForcedResultPanel {
   FixedLine<8> FakeLocationText;
   FixedLine<4> FakeFlyballGrounderText;
   FixedLine<20> AltFakeText;  // the single-box window's result
+  bool ForcedErrorChecked = false;  // the "+E" box: the play's misplay happens
 };
 
 }  // namespace zephra::engine

@@ -62,9 +62,11 @@ struct GameCounts {
 
   PerSide<int> TeamRuns{};
   PerSide<int> TeamHits{};
+  PerSide<int> TeamErrors{};
   // The line score: (side, LineScoreColumn(inning)).
   PerSideInning<int> InningRuns{};
   PerSideInning<int> InningErrors{};
+  PerSideInning<int> InningHits{};
   PerSideInning<int> InningWalks{};
   PerSideInning<int> InningPassedBalls{};
   // Each side's team while a game runs; 0 = not yet saved.

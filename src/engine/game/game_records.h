@@ -57,7 +57,7 @@ struct GameRecords {
   ManagerType BattingManagerType = ManagerType::Human;
   ManagerType FieldingManagerType = ManagerType::Human;
   char DayNight = 'D';  // the game's letter, "N" at night
-  FixedLine<20> HitLabelText;
+  FixedLine<120> HitLabelText;  // the game screen's hit label: the play's description
   int RainDelaySide = 0;
   bool RainDelayOccurred = false;
   bool HitBatsmanFlag = false;

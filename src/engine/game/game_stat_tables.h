@@ -33,6 +33,19 @@ struct GameStatTables {
   PerGameSlot<int> GamePinchHitStrikeouts{};
   PerGameSlot<int> GameTwoOutRispWalks{};
   PerGameSlot<int> GameTwoOutRispStrikeouts{};
+  // Hits in the same situations (the two-out hits kept twice, as the
+  // two-out split line and the scoring-position count each need one).
+  PerGameSlot<int> GamePinchHits{};
+  PerGameSlot<int> GameTwoOutRispHits{};
+  PerGameSlot<int> GameRispHits{};
+  PerGameSlot<int> GameRispTwoOutHits{};
+  PerGameSlot<int> GameBasesLoadedHits{};
+  // Extra-base hits by kind (2 doubles, 3 triples, 4 home runs) beside them.
+  store::Array1<PerGameSlot<int>, 2, 4> GamePinchExtraBaseHits{};
+  store::Array1<PerGameSlot<int>, 2, 4> GameTwoOutRispExtraBaseHits{};
+  PerGameSlot<int> GameRispHomeRuns{};
+  PerGameSlot<int> GameRispTwoOutHomeRuns{};
+  PerGameSlot<int> GameBasesLoadedHomeRuns{};
   bool operator==(const GameStatTables&) const = default;
 };
 

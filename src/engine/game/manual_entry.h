@@ -21,6 +21,9 @@ struct ManualEntryState {
   store::Array1<int, 1, 9> ManualFielderCredits{};  // errors charged per position
   int ManualErrorTotal = 0;
   int ManualOutCount = 0;
+  // Per runner 0..3: the assist and the putout position typed in his
+  // fielding box ("U" second for unassisted).
+  store::Array1<FixedLine<2>, 0, 3> MePutoutList{};
   int ManualResultListIndex = 0;
   int CatcherPickoffBase = 0;
 };

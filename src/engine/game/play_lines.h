@@ -5,11 +5,24 @@
 
 namespace zephra::engine {
 
-// Adds a line to the current play made of the parts in order; a line past
-// the play's capacity is dropped.
+// The play-by-play lines of the current pitch. A line is a fixed field of
+// 60 characters: the parts are joined, cut at 60 characters and padded
+// with blanks.
+
+// Adds a line made of the parts in order; a line past the play's capacity
+// is dropped.
 void AddPlayLine(std::initializer_list<std::string_view> parts);
 
 // Writes the parts over the last line added (the first line when none).
 void ReplacePlayLine(std::initializer_list<std::string_view> parts);
+
+// Writes the parts over line `line` (1..the lines added); nothing for any other.
+void WritePlayLine(int line, std::initializer_list<std::string_view> parts);
+
+// Appends the parts to the last line's text trimmed on the right, in place.
+void ExtendPlayLine(std::initializer_list<std::string_view> parts);
+
+// The text of line `line` without its padding; empty outside 1..capacity.
+std::string_view PlayLineText(int line);
 
 }  // namespace zephra::engine

@@ -2,13 +2,14 @@
 
 #include <cstdint>
 
+#include "engine/game/batted_ball.h"
 #include "engine/game/codes.h"
 #include "engine/game/fixed_line.h"
+#include "engine/game/play_cues.h"
+#include "engine/game/single_play.h"
 #include "store/records/indexed_array.h"
 
 namespace zephra::engine {
-
-inline constexpr int kPlayLineCapacity = 100;
 
 // How a double came about, for its description.
 enum class DoubleKind : std::uint8_t { None, Hustle, LineDrive, Ground, Fly };
@@ -116,11 +117,14 @@ struct PlayValues {
   int RelayPosition = 0;
   bool CollisionFlag = false;
   bool BaseCoachAsked = false;
+  bool ReliefQuestionAsked = false;  // a person was asked to allow a computer pitching change
   bool OutfieldErrorFlag = false;
   bool FielderCoversBase = false;
   bool ThrowToCoverFlag = false;
   FixedLine<4> RunnerSafe;
-  FixedLine<4> BattedBallType;
+  BattedBall BattedBallType = BattedBall::None;
+  FixedLine<15> FielderNameText;  // the fielder a phrase is about
+  FixedLine<15> RunnerNameText;   // the runner a phrase is about
 
   // The narration of the play.
   FixedLine<60> HomeRunNote;
@@ -141,11 +145,28 @@ struct PlayValues {
 
   // The crowd and effect cues of each play line, as sound codes.
   store::Array1<int, 1, kPlayLineCapacity> PlayCrowdSounds{};
-  store::Array1<int, 1, kPlayLineCapacity> PlayCrowdVolumes{};
+  store::Array1<double, 1, kPlayLineCapacity> PlayCrowdVolumes{};  // 0..1
   store::Array1<int, 1, kPlayLineCapacity> PlayExtraSounds{};
   store::Array1<int, 1, kPlayLineCapacity> PlayEffectSounds{};
-  // The animation of each play line, as marker codes.
-  store::Array1<int, 1, kPlayLineCapacity> PlayMarkerCode{};
+  // The other cues of each play line: markers, paths, throws and marks.
+  PlayLineCues Cues;
+
+  // What a resolver leaves for the narration and the runner-advance phase.
+  int PlayFielderPosition = 0;  // the fielder the placement chose, kept while the ball is retrieved
+  bool ContinuationPending = false;
+  int DecisionBase = 0;             // the lead runner's base after the play
+  bool ContinuationThrowFlag = false;  // a runner-advance phase threw on this play
+  int ContinuationLineIndex = 0;       // the last line a single's runner-advance phase wrote
+  int DescriptionEndLine = 0;          // the last line of the ball's opening description
+  int BaseHitLine = 0;                 // the line the base-hit phrase was written on
+  FixedLine<2> BallMarkerCaption;      // the letter on the ball marker ("H" after a ground single)
+  int FallsInPhraseFlag = 0;
+  int MayDropInFlag = 0;
+  int TwoFieldersChaseFlag = 0;
+  int NoThrowFlag = 0;
+  int SecondBaseToldFlag = 0;
+  // The single's own values.
+  SinglePlay Single;
 };
 
 }  // namespace zephra::engine

@@ -88,6 +88,16 @@ void AdvanceRunner() {
   }
 }
 
+void KeepRunnerBeyondHome() {
+  GameCounts& c = Game().Counts;
+  if (c.RunnerOnBase[4] == 0) return;
+  for (int position = kLastKeptPosition - 1; position >= 5; --position) {
+    if (c.RunnerOnBase[position] > 0) MoveKeptRunner(c, position);
+  }
+  CopyPosition(c, 4, 5);
+  EmptyPosition(c, 4);
+}
+
 void ClearBase() {
   GameCounts& c = Game().Counts;
   if (c.CurrentRunnerBase >= 1 && c.CurrentRunnerBase <= 4) EmptyPosition(c, c.CurrentRunnerBase);

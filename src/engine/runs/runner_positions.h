@@ -19,4 +19,9 @@ void ClearBase();
 // his entries but the charged pitcher, and empties the position he left.
 void MoveKeptRunner(GameCounts& c, int from);
 
+// Moves the runner who scored and stays at home (4) beyond it to position
+// 5 with all his entries, so that home is free; runners already kept there
+// move up one position first, so none is overwritten.
+void KeepRunnerBeyondHome();
+
 }  // namespace zephra::engine

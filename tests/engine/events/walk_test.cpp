@@ -156,7 +156,7 @@ TEST_F(IntentionalWalkTest, TheWalkIsNotedCreditedAndPutsTheBatterOnFirst) {
   EXPECT_EQ(Player(1, kBatter).Batting(3, 2).BB, 1);
   EXPECT_EQ(Player(1, kBatter).Batting(3, 2).IBB, 1);
   EXPECT_EQ(Player(2, kPitcher).Against(2, 2).IBB, 1);
-  EXPECT_EQ(Game().Play.PlayMarkerCode[Game().Play.PlayLineCount], 2);
+  EXPECT_EQ(Game().Play.Cues.PlayMarkerCode[Game().Play.PlayLineCount], 2);
 }
 
 TEST_F(IntentionalWalkTest, TheFiftyFirstOfASideIsCreditedWithoutANote) {

@@ -1,0 +1,51 @@
+#include "engine/frame/hand_on.h"
+
+#include <array>
+
+#include "engine/runners/runner_advance.h"
+#include "engine/state.h"
+
+namespace zephra::engine {
+
+namespace {
+
+struct Phase {
+  ContinuationCode Code;
+  void (*Run)();
+};
+
+constexpr std::array<Phase, 7> kPhases = {{
+    {ContinuationCode::SingleContinue, &ContinueSingle},
+    {ContinuationCode::StretchSingle, &StretchSingleToDouble},
+    {ContinuationCode::DoubleContinue, &ContinueDouble},
+    {ContinuationCode::StretchDouble, &StretchDoubleToTriple},
+    {ContinuationCode::StretchTriple, &StretchTripleToHomeRun},
+    {ContinuationCode::GroundBallContinue, &ContinueGroundBall},
+    {ContinuationCode::FlyOutContinue, &ContinueFlyOut},
+}};
+
+}  // namespace
+
+void LeaveContinuation(ContinuationCode code) {
+  CurrentPlay& play = Game().Play;
+  play.Continuation = code;
+  if (code != ContinuationCode::None) play.ContinuationPending = true;
+}
+
+bool ContinuationRunsAtOnce(RunAtOnce when) {
+  const GameState& g = Game();
+  if (g.PlayWithoutScreen) return true;
+  return when == RunAtOnce::WithoutScreenOrWhileZooming && !(g.ZoomTarget == std::string_view("N"));
+}
+
+void RunContinuation() {
+  const ContinuationCode code = Game().Play.Continuation;
+  for (const Phase& phase : kPhases) {
+    if (phase.Code == code) {
+      phase.Run();
+      return;
+    }
+  }
+}
+
+}  // namespace zephra::engine

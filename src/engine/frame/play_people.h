@@ -1,0 +1,41 @@
+#pragma once
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+// What the resolvers read of the players on the field and the phrases: the
+// names used in play lines, ratings, and small draws.
+namespace zephra::engine {
+
+// The text of a phrase id in a variant drawn for it, trimmed.
+std::string_view Phrase(int id);
+
+// Trimmed last names: the fielding side's player at a position 1..9, the
+// batting side's runner on a base 0..3 (0 the batter running), the batter.
+std::string_view FielderName(int position);
+std::string_view RunnerName(int base);
+std::string_view BatterName();
+
+// The fielding value (a sure-handed fielder is high) and the fielding
+// percentage of the fielding side's player at a position; 0 when none.
+int FieldingValue(int position);
+double FieldingPercentage(int position);
+
+// Running speed 1..10 of the batter and of the runner on a base; 0 none.
+int BatterSpeed();
+int RunnerSpeed(int base);
+
+// True with chance 1 in n: RandomInt(n) = 1.
+bool OneIn(int n);
+
+// Whether a location (or any code) is one of a rule's list.
+template <std::size_t N>
+bool OneOf(int value, const int (&values)[N]) {
+  return std::ranges::find(values, value) != std::end(values);
+}
+
+// The fielding side's roster slot at a position, 0 when none.
+int FielderSlot(int position);
+
+}  // namespace zephra::engine

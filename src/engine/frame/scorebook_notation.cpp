@@ -1,0 +1,77 @@
+#include "engine/frame/scorebook_notation.h"
+
+#include "engine/game/scoresheet.h"
+
+namespace zephra::engine {
+
+namespace {
+
+char Digit(int position) { return position >= 0 && position <= 9 ? static_cast<char>('0' + position) : '?'; }
+
+bool IsFieldingLetter(char c) { return c == 'G' || c == 'B' || c == 'L' || c == 'P' || c == 'F'; }
+
+std::string_view Trimmed(const ScoresheetCell& cell) {
+  std::string_view text = cell.View();
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+void AppendNotation(std::string_view fragment) {
+  if (ScoresheetCell* cell = CurrentBatterCell()) AppendAfterTrim(*cell, fragment);
+}
+
+void NoteRunnerMove(char from, char to) {
+  const char fragment[] = {',', from, to, ' '};
+  AppendNotation(std::string_view(fragment, sizeof fragment));
+}
+
+void NoteBatterError(int position) {
+  const char fragment[] = {'+', 'e', Digit(position), ' '};
+  AppendNotation(std::string_view(fragment, sizeof fragment));
+}
+
+void NoteOut(std::string_view fielders) {
+  ScoresheetCell fragment(",");
+  fragment += fielders;
+  fragment += " ";
+  AppendNotation(fragment.View());
+}
+
+void NoteUnassistedOut(int position) {
+  const char fragment[] = {',', Digit(position), 'u', ' '};
+  AppendNotation(std::string_view(fragment, sizeof fragment));
+}
+
+void NoteEnteredOut(std::string_view typed) {
+  ScoresheetCell* cell = CurrentBatterCell();
+  if (cell == nullptr || typed.empty()) return;
+  const bool unassisted = typed.size() >= 2 && (typed[1] == 'U' || typed[1] == 'u');
+  const std::string_view text = Trimmed(*cell);
+  const char last = text.empty() ? ' ' : text.back();
+  ScoresheetCell fragment;
+  if (!unassisted && typed.size() >= 2 && last == typed[0]) {
+    // The assist digit already ends the cell: only the putout follows it.
+    fragment += typed.substr(1);
+  } else {
+    if (!IsFieldingLetter(last)) fragment += ",";
+    fragment += typed;
+  }
+  fragment += " ";
+  AppendAfterTrim(*cell, fragment.View());
+}
+
+void ReplaceResultSymbol(std::string_view from, std::string_view to) {
+  ScoresheetCell* cell = CurrentBatterCell();
+  if (cell == nullptr) return;
+  const std::string_view text = cell->View();
+  const std::size_t at = text.find(from);
+  if (at == std::string_view::npos) return;
+  ScoresheetCell rewritten(text.substr(0, at));
+  rewritten += to;
+  rewritten += text.substr(at + from.size());
+  *cell = rewritten;
+}
+
+}  // namespace zephra::engine

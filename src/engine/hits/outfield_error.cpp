@@ -1,0 +1,161 @@
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/frame/play_cues.h"
+#include "engine/frame/play_people.h"
+#include "engine/frame/scorebook_notation.h"
+#include "engine/game/play_lines.h"
+#include "engine/hits/single_aftermath.h"
+#include "engine/hits/single_steps.h"
+#include "engine/outcome/matchup_players.h"
+#include "engine/state.h"
+#include "store/random.h"
+#include "store/sides.h"
+
+namespace zephra::engine {
+
+namespace {
+
+// The cross-era error rate a game played in "all eras" uses.
+constexpr double kCrossEraErrorRate = 0.043548387096774194;
+
+// Errors per ball put in play of an era: its errors over the at-bats that
+// end in neither a hit nor a strikeout.
+double EraErrorRate(int league, int season) {
+  const store::EraRecord& era = EraRow(league, season);
+  const double inPlay = 1000 - era.HitsRate - era.StrikeoutRate;
+  return inPlay > 0 ? era.ErrorRate / inPlay : 0;
+}
+
+// The errors of the era the ball is played in against those of the
+// fielder's own; an era row without errors leaves the chance as it is.
+double EraFactor(const store::PlayerRecord& fielder) {
+  const GameState& g = Game();
+  const int year = fielder.Season >= 1876 && fielder.Season <= 2020 ? fielder.Season : 2007;
+  const int league = fielder.League >= 1 && fielder.League <= 3 ? fielder.League : 1;
+  const double own = EraErrorRate(league, year);
+  if (own <= 0) return 1;
+  if (g.GameEra == 1) return kCrossEraErrorRate / own;
+  if (g.GameEra > 1) {
+    const int gameYear = 1876 + (g.GameEra - 2) / 2;
+    return EraErrorRate(g.GameEra % 2 == 0 ? 1 : 2, gameYear) / own;
+  }
+  const GameCounts& c = g.Counts;
+  const store::PlayerRecord* batter = PlayerAt(c.BattingSide, c.CurrentBatter);
+  const bool ownEra = batter == nullptr || batter->Season == 0;
+  const double batterRate = ownEra ? own : EraErrorRate(batter->League, batter->Season);
+  return (batterRate + own) / 2 / own;
+}
+
+bool FielderFactorApplies(const store::PlayerRecord& fielder) {
+  const GameState& g = Game();
+  return g.GameEra == 0 || (g.GameEra > 1 && fielder.Season == 1876 + (g.GameEra - 2) / 2);
+}
+
+bool ForcedPanelShown() {
+  const GameState& g = Game();
+  return !g.PlayWithoutScreen && g.ForcedResult.Visible;
+}
+
+bool Cancelled() {
+  const GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  const BattedBall kind = g.Play.BattedBallType;
+  if (kind == BattedBall::Pop || kind == BattedBall::OffWall || kind == BattedBall::GrounderThrowRare) return true;
+  if (c.Outs == 2 && c.RunnerOnBase[2] != 0) {
+    if (kind == BattedBall::Liner || OneIn(2)) return true;
+  }
+  const bool close = std::abs(c.TeamRuns[1] - c.TeamRuns[2]) < 4;
+  return c.Inning > 8 && c.BattingSide == 2 && close && (c.RunnerOnBase[2] != 0 || c.RunnerOnBase[3] != 0);
+}
+
+void ChargeOutfieldError(int position) {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  ++c.TeamErrors[c.FieldingSide];
+  ++c.InningErrors(c.FieldingSide, LineScoreColumn(c.Inning));
+  for (int base = 1; base <= 3; ++base) {
+    if (c.RunnerOnBase[base] != 0) ++c.RunnerMisplayBases[base];
+  }
+  const int slot = FielderSlot(position);
+  if (slot == 0) return;
+  store::LoadedSides& sides = store::Sides();
+  if (g.PlayoffGame) {
+    std::uint8_t& errors = sides.SidePlayoffStats(c.FieldingSide, slot).PlayoffFielding[position].E;
+    if (errors < 255) ++errors;
+  } else {
+    for (int set = 2; set <= 3; ++set) {
+      std::uint8_t& errors = sides.SidePlayers(c.FieldingSide, slot).Fielding(position, set).E;
+      if (errors < 255) ++errors;
+    }
+  }
+  g.Play.ErrorFielderSlot = slot;
+  const char digit[] = {static_cast<char>('0' + position), '\0'};
+  g.Scoring.ErrorNotationText += digit;
+  g.Step.ErrorCodeText = std::string_view("E");
+  g.Step.ErrorCodeText += digit;
+}
+
+void TellOutfieldError(int position) {
+  GameState& g = Game();
+  CurrentPlay& play = g.Play;
+  g.Scoring.PlayDescription += ", outfield error";
+  NoteBatterError(position);
+  play.Single.OutfieldError = OutfieldErrorKind::Bobble;
+  if (store::RandomInt(10) <= 2) {
+    play.Single.OutfieldError = OutfieldErrorKind::GotPast;
+    play.Single.RunnersExtraBase = true;
+  }
+  if (play.Single.OutfieldError == OutfieldErrorKind::GotPast &&
+      (g.Counts.RunnerOnBase[1] != 0 || g.Counts.RunnerOnBase[2] != 0)) {
+    play.Single.OutfieldError = OutfieldErrorKind::Bobble;
+    play.Single.RunnersExtraBase = false;
+  }
+  const std::string_view name = FielderName(position);
+  if (play.Single.OutfieldError == OutfieldErrorKind::GotPast) {
+    AddPlayLine({Phrase(175), " ", name, "!"});
+    play.Single.BallGotPastFlag = true;
+  } else {
+    AddPlayLine({"and ", name, " ", Phrase(174)});
+    SetBobble(CurrentPlayLine(), position);
+  }
+  const BattedBall kind = play.BattedBallType;
+  if (kind != BattedBall::HighHop && kind != BattedBall::Pop && OneIn(20)) {
+    DescribeMissedCutoff();
+  }
+  MarkStandardPlay(CurrentPlayLine());
+  SetBallEnd(CurrentPlayLine(), 1);
+  ChargeOutfieldError(position);
+  if (play.Single.OutfieldError == OutfieldErrorKind::GotPast && OneIn(5)) {
+    AddPlayLine({"it goes all the way to the wall!"});
+  }
+}
+
+}  // namespace
+
+double OutfieldErrorChance() {
+  const GameState& g = Game();
+  const int position = g.Play.FielderPosition;
+  double chance = (1 - FieldingPercentage(position)) * 10000;
+  const store::PlayerRecord* fielder = FielderAt(position);
+  if (fielder != nullptr) {
+    chance *= EraFactor(*fielder);
+    if (FielderFactorApplies(*fielder) && position >= 1 && position <= 9) chance *= g.Balance.FielderFactors[position];
+  }
+  chance = std::min(chance * 0.8, 1000.0);
+  if (position == 7) chance *= 0.8;
+  if (position == 9) chance *= 1.1;
+  if (ForcedPanelShown()) chance = g.ForcedResult.ForcedErrorChecked ? 10000 : 0;
+  return std::max(chance, 5.0);
+}
+
+void DecideOutfieldError() {
+  CurrentPlay& play = Game().Play;
+  const int position = play.FielderPosition;
+  const double chance = OutfieldErrorChance();
+  play.OutfieldErrorFlag = store::RandomInt(10000) <= chance;
+  if (play.OutfieldErrorFlag && Cancelled()) play.OutfieldErrorFlag = false;
+  if (play.OutfieldErrorFlag) TellOutfieldError(position);
+}
+
+}  // namespace zephra::engine

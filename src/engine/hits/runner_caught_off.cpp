@@ -1,0 +1,268 @@
+#include "engine/hits/runner_caught_off.h"
+
+#include <array>
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/credits/fielding_credits.h"
+#include "engine/frame/play_cues.h"
+#include "engine/frame/play_people.h"
+#include "engine/frame/play_runners.h"
+#include "engine/frame/scorebook_notation.h"
+#include "engine/game/play_lines.h"
+#include "engine/runs/runner_positions.h"
+#include "engine/state.h"
+#include "store/random.h"
+#include "store/sides.h"
+
+namespace zephra::engine {
+
+namespace {
+
+enum class Mishap { Out, OutNextBase, BackSafe, AdvanceBase };
+
+// The mishap's texts by the draw of 20 (rows) and the base (columns 1..3).
+struct MishapText {
+  int Last;
+  std::array<std::string_view, 3> Text;
+};
+
+constexpr std::array<MishapText, 5> kMishapTexts = {{
+    {1, {" slipped coming around 1st!", " slipped coming around 2nd!", " slipped coming around 3rd!"}},
+    {2, {" fell coming around 1st!", " fell coming around 2nd!", " fell coming around 3rd!"}},
+    {8, {" is caught off 1st!", " is caught off 2nd!", " is caught off 3rd!"}},
+    {13, {" is hung-up between 1st and 2nd!", " is hung-up between 2nd and 3rd!", " is hung-up between 3rd and home!"}},
+    {20,
+     {" is caught between 1st and 2nd!", " is caught between 2nd and 3rd!", " is caught between 3rd and home!"}},
+}};
+
+constexpr std::array<std::string_view, 3> kGoingFor = {" is going for 2nd", " is going for 3rd", " is going for home"};
+constexpr std::array<std::string_view, 3> kCaughtOff = {" caught off 1st", " caught off 2nd", " caught off 3rd"};
+
+struct Fielders {
+  int Thrower;
+  int Tagger;
+  int NextBase;  // the fielder at the next base
+};
+
+bool NoMishap() {
+  const GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  if (g.Play.ContinuationPending) return true;
+  if (c.Inning >= store::RandomInt(2) + 7 && store::RandomInt(10) <= 4 &&
+      std::abs(c.TeamRuns[1] - c.TeamRuns[2]) <= store::RandomInt(3)) {
+    return true;
+  }
+  return OneIn(4);
+}
+
+int MishapBase() {
+  int base = 1;
+  switch (Game().Counts.BaseSituation) {
+    case BaseState::FirstSecond:
+      if (store::RandomInt(10) <= 7) base = 2;
+      break;
+    case BaseState::FirstThird:
+      if (store::RandomInt(10) <= 2) base = 3;
+      break;
+    case BaseState::Loaded:
+      if (store::RandomInt(10) <= 2) base = 3;
+      if (store::RandomInt(10) <= 7) base = 2;
+      break;
+    default:
+      break;
+  }
+  return base;
+}
+
+Fielders FieldersFor(int base) {
+  const int thrower = Game().Play.Single.RelayThrowPosition > 0 ? Game().Play.Single.RelayThrowPosition : 4;
+  constexpr int kNextBase[] = {0, 4, 5, 2};
+  const int tagger = base == 1 ? 3 : base == 2 ? (thrower == 4 ? 6 : 4) : 5;
+  return {thrower, tagger, kNextBase[base]};
+}
+
+bool NextBaseEmpty(int base) { return base == 3 || Game().Counts.RunnerOnBase[base + 1] == 0; }
+
+Mishap DrawMishap(int base) {
+  Mishap mishap = Mishap::Out;
+  if (OneIn(4) && NextBaseEmpty(base)) mishap = Mishap::OutNextBase;
+  if (OneIn(3)) {
+    mishap = Mishap::BackSafe;
+    if (OneIn(4) && NextBaseEmpty(base)) mishap = Mishap::AdvanceBase;
+  }
+  return mishap;
+}
+
+void TellCaughtOff(int base) {
+  CurrentPlay& play = Game().Play;
+  const int current = CurrentPlayLine();
+  SetBallEnd(current, 1);
+  MarkStandardPlay(current);
+  play.RunnerNameText = RunnerName(base);
+  if (base >= 2 && play.ContinuationLineIndex != 0 && play.PlayLineCount - 1 == play.ContinuationLineIndex) {
+    --play.PlayLineCount;
+  }
+  const int r = store::RandomInt(20);
+  std::string_view text;
+  for (const MishapText& row : kMishapTexts) {
+    if (r <= row.Last) {
+      text = row.Text[static_cast<std::size_t>(base - 1)];
+      break;
+    }
+  }
+  AddPlayLine({play.RunnerNameText.View(), text});
+  const int line = CurrentPlayLine();
+  if (base == 1) SetBallEndBetween(line, 1, 2, 1);
+  if (base == 2) SetPathPointBetween(line - 1, 1, 2, 3, 1);
+  const PlayScoring& started = Game().Scoring;
+  if (base == 3 && started.RunnerPlayerSlots[2] != 0 && started.RunnerPlayerSlots[2] == Game().Counts.RunnerOnBase[3]) {
+    SetPathPointBetween(line - 1, 2, 3, 4, 1);
+  }
+  if (play.Cues.PlayMarkerCode[line] == 0) SetMarkerCode(line, 100 + base);
+}
+
+void Credit(int position, void (*credit)(), int PlayScoring::*field) {
+  GameState& g = Game();
+  g.Scoring.*field = position;
+  credit();
+}
+
+void PutOut(int base, Mishap mishap, const Fielders& f) {
+  GameState& g = Game();
+  CurrentPlay& play = g.Play;
+  play.RunnerSafe = std::string_view("N");
+  ++g.Counts.Outs;
+  ++g.Counts.OutsAfterPlay;
+  g.Scoring.PlayDescription += ", ";
+  g.Scoring.PlayDescription += play.RunnerNameText.View();
+  g.Scoring.PlayDescription += kCaughtOff[static_cast<std::size_t>(base - 1)];
+  CreditPitcherOut();
+  const int outfielder = play.FielderPosition;
+  const bool outfieldAssist = outfielder >= 7 && outfielder <= 9 && outfielder != f.Thrower && outfielder != f.Tagger;
+  if (mishap == Mishap::Out) {
+    Credit(f.Thrower, &CreditAssist, &PlayScoring::AssistPosition);
+    Credit(f.Tagger, &CreditPutout, &PlayScoring::PutoutPosition);
+  } else {
+    if (f.Tagger != f.Thrower && f.NextBase != f.Thrower) Credit(f.Thrower, &CreditAssist, &PlayScoring::AssistPosition);
+    if (f.NextBase != f.Thrower) Credit(f.Tagger, &CreditAssist, &PlayScoring::AssistPosition);
+    Credit(f.NextBase, &CreditPutout, &PlayScoring::PutoutPosition);
+  }
+  if (outfieldAssist) Credit(outfielder, &CreditAssist, &PlayScoring::AssistPosition);
+  g.Counts.CurrentRunnerBase = base;
+  ClearBase();
+  char digits[3] = {};
+  int count = 0;
+  if (outfieldAssist) digits[count++] = static_cast<char>('0' + outfielder);
+  digits[count++] = static_cast<char>('0' + f.Thrower);
+  digits[count++] = static_cast<char>('0' + f.Tagger);
+  NoteOut(std::string_view(digits, static_cast<std::size_t>(count)));
+  if (mishap == Mishap::OutNextBase && f.NextBase != f.Tagger) {
+    const char next[] = {static_cast<char>('0' + f.NextBase), ' '};
+    AppendNotation(std::string_view(next, sizeof next));
+  }
+}
+
+// The batter who takes second on the mishap has doubled.
+void SingleBecomesDouble() {
+  GameState& g = Game();
+  CurrentPlay& play = g.Play;
+  play.SecondBaseToldFlag = 1;
+  ReplaceResultSymbol("S ", "D ");
+  std::string_view verb = " doubled ";
+  if (play.BattedBallType == BattedBall::Liner) verb = " lined a double ";
+  if (play.BattedBallType == BattedBall::Grounder) verb = " grounded a double ";
+  g.Scoring.PlayDescription = play.PlayBatterName.View();
+  g.Scoring.PlayDescription += verb;
+  g.Scoring.PlayDescription += play.Single.HitLocationText.View();
+  const GameCounts& c = g.Counts;
+  const int pitcherHand = g.Outcome.PitcherHand;
+  const int batterHand = g.Outcome.BatterHand;
+  if (pitcherHand < 1 || pitcherHand > 2 || batterHand < 1 || batterHand > 2) return;
+  store::LoadedSides& sides = store::Sides();
+  const auto raise = [](std::uint8_t& count) {
+    if (count < 255) ++count;
+  };
+  if (g.PlayoffGame) {
+    raise(sides.SidePlayoffStats(c.BattingSide, c.CurrentBatter).PlayoffBatting[pitcherHand].Doubles);
+    raise(sides.SidePlayoffStats(c.FieldingSide, c.CurrentPitcher).PlayoffAgainst[batterHand].Doubles);
+    return;
+  }
+  for (int set = 2; set <= 3; ++set) {
+    raise(sides.SidePlayers(c.BattingSide, c.CurrentBatter).Batting(set, pitcherHand).Doubles);
+    raise(sides.SidePlayers(c.FieldingSide, c.CurrentPitcher).Against(set, batterHand).Doubles);
+  }
+}
+
+// Returns false when the runner's run ended the game.
+bool Advance(int base) {
+  if (base == 3) {
+    NoteRunnerMove('3', 'h');
+    return !ScoreRunnerFrom(3);
+  }
+  AdvanceRunnerFrom(base);
+  if (base == 1) SingleBecomesDouble();
+  if (base == 2) NoteRunnerMove('2', '3');
+  return true;
+}
+
+void LastLine(int base, Mishap mishap, const Fielders& f) {
+  CurrentPlay& play = Game().Play;
+  const bool goesOn = mishap == Mishap::OutNextBase || mishap == Mishap::AdvanceBase;
+  play.FielderNameText = FielderName(goesOn ? f.NextBase : f.Tagger);
+  const std::string_view runner = play.RunnerNameText.View();
+  switch (mishap) {
+    case Mishap::BackSafe:
+      AddPlayLine({"and ", runner, " got back safely"});
+      break;
+    case Mishap::AdvanceBase:
+      AddPlayLine({runner, " is safe!"});
+      break;
+    default:
+      AddPlayLine({"and ", play.FielderNameText.View(), " tagged ", runner, " for the out!"});
+      break;
+  }
+  const int line = CurrentPlayLine();
+  if (goesOn) {
+    if (base == 1) SetBallEnd(line, 2);
+    if (base >= 2) SetPathPoint(line, base - 1, base + 1);
+    SetMarkerCode(line, 101 + base);
+    return;
+  }
+  if (base == 1) SetBallEnd(line, 1);
+  if (base >= 2) SetPathPoint(line, base - 1, base);
+  SetMarkerCode(line, 100 + base);
+}
+
+}  // namespace
+
+void ResolveRunnerCaughtOff() {
+  CurrentPlay& play = Game().Play;
+  if (NoMishap()) return;
+  const int base = MishapBase();
+  const Fielders f = FieldersFor(base);
+  if ((base == 3 && f.Thrower == 5) || play.FielderPosition < 7) return;
+  if (!(base == 1 ? OneIn(350) : OneIn(8))) return;
+  TellCaughtOff(base);
+  const Mishap mishap = DrawMishap(base);
+  const bool goesOn = mishap == Mishap::OutNextBase || mishap == Mishap::AdvanceBase;
+  if (goesOn) {
+    AddPlayLine({play.RunnerNameText.View(), kGoingFor[static_cast<std::size_t>(base - 1)]});
+    const int line = CurrentPlayLine();
+    SetMarkerCode(line, marker::kStandard);
+    SetPathPoint(line, 1, base + 1);
+    SetMarkerCode(mishap == Mishap::AdvanceBase ? line : line - 1, 101 + base);
+  }
+  play.Single.RunnerMishapEnded = true;
+  const int current = CurrentPlayLine();
+  SetThrowTarget(current, f.Tagger, base);
+  if (goesOn) {
+    SetThrowTarget(current, f.NextBase, base + 1);
+    SetMarkerCode(current, 101 + base);
+  }
+  if (mishap == Mishap::Out || mishap == Mishap::OutNextBase) PutOut(base, mishap, f);
+  if (mishap == Mishap::AdvanceBase && !Advance(base)) return;
+  LastLine(base, mishap, f);
+}
+
+}  // namespace zephra::engine

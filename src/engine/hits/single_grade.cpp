@@ -1,0 +1,90 @@
+#include "engine/frame/play_cues.h"
+#include "engine/frame/play_people.h"
+#include "engine/game/play_lines.h"
+#include "engine/hits/single_steps.h"
+#include "engine/state.h"
+#include "store/random.h"
+#include "store/sides.h"
+
+namespace zephra::engine {
+
+namespace {
+
+// The odds of the two tests: a poor play, or failing that a weak one.
+struct GradeOdds {
+  int Missed;        // 1 in n that an infielder away from the ball missed it
+  int NoDoublesOne;  // 1 in n for the fielder coming in on a sinking ball
+  int CentreOne;     // 1 in n that the centre fielder is graded there too
+};
+
+constexpr GradeOdds kPoorPlay = {6, 3, 3};
+constexpr GradeOdds kWeakPlay = {4, 2, 2};
+
+bool Clumsy(int value) { return value <= store::RandomInt(10); }
+
+bool MarkPlay(const GradeOdds& odds, int p, int v) {
+  const CurrentPlay& play = Game().Play;
+  const bool missed = OneIn(odds.Missed) && Clumsy(v) && p < 7 && p != play.HitLocation;
+  bool mark = missed || play.HitPhraseFlag == 1 || play.CatchPhraseFlag == 1;
+  if (!mark && play.NoDoublesPhraseFlag == 1 &&
+      (OneIn(3) || play.Calls.Outfield != OutfieldAlignment::NoDoubles) && OneIn(odds.NoDoublesOne) &&
+      (OneIn(odds.CentreOne) || p != 8) && Clumsy(v)) {
+    mark = true;
+  }
+  if (play.FielderPosition == 3 && store::RandomInt(100) <= 40) mark = false;
+  if (play.Calls.BuntOn && p < 3 && OneIn(4) && Clumsy(v)) mark = true;
+  return mark;
+}
+
+bool InBattingOrder(int slot) {
+  const GameCounts& c = Game().Counts;
+  for (int spot = 1; spot <= 9; ++spot) {
+    if (c.BattingOrder(c.FieldingSide, spot) == slot) return true;
+  }
+  return false;
+}
+
+void ChargePoorPlay(int p, int slot) {
+  GameState& g = Game();
+  const int side = g.Counts.FieldingSide;
+  if (g.PlayoffGame) {
+    std::uint8_t& poor = store::Sides().SidePlayoffStats(side, slot).PlayoffPoorPlays[p];
+    if (poor < 255) ++poor;
+  } else {
+    for (int set = 2; set <= 3; ++set) ++store::Sides().SidePlayers2(side, slot).PoorPlays(p, set);
+  }
+  g.Play.Cues.PlayFieldingGrade[CurrentPlayLine()] = -p;
+  if (!(OneIn(3) && Clumsy(FieldingValue(p)))) return;
+  const int r = store::RandomInt(10);
+  const std::string_view verdict =
+      r <= 3 ? " couldn't make the play" : r <= 6 ? " should have made the play" : " failed to make the play";
+  AddPlayLine({FielderName(p), verdict});
+}
+
+void LowerGreatPlays(int p, int slot) {
+  if (Game().PlayoffGame) return;
+  for (int set = 2; set <= 3; ++set) {
+    std::uint8_t& great = store::Sides().SidePlayers(Game().Counts.FieldingSide, slot).Fielding(p, set).Great;
+    if (great > 0) --great;
+  }
+}
+
+}  // namespace
+
+void GradeFielderOnSingle() {
+  const GameState& g = Game();
+  if (OneIn(10) && g.Outcome.SinglesWidth > 200 + 200 * store::NextRandom()) return;
+  const int p = g.Play.PlayFielderPosition;
+  const int v = FieldingValue(p);
+  const int slot = FielderSlot(p);
+  bool poor = MarkPlay(kPoorPlay, p, v);
+  if (poor && (slot == 0 || !InBattingOrder(slot))) poor = false;
+  if (poor && p > 0 && p < 10) {
+    ChargePoorPlay(p, slot);
+    return;
+  }
+  if (poor) return;
+  if (MarkPlay(kWeakPlay, p, v) && p > 0 && p < 10 && slot != 0) LowerGreatPlays(p, slot);
+}
+
+}  // namespace zephra::engine

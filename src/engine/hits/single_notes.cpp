@@ -1,0 +1,120 @@
+#include <string_view>
+
+#include "engine/frame/play_people.h"
+#include "engine/game/number_text.h"
+#include "engine/game/play_lines.h"
+#include "engine/hits/single_steps.h"
+#include "engine/outcome/matchup_players.h"
+#include "engine/state.h"
+
+namespace zephra::engine {
+
+namespace {
+
+struct LocationText {
+  int Location;
+  std::string_view Text;
+};
+
+constexpr LocationText kSingleLocations[] = {
+    {1, "up the middle"},  {64, "up the middle"},   {3, "over first"},
+    {4, "over second"},    {5, "over third"},       {6, "over short"},
+    {7, "to left"},        {8, "to center"},        {9, "to right"},
+    {30, "down the first base line"},  {43, "between first and second"}, {50, "down the third base line"},
+    {56, "between third and short"},   {78, "to left center"},           {89, "to right center"},
+};
+
+constexpr LocationText kOffWallLocations[] = {
+    {7, "off the wall in left"},  {70, "off the wall in left"},  {8, "off the wall in center"},
+    {9, "off the wall in right"}, {90, "off the wall in right"}, {78, "off the left center field wall"},
+    {89, "off the right center field wall"},
+};
+
+template <std::size_t N>
+std::string_view TextOf(const LocationText (&table)[N], int location) {
+  for (const LocationText& entry : table) {
+    if (entry.Location == location) return entry.Text;
+  }
+  return {};
+}
+
+// The batter's game line: his two stat-set-3 lines added.
+store::BattingStatLine GameLine() {
+  const GameCounts& c = Game().Counts;
+  store::BattingStatLine sum;
+  const store::PlayerRecord* batter = PlayerAt(c.BattingSide, c.CurrentBatter);
+  if (batter == nullptr) return sum;
+  for (int hand = 1; hand <= 2; ++hand) {
+    const store::BattingStatLine& line = batter->Batting(3, hand);
+    sum.AB = static_cast<std::int16_t>(sum.AB + line.AB);
+    sum.H = static_cast<std::int16_t>(sum.H + line.H);
+  }
+  return sum;
+}
+
+}  // namespace
+
+void NoteTickerBatter() {
+  GameState& g = Game();
+  if (g.PlayoffGame) return;
+  const store::BattingStatLine line = GameLine();
+  if (line.H <= 2) return;
+  FixedLine<60>& note = g.Runs.TickerBatterText;
+  note = BatterName();
+  note += " ";
+  note += NumberText(line.H).View();
+  note += "/";
+  note += NumberText(line.AB).View();
+}
+
+void DescribeSingleLocation() {
+  GameState& g = Game();
+  CurrentPlay& play = g.Play;
+  const bool offWall = play.BattedBallType == BattedBall::OffWall;
+  const std::string_view location =
+      offWall ? TextOf(kOffWallLocations, play.HitLocation) : TextOf(kSingleLocations, play.HitLocation);
+  play.Single.HitLocationText = location;
+  std::string_view verb = " singled ";
+  if (play.BattedBallType == BattedBall::Liner) verb = " lined a single ";
+  if (play.BattedBallType == BattedBall::Grounder || play.BattedBallType == BattedBall::GrounderThrowRare) {
+    verb = " grounded a single ";
+  }
+  g.Scoring.PlayDescription = play.PlayBatterName.View();
+  g.Scoring.PlayDescription += verb;
+  g.Scoring.PlayDescription += location;
+  g.Records.HitLabelText = g.Scoring.PlayDescription.View();
+}
+
+void NoteNoHitterBroken() {
+  GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  if (c.Inning <= 4 || g.PitchersUsedCount[c.FieldingSide] != 1 || c.TeamHits[c.BattingSide] != 1) return;
+  AddPlayLine({Phrase(361)});
+  if (c.Inning > 8) g.Records.HighlightWorthy = true;
+}
+
+void SendBallToOutfielder() {
+  CurrentPlay& play = Game().Play;
+  switch (play.HitLocation) {
+    case 1:
+    case 64:
+      play.FielderPosition = 8;
+      break;
+    case 3:
+    case 4:
+    case 30:
+    case 43:
+      play.FielderPosition = 9;
+      break;
+    case 5:
+    case 6:
+    case 50:
+    case 56:
+      play.FielderPosition = 7;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace zephra::engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+// The phrase builders the resolvers call to tell a ball in play. Each
+// appends its lines to the play and reads the play's state; none takes
+// arguments.
+namespace zephra::narration {
+
+void DescribeLineDriveStart();
+void DescribeFlyBallStart();
+void DescribeBaseHit();
+void DescribeSingle();
+void DescribeBlooper();
+void DescribeMayDropIn();
+void DescribeFielderLeaps();
+void DescribeFielderGoingBack();
+void DescribeFielderComingIn();
+void DescribeLookAtSecond();
+
+// The builders, for counting their calls while they are stand-ins.
+enum class PhraseBuilder : std::uint8_t {
+  LineDriveStart,
+  FlyBallStart,
+  BaseHit,
+  Single,
+  Blooper,
+  MayDropIn,
+  FielderLeaps,
+  FielderGoingBack,
+  FielderComingIn,
+  LookAtSecond,
+  GrounderStart,
+  OutCount,
+  Count,
+};
+
+// How often a builder was called since the count was last cleared.
+int PhraseBuilderCalls(PhraseBuilder builder);
+void ClearPhraseBuilderCalls();
+
+}  // namespace zephra::narration

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/game/play_lines.h"
+#include "engine/game/scoresheet.h"
+#include "store/formulas/side_fielding_tables.h"
+#include "support/scoring_test.h"
+
+namespace zephra::test {
+
+// A game ready for a ball in play: the scoring game with sure-handed
+// fielders (.980 everywhere), runners named after their bases and the
+// batter's cell in the scoresheet's first column.
+class BallInPlayTest : public ScoringTest {
+ protected:
+  void SetUp() override {
+    ScoringTest::SetUp();
+    for (int side = 1; side <= 2; ++side) {
+      for (int slot = 1; slot <= 9; ++slot) {
+        for (int pos = 1; pos <= 9; ++pos) store::FieldingTables().FieldingPctByPosition(side, slot)[pos] = 0.98;
+      }
+    }
+    Player(1, 4).LastName = "Oneman";
+    Player(1, 5).LastName = "Twoman";
+    Player(1, 6).LastName = "Threeman";
+    Player(1, kBatter).LastName = "Slugger";
+    engine::Game().Play.PlayBatterName = "Slugger";
+  }
+
+  // The home side bats against the visitors' pitcher in slot 1.
+  static void HomeBats() {
+    engine::GameCounts& c = Counts();
+    c.BattingSide = 2;
+    c.FieldingSide = 1;
+    c.CurrentBatter = kBatter;
+    c.CurrentPitcher = kPitcher;
+    engine::Game().PitchersUsedCount[1] = 1;
+    Player(2, 4).LastName = "Oneman";
+    Player(2, 5).LastName = "Twoman";
+    Player(2, 6).LastName = "Threeman";
+  }
+
+  // Runners named for their bases: slot 4 on first, 5 on second, 6 on third.
+  void PutRunners(engine::BaseState bases) {
+    ClearRunners();
+    for (int base = 1; base <= 3; ++base) {
+      if (engine::Occupied(bases, base)) PutRunner(base, base + 3);
+    }
+    Counts().BaseSituation = bases;
+    engine::Game().Play.BasesBeforePlay = bases;
+  }
+
+  static std::string_view Cell() {
+    const engine::ScoresheetCell* cell = engine::CurrentBatterCell();
+    return cell != nullptr ? cell->View() : std::string_view();
+  }
+};
+
+}  // namespace zephra::test
