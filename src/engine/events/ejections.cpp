@@ -15,10 +15,10 @@ void EjectPlayer(int side, int slot, std::string_view name) {
   if (store::PerSlot<int>::Contains(side, slot)) store::Sides().UsedInGame(side, slot) = 1;
   const int note = AddGameNote(g.Counts.Inning, slot, side);
   if (note != 0) g.Notes.GameNoteTexts[note] = "is ejected";
-  if (PerGameSlot<int>::Contains(side, slot)) e.EjectedPlayers(side, slot) = 1;
+  if (PerGameSlot<int>::Contains(side, slot)) g.BoxTables.EjectedFlags(side, slot) = 1;
   e.LineupChangedFlag = true;
-  e.InjuryEjectionNotes += " ";
-  e.InjuryEjectionNotes += name;
+  g.Lists.InjuryEjectionNotes += " ";
+  g.Lists.InjuryEjectionNotes += name;
   FixedLine<120>& description = g.Scoring.PlayDescription;
   description += ", ";
   description += name;
@@ -38,7 +38,7 @@ void SuspendPlayer(int side, int slot, int day) {
   GameState& g = Game();
   store::PlayerRecord* player = PlayerAt(side, slot);
   if (player == nullptr || g.CurrentMonth < 1 || g.CurrentMonth > 12) return;
-  FixedLine<80>& notes = g.Endings.InjuryEjectionNotes;
+  FixedLine<80>& notes = g.Lists.InjuryEjectionNotes;
   const std::string_view month = narration::kMonthAbbreviations[static_cast<std::size_t>(g.CurrentMonth - 1)];
   const NumberText dayText(day);
   AddPlayLine({"he'll be suspended until ", month, " ", dayText.View(), "!"});

@@ -243,7 +243,7 @@ void Argument(const StrikeoutNames& names) {
   g.Play.ArgumentOnPlay = true;
   if (!OneIn(2)) return;
   EjectBatter(names.Batter);
-  g.Endings.InjuryEjectionNotes += ", ";
+  g.Lists.InjuryEjectionNotes += ", ";
 }
 
 void VacateBatterSpot() {

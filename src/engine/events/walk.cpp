@@ -239,7 +239,7 @@ bool PitcherDispute() {
   EjectionLine();
   EjectPlayer(c.FieldingSide, c.CurrentPitcher, PitcherName());
   if (SuspensionDue(c.FieldingSide, c.CurrentPitcher)) SuspendPlayer(c.FieldingSide, c.CurrentPitcher, g.CurrentDay + 6);
-  g.Endings.InjuryEjectionNotes += ", ";
+  g.Lists.InjuryEjectionNotes += ", ";
   return true;
 }
 
@@ -255,7 +255,7 @@ bool CatcherDispute() {
   const bool checkBench = store::League().LeagueRules.UseTransactionDates != 0 || store::RandomInt(10) <= 9;
   if (checkBench && BenchAt(c.FieldingSide, 2) == 0) return false;
   EjectPlayer(c.FieldingSide, CatcherSlot(), CatcherName());
-  g.Endings.InjuryEjectionNotes += ", ";
+  g.Lists.InjuryEjectionNotes += ", ";
   g.Play.PitchIncidentFlag3 = 1;
   EjectionLine();
   return true;

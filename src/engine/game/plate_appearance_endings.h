@@ -19,12 +19,10 @@ struct PlateAppearanceEndings {
   store::Array2<FixedLine<40>, 1, 2, 1, kIntentionalWalkNoteCapacity> IntentionalWalkNotes{};
   // A pitcher's strikeouts in the current half inning.
   PerGameSlot<int> StrikeoutsThisInning{};
-  PerGameSlot<int> EjectedPlayers{};
   int GameEjections = 0;
   int GamePitcherEjections = 0;
   bool EjectedBatterPending = false;  // the ejected batter's spot is still to be refilled
   bool LineupChangedFlag = false;
-  FixedLine<80> InjuryEjectionNotes;
   FixedLine<30> TickerPitcherText;
 };
 
