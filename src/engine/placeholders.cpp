@@ -11,11 +11,14 @@
 #include "engine/services.h"
 #include "engine/state.h"
 #include "engine/step/computer_decisions.h"
+#include "engine/step/field_repair.h"
 #include "engine/step/in_game_injuries.h"
 #include "engine/step/play_notes.h"
 #include "engine/step/steal_chances.h"
 #include "engine/step/substitutions.h"
 #include "engine/turns/play_box_contents.h"
+#include "store/cursors.h"
+#include "store/sides.h"
 
 namespace zephra::engine {
 
@@ -128,7 +131,18 @@ void CheckPitcherWear() {}  // the pitcher's arm after the pitch
 
 void MakeComputerCallsBeforePitch() {}  // the runner who left; bunts, steals, hit-and-run
 void ApplyStealJump() {}  // the runner who gets no jump
-void MakeComputerSubstitutions() {}  // the runner who left, lineup repair, empty mound
+// Until the computer's substitutions exist (the runner who left, lineup
+// repair, empty mound): a hole an ejection left in the fielding side's field
+// is repaired as the defence's turn repairs it.
+void MakeComputerSubstitutions() {
+  store::Cursors& cursor = store::Cursor();
+  const store::Cursors kept = cursor;
+  const int side = Game().Counts.FieldingSide;
+  cursor.CurrentSide = side;
+  cursor.CurrentTeam = store::Sides().SideTeam[side];
+  RepairField(side);
+  cursor = kept;
+}
 void ConsiderPinchRunner() {}  // a faster runner for the one on base
 void ConsiderDefensiveReplacements() {}  // late-inning defence
 

@@ -2,8 +2,13 @@
 
 #include "engine/events/ball_locations.h"
 #include "engine/events/pitch_resolvers.h"
-#include "engine/events/pitch_words.h"
+#include "engine/frame/play_cues.h"
+#include "engine/frame/play_people.h"
+#include "engine/game/play_lines.h"
+#include "engine/game/player_names.h"
 #include "engine/outcome/matchup_players.h"
+#include "engine/state.h"
+#include "store/random.h"
 
 namespace zephra::engine {
 
@@ -29,7 +34,7 @@ void PitchClockBall() {
 // The catcher blocks it when the first draw is 1 and his rating holds up.
 void BlockTest(int first) {
   const int b = store::RandomInt(10);
-  if (first == 1 && CatcherRating() >= b) Game().Play.BallBlockedFlag = 1;
+  if (first == 1 && FieldingValue(2) >= b) Game().Play.BallBlockedFlag = 1;
 }
 
 void ClearCheckSwingWhen(bool clear) {
@@ -94,14 +99,14 @@ void BlockedBall() {
     AddPlayLine({"nice stop by ", catcher});
   }
   const GameCounts& c = g.Counts;
-  if (g.Records.HumanSide == c.FieldingSide && OneIn(5)) {
-    ReplacePlayLine({FirstNameAt(c.FieldingSide, CatcherSlot()), " blocked it"});
+  if (HumanFielding() && OneIn(5)) {
+    ReplacePlayLine({PlayerFirstName(c.FieldingSide, FielderSlot(2)), " blocked it"});
   }
   if (OneIn(1000)) {
     ReplacePlayLine({"and it gets past ", catcher});
     AddPlayLine({"but it hit the ump!"});
   }
-  if (OneIn(5) && CatcherRating() >= store::RandomInt(10) && c.BaseSituation != BaseState::Empty) {
+  if (OneIn(5) && FieldingValue(2) >= store::RandomInt(10) && c.BaseSituation != BaseState::Empty) {
     AddPlayLine({"that was a tough pitch to handle"});
     if (RunnerCount(c.BaseSituation) == 1) {
       AddPlayLine({OneIn(10) ? "but the runner is staying put" : "but the runner isn't going anywhere"});
@@ -131,13 +136,13 @@ void DescribeCheckSwing() {
   const std::string_view batter = BatterName();
   const int d = store::RandomInt(10);
   if (d == 1) {
-    AddPlayLine({PhraseText(181)});
+    AddPlayLine({Phrase(181)});
   } else if (d == 2) {
     AddPlayLine({"check swing"});
   } else if (d <= 4) {
-    AddPlayLine({PhraseText(182)});
+    AddPlayLine({Phrase(182)});
   } else if (d <= 6) {
-    AddPlayLine({batter, " ", PhraseText(182)});
+    AddPlayLine({batter, " ", Phrase(182)});
   } else {
     AddPlayLine({batter, " checks his swing"});
   }
@@ -147,10 +152,10 @@ void DescribeCheckSwing() {
   if (store::RandomInt(3) == 3) {
     const char bats = Letter(Batter().Bats);
     const bool towardFirst = bats == 'R' || (bats != 'L' && Letter(Pitcher().Throws) != 'R');
-    ReplacePlayLine({CatcherName(), " ", PhraseText(towardFirst ? 186 : 187)});
+    ReplacePlayLine({CatcherName(), " ", Phrase(towardFirst ? 186 : 187)});
     AddPlayLine({});
   }
-  ReplacePlayLine({PhraseText(188)});
+  ReplacePlayLine({Phrase(188)});
 }
 
 void ResolveBall() {
@@ -166,7 +171,7 @@ void ResolveBall() {
   AddPlayLine({Location("ball")});
   if (play.BallBlockedFlag == 1) play.CheckSwingFlag = 0;
   if (play.CheckSwingFlag == 1) DescribeCheckSwing();
-  play.CatcherNameText = LastNameAt(g.Counts.FieldingSide, CatcherSlot());
+  play.CatcherNameText = PlayerLastName(g.Counts.FieldingSide, FielderSlot(2));
   if (play.HighPitchCatchFlag == 1) {
     const std::string_view catcher = CatcherName();
     if (store::RandomInt(10) <= 2) {

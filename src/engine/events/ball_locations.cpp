@@ -2,16 +2,23 @@
 
 #include <array>
 
-#include "engine/events/pitch_words.h"
+#include "engine/frame/play_people.h"
+#include "engine/state.h"
+#include "store/random.h"
 
 namespace zephra::engine {
 
 namespace {
 
+template <std::size_t N>
+std::string_view Pick(const std::array<std::string_view, N>& list) {
+  return list[static_cast<std::size_t>(store::RandomInt(static_cast<int>(N)) - 1)];
+}
+
 // The default text, then 1 in 2 the phrase, then 1 in 2 an entry of the list.
 template <std::size_t N>
 std::string_view Location(std::string_view text, int phrase, const std::array<std::string_view, N>& list) {
-  if (OneIn(2)) text = PhraseText(phrase);
+  if (OneIn(2)) text = Phrase(phrase);
   if (OneIn(2)) text = Pick(list);
   return text;
 }
@@ -59,17 +66,17 @@ std::string_view DescribeBallHighInside() { return Location("high and inside", 8
 std::string_view DescribeBallLowInside(std::string_view current) { return Location(current, 80, kLowInside); }
 std::string_view DescribeBallHighAway() { return Location("high and outside", 79, kHighAway); }
 std::string_view DescribeBallLowAway() { return Location("low and outside", 78, kLowAway); }
-std::string_view DescribeBallWayInside() { return PhraseText(117); }
-std::string_view DescribeBallWayOutside() { return PhraseText(118); }
+std::string_view DescribeBallWayInside() { return Phrase(117); }
+std::string_view DescribeBallWayOutside() { return Phrase(118); }
 
 std::string_view DescribeBallVeryHigh() {
   Game().Play.HighPitchCatchFlag = 1;
-  return PhraseText(383);
+  return Phrase(383);
 }
 
 std::string_view DescribeBallInDirt() {
   const int d = store::RandomInt(10);
-  if (d <= 3) return PhraseText(116);
+  if (d <= 3) return Phrase(116);
   return d <= 5 ? "it's in the dirt" : "in the dirt";
 }
 

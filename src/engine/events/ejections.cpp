@@ -1,9 +1,11 @@
 #include "engine/events/ejections.h"
 
-#include "engine/events/pitch_words.h"
+#include "engine/frame/play_people.h"
 #include "engine/game/game_notes.h"
 #include "engine/game/number_text.h"
+#include "engine/game/play_lines.h"
 #include "engine/outcome/matchup_players.h"
+#include "engine/state.h"
 #include "narration/word_lists.h"
 #include "store/league/league_tables.h"
 
@@ -52,6 +54,6 @@ void SuspendPlayer(int side, int slot, int day) {
   store::Sides().SidePlayers2(side, slot).Suspended = 1;
 }
 
-void ArgueCall(std::string_view name) { AddPlayLine({name, " ", PhraseText(326)}); }
+void ArgueCall(std::string_view name) { AddPlayLine({name, " ", Phrase(326)}); }
 
 }  // namespace zephra::engine

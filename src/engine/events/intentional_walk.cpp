@@ -4,12 +4,19 @@
 #include "engine/bookkeeping/plate_appearance_reset.h"
 #include "engine/credits/plate_appearance_counts.h"
 #include "engine/events/pitch_resolvers.h"
-#include "engine/events/pitch_words.h"
+#include "engine/frame/play_cues.h"
+#include "engine/frame/play_people.h"
+#include "engine/frame/play_runners.h"
+#include "engine/frame/scorebook_notation.h"
 #include "engine/game/number_text.h"
+#include "engine/game/play_lines.h"
+#include "engine/game/player_names.h"
 #include "engine/outcome/matchup_players.h"
 #include "engine/runs/score_runner.h"
 #include "engine/services.h"
+#include "engine/state.h"
 #include "store/league/league_tables.h"
+#include "store/random.h"
 
 namespace zephra::engine {
 
@@ -43,13 +50,13 @@ void LogWalk() {
 void NoteWalk() {
   GameState& g = Game();
   const GameCounts& c = g.Counts;
-  int& count = g.Endings.IntentionalWalkCount[c.BattingSide];
-  if (count > kIntentionalWalkNoteCapacity - 1) return;
+  int& count = g.Lists.IntentionalWalkNoteCounts[c.BattingSide];
+  if (count >= kIntentionalWalkNoteCapacity) return;
   ++count;
-  FixedLine<40>& note = g.Endings.IntentionalWalkNotes(c.BattingSide, count);
-  note = LastNameAt(c.BattingSide, c.CurrentBatter);
+  FixedLine<70>& note = g.Lists.IntentionalWalkNoteLines(c.BattingSide, count);
+  note = PlayerLastName(c.BattingSide, c.CurrentBatter);
   note += " off ";
-  note += LastNameAt(c.FieldingSide, c.CurrentPitcher);
+  note += PlayerLastName(c.FieldingSide, c.CurrentPitcher);
 }
 
 void SetHandsAndNames() {
@@ -67,14 +74,14 @@ void SetHandsAndNames() {
   const char throws = Letter(Pitcher().Throws);
   if (throws == 'L') o.PitcherHand = 1;
   if (throws == 'R' || o.PitcherHand == 0) o.PitcherHand = 2;
-  g.Play.PitcherNameText = LastNameAt(c.FieldingSide, c.CurrentPitcher);
-  g.Play.BatterNameText = LastNameAt(c.BattingSide, c.CurrentBatter);
-  g.Play.CatcherNameText = LastNameAt(c.FieldingSide, CatcherSlot());
+  g.Play.PitcherNameText = PlayerLastName(c.FieldingSide, c.CurrentPitcher);
+  g.Play.BatterNameText = PlayerLastName(c.BattingSide, c.CurrentBatter);
+  g.Play.CatcherNameText = PlayerLastName(c.FieldingSide, FielderSlot(2));
 }
 
 void Announce(int d, std::string_view name) {
   switch (d) {
-    case 1: case 2: AddPlayLine({PhraseText(356), " ", name}); break;
+    case 1: case 2: AddPlayLine({Phrase(356), " ", name}); break;
     case 3: AddPlayLine({"they're not going to pitch to ", name}); break;
     case 4: AddPlayLine({"they're putting ", name, " on"}); break;
     case 6: AddPlayLine({name, " will be intentionally walked"}); break;
@@ -89,7 +96,7 @@ void Announcement() {
   if (d == 7) {
     AddPlayLine({"they won't pitch to ", name});
   } else if (d >= 8) {
-    AddPlayLine({name, " ", PhraseText(129)});
+    AddPlayLine({name, " ", Phrase(129)});
   } else {
     Announce(d, name);
   }
@@ -106,7 +113,7 @@ void QuestionableWalk() {
   const bool questionable =
       c.BaseSituation == BaseState::Loaded || (c.BaseSituation == BaseState::FirstSecond && c.Outs == 2);
   if (!questionable) return;
-  AddPlayLine({PhraseText(194)});
+  AddPlayLine({Phrase(194)});
   if (!OneIn(2)) return;
   const std::string_view name = BatterName();
   const int d = store::RandomInt(10);
@@ -136,23 +143,23 @@ void EnteredRunners() {
   c.RunnerChargedPitcher[0] = static_cast<std::uint8_t>(c.CurrentPitcher);
   c.RunnerResponsiblePitcher[0] = c.CurrentPitcher;
   g.Play.PlayLineCount = 0;
-  AddPlayLine({LastNameAt(c.BattingSide, c.CurrentBatter), " intentionally walked"});
-  g.Scoring.PlayDescription = g.Play.PlayLines[1].View();
+  AddPlayLine({PlayerLastName(c.BattingSide, c.CurrentBatter), " intentionally walked"});
+  g.Scoring.PlayDescription = PlayLineText(1);
   switch (c.BaseSituation) {
     case BaseState::FirstSecond:
-      AddPlayLine({RunnerNameOn(2), " to 3rd"});
-      Notate(",23 ");
+      AddPlayLine({RunnerName(2), " to 3rd"});
+      AppendNotation(",23 ");
       [[fallthrough]];
     case BaseState::First:
     case BaseState::FirstThird:
-      AddPlayLine({RunnerNameOn(1), " to 2nd"});
-      Notate(",12 ");
+      AddPlayLine({RunnerName(1), " to 2nd"});
+      AppendNotation(",12 ");
       break;
     case BaseState::Loaded:
-      AddPlayLine({RunnerNameOn(3), " scores"});
-      AddPlayLine({RunnerNameOn(2), " to 3rd"});
-      AddPlayLine({RunnerNameOn(1), " to 2nd"});
-      Notate(",3H,23,12 ");
+      AddPlayLine({RunnerName(3), " scores"});
+      AddPlayLine({RunnerName(2), " to 3rd"});
+      AddPlayLine({RunnerName(1), " to 2nd"});
+      AppendNotation(",3H,23,12 ");
       break;
     default:
       break;
@@ -181,16 +188,16 @@ void ForcedRunners() {
   GameCounts& c = g.Counts;
   const BaseState bases = c.BaseSituation;
   if (bases == BaseState::Loaded) {
-    AddPlayLine({RunnerNameOn(3), " scores"});
-    Notate(",3H ");
+    AddPlayLine({RunnerName(3), " scores"});
+    AppendNotation(",3H ");
   }
   if (bases == BaseState::Loaded || bases == BaseState::FirstSecond) {
-    AddPlayLine({RunnerNameOn(2), " to third"});
-    Notate(",23 ");
+    AddPlayLine({RunnerName(2), " to third"});
+    AppendNotation(",23 ");
   }
   if (Occupied(bases, 1)) {
-    AddPlayLine({RunnerNameOn(1), " to second"});
-    Notate(",12 ");
+    AddPlayLine({RunnerName(1), " to second"});
+    AppendNotation(",12 ");
   }
   if (bases == BaseState::Loaded) {
     c.CurrentRunnerBase = 3;
@@ -201,7 +208,7 @@ void ForcedRunners() {
   c.RunnerOnBase[1] = c.CurrentBatter;
   c.RunnerResponsiblePitcher[1] = c.CurrentPitcher;
   c.RunnerChargedPitcher[1] = static_cast<std::uint8_t>(c.CurrentPitcher);
-  SetMarkerCode(g.Play.PlayLineCount, 2);
+  SetMarkerCode(g.Play.PlayLineCount, marker::kWalk);
 }
 
 }  // namespace
@@ -214,13 +221,13 @@ void ResolveIntentionalWalk() {
   ResetPlateAppearance();
   g.Scoring.PlayDescription = told;
   c.RunnerScoredMark[0] = 0;
-  Notate("IBB ");
+  AppendNotation("IBB ");
   if (!NoPitches()) {
     const int missing = std::max(c.BallsForWalk - c.Balls, 0);
     g.PitchesThrown(c.FieldingSide, c.CurrentPitcher) += missing;
     g.PitcherBallsThrown(c.FieldingSide, c.CurrentPitcher) += missing;
   }
-  g.Play.PlayBatterName = LastNameAt(c.BattingSide, c.CurrentBatter);
+  g.Play.PlayBatterName = PlayerLastName(c.BattingSide, c.CurrentBatter);
   LogWalk();
   NoteWalk();
   SetHandsAndNames();

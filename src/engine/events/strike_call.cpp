@@ -3,10 +3,14 @@
 #include <cstdlib>
 
 #include "engine/events/pitch_resolvers.h"
-#include "engine/events/pitch_words.h"
+#include "engine/frame/play_cues.h"
+#include "engine/frame/play_people.h"
 #include "engine/game/number_text.h"
+#include "engine/game/play_lines.h"
 #include "engine/outcome/matchup_players.h"
+#include "engine/state.h"
 #include "narration/play_commentary.h"
+#include "store/random.h"
 
 namespace zephra::engine {
 
@@ -36,7 +40,7 @@ void FoulTip() {
   g.Play.FoulTipFlag = 1;
   narration::ColorBatterSwingPhrase();
   SetEffectSound(g.Play.PlayLineCount, 4);
-  AddPlayLine({PhraseText(184)});
+  AddPlayLine({Phrase(184)});
   if (g.Counts.Strikes <= 1) {
     if (OneIn(100)) {
       const int d = store::RandomInt(10);
@@ -90,7 +94,7 @@ void PlainMiss() {
   GameState& g = Game();
   const int d = store::RandomInt(10);
   if (d <= 3) {
-    AddPlayLine({g.Counts.Strikes == 2 ? PhraseText(76) : std::string_view("swing and a miss")});
+    AddPlayLine({g.Counts.Strikes == 2 ? Phrase(76) : std::string_view("swing and a miss")});
   } else if (d == 4) {
     AddPlayLine({"swung on and missed"});
   } else if (d == 5) {
@@ -119,11 +123,8 @@ void SwingAndMiss() {
   GameState& g = Game();
   narration::ColorBatterSwingPhrase();
   const int d = store::RandomInt(10);
-  AddPlayLine({d <= 3 ? std::string_view("and misses") : d == 4 ? std::string_view("and comes up empty") : PhraseText(183)});
-  if (g.Records.HumanSide == g.Counts.FieldingSide && OneIn(3)) {
-    PlayLine& line = g.Play.PlayLines[g.Play.PlayLineCount];
-    line = PlayLine(TrimmedText(line.View())) += "!";
-  }
+  AddPlayLine({d <= 3 ? std::string_view("and misses") : d == 4 ? std::string_view("and comes up empty") : Phrase(183)});
+  if (HumanFielding() && OneIn(3)) ExtendPlayLine({"!"});
   SetEffectSound(g.Play.PlayLineCount, 3);
 }
 
@@ -203,7 +204,7 @@ void CalledStrikeLine() {
     ReplacePlayLine({OneIn(5000) ? "stood like a house beside the road" : "strike three called"});
   }
   if (store::RandomInt(10) > 7) return;
-  PlayLine text(PhraseText(175 + store::RandomInt(4)));
+  PlayLine text(Phrase(175 + store::RandomInt(4)));
   if (store::RandomInt(10) <= 7) CalledLocation(text);
   if (OneIn(100)) RareCalledLocation(text);
   DoubtedCall(text);
@@ -224,7 +225,7 @@ void StrikeAfterCheckSwing() {
   } else if (d == 7) {
     ReplacePlayLine({kCalls[0]});
   } else {
-    ReplacePlayLine({PhraseText(175 + store::RandomInt(4))});
+    ReplacePlayLine({Phrase(175 + store::RandomInt(4))});
   }
   StrikeCountLine();
 }

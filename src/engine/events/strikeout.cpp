@@ -3,20 +3,26 @@
 
 #include "engine/credits/at_bat_credits.h"
 #include "engine/credits/byte_counters.h"
-#include "engine/credits/plate_appearance_counts.h"
 #include "engine/credits/fielding_credits.h"
+#include "engine/credits/plate_appearance_counts.h"
 #include "engine/events/ejections.h"
 #include "engine/events/pitch_resolvers.h"
-#include "engine/events/pitch_words.h"
 #include "engine/events/strikeout_lines.h"
+#include "engine/frame/play_cues.h"
+#include "engine/frame/play_people.h"
+#include "engine/frame/scorebook_notation.h"
 #include "engine/game/number_text.h"
+#include "engine/game/play_lines.h"
+#include "engine/game/player_names.h"
 #include "engine/outcome/matchup_players.h"
+#include "engine/state.h"
 #include "gamescreen/crowd_reactions.h"
 #include "manager/bench_availability.h"
 #include "manager/state.h"
 #include "narration/state.h"
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
+#include "store/random.h"
 
 namespace zephra::engine {
 
@@ -24,14 +30,13 @@ namespace {
 
 constexpr int kCatcher = 2;
 constexpr int kFirstBase = 3;
+constexpr int kFirstBaseSpot = 1;
 // The combative player whose called third strikes are always worth a word.
 constexpr std::string_view kCombativePlayer = "RoderickBlaize";
 
 bool ManualEntry() { return Game().Manual.ManualEntryOn; }
 bool Entered(std::string_view entry) { return Game().Manual.ManualEntryResult == entry; }
 bool ResultsOnly() { return store::League().LeagueRules.ManualEntryResultsOnly != 0; }
-bool HumanBatting() { return Game().Records.HumanSide == Game().Counts.BattingSide; }
-bool HumanFielding() { return Game().Records.HumanSide == Game().Counts.FieldingSide; }
 
 void EnteredSteal() {
   GameState& g = Game();
@@ -46,7 +51,7 @@ void EnteredSteal() {
     const bool arrived = slot > 0 && (i == 3 ? g.Counts.RunnerOnBase[4] == slot : c.RunnerOnBase[i + 1] == slot);
     if (!arrived) continue;
     description += ", ";
-    description += LastNameAt(c.BattingSide, slot);
+    description += PlayerLastName(c.BattingSide, slot);
     description += kSteals[static_cast<std::size_t>(i - 1)];
     if (Entered("K+SB+E")) description += ", advanced on error";
   }
@@ -67,17 +72,34 @@ void TickerLine() {
   ticker += " K's";
 }
 
+// A pinch hitter who came in with two strikes: the batter he replaced is
+// charged, and the description names both.
+void ChargeReplacedBatter() {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  c.CurrentBatter = g.Step.ReplacedBatterSlot;
+  FixedLine<120>& description = g.Scoring.PlayDescription;
+  description = BatterName();
+  description += "(";
+  description += PlayerLastName(c.BattingSide, c.CurrentBatter);
+  description += ") struck out";
+}
+
 void RecordStrikeout() {
   GameState& g = Game();
-  ++g.Counts.Outs;
-  ++g.Counts.OutsAfterPlay;
+  GameCounts& c = g.Counts;
+  const int batter = c.CurrentBatter;
+  if (g.Step.PinchHitPending) ChargeReplacedBatter();
+  ++c.Outs;
+  ++c.OutsAfterPlay;
   CreditStrikeout();
   TickerLine();
   CreditPitcherOut();
   g.Scoring.PutoutPosition = kCatcher;
   CreditPutout();
   CreditAtBat();
-  Notate("K ");
+  c.CurrentBatter = batter;
+  AppendNotation("K ");
 }
 
 // The catcher's putout becomes an assist; the first baseman takes the putout.
@@ -113,21 +135,22 @@ void BallGetsAway() {
   const bool tagged = !Entered("K/23") && store::RandomInt(10) <= 2;
   FixedLine<120>& description = g.Scoring.PlayDescription;
   if (tagged) {
-    AddPlayLine({"he tags ", LastNameAt(g.Counts.BattingSide, g.Counts.CurrentBatter), " for the out"});
-    Notate("2u ");
+    AddPlayLine({"he tags ", PlayerLastName(g.Counts.BattingSide, g.Counts.CurrentBatter), " for the out"});
+    AppendNotation("2u ");
     description += ", tagged out";
     return;
   }
   description += ", out at 1st";
   AddPlayLine({"he throws to first for the out"});
-  SetMarkerCode(g.Play.PlayLineCount, 101);
+  SetMarkerCode(g.Play.PlayLineCount, marker::kThrowToFirst);
+  SetBallEnd(g.Play.PlayLineCount, kFirstBaseSpot);
   if (ManualEntry()) {
     description = BatterName();
     description += " struck out";
     g.Play.PlayLineCount = 0;
     AddPlayLine({BatterName(), " struck out, out at 1st"});
   }
-  Notate("23 ");
+  AppendNotation("23 ");
   OutAtFirstCredits();
 }
 
@@ -149,7 +172,7 @@ void FouledBunt() {
   GameState& g = Game();
   CurrentPlay& play = g.Play;
   if (OneIn(3)) {
-    AddPlayLine({PhraseText(101)});
+    AddPlayLine({Phrase(101)});
     SetEffectSound(play.PlayLineCount, 3);
     play.BuntFoulScene = true;
     return;
@@ -165,8 +188,8 @@ StrikeoutNames ChooseNames() {
   const GameState& g = Game();
   const GameCounts& c = g.Counts;
   StrikeoutNames names{BatterName(), PitcherName()};
-  if (HumanBatting() && OneIn(4)) names.Batter = FirstNameAt(c.BattingSide, c.CurrentBatter);
-  if (HumanFielding() && OneIn(4)) names.Pitcher = FirstNameAt(c.FieldingSide, c.CurrentPitcher);
+  if (HumanBatting() && OneIn(4)) names.Batter = PlayerFirstName(c.BattingSide, c.CurrentBatter);
+  if (HumanFielding() && OneIn(4)) names.Pitcher = PlayerFirstName(c.FieldingSide, c.CurrentPitcher);
   const int n = PitcherStrikeoutsToday();
   if (n < store::RandomInt(5) || !(HumanFielding() || c.BattingSide == 1)) return names;
   if (!(OneIn(5) || (OneIn(3) && n >= store::RandomInt(5) + 5))) return names;
@@ -177,8 +200,8 @@ StrikeoutNames ChooseNames() {
 
 bool Combative() {
   const GameCounts& c = Game().Counts;
-  const std::string_view first = FirstNameAt(c.BattingSide, c.CurrentBatter);
-  const std::string_view last = LastNameAt(c.BattingSide, c.CurrentBatter);
+  const std::string_view first = PlayerFirstName(c.BattingSide, c.CurrentBatter);
+  const std::string_view last = PlayerLastName(c.BattingSide, c.CurrentBatter);
   return first.size() + last.size() == kCombativePlayer.size() && kCombativePlayer.starts_with(first) &&
          kCombativePlayer.ends_with(last);
 }
@@ -221,7 +244,7 @@ void EjectBatter(std::string_view name) {
   EjectPlayer(c.BattingSide, c.CurrentBatter, name);
   ++g.Endings.GameEjections;
   g.Play.PitchIncidentFlag1 = 1;
-  AddPlayLine({PhraseText(333)});
+  AddPlayLine({Phrase(333)});
   g.Play.PlayPopupSpot = 100;
   if (c.FieldingSide == 2) SetCrowdSound(g.Play.PlayLineCount, 60);
   SetExtraSound(g.Play.PlayLineCount, 90);
@@ -237,9 +260,9 @@ void Argument(const StrikeoutNames& names) {
   if (!Argues()) return;
   ArgueCall(names.Batter);
   const std::string_view nick = TrimmedText(store::Sides().PlayerNicknames(c.BattingSide, c.CurrentBatter));
-  if (HumanBatting() && !nick.empty() && OneIn(5)) ReplacePlayLine({nick, " ", PhraseText(326)});
+  if (HumanBatting() && !nick.empty() && OneIn(5)) ReplacePlayLine({nick, " ", Phrase(326)});
   if (c.Outs >= 3 || !OneIn(4)) return;
-  AddPlayLine({PhraseText(332)});
+  AddPlayLine({Phrase(332)});
   g.Play.ArgumentOnPlay = true;
   if (!OneIn(2)) return;
   EjectBatter(names.Batter);

@@ -1,19 +1,22 @@
 #include <array>
 #include <cstdlib>
 
-#include "engine/events/pitch_words.h"
 #include "engine/events/strikeout_lines.h"
+#include "engine/frame/play_cues.h"
+#include "engine/frame/play_people.h"
 #include "engine/game/game_notes.h"
 #include "engine/game/inning_ordinal.h"
 #include "engine/game/number_text.h"
+#include "engine/game/play_lines.h"
+#include "engine/game/player_names.h"
 #include "engine/outcome/matchup_players.h"
+#include "engine/state.h"
 #include "narration/play_commentary.h"
+#include "store/random.h"
 
 namespace zephra::engine {
 
 namespace {
-
-bool HumanFielding() { return Game().Records.HumanSide == Game().Counts.FieldingSide; }
 
 std::string_view Nickname(int side, int slot) {
   if (!store::PerSlot<int>::Contains(side, slot)) return {};
@@ -27,7 +30,7 @@ void TakenColour(std::string_view name) {
     case 2: AddPlayLine({"not what ", name, " was looking for"}); break;
     case 3: AddPlayLine({name, " was fooled on that one"}); break;
     case 4: AddPlayLine({name, " was crossed up there"}); break;
-    default: AddPlayLine({PhraseText(180)}); break;
+    default: AddPlayLine({Phrase(180)}); break;
   }
 }
 
@@ -49,7 +52,7 @@ void HeaterColour() {
   if (d == 1) {
     AddPlayLine({"he got him on a ", speed.View(), " MPH heater!"});
   } else if (d <= 3) {
-    AddPlayLine({FirstNameAt(c.FieldingSide, c.CurrentPitcher), " got him on a ", speed.View(), " MPH heater!"});
+    AddPlayLine({PlayerFirstName(c.FieldingSide, c.CurrentPitcher), " got him on a ", speed.View(), " MPH heater!"});
   } else {
     AddPlayLine({"he got him on a ", speed.View(), " MPH fastball!"});
   }
@@ -57,8 +60,8 @@ void HeaterColour() {
 
 void TakeASeat(std::string_view name) {
   const GameCounts& c = Game().Counts;
-  const std::string_view first = FirstNameAt(c.BattingSide, c.CurrentBatter);
-  const std::string_view last = LastNameAt(c.BattingSide, c.CurrentBatter);
+  const std::string_view first = PlayerFirstName(c.BattingSide, c.CurrentBatter);
+  const std::string_view last = PlayerLastName(c.BattingSide, c.CurrentBatter);
   switch (store::RandomInt(10)) {
     case 1: AddPlayLine({"and ", name, " will take a seat"}); break;
     case 2: AddPlayLine({"and ", name, " is gone"}); break;
@@ -108,7 +111,7 @@ void PitcherCountLines() {
   if (g.PlayoffGame || !HumanFielding()) return;
   const int n = PitcherStrikeoutsToday();
   if (n <= 9) return;
-  AddPlayLine({NumberText(n).View(), " ", PhraseText(327)});
+  AddPlayLine({NumberText(n).View(), " ", Phrase(327)});
   if (g.Counts.FieldingSide == 2) {
     PlayLine ks;
     for (int i = 0; i < n; ++i) ks += "K";
@@ -180,11 +183,11 @@ void StrikeoutOutLines(const StrikeoutNames& names) {
   } else {
     const int d = store::RandomInt(10);
     if (d <= 3) {
-      AddPlayLine({PitcherName(), " ", PhraseText(329)});
+      AddPlayLine({PitcherName(), " ", Phrase(329)});
     } else if (d <= 5) {
-      AddPlayLine({names.Pitcher, " ", PhraseText(329)});
+      AddPlayLine({names.Pitcher, " ", Phrase(329)});
     } else {
-      AddPlayLine({PhraseText(89)});
+      AddPlayLine({Phrase(89)});
     }
   }
   if (OneIn(3) && HumanFielding()) TakeASeat(BatterName());

@@ -4,21 +4,24 @@
 #include "engine/credits/plate_appearance_counts.h"
 #include "engine/events/ejections.h"
 #include "engine/events/pitch_resolvers.h"
-#include "engine/events/pitch_words.h"
+#include "engine/frame/play_cues.h"
+#include "engine/frame/play_people.h"
+#include "engine/frame/scorebook_notation.h"
 #include "engine/game/number_text.h"
+#include "engine/game/play_lines.h"
+#include "engine/game/player_names.h"
 #include "engine/outcome/matchup_players.h"
 #include "engine/outcome/pitcher_struggling.h"
+#include "engine/state.h"
 #include "manager/bench_availability.h"
 #include "manager/state.h"
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
+#include "store/random.h"
 
 namespace zephra::engine {
 
 namespace {
-
-bool HumanBatting() { return Game().Records.HumanSide == Game().Counts.BattingSide; }
-bool HumanFielding() { return Game().Records.HumanSide == Game().Counts.FieldingSide; }
 
 // The runner on second alone may take third when ball four gets away.
 bool BallFourGetsAway() {
@@ -53,16 +56,16 @@ int PitcherWalksToday() {
 void EnteredWalkLines(const store::Array1<int, 1, 4>& startSlots) {
   GameState& g = Game();
   CurrentPlay& play = g.Play;
-  play.BatterNameText = LastNameAt(g.Counts.BattingSide, g.Counts.CurrentBatter);
+  play.BatterNameText = PlayerLastName(g.Counts.BattingSide, g.Counts.CurrentBatter);
   ForceRunnersOnWalk();
   play.PlayLineCount = 0;
   AddPlayLine({BatterName(), " walked"});
-  g.Scoring.PlayDescription = play.PlayLines[1].View();
+  g.Scoring.PlayDescription = PlayLineText(1);
   if (play.WalkWildPitch) g.Scoring.PlayDescription += ", wild pitch";
   static constexpr std::array<std::string_view, 3> kMoves = {"to 2nd", "to 3rd", "scored"};
   for (int base = 3; base >= 1; --base) {
     if (startSlots[base] == 0 || g.Manual.ManualRunnerFinalBase[base] != base + 1) continue;
-    AddPlayLine({LastNameAt(g.Counts.BattingSide, startSlots[base]), " ", kMoves[static_cast<std::size_t>(base - 1)]});
+    AddPlayLine({PlayerLastName(g.Counts.BattingSide, startSlots[base]), " ", kMoves[static_cast<std::size_t>(base - 1)]});
   }
 }
 
@@ -70,8 +73,8 @@ std::string_view WalkLine(std::string_view batter, std::string_view pitcher, Pla
   const int walk = Game().Counts.BallsForWalk;
   const NumberText balls(walk);
   switch (store::RandomInt(30)) {
-    case 1: text = batter; text += " "; text += PhraseText(353); break;
-    case 2: text = pitcher; text += " "; text += PhraseText(354); break;
+    case 1: text = batter; text += " "; text += Phrase(353); break;
+    case 2: text = pitcher; text += " "; text += Phrase(354); break;
     case 3: case 11: text = "and "; text += pitcher; text += " issues the walk"; break;
     case 4: case 12: text = "and "; text += batter; text += " draws the walk"; break;
     case 5: text = "and "; text += batter; text += " earns the walk"; break;
@@ -84,7 +87,7 @@ std::string_view WalkLine(std::string_view batter, std::string_view pitcher, Pla
     case 14: case 15: case 16: text = "ball "; text += balls.View(); break;
     case 17: text = "and "; text += pitcher; text += " issues the base on balls"; break;
     case 18: text = "and "; text += pitcher; text += " issues the free pass"; break;
-    default: text = PhraseText(90); break;
+    default: text = Phrase(90); break;
   }
   return text.View();
 }
@@ -107,7 +110,7 @@ void ReplaceWalkLine() {
     ReplacePlayLine({store::RandomInt(10) <= 3 ? "he just lost the pitcher" : "he just walked the pitcher"});
   }
   if (c.Strikes == 0 && OneIn(5)) {
-    ReplacePlayLine({PhraseText(367)});
+    ReplacePlayLine({Phrase(367)});
     if (c.BallsForWalk != 4) ReplacePlayLine({"walked him on ", NumberText(c.BallsForWalk).View(), " pitches"});
   }
   if ((c.Outs == 1 || c.Outs == 2) && c.BaseSituation == BaseState::Empty && OneIn(3)) {
@@ -124,16 +127,15 @@ void ReplaceWalkLine() {
 }
 
 void WalkCrowd() {
-  GameState& g = Game();
+  const GameState& g = Game();
   const GameCounts& c = g.Counts;
   const int line = g.Play.PlayLineCount;
   const bool loaded = c.BaseSituation == BaseState::Loaded;
   if (c.BattingSide == 2) {
-    SetCrowdSound(line + 1, 60);
-    if (line >= 1 && line <= kPlayLineCapacity) g.Play.PlayCrowdVolumes[line] = loaded ? 100 : 50;
+    SetCrowdSound(line + 1, sound::kHomeCheer);
+    SetCrowdVolume(line, loaded ? 1.0 : 0.5);
   } else {
-    SetCrowdSound(line, 70);
-    if (line >= 1 && line <= kPlayLineCapacity) g.Play.PlayCrowdVolumes[line] = loaded ? 60 : 30;
+    SetLineCrowd(line, sound::kGroan, loaded ? 0.6 : 0.3);
   }
 }
 
@@ -169,12 +171,12 @@ void TellBallFour() {
   GameState& g = Game();
   const GameCounts& c = g.Counts;
   const std::string_view batter =
-      HumanBatting() && OneIn(3) ? FirstNameAt(c.BattingSide, c.CurrentBatter) : BatterName();
+      HumanBatting() && OneIn(3) ? PlayerFirstName(c.BattingSide, c.CurrentBatter) : BatterName();
   const std::string_view pitcher =
-      HumanFielding() && OneIn(3) ? FirstNameAt(c.FieldingSide, c.CurrentPitcher) : PitcherName();
+      HumanFielding() && OneIn(3) ? PlayerFirstName(c.FieldingSide, c.CurrentPitcher) : PitcherName();
   if (OneIn(30) && !g.Play.WalkWildPitch) {
-    AddPlayLine({BatterName(), " ", PhraseText(394)});
-    if (HumanBatting() && OneIn(2)) ReplacePlayLine({FirstNameAt(c.BattingSide, c.CurrentBatter), " lays off the pitch"});
+    AddPlayLine({BatterName(), " ", Phrase(394)});
+    if (HumanBatting() && OneIn(2)) ReplacePlayLine({PlayerFirstName(c.BattingSide, c.CurrentBatter), " lays off the pitch"});
   }
   if (HumanFielding() && c.Strikes + 1 == c.StrikesForStrikeout && OneIn(10)) {
     const int d = store::RandomInt(10);
@@ -220,7 +222,7 @@ bool DisputeStarts(int chance) {
 
 void EjectionLine() {
   GameState& g = Game();
-  AddPlayLine({PhraseText(333)});
+  AddPlayLine({Phrase(333)});
   g.Play.PlayPopupSpot = 1;
   SetExtraSound(g.Play.PlayLineCount, 90);
 }
@@ -232,7 +234,7 @@ bool PitcherDispute() {
   ArgueCall(PitcherName());
   if (!OneIn(3)) return false;
   g.Play.PitcherArgumentOnPlay = true;
-  AddPlayLine({PhraseText(332)});
+  AddPlayLine({Phrase(332)});
   if (BenchAt(c.FieldingSide, 1) <= 2 || c.Outs >= 3 || !OneIn(4)) return false;
   ++g.Endings.GamePitcherEjections;
   g.Play.PitchIncidentFlag2 = 1;
@@ -250,11 +252,11 @@ bool CatcherDispute() {
   ArgueCall(CatcherName());
   g.Play.CatcherArgumentOnPlay = true;
   if (!OneIn(5)) return false;
-  AddPlayLine({PhraseText(332)});
+  AddPlayLine({Phrase(332)});
   if (c.Outs >= 3 || !OneIn(5)) return false;
   const bool checkBench = store::League().LeagueRules.UseTransactionDates != 0 || store::RandomInt(10) <= 9;
   if (checkBench && BenchAt(c.FieldingSide, 2) == 0) return false;
-  EjectPlayer(c.FieldingSide, CatcherSlot(), CatcherName());
+  EjectPlayer(c.FieldingSide, FielderSlot(2), CatcherName());
   g.Lists.InjuryEjectionNotes += ", ";
   g.Play.PitchIncidentFlag3 = 1;
   EjectionLine();
@@ -276,16 +278,16 @@ void VacateLineup(int slot, bool positions) {
 void AfterTheWalk() {
   GameState& g = Game();
   const int pitcher = g.Counts.CurrentPitcher;
-  const int catcher = CatcherSlot();
+  const int catcher = FielderSlot(2);
   const bool pitcherOut = PitcherDispute();
   const bool catcherOut = CatcherDispute();
   const int walks = PitcherWalksToday();
-  if (walks >= 6) AddPlayLine({PitcherName(), " ", PhraseText(324)});
-  if (walks > 4) AddPlayLine({NumberText(walks).View(), " ", PhraseText(325)});
+  if (walks >= 6) AddPlayLine({PitcherName(), " ", Phrase(324)});
+  if (walks > 4) AddPlayLine({NumberText(walks).View(), " ", Phrase(325)});
   if (pitcherOut) VacateLineup(pitcher, false);
   if (catcherOut) VacateLineup(catcher, true);
   if (walks > 2) CheckPitcherStruggling();
-  SetMarkerCode(g.Play.PlayLineCount, 2);
+  SetMarkerCode(g.Play.PlayLineCount, marker::kWalk);
   if (pitcherOut || catcherOut) g.Records.HighlightWorthy = true;
 }
 
@@ -305,15 +307,15 @@ void ResolveWalk() {
   if (play.PitchLogCount >= 1 && play.PitchLogCount <= kPitchLogCapacity) play.PitchLog[play.PitchLogCount].Balls = 3;
   play.WalkWildPitch = BallFourGetsAway();
   play.WalkWithWildPitch = play.WalkWildPitch;
-  Notate("W ");
+  AppendNotation("W ");
   c.Balls = std::max(c.Balls, c.BallsForWalk - 1);
   ++c.InningWalks(c.BattingSide, LineScoreColumn(c.Inning));
   CreditWalk(WalkKind::Walk);
-  play.CatcherNameText = LastNameAt(c.FieldingSide, CatcherSlot());
+  play.CatcherNameText = PlayerLastName(c.FieldingSide, FielderSlot(2));
   if (play.Result == ResultCode::Walk) SetExtraSound(play.PlayLineCount + 1, 10);
   if (play.WalkWildPitch) {
     g.Scoring.PlayDescription += ", wild pitch";
-    AddPlayLine({PhraseText(122)});
+    AddPlayLine({Phrase(122)});
     ChargeWildPitch();
   } else {
     ResolveBall();

@@ -1,8 +1,13 @@
 #include "engine/events/pitch_resolvers.h"
-#include "engine/events/pitch_words.h"
+#include "engine/frame/play_people.h"
+#include "engine/frame/play_runners.h"
+#include "engine/frame/scorebook_notation.h"
+#include "engine/game/play_lines.h"
 #include "engine/runs/score_runner.h"
+#include "engine/state.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_numbers.h"
+#include "store/random.h"
 
 namespace zephra::engine {
 
@@ -18,23 +23,23 @@ void FirstAndSecond() {
     const bool loads = store::RandomInt(10) <= 2;
     AddPlayLine({loads ? "that loads the bases for " : "loading the bases for ", BattingCity()});
   } else {
-    AddPlayLine({RunnerNameOn(2), " to third"});
-    AddPlayLine({RunnerNameOn(1), " to second"});
+    AddPlayLine({RunnerName(2), " to third"});
+    AddPlayLine({RunnerName(1), " to second"});
   }
-  Notate(",23 ");
-  Notate(",12 ");
+  AppendNotation(",23 ");
+  AppendNotation(",12 ");
   AdvanceRunnerFrom(2);
   AdvanceRunnerFrom(1);
 }
 
 void BasesLoaded() {
-  AddPlayLine({PhraseText(366)});
-  AddPlayLine({RunnerNameOn(3), " scores"});
-  Notate(",3H ");
-  AddPlayLine({RunnerNameOn(2), " to third"});
-  Notate(",23 ");
-  AddPlayLine({RunnerNameOn(1), " to second"});
-  Notate(",12 ");
+  AddPlayLine({Phrase(366)});
+  AddPlayLine({RunnerName(3), " scores"});
+  AppendNotation(",3H ");
+  AddPlayLine({RunnerName(2), " to third"});
+  AppendNotation(",23 ");
+  AddPlayLine({RunnerName(1), " to second"});
+  AppendNotation(",12 ");
   AdvanceRunnerFrom(3);
   Game().Counts.CurrentRunnerBase = 4;
   ScoreRunner();
@@ -50,14 +55,14 @@ void ForceRunnersOnWalk() {
   switch (c.BaseSituation) {
     case BaseState::Second:
       if (!g.Play.WalkWithWildPitch) break;
-      AddPlayLine({RunnerNameOn(2), " goes to third"});
-      Notate(",23 ");
+      AddPlayLine({RunnerName(2), " goes to third"});
+      AppendNotation(",23 ");
       AdvanceRunnerFrom(2);
       break;
     case BaseState::First:
     case BaseState::FirstThird:
-      AddPlayLine({RunnerNameOn(1), " to second"});
-      Notate(",12 ");
+      AddPlayLine({RunnerName(1), " to second"});
+      AppendNotation(",12 ");
       AdvanceRunnerFrom(1);
       break;
     case BaseState::FirstSecond:

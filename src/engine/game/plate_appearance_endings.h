@@ -7,16 +7,10 @@
 
 namespace zephra::engine {
 
-// Each side keeps a note for its first 50 intentional walks.
-inline constexpr int kIntentionalWalkNoteCapacity = 50;
-
 // What walks, strikeouts and their disputes leave for the rest of the game:
-// the intentional-walk notes, the strikeouts of the half inning, the
-// ejections and the pitcher's strikeout line for the ticker.
+// the strikeouts of the half inning, the ejections and the pitcher's
+// strikeout line for the ticker.
 struct PlateAppearanceEndings {
-  PerSide<int> IntentionalWalkCount{};
-  // "batter off pitcher", per side and walk.
-  store::Array2<FixedLine<40>, 1, 2, 1, kIntentionalWalkNoteCapacity> IntentionalWalkNotes{};
   // A pitcher's strikeouts in the current half inning.
   PerGameSlot<int> StrikeoutsThisInning{};
   int GameEjections = 0;

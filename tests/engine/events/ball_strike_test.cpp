@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/events/pitch_resolvers.h"
+#include "engine/game/play_lines.h"
 #include "engine/state.h"
 #include "store/random.h"
 #include "support/scoring_test.h"
@@ -22,7 +23,7 @@ class BallStrikeTest : public test::ScoringTest {
 
   static std::vector<std::string> Lines() {
     std::vector<std::string> lines;
-    for (int i = 1; i <= Game().Play.PlayLineCount; ++i) lines.emplace_back(Game().Play.PlayLines[i].View());
+    for (int i = 1; i <= Game().Play.PlayLineCount; ++i) lines.emplace_back(PlayLineText(i));
     return lines;
   }
 

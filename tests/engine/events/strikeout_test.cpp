@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/events/pitch_resolvers.h"
+#include "engine/game/play_lines.h"
 #include "engine/state.h"
+#include "gamescreen/marker_spots.h"
 #include "support/scoring_test.h"
 #include "support/scripted_draws.h"
 
@@ -46,6 +48,8 @@ TEST_F(StrikeoutTest, AStrikeoutIsAnOutToTheCatcherWithTheStatistics) {
 }
 
 TEST_F(StrikeoutTest, StrikeThreeGetsAwayAndTheCatcherThrowsToFirstOrTags) {
+  gamescreen::MarkerSpots().MarkerSpotLeft[1] = 300;
+  gamescreen::MarkerSpots().MarkerSpotTop[1] = 600;
   {
     test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
     ScriptGetaway(draws, 1);
@@ -57,8 +61,12 @@ TEST_F(StrikeoutTest, StrikeThreeGetsAwayAndTheCatcherThrowsToFirstOrTags) {
   EXPECT_EQ(Fielding(2, 2).A, 1);
   EXPECT_EQ(Fielding(3, 3).PO, 1);
   EXPECT_TRUE(Game().Scoring.PlayDescription.View().starts_with("Average struck out, out at 1st"));
-  EXPECT_EQ(Game().Play.PlayLines[2], std::string_view("Backstop drops the ball"));
-  EXPECT_EQ(Game().Play.PlayLines[3], std::string_view("he throws to first for the out"));
+  EXPECT_EQ(PlayLineText(2), std::string_view("Backstop drops the ball"));
+  EXPECT_EQ(PlayLineText(3), std::string_view("he throws to first for the out"));
+  EXPECT_EQ(Game().Play.Cues.PlayMarkerCode[3], 101);
+  EXPECT_EQ(Game().Play.Cues.PlayBallLeft[3], 300);
+  EXPECT_EQ(Game().Play.Cues.PlayBallTop[3], 600);
+  gamescreen::MarkerSpots() = {};
 
   Game().Sheet.ScoresheetCells(1, 1)[kBatter].Clear();
   Game().Credits.LastCreditedBatter = 0;
@@ -76,6 +84,40 @@ TEST_F(StrikeoutTest, StrikeThreeGetsAwayAndTheCatcherThrowsToFirstOrTags) {
   EXPECT_TRUE(Game().Scoring.PlayDescription.View().starts_with("Average struck out, tagged out"));
 }
 
+TEST_F(StrikeoutTest, APinchHitterWhoCameInWithTwoStrikesLeavesTheStrikeoutToTheBatterHeReplaced) {
+  constexpr int kReplaced = 7;
+  Player(1, kReplaced).LastName = "Starter";
+  Game().Step.PinchHitPending = true;
+  Game().Step.ReplacedBatterSlot = kReplaced;
+  {
+    test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
+    ScriptGetaway(draws, 2);
+    ResolveStrikeout();
+  }
+  EXPECT_EQ(Player(1, kReplaced).Batting(3, 2).K, 1);
+  EXPECT_EQ(Player(1, kReplaced).Batting(3, 2).AB, 1);
+  EXPECT_EQ(Player(1, kBatter).Batting(3, 2).K, 0);
+  EXPECT_EQ(Player(1, kBatter).Batting(3, 2).AB, 0);
+  EXPECT_EQ(Counts().CurrentBatter, kBatter);
+  EXPECT_EQ(Cell(), "K ");
+  EXPECT_TRUE(Game().Scoring.PlayDescription.View().starts_with("Slugger(Starter) struck out"));
+}
+
+TEST_F(StrikeoutTest, AStrikeoutEnteredWithAnotherEventIsLeftToThatEventsResolver) {
+  Game().Manual.ManualEntryOn = true;
+  for (const char* entry : {"K+WP", "K+PB", "K+SB", "K+SB+E"}) {
+    Game().Manual.ManualEntryResult = entry;
+    Game().Play.PlayLineCount = 0;
+    ResolveStrikeout();
+    EXPECT_EQ(Counts().Outs, 0) << entry;
+    EXPECT_EQ(Cell(), "") << entry;
+    EXPECT_EQ(Player(1, kBatter).Batting(3, 2).K, 0) << entry;
+  }
+  // The steal keeps the strikeout's own line; nobody stole in this one.
+  EXPECT_EQ(Game().Play.PlayLineCount, 1);
+  EXPECT_EQ(PlayLineText(1), std::string_view("Slugger struck out"));
+}
+
 TEST_F(StrikeoutTest, AFourStrikeoutDayMayEarnTheGoldenSombrero) {
   Player(1, kBatter).Batting(3, 2).K = 3;
   bool sombrero = false;
@@ -85,7 +127,7 @@ TEST_F(StrikeoutTest, AFourStrikeoutDayMayEarnTheGoldenSombrero) {
     Game().Play.PlayLineCount = 0;
     ResolveStrikeout();
     for (int line = 1; line <= Game().Play.PlayLineCount; ++line) {
-      sombrero = sombrero || Game().Play.PlayLines[line] == std::string_view("the 'Golden Sombrero' for Slugger");
+      sombrero = sombrero || PlayLineText(line) == std::string_view("the 'Golden Sombrero' for Slugger");
     }
   }
   EXPECT_TRUE(sombrero);
@@ -97,7 +139,7 @@ TEST_F(StrikeoutTest, AHomePitcherWithTwelveStrikeoutsGetsALineOfTwelveKs) {
   ResolveStrikeout();
   bool found = false;
   for (int line = 1; line <= Game().Play.PlayLineCount; ++line) {
-    found = found || Game().Play.PlayLines[line] == std::string_view("KKKKKKKKKKKK");
+    found = found || PlayLineText(line) == std::string_view("KKKKKKKKKKKK");
   }
   EXPECT_TRUE(found);
   EXPECT_EQ(Game().Endings.TickerPitcherText, std::string_view("Hurler 12 K's"));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/events/pitch_resolvers.h"
+#include "engine/game/play_lines.h"
 #include "engine/outcome/matchup_players.h"
 #include "engine/state.h"
 #include "store/league/league_tables.h"
@@ -108,6 +109,26 @@ TEST_F(WalkTest, AWalkWithTheBasesLoadedInATiedNinthWinsTheGame) {
   EXPECT_TRUE(Game().GameOver);
 }
 
+TEST_F(WalkTest, AWalkEnteredWithAWildPitchIsToldAsEntered) {
+  Game().Manual.ManualEntryOn = true;
+  Game().Manual.ManualEntryResult = "W+WP";
+  Game().Manual.ManualRunnerFinalBase[2] = 3;
+  PutRunner(2, 5);
+  Game().Scoring.RunnerPlayerSlots[2] = 5;
+  SetBases();
+  Game().Play.Result = ResultCode::Walk;
+  Game().Play.PlayBatterName = "Average";
+  ResolveWalk();
+  EXPECT_EQ(Game().Scoring.PlayDescription, std::string_view("Average walked, wild pitch"));
+  ASSERT_EQ(Game().Play.PlayLineCount, 2);
+  EXPECT_EQ(PlayLineText(1), "Average walked");
+  EXPECT_EQ(PlayLineText(2), "Average to 3rd");
+  EXPECT_EQ(Counts().RunnerOnBase[3], 5);
+  EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
+  EXPECT_EQ(Cell(), "W,23 ");
+  EXPECT_EQ(PitcherLine(3).WP, 1);
+}
+
 class IntentionalWalkTest : public WalkTest {
  protected:
   static int Pitches() { return Game().PitchesThrown(2, kPitcher); }
@@ -150,8 +171,8 @@ TEST_F(IntentionalWalkTest, TheWalkIsNotedCreditedAndPutsTheBatterOnFirst) {
   EXPECT_EQ(Cell(), "IBB,12 ");
   EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
   EXPECT_EQ(Counts().RunnerOnBase[2], 4);
-  EXPECT_EQ(Game().Endings.IntentionalWalkCount[1], 1);
-  EXPECT_EQ(Game().Endings.IntentionalWalkNotes(1, 1), std::string_view("Average off Hurler"));
+  EXPECT_EQ(Game().Lists.IntentionalWalkNoteCounts[1], 1);
+  EXPECT_EQ(Game().Lists.IntentionalWalkNoteLines(1, 1), std::string_view("Average off Hurler"));
   EXPECT_EQ(Game().Scoring.PlayDescription, std::string_view("Average intentionally walked"));
   EXPECT_EQ(Player(1, kBatter).Batting(3, 2).BB, 1);
   EXPECT_EQ(Player(1, kBatter).Batting(3, 2).IBB, 1);
@@ -160,10 +181,17 @@ TEST_F(IntentionalWalkTest, TheWalkIsNotedCreditedAndPutsTheBatterOnFirst) {
 }
 
 TEST_F(IntentionalWalkTest, TheFiftyFirstOfASideIsCreditedWithoutANote) {
-  Game().Endings.IntentionalWalkCount[1] = 50;
+  Player(2, kPitcher).LastName = "Hurler";
+  Game().Lists.IntentionalWalkNoteCounts[1] = 49;
   Walk(0);
-  EXPECT_EQ(Game().Endings.IntentionalWalkCount[1], 50);
-  EXPECT_EQ(Player(1, kBatter).Batting(3, 2).IBB, 1);
+  EXPECT_EQ(Game().Lists.IntentionalWalkNoteCounts[1], 50);
+  EXPECT_EQ(Game().Lists.IntentionalWalkNoteLines(1, 50), std::string_view("Average off Hurler"));
+
+  Player(1, kBatter).LastName = "Later";
+  Walk(0);
+  EXPECT_EQ(Game().Lists.IntentionalWalkNoteCounts[1], 50);
+  EXPECT_EQ(Game().Lists.IntentionalWalkNoteLines(1, 50), std::string_view("Average off Hurler"));
+  EXPECT_EQ(Player(1, kBatter).Batting(3, 2).IBB, 2);
   EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
 }
 
