@@ -1,6 +1,7 @@
 #include <array>
 
 #include "narration/phrase_builders.h"
+#include "narration/league_ticker.h"
 #include "narration/play_by_play.h"
 #include "narration/play_commentary.h"
 #include "narration/reference_tables.h"
@@ -18,6 +19,7 @@ std::vector<int> ApplyUniformNumbers() { return {}; }  // numbers team players f
 void FixTeamHomePark() {}  // park 0 becomes 1; a park of another era is replaced by name
 void SetTeamLogoFile() {}  // logo name from the team's code and season
 void SetHistoricalFranchiseCode() {}  // the team's franchise code from abbreviation, city, season
+void RecordTickerSnapshot() {}  // a snapshot of the game now into the ticker
 // The team's popular nickname from city, league and season.
 void SetTeamNickname() { store::ReportPlaceholderService(); }
 // The team's code and four colours from city and season.
@@ -41,6 +43,7 @@ void ColorPrePitchComments() {}  // a line on the batter
 void ColorBaseSituationComments() {}  // a line on the runners
 void ColorMatchupComments() {}  // a line on the batter against the pitcher
 void ColorBatterSwingPhrase() {}  // the batter's swing
+void ColorPostPlayComments() {}  // the end-of-play colour
 
 namespace {
 
@@ -65,6 +68,8 @@ void DescribeFielderLeaps() { CountCall(PhraseBuilder::FielderLeaps); }
 void DescribeFielderGoingBack() { CountCall(PhraseBuilder::FielderGoingBack); }
 void DescribeFielderComingIn() { CountCall(PhraseBuilder::FielderComingIn); }
 void DescribeLookAtSecond() { CountCall(PhraseBuilder::LookAtSecond); }
+void DescribeCatchForOut() { CountCall(PhraseBuilder::CatchForOut); }
+void DescribeFlyCatch() { CountCall(PhraseBuilder::FlyCatch); }
 void DescribeOutCount() { CountCall(PhraseBuilder::OutCount); }
 
 }  // namespace zephra::narration

@@ -12,9 +12,9 @@ void ColorPrePitchComments();
 void ColorBaseSituationComments();
 void ColorMatchupComments();
 void ColorBatterSwingPhrase();
+// The colour commentary at the end of a play.
+void ColorPostPlayComments();
 // The opening phrase of a ground ball.
 void DescribeGrounderStart();
-// A line on the outs after the play.
-void DescribeOutCount();
 
 }  // namespace zephra::narration

@@ -11,7 +11,7 @@
 #include "engine/game/player_names.h"
 #include "engine/outcome/matchup_players.h"
 #include "engine/state.h"
-#include "narration/play_commentary.h"
+#include "narration/phrase_builders.h"
 #include "store/random.h"
 
 namespace zephra::engine {

@@ -23,5 +23,7 @@ void SetCrowdVolume(int line, double volume);
 void SetEffectSound(int line, int sound);
 void SetExtraSound(int line, int sound);
 void SetBobble(int line, int position);
+// Marks the last line for the presentation; at most three lines are marked.
+void MarkPlayLine();
 
 }  // namespace zephra::engine
