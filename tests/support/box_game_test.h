@@ -167,7 +167,7 @@ class BoxGameTest : public StoreTest {
       e.Inning = 1 + k / 60;
       e.BatterSlot = 1 + k % 9;
       e.BattingSide = 1 + k % 2;
-      e.Bases = k % 3 == 0 ? engine::BaseState::FirstSecond : engine::BaseState::Empty;
+      e.Bases = k % 3 == 0 ? "12" : "-";
       e.Description = "play " + std::to_string(k);
     }
   }
