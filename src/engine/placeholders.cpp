@@ -12,11 +12,14 @@
 #include "engine/services.h"
 #include "engine/state.h"
 #include "engine/step/computer_decisions.h"
+#include "engine/step/field_repair.h"
 #include "engine/step/in_game_injuries.h"
 #include "engine/step/play_notes.h"
 #include "engine/step/steal_chances.h"
 #include "engine/step/substitutions.h"
 #include "engine/turns/play_box_contents.h"
+#include "store/cursors.h"
+#include "store/sides.h"
 
 namespace zephra::engine {
 
@@ -46,14 +49,12 @@ void MoveRunner(int from, int bases) {
   ScoreRunner();
 }
 
-// The batter takes `bases` bases, charged to the pitcher; the runners move
-// as many (a hit) or only as far as they are forced (a walk).
-void BatterReaches(int bases, bool forcedOnly) {
+// The batter takes `bases` bases, charged to the pitcher; every runner
+// moves as many.
+void BatterReaches(int bases) {
   GameCounts& c = Game().Counts;
-  bool forced[4] = {};
-  for (int base = 1; base <= 3; ++base) forced[base] = c.RunnerOnBase[base] != 0 && (base == 1 || forced[base - 1]);
   for (int base = 3; base >= 1; --base) {
-    if (c.RunnerOnBase[base] != 0 && (!forcedOnly || forced[base])) MoveRunner(base, forcedOnly ? 1 : bases);
+    if (c.RunnerOnBase[base] != 0) MoveRunner(base, bases);
   }
   c.RunnerOnBase[0] = c.CurrentBatter;
   c.RunnerChargedPitcher[0] = static_cast<std::uint8_t>(c.CurrentPitcher);
@@ -71,7 +72,7 @@ void BatterReaches(int bases, bool forcedOnly) {
 
 void Hit(int bases) {
   CreditAtBat();
-  BatterReaches(bases, false);
+  BatterReaches(bases);
 }
 
 // A runner-advance phase still to come notes that the play reached it and
@@ -85,25 +86,20 @@ void ReachContinuation(ContinuationCode code) {
 }  // namespace
 
 void CheckWeatherDelay() {}  // rain delays and rain-outs
-void RecordPitchLog() {}  // the pitch-log entry of the coming pitch
-void AdvancePitchLog() {}  // closes the pitch-log entry of the plate appearance
-void SimulateCountForResult() {}  // the count behind an at-bat-mode result
 void CheckPitcherStruggling() {}  // the pitcher who doesn't look sharp today
 
 // Until the resolvers exist: a hit moves the batter and every runner its
-// bases, a walk forces the runners, an out puts the batter out; each with
+// bases, an out puts the batter out; each with
 // the at-bat, out, putout and run credits, told in no line.
 void ResolveDouble() { Hit(2); }
 void ResolveHomeRun() { Hit(4); }
-void ResolveWalk() { BatterReaches(1, true); }
-void ResolveStrikeout() { BatterOut(2, 0); }
 void ResolveGroundBall() { BatterOut(3, Fielder() == 3 ? 0 : Fielder()); }
 void ResolveLineOut() { BatterOut(Fielder(), 0); }
 void ResolvePopOut() { BatterOut(Fielder(), 0); }
 void ResolveBuntPopUp() { BatterOut(Fielder(), 0); }
-void ResolveBall() {}    // tells the ball
-void ResolveStrike() {}  // tells the strike
 
+void ResolveDroppedThirdStrike() {}  // the batter runs on strike three that got away
+void ResolveStealAttempt() {}  // the runners' steal on the pitch
 void ContinueSingle() { ReachContinuation(ContinuationCode::SingleContinue); }
 void StretchSingleToDouble() { ReachContinuation(ContinuationCode::StretchSingle); }
 void ContinueDouble() { ReachContinuation(ContinuationCode::DoubleContinue); }
@@ -137,7 +133,18 @@ void CheckPitcherWear() {}  // the pitcher's arm after the pitch
 
 void MakeComputerCallsBeforePitch() {}  // the runner who left; bunts, steals, hit-and-run
 void ApplyStealJump() {}  // the runner who gets no jump
-void MakeComputerSubstitutions() {}  // the runner who left, lineup repair, empty mound
+// Until the computer's substitutions exist (the runner who left, lineup
+// repair, empty mound): a hole an ejection left in the fielding side's field
+// is repaired as the defence's turn repairs it.
+void MakeComputerSubstitutions() {
+  store::Cursors& cursor = store::Cursor();
+  const store::Cursors kept = cursor;
+  const int side = Game().Counts.FieldingSide;
+  cursor.CurrentSide = side;
+  cursor.CurrentTeam = store::Sides().SideTeam[side];
+  RepairField(side);
+  cursor = kept;
+}
 void ConsiderPinchRunner() {}  // a faster runner for the one on base
 void ConsiderDefensiveReplacements() {}  // late-inning defence
 

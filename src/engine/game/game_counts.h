@@ -63,7 +63,6 @@ struct GameCounts {
   PerSide<int> TeamRuns{};
   PerSide<int> TeamHits{};
   PerSide<int> TeamErrors{};
-  PerSide<int> TeamLeftOnBase{};
   PerSide<int> TeamDoublePlays{};
   PerSide<int> TeamTriplePlays{};
   // The line score: (side, LineScoreColumn(inning)).
@@ -82,6 +81,7 @@ struct GameCounts {
   int HalfInningHitBatsmen = 0;
   int RetaliationCount = 0;
   int SavePitcherSlot = 0;  // the pitcher in line for a save, 0 none
+  bool SaveSituationFlag = false;  // he came in with a lead of under five runs
   int OutsAfterPlay = 0;
 };
 

@@ -34,7 +34,6 @@ struct GroundBallPlay {
   bool BatterReachedByChoice = false;  // the batter would have been safe anyway on the try
   bool DoublePlayMade = false;
   bool TriplePlayMade = false;
-  bool EjectionOnPlay = false;
   // Bases whose runners the third out on a force left standing: their
   // play is over.
   store::Array1<bool, 1, 3> RunnerFinished{};

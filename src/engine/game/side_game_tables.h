@@ -21,7 +21,6 @@ struct SideGameTables {
   store::PerSlot<int> WarmUpSessions{};
   store::PerSlot<int> LastAppearanceInning{};
   store::PerSlot<int> ConsecutiveStrikeouts{};  // a pitcher's strikeouts in a row
-  store::PerSlot<bool> PlayerEjected{};         // thrown out of this game
 };
 
 }  // namespace zephra::engine

@@ -262,7 +262,7 @@ int Relay(const DoublePlayTurn& turn) {
     if (play.GroundBall.HardSlideFlag) ReplacePlayLine({"to first"});
     line = CurrentPlayLine();
     SetMarkerCode(line, marker::kThrowToFirst);
-    if (play.FielderCoversBase) ReplacePlayLine({"back to ", play.PitcherNameText.View(), " covering first"});
+    if (play.FielderCoversBase) ReplacePlayLine({"back to ", PitcherName(), " covering first"});
   }
   MarkInPlay(fielder);
   MarkInPlay(receiver);
@@ -291,10 +291,10 @@ void DescribeDoublePlay(const DoublePlayTurn& turn) {
   AddPlayLine({Phrase(139), "!"});
   if (OneIn(500)) ReplacePlayLine({"two for the price of one!"});
   const int line = CurrentPlayLine();
-  play.PlayExtraSounds[line] = 50;
+  SetExtraSound(line, 50);
   MarkPlayLine();
   if (c.FieldingSide == 2 && std::abs(FieldingSideLead()) <= store::RandomInt(3)) {
-    SetLineCrowd(line, sound::kHomeCheer, play.PlayCrowdVolumes[line]);
+    SetCrowdSound(line, sound::kHomeCheer);
   }
 }
 
@@ -342,7 +342,7 @@ void ResolveDoublePlay() {
   MarkInPlay(turn.Pivot);
   const int line = CurrentPlayLine();
   SetThrowTarget(line, turn.Pivot, turn.Base);
-  if (g.Counts.FieldingSide == 2) SetLineCrowd(line, sound::kHomeCheer, play.PlayCrowdVolumes[line]);
+  if (g.Counts.FieldingSide == 2) SetCrowdSound(line, sound::kHomeCheer);
   constexpr std::string_view kBaseWords[] = {"", "1st", "2nd", "3rd", "home"};
   play.Throw.ThrowBaseWord = kBaseWords[turn.Base];
   FirstOut(turn);

@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "engine/events/ejections.h"
 #include "engine/frame/play_people.h"
 #include "engine/frame/scorebook_notation.h"
 #include "engine/game/play_lines.h"
@@ -63,16 +64,10 @@ void Eject(int side, int slot) {
   GameCounts& c = g.Counts;
   const store::PlayerRecord& runner = store::Sides().SidePlayers(side, slot);
   const std::string_view name = TrimmedText(runner.ShortName.Raw());
-  g.Play.GroundBall.EjectionOnPlay = true;
-  g.Lists.InjuryEjectionNotes += " ";
-  g.Lists.InjuryEjectionNotes += name;
+  g.Play.EjectionOnPlay = true;
+  EjectPlayer(side, slot, TrimmedText(runner.LastName.Raw()), name);
   g.Lists.InjuryEjectionNotes += ", ";
-  g.Scoring.PlayDescription += ", ";
-  g.Scoring.PlayDescription += TrimmedText(runner.LastName.Raw());
-  g.Scoring.PlayDescription += " ejected";
   AddPlayLine({name, " has been ejected for an illegal slide!"});
-  g.Players.PlayerEjected(side, slot) = true;
-  store::Sides().UsedInGame(side, slot) = 1;
   const int spot = SpotOf(side, slot);
   if (spot != 0) {
     c.BattingOrder(side, spot) = 0;

@@ -277,8 +277,7 @@ void CouldBeTwo(bool relayTry) {
       fielder == kSecondBase || fielder == kShortstop || (depth == BallDepth::Long && fielder > kFirstBase);
   if (!middle || play.HitPhraseFlag == 1 || (InfieldIs(InfieldAlignment::In) && relayTry)) return;
   if (g.Counts.FieldingSide == 2) {
-    const int line = CurrentPlayLine();
-    SetLineCrowd(line, sound::kHomeCheer, play.PlayCrowdVolumes[line]);
+    SetCrowdSound(CurrentPlayLine(), sound::kHomeCheer);
   }
   TellTwoInReach(1);
 }

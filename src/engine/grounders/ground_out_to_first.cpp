@@ -31,7 +31,7 @@ std::string_view PraisedName(int position) {
   const store::PlayerRecord* fielder = FielderAt(position);
   std::string_view name = fielder != nullptr ? TrimmedText(fielder->FirstName.Raw()) : std::string_view();
   if (store::RandomInt(5) != 1) return name;
-  const bool favoured = g.Records.HumanSide != c.BattingSide || (c.FieldingSide == 2 && store::RandomInt(3) == 1);
+  const bool favoured = !HumanBatting() || (c.FieldingSide == 2 && store::RandomInt(3) == 1);
   const int slot = FielderSlot(position);
   if (!favoured || slot == 0) return name;
   const std::string_view nickname = TrimmedText(store::Sides().PlayerNicknames(c.FieldingSide, slot));
@@ -41,7 +41,7 @@ std::string_view PraisedName(int position) {
 void PraiseTheStop() {
   const GameState& g = Game();
   const CurrentPlay& play = g.Play;
-  if (g.Scoring.PlayFinished || g.Records.HumanSide == g.Counts.BattingSide || play.HitPhraseFlag != 1 ||
+  if (g.Scoring.PlayFinished || HumanBatting() || play.HitPhraseFlag != 1 ||
       store::RandomInt(2) != 1) {
     return;
   }

@@ -180,13 +180,13 @@ void PlayAtThird() {
   if (attempt <= 1) {
     AddPlayLine({"out!"});
     gamescreen::SetCrowdReaction();
-    play.PlayExtraSounds[CurrentPlayLine()] = 50;
+    SetExtraSound(CurrentPlayLine(), 50);
     g.Counts.CurrentRunnerBase = 3;
     ClearBase();
   } else {
     AddPlayLine({"safe!"});
     gamescreen::SetCrowdReactionByTeam();
-    play.PlayExtraSounds[CurrentPlayLine()] = 40;
+    SetExtraSound(CurrentPlayLine(), 40);
   }
   BatterToFirst();
 }

@@ -112,7 +112,7 @@ void TellThrowToFirst(FirstBasePlay kind) {
   switch (play.RelayPosition) {
     case kPitcher:
       play.FielderCoversBase = true;
-      TellCoveringMan(play.PitcherNameText.View());
+      TellCoveringMan(PitcherName());
       break;
     case kSecondBase:
       play.ThrowToCoverFlag = true;

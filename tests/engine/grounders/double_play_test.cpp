@@ -99,7 +99,7 @@ TEST_F(DoublePlayTest, NoEjectionWhenTheLeaguePlaysWithout) {
     store::SeedRandom(seed);
     ResolveDoublePlay();
     slides += Game().Play.GroundBall.HardSlideFlag;
-    EXPECT_FALSE(Game().Play.GroundBall.EjectionOnPlay);
+    EXPECT_FALSE(Game().Play.EjectionOnPlay);
   }
   EXPECT_GT(slides, 100);
   EXPECT_EQ(Counts().BattingOrder(1, 4), 4);
@@ -115,13 +115,14 @@ TEST_F(DoublePlayTest, ARunnerEjectedForHisSlideIsReplacedBeforeHisSpotBats) {
   bench.LastName = "Benchman";
   Player(1, 10) = bench;
   std::uint64_t seed = 1;
-  for (; seed <= 20000 && !Game().Play.GroundBall.EjectionOnPlay; ++seed) {
+  for (; seed <= 20000 && !Game().Play.EjectionOnPlay; ++seed) {
     Grounder(BaseState::First, 0, 6, 6);
     store::SeedRandom(seed);
     ResolveDoublePlay();
   }
-  ASSERT_TRUE(Game().Play.GroundBall.EjectionOnPlay);
-  EXPECT_TRUE(Game().Players.PlayerEjected(1, 4));
+  ASSERT_TRUE(Game().Play.EjectionOnPlay);
+  EXPECT_EQ(Game().BoxTables.EjectedFlags(1, 4), 1);
+  EXPECT_EQ(store::Sides().UsedInGame(1, 4), 1);
   EXPECT_EQ(Counts().BattingOrder(1, 4), 0);
   EXPECT_EQ(Counts().BattingOrderPosition(1, 4), 0);
   EXPECT_EQ(Counts().Fielders(1, 4), 0);

@@ -37,7 +37,7 @@ TEST_F(TriplePlayTest, ThreeOutsAroundTheInfieldThroughTheManCoveringSecond) {
     EXPECT_EQ(Game().Play.FielderPosition, 5);
     EXPECT_TRUE(Game().Play.GroundBall.TriplePlayMade);
     EXPECT_EQ(Description(), "Slugger grounded down the 3rd base line, triple play");
-    EXPECT_EQ(Game().Play.PitchLog[1].Description, Description());
+    EXPECT_EQ(TrimmedText(Game().Play.PitchLog[1].Description.Raw()), Description());
     EXPECT_EQ(narration::PhraseBuilderCalls(narration::PhraseBuilder::GrounderStart), 1);
     EXPECT_EQ(Lines(), "he steps on third\nhe fires to 2nd\nout\nover to first\ntriple play!\n");
     // Nobody moves: the half inning's switch clears the bases.
