@@ -97,11 +97,6 @@ void ResolveGroundBall() { BatterOut(3, Fielder() == 3 ? 0 : Fielder()); }
 void ResolveLineOut() { BatterOut(Fielder(), 0); }
 void ResolvePopOut() { BatterOut(Fielder(), 0); }
 void ResolveBuntPopUp() { BatterOut(Fielder(), 0); }
-// The runners on second and first are put out, then the batter.
-void ResolveGroundBallTriplePlay() {
-  for (int base = 2; base >= 1; --base) RecordOutOnBase(base, Fielder(), 0);
-  BatterOut(3, Fielder() == 3 ? 0 : Fielder());
-}
 
 void ResolveDroppedThirdStrike() {}  // the batter runs on strike three that got away
 void ResolveStealAttempt() {}  // the runners' steal on the pitch

@@ -23,6 +23,8 @@ void DescribeCatchForOut();
 void DescribeFlyCatch();
 // The out-count line, unless an out call was already merged.
 void DescribeOutCount();
+// The tag by the fielder in PlayerSlot and FielderNameText.
+void DescribeTag();
 
 // The builders, for counting their calls while they are stand-ins.
 enum class PhraseBuilder : std::uint8_t {
@@ -40,6 +42,7 @@ enum class PhraseBuilder : std::uint8_t {
   CatchForOut,
   FlyCatch,
   OutCount,
+  Tag,
   Count,
 };
 

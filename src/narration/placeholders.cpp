@@ -71,5 +71,6 @@ void DescribeLookAtSecond() { CountCall(PhraseBuilder::LookAtSecond); }
 void DescribeCatchForOut() { CountCall(PhraseBuilder::CatchForOut); }
 void DescribeFlyCatch() { CountCall(PhraseBuilder::FlyCatch); }
 void DescribeOutCount() { CountCall(PhraseBuilder::OutCount); }
+void DescribeTag() { CountCall(PhraseBuilder::Tag); }
 
 }  // namespace zephra::narration

@@ -5,6 +5,7 @@
 #include "engine/game/batted_ball.h"
 #include "engine/game/codes.h"
 #include "engine/game/fixed_line.h"
+#include "engine/game/ground_ball_play.h"
 #include "engine/game/play_cues.h"
 #include "engine/game/single_play.h"
 #include "engine/game/throw_play.h"
@@ -76,6 +77,7 @@ struct PlayValues {
   int PitchIncidentFlag1 = 0;
   int PitchIncidentFlag2 = 0;
   int PitchIncidentFlag3 = 0;
+  bool EjectionOnPlay = false;  // a player was thrown out of the game on this play
   int WeakGrounderFlag = 0;
 
   // The pitch and count resolvers.
@@ -184,6 +186,8 @@ struct PlayValues {
   bool ShakyFielderFlag = false;
   // A throw of the play and its error test.
   ThrowPlay Throw;
+  // The ground ball's own values.
+  GroundBallPlay GroundBall;
 };
 
 }  // namespace zephra::engine
