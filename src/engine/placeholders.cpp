@@ -71,11 +71,6 @@ void BatterReaches(int bases, bool forcedOnly) {
   c.RunnerChargedPitcher[0] = 0;
 }
 
-void Hit(int bases) {
-  CreditAtBat();
-  BatterReaches(bases, false);
-}
-
 // A runner-advance phase still to come notes that the play reached it and
 // leaves no further phase; nobody takes an extra base.
 void ReachContinuation(ContinuationCode code) {
@@ -98,8 +93,6 @@ void CheckPitcherStruggling() {}  // the pitcher who doesn't look sharp today
 // Until the resolvers exist: a hit moves the batter and every runner its
 // bases, a walk forces the runners, an out puts the batter out; each with
 // the at-bat, out, putout and run credits, told in no line.
-void ResolveDouble() { Hit(2); }
-void ResolveHomeRun() { Hit(4); }
 void ResolveWalk() { BatterReaches(1, true); }
 void ResolveStrikeout() { BatterOut(2, 0); }
 void ResolveGroundBall() { BatterOut(3, Fielder() == 3 ? 0 : Fielder()); }

@@ -17,6 +17,12 @@ void DescribeFielderLeaps();
 void DescribeFielderGoingBack();
 void DescribeFielderComingIn();
 void DescribeLookAtSecond();
+void DescribeHoldOn();
+void DescribeFielderDives();
+void DescribeTwoFieldersChase();
+void DescribeGoingForTwo();
+void DescribeGoingForItExclamation();
+void DescribeThrowFrom();
 
 // The builders, for counting their calls while they are stand-ins.
 enum class PhraseBuilder : std::uint8_t {
@@ -31,6 +37,12 @@ enum class PhraseBuilder : std::uint8_t {
   FielderComingIn,
   LookAtSecond,
   GrounderStart,
+  HoldOn,
+  FielderDives,
+  TwoFieldersChase,
+  GoingForTwo,
+  GoingForItExclamation,
+  ThrowFrom,
   Count,
 };
 

@@ -5,6 +5,7 @@
 #include "engine/frame/play_people.h"
 #include "engine/frame/scorebook_notation.h"
 #include "engine/game/play_lines.h"
+#include "engine/hits/outfield_error.h"
 #include "engine/hits/single_aftermath.h"
 #include "engine/hits/single_steps.h"
 #include "engine/outcome/matchup_players.h"
@@ -69,33 +70,6 @@ bool Cancelled() {
   return c.Inning > 8 && c.BattingSide == 2 && close && (c.RunnerOnBase[2] != 0 || c.RunnerOnBase[3] != 0);
 }
 
-void ChargeOutfieldError(int position) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  ++c.TeamErrors[c.FieldingSide];
-  ++c.InningErrors(c.FieldingSide, LineScoreColumn(c.Inning));
-  for (int base = 1; base <= 3; ++base) {
-    if (c.RunnerOnBase[base] != 0) ++c.RunnerMisplayBases[base];
-  }
-  const int slot = FielderSlot(position);
-  if (slot == 0) return;
-  store::LoadedSides& sides = store::Sides();
-  if (g.PlayoffGame) {
-    std::uint8_t& errors = sides.SidePlayoffStats(c.FieldingSide, slot).PlayoffFielding[position].E;
-    if (errors < 255) ++errors;
-  } else {
-    for (int set = 2; set <= 3; ++set) {
-      std::uint8_t& errors = sides.SidePlayers(c.FieldingSide, slot).Fielding(position, set).E;
-      if (errors < 255) ++errors;
-    }
-  }
-  g.Play.ErrorFielderSlot = slot;
-  const char digit[] = {static_cast<char>('0' + position), '\0'};
-  g.Scoring.ErrorNotationText += digit;
-  g.Step.ErrorCodeText = std::string_view("E");
-  g.Step.ErrorCodeText += digit;
-}
-
 void TellOutfieldError(int position) {
   GameState& g = Game();
   CurrentPlay& play = g.Play;
@@ -132,6 +106,33 @@ void TellOutfieldError(int position) {
 }
 
 }  // namespace
+
+void ChargeOutfieldError(int position) {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  ++c.TeamErrors[c.FieldingSide];
+  ++c.InningErrors(c.FieldingSide, LineScoreColumn(c.Inning));
+  for (int base = 1; base <= 3; ++base) {
+    if (c.RunnerOnBase[base] != 0) ++c.RunnerMisplayBases[base];
+  }
+  const int slot = FielderSlot(position);
+  if (slot == 0) return;
+  store::LoadedSides& sides = store::Sides();
+  if (g.PlayoffGame) {
+    std::uint8_t& errors = sides.SidePlayoffStats(c.FieldingSide, slot).PlayoffFielding[position].E;
+    if (errors < 255) ++errors;
+  } else {
+    for (int set = 2; set <= 3; ++set) {
+      std::uint8_t& errors = sides.SidePlayers(c.FieldingSide, slot).Fielding(position, set).E;
+      if (errors < 255) ++errors;
+    }
+  }
+  g.Play.ErrorFielderSlot = slot;
+  const char digit[] = {static_cast<char>('0' + position), '\0'};
+  g.Scoring.ErrorNotationText += digit;
+  g.Step.ErrorCodeText = std::string_view("E");
+  g.Step.ErrorCodeText += digit;
+}
 
 double OutfieldErrorChance() {
   const GameState& g = Game();

@@ -2,6 +2,7 @@
 
 #include "engine/frame/play_cues.h"
 #include "engine/frame/play_people.h"
+#include "engine/hits/hit_context.h"
 #include "engine/hits/single_descriptions.h"
 #include "engine/hits/single_steps.h"
 #include "engine/game/play_lines.h"
@@ -35,13 +36,6 @@ void Place(int position, int location) {
   CurrentPlay& play = Game().Play;
   play.FielderPosition = position;
   play.HitLocation = location;
-}
-
-// A sure-handed fielder now and then gets the ball back in quicker.
-void ShortenHangTime() {
-  CurrentPlay& play = Game().Play;
-  if (play.FielderPosition <= 0 || FieldingValue(play.FielderPosition) > store::RandomInt(9)) return;
-  play.BallHangTime = static_cast<int>(store::RoundHalfEven(play.BallHangTime * store::NextRandom()));
 }
 
 void HomeCheer() {

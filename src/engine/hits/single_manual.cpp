@@ -5,6 +5,7 @@
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
 #include "engine/game/play_lines.h"
+#include "engine/hits/entered_hit.h"
 #include "engine/hits/single_steps.h"
 #include "engine/outcome/matchup_players.h"
 #include "engine/runs/runner_positions.h"
@@ -106,7 +107,9 @@ void MoveEntered(int base, const EnteredRunner& r) {
 
 }  // namespace
 
-void ResolveEnteredSingle() {
+void ResolveEnteredSingle() { ResolveEnteredHit(" singled"); }
+
+void ResolveEnteredHit(std::string_view verb) {
   GameState& g = Game();
   GameCounts& c = g.Counts;
   CurrentPlay& play = g.Play;
@@ -116,7 +119,7 @@ void ResolveEnteredSingle() {
   play.PlayLines = {};
   play.PlayLineCount = 0;
   g.Scoring.PlayDescription = BatterName();
-  g.Scoring.PlayDescription += " singled";
+  g.Scoring.PlayDescription += verb;
   AddPlayLine({g.Scoring.PlayDescription.View()});
 
   EnteredRunner runners[4];
@@ -134,11 +137,6 @@ void ResolveEnteredSingle() {
   }
   for (int position = 1; position <= 9; ++position) {
     if (g.Manual.ManualFielderCredits[position] > 0) NoteBatterError(position);
-  }
-  if (runners[0].Final == 1 && !g.GameOver) {
-    c.RunnerOnBase[1] = c.CurrentBatter;
-    c.RunnerChargedPitcher[1] = static_cast<std::uint8_t>(c.CurrentPitcher);
-    c.RunnerResponsiblePitcher[1] = c.CurrentPitcher;
   }
   SettleBases();
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/game/fixed_line.h"
+#include "store/records/stat_lines.h"
+#include "store/records/team_record.h"
+
+// What the hit resolvers read of the batter, the park and the ball beyond
+// the frame: his stat lines summed over both hands, the walls, the shared
+// location texts, and the quicker return of a ball to a sure-handed fielder.
+namespace zephra::engine {
+
+// The batter's batting line of a stat set, both hands added.
+store::BattingStatLine BatterLine(int statSet);
+
+// The batter's home runs and at-bats of his real season (stat set 1).
+int RealSeasonHomeRuns();
+int RealSeasonAtBats();
+
+// The team of a side (1 visitors, 2 home), nullptr when none is loaded.
+const store::TeamRecord* SideTeamRecord(int side);
+
+// The batting team's season year, 0 when none.
+int BattingTeamSeason();
+
+// The current park's wall 1..5 (left field .. right field): its distance
+// and height in feet, 0 for no park.
+int ParkWall(int wall);
+int ParkWallHeight(int wall);
+
+// The text of a batted ball's location in a double's, a triple's or a home
+// run's description ("to left center"); empty for a location without one.
+std::string_view HitLocationText(int location);
+
+// A number written into a play text untrimmed: one leading blank when it
+// is not negative (" 412").
+FixedLine<12> SignedNumberText(int value);
+
+// A sure-handed fielder now and then gets the ball back in quicker.
+void ShortenHangTime();
+
+// The batter's game line shows a double, a triple and a home run, and a
+// single besides.
+bool BatterHasCycle();
+
+}  // namespace zephra::engine
