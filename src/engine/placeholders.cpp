@@ -8,7 +8,6 @@
 #include "engine/runners/runner_advance.h"
 #include "engine/runs/runner_positions.h"
 #include "engine/runs/score_runner.h"
-#include "engine/saves/highlights.h"
 #include "engine/services.h"
 #include "engine/state.h"
 #include "engine/step/computer_decisions.h"
@@ -81,8 +80,6 @@ void ReachContinuation(ContinuationCode code) {
 
 }  // namespace
 
-void SaveHighlight() {}  // appends the current play to the highlights
-void SavePreviousPlay() {}  // writes the previous-play autosave
 void UpdateGameWeather() {}  // the weather changes between half innings
 void CheckWeatherDelay() {}  // rain delays and rain-outs
 void RecordPitchLog() {}  // the pitch-log entry of the coming pitch
@@ -126,7 +123,6 @@ void KeepScoresheetCellForPeer() {}  // the cell of the play for the game update
 void SendPlayToPeer() {}  // the host's game update to the remote side
 void UpdateLeagueTicker() {}  // the ticker snapshot and the league score line
 void CaptionAlignmentButtons() {}  // the infield and outfield alignment captions
-void AutoSaveAfterPlay() {}  // the autosave of a game a person manages
 void ShowPitcherBattingLabel() {}  // " * Pitcher Batting * " for the coming batter
 void UpdateLivePlayList() {}  // the scheduled-games window's live play list
 

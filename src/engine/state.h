@@ -9,12 +9,14 @@
 #include "engine/game/game_notes.h"
 #include "engine/game/game_records.h"
 #include "engine/game/game_rules.h"
+#include "engine/game/game_saves.h"
 #include "engine/game/game_stat_tables.h"
 #include "engine/game/game_weather.h"
 #include "engine/game/home_run_records.h"
 #include "engine/game/league_balance.h"
 #include "engine/game/lineup_state.h"
 #include "engine/game/manual_entry.h"
+#include "engine/game/note_lists.h"
 #include "engine/game/pitchers_of_record.h"
 #include "engine/game/plate_appearance_situation.h"
 #include "engine/game/play_scoring.h"
@@ -37,8 +39,19 @@ struct GameState {
   bool GameUnderWay = false;  // the first pitch has been decided
   bool GameOver = false;
   bool PlayoffGame = false;
+  int PlayoffSeriesIndex = 0;  // 1..15 in a playoff game
+  int PlayoffRound = 0;        // 1..4 in a playoff game
+  int PlayoffSeriesGamesPlayed = 0;
   GameKind GameType = GameKind::League;
+  // An exhibition between teams of two league folders.
+  bool CrossLeagueExhibition = false;
   bool AutoSaveInProgress = false;
+  // The game is being written to, or restored from, its saved-game file.
+  bool AutoSavingGame = false;
+  bool RestoringGame = false;
+  bool LineupEditedInGame = false;  // a lineup was edited by hand during the game
+  // The host of an internet game: its turn light is green, its side calls.
+  bool TurnLightGreen = true;
   bool PlayWithoutScreen = false;
   bool GameWindowVisible = false;  // the game screen is showing a game
   bool IsInternetHost = false;
@@ -76,6 +89,7 @@ struct GameState {
   store::Array1<int, 1, 4> PitchersUsedCount;
   store::Array2<int, 1, 4, 1, 30> PitchersUsed;
   store::Array2<int, 1, 4, 0, 101> PitchesThrown;
+  store::Array2<int, 1, 4, 0, 101> PitcherBallsThrown;
   // Teams already prepared for a game in this run, by team number.
   store::Array1<int, 0, 240> TeamLoadedMarks;
 
@@ -95,12 +109,14 @@ struct GameState {
   RunBookkeeping Runs;
   PitchersOfRecord Record;
   GameNotes Notes;
+  GameNoteLists Lists;
   GameStatTables BoxTables;
   Scoresheet Sheet;
   CreditState Credits;
   GameRecords Records;
   ReplaySnapshot Replay;
   HomeRunRecords HomeRuns;
+  GameSaves Saves;
 };
 
 GameState& Game();

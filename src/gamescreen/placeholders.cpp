@@ -1,6 +1,8 @@
 #include "engine/game/play_cues.h"
+#include "engine/saves/save_names.h"
 #include "engine/state.h"
 #include "gamescreen/crowd_reactions.h"
+#include "gamescreen/resume_list.h"
 #include "gamescreen/sound_defaults.h"
 #include "gamescreen/team_sounds.h"
 #include "store/service_waits.h"
@@ -14,6 +16,8 @@ void DefaultSounds() { for (auto& slot : store::SoundSettings().SoundEffectFiles
 // The default names of the built-in sound table.
 void InitTeamSounds() { store::ReportPlaceholderService(); }
 
+// The saves the game itself wrote, and only those.
+void DeleteCurrentGameHalFiles() { engine::DeleteWrittenSaves(); }
 // Until the crowd's volumes are worked out: the sound ids only, by the
 // side in the field (the home crowd groans at the home side's misfortune).
 void SetCrowdReaction() {

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "engine/game/game_start_snapshot.h"
 #include "engine/state.h"
 #include "manager/lineups/lineup_facts.h"
+#include "manager/relief/relief_facts.h"
 #include "manager/state.h"
 #include "store/random.h"
 #include "store/state.h"
@@ -33,20 +33,6 @@ struct Situation {
   bool requireRest = false;
   bool dailyLineups = false;
 };
-
-// His pitching line in this game; in a playoff game the playoff line now
-// less the line when the game began.
-store::PitchingStatLine GamePitchingLine(int side, int slot, bool playoff) {
-  const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
-  if (!playoff) return p.Pitching[3];
-  const store::PitchingStatLine& now = store::Sides().SidePlayoffStats(side, slot).PlayoffPitching;
-  const store::PitchingStatLine& then = engine::GameStart().PlayoffPitchingAtGameStart(side, slot);
-  store::PitchingStatLine line;
-  line.ER = static_cast<std::int16_t>(now.ER - then.ER);
-  line.BF = static_cast<std::int16_t>(now.BF - then.BF);
-  line.Outs = static_cast<std::int16_t>(now.Outs - then.Outs);
-  return line;
-}
 
 Situation ReadSituation(int side) {
   const engine::GameState& game = engine::Game();
@@ -86,10 +72,10 @@ void TakePitcherSnapshot(Situation& s, BenchTables& bench) {
   const int fieldingSide = engine::Game().Counts.FieldingSide;
   const int pitcher = engine::Game().Counts.Fielders(fieldingSide, 1);
   if (pitcher < 1) return;
-  const store::PitchingStatLine line = GamePitchingLine(fieldingSide, pitcher, s.playoff);
-  bench.PitcherGameBattersFaced = line.BF;
+  const GamePitching line = GamePitchingLine(fieldingSide, pitcher);
+  bench.PitcherGameBattersFaced = line.BattersFaced;
   bench.PitcherGameOuts = line.Outs;
-  s.pitcherEarnedRuns = line.ER;
+  s.pitcherEarnedRuns = line.EarnedRuns;
 }
 
 bool InLineup(int side, int slot) {

@@ -27,10 +27,10 @@ bool InLineup(int side, int slot) {
   return false;
 }
 
-// The first free player of the side: a pitcher or a position player.
-int FirstFree(int side, bool pitcher) {
+// The first free position player of the side.
+int FirstFreeBatter(int side) {
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
-    if (Available(side, slot) && IsPitcher(side, slot) == pitcher && !InLineup(side, slot)) return slot;
+    if (Available(side, slot) && !IsPitcher(side, slot) && !InLineup(side, slot)) return slot;
   }
   return 0;
 }
@@ -38,19 +38,6 @@ int FirstFree(int side, bool pitcher) {
 }  // namespace
 
 void DescribeLineupChange() {}  // notes the lineup changes since the last pitch
-
-// Until the relief choice exists: the first free pitcher takes the empty
-// mound, and bats in the pitcher's spot when it is empty.
-void ChooseReliefPitcher() {
-  const int side = store::Cursor().CurrentSide;
-  engine::GameCounts& c = engine::Game().Counts;
-  if (side < 1 || side > 2 || c.Fielders(side, 1) != 0) return;
-  const int pitcher = FirstFree(side, true);
-  c.Fielders(side, 1) = pitcher;
-  for (int spot = 1; spot <= 9; ++spot) {
-    if (c.BattingOrderPosition(side, spot) == 1 && c.BattingOrder(side, spot) == 0) c.BattingOrder(side, spot) = pitcher;
-  }
-}
 
 // Until the pinch-hit choice exists: the first free position player takes
 // the side's empty batting spot, and its empty position.
@@ -60,7 +47,7 @@ void DecidePinchHit() {
   if (side < 1 || side > 2) return;
   const int spot = c.BattingSpot[side];
   if (spot < 1 || spot > 9 || c.BattingOrder(side, spot) != 0) return;
-  const int batter = FirstFree(side, false);
+  const int batter = FirstFreeBatter(side);
   c.BattingOrder(side, spot) = batter;
   const int position = c.BattingOrderPosition(side, spot);
   if (position >= 1 && position <= kDesignatedHitter && c.Fielders(side, position) == 0) c.Fielders(side, position) = batter;
@@ -69,8 +56,6 @@ void DecidePinchHit() {
 void ChoosePitchoutOrPickoff() {}  // may call a pitchout or a pickoff throw
 void DecideIntentionalWalk() {}  // may order the intentional walk
 void SetDefensiveAlignment() {}  // the hold, infield and outfield alignment
-bool CheckReliefNeeded() { return false; }  // the pitcher tired, hit hard or hurt
-void ManagePitchingChange() {}  // pulls the pitcher and brings in a reliever
 bool CheckPinchHitNeeded() { return false; }  // the pitcher batting late, a weak batter
 void ManagePinchHitting() {}  // sends up a pinch hitter
 

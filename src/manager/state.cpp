@@ -12,6 +12,16 @@ RosterCounts& Roster() {
   return counts;
 }
 
+ReliefTables& Relief() {
+  static ReliefTables tables;
+  return tables;
+}
+
+std::string_view Text(ReliefRole role) {
+  constexpr std::string_view kTexts[] = {"SETUP", "CLOSER", "LONG", "MOPUP"};
+  return kTexts[static_cast<int>(role)];
+}
+
 LineupTables& Lineups() {
   static LineupTables tables;
   return tables;
@@ -21,6 +31,7 @@ void ResetManagerState() {
   Bench() = BenchTables{};
   Roster() = RosterCounts{};
   Lineups() = LineupTables{};
+  Relief() = ReliefTables{};
 }
 
 }  // namespace zephra::manager

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "store/records/indexed_array.h"
 #include "store/sides.h"
@@ -74,7 +75,45 @@ struct LineupTables {
   PerSide<store::Array1<int, 1, 10>> ActualLineupFielders{};
 };
 
+// The relief role wanted now.
+enum class ReliefRole : std::uint8_t { Setup, Closer, Long, MopUp };
+// "SETUP", "CLOSER", "LONG", "MOPUP".
+std::string_view Text(ReliefRole role);
+
+// The fielding side's pitching situation, sized up afresh before every
+// pitching-change judgement and reliever choice, and the judgement's own
+// marks.
+struct ReliefTables {
+  ReliefRole Role = ReliefRole::Setup;
+  int OutsRemaining = 0;
+  int CloserPitchFloor = 0;  // the pitches a closer candidate needs today
+  bool CleanInning = false;  // the half inning has not really begun
+  double CompleteGameRatio = 0;
+  int PitcherHand = 2;  // the current pitcher's throwing hand: 1 left, 2 right
+  int BatterHand = 2;   // the side the current batter hits from
+  // The sides the next three batters bat from: 1 left, 2 right, 3 either.
+  store::Array1<int, 1, 3> NextBatterSide{};
+  int CloserCandidate = 0;
+  int PrimarySetupMan = 0;
+  int BestSetupCandidate = 0;
+  int BestCloserCandidate = 0;
+  bool CloserEarly = false;  // the closer was called for in the 7th or 8th
+  int PitchesLeft = 0;       // the current pitcher's margin
+  // The judgement: a change is wanted, and the pitcher comes out worn out.
+  bool PitchingChangeWanted = false;
+  bool PitcherSpent = false;
+  int PitcherGameWalks = 0;
+  // The pitcher the pinch-hit decision let bat; 0 none.
+  int PitcherLeftToBatSide = 0;
+  int PitcherLeftToBatSlot = 0;
+  // The change being carried out.
+  int OutgoingPitcher = 0;
+  int OpenSpotCount = 0;
+  bool ReliefChangeAccepted = false;
+};
+
 BenchTables& Bench();
+ReliefTables& Relief();
 RosterCounts& Roster();
 LineupTables& Lineups();
 

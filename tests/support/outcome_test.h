@@ -27,6 +27,8 @@ class OutcomeTest : public StoreTest {
 
   void SetUp() override {
     StoreTest::SetUp();
+    // A walk-off appends to the league's highlights.
+    store::Folders().LeagueFolder = folder_.Path();
     for (int league = 1; league <= 2; ++league) store::EraTable(league, kSeason) = generator::ModernEraRow();
     for (int side = 1; side <= 2; ++side) {
       const int team = side == 1 ? kVisitors : kHome;

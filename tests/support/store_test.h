@@ -5,6 +5,7 @@
 #include "engine/state.h"
 #include "manager/state.h"
 #include "narration/state.h"
+#include "postgame/state.h"
 #include "ratings/state.h"
 #include "shell/state.h"
 #include "store/random.h"
@@ -20,6 +21,7 @@ inline void ResetProgramState() {
   engine::ResetEngineState();
   manager::ResetManagerState();
   narration::ResetNarrationState();
+  postgame::ResetPostgameState();
   ratings::ResetRatingsState();
   shell::ResetShellState();
   teams::ResetTeamsState();

@@ -41,16 +41,19 @@ std::string_view Lookup(const std::array<std::string_view, N>& texts, Code code)
   return i < N ? texts[i] : std::string_view();
 }
 
+template <class Code, std::size_t N>
+Code FromText(const std::array<std::string_view, N>& texts, std::string_view text) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (texts[i] == text) return static_cast<Code>(i);
+  }
+  return Code{};
+}
+
 }  // namespace
 
 std::string_view Text(ResultCode code) { return Lookup(kResultTexts, code); }
 
-ResultCode ResultCodeFromText(std::string_view text) {
-  for (std::size_t i = 0; i < kResultTexts.size(); ++i) {
-    if (kResultTexts[i] == text) return static_cast<ResultCode>(i);
-  }
-  return ResultCode::None;
-}
+ResultCode ResultCodeFromText(std::string_view text) { return FromText<ResultCode>(kResultTexts, text); }
 
 std::string_view Text(ContinuationCode code) { return Lookup(kContinuationTexts, code); }
 
@@ -95,6 +98,8 @@ std::string_view Text(BallDepth depth) {
 }
 
 std::string_view Text(WindDirection direction) { return Lookup(kWindTexts, direction); }
+
+WindDirection WindDirectionFromText(std::string_view text) { return FromText<WindDirection>(kWindTexts, text); }
 
 std::string_view Text(LineupKind kind) {
   static constexpr std::array<std::string_view, 2> kTexts = {"PRO", "DRAFT"};

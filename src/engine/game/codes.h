@@ -132,6 +132,8 @@ enum class WindDirection : std::uint8_t {
   RightToLeft,
 };
 std::string_view Text(WindDirection direction);
+// The direction written as text; None for a text that names none.
+WindDirection WindDirectionFromText(std::string_view text);
 
 // Whether the defence behind the pitcher is one real team's ("PRO") or
 // gathered from several ("DRAFT").

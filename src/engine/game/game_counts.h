@@ -63,10 +63,16 @@ struct GameCounts {
   PerSide<int> TeamRuns{};
   PerSide<int> TeamHits{};
   PerSide<int> TeamErrors{};
+  PerSide<int> TeamLeftOnBase{};
+  PerSide<int> TeamDoublePlays{};
+  PerSide<int> TeamTriplePlays{};
   // The line score: (side, LineScoreColumn(inning)).
   PerSideInning<int> InningRuns{};
   PerSideInning<int> InningErrors{};
+  // Each side's hits, batters to the plate and walks by inning.
   PerSideInning<int> InningHits{};
+  PerSideInning<int> InningBatters{};
+  PerSideInning<int> InningWalks{};
   PerSideInning<int> InningPassedBalls{};
   // Each side's team while a game runs; 0 = not yet saved.
   PerSide<int> SavedSideTeams{};

@@ -67,8 +67,10 @@ struct GameRecords {
   // Per side: the counters of the pitcher now on the mound.
   store::Array2<int, 1, 2, 1, 5> PitcherChangeCounters{};
 
-  // Each runner's stolen-base chance in percent for the pitch, by base.
+  // Each runner's stolen-base chance in percent for the pitch, by base, and
+  // whether the defence holds him (1).
   store::Array1<int, 1, 3> BasePercent{};
+  store::Array1<int, 1, 3> HoldRunnerFlags{};
   // How the runner on first broke on his own before the pitch.
   bool RunnerOddStart = false;
   bool RunnerOwnStart = false;
@@ -84,6 +86,9 @@ struct GameRecords {
   int VideoFieldingSide = 0;
   // The named lineup the computer built each side's lineup from, 0 none.
   PerSide<int> ComputerLineupUsed{};
+  // A per-side value emptied at every plate appearance.
+  PerSide<int> SideGameFlags{};
+  bool GameCalledForRain = false;
   store::Array1<FixedLine<15>, 1, 9> FielderNames{};
 
   bool HighlightWorthy = false;

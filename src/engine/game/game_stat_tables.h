@@ -42,6 +42,23 @@ struct GameStatTables {
   PerGameSlot<int> GameRispHomeRuns{};
   PerGameSlot<int> GameRispTwoOutHomeRuns{};
   PerGameSlot<int> GameBasesLoadedHomeRuns{};
+  // Walks and strikeouts as a pinch hitter and with two outs and a runner on
+  // second or third.
+  PerGameSlot<int> GamePinchHitWalks{};
+  PerGameSlot<int> GamePinchHitStrikeouts{};
+  PerGameSlot<int> GameTwoOutRispWalks{};
+  PerGameSlot<int> GameTwoOutRispStrikeouts{};
+  // Steals and times caught by base.
+  PerGameSlot<int> GameStealsOfSecond{};
+  PerGameSlot<int> GameStealsOfThird{};
+  PerGameSlot<int> GameStealsOfHome{};
+  PerGameSlot<int> GameCaughtStealingSecond{};
+  PerGameSlot<int> GameCaughtStealingThird{};
+  PerGameSlot<int> GameCaughtStealingHome{};
+  // Catcher's interference: times the batter reached on it, times the catcher committed it.
+  PerGameSlot<int> ReachedOnInterference{};
+  PerGameSlot<int> InterferenceCommitted{};
+  PerGameSlot<int> EjectedFlags{};  // 1 once the player was ejected
   bool operator==(const GameStatTables&) const = default;
 };
 

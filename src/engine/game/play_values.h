@@ -125,6 +125,7 @@ struct PlayValues {
   int RelayPosition = 0;
   bool CollisionFlag = false;
   bool BaseCoachAsked = false;
+  bool ReliefQuestionAsked = false;  // a person was asked to allow a computer pitching change
   bool OutfieldErrorFlag = false;
   bool FielderCoversBase = false;
   bool ThrowToCoverFlag = false;

@@ -2,7 +2,9 @@
 
 namespace zephra::engine {
 
-// Appends the current play to the league's highlights.
+// Appends the current play to the league's highlights: its first 30 lines
+// of 50 characters and the situation before it (`CurrentHighlight`), in
+// one open of the file. `HighlightWorthy` becomes false.
 void SaveHighlight();
 
 }  // namespace zephra::engine

@@ -65,16 +65,23 @@ std::FILE* RecordFile::OpenForWriting() {
   return file_;
 }
 
-void RecordFile::WriteBytes(long n, std::span<const std::uint8_t> bytes) {
-  if (n < 1) throw FileError(path_, "Record number " + std::to_string(n) + " is not a record of the file");
+void RecordFile::WriteBytesAtEach(long first, long last, std::size_t within, std::span<const std::uint8_t> bytes) {
+  if (first < 1) throw FileError(path_, "Record number " + std::to_string(first) + " is not a record of the file");
   std::FILE* out = OpenForWriting();
-  const long long offset = static_cast<long long>(n - 1) * static_cast<long long>(length_);
-  if (fseeko(out, offset, SEEK_SET) != 0 ||
-      std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() || std::fflush(out) != 0) {
-    const std::string reason = std::strerror(errno);
-    Close();
-    throw FileError(path_, "Could not write record " + std::to_string(n) + " (" + reason + ")");
+  for (long n = first; n <= last; ++n) {
+    const long long offset =
+        static_cast<long long>(n - 1) * static_cast<long long>(length_) + static_cast<long long>(within);
+    if (fseeko(out, offset, SEEK_SET) != 0 || std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) {
+      Fail(n);
+    }
   }
+  if (std::fflush(out) != 0) Fail(last);
+}
+
+void RecordFile::Fail(long n) {
+  const std::string reason = std::strerror(errno);
+  Close();
+  throw FileError(path_, "Could not write record " + std::to_string(n) + " (" + reason + ")");
 }
 
 std::vector<std::uint8_t> RecordFile::ReadWhole() const {

@@ -36,7 +36,13 @@ class RecordFile {
   // count bytes from the start of record n (n >= 1); zeros past the end.
   std::vector<std::uint8_t> ReadBytes(long n, std::size_t count) const;
   // Writes bytes at the start of record n; the rest of the slot is untouched.
-  void WriteBytes(long n, std::span<const std::uint8_t> bytes);
+  void WriteBytes(long n, std::span<const std::uint8_t> bytes) { WriteBytesAt(n, 0, bytes); }
+  // Writes bytes at offset bytes into record n's slot.
+  void WriteBytesAt(long n, std::size_t offset, std::span<const std::uint8_t> bytes) {
+    WriteBytesAtEach(n, n, offset, bytes);
+  }
+  // Writes the same bytes at offset into each of records first..last.
+  void WriteBytesAtEach(long first, long last, std::size_t offset, std::span<const std::uint8_t> bytes);
 
   template <class T>
   void Read(long n, T& record) const {
@@ -89,6 +95,7 @@ class RecordFile {
  private:
   std::FILE* OpenForWriting();
   void Close();
+  [[noreturn]] void Fail(long n);
 
   std::filesystem::path path_;
   std::size_t length_;

@@ -24,6 +24,8 @@ TEST(CodesTest, WordsKeepTheirExactTexts) {
   EXPECT_EQ(Text(PitchStrategy::Aggressive), "AGGRESSIVE");
   EXPECT_EQ(Text(BallDepth::LongPlus), "L+");
   EXPECT_EQ(Text(WindDirection::InFromRightCenter), "In from RCF");
+  EXPECT_EQ(WindDirectionFromText("In from RCF"), WindDirection::InFromRightCenter);
+  EXPECT_EQ(WindDirectionFromText("Out to left"), WindDirection::None);
   EXPECT_EQ(Text(BaseState::FirstThird), "13");
   EXPECT_EQ(Text(BaseState::Empty), "");
   EXPECT_EQ(RunnerCount(BaseState::Loaded), 3);

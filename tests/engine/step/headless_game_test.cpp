@@ -39,6 +39,12 @@ TEST_F(HeadlessGameTest, ASeededComputerGameRunsToItsEnd) {
     }
   }
   ASSERT_TRUE(g.GameOver);
+  // A game won by the home side after the top of the last inning ends on
+  // that half's third out, with no change of sides.
+  if (c.Outs == 3) {
+    ++completedHalves[c.FieldingSide];
+    EXPECT_EQ(OutsBy(c.FieldingSide), 3 * completedHalves[c.FieldingSide]);
+  }
   EXPECT_GE(c.Inning, c.ScheduledInnings);
   EXPECT_NE(c.TeamRuns[1], c.TeamRuns[2]);
   for (int side = 1; side <= 2; ++side) {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/game/fixed_line.h"
+#include "store/records/indexed_array.h"
+
+namespace zephra::engine {
+
+// The box score keeps ten notes of each list per side.
+inline constexpr int kSideNoteCapacity = 10;
+template <int Width>
+using SideNoteLines = store::Array2<FixedLine<Width>, 1, 2, 1, kSideNoteCapacity>;
+
+// The note lists of the game printed under the box score: per side the home
+// runs, intentional walks, steals and times caught stealing; for the game
+// the hit batsmen and the injuries.
+struct GameNoteLists {
+  store::Array1<int, 1, 2> HomeRunNoteCounts{};
+  SideNoteLines<70> HomeRunNoteLines{};
+  store::Array1<int, 1, 2> IntentionalWalkNoteCounts{};
+  SideNoteLines<70> IntentionalWalkNoteLines{};
+  store::Array1<int, 1, 2> StolenBaseNoteCounts{};
+  SideNoteLines<50> StolenBaseNoteLines{};
+  store::Array1<int, 1, 2> CaughtStealingNoteCounts{};
+  SideNoteLines<50> CaughtStealingNoteLines{};
+  int HitByPitchNoteCount = 0;
+  store::Array1<FixedLine<40>, 1, kSideNoteCapacity> HitByPitchNotes{};
+  FixedLine<80> GameInjuryNotes;
+  FixedLine<80> InjuryEjectionNotes;
+  int GameInjuryCount = 0;
+  store::Array1<FixedLine<60>, 1, 7> GameInjuryTexts{};
+};
+
+}  // namespace zephra::engine

@@ -1,0 +1,103 @@
+#include "engine/saves/autosave.h"
+
+#include <string>
+
+#include "engine/saves/game_film.h"
+#include "engine/saves/save_names.h"
+#include "engine/services.h"
+#include "engine/state.h"
+#include "engine/step/play_notes.h"
+#include "platform/dialogs.h"
+#include "postgame/box_file/box_score_file.h"
+#include "postgame/state.h"
+#include "store/file_error.h"
+#include "store/sides.h"
+
+namespace zephra::engine {
+
+namespace {
+
+bool AutoSaveAllowed() {
+  const GameState& g = Game();
+  if (g.LineupEditedInGame || !g.GameInProgress || !g.GameUnderWay || !g.GameWindowVisible) return false;
+  if (g.PlayWithoutScreen || g.IsInternetClient) return false;
+  if (g.GameType == GameKind::Exhibition && g.CrossLeagueExhibition) return false;
+  if (store::Sides().SideTeam[1] <= 0 || store::Sides().SideTeam[2] <= 0) return false;
+  return !g.IsInternetHost || g.TurnLightGreen;
+}
+
+// Each side's team as it was when the game began.
+void RestoreSavedSideTeams() {
+  const GameCounts& c = Game().Counts;
+  for (int side = 1; side <= 2; ++side) {
+    if (c.SavedSideTeams[side] > 0) store::Sides().SideTeam[side] = c.SavedSideTeams[side];
+  }
+}
+
+// The flags of an autosave hold exactly while it writes, also when it fails.
+class AutoSaving {
+ public:
+  AutoSaving() {
+    Game().AutoSaveInProgress = true;
+    RestoreSavedSideTeams();
+  }
+  ~AutoSaving() {
+    Game().AutoSavingGame = false;
+    Game().AutoSaveInProgress = false;
+    RestoreSavedSideTeams();
+  }
+  AutoSaving(const AutoSaving&) = delete;
+  AutoSaving& operator=(const AutoSaving&) = delete;
+};
+
+}  // namespace
+
+void TellSaveFailed(const store::FileError& error) {
+  GameSaves& saves = Game().Saves;
+  if (saves.SaveErrorShown) return;
+  saves.SaveErrorShown = true;
+  platform::CurrentDialogs().ShowMessage(std::string("The game could not be saved: ") + error.what(), "Autosave");
+}
+
+void AutoSaveGame() {
+  if (!AutoSaveAllowed()) return;
+  GameState& g = Game();
+  const AutoSaving saving;
+  try {
+    if (g.Saves.AutosaveFileName.empty()) g.Saves.AutosaveFileName = AutosaveNameNow();
+    postgame::Box().BoxFileName = g.Saves.AutosaveFileName;
+    g.AutoSavingGame = true;
+    postgame::SaveBoxScore();
+    g.AutoSavingGame = false;
+    NoteWrittenSave(g.Saves.AutosaveFileName);
+    if (FilmWanted()) WriteGameFilm();
+  } catch (const store::FileError& error) {
+    TellSaveFailed(error);
+  }
+}
+
+void SavePreviousPlay() {
+  if (!AutoSaveAllowed()) return;
+  Game().Saves.AutosaveFileName = PreviousPlaySaveName();
+  AutoSaveGame();
+}
+
+void SaveCurrentPlay() {
+  if (!AutoSaveAllowed()) return;
+  Game().Saves.AutosaveFileName = CurrentPlaySaveName();
+  AutoSaveGame();
+}
+
+// At an inning's first pitch the step's own save is the inning's snapshot;
+// the current play is saved either way.
+void AutoSaveAfterPlay() {
+  if (!AutoSaveAllowed()) return;
+  const std::string name = AutosaveNameNow();
+  if (name != CurrentPlaySaveName()) {
+    Game().Saves.AutosaveFileName = name;
+    AutoSaveGame();
+  }
+  SaveCurrentPlay();
+}
+
+}  // namespace zephra::engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "store/records/player_record.h"
+
+// The rule chain that judges whether the fielding side's pitcher comes out.
+namespace zephra::manager {
+
+enum class Verdict { GoOn, Keep, Pull, PullSpent };
+
+// What the rules read of the game, the pitcher and the bullpen, taken once
+// per judgement.
+struct PitcherJudgement {
+  int side = 0;
+  int other = 0;
+  int pitcher = 0;
+  const store::PlayerRecord* p = nullptr;
+  int inning = 1;
+  int scheduled = 9;
+  int outs = 0;
+  int lead = 0;
+  int absLead = 0;
+  int oppRuns = 0;
+  int oppHits = 0;
+  int runners = 0;
+  bool basesEmpty = true;
+  int pitchesLeft = 0;
+  double completeGames = 0;
+  int epc = 0;
+  int pitches = 0;
+  int available = 0;  // relievers
+  bool starterIn = true;
+  int gameEarnedRuns = 0;
+  int hits = 0;
+  int battersFaced = 0;
+  int gameOuts = 0;
+  double realInningsPerGame = 0;
+  double replayInningsPerGame = 0;
+  double realEra = 0;
+  int year = 0;
+  bool cleanInning = false;
+};
+
+// The first stage of the chain: the verdict and the rule (1..39) that gave
+// it; 0 when every rule let the chain go on. May lower or raise
+// `pitchesLeft` (and `Relief().PitchesLeft`). Draws.
+struct ChainResult {
+  Verdict verdict = Verdict::GoOn;
+  int rule = 0;
+};
+ChainResult JudgeFirstStage(PitcherJudgement& j);
+
+// The judgement of `ManagePitchingChange` without its final checks: the
+// situation sized up, the bench counted and the chain run. Not judged (the
+// play still running, the game over, no reliever): keep, rule 0; no pitcher
+// on the mound: pull, rule 0.
+ChainResult JudgePitchingChange();
+
+}  // namespace zephra::manager

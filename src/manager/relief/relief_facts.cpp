@@ -1,0 +1,53 @@
+#include "manager/relief/relief_facts.h"
+
+#include "engine/game/game_start_snapshot.h"
+#include "engine/state.h"
+#include "store/state.h"
+
+namespace zephra::manager {
+
+int ThrowingHand(const store::PlayerRecord& p) { return p.Throws.bytes[0] == 'R' ? 2 : 1; }
+
+double InningsPerGame(const store::PitchingStatLine& line) { return line.Outs / 3.0 / (line.G + 0.1); }
+
+double NeededPitches(int side, int slot, int outs) {
+  const store::PitchingStatLine& real = store::Sides().SidePlayers(side, slot).Pitching[1];
+  const double battersPerOut = static_cast<double>(real.BF) / (real.Outs + 1);
+  return battersPerOut * outs * store::FatigueTables().PitchesPerBatter(side, slot);
+}
+
+int FieldingLead() {
+  const engine::GameCounts& c = engine::Game().Counts;
+  return c.TeamRuns[c.FieldingSide] - c.TeamRuns[c.BattingSide];
+}
+
+GamePitching GamePitchingLine(int side, int slot) {
+  GamePitching line;
+  if (slot < 1 || slot > store::kSpareSlot) return line;
+  if (!engine::Game().PlayoffGame) {
+    const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
+    line.EarnedRuns = p.Pitching[3].ER;
+    line.BattersFaced = p.Pitching[3].BF;
+    line.Outs = p.Pitching[3].Outs;
+    for (int hand = 1; hand <= 2; ++hand) {
+      line.Hits += p.Against(3, hand).H;
+      line.Walks += p.Against(3, hand).BB;
+    }
+    return line;
+  }
+  const store::PlayoffStatsRecord& now = store::Sides().SidePlayoffStats(side, slot);
+  const engine::GameStartSnapshot& then = engine::GameStart();
+  const store::PitchingStatLine& start = then.PlayoffPitchingAtGameStart(side, slot);
+  line.EarnedRuns = now.PlayoffPitching.ER - start.ER;
+  line.BattersFaced = now.PlayoffPitching.BF - start.BF;
+  line.Outs = now.PlayoffPitching.Outs - start.Outs;
+  for (int hand = 1; hand <= 2; ++hand) {
+    line.Hits += now.PlayoffAgainst[hand].H - then.PlayoffAgainstAtGameStart(side, slot)[hand].H;
+    line.Walks += now.PlayoffAgainst[hand].BB - then.PlayoffAgainstAtGameStart(side, slot)[hand].BB;
+  }
+  return line;
+}
+
+bool FacedABatter(int side, int slot) { return GamePitchingLine(side, slot).BattersFaced != 0; }
+
+}  // namespace zephra::manager

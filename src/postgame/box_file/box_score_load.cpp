@@ -1,0 +1,61 @@
+#include "engine/state.h"
+#include "postgame/box_file/box_file_io.h"
+#include "postgame/box_file/box_restore.h"
+#include "postgame/box_file/box_score_file.h"
+#include "postgame/box_file/box_values.h"
+#include "postgame/state.h"
+#include "store/league/league_tables.h"
+#include "store/records/record_codec.h"
+#include "store/records/record_file.h"
+
+namespace zephra::postgame {
+
+namespace {
+
+constexpr int kCurrentFormat = 2004;
+
+// Boxes of leagues whose seasons are past 2002 are in the current format.
+void NoteCurrentFormat(BoxScoreState& box) {
+  for (int team : {1, 11, 41, 51}) {
+    if (store::Teams(team).Season > 2002) box.GameYear = kCurrentFormat;
+  }
+}
+
+}  // namespace
+
+bool LoadBoxScore() {
+  BoxScoreState& box = Box();
+  NoteCurrentFormat(box);
+  if (box.GameYear != kCurrentFormat) return false;
+  if (!ReadBoxFile(BoxFilePath(), box)) return false;
+  engine::GameState& g = engine::Game();
+  BoxScoreRecord& r = box.CurrentBoxScore;
+  if (r.SeriesGamesMarker == 99) g.PlayoffSeriesGamesPlayed = r.PlayoffSeriesGamesPlayed;
+  if (r.EjectedMarker != 99) {
+    for (std::uint8_t& ejected : r.Ejected) ejected = 0;
+  }
+  if (r.PlayoffSeriesIndex != 0 && r.PlayoffRound == 0) {
+    r.PlayoffRound = static_cast<std::uint8_t>(PlayoffRoundOfSeries(r.PlayoffSeriesIndex));
+  }
+  for (int side = 1; side <= 2; ++side) {
+    box.BoxSideTeams[side] = r.Header.SideTeam[side];
+    box.BoxSideRuns[side] = r.Header.TeamRuns[side];
+  }
+  g.Record.GameWinningRbiSlot = r.GameWinningRbiSlot <= store::kRosterSlots ? r.GameWinningRbiSlot : 0;
+  g.Record.GameWinningRbiSide = r.GameWinningRbiSide == 1 || r.GameWinningRbiSide == 2 ? r.GameWinningRbiSide : 0;
+  if (box.BoxHeaderOnly) return true;
+  RestoreGameFromHolders(box);
+  return true;
+}
+
+bool ReadBoxScoreSummary() {
+  BoxScoreState& box = Box();
+  const store::RecordFile file(BoxFilePath(), kBoxSummaryRecordLength);
+  if (!file.Exists()) return false;
+  file.Read(1, box.CurrentBoxSummary);
+  const int game = engine::Game().CurrentScheduleGame;
+  if (game > 0 && game <= store::kScheduleCapacity) box.GameTitle = store::League().Schedule[game].Title.Str();
+  return true;
+}
+
+}  // namespace zephra::postgame

@@ -1,0 +1,65 @@
+#include "engine/state.h"
+#include "postgame/box_file/box_file_io.h"
+#include "postgame/box_file/box_save_steps.h"
+#include "postgame/box_file/box_score_file.h"
+#include "postgame/box_file/box_values.h"
+#include "postgame/play_logs.h"
+#include "postgame/playoff_game_lines.h"
+#include "postgame/state.h"
+#include "postgame/text_box_score.h"
+#include "store/file_names.h"
+#include "store/setup/folders_state.h"
+
+namespace zephra::postgame {
+
+namespace {
+
+// `BoxSaveRunning` is 1 exactly while the writer runs, also when a write fails.
+class SaveRunning {
+ public:
+  explicit SaveRunning(BoxScoreState& box) : box_(box) { box_.BoxSaveRunning = true; }
+  ~SaveRunning() { box_.BoxSaveRunning = false; }
+  SaveRunning(const SaveRunning&) = delete;
+  SaveRunning& operator=(const SaveRunning&) = delete;
+
+ private:
+  BoxScoreState& box_;
+};
+
+}  // namespace
+
+std::filesystem::path BoxFilePath() {
+  const engine::GameState& g = engine::Game();
+  std::string name = Box().BoxFileName;
+  if (!g.RestoringGame && !g.AutoSavingGame) name += ".BOX";
+  return store::ResolveFileName(store::Folders().LeagueFolder, name);
+}
+
+void SaveBoxScore() {
+  BoxScoreState& box = Box();
+  const SaveRunning running(box);
+  engine::GameState& g = engine::Game();
+  if (g.PlayoffGame) {
+    ComputeGameStatLines();
+    if (g.PlayoffRound == 0) g.PlayoffRound = PlayoffRoundOfSeries(g.PlayoffSeriesIndex);
+  }
+  WriteTextBoxScore();
+  box_save::GameSummaryGroup(box);
+  box_save::CaptureTextBoxScore(box);
+  WriteAtBatLog();
+  box_save::TeamCells(box);
+  box_save::DecisionNumbersAndRecords(box);
+  box_save::GameNotesAndRunningNotes(box);
+  box_save::GameStateFields(box);
+  box_save::NoteLists(box);
+  box_save::SideTables(box);
+  box_save::PlayerEntries(box);
+  box_save::HeaderAndScheduleGame(box);
+  box_save::DecisionTexts(box);
+  box_save::PitchLog(box);
+  box_save::TextTail(box);
+  box_save::SlotStatusTables(box);
+  WriteBoxFile(BoxFilePath(), box);
+}
+
+}  // namespace zephra::postgame

@@ -1,0 +1,27 @@
+#include "postgame/state.h"
+
+#include <memory>
+
+namespace zephra::postgame {
+
+namespace {
+
+// The box records are large: they live on the heap.
+template <class T>
+std::unique_ptr<T>& HeapTable() {
+  static std::unique_ptr<T> table = std::make_unique<T>();
+  return table;
+}
+
+}  // namespace
+
+BoxScoreState& Box() { return *HeapTable<BoxScoreState>(); }
+
+GameSummary& Summary() { return *HeapTable<GameSummary>(); }
+
+void ResetPostgameState() {
+  HeapTable<BoxScoreState>() = std::make_unique<BoxScoreState>();
+  HeapTable<GameSummary>() = std::make_unique<GameSummary>();
+}
+
+}  // namespace zephra::postgame

@@ -1,0 +1,181 @@
+#include "engine/saves/autosave.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/saves/game_film.h"
+#include "engine/saves/save_names.h"
+#include "engine/services.h"
+#include "engine/state.h"
+#include "engine/step/play_notes.h"
+#include "postgame/state.h"
+#include "store/league/league_tables.h"
+#include "support/box_game_test.h"
+#include "support/raw_file.h"
+#include "support/recording_dialogs.h"
+
+namespace zephra::engine {
+namespace {
+
+constexpr char kCurrent[] = "Oct-12 Rivertown at Lakeview  Current Play.hal";
+constexpr char kPrevious[] = "Oct-12 Rivertown at Lakeview  Previous Play.hal";
+constexpr char kFilm[] = "1012 Oct 12 Rivertown at Lakeview.flm";
+
+// A game on screen with one human side, in a league that films human games.
+class AutosaveTest : public test::BoxGameTest {
+ protected:
+  void SetUp() override {
+    BoxGameTest::SetUp();
+    Game().GameWindowVisible = true;
+    Game().Saves.FilmPageCount = 0;
+    store::League().LeagueRules.GameFilmsHuman = 1;
+  }
+
+  bool Saved(const std::string& name) const { return std::filesystem::exists(folder_ / name); }
+
+  // Describes a play of `lines` lines and adds it to the film.
+  static void FilmPlay(int lines) {
+    CurrentPlay& play = Game().Play;
+    play.PlayLineCount = lines;
+    for (int k = 1; k <= lines; ++k) play.PlayLines[k] = "  line " + std::to_string(k) + "  ";
+    SetFilmPageHeading();
+    AddFilmPage();
+  }
+};
+
+TEST_F(AutosaveTest, TheCurrentAndPreviousPlaysAreSavedWithTheFilm) {
+  FilmPlay(2);
+  SaveCurrentPlay();
+  SavePreviousPlay();
+  EXPECT_TRUE(Saved(kCurrent));
+  EXPECT_TRUE(Saved(kPrevious));
+  EXPECT_EQ(test::ReadRaw(folder_ / kCurrent).size(), 180000u);
+  EXPECT_TRUE(Saved(kFilm));
+  EXPECT_EQ(Game().Saves.WrittenSaveNames.size(), 2u);
+  EXPECT_FALSE(Game().AutoSavingGame);
+  EXPECT_FALSE(Game().AutoSaveInProgress);
+  EXPECT_EQ(postgame::Box().BoxFileName, kPrevious);
+}
+
+// Without a name the save of the moment is made: at the 4th inning's first
+// pitch its snapshot.
+TEST_F(AutosaveTest, AnUnnamedSaveTakesTheNameOfTheMoment) {
+  Game().Counts.RunnerOnBase[2] = 0;
+  AutoSaveGame();
+  EXPECT_TRUE(Saved("Oct-12 Rivertown at Lakeview-4th.hal"));
+}
+
+// The step's save: at an inning's first pitch its snapshot and the current
+// play; at any other step the current play alone.
+TEST_F(AutosaveTest, TheStepSavesTheInningSnapshotAndTheCurrentPlay) {
+  Game().Counts.RunnerOnBase[2] = 0;
+  AutoSaveAfterPlay();
+  EXPECT_TRUE(Saved("Oct-12 Rivertown at Lakeview-4th.hal"));
+  EXPECT_TRUE(Saved(kCurrent));
+  std::filesystem::remove(folder_ / "Oct-12 Rivertown at Lakeview-4th.hal");
+  Game().Counts.Outs = 1;
+  AutoSaveAfterPlay();
+  EXPECT_FALSE(Saved("Oct-12 Rivertown at Lakeview-4th.hal"));
+  EXPECT_EQ(Game().Saves.WrittenSaveNames.size(), 2u);
+}
+
+TEST_F(AutosaveTest, GamesOffTheScreenOrBetweenTwoLeaguesAreNotSaved) {
+  struct Case {
+    const char* what;
+    void (*change)(GameState&);
+  };
+  for (const Case& k : {
+           Case{"a screenless game", [](GameState& g) { g.PlayWithoutScreen = true; }},
+           Case{"a hidden game window", [](GameState& g) { g.GameWindowVisible = false; }},
+           Case{"an exhibition between two league folders",
+                [](GameState& g) {
+                  g.GameType = GameKind::Exhibition;
+                  g.CrossLeagueExhibition = true;
+                }},
+           Case{"the internet remote", [](GameState& g) { g.IsInternetClient = true; }},
+           Case{"the host out of turn",
+                [](GameState& g) {
+                  g.IsInternetHost = true;
+                  g.TurnLightGreen = false;
+                }},
+           Case{"a lineup edited by hand", [](GameState& g) { g.LineupEditedInGame = true; }},
+           Case{"a game not under way", [](GameState& g) { g.GameUnderWay = false; }},
+       }) {
+    SetUp();
+    k.change(Game());
+    SaveCurrentPlay();
+    AutoSaveGame();
+    EXPECT_TRUE(std::filesystem::is_empty(folder_.Path())) << k.what;
+  }
+  SetUp();
+  Game().GameType = GameKind::Exhibition;
+  SaveCurrentPlay();
+  EXPECT_TRUE(Saved(kCurrent)) << "an exhibition within the league is saved";
+}
+
+TEST_F(AutosaveTest, WithoutHumanFilmsAHumanGameSavesNoFilm) {
+  store::League().LeagueRules.GameFilmsHuman = 0;
+  store::League().LeagueRules.GameFilmsComputer = 1;
+  FilmPlay(1);
+  SaveCurrentPlay();
+  EXPECT_TRUE(Saved(kCurrent));
+  EXPECT_FALSE(Saved(kFilm));
+  Game().SideManagerType[1] = ManagerType::Computer;
+  SaveCurrentPlay();
+  EXPECT_TRUE(Saved(kFilm)) << "a computer game films by the other rule";
+}
+
+// Each page: the heading, line k at 55 + (k - 1) x 55, and at 1925 the
+// number of pages, the same in every page.
+TEST_F(AutosaveTest, FilmPagesHoldTheHeadingTheLinesAndTheCount) {
+  Game().Counts.Inning = 1;
+  Game().Counts.TeamRuns[1] = 0;
+  Game().Counts.BaseSituation = BaseState::Empty;
+  FilmPlay(2);
+  EXPECT_EQ(Game().Saves.FilmPageHeading, std::string_view("RIV 0 LAK 0   Top 1st   Out: 0   On: "));
+  SaveCurrentPlay();
+  Game().Counts.Outs = 1;
+  Game().Counts.BaseSituation = BaseState::FirstThird;
+  FilmPlay(3);
+  SaveCurrentPlay();
+  const std::string film = test::ReadRaw(folder_ / kFilm);
+  ASSERT_GE(film.size(), 2000u + 1927u);
+  EXPECT_EQ(film.substr(0, 55), "RIV 0 LAK 0   Top 1st   Out: 0   On: " + std::string(18, ' '));
+  EXPECT_EQ(film.substr(2000, 39), "RIV 0 LAK 0   Top 1st   Out: 1   On: 13");
+  EXPECT_EQ(film.substr(2000 + 55 + 2 * 55, 6), "line 3");
+  EXPECT_EQ(film.substr(2000 + 55 + 3 * 55, 2), "- ");
+  EXPECT_EQ(film.substr(55 + 29 * 55, 2), "- ") << "line 30 of the first page";
+  for (int page = 0; page < 2; ++page) {
+    EXPECT_EQ(film[page * 2000 + 1925], 2) << "page " << page + 1;
+    EXPECT_EQ(film[page * 2000 + 1926], 0);
+  }
+}
+
+TEST_F(AutosaveTest, AThreeHundredAndFirstPageReplacesPageThreeHundred) {
+  for (int page = 1; page <= 300; ++page) FilmPlay(1);
+  Game().Counts.Outs = 2;
+  FilmPlay(1);
+  const GameSaves& saves = Game().Saves;
+  EXPECT_EQ(saves.FilmPageCount, 300);
+  EXPECT_NE(saves.FilmPages[300].Heading.Str().find("Out: 2"), std::string::npos);
+  EXPECT_NE(saves.FilmPages[299].Heading.Str().find("Out: 0"), std::string::npos);
+  SaveCurrentPlay();
+  EXPECT_EQ(test::ReadRaw(folder_ / kFilm).size(), 299u * 2000u + 1927u);
+}
+
+// A failed save is told once, and the flags of the save are back.
+TEST_F(AutosaveTest, AFailedSaveIsToldOnce) {
+  test::RecordingDialogs dialogs;
+  std::filesystem::create_directory(folder_ / kCurrent);
+  SaveCurrentPlay();
+  SaveCurrentPlay();
+  EXPECT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_FALSE(Game().AutoSavingGame);
+  EXPECT_FALSE(postgame::Box().BoxSaveRunning);
+  EXPECT_TRUE(Game().Saves.WrittenSaveNames.empty());
+}
+
+}  // namespace
+}  // namespace zephra::engine
