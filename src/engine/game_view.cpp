@@ -13,8 +13,28 @@ class SilentGameView : public GameView {
   void HidePitchSpeed() override {}
   void ShowFirstBaseHold(FirstBaseHold) override {}
   void ShowOutfieldAlignment(bool, bool) override {}
+  void ShowHoldTip(std::string_view) override {}
+  void ShowExtraOutfieldCaption(std::string_view) override {}
+  void ShowInfieldAlignment(std::string_view, std::string_view, bool) override {}
+  void DisplayBallpark() override {}
   void ClearNoThrow() override {}
   void RefreshGameScreen() override {}
+  void ShowTurnLights(bool) override {}
+  void ReadyForCall(std::string_view) override {}
+  void EnableDeleteLastPlay(bool) override {}
+  void ShowPlayPictures(bool) override {}
+  void ShowExtraOutfieldLabel(std::string_view) override {}
+  void ShowCallButtons(bool, bool, bool) override {}
+  void ShowCallNotices(bool, bool) override {}
+  void ShowDefenceTurn(bool) override {}
+  void ShowOffenceTurn(bool) override {}
+  void ShowOffenceAlignment(std::string_view, bool, bool, bool) override {}
+  void ShowPlayMode(bool) override {}
+  void ShowGameOverBox() override {}
+  void HideGameWindow() override {}
+  void StopCrowdSounds() override {}
+  void ShowBoxScoreReport() override {}
+  void ShowGameDone() override {}
 };
 
 SilentGameView& Silent() {

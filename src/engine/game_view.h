@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/game/codes.h"
 
 // What a game shows while it is played. The game window implements it;
@@ -27,10 +29,64 @@ class GameView {
   // The outfield-alignment button and its extra label; the label is emptied
   // when `clearExtraLabel`.
   virtual void ShowOutfieldAlignment(bool shown, bool clearExtraLabel) = 0;
+  // The hold label's tool tip.
+  virtual void ShowHoldTip(std::string_view tip) = 0;
+  // The extra outfield label's caption.
+  virtual void ShowExtraOutfieldCaption(std::string_view caption) = 0;
+  // The infield button's caption and the extra infield label's, the label
+  // in red when `marked`.
+  virtual void ShowInfieldAlignment(std::string_view buttonCaption, std::string_view labelCaption, bool marked) = 0;
+  // Redraws the park, the fielders placed by the alignments.
+  virtual void DisplayBallpark() = 0;
   // The "No Throw" check box is cleared.
   virtual void ClearNoThrow() = 0;
   // Redraws the whole game window from the game state.
   virtual void RefreshGameScreen() = 0;
+
+  // The play box between calls.
+  // The turn lights of the game and chat windows: green when it is this
+  // machine's side that calls, red otherwise.
+  virtual void ShowTurnLights(bool ourCall) = 0;
+  // The window takes calls again: default pointer, enabled, play-by-play
+  // closed; the bullpen label's tip reads " Click to access " `city` " bullpen. ".
+  virtual void ReadyForCall(std::string_view bullpenCity) = 0;
+  virtual void EnableDeleteLastPlay(bool enabled) = 0;
+  // The play-by-play picture, and the play-call picture when `playCallShown`.
+  virtual void ShowPlayPictures(bool playCallShown) = 0;
+  // The read-only outfield label beside the play box.
+  virtual void ShowExtraOutfieldLabel(std::string_view caption) = 0;
+  // The extra infield label; the computer-call button disabled; the quick
+  // pitch-and-hit and replay buttons enabled or not.
+  virtual void ShowCallButtons(bool extraInfieldShown, bool quickPitchEnabled, bool replayEnabled) = 0;
+  // The notices above the play box: " * Pitcher Batting * " in front of the
+  // extra-inning label, and " * New Pitcher * " in place of the news.
+  virtual void ShowCallNotices(bool pitcherBatting, bool newPitcher) = 0;
+  // The defence's turn: the infield-alignment button shown, the
+  // "Pitch-By-Pitch" menu enabled when `menuEnabled`.
+  virtual void ShowDefenceTurn(bool menuEnabled) = 0;
+  // The offence's turn: the "Pitch-By-Pitch" menu enabled when `menuEnabled`.
+  virtual void ShowOffenceTurn(bool menuEnabled) = 0;
+  // The offence's alignment labels: "No Throw" and the alignment buttons
+  // hidden, the infield caption in black or red; from the 8th inning
+  // (`late`) the outfield label shown in red, its twin keeping its caption
+  // only when `outfieldShifted`.
+  virtual void ShowOffenceAlignment(std::string_view infieldCaption, bool infieldRed, bool late,
+                                    bool outfieldShifted) = 0;
+  // The play mode: "Turn OFF Pitch-By-Pitch Mode", " Pitch Mode " in red
+  // and the fourth play button enabled; or "Turn ON Pitch-By-Pitch Mode" and
+  // " Ab Mode " in black. The label is placed for the screen layout.
+  virtual void ShowPlayMode(bool pitchByPitch) = 0;
+
+  // The end of the game.
+  // "Game Over!" with the two teams and their runs, modal.
+  virtual void ShowGameOverBox() = 0;
+  virtual void HideGameWindow() = 0;
+  // The crowd's media players stopped and the ambience timer off.
+  virtual void StopCrowdSounds() = 0;
+  // The box-score report of the finished game ("ZVQ.txt", kind "BOX"), modal.
+  virtual void ShowBoxScoreReport() = 0;
+  // The "Game Done" window, modal.
+  virtual void ShowGameDone() = 0;
 };
 
 // The installed view; the silent one until a view is installed.

@@ -11,13 +11,11 @@
 #include "engine/services.h"
 #include "engine/state.h"
 #include "engine/step/computer_decisions.h"
-#include "engine/step/game_weather.h"
 #include "engine/step/in_game_injuries.h"
-#include "engine/step/play_box.h"
-#include "engine/step/play_mode.h"
 #include "engine/step/play_notes.h"
 #include "engine/step/steal_chances.h"
 #include "engine/step/substitutions.h"
+#include "engine/turns/play_box_contents.h"
 
 namespace zephra::engine {
 
@@ -80,7 +78,6 @@ void ReachContinuation(ContinuationCode code) {
 
 }  // namespace
 
-void UpdateGameWeather() {}  // the weather changes between half innings
 void CheckWeatherDelay() {}  // rain delays and rain-outs
 void RecordPitchLog() {}  // the pitch-log entry of the coming pitch
 void AdvancePitchLog() {}  // closes the pitch-log entry of the plate appearance
@@ -138,10 +135,8 @@ void ConsiderDefensiveReplacements() {}  // late-inning defence
 void ApplyPendingSubstitutions() {}  // the substitutions made between plays
 void DescribeLineupChanges() {}  // the notes of lineup changes
 
-void SetPlayBox() {}  // opens the next call, or runs the computer's turns
-void RefreshPlayMode() {}  // pitch-by-pitch or plate-appearance play for the batter
-void DescribeRunnersGoing() {}  // the lines of runners going on the pitch
-void SetGameWeather() {}  // the weather of the game
+void FillPlayBox() {}  // the calls allowed now, the narration and sounds of the moment
+void FillManualResultList() {}  // the results a manual entry may choose now
 void CalcStealChances() {}  // each runner's chance of stealing and holding
 
 }  // namespace zephra::engine

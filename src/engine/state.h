@@ -25,6 +25,7 @@
 #include "engine/game/scoresheet.h"
 #include "engine/game/side_game_tables.h"
 #include "engine/game/step_state.h"
+#include "engine/game/turn_state.h"
 #include "engine/outcome/outcome_state.h"
 #include "store/records/indexed_array.h"
 
@@ -96,6 +97,7 @@ struct GameState {
   GameCounts Counts;
   GameRules Rules;
   StepState Step;
+  TurnState Turns;
   LineupState Lineup;
   CurrentPlay Play;
   SideGameTables Players;

@@ -5,5 +5,19 @@ namespace zephra::exchange {
 
 // "CHANCE-GRID" and the chance-grid block: the seven chances and the matchup.
 void SendChanceGrid();
+// "CLOSEBASECHOICE": closes the remote's base-coach choice box.
+void SendCloseBaseChoice();
+// "PLAYBOX" and the play-box state that fills the remote's play box.
+void SendPlayBox();
+// "BATTER" / "PITCHER": the current batter's or pitcher's records.
+void SendBatterRecord();
+void SendPitcherRecord();
+// "BATTERPLAYOFF" / "PITCHERPLAYOFF": their playoff statistics.
+void SendBatterPlayoffStats();
+void SendPitcherPlayoffStats();
+// "UPDATE" and the game-state block.
+void SendGameUpdate();
+// "GAMEDONE": the remote closes its game.
+void SendGameDone();
 
 }  // namespace zephra::exchange

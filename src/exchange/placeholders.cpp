@@ -3,5 +3,13 @@
 namespace zephra::exchange {
 
 void SendChanceGrid() {}  // sends the chance table to the remote's play screen
+void SendCloseBaseChoice() {}  // closes the remote's base-coach choice
+void SendPlayBox() {}  // the play box's state for the remote
+void SendBatterRecord() {}  // the batter's records for the remote
+void SendPitcherRecord() {}  // the pitcher's records for the remote
+void SendBatterPlayoffStats() {}  // the batter's playoff line for the remote
+void SendPitcherPlayoffStats() {}  // the pitcher's playoff line for the remote
+void SendGameUpdate() {}  // the game state for the remote
+void SendGameDone() {}  // tells the remote the game is over
 
 }  // namespace zephra::exchange

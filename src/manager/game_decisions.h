@@ -11,6 +11,8 @@ void DecidePinchHit();
 void ChoosePitchoutOrPickoff();
 void DecideIntentionalWalk();
 void SetDefensiveAlignment();
+// Late-inning defensive replacements for the fielding side `CurrentSide`.
+void ManageDefensiveReplacements();
 // Whether the fielding side's pitcher should be considered for a change.
 bool CheckReliefNeeded();
 void ManagePitchingChange();

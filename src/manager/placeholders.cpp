@@ -55,7 +55,7 @@ void DecidePinchHit() {
 
 void ChoosePitchoutOrPickoff() {}  // may call a pitchout or a pickoff throw
 void DecideIntentionalWalk() {}  // may order the intentional walk
-void SetDefensiveAlignment() {}  // the hold, infield and outfield alignment
+void ManageDefensiveReplacements() {}  // better gloves for a late lead
 bool CheckPinchHitNeeded() { return false; }  // the pitcher batting late, a weak batter
 void ManagePinchHitting() {}  // sends up a pinch hitter
 

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "narration/phrase_builders.h"
+#include "narration/play_by_play.h"
 #include "narration/play_commentary.h"
 #include "narration/reference_tables.h"
 #include "narration/team_time_zone.h"
@@ -34,6 +35,7 @@ void SetTeamTimeZone(int team) {
 // runner-advancement phases exist.
 void ShowPlayResult() {}
 void ColorNewPitcherComments() {}  // a line on the pitcher's first batter
+void RefreshPlayByPlay() {}  // shows, speaks and sends the newest play line
 void ColorInfieldAlignmentComments() {}  // a line on the infield's alignment
 void ColorPrePitchComments() {}  // a line on the batter
 void ColorBaseSituationComments() {}  // a line on the runners

@@ -7,6 +7,7 @@
 #include "narration/state.h"
 #include "postgame/state.h"
 #include "ratings/state.h"
+#include "season/state.h"
 #include "shell/state.h"
 #include "store/random.h"
 #include "store/state.h"
@@ -23,6 +24,7 @@ inline void ResetProgramState() {
   narration::ResetNarrationState();
   postgame::ResetPostgameState();
   ratings::ResetRatingsState();
+  season::ResetSeasonState();
   shell::ResetShellState();
   teams::ResetTeamsState();
 }

@@ -43,6 +43,11 @@ struct GameRecords {
   FixedLine<2> GameTimeMinutesText = std::string_view("00");
   int CurrentYear = 0;
 
+  // The entry code the next lineup message to the internet peer carries; 0 none.
+  int PendingEntryCode = 0;
+  // The next play line shown introduces a new player.
+  bool SubstitutionPending = false;
+
   // The box score's substitution notes of each side.
   store::Array2<SubstitutionNote, 1, 2, 1, kSubstitutionNoteCapacity> SubstitutionNotes{};
   PerSide<int> SubstitutionNoteCount{};

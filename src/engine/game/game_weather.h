@@ -13,6 +13,9 @@ struct GameWeather {
   int Temperature = 0;  // degrees
   FixedLine<16> Precipitation;  // "None", "Threatening", "Light Rain", "Dome" ...
   FixedLine<16> Sky;
+  int RainChance = 0;        // percent while "Threatening", a multiple of 5
+  bool IndoorGame = false;   // under a dome or in a park with a fixed climate
+  int WeatherLevel = 0;      // 0..7 by the precipitation: the weather picture
   int GameStartTemperature = 0;
   int GameStartWindSpeed = 0;
   WindDirection GameStartWind = WindDirection::None;

@@ -148,6 +148,7 @@ void SwitchHalfInning() {
   g.Rules.MoundTripCount = 0;
   c.BaseSituation = BaseState::Empty;
   const bool humanSide = g.SideManagerType[1] == ManagerType::Human || g.SideManagerType[2] == ManagerType::Human;
+  g.Turns.PlayModeDecided = false;
   if (humanSide || !g.PlayWithoutScreen) RefreshPlayMode();
   if (!g.PlayWithoutScreen) g.Step.Calling = CallingSide::Defense;
   FixedLine<40> heading(NumberText(c.Inning).View());

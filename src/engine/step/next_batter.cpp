@@ -111,6 +111,7 @@ void AdvanceToNextBatter() {
   g.Play.Calls.Infield = InfieldAlignment::Normal;
   g.Play.Calls.Outfield = OutfieldAlignment::Normal;
   g.Play.Calls.FirstBaseHoldMode = c.RunnerOnBase[2] != 0 ? FirstBaseHold::Behind : FirstBaseHold::Holding;
+  g.Turns.PlayModeDecided = false;
   RefreshPlayMode();
 }
 

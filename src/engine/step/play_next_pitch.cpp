@@ -19,7 +19,7 @@
 #include "engine/step/in_game_injuries.h"
 #include "engine/step/next_batter.h"
 #include "engine/step/pitchers_used.h"
-#include "engine/step/play_box.h"
+#include "engine/turns/play_box.h"
 #include "engine/step/play_notes.h"
 #include "engine/step/pre_pitch_lines.h"
 #include "engine/step/result_adjustments.h"
@@ -283,8 +283,9 @@ bool BullpenMovesAfter(ResultCode r) {
 
 bool AnySideHuman() { return !Computer(1) || !Computer(2); }
 
-// Phase 44: the state of the next pitch.
-void MoveToNextPitch() {
+// Phase 44 up to the handover: the state of the next pitch. True when the
+// play box is to prepare the next call.
+bool MoveToNextPitch() {
   GameState& g = Game();
   GameCounts& c = g.Counts;
   PitchCalls& k = g.Play.Calls;
@@ -312,7 +313,16 @@ void MoveToNextPitch() {
   if (BothComputer() && g.GameUnderWay) ApplyPendingSubstitutions();
   CalcStealChances();
   if (g.Step.Calling == CallingSide::Defense) UpdateLeagueTicker();
-  if (!g.PlayWithoutScreen && (AnySideHuman() || store::Setup().ComputerGameMode != 1)) SetPlayBox();
+  return !g.PlayWithoutScreen && (AnySideHuman() || store::Setup().ComputerGameMode != 1);
+}
+
+}  // namespace
+
+// Phase 44 after the handover. The play box may have played further steps
+// meanwhile: this acts on the state they left, and not on a finished game.
+void FinishStep() {
+  GameState& g = Game();
+  PitchCalls& k = g.Play.Calls;
   if (g.IsInternetHost) SendPlayToPeer();
   if (g.GameOver) return;
   MakeComputerSubstitutions();
@@ -336,6 +346,8 @@ void MoveToNextPitch() {
   UpdateLivePlayList();
 }
 
+namespace {
+
 // Phase 45: the game is over.
 void FinishGame() {
   GameState& g = Game();
@@ -348,9 +360,9 @@ void FinishGame() {
 
 }  // namespace
 
-void PlayNextPitch() {
+StepEnd PlayStepUntilHandover() {
   GameState& g = Game();
-  if (!g.GameInProgress) return;
+  if (!g.GameInProgress) return StepEnd::Finished;
   FixScheduledInnings();
   ApplyExhibitionWinRule();
   ResetStep();
@@ -363,7 +375,7 @@ void PlayNextPitch() {
   WriteBatterAndPitcherNotes();
   g.Play.CollisionFlag = false;
   g.Records.HighlightWorthy = false;
-  if (g.IsInternetClient) return;
+  if (g.IsInternetClient) return StepEnd::Finished;
   NoteSituation();
   if (BothComputer() && g.GameUnderWay) ApplyPendingSubstitutions();
   RegisterPitchersUsed();
@@ -400,9 +412,17 @@ void PlayNextPitch() {
   KeepScoresheetCellForPeer();
   if (g.GameOver) {
     FinishGame();
-  } else {
-    MoveToNextPitch();
+    return StepEnd::Finished;
   }
+  if (MoveToNextPitch()) return StepEnd::HandedOver;
+  FinishStep();
+  return StepEnd::Finished;
+}
+
+void PlayNextPitch() {
+  if (PlayStepUntilHandover() != StepEnd::HandedOver) return;
+  SetPlayBox();
+  FinishStep();
 }
 
 }  // namespace zephra::engine

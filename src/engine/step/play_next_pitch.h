@@ -11,4 +11,12 @@ namespace zephra::engine {
 
 void PlayNextPitch();
 
+// The step in two parts, for the play box, which runs a chain of computer
+// turns as a loop: the step up to its handover to the play box, and its
+// tail after it. A step that does not hand over runs its tail itself.
+enum class StepEnd { Finished, HandedOver };
+StepEnd PlayStepUntilHandover();
+// The tail acts on the state the play box's later steps left.
+void FinishStep();
+
 }  // namespace zephra::engine

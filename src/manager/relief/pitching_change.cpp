@@ -4,6 +4,7 @@
 #include "engine/state.h"
 #include "manager/bench_availability.h"
 #include "manager/game_decisions.h"
+#include "manager/relief/pitching_change_execution.h"
 #include "manager/relief/pitching_change_rules.h"
 #include "manager/relief/relief_facts.h"
 #include "manager/relief/relief_situation.h"
@@ -83,6 +84,7 @@ void TakeGameLine(PitcherJudgement& j) {
   j.battersFaced = line.BattersFaced;
   j.gameOuts = line.Outs;
   j.hits = line.Hits;
+  j.walks = line.Walks;
   BenchTables& bench = Bench();
   bench.PitcherGameBattersFaced = line.BattersFaced;
   bench.PitcherGameOuts = line.Outs;
@@ -105,11 +107,21 @@ void FinalChecks(int side, int inning, int scheduled) {
   }
   if (g.Records.FieldingManagerType == engine::ManagerType::Human) relief.PitchingChangeWanted = false;
   if (pitcher == 0) relief.PitchingChangeWanted = true;
-  if (relief.PitchingChangeWanted) {
-    store::Cursor().CurrentSide = side;
-    ChooseReliefPitcher();
-  }
+  if (relief.PitchingChangeWanted) CarryOutPitchingChange();
   store::Cursor().CurrentSide = g.Counts.FieldingSide;
+}
+
+// The second stage reads the situation sized up afresh: the margin, the
+// complete-game ratio and the clean inning as the assessment leaves them.
+void SizeUpAgain(PitcherJudgement& j) {
+  store::Cursors& cursor = store::Cursor();
+  cursor.CurrentSide = j.side;
+  cursor.PlayerSlot = j.pitcher;
+  AssessReliefSituation();
+  const ReliefTables& relief = Relief();
+  j.pitchesLeft = relief.PitchesLeft;
+  j.completeGames = relief.CompleteGameRatio;
+  j.cleanInning = relief.CleanInning;
 }
 
 }  // namespace
@@ -139,17 +151,19 @@ ChainResult JudgePitchingChange() {
   if (Bench().AvailableRelieverCount[side] == 0) return {Verdict::Keep, 0};
   PitcherJudgement j = Prepare(side, pitcher);
   TakeGameLine(j);
-  return JudgeFirstStage(j);
+  const ChainResult first = JudgeFirstStage(j);
+  if (first.verdict != Verdict::GoOn) return first;
+  SizeUpAgain(j);
+  return JudgeSecondStage(j);
 }
 
 void ManagePitchingChange() {
   const ChainResult result = JudgePitchingChange();
-  // Until the second stage of the chain exists, a pitcher who passes the
-  // first stage stays.
-  if (result.verdict == Verdict::Keep || result.verdict == Verdict::GoOn) return;
+  if (result.verdict == Verdict::Keep) return;
   ReliefTables& relief = Relief();
-  relief.PitchingChangeWanted = true;
-  relief.PitcherSpent = result.verdict == Verdict::PullSpent;
+  // A chain that ran to its end leaves the platoon switch's wish as it is.
+  if (result.verdict != Verdict::GoOn) relief.PitchingChangeWanted = true;
+  if (result.verdict == Verdict::PullSpent) relief.PitcherSpent = true;
   const engine::GameCounts& c = engine::Game().Counts;
   FinalChecks(c.FieldingSide, c.Inning, c.ScheduledInnings);
 }

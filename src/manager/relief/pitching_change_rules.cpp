@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/state.h"
+#include "manager/relief/chain_verdicts.h"
 #include "manager/relief/relief_facts.h"
 #include "manager/state.h"
 #include "store/random.h"
@@ -13,13 +14,7 @@ namespace zephra::manager {
 namespace {
 
 using J = PitcherJudgement;
-
-double U() { return store::NextRandom(); }
-int R(int n) { return store::RandomInt(n); }
-
-Verdict KeepIf(bool keep) { return keep ? Verdict::Keep : Verdict::GoOn; }
-Verdict PullIf(bool pull) { return pull ? Verdict::Pull : Verdict::GoOn; }
-Verdict SpentIf(bool pull) { return pull ? Verdict::PullSpent : Verdict::GoOn; }
+using namespace chain;
 
 bool FirstChoiceCloser(const J& j) { return j.p->CloserRank[1] == 5 || j.p->CloserRank[2] == 5; }
 int RealSaves(const J& j) { return j.p->Pitching[1].Sv; }

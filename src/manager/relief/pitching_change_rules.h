@@ -31,6 +31,7 @@ struct PitcherJudgement {
   bool starterIn = true;
   int gameEarnedRuns = 0;
   int hits = 0;
+  int walks = 0;
   int battersFaced = 0;
   int gameOuts = 0;
   double realInningsPerGame = 0;
@@ -49,8 +50,18 @@ struct ChainResult {
 };
 ChainResult JudgeFirstStage(PitcherJudgement& j);
 
+// The second stage, run once the situation has been sized up again: the
+// verdict and the rule that gave it as 100 + its number (101..144); a pull
+// of the last rule (platoon switch) is reported as such with rule 144; 0
+// when every rule let the chain go on. May set `completeGames` to 0. Draws.
+inline constexpr int kSecondStageRules = 44;
+inline constexpr int kSecondStageBase = 100;
+ChainResult JudgeSecondStage(PitcherJudgement& j);
+// One rule of the second stage (1..44) alone, as the chain would try it.
+Verdict SecondStageRule(int number, PitcherJudgement& j);
+
 // The judgement of `ManagePitchingChange` without its final checks: the
-// situation sized up, the bench counted and the chain run. Not judged (the
+// situation sized up, the bench counted and both stages of the chain run. Not judged (the
 // play still running, the game over, no reliever): keep, rule 0; no pitcher
 // on the mound: pull, rule 0.
 ChainResult JudgePitchingChange();

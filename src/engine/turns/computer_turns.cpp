@@ -1,0 +1,172 @@
+#include "engine/turns/computer_turns.h"
+
+#include <string_view>
+
+#include "engine/game/game_start_snapshot.h"
+#include "engine/game_view.h"
+#include "engine/state.h"
+#include "engine/step/substitutions.h"
+#include "engine/turns/play_box_contents.h"
+#include "manager/game_decisions.h"
+#include "manager/lineups/lineup_builder.h"
+#include "manager/lineups/lineup_completion.h"
+#include "store/cursors.h"
+#include "store/formulas/side_fielding_tables.h"
+#include "store/league/league_teams.h"
+#include "store/random.h"
+#include "store/setup/setup_state.h"
+#include "store/sides.h"
+
+namespace zephra::engine {
+
+namespace {
+
+constexpr int kDesignatedHitter = 10;
+
+bool Computer(ManagerType type) { return type == ManagerType::Computer; }
+bool Zooming() { return !(Game().ZoomTarget == std::string_view("N")); }
+bool HumanSubsOnly() { return store::Setup().HumanSubsOnly != 0; }
+
+void WorkOn(int side) {
+  store::Cursor().CurrentSide = side;
+  store::Cursor().CurrentTeam = store::Sides().SideTeam[side];
+}
+
+// The manager's late-defence tendency: 0 never, 1 from the 9th inning, 2
+// from the 8th ... 7 from the 3rd; any other value in every inning.
+bool TendencyAllows(int tendency, int inning) {
+  if (tendency == 0) return false;
+  if (tendency >= 1 && tendency <= 7) return inning >= 10 - tendency;
+  return true;
+}
+
+// Some fielder the manager would pull for a better glove; one draw for
+// every fielder, in position order.
+bool FielderWorthReplacing(int side) {
+  const GameCounts& c = Game().Counts;
+  bool worth = false;
+  for (int position = 2; position <= 9; ++position) {
+    const int slot = c.Fielders(side, position);
+    const int draw = store::RandomInt(5);
+    if (slot < 1 || slot > store::kRosterSlots) continue;
+    const store::PlayerRecord& player = store::Sides().SidePlayers(side, slot);
+    const int rating = store::FieldingTables().FieldingValues(side, slot)[position];
+    if (player.PullForLateDefensiveSub != 0 || (player.DontPullForLateDefensiveSub == 0 && rating <= draw)) worth = true;
+  }
+  return worth;
+}
+
+void ConsiderLateDefence() {
+  const GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  const int fielding = c.FieldingSide;
+  const int batting = c.BattingSide;
+  const bool considered =
+      g.SideManagerType[batting] == ManagerType::Human &&
+      (Zooming() || g.PlayWithoutScreen || (g.SideManagerType[fielding] != ManagerType::Human && !HumanSubsOnly()));
+  if (!considered) return;
+  if (!FielderWorthReplacing(fielding)) return;
+  const int tendency = store::Managers(store::Sides().SideTeam[fielding]).Tendencies[17];
+  const int lead = c.TeamRuns[fielding] - c.TeamRuns[batting];
+  const bool inningStart = c.Outs == 0 && c.BaseSituation == BaseState::Empty &&
+                           c.InningRuns(batting, LineScoreColumn(c.Inning)) == 0;
+  if (TendencyAllows(tendency, c.Inning) && lead >= 1 && lead <= 4 && inningStart) manager::ManageDefensiveReplacements();
+}
+
+bool FieldHasHole(int side) {
+  const GameCounts& c = Game().Counts;
+  for (int position = 2; position <= 9; ++position) {
+    if (c.Fielders(side, position) == 0) return true;
+  }
+  return false;
+}
+
+// A hole in the field: the computer rebuilds the side's lineup, and each
+// player now in the field (and the designated hitter) has played a game.
+void RepairField(int side) {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  if (!FieldHasHole(side) || !(Zooming() || !HumanSubsOnly())) return;
+  manager::BuildComputerLineup();
+  manager::CompleteLineup();
+  DescribeLineupChanges();
+  for (int spot = 1; spot <= 9; ++spot) {
+    const int position = c.BattingOrderPosition(side, spot);
+    if (position >= 1 && position < 11) c.Fielders(side, position) = c.BattingOrder(side, spot);
+  }
+  store::LoadedSides& sides = store::Sides();
+  for (int position = 1; position <= kDesignatedHitter; ++position) {
+    const int slot = c.Fielders(side, position);
+    if (slot < 1 || slot > store::kRosterSlots) continue;
+    if (position == kDesignatedHitter) {
+      sides.SidePlayers2(side, slot).DHGames[3] = 1;
+    } else {
+      sides.SidePlayers(side, slot).Fielding(position, 3).G = 1;
+    }
+  }
+}
+
+}  // namespace
+
+TurnEnd DefenceTurn() {
+  GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  if (!g.PlayWithoutScreen) CurrentGameView().ShowDefenceTurn(!g.IsInternetClient);
+  if (!Computer(g.Turns.FieldingManagerType)) {
+    FillPlayBox();
+    return TurnEnd::HumanCall;
+  }
+  PitchCalls& k = g.Play.Calls;
+  k.Strategy = PitchStrategy::Normal;
+  const int fielding = c.FieldingSide;
+  WorkOn(fielding);
+  ConsiderLateDefence();
+  WorkOn(fielding);
+  RepairField(fielding);
+  WorkOn(fielding);
+  manager::SetDefensiveAlignment();
+  k.Strategy = PitchStrategy::Normal;
+  WorkOn(fielding);
+  if (manager::CheckReliefNeeded()) manager::ManagePitchingChange();
+  g.Turns.PlayCall = std::string_view("1 Pitch");
+  g.Step.Calling = CallingSide::Offense;
+  return TurnEnd::NextPass;
+}
+
+TurnEnd OffenceTurn() {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  TurnState& t = g.Turns;
+  const int batting = c.BattingSide;
+  if (g.IsInternetClient && batting == g.LocalInternetSide) g.Rules.MoundTripCount = 0;
+  if (!g.PlayWithoutScreen) {
+    CurrentGameView().ShowOffenceTurn(!g.IsInternetClient);
+    const InfieldAlignment infield = g.Play.Calls.Infield;
+    FixedLine<24> caption(store::Setup().DiamondSize == 1 ? "IF: " : "Infield: ");
+    caption += Text(infield);
+    const OutfieldAlignment outfield = g.Play.Calls.Outfield;
+    const bool shifted = outfield == OutfieldAlignment::In || outfield == OutfieldAlignment::NoDoubles;
+    CurrentGameView().ShowOffenceAlignment(caption.View(), infield != InfieldAlignment::Normal, c.Inning >= 8, shifted);
+  }
+  const bool battingComputer = g.SideManagerType[batting] == ManagerType::Computer;
+  if (Computer(t.BattingManagerType) && (battingComputer || !HumanSubsOnly())) {
+    WorkOn(batting);
+    if (manager::CheckPinchHitNeeded()) manager::ManagePinchHitting();
+  }
+  if (g.PlateAppearance.PinchHitterIn && !t.DefenceRecalledForPinchHitter) t.PinchHitterRecheck = true;
+  if (c.Balls != 0 || c.Strikes != 0) t.PinchHitterRecheck = false;
+  if (!Computer(t.BattingManagerType) && !battingComputer) {
+    FillPlayBox();
+    return TurnEnd::HumanCall;
+  }
+  const bool aSideHuman =
+      g.SideManagerType[1] == ManagerType::Human || g.SideManagerType[2] == ManagerType::Human;
+  g.Step.Calling = CallingSide::Defense;
+  if (t.PinchHitterRecheck && aSideHuman) {
+    t.DefenceRecalledForPinchHitter = true;
+    return TurnEnd::NextPass;
+  }
+  return TurnEnd::RunStep;
+}
+
+}  // namespace zephra::engine

@@ -1,0 +1,225 @@
+#include "engine/turns/game_over.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/game/number_text.h"
+#include "engine/game_view.h"
+#include "engine/state.h"
+#include "engine/step/game_end.h"
+#include "exchange/internet_sends.h"
+#include "gamescreen/game_sounds.h"
+#include "platform/dialogs.h"
+#include "postgame/box_file/box_score_file.h"
+#include "postgame/inning_log.h"
+#include "postgame/play_logs.h"
+#include "postgame/state.h"
+#include "postgame/text_box_score.h"
+#include "reports/report_file.h"
+#include "season/state.h"
+#include "shell/main_window.h"
+#include "store/cursors.h"
+#include "store/file_names.h"
+#include "store/league/league_teams.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/setup_state.h"
+#include "store/sides.h"
+#include "store/team_load/side_pictures.h"
+#include "store/team_load/team_saver.h"
+
+namespace zephra::engine {
+
+namespace {
+
+constexpr char kGameDoneBox[] = "Box-Game-Done";
+
+void WorkOn(int side) {
+  store::Cursor().CurrentSide = side;
+  store::Cursor().CurrentTeam = store::Sides().SideTeam[side];
+}
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return upper;
+}
+
+// An entry the play left "N/A" takes the description of the last play,
+// with the outs when they changed or ended the inning.
+void SettleLastPitchLogEntry() {
+  GameState& g = Game();
+  const int last = g.Play.PitchLogCount;
+  if (last < 1 || last > kPitchLogCapacity) return;
+  PitchLogEntry& entry = g.Play.PitchLog[last];
+  if (Upper(TrimmedText(entry.Description.View())) != "N/A") return;
+  const int outs = g.Counts.Outs;
+  if (outs != entry.Outs || outs == 3) {
+    g.Scoring.PlayDescription += ", ";
+    g.Scoring.PlayDescription += NumberText(outs).View();
+    g.Scoring.PlayDescription += " out";
+  }
+  entry.Description = g.Scoring.PlayDescription.View();
+}
+
+// The runners a losing side left on base: its plate appearances less the
+// outs the other side's pitchers recorded and its runs. The visitors count
+// only when the game ended in the top half.
+void SetLosersLeftOnBase() {
+  GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  const bool visitorsLost = c.TeamRuns[1] < c.TeamRuns[2] && c.InningRuns(2, LineScoreColumn(c.Inning)) == 0;
+  const bool homeLost = c.TeamRuns[2] < c.TeamRuns[1];
+  for (int side = 1; side <= 2; ++side) {
+    if (side == 1 ? !visitorsLost : !homeLost) continue;
+    const int other = 3 - side;
+    int outs = 0;
+    for (int i = 1; i <= std::min(g.PitchersUsedCount[other], 30); ++i) outs += GameOutsRecorded(other, g.PitchersUsed(other, i));
+    const int plateAppearances = (g.Sheet.ScoresheetColumn[side] - 1) * 9 + c.BattingSpot[side];
+    g.Step.TeamLeftOnBase[side] = plateAppearances - outs - c.TeamRuns[side];
+  }
+}
+
+void TellRemote() {
+  exchange::SendBatterRecord();
+  exchange::SendBatterPlayoffStats();
+  exchange::SendPitcherRecord();
+  exchange::SendPitcherPlayoffStats();
+  exchange::SendGameUpdate();
+  exchange::SendGameDone();
+}
+
+// A league game is saved, which posts it; an exhibition saves nothing.
+void SaveBothTeams() {
+  GameState& g = Game();
+  if (g.GameType == GameKind::Exhibition) return;
+  g.GameInProgress = true;
+  for (int side = 1; side <= 2; ++side) {
+    WorkOn(side);
+    store::SaveTeam();
+  }
+  postgame::WriteTextBoxScore();
+}
+
+void PlayVictorySong() {
+  const GameState& g = Game();
+  const store::SetupRecord& prefs = store::Setup();
+  if (g.PlayWithoutScreen || g.Counts.TeamRuns[2] <= g.Counts.TeamRuns[1]) return;
+  if (prefs.SoundEffectsOn == 0 || prefs.HomeTeamVictorySong == 0) return;
+  if (const auto song = VictorySongFile()) gamescreen::PlayVictorySong(*song);
+}
+
+void ShowFinalScore() {
+  const GameState& g = Game();
+  if (g.PlayWithoutScreen || (g.PlayoffGame && season::Season().PlayoffQuickPlay)) return;
+  if (!g.IsInternetHost) {
+    CurrentGameView().RefreshGameScreen();
+    CurrentGameView().ShowGameOverBox();
+    return;
+  }
+  std::string text;
+  for (int side = 1; side <= 2; ++side) {
+    if (side == 2) text += ' ';
+    text += TrimmedText(store::Teams(store::Sides().SideTeam[side]).City.Raw());
+    text += ' ';
+    text += NumberText(g.Counts.TeamRuns[side]).View();
+  }
+  platform::CurrentDialogs().ShowMessage(text, "Game Over!");
+}
+
+// The lines the report writer left in the report file, appended.
+void CollectReportLines(const std::filesystem::path& report, std::vector<std::string>& lines) {
+  std::ifstream in(report, std::ios::binary);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+}
+
+// The box score, the at-bat log and the inning log, one after the other,
+// make the finished game's report, shown at once.
+void ShowBoxScore() {
+  GameState& g = Game();
+  g.GameInProgress = true;
+  const store::SetupRecord& prefs = store::Setup();
+  if (!g.PlayWithoutScreen && prefs.NarratorOn == 1 && prefs.NarratorPostGame != 0 && !g.Turns.PostGameAnnounced) {
+    gamescreen::SpeakText(gamescreen::AnnounceFinalScore());
+  }
+  g.Turns.PostGameAnnounced = true;
+  if (!g.PlayWithoutScreen) CurrentGameView().StopCrowdSounds();
+  const std::filesystem::path& league = store::Folders().LeagueFolder;
+  postgame::Box().BoxFileName = kGameDoneBox;
+  store::WriteFileAtomically(store::ResolveFileName(league, kGameDoneBox), "");
+  postgame::SaveBoxScore();
+  const std::filesystem::path report = store::ResolveFileName(league, reports::kReportFile);
+  std::vector<std::string> lines;
+  postgame::WriteTextBoxScore();
+  CollectReportLines(report, lines);
+  postgame::WriteAtBatLog();
+  CollectReportLines(report, lines);
+  postgame::WriteInningLog();
+  CollectReportLines(report, lines);
+  std::string text;
+  const std::string pad(120, ' ');
+  for (const std::string& line : lines) {
+    text += line;
+    text += pad;
+    text += "\r\n";
+  }
+  store::WriteFileAtomically(report, text);
+  for (int side = 1; side <= 2; ++side) {
+    postgame::Box().BoxSideTeams[side] = store::Sides().SideTeam[side];
+    postgame::Box().BoxSideRuns[side] = g.Counts.TeamRuns[side];
+  }
+  CurrentGameView().ShowBoxScoreReport();
+  g.GameInProgress = false;
+}
+
+}  // namespace
+
+// The song is a sound file's name, never a path: a name with a separator
+// or ".." plays nothing.
+std::optional<std::filesystem::path> VictorySongFile() {
+  const std::string_view name = TrimmedText(store::Managers(store::Sides().SideTeam[2]).VictorySong.Raw());
+  if (!store::IsPlainFileName(name) || name.find("..") != std::string_view::npos || name.size() < 4) return {};
+  const std::string ending = Upper(name.substr(name.size() - 4));
+  if (ending != ".WAV" && ending != ".MP3") return {};
+  return store::Folders().SoundFolder / std::string(name);
+}
+
+void RunGameOverSequence() {
+  GameState& g = Game();
+  if (!g.PlayWithoutScreen) {
+    for (int side = 1; side <= 2; ++side) {
+      WorkOn(side);
+      store::ResolvePlayerPhotos();
+    }
+  }
+  SettleLastPitchLogEntry();
+  SetLosersLeftOnBase();
+  g.Counts.RunnerOnBase = {};
+  if (g.IsInternetHost) TellRemote();
+  if (g.GameDoneShown) return;
+  SaveBothTeams();
+  PlayVictorySong();
+  ShowFinalScore();
+  if (g.GameWindowVisible) {
+    CurrentGameView().HideGameWindow();
+    g.GameWindowVisible = false;
+  }
+  shell::EnableMainWindow(false);
+  if (store::Setup().BoxScoreExtraOption != 0) {
+    ShowBoxScore();
+  } else {
+    CurrentGameView().ShowGameDone();
+    g.GameInProgress = false;
+  }
+  shell::ActivateBBMAIN();
+  shell::EnableMainWindow(true);
+  g.GameDoneShown = true;
+}
+
+}  // namespace zephra::engine

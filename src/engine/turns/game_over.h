@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+// The end of a finished game, run by the play box: the last pitch-log
+// entry, the losing side's runners left on base and the empty bases every
+// time; once a game, both teams saved (a league game is posted, an
+// exhibition saves nothing), the final score told, the game window hidden
+// and the box score or the "Game Done" window shown. Without a screen it
+// plays and shows nothing.
+namespace zephra::engine {
+
+void RunGameOverSequence();
+
+// The home manager's victory song in the sound folder, when its name is a
+// plain ".WAV" or ".MP3" file name.
+std::optional<std::filesystem::path> VictorySongFile();
+
+}  // namespace zephra::engine

@@ -1,0 +1,277 @@
+#include "engine/turns/play_box.h"
+
+#include <string_view>
+
+#include "engine/game/game_start_snapshot.h"
+#include "engine/game_view.h"
+#include "engine/outcome/matchup_players.h"
+#include "engine/outcome/matchup_projection.h"
+#include "engine/state.h"
+#include "engine/step/game_weather.h"
+#include "engine/step/play_mode.h"
+#include "engine/step/play_next_pitch.h"
+#include "engine/turns/computer_turns.h"
+#include "engine/turns/game_over.h"
+#include "engine/turns/play_box_contents.h"
+#include "engine/turns/zoom_stops.h"
+#include "exchange/internet_sends.h"
+#include "gamescreen/game_sounds.h"
+#include "season/state.h"
+#include "store/eras_parks/park_tables.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
+#include "store/setup/setup_state.h"
+#include "store/sides.h"
+
+namespace zephra::engine {
+
+namespace {
+
+// How one run of the play box ended.
+enum class RunEnd { Ended, StepWanted };
+
+bool Zooming() { return !(Game().ZoomTarget == std::string_view("N")); }
+bool Computer(int side) { return Game().SideManagerType[side] == ManagerType::Computer; }
+
+// Series 1..8 are the first round, 9..12 the second, 13 and 14 the third,
+// 15 the final; 0 for any other.
+int RoundOfSeries(int series) {
+  if (series >= 1 && series <= 8) return 1;
+  if (series >= 9 && series <= 12) return 2;
+  if (series == 13 || series == 14) return 3;
+  return series == 15 ? 4 : 0;
+}
+
+// Stage 1: the game's kind, the playoff round, and whose call is awaited.
+bool EnterRun() {
+  GameState& g = Game();
+  if (g.GameType == GameKind::Exhibition) g.CurrentScheduleGame = 0;
+  if (!g.GameInProgress) return false;
+  if (g.GameOver) g.ZoomTarget = std::string_view("N");
+  int& bracket = store::League().CurrentBracket;
+  if (bracket > 5) bracket = 1;
+  season::SeasonState& series = season::Season();
+  if (!g.PlayoffGame) series.SeriesGamesPlayed = 0;
+  if (g.PlayoffGame && series.PlayoffRound == 0) series.PlayoffRound = RoundOfSeries(series.PlayoffSeriesIndex);
+  const GameCounts& c = g.Counts;
+  g.Turns.SideToCall = g.Step.Calling == CallingSide::Defense ? c.FieldingSide : c.BattingSide;
+  if (!g.PlayWithoutScreen && g.LocalInternetSide != 0) {
+    CurrentGameView().ShowTurnLights(g.LocalInternetSide == g.Turns.SideToCall);
+  }
+  return true;
+}
+
+// Stage 3: the preferences may hand both offences or both defences to the
+// computer outside internet play.
+void DecideWhoCalls() {
+  GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  const store::SetupRecord& prefs = store::Setup();
+  TurnState& t = g.Turns;
+  t.BattingManagerType = g.SideManagerType[c.BattingSide];
+  if (g.LocalInternetSide == 0 && prefs.ComputerManagesBothOffenses != 0 && !Computer(c.FieldingSide)) {
+    t.BattingManagerType = ManagerType::Computer;
+  }
+  t.FieldingManagerType = g.SideManagerType[c.FieldingSide];
+  if (g.LocalInternetSide == 0 && prefs.ComputerManagesBothDefenses != 0 && !Computer(c.BattingSide)) {
+    t.FieldingManagerType = ManagerType::Computer;
+  }
+}
+
+// Stage 4: the presentation starts anew; false while the spectator timer
+// steps a computer game.
+bool ResetPresentation() {
+  GameState& g = Game();
+  const store::SetupRecord& prefs = store::Setup();
+  TurnState& t = g.Turns;
+  const bool announcing = prefs.BatterAnnouncementChoice == 1 || prefs.NarratorPitcherAnnouncements != 0 ||
+                          prefs.NarratorFullPlayByPlay != 0 || prefs.NarratorInningRecap != 0 ||
+                          prefs.NarratorPlaySynopsis != 0;
+  t.CrowdVolumeFactor = prefs.NarratorOn == 1 && announcing ? 0.2 : 1;
+  g.Credits.DayNightIndex = g.Records.DayNight == 'N' ? 2 : 1;
+  g.Play.PlayEffectSounds = {};
+  g.Play.PlayCrowdSounds = {};
+  g.Play.PlayExtraSounds = {};
+  g.Play.PlayCrowdVolumes = {};
+  if (!g.PlayWithoutScreen && !Zooming()) {
+    const GameCounts& c = g.Counts;
+    const int side = g.Step.Calling == CallingSide::Offense ? c.BattingSide : c.FieldingSide;
+    CurrentGameView().ReadyForCall(TrimmedText(store::Teams(store::Sides().SideTeam[side]).City.Raw()));
+  }
+  t.PlayCallTaken = false;
+  return !(Computer(1) && Computer(2) && t.SpectatorRunning);
+}
+
+bool DeleteLastPlayAllowed() {
+  const GameState& g = Game();
+  const int last = g.Play.PitchLogCount;
+  if (last < 1 || g.PlayWithoutScreen || g.IsInternetClient) return false;
+  if (last > kPitchLogCapacity || TrimmedText(g.Play.PitchLog[last].Description.View()).empty()) return false;
+  return store::League().LeagueRules.DeleteLastPlayOption != 0;
+}
+
+// Stage 5: the situation of the coming call; false while the base coach
+// waits for a person.
+bool Prepare() {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  PitchCalls& k = g.Play.Calls;
+  GameView& view = CurrentGameView();
+  const bool screen = !g.PlayWithoutScreen;
+  view.EnableDeleteLastPlay(DeleteLastPlayAllowed());
+  if (g.IsInternetHost) exchange::SendCloseBaseChoice();
+  if (g.IsInternetHost || g.IsInternetClient) g.Manual.ManualEntryOn = false;
+  if (screen) view.ShowPlayPictures(!g.Manual.ManualEntryOn);
+  if (screen && !g.IsInternetClient && g.Step.Calling == CallingSide::Defense) RefreshPlayMode();
+  k.TakePitchOn = 0;
+  int& park = store::Ballparks().CurrentPark;
+  if (park == 0) park = store::Teams(store::Sides().SideTeam[2]).HomePark;
+  if (k.FirstBaseHoldMode == FirstBaseHold::None) k.FirstBaseHoldMode = FirstBaseHold::Holding;
+  if (c.BaseSituation == BaseState::Empty) {
+    k.FirstBaseHoldMode = FirstBaseHold::Holding;
+    if (screen) view.ShowHoldTip("Holding the runner");
+  }
+  c.CurrentBatter = SpotBatter();
+  g.Turns.PinchHitterRecheck = false;
+  if (screen && c.Inning < 9) {
+    const bool shifted = k.Outfield == OutfieldAlignment::In || k.Outfield == OutfieldAlignment::NoDoubles;
+    view.ShowExtraOutfieldLabel(shifted ? "Outfield: NORMAL" : "");
+  }
+  if (g.LocalInternetSide > 0) g.SideManagerType[1] = g.SideManagerType[2] = ManagerType::Human;
+  if (!g.GameUnderWay || g.Weather.Temperature == 0) SetGameWeather();
+  return !(g.Turns.BaseCoachOpen && !g.GameOver && !g.IsInternetClient);
+}
+
+int GameBattersFaced(int side, int slot) {
+  if (slot < 1 || slot > store::kRosterSlots) return 0;
+  if (!Game().PlayoffGame) return store::Sides().SidePlayers(side, slot).Pitching[3].BF;
+  return store::Sides().SidePlayoffStats(side, slot).PlayoffPitching.BF -
+         GameStart().PlayoffPitchingAtGameStart(side, slot).BF;
+}
+
+// With the rule on, a person about to call is warned of usage penalties.
+void UsageAlert() {
+  GameState& g = Game();
+  if (store::League().LeagueRules.UsageAlert == 0) return;
+  g.Outcome.BatterUsagePenalized = g.Outcome.PitcherUsagePenalized = 0;
+  const int side = g.Turns.SideToCall;
+  if (!g.GameWindowVisible || side < 1 || side > 2 || g.SideManagerType[side] != ManagerType::Human) return;
+  g.AnalysisPitcherSlot = g.AnalysisBatterSlot = g.AnalysisBattingSide = g.AnalysisFieldingSide = 0;
+  g.Counts.CurrentBatter = SpotBatter();
+  g.Counts.CurrentPitcher = g.Counts.Fielders(g.Counts.FieldingSide, 1);
+  CalcMatchupProjection();
+}
+
+void ShowButtons() {
+  const GameState& g = Game();
+  const bool quick = store::League().LeagueRules.AllowQuickPitchHit != 0 && !Computer(1) && !Computer(2) &&
+                     !g.IsInternetHost && !g.IsInternetClient && !Zooming();
+  CurrentGameView().ShowCallButtons(g.Step.Calling == CallingSide::Offense, quick, false);
+}
+
+bool InBattingOrder(int side, int slot) {
+  const GameCounts& c = Game().Counts;
+  for (int spot = 1; spot <= 9; ++spot) {
+    if (c.BattingOrder(side, spot) == slot) return true;
+  }
+  return false;
+}
+
+// A batting spot without a position takes the first fielder, in position
+// order, who does not bat; one spot a pass.
+void RepairBattingSpot() {
+  GameCounts& c = Game().Counts;
+  const int side = c.FieldingSide;
+  const bool managed = Computer(side) || !Computer(c.BattingSide) || store::Setup().ComputerManagesBothDefenses != 0;
+  if (!managed) return;
+  for (int position = 2; position <= 9; ++position) {
+    if (c.Fielders(side, position) == 0) return;
+  }
+  for (int spot = 1; spot <= 9; ++spot) {
+    if (c.BattingOrder(side, spot) == 0 || c.BattingOrderPosition(side, spot) != 0) continue;
+    for (int position = 2; position <= 9; ++position) {
+      const int fielder = c.Fielders(side, position);
+      if (InBattingOrder(side, fielder)) continue;
+      c.BattingOrder(side, spot) = fielder;
+      c.BattingOrderPosition(side, spot) = position;
+      return;
+    }
+    return;
+  }
+}
+
+// The notices of the coming batter: the pitcher batting, a new pitcher.
+void ShowNotices() {
+  const GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  if (g.PlayWithoutScreen || c.FieldingSide <= 0) return;
+  const bool clientSide = !g.IsInternetClient || c.BattingSide == g.LocalInternetSide;
+  const bool hostSide = !g.IsInternetHost || c.BattingSide == g.LocalInternetSide;
+  if (!clientSide || !hostSide) return;
+  const int spot = c.BattingSpot[c.BattingSide];
+  const bool pitcherBats = spot >= 1 && spot <= 9 && c.BattingOrderPosition(c.BattingSide, spot) == 1 &&
+                           c.Balls == 0 && c.Strikes == 0 && store::Setup().DiamondSize == 0;
+  const bool newPitcher = g.Step.Calling == CallingSide::Offense && c.CurrentPitcher >= 0 &&
+                          c.CurrentPitcher <= 101 && g.PitchesThrown(c.FieldingSide, c.CurrentPitcher) == 0 &&
+                          g.PitchersUsedCount[c.FieldingSide] > 1;
+  CurrentGameView().ShowCallNotices(pitcherBats, newPitcher);
+}
+
+// One pass of the turn loop, up to the turn of the side whose call it is.
+bool PassBeforeTurn() {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  if (g.Manual.ManualEntryOn) FillManualResultList();
+  c.BaseSituation = BasesFromRunners(c);
+  g.Play.Calls.TakePitchOn = 0;
+  c.CurrentPitcher = c.Fielders(c.FieldingSide, 1);
+  g.Turns.PitcherBattersFaced = GameBattersFaced(c.FieldingSide, c.CurrentPitcher);
+  UsageAlert();
+  if (!g.PlayWithoutScreen) ShowButtons();
+  RepairBattingSpot();
+  if (ZoomStopsBeforeTurn()) return false;
+  if (g.Step.Calling == CallingSide::Offense) g.Turns.AmbienceTicks = 9999;
+  if (!g.PlayWithoutScreen && g.GameInProgress && !g.GameOver) gamescreen::PlayAmbience();
+  ShowNotices();
+  return true;
+}
+
+// One run of the play box: stages 1 to 5, then the turn loop until a
+// person must call, the game is over or the step is to run.
+RunEnd RunPlayBox() {
+  GameState& g = Game();
+  if (!EnterRun()) return RunEnd::Ended;
+  if (ZoomStopsAtEntry()) {
+    g.ZoomTarget = std::string_view("N");
+    return RunEnd::Ended;
+  }
+  DecideWhoCalls();
+  if (!ResetPresentation() || !Prepare()) return RunEnd::Ended;
+  for (;;) {
+    if (!PassBeforeTurn()) return RunEnd::Ended;
+    if (!g.IsInternetClient && g.GameOver) {
+      RunGameOverSequence();
+      return RunEnd::Ended;
+    }
+    const TurnEnd turn = g.Step.Calling == CallingSide::Defense ? DefenceTurn() : OffenceTurn();
+    if (turn == TurnEnd::HumanCall) return RunEnd::Ended;
+    if (turn == TurnEnd::RunStep) return RunEnd::StepWanted;
+  }
+}
+
+}  // namespace
+
+// A computer offence's call runs the step, whose end would run the play box
+// again: the chain is this loop instead of a recursion, one step a turn.
+// The tails of the steps that handed over run after the chain stops, latest
+// first, each on the state the chain left, as the nested calls would.
+void SetPlayBox() {
+  int pendingTails = 0;
+  while (RunPlayBox() == RunEnd::StepWanted) {
+    if (PlayStepUntilHandover() != StepEnd::HandedOver) break;
+    ++pendingTails;
+  }
+  for (; pendingTails > 0; --pendingTails) FinishStep();
+}
+
+}  // namespace zephra::engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// Sound and speech of the game window.
+namespace zephra::gamescreen {
+
+// The park's ambience loop on the ambience player.
+void PlayAmbience();
+// The home team's victory song on the game window's seventh media player,
+// at volume 50.
+void PlayVictorySong(const std::filesystem::path& file);
+// The final-score summary: winner and loser with records and streaks, the
+// save, home runs and innings.
+std::string AnnounceFinalScore();
+// Speaks the text with the chosen voice.
+void SpeakText(std::string_view text);
+
+}  // namespace zephra::gamescreen

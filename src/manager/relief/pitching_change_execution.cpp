@@ -1,0 +1,109 @@
+#include "manager/relief/pitching_change_execution.h"
+
+#include <string>
+
+#include "engine/game/play_lines.h"
+#include "engine/game_view.h"
+#include "engine/state.h"
+#include "engine/step/steal_chances.h"
+#include "manager/game_decisions.h"
+#include "manager/state.h"
+#include "narration/play_by_play.h"
+#include "narration/state.h"
+#include "platform/dialogs.h"
+#include "store/state.h"
+
+namespace zephra::manager {
+
+namespace {
+
+constexpr int kPitchingChangeEntryCode = 91;
+
+// The computer changes pitchers without a screen, for a computer-run side
+// the set-up does not reserve to the person, and for a person's side it
+// manages when there is no internet game.
+bool ComputerMayChange(const engine::GameState& g, int side) {
+  if (g.PlayWithoutScreen) return true;
+  const store::SetupRecord& setup = store::Setup();
+  if (setup.HumanSubsOnly == 1) return false;
+  if (g.SideManagerType[side] == engine::ManagerType::Computer) return true;
+  return setup.ComputerManagesBothDefenses == 1 && g.LocalInternetSide == 0;
+}
+
+// The line shows once, as the line of a new player.
+void ShowSubstitutionLine() {
+  engine::GameRecords& records = engine::Game().Records;
+  records.SubstitutionPending = true;
+  narration::RefreshPlayByPlay();
+  records.SubstitutionPending = false;
+}
+
+std::string Trimmed(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(std::string_view(" \0", 2));
+  return std::string(end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1));
+}
+
+// "<first> <last> is now pitching for <city>", a blank line before it.
+std::string Announce(int side, const store::PlayerRecord& p) {
+  const store::TeamRecord& team = store::Teams(store::Sides().SideTeam[side]);
+  std::string text = Trimmed(p.FirstName.Raw()) + " " + Trimmed(p.LastName.Raw()) + " is now pitching for " +
+                     Trimmed(team.City.Raw());
+  engine::CurrentPlay& play = engine::Game().Play;
+  if (play.PlayLineCount + 2 <= engine::kPlayLineCapacity) {
+    ++play.PlayLineCount;
+    play.PlayLines[play.PlayLineCount] = engine::PlayLine();
+    engine::AddPlayLine({text});
+    ShowSubstitutionLine();
+  }
+  return text;
+}
+
+// "making his 5th appearance of the season" for a man with four games.
+void AnnounceAppearance(const store::PlayerRecord& p) {
+  const int appearance = p.Pitching[2].G + 1;
+  const auto& ordinals = narration::Names().OrdinalTexts;
+  const std::string_view ordinal = appearance >= 1 && appearance <= 999 ? std::string_view(ordinals[appearance]) : "";
+  const int before = engine::Game().Play.PlayLineCount;
+  engine::AddPlayLine({"making his ", ordinal, " appearance of the season"});
+  if (engine::Game().Play.PlayLineCount > before) ShowSubstitutionLine();
+}
+
+}  // namespace
+
+void CarryOutPitchingChange() {
+  engine::GameState& g = engine::Game();
+  const int side = g.Counts.FieldingSide;
+  store::Cursors& cursor = store::Cursor();
+  if (!ComputerMayChange(g, side)) {
+    cursor.CurrentTeam = store::Sides().SideTeam[side];
+    return;
+  }
+  const int outgoing = g.Counts.Fielders(side, 1);
+  ReliefTables& relief = Relief();
+  relief.ReliefChangeAccepted = true;
+  cursor.CurrentSide = side;
+  ChooseReliefPitcher();
+  const int incoming = g.Counts.Fielders(side, 1);
+  const bool made = relief.ReliefChangeAccepted && incoming != outgoing;
+  if (made && !g.PlayWithoutScreen) {
+    g.Records.PendingEntryCode = kPitchingChangeEntryCode;
+    if (!g.IsInternetClient) {
+      engine::CalcStealChances();
+      cursor.CurrentSide = side;
+      const store::PlayerRecord& p = store::Sides().SidePlayers(side, incoming);
+      const std::string text = Announce(side, p);
+      if (!g.PlayoffGame && g.GameType != engine::GameKind::Exhibition && g.PitchesThrown(side, incoming) == 0) {
+        AnnounceAppearance(p);
+      }
+      // "Message Box Notification Of Computer Lineup Changes."
+      const bool notify = store::Setup().LineupChangeMessages == 1;
+      if (notify && g.SideManagerType[g.Counts.BattingSide] == engine::ManagerType::Human) {
+        platform::CurrentDialogs().ShowMessage(text, "Pitching Change!");
+      }
+    }
+    engine::CurrentGameView().RefreshGameScreen();
+  }
+  cursor.CurrentSide = side;
+}
+
+}  // namespace zephra::manager

@@ -1,0 +1,12 @@
+#pragma once
+
+// The main window as the rest of the program reaches it.
+namespace zephra::shell {
+
+// The main window's activation: its menus disabled while a game is in
+// progress and enabled otherwise; the league reloaded and repainted.
+void ActivateBBMAIN();
+// The main window takes input, or not while a game's end is shown.
+void EnableMainWindow(bool enabled);
+
+}  // namespace zephra::shell

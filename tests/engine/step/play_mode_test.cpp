@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "engine/game/play_lines.h"
+#include "engine/state.h"
+#include "engine/step/play_mode.h"
+#include "store/league/league_tables.h"
+#include "store/setup/setup_state.h"
+#include "support/outcome_test.h"
+#include "support/scripted_draws.h"
+
+namespace zephra::engine {
+namespace {
+
+class PlayModeTest : public test::OutcomeTest {
+ protected:
+  // The mode chosen for a batter coming up in `inning`, with or without a
+  // runner on first.
+  static int ModeFor(int inning, bool runnerOn) {
+    GameState& g = Game();
+    g.Counts.Inning = inning;
+    g.Counts.RunnerOnBase[1] = runnerOn ? 5 : 0;
+    g.Turns.PlayModeDecided = false;
+    RefreshPlayMode();
+    return g.PitchByPitchMode;
+  }
+};
+
+TEST_F(PlayModeTest, PreferencesPlayLateInningsWithRunnersOnPitchByPitch) {
+  store::Setup().BasesEmptyChoice = 0;
+  store::Setup().RunnersOnChoice = 7;
+  for (int inning = 1; inning <= 6; ++inning) {
+    EXPECT_EQ(ModeFor(inning, true), 0) << inning;
+    EXPECT_EQ(ModeFor(inning, false), 0) << inning;
+  }
+  for (int inning = 7; inning <= 10; ++inning) {
+    EXPECT_EQ(ModeFor(inning, true), 1) << inning;
+    EXPECT_EQ(ModeFor(inning, false), 0) << inning;
+  }
+  EXPECT_EQ(Game().Counts.BaseSituation, BaseState::Empty);
+}
+
+TEST_F(PlayModeTest, AModeOnceChosenHoldsForThePlateAppearance) {
+  store::Setup().RunnersOnChoice = 1;
+  EXPECT_EQ(ModeFor(3, true), 1);
+  Game().PitchByPitchMode = 0;  // switched off from the menu
+  Game().Counts.RunnerOnBase[2] = 6;
+  RefreshPlayMode();
+  EXPECT_EQ(Game().PitchByPitchMode, 0);
+  EXPECT_EQ(Game().Counts.BaseSituation, BaseState::FirstSecond);
+}
+
+TEST_F(PlayModeTest, TheLeagueOverrideAndTheScoreMargin) {
+  store::Setup().RunnersOnChoice = 1;
+  store::Setup().BasesEmptyChoice = 1;
+  store::LeagueRulesRecord& rules = store::League().LeagueRules;
+  rules.LeaguePitchByPitch = 1;
+  rules.PitchByPitchBasesEmpty = 8;
+  rules.PitchByPitchRunnersOn = 8;
+  rules.PitchByPitchScoreWithin = 2;
+  EXPECT_EQ(ModeFor(5, true), 0);
+  EXPECT_EQ(ModeFor(8, false), 1);
+  Game().Counts.TeamRuns[1] = 5;
+  EXPECT_EQ(ModeFor(8, false), 0);
+  Game().Counts.TeamRuns[2] = 3;
+  EXPECT_EQ(ModeFor(8, false), 1);
+}
+
+TEST_F(PlayModeTest, NothingIsChosenWithoutTheScreen) {
+  Game().PlayWithoutScreen = true;
+  Game().PitchByPitchMode = 1;
+  Game().Counts.RunnerOnBase[3] = 4;
+  RefreshPlayMode();
+  EXPECT_EQ(Game().PitchByPitchMode, 1);
+  EXPECT_FALSE(Game().Turns.PlayModeDecided);
+  EXPECT_EQ(Game().Counts.BaseSituation, BaseState::Third);
+}
+
+class RunnersGoingTest : public test::OutcomeTest {
+ protected:
+  void SetUp() override {
+    OutcomeTest::SetUp();
+    store::Sides().SidePlayers(1, 4).LastName = "Firstly";
+    store::Sides().SidePlayers(1, 6).LastName = "Thirdly";
+    store::Sides().SidePlayers(1, 7).LastName = "Secondly";
+  }
+  static std::string_view Line(int n) { return PlayLineText(n); }
+};
+
+TEST_F(RunnersGoingTest, RunnersOnFirstAndThirdGetALineEachThirdFirst) {
+  GameCounts& c = Game().Counts;
+  c.RunnerOnBase[1] = 4;
+  c.RunnerOnBase[3] = 6;
+  c.BaseSituation = BaseState::FirstThird;
+  Game().Play.Calls.RunnerGoing[1] = Game().Play.Calls.RunnerGoing[3] = true;
+  test::ScriptedDraws draws;
+  draws.Int(2, 2).Int(10, 1);  // "home"; "is trying for"
+  draws.Int(10, 2);            // "is breaking for"
+  DescribeRunnersGoing();
+  ASSERT_EQ(Game().Play.PlayLineCount, 2);
+  EXPECT_EQ(Line(1), "Thirdly is trying for home");
+  EXPECT_EQ(Line(2), "Firstly is breaking for 2nd");
+  EXPECT_TRUE(Game().Turns.RunnerFromThirdBreaks);
+  EXPECT_EQ(Game().Turns.RunnerLineNumber, 2);
+}
+
+TEST_F(RunnersGoingTest, TwoOutsAndAFullCountWithTwoOnIsOneGroupLine) {
+  GameCounts& c = Game().Counts;
+  c.RunnerOnBase[1] = 4;
+  c.RunnerOnBase[2] = 7;
+  c.BaseSituation = BaseState::FirstSecond;
+  c.Outs = 2;
+  c.Balls = 3;
+  c.Strikes = 2;
+  test::ScriptedDraws draws;
+  draws.Int(10, 4);
+  DescribeRunnersGoing();
+  ASSERT_EQ(Game().Play.PlayLineCount, 1);
+  EXPECT_EQ(Line(1), "runners going");
+}
+
+TEST_F(RunnersGoingTest, AnOddStartIsMarvelledAt) {
+  GameCounts& c = Game().Counts;
+  c.RunnerOnBase[1] = 4;
+  c.BaseSituation = BaseState::First;
+  Game().Play.Calls.RunnerGoing[1] = true;
+  Game().Records.RunnerOddStart = true;
+  test::ScriptedDraws draws;
+  draws.Int(10, 4).Int(10, 3);
+  DescribeRunnersGoing();
+  EXPECT_EQ(Line(1), "wow, Firstly is going!");
+}
+
+}  // namespace
+}  // namespace zephra::engine

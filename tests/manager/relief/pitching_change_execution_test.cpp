@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/game/play_lines.h"
+#include "manager/game_decisions.h"
+#include "manager/state.h"
+#include "narration/state.h"
+#include "support/recording_dialogs.h"
+#include "support/relief_test.h"
+
+namespace zephra::manager {
+namespace {
+
+// A reliever on the mound (slot 12) past his "Don't Pitch Past" inning and
+// spent; Ray Relief (slot 10), with four games this season, comes in.
+class PitchingChangeExecutionTest : public test::ReliefTest {
+ protected:
+  void SetUp() override {
+    ReliefTest::SetUp();
+    store::PlayerRecord& ray = Reliever(10, 60);
+    ray.FirstName = "Ray";
+    ray.LastName = "Relief";
+    ray.Pitching[2].G = 4;
+    Reliever(12, 40).DontPitchPast = 7;
+    Relieving(12, 4);
+    engine::Game().PitchesThrown(kSide, 12) = 55;
+    store::Teams(kTeam).City = "Boston";
+    narration::Names().OrdinalTexts[5] = "5th";
+    engine::Game().PlayWithoutScreen = false;
+  }
+
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> lines;
+    for (int line = 1; line <= engine::Game().Play.PlayLineCount; ++line) {
+      lines.emplace_back(engine::PlayLineText(line));
+    }
+    return lines;
+  }
+
+  test::RecordingDialogs dialogs;
+};
+
+TEST_F(PitchingChangeExecutionTest, OnTheScreenTheNewPitcherIsAnnouncedWithHisAppearance) {
+  engine::GameState& g = engine::Game();
+  g.Play.PlayLineCount = 1;
+  ManagePitchingChange();
+  EXPECT_EQ(OnMound(), 10);
+  const std::vector<std::string> expected = {"", "", "Ray Relief is now pitching for Boston",
+                                             "making his 5th appearance of the season"};
+  EXPECT_EQ(Lines(), expected);
+  EXPECT_EQ(g.Records.PendingEntryCode, 91);
+  EXPECT_FALSE(g.Records.SubstitutionPending);
+  EXPECT_TRUE(dialogs.shown.empty());  // the box is not asked for
+}
+
+TEST_F(PitchingChangeExecutionTest, APersonAtBatIsToldInABoxWhenTheSetupAsksForIt) {
+  engine::GameState& g = engine::Game();
+  g.SideManagerType[2] = engine::ManagerType::Human;
+  store::Setup().LineupChangeMessages = 1;
+  store::PlayerRecord& ray = store::Sides().SidePlayers(kSide, 10);
+  ray.FirstName = "Maximilianusss";
+  ray.LastName = "Featherstonhaug";
+  store::Teams(kTeam).City = "San Franciscoxx";
+  ManagePitchingChange();
+  const std::string whole = "Maximilianusss Featherstonhaug is now pitching for San Franciscoxx";
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].text, whole);
+  EXPECT_EQ(dialogs.shown[0].title, "Pitching Change!");
+  EXPECT_EQ(engine::PlayLineText(2), whole.substr(0, 60));
+}
+
+TEST_F(PitchingChangeExecutionTest, WithoutTheScreenTheChangeIsMadeButNotAnnounced) {
+  engine::GameState& g = engine::Game();
+  g.PlayWithoutScreen = true;
+  g.SideManagerType[2] = engine::ManagerType::Human;
+  store::Setup().LineupChangeMessages = 1;
+  ManagePitchingChange();
+  EXPECT_EQ(OnMound(), 10);
+  EXPECT_EQ(g.Play.PlayLineCount, 0);
+  EXPECT_EQ(g.Records.PendingEntryCode, 0);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(PitchingChangeExecutionTest, AnExhibitionHasNoAppearanceLine) {
+  engine::Game().GameType = engine::GameKind::Exhibition;
+  ManagePitchingChange();
+  EXPECT_EQ(OnMound(), 10);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"", "Ray Relief is now pitching for Boston"}));
+}
+
+TEST_F(PitchingChangeExecutionTest, AComputerSideKeptFromSubstitutingOnTheScreenIsNotChanged) {
+  store::Setup().HumanSubsOnly = 1;
+  ManagePitchingChange();
+  EXPECT_EQ(OnMound(), 12);
+  EXPECT_EQ(engine::Game().Play.PlayLineCount, 0);
+}
+
+}  // namespace
+}  // namespace zephra::manager
