@@ -25,7 +25,6 @@ struct HomeRunRecords {
   store::Array1<int, 1, 2> BoxNoteCount{};
   store::Array2<HomeRunBoxNote, 1, 2, 1, kHomeRunBoxNoteCapacity> BoxNotes{};
   store::PerSlot<bool> CycleAnnounced{};
-  FixedLine<40> WinningRunNote;  // "1 out when winning run scored"
 };
 
 }  // namespace zephra::engine

@@ -66,12 +66,12 @@ void CreditEnteredOut(int runner) {
   }
 }
 
-void PutOutEntered(int base, const EnteredRunner& r) {
+void PutOutEntered(int base, const EnteredRunner& r, const EnteredHitRules& rules) {
   GameState& g = Game();
   GameCounts& c = g.Counts;
   ++c.Outs;
   CreditPitcherOut();
-  ++c.OutsAfterPlay;
+  if (!rules.SoleErrorTakesOut || g.Manual.ManualErrorTotal != 1) ++c.OutsAfterPlay;
   AddPlayLine({r.Name, " out at ", r.Final == -4 ? std::string_view("home") : Ordinal(-r.Final)});
   if (base == 0) {
     c.RunnerOnBase[0] = 0;
@@ -81,6 +81,7 @@ void PutOutEntered(int base, const EnteredRunner& r) {
     c.CurrentRunnerBase = base;
     ClearBase();
   }
+  if (!rules.OutNote.empty()) AppendNotation(rules.OutNote);
   CreditEnteredOut(base);
 }
 
@@ -107,9 +108,9 @@ void MoveEntered(int base, const EnteredRunner& r) {
 
 }  // namespace
 
-void ResolveEnteredSingle() { ResolveEnteredHit(" singled"); }
+void ResolveEnteredSingle() { ResolveEnteredHit({.Verb = " singled"}); }
 
-void ResolveEnteredHit(std::string_view verb) {
+void ResolveEnteredHit(const EnteredHitRules& rules) {
   GameState& g = Game();
   GameCounts& c = g.Counts;
   CurrentPlay& play = g.Play;
@@ -119,7 +120,7 @@ void ResolveEnteredHit(std::string_view verb) {
   play.PlayLines = {};
   play.PlayLineCount = 0;
   g.Scoring.PlayDescription = BatterName();
-  g.Scoring.PlayDescription += verb;
+  g.Scoring.PlayDescription += rules.Verb;
   AddPlayLine({g.Scoring.PlayDescription.View()});
 
   EnteredRunner runners[4];
@@ -133,7 +134,7 @@ void ResolveEnteredHit(std::string_view verb) {
     const EnteredRunner& r = runners[base];
     if (g.GameOver || r.Slot == 0) continue;
     if (r.Final > base) MoveEntered(base, r);
-    if (r.Final < 0 && c.Outs < 3) PutOutEntered(base, r);
+    if (r.Final < 0 && c.Outs < 3) PutOutEntered(base, r, rules);
   }
   for (int position = 1; position <= 9; ++position) {
     if (g.Manual.ManualFielderCredits[position] > 0) NoteBatterError(position);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/game/play_lines.h"
 #include "engine/hits/hit_resolvers.h"
@@ -8,6 +10,8 @@
 #include "engine/hits/home_run/home_run_steps.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_teams.h"
+#include "narration/state.h"
+#include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
 #include "support/scripted_draws.h"
 #include "support/single_test.h"
@@ -26,10 +30,13 @@ class HomeRunTest : public test::BallInPlayTest {
     Game().Play.Result = ResultCode::HomeRun;
   }
 
+  // The real season's home runs and at-bats, all against one hand.
   static void RealHomeRuns(int homeRuns) {
     for (int side = 1; side <= 2; ++side) {
       Player(side, kBatter).Batting(1, 1).HR = static_cast<std::uint8_t>(homeRuns);
       Player(side, kBatter).Batting(1, 1).AB = 500;
+      Player(side, kBatter).Batting(1, 2).HR = 0;
+      Player(side, kBatter).Batting(1, 2).AB = 0;
     }
   }
 
@@ -167,6 +174,9 @@ TEST_F(HomeRunTest, AShortDistanceShowsInNeitherTheCellNorTheText) {
 }
 
 TEST_F(HomeRunTest, AGrandSlamIsToldAndCounted) {
+  for (int variant = 1; variant <= narration::kPhraseVariants; ++variant) {
+    narration::Phrases().Table.Set(216, variant, "Grand Slam!");
+  }
   RealHomeRuns(20);
   PlayHomeRun(3, BaseState::Loaded);
   EXPECT_NE(Game().Scoring.PlayDescription.View().find("grand slam homer"), std::string_view::npos);
@@ -187,6 +197,146 @@ TEST_F(HomeRunTest, ASoloHomeRunInATiedNinthWinsItOnTheBattersRun) {
   EXPECT_EQ(Counts().TeamRuns[2], 3);
   EXPECT_FALSE(AnyLine("HR number"));
   EXPECT_FALSE(AnyLine("foot"));
+}
+
+TEST_F(HomeRunTest, ThePitchHeHitOutGetsItsLine) {
+  RealHomeRuns(20);
+  Player(1, kBatter).Batting(2, 1).HR = 10;
+  struct Case {
+    PitchKind kind;
+    int speed;
+    int humanSide;
+    bool walkOff;
+    std::vector<std::pair<int, int>> draws;  // RandomInt(n) answers, in order
+    std::string_view line;                   // empty: no line of the pitch
+  };
+  const Case cases[] = {
+      {PitchKind::Fastball, 100, 0, false, {{3, 1}, {10, 6}, {100, 3}}, "he turned that 100 mph fastball around!"},
+      {PitchKind::Fastball, 97, 1, false, {{3, 1}, {10, 3}, {100, 4}}, "he rode that 97 mph fastball out of here!"},
+      {PitchKind::Fastball, 100, 0, false, {{3, 1}, {10, 7}}, ""},
+      {PitchKind::Fastball, 100, 2, false, {}, ""},
+      {PitchKind::Fastball, 100, 0, true, {{3, 1}, {10, 1}}, ""},
+      {PitchKind::Curve, 80, 0, true, {{20, 1}, {10, 1}}, "he got a hanger and ripped it!"},
+      {PitchKind::Curve, 80, 1, false, {{20, 1}, {10, 2}}, "he got a hanging curve!"},
+      {PitchKind::Curve, 80, 2, false, {}, ""},
+      {PitchKind::Knuckle, 70, 1, false, {{20, 1}}, "that knuckler floated right out of here!"},
+      {PitchKind::Knuckle, 70, 0, false, {}, ""},
+      {PitchKind::Knuckle, 70, 1, true, {{20, 1}}, ""},
+  };
+  for (const Case& c : cases) {
+    Game().Step.PitchType = c.kind;
+    Game().Step.PitchSpeed = c.speed;
+    Game().Records.HumanSide = c.humanSide;
+    Game().Play.ExtraBase.WalkOffHomeRun = c.walkOff;
+    Game().Play.PlayLineCount = 0;
+    {
+      test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
+      for (const auto& [n, value] : c.draws) draws.Int(n, value);
+      DescribeHomeRunMilestones();
+    }
+    const bool told = AnyLine("fastball") || AnyLine("curve") || AnyLine("hanger") || AnyLine("knuckler");
+    EXPECT_EQ(told, !c.line.empty()) << c.speed << " " << c.humanSide;
+    if (!c.line.empty()) {
+      EXPECT_EQ(PlayLineText(1), c.line);
+    }
+  }
+}
+
+TEST_F(HomeRunTest, ARunAfterADroppedFoulIsChargedToNoPitcher) {
+  RealHomeRuns(20);
+  // The dropped foul was charged as an error of the inning.
+  Counts().InningErrors(2, LineScoreColumn(Counts().Inning)) = 1;
+  for (const bool dropped : {false, true}) {
+    PitcherLine(3) = {};
+    Game().PlateAppearance.DroppedFoulThisAtBat = dropped;
+    PlayHomeRun(11, BaseState::Empty);
+    EXPECT_EQ(PitcherLine(3).R, 1) << dropped;
+    EXPECT_EQ(PitcherLine(3).ER, dropped ? 0 : 1) << dropped;
+  }
+}
+
+TEST_F(HomeRunTest, TheCareerLineMarksMilestonesOnly) {
+  const std::pair<int, bool> cases[] = {{350, true}, {325, true}, {225, false}};
+  for (const auto& [total, told] : cases) {
+    Game().Play.PlayLineCount = 0;
+    Game().Records.HighlightWorthy = false;
+    DescribeCareerHomeRun(total);
+    EXPECT_EQ(Game().Play.PlayLineCount, told ? 1 : 0) << total;
+    EXPECT_EQ(Game().Records.HighlightWorthy, told) << total;
+    if (told) {
+      EXPECT_EQ(PlayLineText(1), "Career HR #" + std::to_string(total) + " for Slugger!");
+    }
+  }
+}
+
+TEST_F(HomeRunTest, HomeRunsAgainstOneTeamAreCountedWithTheirOrdinal) {
+  auto& ordinals = narration::Names().OrdinalTexts;
+  ordinals[12] = "12th";
+  ordinals[111] = "111th";
+  store::Teams(store::Sides().SideTeam[2]).City = "Harbor";
+  struct Case {
+    int season, against;
+    std::string_view line;
+  };
+  const Case cases[] = {{20, 12, "his 12th against Harbor!"},
+                        {150, 111, "his 111th against Harbor!"},
+                        {3, 3, "all coming against Harbor!"}};
+  for (const Case& c : cases) {
+    Player(1, kBatter).Batting(2, 1).HR = static_cast<std::uint8_t>(c.season);
+    Player(1, kBatter).Batting(3, 1).HR = 1;
+    Player3(1, kBatter).OppHR[store::Sides().SideTeam[2]] = static_cast<std::uint8_t>(c.against);
+    Game().Play.PlayLineCount = 0;
+    test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
+    // The season line, then the opponent line's two draws and its wording.
+    draws.Int(10, 6).Int(3, 1).Int(5, 1).Int(10, 5);
+    DescribeHomeRunMilestones();
+    draws.ExpectAllUsed();
+    EXPECT_TRUE(AnyLine(c.line)) << c.line << " / " << PlayLineText(2);
+  }
+}
+
+TEST_F(HomeRunTest, AnEnteredHomeRunScoresTheEnteredRunnersAndPutsOutTheOthers) {
+  Game().Manual.ManualEntryOn = true;
+  store::League().LeagueRules.ManualEntryResultsOnly = 0;
+  store::Setup().HomeRunBoxScore = 1;
+  narration::Names().OrdinalTexts[2] = "2nd";
+  PutRunners(BaseState::FirstThird);
+  Game().Scoring = PlayScoring{};
+  Game().Scoring.RunnerPlayerSlots[1] = 4;
+  Game().Scoring.RunnerPlayerSlots[3] = 6;
+  Game().Manual.ManualRunnerFinalBase[0] = 4;
+  Game().Manual.ManualRunnerFinalBase[1] = -2;
+  Game().Manual.ManualRunnerFinalBase[3] = 4;
+  Game().Play.PlayLineCount = 0;
+  Game().Credits.LastCreditedBatter = 0;
+  store::SeedRandom(5);
+  ResolveHomeRun();
+  const std::string first(PlayLineText(1));
+  EXPECT_EQ(first.rfind("Slugger hit a home run with 2 on base, ", 0), 0u) << first;
+  EXPECT_NE(first.find(" feet"), std::string::npos) << first;
+  EXPECT_EQ(Game().Scoring.PlayDescription.View(), first + ", Oneman out at 2nd");
+  EXPECT_EQ(PlayLineText(2), "Threeman scored");
+  EXPECT_EQ(PlayLineText(3), "Slugger scored");
+  EXPECT_EQ(Counts().TeamRuns[1], 2);
+  EXPECT_EQ(Counts().Outs, 1);
+  EXPECT_EQ(Counts().RunnerOnBase[1], 0);
+  // The entered home run's box entry carries no distance.
+  const std::string note(Game().HomeRuns.BoxNotes(1, 1).View());
+  EXPECT_EQ(note.find("feet"), std::string::npos) << note;
+}
+
+TEST_F(HomeRunTest, AnEnteredWalkOffNotesTheOutsWhenTheWinningRunScored) {
+  Game().Manual.ManualEntryOn = true;
+  store::League().LeagueRules.ManualEntryResultsOnly = 0;
+  HomeBats();
+  Counts().Inning = 9;
+  Counts().Outs = 2;
+  Counts().TeamRuns[1] = Counts().TeamRuns[2] = 4;
+  Game().Manual.ManualRunnerFinalBase[0] = 4;
+  PlayHomeRun(9, BaseState::Empty);
+  EXPECT_EQ(Counts().TeamRuns[2], 5);
+  EXPECT_TRUE(Game().GameOver);
+  EXPECT_EQ(Game().Runs.WalkOffOutsNote.View(), "2 out when winning run scored");
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void ResolveDouble() {
   CurrentPlay& play = g.Play;
   StartDouble();
   if (EnteredByHand()) {
-    ResolveEnteredHit(" doubled");
+    ResolveEnteredHit({.Verb = " doubled", .OutNote = ",Out ", .SoleErrorTakesOut = true});
     SettleBases();
     return;
   }

@@ -17,19 +17,6 @@ namespace zephra::engine {
 
 namespace {
 
-bool HumanBats() {
-  const GameState& g = Game();
-  return g.Records.HumanSide == g.Counts.BattingSide;
-}
-
-std::string_view BatterFirstName() {
-  const GameCounts& c = Game().Counts;
-  const store::PlayerRecord* batter = PlayerAt(c.BattingSide, c.CurrentBatter);
-  return batter != nullptr ? TrimmedText(batter->FirstName.Raw()) : std::string_view();
-}
-
-std::string_view BatterLastName() { return RunnerName(2); }
-
 int OutfielderBehind(int location) {
   constexpr int kRight[] = {3, 4, 9, 30, 43, 89, 90};
   constexpr int kLeft[] = {5, 7, 50, 56, 70};

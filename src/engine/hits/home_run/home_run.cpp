@@ -20,12 +20,14 @@ namespace zephra::engine {
 
 namespace {
 
-// The batter is runner 0, charged to the pitcher on the mound.
+// The batter is runner 0, charged to the pitcher on the mound; a batter
+// whose at-bat an error kept alive scores a run charged to no pitcher.
 void BatterBecomesRunner() {
-  GameCounts& c = Game().Counts;
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
   c.CurrentPitcher = c.Fielders(c.FieldingSide, 1);
   c.RunnerOnBase[0] = c.CurrentBatter;
-  c.RunnerResponsiblePitcher[0] = c.CurrentPitcher;
+  c.RunnerResponsiblePitcher[0] = g.PlateAppearance.DroppedFoulThisAtBat ? 0 : c.CurrentPitcher;
   c.RunnerChargedPitcher[0] = static_cast<std::uint8_t>(c.CurrentPitcher);
 }
 
@@ -133,6 +135,7 @@ void ResolveOrdinaryHomeRun() {
   ScoreEveryone();
   DescribeHomeRunMilestones();
   WriteHomeRunBoxNote();
+  AddDistanceToBoxNote();
   DescribeHomeRunDistanceLines();
   MarkHomeRunTrot();
   if (c.BattingSide == 2 && store::Setup().HomeRunFireworks != 0) {

@@ -25,16 +25,6 @@ constexpr ParkLine kDeepHomeCrowd = {"CedarMilto", "the Cedar Hill faithful are 
 
 bool InPark(const ParkLine& line) { return CurrentParkKey() == line.Key; }
 
-bool HumanBats() {
-  const GameState& g = Game();
-  return g.Records.HumanSide == g.Counts.BattingSide;
-}
-
-bool HumanFields() {
-  const GameState& g = Game();
-  return g.Records.HumanSide == g.Counts.FieldingSide;
-}
-
 void OvationOnNextLine() {
   const CurrentPlay& play = Game().Play;
   if (Game().Counts.BattingSide == 2) SetLineCrowd(play.PlayLineCount + 1, sound::kOvation, 1);

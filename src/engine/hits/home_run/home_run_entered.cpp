@@ -1,3 +1,4 @@
+#include "engine/credits/fielding_credits.h"
 #include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/game/number_text.h"
@@ -37,6 +38,21 @@ void DescribeEnteredOuts() {
   }
 }
 
+// A runner entered as out leaves the bases and counts as an out; left on
+// his base he would still be there after the home run.
+void PutOutEnteredRunners() {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  for (int base = 3; base >= 1; --base) {
+    if (g.Scoring.RunnerPlayerSlots[base] <= 0 || g.Manual.ManualRunnerFinalBase[base] >= 0) continue;
+    ++c.Outs;
+    ++c.OutsAfterPlay;
+    CreditPitcherOut();
+    c.CurrentRunnerBase = base;
+    ClearBase();
+  }
+}
+
 void ScoreEntered() {
   GameState& g = Game();
   GameCounts& c = g.Counts;
@@ -61,8 +77,8 @@ void EndGameIfOver() {
   }
   if (c.BattingSide == 2 && home > visitors) {
     g.GameOver = true;
-    g.HomeRuns.WinningRunNote = NumberText(c.Outs).View();
-    g.HomeRuns.WinningRunNote += " out when winning run scored";
+    g.Runs.WalkOffOutsNote = NumberText(c.Outs).View();
+    g.Runs.WalkOffOutsNote += " out when winning run scored";
     SaveHighlight();
   }
 }
@@ -86,6 +102,7 @@ void ResolveEnteredHomeRun() {
   play.PlayLineCount = 0;
   AddPlayLine({g.Scoring.PlayDescription.View()});
   DescribeEnteredOuts();
+  PutOutEnteredRunners();
   ScoreEntered();
   EndGameIfOver();
 }

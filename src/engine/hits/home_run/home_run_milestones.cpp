@@ -1,12 +1,12 @@
 #include "engine/credits/credit_parties.h"
 #include "engine/frame/play_people.h"
-#include "engine/game/inning_ordinal.h"
 #include "engine/game/number_text.h"
 #include "engine/game/play_lines.h"
 #include "engine/hits/hit_context.h"
 #include "engine/hits/home_run/home_run_steps.h"
 #include "engine/outcome/matchup_players.h"
 #include "engine/state.h"
+#include "narration/state.h"
 #include "store/league/league_tables.h"
 #include "store/league/team_numbers.h"
 #include "store/random.h"
@@ -20,39 +20,13 @@ namespace {
 constexpr std::string_view kMonthNames[] = {"April", "May", "June", "July", "August", "September"};
 constexpr int kSeasonMarks[] = {40, 50, 60, 61, 70, 73, 80};
 
-bool HumanFields() {
-  const GameState& g = Game();
-  return g.Records.HumanSide == g.Counts.FieldingSide;
-}
-
 bool WalkOff() { return Game().Play.ExtraBase.WalkOffHomeRun; }
-
-const store::PlayerRecord* Batter() {
-  const GameCounts& c = Game().Counts;
-  return PlayerAt(c.BattingSide, c.CurrentBatter);
-}
-
-std::string_view FirstName() {
-  const store::PlayerRecord* batter = Batter();
-  return batter != nullptr ? TrimmedText(batter->FirstName.Raw()) : std::string_view();
-}
-
-std::string_view LastName() {
-  const store::PlayerRecord* batter = Batter();
-  return batter != nullptr ? TrimmedText(batter->LastName.Raw()) : std::string_view();
-}
-
-std::string_view Nickname() {
-  const GameCounts& c = Game().Counts;
-  if (c.BattingSide < 1 || c.BattingSide > 2) return {};
-  return TrimmedText(store::Sides().SidePlayers2(c.BattingSide, c.CurrentBatter).Nickname.Raw());
-}
 
 // The name the season and opponent lines use: now and then his first name
 // when the home side bats, never one of three letters or fewer.
 std::string_view SeasonName() {
   std::string_view name = BatterName();
-  if (Game().Counts.BattingSide == 2 && OneIn(3)) name = FirstName();
+  if (Game().Counts.BattingSide == 2 && OneIn(3)) name = BatterFirstName();
   return name.size() <= 3 ? BatterName() : name;
 }
 
@@ -92,15 +66,15 @@ void SeveralToday() {
   if (n < 3) return;
   FixedLine<40> name = BatterName();
   if (OneIn(3)) {
-    name = FirstName();
+    name = BatterFirstName();
     name += " ";
-    name += LastName();
+    name += BatterLastName();
   }
   const bool homeBats = c.BattingSide == 2;
   const int first = store::RandomInt(5);
-  if (store::RandomInt(5) == 1 && ((first == 1 && homeBats) || !HumanFields())) name = FirstName();
+  if (store::RandomInt(5) == 1 && ((first == 1 && homeBats) || !HumanFields())) name = BatterFirstName();
   const int third = store::RandomInt(3);
-  const std::string_view nickname = Nickname();
+  const std::string_view nickname = BatterNickname();
   if (store::RandomInt(2) == 1 && ((third == 1 && homeBats) || !HumanFields()) && nickname.size() > 3) {
     name = nickname;
   }
@@ -110,6 +84,32 @@ void SeveralToday() {
     AddPlayLine({Phrase(328), " ", name.View(), "!"});
   }
   g.Records.HighlightWorthy = true;
+}
+
+// The pitch he hit out: a hard fastball, a hanging curve, a knuckler.
+void PitchTypeLine() {
+  const StepState& step = Game().Step;
+  switch (step.PitchType) {
+    case PitchKind::Fastball: {
+      if (HumanFields() || !OneIn(3) || step.PitchSpeed <= 93 + store::RandomInt(10) || WalkOff()) return;
+      const FixedLine<12> speed = SignedNumberText(step.PitchSpeed);
+      if (store::RandomInt(100) <= 3) {
+        AddPlayLine({"he turned that", speed.View(), " mph fastball around!"});
+      } else {
+        AddPlayLine({"he rode that", speed.View(), " mph fastball out of here!"});
+      }
+      return;
+    }
+    case PitchKind::Curve:
+      if (HumanFields() || !OneIn(20)) return;
+      AddPlayLine({OneIn(10) ? "he got a hanger and ripped it!" : "he got a hanging curve!"});
+      return;
+    case PitchKind::Knuckle:
+      if (HumanBats() && OneIn(20) && !WalkOff()) AddPlayLine({"that knuckler floated right out of here!"});
+      return;
+    default:
+      return;
+  }
 }
 
 void Wind() {
@@ -172,18 +172,14 @@ void SeasonCount(std::string_view s, int n) {
 }
 
 void Career(int n) {
-  GameState& g = Game();
-  const store::PlayerRecord* batter = Batter();
+  const GameState& g = Game();
+  const store::PlayerRecord* batter = PlayerAt(Game().Counts.BattingSide, Game().Counts.CurrentBatter);
   if (batter == nullptr || store::League().LeagueRules.DisplayCareerStats == 0 || g.GameType == GameKind::Exhibition ||
       g.PlayoffGame) {
     return;
   }
   const int career = store::CareerHomeRuns(*batter);
-  if (career <= 0) return;
-  const int total = career + n;
-  if (!CareerHomeRunMilestone(total)) return;
-  AddPlayLine({"Career HR #", NumberText(total).View(), " for ", BatterName(), "!"});
-  g.Records.HighlightWorthy = true;
+  if (career > 0) DescribeCareerHomeRun(career + n);
 }
 
 void AgainstOpponent(int n) {
@@ -202,8 +198,10 @@ void AgainstOpponent(int n) {
   if (store::RandomInt(10) <= 2) {
     AddPlayLine({"number ", NumberText(v).View(), " against ", city});
   } else {
-    // Any count has its ordinal, however many he has hit against them.
-    AddPlayLine({"his ", InningOrdinal(v).View(), " against ", city});
+    // The ordinal table reaches past any count a record can hold.
+    const auto& ordinals = narration::Names().OrdinalTexts;
+    const std::string_view ordinal = v <= ordinals.kHi ? std::string_view(ordinals[v]) : std::string_view();
+    AddPlayLine({"his ", ordinal, " against ", city});
   }
   if (v == n) ReplacePlayLine({"all coming against ", city, "!"});
   if (v > 5) ExtendPlayLine({"!"});
@@ -211,7 +209,7 @@ void AgainstOpponent(int n) {
 
 void Month() {
   GameState& g = Game();
-  const store::PlayerRecord* batter = Batter();
+  const store::PlayerRecord* batter = PlayerAt(Game().Counts.BattingSide, Game().Counts.CurrentBatter);
   const int month = SeasonMonthIndex();
   if (batter == nullptr || g.PlayoffGame || g.CurrentMonth >= 10 || WalkOff() || month < 1 || month > 6) return;
   const int count = batter->MonthlyHomeRuns[month];
@@ -238,6 +236,12 @@ bool CareerHomeRunMilestone(int total) {
   return (total >= 100 && (lastTwo == 0 || lastTwo == 50)) || (total > 300 && (lastTwo == 25 || lastTwo == 75));
 }
 
+void DescribeCareerHomeRun(int total) {
+  if (!CareerHomeRunMilestone(total)) return;
+  AddPlayLine({"Career HR #", NumberText(total).View(), " for ", BatterName(), "!"});
+  Game().Records.HighlightWorthy = true;
+}
+
 void DescribeHomeRunMilestonesBeforeRuns() {
   LeadOff();
   SeveralToday();
@@ -245,6 +249,7 @@ void DescribeHomeRunMilestonesBeforeRuns() {
 
 void DescribeHomeRunMilestones() {
   const GameState& g = Game();
+  PitchTypeLine();
   Wind();
   const int n = SeasonHomeRuns();
   std::string_view s = BatterName();

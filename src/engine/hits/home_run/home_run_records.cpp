@@ -33,11 +33,6 @@ constexpr ParkHomeRunLine kParkLines[] = {
     {"QuarrStone", ParkSide::Visitors, "that one quieted the Quarry Park crowd"},
 };
 
-bool HumanFields() {
-  const GameState& g = Game();
-  return g.Records.HumanSide == g.Counts.FieldingSide;
-}
-
 int PitcherSeasonHomeRuns() {
   const GameState& g = Game();
   const GameCounts& c = g.Counts;
@@ -200,11 +195,19 @@ void WriteHomeRunBoxNote() {
   note += InningOrdinal(c.Inning).View();
   note += " ";
   note += HomeRunPlaceText();
-  if (store::Setup().HomeRunBoxScore != 0) {
-    note += ", ";
-    note += NumberText(g.Scoring.HitDistance).View();
-    note += " feet";
-  }
+}
+
+void AddDistanceToBoxNote() {
+  GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  HomeRunRecords& records = g.HomeRuns;
+  if (store::Setup().HomeRunBoxScore == 0 || c.BattingSide < 1 || c.BattingSide > 2) return;
+  const int number = records.BoxNoteCount[c.BattingSide];
+  if (number < 1 || number > kHomeRunBoxNoteCapacity) return;
+  HomeRunBoxNote& note = records.BoxNotes(c.BattingSide, number);
+  note += ", ";
+  note += NumberText(g.Scoring.HitDistance).View();
+  note += " feet";
 }
 
 void DescribeHomeRunDistanceLines() {

@@ -38,8 +38,8 @@ void NoteHomeRunDistance();
 // The lead-off line and the several-home-runs lines, before the runs score.
 void DescribeHomeRunMilestonesBeforeRuns();
 
-// The colour lines after the runs: wind, season and career counts, the
-// opponent, the month and the cycle.
+// The colour lines after the runs: the pitch he hit, wind, season and
+// career counts, the opponent, the month and the cycle.
 void DescribeHomeRunMilestones();
 
 // The park's own lines and the distance line.
@@ -58,11 +58,19 @@ void DescribeHomeRunScoreLines();
 // The box score's home-run entry of the batting side.
 void WriteHomeRunBoxNote();
 
+// The distance joins that entry when the box score shows distances.
+void AddDistanceToBoxNote();
+
 // The animation's path of the batter circling the bases.
 void MarkHomeRunTrot();
 
-// The career line for a career total, or empty when it is no milestone.
+// Whether a career total is a milestone: every 50 from 100, and every 25
+// past 300.
 bool CareerHomeRunMilestone(int total);
+
+// The career line of a milestone total, which makes the play a highlight;
+// nothing for any other total.
+void DescribeCareerHomeRun(int total);
 
 // The home run entered by hand with every runner's final base.
 void ResolveEnteredHomeRun();

@@ -14,11 +14,6 @@ namespace {
 
 constexpr std::string_view kHomeRunTypes[] = {"solo", "two run", "three run", "grand slam"};
 
-bool HumanFields() {
-  const GameState& g = Game();
-  return g.Records.HumanSide == g.Counts.FieldingSide;
-}
-
 void NoHitterBroken() {
   GameState& g = Game();
   const GameCounts& c = g.Counts;
@@ -45,21 +40,9 @@ void GrandSlamLines() {
 }
 
 void Labels() {
-  if (OneIn(3)) {
-    if (HumanFields()) {
-      ReplacePlayLine({"Home Run"});
-    } else {
-      ReplacePlayLine({"Home Run!"});
-    }
-    if (OneIn(10)) ReplacePlayLine({Phrase(217)});
-  }
+  if (OneIn(3)) ReplacePlayLine({HumanFields() ? "Home Run" : "Home Run!"});
+  if (OneIn(10)) ReplacePlayLine({Phrase(217)});
   if (Game().Counts.BaseSituation == BaseState::Loaded) GrandSlamLines();
-}
-
-std::string_view Nickname() {
-  const GameCounts& c = Game().Counts;
-  if (c.BattingSide < 1 || c.BattingSide > 2) return {};
-  return TrimmedText(store::Sides().SidePlayers2(c.BattingSide, c.CurrentBatter).Nickname.Raw());
 }
 
 void WalkOff() {
@@ -68,7 +51,7 @@ void WalkOff() {
   if (c.Inning <= 8 || c.BattingSide != 2 || c.Outs >= 3) return;
   if (c.TeamRuns[1] >= c.TeamRuns[2] + RunnersOnBase() + 1) return;
   g.Play.ExtraBase.WalkOffHomeRun = true;
-  const std::string_view nickname = Nickname();
+  const std::string_view nickname = BatterNickname();
   const std::string_view name = nickname.size() > 1 ? nickname : BatterName();
   if (store::RandomInt(10) <= 3) {
     const store::TeamRecord* team = SideTeamRecord(c.BattingSide);
