@@ -4,6 +4,10 @@
 
 namespace zephra::engine {
 
+// The user entered the whole play: runner fates, outs, credits and errors,
+// not only its result.
+bool PlayEnteredByHand();
+
 // How one kind of hit entered by hand is written and counted.
 struct EnteredHitRules {
   std::string_view Verb{};     // " singled", " doubled"

@@ -2,6 +2,7 @@
 
 #include "engine/frame/play_people.h"
 #include "engine/game/number_text.h"
+#include "engine/game/play_lines.h"
 #include "engine/outcome/matchup_players.h"
 #include "engine/state.h"
 #include "store/eras_parks/park_tables.h"
@@ -94,6 +95,28 @@ FixedLine<12> SignedNumberText(int value) {
   return text;
 }
 
+void PlaceBall(int location, int position) {
+  CurrentPlay& play = Game().Play;
+  play.HitLocation = location;
+  play.FielderPosition = position;
+}
+
+void KeepShortOfFences(int lineMargin, bool lineOnCoinFlip) {
+  const GameState& g = Game();
+  const CurrentPlay& play = g.Play;
+  const int reach = g.Step.HomeRunDistance;
+  if (play.HitLocation == 8 && reach < ParkWall(3)) {
+    const bool left = g.Outcome.BatterHand == 1;
+    const int corner = left ? 9 : 7;
+    PlaceBall(left ? 89 : 78, play.FielderPosition);
+    if (reach < ParkWall(left ? 4 : 2)) PlaceBall(corner, corner);
+  }
+  if (play.HitLocation == 78 && reach < ParkWall(2)) PlaceBall(7, 7);
+  if (play.HitLocation == 89 && reach < ParkWall(4)) PlaceBall(9, 9);
+  if (play.HitLocation == 7 && reach < ParkWall(1) - lineMargin && (!lineOnCoinFlip || OneIn(2))) PlaceBall(70, 7);
+  if (play.HitLocation == 9 && reach < ParkWall(5) - lineMargin && (!lineOnCoinFlip || OneIn(2))) PlaceBall(90, 9);
+}
+
 void ShortenHangTime() {
   CurrentPlay& play = Game().Play;
   if (play.FielderPosition <= 0 || FieldingValue(play.FielderPosition) > store::RandomInt(9)) return;
@@ -103,6 +126,12 @@ void ShortenHangTime() {
 bool BatterHasCycle() {
   const store::BattingStatLine game = BatterLine(3);
   return game.Doubles >= 1 && game.Triples >= 1 && game.HR >= 1 && game.H > game.Doubles + game.Triples + game.HR;
+}
+
+void NoteCycle() {
+  if (!BatterHasCycle()) return;
+  AddPlayLine({BatterName(), " has just hit for the cycle!"});
+  Game().Records.HighlightWorthy = true;
 }
 
 }  // namespace zephra::engine

@@ -49,13 +49,6 @@ void LookAtSecond() {
   }
 }
 
-// A double, a triple and a home run in the game, and a single besides.
-void NoteCycle() {
-  if (!BatterHasCycle()) return;
-  AddPlayLine({BatterName(), " has just hit for the cycle!"});
-  Game().Records.HighlightWorthy = true;
-}
-
 // One single in 10000 the batter rounds first too far and is tagged out.
 bool CaughtRoundingFirst() {
   GameState& g = Game();

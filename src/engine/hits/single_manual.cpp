@@ -11,6 +11,7 @@
 #include "engine/runs/runner_positions.h"
 #include "engine/state.h"
 #include "narration/state.h"
+#include "store/league/league_tables.h"
 
 namespace zephra::engine {
 
@@ -107,6 +108,10 @@ void MoveEntered(int base, const EnteredRunner& r) {
 }
 
 }  // namespace
+
+bool PlayEnteredByHand() {
+  return Game().Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0;
+}
 
 void ResolveEnteredSingle() { ResolveEnteredHit({.Verb = " singled"}); }
 

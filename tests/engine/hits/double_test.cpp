@@ -22,32 +22,14 @@ class DoubleTest : public test::BallInPlayTest {
  protected:
   void SetUp() override {
     BallInPlayTest::SetUp();
-    store::ParkRecord& park = store::Parks(store::Ballparks().CurrentPark);
-    const int walls[] = {330, 375, 400, 375, 330};
-    for (int wall = 1; wall <= 5; ++wall) park.WallDistances[wall] = static_cast<std::int16_t>(walls[wall - 1]);
+    SetWalls({330, 375, 400, 375, 330});
     Game().Play.Result = ResultCode::Double;
     Player(1, kBatter).Batting(1, 1) = {.AB = 500, .HR = 10, .Triples = 3, .Doubles = 25};
   }
 
   void PlayDouble(std::uint64_t seed, BaseState bases) {
-    PutRunners(bases);
-    static_cast<PlayValues&>(Game().Play) = PlayValues{};
-    Game().Play.PlayLineCount = 0;
-    Game().Play.Result = ResultCode::Double;
-    Game().Play.Continuation = ContinuationCode::None;
-    Game().Scoring = PlayScoring{};
-    Game().Credits.LastCreditedBatter = 0;
-    Game().Runs.ScoredThisPitch = {};
-    *CurrentBatterCell() = std::string_view();
-    store::SeedRandom(seed);
+    FreshPlay(ResultCode::Double, bases, seed);
     ResolveDouble();
-  }
-
-  static bool AnyLine(std::string_view text) {
-    for (int line = 1; line <= Game().Play.PlayLineCount; ++line) {
-      if (PlayLineText(line).find(text) != std::string_view::npos) return true;
-    }
-    return false;
   }
 };
 

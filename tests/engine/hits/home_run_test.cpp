@@ -23,9 +23,7 @@ class HomeRunTest : public test::BallInPlayTest {
  protected:
   void SetUp() override {
     BallInPlayTest::SetUp();
-    store::ParkRecord& park = store::Parks(store::Ballparks().CurrentPark);
-    const int walls[] = {330, 375, 400, 375, 330};
-    for (int wall = 1; wall <= 5; ++wall) park.WallDistances[wall] = static_cast<std::int16_t>(walls[wall - 1]);
+    SetWalls({330, 375, 400, 375, 330});
     store::Setup().HomeRunDistance = 1;
     Game().Play.Result = ResultCode::HomeRun;
   }
@@ -41,23 +39,8 @@ class HomeRunTest : public test::BallInPlayTest {
   }
 
   void PlayHomeRun(std::uint64_t seed, BaseState bases) {
-    PutRunners(bases);
-    static_cast<PlayValues&>(Game().Play) = PlayValues{};
-    Game().Play.PlayLineCount = 0;
-    Game().Play.Result = ResultCode::HomeRun;
-    Game().Scoring = PlayScoring{};
-    Game().Credits.LastCreditedBatter = 0;
-    Game().Runs.ScoredThisPitch = {};
-    *CurrentBatterCell() = std::string_view();
-    store::SeedRandom(seed);
+    FreshPlay(ResultCode::HomeRun, bases, seed);
     ResolveHomeRun();
-  }
-
-  static bool AnyLine(std::string_view text) {
-    for (int line = 1; line <= Game().Play.PlayLineCount; ++line) {
-      if (PlayLineText(line).find(text) != std::string_view::npos) return true;
-    }
-    return false;
   }
 };
 

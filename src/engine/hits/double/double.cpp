@@ -6,7 +6,6 @@
 #include "engine/hits/hit_resolvers.h"
 #include "engine/hits/single_steps.h"
 #include "engine/state.h"
-#include "store/league/league_tables.h"
 
 namespace zephra::engine {
 
@@ -21,10 +20,6 @@ void StartDouble() {
   CreditHit(HitKind::Double);
 }
 
-bool EnteredByHand() {
-  return Game().Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0;
-}
-
 }  // namespace
 
 // A run that ends the game stops the double where it stands.
@@ -32,7 +27,7 @@ void ResolveDouble() {
   GameState& g = Game();
   CurrentPlay& play = g.Play;
   StartDouble();
-  if (EnteredByHand()) {
+  if (PlayEnteredByHand()) {
     ResolveEnteredHit({.Verb = " doubled", .OutNote = ",Out ", .SoleErrorTakesOut = true});
     SettleBases();
     return;

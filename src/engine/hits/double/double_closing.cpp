@@ -65,12 +65,6 @@ bool LateRunFromThird(bool stoodUp) {
   return !ended;
 }
 
-void NoteCycle() {
-  if (!BatterHasCycle()) return;
-  AddPlayLine({BatterName(), " has just hit for the cycle!"});
-  Game().Records.HighlightWorthy = true;
-}
-
 // One double in 1000 with the bases empty, the batter stumbles off second
 // and is tagged: an unassisted putout for the infielder.
 void StumbleOffSecond() {

@@ -140,21 +140,26 @@ void TellParkWall() {
   }
 }
 
+// The ball got away from him and is still in play.
+void BallStaysInPlay() {
+  const int r = store::RandomInt(10);
+  if (r <= 2) {
+    AddPlayLine({"it's in play!"});
+  } else if (r <= 5) {
+    AddPlayLine({"it's off his glove"});
+    AddPlayLine({"and in play!"});
+  } else {
+    AddPlayLine({"it's off his glove and in play!"});
+  }
+}
+
 // One of the three rare turns of a catch attempt at the wall; true when one
 // happened.
 bool RareTurn() {
   if (OneIn(1000)) {
     ReplacePlayLine({Phrase(44)});
     narration::DescribeHoldOn();
-    const int r = store::RandomInt(10);
-    if (r <= 2) {
-      AddPlayLine({"it's in play!"});
-    } else if (r <= 5) {
-      AddPlayLine({"it's off his glove"});
-      AddPlayLine({"and in play!"});
-    } else {
-      AddPlayLine({"it's off his glove and in play!"});
-    }
+    BallStaysInPlay();
     if (OneIn(3)) AddPlayLine({BatterName(), " will need to hustle now"});
     return true;
   }
@@ -169,15 +174,7 @@ bool RareTurn() {
   if (OneIn(1000)) {
     ReplacePlayLine({"and makes the catch!"});
     narration::DescribeHoldOn();
-    const int r = store::RandomInt(10);
-    if (r <= 2) {
-      AddPlayLine({"it's in play!"});
-    } else if (r <= 5) {
-      AddPlayLine({"it's off his glove"});
-      AddPlayLine({"and in play!"});
-    } else {
-      AddPlayLine({"it's off his glove and in play!"});
-    }
+    BallStaysInPlay();
     return true;
   }
   return false;

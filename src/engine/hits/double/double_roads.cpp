@@ -14,32 +14,10 @@ namespace zephra::engine {
 
 namespace {
 
-// A placement loop that never accepts gives up after this many tries and
-// takes a placement its road accepts.
-constexpr int kPlacementTries = 10000;
-
-void Place(int location, int position) {
-  CurrentPlay& play = Game().Play;
-  play.HitLocation = location;
-  play.FielderPosition = position;
-}
-
 bool LeftHanded() { return Game().Outcome.BatterHand == 1; }
 
 void HomeCheer() {
   if (Game().Counts.BattingSide == 2) SetLineCrowd(CurrentPlayLine(), sound::kHomeCheer, 1);
-}
-
-template <class Accepts>
-void PlaceUntil(Accepts accepts, int fallbackLocation, int fallbackPosition) {
-  CurrentPlay& play = Game().Play;
-  play.Result = ResultCode::LineOut;
-  play.HitLocation = 0;
-  for (int tries = 0; tries < kPlacementTries; ++tries) {
-    ChooseBattedBallPlacement();
-    if (accepts()) return;
-  }
-  Place(fallbackLocation, fallbackPosition);
 }
 
 void InfieldCollision() {
@@ -68,17 +46,17 @@ void GroundDouble() {
   CurrentPlay& play = Game().Play;
   play.HitDepth = BallDepth::Long;
   if (OneIn(2)) {
-    Place(50, 5);
+    PlaceBall(50, 5);
   } else {
-    Place(30, 3);
+    PlaceBall(30, 3);
   }
   const int a = store::RandomInt(2);
   const int b = store::RandomInt(10);
   if (a == 1 && (play.Calls.Outfield != OutfieldAlignment::NoDoubles || b == 1)) {
     if (LeftHanded()) {
-      Place(30, 3);
+      PlaceBall(30, 3);
     } else {
-      Place(50, 5);
+      PlaceBall(50, 5);
     }
   }
   ShortenHangTime();
@@ -106,15 +84,7 @@ void FlyDouble() {
       play.HitLocation = left ? 90 : 70;
     }
   }
-  const int reach = g.Step.HomeRunDistance;
-  if (play.HitLocation == 8 && reach < ParkWall(3)) {
-    play.HitLocation = left ? 89 : 78;
-    if (reach < ParkWall(left ? 4 : 2)) Place(corner, corner);
-  }
-  if (play.HitLocation == 78 && reach < ParkWall(2)) Place(7, 7);
-  if (play.HitLocation == 89 && reach < ParkWall(4)) Place(9, 9);
-  if (play.HitLocation == 7 && reach < ParkWall(1) - 30 && OneIn(2)) Place(70, 7);
-  if (play.HitLocation == 9 && reach < ParkWall(5) - 30 && OneIn(2)) Place(90, 9);
+  KeepShortOfFences(30, true);
   ShortenHangTime();
   play.Result = ResultCode::Double;
   play.HitDepthDetail = BallDepth::LongPlus;
@@ -124,7 +94,7 @@ void FlyDouble() {
 
 bool LineDriveAccepted() {
   CurrentPlay& play = Game().Play;
-  if (OneIn(1000)) Place(30, 3);
+  if (OneIn(1000)) PlaceBall(30, 3);
   const PitchCalls& calls = play.Calls;
   const bool noDoubles = calls.Outfield == OutfieldAlignment::NoDoubles;
   switch (play.HitLocation) {
@@ -148,7 +118,8 @@ bool LineDriveAccepted() {
 
 void LineDriveDouble() {
   CurrentPlay& play = Game().Play;
-  PlaceUntil(LineDriveAccepted, 78, 7);
+  play.HitLocation = 0;
+  PlaceUntil(ResultCode::LineOut, LineDriveAccepted, 78, 7);
   if (OneIn(6)) play.ExtraBase.StandUpDouble = true;
   ShortenHangTime();
   play.Result = ResultCode::Double;
@@ -173,7 +144,8 @@ bool HustleAccepted() {
 
 void HustleDouble() {
   CurrentPlay& play = Game().Play;
-  PlaceUntil(HustleAccepted, 78, 8);
+  play.HitLocation = 0;
+  PlaceUntil(ResultCode::LineOut, HustleAccepted, 78, 8);
   ShortenHangTime();
   play.ExtraBase.StandUpDouble = false;
   play.Result = ResultCode::Double;

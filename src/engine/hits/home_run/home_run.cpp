@@ -5,6 +5,7 @@
 #include "engine/game/play_lines.h"
 #include "engine/game/scoresheet.h"
 #include "engine/hits/credit_hit.h"
+#include "engine/hits/entered_hit.h"
 #include "engine/hits/hit_context.h"
 #include "engine/hits/hit_resolvers.h"
 #include "engine/hits/home_run/home_run_calls.h"
@@ -12,7 +13,6 @@
 #include "engine/hits/home_run/home_run_steps.h"
 #include "engine/runs/score_runner.h"
 #include "engine/state.h"
-#include "store/league/league_tables.h"
 #include "store/random.h"
 #include "store/setup/setup_state.h"
 
@@ -52,10 +52,6 @@ void StartHomeRun() {
   CreditHit(HitKind::HomeRun);
   BatterBecomesRunner();
   NoteTickerHomeRun();
-}
-
-bool EnteredByHand() {
-  return Game().Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0;
 }
 
 void DescribeByKind() {
@@ -172,7 +168,7 @@ void NoteHomeRunDistance() {
 
 void ResolveHomeRun() {
   StartHomeRun();
-  if (EnteredByHand()) {
+  if (PlayEnteredByHand()) {
     ResolveEnteredHomeRun();
     return;
   }

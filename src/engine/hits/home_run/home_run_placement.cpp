@@ -18,12 +18,6 @@ struct PullOdds {
 
 constexpr PullOdds kPullByBatterType[] = {{3, 5}, {5, 7}, {7, 9}};
 
-void Place(int location, int position) {
-  CurrentPlay& play = Game().Play;
-  play.HitLocation = location;
-  play.FielderPosition = position;
-}
-
 int BatterType() {
   const GameCounts& c = Game().Counts;
   const store::PlayerRecord* batter = PlayerAt(c.BattingSide, c.CurrentBatter);
@@ -36,13 +30,13 @@ void PullByBatterType(const PullField& pull) {
     const PullOdds& odds = kPullByBatterType[type];
     const int r = store::RandomInt(10);
     if (r <= odds.Line) {
-      Place(pull.Line, pull.Corner);
+      PlaceBall(pull.Line, pull.Corner);
     } else if (r <= odds.Gap) {
-      Place(pull.Gap, OneIn(3) ? 8 : pull.Corner);
+      PlaceBall(pull.Gap, OneIn(3) ? 8 : pull.Corner);
     }
   }
   if (RealSeasonHomeRuns() / (RealSeasonAtBats() + 1.0) < 0.015) {
-    Place(pull.Line, pull.Corner);
+    PlaceBall(pull.Line, pull.Corner);
     if (OneIn(3)) Game().Play.HitLocation = pull.Corner;
   }
 }
@@ -51,14 +45,13 @@ void PullByBatterType(const PullField& pull) {
 // brings the ball to a shorter one.
 void AdjustForPark(const PullField& pull) {
   CurrentPlay& play = Game().Play;
-  const int reach = Game().Step.HomeRunDistance;
   if (play.HitLocation == 8) {
     const int a = store::RandomInt(10);
     const int b = store::RandomInt(50);
     const int c = store::RandomInt(100);
     const int center = ParkWall(3);
     if ((center > 500 && c <= 99) || (center > 400 + b && a <= 9)) {
-      Place(pull.Corner, pull.Corner);
+      PlaceBall(pull.Corner, pull.Corner);
       if (OneIn(2)) {
         play.HitLocation = pull.Gap;
         if (OneIn(2)) play.FielderPosition = 8;
@@ -68,17 +61,9 @@ void AdjustForPark(const PullField& pull) {
     const int a = store::RandomInt(100);
     const int b = store::RandomInt(30);
     const bool right = play.HitLocation == 89;
-    if (ParkWall(right ? 4 : 2) > 400 + b && a < 100) Place(right ? 9 : 7, right ? 9 : 7);
+    if (ParkWall(right ? 4 : 2) > 400 + b && a < 100) PlaceBall(right ? 9 : 7, right ? 9 : 7);
   }
-  if (play.HitLocation == 8 && reach < ParkWall(3)) {
-    const bool left = Game().Outcome.BatterHand == 1;
-    play.HitLocation = left ? 89 : 78;
-    if (reach < ParkWall(left ? 4 : 2)) Place(left ? 9 : 7, left ? 9 : 7);
-  }
-  if (play.HitLocation == 78 && reach < ParkWall(2)) Place(7, 7);
-  if (play.HitLocation == 89 && reach < ParkWall(4)) Place(9, 9);
-  if (play.HitLocation == 7 && reach < ParkWall(1) - 20) Place(70, 7);
-  if (play.HitLocation == 9 && reach < ParkWall(5) - 20) Place(90, 9);
+  KeepShortOfFences(20, false);
 }
 
 }  // namespace
@@ -118,7 +103,7 @@ void ChooseHomeRunKind() {
     kind = HomeRunKind::FlyBall;
     play.HitDepthDetail = BallDepth::LongPlus;
     const PullField pull = BatterPullField();
-    Place(pull.Line, pull.Corner);
+    PlaceBall(pull.Line, pull.Corner);
   }
 }
 

@@ -64,53 +64,42 @@ void ParkLines() {
   }
 }
 
+// A distance line by RandomInt(10): the words before the distance, whether
+// it is written in signed form (" 412") or trimmed, and the words after it.
+struct DistanceWording {
+  std::string_view Before;
+  bool Signed;
+  std::string_view After;
+};
+
+constexpr DistanceWording kDistanceLines[10] = {
+    {"a", true, " foot homer"},        {"a", true, " foot blast"},        {"", false, " foot homer"},
+    {"", false, " foot blast"},        {"a", true, " foot shot"},         {"that one was", true, " feet"},
+    {"that one measured", true, " feet"}, {"that one measured", true, " feet"}, {"that one measured", true, " feet"},
+    {"that one measured", true, " feet"},
+};
+
+constexpr DistanceWording kLongDistanceLines[10] = {
+    {"a huge", true, " foot shot!"}, {"", false, " foot shot!"}, {"a monster", true, " foot shot!"},
+    {"a tremendous", true, " foot shot!"}, {"a", true, " foot shot!"}, {"a", true, " foot shot!"},
+    {"a", true, " foot shot!"},     {"a", true, " foot shot!"},  {"a", true, " foot shot!"},
+    {"a", true, " foot shot!"},
+};
+
+FixedLine<60> DistanceText(const DistanceWording (&wordings)[10], int distance) {
+  const DistanceWording& w = wordings[store::RandomInt(10) - 1];
+  FixedLine<60> text = w.Before;
+  text += w.Signed ? SignedNumberText(distance).View() : NumberText(distance).View();
+  text += w.After;
+  return text;
+}
+
 void DistanceLine() {
   const GameState& g = Game();
   const int distance = g.Scoring.HitDistance;
   if (distance <= 100 || store::Setup().HomeRunDistance == 0 || g.Play.ExtraBase.WalkOffHomeRun) return;
-  const FixedLine<12> d = SignedNumberText(distance);
-  const NumberText t(distance);
-  switch (store::RandomInt(10)) {
-    case 1:
-      AddPlayLine({"a", d.View(), " foot homer"});
-      break;
-    case 2:
-      AddPlayLine({"a", d.View(), " foot blast"});
-      break;
-    case 3:
-      AddPlayLine({t.View(), " foot homer"});
-      break;
-    case 4:
-      AddPlayLine({t.View(), " foot blast"});
-      break;
-    case 5:
-      AddPlayLine({"a", d.View(), " foot shot"});
-      break;
-    case 6:
-      AddPlayLine({"that one was", d.View(), " feet"});
-      break;
-    default:
-      AddPlayLine({"that one measured", d.View(), " feet"});
-      break;
-  }
-  if (distance <= 450 || HumanFields()) return;
-  switch (store::RandomInt(10)) {
-    case 1:
-      ReplacePlayLine({"a huge", d.View(), " foot shot!"});
-      break;
-    case 2:
-      ReplacePlayLine({t.View(), " foot shot!"});
-      break;
-    case 3:
-      ReplacePlayLine({"a monster", d.View(), " foot shot!"});
-      break;
-    case 4:
-      ReplacePlayLine({"a tremendous", d.View(), " foot shot!"});
-      break;
-    default:
-      ReplacePlayLine({"a", d.View(), " foot shot!"});
-      break;
-  }
+  AddPlayLine({DistanceText(kDistanceLines, distance).View()});
+  if (distance > 450 && !HumanFields()) ReplacePlayLine({DistanceText(kLongDistanceLines, distance).View()});
 }
 
 // A path point at a spot moved by `offset` on both coordinates.
