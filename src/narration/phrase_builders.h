@@ -23,6 +23,12 @@ void DescribeTwoFieldersChase();
 void DescribeGoingForTwo();
 void DescribeGoingForItExclamation();
 void DescribeThrowFrom();
+// The catch after a diving or leaping attempt.
+void DescribeCatchForOut();
+// The catch of a routine fly or liner.
+void DescribeFlyCatch();
+// The out-count line, unless an out call was already merged.
+void DescribeOutCount();
 
 // The builders, for counting their calls while they are stand-ins.
 enum class PhraseBuilder : std::uint8_t {
@@ -43,6 +49,9 @@ enum class PhraseBuilder : std::uint8_t {
   GoingForTwo,
   GoingForItExclamation,
   ThrowFrom,
+  CatchForOut,
+  FlyCatch,
+  OutCount,
   Count,
 };
 

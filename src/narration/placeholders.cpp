@@ -41,6 +41,7 @@ void ColorPrePitchComments() {}  // a line on the batter
 void ColorBaseSituationComments() {}  // a line on the runners
 void ColorMatchupComments() {}  // a line on the batter against the pitcher
 void ColorBatterSwingPhrase() {}  // the batter's swing
+void ColorPostPlayComments() {}  // the end-of-play colour
 
 namespace {
 
@@ -71,5 +72,8 @@ void DescribeTwoFieldersChase() { CountCall(PhraseBuilder::TwoFieldersChase); }
 void DescribeGoingForTwo() { CountCall(PhraseBuilder::GoingForTwo); }
 void DescribeGoingForItExclamation() { CountCall(PhraseBuilder::GoingForItExclamation); }
 void DescribeThrowFrom() { CountCall(PhraseBuilder::ThrowFrom); }
+void DescribeCatchForOut() { CountCall(PhraseBuilder::CatchForOut); }
+void DescribeFlyCatch() { CountCall(PhraseBuilder::FlyCatch); }
+void DescribeOutCount() { CountCall(PhraseBuilder::OutCount); }
 
 }  // namespace zephra::narration

@@ -76,11 +76,6 @@ int ParkWall(int wall) {
   return park != nullptr && wall >= 1 && wall <= 5 ? park->WallDistances[wall] : 0;
 }
 
-int ParkWallHeight(int wall) {
-  const store::ParkRecord* park = CurrentPark();
-  return park != nullptr && wall >= 1 && wall <= 5 ? park->WallHeights[wall] : 0;
-}
-
 std::string_view HitLocationText(int location) {
   for (const LocationText& entry : kLocations) {
     if (entry.Location == location) return entry.Text;

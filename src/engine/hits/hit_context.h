@@ -27,10 +27,9 @@ const store::TeamRecord* SideTeamRecord(int side);
 // The batting team's season year, 0 when none.
 int BattingTeamSeason();
 
-// The current park's wall 1..5 (left field .. right field): its distance
-// and height in feet, 0 for no park.
+// The distance in feet of the current park's wall 1..5 (left field ..
+// right field), 0 for no park.
 int ParkWall(int wall);
-int ParkWallHeight(int wall);
 
 // The text of a batted ball's location in a double's, a triple's or a home
 // run's description ("to left center"); empty for a location without one.

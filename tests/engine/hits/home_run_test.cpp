@@ -285,8 +285,6 @@ TEST_F(HomeRunTest, AnEnteredHomeRunScoresTheEnteredRunnersAndPutsOutTheOthers) 
   narration::Names().OrdinalTexts[2] = "2nd";
   PutRunners(BaseState::FirstThird);
   Game().Scoring = PlayScoring{};
-  Game().Scoring.RunnerPlayerSlots[1] = 4;
-  Game().Scoring.RunnerPlayerSlots[3] = 6;
   Game().Manual.ManualRunnerFinalBase[0] = 4;
   Game().Manual.ManualRunnerFinalBase[1] = -2;
   Game().Manual.ManualRunnerFinalBase[3] = 4;

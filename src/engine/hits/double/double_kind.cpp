@@ -4,6 +4,7 @@
 #include "engine/hits/hit_context.h"
 #include "engine/outcome/matchup_players.h"
 #include "engine/outcome/batted_ball_placement.h"
+#include "engine/outs/fly_out_steps.h"
 #include "engine/state.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/random.h"
@@ -23,24 +24,6 @@ int BatterSeason() {
   const GameCounts& c = Game().Counts;
   const store::PlayerRecord* batter = PlayerAt(c.BattingSide, c.CurrentBatter);
   return batter != nullptr ? batter->Season : 0;
-}
-
-// The wall behind a location: 1 left field .. 5 right field, 0 none.
-int WallBehind(int location) {
-  switch (location) {
-    case 7:
-      return 1;
-    case 78:
-      return 2;
-    case 8:
-      return 3;
-    case 89:
-      return 4;
-    case 9:
-      return 5;
-    default:
-      return 0;
-  }
 }
 
 // A kind typed on the developer's forced-result panel replaces the drawn one.
@@ -113,8 +96,7 @@ void PlaceGroundRuleDouble() {
     play.HitDepthDetail = BallDepth::LongPlus;
     if (play.HitLocation == 70) play.HitLocation = 7;
     if (play.HitLocation == 90) play.HitLocation = 9;
-    const int wall = WallBehind(play.HitLocation);
-    if (wall != 0 && ParkWallHeight(wall) > 10) play.Double = DoubleKind::Fly;
+    if (WallHeightBehind(play.HitLocation) > 10) play.Double = DoubleKind::Fly;
     return;
   }
   if (play.Double == DoubleKind::GroundRuleInterference) {

@@ -1,50 +1,26 @@
 #include "engine/credits/fielding_credits.h"
+#include "engine/frame/entered_runners.h"
 #include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/game/number_text.h"
 #include "engine/game/play_lines.h"
 #include "engine/hits/home_run/home_run_distance.h"
 #include "engine/hits/home_run/home_run_steps.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/runs/runner_positions.h"
 #include "engine/saves/highlights.h"
 #include "engine/state.h"
-#include "narration/state.h"
 
 namespace zephra::engine {
 
 namespace {
 
-std::string_view NameOf(int slot) {
-  const store::PlayerRecord* player = PlayerAt(Game().Counts.BattingSide, slot);
-  return player != nullptr ? TrimmedText(player->LastName.Raw()) : std::string_view();
-}
-
-void DescribeEnteredOuts() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  FixedLine<120>& description = g.Scoring.PlayDescription;
-  for (int base = 3; base >= 1; --base) {
-    const int final = g.Manual.ManualRunnerFinalBase[base];
-    if (g.Scoring.RunnerPlayerSlots[base] <= 0 || final == base || final >= 0) continue;
-    description += ", ";
-    description += NameOf(c.RunnerOnBase[base]);
-    if (final == -4) {
-      description += " out at home";
-    } else {
-      description += " out at ";
-      description += narration::Names().OrdinalTexts[-final];
-    }
-  }
-}
-
 // A runner entered as out leaves the bases and counts as an out; left on
 // his base he would still be there after the home run.
-void PutOutEnteredRunners() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+void PutOutEnteredRunners(const std::array<EnteredRunner, 4>& runners) {
+  GameCounts& c = Game().Counts;
   for (int base = 3; base >= 1; --base) {
-    if (g.Scoring.RunnerPlayerSlots[base] <= 0 || g.Manual.ManualRunnerFinalBase[base] >= 0) continue;
+    const EnteredRunner& r = runners[static_cast<std::size_t>(base)];
+    if (r.Slot == 0 || r.Final >= 0) continue;
     ++c.Outs;
     ++c.OutsAfterPlay;
     CreditPitcherOut();
@@ -53,15 +29,14 @@ void PutOutEnteredRunners() {
   }
 }
 
-void ScoreEntered() {
+void ScoreEntered(const std::array<EnteredRunner, 4>& runners) {
   GameState& g = Game();
-  GameCounts& c = g.Counts;
+  const GameCounts& c = g.Counts;
   for (int base = 3; base >= 0; --base) {
-    const int slot = base == 0 ? c.CurrentBatter : g.Scoring.RunnerPlayerSlots[base];
-    if (slot <= 0 || g.Manual.ManualRunnerFinalBase[base] != 4 || c.RunnerOnBase[base] == 0) continue;
-    const std::string_view name = NameOf(c.RunnerOnBase[base]);
+    const EnteredRunner& r = runners[static_cast<std::size_t>(base)];
+    if (r.Slot == 0 || r.Final != 4 || c.RunnerOnBase[base] == 0) continue;
     if (ScoreRunnerFrom(base)) return;
-    AddPlayLine({name, " scored"});
+    AddPlayLine({r.Name, " scored"});
     if (g.Manual.ManualErrorTotal >= 1) KeepRunnerBeyondHome();
   }
 }
@@ -87,12 +62,9 @@ void EndGameIfOver() {
 
 void ResolveEnteredHomeRun() {
   GameState& g = Game();
-  GameCounts& c = g.Counts;
   CurrentPlay& play = g.Play;
   ComputeHomeRunDistance();
-  c.RunnerOnBase[0] = c.CurrentBatter;
-  c.RunnerChargedPitcher[0] = static_cast<std::uint8_t>(c.CurrentPitcher);
-  c.RunnerResponsiblePitcher[0] = c.CurrentPitcher;
+  PutBatterInRunnerSlot();
   g.Scoring.PlayDescription = BatterName();
   g.Scoring.PlayDescription += " hit a home run ";
   g.Scoring.PlayDescription += HomeRunPlaceText();
@@ -101,9 +73,10 @@ void ResolveEnteredHomeRun() {
   play.PlayLines = {};
   play.PlayLineCount = 0;
   AddPlayLine({g.Scoring.PlayDescription.View()});
-  DescribeEnteredOuts();
-  PutOutEnteredRunners();
-  ScoreEntered();
+  const std::array<EnteredRunner, 4> runners = EnteredRunners();
+  DescribeEnteredOuts(runners);
+  PutOutEnteredRunners(runners);
+  ScoreEntered(runners);
   EndGameIfOver();
 }
 
