@@ -132,8 +132,8 @@ TEST_F(HomeRunTest, TheTickerAndBoxNoteNameTheSeasonCount) {
   PlayHomeRun(7, BaseState::FirstSecond);
   // The credit counts this home run: his seventh.
   EXPECT_EQ(Game().Runs.TickerBatterText.View(), "HR Slugger-ABC (7)");
-  ASSERT_EQ(Game().HomeRuns.BoxNoteCount[1], 1);
-  const std::string note(Game().HomeRuns.BoxNotes(1, 1).View());
+  ASSERT_EQ(Game().Lists.HomeRunNoteCounts[1], 1);
+  const std::string note(Game().Lists.HomeRunNoteLines(1, 1).View());
   EXPECT_EQ(note.rfind("S. Slugger(7) off Hurler(", 0), 0u) << note;
   EXPECT_NE(note.find(") in the 1st with 2 on base"), std::string::npos) << note;
   EXPECT_EQ(Counts().TeamRuns[1], 3);
@@ -302,7 +302,7 @@ TEST_F(HomeRunTest, AnEnteredHomeRunScoresTheEnteredRunnersAndPutsOutTheOthers) 
   EXPECT_EQ(Counts().Outs, 1);
   EXPECT_EQ(Counts().RunnerOnBase[1], 0);
   // The entered home run's box entry carries no distance.
-  const std::string note(Game().HomeRuns.BoxNotes(1, 1).View());
+  const std::string note(Game().Lists.HomeRunNoteLines(1, 1).View());
   EXPECT_EQ(note.find("feet"), std::string::npos) << note;
 }
 

@@ -165,38 +165,42 @@ void FirstPitch() {
 
 }  // namespace
 
+// The batting side's entry of this home run among the box score's notes;
+// nullptr past the notes the box score keeps (the count still rises).
+FixedLine<70>* CurrentBoxNote() {
+  GameState& g = Game();
+  const int side = g.Counts.BattingSide;
+  if (side < 1 || side > 2) return nullptr;
+  const int number = g.Lists.HomeRunNoteCounts[side];
+  return number >= 1 && number <= kSideNoteCapacity ? &g.Lists.HomeRunNoteLines(side, number) : nullptr;
+}
+
 void WriteHomeRunBoxNote() {
   GameState& g = Game();
   const GameCounts& c = g.Counts;
   if (c.BattingSide < 1 || c.BattingSide > 2) return;
-  HomeRunRecords& records = g.HomeRuns;
-  const int number = ++records.BoxNoteCount[c.BattingSide];
-  if (number > kHomeRunBoxNoteCapacity) return;
-  HomeRunBoxNote& note = records.BoxNotes(c.BattingSide, number);
-  note = BatterThirdName();
-  note += "(";
-  note += NumberText(SeasonHomeRuns()).View();
-  note += ") off ";
-  note += g.Play.PitcherNameText.View();
-  note += "(";
-  note += NumberText(PitcherSeasonHomeRuns()).View();
-  note += ") in the ";
-  note += InningOrdinal(c.Inning).View();
-  note += " ";
-  note += HomeRunPlaceText();
+  ++g.Lists.HomeRunNoteCounts[c.BattingSide];
+  FixedLine<70>* note = CurrentBoxNote();
+  if (note == nullptr) return;
+  *note = BatterThirdName();
+  *note += "(";
+  *note += NumberText(SeasonHomeRuns()).View();
+  *note += ") off ";
+  *note += g.Play.PitcherNameText.View();
+  *note += "(";
+  *note += NumberText(PitcherSeasonHomeRuns()).View();
+  *note += ") in the ";
+  *note += InningOrdinal(g.Counts.Inning).View();
+  *note += " ";
+  *note += HomeRunPlaceText();
 }
 
 void AddDistanceToBoxNote() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  HomeRunRecords& records = g.HomeRuns;
-  if (store::Setup().HomeRunBoxScore == 0 || c.BattingSide < 1 || c.BattingSide > 2) return;
-  const int number = records.BoxNoteCount[c.BattingSide];
-  if (number < 1 || number > kHomeRunBoxNoteCapacity) return;
-  HomeRunBoxNote& note = records.BoxNotes(c.BattingSide, number);
-  note += ", ";
-  note += NumberText(g.Scoring.HitDistance).View();
-  note += " feet";
+  FixedLine<70>* note = CurrentBoxNote();
+  if (store::Setup().HomeRunBoxScore == 0 || note == nullptr) return;
+  *note += ", ";
+  *note += NumberText(Game().Scoring.HitDistance).View();
+  *note += " feet";
 }
 
 void DescribeHomeRunDistanceLines() {
