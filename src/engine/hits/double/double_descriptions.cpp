@@ -113,7 +113,7 @@ struct WallRow {
 constexpr WallRow kWallRows[] = {
     {"QuarrStone", 1950, 6, 7, {"off the old granite wall in left!", "it caromed off the quarry wall!"}},
     {"HarboPortv", 1930, 9, 0, {"off the seawall fence!", "it banged off the tall fence!", "off the fence and back in!"}},
-    {"CedarMilto", 1930, 3, 9, {"off the ivy in right!", "it rattles in the vines!"}},
+    {"CedarMilto", 1930, 3, 9, {"off the cedar boards in right!", "it rattles off the planks!"}},
 };
 
 bool InField(int field, int location) {
