@@ -17,6 +17,12 @@ void DescribeFielderLeaps();
 void DescribeFielderGoingBack();
 void DescribeFielderComingIn();
 void DescribeLookAtSecond();
+void DescribeHoldOn();
+void DescribeFielderDives();
+void DescribeTwoFieldersChase();
+void DescribeGoingForTwo();
+void DescribeGoingForItExclamation();
+void DescribeThrowFrom();
 // The catch after a diving or leaping attempt.
 void DescribeCatchForOut();
 // The catch of a routine fly or liner.
@@ -39,6 +45,12 @@ enum class PhraseBuilder : std::uint8_t {
   FielderComingIn,
   LookAtSecond,
   GrounderStart,
+  HoldOn,
+  FielderDives,
+  TwoFieldersChase,
+  GoingForTwo,
+  GoingForItExclamation,
+  ThrowFrom,
   CatchForOut,
   FlyCatch,
   OutCount,

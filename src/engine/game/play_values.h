@@ -13,8 +13,28 @@
 
 namespace zephra::engine {
 
-// How a double came about, for its description.
-enum class DoubleKind : std::uint8_t { None, Hustle, LineDrive, Ground, Fly };
+// How a double came about, for its description: over the wall on a bounce
+// or taken by somebody off the field (ground rule), or dropped between two
+// colliding infielders.
+enum class DoubleKind : std::uint8_t {
+  None,
+  Hustle,
+  LineDrive,
+  Ground,
+  Fly,
+  GroundRuleFly,
+  GroundRuleInterference,
+  InfieldCollision
+};
+
+// What the double and the home run keep of the play between their steps.
+struct ExtraBaseHitPlay {
+  bool StandUpDouble = false;  // the batter reaches second standing up
+  int DeepBallFlag = 0;        // the ball was told as all the way to the wall
+  int ExtraBasesLine = 0;      // the line that announced the extra bases
+  bool NoPowerHomeRun = false;  // a home run by a batter with none in his real season
+  bool WalkOffHomeRun = false;
+};
 
 // The kind of a fielding error on the play.
 enum class ErrorKind : std::uint8_t { Boot, Bobble };
@@ -178,6 +198,8 @@ struct PlayValues {
   int SecondBaseToldFlag = 0;
   // The single's own values.
   SinglePlay Single;
+  // The double's and the home run's own values.
+  ExtraBaseHitPlay ExtraBase;
   // The fly out's own marks.
   bool TagUpAdvanceFlag = false;
   bool SacrificeFlyCredited = false;
