@@ -3,20 +3,20 @@
 #include "engine/credits/sacrifice_credits.h"
 #include "engine/events/pitch_resolvers.h"
 #include "engine/frame/play_runners.h"
-#include "engine/hits/hit_resolvers.h"
 #include "engine/outcome/pitcher_struggling.h"
 #include "engine/outs/out_resolvers.h"
 #include "engine/runners/runner_advance.h"
-#include "engine/runs/runner_positions.h"
-#include "engine/runs/score_runner.h"
 #include "engine/services.h"
 #include "engine/state.h"
 #include "engine/step/computer_decisions.h"
+#include "engine/step/field_repair.h"
 #include "engine/step/in_game_injuries.h"
 #include "engine/step/play_notes.h"
 #include "engine/step/steal_chances.h"
 #include "engine/step/substitutions.h"
 #include "engine/turns/play_box_contents.h"
+#include "store/cursors.h"
+#include "store/sides.h"
 
 namespace zephra::engine {
 
@@ -33,47 +33,6 @@ void BatterOut(int putout, int assist) {
   RecordOutOnBase(0, putout, assist);
 }
 
-// Moves the runner at `from` up to `bases` bases, scoring him at home.
-void MoveRunner(int from, int bases) {
-  GameCounts& c = Game().Counts;
-  int at = from;
-  for (int step = 0; step < bases && at < 4; ++step, ++at) {
-    c.CurrentRunnerBase = at;
-    AdvanceRunner();
-  }
-  if (at < 4) return;
-  c.CurrentRunnerBase = 4;
-  ScoreRunner();
-}
-
-// The batter takes `bases` bases, charged to the pitcher; the runners move
-// as many (a hit) or only as far as they are forced (a walk).
-void BatterReaches(int bases, bool forcedOnly) {
-  GameCounts& c = Game().Counts;
-  bool forced[4] = {};
-  for (int base = 1; base <= 3; ++base) forced[base] = c.RunnerOnBase[base] != 0 && (base == 1 || forced[base - 1]);
-  for (int base = 3; base >= 1; --base) {
-    if (c.RunnerOnBase[base] != 0 && (!forcedOnly || forced[base])) MoveRunner(base, forcedOnly ? 1 : bases);
-  }
-  c.RunnerOnBase[0] = c.CurrentBatter;
-  c.RunnerChargedPitcher[0] = static_cast<std::uint8_t>(c.CurrentPitcher);
-  c.RunnerResponsiblePitcher[0] = c.CurrentPitcher;
-  if (bases < 4) {
-    MoveRunner(0, bases);
-    return;
-  }
-  // The batter of a home run scores from the plate.
-  c.CurrentRunnerBase = 0;
-  ScoreRunner();
-  c.RunnerOnBase[0] = c.RunnerResponsiblePitcher[0] = 0;
-  c.RunnerChargedPitcher[0] = 0;
-}
-
-void Hit(int bases) {
-  CreditAtBat();
-  BatterReaches(bases, false);
-}
-
 // A runner-advance phase still to come notes that the play reached it and
 // leaves no further phase; nobody takes an extra base.
 void ReachContinuation(ContinuationCode code) {
@@ -85,30 +44,17 @@ void ReachContinuation(ContinuationCode code) {
 }  // namespace
 
 void CheckWeatherDelay() {}  // rain delays and rain-outs
-void RecordPitchLog() {}  // the pitch-log entry of the coming pitch
-void AdvancePitchLog() {}  // closes the pitch-log entry of the plate appearance
-void SimulateCountForResult() {}  // the count behind an at-bat-mode result
 void CheckPitcherStruggling() {}  // the pitcher who doesn't look sharp today
 
-// Until the resolvers exist: a hit moves the batter and every runner its
-// bases, a walk forces the runners, an out puts the batter out; each with
-// the at-bat, out, putout and run credits, told in no line.
-void ResolveDouble() { Hit(2); }
-void ResolveHomeRun() { Hit(4); }
-void ResolveWalk() { BatterReaches(1, true); }
-void ResolveStrikeout() { BatterOut(2, 0); }
+// Until the resolvers exist: an out puts the batter out, with the at-bat,
+// out and putout credits, told in no line.
 void ResolveGroundBall() { BatterOut(3, Fielder() == 3 ? 0 : Fielder()); }
 void ResolveLineOut() { BatterOut(Fielder(), 0); }
 void ResolvePopOut() { BatterOut(Fielder(), 0); }
 void ResolveBuntPopUp() { BatterOut(Fielder(), 0); }
-void ResolveBall() {}    // tells the ball
-void ResolveStrike() {}  // tells the strike
-// The runners on second and first are put out, then the batter.
-void ResolveGroundBallTriplePlay() {
-  for (int base = 2; base >= 1; --base) RecordOutOnBase(base, Fielder(), 0);
-  BatterOut(3, Fielder() == 3 ? 0 : Fielder());
-}
 
+void ResolveDroppedThirdStrike() {}  // the batter runs on strike three that got away
+void ResolveStealAttempt() {}  // the runners' steal on the pitch
 void ContinueSingle() { ReachContinuation(ContinuationCode::SingleContinue); }
 void StretchSingleToDouble() { ReachContinuation(ContinuationCode::StretchSingle); }
 void ContinueDouble() { ReachContinuation(ContinuationCode::DoubleContinue); }
@@ -142,7 +88,18 @@ void CheckPitcherWear() {}  // the pitcher's arm after the pitch
 
 void MakeComputerCallsBeforePitch() {}  // the runner who left; bunts, steals, hit-and-run
 void ApplyStealJump() {}  // the runner who gets no jump
-void MakeComputerSubstitutions() {}  // the runner who left, lineup repair, empty mound
+// Until the computer's substitutions exist (the runner who left, lineup
+// repair, empty mound): a hole an ejection left in the fielding side's field
+// is repaired as the defence's turn repairs it.
+void MakeComputerSubstitutions() {
+  store::Cursors& cursor = store::Cursor();
+  const store::Cursors kept = cursor;
+  const int side = Game().Counts.FieldingSide;
+  cursor.CurrentSide = side;
+  cursor.CurrentTeam = store::Sides().SideTeam[side];
+  RepairField(side);
+  cursor = kept;
+}
 void ConsiderPinchRunner() {}  // a faster runner for the one on base
 void ConsiderDefensiveReplacements() {}  // late-inning defence
 

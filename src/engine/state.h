@@ -12,9 +12,11 @@
 #include "engine/game/game_saves.h"
 #include "engine/game/game_stat_tables.h"
 #include "engine/game/game_weather.h"
+#include "engine/game/home_run_records.h"
 #include "engine/game/league_balance.h"
 #include "engine/game/lineup_state.h"
 #include "engine/game/manual_entry.h"
+#include "engine/game/plate_appearance_endings.h"
 #include "engine/game/note_lists.h"
 #include "engine/game/pitchers_of_record.h"
 #include "engine/game/plate_appearance_situation.h"
@@ -110,12 +112,14 @@ struct GameState {
   RunBookkeeping Runs;
   PitchersOfRecord Record;
   GameNotes Notes;
+  PlateAppearanceEndings Endings;
   GameNoteLists Lists;
   GameStatTables BoxTables;
   Scoresheet Sheet;
   CreditState Credits;
   GameRecords Records;
   ReplaySnapshot Replay;
+  HomeRunRecords HomeRuns;
   GameSaves Saves;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/game/batted_ball.h"
 #include "engine/game/codes.h"
 #include "engine/game/fixed_line.h"
+#include "engine/game/ground_ball_play.h"
 #include "engine/game/play_cues.h"
 #include "engine/game/single_play.h"
 #include "engine/game/throw_play.h"
@@ -12,8 +13,28 @@
 
 namespace zephra::engine {
 
-// How a double came about, for its description.
-enum class DoubleKind : std::uint8_t { None, Hustle, LineDrive, Ground, Fly };
+// How a double came about, for its description: over the wall on a bounce
+// or taken by somebody off the field (ground rule), or dropped between two
+// colliding infielders.
+enum class DoubleKind : std::uint8_t {
+  None,
+  Hustle,
+  LineDrive,
+  Ground,
+  Fly,
+  GroundRuleFly,
+  GroundRuleInterference,
+  InfieldCollision
+};
+
+// What the double and the home run keep of the play between their steps.
+struct ExtraBaseHitPlay {
+  bool StandUpDouble = false;  // the batter reaches second standing up
+  int DeepBallFlag = 0;        // the ball was told as all the way to the wall
+  int ExtraBasesLine = 0;      // the line that announced the extra bases
+  bool NoPowerHomeRun = false;  // a home run by a batter with none in his real season
+  bool WalkOffHomeRun = false;
+};
 
 // The kind of a fielding error on the play.
 enum class ErrorKind : std::uint8_t { Boot, Bobble };
@@ -76,6 +97,7 @@ struct PlayValues {
   int PitchIncidentFlag1 = 0;
   int PitchIncidentFlag2 = 0;
   int PitchIncidentFlag3 = 0;
+  bool EjectionOnPlay = false;  // a player was thrown out of the game on this play
   int WeakGrounderFlag = 0;
 
   // The pitch and count resolvers.
@@ -85,6 +107,18 @@ struct PlayValues {
   int BallBlockedFlag = 0;
   int FoulTipFlag = 0;
   int SwingLineMark = 0;
+  int CountInStrikePhrase = 0;  // the called-strike line already names the count
+  int PitchSpeed = 0;           // miles per hour of the pitch
+  FixedLine<10> PitchType;      // "FASTBALL", "CURVE", "CHANGE" ...
+  int PitchLineIndex = 0;       // the play line that tells the pitch itself
+  bool WalkWildPitch = false;   // ball four got away for a wild pitch
+  bool WalkWithWildPitch = false;  // a walk with wild pitch entered by hand is applied
+  bool ArgumentOnPlay = false;
+  bool PitcherArgumentOnPlay = false;
+  bool CatcherArgumentOnPlay = false;
+  bool FoulBallShown = false;   // a two-strike bunt told as a plain foul
+  bool BuntFoulScene = false;   // the same, told with its own scene
+  int PlayPopupSpot = 0;
   int FreshCountFlag = 0;
   int PitchLogSkipFlag = 0;
   int StealCalledOff = 0;
@@ -165,6 +199,8 @@ struct PlayValues {
   int SecondBaseToldFlag = 0;
   // The single's own values.
   SinglePlay Single;
+  // The double's and the home run's own values.
+  ExtraBaseHitPlay ExtraBase;
   // The fly out's own marks.
   bool TagUpAdvanceFlag = false;
   bool SacrificeFlyCredited = false;
@@ -173,6 +209,8 @@ struct PlayValues {
   bool ShakyFielderFlag = false;
   // A throw of the play and its error test.
   ThrowPlay Throw;
+  // The ground ball's own values.
+  GroundBallPlay GroundBall;
 };
 
 }  // namespace zephra::engine

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/runs/runner_positions.h"
+#include "store/setup/folders_state.h"
 #include "support/scoring_test.h"
 
 namespace zephra::engine {
@@ -166,10 +168,14 @@ TEST_F(ScoreRunnerTest, AWalkOffHomeRunEndsWithTheBattersOwnRun) {
   ScoreFrom(2);
   ScoreFrom(1);
   EXPECT_FALSE(Game().GameOver);
+  const std::filesystem::path highlights = store::Folders().LeagueFolder / "Highlights";
+  EXPECT_FALSE(std::filesystem::exists(highlights)) << "the runs before the batter's save no highlight";
   Counts().CurrentRunnerBase = 0;
   ScoreRunner();
   EXPECT_TRUE(Game().GameOver);
   EXPECT_EQ(Counts().TeamRuns[2], 5);
+  ASSERT_TRUE(std::filesystem::exists(highlights));
+  EXPECT_LE(std::filesystem::file_size(highlights), 1700u) << "one highlight";
 }
 
 TEST_F(ScoreRunnerTest, APlayerScoresOncePerPitchAndAFinishedGameScoresNothing) {
@@ -250,7 +256,7 @@ TEST_F(ScoreRunnerTest, ARunCreditsRunnerPitcherAndBatter) {
   EXPECT_EQ(Game().BoxTables.RunScoredInInning(1, 1)[6], 1);
   EXPECT_EQ(Game().BoxTables.RbiInInning(1, 1)[kBatter], 1);
   EXPECT_EQ(Game().Scoring.PlayDescription, std::string_view("Slugger singled, Ott scored"));
-  EXPECT_EQ(Game().Play.PitchLog[1].Description, std::string_view("Slugger singled, Ott scored"));
+  EXPECT_EQ(Game().Play.PitchLog[1].Description.Str(), "Slugger singled, Ott scored");
   EXPECT_EQ(Counts().RunnerOnBase[4], 0) << "a runner without misplays leaves home";
 }
 
