@@ -7,6 +7,7 @@
 #include "engine/step/play_next_pitch.h"
 #include "engine/turns/game_over.h"
 #include "manager/lineups/starting_lineups.h"
+#include "store/league/schedule.h"
 #include "store/random.h"
 #include "store/sides.h"
 #include "store/state.h"
@@ -57,6 +58,7 @@ void BM_FirstHundredDemoGamesPitching(benchmark::State& state) {
     test::TempFolder folder;
     test::ResetProgramState();
     test::OpenShippedDemoLeague(folder.Path() / "drive");
+    store::LoadSchedule();
     store::LeagueTables& league = store::League();
     std::set<int> teams;
     for (int n = 1; n <= kGames && n <= league.ScheduleCount; ++n) {
