@@ -1,5 +1,7 @@
 #include "manager/state.h"
 
+#include "manager/general_manager/gm_state.h"
+
 namespace zephra::manager {
 
 BenchTables& Bench() {
@@ -38,6 +40,8 @@ void ResetManagerState() {
   Lineups() = LineupTables{};
   Relief() = ReliefTables{};
   PinchHit() = PinchHitTables{};
+  GM() = GMTables{};
+  DraftNeeds() = DraftNeedsTables{};
 }
 
 }  // namespace zephra::manager

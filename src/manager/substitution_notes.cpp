@@ -15,16 +15,19 @@ constexpr int kLogNote = 199;
 
 }  // namespace
 
-void NoteSubstitution(int side, int slot, std::string_view doing) {
+void NoteInPitchLog(std::string_view name, std::string_view doing) {
   engine::CurrentPlay& play = engine::Game().Play;
   if (play.PitchLogCount >= engine::kPitchLogCapacity) return;
   engine::PitchLogEntry& entry = play.PitchLog[++play.PitchLogCount];
   entry = engine::PitchLogEntry{};
   entry.Inning = kLogNote;
-  entry.Description = ">";
-  entry.Description += TrimmedRight(store::Sides().SidePlayers(side, slot).LastName);
-  entry.Description += " ";
-  entry.Description += doing;
+  std::string text = ">";
+  text.append(name).append(" ").append(doing);
+  entry.Description = text;
+}
+
+void NoteSubstitution(int side, int slot, std::string_view doing) {
+  NoteInPitchLog(TrimmedRight(store::Sides().SidePlayers(side, slot).LastName), doing);
 }
 
 bool PersonAllows(const store::PlayerRecord& p, std::string_view doing) {
