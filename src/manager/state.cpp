@@ -1,6 +1,7 @@
 #include "manager/state.h"
 
 #include "manager/general_manager/gm_state.h"
+#include "manager/plans/plan_calls.h"
 
 namespace zephra::manager {
 
@@ -42,6 +43,7 @@ void ResetManagerState() {
   PinchHit() = PinchHitTables{};
   GM() = GMTables{};
   DraftNeeds() = DraftNeedsTables{};
+  Calls() = ManagerCalls{};
 }
 
 }  // namespace zephra::manager

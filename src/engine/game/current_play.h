@@ -29,7 +29,6 @@ struct PitchCalls {
   bool RunnersGoing = false;
   store::Array1<bool, 1, 3> RunnerGoing{};
   bool PickoffAttempt = false;
-  int PickoffBase = 0;  // the base the defence throws to, 0 none
   bool IntentionalWalkOn = false;
   int TakePitchOn = 0;
   int TakeCalledOff = 0;

@@ -32,10 +32,6 @@ struct GameNoteLists {
   FixedLine<80> InjuryEjectionNotes;
   int GameInjuryCount = 0;
   store::Array1<FixedLine<60>, 1, 7> GameInjuryTexts{};
-  // "name moved to position in the inning": a designated hitter who took
-  // the field, or a fielder who came back into the designated hitter's spot.
-  store::Array1<int, 1, 2> LineupChangeNoteCounts{};
-  SideNoteLines<60> LineupChangeNoteLines{};
 };
 
 }  // namespace zephra::engine

@@ -4,6 +4,7 @@
 
 #include "engine/game/inning_ordinal.h"
 #include "engine/state.h"
+#include "manager/plans/plan_calls.h"
 #include "manager/substitution_notes.h"
 #include "narration/word_lists.h"
 #include "store/state.h"
@@ -33,10 +34,10 @@ bool Fields(int side, int slot) {
 void Note(int side, const store::PlayerRecord& p, std::string_view position) {
   engine::GameState& g = engine::Game();
   const std::string_view name = TrimmedRight(p.ShortName);
-  int& count = g.Lists.LineupChangeNoteCounts[side];
+  int& count = Calls().LineupChangeNoteCount[side];
   std::string text(name);
   text.append(" moved to ").append(position).append(" in the ").append(g.Step.InningOrdinal.View());
-  if (count < engine::kSideNoteCapacity) g.Lists.LineupChangeNoteLines(side, ++count) = text;
+  if (count < kLineupChangeNoteCapacity) Calls().LineupChangeNotes(side, ++count) = text;
   std::string doing = "playing ";
   doing.append(position);
   NoteInPitchLog(name, doing);

@@ -3,6 +3,7 @@
 #include "engine/state.h"
 #include "manager/game_decisions.h"
 #include "manager/pinch_hit/pinch_hit_facts.h"
+#include "manager/plans/plan_calls.h"
 #include "manager/plans/plan_situation.h"
 #include "store/random.h"
 #include "store/state.h"
@@ -62,16 +63,16 @@ bool WeighPickoff(const PlanSituation& s, engine::PitchStrategy kept) {
   if (limit != 0 && c.PickoffThrowCount >= limit && RandomInt(100) <= 99) return false;
   if (calls.RunnerGoing[1]) return false;
   calls.Strategy = kept;
-  calls.PickoffBase = 0;
+  Calls().PickoffBase = 0;
   if (!(RandomInt(3) == 1 || c.PickoffThrowCount == 0)) return false;
   if (s.inning > 6 && b1 <= RandomInt(20) + 40) return false;
   if (b1 <= RandomInt(20) + 20 && RandomInt(10) <= 9) return false;
   int base = 3;
   while (base > 1 && !s.On(base)) --base;
   const store::PlayerRecord& runner = PlayerOf(s.side, c.RunnerOnBase[base]);
-  calls.PickoffBase = base;
-  if (s.bases == engine::BaseState::FirstThird && RandomInt(10) <= 9) calls.PickoffBase = 1;
-  const int target = calls.PickoffBase;
+  Calls().PickoffBase = base;
+  if (s.bases == engine::BaseState::FirstThird && RandomInt(10) <= 9) Calls().PickoffBase = 1;
+  const int target = Calls().PickoffBase;
   const double chance = PickoffChance(runner, target, b1);
   if (RandomInt(100) > chance) return false;
   if (target == 2 && RandomInt(100) <= 90) return false;
@@ -138,7 +139,7 @@ void ChoosePitchoutOrPickoff() {
   if (side < 1 || side > 2) return;
   const engine::PitchStrategy kept =
       calls.Strategy == engine::PitchStrategy::Pitchout ? engine::PitchStrategy::Pitchout : engine::PitchStrategy::Normal;
-  calls.PickoffBase = 0;
+  Calls().PickoffBase = 0;
   const PlanSituation s = ReadPlanSituation(side);
   if (s.bases == engine::BaseState::Empty || s.difference > 2) return;
   if (s.trailBy > 0 && s.inning >= RandomInt(2) + 6) return;

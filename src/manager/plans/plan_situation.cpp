@@ -1,5 +1,7 @@
 #include "manager/plans/plan_situation.h"
 
+#include "manager/plans/plan_calls.h"
+
 #include <cstdlib>
 
 #include "engine/outcome/matchup_players.h"
@@ -28,5 +30,14 @@ PlanSituation ReadPlanSituation(int side) {
 }
 
 double Uniform() { return store::NextRandom(); }
+
+}  // namespace zephra::manager
+
+namespace zephra::manager {
+
+ManagerCalls& Calls() {
+  static ManagerCalls calls;
+  return calls;
+}
 
 }  // namespace zephra::manager

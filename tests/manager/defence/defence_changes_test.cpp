@@ -5,6 +5,7 @@
 #include "engine/state.h"
 #include "manager/game_decisions.h"
 #include "manager/lineup_change.h"
+#include "manager/plans/plan_calls.h"
 #include "manager/state.h"
 #include "support/pinch_hit_test.h"
 
@@ -62,7 +63,9 @@ TEST_F(DefenceChangeTest, ReplacementOnlyBeforeTheHalfInningBeginsAndNeverForADo
     EXPECT_EQ(c.Fielders(kSide, 6), k.replaced ? 20 : 6);
     EXPECT_EQ(c.BattingOrder(kSide, 5), k.replaced ? 20 : 6);
     for (int position = 2; position <= 9; ++position) {
-      if (position != 6) EXPECT_EQ(c.Fielders(kSide, position), position);
+      if (position != 6) {
+        EXPECT_EQ(c.Fielders(kSide, position), position);
+      }
     }
   }
 }
@@ -99,8 +102,8 @@ TEST_F(DefenceChangeTest, TwoDesignatedHittersAreSettledWithANoteAndAPitchLogLin
     EXPECT_EQ(c.Fielders(kSide, 6), k.fielder);
     EXPECT_EQ(c.BattingOrder(kSide, 9), k.spotNine);
     EXPECT_EQ(c.BattingOrderPosition(kSide, 9), 6);
-    ASSERT_EQ(g.Lists.LineupChangeNoteCounts[kSide], 1);
-    EXPECT_EQ(std::string(engine::TrimmedText(g.Lists.LineupChangeNoteLines(kSide, 1).View())), k.note);
+    ASSERT_EQ(Calls().LineupChangeNoteCount[kSide], 1);
+    EXPECT_EQ(std::string(engine::TrimmedText(Calls().LineupChangeNotes(kSide, 1).View())), k.note);
     EXPECT_EQ(std::string(engine::TrimmedText(g.Play.PitchLog[g.Play.PitchLogCount].Description.Raw())), k.log);
     EXPECT_EQ(g.Play.PitchLog[g.Play.PitchLogCount].Inning, 199);
   }
@@ -112,7 +115,7 @@ TEST_F(DefenceChangeTest, OneDesignatedHitterWritesNoNoteAndOnlyReconciles) {
   c.BattingOrder(kSide, 5) = 0;  // short bats nowhere; his spot is empty
   DescribeLineupChange();
   EXPECT_EQ(c.BattingOrder(kSide, 5), 6);
-  EXPECT_EQ(g.Lists.LineupChangeNoteCounts[kSide], 0);
+  EXPECT_EQ(Calls().LineupChangeNoteCount[kSide], 0);
   EXPECT_EQ(g.Play.PitchLogCount, 0);
 }
 

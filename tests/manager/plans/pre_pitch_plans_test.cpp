@@ -2,6 +2,7 @@
 
 #include "engine/state.h"
 #include "manager/game_decisions.h"
+#include "manager/plans/plan_calls.h"
 #include "manager/state.h"
 #include "support/pinch_hit_test.h"
 
@@ -31,7 +32,7 @@ class PrePitchPlanTest : public test::PinchHitTest {
     c.RunnerOnBase[2] = second;
     c.RunnerOnBase[3] = third;
   }
-  engine::PitchCalls& Calls() { return engine::Game().Play.Calls; }
+  engine::PitchCalls& Pitch() { return engine::Game().Play.Calls; }
 };
 
 TEST_F(PrePitchPlanTest, StealOrderedOnlyWhileItsTendencyAllowsAndTheBasesAreNotLoaded) {
@@ -51,15 +52,15 @@ TEST_F(PrePitchPlanTest, StealOrderedOnlyWhileItsTendencyAllowsAndTheBasesAreNot
     SCOPED_TRACE(k.name);
     test::FixedDraws draws(1, 0.5F);
     draws.Int(2, 2).Int(3, 2);
-    Calls() = {};
+    Pitch() = {};
     engine::GameRecords& r = engine::Game().Records;
     r.HoldRunnerFlags[1] = r.HoldRunnerFlags[2] = r.HoldRunnerFlags[3] = 1;
     r.BasePercent[1] = r.BasePercent[2] = r.BasePercent[3] = 90;
     store::Managers(kTeam).Tendencies[k.item] = static_cast<std::uint8_t>(k.value);
     Runners(k.first, k.second, k.third);
     ChooseStealAttempt();
-    EXPECT_EQ(Calls().RunnersGoing, k.base != 0);
-    for (int base = 1; base <= 3; ++base) EXPECT_EQ(Calls().RunnerGoing[base], base == k.base) << base;
+    EXPECT_EQ(Pitch().RunnersGoing, k.base != 0);
+    for (int base = 1; base <= 3; ++base) EXPECT_EQ(Pitch().RunnerGoing[base], base == k.base) << base;
     store::Managers(kTeam).Tendencies[k.item] = 5;
   }
 }
@@ -88,8 +89,8 @@ TEST_F(PrePitchPlanTest, NoBuntWithTheBasesEmptyItsTendencyAtZeroOrAThreeBallCou
     store::Managers(kTeam).Tendencies[6] = static_cast<std::uint8_t>(k.item6);
     Runners(k.first, 0, 0);
     ChooseBuntPlay();
-    EXPECT_EQ(Calls().BuntOn, k.bunt);
-    if (k.bunt) EXPECT_EQ(Calls().Bunt, engine::BuntKind::Sacrifice);
+    EXPECT_EQ(Pitch().BuntOn, k.bunt);
+    EXPECT_EQ(Pitch().Bunt, k.bunt ? engine::BuntKind::Sacrifice : engine::BuntKind::None);
   }
 }
 
@@ -103,9 +104,9 @@ TEST_F(PrePitchPlanTest, FastRunnerOnThirdAndAGoodBunterSqueezeOneTimeInThree) {
     draws.Int(3, draw);
     Runners(3, 0, 5);
     ChooseBuntPlay();
-    ASSERT_TRUE(Calls().BuntOn);
-    EXPECT_EQ(Calls().SqueezeOn, draw == 1);
-    EXPECT_EQ(Calls().Squeeze, draw == 1 ? engine::SqueezeKind::Suicide : engine::SqueezeKind::Safety);
+    ASSERT_TRUE(Pitch().BuntOn);
+    EXPECT_EQ(Pitch().SqueezeOn, draw == 1);
+    EXPECT_EQ(Pitch().Squeeze, draw == 1 ? engine::SqueezeKind::Suicide : engine::SqueezeKind::Safety);
   }
 }
 
@@ -139,7 +140,7 @@ TEST_F(PrePitchPlanTest, IntentionalWalkNeverForAPitcherLoadedBasesItem18AtZeroO
     Score(0, k.fieldingRuns);
     Runners(k.loaded ? 3 : 0, 4, k.loaded ? 5 : 0);
     DecideIntentionalWalk();
-    EXPECT_EQ(Calls().IntentionalWalkOn, k.walked);
+    EXPECT_EQ(Pitch().IntentionalWalkOn, k.walked);
   }
 }
 
@@ -163,8 +164,8 @@ TEST_F(PrePitchPlanTest, PickoffAndPitchoutStayOffWithAWideScoreARunnerGoingOrTh
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     test::FixedDraws draws(1, 0.5F);
-    Calls() = {};
-    Calls().RunnerGoing[1] = k.going;
+    Pitch() = {};
+    Pitch().RunnerGoing[1] = k.going;
     engine::GameRecords& r = engine::Game().Records;
     r.HoldRunnerFlags[1] = 1;
     r.BasePercent[1] = 80;
@@ -174,8 +175,8 @@ TEST_F(PrePitchPlanTest, PickoffAndPitchoutStayOffWithAWideScoreARunnerGoingOrTh
     Score(0, k.fieldingRuns);
     Runners(3, 0, 0);
     ChoosePitchoutOrPickoff();
-    EXPECT_EQ(Calls().Strategy, k.strategy);
-    EXPECT_EQ(Calls().PickoffBase, k.pickoffBase);
+    EXPECT_EQ(Pitch().Strategy, k.strategy);
+    EXPECT_EQ(manager::Calls().PickoffBase, k.pickoffBase);
   }
 }
 
