@@ -84,6 +84,7 @@ TEST_F(PrePitchPlanTest, NoBuntWithTheBasesEmptyItsTendencyAtZeroOrAThreeBallCou
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     test::FixedDraws draws(1, 0.5F);
+    Pitch() = {};
     engine::Game().PitchByPitchMode = k.balls > 0 ? 1 : 0;
     engine::Game().Counts.Balls = k.balls;
     store::Managers(kTeam).Tendencies[6] = static_cast<std::uint8_t>(k.item6);
