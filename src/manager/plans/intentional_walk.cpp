@@ -204,7 +204,7 @@ void DecideIntentionalWalk() {
   if (k.s.pitchByPitch && (k.s.balls > 0 || k.s.strikes > 0) && RandomInt(100) <= 75) return;
   store::Cursors& cursor = store::Cursor();
   const store::Cursors kept = cursor;
-  k.lead = -k.s.trailBy;
+  k.lead = k.s.trailBy;  // the fielding side's runs minus the batting side's
   for (int base = 1; base <= 3; ++base) k.runners += c.RunnerOnBase[base] != 0 ? 1 : 0;
   const int spot = c.BattingSpot[side];
   k.batter = &PlayerOf(side, c.BattingOrder(side, spot));
