@@ -1,8 +1,10 @@
 #include "engine/credits/at_bat_credits.h"
 #include "engine/credits/fielding_credits.h"
+#include "engine/events/field_interruption.h"
 #include "engine/events/pitch_resolvers.h"
 #include "engine/frame/play_runners.h"
 #include "engine/hits/hit_resolvers.h"
+#include "engine/outcome/matchup_players.h"
 #include "engine/outcome/pitcher_struggling.h"
 #include "engine/outs/out_resolvers.h"
 #include "engine/runners/runner_advance.h"
@@ -15,6 +17,9 @@
 #include "engine/step/play_notes.h"
 #include "engine/step/steal_chances.h"
 #include "engine/step/substitutions.h"
+#include "manager/lineups/lineup_builder.h"
+#include "manager/lineups/lineup_completion.h"
+#include "store/cursors.h"
 #include "engine/turns/play_box_contents.h"
 
 namespace zephra::engine {
@@ -81,9 +86,18 @@ void ReachContinuation(ContinuationCode code) {
   play.Continuation = ContinuationCode::None;
 }
 
+// A field position 1..9 without a fielder, or a batting spot 1..9 without a
+// player or a position.
+bool LineupHasHole(int side) {
+  const GameCounts& c = Game().Counts;
+  for (int k = 1; k <= 9; ++k) {
+    if (c.Fielders(side, k) == 0 || c.BattingOrder(side, k) == 0 || c.BattingOrderPosition(side, k) == 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-void CheckWeatherDelay() {}  // rain delays and rain-outs
 void RecordPitchLog() {}  // the pitch-log entry of the coming pitch
 void AdvancePitchLog() {}  // closes the pitch-log entry of the plate appearance
 void SimulateCountForResult() {}  // the count behind an at-bat-mode result
@@ -119,8 +133,12 @@ void ContinueFlyOut() { ReachContinuation(ContinuationCode::FlyOutContinue); }
 
 void BuildFilmPageHeading() {}  // the situation heading of the film page
 void WriteBatterAndPitcherNotes() {}  // the lead-off mark and the pitchers' entry notes
-void WriteNotesAfterPlay() {}  // hitting streaks, interruptions, no-hitters, recaps
-void WriteFurtherNotes() {}  // film page, last-out and tie lines, streak notes
+// Hitting streaks, no-hitters and recaps are still to come; the rare field
+// interruption is told.
+void WriteNotesAfterPlay() { CheckFieldInterruption(); }
+// The film page, the last-out and tie lines and the streak notes are still
+// to come; the players playing hurt may recover at the third out.
+void WriteFurtherNotes() { RecoverHurtPlayers(); }
 void PrepareReplayReview() {}  // the reviewable call and the challenge offer
 void CompletePlayRecord() {}  // sacrifice, charged pitchers, pitch-log text, highlight
 void KeepScoresheetCellForPeer() {}  // the cell of the play for the game update
@@ -130,12 +148,30 @@ void CaptionAlignmentButtons() {}  // the infield and outfield alignment caption
 void ShowPitcherBattingLabel() {}  // " * Pitcher Batting * " for the coming batter
 void UpdateLivePlayList() {}  // the scheduled-games window's live play list
 
-void CheckInjuriesOnPlay() {}  // the general check and the players of the play
-void CheckPitcherWear() {}  // the pitcher's arm after the pitch
-
 void MakeComputerCallsBeforePitch() {}  // the runner who left; bunts, steals, hit-and-run
 void ApplyStealJump() {}  // the runner who gets no jump
-void MakeComputerSubstitutions() {}  // the runner who left, lineup repair, empty mound
+// Until the computer's decisions between plays exist: the runner who left
+// stays on base, the empty mound waits for the next pitch, and a hole an
+// injury left in the fielding side's lineup is filled when the computer
+// manages that side or no screen is shown.
+void MakeComputerSubstitutions() {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  const int side = c.FieldingSide;
+  if (side < 1 || side > 2 || !LineupHasHole(side)) return;
+  if (g.SideManagerType[side] != ManagerType::Computer && !g.PlayWithoutScreen) return;
+  store::Cursor().CurrentSide = side;
+  manager::PlaceSubstitutesInField();
+  manager::BuildComputerLineup();
+  manager::CompleteLineup();
+  for (int spot = 1; spot <= kLineupSpots; ++spot) {
+    const int position = c.BattingOrderPosition(side, spot);
+    if (position >= 1 && position <= kLineupSpots) c.Fielders(side, position) = c.BattingOrder(side, spot);
+  }
+  for (int position = 1; position <= 9; ++position) {
+    if (store::PlayerRecord* p = PlayerAt(side, c.Fielders(side, position))) p->Fielding(position, 3).G = 1;
+  }
+}
 void ConsiderPinchRunner() {}  // a faster runner for the one on base
 void ConsiderDefensiveReplacements() {}  // late-inning defence
 

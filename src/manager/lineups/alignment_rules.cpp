@@ -73,7 +73,10 @@ Situation Read(engine::GameState& g) {
   s.position = c.BattingOrderPosition(s.batting, s.spot);
   c.CurrentBatter = c.BattingOrder(s.batting, s.spot);
   const store::LoadedSides& sides = store::Sides();
-  s.batter = &sides.SidePlayers(s.batting, c.CurrentBatter);
+  // A spot an injury emptied has nobody at bat until it is filled.
+  static const store::PlayerRecord kNobody{};
+  s.batter = store::PerSlot<int>::Contains(s.batting, c.CurrentBatter) ? &sides.SidePlayers(s.batting, c.CurrentBatter)
+                                                                         : &kNobody;
   const store::PlayerRecord& b = *s.batter;
   s.pitcherBats = s.position == 1;
   const int atBats = b.Batting(1, 1).AB + b.Batting(1, 2).AB;

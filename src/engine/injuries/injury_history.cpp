@@ -1,0 +1,143 @@
+#include "engine/injuries/injury_history.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "engine/game/number_text.h"
+#include "engine/injuries/injury_type.h"
+#include "engine/state.h"
+#include "narration/name_tables.h"
+#include "narration/word_lists.h"
+#include "platform/dialogs.h"
+#include "store/cursors.h"
+#include "store/file_names.h"
+#include "store/league/league_teams.h"
+#include "store/league/season_files.h"
+#include "store/setup/folders_state.h"
+#include "store/sides.h"
+
+namespace zephra::engine {
+
+namespace {
+
+constexpr std::size_t kDateWidth = 8;
+constexpr std::size_t kNameWidth = 25;
+constexpr std::size_t kCauseWidth = 25;
+constexpr std::size_t kLengthWidth = 8;
+constexpr std::string_view kLineEnd = "\r\n";
+
+// Appends text cut or padded with blanks to width.
+void AppendField(InjuryHistoryLine& line, std::string_view text, std::size_t width) {
+  const std::size_t start = line.Size();
+  line += text.substr(0, width);
+  while (line.Size() < start + width) line += " ";
+}
+
+// "P" for a player who pitched in at least as many real games as he played;
+// else his position with the most real games, "DH" with none.
+std::string_view PositionOf(const store::PlayerRecord& p) {
+  if (p.Pitching[1].G >= p.BattingExtra[1].G) return narration::kPositionAbbreviations[1];
+  int best = 0;
+  for (int position = 1; position <= 9; ++position) {
+    if (p.Fielding(position, 1).G > (best == 0 ? 0 : p.Fielding(best, 1).G)) best = position;
+  }
+  return narration::kPositionAbbreviations[best == 0 ? 10 : best];
+}
+
+void AppendDate(InjuryHistoryLine& line, int month, int day) {
+  line += MonthAbbreviation(month);
+  line += " ";
+  line += NumberText(day).View();
+}
+
+void AppendLength(InjuryHistoryLine& line, int days, const store::PlayerRecord& p, bool leftGame) {
+  if (days <= 0) {
+    line += leftGame ? "     Game" : "     Temporary";
+    return;
+  }
+  FixedLine<16> length(NumberText(days).View());
+  length += days == 1 ? " Day" : " Days";
+  line += " ";
+  for (std::size_t pad = length.Size(); pad < kLengthWidth; ++pad) line += " ";
+  line += length.View();
+  line += "  ";
+  AppendDate(line, p.ReturnMonth, p.ReturnDay);
+}
+
+void KeepForBoxScore(const InjuryHistoryLine& line) {
+  GameNoteLists& lists = Game().Lists;
+  if (lists.GameInjuryCount >= kGameInjuryLineCapacity) return;
+  lists.GameInjuryTexts[++lists.GameInjuryCount] = line;
+}
+
+}  // namespace
+
+std::string_view MonthAbbreviation(int month) {
+  return month >= 1 && month <= 12 ? narration::kMonthAbbreviations[static_cast<std::size_t>(month - 1)] : "";
+}
+
+InjuryHistoryLine BuildInjuryHistoryLine() {
+  const GameState& g = Game();
+  const store::Cursors& cursor = store::Cursor();
+  const int side = cursor.CurrentSide;
+  const int slot = cursor.PlayerSlot;
+  const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
+  InjuryHistoryLine line;
+  FixedLine<kDateWidth> date;
+  date += MonthAbbreviation(g.CurrentMonth);
+  date += " ";
+  date += NumberText(g.CurrentDay).View();
+  AppendField(line, date.View(), kDateWidth);
+  const int team = store::Sides().SideTeam[side];
+  AppendField(line, store::IsTeamNumber(team) ? store::Teams(team).City.Raw() : "", 15);
+  line += " ";
+  FixedLine<64> name(TrimmedText(p.FirstName.Raw()));
+  name += " ";
+  name += TrimmedText(p.LastName.Raw());
+  name += " ";
+  name += PositionOf(p);
+  AppendField(line, name.View(), kNameWidth);
+  line += " ";
+  FixedLine<64> cause(g.Play.InjuryKind.View());
+  cause += "-";
+  cause += narration::InjuryTypeName(store::Sides().SidePlayers2(side, slot).InjuryType);
+  AppendField(line, cause.View(), kCauseWidth);
+  AppendLength(line, g.Injuries.InjuryDays, p, store::Sides().UsedInGame(side, slot) == 1);
+  return line;
+}
+
+void WriteInjuryHistory() {
+  GameState& g = Game();
+  if (g.Play.InjuryKind.Empty()) g.Play.InjuryKind = "Pitching";
+  ChooseInjuryType();
+  const InjuryHistoryLine line = BuildInjuryHistoryLine();
+  GameInjuries& injuries = g.Injuries;
+  if (injuries.PendingHistoryCount >= kPendingHistoryCapacity) WritePendingInjuryHistory();
+  injuries.PendingHistory[++injuries.PendingHistoryCount] = line;
+  KeepForBoxScore(line);
+}
+
+void WritePendingInjuryHistory() {
+  GameInjuries& injuries = Game().Injuries;
+  const int count = injuries.PendingHistoryCount;
+  injuries.PendingHistoryCount = 0;
+  if (count == 0) return;
+  const std::filesystem::path path = store::ResolveFileName(store::Folders().LeagueFolder, store::kInjuryHistoryFile);
+  std::FILE* file = std::fopen(path.c_str(), "ab");
+  bool written = file != nullptr;
+  for (int k = 1; written && k <= count; ++k) {
+    const std::string_view line = injuries.PendingHistory[k].View();
+    written = std::fwrite(line.data(), 1, line.size(), file) == line.size() &&
+              std::fwrite(kLineEnd.data(), 1, kLineEnd.size(), file) == kLineEnd.size();
+  }
+  const int error = errno;
+  if (file != nullptr && std::fclose(file) != 0) written = false;
+  if (written) return;
+  platform::CurrentDialogs().ShowMessage(
+      "The injury history could not be written (" + std::string(std::strerror(error)) + "): " + path.string(),
+      "Injury History");
+}
+
+}  // namespace zephra::engine
