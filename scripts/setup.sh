@@ -9,6 +9,7 @@ packages=(
   qt6-declarative-dev
   libzip-dev libcurl4-openssl-dev libfmt-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

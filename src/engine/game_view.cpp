@@ -23,7 +23,6 @@ class SilentGameView : public GameView {
   void ReadyForCall(std::string_view) override {}
   void EnableDeleteLastPlay(bool) override {}
   void ShowPlayPictures(bool) override {}
-  void ShowExtraOutfieldLabel(std::string_view) override {}
   void ShowCallButtons(bool, bool, bool) override {}
   void ShowCallNotices(bool, bool) override {}
   void ShowDefenceTurn(bool) override {}

@@ -31,7 +31,7 @@ class GameView {
   virtual void ShowOutfieldAlignment(bool shown, bool clearExtraLabel) = 0;
   // The hold label's tool tip.
   virtual void ShowHoldTip(std::string_view tip) = 0;
-  // The extra outfield label's caption.
+  // The caption of the extra outfield label beside the play box.
   virtual void ShowExtraOutfieldCaption(std::string_view caption) = 0;
   // The infield button's caption and the extra infield label's, the label
   // in red when `marked`.
@@ -53,8 +53,6 @@ class GameView {
   virtual void EnableDeleteLastPlay(bool enabled) = 0;
   // The play-by-play picture, and the play-call picture when `playCallShown`.
   virtual void ShowPlayPictures(bool playCallShown) = 0;
-  // The read-only outfield label beside the play box.
-  virtual void ShowExtraOutfieldLabel(std::string_view caption) = 0;
   // The extra infield label; the computer-call button disabled; the quick
   // pitch-and-hit and replay buttons enabled or not.
   virtual void ShowCallButtons(bool extraInfieldShown, bool quickPitchEnabled, bool replayEnabled) = 0;

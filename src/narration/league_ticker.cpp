@@ -1,11 +1,10 @@
 #include "narration/league_ticker.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "store/file_error.h"
+#include "store/file_layer.h"
 #include "store/file_names.h"
 #include "store/numbers.h"
 #include "store/records/record_file.h"
@@ -32,9 +31,9 @@ void ReadTicker(LeagueTicker& ticker, const fs::path& path, const store::FileSta
 }
 
 std::string FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw store::FileError(path, "The ticker could not be read");
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  const std::optional<std::vector<std::uint8_t>> bytes = store::ReadWholeFile(path);
+  if (!bytes) throw store::FileError(path, "The ticker could not be read");
+  return std::string(bytes->begin(), bytes->end());
 }
 
 }  // namespace

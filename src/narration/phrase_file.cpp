@@ -5,7 +5,6 @@
 #include <cctype>
 #include <optional>
 #include <span>
-#include <system_error>
 
 #include "narration/phrase_defaults.h"
 #include "narration/phrase_fixups.h"
@@ -13,6 +12,7 @@
 #include "narration/state.h"
 #include "platform/dialogs.h"
 #include "store/file_error.h"
+#include "store/file_layer.h"
 #include "store/file_names.h"
 #include "store/records/record_file.h"
 #include "store/records/setup_record.h"
@@ -131,10 +131,8 @@ fs::path PhraseFilePath() {
 
 std::vector<std::string> ListPhraseFiles() {
   std::vector<std::string> names;
-  std::error_code ec;
-  for (const fs::directory_entry& entry : fs::directory_iterator(store::Folders().ProgramFolder, ec)) {
-    std::string name = entry.path().filename().string();
-    if (entry.is_regular_file(ec) && IsPhraseFileName(name)) names.push_back(std::move(name));
+  for (std::string& name : store::Files().FileNames(store::Folders().ProgramFolder)) {
+    if (IsPhraseFileName(name)) names.push_back(std::move(name));
   }
   std::ranges::sort(names);
   return names;

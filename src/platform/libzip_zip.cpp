@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string_view>
@@ -20,6 +21,7 @@ struct ArchiveCloser {
 struct EntryCloser {
   void operator()(zip_file_t* entry) const { zip_fclose(entry); }
 };
+using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
@@ -51,63 +53,122 @@ std::string_view BareName(std::string_view name) {
   return name.substr(cut);
 }
 
-// Writes the entry to a temporary file beside the target and renames it over
+// Each file goes to a temporary file beside its target and is renamed over
 // the target, so a link already lying at the target is replaced, not followed.
-bool ExtractEntry(zip_t* archive, zip_uint64_t index, const fs::path& target) {
+class FolderSink : public UnzipSink {
+ public:
+  explicit FolderSink(fs::path folder) : folder_(std::move(folder)) {}
+  ~FolderSink() override {
+    if (out_ != nullptr) End(false);
+  }
+  FolderSink(const FolderSink&) = delete;
+  FolderSink& operator=(const FolderSink&) = delete;
+
+  bool Begin(const std::string& name) override {
+    target_ = folder_ / name;
+    temporary_ = target_;
+    temporary_ += ".zephra-unzip";
+    out_ = std::fopen(temporary_.c_str(), "wb");
+    return out_ != nullptr;
+  }
+
+  bool Write(std::span<const char> bytes) override {
+    return std::fwrite(bytes.data(), 1, bytes.size(), out_) == bytes.size();
+  }
+
+  bool End(bool complete) override {
+    bool ok = std::fclose(out_) == 0 && complete;
+    out_ = nullptr;
+    std::error_code ec;
+    if (ok) fs::rename(temporary_, target_, ec);
+    if (!ok || ec) {
+      fs::remove(temporary_, ec);
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  fs::path folder_;
+  fs::path target_;
+  fs::path temporary_;
+  std::FILE* out_ = nullptr;
+};
+
+// The entry's bytes into the sink, stopping once they pass room: the size
+// stored in the archive is not trusted.
+bool CopyEntry(zip_t* archive, zip_uint64_t index, std::uint64_t room, UnzipSink& sink, std::uint64_t& unpacked) {
   std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive, index, 0));
   if (!entry) return false;
-  fs::path temporary = target;
-  temporary += ".zephra-unzip";
-  std::FILE* out = std::fopen(temporary.c_str(), "wb");
-  if (out == nullptr) return false;
   char buffer[1 << 15];
-  bool ok = true;
+  unpacked = 0;
   while (true) {
     const zip_int64_t got = zip_fread(entry.get(), buffer, sizeof buffer);
-    if (got < 0) {
-      ok = false;
-      break;
-    }
-    if (got == 0) break;
-    if (std::fwrite(buffer, 1, static_cast<std::size_t>(got), out) != static_cast<std::size_t>(got)) {
-      ok = false;
-      break;
-    }
+    if (got < 0) return false;
+    if (got == 0) return true;
+    unpacked += static_cast<std::uint64_t>(got);
+    if (unpacked > room || !sink.Write(std::span(buffer, static_cast<std::size_t>(got)))) return false;
   }
-  ok = std::fclose(out) == 0 && ok;
-  std::error_code ec;
-  if (ok) fs::rename(temporary, target, ec);
-  if (!ok || ec) {
-    fs::remove(temporary, ec);
-    return false;
+}
+
+UnzipReport ExtractAll(zip_t* archive, const UnzipLimits& limits, UnzipSink& sink) {
+  UnzipReport report;
+  report.Opened = true;
+  std::uint64_t total = 0;
+  const zip_int64_t count = zip_get_num_entries(archive, 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const auto index = static_cast<zip_uint64_t>(i);
+    const char* stored = zip_get_name(archive, index, ZIP_FL_ENC_RAW);
+    if (stored == nullptr) continue;
+    const std::string_view name(stored);
+    if (!name.empty() && IsSeparator(name.back())) continue;
+    const std::string_view bare = BareName(name);
+    const std::uint64_t room = std::min(limits.EntryBytes, limits.ArchiveBytes - total);
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    const bool tooLarge = zip_stat_index(archive, index, 0, &stat) != 0 ||
+                          ((stat.valid & ZIP_STAT_SIZE) != 0 && stat.size > room);
+    if (IsUnsafeName(name) || IsLink(archive, index) || bare.empty() || bare == "." || tooLarge ||
+        !sink.Begin(std::string(bare))) {
+      report.Refused.emplace_back(name);
+      continue;
+    }
+    std::uint64_t unpacked = 0;
+    const bool copied = CopyEntry(archive, index, room, sink, unpacked);
+    if (!sink.End(copied)) {
+      report.Refused.emplace_back(name);
+      continue;
+    }
+    total += unpacked;
+    ++report.Extracted;
   }
-  return true;
+  return report;
 }
 
 }  // namespace
 
 UnzipReport LibzipZip::ExtractFlat(const fs::path& archivePath, const fs::path& folder) {
-  UnzipReport report;
   int error = 0;
-  std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open(archivePath.c_str(), ZIP_RDONLY, &error));
-  if (!archive) return report;
-  report.Opened = true;
-  const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-  for (zip_int64_t i = 0; i < count; ++i) {
-    const auto index = static_cast<zip_uint64_t>(i);
-    const char* stored = zip_get_name(archive.get(), index, ZIP_FL_ENC_RAW);
-    if (stored == nullptr) continue;
-    const std::string_view name(stored);
-    if (!name.empty() && IsSeparator(name.back())) continue;
-    const std::string_view bare = BareName(name);
-    if (IsUnsafeName(name) || IsLink(archive.get(), index) || bare.empty() || bare == "." ||
-        !ExtractEntry(archive.get(), index, folder / std::string(bare))) {
-      report.Refused.emplace_back(name);
-      continue;
-    }
-    ++report.Extracted;
+  Archive archive(zip_open(archivePath.c_str(), ZIP_RDONLY, &error));
+  if (!archive) return UnzipReport{};
+  FolderSink sink(folder);
+  return ExtractAll(archive.get(), limits_, sink);
+}
+
+UnzipReport LibzipZip::ExtractFlat(std::span<const std::uint8_t> bytes, UnzipSink& sink) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+  zip_error_fini(&error);
+  if (source == nullptr) return UnzipReport{};
+  zip_error_init(&error);
+  Archive archive(zip_open_from_source(source, ZIP_RDONLY, &error));
+  zip_error_fini(&error);
+  if (!archive) {
+    zip_source_free(source);
+    return UnzipReport{};
   }
-  return report;
+  return ExtractAll(archive.get(), limits_, sink);
 }
 
 }  // namespace zephra::platform

@@ -19,8 +19,9 @@ class Zip {
   virtual ~Zip() = default;
   // Writes every file of the archive into folder under its bare file name,
   // dropping the folders stored with it; a file of the same name is replaced.
-  // An entry whose stored name holds "..", is absolute, or that is a link is
-  // refused, and the rest still unpack. Folder entries are skipped.
+  // An entry whose stored name holds "..", is absolute, is a link, or that
+  // would unpack past the implementation's size limits is refused, and the
+  // rest still unpack. Folder entries are skipped.
   virtual UnzipReport ExtractFlat(const std::filesystem::path& archive,
                                   const std::filesystem::path& folder) = 0;
 };

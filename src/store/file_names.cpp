@@ -1,10 +1,10 @@
 #include "store/file_names.h"
 
 #include <cctype>
-#include <cstdio>
-#include <system_error>
+#include <cstdint>
+#include <span>
 
-#include "store/file_error.h"
+#include "store/file_layer.h"
 
 namespace zephra::store {
 
@@ -27,11 +27,10 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 
 fs::path ResolveFileName(const fs::path& folder, std::string_view name) {
   fs::path exact = folder / fs::path(std::string(name));
-  std::error_code ec;
-  if (fs::exists(exact, ec)) return exact;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string candidate = it->path().filename().string();
-    if (SameIgnoringCase(candidate, name)) return it->path();
+  FileLayer& files = Files();
+  if (files.FileSize(exact) || files.IsFolder(exact)) return exact;
+  for (const std::string& candidate : files.FileNames(folder)) {
+    if (SameIgnoringCase(candidate, name)) return folder / candidate;
   }
   return exact;
 }
@@ -55,22 +54,7 @@ bool IsPlainFileName(std::string_view name) {
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
-  fs::path temporary = path;
-  temporary += ".zephra-save";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (file == nullptr) throw FileError(path, "Could not write the file");
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  const bool closed = std::fclose(file) == 0;
-  std::error_code ec;
-  if (!written || !closed) {
-    fs::remove(temporary, ec);
-    throw FileError(path, "Could not write the file");
-  }
-  fs::rename(temporary, path, ec);
-  if (ec) {
-    fs::remove(temporary, ec);
-    throw FileError(path, "Could not replace the file");
-  }
+  Files().Replace(path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
 bool IsProjectionFolder(std::string_view folder) {

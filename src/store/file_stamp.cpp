@@ -1,18 +1,13 @@
 #include "store/file_stamp.h"
 
-#include <system_error>
+#include "store/file_layer.h"
 
 namespace zephra::store {
 
 FileStamp StampOf(const std::filesystem::path& path) {
-  std::error_code error;
-  FileStamp stamp;
-  stamp.Size = std::filesystem::file_size(path, error);
-  if (error) return FileStamp{};
-  stamp.Written = std::filesystem::last_write_time(path, error);
-  if (error) return FileStamp{};
-  stamp.Exists = true;
-  return stamp;
+  const std::optional<std::uint64_t> size = Files().FileSize(path);
+  if (!size) return FileStamp{};
+  return FileStamp{.Exists = true, .Size = *size, .Written = Files().WriteTime(path)};
 }
 
 }  // namespace zephra::store

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "store/file_error.h"
+#include "store/file_layer.h"
 #include "store/file_names.h"
 #include "store/league/game_scores.h"
 #include "store/league/league_teams.h"
@@ -115,8 +116,7 @@ void DropDepartedPlayers() {
 // Leaves the league file empty, creating it when missing.
 void EmptyLeagueFile(std::string_view name) {
   const fs::path path = store::ResolveFileName(Folders().LeagueFolder, name);
-  std::error_code ec;
-  if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec) return;
+  if (store::Files().FileSize(path) == 0) return;
   store::WriteFileAtomically(path, "");
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <span>
 #include <string>
 
 #include "platform/libzip_zip.h"
@@ -77,6 +79,63 @@ TEST(LibzipZipTest, AMissingOrDamagedArchiveUnpacksNothing) {
     EXPECT_FALSE(report.Opened) << name;
     EXPECT_EQ(report.Extracted, 0) << name;
   }
+}
+
+// Collects each unpacked file whole.
+class MemorySink : public UnzipSink {
+ public:
+  bool Begin(const std::string& name) override {
+    name_ = name;
+    bytes_.clear();
+    return true;
+  }
+  bool Write(std::span<const char> bytes) override {
+    bytes_.append(bytes.data(), bytes.size());
+    return true;
+  }
+  bool End(bool complete) override {
+    if (complete) files[name_] = bytes_;
+    return complete;
+  }
+  std::map<std::string, std::string> files;
+
+ private:
+  std::string name_;
+  std::string bytes_;
+};
+
+std::vector<std::uint8_t> ArchiveBytes(const std::vector<test::ZipEntry>& entries) {
+  test::TempFolder folder;
+  test::WriteZip(folder / "pack.zip", entries);
+  const std::string raw = ReadRaw(folder / "pack.zip");
+  return std::vector<std::uint8_t>(raw.begin(), raw.end());
+}
+
+TEST(LibzipZipTest, AnArchiveInMemoryUnpacksIntoTheSinkWithTheSameRefusals) {
+  const std::vector<std::uint8_t> archive =
+      ArchiveBytes({{"parks/Fenway.jpg", "park"}, {"../outside.txt", "climb"}, {"link.wav", "/etc/passwd", true}});
+  MemorySink sink;
+  const UnzipReport report = LibzipZip().ExtractFlat(archive, sink);
+  EXPECT_TRUE(report.Opened);
+  EXPECT_EQ(report.Extracted, 1);
+  EXPECT_EQ(sink.files, (std::map<std::string, std::string>{{"Fenway.jpg", "park"}}));
+  EXPECT_EQ(report.Refused.size(), 2u);
+  const std::string damaged = "PK not a zip";
+  EXPECT_FALSE(LibzipZip().ExtractFlat(std::span(reinterpret_cast<const std::uint8_t*>(damaged.data()), damaged.size()), sink).Opened);
+}
+
+TEST(LibzipZipTest, EntriesPastTheSizeLimitsAreRefused) {
+  const std::vector<std::uint8_t> archive = ArchiveBytes(
+      {{"big.wav", std::string(101, 'b')}, {"a.wav", std::string(60, 'a')}, {"c.wav", std::string(60, 'c')},
+       {"d.wav", std::string(40, 'd')}});
+  MemorySink sink;
+  const UnzipReport report = LibzipZip(UnzipLimits{100, 160}).ExtractFlat(archive, sink);
+  EXPECT_EQ(report.Extracted, 3);
+  EXPECT_EQ(report.Refused, (std::vector<std::string>{"big.wav"}));
+  EXPECT_EQ(sink.files.count("d.wav"), 1u);
+  // The third file would take the archive past 110 bytes; the fourth still fits.
+  const UnzipReport whole = LibzipZip(UnzipLimits{100, 110}).ExtractFlat(archive, sink);
+  EXPECT_EQ(whole.Refused, (std::vector<std::string>{"big.wav", "c.wav"}));
 }
 
 }  // namespace

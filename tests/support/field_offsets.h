@@ -20,7 +20,12 @@ class FieldOffsets : public store::FieldWalker<FieldOffsets> {
   void Scalar(T& value) {
     Note(&value, sizeof(T));
   }
-  void Bytes(const std::uint8_t* data, std::size_t count) { Note(data, count); }
+  // Texts and arrays of scalars come as one run of bytes: every byte's
+  // address is noted, so each element of such an array is found too.
+  void Bytes(const std::uint8_t* data, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) offsets_.emplace(data + i, pos_ + i);
+    pos_ += count;
+  }
 
   std::size_t Of(const void* field) const {
     const auto it = offsets_.find(field);

@@ -135,7 +135,7 @@ bool Prepare() {
   g.Turns.PinchHitterRecheck = false;
   if (screen && c.Inning < 9) {
     const bool shifted = k.Outfield == OutfieldAlignment::In || k.Outfield == OutfieldAlignment::NoDoubles;
-    view.ShowExtraOutfieldLabel(shifted ? "Outfield: NORMAL" : "");
+    view.ShowExtraOutfieldCaption(shifted ? "Outfield: NORMAL" : "");
   }
   if (g.LocalInternetSide > 0) g.SideManagerType[1] = g.SideManagerType[2] = ManagerType::Human;
   if (!g.GameUnderWay || g.Weather.Temperature == 0) SetGameWeather();

@@ -2,11 +2,11 @@
 
 #include <exception>
 #include <string>
-#include <system_error>
 
 #include "engine/state.h"
 #include "platform/dialogs.h"
 #include "reports/encyclopedia_caches.h"
+#include "store/setup/data_folders.h"
 #include "store/setup/edition.h"
 #include "store/file_names.h"
 #include "store/league/league_services.h"
@@ -25,11 +25,6 @@ namespace {
 std::string LastFolderName(const fs::path& folder) {
   const fs::path name = folder.has_filename() ? folder.filename() : folder.parent_path().filename();
   return name.string();
-}
-
-void MakeFolder(const fs::path& folder) {
-  std::error_code ignored;
-  fs::create_directories(folder, ignored);
 }
 
 fs::path DataRoot() { return Folders().DataRoot; }
@@ -83,7 +78,7 @@ void ApplyOpeningDefaults(const LeagueTeamsView& teams) {
 void OpenFolder(const LeagueTeamsView& teams) {
   LeagueTables& league = League();
   league.LeagueFolderName = LastFolderName(Folders().LeagueFolder);
-  if (!fs::is_directory(Folders().LeagueFolder)) {
+  if (!FolderExists(Folders().LeagueFolder)) {
     throw std::runtime_error("the folder " + Folders().LeagueFolder.string() + " does not exist");
   }
   ReadAndRewriteDraftLog();

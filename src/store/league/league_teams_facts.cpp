@@ -4,6 +4,7 @@
 #include "store/service_waits.h"
 #include "store/sides.h"
 #include "store/league/team_files.h"
+#include "store/league/team_numbers.h"
 
 namespace zephra::store {
 
@@ -26,7 +27,9 @@ void SetLeagueTeamAbbreviation(int team, std::string_view abbreviation) {
 int SideTeamNumber(int side) { return Sides().SideTeam.Contains(side) ? Sides().SideTeam[side] : 0; }
 
 int HomeTeamTimeZone(int team) {
-  if (!LeagueTeamTables().Managers.Contains(team)) return 0;
+  // The number comes from a league file; numbers between the leagues' blocks
+  // have table rows but no manager record to write.
+  if (!IsTeamNumber(team)) return 0;
   ManagerRecord& manager = Managers(team);
   if (manager.TimeZoneStamp != kTimeZoneStamp || manager.TimeZone > 10) {
     const std::uint8_t found = manager.TimeZoneStamp;

@@ -37,7 +37,8 @@ TeamFacts LeagueTeamFacts(int team);
 void SetLeagueTeamAbbreviation(int team, std::string_view abbreviation);
 int SideTeamNumber(int side);
 // The home team's time-zone index 0..3; its manager record is given a valid
-// time zone and written first when it has none.
+// time zone and written first when it has none; 0 for a number that is not
+// a team.
 int HomeTeamTimeZone(int team);
 
 // The view of the open league, read from the team table.

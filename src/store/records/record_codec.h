@@ -52,9 +52,15 @@ void Walk(Io& io, T& value) {
   } else if constexpr (codec_detail::IsFixedText<T>::value) {
     io.Bytes(reinterpret_cast<std::uint8_t*>(value.bytes.data()), T::kWidth);
   } else if constexpr (codec_detail::Sequence<T>) {
-    for (auto& element : value.items) Walk(io, element);
+    Walk(io, value.items);
   } else if constexpr (codec_detail::StdArray<T>) {
-    for (auto& element : value) Walk(io, element);
+    using Element = std::remove_cvref_t<decltype(*value.begin())>;
+    if constexpr (codec_detail::Scalar<Element> && std::endian::native == std::endian::little) {
+      // Packed little-endian scalars lie in the file as in memory: one copy moves them all.
+      io.Bytes(reinterpret_cast<std::uint8_t*>(value.data()), value.size() * sizeof(Element));
+    } else {
+      for (auto& element : value) Walk(io, element);
+    }
   } else {
     Fields(io, value);
   }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <span>
 #include <vector>
 
+#include "store/file_layer.h"
 #include "store/records/record_codec.h"
 
 namespace zephra::store {
@@ -14,7 +14,8 @@ namespace zephra::store {
 // A file of fixed-length records: record n lies at byte (n - 1) * length.
 // Reading a missing file, or past its end, gives zero bytes and creates
 // nothing; writing creates the file. A record shorter than its slot leaves
-// the rest of the slot as it was. A failed write throws FileError.
+// the rest of the slot as it was. A failed write throws FileError. The file
+// is reached through the installed file layer.
 class RecordFile {
  public:
   RecordFile(std::filesystem::path path, std::size_t recordLength);
@@ -93,13 +94,11 @@ class RecordFile {
   void Replace(std::span<const std::uint8_t> bytes);
 
  private:
-  std::FILE* OpenForWriting();
-  void Close();
-  [[noreturn]] void Fail(long n);
+  FileWriter& Writer();
 
   std::filesystem::path path_;
   std::size_t length_;
-  std::FILE* file_ = nullptr;
+  std::unique_ptr<FileWriter> writer_;
 };
 
 }  // namespace zephra::store

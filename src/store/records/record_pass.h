@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -17,9 +16,6 @@ namespace zephra::store {
 class RecordPass {
  public:
   RecordPass(const std::filesystem::path& path, std::size_t recordLength);
-  ~RecordPass();
-  RecordPass(const RecordPass&) = delete;
-  RecordPass& operator=(const RecordPass&) = delete;
 
   // Reads the next record; bytes past the end of the file read as zeros.
   template <class T>
@@ -43,7 +39,11 @@ class RecordPass {
   bool WriteIfChanged(const std::vector<std::uint8_t>& bytes);
 
   RecordFile file_;
-  std::FILE* in_ = nullptr;
+  // The file is read a block of records at a time: block_ holds what the
+  // file has of records blockFirst_ + 1 .. blockFirst_ + blockRecords_.
+  std::vector<std::uint8_t> block_;
+  std::size_t blockFirst_ = 0;
+  std::size_t blockRecords_ = 0;
   std::vector<std::uint8_t> slot_;
   std::size_t held_ = 0;  // bytes of the current slot that the file holds
   long number_ = 0;

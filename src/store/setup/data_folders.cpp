@@ -1,13 +1,12 @@
 #include "store/setup/data_folders.h"
 
-#include <cstdio>
 #include <string>
-#include <system_error>
 
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "store/setup/edition.h"
 #include "store/file_error.h"
+#include "store/file_layer.h"
 #include "store/file_names.h"
 #include "store/numbers.h"
 #include "store/state.h"
@@ -35,7 +34,7 @@ void UseDrive(const fs::path& drive) {
 void RefreshEditionMarker(const fs::path& path) {
   const std::vector<std::string> items = ReadItemsFromFile(path);
   const double edition = items.empty() ? 0 : Val(items.front());
-  if (std::error_code ec; edition == EditionYear && fs::is_regular_file(path, ec)) return;
+  if (edition == EditionYear && Files().FileSize(path)) return;
   try {
     WriteFileAtomically(path, std::to_string(EditionYear) + "\n");
   } catch (const FileError&) {
@@ -44,9 +43,12 @@ void RefreshEditionMarker(const fs::path& path) {
 }
 
 bool CanAppendTo(const fs::path& file) {
-  std::FILE* probe = std::fopen(file.c_str(), "ab");
-  if (probe == nullptr) return false;
-  return std::fclose(probe) == 0;
+  try {
+    Files().OpenForWriting(file);
+  } catch (const FileError&) {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -80,7 +82,7 @@ void ValidateDataDrive() {
     MakeFolder(fallback);
     return;
   }
-  if (std::error_code ec; fs::is_directory(chosen, ec)) return;
+  if (Files().IsFolder(chosen)) return;
   platform::CurrentDialogs().ShowMessage(
       "The data folder " + chosen.string() + " is not available. Zephra uses " + fallback.string() +
           " until it is back; your choice of data folder is kept.",
@@ -110,15 +112,9 @@ void CreateDataFolders() {
   }
 }
 
-void MakeFolder(const fs::path& folder) {
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-}
+void MakeFolder(const fs::path& folder) { Files().MakeFolder(folder); }
 
-bool FolderExists(const fs::path& folder) {
-  std::error_code ec;
-  return !folder.empty() && fs::is_directory(folder, ec);
-}
+bool FolderExists(const fs::path& folder) { return !folder.empty() && Files().IsFolder(folder); }
 
 fs::path WithTrailingSeparator(const fs::path& folder) {
   std::string text = folder.string();

@@ -3,11 +3,11 @@
 #include <cctype>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "platform/dialogs.h"
 #include "store/setup/data_folders.h"
 #include "store/file_error.h"
+#include "store/file_layer.h"
 #include "store/file_names.h"
 #include "store/state.h"
 #include "store/setup/text_items.h"
@@ -59,7 +59,7 @@ void WriteRecentLeagues() {
     text += QuotedItemLine(recent[i]);
   }
   const fs::path path = ListPath();
-  if (std::error_code ec; fs::is_regular_file(path, ec) && ReadTextFile(path) == text) return;
+  if (Files().FileSize(path) && ReadTextFile(path) == text) return;
   WriteFileAtomically(path, text);
 }
 

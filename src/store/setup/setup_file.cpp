@@ -1,7 +1,5 @@
 #include "store/setup/setup_file.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -9,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/edition.h"
+#include "store/file_layer.h"
 #include "store/file_names.h"
 #include "store/records/record_file.h"
 #include "store/setup/recent_leagues.h"
@@ -28,21 +27,14 @@ fs::path SoundsPath() { return ResolveFileName(Folders().DataRoot, SoundSettings
 // The first count bytes of a file (fewer when it is shorter, none when it is
 // missing). False when the file is there but cannot be read.
 bool ReadPrefix(const fs::path& path, std::size_t count, std::vector<std::uint8_t>& bytes) {
-  bytes.clear();
-  std::FILE* in = std::fopen(path.c_str(), "rb");
-  if (in == nullptr) return errno == ENOENT;
-  bytes.resize(count);
-  bytes.resize(std::fread(bytes.data(), 1, count, in));
-  const bool ok = std::ferror(in) == 0;
-  std::fclose(in);
-  return ok;
+  return Files().Read(path, 0, count, bytes) != ReadStatus::Failed;
 }
 
 template <class Record>
 void WriteIfChanged(const fs::path& path, std::size_t recordLength, const Record& record, fs::path& pathOnDisk,
                     std::vector<std::uint8_t>& bytesOnDisk) {
   const std::vector<std::uint8_t> bytes = EncodeRecord(record);
-  if (std::error_code ec; path == pathOnDisk && bytes == bytesOnDisk && fs::is_regular_file(path, ec)) return;
+  if (path == pathOnDisk && bytes == bytesOnDisk && Files().FileSize(path)) return;
   RecordFile(path, recordLength).WriteBytes(1, bytes);
   pathOnDisk = path;
   bytesOnDisk = bytes;

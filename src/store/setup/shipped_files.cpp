@@ -1,10 +1,12 @@
 #include "store/setup/shipped_files.h"
 
-#include <system_error>
+#include <optional>
+#include <vector>
 
 #include "store/setup/data_folders.h"
 #include "store/setup/data_tree_state.h"
 #include "store/file_error.h"
+#include "store/file_layer.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
 
@@ -15,15 +17,14 @@ namespace fs = std::filesystem;
 namespace {
 
 void CopyMissingFiles(const fs::path& from, const fs::path& to) {
-  std::error_code ec;
-  fs::create_directories(to, ec);
-  for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!it->is_regular_file()) continue;
-    const fs::path target = to / it->path().filename();
-    if (fs::exists(target)) continue;
-    std::error_code copyError;
-    fs::copy_file(it->path(), target, copyError);
-    if (copyError) throw FileError(target, "Could not install the shipped file");
+  FileLayer& files = Files();
+  files.MakeFolder(to);
+  for (const std::string& name : files.FileNames(from)) {
+    const fs::path target = to / name;
+    if (files.FileSize(target) || files.IsFolder(target)) continue;
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(from / name);
+    if (!bytes) throw FileError(target, "Could not install the shipped file");
+    files.Replace(target, *bytes);
   }
 }
 
@@ -39,7 +40,7 @@ bool InstallDemoLeagueOnFirstStart(const fs::path& shippedLeagues) {
   const std::string& active = DataTree().RecentLeagues[1];
   if (!active.empty() && WithTrailingSeparator(active) != seasons) return false;
   const fs::path shipped = shippedLeagues / kDemoLeagueName;
-  if (!fs::is_directory(shipped)) return false;
+  if (!FolderExists(shipped)) return false;
   const fs::path installed = seasons / kDemoLeagueName;
   CopyMissingFiles(shipped, installed);
   DataTree().RecentLeagues[1] = installed.string();

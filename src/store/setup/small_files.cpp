@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <system_error>
+#include <optional>
 
 #include "platform/system_info.h"
+#include "store/file_layer.h"
 #include "store/file_names.h"
 #include "store/state.h"
 
@@ -15,12 +16,11 @@ namespace fs = std::filesystem;
 namespace {
 
 // Deletes the file when it is shorter than minimum; true when it is at least that long.
-bool KeepIfAtLeast(const fs::path& path, std::uintmax_t minimum) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return false;
-  const std::uintmax_t size = fs::file_size(path, ec);
-  if (!ec && size >= minimum) return true;
-  fs::remove(path, ec);
+bool KeepIfAtLeast(const fs::path& path, std::uint64_t minimum) {
+  const std::optional<std::uint64_t> size = Files().FileSize(path);
+  if (!size) return false;
+  if (*size >= minimum) return true;
+  Files().Remove(path);
   return false;
 }
 

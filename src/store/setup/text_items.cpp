@@ -1,7 +1,6 @@
 #include "store/setup/text_items.h"
 
-#include <cerrno>
-#include <cstdio>
+#include "store/file_layer.h"
 
 namespace zephra::store {
 
@@ -40,16 +39,9 @@ std::vector<std::string> ReadItems(std::string_view text) {
 }
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
-  std::FILE* in = std::fopen(path.c_str(), "rb");
-  if (in == nullptr) return errno == ENOENT ? std::optional<std::string>(std::string()) : std::nullopt;
-  std::string text;
-  char buffer[4096];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, got);
-  const bool failed = std::ferror(in) != 0;
-  std::fclose(in);
-  if (failed) return std::nullopt;
-  return text;
+  const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
+  if (!bytes) return std::nullopt;
+  return std::string(bytes->begin(), bytes->end());
 }
 
 std::vector<std::string> ReadItemsFromFile(const std::filesystem::path& path) {

@@ -1,7 +1,6 @@
 #include "store/team_load/played_games_cache.h"
 
-#include <system_error>
-
+#include "store/file_layer.h"
 #include "store/records/game_score_record.h"
 #include "store/league/game_scores.h"
 #include "store/records/playoffs_record.h"
@@ -13,11 +12,8 @@ namespace zephra::store {
 namespace {
 
 void StampFile(const std::filesystem::path& path, std::uintmax_t& size, std::filesystem::file_time_type& time) {
-  std::error_code error;
-  size = std::filesystem::file_size(path, error);
-  if (error) size = 0;
-  time = std::filesystem::last_write_time(path, error);
-  if (error) time = {};
+  size = Files().FileSize(path).value_or(0);
+  time = Files().WriteTime(path);
 }
 
 PlayedGamesStamp CurrentStamp() {

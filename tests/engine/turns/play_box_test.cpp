@@ -56,7 +56,6 @@ class RecordingGameView : public GameView {
   void ShowExtraOutfieldCaption(std::string_view) override {}
   void ShowInfieldAlignment(std::string_view, std::string_view, bool) override {}
   void DisplayBallpark() override {}
-  void ShowExtraOutfieldLabel(std::string_view) override {}
   void ShowCallButtons(bool, bool, bool) override {}
   void ShowCallNotices(bool, bool) override {}
   void ShowDefenceTurn(bool) override {}

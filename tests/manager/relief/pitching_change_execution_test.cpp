@@ -89,6 +89,15 @@ TEST_F(PitchingChangeExecutionTest, AnExhibitionHasNoAppearanceLine) {
   EXPECT_EQ(Lines(), (std::vector<std::string>{"", "Ray Relief is now pitching for Boston"}));
 }
 
+// In the playoffs the game's line is read from the playoff statistics.
+TEST_F(PitchingChangeExecutionTest, APlayoffGameHasNoAppearanceLine) {
+  engine::Game().PlayoffGame = true;
+  store::Sides().SidePlayoffStats(kSide, 12).PlayoffPitching.BF = 4;
+  ManagePitchingChange();
+  EXPECT_EQ(OnMound(), 10);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"", "Ray Relief is now pitching for Boston"}));
+}
+
 TEST_F(PitchingChangeExecutionTest, AComputerSideKeptFromSubstitutingOnTheScreenIsNotChanged) {
   store::Setup().HumanSubsOnly = 1;
   ManagePitchingChange();

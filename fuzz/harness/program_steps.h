@@ -1,0 +1,14 @@
+#pragma once
+
+// Steps of the program that several fuzz targets run after their file is in place.
+namespace zephra::fuzz {
+
+// The team whose players, records and sounds the team-file targets read:
+// the first team of the demo league, its players the first records of the
+// player files.
+inline constexpr int kLoadedTeam = 1;
+
+// Loads kLoadedTeam into side 1, as a game does before its first pitch.
+void LoadGameSide();
+
+}  // namespace zephra::fuzz

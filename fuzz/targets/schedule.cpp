@@ -1,0 +1,15 @@
+// The schedule file named by the rules: read, repaired and completed.
+#include "fuzz/harness/target.h"
+#include "store/league/schedule.h"
+#include "store/records/schedule_record.h"
+
+namespace zephra::fuzz {
+namespace {
+
+const Registration kTarget(__FILE__, {.Where = Folder::League,
+                                      .File = store::kDefaultScheduleFile,
+                                      .MaxLength = 200 * store::kScheduleRecordLength,
+                                      .Use = [](auto) { store::LoadSchedule(); }});
+
+}  // namespace
+}  // namespace zephra::fuzz

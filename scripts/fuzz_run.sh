@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Runs fuzz targets for a longer budget, resuming from the corpus each keeps
+# in build-fuzz/work/<target>/ across runs.
+#   fuzz_run.sh <executions> <seconds> [target ...]
+# Each target stops after <executions> inputs or <seconds>, whichever comes
+# first; FUZZ_JOBS targets run at a time (default all cores). An input may
+# take FUZZ_TIMEOUT seconds (default 1; more on a machine busy with other
+# work, where a starved run would report its wait as a hang). Prints each
+# target's executions in this run and in all runs so far; a finding is kept
+# in build-fuzz/work/<target>/findings/ and makes the script fail.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ $# -lt 2 ]; then
+  echo "usage: $0 <executions> <seconds> [target ...]" >&2
+  exit 2
+fi
+executions="$1"
+seconds="$2"
+shift 2
+bash scripts/fuzz_build.sh >/dev/null
+
+run() {
+  local name="$1" length="$2"
+  local work="build-fuzz/work/$name"
+  mkdir -p "$work/corpus" "$work/findings"
+  local status=ok
+  build-fuzz/fuzz/"fuzz_$name" -runs="$executions" -max_total_time="$seconds" -max_len="$length" \
+    -rss_limit_mb=512 -malloc_limit_mb=512 -timeout="${FUZZ_TIMEOUT:-1}" -print_final_stats=1 \
+    -artifact_prefix="$work/findings/" \
+    "$work/corpus" "build-fuzz/seeds/$name" $(ls -d "fuzz/regressions/$name" 2>/dev/null) \
+    >"$work/log" 2>&1 || status=FINDING
+  local done
+  done="$(grep -o 'stat::number_of_executed_units: [0-9]*' "$work/log" | grep -o '[0-9]*$' || echo 0)"
+  local total=$(( $(cat "$work/executions" 2>/dev/null || echo 0) + done ))
+  echo "$total" >"$work/executions"
+  printf '%-16s %12d executions this run %14d in all  %s\n' "$name" "$done" "$total" "$status"
+  [ "$status" = ok ]
+}
+export -f run
+export executions seconds
+
+build-fuzz/fuzz/zephra_fuzz_replay --list |
+  if [ $# -gt 0 ]; then grep -E "^($(IFS='|'; echo "$*")) "; else cat; fi |
+  xargs -P "${FUZZ_JOBS:-$(nproc)}" -L 1 bash -c 'run "$0" "$1"'

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// Every file the store reads or writes goes through one layer: the disk in
+// the program; memory where a test or a fuzz target installs it, so a whole
+// data tree can be read and written with no disk access.
+namespace zephra::store {
+
+// A file open for writing at any offset.
+class FileWriter {
+ public:
+  virtual ~FileWriter() = default;
+  // Writes bytes at offset, growing the file with zeros when it is shorter.
+  // Throws FileError when the bytes cannot be written.
+  virtual void WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) = 0;
+};
+
+enum class ReadStatus { Read, Missing, Failed };
+
+class FileLayer {
+ public:
+  virtual ~FileLayer() = default;
+  // The length of the regular file at path; nothing when there is none.
+  virtual std::optional<std::uint64_t> FileSize(const std::filesystem::path& path) = 0;
+  // When the file was last written; the clock's epoch when it is missing.
+  virtual std::filesystem::file_time_type WriteTime(const std::filesystem::path& path) = 0;
+  // Up to count bytes from offset into bytes, fewer past the end of the file.
+  virtual ReadStatus Read(const std::filesystem::path& path, std::uint64_t offset, std::size_t count,
+                          std::vector<std::uint8_t>& bytes) = 0;
+  // Opens the file for writing, creating it when missing and keeping its
+  // bytes otherwise. Throws FileError when it cannot be opened.
+  virtual std::unique_ptr<FileWriter> OpenForWriting(const std::filesystem::path& path) = 0;
+  // Replaces the file whole, so an interrupted save never leaves half a
+  // file. Throws FileError.
+  virtual void Replace(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) = 0;
+  // Deletes the file; a missing one is no error.
+  virtual void Remove(const std::filesystem::path& path) = 0;
+  virtual bool IsFolder(const std::filesystem::path& folder) = 0;
+  // Creates the folder and its parents; a failure shows at the first write.
+  virtual void MakeFolder(const std::filesystem::path& folder) = 0;
+  // The names of the regular files directly inside folder.
+  virtual std::vector<std::string> FileNames(const std::filesystem::path& folder) = 0;
+};
+
+// The installed layer; the disk until another is installed.
+FileLayer& Files();
+// Installs layer for every later file access; nullptr returns to the disk.
+// The caller keeps the layer alive while it is installed.
+void InstallFileLayer(FileLayer* layer);
+
+// The whole file: empty when it is missing, nothing when it cannot be read.
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path);
+
+}  // namespace zephra::store
