@@ -1,10 +1,12 @@
 #include "engine/events/delay_lines.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/game/number_text.h"
 #include "engine/game/play_lines.h"
 #include "engine/state.h"
+#include "store/formulas/side_fatigue_tables.h"
 #include "store/sides.h"
 
 namespace zephra::engine {
@@ -35,6 +37,12 @@ void AddReadyLine(int minutes) { AddPlayLine({"after ", NumberText(minutes).View
 int MoundPitcher(int side) {
   const int slot = Game().Counts.Fielders(side, 1);
   return slot >= 1 && slot <= store::kRosterSlots ? slot : 0;
+}
+
+void ShortenPitcherDay(int side, int slot, int estimateCut, int limitCut) {
+  store::SideFatigueTables& f = store::FatigueTables();
+  f.EstimatedPitchCount(side, slot) = std::max(f.EstimatedPitchCount(side, slot) - estimateCut, 0);
+  f.PitchLimitToday(side, slot) = std::max(f.PitchLimitToday(side, slot) - limitCut, 0);
 }
 
 std::string_view PitcherStatus(int over, StatusWords words) {

@@ -13,6 +13,8 @@ void AddWaitingLines(int units);
 void AddReadyLine(int minutes);
 // The roster slot of a side's pitcher on the mound, 0 none.
 int MoundPitcher(int side);
+// The wait lowers his estimated count and his limit for today, not below 0.
+void ShortenPitcherDay(int side, int slot, int estimateCut, int limitCut);
 
 // How the pitcher is after a delay, by his pitches beyond his limit: the
 // rain delay's words (" Is Tired") or another delay's (" is tired").

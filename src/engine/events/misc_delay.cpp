@@ -1,6 +1,5 @@
 #include "engine/events/misc_delay.h"
 
-#include <algorithm>
 #include <array>
 #include <cctype>
 #include <string_view>
@@ -132,12 +131,9 @@ void RestPitchers(int units) {
   for (int side = 1; side <= 2; ++side) {
     const int slot = MoundPitcher(side);
     if (slot == 0) continue;
-    int& estimate = f.EstimatedPitchCount(side, slot);
-    int& limit = f.PitchLimitToday(side, slot);
-    const int before = estimate;
-    estimate = std::max(estimate - 15 * units, 0);
-    limit = std::max(limit - 15 * units, 0);
-    if (g.PitchesThrown(side, slot) == 0 && before >= 5) estimate = limit = 5;
+    const int before = f.EstimatedPitchCount(side, slot);
+    ShortenPitcherDay(side, slot, 15 * units, 15 * units);
+    if (g.PitchesThrown(side, slot) == 0 && before >= 5) f.EstimatedPitchCount(side, slot) = f.PitchLimitToday(side, slot) = 5;
   }
 }
 

@@ -60,11 +60,8 @@ void RestPitchers(int units, int minutes) {
   for (int side = 1; side <= 2; ++side) {
     const int slot = MoundPitcher(side);
     if (slot == 0) continue;
-    int& estimate = f.EstimatedPitchCount(side, slot);
-    int& limit = f.PitchLimitToday(side, slot);
-    estimate = std::max(estimate - (15 + RandomInt(10)) * units, 0);
-    limit = std::max(limit - 15 * units, 0);
-    if (minutes >= RandomInt(25) + 50) estimate = limit = 0;
+    ShortenPitcherDay(side, slot, (15 + RandomInt(10)) * units, 15 * units);
+    if (minutes >= RandomInt(25) + 50) f.EstimatedPitchCount(side, slot) = f.PitchLimitToday(side, slot) = 0;
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/frame/play_people.h"
 #include "engine/game/game_notes.h"
-#include "engine/game/number_text.h"
 #include "engine/game/play_lines.h"
 #include "engine/injuries/injured_player.h"
 #include "engine/injuries/injury_history.h"
@@ -137,17 +136,6 @@ void SetReturnDate(store::PlayerRecord& p) {
   p.ReturnDay = store::ClampToByte(store::RoundHalfEven(injury.ComputedReturnDay));
 }
 
-void NoteReturnDate(const store::PlayerRecord& p) {
-  FixedLine<80>& notes = Game().Lists.GameInjuryNotes;
-  notes += "    ";
-  notes += TrimmedText(p.ShortName.Raw());
-  notes += " (";
-  notes += MonthAbbreviation(p.ReturnMonth);
-  notes += " ";
-  notes += NumberText(p.ReturnDay).View();
-  notes += ")";
-}
-
 void AddLeftGameNote(int side, int slot) {
   const GameState& g = Game();
   const int note = AddGameNote(g.Counts.Inning, slot, side);
@@ -202,7 +190,7 @@ bool CheckInGameInjury() {
   const int durability = store::InjuryTables().PlayerDurability(side, slot);
   if (RandomInt(100) <= 10 && durability >= 5 + RandomInt(5) && days < 5 + RandomInt(10)) days = 0;
   if (days > 0) {
-    NoteReturnDate(p);
+    NoteReturnDate(side, slot, "    ", " (");
   } else {
     NoteOutForToday(side, slot);
     ReturnToday(side, slot);

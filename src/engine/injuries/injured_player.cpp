@@ -1,5 +1,7 @@
 #include "engine/injuries/injured_player.h"
 
+#include "engine/game/number_text.h"
+#include "engine/injuries/injury_history.h"
 #include "engine/state.h"
 #include "manager/state.h"
 #include "store/formulas/side_injury_tables.h"
@@ -52,6 +54,19 @@ void NoteOutForToday(int side, int slot) {
   notes += " ";
   notes += TrimmedText(store::Sides().SidePlayers(side, slot).ShortName.Raw());
   notes += " (today only)";
+}
+
+void NoteReturnDate(int side, int slot, std::string_view lead, std::string_view open) {
+  if (!InGame(side, slot)) return;
+  const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
+  FixedLine<80>& notes = Game().Lists.GameInjuryNotes;
+  notes += lead;
+  notes += TrimmedText(p.ShortName.Raw());
+  notes += open;
+  notes += MonthAbbreviation(p.ReturnMonth);
+  notes += " ";
+  notes += NumberText(p.ReturnDay).View();
+  notes += ")";
 }
 
 void ReturnToday(int side, int slot) {

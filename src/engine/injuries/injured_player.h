@@ -24,6 +24,9 @@ std::string_view LastNameOf(int side, int slot);
 void SetInjuryBoxNote(int side, int slot);
 // Adds " Name (today only)" to the game's injury notes.
 void NoteOutForToday(int side, int slot);
+// Adds his return date to the game's injury notes: `lead`, his short name,
+// `open`, the date ("Jul 4") and ")".
+void NoteReturnDate(int side, int slot, std::string_view lead, std::string_view open);
 // His return date becomes today's: he is out for the rest of the game.
 void ReturnToday(int side, int slot);
 

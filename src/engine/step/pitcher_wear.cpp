@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "engine/game/number_text.h"
 #include "engine/game/play_lines.h"
 #include "engine/injuries/injured_player.h"
 #include "engine/injuries/injury_announcements.h"
@@ -106,14 +105,7 @@ void CheckSoreArm(int side, int pitches, int estimate) {
   store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   SetArmReturnDate(p, days);
   AddPlayLine({""});
-  FixedLine<80>& notes = g.Lists.GameInjuryNotes;
-  notes += " ";
-  notes += TrimmedText(p.ShortName.Raw());
-  notes += "(";
-  notes += MonthAbbreviation(p.ReturnMonth);
-  notes += " ";
-  notes += NumberText(p.ReturnDay).View();
-  notes += ")";
+  NoteReturnDate(side, slot, " ", "(");
   SetInjuryBoxNote(side, slot);
   if (g.GameType != GameKind::Exhibition) WriteInjuryHistory();
 }
