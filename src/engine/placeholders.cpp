@@ -1,5 +1,6 @@
 #include "engine/credits/at_bat_credits.h"
 #include "engine/credits/fielding_credits.h"
+#include "engine/credits/sacrifice_credits.h"
 #include "engine/events/field_interruption.h"
 #include "engine/events/pitch_resolvers.h"
 #include "engine/frame/play_runners.h"
@@ -111,7 +112,6 @@ void ResolveHomeRun() { Hit(4); }
 void ResolveWalk() { BatterReaches(1, true); }
 void ResolveStrikeout() { BatterOut(2, 0); }
 void ResolveGroundBall() { BatterOut(3, Fielder() == 3 ? 0 : Fielder()); }
-void ResolveFlyOut() { BatterOut(Fielder(), 0); }
 void ResolveLineOut() { BatterOut(Fielder(), 0); }
 void ResolvePopOut() { BatterOut(Fielder(), 0); }
 void ResolveBuntPopUp() { BatterOut(Fielder(), 0); }
@@ -129,7 +129,14 @@ void ContinueDouble() { ReachContinuation(ContinuationCode::DoubleContinue); }
 void StretchDoubleToTriple() { ReachContinuation(ContinuationCode::StretchDouble); }
 void StretchTripleToHomeRun() { ReachContinuation(ContinuationCode::StretchTriple); }
 void ContinueGroundBall() { ReachContinuation(ContinuationCode::GroundBallContinue); }
+// Every runner holds after the catch.
 void ContinueFlyOut() { ReachContinuation(ContinuationCode::FlyOutContinue); }
+void CreditSacrificeFlyOnce() {
+  CurrentPlay& play = Game().Play;
+  if (play.SacrificeFlyCredited) return;
+  play.SacrificeFlyCredited = true;
+  CreditSacrificeFly();
+}
 
 void BuildFilmPageHeading() {}  // the situation heading of the film page
 void WriteBatterAndPitcherNotes() {}  // the lead-off mark and the pitchers' entry notes

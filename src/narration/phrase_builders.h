@@ -17,6 +17,12 @@ void DescribeFielderLeaps();
 void DescribeFielderGoingBack();
 void DescribeFielderComingIn();
 void DescribeLookAtSecond();
+// The catch after a diving or leaping attempt.
+void DescribeCatchForOut();
+// The catch of a routine fly or liner.
+void DescribeFlyCatch();
+// The out-count line, unless an out call was already merged.
+void DescribeOutCount();
 
 // The builders, for counting their calls while they are stand-ins.
 enum class PhraseBuilder : std::uint8_t {
@@ -31,6 +37,9 @@ enum class PhraseBuilder : std::uint8_t {
   FielderComingIn,
   LookAtSecond,
   GrounderStart,
+  CatchForOut,
+  FlyCatch,
+  OutCount,
   Count,
 };
 

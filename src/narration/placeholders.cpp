@@ -41,6 +41,7 @@ void ColorPrePitchComments() {}  // a line on the batter
 void ColorBaseSituationComments() {}  // a line on the runners
 void ColorMatchupComments() {}  // a line on the batter against the pitcher
 void ColorBatterSwingPhrase() {}  // the batter's swing
+void ColorPostPlayComments() {}  // the end-of-play colour
 
 namespace {
 
@@ -65,5 +66,8 @@ void DescribeFielderLeaps() { CountCall(PhraseBuilder::FielderLeaps); }
 void DescribeFielderGoingBack() { CountCall(PhraseBuilder::FielderGoingBack); }
 void DescribeFielderComingIn() { CountCall(PhraseBuilder::FielderComingIn); }
 void DescribeLookAtSecond() { CountCall(PhraseBuilder::LookAtSecond); }
+void DescribeCatchForOut() { CountCall(PhraseBuilder::CatchForOut); }
+void DescribeFlyCatch() { CountCall(PhraseBuilder::FlyCatch); }
+void DescribeOutCount() { CountCall(PhraseBuilder::OutCount); }
 
 }  // namespace zephra::narration

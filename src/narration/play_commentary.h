@@ -12,6 +12,8 @@ void ColorPrePitchComments();
 void ColorBaseSituationComments();
 void ColorMatchupComments();
 void ColorBatterSwingPhrase();
+// The colour commentary at the end of a play.
+void ColorPostPlayComments();
 // The opening phrase of a ground ball.
 void DescribeGrounderStart();
 

@@ -62,6 +62,39 @@ void CreditPutout() { CreditFielder("CreditPutout", Game().Scoring.PutoutPositio
 
 void CreditAssist() { CreditFielder("CreditAssist", Game().Scoring.AssistPosition, FieldingCount::Assist); }
 
+void CreditCatch(int position) {
+  if (position < 1 || position > 9) return;
+  const int slot = FielderAt("CreditCatch", position);
+  if (slot != 0) {
+    RaiseFieldingLines(Game().Counts.FieldingSide, slot, position, [](store::FieldingStatLine& line) { ++line.PO; });
+  }
+}
+
+void CreditError(int position) {
+  if (position < 1 || position > 9) return;
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  ++c.TeamErrors[c.FieldingSide];
+  ++c.InningErrors(c.FieldingSide, LineScoreColumn(c.Inning));
+  const int slot = FielderAt("CreditError", position);
+  if (slot != 0) {
+    g.Play.ErrorFielderSlot = slot;
+    RaiseFieldingLines(c.FieldingSide, slot, position, [](store::FieldingStatLine& line) { RaiseByteTo255(line.E); });
+  }
+  const char digit[] = {static_cast<char>('0' + position), '\0'};
+  g.Scoring.ErrorNotationText += digit;
+  g.Step.ErrorCodeText = std::string_view("E");
+  g.Step.ErrorCodeText += digit;
+}
+
+void CreditGreatPlay(int position) {
+  if (position < 1 || position > 9) return;
+  const int slot = FielderAt("CreditGreatPlay", position);
+  if (slot == 0) return;
+  RaiseFieldingLines(Game().Counts.FieldingSide, slot, position,
+                     [](store::FieldingStatLine& line) { RaiseByteTo255(line.Great); });
+}
+
 void CreditFieldingChances() {
   GameState& g = Game();
   if (!g.Manual.ManualEntryOn) return;

@@ -14,6 +14,18 @@ void CreditPitcherOut();
 void CreditPutout();
 void CreditAssist();
 
+// One putout to the fielder at a position 1..9 who caught a fly: the
+// play's putout position and its fielders in play are left as they are.
+void CreditCatch(int position);
+
+// One error to the fielder at a position 1..9: the fielding side's game
+// and inning errors, his fielding lines, ErrorFielderSlot, and the
+// position's digit in the error notation and code ("E6").
+void CreditError(int position);
+
+// One great play to the fielder at a position 1..9.
+void CreditGreatPlay(int position);
+
 // For a play entered by hand: a double play (ManualOutCount 2) or triple
 // play (3) to every fielder who handled the ball.
 void CreditFieldingChances();

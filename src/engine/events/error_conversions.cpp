@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/outcome/era_rates.h"
 #include "engine/outcome/matchup_players.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/formulas/side_fielding_tables.h"
@@ -39,13 +40,7 @@ Fielder FielderOnPlay() {
   return f;
 }
 
-// Errors per chance of an era: errors over the at-bats that end in neither
-// a hit nor a strikeout. An era row without them counts as none.
-double EraErrorQuotient(int league, int season) {
-  const store::EraRecord& era = EraRow(league, season);
-  const double chances = 1000 - era.HitsRate - era.StrikeoutRate;
-  return chances > 0 ? era.ErrorRate / chances : 0;
-}
+double EraErrorQuotient(int league, int season) { return EraErrorRate(EraRow(league, season)); }
 
 // The errors of the era the ball is played in against those of the
 // fielder's own era.

@@ -67,4 +67,11 @@ void SetBobble(int line, int position) {
   if (IsLine(line)) Cues().PlayBobbleFlags[line] = position;
 }
 
+void MarkPlayLine() {
+  CurrentPlay& play = Game().Play;
+  if (play.MarkedLineCount >= 3) return;
+  ++play.MarkedLineCount;
+  play.MarkedLines[play.MarkedLineCount] = play.PlayLineCount;
+}
+
 }  // namespace zephra::engine

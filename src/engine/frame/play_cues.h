@@ -20,5 +20,7 @@ void SetThrowTarget(int line, int position, int spot);
 void SetLineCrowd(int line, int sound, double volume);
 void SetEffectSound(int line, int sound);
 void SetBobble(int line, int position);
+// Marks the last line for the presentation; at most three lines are marked.
+void MarkPlayLine();
 
 }  // namespace zephra::engine

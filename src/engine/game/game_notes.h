@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/game/fixed_line.h"
+#include "engine/game/game_counts.h"
 #include "store/records/indexed_array.h"
 
 namespace zephra::engine {
@@ -10,6 +11,7 @@ namespace zephra::engine {
 // The box score keeps 35 notes of 30 characters.
 inline constexpr int kGameNoteCapacity = 35;
 inline constexpr int kGameNoteWidth = 30;
+inline constexpr int kBatterNoteSlots = 100;
 
 // The game's notes: one per scoring play or notable event, printed with the
 // box score.
@@ -23,6 +25,9 @@ struct GameNotes {
   store::Array1<int, 1, kGameNoteCapacity> GameNoteLeadChange{};
   // (side, note): each side's runs after the play.
   store::Array2<std::uint8_t, 1, 2, 1, kGameNoteCapacity> GameNoteScores{};
+  // (side, LineScoreColumn(inning)) by batter slot: the position that
+  // handled the batter's ball in play, for the commentary.
+  PerSideInning<store::Array1<std::uint8_t, 1, kBatterNoteSlots>> BatterBallFielder{};
 };
 
 // Opens the next note with its inning, player slot and side and returns its

@@ -19,7 +19,8 @@ struct PlayScoring {
   bool DoublePlayRecorded = false;
   bool DoublePlayFrontOut = false;  // the first out of the double-play attempt was made
   bool ThrowToFirstWild = false;    // the throw to first was wild and the batter is safe
-  bool ThrowingErrorCharged = false;
+  bool ThrowingErrorCharged = false;  // at most one throwing error is charged per play
+  bool ReceiverErrorOnPlay = false;
   int ThrowPulledFlag = 0;  // 2 when the fielder was pulled off the bag
   bool ThirdRunnerHeldFlag = false;
   bool ScoredWhileThrowElsewhere = false;

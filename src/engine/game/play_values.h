@@ -7,6 +7,7 @@
 #include "engine/game/fixed_line.h"
 #include "engine/game/play_cues.h"
 #include "engine/game/single_play.h"
+#include "engine/game/throw_play.h"
 #include "store/records/indexed_array.h"
 
 namespace zephra::engine {
@@ -143,6 +144,14 @@ struct PlayValues {
   int NoDoublesPhraseFlag = 0;
   int FlyPhraseFlag = 0;
   int BuntPhraseFlag = 0;
+  int ReachInPhraseFlag = 0;
+  int UnderItPhraseFlag = 0;
+  int TwoFieldersPhraseFlag = 0;
+  int TrackPhraseFlag = 0;
+  int WallPhraseFlag = 0;
+  bool OutCallMerged = false;  // an out call was merged into a throw or catch line
+  // The scratch value the catch phrases leave (the fielder's putouts today).
+  double ScratchVariant = 0;
   bool GrounderVariantFlag = false;
   int DefenceRecalledForPinchHitter = 0;
 
@@ -170,6 +179,14 @@ struct PlayValues {
   int SecondBaseToldFlag = 0;
   // The single's own values.
   SinglePlay Single;
+  // The fly out's own marks.
+  bool TagUpAdvanceFlag = false;
+  bool SacrificeFlyCredited = false;
+  bool HomeRunRobbedFlag = false;
+  bool NotAnOutfielderFlag = false;
+  bool ShakyFielderFlag = false;
+  // A throw of the play and its error test.
+  ThrowPlay Throw;
 };
 
 }  // namespace zephra::engine

@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/credits/fielding_credits.h"
 #include "engine/frame/play_cues.h"
 #include "engine/frame/play_people.h"
 #include "engine/frame/scorebook_notation.h"
 #include "engine/game/play_lines.h"
 #include "engine/hits/single_aftermath.h"
 #include "engine/hits/single_steps.h"
+#include "engine/outcome/era_rates.h"
 #include "engine/outcome/matchup_players.h"
 #include "engine/state.h"
 #include "store/random.h"
@@ -19,13 +21,7 @@ namespace {
 // The cross-era error rate a game played in "all eras" uses.
 constexpr double kCrossEraErrorRate = 0.043548387096774194;
 
-// Errors per ball put in play of an era: its errors over the at-bats that
-// end in neither a hit nor a strikeout.
-double EraErrorRate(int league, int season) {
-  const store::EraRecord& era = EraRow(league, season);
-  const double inPlay = 1000 - era.HitsRate - era.StrikeoutRate;
-  return inPlay > 0 ? era.ErrorRate / inPlay : 0;
-}
+double EraRate(int league, int season) { return EraErrorRate(EraRow(league, season)); }
 
 // The errors of the era the ball is played in against those of the
 // fielder's own; an era row without errors leaves the chance as it is.
@@ -33,17 +29,17 @@ double EraFactor(const store::PlayerRecord& fielder) {
   const GameState& g = Game();
   const int year = fielder.Season >= 1876 && fielder.Season <= 2020 ? fielder.Season : 2007;
   const int league = fielder.League >= 1 && fielder.League <= 3 ? fielder.League : 1;
-  const double own = EraErrorRate(league, year);
+  const double own = EraRate(league, year);
   if (own <= 0) return 1;
   if (g.GameEra == 1) return kCrossEraErrorRate / own;
   if (g.GameEra > 1) {
     const int gameYear = 1876 + (g.GameEra - 2) / 2;
-    return EraErrorRate(g.GameEra % 2 == 0 ? 1 : 2, gameYear) / own;
+    return EraRate(g.GameEra % 2 == 0 ? 1 : 2, gameYear) / own;
   }
   const GameCounts& c = g.Counts;
   const store::PlayerRecord* batter = PlayerAt(c.BattingSide, c.CurrentBatter);
   const bool ownEra = batter == nullptr || batter->Season == 0;
-  const double batterRate = ownEra ? own : EraErrorRate(batter->League, batter->Season);
+  const double batterRate = ownEra ? own : EraRate(batter->League, batter->Season);
   return (batterRate + own) / 2 / own;
 }
 
@@ -70,30 +66,11 @@ bool Cancelled() {
 }
 
 void ChargeOutfieldError(int position) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  ++c.TeamErrors[c.FieldingSide];
-  ++c.InningErrors(c.FieldingSide, LineScoreColumn(c.Inning));
+  GameCounts& c = Game().Counts;
   for (int base = 1; base <= 3; ++base) {
     if (c.RunnerOnBase[base] != 0) ++c.RunnerMisplayBases[base];
   }
-  const int slot = FielderSlot(position);
-  if (slot == 0) return;
-  store::LoadedSides& sides = store::Sides();
-  if (g.PlayoffGame) {
-    std::uint8_t& errors = sides.SidePlayoffStats(c.FieldingSide, slot).PlayoffFielding[position].E;
-    if (errors < 255) ++errors;
-  } else {
-    for (int set = 2; set <= 3; ++set) {
-      std::uint8_t& errors = sides.SidePlayers(c.FieldingSide, slot).Fielding(position, set).E;
-      if (errors < 255) ++errors;
-    }
-  }
-  g.Play.ErrorFielderSlot = slot;
-  const char digit[] = {static_cast<char>('0' + position), '\0'};
-  g.Scoring.ErrorNotationText += digit;
-  g.Step.ErrorCodeText = std::string_view("E");
-  g.Step.ErrorCodeText += digit;
+  CreditError(position);
 }
 
 void TellOutfieldError(int position) {

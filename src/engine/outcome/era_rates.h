@@ -2,8 +2,8 @@
 
 #include "store/records/era_record.h"
 
-// The pitch-count quantities of an era row, from its walks W and strikeouts
-// K per 1000 at-bats.
+// The quantities of an era row: the pitch-count ones from its walks W and
+// strikeouts K per 1000 at-bats, and its rate of errors.
 namespace zephra::engine {
 
 // Plate appearances per 1000 at-bats: 1018 + 1.1 W.
@@ -22,6 +22,14 @@ inline double EraInPlayRate(const store::EraRecord& era) {
 
 // Strikeouts per walk.
 inline double EraStrikeoutWalkRatio(const store::EraRecord& era) { return era.StrikeoutRate / (era.WalkRate + 1); }
+
+// Errors per ball put in play: the errors per 1000 at-bats over the at-bats
+// that end in neither a hit nor a strikeout; 0 for a row without them, so
+// callers can tell an empty row before dividing by it.
+inline double EraErrorRate(const store::EraRecord& era) {
+  const double inPlay = 1000 - era.HitsRate - era.StrikeoutRate;
+  return inPlay > 0 ? era.ErrorRate / inPlay : 0;
+}
 
 // A player's ratio to the league's; a league ratio of 0 counts as a player
 // at the league's level, so an era row without strikeouts or walks divides

@@ -19,6 +19,10 @@ void ContinueGroundBall();
 // "FO-CONTINUE": the tag-ups after a fly or line out.
 void ContinueFlyOut();
 
+// The sacrifice-fly rule of the season, applied at most once per play
+// however many runners tag up and score.
+void CreditSacrificeFlyOnce();
+
 // Sets RelayPosition, the cut-off man of a throw from the outfield, from
 // the fielder with the ball, HitLocation, the runners and DecisionBase.
 void ChooseCutoffMan();

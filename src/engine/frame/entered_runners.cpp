@@ -1,0 +1,107 @@
+#include "engine/frame/entered_runners.h"
+
+#include "engine/credits/fielding_credits.h"
+#include "engine/frame/play_runners.h"
+#include "engine/frame/scorebook_notation.h"
+#include "engine/game/play_lines.h"
+#include "engine/outcome/matchup_players.h"
+#include "engine/runs/runner_positions.h"
+#include "engine/state.h"
+#include "narration/state.h"
+
+namespace zephra::engine {
+
+namespace {
+
+std::string_view Ordinal(int base) { return narration::Names().OrdinalTexts[base]; }
+
+std::string_view NameOf(int slot) {
+  const store::PlayerRecord* player = PlayerAt(Game().Counts.BattingSide, slot);
+  return player != nullptr ? TrimmedText(player->LastName.Raw()) : std::string_view();
+}
+
+}  // namespace
+
+void PutBatterInRunnerSlot() {
+  GameCounts& c = Game().Counts;
+  c.RunnerOnBase[0] = c.CurrentBatter;
+  c.RunnerChargedPitcher[0] = static_cast<std::uint8_t>(c.CurrentPitcher);
+  c.RunnerResponsiblePitcher[0] = c.CurrentPitcher;
+}
+
+std::array<EnteredRunner, 4> EnteredRunners() {
+  const GameState& g = Game();
+  std::array<EnteredRunner, 4> runners;
+  for (int base = 0; base <= 3; ++base) {
+    EnteredRunner& r = runners[static_cast<std::size_t>(base)];
+    r.Slot = g.Counts.RunnerOnBase[base];
+    r.Name = NameOf(r.Slot);
+    r.Final = g.Manual.ManualRunnerFinalBase[base];
+  }
+  return runners;
+}
+
+void DescribeEnteredOuts(const std::array<EnteredRunner, 4>& runners) {
+  FixedLine<120>& description = Game().Scoring.PlayDescription;
+  for (int base = 3; base >= 1; --base) {
+    const EnteredRunner& r = runners[static_cast<std::size_t>(base)];
+    if (r.Slot == 0 || r.Final == base || r.Final >= 0) continue;
+    description += ", ";
+    description += r.Name;
+    if (r.Final == -4) {
+      description += " out at home";
+    } else {
+      description += " out at ";
+      description += Ordinal(-r.Final);
+    }
+  }
+}
+
+void NoteEnteredErrors() {
+  const ManualEntryState& m = Game().Manual;
+  for (int position = 1; position <= 9; ++position) {
+    if (m.ManualFielderCredits[position] > 0) NoteBatterError(position);
+  }
+}
+
+void CreditEnteredOut(int runner) {
+  GameState& g = Game();
+  const std::string_view typed = g.Manual.MePutoutList[runner].View();
+  if (typed.empty()) return;
+  NoteEnteredOut(typed);
+  const auto digit = [](char c) { return c >= '0' && c <= '9' ? c - '0' : 0; };
+  const bool unassisted = typed.size() < 2 || typed[1] == 'U' || typed[1] == 'u';
+  const int assist = unassisted ? 0 : digit(typed[0]);
+  const int putout = unassisted ? digit(typed[0]) : digit(typed[1]);
+  if (assist > 0) {
+    g.Scoring.AssistPosition = assist;
+    CreditAssist();
+  }
+  if (putout > 0) {
+    g.Scoring.PutoutPosition = putout;
+    CreditPutout();
+  }
+}
+
+void MoveEnteredRunner(int base, const EnteredRunner& r) {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  const char from = base == 0 ? 'B' : static_cast<char>('0' + base);
+  for (int at = base; at < r.Final && at < 4; ++at) {
+    if (at < 3) {
+      AdvanceRunnerFrom(at);
+      if (at + 1 == r.Final && base > 0) {
+        NoteRunnerMove(from, static_cast<char>('0' + r.Final));
+        AddPlayLine({r.Name, " to ", Ordinal(r.Final)});
+      }
+      continue;
+    }
+    if (c.Outs >= 3) return;
+    NoteRunnerMove(from, 'H');
+    AddPlayLine({r.Name, " scored"});
+    if (ScoreRunnerFrom(3)) return;
+    if (g.Manual.ManualErrorTotal >= 1) KeepRunnerBeyondHome();
+  }
+}
+
+}  // namespace zephra::engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// What the resolvers share of a play entered by hand: each runner's final
+// base as entered, his name read before anyone moves, the moves told and
+// the outs credited as typed in the runners' fielding boxes.
+namespace zephra::engine {
+
+struct EnteredRunner {
+  int Slot = 0;
+  std::string_view Name;
+  int Final = 0;  // 1..3 a base, 4 scores, -1..-4 put out at that base
+};
+
+// The batter takes runner slot 0, charged to the current pitcher.
+void PutBatterInRunnerSlot();
+
+// The batter (0) and the runners on 1..3 as the play starts.
+std::array<EnteredRunner, 4> EnteredRunners();
+
+// ", name out at 2nd" (or " out at home") for each runner put out, from
+// third down, appended to the play's description.
+void DescribeEnteredOuts(const std::array<EnteredRunner, 4>& runners);
+
+// Moves the runner on `base` (0 the batter) base by base to his final base,
+// noting and telling where a base runner stops or scores; a runner who
+// scored after errors were entered goes beyond home.
+void MoveEnteredRunner(int base, const EnteredRunner& runner);
+
+// "+e" + position + " " for each position charged with an error entered.
+void NoteEnteredErrors();
+
+// The assist and putout typed in the fielding box of runner 0..3, noted
+// and credited.
+void CreditEnteredOut(int runner);
+
+}  // namespace zephra::engine

@@ -1,0 +1,108 @@
+#include <array>
+#include <string_view>
+
+#include "engine/credits/fielding_credits.h"
+#include "engine/credits/sacrifice_credits.h"
+#include "engine/frame/entered_runners.h"
+#include "engine/frame/play_people.h"
+#include "engine/frame/scorebook_notation.h"
+#include "engine/game/play_lines.h"
+#include "engine/outs/fly_out_steps.h"
+#include "engine/runs/runner_positions.h"
+#include "engine/state.h"
+#include "narration/state.h"
+
+namespace zephra::engine {
+
+namespace {
+
+constexpr std::array<std::string_view, 10> kCaughtBy = {
+    "",          "to the pitcher", "to the catcher", "to first", "to second",
+    "to third",  "to short",       "to left",        "to center", "to right"};
+
+bool WithError() { return Game().Manual.ManualEntryResult == std::string_view("FO+E"); }
+
+// The run of the lead runner is unearned when the fly was dropped.
+void UnearnLeadRunner() {
+  GameCounts& c = Game().Counts;
+  for (int base = 3; base >= 1; --base) {
+    if (c.RunnerOnBase[base] == 0) continue;
+    c.RunnerResponsiblePitcher[base] = 0;
+    return;
+  }
+}
+
+void DescribeEnteredCatch() {
+  GameState& g = Game();
+  CurrentPlay& play = g.Play;
+  const int position = play.FielderPosition;
+  g.Scoring.PlayDescription = BatterName();
+  g.Scoring.PlayDescription += " flied out ";
+  g.Scoring.PlayDescription += kCaughtBy[static_cast<std::size_t>(position >= 1 && position <= 9 ? position : 0)];
+  play.PlayLines = {};
+  play.PlayLineCount = 0;
+  AddPlayLine({g.Scoring.PlayDescription.View()});
+  g.Scoring.PutoutPosition = position;
+}
+
+// A runner put out after the catch: a double play of the fielding side.
+void PutOutAfterCatch(int base, const EnteredRunner& r) {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  ++c.TeamDoublePlays[c.FieldingSide];
+  ++c.Outs;
+  CreditPitcherOut();
+  if (g.Manual.ManualErrorTotal != 1) ++c.OutsAfterPlay;
+  const std::string_view where = r.Final == -4 ? std::string_view("home") : narration::Names().OrdinalTexts[-r.Final];
+  AddPlayLine({r.Name, " out at ", where});
+  c.CurrentRunnerBase = base;
+  ClearBase();
+}
+
+void NoteBatterBase() {
+  const GameCounts& c = Game().Counts;
+  if (c.Outs >= 3) return;
+  for (int base = 1; base <= 4; ++base) {
+    if (c.RunnerOnBase[base] == c.CurrentBatter && c.CurrentBatter != 0) {
+      NoteRunnerMove('B', base == 4 ? 'H' : static_cast<char>('0' + base));
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void ResolveEnteredFlyOut() {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  if (WithError()) UnearnLeadRunner();
+  PutBatterInRunnerSlot();
+  DescribeEnteredCatch();
+  const std::array<EnteredRunner, 4> runners = EnteredRunners();
+  DescribeEnteredOuts(runners);
+  for (int base = 3; base >= 0; --base) {
+    const EnteredRunner& r = runners[static_cast<std::size_t>(base)];
+    if (g.GameOver) return;
+    if (r.Slot == 0) continue;
+    if (r.Final > base) MoveEnteredRunner(base, r);
+    if (r.Final < 0 && c.Outs < 3) PutOutAfterCatch(base, r);
+  }
+  if (g.GameOver) return;
+  for (int runner = 3; runner >= 0; --runner) {
+    if (runners[static_cast<std::size_t>(runner)].Final < 0) CreditEnteredOut(runner);
+  }
+  NoteBatterBase();
+  NoteEnteredErrors();
+  if (!WithError()) {
+    for (int base = 3; base >= 2; --base) {
+      if (runners[static_cast<std::size_t>(base)].Slot == 0 || runners[static_cast<std::size_t>(base)].Final != 4) {
+        continue;
+      }
+      c.CurrentRunnerBase = 4;
+      CreditSacrificeFly();
+    }
+  }
+  if (g.Manual.ManualOutCount >= 2) CreditFieldingChances();
+}
+
+}  // namespace zephra::engine

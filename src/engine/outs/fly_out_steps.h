@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/game/codes.h"
+
+// The steps of ResolveFlyOut, in the files of their themes. They share the
+// play's state.
+namespace zephra::engine {
+
+// "L+" and "L++": the flies that reach the warning track or the fences.
+constexpr bool IsVeryDeep(BallDepth depth) {
+  return depth == BallDepth::LongPlus || depth == BallDepth::LongPlusPlus;
+}
+
+// Brings a very deep fly short of the fences the batter cannot reach: the
+// catch moves towards his pull side and the lines.
+void PlaceDeepFly();
+
+// The scorebook letter of the catch: "F", the depth mark, the position.
+void NoteFlyOut();
+
+// The catch told: the opening, the catch, the bobble, a home run taken
+// away and the fielder's credits for the catch.
+void DescribeFlyOutCatch();
+
+// Runners tagging up at once on a very deep fly, third base first.
+// Returns false when a run ended the game.
+bool QuickTagUp();
+
+// The fly out entered by hand with every runner's final base.
+void ResolveEnteredFlyOut();
+
+// The park wall behind a catch at a location (0 for the infield): its
+// distance and height in feet.
+int WallDistanceBehind(int location);
+int WallHeightBehind(int location);
+
+}  // namespace zephra::engine

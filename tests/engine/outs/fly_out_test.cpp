@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "engine/game/play_lines.h"
+#include "engine/outs/fly_out_steps.h"
+#include "engine/outs/out_calls.h"
+#include "engine/outs/out_resolvers.h"
+#include "engine/runners/runner_advance.h"
+#include "narration/state.h"
+#include "store/eras_parks/park_tables.h"
+#include "support/scripted_draws.h"
+#include "support/single_test.h"
+
+namespace zephra::engine {
+namespace {
+
+class FlyOutTest : public test::BallInPlayTest {
+ protected:
+  void SetUp() override {
+    BallInPlayTest::SetUp();
+    store::Ballparks().CurrentPark = 1;
+    store::Parks(1).WallDistances = {330, 375, 400, 375, 330};
+    store::Parks(1).WallHeights = {8, 8, 8, 8, 8};
+    Game().Play.Result = ResultCode::FlyOut;
+    Game().PlayWithoutScreen = true;
+  }
+
+  static void Fly(int position, int location, BallDepth depth) {
+    CurrentPlay& play = Game().Play;
+    play.FielderPosition = position;
+    play.HitLocation = location;
+    play.HitDepthDetail = depth;
+  }
+
+  // A fly out in a fresh play from the given situation, its draws seeded.
+  void PlayFlyOut(std::uint64_t seed, BaseState bases, int outs) {
+    PutRunners(bases);
+    Counts().Outs = outs;
+    Counts().OutsAfterPlay = outs;
+    static_cast<PlayValues&>(Game().Play) = PlayValues{};
+    Game().Play.Continuation = ContinuationCode::None;
+    Game().Play.ActiveContinuation = ContinuationCode::None;
+    Game().Play.PlayLineCount = 0;
+    Game().Scoring = PlayScoring{};
+    Game().Credits.LastCreditedBatter = 0;
+    Game().Play.PlayLines = {};
+    AddPlayLine({"Slugger hits a fly ball to center"});
+    *CurrentBatterCell() = std::string_view();
+    Fly(8, 8, BallDepth::Medium);
+    store::SeedRandom(seed);
+    ResolveFlyOut();
+  }
+};
+
+TEST_F(FlyOutTest, TheCatchIsNotedWithItsDepthMark) {
+  struct Case {
+    BallDepth depth;
+    std::string_view cell;
+  };
+  const Case cases[] = {{BallDepth::Short, "Fs8 "},
+                        {BallDepth::Medium, "F8 "},
+                        {BallDepth::Long, "Fd8 "},
+                        {BallDepth::LongPlus, "Fvd8 "},
+                        {BallDepth::LongPlusPlus, "Fvd8 "}};
+  for (const Case& c : cases) {
+    *CurrentBatterCell() = std::string_view();
+    Fly(8, 8, c.depth);
+    NoteFlyOut();
+    EXPECT_EQ(Cell(), c.cell);
+  }
+}
+
+TEST_F(FlyOutTest, AVeryDeepFlyShortOfEveryWallIsCaughtOnThePullSide) {
+  Game().Step.HomeRunDistance = 250;
+  struct Case {
+    char bats;
+    int leftLineDraw;  // 1 moves a catch in left to the line
+    int rightLineDraw;  // 1 moves a catch in right to the line
+    int location;
+    int fielder;
+  };
+  const Case cases[] = {{'R', 2, 1, 7, 7}, {'R', 1, 1, 70, 7}, {'L', 1, 2, 9, 9}, {'L', 1, 1, 90, 9}};
+  for (const Case& c : cases) {
+    Player(1, kBatter).Bats = std::string(1, c.bats);
+    Fly(8, 8, BallDepth::LongPlus);
+    test::ScriptedDraws draws;
+    draws.Int(2, c.leftLineDraw).Int(2, c.rightLineDraw);
+    PlaceDeepFly();
+    EXPECT_EQ(Game().Play.HitLocation, c.location) << c.bats << c.leftLineDraw << c.rightLineDraw;
+    EXPECT_EQ(Game().Play.FielderPosition, c.fielder);
+  }
+}
+
+TEST_F(FlyOutTest, AFlyThatReachesTheCentreWallStaysInCentre) {
+  Game().Step.HomeRunDistance = 400;
+  Fly(8, 8, BallDepth::LongPlusPlus);
+  test::ScriptedDraws draws;
+  draws.Int(2, 1).Int(2, 1);
+  PlaceDeepFly();
+  EXPECT_EQ(Game().Play.HitLocation, 8);
+  EXPECT_EQ(Game().Play.FielderPosition, 8);
+}
+
+TEST_F(FlyOutTest, OnAQuickTagUpTheRunnerOnSecondGoesOnlyAfterTheRunnerOnThird) {
+  PutRunners(BaseState::SecondThird);
+  Fly(8, 8, BallDepth::LongPlus);
+  Player(1, 5).BaseRun = 10;
+  Player(1, 6).BaseRun = 10;
+  Player(2, 8).OutfieldArm = 10;
+  {
+    // The runner on third stays: the runner on second has nowhere to go.
+    Player(1, 6).BaseRun = 1;
+    test::ScriptedDraws draws;
+    draws.Int(15, 1).Int(30, 1);
+    EXPECT_TRUE(QuickTagUp());
+    EXPECT_EQ(Counts().RunnerOnBase[3], 6);
+    EXPECT_EQ(Counts().RunnerOnBase[2], 5);
+  }
+  Player(1, 6).BaseRun = 10;
+  test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
+  draws.Int(15, 1).Int(30, 30).Phrase(1).Int(30, 30).Uniform(0.99F);
+  EXPECT_TRUE(QuickTagUp());
+  EXPECT_EQ(Counts().TeamRuns[1], 1);
+  EXPECT_EQ(Counts().RunnerOnBase[3], 5);
+  EXPECT_EQ(Counts().RunnerOnBase[2], 0);
+  EXPECT_TRUE(Cell().starts_with(",3H")) << Cell();
+  EXPECT_TRUE(Cell().ends_with(",23 ")) << Cell();
+  EXPECT_TRUE(Game().Play.TagUpAdvanceFlag);
+}
+
+TEST_F(FlyOutTest, TheSacrificeFlyIsCreditedOncePerPlay) {
+  PutRunners(BaseState::Third);
+  Counts().CurrentRunnerBase = 4;
+  CreditSacrificeFlyOnce();
+  CreditSacrificeFlyOnce();
+  EXPECT_EQ(Player(1, kBatter).Batting(2, 2).SF, 1);
+}
+
+TEST_F(FlyOutTest, WithTheBasesEmptyTheCatchLeavesNoContinuation) {
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    const int putouts = Player(2, 8).Fielding(8, 2).PO;
+    PlayFlyOut(seed, BaseState::Empty, 0);
+    EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None);
+    EXPECT_FALSE(Game().Play.ContinuationPending);
+    EXPECT_EQ(Counts().Outs, 1);
+    EXPECT_EQ(Player(2, 8).Fielding(8, 2).PO, putouts + 1);
+    EXPECT_EQ(Cell(), "F8 ");
+  }
+}
+
+TEST_F(FlyOutTest, WithRunnersOnTheTagUpPhaseRunsAtOnceOffTheScreen) {
+  PlayFlyOut(3, BaseState::First, 1);
+  EXPECT_EQ(Game().Play.ActiveContinuation, ContinuationCode::FlyOutContinue);
+  EXPECT_EQ(Counts().RunnerOnBase[1], 4);
+}
+
+TEST_F(FlyOutTest, AHomeRunIsTakenAwayOnlyOnTheTrackAtALowWall) {
+  struct Case {
+    int wallHeight;
+    BallDepth depth;
+    int trackPhrase;
+    bool robbed;
+  };
+  const Case cases[] = {{10, BallDepth::LongPlus, 1, true},
+                        {11, BallDepth::LongPlus, 1, false},
+                        {8, BallDepth::Medium, 1, false},
+                        {8, BallDepth::LongPlusPlus, 0, false}};
+  for (const Case& k : cases) {
+    static_cast<PlayValues&>(Game().Play) = PlayValues{};
+    Game().Play.PlayLines = {};
+    Game().Play.PlayLineCount = 0;
+    AddPlayLine({"he leaps at the wall"});
+    Fly(8, 8, k.depth);
+    Game().Play.CatchPhraseFlag = 1;
+    Game().Play.TrackPhraseFlag = k.trackPhrase;
+    store::Parks(1).WallHeights[3] = k.wallHeight;
+    const int robbedBefore = Player2(2, 8).HomeRunsRobbed(8, 2);
+    test::ScriptedDraws draws;
+    // No unsteady fielder and no bobble; the robbing draws; a great play.
+    draws.Int(3, 2).Int(1200, 2).Int(500, 2).Int(100, 2).Int(2, 1).Int(3, 3).Int(7, 1);
+    if (k.robbed) draws.Phrase(1);
+    draws.Int(10, 10).Int(7, 2);
+    DescribeFlyOutCatch();
+    EXPECT_EQ(Game().Play.HomeRunRobbedFlag, k.robbed) << k.wallHeight << " " << k.trackPhrase;
+    EXPECT_EQ(Player2(2, 8).HomeRunsRobbed(8, 2), robbedBefore + (k.robbed ? 1 : 0));
+    EXPECT_EQ(PlayLineText(Game().Play.PlayLineCount).ends_with("Slugger!"), k.robbed);
+  }
+}
+
+TEST_F(FlyOutTest, OnTheScreenTheTagUpWaitsForTheLines) {
+  Game().PlayWithoutScreen = false;
+  Game().ZoomTarget = std::string_view("N");
+  PlayFlyOut(3, BaseState::First, 1);
+  EXPECT_EQ(Game().Play.Continuation, ContinuationCode::FlyOutContinue);
+  EXPECT_EQ(Game().Play.ActiveContinuation, ContinuationCode::None);
+  EXPECT_EQ(Counts().RunnerOnBase[1], 4);
+}
+
+TEST_F(FlyOutTest, AnEnteredFlyOutCreditsTheSacrificeUnlessTheFlyWasDropped) {
+  struct Case {
+    std::string_view result;
+    int sacrificeFlies;
+    std::string_view cell;
+  };
+  const Case cases[] = {{"FO", 1, "Fd8,3H,83/SF "}, {"FO+E", 0, "Fd8,3H,83 "}};
+  for (const Case& k : cases) {
+    PutRunners(BaseState::FirstThird);
+    Counts().Outs = 0;
+    Counts().OutsAfterPlay = 0;
+    static_cast<PlayValues&>(Game().Play) = PlayValues{};
+    Game().Scoring = PlayScoring{};
+    Game().Credits.LastCreditedBatter = 0;
+    Counts().TeamRuns[1] = 0;
+    Game().Runs.ScoredThisPitch = {};
+    Counts().TeamDoublePlays[2] = 0;
+    Player(1, kBatter).Batting(2, 2).SF = 0;
+    *CurrentBatterCell() = std::string_view();
+    Game().Manual = ManualEntryState{};
+    Game().Manual.ManualEntryOn = true;
+    Game().Manual.ManualEntryResult = k.result;
+    Game().Manual.ManualRunnerFinalBase[1] = -1;
+    Game().Manual.ManualRunnerFinalBase[3] = 4;
+    Game().Manual.MePutoutList[1] = std::string_view("83");
+    Game().Manual.ManualOutCount = 2;
+    Game().Play.BatterNameText = "Slugger";
+    narration::Names().OrdinalTexts[1] = "1st";
+    Fly(8, 8, BallDepth::Long);
+    store::SeedRandom(5);
+    ResolveFlyOut();
+    EXPECT_TRUE(Game().Scoring.PlayDescription.View().starts_with("Slugger flied out to center, Oneman out at 1st"))
+        << Game().Scoring.PlayDescription.View();
+    EXPECT_EQ(Cell(), k.cell) << k.result;
+    EXPECT_EQ(Counts().Outs, 2);
+    EXPECT_EQ(Counts().TeamRuns[1], 1);
+    EXPECT_EQ(Counts().TeamDoublePlays[2], 1);
+    EXPECT_EQ(Player(1, kBatter).Batting(2, 2).SF, k.sacrificeFlies) << k.result;
+    EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None);
+    EXPECT_EQ(PlayLineText(1), "Slugger flied out to center");
+    EXPECT_EQ(PlayLineText(2), "Threeman scored");
+    EXPECT_EQ(PlayLineText(3), "Oneman out at 1st");
+  }
+}
+
+TEST_F(FlyOutTest, TheThirdOutIsCalledToRetireTheSide) {
+  int merged = 0;
+  for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+    PlayFlyOut(seed, BaseState::FirstSecond, 2);
+    EXPECT_EQ(Counts().Outs, 3);
+    EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None);
+    if (!Game().Play.OutCallMerged) continue;
+    ++merged;
+    const std::string_view last = PlayLineText(Game().Play.PlayLineCount);
+    EXPECT_TRUE(last.ends_with(" to retire the side") || last.ends_with(" for out #3") ||
+                last.ends_with(" to finally retire the side"))
+        << last;
+  }
+  EXPECT_GT(merged, 0);
+}
+
+TEST_F(FlyOutTest, TheOutCallOfACatchDrawsEveryWordingInTurn) {
+  // With one out: " for out #2" wins over " for the out"; the first-out
+  // and retire wordings draw but do not apply with runners on.
+  PutRunners(BaseState::First);
+  test::ScriptedDraws draws;
+  draws.Int(5, 1).Int(10, 1).Int(2, 1);
+  EXPECT_EQ(MergedOutCall("he makes the catch", 2, OutCallDraws::Always).View(), "he makes the catch for out #2");
+}
+
+}  // namespace
+}  // namespace zephra::engine

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "engine/game/play_lines.h"
+#include "engine/outs/throw_errors.h"
+#include "engine/outs/throw_phrases.h"
+#include "support/scripted_draws.h"
+#include "support/single_test.h"
+
+namespace zephra::engine {
+namespace {
+
+class ThrowPhraseTest : public test::BallInPlayTest {
+ protected:
+  void SetUp() override {
+    BallInPlayTest::SetUp();
+    CurrentPlay& play = Game().Play;
+    play.FielderPosition = play.HitLocation = play.PlayFielderPosition = 6;
+    play.RelayPosition = 4;
+    Player(2, 4).LastName = "Keystone";
+    Player(2, 6).LastName = "Shortstop";
+    AddPlayLine({"grounder to short"});
+  }
+
+  static std::string_view Last() { return PlayLineText(Game().Play.PlayLineCount); }
+};
+
+TEST_F(ThrowPhraseTest, AForceWithTwoOutIsNeverForOne) {
+  for (int outs = 0; outs <= 2; ++outs) {
+    Counts().Outs = outs;
+    for (int k = 1; k <= 10; ++k) {
+      test::ScriptedDraws draws;
+      draws.Int(10, k);
+      if (k >= 8) draws.Phrase(1);
+      DescribeForceAtSecond();
+      EXPECT_EQ(Last().ends_with(" for one"), outs < 2) << outs << " " << k << " " << Last();
+      draws.Int(10, k);
+      if (k >= 8) draws.Phrase(1);
+      DescribeRelayToThird();
+      EXPECT_EQ(Last().ends_with(" for one"), outs < 2) << outs << " " << k << " " << Last();
+    }
+  }
+  Counts().Outs = 2;
+  test::ScriptedDraws draws;
+  draws.Int(10, 7);
+  DescribeForceAtSecond();
+  EXPECT_EQ(Last(), "to Keystone at second");
+}
+
+TEST_F(ThrowPhraseTest, TheThirdOutAtFirstIsMergedIntoTheThrowLine) {
+  Counts().Outs = 2;
+  Game().Play.Throw.ThrowToFirstDescribed = true;
+  AddPlayLine({"throws to first"});
+  test::ScriptedDraws draws;
+  draws.Int(10, 5).Int(10, 9).Int(5, 2).Int(3, 3);
+  DescribeOutAtFirst();
+  EXPECT_EQ(Game().Play.PlayLineCount, 2);
+  EXPECT_EQ(Last(), "throws to first to retire the side");
+  EXPECT_TRUE(Game().Play.OutCallMerged);
+}
+
+TEST_F(ThrowPhraseTest, AMergedCallAfterAnEmptyLineFiresToFirst) {
+  Game().Play.Throw.ThrowToFirstDescribed = true;
+  AddPlayLine({""});
+  PutRunners(BaseState::First);
+  test::ScriptedDraws draws;
+  // The first out: neither " for out #1" nor " for the first out" drawn;
+  // the retire wording is not drawn with a runner on.
+  draws.Int(10, 5).Int(10, 1).Int(5, 2).Int(10, 2);
+  DescribeOutAtFirst();
+  EXPECT_EQ(Last(), "fires to first for the out");
+}
+
+TEST_F(ThrowPhraseTest, AnOutfieldersBallGetsNoOutCallButHisOwnThrowLine) {
+  CurrentPlay& play = Game().Play;
+  play.FielderPosition = 8;
+  play.HitLocation = 89;
+  DescribeOutAtFirst();
+  EXPECT_EQ(play.PlayLineCount, 1);
+  Player(2, 8).LastName = "Rifle";
+  test::ScriptedDraws draws;
+  draws.Int(10, 2);  // "throws to first"
+  DescribeThrowToFirst();
+  EXPECT_EQ(PlayLineText(2), "Rifle fires to first!");
+  EXPECT_EQ(Last(), "and Slugger is out!");
+}
+
+TEST_F(ThrowPhraseTest, ALeftFieldersThrowToThirdPutsOutTheRunnerFromSecond) {
+  Game().Play.PlayFielderPosition = 7;
+  Game().Scoring.RunnerPlayerSlots[2] = 5;
+  DescribeThrowToThird();
+  EXPECT_EQ(PlayLineText(1), "he fires to 3rd!");
+  EXPECT_EQ(Last(), "and Twoman is out!");
+}
+
+TEST_F(ThrowPhraseTest, AThrowLineThatRepeatsTheFieldersNameIsKept) {
+  PutRunners(BaseState::Loaded);
+  Game().Play.Throw.RunnerGoesOnGrounder = std::string_view("Y");
+  AddPlayLine({"Shortstop gloves it"});
+  test::ScriptedDraws draws;
+  draws.Int(10, 2).Int(10, 5);  // "throws to first", then the runner-going wording
+  DescribeThrowToFirst();
+  EXPECT_EQ(Game().Play.PlayLineCount, 3);
+  EXPECT_EQ(Last(), "Shortstop throws to first");
+}
+
+TEST_F(ThrowPhraseTest, SkippedPhrasesWriteNothing) {
+  Game().Play.Throw.SkipThrowPhrases = true;
+  DescribeThrowToFirst();
+  DescribeThrowToSecond();
+  DescribeThrowToThird();
+  DescribeFielderThrowHome();
+  EXPECT_EQ(Game().Play.PlayLineCount, 1);
+  EXPECT_EQ(Last(), "grounder to short");
+}
+
+TEST_F(ThrowPhraseTest, NoForOneWhenTheRunnerIsSafeAtHome) {
+  CurrentPlay& play = Game().Play;
+  play.Throw.PlayAtHomeFlag = true;
+  play.RunnerSafe = std::string_view("Y");
+  test::ScriptedDraws draws;
+  draws.Int(10, 5);
+  DescribeFielderThrowHome();
+  EXPECT_EQ(Last(), "Shortstop throws home");
+  play.RunnerSafe = std::string_view("N");
+  draws.Int(10, 6);
+  DescribeFielderThrowHome();
+  EXPECT_EQ(Last(), "Shortstop fires home for one");
+}
+
+TEST_F(ThrowPhraseTest, AWildThrowPullsTheReceiverOffTheBag) {
+  Game().Scoring.PlayFinished = true;
+  Player(2, 3).LastName = "Firstbase";
+  test::ScriptedDraws draws;
+  draws.Int(10, 1);
+  DescribeThrowQuality();
+  EXPECT_EQ(Last(), "and the throw pulled Firstbase off the bag");
+  EXPECT_TRUE(Game().Play.Throw.SafeOnBadThrowFlag);
+  EXPECT_EQ(Game().Play.Throw.ErrorBaseCount, 1);
+  // A normal throw without an error is not told.
+  Game().Scoring.PlayFinished = false;
+  const int lines = Game().Play.PlayLineCount;
+  draws.Int(10, 1);
+  DescribeThrowQuality();
+  EXPECT_EQ(Game().Play.PlayLineCount, lines);
+}
+
+}  // namespace
+}  // namespace zephra::engine
