@@ -26,4 +26,7 @@ LeagueTicker& Ticker();
 // only this day's snapshots keeps them. Failed writes throw FileError.
 void RollTickerOverToDay(int month, int day);
 
+// Appends a snapshot of the game now to the ticker and its file.
+void RecordTickerSnapshot();
+
 }  // namespace zephra::narration

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "narration/phrase_builders.h"
+#include "narration/league_ticker.h"
 #include "narration/play_by_play.h"
 #include "narration/play_commentary.h"
 #include "narration/reference_tables.h"
@@ -18,6 +19,7 @@ std::vector<int> ApplyUniformNumbers() { return {}; }  // numbers team players f
 void FixTeamHomePark() {}  // park 0 becomes 1; a park of another era is replaced by name
 void SetTeamLogoFile() {}  // logo name from the team's code and season
 void SetHistoricalFranchiseCode() {}  // the team's franchise code from abbreviation, city, season
+void RecordTickerSnapshot() {}  // a snapshot of the game now into the ticker
 // The team's popular nickname from city, league and season.
 void SetTeamNickname() { store::ReportPlaceholderService(); }
 // The team's code and four colours from city and season.

@@ -16,6 +16,14 @@ struct GameSummary {
   store::Array2<std::string, 1, 2, 1, 3> GameSummaryHitterLines;
   store::Array2<int, 1, 2, 1, 3> GameSummaryHitterScores{};
   int GameMvpSlot = 0;  // roster slot on the winning side, 0 none
+  int GameMvpScore = 0;
+  std::string GameMvpText;  // first and last name, empty when none
+  int GameSummaryMark = 0;  // 99 once the summary was built
+  int GameSummaryScheduleGame = 0;
+  // The record the finished game takes among the played games.
+  int PlayedGameNumber = 0;
+  // Each side's home runs by its own team's players.
+  store::Array1<int, 1, 2> TeamHomeRuns{};
 };
 
 }  // namespace zephra::postgame

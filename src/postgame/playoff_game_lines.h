@@ -6,4 +6,9 @@ namespace zephra::postgame {
 // less the lines at game start.
 void ComputeGameStatLines();
 
+// When a playoff game is resumed: the lines at game start become the
+// playoff lines read from the files, and the restored game lines are added
+// back to the playoff lines.
+void RestoreGameStartStats();
+
 }  // namespace zephra::postgame

@@ -25,12 +25,14 @@ void CreditFieldingStart(int side, int slot, int position, bool playoff) {
   p.Fielding(position, 3).GS = 1;
 }
 
-// Playoff lines keep no designated-hitter count: only the game's marks are set then.
+// The start counts among the season's starts as designated hitter; his
+// game there is counted when the game is posted. Playoff lines keep no
+// designated-hitter count: only the game's marks are set then.
 void CreditDesignatedHitterStart(int side, int slot, bool playoff) {
   store::PlayerRecord2& p = store::Sides().SidePlayers2(side, slot);
   if (!playoff) {
-    if (p.DHGames[2] > 200) p.DHGames[2] = 0;
-    ++p.DHGames[2];
+    if (p.DHStarts[2] > 200) p.DHStarts[2] = 0;
+    ++p.DHStarts[2];
   }
   p.DHGames[3] = 1;
   p.DHStarts[3] = 1;

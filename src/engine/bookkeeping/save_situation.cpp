@@ -31,6 +31,7 @@ void CheckSaveSituation() {
     const int lead = c.TeamRuns[leader] - c.TeamRuns[3 - leader];
     if (SaveSituation(lead)) {
       c.SavePitcherSlot = pitcher;
+      c.SaveSituationFlag = lead < 5;
       if (lead == 0) c.SavePitcherSlot = 0;
       if (c.SavePitcherSlot == pitcher && store::PerSlot<int>::Contains(leader, pitcher)) {
         store::Sides().SidePlayers(leader, pitcher).Pitching[3].Hold = 1;

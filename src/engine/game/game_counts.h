@@ -82,6 +82,7 @@ struct GameCounts {
   int HalfInningHitBatsmen = 0;
   int RetaliationCount = 0;
   int SavePitcherSlot = 0;  // the pitcher in line for a save, 0 none
+  bool SaveSituationFlag = false;  // he came in with a lead of under five runs
   int OutsAfterPlay = 0;
 };
 

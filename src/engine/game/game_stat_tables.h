@@ -59,6 +59,7 @@ struct GameStatTables {
   PerGameSlot<int> ReachedOnInterference{};
   PerGameSlot<int> InterferenceCommitted{};
   PerGameSlot<int> EjectedFlags{};  // 1 once the player was ejected
+  PerGameSlot<int> CycleFlags{};    // 1 once the player hit for the cycle
   bool operator==(const GameStatTables&) const = default;
 };
 

@@ -45,13 +45,15 @@ std::string MonthAbbreviation() {
 
 std::string DayText() { return std::string(NumberText(Game().CurrentDay).View()); }
 
-// A doubleheader's second game: a scheduled game of the scheduled-games
-// screen that is the second of its day.
-bool SecondGameOfDay() {
+// The schedule entry of the game is the second of its day.
+bool ScheduledSecondGame() {
   const int game = Game().CurrentScheduleGame;
-  if (!season::AutoPlayActive() || game < 1 || game > store::kScheduleCapacity) return false;
+  if (game < 1 || game > store::kScheduleCapacity) return false;
   return store::League().Schedule[game].GameOfDay >= 2;
 }
+
+// A doubleheader's second game played from the scheduled-games screen.
+bool SecondGameOfDay() { return season::AutoPlayActive() && ScheduledSecondGame(); }
 
 std::string PlainBase() {
   const GameState& g = Game();
@@ -150,7 +152,7 @@ std::string GameFilmFileName() {
   char digits[16];
   std::snprintf(digits, sizeof digits, "%02d%02d", std::clamp(g.CurrentMonth, 0, 99), std::clamp(g.CurrentDay, 0, 99));
   std::string name = std::string(digits) + " " + MonthAbbreviation() + " " + DayText() + " " + Matchup();
-  if (SecondGameOfDay()) name += "-2";
+  if (ScheduledSecondGame()) name += "-2";
   return name + ".flm";
 }
 

@@ -26,9 +26,9 @@ std::string InningSaveSuffixNow();
 std::string AutosaveNameNow();
 
 // The game's film: two-digit month and day, a blank, the month abbreviation,
-// a blank, the day, a blank, the cities joined by " at "; "-2" for a
-// doubleheader's second game, as the posting of the finished film names it;
-// then ".flm".
+// a blank, the day, a blank, the cities joined by " at "; "-2" when its
+// schedule entry is the second game of the day, as the posting of the
+// finished film names it; then ".flm".
 std::string GameFilmFileName();
 
 // Remembers a save this game wrote, and at its end deletes exactly those.

@@ -6,10 +6,10 @@
 
 namespace zephra::postgame {
 
-std::string TodayDateText() {
+std::string TodayDateText(char separator) {
   const platform::CalendarDate today = platform::CurrentClock().Today();
   char text[32];
-  std::snprintf(text, sizeof text, "%02d/%02d/%04d", today.Month, today.Day, today.Year);
+  std::snprintf(text, sizeof text, "%02d%c%02d%c%04d", today.Month, separator, today.Day, separator, today.Year);
   return text;
 }
 

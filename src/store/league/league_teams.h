@@ -15,6 +15,8 @@ struct LeagueTeams {
   Array1<ManagerRecord, 1, kMaxTeamNumber> Managers;
   Array1<TeamLineupRecord, 1, kMaxTeamNumber> TeamLineups;
   Array1<TeamSoundsRecord, 1, kMaxTeamNumber> TeamSounds;
+  // Each club's playoff totals, in the rows of stat set 2.
+  Array1<TeamRecord, 1, kMaxTeamNumber> PlayoffTeamStats;
   // Raised usage for teams whose real season was shorter than the league's longest.
   Array1<double, 1, kMaxTeamNumber> TeamUsageFactors = [] {
     Array1<double, 1, kMaxTeamNumber> factors;
@@ -34,5 +36,6 @@ inline TeamRecord& Teams(int t) { return LeagueTeamTables().Teams[t]; }
 inline ManagerRecord& Managers(int t) { return LeagueTeamTables().Managers[t]; }
 inline TeamLineupRecord& TeamLineups(int t) { return LeagueTeamTables().TeamLineups[t]; }
 inline TeamSoundsRecord& TeamSounds(int t) { return LeagueTeamTables().TeamSounds[t]; }
+inline TeamRecord& PlayoffTeamStats(int t) { return LeagueTeamTables().PlayoffTeamStats[t]; }
 
 }  // namespace zephra::store

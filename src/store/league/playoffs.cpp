@@ -261,4 +261,10 @@ void SavePlayoffs() {
   for (int b = 1; b <= kBracketCount; ++b) file.Write(b, League().Playoffs[b]);
 }
 
+void SavePlayoffBracket(int b) {
+  if (b < 1 || b > kBracketCount) return;
+  RecordFile file(Folders().LeagueFolder / kPlayoffsFile, kPlayoffsRecordLength);
+  file.Write(b, League().Playoffs[b]);
+}
+
 }  // namespace zephra::store

@@ -15,6 +15,8 @@ void LoadPlayoffs(const LeagueTeamsView& teams);
 
 // Writes the five brackets as records 1..5 of "BBPLAYOFFS".
 void SavePlayoffs();
+// Writes bracket b (1..5) alone, as record b.
+void SavePlayoffBracket(int b);
 
 // The repairs and defaults of one bracket; latestGame is the month * 1000 +
 // day of the last regular-season game.

@@ -16,4 +16,7 @@ void LoadSchedule(const LeagueTeamsView& teams);
 // in memory is record n of the file.
 void SaveScheduleRecord();
 
+// Writes game n of `Schedule` alone, as record n of the schedule file.
+void SaveScheduleGame(int n);
+
 }  // namespace zephra::store

@@ -40,4 +40,11 @@ void SaveScheduleRecord() {
   league.ScheduleCount = count;
 }
 
+void SaveScheduleGame(int n) {
+  LeagueTables& league = League();
+  if (n < 1 || n > kScheduleCapacity) return;
+  const std::string name = ChooseScheduleFile(league.ScheduleFileName).Name;
+  RecordFile(Folders().LeagueFolder / name, kScheduleRecordLength).Write(n, league.Schedule[n]);
+}
+
 }  // namespace zephra::store

@@ -33,10 +33,11 @@ struct ScheduleRecord {
   Array1<std::uint8_t, 1, 2> Errors;
   Array1<FixedText<7>, 1, 2> TeamRecords;
   FixedText<11> BoxFile;
-  SpareBytes<4> Reserved103;
+  Array1<std::uint8_t, 1, 2> HomeRuns;  // a played game's, visitors and home
+  SpareBytes<2> Reserved105;
   FixedText<1> DayNightLetter;
   FixedText<1> LoadedStatus;
-  SpareBytes<10> Reserved109;
+  FixedText<10> PlayedDate;  // a played game's: the computer's date, "MM-DD-YYYY"
   FixedText<58> Title;
   // Not set by the schedule; the played-games file keeps its "P"/"L" mark here.
   FixedText<1> PlayoffMark;
@@ -52,8 +53,8 @@ template <class Io>
 void Fields(Io& io, ScheduleRecord& r) {
   io(r.VisitorTeam, r.HomeTeam, r.ManagerType, r.LeagueCode, r.Month, r.Day, r.Year, r.Status,
      r.ResultFormatYear, r.WinningPitcherText, r.LosingPitcherText, r.SavePitcherText, r.Runs,
-     r.Hits, r.Errors, r.TeamRecords, r.BoxFile, r.Reserved103, r.DayNightLetter, r.LoadedStatus,
-     r.Reserved109, r.Title, r.PlayoffMark, r.RainShortened, r.InjuryNote, r.GameOfDay, r.Park,
+     r.Hits, r.Errors, r.TeamRecords, r.BoxFile, r.HomeRuns, r.Reserved105, r.DayNightLetter, r.LoadedStatus,
+     r.PlayedDate, r.Title, r.PlayoffMark, r.RainShortened, r.InjuryNote, r.GameOfDay, r.Park,
      r.ParkMarker, r.InningsPlayed);
 }
 

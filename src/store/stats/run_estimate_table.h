@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "store/records/indexed_array.h"
 
 namespace zephra::store {
@@ -22,6 +24,28 @@ struct FieldingRunWeights {
   double OutfieldCounter = 0;
 };
 
+// The league's fielding counts at one position 1..9, summed over its
+// players' replay lines; the outfield counters only at positions 7..9.
+struct PositionFieldingSums {
+  std::int64_t DefensiveOuts = 0;
+  std::int64_t Putouts = 0;
+  std::int64_t Assists = 0;
+  std::int64_t Errors = 0;
+  std::int64_t DoublePlays = 0;
+  std::int64_t GreatPlays = 0;
+  std::int64_t PoorPlays = 0;
+  std::int64_t FieldingCounter = 0;
+  std::int64_t HomeRunsRobbed = 0;
+  std::int64_t OutfieldCounter = 0;
+};
+
+// The league's catchers: runners caught, bases stolen and their counter.
+struct CatcherFieldingSums {
+  std::int64_t CaughtStealing = 0;
+  std::int64_t StolenBases = 0;
+  std::int64_t CatcherCounter = 0;
+};
+
 // League fielding figures shared by the fielding displays and the award
 // races. The leader board computes the averages before its award races;
 // they are 0 until first computed.
@@ -29,6 +53,8 @@ struct RunEstimateTable {
   // The league's average fielding value per defensive out, by position 1..9.
   Array1<double, 1, 9> LeagueAveragePerOut;
   FieldingRunWeights Weights;
+  Array1<PositionFieldingSums, 1, 9> LeagueFielding;
+  CatcherFieldingSums LeagueCatching;
 };
 
 RunEstimateTable& RunEstimates();

@@ -1,0 +1,44 @@
+#include "engine/step/injury_days.h"
+
+#include <algorithm>
+
+#include "engine/state.h"
+#include "store/formulas/side_injury_tables.h"
+#include "store/league/league_tables.h"
+#include "store/numbers.h"
+#include "store/sides.h"
+
+namespace zephra::engine {
+
+namespace {
+
+constexpr double kMonthLength = 30.5;
+constexpr double kLengthFactor = 1.2;
+
+}  // namespace
+
+InjuryLength CalcInjuryDays(int side, int slot) {
+  InjuryLength out;
+  if (!store::PerSlot<int>::Contains(side, slot)) return out;
+  const GameState& g = Game();
+  out.Days = static_cast<int>(store::RoundHalfEven(store::InjuryTables().InjuryLengthDays(side, slot) * kLengthFactor));
+  const int maximum = store::League().LeagueRules.MaximumInjury;
+  if (maximum > 0 && maximum < out.Days) out.Days = maximum;
+  const double t = g.CurrentMonth * kMonthLength + g.CurrentDay + out.Days;
+  int month = static_cast<int>(store::Int(t / kMonthLength));
+  double day = t - kMonthLength * month;
+  if (month == g.CurrentMonth && day <= g.CurrentDay) {
+    if (g.CurrentDay == 31) {
+      ++month;
+      day = 1;
+    } else {
+      day += 1;
+    }
+  }
+  store::Sides().SidePlayers2(side, slot).Suspended = 0;
+  out.ReturnMonth = std::min(month, 12);
+  out.ReturnDay = static_cast<int>(store::RoundHalfEven(std::clamp(day, 1.0, 30.0)));
+  return out;
+}
+
+}  // namespace zephra::engine

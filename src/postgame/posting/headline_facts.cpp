@@ -1,0 +1,46 @@
+#include "postgame/posting/headline_facts.h"
+
+#include "engine/state.h"
+#include "postgame/bookkeeping/game_parts.h"
+#include "postgame/summary/game_lines.h"
+#include "store/sides.h"
+
+namespace zephra::postgame {
+
+namespace {
+
+std::string LastName(int side, int slot) {
+  return IsRosterSlot(slot) ? store::Sides().SidePlayers(side, slot).LastName.Str() : std::string();
+}
+
+}  // namespace
+
+HeadlineFacts GatherHeadlineFacts() {
+  const engine::GameState& g = engine::Game();
+  const engine::GameCounts& c = g.Counts;
+  const int winner = WinningSideOfGame();
+  const int loser = 3 - winner;
+  const int column = engine::LineScoreColumn(c.Inning);
+  HeadlineFacts f;
+  f.WinnerName = SideCity(winner);
+  f.LoserName = SideCity(loser);
+  f.WinnerRuns = c.TeamRuns[winner];
+  f.LoserRuns = c.TeamRuns[loser];
+  f.WinnerLastInningRuns = c.InningRuns(winner, column);
+  f.LoserLastInningRuns = c.InningRuns(loser, column);
+  f.Inning = c.Inning;
+  f.LoserHits = c.TeamHits[loser];
+  f.WinnerPitchersUsed = PitchersUsedBy(winner);
+  f.WinningPitcherLastName = LastName(winner, g.Record.WinningPitcherSlot);
+  const int starter = PitcherInOrder(winner, 1);
+  f.StarterLastName = LastName(winner, starter);
+  f.StarterStrikeouts = IsRosterSlot(starter) ? GameBattingAgainst(winner, starter).K : 0;
+  for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+    if (!store::IsTeamPlayer(winner, slot)) continue;
+    const store::BattingStatLine b = GameBatting(winner, slot);
+    f.Hitters.push_back({LastName(winner, slot), b.RBI, b.H, b.Doubles, b.Triples, b.HR});
+  }
+  return f;
+}
+
+}  // namespace zephra::postgame

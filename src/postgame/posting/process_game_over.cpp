@@ -1,0 +1,145 @@
+#include "engine/state.h"
+#include "gamescreen/resume_list.h"
+#include "narration/league_ticker.h"
+#include "postgame/bookkeeping/game_parts.h"
+#include "postgame/bookkeeping/side_books.h"
+#include "postgame/box_file/box_score_file.h"
+#include "postgame/box_file/box_values.h"
+#include "postgame/game_news.h"
+#include "postgame/game_posting.h"
+#include "postgame/playoff_game_lines.h"
+#include "postgame/playoffs/playoff_posting.h"
+#include "postgame/posting/film_posting.h"
+#include "postgame/posting/game_score_append.h"
+#include "postgame/posting/game_score_fill.h"
+#include "postgame/posting/headline_facts.h"
+#include "postgame/posting/post_game_injury.h"
+#include "postgame/posting/win_loss_log.h"
+#include "postgame/record_book_checks.h"
+#include "postgame/state.h"
+#include "postgame/summary/game_summary_lines.h"
+#include "store/cursors.h"
+#include "store/league/league_tables.h"
+#include "store/league/record_book.h"
+#include "store/league/schedule.h"
+#include "store/setup/folders_state.h"
+#include "store/sides.h"
+#include "store/team_load/team_load_flags.h"
+
+namespace zephra::postgame {
+
+namespace {
+
+constexpr int kBoxFormat = 2004;
+
+// Runs step with `CurrentSide` (and its team) set to side, then puts both back.
+template <class Step>
+void AsSide(int side, Step step) {
+  store::Cursors& cursor = store::Cursor();
+  const int savedSide = cursor.CurrentSide;
+  const int savedTeam = cursor.CurrentTeam;
+  cursor.CurrentSide = side;
+  cursor.CurrentTeam = store::Sides().SideTeam[side];
+  step();
+  cursor.CurrentSide = savedSide;
+  cursor.CurrentTeam = savedTeam;
+}
+
+// A game from the playoff bracket counts as a playoff game with its round;
+// its game lines are its playoff lines less those at game start.
+void SettlePlayoffGame() {
+  engine::GameState& g = engine::Game();
+  if (g.PlayoffSeriesIndex > 0) g.PlayoffGame = true;
+  if (!g.PlayoffGame) return;
+  if (g.PlayoffRound == 0) g.PlayoffRound = PlayoffRoundOfSeries(g.PlayoffSeriesIndex);
+  ComputeGameStatLines();
+}
+
+void SettleLastPitchLogEntry() {
+  engine::GameState& g = engine::Game();
+  const int last = g.Play.PitchLogCount;
+  if (last >= 1 && last <= engine::kPitchLogCapacity) g.Play.PitchLog[last].Description = g.Scoring.PlayDescription;
+}
+
+// The side's players still on its team, then its club, against the loaded book.
+void CheckBook(int side) {
+  store::LoadRecordBook();
+  store::Cursors& cursor = store::Cursor();
+  const store::Cursors saved = cursor;
+  for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+    if (!store::IsTeamPlayer(side, slot)) continue;
+    const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
+    for (int set = 2; set <= 3; ++set) {
+      if (p.BattingExtra[set].G == 0 && p.Pitching[set].G == 0) continue;
+      cursor.PlayerSlot = slot;
+      cursor.StatSet = set;
+      CheckPlayerGameRecords();
+    }
+  }
+  cursor = saved;
+  CheckTeamGameRecords();
+  store::SaveRecordBook();
+}
+
+// The league's book, and the all-time book when the league's records go there too.
+void CheckRecordBooks(int side) {
+  store::RecordBookTables& books = store::RecordBooks();
+  books.DataRootWeb.clear();
+  CheckBook(side);
+  if (store::League().LeagueRules.ApplyAllTimeRecords != 1) return;
+  books.DataRootWeb = store::Folders().DataRoot;
+  CheckBook(side);
+  books.DataRootWeb.clear();
+}
+
+// The game-level records, once both sides' books are kept.
+void PostGameRecords() {
+  engine::GameState& g = engine::Game();
+  store::ScheduleRecord* entry = ScheduleEntryOfGame();
+  store::ScheduleRecord posted = entry != nullptr ? *entry : store::ScheduleRecord{};
+  const bool fromSchedule = !g.PlayoffGame && entry != nullptr;
+  const int number = NextPlayedGameNumber();
+  if (fromSchedule) PostScheduleResult(posted, number);
+  AppendGameScore(BuildGameScore(posted, number));
+  Box().BoxFileName = BoxBaseName(number);
+  if (store::League().LeagueRules.TenMinuteTicker == 1) narration::RecordTickerSnapshot();
+  if (fromSchedule) {
+    *entry = posted;
+    store::SaveScheduleGame(g.CurrentScheduleGame);
+  }
+  for (int side = 1; side <= 2; ++side) AsSide(side, WriteGameNews);
+  AsSide(2, SaveBoxScore);
+  if (g.PlayoffGame) AsSide(2, PostPlayoffGame);
+  AppendWinLossRecords(g.CurrentMonth, g.CurrentDay);
+  PostGameFilm();
+}
+
+}  // namespace
+
+void ProcessGameOver() {
+  engine::GameState& g = engine::Game();
+  const int side = store::Cursor().CurrentSide;
+  // Nothing of the game is touched by a save while it is still under way or
+  // once it was posted: no autosave deleted, no pitch-log text replaced.
+  if (!g.GameOver || !g.GameInProgress || g.GameDoneShown || side < 1 || side > 2) return;
+  gamescreen::DeleteCurrentGameHalFiles();
+  SettlePlayoffGame();
+  if (side == 1) {
+    Summary().PlayedGameNumber = NextPlayedGameNumber();
+    BuildGameSummaryLines();
+  }
+  SettleLastPitchLogEntry();
+  store::LoadFlags().RefreshBlocked = false;
+  Box().GameYear = kBoxFormat;
+
+  KeepBooksBeforeHeadline(side);
+  g.ZoomTarget = std::string_view("N");
+  Box().GameTitle = BuildGameHeadline(GatherHeadlineFacts());
+  KeepUsageLimits();
+  if (side == 1) DrawPostGameInjury();
+  KeepBooksAfterInjury(side);
+  if (!g.PlayoffGame) CheckRecordBooks(side);
+  if (side == 2) PostGameRecords();
+}
+
+}  // namespace zephra::postgame

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/saves/save_names.h"
+#include "engine/state.h"
+#include "engine/step/play_next_pitch.h"
+#include "engine/turns/game_over.h"
+#include "postgame/game_posting.h"
+#include "postgame/state.h"
+#include "store/cursors.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
+#include "store/random.h"
+#include "store/setup/folders_state.h"
+#include "store/sides.h"
+#include "store/team_load/team_saver.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "support/raw_file.h"
+
+namespace zephra::postgame {
+namespace {
+
+namespace fs = std::filesystem;
+
+int Byte(const std::string& bytes, std::size_t at) { return static_cast<unsigned char>(bytes[at]); }
+int Int16(const std::string& bytes, std::size_t at) { return Byte(bytes, at) | Byte(bytes, at + 1) << 8; }
+
+class ProcessGameOverTest : public test::DataTreeTest {
+ protected:
+  fs::path League(const std::string& name) const { return store::Folders().LeagueFolder / name; }
+};
+
+// A seeded computer game of the demo league, played without the screen and
+// ended as the play box ends it: both teams saved, which posts the game.
+TEST_F(ProcessGameOverTest, AFinishedGameIsPostedOnceForBothSides) {
+  test::SetUpDemoGame(drive_, 1, 41, engine::ManagerType::Computer);
+  engine::GameState& g = engine::Game();
+  store::LeagueTables& league = store::League();
+  int scheduled = 1;
+  for (int n = 1; n <= league.ScheduleCount; ++n) {
+    if (league.Schedule[n].VisitorTeam == 1 && league.Schedule[n].HomeTeam == 41) {
+      scheduled = n;
+      break;
+    }
+  }
+  g.CurrentScheduleGame = scheduled;
+  // 57 played games before, the last a short one, and two log records of 40 and 32 bytes.
+  test::WriteRaw(League("BBSCORES"), std::string(56744, '\0'));
+  test::WriteRaw(League("BBWL"), std::string(72, '\0'));
+  const int winsBefore = store::Teams(1).Wins + store::Teams(41).Wins;
+  const int lossesBefore = store::Teams(1).Losses + store::Teams(41).Losses;
+  store::SeedRandom(7);
+  g.PlayWithoutScreen = true;
+  for (int steps = 0; !g.GameOver && steps < 5000; ++steps) engine::PlayNextPitch();
+  ASSERT_TRUE(g.GameOver);
+  engine::RunGameOverSequence();
+  ASSERT_TRUE(g.GameDoneShown);
+
+  const std::string scores = test::ReadRaw(League("BBSCORES"));
+  ASSERT_EQ(scores.size(), 57000u + 744u);
+  const std::size_t at = 57000;
+  EXPECT_EQ(Byte(scores, at + 0), 1);
+  EXPECT_EQ(Byte(scores, at + 1), 41);
+  EXPECT_EQ(Byte(scores, at + 5), 5);
+  EXPECT_EQ(Byte(scores, at + 6), 1);
+  EXPECT_EQ(Int16(scores, at + 10), 2004);
+  EXPECT_EQ(Byte(scores, at + 72), g.Counts.TeamRuns[1]);
+  EXPECT_EQ(Byte(scores, at + 73), g.Counts.TeamRuns[2]);
+  EXPECT_EQ(scores.substr(at + 92, 11), "BOX58      ");
+  EXPECT_EQ(scores.substr(at + 119, Box().GameTitle.size()), Box().GameTitle);
+  EXPECT_FALSE(Box().GameTitle.empty());
+  EXPECT_EQ(scores[at + 177], 'L');
+  EXPECT_EQ(Byte(scores, at + 199), g.Counts.Inning);
+  EXPECT_EQ(Byte(scores, at + 200), 99);
+  EXPECT_EQ(Int16(scores, at + 201), scheduled);
+  EXPECT_TRUE(fs::exists(League("BOX58.BOX")));
+
+  const std::string entry = test::ReadRaw(League(league.ScheduleFileName)).substr((scheduled - 1) * 200, 200);
+  EXPECT_EQ(entry[9], 'P');
+  EXPECT_EQ(Byte(entry, 72), g.Counts.TeamRuns[1]);
+  EXPECT_EQ(Byte(entry, 73), g.Counts.TeamRuns[2]);
+  EXPECT_EQ(entry.substr(92, 11), "BOX58      ");
+  EXPECT_TRUE(store::HasStatus(league.Schedule[scheduled], 'P'));
+
+  const std::string log = test::ReadRaw(League("BBWL"));
+  ASSERT_EQ(log.size(), 152u);
+  EXPECT_EQ(Int16(log, 80 + 2), 1);
+  EXPECT_EQ(Int16(log, 120 + 2), 41);
+  EXPECT_EQ(store::Teams(1).Wins + store::Teams(41).Wins, winsBefore + 1);
+  EXPECT_EQ(store::Teams(1).Losses + store::Teams(41).Losses, lossesBefore + 1);
+
+  // Saving either side again, even with the game marked in progress, posts nothing.
+  g.GameInProgress = true;
+  for (int side = 1; side <= 2; ++side) {
+    store::Cursor().CurrentSide = side;
+    store::Cursor().CurrentTeam = store::Sides().SideTeam[side];
+    store::SaveTeam();
+    ProcessGameOver();
+  }
+  EXPECT_EQ(test::ReadRaw(League("BBSCORES")).size(), 57744u);
+  EXPECT_EQ(test::ReadRaw(League("BBWL")).size(), 152u);
+  EXPECT_EQ(store::Teams(1).Wins + store::Teams(41).Wins, winsBefore + 1);
+  EXPECT_TRUE(dialogs_.shown.empty());
+}
+
+// A save while the game is still under way keeps the game's autosave and
+// its pitch log, and posts nothing.
+TEST_F(ProcessGameOverTest, ASaveDuringAnUnfinishedGameTouchesNothingOfIt) {
+  store::Folders().LeagueFolder = folder_.Path();
+  engine::GameState& g = engine::Game();
+  g.GameInProgress = true;
+  g.GameOver = false;
+  const std::string save = "May-1 A at B  Current Play.hal";
+  test::WriteRaw(folder_.Path() / save, "saved");
+  engine::NoteWrittenSave(save);
+  g.Play.PitchLogCount = 1;
+  g.Play.PitchLog[1].Description = std::string_view("Smith singles");
+  g.Scoring.PlayDescription = std::string_view("Jones flies out");
+  for (int side = 1; side <= 2; ++side) {
+    store::Cursor().CurrentSide = side;
+    ProcessGameOver();
+  }
+  EXPECT_TRUE(fs::exists(folder_.Path() / save));
+  EXPECT_EQ(g.Play.PitchLog[1].Description, std::string_view("Smith singles"));
+  EXPECT_FALSE(fs::exists(folder_.Path() / "BBSCORES"));
+}
+
+}  // namespace
+}  // namespace zephra::postgame
