@@ -16,9 +16,6 @@ inline constexpr int kPendingHistoryCapacity = 24;
 struct GameInjuries {
   // The length of the injury in days, 0 for one that ends with the game.
   int InjuryDays = 0;
-  // The return date on a calendar of 30.5-day months; the day may end in .5.
-  int ComputedReturnMonth = 0;
-  double ComputedReturnDay = 0;
   int PendingHistoryCount = 0;
   store::Array1<InjuryHistoryLine, 1, kPendingHistoryCapacity> PendingHistory{};
 };

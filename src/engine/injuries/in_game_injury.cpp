@@ -5,7 +5,7 @@
 #include "engine/game/play_lines.h"
 #include "engine/injuries/injured_player.h"
 #include "engine/injuries/injury_history.h"
-#include "engine/injuries/injury_length.h"
+#include "engine/injuries/injury_days.h"
 #include "engine/injuries/injury_type.h"
 #include "engine/state.h"
 #include "manager/bench_availability.h"
@@ -130,12 +130,6 @@ void TakeOutOfGame(int side, int slot, int twoWaySpot) {
   if (twoWaySpot != 0) c.BattingOrderPosition(side, twoWaySpot) = kDesignatedHitter;
 }
 
-void SetReturnDate(store::PlayerRecord& p) {
-  const GameInjuries& injury = Game().Injuries;
-  p.ReturnMonth = store::ClampToByte(store::RoundHalfEven(injury.ComputedReturnMonth));
-  p.ReturnDay = store::ClampToByte(store::RoundHalfEven(injury.ComputedReturnDay));
-}
-
 void AddLeftGameNote(int side, int slot) {
   const GameState& g = Game();
   const int note = AddGameNote(g.Counts.Inning, slot, side);
@@ -180,8 +174,10 @@ bool CheckInGameInjury() {
   NoteInjured(side, slot, position);
   TakeOutOfGame(side, slot, TwoWayPitcherSpot(side, slot));
 
-  CalcInjuryDays();
-  SetReturnDate(p);
+  const InjuryLength length = CalcInjuryDays(side, slot);
+  g.Injuries.InjuryDays = length.Days;
+  p.ReturnMonth = store::ClampToByte(length.ReturnMonth);
+  p.ReturnDay = store::ClampToByte(length.ReturnDay);
   if (!MultiGameInjuries()) {
     p.ReturnMonth = p.ReturnDay = 0;
     store::Sides().UsedInGame(side, slot) = 1;

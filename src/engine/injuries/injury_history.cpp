@@ -1,9 +1,5 @@
 #include "engine/injuries/injury_history.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <string>
 
 #include "engine/game/number_text.h"
 #include "engine/injuries/injury_type.h"
@@ -12,10 +8,9 @@
 #include "narration/word_lists.h"
 #include "platform/dialogs.h"
 #include "store/cursors.h"
-#include "store/file_names.h"
+#include "store/file_error.h"
+#include "store/league/injury_history.h"
 #include "store/league/league_teams.h"
-#include "store/league/season_files.h"
-#include "store/setup/folders_state.h"
 #include "store/sides.h"
 
 namespace zephra::engine {
@@ -26,24 +21,12 @@ constexpr std::size_t kDateWidth = 8;
 constexpr std::size_t kNameWidth = 25;
 constexpr std::size_t kCauseWidth = 25;
 constexpr std::size_t kLengthWidth = 8;
-constexpr std::string_view kLineEnd = "\r\n";
 
 // Appends text cut or padded with blanks to width.
 void AppendField(InjuryHistoryLine& line, std::string_view text, std::size_t width) {
   const std::size_t start = line.Size();
   line += text.substr(0, width);
   while (line.Size() < start + width) line += " ";
-}
-
-// "P" for a player who pitched in at least as many real games as he played;
-// else his position with the most real games, "DH" with none.
-std::string_view PositionOf(const store::PlayerRecord& p) {
-  if (p.Pitching[1].G >= p.BattingExtra[1].G) return narration::kPositionAbbreviations[1];
-  int best = 0;
-  for (int position = 1; position <= 9; ++position) {
-    if (p.Fielding(position, 1).G > (best == 0 ? 0 : p.Fielding(best, 1).G)) best = position;
-  }
-  return narration::kPositionAbbreviations[best == 0 ? 10 : best];
 }
 
 void AppendDate(InjuryHistoryLine& line, int month, int day) {
@@ -74,6 +57,15 @@ void KeepForBoxScore(const InjuryHistoryLine& line) {
 
 }  // namespace
 
+std::string_view InjuryHistoryPosition(const store::PlayerRecord& p) {
+  if (p.Pitching[1].G >= p.BattingExtra[1].G) return narration::kPositionAbbreviations[1];
+  int best = 0;
+  for (int position = 1; position <= 9; ++position) {
+    if (p.Fielding(position, 1).G > (best == 0 ? 0 : p.Fielding(best, 1).G)) best = position;
+  }
+  return narration::kPositionAbbreviations[best == 0 ? 10 : best];
+}
+
 std::string_view MonthAbbreviation(int month) {
   return month >= 1 && month <= 12 ? narration::kMonthAbbreviations[static_cast<std::size_t>(month - 1)] : "";
 }
@@ -97,7 +89,7 @@ InjuryHistoryLine BuildInjuryHistoryLine() {
   name += " ";
   name += TrimmedText(p.LastName.Raw());
   name += " ";
-  name += PositionOf(p);
+  name += InjuryHistoryPosition(p);
   AppendField(line, name.View(), kNameWidth);
   line += " ";
   FixedLine<64> cause(g.Play.InjuryKind.View());
@@ -123,21 +115,11 @@ void WritePendingInjuryHistory() {
   GameInjuries& injuries = Game().Injuries;
   const int count = injuries.PendingHistoryCount;
   injuries.PendingHistoryCount = 0;
-  if (count == 0) return;
-  const std::filesystem::path path = store::ResolveFileName(store::Folders().LeagueFolder, store::kInjuryHistoryFile);
-  std::FILE* file = std::fopen(path.c_str(), "ab");
-  bool written = file != nullptr;
-  for (int k = 1; written && k <= count; ++k) {
-    const std::string_view line = injuries.PendingHistory[k].View();
-    written = std::fwrite(line.data(), 1, line.size(), file) == line.size() &&
-              std::fwrite(kLineEnd.data(), 1, kLineEnd.size(), file) == kLineEnd.size();
+  try {
+    for (int k = 1; k <= count; ++k) store::AppendInjuryHistoryLine(injuries.PendingHistory[k].View());
+  } catch (const store::FileError& error) {
+    platform::CurrentDialogs().ShowMessage(error.what(), "Injury History");
   }
-  const int error = errno;
-  if (file != nullptr && std::fclose(file) != 0) written = false;
-  if (written) return;
-  platform::CurrentDialogs().ShowMessage(
-      "The injury history could not be written (" + std::string(std::strerror(error)) + "): " + path.string(),
-      "Injury History");
 }
 
 }  // namespace zephra::engine

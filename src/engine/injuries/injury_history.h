@@ -3,8 +3,14 @@
 #include <string_view>
 
 #include "engine/game/game_injuries.h"
+#include "store/records/player_record.h"
 
 namespace zephra::engine {
+
+// The player's position in the injury history: "P" for a pitcher (games
+// pitched at least his games in the real season), else the abbreviation of
+// the position he played most, the lowest on a tie, "DH" with none.
+std::string_view InjuryHistoryPosition(const store::PlayerRecord& p);
 
 // The month's abbreviation ("Jan".."Dec"); empty for a month outside 1..12.
 std::string_view MonthAbbreviation(int month);
@@ -21,8 +27,8 @@ InjuryHistoryLine BuildInjuryHistoryLine();
 // the lines waiting fill their buffer.
 void WriteInjuryHistory();
 
-// Appends the lines waiting to "BBInjuryHistory.txt" in the league folder,
-// creating it when missing. A failed write is told; the lines are dropped.
+// Appends the lines waiting to the league's injury history, creating it
+// when missing. A failed write is told; the lines are dropped.
 void WritePendingInjuryHistory();
 
 }  // namespace zephra::engine

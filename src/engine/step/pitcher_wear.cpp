@@ -4,7 +4,7 @@
 #include "engine/injuries/injured_player.h"
 #include "engine/injuries/injury_announcements.h"
 #include "engine/injuries/injury_history.h"
-#include "engine/injuries/injury_length.h"
+#include "engine/injuries/injury_days.h"
 #include "engine/state.h"
 #include "engine/step/in_game_injuries.h"
 #include "engine/step/injury_step_rules.h"

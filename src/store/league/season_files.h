@@ -8,8 +8,6 @@ namespace zephra::store {
 inline constexpr char kWinLossFile[] = "BBWL";
 inline constexpr char kHighlightsFile[] = "Highlights";
 inline constexpr char kTempLeadersFile[] = "TEMPLEAD";
-// One fixed-column text line per injury, appended.
-inline constexpr char kInjuryHistoryFile[] = "BBInjuryHistory.txt";
 
 // A played game's box score is the file of its base name plus this extension.
 inline constexpr char kBoxScoreExtension[] = ".BOX";

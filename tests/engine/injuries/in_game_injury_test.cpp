@@ -8,9 +8,8 @@
 
 #include "engine/game/play_lines.h"
 #include "engine/injuries/injury_history.h"
-#include "engine/injuries/injury_length.h"
 #include "store/cursors.h"
-#include "store/league/season_files.h"
+#include "store/league/injury_history.h"
 #include "store/setup/folders_state.h"
 #include "support/injury_test.h"
 #include "support/recording_dialogs.h"
@@ -51,34 +50,6 @@ class InGameInjuryTest : public test::InjuryTest {
 
   store::PlayerRecord& Shortstop() { return store::Sides().SidePlayers(2, kShortstop); }
 };
-
-TEST_F(InGameInjuryTest, TheReturnDateFollowsTheInjuryCalendar) {
-  struct Case {
-    int month;
-    int day;
-    double prepared;
-    int maximum;
-    int days;
-    int backMonth;
-    double backDay;
-  };
-  store::Cursor().CurrentSide = 2;
-  store::Cursor().PlayerSlot = kShortstop;
-  for (const Case& c : {Case{6, 30, 4.2, 0, 5, 7, 4.5},    // 5.04 days
-                        Case{6, 15, 0, 0, 0, 6, 16},       // back tomorrow
-                        Case{6, 31, 0, 0, 0, 7, 1},        // the 1st of the next month
-                        Case{6, 15, 20, 10, 10, 6, 25},    // the rules' maximum
-                        Case{12, 20, 50, 0, 60, 12, 19}}) {  // never past December
-    Game().CurrentMonth = c.month;
-    Game().CurrentDay = c.day;
-    store::InjuryTables().InjuryLengthDays(2, kShortstop) = c.prepared;
-    store::League().LeagueRules.MaximumInjury = static_cast<std::uint8_t>(c.maximum);
-    CalcInjuryDays();
-    EXPECT_EQ(Game().Injuries.InjuryDays, c.days) << c.month << "/" << c.day;
-    EXPECT_EQ(Game().Injuries.ComputedReturnMonth, c.backMonth) << c.month << "/" << c.day;
-    EXPECT_DOUBLE_EQ(Game().Injuries.ComputedReturnDay, c.backDay) << c.month << "/" << c.day;
-  }
-}
 
 TEST_F(InGameInjuryTest, AHurtFielderLeavesWithHisReturnDateNotesAndHistoryLine) {
   GameState& g = Game();
