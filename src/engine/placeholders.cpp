@@ -5,7 +5,6 @@
 #include "engine/events/pitch_resolvers.h"
 #include "engine/frame/play_runners.h"
 #include "engine/hits/hit_resolvers.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/outcome/pitcher_struggling.h"
 #include "engine/outs/out_resolvers.h"
 #include "engine/runners/runner_advance.h"
@@ -14,14 +13,14 @@
 #include "engine/services.h"
 #include "engine/state.h"
 #include "engine/step/computer_decisions.h"
+#include "engine/step/field_repair.h"
 #include "engine/step/in_game_injuries.h"
 #include "engine/step/play_notes.h"
 #include "engine/step/steal_chances.h"
 #include "engine/step/substitutions.h"
-#include "manager/lineups/lineup_builder.h"
-#include "manager/lineups/lineup_completion.h"
-#include "store/cursors.h"
 #include "engine/turns/play_box_contents.h"
+#include "store/cursors.h"
+#include "store/sides.h"
 
 namespace zephra::engine {
 
@@ -51,14 +50,12 @@ void MoveRunner(int from, int bases) {
   ScoreRunner();
 }
 
-// The batter takes `bases` bases, charged to the pitcher; the runners move
-// as many (a hit) or only as far as they are forced (a walk).
-void BatterReaches(int bases, bool forcedOnly) {
+// The batter takes `bases` bases, charged to the pitcher; every runner
+// moves as many.
+void BatterReaches(int bases) {
   GameCounts& c = Game().Counts;
-  bool forced[4] = {};
-  for (int base = 1; base <= 3; ++base) forced[base] = c.RunnerOnBase[base] != 0 && (base == 1 || forced[base - 1]);
   for (int base = 3; base >= 1; --base) {
-    if (c.RunnerOnBase[base] != 0 && (!forcedOnly || forced[base])) MoveRunner(base, forcedOnly ? 1 : bases);
+    if (c.RunnerOnBase[base] != 0) MoveRunner(base, bases);
   }
   c.RunnerOnBase[0] = c.CurrentBatter;
   c.RunnerChargedPitcher[0] = static_cast<std::uint8_t>(c.CurrentPitcher);
@@ -76,7 +73,7 @@ void BatterReaches(int bases, bool forcedOnly) {
 
 void Hit(int bases) {
   CreditAtBat();
-  BatterReaches(bases, false);
+  BatterReaches(bases);
 }
 
 // A runner-advance phase still to come notes that the play reached it and
@@ -87,42 +84,27 @@ void ReachContinuation(ContinuationCode code) {
   play.Continuation = ContinuationCode::None;
 }
 
-// A field position 1..9 without a fielder, or a batting spot 1..9 without a
-// player or a position.
-bool LineupHasHole(int side) {
-  const GameCounts& c = Game().Counts;
-  for (int k = 1; k <= 9; ++k) {
-    if (c.Fielders(side, k) == 0 || c.BattingOrder(side, k) == 0 || c.BattingOrderPosition(side, k) == 0) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
-void RecordPitchLog() {}  // the pitch-log entry of the coming pitch
-void AdvancePitchLog() {}  // closes the pitch-log entry of the plate appearance
-void SimulateCountForResult() {}  // the count behind an at-bat-mode result
 void CheckPitcherStruggling() {}  // the pitcher who doesn't look sharp today
 
 // Until the resolvers exist: a hit moves the batter and every runner its
-// bases, a walk forces the runners, an out puts the batter out; each with
+// bases, an out puts the batter out; each with
 // the at-bat, out, putout and run credits, told in no line.
 void ResolveDouble() { Hit(2); }
 void ResolveHomeRun() { Hit(4); }
-void ResolveWalk() { BatterReaches(1, true); }
-void ResolveStrikeout() { BatterOut(2, 0); }
 void ResolveGroundBall() { BatterOut(3, Fielder() == 3 ? 0 : Fielder()); }
 void ResolveLineOut() { BatterOut(Fielder(), 0); }
 void ResolvePopOut() { BatterOut(Fielder(), 0); }
 void ResolveBuntPopUp() { BatterOut(Fielder(), 0); }
-void ResolveBall() {}    // tells the ball
-void ResolveStrike() {}  // tells the strike
 // The runners on second and first are put out, then the batter.
 void ResolveGroundBallTriplePlay() {
   for (int base = 2; base >= 1; --base) RecordOutOnBase(base, Fielder(), 0);
   BatterOut(3, Fielder() == 3 ? 0 : Fielder());
 }
 
+void ResolveDroppedThirdStrike() {}  // the batter runs on strike three that got away
+void ResolveStealAttempt() {}  // the runners' steal on the pitch
 void ContinueSingle() { ReachContinuation(ContinuationCode::SingleContinue); }
 void StretchSingleToDouble() { ReachContinuation(ContinuationCode::StretchSingle); }
 void ContinueDouble() { ReachContinuation(ContinuationCode::DoubleContinue); }
@@ -157,27 +139,17 @@ void UpdateLivePlayList() {}  // the scheduled-games window's live play list
 
 void MakeComputerCallsBeforePitch() {}  // the runner who left; bunts, steals, hit-and-run
 void ApplyStealJump() {}  // the runner who gets no jump
-// Until the computer's decisions between plays exist: the runner who left
-// stays on base, the empty mound waits for the next pitch, and a hole an
-// injury left in the fielding side's lineup is filled when the computer
-// manages that side or no screen is shown.
+// Until the computer's substitutions exist (the runner who left, lineup
+// repair, empty mound): a hole an ejection or an injury left in the
+// fielding side's field is repaired as the defence's turn repairs it.
 void MakeComputerSubstitutions() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  const int side = c.FieldingSide;
-  if (side < 1 || side > 2 || !LineupHasHole(side)) return;
-  if (g.SideManagerType[side] != ManagerType::Computer && !g.PlayWithoutScreen) return;
-  store::Cursor().CurrentSide = side;
-  manager::PlaceSubstitutesInField();
-  manager::BuildComputerLineup();
-  manager::CompleteLineup();
-  for (int spot = 1; spot <= kLineupSpots; ++spot) {
-    const int position = c.BattingOrderPosition(side, spot);
-    if (position >= 1 && position <= kLineupSpots) c.Fielders(side, position) = c.BattingOrder(side, spot);
-  }
-  for (int position = 1; position <= 9; ++position) {
-    if (store::PlayerRecord* p = PlayerAt(side, c.Fielders(side, position))) p->Fielding(position, 3).G = 1;
-  }
+  store::Cursors& cursor = store::Cursor();
+  const store::Cursors kept = cursor;
+  const int side = Game().Counts.FieldingSide;
+  cursor.CurrentSide = side;
+  cursor.CurrentTeam = store::Sides().SideTeam[side];
+  RepairField(side);
+  cursor = kept;
 }
 void ConsiderPinchRunner() {}  // a faster runner for the one on base
 void ConsiderDefensiveReplacements() {}  // late-inning defence

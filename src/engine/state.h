@@ -16,6 +16,7 @@
 #include "engine/game/league_balance.h"
 #include "engine/game/lineup_state.h"
 #include "engine/game/manual_entry.h"
+#include "engine/game/plate_appearance_endings.h"
 #include "engine/game/note_lists.h"
 #include "engine/game/pitchers_of_record.h"
 #include "engine/game/plate_appearance_situation.h"
@@ -111,6 +112,7 @@ struct GameState {
   RunBookkeeping Runs;
   PitchersOfRecord Record;
   GameNotes Notes;
+  PlateAppearanceEndings Endings;
   GameNoteLists Lists;
   GameInjuries Injuries;
   GameStatTables BoxTables;

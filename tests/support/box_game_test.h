@@ -121,7 +121,7 @@ class BoxGameTest : public StoreTest {
     c.InningHits(1, 2) = 3;
     c.InningBatters(1, 2) = 5;
     c.InningWalks(1, 3) = 1;
-    c.TeamLeftOnBase[1] = 4;
+    g.Step.TeamLeftOnBase[1] = 4;
     c.RunnerOnBase[2] = 7;
     c.RunnerChargedPitcher[2] = 1;
     c.RunnerResponsiblePitcher[2] = 1;
@@ -167,7 +167,7 @@ class BoxGameTest : public StoreTest {
       e.Inning = 1 + k / 60;
       e.BatterSlot = 1 + k % 9;
       e.BattingSide = 1 + k % 2;
-      e.Bases = k % 3 == 0 ? engine::BaseState::FirstSecond : engine::BaseState::Empty;
+      e.Bases = k % 3 == 0 ? "12" : "-";
       e.Description = "play " + std::to_string(k);
     }
   }

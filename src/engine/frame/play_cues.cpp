@@ -54,13 +54,24 @@ void SetThrowTarget(int line, int position, int spot) {
 }
 
 void SetLineCrowd(int line, int sound, double volume) {
-  if (!IsLine(line)) return;
-  Game().Play.PlayCrowdSounds[line] = sound;
-  Game().Play.PlayCrowdVolumes[line] = volume;
+  SetCrowdSound(line, sound);
+  SetCrowdVolume(line, volume);
+}
+
+void SetCrowdSound(int line, int sound) {
+  if (IsLine(line)) Game().Play.PlayCrowdSounds[line] = sound;
+}
+
+void SetCrowdVolume(int line, double volume) {
+  if (IsLine(line)) Game().Play.PlayCrowdVolumes[line] = volume;
 }
 
 void SetEffectSound(int line, int sound) {
   if (IsLine(line)) Game().Play.PlayEffectSounds[line] = sound;
+}
+
+void SetExtraSound(int line, int sound) {
+  if (IsLine(line)) Game().Play.PlayExtraSounds[line] = sound;
 }
 
 void SetBobble(int line, int position) {

@@ -18,7 +18,10 @@ void SetPathPoint(int line, int index, int spot);
 void SetPathPointBetween(int line, int index, int from, int to, int thirds);
 void SetThrowTarget(int line, int position, int spot);
 void SetLineCrowd(int line, int sound, double volume);
+void SetCrowdSound(int line, int sound);
+void SetCrowdVolume(int line, double volume);
 void SetEffectSound(int line, int sound);
+void SetExtraSound(int line, int sound);
 void SetBobble(int line, int position);
 // Marks the last line for the presentation; at most three lines are marked.
 void MarkPlayLine();

@@ -35,6 +35,8 @@ std::string_view RunnerName(int base) {
 }
 
 std::string_view BatterName() { return Game().Play.BatterNameText.View(); }
+std::string_view PitcherName() { return Game().Play.PitcherNameText.View(); }
+std::string_view CatcherName() { return Game().Play.CatcherNameText.View(); }
 
 int FielderSlot(int position) {
   const GameCounts& c = Game().Counts;
@@ -61,6 +63,9 @@ int RunnerSpeed(int base) {
   const store::PlayerRecord* runner = base >= 1 && base <= 3 ? RunnerAt(base) : nullptr;
   return runner != nullptr ? runner->BaseRun : 0;
 }
+
+bool HumanBatting() { return Game().Records.HumanSide == Game().Counts.BattingSide; }
+bool HumanFielding() { return Game().Records.HumanSide == Game().Counts.FieldingSide; }
 
 bool OneIn(int n) { return store::RandomInt(n) == 1; }
 

@@ -16,6 +16,9 @@ std::string_view Phrase(int id);
 std::string_view FielderName(int position);
 std::string_view RunnerName(int base);
 std::string_view BatterName();
+// The names the pitch is told with, set before it: the pitcher and the catcher.
+std::string_view PitcherName();
+std::string_view CatcherName();
 
 // The fielding value (a sure-handed fielder is high) and the fielding
 // percentage of the fielding side's player at a position; 0 when none.
@@ -25,6 +28,10 @@ double FieldingPercentage(int position);
 // Running speed 1..10 of the batter and of the runner on a base; 0 none.
 int BatterSpeed();
 int RunnerSpeed(int base);
+
+// Whether the human manager's side bats, or fields.
+bool HumanBatting();
+bool HumanFielding();
 
 // True with chance 1 in n: RandomInt(n) = 1.
 bool OneIn(int n);

@@ -4,13 +4,13 @@
 
 #include "engine/game/codes.h"
 #include "engine/game/fixed_line.h"
+#include "engine/game/pitch_log.h"
 #include "engine/game/play_values.h"
 #include "store/records/indexed_array.h"
 
 namespace zephra::engine {
 
 inline constexpr int kPlayLineWidth = 60;
-inline constexpr int kPitchLogCapacity = 400;
 using PlayLine = FixedLine<kPlayLineWidth>;
 using PlayerNameText = FixedLine<15>;
 
@@ -32,21 +32,6 @@ struct PitchCalls {
   bool IntentionalWalkOn = false;
   int TakePitchOn = 0;
   int TakeCalledOff = 0;
-};
-
-// One entry of the game's pitch log: the situation before a pitch and what
-// came of it.
-struct PitchLogEntry {
-  int Inning = 0;
-  int Balls = 0;
-  int Strikes = 0;
-  int Outs = 0;
-  int BatterSlot = 0;
-  int BattingSide = 0;
-  int Side1Runs = 0;
-  int Side2Runs = 0;
-  BaseState Bases = BaseState::Empty;
-  FixedLine<120> Description;
 };
 
 // The game in progress: the current play and its description. The values

@@ -63,7 +63,6 @@ struct GameCounts {
   PerSide<int> TeamRuns{};
   PerSide<int> TeamHits{};
   PerSide<int> TeamErrors{};
-  PerSide<int> TeamLeftOnBase{};
   PerSide<int> TeamDoublePlays{};
   PerSide<int> TeamTriplePlays{};
   // The line score: (side, LineScoreColumn(inning)).

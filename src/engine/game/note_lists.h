@@ -9,6 +9,9 @@ namespace zephra::engine {
 inline constexpr int kSideNoteCapacity = 10;
 template <int Width>
 using SideNoteLines = store::Array2<FixedLine<Width>, 1, 2, 1, kSideNoteCapacity>;
+// Each side keeps a note for its first 50 intentional walks; the box score
+// keeps ten of them.
+inline constexpr int kIntentionalWalkNoteCapacity = 50;
 
 // The game keeps its first eight injury-history lines; the box score has
 // room for seven of them.
@@ -22,7 +25,8 @@ struct GameNoteLists {
   store::Array1<int, 1, 2> HomeRunNoteCounts{};
   SideNoteLines<70> HomeRunNoteLines{};
   store::Array1<int, 1, 2> IntentionalWalkNoteCounts{};
-  SideNoteLines<70> IntentionalWalkNoteLines{};
+  // "batter off pitcher", per side and walk; the count is the side's intentional walks.
+  store::Array2<FixedLine<70>, 1, 2, 1, kIntentionalWalkNoteCapacity> IntentionalWalkNoteLines{};
   store::Array1<int, 1, 2> StolenBaseNoteCounts{};
   SideNoteLines<50> StolenBaseNoteLines{};
   store::Array1<int, 1, 2> CaughtStealingNoteCounts{};

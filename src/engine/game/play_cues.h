@@ -8,6 +8,7 @@ inline constexpr int kPlayLineCapacity = 100;
 
 // The ball-marker animations a resolver stores with a line.
 namespace marker {
+inline constexpr int kWalk = 2;          // the batter takes first on a walk
 inline constexpr int kStandard = 13;     // ball to the line's spot, runners along its path points
 inline constexpr int kStepsOnFirst = 93;  // the fielder steps on first himself
 inline constexpr int kThrowToFirst = 101;  // 101..104: a throw to first, second, third, home

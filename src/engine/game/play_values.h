@@ -100,6 +100,18 @@ struct PlayValues {
   int BallBlockedFlag = 0;
   int FoulTipFlag = 0;
   int SwingLineMark = 0;
+  int CountInStrikePhrase = 0;  // the called-strike line already names the count
+  int PitchSpeed = 0;           // miles per hour of the pitch
+  FixedLine<10> PitchType;      // "FASTBALL", "CURVE", "CHANGE" ...
+  int PitchLineIndex = 0;       // the play line that tells the pitch itself
+  bool WalkWildPitch = false;   // ball four got away for a wild pitch
+  bool WalkWithWildPitch = false;  // a walk with wild pitch entered by hand is applied
+  bool ArgumentOnPlay = false;
+  bool PitcherArgumentOnPlay = false;
+  bool CatcherArgumentOnPlay = false;
+  bool FoulBallShown = false;   // a two-strike bunt told as a plain foul
+  bool BuntFoulScene = false;   // the same, told with its own scene
+  int PlayPopupSpot = 0;
   int FreshCountFlag = 0;
   int PitchLogSkipFlag = 0;
   int StealCalledOff = 0;

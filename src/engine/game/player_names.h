@@ -14,4 +14,10 @@ inline std::string_view PlayerLastName(int side, int slot) {
   return TrimmedText(store::Sides().SidePlayers(side, slot).LastName.Raw());
 }
 
+// The first name, the same way.
+inline std::string_view PlayerFirstName(int side, int slot) {
+  if (side < 1 || side > 2 || slot < 1 || slot > store::kRosterSlots) return {};
+  return TrimmedText(store::Sides().SidePlayers(side, slot).FirstName.Raw());
+}
+
 }  // namespace zephra::engine

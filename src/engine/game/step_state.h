@@ -30,7 +30,9 @@ struct StepState {
   int PickoffsThisBatter = 0;
   int PitchoutsThisInning = 0;
   int PitchoutsThisBatter = 0;
+  // A pinch hitter came in with two strikes: a strikeout is charged to the batter he replaced.
   bool PinchHitPending = false;
+  int ReplacedBatterSlot = 0;
   bool HalfInningSwitched = false;
   bool ExtraInningStarted = false;
   bool InjuryOccurredFlag = false;

@@ -41,7 +41,7 @@ void AddPitchLogEntry(int inning, std::string_view description) {
   if (play.PitchLogCount >= kPitchLogCapacity) return;
   PitchLogEntry& entry = play.PitchLog[++play.PitchLogCount];
   entry = PitchLogEntry{};
-  entry.Inning = inning;
+  entry.Inning = static_cast<std::uint8_t>(inning);
   entry.Description = description;
 }
 
@@ -132,6 +132,7 @@ void SwitchHalfInning() {
   g.Step.PickoffsThisInning = g.Step.PickoffsThisBatter = 0;
   g.Step.PitchoutsThisInning = g.Step.PitchoutsThisBatter = 0;
   g.Credits.LastCreditedBatter = 0;
+  g.Endings.StrikeoutsThisInning = {};
   AddPitchLogEntry(kHalfInningEnd, {});
   ReviewEarnedRuns();
   ClearRunnerTables();

@@ -222,7 +222,7 @@ void MarkManualEntry() {
   first = PlayLine(kMark) += first.View();
   g.Scoring.PlayDescription = FixedLine<120>(kMark) += g.Scoring.PlayDescription.View();
   const int entry = g.Play.PitchLogCount;
-  if (entry >= 1 && entry <= kPitchLogCapacity) g.Play.PitchLog[entry].Description = g.Scoring.PlayDescription;
+  if (entry >= 1 && entry <= kPitchLogCapacity) g.Play.PitchLog[entry].Description = g.Scoring.PlayDescription.View();
 }
 
 // Phase 38.

@@ -194,7 +194,7 @@ struct Dispatch {
 // Each result and its resolver; a good bunt goes by its kind. A result
 // without an entry is played as the result that stands for it until its
 // own resolver is built.
-constexpr std::array<Dispatch, 20> kDispatch = {{
+constexpr std::array<Dispatch, 21> kDispatch = {{
     {ResultCode::Strike, &ResolveStrike},
     {ResultCode::Ball, &ResolveBall},
     {ResultCode::RainDelay, &ResolveRainDelay},
@@ -209,6 +209,7 @@ constexpr std::array<Dispatch, 20> kDispatch = {{
     {ResultCode::Single, &ResolveSingle},
     {ResultCode::Double, &ResolveDouble},
     {ResultCode::Walk, &ResolveWalk},
+    {ResultCode::IntentionalWalk, &ResolveIntentionalWalk},
     {ResultCode::Strikeout, &ResolveStrikeout},
     {ResultCode::GroundBall, &PlayGroundBall},
     {ResultCode::FlyOut, &ResolveFlyOut},

@@ -21,12 +21,11 @@ struct Substitute {
   Resolver Resolve;
 };
 
-constexpr std::array<Substitute, 32> kSubstitutes = {{
+constexpr std::array<Substitute, 31> kSubstitutes = {{
     {ResultCode::Triple, ResultCode::Double, &ResolveDouble},
     {ResultCode::StrikeoutError, ResultCode::Strikeout, &ResolveStrikeout},
     {ResultCode::StrikeoutErrorSecond, ResultCode::Strikeout, &ResolveStrikeout},
     {ResultCode::HitByPitch, ResultCode::Walk, &ResolveWalk},
-    {ResultCode::IntentionalWalk, ResultCode::Walk, &ResolveWalk},
     {ResultCode::CatcherInterference, ResultCode::Walk, &ResolveWalk},
     {ResultCode::GroundBallError, ResultCode::GroundBall, &ResolveGroundBall},
     {ResultCode::FlyOutError, ResultCode::FlyOut, &ResolveFlyOut},

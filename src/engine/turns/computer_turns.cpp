@@ -5,11 +5,9 @@
 #include "engine/game/game_start_snapshot.h"
 #include "engine/game_view.h"
 #include "engine/state.h"
-#include "engine/step/substitutions.h"
+#include "engine/step/field_repair.h"
 #include "engine/turns/play_box_contents.h"
 #include "manager/game_decisions.h"
-#include "manager/lineups/lineup_builder.h"
-#include "manager/lineups/lineup_completion.h"
 #include "store/cursors.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_teams.h"
@@ -20,8 +18,6 @@
 namespace zephra::engine {
 
 namespace {
-
-constexpr int kDesignatedHitter = 10;
 
 bool Computer(ManagerType type) { return type == ManagerType::Computer; }
 bool Zooming() { return !(Game().ZoomTarget == std::string_view("N")); }
@@ -71,39 +67,6 @@ void ConsiderLateDefence() {
   const bool inningStart = c.Outs == 0 && c.BaseSituation == BaseState::Empty &&
                            c.InningRuns(batting, LineScoreColumn(c.Inning)) == 0;
   if (TendencyAllows(tendency, c.Inning) && lead >= 1 && lead <= 4 && inningStart) manager::ManageDefensiveReplacements();
-}
-
-bool FieldHasHole(int side) {
-  const GameCounts& c = Game().Counts;
-  for (int position = 2; position <= 9; ++position) {
-    if (c.Fielders(side, position) == 0) return true;
-  }
-  return false;
-}
-
-// A hole in the field: the computer rebuilds the side's lineup, and each
-// player now in the field (and the designated hitter) has played a game.
-void RepairField(int side) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  if (!FieldHasHole(side) || !(Zooming() || !HumanSubsOnly())) return;
-  manager::BuildComputerLineup();
-  manager::CompleteLineup();
-  DescribeLineupChanges();
-  for (int spot = 1; spot <= 9; ++spot) {
-    const int position = c.BattingOrderPosition(side, spot);
-    if (position >= 1 && position < 11) c.Fielders(side, position) = c.BattingOrder(side, spot);
-  }
-  store::LoadedSides& sides = store::Sides();
-  for (int position = 1; position <= kDesignatedHitter; ++position) {
-    const int slot = c.Fielders(side, position);
-    if (slot < 1 || slot > store::kRosterSlots) continue;
-    if (position == kDesignatedHitter) {
-      sides.SidePlayers2(side, slot).DHGames[3] = 1;
-    } else {
-      sides.SidePlayers(side, slot).Fielding(position, 3).G = 1;
-    }
-  }
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ void SettleLastPitchLogEntry() {
   const int last = g.Play.PitchLogCount;
   if (last < 1 || last > kPitchLogCapacity) return;
   PitchLogEntry& entry = g.Play.PitchLog[last];
-  if (Upper(TrimmedText(entry.Description.View())) != "N/A") return;
+  if (Upper(TrimmedText(entry.Description.Raw())) != "N/A") return;
   const int outs = g.Counts.Outs;
   if (outs != entry.Outs || outs == 3) {
     g.Scoring.PlayDescription += ", ";

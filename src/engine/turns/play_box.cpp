@@ -106,7 +106,7 @@ bool DeleteLastPlayAllowed() {
   const GameState& g = Game();
   const int last = g.Play.PitchLogCount;
   if (last < 1 || g.PlayWithoutScreen || g.IsInternetClient) return false;
-  if (last > kPitchLogCapacity || TrimmedText(g.Play.PitchLog[last].Description.View()).empty()) return false;
+  if (last > kPitchLogCapacity || TrimmedText(g.Play.PitchLog[last].Description.Raw()).empty()) return false;
   return store::League().LeagueRules.DeleteLastPlayOption != 0;
 }
 

@@ -73,10 +73,10 @@ Situation Read(engine::GameState& g) {
   s.position = c.BattingOrderPosition(s.batting, s.spot);
   c.CurrentBatter = c.BattingOrder(s.batting, s.spot);
   const store::LoadedSides& sides = store::Sides();
-  // A spot an injury emptied has nobody at bat until it is filled.
+  // A spot emptied by an ejection or an injury is filled only before the next result is
+  // drawn; until then nobody's record is read for it.
   static const store::PlayerRecord kNobody{};
-  s.batter = store::PerSlot<int>::Contains(s.batting, c.CurrentBatter) ? &sides.SidePlayers(s.batting, c.CurrentBatter)
-                                                                         : &kNobody;
+  s.batter = c.CurrentBatter != 0 ? &sides.SidePlayers(s.batting, c.CurrentBatter) : &kNobody;
   const store::PlayerRecord& b = *s.batter;
   s.pitcherBats = s.position == 1;
   const int atBats = b.Batting(1, 1).AB + b.Batting(1, 2).AB;

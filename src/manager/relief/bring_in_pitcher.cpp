@@ -107,9 +107,10 @@ void NoteInPitchLog(int pitcher, int side) {
   engine::PitchLogEntry& entry = play.PitchLog[++play.PitchLogCount];
   entry = engine::PitchLogEntry{};
   entry.Inning = kLogNote;
-  entry.Description = ">";
-  entry.Description += TrimmedRight(store::Sides().SidePlayers(side, pitcher).LastName);
-  entry.Description += " pitching";
+  engine::FixedLine<120> note(">");
+  note += TrimmedRight(store::Sides().SidePlayers(side, pitcher).LastName);
+  note += " pitching";
+  entry.Description = note.View();
 }
 
 // The lineup builder fills what the change left open.

@@ -137,7 +137,7 @@ void RestoreSide(BoxScoreState& box, int side) {
   box.BoxSideRuns[side] = r.Header.TeamRuns[side];
   c.TeamHits[side] = r.Header.TeamHits[side];
   c.TeamErrors[side] = r.Header.TeamErrors[side];
-  c.TeamLeftOnBase[side] = r.Header.TeamLeftOnBase[side];
+  g.Step.TeamLeftOnBase[side] = r.Header.TeamLeftOnBase[side];
   SetWithin(g.Sheet.ScoresheetColumn[side], r.ScoresheetColumn[side], 1, engine::kScoresheetColumns);
   SetWithin(g.PitchersUsedCount[side], r.Game.PitchersUsedCount[side], 0, 20);
   for (int n = 1; n <= 20; ++n) SetWithin(g.PitchersUsed(side, n), r.Game.PitchersUsed(n, side), 0, store::kRosterSlots);

@@ -25,8 +25,8 @@ void PitchLog(BoxScoreState& box) {
   BoxScorePitchLog& second = box.CurrentBoxPitchLog[2];
   first.Count = Int16(play.PitchLogCount);
   for (int k = 1; k <= 200; ++k) {
-    StoreLogEntry(play.PitchLog[k], first.Entries[k]);
-    StoreLogEntry(play.PitchLog[200 + k], second.Entries[k]);
+    first.Entries[k] = play.PitchLog[k];
+    second.Entries[k] = play.PitchLog[200 + k];
   }
 }
 

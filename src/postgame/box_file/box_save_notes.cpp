@@ -12,8 +12,9 @@ constexpr int kRunningNotes = 10;
 constexpr std::uint8_t kStolenBaseNote = 1;
 constexpr std::uint8_t kCaughtStealingNote = 2;
 
-void CopySideNotes(const store::Array1<int, 1, 2>& counts, const engine::SideNoteLines<70>& from,
-                   PerBoxSide<std::uint8_t>& toCounts, store::Array2<store::FixedText<70>, 1, 2, 1, 10>& to) {
+template <class Lines>
+void CopySideNotes(const store::Array1<int, 1, 2>& counts, const Lines& from, PerBoxSide<std::uint8_t>& toCounts,
+                   store::Array2<store::FixedText<70>, 1, 2, 1, 10>& to) {
   for (int side = 1; side <= 2; ++side) {
     toCounts[side] = Byte(counts[side]);
     const int shown = std::min(counts[side], engine::kSideNoteCapacity);

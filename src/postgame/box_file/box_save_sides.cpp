@@ -76,7 +76,7 @@ void SideTables(BoxScoreState& box) {
     r.Header.TeamRuns[side] = Byte(c.TeamRuns[side]);
     r.Header.TeamHits[side] = Byte(c.TeamHits[side]);
     r.Header.TeamErrors[side] = Byte(c.TeamErrors[side]);
-    r.Header.TeamLeftOnBase[side] = Byte(SetNotNegative(c.TeamLeftOnBase[side]));
+    r.Header.TeamLeftOnBase[side] = Byte(SetNotNegative(g.Step.TeamLeftOnBase[side]));
     r.ScoresheetColumn[side] = Byte(g.Sheet.ScoresheetColumn[side]);
     for (int inning = 1; inning <= engine::kLineScoreInnings; ++inning) {
       r.Header.InningRuns(inning, side) = Byte(c.InningRuns(side, inning));

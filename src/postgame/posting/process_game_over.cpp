@@ -58,7 +58,7 @@ void SettlePlayoffGame() {
 void SettleLastPitchLogEntry() {
   engine::GameState& g = engine::Game();
   const int last = g.Play.PitchLogCount;
-  if (last >= 1 && last <= engine::kPitchLogCapacity) g.Play.PitchLog[last].Description = g.Scoring.PlayDescription;
+  if (last >= 1 && last <= engine::kPitchLogCapacity) g.Play.PitchLog[last].Description = g.Scoring.PlayDescription.View();
 }
 
 // The side's players still on its team, then its club, against the loaded book.

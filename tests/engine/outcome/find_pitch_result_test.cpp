@@ -57,6 +57,8 @@ TEST_F(FindPitchResultTest, TheDrawsFollowTheStagesOfTheDecision) {
   draws.Int(2, 2).Int(2, 2).Int(75, 2).Int(4, 4);                 // the weather: no delay in it
   draws.Int(10000, 2);                                            // no other delay
   for (int step = 0; step < 4; ++step) draws.Int(20, 1);          // the fielders' era
+  for (int pitch = 0; pitch < 20; ++pitch) draws.Int(20, 2);      // the count before it: no pitch drawn
+  for (int foul = 0; foul < 5; ++foul) draws.Int(6, 2);           // and no two-strike foul
   FindPitchResult();
   draws.ExpectAllUsed();
 
@@ -66,6 +68,7 @@ TEST_F(FindPitchResultTest, TheDrawsFollowTheStagesOfTheDecision) {
   EXPECT_EQ(g.Play.BallHangTime, 7);
   EXPECT_EQ(g.Play.ReviewOverturnChance, 50);
   EXPECT_EQ(g.Counts.PlateAppearancePitches, 1);
+  EXPECT_EQ(g.Counts.Strikes, 2);
   EXPECT_EQ(g.Records.CurrentHighlight.Bases, std::string_view("1st & 3rd"));
   EXPECT_TRUE(g.Balance.FielderFactorsSharpened);
 }

@@ -250,7 +250,7 @@ TEST_F(ScoreRunnerTest, ARunCreditsRunnerPitcherAndBatter) {
   EXPECT_EQ(Game().BoxTables.RunScoredInInning(1, 1)[6], 1);
   EXPECT_EQ(Game().BoxTables.RbiInInning(1, 1)[kBatter], 1);
   EXPECT_EQ(Game().Scoring.PlayDescription, std::string_view("Slugger singled, Ott scored"));
-  EXPECT_EQ(Game().Play.PitchLog[1].Description, std::string_view("Slugger singled, Ott scored"));
+  EXPECT_EQ(Game().Play.PitchLog[1].Description.Str(), "Slugger singled, Ott scored");
   EXPECT_EQ(Counts().RunnerOnBase[4], 0) << "a runner without misplays leaves home";
 }
 

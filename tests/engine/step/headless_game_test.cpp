@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/state.h"
+#include "engine/step/computer_decisions.h"
 #include "engine/step/game_end.h"
 #include "engine/step/play_next_pitch.h"
 #include "store/random.h"
+#include "store/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 
@@ -52,9 +54,62 @@ TEST_F(HeadlessGameTest, ASeededComputerGameRunsToItsEnd) {
     for (int inning = 1; inning <= kLineScoreInnings; ++inning) innings += c.InningRuns(side, inning);
     EXPECT_EQ(c.TeamRuns[side], innings) << side;
   }
-  EXPECT_GE(completedHalves[2], 9);
+  // The visitors bat in every inning; a home side ahead after the top of the
+  // last inning does not bat in it.
+  const bool endedAfterTheTop = c.BattingSide == 1;
+  EXPECT_EQ(completedHalves[2], c.Inning);
+  if (endedAfterTheTop) {
+    EXPECT_EQ(completedHalves[1], c.Inning - 1);
+    EXPECT_GT(c.TeamRuns[2], c.TeamRuns[1]);
+  }
+  EXPECT_GE(completedHalves[2], c.ScheduledInnings - 1);
   // Every credit found its player: nothing was reported.
   EXPECT_TRUE(dialogs_.shown.empty());
+}
+
+// Ejections leave holes until the game refills them: the fielding side's
+// catcher and the batting side's batter on deck leave the lineups at once.
+TEST_F(HeadlessGameTest, AGameGoesOnAfterEjectionsLeaveHolesInTheLineups) {
+  test::SetUpDemoGame(drive_, 1, 41, ManagerType::Computer);
+  store::SeedRandom(11);
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  for (int step = 0; step < 12 && !g.GameOver; ++step) PlayNextPitch();
+  ASSERT_FALSE(g.GameOver);
+
+  const int fielding = c.FieldingSide;
+  const int catcher = c.Fielders(fielding, 2);
+  ASSERT_NE(catcher, 0);
+  store::Sides().UsedInGame(fielding, catcher) = 1;
+  c.Fielders(fielding, 2) = 0;
+  for (int spot = 1; spot <= kLineupSpots; ++spot) {
+    if (c.BattingOrder(fielding, spot) != catcher) continue;
+    c.BattingOrder(fielding, spot) = 0;
+    c.BattingOrderPosition(fielding, spot) = 0;
+  }
+  const int batting = c.BattingSide;
+  const int spot = c.BattingSpot[batting] % 9 + 1;
+  const int position = c.BattingOrderPosition(batting, spot);
+  store::Sides().UsedInGame(batting, c.BattingOrder(batting, spot)) = 1;
+  c.BattingOrder(batting, spot) = 0;
+  c.BattingOrderPosition(batting, spot) = 0;
+  if (position >= 1 && position <= 9) c.Fielders(batting, position) = 0;
+
+  // The step's computer substitutions follow the play that ejected them.
+  MakeComputerSubstitutions();
+  EXPECT_NE(c.Fielders(fielding, 2), 0);
+  EXPECT_NE(c.Fielders(fielding, 2), catcher);
+  int steps = 0;
+  while (!g.GameOver && steps < 5000) {
+    PlayNextPitch();
+    ++steps;
+  }
+  EXPECT_TRUE(g.GameOver);
+  for (int side = 1; side <= 2; ++side) {
+    for (int p = 1; p <= 9; ++p) EXPECT_NE(c.Fielders(side, p), 0) << side << " " << p;
+  }
+  // Every credit found its player: nothing was reported.
+  EXPECT_TRUE(dialogs_.shown.empty()) << dialogs_.shown.front().text;
 }
 
 }  // namespace

@@ -80,7 +80,6 @@ TEST_F(ResultDispatchTest, ResultsOfResolversStillToComeArePlayedAsTheirStandIns
   const Case cases[] = {
       {ResultCode::Triple, ResultCode::Double, 0, 2},
       {ResultCode::HitByPitch, ResultCode::Walk, 0, 1},
-      {ResultCode::IntentionalWalk, ResultCode::Walk, 0, 1},
       {ResultCode::StrikeoutError, ResultCode::Strikeout, 1, 0},
       {ResultCode::FlyOutError, ResultCode::FlyOut, 1, 0},
       {ResultCode::OutfieldChance, ResultCode::FlyOut, 1, 0},
@@ -98,6 +97,15 @@ TEST_F(ResultDispatchTest, ResultsOfResolversStillToComeArePlayedAsTheirStandIns
     EXPECT_EQ(Counts().Outs, k.outs);
     for (int base = 1; base <= 3; ++base) EXPECT_EQ(Counts().RunnerOnBase[base], base == k.batterBase ? kBatter : 0);
   }
+}
+
+TEST_F(ResultDispatchTest, AnIntentionalWalkIsPlayedByItsOwnResolver) {
+  PutRunner(1, 4);
+  Dispatch(ResultCode::IntentionalWalk);
+  EXPECT_EQ(Game().Play.Result, ResultCode::IntentionalWalk);
+  EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
+  EXPECT_EQ(Counts().RunnerOnBase[2], 4);
+  EXPECT_EQ(BatterLine().Batting(3, 2).IBB, 1);
 }
 
 TEST_F(ResultDispatchTest, AHomeRunScoresEveryRunnerAndTheBatter) {

@@ -57,7 +57,7 @@ TEST_F(BringInPitcherTest, TheChangeIsNotedInThePitchLog) {
   BringIn(10);
   ASSERT_EQ(play.PitchLogCount, 4);
   EXPECT_EQ(play.PitchLog[4].Inning, 199);
-  EXPECT_EQ(play.PitchLog[4].Description.View(), ">Relief pitching");
+  EXPECT_EQ(play.PitchLog[4].Description.Str(), ">Relief pitching");
   EXPECT_EQ(Batter(9), 10);
   EXPECT_EQ(engine::Game().Players.GameEntryCodes(kSide, 10), 9 * 20 + 1);
 }

@@ -101,7 +101,7 @@ TEST_F(BoxScoreFileTest, ABoxReadBackEqualsTheRecordsWrittenAndRestoresTheGame) 
   EXPECT_EQ(g.Counts.TeamRuns, saved.Counts.TeamRuns);
   EXPECT_EQ(g.Counts.TeamHits, saved.Counts.TeamHits);
   EXPECT_EQ(g.Counts.TeamErrors, saved.Counts.TeamErrors);
-  EXPECT_EQ(g.Counts.TeamLeftOnBase, saved.Counts.TeamLeftOnBase);
+  EXPECT_EQ(g.Step.TeamLeftOnBase, saved.Step.TeamLeftOnBase);
   EXPECT_EQ(g.Counts.InningRuns, saved.Counts.InningRuns);
   EXPECT_EQ(g.Counts.InningErrors, saved.Counts.InningErrors);
   EXPECT_EQ(g.Counts.InningHits, saved.Counts.InningHits);
@@ -116,12 +116,12 @@ TEST_F(BoxScoreFileTest, ABoxReadBackEqualsTheRecordsWrittenAndRestoresTheGame) 
   EXPECT_EQ(Box().BoxSideTeams[2], kHome);
   EXPECT_EQ(Box().BoxSideRuns[1], 2);
   EXPECT_EQ(g.Play.PitchLogCount, 202);
-  EXPECT_EQ(g.Play.PitchLog[202].Description, std::string_view("play 202"));
+  EXPECT_EQ(g.Play.PitchLog[202].Description.Str(), "play 202");
   EXPECT_EQ(g.Play.PitchLog[202].BatterSlot, saved.Play.PitchLog[202].BatterSlot);
   EXPECT_EQ(g.Play.PitchLog[202].BattingSide, saved.Play.PitchLog[202].BattingSide);
   EXPECT_EQ(g.Play.PitchLog[202].Inning, saved.Play.PitchLog[202].Inning);
-  EXPECT_EQ(g.Play.PitchLog[3].Bases, engine::BaseState::FirstSecond);
-  EXPECT_EQ(g.Play.PitchLog[4].Bases, engine::BaseState::Empty);
+  EXPECT_EQ(g.Play.PitchLog[3].Bases.Str(), "12");
+  EXPECT_EQ(g.Play.PitchLog[4].Bases.Str(), "-");
 }
 
 TEST_F(BoxScoreFileTest, RecordOneHoldsTheGameAndItsPlayers) {

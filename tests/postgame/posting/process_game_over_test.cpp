@@ -124,7 +124,7 @@ TEST_F(ProcessGameOverTest, ASaveDuringAnUnfinishedGameTouchesNothingOfIt) {
     ProcessGameOver();
   }
   EXPECT_TRUE(fs::exists(folder_.Path() / save));
-  EXPECT_EQ(g.Play.PitchLog[1].Description, std::string_view("Smith singles"));
+  EXPECT_EQ(g.Play.PitchLog[1].Description.Str(), "Smith singles");
   EXPECT_FALSE(fs::exists(folder_.Path() / "BBSCORES"));
 }
 

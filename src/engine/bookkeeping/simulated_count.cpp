@@ -1,0 +1,168 @@
+#include <algorithm>
+#include <initializer_list>
+
+#include "engine/services.h"
+#include "engine/state.h"
+#include "store/cursors.h"
+#include "store/formulas/side_fatigue_tables.h"
+#include "store/numbers.h"
+#include "store/random.h"
+
+namespace zephra::engine {
+
+namespace {
+
+bool OneOf(ResultCode r, std::initializer_list<ResultCode> codes) { return std::ranges::find(codes, r) != codes.end(); }
+
+// Results that count as a ball thrown.
+bool BallResult(ResultCode r) {
+  return OneOf(r, {ResultCode::Walk, ResultCode::PassedBall, ResultCode::WildPitch, ResultCode::Ball,
+                   ResultCode::Pitchout});
+}
+
+bool ClockViolation() {
+  const CurrentPlay& play = Game().Play;
+  return play.PitcherClockViolation || play.BatterClockViolation;
+}
+
+int& Pitches() {
+  GameState& g = Game();
+  return g.PitchesThrown(g.Counts.FieldingSide, g.Counts.CurrentPitcher);
+}
+
+int& BallsThrown() {
+  GameState& g = Game();
+  return g.PitcherBallsThrown(g.Counts.FieldingSide, g.Counts.CurrentPitcher);
+}
+
+bool FreshCount() {
+  const GameState& g = Game();
+  const ResultCode r = g.Play.Result;
+  if (g.Counts.Balls + g.Counts.Strikes > 0) return false;
+  if (r == ResultCode::CatcherPickoff || r == ResultCode::CatcherDinged) return false;
+  return !g.Play.Calls.RunAndHitOn && g.Play.Calls.TakePitchOn != 1;
+}
+
+void CountUnderWay() {
+  const GameState& g = Game();
+  const ResultCode r = g.Play.Result;
+  int pitches = 1;
+  if (r == ResultCode::Walk) pitches += 3 - g.Counts.Balls;
+  if (r == ResultCode::Strikeout) pitches += 2 - g.Counts.Strikes;
+  Pitches() += pitches;
+  if (BallResult(r)) ++BallsThrown();
+  if (r == ResultCode::Pitchout && g.Counts.Balls == 3) Game().Counts.Balls = 2;
+}
+
+// The pitches before the result, drawn from how many the pitcher needs per batter.
+void DrawCount() {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  const PitchCalls& k = g.Play.Calls;
+  store::Cursor().CurrentSide = c.FieldingSide;
+  store::Cursor().PlayerSlot = c.CurrentPitcher;
+  c.Balls = c.Strikes = 0;
+  const double perBatter = store::FatigueTables().PitchesPerBatter(c.FieldingSide, c.CurrentPitcher);
+  const int draws = std::max<int>(20, static_cast<int>(store::Int(19 * (perBatter - 1))));
+  for (int i = 0; i < draws; ++i) {
+    if (store::RandomInt(20) != 1) continue;
+    if (store::RandomInt(100) <= 55) {
+      ++c.Strikes;
+    } else {
+      ++c.Balls;
+    }
+  }
+  if (k.RunnersGoing && c.Outs < 2 && store::RandomInt(4) == 1) c.Strikes = 2;
+  c.Balls = std::min(c.Balls, 3);
+  c.Strikes = std::min(c.Strikes, 2);
+  const bool humanOffence = g.SideManagerType[c.BattingSide] == ManagerType::Human;
+  if (c.Strikes == 2 && (k.HitAndRunOn || k.RunAndHitOn || (k.RunnersGoing && humanOffence) ||
+                         g.Play.Result == ResultCode::CatcherPickoff)) {
+    c.Strikes = 1;
+  }
+}
+
+// A ball in play at 3-0 is seldom swung at.
+void AvoidThreeOhSwing() {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  const int trailing = c.TeamRuns[c.BattingSide] < c.TeamRuns[c.FieldingSide];
+  const store::BattingStatLine& season = store::Sides().SidePlayers(c.BattingSide, c.CurrentBatter).SeasonBatting;
+  if (store::RandomInt(10) <= 9) c.Balls = 2;
+  if (trailing && store::RandomInt(10) <= 9) c.Balls = 2;
+  const double average = static_cast<double>(season.H) / (season.AB + 1);
+  if (store::NextRandom() + 0.201 > average && store::RandomInt(10) <= 9) c.Balls = 2;
+}
+
+void ShapeByResult() {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  const ResultCode r = g.Play.Result;
+  if (r == ResultCode::Time || r == ResultCode::Pitchout) c.Balls = c.Strikes = 0;
+  if (r == ResultCode::Foul) c.Strikes = std::max(c.Strikes, 1);
+  if ((r == ResultCode::WildPitch || r == ResultCode::PassedBall) && c.Balls == 3) c.Balls = 2;
+  const bool inPlay = OneOf(r, {ResultCode::Single, ResultCode::Double, ResultCode::Triple, ResultCode::HomeRun,
+                                ResultCode::GroundBall, ResultCode::LineOut, ResultCode::PopOut, ResultCode::FlyOut});
+  if (inPlay && c.Balls == 3 && c.Strikes == 0) AvoidThreeOhSwing();
+  if (r == ResultCode::Walk) c.Balls = 3;
+  if (r == ResultCode::Strikeout) c.Strikes = 2;
+}
+
+void FreshCountPitches() {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  const PitchCalls& k = g.Play.Calls;
+  if (k.BuntOn) {
+    c.Strikes = store::RandomInt(2) - 1;
+  } else {
+    DrawCount();
+  }
+  ShapeByResult();
+  if (k.RunnersGoing && c.Balls == 3) c.Balls = 2;
+  if (k.Strategy == PitchStrategy::Pitchout) c.Balls = c.Strikes = 0;
+  if (g.Play.RetaliationPitch == 1 && g.Play.Result == ResultCode::HitByPitch) c.Balls = c.Strikes = 0;
+  if (k.HitAndRunOn || (k.RunAndHitOn && c.Strikes == 2)) c.Strikes = store::RandomInt(2) - 1;
+  if (g.Records.RunnerOwnStart) {
+    if (c.Strikes == 2) c.Strikes = 1;
+    if (c.Balls == 3) c.Balls = 2;
+  }
+  Pitches() += c.Balls + c.Strikes + 1;
+  BallsThrown() += c.Balls;
+  if (OneOf(g.Play.Result, {ResultCode::Walk, ResultCode::Ball, ResultCode::PassedBall, ResultCode::WildPitch,
+                            ResultCode::CatcherPickoff})) {
+    ++BallsThrown();
+  }
+  if (g.Manual.ManualEntryOn && g.Manual.ManualEntryResult == std::string_view("K+CS")) c.Strikes = 2;
+  if (c.Strikes != 2) return;
+  for (int i = 0; i < 5; ++i) {
+    if (store::RandomInt(6) == 1) ++Pitches();
+  }
+}
+
+void SimulateBeforeResult() {
+  GameState& g = Game();
+  const ResultCode r = g.Play.Result;
+  if (g.Play.Calls.TakePitchOn == 1 && g.IsInternetHost && BallResult(r)) ++BallsThrown();
+  if (g.PitchByPitchMode == 1 && !g.Manual.ManualEntryOn && !ClockViolation()) {
+    ++Pitches();
+    if (BallResult(r)) ++BallsThrown();
+    return;
+  }
+  g.Play.FreshCountFlag = FreshCount() ? 1 : 0;
+  if (ClockViolation()) return;
+  if (g.Play.FreshCountFlag == 0) {
+    CountUnderWay();
+  } else {
+    FreshCountPitches();
+  }
+}
+
+}  // namespace
+
+void SimulateCountForResult() {
+  GameState& g = Game();
+  if (g.Play.Result != ResultCode::Pickoff) SimulateBeforeResult();
+  if (g.Counts.Balls == g.Counts.BallsForWalk) g.Counts.Balls = 3;
+}
+
+}  // namespace zephra::engine

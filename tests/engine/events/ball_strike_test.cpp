@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/events/pitch_resolvers.h"
+#include "engine/game/play_lines.h"
+#include "engine/state.h"
+#include "store/random.h"
+#include "support/scoring_test.h"
+#include "support/scripted_draws.h"
+
+namespace zephra::engine {
+namespace {
+
+class BallStrikeTest : public test::ScoringTest {
+ protected:
+  void SetUp() override {
+    ScoringTest::SetUp();
+    Game().Play.CatcherNameText = "Catcher";
+    Player(2, 2).LastName = "Backstop";
+  }
+
+  static std::vector<std::string> Lines() {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= Game().Play.PlayLineCount; ++i) lines.emplace_back(PlayLineText(i));
+    return lines;
+  }
+
+  static void Reset(ResultCode result) {
+    CurrentPlay& play = Game().Play;
+    play.PlayLineCount = 0;
+    play.CheckSwingFlag = play.SwingingStrikeFlag = play.BallBlockedFlag = play.FoulTipFlag = 0;
+    play.Result = result;
+  }
+};
+
+TEST_F(BallStrikeTest, ABallWithNoRareBranchWritesTheLocationAndTheCount) {
+  Reset(ResultCode::Ball);
+  {
+    test::ScriptedDraws draws;
+    draws.Int(50, 2).Int(8, 1).Int(10, 2).Int(2, 2).Int(2, 2).Int(10, 1);
+    ResolveBall();
+  }
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"inside", "ball one"}));
+  EXPECT_EQ(Game().Play.CatcherNameText, std::string_view("Backstop"));
+  EXPECT_EQ(Game().Play.PlayEffectSounds[2], 3);
+  EXPECT_EQ(Game().Play.PlayExtraSounds[1], 1);
+
+  // One time in ten the count replaces the location.
+  Reset(ResultCode::Ball);
+  Counts().Balls = 1;
+  {
+    test::ScriptedDraws draws;
+    draws.Int(50, 2).Int(8, 1).Int(10, 2).Int(2, 2).Int(2, 2).Int(10, 10);
+    ResolveBall();
+  }
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"ball two"}));
+
+  // Ball four of a walk is told without a count line.
+  Reset(ResultCode::Walk);
+  Counts().Balls = 3;
+  {
+    test::ScriptedDraws draws;
+    draws.Int(50, 2).Int(8, 1).Int(10, 2).Int(2, 2).Int(2, 2);
+    ResolveBall();
+  }
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"inside"}));
+}
+
+TEST_F(BallStrikeTest, APitchClockBallAtThreeBallsAwardsFirstBase) {
+  Reset(ResultCode::Walk);
+  Game().Play.PitcherClockViolation = true;
+  Counts().Balls = 3;
+  {
+    test::ScriptedDraws draws;
+    draws.Int(10, 5);
+    ResolveBall();
+  }
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"Hurler is slow to the plate", "pitch clock violation", "ball!",
+                                               "Slugger is awarded 1st base"}));
+}
+
+TEST_F(BallStrikeTest, ABatterClockViolationOnStrikeTwoIsStrikeThree) {
+  Reset(ResultCode::Strikeout);
+  Game().Play.BatterClockViolation = true;
+  Counts().Strikes = 2;
+  {
+    test::ScriptedDraws draws;
+    draws.Int(100, 10).Int(10, 1);
+    ResolveStrike();
+  }
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"Slugger is slow to the plate", "clock violation", "strike!"}));
+  EXPECT_EQ(Game().Play.SwingingStrikeFlag, 0);
+}
+
+TEST_F(BallStrikeTest, ATakenPitchIsNeverACheckSwingAndEveryStrikeIsCalled) {
+  Game().Play.Calls.TakePitchOn = 1;
+  for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+    store::SeedRandom(seed);
+    Reset(ResultCode::Strike);
+    Counts().Strikes = static_cast<int>(seed % 3);
+    ResolveStrike();
+    EXPECT_EQ(Game().Play.SwingingStrikeFlag, 0) << seed;
+    EXPECT_EQ(Game().Play.CheckSwingFlag, 0) << seed;
+    ASSERT_GE(Game().Play.PlayLineCount, 1);
+
+    Reset(ResultCode::Ball);
+    Counts().Balls = static_cast<int>(seed % 3);
+    ResolveBall();
+    for (const std::string& line : Lines()) EXPECT_EQ(line.find("check"), std::string::npos) << seed << line;
+  }
+}
+
+TEST_F(BallStrikeTest, WithTheHitAndRunOnEveryStrikeIsSwungAt) {
+  Game().Play.Calls.HitAndRunOn = true;
+  for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+    store::SeedRandom(seed);
+    Reset(ResultCode::Strike);
+    ResolveStrike();
+    EXPECT_EQ(Game().Play.SwingingStrikeFlag, 1) << seed;
+  }
+}
+
+TEST_F(BallStrikeTest, AFoulTipWithTwoStrikesEndsWithTheCatcherHangingOn) {
+  Reset(ResultCode::Strikeout);
+  Counts().Strikes = 2;
+  {
+    test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
+    draws.Int(100, 1).Int(100, 3).Phrase(1).Int(10, 5).Int(1000, 2);
+    ResolveStrike();
+  }
+  const std::vector<std::string> lines = Lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "Catcher hung on");
+  EXPECT_EQ(Game().Play.FoulTipFlag, 1);
+}
+
+TEST_F(BallStrikeTest, ACalledThirdStrikeNamesNoCount) {
+  for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+    store::SeedRandom(seed);
+    Reset(ResultCode::Strikeout);
+    Game().Play.Calls.TakePitchOn = 1;
+    Counts().Strikes = 2;
+    ResolveStrike();
+    for (const std::string& line : Lines()) {
+      EXPECT_NE(line, "strike one") << seed;
+      EXPECT_NE(line, "strike two") << seed;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zephra::engine

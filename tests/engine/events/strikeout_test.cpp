@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/events/pitch_resolvers.h"
+#include "engine/game/play_lines.h"
+#include "engine/state.h"
+#include "gamescreen/marker_spots.h"
+#include "support/scoring_test.h"
+#include "support/scripted_draws.h"
+
+namespace zephra::engine {
+namespace {
+
+class StrikeoutTest : public test::ScoringTest {
+ protected:
+  void SetUp() override {
+    ScoringTest::SetUp();
+    Game().Play.Result = ResultCode::Strikeout;
+    Game().Play.PlayBatterName = "Average";
+    Game().Play.CatcherNameText = "Backstop";
+    Game().Play.Calls.TakePitchOn = 1;
+  }
+  static std::string Cell() { return std::string(Game().Sheet.ScoresheetCells(1, 1)[kBatter].View()); }
+  static store::FieldingStatLine& Fielding(int slot, int position) { return Player(2, slot).Fielding(position, 3); }
+
+  // The draws up to the ball getting away: the pitcher's name stays, strike
+  // three is called with no location line, then 1 in 25 and the catcher's line.
+  static void ScriptGetaway(test::ScriptedDraws& draws, int getsAway) {
+    draws.Int(5, 5).Int(100, 60).Int(5000, 2).Int(10, 9).Int(25, getsAway);
+  }
+};
+
+TEST_F(StrikeoutTest, AStrikeoutIsAnOutToTheCatcherWithTheStatistics) {
+  {
+    test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
+    ScriptGetaway(draws, 2);
+    ResolveStrikeout();
+  }
+  EXPECT_EQ(Cell(), "K ");
+  EXPECT_EQ(Counts().Outs, 1);
+  EXPECT_EQ(Player(1, kBatter).Batting(3, 2).K, 1);
+  EXPECT_EQ(Player(1, kBatter).Batting(3, 2).AB, 1);
+  EXPECT_EQ(Player(2, kPitcher).Against(3, 2).K, 1);
+  EXPECT_EQ(PitcherLine(3).Outs, 1);
+  EXPECT_EQ(Fielding(2, 2).PO, 1);
+  EXPECT_TRUE(Game().Scoring.PlayDescription.View().starts_with("Average struck out"));
+}
+
+TEST_F(StrikeoutTest, StrikeThreeGetsAwayAndTheCatcherThrowsToFirstOrTags) {
+  gamescreen::MarkerSpots().MarkerSpotLeft[1] = 300;
+  gamescreen::MarkerSpots().MarkerSpotTop[1] = 600;
+  {
+    test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
+    ScriptGetaway(draws, 1);
+    draws.Int(10, 6).Int(10, 3);
+    ResolveStrikeout();
+  }
+  EXPECT_EQ(Cell(), "K23 ");
+  EXPECT_EQ(Fielding(2, 2).PO, 0);
+  EXPECT_EQ(Fielding(2, 2).A, 1);
+  EXPECT_EQ(Fielding(3, 3).PO, 1);
+  EXPECT_TRUE(Game().Scoring.PlayDescription.View().starts_with("Average struck out, out at 1st"));
+  EXPECT_EQ(PlayLineText(2), std::string_view("Backstop drops the ball"));
+  EXPECT_EQ(PlayLineText(3), std::string_view("he throws to first for the out"));
+  EXPECT_EQ(Game().Play.Cues.PlayMarkerCode[3], 101);
+  EXPECT_EQ(Game().Play.Cues.PlayBallLeft[3], 300);
+  EXPECT_EQ(Game().Play.Cues.PlayBallTop[3], 600);
+  gamescreen::MarkerSpots() = {};
+
+  Game().Sheet.ScoresheetCells(1, 1)[kBatter].Clear();
+  Game().Credits.LastCreditedBatter = 0;
+  Game().Play.PlayLineCount = 0;
+  Counts().Outs = 0;
+  {
+    test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
+    ScriptGetaway(draws, 1);
+    draws.Int(10, 6).Int(10, 2);
+    ResolveStrikeout();
+  }
+  EXPECT_EQ(Cell(), "K2u ");
+  EXPECT_EQ(Fielding(2, 2).PO, 1);
+  EXPECT_EQ(Fielding(3, 3).PO, 1);
+  EXPECT_TRUE(Game().Scoring.PlayDescription.View().starts_with("Average struck out, tagged out"));
+}
+
+TEST_F(StrikeoutTest, APinchHitterWhoCameInWithTwoStrikesLeavesTheStrikeoutToTheBatterHeReplaced) {
+  constexpr int kReplaced = 7;
+  Player(1, kReplaced).LastName = "Starter";
+  Game().Step.PinchHitPending = true;
+  Game().Step.ReplacedBatterSlot = kReplaced;
+  {
+    test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
+    ScriptGetaway(draws, 2);
+    ResolveStrikeout();
+  }
+  EXPECT_EQ(Player(1, kReplaced).Batting(3, 2).K, 1);
+  EXPECT_EQ(Player(1, kReplaced).Batting(3, 2).AB, 1);
+  EXPECT_EQ(Player(1, kBatter).Batting(3, 2).K, 0);
+  EXPECT_EQ(Player(1, kBatter).Batting(3, 2).AB, 0);
+  EXPECT_EQ(Counts().CurrentBatter, kBatter);
+  EXPECT_EQ(Cell(), "K ");
+  EXPECT_TRUE(Game().Scoring.PlayDescription.View().starts_with("Slugger(Starter) struck out"));
+}
+
+TEST_F(StrikeoutTest, AStrikeoutEnteredWithAnotherEventIsLeftToThatEventsResolver) {
+  Game().Manual.ManualEntryOn = true;
+  for (const char* entry : {"K+WP", "K+PB", "K+SB", "K+SB+E"}) {
+    Game().Manual.ManualEntryResult = entry;
+    Game().Play.PlayLineCount = 0;
+    ResolveStrikeout();
+    EXPECT_EQ(Counts().Outs, 0) << entry;
+    EXPECT_EQ(Cell(), "") << entry;
+    EXPECT_EQ(Player(1, kBatter).Batting(3, 2).K, 0) << entry;
+  }
+  // The steal keeps the strikeout's own line; nobody stole in this one.
+  EXPECT_EQ(Game().Play.PlayLineCount, 1);
+  EXPECT_EQ(PlayLineText(1), std::string_view("Slugger struck out"));
+}
+
+TEST_F(StrikeoutTest, AFourStrikeoutDayMayEarnTheGoldenSombrero) {
+  Player(1, kBatter).Batting(3, 2).K = 3;
+  bool sombrero = false;
+  for (std::uint64_t seed = 1; seed <= 60 && !sombrero; ++seed) {
+    store::SeedRandom(seed);
+    Player(1, kBatter).Batting(3, 2).K = 3;
+    Game().Play.PlayLineCount = 0;
+    ResolveStrikeout();
+    for (int line = 1; line <= Game().Play.PlayLineCount; ++line) {
+      sombrero = sombrero || PlayLineText(line) == std::string_view("the 'Golden Sombrero' for Slugger");
+    }
+  }
+  EXPECT_TRUE(sombrero);
+}
+
+TEST_F(StrikeoutTest, AHomePitcherWithTwelveStrikeoutsGetsALineOfTwelveKs) {
+  Game().Records.HumanSide = 2;
+  Player(2, kPitcher).Against(3, 2).K = 11;
+  ResolveStrikeout();
+  bool found = false;
+  for (int line = 1; line <= Game().Play.PlayLineCount; ++line) {
+    found = found || PlayLineText(line) == std::string_view("KKKKKKKKKKKK");
+  }
+  EXPECT_TRUE(found);
+  EXPECT_EQ(Game().Endings.TickerPitcherText, std::string_view("Hurler 12 K's"));
+}
+
+}  // namespace
+}  // namespace zephra::engine
