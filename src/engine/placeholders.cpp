@@ -4,12 +4,9 @@
 #include "engine/events/field_interruption.h"
 #include "engine/events/pitch_resolvers.h"
 #include "engine/frame/play_runners.h"
-#include "engine/hits/hit_resolvers.h"
 #include "engine/outcome/pitcher_struggling.h"
 #include "engine/outs/out_resolvers.h"
 #include "engine/runners/runner_advance.h"
-#include "engine/runs/runner_positions.h"
-#include "engine/runs/score_runner.h"
 #include "engine/services.h"
 #include "engine/state.h"
 #include "engine/step/computer_decisions.h"
@@ -37,45 +34,6 @@ void BatterOut(int putout, int assist) {
   RecordOutOnBase(0, putout, assist);
 }
 
-// Moves the runner at `from` up to `bases` bases, scoring him at home.
-void MoveRunner(int from, int bases) {
-  GameCounts& c = Game().Counts;
-  int at = from;
-  for (int step = 0; step < bases && at < 4; ++step, ++at) {
-    c.CurrentRunnerBase = at;
-    AdvanceRunner();
-  }
-  if (at < 4) return;
-  c.CurrentRunnerBase = 4;
-  ScoreRunner();
-}
-
-// The batter takes `bases` bases, charged to the pitcher; every runner
-// moves as many.
-void BatterReaches(int bases) {
-  GameCounts& c = Game().Counts;
-  for (int base = 3; base >= 1; --base) {
-    if (c.RunnerOnBase[base] != 0) MoveRunner(base, bases);
-  }
-  c.RunnerOnBase[0] = c.CurrentBatter;
-  c.RunnerChargedPitcher[0] = static_cast<std::uint8_t>(c.CurrentPitcher);
-  c.RunnerResponsiblePitcher[0] = c.CurrentPitcher;
-  if (bases < 4) {
-    MoveRunner(0, bases);
-    return;
-  }
-  // The batter of a home run scores from the plate.
-  c.CurrentRunnerBase = 0;
-  ScoreRunner();
-  c.RunnerOnBase[0] = c.RunnerResponsiblePitcher[0] = 0;
-  c.RunnerChargedPitcher[0] = 0;
-}
-
-void Hit(int bases) {
-  CreditAtBat();
-  BatterReaches(bases);
-}
-
 // A runner-advance phase still to come notes that the play reached it and
 // leaves no further phase; nobody takes an extra base.
 void ReachContinuation(ContinuationCode code) {
@@ -88,20 +46,12 @@ void ReachContinuation(ContinuationCode code) {
 
 void CheckPitcherStruggling() {}  // the pitcher who doesn't look sharp today
 
-// Until the resolvers exist: a hit moves the batter and every runner its
-// bases, an out puts the batter out; each with
-// the at-bat, out, putout and run credits, told in no line.
-void ResolveDouble() { Hit(2); }
-void ResolveHomeRun() { Hit(4); }
+// Until the resolvers exist: an out puts the batter out, with the at-bat,
+// out and putout credits, told in no line.
 void ResolveGroundBall() { BatterOut(3, Fielder() == 3 ? 0 : Fielder()); }
 void ResolveLineOut() { BatterOut(Fielder(), 0); }
 void ResolvePopOut() { BatterOut(Fielder(), 0); }
 void ResolveBuntPopUp() { BatterOut(Fielder(), 0); }
-// The runners on second and first are put out, then the batter.
-void ResolveGroundBallTriplePlay() {
-  for (int base = 2; base >= 1; --base) RecordOutOnBase(base, Fielder(), 0);
-  BatterOut(3, Fielder() == 3 ? 0 : Fielder());
-}
 
 void ResolveDroppedThirdStrike() {}  // the batter runs on strike three that got away
 void ResolveStealAttempt() {}  // the runners' steal on the pitch

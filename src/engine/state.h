@@ -13,6 +13,7 @@
 #include "engine/game/game_saves.h"
 #include "engine/game/game_stat_tables.h"
 #include "engine/game/game_weather.h"
+#include "engine/game/home_run_records.h"
 #include "engine/game/league_balance.h"
 #include "engine/game/lineup_state.h"
 #include "engine/game/manual_entry.h"
@@ -120,6 +121,7 @@ struct GameState {
   CreditState Credits;
   GameRecords Records;
   ReplaySnapshot Replay;
+  HomeRunRecords HomeRuns;
   GameSaves Saves;
 };
 

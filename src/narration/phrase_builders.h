@@ -17,12 +17,20 @@ void DescribeFielderLeaps();
 void DescribeFielderGoingBack();
 void DescribeFielderComingIn();
 void DescribeLookAtSecond();
+void DescribeHoldOn();
+void DescribeFielderDives();
+void DescribeTwoFieldersChase();
+void DescribeGoingForTwo();
+void DescribeGoingForItExclamation();
+void DescribeThrowFrom();
 // The catch after a diving or leaping attempt.
 void DescribeCatchForOut();
 // The catch of a routine fly or liner.
 void DescribeFlyCatch();
 // The out-count line, unless an out call was already merged.
 void DescribeOutCount();
+// The tag by the fielder in PlayerSlot and FielderNameText.
+void DescribeTag();
 
 // The builders, for counting their calls while they are stand-ins.
 enum class PhraseBuilder : std::uint8_t {
@@ -37,9 +45,16 @@ enum class PhraseBuilder : std::uint8_t {
   FielderComingIn,
   LookAtSecond,
   GrounderStart,
+  HoldOn,
+  FielderDives,
+  TwoFieldersChase,
+  GoingForTwo,
+  GoingForItExclamation,
+  ThrowFrom,
   CatchForOut,
   FlyCatch,
   OutCount,
+  Tag,
   Count,
 };
 

@@ -68,8 +68,15 @@ void DescribeFielderLeaps() { CountCall(PhraseBuilder::FielderLeaps); }
 void DescribeFielderGoingBack() { CountCall(PhraseBuilder::FielderGoingBack); }
 void DescribeFielderComingIn() { CountCall(PhraseBuilder::FielderComingIn); }
 void DescribeLookAtSecond() { CountCall(PhraseBuilder::LookAtSecond); }
+void DescribeHoldOn() { CountCall(PhraseBuilder::HoldOn); }
+void DescribeFielderDives() { CountCall(PhraseBuilder::FielderDives); }
+void DescribeTwoFieldersChase() { CountCall(PhraseBuilder::TwoFieldersChase); }
+void DescribeGoingForTwo() { CountCall(PhraseBuilder::GoingForTwo); }
+void DescribeGoingForItExclamation() { CountCall(PhraseBuilder::GoingForItExclamation); }
+void DescribeThrowFrom() { CountCall(PhraseBuilder::ThrowFrom); }
 void DescribeCatchForOut() { CountCall(PhraseBuilder::CatchForOut); }
 void DescribeFlyCatch() { CountCall(PhraseBuilder::FlyCatch); }
 void DescribeOutCount() { CountCall(PhraseBuilder::OutCount); }
+void DescribeTag() { CountCall(PhraseBuilder::Tag); }
 
 }  // namespace zephra::narration

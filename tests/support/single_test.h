@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 #include "engine/game/play_lines.h"
 #include "engine/game/scoresheet.h"
+#include "store/eras_parks/park_tables.h"
 #include "store/formulas/side_fielding_tables.h"
+#include "store/random.h"
 #include "support/scoring_test.h"
 
 namespace zephra::test {
@@ -47,6 +52,36 @@ class BallInPlayTest : public ScoringTest {
     }
     Counts().BaseSituation = bases;
     engine::Game().Play.BasesBeforePlay = bases;
+  }
+
+  // The current park's walls, left field to right field, in feet.
+  static void SetWalls(const int (&feet)[5]) {
+    store::ParkRecord& park = store::Parks(store::Ballparks().CurrentPark);
+    for (int wall = 1; wall <= 5; ++wall) park.WallDistances[wall] = static_cast<std::int16_t>(feet[wall - 1]);
+  }
+
+  // A fresh play of `code` from the given bases: no lines, notation, credits
+  // or continuation yet, its draws seeded. The resolver is the caller's.
+  void FreshPlay(engine::ResultCode code, engine::BaseState bases, std::uint64_t seed) {
+    PutRunners(bases);
+    engine::GameState& g = engine::Game();
+    static_cast<engine::PlayValues&>(g.Play) = engine::PlayValues{};
+    g.Play.PlayLineCount = 0;
+    g.Play.Result = code;
+    g.Play.Continuation = engine::ContinuationCode::None;
+    g.Scoring = engine::PlayScoring{};
+    g.Credits.LastCreditedBatter = 0;
+    g.Runs.ScoredThisPitch = {};
+    *engine::CurrentBatterCell() = std::string_view();
+    store::SeedRandom(seed);
+  }
+
+  // Whether any play line holds the text.
+  static bool AnyLine(std::string_view text) {
+    for (int line = 1; line <= engine::Game().Play.PlayLineCount; ++line) {
+      if (engine::PlayLineText(line).find(text) != std::string_view::npos) return true;
+    }
+    return false;
   }
 
   static std::string_view Cell() {

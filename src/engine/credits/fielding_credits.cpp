@@ -95,6 +95,13 @@ void CreditGreatPlay(int position) {
                      [](store::FieldingStatLine& line) { RaiseByteTo255(line.Great); });
 }
 
+void CreditDoublePlay(int position) {
+  if (position < 1 || position > 9) return;
+  const int slot = FielderAt("CreditDoublePlay", position);
+  if (slot == 0) return;
+  RaiseFieldingLines(Game().Counts.FieldingSide, slot, position, [](store::FieldingStatLine& line) { RaiseByte(line.DP); });
+}
+
 void CreditFieldingChances() {
   GameState& g = Game();
   if (!g.Manual.ManualEntryOn) return;

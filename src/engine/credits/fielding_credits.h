@@ -26,6 +26,9 @@ void CreditError(int position);
 // One great play to the fielder at a position 1..9.
 void CreditGreatPlay(int position);
 
+// One double play to the fielder at a position 1..9.
+void CreditDoublePlay(int position);
+
 // For a play entered by hand: a double play (ManualOutCount 2) or triple
 // play (3) to every fielder who handled the ball.
 void CreditFieldingChances();

@@ -11,7 +11,7 @@
 
 namespace zephra::engine {
 
-void EjectPlayer(int side, int slot, std::string_view name) {
+void EjectPlayer(int side, int slot, std::string_view name, std::string_view noteName) {
   GameState& g = Game();
   PlateAppearanceEndings& e = g.Endings;
   if (store::PerSlot<int>::Contains(side, slot)) store::Sides().UsedInGame(side, slot) = 1;
@@ -20,7 +20,7 @@ void EjectPlayer(int side, int slot, std::string_view name) {
   if (PerGameSlot<int>::Contains(side, slot)) g.BoxTables.EjectedFlags(side, slot) = 1;
   e.LineupChangedFlag = true;
   g.Lists.InjuryEjectionNotes += " ";
-  g.Lists.InjuryEjectionNotes += name;
+  g.Lists.InjuryEjectionNotes += noteName.empty() ? name : noteName;
   FixedLine<120>& description = g.Scoring.PlayDescription;
   description += ", ";
   description += name;

@@ -5,6 +5,7 @@
 #include "narration/state.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/random.h"
+#include "store/sides.h"
 
 namespace zephra::engine {
 
@@ -37,6 +38,33 @@ std::string_view RunnerName(int base) {
 std::string_view BatterName() { return Game().Play.BatterNameText.View(); }
 std::string_view PitcherName() { return Game().Play.PitcherNameText.View(); }
 std::string_view CatcherName() { return Game().Play.CatcherNameText.View(); }
+
+std::string_view BatterFirstName() {
+  const GameCounts& c = Game().Counts;
+  const store::PlayerRecord* batter = PlayerAt(c.BattingSide, c.CurrentBatter);
+  return batter != nullptr ? TrimmedText(batter->FirstName.Raw()) : std::string_view();
+}
+
+std::string_view BatterLastName() {
+  const GameCounts& c = Game().Counts;
+  return LastName(PlayerAt(c.BattingSide, c.CurrentBatter));
+}
+
+std::string_view BatterNickname() {
+  const GameCounts& c = Game().Counts;
+  if (PlayerAt(c.BattingSide, c.CurrentBatter) == nullptr) return {};
+  return TrimmedText(store::Sides().SidePlayers2(c.BattingSide, c.CurrentBatter).Nickname.Raw());
+}
+
+bool HumanBats() {
+  const GameState& g = Game();
+  return g.Records.HumanSide == g.Counts.BattingSide;
+}
+
+bool HumanFields() {
+  const GameState& g = Game();
+  return g.Records.HumanSide == g.Counts.FieldingSide;
+}
 
 int FielderSlot(int position) {
   const GameCounts& c = Game().Counts;

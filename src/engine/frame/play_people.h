@@ -20,6 +20,15 @@ std::string_view BatterName();
 std::string_view PitcherName();
 std::string_view CatcherName();
 
+// The batter's trimmed first name, last name and nickname; empty when none.
+std::string_view BatterFirstName();
+std::string_view BatterLastName();
+std::string_view BatterNickname();
+
+// Whether the human manager's side bats, or fields, on this play.
+bool HumanBats();
+bool HumanFields();
+
 // The fielding value (a sure-handed fielder is high) and the fielding
 // percentage of the fielding side's player at a position; 0 when none.
 int FieldingValue(int position);

@@ -4,6 +4,10 @@
 
 namespace zephra::engine {
 
+std::string_view Text(BatterPlay play) {
+  return play == BatterPlay::GroundedIntoDoublePlay ? "grounded into a double play" : "";
+}
+
 int AddGameNote(int inning, int slot, int side) {
   GameNotes& notes = Game().Notes;
   if (notes.GameNoteCount >= kGameNoteCapacity) return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/game/fixed_line.h"
 #include "engine/game/game_counts.h"
@@ -12,6 +13,10 @@ namespace zephra::engine {
 inline constexpr int kGameNoteCapacity = 35;
 inline constexpr int kGameNoteWidth = 30;
 inline constexpr int kBatterNoteSlots = 100;
+
+// A batter's play as the commentary on his later turns recalls it.
+enum class BatterPlay : std::uint8_t { None, GroundedIntoDoublePlay };
+std::string_view Text(BatterPlay play);
 
 // The game's notes: one per scoring play or notable event, printed with the
 // box score.
@@ -28,6 +33,8 @@ struct GameNotes {
   // (side, LineScoreColumn(inning)) by batter slot: the position that
   // handled the batter's ball in play, for the commentary.
   PerSideInning<store::Array1<std::uint8_t, 1, kBatterNoteSlots>> BatterBallFielder{};
+  // The same by batter slot: his play, for the same commentary.
+  PerSideInning<store::Array1<BatterPlay, 1, kBatterNoteSlots>> BatterPlayNote{};
 };
 
 // Opens the next note with its inning, player slot and side and returns its

@@ -24,6 +24,8 @@ inline constexpr int kHomeCheer = 60;
 inline constexpr int kOvation = 61;
 inline constexpr int kGroan = 70;
 inline constexpr int kCollision = 37;
+inline constexpr int kFireworks = 67;
+inline constexpr int kBlowoutGroan = 90;  // the home crowd as the visitors pile on
 }  // namespace sound
 
 // Effect sound ids of the lines.

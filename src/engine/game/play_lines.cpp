@@ -31,6 +31,12 @@ void AddPlayLine(std::initializer_list<std::string_view> parts) {
   WriteLine(play.PlayLineCount, {}, parts);
 }
 
+void OpenPlayLine() { AddPlayLine({}); }
+
+void OpenPlayLinesTo(int line) {
+  while (Game().Play.PlayLineCount < std::min(line, kPlayLineCapacity)) OpenPlayLine();
+}
+
 void ReplacePlayLine(std::initializer_list<std::string_view> parts) { WriteLine(LastLine(), {}, parts); }
 
 void WritePlayLine(int line, std::initializer_list<std::string_view> parts) {

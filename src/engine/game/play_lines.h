@@ -13,6 +13,12 @@ namespace zephra::engine {
 // is dropped.
 void AddPlayLine(std::initializer_list<std::string_view> parts);
 
+// Opens the next line blank, for a later write over it; a line past the
+// play's capacity is not opened.
+void OpenPlayLine();
+// Opens blank lines up to line `line` (at most the capacity).
+void OpenPlayLinesTo(int line);
+
 // Writes the parts over the last line added (the first line when none).
 void ReplacePlayLine(std::initializer_list<std::string_view> parts);
 

@@ -5,6 +5,7 @@
 #include "engine/game/batted_ball.h"
 #include "engine/game/codes.h"
 #include "engine/game/fixed_line.h"
+#include "engine/game/ground_ball_play.h"
 #include "engine/game/play_cues.h"
 #include "engine/game/single_play.h"
 #include "engine/game/throw_play.h"
@@ -12,8 +13,28 @@
 
 namespace zephra::engine {
 
-// How a double came about, for its description.
-enum class DoubleKind : std::uint8_t { None, Hustle, LineDrive, Ground, Fly };
+// How a double came about, for its description: over the wall on a bounce
+// or taken by somebody off the field (ground rule), or dropped between two
+// colliding infielders.
+enum class DoubleKind : std::uint8_t {
+  None,
+  Hustle,
+  LineDrive,
+  Ground,
+  Fly,
+  GroundRuleFly,
+  GroundRuleInterference,
+  InfieldCollision
+};
+
+// What the double and the home run keep of the play between their steps.
+struct ExtraBaseHitPlay {
+  bool StandUpDouble = false;  // the batter reaches second standing up
+  int DeepBallFlag = 0;        // the ball was told as all the way to the wall
+  int ExtraBasesLine = 0;      // the line that announced the extra bases
+  bool NoPowerHomeRun = false;  // a home run by a batter with none in his real season
+  bool WalkOffHomeRun = false;
+};
 
 // The kind of a fielding error on the play.
 enum class ErrorKind : std::uint8_t { Boot, Bobble };
@@ -91,6 +112,7 @@ struct PlayValues {
   int PitchIncidentFlag1 = 0;
   int PitchIncidentFlag2 = 0;
   int PitchIncidentFlag3 = 0;
+  bool EjectionOnPlay = false;  // a player was thrown out of the game on this play
   int WeakGrounderFlag = 0;
 
   // The pitch and count resolvers.
@@ -191,6 +213,8 @@ struct PlayValues {
   int SecondBaseToldFlag = 0;
   // The single's own values.
   SinglePlay Single;
+  // The double's and the home run's own values.
+  ExtraBaseHitPlay ExtraBase;
   // The fly out's own marks.
   bool TagUpAdvanceFlag = false;
   bool SacrificeFlyCredited = false;
@@ -199,6 +223,8 @@ struct PlayValues {
   bool ShakyFielderFlag = false;
   // A throw of the play and its error test.
   ThrowPlay Throw;
+  // The ground ball's own values.
+  GroundBallPlay GroundBall;
 };
 
 }  // namespace zephra::engine

@@ -11,6 +11,23 @@ namespace zephra::engine {
 // Whose call the play box waits for.
 enum class CallingSide : std::uint8_t { Defense, Offense };
 
+// The kind of a pitch as the matchup commentary tells it; None before the
+// first pitch it handles.
+enum class PitchKind : std::uint8_t {
+  None,
+  Fastball,
+  Change,
+  Curve,
+  Knuckle,
+  Spit,
+  Screw,
+  Slider,
+  Cutter,
+  Splitter,
+  Sinker,
+  Forkball
+};
+
 // What the game step keeps between its phases and from step to step: the
 // situation before the pitch, the plate appearances and runners left on
 // base, the managers' pickoff and pitchout counts and the half-inning marks.
@@ -24,6 +41,10 @@ struct StepState {
   FixedLine<8> ErrorCodeText;
   // The pitches of the current plate appearance ("B-S-F").
   FixedLine<80> PitchSequenceText;
+  // The last pitch the matchup commentary told, kind and miles per hour;
+  // both stay until it tells the next.
+  PitchKind PitchType = PitchKind::None;
+  int PitchSpeed = 0;
   PerSideInning<int> PlateAppearancesByInning{};
   PerSide<int> TeamLeftOnBase{};
   int PickoffsThisInning = 0;

@@ -6,6 +6,7 @@
 #include "engine/frame/play_people.h"
 #include "engine/frame/scorebook_notation.h"
 #include "engine/game/play_lines.h"
+#include "engine/hits/outfield_error.h"
 #include "engine/hits/single_aftermath.h"
 #include "engine/hits/single_steps.h"
 #include "engine/outcome/era_rates.h"
@@ -65,14 +66,6 @@ bool Cancelled() {
   return c.Inning > 8 && c.BattingSide == 2 && close && (c.RunnerOnBase[2] != 0 || c.RunnerOnBase[3] != 0);
 }
 
-void ChargeOutfieldError(int position) {
-  GameCounts& c = Game().Counts;
-  for (int base = 1; base <= 3; ++base) {
-    if (c.RunnerOnBase[base] != 0) ++c.RunnerMisplayBases[base];
-  }
-  CreditError(position);
-}
-
 void TellOutfieldError(int position) {
   GameState& g = Game();
   CurrentPlay& play = g.Play;
@@ -109,6 +102,14 @@ void TellOutfieldError(int position) {
 }
 
 }  // namespace
+
+void ChargeOutfieldError(int position) {
+  GameCounts& c = Game().Counts;
+  for (int base = 1; base <= 3; ++base) {
+    if (c.RunnerOnBase[base] != 0) ++c.RunnerMisplayBases[base];
+  }
+  CreditError(position);
+}
 
 double OutfieldErrorChance() {
   const GameState& g = Game();

@@ -1,9 +1,9 @@
 #include "engine/frame/scorebook_notation.h"
 #include "engine/hits/credit_hit.h"
+#include "engine/hits/entered_hit.h"
 #include "engine/hits/hit_resolvers.h"
 #include "engine/hits/single_steps.h"
 #include "engine/state.h"
-#include "store/league/league_tables.h"
 
 namespace zephra::engine {
 
@@ -18,10 +18,6 @@ void StartSingle() {
   CreditHit(HitKind::Single);
 }
 
-bool EnteredByHand() {
-  return Game().Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0;
-}
-
 }  // namespace
 
 // A game-ending run stops the single where it stands: its cell keeps the
@@ -29,7 +25,7 @@ bool EnteredByHand() {
 void ResolveSingle() {
   GameState& g = Game();
   StartSingle();
-  if (EnteredByHand()) {
+  if (PlayEnteredByHand()) {
     ResolveEnteredSingle();
     return;
   }

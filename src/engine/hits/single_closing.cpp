@@ -3,6 +3,7 @@
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
 #include "engine/game/play_lines.h"
+#include "engine/hits/hit_context.h"
 #include "engine/hits/runner_caught_off.h"
 #include "engine/hits/single_aftermath.h"
 #include "engine/hits/single_steps.h"
@@ -46,25 +47,6 @@ void LookAtSecond() {
       BatterSpeed() >= store::RandomInt(5) + 5) {
     narration::DescribeLookAtSecond();
   }
-}
-
-// A double, a triple and a home run in the game, and a single besides.
-void NoteCycle() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const store::PlayerRecord* batter = PlayerAt(c.BattingSide, c.CurrentBatter);
-  if (batter == nullptr) return;
-  int hits = 0, doubles = 0, triples = 0, homeRuns = 0;
-  for (int hand = 1; hand <= 2; ++hand) {
-    const store::BattingStatLine& line = batter->Batting(3, hand);
-    hits += line.H;
-    doubles += line.Doubles;
-    triples += line.Triples;
-    homeRuns += line.HR;
-  }
-  if (doubles < 1 || triples < 1 || homeRuns < 1 || hits <= doubles + triples + homeRuns) return;
-  AddPlayLine({BatterName(), " has just hit for the cycle!"});
-  g.Records.HighlightWorthy = true;
 }
 
 // One single in 10000 the batter rounds first too far and is tagged out.

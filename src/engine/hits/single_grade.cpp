@@ -1,6 +1,7 @@
 #include "engine/frame/play_cues.h"
 #include "engine/frame/play_people.h"
 #include "engine/game/play_lines.h"
+#include "engine/hits/poor_play.h"
 #include "engine/hits/single_steps.h"
 #include "engine/state.h"
 #include "store/random.h"
@@ -36,24 +37,8 @@ bool MarkPlay(const GradeOdds& odds, int p, int v) {
   return mark;
 }
 
-bool InBattingOrder(int slot) {
-  const GameCounts& c = Game().Counts;
-  for (int spot = 1; spot <= 9; ++spot) {
-    if (c.BattingOrder(c.FieldingSide, spot) == slot) return true;
-  }
-  return false;
-}
-
 void ChargePoorPlay(int p, int slot) {
-  GameState& g = Game();
-  const int side = g.Counts.FieldingSide;
-  if (g.PlayoffGame) {
-    std::uint8_t& poor = store::Sides().SidePlayoffStats(side, slot).PlayoffPoorPlays[p];
-    if (poor < 255) ++poor;
-  } else {
-    for (int set = 2; set <= 3; ++set) ++store::Sides().SidePlayers2(side, slot).PoorPlays(p, set);
-  }
-  g.Play.Cues.PlayFieldingGrade[CurrentPlayLine()] = -p;
+  RecordPoorPlay(p, slot);
   if (!(OneIn(3) && Clumsy(FieldingValue(p)))) return;
   const int r = store::RandomInt(10);
   const std::string_view verdict =
@@ -78,7 +63,7 @@ void GradeFielderOnSingle() {
   const int v = FieldingValue(p);
   const int slot = FielderSlot(p);
   bool poor = MarkPlay(kPoorPlay, p, v);
-  if (poor && (slot == 0 || !InBattingOrder(slot))) poor = false;
+  if (poor && (slot == 0 || !InFieldingBattingOrder(slot))) poor = false;
   if (poor && p > 0 && p < 10) {
     ChargePoorPlay(p, slot);
     return;

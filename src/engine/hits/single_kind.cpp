@@ -2,6 +2,7 @@
 
 #include "engine/frame/play_cues.h"
 #include "engine/frame/play_people.h"
+#include "engine/hits/hit_context.h"
 #include "engine/hits/single_descriptions.h"
 #include "engine/hits/single_steps.h"
 #include "engine/game/play_lines.h"
@@ -16,10 +17,6 @@ namespace zephra::engine {
 
 namespace {
 
-// A placement loop that never accepts gives up after this many tries and
-// takes a placement its kind accepts.
-constexpr int kPlacementTries = 10000;
-
 struct Kind {
   int Last;  // the highest draw of 1000 that gives the kind
   BattedBall Ball;
@@ -31,35 +28,10 @@ constexpr Kind kKinds[] = {
 
 bool InfieldArea(int location) { return location >= 3 && location <= 6; }
 
-void Place(int position, int location) {
-  CurrentPlay& play = Game().Play;
-  play.FielderPosition = position;
-  play.HitLocation = location;
-}
-
-// A sure-handed fielder now and then gets the ball back in quicker.
-void ShortenHangTime() {
-  CurrentPlay& play = Game().Play;
-  if (play.FielderPosition <= 0 || FieldingValue(play.FielderPosition) > store::RandomInt(9)) return;
-  play.BallHangTime = static_cast<int>(store::RoundHalfEven(play.BallHangTime * store::NextRandom()));
-}
-
 void HomeCheer() {
   const GameCounts& c = Game().Counts;
   if (c.BattingSide != 2) return;
   SetLineCrowd(CurrentPlayLine(), sound::kHomeCheer, c.BaseSituation == BaseState::Empty ? 0.7 : 1);
-}
-
-// Tries placements until `accepts` takes one; gives up on `fallback`.
-template <class Accepts>
-void PlaceUntil(ResultCode asked, Accepts accepts, int fallbackPosition, int fallbackLocation) {
-  CurrentPlay& play = Game().Play;
-  play.Result = asked;
-  for (int tries = 0; tries < kPlacementTries; ++tries) {
-    ChooseBattedBallPlacement();
-    if (accepts()) return;
-  }
-  Place(fallbackPosition, fallbackLocation);
 }
 
 bool SureHands(int odds) {
@@ -112,7 +84,7 @@ bool DeadPullHitter() {
 }
 
 void CatcherUpTheMiddle() {
-  if (Game().Play.FielderPosition == 2) Place(6, 64);
+  if (Game().Play.FielderPosition == 2) PlaceBall(64, 6);
 }
 
 void PlaceGrounder(BattedBall kind) {
@@ -125,23 +97,23 @@ void PlaceGrounder(BattedBall kind) {
         if (play.HitLocation == 64 && OneIn(2)) {
           constexpr int kMoved[4][2] = {{5, 56}, {6, 56}, {4, 43}, {3, 43}};
           const int* moved = kMoved[store::RandomInt(4) - 1];
-          Place(moved[0], moved[1]);
+          PlaceBall(moved[1], moved[0]);
           return true;
         }
         if (!SureHands(3)) return false;
         constexpr int kGaps[] = {43, 56, 64};
         return OneOf(play.HitLocation, kGaps);
       },
-      6, 64);
+      64, 6);
   CatcherUpTheMiddle();
   ShortenHangTime();
   play.Result = ResultCode::Single;
   if (play.HitDepth == BallDepth::Short) play.HitDepth = BallDepth::Long;
   if (play.HitLocation == 64 && DeadPullHitter()) {
     if (g.Outcome.BatterHand == 1) {
-      Place(4, 43);
+      PlaceBall(43, 4);
     } else {
-      Place(6, 56);
+      PlaceBall(56, 6);
     }
   }
   if (kind == BattedBall::GrounderThrowRare) {
@@ -187,9 +159,9 @@ void PlaceOffWall() {
   play.Single.ThrowInDescribed = true;
   play.HitDepthDetail = BallDepth::LongPlus;
   if (g.Outcome.BatterHand == 1) {
-    Place(9, 90);
+    PlaceBall(90, 9);
   } else {
-    Place(7, 70);
+    PlaceBall(70, 7);
   }
   if (OneIn(3)) play.HitLocation = play.FielderPosition;
   if (OneIn(3)) play.CatchPhraseFlag = 1;

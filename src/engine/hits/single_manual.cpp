@@ -6,11 +6,13 @@
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
 #include "engine/game/play_lines.h"
+#include "engine/hits/entered_hit.h"
 #include "engine/hits/single_steps.h"
 #include "engine/outcome/matchup_players.h"
 #include "engine/runs/runner_positions.h"
 #include "engine/state.h"
 #include "narration/state.h"
+#include "store/league/league_tables.h"
 
 namespace zephra::engine {
 
@@ -18,12 +20,12 @@ namespace {
 
 std::string_view Ordinal(int base) { return narration::Names().OrdinalTexts[base]; }
 
-void PutOutEntered(int base, const EnteredRunner& r) {
+void PutOutEntered(int base, const EnteredRunner& r, const EnteredHitRules& rules) {
   GameState& g = Game();
   GameCounts& c = g.Counts;
   ++c.Outs;
   CreditPitcherOut();
-  ++c.OutsAfterPlay;
+  if (!rules.SoleErrorTakesOut || g.Manual.ManualErrorTotal != 1) ++c.OutsAfterPlay;
   AddPlayLine({r.Name, " out at ", r.Final == -4 ? std::string_view("home") : Ordinal(-r.Final)});
   if (base == 0) {
     c.RunnerOnBase[0] = 0;
@@ -33,12 +35,19 @@ void PutOutEntered(int base, const EnteredRunner& r) {
     c.CurrentRunnerBase = base;
     ClearBase();
   }
+  if (!rules.OutNote.empty()) AppendNotation(rules.OutNote);
   CreditEnteredOut(base);
 }
 
 }  // namespace
 
-void ResolveEnteredSingle() {
+bool PlayEnteredByHand() {
+  return Game().Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0;
+}
+
+void ResolveEnteredSingle() { ResolveEnteredHit({.Verb = " singled"}); }
+
+void ResolveEnteredHit(const EnteredHitRules& rules) {
   GameState& g = Game();
   GameCounts& c = g.Counts;
   CurrentPlay& play = g.Play;
@@ -46,7 +55,7 @@ void ResolveEnteredSingle() {
   play.PlayLines = {};
   play.PlayLineCount = 0;
   g.Scoring.PlayDescription = BatterName();
-  g.Scoring.PlayDescription += " singled";
+  g.Scoring.PlayDescription += rules.Verb;
   AddPlayLine({g.Scoring.PlayDescription.View()});
 
   const std::array<EnteredRunner, 4> runners = EnteredRunners();
@@ -55,7 +64,7 @@ void ResolveEnteredSingle() {
     const EnteredRunner& r = runners[static_cast<std::size_t>(base)];
     if (g.GameOver || r.Slot == 0) continue;
     if (r.Final > base) MoveEnteredRunner(base, r);
-    if (r.Final < 0 && c.Outs < 3) PutOutEntered(base, r);
+    if (r.Final < 0 && c.Outs < 3) PutOutEntered(base, r, rules);
   }
   NoteEnteredErrors();
   if (runners[0].Final == 1 && !g.GameOver) {

@@ -24,6 +24,9 @@ void EndGameIfDecided(int b) {
   GameState& g = Game();
   const GameCounts& c = g.Counts;
   if (c.Inning < c.ScheduledInnings) return;
+  // On a home run the game ends with the batter's own run: the runs before
+  // it decide nothing, so the walk-off is noted and saved once.
+  if (g.Play.Result == ResultCode::HomeRun && b != 0) return;
   const int batting = c.BattingSide;
   if (c.Outs == 3 && c.TeamRuns[batting] < c.TeamRuns[3 - batting]) g.GameOver = true;
   if (HomeSideWinsInLastInning(c)) {
@@ -33,8 +36,6 @@ void EndGameIfDecided(int b) {
     note += " out when winning run scored";
     SaveHighlight();
   }
-  // On a home run the game ends with the batter's own run.
-  if (g.Play.Result == ResultCode::HomeRun && b != 0) g.GameOver = false;
 }
 
 // A runner who owes his progress to misplays stays at home for the

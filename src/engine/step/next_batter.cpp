@@ -97,6 +97,7 @@ void AdvanceToNextBatter() {
     return;
   }
   g.Step.PitchSequenceText.Clear();
+  g.PlateAppearance.DroppedFoulThisAtBat = false;
   c.Balls = 0;
   c.Strikes = 0;
   c.PlateAppearancePitches = 0;

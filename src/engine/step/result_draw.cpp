@@ -60,21 +60,26 @@ bool ModelConsulted() {
   return draw;
 }
 
-// An empty mound or batting spot is filled before the model is consulted.
+// A batting spot left empty (its player ejected) is filled before any
+// result is set, so that no call, walk or ball in play goes to nobody.
+void FillEmptyBattingSpot() {
+  GameCounts& c = Game().Counts;
+  c.CurrentBatter = SpotBatter();
+  if (c.CurrentBatter != 0) return;
+  store::Cursor().CurrentSide = c.BattingSide;
+  manager::BuildBenchAvailability();
+  manager::DecidePinchHit();
+  c.CurrentBatter = SpotBatter();
+}
+
+// An empty mound is filled before the model is consulted.
 void DrawFromModel() {
   GameState& g = Game();
   GameCounts& c = g.Counts;
-  store::Cursors& cursor = store::Cursor();
   c.CurrentPitcher = c.Fielders(c.FieldingSide, 1);
-  c.CurrentBatter = SpotBatter();
   if (c.CurrentPitcher == 0) {
-    cursor.CurrentSide = c.FieldingSide;
+    store::Cursor().CurrentSide = c.FieldingSide;
     manager::ChooseReliefPitcher();
-  }
-  if (c.CurrentBatter == 0) {
-    cursor.CurrentSide = c.BattingSide;
-    manager::BuildBenchAvailability();
-    manager::DecidePinchHit();
   }
   FindPitchResult();
 }
@@ -141,6 +146,7 @@ void DrawOrSetResult() {
   GameState& g = Game();
   PitchCalls& k = g.Play.Calls;
   ResultCode& result = g.Play.Result;
+  FillEmptyBattingSpot();
   if (ModelConsulted()) DrawFromModel();
   if (HitAndRun(k) || k.SqueezeOn) {
     const bool pitchOnly = result == ResultCode::Walk || result == ResultCode::Strikeout ||

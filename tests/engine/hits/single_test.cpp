@@ -26,17 +26,9 @@ class SingleTest : public test::BallInPlayTest {
 
   // A single in a fresh play from the given situation, its draws seeded.
   void PlaySingle(std::uint64_t seed, BaseState bases, int outs = 0) {
-    PutRunners(bases);
     Counts().Outs = outs;
     Counts().OutsAfterPlay = outs;
-    static_cast<PlayValues&>(Game().Play) = PlayValues{};
-    Game().Play.PlayLineCount = 0;
-    Game().Play.Result = ResultCode::Single;
-    Game().Scoring = PlayScoring{};
-    Game().Credits.LastCreditedBatter = 0;
-    Game().Runs.ScoredThisPitch = {};
-    *CurrentBatterCell() = std::string_view();
-    store::SeedRandom(seed);
+    FreshPlay(ResultCode::Single, bases, seed);
     ResolveSingle();
   }
 };

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/runs/runner_positions.h"
+#include "store/setup/folders_state.h"
 #include "support/scoring_test.h"
 
 namespace zephra::engine {
@@ -166,10 +168,14 @@ TEST_F(ScoreRunnerTest, AWalkOffHomeRunEndsWithTheBattersOwnRun) {
   ScoreFrom(2);
   ScoreFrom(1);
   EXPECT_FALSE(Game().GameOver);
+  const std::filesystem::path highlights = store::Folders().LeagueFolder / "Highlights";
+  EXPECT_FALSE(std::filesystem::exists(highlights)) << "the runs before the batter's save no highlight";
   Counts().CurrentRunnerBase = 0;
   ScoreRunner();
   EXPECT_TRUE(Game().GameOver);
   EXPECT_EQ(Counts().TeamRuns[2], 5);
+  ASSERT_TRUE(std::filesystem::exists(highlights));
+  EXPECT_LE(std::filesystem::file_size(highlights), 1700u) << "one highlight";
 }
 
 TEST_F(ScoreRunnerTest, APlayerScoresOncePerPitchAndAFinishedGameScoresNothing) {

@@ -64,9 +64,12 @@ TEST_F(GameStepTest, TheNextBatterComesUpOnlyWhenThePlateAppearanceIsOver) {
     g.Sheet.ScoresheetColumn[1] = 1;
     g.Play.Result = k.code;
     c.Balls = k.balls;
+    // A dropped foul's error marks the at-bat it keeps alive, and no later one.
+    g.PlateAppearance.DroppedFoulThisAtBat = true;
     AdvanceToNextBatter();
     EXPECT_EQ(c.BattingSpot[1], k.over ? 1 : 9);
     EXPECT_EQ(g.Sheet.ScoresheetColumn[1], k.over ? 2 : 1);
+    EXPECT_EQ(g.PlateAppearance.DroppedFoulThisAtBat, !k.over);
     if (k.over) {
       EXPECT_EQ(c.Balls, 0);
     }

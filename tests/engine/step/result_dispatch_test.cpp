@@ -51,12 +51,11 @@ TEST_F(ResultDispatchTest, AGrounderWithRunnersOnFirstAndSecondAndNobodyOutIsATr
   Counts().Outs = 0;
   {
     test::ScriptedDraws draws;
-    draws.Int(30000, 1);
+    draws.Int(30000, 1).Phrase(1).Phrase(1).Phrase(1).Phrase(1);
     Dispatch(ResultCode::GroundBall);
   }
   EXPECT_EQ(Counts().Outs, 3);
-  EXPECT_EQ(Counts().RunnerOnBase[1], 0);
-  EXPECT_EQ(Counts().RunnerOnBase[2], 0);
+  EXPECT_TRUE(Game().Play.GroundBall.TriplePlayMade);
   EXPECT_EQ(PitcherLine(3).Outs, 4);
 
   // With one out, or another base state, no draw is made.

@@ -1,0 +1,36 @@
+#include "engine/hits/poor_play.h"
+
+#include "engine/frame/play_cues.h"
+#include "engine/frame/play_people.h"
+#include "engine/state.h"
+#include "store/sides.h"
+
+namespace zephra::engine {
+
+bool InFieldingBattingOrder(int slot) {
+  const GameCounts& c = Game().Counts;
+  for (int spot = 1; spot <= 9; ++spot) {
+    if (c.BattingOrder(c.FieldingSide, spot) == slot) return true;
+  }
+  return false;
+}
+
+void RecordPoorPlay(int position, int slot) {
+  GameState& g = Game();
+  const int side = g.Counts.FieldingSide;
+  if (g.PlayoffGame) {
+    std::uint8_t& poor = store::Sides().SidePlayoffStats(side, slot).PlayoffPoorPlays[position];
+    if (poor < 255) ++poor;
+  } else {
+    for (int set = 2; set <= 3; ++set) ++store::Sides().SidePlayers2(side, slot).PoorPlays(position, set);
+  }
+  g.Play.Cues.PlayFieldingGrade[CurrentPlayLine()] = -position;
+}
+
+void GradePoorPlayAt(int position) {
+  if (position < 1 || position > 9) return;
+  const int slot = FielderSlot(position);
+  if (slot != 0 && InFieldingBattingOrder(slot)) RecordPoorPlay(position, slot);
+}
+
+}  // namespace zephra::engine

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "engine/outs/out_resolvers.h"
+#include "grounder_test.h"
+#include "narration/phrase_builders.h"
+
+namespace zephra::engine {
+namespace {
+
+using TriplePlayTest = test::GrounderTest;
+
+TEST_F(TriplePlayTest, ThreeOutsAroundTheInfieldThroughTheManCoveringSecond) {
+  struct Case {
+    int batterHand;
+    int pivot;
+  };
+  for (const Case c : {Case{1, 6}, Case{2, 4}}) {
+    Grounder(BaseState::FirstSecond, 0, 6, 6);
+    Game().Outcome.BatterHand = c.batterHand;
+    Game().Play.PitchLogCount = 1;
+    const store::PlayerRecord before = Player(2, c.pivot);
+    const int pitcherOuts = PitcherLine(2).Outs;
+    const int thirdBase = Player(2, 5).Fielding(5, 2).PO;
+    const int firstBase = Player(2, 3).Fielding(3, 2).PO;
+    narration::ClearPhraseBuilderCalls();
+    ResolveGroundBallTriplePlay();
+    EXPECT_EQ(Counts().Outs, 3);
+    EXPECT_EQ(PitcherLine(2).Outs, pitcherOuts + 3);
+    EXPECT_EQ(PitcherLine(3).Outs, 3 * c.batterHand);
+    EXPECT_EQ(Player(2, 5).Fielding(5, 2).PO, thirdBase + 1);
+    EXPECT_EQ(Player(2, 5).Fielding(5, 2).A, 1 * c.batterHand);
+    EXPECT_EQ(Player(2, c.pivot).Fielding(c.pivot, 2).PO, before.Fielding(c.pivot, 2).PO + 1) << c.pivot;
+    EXPECT_EQ(Player(2, c.pivot).Fielding(c.pivot, 2).A, before.Fielding(c.pivot, 2).A + 1) << c.pivot;
+    EXPECT_EQ(Player(2, 3).Fielding(3, 2).PO, firstBase + 1);
+    EXPECT_EQ(Player(1, kBatter).Batting(2, 2).AB, c.batterHand);
+    EXPECT_EQ(Game().Play.HitLocation, 50);
+    EXPECT_EQ(Game().Play.FielderPosition, 5);
+    EXPECT_TRUE(Game().Play.GroundBall.TriplePlayMade);
+    EXPECT_EQ(Description(), "Slugger grounded down the 3rd base line, triple play");
+    EXPECT_EQ(TrimmedText(Game().Play.PitchLog[1].Description.Raw()), Description());
+    EXPECT_EQ(narration::PhraseBuilderCalls(narration::PhraseBuilder::GrounderStart), 1);
+    EXPECT_EQ(Lines(), "he steps on third\nhe fires to 2nd\nout\nover to first\ntriple play!\n");
+    // Nobody moves: the half inning's switch clears the bases.
+    EXPECT_EQ(Counts().RunnerOnBase[1], 4);
+    EXPECT_EQ(Counts().RunnerOnBase[2], 5);
+  }
+}
+
+}  // namespace
+}  // namespace zephra::engine
