@@ -4,6 +4,7 @@
 #include "engine/step/computer_decisions.h"
 #include "engine/step/game_end.h"
 #include "engine/step/play_next_pitch.h"
+#include "store/league/league_tables.h"
 #include "store/random.h"
 #include "store/sides.h"
 #include "support/data_tree_test.h"
@@ -23,6 +24,8 @@ int OutsBy(int side) {
 
 TEST_F(HeadlessGameTest, ASeededComputerGameRunsToItsEnd) {
   test::SetUpDemoGame(drive_, 1, 41, ManagerType::Computer);
+  // Without rain the game plays all its innings (this seed's would be called in the 7th).
+  store::League().LeagueRules.RainDelays = 0;
   store::SeedRandom(7);
   GameState& g = Game();
   const GameCounts& c = g.Counts;
