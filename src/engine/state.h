@@ -6,6 +6,7 @@
 #include "engine/game/fixed_line.h"
 #include "engine/game/forced_result_panel.h"
 #include "engine/game/game_counts.h"
+#include "engine/game/game_injuries.h"
 #include "engine/game/game_notes.h"
 #include "engine/game/game_records.h"
 #include "engine/game/game_rules.h"
@@ -114,6 +115,7 @@ struct GameState {
   GameNotes Notes;
   PlateAppearanceEndings Endings;
   GameNoteLists Lists;
+  GameInjuries Injuries;
   GameStatTables BoxTables;
   Scoresheet Sheet;
   CreditState Credits;

@@ -66,7 +66,7 @@ struct GameRecords {
   int RainDelaySide = 0;
   bool RainDelayOccurred = false;
   bool HitBatsmanFlag = false;
-  int ForcedPitchingChange = 0;
+  int ForcedPitchingChange = 0;  // 1: the pitcher must be replaced
   bool ZoomStopped = false;
   bool StretchSongStarted = false;
   // Per side: the counters of the pitcher now on the mound.
@@ -93,7 +93,8 @@ struct GameRecords {
   PerSide<int> ComputerLineupUsed{};
   // A per-side value emptied at every plate appearance.
   PerSide<int> SideGameFlags{};
-  bool GameCalledForRain = false;
+  bool GameRainedOut = false;  // the game was called for rain
+  int DelayMinutes = 0;        // the length of the last rain delay
   store::Array1<FixedLine<15>, 1, 9> FielderNames{};
 
   bool HighlightWorthy = false;

@@ -3,7 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "engine/events/misc_delay.h"
 #include "engine/events/pitch_resolvers.h"
+#include "engine/events/rain_delays.h"
+#include "engine/events/time_called.h"
 #include "engine/game/number_text.h"
 #include "engine/game/play_lines.h"
 #include "engine/hits/hit_resolvers.h"
@@ -179,7 +182,7 @@ void PlayGroundBall() {
 }
 
 void PlayRainOut() {
-  PlaySubstituteOf(ResultCode::RainedOut);
+  ResolveRainout();
   Game().GameOver = true;
 }
 
@@ -191,10 +194,13 @@ struct Dispatch {
 // Each result and its resolver; a good bunt goes by its kind. A result
 // without an entry is played as the result that stands for it until its
 // own resolver is built.
-constexpr std::array<Dispatch, 18> kDispatch = {{
+constexpr std::array<Dispatch, 21> kDispatch = {{
     {ResultCode::Strike, &ResolveStrike},
     {ResultCode::Ball, &ResolveBall},
+    {ResultCode::RainDelay, &ResolveRainDelay},
     {ResultCode::RainedOut, &PlayRainOut},
+    {ResultCode::MiscDelay, &ResolveMiscDelay},
+    {ResultCode::Time, &ResolveTimeCalled},
     {ResultCode::BadBunt, &PlayBadBunt},
     {ResultCode::Steal, &PlaySteal},
     {ResultCode::Pickoff, &PlayPickoff},

@@ -21,7 +21,7 @@ struct Substitute {
   Resolver Resolve;
 };
 
-constexpr std::array<Substitute, 35> kSubstitutes = {{
+constexpr std::array<Substitute, 31> kSubstitutes = {{
     {ResultCode::Triple, ResultCode::Double, &ResolveDouble},
     {ResultCode::StrikeoutError, ResultCode::Strikeout, &ResolveStrikeout},
     {ResultCode::StrikeoutErrorSecond, ResultCode::Strikeout, &ResolveStrikeout},
@@ -53,10 +53,6 @@ constexpr std::array<Substitute, 35> kSubstitutes = {{
     {ResultCode::Foul, ResultCode::Foul, nullptr},
     {ResultCode::FoulError, ResultCode::FoulError, nullptr},
     {ResultCode::CatcherDinged, ResultCode::CatcherDinged, nullptr},
-    {ResultCode::Time, ResultCode::Time, nullptr},
-    {ResultCode::RainDelay, ResultCode::RainDelay, nullptr},
-    {ResultCode::MiscDelay, ResultCode::MiscDelay, nullptr},
-    {ResultCode::RainedOut, ResultCode::RainedOut, nullptr},
 }};
 
 }  // namespace
