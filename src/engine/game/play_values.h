@@ -156,6 +156,7 @@ struct PlayValues {
   bool CollisionFlag = false;
   bool BaseCoachAsked = false;
   bool ReliefQuestionAsked = false;  // a person was asked to allow a computer pitching change
+  bool LineupQuestionAsked = false;  // a person was asked to allow a computer pinch hitter
   bool OutfieldErrorFlag = false;
   bool FielderCoversBase = false;
   bool ThrowToCoverFlag = false;
