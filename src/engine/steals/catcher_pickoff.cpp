@@ -34,8 +34,6 @@ int Draw(int n) { return store::RandomInt(n); }
 bool ManualEntry() { return Game().Manual.ManualEntryOn; }
 bool EnteredError() { return Game().Manual.ManualEntryResult == std::string_view("PK-C+E"); }
 
-constexpr std::array<std::string_view, 3> kBaseWords = {"first", "second", "third"};
-std::string_view BaseWord(int base) { return kBaseWords[static_cast<std::size_t>(base - 1)]; }
 
 // The fielder who takes the throw at a base: first baseman, shortstop, third baseman.
 int CoverAt(int base) { return base == 1 ? 3 : base == 2 ? 6 : 5; }

@@ -36,8 +36,6 @@ constexpr int kCatcher = 2;
 int Draw(int n) { return store::RandomInt(n); }
 bool ManualEntry() { return Game().Manual.ManualEntryOn; }
 
-constexpr std::array<std::string_view, 3> kBaseWords = {"first", "second", "third"};
-std::string_view BaseWord(int base) { return kBaseWords[static_cast<std::size_t>(base - 1)]; }
 
 // The pickoff in progress: the base thrown to, its cover and whether the
 // runner broke for the next base.

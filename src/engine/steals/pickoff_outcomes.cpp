@@ -25,13 +25,12 @@ constexpr int kRepeatedThrowsCrowd = 90;
 
 int Draw(int n) { return store::RandomInt(n); }
 
-constexpr std::array<std::string_view, 3> kBaseWords = {"first", "second", "third"};
 
 // The fielder covering a base on a throw over: first, second and third baseman.
 int BaseCover(int base) { return base + 2; }
 
 void ThrowOverLine(int base) {
-  AddPlayLine({PitcherName(), Draw(10) <= 3 ? " throws to " : " fires to ", kBaseWords[static_cast<std::size_t>(base - 1)]});
+  AddPlayLine({PitcherName(), Draw(10) <= 3 ? " throws to " : " fires to ", BaseWord(base)});
   MarkThrow(100 + base, base, BaseCover(base), base);
 }
 

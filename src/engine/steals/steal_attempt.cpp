@@ -339,8 +339,10 @@ void TellNoThrow() {
 
 void ResolveStealAttempt() {
   GameState& g = Game();
+  if (BasesFromRunners(g.Counts) == BaseState::Empty) return;
   SetUp();
   ChooseTarget();
+  if (Target() < 1 || Target() > 3 || g.Counts.RunnerOnBase[Target()] == 0) return;
   g.Play.Steal.Indifference = g.Play.Calls.NoThrowOn && g.Counts.Inning > 7;
   SetRunnerSafe(false);
   AdjustChances();

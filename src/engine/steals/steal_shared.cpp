@@ -7,6 +7,11 @@
 
 namespace zephra::engine {
 
+std::string_view BaseWord(int base) {
+  constexpr std::string_view kWords[] = {"first", "second", "third"};
+  return base >= 1 && base <= 3 ? kWords[base - 1] : std::string_view();
+}
+
 int StealTarget() { return Game().Step.ThrowTargetBase; }
 
 bool RunnerGoing(int base) { return base >= 1 && base <= 3 && Game().Play.Calls.RunnerGoing[base]; }

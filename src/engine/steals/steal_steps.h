@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // The steps a steal and the pickoffs share, and the steal's halves.
 namespace zephra::engine {
 
@@ -8,6 +10,9 @@ int StealTarget();
 bool RunnerGoing(int base);
 bool RunnerSafe();
 void SetRunnerSafe(bool safe);
+
+// "first", "second" or "third" for a base 1..3.
+std::string_view BaseWord(int base);
 
 // The fielder covering the base ahead of a runner on `base` against a steal:
 // the shortstop at second (the second baseman against a right-handed

@@ -83,7 +83,6 @@ TEST_F(ResultDispatchTest, ResultsOfResolversStillToComeArePlayedAsTheirStandIns
       {ResultCode::FlyOutError, ResultCode::FlyOut, 1, 0},
       {ResultCode::OutfieldChance, ResultCode::FlyOut, 1, 0},
       {ResultCode::WildPitch, ResultCode::Ball, 0, 0},
-      {ResultCode::Steal, ResultCode::Ball, 0, 0},
       {ResultCode::Balk, ResultCode::Balk, 0, 0},
       {ResultCode::Time, ResultCode::Time, 0, 0},
   };
