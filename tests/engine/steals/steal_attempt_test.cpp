@@ -31,23 +31,23 @@ TEST_F(StealAttemptTest, WithTheBasesLoadedTheThrowGoesHome) {
   EXPECT_FALSE(Game().Scoring.PlayFinished);
 }
 
-// The forced-result panel's "+E" box makes any possible wild throw happen.
+// The lowest draw of 1000 is a wild throw whenever one is possible.
 TEST_F(StealAttemptTest, TheCatcherNeverThrowsWildWithTwoRunnersOn) {
   GameState& g = Game();
-  g.PlayWithoutScreen = false;
-  g.ForcedResult.Visible = true;
-  g.ForcedResult.ForcedErrorChecked = true;
   const auto wild = [&g](std::initializer_list<int> bases) {
     FreshPlay();
     Runners(bases, bases);
-    Percents(100, 100, 100);
+    Percents(0, 0, 0);
     test::RiggedDraws draws;
+    draws.Always(1000, 1);
     ResolveStealAttempt();
     return g.Scoring.PlayFinished;
   };
   EXPECT_FALSE(wild({1, 2}));
   EXPECT_TRUE(wild({1}));
   EXPECT_TRUE(wild({2}));
+  EXPECT_EQ(Cell(), "SB3/e2 ");  // the runner from second scores on the error
+  EXPECT_EQ(Counts().TeamRuns[1], 1);
 }
 
 TEST_F(StealAttemptTest, BallFourWithRunnersOnSecondAndThirdWalksTheBatterAndTheStealOfHomeGoesOn) {
