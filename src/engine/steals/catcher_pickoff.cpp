@@ -8,19 +8,16 @@
 #include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/inning_ordinal.h"
-#include "engine/game/number_text.h"
 #include "engine/game/play_lines.h"
 #include "engine/game/player_names.h"
 #include "engine/outcome/matchup_players.h"
-#include "engine/services.h"
 #include "engine/runs/runner_positions.h"
+#include "engine/services.h"
 #include "engine/state.h"
 #include "engine/steals/pickoff_resolvers.h"
 #include "engine/steals/steal_credits.h"
 #include "engine/steals/steal_steps.h"
 #include "gamescreen/crowd_reactions.h"
-#include "narration/state.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
 
@@ -33,7 +30,6 @@ constexpr int kCatcher = 2;
 int Draw(int n) { return store::RandomInt(n); }
 bool ManualEntry() { return Game().Manual.ManualEntryOn; }
 bool EnteredError() { return Game().Manual.ManualEntryResult == std::string_view("PK-C+E"); }
-
 
 // The fielder who takes the throw at a base: first baseman, shortstop, third baseman.
 int CoverAt(int base) { return base == 1 ? 3 : base == 2 ? 6 : 5; }
@@ -111,10 +107,16 @@ Call MayGoWild(Call call, int base) {
 void TellBackSafely(std::string_view runner, bool dove) {
   const int d = Draw(10);
   if (dove) {
-    AddPlayLine({d == 1 ? "he just got back in time" : d == 2 ? "he's back safely" : d <= 4 ? "he's safe" : "he got back safely"});
+    AddPlayLine({d == 1   ? "he just got back in time"
+                 : d == 2 ? "he's back safely"
+                 : d <= 4 ? "he's safe"
+                          : "he got back safely"});
     return;
   }
-  AddPlayLine({runner, d == 1 ? " just got back in time" : d == 2 ? " is back safely" : d <= 4 ? " is safe" : " got back safely"});
+  AddPlayLine({runner, d == 1   ? " just got back in time"
+                       : d == 2 ? " is back safely"
+                       : d <= 4 ? " is safe"
+                                : " got back safely"});
 }
 
 // The catcher's pickoffs of stat set 2, the count of his notes.
@@ -138,8 +140,8 @@ void PickedOff(int base, std::string_view runner, bool dove) {
   GameCounts& c = g.Counts;
   AdvancePitchLog();
   g.Play.Steal.CatcherPickoffMade = true;
-  constexpr std::array<std::string_view, 3> kPicked = {" picked off 1st by the catcher", " picked off 2nd by the catcher",
-                                                       " picked off 3rd by the catcher"};
+  constexpr std::array<std::string_view, 3> kPicked = {
+      " picked off 1st by the catcher", " picked off 2nd by the catcher", " picked off 3rd by the catcher"};
   g.Scoring.PlayDescription = runner;
   g.Scoring.PlayDescription += kPicked[static_cast<std::size_t>(base - 1)];
   DescriptionIntoPitchLog();
@@ -159,7 +161,8 @@ void PickedOff(int base, std::string_view runner, bool dove) {
   ++c.OutsAfterPlay;
   const char fragment[] = {'C', 'S', '2', '(', '2', Digit(CoverAt(base)), ')', ' '};
   const char going[] = {'P', 'O', '(', '2', Digit(CoverAt(base)), ')', ' '};
-  AppendNotationAsIs(RunnerGoing(1) ? std::string_view(going, sizeof going) : std::string_view(fragment, sizeof fragment));
+  AppendNotationAsIs(RunnerGoing(1) ? std::string_view(going, sizeof going)
+                                    : std::string_view(fragment, sizeof fragment));
   g.Play.RelayPosition = CoverAt(base);
   g.Scoring.AssistPosition = kCatcher;
   CreditAssist();
@@ -167,27 +170,11 @@ void PickedOff(int base, std::string_view runner, bool dove) {
   CreditPutout();
   CreditPitcherOut();
   CreditCatcherPickoff();
-  if (!RunnerGoing(base)) {
-    FixedLine<50> note = runner;
-    note += " picked off by ";
-    note += CatcherName();
-    if (!g.PlayoffGame) {
-      note += "(";
-      note += NumberText(CatcherPickoffs()).View();
-      note += ")";
-    }
-    note += " in the ";
-    note += InningOrdinal(c.Inning).View();
-    note += " Inn";
-    AddCaughtStealingNote(note.View());
-  }
+  if (!RunnerGoing(base)) AddPickoffNote(runner, -1, CatcherName(), CatcherPickoffs());
   c.CurrentRunnerBase = base;
   ClearBase();
   const int coin = Draw(2);
-  const int least = Draw(2);
-  if (!g.PlayoffGame && coin == 1 && CatcherPickoffs() >= 2 + least) {
-    AddPlayLine({"the ", narration::Names().OrdinalTexts[CatcherPickoffs()], " pickoff on the year for ", CatcherName()});
-  }
+  TellSeasonPickoffs(CatcherPickoffs(), CatcherName(), coin, Draw(2));
 }
 
 RunnerTry DrawRunnerTry(int base) {
@@ -219,10 +206,7 @@ bool TakesTheBase(int base, std::string_view runner) {
   DescriptionIntoPitchLog();
   if (base == 3) {
     // A run on the catcher's error is batted in by nobody.
-    g.Scoring.ScoredWhileThrowElsewhere = true;
-    const bool over = ScoreRunnerFrom(3);
-    g.Scoring.ScoredWhileThrowElsewhere = false;
-    if (over) return true;
+    if (ScoreFromThirdWithoutRbi()) return true;
   } else {
     AdvanceRunnerFrom(base);
   }
@@ -296,8 +280,8 @@ void EnteredLines(int base) {
   const std::string_view runner = PlayerLastName(c.BattingSide, g.Scoring.RunnerPlayerSlots[base]);
   constexpr std::array<std::string_view, 3> kPicked = {" picked off 1st by ", " picked off 2nd by ",
                                                        " picked off 3rd by "};
-  constexpr std::array<std::string_view, 3> kError = {" to 2nd on a pickoff error by ", " to 3rd on a pickoff error by ",
-                                                      " scored on a pickoff error by "};
+  constexpr std::array<std::string_view, 3> kError = {
+      " to 2nd on a pickoff error by ", " to 3rd on a pickoff error by ", " scored on a pickoff error by "};
   const auto i = static_cast<std::size_t>(base - 1);
   g.Scoring.PlayDescription = runner;
   g.Scoring.PlayDescription += EnteredError() ? kError[i] : kPicked[i];
@@ -320,8 +304,9 @@ void ResolveCatcherPickoff() {
   const bool dove = TellDive(runner.View(), base);
   call = MayGoWild(call, base);
   if (ManualEntry()) call = EnteredError() ? Call::Wild : Call::Out;
-  g.Play.RunnerSafe = call == Call::Safe ? std::string_view("Y") : call == Call::Out ? std::string_view("N")
-                                                                                     : std::string_view("E");
+  g.Play.RunnerSafe = call == Call::Safe  ? std::string_view("Y")
+                      : call == Call::Out ? std::string_view("N")
+                                          : std::string_view("E");
   switch (call) {
     case Call::Safe:
       TellBackSafely(runner.View(), dove);

@@ -8,20 +8,18 @@
 #include "engine/frame/play_cues.h"
 #include "engine/frame/play_people.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/inning_ordinal.h"
 #include "engine/game/number_text.h"
 #include "engine/game/play_lines.h"
 #include "engine/game/player_names.h"
 #include "engine/outcome/matchup_players.h"
-#include "engine/services.h"
 #include "engine/runs/runner_positions.h"
+#include "engine/services.h"
 #include "engine/state.h"
 #include "engine/steals/pickoff_resolvers.h"
 #include "engine/steals/steal_credits.h"
 #include "engine/steals/steal_steps.h"
 #include "gamescreen/crowd_reactions.h"
 #include "narration/phrase_builders.h"
-#include "narration/state.h"
 #include "store/league/league_tables.h"
 #include "store/numbers.h"
 #include "store/random.h"
@@ -35,7 +33,6 @@ constexpr int kCatcher = 2;
 
 int Draw(int n) { return store::RandomInt(n); }
 bool ManualEntry() { return Game().Manual.ManualEntryOn; }
-
 
 // The pickoff in progress: the base thrown to, its cover and whether the
 // runner broke for the next base.
@@ -234,16 +231,7 @@ void TellCall(Pickoff& p, std::string_view runner) {
   const std::string_view cover = FielderName(p.Cover);
   const bool call = Draw(3) == 1;
   if (call || p.Broke) {
-    const int d = Draw(10);
-    if (d <= 2) {
-      AddPlayLine({PitcherName(), " ", Phrase(270)});
-    } else if (d <= 4) {
-      AddPlayLine({"he's picked off"});
-    } else if (d <= 6) {
-      AddPlayLine({"they have him picked off"});
-    } else {
-      AddPlayLine({Phrase(316)});
-    }
+    TellPickedOff(LineWrite::Add);
     const int line = CurrentPlayLine();
     SetMarkerCode(line, 100 + p.Base);
     SetEffectSound(line, 3);
@@ -301,7 +289,8 @@ void TellPickoff(Pickoff& p) {
   const int coin = Draw(2);
   const int mark = Draw(2);
   const store::PlayerRecord* pitcher = PlayerAt(c.FieldingSide, c.CurrentPitcher);
-  if (coin == 1 && pitcher != nullptr && pitcher->HoldRunners >= 8 + mark) AddPlayLine({PitcherName(), " ", Phrase(317)});
+  if (coin == 1 && pitcher != nullptr && pitcher->HoldRunners >= 8 + mark)
+    AddPlayLine({PitcherName(), " ", Phrase(317)});
 }
 
 void CreditPickoff() {
@@ -352,27 +341,8 @@ void Describe(const Pickoff& p, bool caughtStealing, int slot) {
   g.Scoring.PlayDescription += kPicked[static_cast<std::size_t>(p.Base - 1)];
   if (caughtStealing) g.Scoring.PlayDescription += "(caught stealing)";
   const int coin = Draw(2);
-  const int least = Draw(3);
-  if (!g.PlayoffGame && coin == 1 && PitcherPickoffs() >= 2 + least) {
-    AddPlayLine({"the ", narration::Names().OrdinalTexts[PitcherPickoffs()], " pickoff on the year for ", PitcherName()});
-  }
-  FixedLine<50> note = runner;
-  if (caughtStealing) {
-    note += "(";
-    note += NumberText(RunnerTimesCaught(slot)).View();
-    note += ")";
-  }
-  note += " picked off by ";
-  note += PitcherName();
-  if (!g.PlayoffGame) {
-    note += "(";
-    note += NumberText(PitcherPickoffs()).View();
-    note += ")";
-  }
-  note += " in the ";
-  note += InningOrdinal(c.Inning).View();
-  note += " Inn";
-  AddCaughtStealingNote(note.View());
+  TellSeasonPickoffs(PitcherPickoffs(), PitcherName(), coin, Draw(3));
+  AddPickoffNote(runner, caughtStealing ? RunnerTimesCaught(slot) : -1, PitcherName(), PitcherPickoffs());
   g.Scoring.PlayDescription += ", ";
   g.Scoring.PlayDescription += NumberText(c.Outs).View();
   g.Scoring.PlayDescription += " out";

@@ -25,7 +25,6 @@ constexpr int kRepeatedThrowsCrowd = 90;
 
 int Draw(int n) { return store::RandomInt(n); }
 
-
 // The fielder covering a base on a throw over: first, second and third baseman.
 int BaseCover(int base) { return base + 2; }
 
@@ -50,16 +49,7 @@ int SafeBase() {
 // The umpire calls him safe on a close play; one time in twenty against
 // the home crowd's side the call is plainly wrong.
 void BlownCall() {
-  const int d = Draw(10);
-  if (d <= 2) {
-    ReplacePlayLine({PitcherName(), " ", Phrase(270)});
-  } else if (d <= 4) {
-    ReplacePlayLine({"he's picked off"});
-  } else if (d <= 6) {
-    ReplacePlayLine({"they have him picked off"});
-  } else {
-    ReplacePlayLine({Phrase(316)});
-  }
+  TellPickedOff(LineWrite::Replace);
   const int a = Draw(10);
   AddPlayLine({a <= 2 ? "they called him safe?" : a <= 4 ? "he's been called safe!" : "they called him safe!"});
   constexpr std::array<std::string_view, 6> kCalls = {"that's a horrible call!", "that's an awful call!",
@@ -113,10 +103,7 @@ bool RunnersMoveUp(bool extraBase) {
     if (base == 3) {
       ++c.RunnerMisplayBases[3];
       AddPlayLine({name.View(), " scores"});
-      g.Scoring.ScoredWhileThrowElsewhere = true;
-      const bool over = ScoreRunnerFrom(3);
-      g.Scoring.ScoredWhileThrowElsewhere = false;
-      if (over) return true;
+      if (ScoreFromThirdWithoutRbi()) return true;
       continue;
     }
     AdvanceRunnerFrom(base);
@@ -134,10 +121,7 @@ bool ExtraBase() {
   if (c.RunnerOnBase[3] != 0) {
     ++c.RunnerMisplayBases[3];
     AddPlayLine({RunnerName(3), " will score!"});
-    g.Scoring.ScoredWhileThrowElsewhere = true;
-    const bool over = ScoreRunnerFrom(3);
-    g.Scoring.ScoredWhileThrowElsewhere = false;
-    if (over) return true;
+    if (ScoreFromThirdWithoutRbi()) return true;
   }
   if (c.RunnerOnBase[2] != 0) {
     AddPlayLine({RunnerName(2), " goes all the way to third!"});

@@ -17,10 +17,10 @@ struct RunnerStealFigures {
   int RealCaught = 0;
   int ReplaySteals = 0;
   int ReplayCaught = 0;
-  double RealAtBats = 0;    // against both hands
+  double RealAtBats = 0;  // against both hands
   double ReplayAtBats = 0;
   double WalksAndSingles = 0;  // real, against both hands
-  int EstimatedSeason = 0;  // the era season of an estimate, 0 none
+  int EstimatedSeason = 0;     // the era season of an estimate, 0 none
 };
 
 // The figures of `runner`, who bats for the batting side.

@@ -25,7 +25,7 @@ double Rnd() { return store::NextRandom(); }
 // One runner's chance in percent and threat measure while they are worked out.
 struct RunnerChance {
   int Base = 0;
-  int Rating = 0;   // base running 0..10
+  int Rating = 0;  // base running 0..10
   int Season = 0;
   int Chance = 0;
   double Threat = 0;  // m

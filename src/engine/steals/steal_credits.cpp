@@ -115,7 +115,7 @@ void CreditSteal(int slot, int base, bool capPitcher) {
     g.Records.LastStealRunner = slot;
     RaiseByteTo255(StealsOf(runner, base));
   }
-  BoxGameTable table = base == 2 ? &GameStatTables::GameStealsOfSecond
+  BoxGameTable table = base == 2   ? &GameStatTables::GameStealsOfSecond
                        : base == 3 ? &GameStatTables::GameStealsOfThird
                                    : &GameStatTables::GameStealsOfHome;
   ++(g.BoxTables.*table)(side, slot);
@@ -154,7 +154,7 @@ void CreditCaughtStealing(int slot, int base) {
         [](BatteryRole, store::PlayoffStatsRecord&) {});
     RaiseByteTo255(CaughtAt(runner, base));
   }
-  BoxGameTable table = base == 2 ? &GameStatTables::GameCaughtStealingSecond
+  BoxGameTable table = base == 2   ? &GameStatTables::GameCaughtStealingSecond
                        : base == 3 ? &GameStatTables::GameCaughtStealingThird
                                    : &GameStatTables::GameCaughtStealingHome;
   ++(g.BoxTables.*table)(side, slot);
@@ -166,6 +166,27 @@ void AddCaughtStealingNote(std::string_view text) {
   int& count = g.Lists.CaughtStealingNoteCounts[side];
   ++count;
   if (count <= kSideNoteCapacity) g.Lists.CaughtStealingNoteLines(side, count) = text;
+}
+
+void AddPickoffNote(std::string_view runner, int timesCaught, std::string_view thrower, int pickoffs) {
+  const GameState& g = Game();
+  FixedLine<50> note = runner;
+  if (timesCaught >= 0) {
+    note += "(";
+    note += NumberText(timesCaught).View();
+    note += ")";
+  }
+  note += " picked off by ";
+  note += thrower;
+  if (!g.PlayoffGame) {
+    note += "(";
+    note += NumberText(pickoffs).View();
+    note += ")";
+  }
+  note += " in the ";
+  note += InningOrdinal(g.Counts.Inning).View();
+  note += " Inn";
+  AddCaughtStealingNote(note.View());
 }
 
 int StealsAllowed(BatteryRole role, int slot) {

@@ -24,6 +24,11 @@ void CreditCaughtStealing(int slot, int base);
 // Adds a note to the batting side's caught-stealing list of the box score.
 void AddCaughtStealingNote(std::string_view note);
 
+// The note of a runner picked off by `thrower`: "runner(c) picked off by
+// thrower(p) in the 3rd Inn", the runner's times caught `timesCaught`
+// only when 0 or more, the thrower's pickoffs `pickoffs` outside the playoffs.
+void AddPickoffNote(std::string_view runner, int timesCaught, std::string_view thrower, int pickoffs);
+
 enum class BatteryRole { Pitcher, Catcher };
 
 // The season counts (stat set 2), or the playoff counts in a playoff game,

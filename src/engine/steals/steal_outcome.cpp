@@ -64,15 +64,6 @@ void TrailingRunnerTakes(int base, bool describeIndifference) {
   if (base == 2) Game().Play.Steal.StoleThirdMark = true;
 }
 
-// Scores the runner on third, no run batted in; true when the game is over.
-bool ScoreFromThird() {
-  GameState& g = Game();
-  g.Scoring.ScoredWhileThrowElsewhere = true;
-  const bool over = ScoreRunnerFrom(3);
-  g.Scoring.ScoredWhileThrowElsewhere = false;
-  return over;
-}
-
 void NoteStolenHome(int slot) {
   GameState& g = Game();
   const int note = AddGameNote(g.Counts.Inning, slot, g.Counts.BattingSide);
@@ -94,7 +85,7 @@ bool RunnersMoveUp(int t) {
         NoteStolenHome(slot);
       }
       AddPlayLine({NameOn(3), " scores!"});
-      if (ScoreFromThird()) return true;
+      if (ScoreFromThirdWithoutRbi()) return true;
     }
     if (RunnerGoing(2) && c.RunnerOnBase[2] != 0) {
       TrailingRunnerTakes(2, false);
@@ -109,7 +100,7 @@ bool RunnersMoveUp(int t) {
     if (!BallFour() && c.RunnerOnBase[1] != 0) AdvanceRunnerFrom(1);
     return false;
   }
-  if (ScoreFromThird()) return true;
+  if (ScoreFromThirdWithoutRbi()) return true;
   if (RunnerGoing(2) && c.RunnerOnBase[2] != 0) {
     TrailingRunnerTakes(2, true);
     AdvanceRunnerFrom(2);
@@ -136,8 +127,9 @@ void RunnerCaught(int t, int slot) {
   g.Scoring.PutoutPosition = g.Play.RelayPosition;
   CreditPutout();
   CreditPitcherOut();
-  Describe(PlayerLastName(c.BattingSide, slot), t == 1 ? " caught stealing 2nd" : t == 2 ? " caught stealing 3rd"
-                                                                                         : " caught stealing home");
+  Describe(PlayerLastName(c.BattingSide, slot), t == 1   ? " caught stealing 2nd"
+                                                : t == 2 ? " caught stealing 3rd"
+                                                         : " caught stealing home");
   c.CurrentRunnerBase = t;
   ClearBase();
   if (c.Outs < 3 && t == 2 && RunnerGoing(1) && !BallFour() && c.RunnerOnBase[1] != 0) {
@@ -196,7 +188,7 @@ bool EveryRunnerMovesUp(bool told) {
     if (base == 3) {
       AddPlayLine({name.View(), " scores"});
       AppendNotation(",3H ");
-      if (ScoreFromThird()) return true;
+      if (ScoreFromThirdWithoutRbi()) return true;
       continue;
     }
     AdvanceRunnerFrom(base);
@@ -215,7 +207,7 @@ bool ExtraBaseOnWildThrow(int t) {
     const FixedLine<15> name = NameOn(base);
     if (base == 3) {
       AddPlayLine({name.View(), " will score!"});
-      if (ScoreFromThird()) return true;
+      if (ScoreFromThirdWithoutRbi()) return true;
       g.Scoring.PlayDescription += ", scores on error";
       continue;
     }
@@ -239,8 +231,8 @@ void Milestones(int slot) {
   const int side = g.Counts.BattingSide;
   const store::PlayerRecord& runner = store::Sides().SidePlayers(side, slot);
   const bool first = Draw(3) == 1;
-  const std::string_view name = side == g.Records.HumanSide && first ? PlayerFirstName(side, slot)
-                                                                      : PlayerLastName(side, slot);
+  const std::string_view name =
+      side == g.Records.HumanSide && first ? PlayerFirstName(side, slot) : PlayerLastName(side, slot);
   const int today = runner.BattingExtra[3].SB;
   if (today >= 3) {
     AddPlayLine({NumberText(today).View(), " steals today for ", name, "!"});

@@ -1,8 +1,11 @@
 #include "engine/bookkeeping/plate_appearance_reset.h"
 #include "engine/frame/play_cues.h"
+#include "engine/frame/play_people.h"
+#include "engine/frame/play_runners.h"
 #include "engine/game/play_lines.h"
 #include "engine/state.h"
 #include "engine/steals/steal_steps.h"
+#include "narration/state.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -36,7 +39,8 @@ int StealCover(int base) {
 void DescriptionIntoPitchLog() {
   CurrentPlay& play = Game().Play;
   const int entry = play.PitchLogCount;
-  if (entry >= 1 && entry <= kPitchLogCapacity) play.PitchLog[entry].Description = Game().Scoring.PlayDescription.View();
+  if (entry >= 1 && entry <= kPitchLogCapacity)
+    play.PitchLog[entry].Description = Game().Scoring.PlayDescription.View();
 }
 
 void MarkThrow(int code, int spot, int position, int pathIndex) {
@@ -62,6 +66,39 @@ void TellManyThrows() {
   } else {
     AddPlayLine({"he's throwing over quite a bit"});
   }
+}
+
+bool ScoreFromThirdWithoutRbi() {
+  GameState& g = Game();
+  g.Scoring.ScoredWhileThrowElsewhere = true;
+  const bool over = ScoreRunnerFrom(3);
+  g.Scoring.ScoredWhileThrowElsewhere = false;
+  return over;
+}
+
+void TellPickedOff(LineWrite write) {
+  const int d = store::RandomInt(10);
+  const auto tell = [write](std::initializer_list<std::string_view> parts) {
+    if (write == LineWrite::Add) {
+      AddPlayLine(parts);
+    } else {
+      ReplacePlayLine(parts);
+    }
+  };
+  if (d <= 2) {
+    tell({PitcherName(), " ", Phrase(270)});
+  } else if (d <= 4) {
+    tell({"he's picked off"});
+  } else if (d <= 6) {
+    tell({"they have him picked off"});
+  } else {
+    tell({Phrase(316)});
+  }
+}
+
+void TellSeasonPickoffs(int pickoffs, std::string_view thrower, int coin, int least) {
+  if (Game().PlayoffGame || coin != 1 || pickoffs < 2 + least) return;
+  AddPlayLine({"the ", narration::Names().OrdinalTexts[pickoffs], " pickoff on the year for ", thrower});
 }
 
 void ResetPlayKeepingLines() {

@@ -37,6 +37,18 @@ void MarkThrow(int code, int spot, int position, int pathIndex);
 bool PickoffThrowsPileUp();
 void TellManyThrows();
 
+// Scores the runner on third with no run batted in; true when his run
+// ended the game.
+bool ScoreFromThirdWithoutRbi();
+
+// "he's picked off" and its kin, as a new line or over the last one.
+enum class LineWrite { Add, Replace };
+void TellPickedOff(LineWrite write);
+
+// "the 3rd pickoff on the year for ..." once the thrower has a few, outside
+// the playoffs; `coin` and `least` are the draws that decide it.
+void TellSeasonPickoffs(int pickoffs, std::string_view thrower, int coin, int least);
+
 // The reset of a new step of play, keeping the lines already told with
 // their cues and what the play has decided so far.
 void ResetPlayKeepingLines();

@@ -66,7 +66,8 @@ void TellThrow() {
   OpenPlayLine();
   const int first = Draw(4);
   std::string_view catcher = CatcherName();
-  if (g.Counts.FieldingSide == g.Records.HumanSide && first == 1) catcher = PlayerFirstName(g.Counts.FieldingSide, FielderSlot(kCatcher));
+  if (g.Counts.FieldingSide == g.Records.HumanSide && first == 1)
+    catcher = PlayerFirstName(g.Counts.FieldingSide, FielderSlot(kCatcher));
   if (t <= 2) {
     ThrowVerbLine(catcher, t);
     return;
@@ -145,8 +146,8 @@ void TellWildThrow() {
     AddPlayLine({Phrase(175), " ", g.Play.FielderNameText.View(), "!"});
   } else {
     constexpr std::array<std::string_view, 10> kInto = {
-        "the throw is into ",     "the throw is into ",      "the throw went into ",     "the throw sailed into ",
-        "the throw sailed into ", "the throw goes into to ", "and the throw went into ", "and the throw went into ",
+        "the throw is into ",       "the throw is into ",      "the throw went into ",     "the throw sailed into ",
+        "the throw sailed into ",   "the throw goes into to ", "and the throw went into ", "and the throw went into ",
         "and the throw went into ", "and the throw went into "};
     const std::string_view into = kInto[static_cast<std::size_t>(Draw(10) - 1)];
     AddPlayLine({into, StealTarget() == 1 ? "center" : "left", " field!"});

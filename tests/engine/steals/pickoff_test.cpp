@@ -49,7 +49,8 @@ TEST_F(PickoffTest, APlainPickoffNamesThePitcherAndTheCover) {
     const char* cell;
     const char* description;
   };
-  for (const Case& k : {Case{1, "Po13 ", "Average picked off 1st, 1 out"}, Case{3, "Po15 ", "Average picked off 3rd, 1 out"}}) {
+  for (const Case& k :
+       {Case{1, "Po13 ", "Average picked off 1st, 1 out"}, Case{3, "Po15 ", "Average picked off 3rd, 1 out"}}) {
     SCOPED_TRACE(k.base);
     FreshPlay();
     Runners({k.base});

@@ -1,7 +1,8 @@
+#include "engine/step/steal_chances.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/steals/runner_steal_figures.h"
-#include "engine/step/steal_chances.h"
 #include "steal_test.h"
 #include "store/random.h"
 

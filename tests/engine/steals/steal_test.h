@@ -90,9 +90,7 @@ class StealTest : public ScoringTest {
 
   static std::string Cell() { return std::string(engine::Game().Sheet.ScoresheetCells(1, 1)[kBatter].View()); }
   static std::string Description() { return std::string(engine::Game().Scoring.PlayDescription.View()); }
-  static std::string LastLine() {
-    return std::string(engine::PlayLineText(engine::Game().Play.PlayLineCount));
-  }
+  static std::string LastLine() { return std::string(engine::PlayLineText(engine::Game().Play.PlayLineCount)); }
   static store::FieldingStatLine& HomeFielding(int position) { return Player(2, position).Fielding(position, 3); }
 };
 
