@@ -135,16 +135,22 @@ void CreditCatcherPickoff() {
   for (int set = 2; set <= 3; ++set) RaiseByteTo255(catcher.CatcherPickoffs[set]);
 }
 
+// The play made: its description, in the pitch log too.
+void LogPlay(std::string_view runner, std::string_view what) {
+  GameState& g = Game();
+  AdvancePitchLog();
+  g.Play.Steal.CatcherPickoffMade = true;
+  g.Scoring.PlayDescription = runner;
+  g.Scoring.PlayDescription += what;
+  DescriptionIntoPitchLog();
+}
+
 void PickedOff(int base, std::string_view runner, bool dove) {
   GameState& g = Game();
   GameCounts& c = g.Counts;
-  AdvancePitchLog();
-  g.Play.Steal.CatcherPickoffMade = true;
   constexpr std::array<std::string_view, 3> kPicked = {
       " picked off 1st by the catcher", " picked off 2nd by the catcher", " picked off 3rd by the catcher"};
-  g.Scoring.PlayDescription = runner;
-  g.Scoring.PlayDescription += kPicked[static_cast<std::size_t>(base - 1)];
-  DescriptionIntoPitchLog();
+  LogPlay(runner, kPicked[static_cast<std::size_t>(base - 1)]);
   const int d = Draw(10);
   if (dove) {
     AddPlayLine({d <= 2 ? "they got him!" : d <= 4 ? "out!" : "he's out!"});
@@ -197,13 +203,9 @@ bool TakesTheBase(int base, std::string_view runner) {
   GameState& g = Game();
   const int charged = ManualEntry() ? g.Manual.ManualEntryFielder : kCatcher;
   CreditError(charged);
-  AdvancePitchLog();
-  g.Play.Steal.CatcherPickoffMade = true;
   constexpr std::array<std::string_view, 3> kOnError = {
       " to 2nd on catcher throwing error", " to 3rd on catcher throwing error", " scores on catcher throwing error"};
-  g.Scoring.PlayDescription = runner;
-  g.Scoring.PlayDescription += kOnError[static_cast<std::size_t>(base - 1)];
-  DescriptionIntoPitchLog();
+  LogPlay(runner, kOnError[static_cast<std::size_t>(base - 1)]);
   if (base == 3) {
     // A run on the catcher's error is batted in by nobody.
     if (ScoreFromThirdWithoutRbi()) return true;

@@ -152,6 +152,28 @@ TEST_F(StealAttemptTest, AWildThrowOnTheStealOfSecondTakesTheRunnerToThird) {
   EXPECT_TRUE(Description().ends_with(", to third on error")) << Description();
 }
 
+// A runner the catcher concedes second to: the third steal of the game is
+// worth a line, the fourth a highlight.
+TEST_F(StealAttemptTest, TheThirdStealOfTheGameIsToldAndTheFourthIsAHighlight) {
+  for (int before : {2, 3}) {
+    SCOPED_TRACE(before);
+    FreshPlay();
+    Game().Records.HighlightWorthy = false;
+    Runners({1}, {1});
+    Player(1, 4).BattingExtra[3].SB = static_cast<std::uint8_t>(before);
+    Percents(100, 0, 0);
+    test::RiggedDraws draws;
+    ResolveStealAttempt();
+    EXPECT_EQ(Cell(), "SB2 ");
+    bool told = false;
+    for (int line = 1; line <= Game().Play.PlayLineCount; ++line) {
+      told = told || PlayLineText(line) == std::to_string(before + 1) + " steals today for Average!";
+    }
+    EXPECT_TRUE(told);
+    EXPECT_EQ(Game().Records.HighlightWorthy, before == 3);
+  }
+}
+
 TEST_F(StealAttemptTest, IndifferenceLateInTheGameCreditsNoSteal) {
   Game().Play.Calls.NoThrowOn = true;
   Counts().Inning = 9;
