@@ -13,7 +13,6 @@
 #include "engine/step/field_repair.h"
 #include "engine/step/in_game_injuries.h"
 #include "engine/step/play_notes.h"
-#include "engine/step/steal_chances.h"
 #include "engine/step/substitutions.h"
 #include "engine/turns/play_box_contents.h"
 #include "store/cursors.h"
@@ -54,7 +53,6 @@ void ResolvePopOut() { BatterOut(Fielder(), 0); }
 void ResolveBuntPopUp() { BatterOut(Fielder(), 0); }
 
 void ResolveDroppedThirdStrike() {}  // the batter runs on strike three that got away
-void ResolveStealAttempt() {}  // the runners' steal on the pitch
 void ContinueSingle() { ReachContinuation(ContinuationCode::SingleContinue); }
 void StretchSingleToDouble() { ReachContinuation(ContinuationCode::StretchSingle); }
 void ContinueDouble() { ReachContinuation(ContinuationCode::DoubleContinue); }
@@ -63,6 +61,7 @@ void StretchTripleToHomeRun() { ReachContinuation(ContinuationCode::StretchTripl
 void ContinueGroundBall() { ReachContinuation(ContinuationCode::GroundBallContinue); }
 // Every runner holds after the catch.
 void ContinueFlyOut() { ReachContinuation(ContinuationCode::FlyOutContinue); }
+void ContinueFirstAndThirdSteal() { ReachContinuation(ContinuationCode::Steal13); }
 void CreditSacrificeFlyOnce() {
   CurrentPlay& play = Game().Play;
   if (play.SacrificeFlyCredited) return;
@@ -109,6 +108,5 @@ void DescribeLineupChanges() {}  // the notes of lineup changes
 
 void FillPlayBox() {}  // the calls allowed now, the narration and sounds of the moment
 void FillManualResultList() {}  // the results a manual entry may choose now
-void CalcStealChances() {}  // each runner's chance of stealing and holding
 
 }  // namespace zephra::engine

@@ -76,6 +76,11 @@ struct GameRecords {
   // whether the defence holds him (1).
   store::Array1<int, 1, 3> BasePercent{};
   store::Array1<int, 1, 3> HoldRunnerFlags{};
+  // The runner of the last steal and his steals in this game, for the display.
+  int LastStealRunner = 0;
+  int LastStealCount = 0;
+  int CatcherPickoffTally = 0;  // runners the catchers picked off
+  int GamePlayErrorCount = 0;   // throwing errors on pickoff throws
   // How the runner on first broke on his own before the pitch.
   bool RunnerOddStart = false;
   bool RunnerOwnStart = false;

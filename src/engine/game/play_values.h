@@ -8,6 +8,7 @@
 #include "engine/game/ground_ball_play.h"
 #include "engine/game/play_cues.h"
 #include "engine/game/single_play.h"
+#include "engine/game/steal_play.h"
 #include "engine/game/throw_play.h"
 #include "store/records/indexed_array.h"
 
@@ -226,6 +227,8 @@ struct PlayValues {
   ThrowPlay Throw;
   // The ground ball's own values.
   GroundBallPlay GroundBall;
+  // The steal's and the pickoffs' own values.
+  StealPlay Steal;
 };
 
 }  // namespace zephra::engine
