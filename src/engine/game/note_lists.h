@@ -29,6 +29,8 @@ struct GameNoteLists {
   int HitByPitchNoteCount = 0;
   store::Array1<FixedLine<40>, 1, kSideNoteCapacity> HitByPitchNotes{};
   FixedLine<80> GameInjuryNotes;
+  // Each entry a name with its team abbreviation, closed by ") ".
+  FixedLine<80> CatcherInterferenceNote;
   FixedLine<80> InjuryEjectionNotes;
   int GameInjuryCount = 0;
   store::Array1<FixedLine<60>, 1, 7> GameInjuryTexts{};
