@@ -67,9 +67,9 @@ std::string Upper(std::string_view text) {
 }
 
 std::string_view DayNightText(char dayNight) {
-  if (dayNight == 'D') return "Day Game";
-  if (dayNight == 'N') return "Night Game";
-  return "Playoff Game";
+  if (dayNight == 'D') return kDayGame;
+  if (dayNight == 'N') return kNightGame;
+  return kOtherGame;
 }
 
 }  // namespace
@@ -81,7 +81,8 @@ void WriteClosingLine(TextPage& page, const BoxOptions& options) {
   if (g.Rules.DoubleHeaderFlag) page.Write(kFirstGameLabel);
   if (season::Season().DoubleHeader.Found) {
     page.Write(kSecondGameLabel);
-    page.Write(" (Game 1 - " + FirstGameResult() + ")");
+    page.Write(kFirstGameResultLabel);
+    page.Write(FirstGameResult() + ")");
   }
   if (options.TimeStamp) page.Write(TimeStamp());
   page.Write(kTimeLabel);

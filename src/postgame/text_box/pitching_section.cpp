@@ -86,15 +86,15 @@ std::string LeagueDecisions(int side, int slot, int winningSide) {
       if (slot == g.Record.WinningPitcherSlot) Raise(record.W);
       if (slot == saveSlot) Raise(record.Sv);
     }
-    if (slot == g.Record.WinningPitcherSlot) labels += " W(" + WonLost(record) + ")";
-    if (slot == saveSlot) labels += " S(" + Trimmed(record.Sv) + ")";
+    if (slot == g.Record.WinningPitcherSlot) labels += std::string(kWinLabel) + "(" + WonLost(record) + ")";
+    if (slot == saveSlot) labels += std::string(kSaveLabel) + "(" + Trimmed(record.Sv) + ")";
   } else if (side == g.Record.LosingPitcherSide) {
     if (CreditsHere(side) && slot == g.Record.LosingPitcherSlot) Raise(record.L);
-    if (slot == g.Record.LosingPitcherSlot) labels += " L(" + WonLost(record) + ")";
+    if (slot == g.Record.LosingPitcherSlot) labels += std::string(kLossLabel) + "(" + WonLost(record) + ")";
   }
   if (!g.PlayoffGame && slot != saveSlot && game.SvOpp == 1) {
     const store::PitchingStatLine& season = store::Sides().SidePlayers(side, slot).Pitching[2];
-    labels += " BS(" + Trimmed(season.SvOpp - season.Sv) + ")";
+    labels += std::string(kBlownSaveLabel) + "(" + Trimmed(season.SvOpp - season.Sv) + ")";
   }
   if (g.PlayoffGame) {
     const int outsNow = store::Sides().SidePlayoffStats(side, slot).PlayoffPitching.Outs;
@@ -102,7 +102,7 @@ std::string LeagueDecisions(int side, int slot, int winningSide) {
   } else if (game.Outs == 0) {
     game.Hold = 0;
   }
-  if (game.Hold != 0) labels += " H(" + Trimmed(record.Hold) + ")";
+  if (game.Hold != 0) labels += std::string(kHoldLabel) + "(" + Trimmed(record.Hold) + ")";
   return labels;
 }
 
@@ -111,14 +111,14 @@ std::string ExhibitionDecisions(int side, int slot, int winningSide) {
   const int saveSlot = g.Counts.SavePitcherSlot;
   const store::PitchingStatLine& game = store::Sides().SidePlayers(side, slot).Pitching[3];
   std::string labels;
-  if (slot != saveSlot && game.Hold != 0) labels += " H";
+  if (slot != saveSlot && game.Hold != 0) labels += kHoldLabel;
   if (side == winningSide) {
-    if (slot == g.Record.WinningPitcherSlot) labels += " W";
-    if (slot == saveSlot) labels += " S";
+    if (slot == g.Record.WinningPitcherSlot) labels += kWinLabel;
+    if (slot == saveSlot) labels += kSaveLabel;
   } else if (side == g.Record.LosingPitcherSide && slot == g.Record.LosingPitcherSlot) {
-    labels += " L";
+    labels += kLossLabel;
   }
-  if (slot != saveSlot && game.SvOpp == 1) labels += " BS";
+  if (slot != saveSlot && game.SvOpp == 1) labels += kBlownSaveLabel;
   return labels;
 }
 

@@ -64,6 +64,12 @@ inline constexpr std::string_view kEraHeader = "   ERA";
 inline constexpr std::string_view kBattersFacedHeader = "  BF";
 inline constexpr std::string_view kPitchReportHeader = "     EPC  Stf";
 inline constexpr std::string_view kGameScoreHeader = "  GSc";
+// Decisions: a league game adds the record in parentheses, "W(5-3)".
+inline constexpr std::string_view kWinLabel = " W";
+inline constexpr std::string_view kLossLabel = " L";
+inline constexpr std::string_view kSaveLabel = " S";
+inline constexpr std::string_view kBlownSaveLabel = " BS";
+inline constexpr std::string_view kHoldLabel = " H";
 
 // Game notes.
 inline constexpr int kNoteListColumn = 5;      // a team's list of the by-team notes
@@ -110,9 +116,13 @@ inline constexpr std::string_view kWalkOffThreeOuts = "2 out when winning run sc
 // Closing line.
 inline constexpr std::string_view kFirstGameLabel = "     Game 1";
 inline constexpr std::string_view kSecondGameLabel = "     Game 2";
+inline constexpr std::string_view kFirstGameResultLabel = " (Game 1 - ";
 inline constexpr std::string_view kTimeLabel = "     Time ";
 inline constexpr std::string_view kWindLabel = ", Wind: ";
 inline constexpr std::string_view kWindUnit = " MPH ";
 inline constexpr char kDegreeMark = '\xF8';  // the degree sign of the page's code page
+inline constexpr std::string_view kDayGame = "Day Game";
+inline constexpr std::string_view kNightGame = "Night Game";
+inline constexpr std::string_view kOtherGame = "Playoff Game";
 
 }  // namespace zephra::postgame::text_box

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/bookkeeping/plate_appearance_reset.h"
 #include "engine/state.h"
 #include "postgame/box_file/box_values.h"
 #include "postgame/playoff_game_lines.h"
@@ -33,17 +34,6 @@ class WritingTextBoxScore {
   WritingTextBoxScore& operator=(const WritingTextBoxScore&) = delete;
 };
 
-// The weather as the game began, kept the first time the page is written.
-void KeepStartingWeather() {
-  engine::GameWeather& w = engine::Game().Weather;
-  if (w.GameStartTemperature != 0) return;
-  w.GameStartTemperature = w.Temperature;
-  w.GameStartWindSpeed = w.WindSpeed;
-  w.GameStartWind = w.Wind;
-  w.GameStartPrecipitation = w.Precipitation;
-  w.GameStartSky = w.Sky;
-}
-
 void WriteReportFile(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) {
@@ -60,7 +50,7 @@ void WriteTextBoxScore() {
   const WritingTextBoxScore writing;
   engine::GameState& g = engine::Game();
   if (g.PlayoffGame && g.PlayoffRound == 0) g.PlayoffRound = PlayoffRoundOfSeries(g.PlayoffSeriesIndex);
-  KeepStartingWeather();
+  engine::RecordStartingWeather();
   if (g.PlayoffGame) ComputeTextBoxGameLines();
   store::Setup().BoxPitchCountColumn = 1;
   const BoxOptions options = ReadBoxOptions(TextBox().CompactBoxScore);

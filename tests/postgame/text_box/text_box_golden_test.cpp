@@ -30,6 +30,15 @@ struct PitcherRow {
   int seasonOuts, seasonEarned;
 };
 
+// 1 the pitcher .. 9 right field; 0 for a pinch hitter or runner.
+int FieldPosition(std::string_view position) {
+  constexpr std::string_view kPositions[] = {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
+  for (int p = 1; p <= 9; ++p) {
+    if (kPositions[p - 1] == position) return p;
+  }
+  return 0;
+}
+
 std::string Golden(std::string_view file) {
   std::ifstream in(std::filesystem::path(ZEPHRA_SOURCE_DIR) / "tests" / "postgame" / "text_box" / file,
                    std::ios::binary);
@@ -204,13 +213,13 @@ class TextBoxGoldenTest : public test::TextBoxGameTest {
     Player(1, 9).Pitching[2].Pickoffs = 3;
     store::Sides().SidePlayers2(2, 7).CatcherPickoffs[3] = 2;
     store::Sides().SidePlayers2(2, 7).CatcherPickoffs[2] = 5;
-    for (int side = 1; side <= 2; ++side) {
-      for (int slot = 1; slot <= 10; ++slot) {
-        store::PlayerRecord& p = Player(side, slot);
-        p.Fielding(slot == 10 ? 9 : slot, 3).PO = static_cast<std::int16_t>(slot % 4 + 1);
-        p.Fielding(slot == 10 ? 9 : slot, 3).A = static_cast<std::int16_t>(slot % 3);
-        store::Sides().SidePlayers2(side, slot).LeftOnBase[3] = static_cast<std::int16_t>((slot + side) % 3);
-      }
+    for (const BatterRow& b : batters) {
+      store::Sides().SidePlayers2(b.side, b.slot).LeftOnBase[3] = static_cast<std::int16_t>((b.slot + b.side) % 3);
+      const int position = FieldPosition(b.position);
+      if (position == 0) continue;
+      store::FieldingStatLine& f = Player(b.side, b.slot).Fielding(position, 3);
+      f.PO = static_cast<std::int16_t>(b.slot % 4 + 1);
+      f.A = static_cast<std::int16_t>(position >= 7 ? 0 : b.slot % 3);
     }
     Player(2, 6).Fielding(5, 3).E = 1;
     Player(2, 6).Fielding(5, 2).E = 11;

@@ -54,7 +54,7 @@ TEST_F(TextBoxScoreTest, AGameInProgressPrintsNoDecisionAndNoPlayerOfTheGame) {
   EXPECT_EQ(LineStarting("Brindle"), "Brindle                       8.0  2  3  3  1  1  110  33");
   EXPECT_EQ(PageText().find("EPC"), std::string::npos);
   EXPECT_EQ(LineStarting("Game MVP"), "Game MVP:");
-  EXPECT_EQ(LineStarting("2025 Harborview "), text_box::LeftPadded("2025 Harborview ", 29) + " 0 2 0   0 0 1   0 0 0    3  0  0");
+  EXPECT_EQ(LineStarting("2025 Harborview "), text_box::LeftPadded("2025 Harborview ", 29) + " 0 2 0   0 0 1   0 0 0      3  0  0");
 }
 
 TEST_F(TextBoxScoreTest, AFinishedLeagueGameNamesItsDecisionsWithTheirRecords) {
