@@ -284,5 +284,128 @@ TEST_F(TextBoxLinesTest, ALongSacrificeFlyListGoesOnOnALineOfItsOwn) {
   EXPECT_EQ(LineStarting("        , "), "        , Longername7(2), Longername8(2)");
 }
 
+TEST_F(TextBoxLinesTest, ATeamLabelGetsItsSeasonOrItsCentury) {
+  struct Case {
+    std::string_view city;
+    int season;
+    std::string_view label;
+  };
+  const Case cases[] = {{"Harborview", 2025, "2025 Harborview"},
+                        {"27 Harborview", 1927, "1927 Harborview"},
+                        {"05 Harborview", 2005, "2005 Harborview"},
+                        {"88 Harborview", 1888, "1888 Harborview"},
+                        {"1954 Harborview", 1954, "1954 Harborview"}};
+  for (const Case& c : cases) {
+    Team(1, 3, c.city, "HBV", c.season, 51, 40);
+    WritePage();
+    EXPECT_EQ(TextBox().Lines[1].substr(0, 29), LeftPadded(std::string(c.label) + " ", 29)) << c.city;
+  }
+}
+
+TEST_F(TextBoxLinesTest, RainNotesFollowTheLineScore) {
+  engine::GameRecords& r = engine::Game().Records;
+  r.RainDelayNote = "Rain delay of 0:40 in the 6th";
+  r.GameCalledForRain = true;
+  const std::vector<std::string>& lines = WritePage();
+  EXPECT_EQ(lines[3], "");
+  EXPECT_EQ(lines[4], "Rain delay of 0:40 in the 6th");
+  EXPECT_EQ(lines[5], "");
+  EXPECT_EQ(lines[6], "Game called due to rain.");
+}
+
+// Home-run and steal descriptions name the team on every line; the
+// caught-stealing and intentional-walk lists only on a side's first.
+TEST_F(TextBoxLinesTest, DescriptionListsPutTheirLabelOnceBeforeTheFirstLine) {
+  struct Case {
+    int visitorLines;
+    int homeLines;
+    std::vector<std::string> homeRuns;
+    std::vector<std::string> walks;
+  };
+  const Case cases[] = {
+      {0, 1, {" HR-QRY home 1"}, {"IBB-QRY home 1"}},
+      {1, 2,
+       {" HR-HBV visitors 1", "    QRY home 1", "    QRY home 2"},
+       {"IBB-HBV visitors 1", "    QRY home 1", "        home 2"}},
+      {2, 0, {" HR-HBV visitors 1", "    HBV visitors 2"}, {"IBB-HBV visitors 1", "        visitors 2"}},
+  };
+  store::Setup().HomeRunHitOff = 1;
+  store::Setup().IntentionalWalksOff = 1;
+  engine::GameNoteLists& lists = engine::Game().Lists;
+  for (const Case& c : cases) {
+    for (int side = 1; side <= 2; ++side) {
+      const int count = side == 1 ? c.visitorLines : c.homeLines;
+      lists.HomeRunNoteCounts[side] = count;
+      lists.IntentionalWalkNoteCounts[side] = count;
+      for (int k = 1; k <= count; ++k) {
+        const std::string text = (side == 1 ? "visitors " : "home ") + std::to_string(k);
+        lists.HomeRunNoteLines(side, k) = text;
+        lists.IntentionalWalkNoteLines(side, k) = text;
+      }
+    }
+    const std::vector<std::string>& lines = WritePage();
+    const auto homeRuns = std::ranges::find(lines, c.homeRuns[0]);
+    ASSERT_NE(homeRuns, lines.end()) << c.homeRuns[0];
+    EXPECT_EQ(std::vector<std::string>(homeRuns, homeRuns + static_cast<std::ptrdiff_t>(c.homeRuns.size())),
+              c.homeRuns);
+    const auto walks = std::ranges::find(lines, c.walks[0]);
+    ASSERT_NE(walks, lines.end()) << c.walks[0];
+    EXPECT_EQ(std::vector<std::string>(walks, walks + static_cast<std::ptrdiff_t>(c.walks.size())), c.walks);
+  }
+}
+
+TEST_F(TextBoxLinesTest, CaughtStealingAndPassedBallEntriesKeepTheirOwnForms) {
+  Enter(1, 2, "Brindle", 21, "2B");
+  Player(1, 2).BattingExtra[3].CS = 1;
+  Player(1, 2).BattingExtra[2].CS = 3;
+  Enter(1, 3, "Oakes", 41, "SS");
+  Player(1, 3).BattingExtra[3].CS = 2;
+  Player(1, 3).BattingExtra[2].CS = 3;
+  Enter(2, 2, "Ferrante", 21, "C");
+  Player(2, 2).PassedBalls[3] = 1;
+  Player(2, 2).PassedBalls[2] = 4;
+  Enter(2, 3, "Quennell", 0, "C");
+  Player(2, 3).PassedBalls[3] = 2;
+  WritePage();
+  EXPECT_EQ(LineStarting(" CS-"), " CS-Brindle (3), Oakes 2(3)");
+  EXPECT_EQ(LineStarting(" PB-"), " PB-Ferrante (4)") << "a player who never entered is not listed";
+}
+
+TEST_F(TextBoxLinesTest, PoorPlaysOutOfRangeAreClearedAndASeasonWithoutAnyShowsTheGame) {
+  store::Setup().GreatPlays = 1;
+  Enter(1, 2, "Brindle", 21, "2B");
+  store::Sides().SidePlayers2(1, 2).PoorPlays(4, 3) = 2;
+  Enter(1, 3, "Oakes", 41, "SS");
+  store::Sides().SidePlayers2(1, 3).PoorPlays(6, 3) = 11;
+  store::Sides().SidePlayers2(1, 3).PoorPlays(6, 2) = 5;
+  WritePage();
+  EXPECT_EQ(LineStarting("Poor-"), "Poor-Brindle 2(2)");
+  EXPECT_EQ(store::Sides().SidePlayers2(1, 3).PoorPlays(6, 3), 0);
+}
+
+TEST_F(TextBoxLinesTest, TheBatterFormOfLeftOnBaseShowsEverySidesTeamCount) {
+  store::Setup().BatterLobSummary = 1;
+  engine::GameState& g = engine::Game();
+  g.Step.TeamLeftOnBase[1] = 4;
+  g.Step.TeamLeftOnBase[2] = 3;
+  Enter(1, 2, "Brindle", 21, "2B");
+  store::Sides().SidePlayers2(1, 2).LeftOnBase[3] = 1;
+  Enter(1, 3, "Oakes", 41, "SS");
+  store::Sides().SidePlayers2(1, 3).LeftOnBase[3] = 3;
+  WritePage();
+  EXPECT_EQ(LineStarting("LOB-"), "LOB-HBV(4)  - Oakes 3, Brindle");
+  EXPECT_EQ(LineStarting("    QRY("), "    QRY(3) ");
+}
+
+TEST_F(TextBoxLinesTest, CatcherInterferenceNeedsMoreThanThreeCharacters) {
+  engine::GameNoteLists& lists = engine::Game().Lists;
+  lists.CatcherInterferenceNote = " ) ";
+  WritePage();
+  EXPECT_EQ(LineStarting("Catcher Int-"), "");
+  lists.CatcherInterferenceNote = " Ferrante(QRY) ";
+  WritePage();
+  EXPECT_EQ(LineStarting("Catcher Int-"), "Catcher Int-Ferrante(QRY)");
+}
+
 }  // namespace
 }  // namespace zephra::postgame
