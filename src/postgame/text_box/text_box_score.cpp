@@ -1,6 +1,7 @@
 #include "postgame/text_box_score.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/bookkeeping/plate_appearance_reset.h"
@@ -34,13 +35,13 @@ class WritingTextBoxScore {
   WritingTextBoxScore& operator=(const WritingTextBoxScore&) = delete;
 };
 
-void WriteReportFile(const std::vector<std::string>& lines) {
+void WriteLinesFile(std::string_view name, const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) {
     text += line;
     text += "\r\n";
   }
-  store::WriteFileAtomically(store::ResolveFileName(store::Folders().LeagueFolder, reports::kReportFile), text);
+  store::WriteFileAtomically(store::ResolveFileName(store::Folders().LeagueFolder, name), text);
 }
 
 }  // namespace
@@ -57,6 +58,8 @@ void WriteTextBoxScore() {
   const std::string battingHeader = BattingHeader(options);
   const std::vector<std::string> visitors = SideBattingLines(1, options);
   const std::vector<std::string> home = SideBattingLines(2, options);
+  WriteLinesFile(kVisitorsBattingFile, visitors);
+  WriteLinesFile(kHomeBattingFile, home);
   g.Records.CurrentYear = store::League().LeagueRules.ScheduleSeasonYear;
 
   TextPage page;
@@ -70,7 +73,7 @@ void WriteTextBoxScore() {
   WriteNotesSection(page, options);
   WriteClosingLine(page, options);
   TextBox().Lines = std::move(page.Lines());
-  WriteReportFile(TextBox().Lines);
+  WriteLinesFile(reports::kReportFile, TextBox().Lines);
 }
 
 }  // namespace zephra::postgame

@@ -9,6 +9,8 @@
 #include "postgame/box_file/box_score_file.h"
 #include "postgame/text_box/text_page.h"
 #include "postgame/text_box/text_box_game_test.h"
+#include "store/setup/folders_state.h"
+#include "support/raw_file.h"
 
 namespace zephra::postgame {
 namespace {
@@ -55,6 +57,20 @@ TEST_F(TextBoxScoreTest, AGameInProgressPrintsNoDecisionAndNoPlayerOfTheGame) {
   EXPECT_EQ(PageText().find("EPC"), std::string::npos);
   EXPECT_EQ(LineStarting("Game MVP"), "Game MVP:");
   EXPECT_EQ(LineStarting("2025 Harborview "), text_box::LeftPadded("2025 Harborview ", 29) + " 0 2 0   0 0 1   0 0 0      3  0  0");
+}
+
+// Each side's batting lines and totals line are left in its own file too.
+TEST_F(TextBoxScoreTest, EachSidesBattingLinesAreLeftInItsOwnFile) {
+  WritePage();
+  const std::string visitors = test::ReadRaw(store::Folders().LeagueFolder / kVisitorsBattingFile);
+  const std::string home = test::ReadRaw(store::Folders().LeagueFolder / kHomeBattingFile);
+  EXPECT_EQ(visitors.rfind("Oakes", 0), 0u);
+  EXPECT_EQ(home.rfind("Keppler", 0), 0u);
+  for (const std::string* text : {&visitors, &home}) {
+    ASSERT_GE(text->size(), 2u);
+    EXPECT_EQ(text->substr(text->size() - 2), "\r\n");
+    EXPECT_NE(PageText().find(text->substr(0, text->find("\r\n"))), std::string::npos);
+  }
 }
 
 TEST_F(TextBoxScoreTest, AFinishedLeagueGameNamesItsDecisionsWithTheirRecords) {
