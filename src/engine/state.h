@@ -45,6 +45,7 @@ struct GameState {
   int PlayoffSeriesIndex = 0;  // 1..15 in a playoff game
   int PlayoffRound = 0;        // 1..4 in a playoff game
   int PlayoffSeriesGamesPlayed = 0;
+  int PlayoffSeriesGameNumber = 0;  // the game's number within its series
   GameKind GameType = GameKind::League;
   // An exhibition between teams of two league folders.
   bool CrossLeagueExhibition = false;

@@ -19,9 +19,12 @@ BoxScoreState& Box() { return *HeapTable<BoxScoreState>(); }
 
 GameSummary& Summary() { return *HeapTable<GameSummary>(); }
 
+TextBoxScoreState& TextBox() { return *HeapTable<TextBoxScoreState>(); }
+
 void ResetPostgameState() {
   HeapTable<BoxScoreState>() = std::make_unique<BoxScoreState>();
   HeapTable<GameSummary>() = std::make_unique<GameSummary>();
+  HeapTable<TextBoxScoreState>() = std::make_unique<TextBoxScoreState>();
 }
 
 }  // namespace zephra::postgame

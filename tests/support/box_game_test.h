@@ -5,6 +5,7 @@
 #include "engine/state.h"
 #include "narration/state.h"
 #include "postgame/state.h"
+#include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/sides.h"
 #include "support/fixed_clock.h"
@@ -90,6 +91,7 @@ class BoxGameTest : public StoreTest {
     g.CurrentMonth = 10;
     g.CurrentDay = 12;
     g.Records.CurrentYear = 2025;
+    store::League().LeagueRules.ScheduleSeasonYear = 2025;
     g.Records.DayNight = 'N';
     engine::GameCounts& c = g.Counts;
     c.Inning = 4;

@@ -65,6 +65,9 @@ struct GameRecords {
   FixedLine<120> HitLabelText;  // the game screen's hit label: the play's description
   int RainDelaySide = 0;
   bool RainDelayOccurred = false;
+  FixedLine<80> RainDelayNote;  // printed under the line score
+  // The internet client has added this game's decisions to its pitchers' records.
+  bool ClientDecisionsCredited = false;
   bool HitBatsmanFlag = false;
   int ForcedPitchingChange = 0;  // 1: the pitcher must be replaced
   bool ZoomStopped = false;

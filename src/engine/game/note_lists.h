@@ -36,6 +36,8 @@ struct GameNoteLists {
   // The players out for the rest of the game or longer: " Name (today only)",
   // "    Name (Jul 4)".
   FixedLine<80> GameInjuryNotes;
+  // Each entry a name with its team abbreviation, closed by ") ".
+  FixedLine<80> CatcherInterferenceNote;
   FixedLine<80> InjuryEjectionNotes;
   // The injury-history lines written in this game, the first eight kept.
   int GameInjuryCount = 0;
