@@ -133,10 +133,12 @@ RecordCategory Categorise(int index) {
 
 const RecordCategory& RecordCategoryAt(int index) {
   RecordCategoryTable& table = RecordCategories();
+  // Before the names are loaded no category has a meaning.
+  static const RecordCategory kUnnamed;
+  if (!table.Built && narration::Names().RecordCategoryNames[1].empty()) return kUnnamed;
   if (!table.Built) {
     for (int i = 1; i <= store::kRecordBookCategories; ++i) table.Categories[i] = Categorise(i);
-    // Names not loaded yet make no table to keep.
-    table.Built = !narration::Names().RecordCategoryNames[1].empty();
+    table.Built = true;
   }
   return table.Categories[index];
 }

@@ -130,13 +130,14 @@ TEST_F(PlayLogsTest, TheAtBatLogDropsAnEmptyLastColumnOnceAndPrintsAPitcherOnce)
   g.PitchersUsed(1, 3) = 1;
   g.Sheet.PitcherExitNote(1, 1) = "AB3-4";
   g.Sheet.PitcherEntryNote(1, 13) = "AB3-5";
+  Player(1, 1).ShortName = "Starter One";
   Player(1, 13).ShortName = "Reliever Thirteen";
   WriteAtBatLog();
   EXPECT_EQ(g.Sheet.ScoresheetColumn[1], 6);
   EXPECT_EQ(g.Sheet.PitcherExitNote(1, 1), "End");
   EXPECT_EQ(g.Sheet.PitcherExitNote(1, 13), "End");
   const std::vector<std::string> lines = Report();
-  EXPECT_EQ(CountStarting(lines, "Player1 "), 1);
+  EXPECT_EQ(CountStarting(lines, "Starter One "), 1);
   EXPECT_EQ(CountStarting(lines, "Reliever Thi "), 1);
   int headers = 0;
   for (const std::string& line : lines) headers += line.find("  Ab6") != std::string::npos ? 1 : 0;
@@ -156,7 +157,7 @@ TEST_F(PlayLogsTest, AnAtBatRowShowsTheSpotTheNameAndEachCellInItsColumn) {
   const std::vector<std::string> lines = Report();
   std::string row;
   for (const std::string& line : lines) {
-    if (line.starts_with("2 Player2 SS")) row = line;
+    if (row.empty() && line.starts_with("2 Player2 SS")) row = line;
   }
   ASSERT_FALSE(row.empty());
   EXPECT_EQ(row.substr(21, 2), "1B");

@@ -61,7 +61,9 @@ TEST_F(GameNewsTest, FourErrorsMakeNewsFrom1946OnlyEarlierSeasonsNeedMore) {
     engine::Game().Counts.TeamErrors[1] = c.errors;
     const std::vector<std::string> news = News(1);
     EXPECT_EQ(news.size(), c.item ? 1u : 0u) << c.season << " " << c.errors;
-    if (c.item && !news.empty()) EXPECT_EQ(news[0], "Rivertown\r" + std::to_string(c.errors) + " Errors");
+    if (c.item && !news.empty()) {
+      EXPECT_EQ(news[0], "Rivertown\r" + std::to_string(c.errors) + " Errors");
+    }
   }
 }
 

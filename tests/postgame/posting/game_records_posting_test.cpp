@@ -7,6 +7,7 @@
 #include "engine/state.h"
 #include "engine/step/play_next_pitch.h"
 #include "engine/turns/game_over.h"
+#include "narration/stat_names.h"
 #include "store/league/league_tables.h"
 #include "store/league/record_book.h"
 #include "store/random.h"
@@ -28,6 +29,7 @@ class GameRecordsPostingTest : public test::DataTreeTest {};
 // of a fresh league are written once with their markers.
 TEST_F(GameRecordsPostingTest, APostedGameFillsBothRecordBooksAndTheLeaderTables) {
   test::SetUpDemoGame(drive_, 1, 41, engine::ManagerType::Computer);
+  narration::LoadRecordStatNames();
   store::League().LeagueRules.ApplyAllTimeRecords = 1;
   engine::GameState& g = engine::Game();
   g.PlayWithoutScreen = true;

@@ -48,6 +48,7 @@ class RecordBookChecksTest : public test::BoxGameTest {
 
 TEST_F(RecordBookChecksTest, AGameAndASeasonRecordGoToTheirKindsRecord) {
   Player(1, 4).Batting(3, 2).HR = 3;
+  Player(1, 4).Batting(2, 2).AB = 400;
   Player(1, 4).Batting(2, 2).HR = 30;
   Player(1, 4).BattingExtra[2].G = 60;
   Check(4, 3);
@@ -116,6 +117,7 @@ TEST_F(RecordBookChecksTest, AHoldersSeasonEntryIsRaisedInPlaceNotDoubled) {
   entry.TeamAbbreviations[3] = "RIV";
   entry.Dates[3] = "2025";
   Player(1, 4).BattingExtra[2].G = 100;
+  Player(1, 4).Batting(2, 1).AB = 500;
   Player(1, 4).Batting(2, 1).HR = 55;
   Check(4, 2);
   EXPECT_EQ(entry.Holders[1].Str(), "Player4");
