@@ -39,10 +39,17 @@ class FinishedGame {
   FinishedGame(const FinishedGame&) = delete;
   FinishedGame& operator=(const FinishedGame&) = delete;
 
-  void Restore() const {
-    engine::Game() = *game_;
-    store::Sides() = *sides_;
-    store::LeagueTeamTables() = *teams_;
+  // Runs body once a round, each round from the finished game.
+  template <class Body>
+  void EachRound(benchmark::State& state, Body body) const {
+    for (auto _ : state) {
+      state.PauseTiming();
+      engine::Game() = *game_;
+      store::Sides() = *sides_;
+      store::LeagueTeamTables() = *teams_;
+      state.ResumeTiming();
+      body();
+    }
   }
 
  private:
@@ -63,15 +70,12 @@ void AsSide(int side) {
 // a round.
 void BM_PostAFinishedGame(benchmark::State& state) {
   const FinishedGame finished(false);
-  for (auto _ : state) {
-    state.PauseTiming();
-    finished.Restore();
-    state.ResumeTiming();
+  finished.EachRound(state, [] {
     for (int side = 1; side <= 2; ++side) {
       AsSide(side);
       ProcessGameOver();
     }
-  }
+  });
 }
 BENCHMARK(BM_PostAFinishedGame)->Unit(benchmark::kMillisecond);
 
@@ -80,10 +84,7 @@ BENCHMARK(BM_PostAFinishedGame)->Unit(benchmark::kMillisecond);
 // performances and the single-game highs; then both play logs with the recap.
 void BM_CompleteAFinishedGame(benchmark::State& state) {
   const FinishedGame finished(true);
-  for (auto _ : state) {
-    state.PauseTiming();
-    finished.Restore();
-    state.ResumeTiming();
+  finished.EachRound(state, [] {
     for (int side = 1; side <= 2; ++side) {
       AsSide(side);
       ProcessGameOver();
@@ -94,7 +95,7 @@ void BM_CompleteAFinishedGame(benchmark::State& state) {
     engine::Game().GameInProgress = false;
     WriteAtBatLog();
     WriteInningLog();
-  }
+  });
 }
 BENCHMARK(BM_CompleteAFinishedGame)->Unit(benchmark::kMillisecond);
 

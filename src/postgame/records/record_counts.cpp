@@ -44,6 +44,15 @@ static LineCounts Counts(const Line& l) {
 LineCounts CountsOf(const store::BattingStatLine& line) { return Counts(line); }
 LineCounts CountsOf(const store::TeamBattingLine& line) { return Counts(line); }
 
+FieldCounts& FieldCounts::operator+=(const FieldCounts& o) {
+  PO += o.PO;
+  A += o.A;
+  E += o.E;
+  DP += o.DP;
+  Great += o.Great;
+  return *this;
+}
+
 RecordCounts& RecordCounts::operator+=(const RecordCounts& o) {
   for (int hand = 1; hand <= 2; ++hand) {
     Batting[hand] += o.Batting[hand];
@@ -57,13 +66,7 @@ RecordCounts& RecordCounts::operator+=(const RecordCounts& o) {
   BF += o.BF;
   RunsAllowed += o.RunsAllowed;
   WildPitches += o.WildPitches;
-  for (int p = 0; p <= 9; ++p) {
-    Fielding[p].PO += o.Fielding[p].PO;
-    Fielding[p].A += o.Fielding[p].A;
-    Fielding[p].E += o.Fielding[p].E;
-    Fielding[p].DP += o.Fielding[p].DP;
-    Fielding[p].Great += o.Fielding[p].Great;
-  }
+  for (int p = 0; p <= 9; ++p) Fielding[p] += o.Fielding[p];
   OutfieldAssists += o.OutfieldAssists;
   return *this;
 }
@@ -93,11 +96,7 @@ RecordCounts PlayerCounts(const store::PlayerRecord& p, int statSet) {
   for (int position = 1; position <= 9; ++position) {
     const store::FieldingStatLine& f = p.Fielding(position, statSet);
     x.Fielding[position] = FieldCounts{f.PO, f.A, f.E, f.DP, f.Great};
-    x.Fielding[0].PO += f.PO;
-    x.Fielding[0].A += f.A;
-    x.Fielding[0].E += f.E;
-    x.Fielding[0].DP += f.DP;
-    x.Fielding[0].Great += f.Great;
+    x.Fielding[0] += x.Fielding[position];
   }
   return x;
 }

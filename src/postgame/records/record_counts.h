@@ -20,6 +20,7 @@ LineCounts CountsOf(const store::TeamBattingLine& line);
 
 struct FieldCounts {
   int PO = 0, A = 0, E = 0, DP = 0, Great = 0;
+  FieldCounts& operator+=(const FieldCounts& o);
 };
 
 // Everything a count category of the record book reads, for a player or a club.

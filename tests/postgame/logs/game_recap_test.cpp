@@ -22,18 +22,7 @@ class GameRecapTest : public test::BoxGameTest {
     g.GameInProgress = false;
     g.GameOver = true;
     g.Counts.TeamErrors = {};
-    for (int side = 1; side <= 2; ++side) {
-      for (int slot = 1; slot <= kPlayers; ++slot) {
-        store::PlayerRecord& p = Player(side, slot);
-        p.Batting(3, 1) = {};
-        p.Batting(3, 2) = {};
-        p.BattingExtra[3] = {};
-        p.Pitching[3] = {};
-        p.Against(3, 1) = {};
-        p.Against(3, 2) = {};
-        for (int position = 1; position <= 9; ++position) p.Fielding(position, 3) = {};
-      }
-    }
+    ClearGameLines();
     BoxScoreState& box = Box();
     box.CurrentBoxScore = {};
     box.CurrentBoxScoreText = {};

@@ -22,15 +22,9 @@ class GameNewsTest : public test::BoxGameTest {
     Box().BoxFileName = "BOX12";
     engine::Game().Counts.TeamErrors = {};
     engine::Game().Counts.TeamHits = {};
+    ClearGameLines();
     for (int side = 1; side <= 2; ++side) {
-      for (int slot = 1; slot <= kPlayers; ++slot) {
-        store::PlayerRecord& p = Player(side, slot);
-        p.Batting(3, 1) = {};
-        p.Batting(3, 2) = {};
-        p.BattingExtra[3] = {};
-        p.Pitching[3] = {};
-        p.Season = 1990;
-      }
+      for (int slot = 1; slot <= kPlayers; ++slot) Player(side, slot).Season = 1990;
     }
     SetLeagueAverage(260);
   }
@@ -47,6 +41,16 @@ class GameNewsTest : public test::BoxGameTest {
   }
 
   static store::BattingStatLine& Bats(int slot) { return Player(1, slot).Batting(3, 2); }
+
+  // John Smith of the visitors goes 2 for 4 with two home runs and 4 RBI.
+  static void TwoHomerGame() {
+    Player(1, 3).FirstName = "John";
+    Player(1, 3).LastName = "Smith";
+    Bats(3).AB = 4;
+    Bats(3).H = 2;
+    Bats(3).HR = 2;
+    Bats(3).RBI = 4;
+  }
 };
 
 TEST_F(GameNewsTest, FourErrorsMakeNewsFrom1946OnlyEarlierSeasonsNeedMore) {
@@ -81,12 +85,7 @@ TEST_F(GameNewsTest, FourHitsNeedFiveInAHighAverageLeague) {
 }
 
 TEST_F(GameNewsTest, HomeRunsThatAreAllTheHitsLeaveTheHitsOut) {
-  Player(1, 3).FirstName = "John";
-  Player(1, 3).LastName = "Smith";
-  Bats(3).AB = 4;
-  Bats(3).H = 2;
-  Bats(3).HR = 2;
-  Bats(3).RBI = 4;
+  TwoHomerGame();
   const std::vector<std::string> news = News(1);
   ASSERT_EQ(news.size(), 1u);
   EXPECT_EQ(news[0], "John Smith - RIV\r2 HR's 4 RBI");
@@ -99,12 +98,7 @@ TEST_F(GameNewsTest, HomeRunsThatAreAllTheHitsLeaveTheHitsOut) {
 }
 
 TEST_F(GameNewsTest, AMilestoneReachedTodayJoinsTheDaysItem) {
-  Player(1, 3).FirstName = "John";
-  Player(1, 3).LastName = "Smith";
-  Bats(3).AB = 4;
-  Bats(3).H = 2;
-  Bats(3).HR = 2;
-  Bats(3).RBI = 4;
+  TwoHomerGame();
   Player(1, 3).Batting(2, 1).HR = 40;
   Player(1, 4).FirstName = "Ann";
   Player(1, 4).LastName = "Lee";
