@@ -4,7 +4,7 @@
 
 #include "postgame/logs/report_text.h"
 
-// The pieces the recap's sections share.
+// What the recap's sections share.
 namespace zephra::postgame::recap {
 
 // Every recap line opens with the side's abbreviation in four characters.
