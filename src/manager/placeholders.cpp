@@ -1,5 +1,6 @@
 #include "engine/state.h"
 #include "manager/game_decisions.h"
+#include "manager/gm_roster_moves.h"
 #include "manager/lineup_change.h"
 #include "store/cursors.h"
 #include "store/sides.h"
@@ -58,5 +59,6 @@ void DecideIntentionalWalk() {}  // may order the intentional walk
 void ManageDefensiveReplacements() {}  // better gloves for a late lead
 bool CheckPinchHitNeeded() { return false; }  // the pitcher batting late, a weak batter
 void ManagePinchHitting() {}  // sends up a pinch hitter
+void ComputerGMRosterMoves() {}  // the general manager's roster moves before a game
 
 }  // namespace zephra::manager
