@@ -1,10 +1,11 @@
 #include "season/autoplay_flags.h"
 
+#include "season/autoplay_state.h"
 #include "season/state.h"
 
 namespace zephra::season {
 
-bool AutoPlayActive() { return Season().Run.AutoPlayActive; }
-int GameOfDayScratch() { return Season().Run.CurrentGameOfDay; }
+bool AutoPlayActive() { return RunState().AutoPlayActive; }
+int GameOfDayScratch() { return RunState().CurrentGameOfDay; }
 
 }  // namespace zephra::season

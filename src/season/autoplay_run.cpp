@@ -8,6 +8,7 @@
 #include "manager/gm_roster_moves.h"
 #include "manager/lineups/starting_lineups.h"
 #include "platform/dialogs.h"
+#include "season/autoplay_state.h"
 #include "season/double_header.h"
 #include "season/game_selection.h"
 #include "season/state.h"
@@ -40,21 +41,13 @@ void WorkOn(int side) {
 
 bool InLeague(int team) { return store::IsTeamNumber(team) && store::Teams(team).InLeague == 1; }
 
-bool AnyMarked() {
-  const store::LeagueTables& league = store::League();
-  for (int n = 1; n <= league.ScheduleCount; ++n) {
-    if (store::HasStatus(league.Schedule[n], 'N')) return true;
-  }
-  return false;
-}
-
 void SetGamePark(const store::ScheduleRecord& game) {
   store::Ballparks().CurrentPark = game.Park == kHomeTeamPark ? store::Teams(game.HomeTeam).HomePark : game.Park;
 }
 
 // The marked games put back unplayed, named once the run is over.
 void ReportRefusedGames() {
-  AutoplayRun& run = Season().Run;
+  AutoplayRun& run = RunState();
   if (run.RefusedGames.empty()) return;
   std::string text = "Not played: a team of the game is not a league team:";
   for (int n : run.RefusedGames) {
@@ -67,7 +60,7 @@ void ReportRefusedGames() {
 }
 
 void EndRun() {
-  AutoplayRun& run = Season().Run;
+  AutoplayRun& run = RunState();
   run.AutoPlayTimerOn = false;
   if (!run.SingleGameRun) {
     platform::CurrentDialogs().ShowMessage("All requested games have been played.", "All requested games have been played.");
@@ -80,7 +73,7 @@ void EndRun() {
 // A game stopped before its end (abandoned, or an error of the game) ends
 // the run instead of waiting on a game that will never finish.
 void StopRunOnUnfinishedGame() {
-  AutoplayRun& run = Season().Run;
+  AutoplayRun& run = RunState();
   run.AutoPlayTimerOn = false;
   platform::CurrentDialogs().ShowMessage(
       "Game " + std::to_string(engine::Game().CurrentScheduleGame) +
@@ -108,7 +101,7 @@ void PlayUnattended() {
   }
   // Taken again it would stop every later run on the same game.
   store::SetStatus(TakenGame(), 'U');
-  Season().Run.RefusedGames.push_back(g.CurrentScheduleGame);
+  RunState().RefusedGames.push_back(g.CurrentScheduleGame);
   g.GameInProgress = false;
 }
 
@@ -123,7 +116,7 @@ bool EnoughPlayers(int side) {
 void OpenOnGameScreen() {
   engine::GameState& g = engine::Game();
   const store::ScheduleRecord& game = TakenGame();
-  Season().Run.AutoPlayTimerOn = false;
+  RunState().AutoPlayTimerOn = false;
   g.Weather.Temperature = 0;
   store::LoadRecordBook();
   g.GameType = engine::GameKind::League;
@@ -155,14 +148,14 @@ void OpenOnGameScreen() {
   g.GameUnderWay = g.GameOver = g.GameDoneShown = false;
   SetGamePark(game);
   WorkOn(1);
-  Season().Run.AutoPlayActive = true;
+  RunState().AutoPlayActive = true;
   gamescreen::ShowGameScreen();
   g.GameOver = false;
 }
 
 void StartTakenGame() {
   engine::GameState& g = engine::Game();
-  AutoplayRun& run = Season().Run;
+  AutoplayRun& run = RunState();
   const store::ScheduleRecord& game = TakenGame();
   run.AutoPlayActive = true;
   store::Sides().SideTeam[1] = game.VisitorTeam;
@@ -193,7 +186,7 @@ void ClearGameTables() {
 
 void PlayCommandChosen() {
   engine::GameState& g = engine::Game();
-  AutoplayRun& run = Season().Run;
+  AutoplayRun& run = RunState();
   if (g.GameOver) return;
   if (g.GameWindowVisible) {
     run.AutoPlayTimerOn = false;
@@ -207,7 +200,7 @@ void PlayCommandChosen() {
   g.ZoomTarget = std::string_view("N");
   g.Counts.Inning = 1;
   run.PauseRequested = false;
-  run.AnyGameSelected = AnyMarked();
+  run.AnyGameSelected = AnyGameMarked();
   if (!run.TimerContinuation && !run.AnyGameSelected) {
     g.GameInProgress = false;
     platform::CurrentDialogs().ShowMessage("No games are selected to play", "No games are selected to play");
@@ -225,7 +218,7 @@ void PlayCommandChosen() {
 }
 
 void ContinueRun() {
-  AutoplayRun& run = Season().Run;
+  AutoplayRun& run = RunState();
   while (run.AutoPlayTimerOn) {
     if (run.AutoPlayPaused || run.ExitRequested || run.FinishRequested) return;
     if (engine::Game().GameWindowVisible) {
@@ -239,13 +232,13 @@ void ContinueRun() {
 }
 
 void StartRun() {
-  Season().Run.TimerContinuation = false;
+  RunState().TimerContinuation = false;
   PlayCommandChosen();
   ContinueRun();
 }
 
 void QuickautoLOADandPLAY() {
-  AutoplayRun& run = Season().Run;
+  AutoplayRun& run = RunState();
   if (run.PauseRequested) return;
   engine::GameState& g = engine::Game();
   const store::ScheduleRecord& game = TakenGame();
@@ -267,6 +260,8 @@ void QuickautoLOADandPLAY() {
   }
   store::Cursor().CurrentSide = 1;
   engine::InitializeGame();
+  // The game start does not keep the year.
+  g.Records.CurrentYear = store::League().LeagueRules.ScheduleSeasonYear;
   for (int side = 1; side <= 2; ++side) {
     WorkOn(side);
     store::SetRecentGameDates();

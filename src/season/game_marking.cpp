@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "season/autoplay_run.h"
 #include "season/game_selection.h"
+#include "season/autoplay_state.h"
 #include "season/state.h"
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
@@ -43,12 +44,6 @@ bool Through(const store::ScheduleRecord& g, int month, int day) {
 }
 bool HasTeam(const store::ScheduleRecord& g, int team) { return g.VisitorTeam == team || g.HomeTeam == team; }
 
-bool AnyMarked() {
-  bool any = false;
-  ForEachGame([](const store::ScheduleRecord& g) { return store::HasStatus(g, 'N'); }, [&](int) { any = true; });
-  return any;
-}
-
 void ClearMarksAndSave() {
   ForEachGame([](const store::ScheduleRecord&) { return true; }, Unmark);
   store::SaveScheduleRecord();
@@ -67,8 +62,8 @@ bool PassesLeagueFilter(int game, int filter) {
 }
 
 bool AcceptOutOfOrder() {
-  AutoplayRun& run = Season().Run;
-  run.AnyGameSelected = AnyMarked();
+  AutoplayRun& run = RunState();
+  run.AnyGameSelected = AnyGameMarked();
   if (!run.AnyGameSelected) return true;
   int firstMarked = kNoDate;
   int firstOpen = kNoDate;
@@ -104,7 +99,7 @@ void MarkPlayDay(PlayDayChoice choice, int month, int day) {
 void PlayDayCommand(PlayDayChoice choice, int month, int day) {
   MarkPlayDay(choice, month, day);
   if (!AcceptOutOfOrder()) return;
-  Season().Run.SingleGameRun = false;
+  RunState().SingleGameRun = false;
   StartRun();
 }
 
@@ -142,7 +137,7 @@ void SelectClubGames(int team) {
   const std::string question = "Play all games for " + store::Teams(team).City.Str() + "?";
   if (!platform::CurrentDialogs().AskYesNo(question, question)) return;
   ForEachGame([&](const store::ScheduleRecord& g) { return HasTeam(g, team); }, Mark);
-  Season().Run.SingleGameRun = false;
+  RunState().SingleGameRun = false;
   StartRun();
 }
 
@@ -159,7 +154,7 @@ void TilePlayCommand(int game) {
     g.ManagerType[1].bytes[0] = 'H';
     g.ManagerType[2].bytes[0] = 'H';
   }
-  Season().Run.AnyGameSelected = AnyMarked();
+  RunState().AnyGameSelected = AnyGameMarked();
   StartRun();
 }
 
@@ -174,14 +169,14 @@ void TileAutoCommand(int game) {
   engine::Game().GameType = engine::GameKind::League;
   engine::Game().GameUnderWay = false;
   if (Filter() == 0 && !AcceptOutOfOrder()) return;
-  AutoplayRun& run = Season().Run;
+  AutoplayRun& run = RunState();
   run.SingleGameRun = true;
   run.SkipNextDayJump = true;
   StartRun();
 }
 
 void PauseCommand() {
-  AutoplayRun& run = Season().Run;
+  AutoplayRun& run = RunState();
   run.SkipNextDayJump = false;
   store::Sides().SideTeam[2] = 0;
   engine::Game().PlayWithoutScreen = false;
@@ -193,7 +188,7 @@ void PauseCommand() {
 }
 
 void CancelCommand() {
-  AutoplayRun& run = Season().Run;
+  AutoplayRun& run = RunState();
   run.SkipNextDayJump = false;
   engine::Game().GameInProgress = false;
   run.AutoPlayTimerOn = false;
@@ -209,7 +204,7 @@ bool QueryUnload() {
   const bool allowed = !engine::Game().GameInProgress;
   ClearMarksAndSave();
   engine::Game().PlayWithoutScreen = false;
-  Season().Run.AutoPlayActive = false;
+  RunState().AutoPlayActive = false;
   engine::Game().GameInProgress = false;
   return allowed;
 }

@@ -42,6 +42,14 @@ int StartValueAmong(int game, const std::vector<int>& sameDate) {
 
 }  // namespace
 
+bool AnyGameMarked() {
+  const store::LeagueTables& league = store::League();
+  for (int n = 1; n <= league.ScheduleCount; ++n) {
+    if (Marked(league.Schedule[n])) return true;
+  }
+  return false;
+}
+
 int StartValue(int game) {
   std::vector<int> all;
   for (int n = 1; n <= store::League().ScheduleCount; ++n) all.push_back(n);

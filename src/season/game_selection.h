@@ -13,6 +13,9 @@ inline int DateKey(const store::ScheduleRecord& game) { return game.Month * 100 
 // pair of teams on the same date.
 int StartValue(int game);
 
+// Whether some scheduled game is marked to play ("N").
+bool AnyGameMarked();
+
 // The marked game ("N") the run takes next, 0 when none is left: on the
 // earliest marked date, the computer-against-computer games first in order
 // of start value (ties to the higher game number), then the games with a

@@ -23,12 +23,8 @@ void Tell(std::string_view text) { platform::CurrentDialogs().ShowMessage(text, 
 
 void Put(std::int16_t& slot, int team) { slot = static_cast<std::int16_t>(team); }
 
-// Series ranges of the rounds.
-constexpr int kRoundFirst[] = {0, 1, 9, 13, 15};
-constexpr int kRoundLast[] = {0, 8, 12, 14, 15};
-
 bool RoundBegun(const Bracket& b, int round) {
-  for (int s = kRoundFirst[round]; s <= kRoundLast[round]; ++s) {
+  for (int s = FirstSeriesOfRound(round); s <= LastSeriesOfRound(round); ++s) {
     if (b.SeriesWinsA[s] != 0 || b.SeriesWinsB[s] != 0) return true;
   }
   return false;
@@ -156,6 +152,16 @@ HomeRule RuleFor(const Bracket& b, int s) {
 void SaveAll() { store::SavePlayoffs(); }
 
 }  // namespace
+
+int FirstSeriesOfRound(int round) {
+  constexpr int kFirst[] = {1, 1, 9, 13, 15};
+  return kFirst[round >= 1 && round <= 4 ? round : 0];
+}
+
+int LastSeriesOfRound(int round) {
+  constexpr int kLast[] = {0, 8, 12, 14, 15};
+  return kLast[round >= 1 && round <= 4 ? round : 0];
+}
 
 store::PlayoffsRecord& CurrentPlayoffs() {
   store::LeagueTables& league = store::League();

@@ -8,6 +8,10 @@
 // field, the second (`SeriesTeamB`) is the road team.
 namespace zephra::season {
 
+// The series of round 1..4: 1..8, 9..12, 13..14, 15.
+int FirstSeriesOfRound(int round);
+int LastSeriesOfRound(int round);
+
 enum class SeriesState { Empty, Waiting, Ready, InProgress, Decided };
 
 store::PlayoffsRecord& CurrentPlayoffs();

@@ -17,8 +17,6 @@ namespace zephra::season {
 
 namespace {
 
-constexpr int kFirstSeriesOfRound[] = {0, 1, 9, 13, 15};
-constexpr int kLastSeriesOfRound[] = {0, 8, 12, 14, 15};
 constexpr char kInvalidDate[] = "Invalid Game Date!";
 
 int Key(int month, int day) { return month * 100 + day; }
@@ -87,7 +85,7 @@ void SetAllPlayoffDates2022() {
       int days = TravelDayBefore(wins, format, g) ? 1 + b.TravelDays : 1;
       if (g == 1 && round > firstRound) days = b.DaysBetweenRounds;
       for (int i = 0; i < days; ++i) store::AdvanceOneDay(month, day);
-      for (int s = kFirstSeriesOfRound[round]; s <= kLastSeriesOfRound[round]; ++s) {
+      for (int s = FirstSeriesOfRound(round); s <= LastSeriesOfRound(round); ++s) {
         b.GameMonth[store::GameEntry(s, g)] = static_cast<std::uint8_t>(month);
         b.GameDay[store::GameEntry(s, g)] = static_cast<std::uint8_t>(day);
       }

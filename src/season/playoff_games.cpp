@@ -11,6 +11,7 @@
 #include "season/playoff_bracket.h"
 #include "season/playoff_dates.h"
 #include "season/playoff_formats.h"
+#include "season/autoplay_state.h"
 #include "season/state.h"
 #include "season/unattended_game.h"
 #include "store/cursors.h"
@@ -47,9 +48,6 @@ void Redraw() {
   store::League().PlayoffsLoadSuspended = false;
 }
 
-// The series of a round, in order.
-constexpr int kFirstOfRound[] = {0, 1, 9, 13, 15};
-constexpr int kLastOfRound[] = {0, 8, 12, 14, 15};
 
 // The round of the lowest-numbered series that can be played, 0 when none.
 int OpenRound() {
@@ -83,7 +81,7 @@ void SetPlayoffFlags(int s, int played) {
   season.PlayoffSeriesIndex = s;
   season.PlayoffRound = g.PlayoffRound;
   season.SeriesGamesPlayed = played;
-  season.Run.AutoPlayActive = false;
+  RunState().AutoPlayActive = false;
 }
 
 void LoadSides(const store::PlayoffsRecord& b, int s, int n) {
@@ -133,9 +131,13 @@ PlayoffGameResult AutoPlayPlayoffGame() {
   SetPlayoffFlags(s, played);
   engine::InitializeGame();
   g.PlayWithoutScreen = true;
-  g.SideManagerType[1] = g.SideManagerType[2] = engine::ManagerType::Computer;
   LoadSides(b, s, n);
   engine::InitializeGame();
+  // The game start keeps only the date, the kind and the day or night of
+  // what was set before it.
+  SetPlayoffFlags(s, played);
+  g.Records.CurrentYear = store::Teams(1).Season;
+  g.SideManagerType[1] = g.SideManagerType[2] = engine::ManagerType::Computer;
   store::Ballparks().CurrentPark = store::Teams(store::Sides().SideTeam[2]).HomePark;
   engine::SetGameWeather();
   manager::SetGameLineups();
@@ -188,13 +190,13 @@ void QuickPlayRound() {
   SeasonState& season = Season();
   season.PlayoffQuickPlay = true;
   for (int pass = 0; pass < kMostPasses; ++pass) {
-    for (int s = kFirstOfRound[round]; s <= kLastOfRound[round]; ++s) {
+    for (int s = FirstSeriesOfRound(round); s <= LastSeriesOfRound(round); ++s) {
       if (!SeriesPlayable(s)) continue;
       season.PlayoffSeriesIndex = s;
       AutoPlayPlayoffGame();
     }
     bool open = false;
-    for (int s = kFirstOfRound[round]; s <= kLastOfRound[round]; ++s) open = open || SeriesPlayable(s);
+    for (int s = FirstSeriesOfRound(round); s <= LastSeriesOfRound(round); ++s) open = open || SeriesPlayable(s);
     if (!open) break;
   }
   season.PlayoffQuickPlay = false;
@@ -214,7 +216,7 @@ void QuickPlayBracket() {
     const int round = open == 0 ? 1 : open;
     season.PlayoffQuickPlay = true;
     for (int pass = 0; pass < kMostPasses; ++pass) {
-      for (int s = kFirstOfRound[round]; s <= kLastOfRound[round]; ++s) {
+      for (int s = FirstSeriesOfRound(round); s <= LastSeriesOfRound(round); ++s) {
         season.PlayoffSeriesIndex = s;
         if (SeriesPlayable(s)) AutoPlayPlayoffGame();
         if (SeriesWinner(b, kFinal) != 0) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 // The scheduled-games and playoffs screens' program-wide state, one instance.
 namespace zephra::season {
@@ -16,31 +15,8 @@ struct DoubleHeaderFirstGame {
   std::string Precipitation;
 };
 
-// A run of marked scheduled games: its flags from game to game.
-struct AutoplayRun {
-  bool AutoPlayTimerOn = false;  // the run goes on from game to game
-  bool AutoPlayActive = false;   // a game of the run has been taken
-  bool AnyGameSelected = false;
-  // The selection was called by the run itself, not by a command.
-  bool TimerContinuation = false;
-  bool PauseRequested = false;
-  bool SingleGameRun = false;  // started by a tile's Auto button: no closing message
-  bool SkipNextDayJump = false;
-  // Set by the live frame of an unattended game.
-  bool AutoPlayPaused = false;
-  bool ExitRequested = false;
-  bool FinishRequested = false;
-  int CurrentGameOfDay = 1;  // the game of the day of the game taken, at least 1
-  bool DoubleHeaderGame = false;  // the game taken is a later game of a double header already begun
-  bool DoubleHeaderFlag = false;  // the game taken is the first of a double header still to finish
-  // Marked games the run put back unplayed because a team was not a league
-  // team; named when the run ends.
-  std::vector<int> RefusedGames;
-};
-
 struct SeasonState {
   DoubleHeaderFirstGame DoubleHeader;
-  AutoplayRun Run;
   // The playoffs window quick-plays its games: no game-over notice.
   bool PlayoffQuickPlay = false;
   // The playoff series being played: its number 1..15, its round (0 until

@@ -72,7 +72,8 @@ class StandingsReportTest : public test::StoreTest {
 };
 
 // The key 1000 W/(W+L) + W - L puts 10-5 (671.7) above 20-12 (633), and the
-// games behind from W - L come out below zero.
+// games behind from W - L come out below zero. With no games left the
+// leader has clinched.
 TEST_F(StandingsReportTest, TheRankingKeyCanGiveANegativeGamesBehind) {
   Team(1, "Elmwood", 20, 12);
   Team(2, "Fairport", 10, 5);
@@ -83,7 +84,7 @@ TEST_F(StandingsReportTest, TheRankingKeyCanGiveANegativeGamesBehind) {
   EXPECT_EQ(lines[3].substr(0, 66), "  East             "
                                     "  W    L    Pct    GB"
                                     "  L10  Stk Runs  Opp  Diff");
-  EXPECT_EQ(lines[4].substr(0, 40), "  Fairport         " " 10" " " "   5" "   .667" "     -");
+  EXPECT_EQ(lines[4].substr(0, 40), "x-Fairport         " " 10" " " "   5" "   .667" "     -");
   EXPECT_EQ(lines[5].substr(0, 40), "  Elmwood          " " 20" " " "  12" "   .625" "  -1.5");
 }
 
@@ -102,7 +103,9 @@ TEST_F(StandingsReportTest, TheEliminationColumnWaitsForTheShareOfTheSeason) {
     const std::vector<std::string> lines = Report();
     EXPECT_EQ(lines[3].find("    E# ") != std::string::npos, c.shown) << c.played;
     const std::string second = LineOf(lines, "Fairport");
-    if (c.shown) EXPECT_EQ(second.substr(40, 7), "    31 ") << c.played;
+    if (c.shown) {
+      EXPECT_EQ(second.substr(40, 7), "    31 ") << c.played;
+    }
   }
 }
 
@@ -154,8 +157,8 @@ TEST_F(StandingsReportTest, WildCardsListExtraTeamsAndSplitsComeFromMemory) {
   std::size_t wild = 0;
   while (wild < lines.size() && lines[wild] != "  Wild Card Standings") ++wild;
   ASSERT_LT(wild + 3, lines.size());
-  EXPECT_EQ(lines[wild + 2].substr(0, 37), "  Ironwood        " " 19" " " " 11" " " ".633" " " "    -");
-  EXPECT_EQ(lines[wild + 3].substr(0, 37), "  Fairport        " " 18" " " " 12" " " ".600" " " "  1.0");
+  EXPECT_EQ(lines[wild + 2].substr(0, 37), "  Ironwood        " " 19" " " " 11" " " " .633" " " "    -");
+  EXPECT_EQ(lines[wild + 3].substr(0, 37), "  Fairport        " " 18" " " " 12" " " " .600" " " "  1.0");
   EXPECT_NE(lines[wild + 4].find("Hillcrest"), std::string::npos);
   EXPECT_EQ(LineOf(lines, "Fairport").substr(92, 3), "  7");
 }

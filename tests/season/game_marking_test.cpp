@@ -4,6 +4,7 @@
 
 #include "engine/state.h"
 #include "season/game_marking.h"
+#include "season/autoplay_state.h"
 #include "season/state.h"
 #include "season/unattended_game.h"
 #include "store/league/league_tables.h"
@@ -47,9 +48,9 @@ TEST_F(GameMarkingTest, ThePlayButtonsMarkTheirDates) {
     PlayDayChoice choice;
     std::string expected;  // the statuses of the five games after marking
   };
-  const Case cases[] = {{PlayDayChoice::Day, "UNUUU"},
-                        {PlayDayChoice::Month, "NNNUU"},
-                        {PlayDayChoice::AllGames, "NNNNU"}};
+  const Case cases[] = {{PlayDayChoice::Day, "UNUUD"},
+                        {PlayDayChoice::Month, "NNNUD"},
+                        {PlayDayChoice::AllGames, "NNNND"}};
   for (const Case& c : cases) {
     store::League().ScheduleCount = 0;
     AddScheduledGame({.month = 5, .day = 4});
@@ -95,7 +96,7 @@ TEST_F(GameMarkingTest, PlayingOutOfOrderIsAskedAndNoPlaysNothing) {
   EXPECT_EQ(dialogs_.shown[0].title, "Play games out of order?");
   EXPECT_EQ(StatusOf(april5), 'N');
   EXPECT_EQ(StatusOf(april3), 'U');
-  EXPECT_FALSE(Season().Run.AutoPlayTimerOn);
+  EXPECT_FALSE(RunState().AutoPlayTimerOn);
   EXPECT_EQ(engine::Game().CurrentScheduleGame, 0);
 }
 
@@ -116,7 +117,7 @@ TEST_F(GameMarkingTest, AGameOfNonLeagueTeamsIsUnmarkedAndNamed) {
   ASSERT_EQ(dialogs_.shown.size(), 2u);
   EXPECT_EQ(dialogs_.shown[0].text, "All requested games have been played.");
   EXPECT_NE(dialogs_.shown[1].text.find("Game 1, 6/2, team 7 at team 8"), std::string::npos);
-  EXPECT_FALSE(Season().Run.AutoPlayTimerOn);
+  EXPECT_FALSE(RunState().AutoPlayTimerOn);
 }
 
 TEST_F(GameMarkingTest, TileCommandsRefuseHumanGamesAndWaitForTheGameInProgress) {
@@ -138,7 +139,7 @@ TEST_F(GameMarkingTest, PauseAndClosingClearTheMarksAndSaveThem) {
   AddScheduledGame({.status = 'P'});
   PauseCommand();
   EXPECT_EQ(StatusOf(1), 'U');
-  EXPECT_TRUE(Season().Run.PauseRequested);
+  EXPECT_TRUE(RunState().PauseRequested);
   const store::RecordFile file(store::Folders().LeagueFolder / store::League().ScheduleFileName, store::kScheduleRecordLength);
   EXPECT_TRUE(store::HasStatus(file.Read<store::ScheduleRecord>(1), 'U'));
 

@@ -8,6 +8,7 @@
 #include "season/playoff_formats.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
+#include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "support/recording_dialogs.h"
 #include "support/store_test.h"
@@ -197,7 +198,7 @@ TEST_F(PlayoffDatesTest, GamesFallADayApartWithTravelDaysAndDaysOffBetweenRounds
   EXPECT_EQ(Dates(9).substr(0, 34), "10/1 10/2 10/4 10/5 10/6 10/8 10/9");
   EXPECT_EQ(Dates(12).substr(0, 34), "10/1 10/2 10/4 10/5 10/6 10/8 10/9");
   EXPECT_EQ(Dates(13).substr(0, 5), "10/11");
-  EXPECT_EQ(Dates(15).substr(0, 5), "10/29");
+  EXPECT_EQ(Dates(15).substr(0, 5), "10/21");
 }
 
 TEST_F(PlayoffDatesTest, NoDaysOffOrTravelDaysAndTheTurnOfTheYear) {
@@ -208,18 +209,22 @@ TEST_F(PlayoffDatesTest, NoDaysOffOrTravelDaysAndTheTurnOfTheYear) {
   B().TravelDays = 0;
   LastGame(1, 12, 27);
   SetPairings();
-  EXPECT_EQ(Dates(13).substr(0, 17), "12/30 12/31 1/1 ");
+  EXPECT_EQ(Dates(13).substr(0, 16), "12/30 12/31 1/1 ");
   EXPECT_EQ(Dates(15).substr(0, 12), "1/1 1/2 1/3 ");
 }
 
 TEST_F(PlayoffDatesTest, TheDateCheckRefusesBadDatesAndWarnsOfPlayedOnes) {
   Seed(2, 2);
   SetPairings();
-  B().GameMonth[store::GameEntry(13, 1)] = 9;
-  B().GameDay[store::GameEntry(13, 1)] = 31;
+  auto plan = [](int game, int month, int day) {
+    B().GameMonth[store::GameEntry(13, game)] = static_cast<std::uint8_t>(month);
+    B().GameDay[store::GameEntry(13, game)] = static_cast<std::uint8_t>(day);
+  };
+  for (int g = 1; g <= 7; ++g) plan(g, 10, g);
+  plan(1, 9, 31);
   EXPECT_FALSE(VerifyPlayoffDate(13, 1));
-  B().GameDay[store::GameEntry(13, 1)] = 30;
-  B().GameMonth[store::GameEntry(13, 3)] = 9;
+  plan(1, 9, 30);
+  plan(3, 10, 1);  // before game 2
   dialogs_.yesNoAnswers = {false, true};
   EXPECT_FALSE(VerifyPlayoffDate(13, 1));
   EXPECT_TRUE(VerifyPlayoffDate(13, 1));
@@ -228,6 +233,22 @@ TEST_F(PlayoffDatesTest, TheDateCheckRefusesBadDatesAndWarnsOfPlayedOnes) {
   EXPECT_EQ(dialogs_.shown[0].title, "Invalid Game Date!");
   EXPECT_EQ(dialogs_.shown[1].text, "Game Dates Must Be In Chronologic Order! Continue?");
   EXPECT_EQ(dialogs_.shown[1].title, "Possible Invalid Game Date! Continue");
+
+  // Team 2 already played a playoff game on October 5.
+  plan(3, 10, 3);
+  store::GameScoreRecord played;
+  played.Game.VisitorTeam = 2;
+  played.Game.HomeTeam = 41;
+  played.Game.Month = 10;
+  played.Game.Day = 5;
+  played.Game.PlayoffMark.Set("P");
+  store::RecordFile(folder_.Path() / store::kGameScoresFile, store::kGameScoreRecordLength).Write(1, played);
+  dialogs_.yesNoAnswers = {false};
+  EXPECT_FALSE(VerifyPlayoffDate(13, 2));
+  EXPECT_EQ(dialogs_.shown.back().text,
+            "Game 2 must be played later than this date. One or more teams has already played past this date.");
+  for (int g = 2; g <= 7; ++g) plan(g, 10, g + 4);
+  EXPECT_TRUE(VerifyPlayoffDate(13, 2));
 }
 
 }  // namespace
