@@ -216,8 +216,9 @@ TEST_F(SeasonAutoplayTest, ASeededSeasonPlaysThroughAndAgreesWithItself) {
   const std::string text{std::istreambuf_iterator<char>(report), std::istreambuf_iterator<char>()};
   for (int t : LeagueTeams()) {
     const std::string city = store::Teams(t).City.Str();
-    const std::size_t at = text.find("  " + city);
-    ASSERT_NE(at, std::string::npos) << city;
+    const std::size_t found = text.find(city);
+    ASSERT_NE(found, std::string::npos) << city;
+    const std::size_t at = found - 2;  // the clinch mark comes first
     const std::string line = text.substr(at, text.find('\r', at) - at);
     EXPECT_EQ(std::stoi(line.substr(19, 3)), wins[t]) << line;
     EXPECT_EQ(std::stoi(line.substr(23, 4)), losses[t]) << line;
