@@ -23,6 +23,7 @@ void PlayVictorySong(const std::filesystem::path&) {}  // plays the song on the 
 std::string AnnounceFinalScore() { return {}; }  // the final-score summary to be spoken
 void SpeakText(std::string_view) {}  // speaks the text
 void ShowGameScreen() {}  // the game screen shows the game set up
+void AnnouncePinchHitter() {}  // announces the pinch hitter through the narrator
 
 // The saves the game itself wrote, and only those.
 void DeleteCurrentGameHalFiles() { engine::DeleteWrittenSaves(); }
