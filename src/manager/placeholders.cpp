@@ -1,4 +1,5 @@
 #include "manager/game_decisions.h"
+#include "manager/gm_roster_moves.h"
 #include "manager/lineup_change.h"
 
 namespace zephra::manager {
@@ -8,5 +9,6 @@ void DescribeLineupChange() {}  // notes the lineup changes since the last pitch
 void ChoosePitchoutOrPickoff() {}  // may call a pitchout or a pickoff throw
 void DecideIntentionalWalk() {}  // may order the intentional walk
 void ManageDefensiveReplacements() {}  // better gloves for a late lead
+void ComputerGMRosterMoves() {}  // the general manager's roster moves before a game
 
 }  // namespace zephra::manager
