@@ -211,6 +211,8 @@ TEST_F(SeasonAutoplayTest, ASeededSeasonPlaysThroughAndAgreesWithItself) {
   reports::Standings() = reports::StandingsRequest{};
   reports::Standings().View = reports::StandingsView::Replay;
   store::Setup().StandingsNameStyle = 0;
+  // The standings are appended; every caller empties the report file first.
+  std::ofstream(store::ResolveFileName(leagueFolder_, reports::kReportFile), std::ios::binary | std::ios::trunc);
   reports::DisplayStandings();
   std::ifstream report(store::ResolveFileName(leagueFolder_, reports::kReportFile), std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(report), std::istreambuf_iterator<char>()};
