@@ -58,6 +58,9 @@ int PhraseBuilderCalls(PhraseBuilder builder) { return builderCalls[static_cast<
 void ClearPhraseBuilderCalls() { builderCalls = {}; }
 
 void DescribeGrounderStart() { CountCall(PhraseBuilder::GrounderStart); }
+void DescribeBunt() { CountCall(PhraseBuilder::Bunt); }
+void DescribeFieldsBall() { CountCall(PhraseBuilder::FieldsBall); }
+void ColorGreatPlayReaction() { CountCall(PhraseBuilder::GreatPlayReaction); }
 void DescribeLineDriveStart() { CountCall(PhraseBuilder::LineDriveStart); }
 void DescribeFlyBallStart() { CountCall(PhraseBuilder::FlyBallStart); }
 void DescribeBaseHit() { CountCall(PhraseBuilder::BaseHit); }

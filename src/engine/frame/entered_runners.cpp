@@ -83,12 +83,13 @@ void CreditEnteredOut(int runner) {
   }
 }
 
-void MoveEnteredRunner(int base, const EnteredRunner& r) {
+void MoveEnteredRunner(int base, const EnteredRunner& r, EnteredMoveRules rules) {
   GameState& g = Game();
   GameCounts& c = g.Counts;
   const char from = base == 0 ? 'B' : static_cast<char>('0' + base);
   for (int at = base; at < r.Final && at < 4; ++at) {
     if (at < 3) {
+      if (rules.ErrorOnEachBase) ++c.RunnerMisplayBases[at];
       AdvanceRunnerFrom(at);
       if (at + 1 == r.Final && base > 0) {
         NoteRunnerMove(from, static_cast<char>('0' + r.Final));
@@ -96,7 +97,7 @@ void MoveEnteredRunner(int base, const EnteredRunner& r) {
       }
       continue;
     }
-    if (c.Outs >= 3) return;
+    if (c.Outs >= 3 || !rules.RunsCount) return;
     NoteRunnerMove(from, 'H');
     AddPlayLine({r.Name, " scored"});
     if (ScoreRunnerFrom(3)) return;
