@@ -75,7 +75,7 @@ Bytes Package(const std::vector<Entry>& entries) {
 }
 
 std::vector<Bytes> Packages() {
-  return {Package({{"Stadiums/Fenway Park.jpg", std::string(300, 'j')},
+  return {Package({{"Stadiums/Cedar Hollow Park.jpg", std::string(300, 'j')},
                    {"Sounds/Cheer.wav", "RIFF....WAVEfmt ", true},
                    {"../escape.txt", "out"},
                    {"Logos/Home.wav", "/etc/passwd", false, true}}),

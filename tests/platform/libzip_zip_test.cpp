@@ -21,14 +21,14 @@ using test::ReadRaw;
 
 TEST(LibzipZipTest, FilesUnpackWithoutTheirStoredFolders) {
   test::TempFolder folder;
-  test::WriteZip(folder / "pack.zip", {{"Fenway.jpg", "park"}, {"parks/old/Wrigley.JPG", "ivy"}, {"parks/", ""}});
+  test::WriteZip(folder / "pack.zip", {{"Riverbend.jpg", "park"}, {"parks/old/Lakeport.JPG", "ivy"}, {"parks/", ""}});
   fs::create_directories(folder / "out");
   const UnzipReport report = LibzipZip().ExtractFlat(folder / "pack.zip", folder / "out");
   EXPECT_TRUE(report.Opened);
   EXPECT_EQ(report.Extracted, 2);
   EXPECT_TRUE(report.Refused.empty());
-  EXPECT_EQ(ReadRaw(folder / "out" / "Fenway.jpg"), "park");
-  EXPECT_EQ(ReadRaw(folder / "out" / "Wrigley.JPG"), "ivy");
+  EXPECT_EQ(ReadRaw(folder / "out" / "Riverbend.jpg"), "park");
+  EXPECT_EQ(ReadRaw(folder / "out" / "Lakeport.JPG"), "ivy");
   EXPECT_FALSE(fs::exists(folder / "out" / "parks"));
 }
 
@@ -113,12 +113,12 @@ std::vector<std::uint8_t> ArchiveBytes(const std::vector<test::ZipEntry>& entrie
 
 TEST(LibzipZipTest, AnArchiveInMemoryUnpacksIntoTheSinkWithTheSameRefusals) {
   const std::vector<std::uint8_t> archive =
-      ArchiveBytes({{"parks/Fenway.jpg", "park"}, {"../outside.txt", "climb"}, {"link.wav", "/etc/passwd", true}});
+      ArchiveBytes({{"parks/Riverbend.jpg", "park"}, {"../outside.txt", "climb"}, {"link.wav", "/etc/passwd", true}});
   MemorySink sink;
   const UnzipReport report = LibzipZip().ExtractFlat(archive, sink);
   EXPECT_TRUE(report.Opened);
   EXPECT_EQ(report.Extracted, 1);
-  EXPECT_EQ(sink.files, (std::map<std::string, std::string>{{"Fenway.jpg", "park"}}));
+  EXPECT_EQ(sink.files, (std::map<std::string, std::string>{{"Riverbend.jpg", "park"}}));
   EXPECT_EQ(report.Refused.size(), 2u);
   const std::string damaged = "PK not a zip";
   EXPECT_FALSE(LibzipZip().ExtractFlat(std::span(reinterpret_cast<const std::uint8_t*>(damaged.data()), damaged.size()), sink).Opened);

@@ -1,5 +1,6 @@
 #include "engine/events/rare_events.h"
 
+#include "engine/frame/play_people.h"
 #include "engine/outcome/matchup_players.h"
 #include "store/random.h"
 
@@ -8,8 +9,6 @@ namespace zephra::engine {
 namespace {
 
 constexpr int kCatcher = 2;
-
-bool OneIn(int n) { return store::RandomInt(n) == 1; }
 
 bool TakenOrFouled(ResultCode r) { return r == ResultCode::Ball || r == ResultCode::Strike || r == ResultCode::Foul; }
 

@@ -1,5 +1,6 @@
 #include "engine/events/result_overrides.h"
 
+#include "engine/frame/play_people.h"
 #include "engine/outcome/matchup_players.h"
 #include "engine/outcome/pitch_chances.h"
 #include "store/eras_parks/park_tables.h"
@@ -9,8 +10,6 @@
 namespace zephra::engine {
 
 namespace {
-
-bool OneIn(int n) { return store::RandomInt(n) == 1; }
 
 bool LimitVideoExtras() { return store::Setup().LimitVideoExtras != 0; }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/frame/play_people.h"
 #include "engine/outcome/matchup_players.h"
 #include "store/random.h"
 
@@ -10,8 +11,6 @@ namespace zephra::engine {
 namespace {
 
 constexpr int kCatcher = 2;
-
-bool OneIn(int n) { return store::RandomInt(n) == 1; }
 
 // No call of the offence or the defence is on that the play would spoil.
 bool NoPlayCalled() {

@@ -1,5 +1,6 @@
 #include "engine/outcome/batted_ball_placement.h"
 
+#include "engine/frame/play_people.h"
 #include "engine/outcome/fielder_choice.h"
 #include "engine/outcome/matchup_players.h"
 #include "store/formulas/side_fatigue_tables.h"
@@ -11,8 +12,6 @@ namespace zephra::engine {
 namespace {
 
 double Rnd() { return store::NextRandom(); }
-bool OneIn(int n) { return store::RandomInt(n) == 1; }
-
 bool IsPopUp(ResultCode r) { return r == ResultCode::PopOut || r == ResultCode::PopOutError; }
 
 // The neighbouring hole or line of each fielder's position: (position, which).
