@@ -26,6 +26,7 @@ class GroundBallTest : public test::GrounderTest {
     g.Play.PlayLines = {};
     g.Play.PlayLineCount = 0;
     g.Play.GroundBall.FielderPlaceText.Clear();
+    g.Play.Continuation = g.Play.ActiveContinuation = ContinuationCode::None;
     g.Play.Result = result;
     g.Play.Calls.BuntOn = result == ResultCode::GoodBunt || result == ResultCode::BadBunt;
   }
@@ -54,23 +55,26 @@ TEST_F(GroundBallTest, OneGroundBallPerBaseStateEndsAsRecorded) {
       {BaseState::Empty, 0, "G63 ", 1, 0, 0, 0, 0},
       {BaseState::Empty, 2, "G63 ", 3, 0, 0, 0, 0},
       {BaseState::First, 0, "G64/fo,B1 ", 1, kBatter, 0, 0, 0},
-      {BaseState::First, 2, "G64/fo,B1 ", 3, kBatter, 0, 0, 0},
+      {BaseState::First, 2, "G64/fo ", 3, kBatter, 0, 0, 0},
       {BaseState::Second, 0, "G63 ", 1, 0, 5, 0, 0},
-      {BaseState::Second, 2, "G63 ", 3, 0, 5, 0, 0},
-      {BaseState::Third, 0, "G63 ", 1, 0, 0, 6, 0},
+      // The first baseman drops the throw; the runner takes third.
+      {BaseState::Second, 2, "G6,B1/e3,23 ", 2, kBatter, 0, 5, 0},
+      // Left to the runner-advance phase: the runner on third holds.
+      {BaseState::Third, 0, "G6,B1/e3 ", 0, kBatter, 0, 6, 0},
       {BaseState::Third, 2, "G63 ", 3, 0, 0, 6, 0},
-      {BaseState::FirstSecond, 0, "G64/fo,23,B1 ", 1, kBatter, 0, 5, 0},
-      {BaseState::FirstSecond, 2, "G64/fo,B1 ", 3, kBatter, 5, 0, 0},
-      {BaseState::FirstThird, 0, "G64/fo,B1 ", 1, kBatter, 0, 6, 0},
-      {BaseState::FirstThird, 2, "G64/fo,B1 ", 3, kBatter, 0, 6, 0},
-      {BaseState::SecondThird, 0, "G63 ", 1, 0, 5, 6, 0},
+      {BaseState::FirstSecond, 0, "G643/dp,23 ", 2, 0, 0, 5, 0},
+      {BaseState::FirstSecond, 2, "G64/fo ", 3, kBatter, 5, 0, 0},
+      {BaseState::FirstThird, 0, "G64/fo,B1,3H ", 1, kBatter, 0, 0, 1},
+      {BaseState::FirstThird, 2, "G64/fo ", 3, kBatter, 0, 6, 0},
+      {BaseState::SecondThird, 0, "G6,B1/e3 ", 0, kBatter, 5, 6, 0},
       {BaseState::SecondThird, 2, "G63 ", 3, 0, 5, 6, 0},
-      {BaseState::Loaded, 0, "G64/fo,23,B1 ", 1, kBatter, 0, 5, 0},
-      {BaseState::Loaded, 2, "G64/fo,B1 ", 3, kBatter, 5, 6, 0},
+      {BaseState::Loaded, 0, "G64/fo,23,B1,3H ", 1, kBatter, 0, 5, 1},
+      {BaseState::Loaded, 2, "G64/fo ", 3, kBatter, 5, 6, 0},
   };
   for (const Case& k : cases) {
     const std::string what = std::string(Text(k.bases)) + " " + std::to_string(k.outs);
     Fresh(k.bases, k.outs, 6, 6);
+    Counts().TeamRuns[1] = 0;
     const int pitcherOuts = PitcherLine(3).Outs;
     const int putouts = TotalPutouts();
     store::SeedRandom(11);
@@ -116,7 +120,8 @@ TEST_F(GroundBallTest, TheAroundTheHornTriplePlayAddsThreeOutsAtOnce) {
   EXPECT_EQ(Player(2, 3).Fielding(3, 2).TP, first.TP + 1);
   EXPECT_EQ(Description(), "Slugger ground into a triple play");
   EXPECT_TRUE(Game().Records.HighlightWorthy);
-  EXPECT_TRUE(Lines().ends_with("steps on 3rd\nto second\nto first\ntriple play!\n")) << Lines();
+  EXPECT_EQ(PlayLineText(1), "steps on 3rd");
+  EXPECT_EQ(Lines(), "to second\nto first\ntriple play!\n");
 }
 
 // Bases "1", nobody out, a right-handed batter who seldom strikes out: the

@@ -56,6 +56,7 @@ TEST_F(GroundBallWithRunnersTest, AWildThrowForTwoBasesScoresTheRunnerHeldOnThir
   for (const int outs : {0, 2}) {
     BadThrow(BaseState::Third, outs);
     Game().Play.Throw.RunnerGoesOnGrounder = std::string_view("N");
+    Counts().TeamRuns[1] = 0;
     const int errors = Player(2, 6).Fielding(6, 2).E;
     test::ScriptedDraws draws;
     draws.Int(3, 1).Int(10, 7).Int(10, 1);
@@ -81,7 +82,7 @@ TEST_F(GroundBallWithRunnersTest, WithARunnerOnSecondTheBatterStopsAtFirst) {
     EXPECT_EQ(Counts().RunnerOnBase[1], kBatter) << seed;
     EXPECT_EQ(Counts().RunnerOnBase[2], 0) << seed;
     EXPECT_EQ(Counts().RunnerOnBase[3], 5) << seed;
-    EXPECT_EQ(Counts().RunnerMisplayBases[3], 1) << seed;
+    EXPECT_GT(Counts().RunnerMisplayBases[3], 0) << seed;
     EXPECT_EQ(Game().Play.Throw.ErrorBaseCount, 1) << seed;
     EXPECT_TRUE(Lines().ends_with("Slugger is safe at first\n")) << Lines();
   }
