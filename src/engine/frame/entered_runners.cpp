@@ -57,6 +57,17 @@ void DescribeEnteredOuts(const std::array<EnteredRunner, 4>& runners) {
   }
 }
 
+void NoteEnteredBatterBase() {
+  const GameCounts& c = Game().Counts;
+  if (c.Outs >= 3 || c.CurrentBatter == 0) return;
+  for (int base = 1; base <= 4; ++base) {
+    if (c.RunnerOnBase[base] == c.CurrentBatter) {
+      NoteRunnerMove('B', base == 4 ? 'H' : static_cast<char>('0' + base));
+      return;
+    }
+  }
+}
+
 void NoteEnteredErrors() {
   const ManualEntryState& m = Game().Manual;
   for (int position = 1; position <= 9; ++position) {

@@ -37,6 +37,10 @@ struct EnteredMoveRules {
 // scored after errors were entered goes beyond home.
 void MoveEnteredRunner(int base, const EnteredRunner& runner, EnteredMoveRules rules = {});
 
+// The base the batter stands on after the play, in his cell (",B1 " ..
+// ",BH "), while the inning goes on.
+void NoteEnteredBatterBase();
+
 // "+e" + position + " " for each position charged with an error entered.
 void NoteEnteredErrors();
 

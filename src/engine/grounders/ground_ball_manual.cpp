@@ -96,17 +96,6 @@ void PutOut(int base, const EnteredRunner& r) {
   ClearBase();
 }
 
-void NoteBatterBase() {
-  const GameCounts& c = Game().Counts;
-  if (c.Outs >= 3 || c.CurrentBatter == 0) return;
-  for (int base = 1; base <= 4; ++base) {
-    if (c.RunnerOnBase[base] == c.CurrentBatter) {
-      NoteRunnerMove('B', base == 4 ? 'H' : static_cast<char>('0' + base));
-      return;
-    }
-  }
-}
-
 void CreditEnteredDoublePlay() {
   GameState& g = Game();
   const int outs = g.Manual.ManualOutCount;
@@ -141,7 +130,7 @@ void ResolveEnteredGroundBall() {
   for (int runner = 3; runner >= 0; --runner) {
     if (runners[static_cast<std::size_t>(runner)].Final < 0) CreditEnteredOut(runner);
   }
-  NoteBatterBase();
+  NoteEnteredBatterBase();
   CreditEnteredDoublePlay();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/outcome/matchup_players.h"
+#include "store/league/league_tables.h"
 #include "engine/outs/out_resolvers.h"
 #include "grounder_test.h"
 #include "support/scripted_draws.h"
@@ -206,6 +207,49 @@ TEST_F(GroundBallTest, ABallFieldedAwayFromTheFieldersSpotCountsForHisRange) {
     ResolveGroundBall();
     EXPECT_EQ(Player2(2, 6).FieldingCounter(6, 3), range + k.gained) << k.location << k.playoff;
   }
+}
+
+// A ground ball entered by hand: the summary, the outs and the fielding
+// boxes as entered, no draws of the ball's own.
+TEST_F(GroundBallTest, AGroundBallEnteredByHandTakesTheEntries) {
+  struct Case {
+    const char* result;
+    BaseState bases;
+    int outs;
+    int batterFinal, runnerFinal;  // the batter and the runner on first
+    int outsEntered;
+    const char* batterBox;
+    const char* runnerBox;
+    const char* description;
+    int outsAfter;
+  };
+  const Case cases[] = {
+      {"GB", BaseState::Empty, 0, -1, 0, 1, "63", "", "Slugger grounded out to short", 1},
+      {"FC", BaseState::First, 2, 1, -2, 1, "", "64", "Slugger into a fielder's choice, Oneman out at 2nd", 3},
+      {"GB-DP", BaseState::First, 0, -1, -2, 2, "43", "64", "Slugger grounded into a double play, Oneman out at 2nd", 2},
+  };
+  store::League().LeagueRules.ManualEntryResultsOnly = 0;
+  narration::Names().OrdinalTexts[1] = "1st";
+  narration::Names().OrdinalTexts[2] = "2nd";
+  for (const Case& k : cases) {
+    Fresh(k.bases, k.outs, 6, 6);
+    ManualEntryState& m = Game().Manual;
+    m = ManualEntryState{};
+    m.ManualEntryOn = true;
+    m.ManualEntryResult = std::string_view(k.result);
+    m.ManualRunnerFinalBase[0] = k.batterFinal;
+    m.ManualRunnerFinalBase[1] = k.runnerFinal;
+    m.ManualOutCount = k.outsEntered;
+    m.MePutoutList[0] = std::string_view(k.batterBox);
+    m.MePutoutList[1] = std::string_view(k.runnerBox);
+    const int doublePlays = Counts().TeamDoublePlays[2];
+    store::SeedRandom(2);
+    ResolveGroundBall();
+    EXPECT_EQ(Description(), k.description) << k.result;
+    EXPECT_EQ(Counts().Outs, k.outsAfter) << k.result;
+    EXPECT_EQ(Counts().TeamDoublePlays[2], doublePlays + (k.outsEntered == 2 ? 1 : 0)) << k.result;
+  }
+  Game().Manual = ManualEntryState{};
 }
 
 }  // namespace
