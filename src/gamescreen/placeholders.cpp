@@ -21,6 +21,7 @@ void PlayAmbience() {}  // the park's ambience loop
 void PlayVictorySong(const std::filesystem::path&) {}  // plays the song on the seventh player
 std::string AnnounceFinalScore() { return {}; }  // the final-score summary to be spoken
 void SpeakText(std::string_view) {}  // speaks the text
+void AnnouncePinchHitter() {}  // announces the pinch hitter through the narrator
 
 // The saves the game itself wrote, and only those.
 void DeleteCurrentGameHalFiles() { engine::DeleteWrittenSaves(); }

@@ -4,6 +4,7 @@
 
 #include "engine/state.h"
 #include "manager/lineups/lineup_facts.h"
+#include "manager/pinch_hit/pinch_hit_facts.h"
 #include "manager/relief/relief_facts.h"
 #include "manager/state.h"
 #include "store/random.h"
@@ -107,20 +108,6 @@ bool EnteredGame(int side, int slot) {
 bool HasPlayed(int side, int slot) {
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   return EnteredGame(side, slot) || p.BattingExtra[3].G > 0 || p.Pitching[3].G > 0;
-}
-
-bool LimitedAgainst(const store::PlayerRecord& p, int pitcherHand) {
-  return pitcherHand == 1 ? p.LimitBattingVsLHP == 1 : p.LimitBattingVsRHP == 1;
-}
-
-// Position 1..9 with the most real games, the first on a tie; 0 with none.
-int BestPosition(const store::PlayerRecord& p) {
-  int best = 0;
-  for (int position = 1; position <= 9; ++position) {
-    const int games = p.Fielding(position, 1).G;
-    if (games > 0 && (best == 0 || games > p.Fielding(best, 1).G)) best = position;
-  }
-  return best;
 }
 
 int OutfieldGames(const store::PlayerRecord& p) {
@@ -261,7 +248,7 @@ bool FitToPinchHit(const Situation& s, const store::PlayerRecord& p) {
   if (pitched == 0 && atBats > 4) fit = true;
   if (pitched < 3 && atBats > 9) fit = true;
   if (p.Fielding(2, 1).G > 2 && s.inning <= s.scheduled - 1) fit = false;
-  if (BestPosition(p) == 2 && s.inning <= s.scheduled) fit = false;
+  if (MainPosition(p) == 2 && s.inning <= s.scheduled) fit = false;
   if (atBats < 10 || p.SeasonBatting.H < 3) fit = false;
   if (s.inProgress && s.inning > 1 && LimitedAgainst(p, s.opposingHand)) fit = false;
   return fit;

@@ -6,7 +6,8 @@ namespace zephra::manager {
 
 // A pitcher for the empty mound of `CurrentSide`.
 void ChooseReliefPitcher();
-// A batter for the empty batting spot of `CurrentSide`.
+// A batter for the empty batting spot of the batting side: the pinch hitter
+// chosen for it, put in; the spot stays empty when nobody is found.
 void DecidePinchHit();
 void ChoosePitchoutOrPickoff();
 void DecideIntentionalWalk();
@@ -16,8 +17,12 @@ void ManageDefensiveReplacements();
 // Whether the fielding side's pitcher should be considered for a change.
 bool CheckReliefNeeded();
 void ManagePitchingChange();
-// Whether a pinch hitter may be wanted for the coming batter.
+// Whether a pinch hitter may be wanted for the batting side's coming
+// batter: worth running the full decision.
 bool CheckPinchHitNeeded();
+// At the start of a plate appearance: sends up a pinch hitter for the
+// coming batter, lets the side's pitcher bat (marking him for the pitching
+// change in the next half inning), or leaves the batter in.
 void ManagePinchHitting();
 
 }  // namespace zephra::manager

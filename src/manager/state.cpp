@@ -17,6 +17,11 @@ ReliefTables& Relief() {
   return tables;
 }
 
+PinchHitTables& PinchHit() {
+  static PinchHitTables tables;
+  return tables;
+}
+
 std::string_view Text(ReliefRole role) {
   constexpr std::string_view kTexts[] = {"SETUP", "CLOSER", "LONG", "MOPUP"};
   return kTexts[static_cast<int>(role)];
@@ -32,6 +37,7 @@ void ResetManagerState() {
   Roster() = RosterCounts{};
   Lineups() = LineupTables{};
   Relief() = ReliefTables{};
+  PinchHit() = PinchHitTables{};
 }
 
 }  // namespace zephra::manager

@@ -112,8 +112,24 @@ struct ReliefTables {
   bool ReliefChangeAccepted = false;
 };
 
+// The pinch-hit decision's values that its steps pass on: the batter's
+// worth and whether he may or must be replaced, the hitter chosen to bat for
+// him, and the matchup they were judged against.
+struct PinchHitTables {
+  bool MustReplaceBatter = false;
+  bool BatterReplaceable = true;  // not a daily-lineup starter kept in
+  int BatterPlateAppearancesToday = 0;
+  double BatterValue = 0;
+  double PinchHitterValue = 0;
+  int ChosenPinchHitter = 0;  // roster slot of the batting side; 0 none
+  bool FirstChoicePinchHitterFound = false;
+  int PitcherHand = 2;  // the fielding side's pitcher throws: 1 left, 2 right
+  int BatterHand = 2;   // the side the batter hits from against him
+};
+
 BenchTables& Bench();
 ReliefTables& Relief();
+PinchHitTables& PinchHit();
 RosterCounts& Roster();
 LineupTables& Lineups();
 

@@ -96,7 +96,7 @@ void StartDemoGame(const fs::path& drive) {
   g.Counts.CurrentPitcher = g.Counts.Fielders(2, 1);
 }
 
-void SetUpDemoGame(const fs::path& drive, int visitors, int home, engine::ManagerType managers) {
+void SetUpDemoGame(const fs::path& drive, int visitors, int home, engine::ManagerType managers, int homeDHRule) {
   OpenShippedDemoLeague(drive);
   engine::GameState& g = engine::Game();
   g.GameInProgress = true;
@@ -105,6 +105,7 @@ void SetUpDemoGame(const fs::path& drive, int visitors, int home, engine::Manage
   g.CurrentDay = 1;
   LoadTeamIntoSide(1, visitors);
   LoadTeamIntoSide(2, home);
+  if (homeDHRule != 0) store::Managers(home).DHRule = static_cast<std::uint8_t>(homeDHRule);
   engine::InitializeGame();
   g.SideManagerType[1] = g.SideManagerType[2] = managers;
   manager::SetGameLineups();

@@ -27,7 +27,10 @@ void StartDemoGame(const std::filesystem::path& drive);
 
 // The shipped demo league opened under `drive` and a league game of May 1
 // set up as the program starts one: both teams loaded, the game in progress,
-// `InitializeGame`, the managers of both sides and `SetGameLineups`.
-void SetUpDemoGame(const std::filesystem::path& drive, int visitors, int home, engine::ManagerType managers);
+// `InitializeGame`, the managers of both sides and `SetGameLineups`. A home
+// team's designated-hitter setting other than 0 (1 never, 2 always) replaces
+// the one of its manager record.
+void SetUpDemoGame(const std::filesystem::path& drive, int visitors, int home, engine::ManagerType managers,
+                   int homeDHRule = 0);
 
 }  // namespace zephra::test

@@ -75,6 +75,14 @@ class LineupTest : public ManagerRosterTest {
     game.SideManagerType[2] = engine::ManagerType::Computer;
   }
 
+  // A game under way between two computer-run sides, played without the screen.
+  void ComputerGameUnderWay() {
+    engine::GameState& game = engine::Game();
+    game.GameInProgress = game.GameUnderWay = true;
+    game.PlayWithoutScreen = true;
+    game.SideManagerType[1] = game.SideManagerType[2] = engine::ManagerType::Computer;
+  }
+
   int At(int position) const { return engine::Game().Counts.Fielders(kSide, position); }
 };
 

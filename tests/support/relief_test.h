@@ -19,9 +19,7 @@ class ReliefTest : public LineupTest {
     LineupTest::SetUp();
     engine::GameState& g = engine::Game();
     engine::GameCounts& c = g.Counts;
-    g.GameInProgress = g.GameUnderWay = true;
-    g.PlayWithoutScreen = true;
-    g.SideManagerType[1] = g.SideManagerType[2] = engine::ManagerType::Computer;
+    ComputerGameUnderWay();
     g.Records.FieldingManagerType = engine::ManagerType::Computer;
     g.Play.Result = engine::ResultCode::Single;
     c.FieldingSide = kSide;

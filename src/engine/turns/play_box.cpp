@@ -133,6 +133,7 @@ bool Prepare() {
   }
   c.CurrentBatter = SpotBatter();
   g.Turns.PinchHitterRecheck = false;
+  g.Play.LineupQuestionAsked = false;
   if (screen && c.Inning < 9) {
     const bool shifted = k.Outfield == OutfieldAlignment::In || k.Outfield == OutfieldAlignment::NoDoubles;
     view.ShowExtraOutfieldCaption(shifted ? "Outfield: NORMAL" : "");

@@ -1,7 +1,5 @@
 #include "manager/relief/bring_in_pitcher.h"
 
-#include <string>
-
 #include "engine/game_view.h"
 #include "engine/state.h"
 #include "manager/bench_availability.h"
@@ -9,7 +7,7 @@
 #include "manager/lineups/lineup_facts.h"
 #include "manager/relief/pitcher_spot.h"
 #include "manager/state.h"
-#include "platform/dialogs.h"
+#include "manager/substitution_notes.h"
 #include "store/state.h"
 
 namespace zephra::manager {
@@ -18,15 +16,6 @@ namespace {
 
 constexpr int kPitcherBatsNot = 10;
 constexpr int kDesignatedHitter = 10;
-// A pitch-log entry whose inning field holds this is a note, not a pitch.
-constexpr int kLogNote = 199;
-
-template <std::size_t N>
-std::string_view TrimmedRight(const store::FixedText<N>& text) {
-  std::string_view raw = text.Raw();
-  while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\0')) raw.remove_suffix(1);
-  return raw;
-}
 
 int CountOpenSpots(int side) {
   int count = 0;
@@ -59,10 +48,7 @@ bool Allowed(int side, int pitcher, int outgoing) {
   if (!ask) return true;
   if (g.Play.ReliefQuestionAsked) return false;
   g.Play.ReliefQuestionAsked = true;
-  const store::PlayerRecord& p = store::Sides().SidePlayers(side, pitcher);
-  std::string question = "Allow ";
-  question.append(TrimmedRight(p.FirstName)).append(" ").append(TrimmedRight(p.LastName)).append(" to pitch?");
-  return platform::CurrentDialogs().AskYesNo(question, "Allow Computer Manager Lineup Change?");
+  return PersonAllows(store::Sides().SidePlayers(side, pitcher), "pitch");
 }
 
 // A good-hitting pitcher going out stays in the game as the designated hitter.
@@ -99,18 +85,6 @@ void RecordEntry(int side, int pitcher) {
   c.BattingOrderPosition(side, spot) = 1;
   c.BattingOrder(side, kPitcherBatsNot) = c.Fielders(side, 1);
   c.BattingOrderPosition(side, kPitcherBatsNot) = 1;
-}
-
-void NoteInPitchLog(int pitcher, int side) {
-  engine::CurrentPlay& play = engine::Game().Play;
-  if (play.PitchLogCount >= engine::kPitchLogCapacity) return;
-  engine::PitchLogEntry& entry = play.PitchLog[++play.PitchLogCount];
-  entry = engine::PitchLogEntry{};
-  entry.Inning = kLogNote;
-  engine::FixedLine<120> note(">");
-  note += TrimmedRight(store::Sides().SidePlayers(side, pitcher).LastName);
-  note += " pitching";
-  entry.Description = note.View();
 }
 
 // The lineup builder fills what the change left open.
@@ -164,7 +138,7 @@ void BringInPitcher() {
   cursor.CurrentSide = side;
   for (int counter = 1; counter <= 5; ++counter) g.Records.PitcherChangeCounters(side, counter) = 0;
   cursor.PlayerSlot = c.Fielders(side, 1);
-  NoteInPitchLog(pitcher, side);
+  NoteSubstitution(side, pitcher, "pitching");
   FillVacancies(side);
   cursor.CurrentSide = side;
 }

@@ -27,6 +27,17 @@ std::string FormatRateText(double rate, RateStyle style) {
   return FormatNumber(rate, "0.000");
 }
 
+double ShownRate(std::int64_t numerator, std::int64_t denominator, RateStyle style) {
+  if (denominator <= 0) return 0;
+  const bool negative = numerator < 0;
+  const std::int64_t magnitude = negative ? -numerator : numerator;
+  // Exact in whole numbers: (1000 n / d) + 1/2, rounded down.
+  const std::int64_t thousandths = (2000 * magnitude + denominator) / (2 * denominator);
+  if (negative) return -static_cast<double>(thousandths) / 1000;
+  if (style == RateStyle::Average && thousandths >= 1000) return 1;
+  return static_cast<double>(thousandths) / 1000;
+}
+
 std::string PlainNumberText(double value) { return TrimDecimals(FormatNumber(value, "#.0000000000")); }
 
 std::string EarnedRunAverageText(int earnedRuns, int outs) {

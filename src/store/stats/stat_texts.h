@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // The fixed-width texts of the statistics lines. Screens, reports and the
@@ -15,6 +16,12 @@ enum class RateStyle {
 // A rate to three decimals, five characters wide: " .345", "1.000", " .000";
 // a slugging rate above 1 keeps its integer digits ("12.250").
 std::string FormatRateText(double rate, RateStyle style);
+
+// The number the rate text of numerator / denominator reads back as, worked
+// out without the text: thousandths rounded half away from zero, an average
+// shown as "1.000" when it rounds to 1 or more. 0 when the denominator is
+// not above 0, as the text shows " .000".
+double ShownRate(std::int64_t numerator, std::int64_t denominator, RateStyle style);
 
 // A value written plainly: no blanks, no zero before the point, no trailing
 // zeros ("3", "2.5", ".75"); 0 gives "0".

@@ -9,6 +9,7 @@
 #include "engine/step/result_dispatch.h"
 #include "engine/step/result_draw.h"
 #include "store/league/league_tables.h"
+#include "store/random.h"
 #include "support/scoring_test.h"
 #include "support/scripted_draws.h"
 
@@ -95,7 +96,6 @@ TEST_F(ResultDispatchTest, ResultsOfResolversStillToComeArePlayedAsTheirStandIns
       {ResultCode::FlyOutError, ResultCode::FlyOut, 1, 0},
       {ResultCode::OutfieldChance, ResultCode::FlyOut, 1, 0},
       {ResultCode::WildPitch, ResultCode::Ball, 0, 0},
-      {ResultCode::Steal, ResultCode::Ball, 0, 0},
       {ResultCode::Balk, ResultCode::Balk, 0, 0},
       {ResultCode::Time, ResultCode::Time, 0, 0},
   };
@@ -107,6 +107,35 @@ TEST_F(ResultDispatchTest, ResultsOfResolversStillToComeArePlayedAsTheirStandIns
     EXPECT_EQ(Game().Play.Result, k.playedAs);
     EXPECT_EQ(Counts().Outs, k.outs);
     for (int base = 1; base <= 3; ++base) EXPECT_EQ(Counts().RunnerOnBase[base], base == k.batterBase ? kBatter : 0);
+  }
+}
+
+// A runner sure to be safe steals on the pitch that is neither ball four
+// nor strike three.
+TEST_F(ResultDispatchTest, AStealIsPlayedByTheStealResolver) {
+  store::SeedRandom(7);
+  PutRunner(1, 4);
+  Game().Play.Calls.RunnersGoing = true;
+  Game().Play.Calls.RunnerGoing[1] = true;
+  Game().Step.ThrowTargetBase = 1;
+  Game().Records.BasePercent[1] = 100;
+  Dispatch(ResultCode::Steal);
+  EXPECT_EQ(Counts().RunnerOnBase[1], 0);
+  EXPECT_EQ(Counts().Outs, 0);
+  EXPECT_EQ(Player(1, 4).BattingExtra[3].SB, 1);
+}
+
+// The throws behind a runner are told by their own resolvers.
+TEST_F(ResultDispatchTest, PickoffsAndPitchoutsAreToldByTheirOwnResolvers) {
+  for (ResultCode code : {ResultCode::Pickoff, ResultCode::CatcherPickoff, ResultCode::Pitchout}) {
+    SCOPED_TRACE(std::string(Text(code)));
+    store::SeedRandom(3);
+    ClearRunners();
+    PutRunner(1, 4);
+    Game().Play.PlayLineCount = 0;
+    Game().Manual.CatcherPickoffBase = 1;
+    Dispatch(code);
+    EXPECT_GT(Game().Play.PlayLineCount, 0);
   }
 }
 

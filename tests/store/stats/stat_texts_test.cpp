@@ -32,6 +32,22 @@ TEST(StatTextsTest, RateTextsAreFiveWideAndReadBack) {
   }
 }
 
+// The numeric rate is the number its text reads back as, for every line
+// of small counts (halves included: 1/8, 3/16, 1/2000).
+TEST(StatTextsTest, ShownRatesAreTheNumbersTheirTextsReadBackAs) {
+  for (RateStyle style : {RateStyle::Average, RateStyle::Slugging}) {
+    for (int denominator = 0; denominator <= 160; ++denominator) {
+      for (int numerator = 0; numerator <= 4 * denominator + 3; ++numerator) {
+        const double rate = denominator > 0 ? static_cast<double>(numerator) / denominator : 0.0;
+        ASSERT_EQ(ShownRate(numerator, denominator, style), Val(FormatRateText(rate, style)))
+            << numerator << "/" << denominator;
+      }
+    }
+    EXPECT_EQ(ShownRate(1, 2000, style), Val(FormatRateText(1.0 / 2000, style)));
+    EXPECT_EQ(ShownRate(-1, 20, style), -0.05);
+  }
+}
+
 TEST(StatTextsTest, EarnedRunAverageIsWrittenPlainly) {
   struct Case {
     int earnedRuns;

@@ -1,0 +1,37 @@
+#include "manager/substitution_notes.h"
+
+#include <string>
+
+#include "engine/state.h"
+#include "platform/dialogs.h"
+#include "store/state.h"
+
+namespace zephra::manager {
+
+namespace {
+
+// A pitch-log entry whose inning field holds this is a note, not a pitch.
+constexpr int kLogNote = 199;
+
+}  // namespace
+
+void NoteSubstitution(int side, int slot, std::string_view doing) {
+  engine::CurrentPlay& play = engine::Game().Play;
+  if (play.PitchLogCount >= engine::kPitchLogCapacity) return;
+  engine::PitchLogEntry& entry = play.PitchLog[++play.PitchLogCount];
+  entry = engine::PitchLogEntry{};
+  entry.Inning = kLogNote;
+  entry.Description = ">";
+  entry.Description += TrimmedRight(store::Sides().SidePlayers(side, slot).LastName);
+  entry.Description += " ";
+  entry.Description += doing;
+}
+
+bool PersonAllows(const store::PlayerRecord& p, std::string_view doing) {
+  std::string question = "Allow ";
+  question.append(TrimmedRight(p.FirstName)).append(" ").append(TrimmedRight(p.LastName));
+  question.append(" to ").append(doing).append("?");
+  return platform::CurrentDialogs().AskYesNo(question, "Allow Computer Manager Lineup Change?");
+}
+
+}  // namespace zephra::manager
