@@ -21,10 +21,11 @@ void NoteSubstitution(int side, int slot, std::string_view doing) {
   engine::PitchLogEntry& entry = play.PitchLog[++play.PitchLogCount];
   entry = engine::PitchLogEntry{};
   entry.Inning = kLogNote;
-  entry.Description = ">";
-  entry.Description += TrimmedRight(store::Sides().SidePlayers(side, slot).LastName);
-  entry.Description += " ";
-  entry.Description += doing;
+  engine::FixedLine<120> text(">");
+  text += TrimmedRight(store::Sides().SidePlayers(side, slot).LastName);
+  text += " ";
+  text += doing;
+  entry.Description = text.View();
 }
 
 bool PersonAllows(const store::PlayerRecord& p, std::string_view doing) {

@@ -232,7 +232,7 @@ void PickoffThrowingError() {
 
 void ResolvePitchout() {
   CurrentPlay& play = Game().Play;
-  play.PlayInjuryMarker = 0;
+  play.InjuryClipCode = 0;
   play.Cues.PlayFieldingGrade = {};
   play.PitchIncidentFlag1 = play.PitchIncidentFlag2 = play.PitchIncidentFlag3 = 0;
   play.InjuredPositionMark = 0;

@@ -89,7 +89,7 @@ int PlateAppearancesToday(const store::PlayerRecord& p) {
 bool LastLogLineEndsWith(std::string_view word) {
   const engine::CurrentPlay& play = engine::Game().Play;
   if (play.PitchLogCount < 1 || play.PitchLogCount > engine::kPitchLogCapacity) return false;
-  return engine::TrimmedText(play.PitchLog[play.PitchLogCount].Description.View()).ends_with(word);
+  return engine::TrimmedText(play.PitchLog[play.PitchLogCount].Description.Raw()).ends_with(word);
 }
 
 bool TendencyAllows(int value, int inning) { return value >= 1 && value <= 8 && inning >= 10 - value; }

@@ -107,7 +107,7 @@ void WriteRainNotes(TextPage& page) {
     page.EndLine();
     page.Line(r.RainDelayNote.View());
   }
-  if (r.GameCalledForRain) {
+  if (r.GameRainedOut) {
     page.EndLine();
     page.Line(kRainCalledLine);
   }

@@ -67,7 +67,7 @@ class MakePinchHitterTest : public test::PinchHitTest {
     m.gamesToday = store::Sides().SidePlayers(kSide, 20).BattingExtra[3].G;
     m.logCount = g.Play.PitchLogCount;
     m.logInning = g.Play.PitchLog[1].Inning;
-    m.log = std::string(g.Play.PitchLog[1].Description.View());
+    m.log = std::string(engine::TrimmedText(g.Play.PitchLog[1].Description.Raw()));
     m.pinchHitterIn = g.PlateAppearance.PinchHitterIn;
     return m;
   }

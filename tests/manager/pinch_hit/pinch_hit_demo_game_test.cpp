@@ -77,7 +77,7 @@ TEST_F(PinchHitDemoGameTest, PinchHittersGoInAndAreRecorded) {
     // Each note ">" + last name + " batting" names a player who entered the game.
     int notes = 0;
     for (int entry = 1; entry <= g.Play.PitchLogCount; ++entry) {
-      const std::string_view text = g.Play.PitchLog[entry].Description.View();
+      const std::string_view text = engine::TrimmedText(g.Play.PitchLog[entry].Description.Raw());
       if (!text.ends_with(" batting")) continue;
       ++notes;
       EXPECT_EQ(g.Play.PitchLog[entry].Inning, 199);

@@ -305,7 +305,7 @@ TEST_F(TextBoxLinesTest, ATeamLabelGetsItsSeasonOrItsCentury) {
 TEST_F(TextBoxLinesTest, RainNotesFollowTheLineScore) {
   engine::GameRecords& r = engine::Game().Records;
   r.RainDelayNote = "Rain delay of 0:40 in the 6th";
-  r.GameCalledForRain = true;
+  r.GameRainedOut = true;
   const std::vector<std::string>& lines = WritePage();
   EXPECT_EQ(lines[3], "");
   EXPECT_EQ(lines[4], "Rain delay of 0:40 in the 6th");
