@@ -4,6 +4,7 @@
 #include "engine/events/field_interruption.h"
 #include "engine/events/pitch_resolvers.h"
 #include "engine/frame/play_runners.h"
+#include "engine/grounders/grounder_resolvers.h"
 #include "engine/outcome/pitcher_struggling.h"
 #include "engine/outs/out_resolvers.h"
 #include "engine/runners/runner_advance.h"
@@ -47,7 +48,6 @@ void CheckPitcherStruggling() {}  // the pitcher who doesn't look sharp today
 
 // Until the resolvers exist: an out puts the batter out, with the at-bat,
 // out and putout credits, told in no line.
-void ResolveGroundBall() { BatterOut(3, Fielder() == 3 ? 0 : Fielder()); }
 void ResolveLineOut() { BatterOut(Fielder(), 0); }
 void ResolvePopOut() { BatterOut(Fielder(), 0); }
 void ResolveBuntPopUp() { BatterOut(Fielder(), 0); }
@@ -58,7 +58,14 @@ void StretchSingleToDouble() { ReachContinuation(ContinuationCode::StretchSingle
 void ContinueDouble() { ReachContinuation(ContinuationCode::DoubleContinue); }
 void StretchDoubleToTriple() { ReachContinuation(ContinuationCode::StretchDouble); }
 void StretchTripleToHomeRun() { ReachContinuation(ContinuationCode::StretchTriple); }
-void ContinueGroundBall() { ReachContinuation(ContinuationCode::GroundBallContinue); }
+// The runner on third holds; the play goes on as the bases send it.
+void ContinueGroundBall() {
+  ReachContinuation(ContinuationCode::GroundBallContinue);
+  GameState& g = Game();
+  g.Scoring.PlayFinished = false;
+  g.Play.Throw.RunnerGoesOnGrounder = std::string_view("N");
+  ResolveGroundBallWithRunners();
+}
 // Every runner holds after the catch.
 void ContinueFlyOut() { ReachContinuation(ContinuationCode::FlyOutContinue); }
 void ContinueFirstAndThirdSteal() { ReachContinuation(ContinuationCode::Steal13); }

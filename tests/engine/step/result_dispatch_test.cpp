@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/outcome/matchup_players.h"
 #include "engine/state.h"
 #include "engine/step/count_after_pitch.h"
@@ -42,14 +44,22 @@ TEST_F(ResultDispatchTest, AGrounderWithRunnersOnFirstAndSecondAndNobodyOutIsATr
   PutRunner(1, 4);
   PutRunner(2, 5);
   {
-    test::ScriptedDraws draws;
+    // The plain ground ball draws what it needs after the 30000.
+    test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
     draws.Int(30000, 2);
+    store::SeedRandom(1);
     Dispatch(ResultCode::GroundBall);
   }
-  EXPECT_EQ(Counts().Outs, 1);
-  EXPECT_EQ(Counts().RunnerOnBase[1], 4);
+  EXPECT_FALSE(Game().Play.GroundBall.TriplePlayMade);
+  EXPECT_GE(Counts().Outs, 1);
+  EXPECT_LT(Counts().Outs, 3);
 
   Counts().Outs = 0;
+  ClearRunners();
+  PutRunner(1, 4);
+  PutRunner(2, 5);
+  Game().Play.GroundBall = GroundBallPlay{};
+  const int pitcherOuts = PitcherLine(3).Outs;
   {
     test::ScriptedDraws draws;
     draws.Int(30000, 1).Phrase(1).Phrase(1).Phrase(1).Phrase(1);
@@ -57,7 +67,7 @@ TEST_F(ResultDispatchTest, AGrounderWithRunnersOnFirstAndSecondAndNobodyOutIsATr
   }
   EXPECT_EQ(Counts().Outs, 3);
   EXPECT_TRUE(Game().Play.GroundBall.TriplePlayMade);
-  EXPECT_EQ(PitcherLine(3).Outs, 4);
+  EXPECT_EQ(PitcherLine(3).Outs, pitcherOuts + 3);
 
   // With one out, or another base state, no draw is made.
   for (int outs : {1, 0}) {
@@ -65,8 +75,10 @@ TEST_F(ResultDispatchTest, AGrounderWithRunnersOnFirstAndSecondAndNobodyOutIsATr
     PutRunner(1, 4);
     if (outs == 1) PutRunner(2, 5);
     Counts().Outs = outs;
-    test::ScriptedDraws none;
+    // The ground ball's own draws follow; the 30000 is never among them.
+    test::ScriptedDraws none(test::ScriptedDraws::Mode::Lenient);
     Dispatch(ResultCode::GroundBall);
+    for (const std::string& draw : none.Log()) EXPECT_NE(draw, "RandomInt(30000)") << outs;
   }
 }
 
