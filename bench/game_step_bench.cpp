@@ -6,6 +6,7 @@
 #include "engine/step/play_next_pitch.h"
 #include "manager/lineups/starting_lineups.h"
 #include "store/random.h"
+#include "store/sides.h"
 #include "support/demo_league.h"
 #include "support/store_test.h"
 #include "support/temp_folder.h"
@@ -25,6 +26,8 @@ void BM_HeadlessGames(benchmark::State& state) {
   long allocations = 0;
   long steps = 0;
   for (auto _ : state) {
+    // Loading the teams for a game clears who left the last one, hurt or not.
+    store::Sides().UsedInGame = {};
     InitializeGame();
     g.SideManagerType[1] = g.SideManagerType[2] = ManagerType::Computer;
     manager::SetGameLineups();

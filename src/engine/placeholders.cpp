@@ -1,8 +1,10 @@
 #include "engine/credits/at_bat_credits.h"
 #include "engine/credits/fielding_credits.h"
 #include "engine/credits/sacrifice_credits.h"
+#include "engine/events/field_interruption.h"
 #include "engine/events/pitch_resolvers.h"
 #include "engine/frame/play_runners.h"
+#include "engine/grounders/grounder_resolvers.h"
 #include "engine/outcome/pitcher_struggling.h"
 #include "engine/outs/out_resolvers.h"
 #include "engine/runners/runner_advance.h"
@@ -12,7 +14,6 @@
 #include "engine/step/field_repair.h"
 #include "engine/step/in_game_injuries.h"
 #include "engine/step/play_notes.h"
-#include "engine/step/steal_chances.h"
 #include "engine/step/substitutions.h"
 #include "engine/turns/play_box_contents.h"
 #include "store/cursors.h"
@@ -43,26 +44,31 @@ void ReachContinuation(ContinuationCode code) {
 
 }  // namespace
 
-void CheckWeatherDelay() {}  // rain delays and rain-outs
 void CheckPitcherStruggling() {}  // the pitcher who doesn't look sharp today
 
 // Until the resolvers exist: an out puts the batter out, with the at-bat,
 // out and putout credits, told in no line.
-void ResolveGroundBall() { BatterOut(3, Fielder() == 3 ? 0 : Fielder()); }
 void ResolveLineOut() { BatterOut(Fielder(), 0); }
 void ResolvePopOut() { BatterOut(Fielder(), 0); }
 void ResolveBuntPopUp() { BatterOut(Fielder(), 0); }
 
 void ResolveDroppedThirdStrike() {}  // the batter runs on strike three that got away
-void ResolveStealAttempt() {}  // the runners' steal on the pitch
 void ContinueSingle() { ReachContinuation(ContinuationCode::SingleContinue); }
 void StretchSingleToDouble() { ReachContinuation(ContinuationCode::StretchSingle); }
 void ContinueDouble() { ReachContinuation(ContinuationCode::DoubleContinue); }
 void StretchDoubleToTriple() { ReachContinuation(ContinuationCode::StretchDouble); }
 void StretchTripleToHomeRun() { ReachContinuation(ContinuationCode::StretchTriple); }
-void ContinueGroundBall() { ReachContinuation(ContinuationCode::GroundBallContinue); }
+// The runner on third holds; the play goes on as the bases send it.
+void ContinueGroundBall() {
+  ReachContinuation(ContinuationCode::GroundBallContinue);
+  GameState& g = Game();
+  g.Scoring.PlayFinished = false;
+  g.Play.Throw.RunnerGoesOnGrounder = std::string_view("N");
+  ResolveGroundBallWithRunners();
+}
 // Every runner holds after the catch.
 void ContinueFlyOut() { ReachContinuation(ContinuationCode::FlyOutContinue); }
+void ContinueFirstAndThirdSteal() { ReachContinuation(ContinuationCode::Steal13); }
 void CreditSacrificeFlyOnce() {
   CurrentPlay& play = Game().Play;
   if (play.SacrificeFlyCredited) return;
@@ -72,8 +78,12 @@ void CreditSacrificeFlyOnce() {
 
 void BuildFilmPageHeading() {}  // the situation heading of the film page
 void WriteBatterAndPitcherNotes() {}  // the lead-off mark and the pitchers' entry notes
-void WriteNotesAfterPlay() {}  // hitting streaks, interruptions, no-hitters, recaps
-void WriteFurtherNotes() {}  // film page, last-out and tie lines, streak notes
+// Hitting streaks, no-hitters and recaps are still to come; the rare field
+// interruption is told.
+void WriteNotesAfterPlay() { CheckFieldInterruption(); }
+// The film page, the last-out and tie lines and the streak notes are still
+// to come; the players playing hurt may recover at the third out.
+void WriteFurtherNotes() { RecoverHurtPlayers(); }
 void PrepareReplayReview() {}  // the reviewable call and the challenge offer
 void CompletePlayRecord() {}  // sacrifice, charged pitchers, pitch-log text, highlight
 void KeepScoresheetCellForPeer() {}  // the cell of the play for the game update
@@ -83,14 +93,11 @@ void CaptionAlignmentButtons() {}  // the infield and outfield alignment caption
 void ShowPitcherBattingLabel() {}  // " * Pitcher Batting * " for the coming batter
 void UpdateLivePlayList() {}  // the scheduled-games window's live play list
 
-void CheckInjuriesOnPlay() {}  // the general check and the players of the play
-void CheckPitcherWear() {}  // the pitcher's arm after the pitch
-
 void MakeComputerCallsBeforePitch() {}  // the runner who left; bunts, steals, hit-and-run
 void ApplyStealJump() {}  // the runner who gets no jump
 // Until the computer's substitutions exist (the runner who left, lineup
-// repair, empty mound): a hole an ejection left in the fielding side's field
-// is repaired as the defence's turn repairs it.
+// repair, empty mound): a hole an ejection or an injury left in the
+// fielding side's field is repaired as the defence's turn repairs it.
 void MakeComputerSubstitutions() {
   store::Cursors& cursor = store::Cursor();
   const store::Cursors kept = cursor;
@@ -108,6 +115,5 @@ void DescribeLineupChanges() {}  // the notes of lineup changes
 
 void FillPlayBox() {}  // the calls allowed now, the narration and sounds of the moment
 void FillManualResultList() {}  // the results a manual entry may choose now
-void CalcStealChances() {}  // each runner's chance of stealing and holding
 
 }  // namespace zephra::engine

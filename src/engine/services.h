@@ -9,9 +9,6 @@ void SavePreviousPlay();
 // Lets the weather of the game change at the start of a half inning.
 void UpdateGameWeather();
 
-// May turn the pitch into a rain delay or a rain-out.
-void CheckWeatherDelay();
-
 // Fills the pitch-log entry at `PitchLogCount` with the situation before the
 // pitch; the caller raises the count first.
 void RecordPitchLog();

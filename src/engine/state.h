@@ -6,6 +6,7 @@
 #include "engine/game/fixed_line.h"
 #include "engine/game/forced_result_panel.h"
 #include "engine/game/game_counts.h"
+#include "engine/game/game_injuries.h"
 #include "engine/game/game_notes.h"
 #include "engine/game/game_records.h"
 #include "engine/game/game_rules.h"
@@ -44,6 +45,7 @@ struct GameState {
   int PlayoffSeriesIndex = 0;  // 1..15 in a playoff game
   int PlayoffRound = 0;        // 1..4 in a playoff game
   int PlayoffSeriesGamesPlayed = 0;
+  int PlayoffSeriesGameNumber = 0;  // the game's number within its series
   GameKind GameType = GameKind::League;
   // An exhibition between teams of two league folders.
   bool CrossLeagueExhibition = false;
@@ -114,6 +116,7 @@ struct GameState {
   GameNotes Notes;
   PlateAppearanceEndings Endings;
   GameNoteLists Lists;
+  GameInjuries Injuries;
   GameStatTables BoxTables;
   Scoresheet Sheet;
   CreditState Credits;

@@ -2,6 +2,7 @@
 #include "engine/saves/save_names.h"
 #include "engine/state.h"
 #include "gamescreen/crowd_reactions.h"
+#include "gamescreen/game_screen_entry.h"
 #include "gamescreen/game_sounds.h"
 #include "gamescreen/resume_list.h"
 #include "gamescreen/sound_defaults.h"
@@ -21,6 +22,7 @@ void PlayAmbience() {}  // the park's ambience loop
 void PlayVictorySong(const std::filesystem::path&) {}  // plays the song on the seventh player
 std::string AnnounceFinalScore() { return {}; }  // the final-score summary to be spoken
 void SpeakText(std::string_view) {}  // speaks the text
+void ShowGameScreen() {}  // the game screen shows the game set up
 void AnnouncePinchHitter() {}  // announces the pinch hitter through the narrator
 
 // The saves the game itself wrote, and only those.

@@ -21,9 +21,11 @@ void NoteInPitchLog(std::string_view name, std::string_view doing) {
   engine::PitchLogEntry& entry = play.PitchLog[++play.PitchLogCount];
   entry = engine::PitchLogEntry{};
   entry.Inning = kLogNote;
-  std::string text = ">";
-  text.append(name).append(" ").append(doing);
-  entry.Description = text;
+  engine::FixedLine<120> note(">");
+  note += name;
+  note += " ";
+  note += doing;
+  entry.Description = note.View();
 }
 
 void NoteSubstitution(int side, int slot, std::string_view doing) {

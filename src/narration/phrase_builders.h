@@ -31,6 +31,10 @@ void DescribeFlyCatch();
 void DescribeOutCount();
 // The tag by the fielder in PlayerSlot and FielderNameText.
 void DescribeTag();
+// How an infielder fields the ground ball.
+void DescribeFieldsBall();
+// The batter's reaction to a great defensive play.
+void ColorGreatPlayReaction();
 
 // The builders, for counting their calls while they are stand-ins.
 enum class PhraseBuilder : std::uint8_t {
@@ -55,6 +59,9 @@ enum class PhraseBuilder : std::uint8_t {
   FlyCatch,
   OutCount,
   Tag,
+  Bunt,
+  FieldsBall,
+  GreatPlayReaction,
   Count,
 };
 

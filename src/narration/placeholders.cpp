@@ -1,5 +1,7 @@
 #include <array>
 
+#include "engine/frame/hand_on.h"
+
 #include "narration/phrase_builders.h"
 #include "narration/league_ticker.h"
 #include "narration/play_by_play.h"
@@ -33,9 +35,8 @@ void SetTeamTimeZone(int team) {
   store::ReportPlaceholderService();
 }
 
-// Shows the play; runs the continuation the play names once the
-// runner-advancement phases exist.
-void ShowPlayResult() {}
+// Shows nothing yet; runs the runner-advance phase the play left.
+void ShowPlayResult() { engine::RunContinuation(); }
 void ColorNewPitcherComments() {}  // a line on the pitcher's first batter
 void RefreshPlayByPlay() {}  // shows, speaks and sends the newest play line
 void ColorInfieldAlignmentComments() {}  // a line on the infield's alignment
@@ -58,6 +59,9 @@ int PhraseBuilderCalls(PhraseBuilder builder) { return builderCalls[static_cast<
 void ClearPhraseBuilderCalls() { builderCalls = {}; }
 
 void DescribeGrounderStart() { CountCall(PhraseBuilder::GrounderStart); }
+void DescribeBunt() { CountCall(PhraseBuilder::Bunt); }
+void DescribeFieldsBall() { CountCall(PhraseBuilder::FieldsBall); }
+void ColorGreatPlayReaction() { CountCall(PhraseBuilder::GreatPlayReaction); }
 void DescribeLineDriveStart() { CountCall(PhraseBuilder::LineDriveStart); }
 void DescribeFlyBallStart() { CountCall(PhraseBuilder::FlyBallStart); }
 void DescribeBaseHit() { CountCall(PhraseBuilder::BaseHit); }

@@ -16,5 +16,7 @@ void ColorBatterSwingPhrase();
 void ColorPostPlayComments();
 // The opening phrase of a ground ball.
 void DescribeGrounderStart();
+// A bunt's course and the fielder's handling of it.
+void DescribeBunt();
 
 }  // namespace zephra::narration

@@ -14,6 +14,12 @@ class SystemClock : public Clock {
     localtime_r(&now, &local);
     return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
   }
+  ClockTime TimeOfDay() const override {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return ClockTime{local.tm_hour, local.tm_min, local.tm_sec};
+  }
 };
 
 SystemClock& Fallback() {

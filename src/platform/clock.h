@@ -1,7 +1,7 @@
 #pragma once
 
-// Today's date as the computer's clock gives it. The installed clock is the
-// machine's own until a test installs a fixed one.
+// Today's date and the time of day as the computer's clock gives them. The
+// installed clock is the machine's own until a test installs a fixed one.
 namespace zephra::platform {
 
 struct CalendarDate {
@@ -10,10 +10,17 @@ struct CalendarDate {
   int Day = 0;    // 1..31
 };
 
+struct ClockTime {
+  int Hour = 0;  // 0..23
+  int Minute = 0;
+  int Second = 0;
+};
+
 class Clock {
  public:
   virtual ~Clock() = default;
   virtual CalendarDate Today() const = 0;
+  virtual ClockTime TimeOfDay() const = 0;
 };
 
 // The installed clock; the system clock while none is installed.

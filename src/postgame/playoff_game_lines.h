@@ -6,6 +6,11 @@ namespace zephra::postgame {
 // less the lines at game start.
 void ComputeGameStatLines();
 
+// The narrower form the text box score prints from: the batting counts,
+// runs, steals, the pitchers' runs, batters and outs, and the assists,
+// errors and double plays afield. Putouts and decisions keep their values.
+void ComputeTextBoxGameLines();
+
 // When a playoff game is resumed: the lines at game start become the
 // playoff lines read from the files, and the restored game lines are added
 // back to the playoff lines.

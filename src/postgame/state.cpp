@@ -19,9 +19,17 @@ BoxScoreState& Box() { return *HeapTable<BoxScoreState>(); }
 
 GameSummary& Summary() { return *HeapTable<GameSummary>(); }
 
+TextBoxScoreState& TextBox() { return *HeapTable<TextBoxScoreState>(); }
+LeaderBoards& Boards() { return *HeapTable<LeaderBoards>(); }
+
+RecordCategoryTable& RecordCategories() { return *HeapTable<RecordCategoryTable>(); }
+
 void ResetPostgameState() {
   HeapTable<BoxScoreState>() = std::make_unique<BoxScoreState>();
   HeapTable<GameSummary>() = std::make_unique<GameSummary>();
+  HeapTable<TextBoxScoreState>() = std::make_unique<TextBoxScoreState>();
+  HeapTable<LeaderBoards>() = std::make_unique<LeaderBoards>();
+  HeapTable<RecordCategoryTable>() = std::make_unique<RecordCategoryTable>();
 }
 
 }  // namespace zephra::postgame

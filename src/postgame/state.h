@@ -2,11 +2,17 @@
 
 #include "postgame/box_file/box_score_state.h"
 #include "postgame/game_summary.h"
+#include "postgame/leaders/leader_boards.h"
+#include "postgame/records/record_categories.h"
+#include "postgame/text_box/text_box_state.h"
 
 namespace zephra::postgame {
 
 BoxScoreState& Box();
 GameSummary& Summary();
+TextBoxScoreState& TextBox();
+LeaderBoards& Boards();
+RecordCategoryTable& RecordCategories();
 
 // Puts the area's state back to its state at start-up.
 void ResetPostgameState();

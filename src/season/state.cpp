@@ -1,5 +1,7 @@
 #include "season/state.h"
 
+#include "season/autoplay_state.h"
+
 namespace zephra::season {
 
 namespace {
@@ -9,10 +11,20 @@ SeasonState& Instance() {
   return state;
 }
 
+AutoplayRun& RunInstance() {
+  static AutoplayRun run;
+  return run;
+}
+
 }  // namespace
 
 SeasonState& Season() { return Instance(); }
 
-void ResetSeasonState() { Instance() = SeasonState{}; }
+AutoplayRun& RunState() { return RunInstance(); }
+
+void ResetSeasonState() {
+  Instance() = SeasonState{};
+  RunInstance() = AutoplayRun{};
+}
 
 }  // namespace zephra::season

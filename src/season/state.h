@@ -5,14 +5,17 @@
 // The scheduled-games and playoffs screens' program-wide state, one instance.
 namespace zephra::season {
 
-// The weather of today's first game between the same two teams, read from
-// its box score when the second game of a double header is started.
+// The weather and the score of today's first game between the same two
+// teams, read from its box score when the second game of a double header is
+// started.
 struct DoubleHeaderFirstGame {
   bool Found = false;  // the first game was played and its box score read
   int Temperature = 0;
   int WindSpeed = 0;
   std::string WindDirection;  // as the box score holds it, trimmed
   std::string Precipitation;
+  int VisitorRuns = 0;
+  int HomeRuns = 0;
 };
 
 struct SeasonState {

@@ -5,6 +5,7 @@
 #include "engine/state.h"
 #include "narration/state.h"
 #include "postgame/state.h"
+#include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/sides.h"
 #include "support/fixed_clock.h"
@@ -33,6 +34,22 @@ class BoxGameTest : public StoreTest {
   }
 
   static int PlayerNumber(int side, int slot) { return (side == 1 ? kVisitors : kHome) * 100 + slot; }
+
+  // Empties the game lines (stat set 3) of every player of both sides.
+  static void ClearGameLines() {
+    for (int side = 1; side <= 2; ++side) {
+      for (int slot = 1; slot <= kPlayers; ++slot) {
+        store::PlayerRecord& p = Player(side, slot);
+        p.Batting(3, 1) = {};
+        p.Batting(3, 2) = {};
+        p.BattingExtra[3] = {};
+        p.Pitching[3] = {};
+        p.Against(3, 1) = {};
+        p.Against(3, 2) = {};
+        for (int position = 1; position <= 9; ++position) p.Fielding(position, 3) = {};
+      }
+    }
+  }
   static store::PlayerRecord& Player(int side, int slot) { return store::Sides().SidePlayers(side, slot); }
   static store::PlayerRecord2& Player2(int side, int slot) { return store::Sides().SidePlayers2(side, slot); }
 
@@ -90,6 +107,7 @@ class BoxGameTest : public StoreTest {
     g.CurrentMonth = 10;
     g.CurrentDay = 12;
     g.Records.CurrentYear = 2025;
+    store::League().LeagueRules.ScheduleSeasonYear = 2025;
     g.Records.DayNight = 'N';
     engine::GameCounts& c = g.Counts;
     c.Inning = 4;

@@ -4,7 +4,7 @@
 
 namespace zephra::test {
 
-// A clock that always reads one date. Installs itself while it lives.
+// A clock that always reads one date and one time of day. Installs itself while it lives.
 class FixedClock : public platform::Clock {
  public:
   FixedClock(int year, int month, int day) : date_{year, month, day} { platform::InstallClock(this); }
@@ -13,9 +13,12 @@ class FixedClock : public platform::Clock {
   FixedClock& operator=(const FixedClock&) = delete;
 
   platform::CalendarDate Today() const override { return date_; }
+  platform::ClockTime TimeOfDay() const override { return time_; }
+  void SetTimeOfDay(platform::ClockTime time) { time_ = time; }
 
  private:
   platform::CalendarDate date_;
+  platform::ClockTime time_{12, 0, 0};
 };
 
 }  // namespace zephra::test

@@ -95,16 +95,6 @@ void WarmRelieversAfterBreaks() {
   }
 }
 
-void RecordStartingWeather() {
-  GameWeather& w = Game().Weather;
-  if (w.GameStartTemperature != 0) return;
-  w.GameStartTemperature = w.Temperature;
-  w.GameStartWindSpeed = w.WindSpeed;
-  w.GameStartWind = w.Wind;
-  w.GameStartPrecipitation = w.Precipitation;
-  w.GameStartSky = w.Sky;
-}
-
 // The weather may change at the first pitch of a half inning, from the
 // second inning on, on the screen and away from a dome.
 void MayChangeWeather() {
@@ -187,6 +177,16 @@ void RealPlaySteps() {
 }
 
 }  // namespace
+
+void RecordStartingWeather() {
+  GameWeather& w = Game().Weather;
+  if (w.GameStartTemperature != 0) return;
+  w.GameStartTemperature = w.Temperature;
+  w.GameStartWindSpeed = w.WindSpeed;
+  w.GameStartWind = w.Wind;
+  w.GameStartPrecipitation = w.Precipitation;
+  w.GameStartSky = w.Sky;
+}
 
 int DrawReviewOverturnChance() {
   int v = store::RandomInt(30) + 50 - store::RandomInt(30);

@@ -87,6 +87,23 @@ void CreditError(int position) {
   g.Step.ErrorCodeText += digit;
 }
 
+void TakeBackError(int position) {
+  if (position < 1 || position > 9) return;
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  LowerAboveZero(c.TeamErrors[c.FieldingSide]);
+  LowerAboveZero(c.InningErrors(c.FieldingSide, LineScoreColumn(c.Inning)));
+  const int slot = FielderAt("TakeBackError", position);
+  if (slot != 0) {
+    RaiseFieldingLines(c.FieldingSide, slot, position, [](store::FieldingStatLine& line) { LowerAboveZero(line.E); });
+  }
+  FixedLine<10>& notation = g.Scoring.ErrorNotationText;
+  const char digit = static_cast<char>('0' + position);
+  const std::string_view kept = notation.View();
+  if (!kept.empty() && kept.back() == digit) notation = kept.substr(0, kept.size() - 1);
+  g.Step.ErrorCodeText.Clear();
+}
+
 void CreditGreatPlay(int position) {
   if (position < 1 || position > 9) return;
   const int slot = FielderAt("CreditGreatPlay", position);
@@ -100,6 +117,21 @@ void CreditDoublePlay(int position) {
   const int slot = FielderAt("CreditDoublePlay", position);
   if (slot == 0) return;
   RaiseFieldingLines(Game().Counts.FieldingSide, slot, position, [](store::FieldingStatLine& line) { RaiseByte(line.DP); });
+}
+
+void CreditTriplePlay(int position) {
+  if (position < 1 || position > 9) return;
+  const int slot = FielderAt("CreditTriplePlay", position);
+  if (slot == 0) return;
+  RaiseFieldingLines(Game().Counts.FieldingSide, slot, position, [](store::FieldingStatLine& line) { RaiseByte(line.TP); });
+}
+
+void CreditRangePlay(int position) {
+  if (position < 1 || position > 9 || Game().PlayoffGame) return;
+  const int slot = FielderAt("CreditRangePlay", position);
+  if (slot == 0) return;
+  store::PlayerRecord2& fielder = store::Sides().SidePlayers2(Game().Counts.FieldingSide, slot);
+  for (int set = 2; set <= 3; ++set) ++fielder.FieldingCounter(position, set);
 }
 
 void CreditFieldingChances() {

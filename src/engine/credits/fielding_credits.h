@@ -23,11 +23,23 @@ void CreditCatch(int position);
 // position's digit in the error notation and code ("E6").
 void CreditError(int position);
 
+// Takes back an error CreditError charged to the fielder at a position
+// 1..9: the side's game and inning errors, his fielding lines, the
+// position's last digit in the error notation and the error code.
+void TakeBackError(int position);
+
 // One great play to the fielder at a position 1..9.
 void CreditGreatPlay(int position);
 
 // One double play to the fielder at a position 1..9.
 void CreditDoublePlay(int position);
+
+// One triple play to the fielder at a position 1..9.
+void CreditTriplePlay(int position);
+
+// One out of his range (a grounder or fly hit away from his position) to
+// the fielder at a position 1..9, outside playoff games.
+void CreditRangePlay(int position);
 
 // For a play entered by hand: a double play (ManualOutCount 2) or triple
 // play (3) to every fielder who handled the ball.

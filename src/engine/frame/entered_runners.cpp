@@ -57,6 +57,17 @@ void DescribeEnteredOuts(const std::array<EnteredRunner, 4>& runners) {
   }
 }
 
+void NoteEnteredBatterBase() {
+  const GameCounts& c = Game().Counts;
+  if (c.Outs >= 3 || c.CurrentBatter == 0) return;
+  for (int base = 1; base <= 4; ++base) {
+    if (c.RunnerOnBase[base] == c.CurrentBatter) {
+      NoteRunnerMove('B', base == 4 ? 'H' : static_cast<char>('0' + base));
+      return;
+    }
+  }
+}
+
 void NoteEnteredErrors() {
   const ManualEntryState& m = Game().Manual;
   for (int position = 1; position <= 9; ++position) {
@@ -83,12 +94,13 @@ void CreditEnteredOut(int runner) {
   }
 }
 
-void MoveEnteredRunner(int base, const EnteredRunner& r) {
+void MoveEnteredRunner(int base, const EnteredRunner& r, EnteredMoveRules rules) {
   GameState& g = Game();
   GameCounts& c = g.Counts;
   const char from = base == 0 ? 'B' : static_cast<char>('0' + base);
   for (int at = base; at < r.Final && at < 4; ++at) {
     if (at < 3) {
+      if (rules.ErrorOnEachBase) ++c.RunnerMisplayBases[at];
       AdvanceRunnerFrom(at);
       if (at + 1 == r.Final && base > 0) {
         NoteRunnerMove(from, static_cast<char>('0' + r.Final));
@@ -96,7 +108,7 @@ void MoveEnteredRunner(int base, const EnteredRunner& r) {
       }
       continue;
     }
-    if (c.Outs >= 3) return;
+    if (c.Outs >= 3 || !rules.RunsCount) return;
     NoteRunnerMove(from, 'H');
     AddPlayLine({r.Name, " scored"});
     if (ScoreRunnerFrom(3)) return;

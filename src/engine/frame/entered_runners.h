@@ -24,10 +24,22 @@ std::array<EnteredRunner, 4> EnteredRunners();
 // third down, appended to the play's description.
 void DescribeEnteredOuts(const std::array<EnteredRunner, 4>& runners);
 
+// What a resolver adds to the entered moves: whether a run may still score
+// (a play whose entered outs end the inning scores nobody), and whether each
+// base the runner takes short of home is one gained on an error.
+struct EnteredMoveRules {
+  bool RunsCount = true;
+  bool ErrorOnEachBase = false;
+};
+
 // Moves the runner on `base` (0 the batter) base by base to his final base,
 // noting and telling where a base runner stops or scores; a runner who
 // scored after errors were entered goes beyond home.
-void MoveEnteredRunner(int base, const EnteredRunner& runner);
+void MoveEnteredRunner(int base, const EnteredRunner& runner, EnteredMoveRules rules = {});
+
+// The base the batter stands on after the play, in his cell (",B1 " ..
+// ",BH "), while the inning goes on.
+void NoteEnteredBatterBase();
 
 // "+e" + position + " " for each position charged with an error entered.
 void NoteEnteredErrors();

@@ -22,6 +22,10 @@ void AppendNotation(std::string_view fragment) {
   if (ScoresheetCell* cell = CurrentBatterCell()) AppendAfterTrim(*cell, fragment);
 }
 
+void AppendNotationAsIs(std::string_view fragment) {
+  if (ScoresheetCell* cell = CurrentBatterCell()) *cell += fragment;
+}
+
 void NoteRunnerMove(char from, char to) {
   const char fragment[] = {',', from, to, ' '};
   AppendNotation(std::string_view(fragment, sizeof fragment));

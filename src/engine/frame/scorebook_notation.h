@@ -11,6 +11,10 @@ namespace zephra::engine {
 // Appends a fragment as it stands (a result symbol such as "S ").
 void AppendNotation(std::string_view fragment);
 
+// Appends a fragment after the cell's text as it stands, its closing blank
+// kept: steals and runners caught follow one another ("SB2 SBh ").
+void AppendNotationAsIs(std::string_view fragment);
+
 // "," + from + to + " ": from is a base digit or 'B' for the batter, to a
 // base digit, 'H' for home, or 'h' for a runner caught off third who scores.
 void NoteRunnerMove(char from, char to);

@@ -29,6 +29,8 @@ struct PitchCalls {
   bool RunnersGoing = false;
   store::Array1<bool, 1, 3> RunnerGoing{};
   bool PickoffAttempt = false;
+  int PickoffTargetBase = 0;  // the base a pickoff call named, 0 none
+  bool NoThrowOn = false;     // the defence concedes the steal
   bool IntentionalWalkOn = false;
   int TakePitchOn = 0;
   int TakeCalledOff = 0;

@@ -65,8 +65,11 @@ struct GameRecords {
   FixedLine<120> HitLabelText;  // the game screen's hit label: the play's description
   int RainDelaySide = 0;
   bool RainDelayOccurred = false;
+  FixedLine<80> RainDelayNote;  // printed under the line score
+  // The internet client has added this game's decisions to its pitchers' records.
+  bool ClientDecisionsCredited = false;
   bool HitBatsmanFlag = false;
-  int ForcedPitchingChange = 0;
+  int ForcedPitchingChange = 0;  // 1: the pitcher must be replaced
   bool ZoomStopped = false;
   bool StretchSongStarted = false;
   // Per side: the counters of the pitcher now on the mound.
@@ -76,6 +79,11 @@ struct GameRecords {
   // whether the defence holds him (1).
   store::Array1<int, 1, 3> BasePercent{};
   store::Array1<int, 1, 3> HoldRunnerFlags{};
+  // The runner of the last steal and his steals in this game, for the display.
+  int LastStealRunner = 0;
+  int LastStealCount = 0;
+  int CatcherPickoffTally = 0;  // runners the catchers picked off
+  int GamePlayErrorCount = 0;   // throwing errors on pickoff throws
   // How the runner on first broke on his own before the pitch.
   bool RunnerOddStart = false;
   bool RunnerOwnStart = false;
@@ -93,7 +101,8 @@ struct GameRecords {
   PerSide<int> ComputerLineupUsed{};
   // A per-side value emptied at every plate appearance.
   PerSide<int> SideGameFlags{};
-  bool GameCalledForRain = false;
+  bool GameRainedOut = false;  // the game was called for rain
+  int DelayMinutes = 0;        // the length of the last rain delay
   store::Array1<FixedLine<15>, 1, 9> FielderNames{};
 
   bool HighlightWorthy = false;

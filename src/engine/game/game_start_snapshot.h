@@ -16,14 +16,15 @@ struct GameStartSnapshot {
   // Each loaded player's playoff pitching line, by side and slot.
   store::PerSlot<store::PitchingStatLine> PlayoffPitchingAtGameStart;
   // The lines against him as pitcher (batter's hand 1, 2), his extra batting
-  // line, his nine fielding lines and defensive outs, runners left on base
-  // and passed balls.
+  // line, his nine fielding lines and defensive outs, runners left on base,
+  // passed balls and poor plays by position.
   store::PerSlot<store::Array1<store::BattingStatLine, 1, 2>> PlayoffAgainstAtGameStart;
   store::PerSlot<store::BattingExtraLine> PlayoffExtraAtGameStart;
   store::PerSlot<store::Array1<store::FieldingStatLine, 1, 9>> PlayoffFieldingAtGameStart;
   store::PerSlot<store::Array1<std::int16_t, 1, 9>> PlayoffOutsAtPositionAtGameStart;
   store::PerSlot<std::uint8_t> PlayoffLeftOnBaseAtGameStart;
   store::PerSlot<std::uint8_t> PlayoffPassedBallsAtGameStart;
+  store::PerSlot<store::Array1<std::uint8_t, 1, 9>> PlayoffPoorPlaysAtGameStart;
 };
 
 GameStartSnapshot& GameStart();

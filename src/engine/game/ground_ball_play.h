@@ -13,6 +13,18 @@ struct GroundBallPlay {
   // Percent chance of a double play, -99 when none is possible.
   int DoublePlayChance = -99;
   bool HitBehindRunnerFlag = false;  // pulled to the right side behind the runner on first
+  bool AroundTheHornFlag = false;    // the third baseman starts a triple play around the horn
+  // The opening lines told the ball deflected off the pitcher, a bunt laid
+  // down, the bunt in the phrase table's words.
+  bool PitcherDeflectionFlag = false;
+  bool BuntLaidDownFlag = false;
+  bool BuntPhraseFromTable = false;
+  bool BuntHitsBatterFlag = false;  // the bunt hit the batter out of the box
+  bool BuntPopUpFlag = false;       // the bunt was popped up and caught
+  bool BuntTagPlay = false;         // the first baseman tagged the bunter himself
+  // The base whose earned-run pitcher a throwing error that put the batter
+  // on clears: 1 the batter's, 2 after a force or double-play try.
+  int UnearnedRunnerBase = 1;
   bool GloveDeflectionFlag = false;  // told deflecting off a fielder's glove
   // The fielder's place in the play summary: "the pitcher", "first", "short" ...
   FixedLine<16> FielderPlaceText;

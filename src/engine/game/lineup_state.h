@@ -15,7 +15,9 @@ struct LineupState {
   PerSide<int> DesignatedHitterSpot{};
   // The spot whose position becomes 10 when the pitcher is left in to hit; 10 none.
   PerSide<int> PitcherDHSpot{};
-  PerSide<int> LineupSpotCount{};  // 9, or 10 when a designated hitter bats
+  PerSide<int> LineupSpotCount{};
+  // The batting spot of a hurt batter or runner, for his pinch runner; 0 none.
+  int PinchRunnerSpot = 0;  // 9, or 10 when a designated hitter bats
   PerSide<bool> LineupReady{};     // the side's lineup is set for the game
   // How many players have held each batting spot in this game.
   PerSideSpot<int> SpotPlayerCount{};

@@ -28,6 +28,11 @@ inline constexpr int kFireworks = 67;
 inline constexpr int kBlowoutGroan = 90;  // the home crowd as the visitors pile on
 }  // namespace sound
 
+// Effect sound ids of the lines.
+namespace effect {
+inline constexpr int kRain = 70;
+}  // namespace effect
+
 template <class T>
 using PerPlayLine = store::Array1<T, 1, kPlayLineCapacity>;
 template <class T, int Last>
@@ -48,6 +53,9 @@ struct PlayLineCues {
   PerPlayLine<int> PlayThrowErrorFlags{};
   PerPlayLine<int> PlayRunScoredFlags{};  // the line tells a run scoring
   PerPlayLine<int> PlayMarkerFlags{};     // a throw-in marker sequence was recorded
+  // The hurt player a line announces: 1..9 the fielder at that position,
+  // 100 the batter, 100 + base a runner.
+  PerPlayLine<int> PlayInjuryMarks{};
 };
 
 }  // namespace zephra::engine

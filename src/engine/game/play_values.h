@@ -8,6 +8,7 @@
 #include "engine/game/ground_ball_play.h"
 #include "engine/game/play_cues.h"
 #include "engine/game/single_play.h"
+#include "engine/game/steal_play.h"
 #include "engine/game/throw_play.h"
 #include "store/records/indexed_array.h"
 
@@ -79,19 +80,34 @@ struct PlayValues {
   bool ReviewOverturned = false;
   int ReviewOverturnChance = 0;  // 1..99 once drawn
 
-  // The injury and event marks of the resolvers.
+  // The injury and event marks of the resolvers. The candidate for an
+  // injury: his side, slot and field position (0 or above 9 for a batter or
+  // runner), and its cause ("Pitching", "Dive", "Fielding/Tag" ...).
+  int InjuryCandidateSlot = 0;
+  int InjuryCandidateSide = 0;
+  int InjuryPosition = 0;
   FixedLine<16> InjuryKind;
   bool InjuryOnPlay = false;
-  bool InjuryThisStep = false;
+  bool InjuryThisStep = false;  // an injury check of this step has fired
   int InjuredPlayerSlot = 0;
   int InjuredPlayerSide = 0;
-  int InjuryPosition = 0;
-  int InjuryCandidatePosition = 0;
-  int InjuredPositionMark = 0;
-  int CurrentInjuryType = 0;
+  FixedLine<15> InjuredNameText;  // the hurt player's last name
+  int InjuredPositionMark = 0;    // 100 a player of the batting side, else his position
+  int CurrentInjuryType = 0;      // the injury's code among the injury words; 0 not chosen
   int InjuryPauseMark = 0;
-  int PlayInjuryMarker = 0;
-  FixedLine<40> InjuryBoxNote;
+  // The injury clip shown after the play: 1..9 a position, 100 the batter,
+  // 100 + the slide's kind for a sliding runner; 0 none.
+  int InjuryClipCode = 0;
+  FixedLine<40> InjuryBoxNote;  // "Name(ABC) injured", added to the pitch log
+  // Who the play put at risk: the fielder of a dive phrase, the outfielder
+  // who went into the wall, the fielder at second who took a hard slide, the
+  // fielder who made a tag (roster slots, 0 none) and the fielder who first
+  // played the ball.
+  int DivingFielderSlot = 0;
+  int WallCrashPlayerSlot = 0;
+  int SlideTargetSlot = 0;
+  int TaggingFielderSlot = 0;
+  int HandlingFielderPosition = 0;
   int PlayEventFlagA = 0;
   int PlayEventFlagB = 0;
   int PitchIncidentFlag1 = 0;
@@ -211,6 +227,8 @@ struct PlayValues {
   ThrowPlay Throw;
   // The ground ball's own values.
   GroundBallPlay GroundBall;
+  // The steal's and the pickoffs' own values.
+  StealPlay Steal;
 };
 
 }  // namespace zephra::engine

@@ -57,6 +57,8 @@ struct StepState {
   bool HalfInningSwitched = false;
   bool ExtraInningStarted = false;
   bool InjuryOccurredFlag = false;
+  // A runner-advance phase ran since the last injury checks on a play.
+  bool ContinuationPhaseRan = false;
   int DecidingSide = 0;
   CallingSide Calling = CallingSide::Defense;
   // The person handed this one call to the computer.

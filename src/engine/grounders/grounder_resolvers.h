@@ -2,9 +2,30 @@
 
 // The plays of a ground ball once it is fielded: the double-play chance,
 // the throw to first with runners in scoring position, the force, the
-// double play. The ground ball's own resolver runs them; each reads and
-// leaves the play's state.
+// double play, the bunt outs. The ground ball's own resolver runs them;
+// each reads and leaves the play's state.
 namespace zephra::engine {
+
+// The play by the bases once the grounder is told: the throw to first,
+// the force or the double play, then the batter and runners after a
+// throwing error, the runner on third who runs, and after an out the
+// runners kept beyond home moved up. The runner-advance phase of a
+// grounder with a runner on third calls it too.
+void ResolveGroundBallWithRunners();
+
+// Runners on first and second, nobody out: the third baseman steps on
+// third and throws around the horn for three outs.
+void ResolveAroundTheHornTriplePlay();
+
+// The bunt is down and the bunter is out at first (or tagged); the runners
+// on first and second move up.
+void ResolveBuntOut();
+
+// A bad bunt popped up and caught; a runner may be doubled off his base.
+void ResolvePoppedBunt();
+
+// The bunt hit the batter out of the box: he is out, the catcher's putout.
+void ResolveBuntHitsBatter();
 
 // The chance in percent that the grounder becomes a double play, or -99
 // when none is possible: GroundBallPlay::DoublePlayChance.

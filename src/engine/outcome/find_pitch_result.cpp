@@ -11,6 +11,7 @@
 #include "engine/events/rare_events.h"
 #include "engine/events/result_overrides.h"
 #include "engine/events/surprise_plays.h"
+#include "engine/events/weather_event.h"
 #include "engine/events/wild_pitch_chances.h"
 #include "engine/outcome/batted_ball_placement.h"
 #include "engine/outcome/chance_table.h"
@@ -321,7 +322,7 @@ void CloseDecision() {
 void FinishDecision() {
   GameState& g = Game();
   ApplyWalkOffConversions();
-  CheckWeatherDelay();
+  CheckWeatherEvent();
   DrawMiscDelay();
   if (!PlacedElsewhere(g.Play.Result)) ChooseBattedBallPlacement();
   ApplyErrorConversions();

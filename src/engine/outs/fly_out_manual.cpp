@@ -59,17 +59,6 @@ void PutOutAfterCatch(int base, const EnteredRunner& r) {
   ClearBase();
 }
 
-void NoteBatterBase() {
-  const GameCounts& c = Game().Counts;
-  if (c.Outs >= 3) return;
-  for (int base = 1; base <= 4; ++base) {
-    if (c.RunnerOnBase[base] == c.CurrentBatter && c.CurrentBatter != 0) {
-      NoteRunnerMove('B', base == 4 ? 'H' : static_cast<char>('0' + base));
-      return;
-    }
-  }
-}
-
 }  // namespace
 
 void ResolveEnteredFlyOut() {
@@ -91,7 +80,7 @@ void ResolveEnteredFlyOut() {
   for (int runner = 3; runner >= 0; --runner) {
     if (runners[static_cast<std::size_t>(runner)].Final < 0) CreditEnteredOut(runner);
   }
-  NoteBatterBase();
+  NoteEnteredBatterBase();
   NoteEnteredErrors();
   if (!WithError()) {
     for (int base = 3; base >= 2; --base) {

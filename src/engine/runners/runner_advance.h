@@ -18,6 +18,9 @@ void StretchTripleToHomeRun();
 void ContinueGroundBall();
 // "FO-CONTINUE": the tag-ups after a fly or line out.
 void ContinueFlyOut();
+// "STEAL-13": the catcher's throw on a double steal from first and third,
+// a human manager deciding.
+void ContinueFirstAndThirdSteal();
 
 // The sacrifice-fly rule of the season, applied at most once per play
 // however many runners tag up and score.

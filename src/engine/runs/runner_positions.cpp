@@ -98,6 +98,21 @@ void KeepRunnerBeyondHome() {
   EmptyPosition(c, 4);
 }
 
+void ShiftScoredRunners() {
+  GameCounts& c = Game().Counts;
+  int highest = 0;
+  for (int position = 4; position < kLastRunnerPosition; ++position) {
+    const bool used = c.RunnerOnBase[position] != 0 || c.RunnerResponsiblePitcher[position] != 0 ||
+                      c.RunnerChargedPitcher[position] != 0 || c.RunnerMisplayBases[position] != 0 ||
+                      c.RunnerScoredMark[position] != 0 || c.RunnerReachedOnPassedBall[position] != 0;
+    if (used) highest = position;
+  }
+  for (int position = highest; position >= 4; --position) {
+    CopyPosition(c, position, position + 1);
+    EmptyPosition(c, position);
+  }
+}
+
 void ClearBase() {
   GameCounts& c = Game().Counts;
   if (c.CurrentRunnerBase >= 1 && c.CurrentRunnerBase <= 4) EmptyPosition(c, c.CurrentRunnerBase);

@@ -24,4 +24,9 @@ void MoveKeptRunner(GameCounts& c, int from);
 // move up one position first, so none is overwritten.
 void KeepRunnerBeyondHome();
 
+// After an out: every runner kept from home (4) on moves up one position
+// with all six entries, the highest first, so home is empty again. Only
+// the positions up to the highest one in use move.
+void ShiftScoredRunners();
+
 }  // namespace zephra::engine

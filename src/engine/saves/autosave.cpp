@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/injuries/injury_history.h"
 #include "engine/saves/game_film.h"
 #include "engine/saves/save_names.h"
 #include "engine/services.h"
@@ -71,6 +72,9 @@ void AutoSaveGame() {
     g.AutoSavingGame = false;
     NoteWrittenSave(g.Saves.AutosaveFileName);
     if (FilmWanted()) WriteGameFilm();
+    // The saved game does not carry the injury lines waiting for the posting;
+    // a game resumed from this save would lose them.
+    WritePendingInjuryHistory();
   } catch (const store::FileError& error) {
     TellSaveFailed(error);
   }

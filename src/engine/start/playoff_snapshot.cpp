@@ -23,6 +23,7 @@ void TakePlayoffSnapshot() {
       s.PlayoffOutsAtPositionAtGameStart(side, slot) = p.PlayoffOutsAtPosition;
       s.PlayoffLeftOnBaseAtGameStart(side, slot) = p.PlayoffLeftOnBase;
       s.PlayoffPassedBallsAtGameStart(side, slot) = p.PlayoffPassedBalls;
+      s.PlayoffPoorPlaysAtGameStart(side, slot) = p.PlayoffPoorPlays;
     }
   }
 }

@@ -2,7 +2,7 @@
 
 namespace zephra::engine {
 
-// A field position 2..9 of `side` left empty (an ejected player) is filled:
+// A field position 2..9 of `side` left empty (an ejected or hurt player) is filled:
 // the computer rebuilds the side's lineup, puts each batting spot's player
 // at his position, and marks the fielders (and the designated hitter) as
 // having played a game there. Nothing happens without a hole, or when only

@@ -398,6 +398,7 @@ StepEnd PlayStepUntilHandover() {
   g.Play.InjuryThisStep = false;
   g.Play.InjuryBoxNote.Clear();
   CheckInjuriesOnPlay();
+  g.Step.ContinuationPhaseRan = false;
   WriteNotesAfterPlay();
   CheckPitcherWear();
   WriteFurtherNotes();

@@ -3,7 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "engine/events/misc_delay.h"
 #include "engine/events/pitch_resolvers.h"
+#include "engine/events/rain_delays.h"
+#include "engine/events/time_called.h"
 #include "engine/game/number_text.h"
 #include "engine/game/play_lines.h"
 #include "engine/hits/hit_resolvers.h"
@@ -11,6 +14,7 @@
 #include "engine/outs/out_resolvers.h"
 #include "engine/services.h"
 #include "engine/state.h"
+#include "engine/steals/pickoff_resolvers.h"
 #include "engine/step/substitute_results.h"
 #include "narration/play_commentary.h"
 #include "narration/state.h"
@@ -32,7 +36,7 @@ void PlayBunt(BuntPlay kind) {
       PlaySubstituteOf(ResultCode::GroundBallError);
       break;
     case BuntPlay::Steal:
-      PlaySubstituteOf(ResultCode::Steal);
+      ResolveStealAttempt();
       break;
     case BuntPlay::Single:
       break;
@@ -119,7 +123,7 @@ void DescribeEnteredSteals() {
 
 void PlaySteal() {
   GameState& g = Game();
-  PlaySubstituteOf(ResultCode::Steal);
+  ResolveStealAttempt();
   if (g.Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0) DescribeEnteredSteals();
 }
 
@@ -128,7 +132,7 @@ void PlayPickoff() {
   Game().Play.Calls.Strategy = PitchStrategy::Pickoff;
   ++s.PickoffsThisInning;
   ++s.PickoffsThisBatter;
-  PlaySubstituteOf(ResultCode::Pickoff);
+  ResolvePickoffAttempt();
 }
 
 void PlayPitchout() {
@@ -143,7 +147,7 @@ void PlayPitchout() {
     k.RunnersGoing = true;
   }
   if (k.RunnerGoing[1] || k.RunnerGoing[2] || k.RunnerGoing[3]) {
-    PlaySubstituteOf(ResultCode::Steal);
+    ResolveStealAttempt();
     return;
   }
   CurrentPlay& play = g.Play;
@@ -153,7 +157,7 @@ void PlayPitchout() {
     RecordPitchLog();
   }
   play.PitchLogSkipFlag = 1;
-  PlaySubstituteOf(ResultCode::Pitchout);
+  ResolvePitchout();
 }
 
 // A foul bunt with two strikes is strike three.
@@ -179,7 +183,7 @@ void PlayGroundBall() {
 }
 
 void PlayRainOut() {
-  PlaySubstituteOf(ResultCode::RainedOut);
+  ResolveRainout();
   Game().GameOver = true;
 }
 
@@ -191,14 +195,18 @@ struct Dispatch {
 // Each result and its resolver; a good bunt goes by its kind. A result
 // without an entry is played as the result that stands for it until its
 // own resolver is built.
-constexpr std::array<Dispatch, 18> kDispatch = {{
+constexpr std::array<Dispatch, 22> kDispatch = {{
     {ResultCode::Strike, &ResolveStrike},
     {ResultCode::Ball, &ResolveBall},
+    {ResultCode::RainDelay, &ResolveRainDelay},
     {ResultCode::RainedOut, &PlayRainOut},
+    {ResultCode::MiscDelay, &ResolveMiscDelay},
+    {ResultCode::Time, &ResolveTimeCalled},
     {ResultCode::BadBunt, &PlayBadBunt},
     {ResultCode::Steal, &PlaySteal},
     {ResultCode::Pickoff, &PlayPickoff},
     {ResultCode::Pitchout, &PlayPitchout},
+    {ResultCode::CatcherPickoff, &ResolveCatcherPickoff},
     {ResultCode::HomeRun, &ResolveHomeRun},
     {ResultCode::Single, &ResolveSingle},
     {ResultCode::Double, &ResolveDouble},

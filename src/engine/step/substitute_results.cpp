@@ -21,7 +21,7 @@ struct Substitute {
   Resolver Resolve;
 };
 
-constexpr std::array<Substitute, 35> kSubstitutes = {{
+constexpr std::array<Substitute, 31> kSubstitutes = {{
     {ResultCode::Triple, ResultCode::Double, &ResolveDouble},
     {ResultCode::StrikeoutError, ResultCode::Strikeout, &ResolveStrikeout},
     {ResultCode::StrikeoutErrorSecond, ResultCode::Strikeout, &ResolveStrikeout},
@@ -39,24 +39,16 @@ constexpr std::array<Substitute, 35> kSubstitutes = {{
     {ResultCode::OddBasesEmptyOut, ResultCode::GroundBall, &ResolveGroundBall},
     {ResultCode::OddBasesEmptyExtra, ResultCode::Double, &ResolveDouble},
     {ResultCode::WackyEmptySingleOrGroundBall, ResultCode::Single, &ResolveSingle},
-    {ResultCode::Steal, ResultCode::Ball, &ResolveBall},
     {ResultCode::WildPitch, ResultCode::Ball, &ResolveBall},
     {ResultCode::PassedBall, ResultCode::Ball, &ResolveBall},
     {ResultCode::BallWildPitch, ResultCode::Ball, &ResolveBall},
     {ResultCode::BallPassedBall, ResultCode::Ball, &ResolveBall},
-    {ResultCode::Pickoff, ResultCode::Pickoff, nullptr},
-    {ResultCode::CatcherPickoff, ResultCode::CatcherPickoff, nullptr},
-    {ResultCode::Pitchout, ResultCode::Pitchout, nullptr},
     {ResultCode::Balk, ResultCode::Balk, nullptr},
     {ResultCode::Hidden, ResultCode::Hidden, nullptr},
     {ResultCode::HiddenFailed, ResultCode::HiddenFailed, nullptr},
     {ResultCode::Foul, ResultCode::Foul, nullptr},
     {ResultCode::FoulError, ResultCode::FoulError, nullptr},
     {ResultCode::CatcherDinged, ResultCode::CatcherDinged, nullptr},
-    {ResultCode::Time, ResultCode::Time, nullptr},
-    {ResultCode::RainDelay, ResultCode::RainDelay, nullptr},
-    {ResultCode::MiscDelay, ResultCode::MiscDelay, nullptr},
-    {ResultCode::RainedOut, ResultCode::RainedOut, nullptr},
 }};
 
 }  // namespace

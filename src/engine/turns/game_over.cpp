@@ -8,6 +8,7 @@
 
 #include "engine/game/number_text.h"
 #include "engine/game_view.h"
+#include "engine/injuries/injury_history.h"
 #include "engine/state.h"
 #include "engine/step/game_end.h"
 #include "exchange/internet_sends.h"
@@ -95,6 +96,7 @@ void TellRemote() {
 void SaveBothTeams() {
   GameState& g = Game();
   if (g.GameType == GameKind::Exhibition) return;
+  WritePendingInjuryHistory();
   g.GameInProgress = true;
   for (int side = 1; side <= 2; ++side) {
     WorkOn(side);

@@ -73,7 +73,7 @@ Situation Read(engine::GameState& g) {
   s.position = c.BattingOrderPosition(s.batting, s.spot);
   c.CurrentBatter = c.BattingOrder(s.batting, s.spot);
   const store::LoadedSides& sides = store::Sides();
-  // A spot emptied by an ejection is filled only before the next result is
+  // A spot emptied by an ejection or an injury is filled only before the next result is
   // drawn; until then nobody's record is read for it.
   static const store::PlayerRecord kNobody{};
   s.batter = c.CurrentBatter != 0 ? &sides.SidePlayers(s.batting, c.CurrentBatter) : &kNobody;

@@ -62,7 +62,7 @@ void RestoreNotes(const BoxScoreText& t) {
   lists.InjuryEjectionNotes = Trimmed(t.InjuryEjectionNotes);
   lists.HitByPitchNoteCount = std::min<int>(t.HitByPitchNoteCount, engine::kSideNoteCapacity);
   for (int k = 1; k <= lists.HitByPitchNoteCount; ++k) lists.HitByPitchNotes[k] = Trimmed(t.HitByPitchNotes[k]);
-  lists.GameInjuryCount = std::min<int>(t.GameInjuryCount, 7);
+  lists.GameInjuryCount = std::min<int>(t.GameInjuryCount, engine::kBoxInjuryLines);
   for (int k = 1; k <= lists.GameInjuryCount; ++k) lists.GameInjuryTexts[k] = Trimmed(t.GameInjuryTexts[k]);
 }
 

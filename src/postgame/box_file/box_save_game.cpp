@@ -69,7 +69,7 @@ void GameStateFields(BoxScoreState& box) {
     r.Header.SideTeam[side] = Byte(store::Sides().SideTeam[side]);
     r.ComputerLineupUsed[side] = Byte(rec.ComputerLineupUsed[side]);
   }
-  r.CalledForRain = rec.GameCalledForRain ? 1 : 0;
+  r.CalledForRain = rec.GameRainedOut ? 1 : 0;
   r.Balls = Byte(c.Balls);
   r.Strikes = Byte(c.Strikes);
   r.GameTitle = box.GameTitle;

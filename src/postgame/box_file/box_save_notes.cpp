@@ -64,8 +64,8 @@ void GameNotesAndRunningNotes(BoxScoreState& box) {
 void NoteLists(BoxScoreState& box) {
   const engine::GameNoteLists& lists = engine::Game().Lists;
   BoxScoreText& t = box.CurrentBoxScoreText;
-  t.GameInjuryCount = Byte(lists.GameInjuryCount);
-  for (int k = 1; k <= 7; ++k) t.GameInjuryTexts[k] = lists.GameInjuryTexts[k].View();
+  t.GameInjuryCount = Byte(std::min(lists.GameInjuryCount, engine::kBoxInjuryLines));
+  for (int k = 1; k <= engine::kBoxInjuryLines; ++k) t.GameInjuryTexts[k] = lists.GameInjuryTexts[k].View();
   CopySideNotes(lists.HomeRunNoteCounts, lists.HomeRunNoteLines, t.HomeRunNoteCounts, t.HomeRunNoteLines);
   CopySideNotes(lists.IntentionalWalkNoteCounts, lists.IntentionalWalkNoteLines, t.IntentionalWalkNoteCounts,
                 t.IntentionalWalkNoteLines);

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "engine/game/number_text.h"
@@ -8,9 +7,6 @@
 #include "postgame/box_file/box_save_steps.h"
 #include "postgame/box_file/box_values.h"
 #include "postgame/state.h"
-#include "reports/report_file.h"
-#include "store/file_names.h"
-#include "store/setup/folders_state.h"
 
 namespace zephra::postgame::box_save {
 
@@ -63,17 +59,12 @@ void GameSummaryGroup(BoxScoreState& box) {
   }
 }
 
-// Every line after the 150th takes the place of line 150, so the last line
-// of the report is always kept.
+// The page the text box score just wrote, taken from memory. Every line
+// after the 150th takes the place of line 150, so the last line of the
+// page is always kept.
 void CaptureTextBoxScore(BoxScoreState& box) {
-  const std::filesystem::path path =
-      store::ResolveFileName(store::Folders().LeagueFolder, reports::kReportFile);
-  if (std::FILE* touch = std::fopen(path.c_str(), "ab")) std::fclose(touch);
-  std::ifstream in(path, std::ios::binary);
-  std::string line;
   int n = 0;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (const std::string& line : TextBox().Lines) {
     if (n < kTextLines) ++n;
     box.CurrentBoxScoreText.Lines[n] = line;
     if (n <= kRecordOneLines) box.CurrentBoxScore.Lines[n] = line;

@@ -32,10 +32,12 @@ void RaiseToStart(store::FieldingStatLine& now, const store::FieldingStatLine& t
   if (now.TP < then.TP) now.TP = then.TP;
 }
 
-void ComputeSlot(int side, int slot) {
+// The counts both forms of the game lines rebuild: batting, against the
+// pitcher, runs and steals, and the pitcher's runs, batters and outs.
+void GameBattingAndPitching(int side, int slot) {
   const engine::GameStartSnapshot& start = engine::GameStart();
   store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
-  store::PlayoffStatsRecord& now = store::Sides().SidePlayoffStats(side, slot);
+  const store::PlayoffStatsRecord& now = store::Sides().SidePlayoffStats(side, slot);
   for (int h = 1; h <= 2; ++h) {
     GameBattingDifference(p.Batting(3, h), now.PlayoffBatting[h], start.PlayoffStatsAtGameStart(side, slot)[h]);
     GameBattingDifference(p.Against(3, h), now.PlayoffAgainst[h], start.PlayoffAgainstAtGameStart(side, slot)[h]);
@@ -52,7 +54,15 @@ void ComputeSlot(int side, int slot) {
   StoreIfFits(pitch.ER, pitchNow.ER - pitchThen.ER);
   StoreIfFits(pitch.BF, pitchNow.BF - pitchThen.BF);
   StoreIfFits(pitch.Outs, pitchNow.Outs - pitchThen.Outs);
-  StoreIfFits(pitch.GIDPInduced, pitchNow.GIDPInduced - pitchThen.GIDPInduced);
+}
+
+void ComputeSlot(int side, int slot) {
+  GameBattingAndPitching(side, slot);
+  const engine::GameStartSnapshot& start = engine::GameStart();
+  store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
+  store::PlayoffStatsRecord& now = store::Sides().SidePlayoffStats(side, slot);
+  StoreIfFits(p.Pitching[3].GIDPInduced,
+              now.PlayoffPitching.GIDPInduced - start.PlayoffPitchingAtGameStart(side, slot).GIDPInduced);
   for (int pos = 1; pos <= 9; ++pos) {
     const store::FieldingStatLine& then = start.PlayoffFieldingAtGameStart(side, slot)[pos];
     store::FieldingStatLine& f = now.PlayoffFielding[pos];
@@ -64,6 +74,20 @@ void ComputeSlot(int side, int slot) {
     StoreIfFits(game.PO, f.PO - then.PO);
     StoreIfFits(game.Great, f.Great - then.Great);
     if (pos != 9) StoreIfFits(game.TP, f.TP - then.TP);
+  }
+}
+
+void ComputeTextBoxSlot(int side, int slot) {
+  GameBattingAndPitching(side, slot);
+  const engine::GameStartSnapshot& start = engine::GameStart();
+  const store::PlayoffStatsRecord& now = store::Sides().SidePlayoffStats(side, slot);
+  for (int pos = 1; pos <= 9; ++pos) {
+    const store::FieldingStatLine& then = start.PlayoffFieldingAtGameStart(side, slot)[pos];
+    const store::FieldingStatLine& f = now.PlayoffFielding[pos];
+    store::FieldingStatLine& game = store::Sides().SidePlayers(side, slot).Fielding(pos, 3);
+    StoreIfFits(game.A, f.A - then.A);
+    StoreIfFits(game.E, f.E - then.E);
+    StoreIfFits(game.DP, f.DP - then.DP);
   }
 }
 
@@ -148,6 +172,8 @@ void ForEachGameSlot(Step step) {
 }  // namespace
 
 void ComputeGameStatLines() { ForEachGameSlot(ComputeSlot); }
+
+void ComputeTextBoxGameLines() { ForEachGameSlot(ComputeTextBoxSlot); }
 
 void RestoreGameStartStats() { ForEachGameSlot(RestoreSlot); }
 

@@ -141,7 +141,7 @@ store::GameScoreRecord BuildGameScore(const store::ScheduleRecord& entry, int nu
 
 void PostScheduleResult(store::ScheduleRecord& entry, int number) {
   SetResult(entry, number, false);
-  entry.RainShortened = engine::Game().Records.GameCalledForRain ? "Y" : "N";
+  entry.RainShortened = engine::Game().Records.GameRainedOut ? "Y" : "N";
   store::SetStatus(entry, 'P');
 }
 

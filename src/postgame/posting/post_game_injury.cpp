@@ -1,10 +1,12 @@
 #include "postgame/posting/post_game_injury.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/game/fixed_line.h"
 #include "engine/state.h"
-#include "engine/step/injury_days.h"
+#include "engine/injuries/injury_days.h"
+#include "engine/injuries/injury_history.h"
 #include "narration/state.h"
 #include "season/state.h"
 #include "store/formulas/side_injury_tables.h"
@@ -19,8 +21,6 @@ namespace zephra::postgame {
 namespace {
 
 constexpr int kCandidateDraws = 50;
-constexpr int kRealSet = 1;
-constexpr int kDesignatedHitter = 10;
 constexpr std::size_t kDateWidth = 8;
 
 std::string MonthDay(int month, int day) {
@@ -61,7 +61,7 @@ void WriteHistory(int side, const store::PlayerRecord& p, int returnMonth, int r
   std::string line = MonthDay(g.CurrentMonth, g.CurrentDay);
   line.resize(std::max(line.size(), kDateWidth), ' ');
   line += store::Teams(store::Sides().SideTeam[side]).City.Raw();
-  line += " " + p.FirstName.Str() + " " + p.LastName.Str() + " " + InjuryHistoryPosition(p);
+  line += " " + p.FirstName.Str() + " " + p.LastName.Str() + " " + std::string(engine::InjuryHistoryPosition(p));
   line += " (" + MonthDay(returnMonth, returnDay) + ")";
   store::AppendInjuryHistoryLine(line);
 }
@@ -90,19 +90,6 @@ void Hurt(int side, int slot) {
 }
 
 }  // namespace
-
-std::string InjuryHistoryPosition(const store::PlayerRecord& p) {
-  if (p.Pitching[kRealSet].G >= p.BattingExtra[kRealSet].G) return "P";
-  int best = kDesignatedHitter;
-  int bestGames = 0;
-  for (int pos = 1; pos <= 9; ++pos) {
-    if (p.Fielding(pos, kRealSet).G > bestGames) {
-      best = pos;
-      bestGames = p.Fielding(pos, kRealSet).G;
-    }
-  }
-  return narration::Names().PositionAbbreviations[best];
-}
 
 void DrawPostGameInjury() {
   if (!InjuryDrawn()) return;

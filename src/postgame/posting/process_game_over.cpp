@@ -61,7 +61,8 @@ void SettleLastPitchLogEntry() {
   if (last >= 1 && last <= engine::kPitchLogCapacity) g.Play.PitchLog[last].Description = g.Scoring.PlayDescription.View();
 }
 
-// The side's players still on its team, then its club, against the loaded book.
+// The side's players still on its team, then its club, against the book;
+// the changes are kept in memory until the game's last side is checked.
 void CheckBook(int side) {
   store::LoadRecordBook();
   store::Cursors& cursor = store::Cursor();
@@ -78,18 +79,23 @@ void CheckBook(int side) {
   }
   cursor = saved;
   CheckTeamGameRecords();
-  store::SaveRecordBook();
+  store::KeepRecordBook();
 }
 
-// The league's book, and the all-time book when the league's records go there too.
+// The league's book, and the all-time book when the league's records go there
+// too. Each book's changed records are written once, after the home side.
 void CheckRecordBooks(int side) {
   store::RecordBookTables& books = store::RecordBooks();
   books.DataRootWeb.clear();
   CheckBook(side);
-  if (store::League().LeagueRules.ApplyAllTimeRecords != 1) return;
-  books.DataRootWeb = store::Folders().DataRoot;
-  CheckBook(side);
-  books.DataRootWeb.clear();
+  if (store::League().LeagueRules.ApplyAllTimeRecords == 1) {
+    books.DataRootWeb = store::Folders().DataRoot;
+    CheckBook(side);
+    books.DataRootWeb.clear();
+    // The league's book is the one in use again; it comes from memory.
+    store::LoadRecordBook();
+  }
+  if (side == 2) store::WriteKeptRecordBooks();
 }
 
 // The game-level records, once both sides' books are kept.

@@ -54,7 +54,8 @@ TEST_F(FindPitchResultTest, TheDrawsFollowTheStagesOfTheDecision) {
   draws.Int(10, 10).Int(1000, 1000);                              // no passed ball
   draws.Int(10, 10).Int(3, 2).Int(1000, 1000);                    // no wild pitch
   draws.Int(1000, 2).Int(750, 2).Int(100, 100);                   // no rare event
-  draws.Int(10000, 2);                                            // no delay
+  draws.Int(2, 2).Int(2, 2).Int(75, 2).Int(4, 4);                 // the weather: no delay in it
+  draws.Int(10000, 2);                                            // no other delay
   for (int step = 0; step < 4; ++step) draws.Int(20, 1);          // the fielders' era
   for (int pitch = 0; pitch < 20; ++pitch) draws.Int(20, 2);      // the count before it: no pitch drawn
   for (int foul = 0; foul < 5; ++foul) draws.Int(6, 2);           // and no two-strike foul

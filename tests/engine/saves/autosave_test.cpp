@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/game/game_injuries.h"
 #include "engine/saves/game_film.h"
 #include "engine/saves/save_names.h"
 #include "engine/services.h"
 #include "engine/state.h"
 #include "engine/step/play_notes.h"
 #include "postgame/state.h"
+#include "store/league/injury_history.h"
 #include "store/league/league_tables.h"
 #include "support/box_game_test.h"
 #include "support/raw_file.h"
@@ -166,6 +168,17 @@ TEST_F(AutosaveTest, AThreeHundredAndFirstPageReplacesPageThreeHundred) {
 }
 
 // A failed save is told once, and the flags of the save are back.
+// A game saved and resumed later keeps its injuries in the league's history:
+// the lines waiting for the posting are written with the save.
+TEST_F(AutosaveTest, TheInjuryLinesWaitingAreWrittenWithTheSave) {
+  GameInjuries& injuries = Game().Injuries;
+  injuries.PendingHistory[1] = "Oct 12 Rivertown       Ada Quill 2B  Sliding-Ankle";
+  injuries.PendingHistoryCount = 1;
+  SaveCurrentPlay();
+  EXPECT_EQ(injuries.PendingHistoryCount, 0);
+  EXPECT_NE(test::ReadRaw(folder_ / store::kInjuryHistoryFile).find("Ada Quill 2B  Sliding-Ankle"), std::string::npos);
+}
+
 TEST_F(AutosaveTest, AFailedSaveIsToldOnce) {
   test::RecordingDialogs dialogs;
   std::filesystem::create_directory(folder_ / kCurrent);

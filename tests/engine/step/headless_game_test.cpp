@@ -4,6 +4,7 @@
 #include "engine/step/computer_decisions.h"
 #include "engine/step/game_end.h"
 #include "engine/step/play_next_pitch.h"
+#include "store/league/league_tables.h"
 #include "store/random.h"
 #include "store/sides.h"
 #include "support/data_tree_test.h"
@@ -23,6 +24,8 @@ int OutsBy(int side) {
 
 TEST_F(HeadlessGameTest, ASeededComputerGameRunsToItsEnd) {
   test::SetUpDemoGame(drive_, 1, 41, ManagerType::Computer);
+  // Without rain the game plays all its innings (this seed's would be called in the 7th).
+  store::League().LeagueRules.RainDelays = 0;
   store::SeedRandom(7);
   GameState& g = Game();
   const GameCounts& c = g.Counts;
@@ -57,8 +60,9 @@ TEST_F(HeadlessGameTest, ASeededComputerGameRunsToItsEnd) {
   // The visitors bat in every inning; a home side ahead after the top of the
   // last inning does not bat in it.
   const bool endedAfterTheTop = c.BattingSide == 1;
-  EXPECT_EQ(completedHalves[2], endedAfterTheTop ? c.Inning - 1 : c.Inning);
+  EXPECT_EQ(completedHalves[2], c.Inning);
   if (endedAfterTheTop) {
+    EXPECT_EQ(completedHalves[1], c.Inning - 1);
     EXPECT_GT(c.TeamRuns[2], c.TeamRuns[1]);
   }
   EXPECT_GE(completedHalves[2], c.ScheduledInnings - 1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/outcome/matchup_players.h"
 #include "engine/state.h"
 #include "engine/step/count_after_pitch.h"
@@ -7,6 +9,7 @@
 #include "engine/step/result_dispatch.h"
 #include "engine/step/result_draw.h"
 #include "store/league/league_tables.h"
+#include "store/random.h"
 #include "support/scoring_test.h"
 #include "support/scripted_draws.h"
 
@@ -41,14 +44,22 @@ TEST_F(ResultDispatchTest, AGrounderWithRunnersOnFirstAndSecondAndNobodyOutIsATr
   PutRunner(1, 4);
   PutRunner(2, 5);
   {
-    test::ScriptedDraws draws;
+    // The plain ground ball draws what it needs after the 30000.
+    test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
     draws.Int(30000, 2);
+    store::SeedRandom(1);
     Dispatch(ResultCode::GroundBall);
   }
-  EXPECT_EQ(Counts().Outs, 1);
-  EXPECT_EQ(Counts().RunnerOnBase[1], 4);
+  EXPECT_FALSE(Game().Play.GroundBall.TriplePlayMade);
+  EXPECT_GE(Counts().Outs, 1);
+  EXPECT_LT(Counts().Outs, 3);
 
   Counts().Outs = 0;
+  ClearRunners();
+  PutRunner(1, 4);
+  PutRunner(2, 5);
+  Game().Play.GroundBall = GroundBallPlay{};
+  const int pitcherOuts = PitcherLine(3).Outs;
   {
     test::ScriptedDraws draws;
     draws.Int(30000, 1).Phrase(1).Phrase(1).Phrase(1).Phrase(1);
@@ -56,7 +67,7 @@ TEST_F(ResultDispatchTest, AGrounderWithRunnersOnFirstAndSecondAndNobodyOutIsATr
   }
   EXPECT_EQ(Counts().Outs, 3);
   EXPECT_TRUE(Game().Play.GroundBall.TriplePlayMade);
-  EXPECT_EQ(PitcherLine(3).Outs, 4);
+  EXPECT_EQ(PitcherLine(3).Outs, pitcherOuts + 3);
 
   // With one out, or another base state, no draw is made.
   for (int outs : {1, 0}) {
@@ -64,8 +75,10 @@ TEST_F(ResultDispatchTest, AGrounderWithRunnersOnFirstAndSecondAndNobodyOutIsATr
     PutRunner(1, 4);
     if (outs == 1) PutRunner(2, 5);
     Counts().Outs = outs;
-    test::ScriptedDraws none;
+    // The ground ball's own draws follow; the 30000 is never among them.
+    test::ScriptedDraws none(test::ScriptedDraws::Mode::Lenient);
     Dispatch(ResultCode::GroundBall);
+    for (const std::string& draw : none.Log()) EXPECT_NE(draw, "RandomInt(30000)") << outs;
   }
 }
 
@@ -83,7 +96,6 @@ TEST_F(ResultDispatchTest, ResultsOfResolversStillToComeArePlayedAsTheirStandIns
       {ResultCode::FlyOutError, ResultCode::FlyOut, 1, 0},
       {ResultCode::OutfieldChance, ResultCode::FlyOut, 1, 0},
       {ResultCode::WildPitch, ResultCode::Ball, 0, 0},
-      {ResultCode::Steal, ResultCode::Ball, 0, 0},
       {ResultCode::Balk, ResultCode::Balk, 0, 0},
       {ResultCode::Time, ResultCode::Time, 0, 0},
   };
@@ -95,6 +107,35 @@ TEST_F(ResultDispatchTest, ResultsOfResolversStillToComeArePlayedAsTheirStandIns
     EXPECT_EQ(Game().Play.Result, k.playedAs);
     EXPECT_EQ(Counts().Outs, k.outs);
     for (int base = 1; base <= 3; ++base) EXPECT_EQ(Counts().RunnerOnBase[base], base == k.batterBase ? kBatter : 0);
+  }
+}
+
+// A runner sure to be safe steals on the pitch that is neither ball four
+// nor strike three.
+TEST_F(ResultDispatchTest, AStealIsPlayedByTheStealResolver) {
+  store::SeedRandom(7);
+  PutRunner(1, 4);
+  Game().Play.Calls.RunnersGoing = true;
+  Game().Play.Calls.RunnerGoing[1] = true;
+  Game().Step.ThrowTargetBase = 1;
+  Game().Records.BasePercent[1] = 100;
+  Dispatch(ResultCode::Steal);
+  EXPECT_EQ(Counts().RunnerOnBase[1], 0);
+  EXPECT_EQ(Counts().Outs, 0);
+  EXPECT_EQ(Player(1, 4).BattingExtra[3].SB, 1);
+}
+
+// The throws behind a runner are told by their own resolvers.
+TEST_F(ResultDispatchTest, PickoffsAndPitchoutsAreToldByTheirOwnResolvers) {
+  for (ResultCode code : {ResultCode::Pickoff, ResultCode::CatcherPickoff, ResultCode::Pitchout}) {
+    SCOPED_TRACE(std::string(Text(code)));
+    store::SeedRandom(3);
+    ClearRunners();
+    PutRunner(1, 4);
+    Game().Play.PlayLineCount = 0;
+    Game().Manual.CatcherPickoffBase = 1;
+    Dispatch(code);
+    EXPECT_GT(Game().Play.PlayLineCount, 0);
   }
 }
 

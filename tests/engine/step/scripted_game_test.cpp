@@ -5,6 +5,7 @@
 
 #include "engine/state.h"
 #include "engine/step/play_next_pitch.h"
+#include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_tables.h"
 #include "store/sides.h"
 #include "support/data_tree_test.h"
@@ -20,6 +21,15 @@ class ScriptedGameTest : public test::DataTreeTest {
   void SetUp() override {
     DataTreeTest::SetUp();
     test::SetUpDemoGame(drive_, 1, 2, ManagerType::Human);
+    // Sure hands at every position: a forced ground ball is an out, never a
+    // dropped throw at first.
+    for (int side = 1; side <= 2; ++side) {
+      for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+        for (int position = 1; position <= 9; ++position) {
+          store::FieldingTables().FieldingPctByPosition(side, slot)[position] = 1;
+        }
+      }
+    }
   }
 
   // Plays one half inning per entry of `halves`, each result forced before

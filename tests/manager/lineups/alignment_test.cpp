@@ -64,6 +64,17 @@ TEST_F(AlignmentTest, ABallShortOfTwoStrikesKeepsTheAlignmentAndTwoStrikesComput
   EXPECT_EQ(Calls().FirstBaseHoldMode, FirstBaseHold::Holding);
 }
 
+// A spot an injury emptied may come up before it is filled: the defence
+// aligns against nobody at bat.
+TEST_F(AlignmentTest, AnEmptyBattingSpotIsAlignedAgainst) {
+  engine::GameCounts& c = engine::Game().Counts;
+  c.BattingOrder(2, 2) = 0;
+  c.BattingOrderPosition(2, 2) = 0;
+  SetDefensiveAlignment();
+  EXPECT_EQ(c.CurrentBatter, 0);
+  EXPECT_EQ(Calls().Infield, InfieldAlignment::Normal);
+}
+
 TEST_F(AlignmentTest, WithTwoOutsTheInfieldEndsNormal) {
   engine::GameCounts& c = engine::Game().Counts;
   PitcherBats();

@@ -1,10 +1,10 @@
 #include "postgame/box_file/box_score_file.h"
 #include "postgame/box_file/box_file_io.h"
+#include "postgame/box_file/box_save_steps.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,18 +41,12 @@ class BoxScoreFileTest : public test::BoxGameTest {
     SaveBoxScore();
     return folder_ / (name + ".BOX");
   }
-
-  void WriteReport(int lines) {
-    std::ofstream out(folder_ / "ZVQ.txt", std::ios::binary);
-    for (int n = 1; n <= lines; ++n) out << "line " << n << "\r\n";
-  }
 };
 
 // The round trip of a built game: the reader's holders are the records
 // written, the summary view agrees with record 1 in its first 159 bytes,
 // and a fresh game gets the saved state back.
 TEST_F(BoxScoreFileTest, ABoxReadBackEqualsTheRecordsWrittenAndRestoresTheGame) {
-  WriteReport(3);
   const std::filesystem::path path = SaveAs("BOX7");
   const std::string file = test::ReadRaw(path);
   ASSERT_EQ(file.size(), 6 * kBoxRecordLength);
@@ -180,8 +174,10 @@ TEST_F(BoxScoreFileTest, AGameWithoutASaveHasAnEmptySave) {
 // Lines 1..149 of a 151-line text box score are kept and the last one is
 // line 150; record 1 keeps the first 80.
 TEST_F(BoxScoreFileTest, ALongTextBoxScoreKeepsItsLastLine) {
-  WriteReport(151);
-  SaveAs("BOX10");
+  std::vector<std::string>& page = TextBox().Lines;
+  page.clear();
+  for (int n = 1; n <= 151; ++n) page.push_back("line " + std::to_string(n));
+  box_save::CaptureTextBoxScore(Box());
   const BoxScoreText& t = Box().CurrentBoxScoreText;
   EXPECT_EQ(t.LineCount, 150);
   EXPECT_EQ(t.Lines[149].Str(), "line 149");

@@ -105,7 +105,7 @@ TEST_F(GameScoreFillTest, TheScheduleEntryIsMarkedPlayedWithItsResult) {
   store::SetStatus(entry, 'U');
   entry.SavePitcherText = "Old 1";
   engine::Game().Counts.SavePitcherSlot = 0;
-  engine::Game().Records.GameCalledForRain = true;
+  engine::Game().Records.GameRainedOut = true;
   engine::Game().Lists.GameInjuryNotes = std::string_view("Green(Jun 25)    Black(Jul 4)");
   PostScheduleResult(entry, 9);
   EXPECT_TRUE(store::HasStatus(entry, 'P'));

@@ -5,7 +5,8 @@
 #include <filesystem>
 
 #include "engine/state.h"
-#include "engine/step/injury_days.h"
+#include "engine/injuries/injury_days.h"
+#include "engine/injuries/injury_history.h"
 #include "narration/state.h"
 #include "narration/word_lists.h"
 #include "store/formulas/side_injury_tables.h"
@@ -110,7 +111,7 @@ TEST_F(PostGameInjuryTest, TheHistoryNamesAPitcherOrHisMostPlayedPosition) {
     p.BattingExtra[1].G = static_cast<std::int16_t>(c.batted);
     p.Fielding(2, 1).G = static_cast<std::uint8_t>(c.atCatcher);
     p.Fielding(6, 1).G = static_cast<std::uint8_t>(c.atShort);
-    EXPECT_EQ(InjuryHistoryPosition(p), c.position) << c.position;
+    EXPECT_EQ(engine::InjuryHistoryPosition(p), c.position) << c.position;
   }
 }
 
@@ -124,6 +125,7 @@ TEST_F(PostGameInjuryTest, TheReturnIsCountedInMonthsOfThirtyAndAHalfDays) {
       {6, 15, 0, 0, 6, 16, 0},    // never today
       {6, 31, 0, 0, 7, 1, 0},     // the 31st goes on to the 1st
       {6, 1, 20, 10, 6, 11, 10},  // the league's maximum
+      {12, 20, 60, 0, 12, 19, 60},  // never past December
   };
   for (const Case& c : cases) {
     engine::Game().CurrentMonth = c.month;

@@ -1,4 +1,4 @@
-#include "engine/step/injury_days.h"
+#include "engine/injuries/injury_days.h"
 
 #include <algorithm>
 
@@ -17,6 +17,14 @@ constexpr double kLengthFactor = 1.2;
 
 }  // namespace
 
+CalendarDate DaysAfter(int month, int day, int days) {
+  const double t = month * kMonthLength + day + days;
+  CalendarDate date;
+  date.Month = static_cast<int>(store::Int(t / kMonthLength));
+  date.Day = t - kMonthLength * date.Month;
+  return date;
+}
+
 InjuryLength CalcInjuryDays(int side, int slot) {
   InjuryLength out;
   if (!store::PerSlot<int>::Contains(side, slot)) return out;
@@ -24,9 +32,9 @@ InjuryLength CalcInjuryDays(int side, int slot) {
   out.Days = static_cast<int>(store::RoundHalfEven(store::InjuryTables().InjuryLengthDays(side, slot) * kLengthFactor));
   const int maximum = store::League().LeagueRules.MaximumInjury;
   if (maximum > 0 && maximum < out.Days) out.Days = maximum;
-  const double t = g.CurrentMonth * kMonthLength + g.CurrentDay + out.Days;
-  int month = static_cast<int>(store::Int(t / kMonthLength));
-  double day = t - kMonthLength * month;
+  const CalendarDate back = DaysAfter(g.CurrentMonth, g.CurrentDay, out.Days);
+  int month = back.Month;
+  double day = back.Day;
   if (month == g.CurrentMonth && day <= g.CurrentDay) {
     if (g.CurrentDay == 31) {
       ++month;

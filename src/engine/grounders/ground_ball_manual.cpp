@@ -1,0 +1,137 @@
+#include <array>
+#include <string_view>
+
+#include "engine/credits/at_bat_credits.h"
+#include "engine/credits/fielding_credits.h"
+#include "engine/credits/grounder_credits.h"
+#include "engine/credits/sacrifice_credits.h"
+#include "engine/frame/entered_runners.h"
+#include "engine/frame/scorebook_notation.h"
+#include "engine/game/play_lines.h"
+#include "engine/grounders/ground_ball_steps.h"
+#include "engine/runs/runner_positions.h"
+#include "engine/state.h"
+#include "narration/state.h"
+
+namespace zephra::engine {
+
+namespace {
+
+bool Entered(std::string_view result) { return Game().Manual.ManualEntryResult == result; }
+bool Sacrifice() { return Entered("SH") || Entered("SH+E"); }
+
+void NoteOpening() {
+  const CurrentPlay& play = Game().Play;
+  if (play.Calls.BuntOn) {
+    AppendNotation("B ");
+  } else {
+    AppendNotation(play.GroundBall.PitcherDeflectionFlag ? "G1 " : "G ");
+  }
+}
+
+// A sacrifice with an error: the batter's run is unearned and each runner
+// on gained his base on it.
+void BatterRuns() {
+  GameCounts& c = Game().Counts;
+  PutBatterInRunnerSlot();
+  if (!Entered("SH+E")) return;
+  c.RunnerResponsiblePitcher[0] = 0;
+  for (int base = 1; base <= 3; ++base) {
+    if (c.RunnerOnBase[base] != 0) ++c.RunnerMisplayBases[base];
+  }
+}
+
+std::string_view BaseReached(int final) {
+  if (final == 4) return "home";
+  return narration::Names().OrdinalTexts[final >= 2 && final <= 3 ? final : 1];
+}
+
+// The summary from the entered result; the entered outs name a double or
+// triple play whatever the result.
+void DescribeEntry() {
+  GameState& g = Game();
+  CurrentPlay& play = g.Play;
+  FixedLine<120>& d = g.Scoring.PlayDescription;
+  const int batterFinal = g.Manual.ManualRunnerFinalBase[0];
+  d = play.BatterNameText.View();
+  if (Sacrifice()) {
+    d += " sacrifice bunted";
+    CreditSacrificeBunt();
+  } else if (Entered("GB")) {
+    d += " grounded out to ";
+    d += play.GroundBall.FielderPlaceText.View();
+  } else if (Entered("FC")) {
+    if (g.Counts.Outs == 2) {
+      d += " into a fielder's choice";
+    } else {
+      d += " is safe at ";
+      d += BaseReached(batterFinal);
+      d += " on a fielder's choice";
+      if (batterFinal >= 2) d += " + error";
+    }
+  } else if (Entered("GB-DP")) {
+    d += " grounded into a double play";
+    g.Scoring.DoublePlayRecorded = true;
+  } else if (Entered("GB-TP")) {
+    d += " grounded into a triple play";
+  }
+  const int outs = g.Manual.ManualOutCount;
+  if (outs == 2 || outs == 3) {
+    d = play.BatterNameText.View();
+    d += outs == 2 ? " grounded into a double play" : " grounded into a triple play";
+  }
+  play.PlayLines = {};
+  play.PlayLineCount = 0;
+  AddPlayLine({d.View()});
+}
+
+void PutOut(int base, const EnteredRunner& r) {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  ++c.Outs;
+  CreditPitcherOut();
+  if (g.Manual.ManualErrorTotal != 1) ++c.OutsAfterPlay;
+  if (base > 0) AddPlayLine({r.Name, " out at ", r.Final == -4 ? std::string_view("home") : BaseReached(-r.Final)});
+  c.CurrentRunnerBase = base;
+  ClearBase();
+}
+
+void CreditEnteredDoublePlay() {
+  GameState& g = Game();
+  const int outs = g.Manual.ManualOutCount;
+  if (outs >= 2) CreditFieldingChances();
+  if (outs != 2) return;
+  ++g.Counts.TeamDoublePlays[g.Counts.FieldingSide];
+  CreditGroundedIntoDoublePlay();
+}
+
+}  // namespace
+
+void ResolveEnteredGroundBall() {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  NoteOpening();
+  if (Sacrifice()) RemoveAtBat();
+  BatterRuns();
+  DescribeEntry();
+  const std::array<EnteredRunner, 4> runners = EnteredRunners();
+  DescribeEnteredOuts(runners);
+  const bool runsCount = c.Outs + g.Manual.ManualOutCount < 3;
+  for (int base = 3; base >= 0; --base) {
+    const EnteredRunner& r = runners[static_cast<std::size_t>(base)];
+    if (g.GameOver) return;
+    if (r.Slot == 0) continue;
+    const bool fcError = Entered("FC") && base == 0 && r.Final >= 2 && g.Manual.ManualErrorChosen;
+    if (r.Final > base) MoveEnteredRunner(base, r, {runsCount, fcError});
+    if (r.Final < 0 && c.Outs < 3) PutOut(base, r);
+  }
+  if (g.GameOver) return;
+  NoteEnteredErrors();
+  for (int runner = 3; runner >= 0; --runner) {
+    if (runners[static_cast<std::size_t>(runner)].Final < 0) CreditEnteredOut(runner);
+  }
+  NoteEnteredBatterBase();
+  CreditEnteredDoublePlay();
+}
+
+}  // namespace zephra::engine

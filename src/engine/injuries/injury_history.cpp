@@ -1,0 +1,125 @@
+#include "engine/injuries/injury_history.h"
+
+
+#include "engine/game/number_text.h"
+#include "engine/injuries/injury_type.h"
+#include "engine/state.h"
+#include "narration/name_tables.h"
+#include "narration/word_lists.h"
+#include "platform/dialogs.h"
+#include "store/cursors.h"
+#include "store/file_error.h"
+#include "store/league/injury_history.h"
+#include "store/league/league_teams.h"
+#include "store/sides.h"
+
+namespace zephra::engine {
+
+namespace {
+
+constexpr std::size_t kDateWidth = 8;
+constexpr std::size_t kNameWidth = 25;
+constexpr std::size_t kCauseWidth = 25;
+constexpr std::size_t kLengthWidth = 8;
+
+// Appends text cut or padded with blanks to width.
+void AppendField(InjuryHistoryLine& line, std::string_view text, std::size_t width) {
+  const std::size_t start = line.Size();
+  line += text.substr(0, width);
+  while (line.Size() < start + width) line += " ";
+}
+
+void AppendDate(InjuryHistoryLine& line, int month, int day) {
+  line += MonthAbbreviation(month);
+  line += " ";
+  line += NumberText(day).View();
+}
+
+void AppendLength(InjuryHistoryLine& line, int days, const store::PlayerRecord& p, bool leftGame) {
+  if (days <= 0) {
+    line += leftGame ? "     Game" : "     Temporary";
+    return;
+  }
+  FixedLine<16> length(NumberText(days).View());
+  length += days == 1 ? " Day" : " Days";
+  line += " ";
+  for (std::size_t pad = length.Size(); pad < kLengthWidth; ++pad) line += " ";
+  line += length.View();
+  line += "  ";
+  AppendDate(line, p.ReturnMonth, p.ReturnDay);
+}
+
+void KeepForBoxScore(const InjuryHistoryLine& line) {
+  GameNoteLists& lists = Game().Lists;
+  if (lists.GameInjuryCount >= kGameInjuryLineCapacity) return;
+  lists.GameInjuryTexts[++lists.GameInjuryCount] = line;
+}
+
+}  // namespace
+
+std::string_view InjuryHistoryPosition(const store::PlayerRecord& p) {
+  if (p.Pitching[1].G >= p.BattingExtra[1].G) return narration::kPositionAbbreviations[1];
+  int best = 0;
+  for (int position = 1; position <= 9; ++position) {
+    if (p.Fielding(position, 1).G > (best == 0 ? 0 : p.Fielding(best, 1).G)) best = position;
+  }
+  return narration::kPositionAbbreviations[best == 0 ? 10 : best];
+}
+
+std::string_view MonthAbbreviation(int month) {
+  return month >= 1 && month <= 12 ? narration::kMonthAbbreviations[static_cast<std::size_t>(month - 1)] : "";
+}
+
+InjuryHistoryLine BuildInjuryHistoryLine() {
+  const GameState& g = Game();
+  const store::Cursors& cursor = store::Cursor();
+  const int side = cursor.CurrentSide;
+  const int slot = cursor.PlayerSlot;
+  const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
+  InjuryHistoryLine line;
+  FixedLine<kDateWidth> date;
+  date += MonthAbbreviation(g.CurrentMonth);
+  date += " ";
+  date += NumberText(g.CurrentDay).View();
+  AppendField(line, date.View(), kDateWidth);
+  const int team = store::Sides().SideTeam[side];
+  AppendField(line, store::IsTeamNumber(team) ? store::Teams(team).City.Raw() : "", 15);
+  line += " ";
+  FixedLine<64> name(TrimmedText(p.FirstName.Raw()));
+  name += " ";
+  name += TrimmedText(p.LastName.Raw());
+  name += " ";
+  name += InjuryHistoryPosition(p);
+  AppendField(line, name.View(), kNameWidth);
+  line += " ";
+  FixedLine<64> cause(g.Play.InjuryKind.View());
+  cause += "-";
+  cause += narration::InjuryTypeName(store::Sides().SidePlayers2(side, slot).InjuryType);
+  AppendField(line, cause.View(), kCauseWidth);
+  AppendLength(line, g.Injuries.InjuryDays, p, store::Sides().UsedInGame(side, slot) == 1);
+  return line;
+}
+
+void WriteInjuryHistory() {
+  GameState& g = Game();
+  if (g.Play.InjuryKind.Empty()) g.Play.InjuryKind = "Pitching";
+  ChooseInjuryType();
+  const InjuryHistoryLine line = BuildInjuryHistoryLine();
+  GameInjuries& injuries = g.Injuries;
+  if (injuries.PendingHistoryCount >= kPendingHistoryCapacity) WritePendingInjuryHistory();
+  injuries.PendingHistory[++injuries.PendingHistoryCount] = line;
+  KeepForBoxScore(line);
+}
+
+void WritePendingInjuryHistory() {
+  GameInjuries& injuries = Game().Injuries;
+  const int count = injuries.PendingHistoryCount;
+  injuries.PendingHistoryCount = 0;
+  try {
+    for (int k = 1; k <= count; ++k) store::AppendInjuryHistoryLine(injuries.PendingHistory[k].View());
+  } catch (const store::FileError& error) {
+    platform::CurrentDialogs().ShowMessage(error.what(), "Injury History");
+  }
+}
+
+}  // namespace zephra::engine

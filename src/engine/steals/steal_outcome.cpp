@@ -1,0 +1,332 @@
+#include <string_view>
+
+#include "engine/credits/fielding_credits.h"
+#include "engine/frame/play_cues.h"
+#include "engine/frame/play_people.h"
+#include "engine/frame/play_runners.h"
+#include "engine/frame/scorebook_notation.h"
+#include "engine/game/game_notes.h"
+#include "engine/game/inning_ordinal.h"
+#include "engine/game/number_text.h"
+#include "engine/game/play_lines.h"
+#include "engine/game/player_names.h"
+#include "engine/runs/runner_positions.h"
+#include "engine/state.h"
+#include "engine/steals/steal_credits.h"
+#include "engine/steals/steal_steps.h"
+#include "store/random.h"
+#include "store/sides.h"
+
+namespace zephra::engine {
+
+namespace {
+
+constexpr int kCatcher = 2;
+
+int Draw(int n) { return store::RandomInt(n); }
+bool Indifference() { return Game().Play.Steal.Indifference; }
+bool Wild() { return Game().Scoring.PlayFinished; }
+bool BallFour() { return Game().Counts.Balls >= Game().Counts.BallsForWalk; }
+std::string_view Entered() { return Game().Manual.ManualEntryResult.View(); }
+bool ManualEntry() { return Game().Manual.ManualEntryOn; }
+
+std::string_view NameOn(int base) {
+  const GameCounts& c = Game().Counts;
+  return PlayerLastName(c.BattingSide, c.RunnerOnBase[base]);
+}
+
+// The scorebook's "SB2 " or, with indifference, "DI2 ", kept as written
+// after what the cell holds.
+void NoteTakenBase(int base) {
+  const char taken = base == 2 ? '2' : base == 3 ? '3' : 'h';
+  const char fragment[] = {Indifference() ? 'D' : 'S', Indifference() ? 'I' : 'B', taken, ' '};
+  AppendNotationAsIs(std::string_view(fragment, sizeof fragment));
+}
+
+void Describe(std::string_view name, std::string_view what) {
+  FixedLine<120>& description = Game().Scoring.PlayDescription;
+  if (!description.Empty()) description += ", ";
+  description += name;
+  description += what;
+}
+
+// A trailing runner on `base` who went with the throw elsewhere.
+void TrailingRunnerTakes(int base, bool describeIndifference) {
+  const GameCounts& c = Game().Counts;
+  NoteTakenBase(base + 1);
+  if (!Indifference()) {
+    CreditSteal(c.RunnerOnBase[base], base + 1, false);
+    return;
+  }
+  if (!describeIndifference) return;
+  Describe(NameOn(base), base == 1 ? " to second on indifference" : " to third on indifference");
+  if (base == 1) Game().Play.Steal.StoleSecondMark = true;
+  if (base == 2) Game().Play.Steal.StoleThirdMark = true;
+}
+
+void NoteStolenHome(int slot) {
+  GameState& g = Game();
+  const int note = AddGameNote(g.Counts.Inning, slot, g.Counts.BattingSide);
+  if (note != 0) g.Notes.GameNoteTexts[note] = std::string_view("stole home");
+}
+
+// The thrown-at runner is safe: every runner going moves up. True when a
+// run ended the game.
+bool RunnersMoveUp(int t) {
+  GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  NoteTakenBase(t + 1);
+  if (t == 1) {
+    if (RunnerGoing(3) && c.RunnerOnBase[3] != 0) {
+      const int slot = c.RunnerOnBase[3];
+      NoteTakenBase(4);
+      if (!Indifference()) {
+        CreditSteal(slot, 4, false);
+        NoteStolenHome(slot);
+      }
+      AddPlayLine({NameOn(3), " scores!"});
+      if (ScoreFromThirdWithoutRbi()) return true;
+    }
+    if (RunnerGoing(2) && c.RunnerOnBase[2] != 0) {
+      TrailingRunnerTakes(2, false);
+      AdvanceRunnerFrom(2);
+    }
+    if (c.RunnerOnBase[1] != c.CurrentBatter) AdvanceRunnerFrom(1);
+    return false;
+  }
+  if (t == 2) {
+    AdvanceRunnerFrom(2);
+    if (RunnerGoing(1) && c.RunnerOnBase[1] != 0) TrailingRunnerTakes(1, true);
+    if (!BallFour() && c.RunnerOnBase[1] != 0) AdvanceRunnerFrom(1);
+    return false;
+  }
+  if (ScoreFromThirdWithoutRbi()) return true;
+  if (RunnerGoing(2) && c.RunnerOnBase[2] != 0) {
+    TrailingRunnerTakes(2, true);
+    AdvanceRunnerFrom(2);
+  }
+  if (RunnerGoing(1) && !BallFour() && c.RunnerOnBase[1] != 0) {
+    TrailingRunnerTakes(1, true);
+    AdvanceRunnerFrom(1);
+  }
+  return false;
+}
+
+// The thrown-at runner caught stealing.
+void RunnerCaught(int t, int slot) {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  ++c.Outs;
+  const bool forceBehind = (t == 2 && c.RunnerOnBase[1] != 0) || (t == 3 && c.RunnerOnBase[2] != 0);
+  if (c.RunnerResponsiblePitcher[t] != 0 || forceBehind) ++c.OutsAfterPlay;
+  CreditCaughtStealing(slot, t + 1);
+  if (t != 3) {
+    g.Scoring.AssistPosition = kCatcher;
+    CreditAssist();
+  }
+  g.Scoring.PutoutPosition = g.Play.RelayPosition;
+  CreditPutout();
+  CreditPitcherOut();
+  Describe(PlayerLastName(c.BattingSide, slot), t == 1   ? " caught stealing 2nd"
+                                                : t == 2 ? " caught stealing 3rd"
+                                                         : " caught stealing home");
+  c.CurrentRunnerBase = t;
+  ClearBase();
+  if (c.Outs < 3 && t == 2 && RunnerGoing(1) && !BallFour() && c.RunnerOnBase[1] != 0) {
+    Describe(NameOn(1), " to 2nd");
+    AdvanceRunnerFrom(1);
+  }
+  if (c.Outs < 3 && t == 3) {
+    if (RunnerGoing(2) && c.RunnerOnBase[2] != 0) {
+      Describe(NameOn(2), " to 3rd");
+      AdvanceRunnerFrom(2);
+    }
+    if (RunnerGoing(1) && c.RunnerOnBase[1] != 0 && c.RunnerOnBase[2] == 0) {
+      Describe(NameOn(1), " to 2nd");
+      ++g.BoxTables.GameStealsOfSecond(c.BattingSide, c.RunnerOnBase[1]);
+      AdvanceRunnerFrom(1);
+    }
+  }
+  if (t == 3) {
+    AppendNotationAsIs("CSh(2u) ");
+  } else {
+    const char fragment[] = {'C', 'S', t == 1 ? '2' : '3', '(', '2', static_cast<char>('0' + g.Play.RelayPosition),
+                             ')', ' '};
+    AppendNotationAsIs(std::string_view(fragment, sizeof fragment));
+  }
+  if (g.Play.Steal.StrikeThreeOnSteal) {
+    AddPlayLine({Draw(10) == 1 ? "strike em' out throw em' out DP!" : "double play!"});
+    CreditDoublePlay(g.Play.RelayPosition);
+    CreditDoublePlay(kCatcher);
+    ++c.TeamDoublePlays[c.FieldingSide];
+  }
+  g.Play.RunnerNameText = PlayerLastName(c.BattingSide, slot);
+  FixedLine<50> note = g.Play.RunnerNameText.View();
+  note += "(";
+  note += NumberText(RunnerTimesCaught(slot)).View();
+  note += ") by ";
+  note += g.Play.PitcherNameText.View();
+  note += "(";
+  note += NumberText(RunnersCaught(BatteryRole::Pitcher, c.CurrentPitcher)).View();
+  note += ") and ";
+  note += g.Play.CatcherNameText.View();
+  note += "(";
+  note += NumberText(RunnersCaught(BatteryRole::Catcher, c.Fielders(c.FieldingSide, kCatcher))).View();
+  note += "), ";
+  note += InningOrdinal(c.Inning).View();
+  AddCaughtStealingNote(note.View());
+}
+
+// Every runner moves up one base, lead runner first, each move in the
+// scorebook; `told` adds the line of a runner safe at second or third.
+// True when a run ended the game.
+bool EveryRunnerMovesUp(bool told) {
+  GameCounts& c = Game().Counts;
+  for (int base = 3; base >= 1; --base) {
+    if (c.RunnerOnBase[base] == 0) continue;
+    const FixedLine<15> name = NameOn(base);
+    if (base == 3) {
+      AddPlayLine({name.View(), " scores"});
+      AppendNotation(",3H ");
+      if (ScoreFromThirdWithoutRbi()) return true;
+      continue;
+    }
+    AdvanceRunnerFrom(base);
+    if (told) AddPlayLine({name.View(), base == 2 ? " is safe at third" : " is safe at second"});
+    AppendNotation(base == 2 ? ",23 " : ",12 ");
+  }
+  return false;
+}
+
+// The extra base the wild throw gives; true when a run ended the game.
+bool ExtraBaseOnWildThrow(int t) {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  for (int base = 3; base >= 1; --base) {
+    if (c.RunnerOnBase[base] == 0) continue;
+    const FixedLine<15> name = NameOn(base);
+    if (base == 3) {
+      AddPlayLine({name.View(), " will score!"});
+      if (ScoreFromThirdWithoutRbi()) return true;
+      g.Scoring.PlayDescription += ", scores on error";
+      continue;
+    }
+    AdvanceRunnerFrom(base);
+    if (base == 2 && t == 1) {
+      AddPlayLine({name.View(), " ends up at third!"});
+      AppendNotation(",23 ");
+      g.Scoring.PlayDescription += ", to third on error";
+      const int line = CurrentPlayLine();
+      if (g.Play.Cues.PlayMarkerCode[line] == 0) SetMarkerCode(line, marker::kThrowToFirst + 2);
+    } else if (base == 1) {
+      AddPlayLine({name.View(), " is safe at second"});
+      AppendNotation(",12 ");
+    }
+  }
+  return false;
+}
+
+void Milestones(int slot) {
+  GameState& g = Game();
+  const int side = g.Counts.BattingSide;
+  const store::PlayerRecord& runner = store::Sides().SidePlayers(side, slot);
+  const bool first = Draw(3) == 1;
+  const std::string_view name =
+      side == g.Records.HumanSide && first ? PlayerFirstName(side, slot) : PlayerLastName(side, slot);
+  const int today = runner.BattingExtra[3].SB;
+  if (today >= 3) {
+    AddPlayLine({NumberText(today).View(), " steals today for ", name, "!"});
+    if (today >= 4) g.Records.HighlightWorthy = true;
+  }
+  if (g.PlayoffGame) return;
+  const int season = runner.BattingExtra[2].SB;
+  const NumberText s(season);
+  switch (Draw(10)) {
+    case 1:
+    case 2:
+      AddPlayLine({"steal number ", s.View(), " for ", name});
+      break;
+    case 3:
+      AddPlayLine({"that's ", s.View(), " for ", name, " on the year"});
+      break;
+    case 4:
+      AddPlayLine({name, " gets number ", s.View()});
+      break;
+    case 5:
+      AddPlayLine({s.View(), " on the season for ", name});
+      break;
+    case 6:
+      AddPlayLine({s.View(), " steals for ", name});
+      break;
+    case 7:
+      AddPlayLine({name, " gets #", s.View()});
+      break;
+    default:
+      AddPlayLine({"number ", s.View(), " for ", name, " on the year"});
+  }
+  if (season == 1) {
+    const int d = Draw(10);
+    if (d <= 2) {
+      ReplacePlayLine({"that's his first steal"});
+    } else if (d == 3) {
+      ReplacePlayLine({"first stolen base for ", name});
+    } else if (d == 4) {
+      ReplacePlayLine({"number one for ", name});
+    } else {
+      ReplacePlayLine({"first steal for ", name});
+    }
+  }
+  const bool round = season >= 50 && season <= 90 && season % 10 == 0;
+  if (round || season >= 100) ExtendPlayLine({"!"});
+  if (season >= 70 && (round || season >= 100)) g.Records.HighlightWorthy = true;
+}
+
+void Settle() {
+  GameState& g = Game();
+  if (g.Play.Calls.NoThrowOn) g.Scoring.PlayFinished = false;
+  if (Wild()) SetRunnerSafe(true);
+  if (!ManualEntry()) return;
+  if (Entered().starts_with("SB")) SetRunnerSafe(true);
+  if (Entered().starts_with("CS")) SetRunnerSafe(false);
+  g.Scoring.PlayFinished = Entered() == "SB+E";
+}
+
+}  // namespace
+
+void ApplyStealOutcome() {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  const int t = StealTarget();
+  const int slot = c.RunnerOnBase[t];
+  Settle();
+  if (RunnerSafe()) {
+    const bool over = RunnersMoveUp(t);
+    if (!Indifference()) CreditSteal(slot, t + 1, true);
+    if (over) return;
+  } else {
+    RunnerCaught(t, slot);
+  }
+  if (Wild()) AppendNotation("/e2 ");
+  if (ManualEntry() && Entered() == "K+SB+E" && EveryRunnerMovesUp(true)) return;
+  const bool noExtraBase = ManualEntry() && Entered() == "SB+E" && g.Manual.ManualRunnerFinalBase[t] == t + 1;
+  if (Wild() && !noExtraBase && ExtraBaseOnWildThrow(t)) return;
+  if (Wild()) {
+    AddPlayLine({CatcherName(), " ", Phrase(318)});
+    if (Draw(2) == 1) ReplacePlayLine({Phrase(401), " ", CatcherName()});
+  }
+  if (RunnerSafe() && !Wild() && !Indifference()) Milestones(slot);
+  if (g.Records.RunnerOwnStart) AddPlayLine({g.Play.RunnerNameText.View(), " took off on his own"});
+  if (Indifference()) AddPlayLine({"defensive indifference"});
+  c.PickoffThrowCount = 0;
+  if (ManualEntry() && Entered() == "K+CS") {
+    g.Scoring.PlayDescription = g.Play.BatterNameText.View();
+    g.Scoring.PlayDescription += " struck out, ";
+    g.Scoring.PlayDescription += PlayerLastName(c.BattingSide, slot);
+    g.Scoring.PlayDescription += " caught stealing";
+    g.Play.PlayLineCount = 0;
+    AddPlayLine({g.Scoring.PlayDescription.View()});
+  }
+  SettleBases();
+}
+
+}  // namespace zephra::engine

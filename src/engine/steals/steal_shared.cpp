@@ -1,0 +1,129 @@
+#include "engine/bookkeeping/plate_appearance_reset.h"
+#include "engine/frame/play_cues.h"
+#include "engine/frame/play_people.h"
+#include "engine/frame/play_runners.h"
+#include "engine/game/play_lines.h"
+#include "engine/state.h"
+#include "engine/steals/steal_steps.h"
+#include "narration/state.h"
+#include "store/random.h"
+
+namespace zephra::engine {
+
+std::string_view BaseWord(int base) {
+  constexpr std::string_view kWords[] = {"first", "second", "third"};
+  return base >= 1 && base <= 3 ? kWords[base - 1] : std::string_view();
+}
+
+int StealTarget() { return Game().Step.ThrowTargetBase; }
+
+bool RunnerGoing(int base) { return base >= 1 && base <= 3 && Game().Play.Calls.RunnerGoing[base]; }
+
+bool RunnerSafe() { return Game().Play.RunnerSafe == std::string_view("Y"); }
+
+void SetRunnerSafe(bool safe) { Game().Play.RunnerSafe = safe ? std::string_view("Y") : std::string_view("N"); }
+
+int StealCover(int base) {
+  constexpr int kSecondBaseman = 4;
+  constexpr int kShortstop = 6;
+  switch (base) {
+    case 1:
+      return Game().Outcome.BatterHand == 2 ? kSecondBaseman : kShortstop;
+    case 2:
+      return 5;
+    default:
+      return 2;
+  }
+}
+
+void DescriptionIntoPitchLog() {
+  CurrentPlay& play = Game().Play;
+  const int entry = play.PitchLogCount;
+  if (entry >= 1 && entry <= kPitchLogCapacity)
+    play.PitchLog[entry].Description = Game().Scoring.PlayDescription.View();
+}
+
+void MarkThrow(int code, int spot, int position, int pathIndex) {
+  constexpr int kMarkerLift = 40;  // a throw arrives above the base's spot
+  const int line = CurrentPlayLine();
+  SetMarkerCode(line, code);
+  SetThrowTarget(line, position, spot);
+  if (position >= 1 && position <= 9) Game().Play.Cues.PlayThrowTop(line, position) -= kMarkerLift;
+  SetPathPoint(line, pathIndex, spot);
+}
+
+bool PickoffThrowsPileUp() {
+  const GameState& g = Game();
+  return g.Counts.PickoffThrowCount > (g.PitchByPitchMode == 1 ? 5 : 2);
+}
+
+void TellManyThrows() {
+  const int d = store::RandomInt(10);
+  if (d <= 4) {
+    AddPlayLine({"lots of throws over there"});
+  } else if (d <= 6) {
+    AddPlayLine({"wasting lots of throws over there"});
+  } else {
+    AddPlayLine({"he's throwing over quite a bit"});
+  }
+}
+
+bool ScoreFromThirdWithoutRbi() {
+  GameState& g = Game();
+  g.Scoring.ScoredWhileThrowElsewhere = true;
+  const bool over = ScoreRunnerFrom(3);
+  g.Scoring.ScoredWhileThrowElsewhere = false;
+  return over;
+}
+
+void TellPickedOff(LineWrite write) {
+  const int d = store::RandomInt(10);
+  const auto tell = [write](std::initializer_list<std::string_view> parts) {
+    if (write == LineWrite::Add) {
+      AddPlayLine(parts);
+    } else {
+      ReplacePlayLine(parts);
+    }
+  };
+  if (d <= 2) {
+    tell({PitcherName(), " ", Phrase(270)});
+  } else if (d <= 4) {
+    tell({"he's picked off"});
+  } else if (d <= 6) {
+    tell({"they have him picked off"});
+  } else {
+    tell({Phrase(316)});
+  }
+}
+
+void TellSeasonPickoffs(int pickoffs, std::string_view thrower, int coin, int least) {
+  if (Game().PlayoffGame || coin != 1 || pickoffs < 2 + least) return;
+  AddPlayLine({"the ", narration::Names().OrdinalTexts[pickoffs], " pickoff on the year for ", thrower});
+}
+
+void ResetPlayKeepingLines() {
+  CurrentPlay& play = Game().Play;
+  const PlayLineCues cues = play.Cues;
+  const auto crowd = play.PlayCrowdSounds;
+  const auto volumes = play.PlayCrowdVolumes;
+  const auto extra = play.PlayExtraSounds;
+  const auto effect = play.PlayEffectSounds;
+  const bool missed = play.HitAndRunMissed;
+  const StealPlay steal = play.Steal;
+  const FixedLine<4> safe = play.RunnerSafe;
+  const int relay = play.RelayPosition;
+  const int dove = play.HitPhraseFlag;
+  ResetPlateAppearance();
+  play.Cues = cues;
+  play.PlayCrowdSounds = crowd;
+  play.PlayCrowdVolumes = volumes;
+  play.PlayExtraSounds = extra;
+  play.PlayEffectSounds = effect;
+  play.HitAndRunMissed = missed;
+  play.Steal = steal;
+  play.RunnerSafe = safe;
+  play.RelayPosition = relay;
+  play.HitPhraseFlag = dove;
+}
+
+}  // namespace zephra::engine

@@ -1,0 +1,125 @@
+#include <string>
+
+#include "postgame/game_posting.h"
+#include "postgame/leaders/leader_boards.h"
+#include "postgame/leaders/leader_sorts.h"
+#include "postgame/leaders/rank_order.h"
+#include "postgame/records/record_counts.h"
+#include "store/cursors.h"
+#include "store/league/league_teams.h"
+#include "store/numbers.h"
+#include "store/sides.h"
+
+namespace zephra::postgame {
+
+namespace {
+
+using store::LeaderTableEntry;
+constexpr int kLeaderCategoriesKept = 15;
+constexpr int kRank10 = store::kLeaderRanks;
+
+bool IsRate(int category) { return category == 0 || category == 7 || category == 8; }
+
+int Rounded(double x) { return static_cast<int>(store::Int(x + 0.5)); }
+
+// The player's season value in a leader category.
+int LeaderValue(const store::PlayerRecord& p, int category, int teamGames) {
+  const LineCounts b = [&] {
+    LineCounts both = CountsOf(p.Batting(2, 1));
+    both += CountsOf(p.Batting(2, 2));
+    return both;
+  }();
+  const store::BattingExtraLine& x = p.BattingExtra[2];
+  const store::PitchingStatLine& pitching = p.Pitching[2];
+  const int plateAppearances = b.PlateAppearances();
+  const bool qualified = b.AB > 0 && plateAppearances >= 3.1 * teamGames;
+  switch (category) {
+    case 0: return qualified ? Rounded(1000.0 * b.H / b.AB) : 0;
+    case 1: return b.HR;
+    case 2: return b.RBI;
+    case 3: return x.SB;
+    case 4: return b.Doubles;
+    case 5: return b.Triples;
+    case 6: return x.R;
+    case 7: {
+      if (!qualified) return 0;
+      const int bases = b.H + b.Doubles + 2 * b.Triples + 3 * b.HR;
+      return Rounded(1000.0 * (static_cast<double>(b.H + b.BB + b.HBP) / plateAppearances +
+                               static_cast<double>(bases) / b.AB));
+    }
+    case 8: {
+      if (pitching.Outs < 3 * (teamGames + 1) || pitching.Outs <= 0) return 0;
+      const double era = pitching.ER * 9.0 / (pitching.Outs / 3.0);
+      return 10000 - Rounded(era * 100);
+    }
+    case 9: return pitching.W;
+    case 10: return pitching.Sv;
+    case 11: return pitching.Outs;
+    case 12: return p.Against(2, 1).K + p.Against(2, 2).K;
+    case 13: return pitching.G;
+    case 14: return pitching.CG;
+    default: return pitching.ShO;
+  }
+}
+
+void ClearLeaders(store::LeadersRecord& t) {
+  t.Marker = store::kLeadersMarker;
+  for (int rank = 1; rank <= kRank10; ++rank) {
+    for (int category = 1; category < store::kLeaderCategories; ++category) {
+      const int e = LeaderTableEntry(rank, category);
+      t.Teams[e] = "0";
+      t.Names[e] = "";
+      t.Values[e] = 0;
+    }
+  }
+}
+
+// The rank among 0..9 that already lists the player (the last such); 10 when none.
+int OwnRank(const store::LeadersRecord& t, int category, const std::string& name, const std::string& team) {
+  int rank = kRank10;
+  for (int r = 0; r < kRank10; ++r) {
+    const int e = LeaderTableEntry(r, category);
+    if (t.Names[e].Str() == name && t.Teams[e].Str() == team) rank = r;
+  }
+  return rank;
+}
+
+}  // namespace
+
+void SortLeaderCategory(int category) {
+  store::LeadersRecord& t = LeadersTable();
+  const auto order = ExchangeOrder<kRank10>([&](int r) { return t.Values[LeaderTableEntry(r, category)]; },
+                                            [](int a, int b) { return a < b; });
+  ApplyOrder<kRank10>(t.Values, category, order);
+  ApplyOrder<kRank10>(t.Teams, category, order);
+  ApplyOrder<kRank10>(t.Names, category, order);
+}
+
+void UpdateLeaders() {
+  const store::Cursors& cursor = store::Cursor();
+  const int side = cursor.CurrentSide;
+  const int team = cursor.CurrentTeam;
+  if (side < 1 || side > 2 || !store::IsTeamNumber(team)) return;
+  store::LeadersRecord& t = LeadersTable();
+  if (t.Marker != store::kLeadersMarker) ClearLeaders(t);
+  const store::TeamRecord& club = store::Teams(team);
+  const int teamGames = club.Wins + club.Losses;
+  const std::string abbreviation = club.Abbreviation.Str();
+  for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+    const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
+    if (p.Team != team) continue;
+    const std::string name = p.FirstName.Str() + " " + p.LastName.Str();
+    for (int category = 0; category <= kLeaderCategoriesKept; ++category) {
+      const int value = LeaderValue(p, category, teamGames);
+      if (!IsRate(category) && value <= t.Values[LeaderTableEntry(kRank10, category)]) continue;
+      const int e = LeaderTableEntry(OwnRank(t, category, name, abbreviation), category);
+      t.Values[e] = store::ClampToInt16(value);
+      t.Teams[e] = abbreviation;
+      t.Names[e] = name;
+      SortLeaderCategory(category);
+    }
+  }
+  if (LastSideOfGame()) WriteLeadersTable();
+}
+
+}  // namespace zephra::postgame

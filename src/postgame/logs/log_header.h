@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "postgame/logs/report_text.h"
+
+namespace zephra::postgame {
+
+// The heading of the play logs: the game's date and the line score. Sets
+// `WinningSide` to the side ahead (side 1 on a tie).
+void WriteLogHeader(ReportText& out);
+
+// A club as the logs label it: its city behind its season year; a city that
+// begins with a two-digit year gets the century in front instead.
+std::string ClubLabel(int side);
+
+}  // namespace zephra::postgame

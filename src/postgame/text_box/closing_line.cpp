@@ -1,0 +1,111 @@
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "engine/game/fixed_line.h"
+#include "engine/state.h"
+#include "platform/clock.h"
+#include "postgame/text_box/line_score.h"
+#include "postgame/text_box/text_box_layout.h"
+#include "season/state.h"
+#include "store/eras_parks/park_tables.h"
+
+namespace zephra::postgame::text_box {
+
+namespace {
+
+// Parks shown under an earlier name in the seasons up to `LastSeason`; the
+// first row that fits the home team's season wins.
+struct HistoricalParkName {
+  int Park;
+  int LastSeason;
+  std::string_view Name;
+};
+
+constexpr int kEverySeason = 9999;
+constexpr std::array<HistoricalParkName, 3> kHistoricalParkNames{{
+    {10, 1961, "Tannery Lane Grounds"},
+    {10, kEverySeason, "Copperfield Stadium"},
+    {24, 1980, "Marsh Street Park"},
+}};
+
+std::string ParkName() {
+  const int park = store::Ballparks().CurrentPark;
+  const int homeSeason = SideTeamRecord(2).Season;
+  for (const HistoricalParkName& row : kHistoricalParkNames) {
+    if (row.Park == park && homeSeason <= row.LastSeason) return std::string(row.Name);
+  }
+  if (!store::Ballparks().Parks.Contains(park)) return {};
+  return std::string(engine::TrimmedText(store::Parks(park).ParkName.Raw()));
+}
+
+// "HOM 5, VIS 3": the first game's result, the side with more runs first
+// and the home team first when the runs were level.
+std::string FirstGameResult() {
+  const season::DoubleHeaderFirstGame& first = season::Season().DoubleHeader;
+  const std::string visitors = std::string(engine::TrimmedText(SideAbbreviation(1))) + " " + Trimmed(first.VisitorRuns);
+  const std::string home = std::string(engine::TrimmedText(SideAbbreviation(2))) + " " + Trimmed(first.HomeRuns);
+  return first.HomeRuns >= first.VisitorRuns ? home + ", " + visitors : visitors + ", " + home;
+}
+
+std::string TimeStamp() {
+  const platform::Clock& clock = platform::CurrentClock();
+  const platform::CalendarDate d = clock.Today();
+  const platform::ClockTime t = clock.TimeOfDay();
+  char text[40];
+  std::snprintf(text, sizeof text, "    (%02d-%02d-%04d %02d:%02d:%02d)  ", d.Month, d.Day, d.Year, t.Hour, t.Minute,
+                t.Second);
+  return text;
+}
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper;
+}
+
+std::string_view DayNightText(char dayNight) {
+  if (dayNight == 'D') return kDayGame;
+  if (dayNight == 'N') return kNightGame;
+  return kOtherGame;
+}
+
+}  // namespace
+
+void WriteClosingLine(TextPage& page, const BoxOptions& options) {
+  const engine::GameState& g = engine::Game();
+  const engine::GameWeather& w = g.Weather;
+  page.Write(ParkName());
+  if (g.Rules.DoubleHeaderFlag) page.Write(kFirstGameLabel);
+  if (season::Season().DoubleHeader.Found) {
+    page.Write(kSecondGameLabel);
+    page.Write(kFirstGameResultLabel);
+    page.Write(FirstGameResult() + ")");
+  }
+  if (options.TimeStamp) page.Write(TimeStamp());
+  page.Write(kTimeLabel);
+  page.Write(Trimmed(g.Records.GameTimeHours) + ":" + std::string(g.Records.GameTimeMinutesText.View()) + ", " +
+             Trimmed(w.GameStartTemperature));
+  page.Write(kDegreeMark);
+  const std::string startPrecipitation = Upper(w.GameStartPrecipitation.View());
+  if (startPrecipitation != "DOME" && startPrecipitation != "NONE" && Upper(w.Precipitation.View()) != "NONE") {
+    page.Write(", ");
+    page.Write(w.GameStartSky.View());
+  }
+  if (w.GameStartPrecipitation.View() != "None") {
+    page.Write(", ");
+    page.Write(w.GameStartPrecipitation.View());
+  }
+  if (w.GameStartWindSpeed > 0) {
+    page.Write(kWindLabel);
+    page.Write(Trimmed(w.GameStartWindSpeed));
+    page.Write(kWindUnit);
+    page.Write(engine::Text(w.GameStartWind));
+  }
+  page.Write("  ");
+  page.Line(DayNightText(g.Records.DayNight));
+}
+
+}  // namespace zephra::postgame::text_box

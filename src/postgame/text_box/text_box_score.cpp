@@ -1,0 +1,79 @@
+#include "postgame/text_box_score.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/bookkeeping/plate_appearance_reset.h"
+#include "engine/state.h"
+#include "postgame/box_file/box_values.h"
+#include "postgame/playoff_game_lines.h"
+#include "postgame/state.h"
+#include "postgame/text_box/batting_section.h"
+#include "postgame/text_box/line_score.h"
+#include "postgame/text_box/note_lists.h"
+#include "postgame/text_box/notes_section.h"
+#include "postgame/text_box/pitching_section.h"
+#include "reports/report_file.h"
+#include "store/file_names.h"
+#include "store/league/league_tables.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/setup_state.h"
+#include "store/stats/stat_line_modes.h"
+
+namespace zephra::postgame {
+
+namespace {
+
+// The statistics lines format innings for the box score while it is
+// written; the mark is taken down however the writing ends.
+class WritingTextBoxScore {
+ public:
+  WritingTextBoxScore() { store::StatModes().TextBoxScoreUnderWay = true; }
+  ~WritingTextBoxScore() { store::StatModes().TextBoxScoreUnderWay = false; }
+  WritingTextBoxScore(const WritingTextBoxScore&) = delete;
+  WritingTextBoxScore& operator=(const WritingTextBoxScore&) = delete;
+};
+
+void WriteLinesFile(std::string_view name, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  store::WriteFileAtomically(store::ResolveFileName(store::Folders().LeagueFolder, name), text);
+}
+
+}  // namespace
+
+void WriteTextBoxScore() {
+  using namespace text_box;
+  const WritingTextBoxScore writing;
+  engine::GameState& g = engine::Game();
+  if (g.PlayoffGame && g.PlayoffRound == 0) g.PlayoffRound = PlayoffRoundOfSeries(g.PlayoffSeriesIndex);
+  engine::RecordStartingWeather();
+  if (g.PlayoffGame) ComputeTextBoxGameLines();
+  store::Setup().BoxPitchCountColumn = 1;
+  const BoxOptions options = ReadBoxOptions(TextBox().CompactBoxScore);
+  const std::string battingHeader = BattingHeader(options);
+  const std::vector<std::string> visitors = SideBattingLines(1, options);
+  const std::vector<std::string> home = SideBattingLines(2, options);
+  WriteLinesFile(kVisitorsBattingFile, visitors);
+  WriteLinesFile(kHomeBattingFile, home);
+  g.Records.CurrentYear = store::League().LeagueRules.ScheduleSeasonYear;
+
+  TextPage page;
+  const int winningSide = WriteLineScore(page);
+  // While the game runs a level score keeps its side of 0 for the run bookkeeping.
+  if (g.GameOver) g.Record.WinningPitcherSide = winningSide;
+  WriteRainNotes(page);
+  WriteBattingBlock(page, battingHeader, visitors, home);
+  WritePitchingSection(page, options, winningSide);
+  WriteWalkOffAndSubstitutions(page, options);
+  WriteNotesSection(page, options);
+  WriteClosingLine(page, options);
+  TextBox().Lines = std::move(page.Lines());
+  WriteLinesFile(reports::kReportFile, TextBox().Lines);
+}
+
+}  // namespace zephra::postgame

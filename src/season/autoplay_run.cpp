@@ -1,0 +1,300 @@
+#include "season/autoplay_run.h"
+
+#include <string>
+
+#include "engine/start/initialize_game.h"
+#include "engine/state.h"
+#include "gamescreen/game_screen_entry.h"
+#include "manager/gm_roster_moves.h"
+#include "manager/lineups/starting_lineups.h"
+#include "platform/dialogs.h"
+#include "season/autoplay_state.h"
+#include "season/double_header.h"
+#include "season/game_selection.h"
+#include "season/state.h"
+#include "season/unattended_game.h"
+#include "store/cursors.h"
+#include "store/eras_parks/park_tables.h"
+#include "store/formulas/pitcher_fatigue.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
+#include "store/league/record_book.h"
+#include "store/league/roster_limits.h"
+#include "store/setup/setup_state.h"
+#include "store/sides.h"
+#include "store/team_load/team_loader.h"
+#include "store/team_load/team_saver.h"
+
+namespace zephra::season {
+
+namespace {
+
+constexpr int kHomeTeamPark = 9999;
+constexpr char kRunTitle[] = "Scheduled Games";
+
+store::ScheduleRecord& TakenGame() { return store::League().Schedule[engine::Game().CurrentScheduleGame]; }
+
+void WorkOn(int side) {
+  store::Cursor().CurrentSide = side;
+  store::Cursor().CurrentTeam = store::Sides().SideTeam[side];
+}
+
+bool InLeague(int team) { return store::IsTeamNumber(team) && store::Teams(team).InLeague == 1; }
+
+void SetGamePark(const store::ScheduleRecord& game) {
+  store::Ballparks().CurrentPark = game.Park == kHomeTeamPark ? store::Teams(game.HomeTeam).HomePark : game.Park;
+}
+
+// The marked games put back unplayed, named once the run is over.
+void ReportRefusedGames() {
+  AutoplayRun& run = RunState();
+  if (run.RefusedGames.empty()) return;
+  std::string text = "Not played: a team of the game is not a league team:";
+  for (int n : run.RefusedGames) {
+    const store::ScheduleRecord& game = store::League().Schedule[n];
+    text += "\r\nGame " + std::to_string(n) + ", " + std::to_string(game.Month) + "/" + std::to_string(game.Day) +
+            ", team " + std::to_string(game.VisitorTeam) + " at team " + std::to_string(game.HomeTeam);
+  }
+  run.RefusedGames.clear();
+  platform::CurrentDialogs().ShowMessage(text, kRunTitle);
+}
+
+void EndRun() {
+  AutoplayRun& run = RunState();
+  run.AutoPlayTimerOn = false;
+  if (!run.SingleGameRun) {
+    platform::CurrentDialogs().ShowMessage("All requested games have been played.", "All requested games have been played.");
+  }
+  engine::Game().GameInProgress = false;
+  engine::Game().GameUnderWay = false;
+  ReportRefusedGames();
+}
+
+// A game stopped before its end (abandoned, or an error of the game) ends
+// the run instead of waiting on a game that will never finish.
+void StopRunOnUnfinishedGame() {
+  AutoplayRun& run = RunState();
+  run.AutoPlayTimerOn = false;
+  platform::CurrentDialogs().ShowMessage(
+      "Game " + std::to_string(engine::Game().CurrentScheduleGame) +
+          " stopped before its end; the run of scheduled games ends.",
+      kRunTitle);
+  ReportRefusedGames();
+}
+
+void PlayUnattended() {
+  engine::GameState& g = engine::Game();
+  const store::ScheduleRecord& game = TakenGame();
+  g.Weather.Temperature = 0;
+  g.GameType = engine::GameKind::League;
+  g.GameUnderWay = false;
+  g.CurrentMonth = game.Month;
+  g.CurrentDay = game.Day;
+  for (int side = 1; side <= 2; ++side) {
+    WorkOn(side);
+    store::SetRecentGameDates();
+    store::UpdateTeamFatigue();
+  }
+  if (InLeague(game.VisitorTeam) && InLeague(game.HomeTeam)) {
+    QuickautoLOADandPLAY();
+    return;
+  }
+  // Taken again it would stop every later run on the same game.
+  store::SetStatus(TakenGame(), 'U');
+  RunState().RefusedGames.push_back(g.CurrentScheduleGame);
+  g.GameInProgress = false;
+}
+
+bool EnoughPlayers(int side) {
+  int players = 0;
+  for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+    if (store::IsTeamPlayer(side, slot) && store::Sides().UsedInGame(side, slot) == 0) ++players;
+  }
+  return players >= 10;
+}
+
+void OpenOnGameScreen() {
+  engine::GameState& g = engine::Game();
+  const store::ScheduleRecord& game = TakenGame();
+  RunState().AutoPlayTimerOn = false;
+  g.Weather.Temperature = 0;
+  store::LoadRecordBook();
+  g.GameType = engine::GameKind::League;
+  g.GameUnderWay = false;
+  g.CurrentMonth = game.Month;
+  g.CurrentDay = game.Day;
+  g.PlayWithoutScreen = false;
+  g.GameInProgress = true;
+  for (int side = 1; side <= 2; ++side) {
+    WorkOn(side);
+    store::LoadTeam();
+    if (!EnoughPlayers(side)) {
+      platform::CurrentDialogs().ShowMessage(store::Teams(store::Sides().SideTeam[side]).City.Str() +
+                                                 " Does Not Have Enough Players!",
+                                             "Invalid Roster!");
+      return;
+    }
+  }
+  engine::InitializeGame();
+  for (int side = 1; side <= 2; ++side) {
+    g.Lineup.DesignatedHitterSpot[side] = g.Lineup.UseDHThisGame ? 10 : 9;
+    g.SideManagerType[side] =
+        game.ManagerType[side].bytes[0] == 'C' ? engine::ManagerType::Computer : engine::ManagerType::Human;
+    g.Lineup.LineupReady[side] = false;
+  }
+  g.Records.CurrentYear = store::League().LeagueRules.ScheduleSeasonYear;
+  g.GameType = engine::GameKind::League;
+  g.GameInProgress = true;
+  g.GameUnderWay = g.GameOver = g.GameDoneShown = false;
+  SetGamePark(game);
+  WorkOn(1);
+  RunState().AutoPlayActive = true;
+  gamescreen::ShowGameScreen();
+  g.GameOver = false;
+}
+
+void StartTakenGame() {
+  engine::GameState& g = engine::Game();
+  AutoplayRun& run = RunState();
+  const store::ScheduleRecord& game = TakenGame();
+  run.AutoPlayActive = true;
+  store::Sides().SideTeam[1] = game.VisitorTeam;
+  store::Sides().SideTeam[2] = game.HomeTeam;
+  run.CurrentGameOfDay = game.GameOfDay < 1 ? 1 : game.GameOfDay;
+  g.Records.DayNight = game.DayNightLetter.bytes[0] == 'D' || game.DayNightLetter.bytes[0] == 'd' ? 'D' : 'N';
+  store::Ballparks().ParkImageNight = g.Records.DayNight == 'N';
+  ReadFirstGameOfDoubleHeader(g.CurrentScheduleGame);
+  const bool computerGame = game.ManagerType[1].bytes[0] == 'C' && game.ManagerType[2].bytes[0] == 'C';
+  if (computerGame && store::Setup().ComputerGameMode == 0) {
+    PlayUnattended();
+  } else {
+    OpenOnGameScreen();
+  }
+}
+
+void ClearGameTables() {
+  engine::GameState& g = engine::Game();
+  g.Lineup.SpotPlayerCount = {};
+  g.Players.GameEntryCodes = {};
+  g.Counts.BattingOrderPosition = {};
+  g.Counts.BattingOrder = {};
+  g.Counts.Fielders = {};
+  g.PitchersUsed = {};
+}
+
+}  // namespace
+
+void PlayCommandChosen() {
+  engine::GameState& g = engine::Game();
+  AutoplayRun& run = RunState();
+  if (g.GameOver) return;
+  if (g.GameWindowVisible) {
+    run.AutoPlayTimerOn = false;
+    run.TimerContinuation = false;
+    return;
+  }
+  g.PlayoffGame = false;
+  g.PlayoffSeriesIndex = 0;
+  Season().PlayoffSeriesIndex = 0;
+  g.GameInProgress = true;
+  g.ZoomTarget = std::string_view("N");
+  g.Counts.Inning = 1;
+  run.PauseRequested = false;
+  run.AnyGameSelected = AnyGameMarked();
+  if (!run.TimerContinuation && !run.AnyGameSelected) {
+    g.GameInProgress = false;
+    platform::CurrentDialogs().ShowMessage("No games are selected to play", "No games are selected to play");
+    return;
+  }
+  run.AutoPlayTimerOn = true;
+  run.AutoPlayActive = false;
+  run.AnyGameSelected = false;
+  g.CurrentScheduleGame = NextMarkedGame();
+  if (g.CurrentScheduleGame == 0) {
+    EndRun();
+    return;
+  }
+  StartTakenGame();
+}
+
+void ContinueRun() {
+  AutoplayRun& run = RunState();
+  while (run.AutoPlayTimerOn) {
+    if (run.AutoPlayPaused || run.ExitRequested || run.FinishRequested) return;
+    if (engine::Game().GameWindowVisible) {
+      run.AutoPlayTimerOn = false;
+      return;
+    }
+    if (run.PauseRequested) return;
+    run.TimerContinuation = true;
+    PlayCommandChosen();
+  }
+}
+
+void StartRun() {
+  RunState().TimerContinuation = false;
+  PlayCommandChosen();
+  ContinueRun();
+}
+
+void QuickautoLOADandPLAY() {
+  AutoplayRun& run = RunState();
+  if (run.PauseRequested) return;
+  engine::GameState& g = engine::Game();
+  const store::ScheduleRecord& game = TakenGame();
+  run.FinishRequested = false;
+  for (int side = 1; side <= 2; ++side) {
+    const int team = store::Sides().SideTeam[side];
+    if (team >= 0 && team <= store::kMaxTeamNumber) g.TeamLoadedMarks[team] = 1;
+  }
+  g.CurrentMonth = game.Month;
+  g.CurrentDay = game.Day;
+  g.Records.CurrentYear = store::League().LeagueRules.ScheduleSeasonYear;
+  g.Lineup.LineupReady[1] = g.Lineup.LineupReady[2] = false;
+  g.GameInProgress = true;
+  g.GameType = engine::GameKind::League;
+  g.GameUnderWay = g.GameOver = g.GameDoneShown = false;
+  for (int side = 1; side <= 2; ++side) {
+    WorkOn(side);
+    store::LoadTeam();
+  }
+  store::Cursor().CurrentSide = 1;
+  engine::InitializeGame();
+  // The game start does not keep the year.
+  g.Records.CurrentYear = store::League().LeagueRules.ScheduleSeasonYear;
+  for (int side = 1; side <= 2; ++side) {
+    WorkOn(side);
+    store::SetRecentGameDates();
+    store::UpdateTeamFatigue();
+  }
+  SetGamePark(game);
+  ClearGameTables();
+  for (int side = 1; side <= 2; ++side) {
+    g.SideManagerType[side] = engine::ManagerType::Computer;
+    WorkOn(side);
+    store::SetRosterLimits();
+    manager::ComputerGMRosterMoves();
+  }
+  manager::SetGameLineups();
+  if (store::Setup().ComputerGameMode == 0) {
+    MarkStartersPositions();
+    g.PlayWithoutScreen = true;
+    g.ChanceAnalysisOnly = false;
+    if (!PlayToTheEnd()) {
+      StopRunOnUnfinishedGame();
+      return;
+    }
+    if (g.GameInProgress) {
+      for (int side = 1; side <= 2; ++side) {
+        WorkOn(side);
+        store::SaveTeam();
+      }
+    }
+    g.GameInProgress = false;
+  }
+  g.GameOver = false;
+  g.CurrentMonth = game.Month;
+  g.CurrentDay = game.Day;
+}
+
+}  // namespace zephra::season

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+namespace zephra::season {
+
+// A run of marked scheduled games: its flags from game to game.
+struct AutoplayRun {
+  bool AutoPlayTimerOn = false;  // the run goes on from game to game
+  bool AutoPlayActive = false;   // a game of the run has been taken
+  bool AnyGameSelected = false;
+  // The selection was called by the run itself, not by a command.
+  bool TimerContinuation = false;
+  bool PauseRequested = false;
+  bool SingleGameRun = false;  // started by a tile's Auto button: no closing message
+  bool SkipNextDayJump = false;
+  // Set by the live frame of an unattended game.
+  bool AutoPlayPaused = false;
+  bool ExitRequested = false;
+  bool FinishRequested = false;
+  int CurrentGameOfDay = 1;  // the game of the day of the game taken, at least 1
+  // Marked games the run put back unplayed because a team was not a league
+  // team; named when the run ends.
+  std::vector<int> RefusedGames;
+};
+
+// The run's state, one instance; reset with the screens' state.
+AutoplayRun& RunState();
+
+}  // namespace zephra::season

@@ -1,0 +1,234 @@
+#include "season/playoff_games.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/start/initialize_game.h"
+#include "engine/state.h"
+#include "engine/step/game_weather.h"
+#include "manager/lineups/starting_lineups.h"
+#include "platform/dialogs.h"
+#include "season/playoff_bracket.h"
+#include "season/playoff_dates.h"
+#include "season/playoff_formats.h"
+#include "season/autoplay_state.h"
+#include "season/state.h"
+#include "season/unattended_game.h"
+#include "store/cursors.h"
+#include "store/eras_parks/park_tables.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
+#include "store/league/playoffs.h"
+#include "store/setup/setup_state.h"
+#include "store/sides.h"
+#include "store/team_load/team_loader.h"
+#include "store/team_load/team_saver.h"
+
+namespace zephra::season {
+
+namespace {
+
+constexpr int kFinal = 15;
+constexpr int kMostGames = 10;
+constexpr int kMostPasses = 10;
+constexpr char kBracketComplete[] = "Bracket Complete!";
+constexpr char kNothingToPlay[] = "No Games Available To Play!";
+
+void Tell(std::string_view text) { platform::CurrentDialogs().ShowMessage(text, text); }
+bool Ask(std::string_view text) { return platform::CurrentDialogs().AskYesNo(text, text); }
+
+void WorkOn(int side) {
+  store::Cursor().CurrentSide = side;
+  store::Cursor().CurrentTeam = store::Sides().SideTeam[side];
+}
+
+void Redraw() {
+  store::League().PlayoffsLoadSuspended = true;
+  AssignLaterRoundHomes(CurrentPlayoffs());
+  store::League().PlayoffsLoadSuspended = false;
+}
+
+
+// The round of the lowest-numbered series that can be played, 0 when none.
+int OpenRound() {
+  for (int s = 1; s <= kFinal; ++s) {
+    if (SeriesPlayable(s)) return store::RoundOf(s);
+  }
+  return 0;
+}
+
+void SetGameDate(const store::PlayoffsRecord& b, int s, int n) {
+  engine::GameState& g = engine::Game();
+  const int entry = store::GameEntry(s, n);
+  g.CurrentMonth = b.GameMonth[entry];
+  g.CurrentDay = b.GameDay[entry];
+  g.Records.DayNight = b.NightGame[entry] == 1 ? 'N' : 'D';
+  g.Records.CurrentYear = store::Teams(1).Season;
+}
+
+void SetPlayoffFlags(int s, int played) {
+  engine::GameState& g = engine::Game();
+  g.PlayoffGame = true;
+  g.GameType = engine::GameKind::League;
+  g.GameInProgress = true;
+  g.GameOver = g.GameUnderWay = g.GameDoneShown = false;
+  g.LineupEditedInGame = false;
+  g.CurrentScheduleGame = 0;
+  g.PlayoffSeriesIndex = s;
+  g.PlayoffRound = store::RoundOf(s);
+  g.PlayoffSeriesGamesPlayed = played;
+  SeasonState& season = Season();
+  season.PlayoffSeriesIndex = s;
+  season.PlayoffRound = g.PlayoffRound;
+  season.SeriesGamesPlayed = played;
+  RunState().AutoPlayActive = false;
+}
+
+void LoadSides(const store::PlayoffsRecord& b, int s, int n) {
+  const int wins = WinsNeeded(b, s);
+  const bool roadHosts = RoadTeamHostsGame(wins, SeriesFormat(wins), n);
+  store::Sides().SideTeam[1] = roadHosts ? b.SeriesTeamA[s] : b.SeriesTeamB[s];
+  store::Sides().SideTeam[2] = roadHosts ? b.SeriesTeamB[s] : b.SeriesTeamA[s];
+  store::League().PlayoffsLoadSuspended = true;
+  for (int side = 1; side <= 2; ++side) {
+    WorkOn(side);
+    store::LoadTeam();
+  }
+  store::League().PlayoffsLoadSuspended = false;
+}
+
+}  // namespace
+
+bool SeriesPlayable(int series) {
+  const SeriesState state = StateOf(CurrentPlayoffs(), series);
+  return state == SeriesState::Ready || state == SeriesState::InProgress;
+}
+
+PlayoffGameResult AutoPlayPlayoffGame() {
+  const int s = Season().PlayoffSeriesIndex;
+  if (s < 1 || s > kFinal) return PlayoffGameResult::Refused;
+  store::PlayoffsRecord& b = CurrentPlayoffs();
+  const int played = b.SeriesWinsA[s] + b.SeriesWinsB[s];
+  const int n = played + 1;
+  // A decided series has no next game to date: it is refused below.
+  const bool dated = n <= std::min(2 * WinsNeeded(b, s) - 1, 9);
+  if (dated && !VerifyPlayoffDate(s, n)) return PlayoffGameResult::Refused;
+  if (dated) SetGameDate(b, s, n);
+  store::SavePlayoffs();
+  if (WinsNeeded(b, s) == 0) {
+    Tell("You have not specifed the number of games per series for this round!");
+    return PlayoffGameResult::Refused;
+  }
+  if (b.SeriesTeamA[s] == 0 || b.SeriesTeamB[s] == 0) {
+    Tell("Only one team is listed for this game!");
+    return PlayoffGameResult::Refused;
+  }
+  if (SeriesWinner(b, s) != 0) {
+    Tell("This series has been played!");
+    return PlayoffGameResult::SeriesOver;
+  }
+  engine::GameState& g = engine::Game();
+  SetPlayoffFlags(s, played);
+  engine::InitializeGame();
+  g.PlayWithoutScreen = true;
+  LoadSides(b, s, n);
+  engine::InitializeGame();
+  // The game start keeps only the date, the kind and the day or night of
+  // what was set before it.
+  SetPlayoffFlags(s, played);
+  g.Records.CurrentYear = store::Teams(1).Season;
+  g.SideManagerType[1] = g.SideManagerType[2] = engine::ManagerType::Computer;
+  store::Ballparks().CurrentPark = store::Teams(store::Sides().SideTeam[2]).HomePark;
+  engine::SetGameWeather();
+  manager::SetGameLineups();
+  MarkStartersPositions();
+  const bool finished = PlayToTheEnd();
+  if (finished) {
+    for (int side = 1; side <= 2; ++side) {
+      WorkOn(side);
+      store::SaveTeam();
+    }
+  }
+  store::SavePlayoffs();
+  Redraw();
+  g.GameInProgress = false;
+  return finished ? PlayoffGameResult::Played : PlayoffGameResult::Refused;
+}
+
+void AutoPlayCommand(int series) {
+  SeasonState& season = Season();
+  season.PlayoffQuickPlay = false;
+  if (store::Setup().ComputerGameMode == 1) {
+    platform::CurrentDialogs().ShowMessage("This Option Is Not Available When Viewing Computer Play-By-Play Is Selected.",
+                                           "Invalid Choice!");
+    return;
+  }
+  season.PlayoffSeriesIndex = series;
+  const bool entireSeries = platform::CurrentDialogs().AskYesNo("Quick Play Entire Series?", "Quick Play Entire Series?");
+  const int games = entireSeries ? kMostGames : 1;
+  for (int i = 0; i < games; ++i) {
+    if (games > 1) season.PlayoffQuickPlay = true;
+    const PlayoffGameResult result = AutoPlayPlayoffGame();
+    if (result != PlayoffGameResult::Played) break;
+    // A run over the whole series ends with the game that decides it.
+    if (entireSeries && SeriesWinner(CurrentPlayoffs(), series) != 0) {
+      season.PlayoffQuickPlay = false;
+      Tell("Series Complete!");
+      return;
+    }
+  }
+  season.PlayoffQuickPlay = false;
+}
+
+void QuickPlayRound() {
+  const int round = OpenRound();
+  if (round == 0) {
+    Tell(kNothingToPlay);
+    return;
+  }
+  if (!Ask("Quick Play Current Round?")) return;
+  SeasonState& season = Season();
+  season.PlayoffQuickPlay = true;
+  for (int pass = 0; pass < kMostPasses; ++pass) {
+    for (int s = FirstSeriesOfRound(round); s <= LastSeriesOfRound(round); ++s) {
+      if (!SeriesPlayable(s)) continue;
+      season.PlayoffSeriesIndex = s;
+      AutoPlayPlayoffGame();
+    }
+    bool open = false;
+    for (int s = FirstSeriesOfRound(round); s <= LastSeriesOfRound(round); ++s) open = open || SeriesPlayable(s);
+    if (!open) break;
+  }
+  season.PlayoffQuickPlay = false;
+  Tell(round == 4 ? "Championship Complete!" : "Round " + std::to_string(round) + " Complete!");
+}
+
+void QuickPlayBracket() {
+  if (OpenRound() == 0) {
+    Tell(kNothingToPlay);
+    return;
+  }
+  if (!Ask("Quick Play Entire Bracket?")) return;
+  SeasonState& season = Season();
+  const store::PlayoffsRecord& b = CurrentPlayoffs();
+  for (int time = 0; time < 4; ++time) {
+    const int open = OpenRound();
+    const int round = open == 0 ? 1 : open;
+    season.PlayoffQuickPlay = true;
+    for (int pass = 0; pass < kMostPasses; ++pass) {
+      for (int s = FirstSeriesOfRound(round); s <= LastSeriesOfRound(round); ++s) {
+        season.PlayoffSeriesIndex = s;
+        if (SeriesPlayable(s)) AutoPlayPlayoffGame();
+        if (SeriesWinner(b, kFinal) != 0) {
+          season.PlayoffQuickPlay = false;
+          Tell(kBracketComplete);
+          return;
+        }
+      }
+    }
+  }
+  season.PlayoffQuickPlay = false;
+  Tell(kBracketComplete);
+}
+
+}  // namespace zephra::season

@@ -1,0 +1,25 @@
+#pragma once
+
+// The computer's playoff games of the current bracket, played without the
+// game screen and posted as every league game is.
+namespace zephra::season {
+
+enum class PlayoffGameResult { Played, Refused, SeriesOver };
+
+// Whether series s can be played now: both teams known, not yet decided.
+bool SeriesPlayable(int series);
+
+// The next game of series `PlayoffSeriesIndex`, after its date check and
+// refusals; the bracket is redrawn (later rounds' home fields) afterwards.
+PlayoffGameResult AutoPlayPlayoffGame();
+
+// "Auto" of series k: one game, or after the user agrees the rest of the series.
+void AutoPlayCommand(int series);
+
+// "Quick Play Round": every open series of the current round, game by game.
+void QuickPlayRound();
+
+// "Quick Play Bracket": round after round to the champion.
+void QuickPlayBracket();
+
+}  // namespace zephra::season

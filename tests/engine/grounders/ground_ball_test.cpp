@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/outcome/matchup_players.h"
+#include "store/league/league_tables.h"
+#include "engine/outs/out_resolvers.h"
+#include "grounder_test.h"
+#include "support/scripted_draws.h"
+
+namespace zephra::engine {
+namespace {
+
+class GroundBallTest : public test::GrounderTest {
+ protected:
+  void SetUp() override {
+    GrounderTest::SetUp();
+    Player(2, 2).LastName = "Backstop";
+  }
+
+  // A ball not yet told: the cell and lines empty, the fielder's place
+  // left to the resolver.
+  static void Fresh(BaseState bases, int outs, int position, int location, ResultCode result = ResultCode::GroundBall) {
+    Grounder(bases, outs, position, location);
+    GameState& g = Game();
+    *CurrentBatterCell() = std::string_view();
+    g.Play.PlayLines = {};
+    g.Play.PlayLineCount = 0;
+    g.Play.GroundBall.FielderPlaceText.Clear();
+    g.Play.Continuation = g.Play.ActiveContinuation = ContinuationCode::None;
+    g.Play.Result = result;
+    g.Play.Calls.BuntOn = result == ResultCode::GoodBunt || result == ResultCode::BadBunt;
+  }
+
+  static int TotalPutouts() {
+    int putouts = 0;
+    for (int position = 1; position <= 9; ++position) putouts += Player(2, position).Fielding(position, 3).PO;
+    return putouts;
+  }
+};
+
+// One grounder per base state, with none and with two out: the batter's
+// cell, the outs, where the runners (slots 4, 5, 6 from first, second,
+// third; the batter 9) end up and the runs. Every out is the pitcher's and
+// some fielder's putout.
+TEST_F(GroundBallTest, OneGroundBallPerBaseStateEndsAsRecorded) {
+  struct Case {
+    BaseState bases;
+    int outs;
+    const char* cell;
+    int outsAfter;
+    int first, second, third;
+    int runs;
+  };
+  const Case cases[] = {
+      {BaseState::Empty, 0, "G63 ", 1, 0, 0, 0, 0},
+      {BaseState::Empty, 2, "G63 ", 3, 0, 0, 0, 0},
+      {BaseState::First, 0, "G64/fo,B1 ", 1, kBatter, 0, 0, 0},
+      {BaseState::First, 2, "G64/fo ", 3, kBatter, 0, 0, 0},
+      {BaseState::Second, 0, "G63 ", 1, 0, 5, 0, 0},
+      // The first baseman drops the throw; the runner takes third.
+      {BaseState::Second, 2, "G6,B1/e3,23 ", 2, kBatter, 0, 5, 0},
+      // Left to the runner-advance phase: the runner on third holds.
+      {BaseState::Third, 0, "G6,B1/e3 ", 0, kBatter, 0, 6, 0},
+      {BaseState::Third, 2, "G63 ", 3, 0, 0, 6, 0},
+      {BaseState::FirstSecond, 0, "G643/dp,23 ", 2, 0, 0, 5, 0},
+      {BaseState::FirstSecond, 2, "G64/fo ", 3, kBatter, 5, 0, 0},
+      {BaseState::FirstThird, 0, "G64/fo,B1,3H ", 1, kBatter, 0, 0, 1},
+      {BaseState::FirstThird, 2, "G64/fo ", 3, kBatter, 0, 6, 0},
+      {BaseState::SecondThird, 0, "G6,B1/e3 ", 0, kBatter, 5, 6, 0},
+      {BaseState::SecondThird, 2, "G63 ", 3, 0, 5, 6, 0},
+      {BaseState::Loaded, 0, "G64/fo,23,B1,3H ", 1, kBatter, 0, 5, 1},
+      {BaseState::Loaded, 2, "G64/fo ", 3, kBatter, 5, 6, 0},
+  };
+  for (const Case& k : cases) {
+    const std::string what = std::string(Text(k.bases)) + " " + std::to_string(k.outs);
+    Fresh(k.bases, k.outs, 6, 6);
+    Counts().TeamRuns[1] = 0;
+    const int pitcherOuts = PitcherLine(3).Outs;
+    const int putouts = TotalPutouts();
+    store::SeedRandom(11);
+    ResolveGroundBall();
+    EXPECT_EQ(Cell(), k.cell) << what;
+    EXPECT_EQ(Counts().Outs, k.outsAfter) << what;
+    EXPECT_EQ(Counts().RunnerOnBase[1], k.first) << what;
+    EXPECT_EQ(Counts().RunnerOnBase[2], k.second) << what;
+    EXPECT_EQ(Counts().RunnerOnBase[3], k.third) << what;
+    EXPECT_EQ(Counts().TeamRuns[1], k.runs) << what;
+    EXPECT_EQ(PitcherLine(3).Outs - pitcherOuts, k.outsAfter - k.outs) << what;
+    EXPECT_EQ(TotalPutouts() - putouts, k.outsAfter - k.outs) << what;
+    EXPECT_EQ(Player(1, kBatter).Batting(3, 1).AB + Player(1, kBatter).Batting(3, 2).AB, 1) << what;
+    Player(1, kBatter).Batting(3, 1).AB = Player(1, kBatter).Batting(3, 2).AB = 0;
+    EXPECT_EQ(Counts().BaseSituation, BasesFromRunners(Counts())) << what;
+  }
+}
+
+// Runners on first and second, nobody out, a slow batter: the draw of 1
+// in 500 sends the ball to the third baseman, who turns three at once.
+TEST_F(GroundBallTest, TheAroundTheHornTriplePlayAddsThreeOutsAtOnce) {
+  Fresh(BaseState::FirstSecond, 0, 6, 6);
+  Player(1, kBatter).BaseRun = 4;
+  const store::FieldingStatLine third = Player(2, 5).Fielding(5, 2);
+  const store::FieldingStatLine second = Player(2, 4).Fielding(4, 2);
+  const store::FieldingStatLine first = Player(2, 3).Fielding(3, 2);
+  const int pitcherOuts = PitcherLine(2).Outs;
+  test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
+  draws.Int(6, 3).Int(500, 1).Int(9, 4);
+  ResolveGroundBall();
+  EXPECT_EQ(Cell(), "G543/tp ");
+  EXPECT_EQ(Counts().Outs, 3);
+  EXPECT_EQ(Counts().OutsAfterPlay, 3);
+  EXPECT_EQ(PitcherLine(2).Outs, pitcherOuts + 3);
+  EXPECT_EQ(Player(2, 5).Fielding(5, 2).PO, third.PO + 1);
+  EXPECT_EQ(Player(2, 5).Fielding(5, 2).A, third.A + 1);
+  EXPECT_EQ(Player(2, 5).Fielding(5, 2).TP, third.TP + 1);
+  EXPECT_EQ(Player(2, 4).Fielding(4, 2).PO, second.PO + 1);
+  EXPECT_EQ(Player(2, 4).Fielding(4, 2).A, second.A + 1);
+  EXPECT_EQ(Player(2, 4).Fielding(4, 2).TP, second.TP + 1);
+  EXPECT_EQ(Player(2, 3).Fielding(3, 2).PO, first.PO + 1);
+  EXPECT_EQ(Player(2, 3).Fielding(3, 2).A, first.A);
+  EXPECT_EQ(Player(2, 3).Fielding(3, 2).TP, first.TP + 1);
+  EXPECT_EQ(Description(), "Slugger ground into a triple play");
+  EXPECT_TRUE(Game().Records.HighlightWorthy);
+  EXPECT_EQ(PlayLineText(1), "steps on 3rd");
+  EXPECT_EQ(Lines(), "to second\nto first\ntriple play!\n");
+}
+
+// Bases "1", nobody out, a right-handed batter who seldom strikes out: the
+// ball is pulled behind the runner to the first baseman, whom the summary
+// names, and no double play can come of it.
+TEST_F(GroundBallTest, ABallHitBehindTheRunnerIsPlayedAndToldByTheFirstBaseman) {
+  Fresh(BaseState::First, 0, 6, 6);
+  Game().Outcome.BatterHand = 2;
+  test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
+  draws.Int(6, 1).Uniform(0.5f).Int(3, 1).Int(10, 1).Int(10, 9);
+  ResolveGroundBall();
+  EXPECT_TRUE(Game().Play.GroundBall.HitBehindRunnerFlag);
+  EXPECT_EQ(Game().Play.HitLocation, 3);
+  EXPECT_EQ(Game().Play.GroundBall.DoublePlayChance, 0);
+  EXPECT_EQ(Game().Play.GroundBall.FielderPlaceText, "first");
+  EXPECT_TRUE(Cell().starts_with("G3")) << Cell();
+  EXPECT_TRUE(Description().starts_with("Slugger grounded to first")) << Description();
+}
+
+// Fewer than two out with a runner on third: the play is left to the
+// runner-advance phase, which runs inside the call without a screen.
+TEST_F(GroundBallTest, ARunnerOnThirdWithFewerThanTwoOutLeavesTheGroundBallToTheRunnerPhase) {
+  struct Case {
+    bool withoutScreen;
+    ContinuationCode left;
+    bool played;
+  };
+  for (const Case k : {Case{true, ContinuationCode::None, true}, Case{false, ContinuationCode::GroundBallContinue, false}}) {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+      Fresh(BaseState::Third, 1, 6, 6);
+      Game().PlayWithoutScreen = k.withoutScreen;
+      store::SeedRandom(seed);
+      ResolveGroundBall();
+      EXPECT_EQ(Game().Play.Continuation, k.left) << seed;
+      EXPECT_EQ(Game().Play.ActiveContinuation == ContinuationCode::GroundBallContinue, k.played) << seed;
+      const bool settled = Counts().Outs == 2 || Counts().RunnerOnBase[1] == kBatter;
+      EXPECT_EQ(settled, k.played) << seed;
+      if (!k.played) {
+        EXPECT_EQ(Counts().RunnerOnBase[3], 6) << seed;
+      }
+    }
+  }
+}
+
+// A bad bunt with runners on and fewer than two out is popped up one time
+// in 12; with the squeeze on one time in 5 of the rest too.
+TEST_F(GroundBallTest, ABadBuntIsPoppedUpOneTimeInTwelveAndMoreOftenOnASqueeze) {
+  struct Case {
+    bool squeeze;
+    int low, high;  // pop-ups in 1200
+  };
+  for (const Case k : {Case{false, 65, 135}, Case{true, 270, 370}}) {
+    int popped = 0;
+    for (std::uint64_t seed = 1; seed <= 1200; ++seed) {
+      Fresh(BaseState::First, static_cast<int>(seed % 2), 5, 5, ResultCode::BadBunt);
+      Game().Play.Calls.SqueezeOn = k.squeeze;
+      store::SeedRandom(seed);
+      ResolveGroundBall();
+      if (Game().Play.Result != ResultCode::PopOut) continue;
+      ++popped;
+      EXPECT_TRUE(Game().Play.GroundBall.BuntPopUpFlag);
+      EXPECT_EQ(Cell().front(), 'P') << Cell();
+    }
+    EXPECT_GE(popped, k.low) << k.squeeze;
+    EXPECT_LE(popped, k.high) << k.squeeze;
+  }
+}
+
+// A grounder fielded away from the spot it was hit to counts for the
+// fielder's range, outside playoff games.
+TEST_F(GroundBallTest, ABallFieldedAwayFromTheFieldersSpotCountsForHisRange) {
+  struct Case {
+    int location;
+    bool playoff;
+    int gained;
+  };
+  for (const Case k : {Case{6, false, 0}, Case{56, false, 1}, Case{56, true, 0}}) {
+    Fresh(BaseState::Empty, 0, 6, k.location);
+    Game().PlayoffGame = k.playoff;
+    const int range = Player2(2, 6).FieldingCounter(6, 3);
+    store::SeedRandom(5);
+    ResolveGroundBall();
+    EXPECT_EQ(Player2(2, 6).FieldingCounter(6, 3), range + k.gained) << k.location << k.playoff;
+  }
+}
+
+// A ground ball entered by hand: the summary, the outs and the fielding
+// boxes as entered, no draws of the ball's own.
+TEST_F(GroundBallTest, AGroundBallEnteredByHandTakesTheEntries) {
+  struct Case {
+    const char* result;
+    BaseState bases;
+    int outs;
+    int batterFinal, runnerFinal;  // the batter and the runner on first
+    int outsEntered;
+    const char* batterBox;
+    const char* runnerBox;
+    const char* description;
+    int outsAfter;
+  };
+  const Case cases[] = {
+      {"GB", BaseState::Empty, 0, -1, 0, 1, "63", "", "Slugger grounded out to short", 1},
+      {"FC", BaseState::First, 2, 1, -2, 1, "", "64", "Slugger into a fielder's choice, Oneman out at 2nd", 3},
+      {"GB-DP", BaseState::First, 0, -1, -2, 2, "43", "64", "Slugger grounded into a double play, Oneman out at 2nd", 2},
+  };
+  store::League().LeagueRules.ManualEntryResultsOnly = 0;
+  narration::Names().OrdinalTexts[1] = "1st";
+  narration::Names().OrdinalTexts[2] = "2nd";
+  for (const Case& k : cases) {
+    Fresh(k.bases, k.outs, 6, 6);
+    ManualEntryState& m = Game().Manual;
+    m = ManualEntryState{};
+    m.ManualEntryOn = true;
+    m.ManualEntryResult = std::string_view(k.result);
+    m.ManualRunnerFinalBase[0] = k.batterFinal;
+    m.ManualRunnerFinalBase[1] = k.runnerFinal;
+    m.ManualOutCount = k.outsEntered;
+    m.MePutoutList[0] = std::string_view(k.batterBox);
+    m.MePutoutList[1] = std::string_view(k.runnerBox);
+    const int doublePlays = Counts().TeamDoublePlays[2];
+    store::SeedRandom(2);
+    ResolveGroundBall();
+    EXPECT_EQ(Description(), k.description) << k.result;
+    EXPECT_EQ(Counts().Outs, k.outsAfter) << k.result;
+    EXPECT_EQ(Counts().TeamDoublePlays[2], doublePlays + (k.outsEntered == 2 ? 1 : 0)) << k.result;
+  }
+  Game().Manual = ManualEntryState{};
+}
+
+}  // namespace
+}  // namespace zephra::engine

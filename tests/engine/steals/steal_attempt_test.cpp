@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include "engine/events/pitch_resolvers.h"
+#include "engine/steals/steal_steps.h"
+#include "steal_test.h"
+
+namespace zephra::engine {
+namespace {
+
+class StealAttemptTest : public test::StealTest {
+ protected:
+  static void Percents(int first, int second, int third) {
+    Game().Records.BasePercent[1] = first;
+    Game().Records.BasePercent[2] = second;
+    Game().Records.BasePercent[3] = third;
+  }
+};
+
+// Every base full: the catcher throws home, where no throwing error is possible.
+TEST_F(StealAttemptTest, WithTheBasesLoadedTheThrowGoesHome) {
+  Runners({1, 2, 3}, {1, 2, 3});
+  Percents(50, 50, 0);
+  test::RiggedDraws draws;
+  ResolveStealAttempt();
+  EXPECT_EQ(Game().Step.ThrowTargetBase, 3);
+  EXPECT_EQ(Cell(), "CSh(2u) ");
+  EXPECT_EQ(Counts().RunnerOnBase[3], 5);  // the runner from second took third
+  EXPECT_EQ(Counts().RunnerOnBase[2], 4);
+  EXPECT_EQ(HomeFielding(2).PO, 1);
+  EXPECT_EQ(HomeFielding(2).A, 0);
+  EXPECT_FALSE(Game().Scoring.PlayFinished);
+}
+
+// The lowest draw of 1000 is a wild throw whenever one is possible.
+TEST_F(StealAttemptTest, TheCatcherNeverThrowsWildWithTwoRunnersOn) {
+  GameState& g = Game();
+  const auto wild = [&g](std::initializer_list<int> bases) {
+    FreshPlay();
+    Runners(bases, bases);
+    Percents(0, 0, 0);
+    test::RiggedDraws draws;
+    draws.Always(1000, 1);
+    ResolveStealAttempt();
+    return g.Scoring.PlayFinished;
+  };
+  EXPECT_FALSE(wild({1, 2}));
+  EXPECT_TRUE(wild({1}));
+  EXPECT_TRUE(wild({2}));
+  EXPECT_EQ(Cell(), "SB3/e2 ");  // the runner from second scores on the error
+  EXPECT_EQ(Counts().TeamRuns[1], 1);
+}
+
+TEST_F(StealAttemptTest, BallFourWithRunnersOnSecondAndThirdWalksTheBatterAndTheStealOfHomeGoesOn) {
+  Runners({2, 3}, {3});
+  Percents(0, 0, 100);
+  Counts().Balls = 3;
+  test::RiggedDraws draws;
+  ResolveStealAttempt();
+  EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
+  EXPECT_EQ(Counts().RunnerOnBase[2], 5);
+  EXPECT_EQ(Counts().RunnerOnBase[3], 0);
+  EXPECT_EQ(Counts().TeamRuns[1], 1);
+  EXPECT_EQ(Game().Step.ThrowTargetBase, 3);
+  EXPECT_EQ(Player(1, 6).BattingExtra[3].SB, 1);
+  EXPECT_TRUE(Cell().ends_with("SBh ")) << Cell();
+}
+
+TEST_F(StealAttemptTest, BallFourWithARunnerOnFirstForcesHimAndEndsTheSteal) {
+  Runners({1}, {1});
+  Percents(100, 0, 0);
+  Counts().Balls = 3;
+  test::RiggedDraws draws;
+  ResolveStealAttempt();
+  EXPECT_EQ(Game().Play.Result, ResultCode::Walk);
+  EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
+  EXPECT_EQ(Counts().RunnerOnBase[2], 4);
+  EXPECT_EQ(Player(1, 4).BattingExtra[3].SB, 0);
+}
+
+// Both runners go from first and third; the catcher throws to second, too late.
+TEST_F(StealAttemptTest, ADoubleStealScoresTheRunnerFromThird) {
+  Runners({1, 3}, {1, 3});
+  Percents(99, 0, 99);
+  test::RiggedDraws draws;
+  draws.Always(2, 1).Always(100, 1);
+  ResolveStealAttempt();
+  EXPECT_EQ(Game().Step.ThrowTargetBase, 1);
+  EXPECT_EQ(Cell(), "SB2 SBh ");
+  EXPECT_EQ(Counts().RunnerOnBase[2], 4);
+  EXPECT_EQ(Counts().TeamRuns[1], 1);
+  EXPECT_EQ(Game().Notes.GameNoteTexts[1], std::string_view("stole home"));
+  EXPECT_EQ(Game().Notes.GameNoteSlots[1], 6);
+  EXPECT_EQ(Game().Lists.StolenBaseNoteCounts[1], 2);
+  EXPECT_EQ(Player(1, 4).StealsOf2nd, 1);
+  EXPECT_EQ(Player(1, 6).StealsOfHome, 1);
+  EXPECT_EQ(Player(1, kBatter).Batting(3, 2).RBI, 0);
+}
+
+// A human manager decides the throw on a double steal from first and third.
+TEST_F(StealAttemptTest, AHumanManagerDecidesTheFirstAndThirdThrow) {
+  Game().SideManagerType[2] = ManagerType::Human;
+  Runners({1, 3}, {1, 3});
+  Percents(99, 0, 99);
+  test::RiggedDraws draws;
+  ResolveStealAttempt();
+  EXPECT_EQ(Game().Play.ActiveContinuation, ContinuationCode::Steal13);
+  EXPECT_EQ(Counts().RunnerOnBase[1], 4);
+  EXPECT_EQ(Counts().RunnerOnBase[3], 6);
+  EXPECT_EQ(Cell(), "");
+}
+
+TEST_F(StealAttemptTest, ARunnerCaughtOnStrikeThreeIsADoublePlay) {
+  struct Case {
+    const char* bats;
+    int cover;
+    const char* cell;
+  };
+  for (const Case& k : {Case{"R", 4, "K CS2(24) "}, Case{"L", 6, "K CS2(26) "}}) {
+    SCOPED_TRACE(k.bats);
+    FreshPlay();
+    Player(1, kBatter).Bats = k.bats;
+    Runners({1}, {1});
+    Percents(0, 0, 0);
+    Counts().Strikes = 2;
+    test::RiggedDraws draws;
+    draws.Always(100, 1);
+    ResolveStealAttempt();
+    EXPECT_EQ(Cell(), k.cell);
+    EXPECT_EQ(Counts().Outs, 2);
+    EXPECT_EQ(HomeFielding(k.cover).DP, 1);
+    EXPECT_EQ(HomeFielding(k.cover).PO, 1);
+    EXPECT_EQ(HomeFielding(2).DP, 1);
+    EXPECT_EQ(HomeFielding(2).A, 1);
+    EXPECT_EQ(Counts().TeamDoublePlays[2], 1);
+    EXPECT_EQ(LastLine().substr(0, 12), "double play!");
+  }
+}
+
+TEST_F(StealAttemptTest, AWildThrowOnTheStealOfSecondTakesTheRunnerToThird) {
+  GameState& g = Game();
+  g.PlayWithoutScreen = false;
+  g.ForcedResult.Visible = true;
+  g.ForcedResult.ForcedErrorChecked = true;
+  Runners({1}, {1});
+  Percents(0, 0, 0);
+  test::RiggedDraws draws;
+  ResolveStealAttempt();
+  EXPECT_EQ(Cell(), "SB2/e2,23 ");
+  EXPECT_EQ(Counts().RunnerOnBase[3], 4);
+  EXPECT_EQ(Player(1, 4).BattingExtra[3].SB, 1);
+  EXPECT_EQ(HomeFielding(2).E, 1);
+  EXPECT_TRUE(Description().ends_with(", to third on error")) << Description();
+}
+
+// A runner the catcher concedes second to: the third steal of the game is
+// worth a line, the fourth a highlight.
+TEST_F(StealAttemptTest, TheThirdStealOfTheGameIsToldAndTheFourthIsAHighlight) {
+  for (int before : {2, 3}) {
+    SCOPED_TRACE(before);
+    FreshPlay();
+    Game().Records.HighlightWorthy = false;
+    Runners({1}, {1});
+    Player(1, 4).BattingExtra[3].SB = static_cast<std::uint8_t>(before);
+    Percents(100, 0, 0);
+    test::RiggedDraws draws;
+    ResolveStealAttempt();
+    EXPECT_EQ(Cell(), "SB2 ");
+    bool told = false;
+    for (int line = 1; line <= Game().Play.PlayLineCount; ++line) {
+      told = told || PlayLineText(line) == std::to_string(before + 1) + " steals today for Average!";
+    }
+    EXPECT_TRUE(told);
+    EXPECT_EQ(Game().Records.HighlightWorthy, before == 3);
+  }
+}
+
+TEST_F(StealAttemptTest, IndifferenceLateInTheGameCreditsNoSteal) {
+  Game().Play.Calls.NoThrowOn = true;
+  Counts().Inning = 9;
+  Runners({1}, {1});
+  Percents(0, 0, 0);
+  test::RiggedDraws draws;
+  ResolveStealAttempt();
+  EXPECT_EQ(Cell(), "DI2 ");
+  EXPECT_EQ(Counts().RunnerOnBase[2], 4);
+  EXPECT_EQ(Player(1, 4).BattingExtra[3].SB, 0);
+  EXPECT_EQ(LastLine().substr(0, 22), "defensive indifference");
+}
+
+// A pitchout against a bunt: the runner gets back and the pitch is a ball;
+// ball four walks the batter.
+TEST_F(StealAttemptTest, APitchoutAgainstABuntIsABallAndBallFourAWalk) {
+  GameState& g = Game();
+  for (int balls : {1, 3}) {
+    SCOPED_TRACE(balls);
+    Runners({1}, {1});
+    g.Play.Calls.Strategy = PitchStrategy::Pitchout;
+    g.Play.Calls.BuntOn = true;
+    g.Play.Result = ResultCode::Pitchout;
+    Counts().Balls = balls;
+    test::RiggedDraws draws;
+    draws.Always(3, 1);
+    ResolveStealAttempt();
+    EXPECT_EQ(g.Play.Result, balls == 3 ? ResultCode::Walk : ResultCode::Ball);
+    EXPECT_EQ(Counts().Balls, balls == 3 ? 4 : 1);  // the step counts the ball that is not the fourth
+    EXPECT_EQ(Counts().RunnerOnBase[1], balls == 3 ? kBatter : 4);
+    EXPECT_EQ(Counts().RunnerOnBase[2], balls == 3 ? 4 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace zephra::engine

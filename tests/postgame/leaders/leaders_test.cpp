@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/state.h"
+#include "postgame/game_posting.h"
+#include "postgame/leaders/leader_boards.h"
+#include "postgame/state.h"
+#include "store/cursors.h"
+#include "support/box_game_test.h"
+#include "support/raw_file.h"
+
+namespace zephra::postgame {
+namespace {
+
+using store::LeaderTableEntry;
+constexpr int kHomeRuns = 1;
+constexpr int kEra = 8;
+constexpr int kPitches = 20;
+
+class LeadersTest : public test::BoxGameTest {
+ protected:
+  static void AsSide(int side) {
+    store::Cursor().CurrentSide = side;
+    store::Cursor().CurrentTeam = side == 1 ? kVisitors : kHome;
+  }
+
+  // Both sides posted, as the team saver does for one game.
+  static void PostGame() {
+    for (int side = 1; side <= 2; ++side) {
+      AsSide(side);
+      UpdateLeaders();
+      UpdateTopPerformances();
+    }
+  }
+
+  static int Listed(const std::string& name, int category) {
+    int n = 0;
+    for (int rank = 1; rank <= 10; ++rank) n += LeadersTable().Names[LeaderTableEntry(rank, category)].Str() == name ? 1 : 0;
+    return n;
+  }
+
+  static int RankOf(const std::string& name, int category) {
+    for (int rank = 1; rank <= 10; ++rank) {
+      if (LeadersTable().Names[LeaderTableEntry(rank, category)].Str() == name) return rank;
+    }
+    return 0;
+  }
+
+  static int Byte(const std::string& bytes, std::size_t at) { return static_cast<unsigned char>(bytes[at]); }
+};
+
+TEST_F(LeadersTest, AFreshLeagueGetsBothTablesWrittenOnceAfterTheSecondSide) {
+  AsSide(1);
+  UpdateLeaders();
+  UpdateTopPerformances();
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "BbLeaders"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "BbTop"));
+  AsSide(2);
+  UpdateLeaders();
+  UpdateTopPerformances();
+  const std::string leaders = test::ReadRaw(folder_ / "BbLeaders");
+  const std::string top = test::ReadRaw(folder_ / "BbTop");
+  ASSERT_EQ(leaders.size(), 10231u);
+  ASSERT_EQ(top.size(), 28831u);
+  EXPECT_EQ(Byte(leaders, 0), 22);
+  EXPECT_EQ(Byte(top, 0), 33);
+  // A cleared rank holds team "0"; category 0 is not cleared.
+  EXPECT_EQ(leaders.substr(8526 + 3 * LeaderTableEntry(10, 30), 3), "0  ");
+}
+
+TEST_F(LeadersTest, ACountEntersOnlyAboveTheTenthAndALeaderIsUpdatedInPlace) {
+  AsSide(1);
+  store::LeadersRecord& t = LeadersTable();
+  t.Marker = store::kLeadersMarker;
+  for (int rank = 1; rank <= 10; ++rank) {
+    const int e = LeaderTableEntry(rank, kHomeRuns);
+    t.Values[e] = static_cast<std::int16_t>(22 - rank);
+    t.Names[e] = "Other " + std::to_string(rank);
+    t.Teams[e] = "OTH";
+  }
+  store::PlayerRecord& p = Player(1, 5);
+  p.FirstName = "Sam";
+  p.LastName = "Slugger";
+  p.Batting(2, 2).HR = 12;
+  UpdateLeaders();
+  EXPECT_EQ(Listed("Sam Slugger", kHomeRuns), 0);
+  p.Batting(2, 2).HR = 13;
+  UpdateLeaders();
+  EXPECT_EQ(RankOf("Sam Slugger", kHomeRuns), 10);
+  EXPECT_EQ(t.Names[LeaderTableEntry(9, kHomeRuns)].Str(), "Other 9");
+  p.Batting(2, 2).HR = 25;
+  UpdateLeaders();
+  EXPECT_EQ(RankOf("Sam Slugger", kHomeRuns), 1);
+  EXPECT_EQ(t.Names[LeaderTableEntry(10, kHomeRuns)].Str(), "Other 9");
+  p.Batting(2, 2).HR = 26;
+  UpdateLeaders();
+  EXPECT_EQ(Listed("Sam Slugger", kHomeRuns), 1);
+  EXPECT_EQ(t.Values[LeaderTableEntry(1, kHomeRuns)], 26);
+  EXPECT_EQ(t.Teams[LeaderTableEntry(1, kHomeRuns)].Str(), "RIV");
+}
+
+TEST_F(LeadersTest, AnEraIsStoredAsTenThousandLessAHundredTimesIt) {
+  store::PlayerRecord& p = Player(1, 6);
+  p.FirstName = "Ace";
+  p.LastName = "Arm";
+  p.Pitching[2].ER = 47;
+  p.Pitching[2].Outs = 540;
+  PostGame();
+  const int rank = RankOf("Ace Arm", kEra);
+  ASSERT_GT(rank, 0);
+  EXPECT_EQ(rank, 1);
+  const std::string file = test::ReadRaw(folder_ / "BbLeaders");
+  const std::size_t e = static_cast<std::size_t>(LeaderTableEntry(rank, kEra));
+  EXPECT_EQ(Byte(file, 9549 + 2 * e) | Byte(file, 9550 + 2 * e) << 8, 9765);
+  EXPECT_EQ(file.substr(1 + 25 * e, 8), "Ace Arm ");
+}
+
+TEST_F(LeadersTest, ASingleGameIsCappedAtAByteAndFiledAtRankTimes31PlusCategory) {
+  engine::Game().PitchesThrown(1, 1) = 260;
+  Summary().PlayedGameNumber = 58;
+  PostGame();
+  const store::TopPerformancesRecord& t = TopPerformancesTable();
+  EXPECT_EQ(t.Values[LeaderTableEntry(1, kPitches)], 255);
+  const std::string file = test::ReadRaw(folder_ / "BbTop");
+  const std::size_t e = static_cast<std::size_t>(LeaderTableEntry(1, kPitches));
+  EXPECT_EQ(Byte(file, 1 + e), 255);
+  EXPECT_EQ(Byte(file, 1923 + e), kVisitors);
+  EXPECT_EQ(Byte(file, 2884 + e), kHome);
+  EXPECT_EQ(file.substr(3845 + 3 * e, 3), "RIV");
+  EXPECT_EQ(Byte(file, 24987 + 2 * e), 58);
+  EXPECT_EQ(Byte(file, 26909 + e), 10);
+  EXPECT_EQ(Byte(file, 27870 + e), 12);
+  // The home starter's 61 pitches come second.
+  EXPECT_EQ(Byte(file, 1 + LeaderTableEntry(2, kPitches)), 61);
+}
+
+TEST_F(LeadersTest, AnEqualSingleGameGoesBeforeTheOneKept) {
+  Player(1, 1).ShortName = "Earlier";
+  Player(2, 1).ShortName = "Later";
+  engine::Game().PitchesThrown(2, 1) = 61;
+  PostGame();
+  const store::TopPerformancesRecord& t = TopPerformancesTable();
+  EXPECT_EQ(t.ShortNames[LeaderTableEntry(1, kPitches)].Str(), "Later");
+  EXPECT_EQ(t.ShortNames[LeaderTableEntry(2, kPitches)].Str(), "Earlier");
+}
+
+TEST_F(LeadersTest, TheTopTableReadAndWrittenBackIsUnchanged) {
+  std::string bytes(28831, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7 + 3) % 251);
+  bytes[0] = 33;
+  test::WriteRaw(folder_ / "BbTop", bytes);
+  TopPerformancesTable();
+  WriteTopPerformancesTable();
+  EXPECT_TRUE(test::ReadRaw(folder_ / "BbTop") == bytes);
+}
+
+}  // namespace
+}  // namespace zephra::postgame
