@@ -48,8 +48,6 @@ void CheckPitcherStruggling() {}  // the pitcher who doesn't look sharp today
 
 // Until the resolvers exist: an out puts the batter out, with the at-bat,
 // out and putout credits, told in no line.
-void ResolveLineOut() { BatterOut(Fielder(), 0); }
-void ResolvePopOut() { BatterOut(Fielder(), 0); }
 void ResolveBuntPopUp() { BatterOut(Fielder(), 0); }
 
 void ResolveDroppedThirdStrike() {}  // the batter runs on strike three that got away

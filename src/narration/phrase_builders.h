@@ -35,6 +35,8 @@ void DescribeTag();
 void DescribeFieldsBall();
 // The batter's reaction to a great defensive play.
 void ColorGreatPlayReaction();
+// Praise of the fielder by his age.
+void DescribeNicePlayByAge();
 
 // The builders, for counting their calls while they are stand-ins.
 enum class PhraseBuilder : std::uint8_t {
@@ -62,6 +64,7 @@ enum class PhraseBuilder : std::uint8_t {
   Bunt,
   FieldsBall,
   GreatPlayReaction,
+  NicePlayByAge,
   Count,
 };
 

@@ -195,7 +195,7 @@ struct Dispatch {
 // Each result and its resolver; a good bunt goes by its kind. A result
 // without an entry is played as the result that stands for it until its
 // own resolver is built.
-constexpr std::array<Dispatch, 22> kDispatch = {{
+constexpr std::array<Dispatch, 23> kDispatch = {{
     {ResultCode::Strike, &ResolveStrike},
     {ResultCode::Ball, &ResolveBall},
     {ResultCode::RainDelay, &ResolveRainDelay},
@@ -217,6 +217,7 @@ constexpr std::array<Dispatch, 22> kDispatch = {{
     {ResultCode::FlyOut, &ResolveFlyOut},
     {ResultCode::LineOut, &ResolveLineOut},
     {ResultCode::PopOut, &ResolvePopOut},
+    {ResultCode::PopOutError, &ResolvePopUpError},
     {ResultCode::Foul, &PlayFoul},
 }};
 

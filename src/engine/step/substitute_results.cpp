@@ -29,7 +29,6 @@ constexpr std::array<Substitute, 31> kSubstitutes = {{
     {ResultCode::CatcherInterference, ResultCode::Walk, &ResolveWalk},
     {ResultCode::GroundBallError, ResultCode::GroundBall, &ResolveGroundBall},
     {ResultCode::FlyOutError, ResultCode::FlyOut, &ResolveFlyOut},
-    {ResultCode::PopOutError, ResultCode::PopOut, &ResolvePopOut},
     {ResultCode::InfieldChance, ResultCode::GroundBall, &ResolveGroundBall},
     {ResultCode::OutfieldChance, ResultCode::FlyOut, &ResolveFlyOut},
     {ResultCode::BangBang, ResultCode::GroundBall, &ResolveGroundBall},

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "engine/start/initialize_game.h"
+#include "engine/state.h"
+#include "engine/step/play_next_pitch.h"
+#include "manager/lineups/starting_lineups.h"
+#include "store/eras_parks/park_tables.h"
+#include "store/file_layer.h"
+#include "store/league/league_teams.h"
+#include "store/random.h"
+#include "store/sides.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+
+// Every allocation of this test program is counted, so a test can show that
+// a path allocates nothing.
+namespace {
+
+long allocations = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size != 0 ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace zephra::engine {
+namespace {
+
+// The disk, with every file the store touches counted.
+class CountingFiles : public store::FileLayer {
+ public:
+  explicit CountingFiles(store::FileLayer& disk) : disk_(disk) {}
+
+  std::optional<std::uint64_t> FileSize(const std::filesystem::path& path) override {
+    ++touches;
+    return disk_.FileSize(path);
+  }
+  std::filesystem::file_time_type WriteTime(const std::filesystem::path& path) override {
+    ++touches;
+    return disk_.WriteTime(path);
+  }
+  store::ReadStatus Read(const std::filesystem::path& path, std::uint64_t offset, std::size_t count,
+                         std::vector<std::uint8_t>& bytes) override {
+    ++touches;
+    return disk_.Read(path, offset, count, bytes);
+  }
+  std::unique_ptr<store::FileWriter> OpenForWriting(const std::filesystem::path& path) override {
+    ++touches;
+    return disk_.OpenForWriting(path);
+  }
+  void Replace(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) override {
+    ++touches;
+    disk_.Replace(path, bytes);
+  }
+  void Remove(const std::filesystem::path& path) override {
+    ++touches;
+    disk_.Remove(path);
+  }
+  bool IsFolder(const std::filesystem::path& folder) override {
+    ++touches;
+    return disk_.IsFolder(folder);
+  }
+  void MakeFolder(const std::filesystem::path& folder) override {
+    ++touches;
+    disk_.MakeFolder(folder);
+  }
+  std::vector<std::string> FileNames(const std::filesystem::path& folder) override {
+    ++touches;
+    return disk_.FileNames(folder);
+  }
+
+  int touches = 0;
+
+ private:
+  store::FileLayer& disk_;
+};
+
+class PerPitchResourcesTest : public test::DataTreeTest {
+ protected:
+  void TearDown() override {
+    store::InstallFileLayer(nullptr);
+    DataTreeTest::TearDown();
+  }
+};
+
+void PlayToTheEnd() {
+  GameState& g = Game();
+  for (int steps = 0; !g.GameOver && steps < 5000; ++steps) PlayNextPitch();
+  ASSERT_TRUE(g.GameOver);
+}
+
+// After a warm-up game has sized every table, a whole game of pitches
+// allocates nothing and touches no file of the store.
+TEST_F(PerPitchResourcesTest, AGameOfPitchesAllocatesNothingAndTouchesNoFile) {
+  store::SeedRandom(5);
+  test::SetUpDemoGame(drive_, 1, 41, ManagerType::Computer);
+  store::Ballparks().CurrentPark = store::Teams(41).HomePark;
+  PlayToTheEnd();
+
+  // The next game between the same teams, set up as autoplay does.
+  GameState& g = Game();
+  store::Sides().UsedInGame = {};
+  InitializeGame();
+  g.SideManagerType[1] = g.SideManagerType[2] = ManagerType::Computer;
+  manager::SetGameLineups();
+  ASSERT_FALSE(g.GameOver);
+
+  CountingFiles files(store::Files());
+  store::InstallFileLayer(&files);
+  const long before = allocations;
+  PlayToTheEnd();
+  const long made = allocations - before;
+  store::InstallFileLayer(nullptr);
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(files.touches, 0);
+}
+
+}  // namespace
+}  // namespace zephra::engine
