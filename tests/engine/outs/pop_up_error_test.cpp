@@ -39,17 +39,17 @@ TEST_F(PopUpErrorTest, UnderTheInfieldFlyRuleTheBatterIsOutAndTheRunnersMoveUp) 
     EXPECT_EQ(Fielding(6).PO - before.PO, 1);
     EXPECT_EQ(Fielding(6).E - before.E, 1);
     EXPECT_EQ(Counts().TeamErrors[2] - errors, 1);
-    EXPECT_TRUE(Cell().starts_with("E6 ")) << Cell();
+    EXPECT_TRUE(Cell().starts_with("E6,")) << Cell();
     EXPECT_EQ(Counts().RunnerOnBase[0], 0);
     // Nobody stands where the batter would: the runner from first moved up.
     EXPECT_EQ(Counts().RunnerOnBase[1], 0) << seed;
     const bool twoBases = Counts().RunnerOnBase[3] == 4;
     if (twoBases) {
-      EXPECT_EQ(Cell(), "E6 ,2H ,13 ") << seed;
+      EXPECT_EQ(Cell(), "E6,2H,13 ") << seed;
     } else {
       EXPECT_EQ(Counts().RunnerOnBase[3], 5) << seed;
       EXPECT_EQ(Counts().RunnerOnBase[2], 4) << seed;
-      EXPECT_EQ(Cell(), "E6 ,23 ,12 ") << seed;
+      EXPECT_EQ(Cell(), "E6,23,12 ") << seed;
     }
   }
 }
@@ -68,7 +68,7 @@ TEST_F(PopUpErrorTest, WithTwoOutBothRunsScoredOnTheErrorAreUnearned) {
     EXPECT_EQ(Counts().Outs, 2);
     EXPECT_EQ(Counts().RunnerOnBase[2], kBatter);
     EXPECT_EQ(Counts().RunnerResponsiblePitcher[2], 0);
-    EXPECT_EQ(Cell(), "E4 ,3H ,2H ,B2 ");
+    EXPECT_EQ(Cell(), "E4,3H,2H,B2 ");
   }
   EXPECT_EQ(found, 2);
 }

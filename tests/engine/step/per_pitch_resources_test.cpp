@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "engine/saves/highlight_record.h"
 #include "engine/start/initialize_game.h"
 #include "engine/state.h"
 #include "engine/step/play_next_pitch.h"
@@ -12,75 +10,65 @@
 #include "store/league/league_teams.h"
 #include "store/random.h"
 #include "store/sides.h"
+#include "support/allocation_counter.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
-
-// Every allocation of this test program is counted, so a test can show that
-// a path allocates nothing.
-namespace {
-
-long allocations = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size != 0 ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace zephra::engine {
 namespace {
 
-// The disk, with every file the store touches counted.
+// The disk, with every file the store touches counted; the highlights a
+// walk-off saves are counted apart, as the one file a pitch may write.
 class CountingFiles : public store::FileLayer {
  public:
   explicit CountingFiles(store::FileLayer& disk) : disk_(disk) {}
 
   std::optional<std::uint64_t> FileSize(const std::filesystem::path& path) override {
-    ++touches;
+    Touch(path);
     return disk_.FileSize(path);
   }
   std::filesystem::file_time_type WriteTime(const std::filesystem::path& path) override {
-    ++touches;
+    Touch(path);
     return disk_.WriteTime(path);
   }
   store::ReadStatus Read(const std::filesystem::path& path, std::uint64_t offset, std::size_t count,
                          std::vector<std::uint8_t>& bytes) override {
-    ++touches;
+    Touch(path);
     return disk_.Read(path, offset, count, bytes);
   }
   std::unique_ptr<store::FileWriter> OpenForWriting(const std::filesystem::path& path) override {
-    ++touches;
+    Touch(path);
     return disk_.OpenForWriting(path);
   }
   void Replace(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) override {
-    ++touches;
+    Touch(path);
     disk_.Replace(path, bytes);
   }
   void Remove(const std::filesystem::path& path) override {
-    ++touches;
+    Touch(path);
     disk_.Remove(path);
   }
   bool IsFolder(const std::filesystem::path& folder) override {
-    ++touches;
+    Touch(folder);
     return disk_.IsFolder(folder);
   }
   void MakeFolder(const std::filesystem::path& folder) override {
-    ++touches;
+    Touch(folder);
     disk_.MakeFolder(folder);
   }
   std::vector<std::string> FileNames(const std::filesystem::path& folder) override {
-    ++touches;
+    Touch(folder);
     return disk_.FileNames(folder);
   }
 
   int touches = 0;
+  int highlightTouches = 0;
 
  private:
+  void Touch(const std::filesystem::path& path) {
+    ++(path.filename() == kHighlightsFile ? highlightTouches : touches);
+  }
+
   store::FileLayer& disk_;
 };
 
@@ -116,10 +104,15 @@ TEST_F(PerPitchResourcesTest, AGameOfPitchesAllocatesNothingAndTouchesNoFile) {
 
   CountingFiles files(store::Files());
   store::InstallFileLayer(&files);
-  const long before = allocations;
-  PlayToTheEnd();
-  const long made = allocations - before;
+  long made = 0;
+  for (int steps = 0; !g.GameOver && steps < 5000; ++steps) {
+    const int highlights = files.highlightTouches;
+    const long before = test::AllocationCount();
+    PlayNextPitch();
+    if (files.highlightTouches == highlights) made += test::AllocationCount() - before;
+  }
   store::InstallFileLayer(nullptr);
+  EXPECT_TRUE(g.GameOver);
   EXPECT_EQ(made, 0);
   EXPECT_EQ(files.touches, 0);
 }
