@@ -72,6 +72,9 @@ class CountingFiles : public store::FileLayer {
   store::FileLayer& disk_;
 };
 
+// Enough games for the rarer calls of the managers to come up.
+constexpr int kCountedGames = 4;
+
 class PerPitchResourcesTest : public test::DataTreeTest {
  protected:
   void TearDown() override {
@@ -86,33 +89,34 @@ void PlayToTheEnd() {
   ASSERT_TRUE(g.GameOver);
 }
 
-// After a warm-up game has sized every table, a whole game of pitches
-// allocates nothing and touches no file of the store.
+// After a warm-up game has sized every table, whole games of pitches
+// allocate nothing and touch no file of the store.
 TEST_F(PerPitchResourcesTest, AGameOfPitchesAllocatesNothingAndTouchesNoFile) {
   store::SeedRandom(5);
   test::SetUpDemoGame(drive_, 1, 41, ManagerType::Computer);
   store::Ballparks().CurrentPark = store::Teams(41).HomePark;
   PlayToTheEnd();
 
-  // The next game between the same teams, set up as autoplay does.
-  GameState& g = Game();
-  store::Sides().UsedInGame = {};
-  InitializeGame();
-  g.SideManagerType[1] = g.SideManagerType[2] = ManagerType::Computer;
-  manager::SetGameLineups();
-  ASSERT_FALSE(g.GameOver);
-
   CountingFiles files(store::Files());
-  store::InstallFileLayer(&files);
   long made = 0;
-  for (int steps = 0; !g.GameOver && steps < 5000; ++steps) {
-    const int highlights = files.highlightTouches;
-    const long before = test::AllocationCount();
-    PlayNextPitch();
-    if (files.highlightTouches == highlights) made += test::AllocationCount() - before;
+  GameState& g = Game();
+  // The next games between the same teams, each set up as autoplay does.
+  for (int game = 1; game <= kCountedGames; ++game) {
+    store::Sides().UsedInGame = {};
+    InitializeGame();
+    g.SideManagerType[1] = g.SideManagerType[2] = ManagerType::Computer;
+    manager::SetGameLineups();
+    ASSERT_FALSE(g.GameOver);
+    store::InstallFileLayer(&files);
+    for (int steps = 0; !g.GameOver && steps < 5000; ++steps) {
+      const int highlights = files.highlightTouches;
+      const long before = test::AllocationCount();
+      PlayNextPitch();
+      if (files.highlightTouches == highlights) made += test::AllocationCount() - before;
+    }
+    store::InstallFileLayer(nullptr);
+    EXPECT_TRUE(g.GameOver);
   }
-  store::InstallFileLayer(nullptr);
-  EXPECT_TRUE(g.GameOver);
   EXPECT_EQ(made, 0);
   EXPECT_EQ(files.touches, 0);
 }
