@@ -5,9 +5,7 @@
 #include "engine/frame/entered_runners.h"
 #include "engine/game/play_lines.h"
 #include "engine/outs/line_out_steps.h"
-#include "engine/runs/runner_positions.h"
 #include "engine/state.h"
-#include "narration/state.h"
 
 namespace zephra::engine {
 
@@ -35,18 +33,6 @@ void DescribeEntry(bool lined) {
   AddPlayLine({d.View()});
 }
 
-void PutOut(int base, const EnteredRunner& r) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  ++c.Outs;
-  CreditPitcherOut();
-  if (g.Manual.ManualErrorTotal != 1) ++c.OutsAfterPlay;
-  const std::string_view where = r.Final == -4 ? std::string_view("home") : narration::Names().OrdinalTexts[-r.Final];
-  AddPlayLine({r.Name, " out at ", where});
-  c.CurrentRunnerBase = base;
-  ClearBase();
-}
-
 }  // namespace
 
 void ResolveEnteredCaughtBall(bool lined) {
@@ -63,7 +49,7 @@ void ResolveEnteredCaughtBall(bool lined) {
     if (r.Final > base) MoveEnteredRunner(base, r);
     if (g.GameOver && lined) return;
     if (r.Final < 0 && c.Outs < 3) {
-      PutOut(base, r);
+      PutOutAfterCatch(base, r);
       anyOut = true;
     }
   }
