@@ -6,6 +6,7 @@
 #include "engine/outs/line_out_steps.h"
 #include "engine/outs/out_resolvers.h"
 #include "narration/phrase_builders.h"
+#include "narration/state.h"
 #include "store/random.h"
 #include "support/scripted_draws.h"
 #include "support/single_test.h"
@@ -229,6 +230,39 @@ TEST_F(LineOutTest, OnlyAnOutfieldersCatchLeavesTheTagUp) {
     tagUps += tagUp ? 1 : 0;
   }
   EXPECT_GT(tagUps, 0);
+}
+
+// A catch entered by hand with the runner on first doubled off: the line
+// out names the double play and counts it for the fielding side, the pop
+// out does neither.
+TEST_F(LineOutTest, ACatchEnteredByHandPutsOutTheEnteredRunner) {
+  struct Case {
+    ResultCode result;
+    void (*resolve)();
+    std::string_view description;
+    int doublePlays;
+  };
+  const Case cases[] = {{ResultCode::LineOut, &ResolveLineOut, "Slugger lined into a double play, Oneman out at 1st", 1},
+                        {ResultCode::PopOut, &ResolvePopOut, "Slugger popped out, Oneman out at 1st", 0}};
+  for (const Case& k : cases) {
+    FreshPlay(k.result, BaseState::First, 3);
+    Game().Play.FielderPosition = Game().Play.HitLocation = 6;
+    Counts().Outs = Counts().OutsAfterPlay = 0;
+    Counts().TeamDoublePlays[2] = 0;
+    Game().Manual = ManualEntryState{};
+    Game().Manual.ManualEntryOn = true;
+    Game().Manual.ManualRunnerFinalBase[1] = -1;
+    Game().Manual.MePutoutList[1] = std::string_view("63");
+    Game().Manual.ManualOutCount = 2;
+    narration::Names().OrdinalTexts[1] = "1st";
+    k.resolve();
+    EXPECT_EQ(Game().Scoring.PlayDescription.View(), k.description);
+    EXPECT_EQ(PlayLineText(2), "Oneman out at 1st");
+    EXPECT_EQ(Counts().Outs, 2);
+    EXPECT_EQ(Counts().RunnerOnBase[1], 0);
+    EXPECT_EQ(Counts().TeamDoublePlays[2], k.doublePlays);
+  }
+  Game().Manual = ManualEntryState{};
 }
 
 // A deep liner told on an earlier play does not make this plain liner a
