@@ -31,11 +31,6 @@ int Fielder() {
   return position >= 1 && position <= 9 ? position : 1;
 }
 
-void BatterOut(int putout, int assist) {
-  CreditAtBat();
-  RecordOutOnBase(0, putout, assist);
-}
-
 // A runner-advance phase still to come notes that the play reached it and
 // leaves no further phase; nobody takes an extra base.
 void ReachContinuation(ContinuationCode code) {
@@ -47,11 +42,6 @@ void ReachContinuation(ContinuationCode code) {
 }  // namespace
 
 void CheckPitcherStruggling() {}  // the pitcher who doesn't look sharp today
-
-// Until the resolvers exist: an out puts the batter out, with the at-bat,
-// out and putout credits, told in no line.
-void ResolveLineOut() { BatterOut(Fielder(), 0); }
-void ResolvePopOut() { BatterOut(Fielder(), 0); }
 
 void ResolveDroppedThirdStrike() {}  // the batter runs on strike three that got away
 void ContinueSingle() { ReachContinuation(ContinuationCode::SingleContinue); }

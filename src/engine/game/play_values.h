@@ -149,6 +149,7 @@ struct PlayValues {
   int SlideKind = 0;
   int FoulErrorFlag = 0;
   int PopUpCode = 0;
+  bool InfieldFlyFlag = false;  // the infield fly rule puts the batter out on this pop-up
   int CutoffPosition = 0;
   int ExtraBaseHitFlag = 0;
   int BootFlag = 0;
@@ -183,6 +184,11 @@ struct PlayValues {
   int FlyPhraseFlag = 0;
   int BuntPhraseFlag = 0;
   int ReachInPhraseFlag = 0;
+  int ChasePhraseFlag = 0;
+  // Set by the line-drive opening when it tells a deep liner. It lives for
+  // one play, so a deep liner of an earlier play never makes a later plain
+  // liner a leaping catch.
+  bool DeepLinerFlag = false;
   int UnderItPhraseFlag = 0;
   int TwoFieldersPhraseFlag = 0;
   int TrackPhraseFlag = 0;
