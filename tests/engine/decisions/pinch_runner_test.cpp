@@ -40,7 +40,9 @@ TEST_F(PinchRunnerTest, ARunnerOfBaseRunningEightOrMoreIsNeverReplaced) {
     EXPECT_EQ(manager::PinchRun().PinchRunTarget, considered ? kRunner : 0);
     // Made or not, the runner on first is the player of his spot.
     EXPECT_EQ(c.BattingOrder(kSide, kSpot), c.RunnerOnBase[1]);
-    if (!considered) EXPECT_EQ(c.RunnerOnBase[1], kRunner);
+    if (!considered) {
+      EXPECT_EQ(c.RunnerOnBase[1], kRunner);
+    }
   }
 }
 

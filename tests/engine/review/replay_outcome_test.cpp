@@ -46,6 +46,7 @@ TEST_F(ReplayOutcomeTest, AHomeRunDownTheLineBecomesAFoulBallWithTheGameAsBefore
     FreshPlay(ResultCode::HomeRun, BaseState::First, 1);
     GameState& g = Game();
     GameCounts& c = g.Counts;
+    g.Play.PitchLog[1].Description = "Slugger homers";
     c.Strikes = strikesBefore;
     c.Balls = 1;
     TakeReplaySnapshot();
