@@ -12,14 +12,9 @@
 #include "engine/runners/runner_advance.h"
 #include "engine/services.h"
 #include "engine/state.h"
-#include "engine/step/computer_decisions.h"
-#include "engine/step/field_repair.h"
 #include "engine/step/in_game_injuries.h"
 #include "engine/step/play_notes.h"
-#include "engine/step/substitutions.h"
 #include "engine/turns/play_box_contents.h"
-#include "store/cursors.h"
-#include "store/sides.h"
 
 namespace zephra::engine {
 
@@ -99,26 +94,6 @@ void UpdateLeagueTicker() {}  // the ticker snapshot and the league score line
 void CaptionAlignmentButtons() {}  // the infield and outfield alignment captions
 void ShowPitcherBattingLabel() {}  // " * Pitcher Batting * " for the coming batter
 void UpdateLivePlayList() {}  // the scheduled-games window's live play list
-
-void MakeComputerCallsBeforePitch() {}  // the runner who left; bunts, steals, hit-and-run
-void ApplyStealJump() {}  // the runner who gets no jump
-// Until the computer's substitutions exist (the runner who left, lineup
-// repair, empty mound): a hole an ejection or an injury left in the
-// fielding side's field is repaired as the defence's turn repairs it.
-void MakeComputerSubstitutions() {
-  store::Cursors& cursor = store::Cursor();
-  const store::Cursors kept = cursor;
-  const int side = Game().Counts.FieldingSide;
-  cursor.CurrentSide = side;
-  cursor.CurrentTeam = store::Sides().SideTeam[side];
-  RepairField(side);
-  cursor = kept;
-}
-void ConsiderPinchRunner() {}  // a faster runner for the one on base
-void ConsiderDefensiveReplacements() {}  // late-inning defence
-
-void ApplyPendingSubstitutions() {}  // the substitutions made between plays
-void DescribeLineupChanges() {}  // the notes of lineup changes
 
 void FillPlayBox() {}  // the calls allowed now, the narration and sounds of the moment
 void FillManualResultList() {}  // the results a manual entry may choose now

@@ -74,12 +74,22 @@ struct PlayValues {
   bool BatterClockViolation = false;
   bool PitcherClockViolation = false;
 
-  // The replay-review state of the play.
+  // The replay-review state of the play: the call open to review and the
+  // side that may dispute it (0 none); whether a review is granted, and
+  // whether it is the crew chief's, the booth's or a computer manager's own
+  // challenge; whether one was granted in this plate appearance; the
+  // manager's answer on the replay window and the outcome.
   FixedLine<16> ReviewPlayCode;
   int ReviewPlayerSlot = 0;
-  bool ReviewRequested = false;
+  bool ReviewOffered = false;
+  bool CrewChiefReview = false;
+  bool BoothReview = false;
+  bool ComputerChallenge = false;
+  bool ReviewTaken = false;
+  bool ChallengeMade = false;
   bool ReviewOverturned = false;
   int ReviewOverturnChance = 0;  // 1..99 once drawn
+  FixedLine<4> ReviewBaseText;   // "2nd", "3rd" or "home": the base of a reviewed play at a base
 
   // The injury and event marks of the resolvers. The candidate for an
   // injury: his side, slot and field position (0 or above 9 for a batter or
