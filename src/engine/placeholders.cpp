@@ -5,7 +5,6 @@
 #include "engine/events/pitch_resolvers.h"
 #include "engine/frame/play_runners.h"
 #include "engine/grounders/grounder_resolvers.h"
-#include "engine/outcome/pitcher_struggling.h"
 #include "engine/outs/out_resolvers.h"
 #include "engine/runners/runner_advance.h"
 #include "engine/services.h"
@@ -44,7 +43,6 @@ void ReachContinuation(ContinuationCode code) {
 
 }  // namespace
 
-void CheckPitcherStruggling() {}  // the pitcher who doesn't look sharp today
 
 // Until the resolvers exist: an out puts the batter out, with the at-bat,
 // out and putout credits, told in no line.
@@ -52,7 +50,6 @@ void ResolveLineOut() { BatterOut(Fielder(), 0); }
 void ResolvePopOut() { BatterOut(Fielder(), 0); }
 void ResolveBuntPopUp() { BatterOut(Fielder(), 0); }
 
-void ResolveDroppedThirdStrike() {}  // the batter runs on strike three that got away
 void ContinueSingle() { ReachContinuation(ContinuationCode::SingleContinue); }
 void StretchSingleToDouble() { ReachContinuation(ContinuationCode::StretchSingle); }
 void ContinueDouble() { ReachContinuation(ContinuationCode::DoubleContinue); }

@@ -195,7 +195,7 @@ struct Dispatch {
 // Each result and its resolver; a good bunt goes by its kind. A result
 // without an entry is played as the result that stands for it until its
 // own resolver is built.
-constexpr std::array<Dispatch, 22> kDispatch = {{
+constexpr std::array<Dispatch, 29> kDispatch = {{
     {ResultCode::Strike, &ResolveStrike},
     {ResultCode::Ball, &ResolveBall},
     {ResultCode::RainDelay, &ResolveRainDelay},
@@ -218,6 +218,13 @@ constexpr std::array<Dispatch, 22> kDispatch = {{
     {ResultCode::LineOut, &ResolveLineOut},
     {ResultCode::PopOut, &ResolvePopOut},
     {ResultCode::Foul, &PlayFoul},
+    {ResultCode::StrikeoutError, &ResolveDroppedThirdStrike},
+    {ResultCode::StrikeoutErrorSecond, &ResolveDroppedThirdStrikeError},
+    {ResultCode::HitByPitch, &ResolveHitByPitch},
+    {ResultCode::CatcherInterference, &ResolveCatcherInterference},
+    {ResultCode::CatcherDinged, &ResolveFoulOffMask},
+    {ResultCode::Hidden, &ResolveHiddenBallTrick},
+    {ResultCode::HiddenFailed, &ResolveHiddenBallTrickFailed},
 }};
 
 }  // namespace

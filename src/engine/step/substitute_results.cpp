@@ -23,10 +23,6 @@ struct Substitute {
 
 constexpr std::array<Substitute, 31> kSubstitutes = {{
     {ResultCode::Triple, ResultCode::Double, &ResolveDouble},
-    {ResultCode::StrikeoutError, ResultCode::Strikeout, &ResolveStrikeout},
-    {ResultCode::StrikeoutErrorSecond, ResultCode::Strikeout, &ResolveStrikeout},
-    {ResultCode::HitByPitch, ResultCode::Walk, &ResolveWalk},
-    {ResultCode::CatcherInterference, ResultCode::Walk, &ResolveWalk},
     {ResultCode::GroundBallError, ResultCode::GroundBall, &ResolveGroundBall},
     {ResultCode::FlyOutError, ResultCode::FlyOut, &ResolveFlyOut},
     {ResultCode::PopOutError, ResultCode::PopOut, &ResolvePopOut},
@@ -44,11 +40,8 @@ constexpr std::array<Substitute, 31> kSubstitutes = {{
     {ResultCode::BallWildPitch, ResultCode::Ball, &ResolveBall},
     {ResultCode::BallPassedBall, ResultCode::Ball, &ResolveBall},
     {ResultCode::Balk, ResultCode::Balk, nullptr},
-    {ResultCode::Hidden, ResultCode::Hidden, nullptr},
-    {ResultCode::HiddenFailed, ResultCode::HiddenFailed, nullptr},
     {ResultCode::Foul, ResultCode::Foul, nullptr},
     {ResultCode::FoulError, ResultCode::FoulError, nullptr},
-    {ResultCode::CatcherDinged, ResultCode::CatcherDinged, nullptr},
 }};
 
 }  // namespace
