@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "engine/credits/at_bat_credits.h"
@@ -235,9 +236,10 @@ void TellEnteredPlay() {
   for (int runner = 3; runner >= 0; --runner) {
     if (runners[static_cast<std::size_t>(runner)].Final < 0) CreditEnteredOut(runner);
   }
+  // A batter entered on no base stands on first.
   const int final = runners[0].Final;
-  if (final >= 1) {
-    const int base = final > 4 ? 4 : final;
+  if (final >= 0) {
+    const int base = std::clamp(final, 1, 4);
     c.RunnerOnBase[base] = c.CurrentBatter;
     c.RunnerChargedPitcher[base] = static_cast<std::uint8_t>(c.CurrentPitcher);
     c.RunnerResponsiblePitcher[base] = c.CurrentPitcher;

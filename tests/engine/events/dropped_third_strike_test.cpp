@@ -6,6 +6,7 @@
 #include "engine/game/play_lines.h"
 #include "engine/outcome/matchup_players.h"
 #include "engine/state.h"
+#include "narration/state.h"
 #include "support/scoring_test.h"
 #include "support/scripted_draws.h"
 
@@ -122,6 +123,7 @@ TEST_F(DroppedThirdStrikeTest, AFastBatterHustlesToSecondWithTheBasesEmpty) {
 TEST_F(DroppedThirdStrikeTest, StrikeThreeEnteredWithAPassedBallMovesTheRunnersAsEntered) {
   GameState& g = Game();
   g.Play.Result = ResultCode::Strikeout;
+  narration::Names().OrdinalTexts[3] = "3rd";
   g.Manual.ManualEntryOn = true;
   g.Manual.ManualEntryResult = "K+PB";
   g.Manual.ManualRunnerFinalBase[0] = 1;

@@ -163,7 +163,7 @@ class HitBatsmanIncidentTest : public test::InjuryTest {
   }
   // Upset, nobody holds him back, no yelling, then the charge at the mound.
   static void ScriptCharge(test::ScriptedDraws& draws, int pitcherDraw) {
-    draws.Int(10, 5).Int(4, 2).Int(3, 2).Int(2, 1).Int(10, 1).Int(10, 8).Int(4, pitcherDraw);
+    draws.Int(10, 5).Int(4, 2).Int(3, 2).Int(2, 1).Int(2, 1).Int(10, 1).Int(10, 8).Int(4, pitcherDraw);
   }
   // Fielders at 3..9 stay out, unless `joins` (then "has joined the brawl!"),
   // then the next batter stays out.
@@ -196,6 +196,7 @@ TEST_F(HitBatsmanIncidentTest, TempersStayDownWithTheChanceOfTheNoIncidentRule) 
       test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
       ScriptTelling(draws);
       draws.Int(2, 2).Int(100, k.draw);
+      if (k.incident) draws.Int(10, 10).Int(10, 10);
       ResolveHitByPitch();
     }
     const bool told = AnyLineContains("looks upset") || AnyLineContains("isn't pleased");
@@ -294,7 +295,7 @@ TEST_F(HitBatsmanIncidentTest, AFielderWhoJoinsTheFightIsEjectedWithoutAGameNote
   EXPECT_EQ(g.Lists.InjuryEjectionNotes, std::string_view(" Last3,  Last3, "));
 }
 
-TEST_F(HitBatsmanIncidentTest, TheBenchesClearOrCoolerHeadsPrevail) {
+TEST_F(HitBatsmanIncidentTest, TheBenchesClear) {
   GameState& g = Game();
   {
     test::ScriptedDraws draws;
@@ -306,13 +307,15 @@ TEST_F(HitBatsmanIncidentTest, TheBenchesClearOrCoolerHeadsPrevail) {
   }
   EXPECT_TRUE(g.Play.BenchesClearedOnPlay);
   EXPECT_TRUE(AnyLineContains("the benches have cleared!"));
+}
 
-  SetUp();
+TEST_F(HitBatsmanIncidentTest, CoolerHeadsPrevailWhenNobodyIsEjected) {
+  GameState& g = Game();
   {
     test::ScriptedDraws draws;
     ScriptToWords(draws, 100);
     // Upset, no charge, no yelling.
-    draws.Int(10, 5).Int(4, 2).Int(3, 2).Int(2, 1).Int(10, 2).Int(50, 2);
+    draws.Int(10, 5).Int(4, 2).Int(3, 2).Int(2, 1).Int(2, 1).Int(10, 2).Int(50, 2);
     draws.Int(30, 2);
     ResolveHitByPitch();
   }
