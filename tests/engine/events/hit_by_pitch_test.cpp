@@ -106,6 +106,21 @@ TEST_F(HitByPitchTest, TheHitBatsmanIsCreditedWithoutAnAtBatAndListed) {
   EXPECT_TRUE(g.Scoring.PlayDescription.View().starts_with("Average hit by pitch"));
 }
 
+TEST_F(HitByPitchTest, APlayoffHitBatsmanIsCountedInThePlayoffLinesOnly) {
+  Game().PlayoffGame = true;
+  Game().PlateAppearance.PinchHitterIn = true;
+  {
+    test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
+    ResolveHitByPitch();
+  }
+  EXPECT_EQ(Playoffs(1, kBatter).PlayoffBatting[2].HBP, 1);
+  EXPECT_EQ(Playoffs(2, kPitcher).PlayoffAgainst[2].HBP, 1);
+  EXPECT_EQ(Player(1, kBatter).Batting(3, 2).HBP, 0);
+  EXPECT_EQ(Player(1, kBatter).BattingPinch.HBP, 0);
+  EXPECT_EQ(Game().BoxTables.GamePinchHitHitByPitch(1, kBatter), 0);
+  EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
+}
+
 TEST_F(HitByPitchTest, TheGameListKeepsItsFirstTenHitBatsmen) {
   GameState& g = Game();
   g.Lists.HitByPitchNoteCount = kSideNoteCapacity;
@@ -324,6 +339,31 @@ TEST_F(HitBatsmanIncidentTest, CoolerHeadsPrevailWhenNobodyIsEjected) {
   EXPECT_EQ(g.Counts.BattingOrder(1, 3), kBatter);
   EXPECT_EQ(g.Notes.GameNoteCount, 0);
   EXPECT_EQ(g.Lists.InjuryEjectionNotes.Size(), 0U);
+  EXPECT_FALSE(g.Records.HighlightWorthy);
+}
+
+TEST_F(HitBatsmanIncidentTest, TheCatcherHoldingHimBackMayBeEjectedHimself) {
+  GameState& g = Game();
+  {
+    test::ScriptedDraws draws;
+    ScriptToWords(draws, 100);
+    // Upset, the catcher holds him back and is to go, no yelling, no charge.
+    draws.Int(10, 5).Int(4, 1).Int(3, 1).Int(3, 2).Int(2, 1).Int(2, 1).Int(10, 2).Int(50, 2);
+    draws.Int(30, 2);
+    ResolveHitByPitch();
+  }
+  const GameCounts& c = g.Counts;
+  EXPECT_TRUE(AnyLineContains("Last2 is holding him back"));
+  EXPECT_TRUE(AnyLineContains("First2 Last2 has been ejected!"));
+  EXPECT_FALSE(AnyLineContains("cooler heads"));
+  EXPECT_EQ(c.Fielders(2, 2), 0);
+  EXPECT_EQ(c.BattingOrder(2, 2), 0);
+  EXPECT_EQ(c.Fielders(2, 1), kPitcher);
+  EXPECT_EQ(c.BattingOrder(1, 3), kBatter);
+  EXPECT_EQ(g.Play.PlayPopupSpot, 2);
+  EXPECT_EQ(g.Notes.GameNoteCount, 1);
+  EXPECT_EQ(g.Lists.InjuryEjectionNotes, std::string_view(" Last2, "));
+  EXPECT_TRUE(g.Scoring.PlayDescription.View().ends_with(", First2 Last2 ejected"));
   EXPECT_FALSE(g.Records.HighlightWorthy);
 }
 
