@@ -1,6 +1,5 @@
 #include "engine/step/substitute_results.h"
 
-#include <array>
 
 #include "engine/events/pitch_resolvers.h"
 #include "engine/hits/hit_resolvers.h"
@@ -21,11 +20,10 @@ struct Substitute {
   Resolver Resolve;
 };
 
-constexpr std::array<Substitute, 31> kSubstitutes = {{
+constexpr Substitute kSubstitutes[] = {
     {ResultCode::Triple, ResultCode::Double, &ResolveDouble},
     {ResultCode::GroundBallError, ResultCode::GroundBall, &ResolveGroundBall},
     {ResultCode::FlyOutError, ResultCode::FlyOut, &ResolveFlyOut},
-    {ResultCode::PopOutError, ResultCode::PopOut, &ResolvePopOut},
     {ResultCode::BangBang, ResultCode::GroundBall, &ResolveGroundBall},
     {ResultCode::OddBasesEmptyHit, ResultCode::Single, &ResolveSingle},
     {ResultCode::OddBasesEmptyOut, ResultCode::GroundBall, &ResolveGroundBall},
@@ -36,7 +34,7 @@ constexpr std::array<Substitute, 31> kSubstitutes = {{
     {ResultCode::BallWildPitch, ResultCode::Ball, &ResolveBall},
     {ResultCode::BallPassedBall, ResultCode::Ball, &ResolveBall},
     {ResultCode::Balk, ResultCode::Balk, nullptr},
-}};
+};
 
 }  // namespace
 
