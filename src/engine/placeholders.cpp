@@ -7,7 +7,6 @@
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
 #include "engine/grounders/grounder_resolvers.h"
-#include "engine/outcome/pitcher_struggling.h"
 #include "engine/outs/out_resolvers.h"
 #include "engine/runners/runner_advance.h"
 #include "engine/services.h"
@@ -36,9 +35,7 @@ void ReachContinuation(ContinuationCode code) {
 
 }  // namespace
 
-void CheckPitcherStruggling() {}  // the pitcher who doesn't look sharp today
 
-void ResolveDroppedThirdStrike() {}  // the batter runs on strike three that got away
 void ContinueSingle() { ReachContinuation(ContinuationCode::SingleContinue); }
 void StretchSingleToDouble() { ReachContinuation(ContinuationCode::StretchSingle); }
 void ContinueDouble() { ReachContinuation(ContinuationCode::DoubleContinue); }

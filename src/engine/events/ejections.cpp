@@ -11,11 +11,11 @@
 
 namespace zephra::engine {
 
-void EjectPlayer(int side, int slot, std::string_view name, std::string_view noteName) {
+void EjectPlayer(int side, int slot, std::string_view name, std::string_view noteName, bool gameNote) {
   GameState& g = Game();
   PlateAppearanceEndings& e = g.Endings;
   if (store::PerSlot<int>::Contains(side, slot)) store::Sides().UsedInGame(side, slot) = 1;
-  const int note = AddGameNote(g.Counts.Inning, slot, side);
+  const int note = gameNote ? AddGameNote(g.Counts.Inning, slot, side) : 0;
   if (note != 0) g.Notes.GameNoteTexts[note] = "is ejected";
   if (PerGameSlot<int>::Contains(side, slot)) g.BoxTables.EjectedFlags(side, slot) = 1;
   e.LineupChangedFlag = true;

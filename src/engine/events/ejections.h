@@ -6,11 +6,11 @@
 // that may follow.
 namespace zephra::engine {
 
-// Marks the player used and ejected, notes it in the game notes, the
-// injury-and-ejection notes (by `noteName`, his name unless given), the
-// play description and the current pitch-log entry; the caller tells it in
-// its own lines.
-void EjectPlayer(int side, int slot, std::string_view name, std::string_view noteName = {});
+// Marks the player used and ejected, notes it in the game notes (unless
+// `gameNote` is false), the injury-and-ejection notes (by `noteName`, his
+// name unless given), the play description and the current pitch-log entry;
+// the caller tells it in its own lines.
+void EjectPlayer(int side, int slot, std::string_view name, std::string_view noteName = {}, bool gameNote = true);
 
 // 1 time in 3 under the "Suspensions" rule, early in the month, for a
 // player whose durability is below 10.

@@ -16,10 +16,27 @@ void ResolveIntentionalWalk();
 // After a walk: the forced runners move up, the batter takes first.
 void ForceRunnersOnWalk();
 
-// Strike three entered by hand with a wild pitch or passed ball, and a
-// steal on the pitch.
-void ResolveDroppedThirdStrike();
+// A steal on the pitch.
 void ResolveStealAttempt();
+
+// Strike three not held: the batter reaches first on a wild pitch or passed
+// ball (also strike three entered by hand with either); and the catcher's
+// wild throw to first after it, which takes the batter on to second or
+// further.
+void ResolveDroppedThirdStrike();
+void ResolveDroppedThirdStrikeError();
+
+// The catcher's mitt hit by the swing: first base and the catcher's error;
+// a foul off his mask, a foul ball for the count.
+void ResolveCatcherInterference();
+void ResolveFoulOffMask();
+
+// The batter hit by the pitch takes first; tempers may flare.
+void ResolveHitByPitch();
+
+// The runner tagged by the fielder hiding the ball: out, or safe.
+void ResolveHiddenBallTrick();
+void ResolveHiddenBallTrickFailed();
 
 // The lines of a check swing, of a swinging strike and of a called strike.
 void DescribeCheckSwing();

@@ -42,12 +42,14 @@ struct GameStatTables {
   PerGameSlot<int> GameRispHomeRuns{};
   PerGameSlot<int> GameRispTwoOutHomeRuns{};
   PerGameSlot<int> GameBasesLoadedHomeRuns{};
-  // Walks and strikeouts as a pinch hitter and with two outs and a runner on
-  // second or third.
+  // Walks, strikeouts and times hit by a pitch as a pinch hitter and with two
+  // outs and a runner on second or third.
   PerGameSlot<int> GamePinchHitWalks{};
   PerGameSlot<int> GamePinchHitStrikeouts{};
   PerGameSlot<int> GameTwoOutRispWalks{};
   PerGameSlot<int> GameTwoOutRispStrikeouts{};
+  PerGameSlot<int> GamePinchHitHitByPitch{};
+  PerGameSlot<int> GameTwoOutRispHitByPitch{};
   // Steals and times caught by base.
   PerGameSlot<int> GameStealsOfSecond{};
   PerGameSlot<int> GameStealsOfThird{};

@@ -125,6 +125,16 @@ struct PlayValues {
   int PitchIncidentFlag2 = 0;
   int PitchIncidentFlag3 = 0;
   bool EjectionOnPlay = false;  // a player was thrown out of the game on this play
+  // The fight after a hit batsman: the next batter to be ejected, the
+  // fielders (positions 3..9) who joined, and the benches cleared.
+  bool OnDeckBatterEjected = false;
+  store::Array1<bool, 3, 9> JoinedFight{};
+  bool BenchesClearedOnPlay = false;
+  // The struggling-pitcher check's verdict.
+  bool ScratchFlag = false;
+  // Strike three that got away: "WP" or "PB", and whether the batter was told swinging.
+  FixedLine<2> MissedStrikeKind;
+  bool SwingPhraseShown = false;
   int WeakGrounderFlag = 0;
 
   // The pitch and count resolvers.

@@ -225,6 +225,13 @@ constexpr Dispatch kDispatch[] = {
     {ResultCode::OutfieldChance, &ResolveOutfieldChance},
     {ResultCode::RundownGroundBall, &ResolveRundown},
     {ResultCode::HitRunner, &ResolveBallHitsRunner},
+    {ResultCode::StrikeoutError, &ResolveDroppedThirdStrike},
+    {ResultCode::StrikeoutErrorSecond, &ResolveDroppedThirdStrikeError},
+    {ResultCode::HitByPitch, &ResolveHitByPitch},
+    {ResultCode::CatcherInterference, &ResolveCatcherInterference},
+    {ResultCode::CatcherDinged, &ResolveFoulOffMask},
+    {ResultCode::Hidden, &ResolveHiddenBallTrick},
+    {ResultCode::HiddenFailed, &ResolveHiddenBallTrickFailed},
 };
 
 }  // namespace

@@ -22,10 +22,6 @@ struct Substitute {
 
 constexpr Substitute kSubstitutes[] = {
     {ResultCode::Triple, ResultCode::Double, &ResolveDouble},
-    {ResultCode::StrikeoutError, ResultCode::Strikeout, &ResolveStrikeout},
-    {ResultCode::StrikeoutErrorSecond, ResultCode::Strikeout, &ResolveStrikeout},
-    {ResultCode::HitByPitch, ResultCode::Walk, &ResolveWalk},
-    {ResultCode::CatcherInterference, ResultCode::Walk, &ResolveWalk},
     {ResultCode::GroundBallError, ResultCode::GroundBall, &ResolveGroundBall},
     {ResultCode::FlyOutError, ResultCode::FlyOut, &ResolveFlyOut},
     {ResultCode::BangBang, ResultCode::GroundBall, &ResolveGroundBall},
@@ -38,9 +34,6 @@ constexpr Substitute kSubstitutes[] = {
     {ResultCode::BallWildPitch, ResultCode::Ball, &ResolveBall},
     {ResultCode::BallPassedBall, ResultCode::Ball, &ResolveBall},
     {ResultCode::Balk, ResultCode::Balk, nullptr},
-    {ResultCode::Hidden, ResultCode::Hidden, nullptr},
-    {ResultCode::HiddenFailed, ResultCode::HiddenFailed, nullptr},
-    {ResultCode::CatcherDinged, ResultCode::CatcherDinged, nullptr},
 };
 
 }  // namespace

@@ -104,14 +104,26 @@ TEST_F(StrikeoutTest, APinchHitterWhoCameInWithTwoStrikesLeavesTheStrikeoutToThe
 }
 
 TEST_F(StrikeoutTest, AStrikeoutEnteredWithAnotherEventIsLeftToThatEventsResolver) {
+  struct Case {
+    const char* entry;
+    const char* cell;
+    int strikeouts;  // credited by the resolver of the other event
+  };
+  // Strike three that got away puts the batter on first; a steal leaves
+  // the strikeout's credits alone.
+  const Case cases[] = {{"K+WP", "K/WP,B1 ", 1}, {"K+PB", "K/PB,B1 ", 1}, {"K+SB", "", 0}, {"K+SB+E", "", 0}};
   Game().Manual.ManualEntryOn = true;
-  for (const char* entry : {"K+WP", "K+PB", "K+SB", "K+SB+E"}) {
-    Game().Manual.ManualEntryResult = entry;
+  for (const Case& k : cases) {
+    Game().Manual.ManualEntryResult = k.entry;
     Game().Play.PlayLineCount = 0;
+    Game().Play.BatterNameText = "Slugger";
+    Game().Sheet.ScoresheetCells(1, 1)[kBatter].Clear();
+    Player(1, kBatter).Batting(3, 2).K = 0;
+    Counts().RunnerOnBase[1] = 0;
     ResolveStrikeout();
-    EXPECT_EQ(Counts().Outs, 0) << entry;
-    EXPECT_EQ(Cell(), "") << entry;
-    EXPECT_EQ(Player(1, kBatter).Batting(3, 2).K, 0) << entry;
+    EXPECT_EQ(Counts().Outs, 0) << k.entry;
+    EXPECT_EQ(Cell(), k.cell) << k.entry;
+    EXPECT_EQ(Player(1, kBatter).Batting(3, 2).K, k.strikeouts) << k.entry;
   }
   // The steal keeps the strikeout's own line; nobody stole in this one.
   EXPECT_EQ(Game().Play.PlayLineCount, 1);

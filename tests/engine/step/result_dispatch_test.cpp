@@ -91,8 +91,6 @@ TEST_F(ResultDispatchTest, ResultsOfResolversStillToComeArePlayedAsTheirStandIns
   };
   const Case cases[] = {
       {ResultCode::Triple, ResultCode::Double, 0, 2},
-      {ResultCode::HitByPitch, ResultCode::Walk, 0, 1},
-      {ResultCode::StrikeoutError, ResultCode::Strikeout, 1, 0},
       {ResultCode::FlyOutError, ResultCode::FlyOut, 1, 0},
       {ResultCode::WildPitch, ResultCode::Ball, 0, 0},
       {ResultCode::Balk, ResultCode::Balk, 0, 0},
@@ -106,6 +104,31 @@ TEST_F(ResultDispatchTest, ResultsOfResolversStillToComeArePlayedAsTheirStandIns
     EXPECT_EQ(Game().Play.Result, k.playedAs);
     EXPECT_EQ(Counts().Outs, k.outs);
     for (int base = 1; base <= 3; ++base) EXPECT_EQ(Counts().RunnerOnBase[base], base == k.batterBase ? kBatter : 0);
+  }
+}
+
+// A hit batsman and the two dropped third strikes are played by their own
+// resolvers: each keeps its code and leaves its own notation.
+TEST_F(ResultDispatchTest, TheRarePitchResultsArePlayedByTheirOwnResolvers) {
+  struct Case {
+    ResultCode code;
+    std::string_view cellStart;
+    int firstBase;  // who stands on first afterwards
+  };
+  const Case cases[] = {
+      {ResultCode::HitByPitch, "HBP ", kBatter},
+      {ResultCode::StrikeoutError, ",B1 ", kBatter},
+      {ResultCode::StrikeoutErrorSecond, "K+e2", 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(Text(k.code)));
+    ClearRunners();
+    Counts().Outs = 0;
+    Game().Sheet.ScoresheetCells(1, 1)[kBatter].Clear();
+    Dispatch(k.code);
+    EXPECT_EQ(Game().Play.Result, k.code);
+    EXPECT_TRUE(Game().Sheet.ScoresheetCells(1, 1)[kBatter].View().starts_with(k.cellStart));
+    EXPECT_EQ(Counts().RunnerOnBase[1], k.firstBase);
   }
 }
 
