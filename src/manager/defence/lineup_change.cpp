@@ -1,7 +1,8 @@
 #include "manager/lineup_change.h"
 
-#include <string>
+#include <string_view>
 
+#include "engine/game/fixed_line.h"
 #include "engine/game/inning_ordinal.h"
 #include "engine/state.h"
 #include "manager/plans/plan_calls.h"
@@ -35,12 +36,16 @@ void Note(int side, const store::PlayerRecord& p, std::string_view position) {
   engine::GameState& g = engine::Game();
   const std::string_view name = TrimmedRight(p.ShortName);
   int& count = Calls().LineupChangeNoteCount[side];
-  std::string text(name);
-  text.append(" moved to ").append(position).append(" in the ").append(g.Step.InningOrdinal.View());
+  // Built in place: the change comes between pitches of a computer game.
+  engine::FixedLine<60> text(name);
+  text += " moved to ";
+  text += position;
+  text += " in the ";
+  text += g.Step.InningOrdinal.View();
   if (count < kLineupChangeNoteCapacity) Calls().LineupChangeNotes(side, ++count) = text;
-  std::string doing = "playing ";
-  doing.append(position);
-  NoteInPitchLog(name, doing);
+  engine::FixedLine<24> doing("playing ");
+  doing += position;
+  NoteInPitchLog(name, doing.View());
 }
 
 // Two designated hitters: the one of the last such spot who has not pitched
@@ -65,9 +70,10 @@ void Settle(int side, int p) {
   const std::string_view abbreviation = narration::kPositionAbbreviations[p];
   if (dh.Range[p] > fielder.Range[p]) {
     c.Fielders(side, p) = d;
-    std::string code(engine::TrimmedText(g.Lineup.SubstituteCodes(side, d).View()));
-    code.append("-").append(abbreviation);
-    g.Lineup.SubstituteCodes(side, d) = std::string_view(code);
+    engine::FixedLine<6> code(engine::TrimmedText(g.Lineup.SubstituteCodes(side, d).View()));
+    code += "-";
+    code += abbreviation;
+    g.Lineup.SubstituteCodes(side, d) = code;
     c.BattingOrderPosition(side, spot) = p;
     Note(side, dh, abbreviation);
     return;

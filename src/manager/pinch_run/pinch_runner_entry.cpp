@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/game/fixed_line.h"
 #include "engine/game/play_lines.h"
 #include "engine/state.h"
 #include "manager/pinch_run/pinch_run.h"
@@ -79,9 +80,10 @@ bool PutInPinchRunner(int side, int spot, int slot) {
     text.append(" ").append(last).append(" is the new runner at ").append(where);
     platform::CurrentDialogs().ShowMessage(text, "New Runner!");
   }
-  std::string note = "pinch runner at ";
-  note.append(where);
-  NoteSubstitution(side, slot, note);
+  // Built in place: a computer game sends pinch runners without a screen.
+  engine::FixedLine<24> note("pinch runner at ");
+  note += where;
+  NoteSubstitution(side, slot, note.View());
   return true;
 }
 
