@@ -165,6 +165,7 @@ struct PlayValues {
   BattedBall BattedBallType = BattedBall::None;
   FixedLine<15> FielderNameText;  // the fielder a phrase is about
   FixedLine<15> RunnerNameText;   // the runner a phrase is about
+  FixedLine<15> FiresToNameText;  // the cut-off man an outfielder fires the ball to
 
   // The narration of the play.
   FixedLine<60> HomeRunNote;

@@ -195,7 +195,7 @@ struct Dispatch {
 // Each result and its resolver; a good bunt goes by its kind. A result
 // without an entry is played as the result that stands for it until its
 // own resolver is built.
-constexpr std::array<Dispatch, 22> kDispatch = {{
+constexpr std::array<Dispatch, 27> kDispatch = {{
     {ResultCode::Strike, &ResolveStrike},
     {ResultCode::Ball, &ResolveBall},
     {ResultCode::RainDelay, &ResolveRainDelay},
@@ -210,6 +210,11 @@ constexpr std::array<Dispatch, 22> kDispatch = {{
     {ResultCode::HomeRun, &ResolveHomeRun},
     {ResultCode::Single, &ResolveSingle},
     {ResultCode::Double, &ResolveDouble},
+    {ResultCode::Triple, &ResolveTriple},
+    {ResultCode::OddBasesEmptyHit, &ResolveOddHitBasesEmpty},
+    {ResultCode::OddBasesEmptyOut, &ResolveOddOutBasesEmpty},
+    {ResultCode::OddBasesEmptyExtra, &ResolveOddExtraBaseHit},
+    {ResultCode::WackyEmptySingleOrGroundBall, &ResolveWackyPlay},
     {ResultCode::Walk, &ResolveWalk},
     {ResultCode::IntentionalWalk, &ResolveIntentionalWalk},
     {ResultCode::Strikeout, &ResolveStrikeout},

@@ -22,7 +22,6 @@ struct Substitute {
 };
 
 constexpr std::array<Substitute, 31> kSubstitutes = {{
-    {ResultCode::Triple, ResultCode::Double, &ResolveDouble},
     {ResultCode::StrikeoutError, ResultCode::Strikeout, &ResolveStrikeout},
     {ResultCode::StrikeoutErrorSecond, ResultCode::Strikeout, &ResolveStrikeout},
     {ResultCode::HitByPitch, ResultCode::Walk, &ResolveWalk},
@@ -35,10 +34,6 @@ constexpr std::array<Substitute, 31> kSubstitutes = {{
     {ResultCode::BangBang, ResultCode::GroundBall, &ResolveGroundBall},
     {ResultCode::RundownGroundBall, ResultCode::GroundBall, &ResolveGroundBall},
     {ResultCode::HitRunner, ResultCode::Single, &ResolveSingle},
-    {ResultCode::OddBasesEmptyHit, ResultCode::Single, &ResolveSingle},
-    {ResultCode::OddBasesEmptyOut, ResultCode::GroundBall, &ResolveGroundBall},
-    {ResultCode::OddBasesEmptyExtra, ResultCode::Double, &ResolveDouble},
-    {ResultCode::WackyEmptySingleOrGroundBall, ResultCode::Single, &ResolveSingle},
     {ResultCode::WildPitch, ResultCode::Ball, &ResolveBall},
     {ResultCode::PassedBall, ResultCode::Ball, &ResolveBall},
     {ResultCode::BallWildPitch, ResultCode::Ball, &ResolveBall},
