@@ -4,6 +4,7 @@
 
 #include "engine/frame/play_cues.h"
 #include "engine/frame/play_people.h"
+#include "engine/frame/scorebook_notation.h"
 #include "engine/game/play_lines.h"
 #include "engine/hits/hit_context.h"
 #include "engine/hits/park_key.h"
@@ -53,6 +54,14 @@ bool InField(int field, int location) {
 }
 
 }  // namespace
+
+void StartExtraBaseHit(std::string_view symbol, HitKind kind) {
+  CurrentPlay& play = Game().Play;
+  play.ExtraBaseHitFlag = 0;
+  play.ExtraBase = ExtraBaseHitPlay{};
+  AppendNotation(symbol);
+  CreditHit(kind);
+}
 
 void CheerHomeHit() {
   if (Game().Counts.BattingSide == 2) SetLineCrowd(CurrentPlayLine(), sound::kHomeCheer, 1);

@@ -2,8 +2,14 @@
 
 #include <string_view>
 
+#include "engine/hits/credit_hit.h"
+
 // The lines and steps the descriptions of doubles and triples share.
 namespace zephra::engine {
+
+// The opening of a double or a triple: the play's extra-base values anew,
+// the result symbol in the cell and the hit credited.
+void StartExtraBaseHit(std::string_view symbol, HitKind kind);
 
 // The home crowd cheers the current line when the home side bats.
 void CheerHomeHit();

@@ -35,7 +35,7 @@ class HittingStreakTest : public test::BallInPlayTest {
     p.BattingExtra[2].HitStreak = static_cast<std::uint8_t>(b.streak);
   }
 
-  static std::vector<std::string> Lines() {
+  static std::vector<std::string> Told() {
     std::vector<std::string> lines;
     for (int line = 1; line <= Game().Play.PlayLineCount; ++line) lines.emplace_back(PlayLineText(line));
     return lines;
@@ -48,12 +48,12 @@ class HittingStreakTest : public test::BallInPlayTest {
   }
 };
 
-using Lines = std::vector<std::string>;
+using Texts = std::vector<std::string>;
 
 TEST_F(HittingStreakTest, TheStreakTheBigDayAndTheMilestoneAreAnnounced) {
   struct Case {
     Batter batter;
-    Lines lines;
+    Texts lines;
     bool highlight;
   };
   const Case cases[] = {
@@ -69,7 +69,7 @@ TEST_F(HittingStreakTest, TheStreakTheBigDayAndTheMilestoneAreAnnounced) {
   for (const Case& c : cases) {
     SetBatter(c.batter);
     Describe();
-    EXPECT_EQ(Lines(), c.lines) << c.batter.gameHits << " " << c.batter.streak;
+    EXPECT_EQ(Told(), c.lines) << c.batter.gameHits << " " << c.batter.streak;
     EXPECT_EQ(Game().Records.HighlightWorthy, c.highlight) << c.batter.gameHits << " " << c.batter.streak;
   }
 }
@@ -79,7 +79,7 @@ TEST_F(HittingStreakTest, TheFirstLinesTakeAnEmptyCurrentLine) {
   Game().Play.PlayLineCount = 0;
   AddPlayLine({"  "});
   DescribeHittingStreak();
-  EXPECT_EQ(Lines(), Lines{"that's 4 hits today for Slugger"});
+  EXPECT_EQ(Told(), Texts{"that's 4 hits today for Slugger"});
   AddPlayLine({"base hit"});
   DescribeHittingStreak();
   EXPECT_EQ(Game().Play.PlayLineCount, 3);
@@ -90,16 +90,16 @@ TEST_F(HittingStreakTest, ANicknameTellsTheBigDayUnlessTheAnnouncerFavoursTheFie
   Player2(1, kBatter).Nickname = "Hammer";
   Game().Records.HumanSide = 0;
   Describe();
-  EXPECT_EQ(Lines(), Lines{"that's 4 hits today for Hammer"});
+  EXPECT_EQ(Told(), Texts{"that's 4 hits today for Hammer"});
   Game().Records.HumanSide = 2;
   Describe();
-  EXPECT_EQ(Lines(), Lines{"that's 4 hits today for Slugger"});
+  EXPECT_EQ(Told(), Texts{"that's 4 hits today for Slugger"});
 }
 
 TEST_F(HittingStreakTest, AHighAverageIsAnnouncedOnlyAbove375) {
   struct Case {
     int hits, atBats, draw;
-    Lines lines;
+    Texts lines;
   };
   // The at-bats must reach 300 + the draw.
   const Case cases[] = {
@@ -113,7 +113,7 @@ TEST_F(HittingStreakTest, AHighAverageIsAnnouncedOnlyAbove375) {
     test::ScriptedDraws draws;
     draws.Int(100, c.draw);
     Describe();
-    EXPECT_EQ(Lines(), c.lines) << c.hits << "/" << c.atBats;
+    EXPECT_EQ(Told(), c.lines) << c.hits << "/" << c.atBats;
   }
 }
 
@@ -129,9 +129,10 @@ TEST_F(HittingStreakTest, HotHittingAgainstThisOpponentNeedsTenHitsAndTenAtBats)
     Player3(1, kBatter).OppH[kHome] = static_cast<std::uint8_t>(c.hits);
     Player3(1, kBatter).OppAB[kHome] = static_cast<std::int16_t>(c.atBats);
     test::ScriptedDraws draws;
+    draws.Int(100, 100);  // the average is not announced
     if (c.said) draws.Int(10, 3);
     Describe();
-    EXPECT_EQ(Lines(), c.said ? Lines{"Slugger continues to rake Harbortown pitching!"} : Lines{}) << c.hits;
+    EXPECT_EQ(Told(), c.said ? Texts{"Slugger continues to rake Harbortown pitching!"} : Texts{}) << c.hits;
   }
 }
 
@@ -144,7 +145,7 @@ TEST_F(HittingStreakTest, NothingIsSaidInPlayoffsAtTheThirdOutOrLateWhenTheVisit
     Counts().TeamRuns[1] = k == 2 ? 1 : 0;
     Counts().TeamRuns[2] = k == 2 ? 2 : 0;
     Describe();
-    EXPECT_TRUE(Lines().empty()) << k;
+    EXPECT_TRUE(Told().empty()) << k;
   }
 }
 

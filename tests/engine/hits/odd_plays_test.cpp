@@ -177,7 +177,8 @@ TEST_F(OddPlaysTest, AnOddTripleThatBecomesAnInsideTheParkHomeRunHasOneBoxEntry)
     Counts().TeamRuns[1] = 0;
     Player(1, kBatter).Batting(2, 2) = {};
     ResolveOddExtraBaseHit();
-    if (!Game().Scoring.PlayDescription.View().ends_with(" on throw")) continue;
+    // The run's own note follows the description.
+    if (Game().Scoring.PlayDescription.View().find(" on throw") == std::string_view::npos) continue;
     if (!TrimmedText(Cell()).starts_with("T")) continue;
     found = true;
     EXPECT_EQ(TrimmedText(Cell()), "T HR");
@@ -201,7 +202,7 @@ TEST_F(OddPlaysTest, AnOddExtraBaseOutIsCreditedToTheFieldersTheLinesName) {
     const bool out = Counts().Outs == 2;
     EXPECT_EQ(Counts().OutsAfterPlay, out ? 2 : 1) << seed;
     if (!out) {
-      EXPECT_TRUE(!BasesEmpty() || description.ends_with(" on throw")) << seed;
+      EXPECT_TRUE(!BasesEmpty() || description.find(" on throw") != std::string_view::npos) << seed;
       continue;
     }
     ++outs;

@@ -10,9 +10,9 @@
 namespace zephra::engine {
 namespace {
 
-// Every RandomInt(n) gives n, so no one-in-n chance ever comes up: a
-// placement loop that waits for one never accepts. The first RandomInt(100)
-// may be answered otherwise.
+// Every RandomInt(n) gives one of 2..n in turn, so no one-in-n chance ever
+// comes up: a placement loop that waits for one never accepts. The first
+// RandomInt(100) may be answered otherwise.
 class NeverOneIn : public store::DrawSource {
  public:
   explicit NeverOneIn(int firstHundred = 100) : firstHundred_(firstHundred) { store::SetDrawSource(this); }
@@ -21,16 +21,19 @@ class NeverOneIn : public store::DrawSource {
   NeverOneIn& operator=(const NeverOneIn&) = delete;
 
   std::optional<int> OfferRandomInt(int n) override {
-    if (n != 100 || firstHundred_ == 0) return n;
-    const int first = firstHundred_;
-    firstHundred_ = 0;
-    return first;
+    if (n == 100 && firstHundred_ != 0) {
+      const int first = firstHundred_;
+      firstHundred_ = 0;
+      return first;
+    }
+    return n <= 1 ? 1 : 2 + turn_++ % (n - 1);
   }
   std::optional<float> OfferNextRandom() override { return 0.99F; }
   std::optional<int> OfferPhraseVariant() override { return 1; }
 
  private:
   int firstHundred_;
+  int turn_ = 0;
 };
 
 class PlacementBoundTest : public test::BallInPlayTest {};

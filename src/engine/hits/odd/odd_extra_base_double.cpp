@@ -1,8 +1,8 @@
 #include "engine/frame/play_people.h"
 #include "engine/frame/scorebook_notation.h"
 #include "engine/game/play_lines.h"
-#include "engine/hits/credit_hit.h"
 #include "engine/hits/double/double_descriptions.h"
+#include "engine/hits/double/double_steps.h"
 #include "engine/hits/extra_base_lines.h"
 #include "engine/hits/hit_context.h"
 #include "engine/hits/odd/odd_extra_base_steps.h"
@@ -91,14 +91,6 @@ void PlaceOddDouble() {
   }
 }
 
-void DescribeOddDouble() {
-  const DoubleKind kind = Game().Play.Double;
-  const std::string_view verb = kind == DoubleKind::LineDrive ? " lined a double "
-                                : kind == DoubleKind::Ground  ? " grounded a double "
-                                                              : " doubled ";
-  DescribeExtraBaseHit(verb, true, " doubled off the wall ");
-}
-
 void GoingForThird() {
   BatterRunnerLine(219);
   AddPlayLine({"he's going for 3rd"});
@@ -175,14 +167,11 @@ void TurnOnTheBases() {
 void PlayOddDouble() {
   GameState& g = Game();
   CurrentPlay& play = g.Play;
-  play.ExtraBaseHitFlag = 0;
-  play.ExtraBase = ExtraBaseHitPlay{};
-  AppendNotation("D ");
-  CreditHit(HitKind::Double);
+  StartExtraBaseHit("D ", HitKind::Double);
   play.Double = DrawOddDoubleKind();
   PlaceOddDouble();
   PutBatterOn(2);
-  DescribeOddDouble();
+  DescribeDoubleLocation();
   play.FielderNameText = FielderName(play.FielderPosition);
   TurnOnTheBases();
 }

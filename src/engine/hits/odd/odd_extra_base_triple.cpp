@@ -2,7 +2,6 @@
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
 #include "engine/game/play_lines.h"
-#include "engine/hits/credit_hit.h"
 #include "engine/hits/extra_base_lines.h"
 #include "engine/hits/hit_context.h"
 #include "engine/hits/home_run/home_run_steps.h"
@@ -133,10 +132,7 @@ void TurnOnTheBases() {
 void PlayOddTriple() {
   GameState& g = Game();
   CurrentPlay& play = g.Play;
-  play.ExtraBaseHitFlag = 0;
-  play.ExtraBase = ExtraBaseHitPlay{};
-  AppendNotation("T ");
-  CreditHit(HitKind::Triple);
+  StartExtraBaseHit("T ", HitKind::Triple);
   if (PlaceOddTriple()) {
     DescribeExtraBaseHit(" lined a triple ", true, " tripled off the wall ");
   } else {

@@ -13,9 +13,6 @@ namespace zephra::engine {
 void DescribeOddInfieldHit();
 bool ResolveOddSingleCaughtOffFirst();
 
-// The text of a single's location ("over short", "to left center").
-std::string_view OddSingleLocationText(int location);
-
 // A throw after the batter in the wacky play: in time, late, or thrown away.
 enum class WackyThrow : std::uint8_t { Safe, Out, Away };
 

@@ -179,7 +179,7 @@ bool ResolveOddSingleCaughtOffFirst() {
   play.Result = kept;
   g.Scoring.PlayDescription = play.PlayBatterName.View();
   g.Scoring.PlayDescription += " singled ";
-  g.Scoring.PlayDescription += OddSingleLocationText(play.HitLocation);
+  g.Scoring.PlayDescription += SingleLocationText(play.HitLocation);
   AddPlayLine({"base hit"});
   play.FielderNameText = FielderName(play.FielderPosition);
   bool out = false;

@@ -105,7 +105,7 @@ bool StartSingle() {
   DescribeLineDriveSingle();
   g.Scoring.PlayDescription = play.PlayBatterName.View();
   g.Scoring.PlayDescription += " lined a single ";
-  g.Scoring.PlayDescription += OddSingleLocationText(play.HitLocation);
+  g.Scoring.PlayDescription += SingleLocationText(play.HitLocation);
   play.FielderPosition = OutfielderFielding(play.HitLocation);
   return !SureHandedAt(FielderAt(play.FielderPosition), play.FielderPosition);
 }

@@ -1,6 +1,6 @@
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/hits/credit_hit.h"
+#include "engine/hits/extra_base_lines.h"
 #include "engine/hits/entered_hit.h"
 #include "engine/hits/hit_resolvers.h"
 #include "engine/hits/single_steps.h"
@@ -13,10 +13,7 @@ namespace zephra::engine {
 void ResolveTriple() {
   GameState& g = Game();
   CurrentPlay& play = g.Play;
-  play.ExtraBaseHitFlag = 0;
-  play.ExtraBase = ExtraBaseHitPlay{};
-  AppendNotation("T ");
-  CreditHit(HitKind::Triple);
+  StartExtraBaseHit("T ", HitKind::Triple);
   if (PlayEnteredByHand()) {
     ResolveEnteredHit({.Verb = " tripled", .OutNote = ",Out ", .SoleErrorTakesOut = true, .BatterMark = '0'});
     SettleBases();

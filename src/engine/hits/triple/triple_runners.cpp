@@ -5,6 +5,7 @@
 #include "engine/game/play_lines.h"
 #include "engine/hits/extra_base_lines.h"
 #include "engine/hits/hit_context.h"
+#include "engine/hits/home_run/home_run_steps.h"
 #include "engine/hits/triple/triple_steps.h"
 #include "engine/runs/score_runner.h"
 #include "engine/state.h"
@@ -18,15 +19,6 @@ namespace {
 
 void MarkRunScored(int line) {
   if (line >= 1 && line <= kPlayLineCapacity) Game().Play.Cues.PlayRunScoredFlags[line] = 1;
-}
-
-int OccupiedBases() {
-  const GameCounts& c = Game().Counts;
-  int bases = 0;
-  for (int base = 1; base <= 3; ++base) {
-    if (Occupied(c.BaseSituation, base)) ++bases;
-  }
-  return bases;
 }
 
 // The outfielder who fields a ball an infielder could not keep in.
@@ -119,7 +111,7 @@ void TellRunnersOnTriple() {
   const GameState& g = Game();
   const GameCounts& c = g.Counts;
   const bool clears = OneIn(3);
-  if (OccupiedBases() >= 2 && clears) {
+  if (RunnersOnBase() >= 2 && clears) {
     AddPlayLine({Phrase(341)});
     MarkRunScored(CurrentPlayLine());
   }
