@@ -33,7 +33,8 @@ int PreparePlayer(int side, int slot) {
   const store::PlayerRecord2& p2 = store::Sides().SidePlayers2(side, slot);
   int bestRank = 0;
   for (int position = 2; position <= 10; ++position) {
-    bestRank = std::max({bestRank, static_cast<int>(p.DepthRank(position, 1)), static_cast<int>(p.DepthRank(position, 2))});
+    bestRank =
+        std::max({bestRank, static_cast<int>(p.DepthRank(position, 1)), static_cast<int>(p.DepthRank(position, 2))});
   }
   gm.BestDepthRank(side, slot) = bestRank;
   const int replayAtBats = p.Batting(2, 1).AB + p.Batting(2, 2).AB;
@@ -122,8 +123,8 @@ void SetTargets(const store::TeamRecord& team, const store::ManagerRecord& manag
   gm.StarterTarget = team.Season <= 1900 ? 3 : team.Season <= 1976 ? 4 : 5;
   if (pref[2] != 0) gm.StarterTarget = pref[2];
   gm.CatcherTarget = pref[3] != 0 ? pref[3] : 2;
-  gm.OutfielderTarget = pref[5] != 0 ? pref[5]
-                                     : static_cast<int>(store::Int((limit - gm.PitcherTarget - gm.CatcherTarget) * 0.4 + 0.5));
+  gm.OutfielderTarget =
+      pref[5] != 0 ? pref[5] : static_cast<int>(store::Int((limit - gm.PitcherTarget - gm.CatcherTarget) * 0.4 + 0.5));
   gm.InfielderTarget = pref[4] != 0 ? pref[4] : limit - gm.PitcherTarget - gm.OutfielderTarget - gm.CatcherTarget;
   gm.CatcherTarget = std::max(gm.CatcherTarget, 1);
   gm.InfielderTarget = std::max(gm.InfielderTarget, 1);
@@ -133,7 +134,8 @@ void SetTargets(const store::TeamRecord& team, const store::ManagerRecord& manag
 void ScaleTargets(int limit) {
   if (limit <= 26) return;
   GMTables& gm = GM();
-  for (int* target : {&gm.PitcherTarget, &gm.StarterTarget, &gm.CatcherTarget, &gm.InfielderTarget, &gm.OutfielderTarget}) {
+  for (int* target :
+       {&gm.PitcherTarget, &gm.StarterTarget, &gm.CatcherTarget, &gm.InfielderTarget, &gm.OutfielderTarget}) {
     *target = static_cast<int>(store::Int(*target * static_cast<double>(limit) / 27 + 0.5));
   }
 }
@@ -144,8 +146,8 @@ void ActivateDailyLineup(int side, int team) {
   if (!g.GameInProgress || store::League().LeagueRules.UseDailyLineups != 1) return;
   if (g.CurrentMonth < 1 || g.CurrentMonth > 12 || g.CurrentDay < 1 || g.CurrentDay > 31) return;
   for (int entry = 1; entry <= 10; ++entry) {
-    const int slot = store::DailyLineupSlot(store::Managers(team), store::TeamLineups(team), g.CurrentMonth,
-                                            g.CurrentDay, entry, 1);
+    const int slot =
+        store::DailyLineupSlot(store::Managers(team), store::TeamLineups(team), g.CurrentMonth, g.CurrentDay, entry, 1);
     if (store::IsTeamPlayer(side, slot)) store::Sides().SidePlayers(side, slot).Inactive = 0;
   }
 }
@@ -230,16 +232,27 @@ void CutPhase() {
   Repeat(counts.OutfielderCount - gm.OutfielderTarget, PickOutfielderToMove);
 }
 
+// Runs an add step `times` times, surveying after each run, but never takes
+// the active roster past the limit: the groups are filled one after another
+// and a starter brought in counts among the pitchers too, so filling every
+// group's target could overshoot it.
+void RepeatAdd(int times, void (*step)(), int limit) {
+  for (int run = 0; run < times && Roster().AvailablePlayerCount < limit; ++run) {
+    step();
+    CountRosterByGroup();
+  }
+}
+
 void AddPhase(int limit) {
   GMTables& gm = GM();
   const RosterCounts& counts = Roster();
   gm.GMMoveMode = 1;
-  Repeat(gm.StarterTarget - counts.StarterCount, PickStarterToMove);
-  Repeat(gm.PitcherTarget - counts.AvailablePitcherCount, PickPitcherToAdd);
-  Repeat(gm.CatcherTarget - counts.CatcherCount, PickCatcherToMove);
-  Repeat(gm.InfielderTarget - counts.InfielderCount, PickInfielderToMove);
-  Repeat(gm.OutfielderTarget - counts.OutfielderCount, PickOutfielderToMove);
-  Repeat(limit - counts.AvailablePlayerCount, PickPlayerToAdd);
+  RepeatAdd(gm.StarterTarget - counts.StarterCount, PickStarterToMove, limit);
+  RepeatAdd(gm.PitcherTarget - counts.AvailablePitcherCount, PickPitcherToAdd, limit);
+  RepeatAdd(gm.CatcherTarget - counts.CatcherCount, PickCatcherToMove, limit);
+  RepeatAdd(gm.InfielderTarget - counts.InfielderCount, PickInfielderToMove, limit);
+  RepeatAdd(gm.OutfielderTarget - counts.OutfielderCount, PickOutfielderToMove, limit);
+  RepeatAdd(limit - counts.AvailablePlayerCount, PickPlayerToAdd, limit);
 }
 
 }  // namespace
@@ -269,7 +282,8 @@ void ComputerGMRosterMoves() {
         AheadOfPace(store::Sides().SidePlayers(side, slot), gm.BestDepthRank(side, slot), provisional[slot], share);
     gm.AheadOfPaceFlag(side, slot) = ahead ? 1 : 0;
   }
-  for (int slot = 1; slot <= store::kRosterSlots; ++slot) gm.UsedBeforeMoves(side, slot) = store::Sides().UsedInGame(side, slot);
+  for (int slot = 1; slot <= store::kRosterSlots; ++slot)
+    gm.UsedBeforeMoves(side, slot) = store::Sides().UsedInGame(side, slot);
   SetTargets(teamRecord, manager, limit);
   ActivateDailyLineup(side, team);
 

@@ -224,6 +224,21 @@ TEST_F(OddPlaysTest, AnOddExtraBaseOutIsCreditedToTheFieldersTheLinesName) {
   EXPECT_GT(relays[6], 0);
 }
 
+TEST_F(OddPlaysTest, AnOddDoubleAgainstATeamPast80CountsInThePerOpponentTablesOf120) {
+  // Team 205 is the opponent entry 85, past the older tables' 80 entries.
+  store::Sides().SideTeam[2] = 205;
+  int doubles = 0;
+  for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+    Fresh(ResultCode::OddBasesEmptyExtra, seed);
+    ResolveOddExtraBaseHit();
+    if (TrimmedText(Cell()).starts_with("D")) ++doubles;
+  }
+  EXPECT_GT(doubles, 20);
+  EXPECT_EQ(Player3(1, kBatter).OppDoubles[85], doubles);
+  EXPECT_EQ(Player3(1, kBatter).OppH[85], 30);
+  for (int team = 1; team <= 80; ++team) EXPECT_EQ(Player2(1, kBatter).OpponentTablesOld.OppDoubles[team], 0) << team;
+}
+
 TEST_F(OddPlaysTest, TheWackyThrowsAreSafeOutOrAwayInTheirShares) {
   struct Case {
     int base, safe, out, away;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "store/records/player_record.h"
+#include "store/stats/batting_counts.h"
+
+namespace zephra::test {
+
+// Batting and pitching summed over players for one stat set.
+struct LeagueLine {
+  store::BattingCounts Batting;
+  double R = 0;
+  double Outs = 0;
+  int CG = 0;
+  int Sv = 0;
+  int SB = 0;
+  int CS = 0;
+
+  double PA() const { return Batting.AB + Batting.BB + Batting.HBP + Batting.SF + Batting.SH; }
+  double Ops() const { return store::OnBaseOf(Batting) + store::SluggingOf(Batting); }
+};
+
+// One player's lines of stat set `set` (1 real, 2 replay).
+LeagueLine PlayerLine(const store::PlayerRecord& player, int set);
+
+// Every player's lines of stat set `set` summed.
+LeagueLine SumStatSet(const std::vector<store::PlayerRecord>& players, int set);
+
+// The open league's player file, every record.
+std::vector<store::PlayerRecord> LeaguePlayers();
+
+// Turns on every file a posted game can write (films of computer games, the
+// all-time record book, the ten-minute ticker, post-game injuries), plays
+// computer games without a screen, and marks the open league's first `limit`
+// unplayed scheduled games for a run between computer managers. Returns the
+// games marked.
+int MarkComputerGames(int limit);
+
+// Pearson's correlation of xs and ys (of equal length); 0 when either does not
+// vary.
+double Correlation(const std::vector<double>& xs, const std::vector<double>& ys);
+
+}  // namespace zephra::test
