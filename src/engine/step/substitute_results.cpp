@@ -1,6 +1,5 @@
 #include "engine/step/substitute_results.h"
 
-#include <array>
 
 #include "engine/events/pitch_resolvers.h"
 #include "engine/hits/hit_resolvers.h"
@@ -21,14 +20,13 @@ struct Substitute {
   Resolver Resolve;
 };
 
-constexpr std::array<Substitute, 31> kSubstitutes = {{
+constexpr Substitute kSubstitutes[] = {
     {ResultCode::StrikeoutError, ResultCode::Strikeout, &ResolveStrikeout},
     {ResultCode::StrikeoutErrorSecond, ResultCode::Strikeout, &ResolveStrikeout},
     {ResultCode::HitByPitch, ResultCode::Walk, &ResolveWalk},
     {ResultCode::CatcherInterference, ResultCode::Walk, &ResolveWalk},
     {ResultCode::GroundBallError, ResultCode::GroundBall, &ResolveGroundBall},
     {ResultCode::FlyOutError, ResultCode::FlyOut, &ResolveFlyOut},
-    {ResultCode::PopOutError, ResultCode::PopOut, &ResolvePopOut},
     {ResultCode::BangBang, ResultCode::GroundBall, &ResolveGroundBall},
     {ResultCode::WildPitch, ResultCode::Ball, &ResolveBall},
     {ResultCode::PassedBall, ResultCode::Ball, &ResolveBall},
@@ -38,7 +36,7 @@ constexpr std::array<Substitute, 31> kSubstitutes = {{
     {ResultCode::Hidden, ResultCode::Hidden, nullptr},
     {ResultCode::HiddenFailed, ResultCode::HiddenFailed, nullptr},
     {ResultCode::CatcherDinged, ResultCode::CatcherDinged, nullptr},
-}};
+};
 
 }  // namespace
 

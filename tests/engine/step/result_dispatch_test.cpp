@@ -147,6 +147,28 @@ TEST_F(ResultDispatchTest, TheChancesAndTheGroundBallOdditiesReachTheirOwnResolv
   }
 }
 
+// The triple and the odd plays with the bases empty keep their codes.
+TEST_F(ResultDispatchTest, TheTripleAndTheOddPlaysReachTheirOwnResolvers) {
+  struct Case {
+    ResultCode code;
+    int outs;
+    int batterBase;  // 0 out
+  };
+  const Case cases[] = {{ResultCode::Triple, 0, 3}, {ResultCode::OddBasesEmptyOut, 1, 0}};
+  Game().PlayWithoutScreen = true;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(Text(k.code)));
+    store::SeedRandom(5);
+    ClearRunners();
+    Counts().Outs = Counts().OutsAfterPlay = 0;
+    Game().Credits.LastCreditedBatter = 0;
+    Dispatch(k.code);
+    EXPECT_EQ(Game().Play.Result, k.code);
+    EXPECT_EQ(Counts().Outs, k.outs);
+    for (int base = 1; base <= 3; ++base) EXPECT_EQ(Counts().RunnerOnBase[base], base == k.batterBase ? kBatter : 0);
+  }
+}
+
 // A runner sure to be safe steals on the pitch that is neither ball four
 // nor strike three.
 TEST_F(ResultDispatchTest, AStealIsPlayedByTheStealResolver) {
