@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "engine/credits/at_bat_credits.h"
 #include "engine/credits/fielding_credits.h"
 #include "engine/credits/sacrifice_credits.h"
@@ -7,6 +10,7 @@
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
 #include "engine/grounders/grounder_resolvers.h"
+#include "engine/hits/hitting_streak.h"
 #include "engine/outs/out_resolvers.h"
 #include "engine/runners/runner_advance.h"
 #include "engine/services.h"
@@ -77,9 +81,16 @@ void CreditSacrificeFlyOnce() {
 
 void BuildFilmPageHeading() {}  // the situation heading of the film page
 void WriteBatterAndPitcherNotes() {}  // the lead-off mark and the pitchers' entry notes
-// Hitting streaks, no-hitters and recaps are still to come; the rare field
-// interruption is told.
-void WriteNotesAfterPlay() { CheckFieldInterruption(); }
+// A hit that left no continuation earns its streak lines; no-hitters and
+// recaps are still to come; the rare field interruption is told.
+void WriteNotesAfterPlay() {
+  const CurrentPlay& play = Game().Play;
+  constexpr ResultCode kHits[] = {ResultCode::Single, ResultCode::Double, ResultCode::Triple, ResultCode::HomeRun};
+  if (play.Continuation == ContinuationCode::None && std::ranges::find(kHits, play.Result) != std::end(kHits)) {
+    DescribeHittingStreak();
+  }
+  CheckFieldInterruption();
+}
 // The film page, the last-out and tie lines and the streak notes are still
 // to come; the players playing hurt may recover at the third out.
 void WriteFurtherNotes() { RecoverHurtPlayers(); }

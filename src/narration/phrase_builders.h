@@ -25,6 +25,10 @@ void DescribeTwoFieldersChase();
 void DescribeGoingForTwo();
 void DescribeGoingForItExclamation();
 void DescribeThrowFrom();
+// The outfielder fires the ball to the play's FiresToNameText.
+void DescribeFiresTo();
+// The current line becomes a word that the defence can get the runner.
+void DescribeChanceToGetRunner();
 // The catch after a diving or leaping attempt.
 void DescribeCatchForOut();
 // The catch of a routine fly or liner.
@@ -59,6 +63,8 @@ enum class PhraseBuilder : std::uint8_t {
   GoingForTwo,
   GoingForItExclamation,
   ThrowFrom,
+  FiresTo,
+  ChanceToGetRunner,
   CatchForOut,
   FlyCatch,
   OutCount,

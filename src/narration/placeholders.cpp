@@ -79,6 +79,8 @@ void DescribeTwoFieldersChase() { CountCall(PhraseBuilder::TwoFieldersChase); }
 void DescribeGoingForTwo() { CountCall(PhraseBuilder::GoingForTwo); }
 void DescribeGoingForItExclamation() { CountCall(PhraseBuilder::GoingForItExclamation); }
 void DescribeThrowFrom() { CountCall(PhraseBuilder::ThrowFrom); }
+void DescribeFiresTo() { CountCall(PhraseBuilder::FiresTo); }
+void DescribeChanceToGetRunner() { CountCall(PhraseBuilder::ChanceToGetRunner); }
 void DescribeCatchForOut() { CountCall(PhraseBuilder::CatchForOut); }
 void DescribeFlyCatch() { CountCall(PhraseBuilder::FlyCatch); }
 void DescribeOutCount() { CountCall(PhraseBuilder::OutCount); }

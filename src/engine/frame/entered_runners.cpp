@@ -108,7 +108,7 @@ void CreditEnteredOut(int runner) {
 void MoveEnteredRunner(int base, const EnteredRunner& r, EnteredMoveRules rules) {
   GameState& g = Game();
   GameCounts& c = g.Counts;
-  const char from = base == 0 ? 'B' : static_cast<char>('0' + base);
+  const char from = base == 0 ? rules.BatterMark : static_cast<char>('0' + base);
   for (int at = base; at < r.Final && at < 4; ++at) {
     if (at < 3) {
       if (rules.ErrorOnEachBase) ++c.RunnerMisplayBases[at];

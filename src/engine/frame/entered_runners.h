@@ -30,6 +30,7 @@ void DescribeEnteredOuts(const std::array<EnteredRunner, 4>& runners);
 struct EnteredMoveRules {
   bool RunsCount = true;
   bool ErrorOnEachBase = false;
+  char BatterMark = 'B';  // the batter's letter in the cell's runner moves
 };
 
 // Moves the runner on `base` (0 the batter) base by base to his final base,

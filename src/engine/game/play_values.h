@@ -187,6 +187,7 @@ struct PlayValues {
   BattedBall BattedBallType = BattedBall::None;
   FixedLine<15> FielderNameText;  // the fielder a phrase is about
   FixedLine<15> RunnerNameText;   // the runner a phrase is about
+  FixedLine<15> FiresToNameText;  // the cut-off man an outfielder fires the ball to
   FixedLine<32> ScratchText;      // the place of the ball a phrase builder tells
 
   // The narration of the play.

@@ -15,6 +15,9 @@ struct EnteredHitRules {
   // With exactly one error entered, that error already stands for the out
   // the defence would have made: an out adds nothing to the play's outs.
   bool SoleErrorTakesOut = false;
+  // The batter's mark in the cell when he scores: ",BH ", or ",0H " on a
+  // triple.
+  char BatterMark = 'B';
 };
 
 // A hit entered by hand: one summary line (the batter's name and the verb),

@@ -34,6 +34,22 @@ constexpr LocationText kLocations[] = {
     {90, "down the right field line"},
 };
 
+constexpr LocationText kSingleLocations[] = {
+    {1, "up the middle"},  {64, "up the middle"},   {3, "over first"},
+    {4, "over second"},    {5, "over third"},       {6, "over short"},
+    {7, "to left"},        {8, "to center"},        {9, "to right"},
+    {30, "down the first base line"},  {43, "between first and second"}, {50, "down the third base line"},
+    {56, "between third and short"},   {78, "to left center"},           {89, "to right center"},
+};
+
+template <std::size_t N>
+std::string_view TextOf(const LocationText (&table)[N], int location) {
+  for (const LocationText& entry : table) {
+    if (entry.Location == location) return entry.Text;
+  }
+  return {};
+}
+
 const store::ParkRecord* CurrentPark() {
   const int park = store::Ballparks().CurrentPark;
   return store::IsParkNumber(park) ? &store::Parks(park) : nullptr;
@@ -76,12 +92,9 @@ int ParkWall(int wall) {
   return park != nullptr && wall >= 1 && wall <= 5 ? park->WallDistances[wall] : 0;
 }
 
-std::string_view HitLocationText(int location) {
-  for (const LocationText& entry : kLocations) {
-    if (entry.Location == location) return entry.Text;
-  }
-  return {};
-}
+std::string_view HitLocationText(int location) { return TextOf(kLocations, location); }
+
+std::string_view SingleLocationText(int location) { return TextOf(kSingleLocations, location); }
 
 FixedLine<12> SignedNumberText(int value) {
   FixedLine<12> text;

@@ -35,6 +35,9 @@ int ParkWall(int wall);
 // run's description ("to left center"); empty for a location without one.
 std::string_view HitLocationText(int location);
 
+// The text of a single's location ("over short", "between third and short").
+std::string_view SingleLocationText(int location);
+
 // A number written into a play text untrimmed: one leading blank when it
 // is not negative (" 412").
 FixedLine<12> SignedNumberText(int value);

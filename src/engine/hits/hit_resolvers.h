@@ -6,6 +6,12 @@ namespace zephra::engine {
 
 void ResolveSingle();
 void ResolveDouble();
+void ResolveTriple();
 void ResolveHomeRun();
+// The odd plays the outcome model draws with the bases empty.
+void ResolveOddHitBasesEmpty();
+void ResolveOddOutBasesEmpty();
+void ResolveOddExtraBaseHit();
+void ResolveWackyPlay();
 
 }  // namespace zephra::engine

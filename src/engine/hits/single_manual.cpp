@@ -63,7 +63,7 @@ void ResolveEnteredHit(const EnteredHitRules& rules) {
   for (int base = 3; base >= 0; --base) {
     const EnteredRunner& r = runners[static_cast<std::size_t>(base)];
     if (g.GameOver || r.Slot == 0) continue;
-    if (r.Final > base) MoveEnteredRunner(base, r);
+    if (r.Final > base) MoveEnteredRunner(base, r, {.BatterMark = rules.BatterMark});
     if (r.Final < 0 && c.Outs < 3) PutOutEntered(base, r, rules);
   }
   NoteEnteredErrors();

@@ -3,6 +3,7 @@
 #include "engine/frame/play_people.h"
 #include "engine/game/number_text.h"
 #include "engine/game/play_lines.h"
+#include "engine/hits/hit_context.h"
 #include "engine/hits/single_steps.h"
 #include "engine/outcome/matchup_players.h"
 #include "engine/state.h"
@@ -14,14 +15,6 @@ namespace {
 struct LocationText {
   int Location;
   std::string_view Text;
-};
-
-constexpr LocationText kSingleLocations[] = {
-    {1, "up the middle"},  {64, "up the middle"},   {3, "over first"},
-    {4, "over second"},    {5, "over third"},       {6, "over short"},
-    {7, "to left"},        {8, "to center"},        {9, "to right"},
-    {30, "down the first base line"},  {43, "between first and second"}, {50, "down the third base line"},
-    {56, "between third and short"},   {78, "to left center"},           {89, "to right center"},
 };
 
 constexpr LocationText kOffWallLocations[] = {
@@ -72,7 +65,7 @@ void DescribeSingleLocation() {
   CurrentPlay& play = g.Play;
   const bool offWall = play.BattedBallType == BattedBall::OffWall;
   const std::string_view location =
-      offWall ? TextOf(kOffWallLocations, play.HitLocation) : TextOf(kSingleLocations, play.HitLocation);
+      offWall ? TextOf(kOffWallLocations, play.HitLocation) : SingleLocationText(play.HitLocation);
   play.Single.HitLocationText = location;
   std::string_view verb = " singled ";
   if (play.BattedBallType == BattedBall::Liner) verb = " lined a single ";

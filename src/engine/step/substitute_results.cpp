@@ -21,14 +21,9 @@ struct Substitute {
 };
 
 constexpr Substitute kSubstitutes[] = {
-    {ResultCode::Triple, ResultCode::Double, &ResolveDouble},
     {ResultCode::GroundBallError, ResultCode::GroundBall, &ResolveGroundBall},
     {ResultCode::FlyOutError, ResultCode::FlyOut, &ResolveFlyOut},
     {ResultCode::BangBang, ResultCode::GroundBall, &ResolveGroundBall},
-    {ResultCode::OddBasesEmptyHit, ResultCode::Single, &ResolveSingle},
-    {ResultCode::OddBasesEmptyOut, ResultCode::GroundBall, &ResolveGroundBall},
-    {ResultCode::OddBasesEmptyExtra, ResultCode::Double, &ResolveDouble},
-    {ResultCode::WackyEmptySingleOrGroundBall, ResultCode::Single, &ResolveSingle},
     {ResultCode::WildPitch, ResultCode::Ball, &ResolveBall},
     {ResultCode::PassedBall, ResultCode::Ball, &ResolveBall},
     {ResultCode::BallWildPitch, ResultCode::Ball, &ResolveBall},

@@ -90,7 +90,6 @@ TEST_F(ResultDispatchTest, ResultsOfResolversStillToComeArePlayedAsTheirStandIns
     int batterBase;  // 0 out or still at the plate
   };
   const Case cases[] = {
-      {ResultCode::Triple, ResultCode::Double, 0, 2},
       {ResultCode::FlyOutError, ResultCode::FlyOut, 1, 0},
       {ResultCode::WildPitch, ResultCode::Ball, 0, 0},
       {ResultCode::Balk, ResultCode::Balk, 0, 0},
@@ -168,6 +167,28 @@ TEST_F(ResultDispatchTest, TheChancesAndTheGroundBallOdditiesReachTheirOwnResolv
       EXPECT_EQ(Counts().OutsAfterPlay, k.outsAfterPlay);
     }
     EXPECT_EQ(Counts().RunnerOnBase[1] == kBatter, k.batterOn);
+  }
+}
+
+// The triple and the odd plays with the bases empty keep their codes.
+TEST_F(ResultDispatchTest, TheTripleAndTheOddPlaysReachTheirOwnResolvers) {
+  struct Case {
+    ResultCode code;
+    int outs;
+    int batterBase;  // 0 out
+  };
+  const Case cases[] = {{ResultCode::Triple, 0, 3}, {ResultCode::OddBasesEmptyOut, 1, 0}};
+  Game().PlayWithoutScreen = true;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(Text(k.code)));
+    store::SeedRandom(5);
+    ClearRunners();
+    Counts().Outs = Counts().OutsAfterPlay = 0;
+    Game().Credits.LastCreditedBatter = 0;
+    Dispatch(k.code);
+    EXPECT_EQ(Game().Play.Result, k.code);
+    EXPECT_EQ(Counts().Outs, k.outs);
+    for (int base = 1; base <= 3; ++base) EXPECT_EQ(Counts().RunnerOnBase[base], base == k.batterBase ? kBatter : 0);
   }
 }
 

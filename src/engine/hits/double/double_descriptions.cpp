@@ -3,8 +3,7 @@
 #include "engine/frame/play_cues.h"
 #include "engine/frame/play_people.h"
 #include "engine/game/play_lines.h"
-#include "engine/hits/hit_context.h"
-#include "engine/hits/park_key.h"
+#include "engine/hits/extra_base_lines.h"
 #include "engine/hits/poor_play.h"
 #include "engine/state.h"
 #include "narration/phrase_builders.h"
@@ -17,15 +16,6 @@ namespace {
 constexpr int kCornerLocations[] = {30, 50, 70, 90};
 constexpr int kGapLocations[] = {43, 56, 64, 78, 89};
 
-void HomeCheer() {
-  if (Game().Counts.BattingSide == 2) SetLineCrowd(CurrentPlayLine(), sound::kHomeCheer, 1);
-}
-
-void Exclaim() {
-  const std::string_view line = PlayLineText(CurrentPlayLine());
-  if (line.empty() || line.back() != '!') ExtendPlayLine({"!"});
-}
-
 bool Flag(int flag) { return flag == 1; }
 
 void NameFielder() {
@@ -36,7 +26,7 @@ void NameFielder() {
 void FairBall() {
   const int r = store::RandomInt(10);
   AddPlayLine({r == 1 ? "that's a fair ball" : r == 2 ? "fair ball" : r == 3 ? "it's fair" : Phrase(91)});
-  Exclaim();
+  ExclaimLine();
   if (OneIn(2)) {
     ReplacePlayLine({"fair ball!"});
     if (OneIn(20)) ReplacePlayLine({"just inside the chalk!"});
@@ -81,62 +71,6 @@ void CornerLine() {
     AddPlayLine({"all the way to the corner"});
   } else {
     AddPlayLine({Phrase(61)});
-  }
-}
-
-// The outfielder the ball goes on to after an infielder's try.
-int OutfielderBehind(int location) {
-  switch (location) {
-    case 3:
-    case 30:
-      return 9;
-    case 5:
-    case 50:
-      return 7;
-    case 6:
-    case 56:
-      return OneIn(2) ? 8 : 7;
-    default:
-      return 8;
-  }
-}
-
-// A wall line told only in one park, for a fly-ball double off its wall.
-struct WallRow {
-  std::string_view Key;
-  int SeasonAfter;
-  int ChanceUpTo;  // RandomInt(10) at most this
-  int Field;       // 0 any location, 7 left field, 9 right field
-  std::string_view Texts[3];
-};
-
-constexpr WallRow kWallRows[] = {
-    {"QuarrStone", 1950, 6, 7, {"off the old granite wall in left!", "it caromed off the quarry wall!"}},
-    {"HarboPortv", 1930, 9, 0, {"off the seawall fence!", "it banged off the tall fence!", "off the fence and back in!"}},
-    {"CedarMilto", 1930, 3, 9, {"off the cedar boards in right!", "it rattles off the planks!"}},
-};
-
-bool InField(int field, int location) {
-  if (field == 7) return location == 7 || location == 70 || location == 78;
-  if (field == 9) return location == 9 || location == 89;
-  return true;
-}
-
-void TellParkWall() {
-  const CurrentPlay& play = Game().Play;
-  if (play.WallCatchChance == 1) return;
-  const FixedLine<10> key = CurrentParkKey();
-  const int season = BattingTeamSeason();
-  for (const WallRow& row : kWallRows) {
-    if (key != row.Key || season <= row.SeasonAfter || store::RandomInt(10) > row.ChanceUpTo ||
-        !InField(row.Field, play.HitLocation)) {
-      continue;
-    }
-    const int r = store::RandomInt(10);
-    const bool three = !row.Texts[2].empty();
-    const int pick = r <= 3 ? 0 : (three && r >= 6) ? 2 : 1;
-    ReplacePlayLine({row.Texts[pick]});
-    return;
   }
 }
 
@@ -194,20 +128,7 @@ void DescribeLineDriveDouble() {
     if (OneIn(30)) SetBobble(CurrentPlayLine(), play.FielderPosition);
     if (OneIn(4) && play.FielderPosition > 6) ReplacePlayLine({Phrase(92)});
   }
-  if (Flag(play.CatchPhraseFlag)) {
-    const int r = store::RandomInt(10);
-    if (r <= 2) {
-      if (play.PronounNext == 1) {
-        AddPlayLine({Phrase(65)});
-      } else {
-        AddPlayLine({Phrase(67), " ", play.FielderNameText.View()});
-      }
-    } else if (r <= 4) {
-      AddPlayLine({Phrase(38)});
-    } else {
-      AddPlayLine({Phrase(65)});
-    }
-  }
+  if (Flag(play.CatchPhraseFlag)) DescribeCatchMissed();
   if (Flag(play.NoDoublesPhraseFlag)) {
     AddPlayLine({store::RandomInt(10) <= 2 ? "he can't come up with it" : Phrase(38)});
     if (OneIn(2)) {
@@ -233,7 +154,7 @@ void DescribeLineDriveDouble() {
     extra.StandUpDouble = true;
     extra.DeepBallFlag = 0;
   }
-  HomeCheer();
+  CheerHomeHit();
   if (extra.StandUpDouble) ExtraBasesLine();
   if (!extra.StandUpDouble && OneIn(3)) AddPlayLine({Phrase(344)});
   if (corner && extra.StandUpDouble && extra.DeepBallFlag == 0) CornerLine();
@@ -241,9 +162,7 @@ void DescribeLineDriveDouble() {
     extra.StandUpDouble = true;
     AddPlayLine({store::RandomInt(10) <= 2 ? "all the way to the wall" : Phrase(60)});
   }
-  if (Flag(play.CatchPhraseFlag) || (Flag(play.HitPhraseFlag) && play.FielderPosition < 7)) {
-    play.FielderPosition = OutfielderBehind(play.HitLocation);
-  }
+  SendBallToOutfielderBehind();
   const int line = CurrentPlayLine();
   if (play.Cues.PlayMarkerCode[line] != 0) ExtendPlayLine({".."});
   SetMarkerCode(line, marker::kJustFair);
@@ -265,11 +184,11 @@ void DescribeFlyBallDouble() {
     ReplacePlayLine({store::RandomInt(10) <= 3 ? "and can't make the play" : "and can't make the catch"});
     if (OneIn(10)) SetBobble(CurrentPlayLine(), play.FielderPosition);
   }
-  HomeCheer();
+  CheerHomeHit();
   play.ExtraBaseHitFlag = 1;
   play.ExtraBase.ExtraBasesLine = play.PlayLineCount;
   SetMarkerCode(CurrentPlayLine(), marker::kOffTheWall);
-  TellParkWall();
+  if (play.WallCatchChance != 1) TellParkWall();
   if (OneIn(5)) AddPlayLine({Phrase(59)});
 }
 
@@ -311,12 +230,12 @@ void DescribeHustleDouble() {
   NameFielder();
   if ((play.HitLocation == 70 || play.HitLocation == 90) && OneIn(2)) {
     AddPlayLine({Phrase(91)});
-    Exclaim();
+    ExclaimLine();
   }
   AddPlayLine({play.FielderNameText.View(), " ", Phrase(395), ".."});
   AddPlayLine({Phrase(396)});
   play.ExtraBase.StandUpDouble = false;
-  HomeCheer();
+  CheerHomeHit();
 }
 
 void DescribeBouncedGroundRuleDouble() {
@@ -325,7 +244,7 @@ void DescribeBouncedGroundRuleDouble() {
   narration::DescribeFielderGoingBack();
   AddPlayLine({".."});
   AddPlayLine({Phrase(71)});
-  HomeCheer();
+  CheerHomeHit();
   AddPlayLine({Phrase(368)});
   AddPlayLine({Phrase(369)});
   SetBallEnd(CurrentPlayLine(), 2);

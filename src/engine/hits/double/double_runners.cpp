@@ -5,6 +5,7 @@
 #include "engine/frame/scorebook_notation.h"
 #include "engine/game/play_lines.h"
 #include "engine/hits/double/double_steps.h"
+#include "engine/hits/extra_base_lines.h"
 #include "engine/hits/hit_context.h"
 #include "engine/state.h"
 #include "store/cursors.h"
@@ -37,30 +38,18 @@ void MarkRunnersPaths() {
 
 void DescribeDoubleLocation() {
   GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  FixedLine<120>& description = g.Scoring.PlayDescription;
-  description = play.PlayBatterName.View();
-  if (play.Double == DoubleKind::InfieldCollision) {
+  if (g.Play.Double == DoubleKind::InfieldCollision) {
+    FixedLine<120>& description = g.Scoring.PlayDescription;
+    description = g.Play.PlayBatterName.View();
     description += " doubled on an infield collision";
     g.Records.HitLabelText = description.View();
     return;
   }
-  std::string_view location = HitLocationText(play.HitLocation);
-  if (play.ExtraBaseHitFlag == 1) {
-    description += " doubled off the wall ";
-    if (location.substr(0, 2) == "to") {
-      description += "in ";
-      location.remove_prefix(std::min<std::size_t>(3, location.size()));
-    }
-  } else if (play.Double == DoubleKind::LineDrive) {
-    description += " lined a double ";
-  } else if (play.Double == DoubleKind::Ground) {
-    description += " grounded a double ";
-  } else {
-    description += " doubled ";
-  }
-  description += location;
-  g.Records.HitLabelText = description.View();
+  const DoubleKind kind = g.Play.Double;
+  const std::string_view verb = kind == DoubleKind::LineDrive ? " lined a double "
+                                : kind == DoubleKind::Ground  ? " grounded a double "
+                                                              : " doubled ";
+  DescribeExtraBaseHit(verb, true, " doubled off the wall ");
 }
 
 bool MoveRunnersOnDouble() {

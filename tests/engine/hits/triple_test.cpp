@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "engine/game/play_lines.h"
+#include "engine/hits/hit_resolvers.h"
+#include "engine/hits/triple/triple_steps.h"
+#include "narration/state.h"
+#include "store/league/league_tables.h"
+#include "support/scripted_draws.h"
+#include "support/single_test.h"
+
+namespace zephra::engine {
+namespace {
+
+class TripleTest : public test::BallInPlayTest {
+ protected:
+  void SetUp() override {
+    BallInPlayTest::SetUp();
+    SetWalls({330, 375, 400, 375, 330});
+    Player(1, kBatter).Batting(1, 1) = {.AB = 500, .HR = 10, .Triples = 3, .Doubles = 25};
+    constexpr std::pair<int, std::string_view> kPhrases[] = {
+        {219, "rounds second"}, {227, "slides"}, {272, "with a stand-up triple"}, {400, "scores"}};
+    for (const auto& [id, text] : kPhrases) {
+      for (int variant = 1; variant <= 10; ++variant) narration::Phrases().Table.Set(id, variant, text);
+    }
+  }
+
+  void PlayTriple(std::uint64_t seed, BaseState bases) {
+    FreshPlay(ResultCode::Triple, bases, seed);
+    ResolveTriple();
+  }
+};
+
+TEST_F(TripleTest, TheRunThatEndsTheGameLeavesTheRunnerFromFirstAndTheBatterWhereTheyAre) {
+  HomeBats();
+  Player(2, kBatter).Batting(1, 1) = {.AB = 500, .HR = 10, .Triples = 3, .Doubles = 25};
+  for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+    Counts().Inning = 9;
+    Counts().Outs = 1;
+    Counts().TeamRuns[1] = Counts().TeamRuns[2] = 3;
+    Game().GameOver = false;
+    PlayTriple(seed, BaseState::FirstThird);
+    EXPECT_TRUE(Game().GameOver) << seed;
+    EXPECT_EQ(Counts().TeamRuns[2], 4) << seed;
+    EXPECT_EQ(Counts().RunnerOnBase[1], 4) << seed;
+    EXPECT_EQ(Counts().RunnerOnBase[3], 0) << seed;
+    EXPECT_EQ(TrimmedText(Cell()), "T,3H") << seed;
+  }
+}
+
+TEST_F(TripleTest, EveryRunnerScoresAndTheBatterStandsOnThird) {
+  int close = 0;
+  for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+    Counts().TeamRuns[1] = 0;
+    PlayTriple(seed, BaseState::Loaded);
+    EXPECT_EQ(Counts().TeamRuns[1], 3) << seed;
+    EXPECT_EQ(TrimmedText(Cell()), "T,3H,2H,1H") << seed;
+    EXPECT_EQ(Counts().RunnerOnBase[3], kBatter) << seed;
+    EXPECT_EQ(Counts().RunnerOnBase[1] + Counts().RunnerOnBase[2], 0) << seed;
+    EXPECT_EQ(Counts().BaseSituation, BaseState::Third) << seed;
+    if (AnyLine("with a stand-up triple")) continue;
+    // The close triple: the batter slides in ahead of the relay to third.
+    ++close;
+    const int last = Game().Play.PlayLineCount;
+    EXPECT_EQ(PlayLineText(last), "triple") << seed;
+    EXPECT_EQ(PlayLineText(last - 1), "safe!") << seed;
+    EXPECT_EQ(Game().Play.PlayExtraSounds[last - 1], 40) << seed;
+    EXPECT_EQ(Game().Play.RelayPosition, 5) << seed;
+    EXPECT_TRUE(AnyLine("Slugger slides")) << seed;
+  }
+  EXPECT_GT(close, 10);
+}
+
+TEST_F(TripleTest, AHomeRunTheOutcomeModelTurnedIntoATripleIsAStandUpTripleWithATryForHome) {
+  struct Case {
+    BaseState bases;
+    bool withoutScreen;
+    bool simulatedEntry;  // manual entry of results only: no try for home
+  };
+  const Case cases[] = {
+      {BaseState::Empty, false, false},
+      {BaseState::FirstSecond, false, false},
+      {BaseState::Empty, true, false},
+      {BaseState::Empty, false, true},
+  };
+  for (const Case& k : cases) {
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+      FreshPlay(ResultCode::Triple, k.bases, seed);
+      Game().Scoring.InsideParkHomeRun = true;
+      Game().PlayWithoutScreen = k.withoutScreen;
+      Game().Manual.ManualEntryOn = k.simulatedEntry;
+      store::League().LeagueRules.ManualEntryResultsOnly = 1;
+      Game().Play.ActiveContinuation = ContinuationCode::None;
+      ResolveTriple();
+      EXPECT_FALSE(AnyLine("safe!")) << seed;
+      EXPECT_EQ(Counts().RunnerOnBase[3], kBatter) << seed;
+      const int last = Game().Play.PlayLineCount;
+      if (k.simulatedEntry) {
+        EXPECT_EQ(PlayLineText(last), "Slugger with a stand-up triple") << seed;
+        EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None) << seed;
+        continue;
+      }
+      EXPECT_EQ(PlayLineText(last), "he's around third!") << seed;
+      EXPECT_EQ(Game().Play.Cues.PlayMarkerCode[last], 13) << seed;
+      EXPECT_TRUE(Game().Play.ContinuationPending) << seed;
+      // Without the screen the try for home has run inside the resolver.
+      EXPECT_EQ(k.withoutScreen ? Game().Play.ActiveContinuation : Game().Play.Continuation,
+                ContinuationCode::StretchTriple)
+          << seed;
+    }
+  }
+  Game().Manual.ManualEntryOn = false;
+}
+
+TEST_F(TripleTest, AnOutfieldPlayingNoDoublesTurnsTriplesIntoFlyBalls) {
+  Game().Play.Calls.Outfield = OutfieldAlignment::NoDoubles;
+  struct Case {
+    int speed;
+    int alignmentDraw;
+    DoubleKind expected;
+  };
+  // A fast batter's ground triple nine times in ten, a line drive seven in ten.
+  const Case cases[] = {
+      {10, 9, DoubleKind::Fly}, {10, 10, DoubleKind::Ground}, {5, 7, DoubleKind::Fly}, {5, 8, DoubleKind::LineDrive}};
+  for (const Case& k : cases) {
+    Player(1, kBatter).BaseRun = k.speed;
+    test::ScriptedDraws draws;
+    draws.Int(5, 2).Int(3, 1).Int(5, 5).Int(3, 2).Int(3, 3).Int(3, 3).Uniform(0.5F).Int(2, 2);
+    draws.Int(10, k.alignmentDraw);
+    EXPECT_EQ(DrawTripleKind(), k.expected) << k.speed << " " << k.alignmentDraw;
+  }
+}
+
+TEST_F(TripleTest, AnEnteredTripleNotesTheBatterScoringWithTheDigitZero) {
+  Game().Manual.ManualEntryOn = true;
+  store::League().LeagueRules.ManualEntryResultsOnly = 0;
+  Game().Manual.ManualErrorTotal = 1;
+  Game().Manual.ManualFielderCredits = {};
+  Game().Manual.ManualFielderCredits[8] = 1;
+  Game().Manual.ManualRunnerFinalBase[0] = 4;
+  Game().Manual.ManualRunnerFinalBase[2] = 4;
+  Counts().TeamRuns[1] = 0;
+  PlayTriple(1, BaseState::Second);
+  Game().Manual.ManualEntryOn = false;
+  EXPECT_EQ(PlayLineText(1), "Slugger tripled");
+  EXPECT_EQ(TrimmedText(Cell()), "T,2H,0H+e8");
+  EXPECT_EQ(Counts().TeamRuns[1], 2);
+}
+
+}  // namespace
+}  // namespace zephra::engine
