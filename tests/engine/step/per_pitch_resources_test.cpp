@@ -99,6 +99,7 @@ TEST_F(PerPitchResourcesTest, AGameOfPitchesAllocatesNothingAndTouchesNoFile) {
 
   CountingFiles files(store::Files());
   long made = 0;
+  int strayTouches = 0;
   GameState& g = Game();
   // The next games between the same teams, each set up as autoplay does.
   for (int game = 1; game <= kCountedGames; ++game) {
@@ -109,16 +110,22 @@ TEST_F(PerPitchResourcesTest, AGameOfPitchesAllocatesNothingAndTouchesNoFile) {
     ASSERT_FALSE(g.GameOver);
     store::InstallFileLayer(&files);
     for (int steps = 0; !g.GameOver && steps < 5000; ++steps) {
+      // A step that saves a highlight may allocate and look in the league
+      // folder for the file's spelling; no other step may do either.
       const int highlights = files.highlightTouches;
+      const int touched = files.touches;
       const long before = test::AllocationCount();
       PlayNextPitch();
-      if (files.highlightTouches == highlights) made += test::AllocationCount() - before;
+      if (files.highlightTouches == highlights) {
+        made += test::AllocationCount() - before;
+        strayTouches += files.touches - touched;
+      }
     }
     store::InstallFileLayer(nullptr);
     EXPECT_TRUE(g.GameOver);
   }
   EXPECT_EQ(made, 0);
-  EXPECT_EQ(files.touches, 0);
+  EXPECT_EQ(strayTouches, 0);
 }
 
 }  // namespace
