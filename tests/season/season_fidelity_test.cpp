@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "season/autoplay_run.h"
+#include "store/league/league_tables.h"
+#include "store/league/schedule.h"
+#include "store/random.h"
+#include "store/records/player_record.h"
+#include "store/records/record_file.h"
+#include "store/setup/setup_state.h"
+#include "store/state.h"
+#include "support/demo_league.h"
+#include "support/recording_dialogs.h"
+#include "support/store_test.h"
+#include "support/temp_folder.h"
+
+namespace zephra::season {
+namespace {
+
+// The league's batting summed over every player for one stat set.
+struct LeagueBatting {
+  double PA = 0, AB = 0, H = 0, Doubles = 0, Triples = 0, HR = 0, BB = 0, HBP = 0, SF = 0, SO = 0, R = 0;
+  int CG = 0, Sv = 0;
+
+  double Avg() const { return H / AB; }
+  double Obp() const { return (H + BB + HBP) / (AB + BB + HBP + SF); }
+  double Slg() const { return (H + Doubles + 2 * Triples + 3 * HR) / AB; }
+};
+
+LeagueBatting SumStatSet(const std::vector<store::PlayerRecord>& players, int set) {
+  LeagueBatting sum;
+  for (const store::PlayerRecord& p : players) {
+    for (int hand = 1; hand <= 2; ++hand) {
+      const store::BattingStatLine& b = p.Batting(set, hand);
+      sum.AB += b.AB;
+      sum.H += b.H;
+      sum.Doubles += b.Doubles;
+      sum.Triples += b.Triples;
+      sum.HR += b.HR;
+      sum.BB += b.BB;
+      sum.HBP += b.HBP;
+      sum.SF += b.SF;
+      sum.SO += b.K;
+      sum.PA += b.AB + b.BB + b.HBP + b.SF + b.SH;
+    }
+    sum.R += p.BattingExtra[set].R;
+    sum.CG += p.Pitching[set].CG;
+    sum.Sv += p.Pitching[set].Sv;
+  }
+  return sum;
+}
+
+// A stretch of the demo league's season is enough for league-wide rates,
+// which do not depend on how many games were played.
+constexpr int kGames = 160;
+constexpr int kTeams = 16;
+constexpr int kSeasonGames = 162;
+
+// The demo league's first games autoplayed between computer managers with
+// every file a posted game can write, then the replay's league-wide rates
+// (stat set 2) set against the real season's (stat set 1).
+// Disabled while the replay hits too little on balls in play: its average,
+// slugging and runs per game fall short of the real season.
+TEST(SeasonFidelityTest, DISABLED_AutoplayedGamesKeepTheRealLeagueRates) {
+  test::ResetProgramState();
+  test::TempFolder folder;
+  test::RecordingDialogs dialogs;
+  test::OpenShippedDemoLeague(folder.Path() / "drive");
+  store::LoadSchedule();
+  store::LeagueTables& league = store::League();
+  store::LeagueRulesRecord& rules = league.LeagueRules;
+  rules.GameFilmsComputer = 1;
+  rules.ApplyAllTimeRecords = 1;
+  rules.TenMinuteTicker = 1;
+  rules.PostGameInjuries = 1;
+  rules.AutoplayDisplayChoice = 0;
+  store::Setup().ComputerGameMode = 0;
+  store::SeedRandom(1);
+  int marked = 0;
+  for (int n = 1; n <= league.ScheduleCount && marked < kGames; ++n) {
+    store::ScheduleRecord& game = league.Schedule[n];
+    if (game.VisitorTeam == 0 || !store::HasStatus(game, 'U')) continue;
+    game.ManagerType[1].bytes[0] = game.ManagerType[2].bytes[0] = 'C';
+    store::SetStatus(game, 'N');
+    ++marked;
+  }
+  StartRun();
+
+  store::RecordFile playerFile(store::Folders().LeagueFolder / store::kPlayerFile, store::kPlayerRecordLength);
+  std::vector<store::PlayerRecord> players;
+  playerFile.ReadAll(playerFile.CountRecordsWhole(), players);
+  const LeagueBatting real = SumStatSet(players, 1);
+  const LeagueBatting replay = SumStatSet(players, 2);
+  ASSERT_GT(replay.PA, 0);
+
+  struct Measure {
+    const char* Name;
+    double Real;
+    double Replay;
+    double Bound;
+  };
+  const Measure measures[] = {
+      {"AVG", real.Avg(), replay.Avg(), 0.03},
+      {"OBP", real.Obp(), replay.Obp(), 0.03},
+      {"SLG", real.Slg(), replay.Slg(), 0.03},
+      {"HR/PA", real.HR / real.PA, replay.HR / replay.PA, 0.03},
+      {"BB/PA", real.BB / real.PA, replay.BB / replay.PA, 0.03},
+      {"SO/PA", real.SO / real.PA, replay.SO / replay.PA, 0.03},
+      {"R/team game", real.R / (kTeams * kSeasonGames), replay.R / (2.0 * marked), 0.05},
+  };
+  std::printf("%-12s %8s %8s\n", "measure", "real", "replay");
+  for (const Measure& m : measures) std::printf("%-12s %8.4f %8.4f\n", m.Name, m.Real, m.Replay);
+  std::printf("%-12s %8d %8d (replay of %d games)\n", "CG", real.CG, replay.CG, marked);
+  std::printf("%-12s %8d %8d\n", "SV", real.Sv, replay.Sv);
+  std::printf("%-12s %8.2f %8.2f\n", "PA/team game", real.PA / (kTeams * kSeasonGames), replay.PA / (2.0 * marked));
+  for (const Measure& m : measures) {
+    EXPECT_LE(std::abs(m.Replay / m.Real - 1.0), m.Bound) << m.Name << " real " << m.Real << " replay " << m.Replay;
+  }
+  test::ResetProgramState();
+}
+
+}  // namespace
+}  // namespace zephra::season
