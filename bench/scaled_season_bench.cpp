@@ -22,6 +22,7 @@
 #include "store/state.h"
 #include "support/demo_league_tree.h"
 #include "support/recording_dialogs.h"
+#include "support/season_fidelity.h"
 #include "support/store_test.h"
 #include "support/temp_folder.h"
 
@@ -127,28 +128,6 @@ double PlainCopySeconds(const std::set<fs::path>& files, const fs::path& target)
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Marks every scheduled game of the open league for a run between computer
-// managers and turns on every file a posted game can write. Returns the games marked.
-int MarkWholeSeason() {
-  store::LeagueTables& league = store::League();
-  store::LeagueRulesRecord& rules = league.LeagueRules;
-  rules.GameFilmsComputer = 1;
-  rules.ApplyAllTimeRecords = 1;
-  rules.TenMinuteTicker = 1;
-  rules.PostGameInjuries = 1;
-  rules.AutoplayDisplayChoice = 0;
-  store::Setup().ComputerGameMode = 0;
-  int marked = 0;
-  for (int n = 1; n <= league.ScheduleCount; ++n) {
-    store::ScheduleRecord& game = league.Schedule[n];
-    if (game.VisitorTeam == 0 || !store::HasStatus(game, 'U')) continue;
-    game.ManagerType[1].bytes[0] = game.ManagerType[2].bytes[0] = 'C';
-    store::SetStatus(game, 'N');
-    ++marked;
-  }
-  return marked;
-}
-
 // The thirty-team demo league's whole season (2,430 games) autoplayed
 // without a screen, every league file written as in the program. The league
 // is built and opened outside the timing.
@@ -174,7 +153,8 @@ void BM_AutoplayThirtyTeamSeason(benchmark::State& state) {
     store::OpenLeague();
     store::LoadLeagueTeams();
     store::LoadSchedule();
-    const int marked = MarkWholeSeason();
+    const store::LeagueTables& league = store::League();
+    const int marked = test::MarkComputerGames(league.ScheduleCount);
     store::SeedRandom(1);
     files.seconds = 0;
     files.written.clear();

@@ -14,44 +14,12 @@
 #include "store/state.h"
 #include "support/demo_league.h"
 #include "support/recording_dialogs.h"
+#include "support/season_fidelity.h"
 #include "support/store_test.h"
 #include "support/temp_folder.h"
 
 namespace zephra::season {
 namespace {
-
-// The league's batting summed over every player for one stat set.
-struct LeagueBatting {
-  double PA = 0, AB = 0, H = 0, Doubles = 0, Triples = 0, HR = 0, BB = 0, HBP = 0, SF = 0, SO = 0, R = 0;
-  int CG = 0, Sv = 0;
-
-  double Avg() const { return H / AB; }
-  double Obp() const { return (H + BB + HBP) / (AB + BB + HBP + SF); }
-  double Slg() const { return (H + Doubles + 2 * Triples + 3 * HR) / AB; }
-};
-
-LeagueBatting SumStatSet(const std::vector<store::PlayerRecord>& players, int set) {
-  LeagueBatting sum;
-  for (const store::PlayerRecord& p : players) {
-    for (int hand = 1; hand <= 2; ++hand) {
-      const store::BattingStatLine& b = p.Batting(set, hand);
-      sum.AB += b.AB;
-      sum.H += b.H;
-      sum.Doubles += b.Doubles;
-      sum.Triples += b.Triples;
-      sum.HR += b.HR;
-      sum.BB += b.BB;
-      sum.HBP += b.HBP;
-      sum.SF += b.SF;
-      sum.SO += b.K;
-      sum.PA += b.AB + b.BB + b.HBP + b.SF + b.SH;
-    }
-    sum.R += p.BattingExtra[set].R;
-    sum.CG += p.Pitching[set].CG;
-    sum.Sv += p.Pitching[set].Sv;
-  }
-  return sum;
-}
 
 // A stretch of the demo league's season is enough for league-wide rates,
 // which do not depend on how many games were played.
@@ -70,30 +38,15 @@ TEST(SeasonFidelityTest, DISABLED_AutoplayedGamesKeepTheRealLeagueRates) {
   test::RecordingDialogs dialogs;
   test::OpenShippedDemoLeague(folder.Path() / "drive");
   store::LoadSchedule();
-  store::LeagueTables& league = store::League();
-  store::LeagueRulesRecord& rules = league.LeagueRules;
-  rules.GameFilmsComputer = 1;
-  rules.ApplyAllTimeRecords = 1;
-  rules.TenMinuteTicker = 1;
-  rules.PostGameInjuries = 1;
-  rules.AutoplayDisplayChoice = 0;
-  store::Setup().ComputerGameMode = 0;
   store::SeedRandom(1);
-  int marked = 0;
-  for (int n = 1; n <= league.ScheduleCount && marked < kGames; ++n) {
-    store::ScheduleRecord& game = league.Schedule[n];
-    if (game.VisitorTeam == 0 || !store::HasStatus(game, 'U')) continue;
-    game.ManagerType[1].bytes[0] = game.ManagerType[2].bytes[0] = 'C';
-    store::SetStatus(game, 'N');
-    ++marked;
-  }
+  const int marked = test::MarkComputerGames(kGames);
   StartRun();
 
   store::RecordFile playerFile(store::Folders().LeagueFolder / store::kPlayerFile, store::kPlayerRecordLength);
   std::vector<store::PlayerRecord> players;
   playerFile.ReadAll(playerFile.CountRecordsWhole(), players);
-  const LeagueBatting real = SumStatSet(players, 1);
-  const LeagueBatting replay = SumStatSet(players, 2);
+  const test::LeagueLine real = test::SumStatSet(players, 1);
+  const test::LeagueLine replay = test::SumStatSet(players, 2);
   ASSERT_GT(replay.PA, 0);
 
   struct Measure {

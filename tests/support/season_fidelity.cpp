@@ -1,0 +1,93 @@
+#include "support/season_fidelity.h"
+
+#include <cmath>
+
+#include "store/league/league_tables.h"
+#include "store/league/schedule.h"
+#include "store/setup/setup_state.h"
+
+namespace zephra::test {
+
+LeagueLine PlayerLine(const store::PlayerRecord& p, int set) {
+  LeagueLine line;
+  for (int hand = 1; hand <= 2; ++hand) {
+    const store::BattingStatLine& b = p.Batting(set, hand);
+    line.AB += b.AB;
+    line.H += b.H;
+    line.Doubles += b.Doubles;
+    line.Triples += b.Triples;
+    line.HR += b.HR;
+    line.BB += b.BB;
+    line.HBP += b.HBP;
+    line.SF += b.SF;
+    line.SO += b.K;
+    line.PA += b.AB + b.BB + b.HBP + b.SF + b.SH;
+  }
+  line.R = p.BattingExtra[set].R;
+  line.Outs = p.Pitching[set].Outs;
+  line.CG = p.Pitching[set].CG;
+  line.Sv = p.Pitching[set].Sv;
+  return line;
+}
+
+LeagueLine SumStatSet(const std::vector<store::PlayerRecord>& players, int set) {
+  LeagueLine sum;
+  for (const store::PlayerRecord& p : players) {
+    const LeagueLine line = PlayerLine(p, set);
+    sum.PA += line.PA;
+    sum.AB += line.AB;
+    sum.H += line.H;
+    sum.Doubles += line.Doubles;
+    sum.Triples += line.Triples;
+    sum.HR += line.HR;
+    sum.BB += line.BB;
+    sum.HBP += line.HBP;
+    sum.SF += line.SF;
+    sum.SO += line.SO;
+    sum.R += line.R;
+    sum.Outs += line.Outs;
+    sum.CG += line.CG;
+    sum.Sv += line.Sv;
+  }
+  return sum;
+}
+
+int MarkComputerGames(int limit) {
+  store::LeagueTables& league = store::League();
+  store::LeagueRulesRecord& rules = league.LeagueRules;
+  rules.GameFilmsComputer = 1;
+  rules.ApplyAllTimeRecords = 1;
+  rules.TenMinuteTicker = 1;
+  rules.PostGameInjuries = 1;
+  rules.AutoplayDisplayChoice = 0;
+  store::Setup().ComputerGameMode = 0;
+  int marked = 0;
+  for (int n = 1; n <= league.ScheduleCount && marked < limit; ++n) {
+    store::ScheduleRecord& game = league.Schedule[n];
+    if (game.VisitorTeam == 0 || !store::HasStatus(game, 'U')) continue;
+    game.ManagerType[1].bytes[0] = game.ManagerType[2].bytes[0] = 'C';
+    store::SetStatus(game, 'N');
+    ++marked;
+  }
+  return marked;
+}
+
+double Correlation(const std::vector<double>& xs, const std::vector<double>& ys) {
+  const double n = static_cast<double>(xs.size());
+  double sx = 0, sy = 0;
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    sx += xs[i];
+    sy += ys[i];
+  }
+  double sxy = 0, sxx = 0, syy = 0;
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    const double dx = xs[i] - sx / n;
+    const double dy = ys[i] - sy / n;
+    sxy += dx * dy;
+    sxx += dx * dx;
+    syy += dy * dy;
+  }
+  return sxx > 0 && syy > 0 ? sxy / std::sqrt(sxx * syy) : 0.0;
+}
+
+}  // namespace zephra::test
