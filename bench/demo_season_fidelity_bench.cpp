@@ -8,7 +8,7 @@
 #include "store/league/schedule.h"
 #include "store/random.h"
 #include "store/records/player_record.h"
-#include "store/records/record_file.h"
+#include "store/stats/batting_counts.h"
 #include "store/state.h"
 #include "support/demo_league.h"
 #include "support/recording_dialogs.h"
@@ -47,20 +47,18 @@ void BM_DemoSeasonFidelity(benchmark::State& state) {
     const int games = test::MarkComputerGames(store::League().ScheduleCount);
     StartRun();
 
-    store::RecordFile playerFile(store::Folders().LeagueFolder / store::kPlayerFile, store::kPlayerRecordLength);
-    std::vector<store::PlayerRecord> players;
-    playerFile.ReadAll(playerFile.CountRecordsWhole(), players);
+    const std::vector<store::PlayerRecord> players = test::LeaguePlayers();
     const test::LeagueLine real = test::SumStatSet(players, 1);
     const test::LeagueLine replay = test::SumStatSet(players, 2);
     std::vector<double> realOps, replayOps, realPA, replayPA, realOuts, replayOuts;
     for (const store::PlayerRecord& p : players) {
       const test::LeagueLine r = test::PlayerLine(p, 1);
       const test::LeagueLine s = test::PlayerLine(p, 2);
-      if (r.PA >= kRegularPA) {
-        realPA.push_back(r.PA);
-        replayPA.push_back(s.PA);
+      if (r.PA() >= kRegularPA) {
+        realPA.push_back(r.PA());
+        replayPA.push_back(s.PA());
         realOps.push_back(r.Ops());
-        replayOps.push_back(s.AB > 0 ? s.Ops() : 0.0);
+        replayOps.push_back(s.Batting.AB > 0 ? s.Ops() : 0.0);
       }
       if (r.Outs >= kRegularOuts) {
         realOuts.push_back(r.Outs);
@@ -69,12 +67,12 @@ void BM_DemoSeasonFidelity(benchmark::State& state) {
     }
     const double teamGames = 2.0 * games;
     std::printf("%-22s %9s %9s\n", "measure", "real", "replay");
-    std::printf("%-22s %9.4f %9.4f\n", "AVG", real.Avg(), replay.Avg());
-    std::printf("%-22s %9.4f %9.4f\n", "OBP", real.Obp(), replay.Obp());
-    std::printf("%-22s %9.4f %9.4f\n", "SLG", real.Slg(), replay.Slg());
-    std::printf("%-22s %9.4f %9.4f\n", "HR/PA", real.HR / real.PA, replay.HR / replay.PA);
-    std::printf("%-22s %9.4f %9.4f\n", "BB/PA", real.BB / real.PA, replay.BB / replay.PA);
-    std::printf("%-22s %9.4f %9.4f\n", "SO/PA", real.SO / real.PA, replay.SO / replay.PA);
+    std::printf("%-22s %9.4f %9.4f\n", "AVG", store::AverageOf(real.Batting), store::AverageOf(replay.Batting));
+    std::printf("%-22s %9.4f %9.4f\n", "OBP", store::OnBaseOf(real.Batting), store::OnBaseOf(replay.Batting));
+    std::printf("%-22s %9.4f %9.4f\n", "SLG", store::SluggingOf(real.Batting), store::SluggingOf(replay.Batting));
+    std::printf("%-22s %9.4f %9.4f\n", "HR/PA", real.Batting.HR / real.PA(), replay.Batting.HR / replay.PA());
+    std::printf("%-22s %9.4f %9.4f\n", "BB/PA", real.Batting.BB / real.PA(), replay.Batting.BB / replay.PA());
+    std::printf("%-22s %9.4f %9.4f\n", "SO/PA", real.Batting.K / real.PA(), replay.Batting.K / replay.PA());
     std::printf("%-22s %9.3f %9.3f\n", "runs/team game", real.R / teamGames, replay.R / teamGames);
     std::printf("%-22s %9d %9d\n", "complete games", real.CG, replay.CG);
     std::printf("%-22s %9d %9d\n", "saves", real.Sv, replay.Sv);

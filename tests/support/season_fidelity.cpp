@@ -4,25 +4,15 @@
 
 #include "store/league/league_tables.h"
 #include "store/league/schedule.h"
+#include "store/records/record_file.h"
 #include "store/setup/setup_state.h"
+#include "store/state.h"
 
 namespace zephra::test {
 
 LeagueLine PlayerLine(const store::PlayerRecord& p, int set) {
   LeagueLine line;
-  for (int hand = 1; hand <= 2; ++hand) {
-    const store::BattingStatLine& b = p.Batting(set, hand);
-    line.AB += b.AB;
-    line.H += b.H;
-    line.Doubles += b.Doubles;
-    line.Triples += b.Triples;
-    line.HR += b.HR;
-    line.BB += b.BB;
-    line.HBP += b.HBP;
-    line.SF += b.SF;
-    line.SO += b.K;
-    line.PA += b.AB + b.BB + b.HBP + b.SF + b.SH;
-  }
+  line.Batting = store::CountsOf(p.Batting(set, 1)) + store::CountsOf(p.Batting(set, 2));
   line.R = p.BattingExtra[set].R;
   line.Outs = p.Pitching[set].Outs;
   line.CG = p.Pitching[set].CG;
@@ -34,22 +24,20 @@ LeagueLine SumStatSet(const std::vector<store::PlayerRecord>& players, int set) 
   LeagueLine sum;
   for (const store::PlayerRecord& p : players) {
     const LeagueLine line = PlayerLine(p, set);
-    sum.PA += line.PA;
-    sum.AB += line.AB;
-    sum.H += line.H;
-    sum.Doubles += line.Doubles;
-    sum.Triples += line.Triples;
-    sum.HR += line.HR;
-    sum.BB += line.BB;
-    sum.HBP += line.HBP;
-    sum.SF += line.SF;
-    sum.SO += line.SO;
+    sum.Batting = sum.Batting + line.Batting;
     sum.R += line.R;
     sum.Outs += line.Outs;
     sum.CG += line.CG;
     sum.Sv += line.Sv;
   }
   return sum;
+}
+
+std::vector<store::PlayerRecord> LeaguePlayers() {
+  const store::RecordFile file(store::Folders().LeagueFolder / store::kPlayerFile, store::kPlayerRecordLength);
+  std::vector<store::PlayerRecord> players;
+  file.ReadAll(file.CountRecordsWhole(), players);
+  return players;
 }
 
 int MarkComputerGames(int limit) {

@@ -3,19 +3,20 @@
 #include <vector>
 
 #include "store/records/player_record.h"
+#include "store/stats/batting_counts.h"
 
 namespace zephra::test {
 
 // Batting and pitching summed over players for one stat set.
 struct LeagueLine {
-  double PA = 0, AB = 0, H = 0, Doubles = 0, Triples = 0, HR = 0, BB = 0, HBP = 0, SF = 0, SO = 0, R = 0;
+  store::BattingCounts Batting;
+  double R = 0;
   double Outs = 0;
-  int CG = 0, Sv = 0;
+  int CG = 0;
+  int Sv = 0;
 
-  double Avg() const { return H / AB; }
-  double Obp() const { return (H + BB + HBP) / (AB + BB + HBP + SF); }
-  double Slg() const { return (H + Doubles + 2 * Triples + 3 * HR) / AB; }
-  double Ops() const { return Obp() + Slg(); }
+  double PA() const { return Batting.AB + Batting.BB + Batting.HBP + Batting.SF + Batting.SH; }
+  double Ops() const { return store::OnBaseOf(Batting) + store::SluggingOf(Batting); }
 };
 
 // One player's lines of stat set `set` (1 real, 2 replay).
@@ -23,6 +24,9 @@ LeagueLine PlayerLine(const store::PlayerRecord& player, int set);
 
 // Every player's lines of stat set `set` summed.
 LeagueLine SumStatSet(const std::vector<store::PlayerRecord>& players, int set);
+
+// The open league's player file, every record.
+std::vector<store::PlayerRecord> LeaguePlayers();
 
 // Turns on every file a posted game can write (films of computer games, the
 // all-time record book, the ten-minute ticker, post-game injuries), plays
