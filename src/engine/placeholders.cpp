@@ -3,7 +3,9 @@
 #include "engine/credits/sacrifice_credits.h"
 #include "engine/events/field_interruption.h"
 #include "engine/events/pitch_resolvers.h"
+#include "engine/frame/hand_on.h"
 #include "engine/frame/play_runners.h"
+#include "engine/frame/scorebook_notation.h"
 #include "engine/grounders/grounder_resolvers.h"
 #include "engine/outcome/pitcher_struggling.h"
 #include "engine/outs/out_resolvers.h"
@@ -50,7 +52,6 @@ void CheckPitcherStruggling() {}  // the pitcher who doesn't look sharp today
 // out and putout credits, told in no line.
 void ResolveLineOut() { BatterOut(Fielder(), 0); }
 void ResolvePopOut() { BatterOut(Fielder(), 0); }
-void ResolveBuntPopUp() { BatterOut(Fielder(), 0); }
 
 void ResolveDroppedThirdStrike() {}  // the batter runs on strike three that got away
 void ContinueSingle() { ReachContinuation(ContinuationCode::SingleContinue); }
@@ -68,6 +69,22 @@ void ContinueGroundBall() {
 }
 // Every runner holds after the catch.
 void ContinueFlyOut() { ReachContinuation(ContinuationCode::FlyOutContinue); }
+// The infielder makes the play: the ground out as the ground ball plays
+// it, its own runner-advance phase run at once since the lines are shown.
+void ContinueInfieldChance() {
+  ReachContinuation(ContinuationCode::InfieldChanceContinue);
+  ResolveGroundBall();
+  if (Game().Play.Continuation != ContinuationCode::None) RunContinuation();
+}
+// The outfielder catches the liner.
+void ContinueOutfieldChance() {
+  ReachContinuation(ContinuationCode::OutfieldChanceContinue);
+  const int fielder = Fielder();
+  const char cell[] = {'L', static_cast<char>('0' + fielder), ' '};
+  AppendNotation(std::string_view(cell, sizeof cell));
+  RecordOutOnBase(0, fielder, 0);
+  SettleBases();
+}
 void ContinueFirstAndThirdSteal() { ReachContinuation(ContinuationCode::Steal13); }
 void CreditSacrificeFlyOnce() {
   CurrentPlay& play = Game().Play;

@@ -9,7 +9,17 @@ void ChooseReliefPitcher();
 // A batter for the empty batting spot of the batting side: the pinch hitter
 // chosen for it, put in; the spot stays empty when nobody is found.
 void DecidePinchHit();
+// Before a pitch, for a computer-run offence: a runner may be sent
+// (`RunnersGoing` and `RunnerGoing` set, never cleared here).
+void ChooseStealAttempt();
+// Before a pitch, for a computer-run offence with runners on: the sacrifice
+// bunt and the squeeze, in `BuntOn`, `SqueezeOn` and their kinds.
+void ChooseBuntPlay();
+// Before a pitch, for a computer-run defence with runners on: a pickoff
+// throw (`PickoffAttempt` with `PickoffBase`), a pitchout, or neither.
 void ChoosePitchoutOrPickoff();
+// After the pitch's outcome is drawn, for a computer-run defence: whether
+// the batter is walked on purpose (`IntentionalWalkOn`).
 void DecideIntentionalWalk();
 void SetDefensiveAlignment();
 // Late-inning defensive replacements for the fielding side `CurrentSide`.

@@ -1,5 +1,8 @@
 #include "manager/state.h"
 
+#include "manager/general_manager/gm_state.h"
+#include "manager/plans/plan_calls.h"
+
 namespace zephra::manager {
 
 BenchTables& Bench() {
@@ -38,6 +41,9 @@ void ResetManagerState() {
   Lineups() = LineupTables{};
   Relief() = ReliefTables{};
   PinchHit() = PinchHitTables{};
+  GM() = GMTables{};
+  DraftNeeds() = DraftNeedsTables{};
+  Calls() = ManagerCalls{};
 }
 
 }  // namespace zephra::manager

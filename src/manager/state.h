@@ -18,7 +18,8 @@ using PerSide = store::Array1<T, 1, store::kSideCount>;
 struct BenchTables {
   int OtherSide = 2;  // the side opposite the one last evaluated
   // Bench players able to play position 1..9; entry 10 repeats PinchHitterCount.
-  store::Array1<std::int32_t, 1, 10> BenchCountAtPosition{};
+  // Entry 0 stays 0: a player with no primary position reads it.
+  store::Array1<std::int32_t, 0, 10> BenchCountAtPosition{};
   std::int32_t PinchHitterCount = 0;
   bool NoPinchHitterAvailable = true;
   PerSide<std::int32_t> AvailableRelieverCount{};

@@ -15,17 +15,21 @@ constexpr int kLogNote = 199;
 
 }  // namespace
 
-void NoteSubstitution(int side, int slot, std::string_view doing) {
+void NoteInPitchLog(std::string_view name, std::string_view doing) {
   engine::CurrentPlay& play = engine::Game().Play;
   if (play.PitchLogCount >= engine::kPitchLogCapacity) return;
   engine::PitchLogEntry& entry = play.PitchLog[++play.PitchLogCount];
   entry = engine::PitchLogEntry{};
   entry.Inning = kLogNote;
   engine::FixedLine<120> note(">");
-  note += TrimmedRight(store::Sides().SidePlayers(side, slot).LastName);
+  note += name;
   note += " ";
   note += doing;
   entry.Description = note.View();
+}
+
+void NoteSubstitution(int side, int slot, std::string_view doing) {
+  NoteInPitchLog(TrimmedRight(store::Sides().SidePlayers(side, slot).LastName), doing);
 }
 
 bool PersonAllows(const store::PlayerRecord& p, std::string_view doing) {

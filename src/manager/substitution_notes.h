@@ -21,6 +21,8 @@ std::string_view TrimmedRight(const store::FixedText<N>& text) {
 // entering man of `side` in `slot`); its inning field 199 marks a note, not
 // a pitch. A full log takes no more notes.
 void NoteSubstitution(int side, int slot, std::string_view doing);
+// The same note for ">" + `name` + " " + `doing`.
+void NoteInPitchLog(std::string_view name, std::string_view doing);
 
 // Asks the person "Allow " + first + " " + last + " to " + `doing` + "?"
 // under "Allow Computer Manager Lineup Change?"; true on Yes.

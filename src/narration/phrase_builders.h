@@ -16,6 +16,8 @@ void DescribeMayDropIn();
 void DescribeFielderLeaps();
 void DescribeFielderGoingBack();
 void DescribeFielderComingIn();
+// A bunted ball on its way to the fielder.
+void DescribeBallToFielder();
 void DescribeLookAtSecond();
 void DescribeHoldOn();
 void DescribeFielderDives();
@@ -62,6 +64,7 @@ enum class PhraseBuilder : std::uint8_t {
   Bunt,
   FieldsBall,
   GreatPlayReaction,
+  BallToFielder,
   Count,
 };
 

@@ -71,6 +71,7 @@ void DescribeMayDropIn() { CountCall(PhraseBuilder::MayDropIn); }
 void DescribeFielderLeaps() { CountCall(PhraseBuilder::FielderLeaps); }
 void DescribeFielderGoingBack() { CountCall(PhraseBuilder::FielderGoingBack); }
 void DescribeFielderComingIn() { CountCall(PhraseBuilder::FielderComingIn); }
+void DescribeBallToFielder() { CountCall(PhraseBuilder::BallToFielder); }
 void DescribeLookAtSecond() { CountCall(PhraseBuilder::LookAtSecond); }
 void DescribeHoldOn() { CountCall(PhraseBuilder::HoldOn); }
 void DescribeFielderDives() { CountCall(PhraseBuilder::FielderDives); }

@@ -5,6 +5,7 @@
 #include "engine/start/initialize_game.h"
 #include "engine/state.h"
 #include "gamescreen/game_screen_entry.h"
+#include "manager/general_manager/gm_state.h"
 #include "manager/gm_roster_moves.h"
 #include "manager/lineups/starting_lineups.h"
 #include "platform/dialogs.h"
@@ -275,6 +276,9 @@ void QuickautoLOADandPLAY() {
     store::SetRosterLimits();
     manager::ComputerGMRosterMoves();
   }
+  // A side the general manager found out of its limits asked for them to be
+  // applied; that request is for this game only.
+  manager::GM().ApplyRosterLimits = false;
   manager::SetGameLineups();
   if (store::Setup().ComputerGameMode == 0) {
     MarkStartersPositions();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/state.h"
+#include "manager/general_manager/gm_state.h"
 #include "reports/report_file.h"
 #include "reports/standings_report.h"
 #include "season/game_marking.h"
@@ -23,6 +24,7 @@
 #include "store/league/league_team_loader.h"
 #include "store/league/league_teams.h"
 #include "store/league/schedule.h"
+#include "store/league/team_files.h"
 #include "store/random.h"
 #include "store/records/game_score_record.h"
 #include "store/records/player_record.h"
@@ -312,6 +314,32 @@ TEST_F(SeasonAutoplayTest, AutoPlaysWhatIsLeftOfASeries) {
   AutoPlayCommand(13);
   EXPECT_EQ(dialogs_.shown.back().text, "This series has been played!");
   EXPECT_EQ(static_cast<int>(PlayedGames().size()), 1);
+}
+
+// Rosters far over a small limit make the general manager ask for the limits
+// to be applied; the request ends with the game set-up that made it.
+TEST_F(SeasonAutoplayTest, TheGameSetUpEndsTheRosterLimitRequest) {
+  test::FixedClock clock(2026, 10, 1);
+  store::SeedRandom(5);
+  store::LeagueRulesRecord& rules = store::League().LeagueRules;
+  rules.ComputerGMOn = 1;
+  rules.RosterLimitChoice = rules.MidSeasonRosterLimitChoice = rules.SeptemberRosterLimitChoice = 1;
+  for (int team : LeagueTeams()) {
+    store::LoadManagerRecords(team);
+    store::Managers(team).ComputerGM = 1;
+    store::WriteManagerRecord(team);
+  }
+  manager::GM().ApplyRosterLimits = false;
+  const int date = Dates().front();
+  PlayDayCommand(PlayDayChoice::Day, date / 100, date % 100);
+  const store::LeagueTables& league = store::League();
+  int played = 0;
+  for (int n = 1; n <= league.ScheduleCount; ++n) {
+    const store::ScheduleRecord& g = league.Schedule[n];
+    played += g.Month * 100 + g.Day == date && store::HasStatus(g, 'P');
+  }
+  EXPECT_GE(played, 1);
+  EXPECT_FALSE(manager::GM().ApplyRosterLimits);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ LeagueLine PlayerLine(const store::PlayerRecord& p, int set) {
   LeagueLine line;
   line.Batting = store::CountsOf(p.Batting(set, 1)) + store::CountsOf(p.Batting(set, 2));
   line.R = p.BattingExtra[set].R;
+  line.SB = p.BattingExtra[set].SB;
+  line.CS = p.BattingExtra[set].CS;
   line.Outs = p.Pitching[set].Outs;
   line.CG = p.Pitching[set].CG;
   line.Sv = p.Pitching[set].Sv;
@@ -29,6 +31,8 @@ LeagueLine SumStatSet(const std::vector<store::PlayerRecord>& players, int set) 
     sum.Outs += line.Outs;
     sum.CG += line.CG;
     sum.Sv += line.Sv;
+    sum.SB += line.SB;
+    sum.CS += line.CS;
   }
   return sum;
 }

@@ -14,6 +14,8 @@ struct LeagueLine {
   double Outs = 0;
   int CG = 0;
   int Sv = 0;
+  int SB = 0;
+  int CS = 0;
 
   double PA() const { return Batting.AB + Batting.BB + Batting.HBP + Batting.SF + Batting.SH; }
   double Ops() const { return store::OnBaseOf(Batting) + store::SluggingOf(Batting); }

@@ -14,7 +14,7 @@ struct Phase {
   void (*Run)();
 };
 
-constexpr std::array<Phase, 8> kPhases = {{
+constexpr std::array<Phase, 10> kPhases = {{
     {ContinuationCode::SingleContinue, &ContinueSingle},
     {ContinuationCode::StretchSingle, &StretchSingleToDouble},
     {ContinuationCode::DoubleContinue, &ContinueDouble},
@@ -22,6 +22,8 @@ constexpr std::array<Phase, 8> kPhases = {{
     {ContinuationCode::StretchTriple, &StretchTripleToHomeRun},
     {ContinuationCode::GroundBallContinue, &ContinueGroundBall},
     {ContinuationCode::FlyOutContinue, &ContinueFlyOut},
+    {ContinuationCode::InfieldChanceContinue, &ContinueInfieldChance},
+    {ContinuationCode::OutfieldChanceContinue, &ContinueOutfieldChance},
     {ContinuationCode::Steal13, &ContinueFirstAndThirdSteal},
 }};
 

@@ -36,6 +36,13 @@ void RecordOutOnBase(int base, int putout, int assist) {
   ClearBase();
 }
 
+void BatterReachesFirst() {
+  GameCounts& c = Game().Counts;
+  c.RunnerOnBase[1] = c.CurrentBatter;
+  c.RunnerResponsiblePitcher[1] = c.CurrentPitcher;
+  c.RunnerChargedPitcher[1] = static_cast<std::uint8_t>(c.CurrentPitcher);
+}
+
 void SettleBases() {
   GameCounts& c = Game().Counts;
   c.BaseSituation = BasesFromRunners(c);

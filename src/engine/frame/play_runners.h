@@ -17,6 +17,9 @@ bool ScoreRunnerFrom(int base);
 // runner on `base` removed (0, the batter, leaves no base to clear).
 void RecordOutOnBase(int base, int putout, int assist);
 
+// The batter takes first, charged to the current pitcher.
+void BatterReachesFirst();
+
 // After the runners have moved: BaseSituation from the runners on base and
 // DecisionBase the highest occupied base (0 none).
 void SettleBases();

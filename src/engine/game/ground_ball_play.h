@@ -49,6 +49,11 @@ struct GroundBallPlay {
   // Bases whose runners the third out on a force left standing: their
   // play is over.
   store::Array1<bool, 1, 3> RunnerFinished{};
+  // A runner caught off his base: the base he was caught off (2 or 3) and
+  // the fielder who chased him; and the base of a runner the ball hit.
+  int RundownBase = 0;
+  int RundownChaserPosition = 0;
+  int HitRunnerBase = 0;
 };
 
 }  // namespace zephra::engine

@@ -5,6 +5,7 @@
 #include "engine/game/batted_ball.h"
 #include "engine/game/codes.h"
 #include "engine/game/fixed_line.h"
+#include "engine/game/foul_play.h"
 #include "engine/game/ground_ball_play.h"
 #include "engine/game/play_cues.h"
 #include "engine/game/single_play.h"
@@ -165,6 +166,7 @@ struct PlayValues {
   BattedBall BattedBallType = BattedBall::None;
   FixedLine<15> FielderNameText;  // the fielder a phrase is about
   FixedLine<15> RunnerNameText;   // the runner a phrase is about
+  FixedLine<32> ScratchText;      // the place of the ball a phrase builder tells
 
   // The narration of the play.
   FixedLine<60> HomeRunNote;
@@ -229,6 +231,8 @@ struct PlayValues {
   GroundBallPlay GroundBall;
   // The steal's and the pickoffs' own values.
   StealPlay Steal;
+  // The foul ball's own values.
+  FoulPlay Foul;
 };
 
 }  // namespace zephra::engine

@@ -27,6 +27,17 @@ void ResolvePoppedBunt();
 // The bunt hit the batter out of the box: he is out, the catcher's putout.
 void ResolveBuntHitsBatter();
 
+// A runner on second or third caught off his base on a grounder and run
+// down while the batter reaches first on the fielder's choice.
+void ResolveRundown();
+// The rundown of the runner on second, and of the runner on third: an out
+// empties his base; neither moves a runner.
+void RundownAtSecond();
+void RundownAtThird();
+// The batter is safe at first: his line, his base and the pitchers he is
+// charged to.
+void PlaceBatterSafeAtFirst();
+
 // The chance in percent that the grounder becomes a double play, or -99
 // when none is possible: GroundBallPlay::DoublePlayChance.
 void CalcDoublePlayChance();

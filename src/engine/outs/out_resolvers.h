@@ -12,7 +12,19 @@ void ResolveGroundBallTriplePlay();
 void ResolveFlyOut();
 void ResolveLineOut();
 void ResolvePopOut();
-// A bunt popped up into a fielder's glove.
+// A bunt popped up that falls in for a bunt single.
 void ResolveBuntPopUp();
+// A weak ball in the infield: the fielder and the opening lines; the
+// runner-advance phase decides the out or the infield single.
+void ResolveInfieldChance();
+// A sinking liner to the outfield: the outfielder and the opening lines;
+// the runner-advance phase decides the catch or the hit.
+void ResolveOutfieldChance();
+// A pitch fouled off: its kind and lines; no count, out or statistic moves.
+void ResolveFoulBall();
+// A catchable foul fly dropped: the fielder's error; the at-bat goes on.
+void ResolveDroppedFoul();
+// A ground ball that hits a runner: he is out, the batter has a single.
+void ResolveBallHitsRunner();
 
 }  // namespace zephra::engine

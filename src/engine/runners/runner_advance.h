@@ -18,6 +18,10 @@ void StretchTripleToHomeRun();
 void ContinueGroundBall();
 // "FO-CONTINUE": the tag-ups after a fly or line out.
 void ContinueFlyOut();
+// "IF-CHANCE-CONTINUE": the infielder's play on a weak ball, out or safe.
+void ContinueInfieldChance();
+// "OF-CHANCE-CONTINUE": the outfielder's try for a sinking liner.
+void ContinueOutfieldChance();
 // "STEAL-13": the catcher's throw on a double steal from first and third,
 // a human manager deciding.
 void ContinueFirstAndThirdSteal();

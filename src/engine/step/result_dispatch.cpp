@@ -9,6 +9,7 @@
 #include "engine/events/time_called.h"
 #include "engine/game/number_text.h"
 #include "engine/game/play_lines.h"
+#include "engine/grounders/grounder_resolvers.h"
 #include "engine/hits/hit_resolvers.h"
 #include "engine/outcome/matchup_players.h"
 #include "engine/outs/out_resolvers.h"
@@ -168,7 +169,7 @@ void PlayFoul() {
     ResolveStrikeout();
     return;
   }
-  PlaySubstituteOf(ResultCode::Foul);
+  ResolveFoulBall();
 }
 
 // Runners on first and second with nobody out: one grounder in 30000 is a
@@ -195,7 +196,7 @@ struct Dispatch {
 // Each result and its resolver; a good bunt goes by its kind. A result
 // without an entry is played as the result that stands for it until its
 // own resolver is built.
-constexpr std::array<Dispatch, 22> kDispatch = {{
+constexpr std::array<Dispatch, 27> kDispatch = {{
     {ResultCode::Strike, &ResolveStrike},
     {ResultCode::Ball, &ResolveBall},
     {ResultCode::RainDelay, &ResolveRainDelay},
@@ -218,6 +219,11 @@ constexpr std::array<Dispatch, 22> kDispatch = {{
     {ResultCode::LineOut, &ResolveLineOut},
     {ResultCode::PopOut, &ResolvePopOut},
     {ResultCode::Foul, &PlayFoul},
+    {ResultCode::FoulError, &ResolveDroppedFoul},
+    {ResultCode::InfieldChance, &ResolveInfieldChance},
+    {ResultCode::OutfieldChance, &ResolveOutfieldChance},
+    {ResultCode::RundownGroundBall, &ResolveRundown},
+    {ResultCode::HitRunner, &ResolveBallHitsRunner},
 }};
 
 }  // namespace

@@ -30,11 +30,7 @@ constexpr std::array<Substitute, 31> kSubstitutes = {{
     {ResultCode::GroundBallError, ResultCode::GroundBall, &ResolveGroundBall},
     {ResultCode::FlyOutError, ResultCode::FlyOut, &ResolveFlyOut},
     {ResultCode::PopOutError, ResultCode::PopOut, &ResolvePopOut},
-    {ResultCode::InfieldChance, ResultCode::GroundBall, &ResolveGroundBall},
-    {ResultCode::OutfieldChance, ResultCode::FlyOut, &ResolveFlyOut},
     {ResultCode::BangBang, ResultCode::GroundBall, &ResolveGroundBall},
-    {ResultCode::RundownGroundBall, ResultCode::GroundBall, &ResolveGroundBall},
-    {ResultCode::HitRunner, ResultCode::Single, &ResolveSingle},
     {ResultCode::OddBasesEmptyHit, ResultCode::Single, &ResolveSingle},
     {ResultCode::OddBasesEmptyOut, ResultCode::GroundBall, &ResolveGroundBall},
     {ResultCode::OddBasesEmptyExtra, ResultCode::Double, &ResolveDouble},
@@ -46,8 +42,6 @@ constexpr std::array<Substitute, 31> kSubstitutes = {{
     {ResultCode::Balk, ResultCode::Balk, nullptr},
     {ResultCode::Hidden, ResultCode::Hidden, nullptr},
     {ResultCode::HiddenFailed, ResultCode::HiddenFailed, nullptr},
-    {ResultCode::Foul, ResultCode::Foul, nullptr},
-    {ResultCode::FoulError, ResultCode::FoulError, nullptr},
     {ResultCode::CatcherDinged, ResultCode::CatcherDinged, nullptr},
 }};
 

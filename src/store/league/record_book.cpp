@@ -28,7 +28,8 @@ KeptRecordBook& KeptBookFor(const std::filesystem::path& file) {
     if (kept.File == file) return kept;
   }
   KeptRecordBook& kept = books.KeptBooks[books.DataRootWeb.empty() ? 1 : 2];
-  kept = KeptRecordBook{.File = file};
+  kept = KeptRecordBook{};
+  kept.File = file;
   return kept;
 }
 

@@ -94,7 +94,6 @@ TEST_F(ResultDispatchTest, ResultsOfResolversStillToComeArePlayedAsTheirStandIns
       {ResultCode::HitByPitch, ResultCode::Walk, 0, 1},
       {ResultCode::StrikeoutError, ResultCode::Strikeout, 1, 0},
       {ResultCode::FlyOutError, ResultCode::FlyOut, 1, 0},
-      {ResultCode::OutfieldChance, ResultCode::FlyOut, 1, 0},
       {ResultCode::WildPitch, ResultCode::Ball, 0, 0},
       {ResultCode::Balk, ResultCode::Balk, 0, 0},
       {ResultCode::Time, ResultCode::Time, 0, 0},
@@ -107,6 +106,45 @@ TEST_F(ResultDispatchTest, ResultsOfResolversStillToComeArePlayedAsTheirStandIns
     EXPECT_EQ(Game().Play.Result, k.playedAs);
     EXPECT_EQ(Counts().Outs, k.outs);
     for (int base = 1; base <= 3; ++base) EXPECT_EQ(Counts().RunnerOnBase[base], base == k.batterBase ? kBatter : 0);
+  }
+}
+
+// The fielding chances, the dropped foul, the rundown and the ball that
+// hits a runner are played by their own resolvers; the chances settle at
+// once without the screen.
+TEST_F(ResultDispatchTest, TheChancesAndTheGroundBallOdditiesReachTheirOwnResolvers) {
+  struct Case {
+    ResultCode code;
+    int runnerOn;  // the base of the one runner, 0 none
+    ResultCode left;
+    int outs;
+    int outsAfterPlay;
+    bool batterOn;
+  };
+  const Case cases[] = {
+      {ResultCode::OutfieldChance, 0, ResultCode::LineOut, 1, 1, false},
+      {ResultCode::FoulError, 0, ResultCode::FoulError, 0, 1, false},
+      {ResultCode::HitRunner, 1, ResultCode::HitRunner, 1, 1, true},
+      {ResultCode::RundownGroundBall, 2, ResultCode::RundownGroundBall, -1, -1, true},
+  };
+  Game().PlayWithoutScreen = true;
+  Game().Play.FielderPosition = 2;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(Text(k.code)));
+    store::SeedRandom(5);
+    ClearRunners();
+    if (k.runnerOn != 0) PutRunner(k.runnerOn, 4);
+    Counts().Outs = Counts().OutsAfterPlay = 0;
+    Game().Credits.LastCreditedBatter = 0;
+    Dispatch(k.code);
+    EXPECT_EQ(Game().Play.Result, k.left);
+    if (k.outs >= 0) {
+      EXPECT_EQ(Counts().Outs, k.outs);
+    }
+    if (k.outsAfterPlay >= 0) {
+      EXPECT_EQ(Counts().OutsAfterPlay, k.outsAfterPlay);
+    }
+    EXPECT_EQ(Counts().RunnerOnBase[1] == kBatter, k.batterOn);
   }
 }
 

@@ -1,0 +1,170 @@
+#include <array>
+#include <string_view>
+
+#include "engine/credits/at_bat_credits.h"
+#include "engine/frame/play_cues.h"
+#include "engine/frame/play_people.h"
+#include "engine/frame/play_runners.h"
+#include "engine/frame/scorebook_notation.h"
+#include "engine/game/play_lines.h"
+#include "engine/grounders/field_positions.h"
+#include "engine/hits/credit_hit.h"
+#include "engine/outs/out_resolvers.h"
+#include "engine/state.h"
+#include "gamescreen/crowd_reactions.h"
+#include "gamescreen/marker_spots.h"
+#include "narration/phrase_builders.h"
+#include "store/league/league_tables.h"
+#include "store/random.h"
+
+namespace zephra::engine {
+
+namespace {
+
+constexpr int kSafeCall = 40;
+constexpr int kThrowToFirstMarker = 101;
+constexpr int kRunnersMoveMarker = 199;
+
+// Who goes after the pop-up, by a 1..10 draw.
+constexpr std::array<int, 10> kChasers = {kCatcher,    kCatcher,   kCatcher,   kThirdBase, kThirdBase,
+                                          kThirdBase,  kPitcher,   kFirstBase, kFirstBase, kFirstBase};
+
+void TellThePopUp(std::string_view fielder) {
+  const CurrentPlay& play = Game().Play;
+  const int k = store::RandomInt(10);
+  AddPlayLine({k <= 2 ? "it's popped up!" : k <= 4 ? "popped up!" : "he pops it up!"});
+  AddPlayLine({fielder, play.FielderPosition == kCatcher ? " chasing.." : " charging.."});
+  if (store::RandomInt(3) == 1) AddPlayLine({"he dives"});
+  AddPlayLine({"he can't make the catch"});
+}
+
+// The throw to first, to the pitcher or the second baseman when one
+// covers; `lead` opens the covering forms ("he " or nothing).
+void TellTheThrow(std::string_view lead) {
+  CurrentPlay& play = Game().Play;
+  const std::string_view verb = play.Calls.BuntOn ? "throws to " : "flips to ";
+  AddPlayLine({Phrase(159)});
+  if (play.RelayPosition == kPitcher) {
+    ReplacePlayLine({lead, verb, FielderName(kPitcher), " covering"});
+    play.FielderCoversBase = true;
+  } else if (play.RelayPosition == kSecondBase) {
+    ReplacePlayLine({lead, verb, FielderName(kSecondBase), " covering"});
+    play.ThrowToCoverFlag = true;
+  }
+  const bool longThrow = store::RandomInt(2) == 1;
+  if (play.HitLocation == 50 && play.HitDepth != BallDepth::Short && longThrow) ReplacePlayLine({Phrase(248)});
+  const int line = CurrentPlayLine();
+  const gamescreen::MarkerSpotTable& spots = gamescreen::MarkerSpots();
+  play.Cues.PlayThrowLeft(line, kFirstBase) = spots.MarkerSpotLeft[1] - 100;
+  play.Cues.PlayThrowTop(line, kFirstBase) = spots.MarkerSpotTop[1];
+  SetMarkerCode(line, kThrowToFirstMarker);
+}
+
+// The batter is too quick for any throw.
+void TellBeatsAnyThrow(std::string_view fielder) {
+  CurrentPlay& play = Game().Play;
+  AddPlayLine({Phrase(113)});
+  if (store::RandomInt(2) == 1) ReplacePlayLine({Phrase(154), " ", BatterLastName()});
+  if (store::RandomInt(3) == 1) {
+    AddPlayLine({fielder, " ", Phrase(160)});
+    play.NoThrowFlag = 1;
+    return;
+  }
+  TellTheThrow("");
+  AddPlayLine({Phrase(162)});
+}
+
+void TellTheCall() {
+  const std::string_view batter = Game().Play.BatterNameText.View();
+  const int k = store::RandomInt(10);
+  if (k <= 2) {
+    AddPlayLine({"he is.."});
+    AddPlayLine({Phrase(164)});
+    SetExtraSound(CurrentPlayLine(), kSafeCall);
+    const bool review = store::League().LeagueRules.AllowReplayReviews == 1;
+    if (store::RandomInt(30) == 1 && !review) {
+      SetExtraSound(CurrentPlayLine(), 0);
+      ReplacePlayLine({"out!"});
+      AddPlayLine({"no"});
+      AddPlayLine({"safe"});
+      SetExtraSound(CurrentPlayLine(), kSafeCall);
+      AddPlayLine({"that's a bad call"});
+    }
+    return;
+  }
+  switch (k) {
+    case 3: AddPlayLine({batter, " ", Phrase(161)}); break;
+    case 4: AddPlayLine({Phrase(162)}); break;
+    case 5: AddPlayLine({batter, " ", Phrase(294)}); break;
+    default: AddPlayLine({Phrase(164)}); break;
+  }
+  SetExtraSound(CurrentPlayLine(), kSafeCall);
+}
+
+void TellThePlayAtFirst(std::string_view fielder) {
+  if (store::RandomInt(3) == 1) {
+    AddPlayLine({"he won't have a play"});
+    return;
+  }
+  const bool quick = store::RandomInt(3) == 1;
+  if (quick && BatterSpeed() > store::RandomInt(3) + 6) {
+    TellBeatsAnyThrow(fielder);
+    return;
+  }
+  TellTheThrow("he ");
+  if (store::RandomInt(5) == 1) {
+    AddPlayLine({Phrase(114)});
+    if (store::RandomInt(2) == 1) ReplacePlayLine({Phrase(156)});
+  }
+  TellTheCall();
+  gamescreen::SetCrowdReactionByTeam();
+  SetExtraSound(CurrentPlayLine(), kSafeCall);
+}
+
+// Every runner is forced up a base. False when the run ended the game.
+bool MoveTheRunners() {
+  const GameCounts& c = Game().Counts;
+  if (c.RunnerOnBase[3] != 0) {
+    AddPlayLine({RunnerName(3), " scores"});
+    NoteRunnerMove('3', 'H');
+    if (ScoreRunnerFrom(3)) return false;
+  }
+  struct Move {
+    int From;
+    std::string_view Words;
+  };
+  for (const Move& move : {Move{2, " goes to third"}, Move{1, " goes to 2nd"}}) {
+    if (c.RunnerOnBase[move.From] == 0) continue;
+    AddPlayLine({RunnerName(move.From), move.Words});
+    NoteRunnerMove(static_cast<char>('0' + move.From), static_cast<char>('1' + move.From));
+    const int line = CurrentPlayLine();
+    SetPathPoint(line, move.From, move.From + 1);
+    if (Game().Play.Cues.PlayMarkerCode[line] == 0) SetMarkerCode(line, kRunnersMoveMarker);
+    AdvanceRunnerFrom(move.From);
+  }
+  return true;
+}
+
+}  // namespace
+
+void ResolveBuntPopUp() {
+  GameState& g = Game();
+  CurrentPlay& play = g.Play;
+  g.Scoring.PlayDescription = play.PlayBatterName.View();
+  g.Scoring.PlayDescription += " popped a bunt single";
+  CreditAtBat();
+  AppendNotation("S ");
+  // The popped single credits as the single off a runner does: no bunt hit
+  // and no two-out game hit; its at-bat is already counted.
+  CreditHit(HitKind::SingleOffRunner);
+  play.FielderPosition = kChasers[static_cast<std::size_t>(store::RandomInt(10) - 1)];
+  const std::string_view fielder = FielderName(play.FielderPosition);
+  TellThePopUp(fielder);
+  TellThePlayAtFirst(fielder);
+  if (!MoveTheRunners()) return;
+  BatterReachesFirst();
+  narration::DescribeBaseHit();
+  SettleBases();
+}
+
+}  // namespace zephra::engine

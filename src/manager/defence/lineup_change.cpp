@@ -1,0 +1,146 @@
+#include "manager/lineup_change.h"
+
+#include <string>
+
+#include "engine/game/inning_ordinal.h"
+#include "engine/state.h"
+#include "manager/plans/plan_calls.h"
+#include "manager/substitution_notes.h"
+#include "narration/word_lists.h"
+#include "store/state.h"
+
+namespace zephra::manager {
+
+namespace {
+
+constexpr int kDesignatedHitter = 10;
+
+bool Bats(int side, int slot) {
+  const engine::GameCounts& c = engine::Game().Counts;
+  for (int spot = 1; spot <= 9; ++spot) {
+    if (c.BattingOrder(side, spot) == slot) return true;
+  }
+  return false;
+}
+
+bool Fields(int side, int slot) {
+  const engine::GameCounts& c = engine::Game().Counts;
+  for (int position = 1; position <= 9; ++position) {
+    if (c.Fielders(side, position) == slot) return true;
+  }
+  return false;
+}
+
+void Note(int side, const store::PlayerRecord& p, std::string_view position) {
+  engine::GameState& g = engine::Game();
+  const std::string_view name = TrimmedRight(p.ShortName);
+  int& count = Calls().LineupChangeNoteCount[side];
+  std::string text(name);
+  text.append(" moved to ").append(position).append(" in the ").append(g.Step.InningOrdinal.View());
+  if (count < kLineupChangeNoteCapacity) Calls().LineupChangeNotes(side, ++count) = text;
+  std::string doing = "playing ";
+  doing.append(position);
+  NoteInPitchLog(name, doing);
+}
+
+// Two designated hitters: the one of the last such spot who has not pitched
+// takes the field at `p`, or the fielder there comes back into his spot.
+void Settle(int side, int p) {
+  engine::GameState& g = engine::Game();
+  engine::GameCounts& c = g.Counts;
+  const int x = c.Fielders(side, p);
+  int spot = 0;
+  for (int s = 1; s <= 9; ++s) {
+    const int player = c.BattingOrder(side, s);
+    if (c.BattingOrderPosition(side, s) == kDesignatedHitter && player >= 1 && player <= store::kRosterSlots &&
+        g.PitchesThrown(side, player) == 0) {
+      spot = s;
+    }
+  }
+  g.Step.InningOrdinal = engine::InningOrdinal(c.Inning);
+  if (spot == 0) return;
+  const int d = c.BattingOrder(side, spot);
+  store::PlayerRecord& dh = store::Sides().SidePlayers(side, d);
+  const store::PlayerRecord& fielder = store::Sides().SidePlayers(side, x);
+  const std::string_view abbreviation = narration::kPositionAbbreviations[p];
+  if (dh.Range[p] > fielder.Range[p]) {
+    c.Fielders(side, p) = d;
+    std::string code(engine::TrimmedText(g.Lineup.SubstituteCodes(side, d).View()));
+    code.append("-").append(abbreviation);
+    g.Lineup.SubstituteCodes(side, d) = std::string_view(code);
+    c.BattingOrderPosition(side, spot) = p;
+    Note(side, dh, abbreviation);
+    return;
+  }
+  g.Players.GameEntryCodes(side, d) = 0;
+  dh.BattingExtra[3].G = 0;
+  dh.Fielding(p, 3).G = 0;
+  g.Players.GameEntryCodes(side, x) = spot * 20 + g.Lineup.SpotPlayerCount(side, spot);
+  g.Lineup.SubstituteCodes(side, x) = abbreviation;
+  c.BattingOrder(side, spot) = x;
+  c.BattingOrderPosition(side, spot) = p;
+  Note(side, fielder, abbreviation);
+}
+
+void BattingOrderFromFielders(int side) {
+  engine::GameCounts& c = engine::Game().Counts;
+  for (int p = 2; p <= 9; ++p) {
+    const int x = c.Fielders(side, p);
+    if (x == 0 || Bats(side, x)) continue;
+    int target = 0;
+    for (int spot = 1; spot <= 9 && target == 0; ++spot) {
+      if (c.BattingOrderPosition(side, spot) == p && c.BattingOrder(side, spot) == 0) target = spot;
+    }
+    for (int spot = 1; spot <= 9 && target == 0; ++spot) {
+      if (c.BattingOrder(side, spot) == 0) target = spot;
+    }
+    if (target != 0) c.BattingOrder(side, target) = x;
+  }
+}
+
+void FieldersFromBattingOrder(int side) {
+  engine::GameCounts& c = engine::Game().Counts;
+  for (int p = 2; p <= 9; ++p) {
+    if (c.Fielders(side, p) != 0) continue;
+    for (int spot = 1; spot <= 9; ++spot) {
+      const int player = c.BattingOrder(side, spot);
+      if (c.BattingOrderPosition(side, spot) == p && player != 0 && !Fields(side, player)) c.Fielders(side, p) = player;
+    }
+  }
+}
+
+void PositionsFromFielders(int side) {
+  engine::GameCounts& c = engine::Game().Counts;
+  for (int p = 2; p <= 9; ++p) {
+    const int x = c.Fielders(side, p);
+    if (x == 0) continue;
+    for (int spot = 1; spot <= 9; ++spot) {
+      if (c.BattingOrder(side, spot) == x) {
+        c.BattingOrderPosition(side, spot) = p;
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void DescribeLineupChange() {
+  engine::GameCounts& c = engine::Game().Counts;
+  const int side = c.FieldingSide;
+  if (side < 1 || side > 2) return;
+  store::Cursor().CurrentSide = side;
+  int designated = 0;
+  for (int spot = 1; spot <= 9; ++spot) designated += c.BattingOrderPosition(side, spot) == kDesignatedHitter ? 1 : 0;
+  if (designated >= 2) {
+    for (int p = 2; p <= 9; ++p) {
+      const int x = c.Fielders(side, p);
+      if (x >= 1 && x <= store::kRosterSlots && !Bats(side, x)) Settle(side, p);
+    }
+  }
+  BattingOrderFromFielders(side);
+  FieldersFromBattingOrder(side);
+  PositionsFromFielders(side);
+}
+
+}  // namespace zephra::manager

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "engine/state.h"
+#include "manager/game_decisions.h"
+#include "manager/plans/plan_calls.h"
+#include "manager/state.h"
+#include "support/pinch_hit_test.h"
+
+namespace zephra::manager {
+namespace {
+
+// Side 1 of the pinch-hit fixture at bat in the 6th of a scoreless game;
+// its hitters (slots 2..9) have real stolen bases and fast legs.
+class PrePitchPlanTest : public test::PinchHitTest {
+ protected:
+  void SetUp() override {
+    PinchHitTest::SetUp();
+    for (int slot = 2; slot <= 9; ++slot) {
+      store::PlayerRecord& p = store::Sides().SidePlayers(kSide, slot);
+      p.BattingExtra[1].SB = 40;
+      p.BattingExtra[1].CS = 10;
+      p.BaseRun = 10;
+      p.SBJump = 10;
+    }
+    for (int item = 1; item <= 20; ++item) store::Managers(kTeam).Tendencies[item] = 5;
+    for (int item = 1; item <= 20; ++item) store::Managers(kOpponent).Tendencies[item] = 9;
+  }
+
+  void Runners(int first, int second, int third) {
+    engine::GameCounts& c = engine::Game().Counts;
+    c.RunnerOnBase[1] = first;
+    c.RunnerOnBase[2] = second;
+    c.RunnerOnBase[3] = third;
+  }
+  engine::PitchCalls& Pitch() { return engine::Game().Play.Calls; }
+};
+
+TEST_F(PrePitchPlanTest, StealOrderedOnlyWhileItsTendencyAllowsAndTheBasesAreNotLoaded) {
+  struct Case {
+    const char* name;
+    int first, second, third;
+    int item;   // tendency item set for the case
+    int value;  // its value
+    int base;   // the base whose runner goes, 0 none
+  };
+  const Case cases[] = {
+      {"second", 3, 0, 0, 2, 5, 1},   {"never second", 3, 0, 0, 2, 0, 0}, {"third", 0, 4, 0, 3, 5, 2},
+      {"never third", 0, 4, 0, 3, 0, 0}, {"home", 0, 0, 5, 4, 5, 3},     {"never home", 0, 0, 5, 4, 0, 0},
+      {"loaded", 3, 4, 5, 2, 9, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    test::FixedDraws draws(1, 0.5F);
+    draws.Int(2, 2).Int(3, 2);
+    Pitch() = {};
+    engine::GameRecords& r = engine::Game().Records;
+    r.HoldRunnerFlags[1] = r.HoldRunnerFlags[2] = r.HoldRunnerFlags[3] = 1;
+    r.BasePercent[1] = r.BasePercent[2] = r.BasePercent[3] = 90;
+    store::Managers(kTeam).Tendencies[k.item] = static_cast<std::uint8_t>(k.value);
+    Runners(k.first, k.second, k.third);
+    ChooseStealAttempt();
+    EXPECT_EQ(Pitch().RunnersGoing, k.base != 0);
+    for (int base = 1; base <= 3; ++base) EXPECT_EQ(Pitch().RunnerGoing[base], base == k.base) << base;
+    store::Managers(kTeam).Tendencies[k.item] = 5;
+  }
+}
+
+TEST_F(PrePitchPlanTest, NoBuntWithTheBasesEmptyItsTendencyAtZeroOrAThreeBallCount) {
+  struct Case {
+    const char* name;
+    int first;
+    int item6;
+    int balls;
+    bool bunt;
+  };
+  const Case cases[] = {
+      {"runner on first", 3, 5, 0, true},
+      {"bases empty", 0, 5, 0, false},
+      {"item 6 at 0", 3, 0, 0, false},
+      {"3-0 pitch by pitch", 3, 5, 3, false},
+  };
+  store::PlayerRecord& batter = store::Sides().SidePlayers(kSide, 2);
+  batter.Batting(1, 1).SH = batter.Batting(1, 2).SH = 20;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    test::FixedDraws draws(1, 0.5F);
+    Pitch() = {};
+    engine::Game().PitchByPitchMode = k.balls > 0 ? 1 : 0;
+    engine::Game().Counts.Balls = k.balls;
+    store::Managers(kTeam).Tendencies[6] = static_cast<std::uint8_t>(k.item6);
+    Runners(k.first, 0, 0);
+    ChooseBuntPlay();
+    EXPECT_EQ(Pitch().BuntOn, k.bunt);
+    EXPECT_EQ(Pitch().Bunt, k.bunt ? engine::BuntKind::Sacrifice : engine::BuntKind::None);
+  }
+}
+
+TEST_F(PrePitchPlanTest, FastRunnerOnThirdAndAGoodBunterSqueezeOneTimeInThree) {
+  store::PlayerRecord& batter = store::Sides().SidePlayers(kSide, 2);
+  batter.Batting(1, 1).SH = batter.Batting(1, 2).SH = 20;
+  batter.BuntSac = 10;
+  for (int draw = 1; draw <= 3; ++draw) {
+    SCOPED_TRACE(draw);
+    test::FixedDraws draws(1, 0.5F);
+    draws.Int(3, draw);
+    Runners(3, 0, 5);
+    ChooseBuntPlay();
+    ASSERT_TRUE(Pitch().BuntOn);
+    EXPECT_EQ(Pitch().SqueezeOn, draw == 1);
+    EXPECT_EQ(Pitch().Squeeze, draw == 1 ? engine::SqueezeKind::Suicide : engine::SqueezeKind::Safety);
+  }
+}
+
+// The batter (slot 2, left-handed, often walked on purpose) with a runner on
+// second is walked by a defence whose item 18 allows it at any inning.
+TEST_F(PrePitchPlanTest, IntentionalWalkNeverForAPitcherLoadedBasesItem18AtZeroOrTwoOutsWithTheLead) {
+  struct Case {
+    const char* name;
+    int item18;
+    int position;  // of the batter's spot
+    bool loaded;
+    int outs;
+    int fieldingRuns;
+    bool walked;
+  };
+  const Case cases[] = {
+      {"walked", 9, 2, false, 0, 0, true},   {"item 18 at 0", 0, 2, false, 0, 0, false},
+      {"pitcher up", 9, 1, false, 0, 0, false}, {"bases loaded", 9, 2, true, 0, 0, false},
+      {"two out, defence ahead", 9, 2, false, 2, 1, false},
+  };
+  store::PlayerRecord& batter = store::Sides().SidePlayers(kSide, 2);
+  batter.Bats = "L";
+  batter.Batting(1, 1).IBB = batter.Batting(1, 2).IBB = 20;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    test::FixedDraws draws(1, 0.5F);
+    engine::GameCounts& c = engine::Game().Counts;
+    store::Managers(kOpponent).Tendencies[18] = static_cast<std::uint8_t>(k.item18);
+    c.BattingOrderPosition(kSide, 1) = k.position;
+    c.Outs = k.outs;
+    Score(0, k.fieldingRuns);
+    Runners(k.loaded ? 3 : 0, 4, k.loaded ? 5 : 0);
+    DecideIntentionalWalk();
+    EXPECT_EQ(Pitch().IntentionalWalkOn, k.walked);
+  }
+}
+
+TEST_F(PrePitchPlanTest, PickoffAndPitchoutStayOffWithAWideScoreARunnerGoingOrThreeBalls) {
+  struct Case {
+    const char* name;
+    int fieldingRuns;
+    bool going;
+    bool atLimit;  // the pickoff limit is reached: only the pitchout is weighed
+    int balls;
+    engine::PitchStrategy strategy;
+    int pickoffBase;
+  };
+  const Case cases[] = {
+      {"pickoff", 0, false, false, 0, engine::PitchStrategy::Pickoff, 1},
+      {"run difference 3", 3, false, false, 0, engine::PitchStrategy::Normal, 0},
+      {"runner going", 0, true, false, 0, engine::PitchStrategy::Pitchout, 0},
+      {"pitchout", 0, false, true, 0, engine::PitchStrategy::Pitchout, 0},
+      {"three balls", 0, false, true, 3, engine::PitchStrategy::Normal, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    test::FixedDraws draws(1, 0.5F);
+    Pitch() = {};
+    Pitch().RunnerGoing[1] = k.going;
+    engine::GameRecords& r = engine::Game().Records;
+    r.HoldRunnerFlags[1] = 1;
+    r.BasePercent[1] = 80;
+    store::League().LeagueRules.MaxPickoffAttempts = k.atLimit ? 1 : 0;
+    engine::Game().Counts.PickoffThrowCount = k.atLimit ? 1 : 0;
+    engine::Game().Counts.Balls = k.balls;
+    Score(0, k.fieldingRuns);
+    Runners(3, 0, 0);
+    ChoosePitchoutOrPickoff();
+    EXPECT_EQ(Pitch().Strategy, k.strategy);
+    EXPECT_EQ(manager::Calls().PickoffBase, k.pickoffBase);
+  }
+}
+
+}  // namespace
+}  // namespace zephra::manager
