@@ -5,6 +5,8 @@
 #include "engine/state.h"
 #include "engine/step/play_next_pitch.h"
 #include "manager/lineups/starting_lineups.h"
+#include "store/eras_parks/park_tables.h"
+#include "store/league/league_teams.h"
 #include "store/random.h"
 #include "store/sides.h"
 #include "support/demo_league.h"
@@ -16,15 +18,16 @@ namespace {
 
 // Whole computer-against-computer games of two demo teams played without a
 // screen, each set up as autoplay does: the game start, both lineups, then
-// the game step until the game is over. Counts the allocations of the steps.
+// the game step until the game is over. Counts the allocations of the pitches.
 void BM_HeadlessGames(benchmark::State& state) {
   test::TempFolder folder;
   test::ResetProgramState();
   test::SetUpDemoGame(folder.Path() / "drive", 1, 41, ManagerType::Computer);
+  store::Ballparks().CurrentPark = store::Teams(41).HomePark;
   store::SeedRandom(1);
   GameState& g = Game();
   long allocations = 0;
-  long steps = 0;
+  long pitches = 0;
   for (auto _ : state) {
     // Loading the teams for a game clears who left the last one, hurt or not.
     store::Sides().UsedInGame = {};
@@ -34,12 +37,12 @@ void BM_HeadlessGames(benchmark::State& state) {
     const long before = bench::AllocationCount();
     while (!g.GameOver) {
       PlayNextPitch();
-      ++steps;
+      ++pitches;
     }
     allocations += bench::AllocationCount() - before;
   }
   state.counters["games/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["steps/game"] = static_cast<double>(steps) / static_cast<double>(state.iterations());
+  state.counters["pitches/game"] = static_cast<double>(pitches) / static_cast<double>(state.iterations());
   state.counters["step allocations"] = static_cast<double>(allocations);
   test::ResetProgramState();
 }

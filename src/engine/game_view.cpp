@@ -19,6 +19,10 @@ class SilentGameView : public GameView {
   void DisplayBallpark() override {}
   void ClearNoThrow() override {}
   void RefreshGameScreen() override {}
+  void DisplayBatterBox() override {}
+  void DisplayFielders() override {}
+  void HideBatterOnBase() override {}
+  void ShowReplayRuling(std::string_view, bool) override {}
   void ShowTurnLights(bool) override {}
   void ReadyForCall(std::string_view) override {}
   void EnableDeleteLastPlay(bool) override {}

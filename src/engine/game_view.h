@@ -42,6 +42,17 @@ class GameView {
   virtual void ClearNoThrow() = 0;
   // Redraws the whole game window from the game state.
   virtual void RefreshGameScreen() = 0;
+  // Redraws the batter's statistics box.
+  virtual void DisplayBatterBox() = 0;
+  // Redraws the fielding side's nine fielders on the ballpark.
+  virtual void DisplayFielders() = 0;
+
+  // The replay review.
+  // The batter standing on a base is hidden from the runner display while
+  // the replay window shows the play.
+  virtual void HideBatterOnBase() = 0;
+  // The replay window's ruling label, white on black when `reversed`.
+  virtual void ShowReplayRuling(std::string_view caption, bool reversed) = 0;
 
   // The play box between calls.
   // The turn lights of the game and chat windows: green when it is this

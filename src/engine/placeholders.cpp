@@ -12,14 +12,9 @@
 #include "engine/runners/runner_advance.h"
 #include "engine/services.h"
 #include "engine/state.h"
-#include "engine/step/computer_decisions.h"
-#include "engine/step/field_repair.h"
 #include "engine/step/in_game_injuries.h"
 #include "engine/step/play_notes.h"
-#include "engine/step/substitutions.h"
 #include "engine/turns/play_box_contents.h"
-#include "store/cursors.h"
-#include "store/sides.h"
 
 namespace zephra::engine {
 
@@ -29,11 +24,6 @@ namespace {
 int Fielder() {
   const int position = Game().Play.FielderPosition;
   return position >= 1 && position <= 9 ? position : 1;
-}
-
-void BatterOut(int putout, int assist) {
-  CreditAtBat();
-  RecordOutOnBase(0, putout, assist);
 }
 
 // A runner-advance phase still to come notes that the play reached it and
@@ -47,11 +37,6 @@ void ReachContinuation(ContinuationCode code) {
 }  // namespace
 
 void CheckPitcherStruggling() {}  // the pitcher who doesn't look sharp today
-
-// Until the resolvers exist: an out puts the batter out, with the at-bat,
-// out and putout credits, told in no line.
-void ResolveLineOut() { BatterOut(Fielder(), 0); }
-void ResolvePopOut() { BatterOut(Fielder(), 0); }
 
 void ResolveDroppedThirdStrike() {}  // the batter runs on strike three that got away
 void ContinueSingle() { ReachContinuation(ContinuationCode::SingleContinue); }
@@ -109,26 +94,6 @@ void UpdateLeagueTicker() {}  // the ticker snapshot and the league score line
 void CaptionAlignmentButtons() {}  // the infield and outfield alignment captions
 void ShowPitcherBattingLabel() {}  // " * Pitcher Batting * " for the coming batter
 void UpdateLivePlayList() {}  // the scheduled-games window's live play list
-
-void MakeComputerCallsBeforePitch() {}  // the runner who left; bunts, steals, hit-and-run
-void ApplyStealJump() {}  // the runner who gets no jump
-// Until the computer's substitutions exist (the runner who left, lineup
-// repair, empty mound): a hole an ejection or an injury left in the
-// fielding side's field is repaired as the defence's turn repairs it.
-void MakeComputerSubstitutions() {
-  store::Cursors& cursor = store::Cursor();
-  const store::Cursors kept = cursor;
-  const int side = Game().Counts.FieldingSide;
-  cursor.CurrentSide = side;
-  cursor.CurrentTeam = store::Sides().SideTeam[side];
-  RepairField(side);
-  cursor = kept;
-}
-void ConsiderPinchRunner() {}  // a faster runner for the one on base
-void ConsiderDefensiveReplacements() {}  // late-inning defence
-
-void ApplyPendingSubstitutions() {}  // the substitutions made between plays
-void DescribeLineupChanges() {}  // the notes of lineup changes
 
 void FillPlayBox() {}  // the calls allowed now, the narration and sounds of the moment
 void FillManualResultList() {}  // the results a manual entry may choose now

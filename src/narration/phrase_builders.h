@@ -37,6 +37,8 @@ void DescribeTag();
 void DescribeFieldsBall();
 // The batter's reaction to a great defensive play.
 void ColorGreatPlayReaction();
+// Praise of the fielder by his age.
+void DescribeNicePlayByAge();
 
 // The builders, for counting their calls while they are stand-ins.
 enum class PhraseBuilder : std::uint8_t {
@@ -65,6 +67,7 @@ enum class PhraseBuilder : std::uint8_t {
   FieldsBall,
   GreatPlayReaction,
   BallToFielder,
+  NicePlayByAge,
   Count,
 };
 

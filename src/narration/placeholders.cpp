@@ -83,5 +83,6 @@ void DescribeCatchForOut() { CountCall(PhraseBuilder::CatchForOut); }
 void DescribeFlyCatch() { CountCall(PhraseBuilder::FlyCatch); }
 void DescribeOutCount() { CountCall(PhraseBuilder::OutCount); }
 void DescribeTag() { CountCall(PhraseBuilder::Tag); }
+void DescribeNicePlayByAge() { CountCall(PhraseBuilder::NicePlayByAge); }
 
 }  // namespace zephra::narration

@@ -14,30 +14,34 @@ std::int64_t Int(double value) { return static_cast<std::int64_t>(std::floor(val
 namespace {
 
 // Digits of |value| rounded half away from zero at `decimals` places, taken
-// from its 15 significant decimal digits so that 0.0005 is a true half.
+// from its 15 significant decimal digits so that 0.0005 is a true half. The
+// digits are read in place, so a short result is built without allocating.
 std::string RoundedDigits(double magnitude, int decimals, int& pointPosition) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
   // buffer: d.dddddddddddddde[+-]xx
-  std::string digits;
-  digits.push_back(buffer[0]);
-  digits.append(buffer + 2, 14);
   const int exponent = std::atoi(buffer + 17);
-  // Place the point: digits[0] is at 10^exponent; the number has exponent+1 integer digits.
+  // Place the point: the first significant digit is at 10^exponent; the
+  // number has exponent+1 integer digits, or leading zeros after the point.
   int integerDigits = exponent + 1;
+  int leadingZeros = 0;
   if (integerDigits < 0) {
-    digits.insert(0, static_cast<std::size_t>(-integerDigits), '0');
+    leadingZeros = -integerDigits;
     integerDigits = 0;
   }
+  const auto digitAt = [&](int i) {
+    const int significant = i - leadingZeros;
+    if (significant < 0 || significant > 14) return '0';
+    return significant == 0 ? buffer[0] : buffer[1 + significant];
+  };
   const int keep = integerDigits + decimals;
   if (keep < 0) {
     pointPosition = 0;
     return std::string();
   }
-  if (static_cast<int>(digits.size()) < keep + 1) digits.append(static_cast<std::size_t>(keep + 1 - digits.size()), '0');
-  const bool roundUp = digits[static_cast<std::size_t>(keep)] >= '5';
-  digits.resize(static_cast<std::size_t>(keep));
-  if (roundUp) {
+  std::string digits(static_cast<std::size_t>(keep), '0');
+  for (int i = 0; i < keep; ++i) digits[static_cast<std::size_t>(i)] = digitAt(i);
+  if (digitAt(keep) >= '5') {
     int i = keep - 1;
     while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') {
       digits[static_cast<std::size_t>(i)] = '0';

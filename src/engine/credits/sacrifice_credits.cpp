@@ -1,6 +1,7 @@
 #include "engine/credits/sacrifice_credits.h"
 
 #include <climits>
+#include <optional>
 
 #include "engine/credits/byte_counters.h"
 #include "engine/credits/credit_parties.h"
@@ -110,19 +111,28 @@ void CreditSacrificeBunt() {
   if (p->PitcherOpponent != 0) RaiseByte(p->PitcherRecord3().OppSHAllowed[p->PitcherOpponent]);
 }
 
+namespace {
+
+// The season whose scoring rules apply to the batting team's fly; nothing
+// (reported) when the side holds no team.
+std::optional<int> FlyRulesSeason() {
+  if (store::League().LeagueRules.SacrificeRule == kModernRulesOption) return kModernRulesSeason;
+  const int side = Game().Counts.BattingSide;
+  const int team = side >= 1 && side <= 2 ? store::Sides().SideTeam[side] : 0;
+  if (!store::IsTeamNumber(team)) {
+    ReportSkippedCredit("CreditSacrificeFly", "team number", team);
+    return std::nullopt;
+  }
+  return store::Teams(team).Season;
+}
+
+}  // namespace
+
 void CreditSacrificeFly() {
   GameState& g = Game();
-  int season = kModernRulesSeason;
-  if (store::League().LeagueRules.SacrificeRule != kModernRulesOption) {
-    const int side = g.Counts.BattingSide;
-    const int team = side >= 1 && side <= 2 ? store::Sides().SideTeam[side] : 0;
-    if (!store::IsTeamNumber(team)) {
-      ReportSkippedCredit("CreditSacrificeFly", "team number", team);
-      return;
-    }
-    season = store::Teams(team).Season;
-  }
-  switch (ScoringOfFly(season, g.Counts.CurrentRunnerBase == 4)) {
+  const std::optional<int> season = FlyRulesSeason();
+  if (!season) return;
+  switch (ScoringOfFly(*season, g.Counts.CurrentRunnerBase == 4)) {
     case FlyScoring::SacrificeFly:
       CreditSacrificeFlyLines();
       break;
@@ -133,6 +143,11 @@ void CreditSacrificeFly() {
     case FlyScoring::Out:
       break;
   }
+}
+
+void CreditAwardedSacrificeFly() {
+  const std::optional<int> season = FlyRulesSeason();
+  if (season && *season >= kModernRulesSeason) CreditSacrificeFlyLines();
 }
 
 }  // namespace zephra::engine

@@ -14,4 +14,9 @@ void CreditSacrificeBunt();
 // is an ordinary out. The league may apply the modern rule to every season.
 void CreditSacrificeFly();
 
+// A run forced home by a catch that awards every runner a base: a
+// sacrifice fly from 1954 on (or in every season under the league's modern
+// rule), an ordinary out before.
+void CreditAwardedSacrificeFly();
+
 }  // namespace zephra::engine

@@ -57,6 +57,17 @@ void DescribeEnteredOuts(const std::array<EnteredRunner, 4>& runners) {
   }
 }
 
+void PutOutAfterCatch(int base, const EnteredRunner& r) {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  ++c.Outs;
+  CreditPitcherOut();
+  if (g.Manual.ManualErrorTotal != 1) ++c.OutsAfterPlay;
+  AddPlayLine({r.Name, " out at ", r.Final == -4 ? std::string_view("home") : Ordinal(-r.Final)});
+  c.CurrentRunnerBase = base;
+  ClearBase();
+}
+
 void NoteEnteredBatterBase() {
   const GameCounts& c = Game().Counts;
   if (c.Outs >= 3 || c.CurrentBatter == 0) return;

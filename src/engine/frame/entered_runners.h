@@ -37,6 +37,11 @@ struct EnteredMoveRules {
 // scored after errors were entered goes beyond home.
 void MoveEnteredRunner(int base, const EnteredRunner& runner, EnteredMoveRules rules = {});
 
+// A runner entered as put out after a catch: the out with the pitcher's
+// credit, the play's outs (not when exactly one error was entered), the line
+// "name out at 2nd" (or "at home") and his base cleared.
+void PutOutAfterCatch(int base, const EnteredRunner& runner);
+
 // The base the batter stands on after the play, in his cell (",B1 " ..
 // ",BH "), while the inning goes on.
 void NoteEnteredBatterBase();

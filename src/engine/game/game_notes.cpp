@@ -5,7 +5,11 @@
 namespace zephra::engine {
 
 std::string_view Text(BatterPlay play) {
-  return play == BatterPlay::GroundedIntoDoublePlay ? "grounded into a double play" : "";
+  switch (play) {
+    case BatterPlay::GroundedIntoDoublePlay: return "grounded into a double play";
+    case BatterPlay::LinedIntoDoublePlay: return "lined into a double play";
+    default: return "";
+  }
 }
 
 int AddGameNote(int inning, int slot, int side) {

@@ -15,7 +15,7 @@ inline constexpr int kGameNoteWidth = 30;
 inline constexpr int kBatterNoteSlots = 100;
 
 // A batter's play as the commentary on his later turns recalls it.
-enum class BatterPlay : std::uint8_t { None, GroundedIntoDoublePlay };
+enum class BatterPlay : std::uint8_t { None, GroundedIntoDoublePlay, LinedIntoDoublePlay };
 std::string_view Text(BatterPlay play);
 
 // The game's notes: one per scoring play or notable event, printed with the

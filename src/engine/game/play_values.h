@@ -74,12 +74,22 @@ struct PlayValues {
   bool BatterClockViolation = false;
   bool PitcherClockViolation = false;
 
-  // The replay-review state of the play.
+  // The replay-review state of the play: the call open to review and the
+  // side that may dispute it (0 none); whether a review is granted, and
+  // whether it is the crew chief's, the booth's or a computer manager's own
+  // challenge; whether one was granted in this plate appearance; the
+  // manager's answer on the replay window and the outcome.
   FixedLine<16> ReviewPlayCode;
   int ReviewPlayerSlot = 0;
-  bool ReviewRequested = false;
+  bool ReviewOffered = false;
+  bool CrewChiefReview = false;
+  bool BoothReview = false;
+  bool ComputerChallenge = false;
+  bool ReviewTaken = false;
+  bool ChallengeMade = false;
   bool ReviewOverturned = false;
   int ReviewOverturnChance = 0;  // 1..99 once drawn
+  FixedLine<4> ReviewBaseText;   // "2nd", "3rd" or "home": the base of a reviewed play at a base
 
   // The injury and event marks of the resolvers. The candidate for an
   // injury: his side, slot and field position (0 or above 9 for a batter or
@@ -149,6 +159,7 @@ struct PlayValues {
   int SlideKind = 0;
   int FoulErrorFlag = 0;
   int PopUpCode = 0;
+  bool InfieldFlyFlag = false;  // the infield fly rule puts the batter out on this pop-up
   int CutoffPosition = 0;
   int ExtraBaseHitFlag = 0;
   int BootFlag = 0;
@@ -183,6 +194,11 @@ struct PlayValues {
   int FlyPhraseFlag = 0;
   int BuntPhraseFlag = 0;
   int ReachInPhraseFlag = 0;
+  int ChasePhraseFlag = 0;
+  // Set by the line-drive opening when it tells a deep liner. It lives for
+  // one play, so a deep liner of an earlier play never makes a later plain
+  // liner a leaping catch.
+  bool DeepLinerFlag = false;
   int UnderItPhraseFlag = 0;
   int TwoFieldersPhraseFlag = 0;
   int TrackPhraseFlag = 0;

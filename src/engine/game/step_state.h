@@ -51,6 +51,7 @@ struct StepState {
   int PickoffsThisBatter = 0;
   int PitchoutsThisInning = 0;
   int PitchoutsThisBatter = 0;
+  int BuntForHitAttempts = 0;  // the computer's bunts for a hit in this game
   // A pinch hitter came in with two strikes: a strikeout is charged to the batter he replaced.
   bool PinchHitPending = false;
   int ReplacedBatterSlot = 0;

@@ -8,9 +8,7 @@
 #include "engine/frame/scorebook_notation.h"
 #include "engine/game/play_lines.h"
 #include "engine/outs/fly_out_steps.h"
-#include "engine/runs/runner_positions.h"
 #include "engine/state.h"
-#include "narration/state.h"
 
 namespace zephra::engine {
 
@@ -45,20 +43,6 @@ void DescribeEnteredCatch() {
   g.Scoring.PutoutPosition = position;
 }
 
-// A runner put out after the catch: a double play of the fielding side.
-void PutOutAfterCatch(int base, const EnteredRunner& r) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  ++c.TeamDoublePlays[c.FieldingSide];
-  ++c.Outs;
-  CreditPitcherOut();
-  if (g.Manual.ManualErrorTotal != 1) ++c.OutsAfterPlay;
-  const std::string_view where = r.Final == -4 ? std::string_view("home") : narration::Names().OrdinalTexts[-r.Final];
-  AddPlayLine({r.Name, " out at ", where});
-  c.CurrentRunnerBase = base;
-  ClearBase();
-}
-
 }  // namespace
 
 void ResolveEnteredFlyOut() {
@@ -74,7 +58,11 @@ void ResolveEnteredFlyOut() {
     if (g.GameOver) return;
     if (r.Slot == 0) continue;
     if (r.Final > base) MoveEnteredRunner(base, r);
-    if (r.Final < 0 && c.Outs < 3) PutOutAfterCatch(base, r);
+    if (r.Final < 0 && c.Outs < 3) {
+      // A runner put out after the catch: a double play of the fielding side.
+      ++c.TeamDoublePlays[c.FieldingSide];
+      PutOutAfterCatch(base, r);
+    }
   }
   if (g.GameOver) return;
   for (int runner = 3; runner >= 0; --runner) {

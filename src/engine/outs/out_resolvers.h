@@ -11,7 +11,12 @@ void ResolveGroundBall();
 void ResolveGroundBallTriplePlay();
 void ResolveFlyOut();
 void ResolveLineOut();
+// The line out with runners on first and second and nobody out that
+// becomes a triple play; ResolveLineOut calls it after the catch.
+void ResolveLineDriveTriplePlay();
 void ResolvePopOut();
+// A pop-up dropped for an error.
+void ResolvePopUpError();
 // A bunt popped up that falls in for a bunt single.
 void ResolveBuntPopUp();
 // A weak ball in the infield: the fielder and the opening lines; the

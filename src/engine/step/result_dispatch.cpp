@@ -196,7 +196,7 @@ struct Dispatch {
 // Each result and its resolver; a good bunt goes by its kind. A result
 // without an entry is played as the result that stands for it until its
 // own resolver is built.
-constexpr std::array<Dispatch, 27> kDispatch = {{
+constexpr Dispatch kDispatch[] = {
     {ResultCode::Strike, &ResolveStrike},
     {ResultCode::Ball, &ResolveBall},
     {ResultCode::RainDelay, &ResolveRainDelay},
@@ -218,13 +218,14 @@ constexpr std::array<Dispatch, 27> kDispatch = {{
     {ResultCode::FlyOut, &ResolveFlyOut},
     {ResultCode::LineOut, &ResolveLineOut},
     {ResultCode::PopOut, &ResolvePopOut},
+    {ResultCode::PopOutError, &ResolvePopUpError},
     {ResultCode::Foul, &PlayFoul},
     {ResultCode::FoulError, &ResolveDroppedFoul},
     {ResultCode::InfieldChance, &ResolveInfieldChance},
     {ResultCode::OutfieldChance, &ResolveOutfieldChance},
     {ResultCode::RundownGroundBall, &ResolveRundown},
     {ResultCode::HitRunner, &ResolveBallHitsRunner},
-}};
+};
 
 }  // namespace
 

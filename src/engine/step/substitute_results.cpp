@@ -1,6 +1,5 @@
 #include "engine/step/substitute_results.h"
 
-#include <array>
 
 #include "engine/events/pitch_resolvers.h"
 #include "engine/hits/hit_resolvers.h"
@@ -21,7 +20,7 @@ struct Substitute {
   Resolver Resolve;
 };
 
-constexpr std::array<Substitute, 31> kSubstitutes = {{
+constexpr Substitute kSubstitutes[] = {
     {ResultCode::Triple, ResultCode::Double, &ResolveDouble},
     {ResultCode::StrikeoutError, ResultCode::Strikeout, &ResolveStrikeout},
     {ResultCode::StrikeoutErrorSecond, ResultCode::Strikeout, &ResolveStrikeout},
@@ -29,7 +28,6 @@ constexpr std::array<Substitute, 31> kSubstitutes = {{
     {ResultCode::CatcherInterference, ResultCode::Walk, &ResolveWalk},
     {ResultCode::GroundBallError, ResultCode::GroundBall, &ResolveGroundBall},
     {ResultCode::FlyOutError, ResultCode::FlyOut, &ResolveFlyOut},
-    {ResultCode::PopOutError, ResultCode::PopOut, &ResolvePopOut},
     {ResultCode::BangBang, ResultCode::GroundBall, &ResolveGroundBall},
     {ResultCode::OddBasesEmptyHit, ResultCode::Single, &ResolveSingle},
     {ResultCode::OddBasesEmptyOut, ResultCode::GroundBall, &ResolveGroundBall},
@@ -43,7 +41,7 @@ constexpr std::array<Substitute, 31> kSubstitutes = {{
     {ResultCode::Hidden, ResultCode::Hidden, nullptr},
     {ResultCode::HiddenFailed, ResultCode::HiddenFailed, nullptr},
     {ResultCode::CatcherDinged, ResultCode::CatcherDinged, nullptr},
-}};
+};
 
 }  // namespace
 

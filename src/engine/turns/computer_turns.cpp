@@ -3,13 +3,13 @@
 #include <string_view>
 
 #include "engine/game/game_start_snapshot.h"
+#include "engine/decisions/late_defence.h"
 #include "engine/game_view.h"
 #include "engine/state.h"
 #include "engine/step/field_repair.h"
 #include "engine/turns/play_box_contents.h"
 #include "manager/game_decisions.h"
 #include "store/cursors.h"
-#include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_teams.h"
 #include "store/random.h"
 #include "store/setup/setup_state.h"
@@ -34,22 +34,6 @@ bool TendencyAllows(int tendency, int inning) {
   if (tendency == 0) return false;
   if (tendency >= 1 && tendency <= 7) return inning >= 10 - tendency;
   return true;
-}
-
-// Some fielder the manager would pull for a better glove; one draw for
-// every fielder, in position order.
-bool FielderWorthReplacing(int side) {
-  const GameCounts& c = Game().Counts;
-  bool worth = false;
-  for (int position = 2; position <= 9; ++position) {
-    const int slot = c.Fielders(side, position);
-    const int draw = store::RandomInt(5);
-    if (slot < 1 || slot > store::kRosterSlots) continue;
-    const store::PlayerRecord& player = store::Sides().SidePlayers(side, slot);
-    const int rating = store::FieldingTables().FieldingValues(side, slot)[position];
-    if (player.PullForLateDefensiveSub != 0 || (player.DontPullForLateDefensiveSub == 0 && rating <= draw)) worth = true;
-  }
-  return worth;
 }
 
 void ConsiderLateDefence() {

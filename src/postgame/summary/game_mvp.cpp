@@ -52,12 +52,16 @@ double Score(const MvpLines& m, bool savePitcher, bool playoff) {
   return std::min(v, kScoreCap);
 }
 
+// A first name, a blank and a last name.
+constexpr std::size_t kMvpTextRoom = 2 * 15 + 1;
+
 }  // namespace
 
 void PickGameMVP() {
   engine::GameState& g = engine::Game();
   GameSummary& s = Summary();
   s.GameMvpText.clear();
+  s.GameMvpText.reserve(kMvpTextRoom);
   s.GameMvpSlot = 0;
   s.GameMvpScore = 0;
   const int side = g.Counts.TeamRuns[2] > g.Counts.TeamRuns[1] ? 2 : 1;
@@ -71,7 +75,11 @@ void PickGameMVP() {
     const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
     s.GameMvpSlot = slot;
     s.GameMvpScore = static_cast<int>(store::RoundHalfEven(v));
-    s.GameMvpText = p.FirstName.Str() + " " + p.LastName.Str();
+    // Both names fit their short-string buffers, and the text its reserved
+    // room: the pick at the end of a game allocates nothing.
+    s.GameMvpText.assign(p.FirstName.Str());
+    s.GameMvpText.append(" ");
+    s.GameMvpText.append(p.LastName.Str());
   }
 }
 

@@ -102,15 +102,18 @@ TEST_F(HeadlessGameTest, AGameGoesOnAfterEjectionsLeaveHolesInTheLineups) {
   MakeComputerSubstitutions();
   EXPECT_NE(c.Fielders(fielding, 2), 0);
   EXPECT_NE(c.Fielders(fielding, 2), catcher);
+  // After every step the side in the field has all nine positions filled;
+  // a pinch hitter who makes the game's last out never takes the field.
   int steps = 0;
   while (!g.GameOver && steps < 5000) {
     PlayNextPitch();
     ++steps;
+    if (g.GameOver) break;
+    for (int p = 1; p <= 9; ++p) {
+      EXPECT_NE(c.Fielders(c.FieldingSide, p), 0) << "step " << steps << " side " << c.FieldingSide << " " << p;
+    }
   }
   EXPECT_TRUE(g.GameOver);
-  for (int side = 1; side <= 2; ++side) {
-    for (int p = 1; p <= 9; ++p) EXPECT_NE(c.Fielders(side, p), 0) << side << " " << p;
-  }
   // Every credit found its player: nothing was reported.
   EXPECT_TRUE(dialogs_.shown.empty()) << dialogs_.shown.front().text;
 }

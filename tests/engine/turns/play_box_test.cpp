@@ -48,6 +48,10 @@ class RecordingGameView : public GameView {
   void ShowOutfieldAlignment(bool, bool) override {}
   void ClearNoThrow() override {}
   void RefreshGameScreen() override {}
+  void DisplayBatterBox() override {}
+  void DisplayFielders() override {}
+  void HideBatterOnBase() override {}
+  void ShowReplayRuling(std::string_view, bool) override {}
   void ShowTurnLights(bool) override {}
   void ReadyForCall(std::string_view) override {}
   void EnableDeleteLastPlay(bool) override {}

@@ -1,4 +1,4 @@
-#include "allocation_count.h"
+#include "support/allocation_counter.h"
 
 #include <cstdlib>
 #include <new>
@@ -18,8 +18,8 @@ void* operator new(std::size_t size) {
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
-namespace zephra::bench {
+namespace zephra::test {
 
 long AllocationCount() { return allocations; }
 
-}  // namespace zephra::bench
+}  // namespace zephra::test

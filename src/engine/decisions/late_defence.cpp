@@ -1,0 +1,24 @@
+#include "engine/decisions/late_defence.h"
+
+#include "engine/state.h"
+#include "store/formulas/side_fielding_tables.h"
+#include "store/random.h"
+#include "store/sides.h"
+
+namespace zephra::engine {
+
+bool FielderWorthReplacing(int side) {
+  const GameCounts& c = Game().Counts;
+  bool worth = false;
+  for (int position = 2; position <= 9; ++position) {
+    const int slot = c.Fielders(side, position);
+    const int draw = store::RandomInt(5);
+    if (slot < 1 || slot > store::kRosterSlots) continue;
+    const store::PlayerRecord& player = store::Sides().SidePlayers(side, slot);
+    const int rating = store::FieldingTables().FieldingValues(side, slot)[position];
+    if (player.PullForLateDefensiveSub != 0 || (player.DontPullForLateDefensiveSub == 0 && rating <= draw)) worth = true;
+  }
+  return worth;
+}
+
+}  // namespace zephra::engine

@@ -1,0 +1,174 @@
+#include <array>
+#include <string_view>
+
+#include "engine/decisions/lineup_facts.h"
+#include "engine/game/inning_ordinal.h"
+#include "engine/state.h"
+#include "engine/step/substitutions.h"
+#include "manager/lineup_change.h"
+#include "manager/substitution_notes.h"
+#include "narration/word_lists.h"
+#include "store/sides.h"
+
+namespace zephra::engine {
+
+namespace {
+
+constexpr int kDesignatedHitter = 10;
+constexpr int kPinchHitter = 11;
+constexpr int kPinchRunner = 12;
+// Two pinch-hit notes alike in their first characters tell the same change.
+constexpr std::size_t kPinchNoteKey = 27;
+
+using Note = SubstitutionNote;
+using Code = FixedLine<6>;
+
+std::string_view Abbreviation(int position) {
+  return position >= 0 && position <= kPinchRunner ? narration::kPositionAbbreviations[static_cast<std::size_t>(position)]
+                                                   : std::string_view();
+}
+
+// The first `n` characters of both texts, the shorter padded with blanks.
+bool SameStart(std::string_view a, std::string_view b, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    const char x = i < a.size() ? a[i] : ' ';
+    const char y = i < b.size() ? b[i] : ' ';
+    if (x != y) return false;
+  }
+  return true;
+}
+
+void AddNote(int side, const Note& note) {
+  GameRecords& r = Game().Records;
+  if (r.SubstitutionNoteCount[side] >= kSubstitutionNoteCapacity) return;
+  r.SubstitutionNotes(side, ++r.SubstitutionNoteCount[side]) = note;
+}
+
+void PinchHitNote() {
+  const GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  if (!g.PlateAppearance.PinchHitterIn || g.ChanceAnalysisOnly) return;
+  const int side = c.BattingSide;
+  const int hitter = c.BattingOrder(side, c.BattingSpot[side]);
+  if (hitter < 1 || hitter > store::kRosterSlots) return;
+  const int entry = g.Players.GameEntryCodes(side, hitter);
+  int replaced = 0;
+  for (int slot = 1; slot <= 100; ++slot) {
+    if (slot != hitter && store::IsTeamPlayer(side, slot) && g.Players.GameEntryCodes(side, slot) == entry - 1) {
+      replaced = slot;
+    }
+  }
+  if (replaced == 0) return;
+  const store::LoadedSides& sides = store::Sides();
+  Note note(TrimmedText(sides.SidePlayers(side, hitter).LastName.Raw()));
+  note += " hit for ";
+  note += TrimmedText(sides.SidePlayers(side, replaced).ShortName.Raw());
+  note += " in the ";
+  note += g.Step.InningOrdinal.View();
+  const int count = g.Records.SubstitutionNoteCount[side];
+  if (count >= 1) {
+    const std::string_view latest = TrimmedText(g.Records.SubstitutionNotes(side, count).View());
+    if (latest == TrimmedText(note.View()) || SameStart(latest, note.View(), kPinchNoteKey)) return;
+  }
+  AddNote(side, note);
+}
+
+// A side's note already tells this move.
+bool MoveNoted(int side, const Note& note, std::string_view lastName) {
+  const GameRecords& r = Game().Records;
+  const std::string_view fresh = TrimmedText(note.View());
+  const std::size_t key = lastName.size() + std::string_view(" moved to").size() + 3;
+  for (int i = 1; i <= r.SubstitutionNoteCount[side]; ++i) {
+    const std::string_view old = TrimmedText(r.SubstitutionNotes(side, i).View());
+    if (old == fresh) return true;
+    if (fresh.size() >= 3 && SameStart(old, fresh, fresh.size() - 3)) return true;
+    if (SameStart(old, fresh, key)) return true;
+  }
+  return false;
+}
+
+void NoteMove(int side, int slot, int position) {
+  const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
+  const std::string_view shortName = TrimmedText(p.ShortName.Raw());
+  const std::string_view abbreviation = Abbreviation(position);
+  Note note(shortName);
+  note += " moved to ";
+  note += abbreviation;
+  note += " in the ";
+  note += Game().Step.InningOrdinal.View();
+  if (note.View().substr(0, 3) == "   " || MoveNoted(side, note, TrimmedText(p.LastName.Raw()))) return;
+  AddNote(side, note);
+  FixedLine<16> doing("playing ");
+  doing += abbreviation;
+  manager::NoteInPitchLog(shortName, doing.View());
+}
+
+bool IsFieldCode(std::string_view code) {
+  constexpr std::array<std::string_view, 9> kCodes = {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
+  for (std::string_view c : kCodes) {
+    if (c == code) return true;
+  }
+  return false;
+}
+
+int PositionOfCode(std::string_view code) {
+  for (int position = 2; position <= kDesignatedHitter; ++position) {
+    if (Abbreviation(position) == code) return position;
+  }
+  return 0;
+}
+
+void AppendPosition(Code& code, int position) {
+  code += "-";
+  code += Abbreviation(position);
+}
+
+// The box-score code of the spot's player, the note of his move and his
+// entry code.
+void DescribeSpot(int side, int spot) {
+  GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  const int slot = c.BattingOrder(side, spot);
+  if (slot < 1 || slot > store::kRosterSlots) return;
+  const int position = c.BattingOrderPosition(side, spot);
+  FixedLine<6>& stored = g.Lineup.SubstituteCodes(side, slot);
+  if (c.Inning == 1 && c.Outs == 0 && position >= 1) stored = Abbreviation(position);
+  Code code(TrimmedText(stored.View()));
+  const bool changed = (code.Empty() || code.View() != Abbreviation(position) || position == 0) &&
+                       position != kDesignatedHitter && position != kPinchHitter;
+  if (changed) {
+    if (code.Empty()) {
+      code = Abbreviation(position);
+    } else if (position >= 1 && position <= kPinchRunner && code.Size() < 3) {
+      AppendPosition(code, position);
+    }
+    if (c.Inning >= 2 && position >= 2 && position <= kDesignatedHitter) NoteMove(side, slot, position);
+  }
+  if ((code.View() == "PH" || code.View() == "PR") && position >= 1 && position <= kDesignatedHitter) {
+    AppendPosition(code, position);
+  }
+  if (IsFieldCode(code.View()) && PositionOfCode(code.View()) != position && position >= 1 &&
+      position <= kPinchRunner) {
+    AppendPosition(code, position);
+  }
+  stored = code.View();
+  if (g.Players.GameEntryCodes(side, slot) == 0) {
+    const int count = ++g.Lineup.SpotPlayerCount(side, spot);
+    g.Players.GameEntryCodes(side, slot) = spot * 20 + count;
+  }
+}
+
+}  // namespace
+
+void DescribeLineupChanges() {
+  GameState& g = Game();
+  manager::DescribeLineupChange();
+  PinchHitNote();
+  for (int side = 1; side <= 2; ++side) {
+    g.Step.InningOrdinal = InningOrdinal(g.Counts.Inning);
+    for (int spot = 1; spot <= 9; ++spot) DescribeSpot(side, spot);
+  }
+  for (int side = 1; side <= 2; ++side) PlaceSpotPlayersInField(side);
+}
+
+}  // namespace zephra::engine

@@ -1,0 +1,119 @@
+#include <string_view>
+
+#include "engine/credits/fielding_credits.h"
+#include "engine/frame/play_people.h"
+#include "engine/frame/scorebook_notation.h"
+#include "engine/game/play_lines.h"
+#include "engine/outs/line_out_steps.h"
+#include "engine/outs/out_resolvers.h"
+#include "engine/state.h"
+#include "gamescreen/crowd_reactions.h"
+#include "store/random.h"
+
+namespace zephra::engine {
+
+namespace {
+
+constexpr int kShortstop = 6;
+constexpr int kFirstBase = 3;
+
+void Credit(int putout, int assist) {
+  PlayScoring& s = Game().Scoring;
+  CreditPitcherOut();
+  if (assist != 0) {
+    s.AssistPosition = assist;
+    CreditAssist();
+  }
+  s.PutoutPosition = putout;
+  CreditPutout();
+}
+
+void OneMoreOut() {
+  GameCounts& c = Game().Counts;
+  ++c.Outs;
+  ++c.OutsAfterPlay;
+}
+
+void CaughtOff(std::string_view runner, std::string_view how) {
+  FixedLine<120>& description = Game().Scoring.PlayDescription;
+  description += ", ";
+  description += runner;
+  description += how;
+  LogPlayDescription();
+}
+
+void SetLastLineGrade(int grade) {
+  CurrentPlay& play = Game().Play;
+  const int line = play.PlayLineCount;
+  if (line >= 1 && line <= kPlayLineCapacity) play.Cues.PlayFieldingGrade[line] = grade;
+}
+
+// The shortstop catches it, steps on second and tags the runner from first.
+void Unassisted(std::string_view fromSecond, std::string_view fromFirst) {
+  GameState& g = Game();
+  AppendNotation("u/tp ");
+  AddPlayLine({"steps on 2nd"});
+  AddPlayLine({"out"});
+  OneMoreOut();
+  gamescreen::SetCrowdReaction();
+  CaughtOff(fromSecond, " caught off 2nd");
+  AddPlayLine({"and tags ", fromFirst});
+  AddPlayLine({"Unassisted Triple Play!"});
+  OneMoreOut();
+  if (!g.PlayWithoutScreen) gamescreen::SetCrowdReaction();
+  CaughtOff(fromFirst, " tagged out");
+  CreditTriplePlay(kShortstop);
+  Credit(kShortstop, 0);
+  Credit(kShortstop, 0);
+  SetLastLineGrade(kShortstop + 100);
+  CreditGreatPlay(kShortstop);
+}
+
+// The catch, a throw to second and the relay to first.
+void Relayed(std::string_view fromSecond, std::string_view fromFirst) {
+  GameState& g = Game();
+  const int catcher = g.Play.FielderPosition;
+  SetLastLineGrade(catcher + 100);
+  CreditGreatPlay(catcher);
+  CreditTriplePlay(catcher);
+  AddPlayLine({"to second"});
+  AddPlayLine({"out"});
+  OneMoreOut();
+  gamescreen::SetCrowdReaction();
+  CaughtOff(fromSecond, " caught off 2nd");
+  const int cover = catcher == 4 ? 6 : 4;
+  Credit(cover, catcher);
+  CreditTriplePlay(cover);
+  const char digit[] = {static_cast<char>('0' + cover), ' '};
+  AppendNotation(std::string_view(digit, sizeof digit));
+  // The third out is made at first whoever else is on: the line names it.
+  AddPlayLine({"to first"});
+  AddPlayLine({"got him!"});
+  AddPlayLine({"Triple Play!"});
+  OneMoreOut();
+  AppendNotation("3\\tp ");
+  CaughtOff(fromFirst, " caught off 1st");
+  Credit(kFirstBase, cover);
+  if (catcher != kFirstBase) CreditTriplePlay(kFirstBase);
+}
+
+}  // namespace
+
+void ResolveLineDriveTriplePlay() {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  g.Records.HighlightWorthy = true;
+  ++c.TeamTriplePlays[c.FieldingSide];
+  const std::string_view fromSecond = RunnerName(2);
+  const std::string_view fromFirst = RunnerName(1);
+  const bool unassisted = store::RandomInt(30) == 1 && g.Play.FielderPosition == kShortstop;
+  if (unassisted) {
+    Unassisted(fromSecond, fromFirst);
+  } else {
+    Relayed(fromSecond, fromFirst);
+  }
+  g.Play.GroundBall.TriplePlayMade = true;
+  g.Play.Continuation = ContinuationCode::None;
+}
+
+}  // namespace zephra::engine

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "engine/saves/highlight_record.h"
+#include "engine/start/initialize_game.h"
+#include "engine/state.h"
+#include "engine/step/play_next_pitch.h"
+#include "manager/lineups/starting_lineups.h"
+#include "store/eras_parks/park_tables.h"
+#include "store/file_layer.h"
+#include "store/league/league_teams.h"
+#include "store/random.h"
+#include "store/sides.h"
+#include "support/allocation_counter.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+
+namespace zephra::engine {
+namespace {
+
+// The disk, with every file the store touches counted; the highlights a
+// walk-off saves are counted apart, as the one file a pitch may write.
+class CountingFiles : public store::FileLayer {
+ public:
+  explicit CountingFiles(store::FileLayer& disk) : disk_(disk) {}
+
+  std::optional<std::uint64_t> FileSize(const std::filesystem::path& path) override {
+    Touch(path);
+    return disk_.FileSize(path);
+  }
+  std::filesystem::file_time_type WriteTime(const std::filesystem::path& path) override {
+    Touch(path);
+    return disk_.WriteTime(path);
+  }
+  store::ReadStatus Read(const std::filesystem::path& path, std::uint64_t offset, std::size_t count,
+                         std::vector<std::uint8_t>& bytes) override {
+    Touch(path);
+    return disk_.Read(path, offset, count, bytes);
+  }
+  std::unique_ptr<store::FileWriter> OpenForWriting(const std::filesystem::path& path) override {
+    Touch(path);
+    return disk_.OpenForWriting(path);
+  }
+  void Replace(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) override {
+    Touch(path);
+    disk_.Replace(path, bytes);
+  }
+  void Remove(const std::filesystem::path& path) override {
+    Touch(path);
+    disk_.Remove(path);
+  }
+  bool IsFolder(const std::filesystem::path& folder) override {
+    Touch(folder);
+    return disk_.IsFolder(folder);
+  }
+  void MakeFolder(const std::filesystem::path& folder) override {
+    Touch(folder);
+    disk_.MakeFolder(folder);
+  }
+  std::vector<std::string> FileNames(const std::filesystem::path& folder) override {
+    Touch(folder);
+    return disk_.FileNames(folder);
+  }
+
+  int touches = 0;
+  int highlightTouches = 0;
+
+ private:
+  void Touch(const std::filesystem::path& path) {
+    ++(path.filename() == kHighlightsFile ? highlightTouches : touches);
+  }
+
+  store::FileLayer& disk_;
+};
+
+// Enough games for the rarer calls of the managers to come up.
+constexpr int kCountedGames = 4;
+
+class PerPitchResourcesTest : public test::DataTreeTest {
+ protected:
+  void TearDown() override {
+    store::InstallFileLayer(nullptr);
+    DataTreeTest::TearDown();
+  }
+};
+
+void PlayToTheEnd() {
+  GameState& g = Game();
+  for (int steps = 0; !g.GameOver && steps < 5000; ++steps) PlayNextPitch();
+  ASSERT_TRUE(g.GameOver);
+}
+
+// After a warm-up game has sized every table, whole games of pitches
+// allocate nothing and touch no file of the store.
+TEST_F(PerPitchResourcesTest, AGameOfPitchesAllocatesNothingAndTouchesNoFile) {
+  store::SeedRandom(5);
+  test::SetUpDemoGame(drive_, 1, 41, ManagerType::Computer);
+  store::Ballparks().CurrentPark = store::Teams(41).HomePark;
+  PlayToTheEnd();
+
+  CountingFiles files(store::Files());
+  long made = 0;
+  GameState& g = Game();
+  // The next games between the same teams, each set up as autoplay does.
+  for (int game = 1; game <= kCountedGames; ++game) {
+    store::Sides().UsedInGame = {};
+    InitializeGame();
+    g.SideManagerType[1] = g.SideManagerType[2] = ManagerType::Computer;
+    manager::SetGameLineups();
+    ASSERT_FALSE(g.GameOver);
+    store::InstallFileLayer(&files);
+    for (int steps = 0; !g.GameOver && steps < 5000; ++steps) {
+      const int highlights = files.highlightTouches;
+      const long before = test::AllocationCount();
+      PlayNextPitch();
+      if (files.highlightTouches == highlights) made += test::AllocationCount() - before;
+    }
+    store::InstallFileLayer(nullptr);
+    EXPECT_TRUE(g.GameOver);
+  }
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(files.touches, 0);
+}
+
+}  // namespace
+}  // namespace zephra::engine
