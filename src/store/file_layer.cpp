@@ -9,6 +9,7 @@
 #include <limits>
 #include <system_error>
 
+#include "store/cached_files.h"
 #include "store/file_error.h"
 
 namespace zephra::store {
@@ -133,7 +134,8 @@ FileLayer*& Installed() {
 
 FileLayer& Files() {
   static DiskFiles disk;
-  return Installed() != nullptr ? *Installed() : disk;
+  static CachedFiles cached(disk);
+  return Installed() != nullptr ? *Installed() : cached;
 }
 
 void InstallFileLayer(FileLayer* layer) { Installed() = layer; }

@@ -37,8 +37,7 @@ std::vector<store::PlayerRecord> LeaguePlayers();
 // games marked.
 int MarkComputerGames(int limit);
 
-// Pearson's correlation of xs and ys (of equal length); 0 when either does not
-// vary.
+// Pearson's correlation of xs and ys (of equal length); 0 when either does not vary.
 double Correlation(const std::vector<double>& xs, const std::vector<double>& ys);
 
 }  // namespace zephra::test
