@@ -9,7 +9,6 @@
 #include <limits>
 #include <system_error>
 
-#include "store/cached_files.h"
 #include "store/file_error.h"
 
 namespace zephra::store {
@@ -134,8 +133,7 @@ FileLayer*& Installed() {
 
 FileLayer& Files() {
   static DiskFiles disk;
-  static CachedFiles cached(disk);
-  return Installed() != nullptr ? *Installed() : cached;
+  return Installed() != nullptr ? *Installed() : disk;
 }
 
 void InstallFileLayer(FileLayer* layer) { Installed() = layer; }
