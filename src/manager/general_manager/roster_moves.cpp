@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "engine/state.h"
 #include "manager/general_manager/gm_state.h"
@@ -213,9 +214,10 @@ void ResetPass(int side, const store::TeamRecord& team) {
   }
 }
 
-// Runs `step` `times` times, surveying after each run.
-void Repeat(int times, void (*step)()) {
-  for (int run = 0; run < times; ++run) {
+// Runs `step` `times` times, surveying after each run; stops once the
+// active roster reaches `limit`.
+void Repeat(int times, void (*step)(), int limit = std::numeric_limits<int>::max()) {
+  for (int run = 0; run < times && Roster().AvailablePlayerCount < limit; ++run) {
     step();
     CountRosterByGroup();
   }
@@ -232,27 +234,19 @@ void CutPhase() {
   Repeat(counts.OutfielderCount - gm.OutfielderTarget, PickOutfielderToMove);
 }
 
-// Runs an add step `times` times, surveying after each run, but never takes
-// the active roster past the limit: the groups are filled one after another
-// and a starter brought in counts among the pitchers too, so filling every
-// group's target could overshoot it.
-void RepeatAdd(int times, void (*step)(), int limit) {
-  for (int run = 0; run < times && Roster().AvailablePlayerCount < limit; ++run) {
-    step();
-    CountRosterByGroup();
-  }
-}
-
+// The add steps never take the active roster past the limit: the groups are
+// filled one after another and a starter brought in counts among the
+// pitchers too, so filling every group's target could overshoot it.
 void AddPhase(int limit) {
   GMTables& gm = GM();
   const RosterCounts& counts = Roster();
   gm.GMMoveMode = 1;
-  RepeatAdd(gm.StarterTarget - counts.StarterCount, PickStarterToMove, limit);
-  RepeatAdd(gm.PitcherTarget - counts.AvailablePitcherCount, PickPitcherToAdd, limit);
-  RepeatAdd(gm.CatcherTarget - counts.CatcherCount, PickCatcherToMove, limit);
-  RepeatAdd(gm.InfielderTarget - counts.InfielderCount, PickInfielderToMove, limit);
-  RepeatAdd(gm.OutfielderTarget - counts.OutfielderCount, PickOutfielderToMove, limit);
-  RepeatAdd(limit - counts.AvailablePlayerCount, PickPlayerToAdd, limit);
+  Repeat(gm.StarterTarget - counts.StarterCount, PickStarterToMove, limit);
+  Repeat(gm.PitcherTarget - counts.AvailablePitcherCount, PickPitcherToAdd, limit);
+  Repeat(gm.CatcherTarget - counts.CatcherCount, PickCatcherToMove, limit);
+  Repeat(gm.InfielderTarget - counts.InfielderCount, PickInfielderToMove, limit);
+  Repeat(gm.OutfielderTarget - counts.OutfielderCount, PickOutfielderToMove, limit);
+  Repeat(limit - counts.AvailablePlayerCount, PickPlayerToAdd, limit);
 }
 
 }  // namespace
