@@ -115,6 +115,7 @@ void BringInPitcher() {
   c.Balls = c.Strikes = 0;
   c.PlateAppearancePitches = 0;
   g.Step.PitchSequenceText.Clear();
+  for (int entry = 1; entry <= 5; ++entry) g.Commentary.RecentFastballSpeeds(side, entry) = 0;
   g.Step.PinchHitPending = false;
   ReliefTables& relief = Relief();
   relief.OutgoingPitcher = c.Fielders(side, 1);
