@@ -3,6 +3,7 @@
 #include "engine/state.h"
 #include "narration/play_commentary.h"
 #include "pre_pitch_test.h"
+#include "store/league/league_tables.h"
 
 namespace zephra::narration {
 namespace {
@@ -99,6 +100,40 @@ TEST_F(MatchupCommentsTest, NothingIsSaidOnAClockViolationOrForAPitcherWithoutAP
     ColorMatchupComments();
     EXPECT_EQ(LineCount(), 0);
     EXPECT_EQ(Counts().Balls, 0);
+  }
+}
+
+TEST_F(MatchupCommentsTest, TheLastPossibleGameOfASeriesIsUnderWayOnEveryPitchToItsFirstBatter) {
+  engine::GameState& g = engine::Game();
+  g.PlayoffGame = true;
+  g.PlayoffSeriesIndex = 3;
+  g.PlayoffRound = 1;
+  store::PlayoffsRecord& playoffs = store::League().Playoffs[1];
+  playoffs.RoundWins[1] = 4;
+  playoffs.SeriesWinsB[3] = 3;
+  struct Case {
+    int winsA, draw;
+    const char* line;
+  };
+  // Game 7 of a best-of-seven is the last; game 6 is not.
+  const Case cases[] = {{3, 2, "we're under way with game 7"}, {3, 3, "game 7 is under way.."}, {2, 0, ""}};
+  for (const Case& k : cases) {
+    g.Play.PlayLineCount = 0;
+    playoffs.SeriesWinsA[3] = static_cast<std::uint8_t>(k.winsA);
+    Counts().BattingSide = 1;
+    Counts().FieldingSide = 2;
+    Counts().Strikes = 1;
+    ScriptedDraws draws;
+    QuietLead(draws);
+    draws.Phrase(1).Int(2, 2);
+    QuietTail(draws);
+    if (k.draw != 0) draws.Int(10, k.draw);
+    ColorMatchupComments();
+    draws.ExpectAllUsed();
+    EXPECT_EQ(LineCount(), k.draw != 0 ? 2 : 1);
+    if (k.draw != 0) {
+      EXPECT_EQ(Line(2), k.line);
+    }
   }
 }
 
