@@ -1,7 +1,5 @@
 #include <array>
 
-#include "engine/frame/hand_on.h"
-
 #include "narration/phrase_builders.h"
 #include "narration/league_ticker.h"
 #include "narration/play_by_play.h"
@@ -21,7 +19,6 @@ std::vector<int> ApplyUniformNumbers() { return {}; }  // numbers team players f
 void FixTeamHomePark() {}  // park 0 becomes 1; a park of another era is replaced by name
 void SetTeamLogoFile() {}  // logo name from the team's code and season
 void SetHistoricalFranchiseCode() {}  // the team's franchise code from abbreviation, city, season
-void RecordTickerSnapshot() {}  // a snapshot of the game now into the ticker
 // The team's popular nickname from city, league and season.
 void SetTeamNickname() { store::ReportPlaceholderService(); }
 // The team's code and four colours from city and season.
@@ -35,16 +32,14 @@ void SetTeamTimeZone(int team) {
   store::ReportPlaceholderService();
 }
 
-// Shows nothing yet; runs the runner-advance phase the play left.
-void ShowPlayResult() { engine::RunContinuation(); }
 void ColorNewPitcherComments() {}  // a line on the pitcher's first batter
 void RefreshPlayByPlay() {}  // shows, speaks and sends the newest play line
+void PauseBetweenPlays() {}  // the pause after a shown line
 void ColorInfieldAlignmentComments() {}  // a line on the infield's alignment
 void ColorPrePitchComments() {}  // a line on the batter
 void ColorBaseSituationComments() {}  // a line on the runners
 void ColorMatchupComments() {}  // a line on the batter against the pitcher
 void ColorBatterSwingPhrase() {}  // the batter's swing
-void ColorPostPlayComments() {}  // the end-of-play colour
 
 namespace {
 
