@@ -6,6 +6,7 @@
 #include "engine/game_view.h"
 #include "engine/state.h"
 #include "engine/turns/play_box.h"
+#include "narration/manual_entry_summary.h"
 #include "narration/pitch_sequence.h"
 #include "narration/play_commentary.h"
 #include "narration/play_display.h"
@@ -26,12 +27,14 @@ using engine::ManagerType;
 
 bool Zooming() { return !(engine::Game().ZoomTarget == std::string_view("N")); }
 
-// 1.5, 1.8 and 1.9: the pending forced change, the managers of the moment
-// and the double-switch marks.
+// 1.3, 1.5, 1.8 and 1.9: the summary of a play entered by hand, the
+// pending forced change, the managers of the moment and the double-switch
+// marks.
 void Prepare() {
   engine::GameState& g = engine::Game();
   const engine::GameCounts& c = g.Counts;
   const store::SetupRecord& setup = store::Setup();
+  if (g.Manual.ManualEntryOn) AddManualEntrySummary();
   int& forced = g.Records.ForcedPitchingChange;
   if (forced == 2) forced = 0;
   if (forced == 1) forced = 2;

@@ -9,7 +9,9 @@
 #include "engine/state.h"
 #include "narration/play_commentary.h"
 #include "narration/play_display.h"
+#include "store/league/league_teams.h"
 #include "store/setup/setup_state.h"
+#include "store/sides.h"
 #include "support/play_view_recorder.h"
 #include "support/scoring_test.h"
 
@@ -110,6 +112,26 @@ TEST_F(ShowPlayResultTest, AThirdOutMadeAfterThePlayGetsTheRecapAndTwoOutsDoNot)
     ShowPlayResult();
     EXPECT_EQ(g.Play.PlayLineCount > 1, outs == 3) << outs << " outs";
   }
+}
+
+TEST_F(ShowPlayResultTest, APlayEnteredByHandIsSummedUpBelowItsLines) {
+  engine::GameState& g = Game();
+  g.Manual.ManualEntryOn = true;
+  g.Manual.ManualFielderCredits[6] = 2;
+  g.Manual.ManualFielderCredits[7] = 1;
+  Player(2, 6).LastName = "Shortstop";
+  Player(2, 7).LastName = "Leftfield";
+  store::Teams(store::Sides().SideTeam[1]).City = "Rivertown";
+  store::Teams(store::Sides().SideTeam[2]).City = "Lakeview";
+  g.Counts.TeamRuns[1] = g.Counts.TeamRuns[2] = 2;
+  g.Counts.Outs = 3;
+  g.Sheet.ScoresheetCells(1, g.Sheet.ScoresheetColumn[1])[g.Counts.CurrentBatter] = " E6 ";
+  engine::AddPlayLine({"ground ball to short"});
+  ShowPlayResult();
+  const std::string expected[] = {"ground ball to short", "", "Errors: Shortstop(2),Leftfield", "",
+                                  "Rivertown 2 Lakeview 2", "", "E6"};
+  ASSERT_GE(g.Play.PlayLineCount, 7);
+  for (int n = 1; n <= 7; ++n) EXPECT_EQ(engine::PlayLineText(n), expected[n - 1]) << n;
 }
 
 }  // namespace
