@@ -86,6 +86,18 @@ class GameView {
   // " Ab Mode " in black. The label is placed for the screen layout.
   virtual void ShowPlayMode(bool pitchByPitch) = 0;
 
+  // Showing a play. Views that show no play leave these empty.
+  // The window is disabled with the hourglass pointer while the play is shown.
+  virtual void BeginPlayDisplay() {}
+  // Label `row` (1..30) of the play-by-play shows `text`; `tip` is its tool tip.
+  virtual void ShowPlayLabel(int /*row*/, std::string_view /*text*/, std::string_view /*tip*/) {}
+  // A line of the play-by-play list, the list scrolled to it.
+  virtual void AddPlayListItem(std::string_view /*text*/) {}
+  // The window takes input again with the normal pointer.
+  virtual void EndPlayDisplay() {}
+  // The ticker label under the scoreboard shows another game's score.
+  virtual void ShowTickerCaption(std::string_view /*caption*/) {}
+
   // The end of the game.
   // "Game Over!" with the two teams and their runs, modal.
   virtual void ShowGameOverBox() = 0;

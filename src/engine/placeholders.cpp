@@ -18,6 +18,7 @@
 #include "engine/step/in_game_injuries.h"
 #include "engine/step/play_notes.h"
 #include "engine/turns/play_box_contents.h"
+#include "narration/play_commentary.h"
 
 namespace zephra::engine {
 
@@ -72,6 +73,7 @@ void ContinueOutfieldChance() {
   SettleBases();
 }
 void ContinueFirstAndThirdSteal() { ReachContinuation(ContinuationCode::Steal13); }
+void ContinueWildPitchPassedBall() { ReachContinuation(Game().Play.Continuation); }
 void CreditSacrificeFlyOnce() {
   CurrentPlay& play = Game().Play;
   if (play.SacrificeFlyCredited) return;
@@ -81,15 +83,18 @@ void CreditSacrificeFlyOnce() {
 
 void BuildFilmPageHeading() {}  // the situation heading of the film page
 void WriteBatterAndPitcherNotes() {}  // the lead-off mark and the pitchers' entry notes
-// A hit that left no continuation earns its streak lines; no-hitters and
-// recaps are still to come; the rare field interruption is told.
+// A hit that left no continuation earns its streak lines; the no-hitter
+// note is still to come; the rare field interruption is told; a half inning
+// or game that ended gets the announcer's recap.
 void WriteNotesAfterPlay() {
-  const CurrentPlay& play = Game().Play;
+  const GameState& g = Game();
+  const CurrentPlay& play = g.Play;
   constexpr ResultCode kHits[] = {ResultCode::Single, ResultCode::Double, ResultCode::Triple, ResultCode::HomeRun};
   if (play.Continuation == ContinuationCode::None && std::ranges::find(kHits, play.Result) != std::end(kHits)) {
     DescribeHittingStreak();
   }
   CheckFieldInterruption();
+  if (g.Counts.Outs == 3 || g.GameOver) narration::ColorPostPlayComments();
 }
 // The film page, the last-out and tie lines and the streak notes are still
 // to come; the players playing hurt may recover at the third out.
@@ -98,7 +103,6 @@ void PrepareReplayReview() {}  // the reviewable call and the challenge offer
 void CompletePlayRecord() {}  // sacrifice, charged pitchers, pitch-log text, highlight
 void KeepScoresheetCellForPeer() {}  // the cell of the play for the game update
 void SendPlayToPeer() {}  // the host's game update to the remote side
-void UpdateLeagueTicker() {}  // the ticker snapshot and the league score line
 void CaptionAlignmentButtons() {}  // the infield and outfield alignment captions
 void ShowPitcherBattingLabel() {}  // " * Pitcher Batting * " for the coming batter
 void UpdateLivePlayList() {}  // the scheduled-games window's live play list

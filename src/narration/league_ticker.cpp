@@ -16,6 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A ticker longer than this holds snapshots worth putting back.
+constexpr std::uintmax_t kRestorableLength = 100;
+
 // Int(length / record length + 0.9): a started record counts once most of it is there.
 int RecordsIn(const store::FileStamp& stamp) {
   if (!stamp.Exists) return 0;
@@ -23,11 +26,13 @@ int RecordsIn(const store::FileStamp& stamp) {
 }
 
 void ReadTicker(LeagueTicker& ticker, const fs::path& path, const store::FileStamp& stamp) {
-  ticker.TickerCount = RecordsIn(stamp);
+  ticker.TickerCount = std::min(RecordsIn(stamp), kTickerCapacity);
+  ticker.TickerList.reserve(kTickerCapacity);
   store::RecordFile(path, store::kTickerRecordLength).ReadAll(ticker.TickerCount, ticker.TickerList);
   ticker.File = path;
   ticker.Stamp = stamp;
   ticker.Known = true;
+  ticker.FirstUnwritten = 0;
 }
 
 std::string FileBytes(const fs::path& path) {
@@ -36,23 +41,66 @@ std::string FileBytes(const fs::path& path) {
   return std::string(bytes->begin(), bytes->end());
 }
 
-}  // namespace
+fs::path TickerPath() { return store::Folders().LeagueFolder / store::kTickerFile; }
 
-void RollTickerOverToDay(int month, int day) {
+bool HoldsOtherDay(const LeagueTicker& ticker, int month, int day) {
+  return std::ranges::any_of(ticker.TickerList,
+                             [&](const store::TickerRecord& r) { return r.Month != month || r.Day != day; });
+}
+
+// The ticker of the league folder in memory, read again only when the file
+// changed behind it; snapshots not yet written keep it as it is.
+LeagueTicker& KnownTicker() {
   LeagueTicker& ticker = Ticker();
-  const fs::path folder = store::Folders().LeagueFolder;
-  const fs::path path = folder / store::kTickerFile;
+  const fs::path path = TickerPath();
+  if (ticker.Known && ticker.File == path && ticker.FirstUnwritten != 0) return ticker;
   const store::FileStamp stamp = store::StampOf(path);
   if (!ticker.Known || ticker.File != path || !(ticker.Stamp == stamp)) ReadTicker(ticker, path, stamp);
-  const bool otherDay = std::ranges::any_of(ticker.TickerList, [&](const store::TickerRecordHead& r) {
-    return r.Month != month || r.Day != day;
-  });
-  if (!otherDay) return;
-  store::WriteFileAtomically(folder / store::kPreviousTickerFile, FileBytes(path));
-  store::WriteFileAtomically(path, "");
+  return ticker;
+}
+
+}  // namespace
+
+void WriteTickerSnapshots() {
+  LeagueTicker& ticker = Ticker();
+  if (!ticker.Known || ticker.FirstUnwritten == 0) return;
+  store::RecordFile file(ticker.File, store::kTickerRecordLength);
+  for (int n = ticker.FirstUnwritten; n <= ticker.TickerCount; ++n) {
+    file.Write(n, ticker.TickerList[static_cast<std::size_t>(n - 1)]);
+  }
+  ticker.FirstUnwritten = 0;
+  ticker.Stamp = store::StampOf(ticker.File);
+}
+
+void RollTickerOverToDay(int month, int day) {
+  WriteTickerSnapshots();
+  LeagueTicker& ticker = KnownTicker();
+  if (!HoldsOtherDay(ticker, month, day)) return;
+  const fs::path folder = store::Folders().LeagueFolder;
+  store::WriteFileAtomically(folder / store::kPreviousTickerFile, FileBytes(ticker.File));
+  store::WriteFileAtomically(ticker.File, "");
   ticker.TickerList.clear();
   ticker.TickerCount = 0;
-  ticker.Stamp = store::StampOf(path);
+  ticker.Stamp = store::StampOf(ticker.File);
+}
+
+void RestorePreviousTicker(int month, int day) {
+  WriteTickerSnapshots();
+  const fs::path previous = store::Folders().LeagueFolder / store::kPreviousTickerFile;
+  const store::FileStamp saved = store::StampOf(previous);
+  if (!saved.Exists || saved.Size <= kRestorableLength) return;
+  LeagueTicker& ticker = KnownTicker();
+  const bool holdsToday = std::ranges::any_of(
+      ticker.TickerList, [&](const store::TickerRecord& r) { return r.Month == month && r.Day == day; });
+  if (holdsToday) return;
+  store::WriteFileAtomically(ticker.File, FileBytes(previous));
+  ticker.Known = false;
+}
+
+int TickerClockAfter(int clock) {
+  clock += 5;
+  if (clock % 100 == 60) clock += 40;
+  return clock;
 }
 
 }  // namespace zephra::narration

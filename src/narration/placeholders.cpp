@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/frame/hand_on.h"
 #include "engine/state.h"
 
 #include "narration/phrase_builders.h"
@@ -26,7 +25,6 @@ std::vector<int> ApplyUniformNumbers() { return {}; }  // numbers team players f
 void FixTeamHomePark() {}  // park 0 becomes 1; a park of another era is replaced by name
 void SetTeamLogoFile() {}  // logo name from the team's code and season
 void SetHistoricalFranchiseCode() {}  // the team's franchise code from abbreviation, city, season
-void RecordTickerSnapshot() {}  // a snapshot of the game now into the ticker
 // The team's popular nickname from city, league and season.
 void SetTeamNickname() { store::ReportPlaceholderService(); }
 // The team's code and four colours from city and season.
@@ -45,10 +43,8 @@ void SetTeamTimeZone(int team) {
   store::ReportPlaceholderService();
 }
 
-// Shows nothing yet; runs the runner-advance phase the play left.
-void ShowPlayResult() { engine::RunContinuation(); }
 void RefreshPlayByPlay() {}  // shows, speaks and sends the newest play line
-void ColorPostPlayComments() {}  // the end-of-play colour
+void PauseBetweenPlays() {}  // the pause after a shown line
 
 namespace {
 

@@ -7,4 +7,7 @@ namespace zephra::narration {
 // peer.
 void RefreshPlayByPlay();
 
+// The pause after a shown line, as the play speed asks; none in the fast modes.
+void PauseBetweenPlays();
+
 }  // namespace zephra::narration

@@ -14,7 +14,7 @@ struct Phase {
   void (*Run)();
 };
 
-constexpr std::array<Phase, 10> kPhases = {{
+constexpr std::array<Phase, 12> kPhases = {{
     {ContinuationCode::SingleContinue, &ContinueSingle},
     {ContinuationCode::StretchSingle, &StretchSingleToDouble},
     {ContinuationCode::DoubleContinue, &ContinueDouble},
@@ -25,6 +25,8 @@ constexpr std::array<Phase, 10> kPhases = {{
     {ContinuationCode::InfieldChanceContinue, &ContinueInfieldChance},
     {ContinuationCode::OutfieldChanceContinue, &ContinueOutfieldChance},
     {ContinuationCode::Steal13, &ContinueFirstAndThirdSteal},
+    {ContinuationCode::ContinueBallWildPitch, &ContinueWildPitchPassedBall},
+    {ContinuationCode::ContinueBallPassedBall, &ContinueWildPitchPassedBall},
 }};
 
 }  // namespace
@@ -41,14 +43,15 @@ bool ContinuationRunsAtOnce(RunAtOnce when) {
   return when == RunAtOnce::WithoutScreenOrWhileZooming && !(g.ZoomTarget == std::string_view("N"));
 }
 
-void RunContinuation() {
-  const ContinuationCode code = Game().Play.Continuation;
+ContinuationHandler HandlerOf(ContinuationCode code) {
   for (const Phase& phase : kPhases) {
-    if (phase.Code == code) {
-      phase.Run();
-      return;
-    }
+    if (phase.Code == code) return phase.Run;
   }
+  return nullptr;
+}
+
+void RunContinuation() {
+  if (const ContinuationHandler run = HandlerOf(Game().Play.Continuation)) run();
 }
 
 }  // namespace zephra::engine

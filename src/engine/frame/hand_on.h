@@ -17,6 +17,10 @@ enum class RunAtOnce { WithoutScreen, WithoutScreenOrWhileZooming };
 // True when the play's continuation is to run inside the resolver's call.
 bool ContinuationRunsAtOnce(RunAtOnce when);
 
+// The phase a code runs: one handler a code, none (nullptr) for None.
+using ContinuationHandler = void (*)();
+ContinuationHandler HandlerOf(ContinuationCode code);
+
 // Runs the phase of the code the play left, if it has one.
 void RunContinuation();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/game/codes.h"
 #include "engine/game/fixed_line.h"
 #include "engine/game/game_counts.h"
@@ -103,12 +105,15 @@ struct GameRecords {
   PerSide<int> SideGameFlags{};
   bool GameRainedOut = false;  // the game was called for rain
   int DelayMinutes = 0;        // the length of the last rain delay
-  store::Array1<FixedLine<15>, 1, 9> FielderNames{};
+  // The fielding side's trimmed last names by position, taken before each
+  // result: views into the side's player records.
+  store::Array1<std::string_view, 1, 9> FielderNames{};
 
   bool HighlightWorthy = false;
   HighlightHeader CurrentHighlight;
-  // The play-by-play names of the field locations, by location code.
-  store::Array1<FixedLine<40>, 1, 90> LocationNames{};
+  // The play-by-play names of the field locations, by location code: views
+  // into the phrase table, drawn again before each pitch.
+  store::Array1<std::string_view, 1, 90> LocationNames{};
 };
 
 }  // namespace zephra::engine

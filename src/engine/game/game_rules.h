@@ -9,7 +9,8 @@ namespace zephra::engine {
 // challenges, and the innings of a scheduled game.
 struct GameRules {
   int GameStartTime = 0;  // hours x 100 + minutes
-  int GameClock = 0;
+  int GameClock = 0;       // the league ticker's clock of this game
+  int TickerRunsSeen = 0;  // both sides' runs at the last snapshot decision
   PerSide<bool> SideUsesDH{};  // the side plays with a designated hitter
   PerSide<int> MoundTripsLeft{};
   int MoundTripCount = 0;  // trips to the pitcher now on the mound

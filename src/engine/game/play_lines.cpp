@@ -31,6 +31,11 @@ void AddPlayLine(std::initializer_list<std::string_view> parts) {
   WriteLine(play.PlayLineCount, {}, parts);
 }
 
+void AddBlankThenPlayLine(std::initializer_list<std::string_view> parts) {
+  OpenPlayLine();
+  AddPlayLine(parts);
+}
+
 void OpenPlayLine() { AddPlayLine({}); }
 
 void OpenPlayLinesTo(int line) {

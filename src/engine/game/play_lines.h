@@ -13,6 +13,10 @@ namespace zephra::engine {
 // is dropped.
 void AddPlayLine(std::initializer_list<std::string_view> parts);
 
+// Adds an empty line, then a line made of the parts: a block of summary
+// lines set apart from the play.
+void AddBlankThenPlayLine(std::initializer_list<std::string_view> parts);
+
 // Opens the next line blank, for a later write over it; a line past the
 // play's capacity is not opened.
 void OpenPlayLine();

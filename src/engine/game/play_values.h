@@ -227,6 +227,11 @@ struct PlayValues {
   double ScratchVariant = 0;
   bool GrounderVariantFlag = false;
   int DefenceRecalledForPinchHitter = 0;
+  // The end-of-play commentary has been said, and the walk-off check has
+  // acted (ended the game with its line, note and highlight), on this play:
+  // a second call within the play says and saves nothing again.
+  bool PostPlayCommentsDone = false;
+  bool WalkOffCheckDone = false;
 
   // The crowd and effect cues of each play line, as sound codes.
   store::Array1<int, 1, kPlayLineCapacity> PlayCrowdSounds{};

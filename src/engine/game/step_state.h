@@ -41,6 +41,9 @@ struct StepState {
   FixedLine<8> ErrorCodeText;
   // The pitches of the current plate appearance ("B-S-F").
   FixedLine<80> PitchSequenceText;
+  // The summary lines of the half inning, each followed by ", ", for the
+  // narrator to speak after the play.
+  FixedLine<240> PendingSpeechText;
   // The last pitch the matchup commentary told, kind and miles per hour;
   // both stay until it tells the next.
   PitchKind PitchType = PitchKind::None;

@@ -340,7 +340,7 @@ void DescribePopSingle() {
     if (location == 78) g.Records.LocationNames[78] = Phrase(16);
     if (location == 89) g.Records.LocationNames[89] = Phrase(17);
     const std::string_view where =
-        location >= 1 && location <= 90 ? g.Records.LocationNames[location].View() : std::string_view();
+        location >= 1 && location <= 90 ? g.Records.LocationNames[location] : std::string_view();
     AddPlayLine({fly, " ", where});
   } else {
     AddPlayLine({Phrase(19)});

@@ -22,6 +22,9 @@ void ContinueFlyOut();
 void ContinueInfieldChance();
 // "OF-CHANCE-CONTINUE": the outfielder's try for a sinking liner.
 void ContinueOutfieldChance();
+// "CONTINUE-BALL-WP", "CONTINUE-BALL-PB": the runners on a wild pitch or
+// passed ball may try for a further base.
+void ContinueWildPitchPassedBall();
 // "STEAL-13": the catcher's throw on a double steal from first and third,
 // a human manager deciding.
 void ContinueFirstAndThirdSteal();

@@ -60,6 +60,7 @@ void StartFreshState() {
   f.TeamLoadedMarks = g.TeamLoadedMarks;
   f.Records.DayNight = g.Records.DayNight;
   f.Manual.ManualEntryOn = g.Manual.ManualEntryOn;
+  f.Manual.ManualEntryResultsOnly = g.Manual.ManualEntryResultsOnly;
   f.ForcedResult = g.ForcedResult;
   f.Balance.LeagueTeamCount = g.Balance.LeagueTeamCount;
   f.Balance.LeagueFlyOutShare = g.Balance.LeagueFlyOutShare;

@@ -20,6 +20,7 @@
 #include "engine/step/next_batter.h"
 #include "engine/step/pitchers_used.h"
 #include "engine/turns/play_box.h"
+#include "engine/step/play_line_sink.h"
 #include "engine/step/play_notes.h"
 #include "engine/step/pre_pitch_lines.h"
 #include "engine/step/result_adjustments.h"
@@ -123,6 +124,8 @@ void SetPitcherBattingSpots() {
 // once a pitch.
 void StartPlayLines() {
   GameState& g = Game();
+  HandPlayLinesToSink();
+  PlayLinesRestarted();
   g.Play.PlayLineCount = 0;
   g.Play.PlayLines = {};
   g.Play.PlayEffectSounds = {};
@@ -355,6 +358,7 @@ void FinishGame() {
     CreditLeftOnBase();
     SetTeamLeftOnBase();
   }
+  HandPlayLinesToSink();
   UpdateLivePlayList();
 }
 

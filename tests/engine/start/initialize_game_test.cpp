@@ -34,7 +34,7 @@ class InitializeGameTest : public test::DataTreeTest {
     store::RecordFile file(Ticker(store::kTickerFile), store::kTickerRecordLength);
     long n = 0;
     for (int day : days) {
-      store::TickerRecordHead head;
+      store::TickerRecord head;
       head.Month = 5;
       head.Day = static_cast<std::uint8_t>(day);
       file.WriteBytes(++n, std::vector<std::uint8_t>(store::kTickerRecordLength, 0));

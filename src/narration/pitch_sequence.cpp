@@ -1,0 +1,48 @@
+#include "narration/pitch_sequence.h"
+
+#include <array>
+#include <string_view>
+
+#include "engine/state.h"
+
+namespace zephra::narration {
+
+namespace {
+
+struct SequenceLetter {
+  engine::ResultCode Result;
+  std::string_view Appended;
+};
+
+constexpr std::array<SequenceLetter, 5> kLetters = {{
+    {engine::ResultCode::Ball, "-B"},
+    {engine::ResultCode::WildPitch, "-B"},
+    {engine::ResultCode::PassedBall, "-B"},
+    {engine::ResultCode::Pitchout, "-B"},
+    {engine::ResultCode::Foul, "-F"},
+}};
+
+}  // namespace
+
+void ExtendPitchSequence() {
+  engine::GameState& g = engine::Game();
+  const engine::CurrentPlay& play = g.Play;
+  auto& sequence = g.Step.PitchSequenceText;
+  std::string_view appended;
+  for (const SequenceLetter& letter : kLetters) {
+    if (letter.Result == play.Result) appended = letter.Appended;
+  }
+  if (play.Result == engine::ResultCode::Strike) appended = play.Foul.PitchFouled ? "-F" : "-S";
+  if (play.Result == engine::ResultCode::Steal) {
+    const std::string_view type = play.PitchType.View();
+    sequence += "-";
+    sequence += type.substr(0, 1);
+  } else if (appended.empty() && g.IsInternetClient) {
+    sequence.Clear();
+  } else {
+    sequence += appended;
+  }
+  if (sequence.View().starts_with("-")) sequence = engine::FixedLine<80>(sequence.View().substr(1));
+}
+
+}  // namespace zephra::narration

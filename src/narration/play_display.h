@@ -1,0 +1,24 @@
+#pragma once
+
+// How a shown play stands on the game window: whether it is being shown,
+// the line being shown and the row of the play-by-play labels it is on.
+namespace zephra::narration {
+
+inline constexpr int kPlayByPlayLabels = 30;
+// Of a label, the characters of a line it shows.
+inline constexpr int kPlayLabelWidth = 55;
+
+struct PlayDisplayState {
+  bool PlayByPlayShowing = false;  // the window's mouse-over handlers wait while set
+  int ShownPlayLine = 0;
+  int PlayByPlayRow = 0;
+  int PlayByPlayRows = 10;
+};
+
+PlayDisplayState& PlayDisplay();
+
+// Shows lines 1..count of the play on the labels, row after row; past the
+// last row the rows scroll so that the last row holds the newest line.
+void ShowPlayLines();
+
+}  // namespace zephra::narration

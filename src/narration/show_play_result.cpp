@@ -1,0 +1,129 @@
+#include <array>
+#include <string_view>
+
+#include "engine/frame/hand_on.h"
+#include "engine/frame/play_cues.h"
+#include "engine/game_view.h"
+#include "engine/state.h"
+#include "engine/turns/play_box.h"
+#include "narration/manual_entry_summary.h"
+#include "narration/pitch_sequence.h"
+#include "narration/play_commentary.h"
+#include "narration/play_display.h"
+#include "narration/short_play_by_play.h"
+#include "narration/walk_off_check.h"
+#include "platform/dialogs.h"
+#include "store/setup/setup_state.h"
+
+namespace zephra::narration {
+
+namespace {
+
+constexpr int kVisitors = 1;
+constexpr int kHome = 2;
+constexpr int kFinalCheer = 199;
+
+using engine::ManagerType;
+
+bool Zooming() { return !(engine::Game().ZoomTarget == std::string_view("N")); }
+
+// 1.3, 1.5, 1.8 and 1.9: the summary of a play entered by hand, the
+// pending forced change, the managers of the moment and the double-switch
+// marks.
+void Prepare() {
+  engine::GameState& g = engine::Game();
+  const engine::GameCounts& c = g.Counts;
+  const store::SetupRecord& setup = store::Setup();
+  if (g.Manual.ManualEntryOn) AddManualEntrySummary();
+  int& forced = g.Records.ForcedPitchingChange;
+  if (forced == 2) forced = 0;
+  if (forced == 1) forced = 2;
+  const auto managerOf = [&](int side, bool computerManagesBoth) {
+    const bool otherHuman = g.SideManagerType[3 - side] != ManagerType::Computer;
+    if (g.LocalInternetSide == 0 && computerManagesBoth && otherHuman) return ManagerType::Computer;
+    return g.SideManagerType[side];
+  };
+  g.Records.BattingManagerType = managerOf(c.BattingSide, setup.ComputerManagesBothOffenses != 0);
+  g.Records.FieldingManagerType = managerOf(c.FieldingSide, setup.ComputerManagesBothDefenses != 0);
+  if (!g.PlayWithoutScreen) {
+    for (int side = 1; side <= 2; ++side) {
+      for (int spot = 1; spot <= 9; ++spot) {
+        const int position = c.BattingOrderPosition(side, spot);
+        if (position >= 2 && position <= 9) g.Records.DoubleSwitchMarks(side, spot) = position;
+      }
+    }
+  }
+  PlayDisplay().PlayByPlayShowing = true;
+}
+
+// 2: a play that ends the game ends on the crowd's last cheer, or groan.
+void MarkGameEnd() {
+  const engine::GameState& g = engine::Game();
+  const engine::GameCounts& c = g.Counts;
+  if (c.Inning < c.ScheduledInnings) return;
+  const bool homeAhead = c.TeamRuns[kHome] > c.TeamRuns[kVisitors];
+  const bool visitorsAhead = c.TeamRuns[kVisitors] > c.TeamRuns[kHome];
+  const bool ends = (c.BattingSide == kVisitors && c.Outs == 3 && homeAhead) ||
+                    (c.BattingSide == kHome && c.Outs == 3 && visitorsAhead) ||
+                    (c.BattingSide == kHome && homeAhead) || g.GameOver;
+  if (ends) engine::SetCrowdSound(engine::CurrentPlayLine(), visitorsAhead ? engine::sound::kGroan : kFinalCheer);
+}
+
+// 4: the short mode drops the animation and the effects, and without video
+// tells the play as its description.
+void ShortenPlay() {
+  engine::GameState& g = engine::Game();
+  const store::SetupRecord& setup = store::Setup();
+  if (setup.ShortPlayByPlayNoVideo != 1) return;
+  g.Play.Cues.PlayMarkerCode = {};
+  g.Play.PlayEffectSounds = {};
+  if ((setup.DisplayVideoChalkboard != 1 || g.PlayWithoutScreen) && !g.IsInternetClient) RebuildShortPlayByPlay();
+}
+
+// 6.10: the runner-advance phase the play left, then the game's end and the
+// half inning's recap.
+void Continue() {
+  engine::GameState& g = engine::Game();
+  engine::CurrentPlay& play = g.Play;
+  play.Throw.RunnerGoesOnGrounder.Clear();
+  play.GroundBall.ThrowHomeChoice = false;
+  play.ActiveContinuation = play.Continuation;
+  engine::RunContinuation();
+  CheckWalkOffAndNoHitter();
+  if (g.Counts.Outs == 3) ColorPostPlayComments();
+}
+
+void Finish() {
+  PlayDisplay().PlayByPlayShowing = false;
+  engine::CurrentGameView().EndPlayDisplay();
+}
+
+}  // namespace
+
+void ShowPlayResult() {
+  engine::GameState& g = engine::Game();
+  Prepare();
+  MarkGameEnd();
+  engine::CurrentGameView().BeginPlayDisplay();
+  ShortenPlay();
+  if (Zooming()) {
+    g.Play.Continuation = engine::ContinuationCode::None;
+    Finish();
+    return;
+  }
+  ExtendPitchSequence();
+  ShowPlayLines();
+  if (!g.IsInternetClient) Continue();
+  g.Play.Continuation = engine::ContinuationCode::None;
+  if (g.IsInternetHost || g.GameOver) {
+    engine::SetPlayBox();
+    g.Play.Continuation = engine::ContinuationCode::None;
+  }
+  g.Play.Calls.Strategy = engine::PitchStrategy::Normal;
+  Finish();
+  if (g.Play.Result == engine::ResultCode::RainDelay && g.LocalInternetSide == 0) {
+    platform::CurrentDialogs().ShowMessage("Rain delay. Check your pitchers!", "Rain delay. Check your pitchers!");
+  }
+}
+
+}  // namespace zephra::narration

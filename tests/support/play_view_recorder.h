@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/game_view.h"
+
+namespace zephra::test {
+
+// Installed while it lives; keeps what the play-by-play labels show, by
+// row, how many lines were listed and the ticker label's captions.
+class PlayViewRecorder : public engine::GameView {
+ public:
+  PlayViewRecorder() { engine::InstallGameView(this); }
+  ~PlayViewRecorder() override { engine::InstallGameView(nullptr); }
+
+  void ShowPlayLabel(int row, std::string_view text, std::string_view) override { rows[row] = std::string(text); }
+  void AddPlayListItem(std::string_view) override { ++listed; }
+  void ShowTickerCaption(std::string_view caption) override { tickerCaptions.emplace_back(caption); }
+
+  void ShowStartingState() override {}
+  void HideBallInPlay() override {}
+  void HideForNewGame() override {}
+  void ClearPlayByPlayLines() override {}
+  void HidePitchSpeed() override {}
+  void ShowFirstBaseHold(engine::FirstBaseHold) override {}
+  void ShowOutfieldAlignment(bool, bool) override {}
+  void ShowHoldTip(std::string_view) override {}
+  void ShowExtraOutfieldCaption(std::string_view) override {}
+  void ShowInfieldAlignment(std::string_view, std::string_view, bool) override {}
+  void DisplayBallpark() override {}
+  void ClearNoThrow() override {}
+  void RefreshGameScreen() override {}
+  void DisplayBatterBox() override {}
+  void DisplayFielders() override {}
+  void HideBatterOnBase() override {}
+  void ShowReplayRuling(std::string_view, bool) override {}
+  void ShowTurnLights(bool) override {}
+  void ReadyForCall(std::string_view) override {}
+  void EnableDeleteLastPlay(bool) override {}
+  void ShowPlayPictures(bool) override {}
+  void ShowCallButtons(bool, bool, bool) override {}
+  void ShowCallNotices(bool, bool) override {}
+  void ShowDefenceTurn(bool) override {}
+  void ShowOffenceTurn(bool) override {}
+  void ShowOffenceAlignment(std::string_view, bool, bool, bool) override {}
+  void ShowPlayMode(bool) override {}
+  void ShowGameOverBox() override {}
+  void HideGameWindow() override {}
+  void StopCrowdSounds() override {}
+  void ShowBoxScoreReport() override {}
+  void ShowGameDone() override {}
+
+  std::map<int, std::string> rows;
+  int listed = 0;
+  std::vector<std::string> tickerCaptions;
+};
+
+}  // namespace zephra::test
