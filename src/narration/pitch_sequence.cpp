@@ -22,6 +22,11 @@ constexpr std::array<SequenceLetter, 5> kLetters = {{
     {engine::ResultCode::Foul, "-F"},
 }};
 
+// The first letter of each pitch kind's name, in the kinds' order; none for
+// a pitch of no kind.
+constexpr std::string_view kKindLetters[] = {"", "F", "C", "C", "K", "S", "S", "S", "C", "S", "S", "F"};
+static_assert(std::size(kKindLetters) == static_cast<std::size_t>(engine::PitchKind::Forkball) + 1);
+
 }  // namespace
 
 void ExtendPitchSequence() {
@@ -34,9 +39,8 @@ void ExtendPitchSequence() {
   }
   if (play.Result == engine::ResultCode::Strike) appended = play.Foul.PitchFouled ? "-F" : "-S";
   if (play.Result == engine::ResultCode::Steal) {
-    const std::string_view type = play.PitchType.View();
     sequence += "-";
-    sequence += type.substr(0, 1);
+    sequence += kKindLetters[static_cast<std::size_t>(g.Step.PitchType)];
   } else if (appended.empty() && g.IsInternetClient) {
     sequence.Clear();
   } else {

@@ -89,6 +89,11 @@ TEST_F(ShowPlayResultTest, ShownPitchesMakeTheSequenceOfThePlateAppearance) {
   Game().Play.Foul.PitchFouled = true;
   ShowPlayResult();
   EXPECT_EQ(Game().Step.PitchSequenceText.View(), "F-S-B-F");
+  Game().Play.Foul.PitchFouled = false;
+  Game().Play.Result = engine::ResultCode::Steal;
+  Game().Step.PitchType = engine::PitchKind::Knuckle;
+  ShowPlayResult();
+  EXPECT_EQ(Game().Step.PitchSequenceText.View(), "F-S-B-F-K");
 }
 
 TEST_F(ShowPlayResultTest, ALongPlayScrollsTheLabelsSoTheLastRowHoldsTheNewestLine) {
