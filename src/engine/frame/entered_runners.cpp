@@ -41,6 +41,23 @@ std::array<EnteredRunner, 4> EnteredRunners() {
   return runners;
 }
 
+void DescribeReachedOnError(int batterFinal) {
+  GameState& g = Game();
+  CurrentPlay& play = g.Play;
+  FixedLine<120>& d = g.Scoring.PlayDescription;
+  d = play.BatterNameText.View();
+  if (batterFinal >= 4) {
+    d += " scored on an error";
+  } else {
+    d += " reached ";
+    d += Ordinal(batterFinal >= 1 ? batterFinal : 1);
+    d += " on an error";
+  }
+  play.PlayLines = {};
+  play.PlayLineCount = 0;
+  AddPlayLine({d.View()});
+}
+
 void DescribeEnteredOuts(const std::array<EnteredRunner, 4>& runners) {
   FixedLine<120>& description = Game().Scoring.PlayDescription;
   for (int base = 3; base >= 1; --base) {

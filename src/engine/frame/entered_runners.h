@@ -20,6 +20,11 @@ void PutBatterInRunnerSlot();
 // The batter (0) and the runners on 1..3 as the play starts.
 std::array<EnteredRunner, 4> EnteredRunners();
 
+// The play told anew for a batter entered as reaching on an error: "name
+// reached 2nd on an error" (or "scored on an error" for 4), the play's
+// summary and its only line.
+void DescribeReachedOnError(int batterFinal);
+
 // ", name out at 2nd" (or " out at home") for each runner put out, from
 // third down, appended to the play's description.
 void DescribeEnteredOuts(const std::array<EnteredRunner, 4>& runners);
