@@ -85,6 +85,21 @@ void PutOutAfterCatch(int base, const EnteredRunner& r) {
   ClearBase();
 }
 
+bool PlayEnteredRunners(const std::array<EnteredRunner, 4>& runners, void (*onOut)()) {
+  const GameState& g = Game();
+  for (int base = 3; base >= 0; --base) {
+    const EnteredRunner& r = runners[static_cast<std::size_t>(base)];
+    if (g.GameOver) return false;
+    if (r.Slot == 0) continue;
+    if (r.Final > base) MoveEnteredRunner(base, r);
+    if (r.Final < 0 && g.Counts.Outs < 3) {
+      if (onOut != nullptr) onOut();
+      PutOutAfterCatch(base, r);
+    }
+  }
+  return !g.GameOver;
+}
+
 void NoteEnteredBatterBase() {
   const GameCounts& c = Game().Counts;
   if (c.Outs >= 3 || c.CurrentBatter == 0) return;

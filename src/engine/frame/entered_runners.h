@@ -48,6 +48,11 @@ void MoveEnteredRunner(int base, const EnteredRunner& runner, EnteredMoveRules r
 // "name out at 2nd" (or "at home") and his base cleared.
 void PutOutAfterCatch(int base, const EnteredRunner& runner);
 
+// Each runner from third down to the batter moved to his entered base, or
+// put out there while the inning lasts (`onOut` first, when given).
+// Returns false when a run ended the game.
+bool PlayEnteredRunners(const std::array<EnteredRunner, 4>& runners, void (*onOut)() = nullptr);
+
 // The base the batter stands on after the play, in his cell (",B1 " ..
 // ",BH "), while the inning goes on.
 void NoteEnteredBatterBase();

@@ -43,23 +43,12 @@ void UnearnEnteredRunners() {
 }  // namespace
 
 void ResolveEnteredGroundBallError() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
   PutBatterInRunnerSlot();
   UnearnEnteredRunners();
   const std::array<EnteredRunner, 4> runners = EnteredRunners();
   DescribeReachedOnError(runners[0].Final);
   DescribeEnteredOuts(runners);
-  for (int base = 3; base >= 0; --base) {
-    const EnteredRunner& r = runners[static_cast<std::size_t>(base)];
-    if (g.GameOver) return;
-    if (r.Slot == 0) continue;
-    if (r.Final > base) MoveEnteredRunner(base, r);
-    if (r.Final < 0 && c.Outs < 3) {
-      PutOutAfterCatch(base, r);
-      AppendNotation(",Out ");
-    }
-  }
+  PlayEnteredRunners(runners, [] { AppendNotation(",Out "); });
 }
 
 }  // namespace zephra::engine

@@ -19,14 +19,7 @@ void ResolveEnteredFlyBallError() {
   const std::array<EnteredRunner, 4> runners = EnteredRunners();
   DescribeReachedOnError(runners[0].Final);
   DescribeEnteredOuts(runners);
-  for (int base = 3; base >= 0; --base) {
-    const EnteredRunner& r = runners[static_cast<std::size_t>(base)];
-    if (g.GameOver) return;
-    if (r.Slot == 0) continue;
-    if (r.Final > base) MoveEnteredRunner(base, r);
-    if (r.Final < 0 && c.Outs < 3) PutOutAfterCatch(base, r);
-  }
-  if (g.GameOver) return;
+  if (!PlayEnteredRunners(runners)) return;
   for (int runner = 3; runner >= 0; --runner) {
     if (runners[static_cast<std::size_t>(runner)].Final < 0) CreditEnteredOut(runner);
   }
