@@ -41,6 +41,23 @@ std::array<EnteredRunner, 4> EnteredRunners() {
   return runners;
 }
 
+void DescribeReachedOnError(int batterFinal) {
+  GameState& g = Game();
+  CurrentPlay& play = g.Play;
+  FixedLine<120>& d = g.Scoring.PlayDescription;
+  d = play.BatterNameText.View();
+  if (batterFinal >= 4) {
+    d += " scored on an error";
+  } else {
+    d += " reached ";
+    d += Ordinal(batterFinal >= 1 ? batterFinal : 1);
+    d += " on an error";
+  }
+  play.PlayLines = {};
+  play.PlayLineCount = 0;
+  AddPlayLine({d.View()});
+}
+
 void DescribeEnteredOuts(const std::array<EnteredRunner, 4>& runners) {
   FixedLine<120>& description = Game().Scoring.PlayDescription;
   for (int base = 3; base >= 1; --base) {
@@ -66,6 +83,21 @@ void PutOutAfterCatch(int base, const EnteredRunner& r) {
   AddPlayLine({r.Name, " out at ", r.Final == -4 ? std::string_view("home") : Ordinal(-r.Final)});
   c.CurrentRunnerBase = base;
   ClearBase();
+}
+
+bool PlayEnteredRunners(const std::array<EnteredRunner, 4>& runners, void (*onOut)()) {
+  const GameState& g = Game();
+  for (int base = 3; base >= 0; --base) {
+    const EnteredRunner& r = runners[static_cast<std::size_t>(base)];
+    if (g.GameOver) return false;
+    if (r.Slot == 0) continue;
+    if (r.Final > base) MoveEnteredRunner(base, r);
+    if (r.Final < 0 && g.Counts.Outs < 3) {
+      if (onOut != nullptr) onOut();
+      PutOutAfterCatch(base, r);
+    }
+  }
+  return !g.GameOver;
 }
 
 void NoteEnteredBatterBase() {

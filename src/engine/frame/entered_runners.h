@@ -20,6 +20,11 @@ void PutBatterInRunnerSlot();
 // The batter (0) and the runners on 1..3 as the play starts.
 std::array<EnteredRunner, 4> EnteredRunners();
 
+// The play told anew for a batter entered as reaching on an error: "name
+// reached 2nd on an error" (or "scored on an error" for 4), the play's
+// summary and its only line.
+void DescribeReachedOnError(int batterFinal);
+
 // ", name out at 2nd" (or " out at home") for each runner put out, from
 // third down, appended to the play's description.
 void DescribeEnteredOuts(const std::array<EnteredRunner, 4>& runners);
@@ -42,6 +47,11 @@ void MoveEnteredRunner(int base, const EnteredRunner& runner, EnteredMoveRules r
 // credit, the play's outs (not when exactly one error was entered), the line
 // "name out at 2nd" (or "at home") and his base cleared.
 void PutOutAfterCatch(int base, const EnteredRunner& runner);
+
+// Each runner from third down to the batter moved to his entered base, or
+// put out there while the inning lasts (`onOut` first, when given).
+// Returns false when a run ended the game.
+bool PlayEnteredRunners(const std::array<EnteredRunner, 4>& runners, void (*onOut)() = nullptr);
 
 // The base the batter stands on after the play, in his cell (",B1 " ..
 // ",BH "), while the inning goes on.

@@ -21,6 +21,12 @@ bool ScoreRunnerFrom(int base) {
   return g.GameOver;
 }
 
+bool ScoreAndKeepRunnerFrom(int base) {
+  if (ScoreRunnerFrom(base)) return true;
+  KeepRunnerBeyondHome();
+  return false;
+}
+
 void RecordOutOnBase(int base, int putout, int assist) {
   GameState& g = Game();
   ++g.Counts.Outs;

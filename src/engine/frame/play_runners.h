@@ -12,6 +12,10 @@ void AdvanceRunnerFrom(int base);
 // Returns true when his run ended the game: the resolver then stops.
 bool ScoreRunnerFrom(int base);
 
+// ScoreRunnerFrom, then a runner kept at home for the earned-run review
+// goes beyond it, so the next runner home cannot overwrite him.
+bool ScoreAndKeepRunnerFrom(int base);
+
 // One out on the play: the count and the play's outs, the pitcher's out
 // recorded, the putout and the assist (0 none) of those positions, and the
 // runner on `base` removed (0, the batter, leaves no base to clear).

@@ -7,7 +7,7 @@ namespace zephra::engine {
 
 namespace {
 
-constexpr std::array<std::string_view, 51> kResultTexts = {
+constexpr std::array<std::string_view, 52> kResultTexts = {
     "",          "BALL",       "STRIKE",    "FOUL",         "FOULE",
     "W",         "IBB",        "HBP",       "K",            "KE",
     "KE2",       "S",          "D",         "T",            "HR",
@@ -18,7 +18,7 @@ constexpr std::array<std::string_view, 51> kResultTexts = {
     "PICKOFF",   "PITCHOUT",   "CATCHERINT", "CATCHERPICKOFF", "CATCHER-DINGED",
     "TIME",      "HIDDEN",     "HIDDEN-FAILED", "RAINDELAY", "RAINEDOUT",
     "MISCDELAY", "ODD-BASES-EMPTY-HIT", "ODD-BASES-EMPTY-OUT", "ODD-BASES-EMPTY-EXTRA", "WACKY-EMPTY-SORGB",
-    "GAME-NOT-STARTED",
+    "BANGS",     "GAME-NOT-STARTED",
 };
 static_assert(static_cast<std::size_t>(ResultCode::GameNotStarted) + 1 == kResultTexts.size());
 

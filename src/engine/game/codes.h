@@ -59,6 +59,7 @@ enum class ResultCode : std::uint8_t {
   OddBasesEmptyOut,
   OddBasesEmptyExtra,
   WackyEmptySingleOrGroundBall,
+  BangBangSafe,  // the close play at first that became an infield single
   GameNotStarted,
 };
 std::string_view Text(ResultCode code);

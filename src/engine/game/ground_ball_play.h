@@ -25,6 +25,9 @@ struct GroundBallPlay {
   // The base whose earned-run pitcher a throwing error that put the batter
   // on clears: 1 the batter's, 2 after a force or double-play try.
   int UnearnedRunnerBase = 1;
+  // A misplayed grounder fielded cleanly and thrown away (the animation
+  // shows the throw, not a boot).
+  bool WildThrowFlag = false;
   bool GloveDeflectionFlag = false;  // told deflecting off a fielder's glove
   // The fielder's place in the play summary: "the pitcher", "first", "short" ...
   FixedLine<16> FielderPlaceText;

@@ -55,6 +55,13 @@ struct PlayValues {
   // Where a ball in play goes: the fielder 1..9 and the location code.
   int FielderPosition = 0;
   bool BangBangPlay = false;
+  // The close play at first: the bunt let roll along the line, a line that
+  // told the batter's speed, the safe road's throw, and the name the calls
+  // give the batter.
+  bool LetItRollFlag = false;
+  bool SpeedToldFlag = false;
+  bool InfieldHitThrowFlag = false;
+  FixedLine<15> CallBatterName;
   bool HitAndRunMissed = false;
   int ConvertedHomeRun = 0;
   int RetaliationPitch = 0;

@@ -68,17 +68,6 @@ std::string_view DepthPrefix(int location, BallDepth depth) {
   }
 }
 
-void DescribeFlyLocation() {
-  GameState& g = Game();
-  const CurrentPlay& play = g.Play;
-  FixedLine<120>& description = g.Scoring.PlayDescription;
-  description = play.PlayBatterName.View();
-  description += " flied ";
-  if (!g.Manual.ManualEntryOn) description += DepthPrefix(play.HitLocation, play.HitDepthDetail);
-  description += AreaWord(play.HitLocation);
-  g.Records.HitLabelText = description.View();
-}
-
 // A deep fly is relayed by the shortstop, or by the second baseman on the
 // right side.
 void ChooseFlyCutoff() {
@@ -194,6 +183,17 @@ void PlayCaughtFly() {
 
 }  // namespace
 
+void DescribeFlyLocation(bool withDepth) {
+  GameState& g = Game();
+  const CurrentPlay& play = g.Play;
+  FixedLine<120>& description = g.Scoring.PlayDescription;
+  description = play.PlayBatterName.View();
+  description += " flied ";
+  if (withDepth) description += DepthPrefix(play.HitLocation, play.HitDepthDetail);
+  description += AreaWord(play.HitLocation);
+  g.Records.HitLabelText = description.View();
+}
+
 void ResolveFlyOut() {
   GameState& g = Game();
   CurrentPlay& play = g.Play;
@@ -201,8 +201,8 @@ void ResolveFlyOut() {
   if (IsVeryDeep(play.HitDepthDetail)) PlaceDeepFly();
   TakeFielder();
   RememberFielder();
-  NoteFlyOut();
-  DescribeFlyLocation();
+  NoteFlyBall("F");
+  DescribeFlyLocation(!g.Manual.ManualEntryOn);
   ChooseFlyCutoff();
   CreditTheCatch();
   DescribeFlyOutCatch();
@@ -215,7 +215,7 @@ void ResolveFlyOut() {
   PlayCaughtFly();
 }
 
-void NoteFlyOut() {
+void NoteFlyBall(std::string_view letter) {
   const CurrentPlay& play = Game().Play;
   std::string_view mark;
   switch (play.HitDepthDetail) {
@@ -227,7 +227,7 @@ void NoteFlyOut() {
   }
   const int position = play.FielderPosition;
   const char digit[] = {static_cast<char>('0' + (position >= 0 && position <= 9 ? position : 0)), ' '};
-  FixedLine<8> fragment("F");
+  FixedLine<8> fragment(letter);
   fragment += mark;
   fragment += std::string_view(digit, sizeof digit);
   AppendNotation(fragment.View());

@@ -53,18 +53,8 @@ void ResolveEnteredFlyOut() {
   DescribeEnteredCatch();
   const std::array<EnteredRunner, 4> runners = EnteredRunners();
   DescribeEnteredOuts(runners);
-  for (int base = 3; base >= 0; --base) {
-    const EnteredRunner& r = runners[static_cast<std::size_t>(base)];
-    if (g.GameOver) return;
-    if (r.Slot == 0) continue;
-    if (r.Final > base) MoveEnteredRunner(base, r);
-    if (r.Final < 0 && c.Outs < 3) {
-      // A runner put out after the catch: a double play of the fielding side.
-      ++c.TeamDoublePlays[c.FieldingSide];
-      PutOutAfterCatch(base, r);
-    }
-  }
-  if (g.GameOver) return;
+  // A runner put out after the catch makes a double play of the fielding side.
+  if (!PlayEnteredRunners(runners, [] { ++Game().Counts.TeamDoublePlays[Game().Counts.FieldingSide]; })) return;
   for (int runner = 3; runner >= 0; --runner) {
     if (runners[static_cast<std::size_t>(runner)].Final < 0) CreditEnteredOut(runner);
   }

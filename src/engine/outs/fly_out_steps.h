@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/game/codes.h"
 
 // The steps of ResolveFlyOut, in the files of their themes. They share the
@@ -15,8 +17,13 @@ constexpr bool IsVeryDeep(BallDepth depth) {
 // catch moves towards his pull side and the lines.
 void PlaceDeepFly();
 
-// The scorebook letter of the catch: "F", the depth mark, the position.
-void NoteFlyOut();
+// The scorebook entry of a fly: the letter ("F" a catch, "E" a drop), the
+// depth mark, the position.
+void NoteFlyBall(std::string_view letter);
+
+// The play's summary and hit label: "flied", the depth words (left out for
+// a play entered by hand, which has no depth) and the field.
+void DescribeFlyLocation(bool withDepth);
 
 // The catch told: the opening, the catch, the bobble, a home run taken
 // away and the fielder's credits for the catch.
@@ -28,6 +35,13 @@ bool QuickTagUp();
 
 // The fly out entered by hand with every runner's final base.
 void ResolveEnteredFlyOut();
+
+// The dropped fly entered by hand with every runner's final base.
+void ResolveEnteredFlyBallError();
+
+// Every runner on base, and every runner kept beyond home whose run already
+// owes something to misplays, gained the dropped fly's bases.
+void AddFlyErrorBases(int bases);
 
 // The park wall behind a catch at a location (0 for the infield): its
 // distance and height in feet.

@@ -10,6 +10,23 @@ void ResolveGroundBall();
 // becomes a triple play.
 void ResolveGroundBallTriplePlay();
 void ResolveFlyOut();
+// A fly ball the fielder gets to and drops: his error, every runner moved
+// up one base (two with two out), the batter on first or beyond.
+void ResolveFlyBallError();
+// The opening lines of the dropped fly, its chase and the drop.
+void DescribeFlyBallError();
+// A grounder or bunt an infielder boots, bobbles or throws away: his error
+// (two when the throw also gets past first), the batter and the runners
+// moved one base or, with first and second empty, two.
+void ResolveGroundBallError();
+// The close play at first: the batter out by a step, or safe for an
+// infield single (ResolveBangSafe); a bunt single takes the safe road.
+// Each names its call in ReviewPlayCode for the replay review.
+void ResolveBangPlay();
+void ResolveBangOut();
+void ResolveBangSafe();
+// The race to the bag and the call, "safe!" when the result is a single.
+void CallRaceToBag();
 void ResolveLineOut();
 // The line out with runners on first and second and nobody out that
 // becomes a triple play; ResolveLineOut calls it after the catch.

@@ -89,10 +89,10 @@ void TellCallingForIt() {
   }
 }
 
-void TellWindTricks(int chance) {
+void TellWindTricks(int chance, int gustSpread) {
   const GameState& g = Game();
   const bool now = store::RandomInt(chance) == 1;
-  const int gust = store::RandomInt(25) + 15;
+  const int gust = store::RandomInt(gustSpread) + 15;
   if (!now || g.Weather.WindSpeed <= gust) return;
   AddPlayLine({Phrase(391)});
   if (store::RandomInt(3) == 1) ReplacePlayLine({"the wind is making it difficult"});

@@ -21,8 +21,8 @@ void TellWindHoldingItUp();
 void TellCallingForIt();
 
 // The wind plays tricks with the ball, when `chance` 1 in n comes up and
-// the wind is strong enough.
-void TellWindTricks(int chance);
+// the wind is stronger than 15 + a 1..`gustSpread` draw.
+void TellWindTricks(int chance, int gustSpread = 25);
 
 // Runners on first and second and a pop-up in fair ground away from the
 // lines: the infield fly rule may apply, the outs and the fielder permitting.

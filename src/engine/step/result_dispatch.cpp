@@ -34,7 +34,7 @@ void PlayBunt(BuntPlay kind) {
       ResolveGroundBall();
       break;
     case BuntPlay::BuntError:
-      PlaySubstituteOf(ResultCode::GroundBallError);
+      ResolveGroundBallError();
       break;
     case BuntPlay::Steal:
       ResolveStealAttempt();
@@ -63,7 +63,7 @@ void PlayBuntSingle() {
     return;
   }
   narration::DescribeGrounderStart();
-  PlaySubstituteOf(ResultCode::BangBang);
+  ResolveBangPlay();
 }
 
 void PlayGoodBunt(BuntPlay kind) {
@@ -221,6 +221,9 @@ constexpr Dispatch kDispatch[] = {
     {ResultCode::Strikeout, &ResolveStrikeout},
     {ResultCode::GroundBall, &PlayGroundBall},
     {ResultCode::FlyOut, &ResolveFlyOut},
+    {ResultCode::FlyOutError, &ResolveFlyBallError},
+    {ResultCode::GroundBallError, &ResolveGroundBallError},
+    {ResultCode::BangBang, &ResolveBangPlay},
     {ResultCode::LineOut, &ResolveLineOut},
     {ResultCode::PopOut, &ResolvePopOut},
     {ResultCode::PopOutError, &ResolvePopUpError},

@@ -21,9 +21,6 @@ struct Substitute {
 };
 
 constexpr Substitute kSubstitutes[] = {
-    {ResultCode::GroundBallError, ResultCode::GroundBall, &ResolveGroundBall},
-    {ResultCode::FlyOutError, ResultCode::FlyOut, &ResolveFlyOut},
-    {ResultCode::BangBang, ResultCode::GroundBall, &ResolveGroundBall},
     {ResultCode::WildPitch, ResultCode::Ball, &ResolveBall},
     {ResultCode::PassedBall, ResultCode::Ball, &ResolveBall},
     {ResultCode::BallWildPitch, ResultCode::Ball, &ResolveBall},

@@ -57,17 +57,17 @@ class FlyOutTest : public test::BallInPlayTest {
 TEST_F(FlyOutTest, TheCatchIsNotedWithItsDepthMark) {
   struct Case {
     BallDepth depth;
+    std::string_view letter;
     std::string_view cell;
   };
-  const Case cases[] = {{BallDepth::Short, "Fs8 "},
-                        {BallDepth::Medium, "F8 "},
-                        {BallDepth::Long, "Fd8 "},
-                        {BallDepth::LongPlus, "Fvd8 "},
-                        {BallDepth::LongPlusPlus, "Fvd8 "}};
+  const Case cases[] = {{BallDepth::Short, "F", "Fs8 "},      {BallDepth::Medium, "F", "F8 "},
+                        {BallDepth::Long, "F", "Fd8 "},       {BallDepth::LongPlus, "F", "Fvd8 "},
+                        {BallDepth::LongPlusPlus, "F", "Fvd8 "}, {BallDepth::Short, "E", "Es8 "},
+                        {BallDepth::LongPlus, "E", "Evd8 "}};
   for (const Case& c : cases) {
     *CurrentBatterCell() = std::string_view();
     Fly(8, 8, c.depth);
-    NoteFlyOut();
+    NoteFlyBall(c.letter);
     EXPECT_EQ(Cell(), c.cell);
   }
 }

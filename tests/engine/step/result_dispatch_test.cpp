@@ -90,7 +90,6 @@ TEST_F(ResultDispatchTest, ResultsOfResolversStillToComeArePlayedAsTheirStandIns
     int batterBase;  // 0 out or still at the plate
   };
   const Case cases[] = {
-      {ResultCode::FlyOutError, ResultCode::FlyOut, 1, 0},
       {ResultCode::WildPitch, ResultCode::Ball, 0, 0},
       {ResultCode::Balk, ResultCode::Balk, 0, 0},
       {ResultCode::Time, ResultCode::Time, 0, 0},
@@ -128,6 +127,41 @@ TEST_F(ResultDispatchTest, TheRarePitchResultsArePlayedByTheirOwnResolvers) {
     EXPECT_EQ(Game().Play.Result, k.code);
     EXPECT_TRUE(Game().Sheet.ScoresheetCells(1, 1)[kBatter].View().starts_with(k.cellStart));
     EXPECT_EQ(Counts().RunnerOnBase[1], k.firstBase);
+  }
+}
+
+// The dropped fly and the misplayed grounder are errors of their own: the
+// batter reaches with nobody out; the close play at first is an out or an
+// infield single, never a plain ground ball.
+TEST_F(ResultDispatchTest, TheMisplaysAndTheClosePlayAtFirstReachTheirOwnResolvers) {
+  struct Case {
+    ResultCode code;
+    int fielder;
+    std::string_view cellStart;
+  };
+  const Case cases[] = {{ResultCode::FlyOutError, 8, "E8,B"}, {ResultCode::GroundBallError, 6, "E6,B"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(Text(k.code)));
+    ClearRunners();
+    Counts().Outs = 0;
+    Game().Sheet.ScoresheetCells(1, 1)[kBatter].Clear();
+    Game().Play.FielderPosition = k.fielder;
+    Game().Play.HitLocation = k.fielder;
+    Dispatch(k.code);
+    EXPECT_EQ(Game().Play.Result, k.code);
+    EXPECT_TRUE(Game().Sheet.ScoresheetCells(1, 1)[kBatter].View().starts_with(k.cellStart));
+    EXPECT_EQ(Counts().Outs, 0);
+    EXPECT_TRUE(Counts().RunnerOnBase[1] == kBatter || Counts().RunnerOnBase[2] == kBatter);
+  }
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    ClearRunners();
+    Counts().Outs = 0;
+    store::SeedRandom(seed);
+    Dispatch(ResultCode::BangBang);
+    const ResultCode r = Game().Play.Result;
+    ASSERT_TRUE(r == ResultCode::BangBang || r == ResultCode::BangBangSafe) << Text(r);
+    EXPECT_EQ(Counts().Outs, r == ResultCode::BangBang ? 1 : 0);
+    EXPECT_EQ(Counts().RunnerOnBase[1], r == ResultCode::BangBang ? 0 : kBatter);
   }
 }
 

@@ -29,7 +29,9 @@ class PinchRunningTest : public test::PinchHitTest {
     c.RunnerOnBase[1] = 2;
     c.CurrentRunnerBase = 1;
     store::Cursor().CurrentSide = kSide;
+    // A game played by an earlier test may leave a vacancy behind.
     PinchRunTables& run = PinchRun();
+    run = PinchRunTables{};
     run.PinchRunTarget = 2;
     run.PinchRunnerSpot = 1;
   }

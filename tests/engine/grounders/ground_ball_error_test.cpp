@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "engine/game/manual_entry.h"
+#include "engine/outs/out_resolvers.h"
+#include "narration/state.h"
+#include "support/single_test.h"
+
+namespace zephra::engine {
+namespace {
+
+class GroundBallErrorTest : public test::BallInPlayTest {
+ protected:
+  void SetUp() override {
+    BallInPlayTest::SetUp();
+    Game().PlayWithoutScreen = true;
+  }
+
+  void Misplay(int position, BaseState bases, int outs, std::uint64_t seed) {
+    FreshPlay(ResultCode::GroundBallError, bases, seed);
+    Counts().Outs = Counts().OutsAfterPlay = outs;
+    Counts().TeamErrors[2] = 0;
+    Counts().InningErrors(2, 1) = 0;
+    Counts().TeamRuns = {};
+    Game().GameOver = false;
+    Game().Play.FielderPosition = position;
+    Game().Play.HitLocation = position;
+    Game().Play.HitDepth = BallDepth::Medium;
+    Game().Play.Calls = PitchCalls{};
+    Player(2, position).Fielding(position, 3).E = 0;
+  }
+
+  static int ErrorsCharged() { return Counts().TeamErrors[2]; }
+  static bool BatterOn(int base) { return Counts().RunnerOnBase[base] == kBatter; }
+};
+
+TEST_F(GroundBallErrorTest, TheShortstopsErrorWithTheBasesLoadedMovesEveryoneOneBase) {
+  int plain = 0;
+  for (std::uint64_t seed = 1; seed <= 80; ++seed) {
+    Misplay(6, BaseState::Loaded, 0, seed);
+    ResolveGroundBallError();
+    if (ErrorsCharged() == 2) {
+      // The throw got past first too: two bases for everyone.
+      EXPECT_EQ(Cell(), "E6,3H,2h,13,B2 ") << seed;
+      continue;
+    }
+    ++plain;
+    EXPECT_EQ(ErrorsCharged(), 1);
+    EXPECT_EQ(Cell(), "E6,3H,23,12,B1 ") << seed;
+    EXPECT_EQ(Counts().TeamRuns[1], 1);
+    EXPECT_TRUE(BatterOn(1));
+    EXPECT_EQ(Counts().RunnerOnBase[2], 4);
+    EXPECT_EQ(Counts().RunnerOnBase[3], 5);
+    EXPECT_EQ(Counts().Outs, 0);
+    EXPECT_EQ(Counts().OutsAfterPlay, 1);
+    EXPECT_EQ(Game().Play.Result, ResultCode::GroundBallError);
+  }
+  EXPECT_GT(plain, 60);
+}
+
+// Each fielder's misplay with the bases empty puts the batter on first, or
+// on second on a two-base error (as often as his position's chance, less
+// the bobbles that stop at one base) or a throw past first.
+TEST_F(GroundBallErrorTest, TwoBaseErrorsComeByPositionAndNeverToTheBattery) {
+  struct Case {
+    int position;
+    int chance;  // in 100
+  };
+  const Case cases[] = {{1, 1}, {2, 1}, {3, 11}, {4, 7}, {5, 15}, {6, 12}};
+  constexpr int kPlays = 1500;
+  for (const Case& k : cases) {
+    int twoBases = 0;
+    for (int seed = 1; seed <= kPlays; ++seed) {
+      Misplay(k.position, BaseState::Empty, 0, static_cast<std::uint64_t>(seed) * 7 + k.position);
+      ResolveGroundBallError();
+      const char digit = static_cast<char>('0' + k.position);
+      const std::string one = std::string("E") + digit + ",B1 ";
+      const std::string two = std::string("E") + digit + ",B2 ";
+      ASSERT_TRUE(Cell() == one || Cell() == two) << Cell();
+      EXPECT_EQ(BatterOn(2), Cell() == two);
+      EXPECT_EQ(Counts().RunnerResponsiblePitcher[BatterOn(2) ? 2 : 1], 0);
+      if (Cell() == two && ErrorsCharged() == 1) ++twoBases;
+    }
+    if (k.position <= 2) {
+      EXPECT_EQ(twoBases, 0) << k.position;
+      continue;
+    }
+    const double expected = kPlays * k.chance / 100.0 * 0.75;
+    EXPECT_NEAR(twoBases, expected, expected * 0.4 + 5) << k.position;
+  }
+}
+
+TEST_F(GroundBallErrorTest, NoTwoBaseErrorAfterTheSidesSecondErrorOfTheInning) {
+  for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+    Misplay(5, BaseState::Empty, 1, seed);
+    Counts().InningErrors(2, 1) = 2;
+    ResolveGroundBallError();
+    EXPECT_EQ(Cell(), "E5,B1 ") << seed;
+    EXPECT_TRUE(BatterOn(1));
+  }
+}
+
+// The double-play ball to short thrown away: the runner from first, not
+// the batter, is the unearned one, and nobody takes more than one base.
+TEST_F(GroundBallErrorTest, ADoublePlayBallToShortIsThrownAwayThreeTimesInTen) {
+  constexpr int kPlays = 1000;
+  int wild = 0;
+  for (int seed = 1; seed <= kPlays; ++seed) {
+    Misplay(6, BaseState::First, 0, static_cast<std::uint64_t>(seed));
+    ResolveGroundBallError();
+    const CurrentPlay& play = Game().Play;
+    EXPECT_TRUE(play.Throw.DoublePlayTried);
+    EXPECT_EQ(play.Throw.ErrorBaseCount, 1);
+    EXPECT_EQ(play.GroundBall.UnearnedRunnerBase, 2);
+    if (!play.GroundBall.WildThrowFlag || ErrorsCharged() != 1) continue;
+    ++wild;
+    EXPECT_EQ(Cell(), "E6,12,B1 ");
+    EXPECT_TRUE(BatterOn(1));
+    EXPECT_EQ(Counts().RunnerOnBase[2], 4);
+    EXPECT_EQ(Counts().RunnerResponsiblePitcher[2], 0);
+    EXPECT_EQ(Counts().RunnerResponsiblePitcher[1], kPitcher);
+    EXPECT_TRUE(AnyLine("second")) << seed;
+    EXPECT_TRUE(AnyLine("the throw")) << seed;
+  }
+  EXPECT_NEAR(wild, 300, 60);
+}
+
+TEST_F(GroundBallErrorTest, AfterAWildThrowTheRunnerFromFirstScoresUnearnedAndTheBatterEarned) {
+  int checked = 0;
+  for (std::uint64_t seed = 1; seed <= 60 && checked < 3; ++seed) {
+    Misplay(6, BaseState::First, 0, seed);
+    ResolveGroundBallError();
+    if (!Game().Play.GroundBall.WildThrowFlag || ErrorsCharged() != 1) continue;
+    ++checked;
+    const store::PitchingStatLine before = PitcherLine(3);
+    ScoreFrom(2);
+    EXPECT_EQ(PitcherLine(3).R - before.R, 1);
+    EXPECT_EQ(PitcherLine(3).ER - before.ER, 0);
+    ScoreFrom(1);
+    EXPECT_EQ(PitcherLine(3).R - before.R, 2);
+    EXPECT_EQ(PitcherLine(3).ER - before.ER, 1);
+  }
+  EXPECT_EQ(checked, 3);
+}
+
+// With two out the error costs the inning's third out: every run after it
+// is unearned, even the batter's after a two-base error.
+TEST_F(GroundBallErrorTest, WithTwoOutTheBatterOnATwoBaseErrorScoresUnearned) {
+  int checked = 0;
+  for (std::uint64_t seed = 1; seed <= 600 && checked < 2; ++seed) {
+    Misplay(5, BaseState::Empty, 2, seed);
+    ResolveGroundBallError();
+    if (!BatterOn(2) || ErrorsCharged() != 1) continue;
+    ++checked;
+    EXPECT_EQ(Counts().OutsAfterPlay, 3);
+    EXPECT_EQ(Counts().RunnerResponsiblePitcher[2], 0);
+    EXPECT_EQ(Counts().RunnerMisplayBases[2], 1);
+    EXPECT_EQ(Counts().RunnerMisplayBases[1], 0);
+    const store::PitchingStatLine before = PitcherLine(3);
+    ScoreFrom(2);
+    EXPECT_EQ(PitcherLine(3).R - before.R, 1);
+    EXPECT_EQ(PitcherLine(3).ER - before.ER, 0);
+  }
+  EXPECT_EQ(checked, 2);
+}
+
+TEST_F(GroundBallErrorTest, ABobbleWithTheInfieldInLetsTheRunFromThirdScoreUnearned) {
+  int checked = 0;
+  for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+    Misplay(4, BaseState::Third, 0, seed);
+    Game().Play.Calls.Infield = InfieldAlignment::In;
+    const store::PitchingStatLine before = PitcherLine(3);
+    ResolveGroundBallError();
+    if (Game().Play.Error != ErrorKind::Bobble) continue;
+    ++checked;
+    EXPECT_EQ(Counts().TeamRuns[1], 1);
+    EXPECT_EQ(PitcherLine(3).R - before.R, 1);
+    EXPECT_EQ(PitcherLine(3).ER - before.ER, 0) << seed;
+    EXPECT_EQ(Counts().RunnerOnBase[3], 0);
+    EXPECT_TRUE(Cell().starts_with("E4,3H,")) << Cell();
+  }
+  EXPECT_GT(checked, 15);
+}
+
+TEST_F(GroundBallErrorTest, AThrowPastFirstAfterABobbleChargesTwoErrors) {
+  store::FieldingTables().FieldingPctByPosition(2, 6)[6] = 0.5;
+  int found = 0;
+  for (std::uint64_t seed = 1; seed <= 2000 && found < 3; ++seed) {
+    Misplay(6, BaseState::Second, 0, seed);
+    ResolveGroundBallError();
+    if (!AnyLine("and the throw went past first!")) continue;
+    ++found;
+    EXPECT_EQ(Game().Play.Error, ErrorKind::Bobble);
+    EXPECT_EQ(ErrorsCharged(), 2);
+    EXPECT_EQ(Player(2, 6).Fielding(6, 3).E, 2);
+    EXPECT_TRUE(AnyLine("will be charged with two errors on the play"));
+    EXPECT_TRUE(BatterOn(2));
+    EXPECT_TRUE(Game().Scoring.PlayFinished);
+    EXPECT_EQ(Counts().TeamRuns[1], 1);
+    EXPECT_EQ(Cell(), "E6,2h,B2 ");
+    EXPECT_TRUE(Game().Scoring.PlayDescription.View().find(", to 2nd on throwing error") != std::string_view::npos);
+  }
+  EXPECT_EQ(found, 3);
+}
+
+TEST_F(GroundBallErrorTest, ABuntMisplayedWithFewerThanTwoOutIsMostlyThrownAway) {
+  constexpr int kPlays = 400;
+  int wild = 0;
+  for (int seed = 1; seed <= kPlays; ++seed) {
+    Misplay(5, BaseState::First, 0, static_cast<std::uint64_t>(seed));
+    Game().Play.Calls.BuntOn = true;
+    ResolveGroundBallError();
+    EXPECT_TRUE(Game().Scoring.SacrificePending);
+    EXPECT_EQ(Game().Play.Throw.ErrorBaseCount, 1);
+    EXPECT_EQ(Counts().RunnerMisplayBases[2], 0);
+    if (Game().Play.GroundBall.WildThrowFlag) ++wild;
+  }
+  EXPECT_NEAR(wild, 300, 45);
+}
+
+// Entered by hand: the batter scores on the error and a runner is out at
+// home; with one error entered the out costs no out after the play.
+TEST_F(GroundBallErrorTest, AnEnteredErrorMovesTheRunnersAsEntered) {
+  Misplay(6, BaseState::FirstThird, 0, 3);
+  Game().Manual = ManualEntryState{};
+  Game().Manual.ManualEntryOn = true;
+  Game().Manual.ManualErrorTotal = 1;
+  Game().Manual.ManualRunnerFinalBase[0] = 4;
+  Game().Manual.ManualRunnerFinalBase[1] = -4;
+  Game().Manual.ManualRunnerFinalBase[3] = 4;
+  narration::Names().OrdinalTexts[1] = "1st";
+  ResolveGroundBallError();
+  EXPECT_TRUE(Game().Scoring.PlayDescription.View().starts_with("Slugger scored on an error, Oneman out at home"));
+  EXPECT_EQ(PlayLineText(1), "Slugger scored on an error");
+  EXPECT_EQ(Counts().Outs, 1);
+  EXPECT_EQ(Counts().OutsAfterPlay, 1);
+  EXPECT_EQ(Counts().TeamRuns[1], 2);
+  EXPECT_EQ(ErrorsCharged(), 0);
+  EXPECT_EQ(Cell(), "E6,3H,Out,BH ");
+}
+
+}  // namespace
+}  // namespace zephra::engine

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "engine/outs/out_resolvers.h"
+#include "store/league/league_tables.h"
+#include "support/single_test.h"
+
+namespace zephra::engine {
+namespace {
+
+class BangPlayTest : public test::BallInPlayTest {
+ protected:
+  void SetUp() override {
+    BallInPlayTest::SetUp();
+    Game().PlayWithoutScreen = true;
+    store::League().LeagueRules.AllowReplayReviews = 1;
+  }
+
+  void Close(BaseState bases, int outs, std::uint64_t seed) {
+    FreshPlay(ResultCode::BangBang, bases, seed);
+    Counts().Outs = Counts().OutsAfterPlay = outs;
+    Counts().TeamErrors[2] = 0;
+    Counts().TeamRuns = {};
+    Counts().TeamHits = {};
+    Game().GameOver = false;
+    Game().Play.FielderPosition = 6;
+    Game().Play.HitLocation = 6;
+    Game().Play.Calls = PitchCalls{};
+  }
+
+  static bool Safe() { return Game().Play.Result == ResultCode::BangBangSafe; }
+};
+
+// Out or infield single, one in two; the out names the fielder and the
+// receiver, or the fielder alone ("u") when he takes it to the bag.
+TEST_F(BangPlayTest, TheCloseCallGoesEitherWayAndTheOutIsNotedFielderToReceiver) {
+  constexpr int kPlays = 600;
+  int safe = 0;
+  int unassisted = 0;
+  for (int seed = 1; seed <= kPlays; ++seed) {
+    Close(BaseState::Empty, 0, static_cast<std::uint64_t>(seed));
+    ResolveBangPlay();
+    const int fielder = Game().Play.FielderPosition;
+    const int receiver = Game().Play.RelayPosition;
+    if (Safe()) {
+      ++safe;
+      EXPECT_EQ(Cell(), "S ");
+      EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
+      EXPECT_EQ(Counts().TeamHits[1], 1);
+      EXPECT_EQ(Counts().Outs, 0);
+      continue;
+    }
+    EXPECT_EQ(Game().Play.Result, ResultCode::BangBang);
+    EXPECT_TRUE(Game().Play.BangBangPlay);
+    EXPECT_EQ(Counts().Outs, 1);
+    EXPECT_EQ(Counts().RunnerOnBase[1], 0);
+    const std::string digits = std::string(1, static_cast<char>('0' + fielder));
+    if (fielder == receiver) {
+      ++unassisted;
+      EXPECT_EQ(Cell(), "G" + digits + "u ") << seed;
+      EXPECT_EQ(Game().Play.UnassistedFlag, 1);
+      EXPECT_TRUE(AnyLine("out!"));
+    } else {
+      EXPECT_EQ(Cell(), "G" + digits + std::string(1, static_cast<char>('0' + receiver)) + " ") << seed;
+    }
+    if (fielder == 6) {
+      EXPECT_EQ(Cell(), "G63 ");
+    }
+  }
+  EXPECT_NEAR(safe, kPlays / 2, kPlays / 10);
+  EXPECT_GT(unassisted, 0);
+}
+
+TEST_F(BangPlayTest, TheCallIsNeverOfferedForReviewWithARunnerOnThird) {
+  int offered = 0;
+  for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+    Close(BaseState::Third, 0, seed);
+    ResolveBangPlay();
+    EXPECT_TRUE(Game().Play.ReviewPlayCode.Empty()) << seed;
+    Close(BaseState::Empty, 0, seed);
+    ResolveBangPlay();
+    const std::string_view code = Game().Play.ReviewPlayCode.View();
+    if (code.empty()) continue;
+    ++offered;
+    // A safe call stays open only where nobody threw: the race to the bag.
+    if (Safe()) {
+      EXPECT_EQ(code, "BANGBANG-SAFE");
+      EXPECT_EQ(Game().Play.ReviewPlayerSlot, Counts().FieldingSide);
+      EXPECT_EQ(Game().Play.UnassistedFlag, 1);
+    } else {
+      EXPECT_EQ(code, "BANGBANG-OUT");
+      EXPECT_EQ(Game().Play.ReviewPlayerSlot, Counts().BattingSide);
+    }
+  }
+  EXPECT_GT(offered, 20);
+}
+
+TEST_F(BangPlayTest, OnAnInfieldSingleTheRunnerFromThirdMostlyScoresAndTheRunnerFromFirstMovesUp) {
+  int singles = 0;
+  int scored = 0;
+  for (std::uint64_t seed = 1; seed <= 800; ++seed) {
+    Close(BaseState::FirstThird, 1, seed);
+    ResolveBangPlay();
+    if (!Safe()) continue;
+    ++singles;
+    if (Counts().TeamRuns[1] >= 1) ++scored;
+    EXPECT_TRUE(Counts().RunnerOnBase[2] == 4 || Counts().RunnerOnBase[3] == 4) << seed;
+    EXPECT_TRUE(Counts().RunnerOnBase[1] == kBatter || Counts().RunnerOnBase[2] == kBatter) << seed;
+  }
+  EXPECT_GT(singles, 300);
+  EXPECT_GE(scored * 10, singles * 8);
+}
+
+// A fielder who often errs throws the ball away now and then: the batter
+// takes second and the thrower is charged.
+TEST_F(BangPlayTest, AThrowingErrorAfterTheSingleSendsTheBatterToSecond) {
+  for (int position = 1; position <= 9; ++position) Player(2, position).Fielding(position, 1).E = 30;
+  int found = 0;
+  for (std::uint64_t seed = 1; seed <= 4000 && found < 3; ++seed) {
+    Close(BaseState::Empty, 0, seed);
+    ResolveBangPlay();
+    if (!Safe() || !AnyLine(" with an error")) continue;
+    ++found;
+    const int thrower = Game().Scoring.ErrorNotationText.View().empty()
+                            ? 0
+                            : Game().Scoring.ErrorNotationText.View().back() - '0';
+    EXPECT_EQ(Counts().TeamErrors[2], 1);
+    EXPECT_EQ(Counts().RunnerOnBase[2], kBatter);
+    EXPECT_EQ(Counts().RunnerMisplayBases[2], 1);
+    EXPECT_TRUE(Game().Scoring.PlayFinished);
+    const std::string mark = std::string("S,E") + static_cast<char>('0' + thrower) + ",";
+    EXPECT_TRUE(Cell().starts_with(mark)) << Cell();
+    EXPECT_TRUE(AnyLine("credit "));
+  }
+  EXPECT_EQ(found, 3);
+}
+
+// The runner who went from second to third may try to score, but not once
+// the out at first ended the inning; when he is thrown out the outs after
+// the play count him too.
+TEST_F(BangPlayTest, TheRunnerFromSecondTriesToScoreOnlyWhileTheInningGoesOn) {
+  Player(1, 5).BaseRun = 10;
+  int tries = 0;
+  for (std::uint64_t seed = 1; seed <= 3000; ++seed) {
+    Close(BaseState::Second, 2, seed);
+    ResolveBangPlay();
+    const bool tried = AnyLine("is trying to score!");
+    if (!Safe()) {
+      EXPECT_FALSE(tried) << seed;
+      EXPECT_EQ(Counts().Outs, 3);
+      EXPECT_EQ(Counts().OutsAfterPlay, 3);
+      continue;
+    }
+    if (!tried) continue;
+    ++tries;
+    if (AnyLine("he's out!")) {
+      EXPECT_EQ(Counts().Outs, 3);
+      EXPECT_EQ(Counts().OutsAfterPlay, 3);
+      EXPECT_EQ(Counts().RunnerOnBase[3], 0);
+    } else {
+      EXPECT_EQ(Counts().TeamRuns[1], 1);
+    }
+  }
+  EXPECT_GT(tries, 0);
+}
+
+}  // namespace
+}  // namespace zephra::engine
