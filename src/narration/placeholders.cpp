@@ -36,7 +36,7 @@ void SetTeamTimeZone(int team) {
 }
 
 // Shows nothing yet; runs the runner-advance phase the play left.
-void ShowPlayResult() { engine::RunContinuation(); }
+void ShowPlayResult() { engine::RunShownContinuation(); }
 void ColorNewPitcherComments() {}  // a line on the pitcher's first batter
 void RefreshPlayByPlay() {}  // shows, speaks and sends the newest play line
 void ColorInfieldAlignmentComments() {}  // a line on the infield's alignment
@@ -45,6 +45,7 @@ void ColorBaseSituationComments() {}  // a line on the runners
 void ColorMatchupComments() {}  // a line on the batter against the pitcher
 void ColorBatterSwingPhrase() {}  // the batter's swing
 void ColorPostPlayComments() {}  // the end-of-play colour
+void CheckWalkOffAndNoHitter() {}  // the walk-off and no-hitter lines
 
 namespace {
 

@@ -14,6 +14,8 @@ void ColorMatchupComments();
 void ColorBatterSwingPhrase();
 // The colour commentary at the end of a play.
 void ColorPostPlayComments();
+// The walk-off run and the no-hitter's end after a play, each told once.
+void CheckWalkOffAndNoHitter();
 // The opening phrase of a ground ball.
 void DescribeGrounderStart();
 // A bunt's course and the fielder's handling of it.

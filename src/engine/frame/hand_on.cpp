@@ -51,4 +51,13 @@ void RunContinuation() {
   }
 }
 
+void RunShownContinuation() {
+  CurrentPlay& play = Game().Play;
+  play.Advance.BaseCoachAnswer = false;
+  play.Throw.RunnerGoesOnGrounder.Clear();
+  play.GroundBall.ThrowHomeChoice = false;
+  play.ActiveContinuation = play.Continuation;
+  RunContinuation();
+}
+
 }  // namespace zephra::engine

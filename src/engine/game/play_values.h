@@ -8,6 +8,7 @@
 #include "engine/game/foul_play.h"
 #include "engine/game/ground_ball_play.h"
 #include "engine/game/play_cues.h"
+#include "engine/game/runner_advance_play.h"
 #include "engine/game/single_play.h"
 #include "engine/game/steal_play.h"
 #include "engine/game/throw_play.h"
@@ -236,7 +237,7 @@ struct PlayValues {
   int ContinuationLineIndex = 0;       // the last line a single's runner-advance phase wrote
   int DescriptionEndLine = 0;          // the last line of the ball's opening description
   int BaseHitLine = 0;                 // the line the base-hit phrase was written on
-  FixedLine<2> BallMarkerCaption;      // the letter on the ball marker ("H" after a ground single)
+  FixedLine<4> BallMarkerCaption;      // the ball marker's caption ("H" after a ground single, "SAFE", "OUT")
   int FallsInPhraseFlag = 0;
   int MayDropInFlag = 0;
   int TwoFieldersChaseFlag = 0;
@@ -260,6 +261,8 @@ struct PlayValues {
   StealPlay Steal;
   // The foul ball's own values.
   FoulPlay Foul;
+  // The runner-advance phase and its plays at a base.
+  RunnerAdvancePlay Advance;
 };
 
 }  // namespace zephra::engine
