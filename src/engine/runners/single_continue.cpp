@@ -42,6 +42,18 @@ void HomeCheer() {
   if (Game().Counts.BattingSide == 2) SetCrowdSound(CurrentPlayLine(), sound::kHomeCheer);
 }
 
+// The lead runner on third scores with nobody playing on him; true when
+// his run ended the game.
+bool ScoreLeadRunnerFromThird() {
+  const std::string_view name = RunnerName(3);
+  const bool over = ScoreRunnerFrom(3);
+  AddPlayLine({name, " ", Phrase(400)});
+  HomeCheer();
+  ReplaceNotationEnd(3, ",2H ");
+  Show();
+  return over;
+}
+
 // The sure send and the offer threshold, which answer without asking
 // anybody; false when neither applies.
 bool PreTestsAnswer() {
@@ -161,15 +173,7 @@ void NoThrow() {
   SetBallEnd(CurrentPlayLine(), 1);
   Show();
   const int d = Lead();
-  if (d == 3) {
-    const std::string_view name = RunnerName(3);
-    const bool over = ScoreRunnerFrom(3);
-    AddPlayLine({name, " ", Phrase(400)});
-    HomeCheer();
-    ReplaceNotationEnd(3, ",2H ");
-    Show();
-    if (over) return;
-  }
+  if (d == 3 && ScoreLeadRunnerFromThird()) return;
   if (d == 2 && !g.Scoring.WalkOffFlag) {
     const std::string_view name = RunnerName(2);
     AdvanceRunnerFrom(2);
@@ -249,14 +253,8 @@ void CutOffAndPlayTrailingRunner() {
     HomeCheer();
     ReplaceNotationEnd(3, ",13 ");
     Show();
-  } else if (d == 3) {
-    const std::string_view name = RunnerName(3);
-    const bool over = ScoreRunnerFrom(3);
-    AddPlayLine({name, " ", Phrase(400)});
-    HomeCheer();
-    ReplaceNotationEnd(3, ",2H ");
-    Show();
-    if (over) return;
+  } else if (d == 3 && ScoreLeadRunnerFromThird()) {
+    return;
   }
   g.Scoring.PlayFinished = false;
   a.PlayAtBaseChance = a.SafeChance[a.TrailingBase];

@@ -2,6 +2,7 @@
 
 #include "engine/frame/hand_on.h"
 #include "engine/frame/play_people.h"
+#include "engine/game/play_lines.h"
 #include "engine/runners/advance_frame.h"
 #include "engine/runners/single_steps.h"
 #include "store/league/league_tables.h"
@@ -118,6 +119,23 @@ TEST_F(RunnerQuestionsTest, AFullCountWithTwoOutsSendsTheRunnerOnSecondWithoutAs
   DecideSingleLeadRunner();
   EXPECT_TRUE(Game().Play.Advance.BaseCoachAnswer);
   EXPECT_TRUE(coach.questions.empty());
+}
+
+TEST_F(RunnerQuestionsTest, TheRelayLineNamesTheCutOffMan) {
+  Player(2, 6).LastName = "Shorty";
+  Game().Play.CutoffPosition = 6;
+  struct Case {
+    int draw;
+    std::string_view line;
+  };
+  for (const Case& c : {Case{2, "Shorty with the relay"}, Case{1, "the relay from Shorty"}}) {
+    Game().Play.PlayLineCount = 0;
+    test::ScriptedDraws draws;
+    draws.Int(2, c.draw);
+    DescribeRelayThrow();
+    EXPECT_EQ(PlayLineText(1), c.line);
+    EXPECT_EQ(Game().Play.Advance.RelayNameText.View(), "Shorty");
+  }
 }
 
 TEST_F(RunnerQuestionsTest, AShownPlayStartsItsPhaseUndecided) {
