@@ -7,6 +7,7 @@
 #include "engine/runners/runner_advance.h"
 #include "engine/runners/single_steps.h"
 #include "store/eras_parks/era_tables.h"
+#include "store/league/league_teams.h"
 #include "store/random.h"
 #include "support/pinned_draws.h"
 #include "support/recording_coach.h"
@@ -39,6 +40,41 @@ class SingleRunnersTest : public test::BallInPlayTest {
     *CurrentBatterCell() = std::string_view(lead == 2 ? "S ,12 " : "S ,23 ");
   }
 };
+
+TEST_F(SingleRunnersTest, EveryRunnerEndsOnABaseScoredOrOut) {
+  const BaseState situations[] = {BaseState::FirstSecond, BaseState::FirstThird, BaseState::Loaded};
+  const BallDepth depths[] = {BallDepth::Short, BallDepth::Medium, BallDepth::Long};
+  for (std::uint64_t seed = 1; seed <= 150; ++seed) {
+    SetUp();
+    // Managers of average daring on both sides.
+    store::Managers(kVisitors).Tendencies[1] = 3;
+    store::Managers(kHome).Tendencies[11] = 3;
+    const BaseState bases = situations[seed % 3];
+    PutRunners(bases);
+    PutRunner(1, kBatter);
+    Counts().Outs = static_cast<int>(seed % 3);
+    Game().Play.FielderPosition = 7 + static_cast<int>(seed / 3 % 3);
+    Game().Play.HitDepth = depths[seed / 9 % 3];
+    Game().Play.BattedBallType = BattedBall::Grounder;
+    Game().Records.FieldingManagerType = seed % 2 == 0 ? ManagerType::Computer : ManagerType::Human;
+    *CurrentBatterCell() = std::string_view("S ");
+    Game().Play.Continuation = ContinuationCode::SingleContinue;
+    const int before = bases == BaseState::Loaded ? 3 : 2;
+    const int outsBefore = Counts().Outs;
+    store::SeedRandom(seed);
+    ContinueSingle();
+    int onBase = 0;
+    for (int base = 1; base <= 3; ++base) {
+      if (Counts().RunnerOnBase[base] == 0) continue;
+      ++onBase;
+      for (int other = base + 1; other <= 3; ++other) EXPECT_NE(Counts().RunnerOnBase[base], Counts().RunnerOnBase[other]);
+    }
+    EXPECT_EQ(onBase + Counts().TeamRuns[1] + Counts().Outs - outsBefore, before) << seed;
+    EXPECT_LE(Counts().Outs, 3);
+    EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None);
+    EXPECT_EQ(Game().Play.ActiveContinuation, ContinuationCode::SingleContinue);
+  }
+}
 
 TEST_F(SingleRunnersTest, ALeadRunnerOnThirdWithASureChanceScoresWithoutAThrow) {
   BatterOnFirstBehind(3, 126);
