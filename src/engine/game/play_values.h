@@ -233,8 +233,8 @@ struct PlayValues {
   int PlayFielderPosition = 0;  // the fielder the placement chose, kept while the ball is retrieved
   bool ContinuationPending = false;
   int DecisionBase = 0;             // the lead runner's base after the play
-  bool ContinuationThrowFlag = false;  // a runner-advance phase threw on this play
-  int ContinuationLineIndex = 0;       // the last line a single's runner-advance phase wrote
+  bool ContinuationThrowFlag = false;  // a runner-advance phase ran: the hit's own throw back in is not told
+  int ContinuationLineIndex = 0;       // the line where a single's runner-advance phase held the lead runner
   int DescriptionEndLine = 0;          // the last line of the ball's opening description
   int BaseHitLine = 0;                 // the line the base-hit phrase was written on
   FixedLine<4> BallMarkerCaption;      // the ball marker's caption ("H" after a ground single, "SAFE", "OUT")

@@ -33,8 +33,6 @@ struct RunnerAdvancePlay {
   bool TrailingRunnerOffer = false;
   bool RanThroughStopSign = false;
   bool MissedSendSign = false;
-  bool AdvancePhaseRan = false;
-  int HoldLineIndex = 0;  // the line with the lead runner's hold text
   bool OutfieldThrowError = false;  // the outfielder's throw is charged at the end of the play
   bool AutoTagUpDone = false;
   FixedLine<15> RelayNameText;

@@ -20,7 +20,7 @@ namespace zephra::engine {
 void StartAdvancePhase(ContinuationCode code) {
   CurrentPlay& play = Game().Play;
   RunnerAdvancePlay& a = play.Advance;
-  a.AdvancePhaseRan = true;
+  play.ContinuationThrowFlag = true;
   a.RanThroughStopSign = false;
   a.TrailingBase = 0;
   a.TrailingRunnerGoes = false;

@@ -107,7 +107,7 @@ void HoldLeadRunner() {
   const std::string_view before = PlayLineText(g.Play.PlayLineCount);
   const bool namedBefore = !name.empty() && before.starts_with(name);
   AddPlayLine({name, " ", hold});
-  if (d > 1) a.HoldLineIndex = CurrentPlayLine();
+  if (d > 1) g.Play.ContinuationLineIndex = CurrentPlayLine();
   if (a.MissedSendSign || namedBefore) {
     const int v = RandomInt(10);
     ReplacePlayLine({v == 1 ? "and holds there" : v == 2 ? "and stays right there" : "and holds"});
