@@ -31,6 +31,11 @@ DecisionProvider*& Installed() {
 
 }  // namespace
 
+bool DecisionProvider::AnswerBaseCoach() {
+  bool (*rule)() = Game().Play.Advance.ComputerRule;
+  return rule != nullptr && rule();
+}
+
 DecisionProvider& CurrentDecisionProvider() { return Installed() != nullptr ? *Installed() : Computer(); }
 
 void InstallDecisionProvider(DecisionProvider* provider) { Installed() = provider; }

@@ -15,6 +15,13 @@ class DecisionProvider {
   // (`ReviewPlayCode`, the disputing side `ReviewPlayerSlot` and the kind of
   // review granted).
   virtual bool ChallengeCall() = 0;
+
+  // The base coach's question of the runner-advance phase (`BaseCoachQuestion`
+  // to the manager of `DecidingSide`, about `DecisionRunnerSlot`): "&Yes"
+  // (true) or "&No" (false). A provider that cannot answer (its window
+  // closed, its peer gone) answers no, so no phase stops half done. By
+  // default the phase's own computer rule answers.
+  virtual bool AnswerBaseCoach();
 };
 
 // The installed provider; the computer's rules until one is installed.

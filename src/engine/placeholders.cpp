@@ -41,7 +41,6 @@ void ReachContinuation(ContinuationCode code) {
 }  // namespace
 
 
-void ContinueSingle() { ReachContinuation(ContinuationCode::SingleContinue); }
 void StretchSingleToDouble() { ReachContinuation(ContinuationCode::StretchSingle); }
 void ContinueDouble() { ReachContinuation(ContinuationCode::DoubleContinue); }
 void StretchDoubleToTriple() { ReachContinuation(ContinuationCode::StretchDouble); }

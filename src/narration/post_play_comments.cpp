@@ -68,7 +68,7 @@ void ForSpeech() {
   speech += ", ";
 }
 
-// 1: the home side won in its last at-bat before a second out. True when
+// The home side won in its last at-bat before a second out. True when
 // the call was made (nothing else is said then).
 bool CallWalkOff() {
   const engine::GameCounts& c = C();
@@ -89,7 +89,7 @@ bool CallWalkOff() {
   return true;
 }
 
-// 2.1 and 2.2: the no-hitter watch and a perfect game so far.
+// The no-hitter watch and a perfect game so far.
 void WatchLines() {
   const engine::GameCounts& c = C();
   const int bat = c.BattingSide;
@@ -109,7 +109,7 @@ void WatchLines() {
   }
 }
 
-// 2.3 to 2.6: a jam escaped, the shutout, a big inning, another goose egg.
+// A jam escaped, the shutout, a big inning, another goose egg.
 void InningStoryLines() {
   const engine::GameCounts& c = C();
   const int bat = c.BattingSide;
@@ -144,7 +144,7 @@ void InningStoryLines() {
   }
 }
 
-// 2.7: the half inning's runs, hits and errors.
+// The half inning's runs, hits and errors.
 void InningRecap() {
   const engine::GameCounts& c = C();
   const int bat = c.BattingSide;
@@ -183,7 +183,7 @@ std::string_view ParkName() {
   return engine::TrimmedText(store::Parks(park).ParkName.Raw());
 }
 
-// 2.8 and 2.9: the no-hitter, the sign-off and the final score.
+// The no-hitter, the sign-off and the final score.
 void GameEndLines() {
   const engine::GameCounts& c = C();
   const int bat = c.BattingSide;
@@ -208,7 +208,7 @@ void GameEndLines() {
   ForSpeech();
 }
 
-// 2.10.1 to 2.10.3: how far the game has come.
+// How far the game has come.
 void InningCountLine() {
   const engine::GameCounts& c = C();
   if (c.BattingSide == kVisitors) {
@@ -225,7 +225,7 @@ void InningCountLine() {
   if (c.Inning == 1 && c.BattingSide == kVisitors) ReplacePlayLine({"after one half inning"});
 }
 
-// 2.10.4 and 2.10.5: the score, the leader first.
+// The score, the leader first.
 void ScoreLine() {
   const engine::GameCounts& c = C();
   const NumberText visitorRuns(Runs(kVisitors));
@@ -246,7 +246,7 @@ void ScoreLine() {
   if (OneIn(2) && Runs(1) == 0 && Runs(2) == 0 && c.Inning > RandomInt(3) + 2) ReplacePlayLine({"still scoreless"});
 }
 
-// 2.10.6: the announcer roots for the one human side about to bat.
+// The announcer roots for the one human side about to bat.
 void RootForHumanSide() {
   const engine::GameCounts& c = C();
   const int next = 3 - c.BattingSide;

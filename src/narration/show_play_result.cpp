@@ -27,7 +27,7 @@ using engine::ManagerType;
 
 bool Zooming() { return !(engine::Game().ZoomTarget == std::string_view("N")); }
 
-// 1.3, 1.5, 1.8 and 1.9: the summary of a play entered by hand, the
+// The summary of a play entered by hand, the
 // pending forced change, the managers of the moment and the double-switch
 // marks.
 void Prepare() {
@@ -56,7 +56,7 @@ void Prepare() {
   PlayDisplay().PlayByPlayShowing = true;
 }
 
-// 2: a play that ends the game ends on the crowd's last cheer, or groan.
+// A play that ends the game ends on the crowd's last cheer, or groan.
 void MarkGameEnd() {
   const engine::GameState& g = engine::Game();
   const engine::GameCounts& c = g.Counts;
@@ -69,7 +69,7 @@ void MarkGameEnd() {
   if (ends) engine::SetCrowdSound(engine::CurrentPlayLine(), visitorsAhead ? engine::sound::kGroan : kFinalCheer);
 }
 
-// 4: the short mode drops the animation and the effects, and without video
+// The short mode drops the animation and the effects, and without video
 // tells the play as its description.
 void ShortenPlay() {
   engine::GameState& g = engine::Game();
@@ -80,15 +80,11 @@ void ShortenPlay() {
   if ((setup.DisplayVideoChalkboard != 1 || g.PlayWithoutScreen) && !g.IsInternetClient) RebuildShortPlayByPlay();
 }
 
-// 6.10: the runner-advance phase the play left, then the game's end and the
+// The runner-advance phase the play left, then the game's end and the
 // half inning's recap.
 void Continue() {
   engine::GameState& g = engine::Game();
-  engine::CurrentPlay& play = g.Play;
-  play.Throw.RunnerGoesOnGrounder.Clear();
-  play.GroundBall.ThrowHomeChoice = false;
-  play.ActiveContinuation = play.Continuation;
-  engine::RunContinuation();
+  engine::RunShownContinuation();
   CheckWalkOffAndNoHitter();
   if (g.Counts.Outs == 3) ColorPostPlayComments();
 }

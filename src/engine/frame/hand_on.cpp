@@ -54,4 +54,13 @@ void RunContinuation() {
   if (const ContinuationHandler run = HandlerOf(Game().Play.Continuation)) run();
 }
 
+void RunShownContinuation() {
+  CurrentPlay& play = Game().Play;
+  play.Advance.BaseCoachAnswer = false;
+  play.Throw.RunnerGoesOnGrounder.Clear();
+  play.GroundBall.ThrowHomeChoice = false;
+  play.ActiveContinuation = play.Continuation;
+  RunContinuation();
+}
+
 }  // namespace zephra::engine

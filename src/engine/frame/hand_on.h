@@ -24,4 +24,9 @@ ContinuationHandler HandlerOf(ContinuationCode code);
 // Runs the phase of the code the play left, if it has one.
 void RunContinuation();
 
+// Runs it after the play was shown: the base coach's answer, the grounder's
+// runner and the throw home start undecided, and the phase's code is noted
+// as the active one first.
+void RunShownContinuation();
+
 }  // namespace zephra::engine

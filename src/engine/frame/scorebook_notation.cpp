@@ -79,3 +79,17 @@ void ReplaceResultSymbol(std::string_view from, std::string_view to) {
 }
 
 }  // namespace zephra::engine
+
+namespace zephra::engine {
+
+void ReplaceNotationEnd(std::size_t count, std::string_view fragment) {
+  ScoresheetCell* cell = CurrentBatterCell();
+  if (cell == nullptr) return;
+  std::string_view text = Trimmed(*cell);
+  text.remove_suffix(count < text.size() ? count : text.size());
+  ScoresheetCell rewritten(text);
+  rewritten += fragment;
+  *cell = rewritten.View();
+}
+
+}  // namespace zephra::engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 // The scorebook notation of the current batter's cell. Each fragment is
@@ -33,6 +34,10 @@ void NoteUnassistedOut(int position);
 // follows a fielding letter ending the cell, and only the putout digit
 // follows the assist digit already ending it.
 void NoteEnteredOut(std::string_view typed);
+
+// Drops the last `count` characters of the cell's text trimmed on the
+// right and appends the fragment: a runner's move rewritten after a throw.
+void ReplaceNotationEnd(std::size_t count, std::string_view fragment);
 
 // Rewrites the cell's first result symbol: a single that became a double.
 void ReplaceResultSymbol(std::string_view from, std::string_view to);

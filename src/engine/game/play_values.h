@@ -8,6 +8,7 @@
 #include "engine/game/foul_play.h"
 #include "engine/game/ground_ball_play.h"
 #include "engine/game/play_cues.h"
+#include "engine/game/runner_advance_play.h"
 #include "engine/game/single_play.h"
 #include "engine/game/steal_play.h"
 #include "engine/game/throw_play.h"
@@ -252,11 +253,11 @@ struct PlayValues {
   int PlayFielderPosition = 0;  // the fielder the placement chose, kept while the ball is retrieved
   bool ContinuationPending = false;
   int DecisionBase = 0;             // the lead runner's base after the play
-  bool ContinuationThrowFlag = false;  // a runner-advance phase threw on this play
-  int ContinuationLineIndex = 0;       // the last line a single's runner-advance phase wrote
+  bool ContinuationThrowFlag = false;  // a runner-advance phase ran: the hit's own throw back in is not told
+  int ContinuationLineIndex = 0;       // the line where a single's runner-advance phase held the lead runner
   int DescriptionEndLine = 0;          // the last line of the ball's opening description
   int BaseHitLine = 0;                 // the line the base-hit phrase was written on
-  FixedLine<2> BallMarkerCaption;      // the letter on the ball marker ("H" after a ground single)
+  FixedLine<4> BallMarkerCaption;      // the ball marker's caption ("H" after a ground single, "SAFE", "OUT")
   int FallsInPhraseFlag = 0;
   int MayDropInFlag = 0;
   int TwoFieldersChaseFlag = 0;
@@ -280,6 +281,8 @@ struct PlayValues {
   StealPlay Steal;
   // The foul ball's own values.
   FoulPlay Foul;
+  // The runner-advance phase and its plays at a base.
+  RunnerAdvancePlay Advance;
 };
 
 }  // namespace zephra::engine

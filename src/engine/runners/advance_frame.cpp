@@ -1,0 +1,189 @@
+#include "engine/runners/advance_frame.h"
+
+#include <cstdlib>
+
+#include "engine/credits/fielding_credits.h"
+#include "engine/decision_provider.h"
+#include "engine/frame/play_people.h"
+#include "engine/game/number_text.h"
+#include "engine/game/play_lines.h"
+#include "engine/outcome/era_rates.h"
+#include "engine/outcome/matchup_players.h"
+#include "engine/state.h"
+#include "store/formulas/side_fielding_tables.h"
+#include "store/league/league_tables.h"
+#include "store/random.h"
+#include "store/setup/setup_state.h"
+
+namespace zephra::engine {
+
+void StartAdvancePhase(ContinuationCode code) {
+  CurrentPlay& play = Game().Play;
+  RunnerAdvancePlay& a = play.Advance;
+  play.ContinuationThrowFlag = true;
+  a.RanThroughStopSign = false;
+  a.TrailingBase = 0;
+  a.TrailingRunnerGoes = false;
+  a.ThrowDecision = false;
+  a.BaseCoachAnswer = false;
+  play.DecisionBase = 0;
+  play.Throw.RunnerGoesOnGrounder.Clear();
+  play.ActiveContinuation = code;
+  play.Continuation = ContinuationCode::None;
+  Game().Scoring.PlayFinished = false;
+}
+
+void FindLeadAndTrailingRunners() {
+  GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  int lead = 0;
+  for (int base = 1; base <= 3; ++base) {
+    if (c.RunnerOnBase[base] != 0) lead = base;
+  }
+  int trailing = 0;
+  for (int base = 1; base <= 2; ++base) {
+    if (c.RunnerOnBase[base] != 0 && base != lead) trailing = base;
+  }
+  g.Play.DecisionBase = lead;
+  g.Play.Advance.TrailingBase = trailing;
+}
+
+bool ComputerDecides(Asking who, bool sideTypeToo) {
+  const GameState& g = Game();
+  if (!(g.ZoomTarget == std::string_view("N"))) return true;
+  const ManagerType type = who == Asking::Offence ? g.Records.BattingManagerType : g.Records.FieldingManagerType;
+  if (type == ManagerType::Computer) return true;
+  if (sideTypeToo && g.SideManagerType[g.Counts.BattingSide] == ManagerType::Computer) return true;
+  return store::Setup().ComputerBaseCoach != 0;
+}
+
+namespace {
+
+// The question's text: the chance as the defence's out chance or the
+// offence's safe chance when the rules show it.
+void WordQuestion(const RunnerQuestion& q) {
+  RunnerAdvancePlay& a = Game().Play.Advance;
+  a.BaseCoachQuestion = q.Head;
+  a.BaseCoachQuestion += q.Name;
+  a.BaseCoachQuestion += q.Tail;
+  if (store::League().LeagueRules.ShowRunnerSuccess == 0) return;
+  const bool defence = q.Who == Asking::Defence;
+  a.BaseCoachQuestion += defence ? " Out chance " : " Safe chance ";
+  a.BaseCoachQuestion += NumberText(defence ? std::abs(100 - q.Chance) : q.Chance).View();
+  a.BaseCoachQuestion += "%.";
+}
+
+}  // namespace
+
+bool DecideRunnerQuestion(const RunnerQuestion& question, bool sideTypeToo, bool (*rule)()) {
+  GameState& g = Game();
+  RunnerAdvancePlay& a = g.Play.Advance;
+  if (ComputerDecides(question.Who, sideTypeToo)) {
+    a.BaseCoachAnswer = rule();
+    return a.BaseCoachAnswer;
+  }
+  WordQuestion(question);
+  const GameCounts& c = g.Counts;
+  a.DecidingSide = question.Who == Asking::Offence ? c.BattingSide : c.FieldingSide;
+  a.DecisionRunnerSlot = c.RunnerOnBase[question.RunnerBase];
+  a.ComputerRule = rule;
+  return AwaitRunnerDecision();
+}
+
+bool AwaitRunnerDecision() {
+  GameState& g = Game();
+  RunnerAdvancePlay& a = g.Play.Advance;
+  a.BaseCoachAnswer = false;
+  // The manager at the other machine answers his own side's questions,
+  // whatever this machine's manual entry.
+  const bool peerAnswers = g.IsInternetHost && a.DecidingSide != g.LocalInternetSide;
+  if (!peerAnswers && g.Manual.ManualEntryOn) return false;
+  g.Play.BaseCoachAsked = true;
+  g.Turns.BaseCoachOpen = true;
+  a.BaseCoachAnswer = CurrentDecisionProvider().AnswerBaseCoach();
+  g.Turns.BaseCoachOpen = false;
+  return a.BaseCoachAnswer;
+}
+
+void DescribeRelayThrow() {
+  CurrentPlay& play = Game().Play;
+  play.Advance.RelayNameText = FielderName(play.CutoffPosition);
+  const std::string_view name = play.Advance.RelayNameText.View();
+  AddPlayLine({name, " with the relay"});
+  if (OneIn(2)) ReplacePlayLine({"the relay from ", name});
+}
+
+void ChargeFieldingError() { CreditError(Game().Play.FielderPosition); }
+
+namespace {
+
+using store::RandomInt;
+
+// The errors per ball in play of an era row, for the factor of the wild
+// throw; a row without errors or without balls in play gives 0.
+double WildThrowRate(int league, int season) {
+  if (season < 1876 || season > 2011) season = 2007;
+  if (league < 1 || league > 2) league = 1;
+  return EraErrorRate(EraRow(league, season));
+}
+
+// The game's era against the thrower's own; neutral when his era's rate
+// cannot divide.
+double EraFactor(const store::PlayerRecord& fielder, const store::PlayerRecord& batter) {
+  const GameState& g = Game();
+  const double own = WildThrowRate(fielder.League, fielder.Season);
+  if (own <= 0) return 1;
+  if (g.GameEra == 0) return (WildThrowRate(batter.League, batter.Season) + own) / 2 / own;
+  if (g.GameEra == 1) return 0.043548387096774194 / own;
+  return WildThrowRate(g.Outcome.GameEraLeague, g.Outcome.GameEraSeason) / own;
+}
+
+bool NoWildThrowTest() {
+  const GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  return g.Play.Result == ResultCode::Double || g.Play.Advance.AutoTagUpDone || g.Play.FielderPosition == 0 ||
+         (c.BattingSide == 2 && c.Inning >= c.ScheduledInnings);
+}
+
+}  // namespace
+
+double OutfieldThrowErrorChance() {
+  GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  const int p = g.Play.FielderPosition;
+  const store::PlayerRecord* fielder = p >= 1 && p <= 9 ? FielderAt(p) : nullptr;
+  if (fielder == nullptr) return 0;
+  const int slot = c.Fielders(c.FieldingSide, p);
+  const double pct = store::FieldingTables().FieldingPctByPosition(c.FieldingSide, slot)[p];
+  double q = ((1 - pct) * 1000 + 1) * 2.5;
+  OutcomeState& o = g.Outcome;
+  if (g.GameEra == 0 || (g.GameEra > 1 && fielder->Season == o.GameEraSeason)) q *= g.Balance.FielderFactors[p];
+  if (RandomInt(5) == 1) q += 1;
+  if (g.GameEra > 1) {
+    o.GameEraSeason = 1876 + (g.GameEra - 2) / 2;
+    o.GameEraLeague = g.GameEra % 2 == 0 ? 1 : 2;
+  }
+  const store::PlayerRecord& batter = Batter();
+  q *= EraFactor(*fielder, batter);
+  if (p == 7) q *= 1.1;
+  double chance = q * 40;
+  if (batter.Season <= 1980 + RandomInt(20)) chance *= 1.2;
+  if (chance < 3 && fielder->Fielding(p, 1).E == 0) chance = 3;
+  const double cap = fielder->Season < 1930 + RandomInt(20) ? 200 : 100;
+  if (chance > cap) chance = cap;
+  if (!g.PlayWithoutScreen && g.ForcedResult.Visible) chance = g.ForcedResult.ForcedErrorChecked ? 1000 : 0;
+  return chance > 150 ? 150 : chance;
+}
+
+void CheckOutfieldThrowError() {
+  GameState& g = Game();
+  g.Scoring.PlayFinished = false;
+  if (NoWildThrowTest()) return;
+  const double chance = OutfieldThrowErrorChance();
+  g.Scoring.PlayFinished = RandomInt(1000) < chance;
+  const BaseState bases = g.Counts.BaseSituation;
+  const bool tagUpFromThird = bases == BaseState::Third || bases == BaseState::Loaded;
+  if (tagUpFromThird && g.Play.Result == ResultCode::FlyOut) g.Scoring.PlayFinished = false;
+}
+
+}  // namespace zephra::engine

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "engine/game/play_lines.h"
+#include "engine/runners/play_at_base.h"
+#include "store/random.h"
+#include "support/scripted_draws.h"
+#include "support/single_test.h"
+
+namespace zephra::engine {
+namespace {
+
+// A throw from left field on the runner going to `target`; his chance and
+// fate set by the test.
+class PlayAtBaseTest : public test::BallInPlayTest {
+ protected:
+  void SetUp() override {
+    BallInPlayTest::SetUp();
+    Game().Play.Result = ResultCode::Single;
+    Game().Play.FielderPosition = 7;
+    PutRunners(BaseState::SecondThird);
+  }
+
+  static void Play(int target, int chance, bool safe) {
+    CurrentPlay& play = Game().Play;
+    play.PlayLineCount = 0;
+    play.Advance.PlayAtBaseTarget = target;
+    play.Advance.ThrowTargetBase = target;
+    play.Advance.PlayAtBaseChance = chance;
+    play.RelayPosition = target == 4 ? 2 : 5;
+    play.RunnerSafe = std::string_view(safe ? "Y" : "N");
+    ResolvePlayAtBase();
+  }
+
+  static bool AnyLineIs(std::string_view text) {
+    for (int line = 1; line <= Game().Play.PlayLineCount; ++line) {
+      if (PlayLineText(line) == text) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(PlayAtBaseTest, ARunnerCalledOutNeverMakesItEasily) {
+  for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+    store::SeedRandom(seed);
+    Play(4, 99, false);
+    EXPECT_NE(Game().Play.BaseCall, PlayAtBaseCall::Easy) << seed;
+    EXPECT_EQ(Game().Play.BallMarkerCaption.View(), "OUT");
+  }
+}
+
+TEST_F(PlayAtBaseTest, AnEasyArrivalOverwritesTheCallWithItsLineAndNote) {
+  struct Case {
+    int target;
+    std::string_view line;
+    std::string_view note;
+  };
+  const Case cases[] = {{4, "Threeman scores easily", "S,3H "}, {3, "Twoman is in easily at 3rd", "S,23 "}};
+  for (const Case& c : cases) {
+    *CurrentBatterCell() = std::string_view("S ");
+    test::ScriptedDraws draws;
+    // The kind: easy at once, no close look, easy again after the reset;
+    // no dead fall, no late close call.
+    draws.Int(20, 1).Int(10, 1).Int(20, 1).Int(20, 1).Int(20, 1).Int(30, 1).Int(4, 2);
+    draws.Int(30, 1).Int(50, 1).Int(10, 2).Int(1000, 2).Int(20, 2);
+    draws.Int(10, 5);  // the plain easy line
+    Play(c.target, 100, true);
+    draws.ExpectAllUsed();
+    EXPECT_EQ(Game().Play.BaseCall, PlayAtBaseCall::Easy);
+    EXPECT_EQ(PlayLineText(Game().Play.PlayLineCount), c.line);
+    EXPECT_FALSE(AnyLineIs("safe!"));
+    EXPECT_EQ(Cell(), c.note);
+    EXPECT_EQ(Game().Play.BallMarkerCaption.View(), "SAFE");
+  }
+}
+
+TEST_F(PlayAtBaseTest, AnAppealShowsTheOppositeMarkerAndItsFourLines) {
+  Game().Play.Advance.AppealPlay = true;
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    store::SeedRandom(seed);
+    Play(3, 50, true);
+    const int last = Game().Play.PlayLineCount;
+    ASSERT_GE(last, 4);
+    EXPECT_EQ(Game().Play.BallMarkerCaption.View(), "OUT");
+    EXPECT_TRUE(PlayLineText(last - 3).ends_with(" is appealing")) << PlayLineText(last - 3);
+    EXPECT_EQ(PlayLineText(last - 2), "they're saying Twoman left early");
+    EXPECT_EQ(PlayLineText(last - 1), "Hurler throws to third");
+    EXPECT_EQ(PlayLineText(last), "he's safe");
+    EXPECT_NE(Game().Play.BaseCall, PlayAtBaseCall::Dead);
+  }
+}
+
+TEST_F(PlayAtBaseTest, AThrowThatGotAwayTellsTheRunnerSafeWithoutACall) {
+  Game().Scoring.PlayFinished = true;
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    store::SeedRandom(seed);
+    Play(3, 60, true);
+    const std::string_view last = PlayLineText(Game().Play.PlayLineCount);
+    EXPECT_TRUE(last == "Twoman is safe" || last == "Twoman will be safe") << last;
+    EXPECT_FALSE(AnyLineIs("safe!"));
+    EXPECT_TRUE(Game().Play.BallMarkerCaption.Empty());
+  }
+}
+
+TEST_F(PlayAtBaseTest, AThrowIntoTheStandsGivesEveryRunnerABase) {
+  PutRunners(BaseState::First);
+  *CurrentBatterCell() = std::string_view("S ");
+  Game().Play.FielderPosition = 6;
+  Game().Play.FielderNameText = std::string_view("Shorty");
+  test::ScriptedDraws none;
+  ThrowIntoStands();
+  EXPECT_EQ(PlayLineText(1), "Shorty threw it into the stands!");
+  EXPECT_EQ(PlayLineText(2), "Oneman to second");
+  EXPECT_EQ(PlayLineText(3), "Shorty lost track of the outs!");
+  EXPECT_EQ(Counts().RunnerOnBase[2], 4);
+  EXPECT_EQ(Cell(), "S,E6,12 ");
+  EXPECT_EQ(Counts().TeamErrors[2], 1);
+  EXPECT_EQ(Game().Step.ErrorCodeText.View(), "E6");
+}
+
+}  // namespace
+}  // namespace zephra::engine
