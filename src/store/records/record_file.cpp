@@ -1,5 +1,6 @@
 #include "store/records/record_file.h"
 
+#include <algorithm>
 #include <limits>
 #include <string_view>
 
@@ -47,6 +48,48 @@ void RecordFile::WriteBytesAtEach(long first, long last, std::size_t within, std
   try {
     FileWriter& out = Writer();
     for (long n = first; n <= last; ++n) out.WriteAt(static_cast<std::uint64_t>(n - 1) * length_ + within, bytes);
+  } catch (const FileError&) {
+    writer_.reset();
+    throw;
+  }
+}
+
+void RecordFile::WritePlaced(std::vector<PlacedBytes> records) {
+  // Records this close are joined: reading and writing back the bytes
+  // between them costs less than another write.
+  constexpr std::uint64_t kJoinGap = 4096;
+  for (const PlacedBytes& record : records) {
+    if (record.Number < 1) {
+      throw FileError(path_, "Record number " + std::to_string(record.Number) + " is not a record of the file");
+    }
+  }
+  if (records.empty()) return;
+  std::ranges::stable_sort(records, {}, &PlacedBytes::Number);
+  const auto start = [this](const PlacedBytes& r) { return static_cast<std::uint64_t>(r.Number - 1) * length_; };
+  try {
+    FileWriter& out = Writer();
+    std::vector<std::uint8_t> run;
+    for (std::size_t first = 0; first < records.size();) {
+      const std::uint64_t from = start(records[first]);
+      std::uint64_t to = from + records[first].Bytes.size();
+      // Whether [from, to) is covered by the records, with no bytes between them to keep.
+      bool covered = true;
+      std::size_t last = first + 1;
+      for (; last < records.size() && start(records[last]) <= to + kJoinGap; ++last) {
+        covered = covered && start(records[last]) <= to;
+        to = std::max(to, start(records[last]) + records[last].Bytes.size());
+      }
+      run.clear();
+      if (!covered && Files().Read(path_, from, static_cast<std::size_t>(to - from), run) == ReadStatus::Failed) {
+        throw FileError(path_, "Could not read the file at byte " + std::to_string(from));
+      }
+      run.resize(static_cast<std::size_t>(to - from), 0);
+      for (std::size_t i = first; i < last; ++i) {
+        std::ranges::copy(records[i].Bytes, run.begin() + static_cast<std::ptrdiff_t>(start(records[i]) - from));
+      }
+      out.WriteAt(from, run);
+      first = last;
+    }
   } catch (const FileError&) {
     writer_.reset();
     throw;

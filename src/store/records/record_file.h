@@ -64,6 +64,25 @@ class RecordFile {
     WriteBytes(n, bytes);
   }
 
+  // Bytes to write at the start of record Number's slot.
+  struct PlacedBytes {
+    long Number = 0;
+    std::vector<std::uint8_t> Bytes;
+  };
+
+  // Writes each record at its number, as Write would one by one, through
+  // the one open handle: records that lie close together in the file go out
+  // in one write, with the bytes between them written back as the file
+  // holds them. A number given twice keeps the later record.
+  template <class T>
+  void WriteEach(const std::vector<std::pair<long, const T*>>& records) {
+    std::vector<PlacedBytes> placed;
+    placed.reserve(records.size());
+    for (const auto& [n, record] : records) placed.push_back({n, EncodeRecord(*record)});
+    WritePlaced(std::move(placed));
+  }
+  void WritePlaced(std::vector<PlacedBytes> records);
+
   // Records 1..count in one sequential read of the file; records past the
   // end read as zeros.
   template <class T>
