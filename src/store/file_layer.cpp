@@ -1,5 +1,6 @@
 #include "store/file_layer.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <system_error>
 
 #include "store/file_error.h"
+#include "store/file_names.h"
 
 namespace zephra::store {
 
@@ -138,7 +140,39 @@ class DiskFiles : public FileLayer {
     }
     return names;
   }
+
+  // Read entry by entry, with no name kept but the one found: a league
+  // folder holds a box file for every game played.
+  std::optional<std::string> FindIgnoringCase(const fs::path& folder, std::string_view name) override {
+    DIR* entries = ::opendir(folder.c_str());
+    if (entries == nullptr) return std::nullopt;
+    std::optional<std::string> found;
+    while (const dirent* entry = ::readdir(entries)) {
+      const std::string_view candidate(entry->d_name);
+      if (!SameIgnoringCase(candidate, name)) continue;
+      struct stat status {};
+      const bool regular = entry->d_type == DT_REG ||
+                           ((entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) &&
+                            ::fstatat(::dirfd(entries), entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode));
+      if (!regular) continue;
+      found = std::string(candidate);
+      break;
+    }
+    ::closedir(entries);
+    return found;
+  }
 };
+
+}  // namespace
+
+std::optional<std::string> FileLayer::FindIgnoringCase(const fs::path& folder, std::string_view name) {
+  for (std::string& candidate : FileNames(folder)) {
+    if (SameIgnoringCase(candidate, name)) return std::move(candidate);
+  }
+  return std::nullopt;
+}
+
+namespace {
 
 FileLayer*& Installed() {
   static FileLayer* installed = nullptr;

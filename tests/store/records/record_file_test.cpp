@@ -196,6 +196,23 @@ TEST(RecordFileTest, AFileSpelledInAnotherCaseIsFound) {
   EXPECT_EQ(created.Path().filename(), "NEWFILE");
 }
 
+// The disk finds a name spelled in another case entry by entry; a folder
+// of that name, or a name only nearly equal, is no match.
+TEST(FileNamesTest, AFileSpelledInAnotherCaseIsFoundAmongManyOnDisk) {
+  test::TempFolder folder;
+  for (int n = 1; n <= 300; ++n) WriteRaw(folder / ("BOX" + std::to_string(n) + ".BOX"), "x");
+  WriteRaw(folder / "box301.Box", "x");
+  std::filesystem::create_directory(folder / "Box302.BOX");
+  const struct {
+    const char* name;
+    const char* found;
+  } cases[] = {{"BOX301.BOX", "box301.Box"}, {"Box7.box", "BOX7.BOX"}, {"BOX302.BOX", "BOX302.BOX"},
+               {"BOX30.BOXX", "BOX30.BOXX"}, {"BOX303.BOX", "BOX303.BOX"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(ResolveFileName(folder.Path(), c.name).filename(), c.found) << c.name;
+  }
+}
+
 TEST(FileNamesTest, NamesFromDataBecomeOnePathComponent) {
   EXPECT_EQ(CleanFileName("St. Louis"), "St. Louis");
   EXPECT_EQ(CleanFileName("../etc/passwd"), ".. etc passwd");
