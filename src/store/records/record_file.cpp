@@ -96,6 +96,53 @@ void RecordFile::WritePlaced(std::vector<PlacedBytes> records) {
   }
 }
 
+std::vector<std::span<const std::uint8_t>> RecordFile::ReadPlaced(const std::vector<long>& numbers, std::size_t size,
+                                                                  std::vector<std::uint8_t>& buffer) const {
+  constexpr std::uint64_t kJoinGap = 4096;
+  const auto start = [this](long n) { return static_cast<std::uint64_t>(n - 1) * length_; };
+  // One span of the file for each group of records close together, laid
+  // one after another in buffer, each padded with zeros to its full size.
+  struct Group {
+    std::uint64_t From;
+    std::uint64_t To;
+    std::size_t At;
+  };
+  std::vector<long> sorted;
+  for (long n : numbers) {
+    if (n >= 1) sorted.push_back(n);
+  }
+  std::ranges::sort(sorted);
+  std::vector<Group> groups;
+  std::size_t total = 0;
+  for (long n : sorted) {
+    if (!groups.empty() && start(n) <= groups.back().To + kJoinGap) {
+      const std::uint64_t to = std::max(groups.back().To, start(n) + size);
+      total += static_cast<std::size_t>(to - groups.back().To);
+      groups.back().To = to;
+      continue;
+    }
+    groups.push_back({start(n), start(n) + size, total});
+    total += size;
+  }
+  buffer.assign(total + size, 0);  // the zeros past the last group serve numbers below 1
+  std::vector<std::uint8_t> read;
+  for (const Group& g : groups) {
+    if (Files().Read(path_, g.From, static_cast<std::size_t>(g.To - g.From), read) != ReadStatus::Read) continue;
+    std::ranges::copy(read, buffer.begin() + static_cast<std::ptrdiff_t>(g.At));
+  }
+  std::vector<std::span<const std::uint8_t>> bytes;
+  bytes.reserve(numbers.size());
+  for (long n : numbers) {
+    std::size_t at = total;
+    if (n >= 1) {
+      const auto g = std::ranges::upper_bound(groups, start(n), {}, &Group::From) - 1;
+      at = g->At + static_cast<std::size_t>(start(n) - g->From);
+    }
+    bytes.emplace_back(buffer.data() + at, size);
+  }
+  return bytes;
+}
+
 std::vector<std::uint8_t> RecordFile::ReadWhole() const {
   std::vector<std::uint8_t> bytes;
   if (Files().Read(path_, 0, std::numeric_limits<std::size_t>::max(), bytes) != ReadStatus::Read) bytes.clear();

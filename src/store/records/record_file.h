@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "store/file_layer.h"
@@ -82,6 +83,22 @@ class RecordFile {
     WritePlaced(std::move(placed));
   }
   void WritePlaced(std::vector<PlacedBytes> records);
+  // The bytes of each record numbered, size bytes from its start, read into
+  // buffer: zeros past the end of the file or where it cannot be read.
+  std::vector<std::span<const std::uint8_t>> ReadPlaced(const std::vector<long>& numbers, std::size_t size,
+                                                        std::vector<std::uint8_t>& buffer) const;
+
+  // Reads each record at its number, as Read would one by one: records
+  // that lie close together in the file come in one read.
+  template <class T>
+  void ReadEach(const std::vector<std::pair<long, T*>>& records) const {
+    std::vector<long> numbers;
+    numbers.reserve(records.size());
+    for (const auto& [n, record] : records) numbers.push_back(n);
+    std::vector<std::uint8_t> buffer;
+    const std::vector<std::span<const std::uint8_t>> bytes = ReadPlaced(numbers, PackedSize<T>(), buffer);
+    for (std::size_t i = 0; i < records.size(); ++i) DecodeRecord(bytes[i].data(), bytes[i].size(), *records[i].second);
+  }
 
   // Records 1..count in one sequential read of the file; records past the
   // end read as zeros.

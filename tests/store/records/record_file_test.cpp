@@ -174,6 +174,31 @@ TEST(RecordFileTest, RecordsWrittenTogetherLeaveTheFileAsWrittenOneByOne) {
   }
 }
 
+// Many records read together give what reading them one by one gives:
+// zeros past the end of the file, for a missing file and for number 0.
+TEST(RecordFileTest, RecordsReadTogetherAreThoseReadOneByOne) {
+  test::TempFolder folder;
+  std::string bytes;
+  for (int n = 1; n <= 9; ++n) bytes += "R" + std::to_string(n) + "  " + std::string(1, static_cast<char>(n)) + '\x01' + "tail";
+  bytes += "R10";  // a last record cut short
+  WriteRaw(folder / "DATA", bytes);
+  const std::vector<std::vector<long>> cases{{1, 2, 3}, {9, 1, 5}, {10, 11, 3}, {2, 2, 0, 1000}};
+  for (const char* name : {"DATA", "MISSING"}) {
+    const RecordFile file(folder / name, 10);
+    for (const std::vector<long>& numbers : cases) {
+      std::vector<Entry> together(numbers.size());
+      std::vector<std::pair<long, Entry*>> records;
+      for (std::size_t i = 0; i < numbers.size(); ++i) records.emplace_back(numbers[i], &together[i]);
+      file.ReadEach(records);
+      for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const Entry alone = file.Read<Entry>(numbers[i]);
+        EXPECT_EQ(together[i].Code.Str(), alone.Code.Str()) << name << " record " << numbers[i];
+        EXPECT_EQ(together[i].Value, alone.Value) << name << " record " << numbers[i];
+      }
+    }
+  }
+}
+
 TEST(RecordFileTest, AFailedWriteOfManyRecordsIsReported) {
   test::TempFolder folder;
   const Entry entry = MakeEntry("A", 1);
