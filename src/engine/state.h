@@ -16,6 +16,7 @@
 #include "engine/game/home_run_records.h"
 #include "engine/game/league_balance.h"
 #include "engine/game/lineup_state.h"
+#include "engine/game/pitch_commentary.h"
 #include "engine/game/manual_entry.h"
 #include "engine/game/plate_appearance_endings.h"
 #include "engine/game/note_lists.h"
@@ -124,6 +125,7 @@ struct GameState {
   ReplaySnapshot Replay;
   HomeRunRecords HomeRuns;
   GameSaves Saves;
+  PitchCommentary Commentary;
 };
 
 GameState& Game();

@@ -1,15 +1,20 @@
+#include <algorithm>
 #include <array>
 
 #include "engine/frame/hand_on.h"
+#include "engine/state.h"
 
 #include "narration/phrase_builders.h"
 #include "narration/league_ticker.h"
 #include "narration/play_by_play.h"
 #include "narration/play_commentary.h"
+#include "narration/pre_pitch/batter_topics.h"
 #include "narration/reference_tables.h"
 #include "narration/team_time_zone.h"
+#include "store/cursors.h"
 #include "store/league/league_teams.h"
 #include "store/service_waits.h"
+#include "store/sides.h"
 
 namespace zephra::narration {
 
@@ -26,7 +31,12 @@ void RecordTickerSnapshot() {}  // a snapshot of the game now into the ticker
 void SetTeamNickname() { store::ReportPlaceholderService(); }
 // The team's code and four colours from city and season.
 void SetTeamCodeAndColors() { store::ReportPlaceholderService(); }
-void SetPitchRepertoire() {}  // the player's pitch repertoire from the built-in lists
+// The player's pitch repertoire from the built-in lists; until they exist
+// every player gets the code of no match.
+void SetPitchRepertoire() {
+  const store::Cursors& cursor = store::Cursor();
+  store::Sides().SidePlayers(cursor.CurrentSide, cursor.PlayerSlot).SpecialtyPitch = 100;
+}
 // Sets the time zone from the team's city; until the city table exists an
 // invalid zone becomes Eastern.
 void SetTeamTimeZone(int team) {
@@ -37,13 +47,7 @@ void SetTeamTimeZone(int team) {
 
 // Shows nothing yet; runs the runner-advance phase the play left.
 void ShowPlayResult() { engine::RunContinuation(); }
-void ColorNewPitcherComments() {}  // a line on the pitcher's first batter
 void RefreshPlayByPlay() {}  // shows, speaks and sends the newest play line
-void ColorInfieldAlignmentComments() {}  // a line on the infield's alignment
-void ColorPrePitchComments() {}  // a line on the batter
-void ColorBaseSituationComments() {}  // a line on the runners
-void ColorMatchupComments() {}  // a line on the batter against the pitcher
-void ColorBatterSwingPhrase() {}  // the batter's swing
 void ColorPostPlayComments() {}  // the end-of-play colour
 
 namespace {
@@ -86,5 +90,24 @@ void DescribeFlyCatch() { CountCall(PhraseBuilder::FlyCatch); }
 void DescribeOutCount() { CountCall(PhraseBuilder::OutCount); }
 void DescribeTag() { CountCall(PhraseBuilder::Tag); }
 void DescribeNicePlayByAge() { CountCall(PhraseBuilder::NicePlayByAge); }
+
+// The new-batter remarks still to come say nothing; the inning-start
+// remarks are marked made for the half-inning.
+void ColorInningStartComments() {
+  engine::GameState& g = engine::Game();
+  g.Commentary.InningStartCommentsDone(g.Counts.BattingSide, std::clamp(g.Counts.Inning, 0, 99)) = true;
+}
+void IntroduceBatter() {}
+void DescribePinchHitter() {}
+void DescribeLineupSpot() {}
+void ColorGameSituationRemarks() {}
+void DescribeSeasonLine() {}
+void DescribeBatterSplits() {}
+void DescribeMonthLine() {}
+void DescribeBatterGameContext() {}
+void ColorBuntAndOnDeckRemarks() {}
+void WatchForCycle() {}
+void ColorPlaneOverhead() {}
+void DescribeInfieldShift() {}
 
 }  // namespace zephra::narration

@@ -40,6 +40,7 @@ struct LoadedSides {
   PerSlot<std::int32_t> PlayerAvailability;  // 1: not available on the game date
   PerSlot<std::int32_t> PlayerFatigue;       // 1: a catcher past his consecutive-games limit
   PerSlot<double> BatterFormFactor;
+  PerSlot<std::int32_t> VelocityFormToday;  // a pitcher's speed of the day, -2..+1 mph
 
   // Scratch of the team loader: (day 0..31, month 0..12) is true when the
   // loaded team played on that date.

@@ -56,7 +56,7 @@ void FoulTip() {
 void GoodCut() {
   GameState& g = Game();
   AddPlayLine({"had a good cut and missed"});
-  if (OneIn(2) && g.Play.PitchSpeed >= 90 + store::RandomInt(10)) {
+  if (OneIn(2) && g.Step.PitchSpeed >= 90 + store::RandomInt(10)) {
     ReplacePlayLine({PitcherName(), " threw it right past him"});
     if (OneIn(4)) ReplacePlayLine({"that one popped the mitt"});
   }

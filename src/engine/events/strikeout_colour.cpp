@@ -47,7 +47,7 @@ void ChangeUpColour(std::string_view name) {
 void HeaterColour() {
   const GameState& g = Game();
   const GameCounts& c = g.Counts;
-  const NumberText speed(g.Play.PitchSpeed);
+  const NumberText speed(g.Step.PitchSpeed);
   const int d = store::RandomInt(10);
   if (d == 1) {
     AddPlayLine({"he got him on a ", speed.View(), " MPH heater!"});
@@ -168,11 +168,11 @@ void StrikeoutColourLines(const StrikeoutNames& names) {
   const GameState& g = Game();
   const CurrentPlay& play = g.Play;
   if (play.SwingingStrikeFlag == 0 && !play.Calls.BuntOn && OneIn(3)) TakenColour(names.Batter);
-  if (play.SwingingStrikeFlag == 1 && play.PitchType == std::string_view("CHANGE") && OneIn(3)) {
+  if (play.SwingingStrikeFlag == 1 && g.Step.PitchType == PitchKind::Change && OneIn(3)) {
     ChangeUpColour(names.Batter);
   }
-  if (HumanFielding() && play.PitchType == std::string_view("FASTBALL") && OneIn(3) &&
-      play.PitchSpeed > store::RandomInt(10) + 93) {
+  if (HumanFielding() && g.Step.PitchType == PitchKind::Fastball && OneIn(3) &&
+      g.Step.PitchSpeed > store::RandomInt(10) + 93) {
     HeaterColour();
   }
 }

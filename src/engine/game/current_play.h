@@ -66,6 +66,11 @@ struct CurrentPlay : PlayValues {
   PlayerNameText BatterNameText;
   PlayerNameText CatcherNameText;
   PlayerNameText PlayBatterName;
+  // The names the new-batter remarks call the pitcher, the batter and the
+  // batter on deck by.
+  FixedLine<30> PitcherCallName;
+  FixedLine<30> BatterCallName;
+  PlayerNameText OnDeckName;
 
   store::Array1<PlayLine, 1, kPlayLineCapacity> PlayLines{};
   int PlayLineCount = 0;

@@ -145,9 +145,17 @@ struct PlayValues {
   int FoulTipFlag = 0;
   int SwingLineMark = 0;
   int CountInStrikePhrase = 0;  // the called-strike line already names the count
-  int PitchSpeed = 0;           // miles per hour of the pitch
-  FixedLine<10> PitchType;      // "FASTBALL", "CURVE", "CHANGE" ...
-  int PitchLineIndex = 0;       // the play line that tells the pitch itself
+  // The play line that tells the pitch itself: the count, delivery or kind
+  // line of the commentary before it, or the strike's own line.
+  int PitchLineIndex = 0;
+  // The commentary before the pitch: the line the ball is put in play on (0
+  // after a strike), whether the pitcher was named, whether the next phrase
+  // about the batter says "he" and whether a pop-up falls under the infield
+  // fly rule.
+  int BallInPlayLine = 0;
+  bool PitcherNamedFlag = false;
+  bool BatterPronounNext = false;
+  bool InfieldFlyOn = false;
   bool WalkWildPitch = false;   // ball four got away for a wild pitch
   bool WalkWithWildPitch = false;  // a walk with wild pitch entered by hand is applied
   bool ArgumentOnPlay = false;

@@ -45,6 +45,8 @@ struct StepState {
   // both stay until it tells the next.
   PitchKind PitchType = PitchKind::None;
   int PitchSpeed = 0;
+  // The current pitcher's special pitch; a fastball until it is looked up.
+  PitchKind PitcherSpecialPitch = PitchKind::Fastball;
   PerSideInning<int> PlateAppearancesByInning{};
   PerSide<int> TeamLeftOnBase{};
   int PickoffsThisInning = 0;

@@ -22,6 +22,7 @@ void ApplyRetaliationChance() {
   if (store::RandomInt(10) != 1 && c.RetaliationCount >= store::RandomInt(2)) return;
 
   g.Play.RetaliationPitch = 1;
+  g.Commentary.PurposePitch = true;
   ++c.RetaliationCount;
   double& h = g.Outcome.Chances.HitByPitchChance;
   h = h * 2 + 100;

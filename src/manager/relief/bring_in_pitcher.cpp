@@ -137,6 +137,7 @@ void BringInPitcher() {
   if (!g.PlayWithoutScreen) engine::CurrentGameView().RefreshGameScreen();
   cursor.CurrentSide = side;
   for (int counter = 1; counter <= 5; ++counter) g.Records.PitcherChangeCounters(side, counter) = 0;
+  for (int entry = 1; entry <= 5; ++entry) g.Commentary.RecentFastballSpeeds(side, entry) = 0;
   cursor.PlayerSlot = c.Fielders(side, 1);
   NoteSubstitution(side, pitcher, "pitching");
   FillVacancies(side);

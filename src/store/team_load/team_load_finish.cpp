@@ -12,6 +12,7 @@
 #include "store/team_load/game_state_guard.h"
 #include "store/team_load/manager_upkeep.h"
 #include "store/numbers.h"
+#include "store/random.h"
 #include "store/service_waits.h"
 #include "store/team_load/player_availability.h"
 #include "store/team_load/player_fix_ups.h"
@@ -151,6 +152,13 @@ void SetFormFactors() {
     const double blended = (replayAtBats * rate[2] + realAtBats * rate[1]) / (replayAtBats + realAtBats);
     factor = std::pow(blended / rate[1], 10);
   });
+}
+
+// Each pitcher's velocity of the day, drawn once his club is loaded for a game.
+void DrawVelocityForm() {
+  if (!engine::Game().GameInProgress) return;
+  const int side = Cursor().CurrentSide;
+  ForEachTeamPlayer([&](PlayerRecord&) { Sides().VelocityFormToday(side, Cursor().PlayerSlot) = RandomInt(4) - 3; });
 }
 
 void DerivePullForCloser(ManagerRecord& manager) {
@@ -312,6 +320,7 @@ void FinishTeamLoad() {
   GenerateAlternateReality();
   UpdateManagerSeasonDate();
   SetFormFactors();
+  DrawVelocityForm();
   DerivePullForCloser(manager);
   DeriveRegulars(lineups);
   ClearUniformOriginalTeams();

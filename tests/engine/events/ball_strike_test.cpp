@@ -127,7 +127,9 @@ TEST_F(BallStrikeTest, AFoulTipWithTwoStrikesEndsWithTheCatcherHangingOn) {
   Counts().Strikes = 2;
   {
     test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
-    draws.Int(100, 1).Int(100, 3).Phrase(1).Int(10, 5).Int(1000, 2);
+    // The foul tip, the batter's swing, then the catcher holding on.
+    draws.Int(100, 1).Int(100, 3).Int(5, 2).Int(10, 2).Int(100, 2).Int(1000, 2);
+    draws.Phrase(1).Int(10, 5).Int(1000, 2);
     ResolveStrike();
   }
   const std::vector<std::string> lines = Lines();

@@ -73,11 +73,13 @@ TEST_F(CatcherPlaysTest, InterferenceWithTwoStrikesTellsTheStrikeoutAndARunnerOn
     test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
     Dispatch(ResultCode::CatcherInterference);
   }
-  EXPECT_EQ(PlayLineText(2), "strikeout");
+  // The batter's swing comes first.
+  EXPECT_TRUE(PlayLineText(1).ends_with(".."));
+  EXPECT_EQ(PlayLineText(3), "strikeout");
   EXPECT_EQ(Counts().RunnerOnBase[2], 5);
   EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
-  EXPECT_EQ(Game().Play.PlayCrowdSounds[5], 70);
-  EXPECT_DOUBLE_EQ(Game().Play.PlayCrowdVolumes[5], 0.4);
+  EXPECT_EQ(Game().Play.PlayCrowdSounds[6], 70);
+  EXPECT_DOUBLE_EQ(Game().Play.PlayCrowdVolumes[6], 0.4);
 }
 
 TEST_F(CatcherPlaysTest, AFoulOffTheMaskIsAFoulForTheCount) {

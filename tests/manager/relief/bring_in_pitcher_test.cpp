@@ -51,6 +51,14 @@ TEST_F(BringInPitcherTest, WithTheDesignatedHitterTheNewPitcherTakesSpotTen) {
   EXPECT_EQ(store::Cursor().PlayerSlot, 10);
 }
 
+TEST_F(BringInPitcherTest, TheNewPitcherStartsWithoutTheFastballHistoryOfTheOldOne) {
+  engine::GameState& g = engine::Game();
+  for (int entry = 1; entry <= 5; ++entry) g.Commentary.RecentFastballSpeeds(kSide, entry) = 90 + entry;
+  BringIn(10);
+  ASSERT_TRUE(Relief().ReliefChangeAccepted);
+  for (int entry = 1; entry <= 5; ++entry) EXPECT_EQ(g.Commentary.RecentFastballSpeeds(kSide, entry), 0);
+}
+
 TEST_F(BringInPitcherTest, TheChangeIsNotedInThePitchLog) {
   engine::CurrentPlay& play = engine::Game().Play;
   play.PitchLogCount = 3;

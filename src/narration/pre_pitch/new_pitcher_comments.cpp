@@ -1,0 +1,102 @@
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "engine/game/number_text.h"
+#include "engine/game/play_lines.h"
+#include "engine/state.h"
+#include "narration/play_commentary.h"
+#include "narration/pre_pitch/pitch_scene.h"
+#include "narration/state.h"
+#include "store/league/league_teams.h"
+#include "store/league/team_numbers.h"
+#include "store/sides.h"
+
+namespace zephra::narration {
+
+namespace {
+
+using engine::AddPlayLine;
+
+// An earned run average with two decimals, rounded half away from zero,
+// at least one digit before the point: "3.45", "0.00".
+engine::FixedLine<16> EarnedRunAverage(int earnedRuns, int outs) {
+  const double average = outs > 0 ? earnedRuns * 27.0 / outs : 0.0;
+  const long long hundredths = std::llround(average * 100);
+  engine::FixedLine<16> text(engine::NumberText(hundredths / 100).View());
+  text += ".";
+  text += hundredths % 100 < 10 ? "0" : "";
+  text += engine::NumberText(hundredths % 100).View();
+  return text;
+}
+
+void SeasonLines(const store::PlayerRecord& pitcher) {
+  const store::PitchingStatLine& season = pitcher.Pitching[2];
+  const engine::FixedLine<12> next = BlankLed(season.G + 1);
+  if (Draw(10) <= 3) {
+    AddPlayLine({"appearance ", next.View(), " on the year"});
+  } else {
+    AddPlayLine({"appearance number", next.View(), " on the season"});
+  }
+  const engine::FixedLine<12> wins = BlankLed(season.W);
+  const engine::FixedLine<12> losses = BlankLed(season.L);
+  const int d = Draw(10);
+  if (d == 1) {
+    AddPlayLine({"he has a", wins.View(), " and", losses.View(), " record"});
+  } else if (d == 2) {
+    AddPlayLine({Plain(season.W).View(), " wins and", losses.View(), " losses on the year"});
+  } else {
+    AddPlayLine({"he's", wins.View(), " and", losses.View()});
+  }
+  engine::ExtendPlayLine({" with a ", EarnedRunAverage(season.ER, season.Outs).View(), " ERA"});
+}
+
+void OpponentLine(int side, int slot) {
+  const engine::GameCounts& c = engine::Game().Counts;
+  const int team = store::Sides().SideTeam[c.BattingSide];
+  const int entry = store::OpponentIndex(team);
+  if (entry == 0) return;
+  const store::PlayerRecord3& against = store::Sides().SidePlayers3(side, slot);
+  const int before = against.OppPitchedGames[entry];
+  const bool regular = store::Sides().SidePlayers(side, slot).Pitching[1].G > 4;
+  const bool oneInThree = Chance(3);
+  if (!((regular && oneInThree) || before > 1)) return;
+  AddPlayLine({Names().OrdinalTexts[std::min(before + 1, 999)], " appearance against ",
+               engine::TrimmedText(store::Teams(team).City.Raw())});
+  if (before > 1) {
+    engine::ExtendPlayLine({", ", EarnedRunAverage(against.OppER[entry], against.OppOuts[entry]).View(), " ERA"});
+  }
+}
+
+void FirstAppearanceLine() {
+  const int d = Draw(10);
+  if (d == 1) {
+    AddPlayLine({"it's his first appearance of the year"});
+  } else if (d == 2) {
+    AddPlayLine({"his first appearance on the season"});
+  } else {
+    AddPlayLine({"he's making his first appearance of the year"});
+  }
+}
+
+}  // namespace
+
+void ColorNewPitcherComments() {
+  engine::GameState& g = engine::Game();
+  const engine::GameCounts& c = g.Counts;
+  if (g.Play.Calls.Strategy == engine::PitchStrategy::Pickoff || !FreshCountOrAtBatMode()) return;
+  const store::PlayerRecord* pitcher = MoundPitcher();
+  if (pitcher == nullptr) return;
+  if (g.PitchersUsedCount[c.FieldingSide] != 1) {
+    AddPlayLine({FirstNameOf(pitcher), " ", LastNameOf(pitcher), Chance(10) ? " now takes the mound" : " now pitching"});
+    if (!g.PlayoffGame && pitcher->Pitching[2].G > 0) {
+      SeasonLines(*pitcher);
+      OpponentLine(c.FieldingSide, c.Fielders(c.FieldingSide, 1));
+    } else if (!g.PlayoffGame) {
+      FirstAppearanceLine();
+    }
+  }
+  g.Play.PitcherNameText = LastNameOf(pitcher);
+}
+
+}  // namespace zephra::narration

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/game/play_lines.h"
+#include "engine/state.h"
+#include "narration/state.h"
+#include "store/formulas/side_fatigue_tables.h"
+#include "support/scoring_test.h"
+#include "support/scripted_draws.h"
+
+namespace zephra::test {
+
+// The scoring game with named players: the home side's pitcher Hank
+// Hurler (a 95 mile-per-hour fastball, no special pitch, under his limit
+// of 100) pitches to Sam Slugger with Carl Backstop catching.
+class PrePitchTest : public ScoringTest {
+ protected:
+  void SetUp() override {
+    ScoringTest::SetUp();
+    store::PlayerRecord& pitcher = Player(2, kPitcher);
+    pitcher.LastName = "Hurler";
+    pitcher.FirstName = "Hank";
+    pitcher.FastballSpeed = 95;
+    pitcher.SpecialtyPitch = 100;
+    Player(2, 2).LastName = "Backstop";
+    Player(1, kBatter).LastName = "Slugger";
+    Player(1, kBatter).FirstName = "Sam";
+    store::FatigueTables().PitchLimitToday(2, kPitcher) = 100;
+    store::FatigueTables().EstimatedPitchCount(2, kPitcher) = 100;
+  }
+
+  static void SetPhrase(int id, std::string_view text) {
+    for (int variant = 1; variant <= 10; ++variant) narration::Phrases().Table.Set(id, variant, text);
+  }
+  static std::string Line(int line) { return std::string(engine::PlayLineText(line)); }
+  static int LineCount() { return engine::Game().Play.PlayLineCount; }
+  static int& PitchesThrown() { return engine::Game().PitchesThrown(2, kPitcher); }
+};
+
+}  // namespace zephra::test
