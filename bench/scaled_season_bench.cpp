@@ -77,6 +77,10 @@ class TimedFiles : public store::FileLayer {
     const Timer t(seconds);
     return disk_.FileNames(f);
   }
+  std::optional<std::string> FindIgnoringCase(const fs::path& f, std::string_view name) override {
+    const Timer t(seconds);
+    return disk_.FindIgnoringCase(f, name);
+  }
 
   double seconds = 0;
   std::set<fs::path> written;

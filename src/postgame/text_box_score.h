@@ -7,9 +7,13 @@ namespace zephra::postgame {
 inline constexpr char kVisitorsBattingFile[] = "TEAM1.TXT";
 inline constexpr char kHomeBattingFile[] = "TEAM2.TXT";
 
-// Writes the text box score of the game in memory, from scratch, into the
-// report file of the league folder and keeps its lines in `TextBox()`.
-// A failed write throws store::FileError.
+// Builds the text box score of the game in memory, from scratch, and keeps
+// its lines in `TextBox()`; no file is written.
+void BuildTextBoxScore();
+
+// Builds the text box score and writes it into the report file of the league
+// folder, with each side's batting lines in its own file. A failed write
+// throws store::FileError.
 void WriteTextBoxScore();
 
 }  // namespace zephra::postgame

@@ -1,6 +1,9 @@
 #include "store/file_layer.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -10,6 +13,7 @@
 #include <system_error>
 
 #include "store/file_error.h"
+#include "store/file_names.h"
 
 namespace zephra::store {
 
@@ -19,23 +23,32 @@ namespace {
 
 std::string Reason() { return std::strerror(errno); }
 
+// Each write goes to the system at once, in one call at its offset: no
+// seek, and no stream buffer to flush, so a record costs one system call
+// and is as safe from a crash of the program as a flushed one.
 class DiskWriter : public FileWriter {
  public:
-  DiskWriter(fs::path path, std::FILE* file) : path_(std::move(path)), file_(file) {}
-  ~DiskWriter() override { std::fclose(file_); }
+  DiskWriter(fs::path path, int descriptor) : path_(std::move(path)), descriptor_(descriptor) {}
+  ~DiskWriter() override { ::close(descriptor_); }
   DiskWriter(const DiskWriter&) = delete;
   DiskWriter& operator=(const DiskWriter&) = delete;
 
   void WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
-    if (fseeko(file_, static_cast<off_t>(offset), SEEK_SET) != 0 ||
-        std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size() || std::fflush(file_) != 0) {
-      throw FileError(path_, "Could not write at byte " + std::to_string(offset) + " (" + Reason() + ")");
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t wrote = ::pwrite(descriptor_, bytes.data() + done, bytes.size() - done,
+                                     static_cast<off_t>(offset + done));
+      if (wrote < 0 && errno == EINTR) continue;
+      if (wrote <= 0) {
+        throw FileError(path_, "Could not write at byte " + std::to_string(offset) + " (" + Reason() + ")");
+      }
+      done += static_cast<std::size_t>(wrote);
     }
   }
 
  private:
   fs::path path_;
-  std::FILE* file_;
+  int descriptor_;
 };
 
 class DiskFiles : public FileLayer {
@@ -56,27 +69,32 @@ class DiskFiles : public FileLayer {
   ReadStatus Read(const fs::path& path, std::uint64_t offset, std::size_t count,
                   std::vector<std::uint8_t>& bytes) override {
     bytes.clear();
-    std::FILE* in = std::fopen(path.c_str(), "rb");
-    if (in == nullptr) return errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+    const int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
     // Sized from the file's length, so a count far past its end allocates nothing.
     struct stat status {};
-    bool ok = fstat(fileno(in), &status) == 0 && S_ISREG(status.st_mode);
+    bool ok = ::fstat(in, &status) == 0 && S_ISREG(status.st_mode);
     const auto end = static_cast<std::uint64_t>(ok ? status.st_size : 0);
     if (ok && offset < end) {
       bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(count, end - offset)));
-      ok = fseeko(in, static_cast<off_t>(offset), SEEK_SET) == 0;
-      bytes.resize(ok ? std::fread(bytes.data(), 1, bytes.size(), in) : 0);
-      ok = ok && std::ferror(in) == 0;
+      std::size_t done = 0;
+      while (ok && done < bytes.size()) {
+        const ssize_t got = ::pread(in, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR) continue;
+        ok = got >= 0;
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+      }
+      bytes.resize(done);
     }
-    std::fclose(in);
+    ::close(in);
     return ok ? ReadStatus::Read : ReadStatus::Failed;
   }
 
   std::unique_ptr<FileWriter> OpenForWriting(const fs::path& path) override {
-    std::FILE* file = std::fopen(path.c_str(), "r+b");
-    if (file == nullptr && errno == ENOENT) file = std::fopen(path.c_str(), "w+b");
-    if (file == nullptr) throw FileError(path, "Could not open the file for writing (" + Reason() + ")");
-    return std::make_unique<DiskWriter>(path, file);
+    const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (descriptor < 0) throw FileError(path, "Could not open the file for writing (" + Reason() + ")");
+    return std::make_unique<DiskWriter>(path, descriptor);
   }
 
   void Replace(const fs::path& path, std::span<const std::uint8_t> bytes) override {
@@ -122,7 +140,39 @@ class DiskFiles : public FileLayer {
     }
     return names;
   }
+
+  // Read entry by entry, with no name kept but the one found: a league
+  // folder holds a box file for every game played.
+  std::optional<std::string> FindIgnoringCase(const fs::path& folder, std::string_view name) override {
+    DIR* entries = ::opendir(folder.c_str());
+    if (entries == nullptr) return std::nullopt;
+    std::optional<std::string> found;
+    while (const dirent* entry = ::readdir(entries)) {
+      const std::string_view candidate(entry->d_name);
+      if (!SameIgnoringCase(candidate, name)) continue;
+      struct stat status {};
+      const bool regular = entry->d_type == DT_REG ||
+                           ((entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) &&
+                            ::fstatat(::dirfd(entries), entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode));
+      if (!regular) continue;
+      found = std::string(candidate);
+      break;
+    }
+    ::closedir(entries);
+    return found;
+  }
 };
+
+}  // namespace
+
+std::optional<std::string> FileLayer::FindIgnoringCase(const fs::path& folder, std::string_view name) {
+  for (std::string& candidate : FileNames(folder)) {
+    if (SameIgnoringCase(candidate, name)) return std::move(candidate);
+  }
+  return std::nullopt;
+}
+
+namespace {
 
 FileLayer*& Installed() {
   static FileLayer* installed = nullptr;

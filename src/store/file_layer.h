@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Every file the store reads or writes goes through one layer: the disk in
@@ -47,6 +48,10 @@ class FileLayer {
   virtual void MakeFolder(const std::filesystem::path& folder) = 0;
   // The names of the regular files directly inside folder.
   virtual std::vector<std::string> FileNames(const std::filesystem::path& folder) = 0;
+  // The name of a regular file directly inside folder that equals name but
+  // for letter case; nothing when there is none. A layer may find it without
+  // listing every name.
+  virtual std::optional<std::string> FindIgnoringCase(const std::filesystem::path& folder, std::string_view name);
 };
 
 // The installed layer; the disk until another is installed.

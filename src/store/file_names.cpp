@@ -10,8 +10,6 @@ namespace zephra::store {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -23,15 +21,11 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-}  // namespace
-
 fs::path ResolveFileName(const fs::path& folder, std::string_view name) {
   fs::path exact = folder / fs::path(std::string(name));
   FileLayer& files = Files();
   if (files.FileSize(exact) || files.IsFolder(exact)) return exact;
-  for (const std::string& candidate : files.FileNames(folder)) {
-    if (SameIgnoringCase(candidate, name)) return folder / candidate;
-  }
+  if (const std::optional<std::string> found = files.FindIgnoringCase(folder, name)) return folder / *found;
   return exact;
 }
 

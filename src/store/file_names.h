@@ -11,6 +11,9 @@ namespace zephra::store {
 // file is used; otherwise the exact spelling, for creating it.
 std::filesystem::path ResolveFileName(const std::filesystem::path& folder, std::string_view name);
 
+// Whether two names are equal but for letter case.
+bool SameIgnoringCase(std::string_view a, std::string_view b);
+
 // A name taken from data (a team city, a league title) made into one plain
 // path component: separators and characters that are not allowed in file
 // names become blanks, and "." and ".." give an empty name.

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "store/file_layer.h"
 #include "store/records/record_codec.h"
 #include "store/records/record_file.h"
 
@@ -42,12 +43,14 @@ int WriteBoxFile(const std::filesystem::path& path, const BoxScoreState& box) {
   EncodeSlot(box.CurrentBoxPitchLog[1], slot(5));
   EncodeSlot(box.CurrentBoxPitchLog[2], slot(6));
 
-  store::RecordFile file(path, kBoxRecordLength);
-  const std::vector<std::uint8_t> old = file.ReadWhole();
+  // The path is the one to write: a new game's file is written whole with
+  // no second look for another spelling of its name.
+  const std::vector<std::uint8_t> old = store::ReadWholeFile(path).value_or(std::vector<std::uint8_t>{});
   if (old.size() < image.size()) {
-    file.Replace(image);
+    store::Files().Replace(path, image);
     return kBoxRecordCount;
   }
+  store::RecordFile file(path, kBoxRecordLength);
   int written = 0;
   for (int n = 1; n <= kBoxRecordCount; ++n) {
     const std::span<std::uint8_t> bytes = slot(n);

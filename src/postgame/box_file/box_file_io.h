@@ -6,7 +6,8 @@
 
 namespace zephra::postgame {
 
-// Writes the six holders as the box-score file at path: a new or short file
+// Writes the six holders as the box-score file at path, taken as spelled
+// (BoxFilePath gives the spelling the folder holds): a new or short file
 // is written whole through a temporary file; otherwise only the records
 // whose slots differ from the file's are written in place. Returns how many
 // records were written.

@@ -43,10 +43,12 @@ void SaveBoxScore() {
     ComputeGameStatLines();
     if (g.PlayoffRound == 0) g.PlayoffRound = PlayoffRoundOfSeries(g.PlayoffSeriesIndex);
   }
-  WriteTextBoxScore();
+  // The page and the log are built in memory: the report file is the
+  // finished game's, written when the report is shown.
+  BuildTextBoxScore();
   box_save::GameSummaryGroup(box);
   box_save::CaptureTextBoxScore(box);
-  WriteAtBatLog();
+  PrepareAtBatLog();
   box_save::TeamCells(box);
   box_save::DecisionNumbersAndRecords(box);
   box_save::GameNotesAndRunningNotes(box);

@@ -86,8 +86,7 @@ int OwnRank(const store::LeadersRecord& t, int category, const std::string& name
 
 }  // namespace
 
-void SortLeaderCategory(int category) {
-  store::LeadersRecord& t = LeadersTable();
+void SortLeaderCategory(store::LeadersRecord& t, int category) {
   const auto order = ExchangeOrder<kRank10>([&](int r) { return t.Values[LeaderTableEntry(r, category)]; },
                                             [](int a, int b) { return a < b; });
   ApplyOrder<kRank10>(t.Values, category, order);
@@ -116,7 +115,7 @@ void UpdateLeaders() {
       t.Values[e] = store::ClampToInt16(value);
       t.Teams[e] = abbreviation;
       t.Names[e] = name;
-      SortLeaderCategory(category);
+      SortLeaderCategory(t, category);
     }
   }
   if (LastSideOfGame()) WriteLeadersTable();

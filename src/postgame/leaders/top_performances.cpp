@@ -56,7 +56,7 @@ void Enter(store::TopPerformancesRecord& t, int category, int value, const Candi
   t.GameNumbers[e] = store::ClampToInt16(Summary().PlayedGameNumber);
   t.Months[e] = store::ClampToByte(g.CurrentMonth);
   t.Days[e] = store::ClampToByte(g.CurrentDay);
-  SortTopPerformanceCategory(category);
+  SortTopPerformanceCategory(t, category);
 }
 
 // Every value is kept in one byte.
@@ -64,8 +64,7 @@ int Capped(int value) { return std::min(value, kValueCap); }
 
 }  // namespace
 
-void SortTopPerformanceCategory(int category) {
-  store::TopPerformancesRecord& t = TopPerformancesTable();
+void SortTopPerformanceCategory(store::TopPerformancesRecord& t, int category) {
   const auto order = ExchangeOrder<kRank30>([&](int r) { return t.Values[LeaderTableEntry(r, category)]; },
                                             [](int a, int b) { return b >= a; });
   ApplyOrder<kRank30>(t.Values, category, order);

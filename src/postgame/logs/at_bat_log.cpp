@@ -116,14 +116,21 @@ void WritePitchers(ReportText& out, int side) {
   out.EndLine();
 }
 
-}  // namespace
-
-void WriteAtBatLog() {
+ReportText AtBatLog() {
   ReportText out;
   WriteLogHeader(out);
   out.EndLine();
   for (int side = 1; side <= 2; ++side) WriteBatters(out, side);
   for (int side = 1; side <= 2; ++side) WritePitchers(out, side);
+  return out;
+}
+
+}  // namespace
+
+void PrepareAtBatLog() { AtBatLog(); }
+
+void WriteAtBatLog() {
+  const ReportText out = AtBatLog();
   try {
     WriteReportFile(out);
   } catch (const store::FileError&) {

@@ -44,9 +44,13 @@ void WriteLinesFile(std::string_view name, const std::vector<std::string>& lines
   store::WriteFileAtomically(store::ResolveFileName(store::Folders().LeagueFolder, name), text);
 }
 
-}  // namespace
+// Each side's batting lines, as the page holds them.
+struct SideBatting {
+  std::vector<std::string> Visitors;
+  std::vector<std::string> Home;
+};
 
-void WriteTextBoxScore() {
+SideBatting BuildPage() {
   using namespace text_box;
   const WritingTextBoxScore writing;
   engine::GameState& g = engine::Game();
@@ -56,10 +60,7 @@ void WriteTextBoxScore() {
   store::Setup().BoxPitchCountColumn = 1;
   const BoxOptions options = ReadBoxOptions(TextBox().CompactBoxScore);
   const std::string battingHeader = BattingHeader(options);
-  const std::vector<std::string> visitors = SideBattingLines(1, options);
-  const std::vector<std::string> home = SideBattingLines(2, options);
-  WriteLinesFile(kVisitorsBattingFile, visitors);
-  WriteLinesFile(kHomeBattingFile, home);
+  SideBatting sides{.Visitors = SideBattingLines(1, options), .Home = SideBattingLines(2, options)};
   g.Records.CurrentYear = store::League().LeagueRules.ScheduleSeasonYear;
 
   TextPage page;
@@ -67,12 +68,23 @@ void WriteTextBoxScore() {
   // While the game runs a level score keeps its side of 0 for the run bookkeeping.
   if (g.GameOver) g.Record.WinningPitcherSide = winningSide;
   WriteRainNotes(page);
-  WriteBattingBlock(page, battingHeader, visitors, home);
+  WriteBattingBlock(page, battingHeader, sides.Visitors, sides.Home);
   WritePitchingSection(page, options, winningSide);
   WriteWalkOffAndSubstitutions(page, options);
   WriteNotesSection(page, options);
   WriteClosingLine(page, options);
   TextBox().Lines = std::move(page.Lines());
+  return sides;
+}
+
+}  // namespace
+
+void BuildTextBoxScore() { BuildPage(); }
+
+void WriteTextBoxScore() {
+  const SideBatting sides = BuildPage();
+  WriteLinesFile(kVisitorsBattingFile, sides.Visitors);
+  WriteLinesFile(kHomeBattingFile, sides.Home);
   WriteLinesFile(reports::kReportFile, TextBox().Lines);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "store/setup/folders_state.h"
 #include "store/records/record_file.h"
@@ -78,9 +80,11 @@ void WriteKeptRecordBooks() {
     if (file.ByteLength() < static_cast<std::uint64_t>(kEntries) * kRecordBookRecordLength) {
       WriteRecordsIfChanged<RecordBookEntry>(file, kept.Entries);
     } else {
+      std::vector<std::pair<long, const RecordBookEntry*>> changed;
       for (std::size_t i = 0; i < kept.Changed.size(); ++i) {
-        if (kept.Changed[i]) file.Write(static_cast<long>(i) + 1, kept.Entries[i]);
+        if (kept.Changed[i]) changed.emplace_back(static_cast<long>(i) + 1, &kept.Entries[i]);
       }
+      file.WriteEach(changed);
     }
     kept.Changed.assign(kEntries, false);
     kept.Stamp = StampOf(kept.File);

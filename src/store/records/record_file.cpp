@@ -1,5 +1,6 @@
 #include "store/records/record_file.h"
 
+#include <algorithm>
 #include <limits>
 #include <string_view>
 
@@ -51,6 +52,95 @@ void RecordFile::WriteBytesAtEach(long first, long last, std::size_t within, std
     writer_.reset();
     throw;
   }
+}
+
+void RecordFile::WritePlaced(std::vector<PlacedBytes> records) {
+  // Records this close are joined: reading and writing back the bytes
+  // between them costs less than another write.
+  constexpr std::uint64_t kJoinGap = 4096;
+  for (const PlacedBytes& record : records) {
+    if (record.Number < 1) {
+      throw FileError(path_, "Record number " + std::to_string(record.Number) + " is not a record of the file");
+    }
+  }
+  if (records.empty()) return;
+  std::ranges::stable_sort(records, {}, &PlacedBytes::Number);
+  const auto start = [this](const PlacedBytes& r) { return static_cast<std::uint64_t>(r.Number - 1) * length_; };
+  try {
+    FileWriter& out = Writer();
+    std::vector<std::uint8_t> run;
+    for (std::size_t first = 0; first < records.size();) {
+      const std::uint64_t from = start(records[first]);
+      std::uint64_t to = from + records[first].Bytes.size();
+      // Whether [from, to) is covered by the records, with no bytes between them to keep.
+      bool covered = true;
+      std::size_t last = first + 1;
+      for (; last < records.size() && start(records[last]) <= to + kJoinGap; ++last) {
+        covered = covered && start(records[last]) <= to;
+        to = std::max(to, start(records[last]) + records[last].Bytes.size());
+      }
+      run.clear();
+      if (!covered && Files().Read(path_, from, static_cast<std::size_t>(to - from), run) == ReadStatus::Failed) {
+        throw FileError(path_, "Could not read the file at byte " + std::to_string(from));
+      }
+      run.resize(static_cast<std::size_t>(to - from), 0);
+      for (std::size_t i = first; i < last; ++i) {
+        std::ranges::copy(records[i].Bytes, run.begin() + static_cast<std::ptrdiff_t>(start(records[i]) - from));
+      }
+      out.WriteAt(from, run);
+      first = last;
+    }
+  } catch (const FileError&) {
+    writer_.reset();
+    throw;
+  }
+}
+
+std::vector<std::span<const std::uint8_t>> RecordFile::ReadPlaced(const std::vector<long>& numbers, std::size_t size,
+                                                                  std::vector<std::uint8_t>& buffer) const {
+  constexpr std::uint64_t kJoinGap = 4096;
+  const auto start = [this](long n) { return static_cast<std::uint64_t>(n - 1) * length_; };
+  // One span of the file for each group of records close together, laid
+  // one after another in buffer, each padded with zeros to its full size.
+  struct Group {
+    std::uint64_t From;
+    std::uint64_t To;
+    std::size_t At;
+  };
+  std::vector<long> sorted;
+  for (long n : numbers) {
+    if (n >= 1) sorted.push_back(n);
+  }
+  std::ranges::sort(sorted);
+  std::vector<Group> groups;
+  std::size_t total = 0;
+  for (long n : sorted) {
+    if (!groups.empty() && start(n) <= groups.back().To + kJoinGap) {
+      const std::uint64_t to = std::max(groups.back().To, start(n) + size);
+      total += static_cast<std::size_t>(to - groups.back().To);
+      groups.back().To = to;
+      continue;
+    }
+    groups.push_back({start(n), start(n) + size, total});
+    total += size;
+  }
+  buffer.assign(total + size, 0);  // the zeros past the last group serve numbers below 1
+  std::vector<std::uint8_t> read;
+  for (const Group& g : groups) {
+    if (Files().Read(path_, g.From, static_cast<std::size_t>(g.To - g.From), read) != ReadStatus::Read) continue;
+    std::ranges::copy(read, buffer.begin() + static_cast<std::ptrdiff_t>(g.At));
+  }
+  std::vector<std::span<const std::uint8_t>> bytes;
+  bytes.reserve(numbers.size());
+  for (long n : numbers) {
+    std::size_t at = total;
+    if (n >= 1) {
+      const auto g = std::ranges::upper_bound(groups, start(n), {}, &Group::From) - 1;
+      at = g->At + static_cast<std::size_t>(start(n) - g->From);
+    }
+    bytes.emplace_back(buffer.data() + at, size);
+  }
+  return bytes;
 }
 
 std::vector<std::uint8_t> RecordFile::ReadWhole() const {

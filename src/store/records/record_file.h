@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "store/file_layer.h"
@@ -62,6 +63,41 @@ class RecordFile {
   void Write(long n, const T& record) {
     const std::vector<std::uint8_t> bytes = EncodeRecord(record);
     WriteBytes(n, bytes);
+  }
+
+  // Bytes to write at the start of record Number's slot.
+  struct PlacedBytes {
+    long Number = 0;
+    std::vector<std::uint8_t> Bytes;
+  };
+
+  // Writes each record at its number, as Write would one by one, through
+  // the one open handle: records that lie close together in the file go out
+  // in one write, with the bytes between them written back as the file
+  // holds them. A number given twice keeps the later record.
+  template <class T>
+  void WriteEach(const std::vector<std::pair<long, const T*>>& records) {
+    std::vector<PlacedBytes> placed;
+    placed.reserve(records.size());
+    for (const auto& [n, record] : records) placed.push_back({n, EncodeRecord(*record)});
+    WritePlaced(std::move(placed));
+  }
+  void WritePlaced(std::vector<PlacedBytes> records);
+  // The bytes of each record numbered, size bytes from its start, read into
+  // buffer: zeros past the end of the file or where it cannot be read.
+  std::vector<std::span<const std::uint8_t>> ReadPlaced(const std::vector<long>& numbers, std::size_t size,
+                                                        std::vector<std::uint8_t>& buffer) const;
+
+  // Reads each record at its number, as Read would one by one: records
+  // that lie close together in the file come in one read.
+  template <class T>
+  void ReadEach(const std::vector<std::pair<long, T*>>& records) const {
+    std::vector<long> numbers;
+    numbers.reserve(records.size());
+    for (const auto& [n, record] : records) numbers.push_back(n);
+    std::vector<std::uint8_t> buffer;
+    const std::vector<std::span<const std::uint8_t>> bytes = ReadPlaced(numbers, PackedSize<T>(), buffer);
+    for (std::size_t i = 0; i < records.size(); ++i) DecodeRecord(bytes[i].data(), bytes[i].size(), *records[i].second);
   }
 
   // Records 1..count in one sequential read of the file; records past the

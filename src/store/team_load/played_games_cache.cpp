@@ -30,10 +30,16 @@ PlayedGamesStamp CurrentStamp() {
 }  // namespace
 
 void RefreshGameScores() {
-  std::optional<PlayedGamesStamp>& last = LoadFlags().PlayedGames;
-  if (last && *last == CurrentStamp()) return;
+  if (GameScoresCurrent()) return;
   LoadGameScores();
-  last = CurrentStamp();
+  NoteGameScoresCurrent();
 }
+
+bool GameScoresCurrent() {
+  const std::optional<PlayedGamesStamp>& last = LoadFlags().PlayedGames;
+  return last && *last == CurrentStamp();
+}
+
+void NoteGameScoresCurrent() { LoadFlags().PlayedGames = CurrentStamp(); }
 
 }  // namespace zephra::store

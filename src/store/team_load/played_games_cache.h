@@ -8,4 +8,11 @@ namespace zephra::store {
 // league folder did. Unchanged files leave the tables as they are.
 void RefreshGameScores();
 
+// Whether the loader's tables are those of the files as they are now.
+bool GameScoresCurrent();
+// Notes the loader's tables as those of the files as they are now: for a
+// writer that changed a file and the tables alike, so the next load does
+// not read the whole file again.
+void NoteGameScoresCurrent();
+
 }  // namespace zephra::store

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/outcome/pitch_count_model.h"
 #include "engine/state.h"
@@ -31,11 +33,12 @@ void ZeroNegativeRosterEntries(TeamRecord& team) {
 template <class Record>
 void ReadRoster(const char* fileName, std::size_t recordLength, const TeamRecord& team,
                 Record& (*slotRecord)(int side, int slot)) {
-  RecordFile file(Folders().LeagueFolder / fileName, recordLength);
   const int side = Cursor().CurrentSide;
+  std::vector<std::pair<long, Record*>> records;
   for (int slot = 1; slot <= kRosterSlots; ++slot) {
-    if (team.Roster[slot] > 0) file.Read(team.Roster[slot], slotRecord(side, slot));
+    if (team.Roster[slot] > 0) records.emplace_back(team.Roster[slot], &slotRecord(side, slot));
   }
+  RecordFile(Folders().LeagueFolder / fileName, recordLength).ReadEach(records);
 }
 
 PlayoffStatsRecord& PlayoffStats(int side, int slot) { return Sides().SidePlayoffStats(side, slot); }

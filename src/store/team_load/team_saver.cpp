@@ -1,6 +1,8 @@
 #include "store/team_load/team_saver.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/start/balance_inputs.h"
 #include "engine/state.h"
@@ -39,11 +41,12 @@ void CapEarnedRuns(int side) {
 template <class Record, class Select>
 void WriteSlots(const char* fileName, std::size_t recordLength, int side, const TeamRecord& team,
                 Select&& include, Record& (*record)(int, int)) {
-  RecordFile file(Folders().LeagueFolder / fileName, recordLength);
+  std::vector<std::pair<long, const Record*>> records;
   for (int slot = 1; slot <= kRosterSlots; ++slot) {
     const int number = team.Roster[slot];
-    if (number > 0 && include(slot)) file.Write(number, record(side, slot));
+    if (number > 0 && include(slot)) records.emplace_back(number, &record(side, slot));
   }
+  RecordFile(Folders().LeagueFolder / fileName, recordLength).WriteEach(records);
 }
 
 PlayerRecord& Player1(int side, int slot) { return Sides().SidePlayers(side, slot); }

@@ -3,10 +3,12 @@
 #include "postgame/posting/append_record.h"
 #include "postgame/posting/game_score_append.h"
 #include "postgame/posting/win_loss_log.h"
+#include "store/league/game_scores.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/setup/folders_state.h"
 #include "store/sides.h"
+#include "store/team_load/played_games_cache.h"
 #include "support/raw_file.h"
 #include "store/records/record_codec.h"
 #include "support/store_test.h"
@@ -51,6 +53,40 @@ TEST_F(LeagueAppendsTest, APlayedGameTakesTheNextRecordAndWrites744Bytes) {
   EXPECT_EQ(store::League().GameScoreCount, 58);
   ASSERT_EQ(store::League().GameScores.size(), 58u);
   EXPECT_EQ(store::League().GameScores[57].Game.BoxFile.Str(), "BOX58");
+}
+
+// The loader's played games, current before a game is appended, stay
+// current after it and hold what reading the file again gives, so the next
+// team load does not read the whole file again.
+TEST_F(LeagueAppendsTest, AnAppendedGameKeepsTheLoadersPlayedGamesCurrent) {
+  store::RefreshGameScores();
+  ASSERT_TRUE(store::GameScoresCurrent());
+  store::GameScoreRecord score;
+  score.Game.Year = 2004;
+  score.ClearedMarker = 99;
+  score.Reserved744.Set("not written");
+  for (const char* box : {"BOX1", "BOX2"}) {
+    score.Game.BoxFile = box;
+    AppendGameScore(score);
+  }
+  EXPECT_TRUE(store::GameScoresCurrent());
+  const std::vector<store::GameScoreRecord> kept = store::League().GameScores;
+  store::LoadGameScores();
+  ASSERT_EQ(store::League().GameScores.size(), kept.size());
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    EXPECT_EQ(store::EncodeRecord(kept[i]), store::EncodeRecord(store::League().GameScores[i])) << i;
+  }
+}
+
+TEST_F(LeagueAppendsTest, AnAppendLeavesTablesNotReadFromTheFilesToBeRead) {
+  store::GameScoreRecord score;
+  score.ClearedMarker = 99;
+  AppendGameScore(score);
+  EXPECT_FALSE(store::GameScoresCurrent()) << "never read";
+  store::RefreshGameScores();
+  store::League().PlayoffsActive = true;
+  AppendGameScore(score);
+  EXPECT_FALSE(store::GameScoresCurrent()) << "a playoff game is marked by the reading";
 }
 
 TEST_F(LeagueAppendsTest, TheWinLossLogAppendsVisitorsThenHome) {

@@ -9,6 +9,9 @@
 #include "postgame/box_file/box_score_file.h"
 #include "postgame/text_box/text_page.h"
 #include "postgame/text_box/text_box_game_test.h"
+#include "reports/report_file.h"
+#include "store/file_layer.h"
+#include "store/file_names.h"
 #include "store/setup/folders_state.h"
 #include "support/raw_file.h"
 
@@ -171,6 +174,24 @@ TEST_F(TextBoxScoreTest, TheBoxScoreFileStoresThePageWithoutReadingTheReportBack
   for (std::size_t i = 0; i < lines.size(); ++i) {
     EXPECT_EQ(t.Lines[static_cast<int>(i) + 1].Str(), engine::TrimmedText(lines[i])) << i;
   }
+}
+
+// A save of the box file (each autosave, each posted game) builds the page
+// and the at-bat log in memory: the report file and the batting files stay
+// as they were, and the pitchers' exit notes are completed all the same.
+TEST_F(TextBoxScoreTest, SavingTheBoxFileLeavesTheReportAndBattingFilesAlone) {
+  Finish();
+  const std::filesystem::path& league = store::Folders().LeagueFolder;
+  for (const char* name : {kVisitorsBattingFile, kHomeBattingFile, reports::kReportFile}) {
+    store::WriteFileAtomically(league / name, "kept");
+  }
+  Box().BoxFileName = "BOX12";
+  SaveBoxScore();
+  for (const char* name : {kVisitorsBattingFile, kHomeBattingFile, reports::kReportFile}) {
+    EXPECT_EQ(test::ReadRaw(league / name), "kept") << name;
+  }
+  EXPECT_TRUE(store::Files().FileSize(league / "BOX12.BOX").has_value());
+  EXPECT_EQ(engine::Game().Sheet.PitcherExitNote(2, 12).View(), "End");
 }
 
 }  // namespace

@@ -137,6 +137,80 @@ TEST(RecordFileTest, AFailedWriteIsReported) {
   EXPECT_THROW(file.Write(0, MakeEntry("A", 1)), FileError);
 }
 
+// Many records written through one handle leave the file exactly as the
+// same records written one by one: the tails of the slots between them, the
+// length of the file, a repeated number's later record.
+TEST(RecordFileTest, RecordsWrittenTogetherLeaveTheFileAsWrittenOneByOne) {
+  struct Case {
+    const char* name;
+    std::string before;      // the file's bytes; "" for a missing file
+    std::vector<long> numbers;
+  };
+  // Slots of 10 bytes with 6 packed: every slot keeps a 4-byte tail.
+  const std::string tails = std::string(10, 'a') + std::string(10, 'b') + std::string(10, 'c') + std::string(7, 'd');
+  const std::vector<Case> cases{
+      {"side by side", tails, {1, 2, 3}},
+      {"out of order, one slot skipped", tails, {3, 1}},
+      {"far apart in a missing file", "", {2, 900, 450}},
+      {"past the end of a short last slot", tails, {4, 6}},
+      {"the same number twice", tails, {2, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    test::TempFolder folder;
+    if (!c.before.empty()) {
+      WriteRaw(folder / "ONE", c.before);
+      WriteRaw(folder / "MANY", c.before);
+    }
+    RecordFile one(folder / "ONE", 10);
+    std::vector<Entry> entries;
+    for (long n : c.numbers) entries.push_back(MakeEntry("R", static_cast<std::int16_t>(n * 7 + entries.size())));
+    std::vector<std::pair<long, const Entry*>> many;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      one.Write(c.numbers[i], entries[i]);
+      many.emplace_back(c.numbers[i], &entries[i]);
+    }
+    RecordFile(folder / "MANY", 10).WriteEach(many);
+    EXPECT_EQ(ReadRaw(folder / "MANY"), ReadRaw(folder / "ONE")) << c.name;
+  }
+}
+
+// Many records read together give what reading them one by one gives:
+// zeros past the end of the file, for a missing file and for number 0.
+TEST(RecordFileTest, RecordsReadTogetherAreThoseReadOneByOne) {
+  test::TempFolder folder;
+  std::string bytes;
+  for (int n = 1; n <= 9; ++n) bytes += "R" + std::to_string(n) + "  " + std::string(1, static_cast<char>(n)) + '\x01' + "tail";
+  bytes += "R10";  // a last record cut short
+  WriteRaw(folder / "DATA", bytes);
+  const std::vector<std::vector<long>> cases{{1, 2, 3}, {9, 1, 5}, {10, 11, 3}, {2, 2, 0, 1000}};
+  for (const char* name : {"DATA", "MISSING"}) {
+    const RecordFile file(folder / name, 10);
+    for (const std::vector<long>& numbers : cases) {
+      std::vector<Entry> together(numbers.size());
+      std::vector<std::pair<long, Entry*>> records;
+      for (std::size_t i = 0; i < numbers.size(); ++i) records.emplace_back(numbers[i], &together[i]);
+      file.ReadEach(records);
+      for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const Entry alone = file.Read<Entry>(numbers[i]);
+        EXPECT_EQ(together[i].Code.Str(), alone.Code.Str()) << name << " record " << numbers[i];
+        EXPECT_EQ(together[i].Value, alone.Value) << name << " record " << numbers[i];
+      }
+    }
+  }
+}
+
+TEST(RecordFileTest, AFailedWriteOfManyRecordsIsReported) {
+  test::TempFolder folder;
+  const Entry entry = MakeEntry("A", 1);
+  RecordFile inMissingFolder(folder / "no-such-folder" / "DATA", 6);
+  EXPECT_THROW(inMissingFolder.WriteEach<Entry>({{1, &entry}}), FileError);
+  RecordFile file(folder / "DATA", 6);
+  EXPECT_THROW(file.WriteEach<Entry>({{2, &entry}, {0, &entry}}), FileError);
+  EXPECT_FALSE(std::filesystem::exists(folder / "DATA")) << "nothing is written when a number is wrong";
+  file.WriteEach<Entry>({});
+  EXPECT_FALSE(std::filesystem::exists(folder / "DATA")) << "no records create no file";
+}
+
 TEST(RecordFileTest, AFileSpelledInAnotherCaseIsFound) {
   test::TempFolder folder;
   WriteRaw(folder / "BBPlayer2", "xyz");
@@ -145,6 +219,23 @@ TEST(RecordFileTest, AFileSpelledInAnotherCaseIsFound) {
   EXPECT_EQ(file.ByteLength(), 3u);
   RecordFile created(folder / "NEWFILE", 3);
   EXPECT_EQ(created.Path().filename(), "NEWFILE");
+}
+
+// The disk finds a name spelled in another case entry by entry; a folder
+// of that name, or a name only nearly equal, is no match.
+TEST(FileNamesTest, AFileSpelledInAnotherCaseIsFoundAmongManyOnDisk) {
+  test::TempFolder folder;
+  for (int n = 1; n <= 300; ++n) WriteRaw(folder / ("BOX" + std::to_string(n) + ".BOX"), "x");
+  WriteRaw(folder / "box301.Box", "x");
+  std::filesystem::create_directory(folder / "Box302.BOX");
+  const struct {
+    const char* name;
+    const char* found;
+  } cases[] = {{"BOX301.BOX", "box301.Box"}, {"Box7.box", "BOX7.BOX"}, {"BOX302.BOX", "BOX302.BOX"},
+               {"BOX30.BOXX", "BOX30.BOXX"}, {"BOX303.BOX", "BOX303.BOX"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(ResolveFileName(folder.Path(), c.name).filename(), c.found) << c.name;
+  }
 }
 
 TEST(FileNamesTest, NamesFromDataBecomeOnePathComponent) {
