@@ -78,6 +78,8 @@ bool Judge(const GameLine& l) {
   return flag;
 }
 
+}  // namespace
+
 void DescribePitcherOffDay() {
   const int d = store::RandomInt(10);
   std::string_view words = " doesn't look sharp today";
@@ -92,8 +94,6 @@ void DescribePitcherOffDay() {
   }
   AddPlayLine({PitcherName(), words});
 }
-
-}  // namespace
 
 void CheckPitcherStruggling() {
   GameState& g = Game();

@@ -9,4 +9,7 @@ namespace zephra::engine {
 
 void CheckPitcherStruggling();
 
+// A line that the pitcher is not sharp today.
+void DescribePitcherOffDay();
+
 }  // namespace zephra::engine
