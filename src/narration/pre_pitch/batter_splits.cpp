@@ -25,32 +25,7 @@ const store::PlayerRecord* BatterRecord() {
   return SidePlayer(c.BattingSide, c.CurrentBatter);
 }
 
-// The batter's counts of this game, both hands.
-struct TodayCounts {
-  int AtBats = 0;
-  int Hits = 0;
-  int Doubles = 0;
-  int Triples = 0;
-  int HomeRuns = 0;
-  int Walks = 0;
-  int Strikeouts = 0;
-  int PlateAppearances = 0;
-};
-
-TodayCounts Today(const store::PlayerRecord& p) {
-  const store::BattingStatLine& l = p.Batting(3, 1);
-  const store::BattingStatLine& r = p.Batting(3, 2);
-  TodayCounts t;
-  t.AtBats = l.AB + r.AB;
-  t.Hits = l.H + r.H;
-  t.Doubles = l.Doubles + r.Doubles;
-  t.Triples = l.Triples + r.Triples;
-  t.HomeRuns = l.HR + r.HR;
-  t.Walks = l.BB + r.BB;
-  t.Strikeouts = l.K + r.K;
-  t.PlateAppearances = t.AtBats + t.Walks + l.HBP + r.HBP + l.SH + r.SH + l.SF + r.SF;
-  return t;
-}
+BattingCounts Today(const store::PlayerRecord& p) { return BothHandsCounts(p, 3); }
 
 void PlatoonSplit(const store::PlayerRecord& batter, int gamePlateAppearances) {
   const store::PlayerRecord* pitcher = MoundPitcher();
@@ -86,7 +61,7 @@ void DayEnding() {
   ExtendPlayLine({d <= 2 ? " in the ballgame" : d == 3 ? " in the game" : d <= 5 ? " on the day" : " today"});
 }
 
-void TodaysLine(const TodayCounts& t) {
+void TodaysLine(const BattingCounts& t) {
   if (engine::Game().PlayoffGame) return;
   if (Chance(2) && t.AtBats == t.Hits && t.Hits > 1) {
     const std::string_view n = CountWord(t.AtBats);
@@ -125,7 +100,7 @@ constexpr std::array<AllDayRemark, 6> kAllDayRemarks = {{
     {true, 4, {"he's walked four times today!", "he's walked four times today!", "four walks today!"}},
 }};
 
-void StrikeoutsAndWalks(const TodayCounts& t) {
+void StrikeoutsAndWalks(const BattingCounts& t) {
   for (const AllDayRemark& r : kAllDayRemarks) {
     const int count = r.Walks ? t.Walks : t.Strikeouts;
     if (!(count == r.Count && t.AtBats == r.Count) || !Chance(3)) continue;
@@ -220,7 +195,7 @@ void SituationalSplits(const store::PlayerRecord& b) {
 void DescribeBatterSplits() {
   const store::PlayerRecord* batter = BatterRecord();
   if (batter == nullptr) return;
-  const TodayCounts today = Today(*batter);
+  const BattingCounts today = Today(*batter);
   PlatoonSplit(*batter, today.PlateAppearances);
   TodaysLine(today);
   StrikeoutsAndWalks(today);
@@ -231,7 +206,7 @@ void DescribeBatterSplits() {
 void WatchForCycle() {
   const store::PlayerRecord* batter = BatterRecord();
   if (batter == nullptr) return;
-  const TodayCounts t = Today(*batter);
+  const BattingCounts t = Today(*batter);
   const std::array<bool, 4> kinds = {t.Hits - t.Doubles - t.Triples - t.HomeRuns > 0, t.Doubles > 0, t.Triples > 0,
                                      t.HomeRuns > 0};
   int present = 0;

@@ -3,7 +3,6 @@
 #include "engine/credits/credit_parties.h"
 #include "engine/frame/play_people.h"
 #include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/state.h"
 #include "narration/pre_pitch/batter_topics.h"
 #include "narration/pre_pitch/pitch_scene.h"
@@ -28,23 +27,7 @@ constexpr int kHittingASolid = 147;
 
 std::string_view BatterCall() { return engine::Game().Play.BatterCallName.View(); }
 
-int PlateAppearances(const store::PlayerRecord& p, int statSet) {
-  return static_cast<int>(engine::BothHands(p.Batting, statSet).PlateAppearances());
-}
-
-// A batting count of a stat set over both hands.
-struct SeasonCounts {
-  int AtBats = 0;
-  int Hits = 0;
-  int HomeRuns = 0;
-  int Rbi = 0;
-};
-
-SeasonCounts Season(const store::PlayerRecord& p) {
-  const store::BattingStatLine& l = p.Batting(2, 1);
-  const store::BattingStatLine& r = p.Batting(2, 2);
-  return {l.AB + r.AB, l.H + r.H, l.HR + r.HR, l.RBI + r.RBI};
-}
+int PlateAppearances(const store::PlayerRecord& p, int statSet) { return BothHandsCounts(p, statSet).PlateAppearances; }
 
 void AverageLine(int average) {
   const engine::FixedLine<8> t = AverageText(average);
@@ -64,7 +47,7 @@ void AverageLine(int average) {
   }
 }
 
-void PowerLine(const SeasonCounts& s) {
+void PowerLine(const BattingCounts& s) {
   const engine::FixedLine<12> hr = Plain(s.HomeRuns);
   const engine::FixedLine<12> rbi = Plain(s.Rbi);
   if (s.HomeRuns == 1) {
@@ -92,7 +75,7 @@ void StreakLine(int n) {
   }
 }
 
-void CareerLines(const store::PlayerRecord& p, const SeasonCounts& s) {
+void CareerLines(const store::PlayerRecord& p, const BattingCounts& s) {
   const shell::CareerRecord& career = shell::CareerOf(p.PlayerId);
   if (store::League().LeagueRules.DisplayCareerStats == 0 || engine::Game().GameType == engine::GameKind::Exhibition ||
       shell::CareerSeasonMissing(career, p.Season)) {
@@ -147,7 +130,7 @@ void DescribeSeasonLine() {
   if (g.Play.PlayLineCount >= Draw(3) || Draw(10) < 7) return;
   const int season = PlateAppearances(*batter, 2) + PlateAppearances(*batter, 3);
   if (season == 0 || season <= Draw(20) + 20) return;
-  const SeasonCounts s = Season(*batter);
+  const BattingCounts s = BothHandsCounts(*batter, 2);
   const int average = Thousandths(s.Hits, s.AtBats);
   AverageLine(average);
   PowerLine(s);

@@ -66,4 +66,21 @@ std::string_view SideCity(int side) {
 
 const store::PlayerRecord* SidePlayer(int side, int slot) { return engine::PlayerAt(side, slot); }
 
+BattingCounts BothHandsCounts(const store::PlayerRecord& player, int statSet) {
+  BattingCounts t;
+  for (int hand = 1; hand <= 2; ++hand) {
+    const store::BattingStatLine& l = player.Batting(statSet, hand);
+    t.AtBats += l.AB;
+    t.Hits += l.H;
+    t.Doubles += l.Doubles;
+    t.Triples += l.Triples;
+    t.HomeRuns += l.HR;
+    t.Walks += l.BB;
+    t.Strikeouts += l.K;
+    t.Rbi += l.RBI;
+    t.PlateAppearances += l.AB + l.BB + l.HBP + l.SH + l.SF;
+  }
+  return t;
+}
+
 }  // namespace zephra::narration

@@ -38,4 +38,18 @@ std::string_view SideCity(int side);
 // A side's player at a roster slot, nullptr outside the roster.
 const store::PlayerRecord* SidePlayer(int side, int slot);
 
+// A player's batting counts of one stat set, both hands added.
+struct BattingCounts {
+  int AtBats = 0;
+  int Hits = 0;
+  int Doubles = 0;
+  int Triples = 0;
+  int HomeRuns = 0;
+  int Walks = 0;
+  int Strikeouts = 0;
+  int Rbi = 0;
+  int PlateAppearances = 0;  // at-bats, walks, hit by a pitch and sacrifices
+};
+BattingCounts BothHandsCounts(const store::PlayerRecord& player, int statSet);
+
 }  // namespace zephra::narration
