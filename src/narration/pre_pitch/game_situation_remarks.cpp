@@ -10,6 +10,7 @@
 #include "narration/pre_pitch/batter_topics.h"
 #include "narration/pre_pitch/pitch_scene.h"
 #include "narration/pre_pitch/topic_text.h"
+#include "narration/side_names.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/sides.h"
 

@@ -10,6 +10,7 @@
 #include "narration/pre_pitch/inning_start.h"
 #include "narration/pre_pitch/pitch_scene.h"
 #include "narration/pre_pitch/topic_text.h"
+#include "narration/side_names.h"
 #include "narration/state.h"
 #include "season/autoplay_flags.h"
 #include "shell/career_totals.h"

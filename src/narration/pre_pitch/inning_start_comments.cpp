@@ -13,6 +13,7 @@
 #include "narration/pre_pitch/inning_start.h"
 #include "narration/pre_pitch/pitch_scene.h"
 #include "narration/pre_pitch/topic_text.h"
+#include "narration/side_names.h"
 #include "store/cursors.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/league/league_teams.h"

@@ -7,6 +7,7 @@
 #include "narration/pre_pitch/batter_topics.h"
 #include "narration/pre_pitch/pitch_scene.h"
 #include "narration/pre_pitch/topic_text.h"
+#include "narration/side_names.h"
 #include "narration/state.h"
 #include "shell/career_totals.h"
 #include "store/league/league_tables.h"

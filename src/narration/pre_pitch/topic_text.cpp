@@ -59,11 +59,6 @@ engine::FixedLine<20> LowerCase(std::string_view text) {
 
 const store::TeamRecord* SideTeamOf(int side) { return engine::SideTeamRecord(side); }
 
-std::string_view SideCity(int side) {
-  const store::TeamRecord* team = SideTeamOf(side);
-  return team != nullptr ? engine::TrimmedText(team->City.Raw()) : std::string_view();
-}
-
 const store::PlayerRecord* SidePlayer(int side, int slot) { return engine::PlayerAt(side, slot); }
 
 BattingCounts BothHandsCounts(const store::PlayerRecord& player, int statSet) {

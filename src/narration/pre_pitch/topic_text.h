@@ -32,9 +32,8 @@ struct TeamRecord;
 
 namespace zephra::narration {
 
-// The team of a side and its trimmed city; nullptr and empty for none.
+// The team of a side, nullptr for none.
 const store::TeamRecord* SideTeamOf(int side);
-std::string_view SideCity(int side);
 // A side's player at a roster slot, nullptr outside the roster.
 const store::PlayerRecord* SidePlayer(int side, int slot);
 
