@@ -270,15 +270,15 @@ TEST_F(LineOutTest, ACatchEnteredByHandPutsOutTheEnteredRunner) {
 TEST_F(LineOutTest, ADeepLinerOfAnEarlierPlayIsForgotten) {
   CaughtBy(8, 8, BaseState::Empty, 0, 1);
   Game().Play.DeepLinerFlag = true;
-  narration::ClearPhraseBuilderCalls();
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {
     store::SeedRandom(seed);
     Game().Play.DeepLinerFlag = true;
+    Game().Play.LeapDescribed = false;
     Game().Play.HitPhraseFlag = Game().Play.CatchPhraseFlag = Game().Play.NoDoublesPhraseFlag = 0;
     DescribeLineOutCatch();
     EXPECT_EQ(Game().Play.CatchPhraseFlag, 0) << seed;
+    EXPECT_FALSE(Game().Play.LeapDescribed) << seed;
   }
-  EXPECT_EQ(narration::PhraseBuilderCalls(narration::PhraseBuilder::FielderLeaps), 0);
 }
 
 }  // namespace

@@ -113,6 +113,7 @@ void SlideIntoSecond(std::string_view name) {
   const GameCounts& c = g.Counts;
   AddPlayLine({BatterName(), " ", Phrase(218)});
   const bool look = OneIn(5);
+  play.LookedAtSecondFlag = look ? 1 : 0;
   if (look) narration::DescribeLookAtSecond();
   narration::DescribeGoingForTwo();
   if (look) narration::DescribeGoingForItExclamation();
