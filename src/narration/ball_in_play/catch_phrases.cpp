@@ -31,12 +31,9 @@ constexpr int kHomeCatchCheer = 63;
 // name written together.
 constexpr std::string_view kBasketCatchers[] = {"ArchieBellweather", "DukeMarrowfield"};
 
-engine::CurrentPlay& Play() { return engine::Game().Play; }
-int Position() { return Play().FielderPosition; }
-std::string_view Fielder() { return Play().FielderNameText.View(); }
 
 bool BasketCatcher() {
-  const store::PlayerRecord* fielder = engine::FielderAt(Position());
+  const store::PlayerRecord* fielder = engine::FielderAt(BallFielderPosition());
   const std::string_view first = FirstNameOf(fielder);
   const std::string_view last = LastNameOf(fielder);
   return std::ranges::any_of(kBasketCatchers, [&](std::string_view key) {
@@ -60,10 +57,10 @@ void LateJumpCatch() {
     case 6: AddPlayLine({"he catches it at his waist"}); break;
     default: AddPlayLine({"he makes the catch"}); break;
   }
-  store::Cursor().PlayerSlot = engine::FielderSlot(Position());
+  store::Cursor().PlayerSlot = engine::FielderSlot(BallFielderPosition());
   const bool chosen = Draw(3) == 1;
   const int least = Draw(6) + 4;
-  if (!chosen || engine::FieldingValue(Position()) < least) return;
+  if (!chosen || engine::FieldingValue(BallFielderPosition()) < least) return;
   switch (Draw(10)) {
     case 1: ReplacePlayLine({"he makes the catch at his knees"}); break;
     case 2: ReplacePlayLine({"he makes the catch at his ankle"}); break;
@@ -77,20 +74,20 @@ void LateJumpCatch() {
 bool BasketCatch(bool wallResets) {
   const bool rare = Draw(1000) == 1;
   const int least = Draw(10);
-  bool basket = rare && engine::FieldingValue(Position()) >= least;
+  bool basket = rare && engine::FieldingValue(BallFielderPosition()) >= least;
   if (Draw(20) == 1 && BasketCatcher()) basket = true;
-  if (wallResets && Play().WallCatchChance == 1) basket = false;
+  if (wallResets && BallPlay().WallCatchChance == 1) basket = false;
   return basket;
 }
 
 void NamedCatch() {
-  const engine::CurrentPlay& play = Play();
-  const std::string_view f = Fielder();
+  const engine::CurrentPlay& play = BallPlay();
+  const std::string_view f = BallFielderName();
   const int d = Draw(10);
   if (d == 1) {
     ReplacePlayLine({"and ", f, " catches it"});
     const bool corn = Draw(10) == 1;
-    if (corn && play.HitLocation == Position() && play.Result != ResultCode::LineOut) {
+    if (corn && play.HitLocation == BallFielderPosition() && play.Result != ResultCode::LineOut) {
       ReplacePlayLine({"can of corn for ", f});
     }
   } else if (d == 2) {
@@ -109,7 +106,7 @@ void NamedCatch() {
 }
 
 void PronounCatch() {
-  engine::CurrentPlay& play = Play();
+  engine::CurrentPlay& play = BallPlay();
   const int d = Draw(10);
   if (d == 1) {
     ReplacePlayLine({"and catches it"});
@@ -128,8 +125,8 @@ void PronounCatch() {
     engine::ExtendPlayLine({"!"});
     const bool chosen = Draw(2) == 1;
     const int least = Draw(4) + 6;
-    const store::PlayerRecord* fielder = engine::FielderAt(Position());
-    if (chosen && fielder != nullptr && fielder->Range[Position()] >= least) AddPlayLine({"wow!"});
+    const store::PlayerRecord* fielder = engine::FielderAt(BallFielderPosition());
+    if (chosen && fielder != nullptr && fielder->Range[BallFielderPosition()] >= least) AddPlayLine({"wow!"});
   }
   if (BasketCatch(false)) ReplacePlayLine({Draw(10) <= 2 ? "and catches it at his belt" : "and makes a basket catch"});
 }
@@ -139,13 +136,13 @@ void PronounCatch() {
 void PutoutMilestone() {
   const engine::GameState& g = engine::Game();
   const engine::CurrentPlay& play = g.Play;
-  const store::PlayerRecord* fielder = engine::FielderAt(Position());
-  if (fielder == nullptr || play.Result != ResultCode::FlyOut || play.HitLocation != Position() ||
+  const store::PlayerRecord* fielder = engine::FielderAt(BallFielderPosition());
+  if (fielder == nullptr || play.Result != ResultCode::FlyOut || play.HitLocation != BallFielderPosition() ||
       play.HitDepthDetail == engine::BallDepth::LongPlus || play.HitPhraseFlag == 1 || play.CatchPhraseFlag == 1 ||
       g.Counts.RunnerOnBase[1] != 0 || g.Counts.RunnerOnBase[2] != 0) {
     return;
   }
-  const int putouts = fielder->Fielding(Position(), 3).PO + 1;
+  const int putouts = fielder->Fielding(BallFielderPosition(), 3).PO + 1;
   const int early = Draw(2);
   if (putouts < 5 || putouts <= early + 0.6 * g.Counts.Inning) return;
   const bool chosen = Draw(2) == 1;
@@ -179,7 +176,7 @@ void PrimeOfCareerPraise(std::string_view name, int draw) {
 void DescribeCatchForOut() {
   engine::GameState& g = engine::Game();
   engine::CurrentPlay& play = g.Play;
-  const int position = Position();
+  const int position = BallFielderPosition();
   bool bobbled = false;
   if (Draw(50) == 1 && (play.CatchPhraseFlag == 1 || play.HitPhraseFlag == 1)) {
     const int sure = Draw(5);
@@ -211,7 +208,7 @@ void DescribeCatchForOut() {
 }
 
 void DescribeFlyCatch() {
-  engine::CurrentPlay& play = Play();
+  engine::CurrentPlay& play = BallPlay();
   engine::SetEffectSound(play.PlayLineCount + 1, kCatchSound);
   if (play.LateJumpChecked) {
     LateJumpCatch();
@@ -252,8 +249,8 @@ void DescribeNicePlayByAge() {
 }
 
 void ColorGreatPlayReaction() {
-  engine::CurrentPlay& play = Play();
-  play.ScratchText = engine::FielderName(Position());
+  engine::CurrentPlay& play = BallPlay();
+  play.ScratchText = engine::FielderName(BallFielderPosition());
   const std::string_view fielder = play.ScratchText.View();
   const std::string_view batter = play.BatterNameText.View();
   switch (Draw(10)) {

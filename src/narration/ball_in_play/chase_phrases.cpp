@@ -22,9 +22,6 @@ using engine::ResultCode;
 
 constexpr int kCollisionSound = 37;
 
-engine::CurrentPlay& Play() { return engine::Game().Play; }
-int Position() { return Play().FielderPosition; }
-std::string_view Fielder() { return Play().FielderNameText.View(); }
 
 void MaybeTrail(int n) {
   if (Draw(n) == 1) ExtendPlayLine({".."});
@@ -39,7 +36,7 @@ constexpr Chasers kChasers[] = {{43, 4, 3}, {56, 5, 6}, {64, 6, 4}, {78, 7, 8}, 
 // The two names joined by " and " at a location between two fielders;
 // the fielder's own name at any other.
 engine::FixedLine<40> ChasersText(std::span<const Chasers> pairs) {
-  const int location = Play().HitLocation;
+  const int location = BallPlay().HitLocation;
   for (const Chasers& c : pairs) {
     if (c.location != location) continue;
     engine::FixedLine<40> text(engine::FielderName(c.first));
@@ -47,7 +44,7 @@ engine::FixedLine<40> ChasersText(std::span<const Chasers> pairs) {
     text += engine::FielderName(c.second);
     return text;
   }
-  return engine::FixedLine<40>(Fielder());
+  return engine::FixedLine<40>(BallFielderName());
 }
 
 // Only the outfield gaps pair the coming-in line's fielders.
@@ -56,16 +53,16 @@ engine::FixedLine<40> AnyChasersText() { return ChasersText(kChasers); }
 
 // The fielder the line is about, named afresh.
 void NameFielder() {
-  engine::CurrentPlay& play = Play();
-  store::Cursor().PlayerSlot = engine::FielderSlot(Position());
-  play.FielderNameText = engine::FielderName(Position());
+  engine::CurrentPlay& play = BallPlay();
+  store::Cursor().PlayerSlot = engine::FielderSlot(BallFielderPosition());
+  play.FielderNameText = engine::FielderName(BallFielderPosition());
 }
 
 constexpr Wording kSinking[] = {{1, "sinking.."}, {2, "dropping.."}, {3, "falling.."}, {4, "it's sinking.."},
                                 {5, "it's dropping.."}, {6, "it's falling.."}};
 
 void ComingInLine(std::string_view subject) {
-  const std::string_view name = Fielder();
+  const std::string_view name = BallFielderName();
   switch (Draw(14)) {
     case 1: ReplacePlayLine({subject, " hustling in"}); break;
     case 2: ReplacePlayLine({subject, " coming in fast"}); break;
@@ -82,7 +79,7 @@ void ComingInLine(std::string_view subject) {
 }
 
 void GoingBackLine(bool named) {
-  const std::string_view name = Fielder();
+  const std::string_view name = BallFielderName();
   const int d = Draw(10);
   if (!named) {
     ReplacePlayLine({d == 1 ? std::string_view("going back") : Phrase(48)});
@@ -109,7 +106,7 @@ constexpr Wording kDrifting[] = {{1, " drifting back"}, {2, " back pedaling"}, {
                                  {5, " going back"},    {10, " drifting back"}};
 
 void FasterBack(bool named) {
-  const std::string_view name = Fielder();
+  const std::string_view name = BallFielderName();
   const int d = Draw(10);
   if (!named) {
     ReplacePlayLine({d <= 5 ? Pick(kFasterPronoun, d) : Phrase(48)});
@@ -175,14 +172,14 @@ std::string_view LocationText(int location) {
 }  // namespace
 
 void DescribeSingleFielderChase() {
-  engine::CurrentPlay& play = Play();
-  AddPlayLine({Fielder(), " ", Phrase(31)});
+  engine::CurrentPlay& play = BallPlay();
+  AddPlayLine({BallFielderName(), " ", Phrase(31)});
   play.PronounNext = 1;
   play.ChasePhraseFlag = 1;
 }
 
 void DescribeTwoFieldersChase() {
-  engine::CurrentPlay& play = Play();
+  engine::CurrentPlay& play = BallPlay();
   const engine::FixedLine<40> names = AnyChasersText();
   AddPlayLine({names.View(), Draw(10) <= 3 ? " giving chase.." : " going for it.."});
   play.ChasePhraseFlag = 1;
@@ -196,24 +193,24 @@ void DescribeTwoFieldersChase() {
 }
 
 void DescribeFielderReachesIn() {
-  engine::CurrentPlay& play = Play();
+  engine::CurrentPlay& play = BallPlay();
   if (play.PronounNext == 1) {
     AddPlayLine({Phrase(39)});
     return;
   }
   const int d = Draw(10);
   if (d == 1) {
-    AddPlayLine({Fielder(), " leans in"});
+    AddPlayLine({BallFielderName(), " leans in"});
   } else if (d == 2) {
-    AddPlayLine({Fielder(), " reaches in"});
+    AddPlayLine({BallFielderName(), " reaches in"});
   } else {
-    AddPlayLine({Fielder(), " ", Phrase(39)});
+    AddPlayLine({BallFielderName(), " ", Phrase(39)});
   }
   play.PronounNext = 1;
 }
 
 void DescribeFielderLeaps() {
-  engine::CurrentPlay& play = Play();
+  engine::CurrentPlay& play = BallPlay();
   if (play.WallCatchChance == 1) {
     play.CatchPhraseFlag = play.HitPhraseFlag = 0;
     return;
@@ -238,10 +235,10 @@ void DescribeFielderLeaps() {
 }
 
 void DescribeFielderDives() {
-  engine::CurrentPlay& play = Play();
+  engine::CurrentPlay& play = BallPlay();
   if (play.FielderChargesFlag == 1) return;
   NameFielder();
-  const std::string_view first = FirstNameOf(engine::FielderAt(Position()));
+  const std::string_view first = FirstNameOf(engine::FielderAt(BallFielderPosition()));
   if (engine::HumanFields() && Draw(5) == 1) play.FielderNameText = first;
   play.ScratchText = FielderSubject();
   const std::string_view subject = play.ScratchText.View();
@@ -249,16 +246,16 @@ void DescribeFielderDives() {
   if (play.PronounNext == 1) {
     AddPlayLine({d == 1 ? std::string_view("dives") : d == 2 ? std::string_view("dives for it") : Phrase(32)});
   } else if (d == 1) {
-    AddPlayLine({Fielder(), " dives"});
+    AddPlayLine({BallFielderName(), " dives"});
   } else if (d == 2) {
-    AddPlayLine({Fielder(), " dives for it"});
+    AddPlayLine({BallFielderName(), " dives for it"});
   } else {
-    AddPlayLine({Fielder(), " ", Phrase(32)});
+    AddPlayLine({BallFielderName(), " ", Phrase(32)});
   }
   MaybeTrail(3);
-  const int position = Position();
+  const int position = BallFielderPosition();
   if ((position == 3 || position == 5) && (play.HitLocation == 30 || play.HitLocation == 50) && Draw(2) == 1 &&
-      Fielder() != first) {
+      BallFielderName() != first) {
     const int k = Draw(10);
     if (k <= 2) {
       ReplacePlayLine({"diving towards the line is ", subject});
@@ -276,7 +273,7 @@ void DescribeFielderDives() {
 }
 
 void DescribeFielderComingIn() {
-  engine::CurrentPlay& play = Play();
+  engine::CurrentPlay& play = BallPlay();
   if (play.CollisionFlag ||
       (play.Result == ResultCode::FlyOut && play.Calls.Outfield == engine::OutfieldAlignment::In)) {
     return;
@@ -287,9 +284,9 @@ void DescribeFielderComingIn() {
     AddPlayLine({d <= 6 ? Pick(kSinking, d) : Phrase(268)});
   }
   NameFielder();
-  play.FielderRangeValue = engine::FieldingValue(Position());
+  play.FielderRangeValue = engine::FieldingValue(BallFielderPosition());
   const bool two = play.TwoFieldersChaseFlag == 1;
-  const engine::FixedLine<40> subject = two ? GapChasersText() : engine::FixedLine<40>(Fielder());
+  const engine::FixedLine<40> subject = two ? GapChasersText() : engine::FixedLine<40>(BallFielderName());
   AddPlayLine({subject.View(), " ", Phrase(49)});
   const bool third = Draw(3) == 1;
   if (play.HitLocation < 10 || third) {
@@ -320,10 +317,10 @@ void DescribeFielderComingIn() {
 }
 
 void DescribeFielderGoingBack() {
-  engine::CurrentPlay& play = Play();
+  engine::CurrentPlay& play = BallPlay();
   play.FlyDescribedFlag = 1;
   const bool named = play.PronounNext == 0;
-  play.ScratchText = named ? Fielder() : std::string_view("he's");
+  play.ScratchText = named ? BallFielderName() : std::string_view("he's");
   engine::OpenPlayLine();
   GoingBackLine(named);
   const bool third = Draw(3) == 1;
@@ -332,7 +329,7 @@ void DescribeFielderGoingBack() {
   const bool drift = Draw(3) == 1;
   if (play.HitDepthDetail == engine::BallDepth::Long && play.TwoFieldersChaseFlag == 0 && drift) {
     play.PronounNext = 1;
-    ReplacePlayLine({Fielder(), Pick(kDrifting, Draw(10))});
+    ReplacePlayLine({BallFielderName(), Pick(kDrifting, Draw(10))});
   }
   if (play.TwoFieldersChaseFlag == 1) {
     const engine::FixedLine<40> subject = AnyChasersText();
@@ -344,19 +341,19 @@ void DescribeFielderGoingBack() {
 }
 
 void DescribeMayDropIn() {
-  const engine::CurrentPlay& play = Play();
+  const engine::CurrentPlay& play = BallPlay();
   const int second = SecondFielder(play.HitLocation);
   const std::string_view other = engine::FielderName(second);
   const bool outfieldPartner = second >= 7;
-  const bool outfielder = Position() >= 7;
+  const bool outfielder = BallFielderPosition() >= 7;
   engine::OpenPlayLine();
   if (Draw(2) == 1) {
     ReplacePlayLine({other, " ", Phrase(outfieldPartner ? 49 : 48)});
-    AddPlayLine({Fielder(), " ", Phrase(outfieldPartner ? 48 : 49)});
-    if (outfieldPartner && outfielder) ReplacePlayLine({Fielder(), " ", Phrase(48)});
+    AddPlayLine({BallFielderName(), " ", Phrase(outfieldPartner ? 48 : 49)});
+    if (outfieldPartner && outfielder) ReplacePlayLine({BallFielderName(), " ", Phrase(48)});
   } else {
-    ReplacePlayLine({Fielder(), " ", Phrase(outfieldPartner ? 48 : 49)});
-    if (outfieldPartner && outfielder) ReplacePlayLine({Fielder(), " ", Phrase(48)});
+    ReplacePlayLine({BallFielderName(), " ", Phrase(outfieldPartner ? 48 : 49)});
+    if (outfieldPartner && outfielder) ReplacePlayLine({BallFielderName(), " ", Phrase(48)});
     AddPlayLine({other, " ", Phrase(outfieldPartner ? 49 : 48)});
   }
   MaybeTrail(2);
@@ -367,7 +364,7 @@ void DescribeMayDropIn() {
 }
 
 void DescribeBlooper() {
-  engine::CurrentPlay& play = Play();
+  engine::CurrentPlay& play = BallPlay();
   const std::string_view batter =
       engine::HumanBats() && Draw(5) == 1 ? engine::BatterFirstName() : play.BatterNameText.View();
   const int d = Draw(20);

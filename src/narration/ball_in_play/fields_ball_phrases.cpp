@@ -15,10 +15,7 @@ using engine::AddPlayLine;
 using engine::Phrase;
 using engine::ReplacePlayLine;
 
-engine::CurrentPlay& Play() { return engine::Game().Play; }
-int Position() { return Play().FielderPosition; }
-std::string_view Fielder() { return Play().FielderNameText.View(); }
-bool FieldingAlreadyTold() { return Play().GrounderPhraseDone == 1; }
+bool FieldingAlreadyTold() { return BallPlay().GrounderPhraseDone == 1; }
 
 enum class Direction { Left, Right, In };
 
@@ -29,10 +26,10 @@ struct Pair {
 constexpr Pair kToHisRight[] = {{1, 15}, {3, 43}, {4, 64}, {5, 50}, {6, 56}};
 
 Direction DirectionToBall() {
-  const engine::CurrentPlay& play = Play();
+  const engine::CurrentPlay& play = BallPlay();
   if (play.Calls.BuntOn) return Direction::In;
   for (const Pair& p : kToHisRight) {
-    if (p.position == Position() && p.location == play.HitLocation) return Direction::Right;
+    if (p.position == BallFielderPosition() && p.location == play.HitLocation) return Direction::Right;
   }
   return Direction::Left;
 }
@@ -44,41 +41,41 @@ constexpr Wording kRecovers[] = {{1, "recovers it"},    {2, "keeps it in front o
 
 // The plain pick-up of a ball hit at him.
 void FieldsItLine() {
-  engine::CurrentPlay& play = Play();
+  engine::CurrentPlay& play = BallPlay();
   const int d = Draw(10);
   if (play.PronounNext == 1) {
     ReplacePlayLine({Pick(kPronounFielding, d)});
     return;
   }
   if (d <= 2) {
-    ReplacePlayLine({Phrase(153), " ", Fielder()});
+    ReplacePlayLine({Phrase(153), " ", BallFielderName()});
   } else if (d == 3) {
-    ReplacePlayLine({"fielded by ", Fielder()});
+    ReplacePlayLine({"fielded by ", BallFielderName()});
   } else if (d == 4) {
-    ReplacePlayLine({Fielder(), " fields it"});
+    ReplacePlayLine({BallFielderName(), " fields it"});
   } else {
-    ReplacePlayLine({Fielder(), " ", Phrase(70)});
+    ReplacePlayLine({BallFielderName(), " ", Phrase(70)});
   }
   play.PronounNext = 1;
 }
 
 void KnocksItDown() {
-  engine::CurrentPlay& play = Play();
+  engine::CurrentPlay& play = BallPlay();
   if (FieldingAlreadyTold()) engine::OpenPlayLine();
   if (play.PronounNext == 1) {
     ReplacePlayLine({"he knocks it down"});
     return;
   }
   if (Draw(10) == 1) {
-    ReplacePlayLine({Fielder(), " knocks it down"});
+    ReplacePlayLine({BallFielderName(), " knocks it down"});
   } else {
-    ReplacePlayLine({Fielder(), " ", Phrase(359)});
+    ReplacePlayLine({BallFielderName(), " ", Phrase(359)});
   }
   play.PronounNext = 1;
 }
 
 void MisplayLine(int draw) {
-  const std::string_view f = Fielder();
+  const std::string_view f = BallFielderName();
   switch (draw) {
     case 1: ReplacePlayLine({"off ", f, "'s glove"}); break;
     case 2: ReplacePlayLine({"booted by ", f}); break;
@@ -93,19 +90,19 @@ void MisplayLine(int draw) {
 
 // The grounder misplayed, and the fielder picking it up again.
 void Misplays() {
-  engine::CurrentPlay& play = Play();
+  engine::CurrentPlay& play = BallPlay();
   if (FieldingAlreadyTold()) engine::OpenPlayLine();
   play.GrounderBobbleFlag = true;
   MisplayLine(Draw(10));
-  engine::SetBobble(engine::CurrentPlayLine(), Position());
-  const int p = Position();
-  if (Draw(10) == 1 && (p == 1 || p == 3 || p == 5)) ReplacePlayLine({"ouch, hit ", Fielder(), " in a bad spot!"});
+  engine::SetBobble(engine::CurrentPlayLine(), BallFielderPosition());
+  const int p = BallFielderPosition();
+  if (Draw(10) == 1 && (p == 1 || p == 3 || p == 5)) ReplacePlayLine({"ouch, hit ", BallFielderName(), " in a bad spot!"});
   if (Draw(5) == 1) AddPlayLine({"scrambles"});
   AddPlayLine({Pick(kRecovers, Draw(10))});
 }
 
 void HitAtHim() {
-  const engine::CurrentPlay& play = Play();
+  const engine::CurrentPlay& play = BallPlay();
   if (!FieldingAlreadyTold()) FieldsItLine();
   const bool knocked = Draw(30) == 1;
   if (knocked && play.FielderChargesFlag != 1 && play.HitDepth == engine::BallDepth::Long && !play.Calls.BuntOn) {
@@ -119,21 +116,21 @@ void HitAtHim() {
 }
 
 void SideStep(std::string_view toHis, int phrase) {
-  engine::CurrentPlay& play = Play();
+  engine::CurrentPlay& play = BallPlay();
   if (play.PronounNext == 1) {
     ReplacePlayLine({Phrase(phrase)});
   } else if (Draw(10) == 1) {
-    ReplacePlayLine({Fielder(), toHis});
+    ReplacePlayLine({BallFielderName(), toHis});
   } else {
-    ReplacePlayLine({Fielder(), " ", Phrase(phrase)});
+    ReplacePlayLine({BallFielderName(), " ", Phrase(phrase)});
   }
 }
 
 void AwayFromHim() {
-  engine::CurrentPlay& play = Play();
+  engine::CurrentPlay& play = BallPlay();
   const Direction direction = DirectionToBall();
   if (direction == Direction::In) {
-    ReplacePlayLine({Fielder(), " comes in for it"});
+    ReplacePlayLine({BallFielderName(), " comes in for it"});
   } else if (direction == Direction::Left) {
     SideStep(" to his left", 245);
   } else {
@@ -142,11 +139,11 @@ void AwayFromHim() {
   play.PronounNext = 1;
   AddPlayLine({Draw(10) == 1 ? std::string_view("he fields it") : Phrase(70)});
   const bool backhand = Draw(3) == 1;
-  if (!backhand || direction != Direction::Right || Position() <= 3 || play.HitPhraseFlag == 1) return;
+  if (!backhand || direction != Direction::Right || BallFielderPosition() <= 3 || play.HitPhraseFlag == 1) return;
   const int d = Draw(10);
   ReplacePlayLine({d == 1 ? std::string_view("backhands it") : d == 2 ? std::string_view("backhand play") : Phrase(247)});
-  if (Draw(2) == 1 && Position() == 5 && play.HitLocation == 50) {
-    play.ScratchText = Fielder();
+  if (Draw(2) == 1 && BallFielderPosition() == 5 && play.HitLocation == 50) {
+    play.ScratchText = BallFielderName();
     ReplacePlayLine({"backhands it behind the bag"});
   }
 }
@@ -154,14 +151,14 @@ void AwayFromHim() {
 }  // namespace
 
 void DescribeFieldsBall() {
-  engine::CurrentPlay& play = Play();
+  engine::CurrentPlay& play = BallPlay();
   if (play.FielderChargesFlag == 1) {
     play.HitPhraseFlag = 0;
     AddPlayLine({Pick(kBuntFielding, Draw(10))});
     return;
   }
   if (!FieldingAlreadyTold()) engine::OpenPlayLine();
-  if (play.HitLocation == Position()) {
+  if (play.HitLocation == BallFielderPosition()) {
     HitAtHim();
   } else {
     AwayFromHim();

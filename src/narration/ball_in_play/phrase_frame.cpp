@@ -8,6 +8,10 @@
 
 namespace zephra::narration {
 
+engine::CurrentPlay& BallPlay() { return engine::Game().Play; }
+int BallFielderPosition() { return BallPlay().FielderPosition; }
+std::string_view BallFielderName() { return BallPlay().FielderNameText.View(); }
+
 std::string_view BatterNameForm(int n) {
   const bool first = store::RandomInt(n) == 1;
   return first && engine::HumanBats() ? engine::BatterFirstName() : engine::BatterName();

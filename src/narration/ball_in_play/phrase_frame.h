@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "engine/game/current_play.h"
 #include "narration/pre_pitch/pitch_scene.h"
 
 // What the phrase builders of a ball in play share: the names they call
@@ -25,6 +26,11 @@ std::string_view Pick(const Wording (&table)[N], int draw) {
   }
   return table[N - 1].text;
 }
+
+// The play being told, its fielder's position and his name (FielderNameText).
+engine::CurrentPlay& BallPlay();
+int BallFielderPosition();
+std::string_view BallFielderName();
 
 // The batter's name, or his first name when the human manager bats and a
 // draw of n gives 1.

@@ -15,8 +15,6 @@ using engine::AddPlayLine;
 using engine::Phrase;
 using engine::ReplacePlayLine;
 
-engine::CurrentPlay& Play() { return engine::Game().Play; }
-std::string_view Fielder() { return Play().FielderNameText.View(); }
 
 constexpr Wording kChance[] = {
     {1, "they could get him"}, {2, "they have a shot at him"}, {3, "they have a chance at him"},
@@ -56,17 +54,17 @@ void GoingForTwoLine(std::string_view name) {
 void DescribeThrowFrom() {
   const int d = Draw(10);
   if (d <= 2) {
-    AddPlayLine({Fielder(), "'s throw"});
+    AddPlayLine({BallFielderName(), "'s throw"});
   } else if (d == 3) {
-    AddPlayLine({"the throw from ", Fielder()});
+    AddPlayLine({"the throw from ", BallFielderName()});
   } else {
-    AddPlayLine({Phrase(225), " ", Fielder()});
+    AddPlayLine({Phrase(225), " ", BallFielderName()});
   }
 }
 
 void DescribeFiresTo() {
   const std::string_view joint = Draw(10) <= 3 ? " fires it into " : " fires to ";
-  AddPlayLine({Fielder(), joint, Play().FiresToNameText.View()});
+  AddPlayLine({BallFielderName(), joint, BallPlay().FiresToNameText.View()});
 }
 
 void DescribeChanceToGetRunner() { ReplacePlayLine({Pick(kChance, Draw(10))}); }
@@ -74,12 +72,12 @@ void DescribeChanceToGetRunner() { ReplacePlayLine({Pick(kChance, Draw(10))}); }
 void DescribeTag() {
   const int d = Draw(15);
   if (d <= 9) {
-    AddPlayLine({Fielder(), Pick(kTag, d)});
+    AddPlayLine({BallFielderName(), Pick(kTag, d)});
   } else {
-    AddPlayLine({Fielder(), " ", Phrase(232)});
+    AddPlayLine({BallFielderName(), " ", Phrase(232)});
   }
   // The game step's injury check looks at the fielder who tagged.
-  Play().TaggingFielderSlot = engine::FielderSlot(Play().RelayPosition);
+  BallPlay().TaggingFielderSlot = engine::FielderSlot(BallPlay().RelayPosition);
 }
 
 void DescribeHoldOn() { AddPlayLine({Pick(kHoldOn, Draw(10))}); }
@@ -102,7 +100,7 @@ void DescribeLookAtSecond() {
 
 void DescribeGoingForTwo() {
   GoingForTwoLine(BatterNameForm(3));
-  const engine::CurrentPlay& play = Play();
+  const engine::CurrentPlay& play = BallPlay();
   const int before = play.PlayLineCount - 1;
   const std::string_view batter = play.BatterNameText.View();
   if (StoredLineBegins(before, batter) || StoredLineEnds(before, batter)) {
