@@ -231,17 +231,6 @@ struct PlayValues {
   int TrackPhraseFlag = 0;
   int WallPhraseFlag = 0;
   bool OutCallMerged = false;  // an out call was merged into a throw or catch line
-  // The phrase builders' own marks: the leap was told (once a play), the
-  // coming-in line tested the fielder's jump with his fielding value, the
-  // fielder charged the ball (no dive is told), a grounder was misplayed,
-  // the batter took a look at second, and the base-hit line names the batter.
-  bool LeapDescribed = false;
-  bool LateJumpChecked = false;
-  int FielderRangeValue = 0;
-  int FielderChargesFlag = 0;
-  bool GrounderBobbleFlag = false;
-  int LookedAtSecondFlag = 0;
-  bool BaseHitLineFlag = false;
   // The scratch value the catch phrases leave (the fielder's putouts today).
   double ScratchVariant = 0;
   bool GrounderVariantFlag = false;
@@ -269,8 +258,6 @@ struct PlayValues {
   int DescriptionEndLine = 0;          // the last line of the ball's opening description
   int BaseHitLine = 0;                 // the line the base-hit phrase was written on
   FixedLine<4> BallMarkerCaption;      // the ball marker's caption ("H" after a ground single, "SAFE", "OUT")
-  // The hit is told for this play (it fell in, or the base-hit line was
-  // written): no second base-hit line follows.
   int FallsInPhraseFlag = 0;
   int MayDropInFlag = 0;
   int TwoFieldersChaseFlag = 0;

@@ -9,6 +9,7 @@
 #include "engine/state.h"
 #include "gamescreen/crowd_reactions.h"
 #include "narration/ball_in_play/phrase_frame.h"
+#include "narration/ball_in_play/play_marks.h"
 #include "narration/phrase_builders.h"
 #include "narration/state.h"
 #include "store/cursors.h"
@@ -210,7 +211,7 @@ void DescribeCatchForOut() {
 void DescribeFlyCatch() {
   engine::CurrentPlay& play = BallPlay();
   engine::SetEffectSound(play.PlayLineCount + 1, kCatchSound);
-  if (play.LateJumpChecked) {
+  if (PlayMarks().LateJumpChecked) {
     LateJumpCatch();
     CrowdReacts();
     return;

@@ -7,6 +7,7 @@
 #include "engine/outcome/matchup_players.h"
 #include "engine/state.h"
 #include "narration/ball_in_play/phrase_frame.h"
+#include "narration/ball_in_play/play_marks.h"
 #include "narration/phrase_builders.h"
 #include "store/cursors.h"
 
@@ -215,8 +216,8 @@ void DescribeFielderLeaps() {
     play.CatchPhraseFlag = play.HitPhraseFlag = 0;
     return;
   }
-  if (play.LeapDescribed) return;
-  play.LeapDescribed = true;
+  if (PlayMarks().LeapDescribed) return;
+  PlayMarks().LeapDescribed = true;
   play.ScratchText = FielderSubject();
   const std::string_view subject = play.ScratchText.View();
   const int d = Draw(10);
@@ -236,7 +237,7 @@ void DescribeFielderLeaps() {
 
 void DescribeFielderDives() {
   engine::CurrentPlay& play = BallPlay();
-  if (play.FielderChargesFlag == 1) return;
+  if (PlayMarks().FielderChargesFlag == 1) return;
   NameFielder();
   const std::string_view first = FirstNameOf(engine::FielderAt(BallFielderPosition()));
   if (engine::HumanFields() && Draw(5) == 1) play.FielderNameText = first;
@@ -284,7 +285,7 @@ void DescribeFielderComingIn() {
     AddPlayLine({d <= 6 ? Pick(kSinking, d) : Phrase(268)});
   }
   NameFielder();
-  play.FielderRangeValue = engine::FieldingValue(BallFielderPosition());
+  PlayMarks().FielderRangeValue = engine::FieldingValue(BallFielderPosition());
   const bool two = play.TwoFieldersChaseFlag == 1;
   const engine::FixedLine<40> subject = two ? GapChasersText() : engine::FixedLine<40>(BallFielderName());
   AddPlayLine({subject.View(), " ", Phrase(49)});
@@ -301,16 +302,16 @@ void DescribeFielderComingIn() {
   }
   if (Draw(10) == 1 && !two) {
     const int judged = Draw(10);
-    if (play.Result == ResultCode::Single || play.FielderRangeValue < judged) {
+    if (play.Result == ResultCode::Single || PlayMarks().FielderRangeValue < judged) {
       const int d = Draw(10);
       AddPlayLine({d == 1 ? "he misjudged that one a little" : d == 2 ? "he got a late break on the ball"
                                                                       : "he got a late jump on it"});
     }
-    play.LateJumpChecked = true;
+    PlayMarks().LateJumpChecked = true;
   }
   const bool good = Draw(3) == 1;
   const int least = 7 + Draw(3);
-  if (!play.LateJumpChecked && play.HitLocation < 10 && good && play.FielderRangeValue >= least) {
+  if (!PlayMarks().LateJumpChecked && play.HitLocation < 10 && good && PlayMarks().FielderRangeValue >= least) {
     AddPlayLine({Draw(10) == 1 ? "he got a good jump on it" : "he's got good range.."});
   }
   if (!two) play.PronounNext = 1;

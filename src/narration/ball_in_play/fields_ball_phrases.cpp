@@ -5,6 +5,7 @@
 #include "engine/game/play_lines.h"
 #include "engine/state.h"
 #include "narration/ball_in_play/phrase_frame.h"
+#include "narration/ball_in_play/play_marks.h"
 #include "narration/phrase_builders.h"
 
 namespace zephra::narration {
@@ -90,9 +91,8 @@ void MisplayLine(int draw) {
 
 // The grounder misplayed, and the fielder picking it up again.
 void Misplays() {
-  engine::CurrentPlay& play = BallPlay();
   if (FieldingAlreadyTold()) engine::OpenPlayLine();
-  play.GrounderBobbleFlag = true;
+  PlayMarks().GrounderBobbleFlag = true;
   MisplayLine(Draw(10));
   engine::SetBobble(engine::CurrentPlayLine(), BallFielderPosition());
   const int p = BallFielderPosition();
@@ -105,11 +105,11 @@ void HitAtHim() {
   const engine::CurrentPlay& play = BallPlay();
   if (!FieldingAlreadyTold()) FieldsItLine();
   const bool knocked = Draw(30) == 1;
-  if (knocked && play.FielderChargesFlag != 1 && play.HitDepth == engine::BallDepth::Long && !play.Calls.BuntOn) {
+  if (knocked && PlayMarks().FielderChargesFlag != 1 && play.HitDepth == engine::BallDepth::Long && !play.Calls.BuntOn) {
     KnocksItDown();
   }
   const bool misplayed = Draw(100) == 1;
-  if (misplayed && play.FielderChargesFlag != 1 && play.HitDepth != engine::BallDepth::Short &&
+  if (misplayed && PlayMarks().FielderChargesFlag != 1 && play.HitDepth != engine::BallDepth::Short &&
       play.ChanceResult != engine::ResultCode::BangBang) {
     Misplays();
   }
@@ -152,7 +152,7 @@ void AwayFromHim() {
 
 void DescribeFieldsBall() {
   engine::CurrentPlay& play = BallPlay();
-  if (play.FielderChargesFlag == 1) {
+  if (PlayMarks().FielderChargesFlag == 1) {
     play.HitPhraseFlag = 0;
     AddPlayLine({Pick(kBuntFielding, Draw(10))});
     return;

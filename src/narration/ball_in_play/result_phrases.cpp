@@ -6,6 +6,7 @@
 #include "engine/state.h"
 #include "gamescreen/crowd_reactions.h"
 #include "narration/ball_in_play/phrase_frame.h"
+#include "narration/ball_in_play/play_marks.h"
 #include "narration/phrase_builders.h"
 
 namespace zephra::narration {
@@ -122,9 +123,9 @@ void ThirdOutLine() {
 void DescribeBaseHit() {
   engine::CurrentPlay& play = engine::Game().Play;
   if (play.FallsInPhraseFlag == 1) return;
-  play.BaseHitLineFlag = BaseHitLine(BatterNameForm(3));
+  PlayMarks().BaseHitLineFlag = BaseHitLine(BatterNameForm(3));
   play.FallsInPhraseFlag = 1;
-  if (play.BaseHitLineFlag) play.BaseHitLine = play.PlayLineCount;
+  if (PlayMarks().BaseHitLineFlag) play.BaseHitLine = play.PlayLineCount;
   // The batter named just before is not named again.
   const std::string_view batter = play.BatterNameText.View();
   if (Draw(2) == 1 && play.BatterPronounNext) ReplacePlayLine({Phrase(69)});
@@ -135,7 +136,7 @@ void DescribeBaseHit() {
 void DescribeSingle() {
   const std::string_view name = BatterNameForm(5);
   const engine::CurrentPlay& play = engine::Game().Play;
-  if (!play.BaseHitLineFlag || play.BaseHitLine != play.PlayLineCount) return;
+  if (!PlayMarks().BaseHitLineFlag || play.BaseHitLine != play.PlayLineCount) return;
   if (Draw(3) == 1) SingleLine(name);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/game/play_lines.h"
 #include "engine/state.h"
 #include "narration/ball_in_play/phrase_frame.h"
+#include "narration/ball_in_play/play_marks.h"
 #include "narration/phrase_builders.h"
 
 namespace zephra::narration {
@@ -37,7 +38,7 @@ void GoingForTwoLine(std::string_view name) {
   if (d <= 3) {
     AddPlayLine({d <= 2 ? Phrase(345) : std::string_view("he's trying for two")});
     // The pronoun stays only when the batter looked at second with nobody on.
-    if (g.Counts.BaseSituation != engine::BaseState::Empty || g.Play.LookedAtSecondFlag == 0) {
+    if (g.Counts.BaseSituation != engine::BaseState::Empty || PlayMarks().LookedAtSecondFlag == 0) {
       ReplacePlayLine({name, " is going for two"});
     }
   } else if (d == 4) {

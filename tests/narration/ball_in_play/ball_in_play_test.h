@@ -6,6 +6,7 @@
 
 #include "engine/game/play_lines.h"
 #include "engine/state.h"
+#include "narration/ball_in_play/play_marks.h"
 #include "narration/phrase_defaults.h"
 #include "narration/state.h"
 #include "support/scoring_test.h"
@@ -45,6 +46,7 @@ class BallInPlayTest : public ScoringTest {
   // Starts the play afresh with the given lines.
   static void StartPlay(std::initializer_list<std::string_view> lines = {}) {
     static_cast<engine::PlayValues&>(Play()) = engine::PlayValues{};
+    narration::ResetPlayMarks();
     Play().PlayLineCount = 0;
     Play().BatterNameText = "Slugger";
     for (std::string_view line : lines) engine::AddPlayLine({line});

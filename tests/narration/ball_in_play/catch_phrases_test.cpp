@@ -79,7 +79,7 @@ TEST_F(CatchPhrasesTest, APutoutMilestoneNeedsFivePutoutsAndAnEarlyEnoughInning)
   StartPlay({"fly ball to center"});
   Fielding(8, 8);
   Play().Result = ResultCode::FlyOut;
-  Play().LateJumpChecked = true;
+  PlayMarks().LateJumpChecked = true;
   Counts().Inning = 2;
   ScriptedDraws draws;
   draws.Int(10, 2).Int(3, 2).Int(6, 1);
@@ -137,7 +137,7 @@ TEST_F(CatchPhrasesTest, TheBatterCannotBelieveTheCatch) {
 TEST_F(CatchPhrasesTest, ABuntIsFieldedInOneLineWithoutAName) {
   StartPlay({"bunted"});
   Fielding(5, 5);
-  Play().FielderChargesFlag = 1;
+  PlayMarks().FielderChargesFlag = 1;
   Play().HitPhraseFlag = 1;
   ScriptedDraws draws;
   draws.Int(10, 1);
@@ -167,7 +167,7 @@ TEST_F(CatchPhrasesTest, AGrounderAtAFielderWhoseFieldingWasToldAddsOnlyAKnockDo
   EXPECT_EQ(Line(4), "scrambles");
   EXPECT_EQ(Line(5), "recovers nicely");
   EXPECT_EQ(Play().Cues.PlayBobbleFlags[3], 4);
-  EXPECT_TRUE(Play().GrounderBobbleFlag);
+  EXPECT_TRUE(PlayMarks().GrounderBobbleFlag);
 }
 
 TEST_F(CatchPhrasesTest, ABallToTheThirdBasemansRightIsBackhandedBehindTheBag) {

@@ -37,19 +37,19 @@ TEST_F(ChasePhrasesTest, ALeapIsToldOnceAPlayAndNeverAfterAWallCrash) {
   EXPECT_EQ(LineCount(), 1);
   EXPECT_EQ(Play().CatchPhraseFlag, 0);
   EXPECT_EQ(Play().HitPhraseFlag, 0);
-  EXPECT_FALSE(Play().LeapDescribed);
+  EXPECT_FALSE(PlayMarks().LeapDescribed);
 }
 
 TEST_F(ChasePhrasesTest, ADiveIsNotToldAfterTheFielderChargedAndDropsTheNameOnceNamed) {
   StartPlay({"bunted"});
   Fielding(5, 5);
-  Play().FielderChargesFlag = 1;
+  PlayMarks().FielderChargesFlag = 1;
   {
     ScriptedDraws none;
     DescribeFielderDives();
   }
   EXPECT_EQ(LineCount(), 1);
-  Play().FielderChargesFlag = 0;
+  PlayMarks().FielderChargesFlag = 0;
   Play().PronounNext = 1;
   ScriptedDraws draws;
   draws.Int(10, 2).Int(3, 2);
@@ -126,7 +126,7 @@ TEST_F(ChasePhrasesTest, TheComingInLineNamesBothGapFieldersAndMayTellTheJump) {
   DescribeFielderComingIn();
   EXPECT_EQ(Line(2), "here comes Leftie..");
   EXPECT_EQ(Line(3), "he got a late jump on it");
-  EXPECT_TRUE(Play().LateJumpChecked);
+  EXPECT_TRUE(PlayMarks().LateJumpChecked);
   EXPECT_EQ(Play().PronounNext, 1);
 }
 

@@ -21,7 +21,7 @@ TEST_F(ResultPhrasesTest, TheBaseHitLineIsWrittenOnceAPlay) {
   }
   EXPECT_EQ(Last(), "Slugger with a base hit");
   EXPECT_EQ(Play().BaseHitLine, 2);
-  EXPECT_TRUE(Play().BaseHitLineFlag);
+  EXPECT_TRUE(PlayMarks().BaseHitLineFlag);
   ScriptedDraws none;
   DescribeBaseHit();
   EXPECT_EQ(LineCount(), 2);

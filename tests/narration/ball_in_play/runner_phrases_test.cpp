@@ -131,7 +131,7 @@ TEST_F(RunnerPhrasesTest, ThePronounWordingStaysOnlyAfterALookWithTheBasesEmpty)
   Player(1, kBatter).BaseRun = 5;
   for (const Case& k : cases) {
     StartPlay({"into the gap"});
-    Play().LookedAtSecondFlag = k.looked;
+    PlayMarks().LookedAtSecondFlag = k.looked;
     Counts().BaseSituation = k.bases;
     {
       ScriptedDraws draws;
