@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ball_in_play_test.h"
+#include "ball_phrases_test.h"
 #include "narration/phrase_builders.h"
 #include "store/cursors.h"
 
@@ -10,7 +10,7 @@ namespace {
 using engine::ResultCode;
 using test::ScriptedDraws;
 
-class CatchPhrasesTest : public test::BallInPlayTest {};
+class CatchPhrasesTest : public test::BallPhrasesTest {};
 
 TEST_F(CatchPhrasesTest, TheCatchForOutExclaimsForTheHumansFieldersAndTheHomeCrowdCheers) {
   struct Case {
@@ -121,7 +121,7 @@ TEST_F(CatchPhrasesTest, NicePlayPraiseByAgeAndUniformNumber) {
     draws.Int(10, k.draw).Int(3, k.numberDraw);
     DescribeNicePlayByAge();
     EXPECT_EQ(Last(), k.line) << k.age << " " << k.number;
-    EXPECT_EQ(Play().FielderNameText, "Fred Middle");
+    EXPECT_EQ(Play().FielderNameText.View(), "Fred Middle");
   }
 }
 
@@ -178,7 +178,7 @@ TEST_F(CatchPhrasesTest, ABallToTheThirdBasemansRightIsBackhandedBehindTheBag) {
   DescribeFieldsBall();
   EXPECT_EQ(Line(2), "Corner to his right");
   EXPECT_EQ(Last(), "backhands it behind the bag");
-  EXPECT_EQ(Play().ScratchText, "Corner");
+  EXPECT_EQ(Play().ScratchText.View(), "Corner");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ball_in_play_test.h"
+#include "ball_phrases_test.h"
 #include "narration/phrase_builders.h"
 
 namespace zephra::narration {
@@ -9,7 +9,7 @@ namespace {
 using engine::ResultCode;
 using test::ScriptedDraws;
 
-class ChasePhrasesTest : public test::BallInPlayTest {};
+class ChasePhrasesTest : public test::BallPhrasesTest {};
 
 TEST_F(ChasePhrasesTest, ALeapIsToldOnceAPlayAndNeverAfterAWallCrash) {
   StartPlay({"deep fly"});

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ball_in_play_test.h"
+#include "ball_phrases_test.h"
 #include "narration/phrase_builders.h"
 
 namespace zephra::narration {
@@ -10,7 +10,7 @@ using engine::BaseState;
 using engine::ResultCode;
 using test::ScriptedDraws;
 
-class ResultPhrasesTest : public test::BallInPlayTest {};
+class ResultPhrasesTest : public test::BallPhrasesTest {};
 
 TEST_F(ResultPhrasesTest, TheBaseHitLineIsWrittenOnceAPlay) {
   StartPlay({"line drive to left"});

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ball_in_play_test.h"
+#include "ball_phrases_test.h"
 #include "narration/phrase_builders.h"
 
 namespace zephra::narration {
@@ -9,7 +9,7 @@ namespace {
 using engine::BaseState;
 using test::ScriptedDraws;
 
-class RunnerPhrasesTest : public test::BallInPlayTest {};
+class RunnerPhrasesTest : public test::BallPhrasesTest {};
 
 TEST_F(RunnerPhrasesTest, TheTagNamesTheFielderAndRecordsWhoTaggedAtTheRelay) {
   struct Case {
@@ -45,7 +45,7 @@ TEST_F(RunnerPhrasesTest, ThrowsAndTheChanceAtTheRunner) {
     DescribeChanceToGetRunner();
   }
   EXPECT_EQ(Line(2), "Leftie fires it into Range");
-  EXPECT_EQ(Line(3), "they have a shot at him");
+  EXPECT_EQ(Line(3), "they have a shot at him");  // over the throw's line
   EXPECT_EQ(LineCount(), 3);
 }
 
@@ -74,7 +74,7 @@ TEST_F(RunnerPhrasesTest, ABatterAlreadyOnSecondTakesNoLook) {
   ScriptedDraws none;
   DescribeLookAtSecond();
   EXPECT_EQ(LineCount(), 1);
-  EXPECT_EQ(Play().ScratchText, "kept");
+  EXPECT_EQ(Play().ScratchText.View(), "kept");
 }
 
 TEST_F(RunnerPhrasesTest, GoingForTwoAfterTheBatterWasNamedSaysHeAndAlwaysExclaims) {

@@ -17,7 +17,7 @@ namespace zephra::test {
 // A ball in play of the scoring game: Sam Slugger bats for the visitors
 // against the home side, whose fielders are named for their positions; the
 // phrase table holds the built-in wordings and no screen is drawn.
-class BallInPlayTest : public ScoringTest {
+class BallPhrasesTest : public ScoringTest {
  protected:
   static constexpr std::string_view kFielders[] = {"Arms", "Mask", "Bagman", "Pivot", "Corner",
                                                    "Range", "Leftie", "Middle", "Rightie"};
