@@ -32,7 +32,6 @@ constexpr int kHomeCatchCheer = 63;
 // name written together.
 constexpr std::string_view kBasketCatchers[] = {"ArchieBellweather", "DukeMarrowfield"};
 
-
 bool BasketCatcher() {
   const store::PlayerRecord* fielder = engine::FielderAt(BallFielderPosition());
   const std::string_view first = FirstNameOf(fielder);

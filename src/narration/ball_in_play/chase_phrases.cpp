@@ -23,7 +23,6 @@ using engine::ResultCode;
 
 constexpr int kCollisionSound = 37;
 
-
 void MaybeTrail(int n) {
   if (Draw(n) == 1) ExtendPlayLine({".."});
 }

@@ -35,7 +35,8 @@ Direction DirectionToBall() {
   return Direction::Left;
 }
 
-constexpr Wording kBuntFielding[] = {{1, "bare hands it"}, {2, "fields it"}, {3, "bare hand pick-up"}, {10, "gloves it"}};
+constexpr Wording kBuntFielding[] = {
+    {1, "bare hands it"}, {2, "fields it"}, {3, "bare hand pick-up"}, {10, "gloves it"}};
 constexpr Wording kPronounFielding[] = {{2, "he fields it"}, {3, "gloves it"}, {4, "scoops it"}, {10, "fields it"}};
 constexpr Wording kRecovers[] = {{1, "recovers it"},    {2, "keeps it in front of him"}, {3, "recovers nicely"},
                                  {4, "picked it up"},   {10, "picks it up"}};
@@ -96,7 +97,9 @@ void Misplays() {
   MisplayLine(Draw(10));
   engine::SetBobble(engine::CurrentPlayLine(), BallFielderPosition());
   const int p = BallFielderPosition();
-  if (Draw(10) == 1 && (p == 1 || p == 3 || p == 5)) ReplacePlayLine({"ouch, hit ", BallFielderName(), " in a bad spot!"});
+  if (Draw(10) == 1 && (p == 1 || p == 3 || p == 5)) {
+    ReplacePlayLine({"ouch, hit ", BallFielderName(), " in a bad spot!"});
+  }
   if (Draw(5) == 1) AddPlayLine({"scrambles"});
   AddPlayLine({Pick(kRecovers, Draw(10))});
 }
@@ -105,11 +108,12 @@ void HitAtHim() {
   const engine::CurrentPlay& play = BallPlay();
   if (!FieldingAlreadyTold()) FieldsItLine();
   const bool knocked = Draw(30) == 1;
-  if (knocked && PlayMarks().FielderChargesFlag != 1 && play.HitDepth == engine::BallDepth::Long && !play.Calls.BuntOn) {
+  const bool charged = PlayMarks().FielderChargesFlag == 1;
+  if (knocked && !charged && play.HitDepth == engine::BallDepth::Long && !play.Calls.BuntOn) {
     KnocksItDown();
   }
   const bool misplayed = Draw(100) == 1;
-  if (misplayed && PlayMarks().FielderChargesFlag != 1 && play.HitDepth != engine::BallDepth::Short &&
+  if (misplayed && !charged && play.HitDepth != engine::BallDepth::Short &&
       play.ChanceResult != engine::ResultCode::BangBang) {
     Misplays();
   }
@@ -141,7 +145,8 @@ void AwayFromHim() {
   const bool backhand = Draw(3) == 1;
   if (!backhand || direction != Direction::Right || BallFielderPosition() <= 3 || play.HitPhraseFlag == 1) return;
   const int d = Draw(10);
-  ReplacePlayLine({d == 1 ? std::string_view("backhands it") : d == 2 ? std::string_view("backhand play") : Phrase(247)});
+  const std::string_view wording = d == 1 ? "backhands it" : d == 2 ? "backhand play" : Phrase(247);
+  ReplacePlayLine({wording});
   if (Draw(2) == 1 && BallFielderPosition() == 5 && play.HitLocation == 50) {
     play.ScratchText = BallFielderName();
     ReplacePlayLine({"backhands it behind the bag"});

@@ -16,11 +16,11 @@ using engine::AddPlayLine;
 using engine::Phrase;
 using engine::ReplacePlayLine;
 
-
 constexpr Wording kChance[] = {
     {1, "they could get him"}, {2, "they have a shot at him"}, {3, "they have a chance at him"},
     {10, "they have a chance to get him"}};
-constexpr Wording kHoldOn[] = {{3, "no"}, {4, "hold on"}, {5, "hold on a minute"}, {6, "maybe not"}, {10, "wait a minute"}};
+constexpr Wording kHoldOn[] = {
+    {3, "no"}, {4, "hold on"}, {5, "hold on a minute"}, {6, "maybe not"}, {10, "wait a minute"}};
 constexpr Wording kTag[] = {{1, " tags him"},          {2, " puts the tag on him "}, {3, " slaps the tag on him"},
                             {4, " puts the leather on him"}, {5, "'s tag"},       {6, " with the tag"},
                             {7, " reaches for the tag"}, {8, " on the tag"},        {9, " applies the tag"}};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "ball_phrases_test.h"
 #include "narration/phrase_builders.h"
 
@@ -98,6 +100,29 @@ TEST_F(RunnerPhrasesTest, GoingForTwoAfterTheBatterWasNamedSaysHeAndAlwaysExclai
       EXPECT_EQ(Last(), k.line) << first;
       EXPECT_EQ(LineCount(), 2);
     }
+  }
+}
+
+// The line before is compared as stored, 60 characters with its padding:
+// a name at its end counts only when it fills the last column.
+TEST_F(RunnerPhrasesTest, ThePronounRuleReadsTheLineBeforeAsStored) {
+  Player(1, kBatter).BaseRun = 5;
+  const std::string filler(53, '.');
+  struct Case {
+    std::string before;
+    const char* line;
+  };
+  const Case cases[] = {{filler + "Slugger", "he's going for two!"},
+                        {filler.substr(1) + "Slugger", "Slugger is going for two!"},
+                        {"  Slugger", "Slugger is going for two!"}};
+  for (const Case& k : cases) {
+    StartPlay({k.before});
+    ScriptedDraws draws;
+    draws.Int(3, 2).Int(10, 4);
+    if (k.line[0] == 'h') draws.Int(10, 5);
+    draws.Int(3, 1).Int(10, 2);
+    DescribeGoingForTwo();
+    EXPECT_EQ(Last(), k.line) << k.before;
   }
 }
 
