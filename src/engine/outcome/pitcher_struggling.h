@@ -9,7 +9,4 @@ namespace zephra::engine {
 
 void CheckPitcherStruggling();
 
-// A line that the pitcher is not sharp today.
-void DescribePitcherOffDay();
-
 }  // namespace zephra::engine

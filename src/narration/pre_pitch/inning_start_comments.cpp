@@ -5,10 +5,10 @@
 
 #include "engine/game/play_lines.h"
 #include "engine/hits/park_key.h"
-#include "engine/outcome/pitcher_struggling.h"
 #include "engine/state.h"
 #include "manager/bench_availability.h"
 #include "manager/state.h"
+#include "narration/phrase_builders.h"
 #include "narration/pre_pitch/batter_topics.h"
 #include "narration/pre_pitch/inning_start.h"
 #include "narration/pre_pitch/pitch_scene.h"
@@ -181,7 +181,7 @@ void OffDayOnShortRest() {
                      pitcher->Against(3, 2).BB;
   const bool shelled = earned >= 3 + Draw(2) && earned >= innings;
   const bool crowded = onBase > 1.5 * innings && earned >= 2 + Draw(2);
-  if ((shelled || crowded) && Chance(2)) engine::DescribePitcherOffDay();
+  if ((shelled || crowded) && Chance(2)) DescribePitcherOffDay();
 }
 
 void CompleteGameWatch(const store::PlayerRecord& pitcher) {
