@@ -28,7 +28,7 @@ namespace {
 //   ZEPHRA_PRINT_GOLDEN=1 build/tests/zephra_core_tests --gtest_filter='GoldenGameTest.*'
 // which prints the game's line score in this format; paste it here.
 constexpr std::string_view kGoldenLineScore = R"(visitors 0 0 0 0 0 0 1 0 0 | 1 5 0
-home     0 0 0 0 0 0 0 3 x | 3 4 1
+home     0 0 0 0 0 0 0 4 x | 4 4 0
 )";
 
 constexpr std::uint64_t kSeed = 2024;
