@@ -41,18 +41,6 @@ void ReachContinuation(ContinuationCode code) {
 }  // namespace
 
 
-void StretchSingleToDouble() { ReachContinuation(ContinuationCode::StretchSingle); }
-void ContinueDouble() { ReachContinuation(ContinuationCode::DoubleContinue); }
-void StretchDoubleToTriple() { ReachContinuation(ContinuationCode::StretchDouble); }
-void StretchTripleToHomeRun() { ReachContinuation(ContinuationCode::StretchTriple); }
-// The runner on third holds; the play goes on as the bases send it.
-void ContinueGroundBall() {
-  ReachContinuation(ContinuationCode::GroundBallContinue);
-  GameState& g = Game();
-  g.Scoring.PlayFinished = false;
-  g.Play.Throw.RunnerGoesOnGrounder = std::string_view("N");
-  ResolveGroundBallWithRunners();
-}
 // Every runner holds after the catch.
 void ContinueFlyOut() { ReachContinuation(ContinuationCode::FlyOutContinue); }
 // The infielder makes the play: the ground out as the ground ball plays

@@ -54,6 +54,13 @@ struct RunnerAdvancePlay {
   bool ThrowPauseShown = false;
   bool RunnerToThirdNoted = false;
   bool ScoredOnThrowError = false;
+
+  // A throw play of the double told the throw: its closing line marks no
+  // relay of its own.
+  bool ThrowDescribed = false;
+  // The batter stretching his hit is sent whatever the computer's rules
+  // say: the offer setting's rate reached, or a home run in play.
+  bool StretchForcedGo = false;
 };
 
 }  // namespace zephra::engine

@@ -168,6 +168,82 @@ class HitCredit {
 
 }  // namespace
 
+namespace {
+
+// Moves one hit of the kind before `longer` (none before a double) to
+// `longer` on a line, and on a per-game table when there is one.
+class LongerHit {
+ public:
+  LongerHit(const PlateAppearanceParties& p, HitKind longer)
+      : p_(p), to_(kRules[static_cast<std::size_t>(longer)]), from_(kRules[static_cast<std::size_t>(longer) - 1]) {}
+
+  void Move(store::BattingStatLine& line) const {
+    Raise(line.*to_.Kind);
+    if (from_.Kind != nullptr) LowerAboveZero(line.*from_.Kind);
+  }
+  template <class Table>
+  void MoveGame(Table& table) const {
+    ++table[to_.Bases](p_.BattingSide, p_.Batter);
+    if (from_.Bases > 1) LowerAboveZero(table[from_.Bases](p_.BattingSide, p_.Batter));
+  }
+  void MoveOpponent(store::PlayerRecord3& record, OpponentTable to, OpponentTable from, int opponent) const {
+    if (opponent == 0) return;
+    Raise((record.*to)[opponent]);
+    if (from != nullptr) LowerAboveZero((record.*from)[opponent]);
+  }
+
+  void BattingLines() const {
+    if (Game().PlayoffGame) {
+      Move(p_.BatterPlayoffs().PlayoffBatting[p_.PitcherHand]);
+      Move(p_.PitcherPlayoffs().PlayoffAgainst[p_.BatterHand]);
+      return;
+    }
+    for (int set = 2; set <= 3; ++set) {
+      Move(p_.BatterRecord().Batting(set, p_.PitcherHand));
+      Move(p_.PitcherRecord().Against(set, p_.BatterHand));
+    }
+  }
+
+  void RegularLines() const {
+    const PlateAppearanceSituation& pa = Game().PlateAppearance;
+    GameStatTables& box = Game().BoxTables;
+    store::PlayerRecord& batter = p_.BatterRecord();
+    if (pa.PinchHitterIn) {
+      Move(batter.BattingPinch);
+      MoveGame(box.GamePinchExtraBaseHits);
+    }
+    if (pa.TwoOutRispFlag) {
+      Move(batter.BattingTwoOutRisp);
+      Move(p_.PitcherRecord().AgainstTwoOutRisp);
+      MoveGame(box.GameTwoOutRispExtraBaseHits);
+    }
+    if (p_.BattingSide == 2) Move(batter.BattingHome);
+    if (p_.FieldingSide == 2) Move(p_.PitcherRecord().AgainstHome);
+    Move(p_.BatterRecord2().DayNightBatting[p_.DayNight]);
+    Move(p_.PitcherRecord2().DayNightAgainst[p_.DayNight]);
+    MoveOpponent(p_.BatterRecord3(), to_.BatterOpponentKind, from_.BatterOpponentKind, p_.BatterOpponent);
+    MoveOpponent(p_.PitcherRecord3(), to_.PitcherOpponentKind, from_.PitcherOpponentKind, p_.PitcherOpponent);
+    if (to_.MonthlyHomeRuns) Raise(batter.MonthlyHomeRuns[SeasonMonthIndex()]);
+  }
+
+ private:
+  const PlateAppearanceParties& p_;
+  const HitCreditRule& to_;
+  const HitCreditRule& from_;
+};
+
+}  // namespace
+
+void CreditLongerHit(HitKind longer) {
+  if (longer != HitKind::Double && longer != HitKind::Triple && longer != HitKind::HomeRun) return;
+  const auto parties = CurrentParties("CreditLongerHit");
+  if (!parties) return;
+  const LongerHit move(*parties, longer);
+  move.BattingLines();
+  HitCredit(*parties, kRules[static_cast<std::size_t>(longer)]).GrandSlam();
+  if (!Game().PlayoffGame) move.RegularLines();
+}
+
 void CreditHit(HitKind kind) {
   const auto parties = CurrentParties("CreditHit");
   if (!parties) return;

@@ -14,4 +14,11 @@ enum class HitKind : std::uint8_t { Single, Double, Triple, HomeRun, SingleOffRu
 // at-bat and the month's hits, each kind as its table row says.
 void CreditHit(HitKind kind);
 
+// The batter who stretched his hit one base further: the lines that counted
+// the hit count the longer one instead (a double, triple or home run
+// `longer`, the kind before it taken back), with the grand slam of a
+// home run with the bases loaded and, outside playoff games, the pinch,
+// two-out, home, day/night, per-opponent and monthly counters.
+void CreditLongerHit(HitKind longer);
+
 }  // namespace zephra::engine

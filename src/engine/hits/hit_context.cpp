@@ -42,6 +42,12 @@ constexpr LocationText kSingleLocations[] = {
     {56, "between third and short"},   {78, "to left center"},           {89, "to right center"},
 };
 
+constexpr LocationText kOffWallLocations[] = {
+    {7, "off the wall in left"},  {70, "off the wall in left"},  {8, "off the wall in center"},
+    {9, "off the wall in right"}, {90, "off the wall in right"}, {78, "off the left center field wall"},
+    {89, "off the right center field wall"},
+};
+
 template <std::size_t N>
 std::string_view TextOf(const LocationText (&table)[N], int location) {
   for (const LocationText& entry : table) {
@@ -95,6 +101,8 @@ int ParkWall(int wall) {
 std::string_view HitLocationText(int location) { return TextOf(kLocations, location); }
 
 std::string_view SingleLocationText(int location) { return TextOf(kSingleLocations, location); }
+
+std::string_view OffWallLocationText(int location) { return TextOf(kOffWallLocations, location); }
 
 FixedLine<12> SignedNumberText(int value) {
   FixedLine<12> text;

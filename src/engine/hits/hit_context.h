@@ -38,6 +38,9 @@ std::string_view HitLocationText(int location);
 // The text of a single's location ("over short", "between third and short").
 std::string_view SingleLocationText(int location);
 
+// The text of a ball in play off the outfield wall ("off the wall in left").
+std::string_view OffWallLocationText(int location);
+
 // A number written into a play text untrimmed: one leading blank when it
 // is not negative (" 412").
 FixedLine<12> SignedNumberText(int value);

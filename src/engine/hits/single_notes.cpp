@@ -12,25 +12,6 @@ namespace zephra::engine {
 
 namespace {
 
-struct LocationText {
-  int Location;
-  std::string_view Text;
-};
-
-constexpr LocationText kOffWallLocations[] = {
-    {7, "off the wall in left"},  {70, "off the wall in left"},  {8, "off the wall in center"},
-    {9, "off the wall in right"}, {90, "off the wall in right"}, {78, "off the left center field wall"},
-    {89, "off the right center field wall"},
-};
-
-template <std::size_t N>
-std::string_view TextOf(const LocationText (&table)[N], int location) {
-  for (const LocationText& entry : table) {
-    if (entry.Location == location) return entry.Text;
-  }
-  return {};
-}
-
 // The batter's game line: his two stat-set-3 lines added.
 store::BattingStatLine GameLine() {
   const GameCounts& c = Game().Counts;
@@ -65,7 +46,7 @@ void DescribeSingleLocation() {
   CurrentPlay& play = g.Play;
   const bool offWall = play.BattedBallType == BattedBall::OffWall;
   const std::string_view location =
-      offWall ? TextOf(kOffWallLocations, play.HitLocation) : SingleLocationText(play.HitLocation);
+      offWall ? OffWallLocationText(play.HitLocation) : SingleLocationText(play.HitLocation);
   play.Single.HitLocationText = location;
   std::string_view verb = " singled ";
   if (play.BattedBallType == BattedBall::Liner) verb = " lined a single ";

@@ -4,11 +4,14 @@
 
 #include "engine/credits/fielding_credits.h"
 #include "engine/decision_provider.h"
+#include "engine/frame/play_cues.h"
 #include "engine/frame/play_people.h"
 #include "engine/game/number_text.h"
 #include "engine/game/play_lines.h"
 #include "engine/outcome/era_rates.h"
 #include "engine/outcome/matchup_players.h"
+#include "engine/runners/runner_advance.h"
+#include "engine/runs/runner_positions.h"
 #include "engine/state.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_tables.h"
@@ -111,6 +114,31 @@ void DescribeRelayThrow() {
   const std::string_view name = play.Advance.RelayNameText.View();
   AddPlayLine({name, " with the relay"});
   if (OneIn(2)) ReplacePlayLine({"the relay from ", name});
+}
+
+void MarkRelayThrow() {
+  CurrentPlay& play = Game().Play;
+  const int line = CurrentPlayLine();
+  if (line >= 1 && line <= kPlayLineCapacity) play.Cues.PlayMarkerFlags[line] = 1;
+  ChooseCutoffMan();
+  SetMarkerCode(line, marker::kToFielder + play.RelayPosition);
+}
+
+void ThrowOutRunner(int base, int putout, int assist, int secondAssist) {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  ++c.Outs;
+  if (c.RunnerResponsiblePitcher[base] != 0) ++c.OutsAfterPlay;
+  CreditPitcherOut();
+  for (int position : {assist, secondAssist}) {
+    if (position == 0) continue;
+    g.Scoring.AssistPosition = position;
+    CreditAssist();
+  }
+  g.Scoring.PutoutPosition = putout;
+  CreditPutout();
+  c.CurrentRunnerBase = base;
+  ClearBase();
 }
 
 void ChargeFieldingError() { CreditError(Game().Play.FielderPosition); }

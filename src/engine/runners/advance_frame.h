@@ -50,6 +50,15 @@ bool AwaitRunnerDecision();
 // RelayNameText.
 void DescribeRelayThrow();
 
+// The runner on `base` thrown out: the count (the play's outs only for a
+// runner charged to a pitcher), the pitcher's out, the assists (0 none) and
+// the receiver's putout, and the base cleared.
+void ThrowOutRunner(int base, int putout, int assist, int secondAssist);
+
+// The current line's throw-in marker: the ball goes to the cut-off man
+// ChooseCutoffMan picks.
+void MarkRelayThrow();
+
 // One error to the fielder at FielderPosition.
 void ChargeFieldingError();
 

@@ -29,15 +29,6 @@ RunnerAdvancePlay& Advance() { return Game().Play.Advance; }
 int Lead() { return Game().Play.DecisionBase; }
 int LeadChance() { return Advance().SafeChance[Lead()]; }
 
-// The current line's relay marker: the cut-off man the throw goes through.
-void MarkRelay() {
-  CurrentPlay& play = Game().Play;
-  const int line = CurrentPlayLine();
-  if (line >= 1 && line <= kPlayLineCapacity) play.Cues.PlayMarkerFlags[line] = 1;
-  ChooseCutoffMan();
-  SetMarkerCode(line, marker::kToFielder + play.RelayPosition);
-}
-
 void HomeCheer() {
   if (Game().Counts.BattingSide == 2) SetCrowdSound(CurrentPlayLine(), sound::kHomeCheer);
 }
@@ -113,7 +104,7 @@ void HoldLeadRunner() {
     ReplacePlayLine({v == 1 ? "and holds there" : v == 2 ? "and stays right there" : "and holds"});
   }
   SetBallEnd(CurrentPlayLine(), 1);
-  MarkRelay();
+  MarkRelayThrow();
   Show();
 }
 
@@ -169,7 +160,7 @@ void NoThrow() {
     AddPlayLine({Phrase(381), " ", fielder});
   }
   play.Advance.NoPlayRemarkMade = true;
-  MarkRelay();
+  MarkRelayThrow();
   SetBallEnd(CurrentPlayLine(), 1);
   Show();
   const int d = Lead();

@@ -89,26 +89,6 @@ void DecideLeadRunnerOutcome() {
 
 constexpr std::string_view kOutAt[] = {" out at 2nd", " out at 3rd", " out at home"};
 
-// The runner on `base` thrown out: the count (the reconstructed outs only
-// for a runner charged to a pitcher), the pitcher's out, the thrower's
-// assists and the receiver's putout, and the base cleared.
-void ThrowOut(int base, int putout, int assist, int secondAssist) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  ++c.Outs;
-  if (c.RunnerResponsiblePitcher[base] != 0) ++c.OutsAfterPlay;
-  CreditPitcherOut();
-  for (int position : {assist, secondAssist}) {
-    if (position == 0) continue;
-    g.Scoring.AssistPosition = position;
-    CreditAssist();
-  }
-  g.Scoring.PutoutPosition = putout;
-  CreditPutout();
-  c.CurrentRunnerBase = base;
-  ClearBase();
-}
-
 // After the throw is settled: the walk-off and no-hitter check, and the
 // end-of-play colour at the third out. True when the game is over.
 bool AfterTheThrow() {
@@ -158,7 +138,7 @@ bool PlayOnLeadRunner() {
     g.Scoring.PlayDescription += kOutAt[d - 1];
   }
   LogPlayDescription();
-  ThrowOut(d, play.RelayPosition, play.FielderPosition, 0);
+  ThrowOutRunner(d, play.RelayPosition, play.FielderPosition, 0);
   const char out[] = {'/', Digit(play.FielderPosition), Digit(play.RelayPosition), ' '};
   AppendNotation(std::string_view(out, sizeof out));
   return AfterTheThrow();
@@ -371,7 +351,7 @@ void ThrowBehindTheBatter() {
       Show();
       const char out[] = {',', 'B', '2', Digit(g.Play.RelayPosition), ' '};
       AppendNotation(std::string_view(out, sizeof out));
-      ThrowOut(1, g.Play.RelayPosition, g.Play.FielderPosition, 0);
+      ThrowOutRunner(1, g.Play.RelayPosition, g.Play.FielderPosition, 0);
       break;
     }
     case ThrowBehind::SafeOnError:
@@ -535,7 +515,7 @@ void ResolveSingleCutoff() {
   g.Scoring.PlayDescription += trailing;
   g.Scoring.PlayDescription += kOutAt[tb - 1];
   LogPlayDescription();
-  ThrowOut(tb, play.RelayPosition, play.FielderPosition, play.CutoffPosition);
+  ThrowOutRunner(tb, play.RelayPosition, play.FielderPosition, play.CutoffPosition);
   const char out[] = {'/', Digit(play.FielderPosition), Digit(play.CutoffPosition), Digit(play.RelayPosition), ' '};
   AppendNotation(std::string_view(out, sizeof out));
   narration::CheckWalkOffAndNoHitter();

@@ -94,6 +94,14 @@ TEST_F(TripleTest, AHomeRunTheOutcomeModelTurnedIntoATripleIsAStandUpTripleWithA
       store::League().LeagueRules.ManualEntryResultsOnly = 1;
       Game().Play.ActiveContinuation = ContinuationCode::None;
       ResolveTriple();
+      if (k.withoutScreen) {
+        // The try for home has run inside the resolver: the batter scored
+        // or was thrown out at the plate.
+        EXPECT_EQ(Counts().RunnerOnBase[3], 0) << seed;
+        EXPECT_TRUE(Game().Play.ContinuationPending) << seed;
+        EXPECT_EQ(Game().Play.ActiveContinuation, ContinuationCode::StretchTriple) << seed;
+        continue;
+      }
       EXPECT_FALSE(AnyLine("safe!")) << seed;
       EXPECT_EQ(Counts().RunnerOnBase[3], kBatter) << seed;
       const int last = Game().Play.PlayLineCount;
@@ -105,10 +113,7 @@ TEST_F(TripleTest, AHomeRunTheOutcomeModelTurnedIntoATripleIsAStandUpTripleWithA
       EXPECT_EQ(PlayLineText(last), "he's around third!") << seed;
       EXPECT_EQ(Game().Play.Cues.PlayMarkerCode[last], 13) << seed;
       EXPECT_TRUE(Game().Play.ContinuationPending) << seed;
-      // Without the screen the try for home has run inside the resolver.
-      EXPECT_EQ(k.withoutScreen ? Game().Play.ActiveContinuation : Game().Play.Continuation,
-                ContinuationCode::StretchTriple)
-          << seed;
+      EXPECT_EQ(Game().Play.Continuation, ContinuationCode::StretchTriple) << seed;
     }
   }
   Game().Manual.ManualEntryOn = false;

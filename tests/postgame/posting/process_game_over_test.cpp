@@ -70,7 +70,9 @@ TEST_F(ProcessGameOverTest, AFinishedGameIsPostedOnceForBothSides) {
   EXPECT_EQ(Byte(scores, at + 72), g.Counts.TeamRuns[1]);
   EXPECT_EQ(Byte(scores, at + 73), g.Counts.TeamRuns[2]);
   EXPECT_EQ(scores.substr(at + 92, 11), "BOX58      ");
-  EXPECT_EQ(scores.substr(at + 119, Box().GameTitle.size()), Box().GameTitle);
+  // The title's field holds its first 58 characters.
+  const std::string title = Box().GameTitle.substr(0, 58);
+  EXPECT_EQ(scores.substr(at + 119, title.size()), title);
   EXPECT_FALSE(Box().GameTitle.empty());
   EXPECT_EQ(scores[at + 177], 'L');
   EXPECT_EQ(Byte(scores, at + 199), g.Counts.Inning);

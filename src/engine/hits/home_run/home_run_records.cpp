@@ -175,14 +175,16 @@ FixedLine<70>* CurrentBoxNote() {
   return number >= 1 && number <= kSideNoteCapacity ? &g.Lists.HomeRunNoteLines(side, number) : nullptr;
 }
 
-void WriteHomeRunBoxNote() {
+void WriteHomeRunBoxNote() { WriteHomeRunBoxNote(BatterThirdName(), ""); }
+
+void WriteHomeRunBoxNote(std::string_view batterName, std::string_view ending) {
   GameState& g = Game();
   const GameCounts& c = g.Counts;
   if (c.BattingSide < 1 || c.BattingSide > 2) return;
   ++g.Lists.HomeRunNoteCounts[c.BattingSide];
   FixedLine<70>* note = CurrentBoxNote();
   if (note == nullptr) return;
-  *note = BatterThirdName();
+  *note = batterName;
   *note += "(";
   *note += NumberText(SeasonHomeRuns()).View();
   *note += ") off ";
@@ -193,6 +195,7 @@ void WriteHomeRunBoxNote() {
   *note += InningOrdinal(g.Counts.Inning).View();
   *note += " ";
   *note += HomeRunPlaceText();
+  *note += ending;
 }
 
 void AddDistanceToBoxNote() {

@@ -57,6 +57,8 @@ void DescribeHomeRunScoreLines();
 
 // The box score's home-run entry of the batting side.
 void WriteHomeRunBoxNote();
+// The same entry naming the batter as given, `ending` after its runners.
+void WriteHomeRunBoxNote(std::string_view batterName, std::string_view ending);
 
 // The distance joins that entry when the box score shows distances.
 void AddDistanceToBoxNote();
