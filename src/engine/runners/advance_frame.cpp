@@ -10,6 +10,7 @@
 #include "engine/outcome/era_rates.h"
 #include "engine/outcome/matchup_players.h"
 #include "engine/state.h"
+#include "narration/play_by_play.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
@@ -111,6 +112,20 @@ void DescribeRelayThrow() {
   const std::string_view name = play.Advance.RelayNameText.View();
   AddPlayLine({name, " with the relay"});
   if (OneIn(2)) ReplacePlayLine({"the relay from ", name});
+}
+
+void ShowPhaseLines() {
+  if (!Game().PlayWithoutScreen) narration::RefreshPlayByPlay();
+}
+
+bool RunnerIsSafe() { return Game().Play.RunnerSafe == std::string_view("Y"); }
+void SetRunnerSafe(bool safe) { Game().Play.RunnerSafe = std::string_view(safe ? "Y" : "N"); }
+
+void BatterTakesBase(int base) {
+  GameCounts& c = Game().Counts;
+  c.RunnerOnBase[base] = c.CurrentBatter;
+  c.RunnerResponsiblePitcher[base] = c.CurrentPitcher;
+  c.RunnerChargedPitcher[base] = static_cast<std::uint8_t>(c.CurrentPitcher);
 }
 
 void ChargeFieldingError() { CreditError(Game().Play.FielderPosition); }

@@ -50,6 +50,17 @@ bool AwaitRunnerDecision();
 // RelayNameText.
 void DescribeRelayThrow();
 
+// Refreshes the play-by-play with the lines so far, unless the play runs
+// without a screen.
+void ShowPhaseLines();
+
+// The phase's verdict on the runner played on: RunnerSafe "Y" or "N".
+bool RunnerIsSafe();
+void SetRunnerSafe(bool safe);
+
+// The batter takes `base`, charged to the current pitcher.
+void BatterTakesBase(int base);
+
 // One error to the fielder at FielderPosition.
 void ChargeFieldingError();
 

@@ -15,7 +15,6 @@
 #include "engine/runners/runner_advance.h"
 #include "engine/runners/single_steps.h"
 #include "engine/state.h"
-#include "narration/play_by_play.h"
 #include "store/numbers.h"
 #include "store/random.h"
 
@@ -26,10 +25,6 @@ namespace {
 using store::RandomInt;
 
 constexpr int kFirstBase = 3;
-
-void Show() {
-  if (!Game().PlayWithoutScreen) narration::RefreshPlayByPlay();
-}
 
 int Range() {
   const int p = Game().Play.FielderPosition;
@@ -75,7 +70,7 @@ void GroundOut() {
   const int after = play.PlayLineCount;
   for (int line = before + 1; line <= after && !g.PlayWithoutScreen; ++line) {
     play.PlayLineCount = line;
-    Show();
+    ShowPhaseLines();
   }
   play.PlayLineCount = after;
   // Without a screen the ground ball ran the phase itself; otherwise it
@@ -98,7 +93,7 @@ void PathToFirst(int line) {
 void NoPlay() {
   const CurrentPlay& play = Game().Play;
   AddPlayLine({play.FielderNameText.View(), RandomInt(10) == 1 ? " won't make a play" : " won't make a throw"});
-  Show();
+  ShowPhaseLines();
   const int line = CurrentPlayLine();
   PathToFirst(line);
   SetMarkerCode(line, marker::kStandard);
@@ -129,7 +124,7 @@ bool ThrowNotInTime() {
     AddPlayLine({phrase});
   }
   if (play.RelayPosition == kFirstBase && RandomInt(4) == 1) ReplacePlayLine({"to ", FielderName(kFirstBase), " at first"});
-  Show();
+  ShowPhaseLines();
   int line = CurrentPlayLine();
   SetMarkerCode(line, marker::kThrowToFirst);
   PathToFirst(line);
@@ -145,7 +140,7 @@ bool ThrowNotInTime() {
   }
   line = CurrentPlayLine();
   SetMarkerCode(line, marker::kThrowToFirst);
-  Show();
+  ShowPhaseLines();
   return wild;
 }
 
@@ -154,7 +149,7 @@ bool RunnersMove(bool wild) {
   const GameCounts& c = Game().Counts;
   if (c.RunnerOnBase[3] != 0) {
     AddPlayLine({RunnerName(3), " ", Phrase(400)});
-    Show();
+    ShowPhaseLines();
     AppendNotation(",3H ");
     if (ScoreRunnerFrom(3)) return false;
   }
@@ -169,23 +164,16 @@ bool RunnersMove(bool wild) {
       AdvanceRunnerFrom(2);
       AppendNotation(",23 ");
     }
-    Show();
+    ShowPhaseLines();
   }
   if (c.RunnerOnBase[1] != 0) {
     AddPlayLine({RunnerName(1), wild ? " to third" : " to second"});
     AdvanceRunnerFrom(1);
     if (wild) AdvanceRunnerFrom(2);
     AppendNotation(wild ? ",13 " : ",12 ");
-    Show();
+    ShowPhaseLines();
   }
   return true;
-}
-
-void BatterTakes(int base) {
-  GameCounts& c = Game().Counts;
-  c.RunnerOnBase[base] = c.CurrentBatter;
-  c.RunnerResponsiblePitcher[base] = c.CurrentPitcher;
-  c.RunnerChargedPitcher[base] = static_cast<std::uint8_t>(c.CurrentPitcher);
 }
 
 void InfieldSingle(bool risky) {
@@ -201,19 +189,19 @@ void InfieldSingle(bool risky) {
   if (!RunnersMove(wild)) return;
   const std::string_view batter = play.BatterNameText.View();
   if (wild) {
-    BatterTakes(2);
+    BatterTakesBase(2);
     NoteBatterError(play.FielderPosition);
     CreditError(play.FielderPosition);
     g.Scoring.ThrowPulledFlag = 1;
   } else {
-    BatterTakes(1);
+    BatterTakesBase(1);
   }
   if (RandomInt(10) <= 3) {
     AddPlayLine({"base hit for ", batter});
   } else {
     AddPlayLine({batter, " with an infield single"});
   }
-  Show();
+  ShowPhaseLines();
   if (wild) {
     AddPlayLine({batter, " ends up at 2nd on the error"});
     const int line = CurrentPlayLine();
@@ -222,7 +210,7 @@ void InfieldSingle(bool risky) {
     SetPathPoint(line, 1, 3);
     SetBallEnd(line, 2);
     SetMarkerCode(line, marker::kStandard);
-    Show();
+    ShowPhaseLines();
   }
   SettleBases();
 }

@@ -8,11 +8,11 @@
 #include "engine/game/play_lines.h"
 #include "engine/outcome/matchup_players.h"
 #include "engine/outs/line_out_steps.h"
+#include "engine/runners/advance_frame.h"
 #include "engine/runners/outfield_chance_steps.h"
 #include "engine/runners/runner_advance.h"
 #include "engine/runs/runner_positions.h"
 #include "engine/state.h"
-#include "narration/play_by_play.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -20,10 +20,6 @@ namespace zephra::engine {
 namespace {
 
 using store::RandomInt;
-
-void Show() {
-  if (!Game().PlayWithoutScreen) narration::RefreshPlayByPlay();
-}
 
 char Digit(int position) { return static_cast<char>('0' + position % 10); }
 
@@ -40,7 +36,7 @@ void TellCatch() {
   if (RandomInt(7) == 1 && FieldingValue(p) >= RandomInt(10)) grade = p + 100;
   if (line >= 1 && line <= kPlayLineCapacity) play.Cues.PlayFieldingGrade[line] = grade;
   CreditGreatPlay(p);
-  Show();
+  ShowPhaseLines();
   if (g.Counts.BaseSituation != BaseState::Empty || RandomInt(5) != 1) return;
   const std::string_view batter = play.BatterNameText.View();
   if (RandomInt(100) == 1) {
@@ -51,7 +47,7 @@ void TellCatch() {
       ReplacePlayLine({"he robbed ", batter, " of extra bases"});
     }
   }
-  Show();
+  ShowPhaseLines();
 }
 
 void RecordCatch() {
@@ -133,7 +129,7 @@ void DoubledOff(int d) {
     const std::string_view name = play.FielderNameText.View();
     ReplacePlayLine({name, w <= 2 ? " throws him out" : w <= 4 ? " got him" : " guns him down"});
   }
-  Show();
+  ShowPhaseLines();
   constexpr std::string_view kCaughtOff[] = {" caught off 1st", " caught off 2nd", " caught off 3rd"};
   g.Scoring.PlayDescription += ", ";
   g.Scoring.PlayDescription += runner;
@@ -174,11 +170,11 @@ void TryDoubleOff() {
   const int line = CurrentPlayLine();
   SetThrowTarget(line, play.RelayPosition, d);
   SetMarkerCode(line, 100 + d);
-  Show();
+  ShowPhaseLines();
   const bool out = RandomInt(2) == 1 || (play.Calls.HitAndRunOn && RandomInt(2) == 1);
   if (!out) {
     AddPlayLine({RunnerName(d), RandomInt(10) <= 2 ? " dove back in" : " got back in time"});
-    Show();
+    ShowPhaseLines();
     return;
   }
   DoubledOff(d);

@@ -16,7 +16,6 @@
 #include "engine/runners/single_steps.h"
 #include "engine/state.h"
 #include "narration/phrase_builders.h"
-#include "narration/play_by_play.h"
 #include "store/numbers.h"
 #include "store/random.h"
 
@@ -25,10 +24,6 @@ namespace zephra::engine {
 namespace {
 
 using store::RandomInt;
-
-void Show() {
-  if (!Game().PlayWithoutScreen) narration::RefreshPlayByPlay();
-}
 
 bool ComputerDives() {
   const GameCounts& c = Game().Counts;
@@ -61,7 +56,7 @@ ResultCode HitWithoutDive() {
 ResultCode AfterDive() {
   CurrentPlay& play = Game().Play;
   narration::DescribeFielderDives();
-  Show();
+  ShowPhaseLines();
   if (RandomInt(100) < play.Advance.OutChance) return ResultCode::LineOut;
   ResultCode result = ResultCode::Single;
   if (RandomInt(2) == 1) result = ResultCode::Double;

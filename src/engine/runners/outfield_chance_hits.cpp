@@ -8,11 +8,11 @@
 #include "engine/game/play_lines.h"
 #include "engine/hits/credit_hit.h"
 #include "engine/hits/home_run/home_run_steps.h"
+#include "engine/runners/advance_frame.h"
 #include "engine/runners/outfield_chance_steps.h"
 #include "engine/runners/runner_advance.h"
 #include "engine/runs/runner_positions.h"
 #include "engine/state.h"
-#include "narration/play_by_play.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -20,10 +20,6 @@ namespace zephra::engine {
 namespace {
 
 using store::RandomInt;
-
-void Show() {
-  if (!Game().PlayWithoutScreen) narration::RefreshPlayByPlay();
-}
 
 void BallAt(int line, int spot) { SetBallEnd(line, spot); }
 
@@ -34,7 +30,7 @@ void HitMarkers() {
   SetPathPoint(line, 1, 2);
   BallAt(line, 1);
   SetMarkerCode(line, marker::kStandard);
-  Show();
+  ShowPhaseLines();
 }
 
 void DoubleMarkers() {
@@ -57,7 +53,7 @@ void TellHit(bool dove, bool extraBases) {
     AddPlayLine({Phrase(38)});
     HitMarkers();
     AddPlayLine({extraBases ? GapText() : Phrase(69)});
-    Show();
+    ShowPhaseLines();
   } else {
     const int v = RandomInt(10);
     if (v <= 3) {
@@ -75,17 +71,17 @@ void TellHit(bool dove, bool extraBases) {
     HitMarkers();
     AddPlayLine({Phrase(69)});
     if (extraBases) ReplacePlayLine({GapText()});
-    Show();
+    ShowPhaseLines();
   }
   const ResultCode result = Game().Play.Result;
   if (!extraBases) return;
   AddPlayLine({Phrase(59)});
-  Show();
+  ShowPhaseLines();
   if (result == ResultCode::Double) return;
   AddPlayLine({Phrase(60)});
   const int h = Game().Play.HitLocation;
   if (h == 70 || h == 90) ReplacePlayLine({Phrase(61)});
-  Show();
+  ShowPhaseLines();
 }
 
 void Describe(std::string_view words) {
@@ -96,12 +92,20 @@ void Describe(std::string_view words) {
   g.Records.HitLabelText = g.Scoring.PlayDescription.View();
 }
 
-// The batter takes `base`, charged to the current pitcher.
-void BatterTakes(int base) {
-  GameCounts& c = Game().Counts;
-  c.RunnerOnBase[base] = c.CurrentBatter;
-  c.RunnerResponsiblePitcher[base] = c.CurrentPitcher;
-  c.RunnerChargedPitcher[base] = static_cast<std::uint8_t>(c.CurrentPitcher);
+// The batter rounding second on a long hit; his name for the next line.
+std::string_view RoundsSecond() {
+  const GameState& g = Game();
+  const std::string_view batter = g.Play.BatterNameText.View();
+  AddPlayLine({batter, " ", Phrase(219)});
+  const int line = CurrentPlayLine();
+  if (g.Counts.BattingSide == 2) SetCrowdSound(line, sound::kHomeCheer);
+  BallAt(line, 2);
+  SetPathPoint(line, 1, 3);
+  SetPathPoint(line, 2, 4);
+  SetPathPoint(line, 3, 4);
+  SetMarkerCode(line, marker::kStandard);
+  ShowPhaseLines();
+  return batter;
 }
 
 void Single() {
@@ -127,11 +131,11 @@ void Single() {
     SetPathPoint(line, 1, 2);
     BallAt(line, 1);
     SetMarkerCode(line, marker::kStandard);
-    Show();
+    ShowPhaseLines();
     AdvanceRunnerFrom(1);
     AppendNotation(",12 ");
   }
-  BatterTakes(1);
+  BatterTakesBase(1);
   SettleBases();
   if (c.RunnerOnBase[2] != 0 || c.RunnerOnBase[3] != 0) {
     g.Play.Continuation = ContinuationCode::SingleContinue;
@@ -148,7 +152,7 @@ void Double() {
   if (c.RunnerOnBase[3] != 0) {
     AddPlayLine({RunnerName(3), " ", Phrase(400)});
     DoubleMarkers();
-    Show();
+    ShowPhaseLines();
     AppendNotation(",3H ");
     if (ScoreRunnerFrom(3) && c.RunnerOnBase[2] == 0) return;
   }
@@ -157,7 +161,7 @@ void Double() {
     const bool over = ScoreRunnerFrom(2);
     AddPlayLine({name.View(), " ", Phrase(400)});
     DoubleMarkers();
-    Show();
+    ShowPhaseLines();
     AppendNotation(",2H ");
     if (over) return;
   }
@@ -166,10 +170,10 @@ void Double() {
     AdvanceRunnerFrom(1);
     AdvanceRunnerFrom(2);
   }
-  BatterTakes(2);
+  BatterTakesBase(2);
   AddPlayLine({g.Play.BatterNameText.View(), " ", Phrase(231)});
   DoubleMarkers();
-  Show();
+  ShowPhaseLines();
   SettleBases();
 }
 
@@ -183,32 +187,23 @@ void Triple() {
   for (int base = 3; base >= 1; --base) {
     if (c.RunnerOnBase[base] == 0) continue;
     AddPlayLine({RunnerName(base), " ", Phrase(400)});
-    Show();
+    ShowPhaseLines();
   }
-  const std::string_view batter = g.Play.BatterNameText.View();
-  AddPlayLine({batter, " ", Phrase(219)});
-  int line = CurrentPlayLine();
-  if (homeBats) SetCrowdSound(line, sound::kHomeCheer);
-  BallAt(line, 2);
-  SetPathPoint(line, 3, 4);
-  SetPathPoint(line, 1, 3);
-  SetPathPoint(line, 2, 4);
-  SetMarkerCode(line, marker::kStandard);
-  Show();
+  const std::string_view batter = RoundsSecond();
   AddPlayLine({batter, " ", Phrase(272)});
-  line = CurrentPlayLine();
+  const int line = CurrentPlayLine();
   BallAt(line, 3);
   if (line >= 1 && line <= kPlayLineCapacity) g.Play.Cues.PlayMarkerFlags[line] = 1;
   if (homeBats) SetCrowdSound(line, sound::kOvation);
   SetMarkerCode(line, 103);
-  Show();
+  ShowPhaseLines();
   for (int base = 3; base >= 1; --base) {
     if (c.RunnerOnBase[base] == 0) continue;
     const char move[] = {',', static_cast<char>('0' + base), 'H', ' '};
     AppendNotation(std::string_view(move, sizeof move));
     if (ScoreRunnerFrom(base)) return;
   }
-  BatterTakes(3);
+  BatterTakesBase(3);
   SettleBases();
 }
 
@@ -236,31 +231,22 @@ void InsideTheParkHomeRun() {
   for (int base = 3; base >= 0; --base) {
     if (c.RunnerOnBase[base] != 0 && ScoreRunnerFrom(base)) return;
   }
-  const std::string_view batter = g.Play.BatterNameText.View();
-  AddPlayLine({batter, " ", Phrase(219)});
-  int line = CurrentPlayLine();
-  if (homeBats) SetCrowdSound(line, sound::kHomeCheer);
-  BallAt(line, 2);
-  SetPathPoint(line, 3, 4);
-  SetPathPoint(line, 2, 4);
-  SetPathPoint(line, 1, 3);
-  SetMarkerCode(line, marker::kStandard);
-  Show();
+  const std::string_view batter = RoundsSecond();
   AddPlayLine({batter, " ", Phrase(220)});
-  line = CurrentPlayLine();
+  const int line = CurrentPlayLine();
   if (homeBats) SetCrowdSound(line, sound::kHomeCheer);
   BallAt(line, 3);
   for (int point = 1; point <= 3; ++point) SetPathPoint(line, point, 4);
   SetMarkerCode(line, marker::kStandard);
-  Show();
+  ShowPhaseLines();
   AddPlayLine({"he's trying for home"});
-  Show();
+  ShowPhaseLines();
   AddPlayLine({"safe"});
   BallAt(CurrentPlayLine(), 4);
   SetMarkerCode(CurrentPlayLine(), marker::kStandard);
-  Show();
+  ShowPhaseLines();
   AddPlayLine({"inside the park home run!"});
-  Show();
+  ShowPhaseLines();
   SettleBases();
 }
 

@@ -14,7 +14,6 @@
 #include "engine/runs/score_runner.h"
 #include "engine/state.h"
 #include "narration/phrase_builders.h"
-#include "narration/play_by_play.h"
 #include "store/league/league_tables.h"
 #include "store/numbers.h"
 #include "store/random.h"
@@ -24,10 +23,6 @@ namespace zephra::engine {
 namespace {
 
 using store::RandomInt;
-
-void Show() {
-  if (!Game().PlayWithoutScreen) narration::RefreshPlayByPlay();
-}
 
 RunnerAdvancePlay& Advance() { return Game().Play.Advance; }
 int Lead() { return Game().Play.DecisionBase; }
@@ -112,7 +107,7 @@ void HoldLeadRunner() {
   const int line = CurrentPlayLine();
   if (line >= 1 && line <= kPlayLineCapacity) play.Cues.PlayMarkerFlags[line] = 1;
   SetMarkerCode(line, marker::kToFielder + play.RelayPosition);
-  Show();
+  ShowPhaseLines();
   play.Continuation = ContinuationCode::None;
   if (g.Counts.Outs == 2 && RandomInt(5000) == 1) ThrowIntoStands();
 }
@@ -129,7 +124,7 @@ void TellGo(bool own) {
   } else {
     AddPlayLine({"wow, ", name, " ", goes, "!"});
   }
-  Show();
+  ShowPhaseLines();
 }
 
 // The throw answered without a question; false when a question decides.
@@ -213,7 +208,7 @@ void NoThrow() {
   MarkRelay();
   play.RelayPosition = play.FielderPosition <= 8 ? 6 : 4;
   SetMarkerCode(CurrentPlayLine(), marker::kToFielder + play.RelayPosition);
-  Show();
+  ShowPhaseLines();
   const AdvanceWords& words = kAdvanceWords[l - 1];
   const PlayerNameText name = RunnerName(l);
   AdvanceRunnerFrom(l);
@@ -222,7 +217,7 @@ void NoThrow() {
   if (l == 3 || !g.Scoring.WalkOffFlag) AppendNotation(words.Notation);
   SetPathPoint(CurrentPlayLine(), l, l + 1);
   HomeCheer();
-  Show();
+  ShowPhaseLines();
   if (l == 3) {
     if (!play.SacrificeFlyCredited) g.Scoring.PlayDescription += ", sacrifice";
     g.Counts.CurrentRunnerBase = 4;
@@ -234,7 +229,7 @@ void NoThrow() {
       AddPlayLine({RunnerName(2), " goes to third"});
       SetMarkerCode(CurrentPlayLine(), 199);
       AdvanceRunnerFrom(2);
-      Show();
+      ShowPhaseLines();
     }
   }
   play.Continuation = ContinuationCode::None;
@@ -248,14 +243,14 @@ void TrailersMoveUp() {
   if (c.RunnerOnBase[2] != 0 && c.RunnerOnBase[3] == 0) {
     AddPlayLine({RunnerName(2), " goes to 3rd"});
     AppendNotation(",23 ");
-    Show();
+    ShowPhaseLines();
     AdvanceRunnerFrom(2);
     SetPathPoint(CurrentPlayLine(), 2, 3);
   }
   if (c.RunnerOnBase[1] != 0 && c.RunnerOnBase[2] == 0) {
     AddPlayLine({RunnerName(1), " goes to 2nd"});
     SetMarkerCode(CurrentPlayLine(), marker::kStandard);
-    Show();
+    ShowPhaseLines();
     AppendNotation(",12 ");
     AdvanceRunnerFrom(1);
     SetPathPoint(CurrentPlayLine(), 1, 2);
@@ -268,7 +263,7 @@ bool DecideTrailingRunner() {
   RunnerAdvancePlay& a = g.Play.Advance;
   const int t = a.TrailingBase;
   narration::DescribeThrowFrom();
-  Show();
+  ShowPhaseLines();
   int s = 55 + RandomInt(10) - RandomInt(10);
   if (t == 1 && g.Play.FielderPosition == 8) s = static_cast<int>(store::RoundHalfEven(s * 0.5));
   s += 4 * RunnerSpeed(t) - 20;
@@ -303,7 +298,7 @@ void CutOff() {
   if (l == 3) {
     AddPlayLine({scorer.View(), " scores from third"});
     AppendNotation(",3H ");
-    Show();
+    ShowPhaseLines();
   }
 }
 
@@ -313,7 +308,7 @@ void TrailingRunnerGoes() {
   const int t = a.TrailingBase;
   a.TrailingRunnerGoes = true;
   AddPlayLine({RunnerName(t), " ", Phrase(227 + t)});
-  Show();
+  ShowPhaseLines();
   const RunnerQuestion question{Asking::Defence, t == 1 ? "Cut throw to second?" : "Cut throw to third?", "", "",
                                 a.SafeChance[t], t};
   if (DecideRunnerQuestion(question, false, &ComputerCutsTagUpThrow)) {

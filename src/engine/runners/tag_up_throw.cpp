@@ -15,7 +15,6 @@
 #include "engine/runs/runner_positions.h"
 #include "engine/state.h"
 #include "narration/phrase_builders.h"
-#include "narration/play_by_play.h"
 #include "narration/play_commentary.h"
 #include "narration/walk_off_check.h"
 #include "store/random.h"
@@ -25,13 +24,6 @@ namespace zephra::engine {
 namespace {
 
 using store::RandomInt;
-
-void Show() {
-  if (!Game().PlayWithoutScreen) narration::RefreshPlayByPlay();
-}
-
-bool Safe() { return Game().Play.RunnerSafe == std::string_view("Y"); }
-void SetSafe(bool safe) { Game().Play.RunnerSafe = std::string_view(safe ? "Y" : "N"); }
 
 int Lead() { return Game().Play.DecisionBase; }
 int LeadChance() { return Game().Play.Advance.SafeChance[Lead()]; }
@@ -56,16 +48,16 @@ void ArmOverride(const store::PlayerRecord& thrower, int s) {
   const int arm = thrower.OutfieldArm;
   const store::FieldingStatLine& real = thrower.Fielding(p, 1);
   const store::FieldingStatLine& now = thrower.Fielding(p, 2);
-  if (p < 7 || p > 9 || !Safe() || s > 60 + RandomInt(35)) return;
+  if (p < 7 || p > 9 || !RunnerIsSafe() || s > 60 + RandomInt(35)) return;
   if (arm < 3 + RandomInt(7) || real.G < 5 + RandomInt(5)) return;
-  if (RandomInt(7) == 1 && s <= 50 + RandomInt(25)) SetSafe(false);
+  if (RandomInt(7) == 1 && s <= 50 + RandomInt(25)) SetRunnerSafe(false);
   if (now.G <= 4 || now.G < (0.15 + 0.2 * store::NextRandom()) * real.G) return;
   if (now.G <= 9 && now.A <= 0) return;
   const AssistPace pace = PaceOf(real, now);
-  if (RandomInt(4) == 1 && pace.Replay < pace.Real) SetSafe(false);
+  if (RandomInt(4) == 1 && pace.Replay < pace.Real) SetRunnerSafe(false);
   if (RandomInt(4) == 1 && pace.Replay < (0.5 + 0.4 * store::NextRandom()) * pace.Real &&
       now.G >= (0.4 + 0.4 * store::NextRandom()) * real.G) {
-    SetSafe(false);
+    SetRunnerSafe(false);
   }
 }
 
@@ -75,12 +67,12 @@ void AssistPaceAgain(const store::PlayerRecord& thrower, int s) {
   const store::FieldingStatLine& real = thrower.Fielding(p, 1);
   const AssistPace pace = PaceOf(real, thrower.Fielding(p, 2));
   if (RandomInt(3) == 1 && s >= 30 + RandomInt(65)) {
-    if (arm <= 1 + RandomInt(3) && pace.Replay >= 1.2 * pace.Real) SetSafe(true);
+    if (arm <= 1 + RandomInt(3) && pace.Replay >= 1.2 * pace.Real) SetRunnerSafe(true);
   }
   if (RandomInt(3) == 1 && s <= 60 + RandomInt(35)) {
-    if (RandomInt(3) == 1 && arm >= 1 + RandomInt(9)) SetSafe(false);
+    if (RandomInt(3) == 1 && arm >= 1 + RandomInt(9)) SetRunnerSafe(false);
     if (pace.Replay > 0 && pace.Replay <= 1.5 * pace.Real && real.A >= RandomInt(5) && arm >= 1 + RandomInt(9)) {
-      SetSafe(false);
+      SetRunnerSafe(false);
     }
   }
 }
@@ -88,7 +80,7 @@ void AssistPaceAgain(const store::PlayerRecord& thrower, int s) {
 void DecideOutcome() {
   GameState& g = Game();
   const int s = LeadChance();
-  SetSafe(RandomInt(100) <= s);
+  SetRunnerSafe(RandomInt(100) <= s);
   const int p = g.Play.FielderPosition;
   const store::PlayerRecord* thrower = p >= 1 && p <= 9 ? FielderAt(p) : nullptr;
   if (thrower == nullptr) return;
@@ -137,27 +129,27 @@ void RunnersMoveUpOnWildThrow() {
     AddPlayLine({".."});
     const int line = CurrentPlayLine();
     if (line >= 1 && line <= kPlayLineCapacity) play.Cues.PlayThrowErrorFlags[line] = play.RelayPosition;
-    Show();
+    ShowPhaseLines();
   }
   if (c.RunnerOnBase[3] != 0) {
     if (l != 3) a.OutfieldThrowError = true;
     AddPlayLine({"and ", RunnerName(3), " scores!"});
     AppendNotation(",2H ");
-    Show();
+    ShowPhaseLines();
     if (ScoreRunnerFrom(3)) return;
   }
   if (c.RunnerOnBase[2] != 0) {
     if (l != 2) a.OutfieldThrowError = true;
     AddPlayLine({RunnerName(2), " will move up to third"});
     AppendNotation(",13 ");
-    Show();
+    ShowPhaseLines();
     AdvanceRunnerFrom(2);
   }
   if (c.RunnerOnBase[1] != 0) {
     if (l != 1) a.OutfieldThrowError = true;
     AddPlayLine({RunnerName(1), " will move up to 2nd"});
     AppendNotation(",12 ");
-    Show();
+    ShowPhaseLines();
     AdvanceRunnerFrom(1);
   }
   g.Step.ErrorCodeText.Clear();
@@ -170,7 +162,7 @@ void RunnersMoveUpOnWildThrow() {
   const std::string_view name = play.FielderNameText.View();
   AddPlayLine({name, " ", Phrase(318)});
   if (RandomInt(2) == 1) ReplacePlayLine({Phrase(401), " ", name});
-  Show();
+  ShowPhaseLines();
   g.Scoring.PlayDescription += ", outfield error";
 }
 
@@ -223,16 +215,16 @@ void ResolveTagUpThrow() {
   narration::DescribeThrowFrom();
   if (a.TrailingRunnerOffer) ReplacePlayLine({".."});
   SetMarkerCode(CurrentPlayLine(), 101 + l);
-  Show();
+  ShowPhaseLines();
   g.Scoring.PlayFinished = false;
   DecideOutcome();
   if (!(l == 3 && a.TrailingBase == 0 && play.CutoffPosition == 0)) {
     CheckOutfieldThrowError();
-    if (g.Scoring.PlayFinished) SetSafe(true);
+    if (g.Scoring.PlayFinished) SetRunnerSafe(true);
   }
   a.AppealPlay = false;
   if (!a.AutoTagUpDone && l == 3 && !g.Scoring.PlayFinished) {
-    a.AppealPlay = Safe() ? RandomInt(500) == 1 : RandomInt(3000) == 1;
+    a.AppealPlay = RunnerIsSafe() ? RandomInt(500) == 1 : RandomInt(3000) == 1;
   }
   a.PlayAtBaseChance = LeadChance();
   a.PlayAtBaseTarget = l + 1;
@@ -240,7 +232,7 @@ void ResolveTagUpThrow() {
   play.RelayPosition = kReceivers[l - 1];
   play.RunnerNameText = RunnerName(l);
   ResolvePlayAtBase();
-  if (Safe()) {
+  if (RunnerIsSafe()) {
     LeadRunnerSafe();
   } else {
     LeadRunnerOut();
@@ -270,29 +262,29 @@ void ResolveTagUpCutoff() {
     ReplacePlayLine({cutoff, " cuts it off"});
   }
   SetMarkerCode(CurrentPlayLine(), marker::kToFielder + play.CutoffPosition);
-  Show();
-  SetSafe(false);
+  ShowPhaseLines();
+  SetRunnerSafe(false);
   const int s = a.SafeChance[t];
   play.RunnerNameText = RunnerName(t);
   if (RandomInt(3) == 1 && c.Inning < c.ScheduledInnings && s >= 60 + RandomInt(30)) {
-    SetSafe(true);
+    SetRunnerSafe(true);
     AddPlayLine({RandomInt(10) <= 2 ? "he won't risk a throw" : "he won't make a throw"});
-    Show();
+    ShowPhaseLines();
     AddPlayLine({play.RunnerNameText.View(), t == 1 ? " goes to 2nd" : " goes to 3rd"});
     SetPathPoint(CurrentPlayLine(), t, t + 1);
     MarkStandardPlay(CurrentPlayLine());
-    Show();
+    ShowPhaseLines();
   } else {
-    SetSafe(RandomInt(100) <= s);
+    SetRunnerSafe(RandomInt(100) <= s);
     AddPlayLine({t == 1 ? "he throws to second" : "he throws to third"});
     SetMarkerCode(CurrentPlayLine(), 101 + t);
-    Show();
+    ShowPhaseLines();
     a.PlayAtBaseChance = s;
     a.PlayAtBaseTarget = t + 1;
     play.RelayPosition = t == 1 ? (play.CutoffPosition == 4 ? 6 : 4) : 5;
     ResolvePlayAtBase();
   }
-  if (Safe()) {
+  if (RunnerIsSafe()) {
     AdvanceRunnerFrom(t);
   } else {
     TagUpOut(t, {play.FielderPosition, play.CutoffPosition}, play.RelayPosition);
