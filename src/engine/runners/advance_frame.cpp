@@ -118,9 +118,6 @@ void ShowPhaseLines() {
   if (!Game().PlayWithoutScreen) narration::RefreshPlayByPlay();
 }
 
-bool RunnerIsSafe() { return Game().Play.RunnerSafe == std::string_view("Y"); }
-void SetRunnerSafe(bool safe) { Game().Play.RunnerSafe = std::string_view(safe ? "Y" : "N"); }
-
 void BatterTakesBase(int base) {
   GameCounts& c = Game().Counts;
   c.RunnerOnBase[base] = c.CurrentBatter;

@@ -54,10 +54,6 @@ void DescribeRelayThrow();
 // without a screen.
 void ShowPhaseLines();
 
-// The phase's verdict on the runner played on: RunnerSafe "Y" or "N".
-bool RunnerIsSafe();
-void SetRunnerSafe(bool safe);
-
 // The batter takes `base`, charged to the current pitcher.
 void BatterTakesBase(int base);
 

@@ -84,13 +84,12 @@ bool GoesOnHisOwn() {
 bool DecideSend(bool& own) {
   RunnerAdvancePlay& a = Advance();
   own = false;
-  if (!SendPreTestsAnswer()) {
-    CapChances();
-    constexpr std::string_view kTargets[] = {" to second?", " to third?", " home?"};
-    const int l = Lead();
-    const RunnerQuestion question{Asking::Offence, "Send ", RunnerName(l), kTargets[l - 1], LeadChance(), l};
-    DecideRunnerQuestion(question, false, &ComputerSendsTaggingRunner);
-  }
+  if (SendPreTestsAnswer()) return a.BaseCoachAnswer;
+  CapChances();
+  constexpr std::string_view kTargets[] = {" to second?", " to third?", " home?"};
+  const int l = Lead();
+  const RunnerQuestion question{Asking::Offence, "Send ", RunnerName(l), kTargets[l - 1], LeadChance(), l};
+  DecideRunnerQuestion(question, false, &ComputerSendsTaggingRunner);
   if (!a.BaseCoachAnswer && GoesOnHisOwn()) {
     a.BaseCoachAnswer = true;
     own = true;

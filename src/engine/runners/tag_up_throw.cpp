@@ -14,6 +14,7 @@
 #include "engine/runners/tag_up_steps.h"
 #include "engine/runs/runner_positions.h"
 #include "engine/state.h"
+#include "engine/steals/steal_steps.h"
 #include "narration/phrase_builders.h"
 #include "narration/play_commentary.h"
 #include "narration/walk_off_check.h"
@@ -48,7 +49,7 @@ void ArmOverride(const store::PlayerRecord& thrower, int s) {
   const int arm = thrower.OutfieldArm;
   const store::FieldingStatLine& real = thrower.Fielding(p, 1);
   const store::FieldingStatLine& now = thrower.Fielding(p, 2);
-  if (p < 7 || p > 9 || !RunnerIsSafe() || s > 60 + RandomInt(35)) return;
+  if (p < 7 || p > 9 || !RunnerSafe() || s > 60 + RandomInt(35)) return;
   if (arm < 3 + RandomInt(7) || real.G < 5 + RandomInt(5)) return;
   if (RandomInt(7) == 1 && s <= 50 + RandomInt(25)) SetRunnerSafe(false);
   if (now.G <= 4 || now.G < (0.15 + 0.2 * store::NextRandom()) * real.G) return;
@@ -172,7 +173,6 @@ void LeadRunnerSafe() {
   bool over = false;
   if (l == 3) {
     over = ScoreRunnerFrom(3);
-    AppendNotation(",3H ");
   } else {
     AdvanceRunnerFrom(l);
     g.Counts.CurrentRunnerBase = l + 1;
@@ -224,7 +224,7 @@ void ResolveTagUpThrow() {
   }
   a.AppealPlay = false;
   if (!a.AutoTagUpDone && l == 3 && !g.Scoring.PlayFinished) {
-    a.AppealPlay = RunnerIsSafe() ? RandomInt(500) == 1 : RandomInt(3000) == 1;
+    a.AppealPlay = RunnerSafe() ? RandomInt(500) == 1 : RandomInt(3000) == 1;
   }
   a.PlayAtBaseChance = LeadChance();
   a.PlayAtBaseTarget = l + 1;
@@ -232,7 +232,7 @@ void ResolveTagUpThrow() {
   play.RelayPosition = kReceivers[l - 1];
   play.RunnerNameText = RunnerName(l);
   ResolvePlayAtBase();
-  if (RunnerIsSafe()) {
+  if (RunnerSafe()) {
     LeadRunnerSafe();
   } else {
     LeadRunnerOut();
@@ -284,7 +284,7 @@ void ResolveTagUpCutoff() {
     play.RelayPosition = t == 1 ? (play.CutoffPosition == 4 ? 6 : 4) : 5;
     ResolvePlayAtBase();
   }
-  if (RunnerIsSafe()) {
+  if (RunnerSafe()) {
     AdvanceRunnerFrom(t);
   } else {
     TagUpOut(t, {play.FielderPosition, play.CutoffPosition}, play.RelayPosition);

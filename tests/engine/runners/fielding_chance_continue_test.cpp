@@ -79,6 +79,7 @@ TEST_F(FieldingChanceContinueTest, AHumanIsAskedWithTheOutChance) {
 
 TEST_F(FieldingChanceContinueTest, ABallRightAtTheFielderWhoDoesNotDiveIsASingle) {
   for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+    SetUp();
     Liner(BaseState::Empty, 8);
     test::RecordingCoach coach(false);
     store::SeedRandom(seed);
@@ -115,12 +116,13 @@ TEST_F(FieldingChanceContinueTest, ASingleWithARunnerOnFirstHandsTheRunnerOnSeco
   Game().Play.Result = ResultCode::Single;
   store::SeedRandom(2);
   PlayOutfieldChanceHit(false);
-  EXPECT_TRUE(Cell().starts_with("S ,12 ")) << Cell();
+  EXPECT_TRUE(Cell().starts_with("S,12 ")) << Cell();
   EXPECT_EQ(Game().Play.ActiveContinuation, ContinuationCode::SingleContinue);
 }
 
 TEST_F(FieldingChanceContinueTest, ARefusedRiskyPlayIsAnInfieldSingleWithoutAThrow) {
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    SetUp();
     Grounder(BaseState::Empty);
     test::RecordingCoach coach(false);
     store::SeedRandom(seed);
@@ -143,7 +145,7 @@ TEST_F(FieldingChanceContinueTest, AWildThrowScoresTheRunnerFromSecondAndPutsThe
   // The risky play fails and the throw goes wild.
   test::PinnedDraws draws({{100, 100}, {10, 1}});
   ContinueInfieldChance();
-  EXPECT_EQ(Cell(), "S ,2H ,13 +e6 ");
+  EXPECT_EQ(Cell(), "S,2H,13+e6 ");
   EXPECT_EQ(Counts().TeamRuns[1], 1);
   EXPECT_EQ(Counts().RunnerOnBase[3], 4);
   EXPECT_EQ(Counts().RunnerOnBase[2], kBatter);
@@ -160,6 +162,7 @@ TEST_F(FieldingChanceContinueTest, AnOutWithARunnerOnThirdGoesOnToTheGrounderPha
     ContinuationCode phase;
   };
   for (const Case c : {Case{1, ContinuationCode::GroundBallContinue}, Case{2, ContinuationCode::InfieldChanceContinue}}) {
+    SetUp();
     Grounder(BaseState::Third);
     Counts().Outs = c.outs;
     Game().PlayWithoutScreen = false;

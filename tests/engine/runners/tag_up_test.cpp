@@ -60,13 +60,14 @@ TEST_F(TagUpTest, ADeepFlyToRightSendsTheRunnerOnSecondWithoutAQuestion) {
       ContinueFlyOut();
       EXPECT_TRUE(coach.questions.empty()) << seed;
       EXPECT_EQ(Counts().RunnerOnBase[3], 5) << seed;
-      EXPECT_EQ(Cell(), "F9 ,23 ") << seed;
+      EXPECT_EQ(Cell(), "F9,23 ") << seed;
       EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None);
     }
   }
 }
 
 TEST_F(TagUpTest, LateAndTiedAtHomeTheDefenceAlwaysThrowsHomeAndNeverThrowsItAway) {
+  int sent = 0;
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
     SetUp();
     HomeBats();
@@ -79,12 +80,14 @@ TEST_F(TagUpTest, LateAndTiedAtHomeTheDefenceAlwaysThrowsHomeAndNeverThrowsItAwa
     test::RecordingCoach coach(true);
     store::SeedRandom(seed);
     ContinueFlyOut();
-    if (!AnyLine("is going for home")) continue;  // held
+    if (Counts().RunnerOnBase[3] == 6) continue;  // held
+    ++sent;
     for (const std::string& q : coach.questions) EXPECT_NE(q, "Throw home?") << "the throw needs no question";
     EXPECT_TRUE(Game().Play.Advance.ThrowDecision) << seed;
     EXPECT_EQ(Counts().TeamErrors[1], 0) << seed;
     EXPECT_EQ(Cell().find(",E"), std::string_view::npos) << Cell();
   }
+  EXPECT_GT(sent, 10);
 }
 
 TEST_F(TagUpTest, TheTrailingRunnerCutDownStillLeavesTheRunAndTheSacrificeFly) {
@@ -101,7 +104,7 @@ TEST_F(TagUpTest, TheTrailingRunnerCutDownStillLeavesTheRunAndTheSacrificeFly) {
   EXPECT_EQ(Counts().TeamRuns[1], 1);
   EXPECT_EQ(Counts().Outs, 2);
   EXPECT_EQ(Counts().RunnerOnBase[1], 0);
-  EXPECT_EQ(Cell(), "F9 /864 /SF ");
+  EXPECT_EQ(Cell(), "F9/864/SF ");
   for (int set = 2; set <= 3; ++set) {
     EXPECT_EQ(Player(1, kBatter).Batting(set, 2).AB, 0);
     EXPECT_EQ(Player(1, kBatter).Batting(set, 2).SF, 1);
@@ -121,10 +124,10 @@ TEST_F(TagUpTest, TheSacrificeOfATagUpFollowsTheBattingTeamsEra) {
     bool pending;
   };
   const Case cases[] = {
-      {1928, 2, "F9 ", true},  // the runner from second takes third, nobody scores
-      {1960, 2, "F9 ", false},
-      {1960, 3, "F9 ,3H /SF ", false},
-      {1945, 3, "F9 ,3H ", false},
+      {1928, 2, "F9,23/SH ", true},  // the runner from second takes third, nobody scores
+      {1960, 2, "F9,23 ", false},
+      {1960, 3, "F9,3H/SF ", false},
+      {1945, 3, "F9,3H ", false},
   };
   for (const Case& k : cases) {
     SetUp();
@@ -136,9 +139,7 @@ TEST_F(TagUpTest, TheSacrificeOfATagUpFollowsTheBattingTeamsEra) {
     test::PinnedDraws draws({{100, 1}, {1000, 1000}, {500, 2}, {3, 2}});
     ResolveTagUpThrow();
     EXPECT_EQ(Counts().RunnerOnBase[k.lead], 0) << k.season;
-    const std::string cell(Cell());
-    const std::string expected = std::string(k.cell) + (k.pending ? "/SH " : "");
-    EXPECT_EQ(cell, expected) << k.season;
+    EXPECT_EQ(Cell(), k.cell) << k.season;
     EXPECT_EQ(Game().Scoring.SacrificePending, k.pending) << k.season;
   }
 }
@@ -151,7 +152,8 @@ TEST_F(TagUpTest, AfterAWalkOffTheHeldUpRunnerIsToldByHisOwnNameAndMove) {
   store::SeedRandom(3);
   AddPlayLine({"a line built before"});
   ContinueFlyOut();
-  EXPECT_EQ(PlayLineText(Game().Play.PlayLineCount), std::string("Twoman ") + std::string(Phrase(399)));
+  const std::string told = "Twoman " + std::string(Phrase(399));
+  EXPECT_EQ(PlayLineText(Game().Play.PlayLineCount), TrimmedText(told));
 }
 
 TEST_F(TagUpTest, EveryRunnerEndsOnABaseScoredOrOutWhateverTheAnswers) {
