@@ -3,12 +3,8 @@
 
 #include "engine/credits/at_bat_credits.h"
 #include "engine/credits/fielding_credits.h"
-#include "engine/credits/sacrifice_credits.h"
 #include "engine/events/field_interruption.h"
 #include "engine/events/pitch_resolvers.h"
-#include "engine/frame/hand_on.h"
-#include "engine/frame/play_runners.h"
-#include "engine/frame/scorebook_notation.h"
 #include "engine/grounders/grounder_resolvers.h"
 #include "engine/hits/hitting_streak.h"
 #include "engine/outs/out_resolvers.h"
@@ -24,12 +20,6 @@ namespace zephra::engine {
 
 namespace {
 
-// The fielder of a ball in play, the pitcher when none was placed.
-int Fielder() {
-  const int position = Game().Play.FielderPosition;
-  return position >= 1 && position <= 9 ? position : 1;
-}
-
 // A runner-advance phase still to come notes that the play reached it and
 // leaves no further phase; nobody takes an extra base.
 void ReachContinuation(ContinuationCode code) {
@@ -41,32 +31,8 @@ void ReachContinuation(ContinuationCode code) {
 }  // namespace
 
 
-// Every runner holds after the catch.
-void ContinueFlyOut() { ReachContinuation(ContinuationCode::FlyOutContinue); }
-// The infielder makes the play: the ground out as the ground ball plays
-// it, its own runner-advance phase run at once since the lines are shown.
-void ContinueInfieldChance() {
-  ReachContinuation(ContinuationCode::InfieldChanceContinue);
-  ResolveGroundBall();
-  if (Game().Play.Continuation != ContinuationCode::None) RunContinuation();
-}
-// The outfielder catches the liner.
-void ContinueOutfieldChance() {
-  ReachContinuation(ContinuationCode::OutfieldChanceContinue);
-  const int fielder = Fielder();
-  const char cell[] = {'L', static_cast<char>('0' + fielder), ' '};
-  AppendNotation(std::string_view(cell, sizeof cell));
-  RecordOutOnBase(0, fielder, 0);
-  SettleBases();
-}
 void ContinueFirstAndThirdSteal() { ReachContinuation(ContinuationCode::Steal13); }
 void ContinueWildPitchPassedBall() { ReachContinuation(Game().Play.Continuation); }
-void CreditSacrificeFlyOnce() {
-  CurrentPlay& play = Game().Play;
-  if (play.SacrificeFlyCredited) return;
-  play.SacrificeFlyCredited = true;
-  CreditSacrificeFly();
-}
 
 void BuildFilmPageHeading() {}  // the situation heading of the film page
 void WriteBatterAndPitcherNotes() {}  // the lead-off mark and the pitchers' entry notes

@@ -7,6 +7,7 @@
 #include "engine/credits/credit_parties.h"
 #include "engine/credits/credit_guards.h"
 #include "engine/game/scoresheet.h"
+#include "engine/runners/runner_advance.h"
 #include "engine/state.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
@@ -143,6 +144,13 @@ void CreditSacrificeFly() {
     case FlyScoring::Out:
       break;
   }
+}
+
+void CreditSacrificeFlyOnce() {
+  CurrentPlay& play = Game().Play;
+  if (play.SacrificeFlyCredited) return;
+  play.SacrificeFlyCredited = true;
+  CreditSacrificeFly();
 }
 
 void CreditAwardedSacrificeFly() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/game/fixed_line.h"
 #include "engine/game/game_counts.h"
 
 namespace zephra::engine {
@@ -19,6 +20,9 @@ struct GameRules {
   // without a schedule entry follows the innings rule at every step.
   bool InningsFixed = false;
   bool DoubleHeaderFlag = false;
+  // The first six letters of the name of the park whose short left-field
+  // wall keeps runners from tagging up on a catch in left; empty, none.
+  FixedLine<6> ShortLeftWallParkKey;
 };
 
 }  // namespace zephra::engine

@@ -17,6 +17,7 @@ struct RunnerAdvancePlay {
   // Chance in percent that the runner on each base is safe if he goes.
   store::Array1<int, 1, 3> SafeChance{};
   int TrailingBase = 0;  // the trailing runner's base (1 or 2), 0 none
+  int OutChance = 0;     // the chance in percent that a dive or a risky play gets the batter
   int BattingLead = 0;   // the batting side's runs minus the fielding side's
 
   // The pending question: who answers it, about whom, its text and answer.

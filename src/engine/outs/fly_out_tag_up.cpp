@@ -44,6 +44,7 @@ bool TagUp(int base) {
   GameState& g = Game();
   CurrentPlay& play = g.Play;
   play.TagUpAdvanceFlag = true;
+  play.Advance.AutoTagUpDone = true;
   play.RunnerNameText = RunnerName(base);
   const PlayerNameText name = play.RunnerNameText.View();
   AdvanceRunnerFrom(base);

@@ -7,6 +7,7 @@
 #include "engine/game/play_lines.h"
 #include "engine/grounders/field_positions.h"
 #include "engine/grounders/grounder_resolvers.h"
+#include "engine/outs/infield_chance_places.h"
 #include "engine/outs/out_resolvers.h"
 #include "engine/state.h"
 #include "narration/phrase_builders.h"
@@ -119,10 +120,7 @@ void ApplyAlignment() {
 void ChooseWords() {
   CurrentPlay& play = Game().Play;
   const bool bunt = play.Calls.BuntOn;
-  play.ScratchText.Clear();
-  for (const LocationWords& words : kLocationWords) {
-    if (words.Location == play.HitLocation) play.ScratchText = words.Text;
-  }
+  play.ScratchText = InfieldChancePlace(play.HitLocation);
   if (!bunt && store::RandomInt(4) == 1) {
     play.ScratchText = kWeakBallWords[static_cast<std::size_t>(store::RandomInt(10) - 1)];
   }
@@ -131,6 +129,13 @@ void ChooseWords() {
 }
 
 }  // namespace
+
+std::string_view InfieldChancePlace(int location) {
+  for (const LocationWords& words : kLocationWords) {
+    if (words.Location == location) return words.Text;
+  }
+  return {};
+}
 
 void ResolveInfieldChance() {
   GameState& g = Game();

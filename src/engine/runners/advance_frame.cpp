@@ -13,6 +13,7 @@
 #include "engine/runners/runner_advance.h"
 #include "engine/runs/runner_positions.h"
 #include "engine/state.h"
+#include "narration/play_by_play.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
@@ -139,6 +140,17 @@ void ThrowOutRunner(int base, int putout, int assist, int secondAssist) {
   CreditPutout();
   c.CurrentRunnerBase = base;
   ClearBase();
+}
+
+void ShowPhaseLines() {
+  if (!Game().PlayWithoutScreen) narration::RefreshPlayByPlay();
+}
+
+void BatterTakesBase(int base) {
+  GameCounts& c = Game().Counts;
+  c.RunnerOnBase[base] = c.CurrentBatter;
+  c.RunnerResponsiblePitcher[base] = c.CurrentPitcher;
+  c.RunnerChargedPitcher[base] = static_cast<std::uint8_t>(c.CurrentPitcher);
 }
 
 void ChargeFieldingError() { CreditError(Game().Play.FielderPosition); }

@@ -59,6 +59,13 @@ void ThrowOutRunner(int base, int putout, int assist, int secondAssist);
 // ChooseCutoffMan picks.
 void MarkRelayThrow();
 
+// Refreshes the play-by-play with the lines so far, unless the play runs
+// without a screen.
+void ShowPhaseLines();
+
+// The batter takes `base`, charged to the current pitcher.
+void BatterTakesBase(int base);
+
 // One error to the fielder at FielderPosition.
 void ChargeFieldingError();
 

@@ -31,7 +31,12 @@ TEST_F(SacrificeCreditsTest, AFlyBallThatMovesARunnerIsScoredByTheBattingTeamsEr
   for (const Case& k : {Case{1927, 0, 3, true, "F8/SH ", 1, 0}, Case{1939, 0, 3, false, "F8 ", 1, 0},
                         Case{1939, 0, 4, true, "F8/SH ", 1, 0}, Case{1945, 0, 4, false, "F8 ", 1, 0},
                         Case{1912, 0, 3, false, "F8 ", 1, 0}, Case{1905, 0, 4, false, "F8 ", 1, 0},
-                        Case{1927, 1, 4, false, "F8/SF ", 0, 1}, Case{2019, 0, 3, false, "F8 ", 1, 0}}) {
+                        Case{1927, 1, 4, false, "F8/SF ", 0, 1}, Case{2019, 0, 3, false, "F8 ", 1, 0},
+                        Case{1954, 0, 4, false, "F8/SF ", 0, 1}, Case{1953, 0, 4, false, "F8 ", 1, 0},
+                        Case{1935, 0, 4, false, "F8 ", 1, 0}, Case{1930, 0, 4, true, "F8/SH ", 1, 0},
+                        Case{1928, 0, 3, true, "F8/SH ", 1, 0}, Case{1925, 0, 4, true, "F8/SH ", 1, 0},
+                        Case{1908, 0, 3, false, "F8 ", 1, 0}, Case{1907, 0, 4, false, "F8 ", 1, 0},
+                        Case{1930, 1, 4, false, "F8/SF ", 0, 1}}) {
     SetUp();
     store::Teams(kVisitors).Season = static_cast<std::int16_t>(k.season);
     store::League().LeagueRules.SacrificeRule = static_cast<std::uint8_t>(k.ruleOption);

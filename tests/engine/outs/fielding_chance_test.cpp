@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <string>
 
 #include "../grounders/grounder_test.h"
 #include "engine/frame/play_people.h"
 #include "engine/outs/out_resolvers.h"
+#include "support/pinned_draws.h"
+#include "support/recording_coach.h"
 #include "support/scripted_draws.h"
 
 namespace zephra::engine {
@@ -59,6 +62,9 @@ TEST_F(FieldingChanceTest, TheOutfielderGoesByTheBattersHandOverEveryDraw) {
 
 TEST_F(FieldingChanceTest, WithoutTheScreenTheOutfieldChanceIsSettledInsideTheResolver) {
   Chance(ResultCode::OutfieldChance, false);
+  // The fielder dives and holds on.
+  test::RecordingCoach coach(true);
+  test::PinnedDraws draws(std::map<int, int>{{100, 1}});
   ResolveOutfieldChance();
   EXPECT_EQ(Counts().Outs, 1);
   EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 
 #include "engine/outcome/matchup_players.h"
@@ -10,6 +12,8 @@
 #include "engine/step/result_draw.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
+#include "support/pinned_draws.h"
+#include "support/recording_coach.h"
 #include "support/scoring_test.h"
 #include "support/scripted_draws.h"
 
@@ -185,9 +189,13 @@ TEST_F(ResultDispatchTest, TheChancesAndTheGroundBallOdditiesReachTheirOwnResolv
   };
   Game().PlayWithoutScreen = true;
   Game().Play.FielderPosition = 2;
+  test::RecordingCoach coach(true);  // the outfielder dives
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(Text(k.code)));
     store::SeedRandom(5);
+    // The dive for the sinking liner holds on.
+    const auto diveHolds =
+        k.code == ResultCode::OutfieldChance ? std::make_unique<test::PinnedDraws>(std::map<int, int>{{100, 1}}) : nullptr;
     ClearRunners();
     if (k.runnerOn != 0) PutRunner(k.runnerOn, 4);
     Counts().Outs = Counts().OutsAfterPlay = 0;

@@ -1,0 +1,303 @@
+#include <initializer_list>
+
+#include "engine/credits/fielding_credits.h"
+#include "engine/frame/play_cues.h"
+#include "engine/frame/play_people.h"
+#include "engine/frame/play_runners.h"
+#include "engine/frame/scorebook_notation.h"
+#include "engine/game/play_lines.h"
+#include "engine/outcome/matchup_players.h"
+#include "engine/outs/line_out_steps.h"
+#include "engine/runners/advance_frame.h"
+#include "engine/runners/play_at_base.h"
+#include "engine/runners/runner_advance.h"
+#include "engine/runners/tag_up_steps.h"
+#include "engine/runs/runner_positions.h"
+#include "engine/state.h"
+#include "engine/steals/steal_steps.h"
+#include "narration/phrase_builders.h"
+#include "narration/play_commentary.h"
+#include "narration/walk_off_check.h"
+#include "store/random.h"
+
+namespace zephra::engine {
+
+namespace {
+
+using store::RandomInt;
+
+int Lead() { return Game().Play.DecisionBase; }
+int LeadChance() { return Game().Play.Advance.SafeChance[Lead()]; }
+
+char Digit(int position) { return static_cast<char>('0' + position % 10); }
+
+// Assists per game at his position; 1 each when either season has no games.
+struct AssistPace {
+  double Real = 1;
+  double Replay = 1;
+};
+
+AssistPace PaceOf(const store::FieldingStatLine& real, const store::FieldingStatLine& now) {
+  if (real.G == 0 || now.G == 0) return {};
+  return {static_cast<double>(real.A) / real.G, static_cast<double>(now.A) / now.G};
+}
+
+// A strong arm who has thrown out fewer runners in the replay than in his
+// real season catches up.
+void ArmOverride(const store::PlayerRecord& thrower, int s) {
+  const int p = Game().Play.FielderPosition;
+  const int arm = thrower.OutfieldArm;
+  const store::FieldingStatLine& real = thrower.Fielding(p, 1);
+  const store::FieldingStatLine& now = thrower.Fielding(p, 2);
+  if (p < 7 || p > 9 || !RunnerSafe() || s > 60 + RandomInt(35)) return;
+  if (arm < 3 + RandomInt(7) || real.G < 5 + RandomInt(5)) return;
+  if (RandomInt(7) == 1 && s <= 50 + RandomInt(25)) SetRunnerSafe(false);
+  if (now.G <= 4 || now.G < (0.15 + 0.2 * store::NextRandom()) * real.G) return;
+  if (now.G <= 9 && now.A <= 0) return;
+  const AssistPace pace = PaceOf(real, now);
+  if (RandomInt(4) == 1 && pace.Replay < pace.Real) SetRunnerSafe(false);
+  if (RandomInt(4) == 1 && pace.Replay < (0.5 + 0.4 * store::NextRandom()) * pace.Real &&
+      now.G >= (0.4 + 0.4 * store::NextRandom()) * real.G) {
+    SetRunnerSafe(false);
+  }
+}
+
+void AssistPaceAgain(const store::PlayerRecord& thrower, int s) {
+  const int p = Game().Play.FielderPosition;
+  const int arm = thrower.OutfieldArm;
+  const store::FieldingStatLine& real = thrower.Fielding(p, 1);
+  const AssistPace pace = PaceOf(real, thrower.Fielding(p, 2));
+  if (RandomInt(3) == 1 && s >= 30 + RandomInt(65)) {
+    if (arm <= 1 + RandomInt(3) && pace.Replay >= 1.2 * pace.Real) SetRunnerSafe(true);
+  }
+  if (RandomInt(3) == 1 && s <= 60 + RandomInt(35)) {
+    if (RandomInt(3) == 1 && arm >= 1 + RandomInt(9)) SetRunnerSafe(false);
+    if (pace.Replay > 0 && pace.Replay <= 1.5 * pace.Real && real.A >= RandomInt(5) && arm >= 1 + RandomInt(9)) {
+      SetRunnerSafe(false);
+    }
+  }
+}
+
+void DecideOutcome() {
+  GameState& g = Game();
+  const int s = LeadChance();
+  SetRunnerSafe(RandomInt(100) <= s);
+  const int p = g.Play.FielderPosition;
+  const store::PlayerRecord* thrower = p >= 1 && p <= 9 ? FielderAt(p) : nullptr;
+  if (thrower == nullptr) return;
+  ArmOverride(*thrower, s);
+  AssistPaceAgain(*thrower, s);
+}
+
+// The out of a runner thrown out on a tag-up: the count, the fly out's
+// double play, and one double play to every fielder who took part.
+void TagUpOut(int base, std::initializer_list<int> assists, int putout) {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  ++c.Outs;
+  if (c.RunnerResponsiblePitcher[base] != 0) ++c.OutsAfterPlay;
+  if (g.Play.Result == ResultCode::FlyOut) ++c.TeamDoublePlays[c.FieldingSide];
+  CreditPitcherOut();
+  for (int position : assists) {
+    if (position <= 0) continue;
+    g.Scoring.AssistPosition = position;
+    CreditAssist();
+    CreditDoublePlay(position);
+  }
+  g.Scoring.PutoutPosition = putout;
+  CreditPutout();
+  CreditDoublePlay(putout);
+}
+
+void NoteOutAt(int base, bool appeal) {
+  constexpr std::string_view kOutAt[] = {" out at 2nd", " out at 3rd", " out at home"};
+  PlayScoring& s = Game().Scoring;
+  s.PlayDescription += ", ";
+  s.PlayDescription += Game().Play.RunnerNameText.View();
+  s.PlayDescription += appeal ? std::string_view(" out at 3rd on appeal") : kOutAt[base - 1];
+  LogPlayDescription();
+}
+
+// A wild throw lets every runner move up one base; the error is charged
+// once the runners have moved.
+void RunnersMoveUpOnWildThrow() {
+  GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  CurrentPlay& play = g.Play;
+  RunnerAdvancePlay& a = play.Advance;
+  const int l = Lead();
+  if (c.RunnerOnBase[1] != 0 || c.RunnerOnBase[2] != 0 || c.RunnerOnBase[3] != 0) {
+    AddPlayLine({".."});
+    const int line = CurrentPlayLine();
+    if (line >= 1 && line <= kPlayLineCapacity) play.Cues.PlayThrowErrorFlags[line] = play.RelayPosition;
+    ShowPhaseLines();
+  }
+  if (c.RunnerOnBase[3] != 0) {
+    if (l != 3) a.OutfieldThrowError = true;
+    AddPlayLine({"and ", RunnerName(3), " scores!"});
+    AppendNotation(",2H ");
+    ShowPhaseLines();
+    if (ScoreRunnerFrom(3)) return;
+  }
+  if (c.RunnerOnBase[2] != 0) {
+    if (l != 2) a.OutfieldThrowError = true;
+    AddPlayLine({RunnerName(2), " will move up to third"});
+    AppendNotation(",13 ");
+    ShowPhaseLines();
+    AdvanceRunnerFrom(2);
+  }
+  if (c.RunnerOnBase[1] != 0) {
+    if (l != 1) a.OutfieldThrowError = true;
+    AddPlayLine({RunnerName(1), " will move up to 2nd"});
+    AppendNotation(",12 ");
+    ShowPhaseLines();
+    AdvanceRunnerFrom(1);
+  }
+  g.Step.ErrorCodeText.Clear();
+  if (!a.OutfieldThrowError) return;
+  const int p = play.FielderPosition;
+  ChargeFieldingError();
+  const char error[] = {',', 'E', Digit(p), ' '};
+  AppendNotation(std::string_view(error, sizeof error));
+  play.FielderNameText = FielderName(p);
+  const std::string_view name = play.FielderNameText.View();
+  AddPlayLine({name, " ", Phrase(318)});
+  if (RandomInt(2) == 1) ReplacePlayLine({Phrase(401), " ", name});
+  ShowPhaseLines();
+  g.Scoring.PlayDescription += ", outfield error";
+}
+
+void LeadRunnerSafe() {
+  GameState& g = Game();
+  const int l = Lead();
+  bool over = false;
+  if (l == 3) {
+    over = ScoreRunnerFrom(3);
+  } else {
+    AdvanceRunnerFrom(l);
+    g.Counts.CurrentRunnerBase = l + 1;
+  }
+  // A fly that scores the winning run is still the batter's sacrifice.
+  CreditSacrificeFlyOnce();
+  if (!over && g.Scoring.PlayFinished) RunnersMoveUpOnWildThrow();
+}
+
+void LeadRunnerOut() {
+  GameState& g = Game();
+  CurrentPlay& play = g.Play;
+  const int l = Lead();
+  const bool appeal = play.Advance.AppealPlay;
+  if (appeal) {
+    TagUpOut(l, {play.FielderPosition, 1, 2}, 5);
+  } else {
+    TagUpOut(l, {play.FielderPosition}, play.RelayPosition);
+  }
+  NoteOutAt(l, appeal);
+  const char out[] = {'/', Digit(play.FielderPosition), Digit(play.RelayPosition), ' '};
+  AppendNotation(std::string_view(out, sizeof out));
+  if (appeal) AppendNotation("15 ");
+  g.Counts.CurrentRunnerBase = l;
+  ClearBase();
+  narration::CheckWalkOffAndNoHitter();
+  if (g.GameOver) return;
+  if (g.Counts.Outs == 3) narration::ColorPostPlayComments();
+}
+
+}  // namespace
+
+void ResolveTagUpThrow() {
+  GameState& g = Game();
+  CurrentPlay& play = g.Play;
+  RunnerAdvancePlay& a = play.Advance;
+  const int l = Lead();
+  g.Step.ErrorCodeText.Clear();
+  play.CutoffPosition = 0;
+  narration::DescribeThrowFrom();
+  if (a.TrailingRunnerOffer) ReplacePlayLine({".."});
+  SetMarkerCode(CurrentPlayLine(), 101 + l);
+  ShowPhaseLines();
+  g.Scoring.PlayFinished = false;
+  DecideOutcome();
+  if (!(l == 3 && a.TrailingBase == 0 && play.CutoffPosition == 0)) {
+    CheckOutfieldThrowError();
+    if (g.Scoring.PlayFinished) SetRunnerSafe(true);
+  }
+  a.AppealPlay = false;
+  if (!a.AutoTagUpDone && l == 3 && !g.Scoring.PlayFinished) {
+    a.AppealPlay = RunnerSafe() ? RandomInt(500) == 1 : RandomInt(3000) == 1;
+  }
+  a.PlayAtBaseChance = LeadChance();
+  a.PlayAtBaseTarget = l + 1;
+  constexpr int kReceivers[] = {4, 5, 2};
+  play.RelayPosition = kReceivers[l - 1];
+  play.RunnerNameText = RunnerName(l);
+  ResolvePlayAtBase();
+  if (RunnerSafe()) {
+    LeadRunnerSafe();
+  } else {
+    LeadRunnerOut();
+  }
+  if (g.GameOver) play.Continuation = ContinuationCode::None;
+}
+
+void ResolveTagUpCutoff() {
+  GameState& g = Game();
+  CurrentPlay& play = g.Play;
+  const GameCounts& c = g.Counts;
+  RunnerAdvancePlay& a = play.Advance;
+  const int t = a.TrailingBase;
+  g.Scoring.PlayFinished = false;
+  g.Step.ErrorCodeText.Clear();
+  if (play.CutoffPosition == 0) {
+    play.CutoffPosition = play.FielderPosition == 9 ? 4 : 6;
+    if (RandomInt(100) == 1) play.CutoffPosition = 1;
+  }
+  play.RelayPosition = t == 1 ? 4 : 5;
+  if (play.RelayPosition == play.CutoffPosition) play.RelayPosition = 6;
+  a.RelayNameText = FielderName(play.CutoffPosition);
+  const std::string_view cutoff = a.RelayNameText.View();
+  if (RandomInt(10) <= 2) {
+    ReplacePlayLine({"cut off by ", cutoff});
+  } else {
+    ReplacePlayLine({cutoff, " cuts it off"});
+  }
+  SetMarkerCode(CurrentPlayLine(), marker::kToFielder + play.CutoffPosition);
+  ShowPhaseLines();
+  SetRunnerSafe(false);
+  const int s = a.SafeChance[t];
+  play.RunnerNameText = RunnerName(t);
+  if (RandomInt(3) == 1 && c.Inning < c.ScheduledInnings && s >= 60 + RandomInt(30)) {
+    SetRunnerSafe(true);
+    AddPlayLine({RandomInt(10) <= 2 ? "he won't risk a throw" : "he won't make a throw"});
+    ShowPhaseLines();
+    AddPlayLine({play.RunnerNameText.View(), t == 1 ? " goes to 2nd" : " goes to 3rd"});
+    SetPathPoint(CurrentPlayLine(), t, t + 1);
+    MarkStandardPlay(CurrentPlayLine());
+    ShowPhaseLines();
+  } else {
+    SetRunnerSafe(RandomInt(100) <= s);
+    AddPlayLine({t == 1 ? "he throws to second" : "he throws to third"});
+    SetMarkerCode(CurrentPlayLine(), 101 + t);
+    ShowPhaseLines();
+    a.PlayAtBaseChance = s;
+    a.PlayAtBaseTarget = t + 1;
+    play.RelayPosition = t == 1 ? (play.CutoffPosition == 4 ? 6 : 4) : 5;
+    ResolvePlayAtBase();
+  }
+  if (RunnerSafe()) {
+    AdvanceRunnerFrom(t);
+  } else {
+    TagUpOut(t, {play.FielderPosition, play.CutoffPosition}, play.RelayPosition);
+    const char out[] = {'/', Digit(play.FielderPosition), Digit(play.CutoffPosition), Digit(play.RelayPosition), ' '};
+    AppendNotation(std::string_view(out, sizeof out));
+    NoteOutAt(t, false);
+    g.Counts.CurrentRunnerBase = t;
+    ClearBase();
+    narration::CheckWalkOffAndNoHitter();
+    if (!g.GameOver && c.Outs == 3) narration::ColorPostPlayComments();
+  }
+  g.Counts.CurrentRunnerBase = Lead() == 3 ? 4 : 0;
+  CreditSacrificeFlyOnce();
+}
+
+}  // namespace zephra::engine

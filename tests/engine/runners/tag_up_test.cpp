@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "engine/credits/at_bat_credits.h"
+#include "engine/frame/play_people.h"
+#include "engine/game/play_lines.h"
+#include "engine/runners/runner_advance.h"
+#include "engine/runners/tag_up_steps.h"
+#include "engine/runs/runner_positions.h"
+#include "engine/frame/play_runners.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
+#include "store/random.h"
+#include "support/pinned_draws.h"
+#include "support/recording_coach.h"
+#include "support/single_test.h"
+
+namespace zephra::engine {
+namespace {
+
+// A fly out caught by the right fielder, the visitors batting, a person
+// managing both sides; the runners stood on their bases when the pitch began.
+class TagUpTest : public test::BallInPlayTest {
+ protected:
+  void SetUp() override {
+    BallInPlayTest::SetUp();
+    Game().Play.Result = ResultCode::FlyOut;
+    Game().Play.FielderPosition = 9;
+    Game().Play.HitLocation = 9;
+    Game().Play.HitDepthDetail = BallDepth::Medium;
+    Player(2, 9).LastName = "Rightie";
+    Game().PlayWithoutScreen = true;
+  }
+
+  void Runners(BaseState bases) {
+    PutRunners(bases);
+    for (int base = 1; base <= 3; ++base) Game().Scoring.RunnerPlayerSlots[base] = Counts().RunnerOnBase[base];
+    *CurrentBatterCell() = std::string_view("F9 ");
+    CreditAtBat();
+    ++Counts().Outs;
+  }
+
+  static int RunnersOn() {
+    int count = 0;
+    for (int base = 1; base <= 3; ++base) count += Counts().RunnerOnBase[base] != 0 ? 1 : 0;
+    return count;
+  }
+};
+
+TEST_F(TagUpTest, ADeepFlyToRightSendsTheRunnerOnSecondWithoutAQuestion) {
+  for (const BallDepth depth : {BallDepth::LongPlus, BallDepth::LongPlusPlus}) {
+    for (std::uint64_t seed = 1; seed <= 25; ++seed) {
+      SetUp();
+      Game().Play.HitDepthDetail = depth;
+      Runners(BaseState::Second);
+      test::RecordingCoach coach(false);
+      store::SeedRandom(seed);
+      ContinueFlyOut();
+      EXPECT_TRUE(coach.questions.empty()) << seed;
+      EXPECT_EQ(Counts().RunnerOnBase[3], 5) << seed;
+      EXPECT_EQ(Cell(), "F9,23 ") << seed;
+      EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None);
+    }
+  }
+}
+
+TEST_F(TagUpTest, LateAndTiedAtHomeTheDefenceAlwaysThrowsHomeAndNeverThrowsItAway) {
+  int sent = 0;
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    SetUp();
+    HomeBats();
+    Counts().Inning = 9 + static_cast<int>(seed % 2);
+    Runners(BaseState::FirstThird);
+    // Every throw would go wild if the outfielder's throw were tested.
+    Game().ForcedResult.Visible = true;
+    Game().ForcedResult.ForcedErrorChecked = true;
+    Game().PlayWithoutScreen = false;
+    test::RecordingCoach coach(true);
+    store::SeedRandom(seed);
+    ContinueFlyOut();
+    if (Counts().RunnerOnBase[3] == 6) continue;  // held
+    ++sent;
+    for (const std::string& q : coach.questions) EXPECT_NE(q, "Throw home?") << "the throw needs no question";
+    EXPECT_TRUE(Game().Play.Advance.ThrowDecision) << seed;
+    EXPECT_EQ(Counts().TeamErrors[1], 0) << seed;
+    EXPECT_EQ(Cell().find(",E"), std::string_view::npos) << Cell();
+  }
+  EXPECT_GT(sent, 10);
+}
+
+TEST_F(TagUpTest, TheTrailingRunnerCutDownStillLeavesTheRunAndTheSacrificeFly) {
+  Game().Play.FielderPosition = 8;
+  Game().Play.HitLocation = 8;
+  Runners(BaseState::FirstThird);
+  Game().Play.DecisionBase = 3;
+  Game().Play.Advance.TrailingBase = 1;
+  Game().Play.Advance.SafeChance = {1, 50, 95};
+  ScoreRunnerFrom(3);
+  // The cut-off man throws, the pitcher does not cut it off, the runner is out.
+  test::PinnedDraws draws({{3, 2}, {100, 50}});
+  ResolveTagUpCutoff();
+  EXPECT_EQ(Counts().TeamRuns[1], 1);
+  EXPECT_EQ(Counts().Outs, 2);
+  EXPECT_EQ(Counts().RunnerOnBase[1], 0);
+  EXPECT_EQ(Cell(), "F9/864/SF ");
+  for (int set = 2; set <= 3; ++set) {
+    EXPECT_EQ(Player(1, kBatter).Batting(set, 2).AB, 0);
+    EXPECT_EQ(Player(1, kBatter).Batting(set, 2).SF, 1);
+  }
+  for (const int position : {8, 6, 4}) EXPECT_EQ(Player(2, position).Fielding(position, 2).DP, 1) << position;
+  EXPECT_EQ(Player(2, 4).Fielding(4, 2).PO, 1);
+  EXPECT_EQ(Player(2, 8).Fielding(8, 2).A, 1);
+  EXPECT_EQ(Player(2, 6).Fielding(6, 2).A, 1);
+  EXPECT_EQ(Counts().TeamDoublePlays[2], 1);
+}
+
+TEST_F(TagUpTest, TheSacrificeOfATagUpFollowsTheBattingTeamsEra) {
+  struct Case {
+    int season;
+    int lead;  // the runner who tags up
+    std::string_view cell;
+    bool pending;
+  };
+  const Case cases[] = {
+      {1928, 2, "F9,23/SH ", true},  // the runner from second takes third, nobody scores
+      {1960, 2, "F9,23 ", false},
+      {1960, 3, "F9,3H/SF ", false},
+      {1945, 3, "F9,3H ", false},
+  };
+  for (const Case& k : cases) {
+    SetUp();
+    store::Teams(kVisitors).Season = static_cast<std::int16_t>(k.season);
+    Runners(k.lead == 2 ? BaseState::Second : BaseState::Third);
+    Game().Play.DecisionBase = k.lead;
+    Game().Play.Advance.SafeChance = {100, 100, 100};
+    // Safe, no wild throw, no appeal, the assist pace left alone.
+    test::PinnedDraws draws({{100, 1}, {1000, 1000}, {500, 2}, {3, 2}});
+    ResolveTagUpThrow();
+    EXPECT_EQ(Counts().RunnerOnBase[k.lead], 0) << k.season;
+    EXPECT_EQ(Cell(), k.cell) << k.season;
+    EXPECT_EQ(Game().Scoring.SacrificePending, k.pending) << k.season;
+  }
+}
+
+TEST_F(TagUpTest, AfterAWalkOffTheHeldUpRunnerIsToldByHisOwnNameAndMove) {
+  Game().Play.HitDepthDetail = BallDepth::LongPlus;
+  Runners(BaseState::Second);
+  Game().Scoring.WalkOffFlag = true;
+  test::RecordingCoach coach(false);
+  store::SeedRandom(3);
+  AddPlayLine({"a line built before"});
+  ContinueFlyOut();
+  const std::string told = "Twoman " + std::string(Phrase(399));
+  EXPECT_EQ(PlayLineText(Game().Play.PlayLineCount), TrimmedText(told));
+}
+
+TEST_F(TagUpTest, EveryRunnerEndsOnABaseScoredOrOutWhateverTheAnswers) {
+  const BaseState situations[] = {BaseState::First,      BaseState::Second,      BaseState::Third, BaseState::FirstSecond,
+                                  BaseState::FirstThird, BaseState::SecondThird, BaseState::Loaded};
+  const BallDepth depths[] = {BallDepth::Short, BallDepth::Medium, BallDepth::Long, BallDepth::LongPlus};
+  for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+    SetUp();
+    Game().Play.HitDepthDetail = depths[seed % 4];
+    Game().Play.FielderPosition = 7 + static_cast<int>(seed / 4 % 3);
+    Game().Play.HitLocation = Game().Play.FielderPosition;
+    const BaseState bases = situations[seed / 12 % 7];
+    Runners(bases);
+    Counts().Outs = static_cast<int>(seed % 3);
+    for (int position = 1; position <= 9; ++position) Player(1, position).BaseRun = static_cast<std::uint8_t>(seed % 11);
+    const int before = RunnersOn();
+    const int outsBefore = Counts().Outs;
+    test::RecordingCoach coach(seed % 2 == 0);
+    store::SeedRandom(seed);
+    ContinueFlyOut();
+    EXPECT_EQ(RunnersOn() + Counts().TeamRuns[1] + Counts().Outs - outsBefore, before) << seed;
+    for (int base = 1; base <= 3; ++base) {
+      for (int other = base + 1; other <= 3; ++other) {
+        if (Counts().RunnerOnBase[base] != 0) {
+          EXPECT_NE(Counts().RunnerOnBase[base], Counts().RunnerOnBase[other]);
+        }
+      }
+    }
+    // A trailing runner announced going was moved or played on.
+    const int trailing = Game().Play.Advance.TrailingBase;
+    for (const std::string& q : coach.questions) {
+      if (q.starts_with("Cut throw")) {
+        EXPECT_NE(Counts().RunnerOnBase[trailing], trailing + 3) << seed;
+      }
+    }
+    EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None);
+    EXPECT_EQ(Game().Play.ActiveContinuation, ContinuationCode::FlyOutContinue);
+  }
+}
+
+}  // namespace
+}  // namespace zephra::engine
