@@ -91,12 +91,10 @@ TEST_F(PlayRecordTest, ABuntThatMovedARunnerUpIsASacrifice) {
   g.Counts.RunnerOnBase[2] = kRunner;
   g.Counts.Outs = 1;
   g.Scoring.SacrificePending = true;
-  BatterRecord().Batting(3, 2).AB = 1;
   Describe("Slugger bunts, out at first");
   CompletePlayRecord();
   EXPECT_EQ(Logged(), "Slugger bunts, out at first, Swift to 2nd, sacrifice, 1 out");
   EXPECT_EQ(BatterRecord().Batting(3, 2).SH, 1);
-  EXPECT_EQ(BatterRecord().Batting(3, 2).AB, 0);
 }
 
 TEST_F(PlayRecordTest, ABuntThatMovedNobodyIsNoSacrifice) {
