@@ -1,13 +1,9 @@
-#include <algorithm>
 #include <array>
-
-#include "engine/state.h"
 
 #include "narration/phrase_builders.h"
 #include "narration/league_ticker.h"
 #include "narration/play_by_play.h"
 #include "narration/play_commentary.h"
-#include "narration/pre_pitch/batter_topics.h"
 #include "narration/reference_tables.h"
 #include "narration/team_time_zone.h"
 #include "store/cursors.h"
@@ -61,50 +57,8 @@ void ClearPhraseBuilderCalls() { builderCalls = {}; }
 
 void DescribeGrounderStart() { CountCall(PhraseBuilder::GrounderStart); }
 void DescribeBunt() { CountCall(PhraseBuilder::Bunt); }
-void DescribeFieldsBall() { CountCall(PhraseBuilder::FieldsBall); }
-void ColorGreatPlayReaction() { CountCall(PhraseBuilder::GreatPlayReaction); }
 void DescribeLineDriveStart() { CountCall(PhraseBuilder::LineDriveStart); }
 void DescribeFlyBallStart() { CountCall(PhraseBuilder::FlyBallStart); }
-void DescribeBaseHit() { CountCall(PhraseBuilder::BaseHit); }
-void DescribeSingle() { CountCall(PhraseBuilder::Single); }
-void DescribeBlooper() { CountCall(PhraseBuilder::Blooper); }
-void DescribeMayDropIn() { CountCall(PhraseBuilder::MayDropIn); }
-void DescribeFielderLeaps() { CountCall(PhraseBuilder::FielderLeaps); }
-void DescribeFielderGoingBack() { CountCall(PhraseBuilder::FielderGoingBack); }
-void DescribeFielderComingIn() { CountCall(PhraseBuilder::FielderComingIn); }
 void DescribeBallToFielder() { CountCall(PhraseBuilder::BallToFielder); }
-void DescribeLookAtSecond() { CountCall(PhraseBuilder::LookAtSecond); }
-void DescribeHoldOn() { CountCall(PhraseBuilder::HoldOn); }
-void DescribeFielderDives() { CountCall(PhraseBuilder::FielderDives); }
-void DescribeTwoFieldersChase() { CountCall(PhraseBuilder::TwoFieldersChase); }
-void DescribeGoingForTwo() { CountCall(PhraseBuilder::GoingForTwo); }
-void DescribeGoingForItExclamation() { CountCall(PhraseBuilder::GoingForItExclamation); }
-void DescribeThrowFrom() { CountCall(PhraseBuilder::ThrowFrom); }
-void DescribeFiresTo() { CountCall(PhraseBuilder::FiresTo); }
-void DescribeChanceToGetRunner() { CountCall(PhraseBuilder::ChanceToGetRunner); }
-void DescribeCatchForOut() { CountCall(PhraseBuilder::CatchForOut); }
-void DescribeFlyCatch() { CountCall(PhraseBuilder::FlyCatch); }
-void DescribeOutCount() { CountCall(PhraseBuilder::OutCount); }
-void DescribeTag() { CountCall(PhraseBuilder::Tag); }
-void DescribeNicePlayByAge() { CountCall(PhraseBuilder::NicePlayByAge); }
-
-// The new-batter remarks still to come say nothing; the inning-start
-// remarks are marked made for the half-inning.
-void ColorInningStartComments() {
-  engine::GameState& g = engine::Game();
-  g.Commentary.InningStartCommentsDone(g.Counts.BattingSide, std::clamp(g.Counts.Inning, 0, 99)) = true;
-}
-void IntroduceBatter() {}
-void DescribePinchHitter() {}
-void DescribeLineupSpot() {}
-void ColorGameSituationRemarks() {}
-void DescribeSeasonLine() {}
-void DescribeBatterSplits() {}
-void DescribeMonthLine() {}
-void DescribeBatterGameContext() {}
-void ColorBuntAndOnDeckRemarks() {}
-void WatchForCycle() {}
-void ColorPlaneOverhead() {}
-void DescribeInfieldShift() {}
 
 }  // namespace zephra::narration

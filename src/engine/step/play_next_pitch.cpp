@@ -412,6 +412,7 @@ StepEnd PlayStepUntilHandover() {
   WriteFurtherNotes();
   CreditDefensiveOuts();
   g.Outcome.PitcherUsagePenalized = g.Outcome.BatterUsagePenalized = 0;
+  narration::RecordBatterInningResult();
   ShowPlay();
   MarkManualEntry();
   if (g.Play.OutsBeforePlay >= 3) g.Play.OutsBeforePlay = 0;
