@@ -97,6 +97,12 @@ class GameView {
   virtual void EndPlayDisplay() {}
   // The ticker label under the scoreboard shows another game's score.
   virtual void ShowTickerCaption(std::string_view /*caption*/) {}
+  // The captions of the infield and outfield alignment buttons after a play.
+  virtual void ShowAlignmentCaptions(std::string_view /*infield*/, std::string_view /*outfield*/) {}
+  // " * Pitcher Batting * " for the coming batter, in front of the
+  // extra-inning label and in place of the news; hidden otherwise. The
+  // extra-inning label stays hidden while " * New Pitcher * " shows.
+  virtual void ShowPitcherBatting(bool /*pitcherBats*/) {}
 
   // The end of the game.
   // "Game Over!" with the two teams and their runs, modal.

@@ -87,6 +87,8 @@ struct GameState {
   bool GameDoneShown = false;  // the game-done window has been shown for this game
   // "Delete Last Play" rebuilds the game: its pitch log survives the game start.
   bool DeletingLastPlay = false;
+  // "Delete Last Play" undid the last play; the command waits for the next one.
+  bool LastPlayDeleted = false;
   int CurrentScheduleGame = 0;  // schedule record of the game being played, 0 = none
   int ScheduleEntryMode = 0;    // game 1 or 2 of the day of that game
   // The pitchers each side has used, in order, by roster slot, and the

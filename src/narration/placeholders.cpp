@@ -39,6 +39,7 @@ void SetTeamTimeZone(int team) {
   store::ReportPlaceholderService();
 }
 
+void DescribeEarlierHomeRun() {}  // the batter's earlier home run or big hit of the game
 void RefreshPlayByPlay() {}  // shows, speaks and sends the newest play line
 void PauseBetweenPlays() {}  // the pause after a shown line
 

@@ -17,6 +17,8 @@ void ColorBatterSwingPhrase();
 void RecordBatterInningResult();
 // The colour commentary at the end of a play.
 void ColorPostPlayComments();
+// A line on the batter's earlier home run or big hit of the game.
+void DescribeEarlierHomeRun();
 // The opening phrase of a ground ball.
 void DescribeGrounderStart();
 // A bunt's course and the fielder's handling of it.

@@ -3,8 +3,8 @@
 #include "engine/game/number_text.h"
 #include "engine/game/play_lines.h"
 #include "engine/saves/highlights.h"
+#include "engine/step/notes/pitch_log_description.h"
 #include "engine/state.h"
-#include "narration/side_names.h"
 #include "postgame/summary/game_lines.h"
 #include "store/sides.h"
 
@@ -17,29 +17,12 @@ constexpr int kHome = 2;
 
 using engine::NumberText;
 
-// ", " and the score, the leading team first.
-void AppendScoreToDescription() {
-  engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
-  const int leader = c.TeamRuns[kHome] > c.TeamRuns[kVisitors] ? kHome : kVisitors;
-  const int other = 3 - leader;
-  auto& description = g.Scoring.PlayDescription;
-  description += ", ";
-  description += SideCity(leader);
-  description += " ";
-  description += NumberText(c.TeamRuns[leader]).View();
-  description += " ";
-  description += SideCity(other);
-  description += " ";
-  description += NumberText(c.TeamRuns[other]).View();
-}
-
 void CallWalkOff() {
   engine::GameState& g = engine::Game();
   g.GameOver = true;
   g.Runs.WalkOffOutsNote = NumberText(g.Counts.Outs).View();
   g.Runs.WalkOffOutsNote += " out when winning run scored";
-  AppendScoreToDescription();
+  engine::AppendScoreToPlayDescription();
   engine::SaveHighlight();
 }
 
@@ -50,12 +33,13 @@ void CheckNoHitter() {
   const int side = g.Record.WinningPitcherSide;
   const int slot = g.Record.WinningPitcherSlot;
   if (side < 1 || side > 2 || slot < 1 || slot > store::kRosterSlots) return;
-  if (g.PitchersUsedCount[side] != 1) return;
+  if (g.PitchersUsedCount[side] != 1 || g.Play.NoHitterTold) return;
   const store::BattingStatLine against = postgame::GameBattingAgainst(side, slot);
   if (against.H != 0) return;
   const std::string_view pitcher = g.Play.PitcherNameText.View();
   engine::AddPlayLine({"no-hitter for ", pitcher, "!!"});
   if (against.BB == 0 && g.Counts.TeamErrors[side] == 0) engine::ReplacePlayLine({"perfect game for ", pitcher, "!!"});
+  g.Play.NoHitterTold = true;
   g.Records.HighlightWorthy = true;
 }
 

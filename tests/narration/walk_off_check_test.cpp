@@ -119,6 +119,7 @@ TEST_F(WalkOffCheckTest, AWinWithoutAHitByOnePitcherIsANoHitterOrAPerfectGame) {
     engine::GameState& g = Game();
     g.GameOver = false;
     g.Play.WalkOffCheckDone = false;
+    g.Play.NoHitterTold = false;
     g.Play.PlayLineCount = 0;
     g.Records.HighlightWorthy = false;
     // Visitors batted in the 9th and made the third out, the home side ahead.

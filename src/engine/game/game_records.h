@@ -99,6 +99,9 @@ struct GameRecords {
   int VideoPitcherSlot = 0;
   int VideoBattingSide = 0;
   int VideoFieldingSide = 0;
+  int VideoInning = 0;
+  FixedLine<15> VideoBatterName;
+  FixedLine<15> VideoPitcherName;
   // The named lineup the computer built each side's lineup from, 0 none.
   PerSide<int> ComputerLineupUsed{};
   // A per-side value emptied at every plate appearance.

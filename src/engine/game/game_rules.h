@@ -11,7 +11,7 @@ namespace zephra::engine {
 struct GameRules {
   int GameStartTime = 0;  // hours x 100 + minutes
   int GameClock = 0;       // the league ticker's clock of this game
-  int TickerRunsSeen = 0;  // both sides' runs at the last snapshot decision
+  int TickerRunsTotal = 0;  // both sides' runs at the last snapshot decision
   PerSide<bool> SideUsesDH{};  // the side plays with a designated hitter
   PerSide<int> MoundTripsLeft{};
   int MoundTripCount = 0;  // trips to the pitcher now on the mound

@@ -37,6 +37,7 @@ struct ExtraBaseHitPlay {
   int ExtraBasesLine = 0;      // the line that announced the extra bases
   bool NoPowerHomeRun = false;  // a home run by a batter with none in his real season
   bool WalkOffHomeRun = false;
+  bool HomeRunCommentAdded = false;  // the home run's own lines told the tie
 };
 
 // The kind of a fielding error on the play.
@@ -240,6 +241,7 @@ struct PlayValues {
   // a second call within the play says and saves nothing again.
   bool PostPlayCommentsDone = false;
   bool WalkOffCheckDone = false;
+  bool NoHitterTold = false;  // the no-hitter line was added to this play
 
   // The crowd and effect cues of each play line, as sound codes.
   store::Array1<int, 1, kPlayLineCapacity> PlayCrowdSounds{};

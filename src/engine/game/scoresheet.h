@@ -20,6 +20,12 @@ struct Scoresheet {
   // and of the last one before he was replaced ("End" when he finished).
   store::Array2<PitcherNote, 1, 2, 1, 100> PitcherEntryNote{};
   store::Array2<PitcherNote, 1, 2, 1, 100> PitcherExitNote{};
+  // The batter's cell after the play, as the game update carries it to the
+  // remote side of an internet game.
+  int LastCellColumn = 0;
+  int LastCellSide = 0;
+  int LastCellBatter = 0;
+  ScoresheetCell LastCellText;
 };
 
 // The current batter's cell in the batting side's current column; null when

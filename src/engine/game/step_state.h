@@ -35,6 +35,7 @@ struct StepState {
   FixedLine<4> InningOrdinal;  // "1st", "2nd", "11th" ...
   int HomeRunDistance = 0;     // feet of a home run by the current batter
   store::Array1<int, 1, 3> RunnersBeforePlay{};
+  int LeadingSideAtPlayStart = 0;  // the side ahead when the play began, 0 tied
   int BallsBeforePitch = 0;
   int StrikesBeforePitch = 0;
   int ThrowTargetBase = 0;

@@ -33,6 +33,13 @@ bool IsPitcherSlot(int slot) { return slot >= 1 && slot <= store::kRosterSlots; 
 
 int GameOutsRecorded(int side, int slot) { return IsPitcherSlot(slot) ? GameLine(side, slot).Outs : 0; }
 
+int GameBattersFaced(int side, int slot) {
+  if (!IsPitcherSlot(slot)) return 0;
+  if (!Game().PlayoffGame) return store::Sides().SidePlayers(side, slot).Pitching[3].BF;
+  return store::Sides().SidePlayoffStats(side, slot).PlayoffPitching.BF -
+         GameStart().PlayoffPitchingAtGameStart(side, slot).BF;
+}
+
 void CheckGameEnd() {
   GameState& g = Game();
   const GameCounts& c = g.Counts;

@@ -13,5 +13,7 @@ void ApplyExhibitionWinRule();
 
 // The outs a pitcher has recorded in this game.
 int GameOutsRecorded(int side, int slot);
+// The batters a pitcher has faced in this game.
+int GameBattersFaced(int side, int slot);
 
 }  // namespace zephra::engine

@@ -8,6 +8,7 @@
 #include "engine/game/inning_ordinal.h"
 #include "engine/game_view.h"
 #include "engine/outcome/matchup_players.h"
+#include "engine/saves/game_film.h"
 #include "engine/state.h"
 #include "engine/step/bullpen_warm_up.h"
 #include "engine/step/computer_decisions.h"
@@ -106,6 +107,8 @@ void NoteSituation() {
   const GameCounts& c = g.Counts;
   g.Step.InningOrdinal = InningOrdinal(c.Inning);
   for (int base = 1; base <= 3; ++base) g.Step.RunnersBeforePlay[base] = c.RunnerOnBase[base];
+  const int lead = c.TeamRuns[1] - c.TeamRuns[2];
+  g.Step.LeadingSideAtPlayStart = lead > 0 ? 1 : lead < 0 ? 2 : 0;
 }
 
 // Phase 17.
@@ -236,6 +239,7 @@ void ReturnComputerCalls() {
     if (g.Step.ComputerCallOnce[side]) g.SideManagerType[side] = ManagerType::Human;
     g.Step.ComputerCallOnce[side] = false;
   }
+  g.Play.PreviousResult = g.Play.Result;
 }
 
 bool DefenceAlignedByComputer() {
@@ -372,7 +376,7 @@ StepEnd PlayStepUntilHandover() {
   ResetStep();
   FullCountHitAndRun();
   if (Zooming() && !g.PlayWithoutScreen) CurrentGameView().HidePitchSpeed();
-  BuildFilmPageHeading();
+  SetFilmPageHeading();
   FindDesignatedHitterSpots();
   SetBatterAndPitcher();
   DrawHomeRunDistance();
@@ -407,6 +411,7 @@ StepEnd PlayStepUntilHandover() {
   CheckPitcherWear();
   WriteFurtherNotes();
   CreditDefensiveOuts();
+  g.Outcome.PitcherUsagePenalized = g.Outcome.BatterUsagePenalized = 0;
   narration::RecordBatterInningResult();
   ShowPlay();
   MarkManualEntry();

@@ -1,12 +1,11 @@
 #pragma once
 
-// The notes, logs and saves the game step writes around a play: the film
-// page, the scoresheet and pitcher notes, the lines after the play, the
+// The notes, logs and saves the game step writes around a play: the
+// scoresheet and pitcher notes, the film page, the lines after the play, the
 // replay review offer, the pitch-log description, the ticker, the window's
 // captions, the autosave, the internet updates and the live play list.
 namespace zephra::engine {
 
-void BuildFilmPageHeading();
 void WriteBatterAndPitcherNotes();
 void WriteNotesAfterPlay();
 void WriteFurtherNotes();

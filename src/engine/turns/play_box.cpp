@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "engine/game/game_start_snapshot.h"
 #include "engine/game_view.h"
 #include "engine/outcome/matchup_players.h"
 #include "engine/outcome/matchup_projection.h"
 #include "engine/state.h"
+#include "engine/step/game_end.h"
 #include "engine/step/game_weather.h"
 #include "engine/step/play_mode.h"
 #include "engine/step/play_next_pitch.h"
@@ -105,7 +105,7 @@ bool ResetPresentation() {
 bool DeleteLastPlayAllowed() {
   const GameState& g = Game();
   const int last = g.Play.PitchLogCount;
-  if (last < 1 || g.PlayWithoutScreen || g.IsInternetClient) return false;
+  if (last < 1 || g.PlayWithoutScreen || g.IsInternetClient || g.LastPlayDeleted) return false;
   if (last > kPitchLogCapacity || TrimmedText(g.Play.PitchLog[last].Description.Raw()).empty()) return false;
   return store::League().LeagueRules.DeleteLastPlayOption != 0;
 }
@@ -141,13 +141,6 @@ bool Prepare() {
   if (g.LocalInternetSide > 0) g.SideManagerType[1] = g.SideManagerType[2] = ManagerType::Human;
   if (!g.GameUnderWay || g.Weather.Temperature == 0) SetGameWeather();
   return !(g.Turns.BaseCoachOpen && !g.GameOver && !g.IsInternetClient);
-}
-
-int GameBattersFaced(int side, int slot) {
-  if (slot < 1 || slot > store::kRosterSlots) return 0;
-  if (!Game().PlayoffGame) return store::Sides().SidePlayers(side, slot).Pitching[3].BF;
-  return store::Sides().SidePlayoffStats(side, slot).PlayoffPitching.BF -
-         GameStart().PlayoffPitchingAtGameStart(side, slot).BF;
 }
 
 // With the rule on, a person about to call is warned of usage penalties.

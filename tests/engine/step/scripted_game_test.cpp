@@ -100,9 +100,9 @@ TEST_F(ScriptedGameTest, ForcedResultsPlayAWholeGameToAWalkOff) {
   // count stands at its last third out: one left in the first inning.
   EXPECT_EQ(g.Step.TeamLeftOnBase[1], 0);
   EXPECT_EQ(g.Step.TeamLeftOnBase[2], 1);
-  // The batters who made the outs of the home first left the runners then on.
+  // The three batters who made the outs of the home first left the doubler on base each.
   EXPECT_EQ(PlayersLeftOnBase(1), 0);
-  EXPECT_EQ(PlayersLeftOnBase(2), 4);
+  EXPECT_EQ(PlayersLeftOnBase(2), 3);
   EXPECT_EQ(g.Record.WinningPitcherSide, 2);
 }
 

@@ -122,6 +122,7 @@ void TyingHomeRun() {
   const int before = RunnersOnBase();
   if (before > 1 || first == 1 || (third == 1 && before >= second)) {
     AddPlayLine({store::RandomInt(10) <= 2 ? "ties it and silences the crowd" : "ties the game and silences the crowd"});
+    Game().Play.ExtraBase.HomeRunCommentAdded = true;
   }
 }
 

@@ -21,8 +21,8 @@ void ConsiderSnapshot() {
   const bool gameStart = c.Inning == 1 && c.BattingSide == 1 && c.Outs == 0 && BasesEmpty(c) && c.TeamRuns[1] == 0;
   const bool halfStart =
       c.Outs == 0 && BasesEmpty(c) && c.InningRuns(c.BattingSide, LineScoreColumn(c.Inning)) == 0;
-  if (drawn || gameStart || halfStart || total != g.Rules.TickerRunsSeen) narration::RecordTickerSnapshot();
-  g.Rules.TickerRunsSeen = total;
+  if (drawn || gameStart || halfStart || total != g.Rules.TickerRunsTotal) narration::RecordTickerSnapshot();
+  g.Rules.TickerRunsTotal = total;
 }
 
 }  // namespace

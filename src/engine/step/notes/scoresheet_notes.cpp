@@ -1,0 +1,102 @@
+#include "engine/game/number_text.h"
+#include "engine/outcome/matchup_players.h"
+#include "engine/state.h"
+#include "engine/step/game_end.h"
+#include "engine/step/play_notes.h"
+#include "store/league/league_tables.h"
+
+namespace zephra::engine {
+
+namespace {
+
+std::string_view RightTrimmed(std::string_view text) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+bool NoRunnerOn(const GameCounts& c, int base) { return c.RunnerOnBase[base] == 0; }
+
+// The batter opens his side's half inning: nobody out or on, the count
+// fresh, no run yet and nothing in his cell. With the extra-inning runner
+// the runner on second does not count. A cell that begins "CS" is a batter
+// whose turn the runner's out ended: he leads off again.
+bool LeadsOff(const GameCounts& c, std::string_view cell, bool extraInningRunner) {
+  if (cell.starts_with("CS")) return true;
+  const bool fresh = c.Outs == 0 && c.Balls == 0 && c.Strikes == 0 && NoRunnerOn(c, 1) && NoRunnerOn(c, 3) &&
+                     c.InningRuns(c.BattingSide, LineScoreColumn(c.Inning)) == 0 && TrimmedText(cell).empty();
+  if (extraInningRunner) return fresh;
+  return fresh && NoRunnerOn(c, 2) && c.BaseSituation == BaseState::Empty;
+}
+
+void MarkLeadOff() {
+  GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  const int side = c.BattingSide;
+  const int batter = SpotBatter();
+  const int column = side >= 1 && side <= 2 ? g.Sheet.ScoresheetColumn[side] : 0;
+  if (column < 1 || column > kScoresheetColumns || batter < 1 || batter > 100) return;
+  ScoresheetCell& cell = g.Sheet.ScoresheetCells(side, column)[batter];
+  const bool extraInningRunner =
+      c.Inning > c.ScheduledInnings && store::League().LeagueRules.ExtraInningsRunnerOn2nd == 1;
+  if (!LeadsOff(c, cell.View(), extraInningRunner)) {
+    if (cell.Empty()) cell = "  ";
+    return;
+  }
+  FixedLine<8> mark;
+  if (c.Outs == 0 && cell.View().starts_with("CS")) mark += " ";
+  mark += NumberText(c.Inning).View();
+  mark += ">";
+  if (!extraInningRunner && (c.Outs > 0 || c.BaseSituation != BaseState::Empty)) mark.Clear();
+  const std::string_view text = RightTrimmed(cell.View());
+  // A batter who leads off after a runner's out keeps his cell through the
+  // pitches of his turn: the mark goes on once.
+  if (mark.Empty() || text.ends_with(mark.View())) {
+    cell = text;
+    return;
+  }
+  ScoresheetCell marked(text);
+  marked += mark.View();
+  cell = marked;
+}
+
+// "AB" column "-" spot.
+PitcherNote AtBatNote(int column, int spot) {
+  PitcherNote note("AB");
+  note += NumberText(column).View();
+  note += "-";
+  note += NumberText(spot).View();
+  return note;
+}
+
+// Where each pitcher came in and where the one he replaced went out: the
+// first batter a new pitcher faces, and the batter before him.
+void NotePitchers() {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  g.Turns.PitcherBattersFaced = GameBattersFaced(c.FieldingSide, c.CurrentPitcher);
+  for (int side = 1; side <= 2; ++side) {
+    const int first = g.PitchersUsed(side, 1);
+    if (first >= 1 && first <= 100) g.Sheet.PitcherEntryNote(side, first) = "AB1-1";
+  }
+  if (g.Turns.PitcherBattersFaced != 0) return;
+  const int side = c.FieldingSide;
+  const int used = g.PitchersUsedCount[side];
+  if (used < 1 || used > 30) return;
+  const int column = g.Sheet.ScoresheetColumn[c.BattingSide];
+  const int spot = c.BattingSpot[c.BattingSide];
+  const int latest = g.PitchersUsed(side, used);
+  if (latest >= 1 && latest <= 100) g.Sheet.PitcherEntryNote(side, latest) = AtBatNote(column, spot).View();
+  if (used < 2) return;
+  const int before = g.PitchersUsed(side, used - 1);
+  if (before < 1 || before > 100) return;
+  g.Sheet.PitcherExitNote(side, before) = (spot == 1 ? AtBatNote(column - 1, 9) : AtBatNote(column, spot - 1)).View();
+}
+
+}  // namespace
+
+void WriteBatterAndPitcherNotes() {
+  MarkLeadOff();
+  NotePitchers();
+}
+
+}  // namespace zephra::engine
