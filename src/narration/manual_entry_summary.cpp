@@ -1,6 +1,5 @@
 #include "narration/manual_entry_summary.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "engine/frame/play_people.h"
@@ -43,9 +42,10 @@ void ErrorsLine() {
   if (total > 0) engine::AddBlankThenPlayLine({"Errors: ", list.View().substr(0, list.Size() - 1)});
 }
 
-bool RunScoredOnPlay() {
-  const auto& scored = engine::Game().Runs.ScoredThisPitch;
-  return std::ranges::any_of(scored, [](bool s) { return s; });
+// The per-play reset keeps each side's runs; a side whose runs moved scored on this play.
+bool SideScoredOnPlay(int side) {
+  const engine::GameState& g = engine::Game();
+  return g.Counts.TeamRuns[side] != g.PlateAppearance.RunsAtPlateAppearanceStart[side];
 }
 
 // A pitcher's tenth strikeout, a batter's third hit or fifth run batted in.
@@ -66,7 +66,7 @@ void BigDayLines() {
   const store::BattingStatLine batting = postgame::GameBatting(c.BattingSide, c.CurrentBatter);
   const std::string_view batter = g.Play.BatterNameText.View();
   if (batting.H >= 3) engine::AddBlankThenPlayLine({batter, ": ", NumberText(batting.H).View(), " hits"});
-  if (RunScoredOnPlay() && batting.RBI >= 5) {
+  if (SideScoredOnPlay(c.BattingSide) && batting.RBI >= 5) {
     engine::AddBlankThenPlayLine({batter, ": ", NumberText(batting.RBI).View(), " RBI"});
   }
 }
@@ -74,7 +74,7 @@ void BigDayLines() {
 // The score, the leader first; a tie names the visitors first.
 void ScoreLine() {
   const engine::GameCounts& c = engine::Game().Counts;
-  if (!RunScoredOnPlay() && c.Outs != 3) return;
+  if (!SideScoredOnPlay(kVisitors) && !SideScoredOnPlay(kHome) && c.Outs != 3) return;
   const int leader = c.TeamRuns[kVisitors] < c.TeamRuns[kHome] ? kHome : kVisitors;
   const int other = 3 - leader;
   engine::AddBlankThenPlayLine({SideCity(leader), " ", NumberText(c.TeamRuns[leader]).View(), " ", SideCity(other),

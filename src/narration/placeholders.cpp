@@ -60,32 +60,9 @@ void ClearPhraseBuilderCalls() { builderCalls = {}; }
 
 void DescribeGrounderStart() { CountCall(PhraseBuilder::GrounderStart); }
 void DescribeBunt() { CountCall(PhraseBuilder::Bunt); }
-void DescribeFieldsBall() { CountCall(PhraseBuilder::FieldsBall); }
-void ColorGreatPlayReaction() { CountCall(PhraseBuilder::GreatPlayReaction); }
 void DescribeLineDriveStart() { CountCall(PhraseBuilder::LineDriveStart); }
 void DescribeFlyBallStart() { CountCall(PhraseBuilder::FlyBallStart); }
-void DescribeBaseHit() { CountCall(PhraseBuilder::BaseHit); }
-void DescribeSingle() { CountCall(PhraseBuilder::Single); }
-void DescribeBlooper() { CountCall(PhraseBuilder::Blooper); }
-void DescribeMayDropIn() { CountCall(PhraseBuilder::MayDropIn); }
-void DescribeFielderLeaps() { CountCall(PhraseBuilder::FielderLeaps); }
-void DescribeFielderGoingBack() { CountCall(PhraseBuilder::FielderGoingBack); }
-void DescribeFielderComingIn() { CountCall(PhraseBuilder::FielderComingIn); }
 void DescribeBallToFielder() { CountCall(PhraseBuilder::BallToFielder); }
-void DescribeLookAtSecond() { CountCall(PhraseBuilder::LookAtSecond); }
-void DescribeHoldOn() { CountCall(PhraseBuilder::HoldOn); }
-void DescribeFielderDives() { CountCall(PhraseBuilder::FielderDives); }
-void DescribeTwoFieldersChase() { CountCall(PhraseBuilder::TwoFieldersChase); }
-void DescribeGoingForTwo() { CountCall(PhraseBuilder::GoingForTwo); }
-void DescribeGoingForItExclamation() { CountCall(PhraseBuilder::GoingForItExclamation); }
-void DescribeThrowFrom() { CountCall(PhraseBuilder::ThrowFrom); }
-void DescribeFiresTo() { CountCall(PhraseBuilder::FiresTo); }
-void DescribeChanceToGetRunner() { CountCall(PhraseBuilder::ChanceToGetRunner); }
-void DescribeCatchForOut() { CountCall(PhraseBuilder::CatchForOut); }
-void DescribeFlyCatch() { CountCall(PhraseBuilder::FlyCatch); }
-void DescribeOutCount() { CountCall(PhraseBuilder::OutCount); }
-void DescribeTag() { CountCall(PhraseBuilder::Tag); }
-void DescribeNicePlayByAge() { CountCall(PhraseBuilder::NicePlayByAge); }
 
 // The new-batter remarks still to come say nothing; the inning-start
 // remarks are marked made for the half-inning.

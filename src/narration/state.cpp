@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "narration/ball_in_play/play_marks.h"
 #include "narration/phrase_builders.h"
 
 namespace zephra::narration {
@@ -28,6 +29,7 @@ void ResetNarrationState() {
   HeapTable<NameTables>() = std::make_unique<NameTables>();
   HeapTable<LeagueTicker>() = std::make_unique<LeagueTicker>();
   ClearPhraseBuilderCalls();
+  ResetPlayMarks();
 }
 
 }  // namespace zephra::narration

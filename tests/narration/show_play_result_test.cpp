@@ -139,5 +139,31 @@ TEST_F(ShowPlayResultTest, APlayEnteredByHandIsSummedUpBelowItsLines) {
   for (int n = 1; n <= 7; ++n) EXPECT_EQ(engine::PlayLineText(n), expected[n - 1]) << n;
 }
 
+TEST_F(ShowPlayResultTest, AManualPlayShowsTheScoreWhenEitherSidesRunsMovedSinceThePlayBegan) {
+  struct Case {
+    int visitorsAtStart, homeAtStart, outs;
+    bool scoreShown;
+  };
+  // Visitors bat; the home side's run (a score on a throw back, say) counts too.
+  for (const Case c : {Case{3, 1, 1, false}, Case{2, 1, 1, true}, Case{3, 0, 1, true}, Case{3, 1, 3, true}}) {
+    engine::GameState& g = Game();
+    g.Play.PlayLineCount = 0;
+    g.Play.PostPlayCommentsDone = true;
+    g.Manual.ManualEntryOn = true;
+    store::Teams(store::Sides().SideTeam[1]).City = "Rivertown";
+    store::Teams(store::Sides().SideTeam[2]).City = "Lakeview";
+    g.Counts.TeamRuns[1] = 3;
+    g.Counts.TeamRuns[2] = 1;
+    g.PlateAppearance.RunsAtPlateAppearanceStart[1] = c.visitorsAtStart;
+    g.PlateAppearance.RunsAtPlateAppearanceStart[2] = c.homeAtStart;
+    g.Counts.Outs = c.outs;
+    engine::AddPlayLine({"fly ball to left"});
+    ShowPlayResult();
+    bool shown = false;
+    for (int n = 1; n <= g.Play.PlayLineCount; ++n) shown |= engine::PlayLineText(n) == "Rivertown 3 Lakeview 1";
+    EXPECT_EQ(shown, c.scoreShown) << c.visitorsAtStart << "-" << c.homeAtStart << ", " << c.outs << " outs";
+  }
+}
+
 }  // namespace
 }  // namespace zephra::narration

@@ -5,6 +5,7 @@
 #include "engine/bookkeeping/replay_snapshot.h"
 #include "engine/outcome/matchup_players.h"
 #include "engine/services.h"
+#include "narration/ball_in_play/play_marks.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/random.h"
@@ -49,6 +50,7 @@ void KeepLineupRecords() {
 void StartPlayValues() {
   GameState& g = Game();
   static_cast<PlayValues&>(g.Play) = PlayValues{};
+  narration::ResetPlayMarks();
   g.Scoring = PlayScoring{};
   g.PlateAppearance.PlateAppearanceNoteOpen = false;
   g.Play.Calls.PickoffAttempt = false;

@@ -1,8 +1,7 @@
 #include "engine/outcome/pitcher_struggling.h"
 
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
 #include "engine/state.h"
+#include "narration/phrase_builders.h"
 #include "store/cursors.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/random.h"
@@ -78,21 +77,6 @@ bool Judge(const GameLine& l) {
   return flag;
 }
 
-void DescribePitcherOffDay() {
-  const int d = store::RandomInt(10);
-  std::string_view words = " doesn't look sharp today";
-  if (d <= 2) {
-    words = " looks off today";
-  } else if (d <= 4) {
-    words = " isn't sharp today";
-  } else if (d == 5) {
-    words = " not looking good today";
-  } else if (d == 6) {
-    words = " not looking sharp today";
-  }
-  AddPlayLine({PitcherName(), words});
-}
-
 }  // namespace
 
 void CheckPitcherStruggling() {
@@ -104,7 +88,7 @@ void CheckPitcherStruggling() {
   store::Cursor().CurrentSide = side;
   store::Cursor().PlayerSlot = slot;
   g.Play.ScratchFlag = Judge(ReadLine(side, slot));
-  if (g.Play.ScratchFlag) DescribePitcherOffDay();
+  if (g.Play.ScratchFlag) narration::DescribePitcherOffDay();
 }
 
 }  // namespace zephra::engine

@@ -166,9 +166,7 @@ TEST_F(SingleTest, TheHomeSidesBatterNeverStretchesASingleInTheNinthOrLater) {
 
 TEST_F(SingleTest, ASingleWithTheBasesEmptyLeavesNoContinuationUnlessAStretch) {
   int stretches = 0;
-  constexpr auto kLook = narration::PhraseBuilder::LookAtSecond;
   for (std::uint64_t seed = 1; seed <= 400; ++seed) {
-    const int looksBefore = narration::PhraseBuilderCalls(kLook);
     PlaySingle(seed, BaseState::Empty);
     const ContinuationCode code = Game().Play.Continuation;
     EXPECT_TRUE(code == ContinuationCode::None || code == ContinuationCode::StretchSingle) << seed;
@@ -176,7 +174,13 @@ TEST_F(SingleTest, ASingleWithTheBasesEmptyLeavesNoContinuationUnlessAStretch) {
       ++stretches;
       EXPECT_TRUE(Game().Play.ContinuationPending);
       // The batter takes a look at second before he goes.
-      EXPECT_EQ(narration::PhraseBuilderCalls(kLook), looksBefore + 1);
+      int looks = 0;
+      for (int line = 1; line <= Game().Play.PlayLineCount; ++line) {
+        const std::string_view text = PlayLineText(line);
+        looks += text.ends_with("look at second") || text.ends_with("look at 2nd") || text.ends_with("look at two") ||
+                 text.ends_with("looks at two");
+      }
+      EXPECT_EQ(looks, 1) << seed;
     }
   }
   EXPECT_GT(stretches, 0);

@@ -100,7 +100,7 @@ TEST_F(BangPlayTest, TheCallIsNeverOfferedForReviewWithARunnerOnThird) {
 TEST_F(BangPlayTest, OnAnInfieldSingleTheRunnerFromThirdMostlyScoresAndTheRunnerFromFirstMovesUp) {
   int singles = 0;
   int scored = 0;
-  for (std::uint64_t seed = 1; seed <= 800; ++seed) {
+  for (std::uint64_t seed = 1; seed <= 4000; ++seed) {
     Close(BaseState::FirstThird, 1, seed);
     ResolveBangPlay();
     if (!Safe()) continue;
@@ -109,8 +109,11 @@ TEST_F(BangPlayTest, OnAnInfieldSingleTheRunnerFromThirdMostlyScoresAndTheRunner
     EXPECT_TRUE(Counts().RunnerOnBase[2] == 4 || Counts().RunnerOnBase[3] == 4) << seed;
     EXPECT_TRUE(Counts().RunnerOnBase[1] == kBatter || Counts().RunnerOnBase[2] == kBatter) << seed;
   }
-  EXPECT_GT(singles, 300);
-  EXPECT_GE(scored * 10, singles * 8);
+  // The runner from third scores 8 times in 10 with one out: a sample of
+  // some 2000 singles lands well within 5 points of it.
+  EXPECT_GT(singles, 1500);
+  EXPECT_GE(scored * 100, singles * 75) << scored << " of " << singles;
+  EXPECT_LE(scored * 100, singles * 85) << scored << " of " << singles;
 }
 
 // A fielder who often errs throws the ball away now and then: the batter

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -178,7 +180,9 @@ TEST_F(FlyOutTest, AHomeRunIsTakenAwayOnlyOnTheTrackAtALowWall) {
     store::Parks(1).WallHeights[3] = k.wallHeight;
     const int robbedBefore = Player2(2, 8).HomeRunsRobbed(8, 2);
     test::ScriptedDraws draws;
-    // No unsteady fielder and no bobble; the robbing draws; a great play.
+    // The leaping catch, held cleanly; no unsteady fielder and no bobble;
+    // the robbing draws; a great play.
+    draws.Int(50, 2).Int(10, 3).Phrase(1).Int(30, 2).Int(5, 2).Int(10, 2);
     draws.Int(3, 2).Int(1200, 2).Int(500, 2).Int(100, 2).Int(2, 1).Int(3, 3).Int(7, 1);
     if (k.robbed) draws.Phrase(1);
     draws.Int(10, 10).Int(7, 2);
@@ -244,6 +248,10 @@ TEST_F(FlyOutTest, AnEnteredFlyOutCreditsTheSacrificeUnlessTheFlyWasDropped) {
 }
 
 TEST_F(FlyOutTest, TheThirdOutIsCalledToRetireTheSide) {
+  for (int variant = 1; variant <= 10; ++variant) {
+    narration::Phrases().Table.Set(305, variant, "three out");
+    narration::Phrases().Table.Set(107, variant, "to retire the side");
+  }
   int merged = 0;
   for (std::uint64_t seed = 1; seed <= 60; ++seed) {
     PlayFlyOut(seed, BaseState::FirstSecond, 2);
@@ -251,10 +259,15 @@ TEST_F(FlyOutTest, TheThirdOutIsCalledToRetireTheSide) {
     EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None);
     if (!Game().Play.OutCallMerged) continue;
     ++merged;
+    // The out is called on the catch's line, or by the out count's own line
+    // for a third out.
     const std::string_view last = PlayLineText(Game().Play.PlayLineCount);
-    EXPECT_TRUE(last.ends_with(" to retire the side") || last.ends_with(" for out #3") ||
-                last.ends_with(" to finally retire the side"))
-        << last;
+    const bool onTheCatch = last.ends_with(" to retire the side") || last.ends_with(" for out #3") ||
+                            last.ends_with(" to finally retire the side") || last.ends_with(" for the out");
+    constexpr std::string_view kCountLines[] = {"three out",         "three away",         "three down",
+                                                "to end the inning", "to retire the side", "to finally end the inning",
+                                                "and Slugger is retired", "to retire Slugger", "and Slugger is out"};
+    EXPECT_TRUE(onTheCatch || std::ranges::find(kCountLines, last) != std::end(kCountLines)) << last;
   }
   EXPECT_GT(merged, 0);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/outs/line_out_steps.h"
 #include "engine/outs/out_resolvers.h"
+#include "narration/ball_in_play/play_marks.h"
 #include "narration/phrase_builders.h"
 #include "narration/state.h"
 #include "store/random.h"
@@ -270,15 +271,15 @@ TEST_F(LineOutTest, ACatchEnteredByHandPutsOutTheEnteredRunner) {
 TEST_F(LineOutTest, ADeepLinerOfAnEarlierPlayIsForgotten) {
   CaughtBy(8, 8, BaseState::Empty, 0, 1);
   Game().Play.DeepLinerFlag = true;
-  narration::ClearPhraseBuilderCalls();
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {
     store::SeedRandom(seed);
     Game().Play.DeepLinerFlag = true;
+    narration::PlayMarks().LeapDescribed = false;
     Game().Play.HitPhraseFlag = Game().Play.CatchPhraseFlag = Game().Play.NoDoublesPhraseFlag = 0;
     DescribeLineOutCatch();
     EXPECT_EQ(Game().Play.CatchPhraseFlag, 0) << seed;
+    EXPECT_FALSE(narration::PlayMarks().LeapDescribed) << seed;
   }
-  EXPECT_EQ(narration::PhraseBuilderCalls(narration::PhraseBuilder::FielderLeaps), 0);
 }
 
 }  // namespace

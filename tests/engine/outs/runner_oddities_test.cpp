@@ -59,10 +59,12 @@ TEST_F(RunnerOdditiesTest, ACatchersPopUpIsChasedAndHeWontHaveAPlay) {
   Play(ResultCode::Single, BaseState::Empty, 0, 1);
   Game().Play.Calls.BuntOn = true;
   test::ScriptedDraws draws;
-  draws.Int(10, 2).Int(10, 5).Int(3, 2).Int(3, 1);
+  // The pop-up falls in for a base hit: its line names the batter.
+  draws.Int(10, 2).Int(10, 5).Int(3, 2).Int(3, 1).Int(3, 2).Int(20, 3).Int(2, 2);
   ResolveBuntPopUp();
   draws.ExpectAllUsed();
-  EXPECT_EQ(Lines(), "Backstop chasing..\nhe can't make the catch\nhe won't have a play\n");
+  EXPECT_EQ(Lines(),
+            "Backstop chasing..\nhe can't make the catch\nhe won't have a play\nthat will be a base hit for Slugger\n");
   EXPECT_EQ(PlayLineText(1), "he pops it up!");
   EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
 }

@@ -4,15 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/state.h"
+#include "engine/step/play_next_pitch.h"
 #include "postgame/state.h"
+#include "store/random.h"
 #include "store/records/record_codec.h"
+#include "store/setup/folders_state.h"
 #include "support/box_game_test.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
 #include "support/raw_file.h"
 
 namespace zephra::postgame {
@@ -116,6 +122,68 @@ TEST_F(BoxScoreFileTest, ABoxReadBackEqualsTheRecordsWrittenAndRestoresTheGame) 
   EXPECT_EQ(g.Play.PitchLog[202].Inning, saved.Play.PitchLog[202].Inning);
   EXPECT_EQ(g.Play.PitchLog[3].Bases.Str(), "12");
   EXPECT_EQ(g.Play.PitchLog[4].Bases.Str(), "-");
+}
+
+class PlayedGameBoxTest : public test::DataTreeTest {};
+
+// A whole seeded demo game between computer managers, saved at its end and
+// read back into fresh holders: the records equal the file, and the line
+// score, scoresheet and pitch log come back as they were played.
+TEST_F(PlayedGameBoxTest, APlayedGamesBoxReadsBackAsItWasPlayed) {
+  test::SetUpDemoGame(drive_, 1, 41, engine::ManagerType::Computer);
+  store::SeedRandom(11);
+  engine::GameState& g = engine::Game();
+  g.PlayWithoutScreen = true;
+  for (int steps = 0; !g.GameOver && steps < 5000; ++steps) engine::PlayNextPitch();
+  ASSERT_TRUE(g.GameOver);
+  Box().BoxFileName = "PLAYED";
+  SaveBoxScore();
+  const std::string file = test::ReadRaw(store::Folders().LeagueFolder / "PLAYED.BOX");
+  ASSERT_EQ(file.size(), 6 * kBoxRecordLength);
+  EXPECT_EQ(static_cast<std::uint8_t>(file[29908]), 1);
+  const auto saved = std::make_unique<engine::GameState>(g);
+  ASSERT_GT(saved->Play.PitchLogCount, 50) << "a whole game was logged";
+
+  engine::ResetEngineState();
+  ResetPostgameState();
+  Box().BoxFileName = "PLAYED";
+  Box().GameYear = 2004;
+  ASSERT_TRUE(LoadBoxScore());
+  const BoxScoreState& box = Box();
+  EXPECT_EQ(SlotBytes(box.CurrentBoxScore), FileSlot(file, 1));
+  EXPECT_EQ(SlotBytes(box.CurrentBoxScoreText), FileSlot(file, 2));
+  for (int side = 1; side <= 2; ++side) {
+    EXPECT_EQ(SlotBytes(box.CurrentBoxTeamCells[side]), FileSlot(file, 2 + side)) << side;
+    EXPECT_EQ(SlotBytes(box.CurrentBoxPitchLog[side]), FileSlot(file, 4 + side)) << side;
+  }
+  ASSERT_TRUE(ReadBoxScoreSummary());
+  const Bytes summary = SlotBytes(box.CurrentBoxSummary);
+  EXPECT_EQ(Bytes(summary.begin(), summary.begin() + 159), Bytes(file.begin(), file.begin() + 159));
+
+  const engine::GameState& back = engine::Game();
+  EXPECT_EQ(back.Counts.Inning, saved->Counts.Inning);
+  EXPECT_EQ(back.Counts.TeamRuns, saved->Counts.TeamRuns);
+  EXPECT_EQ(back.Counts.TeamHits, saved->Counts.TeamHits);
+  EXPECT_EQ(back.Counts.TeamErrors, saved->Counts.TeamErrors);
+  EXPECT_EQ(back.Counts.InningRuns, saved->Counts.InningRuns);
+  EXPECT_EQ(back.Sheet.ScoresheetColumn, saved->Sheet.ScoresheetColumn);
+  for (int side = 1; side <= 2; ++side) {
+    for (int column = 1; column <= saved->Sheet.ScoresheetColumn[side]; ++column) {
+      for (int batter = 1; batter <= 9; ++batter) {
+        // The file keeps a cell without its trailing blanks; the next mark starts with its own separator.
+        std::string_view played = saved->Sheet.ScoresheetCells(side, column)[batter].View();
+        played.remove_suffix(played.size() - std::min(played.size(), played.find_last_not_of(' ') + 1));
+        EXPECT_EQ(back.Sheet.ScoresheetCells(side, column)[batter].View(), played) << side << " " << column << " " << batter;
+      }
+    }
+  }
+  const int logged = std::min(saved->Play.PitchLogCount, 400);  // the file keeps entries 1..400
+  EXPECT_EQ(back.Play.PitchLogCount, saved->Play.PitchLogCount);
+  for (int n = 1; n <= logged; ++n) {
+    EXPECT_EQ(back.Play.PitchLog[n].Description.Str(), saved->Play.PitchLog[n].Description.Str()) << n;
+    EXPECT_EQ(back.Play.PitchLog[n].BatterSlot, saved->Play.PitchLog[n].BatterSlot) << n;
+    EXPECT_EQ(back.Play.PitchLog[n].Outs, saved->Play.PitchLog[n].Outs) << n;
+  }
 }
 
 TEST_F(BoxScoreFileTest, RecordOneHoldsTheGameAndItsPlayers) {

@@ -9,6 +9,7 @@
 #include "engine/runners/runner_advance.h"
 #include "engine/state.h"
 #include "gamescreen/crowd_reactions.h"
+#include "narration/ball_in_play/play_marks.h"
 #include "narration/phrase_builders.h"
 #include "store/cursors.h"
 #include "store/random.h"
@@ -113,6 +114,7 @@ void SlideIntoSecond(std::string_view name) {
   const GameCounts& c = g.Counts;
   AddPlayLine({BatterName(), " ", Phrase(218)});
   const bool look = OneIn(5);
+  narration::PlayMarks().LookedAtSecondFlag = look ? 1 : 0;
   if (look) narration::DescribeLookAtSecond();
   narration::DescribeGoingForTwo();
   if (look) narration::DescribeGoingForItExclamation();

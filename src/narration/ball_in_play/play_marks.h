@@ -1,0 +1,20 @@
+#pragma once
+
+// The marks the phrase builders leave for the rest of the play being told.
+// They start anew with the play's other values at the per-play reset.
+namespace zephra::narration {
+
+struct BallPlayMarks {
+  bool LeapDescribed = false;     // the leap was told: once a play
+  bool LateJumpChecked = false;   // the coming-in line judged the fielder's jump
+  int FielderRangeValue = 0;      // his fielding value, looked up for that judgement
+  int FielderChargesFlag = 0;     // the fielder charged the ball: no dive is told
+  bool GrounderBobbleFlag = false;  // the grounder was misplayed
+  int LookedAtSecondFlag = 0;     // the batter took a look at second
+  bool BaseHitLineFlag = false;   // the base-hit line names the batter
+};
+
+BallPlayMarks& PlayMarks();
+void ResetPlayMarks();
+
+}  // namespace zephra::narration
