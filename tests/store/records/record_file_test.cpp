@@ -252,7 +252,9 @@ TEST(RecordFileTest, OnlyChangedRecordsAreWrittenAgain) {
     RecordFile(folder / "ALL", 10).WriteEach(records(step.placed));
     const CountedWrites counted;
     RecordFile(folder / "CHANGED", 10).WriteEachChanged(records(step.placed));
-    if (step.written) EXPECT_EQ(counted.written, *step.written) << step.what;
+    if (step.written) {
+      EXPECT_EQ(counted.written, *step.written) << step.what;
+    }
     EXPECT_EQ(ReadRaw(folder / "CHANGED"), ReadRaw(folder / "ALL")) << step.what;
   }
 }
