@@ -1,13 +1,9 @@
-#include <algorithm>
 #include <array>
-
-#include "engine/state.h"
 
 #include "narration/phrase_builders.h"
 #include "narration/league_ticker.h"
 #include "narration/play_by_play.h"
 #include "narration/play_commentary.h"
-#include "narration/pre_pitch/batter_topics.h"
 #include "narration/reference_tables.h"
 #include "narration/team_time_zone.h"
 #include "store/cursors.h"
@@ -63,24 +59,5 @@ void DescribeBunt() { CountCall(PhraseBuilder::Bunt); }
 void DescribeLineDriveStart() { CountCall(PhraseBuilder::LineDriveStart); }
 void DescribeFlyBallStart() { CountCall(PhraseBuilder::FlyBallStart); }
 void DescribeBallToFielder() { CountCall(PhraseBuilder::BallToFielder); }
-
-// The new-batter remarks still to come say nothing; the inning-start
-// remarks are marked made for the half-inning.
-void ColorInningStartComments() {
-  engine::GameState& g = engine::Game();
-  g.Commentary.InningStartCommentsDone(g.Counts.BattingSide, std::clamp(g.Counts.Inning, 0, 99)) = true;
-}
-void IntroduceBatter() {}
-void DescribePinchHitter() {}
-void DescribeLineupSpot() {}
-void ColorGameSituationRemarks() {}
-void DescribeSeasonLine() {}
-void DescribeBatterSplits() {}
-void DescribeMonthLine() {}
-void DescribeBatterGameContext() {}
-void ColorBuntAndOnDeckRemarks() {}
-void WatchForCycle() {}
-void ColorPlaneOverhead() {}
-void DescribeInfieldShift() {}
 
 }  // namespace zephra::narration

@@ -12,6 +12,9 @@ void ColorPrePitchComments();
 void ColorBaseSituationComments();
 void ColorMatchupComments();
 void ColorBatterSwingPhrase();
+// Keeps the batter's result of the step in his game so far, for the
+// announcer to recall when he is up again.
+void RecordBatterInningResult();
 // The colour commentary at the end of a play.
 void ColorPostPlayComments();
 // The opening phrase of a ground ball.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "shell/career_totals.h"
+
 // The main window's program-wide state, one instance.
 namespace zephra::shell {
 
@@ -7,6 +11,9 @@ struct ShellState {
   // The open league replays one real season with the players on their real
   // teams; set when the league opens.
   bool RealSeasonReplayLeague = false;
+  // The career records of the career encyclopedia by player number; empty
+  // until the encyclopedia is read.
+  std::vector<CareerRecord> CareerTotals;
 };
 
 ShellState& Shell();

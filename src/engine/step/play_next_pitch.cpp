@@ -407,6 +407,7 @@ StepEnd PlayStepUntilHandover() {
   CheckPitcherWear();
   WriteFurtherNotes();
   CreditDefensiveOuts();
+  narration::RecordBatterInningResult();
   ShowPlay();
   MarkManualEntry();
   if (g.Play.OutsBeforePlay >= 3) g.Play.OutsBeforePlay = 0;

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 
 #include "engine/game/number_text.h"
@@ -7,6 +6,7 @@
 #include "engine/state.h"
 #include "narration/play_commentary.h"
 #include "narration/pre_pitch/pitch_scene.h"
+#include "narration/pre_pitch/topic_text.h"
 #include "narration/state.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_numbers.h"
@@ -17,18 +17,6 @@ namespace zephra::narration {
 namespace {
 
 using engine::AddPlayLine;
-
-// An earned run average with two decimals, rounded half away from zero,
-// at least one digit before the point: "3.45", "0.00".
-engine::FixedLine<16> EarnedRunAverage(int earnedRuns, int outs) {
-  const double average = outs > 0 ? earnedRuns * 27.0 / outs : 0.0;
-  const long long hundredths = std::llround(average * 100);
-  engine::FixedLine<16> text(engine::NumberText(hundredths / 100).View());
-  text += ".";
-  text += hundredths % 100 < 10 ? "0" : "";
-  text += engine::NumberText(hundredths % 100).View();
-  return text;
-}
 
 void SeasonLines(const store::PlayerRecord& pitcher) {
   const store::PitchingStatLine& season = pitcher.Pitching[2];

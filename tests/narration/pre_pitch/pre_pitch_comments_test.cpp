@@ -19,6 +19,15 @@ class PrePitchCommentsTest : public test::PrePitchTest {
   void SetUp() override {
     PrePitchTest::SetUp();
     engine::Game().PitchByPitchMode = 1;
+    // The visitors' half-innings have had their opening remarks.
+    for (int inning = 0; inning <= 99; ++inning) engine::Game().Commentary.InningStartCommentsDone(1, inning) = true;
+  }
+  // A line of the step tells of the catcher's visit.
+  static bool VisitTold() {
+    for (int line = 1; line <= LineCount(); ++line) {
+      if (Line(line).starts_with("Backstop")) return true;
+    }
+    return false;
   }
   // A plate appearance of `pitches` pitches so far.
   static void PitchesSoFar(int pitches) {
@@ -94,9 +103,8 @@ TEST_F(PrePitchCommentsTest, OneOutToGoForTheNoHitterOnlyInTheNinth) {
       draws.Int(20, 20).Int(3, 3).Int(2, 2).Int(2, 2).Uniform(0.5f).Int(2, 1);
       ColorPrePitchComments();
     }
-    EXPECT_EQ(LineCount(), inning == 9 ? 1 : 0);
+    EXPECT_EQ(Line(1) == "one out to go for the no-hitter!", inning == 9) << inning;
   }
-  EXPECT_EQ(Line(1), "one out to go for the no-hitter!");
 }
 
 class MoundVisitTest : public PrePitchCommentsTest {
@@ -126,13 +134,13 @@ TEST_F(MoundVisitTest, TheAnnouncerNeverSpendsTheLastTripsAndASpokenVisitCountsO
       engine::Game().Rules.MoundTripsLeft[2] = left;
       const bool spoken = left > draw;
       {
-        ScriptedDraws draws;
+        ScriptedDraws draws(ScriptedDraws::Mode::Lenient);
         VisitDue(draws);
         draws.Int(3, draw);
         if (spoken) draws.Int(10, 3).Int(10, 5);
         ColorPrePitchComments();
       }
-      EXPECT_EQ(LineCount(), spoken ? 2 : 0) << left << " " << draw;
+      EXPECT_EQ(VisitTold(), spoken) << left << " " << draw;
       EXPECT_EQ(engine::Game().Rules.MoundTripsLeft[2], spoken ? left - 1 : left) << left << " " << draw;
     }
   }
@@ -146,20 +154,21 @@ TEST_F(MoundVisitTest, ACatcherVisitsAPitcherOnceUnlessLaterTroubleClearsIt) {
   store::Setup().LimitVideoExtras = 1;
   engine::Game().Commentary.MoundVisitMade(2, kPitcher) = true;
   {
-    ScriptedDraws draws;
+    ScriptedDraws draws(ScriptedDraws::Mode::Lenient);
     VisitDue(draws);
     ColorPrePitchComments();
   }
-  EXPECT_EQ(LineCount(), 0);
+  EXPECT_FALSE(VisitTold());
   engine::Game().Play.PreviousResult = ResultCode::Walk;
+  engine::Game().Play.PlayLineCount = 0;
   {
-    ScriptedDraws draws;
+    ScriptedDraws draws(ScriptedDraws::Mode::Lenient);
     PlainCallNames(draws);
     draws.Int(20, 1).Int(3, 1).Int(3, 1).Int(15, 15).Uniform(0).Int(3, 2).Int(3, 1);
     draws.Int(2, 1).Int(2, 2).Uniform(0).Int(2, 1).Int(5, 1).Int(10, 1).Int(10, 1);
     ColorPrePitchComments();
   }
-  EXPECT_EQ(LineCount(), 2);
+  ASSERT_GE(LineCount(), 2);
   EXPECT_EQ(Line(1), "Backstop out to visit Hurler");
   EXPECT_EQ(Line(2), "now they're ready");
   EXPECT_EQ(engine::Game().Play.Cues.PlayMarkerCode[1], 0);

@@ -1,0 +1,320 @@
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/game/number_text.h"
+#include "engine/game/play_lines.h"
+#include "engine/state.h"
+#include "narration/play_commentary.h"
+#include "narration/pre_pitch/batter_topics.h"
+#include "narration/pre_pitch/pitch_scene.h"
+#include "narration/pre_pitch/topic_text.h"
+#include "store/sides.h"
+
+namespace zephra::narration {
+
+namespace {
+
+using engine::RecalledEnding;
+using engine::RecalledPlateAppearance;
+using engine::ResultCode;
+
+constexpr std::array<std::string_view, 9> kFielderWords = {"the pitcher", "the catcher", "first", "second", "third",
+                                                           "short",       "left",        "center", "right"};
+
+bool OnBase(const engine::GameCounts& c, int slot) {
+  for (int base = 1; base <= 3; ++base) {
+    if (c.RunnerOnBase[base] == slot) return true;
+  }
+  return false;
+}
+
+int SeasonHomeRuns(const engine::GameState& g, int side, int slot) {
+  if (g.PlayoffGame) {
+    const store::PlayoffStatsRecord& playoffs = store::Sides().SidePlayoffStats(side, slot);
+    return playoffs.PlayoffBatting[1].HR + playoffs.PlayoffBatting[2].HR;
+  }
+  const store::PlayerRecord* batter = SidePlayer(side, slot);
+  return batter != nullptr ? batter->Batting(2, 1).HR + batter->Batting(2, 2).HR : 0;
+}
+
+// The home run as it will be recalled: "hit a 440 foot grand slam(12) off Hurler".
+void KeepHomeRunText(RecalledPlateAppearance& entry, int side, int slot) {
+  engine::GameState& g = engine::Game();
+  engine::PitchCommentary& k = g.Commentary;
+  const std::string_view kind = Chance(3) ? "homer" : "home run";
+  const int runners = engine::RunnerCount(g.Play.BasesBeforePlay);
+  constexpr std::array<std::string_view, 3> kRuns = {"solo ", "two run ", "three run "};
+  const int distance = g.Scoring.HitDistance;
+  const bool blasted = Chance(3) && distance > Draw(20) + 400;
+  if (k.HomeRunTextCount >= engine::kRecalledHomeRuns) return;
+  engine::FixedLine<60>& text = k.HomeRunTexts[++k.HomeRunTextCount];
+  text = blasted ? "blasted a " : "hit a ";
+  if (distance > 424) {
+    text += engine::NumberText(distance).View();
+    text += " foot ";
+  }
+  if (runners >= 3) {
+    text += "grand slam";
+  } else {
+    text += kRuns[static_cast<std::size_t>(runners)];
+    text += kind;
+  }
+  text += "(";
+  text += engine::NumberText(SeasonHomeRuns(g, side, slot)).View();
+  text += ") off ";
+  text += LastNameOf(SidePlayer(g.Records.VideoFieldingSide, g.Records.VideoPitcherSlot));
+  entry.HomeRunText = static_cast<std::uint8_t>(k.HomeRunTextCount);
+}
+
+// What the telling reads of one inning of the batter's game.
+struct Inning {
+  RecalledPlateAppearance Entry;
+  bool Scored = false;
+  int Rbi = 0;
+  int Fielder = 0;
+  engine::BatterPlay Play = engine::BatterPlay::None;
+};
+
+Inning InningOf(int side, int slot, int inning) {
+  const engine::GameState& g = engine::Game();
+  const int column = engine::LineScoreColumn(inning);
+  Inning i;
+  i.Entry = g.Commentary.BatterInningResult(side, inning)[slot];
+  i.Scored = g.BoxTables.RunScoredInInning(column, side)[slot] != 0;
+  i.Rbi = g.BoxTables.RbiInInning(column, side)[slot];
+  if (slot <= engine::kBatterNoteSlots) {
+    i.Fielder = g.Notes.BatterBallFielder(side, column)[slot];
+    i.Play = g.Notes.BatterPlayNote(side, column)[slot];
+  }
+  return i;
+}
+
+bool Reached(ResultCode r) {
+  return r == ResultCode::Single || r == ResultCode::Walk || r == ResultCode::Double || r == ResultCode::Triple ||
+         r == ResultCode::HomeRun || r == ResultCode::HitByPitch;
+}
+
+bool RoutineOut(const Inning& i) {
+  const ResultCode r = i.Entry.Result;
+  const bool plainFly = r == ResultCode::FlyOut && i.Entry.Ending == RecalledEnding::AsCoded;
+  return r == ResultCode::Strikeout || plainFly || r == ResultCode::PopOut || r == ResultCode::LineOut ||
+         r == ResultCode::GroundBall || r == ResultCode::GroundBallError;
+}
+
+bool ReachedOnError(const Inning& i) {
+  const ResultCode r = i.Entry.Result;
+  return r == ResultCode::GroundBallError || r == ResultCode::FlyOutError || r == ResultCode::PopOutError ||
+         (r == ResultCode::GroundBall && i.Entry.Ending == RecalledEnding::ReachedOnGroundBallError);
+}
+
+using Sentence = engine::FixedLine<60>;
+
+std::string_view FielderWord(int position) {
+  return position >= 1 && position <= 9 ? kFielderWords[static_cast<std::size_t>(position - 1)] : std::string_view();
+}
+
+// "grounded out to short": the short or long verb by a draw, then the fielder.
+Sentence OutTo(std::string_view longVerb, std::string_view shortVerb, int fielder) {
+  if (fielder < 1 || fielder > 9) return Sentence(longVerb);
+  Sentence s(Draw(10) <= 3 ? longVerb : shortVerb);
+  s += " to ";
+  s += FielderWord(fielder);
+  return s;
+}
+
+// A hit by the runs it drove in; three and more clear the bases.
+Sentence HitWords(const Inning& i, std::string_view plain, std::string_view with) {
+  Sentence s;
+  if (i.Rbi == 0) return Sentence(plain);
+  if (i.Rbi == 1) {
+    s = Draw(10) <= 3 ? "knocked in a run with " : "drove in a run with ";
+  } else if (i.Rbi == 2) {
+    s = Draw(10) <= 3 ? "knocked in two runs with " : "drove in two with ";
+  } else {
+    s = "cleared the bases with ";
+  }
+  s += with;
+  return s;
+}
+
+// The sentence of an inning, empty when it tells nothing.
+Sentence Tell(const Inning& i, bool recap, int told) {
+  const engine::GameState& g = engine::Game();
+  const bool involved = i.Scored || i.Rbi > 0;
+  const std::string_view note = engine::Text(i.Play);
+  const RecalledEnding ending = i.Entry.Ending;
+  switch (i.Entry.Result) {
+    case ResultCode::GroundBall:
+      if (ending == RecalledEnding::FieldersChoice) {
+        return Sentence(Draw(10) <= 3 ? "was safe on a fielder's choice" : "reached on a fielder's choice");
+      }
+      if (ending == RecalledEnding::ReachedOnGroundBallError) break;
+      if (i.Play == engine::BatterPlay::GroundedIntoDoublePlay) return Sentence(note);
+      return OutTo("grounded out", "grounded", i.Fielder);
+    case ResultCode::LineOut:
+      if (i.Play == engine::BatterPlay::LinedIntoDoublePlay) return Sentence(note);
+      return OutTo("lined out", "lined", i.Fielder);
+    case ResultCode::PopOut: {
+      if (i.Fielder < 1 || i.Fielder > 9) return Sentence("popped out");
+      const int d = Draw(10);
+      Sentence s(d <= 3 ? "popped out" : d <= 6 ? "popped up" : "popped");
+      s += " to ";
+      s += FielderWord(i.Fielder);
+      return s;
+    }
+    case ResultCode::FlyOut: {
+      if (i.Fielder < 1 || i.Fielder > 9) return Sentence(i.Rbi > 0 ? "hit a sacrifice fly" : "flied out");
+      const bool deep = ending == RecalledEnding::DeepFlyOut;
+      Sentence s(i.Rbi > 0 ? "hit a sacrifice fly" : Draw(10) <= 3 ? "flied out" : "flied");
+      s += deep ? " to deep " : " to ";
+      s += FielderWord(i.Fielder);
+      if (deep) s += " field";
+      return s;
+    }
+    case ResultCode::Strikeout: return Sentence("struck out");
+    case ResultCode::Walk: {
+      const int d = Draw(10);
+      return Sentence(d == 1 ? "drew a walk" : d == 2 ? "drew a base on balls" : "walked");
+    }
+    case ResultCode::HitByPitch: return Sentence("was hit by a pitch");
+    case ResultCode::HomeRun:
+      return i.Entry.HomeRunText != 0 ? g.Commentary.HomeRunTexts[i.Entry.HomeRunText] : Sentence();
+    case ResultCode::Single:
+      if ((recap || told <= Draw(3)) && (Chance(8) || involved)) return HitWords(i, "singled", "a single");
+      return {};
+    case ResultCode::Double:
+      if ((recap || told <= Draw(3) + 1) && (recap || Chance(3) || involved)) return HitWords(i, "doubled", "a double");
+      return {};
+    case ResultCode::Triple:
+      if (told <= Draw(3) + 3 && (recap || Chance(3) || involved)) return HitWords(i, "tripled", "a triple");
+      return {};
+    default: break;
+  }
+  if (ReachedOnError(i) && i.Scored && (recap || told <= Draw(2))) return Sentence("reached on an error");
+  return {};
+}
+
+// "in the 3rd", "earlier this inning", or for his last time up now and
+// then "last time up" and the like.
+std::string_view TimePhrase(int inning, bool last) {
+  if (last && Chance(4)) {
+    const int d = Draw(10);
+    return d <= 2   ? "last at bat"
+           : d == 3 ? "last trip to the plate"
+           : d <= 6 ? "last time up"
+           : d == 7 ? "last time"
+                    : "his last trip";
+  }
+  return inning == engine::Game().Counts.Inning ? "earlier this inning" : std::string_view();
+}
+
+bool Silent() {
+  const engine::GameState& g = engine::Game();
+  const engine::GameCounts& c = g.Counts;
+  const int margin = std::abs(c.TeamRuns[1] - c.TeamRuns[2]);
+  if (margin >= Draw(3) + 3 && c.Inning >= Draw(2) + 6) return true;
+  if (margin >= Draw(4) + 4 && c.Inning >= Draw(2) + 4) return true;
+  if (g.Play.PlayLineCount >= Draw(3) + 2) return true;
+  if (engine::RunnerCount(c.BaseSituation) >= Draw(2) + 1 && Chance(2)) return true;
+  return c.CurrentBatter < 1 || c.CurrentBatter > store::kRosterSlots ||
+         g.Commentary.LastInningBatted(c.BattingSide, c.CurrentBatter) == 0;
+}
+
+bool RecapChosen(int side, int slot) {
+  const engine::GameState& g = engine::Game();
+  const engine::GameCounts& c = g.Counts;
+  if (g.Commentary.GameRecapMade(side, slot) || c.Inning < Draw(3) + 4 || g.Play.PlayLineCount > Draw(3)) return false;
+  int innings = 0;
+  int reached = 0;
+  for (int inning = 1; inning <= std::min(c.Inning, engine::kRecalledInnings); ++inning) {
+    const ResultCode r = g.Commentary.BatterInningResult(side, inning)[slot].Result;
+    if (r == ResultCode::None) continue;
+    ++innings;
+    if (Reached(r)) ++reached;
+  }
+  const bool quiet = c.BaseSituation == engine::BaseState::Empty && c.Outs == 0 &&
+                     c.InningRuns(c.BattingSide, engine::LineScoreColumn(c.Inning)) == 0;
+  const bool passes = Chance(10) || (Chance(3) && quiet) || reached >= 2;
+  return passes && innings < Draw(2) + 4;
+}
+
+std::string_view Subject() {
+  const engine::GameState& g = engine::Game();
+  const std::string_view name = g.Play.BatterNameText.View();
+  const std::string_view line = engine::TrimmedText(engine::PlayLineText(g.Play.PlayLineCount));
+  if (!name.empty() && (line.starts_with(name) || line.ends_with(name))) return "he ";
+  return {};
+}
+
+}  // namespace
+
+void RecordBatterInningResult() {
+  engine::GameState& g = engine::Game();
+  const engine::GameCounts& c = g.Counts;
+  const int slot = g.Records.VideoBatterSlot;
+  const int side = g.Records.VideoBattingSide;
+  if (slot < 1 || slot > store::kRosterSlots || side < 1 || side > 2 || c.Inning < 1 ||
+      c.Inning > engine::kRecalledInnings) {
+    return;
+  }
+  RecalledPlateAppearance& entry = g.Commentary.BatterInningResult(side, c.Inning)[slot];
+  const ResultCode r = g.Play.Result;
+  entry = RecalledPlateAppearance{r};
+  const bool onBase = OnBase(c, slot);
+  if (r == ResultCode::GroundBall && onBase) {
+    entry.Ending = g.Scoring.PlayFinished ? RecalledEnding::ReachedOnGroundBallError
+                   : c.Outs < 3           ? RecalledEnding::FieldersChoice
+                                          : RecalledEnding::AsCoded;
+  }
+  const engine::BallDepth depth = g.Play.HitDepthDetail;
+  if (r == ResultCode::FlyOut && (depth == engine::BallDepth::LongPlus || depth == engine::BallDepth::LongPlusPlus)) {
+    entry.Ending = RecalledEnding::DeepFlyOut;
+  }
+  g.Commentary.LastInningBatted(side, slot) = c.Inning;
+  if (r == ResultCode::HomeRun) KeepHomeRunText(entry, side, slot);
+}
+
+void DescribeBatterGameContext() {
+  if (Silent()) return;
+  engine::GameState& g = engine::Game();
+  const engine::GameCounts& c = g.Counts;
+  const int side = c.BattingSide;
+  const int slot = c.CurrentBatter;
+  const int last = std::min(g.Commentary.LastInningBatted(side, slot), engine::kRecalledInnings);
+  const bool recap = RecapChosen(side, slot);
+  const std::string_view heSubject = Subject();
+  const std::string_view name = g.Play.BatterNameText.View();
+  int told = 0;
+  for (int inning = recap ? 1 : last; inning <= last; ++inning) {
+    const Inning i = InningOf(side, slot, inning);
+    if (i.Entry.Result == ResultCode::None) continue;
+    if (!recap && RoutineOut(i) && Draw(10) < 9) continue;
+    const bool quietReach = i.Entry.Result == ResultCode::Single || i.Entry.Result == ResultCode::Walk ||
+                            i.Entry.Result == ResultCode::HitByPitch;
+    if (!recap && quietReach && !i.Scored && i.Rbi == 0 && Chance(2)) continue;
+    const Sentence sentence = Tell(i, recap, told);
+    if (sentence.Empty()) continue;
+    if (told == 0) {
+      engine::AddPlayLine({heSubject.empty() ? name : heSubject, heSubject.empty() ? " " : "", sentence.View()});
+    } else {
+      engine::AddPlayLine({sentence.View()});
+    }
+    ++told;
+    if (i.Entry.Result != ResultCode::HomeRun && i.Scored) engine::ExtendPlayLine({" and scored"});
+    const std::string_view time = TimePhrase(inning, inning == last);
+    if (time.empty()) {
+      engine::ExtendPlayLine({" in the ", OrdinalText(inning)});
+    } else {
+      engine::ExtendPlayLine({" ", time});
+    }
+    if (recap && inning == last && told >= 2) {
+      const engine::PlayLine line(engine::PlayLineText(g.Play.PlayLineCount));
+      engine::ReplacePlayLine({"and ", line.View()});
+    }
+  }
+  if (recap) g.Commentary.GameRecapMade(side, slot) = true;
+}
+
+}  // namespace zephra::narration

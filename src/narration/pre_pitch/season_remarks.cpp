@@ -1,0 +1,174 @@
+#include <string_view>
+
+#include "engine/credits/credit_parties.h"
+#include "engine/frame/play_people.h"
+#include "engine/game/play_lines.h"
+#include "engine/state.h"
+#include "narration/pre_pitch/batter_topics.h"
+#include "narration/pre_pitch/pitch_scene.h"
+#include "narration/pre_pitch/topic_text.h"
+#include "narration/side_names.h"
+#include "narration/state.h"
+#include "shell/career_totals.h"
+#include "store/league/league_tables.h"
+#include "store/league/team_numbers.h"
+#include "store/sides.h"
+
+namespace zephra::narration {
+
+namespace {
+
+using engine::AddPlayLine;
+using engine::ExtendPlayLine;
+using engine::Phrase;
+using engine::ReplacePlayLine;
+
+constexpr int kHittingJust = 146;
+constexpr int kHittingASolid = 147;
+
+std::string_view BatterCall() { return engine::Game().Play.BatterCallName.View(); }
+
+int PlateAppearances(const store::PlayerRecord& p, int statSet) { return BothHandsCounts(p, statSet).PlateAppearances; }
+
+void AverageLine(int average) {
+  const engine::FixedLine<8> t = AverageText(average);
+  switch (Draw(10)) {
+    case 1:
+    case 2: AddPlayLine({t.View(), " average on the season"}); break;
+    case 3: AddPlayLine({"hitting ", t.View()}); break;
+    case 4: AddPlayLine({"batting ", t.View()}); break;
+    case 5: AddPlayLine({"batting ", t.View(), " on the year"}); break;
+    default: AddPlayLine({"hitting ", t.View(), " on the year"}); break;
+  }
+  if (!Chance(2)) return;
+  if (average < Draw(50) + 150) {
+    ReplacePlayLine({Phrase(kHittingJust), " ", t.View(), " on the year"});
+  } else if (average > Draw(50) + 320) {
+    ReplacePlayLine({Phrase(kHittingASolid), " ", t.View(), " on the season"});
+  }
+}
+
+void PowerLine(const BattingCounts& s) {
+  const engine::FixedLine<12> hr = Plain(s.HomeRuns);
+  const engine::FixedLine<12> rbi = Plain(s.Rbi);
+  if (s.HomeRuns == 1) {
+    AddPlayLine({"with a Home Run and", " ", rbi.View(), " runs batted in"});
+  } else if (s.HomeRuns > 1) {
+    if (Draw(10) <= 2) {
+      AddPlayLine({hr.View(), " Home Runs and", " ", rbi.View(), " RBI's on the season"});
+    } else {
+      AddPlayLine({"with", " ", hr.View(), " Home Runs and", " ", rbi.View(), " runs batted in"});
+    }
+  }
+}
+
+void StreakLine(int n) {
+  if (n <= Draw(5) + 5) return;
+  const bool an = n == 11 || n == 18;
+  const engine::FixedLine<12> games = Plain(n);
+  switch (Draw(10)) {
+    case 1:
+    case 2: AddPlayLine({BatterCall(), an ? " riding an" : " riding a", " ", games.View(), " game hit streak"}); break;
+    case 3: AddPlayLine({BatterCall(), " has hit safely in", " ", games.View(), " straight games"}); break;
+    case 4:
+    case 5: AddPlayLine({games.View(), " game hitting streak for ", BatterCall()}); break;
+    default: AddPlayLine({BatterCall(), an ? " has an" : " has a", " ", games.View(), " game hitting streak"}); break;
+  }
+}
+
+void CareerLines(const store::PlayerRecord& p, const BattingCounts& s) {
+  const shell::CareerRecord& career = shell::CareerOf(p.PlayerId);
+  if (store::League().LeagueRules.DisplayCareerStats == 0 || engine::Game().GameType == engine::GameKind::Exhibition ||
+      shell::CareerSeasonMissing(career, p.Season)) {
+    return;
+  }
+  const int homeRun = career.HomeRuns + s.HomeRuns + 1;
+  if (homeRun >= 100 && homeRun % 50 == 0) {
+    AddPlayLine({BatterCall(), " is looking for career HR number ", Plain(homeRun).View()});
+    engine::OpenPlayLine();
+  }
+  const int hit = career.Hits + s.Hits + 1;
+  if (hit >= 100 && hit % 500 == 0) {
+    AddPlayLine({BatterCall(), " is looking for career hit number ", Plain(hit).View()});
+    engine::OpenPlayLine();
+  }
+}
+
+void OpponentLine(int side, int slot, int seasonAverage) {
+  const engine::GameCounts& c = engine::Game().Counts;
+  const int entry = store::OpponentIndex(store::Sides().SideTeam[c.FieldingSide]);
+  if (entry == 0) return;
+  const store::PlayerRecord3& against = store::Sides().SidePlayers3(side, slot);
+  const int atBats = against.OppAB[entry];
+  const int hits = against.OppH[entry];
+  const int homeRuns = against.OppHR[entry];
+  const int rbi = against.OppRBI[entry];
+  if (atBats <= 9 || hits <= 0) return;
+  const int a = Thousandths(hits, atBats);
+  const bool drawn = Chance(5);
+  const bool speaks = drawn || a > 350 || a > seasonAverage + 101 || a < 150 || (atBats > 19 && Chance(4));
+  if (!speaks) return;
+  const std::string_view city = SideCity(c.FieldingSide);
+  if (a >= 400 && a > seasonAverage + 50 && homeRuns > 9 && rbi > 4) AddPlayLine({"he's owned ", city, " pitching"});
+  const bool just = a < 185;
+  AddPlayLine({just ? " just " : "", AverageText(a).View(), a < 1000 ? " " : "", " against ", city});
+  if (homeRuns == 0 || just) return;
+  if (homeRuns == 1) {
+    ExtendPlayLine({" with a home run "});
+  } else {
+    ExtendPlayLine({" with ", Plain(homeRuns).View(), " homers "});
+  }
+  if (rbi > 1) ExtendPlayLine({" and ", Plain(rbi).View(), " RBI's"});
+}
+
+}  // namespace
+
+void DescribeSeasonLine() {
+  const engine::GameState& g = engine::Game();
+  const engine::GameCounts& c = g.Counts;
+  const store::PlayerRecord* batter = SidePlayer(c.BattingSide, c.CurrentBatter);
+  if (batter == nullptr || PlateAppearances(*batter, 3) != 0 || g.PlayoffGame) return;
+  if (g.Play.PlayLineCount >= Draw(3) || Draw(10) < 7) return;
+  const int season = PlateAppearances(*batter, 2) + PlateAppearances(*batter, 3);
+  if (season == 0 || season <= Draw(20) + 20) return;
+  const BattingCounts s = BothHandsCounts(*batter, 2);
+  const int average = Thousandths(s.Hits, s.AtBats);
+  AverageLine(average);
+  PowerLine(s);
+  StreakLine(batter->BattingExtra[2].HitStreak);
+  CareerLines(*batter, s);
+  OpponentLine(c.BattingSide, c.CurrentBatter, average);
+}
+
+void DescribeMonthLine() {
+  const engine::GameState& g = engine::Game();
+  const engine::GameCounts& c = g.Counts;
+  if (g.PlayoffGame || g.Play.PlayLineCount >= Draw(2) + 2 || Draw(2) != 2) return;
+  const store::PlayerRecord* spotBatter = SpotBatterRecord();
+  const int month = engine::SeasonMonthIndex();
+  if (spotBatter == nullptr || PlateAppearances(*spotBatter, 3) != 0 || month <= 1) return;
+  const store::PlayerRecord* batter = SidePlayer(c.BattingSide, c.CurrentBatter);
+  if (batter == nullptr) return;
+  const int atBats = batter->MonthlyAtBats[month];
+  const int hits = batter->MonthlyHits[month];
+  const int homeRuns = batter->MonthlyHomeRuns[month];
+  const int a = Thousandths(hits, atBats);
+  const bool notable = (a > 300 || a < 200) && atBats >= Draw(10) + 25;
+  const bool manyHits = hits >= Draw(3) + 10;
+  if (!notable && !manyHits) return;
+  const engine::FixedLine<8> t = AverageText(a);
+  const std::string_view name = Names().MonthNames[month + 3];
+  AddPlayLine({"he's hitting ", t.View(), " in ", name});
+  if (a < 200) ReplacePlayLine({"he's hitting just ", t.View(), " in ", name});
+  if (hits == 0) {
+    ReplacePlayLine({"he's hitless in ", name});
+    AddPlayLine({"in ", Plain(atBats).View(), " trips"});
+  }
+  if (a >= 400) {
+    ReplacePlayLine({"he's red hot in ", name});
+    AddPlayLine({"hitting ", t.View(), " for the month"});
+  }
+  if (homeRuns >= Draw(3) + 5) ExtendPlayLine({" with", " ", Plain(homeRuns).View(), " homers"});
+}
+
+}  // namespace zephra::narration

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "engine/state.h"
+#include "narration/play_commentary.h"
+#include "narration/pre_pitch/batter_topics.h"
+#include "narration/report_names.h"
+#include "pre_pitch_test.h"
+
+namespace zephra::narration {
+namespace {
+
+using engine::ResultCode;
+using test::ScriptedDraws;
+
+// Sam Slugger (visitors, slot 3) against Hank Hurler: his plate appearances
+// are recorded as the game step records them, then recalled.
+class BatterGameHistoryTest : public test::PrePitchTest {
+ protected:
+  void SetUp() override {
+    PrePitchTest::SetUp();
+    LoadReportNames();
+    engine::GameRecords& r = engine::Game().Records;
+    r.VideoBatterSlot = kBatter;
+    r.VideoBattingSide = 1;
+    r.VideoPitcherSlot = kPitcher;
+    r.VideoFieldingSide = 2;
+  }
+  // Records his result of the given inning; no draw is made for it.
+  static void Bat(int inning, ResultCode result, int rbi = 0) {
+    Counts().Inning = inning;
+    engine::Game().Play.Result = result;
+    engine::Game().BoxTables.RbiInInning(inning, 1)[kBatter] = static_cast<std::uint8_t>(rbi);
+    RecordBatterInningResult();
+  }
+  // A quiet moment: a tie, no runner, no line yet; then no recap.
+  static void QuietTelling(ScriptedDraws& draws) {
+    draws.Int(3, 1).Int(4, 1).Int(3, 1).Int(2, 1).Int(3, 1);
+  }
+};
+
+TEST_F(BatterGameHistoryTest, AGroundOutToShortIsRecalledWithItsInning) {
+  engine::Game().Notes.BatterBallFielder(1, 2)[kBatter] = 6;
+  Bat(2, ResultCode::GroundBall);
+  Counts().Inning = 4;
+  {
+    ScriptedDraws draws;
+    QuietTelling(draws);
+    draws.Int(10, 9).Int(10, 1).Int(4, 2);
+    DescribeBatterGameContext();
+  }
+  ASSERT_EQ(LineCount(), 1);
+  EXPECT_EQ(Line(1), "Slugger grounded out to short in the 2nd");
+}
+
+TEST_F(BatterGameHistoryTest, AGrandSlamIsRecalledWithItsLengthAndCountAndNeverThatHeScored) {
+  Player(1, kBatter).Batting(2, 2).HR = 12;
+  engine::Game().Play.BasesBeforePlay = engine::BaseState::Loaded;
+  engine::Game().Scoring.HitDistance = 440;
+  engine::Game().BoxTables.RunScoredInInning(3, 1)[kBatter] = 1;
+  {
+    ScriptedDraws draws;
+    draws.Int(3, 2).Int(3, 2);
+    Bat(3, ResultCode::HomeRun, 4);
+  }
+  Counts().Inning = 4;
+  {
+    ScriptedDraws draws;
+    QuietTelling(draws);
+    draws.Int(4, 2);
+    DescribeBatterGameContext();
+  }
+  ASSERT_EQ(LineCount(), 1);
+  EXPECT_EQ(Line(1), "Slugger hit a 440 foot grand slam(12) off Hurler in the 3rd");
+}
+
+TEST_F(BatterGameHistoryTest, ARecapOfThreeTimesUpEndsWithAnd) {
+  Bat(1, ResultCode::Single, 1);
+  Bat(3, ResultCode::Walk);
+  Bat(5, ResultCode::Double);
+  Counts().Inning = 7;
+  {
+    ScriptedDraws draws;
+    draws.Int(3, 1).Int(4, 1).Int(3, 1).Int(2, 1);
+    draws.Int(3, 3).Int(3, 1).Int(10, 2).Int(3, 2).Int(2, 1);
+    draws.Int(8, 2).Int(10, 1).Int(10, 3).Int(4, 2);
+    DescribeBatterGameContext();
+  }
+  ASSERT_EQ(LineCount(), 3);
+  EXPECT_EQ(Line(1), "Slugger knocked in a run with a single in the 1st");
+  EXPECT_EQ(Line(2), "walked in the 3rd");
+  EXPECT_EQ(Line(3), "and doubled in the 5th");
+  EXPECT_TRUE(engine::Game().Commentary.GameRecapMade(1, kBatter));
+}
+
+TEST_F(BatterGameHistoryTest, AHitDrivingInThreeOrMoreClearsTheBases) {
+  for (int rbi : {3, 4, 5}) {
+    engine::Game().Play.PlayLineCount = 0;
+    Bat(2, ResultCode::Single, rbi);
+    Counts().Inning = 4;
+    {
+      ScriptedDraws draws;
+      QuietTelling(draws);
+      draws.Int(3, 1).Int(8, 2).Int(4, 2);
+      DescribeBatterGameContext();
+    }
+    ASSERT_EQ(LineCount(), 1) << rbi;
+    EXPECT_EQ(Line(1), "Slugger cleared the bases with a single in the 2nd");
+  }
+}
+
+TEST_F(BatterGameHistoryTest, TheLaterTimeUpOfAnInningReplacesTheEarlierAndAnIntroducedBatterIsHe) {
+  engine::Game().Notes.BatterBallFielder(1, 2)[kBatter] = 8;
+  Bat(2, ResultCode::Strikeout);
+  Bat(2, ResultCode::FlyOut);
+  Counts().Inning = 4;
+  engine::AddPlayLine({"Slugger steps in"});
+  {
+    ScriptedDraws draws;
+    draws.Int(3, 1).Int(4, 1).Int(3, 3).Int(2, 1).Int(3, 1);
+    draws.Int(10, 10).Int(10, 4).Int(4, 2);
+    DescribeBatterGameContext();
+  }
+  ASSERT_EQ(LineCount(), 2);
+  EXPECT_EQ(Line(2), "he flied to center in the 2nd");
+}
+
+TEST_F(BatterGameHistoryTest, ABigMarginMidGameSilencesTheRecall) {
+  Bat(2, ResultCode::Strikeout);
+  Counts().Inning = 5;
+  Counts().TeamRuns[2] = 8;
+  {
+    ScriptedDraws draws;
+    draws.Int(3, 3).Int(2, 2).Int(4, 4).Int(2, 1);
+    DescribeBatterGameContext();
+  }
+  EXPECT_EQ(LineCount(), 0);
+}
+
+}  // namespace
+}  // namespace zephra::narration

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/state.h"
+#include "narration/pre_pitch/batter_topics.h"
+#include "pre_pitch_test.h"
+#include "shell/state.h"
+#include "store/league/league_tables.h"
+
+namespace zephra::narration {
+namespace {
+
+using test::ScriptedDraws;
+
+// Sam Slugger of the visitors, up for the first time today with 100
+// at-bats and 30 hits (.300) this season.
+class BatterRemarksTest : public test::PrePitchTest {
+ protected:
+  void SetUp() override {
+    PrePitchTest::SetUp();
+    engine::Game().Play.BatterCallName = std::string_view("Slugger");
+    store::PlayerRecord& batter = Player(1, kBatter);
+    batter.Batting(2, 1).AB = 100;
+    batter.Batting(2, 1).H = 30;
+    batter.Season = kSeason;
+    batter.PlayerId = 12;
+  }
+  static store::BattingStatLine& Today() { return Player(1, kBatter).Batting(3, 1); }
+  // The season block's draws up to its home-run line: it speaks, with the
+  // plain "hitting .300 on the year".
+  static void SeasonLineDraws(ScriptedDraws& draws) {
+    draws.Int(3, 1).Int(10, 7).Int(20, 1).Int(10, 6).Int(2, 2);
+  }
+};
+
+TEST_F(BatterRemarksTest, AHittingStreakOfElevenTakesAn) {
+  struct Case {
+    int streak, form;
+    const char* line;
+  };
+  const Case cases[] = {{11, 1, "Slugger riding an 11 game hit streak"},
+                        {11, 6, "Slugger has an 11 game hitting streak"},
+                        {12, 1, "Slugger riding a 12 game hit streak"},
+                        {12, 6, "Slugger has a 12 game hitting streak"},
+                        {18, 6, "Slugger has an 18 game hitting streak"}};
+  for (const Case& k : cases) {
+    engine::Game().Play.PlayLineCount = 0;
+    Player(1, kBatter).BattingExtra[2].HitStreak = static_cast<std::uint8_t>(k.streak);
+    {
+      ScriptedDraws draws;
+      SeasonLineDraws(draws);
+      draws.Int(5, 5).Int(10, k.form);
+      DescribeSeasonLine();
+    }
+    ASSERT_EQ(LineCount(), 2);
+    EXPECT_EQ(Line(1), "hitting .300 on the year");
+    EXPECT_EQ(Line(2), k.line);
+  }
+}
+
+TEST_F(BatterRemarksTest, CareerHomeRunsAndHitsAreWatchedAtTheirRoundNumbers) {
+  store::League().LeagueRules.DisplayCareerStats = 1;
+  shell::Shell().CareerTotals.resize(13);
+  shell::CareerRecord& career = shell::Shell().CareerTotals[12];
+  career.Seasons[kSeason] = 1;
+  Player(1, kBatter).Batting(2, 1).HR = 19;
+  struct Case {
+    int nextHomeRun, nextHit;
+    bool homeRunLine, hitLine;
+  };
+  const Case cases[] = {{500, 3000, true, true},  {150, 2500, true, true},   {250, 2750, true, false},
+                        {1050, 2001, true, false}, {120, 1000, false, true}, {75, 750, false, false}};
+  for (const Case& k : cases) {
+    engine::Game().Play.PlayLineCount = 0;
+    career.HomeRuns = k.nextHomeRun - 20;
+    career.Hits = k.nextHit - 31;
+    {
+      ScriptedDraws draws;
+      SeasonLineDraws(draws);
+      draws.Int(10, 3).Int(5, 5);
+      DescribeSeasonLine();
+    }
+    int line = 3;
+    if (k.homeRunLine) {
+      EXPECT_EQ(Line(line), "Slugger is looking for career HR number " + std::to_string(k.nextHomeRun));
+      EXPECT_EQ(Line(line + 1), "");
+      line += 2;
+    }
+    if (k.hitLine) {
+      EXPECT_EQ(Line(line), "Slugger is looking for career hit number " + std::to_string(k.nextHit));
+      line += 2;
+    }
+    EXPECT_EQ(LineCount(), line - 1) << k.nextHomeRun << " " << k.nextHit;
+  }
+  career.Seasons[kSeason] = 0;
+  engine::Game().Play.PlayLineCount = 0;
+  {
+    ScriptedDraws draws;
+    SeasonLineDraws(draws);
+    draws.Int(10, 3).Int(5, 5);
+    DescribeSeasonLine();
+  }
+  EXPECT_EQ(LineCount(), 2);
+}
+
+class TodaysLineTest : public BatterRemarksTest {
+ protected:
+  // The batter's lines against the pitcher's hand are too thin to tell.
+  static void NoPlatoonSplit(ScriptedDraws& draws) { draws.Int(3, 1).Int(50, 1); }
+};
+
+TEST_F(TodaysLineTest, APerfectOrHitlessDayIsToldWithItsEnding) {
+  struct Case {
+    int atBats, hits, perfect, hitless, nothing;
+    const char* line;
+  };
+  // Entries of 0 are draws the rule does not make.
+  const Case cases[] = {{2, 2, 1, 2, 0, "two for two today"},
+                        {3, 0, 2, 1, 1, "nothing for three today"},
+                        {3, 0, 2, 1, 2, "0 for three today"},
+                        {2, 0, 1, 1, 0, nullptr}};
+  for (const Case& k : cases) {
+    engine::Game().Play.PlayLineCount = 0;
+    Today().AB = static_cast<std::int16_t>(k.atBats);
+    Today().H = static_cast<std::int16_t>(k.hits);
+    {
+      ScriptedDraws draws;
+      NoPlatoonSplit(draws);
+      draws.Int(2, k.perfect);
+      if (k.atBats == k.hits && k.perfect == 1) draws.Int(10, 6);
+      draws.Int(4, k.hitless);
+      if (k.nothing != 0) draws.Int(3, k.nothing).Int(10, 6);
+      draws.Int(10, 2);
+      DescribeBatterSplits();
+    }
+    if (k.line == nullptr) {
+      EXPECT_EQ(LineCount(), 0);
+    } else {
+      ASSERT_EQ(LineCount(), 1);
+      EXPECT_EQ(Line(1), k.line);
+    }
+  }
+}
+
+TEST_F(TodaysLineTest, ACycleOneKindShortIsWatchedBeforeEveryLaterTimeUp) {
+  SetPhrase(364, "he needs a triple for the cycle");
+  Today().H = 3;
+  Today().Doubles = 1;
+  Today().HR = 1;
+  {
+    ScriptedDraws draws;
+    draws.Phrase(1);
+    WatchForCycle();
+  }
+  ASSERT_EQ(LineCount(), 1);
+  EXPECT_EQ(Line(1), "he needs a triple for the cycle");
+  Today().HR = 0;
+  Today().H = 2;
+  WatchForCycle();
+  EXPECT_EQ(LineCount(), 1);
+}
+
+// The bottom of the ninth, tied 2-2, one out, the home side's runner in
+// slot 5 on third and its batter up.
+class WinningRunTest : public BatterRemarksTest {
+ protected:
+  void SetUp() override {
+    BatterRemarksTest::SetUp();
+    engine::GameCounts& c = Counts();
+    c.Inning = 9;
+    c.BattingSide = 2;
+    c.FieldingSide = 1;
+    c.TeamRuns[1] = c.TeamRuns[2] = 2;
+    c.Outs = 1;
+    c.CurrentBatter = kBatter;
+    PutRunner(3, 5);
+    c.BaseSituation = engine::BaseState::Third;
+    Player(2, 5).BaseRun = 8;
+  }
+};
+
+TEST_F(WinningRunTest, AFlyBallWinsItForAHomeSluggerOnly) {
+  struct Case {
+    int side, homeRuns, powerDraw;
+    bool told;
+  };
+  // 25 home runs meet the highest power draw and a Base Run 8 runner the
+  // highest speed draw; 10 home runs fall short of the lowest.
+  const Case cases[] = {{2, 25, 15, true}, {2, 10, 1, false}, {1, 25, 15, false}};
+  for (const Case& k : cases) {
+    engine::Game().Play.PlayLineCount = 0;
+    engine::Game().Commentary.WalkoffRemarkHalf = 0;
+    Counts().BattingSide = k.side;
+    Counts().FieldingSide = 3 - k.side;
+    Player(k.side, kBatter).SeasonBatting.HR = static_cast<std::uint8_t>(k.homeRuns);
+    Player(k.side, 5).BaseRun = 8;
+    {
+      ScriptedDraws draws;
+      draws.Int(3, 1).Int(2, 1).Int(2, 2);
+      if (k.side == 2) draws.Int(15, k.powerDraw);
+      if (k.told) draws.Int(4, 4).Int(10, 1);
+      if (k.side == 2 && !k.told) draws.Int(10, 10);
+      ColorGameSituationRemarks();
+    }
+    if (k.told) {
+      ASSERT_EQ(LineCount(), 1);
+      EXPECT_EQ(Line(1), "a fly ball should win it");
+    } else {
+      EXPECT_EQ(LineCount(), 0) << k.side << " " << k.homeRuns;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zephra::narration

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/state.h"
+#include "narration/pre_pitch/batter_topics.h"
+#include "pre_pitch_test.h"
+#include "store/league/league_teams.h"
+
+namespace zephra::narration {
+namespace {
+
+using test::ScriptedDraws;
+
+// The top of the tenth, tied, Rivertown at bat in Lakeport.
+class InningStartCommentsTest : public test::PrePitchTest {
+ protected:
+  void SetUp() override {
+    PrePitchTest::SetUp();
+    store::Teams(kVisitors).City = "Rivertown";
+    store::Teams(kHome).City = "Lakeport";
+    Counts().Inning = 10;
+  }
+  // The draws of a half-inning that says nothing else: the bullpens are
+  // not looked at and no part of the order is called.
+  static void QuietDraws(ScriptedDraws& draws) { draws.Int(2, 2).Int(4, 1).Int(2, 1).Int(3, 2); }
+};
+
+TEST_F(InningStartCommentsTest, TheTenthOpensWithBothTeamsExtraInningRecordsBelowThirtyGames) {
+  struct Case {
+    int visitorsWon, visitorsLost, homeWon, homeLost;
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {
+      {0, 0, 3, 2, "first extra inning game for Rivertown", "Lakeport is 3-2 in extra innings"},
+      {15, 14, 0, 0, "Rivertown is 15-14 in extra innings", "first extra inning game for Lakeport"},
+      {15, 15, 0, 0, nullptr, nullptr},
+      {0, 0, 0, 0, nullptr, nullptr},
+  };
+  for (const Case& k : cases) {
+    engine::Game().Play.PlayLineCount = 0;
+    engine::Game().Commentary.InningStartCommentsDone(1, 10) = false;
+    store::Managers(kVisitors).ExtraInningWins = static_cast<std::uint8_t>(k.visitorsWon);
+    store::Managers(kVisitors).ExtraInningLosses = static_cast<std::uint8_t>(k.visitorsLost);
+    store::Managers(kHome).ExtraInningWins = static_cast<std::uint8_t>(k.homeWon);
+    store::Managers(kHome).ExtraInningLosses = static_cast<std::uint8_t>(k.homeLost);
+    {
+      ScriptedDraws draws;
+      QuietDraws(draws);
+      ColorInningStartComments();
+    }
+    EXPECT_TRUE(engine::Game().Commentary.InningStartCommentsDone(1, 10));
+    if (k.first == nullptr) {
+      EXPECT_EQ(LineCount(), 0) << k.visitorsWon << "-" << k.visitorsLost;
+      continue;
+    }
+    ASSERT_EQ(LineCount(), 2);
+    EXPECT_EQ(Line(1), k.first);
+    EXPECT_EQ(Line(2), k.second);
+  }
+}
+
+TEST_F(InningStartCommentsTest, AStarterLeadingInTheNinthWithoutAHitAllowedWorksOnANoHitter) {
+  Counts().Inning = 9;
+  Counts().TeamRuns[2] = 1;
+  Player(2, kPitcher).Pitching[2].ShO = 2;
+  struct Case {
+    int hits, form;
+    const char* line;
+  };
+  const Case cases[] = {{0, 1, "Hurler is working on a no-hitter"},
+                        {1, 1, "Hurler looking for his 3rd shutout"},
+                        {1, 4, "Hurler working on his 3rd shutout"}};
+  for (const Case& k : cases) {
+    engine::Game().Play.PlayLineCount = 0;
+    Counts().TeamHits[1] = k.hits;
+    {
+      ScriptedDraws draws;
+      draws.Int(2, 2).Int(10, k.form).Int(2, 2).Int(4, 1).Int(2, 1).Int(3, 2);
+      ColorInningStartComments();
+    }
+    EXPECT_EQ(LineCount(), 1);
+    EXPECT_EQ(Line(1), k.line);
+  }
+}
+
+}  // namespace
+}  // namespace zephra::narration
