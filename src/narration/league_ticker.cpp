@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "store/file_error.h"
 #include "store/file_layer.h"
@@ -64,10 +66,11 @@ LeagueTicker& KnownTicker() {
 void WriteTickerSnapshots() {
   LeagueTicker& ticker = Ticker();
   if (!ticker.Known || ticker.FirstUnwritten == 0) return;
-  store::RecordFile file(ticker.File, store::kTickerRecordLength);
+  std::vector<std::pair<long, const store::TickerRecord*>> unwritten;
   for (int n = ticker.FirstUnwritten; n <= ticker.TickerCount; ++n) {
-    file.Write(n, ticker.TickerList[static_cast<std::size_t>(n - 1)]);
+    unwritten.emplace_back(n, &ticker.TickerList[static_cast<std::size_t>(n - 1)]);
   }
+  store::RecordFile(ticker.File, store::kTickerRecordLength).WriteEach(unwritten);
   ticker.FirstUnwritten = 0;
   ticker.Stamp = store::StampOf(ticker.File);
 }

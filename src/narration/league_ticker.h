@@ -36,7 +36,7 @@ void RollTickerOverToDay(int month, int day);
 // game, else with the game's last snapshot.
 void RecordTickerSnapshot();
 
-// Writes the snapshots not yet in the file, each as its own record.
+// Writes the snapshots not yet in the file, each at its own record.
 void WriteTickerSnapshots();
 
 // A ticker clock (hours x 100 + minutes) five minutes later: 1355 becomes 1400.

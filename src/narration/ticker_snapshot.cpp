@@ -4,7 +4,6 @@
 #include "engine/game/fixed_line.h"
 #include "engine/game/number_text.h"
 #include "engine/state.h"
-#include "engine/step/quiet_step.h"
 #include "narration/league_ticker.h"
 #include "store/league/league_tables.h"
 #include "store/sides.h"
@@ -65,6 +64,13 @@ bool GameNotYetUnderWay() {
   return c.Inning == 1 && c.BattingSide == kVisitors && basesEmpty && c.TeamRuns[kVisitors] == 0;
 }
 
+// A game on a screen or over the internet: the ticker file is read while it
+// lasts. A film or a listener of the play lines reads the game, not the
+// ticker, so an unattended game keeps its snapshots until it ends.
+bool WatchedLive(const engine::GameState& g) {
+  return !g.PlayWithoutScreen || g.IsInternetHost || g.IsInternetClient || g.LocalInternetSide != 0;
+}
+
 }  // namespace
 
 void RecordTickerSnapshot() {
@@ -97,7 +103,7 @@ void RecordTickerSnapshot() {
   if (ticker.FirstUnwritten == 0 || ticker.FirstUnwritten > ticker.TickerCount) {
     ticker.FirstUnwritten = ticker.TickerCount;
   }
-  if (!engine::QuietStep() || g.GameOver) WriteTickerSnapshots();
+  if (WatchedLive(g) || g.GameOver) WriteTickerSnapshots();
 }
 
 }  // namespace zephra::narration

@@ -53,11 +53,11 @@ class DiskWriter : public FileWriter {
 
 class DiskFiles : public FileLayer {
  public:
+  // One status call: every record file is sized when it is opened.
   std::optional<std::uint64_t> FileSize(const fs::path& path) override {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    const std::uintmax_t size = fs::file_size(path, ec);
-    return ec ? std::nullopt : std::optional<std::uint64_t>(size);
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return static_cast<std::uint64_t>(status.st_size);
   }
 
   fs::file_time_type WriteTime(const fs::path& path) override {

@@ -1,8 +1,9 @@
 #include "store/numbers.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace zephra::store {
@@ -14,16 +15,18 @@ std::int64_t Int(double value) { return static_cast<std::int64_t>(std::floor(val
 namespace {
 
 // Digits of |value| rounded half away from zero at `decimals` places, taken
-// from its 15 significant decimal digits so that 0.0005 is a true half. The
-// digits are read in place, so a short result is built without allocating.
-std::string RoundedDigits(double magnitude, int decimals, int& pointPosition) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
+// from its 15 significant decimal digits so that 0.0005 is a true half:
+// `integerDigits` whole digits, then `decimals` digits after the point.
+// Rates are formatted for every player at every team load, so the digits
+// come from the shortest exact conversion rather than printf.
+std::string RoundedDigits(double magnitude, int decimals, int& integerDigits) {
+  char buffer[32] = {};
+  std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude, std::chars_format::scientific, 14);
   // buffer: d.dddddddddddddde[+-]xx
   const int exponent = std::atoi(buffer + 17);
   // Place the point: the first significant digit is at 10^exponent; the
   // number has exponent+1 integer digits, or leading zeros after the point.
-  int integerDigits = exponent + 1;
+  integerDigits = exponent + 1;
   int leadingZeros = 0;
   if (integerDigits < 0) {
     leadingZeros = -integerDigits;
@@ -35,10 +38,6 @@ std::string RoundedDigits(double magnitude, int decimals, int& pointPosition) {
     return significant == 0 ? buffer[0] : buffer[1 + significant];
   };
   const int keep = integerDigits + decimals;
-  if (keep < 0) {
-    pointPosition = 0;
-    return std::string();
-  }
   std::string digits(static_cast<std::size_t>(keep), '0');
   for (int i = 0; i < keep; ++i) digits[static_cast<std::size_t>(i)] = digitAt(i);
   if (digitAt(keep) >= '5') {
@@ -50,11 +49,10 @@ std::string RoundedDigits(double magnitude, int decimals, int& pointPosition) {
     if (i >= 0) {
       ++digits[static_cast<std::size_t>(i)];
     } else {
-      digits.insert(0, "1");
+      digits.insert(digits.begin(), '1');
       ++integerDigits;
     }
   }
-  pointPosition = integerDigits;
   return digits;
 }
 
@@ -70,27 +68,34 @@ std::string FormatNumber(double value, std::string_view pattern) {
     }
   }
   const bool grouping = integerPattern.find(',') != std::string_view::npos;
-  int minimumIntegerDigits = 0;
+  std::size_t minimumIntegerDigits = 0;
   for (char c : integerPattern) {
     if (c == '0') ++minimumIntegerDigits;
   }
 
-  int pointPosition = 0;
-  std::string digits = RoundedDigits(std::fabs(value), decimals, pointPosition);
-  std::string integerPart = digits.substr(0, static_cast<std::size_t>(pointPosition));
-  std::string fraction = digits.substr(static_cast<std::size_t>(pointPosition));
-  while (integerPart.size() > 1 && integerPart[0] == '0') integerPart.erase(0, 1);
-  if (integerPart == "0") integerPart.clear();
-  while (static_cast<int>(integerPart.size()) < minimumIntegerDigits) integerPart.insert(0, "0");
-  if (grouping) {
-    for (int i = static_cast<int>(integerPart.size()) - 3; i > 0; i -= 3) integerPart.insert(static_cast<std::size_t>(i), ",");
-  }
-
+  int integerDigits = 0;
+  const std::string digits = RoundedDigits(std::fabs(value), decimals, integerDigits);
+  const std::size_t whole = static_cast<std::size_t>(integerDigits);
+  std::size_t first = 0;
+  while (first < whole && digits[first] == '0') ++first;
+  const std::size_t significant = whole - first;
+  const std::size_t shown = std::max(significant, minimumIntegerDigits);
   const bool isZero = digits.find_first_not_of('0') == std::string::npos;
-  std::string text = (value < 0 && !isZero) ? "-" : "";
-  text += integerPart;
-  if (point != std::string_view::npos && decimals > 0) text += "." + fraction;
-  if (text.empty() || text == "-") text += "0";
+  const bool showFraction = point != std::string_view::npos && decimals > 0;
+
+  // One string, sized once: sign, whole digits with their commas, fraction.
+  std::string text;
+  text.reserve(1 + shown + shown / 3 + 1 + static_cast<std::size_t>(decimals));
+  if (value < 0 && !isZero) text.push_back('-');
+  for (std::size_t i = 0; i < shown; ++i) {
+    if (grouping && i > 0 && (shown - i) % 3 == 0) text.push_back(',');
+    text.push_back(i < shown - significant ? '0' : digits[first + i - (shown - significant)]);
+  }
+  if (showFraction) {
+    text.push_back('.');
+    text.append(digits, whole, std::string::npos);
+  }
+  if (text.empty() || text == "-") text.push_back('0');
   return text;
 }
 

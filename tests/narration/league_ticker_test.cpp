@@ -106,15 +106,23 @@ TEST_F(LeagueTickerTest, ASnapshotIsWrittenAtItsOffsetsAndTheFinalOneNamesTheDec
 }
 
 TEST_F(LeagueTickerTest, AGameNobodyWatchesWritesItsSnapshotsWhenItEnds) {
-  Game().PlayWithoutScreen = true;
-  Game().SideManagerType[1] = Game().SideManagerType[2] = engine::ManagerType::Computer;
-  RecordTickerSnapshot();
-  RecordTickerSnapshot();
-  EXPECT_FALSE(fs::exists(File(store::kTickerFile)));
-  Game().GameOver = true;
-  RecordTickerSnapshot();
-  EXPECT_EQ(Raw().size(), 2 * store::kTickerRecordLength + 193);
-  EXPECT_EQ(Ticker().FirstUnwritten, 0);
+  // A film of the game is no watcher of the ticker.
+  for (const bool film : {false, true}) {
+    SCOPED_TRACE(film ? "kept on film" : "no film");
+    fs::remove(File(store::kTickerFile));
+    Ticker() = LeagueTicker{};
+    store::League().LeagueRules.GameFilmsComputer = film ? 1 : 0;
+    Game().GameOver = false;
+    Game().PlayWithoutScreen = true;
+    Game().SideManagerType[1] = Game().SideManagerType[2] = engine::ManagerType::Computer;
+    RecordTickerSnapshot();
+    RecordTickerSnapshot();
+    EXPECT_FALSE(fs::exists(File(store::kTickerFile)));
+    Game().GameOver = true;
+    RecordTickerSnapshot();
+    EXPECT_EQ(Raw().size(), 2 * store::kTickerRecordLength + 193);
+    EXPECT_EQ(Ticker().FirstUnwritten, 0);
+  }
 }
 
 TEST_F(LeagueTickerTest, ANewDateMovesTheDayToThePreviousTicker) {

@@ -1,6 +1,6 @@
 #include "store/formulas/run_rate_formula.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "store/numbers.h"
 
@@ -12,8 +12,8 @@ namespace {
 // no zero before the point.
 std::string PlainNumber(double value) {
   char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.15g", value);
-  std::string text = buffer;
+  char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
+  std::string text(buffer, static_cast<std::size_t>(end - buffer));
   if (text.rfind("0.", 0) == 0) text.erase(0, 1);
   return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -83,6 +84,30 @@ class RecordFile {
     WritePlaced(std::move(placed));
   }
   void WritePlaced(std::vector<PlacedBytes> records);
+
+  // As WriteEach, but a record whose bytes the file already holds in full is
+  // left alone: a team's save then rewrites only the players whose records
+  // changed, and the file ends byte for byte as WriteEach would leave it.
+  template <class T>
+  void WriteEachChanged(const std::vector<std::pair<long, const T*>>& records) {
+    std::vector<long> numbers;
+    numbers.reserve(records.size());
+    for (const auto& [n, record] : records) numbers.push_back(n);
+    std::vector<std::uint8_t> buffer;
+    const std::vector<std::span<const std::uint8_t>> held = ReadPlaced(numbers, PackedSize<T>(), buffer);
+    const std::uint64_t fileLength = ByteLength();
+    std::vector<PlacedBytes> placed;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      const long n = records[i].first;
+      // A number given twice keeps the later record, as in WriteEach.
+      if (std::find(numbers.begin() + static_cast<std::ptrdiff_t>(i) + 1, numbers.end(), n) != numbers.end()) continue;
+      std::vector<std::uint8_t> bytes = EncodeRecord(*records[i].second);
+      const bool inFile = n >= 1 && static_cast<std::uint64_t>(n - 1) * length_ + bytes.size() <= fileLength;
+      if (inFile && std::ranges::equal(bytes, held[i])) continue;
+      placed.push_back({n, std::move(bytes)});
+    }
+    WritePlaced(std::move(placed));
+  }
   // The bytes of each record numbered, size bytes from its start, read into
   // buffer: zeros past the end of the file or where it cannot be read.
   std::vector<std::span<const std::uint8_t>> ReadPlaced(const std::vector<long>& numbers, std::size_t size,

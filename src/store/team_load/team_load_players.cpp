@@ -46,22 +46,24 @@ PlayerRecord2& Player2(int side, int slot) { return Sides().SidePlayers2(side, s
 PlayerRecord3& Player3(int side, int slot) { return Sides().SidePlayers3(side, slot); }
 PitchCountRecord& PitchCounts(int side, int slot) { return Sides().SidePitchCounts(side, slot); }
 
-// Reads each roster slot's player and repairs every slot as it goes; a
-// player stored under another id asks for the id correction.
+PlayerRecord& Player1(int side, int slot) { return Sides().SidePlayers(side, slot); }
+
+// Reads each roster slot's player and repairs every slot; a player stored
+// under another id asks for the id correction. The roster's records come in
+// together: a slot's repairs touch no other slot and write nothing.
 void ReadPlayers(TeamRecord& team, const PlayerRepairContext& context) {
   LoadedSides& sides = Sides();
   const int side = Cursor().CurrentSide;
   sides.NewPlayerIds = {};
   sides.PlayerIdsChanged = false;
   const bool importing = LoadFlags().ImportingGames;
-  RecordFile file(Folders().LeagueFolder / kPlayerFile, kPlayerRecordLength);
+  ReadRoster(kPlayerFile, kPlayerRecordLength, team, &Player1);
   for (int slot = 1; slot <= kRosterSlots; ++slot) {
     Cursor().PlayerSlot = slot;
     std::int16_t& entry = team.Roster[slot];
     PlayerRecord& player = sides.SidePlayers(side, slot);
-    player.Team = 0;
+    if (entry <= 0) player.Team = 0;
     if (entry > 0) {
-      file.Read(entry, player);
       if (player.PlayerId != entry && team.Season < 1980 && !importing) {
         sides.NewPlayerIds[slot] = entry;
         sides.PlayerIdsChanged = true;

@@ -46,7 +46,7 @@ void WriteSlots(const char* fileName, std::size_t recordLength, int side, const 
     const int number = team.Roster[slot];
     if (number > 0 && include(slot)) records.emplace_back(number, &record(side, slot));
   }
-  RecordFile(Folders().LeagueFolder / fileName, recordLength).WriteEach(records);
+  RecordFile(Folders().LeagueFolder / fileName, recordLength).WriteEachChanged(records);
 }
 
 PlayerRecord& Player1(int side, int slot) { return Sides().SidePlayers(side, slot); }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 #include "store/file_error.h"
@@ -171,6 +173,89 @@ TEST(RecordFileTest, RecordsWrittenTogetherLeaveTheFileAsWrittenOneByOne) {
     }
     RecordFile(folder / "MANY", 10).WriteEach(many);
     EXPECT_EQ(ReadRaw(folder / "MANY"), ReadRaw(folder / "ONE")) << c.name;
+  }
+}
+
+// The disk, with the bytes handed to writers counted.
+class CountedWrites : public FileLayer {
+ public:
+  CountedWrites() : disk_(Files()) { InstallFileLayer(this); }
+  ~CountedWrites() override { InstallFileLayer(nullptr); }
+  CountedWrites(const CountedWrites&) = delete;
+  CountedWrites& operator=(const CountedWrites&) = delete;
+
+  std::optional<std::uint64_t> FileSize(const std::filesystem::path& p) override { return disk_.FileSize(p); }
+  std::filesystem::file_time_type WriteTime(const std::filesystem::path& p) override { return disk_.WriteTime(p); }
+  ReadStatus Read(const std::filesystem::path& p, std::uint64_t offset, std::size_t count,
+                  std::vector<std::uint8_t>& bytes) override {
+    return disk_.Read(p, offset, count, bytes);
+  }
+  std::unique_ptr<FileWriter> OpenForWriting(const std::filesystem::path& p) override {
+    return std::make_unique<Writer>(disk_.OpenForWriting(p), written);
+  }
+  void Replace(const std::filesystem::path& p, std::span<const std::uint8_t> bytes) override {
+    written += bytes.size();
+    disk_.Replace(p, bytes);
+  }
+  void Remove(const std::filesystem::path& p) override { disk_.Remove(p); }
+  bool IsFolder(const std::filesystem::path& f) override { return disk_.IsFolder(f); }
+  void MakeFolder(const std::filesystem::path& f) override { disk_.MakeFolder(f); }
+  std::vector<std::string> FileNames(const std::filesystem::path& f) override { return disk_.FileNames(f); }
+
+  std::size_t written = 0;
+
+ private:
+  class Writer : public FileWriter {
+   public:
+    Writer(std::unique_ptr<FileWriter> inner, std::size_t& written) : inner_(std::move(inner)), written_(written) {}
+    void WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
+      written_ += bytes.size();
+      inner_->WriteAt(offset, bytes);
+    }
+
+   private:
+    std::unique_ptr<FileWriter> inner_;
+    std::size_t& written_;
+  };
+  FileLayer& disk_;
+};
+
+// Writing only the changed records leaves the file as writing them all
+// would, and records the file already holds cost no write.
+TEST(RecordFileTest, OnlyChangedRecordsAreWrittenAgain) {
+  test::TempFolder folder;
+  std::vector<Entry> entries{MakeEntry("A", 1), MakeEntry("B", 2), MakeEntry("C", 3), Entry{}};
+  // Each record as (number, entry).
+  using Placed = std::vector<std::pair<long, std::size_t>>;
+  const auto records = [&](const Placed& placed) {
+    std::vector<std::pair<long, const Entry*>> list;
+    for (const auto& [n, entry] : placed) list.emplace_back(n, &entries[entry]);
+    return list;
+  };
+  RecordFile(folder / "ALL", 10).WriteEach(records({{1, 0}, {2, 1}, {3, 2}}));
+  RecordFile(folder / "CHANGED", 10).WriteEach(records({{1, 0}, {2, 1}, {3, 2}}));
+  struct Step {
+    const char* what;
+    std::int16_t second;  // the value of entry B
+    Placed placed;
+    std::optional<std::size_t> written;  // bytes handed to the disk, where it matters
+  };
+  const std::vector<Step> steps{
+      {"nothing changed", 2, {{1, 0}, {2, 1}, {3, 2}}, 0},
+      {"one record changed", 20, {{1, 0}, {2, 1}, {3, 2}}, 6},
+      {"a record of zeros past the end still lengthens the file", 20, {{5, 3}}, 6},
+      {"the same number twice keeps the later record, here the one the file holds", 20, {{3, 0}, {3, 2}}, 0},
+      {"the same number twice keeps the later record, here a new one", 20, {{3, 2}, {3, 0}}, 6},
+  };
+  for (const Step& step : steps) {
+    entries[1].Value = step.second;
+    RecordFile(folder / "ALL", 10).WriteEach(records(step.placed));
+    const CountedWrites counted;
+    RecordFile(folder / "CHANGED", 10).WriteEachChanged(records(step.placed));
+    if (step.written) {
+      EXPECT_EQ(counted.written, *step.written) << step.what;
+    }
+    EXPECT_EQ(ReadRaw(folder / "CHANGED"), ReadRaw(folder / "ALL")) << step.what;
   }
 }
 
