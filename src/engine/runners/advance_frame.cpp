@@ -142,6 +142,18 @@ void ThrowOutRunner(int base, int putout, int assist, int secondAssist) {
   ClearBase();
 }
 
+void TellNoThrow(int ownNameUpTo) {
+  CurrentPlay& play = Game().Play;
+  play.FielderNameText = FielderName(play.FielderPosition);
+  const std::string_view fielder = play.FielderNameText.View();
+  if (store::RandomInt(10) <= ownNameUpTo) {
+    AddPlayLine({fielder, " ", Phrase(160)});
+  } else {
+    AddPlayLine({Phrase(381), " ", fielder});
+  }
+  play.Advance.NoPlayRemarkMade = true;
+}
+
 void ShowPhaseLines() {
   if (!Game().PlayWithoutScreen) narration::RefreshPlayByPlay();
 }

@@ -59,6 +59,10 @@ void ThrowOutRunner(int base, int putout, int assist, int secondAssist);
 // ChooseCutoffMan picks.
 void MarkRelayThrow();
 
+// The outfielder's line when nobody throws: his name first when a draw of
+// 10 is at most `ownNameUpTo`, else the phrase first; no further remark.
+void TellNoThrow(int ownNameUpTo);
+
 // Refreshes the play-by-play with the lines so far, unless the play runs
 // without a screen.
 void ShowPhaseLines();

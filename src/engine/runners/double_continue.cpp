@@ -161,14 +161,7 @@ void NoThrowHome() {
     const int at = play.HitLocation;
     play.FielderPosition = at == 3 || at == 30 ? 9 : at == 5 || at == 50 ? 7 : 8;
   }
-  play.FielderNameText = FielderName(play.FielderPosition);
-  const std::string_view fielder = play.FielderNameText.View();
-  if (RandomInt(10) <= 3) {
-    AddPlayLine({fielder, " ", Phrase(160)});
-  } else {
-    AddPlayLine({Phrase(381), " ", fielder});
-  }
-  play.Advance.NoPlayRemarkMade = true;
+  TellNoThrow(3);
   MarkRelayThrow();
   const int throwLine = CurrentPlayLine();
   SetBallEnd(throwLine, 2);

@@ -152,14 +152,7 @@ void NoThrow() {
     const int at = play.HitLocation;
     play.FielderPosition = at == 3 || at == 30 ? 9 : at == 5 || at == 50 ? 7 : 8;
   }
-  play.FielderNameText = FielderName(play.FielderPosition);
-  const std::string_view fielder = play.FielderNameText.View();
-  if (RandomInt(10) <= 3) {
-    AddPlayLine({fielder, " ", Phrase(160)});
-  } else {
-    AddPlayLine({Phrase(381), " ", fielder});
-  }
-  play.Advance.NoPlayRemarkMade = true;
+  TellNoThrow(3);
   MarkRelayThrow();
   SetBallEnd(CurrentPlayLine(), 1);
   Show();

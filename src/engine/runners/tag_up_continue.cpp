@@ -196,14 +196,7 @@ void NoThrow() {
   GameState& g = Game();
   CurrentPlay& play = g.Play;
   const int l = Lead();
-  play.FielderNameText = FielderName(play.FielderPosition);
-  const std::string_view fielder = play.FielderNameText.View();
-  if (RandomInt(10) <= 8) {
-    AddPlayLine({fielder, " ", Phrase(160)});
-  } else {
-    AddPlayLine({Phrase(381), " ", fielder});
-  }
-  play.Advance.NoPlayRemarkMade = true;
+  TellNoThrow(8);
   MarkRelay();
   play.RelayPosition = play.FielderPosition <= 8 ? 6 : 4;
   SetMarkerCode(CurrentPlayLine(), marker::kToFielder + play.RelayPosition);
