@@ -142,6 +142,11 @@ void ThrowOutRunner(int base, int putout, int assist, int secondAssist) {
   ClearBase();
 }
 
+AssistPace PaceOf(const store::FieldingStatLine& real, const store::FieldingStatLine& now) {
+  if (real.G == 0 || now.G == 0) return {};
+  return {static_cast<double>(real.A) / real.G, static_cast<double>(now.A) / now.G};
+}
+
 void TellNoThrow(int ownNameUpTo) {
   CurrentPlay& play = Game().Play;
   play.FielderNameText = FielderName(play.FielderPosition);

@@ -4,6 +4,10 @@
 
 #include "engine/game/codes.h"
 
+namespace zephra::store {
+struct FieldingStatLine;
+}  // namespace zephra::store
+
 // The frame every runner-advance phase works in: its start, the lead and
 // trailing runners, who answers a question and how a person is asked, and
 // the services the phases share (the relay line, an error charged to the
@@ -58,6 +62,14 @@ void ThrowOutRunner(int base, int putout, int assist, int secondAssist);
 // The current line's throw-in marker: the ball goes to the cut-off man
 // ChooseCutoffMan picks.
 void MarkRelayThrow();
+
+// An outfielder's assists per game at his position, in his real season and
+// in the season being replayed; 1 each when either season has no games.
+struct AssistPace {
+  double Real = 1;
+  double Replay = 1;
+};
+AssistPace PaceOf(const store::FieldingStatLine& real, const store::FieldingStatLine& now);
 
 // The outfielder's line when nobody throws: his name first when a draw of
 // 10 is at most `ownNameUpTo`, else the phrase first; no further remark.

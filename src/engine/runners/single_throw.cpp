@@ -37,17 +37,6 @@ int LeadChance() { return Game().Play.Advance.SafeChance[Lead()]; }
 
 char Digit(int position) { return static_cast<char>('0' + position % 10); }
 
-// The outfielder's assists per game at his position, in his real season
-// and in the season being replayed.
-struct AssistRates {
-  double Real = 1;
-  double Replay = 1;
-};
-
-AssistRates RatesOf(const store::FieldingStatLine& real, const store::FieldingStatLine& now) {
-  return {static_cast<double>(real.A) / real.G, static_cast<double>(now.A) / now.G};
-}
-
 // Steps 1 to 3: the outcome, with the arm and the assist rates bringing
 // the replay in line with the thrower's real season.
 void DecideLeadRunnerOutcome() {
@@ -60,12 +49,12 @@ void DecideLeadRunnerOutcome() {
   const int a = thrower->OutfieldArm;
   const store::FieldingStatLine& real = thrower->Fielding(p, 1);
   const store::FieldingStatLine& now = thrower->Fielding(p, 2);
-  AssistRates rates;
+  AssistPace rates;
   if (Safe() && s <= RandomInt(35) + 60 && p >= 7 && p <= 9 && a >= RandomInt(5) + 3 && real.G >= RandomInt(5) + 5) {
     if (RandomInt(7) == 1 && s <= RandomInt(25) + 60) SetSafe(false);
     const double r1 = store::NextRandom();
     if (now.G > 4 && now.G >= (0.15 + 0.2 * r1) * real.G) {
-      if (now.G > 9 || now.A > 0) rates = RatesOf(real, now);
+      if (now.G > 9 || now.A > 0) rates = PaceOf(real, now);
       if (rates.Replay < rates.Real && RandomInt(4) == 1) SetSafe(false);
       const double r2 = store::NextRandom();
       const double r3 = store::NextRandom();
@@ -74,8 +63,7 @@ void DecideLeadRunnerOutcome() {
       }
     }
   }
-  rates = AssistRates{};
-  if (real.G > 0 && now.G > 0) rates = RatesOf(real, now);
+  rates = PaceOf(real, now);
   if (RandomInt(3) == 1 && s >= RandomInt(45) + 50) {
     if (a <= RandomInt(3) + 1 && rates.Replay >= 0.9 * rates.Real) SetSafe(true);
   }

@@ -31,17 +31,6 @@ int LeadChance() { return Game().Play.Advance.SafeChance[Lead()]; }
 
 char Digit(int position) { return static_cast<char>('0' + position % 10); }
 
-// Assists per game at his position; 1 each when either season has no games.
-struct AssistPace {
-  double Real = 1;
-  double Replay = 1;
-};
-
-AssistPace PaceOf(const store::FieldingStatLine& real, const store::FieldingStatLine& now) {
-  if (real.G == 0 || now.G == 0) return {};
-  return {static_cast<double>(real.A) / real.G, static_cast<double>(now.A) / now.G};
-}
-
 // A strong arm who has thrown out fewer runners in the replay than in his
 // real season catches up.
 void ArmOverride(const store::PlayerRecord& thrower, int s) {
