@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <span>
 
 #include "engine/start/initialize_game.h"
@@ -7,10 +8,12 @@
 #include "engine/step/play_line_sink.h"
 #include "engine/step/play_next_pitch.h"
 #include "manager/lineups/starting_lineups.h"
+#include "narration/startup_tables.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/random.h"
+#include "store/setup/folders_state.h"
 #include "store/sides.h"
 #include "store/state.h"
 #include "support/demo_league.h"
@@ -35,6 +38,11 @@ void BM_NarratedGames(benchmark::State& state) {
   test::ResetProgramState();
   test::SetUpDemoGame(folder.Path() / "drive", 1, 41, ManagerType::Computer);
   store::Ballparks().CurrentPark = store::Teams(41).HomePark;
+  // The words and phrases of a started program; the game keeps its league folder.
+  const std::filesystem::path leagueFolder = store::Folders().LeagueFolder;
+  narration::LoadNameTables();
+  narration::LoadPlayPhrases();
+  store::Folders().LeagueFolder = leagueFolder;
   store::SetupRecord& setup = store::Setup();
   setup.StartOfGameComments = setup.SeventhInningStretch = setup.BatterComments = 1;
   setup.NewPitcherComments = setup.BaseRunnerSituation = 1;

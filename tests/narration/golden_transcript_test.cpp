@@ -15,6 +15,7 @@
 #include "engine/step/play_next_pitch.h"
 #include "engine/step/quiet_step.h"
 #include "narration/league_ticker.h"
+#include "narration/startup_tables.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
@@ -121,6 +122,12 @@ PlayedGame PlaySeededGame(const fs::path& drive, Transcript* transcript, bool vi
   DrawCounter counter;
   test::SetUpDemoGame(drive, kVisitors, kHome, engine::ManagerType::Computer);
   store::Ballparks().CurrentPark = store::Teams(kHome).HomePark;
+  // The vocabulary and phrases the program loads at start-up; the setup
+  // they reload names no league folder of this game's drive.
+  const fs::path leagueFolder = store::Folders().LeagueFolder;
+  LoadNameTables();
+  LoadPlayPhrases();
+  store::Folders().LeagueFolder = leagueFolder;
   engine::GameState& g = engine::Game();
   g.PlayWithoutScreen = !viewPlays;
   store::SetupRecord& setup = store::Setup();
