@@ -1,7 +1,6 @@
 #include "narration/reference/historical_colors.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>

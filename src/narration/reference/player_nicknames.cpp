@@ -1,6 +1,5 @@
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "narration/reference_tables.h"
 #include "store/cursors.h"

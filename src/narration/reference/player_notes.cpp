@@ -63,7 +63,8 @@ void ApplyPlayerNotes() {
   if (NoteKept(key, player.Season)) return;
   std::string note;
   for (const std::string& entry : LoadPlayerNoteTable()) {
-    // A key matches the beginning of an entry, as the table has always been read.
+    // A key matches the beginning of an entry: a name that begins a longer
+    // one takes its entries too.
     if (entry.size() <= 2 || !entry.starts_with(key)) continue;
     std::string_view award = Trimmed(std::string_view(entry).substr(std::min(entry.size(), key.size() + 2), 4));
     if (award == kPitchingAward) award = award.substr(0, 2);

@@ -1,4 +1,3 @@
-#include <array>
 #include <climits>
 #include <cstdint>
 #include <string>

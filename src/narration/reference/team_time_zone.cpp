@@ -1,6 +1,7 @@
 #include "narration/team_time_zone.h"
 
 #include <string>
+#include <cstdint>
 #include <string_view>
 
 #include "store/league/league_teams.h"

@@ -1,4 +1,5 @@
 #include <string>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
