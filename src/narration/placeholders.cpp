@@ -5,39 +5,10 @@
 #include "narration/play_by_play.h"
 #include "narration/play_commentary.h"
 #include "narration/reference_tables.h"
-#include "narration/team_time_zone.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
-#include "store/service_waits.h"
-#include "store/sides.h"
 
 namespace zephra::narration {
 
-// Sets the player's nickname from the built-in table.
-void ApplyNicknames() { store::ReportPlaceholderService(); }
-// Fills the player's award and hall-of-fame notes.
-void ApplyPlayerNotes() { store::ReportPlaceholderService(); }
-std::vector<int> ApplyUniformNumbers() { return {}; }  // numbers team players from the built-in table
-void FixTeamHomePark() {}  // park 0 becomes 1; a park of another era is replaced by name
-void SetTeamLogoFile() {}  // logo name from the team's code and season
 void SetHistoricalFranchiseCode() {}  // the team's franchise code from abbreviation, city, season
-// The team's popular nickname from city, league and season.
-void SetTeamNickname() { store::ReportPlaceholderService(); }
-// The team's code and four colours from city and season.
-void SetTeamCodeAndColors() { store::ReportPlaceholderService(); }
-// The player's pitch repertoire from the built-in lists; until they exist
-// every player gets the code of no match.
-void SetPitchRepertoire() {
-  const store::Cursors& cursor = store::Cursor();
-  store::Sides().SidePlayers(cursor.CurrentSide, cursor.PlayerSlot).SpecialtyPitch = 100;
-}
-// Sets the time zone from the team's city; until the city table exists an
-// invalid zone becomes Eastern.
-void SetTeamTimeZone(int team) {
-  store::ManagerRecord& manager = store::Managers(team);
-  if (manager.TimeZone > 3) manager.TimeZone = 0;
-  store::ReportPlaceholderService();
-}
 
 void DescribeEarlierHomeRun() {}  // the batter's earlier home run or big hit of the game
 void RefreshPlayByPlay() {}  // shows, speaks and sends the newest play line

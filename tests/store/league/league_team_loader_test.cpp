@@ -162,7 +162,7 @@ TEST_F(LeagueTeamLoaderTest, UpgradesManagerAndLineupRecordsOnce) {
   LoadLeagueTeams();
 
   for (const ManagerRecord& m : {Managers(5), StoredManager(5)}) {
-    EXPECT_EQ(m.TimeZoneStamp, 0) << "the time zone waits for its service";
+    EXPECT_EQ(m.TimeZoneStamp, 55) << "the time zone is set once";
     EXPECT_EQ(m.ThirdColor, 0);
   }
   for (const TeamLineupRecord& l : {TeamLineups(5), StoredLineups(5)}) {

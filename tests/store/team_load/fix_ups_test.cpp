@@ -171,12 +171,17 @@ TEST_F(FixUpRowsTest, TeamAndManagerRows) {
        }},
       {"team colours asked for again", 5, 1,
        [](FixUpRowsTest& t, bool matching) {
-         t.ChangeManager([](ManagerRecord& m) { m.ColorStamp = 4; });
+         t.ChangeManager([](ManagerRecord& m) {
+           m.ColorStamp = 4;
+           m.ThirdColor = 5;
+         });
          FixUps().TeamColors = {{matching ? "TST" : "TSX"}};
        },
-       [](FixUpRowsTest&, bool changed) {
-         // The colour service is still to come: the request stays marked.
-         EXPECT_EQ(Managers(5).ColorStamp, changed ? 22 : 4);
+       [](FixUpRowsTest& t, bool changed) {
+         // Asked again, the colour step runs: a city of no table row takes
+         // the home foreground as its third colour.
+         EXPECT_EQ(Managers(5).ColorStamp, 4);
+         EXPECT_EQ(Managers(5).ThirdColor, changed ? t.Team().HomeForeColor : 5);
        }},
       {"team colours of a team above 40 stay", 45, 1,
        [](FixUpRowsTest& t, bool) {
@@ -275,7 +280,10 @@ TEST_F(FixUpRowsTest, PlayerRows) {
        [](FixUpRowsTest& t, bool changed) { EXPECT_EQ(t.Player(2).CatcherArm, changed ? 5 : 0); }},
       {"wrong notes after a season", 5, 1,
        [](FixUpRowsTest& t, bool matching) {
-         t.Change<PlayerRecord2>(kPlayerFile2, kPlayerRecord2Length, 2, [](PlayerRecord2& x) { x.Notes = "Wrong"; });
+         t.Change<PlayerRecord2>(kPlayerFile2, kPlayerRecord2Length, 2, [](PlayerRecord2& x) {
+           x.Notes = "Wrong";
+           x.NoteStamp = 155;  // the award table has been applied
+         });
          FixUps().PlayerNotes = {{"Test", "Player2", matching ? 1984 : 1985}};
        },
        [](FixUpRowsTest& t, bool changed) {
@@ -287,7 +295,14 @@ TEST_F(FixUpRowsTest, PlayerRows) {
        },
        [](FixUpRowsTest& t, bool changed) { EXPECT_EQ(t.Player(2).LastName.Str(), changed ? "Plaier" : "Player2"); }},
       {"fixed nickname", 5, 1,
-       [](FixUpRowsTest&, bool matching) { FixUps().Nicknames = {{"TEST", matching ? "PLAYER2" : "PLAYER", "Ace"}}; },
+       [](FixUpRowsTest& t, bool matching) {
+         // The nickname table has been applied to both players.
+         for (int number : {2, 3}) {
+           t.Change<PlayerRecord2>(kPlayerFile2, kPlayerRecord2Length, number,
+                                   [](PlayerRecord2& x) { x.RecordStamp[2] = 123; });
+         }
+         FixUps().Nicknames = {{"TEST", matching ? "PLAYER2" : "PLAYER", "Ace"}};
+       },
        [](FixUpRowsTest& t, bool changed) {
          EXPECT_EQ(Sides().PlayerNicknames(t.side_, 2), changed ? "Ace" : "Tex");
          EXPECT_EQ(Sides().SidePlayers2(t.side_, 2).Nickname.Str(), changed ? "Ace" : "Tex");

@@ -5,6 +5,7 @@
 #include "store/records/player_record.h"
 #include "store/records/player_record2.h"
 #include "store/records/record_codec.h"
+#include "store/cursors.h"
 #include "support/store_test.h"
 
 namespace zephra::store {
@@ -26,6 +27,14 @@ class PlayerRecordRepairsTest : public test::StoreTest {
     player_.League = 1;
     player_.Bats = "L";
     player_.Throws = "R";
+  }
+
+  void SetUp() override {
+    StoreTest::SetUp();
+    // The award-notes step of the extended record works on the cursor's
+    // slot, as during a team load.
+    Cursor().CurrentSide = 1;
+    Cursor().PlayerSlot = 1;
   }
 
   PlayerRepairContext context_;

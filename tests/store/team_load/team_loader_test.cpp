@@ -85,7 +85,7 @@ TEST_F(TeamLoaderTest, OldStampsAreUpgradedOnceAndThenKeptAsSaved) {
   const ManagerRecord& manager = Managers(kTeam);
   EXPECT_EQ(manager.TeamFont.Str(), "Arial");
   EXPECT_EQ(manager.AdvanceNextLineup, 1);
-  EXPECT_EQ(manager.TimeZoneStamp, 0) << "the time zone waits for its service";
+  EXPECT_EQ(manager.TimeZoneStamp, 55) << "the time zone is set once";
   EXPECT_EQ(TeamLineups(kTeam).LineupNames[1].Str(), "1 vs Left");
   EXPECT_EQ(TeamLineups(kTeam).LineupNames[10].Str(), "5 vs Right");
   EXPECT_EQ(manager.UniformFiles[1].Str(), "Uni-Road-Testville.jpg");
@@ -108,9 +108,9 @@ TEST_F(TeamLoaderTest, OldStampsAreUpgradedOnceAndThenKeptAsSaved) {
   EXPECT_EQ(Sides().SidePlayers(1, 1).Uniform, 7);
 }
 
-// Steps whose work is done by a service that is still a placeholder leave
-// their stamps as found and write nothing at once; steps whose services are
-// built, or have nothing to do for the team, set theirs.
+// Steps whose work is done by a service that is still a placeholder (the
+// team sounds) leave their stamps as found and write nothing at once; steps
+// whose services are built, or have nothing to do for the team, set theirs.
 TEST_F(TeamLoaderTest, StampsWaitForTheirServices) {
   struct Case {
     int side;
@@ -139,13 +139,13 @@ TEST_F(TeamLoaderTest, StampsWaitForTheirServices) {
 
     const ManagerRecord& m = Managers(kTeam);
     EXPECT_EQ(TeamSounds(kTeam).Stamp, 0);
-    EXPECT_EQ(TeamLineups(kTeam).AlternateNicknameStamp, 0);
-    EXPECT_EQ(m.TimeZoneStamp, 0);
+    EXPECT_EQ(TeamLineups(kTeam).AlternateNicknameStamp, 22);
+    EXPECT_EQ(m.TimeZoneStamp, gameSide ? 55 : 0) << "the time zone is set for a game side only";
     EXPECT_EQ(m.PitcherRolesStamp, 55);
     EXPECT_EQ(m.ManagerDefaultsStamp, gameSide ? 55 : 0);
     EXPECT_EQ(m.Defaults1968Stamp, lineupRebuild ? 199 : 0) << "on a game side the 1968 defaults wait for a load outside the game";
     EXPECT_EQ(m.PlatoonsStamp, gameSide ? 133 : 0);
-    EXPECT_EQ(m.ColorStamp, 0);
+    EXPECT_EQ(m.ColorStamp, 4);
     EXPECT_EQ(m.UsageLimits2020Stamp, c.season == 2020 ? 99 : 0);
     EXPECT_EQ(m.CloserDepthStamp, 123);
     EXPECT_EQ(m.BattingOrderStamp, 123);
@@ -153,8 +153,9 @@ TEST_F(TeamLoaderTest, StampsWaitForTheirServices) {
     EXPECT_EQ(m.EarlySplitEstimateStamp, 22);
     EXPECT_EQ(m.FontStamp, 99) << "the store's own upgrades go on";
     for (int slot = 1; slot <= kPlayers; ++slot) {
-      EXPECT_EQ(Sides().SidePlayers2(c.side, slot).RecordStamp[2], 0) << "nickname, slot " << slot;
-      EXPECT_EQ(Sides().SidePlayers2(c.side, slot).NoteStamp, 0) << "notes, slot " << slot;
+      // The players are of season 1985 whatever the team's season.
+      EXPECT_EQ(Sides().SidePlayers2(c.side, slot).RecordStamp[2], 123) << "nickname, slot " << slot;
+      EXPECT_EQ(Sides().SidePlayers2(c.side, slot).NoteStamp, 155) << "notes, slot " << slot;
     }
   }
 }
