@@ -305,5 +305,27 @@ TEST_F(WinningRunTest, AFlyBallWinsItForAHomeSluggerOnly) {
   }
 }
 
+TEST_F(WinningRunTest, TheWinningRunIsWatchedFromTheNinthWhateverTheScheduledLength) {
+  Player(2, kBatter).SeasonBatting.HR = 25;
+  struct Case {
+    int scheduled, inning;
+    bool told;
+  };
+  const Case cases[] = {{7, 8, false}, {7, 9, true}, {12, 9, true}};
+  for (const Case& k : cases) {
+    engine::Game().Play.PlayLineCount = 0;
+    engine::Game().Commentary.WalkoffRemarkHalf = 0;
+    Counts().ScheduledInnings = k.scheduled;
+    Counts().Inning = k.inning;
+    {
+      ScriptedDraws draws;
+      draws.Int(3, 1).Int(2, 1).Int(2, 2);
+      if (k.told) draws.Int(15, 15).Int(4, 4).Int(10, 1);
+      ColorGameSituationRemarks();
+    }
+    EXPECT_EQ(LineCount(), k.told ? 1 : 0) << k.scheduled << " " << k.inning;
+  }
+}
+
 }  // namespace
 }  // namespace zephra::narration

@@ -83,6 +83,30 @@ TEST_F(InningStartCommentsTest, AStarterLeadingInTheNinthWithoutAHitAllowedWorks
   }
 }
 
+TEST_F(InningStartCommentsTest, AStarterLeadingInTheNinthAfterAllowingARunWorksOnACompleteGameWithPlainThSuffixes) {
+  Counts().Inning = 9;
+  Counts().TeamRuns[1] = 1;
+  Counts().TeamRuns[2] = 2;
+  struct Case {
+    int completeGames, form;
+    const char* line;
+  };
+  const Case cases[] = {{20, 1, "Hurler looking for his 21th complete game"},
+                        {20, 4, "Hurler working on complete game number 21"},
+                        {21, 6, "Hurler working on his 22th complete game"}};
+  for (const Case& k : cases) {
+    engine::Game().Play.PlayLineCount = 0;
+    Player(2, kPitcher).Pitching[2].CG = static_cast<std::uint8_t>(k.completeGames);
+    {
+      ScriptedDraws draws;
+      draws.Int(2, 2).Int(3, 1).Int(10, k.form).Int(4, 1).Int(2, 1).Int(3, 2);
+      ColorInningStartComments();
+    }
+    ASSERT_EQ(LineCount(), 1) << k.completeGames;
+    EXPECT_EQ(Line(1), k.line);
+  }
+}
+
 TEST_F(InningStartCommentsTest, AStarterNearHisLimitMayHaveHisPitchesOfTheGameCounted) {
   Counts().Inning = 7;
   struct Case {
