@@ -85,6 +85,10 @@ struct GameState {
   int CurrentMonth = 0;
   int CurrentDay = 0;
   bool GameDoneShown = false;  // the game-done window has been shown for this game
+  // The last game ended with its batter standing on first, and no plate
+  // appearance has ended since: the announcer holds back the batter's
+  // game, month and situational lines. It outlives the game start.
+  bool BatterFoundOnFirst = false;
   // "Delete Last Play" rebuilds the game: its pitch log survives the game start.
   bool DeletingLastPlay = false;
   // "Delete Last Play" undid the last play; the command waits for the next one.

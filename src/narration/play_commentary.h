@@ -15,6 +15,10 @@ void ColorBatterSwingPhrase();
 // Keeps the batter's result of the step in his game so far, for the
 // announcer to recall when he is up again.
 void RecordBatterInningResult();
+// Puts the play's result in the batter's game so far again after the play
+// was shown: a hit stretched by a base, or a chance play decided; a home
+// run keeps its description.
+void RecordChangedBatterResult();
 // The colour commentary at the end of a play.
 void ColorPostPlayComments();
 // A line on the batter's earlier home run or big hit of the game.

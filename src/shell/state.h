@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "shell/career_totals.h"
+#include "shell/news_leaders.h"
 
 // The main window's program-wide state, one instance.
 namespace zephra::shell {
@@ -14,6 +15,9 @@ struct ShellState {
   // The career records of the career encyclopedia by player number; empty
   // until the encyclopedia is read.
   std::vector<CareerRecord> CareerTotals;
+  // The league leaders of the opening screen's news; empty until the news
+  // is painted.
+  NewsLeaderLists NewsLeaders{};
 };
 
 ShellState& Shell();

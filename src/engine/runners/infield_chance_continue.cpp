@@ -15,6 +15,7 @@
 #include "engine/runners/runner_advance.h"
 #include "engine/runners/single_steps.h"
 #include "engine/state.h"
+#include "narration/play_commentary.h"
 #include "store/numbers.h"
 #include "store/random.h"
 
@@ -240,6 +241,7 @@ void ContinueInfieldChance() {
     return;
   }
   play.Result = ResultCode::Single;
+  narration::RecordChangedBatterResult();
   InfieldSingle(risky);
 }
 

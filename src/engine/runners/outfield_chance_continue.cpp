@@ -16,6 +16,7 @@
 #include "engine/runners/single_steps.h"
 #include "engine/state.h"
 #include "narration/phrase_builders.h"
+#include "narration/play_commentary.h"
 #include "store/numbers.h"
 #include "store/random.h"
 
@@ -108,6 +109,7 @@ void ContinueOutfieldChance() {
   } else {
     PlayOutfieldChanceHit(dives);
   }
+  narration::RecordChangedBatterResult();
 }
 
 }  // namespace zephra::engine

@@ -21,6 +21,7 @@
 #include "gamescreen/crowd_reactions.h"
 #include "narration/phrase_builders.h"
 #include "narration/play_by_play.h"
+#include "narration/play_commentary.h"
 #include "store/league/league_tables.h"
 #include "store/numbers.h"
 #include "store/random.h"
@@ -387,6 +388,7 @@ void MadeIt(Member m) {
   description += LocationText(m);
   LogPlayDescription();
   CreditLongerHit(stretch.LongerKind);
+  narration::RecordChangedBatterResult();
   if (m != Member::Triple) return;
   WriteHomeRunBoxNote(play.BatterNameText.View(), ", inside park");
 }

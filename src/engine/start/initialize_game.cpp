@@ -57,6 +57,7 @@ void StartFreshState() {
   f.CurrentScheduleGame = g.CurrentScheduleGame;
   f.ScheduleEntryMode = g.ScheduleEntryMode;
   f.DeletingLastPlay = g.DeletingLastPlay;
+  f.BatterFoundOnFirst = g.BatterFoundOnFirst;
   f.TeamLoadedMarks = g.TeamLoadedMarks;
   f.Records.DayNight = g.Records.DayNight;
   f.Manual.ManualEntryOn = g.Manual.ManualEntryOn;

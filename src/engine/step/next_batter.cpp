@@ -86,6 +86,10 @@ void SetTeamLeftOnBase() {
   g.Step.TeamLeftOnBase[side] = plateAppearances - FieldingSideOutsRecorded() - c.TeamRuns[side];
 }
 
+void NoteBatterLeftOnFirst() {
+  if (BatterOnFirst()) Game().BatterFoundOnFirst = true;
+}
+
 void AdvanceToNextBatter() {
   GameState& g = Game();
   GameCounts& c = g.Counts;
@@ -96,6 +100,7 @@ void AdvanceToNextBatter() {
     }
     return;
   }
+  g.BatterFoundOnFirst = false;
   g.Step.PitchSequenceText.Clear();
   g.PlateAppearance.DroppedFoulThisAtBat = false;
   c.Balls = 0;

@@ -7,6 +7,10 @@ namespace zephra::engine {
 // with a fresh count and the defence back in its normal alignment.
 void AdvanceToNextBatter();
 
+// At the end of the game: marks a game that ended with its batter standing
+// on first base.
+void NoteBatterLeftOnFirst();
+
 // The batter and side of a plate appearance are noted when it begins, so
 // that its runs and the runners it leaves count for it; a plate appearance
 // that ends, or a half inning that ends, lets the next one begin.

@@ -358,6 +358,7 @@ namespace {
 // Phase 45: the game is over.
 void FinishGame() {
   GameState& g = Game();
+  NoteBatterLeftOnFirst();
   if (g.Counts.Outs >= 3) {
     CreditLeftOnBase();
     SetTeamLeftOnBase();

@@ -213,6 +213,7 @@ std::string_view TimePhrase(int inning, bool last) {
 bool Silent() {
   const engine::GameState& g = engine::Game();
   const engine::GameCounts& c = g.Counts;
+  if (g.BatterFoundOnFirst) return true;
   const int margin = std::abs(c.TeamRuns[1] - c.TeamRuns[2]);
   if (margin >= Draw(3) + 3 && c.Inning >= Draw(2) + 6) return true;
   if (margin >= Draw(4) + 4 && c.Inning >= Draw(2) + 4) return true;
@@ -248,18 +249,30 @@ std::string_view Subject() {
   return {};
 }
 
+// The entry of the play's batter for the inning; nullptr for a batter or
+// inning not kept.
+RecalledPlateAppearance* PlayBatterEntry() {
+  engine::GameState& g = engine::Game();
+  const int inning = g.Counts.Inning;
+  const int slot = g.Records.VideoBatterSlot;
+  const int side = g.Records.VideoBattingSide;
+  if (slot < 1 || slot > store::kRosterSlots || side < 1 || side > 2 || inning < 1 ||
+      inning > engine::kRecalledInnings) {
+    return nullptr;
+  }
+  return &g.Commentary.BatterInningResult(side, inning)[slot];
+}
+
 }  // namespace
 
 void RecordBatterInningResult() {
   engine::GameState& g = engine::Game();
   const engine::GameCounts& c = g.Counts;
+  RecalledPlateAppearance* found = PlayBatterEntry();
+  if (found == nullptr) return;
+  RecalledPlateAppearance& entry = *found;
   const int slot = g.Records.VideoBatterSlot;
   const int side = g.Records.VideoBattingSide;
-  if (slot < 1 || slot > store::kRosterSlots || side < 1 || side > 2 || c.Inning < 1 ||
-      c.Inning > engine::kRecalledInnings) {
-    return;
-  }
-  RecalledPlateAppearance& entry = g.Commentary.BatterInningResult(side, c.Inning)[slot];
   const ResultCode r = g.Play.Result;
   entry = RecalledPlateAppearance{r};
   const bool onBase = OnBase(c, slot);
@@ -276,6 +289,17 @@ void RecordBatterInningResult() {
   if (r == ResultCode::HomeRun) KeepHomeRunText(entry, side, slot);
 }
 
+void RecordChangedBatterResult() {
+  const engine::GameState& g = engine::Game();
+  // Without the screen the play goes on before the step records it, and the
+  // step's own record keeps the final result.
+  if (g.PlayWithoutScreen) return;
+  RecalledPlateAppearance* entry = PlayBatterEntry();
+  if (entry == nullptr) return;
+  *entry = RecalledPlateAppearance{g.Play.Result};
+  if (g.Play.Result == ResultCode::HomeRun) KeepHomeRunText(*entry, g.Records.VideoBattingSide, g.Records.VideoBatterSlot);
+}
+
 void DescribeBatterGameContext() {
   if (Silent()) return;
   engine::GameState& g = engine::Game();
@@ -285,7 +309,12 @@ void DescribeBatterGameContext() {
   const int last = std::min(g.Commentary.LastInningBatted(side, slot), engine::kRecalledInnings);
   const bool recap = RecapChosen(side, slot);
   const std::string_view heSubject = Subject();
-  const std::string_view name = g.Play.BatterNameText.View();
+  // The human manager's own batter is now and then called by his first name.
+  std::string_view name = g.Play.BatterNameText.View();
+  if (g.Records.HumanSide == side && Chance(10)) {
+    const std::string_view first = FirstNameOf(SidePlayer(side, slot));
+    if (!first.empty()) name = first;
+  }
   int told = 0;
   for (int inning = recap ? 1 : last; inning <= last; ++inning) {
     const Inning i = InningOf(side, slot, inning);

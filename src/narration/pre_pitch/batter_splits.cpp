@@ -173,7 +173,7 @@ enum class Situation { None, Risp, RispTwoOut, Loaded };
 
 void SituationalSplits(const store::PlayerRecord& b) {
   const engine::GameCounts& c = engine::Game().Counts;
-  if (c.Inning <= 2 || LineCount() >= Draw(4) + 3) return;
+  if (c.Inning <= 2 || engine::Game().BatterFoundOnFirst || LineCount() >= Draw(4) + 3) return;
   const engine::BaseState bases = c.BaseSituation;
   Situation s = Situation::None;
   if (bases == engine::BaseState::Loaded) {

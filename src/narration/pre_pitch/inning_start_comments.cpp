@@ -278,14 +278,17 @@ void StarterNearLimit() {
   const engine::GameState& g = engine::Game();
   const engine::GameCounts& c = g.Counts;
   if (g.PitchersUsedCount[c.FieldingSide] != 1 || c.Inning < 5 || c.Inning > 8 || !Chance(2)) return;
-  const int left = store::FatigueTables().EstimatedPitchCount(c.FieldingSide, c.CurrentPitcher) -
-                   g.PitchesThrown(c.FieldingSide, c.CurrentPitcher);
+  const int thrown = g.PitchesThrown(c.FieldingSide, c.CurrentPitcher);
+  const int left = store::FatigueTables().EstimatedPitchCount(c.FieldingSide, c.CurrentPitcher) - thrown;
   if (left > 8 + Draw(6)) return;
   const int d = Draw(10);
   const std::string_view back = d <= 3 ? " back out for the" : d == 4 ? " back for the" : " back on the mound for the";
   AddPlayLine({P(), back, BlankLed(c.Inning).View(), "th"});
   const int e = Draw(10);
   AddPlayLine({e <= 2 ? "should be his last inning" : e <= 4 ? "likely his last inning" : "probably his last inning"});
+  // His pitches of the whole game, so a tired starter's count can be told.
+  constexpr int kCountWorthTelling = 69;
+  if (Chance(3) && thrown > kCountWorthTelling) ReplacePlayLine({P(), " st", BlankLed(thrown).View(), " pitches"});
 }
 
 void OrderComingUp() {

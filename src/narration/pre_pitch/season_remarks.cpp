@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "engine/credits/credit_parties.h"
@@ -10,6 +12,7 @@
 #include "narration/side_names.h"
 #include "narration/state.h"
 #include "shell/career_totals.h"
+#include "shell/state.h"
 #include "store/league/league_tables.h"
 #include "store/league/team_numbers.h"
 #include "store/sides.h"
@@ -59,6 +62,53 @@ void PowerLine(const BattingCounts& s) {
     } else {
       AddPlayLine({"with", " ", hr.View(), " Home Runs and", " ", rbi.View(), " runs batted in"});
     }
+  }
+}
+
+// The batter's rank in a leader list of the news, 0 when he is not among
+// the first ten; under the league's rule only players of his own league count.
+int LeaderRank(const shell::NewsLeaderList& list, int playerNumber, int team) {
+  const bool ownLeague = store::League().LeagueRules.PlayerRankDisplay == 0;
+  const int league = store::TeamLeagueByNumber(team);
+  int rank = 0;
+  for (int i = 0; i < std::min(list.Count, shell::kNewsLeadersListed); ++i) {
+    const shell::NewsLeader& leader = list.Leaders[static_cast<std::size_t>(i)];
+    if (ownLeague && store::TeamLeagueByNumber(leader.Team) != league) continue;
+    if (++rank > 10) return 0;
+    if (leader.PlayerNumber == playerNumber) return rank;
+  }
+  return 0;
+}
+
+// His rank among the league leaders: the first list, in the news's order,
+// that has him in its first ten.
+void RankLine(const store::PlayerRecord& p, const BattingCounts& s, int average) {
+  struct Category {
+    shell::NewsLeaderCategory List;
+    int Count;
+    std::string_view Ending;
+  };
+  const std::array<Category, shell::kNewsLeaderCategories> categories = {{
+      {shell::NewsLeaderCategory::Average, average, " average"},
+      {shell::NewsLeaderCategory::HomeRuns, s.HomeRuns, " HR's"},
+      {shell::NewsLeaderCategory::RunsBattedIn, s.Rbi, " RBI"},
+      {shell::NewsLeaderCategory::Doubles, s.Doubles, " doubles"},
+      {shell::NewsLeaderCategory::Triples, s.Triples, " triples"},
+  }};
+  const int team = store::Sides().SideTeam[engine::Game().Counts.BattingSide];
+  for (const Category& k : categories) {
+    const auto& list = shell::Shell().NewsLeaders[static_cast<std::size_t>(k.List)];
+    const int rank = LeaderRank(list, p.PlayerId, team);
+    if (rank == 0) continue;
+    const engine::FixedLine<12> place = PlainOrdinal(rank);
+    const std::string_view opening = rank == 1 ? "leads the league with " : " in the league with ";
+    const std::string_view first = rank == 1 ? std::string_view() : place.View();
+    if (k.List == shell::NewsLeaderCategory::Average) {
+      AddPlayLine({first, opening, "a ", AverageText(k.Count).View(), k.Ending});
+    } else {
+      AddPlayLine({first, opening, Plain(k.Count).View(), k.Ending});
+    }
+    return;
   }
 }
 
@@ -135,6 +185,7 @@ void DescribeSeasonLine() {
   const int average = Thousandths(s.Hits, s.AtBats);
   AverageLine(average);
   PowerLine(s);
+  RankLine(*batter, s, average);
   StreakLine(batter->BattingExtra[2].HitStreak);
   CareerLines(*batter, s);
   OpponentLine(c.BattingSide, c.CurrentBatter, average);
@@ -143,7 +194,7 @@ void DescribeSeasonLine() {
 void DescribeMonthLine() {
   const engine::GameState& g = engine::Game();
   const engine::GameCounts& c = g.Counts;
-  if (g.PlayoffGame || g.Play.PlayLineCount >= Draw(2) + 2 || Draw(2) != 2) return;
+  if (g.PlayoffGame || g.BatterFoundOnFirst || g.Play.PlayLineCount >= Draw(2) + 2 || Draw(2) != 2) return;
   const store::PlayerRecord* spotBatter = SpotBatterRecord();
   const int month = engine::SeasonMonthIndex();
   if (spotBatter == nullptr || PlateAppearances(*spotBatter, 3) != 0 || month <= 1) return;

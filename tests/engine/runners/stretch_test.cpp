@@ -113,6 +113,25 @@ TEST_F(StretchTest, ASingleThrownFromCentreToTheSecondBasemanIsNotedAndCredited)
   EXPECT_TRUE(Game().Scoring.PlayDescription.View().ends_with(", out at 2nd"));
 }
 
+TEST_F(StretchTest, TheBattersGameSoFarKeepsTheLongerHitOnlyWhenHeIsSafe) {
+  struct Case {
+    int safeDraw;
+    ResultCode kept;
+  };
+  const Case cases[] = {{1, ResultCode::Double}, {100, ResultCode::Single}};
+  for (const Case& k : cases) {
+    Start(kSingle);
+    Game().Records.VideoBatterSlot = kBatter;
+    Game().Records.VideoBattingSide = 1;
+    RecalledPlateAppearance& entry = Game().Commentary.BatterInningResult(1, Counts().Inning)[kBatter];
+    entry = RecalledPlateAppearance{ResultCode::Single};
+    test::RecordingCoach coach(true);
+    test::PinnedDraws draws(std::map<int, int>{{100, k.safeDraw}});
+    StretchSingleToDouble();
+    EXPECT_EQ(entry.Result, k.kept) << k.safeDraw;
+  }
+}
+
 TEST_F(StretchTest, ASingleStretchedInAPlayoffGameChangesOnlyThePlayoffLines) {
   for (const bool playoff : {false, true}) {
     SetUp();

@@ -89,6 +89,14 @@ TEST_F(InitializeGameTest, TheGameStartsAtItsFirstPitchWithTheCallersSettingsKep
   EXPECT_EQ(store::Sides().SidePlayers(1, batter).Batting(2, 2).H, 9);
 }
 
+TEST_F(InitializeGameTest, TheMarkOfALastGameEndedWithItsBatterOnFirstOutlivesTheGameStart) {
+  for (const bool marked : {true, false}) {
+    Game().BatterFoundOnFirst = marked;
+    InitializeGame();
+    EXPECT_EQ(Game().BatterFoundOnFirst, marked);
+  }
+}
+
 TEST_F(InitializeGameTest, DeleteLastPlayKeepsThePitchLog) {
   GameState& g = Game();
   g.Play.PitchLogCount = 3;

@@ -76,6 +76,30 @@ TEST_F(GameStepTest, TheNextBatterComesUpOnlyWhenThePlateAppearanceIsOver) {
   }
 }
 
+TEST_F(GameStepTest, AGameEndedWithItsBatterOnFirstIsMarkedUntilAPlateAppearanceEnds) {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  c.CurrentBatter = kBatter;
+  c.RunnerOnBase[1] = 5;
+  NoteBatterLeftOnFirst();
+  EXPECT_FALSE(g.BatterFoundOnFirst);
+  c.RunnerOnBase[1] = kBatter;
+  NoteBatterLeftOnFirst();
+  EXPECT_TRUE(g.BatterFoundOnFirst);
+  c.RunnerOnBase[1] = 0;
+  struct Case {
+    ResultCode code;
+    bool marked;
+  };
+  const Case cases[] = {{ResultCode::Ball, true}, {ResultCode::Foul, true}, {ResultCode::Strikeout, false}};
+  for (const Case& k : cases) {
+    g.Play.Result = k.code;
+    c.Balls = 0;
+    AdvanceToNextBatter();
+    EXPECT_EQ(g.BatterFoundOnFirst, k.marked) << Text(k.code);
+  }
+}
+
 TEST_F(GameStepTest, AWalkOffNotesTheOuts) {
   GameState& g = Game();
   GameCounts& c = g.Counts;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/state.h"
 #include "narration/play_commentary.h"
 #include "narration/pre_pitch/batter_topics.h"
@@ -93,18 +95,28 @@ TEST_F(BatterGameHistoryTest, ARecapOfThreeTimesUpEndsWithAnd) {
 }
 
 TEST_F(BatterGameHistoryTest, AHitDrivingInThreeOrMoreClearsTheBases) {
-  for (int rbi : {3, 4, 5}) {
-    engine::Game().Play.PlayLineCount = 0;
-    Bat(2, ResultCode::Single, rbi);
-    Counts().Inning = 4;
-    {
-      ScriptedDraws draws;
-      QuietTelling(draws);
-      draws.Int(3, 1).Int(8, 2).Int(4, 2);
-      DescribeBatterGameContext();
+  struct Kind {
+    ResultCode result;
+    int chanceDraw;  // the draw that lets a hit that drove in runs be told: RandomInt(8) or RandomInt(3)
+    const char* hit;
+  };
+  const Kind kinds[] = {{ResultCode::Single, 8, "single"}, {ResultCode::Double, 3, "double"},
+                        {ResultCode::Triple, 3, "triple"}};
+  for (const Kind& kind : kinds) {
+    // Two plate appearances of one inning add their runs batted in.
+    for (int rbi : {3, 4, 5}) {
+      engine::Game().Play.PlayLineCount = 0;
+      Bat(2, kind.result, rbi);
+      Counts().Inning = 4;
+      {
+        ScriptedDraws draws;
+        QuietTelling(draws);
+        draws.Int(3, 1).Int(kind.chanceDraw, 2).Int(4, 2);
+        DescribeBatterGameContext();
+      }
+      ASSERT_EQ(LineCount(), 1) << rbi;
+      EXPECT_EQ(Line(1), std::string("Slugger cleared the bases with a ") + kind.hit + " in the 2nd");
     }
-    ASSERT_EQ(LineCount(), 1) << rbi;
-    EXPECT_EQ(Line(1), "Slugger cleared the bases with a single in the 2nd");
   }
 }
 
@@ -122,6 +134,70 @@ TEST_F(BatterGameHistoryTest, TheLaterTimeUpOfAnInningReplacesTheEarlierAndAnInt
   }
   ASSERT_EQ(LineCount(), 2);
   EXPECT_EQ(Line(2), "he flied to center in the 2nd");
+}
+
+TEST_F(BatterGameHistoryTest, TheHumanManagersBatterIsNowAndThenCalledByHisFirstName) {
+  engine::Game().Notes.BatterBallFielder(1, 2)[kBatter] = 6;
+  Bat(2, ResultCode::GroundBall);
+  Counts().Inning = 4;
+  struct Case {
+    int humanSide, firstNameDraw;  // a draw of 0 is not made
+    const char* line;
+  };
+  const Case cases[] = {{1, 1, "Sam grounded out to short in the 2nd"},
+                        {1, 2, "Slugger grounded out to short in the 2nd"},
+                        {2, 0, "Slugger grounded out to short in the 2nd"},
+                        {0, 0, "Slugger grounded out to short in the 2nd"}};
+  for (const Case& k : cases) {
+    engine::Game().Play.PlayLineCount = 0;
+    engine::Game().Records.HumanSide = k.humanSide;
+    {
+      ScriptedDraws draws;
+      QuietTelling(draws);
+      if (k.firstNameDraw != 0) draws.Int(10, k.firstNameDraw);
+      draws.Int(10, 9).Int(10, 1).Int(4, 2);
+      DescribeBatterGameContext();
+    }
+    ASSERT_EQ(LineCount(), 1) << k.humanSide;
+    EXPECT_EQ(Line(1), k.line);
+  }
+}
+
+TEST_F(BatterGameHistoryTest, AStretchedHitIsRecalledAsTheLongerHitAndAnInsideTheParkHomerWithItsText) {
+  Player(1, kBatter).Batting(2, 1).HR = 5;
+  engine::Game().Play.BasesBeforePlay = engine::BaseState::Empty;
+  engine::Game().Scoring.HitDistance = 380;
+  Bat(2, ResultCode::Single);
+  engine::Game().Play.Result = ResultCode::Double;
+  RecordChangedBatterResult();
+  Bat(3, ResultCode::Triple);
+  engine::Game().Play.Result = ResultCode::HomeRun;
+  {
+    ScriptedDraws draws;
+    draws.Int(3, 2).Int(3, 2);
+    RecordChangedBatterResult();
+  }
+  EXPECT_EQ(engine::Game().Commentary.BatterInningResult(1, 2)[kBatter].Result, ResultCode::Double);
+  Counts().Inning = 4;
+  {
+    ScriptedDraws draws;
+    QuietTelling(draws);
+    draws.Int(4, 2);
+    DescribeBatterGameContext();
+  }
+  ASSERT_EQ(LineCount(), 1);
+  EXPECT_EQ(Line(1), "Slugger hit a solo home run(5) off Hurler in the 3rd");
+}
+
+TEST_F(BatterGameHistoryTest, NothingIsRecalledWhileTheLastGamesBatterWasLeftOnFirst) {
+  Bat(2, ResultCode::Strikeout);
+  Counts().Inning = 4;
+  engine::Game().BatterFoundOnFirst = true;
+  {
+    ScriptedDraws none;
+    DescribeBatterGameContext();
+  }
+  EXPECT_EQ(LineCount(), 0);
 }
 
 TEST_F(BatterGameHistoryTest, ABigMarginMidGameSilencesTheRecall) {

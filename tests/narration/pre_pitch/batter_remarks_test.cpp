@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/state.h"
 #include "narration/pre_pitch/batter_topics.h"
 #include "pre_pitch_test.h"
+#include "narration/state.h"
 #include "shell/state.h"
 #include "store/league/league_tables.h"
 
@@ -104,6 +106,73 @@ TEST_F(BatterRemarksTest, CareerHomeRunsAndHitsAreWatchedAtTheirRoundNumbers) {
   EXPECT_EQ(LineCount(), 2);
 }
 
+TEST_F(BatterRemarksTest, ARankAmongTheNewsLeadersIsCountedWithinHisLeagueUnderTheLeaguesRule) {
+  Player(1, kBatter).Batting(2, 1).RBI = 40;
+  constexpr int kOwnLeague = 2;
+  constexpr int kOtherLeague = 45;
+  const shell::NewsLeader other{90, kOtherLeague};
+  const shell::NewsLeader mate{91, kOwnLeague};
+  const shell::NewsLeader him{12, kVisitors};
+  struct Case {
+    shell::NewsLeaderCategory list;
+    std::vector<shell::NewsLeader> leaders;
+    int rule;
+    const char* line;  // nullptr: no rank line
+  };
+  const Case cases[] = {
+      {shell::NewsLeaderCategory::Average, {him}, 0, "leads the league with a .300 average"},
+      {shell::NewsLeaderCategory::Average, {other, mate, him}, 0, "2nd in the league with a .300 average"},
+      {shell::NewsLeaderCategory::Average, {other, mate, him}, 1, "3rd in the league with a .300 average"},
+      {shell::NewsLeaderCategory::RunsBattedIn, {him}, 0, "leads the league with 40 RBI"},
+      {shell::NewsLeaderCategory::RunsBattedIn, {mate, mate, mate, him}, 0, "4th in the league with 40 RBI"},
+      {shell::NewsLeaderCategory::RunsBattedIn,
+       {mate, mate, mate, mate, mate, mate, mate, mate, mate, mate, him},
+       0,
+       nullptr},
+  };
+  for (const Case& k : cases) {
+    engine::Game().Play.PlayLineCount = 0;
+    store::League().LeagueRules.PlayerRankDisplay = static_cast<std::uint8_t>(k.rule);
+    shell::Shell().NewsLeaders = {};
+    shell::NewsLeaderList& list = shell::Shell().NewsLeaders[static_cast<std::size_t>(k.list)];
+    for (const shell::NewsLeader& leader : k.leaders) list.Leaders[static_cast<std::size_t>(list.Count++)] = leader;
+    {
+      ScriptedDraws draws;
+      SeasonLineDraws(draws);
+      draws.Int(5, 5);
+      DescribeSeasonLine();
+    }
+    if (k.line == nullptr) {
+      EXPECT_EQ(LineCount(), 1);
+      continue;
+    }
+    ASSERT_EQ(LineCount(), 2) << k.line;
+    EXPECT_EQ(Line(2), k.line);
+  }
+}
+
+TEST_F(BatterRemarksTest, AHitlessMonthIsToldUnlessTheLastGamesBatterWasLeftOnFirst) {
+  engine::Game().CurrentMonth = 6;
+  Names().MonthNames[6] = "June";
+  Player(1, kBatter).MonthlyAtBats[3] = 30;
+  for (const bool leftOnFirst : {false, true}) {
+    engine::Game().Play.PlayLineCount = 0;
+    engine::Game().BatterFoundOnFirst = leftOnFirst;
+    {
+      ScriptedDraws draws;
+      if (!leftOnFirst) draws.Int(2, 1).Int(2, 2).Int(10, 1).Int(3, 1).Int(3, 1);
+      DescribeMonthLine();
+    }
+    if (leftOnFirst) {
+      EXPECT_EQ(LineCount(), 0);
+      continue;
+    }
+    ASSERT_EQ(LineCount(), 2);
+    EXPECT_EQ(Line(1), "he's hitless in June");
+    EXPECT_EQ(Line(2), "in 30 trips");
+  }
+}
+
 class TodaysLineTest : public BatterRemarksTest {
  protected:
   // The batter's lines against the pitcher's hand are too thin to tell.
@@ -140,6 +209,30 @@ TEST_F(TodaysLineTest, APerfectOrHitlessDayIsToldWithItsEnding) {
       ASSERT_EQ(LineCount(), 1);
       EXPECT_EQ(Line(1), k.line);
     }
+  }
+}
+
+TEST_F(TodaysLineTest, HisHittingWithRunnersInScoringPositionIsHeldBackAfterAGameEndedWithItsBatterOnFirst) {
+  Counts().Inning = 5;
+  Counts().BaseSituation = engine::BaseState::Second;
+  Player(1, kBatter).RispAtBats = 10;
+  Player(1, kBatter).RispHits = 3;
+  for (const bool leftOnFirst : {false, true}) {
+    engine::Game().Play.PlayLineCount = 0;
+    engine::Game().BatterFoundOnFirst = leftOnFirst;
+    {
+      ScriptedDraws draws;
+      NoPlatoonSplit(draws);
+      draws.Int(2, 2).Int(4, 2).Int(10, 2);
+      if (!leftOnFirst) draws.Int(4, 1).Int(10, 9).Int(3, 1).Int(3, 2).Int(3, 2).Int(3, 2);
+      DescribeBatterSplits();
+    }
+    if (leftOnFirst) {
+      EXPECT_EQ(LineCount(), 0);
+      continue;
+    }
+    ASSERT_EQ(LineCount(), 1);
+    EXPECT_EQ(Line(1), ".300 with runners in scoring position");
   }
 }
 
@@ -209,6 +302,28 @@ TEST_F(WinningRunTest, AFlyBallWinsItForAHomeSluggerOnly) {
     } else {
       EXPECT_EQ(LineCount(), 0) << k.side << " " << k.homeRuns;
     }
+  }
+}
+
+TEST_F(WinningRunTest, TheWinningRunIsWatchedFromTheNinthWhateverTheScheduledLength) {
+  Player(2, kBatter).SeasonBatting.HR = 25;
+  struct Case {
+    int scheduled, inning;
+    bool told;
+  };
+  const Case cases[] = {{7, 8, false}, {7, 9, true}, {12, 9, true}};
+  for (const Case& k : cases) {
+    engine::Game().Play.PlayLineCount = 0;
+    engine::Game().Commentary.WalkoffRemarkHalf = 0;
+    Counts().ScheduledInnings = k.scheduled;
+    Counts().Inning = k.inning;
+    {
+      ScriptedDraws draws;
+      draws.Int(3, 1).Int(2, 1).Int(2, 2);
+      if (k.told) draws.Int(15, 15).Int(4, 4).Int(10, 1);
+      ColorGameSituationRemarks();
+    }
+    EXPECT_EQ(LineCount(), k.told ? 1 : 0) << k.scheduled << " " << k.inning;
   }
 }
 

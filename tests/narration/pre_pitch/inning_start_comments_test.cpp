@@ -83,5 +83,55 @@ TEST_F(InningStartCommentsTest, AStarterLeadingInTheNinthWithoutAHitAllowedWorks
   }
 }
 
+TEST_F(InningStartCommentsTest, AStarterLeadingInTheNinthAfterAllowingARunWorksOnACompleteGameWithPlainThSuffixes) {
+  Counts().Inning = 9;
+  Counts().TeamRuns[1] = 1;
+  Counts().TeamRuns[2] = 2;
+  struct Case {
+    int completeGames, form;
+    const char* line;
+  };
+  const Case cases[] = {{20, 1, "Hurler looking for his 21th complete game"},
+                        {20, 4, "Hurler working on complete game number 21"},
+                        {21, 6, "Hurler working on his 22th complete game"}};
+  for (const Case& k : cases) {
+    engine::Game().Play.PlayLineCount = 0;
+    Player(2, kPitcher).Pitching[2].CG = static_cast<std::uint8_t>(k.completeGames);
+    {
+      ScriptedDraws draws;
+      draws.Int(2, 2).Int(3, 1).Int(10, k.form).Int(4, 1).Int(2, 1).Int(3, 2);
+      ColorInningStartComments();
+    }
+    ASSERT_EQ(LineCount(), 1) << k.completeGames;
+    EXPECT_EQ(Line(1), k.line);
+  }
+}
+
+TEST_F(InningStartCommentsTest, AStarterNearHisLimitMayHaveHisPitchesOfTheGameCounted) {
+  Counts().Inning = 7;
+  struct Case {
+    int thrown, countDraw;
+    const char* last;
+  };
+  const Case cases[] = {{95, 1, "Hurler st 95 pitches"},
+                        {95, 2, "probably his last inning"},
+                        {69, 1, "probably his last inning"},
+                        {70, 1, "Hurler st 70 pitches"}};
+  for (const Case& k : cases) {
+    engine::Game().Play.PlayLineCount = 0;
+    PitchesThrown() = k.thrown;
+    store::FatigueTables().EstimatedPitchCount(2, kPitcher) = k.thrown + 5;
+    {
+      ScriptedDraws draws;
+      draws.Int(2, 2).Int(2, 1).Int(6, 1).Int(10, 5).Int(10, 5).Int(3, k.countDraw);
+      draws.Int(4, 1).Int(2, 1).Int(3, 2);
+      ColorInningStartComments();
+    }
+    ASSERT_EQ(LineCount(), 2) << k.thrown;
+    EXPECT_EQ(Line(1), "Hurler back on the mound for the 7th");
+    EXPECT_EQ(Line(2), k.last);
+  }
+}
+
 }  // namespace
 }  // namespace zephra::narration
