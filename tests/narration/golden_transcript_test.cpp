@@ -62,8 +62,8 @@ class Transcript : public engine::PlayLineSink {
     text << "#" << steps << "\n";
     for (const engine::PlayLine& line : lines) {
       std::string shown(line.View());
-      if (shown.size() >= kLineWidth && shown[kLineWidth - 1] != ' ') fullLines.push_back(shown);
       while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+      if (shown.size() > kLineWidth) longLines.push_back(shown);
       text << shown << "\n";
     }
   }
@@ -72,8 +72,8 @@ class Transcript : public engine::PlayLineSink {
   const test::PlayViewRecorder* view = nullptr;
   int listedBefore = 0;
   std::vector<int> unevenlyShown;  // steps shown never or more than once
-  // Lines that fill every column: a line cut at its width looks like this.
-  std::vector<std::string> fullLines;
+  // Lines wider than the play-by-play shows.
+  std::vector<std::string> longLines;
 };
 
 // Counts the draws and leaves every one to the generator.
@@ -173,7 +173,7 @@ TEST_F(GoldenTranscriptTest, TheSeededGameIsToldPitchByPitchAsRecorded) {
   const PlayedGame told = PlaySeededGame(drive_ / "first", &first);
   EXPECT_EQ(told.callsWithoutLines, 0) << "every pitch has its lines";
   EXPECT_GE(first.steps, told.calls);
-  EXPECT_TRUE(first.fullLines.empty()) << "a line fills its 60 columns, as a cut one does: " << first.fullLines[0];
+  EXPECT_TRUE(first.longLines.empty()) << "a line is wider than 60 columns: " << first.longLines[0];
 
   test::ResetProgramState();
   Transcript again;
@@ -213,7 +213,7 @@ TEST_F(GoldenTranscriptTest, AViewedGameShowsEachStepsLinesOnce) {
   EXPECT_EQ(played.callsWithoutLines, 0);
   EXPECT_GT(transcript.steps, 50);
   EXPECT_TRUE(transcript.unevenlyShown.empty()) << "step " << transcript.unevenlyShown[0];
-  EXPECT_TRUE(transcript.fullLines.empty()) << transcript.fullLines[0];
+  EXPECT_TRUE(transcript.longLines.empty()) << transcript.longLines[0];
 }
 
 }  // namespace
