@@ -1,17 +1,13 @@
 #pragma once
 
-// What the openings of a ball on the ground and of a line drive share: the
-// location phrase drawn afresh and the step back onto the batter's swing line.
+// The first line of a batted ball's description.
 namespace zephra::narration {
 
-// The phrase id a location code's text is drawn from; 0 for a code with no
-// phrase of its own.
-int LocationPhraseId(int location);
-
-// Adds the opening's line. Seven times in ten the opening takes the place of
-// the swing line instead: the batter is named again there, and the
-// ball-in-play line and its marker move up to it. The draw is made on every
-// call.
-void StepBackOntoSwingLine();
+// Adds the line the opening of a batted ball is written on. When a draw of
+// 10 is at most `upTo`, the opening goes back onto the line before (as a
+// rule the batter's swing line) and the batter is named again there.
+// Returns whether it went back. With no line before the new one, or no room
+// for it, the opening stays where it is, so no line is lost.
+bool OpenBattedBallLine(int upTo);
 
 }  // namespace zephra::narration

@@ -5,7 +5,7 @@
 #include "engine/game/play_lines.h"
 #include "engine/outcome/matchup_players.h"
 #include "engine/state.h"
-#include "narration/ball_in_play/batted_ball_opening.h"
+#include "narration/ball_in_play/ball_in_play_line.h"
 #include "narration/ball_in_play/phrase_frame.h"
 #include "narration/ball_in_play/play_marks.h"
 #include "narration/phrase_builders.h"
@@ -39,8 +39,20 @@ std::string_view BaseWord(int position) {
   }
 }
 
-// The location codes whose text each grounder draws afresh.
-bool RedrawnLocation(int location) { return location < 70 && LocationPhraseId(location) != 0; }
+// The infield location codes with a phrase of their own, which each
+// grounder draws afresh.
+struct LocationPhrase {
+  int location, phrase;
+};
+constexpr LocationPhrase kLocationPhrases[] = {{1, 1}, {3, 3},   {4, 4},   {5, 5},   {6, 6},   {7, 7},  {8, 8},
+                                               {9, 9}, {50, 10}, {56, 11}, {64, 12}, {43, 13}, {30, 14}};
+
+int LocationPhraseId(int location) {
+  for (const LocationPhrase& p : kLocationPhrases) {
+    if (p.location == location) return p.phrase;
+  }
+  return 0;
+}
 
 // The place of the ball: its location text, drawn afresh, or the right side
 // for a ball pulled behind the runner. The text is kept for the pitch.
@@ -49,7 +61,7 @@ std::string_view GrounderLocationText() {
   const int location = g.Play.HitLocation;
   if (location < 1 || location > 90) return {};
   auto& names = g.Records.LocationNames;
-  if (RedrawnLocation(location)) {
+  if (LocationPhraseId(location) != 0) {
     names[location] = Phrase(LocationPhraseId(location));
   } else if (location == 2) {
     names[location] = "in front of the plate";
@@ -500,7 +512,7 @@ void DescribeGrounderStart() {
   }
   BrokenBat();
   play.HitPhraseFlag = DiveDecision() ? 1 : 0;
-  StepBackOntoSwingLine();
+  OpenOnBallInPlayLine();
   const bool worded = MainForm(opening, where);
   if (deflected) DeflectionLine();
   if (BallFielderPosition() != play.HitLocation && g.Counts.BattingSide == 2) {

@@ -5,7 +5,7 @@
 #include "engine/frame/play_people.h"
 #include "engine/game/play_lines.h"
 #include "engine/state.h"
-#include "narration/ball_in_play/batted_ball_opening.h"
+#include "narration/ball_in_play/ball_in_play_line.h"
 #include "narration/ball_in_play/phrase_frame.h"
 #include "narration/ball_in_play/play_marks.h"
 #include "narration/phrase_builders.h"
@@ -300,7 +300,7 @@ void DescribeLineDriveStart() {
     opening = Phrase(252);
     play.DeepLinerFlag = true;
   }
-  StepBackOntoSwingLine();
+  OpenOnBallInPlayLine();
   LinerForm(batter, opening, approaches);
   const int line = engine::CurrentPlayLine();
   if (position != play.HitLocation && g.Counts.BattingSide == 2 &&

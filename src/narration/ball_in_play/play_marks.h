@@ -11,9 +11,6 @@ struct BallPlayMarks {
   bool LateJumpChecked = false;   // the coming-in line judged the fielder's jump
   int FielderRangeValue = 0;      // his fielding value, looked up for that judgement
   int FielderChargesFlag = 0;     // the fielder charged the ball: no dive is told
-  bool GrounderBobbleFlag = false;  // the grounder was misplayed
-  int LookedAtSecondFlag = 0;     // the batter took a look at second
-  bool BaseHitLineFlag = false;   // the base-hit line names the batter
   // What the grounder's and the bunt's openings told: a chopper, a high-hop
   // infield single, a bunt to the left side, the hops (1 or 2) and the bunt's
   // position word ("the pitcher", "first" ... "short").
@@ -22,6 +19,9 @@ struct BallPlayMarks {
   int BuntToLeftSide = 0;
   int GrounderHopCount = 0;
   engine::FixedLine<12> PositionWordText;
+  bool GrounderBobbleFlag = false;  // the grounder was misplayed
+  int LookedAtSecondFlag = 0;     // the batter took a look at second
+  bool BaseHitLineFlag = false;   // the base-hit line names the batter
 };
 
 BallPlayMarks& PlayMarks();
