@@ -184,6 +184,57 @@ TEST_F(GrounderOpeningTest, AGrounderRightAtAnInfielderIsOneHopToHimAtHisBase) {
   EXPECT_EQ(PlayMarks().GrounderHopCount, 1);
 }
 
+TEST_F(GrounderOpeningTest, AHighHopSingleAndAChopperGetOneLineOnly) {
+  struct Case {
+    ResultCode result;
+    engine::BattedBall kind;
+    int fourth, chopper;  // the draw of 4 that may make a chopper, and its wording
+    const char* line;
+    int highHopSingle;
+  };
+  const Case cases[] = {
+      {ResultCode::Single, engine::BattedBall::HighHop, 2, 2, "high chopper to third", 1},
+      {ResultCode::GroundBall, engine::BattedBall::Grounder, 1, 7, "swinging bunt to third", 0},
+  };
+  for (const Case& k : cases) {
+    Grounder(k.result, BallDepth::Short, 5, 5);
+    Play().BattedBallType = k.kind;
+    {
+      ScriptedDraws draws;
+      draws.Phrase(1).Phrase(1).Int(4, k.fourth).Int(10, k.chopper).Int(5, 2);
+      draws.Int(25, 2).Int(200, 2).Int(3, 2).Int(2, 2);
+      DescribeGrounderStart();
+    }
+    EXPECT_EQ(LineCount(), 2);
+    EXPECT_EQ(Last(), k.line);
+    EXPECT_EQ(PlayMarks().HighHopSingleFlag, k.highHopSingle);
+    EXPECT_EQ(Play().HitPhraseFlag, 0);
+  }
+}
+
+TEST_F(GrounderOpeningTest, AGrounderRightAtAnInfielderNamesHimUnlessItIsHitHardest) {
+  struct Case {
+    BallDepth depth;
+    const char* line;
+  };
+  for (const Case& k : {Case{BallDepth::Long, "hard grounder to Corner at third"},
+                        Case{BallDepth::LongPlus, "hard grounder to third"}}) {
+    Grounder(ResultCode::GroundBall, k.depth, 5, 5);
+    {
+      ScriptedDraws draws;
+      draws.Phrase(1).Phrase(1).Int(3, 2).Int(5, 2);
+      PlainRoad(draws, 5, 8, 5);
+      draws.Int(4, 2).Int(10, 8).Int(2, 2).Int(2, 2).Int(5, 2).Int(5, 2).Int(2, 2).Int(20, 2);
+      draws.Int(2, 1);
+      if (k.depth == BallDepth::Long) draws.Int(10, 5);
+      DescribeGrounderStart();
+    }
+    EXPECT_EQ(Last(), k.line);
+    EXPECT_EQ(Play().GrounderPhraseDone, 1);
+    EXPECT_EQ(Play().PronounNext, 1);
+  }
+}
+
 // The last-out line counts from the ninth whatever the game's length.
 TEST_F(GrounderOpeningTest, TwoOutInTheNinthWithTheHomeSideBehindThisShouldEndIt) {
   struct Case {
