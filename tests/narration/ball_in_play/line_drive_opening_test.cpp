@@ -95,5 +95,31 @@ TEST_F(LineDriveOpeningTest, ASingleWithADiveIsNotToldAsLinedForASingle) {
   EXPECT_EQ(Play().FallsInPhraseFlag, 1);
 }
 
+TEST_F(LineDriveOpeningTest, AHomeRunLinerIsWellHitAndTheOutfielderGoesBackNineteenTimesInTwenty) {
+  struct Case {
+    int half, tenth;  // the draw of 2, and the draw of 10 that sends him back on a home run
+    bool back;
+  };
+  for (const Case& k : {Case{1, 10, true}, Case{2, 9, true}, Case{2, 10, false}}) {
+    Liner(ResultCode::HomeRun, BallDepth::Long, 8, 8);
+    {
+      ScriptedDraws draws;
+      draws.Int(5, 2).Int(10, 2).Int(3, 2).Int(10, 1).Int(100, 100).Int(10, 1).Int(4, 2).Int(10, 8).Int(20, 2);
+      draws.Int(10, 1).Int(2, k.half).Int(10, k.tenth);
+      if (k.back) draws.Int(10, 5).Int(3, 2).Int(10, 5).Int(3, 2).Int(3, 2);
+      DescribeLineDriveStart();
+    }
+    EXPECT_EQ(Line(2), "lined..");
+    EXPECT_EQ(Line(3), "to center");
+    EXPECT_EQ(Line(4), "well hit");
+    EXPECT_EQ(LineCount(), k.back ? 5 : 4);
+    if (k.back) {
+      EXPECT_EQ(Last(), "Middle going back quickly");
+    }
+    // The visitors' drive groans the home crowd on the line after the swing.
+    EXPECT_EQ(Play().PlayCrowdSounds[2], 70);
+  }
+}
+
 }  // namespace
 }  // namespace zephra::narration
