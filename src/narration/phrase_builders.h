@@ -60,10 +60,7 @@ void DescribeNicePlayByAge();
 
 // The builders, for counting their calls while they are stand-ins.
 enum class PhraseBuilder : std::uint8_t {
-  LineDriveStart,
   FlyBallStart,
-  GrounderStart,
-  Bunt,
   BallToFielder,
   Count,
 };

@@ -28,6 +28,16 @@ class BuntOutTest : public test::GrounderTest {
     g.Play.Calls.BuntOn = true;
   }
 
+  // The first line of the bunt out after the bunt's own description: the
+  // first that carries a ball marker.
+  static int OutLine() {
+    const CurrentPlay& play = Game().Play;
+    for (int line = 1; line <= play.PlayLineCount; ++line) {
+      if (play.Cues.PlayMarkerCode[line] != 0) return line;
+    }
+    return 0;
+  }
+
   static std::string_view BuiltIn(int phrase) {
     return narration::kBuiltInPhrases[static_cast<std::size_t>(phrase - 1)];
   }
@@ -41,7 +51,8 @@ TEST_F(BuntOutTest, WithTheBasesEmptyABuntOutIsNoSacrificeAndOpensWithTheThrow) 
     ResolveGroundBall();
     if (Game().Play.GroundBall.BuntHitsBatterFlag) continue;
     ++outs;
-    EXPECT_EQ(PlayLineText(1), BuiltIn(157)) << seed;
+    EXPECT_GT(OutLine(), 1) << seed;
+    EXPECT_EQ(PlayLineText(OutLine()), BuiltIn(157)) << seed;
     EXPECT_FALSE(Game().Scoring.SacrificePending) << seed;
     EXPECT_EQ(Counts().Outs, 1) << seed;
     EXPECT_EQ(Cell(), "B54 ") << seed;
@@ -58,7 +69,8 @@ TEST_F(BuntOutTest, WithARunnerOnTheBuntOutIsASacrificeThatMovesHimUp) {
     store::SeedRandom(seed);
     ResolveGroundBall();
     if (Game().Play.GroundBall.BuntHitsBatterFlag) continue;
-    EXPECT_EQ(PlayLineText(1), BuiltIn(106)) << seed;
+    EXPECT_GT(OutLine(), 1) << seed;
+    EXPECT_EQ(PlayLineText(OutLine()), BuiltIn(106)) << seed;
     EXPECT_TRUE(Game().Scoring.SacrificePending) << seed;
     EXPECT_EQ(Player(1, kBatter).Batting(3, 1).AB + Player(1, kBatter).Batting(3, 2).AB, 1) << seed;
     Player(1, kBatter).Batting(3, 1).AB = Player(1, kBatter).Batting(3, 2).AB = 0;
@@ -97,8 +109,8 @@ TEST_F(BuntOutTest, TheFirstBasemanTagsTheBunterAboutOneTimeInThree) {
     if (!Game().Play.GroundBall.BuntTagPlay) continue;
     ++tags;
     EXPECT_EQ(Cell(), "B3u ") << seed;
-    EXPECT_EQ(Game().Play.PlayLineCount, 1) << seed;
-    EXPECT_EQ(PlayLineText(1), "Firstbase will tag Slugger for the out") << seed;
+    EXPECT_EQ(OutLine(), Game().Play.PlayLineCount) << seed;
+    EXPECT_EQ(PlayLineText(OutLine()), "Firstbase will tag Slugger for the out") << seed;
     EXPECT_EQ(Player(2, 3).Fielding(3, 3).A, assists) << seed;
   }
   EXPECT_GT(tags, 150);

@@ -58,22 +58,22 @@ TEST_F(GroundBallTest, OneGroundBallPerBaseStateEndsAsRecorded) {
   const Case cases[] = {
       {BaseState::Empty, 0, 1, "G63 ", 1, 0, 0, 0, 0},
       {BaseState::Empty, 2, 1, "G63 ", 3, 0, 0, 0, 0},
-      {BaseState::First, 0, 4, "G64/fo,B1 ", 1, kBatter, 0, 0, 0},
-      {BaseState::First, 2, 1, "G64/fo ", 3, kBatter, 0, 0, 0},
+      {BaseState::First, 0, 1, "G64/fo,B1 ", 1, kBatter, 0, 0, 0},
+      {BaseState::First, 2, 2, "G64/fo ", 3, kBatter, 0, 0, 0},
       {BaseState::Second, 0, 1, "G63 ", 1, 0, 5, 0, 0},
       // The first baseman drops the throw; the runner takes third.
-      {BaseState::Second, 2, 258, "G6,B1/e3,23 ", 2, kBatter, 0, 5, 0},
+      {BaseState::Second, 2, 196, "G6,B1/e3,23 ", 2, kBatter, 0, 5, 0},
       // Left to the runner-advance phase: the runner on third holds.
-      {BaseState::Third, 0, 258, "G63 ", 1, 0, 0, 6, 0},
+      {BaseState::Third, 0, 1, "G63 ", 1, 0, 0, 6, 0},
       {BaseState::Third, 2, 1, "G63 ", 3, 0, 0, 6, 0},
-      {BaseState::FirstSecond, 0, 9, "G643/dp,23 ", 2, 0, 0, 5, 0},
-      {BaseState::FirstSecond, 2, 1, "G64/fo ", 3, kBatter, 5, 0, 0},
-      {BaseState::FirstThird, 0, 1, "G64/fo,B1 ", 1, kBatter, 0, 6, 0},
-      {BaseState::FirstThird, 2, 2, "G64/fo ", 3, kBatter, 0, 6, 0},
-      {BaseState::SecondThird, 0, 258, "G63 ", 1, 0, 5, 6, 0},
+      {BaseState::FirstSecond, 0, 3, "G643/dp,23 ", 2, 0, 0, 5, 0},
+      {BaseState::FirstSecond, 2, 2, "G64/fo ", 3, kBatter, 5, 0, 0},
+      {BaseState::FirstThird, 0, 17, "G64/fo,B1 ", 1, kBatter, 0, 6, 0},
+      {BaseState::FirstThird, 2, 1, "G64/fo ", 3, kBatter, 0, 6, 0},
+      {BaseState::SecondThird, 0, 1, "G63 ", 1, 0, 5, 6, 0},
       {BaseState::SecondThird, 2, 1, "G63 ", 3, 0, 5, 6, 0},
       {BaseState::Loaded, 0, 1, "G64/fo,23,B1,3H ", 1, kBatter, 0, 5, 1},
-      {BaseState::Loaded, 2, 2, "G64/fo ", 3, kBatter, 5, 6, 0},
+      {BaseState::Loaded, 2, 1, "G64/fo ", 3, kBatter, 5, 6, 0},
   };
   for (const Case& k : cases) {
     const std::string what = std::string(Text(k.bases)) + " " + std::to_string(k.outs);

@@ -20,6 +20,15 @@ class RundownTest : public test::GrounderTest {
     Counts().Outs = Counts().OutsAfterPlay = outs;
     Game().Play.PlayLines = {};
   }
+
+  // The hard grounder's opening at the fielder: "hard grounder.." on the
+  // first line and where it goes on the second.
+  static void HardOpening(test::ScriptedDraws& draws, int position) {
+    draws.Phrase(1).Phrase(1).Int(3, 2).Int(5, 2).Int(25, 2).Int(200, 2).Int(3, 2).Int(2, 2).Int(500, 2);
+    draws.Int(100, 100);
+    if (position == 5) draws.Int(100, 100);
+    draws.Int(10, 8).Int(20, 2).Int(2, 2).Int(3, 2).Int(30, 2).Int(300, 2).Int(4, 2);
+  }
 };
 
 TEST_F(RundownTest, TheUnassistedTagAndTheDoublePlayWithOneOutEndTheInning) {
@@ -28,7 +37,9 @@ TEST_F(RundownTest, TheUnassistedTagAndTheDoublePlayWithOneOutEndTheInning) {
   const int pitcherOuts = PitcherLine(3).Outs;
   test::ScriptedDraws draws;
   draws.Int(10, 2).Int(20, 2).Int(3, 2);             // the shortstop
-  draws.Int(3, 2).Int(10, 2).Int(10, 5);             // the depth, the caught-off line
+  draws.Int(3, 2).Int(10, 2);                        // the depth
+  HardOpening(draws, 6);
+  draws.Int(10, 5);                                  // the caught-off line
   draws.Int(2, 1).Int(10, 2).Int(2, 2).Int(2, 1).Int(5, 2).Phrase(1);  // tag, throw, out at first
   ResolveRundown();
   draws.ExpectAllUsed();
@@ -36,8 +47,10 @@ TEST_F(RundownTest, TheUnassistedTagAndTheDoublePlayWithOneOutEndTheInning) {
   for (int base = 1; base <= 3; ++base) EXPECT_EQ(Counts().RunnerOnBase[base], 0) << base;
   EXPECT_EQ(Cell(), "G6u63/dp ");
   EXPECT_EQ(Description(), "Slugger grounded to short, Twoman tagged out, Slugger out at 1st");
-  EXPECT_EQ(PlayLineText(1), "Twoman is caught off 2nd!");
-  EXPECT_EQ(PlayLineText(2), "Shortstop tags him");
+  EXPECT_EQ(PlayLineText(1), "hard grounder..");
+  EXPECT_EQ(PlayLineText(2), "to short");
+  EXPECT_EQ(PlayLineText(3), "Twoman is caught off 2nd!");
+  EXPECT_EQ(PlayLineText(4), "Shortstop tags him");
   EXPECT_EQ(Counts().TeamDoublePlays[2], doublePlays + 1);
   EXPECT_EQ(PitcherLine(3).Outs, pitcherOuts + 2);
   EXPECT_EQ(Player(2, 6).Fielding(6, 3).PO, 1);
@@ -51,7 +64,9 @@ TEST_F(RundownTest, TheUnassistedTagAndTheDoublePlayWithOneOutEndTheInning) {
 TEST_F(RundownTest, ARunnerOnThirdWhoGetsBackLeavesRunnersOnFirstAndThird) {
   Rundown(BaseState::Third, 0);
   test::ScriptedDraws draws;
-  draws.Int(3, 2).Int(20, 2).Int(3, 2).Int(3, 2).Int(10, 2).Int(10, 5);
+  draws.Int(3, 2).Int(20, 2).Int(3, 2).Int(3, 2).Int(10, 2);
+  HardOpening(draws, 5);
+  draws.Int(10, 5);
   draws.Int(3, 2).Int(20, 1).Int(5, 2).Int(5, 1);
   ResolveRundown();
   draws.ExpectAllUsed();
@@ -61,7 +76,9 @@ TEST_F(RundownTest, ARunnerOnThirdWhoGetsBackLeavesRunnersOnFirstAndThird) {
   EXPECT_EQ(Counts().RunnerOnBase[2], 0);
   EXPECT_EQ(Counts().RunnerOnBase[3], 6);
   EXPECT_EQ(Counts().RunnerChargedPitcher[1], kPitcher);
-  EXPECT_EQ(Lines(), "Hotcorner throws to Backstop\nThreeman is safe at 3rd!\nSlugger is safe at first\n");
+  EXPECT_EQ(Lines(),
+            "to third\nthey've got Threeman in a rundown!\nHotcorner throws to Backstop\nThreeman is safe at 3rd!\n"
+            "Slugger is safe at first\n");
   EXPECT_EQ(Description(), "Slugger grounded to third, Threeman safe in rundown");
   EXPECT_EQ(Game().Play.RunnerSafe.View(), "Y");
   EXPECT_EQ(Game().Play.RelayPosition, 2);
@@ -73,11 +90,14 @@ TEST_F(RundownTest, ARunnerOnThirdWhoGetsBackLeavesRunnersOnFirstAndThird) {
 TEST_F(RundownTest, WithSecondAndThirdTheCaughtOffLineNamesTheRunnerRunDown) {
   Rundown(BaseState::SecondThird, 0);
   test::ScriptedDraws draws;
-  draws.Int(3, 2).Int(5, 1).Int(20, 2).Int(3, 2).Int(3, 2).Int(10, 2).Int(10, 2);
+  draws.Int(3, 2).Int(5, 1).Int(20, 2).Int(3, 2).Int(3, 2).Int(10, 2);
+  HardOpening(draws, 5);
+  draws.Int(10, 2);
   draws.Int(3, 2).Int(20, 2).Int(5, 2).Int(5, 1).Phrase(1);
   ResolveRundown();
   draws.ExpectAllUsed();
-  EXPECT_EQ(PlayLineText(1), "Threeman is caught off 3rd!");
+  EXPECT_EQ(PlayLineText(1), "hard grounder..");
+  EXPECT_EQ(PlayLineText(3), "Threeman is caught off 3rd!");
   EXPECT_EQ(Cell(), "G522u,B1 ");
   EXPECT_EQ(Counts().Outs, 1);
   EXPECT_EQ(Counts().RunnerOnBase[3], 0);

@@ -2,7 +2,7 @@
 
 #include "engine/outs/out_resolvers.h"
 #include "grounder_test.h"
-#include "narration/phrase_builders.h"
+#include "support/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {
@@ -22,8 +22,15 @@ TEST_F(TriplePlayTest, ThreeOutsAroundTheInfieldThroughTheManCoveringSecond) {
     const int pitcherOuts = PitcherLine(2).Outs;
     const int thirdBase = Player(2, 5).Fielding(5, 2).PO;
     const int firstBase = Player(2, 3).Fielding(3, 2).PO;
-    narration::ClearPhraseBuilderCalls();
-    ResolveGroundBallTriplePlay();
+    {
+      // The grounder's opening comes first: "grounded.." down the line.
+      test::ScriptedDraws draws;
+      draws.Phrase(1).Phrase(1).Int(3, 2).Int(5, 2).Int(25, 2).Int(200, 2).Int(3, 2).Int(2, 2).Int(500, 2);
+      draws.Int(3, 2).Int(10, 1).Int(10, 1).Int(100, 100).Int(100, 100).Int(10, 8).Int(20, 2);
+      draws.Int(2, 2).Int(3, 2).Int(30, 2).Int(300, 2).Int(4, 2);
+      draws.Phrase(1).Phrase(1).Phrase(1).Phrase(1);
+      ResolveGroundBallTriplePlay();
+    }
     EXPECT_EQ(Counts().Outs, 3);
     EXPECT_EQ(PitcherLine(2).Outs, pitcherOuts + 3);
     EXPECT_EQ(PitcherLine(3).Outs, 3 * c.batterHand);
@@ -38,8 +45,9 @@ TEST_F(TriplePlayTest, ThreeOutsAroundTheInfieldThroughTheManCoveringSecond) {
     EXPECT_TRUE(Game().Play.GroundBall.TriplePlayMade);
     EXPECT_EQ(Description(), "Slugger grounded down the 3rd base line, triple play");
     EXPECT_EQ(TrimmedText(Game().Play.PitchLog[1].Description.Raw()), Description());
-    EXPECT_EQ(narration::PhraseBuilderCalls(narration::PhraseBuilder::GrounderStart), 1);
-    EXPECT_EQ(Lines(), "he steps on third\nhe fires to 2nd\nout\nover to first\ntriple play!\n");
+    EXPECT_EQ(
+        Lines(),
+        "grounded..\ndown the 3rd base line\nhe steps on third\nhe fires to 2nd\nout\nover to first\ntriple play!\n");
     // Nobody moves: the half inning's switch clears the bases.
     EXPECT_EQ(Counts().RunnerOnBase[1], 4);
     EXPECT_EQ(Counts().RunnerOnBase[2], 5);

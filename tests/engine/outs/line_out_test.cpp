@@ -277,6 +277,8 @@ TEST_F(LineOutTest, ADeepLinerOfAnEarlierPlayIsForgotten) {
     narration::PlayMarks().LeapDescribed = false;
     Game().Play.HitPhraseFlag = Game().Play.CatchPhraseFlag = Game().Play.NoDoublesPhraseFlag = 0;
     DescribeLineOutCatch();
+    // A liner this play's own opening told as deep may still be leapt for.
+    if (Game().Play.DeepLinerFlag) continue;
     EXPECT_EQ(Game().Play.CatchPhraseFlag, 0) << seed;
     EXPECT_FALSE(narration::PlayMarks().LeapDescribed) << seed;
   }

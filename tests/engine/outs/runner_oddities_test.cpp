@@ -84,7 +84,12 @@ TEST_F(RunnerOdditiesTest, WithRunnersOnFirstAndSecondTheRunnerOnFirstIsHitTwoTi
     SCOPED_TRACE(k.draw);
     Play(ResultCode::HitRunner, BaseState::FirstSecond, 0, 1);
     test::ScriptedDraws draws;
-    draws.Int(3, k.draw).Int(k.hitBase == 1 ? 3 : 2, k.fielderDraw).Int(2, 2).Int(5, 2).Int(5, 2).Phrase(1);
+    draws.Int(3, k.draw).Int(k.hitBase == 1 ? 3 : 2, k.fielderDraw).Int(2, 2).Int(5, 2).Int(5, 2);
+    // The hard grounder's opening: "hard grounder.." and where it goes.
+    draws.Phrase(1).Phrase(1).Int(3, 2).Int(5, 2).Int(25, 2).Int(200, 2).Int(3, 2).Int(2, 2).Int(500, 2);
+    draws.Int(100, 100).Int(4, 2).Int(10, 1).Int(10, 10).Int(100, 100);
+    if (k.fielder != 6) draws.Int(100, 100);
+    draws.Int(10, 8).Int(20, 2).Int(2, 2).Int(3, 2).Int(30, 2).Int(300, 2).Phrase(1);
     ResolveBallHitsRunner();
     draws.ExpectAllUsed();
     EXPECT_EQ(Game().Play.GroundBall.HitRunnerBase, k.hitBase);
@@ -98,7 +103,9 @@ TEST_F(RunnerOdditiesTest, WithRunnersOnFirstAndSecondTheRunnerOnFirstIsHitTwoTi
     EXPECT_EQ(Player(2, k.fielder).Fielding(k.fielder, 3).A, 0);
     EXPECT_EQ(Description(), "Slugger singled ball hit base runner(" +
                                  std::string(k.hitBase == 1 ? "Oneman" : "Twoman") + ")");
-    EXPECT_EQ(Lines(), std::string(k.hitBase == 1 ? "Oneman" : "Twoman") +
+    EXPECT_EQ(PlayLineText(1), "hard grounder..");
+    EXPECT_EQ(Lines(), std::string(k.hitBase == 1 ? "between 1st and 2nd\nit hit the runner!\nOneman"
+                                                   : "up the middle\nit hit the runner!\nTwoman") +
                            " is out\nSlugger gets credit for a single\n");
     Player(2, k.fielder).Fielding(k.fielder, 3).PO = 0;
   }

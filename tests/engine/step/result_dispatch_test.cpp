@@ -66,7 +66,11 @@ TEST_F(ResultDispatchTest, AGrounderWithRunnersOnFirstAndSecondAndNobodyOutIsATr
   const int pitcherOuts = PitcherLine(3).Outs;
   {
     test::ScriptedDraws draws;
-    draws.Int(30000, 1).Phrase(1).Phrase(1).Phrase(1).Phrase(1);
+    // The grounder's opening down the line, then the triple play's own lines.
+    draws.Int(30000, 1).Phrase(1).Phrase(1).Int(3, 2).Int(5, 2).Int(25, 2).Int(200, 2).Int(3, 2).Int(2, 2);
+    draws.Int(500, 2).Int(3, 2).Int(10, 1).Int(10, 1).Int(100, 100).Int(100, 100).Int(10, 8).Int(20, 2);
+    draws.Int(2, 2).Int(3, 2).Int(30, 2).Int(300, 2).Int(4, 2);
+    draws.Phrase(1).Phrase(1).Phrase(1).Phrase(1);
     Dispatch(ResultCode::GroundBall);
   }
   EXPECT_EQ(Counts().Outs, 3);

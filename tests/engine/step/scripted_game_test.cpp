@@ -91,7 +91,7 @@ TEST_F(ScriptedGameTest, ForcedResultsPlayAWholeGameToAWalkOff) {
   EXPECT_EQ(SumOfInnings(1), 2);
   EXPECT_EQ(SumOfInnings(2), 3);
   EXPECT_EQ(c.InningRuns(1, 1), 2);
-  // The runner from first stops at third on the double by the runner phase's
+  // The runner from first holds at third on the double by the runner phase's
   // draws: a change to an earlier draw of this seeded game can move the home
   // first.
   EXPECT_EQ(c.InningRuns(2, 1), 1);
@@ -101,7 +101,8 @@ TEST_F(ScriptedGameTest, ForcedResultsPlayAWholeGameToAWalkOff) {
   // count stands at its last third out: two left in the first inning.
   EXPECT_EQ(g.Step.TeamLeftOnBase[1], 0);
   EXPECT_EQ(g.Step.TeamLeftOnBase[2], 2);
-  // The three batters who made the outs of the home first left the two runners on base each.
+  // The three batters who made the outs of the home first left the two
+  // runners on second and third on base each.
   EXPECT_EQ(PlayersLeftOnBase(1), 0);
   EXPECT_EQ(PlayersLeftOnBase(2), 6);
   EXPECT_EQ(g.Record.WinningPitcherSide, 2);
