@@ -58,7 +58,6 @@ void ClearPhraseBuilderCalls() { builderCalls = {}; }
 void DescribeGrounderStart() { CountCall(PhraseBuilder::GrounderStart); }
 void DescribeBunt() { CountCall(PhraseBuilder::Bunt); }
 void DescribeLineDriveStart() { CountCall(PhraseBuilder::LineDriveStart); }
-void DescribeFlyBallStart() { CountCall(PhraseBuilder::FlyBallStart); }
 void DescribeBallToFielder() { CountCall(PhraseBuilder::BallToFielder); }
 
 }  // namespace zephra::narration
