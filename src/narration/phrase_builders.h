@@ -8,6 +8,8 @@
 namespace zephra::narration {
 
 void DescribeLineDriveStart();
+// The opening of a fly ball: what kind of fly, where, the wind, and how the
+// fielder goes after it; it leaves the flags the resolver reads.
 void DescribeFlyBallStart();
 // A bunted ball on its way to the fielder.
 void DescribeBallToFielder();
@@ -60,7 +62,6 @@ void DescribeNicePlayByAge();
 
 // The builders, for counting their calls while they are stand-ins.
 enum class PhraseBuilder : std::uint8_t {
-  FlyBallStart,
   BallToFielder,
   Count,
 };

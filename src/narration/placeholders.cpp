@@ -26,7 +26,6 @@ void CountCall(PhraseBuilder builder) { ++builderCalls[static_cast<std::size_t>(
 int PhraseBuilderCalls(PhraseBuilder builder) { return builderCalls[static_cast<std::size_t>(builder)]; }
 void ClearPhraseBuilderCalls() { builderCalls = {}; }
 
-void DescribeFlyBallStart() { CountCall(PhraseBuilder::FlyBallStart); }
 void DescribeBallToFielder() { CountCall(PhraseBuilder::BallToFielder); }
 
 }  // namespace zephra::narration

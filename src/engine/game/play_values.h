@@ -228,7 +228,6 @@ struct PlayValues {
   // liner a leaping catch.
   bool DeepLinerFlag = false;
   int UnderItPhraseFlag = 0;
-  int TwoFieldersPhraseFlag = 0;
   int TrackPhraseFlag = 0;
   int WallPhraseFlag = 0;
   bool OutCallMerged = false;  // an out call was merged into a throw or catch line

@@ -53,7 +53,7 @@ void CatchOnTheTrack() {
   const int tenth = store::RandomInt(10);
   const int third = store::RandomInt(3);
   const int fifth = store::RandomInt(5);
-  if (play.TwoFieldersPhraseFlag == 1 && play.UnderItPhraseFlag == 0 &&
+  if (play.TwoFieldersChaseFlag == 1 && play.UnderItPhraseFlag == 0 &&
       (tenth == 1 || (third == 1 && FieldingValue(Position()) >= fifth + 5))) {
     ReplacePlayLine({Phrase(376)});
   }

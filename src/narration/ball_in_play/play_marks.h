@@ -22,6 +22,11 @@ struct BallPlayMarks {
   bool GrounderBobbleFlag = false;  // the grounder was misplayed
   int LookedAtSecondFlag = 0;     // the batter took a look at second
   bool BaseHitLineFlag = false;   // the base-hit line names the batter
+  // The fly ball's opening: a drift line or a chase line is due, and the
+  // wind was told holding the ball up.
+  int DriftDue = 0;
+  int ChaseDue = 0;
+  int WindHoldsBallFlag = 0;
 };
 
 BallPlayMarks& PlayMarks();

@@ -10,6 +10,8 @@
 #include "engine/outs/out_calls.h"
 #include "engine/outs/out_resolvers.h"
 #include "engine/runners/runner_advance.h"
+#include "narration/ball_in_play/play_marks.h"
+#include "narration/phrase_defaults.h"
 #include "narration/state.h"
 #include "store/eras_parks/park_tables.h"
 #include "support/scripted_draws.h"
@@ -161,25 +163,29 @@ TEST_F(FlyOutTest, WithRunnersOnTheTagUpPhaseRunsAtOnceOffTheScreen) {
 TEST_F(FlyOutTest, AHomeRunIsTakenAwayOnlyOnTheTrackAtALowWall) {
   struct Case {
     int wallHeight;
-    BallDepth depth;
     int trackPhrase;
     bool robbed;
   };
-  const Case cases[] = {{10, BallDepth::LongPlus, 1, true},
-                        {11, BallDepth::LongPlus, 1, false},
-                        {8, BallDepth::Medium, 1, false},
-                        {8, BallDepth::LongPlusPlus, 0, false}};
+  const Case cases[] = {{10, 1, true}, {11, 1, false}, {10, 0, false}};
   for (const Case& k : cases) {
     static_cast<PlayValues&>(Game().Play) = PlayValues{};
+    narration::ResetPlayMarks();
     Game().Play.PlayLines = {};
     Game().Play.PlayLineCount = 0;
-    AddPlayLine({"he leaps at the wall"});
-    Fly(8, 8, k.depth);
+    AddPlayLine({"Slugger swings.."});
+    Fly(8, 8, BallDepth::LongPlus);
     Game().Play.CatchPhraseFlag = 1;
     Game().Play.TrackPhraseFlag = k.trackPhrase;
     store::Parks(1).WallHeights[3] = k.wallHeight;
     const int robbedBefore = Player2(2, 8).HomeRunsRobbed(8, 2);
     test::ScriptedDraws draws;
+    // The fly's opening: an ordinary deep fly on its own line, no remark,
+    // no wind; the leap stays, he goes back; no track or wall line, so the
+    // track is as the case has it; he leaps.
+    draws.Phrase(1).Int(5, 2).Phrase(1).Int(10, 2).Int(3, 2).Int(20, 1).Int(10, 8).Int(25, 5);
+    draws.Int(3, 2).Int(50, 2).Int(25, 1).Int(5, 2).Int(2, 2).Int(2, 2).Int(300, 2).Int(40, 1).Int(20, 1);
+    draws.Int(3, 2).Int(10, 1).Int(10, 1).Int(10, 1).Int(3, 2).Int(3, 2).Int(3, 2).Int(3, 2).Int(3, 2);
+    draws.Int(2, 2).Int(10, 4).Phrase(1).Int(3, 2).Int(4, 2).Int(5, 2);
     // The leaping catch, held cleanly; no unsteady fielder and no bobble;
     // the robbing draws; a great play.
     draws.Int(50, 2).Int(10, 3).Phrase(1).Int(30, 2).Int(5, 2).Int(10, 2);
@@ -190,6 +196,23 @@ TEST_F(FlyOutTest, AHomeRunIsTakenAwayOnlyOnTheTrackAtALowWall) {
     EXPECT_EQ(Game().Play.HomeRunRobbedFlag, k.robbed) << k.wallHeight << " " << k.trackPhrase;
     EXPECT_EQ(Player2(2, 8).HomeRunsRobbed(8, 2), robbedBefore + (k.robbed ? 1 : 0));
     EXPECT_EQ(PlayLineText(Game().Play.PlayLineCount).ends_with("Slugger!"), k.robbed);
+  }
+  // A medium fly and the longest drive are never robbed, whatever their lines.
+  store::Parks(1).WallHeights[3] = 8;
+  for (BallDepth depth : {BallDepth::Medium, BallDepth::LongPlusPlus}) {
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+      static_cast<PlayValues&>(Game().Play) = PlayValues{};
+      narration::ResetPlayMarks();
+      Game().Play.PlayLines = {};
+      Game().Play.PlayLineCount = 0;
+      AddPlayLine({"Slugger swings.."});
+      Fly(8, 8, depth);
+      Game().Play.CatchPhraseFlag = 1;
+      Game().Play.TrackPhraseFlag = 1;
+      store::SeedRandom(seed);
+      DescribeFlyOutCatch();
+      EXPECT_FALSE(Game().Play.HomeRunRobbedFlag) << static_cast<int>(depth) << " " << seed;
+    }
   }
 }
 
@@ -248,6 +271,13 @@ TEST_F(FlyOutTest, AnEnteredFlyOutCreditsTheSacrificeUnlessTheFlyWasDropped) {
 }
 
 TEST_F(FlyOutTest, TheThirdOutIsCalledToRetireTheSide) {
+  // The fly's opening and catch lines are worded as built in, so that no
+  // line of the play is left blank.
+  for (int id = 1; id <= narration::kPhraseIdsInUse; ++id) {
+    for (int variant = 1; variant <= 10; ++variant) {
+      narration::Phrases().Table.Set(id, variant, narration::kBuiltInPhrases[static_cast<std::size_t>(id - 1)]);
+    }
+  }
   for (int variant = 1; variant <= 10; ++variant) {
     narration::Phrases().Table.Set(305, variant, "three out");
     narration::Phrases().Table.Set(107, variant, "to retire the side");

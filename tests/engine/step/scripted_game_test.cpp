@@ -87,24 +87,24 @@ TEST_F(ScriptedGameTest, ForcedResultsPlayAWholeGameToAWalkOff) {
   EXPECT_EQ(c.Inning, 9);
   EXPECT_EQ(c.BattingSide, 2);
   EXPECT_EQ(c.TeamRuns[1], 2);
-  EXPECT_EQ(c.TeamRuns[2], 3);
+  EXPECT_EQ(c.TeamRuns[2], 4);
   EXPECT_EQ(SumOfInnings(1), 2);
-  EXPECT_EQ(SumOfInnings(2), 3);
+  EXPECT_EQ(SumOfInnings(2), 4);
   EXPECT_EQ(c.InningRuns(1, 1), 2);
-  // The runner from first holds at third on the double by the runner phase's
-  // draws: a change to an earlier draw of this seeded game can move the home
-  // first.
-  EXPECT_EQ(c.InningRuns(2, 1), 1);
+  // The runner from first scores on the double by the runner phase's draws: a
+  // change to an earlier draw of this seeded game can move the home first.
+  EXPECT_EQ(c.InningRuns(2, 1), 2);
   EXPECT_EQ(c.InningRuns(2, 9), 2);
   EXPECT_EQ(g.Runs.WalkOffOutsNote, std::string_view("0 out when winning run scored"));
   // 29 plate appearances, 27 outs and 2 runs leave nobody; the home side's
-  // count stands at its last third out: two left in the first inning.
+  // count stands at its last third out: one left in the first inning.
   EXPECT_EQ(g.Step.TeamLeftOnBase[1], 0);
-  EXPECT_EQ(g.Step.TeamLeftOnBase[2], 2);
-  // The three batters who made the outs of the home first left the two
-  // runners on second and third on base each.
+  EXPECT_EQ(g.Step.TeamLeftOnBase[2], 1);
+  // The three batters who made the outs of the home first left two, one and
+  // one runners: since the fly ball's opening draws, the runner phase of the
+  // double plays out differently, still with two runs in.
   EXPECT_EQ(PlayersLeftOnBase(1), 0);
-  EXPECT_EQ(PlayersLeftOnBase(2), 6);
+  EXPECT_EQ(PlayersLeftOnBase(2), 4);
   EXPECT_EQ(g.Record.WinningPitcherSide, 2);
 }
 
