@@ -309,6 +309,7 @@ bool MoveToNextPitch() {
   FixDesignatedHitter();
   k.BuntOn = k.SqueezeOn = k.HitAndRunOn = k.RunAndHitOn = k.IntentionalWalkOn = k.RunnersGoing = false;
   k.RunnerGoing = {};
+  k.DelayedSteal = false;
   k.TakePitchOn = 0;
   c.BaseSituation = BasesFromRunners(c);
   ConsiderRelief();
