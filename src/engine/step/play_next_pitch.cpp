@@ -358,11 +358,7 @@ namespace {
 
 // Phase 45: the game is over.
 void FinishGame() {
-  GameState& g = Game();
-  if (g.Counts.Outs >= 3) {
-    CreditLeftOnBase();
-    SetTeamLeftOnBase();
-  }
+  SetLeftOnBaseAtGameEnd();
   HandPlayLinesToSink();
   UpdateLivePlayList();
 }
