@@ -31,7 +31,6 @@ void ReachContinuation(ContinuationCode code) {
 }  // namespace
 
 
-void ContinueFirstAndThirdSteal() { ReachContinuation(ContinuationCode::Steal13); }
 void ContinueWildPitchPassedBall() { ReachContinuation(Game().Play.Continuation); }
 
 void SendPlayToPeer() {}  // the host's game update to the remote side

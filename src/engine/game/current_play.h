@@ -28,6 +28,7 @@ struct PitchCalls {
   bool RunAndHitOn = false;
   bool RunnersGoing = false;
   store::Array1<bool, 1, 3> RunnerGoing{};
+  bool DelayedSteal = false;  // first and third: the runner on third breaks once the catcher throws
   bool PickoffAttempt = false;
   int PickoffTargetBase = 0;  // the base a pickoff call named, 0 none
   bool NoThrowOn = false;     // the defence concedes the steal

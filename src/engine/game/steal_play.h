@@ -24,6 +24,15 @@ struct StealPlay {
   bool RepeatedThrowsFlag = false;
   // The base each runner was sent toward on the throw over, 0 none.
   store::Array1<int, 1, 3> RunnerTargetBase{};
+  // The double steal from first and third a person's defence answers: the
+  // runner from third's safe chance if the throw is cut, the infielder who
+  // takes the throw at second and the other middle infielder (0 before this
+  // play's throw), and the defence's answers.
+  int HomeStealChance = 0;
+  int CoveringPosition = 0;
+  int BackupPosition = 0;
+  bool ThrowToSecondDecision = false;
+  bool CutThrowDecision = false;
 };
 
 }  // namespace zephra::engine

@@ -168,6 +168,25 @@ void AddCaughtStealingNote(std::string_view text) {
   if (count <= kSideNoteCapacity) g.Lists.CaughtStealingNoteLines(side, count) = text;
 }
 
+void NoteCaughtStealing(int slot) {
+  const GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  FixedLine<50> note = PlayerLastName(c.BattingSide, slot);
+  note += "(";
+  note += NumberText(RunnerTimesCaught(slot)).View();
+  note += ") by ";
+  note += g.Play.PitcherNameText.View();
+  note += "(";
+  note += NumberText(RunnersCaught(BatteryRole::Pitcher, BatterySlot(BatteryRole::Pitcher))).View();
+  note += ") and ";
+  note += g.Play.CatcherNameText.View();
+  note += "(";
+  note += NumberText(RunnersCaught(BatteryRole::Catcher, BatterySlot(BatteryRole::Catcher))).View();
+  note += "), ";
+  note += InningOrdinal(c.Inning).View();
+  AddCaughtStealingNote(note.View());
+}
+
 void AddPickoffNote(std::string_view runner, int timesCaught, std::string_view thrower, int pickoffs) {
   const GameState& g = Game();
   FixedLine<50> note = runner;

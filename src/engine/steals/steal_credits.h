@@ -24,6 +24,10 @@ void CreditCaughtStealing(int slot, int base);
 // Adds a note to the batting side's caught-stealing list of the box score.
 void AddCaughtStealingNote(std::string_view note);
 
+// The caught-stealing note of the runner at `slot`, his credits added:
+// "runner(c) by pitcher(p) and catcher(k), 3rd".
+void NoteCaughtStealing(int slot);
+
 // The note of a runner picked off by `thrower`: "runner(c) picked off by
 // thrower(p) in the 3rd Inn", the runner's times caught `timesCaught`
 // only when 0 or more, the thrower's pickoffs `pickoffs` outside the playoffs.

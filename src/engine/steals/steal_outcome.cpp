@@ -6,7 +6,6 @@
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
 #include "engine/game/game_notes.h"
-#include "engine/game/inning_ordinal.h"
 #include "engine/game/number_text.h"
 #include "engine/game/play_lines.h"
 #include "engine/game/player_names.h"
@@ -161,20 +160,7 @@ void RunnerCaught(int t, int slot) {
     ++c.TeamDoublePlays[c.FieldingSide];
   }
   g.Play.RunnerNameText = PlayerLastName(c.BattingSide, slot);
-  FixedLine<50> note = g.Play.RunnerNameText.View();
-  note += "(";
-  note += NumberText(RunnerTimesCaught(slot)).View();
-  note += ") by ";
-  note += g.Play.PitcherNameText.View();
-  note += "(";
-  note += NumberText(RunnersCaught(BatteryRole::Pitcher, c.CurrentPitcher)).View();
-  note += ") and ";
-  note += g.Play.CatcherNameText.View();
-  note += "(";
-  note += NumberText(RunnersCaught(BatteryRole::Catcher, c.Fielders(c.FieldingSide, kCatcher))).View();
-  note += "), ";
-  note += InningOrdinal(c.Inning).View();
-  AddCaughtStealingNote(note.View());
+  NoteCaughtStealing(slot);
 }
 
 // Every runner moves up one base, lead runner first, each move in the

@@ -5,7 +5,9 @@
 #include "engine/game/play_lines.h"
 #include "engine/state.h"
 #include "engine/steals/steal_steps.h"
+#include "gamescreen/marker_spots.h"
 #include "narration/state.h"
+#include "store/numbers.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -50,6 +52,24 @@ void MarkThrow(int code, int spot, int position, int pathIndex) {
   SetThrowTarget(line, position, spot);
   if (position >= 1 && position <= 9) Game().Play.Cues.PlayThrowTop(line, position) -= kMarkerLift;
   SetPathPoint(line, pathIndex, spot);
+}
+
+void RunnerTowardSpot(int base, int toward) {
+  const int line = CurrentPlayLine();
+  if (line > kPlayLineCapacity || base < 1 || base > 3 || toward < 1 || toward > gamescreen::kMarkerSpots) return;
+  const gamescreen::MarkerSpotTable& spots = gamescreen::MarkerSpots();
+  const auto part = [](int to, int from) { return static_cast<int>(store::RoundHalfEven(0.7 * to + 0.3 * from)); };
+  PlayLineCues& cues = Game().Play.Cues;
+  cues.PlayPathLeft(line, base) = part(spots.MarkerSpotLeft[toward], spots.MarkerSpotLeft[base]);
+  cues.PlayPathTop(line, base) = part(spots.MarkerSpotTop[toward], spots.MarkerSpotTop[base]);
+}
+
+void RunnerAtSpot(int base, int spot) {
+  constexpr int kMarkerLift = 40;
+  const int line = CurrentPlayLine();
+  if (line > kPlayLineCapacity || base < 1 || base > 3) return;
+  SetPathPoint(line, base, spot);
+  Game().Play.Cues.PlayPathTop(line, base) -= kMarkerLift;
 }
 
 bool PickoffThrowsPileUp() {

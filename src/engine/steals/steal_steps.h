@@ -32,6 +32,12 @@ void DescriptionIntoPitchLog();
 // `pathIndex` at that spot.
 void MarkThrow(int code, int spot, int position, int pathIndex);
 
+// The current line's path point of the runner from `base` (1..3): 70 %
+// of the way from his base's spot toward spot `toward`; or at `spot`, drawn
+// a little above it as a runner arriving there.
+void RunnerTowardSpot(int base, int toward);
+void RunnerAtSpot(int base, int spot);
+
 // Whether the pitcher keeps throwing over to this batter, and the line
 // that says so.
 bool PickoffThrowsPileUp();

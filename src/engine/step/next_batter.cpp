@@ -78,6 +78,15 @@ int FieldingSideOutsRecorded() {
   return outs;
 }
 
+int PlateAppearancesOf(int side) {
+  const GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  const int turns = (g.Sheet.ScoresheetColumn[side] - 1) * 9 + c.BattingSpot[side];
+  // A batter whose turn ended with an out on the bases bats again later:
+  // his turn is not yet a plate appearance.
+  return side == c.BattingSide && !PlateAppearanceOver() ? turns - 1 : turns;
+}
+
 void SetTeamLeftOnBase() {
   GameState& g = Game();
   const GameCounts& c = g.Counts;
@@ -88,6 +97,16 @@ void SetTeamLeftOnBase() {
 
 void NoteBatterLeftOnFirst() {
   if (BatterOnFirst()) Game().BatterFoundOnFirst = true;
+}
+
+void SetLeftOnBaseAtGameEnd() {
+  GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  if (c.Outs >= 3) CreditLeftOnBase();
+  // A game won before the third out leaves its runners on base too, the
+  // batter among them.
+  const int side = c.BattingSide;
+  g.Step.TeamLeftOnBase[side] = PlateAppearancesOf(side) - FieldingSideOutsRecorded() - c.TeamRuns[side];
 }
 
 void AdvanceToNextBatter() {

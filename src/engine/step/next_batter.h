@@ -17,9 +17,17 @@ void NoteBatterLeftOnFirst();
 void NotePlateAppearanceStart();
 void EndPlateAppearance();
 
+// A side's plate appearances so far, by its batting order's turns; the
+// turn of a batter still at the plate does not count yet.
+int PlateAppearancesOf(int side);
+
 // The batting side's runners left on base: its plate appearances so far,
 // less the outs its opponents' pitchers recorded and its runs.
 void SetTeamLeftOnBase();
+
+// The runners the side batting last left on base when the game ended,
+// after a third out or on a winning run before it.
+void SetLeftOnBaseAtGameEnd();
 
 // The outs the fielding side's pitchers have recorded in this game.
 int FieldingSideOutsRecorded();

@@ -309,6 +309,7 @@ bool MoveToNextPitch() {
   FixDesignatedHitter();
   k.BuntOn = k.SqueezeOn = k.HitAndRunOn = k.RunAndHitOn = k.IntentionalWalkOn = k.RunnersGoing = false;
   k.RunnerGoing = {};
+  k.DelayedSteal = false;
   k.TakePitchOn = 0;
   c.BaseSituation = BasesFromRunners(c);
   ConsiderRelief();
@@ -357,12 +358,8 @@ namespace {
 
 // Phase 45: the game is over.
 void FinishGame() {
-  GameState& g = Game();
   NoteBatterLeftOnFirst();
-  if (g.Counts.Outs >= 3) {
-    CreditLeftOnBase();
-    SetTeamLeftOnBase();
-  }
+  SetLeftOnBaseAtGameEnd();
   HandPlayLinesToSink();
   UpdateLivePlayList();
 }

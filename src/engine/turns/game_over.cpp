@@ -11,6 +11,7 @@
 #include "engine/injuries/injury_history.h"
 #include "engine/state.h"
 #include "engine/step/game_end.h"
+#include "engine/step/next_batter.h"
 #include "exchange/internet_sends.h"
 #include "gamescreen/game_sounds.h"
 #include "platform/dialogs.h"
@@ -78,8 +79,7 @@ void SetLosersLeftOnBase() {
     const int other = 3 - side;
     int outs = 0;
     for (int i = 1; i <= std::min(g.PitchersUsedCount[other], 30); ++i) outs += GameOutsRecorded(other, g.PitchersUsed(other, i));
-    const int plateAppearances = (g.Sheet.ScoresheetColumn[side] - 1) * 9 + c.BattingSpot[side];
-    g.Step.TeamLeftOnBase[side] = plateAppearances - outs - c.TeamRuns[side];
+    g.Step.TeamLeftOnBase[side] = PlateAppearancesOf(side) - outs - c.TeamRuns[side];
   }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/events/pitch_resolvers.h"
 #include "engine/steals/steal_steps.h"
 #include "steal_test.h"
+#include "support/recording_coach.h"
 
 namespace zephra::engine {
 namespace {
@@ -96,17 +97,24 @@ TEST_F(StealAttemptTest, ADoubleStealScoresTheRunnerFromThird) {
   EXPECT_EQ(Player(1, kBatter).Batting(3, 2).RBI, 0);
 }
 
-// A human manager decides the throw on a double steal from first and third.
+// A human manager decides the throw on a double steal from first and third:
+// here the catcher holds the ball, the runner from first takes second and
+// the runner on third, who was not told to wait for the throw, stays.
 TEST_F(StealAttemptTest, AHumanManagerDecidesTheFirstAndThirdThrow) {
   Game().SideManagerType[2] = ManagerType::Human;
+  Game().Records.FieldingManagerType = ManagerType::Human;
   Runners({1, 3}, {1, 3});
   Percents(99, 0, 99);
+  test::RecordingCoach holds(false);
   test::RiggedDraws draws;
   ResolveStealAttempt();
   EXPECT_EQ(Game().Play.ActiveContinuation, ContinuationCode::Steal13);
-  EXPECT_EQ(Counts().RunnerOnBase[1], 4);
+  ASSERT_EQ(holds.questions.size(), 1u);
+  EXPECT_EQ(holds.questions[0], "Throw to 2nd?");
+  EXPECT_EQ(Counts().RunnerOnBase[1], 0);
+  EXPECT_EQ(Counts().RunnerOnBase[2], 4);
   EXPECT_EQ(Counts().RunnerOnBase[3], 6);
-  EXPECT_EQ(Cell(), "");
+  EXPECT_EQ(Cell(), "SB2 ");
 }
 
 TEST_F(StealAttemptTest, ARunnerCaughtOnStrikeThreeIsADoublePlay) {

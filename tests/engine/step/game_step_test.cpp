@@ -47,6 +47,42 @@ TEST_F(GameStepTest, LeftOnBaseIsPlateAppearancesLessOutsAndRuns) {
   EXPECT_EQ(g.Step.TeamLeftOnBase[1], 6);
 }
 
+// The game's end counts the runners of the side batting last: a batter
+// whose turn an out on the bases ended has no plate appearance yet, and a
+// winning run before the third out leaves the batter and the runners behind
+// him on base.
+TEST_F(GameStepTest, TheGamesEndLeavesOnBaseTheRunnersStillThere) {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  struct Case {
+    const char* name;
+    ResultCode result;
+    int outs;
+    int spot;  // of the batter at the plate, in the fourth time through the order
+    int runs;
+    int left;
+  };
+  const Case cases[] = {
+      {"the batter makes the last out", ResultCode::Strikeout, 3, 9, 3, 6},
+      {"the catcher picks off the last out", ResultCode::CatcherPickoff, 3, 9, 3, 5},
+      {"a single wins it with one out", ResultCode::Single, 1, 9, 4, 7},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    g.Step.TeamLeftOnBase = {};
+    g.Play.Result = k.result;
+    g.Play.OutsBeforePlay = k.outs;
+    c.Outs = k.outs;
+    c.Balls = c.Strikes = 0;
+    g.Sheet.ScoresheetColumn[1] = 4;
+    c.BattingSpot[1] = k.spot;
+    c.TeamRuns[1] = k.runs;
+    PitcherLine(3).Outs = static_cast<std::int16_t>(24 + k.outs);
+    SetLeftOnBaseAtGameEnd();
+    EXPECT_EQ(g.Step.TeamLeftOnBase[1], k.left);
+  }
+}
+
 TEST_F(GameStepTest, TheNextBatterComesUpOnlyWhenThePlateAppearanceIsOver) {
   GameState& g = Game();
   GameCounts& c = g.Counts;

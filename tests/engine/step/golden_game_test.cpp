@@ -15,6 +15,7 @@
 #include "store/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/game_balance.h"
 
 namespace zephra::engine {
 namespace {
@@ -122,6 +123,7 @@ std::string PlaySeededGame(const std::filesystem::path& drive) {
     EXPECT_EQ(c.TeamHits[side], mine.BatterHits) << side;
     EXPECT_EQ(c.TeamHits[side], theirs.HitsAllowed) << side;
   }
+  for (const std::string& fault : test::GameBalanceFaults()) ADD_FAILURE() << fault;
   return LineScore();
 }
 

@@ -201,6 +201,7 @@ TEST_F(LeftOnBaseTest, TheLosingVisitorsLeftOnBaseWhenTheGameEndsInTheTopHalf) {
   c.Inning = 9;
   // The visitors' ninth batter of their fourth time through the order makes
   // the 27th out; they scored 3.
+  g.Play.Result = ResultCode::Strikeout;
   g.Sheet.ScoresheetColumn[1] = 4;
   c.BattingSpot[1] = 9;
   c.TeamRuns[1] = 3;
@@ -213,6 +214,13 @@ TEST_F(LeftOnBaseTest, TheLosingVisitorsLeftOnBaseWhenTheGameEndsInTheTopHalf) {
   EXPECT_EQ(g.Step.TeamLeftOnBase[1], 6);
   EXPECT_EQ(g.Step.TeamLeftOnBase[2], -1);
   EXPECT_EQ(c.RunnerOnBase[2], 0);
+
+  // The catcher picked off the 27th out: the batter at the plate had no
+  // plate appearance yet.
+  g.Play.Result = ResultCode::CatcherPickoff;
+  RunGameOverSequence();
+  EXPECT_EQ(g.Step.TeamLeftOnBase[1], 5);
+  g.Play.Result = ResultCode::Strikeout;
 
   // A walk-off: the home side scored in this inning and did not trail.
   g.Step.TeamLeftOnBase[1] = -1;
