@@ -32,7 +32,6 @@ void ReachContinuation(ContinuationCode code) {
 
 
 void ContinueFirstAndThirdSteal() { ReachContinuation(ContinuationCode::Steal13); }
-void ContinueWildPitchPassedBall() { ReachContinuation(Game().Play.Continuation); }
 
 void SendPlayToPeer() {}  // the host's game update to the remote side
 void UpdateLivePlayList() {}  // the scheduled-games window's live play list

@@ -98,6 +98,8 @@ void AdvanceToNextBatter() {
   }
   g.Step.PitchSequenceText.Clear();
   g.PlateAppearance.DroppedFoulThisAtBat = false;
+  g.PlateAppearance.PickoffLimitBalk = false;
+  g.PlateAppearance.WildPitchLineIndex = 0;
   c.Balls = 0;
   c.Strikes = 0;
   c.PlateAppearancePitches = 0;

@@ -27,8 +27,8 @@ namespace {
 // it only on purpose, saying why in the commit. To re-record it, run
 //   ZEPHRA_PRINT_GOLDEN=1 build/tests/zephra_core_tests --gtest_filter='GoldenGameTest.*'
 // which prints the game's line score in this format; paste it here.
-constexpr std::string_view kGoldenLineScore = R"(visitors 0 0 1 0 2 3 2 0 0 | 8 10 0
-home     0 0 0 0 0 1 3 0 0 | 4 14 1
+constexpr std::string_view kGoldenLineScore = R"(visitors 0 0 0 0 0 0 0 1 0 | 1 7 1
+home     0 0 1 2 1 3 3 3 x | 13 17 1
 )";
 
 constexpr std::uint64_t kSeed = 2024;
