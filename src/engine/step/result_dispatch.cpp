@@ -248,13 +248,17 @@ constexpr Dispatch kDispatch[] = {
 }  // namespace
 
 void DispatchResult(BuntPlay goodBunt) {
+  ResultCode& dispatched = Game().Step.DispatchedResult;
   const ResultCode code = Game().Play.Result;
+  dispatched = ResultCode::None;
   if (code == ResultCode::GoodBunt) {
+    dispatched = code;
     PlayGoodBunt(goodBunt);
     return;
   }
   for (const Dispatch& d : kDispatch) {
     if (d.Code == code) {
+      dispatched = code;
       d.Resolve();
       return;
     }
