@@ -142,6 +142,19 @@ TEST_F(WildPitchTest, ADrawnPassedBallIsABallThatGetsAwayAtMost276TimesIn1000) {
   }
 }
 
+// Without the screen the runners' phase of a ball that got away runs at
+// once, inside the resolver's call.
+TEST_F(WildPitchTest, WithoutTheScreenTheBallThatGotAwayIsFinishedAtOnce) {
+  for (ResultCode code : {ResultCode::BallWildPitch, ResultCode::BallPassedBall}) {
+    SCOPED_TRACE(std::string(Text(code)));
+    SetUp();
+    PutRunner(1, 4);
+    Resolve(code);
+    EXPECT_NE(Game().Play.Result, code);
+    EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None);
+  }
+}
+
 // The runner from second carries two more misplayed bases and the runner
 // from first two; the base he left keeps none for the next man put there.
 TEST_F(WildPitchTest, OnAPassedBallTheMisplayedBasesGoWithTheRunners) {
