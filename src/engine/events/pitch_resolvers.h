@@ -19,6 +19,12 @@ void ForceRunnersOnWalk();
 // A steal on the pitch.
 void ResolveStealAttempt();
 
+// "WP", "PB", "BK" and the balls that get away, "BALL-WP" and "BALL-PB":
+// the wild pitch and the balk charged to the pitcher, the passed ball to
+// the catcher, every runner moving up a base; a ball that gets away leaves
+// the runners' decision to its own phase.
+void ResolveWildPitchPassedBall();
+
 // Strike three not held: the batter reaches first on a wild pitch or passed
 // ball (also strike three entered by hand with either); and the catcher's
 // wild throw to first after it, which takes the batter on to second or

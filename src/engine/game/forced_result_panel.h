@@ -8,11 +8,12 @@ namespace zephra::engine {
 // visible its entries replace the decided result.
 struct ForcedResultPanel {
   bool Visible = false;
-  FixedLine<20> FakeText;
+  // Room for the longest result code, "ODD-BASES-EMPTY-EXTRA", and a blank or two.
+  FixedLine<24> FakeText;
   FixedLine<8> FakeFielderText;
   FixedLine<8> FakeLocationText;
   FixedLine<4> FakeFlyballGrounderText;
-  FixedLine<20> AltFakeText;  // the single-box window's result
+  FixedLine<24> AltFakeText;  // the single-box window's result
   bool ForcedErrorChecked = false;  // the "+E" box: the play's misplay happens
 };
 

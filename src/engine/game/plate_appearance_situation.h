@@ -18,6 +18,9 @@ struct PlateAppearanceSituation {
   bool PlateAppearanceNoteOpen = false;  // all runs of the plate appearance share one note
   int PlateAppearanceRunnersScored = 0;  // runs by runners other than its batter
   bool DroppedFoulThisAtBat = false;     // a dropped foul fly extended the at-bat
+  // The balk was called on a pickoff call past the league's throw limit.
+  bool PickoffLimitBalk = false;
+  int WildPitchLineIndex = 0;  // the line that ends the telling of a wild pitch, for the peer
 };
 
 }  // namespace zephra::engine

@@ -39,6 +39,8 @@ struct StepState {
   int BallsBeforePitch = 0;
   int StrikesBeforePitch = 0;
   int ThrowTargetBase = 0;
+  // The result the step last handed to a resolver; None when it handed none.
+  ResultCode DispatchedResult = ResultCode::None;
   FixedLine<8> ErrorCodeText;
   // The pitches of the current plate appearance ("B-S-F").
   FixedLine<80> PitchSequenceText;

@@ -122,6 +122,8 @@ void AdvanceToNextBatter() {
   g.BatterFoundOnFirst = false;
   g.Step.PitchSequenceText.Clear();
   g.PlateAppearance.DroppedFoulThisAtBat = false;
+  g.PlateAppearance.PickoffLimitBalk = false;
+  g.PlateAppearance.WildPitchLineIndex = 0;
   c.Balls = 0;
   c.Strikes = 0;
   c.PlateAppearancePitches = 0;

@@ -190,9 +190,10 @@ void DefenceCall() {
 
 // Phase 29: results that end a plate appearance count a batter faced.
 void CountBatterFaced() {
-  constexpr std::array<ResultCode, 20> kNoBatter = {
+  constexpr std::array<ResultCode, 22> kNoBatter = {
       ResultCode::None,         ResultCode::Steal,          ResultCode::Foul,      ResultCode::FoulError,
       ResultCode::WildPitch,    ResultCode::PassedBall,     ResultCode::Balk,      ResultCode::Pickoff,
+      ResultCode::BallWildPitch, ResultCode::BallPassedBall,
       ResultCode::Pitchout,     ResultCode::Time,           ResultCode::Ball,      ResultCode::Strike,
       ResultCode::RainDelay,    ResultCode::MiscDelay,      ResultCode::Hidden,    ResultCode::HiddenFailed,
       ResultCode::CatcherPickoff, ResultCode::RainedOut,    ResultCode::CatcherDinged, ResultCode::GameNotStarted};

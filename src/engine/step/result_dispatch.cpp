@@ -16,7 +16,6 @@
 #include "engine/services.h"
 #include "engine/state.h"
 #include "engine/steals/pickoff_resolvers.h"
-#include "engine/step/substitute_results.h"
 #include "narration/play_commentary.h"
 #include "narration/state.h"
 #include "store/league/league_tables.h"
@@ -194,8 +193,7 @@ struct Dispatch {
 };
 
 // Each result and its resolver; a good bunt goes by its kind. A result
-// without an entry is played as the result that stands for it until its
-// own resolver is built.
+// without an entry plays nothing.
 constexpr Dispatch kDispatch[] = {
     {ResultCode::Strike, &ResolveStrike},
     {ResultCode::Ball, &ResolveBall},
@@ -240,23 +238,31 @@ constexpr Dispatch kDispatch[] = {
     {ResultCode::CatcherDinged, &ResolveFoulOffMask},
     {ResultCode::Hidden, &ResolveHiddenBallTrick},
     {ResultCode::HiddenFailed, &ResolveHiddenBallTrickFailed},
+    {ResultCode::WildPitch, &ResolveWildPitchPassedBall},
+    {ResultCode::PassedBall, &ResolveWildPitchPassedBall},
+    {ResultCode::Balk, &ResolveWildPitchPassedBall},
+    {ResultCode::BallWildPitch, &ResolveWildPitchPassedBall},
+    {ResultCode::BallPassedBall, &ResolveWildPitchPassedBall},
 };
 
 }  // namespace
 
 void DispatchResult(BuntPlay goodBunt) {
+  ResultCode& dispatched = Game().Step.DispatchedResult;
   const ResultCode code = Game().Play.Result;
+  dispatched = ResultCode::None;
   if (code == ResultCode::GoodBunt) {
+    dispatched = code;
     PlayGoodBunt(goodBunt);
     return;
   }
   for (const Dispatch& d : kDispatch) {
     if (d.Code == code) {
+      dispatched = code;
       d.Resolve();
       return;
     }
   }
-  PlaySubstituteOf(code);
 }
 
 }  // namespace zephra::engine

@@ -41,6 +41,7 @@ void CheckPickoffBalk() {
   const int limit = store::League().LeagueRules.MaxPickoffAttempts;
   if (limit != 0 && g.Counts.PickoffThrowCount >= limit) {
     g.Play.Result = ResultCode::Balk;
+    g.PlateAppearance.PickoffLimitBalk = true;
     g.Step.Calling = CallingSide::Defense;
   }
 }

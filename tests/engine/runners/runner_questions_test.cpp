@@ -143,7 +143,7 @@ TEST_F(RunnerQuestionsTest, AShownPlayStartsItsPhaseUndecided) {
   play.Advance.BaseCoachAnswer = true;
   play.Throw.RunnerGoesOnGrounder = std::string_view("Y");
   play.GroundBall.ThrowHomeChoice = true;
-  // A phase still without a handler: only the preparation runs.
+  // With the bases empty the phase finds nobody to send: only the preparation shows.
   play.Continuation = ContinuationCode::ContinueBallWildPitch;
   RunShownContinuation();
   EXPECT_FALSE(play.Advance.BaseCoachAnswer);

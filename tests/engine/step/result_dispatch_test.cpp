@@ -90,26 +90,37 @@ TEST_F(ResultDispatchTest, AGrounderWithRunnersOnFirstAndSecondAndNobodyOutIsATr
   }
 }
 
-TEST_F(ResultDispatchTest, ResultsOfResolversStillToComeArePlayedAsTheirStandIns) {
+// The wild pitch, the passed ball and the balk move the runner up and keep
+// their codes; a ball that gets away leaves him to the runners' phase; time
+// called moves nobody.
+TEST_F(ResultDispatchTest, TheWildPitchPassedBallAndBalkAreResolvedByTheirOwnResolver) {
   struct Case {
     ResultCode code;
-    ResultCode playedAs;
-    int outs;
-    int batterBase;  // 0 out or still at the plate
+    ContinuationCode continuation;
+    int runnerOnSecond;  // the runner who began on first, 0 when he stayed
   };
   const Case cases[] = {
-      {ResultCode::WildPitch, ResultCode::Ball, 0, 0},
-      {ResultCode::Balk, ResultCode::Balk, 0, 0},
-      {ResultCode::Time, ResultCode::Time, 0, 0},
+      {ResultCode::WildPitch, ContinuationCode::None, 4},
+      {ResultCode::PassedBall, ContinuationCode::None, 4},
+      {ResultCode::Balk, ContinuationCode::None, 4},
+      {ResultCode::BallWildPitch, ContinuationCode::ContinueBallWildPitch, 0},
+      {ResultCode::BallPassedBall, ContinuationCode::ContinueBallPassedBall, 0},
+      {ResultCode::Time, ContinuationCode::None, 0},
   };
+  // Nobody goes on for third after reaching second.
+  const test::PinnedDraws draws(std::map<int, int>{{100, 2}});
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(Text(k.code)));
     ClearRunners();
+    PutRunner(1, 4);
     Counts().Outs = 0;
+    Game().Play.Continuation = ContinuationCode::None;
     Dispatch(k.code);
-    EXPECT_EQ(Game().Play.Result, k.playedAs);
-    EXPECT_EQ(Counts().Outs, k.outs);
-    for (int base = 1; base <= 3; ++base) EXPECT_EQ(Counts().RunnerOnBase[base], base == k.batterBase ? kBatter : 0);
+    EXPECT_EQ(Game().Play.Result, k.code);
+    EXPECT_EQ(Game().Play.Continuation, k.continuation);
+    EXPECT_EQ(Counts().Outs, 0);
+    EXPECT_EQ(Counts().RunnerOnBase[2], k.runnerOnSecond);
+    EXPECT_EQ(Counts().RunnerOnBase[1], k.runnerOnSecond == 0 ? 4 : 0);
   }
 }
 
@@ -300,7 +311,13 @@ TEST_F(ResultDispatchTest, APickoffCallAtTheThrowLimitIsABalkAndTheDefenceCallsA
     DrawOrSetResult();
     EXPECT_EQ(g.Play.Result, throws == 2 ? ResultCode::Balk : ResultCode::Pickoff);
     EXPECT_EQ(g.Step.Calling, throws == 2 ? CallingSide::Defense : CallingSide::Offense);
+    EXPECT_EQ(g.PlateAppearance.PickoffLimitBalk, throws == 2);
   }
+  // It plays as a balk: the runner takes second and the count starts afresh.
+  DispatchResult(AdjustResult());
+  EXPECT_EQ(Counts().RunnerOnBase[2], 4);
+  EXPECT_EQ(Counts().PickoffThrowCount, 0);
+  EXPECT_EQ(PitcherLine(3).BK, 1);
 }
 
 TEST_F(ResultDispatchTest, AnIntentionalWalkWithTheBasesEmptyNeverTurnsIntoAWildPitch) {
