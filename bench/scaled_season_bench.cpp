@@ -60,6 +60,12 @@ class TimedFiles : public store::FileLayer {
     written.insert(p);
     disk_.Replace(p, bytes);
   }
+  void Rename(const fs::path& from, const fs::path& to) override {
+    const Timer t(seconds);
+    written.erase(from);
+    written.insert(to);
+    disk_.Rename(from, to);
+  }
   void Remove(const fs::path& p) override {
     const Timer t(seconds);
     written.erase(p);

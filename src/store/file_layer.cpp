@@ -116,6 +116,10 @@ class DiskFiles : public FileLayer {
     }
   }
 
+  void Rename(const fs::path& from, const fs::path& to) override {
+    if (::rename(from.c_str(), to.c_str()) != 0) throw FileError(from, "Could not move the file (" + Reason() + ")");
+  }
+
   void Remove(const fs::path& path) override {
     std::error_code ec;
     fs::remove(path, ec);
@@ -170,6 +174,15 @@ std::optional<std::string> FileLayer::FindIgnoringCase(const fs::path& folder, s
     if (SameIgnoringCase(candidate, name)) return std::move(candidate);
   }
   return std::nullopt;
+}
+
+void FileLayer::Rename(const fs::path& from, const fs::path& to) {
+  std::vector<std::uint8_t> bytes;
+  if (Read(from, 0, std::numeric_limits<std::size_t>::max(), bytes) != ReadStatus::Read) {
+    throw FileError(from, "Could not move the file");
+  }
+  Replace(to, bytes);
+  Remove(from);
 }
 
 namespace {

@@ -41,6 +41,10 @@ class FileLayer {
   // Replaces the file whole, so an interrupted save never leaves half a
   // file. Throws FileError.
   virtual void Replace(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) = 0;
+  // Moves the file from onto to, replacing to, in one step. Throws
+  // FileError when from cannot be moved. A layer that cannot move a file
+  // copies it and deletes from.
+  virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
   // Deletes the file; a missing one is no error.
   virtual void Remove(const std::filesystem::path& path) = 0;
   virtual bool IsFolder(const std::filesystem::path& folder) = 0;

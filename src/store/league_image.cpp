@@ -144,15 +144,39 @@ void LeagueImage::Replace(const fs::path& path, std::span<const std::uint8_t> by
   kept->Bytes.assign(bytes.begin(), bytes.end());
 }
 
-void LeagueImage::Remove(const fs::path& path) {
-  const std::string key = Key(path);
-  files_.erase(key);
-  below_.Remove(path);
-  files_.emplace(key, Kept{});
+void LeagueImage::NoteRemoved(const fs::path& path) {
+  files_.insert_or_assign(Key(path), Kept{});
   const auto listing = listings_.find(Key(path.parent_path()));
   if (listing == listings_.end()) return;
   const auto entry = listing->second.find(Folded(path.filename().string()));
   if (entry != listing->second.end() && entry->second == path.filename().string()) listing->second.erase(entry);
+}
+
+void LeagueImage::Rename(const fs::path& from, const fs::path& to) {
+  const std::string fromKey = Key(from);
+  const std::string toKey = Key(to);
+  try {
+    below_.Rename(from, to);
+  } catch (...) {
+    files_.erase(fromKey);
+    files_.erase(toKey);
+    throw;
+  }
+  const auto moved = files_.find(fromKey);
+  if (moved != files_.end() && moved->second.Exists) {
+    Kept bytes = std::move(moved->second);
+    files_.insert_or_assign(toKey, std::move(bytes));
+  } else {
+    files_.erase(toKey);
+  }
+  NoteRemoved(from);
+  NoteCreated(to);
+}
+
+void LeagueImage::Remove(const fs::path& path) {
+  files_.erase(Key(path));
+  below_.Remove(path);
+  NoteRemoved(path);
 }
 
 bool LeagueImage::IsFolder(const fs::path& folder) { return below_.IsFolder(folder); }

@@ -30,6 +30,7 @@ class LeagueImage : public FileLayer {
                   std::vector<std::uint8_t>& bytes) override;
   std::unique_ptr<FileWriter> OpenForWriting(const std::filesystem::path& path) override;
   void Replace(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) override;
+  void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
   void Remove(const std::filesystem::path& path) override;
   bool IsFolder(const std::filesystem::path& folder) override;
   void MakeFolder(const std::filesystem::path& folder) override;
@@ -53,6 +54,7 @@ class LeagueImage : public FileLayer {
   Kept* Load(const std::filesystem::path& path, const std::string& key);
   void Patch(const std::string& key, std::uint64_t offset, std::span<const std::uint8_t> bytes);
   void NoteCreated(const std::filesystem::path& path);
+  void NoteRemoved(const std::filesystem::path& path);
 
   FileLayer& below_;
   std::unordered_map<std::string, Kept> files_;

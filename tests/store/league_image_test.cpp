@@ -8,6 +8,8 @@
 #include "store/file_names.h"
 #include "store/memory_files.h"
 #include "store/records/record_file.h"
+#include "support/raw_file.h"
+#include "support/temp_folder.h"
 
 namespace zephra::store {
 namespace {
@@ -135,6 +137,42 @@ TEST(LeagueImageTest, TheLetterCaseLookupListsAFolderOnceAndFollowsItsChanges) {
   EXPECT_EQ(ResolveFileName(kLeague, "BBPLAYER2"), kLeague / "BBPLAYER2");
   InstallFileLayer(nullptr);
   EXPECT_EQ(disk.Listings, 1);
+}
+
+// A moved file takes its kept bytes along, whether the layer below moves
+// it in one step (the disk) or copies it (memory).
+TEST(LeagueImageTest, AMovedFileKeepsItsBytesUnderItsNewName) {
+  CountingFiles disk;
+  disk.Put(kLeague / "BBTICKER", Bytes("day one"));
+  disk.Put(kLeague / "BBTICKER2", Bytes("day zero"));
+  LeagueImage image(disk);
+  InstallFileLayer(&image);
+  EXPECT_EQ(ReadText(image, kLeague / "BBTICKER"), "day one");
+  EXPECT_EQ(ReadText(image, kLeague / "BBTICKER2"), "day zero");
+  EXPECT_EQ(ResolveFileName(kLeague, "bbticker"), kLeague / "BBTICKER");
+  image.Rename(kLeague / "BBTICKER", kLeague / "BBTICKER2");
+  EXPECT_EQ(ReadText(image, kLeague / "BBTICKER2"), "day one");
+  EXPECT_EQ(ReadText(image, kLeague / "BBTICKER"), "<missing>");
+  EXPECT_EQ(ResolveFileName(kLeague, "bbticker"), kLeague / "bbticker");
+  EXPECT_EQ(Text(disk.Contents(kLeague / "BBTICKER2")), "day one");
+  EXPECT_FALSE(disk.Contents(kLeague / "BBTICKER"));
+  EXPECT_THROW(image.Rename(kLeague / "BBTICKER", kLeague / "BBTICKER3"), FileError);
+  InstallFileLayer(nullptr);
+}
+
+TEST(LeagueImageTest, OnTheDiskAFileIsMovedOverTheOld) {
+  const test::TempFolder folder;
+  test::WriteRaw(folder / "BBTICKER", "day one");
+  test::WriteRaw(folder / "BBTICKER2", "day zero, longer");
+  {
+    const LeagueImageScope scope;
+    EXPECT_EQ(ReadText(Files(), folder / "BBTICKER2"), "day zero, longer");
+    Files().Rename(folder / "BBTICKER", folder / "BBTICKER2");
+    EXPECT_EQ(ReadText(Files(), folder / "BBTICKER2"), "day one");
+    EXPECT_THROW(Files().Rename(folder / "BBTICKER", folder / "BBTICKER2"), FileError);
+  }
+  EXPECT_EQ(test::ReadRaw(folder / "BBTICKER2"), "day one");
+  EXPECT_FALSE(std::filesystem::exists(folder / "BBTICKER"));
 }
 
 // After a failed write the disk may hold anything: the kept bytes are
