@@ -114,6 +114,19 @@ ReadStatus LeagueImage::Read(const fs::path& path, std::uint64_t offset, std::si
   return ReadStatus::Read;
 }
 
+ReadStatus LeagueImage::ReadInto(const fs::path& path, std::uint64_t offset, std::span<std::uint8_t> out,
+                                 std::size_t& got) {
+  const Kept* kept = Load(path, Key(path));
+  if (kept == nullptr) return below_.ReadInto(path, offset, out, got);
+  got = 0;
+  if (!kept->Exists) return ReadStatus::Missing;
+  if (offset < kept->Bytes.size()) {
+    got = std::min(out.size(), kept->Bytes.size() - static_cast<std::size_t>(offset));
+    std::copy_n(kept->Bytes.begin() + static_cast<std::ptrdiff_t>(offset), got, out.begin());
+  }
+  return ReadStatus::Read;
+}
+
 std::unique_ptr<FileWriter> LeagueImage::OpenForWriting(const fs::path& path) {
   std::string key = Key(path);
   std::unique_ptr<FileWriter> below = below_.OpenForWriting(path);

@@ -160,6 +160,39 @@ TEST(LeagueImageTest, AMovedFileKeepsItsBytesUnderItsNewName) {
   InstallFileLayer(nullptr);
 }
 
+// Reading into place gives what reading into a buffer gives, on every layer.
+TEST(LeagueImageTest, ReadingIntoPlaceGivesWhatAReadGives) {
+  const test::TempFolder folder;
+  MemoryFiles memory;
+  LeagueImage image(memory);
+  LeagueImage onDisk(Files());
+  struct Layer {
+    const char* name;
+    FileLayer& files;
+  };
+  const Layer layers[] = {{"disk", Files()}, {"memory", memory}, {"image", image}, {"image on disk", onDisk}};
+  test::WriteRaw(folder / "BBSCORES", "0123456789");
+  memory.Put(folder / "BBSCORES", Bytes("0123456789"));
+  struct Case {
+    const char* file;
+    std::uint64_t offset;
+    std::size_t count;
+  };
+  const Case cases[] = {{"BBSCORES", 0, 4}, {"BBSCORES", 7, 6}, {"BBSCORES", 10, 3}, {"BBSCORES", 40, 2}, {"NONE", 0, 3}};
+  for (const Layer& layer : layers) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(layer.name) + " " + c.file + " at " + std::to_string(c.offset));
+      std::vector<std::uint8_t> read;
+      const ReadStatus expected = layer.files.Read(folder / c.file, c.offset, c.count, read);
+      std::vector<std::uint8_t> into(c.count, 0xEE);
+      std::size_t got = 99;
+      EXPECT_EQ(layer.files.ReadInto(folder / c.file, c.offset, into, got), expected);
+      ASSERT_EQ(got, read.size());
+      EXPECT_TRUE(std::equal(read.begin(), read.end(), into.begin()));
+    }
+  }
+}
+
 TEST(LeagueImageTest, OnTheDiskAFileIsMovedOverTheOld) {
   const test::TempFolder folder;
   test::WriteRaw(folder / "BBTICKER", "day one");
