@@ -50,6 +50,11 @@ class TimedFiles : public store::FileLayer {
     const Timer t(seconds);
     return disk_.Read(p, offset, count, bytes);
   }
+  store::ReadStatus ReadInto(const fs::path& p, std::uint64_t offset, std::span<std::uint8_t> out,
+                             std::size_t& got) override {
+    const Timer t(seconds);
+    return disk_.ReadInto(p, offset, out, got);
+  }
   std::unique_ptr<store::FileWriter> OpenForWriting(const fs::path& p) override {
     const Timer t(seconds);
     written.insert(p);
@@ -59,6 +64,12 @@ class TimedFiles : public store::FileLayer {
     const Timer t(seconds);
     written.insert(p);
     disk_.Replace(p, bytes);
+  }
+  void Rename(const fs::path& from, const fs::path& to) override {
+    const Timer t(seconds);
+    written.erase(from);
+    written.insert(to);
+    disk_.Rename(from, to);
   }
   void Remove(const fs::path& p) override {
     const Timer t(seconds);

@@ -80,7 +80,12 @@ void RollTickerOverToDay(int month, int day) {
   LeagueTicker& ticker = KnownTicker();
   if (!HoldsOtherDay(ticker, month, day)) return;
   const fs::path folder = store::Folders().LeagueFolder;
-  store::WriteFileAtomically(folder / store::kPreviousTickerFile, FileBytes(ticker.File));
+  // Moved rather than copied: a day's ticker runs to hundreds of kilobytes.
+  if (store::Files().FileSize(ticker.File)) {
+    store::Files().Rename(ticker.File, folder / store::kPreviousTickerFile);
+  } else {
+    store::WriteFileAtomically(folder / store::kPreviousTickerFile, "");
+  }
   store::WriteFileAtomically(ticker.File, "");
   ticker.TickerList.clear();
   ticker.TickerCount = 0;

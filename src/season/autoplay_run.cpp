@@ -17,6 +17,7 @@
 #include "store/cursors.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/formulas/pitcher_fatigue.h"
+#include "store/league_image.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/league/record_book.h"
@@ -186,6 +187,7 @@ void ClearGameTables() {
 }  // namespace
 
 void PlayCommandChosen() {
+  const store::LeagueImageScope image;
   engine::GameState& g = engine::Game();
   AutoplayRun& run = RunState();
   if (g.GameOver) return;
@@ -219,6 +221,8 @@ void PlayCommandChosen() {
 }
 
 void ContinueRun() {
+  // The run owns the league: its files are read once and kept in memory.
+  const store::LeagueImageScope image;
   AutoplayRun& run = RunState();
   while (run.AutoPlayTimerOn) {
     if (run.AutoPlayPaused || run.ExitRequested || run.FinishRequested) return;
@@ -233,6 +237,7 @@ void ContinueRun() {
 }
 
 void StartRun() {
+  const store::LeagueImageScope image;
   RunState().TimerContinuation = false;
   PlayCommandChosen();
   ContinueRun();

@@ -66,6 +66,24 @@ class DiskFiles : public FileLayer {
     return ec ? fs::file_time_type{} : time;
   }
 
+  ReadStatus ReadInto(const fs::path& path, std::uint64_t offset, std::span<std::uint8_t> out,
+                      std::size_t& got) override {
+    got = 0;
+    const int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+    struct stat status {};
+    bool ok = ::fstat(in, &status) == 0 && S_ISREG(status.st_mode);
+    while (ok && got < out.size()) {
+      const ssize_t n = ::pread(in, out.data() + got, out.size() - got, static_cast<off_t>(offset + got));
+      if (n < 0 && errno == EINTR) continue;
+      ok = n >= 0;
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    ::close(in);
+    return ok ? ReadStatus::Read : ReadStatus::Failed;
+  }
+
   ReadStatus Read(const fs::path& path, std::uint64_t offset, std::size_t count,
                   std::vector<std::uint8_t>& bytes) override {
     bytes.clear();
@@ -114,6 +132,10 @@ class DiskFiles : public FileLayer {
       fs::remove(temporary, ec);
       throw FileError(path, "Could not replace the file");
     }
+  }
+
+  void Rename(const fs::path& from, const fs::path& to) override {
+    if (::rename(from.c_str(), to.c_str()) != 0) throw FileError(from, "Could not move the file (" + Reason() + ")");
   }
 
   void Remove(const fs::path& path) override {
@@ -170,6 +192,24 @@ std::optional<std::string> FileLayer::FindIgnoringCase(const fs::path& folder, s
     if (SameIgnoringCase(candidate, name)) return std::move(candidate);
   }
   return std::nullopt;
+}
+
+ReadStatus FileLayer::ReadInto(const fs::path& path, std::uint64_t offset, std::span<std::uint8_t> out,
+                               std::size_t& got) {
+  std::vector<std::uint8_t> bytes;
+  const ReadStatus status = Read(path, offset, out.size(), bytes);
+  got = std::min(bytes.size(), out.size());
+  std::copy_n(bytes.begin(), got, out.begin());
+  return status;
+}
+
+void FileLayer::Rename(const fs::path& from, const fs::path& to) {
+  std::vector<std::uint8_t> bytes;
+  if (Read(from, 0, std::numeric_limits<std::size_t>::max(), bytes) != ReadStatus::Read) {
+    throw FileError(from, "Could not move the file");
+  }
+  Replace(to, bytes);
+  Remove(from);
 }
 
 namespace {

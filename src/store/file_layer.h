@@ -35,12 +35,21 @@ class FileLayer {
   // Up to count bytes from offset into bytes, fewer past the end of the file.
   virtual ReadStatus Read(const std::filesystem::path& path, std::uint64_t offset, std::size_t count,
                           std::vector<std::uint8_t>& bytes) = 0;
+  // Up to out.size() bytes from offset straight into out, with no buffer
+  // between; got tells how many (fewer past the end of the file). A layer
+  // that cannot read into place reads and copies.
+  virtual ReadStatus ReadInto(const std::filesystem::path& path, std::uint64_t offset, std::span<std::uint8_t> out,
+                              std::size_t& got);
   // Opens the file for writing, creating it when missing and keeping its
   // bytes otherwise. Throws FileError when it cannot be opened.
   virtual std::unique_ptr<FileWriter> OpenForWriting(const std::filesystem::path& path) = 0;
   // Replaces the file whole, so an interrupted save never leaves half a
   // file. Throws FileError.
   virtual void Replace(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) = 0;
+  // Moves the file from onto to, replacing to, in one step. Throws
+  // FileError when from cannot be moved. A layer that cannot move a file
+  // copies it and deletes from.
+  virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
   // Deletes the file; a missing one is no error.
   virtual void Remove(const std::filesystem::path& path) = 0;
   virtual bool IsFolder(const std::filesystem::path& folder) = 0;

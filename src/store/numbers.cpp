@@ -4,7 +4,10 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
+#include <string>
 
 namespace zephra::store {
 
@@ -19,7 +22,37 @@ namespace {
 // `integerDigits` whole digits, then `decimals` digits after the point.
 // Rates are formatted for every player at every team load, so the digits
 // come from the shortest exact conversion rather than printf.
+// The digits as RoundedDigits gives them, from one multiplication, for a
+// number far enough from a rounding tie that its 15 significant digits
+// cannot move it across one (shown rates nearly always are); false when
+// the exact conversion must decide.
+bool DigitsAwayFromTie(double magnitude, int decimals, std::string& digits, int& integerDigits) {
+  static constexpr double kScales[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+  constexpr double kLargest = 1e9;
+  // The 15 digits differ from the double by at most 5e-15 of it: 5e-6
+  // below kLargest, well inside the margin.
+  constexpr double kTieMargin = 1e-4;
+  if (decimals < 0 || decimals >= static_cast<int>(std::size(kScales))) return false;
+  const double scaled = magnitude * kScales[decimals];
+  if (!(scaled < kLargest)) return false;
+  const double whole = std::floor(scaled);
+  const double fraction = scaled - whole;
+  if (std::fabs(fraction - 0.5) < kTieMargin) return false;
+  auto units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  char buffer[24];
+  char* end = buffer + sizeof buffer;
+  char* first = end;
+  for (int i = 0; i < decimals || units > 0; ++i) {
+    *--first = static_cast<char>('0' + units % 10);
+    units /= 10;
+  }
+  digits.assign(first, end);
+  integerDigits = static_cast<int>(digits.size()) - decimals;
+  return true;
+}
+
 std::string RoundedDigits(double magnitude, int decimals, int& integerDigits) {
+  if (std::string fast; DigitsAwayFromTie(magnitude, decimals, fast, integerDigits)) return fast;
   char buffer[32] = {};
   std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude, std::chars_format::scientific, 14);
   // buffer: d.dddddddddddddde[+-]xx

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "store/numbers.h"
 
 namespace zephra::store {
@@ -34,9 +36,38 @@ TEST(NumbersTest, FormattedTextRoundsHalfAwayFromZero) {
       {3.145, "0.00", "3.15"},       {-3.145, "0.00", "-3.15"},      {2.5, "0", "3"},
       {1234567.0, "#,##0", "1,234,567"}, {0.45, "#0.0", "0.5"},      {12.0, "#", "12"},
       {-0.0001, "0.00", "0.00"},     {9.9996, "0.000", "10.000"},   {0.0995, "#.000", ".100"},
-      {1e-9, "0.00", "0.00"},
+      {1e-9, "0.00", "0.00"},        {0.1235, "#.000", ".124"},     {2.675, "0.00", "2.68"},
+      {1.0005, "0.000", "1.001"},    {0.49999, "0", "0"},           {999999.5, "0", "1000000"},
+      {1e12 + 0.5, "0", "1000000000001"}, {0.125, "#.00", ".13"},   {-0.0625, "#.000", "-.063"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
+}
+
+// Every ratio of counts a player line can show, rounded as its exact
+// fraction would be: the digits of a rate never depend on the path that
+// made them.
+TEST(NumbersTest, RatesOfCountsRoundAsTheirExactFractions) {
+  struct Pattern {
+    const char* text;
+    std::int64_t scale;
+  };
+  for (const Pattern pattern : {Pattern{"#.000", 1000}, Pattern{"0.00", 100}}) {
+    for (std::int64_t b = 1; b <= 700; ++b) {
+      for (std::int64_t a = 0; a <= 4 * b; ++a) {
+        const std::int64_t units = (2 * pattern.scale * a + b) / (2 * b);
+        const std::int64_t whole = units / pattern.scale;
+        std::string fraction = std::to_string(units % pattern.scale);
+        fraction.insert(0, (pattern.scale == 1000 ? 3 : 2) - fraction.size(), '0');
+        const std::string expected =
+            (whole == 0 && pattern.scale == 1000 ? "" : std::to_string(whole)) + "." + fraction;
+        const std::string text = FormatNumber(static_cast<double>(a) / static_cast<double>(b), pattern.text);
+        if (text != expected) {
+          ADD_FAILURE() << a << "/" << b << " " << pattern.text << ": " << text << " instead of " << expected;
+          return;
+        }
+      }
+    }
+  }
 }
 
 TEST(NumbersTest, ValTakesTheLeadingNumber) {

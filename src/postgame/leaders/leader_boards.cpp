@@ -24,7 +24,7 @@ Record& Kept(Record& table, std::filesystem::path& file, store::FileStamp& stamp
 template <class Record>
 void Write(const Record& table, std::filesystem::path& file, store::FileStamp& stamp, const char* name) {
   file = store::Folders().LeagueFolder / name;
-  store::RecordFile(file, store::kLeaderTableRecordLength).Write(1, table);
+  store::RecordFile(file, store::kLeaderTableRecordLength).WriteChanged(1, table);
   stamp = store::StampOf(file);
 }
 

@@ -68,8 +68,12 @@ void CheckPlayerGameRecords() {
     const store::TeamRecord& club = store::Teams(team);
     rates.Complete = ClubSeasonComplete(club, 150, true);
     rates.ClubGames = club.Wins + club.Losses;
-    store::CalcBattingLine();
-    store::CalcPitchingLine();
+    // Only the rate and earned-run-average categories read the formatted
+    // season line, and only once the club's season is complete.
+    if (rates.Complete) {
+      store::CalcBattingLine();
+      store::CalcPitchingLine();
+    }
   }
 
   const std::string name = p.ShortName.Str();

@@ -1,19 +1,24 @@
 #include "store/league/injury_history.h"
 
-#include <cstdio>
+#include <cstdint>
+#include <span>
+#include <string>
 
-#include "store/file_error.h"
+#include "store/file_layer.h"
 #include "store/file_names.h"
 #include "store/setup/folders_state.h"
 
 namespace zephra::store {
 
+// Appended through the file layer, so a league image kept over the disk
+// sees the line too.
 void AppendInjuryHistoryLine(std::string_view line) {
   const std::filesystem::path path = ResolveFileName(Folders().LeagueFolder, kInjuryHistoryFile);
-  std::FILE* file = std::fopen(path.c_str(), "ab");
-  if (file == nullptr) throw FileError(path, "The injury history could not be opened");
-  const bool written = std::fwrite(line.data(), 1, line.size(), file) == line.size() && std::fputs("\r\n", file) >= 0;
-  if (std::fclose(file) != 0 || !written) throw FileError(path, "The injury history could not be written");
+  FileLayer& files = Files();
+  const std::uint64_t end = files.FileSize(path).value_or(0);
+  std::string text(line);
+  text += "\r\n";
+  files.OpenForWriting(path)->WriteAt(end, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 }  // namespace zephra::store

@@ -31,16 +31,16 @@ void LoadManagerRecords(int team) {
 
 void SaveManagerRecords(int team) {
   RecordFile file = LeagueFile(kManagerFile, kManagerRecordLength, team);
-  file.Write(team, Managers(team));
-  file.Write(team + kLineupRecordOffset, TeamLineups(team));
+  file.WriteChanged(team, Managers(team));
+  file.WriteChanged(team + kLineupRecordOffset, TeamLineups(team));
 }
 
 void WriteManagerRecord(int team) {
-  LeagueFile(kManagerFile, kManagerRecordLength, team).Write(team, Managers(team));
+  LeagueFile(kManagerFile, kManagerRecordLength, team).WriteChanged(team, Managers(team));
 }
 
 void WriteTeamLineupRecord(int team) {
-  LeagueFile(kManagerFile, kManagerRecordLength, team).Write(team + kLineupRecordOffset, TeamLineups(team));
+  LeagueFile(kManagerFile, kManagerRecordLength, team).WriteChanged(team + kLineupRecordOffset, TeamLineups(team));
 }
 
 void LoadTeamSounds(int team) {
@@ -48,7 +48,7 @@ void LoadTeamSounds(int team) {
 }
 
 void SaveTeamSounds(int team) {
-  LeagueFile(kTeamSoundsFile, kTeamSoundsRecordLength, team).Write(team, TeamSounds(team));
+  LeagueFile(kTeamSoundsFile, kTeamSoundsRecordLength, team).WriteChanged(team, TeamSounds(team));
 }
 
 }  // namespace zephra::store

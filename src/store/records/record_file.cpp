@@ -28,13 +28,14 @@ int RecordFile::CountRecordsRounded() const {
 int RecordFile::CountRecordsWhole() const { return static_cast<int>(ByteLength() / length_); }
 
 std::vector<std::uint8_t> RecordFile::ReadBytes(long n, std::size_t count) const {
-  std::vector<std::uint8_t> bytes;
+  std::vector<std::uint8_t> bytes(count, 0);
   if (n >= 1) {
     const std::uint64_t offset = static_cast<std::uint64_t>(n - 1) * length_;
+    std::size_t got = 0;
     // A short or failed read leaves zeros, as past the end of the file.
-    if (Files().Read(path_, offset, count, bytes) != ReadStatus::Read) bytes.clear();
+    if (Files().ReadInto(path_, offset, bytes, got) != ReadStatus::Read) got = 0;
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(got), bytes.end(), std::uint8_t{0});
   }
-  bytes.resize(count, 0);
   return bytes;
 }
 
@@ -125,10 +126,13 @@ std::vector<std::span<const std::uint8_t>> RecordFile::ReadPlaced(const std::vec
     total += size;
   }
   buffer.assign(total + size, 0);  // the zeros past the last group serve numbers below 1
-  std::vector<std::uint8_t> read;
+  FileLayer& files = Files();
   for (const Group& g : groups) {
-    if (Files().Read(path_, g.From, static_cast<std::size_t>(g.To - g.From), read) != ReadStatus::Read) continue;
-    std::ranges::copy(read, buffer.begin() + static_cast<std::ptrdiff_t>(g.At));
+    const std::span<std::uint8_t> into(buffer.data() + g.At, static_cast<std::size_t>(g.To - g.From));
+    std::size_t got = 0;
+    // A failed read leaves zeros, as past the end of the file.
+    if (files.ReadInto(path_, g.From, into, got) != ReadStatus::Read) got = 0;
+    std::fill(into.begin() + static_cast<std::ptrdiff_t>(got), into.end(), std::uint8_t{0});
   }
   std::vector<std::span<const std::uint8_t>> bytes;
   bytes.reserve(numbers.size());

@@ -108,6 +108,13 @@ class RecordFile {
     }
     WritePlaced(std::move(placed));
   }
+  // As Write, but a record whose bytes the file already holds is left
+  // alone: a team's manager, lineup and sound records change seldom and are
+  // saved with every game.
+  template <class T>
+  void WriteChanged(long n, const T& record) {
+    WriteEachChanged(std::vector<std::pair<long, const T*>>{{n, &record}});
+  }
   // The bytes of each record numbered, size bytes from its start, read into
   // buffer: zeros past the end of the file or where it cannot be read.
   std::vector<std::span<const std::uint8_t>> ReadPlaced(const std::vector<long>& numbers, std::size_t size,

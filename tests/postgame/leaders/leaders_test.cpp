@@ -8,6 +8,7 @@
 #include "postgame/state.h"
 #include "store/cursors.h"
 #include "support/box_game_test.h"
+#include "support/counted_writes.h"
 #include "support/raw_file.h"
 
 namespace zephra::postgame {
@@ -153,6 +154,26 @@ TEST_F(LeadersTest, TheTopTableReadAndWrittenBackIsUnchanged) {
   TopPerformancesTable();
   WriteTopPerformancesTable();
   EXPECT_TRUE(test::ReadRaw(folder_ / "BbTop") == bytes);
+}
+
+// Both tables are kept whole in one record each, tens of kilobytes: a game
+// that moves nobody on them writes neither.
+TEST_F(LeadersTest, UnchangedTablesAreNotWrittenAgain) {
+  PostGame();
+  const std::string leaders = test::ReadRaw(folder_ / "BbLeaders");
+  const std::string top = test::ReadRaw(folder_ / "BbTop");
+  {
+    const test::CountedWrites counted;
+    WriteLeadersTable();
+    WriteTopPerformancesTable();
+    EXPECT_EQ(counted.written, 0u);
+  }
+  LeadersTable().Values[LeaderTableEntry(1, kHomeRuns)] += 1;
+  const test::CountedWrites counted;
+  WriteLeadersTable();
+  EXPECT_EQ(counted.written, leaders.size());
+  EXPECT_NE(test::ReadRaw(folder_ / "BbLeaders"), leaders);
+  EXPECT_EQ(test::ReadRaw(folder_ / "BbTop"), top);
 }
 
 }  // namespace

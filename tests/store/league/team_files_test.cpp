@@ -6,6 +6,7 @@
 
 #include "store/state.h"
 #include "store/league/team_files.h"
+#include "store/memory_files.h"
 #include "support/store_test.h"
 #include "support/raw_file.h"
 
@@ -13,6 +14,17 @@ namespace zephra::store {
 namespace {
 
 using test::ReadRaw;
+
+// Each file's write time as the memory layer keeps it: it moves with every
+// write that reaches the file.
+std::vector<std::string> WrittenFiles(MemoryFiles& disk) {
+  std::vector<std::string> stamps;
+  for (const char* name : {kManagerFile, kTeamSoundsFile}) {
+    const std::filesystem::path path = Folders().LeagueFolder / name;
+    stamps.push_back(std::string(name) + " " + std::to_string(disk.WriteTime(path).time_since_epoch().count()));
+  }
+  return stamps;
+}
 
 class TeamFilesTest : public test::StoreTest {
  protected:
@@ -76,6 +88,36 @@ TEST_F(TeamFilesTest, EachRecordWritesOnlyItsOwnSlot) {
   EXPECT_EQ(TeamLineups(7).OpponentWinsStamp, 99);
   EXPECT_EQ(TeamSounds(12).Stamp, 155);
   EXPECT_EQ(TeamSounds(12).Sounds(3, 9).Str(), "rally.wav");
+}
+
+// A team is saved with every game; its manager, lineup and sound records
+// reach the disk only when their bytes changed.
+TEST_F(TeamFilesTest, UnchangedManagerLineupAndSoundRecordsAreNotWrittenAgain) {
+  struct Case {
+    const char* name;
+    void (*save)(int);
+    void (*change)(int);
+  };
+  const Case cases[] = {
+      {"manager and lineup", SaveManagerRecords, [](int t) { TeamLineups(t).OpponentWins[2] = 7; }},
+      {"manager", WriteManagerRecord, [](int t) { Managers(t).ManagerSeason = 1977; }},
+      {"lineup", WriteTeamLineupRecord, [](int t) { TeamLineups(t).OpponentWinsStamp = 3; }},
+      {"sounds", SaveTeamSounds, [](int t) { TeamSounds(t).Stamp = 9; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryFiles disk;
+    InstallFileLayer(&disk);
+    c.save(4);
+    const std::vector<std::string> first = WrittenFiles(disk);
+    EXPECT_FALSE(first.empty());
+    c.save(4);
+    EXPECT_EQ(WrittenFiles(disk), first);
+    c.change(4);
+    c.save(4);
+    EXPECT_NE(WrittenFiles(disk), first);
+    InstallFileLayer(nullptr);
+  }
 }
 
 TEST_F(TeamFilesTest, NumbersThatAreNotTeamsTouchNoFile) {

@@ -9,6 +9,7 @@
 #include "store/file_names.h"
 #include "store/records/record_file.h"
 #include "support/temp_folder.h"
+#include "support/counted_writes.h"
 #include "support/raw_file.h"
 
 namespace zephra::store {
@@ -176,50 +177,6 @@ TEST(RecordFileTest, RecordsWrittenTogetherLeaveTheFileAsWrittenOneByOne) {
   }
 }
 
-// The disk, with the bytes handed to writers counted.
-class CountedWrites : public FileLayer {
- public:
-  CountedWrites() : disk_(Files()) { InstallFileLayer(this); }
-  ~CountedWrites() override { InstallFileLayer(nullptr); }
-  CountedWrites(const CountedWrites&) = delete;
-  CountedWrites& operator=(const CountedWrites&) = delete;
-
-  std::optional<std::uint64_t> FileSize(const std::filesystem::path& p) override { return disk_.FileSize(p); }
-  std::filesystem::file_time_type WriteTime(const std::filesystem::path& p) override { return disk_.WriteTime(p); }
-  ReadStatus Read(const std::filesystem::path& p, std::uint64_t offset, std::size_t count,
-                  std::vector<std::uint8_t>& bytes) override {
-    return disk_.Read(p, offset, count, bytes);
-  }
-  std::unique_ptr<FileWriter> OpenForWriting(const std::filesystem::path& p) override {
-    return std::make_unique<Writer>(disk_.OpenForWriting(p), written);
-  }
-  void Replace(const std::filesystem::path& p, std::span<const std::uint8_t> bytes) override {
-    written += bytes.size();
-    disk_.Replace(p, bytes);
-  }
-  void Remove(const std::filesystem::path& p) override { disk_.Remove(p); }
-  bool IsFolder(const std::filesystem::path& f) override { return disk_.IsFolder(f); }
-  void MakeFolder(const std::filesystem::path& f) override { disk_.MakeFolder(f); }
-  std::vector<std::string> FileNames(const std::filesystem::path& f) override { return disk_.FileNames(f); }
-
-  std::size_t written = 0;
-
- private:
-  class Writer : public FileWriter {
-   public:
-    Writer(std::unique_ptr<FileWriter> inner, std::size_t& written) : inner_(std::move(inner)), written_(written) {}
-    void WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
-      written_ += bytes.size();
-      inner_->WriteAt(offset, bytes);
-    }
-
-   private:
-    std::unique_ptr<FileWriter> inner_;
-    std::size_t& written_;
-  };
-  FileLayer& disk_;
-};
-
 // Writing only the changed records leaves the file as writing them all
 // would, and records the file already holds cost no write.
 TEST(RecordFileTest, OnlyChangedRecordsAreWrittenAgain) {
@@ -250,7 +207,7 @@ TEST(RecordFileTest, OnlyChangedRecordsAreWrittenAgain) {
   for (const Step& step : steps) {
     entries[1].Value = step.second;
     RecordFile(folder / "ALL", 10).WriteEach(records(step.placed));
-    const CountedWrites counted;
+    const test::CountedWrites counted;
     RecordFile(folder / "CHANGED", 10).WriteEachChanged(records(step.placed));
     if (step.written) {
       EXPECT_EQ(counted.written, *step.written) << step.what;

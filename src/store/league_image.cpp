@@ -1,0 +1,229 @@
+#include "store/league_image.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+
+namespace zephra::store {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One spelling of a path, so "a//b" and "a/./b" find the same kept file.
+std::string Key(const fs::path& path) {
+  std::string key = path.lexically_normal().string();
+  while (key.size() > 1 && key.back() == '/') key.pop_back();
+  return key;
+}
+
+std::string Folded(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return folded;
+}
+
+}  // namespace
+
+class LeagueImage::Writer : public FileWriter {
+ public:
+  Writer(LeagueImage& image, std::string key, std::unique_ptr<FileWriter> below)
+      : image_(image), key_(std::move(key)), below_(std::move(below)) {}
+
+  void WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
+    try {
+      below_->WriteAt(offset, bytes);
+    } catch (...) {
+      // What the disk holds now is not known: read it again when asked.
+      image_.files_.erase(key_);
+      throw;
+    }
+    image_.Patch(key_, offset, bytes);
+  }
+
+ private:
+  LeagueImage& image_;
+  std::string key_;
+  std::unique_ptr<FileWriter> below_;
+};
+
+LeagueImage::Kept* LeagueImage::Find(const std::string& key) {
+  const auto it = files_.find(key);
+  return it == files_.end() ? nullptr : &it->second;
+}
+
+LeagueImage::Kept* LeagueImage::Load(const fs::path& path, const std::string& key) {
+  if (Kept* kept = Find(key)) return kept;
+  const std::optional<std::uint64_t> size = below_.FileSize(path);
+  if (size && *size > kLargestKept) return nullptr;
+  Kept kept;
+  if (size) {
+    if (below_.Read(path, 0, std::numeric_limits<std::size_t>::max(), kept.Bytes) != ReadStatus::Read) return nullptr;
+    kept.Exists = true;
+  } else if (below_.IsFolder(path)) {
+    return nullptr;
+  }
+  return &files_.insert_or_assign(key, std::move(kept)).first->second;
+}
+
+void LeagueImage::Patch(const std::string& key, std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+  Kept* kept = Find(key);
+  if (kept == nullptr) return;
+  const std::uint64_t end = offset + bytes.size();
+  if (!kept->Exists || end > kLargestKept) {
+    files_.erase(key);
+    return;
+  }
+  if (kept->Bytes.size() < end) kept->Bytes.resize(static_cast<std::size_t>(end), 0);
+  std::ranges::copy(bytes, kept->Bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+}
+
+void LeagueImage::NoteCreated(const fs::path& path) {
+  const auto listing = listings_.find(Key(path.parent_path()));
+  if (listing == listings_.end()) return;
+  const std::string name = path.filename().string();
+  listing->second.try_emplace(Folded(name), name);
+}
+
+std::optional<std::uint64_t> LeagueImage::FileSize(const fs::path& path) {
+  const std::string key = Key(path);
+  if (const Kept* kept = Find(key)) {
+    if (!kept->Exists) return std::nullopt;
+    return kept->Bytes.size();
+  }
+  const std::optional<std::uint64_t> size = below_.FileSize(path);
+  // A missing file is remembered: a name looked up before it is written
+  // (a new box file) is asked for more than once.
+  if (!size && !below_.IsFolder(path)) files_.emplace(key, Kept{});
+  return size;
+}
+
+fs::file_time_type LeagueImage::WriteTime(const fs::path& path) { return below_.WriteTime(path); }
+
+ReadStatus LeagueImage::Read(const fs::path& path, std::uint64_t offset, std::size_t count,
+                             std::vector<std::uint8_t>& bytes) {
+  const Kept* kept = Load(path, Key(path));
+  if (kept == nullptr) return below_.Read(path, offset, count, bytes);
+  bytes.clear();
+  if (!kept->Exists) return ReadStatus::Missing;
+  if (offset < kept->Bytes.size()) {
+    const std::size_t available = kept->Bytes.size() - static_cast<std::size_t>(offset);
+    const auto first = kept->Bytes.begin() + static_cast<std::ptrdiff_t>(offset);
+    bytes.assign(first, first + static_cast<std::ptrdiff_t>(std::min(count, available)));
+  }
+  return ReadStatus::Read;
+}
+
+ReadStatus LeagueImage::ReadInto(const fs::path& path, std::uint64_t offset, std::span<std::uint8_t> out,
+                                 std::size_t& got) {
+  const Kept* kept = Load(path, Key(path));
+  if (kept == nullptr) return below_.ReadInto(path, offset, out, got);
+  got = 0;
+  if (!kept->Exists) return ReadStatus::Missing;
+  if (offset < kept->Bytes.size()) {
+    got = std::min(out.size(), kept->Bytes.size() - static_cast<std::size_t>(offset));
+    std::copy_n(kept->Bytes.begin() + static_cast<std::ptrdiff_t>(offset), got, out.begin());
+  }
+  return ReadStatus::Read;
+}
+
+std::unique_ptr<FileWriter> LeagueImage::OpenForWriting(const fs::path& path) {
+  std::string key = Key(path);
+  std::unique_ptr<FileWriter> below = below_.OpenForWriting(path);
+  // A file created by the opening (a film, written record by record) is
+  // kept only once it is read.
+  if (const Kept* kept = Find(key); kept != nullptr && !kept->Exists) files_.erase(key);
+  NoteCreated(path);
+  return std::make_unique<Writer>(*this, std::move(key), std::move(below));
+}
+
+void LeagueImage::Replace(const fs::path& path, std::span<const std::uint8_t> bytes) {
+  const std::string key = Key(path);
+  try {
+    below_.Replace(path, bytes);
+  } catch (...) {
+    files_.erase(key);
+    throw;
+  }
+  NoteCreated(path);
+  Kept* kept = Find(key);
+  if (kept == nullptr) return;
+  // Only a file already read is kept: box files, written once a game and
+  // never read back in a run, stay on the disk only.
+  if (!kept->Exists || bytes.size() > kLargestKept) {
+    files_.erase(key);
+    return;
+  }
+  kept->Bytes.assign(bytes.begin(), bytes.end());
+}
+
+void LeagueImage::NoteRemoved(const fs::path& path) {
+  files_.insert_or_assign(Key(path), Kept{});
+  const auto listing = listings_.find(Key(path.parent_path()));
+  if (listing == listings_.end()) return;
+  const auto entry = listing->second.find(Folded(path.filename().string()));
+  if (entry != listing->second.end() && entry->second == path.filename().string()) listing->second.erase(entry);
+}
+
+void LeagueImage::Rename(const fs::path& from, const fs::path& to) {
+  const std::string fromKey = Key(from);
+  const std::string toKey = Key(to);
+  try {
+    below_.Rename(from, to);
+  } catch (...) {
+    files_.erase(fromKey);
+    files_.erase(toKey);
+    throw;
+  }
+  const auto moved = files_.find(fromKey);
+  if (moved != files_.end() && moved->second.Exists) {
+    Kept bytes = std::move(moved->second);
+    files_.insert_or_assign(toKey, std::move(bytes));
+  } else {
+    files_.erase(toKey);
+  }
+  NoteRemoved(from);
+  NoteCreated(to);
+}
+
+void LeagueImage::Remove(const fs::path& path) {
+  files_.erase(Key(path));
+  below_.Remove(path);
+  NoteRemoved(path);
+}
+
+bool LeagueImage::IsFolder(const fs::path& folder) { return below_.IsFolder(folder); }
+
+void LeagueImage::MakeFolder(const fs::path& folder) { below_.MakeFolder(folder); }
+
+std::vector<std::string> LeagueImage::FileNames(const fs::path& folder) { return below_.FileNames(folder); }
+
+std::optional<std::string> LeagueImage::FindIgnoringCase(const fs::path& folder, std::string_view name) {
+  const std::string key = Key(folder);
+  auto listing = listings_.find(key);
+  if (listing == listings_.end()) {
+    Listing names;
+    for (std::string& found : below_.FileNames(folder)) {
+      std::string folded = Folded(found);
+      names.try_emplace(std::move(folded), std::move(found));
+    }
+    listing = listings_.emplace(key, std::move(names)).first;
+  }
+  const auto entry = listing->second.find(Folded(name));
+  if (entry == listing->second.end()) return std::nullopt;
+  return entry->second;
+}
+
+LeagueImageScope::LeagueImageScope() {
+  FileLayer& installed = Files();
+  if (dynamic_cast<LeagueImage*>(&installed) != nullptr) return;
+  below_ = &installed;
+  image_ = std::make_unique<LeagueImage>(installed);
+  InstallFileLayer(image_.get());
+}
+
+LeagueImageScope::~LeagueImageScope() {
+  if (image_ != nullptr) InstallFileLayer(below_);
+}
+
+}  // namespace zephra::store

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "store/file_layer.h"
+
+// The league's files kept in memory while a run of games owns the league.
+// A file is read from the layer below once and then served from memory;
+// every write goes on to the layer below at once and into the kept bytes,
+// so the disk always holds what the program wrote. Folder listings for the
+// letter-case lookup are kept the same way, so a league folder that gains a
+// box file a game is not listed again for each game.
+namespace zephra::store {
+
+class LeagueImage : public FileLayer {
+ public:
+  explicit LeagueImage(FileLayer& below) : below_(below) {}
+
+  std::optional<std::uint64_t> FileSize(const std::filesystem::path& path) override;
+  std::filesystem::file_time_type WriteTime(const std::filesystem::path& path) override;
+  ReadStatus Read(const std::filesystem::path& path, std::uint64_t offset, std::size_t count,
+                  std::vector<std::uint8_t>& bytes) override;
+  ReadStatus ReadInto(const std::filesystem::path& path, std::uint64_t offset, std::span<std::uint8_t> out,
+                      std::size_t& got) override;
+  std::unique_ptr<FileWriter> OpenForWriting(const std::filesystem::path& path) override;
+  void Replace(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) override;
+  void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+  void Remove(const std::filesystem::path& path) override;
+  bool IsFolder(const std::filesystem::path& folder) override;
+  void MakeFolder(const std::filesystem::path& folder) override;
+  std::vector<std::string> FileNames(const std::filesystem::path& folder) override;
+  std::optional<std::string> FindIgnoringCase(const std::filesystem::path& folder, std::string_view name) override;
+
+  // Files larger than this are read from the layer below each time.
+  static constexpr std::uint64_t kLargestKept = 64ULL << 20;
+
+ private:
+  class Writer;
+  // A file as the layer below holds it: its bytes, or known to be missing.
+  struct Kept {
+    bool Exists = false;
+    std::vector<std::uint8_t> Bytes;
+  };
+  // A folder's regular files by their lower-case name.
+  using Listing = std::unordered_map<std::string, std::string>;
+
+  Kept* Find(const std::string& key);
+  Kept* Load(const std::filesystem::path& path, const std::string& key);
+  void Patch(const std::string& key, std::uint64_t offset, std::span<const std::uint8_t> bytes);
+  void NoteCreated(const std::filesystem::path& path);
+  void NoteRemoved(const std::filesystem::path& path);
+
+  FileLayer& below_;
+  std::unordered_map<std::string, Kept> files_;
+  std::unordered_map<std::string, Listing> listings_;
+};
+
+// Keeps a league image over the installed layer for its own life, unless
+// one is kept already: the outermost scope owns it.
+class LeagueImageScope {
+ public:
+  LeagueImageScope();
+  ~LeagueImageScope();
+  LeagueImageScope(const LeagueImageScope&) = delete;
+  LeagueImageScope& operator=(const LeagueImageScope&) = delete;
+
+ private:
+  FileLayer* below_ = nullptr;
+  std::unique_ptr<LeagueImage> image_;
+};
+
+}  // namespace zephra::store

@@ -1,0 +1,257 @@
+#include "store/league_image.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "store/file_error.h"
+#include "store/file_names.h"
+#include "store/memory_files.h"
+#include "store/records/record_file.h"
+#include "support/raw_file.h"
+#include "support/temp_folder.h"
+
+namespace zephra::store {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kLeague = "/no-such-drive/Seasons/League";
+
+std::vector<std::uint8_t> Bytes(std::string_view text) { return std::vector<std::uint8_t>(text.begin(), text.end()); }
+
+std::string Text(const std::optional<std::vector<std::uint8_t>>& bytes) {
+  return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<missing>");
+}
+
+// The disk below the image, counting what reaches it.
+class CountingFiles : public MemoryFiles {
+ public:
+  ReadStatus Read(const fs::path& path, std::uint64_t offset, std::size_t count,
+                  std::vector<std::uint8_t>& bytes) override {
+    ++Reads;
+    return MemoryFiles::Read(path, offset, count, bytes);
+  }
+  std::vector<std::string> FileNames(const fs::path& folder) override {
+    ++Listings;
+    return MemoryFiles::FileNames(folder);
+  }
+  int Reads = 0;
+  int Listings = 0;
+};
+
+// The disk below the image, failing every write once told to.
+class FailingFiles : public MemoryFiles {
+ public:
+  class Writer : public FileWriter {
+   public:
+    explicit Writer(std::unique_ptr<FileWriter> below, const bool& fail) : below_(std::move(below)), fail_(fail) {}
+    void WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
+      if (fail_) throw FileError("Teamdata", "full");
+      below_->WriteAt(offset, bytes);
+    }
+
+   private:
+    std::unique_ptr<FileWriter> below_;
+    const bool& fail_;
+  };
+  std::unique_ptr<FileWriter> OpenForWriting(const fs::path& path) override {
+    return std::make_unique<Writer>(MemoryFiles::OpenForWriting(path), Fail);
+  }
+  void Replace(const fs::path& path, std::span<const std::uint8_t> bytes) override {
+    if (Fail) throw FileError(path, "full");
+    MemoryFiles::Replace(path, bytes);
+  }
+  bool Fail = false;
+};
+
+std::string ReadText(FileLayer& files, const fs::path& path, std::uint64_t offset = 0, std::size_t count = 100) {
+  std::vector<std::uint8_t> bytes;
+  if (files.Read(path, offset, count, bytes) != ReadStatus::Read) return "<missing>";
+  return std::string(bytes.begin(), bytes.end());
+}
+
+TEST(LeagueImageTest, AFileIsReadFromBelowOnceAndWritesReachBothAtOnce) {
+  CountingFiles disk;
+  disk.Put(kLeague / "BBPLAYER", Bytes("aaaabbbb"));
+  LeagueImage image(disk);
+  EXPECT_EQ(ReadText(image, kLeague / "BBPLAYER", 4, 4), "bbbb");
+  EXPECT_EQ(ReadText(image, kLeague / "BBPLAYER"), "aaaabbbb");
+  EXPECT_EQ(ReadText(image, kLeague / "." / "BBPLAYER", 2, 3), "aab");
+  EXPECT_EQ(disk.Reads, 1);
+
+  image.OpenForWriting(kLeague / "BBPLAYER")->WriteAt(10, Bytes("cc"));
+  const std::string grown = std::string("aaaabbbb") + std::string(2, '\0') + "cc";
+  EXPECT_EQ(Text(disk.Contents(kLeague / "BBPLAYER")), grown);
+  EXPECT_EQ(ReadText(image, kLeague / "BBPLAYER"), grown);
+  EXPECT_EQ(image.FileSize(kLeague / "BBPLAYER"), 12u);
+
+  image.Replace(kLeague / "BBPLAYER", Bytes("new"));
+  EXPECT_EQ(Text(disk.Contents(kLeague / "BBPLAYER")), "new");
+  EXPECT_EQ(ReadText(image, kLeague / "BBPLAYER"), "new");
+
+  image.Remove(kLeague / "BBPLAYER");
+  EXPECT_FALSE(disk.Contents(kLeague / "BBPLAYER"));
+  EXPECT_FALSE(image.FileSize(kLeague / "BBPLAYER"));
+  EXPECT_EQ(ReadText(image, kLeague / "BBPLAYER"), "<missing>");
+  EXPECT_EQ(disk.Reads, 1);
+}
+
+// A name first asked for while missing (a new box file, a film) must show
+// what is written to it afterwards, however it is written.
+TEST(LeagueImageTest, AFileMissingWhenAskedShowsWhatIsWrittenAfterwards) {
+  struct Case {
+    const char* Name;
+    void (*Write)(FileLayer&, const fs::path&);
+  };
+  const Case cases[] = {
+      {"replaced", [](FileLayer& f, const fs::path& p) { f.Replace(p, Bytes("box")); }},
+      {"opened", [](FileLayer& f, const fs::path& p) { f.OpenForWriting(p)->WriteAt(0, Bytes("box")); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    CountingFiles disk;
+    LeagueImage image(disk);
+    const fs::path box = kLeague / "BOX17.BOX";
+    EXPECT_FALSE(image.FileSize(box));
+    EXPECT_EQ(ReadText(image, box), "<missing>");
+    c.Write(image, box);
+    EXPECT_EQ(image.FileSize(box), 3u);
+    EXPECT_EQ(ReadText(image, box), "box");
+    EXPECT_EQ(Text(disk.Contents(box)), "box");
+  }
+}
+
+TEST(LeagueImageTest, TheLetterCaseLookupListsAFolderOnceAndFollowsItsChanges) {
+  CountingFiles disk;
+  disk.Put(kLeague / "bbplayer2", Bytes("x"));
+  LeagueImage image(disk);
+  InstallFileLayer(&image);
+  EXPECT_EQ(ResolveFileName(kLeague, "BBPLAYER2"), kLeague / "bbplayer2");
+  EXPECT_EQ(ResolveFileName(kLeague, "BOX1.BOX"), kLeague / "BOX1.BOX");
+  image.Replace(kLeague / "box2.box", Bytes("2"));
+  image.OpenForWriting(kLeague / "Film.flm");
+  EXPECT_EQ(ResolveFileName(kLeague, "BOX2.BOX"), kLeague / "box2.box");
+  EXPECT_EQ(ResolveFileName(kLeague, "FILM.FLM"), kLeague / "Film.flm");
+  image.Remove(kLeague / "bbplayer2");
+  EXPECT_EQ(ResolveFileName(kLeague, "BBPLAYER2"), kLeague / "BBPLAYER2");
+  InstallFileLayer(nullptr);
+  EXPECT_EQ(disk.Listings, 1);
+}
+
+// A moved file takes its kept bytes along, whether the layer below moves
+// it in one step (the disk) or copies it (memory).
+TEST(LeagueImageTest, AMovedFileKeepsItsBytesUnderItsNewName) {
+  CountingFiles disk;
+  disk.Put(kLeague / "BBTICKER", Bytes("day one"));
+  disk.Put(kLeague / "BBTICKER2", Bytes("day zero"));
+  LeagueImage image(disk);
+  InstallFileLayer(&image);
+  EXPECT_EQ(ReadText(image, kLeague / "BBTICKER"), "day one");
+  EXPECT_EQ(ReadText(image, kLeague / "BBTICKER2"), "day zero");
+  EXPECT_EQ(ResolveFileName(kLeague, "bbticker"), kLeague / "BBTICKER");
+  image.Rename(kLeague / "BBTICKER", kLeague / "BBTICKER2");
+  EXPECT_EQ(ReadText(image, kLeague / "BBTICKER2"), "day one");
+  EXPECT_EQ(ReadText(image, kLeague / "BBTICKER"), "<missing>");
+  EXPECT_EQ(ResolveFileName(kLeague, "bbticker"), kLeague / "bbticker");
+  EXPECT_EQ(Text(disk.Contents(kLeague / "BBTICKER2")), "day one");
+  EXPECT_FALSE(disk.Contents(kLeague / "BBTICKER"));
+  EXPECT_THROW(image.Rename(kLeague / "BBTICKER", kLeague / "BBTICKER3"), FileError);
+  InstallFileLayer(nullptr);
+}
+
+// Reading into place gives what reading into a buffer gives, on every layer.
+TEST(LeagueImageTest, ReadingIntoPlaceGivesWhatAReadGives) {
+  const test::TempFolder folder;
+  MemoryFiles memory;
+  LeagueImage image(memory);
+  LeagueImage onDisk(Files());
+  struct Layer {
+    const char* name;
+    FileLayer& files;
+  };
+  const Layer layers[] = {{"disk", Files()}, {"memory", memory}, {"image", image}, {"image on disk", onDisk}};
+  test::WriteRaw(folder / "BBSCORES", "0123456789");
+  memory.Put(folder / "BBSCORES", Bytes("0123456789"));
+  struct Case {
+    const char* file;
+    std::uint64_t offset;
+    std::size_t count;
+  };
+  const Case cases[] = {{"BBSCORES", 0, 4}, {"BBSCORES", 7, 6}, {"BBSCORES", 10, 3}, {"BBSCORES", 40, 2}, {"NONE", 0, 3}};
+  for (const Layer& layer : layers) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(layer.name) + " " + c.file + " at " + std::to_string(c.offset));
+      std::vector<std::uint8_t> read;
+      const ReadStatus expected = layer.files.Read(folder / c.file, c.offset, c.count, read);
+      std::vector<std::uint8_t> into(c.count, 0xEE);
+      std::size_t got = 99;
+      EXPECT_EQ(layer.files.ReadInto(folder / c.file, c.offset, into, got), expected);
+      ASSERT_EQ(got, read.size());
+      EXPECT_TRUE(std::equal(read.begin(), read.end(), into.begin()));
+    }
+  }
+}
+
+TEST(LeagueImageTest, OnTheDiskAFileIsMovedOverTheOld) {
+  const test::TempFolder folder;
+  test::WriteRaw(folder / "BBTICKER", "day one");
+  test::WriteRaw(folder / "BBTICKER2", "day zero, longer");
+  {
+    const LeagueImageScope scope;
+    EXPECT_EQ(ReadText(Files(), folder / "BBTICKER2"), "day zero, longer");
+    Files().Rename(folder / "BBTICKER", folder / "BBTICKER2");
+    EXPECT_EQ(ReadText(Files(), folder / "BBTICKER2"), "day one");
+    EXPECT_THROW(Files().Rename(folder / "BBTICKER", folder / "BBTICKER2"), FileError);
+  }
+  EXPECT_EQ(test::ReadRaw(folder / "BBTICKER2"), "day one");
+  EXPECT_FALSE(std::filesystem::exists(folder / "BBTICKER"));
+}
+
+// After a failed write the disk may hold anything: the kept bytes are
+// dropped and read again from below.
+TEST(LeagueImageTest, AFailedWriteDropsTheKeptBytes) {
+  struct Case {
+    const char* Name;
+    void (*Write)(FileLayer&, const fs::path&);
+  };
+  const Case cases[] = {
+      {"replaced", [](FileLayer& f, const fs::path& p) { f.Replace(p, Bytes("TEAM")); }},
+      {"written", [](FileLayer& f, const fs::path& p) { f.OpenForWriting(p)->WriteAt(0, Bytes("TEAM")); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    FailingFiles disk;
+    disk.Put(kLeague / "Teamdata", Bytes("team"));
+    LeagueImage image(disk);
+    EXPECT_EQ(ReadText(image, kLeague / "Teamdata"), "team");
+    disk.Fail = true;
+    EXPECT_THROW(c.Write(image, kLeague / "Teamdata"), FileError);
+    disk.Put(kLeague / "Teamdata", Bytes("TEam"));
+    EXPECT_EQ(ReadText(image, kLeague / "Teamdata"), "TEam");
+  }
+}
+
+TEST(LeagueImageTest, TheOutermostScopeKeepsTheImageAndPutsBackTheLayerBelow) {
+  CountingFiles disk;
+  disk.Put(kLeague / "BBSCORES", Bytes("s"));
+  InstallFileLayer(&disk);
+  {
+    const LeagueImageScope outer;
+    FileLayer* kept = &Files();
+    EXPECT_NE(kept, &disk);
+    {
+      const LeagueImageScope inner;
+      EXPECT_EQ(&Files(), kept);
+      EXPECT_EQ(ReadText(Files(), kLeague / "BBSCORES"), "s");
+    }
+    EXPECT_EQ(&Files(), kept);
+    EXPECT_EQ(ReadText(Files(), kLeague / "BBSCORES"), "s");
+  }
+  EXPECT_EQ(&Files(), &disk);
+  EXPECT_EQ(disk.Reads, 1);
+  InstallFileLayer(nullptr);
+}
+
+}  // namespace
+}  // namespace zephra::store
