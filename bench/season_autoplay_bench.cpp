@@ -2,7 +2,6 @@
 #include <sys/resource.h>
 
 #include "season/autoplay_run.h"
-#include "store/league/league_tables.h"
 #include "store/league/schedule.h"
 #include "store/random.h"
 #include "store/setup/setup_state.h"
@@ -30,15 +29,7 @@ void BM_AutoplayFirstGames(benchmark::State& state) {
     store::LoadSchedule();
     store::Setup().ComputerGameMode = 0;
     store::SeedRandom(1);
-    store::LeagueTables& league = store::League();
-    int marked = 0;
-    for (int n = 1; n <= league.ScheduleCount && marked < kGames; ++n) {
-      store::ScheduleRecord& game = league.Schedule[n];
-      if (game.VisitorTeam == 0 || !store::HasStatus(game, 'U')) continue;
-      game.ManagerType[1].bytes[0] = game.ManagerType[2].bytes[0] = 'C';
-      store::SetStatus(game, 'N');
-      ++marked;
-    }
+    const int marked = test::MarkFirstScheduledGames(kGames);
     state.ResumeTiming();
     StartRun();
     games += marked;

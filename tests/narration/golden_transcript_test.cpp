@@ -26,6 +26,7 @@
 #include "store/state.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/line_score.h"
 #include "support/play_view_recorder.h"
 
 namespace zephra::narration {
@@ -102,19 +103,6 @@ std::vector<char> FileBytes(const fs::path& path) {
   return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string LineScore() {
-  const engine::GameCounts& c = engine::Game().Counts;
-  std::string text;
-  for (int side = 1; side <= 2; ++side) {
-    for (int inning = 1; inning <= std::min(c.Inning, engine::kLineScoreInnings); ++inning) {
-      text += std::to_string(c.InningRuns(side, inning)) + " ";
-    }
-    text += "| " + std::to_string(c.TeamRuns[side]) + " " + std::to_string(c.TeamHits[side]) + " " +
-            std::to_string(c.TeamErrors[side]) + "\n";
-  }
-  return text;
-}
-
 // The seeded game from the seed to its end, told to `transcript` or, with
 // none, played quiet.
 PlayedGame PlaySeededGame(const fs::path& drive, Transcript* transcript, bool viewPlays = false) {
@@ -154,7 +142,7 @@ PlayedGame PlaySeededGame(const fs::path& drive, Transcript* transcript, bool vi
   // The game-over step's last ticker snapshot, which writes those kept.
   RecordTickerSnapshot();
   engine::AttachPlayLineSink(nullptr);
-  played.lineScore = LineScore();
+  played.lineScore = test::LineScore();
   for (int n = 1; n <= std::min(g.Play.PitchLogCount, engine::kPitchLogCapacity); ++n) {
     const engine::PitchLogEntry& e = g.Play.PitchLog[n];
     played.pitchLog.push_back(std::to_string(e.Inning) + " " + std::to_string(e.Balls) + "-" +

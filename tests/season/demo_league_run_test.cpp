@@ -16,6 +16,7 @@
 #include "store/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/line_score.h"
 #include "support/game_balance.h"
 
 namespace zephra::season {
@@ -52,19 +53,6 @@ void AddGame(LeagueBatting& sum) {
   }
 }
 
-std::string LineScore() {
-  const engine::GameCounts& c = engine::Game().Counts;
-  std::string text;
-  for (int side = 1; side <= 2; ++side) {
-    for (int inning = 1; inning <= std::min(c.Inning, engine::kLineScoreInnings); ++inning) {
-      text += std::to_string(c.InningRuns(side, inning)) + " ";
-    }
-    text += "| " + std::to_string(c.TeamRuns[side]) + " " + std::to_string(c.TeamHits[side]) + " " +
-            std::to_string(c.TeamErrors[side]) + "\n";
-  }
-  return text;
-}
-
 class DemoLeagueRunTest : public test::DataTreeTest {
  protected:
   // The first scheduled games of a fresh copy of the demo league, between
@@ -77,14 +65,7 @@ class DemoLeagueRunTest : public test::DataTreeTest {
     store::LeagueTables& league = store::League();
     league.LeagueRules.AutoplayDisplayChoice = 0;
     store::Setup().ComputerGameMode = 0;
-    int marked = 0;
-    for (int n = 1; n <= league.ScheduleCount && marked < kGames; ++n) {
-      store::ScheduleRecord& game = league.Schedule[n];
-      if (game.VisitorTeam == 0 || !store::HasStatus(game, 'U')) continue;
-      game.ManagerType[1].bytes[0] = game.ManagerType[2].bytes[0] = 'C';
-      store::SetStatus(game, 'N');
-      ++marked;
-    }
+    const int marked = test::MarkFirstScheduledGames(kGames);
     EXPECT_EQ(marked, kGames);
     store::SeedRandom(kSeed);
     std::vector<std::string> lines;
@@ -97,7 +78,7 @@ class DemoLeagueRunTest : public test::DataTreeTest {
       if (n == 0) break;
       EXPECT_TRUE(store::HasStatus(league.Schedule[n], 'P')) << "game " << n << " did not end";
       for (const std::string& fault : test::GameBalanceFaults()) ADD_FAILURE() << "game " << n << ": " << fault;
-      lines.push_back(LineScore());
+      lines.push_back(test::LineScore());
       AddGame(batting);
     } while (run.AutoPlayTimerOn && static_cast<int>(lines.size()) <= kGames);
     return lines;

@@ -8,8 +8,10 @@
 #include "store/formulas/fielding_values.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_opening.h"
+#include "store/league/league_tables.h"
 #include "store/league/league_team_loader.h"
 #include "store/setup/folders_state.h"
+#include "store/records/schedule_record.h"
 #include "store/setup/shipped_files.h"
 #include "store/sides.h"
 #include "store/state.h"
@@ -109,6 +111,19 @@ void SetUpDemoGame(const fs::path& drive, int visitors, int home, engine::Manage
   engine::InitializeGame();
   g.SideManagerType[1] = g.SideManagerType[2] = managers;
   manager::SetGameLineups();
+}
+
+int MarkFirstScheduledGames(int count) {
+  store::LeagueTables& league = store::League();
+  int marked = 0;
+  for (int n = 1; n <= league.ScheduleCount && marked < count; ++n) {
+    store::ScheduleRecord& game = league.Schedule[n];
+    if (game.VisitorTeam == 0 || !store::HasStatus(game, 'U')) continue;
+    game.ManagerType[1].bytes[0] = game.ManagerType[2].bytes[0] = 'C';
+    store::SetStatus(game, 'N');
+    ++marked;
+  }
+  return marked;
 }
 
 }  // namespace zephra::test

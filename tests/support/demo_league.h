@@ -33,4 +33,8 @@ void StartDemoGame(const std::filesystem::path& drive);
 void SetUpDemoGame(const std::filesystem::path& drive, int visitors, int home, engine::ManagerType managers,
                    int homeDHRule = 0);
 
+// Marks the first `count` unplayed scheduled games of the open league to be
+// played between computer managers; returns how many it marked.
+int MarkFirstScheduledGames(int count);
+
 }  // namespace zephra::test

@@ -15,6 +15,7 @@
 #include "store/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/line_score.h"
 #include "support/game_balance.h"
 
 namespace zephra::engine {
@@ -67,21 +68,6 @@ SideTotals Totals(int side) {
   return t;
 }
 
-std::string LineScore() {
-  const GameCounts& c = Game().Counts;
-  std::string text;
-  for (int side = 1; side <= 2; ++side) {
-    text += side == 1 ? "visitors" : "home    ";
-    for (int inning = 1; inning <= std::min(c.Inning, kLineScoreInnings); ++inning) {
-      const bool notPlayed = side == 2 && inning == c.Inning && c.BattingSide == 1;
-      text += notPlayed ? " x" : " " + std::to_string(c.InningRuns(side, inning));
-    }
-    text += " | " + std::to_string(c.TeamRuns[side]) + " " + std::to_string(c.TeamHits[side]) + " " +
-            std::to_string(c.TeamErrors[side]) + "\n";
-  }
-  return text;
-}
-
 // The demo league game of two computer managers with no screen, from the
 // seed to the end, checking each half inning's outs on the way. Returns the
 // line score.
@@ -124,7 +110,7 @@ std::string PlaySeededGame(const std::filesystem::path& drive) {
     EXPECT_EQ(c.TeamHits[side], theirs.HitsAllowed) << side;
   }
   for (const std::string& fault : test::GameBalanceFaults()) ADD_FAILURE() << fault;
-  return LineScore();
+  return test::LineScore();
 }
 
 TEST_F(GoldenGameTest, TheSeededComputerGameEndsOnItsGoldenLineScore) {
