@@ -7,6 +7,7 @@
 #include "store/records/record_file.h"
 #include "store/setup/setup_state.h"
 #include "store/state.h"
+#include "support/demo_league.h"
 
 namespace zephra::test {
 
@@ -45,23 +46,14 @@ std::vector<store::PlayerRecord> LeaguePlayers() {
 }
 
 int MarkComputerGames(int limit) {
-  store::LeagueTables& league = store::League();
-  store::LeagueRulesRecord& rules = league.LeagueRules;
+  store::LeagueRulesRecord& rules = store::League().LeagueRules;
   rules.GameFilmsComputer = 1;
   rules.ApplyAllTimeRecords = 1;
   rules.TenMinuteTicker = 1;
   rules.PostGameInjuries = 1;
   rules.AutoplayDisplayChoice = 0;
   store::Setup().ComputerGameMode = 0;
-  int marked = 0;
-  for (int n = 1; n <= league.ScheduleCount && marked < limit; ++n) {
-    store::ScheduleRecord& game = league.Schedule[n];
-    if (game.VisitorTeam == 0 || !store::HasStatus(game, 'U')) continue;
-    game.ManagerType[1].bytes[0] = game.ManagerType[2].bytes[0] = 'C';
-    store::SetStatus(game, 'N');
-    ++marked;
-  }
-  return marked;
+  return MarkFirstScheduledGames(limit);
 }
 
 double Correlation(const std::vector<double>& xs, const std::vector<double>& ys) {
