@@ -66,6 +66,13 @@ std::optional<std::vector<std::uint8_t>> MemoryFiles::Contents(const fs::path& p
   return bytes;
 }
 
+bool MemoryFiles::CopyFile(const MemoryFiles& other, const fs::path& path) {
+  const File* file = other.FindFile(path);
+  if (file == nullptr) return false;
+  Create(KeyOf(path)) = *file;
+  return true;
+}
+
 std::optional<std::uint64_t> MemoryFiles::FileSize(const fs::path& path) {
   const File* file = FindFile(path);
   return file == nullptr ? std::nullopt : std::optional<std::uint64_t>(file->Size);

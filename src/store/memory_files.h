@@ -19,6 +19,9 @@ class MemoryFiles : public FileLayer {
   void Put(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
   // The bytes of path, or nothing when there is no such file.
   std::optional<std::vector<std::uint8_t>> Contents(const std::filesystem::path& path) const;
+  // Makes path hold what other holds there, sharing its bytes until either
+  // writes them; false when other has no such file.
+  bool CopyFile(const MemoryFiles& other, const std::filesystem::path& path);
 
   std::optional<std::uint64_t> FileSize(const std::filesystem::path& path) override;
   std::filesystem::file_time_type WriteTime(const std::filesystem::path& path) override;
