@@ -51,8 +51,9 @@ class MemoryFiles : public FileLayer {
   File& Create(const std::string& key);
   void AddFolders(std::filesystem::path folder);
 
-  std::map<std::string, File> files_;
-  std::set<std::string> folders_;
+  // Looked up by a view of the path, so a lookup allocates nothing.
+  std::map<std::string, File, std::less<>> files_;
+  std::set<std::string, std::less<>> folders_;
 };
 
 }  // namespace zephra::store
