@@ -7,6 +7,7 @@
 #include "store/file_error.h"
 #include "store/file_layer.h"
 #include "store/file_names.h"
+#include "store/overlay_files.h"
 #include "store/random.h"
 #include "store/state.h"
 
@@ -32,8 +33,10 @@ const LeagueImage& Image() {
   return *Built();
 }
 
-store::MemoryFiles& InstalledFiles() {
-  static store::MemoryFiles files;
+// Inputs change the image only through this overlay, emptied before each.
+store::OverlayFiles& InstalledFiles() {
+  if (!Built()) StartTarget();
+  static store::OverlayFiles files(Built()->Files);
   return files;
 }
 
@@ -71,15 +74,15 @@ void StartTarget() {
 }
 
 void RunInput(const Target& target, std::span<const std::uint8_t> input) {
-  store::MemoryFiles& files = InstalledFiles();
-  files = Image().Files;
+  store::OverlayFiles& files = InstalledFiles();
+  files.Reset();
   store::InstallFileLayer(&files);
   if (target.Where != Folder::None) {
     const fs::path path = ResolvedPath(target);
     if (target.WindowFrom) {
       files.OpenForWriting(path)->WriteAt(*target.WindowFrom, input);
     } else {
-      files.Put(path, input);
+      files.Replace(path, input);
     }
   }
   store::Folders() = Image().Folders;
@@ -94,12 +97,13 @@ void RunInput(const Target& target, std::span<const std::uint8_t> input) {
 
 Bytes WrittenFile(Folder where, const std::string& name, void (*write)()) {
   StartTarget();
-  store::MemoryFiles& files = InstalledFiles();
-  files = Image().Files;
+  store::OverlayFiles& files = InstalledFiles();
+  files.Reset();
   store::InstallFileLayer(&files);
   store::Folders() = Image().Folders;
   write();
-  std::optional<Bytes> bytes = files.Contents(store::ResolveFileName(FolderOf(where, Image().Folders), name));
+  const std::optional<Bytes> bytes = store::ReadWholeFile(store::ResolveFileName(FolderOf(where, Image().Folders), name));
+  files.Reset();
   store::InstallFileLayer(nullptr);
   return bytes.value_or(Bytes());
 }

@@ -47,13 +47,14 @@ const std::vector<Target>& Targets();
 // share it: each Use runs the loaders that refill what it reads.
 void StartTarget();
 
-// Runs one input: a fresh copy of the image installed as the file layer,
-// the target's file replaced, the random draws seeded, then Use. A file
-// error stops the step, as it does in the program; anything else is a finding.
+// Runs one input: the image installed as the file layer under an emptied
+// overlay, which takes the target's file and whatever the step writes, the
+// random draws seeded, then Use. A file error stops the step, as it does in
+// the program; anything else is a finding.
 void RunInput(const Target& target, std::span<const std::uint8_t> input);
 
-// A seed for a file the image lacks: the file as write leaves it, run on a
-// copy of the image in the state StartTarget gives.
+// A seed for a file the image lacks: the file as write leaves it, run on
+// the image in the state StartTarget gives.
 Bytes WrittenFile(Folder where, const std::string& name, void (*write)());
 
 // The image's file (its window), cut to MaxLength, then MoreSeeds.

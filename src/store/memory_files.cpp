@@ -31,10 +31,20 @@ bool NeedsNormalizing(std::string_view path) {
   return false;
 }
 
-std::string KeyOf(const fs::path& path) {
-  std::string key = NeedsNormalizing(path.native()) ? path.lexically_normal().generic_string() : path.native();
-  while (key.size() > 1 && key.back() == '/') key.pop_back();
+// The key of path: a view of the path itself, or of buffer when it had to be normalized.
+std::string_view KeyIn(const fs::path& path, std::string& buffer) {
+  std::string_view key = path.native();
+  if (NeedsNormalizing(key)) {
+    buffer = path.lexically_normal().generic_string();
+    key = buffer;
+  }
+  while (key.size() > 1 && key.back() == '/') key.remove_suffix(1);
   return key;
+}
+
+std::string KeyOf(const fs::path& path) {
+  std::string buffer;
+  return std::string(KeyIn(path, buffer));
 }
 
 }  // namespace
@@ -64,6 +74,13 @@ std::optional<std::vector<std::uint8_t>> MemoryFiles::Contents(const fs::path& p
   std::vector<std::uint8_t> bytes;
   AppendOut(*file, 0, static_cast<std::size_t>(file->Size), bytes);
   return bytes;
+}
+
+bool MemoryFiles::CopyFile(const MemoryFiles& other, const fs::path& path) {
+  const File* file = other.FindFile(path);
+  if (file == nullptr) return false;
+  Create(KeyOf(path)) = *file;
+  return true;
 }
 
 std::optional<std::uint64_t> MemoryFiles::FileSize(const fs::path& path) {
@@ -102,7 +119,10 @@ void MemoryFiles::Replace(const fs::path& path, std::span<const std::uint8_t> by
 
 void MemoryFiles::Remove(const fs::path& path) { files_.erase(KeyOf(path)); }
 
-bool MemoryFiles::IsFolder(const fs::path& folder) { return folders_.count(KeyOf(folder)) > 0; }
+bool MemoryFiles::IsFolder(const fs::path& folder) {
+  std::string buffer;
+  return folders_.count(KeyIn(folder, buffer)) > 0;
+}
 
 void MemoryFiles::MakeFolder(const fs::path& folder) { AddFolders(fs::path(KeyOf(folder))); }
 
@@ -117,7 +137,8 @@ std::vector<std::string> MemoryFiles::FileNames(const fs::path& folder) {
 }
 
 const MemoryFiles::File* MemoryFiles::FindFile(const fs::path& path) const {
-  const auto found = files_.find(KeyOf(path));
+  std::string buffer;
+  const auto found = files_.find(KeyIn(path, buffer));
   return found == files_.end() ? nullptr : &found->second;
 }
 

@@ -19,6 +19,9 @@ class MemoryFiles : public FileLayer {
   void Put(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
   // The bytes of path, or nothing when there is no such file.
   std::optional<std::vector<std::uint8_t>> Contents(const std::filesystem::path& path) const;
+  // Makes path hold what other holds there, sharing its bytes until either
+  // writes them; false when other has no such file.
+  bool CopyFile(const MemoryFiles& other, const std::filesystem::path& path);
 
   std::optional<std::uint64_t> FileSize(const std::filesystem::path& path) override;
   std::filesystem::file_time_type WriteTime(const std::filesystem::path& path) override;
@@ -48,8 +51,9 @@ class MemoryFiles : public FileLayer {
   File& Create(const std::string& key);
   void AddFolders(std::filesystem::path folder);
 
-  std::map<std::string, File> files_;
-  std::set<std::string> folders_;
+  // Looked up by a view of the path, so a lookup allocates nothing.
+  std::map<std::string, File, std::less<>> files_;
+  std::set<std::string, std::less<>> folders_;
 };
 
 }  // namespace zephra::store
