@@ -214,6 +214,13 @@ void BuildDemoLeague(const fs::path& leagueFolder, const DemoLeagueShape& shape)
   // encyclopedia, as a new setup chooses.
   context.CurrentEncyclopedia = 1;
   store::ApplyRuleDefaults(rules, context);
+  // The active limit is the clubs' active roster: below it (25 is the
+  // default for a season before 2020, where the plan carries 26) the
+  // computer general manager sends a player down for the whole season before
+  // the first game. A roster-limit choice n allows n + 14 players.
+  const int activeChoice = static_cast<int>(TeamRosterPlan(true, 0).size()) - 14;
+  rules.RosterLimitChoice = static_cast<std::uint8_t>(activeChoice);
+  rules.PlayoffRosterLimitChoice = static_cast<std::uint8_t>(activeChoice);
   store::SaveLeagueRules();
 
   store::RecordFile(leagueFolder / store::kDefaultScheduleFile, store::kScheduleRecordLength)

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "generator/demo_league.h"
+#include "engine/state.h"
 #include "store/league/league_opening.h"
+#include "store/league/roster_limits.h"
 #include "store/league/league_team_loader.h"
 #include "store/league/league_teams.h"
 #include "store/records/record_file.h"
@@ -39,6 +41,28 @@ TEST_F(TinyDemoLeagueTest, TheLeagueOpensWithItsTeamsRostersAndSchedule) {
   for (const store::PlayerRecord& p : players) {
     EXPECT_FALSE(p.LastName.Str().empty());
     EXPECT_TRUE(p.Team == 1 || p.Team == 2 || p.Team == 41 || p.Team == 42);
+  }
+}
+
+// A club over the active limit has a player sent down before its first game
+// and kept down all season.
+TEST_F(TinyDemoLeagueTest, EveryClubsActiveRosterFitsTheLimitOnOpeningDayAndInThePlayoffs) {
+  store::OpenLeague();
+  std::vector<store::PlayerRecord> players;
+  store::RecordFile(leagueFolder_ / store::kPlayerFile, store::kPlayerRecordLength).ReadAll(4 * 27, players);
+  for (const bool playoff : {false, true}) {
+    engine::GameState& game = engine::Game();
+    game.GameInProgress = true;
+    game.PlayoffGame = playoff;
+    game.CurrentMonth = playoff ? 10 : 4;
+    game.CurrentDay = 1;
+    store::SetRosterLimits();
+    for (int team : {1, 2, 41, 42}) {
+      int active = 0;
+      for (const store::PlayerRecord& p : players) active += p.Team == team && p.Inactive == 0;
+      EXPECT_EQ(active, 26) << team;
+      EXPECT_LE(active, store::League().ActiveRosterLimit) << team << (playoff ? " in the playoffs" : " on opening day");
+    }
   }
 }
 
