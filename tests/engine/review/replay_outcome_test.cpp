@@ -90,6 +90,40 @@ TEST_F(ReplayOutcomeTest, AHomeRunDownTheLineBecomesAFoulBallWithTheGameAsBefore
   }
 }
 
+// The runner on first was left there by the starter (slot 10) before the
+// reliever came in; his run is the starter's, and the foul ball takes it
+// back from him as well.
+TEST_F(ReplayOutcomeTest, AHomeRunOverturnedToAFoulTakesBackTheRunOfAnEarlierPitcher) {
+  constexpr int kStarter = 10;
+  FreshPlay(ResultCode::HomeRun, BaseState::First, 1);
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  Player(2, kStarter) = AveragePlayer(kHome);
+  g.PitchersUsedCount[2] = 2;
+  g.PitchersUsed(2, 1) = kStarter;
+  g.PitchersUsed(2, 2) = kPitcher;
+  c.RunnerChargedPitcher[1] = kStarter;
+  c.RunnerResponsiblePitcher[1] = kStarter;
+  for (int set = 2; set <= 3; ++set) {
+    Player(2, kStarter).Pitching[set].R = 2;
+    Player(2, kStarter).Pitching[set].ER = 1;
+  }
+  TakeReplaySnapshot();
+
+  CreditHit(HitKind::HomeRun);
+  ScoreFrom(1);
+  ASSERT_EQ(Player(2, kStarter).Pitching[3].R, 3);
+  g.Play.ReviewPlayCode = "FOUL-HR";
+  g.Play.ReviewPlayerSlot = 2;
+  ApplyReplayOverturn();
+  EXPECT_EQ(c.TeamRuns[1], 0);
+  EXPECT_EQ(c.RunnerOnBase[1], 4);
+  for (int set = 2; set <= 3; ++set) {
+    EXPECT_EQ(Player(2, kStarter).Pitching[set].R, 2) << set;
+    EXPECT_EQ(Player(2, kStarter).Pitching[set].ER, 1) << set;
+  }
+}
+
 TEST_F(ReplayOutcomeTest, ACaughtStealingOverturnedPutsTheRunnerOnSecondWithTheStolenBaseNote) {
   FreshPlay(ResultCode::Steal, BaseState::First, 1);
   GameState& g = Game();
