@@ -196,6 +196,30 @@ TEST_F(ReplayOutcomeTest, AGroundOutOverturnedToAnInfieldSingle) {
   EXPECT_EQ(g.Credits.LastCreditedBatter, 0);
 }
 
+// The runner from third scored on the ground out; the review finds the
+// batter safe, and the run stays charged to the pitcher.
+TEST_F(ReplayOutcomeTest, AGroundOutOverturnedKeepsTheRunScoredOnIt) {
+  FreshPlay(ResultCode::GroundBall, BaseState::Third, 1);
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  TakeReplaySnapshot();
+  ScoreFrom(3);
+  c.Outs = 1;
+  const int outs = PitcherLine(3).Outs;
+  ++PitcherLine(2).Outs;
+  ++PitcherLine(3).Outs;
+  g.Play.ReviewPlayCode = "BANGBANG-OUT";
+  g.Play.ReviewPlayerSlot = 1;
+  ApplyReplayOverturn();
+  EXPECT_EQ(c.Outs, 0);
+  EXPECT_EQ(c.TeamRuns[1], 1);
+  for (int set = 2; set <= 3; ++set) {
+    EXPECT_EQ(PitcherLine(set).R, 1) << set;
+    EXPECT_EQ(PitcherLine(set).ER, 1) << set;
+  }
+  EXPECT_EQ(PitcherLine(3).Outs, outs);
+}
+
 TEST_F(ReplayOutcomeTest, APlayAtThePlateReadsSafeOrOutAtHome) {
   struct Case {
     const char* code;
