@@ -1,5 +1,7 @@
 #include "engine/bookkeeping/replay_snapshot.h"
 
+#include <algorithm>
+
 #include "engine/outcome/matchup_players.h"
 #include "store/sides.h"
 
@@ -78,6 +80,30 @@ void SnapshotLines(ReplaySnapshot& s) {
   }
 }
 
+void SnapshotEarlierPitchers(ReplaySnapshot& s) {
+  const GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  const int side = c.FieldingSide;
+  const int used = std::min(g.PitchersUsedCount[side], 30);
+  for (int i = 1; i <= used; ++i) {
+    const int slot = g.PitchersUsed(side, i);
+    const store::PlayerRecord* pitcher = PlayerAt(side, slot);
+    if (slot == c.CurrentPitcher || pitcher == nullptr) continue;
+    const int n = ++s.EarlierPitcherCount;
+    s.EarlierPitcherSlots[n] = slot;
+    if (g.PlayoffGame) {
+      const store::PitchingStatLine& line = store::Sides().SidePlayoffStats(side, slot).PlayoffPitching;
+      s.EarlierPitcherRuns[2][n] = line.R;
+      s.EarlierPitcherEarnedRuns[2][n] = line.ER;
+      continue;
+    }
+    for (int set = 2; set <= 3; ++set) {
+      s.EarlierPitcherRuns[set][n] = pitcher->Pitching[set].R;
+      s.EarlierPitcherEarnedRuns[set][n] = pitcher->Pitching[set].ER;
+    }
+  }
+}
+
 }  // namespace
 
 void TakeReplaySnapshot() {
@@ -89,6 +115,7 @@ void TakeReplaySnapshot() {
   } else {
     SnapshotLines(s);
   }
+  SnapshotEarlierPitchers(s);
 }
 
 }  // namespace zephra::engine

@@ -43,6 +43,13 @@ struct ReplaySnapshot {
   store::Array1<std::int16_t, 2, 3> PitcherOuts{};
   // By stat set 2..3: each fielder's counts at positions 1..9.
   store::Array1<store::Array1<FielderCounts, 1, 9>, 2, 3> Fielders{};
+  // The fielding side's pitchers used before the one on the mound, with
+  // their runs and earned runs by stat set 2..3: a runner they left on base
+  // who scores on the play is charged to them.
+  int EarlierPitcherCount = 0;
+  store::Array1<int, 1, 30> EarlierPitcherSlots{};
+  store::Array1<store::Array1<std::int16_t, 1, 30>, 2, 3> EarlierPitcherRuns{};
+  store::Array1<store::Array1<std::int16_t, 1, 30>, 2, 3> EarlierPitcherEarnedRuns{};
 };
 
 }  // namespace zephra::engine

@@ -137,6 +137,28 @@ void CreditOutAtFirst(int fielder, int receiver) {
   }
 }
 
+// The fielders' counts and the pitcher's outs go back to before the play;
+// a run scored on it stays, and so does its charge to the pitcher.
+void RestoreDefenceKeepingRuns() {
+  const GameCounts& c = Game().Counts;
+  const int side = c.FieldingSide;
+  const int slot = c.Fielders(side, 1);
+  if (!IsGamePlayer(side, slot)) {
+    RestoreReviewDefence();
+    return;
+  }
+  store::PlayerRecord& pitcher = store::Sides().SidePlayers(side, slot);
+  const std::array<store::PitchingStatLine*, 3> lines = {
+      &store::Sides().SidePlayoffStats(side, slot).PlayoffPitching, &pitcher.Pitching[2], &pitcher.Pitching[3]};
+  std::array<store::PitchingStatLine, 3> before{};
+  for (std::size_t i = 0; i < lines.size(); ++i) before[i] = *lines[i];
+  RestoreReviewDefence();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    lines[i]->R = before[i].R;
+    lines[i]->ER = before[i].ER;
+  }
+}
+
 }  // namespace
 
 void OverturnHitToFoul(int bases) {
@@ -186,7 +208,7 @@ void OverturnGroundOut() {
   c.RunnerOnBase[1] = c.CurrentBatter;
   c.RunnerResponsiblePitcher[1] = c.CurrentPitcher;
   c.RunnerChargedPitcher[1] = static_cast<std::uint8_t>(c.CurrentPitcher);
-  RestoreReviewDefence();
+  RestoreDefenceKeepingRuns();
   if (ScoresheetCell* cell = CurrentBatterCell()) {
     CellFromSnapshot(*cell);
     *cell += "Rv* S ";

@@ -43,6 +43,27 @@ void RestoreRunsOfBatters(const ReplaySnapshot& s) {
   }
 }
 
+// The runs a play charged to pitchers who left runners on base.
+void RestoreEarlierPitchers(const ReplaySnapshot& s) {
+  const GameState& g = Game();
+  const int side = g.Counts.FieldingSide;
+  for (int n = 1; n <= s.EarlierPitcherCount; ++n) {
+    const int slot = s.EarlierPitcherSlots[n];
+    store::PlayerRecord* pitcher = PlayerAt(side, slot);
+    if (pitcher == nullptr) continue;
+    if (g.PlayoffGame) {
+      store::PitchingStatLine& line = store::Sides().SidePlayoffStats(side, slot).PlayoffPitching;
+      line.R = s.EarlierPitcherRuns[2][n];
+      line.ER = s.EarlierPitcherEarnedRuns[2][n];
+      continue;
+    }
+    for (int set = 2; set <= 3; ++set) {
+      pitcher->Pitching[set].R = s.EarlierPitcherRuns[set][n];
+      pitcher->Pitching[set].ER = s.EarlierPitcherEarnedRuns[set][n];
+    }
+  }
+}
+
 }  // namespace
 
 void RestoreReviewDefence() {
@@ -93,6 +114,7 @@ void RestoreReplaySnapshot() {
   }
   RestoreRunsOfBatters(s);
   RestoreReviewDefence();
+  RestoreEarlierPitchers(s);
 }
 
 }  // namespace zephra::engine

@@ -113,6 +113,12 @@ void AdvanceToNextBatter() {
   GameState& g = Game();
   GameCounts& c = g.Counts;
   if (!PlateAppearanceOver()) {
+    // A third out on the bases leaves the runners behind it on base; the
+    // batter leads off the next inning, so his turn is not counted yet.
+    if (c.Outs >= 3) {
+      const int side = c.BattingSide;
+      g.Step.TeamLeftOnBase[side] = PlateAppearancesOf(side) - FieldingSideOutsRecorded() - c.TeamRuns[side];
+    }
     if (g.Play.Result == ResultCode::None && BatterOnFirst()) {
       MoveOrderOn();
       ClearBatterCounts();

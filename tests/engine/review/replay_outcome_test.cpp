@@ -90,6 +90,40 @@ TEST_F(ReplayOutcomeTest, AHomeRunDownTheLineBecomesAFoulBallWithTheGameAsBefore
   }
 }
 
+// The runner on first was left there by the starter (slot 10) before the
+// reliever came in; his run is the starter's, and the foul ball takes it
+// back from him as well.
+TEST_F(ReplayOutcomeTest, AHomeRunOverturnedToAFoulTakesBackTheRunOfAnEarlierPitcher) {
+  constexpr int kStarter = 10;
+  FreshPlay(ResultCode::HomeRun, BaseState::First, 1);
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  Player(2, kStarter) = AveragePlayer(kHome);
+  g.PitchersUsedCount[2] = 2;
+  g.PitchersUsed(2, 1) = kStarter;
+  g.PitchersUsed(2, 2) = kPitcher;
+  c.RunnerChargedPitcher[1] = kStarter;
+  c.RunnerResponsiblePitcher[1] = kStarter;
+  for (int set = 2; set <= 3; ++set) {
+    Player(2, kStarter).Pitching[set].R = 2;
+    Player(2, kStarter).Pitching[set].ER = 1;
+  }
+  TakeReplaySnapshot();
+
+  CreditHit(HitKind::HomeRun);
+  ScoreFrom(1);
+  ASSERT_EQ(Player(2, kStarter).Pitching[3].R, 3);
+  g.Play.ReviewPlayCode = "FOUL-HR";
+  g.Play.ReviewPlayerSlot = 2;
+  ApplyReplayOverturn();
+  EXPECT_EQ(c.TeamRuns[1], 0);
+  EXPECT_EQ(c.RunnerOnBase[1], 4);
+  for (int set = 2; set <= 3; ++set) {
+    EXPECT_EQ(Player(2, kStarter).Pitching[set].R, 2) << set;
+    EXPECT_EQ(Player(2, kStarter).Pitching[set].ER, 1) << set;
+  }
+}
+
 TEST_F(ReplayOutcomeTest, ACaughtStealingOverturnedPutsTheRunnerOnSecondWithTheStolenBaseNote) {
   FreshPlay(ResultCode::Steal, BaseState::First, 1);
   GameState& g = Game();
@@ -160,6 +194,30 @@ TEST_F(ReplayOutcomeTest, AGroundOutOverturnedToAnInfieldSingle) {
   EXPECT_EQ(Player(1, kBatter).Batting(2, 2).H, hits + 1);
   EXPECT_TRUE(AnyLine("Slugger is safe at 1st"));
   EXPECT_EQ(g.Credits.LastCreditedBatter, 0);
+}
+
+// The runner from third scored on the ground out; the review finds the
+// batter safe, and the run stays charged to the pitcher.
+TEST_F(ReplayOutcomeTest, AGroundOutOverturnedKeepsTheRunScoredOnIt) {
+  FreshPlay(ResultCode::GroundBall, BaseState::Third, 1);
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  TakeReplaySnapshot();
+  ScoreFrom(3);
+  c.Outs = 1;
+  const int outs = PitcherLine(3).Outs;
+  ++PitcherLine(2).Outs;
+  ++PitcherLine(3).Outs;
+  g.Play.ReviewPlayCode = "BANGBANG-OUT";
+  g.Play.ReviewPlayerSlot = 1;
+  ApplyReplayOverturn();
+  EXPECT_EQ(c.Outs, 0);
+  EXPECT_EQ(c.TeamRuns[1], 1);
+  for (int set = 2; set <= 3; ++set) {
+    EXPECT_EQ(PitcherLine(set).R, 1) << set;
+    EXPECT_EQ(PitcherLine(set).ER, 1) << set;
+  }
+  EXPECT_EQ(PitcherLine(3).Outs, outs);
 }
 
 TEST_F(ReplayOutcomeTest, APlayAtThePlateReadsSafeOrOutAtHome) {

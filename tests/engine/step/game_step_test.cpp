@@ -112,6 +112,31 @@ TEST_F(GameStepTest, TheNextBatterComesUpOnlyWhenThePlateAppearanceIsOver) {
   }
 }
 
+// An out on the bases that ends the inning counts the runners still on
+// base, though the batter stays up to lead off the next inning.
+TEST_F(GameStepTest, AThirdOutOnTheBasesCountsTheRunnersLeftOn) {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  const ResultCode codes[] = {ResultCode::Steal, ResultCode::Pickoff, ResultCode::CatcherPickoff};
+  for (const ResultCode code : codes) {
+    SCOPED_TRACE(std::string(Text(code)));
+    // The ninth batter of the fourth time through the order is at the plate
+    // when the 27th out is made; the side scored 3 and had left 4 on before.
+    g.Step.TeamLeftOnBase[1] = 4;
+    g.Play.Result = code;
+    c.Outs = 3;
+    c.Balls = 1;
+    c.Strikes = 0;
+    g.Sheet.ScoresheetColumn[1] = 4;
+    c.BattingSpot[1] = 9;
+    c.TeamRuns[1] = 3;
+    PitcherLine(3).Outs = 27;
+    AdvanceToNextBatter();
+    EXPECT_EQ(g.Step.TeamLeftOnBase[1], 5);
+    EXPECT_EQ(c.BattingSpot[1], 9);
+  }
+}
+
 TEST_F(GameStepTest, AGameEndedWithItsBatterOnFirstIsMarkedUntilAPlateAppearanceEnds) {
   GameState& g = Game();
   GameCounts& c = g.Counts;
