@@ -113,6 +113,12 @@ void AdvanceToNextBatter() {
   GameState& g = Game();
   GameCounts& c = g.Counts;
   if (!PlateAppearanceOver()) {
+    // A half inning may end on the bases with the batter still up; its
+    // runners are left on base all the same.
+    if (c.Outs >= 3) {
+      const int side = c.BattingSide;
+      g.Step.TeamLeftOnBase[side] = PlateAppearancesOf(side) - FieldingSideOutsRecorded() - c.TeamRuns[side];
+    }
     if (g.Play.Result == ResultCode::None && BatterOnFirst()) {
       MoveOrderOn();
       ClearBatterCounts();

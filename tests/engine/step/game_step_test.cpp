@@ -112,6 +112,24 @@ TEST_F(GameStepTest, TheNextBatterComesUpOnlyWhenThePlateAppearanceIsOver) {
   }
 }
 
+// The third out made on the bases ends the half inning with the batter
+// still up: his turn is no plate appearance, the runners are left on base.
+TEST_F(GameStepTest, AHalfInningEndedOnTheBasesLeavesItsRunnersOnBase) {
+  GameState& g = Game();
+  GameCounts& c = g.Counts;
+  g.Step.TeamLeftOnBase = {};
+  g.Play.Result = ResultCode::CatcherPickoff;
+  c.Balls = c.Strikes = 0;
+  c.Outs = 3;
+  g.Sheet.ScoresheetColumn[1] = 4;
+  c.BattingSpot[1] = 4;
+  c.TeamRuns[1] = 3;
+  PitcherLine(3).Outs = 24;
+  AdvanceToNextBatter();
+  EXPECT_EQ(g.Step.TeamLeftOnBase[1], 3);
+  EXPECT_EQ(c.BattingSpot[1], 4);
+}
+
 TEST_F(GameStepTest, AGameEndedWithItsBatterOnFirstIsMarkedUntilAPlateAppearanceEnds) {
   GameState& g = Game();
   GameCounts& c = g.Counts;
