@@ -166,6 +166,9 @@ void RealPlaySteps() {
   for (int base = 1; base <= 4; ++base) g.Scoring.RunnerPlayerSlots[base] = c.RunnerOnBase[base];
   r.RainDelayOccurred = false;
   r.HitBatsmanFlag = false;
+  // An ejection's vacated spot is its own play's business; left standing,
+  // every later strikeout would take its batter out of the lineup too.
+  g.Endings.EjectedBatterPending = false;
   for (int position = 1; position <= 9; ++position) {
     const store::PlayerRecord* f = FielderAt(position);
     r.FielderNames[position] = f != nullptr ? TrimmedText(f->LastName.Raw()) : std::string_view();

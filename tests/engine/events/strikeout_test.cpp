@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/bookkeeping/plate_appearance_reset.h"
 #include "engine/events/pitch_resolvers.h"
 #include "engine/game/play_lines.h"
 #include "engine/state.h"
@@ -16,6 +17,10 @@ class StrikeoutTest : public test::ScoringTest {
  protected:
   void SetUp() override {
     ScoringTest::SetUp();
+    SetUpPlay();
+  }
+  // The play's own values, which start anew with each play.
+  static void SetUpPlay() {
     Game().Play.Result = ResultCode::Strikeout;
     Game().Play.PlayBatterName = "Average";
     Game().Play.CatcherNameText = "Backstop";
@@ -45,6 +50,25 @@ TEST_F(StrikeoutTest, AStrikeoutIsAnOutToTheCatcherWithTheStatistics) {
   EXPECT_EQ(PitcherLine(3).Outs, 1);
   EXPECT_EQ(Fielding(2, 2).PO, 1);
   EXPECT_TRUE(Game().Scoring.PlayDescription.View().starts_with("Average struck out"));
+}
+
+// An ejection earlier in the game is settled with its own play: the next
+// batter who strikes out keeps his spot and his position. Otherwise each
+// later strikeout emptied a spot until a side had nobody left to bat.
+TEST_F(StrikeoutTest, AStrikeoutAfterAnEarlierEjectionLeavesTheBatterInHisSpot) {
+  Game().Endings.EjectedBatterPending = true;
+  {
+    test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
+    ResetPlateAppearance();
+    SetUpPlay();
+    ScriptGetaway(draws, 2);
+    ResolveStrikeout();
+  }
+  EXPECT_EQ(Counts().Outs, 1);
+  EXPECT_EQ(Counts().BattingOrder(1, kBatter), kBatter);
+  EXPECT_EQ(Counts().BattingOrderPosition(1, kBatter), kBatter);
+  EXPECT_EQ(Counts().Fielders(1, kBatter), kBatter);
+  EXPECT_FALSE(Game().Endings.LineupChangedFlag);
 }
 
 TEST_F(StrikeoutTest, StrikeThreeGetsAwayAndTheCatcherThrowsToFirstOrTags) {
