@@ -78,35 +78,43 @@ int FieldingSideOutsRecorded() {
   return outs;
 }
 
-int PlateAppearancesOf(int side) {
+namespace {
+
+// The turns at bat the side's order has reached, the current one included.
+int TurnsAtBat(int side) {
   const GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const int turns = (g.Sheet.ScoresheetColumn[side] - 1) * 9 + c.BattingSpot[side];
-  // A batter whose turn ended with an out on the bases bats again later:
-  // his turn is not yet a plate appearance.
-  return side == c.BattingSide && !PlateAppearanceOver() ? turns - 1 : turns;
+  return (g.Sheet.ScoresheetColumn[side] - 1) * 9 + g.Counts.BattingSpot[side];
 }
 
-void SetTeamLeftOnBase() {
+// The batting side's runners left on base: whoever came up and neither
+// scored nor was put out.
+void SetBattingSideLeftOnBase(int plateAppearances) {
   GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const int side = c.BattingSide;
-  const int plateAppearances = (g.Sheet.ScoresheetColumn[side] - 1) * 9 + c.BattingSpot[side];
-  g.Step.TeamLeftOnBase[side] = plateAppearances - FieldingSideOutsRecorded() - c.TeamRuns[side];
+  const int side = g.Counts.BattingSide;
+  g.Step.TeamLeftOnBase[side] = plateAppearances - FieldingSideOutsRecorded() - g.Counts.TeamRuns[side];
 }
+
+}  // namespace
+
+int PlateAppearancesOf(int side) {
+  const int turns = TurnsAtBat(side);
+  // A batter whose turn ended with an out on the bases bats again later:
+  // his turn is not yet a plate appearance.
+  return side == Game().Counts.BattingSide && !PlateAppearanceOver() ? turns - 1 : turns;
+}
+
+void SetTeamLeftOnBase() { SetBattingSideLeftOnBase(TurnsAtBat(Game().Counts.BattingSide)); }
 
 void NoteBatterLeftOnFirst() {
   if (BatterOnFirst()) Game().BatterFoundOnFirst = true;
 }
 
 void SetLeftOnBaseAtGameEnd() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const GameCounts& c = Game().Counts;
   if (c.Outs >= 3) CreditLeftOnBase();
   // A game won before the third out leaves its runners on base too, the
   // batter among them.
-  const int side = c.BattingSide;
-  g.Step.TeamLeftOnBase[side] = PlateAppearancesOf(side) - FieldingSideOutsRecorded() - c.TeamRuns[side];
+  SetBattingSideLeftOnBase(PlateAppearancesOf(c.BattingSide));
 }
 
 void AdvanceToNextBatter() {
@@ -115,10 +123,7 @@ void AdvanceToNextBatter() {
   if (!PlateAppearanceOver()) {
     // A third out on the bases leaves the runners behind it on base; the
     // batter leads off the next inning, so his turn is not counted yet.
-    if (c.Outs >= 3) {
-      const int side = c.BattingSide;
-      g.Step.TeamLeftOnBase[side] = PlateAppearancesOf(side) - FieldingSideOutsRecorded() - c.TeamRuns[side];
-    }
+    if (c.Outs >= 3) SetBattingSideLeftOnBase(PlateAppearancesOf(c.BattingSide));
     if (g.Play.Result == ResultCode::None && BatterOnFirst()) {
       MoveOrderOn();
       ClearBatterCounts();
