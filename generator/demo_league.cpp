@@ -208,7 +208,7 @@ void BuildDemoLeague(const fs::path& leagueFolder, const DemoLeagueShape& shape)
   // In games between the leagues the home league's rule holds.
   for (int league = 1; league <= 2; ++league) rules.UseDHByLeague[league] = UsesDesignatedHitter(league) ? 1 : 0;
   rules.InterLeagueDH.Set("Y");
-  rules.MultiGameInjuries.Set("N");
+  rules.MultiGameInjuries.Set("Y");
   store::RulesContext context = store::RulesContextFor(store::GatherLeagueTeams());
   // The generator runs without a setup file: the league keeps the first
   // encyclopedia, as a new setup chooses.

@@ -38,17 +38,17 @@ double PlateAppearances(const RosterSpot& spot, const PlayerContext& context) {
   if (spot.Reserve) return IsPitcher(spot) ? 0.0 : UniformReal(30, 90);
   switch (spot.Role) {
     case DemoRole::Regular:
-      return spot.Position == 2 ? UniformReal(420, 510) : UniformReal(540, 640);
+      return spot.Position == 2 ? UniformReal(480, 560) : UniformReal(540, 640);
     case DemoRole::DesignatedHitter:
       return UniformReal(520, 600);
     case DemoRole::BackupCatcher:
-      return UniformReal(190, 250);
+      return UniformReal(150, 210);
     case DemoRole::UtilityInfielder:
       return UniformReal(220, 290);
     case DemoRole::FourthOutfielder:
       return UniformReal(230, 300);
     case DemoRole::BenchBat:
-      return context.PitchersBat ? UniformReal(280, 340) : UniformReal(150, 210);
+      return context.PitchersBat ? UniformReal(180, 240) : UniformReal(150, 210);
     case DemoRole::Starter:
       return context.PitchersBat ? UniformReal(50, 70) : 0.0;
     case DemoRole::Reliever:
@@ -157,7 +157,9 @@ void MakeBatting(PlayerRecord& p, const RosterSpot& spot, const store::EraRecord
   } else {
     t.contact = Gaussian(spot.Position == 2 ? 0.96 : 1.0, 0.07);
     t.power = std::exp(Gaussian(spot.Position == 4 || spot.Position == 6 ? -0.25 : 0.0, 0.35));
-    t.eye = std::exp(Gaussian(0.0, 0.25));
+    // Centred so the multiplier averages 1: the league's batters walk at
+    // the era's rate, as its pitchers allow.
+    t.eye = std::exp(Gaussian(-0.25 * 0.25 / 2, 0.25));
     t.strikeouts = std::exp(Gaussian(0.0, 0.2)) * std::sqrt(t.power);
     t.speed = std::exp(Gaussian(spot.Position == 8 || spot.Position == 6 ? 0.3 : 0.0, 0.45));
   }
@@ -177,7 +179,8 @@ void MakeBatting(PlayerRecord& p, const RosterSpot& spot, const store::EraRecord
   extra.GIDP = Byte(total.AB * era.DoublePlayRate / 1000.0 * 0.8 / t.speed);
   extra.SeasonSH = total.SH;
   extra.SeasonSF = total.SF;
-  extra.G = Word(pitcher ? 0 : plateAppearances / (spot.Role == DemoRole::Regular ? 4.05 : 3.0));
+  const bool everyDay = spot.Role == DemoRole::Regular || spot.Role == DemoRole::DesignatedHitter;
+  extra.G = Word(pitcher ? 0 : plateAppearances / (everyDay ? 4.05 : 3.0));
   if (extra.G > 162) extra.G = 162;
 
   p.Power[1] = Rating(5.0 * t.power);

@@ -92,6 +92,42 @@ TEST(ShippedLeagueLinesTest, EveryPlayersLinesAgreeWithThemselves) {
   }
 }
 
+// A league's games are its batters' plate appearances and its pitchers'
+// batters faced alike, and the batters walk as often as the pitchers walk them.
+TEST(ShippedLeagueLinesTest, EachLeaguesBattersAndPitchersMeetTheSameTimes) {
+  std::map<int, double> battersPA, pitchersBF;
+  double batterWalks = 0, pitcherWalks = 0;
+  for (const PlayerRecord& p : ShippedPlayers()) {
+    battersPA[p.League] += PlateAppearances(p.SeasonBatting);
+    pitchersBF[p.League] += PlateAppearances(p.SeasonAgainst);
+    batterWalks += p.SeasonBatting.BB;
+    pitcherWalks += p.SeasonAgainst.BB;
+  }
+  ASSERT_EQ(battersPA.size(), 2u);
+  double pa = 0, bf = 0;
+  for (const auto& [league, appearances] : battersPA) {
+    EXPECT_NEAR(appearances / pitchersBF[league], 1.0, 0.025) << "league " << league;
+    pa += appearances;
+    bf += pitchersBF[league];
+  }
+  EXPECT_NEAR(batterWalks / pa / (pitcherWalks / bf), 1.0, 0.02);
+}
+
+// A designated hitter plays every day, so his games follow his plate
+// appearances as an everyday fielder's do.
+TEST(ShippedLeagueLinesTest, DesignatedHittersBatAsOftenAGameAsEverydayFielders) {
+  int hitters = 0;
+  for (const PlayerRecord& p : ShippedPlayers()) {
+    int fielded = 0;
+    for (int position = 1; position <= 9; ++position) fielded += p.Fielding(position, 1).G;
+    const int pa = PlateAppearances(p.SeasonBatting);
+    if (fielded > 0 || pa < 400) continue;
+    ++hitters;
+    EXPECT_GE(pa / static_cast<double>(p.BattingExtra[1].G), 3.9) << p.LastName.Str();
+  }
+  EXPECT_GT(hitters, 0);
+}
+
 // Pitchers bat in the league without a designated hitter and not in the other;
 // the rules say so, and every rules field holds a value of its list.
 TEST(ShippedLeagueLinesTest, TheRulesAgreeWithTheLeague) {
@@ -108,7 +144,9 @@ TEST(ShippedLeagueLinesTest, TheRulesAgreeWithTheLeague) {
     EXPECT_EQ(rules.UseDHByLeague[league] == 1, pitcherPlateAppearances[league] == 0);
   }
   EXPECT_EQ(rules.InterLeagueDH.Str(), "Y");
-  EXPECT_EQ(rules.MultiGameInjuries.Str(), "N");
+  // With no transaction dates or daily lineups, injuries that last are what
+  // keep the players out of the games they missed in the real season.
+  EXPECT_EQ(rules.MultiGameInjuries.Str(), "Y");
 
   EXPECT_EQ(rules.EncyclopediaMarker, 199);
   struct Range {

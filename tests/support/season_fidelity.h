@@ -37,7 +37,23 @@ std::vector<store::PlayerRecord> LeaguePlayers();
 // games marked.
 int MarkComputerGames(int limit);
 
-// Pearson's correlation of xs and ys (of equal length); 0 when either does not vary.
-double Correlation(const std::vector<double>& xs, const std::vector<double>& ys);
+// The replay season (stat set 2) set against the real one (stat set 1): the
+// league's lines and the regular players' usage and hitting.
+struct SeasonFidelity {
+  LeagueLine Real;
+  LeagueLine Replay;
+  double TeamGames = 0;
+  int RegularBatters = 0;
+  int RegularPitchers = 0;
+  double OpsCorrelation = 0;    // regular batters' replay OPS against real OPS
+  double BattersNearReal = 0;   // share of regular batters within 75..125 % of real plate appearances
+  double PitchersNearReal = 0;  // share of regular pitchers within 75..125 % of real innings
+};
+
+// Measures the open league's players after `games` replayed games.
+SeasonFidelity MeasureSeasonFidelity(int games);
+
+// Prints the measures, real beside replay, to standard output.
+void PrintSeasonFidelity(const SeasonFidelity& f);
 
 }  // namespace zephra::test

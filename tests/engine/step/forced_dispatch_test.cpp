@@ -85,7 +85,9 @@ class ForcedDispatchTest : public test::DataTreeTest {
     DataTreeTest::SetUp();
     test::SetUpDemoGame(drive_, 1, 2, ManagerType::Human);
     Game().ForcedResult.Visible = true;
-    store::SeedRandom(40);
+    // A seed under which no runner on first breaks on his own (a draw of the
+    // step itself) ahead of the result forced with him there.
+    store::SeedRandom(41);
   }
 
   // The batting side's players from the next spots stand on the bases.

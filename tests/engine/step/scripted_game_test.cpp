@@ -100,11 +100,11 @@ TEST_F(ScriptedGameTest, ForcedResultsPlayAWholeGameToAWalkOff) {
   // count stands at its last third out: one left in the first inning.
   EXPECT_EQ(g.Step.TeamLeftOnBase[1], 0);
   EXPECT_EQ(g.Step.TeamLeftOnBase[2], 1);
-  // The three batters who made the outs of the home first left two, one and
-  // one runners: since the fly ball's opening draws, the runner phase of the
-  // double plays out differently, still with two runs in.
+  // The three batters who made the outs of the home first left one runner
+  // each, the batter of the double: by the runner phase's draws both runners
+  // ahead of him scored (with the demo league's lines of this build).
   EXPECT_EQ(PlayersLeftOnBase(1), 0);
-  EXPECT_EQ(PlayersLeftOnBase(2), 4);
+  EXPECT_EQ(PlayersLeftOnBase(2), 3);
   EXPECT_EQ(g.Record.WinningPitcherSide, 2);
 }
 
