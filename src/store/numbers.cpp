@@ -26,8 +26,10 @@ namespace {
 // number far enough from a rounding tie that its 15 significant digits
 // cannot move it across one (shown rates nearly always are); false when
 // the exact conversion must decide.
-bool DigitsAwayFromTie(double magnitude, int decimals, std::string& digits, int& integerDigits) {
-  static constexpr double kScales[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+constexpr double kScales[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+
+// The rounded number in units of the last decimal place.
+bool UnitsAwayFromTie(double magnitude, int decimals, std::uint64_t& units) {
   constexpr double kLargest = 1e9;
   // The 15 digits differ from the double by at most 5e-15 of it: 5e-6
   // below kLargest, well inside the margin.
@@ -38,7 +40,13 @@ bool DigitsAwayFromTie(double magnitude, int decimals, std::string& digits, int&
   const double whole = std::floor(scaled);
   const double fraction = scaled - whole;
   if (std::fabs(fraction - 0.5) < kTieMargin) return false;
-  auto units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  return true;
+}
+
+bool DigitsAwayFromTie(double magnitude, int decimals, std::string& digits, int& integerDigits) {
+  std::uint64_t units = 0;
+  if (!UnitsAwayFromTie(magnitude, decimals, units)) return false;
   char buffer[24];
   char* end = buffer + sizeof buffer;
   char* first = end;
@@ -130,6 +138,19 @@ std::string FormatNumber(double value, std::string_view pattern) {
   }
   if (text.empty() || text == "-") text.push_back('0');
   return text;
+}
+
+double ShownValue(double value, int decimals) {
+  // The shown text has at most 9 digits here: it reads back as their
+  // quotient, which both the division and the reading round correctly.
+  if (std::uint64_t units = 0; UnitsAwayFromTie(std::fabs(value), decimals, units)) {
+    if (units == 0) return 0.0;
+    const double shown = static_cast<double>(units) / kScales[decimals];
+    return value < 0 ? -shown : shown;
+  }
+  std::string pattern = "#.";
+  pattern.append(static_cast<std::size_t>(std::max(decimals, 0)), '0');
+  return Val(FormatNumber(value, pattern));
 }
 
 double Val(std::string_view text) {

@@ -23,6 +23,10 @@ std::string FormatNumber(double value, std::string_view pattern);
 // "abc" gives 0).
 double Val(std::string_view text);
 
+// The number FormatNumber shows with `decimals` places after the point, as
+// Val reads it back: Val(FormatNumber(value, "#.000")) for 3, without the text.
+double ShownValue(double value, int decimals);
+
 // A whole number clamped to the range of a 16-bit or an 8-bit record field.
 std::int16_t ClampToInt16(std::int64_t value);
 std::uint8_t ClampToByte(std::int64_t value);

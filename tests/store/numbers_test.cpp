@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
 #include <string>
 
 #include "store/numbers.h"
@@ -65,6 +67,32 @@ TEST(NumbersTest, RatesOfCountsRoundAsTheirExactFractions) {
           ADD_FAILURE() << a << "/" << b << " " << pattern.text << ": " << text << " instead of " << expected;
           return;
         }
+      }
+    }
+  }
+}
+
+// The shown value is bit for bit what reading back the shown text gives,
+// ties, signs, zeros, huge and non-finite numbers included.
+TEST(NumbersTest, ShownValueIsTheFormattedTextReadBack) {
+  const auto same = [](double value, int decimals) {
+    const double viaText = Val(FormatNumber(value, "#." + std::string(static_cast<std::size_t>(decimals), '0')));
+    const double shown = ShownValue(value, decimals);
+    return std::memcmp(&viaText, &shown, sizeof shown) == 0;
+  };
+  const double special[] = {0.0,     -0.0,   0.0005, -0.0005, 0.0004999, 0.1235,  -0.1235,  2.675,
+                            1e-300,  -1e-9,  999999.9995, 1e6 - 0.0004, 1e12 + 0.5, -1e300, 1e308,
+                            std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN(), 253.4995, 0.2535};
+  for (int decimals : {0, 1, 3, 6, 7}) {
+    for (double value : special) EXPECT_TRUE(same(value, decimals)) << value << " at " << decimals;
+  }
+  for (std::int64_t b = 1; b <= 400; ++b) {
+    for (std::int64_t a = -2 * b; a <= 3 * b; ++a) {
+      const double value = static_cast<double>(a) / static_cast<double>(b);
+      if (!same(value, 3) || !same(value / 1000, 3) || !same(value * 1000, 3)) {
+        ADD_FAILURE() << a << "/" << b;
+        return;
       }
     }
   }

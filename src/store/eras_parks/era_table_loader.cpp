@@ -1,6 +1,7 @@
 #include "store/eras_parks/era_table_loader.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -24,7 +25,7 @@ constexpr int kExtensionMarkerSet = 191;
 RecordFile EraFile() { return RecordFile(Folders().ProgramFolder / kEraFile, kEraRecordLength); }
 
 // A percentage kept to three decimals, a half rounded away from zero.
-double ThreeDecimals(double value) { return Val(FormatNumber(value, "#.000")); }
+double ThreeDecimals(double value) { return ShownValue(value, 3); }
 
 void ReadFileRows(EraTables& eras) {
   std::vector<EraRecord> records;
@@ -132,6 +133,16 @@ void ExtendToLaterSeasons(EraTables& eras) {
   }
 }
 
+// The file's seasons of every league: the first rows of the table.
+auto FileRowsOf(EraTables& eras) {
+  return std::span(eras.Rows.begin(), eras.Rows.begin() + kEraFileRecords);
+}
+
+bool DerivedStillHolds(const DerivedEraRows& derived, const std::filesystem::path& file, const FileStamp& stamp) {
+  return derived.Known && derived.File == file && derived.Stamp == stamp &&
+         derived.DoublePlayMarker == EraDoublePlayMarker() && derived.ExtensionMarker == EraExtensionMarker();
+}
+
 }  // namespace
 
 const EraRecord& EraRowClamped(int league, int season) {
@@ -140,6 +151,23 @@ const EraRecord& EraRowClamped(int league, int season) {
 
 void LoadEraTable() {
   EraTables& eras = Eras();
+  DerivedEraRows& derived = eras.Derived;
+  const std::filesystem::path file = EraFile().Path();
+  const FileStamp stamp = StampOf(file);
+  if (DerivedStillHolds(derived, file, stamp)) {
+    // The derivation would give these rows again, and the save would find
+    // the file holding them already.
+    std::ranges::copy(derived.FileRows, FileRowsOf(eras).begin());
+    eras.DoublePlayRates = derived.DoublePlayRates;
+    EraDoublePlayMarker() = kDoublePlayMarkerSet;
+    ExtendToLaterSeasons(eras);
+    eras.EraLeague = 5;
+    return;
+  }
+  derived = DerivedEraRows{.File = file,
+                           .Stamp = stamp,
+                           .DoublePlayMarker = EraDoublePlayMarker(),
+                           .ExtensionMarker = EraExtensionMarker()};
   ReadFileRows(eras);
   RepairRecentErrorRates(eras);
   eras.Rows(2, 1949).SeasonGames = 154;
@@ -152,21 +180,25 @@ void LoadEraTable() {
   ExtendToLaterSeasons(eras);
   eras.EraLeague = 5;
   try {
-    SaveEraTable();
+    if (SaveEraTable()) return;
   } catch (const FileError& error) {
     platform::CurrentDialogs().ShowMessage(error.what(), "Era Table");
+    return;
   }
+  // The file holds the derived rows already: the next load may take them.
+  const auto rows = FileRowsOf(eras);
+  derived.FileRows.assign(rows.begin(), rows.end());
+  derived.DoublePlayRates = eras.DoublePlayRates;
+  derived.Known = true;
 }
 
-void SaveEraTable() {
-  const EraTables& eras = Eras();
-  std::vector<EraRecord> records;
-  records.reserve(kEraFileRecords);
-  for (int season = kFirstEraSeason; season <= kLastEraFileSeason; ++season) {
-    for (int league = 1; league <= kEraLeagues; ++league) records.push_back(eras.Rows(league, season));
-  }
+bool SaveEraTable() {
+  EraTables& eras = Eras();
   RecordFile file = EraFile();
-  WriteRecordsIfChanged<EraRecord>(file, records);
+  const auto rows = FileRowsOf(eras);
+  const bool written = WriteRecordsIfChanged<EraRecord>(file, std::span<const EraRecord>(rows.data(), rows.size()));
+  if (written) eras.Derived.Known = false;
+  return written;
 }
 
 }  // namespace zephra::store

@@ -9,7 +9,8 @@ namespace zephra::store {
 void LoadEraTable();
 
 // Writes seasons 1876..2100 of every league to "Baseball-Era.dat" when that
-// changes the file. Throws FileError when the file cannot be written.
-void SaveEraTable();
+// changes the file; returns whether it did. Throws FileError when the file
+// cannot be written.
+bool SaveEraTable();
 
 }  // namespace zephra::store

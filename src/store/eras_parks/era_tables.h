@@ -1,9 +1,28 @@
 #pragma once
 
+#include <filesystem>
+#include <vector>
+
+#include "store/file_stamp.h"
 #include "store/records/era_record.h"
 #include "store/records/indexed_array.h"
 
 namespace zephra::store {
+
+// What a load derived from the era file, kept while the file and the
+// markers the derivation reads stay as they were: a league opens and loads
+// teams many times over one unchanged file.
+struct DerivedEraRows {
+  bool Known = false;
+  std::filesystem::path File;
+  FileStamp Stamp;
+  // The markers as the load found them.
+  std::uint8_t DoublePlayMarker = 0;
+  std::uint8_t ExtensionMarker = 0;
+  // Seasons 1876..2100 of every league, in the table's order, as derived.
+  std::vector<EraRecord> FileRows;
+  Array2<double, 1, 10, 1880, kLastEraFileSeason> DoublePlayRates;
+};
 
 // The era table in memory: every league's averages by season. Seasons after
 // the file's last one are filled at load from a recent season.
@@ -13,6 +32,7 @@ struct EraTables {
   Array2<double, 1, 10, 1880, kLastEraFileSeason> DoublePlayRates;  // (league, season)
   // The league row selected for the player or game at hand.
   int EraLeague = 1;
+  DerivedEraRows Derived;
 };
 
 EraTables& Eras();

@@ -282,6 +282,70 @@ TEST_F(EraTableTest, ASavedTableReadsBackByteForByteAndIsNotRewrittenUnchanged) 
   EXPECT_EQ(RecordFile(EraPath(), kEraRecordLength).Read<EraRecord>(EraRecordNumber(1990, 3)).HitsRate, 251);
 }
 
+// Every row in memory and the derived double-play rates, as bytes.
+std::vector<std::uint8_t> TableBytes() {
+  std::vector<std::uint8_t> bytes;
+  for (const EraRecord& row : Eras().Rows) {
+    const std::vector<std::uint8_t> encoded = EncodeRecord(row);
+    bytes.insert(bytes.end(), encoded.begin(), encoded.end());
+  }
+  for (const double rate : Eras().DoublePlayRates) {
+    const auto* raw = reinterpret_cast<const std::uint8_t*>(&rate);
+    bytes.insert(bytes.end(), raw, raw + sizeof rate);
+  }
+  return bytes;
+}
+
+// A load over an unchanged file takes the rows the last load derived; any
+// change to the file or to the markers the derivation reads derives again,
+// and either way the table ends as a fresh derivation leaves it.
+TEST_F(EraTableTest, ALoadOverAnUnchangedFileEndsAsAFreshDerivation) {
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}},
+      {"a row of the file", [this] { WriteRow(3, 1900, [](EraRecord& r) { r.HitsRate = 270; r.StolenBaseRate = 0; }); }},
+      {"the double-play marker", [] { EraDoublePlayMarker() = 0; }},
+      {"the extension marker", [] { EraExtensionMarker() = 0; }},
+  };
+  for (const Case& c : cases) {
+    ResetStoreState();
+    Folders().ProgramFolder = folder_.Path();
+    EraDoublePlayMarker() = 99;
+    EraExtensionMarker() = 191;
+    fs::remove(EraPath());
+    WriteRow(1, 1940, [](EraRecord& r) { r.ErrorRate = 40; r.StolenBaseRate = 60; });
+    WriteRow(3, 1900, [](EraRecord& r) { r.HitsRate = 260; r.StrikeoutRate = 100; r.ErrorRate = 50; });
+    WriteRow(1, EditionYear - 1, [](EraRecord& r) { r.HitsRate = 245; r.HomeRunRate = 33; });
+    WriteRow(2, 2090, [](EraRecord& r) { r.HitsRate = 300; });
+    // League five's built-in seasons settle over two loads; the third finds
+    // nothing to write, so the next may take its rows.
+    for (int load = 1; load <= 3; ++load) LoadEraTable();
+    EXPECT_TRUE(Eras().Derived.Known) << c.change;
+    c.apply();
+    const std::string file = ReadRaw(EraPath());
+    const std::uint8_t doublePlayMarker = EraDoublePlayMarker();
+    const std::uint8_t extensionMarker = EraExtensionMarker();
+    // Memory that the load must overwrite.
+    for (EraRecord& row : Eras().Rows) row.WalkRate = -1;
+    for (double& rate : Eras().DoublePlayRates) rate = -1;
+    LoadEraTable();
+    const std::vector<std::uint8_t> loaded = TableBytes();
+    const std::string written = ReadRaw(EraPath());
+
+    std::ofstream(EraPath(), std::ios::binary | std::ios::trunc) << file;
+    EraDoublePlayMarker() = doublePlayMarker;
+    EraExtensionMarker() = extensionMarker;
+    Eras().Derived.Known = false;
+    for (EraRecord& row : Eras().Rows) row.WalkRate = -1;
+    LoadEraTable();
+    EXPECT_TRUE(TableBytes() == loaded) << c.change;
+    EXPECT_TRUE(ReadRaw(EraPath()) == written) << c.change;
+  }
+}
+
 TEST_F(EraTableTest, AFailedSaveIsReportedAndTheTableStaysLoaded) {
   test::RecordingDialogs dialogs;
   Folders().ProgramFolder = folder_ / "missing";
