@@ -45,9 +45,18 @@ void ForEachChangedRun(std::span<const std::uint8_t> held, std::span<const std::
     open = true;
     to = end;
   };
-  for (std::size_t at = 0; at < common; at += kBlock) {
-    const std::size_t n = std::min(kBlock, common - at);
-    if (std::memcmp(held.data() + at, bytes.data() + at, n) != 0) add(at, at + n);
+  // Long equal stretches are passed over a chunk at a time.
+  constexpr std::size_t kChunk = 16 * kBlock;
+  for (std::size_t at = 0; at < common;) {
+    const std::size_t chunk = std::min(kChunk, common - at);
+    if (std::memcmp(held.data() + at, bytes.data() + at, chunk) == 0) {
+      at += chunk;
+      continue;
+    }
+    for (const std::size_t end = at + chunk; at < end; at += kBlock) {
+      const std::size_t n = std::min(kBlock, end - at);
+      if (std::memcmp(held.data() + at, bytes.data() + at, n) != 0) add(at, at + n);
+    }
   }
   if (bytes.size() > common) add(common, bytes.size());
   if (open) write(from, to - from);

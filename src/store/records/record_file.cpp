@@ -57,7 +57,8 @@ void RecordFile::WriteBytesAtEach(long first, long last, std::size_t within, std
 
 void RecordFile::WritePlaced(std::vector<PlacedBytes> records) {
   // Records this close are joined: reading and writing back the bytes
-  // between them costs less than another write.
+  // between them costs less than another write, which on the disk costs
+  // about what 16 KB of bytes cost.
   constexpr std::uint64_t kJoinGap = 16384;
   for (const PlacedBytes& record : records) {
     if (record.Number < 1) {
@@ -99,7 +100,7 @@ void RecordFile::WritePlaced(std::vector<PlacedBytes> records) {
 
 std::vector<std::span<const std::uint8_t>> RecordFile::ReadPlaced(const std::vector<long>& numbers, std::size_t size,
                                                                   std::vector<std::uint8_t>& buffer) const {
-  constexpr std::uint64_t kJoinGap = 16384;
+  constexpr std::uint64_t kJoinGap = 4096;
   const auto start = [this](long n) { return static_cast<std::uint64_t>(n - 1) * length_; };
   // One span of the file for each group of records close together, laid
   // one after another in buffer, each padded with zeros to its full size.
