@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <limits>
+
+#include "store/path_key.h"
 
 namespace zephra::store {
 
@@ -10,11 +13,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// One spelling of a path, so "a//b" and "a/./b" find the same kept file.
 std::string Key(const fs::path& path) {
-  std::string key = path.lexically_normal().string();
-  while (key.size() > 1 && key.back() == '/') key.pop_back();
-  return key;
+  std::string buffer;
+  return std::string(PathKey(path, buffer));
 }
 
 std::string Folded(std::string_view name) {
@@ -23,36 +24,73 @@ std::string Folded(std::string_view name) {
   return folded;
 }
 
+// Calls write(from, count) for each run of bytes that differs from held,
+// the bytes a file holds where they would go; bytes past the end of held
+// are all new. Compared in blocks, and runs closer than a few blocks go
+// out as one: a write costs more than the bytes between.
+template <class Write>
+void ForEachChangedRun(std::span<const std::uint8_t> held, std::span<const std::uint8_t> bytes, Write&& write) {
+  constexpr std::size_t kBlock = 64;
+  constexpr std::size_t kJoinGap = 16384;
+  const std::size_t common = std::min(held.size(), bytes.size());
+  std::size_t from = 0;
+  std::size_t to = 0;
+  bool open = false;
+  const auto add = [&](std::size_t at, std::size_t end) {
+    if (open && at > to + kJoinGap) {
+      write(from, to - from);
+      open = false;
+    }
+    if (!open) from = at;
+    open = true;
+    to = end;
+  };
+  // Long equal stretches are passed over a chunk at a time.
+  constexpr std::size_t kChunk = 16 * kBlock;
+  for (std::size_t at = 0; at < common;) {
+    const std::size_t chunk = std::min(kChunk, common - at);
+    if (std::memcmp(held.data() + at, bytes.data() + at, chunk) == 0) {
+      at += chunk;
+      continue;
+    }
+    for (const std::size_t end = at + chunk; at < end; at += kBlock) {
+      const std::size_t n = std::min(kBlock, end - at);
+      if (std::memcmp(held.data() + at, bytes.data() + at, n) != 0) add(at, at + n);
+    }
+  }
+  if (bytes.size() > common) add(common, bytes.size());
+  if (open) write(from, to - from);
+}
+
 }  // namespace
 
 class LeagueImage::Writer : public FileWriter {
  public:
-  Writer(LeagueImage& image, std::string key, std::unique_ptr<FileWriter> below)
+  Writer(LeagueImage& image, std::string key, std::shared_ptr<FileWriter> below)
       : image_(image), key_(std::move(key)), below_(std::move(below)) {}
 
   void WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
     try {
-      below_->WriteAt(offset, bytes);
+      image_.WriteThrough(key_, *below_, offset, bytes);
     } catch (...) {
       // What the disk holds now is not known: read it again when asked.
       image_.files_.erase(key_);
       throw;
     }
-    image_.Patch(key_, offset, bytes);
   }
 
  private:
   LeagueImage& image_;
   std::string key_;
-  std::unique_ptr<FileWriter> below_;
+  std::shared_ptr<FileWriter> below_;
 };
 
-LeagueImage::Kept* LeagueImage::Find(const std::string& key) {
+LeagueImage::Kept* LeagueImage::Find(std::string_view key) {
   const auto it = files_.find(key);
   return it == files_.end() ? nullptr : &it->second;
 }
 
-LeagueImage::Kept* LeagueImage::Load(const fs::path& path, const std::string& key) {
+LeagueImage::Kept* LeagueImage::Load(const fs::path& path, std::string_view key) {
   if (Kept* kept = Find(key)) return kept;
   const std::optional<std::uint64_t> size = below_.FileSize(path);
   if (size && *size > kLargestKept) return nullptr;
@@ -63,19 +101,32 @@ LeagueImage::Kept* LeagueImage::Load(const fs::path& path, const std::string& ke
   } else if (below_.IsFolder(path)) {
     return nullptr;
   }
-  return &files_.insert_or_assign(key, std::move(kept)).first->second;
+  return &files_.insert_or_assign(std::string(key), std::move(kept)).first->second;
 }
 
-void LeagueImage::Patch(const std::string& key, std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+void LeagueImage::WriteThrough(const std::string& key, FileWriter& below, std::uint64_t offset,
+                               std::span<const std::uint8_t> bytes) {
   Kept* kept = Find(key);
-  if (kept == nullptr) return;
   const std::uint64_t end = offset + bytes.size();
-  if (!kept->Exists || end > kLargestKept) {
-    files_.erase(key);
+  if (kept == nullptr || !kept->Exists || end > kLargestKept) {
+    below.WriteAt(offset, bytes);
+    if (kept != nullptr) files_.erase(key);
     return;
   }
-  if (kept->Bytes.size() < end) kept->Bytes.resize(static_cast<std::size_t>(end), 0);
-  std::ranges::copy(bytes, kept->Bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+  const std::size_t size = kept->Bytes.size();
+  const std::span<const std::uint8_t> held =
+      offset < size ? std::span<const std::uint8_t>(kept->Bytes).subspan(static_cast<std::size_t>(offset))
+                    : std::span<const std::uint8_t>();
+  ForEachChangedRun(held, bytes, [&](std::size_t from, std::size_t count) {
+    const std::span<const std::uint8_t> run = bytes.subspan(from, count);
+    below.WriteAt(offset + from, run);
+    kept->Written.reset();
+    // Only the last run reaches past the end, where the file grows with
+    // zeros up to the offset: held is not read after it.
+    const std::uint64_t runEnd = offset + from + count;
+    if (kept->Bytes.size() < runEnd) kept->Bytes.resize(static_cast<std::size_t>(runEnd), 0);
+    std::ranges::copy(run, kept->Bytes.begin() + static_cast<std::ptrdiff_t>(offset + from));
+  });
 }
 
 void LeagueImage::NoteCreated(const fs::path& path) {
@@ -86,7 +137,8 @@ void LeagueImage::NoteCreated(const fs::path& path) {
 }
 
 std::optional<std::uint64_t> LeagueImage::FileSize(const fs::path& path) {
-  const std::string key = Key(path);
+  std::string buffer;
+  const std::string_view key = PathKey(path, buffer);
   if (const Kept* kept = Find(key)) {
     if (!kept->Exists) return std::nullopt;
     return kept->Bytes.size();
@@ -94,15 +146,24 @@ std::optional<std::uint64_t> LeagueImage::FileSize(const fs::path& path) {
   const std::optional<std::uint64_t> size = below_.FileSize(path);
   // A missing file is remembered: a name looked up before it is written
   // (a new box file) is asked for more than once.
-  if (!size && !below_.IsFolder(path)) files_.emplace(key, Kept{});
+  if (!size && !below_.IsFolder(path)) files_.emplace(std::string(key), Kept{});
   return size;
 }
 
-fs::file_time_type LeagueImage::WriteTime(const fs::path& path) { return below_.WriteTime(path); }
+// A kept file changes only through the image, which forgets the time at
+// each write that reaches below.
+fs::file_time_type LeagueImage::WriteTime(const fs::path& path) {
+  std::string buffer;
+  Kept* kept = Find(PathKey(path, buffer));
+  if (kept == nullptr || !kept->Exists) return below_.WriteTime(path);
+  if (!kept->Written) kept->Written = below_.WriteTime(path);
+  return *kept->Written;
+}
 
 ReadStatus LeagueImage::Read(const fs::path& path, std::uint64_t offset, std::size_t count,
                              std::vector<std::uint8_t>& bytes) {
-  const Kept* kept = Load(path, Key(path));
+  std::string buffer;
+  const Kept* kept = Load(path, PathKey(path, buffer));
   if (kept == nullptr) return below_.Read(path, offset, count, bytes);
   bytes.clear();
   if (!kept->Exists) return ReadStatus::Missing;
@@ -116,7 +177,8 @@ ReadStatus LeagueImage::Read(const fs::path& path, std::uint64_t offset, std::si
 
 ReadStatus LeagueImage::ReadInto(const fs::path& path, std::uint64_t offset, std::span<std::uint8_t> out,
                                  std::size_t& got) {
-  const Kept* kept = Load(path, Key(path));
+  std::string buffer;
+  const Kept* kept = Load(path, PathKey(path, buffer));
   if (kept == nullptr) return below_.ReadInto(path, offset, out, got);
   got = 0;
   if (!kept->Exists) return ReadStatus::Missing;
@@ -129,11 +191,17 @@ ReadStatus LeagueImage::ReadInto(const fs::path& path, std::uint64_t offset, std
 
 std::unique_ptr<FileWriter> LeagueImage::OpenForWriting(const fs::path& path) {
   std::string key = Key(path);
-  std::unique_ptr<FileWriter> below = below_.OpenForWriting(path);
+  Kept* kept = Find(key);
+  if (kept != nullptr && kept->Below != nullptr) return std::make_unique<Writer>(*this, std::move(key), kept->Below);
+  std::shared_ptr<FileWriter> below = below_.OpenForWriting(path);
+  NoteCreated(path);
   // A file created by the opening (a film, written record by record) is
   // kept only once it is read.
-  if (const Kept* kept = Find(key); kept != nullptr && !kept->Exists) files_.erase(key);
-  NoteCreated(path);
+  if (kept != nullptr && !kept->Exists) {
+    files_.erase(key);
+  } else if (kept != nullptr) {
+    kept->Below = below;
+  }
   return std::make_unique<Writer>(*this, std::move(key), std::move(below));
 }
 
@@ -155,6 +223,9 @@ void LeagueImage::Replace(const fs::path& path, std::span<const std::uint8_t> by
     return;
   }
   kept->Bytes.assign(bytes.begin(), bytes.end());
+  // The path names a new file now.
+  kept->Below.reset();
+  kept->Written.reset();
 }
 
 void LeagueImage::NoteRemoved(const fs::path& path) {
@@ -177,7 +248,9 @@ void LeagueImage::Rename(const fs::path& from, const fs::path& to) {
   }
   const auto moved = files_.find(fromKey);
   if (moved != files_.end() && moved->second.Exists) {
-    Kept bytes = std::move(moved->second);
+    Kept bytes;
+    bytes.Exists = true;
+    bytes.Bytes = std::move(moved->second.Bytes);
     files_.insert_or_assign(toKey, std::move(bytes));
   } else {
     files_.erase(toKey);
@@ -199,7 +272,8 @@ void LeagueImage::MakeFolder(const fs::path& folder) { below_.MakeFolder(folder)
 std::vector<std::string> LeagueImage::FileNames(const fs::path& folder) { return below_.FileNames(folder); }
 
 std::optional<std::string> LeagueImage::FindIgnoringCase(const fs::path& folder, std::string_view name) {
-  const std::string key = Key(folder);
+  std::string buffer;
+  const std::string_view key = PathKey(folder, buffer);
   auto listing = listings_.find(key);
   if (listing == listings_.end()) {
     Listing names;
@@ -207,7 +281,7 @@ std::optional<std::string> LeagueImage::FindIgnoringCase(const fs::path& folder,
       std::string folded = Folded(found);
       names.try_emplace(std::move(folded), std::move(found));
     }
-    listing = listings_.emplace(key, std::move(names)).first;
+    listing = listings_.emplace(std::string(key), std::move(names)).first;
   }
   const auto entry = listing->second.find(Folded(name));
   if (entry == listing->second.end()) return std::nullopt;

@@ -15,9 +15,11 @@
 // The league's files kept in memory while a run of games owns the league.
 // A file is read from the layer below once and then served from memory;
 // every write goes on to the layer below at once and into the kept bytes,
-// so the disk always holds what the program wrote. Folder listings for the
-// letter-case lookup are kept the same way, so a league folder that gains a
-// box file a game is not listed again for each game.
+// so the disk always holds what the program wrote. Of a kept file only the
+// bytes that differ from the kept ones go below: a team's save rewrites
+// whole player records of which a game changes a few stat lines. Folder
+// listings for the letter-case lookup are kept the same way, so a league
+// folder that gains a box file a game is not listed again for each game.
 namespace zephra::store {
 
 class LeagueImage : public FileLayer {
@@ -48,19 +50,32 @@ class LeagueImage : public FileLayer {
   struct Kept {
     bool Exists = false;
     std::vector<std::uint8_t> Bytes;
+    // The layer below's writer of the file, kept once opened: a league
+    // file is written several times a game.
+    std::shared_ptr<FileWriter> Below;
+    // When the layer below last wrote the file, once asked.
+    std::optional<std::filesystem::file_time_type> Written;
   };
+  // Looked up by a view of the path, so a lookup allocates nothing.
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  template <class Value>
+  using ByKey = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
   // A folder's regular files by their lower-case name.
   using Listing = std::unordered_map<std::string, std::string>;
 
-  Kept* Find(const std::string& key);
-  Kept* Load(const std::filesystem::path& path, const std::string& key);
-  void Patch(const std::string& key, std::uint64_t offset, std::span<const std::uint8_t> bytes);
+  Kept* Find(std::string_view key);
+  Kept* Load(const std::filesystem::path& path, std::string_view key);
+  void WriteThrough(const std::string& key, FileWriter& below, std::uint64_t offset,
+                    std::span<const std::uint8_t> bytes);
   void NoteCreated(const std::filesystem::path& path);
   void NoteRemoved(const std::filesystem::path& path);
 
   FileLayer& below_;
-  std::unordered_map<std::string, Kept> files_;
-  std::unordered_map<std::string, Listing> listings_;
+  ByKey<Kept> files_;
+  ByKey<Listing> listings_;
 };
 
 // Keeps a league image over the installed layer for its own life, unless

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "store/file_error.h"
+#include "store/path_key.h"
 
 namespace zephra::store {
 
@@ -19,32 +20,9 @@ std::uint64_t NextVersion() {
   return ++writes;
 }
 
-// Whether a path holds "." or ".." components or doubled separators.
-bool NeedsNormalizing(std::string_view path) {
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    if (path[i] != '/' && i != 0) continue;
-    const std::string_view rest = path.substr(path[i] == '/' ? i + 1 : i);
-    if (rest.starts_with("/") || rest == "." || rest.starts_with("./") || rest == ".." || rest.starts_with("../")) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// The key of path: a view of the path itself, or of buffer when it had to be normalized.
-std::string_view KeyIn(const fs::path& path, std::string& buffer) {
-  std::string_view key = path.native();
-  if (NeedsNormalizing(key)) {
-    buffer = path.lexically_normal().generic_string();
-    key = buffer;
-  }
-  while (key.size() > 1 && key.back() == '/') key.remove_suffix(1);
-  return key;
-}
-
 std::string KeyOf(const fs::path& path) {
   std::string buffer;
-  return std::string(KeyIn(path, buffer));
+  return std::string(PathKey(path, buffer));
 }
 
 }  // namespace
@@ -121,7 +99,7 @@ void MemoryFiles::Remove(const fs::path& path) { files_.erase(KeyOf(path)); }
 
 bool MemoryFiles::IsFolder(const fs::path& folder) {
   std::string buffer;
-  return folders_.count(KeyIn(folder, buffer)) > 0;
+  return folders_.count(PathKey(folder, buffer)) > 0;
 }
 
 void MemoryFiles::MakeFolder(const fs::path& folder) { AddFolders(fs::path(KeyOf(folder))); }
@@ -138,7 +116,7 @@ std::vector<std::string> MemoryFiles::FileNames(const fs::path& folder) {
 
 const MemoryFiles::File* MemoryFiles::FindFile(const fs::path& path) const {
   std::string buffer;
-  const auto found = files_.find(KeyIn(path, buffer));
+  const auto found = files_.find(PathKey(path, buffer));
   return found == files_.end() ? nullptr : &found->second;
 }
 

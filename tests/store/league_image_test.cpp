@@ -65,6 +65,38 @@ class FailingFiles : public MemoryFiles {
   bool Fail = false;
 };
 
+// The disk below the image, noting every write that reaches it.
+class WriteNotingFiles : public MemoryFiles {
+ public:
+  struct Write {
+    std::uint64_t Offset;
+    std::size_t Count;
+  };
+  class Writer : public FileWriter {
+   public:
+    Writer(std::unique_ptr<FileWriter> below, std::vector<Write>& writes) : below_(std::move(below)), writes_(writes) {}
+    void WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
+      writes_.push_back({offset, bytes.size()});
+      below_->WriteAt(offset, bytes);
+    }
+
+   private:
+    std::unique_ptr<FileWriter> below_;
+    std::vector<Write>& writes_;
+  };
+  std::unique_ptr<FileWriter> OpenForWriting(const fs::path& path) override {
+    ++Openings;
+    return std::make_unique<Writer>(MemoryFiles::OpenForWriting(path), Writes);
+  }
+  fs::file_time_type WriteTime(const fs::path& path) override {
+    ++TimesAsked;
+    return MemoryFiles::WriteTime(path);
+  }
+  std::vector<Write> Writes;
+  int Openings = 0;
+  int TimesAsked = 0;
+};
+
 std::string ReadText(FileLayer& files, const fs::path& path, std::uint64_t offset = 0, std::size_t count = 100) {
   std::vector<std::uint8_t> bytes;
   if (files.Read(path, offset, count, bytes) != ReadStatus::Read) return "<missing>";
@@ -120,6 +152,93 @@ TEST(LeagueImageTest, AFileMissingWhenAskedShowsWhatIsWrittenAfterwards) {
     EXPECT_EQ(ReadText(image, box), "box");
     EXPECT_EQ(Text(disk.Contents(box)), "box");
   }
+}
+
+// A team's save writes whole player records of which a game changes a
+// few stat lines: of a kept file only the runs of changed bytes go below,
+// and the file ends byte for byte as the whole write would leave it.
+TEST(LeagueImageTest, OnlyTheChangedBytesOfAKeptFileGoBelowAndTheFileEndsAsAWholeWriteLeavesIt) {
+  struct Change {
+    std::size_t At;
+    std::uint8_t Byte;
+  };
+  struct Case {
+    const char* Name;
+    std::uint64_t Offset;    // where the write goes in the 100,000-byte file
+    std::size_t Count;       // bytes written, the file's own but for the changes
+    std::vector<Change> Changes;
+    std::size_t Writes;      // writes that reach below
+    std::size_t MostBytes;   // bytes that reach below, at most
+  };
+  const Case cases[] = {
+      {"unchanged", 20000, 10000, {}, 0, 0},
+      {"one byte", 20000, 10000, {{5000, 'x'}}, 1, 64},
+      {"first and last byte", 20000, 10000, {{0, 'x'}, {9999, 'y'}}, 1, 10000},
+      {"far apart", 0, 100000, {{100, 'x'}, {90000, 'y'}}, 2, 128},
+      {"past the end", 75000, 30000, {{1000, 'x'}}, 2, 64 + 5000},
+      {"after a gap", 100010, 4, {}, 1, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::vector<std::uint8_t> file(100000);
+    for (std::size_t i = 0; i < file.size(); ++i) file[i] = static_cast<std::uint8_t>(i * 7 % 251);
+    WriteNotingFiles disk;
+    disk.Put(kLeague / "BBPlayer3", file);
+    LeagueImage image(disk);
+    ASSERT_EQ(image.FileSize(kLeague / "BBPlayer3"), file.size());
+    ASSERT_EQ(ReadText(image, kLeague / "BBPlayer3", 0, 1).size(), 1u);
+
+    std::vector<std::uint8_t> bytes(c.Count, 0);
+    for (std::size_t i = 0; i < c.Count; ++i) {
+      const std::uint64_t at = c.Offset + i;
+      bytes[i] = at < file.size() ? file[static_cast<std::size_t>(at)] : static_cast<std::uint8_t>(i + 1);
+    }
+    for (const Change& change : c.Changes) bytes[change.At] = change.Byte;
+    image.OpenForWriting(kLeague / "BBPlayer3")->WriteAt(c.Offset, bytes);
+
+    std::vector<std::uint8_t> expected = file;
+    if (expected.size() < c.Offset + c.Count) expected.resize(static_cast<std::size_t>(c.Offset + c.Count), 0);
+    std::ranges::copy(bytes, expected.begin() + static_cast<std::ptrdiff_t>(c.Offset));
+    EXPECT_EQ(disk.Contents(kLeague / "BBPlayer3"), expected);
+    std::vector<std::uint8_t> kept;
+    ASSERT_EQ(image.Read(kLeague / "BBPlayer3", 0, expected.size() + 10, kept), ReadStatus::Read);
+    EXPECT_EQ(kept, expected);
+    EXPECT_EQ(disk.Writes.size(), c.Writes);
+    std::size_t written = 0;
+    for (const WriteNotingFiles::Write& w : disk.Writes) written += w.Count;
+    EXPECT_LE(written, c.MostBytes);
+  }
+}
+
+// A kept file is opened below once and written through that handle until
+// its path names another file; its write time is asked for once between
+// writes that reach below.
+TEST(LeagueImageTest, AKeptFileIsOpenedBelowOnceAndItsWriteTimeAskedOnceBetweenChanges) {
+  WriteNotingFiles disk;
+  disk.Put(kLeague / "BBMANAGER", Bytes("manager one"));
+  LeagueImage image(disk);
+  EXPECT_EQ(ReadText(image, kLeague / "BBMANAGER"), "manager one");
+  image.WriteTime(kLeague / "BBMANAGER");
+  image.WriteTime(kLeague / "BBMANAGER");
+  EXPECT_EQ(disk.TimesAsked, 1);
+  const fs::file_time_type before = image.WriteTime(kLeague / "BBMANAGER");
+
+  image.OpenForWriting(kLeague / "BBMANAGER")->WriteAt(8, Bytes("two"));
+  image.OpenForWriting(kLeague / "BBMANAGER")->WriteAt(8, Bytes("two"));
+  EXPECT_EQ(disk.Openings, 1);
+  EXPECT_EQ(disk.Writes.size(), 1u);
+  EXPECT_NE(image.WriteTime(kLeague / "BBMANAGER"), before);
+  EXPECT_EQ(image.WriteTime(kLeague / "BBMANAGER"), disk.WriteTime(kLeague / "BBMANAGER"));
+  EXPECT_EQ(disk.TimesAsked, 3);
+
+  image.Replace(kLeague / "BBMANAGER", Bytes("manager new"));
+  image.OpenForWriting(kLeague / "BBMANAGER")->WriteAt(8, Bytes("NEW"));
+  EXPECT_EQ(disk.Openings, 2);
+  EXPECT_EQ(Text(disk.Contents(kLeague / "BBMANAGER")), "manager NEW");
+  image.Remove(kLeague / "BBMANAGER");
+  image.OpenForWriting(kLeague / "BBMANAGER")->WriteAt(0, Bytes("m"));
+  EXPECT_EQ(disk.Openings, 3);
+  EXPECT_EQ(Text(disk.Contents(kLeague / "BBMANAGER")), "m");
 }
 
 TEST(LeagueImageTest, TheLetterCaseLookupListsAFolderOnceAndFollowsItsChanges) {

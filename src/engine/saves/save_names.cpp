@@ -4,13 +4,13 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "engine/game/number_text.h"
 #include "engine/state.h"
 #include "narration/state.h"
 #include "season/autoplay_flags.h"
+#include "store/file_layer.h"
 #include "store/file_names.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
@@ -99,11 +99,11 @@ bool IsSaveTail(std::string_view tail) {
 // True when a save under this base, in any letter case, is another game's.
 bool TakenByAnotherGame(std::string_view base, const SavedGameIdentity& game) {
   const std::string lowerBase = Lower(base);
-  std::error_code ec;
-  for (const fs::directory_entry& entry : fs::directory_iterator(store::Folders().LeagueFolder, ec)) {
-    const std::string name = Lower(entry.path().filename().string());
+  const fs::path& folder = store::Folders().LeagueFolder;
+  for (const std::string& file : store::Files().FileNames(folder)) {
+    const std::string name = Lower(file);
     if (!name.starts_with(lowerBase) || !IsSaveTail(std::string_view(name).substr(lowerBase.size()))) continue;
-    if (entry.is_regular_file(ec) && !(SavedGame(entry.path()) == game)) return true;
+    if (!(SavedGame(folder / file) == game)) return true;
   }
   return false;
 }
@@ -165,8 +165,7 @@ void DeleteWrittenSaves() {
   std::vector<std::string>& written = Game().Saves.WrittenSaveNames;
   for (const std::string& name : written) {
     if (!store::IsPlainFileName(name)) continue;
-    std::error_code ec;
-    fs::remove(store::ResolveFileName(store::Folders().LeagueFolder, name), ec);
+    store::Files().Remove(store::ResolveFileName(store::Folders().LeagueFolder, name));
   }
   written.clear();
 }

@@ -57,8 +57,9 @@ void RecordFile::WriteBytesAtEach(long first, long last, std::size_t within, std
 
 void RecordFile::WritePlaced(std::vector<PlacedBytes> records) {
   // Records this close are joined: reading and writing back the bytes
-  // between them costs less than another write.
-  constexpr std::uint64_t kJoinGap = 4096;
+  // between them costs less than another write, which on the disk costs
+  // about what 16 KB of bytes cost.
+  constexpr std::uint64_t kJoinGap = 16384;
   for (const PlacedBytes& record : records) {
     if (record.Number < 1) {
       throw FileError(path_, "Record number " + std::to_string(record.Number) + " is not a record of the file");

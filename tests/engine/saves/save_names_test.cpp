@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/state.h"
+#include "store/file_layer.h"
+#include "store/league_image.h"
 #include "support/box_game_test.h"
 #include "support/raw_file.h"
 
@@ -105,6 +107,20 @@ TEST_F(SaveNamesTest, TheGameDeletesExactlyItsOwnSaves) {
   for (const std::string& name : mine) EXPECT_FALSE(std::filesystem::exists(folder_ / name)) << name;
   EXPECT_TRUE(std::filesystem::exists(folder_ / other));
   EXPECT_TRUE(Game().Saves.WrittenSaveNames.empty());
+}
+
+// Saves are listed, read and deleted through the file layer, so a league
+// image kept over a run of games never shows a deleted save.
+TEST_F(SaveNamesTest, ADeletedSaveIsGoneFromTheLeagueImage) {
+  const store::LeagueImageScope image;
+  const std::string other = "Oct-12 Rivertown at Lakeview  Current Play.hal";
+  WriteSaveOf(other, 2, kHome, 10, 12);
+  EXPECT_EQ(GameSaveNameBase(), "Oct-12 Rivertown at Lakeview (2)");
+  ASSERT_TRUE(store::Files().FileSize(folder_ / other));
+  NoteWrittenSave(other);
+  DeleteWrittenSaves();
+  EXPECT_FALSE(store::Files().FileSize(folder_ / other));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / other));
 }
 
 }  // namespace
