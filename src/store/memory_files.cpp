@@ -83,6 +83,18 @@ ReadStatus MemoryFiles::Read(const fs::path& path, std::uint64_t offset, std::si
   return ReadStatus::Read;
 }
 
+ReadStatus MemoryFiles::ReadInto(const fs::path& path, std::uint64_t offset, std::span<std::uint8_t> out,
+                                 std::size_t& got) {
+  got = 0;
+  const File* file = FindFile(path);
+  if (file == nullptr) return ReadStatus::Missing;
+  if (offset < file->Size) {
+    got = static_cast<std::size_t>(std::min<std::uint64_t>(out.size(), file->Size - offset));
+    CopyOut(*file, offset, out.first(got));
+  }
+  return ReadStatus::Read;
+}
+
 std::unique_ptr<FileWriter> MemoryFiles::OpenForWriting(const fs::path& path) {
   const std::string key = KeyOf(path);
   if (folders_.count(key) > 0) throw FileError(path, "Could not open the file for writing (a folder)");
@@ -136,6 +148,23 @@ void MemoryFiles::AppendOut(const File& file, std::uint64_t offset, std::size_t 
       out.insert(out.end(), from, from + static_cast<std::ptrdiff_t>(n));
     } else {
       out.insert(out.end(), n, std::uint8_t{0});
+    }
+    done += n;
+  }
+}
+
+void MemoryFiles::CopyOut(const File& file, std::uint64_t offset, std::span<std::uint8_t> out) const {
+  std::size_t done = 0;
+  while (done < out.size()) {
+    const std::uint64_t at = offset + done;
+    const std::size_t piece = static_cast<std::size_t>(at / kPiece);
+    const std::size_t within = static_cast<std::size_t>(at % kPiece);
+    const std::size_t n = std::min(kPiece - within, out.size() - done);
+    const std::vector<std::shared_ptr<Piece>>& pieces = *file.Pieces;
+    if (piece < pieces.size() && pieces[piece]) {
+      std::copy_n(pieces[piece]->begin() + static_cast<std::ptrdiff_t>(within), n, out.begin() + static_cast<std::ptrdiff_t>(done));
+    } else {
+      std::fill_n(out.begin() + static_cast<std::ptrdiff_t>(done), n, std::uint8_t{0});
     }
     done += n;
   }

@@ -27,6 +27,8 @@ class MemoryFiles : public FileLayer {
   std::filesystem::file_time_type WriteTime(const std::filesystem::path& path) override;
   ReadStatus Read(const std::filesystem::path& path, std::uint64_t offset, std::size_t count,
                   std::vector<std::uint8_t>& bytes) override;
+  ReadStatus ReadInto(const std::filesystem::path& path, std::uint64_t offset, std::span<std::uint8_t> out,
+                      std::size_t& got) override;
   std::unique_ptr<FileWriter> OpenForWriting(const std::filesystem::path& path) override;
   void Replace(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) override;
   void Remove(const std::filesystem::path& path) override;
@@ -47,6 +49,8 @@ class MemoryFiles : public FileLayer {
 
   const File* FindFile(const std::filesystem::path& path) const;
   void AppendOut(const File& file, std::uint64_t offset, std::size_t count, std::vector<std::uint8_t>& out) const;
+  // Copies out.size() bytes from offset, which the file must hold, into out.
+  void CopyOut(const File& file, std::uint64_t offset, std::span<std::uint8_t> out) const;
   void WriteInto(const std::string& key, std::uint64_t offset, std::span<const std::uint8_t> bytes);
   File& Create(const std::string& key);
   void AddFolders(std::filesystem::path folder);

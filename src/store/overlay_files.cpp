@@ -59,6 +59,14 @@ ReadStatus OverlayFiles::Read(const fs::path& path, std::uint64_t offset, std::s
   return ReadStatus::Missing;
 }
 
+ReadStatus OverlayFiles::ReadInto(const fs::path& path, std::uint64_t offset, std::span<std::uint8_t> out,
+                                  std::size_t& got) {
+  FileLayer* holder = Holder(path);
+  if (holder != nullptr) return holder->ReadInto(path, offset, out, got);
+  got = 0;
+  return ReadStatus::Missing;
+}
+
 std::unique_ptr<FileWriter> OverlayFiles::OpenForWriting(const fs::path& path) {
   Own(path);
   return changes_.OpenForWriting(path);

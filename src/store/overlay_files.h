@@ -22,6 +22,8 @@ class OverlayFiles : public FileLayer {
   std::filesystem::file_time_type WriteTime(const std::filesystem::path& path) override;
   ReadStatus Read(const std::filesystem::path& path, std::uint64_t offset, std::size_t count,
                   std::vector<std::uint8_t>& bytes) override;
+  ReadStatus ReadInto(const std::filesystem::path& path, std::uint64_t offset, std::span<std::uint8_t> out,
+                      std::size_t& got) override;
   std::unique_ptr<FileWriter> OpenForWriting(const std::filesystem::path& path) override;
   void Replace(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) override;
   void Remove(const std::filesystem::path& path) override;

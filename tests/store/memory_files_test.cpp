@@ -77,6 +77,31 @@ TEST_F(MemoryFilesTest, ACopySharesTheBytesUntilOneSideWrites) {
   EXPECT_EQ(Text(files_.Contents(kLeague / "Teamdata")), "team");
 }
 
+// Reads into place give what a read gives: across the pieces a file is kept
+// in, zeros where a piece was never written, fewer bytes past the end.
+TEST_F(MemoryFilesTest, ReadsIntoPlaceMatchReads) {
+  files_.Put(kLeague / "BBPLAYER", Bytes(std::string(20000, 'p')));
+  files_.OpenForWriting(kLeague / "BBPLAYER")->WriteAt(50000, Bytes("end"));
+  struct Case {
+    std::uint64_t offset;
+    std::size_t count;
+  };
+  for (const Case c : {Case{0, 10}, Case{16380, 10}, Case{19995, 40000}, Case{49990, 100}, Case{60000, 5}}) {
+    std::vector<std::uint8_t> read;
+    ASSERT_EQ(files_.Read(kLeague / "BBPLAYER", c.offset, c.count, read), ReadStatus::Read);
+    std::vector<std::uint8_t> into(c.count, 0xEE);
+    std::size_t got = 99;
+    ASSERT_EQ(files_.ReadInto(kLeague / "BBPLAYER", c.offset, into, got), ReadStatus::Read);
+    ASSERT_EQ(got, read.size()) << c.offset;
+    into.resize(got);
+    EXPECT_EQ(into, read) << c.offset;
+  }
+  std::vector<std::uint8_t> into(4);
+  std::size_t got = 99;
+  EXPECT_EQ(files_.ReadInto(kLeague / "gone", 0, into, got), ReadStatus::Missing);
+  EXPECT_EQ(got, 0u);
+}
+
 TEST_F(MemoryFilesTest, FoldersHoldTheirFilesAndTheFoldersAboveThem) {
   files_.Put(kLeague / "BBRULES", Bytes("r"));
   files_.Put(kLeague / "Old" / "BBRULES", Bytes("o"));

@@ -77,6 +77,23 @@ TEST_F(OverlayFilesTest, ChangesStayOverTheBaseUntilReset) {
   EXPECT_EQ(overlay_.FileNames(kLeague), (std::vector<std::string>{"BBnews", "Teamdata"}));
 }
 
+// A read into place finds the overlay's bytes first, then the base's, and
+// nothing for a file removed in the overlay.
+TEST_F(OverlayFilesTest, ReadsIntoPlaceFindTheOverlayFirst) {
+  RecordFile(kLeague / "Teamdata", 4).WriteBytes(2, Bytes("DA"));
+  overlay_.Remove(kLeague / "BBnews");
+  const auto into = [this](const fs::path& path) {
+    std::vector<std::uint8_t> bytes(16, '-');
+    std::size_t got = 0;
+    if (overlay_.ReadInto(path, 1, bytes, got) == ReadStatus::Missing) return std::string("<missing>");
+    return std::string(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(got));
+  };
+  EXPECT_EQ(into(kLeague / "Teamdata"), "eamDAta");
+  EXPECT_EQ(into(kLeague / "Films" / "G1.flm"), "ilm");
+  EXPECT_EQ(into(kLeague / "BBnews"), "<missing>");
+  EXPECT_EQ(into(kLeague / "Schedule"), "<missing>");
+}
+
 TEST_F(OverlayFilesTest, AWriteOverABaseFolderFails) {
   EXPECT_THROW(overlay_.OpenForWriting(kLeague / "Films"), FileError);
   EXPECT_THROW(overlay_.Replace(kLeague / "Films", Bytes("x")), FileError);

@@ -36,8 +36,8 @@ void ReadAndRewriteDraftLog() {
   file.Read(2, league.DraftPrefs);
   UpgradeDraftLog(league.DraftLog, league.DraftPrefs);
   SetDraftWindowSetupDefaults();
-  file.Write(1, league.DraftLog);
-  file.Write(2, league.DraftPrefs);
+  file.WriteChanged(1, league.DraftLog);
+  file.WriteChanged(2, league.DraftPrefs);
 }
 
 void SetPhotoFolder() {

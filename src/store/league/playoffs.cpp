@@ -25,19 +25,21 @@ int Winner(const Bracket& b, int s) {
   return 0;
 }
 
-// How often each team number appears in the second round.
-struct SecondRoundCounts {
-  std::vector<int> count = std::vector<int>(32768, 0);
-  explicit SecondRoundCounts(const Bracket& b) {
-    for (int s = 9; s <= 12; ++s) {
-      for (int team : {int{b.SeriesTeamA[s]}, int{b.SeriesTeamB[s]}}) {
-        if (team > 0) ++count[team];
-      }
-    }
+// How often team appears in the second round's eight slots; never for a
+// number below 1.
+int SecondRoundCount(const Bracket& b, int team) {
+  if (team <= 0) return 0;
+  int count = 0;
+  for (int s = 9; s <= 12; ++s) count += (b.SeriesTeamA[s] == team) + (b.SeriesTeamB[s] == team);
+  return count;
+}
+
+bool SecondRoundHasTwice(const Bracket& b) {
+  for (int s = 9; s <= 12; ++s) {
+    if (SecondRoundCount(b, b.SeriesTeamA[s]) >= 2 || SecondRoundCount(b, b.SeriesTeamB[s]) >= 2) return true;
   }
-  int& operator[](int team) { return count[team > 0 ? team : 0]; }
-  bool AnyTwice() const { return std::any_of(count.begin() + 1, count.end(), [](int n) { return n >= 2; }); }
-};
+  return false;
+}
 
 void ApplyBracketDefaults(Bracket& b) {
   if (b.RoundGapsMarker != 199) {
@@ -62,7 +64,7 @@ void ApplyBracketDefaults(Bracket& b) {
 void ClearSeries(Bracket& b, int s) { b.SeriesTeamA[s] = b.SeriesTeamB[s] = 0; }
 
 void ClearDuplicatedSecondRound(Bracket& b) {
-  if (!SecondRoundCounts(b).AnyTwice()) return;
+  if (!SecondRoundHasTwice(b)) return;
   for (int first : {9, 11}) {
     if (NoWins(b, first) && NoWins(b, first + 1)) {
       ClearSeries(b, first);
@@ -102,17 +104,14 @@ void MoveAllWinners(Bracket& b) {
 // A team that appears twice in an unplayed second-round series gives its
 // slot to a first-round winner that has none, one winner per slot.
 void RefillSecondRound(Bracket& b) {
-  SecondRoundCounts counts(b);
   std::vector<int> unplaced;
   for (int s = 1; s <= 8; ++s) {
     const int w = Winner(b, s);
-    if (w > 0 && counts[w] == 0) unplaced.push_back(w);
+    if (w > 0 && SecondRoundCount(b, w) == 0) unplaced.push_back(w);
   }
   auto refill = [&](std::int16_t& slot) {
-    if (counts[slot] < 2 || unplaced.empty()) return;
-    --counts[slot];
+    if (SecondRoundCount(b, slot) < 2 || unplaced.empty()) return;
     slot = static_cast<std::int16_t>(unplaced.front());
-    ++counts[slot];
     unplaced.erase(unplaced.begin());
   };
   for (int s = 9; s <= 12; ++s) {

@@ -1,6 +1,10 @@
+#include <algorithm>
 #include <map>
+#include <numeric>
+#include <span>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -22,12 +26,21 @@ using GameKey = std::tuple<int, int, int, int>;  // month, day, visitor, home
 
 GameKey KeyOf(const ScheduleRecord& g) { return {g.Month, g.Day, g.VisitorTeam, g.HomeTeam}; }
 
-// Games sharing teams and date, in game-number order.
-std::map<GameKey, std::vector<int>> GamesByKey() {
+// Calls visit with each group of games sharing teams and date, in the order
+// of their dates and teams, each group in game-number order.
+template <class Visit>
+void ForEachGameGroup(Visit visit) {
   const LeagueTables& league = League();
-  std::map<GameKey, std::vector<int>> groups;
-  for (int g = 1; g <= league.ScheduleCount; ++g) groups[KeyOf(league.Schedule[g])].push_back(g);
-  return groups;
+  std::vector<int> games(static_cast<std::size_t>(std::max(league.ScheduleCount, 0)));
+  std::iota(games.begin(), games.end(), 1);
+  const auto key = [&league](int g) { return KeyOf(league.Schedule[g]); };
+  std::ranges::sort(games, [&key](int a, int b) { return std::pair(key(a), a) < std::pair(key(b), b); });
+  for (std::size_t from = 0; from < games.size();) {
+    std::size_t to = from + 1;
+    while (to < games.size() && key(games[to]) == key(games[from])) ++to;
+    visit(std::span<const int>(games.data() + from, to - from));
+    from = to;
+  }
 }
 
 void ReadScheduleFile() {
@@ -86,11 +99,11 @@ bool RepairParks() {
 
 void NumberDoubleheaders() {
   LeagueTables& league = League();
-  for (const auto& [key, games] : GamesByKey()) {
-    const auto& [month, day, visitor, home] = key;
-    if (month < 1 || month > 12 || day == 0) continue;
+  ForEachGameGroup([&league](std::span<const int> games) {
+    const ScheduleRecord& first = league.Schedule[games.front()];
+    if (first.Month < 1 || first.Month > 12 || first.Day == 0) return;
     for (std::size_t i = 1; i < games.size(); ++i) league.Schedule[games[i]].GameOfDay = 2;
-  }
+  });
 }
 
 void RestoreResults() {
@@ -141,7 +154,7 @@ void ConvertEarlyDoubleheaders() {
   SaveLeagueRules();
   const bool early = league.Schedule[1].Year <= 1940;
   bool found = false;
-  for (const auto& [key, games] : GamesByKey()) {
+  ForEachGameGroup([&](std::span<const int> games) {
     for (int second : games) {
       if (league.Schedule[second].GameOfDay != 2) continue;
       for (int first : games) {
@@ -151,7 +164,7 @@ void ConvertEarlyDoubleheaders() {
         SetDayNight(league.Schedule[second], DayNight(league.Schedule[first]));
       }
     }
-  }
+  });
   if (found) SaveScheduleRecord();
 }
 
@@ -177,7 +190,7 @@ void MakeChicagoDayGames(const LeagueTeamsView& teams) {
 
 void SeparateSameNumberedGames() {
   LeagueTables& league = League();
-  for (const auto& [key, games] : GamesByKey()) {
+  ForEachGameGroup([&league](std::span<const int> games) {
     for (std::size_t i = 0; i < games.size(); ++i) {
       for (std::size_t j = i + 1; j < games.size(); ++j) {
         ScheduleRecord& a = league.Schedule[games[i]];
@@ -190,7 +203,7 @@ void SeparateSameNumberedGames() {
         }
       }
     }
-  }
+  });
 }
 
 void SetDisplaySlots(const LeagueTeamsView& teams) {
@@ -203,7 +216,7 @@ void SetDisplaySlots(const LeagueTeamsView& teams) {
     if (game.GameOfDay > 1) slot += 3;
     league.ScheduleDisplaySlot[g] = static_cast<std::uint8_t>(slot);
   }
-  for (const auto& [key, games] : GamesByKey()) {
+  ForEachGameGroup([&league](std::span<const int> games) {
     for (int first : games) {
       if (league.Schedule[first].HomeTeam == 0 || league.Schedule[first].GameOfDay != 1) continue;
       for (int other : games) {
@@ -213,7 +226,7 @@ void SetDisplaySlots(const LeagueTeamsView& teams) {
         league.DoubleheaderMark[other] = 1;
       }
     }
-  }
+  });
 }
 
 }  // namespace

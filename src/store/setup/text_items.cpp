@@ -41,7 +41,7 @@ std::vector<std::string> ReadItems(std::string_view text) {
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
   const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
   if (!bytes) return std::nullopt;
-  return std::string(bytes->begin(), bytes->end());
+  return std::string(reinterpret_cast<const char*>(bytes->data()), bytes->size());
 }
 
 std::vector<std::string> ReadItemsFromFile(const std::filesystem::path& path) {

@@ -1,0 +1,101 @@
+// A game's film (".flm"), written over the file of that name already in the
+// league folder, as the autosaves of a game on screen write it: the first
+// plays, then once more after the next play. Each page written must read
+// back through the page's field list as the game holds it, with the page
+// count of the whole film, and every other byte of the file stay as it was.
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/saves/game_film.h"
+#include "engine/saves/save_names.h"
+#include "engine/state.h"
+#include "fuzz/harness/target.h"
+#include "store/file_layer.h"
+#include "store/league/league_teams.h"
+#include "store/records/record_codec.h"
+#include "store/records/record_file.h"
+#include "store/setup/folders_state.h"
+#include "store/sides.h"
+
+namespace zephra::fuzz {
+namespace {
+
+// Rivertown (team 1) at Lakeview (team 41) on October 12.
+constexpr char kFilmName[] = "1012 Oct 12 Rivertown at Lakeview.flm";
+constexpr int kFirstPlays = 2;
+
+std::filesystem::path FilmPath() { return store::Folders().LeagueFolder / kFilmName; }
+
+void StartGame() {
+  store::Teams(1).City = "Rivertown";
+  store::Teams(41).City = "Lakeview";
+  store::Sides().SideTeam[1] = 1;
+  store::Sides().SideTeam[2] = 41;
+  engine::GameState& g = engine::Game();
+  g.CurrentMonth = 10;
+  g.CurrentDay = 12;
+  g.CurrentScheduleGame = 0;
+  g.Saves.FilmPageCount = 0;
+  g.Saves.FilmWrittenName.clear();
+  g.Saves.FilmPagesWritten = 0;
+  g.Saves.FilmCountWritten = 0;
+  if (engine::GameFilmFileName() != kFilmName) std::abort();
+}
+
+// A play of as many lines as its number, added to the film.
+void FilmPlay(int number) {
+  engine::GameState& g = engine::Game();
+  g.Counts.Outs = number % 3;
+  g.Play.PlayLineCount = number;
+  for (int k = 1; k <= number; ++k) g.Play.PlayLines[k] = "  play " + std::to_string(number) + " line " + std::to_string(k);
+  engine::SetFilmPageHeading();
+  engine::AddFilmPage();
+}
+
+void FilmGame() {
+  StartGame();
+  for (int play = 1; play <= kFirstPlays; ++play) FilmPlay(play);
+  engine::WriteGameFilm();
+  FilmPlay(kFirstPlays + 1);
+  engine::WriteGameFilm();
+}
+
+// The file as it was with the film's pages in their slots.
+Bytes ExpectedFile(std::span<const std::uint8_t> before) {
+  const engine::GameSaves& saves = engine::Game().Saves;
+  Bytes expected(before.begin(), before.end());
+  for (int n = 1; n <= saves.FilmPageCount; ++n) {
+    const Bytes page = store::EncodeRecord(saves.FilmPages[n]);
+    const std::size_t at = static_cast<std::size_t>(n - 1) * engine::kFilmRecordLength;
+    if (expected.size() < at + page.size()) expected.resize(at + page.size(), 0);
+    std::ranges::copy(page, expected.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+  return expected;
+}
+
+void CheckFilm(std::span<const std::uint8_t> before) {
+  const engine::GameSaves& saves = engine::Game().Saves;
+  if (store::ReadWholeFile(FilmPath()) != ExpectedFile(before)) std::abort();
+  const store::RecordFile file(FilmPath(), engine::kFilmRecordLength);
+  std::vector<engine::GameFilmRecord> pages;
+  file.ReadAll(std::min(file.CountRecordsRounded(), engine::kFilmPageCapacity), pages);
+  for (int n = 1; n <= saves.FilmPageCount; ++n) {
+    const engine::GameFilmRecord& page = pages.at(static_cast<std::size_t>(n - 1));
+    if (page != saves.FilmPages[n] || page.PageCount != saves.FilmPageCount) std::abort();
+  }
+}
+
+const Registration kTarget(__FILE__, {.Where = Folder::League,
+                                      .File = kFilmName,
+                                      .MaxLength = 4 * engine::kFilmRecordLength,
+                                      .Use =
+                                          [](std::span<const std::uint8_t> input) {
+                                            FilmGame();
+                                            CheckFilm(input);
+                                          },
+                                      .MoreSeeds = [] {
+                                        return std::vector<Bytes>{WrittenFile(Folder::League, kFilmName, &FilmGame)};
+                                      }});
+
+}  // namespace
+}  // namespace zephra::fuzz

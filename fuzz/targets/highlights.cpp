@@ -1,0 +1,92 @@
+// "Highlights": two plays saved after whatever the file holds. Every whole
+// record the file held must stay as it was, the first new record must start
+// at a record boundary past them and the second right after it, and both
+// must read back through the record's field list as they were saved.
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/saves/highlight_record.h"
+#include "engine/saves/highlights.h"
+#include "engine/state.h"
+#include "fuzz/harness/target.h"
+#include "store/file_layer.h"
+#include "store/records/record_file.h"
+#include "store/setup/folders_state.h"
+
+namespace zephra::fuzz {
+namespace {
+
+constexpr int kPlays = 2;
+
+std::filesystem::path HighlightsPath() { return store::Folders().LeagueFolder / engine::kHighlightsFile; }
+
+// The play of the 7th inning with runners on first and third and one out,
+// in as many lines as its number times 20 (past the record's 30).
+engine::HighlightRecord SavePlay(int number) {
+  engine::GameState& g = engine::Game();
+  engine::HighlightHeader& h = g.Records.CurrentHighlight;
+  h.Inning = 7;
+  h.Outs = 1;
+  h.Bases = "1st & 3rd";
+  h.Runs[1] = number;
+  h.Runs[2] = 4;
+  h.Teams[1] = 1;
+  h.Teams[2] = 41;
+  h.Month = 10;
+  h.Day = 12;
+  g.Play.PlayLineCount = number * 20;
+  engine::HighlightRecord saved;
+  saved.Inning = 7;
+  saved.Outs = 1;
+  saved.Bases = "1st & 3rd";
+  saved.VisitorRuns = static_cast<std::uint8_t>(number);
+  saved.HomeRuns = 4;
+  saved.VisitorTeam = 1;
+  saved.HomeTeam = 41;
+  saved.Month = 10;
+  saved.Day = 12;
+  for (int k = 1; k <= g.Play.PlayLineCount; ++k) {
+    g.Play.PlayLines[k] = "play " + std::to_string(number) + " line " + std::to_string(k) + std::string(60, '.');
+  }
+  for (int k = 1; k <= engine::kHighlightLines; ++k) {
+    saved.Lines[k] = k <= g.Play.PlayLineCount ? g.Play.PlayLines[k].View().substr(0, 50) : std::string_view();
+  }
+  g.Records.HighlightWorthy = true;
+  engine::SaveHighlight();
+  return saved;
+}
+
+void Check(std::span<const std::uint8_t> before) {
+  const std::size_t length = engine::kHighlightRecordLength;
+  const std::size_t whole = before.size() / length;
+  std::vector<engine::HighlightRecord> saved;
+  for (int play = 1; play <= kPlays; ++play) saved.push_back(SavePlay(play));
+  const Bytes after = store::ReadWholeFile(HighlightsPath()).value_or(Bytes());
+  if (after.size() < whole * length || !std::equal(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(whole * length), after.begin())) {
+    std::abort();
+  }
+  // The first new record follows the file's whole records, or its partly
+  // written last one; the other comes next and ends the file.
+  const store::RecordFile file(HighlightsPath(), length);
+  const std::size_t records = (after.size() + length - 1) / length;
+  const std::size_t first = records - kPlays + 1;
+  if (first < whole + 1 || first > whole + 2 || after.size() != (records - 1) * length + store::PackedSize<engine::HighlightRecord>()) {
+    std::abort();
+  }
+  for (int play = 1; play <= kPlays; ++play) {
+    if (file.Read<engine::HighlightRecord>(static_cast<long>(first) + play - 1) != saved[static_cast<std::size_t>(play - 1)]) std::abort();
+  }
+}
+
+const Registration kTarget(__FILE__, {.Where = Folder::League,
+                                      .File = engine::kHighlightsFile,
+                                      .MaxLength = 4 * engine::kHighlightRecordLength,
+                                      .Use = [](std::span<const std::uint8_t> input) { Check(input); },
+                                      .MoreSeeds = [] {
+                                        return std::vector<Bytes>{WrittenFile(Folder::League, engine::kHighlightsFile, [] {
+                                          for (int play = 1; play <= kPlays; ++play) SavePlay(play);
+                                        })};
+                                      }});
+
+}  // namespace
+}  // namespace zephra::fuzz
