@@ -3,10 +3,9 @@
 #include "manager/game_decisions.h"
 #include "manager/pinch_hit/pinch_hit_facts.h"
 #include "manager/plans/plan_situation.h"
-#include "store/numbers.h"
+#include "manager/plans/walk_rates.h"
 #include "store/random.h"
 #include "store/state.h"
-#include "store/stats/batting_line.h"
 
 namespace zephra::manager {
 
@@ -28,23 +27,6 @@ struct WalkCase {
   const store::EraRecord* era = nullptr;
   bool go = false;
 };
-
-struct Rates {
-  double runRate = 0;
-  double average = 0;
-};
-
-Rates RatesAgainst(int side, int slot, int hand) {
-  store::Cursors& cursor = store::Cursor();
-  cursor.CurrentSide = side;
-  cursor.PlayerSlot = slot;
-  cursor.HandIndex = hand;
-  cursor.StatSet = 1;
-  if (slot < 1 || slot > store::kRosterSlots) return {};
-  store::CalcBattingLine();
-  const store::StatLineResults& lines = store::StatLines();
-  return {store::Val(lines.RunRateTexts[hand]), store::Val(lines.AverageTexts[hand])};
-}
 
 bool SameHand(const store::PlayerRecord& batter, const store::PlayerRecord& pitcher, char hand) {
   return batter.Bats.bytes[0] == hand && pitcher.Throws.bytes[0] == hand;
@@ -169,7 +151,7 @@ bool Weigh(WalkCase& k, bool& walk) {
   k.era = &engine::EraRow(league, season);
   const store::PlayerRecord& pitcher = PlayerOf(s.other, c.Fielders(s.other, 1));
   const int hand = pitcher.Throws.bytes[0] == 'R' ? 2 : 1;
-  const Rates own = RatesAgainst(s.side, c.BattingOrder(s.side, c.BattingSpot[s.side]), hand);
+  const WalkRates own = RatesAgainst(s.side, c.BattingOrder(s.side, c.BattingSpot[s.side]), hand);
   k.b = own.runRate;
   k.average = own.average;
   if ((SameHand(p, pitcher, 'L') || SameHand(p, pitcher, 'R')) && k.b < 2) return false;
