@@ -3,7 +3,7 @@
 #include "manager/game_decisions.h"
 #include "manager/pinch_hit/pinch_hit_facts.h"
 #include "manager/plans/plan_situation.h"
-#include "manager/plans/walk_rates.h"
+#include "manager/shown_real_rates.h"
 #include "store/random.h"
 #include "store/state.h"
 
@@ -27,6 +27,12 @@ struct WalkCase {
   const store::EraRecord* era = nullptr;
   bool go = false;
 };
+
+// His run rate and average against pitchers of `hand`; nothing for an empty spot.
+ShownRealRates RatesAgainst(int side, int slot, int hand) {
+  if (slot < 1 || slot > store::kRosterSlots) return {};
+  return RealRatesShown(side, slot, hand);
+}
 
 bool SameHand(const store::PlayerRecord& batter, const store::PlayerRecord& pitcher, char hand) {
   return batter.Bats.bytes[0] == hand && pitcher.Throws.bytes[0] == hand;
@@ -151,16 +157,16 @@ bool Weigh(WalkCase& k, bool& walk) {
   k.era = &engine::EraRow(league, season);
   const store::PlayerRecord& pitcher = PlayerOf(s.other, c.Fielders(s.other, 1));
   const int hand = pitcher.Throws.bytes[0] == 'R' ? 2 : 1;
-  const WalkRates own = RatesAgainst(s.side, c.BattingOrder(s.side, c.BattingSpot[s.side]), hand);
-  k.b = own.runRate;
-  k.average = own.average;
+  const ShownRealRates own = RatesAgainst(s.side, c.BattingOrder(s.side, c.BattingSpot[s.side]), hand);
+  k.b = own.runRateVsHand;
+  k.average = own.averageVsHand;
   if ((SameHand(p, pitcher, 'L') || SameHand(p, pitcher, 'R')) && k.b < 2) return false;
   if (k.era->HitsRate < 250) k.b += 0.3;
   if (k.era->HitsRate < 260) k.b += 0.3;
   if (k.era->HomeRunRate < 20) k.b += 0.3;
   if (k.era->HomeRunRate < 15) k.b += 0.3;
   if (season == 1967) k.b += 1;
-  k.m = RatesAgainst(s.side, c.BattingOrder(s.side, k.nextSpot), hand).runRate;
+  k.m = RatesAgainst(s.side, c.BattingOrder(s.side, k.nextSpot), hand).runRateVsHand;
   Reasons(k, hand);
   ReasonsNot(k);
   ByRunners(k);

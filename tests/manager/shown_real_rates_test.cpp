@@ -1,4 +1,4 @@
-#include "manager/plans/walk_rates.h"
+#include "manager/shown_real_rates.h"
 
 #include <gtest/gtest.h>
 
@@ -17,20 +17,22 @@ namespace {
 constexpr int kSide = 1;
 constexpr int kSlot = 7;
 
-class WalkRatesTest : public test::StoreTest {
+class ShownRealRatesTest : public test::StoreTest {
  protected:
   store::PlayerRecord& Player() { return store::Sides().SidePlayers(kSide, kSlot); }
   store::PlayerRecord2& Extended() { return store::Sides().SidePlayers2(kSide, kSlot); }
 
   // The numbers the full batting line's texts read back as.
-  static WalkRates FromTexts(int hand) {
+  static ShownRealRates FromTexts(int hand) {
     store::Cursors& cursor = store::Cursor();
     cursor.CurrentSide = kSide;
     cursor.PlayerSlot = kSlot;
     cursor.StatSet = 1;
     store::CalcBattingLine();
     const store::StatLineResults& lines = store::StatLines();
-    return {store::Val(lines.RunRateTexts[hand]), store::Val(lines.AverageTexts[hand])};
+    return {store::Val(lines.AverageTexts[3]), store::Val(lines.AverageTexts[hand]),
+            store::Val(lines.OnBaseTexts[3]),  store::Val(lines.OnBaseTexts[hand]),
+            store::Val(lines.RunRateTexts[3]), store::Val(lines.RunRateTexts[hand])};
   }
 
   // Both routes from the same records; each leaves the records as it found
@@ -38,14 +40,20 @@ class WalkRatesTest : public test::StoreTest {
   void ExpectSameAsTexts(int hand) {
     const store::PlayerRecord2 extended = Extended();
     const bool mode = store::StatModes().PlayoffLineMode;
-    const WalkRates fast = RatesAgainst(kSide, kSlot, hand);
+    store::Cursor().HandIndex = 0;
+    const ShownRealRates fast = RealRatesShown(kSide, kSlot, hand);
+    EXPECT_EQ(store::Cursor().HandIndex, 3);
     const store::PlayerRecord2 fastExtended = Extended();
     const bool fastMode = store::StatModes().PlayoffLineMode;
     Extended() = extended;
     store::StatModes().PlayoffLineMode = mode;
-    const WalkRates full = FromTexts(hand);
-    EXPECT_EQ(fast.runRate, full.runRate);
+    const ShownRealRates full = FromTexts(hand);
     EXPECT_EQ(fast.average, full.average);
+    EXPECT_EQ(fast.averageVsHand, full.averageVsHand);
+    EXPECT_EQ(fast.onBase, full.onBase);
+    EXPECT_EQ(fast.onBaseVsHand, full.onBaseVsHand);
+    EXPECT_EQ(fast.runRate, full.runRate);
+    EXPECT_EQ(fast.runRateVsHand, full.runRateVsHand);
     for (int half = 1; half <= 2; ++half) {
       EXPECT_TRUE(fastExtended.DayNightBatting[half] == Extended().DayNightBatting[half]);
       EXPECT_TRUE(fastExtended.DayNightAgainst[half] == Extended().DayNightAgainst[half]);
@@ -67,7 +75,7 @@ class WalkRatesTest : public test::StoreTest {
   }
 };
 
-TEST_F(WalkRatesTest, RatesAreTheNumbersTheBattingLineTextsReadBackAs) {
+TEST_F(ShownRealRatesTest, RatesAreTheNumbersTheBattingLineTextsReadBackAs) {
   struct Case {
     const char* name;
     int ab, h, doubles, triples, hr, bb, ibb, hbp, sf;  // the line against the hand
@@ -75,6 +83,7 @@ TEST_F(WalkRatesTest, RatesAreTheNumbersTheBattingLineTextsReadBackAs) {
     int sb, cs, gidp;
     int dayAtBats;  // past 1000 the full line repairs the day line first
     bool playoffLineMode;
+    bool usePlayoffLines = false;
   };
   const Case cases[] = {
       {"regular", 260, 74, 14, 2, 11, 30, 4, 3, 2, 480, 12, 5, 9, 200, false},
@@ -85,6 +94,7 @@ TEST_F(WalkRatesTest, RatesAreTheNumbersTheBattingLineTextsReadBackAs) {
       {"corrupt day line", 200, 50, 9, 1, 6, 22, 1, 2, 1, 400, 4, 2, 3, 1500, false},
       {"playoff line mode", 200, 50, 9, 1, 6, 22, 1, 2, 1, 400, 4, 2, 3, 0, true},
       {"perfect hitter", 5, 5, 1, 0, 1, 0, 0, 0, 0, 5, 0, 0, 0, 0, false},
+      {"playoff lines in use", 200, 50, 9, 1, 6, 22, 1, 2, 1, 400, 4, 2, 3, 0, false, true},
   };
   for (const Case& k : cases) {
     for (int hand = 1; hand <= 2; ++hand) {
@@ -93,17 +103,22 @@ TEST_F(WalkRatesTest, RatesAreTheNumbersTheBattingLineTextsReadBackAs) {
       SetLine(hand, k.ab, k.h, k.doubles, k.triples, k.hr, k.bb, k.ibb, k.hbp, k.sf);
       SetLine(3 - hand, k.ab / 2, k.h / 2, 0, 0, k.hr / 2, k.bb / 2, 0, 0, 0);
       Player().SeasonBatting.AB = static_cast<std::int16_t>(k.seasonAtBats);
+      Player().SeasonBatting.H = static_cast<std::int16_t>(k.h + k.h / 2);
+      Player().SeasonBatting.BB = static_cast<std::int16_t>(k.bb + k.bb / 2);
       Player().BattingExtra[1].SB = static_cast<std::uint8_t>(k.sb);
       Player().BattingExtra[1].CS = static_cast<std::uint8_t>(k.cs);
       Player().BattingExtra[1].GIDP = static_cast<std::uint8_t>(k.gidp);
       Extended().DayNightBatting[1].AB = static_cast<std::int16_t>(k.dayAtBats);
       store::StatModes().PlayoffLineMode = k.playoffLineMode;
+      store::StatModes().UsePlayoffLines = k.usePlayoffLines;
+      store::Sides().SidePlayoffStats(kSide, kSlot).PlayoffBatting[hand].H = 7;
+      store::Sides().SidePlayoffStats(kSide, kSlot).PlayoffBatting[hand].AB = 20;
       ExpectSameAsTexts(hand);
     }
   }
 }
 
-TEST_F(WalkRatesTest, ManyDrawnLinesAgreeWithTheTexts) {
+TEST_F(ShownRealRatesTest, ManyDrawnLinesAgreeWithTheTexts) {
   store::SeedRandom(7);
   using store::RandomInt;
   for (int i = 0; i < 1500; ++i) {
@@ -115,6 +130,8 @@ TEST_F(WalkRatesTest, ManyDrawnLinesAgreeWithTheTexts) {
     SetLine(hand, ab, h, doubles, 0, hr, RandomInt(120) - 1, RandomInt(20) - 1, RandomInt(15) - 1, RandomInt(10) - 1);
     SetLine(3 - hand, ab / 3, h / 3, 0, 0, hr / 3, 5, 0, 0, 0);
     Player().SeasonBatting.AB = static_cast<std::int16_t>(ab + ab / 3);
+    Player().SeasonBatting.H = static_cast<std::int16_t>(h + h / 3 + RandomInt(3) - 1);
+    Player().SeasonBatting.BB = static_cast<std::int16_t>(RandomInt(150) - 1);
     Player().BattingExtra[1].SB = static_cast<std::uint8_t>(RandomInt(80) - 1);
     Player().BattingExtra[1].CS = static_cast<std::uint8_t>(RandomInt(30) - 1);
     Player().BattingExtra[1].GIDP = static_cast<std::uint8_t>(RandomInt(30) - 1);
