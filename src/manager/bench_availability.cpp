@@ -1,6 +1,8 @@
 #include "manager/bench_availability.h"
 
+#include <array>
 #include <cstdlib>
+#include <span>
 
 #include "engine/state.h"
 #include "manager/lineups/lineup_facts.h"
@@ -114,12 +116,11 @@ int OutfieldGames(const store::PlayerRecord& p) {
   return p.Fielding(7, 1).G + p.Fielding(8, 1).G + p.Fielding(9, 1).G;
 }
 
-bool Eligible(const Situation& s, const store::PlayerRecord& p, int position, int outfield) {
+// `total` is his games at all nine positions.
+bool Eligible(const Situation& s, const store::PlayerRecord& p, int position, int outfield, int total) {
   const int l = p.DepthRank(position, 1);
   const int r = p.DepthRank(position, 2);
   const int g = p.Fielding(position, 1).G;
-  int total = 0;
-  for (int q = 1; q <= 9; ++q) total += p.Fielding(q, 1).G;
   bool eligible = false;
   if (l > 4 || r > 4) eligible = true;
   if (l + r > 10) eligible = true;
@@ -138,6 +139,8 @@ bool Eligible(const Situation& s, const store::PlayerRecord& p, int position, in
 void CountPositions(const Situation& s, const store::PlayerRecord& p, int slot, BenchTables& bench,
                     store::Array1<int, 1, 9>& gamesAt) {
   const int outfield = s.outfieldersAnywhere ? OutfieldGames(p) : 0;
+  int total = 0;
+  for (int q = 1; q <= 9; ++q) total += p.Fielding(q, 1).G;
   for (int position = 1; position <= 9; ++position) {
     const int g = p.Fielding(position, 1).G;
     if (g <= 1 && !(position >= 7 && s.outfieldersAnywhere && outfield >= 2)) continue;
@@ -145,7 +148,7 @@ void CountPositions(const Situation& s, const store::PlayerRecord& p, int slot, 
       ++bench.BenchCountAtPosition[1];
       continue;
     }
-    if (!Eligible(s, p, position, outfield)) continue;
+    if (!Eligible(s, p, position, outfield, total)) continue;
     ++bench.BenchCountAtPosition[position];
     gamesAt[position] += g;
     if (!s.inProgress || s.underWay) continue;
@@ -274,9 +277,10 @@ void FallBackOnBenchPitchers(const Situation& s, BenchTables& bench) {
 
 // Players who are the only, or nearly the only, cover at a position are kept
 // for defence; a position that sees few games keeps its cover by chance.
-void MarkThinCover(const Situation& s, BenchTables& bench, const store::Array1<int, 1, 9>& gamesAt) {
-  for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
-    if (!store::IsTeamPlayer(s.side, slot) || HasPlayed(s.side, slot)) continue;
+void MarkThinCover(const Situation& s, BenchTables& bench, const store::Array1<int, 1, 9>& gamesAt,
+                   std::span<const int> teamSlots) {
+  for (const int slot : teamSlots) {
+    if (HasPlayed(s.side, slot)) continue;
     const store::PlayerRecord& p = store::Sides().SidePlayers(s.side, slot);
     for (int position = 1; position <= 9; ++position) {
       if (p.Fielding(position, 1).G <= 1) continue;
@@ -321,8 +325,12 @@ void BuildBenchAvailability() {
   Prepare(s, bench);
   TakePitcherSnapshot(s, bench);
   store::Array1<int, 1, 9> gamesAt{};
+  // The side's players, found once for both passes.
+  std::array<int, store::kRosterSlots> teamSlots{};
+  std::size_t teamCount = 0;
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     if (!store::IsTeamPlayer(side, slot)) continue;
+    teamSlots[teamCount++] = slot;
     const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
     if (s.underWay && EnteredGame(side, slot)) continue;
     bench.KeepAsBackupFlags(side, slot) = 0;
@@ -334,7 +342,7 @@ void BuildBenchAvailability() {
     if (FitToPinchHit(s, p)) ++bench.PinchHitterCount;
   }
   FallBackOnBenchPitchers(s, bench);
-  MarkThinCover(s, bench, gamesAt);
+  MarkThinCover(s, bench, gamesAt, std::span<const int>(teamSlots.data(), teamCount));
   bench.BenchCountAtPosition[10] = bench.PinchHitterCount;
   bench.NoPinchHitterAvailable = bench.PinchHitterCount == 0;
 }

@@ -123,16 +123,10 @@ void AppendPosition(Code& code, int position) {
   code += Abbreviation(position);
 }
 
-// The box-score code of the spot's player, the note of his move and his
-// entry code.
-void DescribeSpot(int side, int spot) {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const int slot = c.BattingOrder(side, spot);
-  if (slot < 1 || slot > store::kRosterSlots) return;
-  const int position = c.BattingOrderPosition(side, spot);
-  FixedLine<6>& stored = g.Lineup.SubstituteCodes(side, slot);
-  if (c.Inning == 1 && c.Outs == 0 && position >= 1) stored = Abbreviation(position);
+// The box-score code of a spot's player whose code does not name his
+// position yet, and the note of his move.
+void DescribeChangedSpot(int side, int slot, int position, FixedLine<6>& stored) {
+  const GameCounts& c = Game().Counts;
   Code code(TrimmedText(stored.View()));
   const bool changed = (code.Empty() || code.View() != Abbreviation(position) || position == 0) &&
                        position != kDesignatedHitter && position != kPinchHitter;
@@ -152,6 +146,21 @@ void DescribeSpot(int side, int spot) {
     AppendPosition(code, position);
   }
   stored = code.View();
+}
+
+// The box-score code of the spot's player, the note of his move and his
+// entry code.
+void DescribeSpot(int side, int spot) {
+  GameState& g = Game();
+  const GameCounts& c = g.Counts;
+  const int slot = c.BattingOrder(side, spot);
+  if (slot < 1 || slot > store::kRosterSlots) return;
+  const int position = c.BattingOrderPosition(side, spot);
+  FixedLine<6>& stored = g.Lineup.SubstituteCodes(side, slot);
+  if (c.Inning == 1 && c.Outs == 0 && position >= 1) stored = Abbreviation(position);
+  // Nearly every spot's code already names his position: nothing to describe.
+  const bool unchanged = position >= 1 && position <= kPinchRunner && stored.View() == Abbreviation(position);
+  if (!unchanged) DescribeChangedSpot(side, slot, position, stored);
   if (g.Players.GameEntryCodes(side, slot) == 0) {
     const int count = ++g.Lineup.SpotPlayerCount(side, spot);
     g.Players.GameEntryCodes(side, slot) = spot * 20 + count;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +30,11 @@ class FixedLine {
   }
 
   void Clear() { size_ = 0; }
+  // Fills the rest of the capacity with `pad`.
+  void PadToCapacity(char pad) {
+    std::fill(chars_.begin() + size_, chars_.end(), pad);
+    size_ = static_cast<std::uint16_t>(N);
+  }
   bool Empty() const { return size_ == 0; }
   std::size_t Size() const { return size_; }
   std::string_view View() const { return std::string_view(chars_.data(), size_); }
@@ -38,10 +44,9 @@ class FixedLine {
 
  private:
   void Append(std::string_view text) {
-    for (char c : text) {
-      if (size_ == N) return;
-      chars_[size_++] = c;
-    }
+    const std::size_t n = std::min(text.size(), N - size_);
+    std::copy_n(text.data(), n, chars_.data() + size_);
+    size_ = static_cast<std::uint16_t>(size_ + n);
   }
 
   std::array<char, N> chars_{};

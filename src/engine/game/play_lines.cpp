@@ -16,7 +16,7 @@ std::string_view TrimRight(std::string_view text) {
 void WriteLine(int line, std::string_view head, std::initializer_list<std::string_view> parts) {
   PlayLine text(head);
   for (std::string_view part : parts) text += part;
-  while (text.Size() < PlayLine::kCapacity) text += " ";
+  text.PadToCapacity(' ');
   Game().Play.PlayLines[line] = text;
 }
 

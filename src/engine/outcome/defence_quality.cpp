@@ -34,6 +34,8 @@ double RealTeamDefence(int side) {
     if (positionGames < 1) positionGames = 1;
     const bool hurt = Game().Players.PlayingHurt(side, slot) == 1;
     for (int pos = 2; pos <= 9; ++pos) {
+      // A position he never played adds a zero to both sums: skipped.
+      if (p.Fielding(pos, 1).G == 0) continue;
       const double g = static_cast<double>(p.BattingExtra[1].G) * p.Fielding(pos, 1).G / positionGames;
       games += g;
       const double rounded = static_cast<double>(store::RoundHalfEven(g));

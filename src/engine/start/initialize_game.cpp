@@ -35,42 +35,104 @@ namespace {
 constexpr int kUnlimitedMoundTrips = 99;
 constexpr int kCompatibilityMarker = 22;
 
-// Every table and flag of the game in progress starts anew. Kept are what
-// the caller set for this game (its date, kind, schedule entry and day or
-// night), what outlives a game (the connection, the window, the loaded
-// teams' marks, league-wide values, the forced-result panel and a manual
-// entry left on) and, for "Delete Last Play", the pitch log.
+// What a new game keeps of the last one: what the caller set for this game
+// (its date, kind, schedule entry and day or night) and what outlives a game
+// (the connection, the window, the loaded teams' marks, league-wide values,
+// the forced-result panel and a manual entry left on).
+struct KeptAcrossGames {
+  bool GameInProgress = false;
+  bool PlayoffGame = false;
+  GameKind GameType = GameKind::League;
+  bool AutoSaveInProgress = false;
+  bool PlayWithoutScreen = false;
+  bool GameWindowVisible = false;
+  bool IsInternetHost = false;
+  bool IsInternetClient = false;
+  int CurrentMonth = 0;
+  int CurrentDay = 0;
+  int CurrentScheduleGame = 0;
+  int ScheduleEntryMode = 0;
+  bool DeletingLastPlay = false;
+  bool BatterFoundOnFirst = false;
+  decltype(GameState::TeamLoadedMarks) TeamLoadedMarks{};
+  char DayNight = 'D';
+  bool ManualEntryOn = false;
+  bool ManualEntryResultsOnly = false;
+  ForcedResultPanel ForcedResult;
+  int LeagueTeamCount = 0;
+  double LeagueFlyOutShare = 0;
+  int LeagueScoringLevel = 0;
+};
+
+KeptAcrossGames Keep(const GameState& g) {
+  KeptAcrossGames k;
+  k.GameInProgress = g.GameInProgress;
+  k.PlayoffGame = g.PlayoffGame;
+  k.GameType = g.GameType;
+  k.AutoSaveInProgress = g.AutoSaveInProgress;
+  k.PlayWithoutScreen = g.PlayWithoutScreen;
+  k.GameWindowVisible = g.GameWindowVisible;
+  k.IsInternetHost = g.IsInternetHost;
+  k.IsInternetClient = g.IsInternetClient;
+  k.CurrentMonth = g.CurrentMonth;
+  k.CurrentDay = g.CurrentDay;
+  k.CurrentScheduleGame = g.CurrentScheduleGame;
+  k.ScheduleEntryMode = g.ScheduleEntryMode;
+  k.DeletingLastPlay = g.DeletingLastPlay;
+  k.BatterFoundOnFirst = g.BatterFoundOnFirst;
+  k.TeamLoadedMarks = g.TeamLoadedMarks;
+  k.DayNight = g.Records.DayNight;
+  k.ManualEntryOn = g.Manual.ManualEntryOn;
+  k.ManualEntryResultsOnly = g.Manual.ManualEntryResultsOnly;
+  k.ForcedResult = g.ForcedResult;
+  k.LeagueTeamCount = g.Balance.LeagueTeamCount;
+  k.LeagueFlyOutShare = g.Balance.LeagueFlyOutShare;
+  k.LeagueScoringLevel = g.Balance.LeagueScoringLevel;
+  return k;
+}
+
+void Restore(const KeptAcrossGames& k, GameState& g) {
+  g.GameInProgress = k.GameInProgress;
+  g.PlayoffGame = k.PlayoffGame;
+  g.GameType = k.GameType;
+  g.AutoSaveInProgress = k.AutoSaveInProgress;
+  g.PlayWithoutScreen = k.PlayWithoutScreen;
+  g.GameWindowVisible = k.GameWindowVisible;
+  g.IsInternetHost = k.IsInternetHost;
+  g.IsInternetClient = k.IsInternetClient;
+  g.CurrentMonth = k.CurrentMonth;
+  g.CurrentDay = k.CurrentDay;
+  g.CurrentScheduleGame = k.CurrentScheduleGame;
+  g.ScheduleEntryMode = k.ScheduleEntryMode;
+  g.DeletingLastPlay = k.DeletingLastPlay;
+  g.BatterFoundOnFirst = k.BatterFoundOnFirst;
+  g.TeamLoadedMarks = k.TeamLoadedMarks;
+  g.Records.DayNight = k.DayNight;
+  g.Manual.ManualEntryOn = k.ManualEntryOn;
+  g.Manual.ManualEntryResultsOnly = k.ManualEntryResultsOnly;
+  g.ForcedResult = k.ForcedResult;
+  g.Balance.LeagueTeamCount = k.LeagueTeamCount;
+  g.Balance.LeagueFlyOutShare = k.LeagueFlyOutShare;
+  g.Balance.LeagueScoringLevel = k.LeagueScoringLevel;
+}
+
+// Every table and flag of the game in progress starts anew, in place (the
+// state is near a megabyte), except what KeptAcrossGames names and, for
+// "Delete Last Play", the pitch log.
 void StartFreshState() {
   GameState& g = Game();
-  const auto fresh = std::make_unique<GameState>();
-  GameState& f = *fresh;
-  f.GameInProgress = g.GameInProgress;
-  f.PlayoffGame = g.PlayoffGame;
-  f.GameType = g.GameType;
-  f.AutoSaveInProgress = g.AutoSaveInProgress;
-  f.PlayWithoutScreen = g.PlayWithoutScreen;
-  f.GameWindowVisible = g.GameWindowVisible;
-  f.IsInternetHost = g.IsInternetHost;
-  f.IsInternetClient = g.IsInternetClient;
-  f.CurrentMonth = g.CurrentMonth;
-  f.CurrentDay = g.CurrentDay;
-  f.CurrentScheduleGame = g.CurrentScheduleGame;
-  f.ScheduleEntryMode = g.ScheduleEntryMode;
-  f.DeletingLastPlay = g.DeletingLastPlay;
-  f.BatterFoundOnFirst = g.BatterFoundOnFirst;
-  f.TeamLoadedMarks = g.TeamLoadedMarks;
-  f.Records.DayNight = g.Records.DayNight;
-  f.Manual.ManualEntryOn = g.Manual.ManualEntryOn;
-  f.Manual.ManualEntryResultsOnly = g.Manual.ManualEntryResultsOnly;
-  f.ForcedResult = g.ForcedResult;
-  f.Balance.LeagueTeamCount = g.Balance.LeagueTeamCount;
-  f.Balance.LeagueFlyOutShare = g.Balance.LeagueFlyOutShare;
-  f.Balance.LeagueScoringLevel = g.Balance.LeagueScoringLevel;
-  if (g.DeletingLastPlay) {
-    f.Play.PitchLog = g.Play.PitchLog;
-    f.Play.PitchLogCount = g.Play.PitchLogCount;
+  const KeptAcrossGames kept = Keep(g);
+  using PitchLogTable = decltype(CurrentPlay::PitchLog);
+  std::unique_ptr<PitchLogTable> pitchLog;
+  const int pitchLogCount = g.Play.PitchLogCount;
+  if (g.DeletingLastPlay) pitchLog = std::make_unique<PitchLogTable>(g.Play.PitchLog);
+  std::destroy_at(&g);
+  std::construct_at(&g);
+  Restore(kept, g);
+  if (pitchLog) {
+    g.Play.PitchLog = *pitchLog;
+    g.Play.PitchLogCount = pitchLogCount;
   }
-  g = f;
 }
 
 double LeagueGamesPlayed() {

@@ -3,11 +3,10 @@
 #include "engine/state.h"
 #include "manager/lineups/lineup_completion.h"
 #include "manager/lineups/lineup_facts.h"
+#include "manager/shown_real_rates.h"
 #include "manager/state.h"
-#include "store/numbers.h"
 #include "store/random.h"
 #include "store/state.h"
-#include "store/stats/batting_line.h"
 
 namespace zephra::manager {
 
@@ -21,33 +20,12 @@ struct OrderScores {
   double R = 0;  // run production
 };
 
-// The real-season rates of a player as the statistics line formats them.
-struct Rates {
-  double average = 0;
-  double averageVsHand = 0;
-  double onBase = 0;
-  double onBaseVsHand = 0;
-  double runRate = 0;
-  double runRateVsHand = 0;
-};
-
-Rates ReadRates(int side, int slot, int hand) {
+ShownRealRates ReadRates(int side, int slot, int hand) {
   store::Cursors& cursor = store::Cursor();
   const int keptSide = cursor.CurrentSide;
   const int keptSlot = cursor.PlayerSlot;
   const int keptSet = cursor.StatSet;
-  cursor.CurrentSide = side;
-  cursor.PlayerSlot = slot;
-  cursor.StatSet = 1;
-  store::CalcBattingLine();
-  const store::StatLineResults& lines = store::StatLines();
-  Rates rates;
-  rates.average = store::Val(lines.AverageTexts[3]);
-  rates.averageVsHand = store::Val(lines.AverageTexts[hand]);
-  rates.onBase = store::Val(lines.OnBaseTexts[3]);
-  rates.onBaseVsHand = store::Val(lines.OnBaseTexts[hand]);
-  rates.runRate = store::Val(lines.RunRateTexts[3]);
-  rates.runRateVsHand = store::Val(lines.RunRateTexts[hand]);
+  const ShownRealRates rates = RealRatesShown(side, slot, hand);
   cursor.CurrentSide = keptSide;
   cursor.PlayerSlot = keptSlot;
   cursor.StatSet = keptSet;
@@ -80,7 +58,7 @@ OrderScores Score(int side, int slot, int position, int hand, int leaderHomeRuns
   const store::BattingStatLine& real = p.SeasonBatting;
   const int steals = p.BattingExtra[1].SB;
   const double q = static_cast<double>(real.AB + real.BB) / (p.BattingExtra[1].G + 1);
-  const Rates rates = ReadRates(side, slot, hand);
+  const ShownRealRates rates = ReadRates(side, slot, hand);
   OrderScores s;
   s.R = rates.runRate + 2 * rates.runRateVsHand;
 

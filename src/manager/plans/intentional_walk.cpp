@@ -3,10 +3,9 @@
 #include "manager/game_decisions.h"
 #include "manager/pinch_hit/pinch_hit_facts.h"
 #include "manager/plans/plan_situation.h"
-#include "store/numbers.h"
+#include "manager/shown_real_rates.h"
 #include "store/random.h"
 #include "store/state.h"
-#include "store/stats/batting_line.h"
 
 namespace zephra::manager {
 
@@ -29,21 +28,10 @@ struct WalkCase {
   bool go = false;
 };
 
-struct Rates {
-  double runRate = 0;
-  double average = 0;
-};
-
-Rates RatesAgainst(int side, int slot, int hand) {
-  store::Cursors& cursor = store::Cursor();
-  cursor.CurrentSide = side;
-  cursor.PlayerSlot = slot;
-  cursor.HandIndex = hand;
-  cursor.StatSet = 1;
+// His run rate and average against pitchers of `hand`; nothing for an empty spot.
+ShownRealRates RatesAgainst(int side, int slot, int hand) {
   if (slot < 1 || slot > store::kRosterSlots) return {};
-  store::CalcBattingLine();
-  const store::StatLineResults& lines = store::StatLines();
-  return {store::Val(lines.RunRateTexts[hand]), store::Val(lines.AverageTexts[hand])};
+  return RealRatesShown(side, slot, hand);
 }
 
 bool SameHand(const store::PlayerRecord& batter, const store::PlayerRecord& pitcher, char hand) {
@@ -169,16 +157,16 @@ bool Weigh(WalkCase& k, bool& walk) {
   k.era = &engine::EraRow(league, season);
   const store::PlayerRecord& pitcher = PlayerOf(s.other, c.Fielders(s.other, 1));
   const int hand = pitcher.Throws.bytes[0] == 'R' ? 2 : 1;
-  const Rates own = RatesAgainst(s.side, c.BattingOrder(s.side, c.BattingSpot[s.side]), hand);
-  k.b = own.runRate;
-  k.average = own.average;
+  const ShownRealRates own = RatesAgainst(s.side, c.BattingOrder(s.side, c.BattingSpot[s.side]), hand);
+  k.b = own.runRateVsHand;
+  k.average = own.averageVsHand;
   if ((SameHand(p, pitcher, 'L') || SameHand(p, pitcher, 'R')) && k.b < 2) return false;
   if (k.era->HitsRate < 250) k.b += 0.3;
   if (k.era->HitsRate < 260) k.b += 0.3;
   if (k.era->HomeRunRate < 20) k.b += 0.3;
   if (k.era->HomeRunRate < 15) k.b += 0.3;
   if (season == 1967) k.b += 1;
-  k.m = RatesAgainst(s.side, c.BattingOrder(s.side, k.nextSpot), hand).runRate;
+  k.m = RatesAgainst(s.side, c.BattingOrder(s.side, k.nextSpot), hand).runRateVsHand;
   Reasons(k, hand);
   ReasonsNot(k);
   ByRunners(k);

@@ -38,6 +38,16 @@ TEST(FixedLineTest, TextBeyondTheCapacityIsCut) {
   line = std::string_view("xy");
   EXPECT_EQ(line.Size(), 2u);
   EXPECT_EQ(TrimmedText(std::string_view(" Smith  \0\0", 10)), "Smith");
+  line += "";
+  line += "z";
+  EXPECT_EQ(line, "xyz");
+  line.PadToCapacity('.');
+  EXPECT_EQ(line, "xyz..");
+  line += "more";
+  EXPECT_EQ(line, "xyz..");
+  line = std::string_view("abcdefgh");
+  line.PadToCapacity(' ');
+  EXPECT_EQ(line, "abcde");
 }
 
 }  // namespace

@@ -107,6 +107,52 @@ TEST_F(InitializeGameTest, DeleteLastPlayKeepsThePitchLog) {
   EXPECT_EQ(g.Play.PitchLog[3].Inning, 2);
 }
 
+TEST_F(InitializeGameTest, AGameKeepsOnlyItsSettingsAndWhatOutlivesTheLastGame) {
+  GameState& g = Game();
+  g.PlayoffGame = true;
+  g.GameType = GameKind::Exhibition;
+  g.AutoSaveInProgress = true;
+  g.GameWindowVisible = true;
+  g.IsInternetHost = true;
+  g.IsInternetClient = true;
+  g.CurrentDay = 17;
+  g.CurrentScheduleGame = 812;
+  g.ScheduleEntryMode = 2;
+  g.TeamLoadedMarks[30] = 1;
+  g.Manual.ManualEntryResultsOnly = true;
+  g.ForcedResult.FakeText = std::string_view("HR");
+  g.Balance.LeagueTeamCount = 16;
+  g.Balance.LeagueFlyOutShare = 0.45;
+  g.Balance.LeagueScoringLevel = 3;
+  // Left over from the last game.
+  g.GameOver = true;
+  g.Counts.Outs = 2;
+  g.Play.PitchLogCount = 140;
+  g.Saves.AutosaveFileName = "last game";
+  g.Saves.FilmPageCount = 12;
+  InitializeGame();
+  EXPECT_TRUE(g.PlayoffGame);
+  EXPECT_EQ(g.GameType, GameKind::Exhibition);
+  EXPECT_TRUE(g.AutoSaveInProgress);
+  EXPECT_TRUE(g.GameWindowVisible);
+  EXPECT_TRUE(g.IsInternetHost);
+  EXPECT_TRUE(g.IsInternetClient);
+  EXPECT_EQ(g.CurrentDay, 17);
+  EXPECT_EQ(g.CurrentScheduleGame, 812);
+  EXPECT_EQ(g.ScheduleEntryMode, 2);
+  EXPECT_EQ(g.TeamLoadedMarks[30], 1);
+  EXPECT_TRUE(g.Manual.ManualEntryResultsOnly);
+  EXPECT_EQ(g.ForcedResult.FakeText.View(), "HR");
+  EXPECT_EQ(g.Balance.LeagueTeamCount, 16);
+  EXPECT_EQ(g.Balance.LeagueFlyOutShare, 0.45);
+  EXPECT_EQ(g.Balance.LeagueScoringLevel, 3);
+  EXPECT_FALSE(g.GameOver);
+  EXPECT_EQ(g.Counts.Outs, 0);
+  EXPECT_EQ(g.Play.PitchLogCount, 0);
+  EXPECT_EQ(g.Saves.AutosaveFileName, "");
+  EXPECT_EQ(g.Saves.FilmPageCount, 0);
+}
+
 TEST_F(InitializeGameTest, TheDesignatedHitterBatsForThePitcher) {
   store::LeagueRulesRecord& rules = store::League().LeagueRules;
   for (int dh = 0; dh <= 1; ++dh) {
