@@ -203,6 +203,15 @@ ReadStatus FileLayer::ReadInto(const fs::path& path, std::uint64_t offset, std::
   return status;
 }
 
+bool FileLayer::CanWrite(const fs::path& path) {
+  try {
+    OpenForWriting(path);
+  } catch (const FileError&) {
+    return false;
+  }
+  return true;
+}
+
 void FileLayer::Rename(const fs::path& from, const fs::path& to) {
   std::vector<std::uint8_t> bytes;
   if (Read(from, 0, std::numeric_limits<std::size_t>::max(), bytes) != ReadStatus::Read) {

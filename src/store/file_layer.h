@@ -43,6 +43,8 @@ class FileLayer {
   // Opens the file for writing, creating it when missing and keeping its
   // bytes otherwise. Throws FileError when it cannot be opened.
   virtual std::unique_ptr<FileWriter> OpenForWriting(const std::filesystem::path& path) = 0;
+  // Whether the file can be opened for writing (created when missing).
+  virtual bool CanWrite(const std::filesystem::path& path);
   // Replaces the file whole, so an interrupted save never leaves half a
   // file. Throws FileError.
   virtual void Replace(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) = 0;

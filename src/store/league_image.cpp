@@ -205,6 +205,14 @@ std::unique_ptr<FileWriter> LeagueImage::OpenForWriting(const fs::path& path) {
   return std::make_unique<Writer>(*this, std::move(key), std::move(below));
 }
 
+bool LeagueImage::CanWrite(const fs::path& path) {
+  std::string key = Key(path);
+  if (writable_.contains(key)) return true;
+  if (!FileLayer::CanWrite(path)) return false;
+  writable_.insert(std::move(key));
+  return true;
+}
+
 void LeagueImage::Replace(const fs::path& path, std::span<const std::uint8_t> bytes) {
   const std::string key = Key(path);
   try {
@@ -255,12 +263,14 @@ void LeagueImage::Rename(const fs::path& from, const fs::path& to) {
   } else {
     files_.erase(toKey);
   }
+  writable_.erase(fromKey);
   NoteRemoved(from);
   NoteCreated(to);
 }
 
 void LeagueImage::Remove(const fs::path& path) {
   files_.erase(Key(path));
+  writable_.erase(Key(path));
   below_.Remove(path);
   NoteRemoved(path);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "store/file_layer.h"
@@ -33,6 +34,9 @@ class LeagueImage : public FileLayer {
   ReadStatus ReadInto(const std::filesystem::path& path, std::uint64_t offset, std::span<std::uint8_t> out,
                       std::size_t& got) override;
   std::unique_ptr<FileWriter> OpenForWriting(const std::filesystem::path& path) override;
+  // A file found writable once stays so for the run, which owns the league
+  // folder: a write that fails later is reported by the write.
+  bool CanWrite(const std::filesystem::path& path) override;
   void Replace(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) override;
   void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
   void Remove(const std::filesystem::path& path) override;
@@ -76,6 +80,7 @@ class LeagueImage : public FileLayer {
   FileLayer& below_;
   ByKey<Kept> files_;
   ByKey<Listing> listings_;
+  std::unordered_set<std::string, KeyHash, std::equal_to<>> writable_;
 };
 
 // Keeps a league image over the installed layer for its own life, unless

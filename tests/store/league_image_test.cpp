@@ -351,6 +351,39 @@ TEST(LeagueImageTest, AFailedWriteDropsTheKeptBytes) {
   }
 }
 
+// The disk below the image, refusing to open files for writing once told to.
+class RefusingFiles : public MemoryFiles {
+ public:
+  std::unique_ptr<FileWriter> OpenForWriting(const fs::path& path) override {
+    ++Openings;
+    if (Refuse) throw FileError(path, "read-only");
+    return MemoryFiles::OpenForWriting(path);
+  }
+  bool Refuse = false;
+  int Openings = 0;
+};
+
+TEST(LeagueImageTest, AFileFoundWritableIsOpenedBelowOnceAndAnUnwritableOneIsAskedEachTime) {
+  RefusingFiles disk;
+  LeagueImage image(disk);
+  const fs::path probe = kLeague / "TempZVQ.txt";
+  disk.Refuse = true;
+  EXPECT_FALSE(image.CanWrite(probe));
+  EXPECT_FALSE(image.CanWrite(probe));
+  EXPECT_EQ(disk.Openings, 2);
+  disk.Refuse = false;
+  EXPECT_TRUE(image.CanWrite(probe));
+  EXPECT_TRUE(disk.FileSize(probe).has_value()) << "the file is created";
+  disk.Refuse = true;
+  EXPECT_TRUE(image.CanWrite(probe)) << "the run owns the folder";
+  EXPECT_EQ(disk.Openings, 3);
+  disk.Refuse = false;
+  image.Remove(probe);
+  EXPECT_TRUE(image.CanWrite(probe));
+  EXPECT_EQ(disk.Openings, 4);
+  EXPECT_TRUE(disk.FileSize(probe).has_value()) << "a removed file is made again";
+}
+
 TEST(LeagueImageTest, TheOutermostScopeKeepsTheImageAndPutsBackTheLayerBelow) {
   CountingFiles disk;
   disk.Put(kLeague / "BBSCORES", Bytes("s"));

@@ -21,8 +21,6 @@ namespace zephra::store {
 
 inline constexpr char kPlayerFile[] = "BBPLAYER";
 inline constexpr std::size_t kPlayerRecordLength = 1200;
-// One player record of scratch, record length kPlayerRecordLength.
-inline constexpr char kTempPlayerFile[] = "TempPlayer";
 
 struct PlayerRecord {
   FixedText<15> LastName;

@@ -42,15 +42,6 @@ void RefreshEditionMarker(const fs::path& path) {
   }
 }
 
-bool CanAppendTo(const fs::path& file) {
-  try {
-    Files().OpenForWriting(file);
-  } catch (const FileError&) {
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 void LoadDataDriveMarker() {
@@ -127,7 +118,7 @@ bool CheckLeagueFolder() {
   LeagueFolders& folders = Folders();
   const bool chosen = !folders.LeagueFolder.empty();
   folders.LeagueFolder = WithTrailingSeparator(folders.LeagueFolder);
-  if (chosen && FolderExists(folders.LeagueFolder) && CanAppendTo(folders.LeagueFolder / kLeagueProbeFile)) {
+  if (chosen && FolderExists(folders.LeagueFolder) && Files().CanWrite(folders.LeagueFolder / kLeagueProbeFile)) {
     return true;
   }
   const fs::path unusable = folders.LeagueFolder;

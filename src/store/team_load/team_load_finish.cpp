@@ -17,7 +17,6 @@
 #include "store/team_load/player_availability.h"
 #include "store/team_load/player_fix_ups.h"
 #include "store/team_load/team_fix_ups.h"
-#include "store/records/record_file.h"
 #include "store/state.h"
 #include "store/league/team_files.h"
 #include "store/team_load/team_lineup_checks.h"
@@ -32,19 +31,15 @@ namespace zephra::store {
 namespace {
 
 // The ratings routine works on a copy of each team player in the league
-// player table, made as a round trip through the scratch player file; the
-// copies are made in memory and the file keeps the last one.
+// player table, made in memory.
 void RateTeamPlayers() {
   LeaguePlayerTables& table = PlayerTables();
   if (table.Players.size() < kRosterSlots) table.Players.resize(kRosterSlots);
-  const PlayerRecord* last = nullptr;
   ForEachTeamPlayer([&](PlayerRecord& player) {
     Cursor().StatSet = 1;
     table.LeaguePlayers(Cursor().PlayerSlot) = player;
-    last = &player;
     ratings::SetRatingSalaryWAR();
   });
-  if (last != nullptr) RecordFile(Folders().LeagueFolder / kTempPlayerFile, kPlayerRecordLength).Write(1, *last);
 }
 
 void SetNicknames() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -317,6 +318,20 @@ TEST_F(TeamLoaderTest, ConsecutiveDaysAreKeptOnlyAfterAGameOnTheCalendarDayBefor
     Load(1);
     EXPECT_EQ(Sides().SidePlayers(1, 1).ConsecutiveDaysPlayed, c.kept ? 4 : 0)
         << c.season << " " << c.playedMonth << "/" << c.playedDay;
+  }
+}
+
+TEST_F(TeamLoaderTest, AGameSideRatesCopiesOfItsPlayersInTheLeagueTableWithNoScratchFile) {
+  Load(2);
+  for (int slot = 1; slot <= kPlayers; ++slot) {
+    const PlayerRecord& player = Sides().SidePlayers(2, slot);
+    const PlayerRecord& copy = PlayerTables().LeaguePlayers(slot);
+    EXPECT_EQ(copy.PlayerId, player.PlayerId) << slot;
+    EXPECT_EQ(copy.LastName.Str(), player.LastName.Str()) << slot;
+    EXPECT_EQ(copy.Batting(1, 1).AB, player.Batting(1, 1).AB) << slot;
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
+    EXPECT_NE(entry.path().filename(), "TempPlayer") << "the copies are made in memory";
   }
 }
 
