@@ -20,7 +20,10 @@ std::unique_ptr<T>& HeapTable() {
 }  // namespace
 
 // The game state holds the play lines and the pitch log: it lives on the heap.
-GameState& Game() { return *HeapTable<GameState>(); }
+GameState& state_detail::CreateGame() {
+  game = HeapTable<GameState>().get();
+  return *game;
+}
 
 GameStartSnapshot& GameStart() { return *HeapTable<GameStartSnapshot>(); }
 
@@ -30,6 +33,7 @@ BalanceInputs& BalanceCache() { return *HeapTable<BalanceInputs>(); }
 
 void ResetEngineState() {
   HeapTable<GameState>() = std::make_unique<GameState>();
+  state_detail::game = HeapTable<GameState>().get();
   HeapTable<GameStartSnapshot>() = std::make_unique<GameStartSnapshot>();
   HeapTable<PitchCountModel>() = std::make_unique<PitchCountModel>();
   HeapTable<BalanceInputs>() = std::make_unique<BalanceInputs>();

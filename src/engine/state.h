@@ -134,7 +134,19 @@ struct GameState {
   PitchCommentary Commentary;
 };
 
-GameState& Game();
+namespace state_detail {
+
+// The heap copy of the game state, set on first use; a plain pointer so the
+// per-pitch code reads it without a call.
+inline GameState* game = nullptr;
+GameState& CreateGame();
+
+}  // namespace state_detail
+
+inline GameState& Game() {
+  GameState* game = state_detail::game;
+  return game != nullptr ? *game : state_detail::CreateGame();
+}
 
 // Puts the game state back to its state at start-up.
 void ResetEngineState();

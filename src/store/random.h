@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -11,11 +12,11 @@ void SeedRandom(std::uint64_t seed);
 void SeedRandomFromClock();
 
 // The next value r of the generator, 0 <= r < 1, single precision.
-float NextRandom();
+inline float NextRandom();
 
 // A whole number 1..n, each with chance 1/n; n of 0 or 1 gives 1. n is kept
 // within 1..32767 as callers' 16-bit counts are.
-int RandomInt(int n);
+inline int RandomInt(int n);
 
 // A phrase variant 1..10: 1 with 31 %, each of 2..6 with 13 %, each of 7..10
 // with 1 %. The count is not read: every phrase has ten variants.
@@ -34,5 +35,55 @@ class DrawSource {
 
 // Installs the stand-in; nullptr leaves every draw to the generator.
 void SetDrawSource(DrawSource* source);
+
+namespace random_detail {
+
+// PCG32: small, fast, and statistically sound for a game's draws.
+struct Generator {
+  std::uint64_t state = 0x853c49e6748fea9bULL;
+  std::uint64_t increment = 0xda3e39cb94b95bdbULL;
+
+  std::uint32_t Next() {
+    const std::uint64_t old = state;
+    state = old * 6364136223846793005ULL + increment;
+    const auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
+    const auto rotation = static_cast<std::uint32_t>(old >> 59u);
+    return (xorshifted >> rotation) | (xorshifted << ((32u - rotation) & 31u));
+  }
+};
+
+// Plain globals, so the draws a game makes by the ten thousand stay inline.
+inline Generator generator;
+inline DrawSource* source = nullptr;
+
+inline float GeneratorUniform() {
+  // 24 random bits fill a float's mantissa exactly, so r < 1 always.
+  return static_cast<float>(generator.Next() >> 8) * (1.0f / 16777216.0f);
+}
+
+inline int GeneratorInt(int n) {
+  if (n < 1) n = 1;
+  if (n > 32767) n = 32767;
+  const float r = GeneratorUniform();
+  const int value = static_cast<int>(std::floor(r * static_cast<float>(n) + 1.0f));
+  // In single precision r * n + 1 can round up to n + 1 when r is just below 1.
+  return value > n ? n : value;
+}
+
+// The draws when a stand-in is installed; out of line to keep the common path small.
+int OfferedRandomInt(int n);
+float OfferedNextRandom();
+
+}  // namespace random_detail
+
+inline float NextRandom() {
+  if (random_detail::source != nullptr) return random_detail::OfferedNextRandom();
+  return random_detail::GeneratorUniform();
+}
+
+inline int RandomInt(int n) {
+  if (random_detail::source != nullptr) return random_detail::OfferedRandomInt(n);
+  return random_detail::GeneratorInt(n);
+}
 
 }  // namespace zephra::store
