@@ -81,7 +81,10 @@ void RollTickerOverToDay(int month, int day) {
   if (!HoldsOtherDay(ticker, month, day)) return;
   const fs::path folder = store::Folders().LeagueFolder;
   // Moved rather than copied: a day's ticker runs to hundreds of kilobytes.
+  // The old previous ticker goes first, as a move over an existing file makes
+  // the file system flush the moved bytes to the disk at once.
   if (store::Files().FileSize(ticker.File)) {
+    store::Files().Remove(folder / store::kPreviousTickerFile);
     store::Files().Rename(ticker.File, folder / store::kPreviousTickerFile);
   } else {
     store::WriteFileAtomically(folder / store::kPreviousTickerFile, "");

@@ -126,6 +126,8 @@ TEST_F(LeagueTickerTest, AGameNobodyWatchesWritesItsSnapshotsWhenItEnds) {
 }
 
 TEST_F(LeagueTickerTest, ANewDateMovesTheDayToThePreviousTicker) {
+  // A longer day before leaves none of its bytes behind.
+  test::WriteRaw(File(store::kPreviousTickerFile), std::string(1000, 'y'));
   RecordTickerSnapshot();
   RollTickerOverToDay(10, 13);
   EXPECT_EQ(Ticker().TickerCount, 0);
