@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/game_view.h"
 #include "engine/start/balance_gate.h"
@@ -64,56 +65,32 @@ struct KeptAcrossGames {
   int LeagueScoringLevel = 0;
 };
 
-KeptAcrossGames Keep(const GameState& g) {
-  KeptAcrossGames k;
-  k.GameInProgress = g.GameInProgress;
-  k.PlayoffGame = g.PlayoffGame;
-  k.GameType = g.GameType;
-  k.AutoSaveInProgress = g.AutoSaveInProgress;
-  k.PlayWithoutScreen = g.PlayWithoutScreen;
-  k.GameWindowVisible = g.GameWindowVisible;
-  k.IsInternetHost = g.IsInternetHost;
-  k.IsInternetClient = g.IsInternetClient;
-  k.CurrentMonth = g.CurrentMonth;
-  k.CurrentDay = g.CurrentDay;
-  k.CurrentScheduleGame = g.CurrentScheduleGame;
-  k.ScheduleEntryMode = g.ScheduleEntryMode;
-  k.DeletingLastPlay = g.DeletingLastPlay;
-  k.BatterFoundOnFirst = g.BatterFoundOnFirst;
-  k.TeamLoadedMarks = g.TeamLoadedMarks;
-  k.DayNight = g.Records.DayNight;
-  k.ManualEntryOn = g.Manual.ManualEntryOn;
-  k.ManualEntryResultsOnly = g.Manual.ManualEntryResultsOnly;
-  k.ForcedResult = g.ForcedResult;
-  k.LeagueTeamCount = g.Balance.LeagueTeamCount;
-  k.LeagueFlyOutShare = g.Balance.LeagueFlyOutShare;
-  k.LeagueScoringLevel = g.Balance.LeagueScoringLevel;
-  return k;
-}
-
-void Restore(const KeptAcrossGames& k, GameState& g) {
-  g.GameInProgress = k.GameInProgress;
-  g.PlayoffGame = k.PlayoffGame;
-  g.GameType = k.GameType;
-  g.AutoSaveInProgress = k.AutoSaveInProgress;
-  g.PlayWithoutScreen = k.PlayWithoutScreen;
-  g.GameWindowVisible = k.GameWindowVisible;
-  g.IsInternetHost = k.IsInternetHost;
-  g.IsInternetClient = k.IsInternetClient;
-  g.CurrentMonth = k.CurrentMonth;
-  g.CurrentDay = k.CurrentDay;
-  g.CurrentScheduleGame = k.CurrentScheduleGame;
-  g.ScheduleEntryMode = k.ScheduleEntryMode;
-  g.DeletingLastPlay = k.DeletingLastPlay;
-  g.BatterFoundOnFirst = k.BatterFoundOnFirst;
-  g.TeamLoadedMarks = k.TeamLoadedMarks;
-  g.Records.DayNight = k.DayNight;
-  g.Manual.ManualEntryOn = k.ManualEntryOn;
-  g.Manual.ManualEntryResultsOnly = k.ManualEntryResultsOnly;
-  g.ForcedResult = k.ForcedResult;
-  g.Balance.LeagueTeamCount = k.LeagueTeamCount;
-  g.Balance.LeagueFlyOutShare = k.LeagueFlyOutShare;
-  g.Balance.LeagueScoringLevel = k.LeagueScoringLevel;
+// Trades the kept values between the game and k: once to take them out of
+// the old game (leaving k's defaults there), once to put them into the new.
+void SwapKept(GameState& g, KeptAcrossGames& k) {
+  using std::swap;
+  swap(k.GameInProgress, g.GameInProgress);
+  swap(k.PlayoffGame, g.PlayoffGame);
+  swap(k.GameType, g.GameType);
+  swap(k.AutoSaveInProgress, g.AutoSaveInProgress);
+  swap(k.PlayWithoutScreen, g.PlayWithoutScreen);
+  swap(k.GameWindowVisible, g.GameWindowVisible);
+  swap(k.IsInternetHost, g.IsInternetHost);
+  swap(k.IsInternetClient, g.IsInternetClient);
+  swap(k.CurrentMonth, g.CurrentMonth);
+  swap(k.CurrentDay, g.CurrentDay);
+  swap(k.CurrentScheduleGame, g.CurrentScheduleGame);
+  swap(k.ScheduleEntryMode, g.ScheduleEntryMode);
+  swap(k.DeletingLastPlay, g.DeletingLastPlay);
+  swap(k.BatterFoundOnFirst, g.BatterFoundOnFirst);
+  swap(k.TeamLoadedMarks, g.TeamLoadedMarks);
+  swap(k.DayNight, g.Records.DayNight);
+  swap(k.ManualEntryOn, g.Manual.ManualEntryOn);
+  swap(k.ManualEntryResultsOnly, g.Manual.ManualEntryResultsOnly);
+  swap(k.ForcedResult, g.ForcedResult);
+  swap(k.LeagueTeamCount, g.Balance.LeagueTeamCount);
+  swap(k.LeagueFlyOutShare, g.Balance.LeagueFlyOutShare);
+  swap(k.LeagueScoringLevel, g.Balance.LeagueScoringLevel);
 }
 
 // Every table and flag of the game in progress starts anew, in place (the
@@ -121,14 +98,15 @@ void Restore(const KeptAcrossGames& k, GameState& g) {
 // "Delete Last Play", the pitch log.
 void StartFreshState() {
   GameState& g = Game();
-  const KeptAcrossGames kept = Keep(g);
   using PitchLogTable = decltype(CurrentPlay::PitchLog);
   std::unique_ptr<PitchLogTable> pitchLog;
   const int pitchLogCount = g.Play.PitchLogCount;
   if (g.DeletingLastPlay) pitchLog = std::make_unique<PitchLogTable>(g.Play.PitchLog);
+  KeptAcrossGames kept;
+  SwapKept(g, kept);
   std::destroy_at(&g);
   std::construct_at(&g);
-  Restore(kept, g);
+  SwapKept(g, kept);
   if (pitchLog) {
     g.Play.PitchLog = *pitchLog;
     g.Play.PitchLogCount = pitchLogCount;
