@@ -80,7 +80,9 @@ int BatterDurability(const store::PlayerRecord& p, int activeGames, const store:
     const store::BattingStatLine& line = p.Batting(1, split);
     plateAppearances += line.AB + line.BB + line.HBP + line.SH + line.SF;
   }
-  double perGame = plateAppearances / (games + 1);
+  // A line of negative games (a damaged record) counts as none played,
+  // never a division by zero.
+  double perGame = plateAppearances / (std::max(games, 0) + 1);
   double weight = 0;
   if (leagueRecord) {
     if (p.Batting(1, 2).AB >= 2000) perGame = 0;
