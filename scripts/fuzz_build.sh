@@ -3,8 +3,6 @@
 # build-fuzz/ and writes each target's seeds to build-fuzz/seeds/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The compiler cache does not know the coverage list is an input.
-export CCACHE_EXTRAFILES="$PWD/fuzz/coverage_ignore.txt"
 bash scripts/build.sh build-fuzz -DZEPHRA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
 rm -rf build-fuzz/seeds
 ASAN_OPTIONS=detect_leaks=0 build-fuzz/fuzz/zephra_fuzz_replay --seeds build-fuzz/seeds

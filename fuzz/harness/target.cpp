@@ -1,6 +1,7 @@
 #include "fuzz/harness/target.h"
 
 #include <algorithm>
+#include <map>
 
 #include "fuzz/harness/league_image.h"
 #include "fuzz/harness/quiet_state.h"
@@ -54,9 +55,13 @@ fs::path FolderOf(Folder where, const store::LeagueFolders& folders) {
   return fs::path();
 }
 
-// The target's file in the installed layer, where it may be spelt in another letter case.
-fs::path ResolvedPath(const Target& target) {
-  return store::ResolveFileName(FolderOf(target.Where, Image().Folders), target.File);
+// The target's file in the installed layer, where it may be spelt in another
+// letter case. The image never changes, so each target's is looked up once.
+const fs::path& ResolvedPath(const Target& target) {
+  static std::map<const Target*, fs::path> found;
+  const auto [at, added] = found.try_emplace(&target);
+  if (added) at->second = store::ResolveFileName(FolderOf(target.Where, Image().Folders), target.File);
+  return at->second;
 }
 
 }  // namespace
@@ -78,7 +83,7 @@ void RunInput(const Target& target, std::span<const std::uint8_t> input) {
   files.Reset();
   store::InstallFileLayer(&files);
   if (target.Where != Folder::None) {
-    const fs::path path = ResolvedPath(target);
+    const fs::path& path = ResolvedPath(target);
     if (target.WindowFrom) {
       files.OpenForWriting(path)->WriteAt(*target.WindowFrom, input);
     } else {

@@ -16,15 +16,23 @@ void NormaliseWeights(SlotWeights& weights) {
 }
 
 std::array<int, store::kRosterSlots> RankSlots(const SlotWeights& weights, bool swapOnTie) {
-  std::array<int, store::kRosterSlots> order{};
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i) + 1;
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    for (std::size_t j = i; j < order.size(); ++j) {
-      const int at = weights[order[j]];
-      const int best = weights[order[i]];
-      if (at > best || (swapOnTie && at == best)) std::swap(order[i], order[j]);
+  // Weights travel with their slots, so the sort's five thousand comparisons
+  // a call read no table.
+  struct Entry {
+    int Weight;
+    int Slot;
+  };
+  std::array<Entry, store::kRosterSlots> entries{};
+  for (int slot = 1; slot <= store::kRosterSlots; ++slot) entries[static_cast<std::size_t>(slot - 1)] = {weights[slot], slot};
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    for (std::size_t j = i; j < entries.size(); ++j) {
+      const int at = entries[j].Weight;
+      const int best = entries[i].Weight;
+      if (at > best || (swapOnTie && at == best)) std::swap(entries[i], entries[j]);
     }
   }
+  std::array<int, store::kRosterSlots> order{};
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = entries[i].Slot;
   return order;
 }
 

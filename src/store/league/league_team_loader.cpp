@@ -98,17 +98,10 @@ void ReplaceCitySlashes() {
 void ReadAndUpgradeManagers() {
   const bool useDailyLineups = League().LeagueRules.UseDailyLineups == 1;
   RecordFile file = ManagerFile();
-  // One read of the file serves both kinds of record.
-  const std::vector<std::uint8_t> stored = file.ReadWhole();
-  const auto decode = [&stored](int recordNumber, auto& record) {
-    const std::size_t start = static_cast<std::size_t>(recordNumber - 1) * kManagerRecordLength;
-    const std::size_t available = start < stored.size() ? stored.size() - start : 0;
-    DecodeRecord(available > 0 ? stored.data() + start : stored.data(), available, record);
-  };
   for (int t : kTeamNumbers) {
     Cursor().TeamNumber = t;
     ManagerRecord& manager = Managers(t);
-    decode(t, manager);
+    file.Read(t, manager);
     bool writeManager = false;
     if (StampOnceServed(manager.TimeZoneStamp, 55, [t] { narration::SetTeamTimeZone(t); })) writeManager = true;
     if (manager.ThirdColor > kThirdColorLimit) {
@@ -124,7 +117,7 @@ void ReadAndUpgradeManagers() {
     if (writeManager) file.Write(t, manager);
 
     TeamLineupRecord& lineup = TeamLineups(t);
-    decode(t + kLineupRecordOffset, lineup);
+    file.Read(t + kLineupRecordOffset, lineup);
     if (lineup.OpponentWinsStamp != 99) {
       lineup.OpponentWinsStamp = 99;
       for (int k = 1; k <= 80; ++k) lineup.OpponentWins[k] = Teams(t).OpponentWinsOld[k];
