@@ -5,10 +5,12 @@
 namespace zephra::narration {
 
 std::string_view TrimBlanks(std::string_view text) {
-  constexpr std::string_view kPadding(" \0", 2);
-  const std::size_t begin = text.find_first_not_of(kPadding);
-  if (begin == std::string_view::npos) return {};
-  return text.substr(begin, text.find_last_not_of(kPadding) - begin + 1);
+  // Compared by hand: a search for either padding character looks each
+  // character up in the set, and a phrase file has fifty thousand of them.
+  const auto padding = [](char c) { return c == ' ' || c == '\0'; };
+  while (!text.empty() && padding(text.front())) text.remove_prefix(1);
+  while (!text.empty() && padding(text.back())) text.remove_suffix(1);
+  return text;
 }
 
 void PhraseTable::Set(int id, int variant, std::string_view text) {
