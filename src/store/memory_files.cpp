@@ -132,25 +132,11 @@ const MemoryFiles::File* MemoryFiles::FindFile(const fs::path& path) const {
   return found == files_.end() ? nullptr : &found->second;
 }
 
-// Appended piece by piece, so a large read costs one pass over its bytes.
 void MemoryFiles::AppendOut(const File& file, std::uint64_t offset, std::size_t count,
                             std::vector<std::uint8_t>& out) const {
-  out.reserve(out.size() + count);
-  std::size_t done = 0;
-  while (done < count) {
-    const std::uint64_t at = offset + done;
-    const std::size_t piece = static_cast<std::size_t>(at / kPiece);
-    const std::size_t within = static_cast<std::size_t>(at % kPiece);
-    const std::size_t n = std::min(kPiece - within, count - done);
-    const std::vector<std::shared_ptr<Piece>>& pieces = *file.Pieces;
-    if (piece < pieces.size() && pieces[piece]) {
-      const auto from = pieces[piece]->begin() + static_cast<std::ptrdiff_t>(within);
-      out.insert(out.end(), from, from + static_cast<std::ptrdiff_t>(n));
-    } else {
-      out.insert(out.end(), n, std::uint8_t{0});
-    }
-    done += n;
-  }
+  const std::size_t start = out.size();
+  out.resize(start + count);
+  CopyOut(file, offset, std::span(out).subspan(start));
 }
 
 void MemoryFiles::CopyOut(const File& file, std::uint64_t offset, std::span<std::uint8_t> out) const {
