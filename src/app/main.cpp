@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "platform/color_chooser.h"
 #include "platform/dialogs.h"
 #include "platform/libzip_zip.h"
+#include "platform/qt_color_chooser.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_text.h"
 #include "platform/system_info.h"
@@ -18,6 +20,8 @@ int main(int argc, char* argv[]) {
   zephra::shell::BBMAIN mainWindow;
   zephra::platform::QtDialogs dialogs(&mainWindow);
   zephra::platform::InstallDialogs(&dialogs);
+  zephra::platform::QtColorChooser colors(&mainWindow);
+  zephra::platform::InstallColorChooser(&colors);
   zephra::platform::LibzipZip zip;
   zephra::platform::InstallZip(&zip);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -30,6 +34,7 @@ int main(int argc, char* argv[]) {
   mainWindow.show();
   const int code = app.exec();
   zephra::platform::InstallZip(nullptr);
+  zephra::platform::InstallColorChooser(nullptr);
   zephra::platform::InstallDialogs(nullptr);
   return code;
 }

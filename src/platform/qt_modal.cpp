@@ -1,0 +1,57 @@
+#include "platform/qt_modal.h"
+
+#include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <utility>
+
+namespace zephra::platform {
+
+namespace {
+
+std::function<void(QWidget*)>& NextModalHook() {
+  static std::function<void(QWidget*)> hook;
+  return hook;
+}
+
+// Ends the modal's event loop once the window is hidden (a refused close
+// keeps it running).
+class HideWatcher : public QObject {
+ public:
+  HideWatcher(QWidget* window, QEventLoop* loop) : window_(window), loop_(loop) { window->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Hide) loop_->quit();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget* window_;
+  QEventLoop* loop_;
+};
+
+}  // namespace
+
+void RunModal(QWidget* window, const std::function<void()>& activateOpener) {
+  const QPointer<QWidget> guarded(window);
+  window->setWindowModality(Qt::ApplicationModal);
+  QEventLoop loop;
+  const HideWatcher watcher(window, &loop);
+  QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+  window->show();
+  window->raise();
+  if (std::function<void(QWidget*)> hook = std::exchange(NextModalHook(), nullptr)) {
+    QTimer::singleShot(0, window, [hook = std::move(hook), guarded] {
+      if (guarded != nullptr) hook(guarded);
+    });
+  }
+  if (guarded != nullptr && guarded->isVisible()) loop.exec();
+  if (activateOpener) activateOpener();
+}
+
+void ActOnNextModal(std::function<void(QWidget*)> hook) { NextModalHook() = std::move(hook); }
+
+}  // namespace zephra::platform
