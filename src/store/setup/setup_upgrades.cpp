@@ -575,6 +575,22 @@ void UpgradeSetupRecord(SetupRecord& r) {
   Fill(r.DatabaseFieldingMinChoices, 0);
 }
 
+SetupRecord SetupDefaults() {
+  // The upgrade works on the live record (the report names are written
+  // there) and points the folders at the Seasons folder on a first run.
+  SetupRecord& live = Setup();
+  const SetupRecord kept = live;
+  const LeagueFolders folders = Folders();
+  const DataTreeState tree = DataTree();
+  live = SetupRecord{};
+  UpgradeSetupRecord(live);
+  SetupRecord defaults = live;
+  live = kept;
+  Folders() = folders;
+  DataTree() = tree;
+  return defaults;
+}
+
 void CorrectRecentEraSeasons(SetupRecord& r) {
   if (r.EraCorrectionMarker == kEraCorrected || EraTable(1, 2017).StrikeoutRate != kPlaceholderStrikeoutRate) return;
   const EraRecord source = EraTable(1, 2016);

@@ -13,6 +13,10 @@ namespace zephra::store {
 // recent league at the Seasons folder.
 void UpgradeSetupRecord(SetupRecord& r);
 
+// The record that a new, empty setup file loads to. The live setup record,
+// the folders and the recent leagues are left as they were.
+SetupRecord SetupDefaults();
+
 // Once per setup record: when the loaded era table still holds the
 // placeholder rates of the seasons from 2017 on (league 1's 2017 strikeout
 // rate exactly 163), leagues 1..5 of seasons 2017..2050 take league 1's 2016
