@@ -164,7 +164,8 @@ void StartTakenGame() {
   store::Sides().SideTeam[2] = game.HomeTeam;
   run.CurrentGameOfDay = game.GameOfDay < 1 ? 1 : game.GameOfDay;
   g.Records.DayNight = game.DayNightLetter.bytes[0] == 'D' || game.DayNightLetter.bytes[0] == 'd' ? 'D' : 'N';
-  store::Ballparks().ParkImageNight = g.Records.DayNight == 'N';
+  store::Ballparks().ParkImageKind =
+      g.Records.DayNight == 'N' ? store::ParkPhotoKind::Night : store::ParkPhotoKind::Day;
   ReadFirstGameOfDoubleHeader(g.CurrentScheduleGame);
   const bool computerGame = game.ManagerType[1].bytes[0] == 'C' && game.ManagerType[2].bytes[0] == 'C';
   if (computerGame && store::Setup().ComputerGameMode == 0) {

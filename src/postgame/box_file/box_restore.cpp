@@ -110,7 +110,8 @@ void RestoreDateAndSituation(BoxScoreRecord& r, BoxScoreState& box) {
   g.CurrentMonth = r.Header.Month;
   g.Records.CurrentYear = r.Header.Year;
   g.Records.DayNight = r.Header.DayNight.bytes[0];
-  store::Ballparks().ParkImageNight = g.Records.DayNight == 'N';
+  store::Ballparks().ParkImageKind =
+      g.Records.DayNight == 'N' ? store::ParkPhotoKind::Night : store::ParkPhotoKind::Day;
   g.CurrentScheduleGame = r.Header.ScheduleGame;
   const int game = g.CurrentScheduleGame;
   if (game > 0 && game <= store::kScheduleCapacity) box.GameTitle = store::League().Schedule[game].Title.Str();

@@ -17,9 +17,9 @@ struct ParkTables {
   Array1<int, 1, kParkCount> ParkPickNumbers;
   // The photo era of the current park that covers the home team's season.
   int ParkImageEra = 0;
-  // The park picture of the game in progress, and whether it shows the park by night.
+  // The park picture of the game in progress and its kind (day, night or alternate).
   std::string ParkImageFile;
-  bool ParkImageNight = false;
+  ParkPhotoKind ParkImageKind = ParkPhotoKind::Day;
 };
 
 ParkTables& Ballparks();
