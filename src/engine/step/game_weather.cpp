@@ -182,6 +182,8 @@ void FollowFirstGame(GameWeather& w) {
   w.Precipitation = TrimmedText(first.Precipitation);
 }
 
+}  // namespace
+
 void DrawRainChance(GameWeather& w) {
   const int c = RandomInt(10);
   int chance = 0;
@@ -194,6 +196,8 @@ void DrawRainChance(GameWeather& w) {
   }
   w.RainChance = std::clamp(5 * chance, 5, 95);
 }
+
+namespace {
 
 // The late innings cool the air, more so early and late in the season.
 void LateCooling(int& temperature) {
