@@ -6,4 +6,8 @@ namespace zephra::gamescreen {
 // game started, managers set) and returns at once; the game is played there.
 void ShowGameScreen();
 
+// Loads the game's park picture (`ParkImageFile` in `BallparkFolder`) into
+// the game window.
+void LoadParkImage();
+
 }  // namespace zephra::gamescreen

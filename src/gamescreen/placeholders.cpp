@@ -4,9 +4,11 @@
 #include "gamescreen/crowd_reactions.h"
 #include "gamescreen/game_screen_entry.h"
 #include "gamescreen/game_sounds.h"
+#include "gamescreen/preference_windows.h"
 #include "gamescreen/resume_list.h"
 #include "gamescreen/sound_defaults.h"
 #include "gamescreen/team_sounds.h"
+#include "platform/dialogs.h"
 #include "store/service_waits.h"
 #include "store/state.h"
 
@@ -23,6 +25,16 @@ void PlayVictorySong(const std::filesystem::path&) {}  // plays the song on the 
 std::string AnnounceFinalScore() { return {}; }  // the final-score summary to be spoken
 void SpeakText(std::string_view) {}  // speaks the text
 void ShowGameScreen() {}  // the game screen shows the game set up
+void LoadParkImage() {}  // the game window shows the park picture
+
+void ShowBBBatterPitcherDisplay() {
+  platform::CurrentDialogs().ShowMessage("The batter and pitcher box settings are not available yet.",
+                                         "Game Preferences");
+}
+void ShowBbSoundCustom() {
+  platform::CurrentDialogs().ShowMessage("The custom sound effects are not available yet.", "Game Preferences");
+}
+std::vector<std::string> NarratorVoices() { return {}; }  // the voices the narrator finds
 void AnnouncePinchHitter() {}  // announces the pinch hitter through the narrator
 
 // The saves the game itself wrote, and only those.

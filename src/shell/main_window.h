@@ -8,5 +8,9 @@ namespace zephra::shell {
 void ActivateBBMAIN();
 // The main window takes input, or not while a game's end is shown.
 void EnableMainWindow(bool enabled);
+// `BBMAIN.SetNews`: loads the active league for the opening screen.
+void SetNews();
+// `BBMAIN.PaintNews`: paints the opening screen.
+void PaintNews();
 
 }  // namespace zephra::shell

@@ -1,0 +1,52 @@
+#include "gamescreen/game_setup.h"
+
+#include "engine/state.h"
+#include "gamescreen/park_choices.h"
+#include "platform/dialogs.h"
+#include "store/file_error.h"
+#include "store/league/league_opening.h"
+#include "store/league/league_tables.h"
+
+namespace zephra::gamescreen {
+
+bool IsInternetGame() {
+  const engine::GameState& g = engine::Game();
+  return g.IsInternetHost || g.IsInternetClient;
+}
+
+void PrepareGameFlags() {
+  engine::GameState& g = engine::Game();
+  g.ZoomTarget = "N";
+  if (!g.GameUnderWay) {
+    g.GameOver = false;
+    g.GameDoneShown = false;
+  }
+  g.PlayWithoutScreen = false;
+}
+
+int GameEraChoice() { return store::League().LeagueRules.RulesGameEra; }
+
+bool GameEraChangeable() {
+  const engine::GameState& g = engine::Game();
+  return !(g.GameInProgress && g.GameType == engine::GameKind::League) && !g.GameUnderWay;
+}
+
+void ChooseGameEra(int index) { store::League().LeagueRules.RulesGameEra = static_cast<std::int16_t>(index); }
+
+void ConfirmGameSetup(const GameSetupChoices& choices) {
+  ChooseGameParkPicture(choices.ParkKind);
+  engine::GameState& g = engine::Game();
+  g.ZoomTarget = "N";
+  store::OpenLeague();
+  ChooseGameEra(choices.GameEra);
+  try {
+    store::SaveLeagueRules();
+  } catch (const store::FileError& error) {
+    platform::CurrentDialogs().ShowMessage(error.what(), "League Rules");
+  }
+  g.Step.Calling = engine::CallingSide::Defense;
+  g.SideManagerType[1] = choices.VisitorsByComputer ? engine::ManagerType::Computer : engine::ManagerType::Human;
+  g.SideManagerType[2] = choices.HomeByComputer ? engine::ManagerType::Computer : engine::ManagerType::Human;
+}
+
+}  // namespace zephra::gamescreen
