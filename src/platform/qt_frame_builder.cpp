@@ -47,7 +47,7 @@ QListWidget* FrameBuilder::MultiList(std::string_view name, std::string_view cap
   auto* list = new QListWidget(frame_);
   list->setObjectName(ToQString(name));
   list->setSelectionMode(QAbstractItemView::MultiSelection);
-  const int rowHeight = list->fontMetrics().height() + 4;
+  const int rowHeight = list->fontMetrics().lineSpacing() + 1;
   list->setMinimumHeight(rows * rowHeight + 2 * list->frameWidth());
   list->setMaximumHeight(rows * rowHeight + 2 * list->frameWidth());
   if (!caption.empty()) layout_->addRow(new QLabel(ToQString(caption), frame_));
