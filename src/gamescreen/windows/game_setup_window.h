@@ -56,6 +56,8 @@ class BBGAMESETUP : public QDialog {
   void reject() override;
 
  private:
+  // The tab pages and the frames below them (their own file).
+  void BuildTabs();
   QWidget* GameScreenPage();
   QWidget* VideoAndFieldPage();
   QWidget* PlayByPlayPage();
