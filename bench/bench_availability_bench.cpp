@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "allocation_count.h"
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/bench_availability.h"
 #include "manager/roster_counts.h"
 #include "store/random.h"
@@ -19,8 +19,8 @@ void BM_BenchAndRosterCounts(benchmark::State& state) {
   test::TempFolder folder;
   test::ResetProgramState();
   test::StartDemoGame(folder.Path() / "drive");
-  engine::Game().GameUnderWay = true;
-  engine::Game().Counts.Inning = 7;
+  game::Game().GameUnderWay = true;
+  game::Game().Counts.Inning = 7;
   store::SeedRandom(1);
   long allocations = 0;
   for (auto _ : state) {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/saves/autosave.h"
-#include "engine/saves/game_film.h"
-#include "engine/state.h"
+#include "game/state.h"
 #include "postgame/box_file/box_score_file.h"
+#include "postgame/saves/game_film.h"
 #include "postgame/state.h"
 #include "store/league/league_tables.h"
 #include "store/setup/folders_state.h"
@@ -23,14 +23,14 @@ void PrepareGame(const std::filesystem::path& drive) {
   test::ResetProgramState();
   ResetPostgameState();
   test::StartDemoGame(drive);
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.GameUnderWay = true;
   g.GameWindowVisible = true;
   g.CurrentMonth = 6;
   g.CurrentDay = 5;
   g.Records.CurrentYear = 2025;
-  g.SideManagerType[1] = engine::ManagerType::Human;
-  g.SideManagerType[2] = engine::ManagerType::Computer;
+  g.SideManagerType[1] = game::ManagerType::Human;
+  g.SideManagerType[2] = game::ManagerType::Computer;
   store::League().LeagueRules.GameFilmsHuman = 1;
   g.Counts.Inning = 6;
   for (int side = 1; side <= 2; ++side) {
@@ -46,8 +46,8 @@ void PrepareGame(const std::filesystem::path& drive) {
   g.Play.PlayLineCount = 4;
   for (int k = 1; k <= 4; ++k) g.Play.PlayLines[k] = "a line of the play's description";
   for (int page = 1; page < 200; ++page) {
-    engine::SetFilmPageHeading();
-    engine::AddFilmPage();
+    postgame::SetFilmPageHeading();
+    postgame::AddFilmPage();
   }
 }
 
@@ -71,7 +71,7 @@ BENCHMARK(BM_SaveAndLoadBox)->Unit(benchmark::kMillisecond);
 void BM_AutosaveAtThe200thPlay(benchmark::State& state) {
   test::TempFolder folder;
   PrepareGame(folder.Path() / "drive");
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   engine::SaveCurrentPlay();
   int play = 0;
   for (auto _ : state) {
@@ -80,8 +80,8 @@ void BM_AutosaveAtThe200thPlay(benchmark::State& state) {
     g.Saves.FilmCountWritten = 199;
     g.Counts.Outs = ++play % 3;
     g.Play.PitchLog[200].Description = "play " + std::to_string(play);
-    engine::SetFilmPageHeading();
-    engine::AddFilmPage();
+    postgame::SetFilmPageHeading();
+    postgame::AddFilmPage();
     engine::SaveCurrentPlay();
   }
   test::ResetProgramState();

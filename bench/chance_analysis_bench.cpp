@@ -2,7 +2,7 @@
 
 #include "allocation_count.h"
 #include "engine/outcome/find_pitch_result.h"
-#include "engine/state.h"
+#include "game/state.h"
 #include "support/demo_league.h"
 #include "support/store_test.h"
 #include "support/temp_folder.h"
@@ -16,7 +16,7 @@ void BM_ChanceAnalysisOfTwoDemoSides(benchmark::State& state) {
   test::TempFolder folder;
   test::ResetProgramState();
   test::StartDemoGame(folder.Path() / "drive");
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.ChanceAnalysisOnly = true;
   g.AnalysisBattingSide = 1;
   g.AnalysisFieldingSide = 2;

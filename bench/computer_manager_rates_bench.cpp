@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "season/autoplay_run.h"
 #include "season/autoplay_state.h"
 #include "store/league/league_tables.h"
@@ -30,7 +30,7 @@ struct Substitutes {
 // The pinch hitters and runners of the game just played, read from the box
 // score's position codes ("PH", "PH-LF", "PR-DH").
 void CountSubstitutes(Substitutes& s) {
-  const engine::LineupState& lineup = engine::Game().Lineup;
+  const game::LineupState& lineup = game::Game().Lineup;
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       const std::string_view code = lineup.SubstituteCodes(side, slot).View();
@@ -71,7 +71,7 @@ void BM_ComputerManagedFirstGames(benchmark::State& state) {
     run.TimerContinuation = false;
     do {
       PlayCommandChosen();
-      if (engine::Game().CurrentScheduleGame != 0) CountSubstitutes(subs);
+      if (game::Game().CurrentScheduleGame != 0) CountSubstitutes(subs);
       run.TimerContinuation = true;
     } while (run.AutoPlayTimerOn);
 

@@ -7,6 +7,7 @@
 
 #include "allocation_count.h"
 #include "engine/state.h"
+#include "game/state.h"
 #include "manager/lineups/lineup_builder.h"
 #include "manager/lineups/starting_lineups.h"
 #include "manager/state.h"
@@ -25,13 +26,13 @@ void SetUpGame(int visitors, int home) {
   ResetManagerState();
   test::LoadTeamIntoSide(1, visitors);
   test::LoadTeamIntoSide(2, home);
-  engine::GameState& game = engine::Game();
+  game::GameState& game = game::Game();
   game.GameInProgress = true;
   game.Lineup.UseDHThisGame = home > 40;
   game.Counts.BattingSpot[1] = 1;
   game.Counts.BattingSpot[2] = 1;
-  game.SideManagerType[1] = engine::ManagerType::Computer;
-  game.SideManagerType[2] = engine::ManagerType::Computer;
+  game.SideManagerType[1] = game::ManagerType::Computer;
+  game.SideManagerType[2] = game::ManagerType::Computer;
 }
 
 // The first 100 pairings of the demo league's teams, each team meeting
@@ -93,10 +94,10 @@ void BM_BuildComputerLineup(benchmark::State& state) {
   SetStartingLineup();
   store::Cursor().CurrentSide = 2;
   SetStartingLineup();
-  engine::GameCounts& counts = engine::Game().Counts;
+  game::GameCounts& counts = game::Game().Counts;
   long allocations = 0;
   for (auto _ : state) {
-    for (int i = 2; i <= engine::kLineupSpots; ++i) counts.Fielders(2, i) = 0;
+    for (int i = 2; i <= game::kLineupSpots; ++i) counts.Fielders(2, i) = 0;
     const long before = bench::AllocationCount();
     BuildComputerLineup();
     allocations += bench::AllocationCount() - before;

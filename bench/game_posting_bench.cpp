@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/state.h"
 #include "engine/step/play_next_pitch.h"
+#include "game/state.h"
 #include "postgame/game_posting.h"
 #include "postgame/inning_log.h"
 #include "postgame/play_logs.h"
@@ -24,14 +24,14 @@ class FinishedGame {
  public:
   explicit FinishedGame(bool allTimeRecords) {
     test::ResetProgramState();
-    test::SetUpDemoGame(folder_.Path() / "drive", 1, 41, engine::ManagerType::Computer);
+    test::SetUpDemoGame(folder_.Path() / "drive", 1, 41, game::ManagerType::Computer);
     store::League().LeagueRules.ApplyAllTimeRecords = allTimeRecords ? 1 : 0;
-    engine::GameState& g = engine::Game();
+    game::GameState& g = game::Game();
     g.CurrentScheduleGame = 1;
     g.PlayWithoutScreen = true;
     store::SeedRandom(7);
     for (int steps = 0; !g.GameOver && steps < 5000; ++steps) engine::PlayNextPitch();
-    game_ = std::make_unique<engine::GameState>(g);
+    game_ = std::make_unique<game::GameState>(g);
     sides_ = std::make_unique<store::LoadedSides>(store::Sides());
     teams_ = std::make_unique<store::LeagueTeams>(store::LeagueTeamTables());
   }
@@ -44,7 +44,7 @@ class FinishedGame {
   void EachRound(benchmark::State& state, Body body) const {
     for (auto _ : state) {
       state.PauseTiming();
-      engine::Game() = *game_;
+      game::Game() = *game_;
       store::Sides() = *sides_;
       store::LeagueTeamTables() = *teams_;
       state.ResumeTiming();
@@ -54,7 +54,7 @@ class FinishedGame {
 
  private:
   test::TempFolder folder_;
-  std::unique_ptr<engine::GameState> game_;
+  std::unique_ptr<game::GameState> game_;
   std::unique_ptr<store::LoadedSides> sides_;
   std::unique_ptr<store::LeagueTeams> teams_;
 };
@@ -92,7 +92,7 @@ void BM_CompleteAFinishedGame(benchmark::State& state) {
       UpdateTopPerformances();
       UpdatePlayerPostGameStats();
     }
-    engine::Game().GameInProgress = false;
+    game::Game().GameInProgress = false;
     WriteAtBatLog();
     WriteInningLog();
   });

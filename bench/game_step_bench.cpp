@@ -2,8 +2,8 @@
 
 #include "allocation_count.h"
 #include "engine/start/initialize_game.h"
-#include "engine/state.h"
 #include "engine/step/play_next_pitch.h"
+#include "game/state.h"
 #include "manager/lineups/starting_lineups.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_teams.h"
@@ -22,17 +22,17 @@ namespace {
 void BM_HeadlessGames(benchmark::State& state) {
   test::TempFolder folder;
   test::ResetProgramState();
-  test::SetUpDemoGame(folder.Path() / "drive", 1, 41, ManagerType::Computer);
+  test::SetUpDemoGame(folder.Path() / "drive", 1, 41, game::ManagerType::Computer);
   store::Ballparks().CurrentPark = store::Teams(41).HomePark;
   store::SeedRandom(1);
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   long allocations = 0;
   long pitches = 0;
   for (auto _ : state) {
     // Loading the teams for a game clears who left the last one, hurt or not.
     store::Sides().UsedInGame = {};
     InitializeGame();
-    g.SideManagerType[1] = g.SideManagerType[2] = ManagerType::Computer;
+    g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Computer;
     manager::SetGameLineups();
     const long before = bench::AllocationCount();
     while (!g.GameOver) {

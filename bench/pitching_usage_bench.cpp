@@ -3,9 +3,9 @@
 #include <set>
 
 #include "engine/start/initialize_game.h"
-#include "engine/state.h"
 #include "engine/step/play_next_pitch.h"
 #include "engine/turns/game_over.h"
+#include "game/state.h"
 #include "manager/lineups/starting_lineups.h"
 #include "store/league/schedule.h"
 #include "store/random.h"
@@ -68,17 +68,17 @@ void BM_FirstHundredDemoGamesPitching(benchmark::State& state) {
     const Usage real = RealUsage(teams);
     store::SeedRandom(1);
     Usage played;
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     for (int n = 1; n <= kGames && n <= league.ScheduleCount; ++n) {
       const store::ScheduleRecord& entry = league.Schedule[n];
       g.GameInProgress = true;
-      g.GameType = GameKind::League;
+      g.GameType = game::GameKind::League;
       g.CurrentMonth = entry.Month;
       g.CurrentDay = entry.Day;
       test::LoadTeamIntoSide(1, entry.VisitorTeam);
       test::LoadTeamIntoSide(2, entry.HomeTeam);
       InitializeGame();
-      g.SideManagerType[1] = g.SideManagerType[2] = ManagerType::Computer;
+      g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Computer;
       manager::SetGameLineups();
       g.CurrentScheduleGame = n;
       g.PlayWithoutScreen = true;

@@ -2,7 +2,7 @@
 
 #include "allocation_count.h"
 #include "engine/outcome/find_pitch_result.h"
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/random.h"
 #include "support/demo_league.h"
 #include "support/store_test.h"
@@ -18,7 +18,7 @@ void BM_Decide20000PlateAppearances(benchmark::State& state) {
   test::TempFolder folder;
   test::ResetProgramState();
   test::StartDemoGame(folder.Path() / "drive");
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   store::SeedRandom(1);
   long allocations = 0;
   for (auto _ : state) {

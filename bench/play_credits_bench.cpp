@@ -6,7 +6,7 @@
 #include "engine/credits/post_play_credits.h"
 #include "engine/runs/runner_positions.h"
 #include "engine/runs/score_runner.h"
-#include "engine/state.h"
+#include "game/state.h"
 #include "support/demo_league.h"
 #include "support/store_test.h"
 #include "support/temp_folder.h"
@@ -22,8 +22,8 @@ void BM_Bookkeeping20000Plays(benchmark::State& state) {
   test::TempFolder folder;
   test::ResetProgramState();
   test::StartDemoGame(folder.Path() / "drive");
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   for (int position = 1; position <= 9; ++position) g.Play.FieldersAtPlayStart[position] = c.Fielders(2, position);
   long allocations = 0;
   for (auto _ : state) {
@@ -41,15 +41,15 @@ void BM_Bookkeeping20000Plays(benchmark::State& state) {
       c.RunnerOnBase[3] = c.BattingOrder(1, spot % 9 + 1);
       c.RunnerChargedPitcher[3] = static_cast<std::uint8_t>(c.CurrentPitcher);
       c.RunnerResponsiblePitcher[3] = c.CurrentPitcher;
-      g.Play.Result = ResultCode::Single;
+      g.Play.Result = game::ResultCode::Single;
       c.CurrentRunnerBase = 3;
       AdvanceRunner();
       c.CurrentRunnerBase = 4;
       ScoreRunner();
       CreditAtBat();
 
-      g.Play.Result = ResultCode::GroundBall;
-      g.Play.BasesBeforePlay = BaseState::First;
+      g.Play.Result = game::ResultCode::GroundBall;
+      g.Play.BasesBeforePlay = game::BaseState::First;
       g.Play.OutsBeforePlay = 0;
       c.Outs = 1;
       g.Credits.LastCreditedBatter = 0;

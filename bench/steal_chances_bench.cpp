@@ -2,8 +2,8 @@
 
 #include "allocation_count.h"
 #include "engine/start/initialize_game.h"
-#include "engine/state.h"
 #include "engine/step/steal_chances.h"
+#include "game/state.h"
 #include "manager/lineups/starting_lineups.h"
 #include "store/random.h"
 #include "support/demo_league.h"
@@ -19,17 +19,17 @@ namespace {
 void BM_StealChancesFirstAndThird(benchmark::State& state) {
   test::TempFolder folder;
   test::ResetProgramState();
-  test::SetUpDemoGame(folder.Path() / "drive", 1, 41, ManagerType::Computer);
+  test::SetUpDemoGame(folder.Path() / "drive", 1, 41, game::ManagerType::Computer);
   store::SeedRandom(1);
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   InitializeGame();
-  g.SideManagerType[1] = g.SideManagerType[2] = ManagerType::Computer;
+  g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Computer;
   manager::SetGameLineups();
-  GameCounts& c = g.Counts;
+  game::GameCounts& c = g.Counts;
   c.CurrentPitcher = c.Fielders(c.FieldingSide, 1);
   c.RunnerOnBase[1] = c.BattingOrder(c.BattingSide, 1);
   c.RunnerOnBase[3] = c.BattingOrder(c.BattingSide, 2);
-  c.BaseSituation = BaseState::FirstThird;
+  c.BaseSituation = game::BaseState::FirstThird;
   const long before = bench::AllocationCount();
   for (auto _ : state) {
     CalcStealChances();

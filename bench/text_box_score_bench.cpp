@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "postgame/state.h"
 #include "postgame/text_box_score.h"
 #include "store/setup/setup_state.h"
@@ -19,7 +19,7 @@ namespace {
 void PrepareFinishedGame(const std::filesystem::path& drive) {
   test::ResetProgramState();
   test::StartDemoGame(drive);
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.GameOver = true;
   g.Counts.Inning = 9;
   for (int side = 1; side <= 2; ++side) {

@@ -4,9 +4,9 @@
 #include <span>
 
 #include "engine/start/initialize_game.h"
-#include "engine/state.h"
-#include "engine/step/play_line_sink.h"
 #include "engine/step/play_next_pitch.h"
+#include "game/play_line_sink.h"
+#include "game/state.h"
 #include "manager/lineups/starting_lineups.h"
 #include "narration/startup_tables.h"
 #include "store/eras_parks/park_tables.h"
@@ -24,9 +24,9 @@ namespace zephra::engine {
 namespace {
 
 // Counts the lines it is handed, as a listener that keeps nothing.
-class CountedLines : public PlayLineSink {
+class CountedLines : public game::PlayLineSink {
  public:
-  void TakePlayLines(std::span<const PlayLine> lines) override { count += static_cast<long>(lines.size()); }
+  void TakePlayLines(std::span<const game::PlayLine> lines) override { count += static_cast<long>(lines.size()); }
   long count = 0;
 };
 
@@ -36,7 +36,7 @@ void BM_NarratedGames(benchmark::State& state) {
   const bool told = state.range(0) == 1;
   test::TempFolder folder;
   test::ResetProgramState();
-  test::SetUpDemoGame(folder.Path() / "drive", 1, 41, ManagerType::Computer);
+  test::SetUpDemoGame(folder.Path() / "drive", 1, 41, game::ManagerType::Computer);
   store::Ballparks().CurrentPark = store::Teams(41).HomePark;
   // The words and phrases of a started program; the game keeps its league folder.
   const std::filesystem::path leagueFolder = store::Folders().LeagueFolder;
@@ -49,17 +49,17 @@ void BM_NarratedGames(benchmark::State& state) {
   store::League().LeagueRules.GameFilmsComputer = 0;
   store::SeedRandom(1);
   CountedLines lines;
-  if (told) AttachPlayLineSink(&lines);
-  GameState& g = Game();
+  if (told) game::AttachPlayLineSink(&lines);
+  game::GameState& g = game::Game();
   for (auto _ : state) {
     store::Sides().UsedInGame = {};
     InitializeGame();
     g.PlayWithoutScreen = true;
-    g.SideManagerType[1] = g.SideManagerType[2] = ManagerType::Computer;
+    g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Computer;
     manager::SetGameLineups();
     while (!g.GameOver) PlayNextPitch();
   }
-  AttachPlayLineSink(nullptr);
+  game::AttachPlayLineSink(nullptr);
   state.counters["games/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["lines/game"] = static_cast<double>(lines.count) / static_cast<double>(state.iterations());
   test::ResetProgramState();

@@ -10,6 +10,7 @@
 #include "generator/demo_league.h"
 #include "generator/era_rows.h"
 #include "generator/teams_csv.h"
+#include "shell/service_install.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/random.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
   }
   try {
     const fs::path output = argv[2];
+    shell::InstallServices();
     store::ResetStoreState();
     store::SeedRandom(2019);
     store::Folders().ProgramFolder = output / "program";

@@ -1,8 +1,10 @@
 #include "fuzz/harness/quiet_state.h"
 
 #include "engine/state.h"
+#include "game/state.h"
 #include "narration/state.h"
 #include "platform/dialogs.h"
+#include "shell/service_install.h"
 #include "store/random.h"
 #include "store/state.h"
 
@@ -26,6 +28,7 @@ class SilentDialogs : public platform::Dialogs {
 void ResetState() {
   static SilentDialogs dialogs;
   platform::InstallDialogs(&dialogs);
+  shell::InstallServices();
   store::ResetStoreState();
   engine::ResetEngineState();
   narration::ResetNarrationState();

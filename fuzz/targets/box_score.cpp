@@ -2,9 +2,9 @@
 // game state (the box screens and the game restore), and its first record
 // read in the short form the league's box lists use.
 #include "engine/start/initialize_game.h"
-#include "engine/state.h"
 #include "engine/step/play_next_pitch.h"
 #include "fuzz/harness/target.h"
+#include "game/state.h"
 #include "manager/lineups/starting_lineups.h"
 #include "postgame/box_file/box_lines.h"
 #include "postgame/box_file/box_score_file.h"
@@ -27,15 +27,15 @@ void LoadSide(int side, int team) {
 // A computer game between two demo teams played to its end, its box written
 // under the target's name.
 void WritePlayedGame() {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.GameInProgress = true;
-  g.GameType = engine::GameKind::League;
+  g.GameType = game::GameKind::League;
   g.CurrentMonth = 5;
   g.CurrentDay = 1;
   LoadSide(1, 1);
   LoadSide(2, 41);
   engine::InitializeGame();
-  g.SideManagerType[1] = g.SideManagerType[2] = engine::ManagerType::Computer;
+  g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Computer;
   manager::SetGameLineups();
   g.PlayWithoutScreen = true;
   for (int steps = 0; !g.GameOver && steps < 5000; ++steps) engine::PlayNextPitch();
@@ -44,7 +44,7 @@ void WritePlayedGame() {
 }
 
 void ReadBox() {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.RestoringGame = g.AutoSavingGame = false;
   postgame::BoxScoreState& box = postgame::Box();
   box.BoxFileName = kBoxName;

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/saves/game_film.h"
-#include "engine/saves/save_names.h"
-#include "engine/state.h"
 #include "fuzz/harness/target.h"
+#include "game/state.h"
+#include "postgame/saves/game_film.h"
+#include "postgame/saves/save_names.h"
 #include "store/file_layer.h"
 #include "store/league/league_teams.h"
 #include "store/records/record_codec.h"
@@ -31,7 +31,7 @@ void StartGame() {
   store::Teams(41).City = "Lakeview";
   store::Sides().SideTeam[1] = 1;
   store::Sides().SideTeam[2] = 41;
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.CurrentMonth = 10;
   g.CurrentDay = 12;
   g.CurrentScheduleGame = 0;
@@ -39,34 +39,34 @@ void StartGame() {
   g.Saves.FilmWrittenName.clear();
   g.Saves.FilmPagesWritten = 0;
   g.Saves.FilmCountWritten = 0;
-  if (engine::GameFilmFileName() != kFilmName) std::abort();
+  if (postgame::GameFilmFileName() != kFilmName) std::abort();
 }
 
 // A play of as many lines as its number, added to the film.
 void FilmPlay(int number) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.Counts.Outs = number % 3;
   g.Play.PlayLineCount = number;
   for (int k = 1; k <= number; ++k) g.Play.PlayLines[k] = "  play " + std::to_string(number) + " line " + std::to_string(k);
-  engine::SetFilmPageHeading();
-  engine::AddFilmPage();
+  postgame::SetFilmPageHeading();
+  postgame::AddFilmPage();
 }
 
 void FilmGame() {
   StartGame();
   for (int play = 1; play <= kFirstPlays; ++play) FilmPlay(play);
-  engine::WriteGameFilm();
+  postgame::WriteGameFilm();
   FilmPlay(kFirstPlays + 1);
-  engine::WriteGameFilm();
+  postgame::WriteGameFilm();
 }
 
 // The file as it was with the film's pages in their slots.
 Bytes ExpectedFile(std::span<const std::uint8_t> before) {
-  const engine::GameSaves& saves = engine::Game().Saves;
+  const game::GameSaves& saves = game::Game().Saves;
   Bytes expected(before.begin(), before.end());
   for (int n = 1; n <= saves.FilmPageCount; ++n) {
     const Bytes page = store::EncodeRecord(saves.FilmPages[n]);
-    const std::size_t at = static_cast<std::size_t>(n - 1) * engine::kFilmRecordLength;
+    const std::size_t at = static_cast<std::size_t>(n - 1) * game::kFilmRecordLength;
     if (expected.size() < at + page.size()) expected.resize(at + page.size(), 0);
     std::ranges::copy(page, expected.begin() + static_cast<std::ptrdiff_t>(at));
   }
@@ -74,20 +74,20 @@ Bytes ExpectedFile(std::span<const std::uint8_t> before) {
 }
 
 void CheckFilm(std::span<const std::uint8_t> before) {
-  const engine::GameSaves& saves = engine::Game().Saves;
+  const game::GameSaves& saves = game::Game().Saves;
   if (store::ReadWholeFile(FilmPath()) != ExpectedFile(before)) std::abort();
-  const store::RecordFile file(FilmPath(), engine::kFilmRecordLength);
-  std::vector<engine::GameFilmRecord> pages;
-  file.ReadAll(std::min(file.CountRecordsRounded(), engine::kFilmPageCapacity), pages);
+  const store::RecordFile file(FilmPath(), game::kFilmRecordLength);
+  std::vector<game::GameFilmRecord> pages;
+  file.ReadAll(std::min(file.CountRecordsRounded(), game::kFilmPageCapacity), pages);
   for (int n = 1; n <= saves.FilmPageCount; ++n) {
-    const engine::GameFilmRecord& page = pages.at(static_cast<std::size_t>(n - 1));
+    const game::GameFilmRecord& page = pages.at(static_cast<std::size_t>(n - 1));
     if (page != saves.FilmPages[n] || page.PageCount != saves.FilmPageCount) std::abort();
   }
 }
 
 const Registration kTarget(__FILE__, {.Where = Folder::League,
                                       .File = kFilmName,
-                                      .MaxLength = 4 * engine::kFilmRecordLength,
+                                      .MaxLength = 4 * game::kFilmRecordLength,
                                       .Use =
                                           [](std::span<const std::uint8_t> input) {
                                             FilmGame();

@@ -7,8 +7,8 @@
 
 #include "engine/saves/highlight_record.h"
 #include "engine/saves/highlights.h"
-#include "engine/state.h"
 #include "fuzz/harness/target.h"
+#include "game/state.h"
 #include "store/file_layer.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
@@ -23,8 +23,8 @@ std::filesystem::path HighlightsPath() { return store::Folders().LeagueFolder / 
 // The play of the 7th inning with runners on first and third and one out,
 // in as many lines as its number times 20 (past the record's 30).
 engine::HighlightRecord SavePlay(int number) {
-  engine::GameState& g = engine::Game();
-  engine::HighlightHeader& h = g.Records.CurrentHighlight;
+  game::GameState& g = game::Game();
+  game::HighlightHeader& h = g.Records.CurrentHighlight;
   h.Inning = 7;
   h.Outs = 1;
   h.Bases = "1st & 3rd";

@@ -2,9 +2,9 @@
 // reader the whole file at the count its length gives, and a game start of
 // a replayed season the whole file again for its league's balance factors.
 #include "engine/start/league_balance_factors.h"
-#include "engine/state.h"
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
+#include "game/state.h"
 #include "store/league/league_players.h"
 #include "store/league/team_numbers.h"
 #include "store/records/player_record.h"
@@ -18,7 +18,7 @@ const Registration kTarget(__FILE__, {.Where = Folder::League,
                                       .Use = [](auto) {
                                         LoadGameSide();
                                         store::ReadLeaguePlayers();
-                                        engine::Game().Balance.ScanLeague = store::TeamLeagueByNumber(kLoadedTeam);
+                                        game::Game().Balance.ScanLeague = store::TeamLeagueByNumber(kLoadedTeam);
                                         engine::CalcLeagueBalanceFactors();
                                       }});
 

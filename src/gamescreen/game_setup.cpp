@@ -1,6 +1,6 @@
 #include "gamescreen/game_setup.h"
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "gamescreen/park_choices.h"
 #include "platform/dialogs.h"
 #include "store/file_error.h"
@@ -10,12 +10,12 @@
 namespace zephra::gamescreen {
 
 bool IsInternetGame() {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   return g.IsInternetHost || g.IsInternetClient;
 }
 
 void PrepareGameFlags() {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.ZoomTarget = "N";
   if (!g.GameUnderWay) {
     g.GameOver = false;
@@ -27,15 +27,15 @@ void PrepareGameFlags() {
 int GameEraChoice() { return store::League().LeagueRules.RulesGameEra; }
 
 bool GameEraChangeable() {
-  const engine::GameState& g = engine::Game();
-  return !(g.GameInProgress && g.GameType == engine::GameKind::League) && !g.GameUnderWay;
+  const game::GameState& g = game::Game();
+  return !(g.GameInProgress && g.GameType == game::GameKind::League) && !g.GameUnderWay;
 }
 
 void ChooseGameEra(int index) { store::League().LeagueRules.RulesGameEra = static_cast<std::int16_t>(index); }
 
 void ConfirmGameSetup(const GameSetupChoices& choices) {
   ChooseGameParkPicture(choices.ParkKind);
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.ZoomTarget = "N";
   store::OpenLeague();
   ChooseGameEra(choices.GameEra);
@@ -44,9 +44,9 @@ void ConfirmGameSetup(const GameSetupChoices& choices) {
   } catch (const store::FileError& error) {
     platform::CurrentDialogs().ShowMessage(error.what(), "League Rules");
   }
-  g.Step.Calling = engine::CallingSide::Defense;
-  g.SideManagerType[1] = choices.VisitorsByComputer ? engine::ManagerType::Computer : engine::ManagerType::Human;
-  g.SideManagerType[2] = choices.HomeByComputer ? engine::ManagerType::Computer : engine::ManagerType::Human;
+  g.Step.Calling = game::CallingSide::Defense;
+  g.SideManagerType[1] = choices.VisitorsByComputer ? game::ManagerType::Computer : game::ManagerType::Human;
+  g.SideManagerType[2] = choices.HomeByComputer ? game::ManagerType::Computer : game::ManagerType::Human;
 }
 
 }  // namespace zephra::gamescreen

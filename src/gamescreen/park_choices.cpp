@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/state.h"
-#include "engine/step/game_weather.h"
+#include "game/helpers/weather.h"
+#include "game/state.h"
 #include "gamescreen/game_screen_entry.h"
 #include "platform/dialogs.h"
 #include "store/eras_parks/park_loader.h"
@@ -60,7 +60,7 @@ int HomeSeason() {
 
 std::optional<ParkEffect> CurrentParkEffect() {
   const int season = HomeSeason();
-  if (!engine::Game().GameInProgress || season < kFirstEffectSeason || season > kLastEffectSeason) return std::nullopt;
+  if (!game::Game().GameInProgress || season < kFirstEffectSeason || season > kLastEffectSeason) return std::nullopt;
   EnsureCurrentPark();
   const store::ParkRecord& park = CurrentParkRecord();
   const int row = std::min(season, store::kLastFactorSeason);
@@ -77,7 +77,7 @@ std::optional<ParkEffect> CurrentParkEffect() {
 }
 
 bool WeatherChoicesOpen() {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   EnsureCurrentPark();
   return g.GameInProgress && !g.GameUnderWay && CurrentParkRecord().Roof != kCoveredRoof;
 }
@@ -117,24 +117,24 @@ bool AssignDefaultParkPhoto(std::string_view file) {
   }
 }
 
-void ChooseTemperature(int degrees) { engine::Game().Weather.Temperature = degrees; }
+void ChooseTemperature(int degrees) { game::Game().Weather.Temperature = degrees; }
 
-void ChooseWindSpeed(int milesPerHour) { engine::Game().Weather.WindSpeed = milesPerHour; }
+void ChooseWindSpeed(int milesPerHour) { game::Game().Weather.WindSpeed = milesPerHour; }
 
-void ChooseWind(std::string_view direction) { engine::Game().Weather.Wind = engine::WindDirectionFromText(direction); }
+void ChooseWind(std::string_view direction) { game::Game().Weather.Wind = game::WindDirectionFromText(direction); }
 
 void ChoosePrecipitation(std::string_view precipitation) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.Weather.Precipitation = precipitation;
-  if (precipitation == "Threatening" && !g.GameUnderWay) engine::DrawRainChance(g.Weather);
-  engine::GetPrecipitationLevel();
+  if (precipitation == "Threatening" && !g.GameUnderWay) game::DrawRainChance(g.Weather);
+  game::GetPrecipitationLevel();
 }
 
 void ChooseGameParkPicture(store::ParkPhotoKind kind) {
   store::ParkTables& parks = store::Ballparks();
   EnsureCurrentPark();
   parks.ParkImageKind = kind;
-  if (engine::Game().GameInProgress) {
+  if (game::Game().GameInProgress) {
     store::SelectParkConfiguration(HomeSeason());
   } else {
     parks.ParkImageEra = 0;

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/game/inning_ordinal.h"
+#include "game/parts/inning_ordinal.h"
 #include "gamescreen/preference_bindings.h"
 
 namespace zephra::gamescreen {
@@ -54,7 +54,7 @@ Items CloseDelays() {
 Items RunInnings() {
   Items items;
   for (int inning = 1; inning <= 29; ++inning) {
-    items.push_back(std::string(engine::InningOrdinal(inning).View()) + " Inning");
+    items.push_back(std::string(game::InningOrdinal(inning).View()) + " Inning");
   }
   return items;
 }

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/state.h"
+#include "game/run_flags.h"
+#include "game/state.h"
 #include "gamescreen/preference_bindings.h"
-#include "narration/startup_tables.h"
 #include "platform/dialogs.h"
-#include "season/autoplay_flags.h"
-#include "shell/main_window.h"
 #include "store/file_error.h"
 #include "store/league/league_tables.h"
 #include "store/setup/screen_state.h"
@@ -35,9 +33,9 @@ void ReplaceAbove(T& value, int highest, int replacement) {
 }
 
 bool AtVeryFirstPitch() {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return c.Inning == 1 && c.Outs == 0 && c.BattingSide == 1 && c.TeamRuns[1] == 0 &&
-         c.BaseSituation == engine::BaseState::Empty;
+         c.BaseSituation == game::BaseState::Empty;
 }
 
 }  // namespace
@@ -123,21 +121,21 @@ std::string SampleChalkboardCaption() {
 }
 
 void PrepareSideManagers() {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   auto& managers = g.SideManagerType;
-  if (managers[1] == engine::ManagerType::Computer && managers[2] == engine::ManagerType::Computer) {
-    managers[1] = engine::ManagerType::Human;
-    managers[2] = engine::ManagerType::Human;
+  if (managers[1] == game::ManagerType::Computer && managers[2] == game::ManagerType::Computer) {
+    managers[1] = game::ManagerType::Human;
+    managers[2] = game::ManagerType::Human;
   }
   const store::LeagueTables& league = store::League();
   const int entry = g.CurrentScheduleGame;
-  if (!g.GameInProgress || !season::AutoPlayActive() || !AtVeryFirstPitch() || entry < 1 ||
+  if (!g.GameInProgress || !game::Run().AutoPlayActive || !AtVeryFirstPitch() || entry < 1 ||
       entry > league.ScheduleCount) {
     return;
   }
   for (int side = 1; side <= 2; ++side) {
     const bool computer = league.Schedule[entry].ManagerType[side].Str() == "C";
-    managers[side] = computer ? engine::ManagerType::Computer : engine::ManagerType::Human;
+    managers[side] = computer ? game::ManagerType::Computer : game::ManagerType::Human;
   }
 }
 
@@ -152,7 +150,7 @@ std::vector<platform::SettingField> GamePreferenceFields() {
   return fields;
 }
 
-bool ResetGamePreferences() {
+PreferencesReset ResetGamePreferences() {
   const store::SetupRecord defaults = store::SetupDefaults();
   store::SetupRecord& live = store::Setup();
   const store::SetupRecord kept = live;
@@ -170,13 +168,10 @@ bool ResetGamePreferences() {
     store::SaveSetupFile();
   } catch (const store::FileError& error) {
     platform::CurrentDialogs().ShowMessage(error.what(), "Game Preferences");
-    return false;
+    return PreferencesReset::NotSaved;
   }
-  if (phrasesChanged) narration::LoadPlayPhrases();
   store::Screen().RefreshBlocked = false;
-  shell::SetNews();
-  shell::PaintNews();
-  return true;
+  return phrasesChanged ? PreferencesReset::SavedNewPhraseFile : PreferencesReset::Saved;
 }
 
 }  // namespace zephra::gamescreen

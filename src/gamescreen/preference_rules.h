@@ -48,10 +48,14 @@ void PrepareSideManagers();
 // Every setting the window shows, each once.
 std::vector<platform::SettingField> GamePreferenceFields();
 
-// Gives every game preference the value a new, empty setup file loads to,
-// saves the setup file and rebuilds the opening screen. Settings of other
-// windows (reports, encyclopedias, the leagues) keep their values. False
-// when the file could not be saved (the user is told).
-bool ResetGamePreferences();
+// What resetting the game preferences did: not saved (the user was told),
+// or saved, with or without a change of the phrase file, which the caller
+// then loads again before it rebuilds the opening screen.
+enum class PreferencesReset { NotSaved, Saved, SavedNewPhraseFile };
+
+// Gives every game preference the value a new, empty setup file loads to
+// and saves the setup file. Settings of other windows (reports,
+// encyclopedias, the leagues) keep their values.
+PreferencesReset ResetGamePreferences();
 
 }  // namespace zephra::gamescreen

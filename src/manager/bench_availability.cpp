@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/lineups/lineup_facts.h"
 #include "manager/pinch_hit/pinch_hit_facts.h"
 #include "manager/relief/relief_facts.h"
@@ -38,8 +38,8 @@ struct Situation {
 };
 
 Situation ReadSituation(int side) {
-  const engine::GameState& game = engine::Game();
-  const engine::GameCounts& counts = game.Counts;
+  const game::GameState& game = game::Game();
+  const game::GameCounts& counts = game.Counts;
   Situation s;
   s.side = side;
   s.other = OppositeSide(side);
@@ -72,8 +72,8 @@ void TakePitcherSnapshot(Situation& s, BenchTables& bench) {
   bench.PitcherGameHits = 0;
   bench.PitcherGameOuts = 0;
   if (!s.inProgress) return;
-  const int fieldingSide = engine::Game().Counts.FieldingSide;
-  const int pitcher = engine::Game().Counts.Fielders(fieldingSide, 1);
+  const int fieldingSide = game::Game().Counts.FieldingSide;
+  const int pitcher = game::Game().Counts.Fielders(fieldingSide, 1);
   if (pitcher < 1) return;
   const GamePitching line = GamePitchingLine(fieldingSide, pitcher);
   bench.PitcherGameBattersFaced = line.BattersFaced;
@@ -82,8 +82,8 @@ void TakePitcherSnapshot(Situation& s, BenchTables& bench) {
 }
 
 bool InLineup(int side, int slot) {
-  const engine::GameCounts& counts = engine::Game().Counts;
-  for (int i = 1; i <= engine::kLineupSpots; ++i) {
+  const game::GameCounts& counts = game::Game().Counts;
+  for (int i = 1; i <= game::kLineupSpots; ++i) {
     if (counts.BattingOrder(side, i) == slot || counts.Fielders(side, i) == slot) return true;
   }
   return false;
@@ -92,7 +92,7 @@ bool InLineup(int side, int slot) {
 // Runners are the batting side's players.
 bool OnBase(const Situation& s, int slot) {
   if (!s.batting) return false;
-  const engine::GameCounts& counts = engine::Game().Counts;
+  const game::GameCounts& counts = game::Game().Counts;
   for (int base = 1; base <= 3; ++base) {
     if (counts.RunnerOnBase[base] == slot) return true;
   }
@@ -101,7 +101,7 @@ bool OnBase(const Situation& s, int slot) {
 
 // He has entered or left this game, or thrown a pitch in it.
 bool EnteredGame(int side, int slot) {
-  const engine::GameState& game = engine::Game();
+  const game::GameState& game = game::Game();
   return game.Players.GameEntryCodes(side, slot) > 0 || store::Sides().UsedInGame(side, slot) == 1 ||
          game.PitchesThrown(side, slot) > 0;
 }
@@ -174,8 +174,8 @@ bool StartsSoon(const Situation& s, int slot, int starts) {
   store::ManagerRecord& manager = store::Managers(s.team);
   store::TeamLineupRecord& lineups = store::TeamLineups(s.team);
   const int days = starts > 45 ? 2 : starts > 38 ? 3 : 4;
-  int month = engine::Game().CurrentMonth;
-  int day = engine::Game().CurrentDay;
+  int month = game::Game().CurrentMonth;
+  int day = game::Game().CurrentDay;
   for (int ahead = 1; ahead <= days; ++ahead) {
     if (++day > LookAheadMonthDays(month)) {
       day = 1;
@@ -214,7 +214,7 @@ bool AvailableReliever(const Situation& s, const store::PlayerRecord& p, int slo
     rested = false;
     startsSoon = true;
   }
-  const engine::GameState& game = engine::Game();
+  const game::GameState& game = game::Game();
   const int inGame = game.Counts.Fielders(s.side, 1);
   if ((s.inning >= s.scheduled && s.runDifference < 5) || (s.inning >= s.scheduled && s.batting && s.trails) ||
       (s.inProgress && inGame > 0 &&
@@ -262,11 +262,11 @@ bool FitToPinchHit(const Situation& s, const store::PlayerRecord& p) {
 // the game is being hit.
 void FallBackOnBenchPitchers(const Situation& s, BenchTables& bench) {
   if (!s.inProgress || bench.AvailableRelieverCount[s.side] != 0) return;
-  const engine::GameCounts& counts = engine::Game().Counts;
+  const game::GameCounts& counts = game::Game().Counts;
   const int benchPitchers = bench.BenchCountAtPosition[1];
   // No spot is at bat before the first batter comes up.
   const int spot = counts.BattingSpot[s.side];
-  const bool pitcherUp = spot >= 1 && spot <= engine::kLineupSpots && counts.BattingOrderPosition(s.side, spot) == 1;
+  const bool pitcherUp = spot >= 1 && spot <= game::kLineupSpots && counts.BattingOrderPosition(s.side, spot) == 1;
   if (s.inning > 4 && s.batting && pitcherUp && (s.inning < 9 || s.trails) && benchPitchers > 0) {
     bench.AvailableRelieverCount[s.side] = benchPitchers;
   }
@@ -314,7 +314,7 @@ void Prepare(const Situation& s, BenchTables& bench) {
 }  // namespace
 
 void BuildBenchAvailability() {
-  const engine::GameCounts& counts = engine::Game().Counts;
+  const game::GameCounts& counts = game::Game().Counts;
   const int side = store::Cursor().CurrentSide;
   const auto gameSide = [](int s) { return s == 1 || s == 2; };
   if (!gameSide(counts.BattingSide) || !gameSide(counts.FieldingSide) || side < 1 || side > store::kSideCount) {

@@ -1,6 +1,6 @@
 #include "manager/roster_counts.h"
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/state.h"
 #include "store/state.h"
 #include "teams/league_services.h"
@@ -22,7 +22,7 @@ int PrimaryPositionOf(const store::PlayerRecord& p) {
 // An injured player whose return date lies before the date chosen on the
 // roster screen counts as back there.
 bool BackByScreenDate(const store::PlayerRecord& p) {
-  if (!teams::RosterWindowVisible() || engine::Game().PlayWithoutScreen) return false;
+  if (!teams::RosterWindowVisible() || game::Game().PlayWithoutScreen) return false;
   if (p.ReturnMonth < 2 || p.ReturnMonth > 12) return false;
   const store::LeagueTables& league = store::League();
   return p.ReturnMonth < league.SelectedMonth || (p.ReturnMonth == league.SelectedMonth && p.ReturnDay < league.SelectedDay);
@@ -35,7 +35,7 @@ void CountRosterByGroup() {
   const int side = c.CurrentSide;
   const int keptSlot = c.PlayerSlot;
   c.CurrentTeam = store::Sides().SideTeam[side];
-  const engine::GameState& game = engine::Game();
+  const game::GameState& game = game::Game();
   // A catcher's spare games count only once a game is under way past its first inning.
   const bool catchersCount = game.GameInProgress && game.GameUnderWay && game.Counts.Inning >= 2;
   // The pitch count that makes a pitcher rested: lower while a game is

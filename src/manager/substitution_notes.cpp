@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "platform/dialogs.h"
 #include "store/state.h"
 
@@ -16,12 +16,12 @@ constexpr int kLogNote = 199;
 }  // namespace
 
 void NoteInPitchLog(std::string_view name, std::string_view doing) {
-  engine::CurrentPlay& play = engine::Game().Play;
-  if (play.PitchLogCount >= engine::kPitchLogCapacity) return;
-  engine::PitchLogEntry& entry = play.PitchLog[++play.PitchLogCount];
-  entry = engine::PitchLogEntry{};
+  game::CurrentPlay& play = game::Game().Play;
+  if (play.PitchLogCount >= game::kPitchLogCapacity) return;
+  game::PitchLogEntry& entry = play.PitchLog[++play.PitchLogCount];
+  entry = game::PitchLogEntry{};
   entry.Inning = kLogNote;
-  engine::FixedLine<120> note(">");
+  game::FixedLine<120> note(">");
   note += name;
   note += " ";
   note += doing;

@@ -3,9 +3,6 @@
 // The game step's play-by-play and colour commentary.
 namespace zephra::narration {
 
-// Shows the lines of the play and runs the runner-advancement phase named
-// by the play's continuation.
-void ShowPlayResult();
 void ColorNewPitcherComments();
 void ColorInfieldAlignmentComments();
 void ColorPrePitchComments();

@@ -1,9 +1,9 @@
 #include <string_view>
 
-#include "engine/game/fixed_line.h"
-#include "engine/game/play_lines.h"
-#include "engine/game_view.h"
-#include "engine/state.h"
+#include "game/game_view.h"
+#include "game/parts/fixed_line.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/play_by_play.h"
 #include "narration/play_display.h"
 
@@ -14,19 +14,19 @@ namespace {
 // Label `row` with line `line`: a blank and the line's first 55 characters;
 // the tip is the whole line between blanks.
 void ShowOnRow(int row, int line) {
-  const std::string_view text = engine::TrimmedText(engine::PlayLineText(line));
-  engine::FixedLine<1 + kPlayLabelWidth> caption(" ");
+  const std::string_view text = game::TrimmedText(game::PlayLineText(line));
+  game::FixedLine<1 + kPlayLabelWidth> caption(" ");
   caption += text.substr(0, kPlayLabelWidth);
-  engine::FixedLine<2 + engine::kPlayLineWidth> tip(" ");
+  game::FixedLine<2 + game::kPlayLineWidth> tip(" ");
   tip += text;
   tip += " ";
-  engine::CurrentGameView().ShowPlayLabel(row, caption.View(), tip.View());
+  game::CurrentGameView().ShowPlayLabel(row, caption.View(), tip.View());
 }
 
 void ListLine(int line) {
-  engine::FixedLine<1 + engine::kPlayLineWidth> item(" ");
-  item += engine::TrimmedText(engine::PlayLineText(line));
-  engine::CurrentGameView().AddPlayListItem(item.View());
+  game::FixedLine<1 + game::kPlayLineWidth> item(" ");
+  item += game::TrimmedText(game::PlayLineText(line));
+  game::CurrentGameView().AddPlayListItem(item.View());
 }
 
 }  // namespace
@@ -38,13 +38,13 @@ PlayDisplayState& PlayDisplay() {
 
 void ShowPlayLines() {
   PlayDisplayState& d = PlayDisplay();
-  const int count = engine::Game().Play.PlayLineCount;
+  const int count = game::Game().Play.PlayLineCount;
   d.PlayByPlayRow = 0;
   for (d.ShownPlayLine = 1; d.ShownPlayLine <= count; ++d.ShownPlayLine) {
     const int line = d.ShownPlayLine;
     if (++d.PlayByPlayRow > d.PlayByPlayRows) {
       d.PlayByPlayRow = d.PlayByPlayRows;
-      engine::CurrentGameView().HideBallInPlay();
+      game::CurrentGameView().HideBallInPlay();
       for (int k = 1; k < d.PlayByPlayRows; ++k) ShowOnRow(d.PlayByPlayRows - k, line - k);
     }
     ShowOnRow(d.PlayByPlayRow, line);

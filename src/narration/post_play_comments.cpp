@@ -2,16 +2,16 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "engine/frame/play_people.h"
-#include "engine/game/number_text.h"
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
-#include "engine/step/game_end.h"
-#include "engine/step/quiet_step.h"
+#include "game/helpers/game_lines.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/number_text.h"
+#include "game/parts/play_lines.h"
+#include "game/quiet_step.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "narration/play_commentary.h"
 #include "narration/side_names.h"
 #include "narration/state.h"
-#include "postgame/summary/game_lines.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/random.h"
 #include "store/setup/setup_state.h"
@@ -28,15 +28,15 @@ constexpr int kHome = 2;
 constexpr int kLastRegularInning = 9;
 constexpr int kHomeRunCallPhrase = 236;
 
-using engine::AddPlayLine;
-using engine::NumberText;
-using engine::OneIn;
-using engine::ReplacePlayLine;
+using game::AddPlayLine;
+using game::NumberText;
+using game::OneIn;
+using game::ReplacePlayLine;
 using store::RandomInt;
 
-engine::GameState& G() { return engine::Game(); }
-const engine::GameCounts& C() { return engine::Game().Counts; }
-int Column() { return engine::LineScoreColumn(C().Inning); }
+game::GameState& G() { return game::Game(); }
+const game::GameCounts& C() { return game::Game().Counts; }
+int Column() { return game::LineScoreColumn(C().Inning); }
 std::string_view Pitcher() { return G().Play.PitcherNameText.View(); }
 std::string_view Batter() { return G().Play.BatterNameText.View(); }
 bool FirstPitcherStillIn(int side) { return G().PitchersUsedCount[side] == 1; }
@@ -62,36 +62,36 @@ struct Counted {
 // The summary lines reach the narrator after the play; nobody listens to a
 // quiet step.
 void ForSpeech() {
-  if (engine::QuietStep()) return;
+  if (game::QuietStep()) return;
   auto& speech = G().Step.PendingSpeechText;
-  speech += engine::PlayLineText(G().Play.PlayLineCount);
+  speech += game::PlayLineText(G().Play.PlayLineCount);
   speech += ", ";
 }
 
 // The home side won in its last at-bat before a second out. True when
 // the call was made (nothing else is said then).
 bool CallWalkOff() {
-  const engine::GameCounts& c = C();
+  const game::GameCounts& c = C();
   if (!(c.Inning > kLastRegularInning - 1 && c.BattingSide == kHome && c.Outs < 2 && Runs(kHome) > Runs(kVisitors))) {
     return false;
   }
   const std::string_view name = MaybeAlternateHomeName(AnnouncedHomeName(), 20);
   AddPlayLine({name, RandomInt(10) <= 2 ? " with the walk off win!" : " wins!"});
   if (!OneIn(3)) return true;
-  const engine::ResultCode r = G().Play.Result;
-  using engine::ResultCode;
+  const game::ResultCode r = G().Play.Result;
+  using game::ResultCode;
   if (r != ResultCode::Single && r != ResultCode::Double && r != ResultCode::Triple && r != ResultCode::HomeRun) {
     return true;
   }
   RandomInt(10);
   ReplacePlayLine({Batter(), " with the walk off hit!"});
-  if (r == ResultCode::HomeRun) ReplacePlayLine({Batter(), " ", engine::Phrase(kHomeRunCallPhrase)});
+  if (r == ResultCode::HomeRun) ReplacePlayLine({Batter(), " ", Phrase(kHomeRunCallPhrase)});
   return true;
 }
 
 // The no-hitter watch and a perfect game so far.
 void WatchLines() {
-  const engine::GameCounts& c = C();
+  const game::GameCounts& c = C();
   const int bat = c.BattingSide;
   const int field = c.FieldingSide;
   if (FirstPitcherStillIn(field) && c.TeamHits[bat] == 0) {
@@ -101,7 +101,7 @@ void WatchLines() {
   if (!(OneIn(2) && FirstPitcherStillIn(field) && c.Inning >= RandomInt(3) + 2)) return;
   const int slot = c.CurrentPitcher;
   if (slot < 1 || slot > store::kRosterSlots) return;
-  const store::BattingStatLine against = postgame::GameBattingAgainst(field, slot);
+  const store::BattingStatLine against = game::GameBattingAgainst(field, slot);
   const int faced = store::Sides().SidePlayers(field, slot).Pitching[3].BF;
   if (Runs(bat) == 0 && c.TeamHits[bat] == 0 && c.TeamErrors[field] == 0 && faced == 3 * c.Inning &&
       against.BB == 0 && against.HBP == 0) {
@@ -111,13 +111,13 @@ void WatchLines() {
 
 // A jam escaped, the shutout, a big inning, another goose egg.
 void InningStoryLines() {
-  const engine::GameCounts& c = C();
+  const game::GameCounts& c = C();
   const int bat = c.BattingSide;
   const int field = c.FieldingSide;
   const int inningRuns = c.InningRuns(bat, Column());
   const NumberText inning(c.Inning);
   if (c.Inning < kLastRegularInning && OneIn(3) && inningRuns == 0 && c.Outs == 3 && RunnersOn() >= RandomInt(2) + 1 &&
-      (c.RunnerOnBase[3] != 0 || OneIn(3)) && engine::GameOutsRecorded(field, c.CurrentPitcher) > 2 &&
+      (c.RunnerOnBase[3] != 0 || OneIn(3)) && game::GameOutsRecorded(field, c.CurrentPitcher) > 2 &&
       std::abs(Runs(1) - Runs(2)) <= RandomInt(4)) {
     const std::string_view works = RandomInt(10) <= 2 ? " gets out of a jam in the " : " works out of a jam in the ";
     AddPlayLine({Pitcher(), works, Names().OrdinalTexts[c.Inning]});
@@ -146,7 +146,7 @@ void InningStoryLines() {
 
 // The half inning's runs, hits and errors.
 void InningRecap() {
-  const engine::GameCounts& c = C();
+  const game::GameCounts& c = C();
   const int bat = c.BattingSide;
   const int runs = c.InningRuns(bat, Column());
   const int hits = c.InningHits(bat, Column());
@@ -168,7 +168,7 @@ void InningRecap() {
 }
 
 bool GameIsOver() {
-  const engine::GameCounts& c = C();
+  const game::GameCounts& c = C();
   const bool homeAhead = Runs(kHome) > Runs(kVisitors);
   const bool visitorsAhead = Runs(kVisitors) > Runs(kHome);
   const bool ended = (c.BattingSide == kVisitors && c.Outs == 3 && homeAhead) ||
@@ -180,12 +180,12 @@ bool GameIsOver() {
 std::string_view ParkName() {
   const int park = store::Ballparks().CurrentPark;
   if (park < 1 || park > store::kParkCount) return {};
-  return engine::TrimmedText(store::Parks(park).ParkName.Raw());
+  return game::TrimmedText(store::Parks(park).ParkName.Raw());
 }
 
 // The no-hitter, the sign-off and the final score.
 void GameEndLines() {
-  const engine::GameCounts& c = C();
+  const game::GameCounts& c = C();
   const int bat = c.BattingSide;
   const int field = c.FieldingSide;
   if (FirstPitcherStillIn(field) && c.TeamHits[bat] == 0 && Runs(field) > Runs(bat)) {
@@ -210,7 +210,7 @@ void GameEndLines() {
 
 // How far the game has come.
 void InningCountLine() {
-  const engine::GameCounts& c = C();
+  const game::GameCounts& c = C();
   if (c.BattingSide == kVisitors) {
     AddPlayLine({"after ", NumberText(c.Inning - 1).View(), " and a half"});
   } else {
@@ -227,7 +227,7 @@ void InningCountLine() {
 
 // The score, the leader first.
 void ScoreLine() {
-  const engine::GameCounts& c = C();
+  const game::GameCounts& c = C();
   const NumberText visitorRuns(Runs(kVisitors));
   const NumberText homeRuns(Runs(kHome));
   if (c.Inning == 1 && c.BattingSide == kVisitors) {
@@ -248,7 +248,7 @@ void ScoreLine() {
 
 // The announcer roots for the one human side about to bat.
 void RootForHumanSide() {
-  const engine::GameCounts& c = C();
+  const game::GameCounts& c = C();
   const int next = 3 - c.BattingSide;
   if (G().Records.HumanSide != next) return;
   if (!(OneIn(3) && c.Inning >= RandomInt(2) + 7 && Runs(next) <= RandomInt(2) && Runs(next) <= Runs(3 - next))) return;
@@ -259,9 +259,9 @@ void RootForHumanSide() {
 }
 
 bool Silenced() {
-  const engine::GameState& g = G();
+  const game::GameState& g = G();
   const bool fullManualEntry = g.Manual.ManualEntryOn && !g.Manual.ManualEntryResultsOnly;
-  return fullManualEntry || g.Play.Result == engine::ResultCode::RainedOut || store::Setup().InningRecapOn != 1 ||
+  return fullManualEntry || g.Play.Result == game::ResultCode::RainedOut || store::Setup().InningRecapOn != 1 ||
          g.Play.PostPlayCommentsDone;
 }
 

@@ -1,6 +1,6 @@
 #include "narration/side_names.h"
 
-#include "engine/game/fixed_line.h"
+#include "game/parts/fixed_line.h"
 #include "store/league/league_teams.h"
 #include "store/random.h"
 #include "store/sides.h"
@@ -18,19 +18,19 @@ bool KnownTeam(int team) { return team >= 1 && team <= store::kMaxTeamNumber; }
 
 std::string_view SideCity(int side) {
   const int team = TeamOf(side);
-  return KnownTeam(team) ? engine::TrimmedText(store::Teams(team).City.Raw()) : std::string_view();
+  return KnownTeam(team) ? game::TrimmedText(store::Teams(team).City.Raw()) : std::string_view();
 }
 
 std::string_view SideNickname(int side) {
   const int team = TeamOf(side);
   const std::string_view nickname =
-      KnownTeam(team) ? engine::TrimmedText(store::Teams(team).Nickname.Raw()) : std::string_view();
+      KnownTeam(team) ? game::TrimmedText(store::Teams(team).Nickname.Raw()) : std::string_view();
   return nickname.empty() ? SideCity(side) : nickname;
 }
 
 std::string_view SideAlternateNickname(int side) {
   const int team = TeamOf(side);
-  return KnownTeam(team) ? engine::TrimmedText(store::TeamLineups(team).AlternateNickname.Raw()) : std::string_view();
+  return KnownTeam(team) ? game::TrimmedText(store::TeamLineups(team).AlternateNickname.Raw()) : std::string_view();
 }
 
 std::string_view AnnouncedHomeName() {

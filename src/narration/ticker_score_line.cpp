@@ -1,9 +1,9 @@
 #include <string_view>
 
-#include "engine/game/fixed_line.h"
-#include "engine/game/number_text.h"
-#include "engine/game_view.h"
-#include "engine/state.h"
+#include "game/game_view.h"
+#include "game/parts/fixed_line.h"
+#include "game/parts/number_text.h"
+#include "game/state.h"
 #include "narration/league_ticker.h"
 #include "store/league/league_teams.h"
 #include "store/random.h"
@@ -15,41 +15,41 @@ namespace {
 
 std::string_view CityOf(int team) {
   if (team < 1 || team > store::kMaxTeamNumber) return {};
-  return engine::TrimmedText(store::Teams(team).City.Raw());
+  return game::TrimmedText(store::Teams(team).City.Raw());
 }
 
 // Another game at this game's clock time, neither of its teams playing here.
 bool Shown(const store::TickerRecord& r) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const store::LoadedSides& sides = store::Sides();
   const auto here = [&](int team) { return team == sides.SideTeam[1] || team == sides.SideTeam[2]; };
   return r.Clock == g.Rules.GameClock && !here(r.VisitorTeam) && !here(r.HomeTeam);
 }
 
 void ShowSnapshot(const store::TickerRecord& r) {
-  engine::FixedLine<80> caption("  ");
+  game::FixedLine<80> caption("  ");
   if (r.Final == 1) {
     caption += "Final ";
   } else {
     caption += "(";
-    caption += engine::NumberText(r.Inning).View();
+    caption += game::NumberText(r.Inning).View();
     caption += ")   ";
   }
   caption += CityOf(r.VisitorTeam);
   caption += " ";
-  caption += engine::NumberText(r.VisitorRuns).View();
+  caption += game::NumberText(r.VisitorRuns).View();
   caption += " ";
   caption += CityOf(r.HomeTeam);
   caption += " ";
-  caption += engine::NumberText(r.HomeRuns).View();
+  caption += game::NumberText(r.HomeRuns).View();
   caption += "    ";
-  engine::CurrentGameView().ShowTickerCaption(caption.View());
+  game::CurrentGameView().ShowTickerCaption(caption.View());
 }
 
 }  // namespace
 
 void ShowLeagueScoreLine() {
-  if (!(engine::Game().ZoomTarget == std::string_view("N"))) return;
+  if (!(game::Game().ZoomTarget == std::string_view("N"))) return;
   const LeagueTicker& ticker = Ticker();
   if (ticker.TickerCount < 2) return;
   for (bool last = false; !last;) {

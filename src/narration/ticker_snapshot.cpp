@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/game/fixed_line.h"
-#include "engine/game/number_text.h"
-#include "engine/state.h"
+#include "game/parts/fixed_line.h"
+#include "game/parts/number_text.h"
+#include "game/state.h"
 #include "narration/league_ticker.h"
 #include "store/league/league_tables.h"
 #include "store/sides.h"
@@ -26,28 +26,28 @@ void SetPitcherText(store::FixedText<40>& field, int side, int slot, std::string
   }
   const store::PlayerRecord& pitcher = store::Sides().SidePlayers(side, slot);
   const store::PitchingStatLine& season = pitcher.Pitching[2];
-  engine::FixedLine<40> text(mark);
-  text += engine::TrimmedText(pitcher.LastName.Raw());
+  game::FixedLine<40> text(mark);
+  text += game::TrimmedText(pitcher.LastName.Raw());
   text += "(";
-  text += engine::NumberText(season.W).View();
+  text += game::NumberText(season.W).View();
   text += "-";
-  text += engine::NumberText(season.L).View();
+  text += game::NumberText(season.L).View();
   text += ")";
   field.Set(text.View());
 }
 
 int CurrentPitcherOf(int side) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const int used = std::clamp(g.PitchersUsedCount[side], 0, 30);
   return used >= 1 ? g.PitchersUsed(side, used) : 0;
 }
 
 void SetPitcherTexts(store::TickerRecord& r) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   store::FixedText<40>* texts[] = {nullptr, &r.VisitorPitcher, &r.HomePitcher};
   for (int side = kVisitors; side <= kHome; ++side) SetPitcherText(*texts[side], side, CurrentPitcherOf(side), {});
   if (!g.GameOver) return;
-  const engine::PitchersOfRecord& record = g.Record;
+  const game::PitchersOfRecord& record = g.Record;
   if (record.WinningPitcherSide == kVisitors || record.WinningPitcherSide == kHome) {
     SetPitcherText(*texts[record.WinningPitcherSide], record.WinningPitcherSide, record.WinningPitcherSlot, "W:");
   }
@@ -59,7 +59,7 @@ void SetPitcherTexts(store::TickerRecord& r) {
 // The top of the first inning before anything happened: the game's first
 // snapshots keep its start time.
 bool GameNotYetUnderWay() {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const bool basesEmpty = c.RunnerOnBase[1] == 0 && c.RunnerOnBase[2] == 0 && c.RunnerOnBase[3] == 0;
   return c.Inning == 1 && c.BattingSide == kVisitors && basesEmpty && c.TeamRuns[kVisitors] == 0;
 }
@@ -67,15 +67,15 @@ bool GameNotYetUnderWay() {
 // A game on a screen or over the internet: the ticker file is read while it
 // lasts. A film or a listener of the play lines reads the game, not the
 // ticker, so an unattended game keeps its snapshots until it ends.
-bool WatchedLive(const engine::GameState& g) {
+bool WatchedLive(const game::GameState& g) {
   return !g.PlayWithoutScreen || g.IsInternetHost || g.IsInternetClient || g.LocalInternetSide != 0;
 }
 
 }  // namespace
 
 void RecordTickerSnapshot() {
-  engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (!GameNotYetUnderWay()) g.Rules.GameClock = TickerClockAfter(g.Rules.GameClock);
   LeagueTicker& ticker = Ticker();
   if (!ticker.Known) RollTickerOverToDay(g.CurrentMonth, g.CurrentDay);

@@ -7,9 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "narration/word_lists.h"
-#include "reports/report_file.h"
 #include "store/file_layer.h"
 #include "store/file_names.h"
 #include "store/league/address_book.h"
@@ -18,6 +17,7 @@
 #include "store/league/team_files.h"
 #include "store/numbers.h"
 #include "store/records/record_codec.h"
+#include "store/report_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 
@@ -270,7 +270,7 @@ std::vector<int> DivisionOrder(bool oneDivision, bool reverse) {
 void AppendToReport(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
-  const std::filesystem::path path = store::ResolveFileName(store::Folders().LeagueFolder, kReportFile);
+  const std::filesystem::path path = store::ResolveFileName(store::Folders().LeagueFolder, store::kReportFile);
   const std::uint64_t end = store::Files().FileSize(path).value_or(0);
   store::Files().OpenForWriting(path)->WriteAt(
       end, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
@@ -284,7 +284,7 @@ StandingsRequest& Standings() {
 }
 
 void DisplayStandings() {
-  engine::Game().GameInProgress = false;
+  game::Game().GameInProgress = false;
   const StandingsRequest& request = Standings();
   store::LeagueTables& league = store::League();
   store::LoadAddressBook(store::Teams(1).Season, store::Teams(1).InLeague == 1);

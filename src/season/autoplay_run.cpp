@@ -3,7 +3,8 @@
 #include <string>
 
 #include "engine/start/initialize_game.h"
-#include "engine/state.h"
+#include "game/run_flags.h"
+#include "game/state.h"
 #include "gamescreen/game_screen_entry.h"
 #include "manager/general_manager/gm_state.h"
 #include "manager/gm_roster_moves.h"
@@ -17,11 +18,11 @@
 #include "store/cursors.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/formulas/pitcher_fatigue.h"
-#include "store/league_image.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/league/record_book.h"
 #include "store/league/roster_limits.h"
+#include "store/league_image.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
 #include "store/team_load/team_loader.h"
@@ -34,7 +35,7 @@ namespace {
 constexpr int kHomeTeamPark = 9999;
 constexpr char kRunTitle[] = "Scheduled Games";
 
-store::ScheduleRecord& TakenGame() { return store::League().Schedule[engine::Game().CurrentScheduleGame]; }
+store::ScheduleRecord& TakenGame() { return store::League().Schedule[game::Game().CurrentScheduleGame]; }
 
 void WorkOn(int side) {
   store::Cursor().CurrentSide = side;
@@ -67,8 +68,8 @@ void EndRun() {
   if (!run.SingleGameRun) {
     platform::CurrentDialogs().ShowMessage("All requested games have been played.", "All requested games have been played.");
   }
-  engine::Game().GameInProgress = false;
-  engine::Game().GameUnderWay = false;
+  game::Game().GameInProgress = false;
+  game::Game().GameUnderWay = false;
   ReportRefusedGames();
 }
 
@@ -78,17 +79,17 @@ void StopRunOnUnfinishedGame() {
   AutoplayRun& run = RunState();
   run.AutoPlayTimerOn = false;
   platform::CurrentDialogs().ShowMessage(
-      "Game " + std::to_string(engine::Game().CurrentScheduleGame) +
+      "Game " + std::to_string(game::Game().CurrentScheduleGame) +
           " stopped before its end; the run of scheduled games ends.",
       kRunTitle);
   ReportRefusedGames();
 }
 
 void PlayUnattended() {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   const store::ScheduleRecord& game = TakenGame();
   g.Weather.Temperature = 0;
-  g.GameType = engine::GameKind::League;
+  g.GameType = game::GameKind::League;
   g.GameUnderWay = false;
   g.CurrentMonth = game.Month;
   g.CurrentDay = game.Day;
@@ -116,12 +117,12 @@ bool EnoughPlayers(int side) {
 }
 
 void OpenOnGameScreen() {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   const store::ScheduleRecord& game = TakenGame();
   RunState().AutoPlayTimerOn = false;
   g.Weather.Temperature = 0;
   store::LoadRecordBook();
-  g.GameType = engine::GameKind::League;
+  g.GameType = game::GameKind::League;
   g.GameUnderWay = false;
   g.CurrentMonth = game.Month;
   g.CurrentDay = game.Day;
@@ -141,28 +142,28 @@ void OpenOnGameScreen() {
   for (int side = 1; side <= 2; ++side) {
     g.Lineup.DesignatedHitterSpot[side] = g.Lineup.UseDHThisGame ? 10 : 9;
     g.SideManagerType[side] =
-        game.ManagerType[side].bytes[0] == 'C' ? engine::ManagerType::Computer : engine::ManagerType::Human;
+        game.ManagerType[side].bytes[0] == 'C' ? game::ManagerType::Computer : game::ManagerType::Human;
     g.Lineup.LineupReady[side] = false;
   }
   g.Records.CurrentYear = store::League().LeagueRules.ScheduleSeasonYear;
-  g.GameType = engine::GameKind::League;
+  g.GameType = game::GameKind::League;
   g.GameInProgress = true;
   g.GameUnderWay = g.GameOver = g.GameDoneShown = false;
   SetGamePark(game);
   WorkOn(1);
-  RunState().AutoPlayActive = true;
+  game::Run().AutoPlayActive = true;
   gamescreen::ShowGameScreen();
   g.GameOver = false;
 }
 
 void StartTakenGame() {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   AutoplayRun& run = RunState();
   const store::ScheduleRecord& game = TakenGame();
-  run.AutoPlayActive = true;
+  game::Run().AutoPlayActive = true;
   store::Sides().SideTeam[1] = game.VisitorTeam;
   store::Sides().SideTeam[2] = game.HomeTeam;
-  run.CurrentGameOfDay = game.GameOfDay < 1 ? 1 : game.GameOfDay;
+  game::Run().CurrentGameOfDay = game.GameOfDay < 1 ? 1 : game.GameOfDay;
   g.Records.DayNight = game.DayNightLetter.bytes[0] == 'D' || game.DayNightLetter.bytes[0] == 'd' ? 'D' : 'N';
   store::Ballparks().ParkImageKind =
       g.Records.DayNight == 'N' ? store::ParkPhotoKind::Night : store::ParkPhotoKind::Day;
@@ -176,7 +177,7 @@ void StartTakenGame() {
 }
 
 void ClearGameTables() {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.Lineup.SpotPlayerCount = {};
   g.Players.GameEntryCodes = {};
   g.Counts.BattingOrderPosition = {};
@@ -189,7 +190,7 @@ void ClearGameTables() {
 
 void PlayCommandChosen() {
   const store::LeagueImageScope image;
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   AutoplayRun& run = RunState();
   if (g.GameOver) return;
   if (g.GameWindowVisible) {
@@ -199,7 +200,7 @@ void PlayCommandChosen() {
   }
   g.PlayoffGame = false;
   g.PlayoffSeriesIndex = 0;
-  Season().PlayoffSeriesIndex = 0;
+  game::Run().PlayoffSeriesIndex = 0;
   g.GameInProgress = true;
   g.ZoomTarget = std::string_view("N");
   g.Counts.Inning = 1;
@@ -211,7 +212,7 @@ void PlayCommandChosen() {
     return;
   }
   run.AutoPlayTimerOn = true;
-  run.AutoPlayActive = false;
+  game::Run().AutoPlayActive = false;
   run.AnyGameSelected = false;
   g.CurrentScheduleGame = NextMarkedGame();
   if (g.CurrentScheduleGame == 0) {
@@ -227,7 +228,7 @@ void ContinueRun() {
   AutoplayRun& run = RunState();
   while (run.AutoPlayTimerOn) {
     if (run.AutoPlayPaused || run.ExitRequested || run.FinishRequested) return;
-    if (engine::Game().GameWindowVisible) {
+    if (game::Game().GameWindowVisible) {
       run.AutoPlayTimerOn = false;
       return;
     }
@@ -247,7 +248,7 @@ void StartRun() {
 void QuickautoLOADandPLAY() {
   AutoplayRun& run = RunState();
   if (run.PauseRequested) return;
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   const store::ScheduleRecord& game = TakenGame();
   run.FinishRequested = false;
   for (int side = 1; side <= 2; ++side) {
@@ -259,7 +260,7 @@ void QuickautoLOADandPLAY() {
   g.Records.CurrentYear = store::League().LeagueRules.ScheduleSeasonYear;
   g.Lineup.LineupReady[1] = g.Lineup.LineupReady[2] = false;
   g.GameInProgress = true;
-  g.GameType = engine::GameKind::League;
+  g.GameType = game::GameKind::League;
   g.GameUnderWay = g.GameOver = g.GameDoneShown = false;
   for (int side = 1; side <= 2; ++side) {
     WorkOn(side);
@@ -277,7 +278,7 @@ void QuickautoLOADandPLAY() {
   SetGamePark(game);
   ClearGameTables();
   for (int side = 1; side <= 2; ++side) {
-    g.SideManagerType[side] = engine::ManagerType::Computer;
+    g.SideManagerType[side] = game::ManagerType::Computer;
     WorkOn(side);
     store::SetRosterLimits();
     manager::ComputerGMRosterMoves();

@@ -4,10 +4,10 @@
 
 namespace zephra::season {
 
-// A run of marked scheduled games: its flags from game to game.
+// A run of marked scheduled games: its flags from game to game (the two
+// the game reads are game::RunFlags).
 struct AutoplayRun {
   bool AutoPlayTimerOn = false;  // the run goes on from game to game
-  bool AutoPlayActive = false;   // a game of the run has been taken
   bool AnyGameSelected = false;
   // The selection was called by the run itself, not by a command.
   bool TimerContinuation = false;
@@ -18,7 +18,6 @@ struct AutoplayRun {
   bool AutoPlayPaused = false;
   bool ExitRequested = false;
   bool FinishRequested = false;
-  int CurrentGameOfDay = 1;  // the game of the day of the game taken, at least 1
   // Marked games the run put back unplayed because a team was not a league
   // team; named when the run ends.
   std::vector<int> RefusedGames;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "game/run_flags.h"
 #include "postgame/box_file/box_score_record.h"
 #include "season/state.h"
 #include "store/file_names.h"
@@ -32,8 +33,8 @@ int PlayedFirstGame(int game) {
 }  // namespace
 
 void ReadFirstGameOfDoubleHeader(int game) {
-  DoubleHeaderFirstGame& first = Season().DoubleHeader;
-  first = DoubleHeaderFirstGame{};
+  game::DoubleHeaderFirstGame& first = game::Run().DoubleHeader;
+  first = game::DoubleHeaderFirstGame{};
   const store::LeagueTables& league = store::League();
   if (game < 1 || game > league.ScheduleCount || league.Schedule[game].GameOfDay <= 1) return;
   const int played = PlayedFirstGame(game);

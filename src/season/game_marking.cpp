@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "engine/state.h"
+#include "game/run_flags.h"
+#include "game/state.h"
 #include "narration/word_lists.h"
 #include "platform/dialogs.h"
 #include "season/autoplay_run.h"
-#include "season/game_selection.h"
 #include "season/autoplay_state.h"
+#include "season/game_selection.h"
 #include "season/state.h"
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
@@ -50,7 +51,7 @@ void ClearMarksAndSave() {
 }
 
 bool TileGameMayStart(int game) {
-  return game >= 1 && game <= store::League().ScheduleCount && !engine::Game().GameInProgress;
+  return game >= 1 && game <= store::League().ScheduleCount && !game::Game().GameInProgress;
 }
 
 }  // namespace
@@ -148,7 +149,7 @@ void UnselectClubGames(int team) {
 void TilePlayCommand(int game) {
   if (!TileGameMayStart(game)) return;
   Mark(game);
-  engine::Game().GameType = engine::GameKind::League;
+  game::Game().GameType = game::GameKind::League;
   store::ScheduleRecord& g = Game(game);
   if (g.ManagerType[1].bytes[0] == 'C' && g.ManagerType[2].bytes[0] == 'C') {
     g.ManagerType[1].bytes[0] = 'H';
@@ -166,8 +167,8 @@ void TileAutoCommand(int game) {
     return;
   }
   Mark(game);
-  engine::Game().GameType = engine::GameKind::League;
-  engine::Game().GameUnderWay = false;
+  game::Game().GameType = game::GameKind::League;
+  game::Game().GameUnderWay = false;
   if (Filter() == 0 && !AcceptOutOfOrder()) return;
   AutoplayRun& run = RunState();
   run.SingleGameRun = true;
@@ -179,21 +180,21 @@ void PauseCommand() {
   AutoplayRun& run = RunState();
   run.SkipNextDayJump = false;
   store::Sides().SideTeam[2] = 0;
-  engine::Game().PlayWithoutScreen = false;
+  game::Game().PlayWithoutScreen = false;
   run.PauseRequested = true;
   run.AutoPlayTimerOn = false;
-  run.AutoPlayActive = false;
-  engine::Game().GameInProgress = false;
+  game::Run().AutoPlayActive = false;
+  game::Game().GameInProgress = false;
   ClearMarksAndSave();
 }
 
 void CancelCommand() {
   AutoplayRun& run = RunState();
   run.SkipNextDayJump = false;
-  engine::Game().GameInProgress = false;
+  game::Game().GameInProgress = false;
   run.AutoPlayTimerOn = false;
-  run.AutoPlayActive = false;
-  engine::Game().PlayWithoutScreen = false;
+  game::Run().AutoPlayActive = false;
+  game::Game().PlayWithoutScreen = false;
   ClearMarksAndSave();
   store::Cursor().CurrentSide = 1;
   store::Cursor().CurrentTeam = 0;
@@ -201,11 +202,11 @@ void CancelCommand() {
 }
 
 bool QueryUnload() {
-  const bool allowed = !engine::Game().GameInProgress;
+  const bool allowed = !game::Game().GameInProgress;
   ClearMarksAndSave();
-  engine::Game().PlayWithoutScreen = false;
-  RunState().AutoPlayActive = false;
-  engine::Game().GameInProgress = false;
+  game::Game().PlayWithoutScreen = false;
+  game::Run().AutoPlayActive = false;
+  game::Game().GameInProgress = false;
   return allowed;
 }
 

@@ -4,14 +4,15 @@
 #include <string>
 
 #include "engine/start/initialize_game.h"
-#include "engine/state.h"
 #include "engine/step/game_weather.h"
+#include "game/run_flags.h"
+#include "game/state.h"
 #include "manager/lineups/starting_lineups.h"
 #include "platform/dialogs.h"
+#include "season/autoplay_state.h"
 #include "season/playoff_bracket.h"
 #include "season/playoff_dates.h"
 #include "season/playoff_formats.h"
-#include "season/autoplay_state.h"
 #include "season/state.h"
 #include "season/unattended_game.h"
 #include "store/cursors.h"
@@ -58,7 +59,7 @@ int OpenRound() {
 }
 
 void SetGameDate(const store::PlayoffsRecord& b, int s, int n) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   const int entry = store::GameEntry(s, n);
   g.CurrentMonth = b.GameMonth[entry];
   g.CurrentDay = b.GameDay[entry];
@@ -67,9 +68,9 @@ void SetGameDate(const store::PlayoffsRecord& b, int s, int n) {
 }
 
 void SetPlayoffFlags(int s, int played) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.PlayoffGame = true;
-  g.GameType = engine::GameKind::League;
+  g.GameType = game::GameKind::League;
   g.GameInProgress = true;
   g.GameOver = g.GameUnderWay = g.GameDoneShown = false;
   g.LineupEditedInGame = false;
@@ -77,11 +78,11 @@ void SetPlayoffFlags(int s, int played) {
   g.PlayoffSeriesIndex = s;
   g.PlayoffRound = store::RoundOf(s);
   g.PlayoffSeriesGamesPlayed = played;
-  SeasonState& season = Season();
+  game::RunFlags& season = game::Run();
   season.PlayoffSeriesIndex = s;
   season.PlayoffRound = g.PlayoffRound;
   season.SeriesGamesPlayed = played;
-  RunState().AutoPlayActive = false;
+  game::Run().AutoPlayActive = false;
 }
 
 void LoadSides(const store::PlayoffsRecord& b, int s, int n) {
@@ -105,7 +106,7 @@ bool SeriesPlayable(int series) {
 }
 
 PlayoffGameResult AutoPlayPlayoffGame() {
-  const int s = Season().PlayoffSeriesIndex;
+  const int s = game::Run().PlayoffSeriesIndex;
   if (s < 1 || s > kFinal) return PlayoffGameResult::Refused;
   store::PlayoffsRecord& b = CurrentPlayoffs();
   const int played = b.SeriesWinsA[s] + b.SeriesWinsB[s];
@@ -127,7 +128,7 @@ PlayoffGameResult AutoPlayPlayoffGame() {
     Tell("This series has been played!");
     return PlayoffGameResult::SeriesOver;
   }
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   SetPlayoffFlags(s, played);
   engine::InitializeGame();
   g.PlayWithoutScreen = true;
@@ -137,7 +138,7 @@ PlayoffGameResult AutoPlayPlayoffGame() {
   // what was set before it.
   SetPlayoffFlags(s, played);
   g.Records.CurrentYear = store::Teams(1).Season;
-  g.SideManagerType[1] = g.SideManagerType[2] = engine::ManagerType::Computer;
+  g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Computer;
   store::Ballparks().CurrentPark = store::Teams(store::Sides().SideTeam[2]).HomePark;
   engine::SetGameWeather();
   manager::SetGameLineups();
@@ -156,7 +157,7 @@ PlayoffGameResult AutoPlayPlayoffGame() {
 }
 
 void AutoPlayCommand(int series) {
-  SeasonState& season = Season();
+  game::RunFlags& season = game::Run();
   season.PlayoffQuickPlay = false;
   if (store::Setup().ComputerGameMode == 1) {
     platform::CurrentDialogs().ShowMessage("This Option Is Not Available When Viewing Computer Play-By-Play Is Selected.",
@@ -187,7 +188,7 @@ void QuickPlayRound() {
     return;
   }
   if (!Ask("Quick Play Current Round?")) return;
-  SeasonState& season = Season();
+  game::RunFlags& season = game::Run();
   season.PlayoffQuickPlay = true;
   for (int pass = 0; pass < kMostPasses; ++pass) {
     for (int s = FirstSeriesOfRound(round); s <= LastSeriesOfRound(round); ++s) {
@@ -209,7 +210,7 @@ void QuickPlayBracket() {
     return;
   }
   if (!Ask("Quick Play Entire Bracket?")) return;
-  SeasonState& season = Season();
+  game::RunFlags& season = game::Run();
   const store::PlayoffsRecord& b = CurrentPlayoffs();
   for (int time = 0; time < 4; ++time) {
     const int open = OpenRound();

@@ -1,15 +1,11 @@
 #include "season/state.h"
 
+#include "game/run_flags.h"
 #include "season/autoplay_state.h"
 
 namespace zephra::season {
 
 namespace {
-
-SeasonState& Instance() {
-  static SeasonState state;
-  return state;
-}
 
 AutoplayRun& RunInstance() {
   static AutoplayRun run;
@@ -18,12 +14,10 @@ AutoplayRun& RunInstance() {
 
 }  // namespace
 
-SeasonState& Season() { return Instance(); }
-
 AutoplayRun& RunState() { return RunInstance(); }
 
 void ResetSeasonState() {
-  Instance() = SeasonState{};
+  game::Run() = game::RunFlags{};
   RunInstance() = AutoplayRun{};
 }
 

@@ -2,15 +2,15 @@
 
 #include <cstddef>
 
-#include "engine/state.h"
 #include "engine/step/play_next_pitch.h"
+#include "game/state.h"
 #include "narration/word_lists.h"
 #include "store/sides.h"
 
 namespace zephra::season {
 
 void MarkStartersPositions() {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   for (int side = 1; side <= 2; ++side) {
     for (int spot = 1; spot <= 9; ++spot) {
       if (g.Lineup.SpotPlayerCount(side, spot) != 0) continue;
@@ -25,7 +25,7 @@ void MarkStartersPositions() {
 }
 
 bool PlayToTheEnd() {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   while (!g.GameOver) {
     if (!g.GameInProgress) return false;
     engine::PlayNextPitch();

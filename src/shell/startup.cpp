@@ -4,15 +4,16 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "ratings/value/run_weights.h"
-#include "store/setup/data_folders.h"
+#include "shell/service_install.h"
 #include "store/eras_parks/era_table_loader.h"
+#include "store/eras_parks/park_loader.h"
 #include "store/file_error.h"
 #include "store/league/league_opening.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_team_loader.h"
-#include "store/setup/media_packages.h"
-#include "store/eras_parks/park_loader.h"
 #include "store/league/record_book.h"
+#include "store/setup/data_folders.h"
+#include "store/setup/media_packages.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/shipped_files.h"
 #include "store/state.h"
@@ -34,6 +35,7 @@ void Guarded(const char* title, Step step) {
 }  // namespace
 
 void RunStartup() {
+  InstallServices();
   ratings::SetWARValues();
   const auto shipped = platform::ShippedDataFolder();
   Guarded("Program Files", [&] {

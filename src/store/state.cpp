@@ -2,6 +2,10 @@
 
 #include <memory>
 
+#include "store/game_facts.h"
+#include "store/league/league_summary.h"
+#include "store/stats/career_records.h"
+
 namespace zephra::store {
 
 namespace {
@@ -126,6 +130,9 @@ RosterProfileTables& RosterProfile() { return *HeapTable<RosterProfileTables>();
 
 void ResetStoreState() {
   Cursor() = Cursors{};
+  CareerTotals().clear();
+  Summary() = LeagueSummary{};
+  game_facts_detail::NoGame() = GameFacts{};
   Folders() = LeagueFolders{};
   DataTree() = DataTreeState{};
   PlayerTables() = LeaguePlayerTables{};

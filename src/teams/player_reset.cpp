@@ -1,4 +1,4 @@
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/sides.h"
 #include "store/state.h"
 #include "store/stats/season_clears.h"
@@ -157,7 +157,7 @@ void ZeroPlayerRecords(PlayerRecord& p, PlayerRecord2& x, PlayerRecord3& o, int 
   p.CaughtStealingVsCatcher[s] = 0;
   p.CaughtStealingVsPitcher[s] = 0;
   p.StolenVsPitcher[s] = 0;
-  if (!engine::Game().GameInProgress) ZeroSeasonTables(p, x, o);
+  if (!game::Game().GameInProgress) ZeroSeasonTables(p, x, o);
 }
 
 void ZeroPlayer(int side, int slot, int statSet) {

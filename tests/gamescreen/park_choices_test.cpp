@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_teams.h"
 #include "store/setup/folders_state.h"
@@ -46,20 +46,20 @@ TEST_F(ParkChoicesTest, ThreateningBeforeTheStartDrawsAChanceOfRain) {
       {{{10, 1}, {19, 1}}, 5},         {{{10, 3}, {19, 19}}, 95},      {{{10, 4}, {5, 5}, {5, 1}}, 70},
       {{{10, 5}, {5, 1}, {5, 5}}, 30}, {{{10, 6}, {9, 1}, {9, 9}}, 10}, {{{10, 10}, {9, 9}, {9, 1}}, 90},
   };
-  engine::Game().GameInProgress = true;
+  game::Game().GameInProgress = true;
   for (const Case& c : cases) {
     test::ScriptedDraws script;
     for (const auto& [n, answer] : c.draws) script.Int(n, answer);
     ChoosePrecipitation("Threatening");
     script.ExpectAllUsed();
-    EXPECT_EQ(engine::Game().Weather.RainChance, c.chance);
-    EXPECT_EQ(engine::Game().Weather.Precipitation.View(), "Threatening");
+    EXPECT_EQ(game::Game().Weather.RainChance, c.chance);
+    EXPECT_EQ(game::Game().Weather.Precipitation.View(), "Threatening");
   }
-  EXPECT_EQ(engine::Game().Weather.WeatherLevel, 4);
+  EXPECT_EQ(game::Game().Weather.WeatherLevel, 4);
 }
 
 TEST_F(ParkChoicesTest, ThreateningOnceUnderWayKeepsTheChance) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.GameInProgress = true;
   g.GameUnderWay = true;
   g.Weather.RainChance = 35;
@@ -74,10 +74,10 @@ TEST_F(ParkChoicesTest, WeatherListsStoreTheGamesWeather) {
   ChooseWindSpeed(12);
   ChooseWind("In from RCF");
   ChoosePrecipitation("Light Rain");
-  const engine::GameWeather& w = engine::Game().Weather;
+  const game::GameWeather& w = game::Game().Weather;
   EXPECT_EQ(w.Temperature, 84);
   EXPECT_EQ(w.WindSpeed, 12);
-  EXPECT_EQ(w.Wind, engine::WindDirection::InFromRightCenter);
+  EXPECT_EQ(w.Wind, game::WindDirection::InFromRightCenter);
   EXPECT_EQ(w.WeatherLevel, 5);
 }
 
@@ -87,7 +87,7 @@ TEST_F(ParkChoicesTest, ParkEffectShowsForSeasonsFrom1880To2100) {
   Park().HitFactors(1880, 1) = 97;
   Park().HomeRunFactors(1880, 2) = 112;
   Park().TripleFactors(2050, 1) = 90;
-  engine::Game().GameInProgress = true;
+  game::Game().GameInProgress = true;
   struct Case {
     int season;
     bool shown;
@@ -105,12 +105,12 @@ TEST_F(ParkChoicesTest, ParkEffectShowsForSeasonsFrom1880To2100) {
   // Past the factor tables the last season's factors are read.
   store::Teams(kHomeTeam).Season = 2100;
   EXPECT_EQ(CurrentParkEffect()->Triples[1], -10);
-  engine::Game().GameInProgress = false;
+  game::Game().GameInProgress = false;
   EXPECT_FALSE(CurrentParkEffect().has_value());
 }
 
 TEST_F(ParkChoicesTest, WeatherIsChosenBeforeTheStartUnderOpenSkies) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   EXPECT_FALSE(WeatherChoicesOpen());
   g.GameInProgress = true;
   EXPECT_TRUE(WeatherChoicesOpen());

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
-#include "season/autoplay_state.h"
+#include "game/run_flags.h"
+#include "game/state.h"
 #include "store/league/league_tables.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
@@ -133,18 +133,18 @@ TEST_F(PreferenceRulesTest, SamplesNameTheChosenParts) {
 }
 
 TEST_F(PreferenceRulesTest, TwoComputerManagersOpenAsHumanOutsideAnAutoplayFirstPitch) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.GameInProgress = true;
-  g.SideManagerType[1] = engine::ManagerType::Computer;
-  g.SideManagerType[2] = engine::ManagerType::Computer;
+  g.SideManagerType[1] = game::ManagerType::Computer;
+  g.SideManagerType[2] = game::ManagerType::Computer;
   PrepareSideManagers();
-  EXPECT_EQ(g.SideManagerType[1], engine::ManagerType::Human);
-  EXPECT_EQ(g.SideManagerType[2], engine::ManagerType::Human);
+  EXPECT_EQ(g.SideManagerType[1], game::ManagerType::Human);
+  EXPECT_EQ(g.SideManagerType[2], game::ManagerType::Human);
 
   // One computer side stays.
-  g.SideManagerType[2] = engine::ManagerType::Computer;
+  g.SideManagerType[2] = game::ManagerType::Computer;
   PrepareSideManagers();
-  EXPECT_EQ(g.SideManagerType[2], engine::ManagerType::Computer);
+  EXPECT_EQ(g.SideManagerType[2], game::ManagerType::Computer);
 
   // At the first pitch of a game played from the schedule, its marks win.
   store::LeagueTables& league = store::League();
@@ -152,16 +152,16 @@ TEST_F(PreferenceRulesTest, TwoComputerManagersOpenAsHumanOutsideAnAutoplayFirst
   league.Schedule[1].ManagerType[1].Set("C");
   league.Schedule[1].ManagerType[2].Set("C");
   g.CurrentScheduleGame = 1;
-  season::RunState().AutoPlayActive = true;
-  g.SideManagerType[1] = engine::ManagerType::Computer;
+  game::Run().AutoPlayActive = true;
+  g.SideManagerType[1] = game::ManagerType::Computer;
   PrepareSideManagers();
-  EXPECT_EQ(g.SideManagerType[1], engine::ManagerType::Computer);
-  EXPECT_EQ(g.SideManagerType[2], engine::ManagerType::Computer);
+  EXPECT_EQ(g.SideManagerType[1], game::ManagerType::Computer);
+  EXPECT_EQ(g.SideManagerType[2], game::ManagerType::Computer);
 
   // Past the first out it does not.
   g.Counts.Outs = 1;
   PrepareSideManagers();
-  EXPECT_EQ(g.SideManagerType[1], engine::ManagerType::Human);
+  EXPECT_EQ(g.SideManagerType[1], game::ManagerType::Human);
 }
 
 TEST_F(PreferenceRulesTest, ResettingGamePreferencesKeepsOtherWindowsSettings) {
@@ -174,7 +174,7 @@ TEST_F(PreferenceRulesTest, ResettingGamePreferencesKeepsOtherWindowsSettings) {
   r.EncyclopediaNames[1].Set("Dead Ball Era");
   r.LeaderReportNames[0].Set("Mine");
   r.LeadersBatChoice = 9;
-  ASSERT_TRUE(ResetGamePreferences());
+  ASSERT_EQ(ResetGamePreferences(), PreferencesReset::Saved);
   EXPECT_EQ(r.ScoreboardChoice, 2);
   EXPECT_EQ(r.ChalkBoardIconSquare, 0);
   EXPECT_EQ(r.ReportTextColor1, 0);

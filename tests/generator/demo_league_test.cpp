@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "game/state.h"
 #include "generator/demo_league.h"
-#include "engine/state.h"
 #include "store/league/league_opening.h"
-#include "store/league/roster_limits.h"
 #include "store/league/league_team_loader.h"
 #include "store/league/league_teams.h"
-#include "store/records/record_file.h"
+#include "store/league/roster_limits.h"
 #include "store/league/schedule.h"
+#include "store/records/record_file.h"
 #include "store/state.h"
 #include "support/tiny_league_test.h"
 
@@ -51,7 +51,7 @@ TEST_F(TinyDemoLeagueTest, EveryClubsActiveRosterFitsTheLimitOnOpeningDayAndInTh
   std::vector<store::PlayerRecord> players;
   store::RecordFile(leagueFolder_ / store::kPlayerFile, store::kPlayerRecordLength).ReadAll(4 * 27, players);
   for (const bool playoff : {false, true}) {
-    engine::GameState& game = engine::Game();
+    game::GameState& game = game::Game();
     game.GameInProgress = true;
     game.PlayoffGame = playoff;
     game.CurrentMonth = playoff ? 10 : 4;

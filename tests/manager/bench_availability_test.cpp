@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/game/game_start_snapshot.h"
-#include "engine/state.h"
+#include "game/parts/game_start_snapshot.h"
+#include "game/state.h"
 #include "manager/state.h"
 #include "support/manager_roster_test.h"
 #include "support/scripted_draws.h"
@@ -17,8 +17,8 @@ class BenchAvailabilityTest : public test::ManagerRosterTest {
  protected:
   void SetUp() override {
     ManagerRosterTest::SetUp();
-    engine::GameState& game = engine::Game();
-    engine::GameCounts& counts = game.Counts;
+    game::GameState& game = game::Game();
+    game::GameCounts& counts = game.Counts;
     Pitcher(1, 32, 32, 0, 600, 70);
     counts.Fielders(kSide, 1) = 1;
     for (int position = 2; position <= 9; ++position) {
@@ -44,8 +44,8 @@ class BenchAvailabilityTest : public test::ManagerRosterTest {
   }
 
   void Field() {
-    engine::Game().Counts.BattingSide = 2;
-    engine::Game().Counts.FieldingSide = kSide;
+    game::Game().Counts.BattingSide = 2;
+    game::Game().Counts.FieldingSide = kSide;
   }
 
   // A reliever on the bench, fresh enough to pitch.
@@ -65,7 +65,7 @@ TEST_F(BenchAvailabilityTest, AStarterOfAlmostEveryGameRelievesOnlyFromThe11th) 
   Field();
   Reliever(10, 50, 49);
   for (const auto& [inning, count] : {std::pair{2, 0}, std::pair{10, 0}, std::pair{11, 1}}) {
-    engine::Game().Counts.Inning = inning;
+    game::Game().Counts.Inning = inning;
     test::ScriptedDraws none;
     EXPECT_EQ(Build().AvailableRelieverCount[kSide], count) << "inning " << inning;
     EXPECT_EQ(Bench().NoRelieverAvailable, count == 0) << "inning " << inning;
@@ -76,7 +76,7 @@ TEST_F(BenchAvailabilityTest, TheDailyLineupsStarterSoonIsNeverAReliever) {
   Field();
   Reliever(10, 30, 10);
   store::League().LeagueRules.UseDailyLineups = 1;
-  engine::Game().Counts.Inning = 12;
+  game::Game().Counts.Inning = 12;
   struct Case {
     int month, day;       // today
     int listedMonth, listedDay;
@@ -95,8 +95,8 @@ TEST_F(BenchAvailabilityTest, TheDailyLineupsStarterSoonIsNeverAReliever) {
     SCOPED_TRACE(testing::Message() << c.month << "/" << c.day << ": " << c.listedMonth << "/" << c.listedDay);
     store::Managers(kTeam) = store::ManagerRecord{};
     store::TeamLineups(kTeam) = store::TeamLineupRecord{};
-    engine::Game().CurrentMonth = c.month;
-    engine::Game().CurrentDay = c.day;
+    game::Game().CurrentMonth = c.month;
+    game::Game().CurrentDay = c.day;
     store::ManagerRecord& m = store::Managers(kTeam);
     store::TeamLineupRecord& l = store::TeamLineups(kTeam);
     store::DailyLineupSlot(m, l, c.listedMonth, c.listedDay, 10, 1) = 10;
@@ -109,7 +109,7 @@ TEST_F(BenchAvailabilityTest, NobodyFitToPinchHit) {
   Reliever(10, 40, 0);
   // A catcher with 8 at-bats.
   Batter(11, 2, 12, 8, 2);
-  engine::Game().Counts.Inning = 9;
+  game::Game().Counts.Inning = 9;
   test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
   const BenchTables& bench = Build();
   EXPECT_EQ(bench.BenchCountAtPosition[10], 0);
@@ -120,7 +120,7 @@ TEST_F(BenchAvailabilityTest, NobodyFitToPinchHit) {
 TEST_F(BenchAvailabilityTest, PlayersWhoHaveBeenInTheGameStayOut) {
   Batter(10, 3, 60, 200, 55);
   Batter(11, 3, 60, 200, 55);
-  engine::Game().Counts.Inning = 6;
+  game::Game().Counts.Inning = 6;
   store::Sides().UsedInGame(kSide, 11) = 1;  // pinch-hit and left the game
   test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
   EXPECT_EQ(Build().PinchHitterCount, 1);
@@ -150,7 +150,7 @@ TEST_F(BenchAvailabilityTest, OutsideAGameNoBlowoutAndNoPlatoonLimits) {
   store::PlayerRecord& platoon = Batter(10, 3, 60, 200, 55);
   platoon.LimitBattingVsRHP = 1;
   platoon.DepthRank(3, 2) = 7;
-  engine::GameCounts& counts = engine::Game().Counts;
+  game::GameCounts& counts = game::Game().Counts;
   counts.TeamRuns[2] = 10;
   counts.Inning = 5;
   {
@@ -160,8 +160,8 @@ TEST_F(BenchAvailabilityTest, OutsideAGameNoBlowoutAndNoPlatoonLimits) {
     EXPECT_EQ(bench.BenchCountAtPosition[3], 0) << "limited against the right-hander";
     EXPECT_EQ(bench.PinchHitterCount, 0);
   }
-  engine::Game().GameInProgress = false;
-  engine::Game().GameUnderWay = false;
+  game::Game().GameInProgress = false;
+  game::Game().GameUnderWay = false;
   test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
   const BenchTables& bench = Build();
   EXPECT_FALSE(bench.BlowoutGame);
@@ -173,9 +173,9 @@ TEST_F(BenchAvailabilityTest, ThePitchersLineInAPlayoffGameIsTheGamesPart) {
   Field();
   store::Sides().SidePlayoffStats(kSide, 1).PlayoffPitching.BF = 40;
   store::Sides().SidePlayoffStats(kSide, 1).PlayoffPitching.Outs = 30;
-  engine::GameStart().PlayoffPitchingAtGameStart(kSide, 1).BF = 28;
-  engine::GameStart().PlayoffPitchingAtGameStart(kSide, 1).Outs = 21;
-  engine::Game().PlayoffGame = true;
+  game::GameStart().PlayoffPitchingAtGameStart(kSide, 1).BF = 28;
+  game::GameStart().PlayoffPitchingAtGameStart(kSide, 1).Outs = 21;
+  game::Game().PlayoffGame = true;
   const BenchTables& bench = Build();
   EXPECT_EQ(bench.PitcherGameBattersFaced, 12);
   EXPECT_EQ(bench.PitcherGameOuts, 9);
@@ -187,8 +187,8 @@ TEST_F(BenchAvailabilityTest, ThePitchersLineInAPlayoffGameIsTheGamesPart) {
 // with the same slot number is still on the bench.
 TEST_F(BenchAvailabilityTest, OnlyTheBattingSidesRunnersAreOnBase) {
   Batter(10, 3, 60, 200, 55);
-  engine::Game().Counts.RunnerOnBase[2] = 10;
-  engine::Game().Counts.Inning = 9;
+  game::Game().Counts.RunnerOnBase[2] = 10;
+  game::Game().Counts.Inning = 9;
   for (const bool fielding : {false, true}) {
     if (fielding) Field();
     test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
@@ -197,7 +197,7 @@ TEST_F(BenchAvailabilityTest, OnlyTheBattingSidesRunnersAreOnBase) {
 }
 
 TEST_F(BenchAvailabilityTest, NothingChangesWhileAThirdSideIsInTheGame) {
-  engine::Game().Counts.BattingSide = 3;
+  game::Game().Counts.BattingSide = 3;
   Bench().PinchHitterCount = 7;
   EXPECT_EQ(Build().PinchHitterCount, 7);
 }

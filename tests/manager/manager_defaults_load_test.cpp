@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/eras_parks/park_loader.h"
 #include "store/league/league_opening.h"
@@ -136,10 +136,10 @@ TEST_F(DemoTeamDefaultsTest, AResetRequestWaitsForALoadOutsideTheGame) {
   request.ResetRequest = 1;
   managers.Write(kHome, request);
   test::LoadSideWithLineup(1, kTeam);
-  const engine::GameCounts before = engine::Game().Counts;
+  const game::GameCounts before = game::Game().Counts;
   const auto sameLineup = [&](int side) {
-    const engine::GameCounts& now = engine::Game().Counts;
-    for (int i = 1; i <= engine::kLineupSpots; ++i) {
+    const game::GameCounts& now = game::Game().Counts;
+    for (int i = 1; i <= game::kLineupSpots; ++i) {
       if (now.BattingOrder(side, i) != before.BattingOrder(side, i) || now.Fielders(side, i) != before.Fielders(side, i)) {
         return false;
       }

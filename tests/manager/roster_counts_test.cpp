@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/state.h"
 #include "support/manager_roster_test.h"
 
@@ -61,7 +61,7 @@ TEST_F(RosterCountsTest, APlayerWhoNeverFieldedHasNoPrimaryPosition) {
 }
 
 TEST_F(RosterCountsTest, SpareCatchersCountFromTheSecondInning) {
-  engine::GameState& game = engine::Game();
+  game::GameState& game = game::Game();
   game.GameInProgress = true;
   game.GameUnderWay = true;
   for (const auto& [inning, catchers] : {std::pair{1, 0}, std::pair{2, 1}}) {
@@ -75,11 +75,11 @@ TEST_F(RosterCountsTest, UsedMarksAreClearedOnlyBetweenGames) {
   store::Sides().UsedInGame(kSide, 3) = 1;
   store::Sides().UsedInGame(kSide, 4) = 1;
   store::Sides().PlayerAvailability(kSide, 4) = 1;
-  engine::Game().GameInProgress = true;
+  game::Game().GameInProgress = true;
   CountRosterByGroup();
   EXPECT_EQ(store::Sides().UsedInGame(kSide, 3), 1) << "during a game";
   EXPECT_EQ(Roster().AvailablePlayerCount, 3);
-  engine::Game().GameInProgress = false;
+  game::Game().GameInProgress = false;
   CountRosterByGroup();
   EXPECT_EQ(store::Sides().UsedInGame(kSide, 3), 0);
   EXPECT_EQ(store::Sides().UsedInGame(kSide, 4), 1) << "not available on the date: the mark stays";

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/state.h"
-#include "engine/step/play_line_sink.h"
 #include "engine/step/play_next_pitch.h"
-#include "engine/step/quiet_step.h"
+#include "game/play_line_sink.h"
+#include "game/quiet_step.h"
+#include "game/state.h"
 #include "narration/league_ticker.h"
 #include "narration/startup_tables.h"
 #include "store/eras_parks/park_tables.h"
@@ -49,9 +49,9 @@ constexpr int kHome = 41;
 constexpr std::size_t kLineWidth = 60;
 
 // Writes each step's lines, trimmed on the right, after a numbered header.
-class Transcript : public engine::PlayLineSink {
+class Transcript : public game::PlayLineSink {
  public:
-  void TakePlayLines(std::span<const engine::PlayLine> lines) override {
+  void TakePlayLines(std::span<const game::PlayLine> lines) override {
     ++steps;
     if (view != nullptr) {
       // The display lists the step's lines as they stood when it was shown:
@@ -61,7 +61,7 @@ class Transcript : public engine::PlayLineSink {
       listedBefore = view->listed;
     }
     text << "#" << steps << "\n";
-    for (const engine::PlayLine& line : lines) {
+    for (const game::PlayLine& line : lines) {
       std::string shown(line.View());
       while (!shown.empty() && shown.back() == ' ') shown.pop_back();
       if (shown.size() > kLineWidth) longLines.push_back(shown);
@@ -108,7 +108,7 @@ std::vector<char> FileBytes(const fs::path& path) {
 PlayedGame PlaySeededGame(const fs::path& drive, Transcript* transcript, bool viewPlays = false) {
   store::SeedRandom(kSeed);
   DrawCounter counter;
-  test::SetUpDemoGame(drive, kVisitors, kHome, engine::ManagerType::Computer);
+  test::SetUpDemoGame(drive, kVisitors, kHome, game::ManagerType::Computer);
   store::Ballparks().CurrentPark = store::Teams(kHome).HomePark;
   // The vocabulary and phrases the program loads at start-up; the setup
   // they reload names no league folder of this game's drive.
@@ -116,7 +116,7 @@ PlayedGame PlaySeededGame(const fs::path& drive, Transcript* transcript, bool vi
   LoadNameTables();
   LoadPlayPhrases();
   store::Folders().LeagueFolder = leagueFolder;
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.PlayWithoutScreen = !viewPlays;
   store::SetupRecord& setup = store::Setup();
   setup.StartOfGameComments = 1;
@@ -129,8 +129,8 @@ PlayedGame PlaySeededGame(const fs::path& drive, Transcript* transcript, bool vi
   store::League().LeagueRules.GameFilmsComputer = 0;
   // The game's set-up rolls the ticker over when the league keeps one.
   RollTickerOverToDay(g.CurrentMonth, g.CurrentDay);
-  engine::AttachPlayLineSink(transcript);
-  EXPECT_EQ(engine::QuietStep(), transcript == nullptr);
+  game::AttachPlayLineSink(transcript);
+  EXPECT_EQ(game::QuietStep(), transcript == nullptr);
 
   PlayedGame played;
   while (!g.GameOver && played.calls < 5000) {
@@ -141,10 +141,10 @@ PlayedGame PlaySeededGame(const fs::path& drive, Transcript* transcript, bool vi
   EXPECT_TRUE(g.GameOver);
   // The game-over step's last ticker snapshot, which writes those kept.
   RecordTickerSnapshot();
-  engine::AttachPlayLineSink(nullptr);
+  game::AttachPlayLineSink(nullptr);
   played.lineScore = test::LineScore();
-  for (int n = 1; n <= std::min(g.Play.PitchLogCount, engine::kPitchLogCapacity); ++n) {
-    const engine::PitchLogEntry& e = g.Play.PitchLog[n];
+  for (int n = 1; n <= std::min(g.Play.PitchLogCount, game::kPitchLogCapacity); ++n) {
+    const game::PitchLogEntry& e = g.Play.PitchLog[n];
     played.pitchLog.push_back(std::to_string(e.Inning) + " " + std::to_string(e.Balls) + "-" +
                               std::to_string(e.Strikes) + " " + std::to_string(e.Outs) + " " + e.Description.Str());
   }

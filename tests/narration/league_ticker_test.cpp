@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/start/start_time.h"
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/records/record_file.h"
@@ -18,7 +18,7 @@ namespace zephra::narration {
 namespace {
 
 namespace fs = std::filesystem;
-using engine::Game;
+using game::Game;
 
 class LeagueTickerTest : public test::BoxGameTest {
  protected:
@@ -28,7 +28,7 @@ class LeagueTickerTest : public test::BoxGameTest {
     store::League().GameScoreCount = 40;
     Player(1, 1).LastName = "Stone";
     Player(2, 1).LastName = "Reed";
-    engine::GameCounts& c = Game().Counts;
+    game::GameCounts& c = Game().Counts;
     c.Inning = 1;
     c.RunnerOnBase = {};
     c.TeamRuns = {};
@@ -76,7 +76,7 @@ TEST_F(LeagueTickerTest, ADayGameOfAHomeTeamTwoZonesOnStartsAtThreeAndAdvancesOn
 }
 
 TEST_F(LeagueTickerTest, ASnapshotIsWrittenAtItsOffsetsAndTheFinalOneNamesTheDecisions) {
-  engine::GameCounts& c = Game().Counts;
+  game::GameCounts& c = Game().Counts;
   c.Inning = 7;
   c.BattingSide = 2;
   c.TeamRuns[1] = 3;
@@ -114,7 +114,7 @@ TEST_F(LeagueTickerTest, AGameNobodyWatchesWritesItsSnapshotsWhenItEnds) {
     store::League().LeagueRules.GameFilmsComputer = film ? 1 : 0;
     Game().GameOver = false;
     Game().PlayWithoutScreen = true;
-    Game().SideManagerType[1] = Game().SideManagerType[2] = engine::ManagerType::Computer;
+    Game().SideManagerType[1] = Game().SideManagerType[2] = game::ManagerType::Computer;
     RecordTickerSnapshot();
     RecordTickerSnapshot();
     EXPECT_FALSE(fs::exists(File(store::kTickerFile)));

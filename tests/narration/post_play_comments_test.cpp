@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/play_commentary.h"
 #include "store/random.h"
 #include "store/setup/setup_state.h"
@@ -14,7 +14,7 @@
 namespace zephra::narration {
 namespace {
 
-using engine::Game;
+using game::Game;
 
 class PostPlayCommentsTest : public test::BoxGameTest {
  protected:
@@ -32,19 +32,19 @@ class PostPlayCommentsTest : public test::BoxGameTest {
     std::vector<std::vector<std::string>> said;
     for (int seed = 1; seed <= seeds; ++seed) {
       store::SeedRandom(static_cast<std::uint64_t>(seed));
-      engine::GameState& g = Game();
+      game::GameState& g = Game();
       g.Play.PlayLineCount = 0;
       g.Play.PostPlayCommentsDone = false;
       ColorPostPlayComments();
       std::vector<std::string> lines;
-      for (int line = 1; line <= g.Play.PlayLineCount; ++line) lines.emplace_back(engine::PlayLineText(line));
+      for (int line = 1; line <= g.Play.PlayLineCount; ++line) lines.emplace_back(game::PlayLineText(line));
       said.push_back(lines);
     }
     return said;
   }
 
   static void SetHalf(int inning, int battingSide, int visitors, int home) {
-    engine::GameCounts& c = Game().Counts;
+    game::GameCounts& c = Game().Counts;
     c.Inning = inning;
     c.BattingSide = battingSide;
     c.FieldingSide = 3 - battingSide;
@@ -111,7 +111,7 @@ TEST_F(PostPlayCommentsTest, TheEndOfTheGameSignsOffWithTheFinalScore) {
 TEST_F(PostPlayCommentsTest, AWalkOffBeforeTheSecondOutIsTheOnlyThingSaid) {
   SetHalf(9, 2, 3, 4);
   Game().Counts.Outs = 1;
-  Game().Play.Result = engine::ResultCode::Walk;
+  Game().Play.Result = game::ResultCode::Walk;
   for (const auto& lines : SaidUnderSeeds(30)) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(lines[0].ends_with(" wins!") || lines[0].ends_with(" with the walk off win!")) << lines[0];

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "reports/report_file.h"
 #include "reports/standings_report.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/records/manager_record.h"
 #include "store/records/record_file.h"
+#include "store/report_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "support/store_test.h"
@@ -54,7 +54,7 @@ class StandingsReportTest : public test::StoreTest {
 
   std::vector<std::string> Report() const {
     DisplayStandings();
-    std::ifstream in(folder_.Path() / kReportFile, std::ios::binary);
+    std::ifstream in(folder_.Path() / store::kReportFile, std::ios::binary);
     std::vector<std::string> lines;
     std::string line;
     while (std::getline(in, line)) {
@@ -99,7 +99,7 @@ TEST_F(StandingsReportTest, TheEliminationColumnWaitsForTheShareOfTheSeason) {
     Team(1, "Elmwood", c.played / 2 + 10, c.played / 2 - 10);
     Team(2, "Fairport", c.played / 2, c.played / 2);
     Unplayed(1, 2, 162 - c.played);
-    std::filesystem::remove(folder_.Path() / kReportFile);
+    std::filesystem::remove(folder_.Path() / store::kReportFile);
     const std::vector<std::string> lines = Report();
     EXPECT_EQ(lines[3].find("    E# ") != std::string::npos, c.shown) << c.played;
     const std::string second = LineOf(lines, "Fairport");
@@ -121,7 +121,7 @@ TEST_F(StandingsReportTest, ALeaderClinchesAndAOneTeamDivisionNeverDoes) {
   Standings().View = StandingsView::Real;
   store::Teams(1).RealWins = 90;
   store::Teams(1).RealLosses = 10;
-  std::filesystem::remove(folder_.Path() / kReportFile);
+  std::filesystem::remove(folder_.Path() / store::kReportFile);
   const std::vector<std::string> real = Report();
   EXPECT_EQ(real[0].substr(real[0].size() - 15), " Real Standings");
   EXPECT_EQ(LineOf(real, "Elmwood").substr(0, 2), "  ");
@@ -135,7 +135,7 @@ TEST_F(StandingsReportTest, StreaksTakeFourColumns) {
   for (const Case& c : {Case{12, "W12 "}, Case{-3, " L3 "}, Case{0, "    "}}) {
     Team(1, "Elmwood", 20, 12);
     store::Teams(1).Streak = static_cast<std::int16_t>(c.streak);
-    std::filesystem::remove(folder_.Path() / kReportFile);
+    std::filesystem::remove(folder_.Path() / store::kReportFile);
     const std::string line = LineOf(Report(), "Elmwood");
     EXPECT_EQ(line.substr(47, 4), c.text) << c.streak;
   }

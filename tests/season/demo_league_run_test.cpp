@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
-#include "postgame/summary/game_lines.h"
+#include "game/helpers/game_lines.h"
+#include "game/helpers/matchup_players.h"
+#include "game/state.h"
 #include "season/autoplay_run.h"
 #include "season/autoplay_state.h"
 #include "store/league/league_tables.h"
@@ -16,8 +16,8 @@
 #include "store/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/line_score.h"
 #include "support/game_balance.h"
+#include "support/line_score.h"
 
 namespace zephra::season {
 namespace {
@@ -37,13 +37,13 @@ struct LeagueBatting {
 };
 
 void AddGame(LeagueBatting& sum) {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   for (int side = 1; side <= 2; ++side) {
     sum.Runs += c.TeamRuns[side];
     sum.TeamGames += 1;
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       if (!store::IsTeamPlayer(side, slot)) continue;
-      const store::BattingStatLine b = postgame::GameBatting(side, slot);
+      const store::BattingStatLine b = game::GameBatting(side, slot);
       sum.PA += b.AB + b.BB + b.HBP + b.SH + b.SF;
       sum.H += b.H;
       sum.HR += b.HR;
@@ -74,7 +74,7 @@ class DemoLeagueRunTest : public test::DataTreeTest {
     do {
       PlayCommandChosen();
       run.TimerContinuation = true;
-      const int n = engine::Game().CurrentScheduleGame;
+      const int n = game::Game().CurrentScheduleGame;
       if (n == 0) break;
       EXPECT_TRUE(store::HasStatus(league.Schedule[n], 'P')) << "game " << n << " did not end";
       for (const std::string& fault : test::GameBalanceFaults()) ADD_FAILURE() << "game " << n << ": " << fault;
@@ -100,8 +100,8 @@ TEST_F(DemoLeagueRunTest, TheFirstHundredGamesEndBalancedAndReplayFromTheirSeed)
   }
 
   std::printf("%-16s %8s %8s %8s\n", "per PA", "run", "2019 L1", "2019 L2");
-  const store::EraRecord& l1 = engine::EraRow(1, 2019);
-  const store::EraRecord& l2 = engine::EraRow(2, 2019);
+  const store::EraRecord& l1 = game::EraRow(1, 2019);
+  const store::EraRecord& l2 = game::EraRow(2, 2019);
   std::printf("%-16s %8.3f %8.3f %8.3f\n", "runs/team game", batting.Runs / batting.TeamGames, l1.RunsPerGame,
               l2.RunsPerGame);
   const auto row = [&](const char* name, double count, double rate1, double rate2) {

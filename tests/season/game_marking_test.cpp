@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "engine/state.h"
-#include "season/game_marking.h"
+#include "game/state.h"
 #include "season/autoplay_state.h"
+#include "season/game_marking.h"
+#include "season/schedule_fixture.h"
 #include "season/state.h"
 #include "season/unattended_game.h"
 #include "store/league/league_tables.h"
@@ -12,7 +13,6 @@
 #include "store/setup/folders_state.h"
 #include "support/recording_dialogs.h"
 #include "support/store_test.h"
-#include "season/schedule_fixture.h"
 
 namespace zephra::season {
 namespace {
@@ -97,7 +97,7 @@ TEST_F(GameMarkingTest, PlayingOutOfOrderIsAskedAndNoPlaysNothing) {
   EXPECT_EQ(StatusOf(april5), 'N');
   EXPECT_EQ(StatusOf(april3), 'U');
   EXPECT_FALSE(RunState().AutoPlayTimerOn);
-  EXPECT_EQ(engine::Game().CurrentScheduleGame, 0);
+  EXPECT_EQ(game::Game().CurrentScheduleGame, 0);
 }
 
 TEST_F(GameMarkingTest, ACommandWithNothingMarkedSaysSo) {
@@ -105,7 +105,7 @@ TEST_F(GameMarkingTest, ACommandWithNothingMarkedSaysSo) {
   PlayDayCommand(PlayDayChoice::AllGames, 4, 1);
   ASSERT_EQ(dialogs_.shown.size(), 1u);
   EXPECT_EQ(dialogs_.shown[0].text, "No games are selected to play");
-  EXPECT_FALSE(engine::Game().GameInProgress);
+  EXPECT_FALSE(game::Game().GameInProgress);
 }
 
 // A game whose teams are not league teams is put back and named once the
@@ -128,7 +128,7 @@ TEST_F(GameMarkingTest, TileCommandsRefuseHumanGamesAndWaitForTheGameInProgress)
   EXPECT_EQ(dialogs_.shown[0].title, "Invalid Selection!");
   EXPECT_EQ(StatusOf(human), 'U');
   const int computer = AddScheduledGame({});
-  engine::Game().GameInProgress = true;
+  game::Game().GameInProgress = true;
   TileAutoCommand(computer);
   TilePlayCommand(computer);
   EXPECT_EQ(StatusOf(computer), 'U');
@@ -144,17 +144,17 @@ TEST_F(GameMarkingTest, PauseAndClosingClearTheMarksAndSaveThem) {
   EXPECT_TRUE(store::HasStatus(file.Read<store::ScheduleRecord>(1), 'U'));
 
   store::SetStatus(store::League().Schedule[1], 'N');
-  engine::Game().GameInProgress = true;
+  game::Game().GameInProgress = true;
   EXPECT_FALSE(QueryUnload());
   EXPECT_EQ(StatusOf(1), 'U');
-  EXPECT_FALSE(engine::Game().GameInProgress);
+  EXPECT_FALSE(game::Game().GameInProgress);
   EXPECT_TRUE(QueryUnload());
 }
 
 // A game that stops being in progress without being over ends the wait.
 TEST_F(GameMarkingTest, AGameStoppedBeforeItsEndIsNotWaitedOn) {
-  engine::Game().GameInProgress = false;
-  engine::Game().GameOver = false;
+  game::Game().GameInProgress = false;
+  game::Game().GameOver = false;
   EXPECT_FALSE(PlayToTheEnd());
 }
 

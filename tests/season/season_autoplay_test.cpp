@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/general_manager/gm_state.h"
-#include "reports/report_file.h"
 #include "reports/standings_report.h"
 #include "season/game_marking.h"
 #include "season/playoff_bracket.h"
@@ -29,6 +28,7 @@
 #include "store/records/game_score_record.h"
 #include "store/records/player_record.h"
 #include "store/records/record_file.h"
+#include "store/report_file.h"
 #include "store/setup/setup_state.h"
 #include "store/setup/shipped_files.h"
 #include "support/fixed_clock.h"
@@ -214,9 +214,9 @@ TEST_F(SeasonAutoplayTest, ASeededSeasonPlaysThroughAndAgreesWithItself) {
   reports::Standings().View = reports::StandingsView::Replay;
   store::Setup().StandingsNameStyle = 0;
   // The standings are appended; every caller empties the report file first.
-  std::ofstream(store::ResolveFileName(leagueFolder_, reports::kReportFile), std::ios::binary | std::ios::trunc);
+  std::ofstream(store::ResolveFileName(leagueFolder_, store::kReportFile), std::ios::binary | std::ios::trunc);
   reports::DisplayStandings();
-  std::ifstream report(store::ResolveFileName(leagueFolder_, reports::kReportFile), std::ios::binary);
+  std::ifstream report(store::ResolveFileName(leagueFolder_, store::kReportFile), std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(report), std::istreambuf_iterator<char>()};
   for (int t : LeagueTeams()) {
     const std::string city = store::Teams(t).City.Str();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "narration/state.h"
 #include "postgame/state.h"
 #include "store/league/league_tables.h"
@@ -88,8 +88,8 @@ class BoxGameTest : public StoreTest {
       p.Fielding(slot > 9 ? 9 : slot, 3).G = 1;
       p.Fielding(slot > 9 ? 9 : slot, 3).PO = static_cast<std::int16_t>(slot);
       Player2(side, slot).LeftOnBase[3] = static_cast<std::int16_t>(slot % 4);
-      engine::Game().Players.GameEntryCodes(side, slot) = slot <= 9 ? slot * 20 + 1 : 0;
-      engine::Game().Lineup.SubstituteCodes(side, slot) = slot <= 9 ? "SS" : "";
+      game::Game().Players.GameEntryCodes(side, slot) = slot <= 9 ? slot * 20 + 1 : 0;
+      game::Game().Lineup.SubstituteCodes(side, slot) = slot <= 9 ? "SS" : "";
     }
     store::PlayerRecord& pitcher = Player(side, 1);
     pitcher.Pitching[3].G = 1;
@@ -101,7 +101,7 @@ class BoxGameTest : public StoreTest {
   }
 
   static void BuildGame() {
-    engine::GameState& g = engine::Game();
+    game::GameState& g = game::Game();
     g.GameInProgress = true;
     g.GameUnderWay = true;
     g.CurrentMonth = 10;
@@ -109,7 +109,7 @@ class BoxGameTest : public StoreTest {
     g.Records.CurrentYear = 2025;
     store::League().LeagueRules.ScheduleSeasonYear = 2025;
     g.Records.DayNight = 'N';
-    engine::GameCounts& c = g.Counts;
+    game::GameCounts& c = g.Counts;
     c.Inning = 4;
     c.BattingSide = 1;
     c.FieldingSide = 2;
@@ -166,22 +166,22 @@ class BoxGameTest : public StoreTest {
     g.Weather.Sky = "Cloudy";
     g.Weather.Temperature = 58;
     g.Weather.WindSpeed = 12;
-    g.Weather.Wind = engine::WindDirection::OutToLeft;
+    g.Weather.Wind = game::WindDirection::OutToLeft;
     g.Weather.Precipitation = "None";
     g.Weather.GameStartTemperature = 61;
     g.Weather.GameStartWindSpeed = 9;
-    g.Weather.GameStartWind = engine::WindDirection::InFromRight;
+    g.Weather.GameStartWind = game::WindDirection::InFromRight;
     g.Weather.GameStartSky = "Clear";
     g.Weather.GameStartPrecipitation = "None";
     g.Rules.GameClock = 2015;
     g.Records.BasePercent[2] = 35;
     g.Rules.ChallengesLeft[2] = 1;
-    g.SideManagerType[1] = engine::ManagerType::Human;
-    g.SideManagerType[2] = engine::ManagerType::Computer;
+    g.SideManagerType[1] = game::ManagerType::Human;
+    g.SideManagerType[2] = game::ManagerType::Computer;
     g.Saves.FilmPageCount = 31;
     g.Play.PitchLogCount = 202;
     for (int k = 1; k <= 202; ++k) {
-      engine::PitchLogEntry& e = g.Play.PitchLog[k];
+      game::PitchLogEntry& e = g.Play.PitchLog[k];
       e.Inning = 1 + k / 60;
       e.BatterSlot = 1 + k % 9;
       e.BattingSide = 1 + k % 2;

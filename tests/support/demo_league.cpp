@@ -1,7 +1,7 @@
 #include "support/demo_league.h"
 
 #include "engine/start/initialize_game.h"
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/lineups/starting_lineups.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/eras_parks/park_loader.h"
@@ -10,8 +10,8 @@
 #include "store/league/league_opening.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_team_loader.h"
-#include "store/setup/folders_state.h"
 #include "store/records/schedule_record.h"
+#include "store/setup/folders_state.h"
 #include "store/setup/shipped_files.h"
 #include "store/sides.h"
 #include "store/state.h"
@@ -55,7 +55,7 @@ void LoadSideWithLineup(int side, int team) {
     store::SetFieldingValues();
   }
 
-  engine::GameCounts& c = engine::Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   bool placed[store::kRosterSlots + 1] = {};
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     if (store::IsTeamPlayer(side, slot) && store::Sides().SidePlayers(side, slot).Pitching[1].GS > 0) {
@@ -82,15 +82,15 @@ void LoadSideWithLineup(int side, int team) {
     c.BattingOrderPosition(side, spot) = pos;
   }
   c.BattingSpot[side] = 1;
-  engine::Game().PitchersUsed(side, 1) = c.Fielders(side, 1);
-  engine::Game().PitchersUsedCount[side] = 1;
+  game::Game().PitchersUsed(side, 1) = c.Fielders(side, 1);
+  game::Game().PitchersUsedCount[side] = 1;
 }
 
 void StartDemoGame(const fs::path& drive) {
   OpenShippedDemoLeague(drive);
   LoadSideWithLineup(1, 1);
   LoadSideWithLineup(2, 41);
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.GameInProgress = true;
   g.Counts.BattingSide = 1;
   g.Counts.FieldingSide = 2;
@@ -98,11 +98,11 @@ void StartDemoGame(const fs::path& drive) {
   g.Counts.CurrentPitcher = g.Counts.Fielders(2, 1);
 }
 
-void SetUpDemoGame(const fs::path& drive, int visitors, int home, engine::ManagerType managers, int homeDHRule) {
+void SetUpDemoGame(const fs::path& drive, int visitors, int home, game::ManagerType managers, int homeDHRule) {
   OpenShippedDemoLeague(drive);
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.GameInProgress = true;
-  g.GameType = engine::GameKind::League;
+  g.GameType = game::GameKind::League;
   g.CurrentMonth = 5;
   g.CurrentDay = 1;
   LoadTeamIntoSide(1, visitors);

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/game/codes.h"
+#include "game/parts/codes.h"
 
 namespace zephra::test {
 
@@ -30,7 +30,7 @@ void StartDemoGame(const std::filesystem::path& drive);
 // `InitializeGame`, the managers of both sides and `SetGameLineups`. A home
 // team's designated-hitter setting other than 0 (1 never, 2 always) replaces
 // the one of its manager record.
-void SetUpDemoGame(const std::filesystem::path& drive, int visitors, int home, engine::ManagerType managers,
+void SetUpDemoGame(const std::filesystem::path& drive, int visitors, int home, game::ManagerType managers,
                    int homeDHRule = 0);
 
 // Marks the first `count` unplayed scheduled games of the open league to be

@@ -1,7 +1,7 @@
 #include "support/game_balance.h"
 
-#include "engine/state.h"
-#include "postgame/summary/game_lines.h"
+#include "game/helpers/game_lines.h"
+#include "game/state.h"
 #include "store/sides.h"
 
 namespace zephra::test {
@@ -22,16 +22,16 @@ struct SideBooks {
 
 SideBooks BooksOf(int side, std::vector<std::string>& faults) {
   SideBooks b;
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     if (!store::IsTeamPlayer(side, slot)) continue;
     const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
-    const store::BattingStatLine batting = postgame::GameBatting(side, slot);
+    const store::BattingStatLine batting = game::GameBatting(side, slot);
     b.Runs += p.BattingExtra[3].R;
     b.Hits += batting.H;
     b.PlateAppearances += batting.AB + batting.BB + batting.HBP + batting.SH + batting.SF;
     b.PlateAppearances += g.BoxTables.ReachedOnInterference(side, slot);  // a plate appearance, no at-bat
-    b.HitsAllowed += postgame::GameBattingAgainst(side, slot).H;
+    b.HitsAllowed += game::GameBattingAgainst(side, slot).H;
     for (int position = 1; position <= 9; ++position) b.Putouts += p.Fielding(position, 3).PO;
   }
   for (int i = 1; i <= g.PitchersUsedCount[side]; ++i) {
@@ -58,13 +58,13 @@ void Expect(std::vector<std::string>& faults, int side, const char* what, int ex
 
 std::vector<std::string> GameBalanceFaults() {
   std::vector<std::string> faults;
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const SideBooks books[3] = {{}, BooksOf(1, faults), BooksOf(2, faults)};
   for (int side = 1; side <= 2; ++side) {
     const SideBooks& mine = books[side];
     const SideBooks& theirs = books[3 - side];
     int byInning = 0;
-    for (int inning = 1; inning <= engine::kLineScoreInnings; ++inning) byInning += c.InningRuns(side, inning);
+    for (int inning = 1; inning <= game::kLineScoreInnings; ++inning) byInning += c.InningRuns(side, inning);
     const int runs = c.TeamRuns[side];
     Expect(faults, side, "runs, line score by inning", runs, byInning);
     Expect(faults, side, "runs, batters", runs, mine.Runs);
@@ -76,7 +76,7 @@ std::vector<std::string> GameBalanceFaults() {
       faults.push_back("side " + std::to_string(side) + ": " + std::to_string(mine.EarnedRunsAllowed) +
                        " earned runs of " + std::to_string(mine.RunsAllowed));
     }
-    const int leftOnBase = engine::Game().Step.TeamLeftOnBase[side];
+    const int leftOnBase = game::Game().Step.TeamLeftOnBase[side];
     Expect(faults, side, "plate appearances, runs + left on base + opponents' putouts", mine.PlateAppearances,
            runs + leftOnBase + theirs.Putouts);
   }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/state.h"
 #include "narration/name_tables.h"
 #include "store/formulas/side_fatigue_tables.h"
@@ -25,7 +25,7 @@ class InjuryTest : public OutcomeTest {
 
   void SetUp() override {
     OutcomeTest::SetUp();
-    engine::GameState& g = engine::Game();
+    game::GameState& g = game::Game();
     g.CurrentMonth = 6;
     g.CurrentDay = 15;
     g.Counts.Inning = 4;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/state.h"
 #include "support/manager_roster_test.h"
 
@@ -15,8 +15,8 @@ class LineupTest : public ManagerRosterTest {
   void SetUp() override {
     ManagerRosterTest::SetUp();
     store::Sides().SideTeam[2] = kOpponent;
-    engine::Game().Counts.BattingSpot[1] = 1;
-    engine::Game().Counts.BattingSpot[2] = 1;
+    game::Game().Counts.BattingSpot[1] = 1;
+    game::Game().Counts.BattingSpot[2] = 1;
   }
 
   // A player of the team with no statistics, who has rested a while and
@@ -43,7 +43,7 @@ class LineupTest : public ManagerRosterTest {
     for (int position = 2; position <= 9; ++position) {
       if (position == vacant) continue;
       Extra(89 + position);
-      engine::Game().Counts.Fielders(kSide, position) = 89 + position;
+      game::Game().Counts.Fielders(kSide, position) = 89 + position;
     }
   }
 
@@ -53,12 +53,12 @@ class LineupTest : public ManagerRosterTest {
     p.Team = kOpponent;
     p.Throws = throws;
     p.PlayerId = static_cast<std::int16_t>(playerId);
-    engine::Game().Counts.Fielders(2, 1) = 1;
+    game::Game().Counts.Fielders(2, 1) = 1;
   }
 
   // The pitcher in `slot` on the mound, batting ninth (and in spot 10).
   void PitcherBatsNinth(int slot) {
-    engine::GameCounts& c = engine::Game().Counts;
+    game::GameCounts& c = game::Game().Counts;
     c.Fielders(kSide, 1) = slot;
     for (int spot : {9, 10}) {
       c.BattingOrder(kSide, spot) = slot;
@@ -68,22 +68,22 @@ class LineupTest : public ManagerRosterTest {
 
   // The game is set up and the first pitch not yet thrown.
   void BeforeFirstPitch() {
-    engine::GameState& game = engine::Game();
+    game::GameState& game = game::Game();
     game.GameInProgress = true;
     game.GameUnderWay = false;
-    game.SideManagerType[1] = engine::ManagerType::Computer;
-    game.SideManagerType[2] = engine::ManagerType::Computer;
+    game.SideManagerType[1] = game::ManagerType::Computer;
+    game.SideManagerType[2] = game::ManagerType::Computer;
   }
 
   // A game under way between two computer-run sides, played without the screen.
   void ComputerGameUnderWay() {
-    engine::GameState& game = engine::Game();
+    game::GameState& game = game::Game();
     game.GameInProgress = game.GameUnderWay = true;
     game.PlayWithoutScreen = true;
-    game.SideManagerType[1] = game.SideManagerType[2] = engine::ManagerType::Computer;
+    game.SideManagerType[1] = game.SideManagerType[2] = game::ManagerType::Computer;
   }
 
-  int At(int position) const { return engine::Game().Counts.Fielders(kSide, position); }
+  int At(int position) const { return game::Game().Counts.Fielders(kSide, position); }
 };
 
 }  // namespace zephra::test

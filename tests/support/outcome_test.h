@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "generator/demo_league.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/formulas/side_fielding_tables.h"
@@ -48,12 +48,12 @@ class OutcomeTest : public StoreTest {
     pitching.G = pitching.GS = 30;
     pitching.Outs = 540;
     pitching.BF = 780;
-    engine::GameState& g = engine::Game();
+    game::GameState& g = game::Game();
     g.GameInProgress = true;
     g.GameUnderWay = true;
     g.PitchersUsedCount[2] = 1;
     g.PitchersUsed(2, 1) = kPitcher;
-    engine::GameCounts& c = g.Counts;
+    game::GameCounts& c = g.Counts;
     for (int side = 1; side <= 2; ++side) {
       for (int pos = 1; pos <= 9; ++pos) {
         c.Fielders(side, pos) = pos;
@@ -119,7 +119,7 @@ class OutcomeTest : public StoreTest {
 
   store::PlayerRecord& BatterRecord() { return store::Sides().SidePlayers(1, kBatter); }
   store::PlayerRecord& PitcherRecord() { return store::Sides().SidePlayers(2, kPitcher); }
-  engine::ChanceTable& Chances() { return engine::Game().Outcome.Chances; }
+  game::ChanceTable& Chances() { return game::Game().Outcome.Chances; }
 };
 
 }  // namespace zephra::test

@@ -3,7 +3,7 @@
 #include <map>
 #include <optional>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/state.h"
 #include "store/random.h"
 #include "store/state.h"
@@ -56,8 +56,8 @@ class PinchHitTest : public LineupTest {
 
   void SetUp() override {
     LineupTest::SetUp();
-    engine::GameState& g = engine::Game();
-    engine::GameCounts& c = g.Counts;
+    game::GameState& g = game::Game();
+    game::GameCounts& c = g.Counts;
     ComputerGameUnderWay();
     c.BattingSide = kSide;
     c.FieldingSide = kOther;
@@ -142,13 +142,13 @@ class PinchHitTest : public LineupTest {
   }
 
   void Score(int own, int theirs) {
-    engine::Game().Counts.TeamRuns[kSide] = own;
-    engine::Game().Counts.TeamRuns[kOther] = theirs;
+    game::Game().Counts.TeamRuns[kSide] = own;
+    game::Game().Counts.TeamRuns[kOther] = theirs;
   }
 
   // The batting spot `spot` comes up.
-  void Up(int spot) { engine::Game().Counts.BattingSpot[kSide] = spot; }
-  int InSpot(int spot) const { return engine::Game().Counts.BattingOrder(kSide, spot); }
+  void Up(int spot) { game::Game().Counts.BattingSpot[kSide] = spot; }
+  int InSpot(int spot) const { return game::Game().Counts.BattingOrder(kSide, spot); }
 };
 
 }  // namespace zephra::test

@@ -5,16 +5,16 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/game_view.h"
+#include "game/game_view.h"
 
 namespace zephra::test {
 
 // Installed while it lives; keeps what the play-by-play labels show, by
 // row, how many lines were listed and the ticker label's captions.
-class PlayViewRecorder : public engine::GameView {
+class PlayViewRecorder : public game::GameView {
  public:
-  PlayViewRecorder() { engine::InstallGameView(this); }
-  ~PlayViewRecorder() override { engine::InstallGameView(nullptr); }
+  PlayViewRecorder() { game::InstallGameView(this); }
+  ~PlayViewRecorder() override { game::InstallGameView(nullptr); }
 
   void ShowPlayLabel(int row, std::string_view text, std::string_view) override { rows[row] = std::string(text); }
   void AddPlayListItem(std::string_view) override { ++listed; }
@@ -25,7 +25,7 @@ class PlayViewRecorder : public engine::GameView {
   void HideForNewGame() override {}
   void ClearPlayByPlayLines() override {}
   void HidePitchSpeed() override {}
-  void ShowFirstBaseHold(engine::FirstBaseHold) override {}
+  void ShowFirstBaseHold(game::FirstBaseHold) override {}
   void ShowOutfieldAlignment(bool, bool) override {}
   void ShowHoldTip(std::string_view) override {}
   void ShowExtraOutfieldCaption(std::string_view) override {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/state.h"
 #include "store/state.h"
 #include "support/lineup_test.h"
@@ -17,11 +17,11 @@ class ReliefTest : public LineupTest {
  protected:
   void SetUp() override {
     LineupTest::SetUp();
-    engine::GameState& g = engine::Game();
-    engine::GameCounts& c = g.Counts;
+    game::GameState& g = game::Game();
+    game::GameCounts& c = g.Counts;
     ComputerGameUnderWay();
-    g.Records.FieldingManagerType = engine::ManagerType::Computer;
-    g.Play.Result = engine::ResultCode::Single;
+    g.Records.FieldingManagerType = game::ManagerType::Computer;
+    g.Play.Result = game::ResultCode::Single;
     c.FieldingSide = kSide;
     c.BattingSide = 2;
     c.Inning = 5;
@@ -69,7 +69,7 @@ class ReliefTest : public LineupTest {
 
   // The man in `slot` is on the mound as the side's second pitcher.
   void Relieving(int slot, int battersFaced) {
-    engine::GameState& g = engine::Game();
+    game::GameState& g = game::Game();
     g.Counts.Fielders(kSide, 1) = slot;
     g.Counts.BattingOrder(kSide, 9) = slot;
     g.Counts.BattingOrder(kSide, 10) = slot;
@@ -81,11 +81,11 @@ class ReliefTest : public LineupTest {
   }
 
   void Score(int fielding, int batting) {
-    engine::Game().Counts.TeamRuns[kSide] = fielding;
-    engine::Game().Counts.TeamRuns[2] = batting;
+    game::Game().Counts.TeamRuns[kSide] = fielding;
+    game::Game().Counts.TeamRuns[2] = batting;
   }
 
-  int OnMound() const { return engine::Game().Counts.Fielders(kSide, 1); }
+  int OnMound() const { return game::Game().Counts.Fielders(kSide, 1); }
 };
 
 }  // namespace zephra::test

@@ -4,7 +4,7 @@
 
 #include "engine/runs/runner_positions.h"
 #include "engine/runs/score_runner.h"
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/sides.h"
 #include "support/outcome_test.h"
 
@@ -17,15 +17,15 @@ class ScoringTest : public OutcomeTest {
  protected:
   void SetUp() override {
     OutcomeTest::SetUp();
-    engine::Game().Play.PitcherNameText = "Hurler";
-    engine::Game().Play.BatterNameText = "Slugger";
-    engine::Game().PlateAppearance.PlateAppearanceBatter = kBatter;
-    engine::Game().PlateAppearance.PlateAppearanceSide = 1;
+    game::Game().Play.PitcherNameText = "Hurler";
+    game::Game().Play.BatterNameText = "Slugger";
+    game::Game().PlateAppearance.PlateAppearanceBatter = kBatter;
+    game::Game().PlateAppearance.PlateAppearanceSide = 1;
   }
 
   // Puts `slot` on `position` with both pitcher entries the current pitcher's.
   static void PutRunner(int position, int slot, int misplays = 0) {
-    engine::GameCounts& c = engine::Game().Counts;
+    game::GameCounts& c = game::Game().Counts;
     c.RunnerOnBase[position] = slot;
     c.RunnerChargedPitcher[position] = static_cast<std::uint8_t>(c.CurrentPitcher);
     c.RunnerResponsiblePitcher[position] = c.CurrentPitcher;
@@ -33,7 +33,7 @@ class ScoringTest : public OutcomeTest {
   }
 
   static void ClearRunners() {
-    engine::GameCounts& c = engine::Game().Counts;
+    game::GameCounts& c = game::Game().Counts;
     c.RunnerOnBase = {};
     c.RunnerResponsiblePitcher = {};
     c.RunnerChargedPitcher = {};
@@ -52,7 +52,7 @@ class ScoringTest : public OutcomeTest {
     engine::ScoreRunner();
   }
 
-  static engine::GameCounts& Counts() { return engine::Game().Counts; }
+  static game::GameCounts& Counts() { return game::Game().Counts; }
   static store::PlayerRecord& Player(int side, int slot) { return store::Sides().SidePlayers(side, slot); }
   static store::PlayerRecord2& Player2(int side, int slot) { return store::Sides().SidePlayers2(side, slot); }
   static store::PlayerRecord3& Player3(int side, int slot) { return store::Sides().SidePlayers3(side, slot); }

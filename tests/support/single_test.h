@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/game/play_lines.h"
-#include "engine/game/scoresheet.h"
+#include "game/parts/play_lines.h"
+#include "game/parts/scoresheet.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/random.h"
@@ -28,30 +28,30 @@ class BallInPlayTest : public ScoringTest {
     Player(1, 5).LastName = "Twoman";
     Player(1, 6).LastName = "Threeman";
     Player(1, kBatter).LastName = "Slugger";
-    engine::Game().Play.PlayBatterName = "Slugger";
+    game::Game().Play.PlayBatterName = "Slugger";
   }
 
   // The home side bats against the visitors' pitcher in slot 1.
   static void HomeBats() {
-    engine::GameCounts& c = Counts();
+    game::GameCounts& c = Counts();
     c.BattingSide = 2;
     c.FieldingSide = 1;
     c.CurrentBatter = kBatter;
     c.CurrentPitcher = kPitcher;
-    engine::Game().PitchersUsedCount[1] = 1;
+    game::Game().PitchersUsedCount[1] = 1;
     Player(2, 4).LastName = "Oneman";
     Player(2, 5).LastName = "Twoman";
     Player(2, 6).LastName = "Threeman";
   }
 
   // Runners named for their bases: slot 4 on first, 5 on second, 6 on third.
-  void PutRunners(engine::BaseState bases) {
+  void PutRunners(game::BaseState bases) {
     ClearRunners();
     for (int base = 1; base <= 3; ++base) {
-      if (engine::Occupied(bases, base)) PutRunner(base, base + 3);
+      if (game::Occupied(bases, base)) PutRunner(base, base + 3);
     }
     Counts().BaseSituation = bases;
-    engine::Game().Play.BasesBeforePlay = bases;
+    game::Game().Play.BasesBeforePlay = bases;
   }
 
   // The current park's walls, left field to right field, in feet.
@@ -62,30 +62,30 @@ class BallInPlayTest : public ScoringTest {
 
   // A fresh play of `code` from the given bases: no lines, notation, credits
   // or continuation yet, its draws seeded. The resolver is the caller's.
-  void FreshPlay(engine::ResultCode code, engine::BaseState bases, std::uint64_t seed) {
+  void FreshPlay(game::ResultCode code, game::BaseState bases, std::uint64_t seed) {
     PutRunners(bases);
-    engine::GameState& g = engine::Game();
-    static_cast<engine::PlayValues&>(g.Play) = engine::PlayValues{};
+    game::GameState& g = game::Game();
+    static_cast<game::PlayValues&>(g.Play) = game::PlayValues{};
     g.Play.PlayLineCount = 0;
     g.Play.Result = code;
-    g.Play.Continuation = engine::ContinuationCode::None;
-    g.Scoring = engine::PlayScoring{};
+    g.Play.Continuation = game::ContinuationCode::None;
+    g.Scoring = game::PlayScoring{};
     g.Credits.LastCreditedBatter = 0;
     g.Runs.ScoredThisPitch = {};
-    *engine::CurrentBatterCell() = std::string_view();
+    *game::CurrentBatterCell() = std::string_view();
     store::SeedRandom(seed);
   }
 
   // Whether any play line holds the text.
   static bool AnyLine(std::string_view text) {
-    for (int line = 1; line <= engine::Game().Play.PlayLineCount; ++line) {
-      if (engine::PlayLineText(line).find(text) != std::string_view::npos) return true;
+    for (int line = 1; line <= game::Game().Play.PlayLineCount; ++line) {
+      if (game::PlayLineText(line).find(text) != std::string_view::npos) return true;
     }
     return false;
   }
 
   static std::string_view Cell() {
-    const engine::ScoresheetCell* cell = engine::CurrentBatterCell();
+    const game::ScoresheetCell* cell = game::CurrentBatterCell();
     return cell != nullptr ? cell->View() : std::string_view();
   }
 };

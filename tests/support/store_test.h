@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/state.h"
+#include "game/state.h"
 #include "manager/state.h"
 #include "narration/state.h"
 #include "postgame/state.h"
 #include "ratings/state.h"
 #include "season/state.h"
-#include "shell/state.h"
 #include "store/random.h"
 #include "store/state.h"
 #include "support/temp_folder.h"
@@ -25,7 +25,6 @@ inline void ResetProgramState() {
   postgame::ResetPostgameState();
   ratings::ResetRatingsState();
   season::ResetSeasonState();
-  shell::ResetShellState();
   teams::ResetTeamsState();
 }
 

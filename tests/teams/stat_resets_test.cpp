@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/league/league_teams.h"
 #include "store/records/record_codec.h"
 #include "store/sides.h"
@@ -47,7 +47,7 @@ class StatResetsTest : public test::StoreTest {
 };
 
 TEST_F(StatResetsTest, RealSetKeepsItsFieldingLinesAndTheOtherSets) {
-  engine::Game().GameInProgress = true;
+  game::Game().GameInProgress = true;
   const store::PlayerRecord before = P();
   ZeroPlayer(kSide, kSlot, 1);
   for (int hand = 1; hand <= 2; ++hand) {
@@ -75,7 +75,7 @@ TEST_F(StatResetsTest, RealSetKeepsItsFieldingLinesAndTheOtherSets) {
 }
 
 TEST_F(StatResetsTest, GameSetZeroesTheGameEntriesOnly) {
-  engine::Game().GameInProgress = true;
+  game::Game().GameInProgress = true;
   ZeroPlayer(kSide, kSlot, 3);
   EXPECT_EQ(P().Batting(3, 2), BattingStatLine{});
   EXPECT_EQ(P().Fielding(6, 3), FieldingStatLine{});
@@ -143,7 +143,7 @@ TEST_F(StatResetsTest, ReplaySetKeepsRealReturnDatesAndRestMarkersOtherThan99) {
 TEST_F(StatResetsTest, ReplaySetClearsTheSeasonCountersAndKeepsWhoHeIs) {
   const store::PlayerRecord before = P();
   const store::PlayerRecord2 beforeX = X();
-  engine::Game().GameInProgress = true;
+  game::Game().GameInProgress = true;
   ZeroPlayer(kSide, kSlot, 2);
   EXPECT_EQ(X().SplitOuts[7] + X().SplitEarnedRuns[1] + X().MultiHitGames[7] + X().MultiHRGames[2], 0);
   EXPECT_EQ(X().NoHitters + X().PerfectGames + X().OneHitters + X().Cycles, 0);

@@ -1,6 +1,6 @@
 #include "engine/bookkeeping/computer_takes.h"
 
-#include "engine/outcome/matchup_players.h"
+#include "game/helpers/matchup_players.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -8,20 +8,20 @@ namespace zephra::engine {
 namespace {
 
 bool ComputerBats() {
-  const GameState& g = Game();
-  return g.SideManagerType[g.Counts.BattingSide] == ManagerType::Computer;
+  const game::GameState& g = game::Game();
+  return g.SideManagerType[g.Counts.BattingSide] == game::ManagerType::Computer;
 }
 
 bool ThreeAndOh() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return c.Balls == 3 && c.Strikes == 0;
 }
 
 }  // namespace
 
 bool TakesThreeBallShortcut() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (!ComputerBats() || g.PitchByPitchMode != 1 || !ThreeAndOh()) return false;
   const int batting = c.TeamRuns[c.BattingSide];
   const int fielding = c.TeamRuns[c.FieldingSide];
@@ -30,10 +30,10 @@ bool TakesThreeBallShortcut() {
 }
 
 bool StealBluffCalled() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const PitchCalls& calls = g.Play.Calls;
-  if (!ComputerBats() || g.SideManagerType[c.FieldingSide] != ManagerType::Human) return false;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const game::PitchCalls& calls = g.Play.Calls;
+  if (!ComputerBats() || g.SideManagerType[c.FieldingSide] != game::ManagerType::Human) return false;
   if (!calls.RunnersGoing || c.RunnerOnBase[1] == 0 || store::RandomInt(10) != 1) return false;
   if (g.Records.StealBluffUsed || c.Balls != 0 || c.Strikes != 0 || calls.SqueezeOn || g.ChanceAnalysisOnly) {
     return false;
@@ -43,12 +43,12 @@ bool StealBluffCalled() {
 }
 
 void ComputerStealBluff() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  PitchCalls& calls = g.Play.Calls;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::PitchCalls& calls = g.Play.Calls;
   if (c.Strikes + 1 == c.StrikesForStrikeout || c.Balls + 1 == c.BallsForWalk) return;
   calls.TakePitchOn = 0;
-  const store::PlayerRecord* runner = RunnerAt(1);
+  const store::PlayerRecord* runner = game::RunnerAt(1);
   const int steals = runner != nullptr ? runner->BattingExtra[1].SB : 0;
   const bool bluff = steals >= store::RandomInt(50) + 25 || (steals >= store::RandomInt(30) + 5 && store::RandomInt(2) == 1);
   if (!bluff) return;
@@ -56,16 +56,16 @@ void ComputerStealBluff() {
   g.Records.StealBluffUsed = true;
   calls.RunnersGoing = calls.HitAndRunOn = calls.RunAndHitOn = false;
   calls.RunnerGoing = {};
-  if (calls.Strategy == PitchStrategy::Pitchout) {
-    g.Play.Result = ResultCode::Ball;
+  if (calls.Strategy == game::PitchStrategy::Pitchout) {
+    g.Play.Result = game::ResultCode::Ball;
   } else {
-    g.Play.Result = store::RandomInt(2) == 1 ? ResultCode::Ball : ResultCode::Strike;
+    g.Play.Result = store::RandomInt(2) == 1 ? game::ResultCode::Ball : game::ResultCode::Strike;
   }
 }
 
 void AutomaticThreeBallTake() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (g.PlayWithoutScreen || !ComputerBats() || g.PitchByPitchMode != 1 || !ThreeAndOh() || g.Play.Calls.RunnersGoing) {
     return;
   }

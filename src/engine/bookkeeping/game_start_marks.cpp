@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/outcome/matchup_players.h"
+#include "game/helpers/matchup_players.h"
 #include "store/sides.h"
 
 namespace zephra::engine {
@@ -41,7 +41,7 @@ void CreditDesignatedHitterStart(int side, int slot, bool playoff) {
 }  // namespace
 
 void ClearStartersUsedFlags() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   for (int side = 1; side <= 2; ++side) {
     for (int spot = 1; spot <= 9; ++spot) {
       const int slot = c.BattingOrder(side, spot);
@@ -53,14 +53,14 @@ void ClearStartersUsedFlags() {
 }
 
 void CreditGameStarts() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   for (int side = 1; side <= 2; ++side) {
     for (int position = 1; position <= 10; ++position) {
       const int slot = c.Fielders(side, position);
       g.Records.GameStartCredited = true;
       g.Records.StartingPlayers(side, position) = slot;
-      if (PlayerAt(side, slot) == nullptr) continue;
+      if (game::PlayerAt(side, slot) == nullptr) continue;
       if (position <= 9) {
         CreditFieldingStart(side, slot, position, g.PlayoffGame);
       } else {
@@ -71,8 +71,8 @@ void CreditGameStarts() {
 }
 
 void SaveHalfInningPositions() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   for (int spot = 1; spot <= 9; ++spot) {
     g.Records.HalfInningStartPositions(c.BattingSide, spot) = c.BattingOrderPosition(c.BattingSide, spot);
   }

@@ -1,6 +1,6 @@
 #include "engine/bookkeeping/game_time.h"
 
-#include "engine/outcome/matchup_players.h"
+#include "game/helpers/matchup_players.h"
 #include "store/league/league_tables.h"
 #include "store/numbers.h"
 #include "store/random.h"
@@ -11,28 +11,28 @@ namespace {
 
 // The season of the game: the schedule entry's, else the visitors'.
 int GameSeason() {
-  const int game = Game().CurrentScheduleGame;
+  const int game = game::Game().CurrentScheduleGame;
   if (game >= 1 && game <= store::League().ScheduleCount) return store::League().Schedule[game].Year;
-  return SideTeamSeason(1);
+  return game::SideTeamSeason(1);
 }
 
 }  // namespace
 
-FixedLine<2> MinutesText(int minutes) {
+game::FixedLine<2> MinutesText(int minutes) {
   const char text[2] = {static_cast<char>('0' + minutes / 10 % 10), static_cast<char>('0' + minutes % 10)};
-  return FixedLine<2>(std::string_view(text, 2));
+  return game::FixedLine<2>(std::string_view(text, 2));
 }
 
 bool GameTimeRuns() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (g.IsInternetClient) return false;
   if (!g.PlayWithoutScreen) return true;
   return c.Inning >= c.ScheduledInnings && (c.TeamRuns[1] != c.TeamRuns[2] || c.BattingSide == 2);
 }
 
 void UpdateGameTime() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (g.ChanceAnalysisOnly || g.IsInternetClient) return;
   double m = 0;
   for (int side = 1; side <= 2; ++side) {
@@ -55,7 +55,7 @@ void UpdateGameTime() {
   }
   if (store::League().LeagueRules.BatterPitcherClocks != 0) m *= 0.96;
   if (m <= 1) m = 1;
-  GameRecords& r = g.Records;
+  game::GameRecords& r = g.Records;
   r.GameTimeHours = static_cast<int>(store::Int(m / 60));
   r.GameTimeMinutes = static_cast<int>(store::Int(m - 60.0 * r.GameTimeHours));
   r.GameTimeMinutesText = MinutesText(r.GameTimeMinutes);

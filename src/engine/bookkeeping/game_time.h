@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/game/fixed_line.h"
+#include "game/parts/fixed_line.h"
 
 namespace zephra::engine {
 
@@ -10,7 +10,7 @@ namespace zephra::engine {
 void UpdateGameTime();
 
 // Minutes 0..59 as two digits: "00", "05", "42".
-FixedLine<2> MinutesText(int minutes);
+game::FixedLine<2> MinutesText(int minutes);
 
 // Whether the game time runs on this decision: always on the screen, in a
 // game without it only from the last scheduled inning while the score

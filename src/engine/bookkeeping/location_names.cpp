@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "narration/state.h"
 #include "store/random.h"
 
@@ -24,7 +24,7 @@ constexpr std::array<LocationPhrase, 5> kEveryOtherPitch = {{{128, 2}, {127, 1},
 
 template <std::size_t N>
 void DrawNames(const std::array<LocationPhrase, N>& pairs) {
-  auto& names = Game().Records.LocationNames;
+  auto& names = game::Game().Records.LocationNames;
   for (const LocationPhrase& p : pairs) {
     const int variant = store::PickPhraseVariant();
     names[p.location] = narration::Phrases().Table.Text(p.phrase, variant);

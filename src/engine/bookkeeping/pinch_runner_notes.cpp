@@ -1,6 +1,6 @@
 #include "engine/bookkeeping/pinch_runner_notes.h"
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "narration/state.h"
 #include "store/sides.h"
 
@@ -14,7 +14,7 @@ constexpr int kPinchRunner = 12;
 // `code`; the highest slot when several match, 0 when none does.
 int ReplacedPlayer(int side, int code) {
   for (int slot = store::kRosterSlots; slot >= 1; --slot) {
-    if (Game().Players.GameEntryCodes(side, slot) == code - 1) return slot;
+    if (game::Game().Players.GameEntryCodes(side, slot) == code - 1) return slot;
   }
   return 0;
 }
@@ -27,30 +27,30 @@ std::string_view InningOrdinal(int inning) {
 // Adds a note to a side's substitution notes unless one already begins with
 // the same first seven characters, or the notes are full.
 void AddSubstitutionNote(int side, std::string_view note) {
-  GameRecords& r = Game().Records;
+  game::GameRecords& r = game::Game().Records;
   int& count = r.SubstitutionNoteCount[side];
   const std::string_view lead = note.substr(0, 7);
   for (int i = 1; i <= count; ++i) {
     if (r.SubstitutionNotes(side, i).View().substr(0, 7) == lead) return;
   }
-  if (count == kSubstitutionNoteCapacity) return;
+  if (count == game::kSubstitutionNoteCapacity) return;
   r.SubstitutionNotes(side, ++count) = note;
 }
 
 }  // namespace
 
 void RecordPinchRunnerNotes() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int side = c.BattingSide;
   for (int spot = 1; spot <= 9; ++spot) {
     if (c.BattingOrderPosition(side, spot) != kPinchRunner) continue;
     const int runner = c.BattingOrder(side, spot);
     if (!store::PerSlot<int>::Contains(side, runner)) continue;
-    const int replaced = ReplacedPlayer(side, Game().Players.GameEntryCodes(side, runner));
+    const int replaced = ReplacedPlayer(side, game::Game().Players.GameEntryCodes(side, runner));
     if (replaced == 0) continue;
-    SubstitutionNote note = TrimmedText(store::Sides().SidePlayers(side, runner).ShortName.Raw());
+    game::SubstitutionNote note = game::TrimmedText(store::Sides().SidePlayers(side, runner).ShortName.Raw());
     note += " ran for ";
-    note += TrimmedText(store::Sides().SidePlayers(side, replaced).ShortName.Raw());
+    note += game::TrimmedText(store::Sides().SidePlayers(side, replaced).ShortName.Raw());
     note += " in the ";
     note += InningOrdinal(c.Inning);
     AddSubstitutionNote(side, note.View());

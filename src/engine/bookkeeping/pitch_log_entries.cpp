@@ -1,8 +1,8 @@
 #include <string_view>
 
-#include "engine/game/fixed_line.h"
 #include "engine/services.h"
-#include "engine/state.h"
+#include "game/parts/fixed_line.h"
+#include "game/state.h"
 
 namespace zephra::engine {
 
@@ -10,11 +10,11 @@ namespace {
 
 std::uint8_t Byte(int value) { return static_cast<std::uint8_t>(value); }
 
-std::string_view DescriptionOf(int entry) { return TrimmedText(Game().Play.PitchLog[entry].Description.Raw()); }
+std::string_view DescriptionOf(int entry) { return game::TrimmedText(game::Game().Play.PitchLog[entry].Description.Raw()); }
 
 // The situation now; an empty base state is `emptyBases`.
-void FillEntry(PitchLogEntry& e, std::string_view emptyBases) {
-  const GameCounts& c = Game().Counts;
+void FillEntry(game::PitchLogEntry& e, std::string_view emptyBases) {
+  const game::GameCounts& c = game::Game().Counts;
   e.Inning = Byte(c.Inning);
   e.Outs = Byte(c.Outs);
   e.Balls = Byte(c.Balls);
@@ -23,13 +23,13 @@ void FillEntry(PitchLogEntry& e, std::string_view emptyBases) {
   e.BattingSide = Byte(c.BattingSide);
   e.Side1Runs = Byte(c.TeamRuns[1]);
   e.Side2Runs = Byte(c.TeamRuns[2]);
-  e.Bases = c.BaseSituation == BaseState::Empty ? emptyBases : Text(c.BaseSituation);
+  e.Bases = c.BaseSituation == game::BaseState::Empty ? emptyBases : Text(c.BaseSituation);
 }
 
 // The play is not described yet: the description placeholder and "N/A".
-void MarkUndescribed(PitchLogEntry& e) {
-  GameState& g = Game();
-  FixedLine<120>& description = g.Scoring.PlayDescription;
+void MarkUndescribed(game::PitchLogEntry& e) {
+  game::GameState& g = game::Game();
+  game::FixedLine<120>& description = g.Scoring.PlayDescription;
   description = "------";
   description += Text(g.Play.Result);
   description += "-----";
@@ -37,36 +37,36 @@ void MarkUndescribed(PitchLogEntry& e) {
 }
 
 bool NothingToLog() {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   if (play.StealCalledOff == 1 || play.PitchLogSkipFlag == 1) return true;
-  return play.Calls.Strategy == PitchStrategy::Pitchout && !play.Calls.RunnersGoing;
+  return play.Calls.Strategy == game::PitchStrategy::Pitchout && !play.Calls.RunnersGoing;
 }
 
 }  // namespace
 
 void RecordPitchLog() {
-  CurrentPlay& play = Game().Play;
-  if (play.PitchLogCount < 1 || play.PitchLogCount > kPitchLogCapacity) return;
-  PitchLogEntry& e = play.PitchLog[play.PitchLogCount];
+  game::CurrentPlay& play = game::Game().Play;
+  if (play.PitchLogCount < 1 || play.PitchLogCount > game::kPitchLogCapacity) return;
+  game::PitchLogEntry& e = play.PitchLog[play.PitchLogCount];
   FillEntry(e, "");
   MarkUndescribed(e);
 }
 
 void AdvancePitchLog() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   if (NothingToLog()) return;
   int& count = play.PitchLogCount;
   if (count >= 1 && DescriptionOf(count) == "N/A") --count;
   if (count > 0 && DescriptionOf(count).starts_with("-----")) --count;
   // A full log stops at its last entry.
-  if (count >= kPitchLogCapacity) return;
+  if (count >= game::kPitchLogCapacity) return;
   ++count;
   if (!g.DeletingLastPlay && count > 1 && DescriptionOf(count - 1).empty()) --count;
-  GameCounts& c = g.Counts;
+  game::GameCounts& c = g.Counts;
   if (c.Balls < 0) c.Balls = 0;
   if (c.Strikes < 0) c.Strikes = 0;
-  PitchLogEntry& e = play.PitchLog[count];
+  game::PitchLogEntry& e = play.PitchLog[count];
   FillEntry(e, "-");
   if (!g.DeletingLastPlay) MarkUndescribed(e);
 }

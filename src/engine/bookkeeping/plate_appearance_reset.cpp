@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "engine/bookkeeping/replay_snapshot.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/services.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/starting_weather.h"
 #include "narration/ball_in_play/play_marks.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
@@ -20,7 +21,7 @@ constexpr int kDesignatedHitter = 10;
 // The marks of the step's events; in real play the whole of the per-play
 // values starts anew instead.
 void ClearEventMarks() {
-  CurrentPlay& p = Game().Play;
+  game::CurrentPlay& p = game::Game().Play;
   p.InjuryKind.Clear();
   p.PlayEventFlagB = p.WeakGrounderFlag = p.InjuredPlayerSlot = p.InjuredPlayerSide = 0;
   p.StealRunnerSlot = p.ErrorFielderSlot = 0;
@@ -28,10 +29,10 @@ void ClearEventMarks() {
 }
 
 void KeepLineupRecords() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  GameRecords& r = g.Records;
-  if (g.SideManagerType[1] == ManagerType::Human || g.SideManagerType[2] == ManagerType::Human) {
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::GameRecords& r = g.Records;
+  if (g.SideManagerType[1] == game::ManagerType::Human || g.SideManagerType[2] == game::ManagerType::Human) {
     r.HumanManagedGame = true;
   }
   for (int side = 1; side <= 2; ++side) {
@@ -39,7 +40,7 @@ void KeepLineupRecords() {
       if (c.BattingOrderPosition(side, spot) == 1) g.Lineup.DesignatedHitterSpot[side] = spot;
       r.DoubleSwitchMarks(side, spot) = c.BattingOrderPosition(side, spot);
     }
-    for (int spot = 1; spot <= kLineupSpots; ++spot) r.BattingSpotSlots(side, spot) = c.BattingOrder(side, spot);
+    for (int spot = 1; spot <= game::kLineupSpots; ++spot) r.BattingSpotSlots(side, spot) = c.BattingOrder(side, spot);
   }
   r.VideoBatterSlot = c.CurrentBatter;
   r.VideoPitcherSlot = c.CurrentPitcher;
@@ -48,10 +49,10 @@ void KeepLineupRecords() {
 }
 
 void StartPlayValues() {
-  GameState& g = Game();
-  static_cast<PlayValues&>(g.Play) = PlayValues{};
+  game::GameState& g = game::Game();
+  static_cast<game::PlayValues&>(g.Play) = game::PlayValues{};
   narration::ResetPlayMarks();
-  g.Scoring = PlayScoring{};
+  g.Scoring = game::PlayScoring{};
   g.PlateAppearance.PlateAppearanceNoteOpen = false;
   g.Play.Calls.PickoffAttempt = false;
   g.Manual.CatcherPickoffBase = 1;
@@ -60,7 +61,7 @@ void StartPlayValues() {
 // The runners on base have played in the game.
 void MarkRunnersPlayed() {
   for (int base = 1; base <= 3; ++base) {
-    if (store::PlayerRecord* runner = RunnerAt(base)) runner->BattingExtra[3].G = 1;
+    if (store::PlayerRecord* runner = game::RunnerAt(base)) runner->BattingExtra[3].G = 1;
   }
 }
 
@@ -72,7 +73,7 @@ int CountLeagueTeams() {
 
 // The computer's named lineups rotate: the next game uses the one after.
 void RotateComputerLineups() {
-  const GameRecords& r = Game().Records;
+  const game::GameRecords& r = game::Game().Records;
   for (int side = 1; side <= 2; ++side) {
     const int used = r.ComputerLineupUsed[side];
     const int team = store::Sides().SideTeam[side];
@@ -89,8 +90,8 @@ void RotateComputerLineups() {
 }
 
 void WarmRelieversAfterBreaks() {
-  GameState& g = Game();
-  const GameRecords& r = g.Records;
+  game::GameState& g = game::Game();
+  const game::GameRecords& r = g.Records;
   if (store::League().LeagueRules.BullpenWarmUp == 0 || r.RainDelayOccurred || r.ForcedPitchingChange > 0 ||
       r.HitBatsmanFlag || r.RainDelaySide == g.Counts.FieldingSide) {
     g.Players.ColdRelieverLevel[1] = g.Players.ColdRelieverLevel[2] = 0;
@@ -100,26 +101,26 @@ void WarmRelieversAfterBreaks() {
 // The weather may change at the first pitch of a half inning, from the
 // second inning on, on the screen and away from a dome.
 void MayChangeWeather() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (g.PlayWithoutScreen || g.IsInternetClient || store::RandomInt(2) != 1) return;
   if (g.Weather.Precipitation == std::string_view("Dome")) return;
   if (c.Inning <= 1 || c.Inning > 13 + store::RandomInt(5)) return;
-  if (c.Outs != 0 || c.Balls != 0 || c.Strikes != 0 || c.BaseSituation != BaseState::Empty ||
-      c.InningRuns(c.BattingSide, LineScoreColumn(c.Inning)) != 0) {
+  if (c.Outs != 0 || c.Balls != 0 || c.Strikes != 0 || c.BaseSituation != game::BaseState::Empty ||
+      c.InningRuns(c.BattingSide, game::LineScoreColumn(c.Inning)) != 0) {
     return;
   }
   UpdateGameWeather();
 }
 
 int FavouredSide() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   switch (store::Setup().PlayByPlayBias) {
     case 1:
       return 2;
     case 2:
       if (g.SideManagerType[1] == g.SideManagerType[2]) return 0;
-      return g.SideManagerType[1] == ManagerType::Human ? 1 : 2;
+      return g.SideManagerType[1] == game::ManagerType::Human ? 1 : 2;
     default:
       return 0;
   }
@@ -128,24 +129,24 @@ int FavouredSide() {
 // Each side's fielders from its batting order (a pinch hitter or runner
 // takes no place in the field), marked as having played their positions.
 void PlaceFielders() {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   for (int side = 1; side <= 2; ++side) {
     for (int spot = 1; spot <= 9; ++spot) {
       const int position = c.BattingOrderPosition(side, spot);
       if (position >= 1 && position <= kDesignatedHitter) c.Fielders(side, position) = c.BattingOrder(side, spot);
     }
     for (int position = 1; position <= 9; ++position) {
-      if (store::PlayerRecord* p = PlayerAt(side, c.Fielders(side, position))) p->Fielding(position, 3).G = 1;
+      if (store::PlayerRecord* p = game::PlayerAt(side, c.Fielders(side, position))) p->Fielding(position, 3).G = 1;
     }
     const int hitter = c.Fielders(side, kDesignatedHitter);
-    if (PlayerAt(side, hitter) != nullptr) store::Sides().SidePlayers2(side, hitter).DHGames[3] = 1;
+    if (game::PlayerAt(side, hitter) != nullptr) store::Sides().SidePlayers2(side, hitter).DHGames[3] = 1;
   }
 }
 
 void RealPlaySteps() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  GameRecords& r = g.Records;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  game::GameRecords& r = g.Records;
   KeepLineupRecords();
   StartPlayValues();
   if (c.Inning >= c.ScheduledInnings + 1 && c.RunnerOnBase[2] != 0 && c.RunnerChargedPitcher[2] == 0) {
@@ -160,7 +161,7 @@ void RealPlaySteps() {
   if (c.Inning == 1) g.Balance.LeagueTeamCount = CountLeagueTeams();
   if (c.Inning >= 2) RotateComputerLineups();
   WarmRelieversAfterBreaks();
-  RecordStartingWeather();
+  game::RecordStartingWeather();
   MayChangeWeather();
   for (int side = 1; side <= 2; ++side) g.PlateAppearance.RunsAtPlateAppearanceStart[side] = c.TeamRuns[side];
   for (int base = 1; base <= 4; ++base) g.Scoring.RunnerPlayerSlots[base] = c.RunnerOnBase[base];
@@ -170,8 +171,8 @@ void RealPlaySteps() {
   // every later strikeout would take its batter out of the lineup too.
   g.Endings.EjectedBatterPending = false;
   for (int position = 1; position <= 9; ++position) {
-    const store::PlayerRecord* f = FielderAt(position);
-    r.FielderNames[position] = f != nullptr ? TrimmedText(f->LastName.Raw()) : std::string_view();
+    const store::PlayerRecord* f = game::FielderAt(position);
+    r.FielderNames[position] = f != nullptr ? game::TrimmedText(f->LastName.Raw()) : std::string_view();
   }
   r.HumanSide = FavouredSide();
   PlaceFielders();
@@ -183,16 +184,6 @@ void RealPlaySteps() {
 
 }  // namespace
 
-void RecordStartingWeather() {
-  GameWeather& w = Game().Weather;
-  if (w.GameStartTemperature != 0) return;
-  w.GameStartTemperature = w.Temperature;
-  w.GameStartWindSpeed = w.WindSpeed;
-  w.GameStartWind = w.Wind;
-  w.GameStartPrecipitation = w.Precipitation;
-  w.GameStartSky = w.Sky;
-}
-
 int DrawReviewOverturnChance() {
   int v = store::RandomInt(30) + 50 - store::RandomInt(30);
   if (store::RandomInt(3) == 1) v = store::RandomInt(30) + v - store::RandomInt(30);
@@ -201,7 +192,7 @@ int DrawReviewOverturnChance() {
 }
 
 void ResetPlateAppearance() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (g.ChanceAnalysisOnly) ClearEventMarks();
   g.AnalysisBatterSlot = g.AnalysisBattingSide = g.AnalysisPitcherSlot = g.AnalysisFieldingSide = 0;
   if (g.Counts.Inning != 7) g.Records.StretchSongStarted = false;

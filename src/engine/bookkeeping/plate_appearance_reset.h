@@ -9,10 +9,6 @@ namespace zephra::engine {
 // only the step's event marks and the analysis choices are cleared.
 void ResetPlateAppearance();
 
-// Keeps the weather as the game began the first time it is asked for (a
-// starting temperature of 0: not kept yet).
-void RecordStartingWeather();
-
 // The chance figure a replay review of the play is decided by, 1..99, most
 // often near 50.
 int DrawReviewOverturnChance();

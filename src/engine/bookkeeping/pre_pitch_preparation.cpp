@@ -10,8 +10,8 @@
 #include "engine/bookkeeping/save_situation.h"
 #include "engine/bookkeeping/starter_limits.h"
 #include "engine/events/runner_start.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/services.h"
+#include "game/helpers/matchup_players.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
@@ -22,39 +22,39 @@ namespace zephra::engine {
 namespace {
 
 bool FirstBatterOfGame() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return c.Inning == 1 && c.BattingSide == 1 && c.BattingSpot[1] == 1;
 }
 
 bool CountIsFresh() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return c.Balls == 0 && c.Strikes == 0;
 }
 
 // Nothing has happened in the half inning yet.
 bool HalfInningUntouched() {
-  const GameCounts& c = Game().Counts;
-  return c.Outs == 0 && c.InningRuns(c.BattingSide, LineScoreColumn(c.Inning)) == 0 && c.BaseSituation == BaseState::Empty && CountIsFresh();
+  const game::GameCounts& c = game::Game().Counts;
+  return c.Outs == 0 && c.InningRuns(c.BattingSide, game::LineScoreColumn(c.Inning)) == 0 && c.BaseSituation == game::BaseState::Empty && CountIsFresh();
 }
 
 // The game's very first pitch is about to be thrown.
 bool VeryFirstPitch() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return FirstBatterOfGame() && c.TeamRuns[1] == 0 && c.TeamRuns[2] == 0 && HalfInningUntouched();
 }
 
 int RunnersOn() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return (c.RunnerOnBase[1] != 0) + (c.RunnerOnBase[2] != 0) + (c.RunnerOnBase[3] != 0);
 }
 
 bool PitchersFirstPitch() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   return g.PitchesThrown(g.Counts.FieldingSide, g.Counts.CurrentPitcher) == 0;
 }
 
 void ChargeUnchargedRunners() {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   for (int base = 1; base <= 3; ++base) {
     if (c.RunnerOnBase[base] != 0 && c.RunnerChargedPitcher[base] == 0) {
       c.RunnerChargedPitcher[base] = static_cast<std::uint8_t>(c.Fielders(c.FieldingSide, 1));
@@ -63,8 +63,8 @@ void ChargeUnchargedRunners() {
 }
 
 void MarkGameStart() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (FirstBatterOfGame()) {
     ClearStartersUsedFlags();
     ChargeUnchargedRunners();
@@ -80,9 +80,9 @@ void MarkGameStart() {
 }
 
 void RememberBatter() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  GameRecords& r = g.Records;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::GameRecords& r = g.Records;
   if (r.RememberedBatterSlot == c.CurrentBatter && r.RememberedBattingSide == c.BattingSide) return;
   r.RememberedBatterSlot = c.CurrentBatter;
   r.RememberedBattingSide = c.BattingSide;
@@ -91,8 +91,8 @@ void RememberBatter() {
 
 // A reliever's first pitch: the runners on base are his inherited runners.
 void NoteInheritedRunners() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int side = c.FieldingSide;
   const int pitcher = c.CurrentPitcher;
   if (g.PitchersUsedCount[side] <= 1 || g.PlayoffGame || !PitchersFirstPitch()) return;
@@ -105,44 +105,44 @@ void NoteInheritedRunners() {
 }
 
 void SetManagersOfTheMoment() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  GameRecords& r = g.Records;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::GameRecords& r = g.Records;
   r.BattingManagerType = g.SideManagerType[c.BattingSide];
   r.FieldingManagerType = g.SideManagerType[c.FieldingSide];
   if (g.LocalInternetSide != 0) return;
   const store::SetupRecord& setup = store::Setup();
-  if (setup.ComputerManagesBothOffenses != 0 && g.SideManagerType[c.FieldingSide] != ManagerType::Computer) {
-    r.BattingManagerType = ManagerType::Computer;
+  if (setup.ComputerManagesBothOffenses != 0 && g.SideManagerType[c.FieldingSide] != game::ManagerType::Computer) {
+    r.BattingManagerType = game::ManagerType::Computer;
   }
-  if (setup.ComputerManagesBothDefenses != 0 && g.SideManagerType[c.BattingSide] != ManagerType::Computer) {
-    r.FieldingManagerType = ManagerType::Computer;
+  if (setup.ComputerManagesBothDefenses != 0 && g.SideManagerType[c.BattingSide] != game::ManagerType::Computer) {
+    r.FieldingManagerType = game::ManagerType::Computer;
   }
 }
 
 // Runners charged to a pitcher answer for his earned runs while the
 // defence has made no error in the inning.
 void SetResponsiblePitchers() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   const bool placedRunnerInning =
       store::League().LeagueRules.ExtraInningsRunnerOn2nd != 0 && c.Inning > c.ScheduledInnings;
-  if (c.InningErrors(c.FieldingSide, LineScoreColumn(c.Inning)) != 0 || placedRunnerInning) return;
+  if (c.InningErrors(c.FieldingSide, game::LineScoreColumn(c.Inning)) != 0 || placedRunnerInning) return;
   for (int position = 1; position <= 5; ++position) {
     if (c.RunnerResponsiblePitcher[position] == 0) c.RunnerResponsiblePitcher[position] = c.RunnerChargedPitcher[position];
   }
 }
 
 void ClearRainDelaySide() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const bool underWay =
-      !CountIsFresh() || c.Outs != 0 || RunnersOn() != 0 || c.InningRuns(c.BattingSide, LineScoreColumn(c.Inning)) != 0;
+      !CountIsFresh() || c.Outs != 0 || RunnersOn() != 0 || c.InningRuns(c.BattingSide, game::LineScoreColumn(c.Inning)) != 0;
   if (g.Records.RainDelaySide == c.FieldingSide && underWay) g.Records.RainDelaySide = 0;
 }
 
 void ClearPlaySounds() {
-  CurrentPlay& p = Game().Play;
+  game::CurrentPlay& p = game::Game().Play;
   p.HomeRunNote.Clear();
   p.PlayCrowdSounds = {};
   p.PlayCrowdVolumes = {};
@@ -151,7 +151,7 @@ void ClearPlaySounds() {
 }
 
 void OpenPitchLog() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (g.ZoomTarget == std::string_view("N")) g.Records.ZoomStopped = false;
   if (g.Play.PitchLogCount != 0) return;
   g.Play.PitchLogCount = 1;
@@ -163,8 +163,8 @@ void OpenPitchLog() {
 // misplay reckoning starts from the outs as they stand; his predecessor's
 // outs at his exit, real and without misplays, are kept.
 void ReviewRunnerResponsibility() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   if (c.OutsAfterPlay > 2) {
     const int pitcher = c.Fielders(c.FieldingSide, 1);
     for (int base = 1; base <= 3; ++base) {
@@ -187,16 +187,16 @@ void ReviewRunnerResponsibility() {
   for (int& bases : c.RunnerMisplayBases) bases = 0;
 }
 
-std::string_view BasesText(BaseState bases) {
+std::string_view BasesText(game::BaseState bases) {
   static constexpr std::array<std::string_view, 8> kTexts = {"Empty", "1st", "2nd", "1st & 2nd",
                                                              "3rd",   "1st & 3rd", "2nd & 3rd", "Full"};
   return kTexts[static_cast<std::size_t>(bases)];
 }
 
 void SetHighlightHeader() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  HighlightHeader& h = g.Records.CurrentHighlight;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::HighlightHeader& h = g.Records.CurrentHighlight;
   h.Inning = c.Inning;
   h.Outs = c.Outs;
   for (int side = 1; side <= 2; ++side) {
@@ -205,13 +205,13 @@ void SetHighlightHeader() {
   }
   h.Month = g.CurrentMonth;
   h.Day = g.CurrentDay;
-  h.Bases = BasesText(BasesFromRunners(c));
+  h.Bases = BasesText(game::BasesFromRunners(c));
 }
 
 // On the screen a warm reliever whose count ran below zero may still pitch
 // today, with nothing left.
 void SettleWarmRelievers() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (g.PlayWithoutScreen) return;
   store::SideFatigueTables& f = store::FatigueTables();
   for (int side = 1; side <= 2; ++side) {
@@ -225,12 +225,12 @@ void SettleWarmRelievers() {
 }
 
 void SetContinuation() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  g.Play.Continuation = ContinuationCode::None;
-  g.Play.ActiveContinuation = ContinuationCode::None;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  g.Play.Continuation = game::ContinuationCode::None;
+  g.Play.ActiveContinuation = game::ContinuationCode::None;
   g.Scoring.PlayFinished = false;
-  c.CurrentBatter = SpotBatter();
+  c.CurrentBatter = game::SpotBatter();
   c.CurrentPitcher = c.Fielders(c.FieldingSide, 1);
   if (c.CurrentBatter != 0 && c.CurrentPitcher != 0 && store::PerSlot<int>::Contains(c.BattingSide, c.CurrentBatter)) {
     g.Players.LastAppearanceInning(c.BattingSide, c.CurrentBatter) = c.Inning;
@@ -240,9 +240,9 @@ void SetContinuation() {
 }  // namespace
 
 bool PrepareForPitch() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  GameRecords& r = g.Records;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  game::GameRecords& r = g.Records;
   MarkGameStart();
   RememberBatter();
   NoteInheritedRunners();

@@ -1,7 +1,7 @@
 #include "engine/bookkeeping/runner_track.h"
 
 #include "engine/runs/runner_positions.h"
-#include "engine/state.h"
+#include "game/state.h"
 
 namespace zephra::engine {
 
@@ -11,29 +11,29 @@ constexpr int kHome = 4;
 constexpr int kLastTrackPosition = 20;
 
 // The bases the result moves the track.
-int TrackBases(ResultCode result, const CurrentPlay& play, BaseState bases) {
-  const bool forceHome = bases == BaseState::FirstSecond || bases == BaseState::Loaded;
+int TrackBases(game::ResultCode result, const game::CurrentPlay& play, game::BaseState bases) {
+  const bool forceHome = bases == game::BaseState::FirstSecond || bases == game::BaseState::Loaded;
   switch (result) {
-    case ResultCode::HitByPitch:
-    case ResultCode::Walk:
+    case game::ResultCode::HitByPitch:
+    case game::ResultCode::Walk:
       return forceHome ? 1 : 0;
-    case ResultCode::PassedBall:
-    case ResultCode::WildPitch:
-    case ResultCode::Balk:
-    case ResultCode::Single:
-    case ResultCode::GoodBunt:
-    case ResultCode::GroundBall:
-    case ResultCode::GroundBallError:
+    case game::ResultCode::PassedBall:
+    case game::ResultCode::WildPitch:
+    case game::ResultCode::Balk:
+    case game::ResultCode::Single:
+    case game::ResultCode::GoodBunt:
+    case game::ResultCode::GroundBall:
+    case game::ResultCode::GroundBallError:
       return 1;
-    case ResultCode::Double:
+    case game::ResultCode::Double:
       return 2;
-    case ResultCode::Triple:
+    case game::ResultCode::Triple:
       return 3;
-    case ResultCode::FlyOut:
-    case ResultCode::FlyOutError:
-      return IsLong(play.HitDepthDetail) ? 1 : 0;
-    case ResultCode::PopOutError:
-      return bases == BaseState::Loaded ? 1 : 0;
+    case game::ResultCode::FlyOut:
+    case game::ResultCode::FlyOutError:
+      return game::IsLong(play.HitDepthDetail) ? 1 : 0;
+    case game::ResultCode::PopOutError:
+      return bases == game::BaseState::Loaded ? 1 : 0;
     default:
       return 0;
   }
@@ -41,26 +41,26 @@ int TrackBases(ResultCode result, const CurrentPlay& play, BaseState bases) {
 
 // A walk, a hit batsman or a grounder moves the runners who scored only
 // when a force reaches the plate.
-bool NeedsForce(ResultCode result) {
-  return result == ResultCode::Walk || result == ResultCode::HitByPitch || result == ResultCode::GroundBall ||
-         result == ResultCode::GroundBallError;
+bool NeedsForce(game::ResultCode result) {
+  return result == game::ResultCode::Walk || result == game::ResultCode::HitByPitch || result == game::ResultCode::GroundBall ||
+         result == game::ResultCode::GroundBallError;
 }
 
 }  // namespace
 
 void AdvanceScoredRunnerTrack() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  const ResultCode result = g.Play.Result;
-  if (result == ResultCode::HomeRun) {
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  const game::ResultCode result = g.Play.Result;
+  if (result == game::ResultCode::HomeRun) {
     for (int& bases : c.RunnerMisplayBases) bases = 0;
     return;
   }
   int n = TrackBases(result, g.Play, c.BaseSituation);
-  if (c.Outs == 2 && (result == ResultCode::GroundBall || result == ResultCode::FlyOut)) n = 0;
-  const bool forced = Occupied(c.BaseSituation, 1) && Occupied(c.BaseSituation, 2);
+  if (c.Outs == 2 && (result == game::ResultCode::GroundBall || result == game::ResultCode::FlyOut)) n = 0;
+  const bool forced = game::Occupied(c.BaseSituation, 1) && game::Occupied(c.BaseSituation, 2);
   if (NeedsForce(result) && !forced) return;
-  const bool grounder = result == ResultCode::GroundBall || result == ResultCode::GroundBallError;
+  const bool grounder = result == game::ResultCode::GroundBall || result == game::ResultCode::GroundBallError;
   for (int step = 0; step < n; ++step) {
     for (int i = kLastTrackPosition - 1; i >= kHome; --i) {
       if (c.RunnerOnBase[i] == 0) continue;

@@ -1,6 +1,6 @@
 #include "engine/bookkeeping/save_situation.h"
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/sides.h"
 
 namespace zephra::engine {
@@ -10,7 +10,7 @@ namespace {
 // A lead of three runs or fewer late, the last three innings, or the tying
 // run on base, at bat or on deck.
 bool SaveSituation(int lead) {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int runners = (c.RunnerOnBase[1] != 0) + (c.RunnerOnBase[2] != 0) + (c.RunnerOnBase[3] != 0);
   return (lead <= 3 && c.Inning < c.ScheduledInnings) || (lead <= 3 && c.Outs == 0 && c.Inning >= c.ScheduledInnings) ||
          (c.Outs == 0 && c.Inning == c.ScheduledInnings - 2) || c.Inning == c.ScheduledInnings - 3 ||
@@ -20,8 +20,8 @@ bool SaveSituation(int lead) {
 }  // namespace
 
 void CheckSaveSituation() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   const int leader = g.Record.WinningPitcherSide;
   if (leader != 1 && leader != 2) return;
   const int pitcher = c.Fielders(leader, 1);

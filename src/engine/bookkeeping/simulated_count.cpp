@@ -2,7 +2,7 @@
 #include <initializer_list>
 
 #include "engine/services.h"
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/cursors.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/numbers.h"
@@ -12,53 +12,53 @@ namespace zephra::engine {
 
 namespace {
 
-bool OneOf(ResultCode r, std::initializer_list<ResultCode> codes) { return std::ranges::find(codes, r) != codes.end(); }
+bool OneOf(game::ResultCode r, std::initializer_list<game::ResultCode> codes) { return std::ranges::find(codes, r) != codes.end(); }
 
 // Results that count as a ball thrown.
-bool BallResult(ResultCode r) {
-  return OneOf(r, {ResultCode::Walk, ResultCode::PassedBall, ResultCode::WildPitch, ResultCode::Ball,
-                   ResultCode::Pitchout});
+bool BallResult(game::ResultCode r) {
+  return OneOf(r, {game::ResultCode::Walk, game::ResultCode::PassedBall, game::ResultCode::WildPitch, game::ResultCode::Ball,
+                   game::ResultCode::Pitchout});
 }
 
 bool ClockViolation() {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   return play.PitcherClockViolation || play.BatterClockViolation;
 }
 
 int& Pitches() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   return g.PitchesThrown(g.Counts.FieldingSide, g.Counts.CurrentPitcher);
 }
 
 int& BallsThrown() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   return g.PitcherBallsThrown(g.Counts.FieldingSide, g.Counts.CurrentPitcher);
 }
 
 bool FreshCount() {
-  const GameState& g = Game();
-  const ResultCode r = g.Play.Result;
+  const game::GameState& g = game::Game();
+  const game::ResultCode r = g.Play.Result;
   if (g.Counts.Balls + g.Counts.Strikes > 0) return false;
-  if (r == ResultCode::CatcherPickoff || r == ResultCode::CatcherDinged) return false;
+  if (r == game::ResultCode::CatcherPickoff || r == game::ResultCode::CatcherDinged) return false;
   return !g.Play.Calls.RunAndHitOn && g.Play.Calls.TakePitchOn != 1;
 }
 
 void CountUnderWay() {
-  const GameState& g = Game();
-  const ResultCode r = g.Play.Result;
+  const game::GameState& g = game::Game();
+  const game::ResultCode r = g.Play.Result;
   int pitches = 1;
-  if (r == ResultCode::Walk) pitches += 3 - g.Counts.Balls;
-  if (r == ResultCode::Strikeout) pitches += 2 - g.Counts.Strikes;
+  if (r == game::ResultCode::Walk) pitches += 3 - g.Counts.Balls;
+  if (r == game::ResultCode::Strikeout) pitches += 2 - g.Counts.Strikes;
   Pitches() += pitches;
   if (BallResult(r)) ++BallsThrown();
-  if (r == ResultCode::Pitchout && g.Counts.Balls == 3) Game().Counts.Balls = 2;
+  if (r == game::ResultCode::Pitchout && g.Counts.Balls == 3) game::Game().Counts.Balls = 2;
 }
 
 // The pitches before the result, drawn from how many the pitcher needs per batter.
 void DrawCount() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  const PitchCalls& k = g.Play.Calls;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  const game::PitchCalls& k = g.Play.Calls;
   store::Cursor().CurrentSide = c.FieldingSide;
   store::Cursor().PlayerSlot = c.CurrentPitcher;
   c.Balls = c.Strikes = 0;
@@ -75,17 +75,17 @@ void DrawCount() {
   if (k.RunnersGoing && c.Outs < 2 && store::RandomInt(4) == 1) c.Strikes = 2;
   c.Balls = std::min(c.Balls, 3);
   c.Strikes = std::min(c.Strikes, 2);
-  const bool humanOffence = g.SideManagerType[c.BattingSide] == ManagerType::Human;
+  const bool humanOffence = g.SideManagerType[c.BattingSide] == game::ManagerType::Human;
   if (c.Strikes == 2 && (k.HitAndRunOn || k.RunAndHitOn || (k.RunnersGoing && humanOffence) ||
-                         g.Play.Result == ResultCode::CatcherPickoff)) {
+                         g.Play.Result == game::ResultCode::CatcherPickoff)) {
     c.Strikes = 1;
   }
 }
 
 // A ball in play at 3-0 is seldom swung at.
 void AvoidThreeOhSwing() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   const int trailing = c.TeamRuns[c.BattingSide] < c.TeamRuns[c.FieldingSide];
   const store::BattingStatLine& season = store::Sides().SidePlayers(c.BattingSide, c.CurrentBatter).SeasonBatting;
   if (store::RandomInt(10) <= 9) c.Balls = 2;
@@ -95,23 +95,23 @@ void AvoidThreeOhSwing() {
 }
 
 void ShapeByResult() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  const ResultCode r = g.Play.Result;
-  if (r == ResultCode::Time || r == ResultCode::Pitchout) c.Balls = c.Strikes = 0;
-  if (r == ResultCode::Foul) c.Strikes = std::max(c.Strikes, 1);
-  if ((r == ResultCode::WildPitch || r == ResultCode::PassedBall) && c.Balls == 3) c.Balls = 2;
-  const bool inPlay = OneOf(r, {ResultCode::Single, ResultCode::Double, ResultCode::Triple, ResultCode::HomeRun,
-                                ResultCode::GroundBall, ResultCode::LineOut, ResultCode::PopOut, ResultCode::FlyOut});
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  const game::ResultCode r = g.Play.Result;
+  if (r == game::ResultCode::Time || r == game::ResultCode::Pitchout) c.Balls = c.Strikes = 0;
+  if (r == game::ResultCode::Foul) c.Strikes = std::max(c.Strikes, 1);
+  if ((r == game::ResultCode::WildPitch || r == game::ResultCode::PassedBall) && c.Balls == 3) c.Balls = 2;
+  const bool inPlay = OneOf(r, {game::ResultCode::Single, game::ResultCode::Double, game::ResultCode::Triple, game::ResultCode::HomeRun,
+                                game::ResultCode::GroundBall, game::ResultCode::LineOut, game::ResultCode::PopOut, game::ResultCode::FlyOut});
   if (inPlay && c.Balls == 3 && c.Strikes == 0) AvoidThreeOhSwing();
-  if (r == ResultCode::Walk) c.Balls = 3;
-  if (r == ResultCode::Strikeout) c.Strikes = 2;
+  if (r == game::ResultCode::Walk) c.Balls = 3;
+  if (r == game::ResultCode::Strikeout) c.Strikes = 2;
 }
 
 void FreshCountPitches() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  const PitchCalls& k = g.Play.Calls;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  const game::PitchCalls& k = g.Play.Calls;
   if (k.BuntOn) {
     c.Strikes = store::RandomInt(2) - 1;
   } else {
@@ -119,8 +119,8 @@ void FreshCountPitches() {
   }
   ShapeByResult();
   if (k.RunnersGoing && c.Balls == 3) c.Balls = 2;
-  if (k.Strategy == PitchStrategy::Pitchout) c.Balls = c.Strikes = 0;
-  if (g.Play.RetaliationPitch == 1 && g.Play.Result == ResultCode::HitByPitch) c.Balls = c.Strikes = 0;
+  if (k.Strategy == game::PitchStrategy::Pitchout) c.Balls = c.Strikes = 0;
+  if (g.Play.RetaliationPitch == 1 && g.Play.Result == game::ResultCode::HitByPitch) c.Balls = c.Strikes = 0;
   if (k.HitAndRunOn || (k.RunAndHitOn && c.Strikes == 2)) c.Strikes = store::RandomInt(2) - 1;
   if (g.Records.RunnerOwnStart) {
     if (c.Strikes == 2) c.Strikes = 1;
@@ -128,8 +128,8 @@ void FreshCountPitches() {
   }
   Pitches() += c.Balls + c.Strikes + 1;
   BallsThrown() += c.Balls;
-  if (OneOf(g.Play.Result, {ResultCode::Walk, ResultCode::Ball, ResultCode::PassedBall, ResultCode::WildPitch,
-                            ResultCode::CatcherPickoff})) {
+  if (OneOf(g.Play.Result, {game::ResultCode::Walk, game::ResultCode::Ball, game::ResultCode::PassedBall, game::ResultCode::WildPitch,
+                            game::ResultCode::CatcherPickoff})) {
     ++BallsThrown();
   }
   if (g.Manual.ManualEntryOn && g.Manual.ManualEntryResult == std::string_view("K+CS")) c.Strikes = 2;
@@ -140,8 +140,8 @@ void FreshCountPitches() {
 }
 
 void SimulateBeforeResult() {
-  GameState& g = Game();
-  const ResultCode r = g.Play.Result;
+  game::GameState& g = game::Game();
+  const game::ResultCode r = g.Play.Result;
   if (g.Play.Calls.TakePitchOn == 1 && g.IsInternetHost && BallResult(r)) ++BallsThrown();
   if (g.PitchByPitchMode == 1 && !g.Manual.ManualEntryOn && !ClockViolation()) {
     ++Pitches();
@@ -160,8 +160,8 @@ void SimulateBeforeResult() {
 }  // namespace
 
 void SimulateCountForResult() {
-  GameState& g = Game();
-  if (g.Play.Result != ResultCode::Pickoff) SimulateBeforeResult();
+  game::GameState& g = game::Game();
+  if (g.Play.Result != game::ResultCode::Pickoff) SimulateBeforeResult();
   if (g.Counts.Balls == g.Counts.BallsForWalk) g.Counts.Balls = 3;
 }
 

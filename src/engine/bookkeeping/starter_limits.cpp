@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/cursors.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/numbers.h"
@@ -23,7 +23,7 @@ void LimitStartersInRelief() {
 }
 
 void LimitIdleStarters() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (g.Records.StarterLimitsApplied) return;
   g.Records.StarterLimitsApplied = true;
   const store::Cursors saved = store::Cursor();

@@ -2,12 +2,12 @@
 
 #include "engine/credits/byte_counters.h"
 #include "engine/credits/credit_parties.h"
-#include "engine/state.h"
+#include "game/state.h"
 
 namespace zephra::engine {
 
 void CreditAtBat() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const auto p = CurrentParties("CreditAtBat");
   if (!p) return;
   if (g.Credits.LastCreditedBatter == p->Batter) return;
@@ -24,8 +24,8 @@ void CreditAtBat() {
     ++batter.Batting(set, p->PitcherHand).AB;
     ++pitcher.Against(set, p->BatterHand).AB;
   }
-  const PlateAppearanceSituation& pa = g.PlateAppearance;
-  GameStatTables& box = g.BoxTables;
+  const game::PlateAppearanceSituation& pa = g.PlateAppearance;
+  game::GameStatTables& box = g.BoxTables;
   const int b = p->BattingSide;
   const int slot = p->Batter;
   if (pa.PinchHitterIn) {
@@ -59,7 +59,7 @@ void CreditAtBat() {
 }
 
 void RemoveAtBat() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const auto p = CurrentParties("RemoveAtBat");
   if (!p) return;
   store::PlayerRecord& batter = p->BatterRecord();
@@ -92,8 +92,8 @@ void RemoveAtBat() {
   if (p->BatterOpponent != 0) LowerAboveZero(p->BatterRecord3().OppAB[p->BatterOpponent]);
   if (p->PitcherOpponent != 0) LowerAboveZero(p->PitcherRecord3().OppABAgainst[p->PitcherOpponent]);
 
-  const PlateAppearanceSituation& pa = g.PlateAppearance;
-  GameStatTables& box = g.BoxTables;
+  const game::PlateAppearanceSituation& pa = g.PlateAppearance;
+  game::GameStatTables& box = g.BoxTables;
   const int b = p->BattingSide;
   const int slot = p->Batter;
   if (pa.PinchHitterIn && batter.BattingPinch.AB > 0) {

@@ -1,8 +1,8 @@
 #include "engine/credits/credit_guards.h"
 
-#include "engine/game/fixed_line.h"
-#include "engine/game/number_text.h"
-#include "engine/state.h"
+#include "game/parts/fixed_line.h"
+#include "game/parts/number_text.h"
+#include "game/state.h"
 #include "platform/dialogs.h"
 #include "store/league/team_numbers.h"
 #include "store/sides.h"
@@ -29,16 +29,16 @@ int CreditableOpponent(std::string_view credit, int side) {
 }
 
 void ReportSkippedCredit(std::string_view credit, std::string_view what, int value) {
-  CreditState& state = Game().Credits;
+  game::CreditState& state = game::Game().Credits;
   ++state.SkippedCredits;
   if (state.SkippedCreditShown) return;
   state.SkippedCreditShown = true;
-  FixedLine<160> text("A statistics credit was skipped (");
+  game::FixedLine<160> text("A statistics credit was skipped (");
   text += credit;
   text += "): ";
   text += what;
   text += " ";
-  text += NumberText(value).View();
+  text += game::NumberText(value).View();
   text += " is out of range. The game goes on; check the teams' rosters after it.";
   platform::CurrentDialogs().ShowMessage(text.View(), "Statistics");
 }

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/credits/credit_guards.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/state.h"
 #include "store/sides.h"
 
 namespace zephra::engine {
@@ -44,8 +45,8 @@ store::PlayoffStatsRecord& PlateAppearanceParties::PitcherPlayoffs() const {
 }
 
 std::optional<PlateAppearanceParties> CurrentParties(std::string_view credit) {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   PlateAppearanceParties p;
   p.BattingSide = c.BattingSide;
   p.FieldingSide = c.FieldingSide;
@@ -66,15 +67,13 @@ std::optional<PlateAppearanceParties> CurrentParties(std::string_view credit) {
   return p;
 }
 
-int SeasonMonthIndex() { return std::clamp(Game().CurrentMonth - 3, 1, 6); }
-
 void RaiseMonthlyAtBats(store::PlayerRecord& batter) {
-  std::uint8_t& month = batter.MonthlyAtBats[SeasonMonthIndex()];
+  std::uint8_t& month = batter.MonthlyAtBats[game::SeasonMonthIndex()];
   if (month <= 249) ++month;
 }
 
 void LowerMonthlyAtBats(store::PlayerRecord& batter) {
-  std::uint8_t& month = batter.MonthlyAtBats[SeasonMonthIndex()];
+  std::uint8_t& month = batter.MonthlyAtBats[game::SeasonMonthIndex()];
   if (month > 0 && month < 250) --month;
 }
 

@@ -39,9 +39,6 @@ struct PlateAppearanceParties {
 // leaves that entry 0 (reported) and the rest of the credit stands.
 std::optional<PlateAppearanceParties> CurrentParties(std::string_view credit);
 
-// The month of the monthly counters: April 1 .. September 6.
-int SeasonMonthIndex();
-
 // The batter's at-bats of the current month stop at 250; one taken back
 // leaves a count of 250 or more alone, since the at-bat may not have raised it.
 void RaiseMonthlyAtBats(store::PlayerRecord& batter);

@@ -4,7 +4,7 @@
 
 #include "engine/credits/byte_counters.h"
 #include "engine/credits/credit_guards.h"
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/sides.h"
 
 namespace zephra::engine {
@@ -14,7 +14,7 @@ namespace {
 // The fielding side's player at a position 1..9; 0 (reported) when the
 // side or his slot is out of range.
 int FielderAt(std::string_view credit, int position) {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   if (!CreditablePlayer(credit, c.FieldingSide, 1)) return 0;
   const int slot = c.Fielders(c.FieldingSide, position);
   return CreditablePlayer(credit, c.FieldingSide, slot) ? slot : 0;
@@ -24,7 +24,7 @@ int FielderAt(std::string_view credit, int position) {
 // game lines, or in a playoff game his playoff line.
 template <class Raise>
 void RaiseFieldingLines(int side, int slot, int position, Raise raise) {
-  if (Game().PlayoffGame) {
+  if (game::Game().PlayoffGame) {
     raise(store::Sides().SidePlayoffStats(side, slot).PlayoffFielding[position]);
     return;
   }
@@ -36,7 +36,7 @@ enum class FieldingCount { Putout, Assist };
 
 void CreditFielder(std::string_view credit, int position, FieldingCount count) {
   if (position < 1 || position > 9) return;
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const int slot = FielderAt(credit, position);
   g.Scoring.FieldersInPlay[position] = true;
   if (slot == 0) return;
@@ -47,8 +47,8 @@ void CreditFielder(std::string_view credit, int position, FieldingCount count) {
 }  // namespace
 
 void CreditPitcherOut() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (!CreditablePlayer("CreditPitcherOut", c.FieldingSide, c.CurrentPitcher)) return;
   if (g.PlayoffGame) {
     ++store::Sides().SidePlayoffStats(c.FieldingSide, c.CurrentPitcher).PlayoffPitching.Outs;
@@ -58,24 +58,24 @@ void CreditPitcherOut() {
   for (int set = 2; set <= 3; ++set) ++pitcher.Pitching[set].Outs;
 }
 
-void CreditPutout() { CreditFielder("CreditPutout", Game().Scoring.PutoutPosition, FieldingCount::Putout); }
+void CreditPutout() { CreditFielder("CreditPutout", game::Game().Scoring.PutoutPosition, FieldingCount::Putout); }
 
-void CreditAssist() { CreditFielder("CreditAssist", Game().Scoring.AssistPosition, FieldingCount::Assist); }
+void CreditAssist() { CreditFielder("CreditAssist", game::Game().Scoring.AssistPosition, FieldingCount::Assist); }
 
 void CreditCatch(int position) {
   if (position < 1 || position > 9) return;
   const int slot = FielderAt("CreditCatch", position);
   if (slot != 0) {
-    RaiseFieldingLines(Game().Counts.FieldingSide, slot, position, [](store::FieldingStatLine& line) { ++line.PO; });
+    RaiseFieldingLines(game::Game().Counts.FieldingSide, slot, position, [](store::FieldingStatLine& line) { ++line.PO; });
   }
 }
 
 void CreditError(int position) {
   if (position < 1 || position > 9) return;
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   ++c.TeamErrors[c.FieldingSide];
-  ++c.InningErrors(c.FieldingSide, LineScoreColumn(c.Inning));
+  ++c.InningErrors(c.FieldingSide, game::LineScoreColumn(c.Inning));
   const int slot = FielderAt("CreditError", position);
   if (slot != 0) {
     g.Play.ErrorFielderSlot = slot;
@@ -89,15 +89,15 @@ void CreditError(int position) {
 
 void TakeBackError(int position) {
   if (position < 1 || position > 9) return;
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   LowerAboveZero(c.TeamErrors[c.FieldingSide]);
-  LowerAboveZero(c.InningErrors(c.FieldingSide, LineScoreColumn(c.Inning)));
+  LowerAboveZero(c.InningErrors(c.FieldingSide, game::LineScoreColumn(c.Inning)));
   const int slot = FielderAt("TakeBackError", position);
   if (slot != 0) {
     RaiseFieldingLines(c.FieldingSide, slot, position, [](store::FieldingStatLine& line) { LowerAboveZero(line.E); });
   }
-  FixedLine<10>& notation = g.Scoring.ErrorNotationText;
+  game::FixedLine<10>& notation = g.Scoring.ErrorNotationText;
   const char digit = static_cast<char>('0' + position);
   const std::string_view kept = notation.View();
   if (!kept.empty() && kept.back() == digit) notation = kept.substr(0, kept.size() - 1);
@@ -108,7 +108,7 @@ void CreditGreatPlay(int position) {
   if (position < 1 || position > 9) return;
   const int slot = FielderAt("CreditGreatPlay", position);
   if (slot == 0) return;
-  RaiseFieldingLines(Game().Counts.FieldingSide, slot, position,
+  RaiseFieldingLines(game::Game().Counts.FieldingSide, slot, position,
                      [](store::FieldingStatLine& line) { RaiseByteTo255(line.Great); });
 }
 
@@ -116,26 +116,26 @@ void CreditDoublePlay(int position) {
   if (position < 1 || position > 9) return;
   const int slot = FielderAt("CreditDoublePlay", position);
   if (slot == 0) return;
-  RaiseFieldingLines(Game().Counts.FieldingSide, slot, position, [](store::FieldingStatLine& line) { RaiseByte(line.DP); });
+  RaiseFieldingLines(game::Game().Counts.FieldingSide, slot, position, [](store::FieldingStatLine& line) { RaiseByte(line.DP); });
 }
 
 void CreditTriplePlay(int position) {
   if (position < 1 || position > 9) return;
   const int slot = FielderAt("CreditTriplePlay", position);
   if (slot == 0) return;
-  RaiseFieldingLines(Game().Counts.FieldingSide, slot, position, [](store::FieldingStatLine& line) { RaiseByte(line.TP); });
+  RaiseFieldingLines(game::Game().Counts.FieldingSide, slot, position, [](store::FieldingStatLine& line) { RaiseByte(line.TP); });
 }
 
 void CreditRangePlay(int position) {
-  if (position < 1 || position > 9 || Game().PlayoffGame) return;
+  if (position < 1 || position > 9 || game::Game().PlayoffGame) return;
   const int slot = FielderAt("CreditRangePlay", position);
   if (slot == 0) return;
-  store::PlayerRecord2& fielder = store::Sides().SidePlayers2(Game().Counts.FieldingSide, slot);
+  store::PlayerRecord2& fielder = store::Sides().SidePlayers2(game::Game().Counts.FieldingSide, slot);
   for (int set = 2; set <= 3; ++set) ++fielder.FieldingCounter(position, set);
 }
 
 void CreditFieldingChances() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (!g.Manual.ManualEntryOn) return;
   const int fielded = g.Play.FielderPosition;
   if (fielded >= 1 && fielded <= 9) g.Scoring.FieldersInPlay[fielded] = true;

@@ -2,14 +2,14 @@
 
 #include "engine/credits/byte_counters.h"
 #include "engine/credits/credit_guards.h"
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/sides.h"
 
 namespace zephra::engine {
 
 void CreditGroundedIntoDoublePlay() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   store::LoadedSides& sides = store::Sides();
   if (CreditablePlayer("CreditGroundedIntoDoublePlay", c.BattingSide, c.CurrentBatter)) {
     if (g.PlayoffGame) {
@@ -29,8 +29,8 @@ void CreditGroundedIntoDoublePlay() {
 }
 
 void CreditCatcherPlay() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (g.PlayoffGame || !CreditablePlayer("CreditCatcherPlay", c.FieldingSide, 1)) return;
   const int catcher = c.Fielders(c.FieldingSide, 2);
   if (!CreditablePlayer("CreditCatcherPlay", c.FieldingSide, catcher)) return;

@@ -2,7 +2,7 @@
 
 #include "engine/credits/byte_counters.h"
 #include "engine/credits/credit_parties.h"
-#include "engine/state.h"
+#include "game/state.h"
 
 namespace zephra::engine {
 
@@ -10,7 +10,7 @@ namespace {
 
 using LineCount = std::int16_t store::BattingStatLine::*;
 using OpponentCount = store::PlayerRecord3::Table<std::uint8_t> store::PlayerRecord3::*;
-using GameCount = PerGameSlot<int> GameStatTables::*;
+using GameCount = game::PerGameSlot<int> game::GameStatTables::*;
 
 // Where one kind of plate appearance is counted.
 struct CountedIn {
@@ -22,11 +22,11 @@ struct CountedIn {
 };
 
 constexpr CountedIn kWalks = {&store::BattingStatLine::BB, &store::PlayerRecord3::OppBB,
-                              &store::PlayerRecord3::OppBBAllowed, &GameStatTables::GamePinchHitWalks,
-                              &GameStatTables::GameTwoOutRispWalks};
+                              &store::PlayerRecord3::OppBBAllowed, &game::GameStatTables::GamePinchHitWalks,
+                              &game::GameStatTables::GameTwoOutRispWalks};
 constexpr CountedIn kStrikeouts = {&store::BattingStatLine::K, &store::PlayerRecord3::OppK,
-                                   &store::PlayerRecord3::OppKPitched, &GameStatTables::GamePinchHitStrikeouts,
-                                   &GameStatTables::GameTwoOutRispStrikeouts};
+                                   &store::PlayerRecord3::OppKPitched, &game::GameStatTables::GamePinchHitStrikeouts,
+                                   &game::GameStatTables::GameTwoOutRispStrikeouts};
 
 // An intentional walk is also a walk; its byte counter starts over past 250.
 void AddIntentional(store::BattingStatLine& line) {
@@ -35,7 +35,7 @@ void AddIntentional(store::BattingStatLine& line) {
 }
 
 void Credit(const CountedIn& in, bool intentional) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const auto p = CurrentParties("CreditPlateAppearanceCount");
   if (!p) return;
   const auto add = [&in, intentional](store::BattingStatLine& line) {
@@ -59,8 +59,8 @@ void Credit(const CountedIn& in, bool intentional) {
   ++(p->PitcherRecord2().DayNightAgainst[p->DayNight].*in.Line);
   if (p->BatterOpponent != 0) RaiseByteTo255((p->BatterRecord3().*in.BatterOpponent)[p->BatterOpponent]);
   if (p->PitcherOpponent != 0) RaiseByteTo255((p->PitcherRecord3().*in.PitcherOpponent)[p->PitcherOpponent]);
-  const PlateAppearanceSituation& pa = g.PlateAppearance;
-  GameStatTables& box = g.BoxTables;
+  const game::PlateAppearanceSituation& pa = g.PlateAppearance;
+  game::GameStatTables& box = g.BoxTables;
   if (pa.PinchHitterIn) {
     ++(batter.BattingPinch.*in.Line);
     ++(box.*in.PinchHit)(p->BattingSide, p->Batter);

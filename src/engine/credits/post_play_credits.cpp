@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/credits/credit_guards.h"
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/sides.h"
 
 namespace zephra::engine {
@@ -11,17 +11,17 @@ namespace zephra::engine {
 namespace {
 
 // Results after which no runner counts as left on base.
-bool LeavesNoRunners(ResultCode code) {
-  constexpr ResultCode kCodes[] = {ResultCode::WildPitch, ResultCode::Ball, ResultCode::Strike, ResultCode::Balk,
-                                   ResultCode::PassedBall};
+bool LeavesNoRunners(game::ResultCode code) {
+  constexpr game::ResultCode kCodes[] = {game::ResultCode::WildPitch, game::ResultCode::Ball, game::ResultCode::Strike, game::ResultCode::Balk,
+                                   game::ResultCode::PassedBall};
   return std::ranges::find(kCodes, code) != std::end(kCodes);
 }
 
 }  // namespace
 
 void CreditDefensiveOuts() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int made = c.Outs - g.Play.OutsBeforePlay;
   if (made <= 0) return;
   const int side = c.FieldingSide;
@@ -49,15 +49,15 @@ void CreditDefensiveOuts() {
 }
 
 void CreditLeftOnBase() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (c.Outs <= g.Play.OutsBeforePlay || g.Play.Calls.RunnersGoing) return;
-  if (LeavesNoRunners(g.Play.Result) || g.Play.BasesBeforePlay == BaseState::Empty) return;
-  const PlateAppearanceSituation& pa = g.PlateAppearance;
-  const int runners = RunnerCount(g.Play.BasesBeforePlay);
+  if (LeavesNoRunners(g.Play.Result) || g.Play.BasesBeforePlay == game::BaseState::Empty) return;
+  const game::PlateAppearanceSituation& pa = g.PlateAppearance;
+  const int runners = game::RunnerCount(g.Play.BasesBeforePlay);
   const int stranded = runners - pa.PlateAppearanceRunnersScored;
   if (stranded < 0) return;
-  if ((g.Play.Result == ResultCode::FlyOut && stranded < runners) || g.Scoring.SacrificePending) return;
+  if ((g.Play.Result == game::ResultCode::FlyOut && stranded < runners) || g.Scoring.SacrificePending) return;
   if (!CreditablePlayer("CreditLeftOnBase", pa.PlateAppearanceSide, pa.PlateAppearanceBatter)) return;
   store::LoadedSides& sides = store::Sides();
   if (g.PlayoffGame) {

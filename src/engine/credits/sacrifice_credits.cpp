@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "engine/credits/byte_counters.h"
-#include "engine/credits/credit_parties.h"
 #include "engine/credits/credit_guards.h"
-#include "engine/game/scoresheet.h"
+#include "engine/credits/credit_parties.h"
 #include "engine/runners/runner_advance.h"
-#include "engine/state.h"
+#include "game/parts/scoresheet.h"
+#include "game/state.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/sides.h"
@@ -47,7 +47,7 @@ FlyScoring ScoringOfFly(int season, bool runScored) {
 }
 
 void AppendToBatterCell(std::string_view notation) {
-  if (ScoresheetCell* cell = CurrentBatterCell()) AppendAfterTrim(*cell, notation);
+  if (game::ScoresheetCell* cell = game::CurrentBatterCell()) game::AppendAfterTrim(*cell, notation);
 }
 
 void AtBatBecomesSacrificeFly(store::BattingStatLine& line) {
@@ -58,7 +58,7 @@ void AtBatBecomesSacrificeFly(store::BattingStatLine& line) {
 void CreditSacrificeFlyLines() {
   const auto p = CurrentParties("CreditSacrificeFly");
   if (!p) return;
-  if (Game().PlayoffGame) {
+  if (game::Game().PlayoffGame) {
     AtBatBecomesSacrificeFly(p->BatterPlayoffs().PlayoffBatting[p->PitcherHand]);
     AtBatBecomesSacrificeFly(p->PitcherPlayoffs().PlayoffAgainst[p->BatterHand]);
     AppendToBatterCell("/SF ");
@@ -93,7 +93,7 @@ void CreditSacrificeFlyLines() {
 void CreditSacrificeBunt() {
   const auto p = CurrentParties("CreditSacrificeBunt");
   if (!p) return;
-  if (Game().PlayoffGame) {
+  if (game::Game().PlayoffGame) {
     RaiseByte(p->BatterPlayoffs().PlayoffBatting[p->PitcherHand].SH);
     RaiseByte(p->PitcherPlayoffs().PlayoffAgainst[p->BatterHand].SH);
     return;
@@ -118,7 +118,7 @@ namespace {
 // (reported) when the side holds no team.
 std::optional<int> FlyRulesSeason() {
   if (store::League().LeagueRules.SacrificeRule == kModernRulesOption) return kModernRulesSeason;
-  const int side = Game().Counts.BattingSide;
+  const int side = game::Game().Counts.BattingSide;
   const int team = side >= 1 && side <= 2 ? store::Sides().SideTeam[side] : 0;
   if (!store::IsTeamNumber(team)) {
     ReportSkippedCredit("CreditSacrificeFly", "team number", team);
@@ -130,7 +130,7 @@ std::optional<int> FlyRulesSeason() {
 }  // namespace
 
 void CreditSacrificeFly() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const std::optional<int> season = FlyRulesSeason();
   if (!season) return;
   switch (ScoringOfFly(*season, g.Counts.CurrentRunnerBase == 4)) {
@@ -147,7 +147,7 @@ void CreditSacrificeFly() {
 }
 
 void CreditSacrificeFlyOnce() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   if (play.SacrificeFlyCredited) return;
   play.SacrificeFlyCredited = true;
   CreditSacrificeFly();

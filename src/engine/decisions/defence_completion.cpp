@@ -1,9 +1,9 @@
 #include "engine/decisions/defence_completion.h"
 
 #include "engine/decisions/lineup_facts.h"
-#include "engine/game_view.h"
-#include "engine/state.h"
 #include "engine/step/substitutions.h"
+#include "game/game_view.h"
+#include "game/state.h"
 #include "manager/lineups/lineup_builder.h"
 #include "manager/lineups/lineup_completion.h"
 
@@ -16,8 +16,8 @@ constexpr int kDesignatedHitter = 10;
 }  // namespace
 
 bool DefenceHasGap(int side, bool withPitcher, bool keepDesignatedHitter) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   bool gap = false;
   for (int i = 1; i <= 9; ++i) {
     if (c.Fielders(side, i) == 0 && (withPitcher || i >= 2)) gap = true;
@@ -44,7 +44,7 @@ void CompleteDefence(int side, bool describeAgain) {
   DescribeLineupChanges();
   PlaceSpotPlayersInField(side);
   if (describeAgain) DescribeLineupChanges();
-  if (!Game().PlayWithoutScreen) CurrentGameView().DisplayFielders();
+  if (!game::Game().PlayWithoutScreen) game::CurrentGameView().DisplayFielders();
 }
 
 }  // namespace zephra::engine

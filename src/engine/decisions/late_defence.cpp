@@ -1,6 +1,6 @@
 #include "engine/decisions/late_defence.h"
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/random.h"
 #include "store/sides.h"
@@ -8,7 +8,7 @@
 namespace zephra::engine {
 
 bool FielderWorthReplacing(int side) {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   bool worth = false;
   for (int position = 2; position <= 9; ++position) {
     const int slot = c.Fielders(side, position);

@@ -2,9 +2,9 @@
 #include <string_view>
 
 #include "engine/decisions/lineup_facts.h"
-#include "engine/game/inning_ordinal.h"
-#include "engine/state.h"
 #include "engine/step/substitutions.h"
+#include "game/parts/inning_ordinal.h"
+#include "game/state.h"
 #include "manager/lineup_change.h"
 #include "manager/substitution_notes.h"
 #include "narration/word_lists.h"
@@ -20,8 +20,8 @@ constexpr int kPinchRunner = 12;
 // Two pinch-hit notes alike in their first characters tell the same change.
 constexpr std::size_t kPinchNoteKey = 27;
 
-using Note = SubstitutionNote;
-using Code = FixedLine<6>;
+using Note = game::SubstitutionNote;
+using Code = game::FixedLine<6>;
 
 std::string_view Abbreviation(int position) {
   return position >= 0 && position <= kPinchRunner ? narration::kPositionAbbreviations[static_cast<std::size_t>(position)]
@@ -39,14 +39,14 @@ bool SameStart(std::string_view a, std::string_view b, std::size_t n) {
 }
 
 void AddNote(int side, const Note& note) {
-  GameRecords& r = Game().Records;
-  if (r.SubstitutionNoteCount[side] >= kSubstitutionNoteCapacity) return;
+  game::GameRecords& r = game::Game().Records;
+  if (r.SubstitutionNoteCount[side] >= game::kSubstitutionNoteCapacity) return;
   r.SubstitutionNotes(side, ++r.SubstitutionNoteCount[side]) = note;
 }
 
 void PinchHitNote() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (!g.PlateAppearance.PinchHitterIn || g.ChanceAnalysisOnly) return;
   const int side = c.BattingSide;
   const int hitter = c.BattingOrder(side, c.BattingSpot[side]);
@@ -60,26 +60,26 @@ void PinchHitNote() {
   }
   if (replaced == 0) return;
   const store::LoadedSides& sides = store::Sides();
-  Note note(TrimmedText(sides.SidePlayers(side, hitter).LastName.Raw()));
+  Note note(game::TrimmedText(sides.SidePlayers(side, hitter).LastName.Raw()));
   note += " hit for ";
-  note += TrimmedText(sides.SidePlayers(side, replaced).ShortName.Raw());
+  note += game::TrimmedText(sides.SidePlayers(side, replaced).ShortName.Raw());
   note += " in the ";
   note += g.Step.InningOrdinal.View();
   const int count = g.Records.SubstitutionNoteCount[side];
   if (count >= 1) {
-    const std::string_view latest = TrimmedText(g.Records.SubstitutionNotes(side, count).View());
-    if (latest == TrimmedText(note.View()) || SameStart(latest, note.View(), kPinchNoteKey)) return;
+    const std::string_view latest = game::TrimmedText(g.Records.SubstitutionNotes(side, count).View());
+    if (latest == game::TrimmedText(note.View()) || SameStart(latest, note.View(), kPinchNoteKey)) return;
   }
   AddNote(side, note);
 }
 
 // A side's note already tells this move.
 bool MoveNoted(int side, const Note& note, std::string_view lastName) {
-  const GameRecords& r = Game().Records;
-  const std::string_view fresh = TrimmedText(note.View());
+  const game::GameRecords& r = game::Game().Records;
+  const std::string_view fresh = game::TrimmedText(note.View());
   const std::size_t key = lastName.size() + std::string_view(" moved to").size() + 3;
   for (int i = 1; i <= r.SubstitutionNoteCount[side]; ++i) {
-    const std::string_view old = TrimmedText(r.SubstitutionNotes(side, i).View());
+    const std::string_view old = game::TrimmedText(r.SubstitutionNotes(side, i).View());
     if (old == fresh) return true;
     if (fresh.size() >= 3 && SameStart(old, fresh, fresh.size() - 3)) return true;
     if (SameStart(old, fresh, key)) return true;
@@ -89,16 +89,16 @@ bool MoveNoted(int side, const Note& note, std::string_view lastName) {
 
 void NoteMove(int side, int slot, int position) {
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
-  const std::string_view shortName = TrimmedText(p.ShortName.Raw());
+  const std::string_view shortName = game::TrimmedText(p.ShortName.Raw());
   const std::string_view abbreviation = Abbreviation(position);
   Note note(shortName);
   note += " moved to ";
   note += abbreviation;
   note += " in the ";
-  note += Game().Step.InningOrdinal.View();
-  if (note.View().substr(0, 3) == "   " || MoveNoted(side, note, TrimmedText(p.LastName.Raw()))) return;
+  note += game::Game().Step.InningOrdinal.View();
+  if (note.View().substr(0, 3) == "   " || MoveNoted(side, note, game::TrimmedText(p.LastName.Raw()))) return;
   AddNote(side, note);
-  FixedLine<16> doing("playing ");
+  game::FixedLine<16> doing("playing ");
   doing += abbreviation;
   manager::NoteInPitchLog(shortName, doing.View());
 }
@@ -125,9 +125,9 @@ void AppendPosition(Code& code, int position) {
 
 // The box-score code of a spot's player whose code does not name his
 // position yet, and the note of his move.
-void DescribeChangedSpot(int side, int slot, int position, FixedLine<6>& stored) {
-  const GameCounts& c = Game().Counts;
-  Code code(TrimmedText(stored.View()));
+void DescribeChangedSpot(int side, int slot, int position, game::FixedLine<6>& stored) {
+  const game::GameCounts& c = game::Game().Counts;
+  Code code(game::TrimmedText(stored.View()));
   const bool changed = (code.Empty() || code.View() != Abbreviation(position) || position == 0) &&
                        position != kDesignatedHitter && position != kPinchHitter;
   if (changed) {
@@ -151,12 +151,12 @@ void DescribeChangedSpot(int side, int slot, int position, FixedLine<6>& stored)
 // The box-score code of the spot's player, the note of his move and his
 // entry code.
 void DescribeSpot(int side, int spot) {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int slot = c.BattingOrder(side, spot);
   if (slot < 1 || slot > store::kRosterSlots) return;
   const int position = c.BattingOrderPosition(side, spot);
-  FixedLine<6>& stored = g.Lineup.SubstituteCodes(side, slot);
+  game::FixedLine<6>& stored = g.Lineup.SubstituteCodes(side, slot);
   if (c.Inning == 1 && c.Outs == 0 && position >= 1) stored = Abbreviation(position);
   // Nearly every spot's code already names his position: nothing to describe.
   const bool unchanged = position >= 1 && position <= kPinchRunner && stored.View() == Abbreviation(position);
@@ -170,11 +170,11 @@ void DescribeSpot(int side, int spot) {
 }  // namespace
 
 void DescribeLineupChanges() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   manager::DescribeLineupChange();
   PinchHitNote();
   for (int side = 1; side <= 2; ++side) {
-    g.Step.InningOrdinal = InningOrdinal(g.Counts.Inning);
+    g.Step.InningOrdinal = game::InningOrdinal(g.Counts.Inning);
     for (int spot = 1; spot <= 9; ++spot) DescribeSpot(side, spot);
   }
   for (int side = 1; side <= 2; ++side) PlaceSpotPlayersInField(side);

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "engine/game_view.h"
 #include "engine/injuries/injured_player.h"
-#include "engine/state.h"
+#include "game/game_view.h"
+#include "game/state.h"
 #include "manager/pinch_run/pinch_run.h"
 #include "store/cursors.h"
 #include "store/setup/setup_state.h"
@@ -18,17 +18,17 @@ constexpr int kDesignatedHitter = 10;
 
 }  // namespace
 
-bool Zooming() { return !(Game().ZoomTarget == std::string_view("N")); }
+bool Zooming() { return !(game::Game().ZoomTarget == std::string_view("N")); }
 
 bool HumanSubsOnly() { return store::Setup().HumanSubsOnly != 0; }
 
 bool ComputerSide(int side) {
-  return side >= 1 && side <= 2 && Game().SideManagerType[side] == ManagerType::Computer;
+  return side >= 1 && side <= 2 && game::Game().SideManagerType[side] == game::ManagerType::Computer;
 }
 
 bool ComputerBatting() {
-  const GameState& g = Game();
-  return ComputerSide(g.Counts.BattingSide) || g.Turns.BattingManagerType == ManagerType::Computer;
+  const game::GameState& g = game::Game();
+  return ComputerSide(g.Counts.BattingSide) || g.Turns.BattingManagerType == game::ManagerType::Computer;
 }
 
 void WorkOnSide(int side) {
@@ -37,7 +37,7 @@ void WorkOnSide(int side) {
 }
 
 int HighestEmptyPosition(int side) {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   for (int position = 9; position >= 1; --position) {
     if (c.Fielders(side, position) == 0) return position;
   }
@@ -52,7 +52,7 @@ bool InningSettingAllows(int setting, int inning, int scheduled) {
 }
 
 void PlaceSpotPlayersInField(int side) {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   store::LoadedSides& sides = store::Sides();
   for (int spot = 1; spot <= 9; ++spot) {
     const int position = c.BattingOrderPosition(side, spot);
@@ -65,8 +65,8 @@ void PlaceSpotPlayersInField(int side) {
 }
 
 void ReplaceRunnerWhoLeft(int base) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   const int side = c.BattingSide;
   const int runner = c.RunnerOnBase[base];
   WorkOnSide(side);
@@ -78,11 +78,11 @@ void ReplaceRunnerWhoLeft(int base) {
   const int spot = BattingSpotOf(side, runner);
   run.PinchRunnerSpot = spot != 0 ? spot : g.Lineup.PinchRunnerSpot;
   manager::ManagePinchRunning();
-  if (!g.PlayWithoutScreen) CurrentGameView().DisplayBatterBox();
+  if (!g.PlayWithoutScreen) game::CurrentGameView().DisplayBatterBox();
 }
 
 void ReplaceRunnersWhoLeft() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   for (int base = 1; base <= 3; ++base) {
     const int runner = c.RunnerOnBase[base];
     if (runner >= 1 && runner <= store::kRosterSlots && store::Sides().UsedInGame(c.BattingSide, runner) == 1) {

@@ -1,11 +1,11 @@
 #include <array>
 #include <cstdlib>
 
-#include "engine/decisions/lineup_facts.h"
 #include "engine/decisions/offence_calls.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "engine/decisions/lineup_facts.h"
 #include "engine/step/computer_decisions.h"
+#include "game/helpers/matchup_players.h"
+#include "game/state.h"
 #include "manager/game_decisions.h"
 #include "store/random.h"
 #include "store/setup/setup_state.h"
@@ -22,20 +22,20 @@ constexpr int kHitAndRunTendency = 5;
 constexpr int kBuntForHitTendency = 6;
 
 int BattingTendency(int item) {
-  const int side = Game().Counts.BattingSide;
+  const int side = game::Game().Counts.BattingSide;
   return store::Managers(store::Sides().SideTeam[side]).Tendencies[item];
 }
 
 int Margin() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return std::abs(c.TeamRuns[c.BattingSide] - c.TeamRuns[c.FieldingSide]);
 }
 
 // Before the pitch: a runner who has left the game is replaced when the
 // computer substitutes for the batting side.
 void RunnersWhoLeft() {
-  const GameState& g = Game();
-  const bool computerSubs = !HumanSubsOnly() && (g.Turns.BattingManagerType == ManagerType::Computer ||
+  const game::GameState& g = game::Game();
+  const bool computerSubs = !HumanSubsOnly() && (g.Turns.BattingManagerType == game::ManagerType::Computer ||
                                                  (ComputerSide(g.Counts.BattingSide) &&
                                                   store::Setup().ComputerManagesBothOffenses != 0));
   if (computerSubs || Zooming() || g.PlayWithoutScreen) ReplaceRunnersWhoLeft();
@@ -52,16 +52,16 @@ int HitAndRunCountChance(int balls, int strikes) {
 }  // namespace
 
 void ConsiderHitAndRun() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  PitchCalls& k = g.Play.Calls;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::PitchCalls& k = g.Play.Calls;
   if (!ComputerBatting() || k.BuntOn || c.Strikes >= c.StrikesForStrikeout - 1 || c.Outs >= 2 || k.RunnersGoing) {
     return;
   }
   k.HitAndRunOn = k.RunAndHitOn = false;
   if (g.PitchByPitchMode == 1 && RandomInt(100) > HitAndRunCountChance(c.Balls, c.Strikes)) return;
   if (c.RunnerOnBase[1] == 0 || c.RunnerOnBase[2] != 0) return;
-  const store::PlayerRecord* batter = PlayerAt(c.BattingSide, c.CurrentBatter);
+  const store::PlayerRecord* batter = game::PlayerAt(c.BattingSide, c.CurrentBatter);
   if (batter == nullptr || batter->HitAndRun < RandomInt(5) + 3) return;
   const int t = BattingTendency(kHitAndRunTendency);
   const int percent = g.Records.BasePercent[1];
@@ -78,8 +78,8 @@ void ConsiderHitAndRun() {
 namespace {
 
 bool InfieldDrawnIn() {
-  const InfieldAlignment infield = Game().Play.Calls.Infield;
-  return infield == InfieldAlignment::Corners || infield == InfieldAlignment::In;
+  const game::InfieldAlignment infield = game::Game().Play.Calls.Infield;
+  return infield == game::InfieldAlignment::Corners || infield == game::InfieldAlignment::In;
 }
 
 // Whether a bunt for a hit is tried, before the situation may drop it.
@@ -105,12 +105,12 @@ double HomeRunRate(const store::PlayerRecord& batter) {
 }  // namespace
 
 void ConsiderBuntForHit() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  PitchCalls& k = g.Play.Calls;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  game::PitchCalls& k = g.Play.Calls;
   if (c.RunnerOnBase[1] != 0 || c.RunnerOnBase[2] != 0 || c.RunnerOnBase[3] != 0) return;
   if (!ComputerBatting() || k.BuntOn) return;
-  const store::PlayerRecord* batter = PlayerAt(c.BattingSide, c.CurrentBatter);
+  const store::PlayerRecord* batter = game::PlayerAt(c.BattingSide, c.CurrentBatter);
   if (batter == nullptr) return;
   const int t = BattingTendency(kBuntForHitTendency);
   double s = batter->BuntHit - 100.0;
@@ -121,14 +121,14 @@ void ConsiderBuntForHit() {
     k.BuntOn = false;
     return;
   }
-  k.Bunt = BuntKind::ForHit;
+  k.Bunt = game::BuntKind::ForHit;
   ++g.Step.BuntForHitAttempts;
 }
 
 void MakeComputerCallsBeforePitch() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  PitchCalls& k = g.Play.Calls;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::PitchCalls& k = g.Play.Calls;
   RunnersWhoLeft();
   WorkOnSide(c.BattingSide);
   if (ComputerBatting() && c.Outs < 2 && c.Strikes < c.StrikesForStrikeout - 1) manager::ChooseBuntPlay();

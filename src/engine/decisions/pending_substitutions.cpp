@@ -1,12 +1,12 @@
 #include "engine/decisions/defence_completion.h"
 #include "engine/decisions/lineup_facts.h"
-#include "engine/state.h"
 #include "engine/step/substitutions.h"
+#include "game/state.h"
 
 namespace zephra::engine {
 
 void ApplyPendingSubstitutions() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const int fielding = g.Counts.FieldingSide;
   WorkOnSide(fielding);
   if (DefenceHasGap(fielding, false, true) && ComputerSide(fielding) && (g.PlayWithoutScreen || !HumanSubsOnly())) {

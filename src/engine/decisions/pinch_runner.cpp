@@ -1,9 +1,9 @@
 #include <cstdlib>
 
 #include "engine/decisions/lineup_facts.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
 #include "engine/step/computer_decisions.h"
+#include "game/helpers/matchup_players.h"
+#include "game/state.h"
 #include "manager/bench_availability.h"
 #include "manager/pinch_hit/pinch_hit_facts.h"
 #include "manager/pinch_run/pinch_run.h"
@@ -33,7 +33,7 @@ struct RunnerCase {
 };
 
 bool InLineup(int side, int slot) {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   for (int i = 1; i <= 10; ++i) {
     if (c.BattingOrder(side, i) == slot || c.Fielders(side, i) == slot) return true;
   }
@@ -42,13 +42,13 @@ bool InLineup(int side, int slot) {
 
 // A team player who has not been in this game.
 bool Unused(int side, int slot) {
-  return store::IsTeamPlayer(side, slot) && Game().Players.GameEntryCodes(side, slot) == 0 &&
+  return store::IsTeamPlayer(side, slot) && game::Game().Players.GameEntryCodes(side, slot) == 0 &&
          store::Sides().UsedInGame(side, slot) == 0;
 }
 
 bool Considered(const RunnerCase& k) {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (c.RunnerOnBase[1] == 0 && c.RunnerOnBase[2] == 0) return false;
   if (!(Zooming() || g.PlayWithoutScreen || (ComputerSide(k.side) && !HumanSubsOnly()))) return false;
   if (c.Inning >= c.ScheduledInnings - 1 && std::abs(k.margin) > 2) return false;
@@ -60,13 +60,13 @@ bool BenchCoversPosition(const RunnerCase& k) {
   if (k.position < 1 || k.position > 9) return true;
   manager::BuildBenchAvailability();
   const int cover = manager::Bench().BenchCountAtPosition[k.position];
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return cover > 0 && !(cover == 1 && c.Inning <= c.ScheduledInnings - 3);
 }
 
 // Late with a lead, his glove must be matched from the bench.
 bool GloveMatched(const RunnerCase& k) {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   if (k.margin <= 0 || c.Inning < c.ScheduledInnings - 1 || k.position < 2 || k.position > 9) return true;
   const store::SideFieldingTables& ratings = store::FieldingTables();
   const int his = ratings.FieldingValues(k.side, k.slot)[k.position];
@@ -91,7 +91,7 @@ bool FasterRunnerOnBench(const RunnerCase& k) {
 
 bool PitcherMayLeave(const RunnerCase& k) {
   if (k.position != 1) return true;
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const int when = k.runner->PinchHitForWhen[manager::ScoreSituation(k.margin)];
   if (when == kNeverPulled || when > g.Counts.Inning) return false;
   const int thrown = g.PitchesThrown(k.side, k.slot);
@@ -99,7 +99,7 @@ bool PitcherMayLeave(const RunnerCase& k) {
 }
 
 bool Replaced(const RunnerCase& k) {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   if (!BenchCoversPosition(k)) return false;
   const bool tied = k.margin == 0;
   if (k.base == 1 && (c.RunnerOnBase[2] != 0 || c.RunnerOnBase[3] != 0) && tied) return false;
@@ -114,7 +114,7 @@ bool Replaced(const RunnerCase& k) {
 }
 
 void SendPinchRunner(const RunnerCase& k) {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   const bool fielded = k.position >= 1 && k.position <= 10 && c.Fielders(k.side, k.position) == k.slot;
   c.BattingOrder(k.side, k.spot) = 0;
   if (fielded) c.Fielders(k.side, k.position) = 0;
@@ -133,14 +133,14 @@ void SendPinchRunner(const RunnerCase& k) {
 }  // namespace
 
 void ConsiderPinchRunner() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   RunnerCase k;
   k.side = c.BattingSide;
   k.margin = c.TeamRuns[k.side] - c.TeamRuns[c.FieldingSide];
   if (!Considered(k)) return;
   k.base = c.RunnerOnBase[1] != 0 ? 1 : 2;
   k.slot = c.RunnerOnBase[k.base];
-  k.runner = PlayerAt(k.side, k.slot);
+  k.runner = game::PlayerAt(k.side, k.slot);
   k.spot = 0;
   for (int spot = 1; spot <= 9 && k.spot == 0; ++spot) {
     if (c.BattingOrder(k.side, spot) == k.slot) k.spot = spot;

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
 #include "engine/step/computer_decisions.h"
+#include "game/helpers/matchup_players.h"
+#include "game/state.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -41,23 +41,23 @@ double NoJumpChance(const store::PlayerRecord& runner) {
 }  // namespace
 
 void ApplyStealJump() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  PitchCalls& k = g.Play.Calls;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::PitchCalls& k = g.Play.Calls;
   const bool firstOnly = c.RunnerOnBase[1] != 0 && c.RunnerOnBase[2] == 0 && c.RunnerOnBase[3] == 0;
   if (!firstOnly || !k.RunnersGoing || k.HitAndRunOn || k.RunAndHitOn || k.PickoffAttempt || c.Balls >= 3 ||
-      c.Strikes >= 2 || k.Strategy == PitchStrategy::Pitchout) {
+      c.Strikes >= 2 || k.Strategy == game::PitchStrategy::Pitchout) {
     return;
   }
-  const store::PlayerRecord* runner = PlayerAt(c.BattingSide, c.RunnerOnBase[1]);
+  const store::PlayerRecord* runner = game::PlayerAt(c.BattingSide, c.RunnerOnBase[1]);
   if (runner == nullptr) return;
   double x = NoJumpChance(*runner);
-  if (k.FirstBaseHoldMode == FirstBaseHold::Behind) x *= 0.3;
-  const bool humanOffence = g.SideManagerType[c.BattingSide] == ManagerType::Human;
+  if (k.FirstBaseHoldMode == game::FirstBaseHold::Behind) x *= 0.3;
+  const bool humanOffence = g.SideManagerType[c.BattingSide] == game::ManagerType::Human;
   if (humanOffence && g.Records.BasePercent[1] >= RandomInt(20) + 50) x *= 1.1;
   if (g.Manual.ManualEntryOn) x = 0;
   if (RandomInt(100) > x) return;
-  g.Play.Result = RandomInt(2) == 1 ? ResultCode::Strike : ResultCode::Ball;
+  g.Play.Result = RandomInt(2) == 1 ? game::ResultCode::Strike : game::ResultCode::Ball;
   k.RunnersGoing = false;
   k.RunnerGoing = {};
   g.Play.StealCalledOff = 1;

@@ -2,12 +2,13 @@
 
 #include "engine/events/ball_locations.h"
 #include "engine/events/pitch_resolvers.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
-#include "engine/game/player_names.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/parts/player_names.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -21,40 +22,40 @@ std::string_view BallCount(int balls) {
 }
 
 void PitchClockBall() {
-  const GameCounts& c = Game().Counts;
-  AddPlayLine({PitcherName(), store::RandomInt(10) <= 3 ? " is slow to the deliver" : " is slow to the plate"});
-  AddPlayLine({"pitch clock violation"});
-  if (c.Balls + 1 <= 3) AddPlayLine({BallCount(c.Balls)});
+  const game::GameCounts& c = game::Game().Counts;
+  game::AddPlayLine({game::PitcherName(), store::RandomInt(10) <= 3 ? " is slow to the deliver" : " is slow to the plate"});
+  game::AddPlayLine({"pitch clock violation"});
+  if (c.Balls + 1 <= 3) game::AddPlayLine({BallCount(c.Balls)});
   if (c.Balls + 1 == c.BallsForWalk) {
-    AddPlayLine({"ball!"});
-    AddPlayLine({BatterName(), " is awarded 1st base"});
+    game::AddPlayLine({"ball!"});
+    game::AddPlayLine({game::BatterName(), " is awarded 1st base"});
   }
 }
 
 // The catcher blocks it when the first draw is 1 and his rating holds up.
 void BlockTest(int first) {
   const int b = store::RandomInt(10);
-  if (first == 1 && FieldingValue(2) >= b) Game().Play.BallBlockedFlag = 1;
+  if (first == 1 && game::FieldingValue(2) >= b) game::Game().Play.BallBlockedFlag = 1;
 }
 
 void ClearCheckSwingWhen(bool clear) {
-  if (clear) Game().Play.CheckSwingFlag = 0;
+  if (clear) game::Game().Play.CheckSwingFlag = 0;
 }
 
 std::string_view Location(std::string_view text) {
   switch (store::RandomInt(8)) {
     case 1:
-      return OneIn(10) ? DescribeBallWayInside() : DescribeBallInside();
+      return game::OneIn(10) ? DescribeBallWayInside() : DescribeBallInside();
     case 2:
       text = DescribeBallOutside();
-      if (OneIn(10)) {
+      if (game::OneIn(10)) {
         text = DescribeBallWayOutside();
         ClearCheckSwingWhen(store::RandomInt(10) <= 9);
       }
       return text;
     case 3:
       text = DescribeBallHigh();
-      if (OneIn(10)) text = DescribeBallVeryHigh();
+      if (game::OneIn(10)) text = DescribeBallVeryHigh();
       ClearCheckSwingWhen(store::RandomInt(10) <= 9);
       return text;
     case 4:
@@ -82,107 +83,107 @@ std::string_view Location(std::string_view text) {
 }
 
 void BlockedBall() {
-  GameState& g = Game();
-  SetEffectSound(g.Play.PlayLineCount, 0);
-  ReplacePlayLine({DescribeBallInDirt()});
-  const std::string_view catcher = CatcherName();
+  game::GameState& g = game::Game();
+  game::SetEffectSound(g.Play.PlayLineCount, 0);
+  game::ReplacePlayLine({DescribeBallInDirt()});
+  const std::string_view catcher = game::CatcherName();
   const int d = store::RandomInt(10);
   if (d == 1) {
-    AddPlayLine({"nice dig by ", catcher});
+    game::AddPlayLine({"nice dig by ", catcher});
   } else if (d <= 3) {
-    AddPlayLine({catcher, " digs it out"});
+    game::AddPlayLine({catcher, " digs it out"});
   } else if (d <= 5) {
-    AddPlayLine({catcher, " blocks it"});
+    game::AddPlayLine({catcher, " blocks it"});
   } else if (d <= 7) {
-    AddPlayLine({catcher, " keeps it in front of him"});
+    game::AddPlayLine({catcher, " keeps it in front of him"});
   } else {
-    AddPlayLine({"nice stop by ", catcher});
+    game::AddPlayLine({"nice stop by ", catcher});
   }
-  const GameCounts& c = g.Counts;
-  if (HumanFielding() && OneIn(5)) {
-    ReplacePlayLine({PlayerFirstName(c.FieldingSide, FielderSlot(2)), " blocked it"});
+  const game::GameCounts& c = g.Counts;
+  if (game::HumanFielding() && game::OneIn(5)) {
+    game::ReplacePlayLine({game::PlayerFirstName(c.FieldingSide, game::FielderSlot(2)), " blocked it"});
   }
-  if (OneIn(1000)) {
-    ReplacePlayLine({"and it gets past ", catcher});
-    AddPlayLine({"but it hit the ump!"});
+  if (game::OneIn(1000)) {
+    game::ReplacePlayLine({"and it gets past ", catcher});
+    game::AddPlayLine({"but it hit the ump!"});
   }
-  if (OneIn(5) && FieldingValue(2) >= store::RandomInt(10) && c.BaseSituation != BaseState::Empty) {
-    AddPlayLine({"that was a tough pitch to handle"});
-    if (RunnerCount(c.BaseSituation) == 1) {
-      AddPlayLine({OneIn(10) ? "but the runner is staying put" : "but the runner isn't going anywhere"});
+  if (game::OneIn(5) && game::FieldingValue(2) >= store::RandomInt(10) && c.BaseSituation != game::BaseState::Empty) {
+    game::AddPlayLine({"that was a tough pitch to handle"});
+    if (game::RunnerCount(c.BaseSituation) == 1) {
+      game::AddPlayLine({game::OneIn(10) ? "but the runner is staying put" : "but the runner isn't going anywhere"});
     } else {
-      AddPlayLine({"but the runners aren't going anywhere"});
+      game::AddPlayLine({"but the runners aren't going anywhere"});
     }
   }
 }
 
 void BallCountLine() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const std::string_view count = BallCount(c.Balls);
   if (store::RandomInt(10) <= 9) {
-    AddPlayLine({count});
+    game::AddPlayLine({count});
   } else {
-    ReplacePlayLine({count});
+    game::ReplacePlayLine({count});
   }
-  if (c.Balls == 2 && c.Strikes == 2 && OneIn(10)) AddPlayLine({BatterName(), " works it full"});
+  if (c.Balls == 2 && c.Strikes == 2 && game::OneIn(10)) game::AddPlayLine({game::BatterName(), " works it full"});
 }
 
 }  // namespace
 
 void DescribeCheckSwing() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (g.Play.Calls.TakePitchOn == 1) return;
   g.Play.CheckSwingFlag = 1;
-  const std::string_view batter = BatterName();
+  const std::string_view batter = game::BatterName();
   const int d = store::RandomInt(10);
   if (d == 1) {
-    AddPlayLine({Phrase(181)});
+    game::AddPlayLine({narration::Phrase(181)});
   } else if (d == 2) {
-    AddPlayLine({"check swing"});
+    game::AddPlayLine({"check swing"});
   } else if (d <= 4) {
-    AddPlayLine({Phrase(182)});
+    game::AddPlayLine({narration::Phrase(182)});
   } else if (d <= 6) {
-    AddPlayLine({batter, " ", Phrase(182)});
+    game::AddPlayLine({batter, " ", narration::Phrase(182)});
   } else {
-    AddPlayLine({batter, " checks his swing"});
+    game::AddPlayLine({batter, " checks his swing"});
   }
-  const ResultCode r = g.Play.Result;
-  if (r != ResultCode::Ball && r != ResultCode::Walk) return;
-  AddPlayLine({});
+  const game::ResultCode r = g.Play.Result;
+  if (r != game::ResultCode::Ball && r != game::ResultCode::Walk) return;
+  game::AddPlayLine({});
   if (store::RandomInt(3) == 3) {
-    const char bats = Letter(Batter().Bats);
-    const bool towardFirst = bats == 'R' || (bats != 'L' && Letter(Pitcher().Throws) != 'R');
-    ReplacePlayLine({CatcherName(), " ", Phrase(towardFirst ? 186 : 187)});
-    AddPlayLine({});
+    const char bats = game::Letter(game::Batter().Bats);
+    const bool towardFirst = bats == 'R' || (bats != 'L' && game::Letter(game::Pitcher().Throws) != 'R');
+    game::ReplacePlayLine({game::CatcherName(), " ", narration::Phrase(towardFirst ? 186 : 187)});
+    game::AddPlayLine({});
   }
-  ReplacePlayLine({Phrase(188)});
+  game::ReplacePlayLine({narration::Phrase(188)});
 }
 
 void ResolveBall() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   play.HighPitchCatchFlag = 0;
   if (play.PitcherClockViolation) {
     PitchClockBall();
     return;
   }
-  if (play.Result == ResultCode::Ball) SetExtraSound(play.PlayLineCount + 1, 1);
-  if (OneIn(50)) play.CheckSwingFlag = 1;
-  AddPlayLine({Location("ball")});
+  if (play.Result == game::ResultCode::Ball) game::SetExtraSound(play.PlayLineCount + 1, 1);
+  if (game::OneIn(50)) play.CheckSwingFlag = 1;
+  game::AddPlayLine({Location("ball")});
   if (play.BallBlockedFlag == 1) play.CheckSwingFlag = 0;
   if (play.CheckSwingFlag == 1) DescribeCheckSwing();
-  play.CatcherNameText = PlayerLastName(g.Counts.FieldingSide, FielderSlot(2));
+  play.CatcherNameText = game::PlayerLastName(g.Counts.FieldingSide, game::FielderSlot(2));
   if (play.HighPitchCatchFlag == 1) {
-    const std::string_view catcher = CatcherName();
+    const std::string_view catcher = game::CatcherName();
     if (store::RandomInt(10) <= 2) {
-      ReplacePlayLine({catcher, " had to jump for that one!"});
+      game::ReplacePlayLine({catcher, " had to jump for that one!"});
     } else {
-      ReplacePlayLine({"nice grab by ", catcher});
+      game::ReplacePlayLine({"nice grab by ", catcher});
     }
   }
   if (play.BallBlockedFlag == 1) BlockedBall();
-  if (play.Result == ResultCode::Ball) BallCountLine();
-  SetEffectSound(play.PlayLineCount, 3);
+  if (play.Result == game::ResultCode::Ball) BallCountLine();
+  game::SetEffectSound(play.PlayLineCount, 3);
 }
 
 }  // namespace zephra::engine

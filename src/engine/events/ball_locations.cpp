@@ -2,8 +2,9 @@
 
 #include <array>
 
-#include "engine/frame/play_people.h"
-#include "engine/state.h"
+#include "game/helpers/play_people.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -18,8 +19,8 @@ std::string_view Pick(const std::array<std::string_view, N>& list) {
 // The default text, then 1 in 2 the phrase, then 1 in 2 an entry of the list.
 template <std::size_t N>
 std::string_view Location(std::string_view text, int phrase, const std::array<std::string_view, N>& list) {
-  if (OneIn(2)) text = Phrase(phrase);
-  if (OneIn(2)) text = Pick(list);
+  if (game::OneIn(2)) text = narration::Phrase(phrase);
+  if (game::OneIn(2)) text = Pick(list);
   return text;
 }
 
@@ -66,17 +67,17 @@ std::string_view DescribeBallHighInside() { return Location("high and inside", 8
 std::string_view DescribeBallLowInside(std::string_view current) { return Location(current, 80, kLowInside); }
 std::string_view DescribeBallHighAway() { return Location("high and outside", 79, kHighAway); }
 std::string_view DescribeBallLowAway() { return Location("low and outside", 78, kLowAway); }
-std::string_view DescribeBallWayInside() { return Phrase(117); }
-std::string_view DescribeBallWayOutside() { return Phrase(118); }
+std::string_view DescribeBallWayInside() { return narration::Phrase(117); }
+std::string_view DescribeBallWayOutside() { return narration::Phrase(118); }
 
 std::string_view DescribeBallVeryHigh() {
-  Game().Play.HighPitchCatchFlag = 1;
-  return Phrase(383);
+  game::Game().Play.HighPitchCatchFlag = 1;
+  return narration::Phrase(383);
 }
 
 std::string_view DescribeBallInDirt() {
   const int d = store::RandomInt(10);
-  if (d <= 3) return Phrase(116);
+  if (d <= 3) return narration::Phrase(116);
   return d <= 5 ? "it's in the dirt" : "in the dirt";
 }
 

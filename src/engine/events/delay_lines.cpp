@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/game/number_text.h"
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
+#include "game/parts/number_text.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/sides.h"
 
@@ -29,13 +29,13 @@ constexpr std::array<Status, 6> kStatuses = {{{30, " Is Extremely Tired", " is e
 }  // namespace
 
 void AddWaitingLines(int units) {
-  for (int k = 0; k < units; ++k) AddPlayLine({".."});
+  for (int k = 0; k < units; ++k) game::AddPlayLine({".."});
 }
 
-void AddReadyLine(int minutes) { AddPlayLine({"after ", NumberText(minutes).View(), " minutes we're ready to go"}); }
+void AddReadyLine(int minutes) { game::AddPlayLine({"after ", game::NumberText(minutes).View(), " minutes we're ready to go"}); }
 
 int MoundPitcher(int side) {
-  const int slot = Game().Counts.Fielders(side, 1);
+  const int slot = game::Game().Counts.Fielders(side, 1);
   return slot >= 1 && slot <= store::kRosterSlots ? slot : 0;
 }
 
@@ -53,11 +53,11 @@ std::string_view PitcherStatus(int over, StatusWords words) {
 }
 
 void AddPitcherStatusLine(int side, int over, StatusWords words) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, MoundPitcher(side));
-  const std::string_view name = TrimmedText(p.LastName.Raw());
+  const std::string_view name = game::TrimmedText(p.LastName.Raw());
   if (words == StatusWords::RainDelay) g.Play.PitcherNameText = name;
-  AddPlayLine({name, PitcherStatus(over, words)});
+  game::AddPlayLine({name, PitcherStatus(over, words)});
 }
 
 }  // namespace zephra::engine

@@ -3,16 +3,16 @@
 #include "engine/credits/plate_appearance_counts.h"
 #include "engine/events/missed_third_strike.h"
 #include "engine/events/pitch_resolvers.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/number_text.h"
-#include "engine/game/play_lines.h"
-#include "engine/game/player_names.h"
 #include "engine/runs/runner_positions.h"
-#include "engine/state.h"
-#include "gamescreen/crowd_reactions.h"
+#include "game/helpers/crowd_reactions.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/number_text.h"
+#include "game/parts/play_lines.h"
+#include "game/parts/player_names.h"
+#include "game/state.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -38,67 +38,67 @@ constexpr Attempt kForSecond = {2, 4, 102, ",B2 ", ",94 "};
 constexpr Attempt kForThird = {3, 5, 103, ",B3 ", ",95 "};
 
 std::string_view BatterLastName() {
-  const GameCounts& c = Game().Counts;
-  return PlayerLastName(c.BattingSide, c.CurrentBatter);
+  const game::GameCounts& c = game::Game().Counts;
+  return game::PlayerLastName(c.BattingSide, c.CurrentBatter);
 }
 
 void TellStrike() {
   const int d = store::RandomInt(10);
   if (d <= 3) {
-    AddPlayLine({BatterLastName(), " swings.."});
-    AddPlayLine({"and misses"});
+    game::AddPlayLine({BatterLastName(), " swings.."});
+    game::AddPlayLine({"and misses"});
   } else if (d <= 6) {
-    AddPlayLine({"called strike ", NumberText(Game().Counts.StrikesForStrikeout).View()});
+    game::AddPlayLine({"called strike ", game::NumberText(game::Game().Counts.StrikesForStrikeout).View()});
   } else {
-    AddPlayLine({"swing and a miss"});
+    game::AddPlayLine({"swing and a miss"});
   }
 }
 
 // He stands on his base as one who reached on a passed ball.
 void PlaceBatter(int base) {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   c.RunnerOnBase[base] = c.CurrentBatter;
   c.RunnerChargedPitcher[base] = static_cast<std::uint8_t>(c.CurrentPitcher);
   c.RunnerResponsiblePitcher[base] = 0;
 }
 
 void ThrowComes(const Attempt& a) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (a.Base == 3) {
-    AddPlayLine({BatterLastName(), " to second"});
-    SetMarkerCode(CurrentPlayLine(), marker::kStandard);
-    SetBallEnd(CurrentPlayLine(), 2);
-    AddPlayLine({FielderName(kRightField), " chases it down"});
-    AddPlayLine({BatterLastName(), " is going for third!"});
-    AddPlayLine({"here comes the throw"});
+    game::AddPlayLine({BatterLastName(), " to second"});
+    game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kStandard);
+    game::SetBallEnd(game::CurrentPlayLine(), 2);
+    game::AddPlayLine({game::FielderName(kRightField), " chases it down"});
+    game::AddPlayLine({BatterLastName(), " is going for third!"});
+    game::AddPlayLine({"here comes the throw"});
   } else {
-    AddPlayLine({FielderName(kRightField), " chases it down"});
-    AddPlayLine({BatterLastName(), " is going for second"});
+    game::AddPlayLine({game::FielderName(kRightField), " chases it down"});
+    game::AddPlayLine({BatterLastName(), " is going for second"});
   }
-  SetMarkerCode(CurrentPlayLine(), a.ThrowCode);
-  SetBallEnd(CurrentPlayLine(), a.Base);
-  if (a.Base == 2) AddPlayLine({"here comes the throw"});
-  AddPlayLine({"he is.."});
+  game::SetMarkerCode(game::CurrentPlayLine(), a.ThrowCode);
+  game::SetBallEnd(game::CurrentPlayLine(), a.Base);
+  if (a.Base == 2) game::AddPlayLine({"here comes the throw"});
+  game::AddPlayLine({"he is.."});
   g.Play.RunnerSafe = "Y";
   if (store::RandomInt(3) == 1) g.Play.RunnerSafe = "N";
 }
 
 void Safe(const Attempt& a) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Counts.RunnerMisplayBases[a.Base] = a.Base - 1;  // the bases he gained on misplays
-  AddPlayLine({"safe!"});
-  gamescreen::SetCrowdReactionByTeam();
-  SetExtraSound(CurrentPlayLine(), kSafeSound);
+  game::AddPlayLine({"safe!"});
+  game::SetCrowdReactionByTeam();
+  game::SetExtraSound(game::CurrentPlayLine(), kSafeSound);
   AppendNotation(a.Safe);
 }
 
 // Thrown out by the right fielder: the out is the pitcher's, the strikeout
 // itself gave him none.
 void Out(const Attempt& a) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   ++g.Counts.Outs;
-  AddPlayLine({"out!"});
-  if (a.Base == 3 && !g.PlayWithoutScreen) gamescreen::SetCrowdReaction();
+  game::AddPlayLine({"out!"});
+  if (a.Base == 3 && !g.PlayWithoutScreen) game::SetCrowdReaction();
   AppendNotation(a.Out);
   g.Scoring.AssistPosition = kRightField;
   CreditAssist();
@@ -114,7 +114,7 @@ void Out(const Attempt& a) {
 // The catcher's error is charged in every game, the playoffs included: the
 // play is told as reaching second on it.
 void ResolveDroppedThirdStrikeError() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Scoring.PlayDescription = g.Play.PlayBatterName.View();
   g.Scoring.PlayDescription += " struck out, to 1st on passed ball, to 2nd on error";
   AppendNotation("K+e2 ");
@@ -125,10 +125,10 @@ void ResolveDroppedThirdStrikeError() {
   CreditAtBat();
   TellStrike();
   TellCatcherMiss(false);
-  AddPlayLine({"he throws to first"});
-  SetMarkerCode(CurrentPlayLine(), marker::kThrowToFirst + 8);
-  SetBallEnd(CurrentPlayLine(), 1);
-  AddPlayLine({"and the throw is into right field!"});
+  game::AddPlayLine({"he throws to first"});
+  game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kThrowToFirst + 8);
+  game::SetBallEnd(game::CurrentPlayLine(), 1);
+  game::AddPlayLine({"and the throw is into right field!"});
   const Attempt& a = store::RandomInt(100) <= 5 ? kForThird : kForSecond;
   PlaceBatter(a.Base);
   ThrowComes(a);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "engine/outcome/era_rates.h"
-#include "engine/outcome/matchup_players.h"
+#include "game/helpers/matchup_players.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_tables.h"
@@ -29,24 +29,24 @@ struct Fielder {
 };
 
 Fielder FielderOnPlay() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int position = g.Play.FielderPosition;
   Fielder f;
   if (position < 1 || position > 9) return f;
   f.slot = c.Fielders(c.FieldingSide, position);
-  f.player = PlayerAt(c.FieldingSide, f.slot);
+  f.player = game::PlayerAt(c.FieldingSide, f.slot);
   if (f.player != nullptr) f.pct = store::FieldingTables().FieldingPctByPosition(c.FieldingSide, f.slot)[position];
   return f;
 }
 
-double EraErrorQuotient(int league, int season) { return EraErrorRate(EraRow(league, season)); }
+double EraErrorQuotient(int league, int season) { return EraErrorRate(game::EraRow(league, season)); }
 
 // The errors of the era the ball is played in against those of the
 // fielder's own era.
 double EraFactor(const store::PlayerRecord& fielder, bool groundBall) {
-  GameState& g = Game();
-  OutcomeState& o = g.Outcome;
+  game::GameState& g = game::Game();
+  game::OutcomeState& o = g.Outcome;
   int year = fielder.Season;
   if (year < 1876 || year > (groundBall ? 2011 : 2020)) year = 2007;
   const int league = fielder.League >= 1 && fielder.League <= 3 ? fielder.League : 1;
@@ -65,11 +65,11 @@ double EraFactor(const store::PlayerRecord& fielder, bool groundBall) {
 }
 
 bool FielderFactorApplies(const store::PlayerRecord& fielder) {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   return g.GameEra == 0 || (g.GameEra >= 2 && fielder.Season == g.Outcome.GameEraSeason);
 }
 
-double FielderFactor() { return Game().Balance.FielderFactors[Game().Play.FielderPosition]; }
+double FielderFactor() { return game::Game().Balance.FielderFactors[game::Game().Play.FielderPosition]; }
 
 // A park's infield-error factor for a season, 100 neutral.
 double InfieldErrorFactor(int park, int season) {
@@ -86,10 +86,10 @@ bool Draw10000(double chance) { return store::RandomInt(10000) <= chance; }
 // measured: the factors are sharpened once per game by the era of the
 // first batter whose play reaches the step.
 void SharpenFielderFactors() {
-  LeagueBalance& b = Game().Balance;
+  game::LeagueBalance& b = game::Game().Balance;
   if (b.FielderFactorsSharpened) return;
   b.FielderFactorsSharpened = true;
-  const int year = Batter().Season;
+  const int year = game::Batter().Season;
   double power = 1.4;
   if (year > store::RandomInt(20) + 1899) {
     power = 1.3;
@@ -105,18 +105,18 @@ void SharpenFielderFactors() {
 }
 
 void ConvertGroundBall() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const double cap = play.FielderPosition == kCatcher ? 1500 : 2000;
   if (Draw10000(std::min(GroundBallErrorChance(), cap))) {
-    play.Result = ResultCode::GroundBallError;
+    play.Result = game::ResultCode::GroundBallError;
     play.HitLocation = play.FielderPosition;
   }
 }
 
 void ConvertFlyBall() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   if (Draw10000(std::min(FlyBallErrorChance(), 500.0))) {
-    play.Result = ResultCode::FlyOutError;
+    play.Result = game::ResultCode::FlyOutError;
     play.HitLocation = play.FielderPosition;
   }
 }
@@ -126,42 +126,42 @@ bool NearTheLines(int location) {
 }
 
 void ConvertPopUp() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   double chance = PopUpErrorChance();
-  const BaseState bases = g.Counts.BaseSituation;
-  if (g.Counts.Outs < 2 && (bases == BaseState::FirstSecond || bases == BaseState::Loaded)) chance = 0;
+  const game::BaseState bases = g.Counts.BaseSituation;
+  if (g.Counts.Outs < 2 && (bases == game::BaseState::FirstSecond || bases == game::BaseState::Loaded)) chance = 0;
   if (!Draw10000(chance)) return;
-  play.Result = ResultCode::PopOutError;
+  play.Result = game::ResultCode::PopOutError;
   const int location = play.HitLocation;
   if (((location == 2 || location == 20) && store::RandomInt(10) <= 8) ||
       ((location == 30 || location == 50 || location == 70 || location == 90) && store::RandomInt(10) <= 6)) {
-    play.Result = ResultCode::FoulError;
+    play.Result = game::ResultCode::FoulError;
   }
 }
 
 void ConvertStrikeout() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  CurrentPlay& play = g.Play;
-  if (Occupied(c.BaseSituation, 1) && c.Outs < 2) return;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::CurrentPlay& play = g.Play;
+  if (game::Occupied(c.BaseSituation, 1) && c.Outs < 2) return;
   const double chance = std::min(DroppedThirdStrikeChance(), 50.0);
   if (!(store::RandomInt(1000) <= chance) || play.Calls.BuntOn) return;
-  play.Result = ResultCode::StrikeoutError;
-  const store::PlayerRecord* catcher = FielderAt(kCatcher);
+  play.Result = game::ResultCode::StrikeoutError;
+  const store::PlayerRecord* catcher = game::FielderAt(kCatcher);
   const bool catcherNeverCaught = catcher != nullptr && catcher->Fielding(kCatcher, 1).G == 0;
   if (store::RandomInt(100) == 1 || (catcherNeverCaught && store::RandomInt(20) == 1)) {
-    play.Result = ResultCode::StrikeoutErrorSecond;
+    play.Result = game::ResultCode::StrikeoutErrorSecond;
   }
-  if (play.Result == ResultCode::StrikeoutErrorSecond && c.BaseSituation != BaseState::Empty) {
-    play.Result = ResultCode::Strikeout;
+  if (play.Result == game::ResultCode::StrikeoutErrorSecond && c.BaseSituation != game::BaseState::Empty) {
+    play.Result = game::ResultCode::Strikeout;
   }
 }
 
 }  // namespace
 
 double GroundBallErrorChance() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const Fielder f = FielderOnPlay();
   if (f.player == nullptr) return 0;
   const int position = g.Play.FielderPosition;
@@ -170,7 +170,7 @@ double GroundBallErrorChance() {
       store::League().LeagueRules.CatcherFatigue == 1) {
     chance = (chance + 2) * 1.3;
   }
-  if (std::abs(Batter().Season - Pitcher().Season) < 30 || FielderFactorApplies(*f.player)) chance *= FielderFactor();
+  if (std::abs(game::Batter().Season - game::Pitcher().Season) < 30 || FielderFactorApplies(*f.player)) chance *= FielderFactor();
   if (position >= kPitcher && position <= 6) {
     const int year = f.player->Season;
     g.Outcome.EraLeague = f.player->League;
@@ -193,7 +193,7 @@ double FlyBallErrorChance() {
 }
 
 double PopUpErrorChance() {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   const Fielder f = FielderOnPlay();
   if (f.player == nullptr) return 0;
   double chance = (1 - f.pct) * 1000 * (play.FielderPosition == kCatcher ? 2.8 : 0.1);
@@ -202,30 +202,30 @@ double PopUpErrorChance() {
 }
 
 double DroppedThirdStrikeChance() {
-  const store::PlayerRecord& pitcher = Pitcher();
+  const store::PlayerRecord& pitcher = game::Pitcher();
   const store::PitchingStatLine& line = pitcher.Pitching[1];
   double chance = line.WP / (line.BF + 1.0) * 140;
-  if (const store::PlayerRecord* catcher = FielderAt(kCatcher)) {
+  if (const store::PlayerRecord* catcher = game::FielderAt(kCatcher)) {
     chance += catcher->PassedBalls[1] / (catcher->Fielding(kCatcher, 1).G + 1.0) * 35;
   }
   return chance;
 }
 
 void ApplyErrorConversions() {
-  const ResultCode result = Game().Play.Result;
-  if (result != ResultCode::Strikeout && result != ResultCode::PopOut && result != ResultCode::GroundBall &&
-      result != ResultCode::FlyOut) {
+  const game::ResultCode result = game::Game().Play.Result;
+  if (result != game::ResultCode::Strikeout && result != game::ResultCode::PopOut && result != game::ResultCode::GroundBall &&
+      result != game::ResultCode::FlyOut) {
     return;
   }
   SharpenFielderFactors();
   switch (result) {
-    case ResultCode::GroundBall:
+    case game::ResultCode::GroundBall:
       ConvertGroundBall();
       break;
-    case ResultCode::FlyOut:
+    case game::ResultCode::FlyOut:
       ConvertFlyBall();
       break;
-    case ResultCode::PopOut:
+    case game::ResultCode::PopOut:
       ConvertPopUp();
       break;
     default:

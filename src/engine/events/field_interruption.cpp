@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/league/league_teams.h"
 #include "store/random.h"
 #include "store/sides.h"
@@ -21,29 +21,29 @@ constexpr std::string_view kKissingFan = "Dolly Daydream";
 
 std::string_view CityOf(int side) {
   const int team = store::Sides().SideTeam[side];
-  return store::IsTeamNumber(team) ? TrimmedText(store::Teams(team).City.Raw()) : std::string_view();
+  return store::IsTeamNumber(team) ? game::TrimmedText(store::Teams(team).City.Raw()) : std::string_view();
 }
 
 void Animal() {
   constexpr std::array<std::string_view, 6> kAnimals = {"big frog", "snake", "rabbit", "dog", "cat", "mouse"};
   const int e = RandomInt(100);
   const std::string_view animal = e <= 6 ? kAnimals[static_cast<std::size_t>(e - 1)] : "squirrel";
-  AddPlayLine({"there's a ", animal, " on the field!"});
-  AddPlayLine({FielderName(RandomInt(9)), " has it cornered"});
-  AddPlayLine({"he'll let security take care of it from here"});
+  game::AddPlayLine({"there's a ", animal, " on the field!"});
+  game::AddPlayLine({game::FielderName(RandomInt(9)), " has it cornered"});
+  game::AddPlayLine({"he'll let security take care of it from here"});
 }
 
 void KissingFan() {
-  AddPlayLine({"here comes ", kKissingFan, "!"});
+  game::AddPlayLine({"here comes ", kKissingFan, "!"});
   const int e = RandomInt(10);
   if (e == 1) {
-    AddPlayLine({"she's planting one on the 1B ump"});
+    game::AddPlayLine({"she's planting one on the 1B ump"});
   } else if (e == 2) {
-    AddPlayLine({"she's planting one on the 3B ump"});
+    game::AddPlayLine({"she's planting one on the 3B ump"});
   } else {
-    AddPlayLine({"she's planting a kiss on ", FielderName(RandomInt(6))});
+    game::AddPlayLine({"she's planting a kiss on ", game::FielderName(RandomInt(6))});
   }
-  AddPlayLine({"..and now she's gone"});
+  game::AddPlayLine({"..and now she's gone"});
 }
 
 void IntruderHeads() {
@@ -56,51 +56,51 @@ void IntruderHeads() {
   const int d = RandomInt(10);
   if (d <= 5) {
     const Heading& h = kHeadings[static_cast<std::size_t>(d - 1)];
-    AddPlayLine({"he's heading for ", FielderName(h.Position), h.Where});
+    game::AddPlayLine({"he's heading for ", game::FielderName(h.Position), h.Where});
   } else if (d == 6) {
-    AddPlayLine({"he's sprinting down line LF line"});
+    game::AddPlayLine({"he's sprinting down line LF line"});
   } else if (d == 7) {
-    AddPlayLine({"he's sprinting down line RF line"});
+    game::AddPlayLine({"he's sprinting down line RF line"});
   } else {
-    AddPlayLine({"he's sprinting through the outfield"});
+    game::AddPlayLine({"he's sprinting through the outfield"});
   }
 }
 
 void Intruder() {
   const std::string_view home = CityOf(2);
-  AddPlayLine({RandomInt(10) == 1 ? "wait a minute" : "we'll have a slight delay here"});
+  game::AddPlayLine({RandomInt(10) == 1 ? "wait a minute" : "we'll have a slight delay here"});
   switch (RandomInt(10)) {
     case 1:
-      AddPlayLine({"there's a moron on the field"});
+      game::AddPlayLine({"there's a moron on the field"});
       break;
     case 2:
-      AddPlayLine({"there's an idiot on the field"});
+      game::AddPlayLine({"there's an idiot on the field"});
       break;
     case 3:
-      AddPlayLine({"there's a ", home, " fan on the field"});
+      game::AddPlayLine({"there's a ", home, " fan on the field"});
       break;
     case 4:
-      AddPlayLine({"there's a fan on the field"});
+      game::AddPlayLine({"there's a fan on the field"});
       break;
     default:
-      AddPlayLine({"there's a drunk on the field"});
+      game::AddPlayLine({"there's a drunk on the field"});
   }
   if (RandomInt(3) == 1) IntruderHeads();
-  const std::string_view fielders = CityOf(Game().Counts.FieldingSide);
+  const std::string_view fielders = CityOf(game::Game().Counts.FieldingSide);
   switch (RandomInt(10)) {
     case 1:
-      AddPlayLine({"the ", fielders, " players have tackled him"});
+      game::AddPlayLine({"the ", fielders, " players have tackled him"});
       break;
     case 2:
-      AddPlayLine({"the ", fielders, " team has him on the ground"});
+      game::AddPlayLine({"the ", fielders, " team has him on the ground"});
       break;
     default:
-      AddPlayLine({"they've got him"});
+      game::AddPlayLine({"they've got him"});
   }
   if (RandomInt(10) == 1) {
-    AddPlayLine({"he'll get a free stay at a ", home, " hotel"});
+    game::AddPlayLine({"he'll get a free stay at a ", home, " hotel"});
   } else {
-    AddPlayLine({"and will take him downtown!"});
+    game::AddPlayLine({"and will take him downtown!"});
   }
 }
 
@@ -118,8 +118,8 @@ void DescribeFieldInterruption() {
 }
 
 void CheckFieldInterruption() {
-  GameState& g = Game();
-  if (g.Play.Continuation != ContinuationCode::None || !OneIn(10000) || !OneIn(5000)) return;
+  game::GameState& g = game::Game();
+  if (g.Play.Continuation != game::ContinuationCode::None || !game::OneIn(10000) || !game::OneIn(5000)) return;
   DescribeFieldInterruption();
   g.Records.HighlightWorthy = true;
 }

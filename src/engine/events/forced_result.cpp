@@ -3,7 +3,7 @@
 #include <array>
 #include <cctype>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/numbers.h"
 
 namespace zephra::engine {
@@ -11,9 +11,9 @@ namespace zephra::engine {
 namespace {
 
 template <std::size_t N>
-FixedLine<N> UpperTrimmed(const FixedLine<N>& text) {
-  FixedLine<N> upper;
-  for (char ch : TrimmedText(text.View())) {
+game::FixedLine<N> UpperTrimmed(const game::FixedLine<N>& text) {
+  game::FixedLine<N> upper;
+  for (char ch : game::TrimmedText(text.View())) {
     const char u = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     upper += std::string_view(&u, 1);
   }
@@ -22,66 +22,66 @@ FixedLine<N> UpperTrimmed(const FixedLine<N>& text) {
 
 // A forced text that names no result leaves the result as it is.
 template <std::size_t N>
-void ForceResult(FixedLine<N>& box) {
+void ForceResult(game::FixedLine<N>& box) {
   box = UpperTrimmed(box);
-  const ResultCode code = ResultCodeFromText(box.View());
-  if (code != ResultCode::None) Game().Play.Result = code;
+  const game::ResultCode code = game::ResultCodeFromText(box.View());
+  if (code != game::ResultCode::None) game::Game().Play.Result = code;
 }
 
 struct DepthEntry {
   std::string_view text;
   bool setsDepth;
-  BallDepth depth;
-  BallDepth detail;
+  game::BallDepth depth;
+  game::BallDepth detail;
 };
 
 constexpr std::array<DepthEntry, 5> kDepths = {{
-    {"S", true, BallDepth::Short, BallDepth::Short},
-    {"M", true, BallDepth::Medium, BallDepth::Medium},
-    {"L", true, BallDepth::Long, BallDepth::Long},
-    {"L+", true, BallDepth::Long, BallDepth::LongPlus},
-    {"L++", false, BallDepth::None, BallDepth::LongPlusPlus},
+    {"S", true, game::BallDepth::Short, game::BallDepth::Short},
+    {"M", true, game::BallDepth::Medium, game::BallDepth::Medium},
+    {"L", true, game::BallDepth::Long, game::BallDepth::Long},
+    {"L+", true, game::BallDepth::Long, game::BallDepth::LongPlus},
+    {"L++", false, game::BallDepth::None, game::BallDepth::LongPlusPlus},
 }};
 
 struct DoubleKindEntry {
   std::string_view text;
-  DoubleKind kind;
+  game::DoubleKind kind;
 };
 
 constexpr std::array<DoubleKindEntry, 4> kDoubleKinds = {{
-    {"H", DoubleKind::Hustle},
-    {"L", DoubleKind::LineDrive},
-    {"G", DoubleKind::Ground},
-    {"F", DoubleKind::Fly},
+    {"H", game::DoubleKind::Hustle},
+    {"L", game::DoubleKind::LineDrive},
+    {"G", game::DoubleKind::Ground},
+    {"F", game::DoubleKind::Fly},
 }};
 
 }  // namespace
 
 void ApplyForcedResult() {
-  GameState& g = Game();
-  ForcedResultPanel& panel = g.ForcedResult;
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::ForcedResultPanel& panel = g.ForcedResult;
+  game::CurrentPlay& play = g.Play;
   if (!panel.FakeText.Empty()) ForceResult(panel.FakeText);
   // Entries are taken only where they round to a fielder 1..9 and a location above 0.
   const auto fielder = store::RoundHalfEven(store::Val(panel.FakeFielderText.View()));
   if (fielder >= 1 && fielder <= 9) play.FielderPosition = play.HitLocation = static_cast<int>(fielder);
   const auto location = store::RoundHalfEven(store::Val(panel.FakeLocationText.View()));
   if (location > 0) play.HitLocation = static_cast<int>(location);
-  const FixedLine<4> depth = UpperTrimmed(panel.FakeFlyballGrounderText);
+  const game::FixedLine<4> depth = UpperTrimmed(panel.FakeFlyballGrounderText);
   for (const DepthEntry& d : kDepths) {
     if (depth.View() != d.text) continue;
     if (d.setsDepth) play.HitDepth = d.depth;
     play.HitDepthDetail = d.detail;
   }
-  if (play.Result != ResultCode::Double) return;
+  if (play.Result != game::ResultCode::Double) return;
   for (const DoubleKindEntry& k : kDoubleKinds) {
     if (depth.View() == k.text) play.Double = k.kind;
   }
 }
 
 void ApplyAltForcedResult() {
-  ForcedResultPanel& panel = Game().ForcedResult;
-  if (!TrimmedText(panel.AltFakeText.View()).empty()) ForceResult(panel.AltFakeText);
+  game::ForcedResultPanel& panel = game::Game().ForcedResult;
+  if (!game::TrimmedText(panel.AltFakeText.View()).empty()) ForceResult(panel.AltFakeText);
 }
 
 }  // namespace zephra::engine

@@ -3,12 +3,12 @@
 
 #include "engine/credits/byte_counters.h"
 #include "engine/events/pitch_resolvers.h"
-#include "engine/frame/play_cues.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/cursors.h"
 
 namespace zephra::engine {
@@ -16,34 +16,34 @@ namespace zephra::engine {
 namespace {
 
 std::string_view ShortNameOf(const store::PlayerRecord* player) {
-  return player != nullptr ? TrimmedText(player->ShortName.Raw()) : std::string_view();
+  return player != nullptr ? game::TrimmedText(player->ShortName.Raw()) : std::string_view();
 }
 
-int Base() { return Game().Play.HiddenBallBase; }
-int Position() { return Game().Play.FielderPosition; }
+int Base() { return game::Game().Play.HiddenBallBase; }
+int Position() { return game::Game().Play.FielderPosition; }
 
 // The fielder with the ball and the runner he tags, by their short names.
 void NameThem() {
-  CurrentPlay& play = Game().Play;
-  play.FielderNameText = ShortNameOf(FielderAt(Position()));
-  play.RunnerNameText = ShortNameOf(RunnerAt(Base()));
-  AddPlayLine({play.FielderNameText.View(), " just tagged ", play.RunnerNameText.View(), "!"});
+  game::CurrentPlay& play = game::Game().Play;
+  play.FielderNameText = ShortNameOf(game::FielderAt(Position()));
+  play.RunnerNameText = ShortNameOf(game::RunnerAt(Base()));
+  game::AddPlayLine({play.FielderNameText.View(), " just tagged ", play.RunnerNameText.View(), "!"});
 }
 
 void Describe(std::string_view what) {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   g.Scoring.PlayDescription = play.RunnerNameText.View();
   g.Scoring.PlayDescription += what;
-  if (play.PitchLogCount >= 1 && play.PitchLogCount <= kPitchLogCapacity) {
+  if (play.PitchLogCount >= 1 && play.PitchLogCount <= game::kPitchLogCapacity) {
     play.PitchLog[play.PitchLogCount].Description = g.Scoring.PlayDescription.View();
   }
 }
 
 // The runner's time caught stealing.
 void CreditCaughtStealing() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int slot = c.RunnerOnBase[Base()];
   if (!store::PerSlot<int>::Contains(c.BattingSide, slot) || slot == 0) return;
   if (g.PlayoffGame) {
@@ -57,7 +57,7 @@ void CreditCaughtStealing() {
 }  // namespace
 
 void ResolveHiddenBallTrick() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const int base = Base();
   const int position = Position();
   if (base < 1 || base > 3 || position < 1 || position > 9) return;
@@ -65,9 +65,9 @@ void ResolveHiddenBallTrick() {
                                     'u', ')', ' '};
   AppendNotation(std::string_view(cell.data(), cell.size()));
   NameThem();
-  AddPlayLine({"and he's out!"});
-  AddPlayLine({"the old hidden ball trick!"});
-  SetCrowdSound(CurrentPlayLine(), g.Counts.BattingSide == 2 ? 70 : 61);
+  game::AddPlayLine({"and he's out!"});
+  game::AddPlayLine({"the old hidden ball trick!"});
+  game::SetCrowdSound(game::CurrentPlayLine(), g.Counts.BattingSide == 2 ? 70 : 61);
   static constexpr std::array<std::string_view, 3> kOutAt = {" tagged out at 1st", " tagged out at 2nd",
                                                              " tagged out at 3rd"};
   Describe(kOutAt[static_cast<std::size_t>(base - 1)]);
@@ -77,12 +77,12 @@ void ResolveHiddenBallTrick() {
 }
 
 void ResolveHiddenBallTrickFailed() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (Base() < 1 || Base() > 3 || Position() < 1 || Position() > 9) return;
   store::Cursor().PlayerSlot = g.Counts.Fielders(g.Counts.FieldingSide, Position());
   NameThem();
-  AddPlayLine({"but he's safe"});
-  AddPlayLine({g.Play.FielderNameText.View(), " tried old hidden ball trick"});
+  game::AddPlayLine({"but he's safe"});
+  game::AddPlayLine({g.Play.FielderNameText.View(), " tried old hidden ball trick"});
   Describe(" tagged, safe");
 }
 

@@ -7,15 +7,16 @@
 #include "engine/events/hit_by_pitch_fight.h"
 #include "engine/events/pitch_resolvers.h"
 #include "engine/frame/entered_runners.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
-#include "engine/game/player_names.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/outcome/pitcher_struggling.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/parts/player_names.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_numbers.h"
@@ -35,34 +36,34 @@ constexpr int kBody = 53;
 // Batters of seasons before helmets were worn take a high pitch worse.
 constexpr int kHelmetSeason = 1970;
 
-bool Retaliation() { return Game().Play.RetaliationPitch == 1; }
+bool Retaliation() { return game::Game().Play.RetaliationPitch == 1; }
 
 void ChooseInjuryType() {
-  int& code = Game().Play.CurrentInjuryType;
+  int& code = game::Game().Play.CurrentInjuryType;
   code = store::RandomInt(10) == 1 ? store::RandomInt(6) : store::RandomInt(13) + 7;
-  if (!OneIn(3)) return;
+  if (!game::OneIn(3)) return;
   constexpr std::array<int, 6> kReplacements = {6, 10, 12, 21, 21, 21};
   code = kReplacements[static_cast<std::size_t>(store::RandomInt(6) - 1)];
 }
 
 std::string_view TeamAbbreviation(int side) {
   const int team = store::Sides().SideTeam[side];
-  return store::IsTeamNumber(team) ? TrimmedText(store::Teams(team).Abbreviation.Raw()) : std::string_view();
+  return store::IsTeamNumber(team) ? game::TrimmedText(store::Teams(team).Abbreviation.Raw()) : std::string_view();
 }
 
 // The box score's list keeps the game's first ten hit batsmen.
 void NoteHitBatsman() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  GameNoteLists& l = g.Lists;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::GameNoteLists& l = g.Lists;
   ++l.HitByPitchNoteCount;
-  if (l.HitByPitchNoteCount > kSideNoteCapacity) return;
-  FixedLine<40>& note = l.HitByPitchNotes[l.HitByPitchNoteCount];
-  note = PlayerLastName(c.BattingSide, c.CurrentBatter);
+  if (l.HitByPitchNoteCount > game::kSideNoteCapacity) return;
+  game::FixedLine<40>& note = l.HitByPitchNotes[l.HitByPitchNoteCount];
+  note = game::PlayerLastName(c.BattingSide, c.CurrentBatter);
   note += "(";
   note += TeamAbbreviation(c.BattingSide);
   note += ") by ";
-  note += PlayerLastName(c.FieldingSide, c.CurrentPitcher);
+  note += game::PlayerLastName(c.FieldingSide, c.CurrentPitcher);
   note += "(";
   note += TeamAbbreviation(c.FieldingSide);
   note += ")";
@@ -71,7 +72,7 @@ void NoteHitBatsman() {
 // No at-bat: the batter's and the pitcher's lines by hand, and outside the
 // playoffs the batter's pinch-hitting and two-out lines.
 void CreditHitByPitch() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const auto p = CurrentParties("CreditHitByPitch");
   if (!p) return;
   if (g.PlayoffGame) {
@@ -95,8 +96,8 @@ void CreditHitByPitch() {
 }
 
 void Bookkeeping() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   ++c.HalfInningHitBatsmen;
   g.Scoring.PlayDescription = g.Play.PlayBatterName.View();
   g.Scoring.PlayDescription += " hit by pitch";
@@ -104,14 +105,14 @@ void Bookkeeping() {
   if (c.FieldingSide >= 1 && c.FieldingSide <= 2 && c.CurrentPitcher >= 0 && c.CurrentPitcher <= 101) {
     ++g.PitcherBallsThrown(c.FieldingSide, c.CurrentPitcher);
   }
-  c.BaseSituation = BasesFromRunners(c);
+  c.BaseSituation = game::BasesFromRunners(c);
   NoteHitBatsman();
   CreditHitByPitch();
 }
 
 bool OldTimeBatter() {
-  const GameCounts& c = Game().Counts;
-  const store::PlayerRecord* batter = PlayerAt(c.BattingSide, c.CurrentBatter);
+  const game::GameCounts& c = game::Game().Counts;
+  const store::PlayerRecord* batter = game::PlayerAt(c.BattingSide, c.CurrentBatter);
   return batter != nullptr && batter->Season < kHelmetSeason;
 }
 
@@ -119,9 +120,9 @@ bool OldTimeBatter() {
 void WriteExclaimed(std::string_view phrase, bool over) {
   const std::string_view mark = phrase.ends_with("!") ? "" : "!";
   if (over) {
-    ReplacePlayLine({phrase, mark});
+    game::ReplacePlayLine({phrase, mark});
   } else {
-    AddPlayLine({phrase, mark});
+    game::AddPlayLine({phrase, mark});
   }
 }
 
@@ -129,47 +130,47 @@ void WriteExclaimed(std::string_view phrase, bool over) {
 bool WayInside() { return store::RandomInt(4) == 1 || (Retaliation() && store::RandomInt(2) == 1); }
 
 void TellHighPitch() {
-  int& code = Game().Play.CurrentInjuryType;
+  int& code = game::Game().Play.CurrentInjuryType;
   const int where = store::RandomInt(10);
   code = where <= 2 ? kHeadHigh : where <= 4 ? kFaceHigh : kArmHigh;
-  AddPlayLine({DescribeBallHighInside()});
-  if (store::RandomInt(4) == 1 || Retaliation()) ReplacePlayLine({DescribeBallInside()});
-  if (OneIn(10)) ReplacePlayLine({"brushback"});
-  if (OneIn(10)) ReplacePlayLine({"chin music"});
-  WriteExclaimed(Phrase(334), false);
+  game::AddPlayLine({DescribeBallHighInside()});
+  if (store::RandomInt(4) == 1 || Retaliation()) game::ReplacePlayLine({DescribeBallInside()});
+  if (game::OneIn(10)) game::ReplacePlayLine({"brushback"});
+  if (game::OneIn(10)) game::ReplacePlayLine({"chin music"});
+  WriteExclaimed(narration::Phrase(334), false);
   if (OldTimeBatter()) {
-    ReplacePlayLine({Phrase(335)});
+    game::ReplacePlayLine({narration::Phrase(335)});
     code = kOldTimeHeadBlow;
   }
 }
 
 void TellLowPitch() {
-  int& code = Game().Play.CurrentInjuryType;
-  AddPlayLine({DescribeBallLowInside("low and inside")});
-  if (WayInside()) ReplacePlayLine({"way inside!"});
-  AddPlayLine({Phrase(336)});
+  int& code = game::Game().Play.CurrentInjuryType;
+  game::AddPlayLine({DescribeBallLowInside("low and inside")});
+  if (WayInside()) game::ReplacePlayLine({"way inside!"});
+  game::AddPlayLine({narration::Phrase(336)});
   code = kLowBlow;
   if (Retaliation()) {
-    ReplacePlayLine({Phrase(335)});
+    game::ReplacePlayLine({narration::Phrase(335)});
     code = kBody;
   }
 }
 
 void TellInsidePitch() {
-  int& code = Game().Play.CurrentInjuryType;
-  AddPlayLine({DescribeBallInside()});
-  if (WayInside()) ReplacePlayLine({"way inside!"});
-  const bool high = PlayLineText(CurrentPlayLine()).starts_with("high");
-  AddPlayLine({Phrase(335)});
+  int& code = game::Game().Play.CurrentInjuryType;
+  game::AddPlayLine({DescribeBallInside()});
+  if (WayInside()) game::ReplacePlayLine({"way inside!"});
+  const bool high = game::PlayLineText(game::CurrentPlayLine()).starts_with("high");
+  game::AddPlayLine({narration::Phrase(335)});
   code = kBody;
-  if (high && OldTimeBatter() && OneIn(10)) {
-    WriteExclaimed(Phrase(334), true);
+  if (high && OldTimeBatter() && game::OneIn(10)) {
+    WriteExclaimed(narration::Phrase(334), true);
     code = kHeadHigh;
   }
 }
 
 void TellPitch() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const int d = store::RandomInt(100);
   if (d == 1) {
     TellHighPitch();
@@ -179,48 +180,48 @@ void TellPitch() {
     TellInsidePitch();
   }
   if (Retaliation() && store::RandomInt(10) <= 9) {
-    AddPlayLine({store::RandomInt(10) <= 3 ? "looked like a purpose pitch" : "that one looked intentional"});
+    game::AddPlayLine({store::RandomInt(10) <= 3 ? "looked like a purpose pitch" : "that one looked intentional"});
   }
-  const int line = CurrentPlayLine();
-  SetEffectSound(line, 199);
-  if (g.Counts.BattingSide == 2 && OneIn(2)) SetCrowdSound(line, 90);
-  SetExtraSound(line, 100);
-  if (!Retaliation() && OneIn(3)) AddPlayLine({Phrase(339)});
+  const int line = game::CurrentPlayLine();
+  game::SetEffectSound(line, 199);
+  if (g.Counts.BattingSide == 2 && game::OneIn(2)) game::SetCrowdSound(line, 90);
+  game::SetExtraSound(line, 100);
+  if (!Retaliation() && game::OneIn(3)) game::AddPlayLine({narration::Phrase(339)});
 }
 
 // The forced runners' lines, as told or as entered, and their notation.
 void TellForcedRunners(bool entered) {
-  const BaseState bases = Game().Counts.BaseSituation;
+  const game::BaseState bases = game::Game().Counts.BaseSituation;
   const std::string_view second = entered ? " to 2nd" : " to second";
   switch (bases) {
-    case BaseState::First:
-    case BaseState::FirstThird:
-      if (entered || OneIn(2)) {
-        AddPlayLine({RunnerName(1), second});
+    case game::BaseState::First:
+    case game::BaseState::FirstThird:
+      if (entered || game::OneIn(2)) {
+        game::AddPlayLine({game::RunnerName(1), second});
       } else {
-        AddPlayLine({RunnerName(1), " ", Phrase(338)});
+        game::AddPlayLine({game::RunnerName(1), " ", narration::Phrase(338)});
       }
       AppendNotation(",12 ");
       break;
-    case BaseState::FirstSecond:
-      if (entered || OneIn(2)) {
-        AddPlayLine({RunnerName(2), " to 3rd"});
+    case game::BaseState::FirstSecond:
+      if (entered || game::OneIn(2)) {
+        game::AddPlayLine({game::RunnerName(2), " to 3rd"});
         AppendNotation(",23 ");
-        AddPlayLine({RunnerName(1), " to 2nd"});
+        game::AddPlayLine({game::RunnerName(1), " to 2nd"});
         AppendNotation(",12 ");
       } else {
-        AddPlayLine({Phrase(337)});
+        game::AddPlayLine({narration::Phrase(337)});
         AppendNotation(",23 ");
         AppendNotation(",12 ");
       }
       break;
-    case BaseState::Loaded:
-      if (entered || OneIn(2)) {
-        AddPlayLine({RunnerName(3), " scores"});
-        AddPlayLine({RunnerName(2), entered ? " to 3rd" : " to third"});
-        AddPlayLine({RunnerName(1), second});
+    case game::BaseState::Loaded:
+      if (entered || game::OneIn(2)) {
+        game::AddPlayLine({game::RunnerName(3), " scores"});
+        game::AddPlayLine({game::RunnerName(2), entered ? " to 3rd" : " to third"});
+        game::AddPlayLine({game::RunnerName(1), second});
       } else {
-        AddPlayLine({Phrase(337)});
+        game::AddPlayLine({narration::Phrase(337)});
       }
       AppendNotation(",3H ");
       AppendNotation(",23 ");
@@ -233,16 +234,16 @@ void TellForcedRunners(bool entered) {
 
 // Returns true when the run forced home ended the game.
 bool MoveForcedRunners() {
-  switch (Game().Counts.BaseSituation) {
-    case BaseState::First:
-    case BaseState::FirstThird:
+  switch (game::Game().Counts.BaseSituation) {
+    case game::BaseState::First:
+    case game::BaseState::FirstThird:
       AdvanceRunnerFrom(1);
       return false;
-    case BaseState::FirstSecond:
+    case game::BaseState::FirstSecond:
       AdvanceRunnerFrom(2);
       AdvanceRunnerFrom(1);
       return false;
-    case BaseState::Loaded:
+    case game::BaseState::Loaded:
       if (ScoreRunnerFrom(3)) return true;
       AdvanceRunnerFrom(2);
       AdvanceRunnerFrom(1);
@@ -253,20 +254,20 @@ bool MoveForcedRunners() {
 }
 
 void BatterTakesFirst() {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   c.RunnerOnBase[1] = c.CurrentBatter;
   c.RunnerResponsiblePitcher[1] = c.CurrentPitcher;
   c.RunnerChargedPitcher[1] = static_cast<std::uint8_t>(c.CurrentPitcher);
 }
 
 void PlayEnteredHitBatsman() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   PutBatterInRunnerSlot();
   g.Play.PlayLines = {};
   g.Play.PlayLineCount = 0;
-  g.Scoring.PlayDescription = BatterName();
+  g.Scoring.PlayDescription = game::BatterName();
   g.Scoring.PlayDescription += " hit by pitch";
-  AddPlayLine({g.Scoring.PlayDescription.View()});
+  game::AddPlayLine({g.Scoring.PlayDescription.View()});
   TellForcedRunners(true);
   if (MoveForcedRunners()) return;
   BatterTakesFirst();
@@ -275,7 +276,7 @@ void PlayEnteredHitBatsman() {
 }  // namespace
 
 void ResolveHitByPitch() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   ChooseInjuryType();
   Bookkeeping();
   if (g.Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0) {
@@ -288,10 +289,10 @@ void ResolveHitByPitch() {
   if (MoveForcedRunners()) return;
   BatterTakesFirst();
   SettleBases();
-  SetMarkerCode(CurrentPlayLine(), marker::kWalk);
-  g.Play.CatcherNameText = PlayerLastName(g.Counts.FieldingSide, FielderSlot(2));
+  game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kWalk);
+  g.Play.CatcherNameText = game::PlayerLastName(g.Counts.FieldingSide, game::FielderSlot(2));
   const bool pitcherEjected = PlayHitBatsmanIncident();
-  if (!pitcherEjected && Pitcher().Pitching[3].ER > 1) CheckPitcherStruggling();
+  if (!pitcherEjected && game::Pitcher().Pitching[3].ER > 1) CheckPitcherStruggling();
   if (g.Play.PitchIncidentFlag1 == 1 || pitcherEjected) g.Records.HighlightWorthy = true;
 }
 

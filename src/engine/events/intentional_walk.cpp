@@ -4,17 +4,18 @@
 #include "engine/bookkeeping/plate_appearance_reset.h"
 #include "engine/credits/plate_appearance_counts.h"
 #include "engine/events/pitch_resolvers.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/number_text.h"
-#include "engine/game/play_lines.h"
-#include "engine/game/player_names.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/runs/score_runner.h"
 #include "engine/services.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/number_text.h"
+#include "game/parts/play_lines.h"
+#include "game/parts/player_names.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
 
@@ -34,9 +35,9 @@ bool StealTold(std::string_view description) {
 }
 
 void LogWalk() {
-  GameState& g = Game();
-  if (g.SideManagerType[1] == ManagerType::Human || g.SideManagerType[2] == ManagerType::Human) AdvancePitchLog();
-  FixedLine<120> text;
+  game::GameState& g = game::Game();
+  if (g.SideManagerType[1] == game::ManagerType::Human || g.SideManagerType[2] == game::ManagerType::Human) AdvancePitchLog();
+  game::FixedLine<120> text;
   if (StealTold(g.Scoring.PlayDescription.View())) {
     text = g.Scoring.PlayDescription.View();
     text += ", ";
@@ -48,22 +49,22 @@ void LogWalk() {
 }
 
 void NoteWalk() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   int& count = g.Lists.IntentionalWalkNoteCounts[c.BattingSide];
-  if (count >= kIntentionalWalkNoteCapacity) return;
+  if (count >= game::kIntentionalWalkNoteCapacity) return;
   ++count;
-  FixedLine<70>& note = g.Lists.IntentionalWalkNoteLines(c.BattingSide, count);
-  note = PlayerLastName(c.BattingSide, c.CurrentBatter);
+  game::FixedLine<70>& note = g.Lists.IntentionalWalkNoteLines(c.BattingSide, count);
+  note = game::PlayerLastName(c.BattingSide, c.CurrentBatter);
   note += " off ";
-  note += PlayerLastName(c.FieldingSide, c.CurrentPitcher);
+  note += game::PlayerLastName(c.FieldingSide, c.CurrentPitcher);
 }
 
 void SetHandsAndNames() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  OutcomeState& o = g.Outcome;
-  const char bats = Letter(Batter().Bats);
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::OutcomeState& o = g.Outcome;
+  const char bats = game::Letter(game::Batter().Bats);
   if (bats == 'L') {
     o.BatterHand = 1;
   } else if (bats == 'R') {
@@ -71,37 +72,37 @@ void SetHandsAndNames() {
   } else {
     o.BatterHand = o.PitcherHand == 1 ? 2 : 1;
   }
-  const char throws = Letter(Pitcher().Throws);
+  const char throws = game::Letter(game::Pitcher().Throws);
   if (throws == 'L') o.PitcherHand = 1;
   if (throws == 'R' || o.PitcherHand == 0) o.PitcherHand = 2;
-  g.Play.PitcherNameText = PlayerLastName(c.FieldingSide, c.CurrentPitcher);
-  g.Play.BatterNameText = PlayerLastName(c.BattingSide, c.CurrentBatter);
-  g.Play.CatcherNameText = PlayerLastName(c.FieldingSide, FielderSlot(2));
+  g.Play.PitcherNameText = game::PlayerLastName(c.FieldingSide, c.CurrentPitcher);
+  g.Play.BatterNameText = game::PlayerLastName(c.BattingSide, c.CurrentBatter);
+  g.Play.CatcherNameText = game::PlayerLastName(c.FieldingSide, game::FielderSlot(2));
 }
 
 void Announce(int d, std::string_view name) {
   switch (d) {
-    case 1: case 2: AddPlayLine({Phrase(356), " ", name}); break;
-    case 3: AddPlayLine({"they're not going to pitch to ", name}); break;
-    case 4: AddPlayLine({"they're putting ", name, " on"}); break;
-    case 6: AddPlayLine({name, " will be intentionally walked"}); break;
-    default: AddPlayLine({"they'll give ", name, " a free pass"}); break;
+    case 1: case 2: game::AddPlayLine({narration::Phrase(356), " ", name}); break;
+    case 3: game::AddPlayLine({"they're not going to pitch to ", name}); break;
+    case 4: game::AddPlayLine({"they're putting ", name, " on"}); break;
+    case 6: game::AddPlayLine({name, " will be intentionally walked"}); break;
+    default: game::AddPlayLine({"they'll give ", name, " a free pass"}); break;
   }
 }
 
 void Announcement() {
-  GameState& g = Game();
-  const std::string_view name = BatterName();
+  game::GameState& g = game::Game();
+  const std::string_view name = game::BatterName();
   const int d = store::RandomInt(10);
   if (d == 7) {
-    AddPlayLine({"they won't pitch to ", name});
+    game::AddPlayLine({"they won't pitch to ", name});
   } else if (d >= 8) {
-    AddPlayLine({name, " ", Phrase(129)});
+    game::AddPlayLine({name, " ", narration::Phrase(129)});
   } else {
     Announce(d, name);
   }
   if (d == 6 && !NoPitches()) {
-    AddPlayLine({"as ", PitcherName(), " tosses ", NumberText(g.Counts.BallsForWalk).View(), " wide ones"});
+    game::AddPlayLine({"as ", game::PitcherName(), " tosses ", game::NumberText(g.Counts.BallsForWalk).View(), " wide ones"});
   }
   if (!NoPitches()) return;
   --g.Play.PlayLineCount;
@@ -109,25 +110,25 @@ void Announcement() {
 }
 
 void QuestionableWalk() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const bool questionable =
-      c.BaseSituation == BaseState::Loaded || (c.BaseSituation == BaseState::FirstSecond && c.Outs == 2);
+      c.BaseSituation == game::BaseState::Loaded || (c.BaseSituation == game::BaseState::FirstSecond && c.Outs == 2);
   if (!questionable) return;
-  AddPlayLine({Phrase(194)});
-  if (!OneIn(2)) return;
-  const std::string_view name = BatterName();
+  game::AddPlayLine({narration::Phrase(194)});
+  if (!game::OneIn(2)) return;
+  const std::string_view name = game::BatterName();
   const int d = store::RandomInt(10);
   if (d == 1) {
-    AddPlayLine({name, " is shaking his head on that one"});
+    game::AddPlayLine({name, " is shaking his head on that one"});
   } else if (d == 2) {
-    AddPlayLine({"that shows some respect for ", name});
+    game::AddPlayLine({"that shows some respect for ", name});
   } else {
-    AddPlayLine({"showing ", name, " some respect"});
+    game::AddPlayLine({"showing ", name, " some respect"});
   }
 }
 
 void HoldUnforcedRunners() {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   // Runners not forced by the walk: bit per base.
   static constexpr std::array<int, 8> kUnforced = {0, 0, 0b010, 0, 0b100, 0b100, 0b110, 0};
   const int unforced = kUnforced[static_cast<std::size_t>(c.BaseSituation)];
@@ -137,87 +138,87 @@ void HoldUnforcedRunners() {
 }
 
 void EnteredRunners() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   c.RunnerOnBase[0] = c.CurrentBatter;
   c.RunnerChargedPitcher[0] = static_cast<std::uint8_t>(c.CurrentPitcher);
   c.RunnerResponsiblePitcher[0] = c.CurrentPitcher;
   g.Play.PlayLineCount = 0;
-  AddPlayLine({PlayerLastName(c.BattingSide, c.CurrentBatter), " intentionally walked"});
-  g.Scoring.PlayDescription = PlayLineText(1);
+  game::AddPlayLine({game::PlayerLastName(c.BattingSide, c.CurrentBatter), " intentionally walked"});
+  g.Scoring.PlayDescription = game::PlayLineText(1);
   switch (c.BaseSituation) {
-    case BaseState::FirstSecond:
-      AddPlayLine({RunnerName(2), " to 3rd"});
+    case game::BaseState::FirstSecond:
+      game::AddPlayLine({game::RunnerName(2), " to 3rd"});
       AppendNotation(",23 ");
       [[fallthrough]];
-    case BaseState::First:
-    case BaseState::FirstThird:
-      AddPlayLine({RunnerName(1), " to 2nd"});
+    case game::BaseState::First:
+    case game::BaseState::FirstThird:
+      game::AddPlayLine({game::RunnerName(1), " to 2nd"});
       AppendNotation(",12 ");
       break;
-    case BaseState::Loaded:
-      AddPlayLine({RunnerName(3), " scores"});
-      AddPlayLine({RunnerName(2), " to 3rd"});
-      AddPlayLine({RunnerName(1), " to 2nd"});
+    case game::BaseState::Loaded:
+      game::AddPlayLine({game::RunnerName(3), " scores"});
+      game::AddPlayLine({game::RunnerName(2), " to 3rd"});
+      game::AddPlayLine({game::RunnerName(1), " to 2nd"});
       AppendNotation(",3H,23,12 ");
       break;
     default:
       break;
   }
-  const BaseState bases = c.BaseSituation;
-  if (bases == BaseState::Loaded) {
+  const game::BaseState bases = c.BaseSituation;
+  if (bases == game::BaseState::Loaded) {
     AdvanceRunnerFrom(3);
     c.CurrentRunnerBase = 4;
     ScoreRunner();
   }
-  if (bases == BaseState::Loaded || bases == BaseState::FirstSecond) AdvanceRunnerFrom(2);
-  if (Occupied(bases, 1)) AdvanceRunnerFrom(1);
+  if (bases == game::BaseState::Loaded || bases == game::BaseState::FirstSecond) AdvanceRunnerFrom(2);
+  if (game::Occupied(bases, 1)) AdvanceRunnerFrom(1);
   AdvanceRunnerFrom(0);
 }
 
 // Copies the runner on `from` to the next base, slot and pitchers.
 void ShiftRunner(int from) {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   c.RunnerOnBase[from + 1] = c.RunnerOnBase[from];
   c.RunnerResponsiblePitcher[from + 1] = c.RunnerResponsiblePitcher[from];
   c.RunnerChargedPitcher[from + 1] = c.RunnerChargedPitcher[from];
 }
 
 void ForcedRunners() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  const BaseState bases = c.BaseSituation;
-  if (bases == BaseState::Loaded) {
-    AddPlayLine({RunnerName(3), " scores"});
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  const game::BaseState bases = c.BaseSituation;
+  if (bases == game::BaseState::Loaded) {
+    game::AddPlayLine({game::RunnerName(3), " scores"});
     AppendNotation(",3H ");
   }
-  if (bases == BaseState::Loaded || bases == BaseState::FirstSecond) {
-    AddPlayLine({RunnerName(2), " to third"});
+  if (bases == game::BaseState::Loaded || bases == game::BaseState::FirstSecond) {
+    game::AddPlayLine({game::RunnerName(2), " to third"});
     AppendNotation(",23 ");
   }
-  if (Occupied(bases, 1)) {
-    AddPlayLine({RunnerName(1), " to second"});
+  if (game::Occupied(bases, 1)) {
+    game::AddPlayLine({game::RunnerName(1), " to second"});
     AppendNotation(",12 ");
   }
-  if (bases == BaseState::Loaded) {
+  if (bases == game::BaseState::Loaded) {
     c.CurrentRunnerBase = 3;
     ScoreRunner();
   }
-  if (bases == BaseState::Loaded || bases == BaseState::FirstSecond) ShiftRunner(2);
-  if (Occupied(bases, 1)) ShiftRunner(1);
+  if (bases == game::BaseState::Loaded || bases == game::BaseState::FirstSecond) ShiftRunner(2);
+  if (game::Occupied(bases, 1)) ShiftRunner(1);
   c.RunnerOnBase[1] = c.CurrentBatter;
   c.RunnerResponsiblePitcher[1] = c.CurrentPitcher;
   c.RunnerChargedPitcher[1] = static_cast<std::uint8_t>(c.CurrentPitcher);
-  SetMarkerCode(g.Play.PlayLineCount, marker::kWalk);
+  game::SetMarkerCode(g.Play.PlayLineCount, game::marker::kWalk);
 }
 
 }  // namespace
 
 void ResolveIntentionalWalk() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   // The reset starts the play's scoring anew; a steal already told stays.
-  const FixedLine<120> told = g.Scoring.PlayDescription;
+  const game::FixedLine<120> told = g.Scoring.PlayDescription;
   ResetPlateAppearance();
   g.Scoring.PlayDescription = told;
   c.RunnerScoredMark[0] = 0;
@@ -227,11 +228,11 @@ void ResolveIntentionalWalk() {
     g.PitchesThrown(c.FieldingSide, c.CurrentPitcher) += missing;
     g.PitcherBallsThrown(c.FieldingSide, c.CurrentPitcher) += missing;
   }
-  g.Play.PlayBatterName = PlayerLastName(c.BattingSide, c.CurrentBatter);
+  g.Play.PlayBatterName = game::PlayerLastName(c.BattingSide, c.CurrentBatter);
   LogWalk();
   NoteWalk();
   SetHandsAndNames();
-  ++c.InningWalks(c.BattingSide, LineScoreColumn(c.Inning));
+  ++c.InningWalks(c.BattingSide, game::LineScoreColumn(c.Inning));
   CreditWalk(WalkKind::Intentional);
   Announcement();
   QuestionableWalk();

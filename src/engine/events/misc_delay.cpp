@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "engine/events/delay_lines.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/game_notes.h"
-#include "engine/game/number_text.h"
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/game_notes.h"
+#include "game/parts/number_text.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
@@ -51,15 +51,15 @@ constexpr Event kStreaker = {0, "we have a streaker on the field", " streaker de
 constexpr Event kSprinklers = {0, "sprinklers on!", "Sprinkler malfunction ", "Sprinkler", false};
 constexpr Event kLightsOut = {0, "a bank of lights just went out!", "Lighting malfunction ", "Lights Out", false};
 
-using Label = FixedLine<16>;
+using Label = game::FixedLine<16>;
 
 // Tells the event: its line added, or written over the last one.
 void Tell(const Event& e, Label& label, bool replace) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (replace) {
-    ReplacePlayLine({e.Line});
+    game::ReplacePlayLine({e.Line});
   } else {
-    AddPlayLine({e.Line});
+    game::AddPlayLine({e.Line});
   }
   g.Scoring.PlayDescription = e.AfterBatter ? g.Play.PlayBatterName.View() : std::string_view();
   g.Scoring.PlayDescription += e.Description;
@@ -78,14 +78,14 @@ void TellDrawn(const std::array<Event, N>& events, Label& label) {
 }
 
 char ScheduledDayNight() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const store::LeagueTables& league = store::League();
   const int entry = g.CurrentScheduleGame;
   return entry >= 1 && entry <= league.ScheduleCount ? store::DayNight(league.Schedule[entry]) : ' ';
 }
 
 bool BattingTeamOfTheSeventies() {
-  const int team = store::Sides().SideTeam[Game().Counts.BattingSide];
+  const int team = store::Sides().SideTeam[game::Game().Counts.BattingSide];
   if (!store::IsTeamNumber(team)) return false;
   const int season = store::Teams(team).Season;
   return season >= 1969 && season <= 1979;
@@ -94,26 +94,26 @@ bool BattingTeamOfTheSeventies() {
 // A stoppage may turn out to be the sprinklers, the lights at night or
 // bees by day.
 void MayReplaceStoppage(Label& label) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (RandomInt(100) == 1 && !(g.Weather.Precipitation == std::string_view("Dome"))) {
     Tell(kSprinklers, label, true);
   } else if (ScheduledDayNight() == 'N' && RandomInt(100) == 1) {
     Tell(kLightsOut, label, true);
   } else if (ScheduledDayNight() == 'D' && RandomInt(1000) == 1) {
     const std::string_view swarmed = RandomInt(2) == 1 ? g.Play.BatterNameText.View() : g.Play.PitcherNameText.View();
-    ReplacePlayLine({swarmed, " is being swarmed by bees"});
+    game::ReplacePlayLine({swarmed, " is being swarmed by bees"});
     g.Scoring.PlayDescription = "Bee swarm issue ";
     label = "Bees";
   }
 }
 
 void TellMainEvent(Label& label) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (RandomInt(1000) == 1 && BattingTeamOfTheSeventies()) {
     Tell(kStreaker, label, false);
   } else if (RandomInt(500) == 1) {
-    AddPlayLine({"they're making ", g.Play.BatterNameText.View(), " get a new bat!"});
-    AddPlayLine({"that one may have been illegal"});
+    game::AddPlayLine({"they're making ", g.Play.BatterNameText.View(), " get a new bat!"});
+    game::AddPlayLine({"that one may have been illegal"});
     g.Scoring.PlayDescription = g.Play.PlayBatterName.View();
     g.Scoring.PlayDescription += " using illegal bat";
     label = "Illegal Bat";
@@ -126,7 +126,7 @@ void TellMainEvent(Label& label) {
 // The wait costs each pitcher on the mound some of his day; one who has
 // not thrown yet is left 5 pitches at most.
 void RestPitchers(int units) {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   store::SideFatigueTables& f = store::FatigueTables();
   for (int side = 1; side <= 2; ++side) {
     const int slot = MoundPitcher(side);
@@ -138,13 +138,13 @@ void RestPitchers(int units) {
 }
 
 void NoteDelay(int minutes, const Label& label) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (label.Empty()) return;
-  const int n = AddGameNote(g.Counts.Inning, g.Counts.CurrentBatter, g.Counts.BattingSide);
+  const int n = game::AddGameNote(g.Counts.Inning, g.Counts.CurrentBatter, g.Counts.BattingSide);
   if (n == 0) return;
-  FixedLine<kGameNoteWidth>& text = g.Notes.GameNoteTexts[n];
+  game::FixedLine<game::kGameNoteWidth>& text = g.Notes.GameNoteTexts[n];
   text = "at bat ";
-  text += NumberText(minutes).View();
+  text += game::NumberText(minutes).View();
   text += " min delay, ";
   for (char c : label.View()) {
     const char lower[1] = {static_cast<char>(std::tolower(static_cast<unsigned char>(c)))};
@@ -155,12 +155,12 @@ void NoteDelay(int minutes, const Label& label) {
 }  // namespace
 
 void ResolveMiscDelay() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   Label label;
-  g.Play.PlayExtraSounds[1] = effect::kRain;
+  g.Play.PlayExtraSounds[1] = game::effect::kRain;
   if (RandomInt(1000) == 1) TellDrawn(kAnimals, label);
   if (RandomInt(3) == 1) {
-    AddPlayLine({""});
+    game::AddPlayLine({""});
     TellDrawn(kThingsOnField, label);
   }
   TellMainEvent(label);
@@ -171,7 +171,7 @@ void ResolveMiscDelay() {
   minutes -= RandomInt(20);
   AddReadyLine(minutes);
   g.Scoring.PlayDescription += "(";
-  g.Scoring.PlayDescription += NumberText(minutes).View();
+  g.Scoring.PlayDescription += game::NumberText(minutes).View();
   g.Scoring.PlayDescription += " minute delay)";
   RestPitchers(units);
   const store::SideFatigueTables& f = store::FatigueTables();

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "engine/credits/byte_counters.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -36,12 +36,12 @@ void TellCatcherMiss(bool wildPitch) {
   const int d = store::RandomInt(10);
   const MissLine& line = wildPitch ? MissLine{"and the ball gets past ", ""}
                                    : kMisses[static_cast<std::size_t>(d <= 5 ? d - 1 : 5)];
-  AddPlayLine({line.Before, CatcherName(), line.After});
+  game::AddPlayLine({line.Before, game::CatcherName(), line.After});
 }
 
 void CreditPassedBall() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int catcher = c.Fielders(c.FieldingSide, kCatcher);
   if (!store::PerSlot<int>::Contains(c.FieldingSide, catcher) || catcher == 0) return;
   if (g.PlayoffGame) {

@@ -4,11 +4,12 @@
 #include <string_view>
 
 #include "engine/events/delay_lines.h"
-#include "engine/game/game_notes.h"
-#include "engine/game/number_text.h"
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
 #include "engine/step/game_weather.h"
+#include "game/helpers/weather.h"
+#include "game/parts/game_notes.h"
+#include "game/parts/number_text.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/random.h"
 
@@ -20,23 +21,23 @@ using store::RandomInt;
 
 constexpr int kLastInningOfLongDelays = 8;
 
-bool LateInnings() { return Game().Counts.Inning > kLastInningOfLongDelays; }
+bool LateInnings() { return game::Game().Counts.Inning > kLastInningOfLongDelays; }
 
 void StartDelayLines() {
-  GameState& g = Game();
-  g.Play.PlayExtraSounds[1] = effect::kRain;
-  AddPlayLine({"we're now under a rain delay"});
+  game::GameState& g = game::Game();
+  g.Play.PlayExtraSounds[1] = game::effect::kRain;
+  game::AddPlayLine({"we're now under a rain delay"});
 }
 
 // "still raining", "doesn't look to be clearing" or "still coming down hard".
 void AddStillFallingLine(std::string_view falling) {
   const int d = RandomInt(10);
   if (d <= 2) {
-    AddPlayLine({"still ", falling});
+    game::AddPlayLine({"still ", falling});
   } else if (d <= 4) {
-    AddPlayLine({"doesn't look to be clearing"});
+    game::AddPlayLine({"doesn't look to be clearing"});
   } else {
-    AddPlayLine({"still coming down hard"});
+    game::AddPlayLine({"still coming down hard"});
   }
 }
 
@@ -66,7 +67,7 @@ void RestPitchers(int units, int minutes) {
 }
 
 void AddPitcherLines() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const store::SideFatigueTables& f = store::FatigueTables();
   for (int side = 1; side <= 2; ++side) {
     const int slot = MoundPitcher(side);
@@ -90,7 +91,7 @@ std::string_view InningSuffix(int inning) {
 
 // After the rain the sky is clear 3 times in 10, else only threatening.
 void ClearWeather() {
-  GameWeather& w = Game().Weather;
+  game::GameWeather& w = game::Game().Weather;
   w.Precipitation = "None";
   if (RandomInt(10) <= 6) {
     w.Precipitation = "Threatening";
@@ -101,45 +102,45 @@ void ClearWeather() {
     }
     w.RainChance = 5 * std::clamp(k, 1, 19);
   }
-  GetPrecipitationLevel();
+  game::GetPrecipitationLevel();
 }
 
 }  // namespace
 
 void ResolveRainDelay() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Records.RainDelaySide = g.Counts.BattingSide;
   StartDelayLines();
   std::string_view falling = "raining";
   if (g.Weather.Temperature <= RandomInt(5) + 30) {
-    ReplacePlayLine({"we're now under a snow delay"});
+    game::ReplacePlayLine({"we're now under a snow delay"});
     falling = "snowing";
   }
   const int units = DelayUnits();
   AddWaitingLines(units);
   if (units >= 3 && RandomInt(5) == 1) {
     AddStillFallingLine(falling);
-    AddPlayLine({".."});
+    game::AddPlayLine({".."});
   }
   const int minutes = DelayMinutes(units);
   g.Records.DelayMinutes = minutes;
   AddReadyLine(minutes);
-  const NumberText length(minutes);
+  const game::NumberText length(minutes);
   g.Scoring.PlayDescription = falling == std::string_view("snowing") ? "Snow delay (" : "Rain delay (";
   g.Scoring.PlayDescription += length.View();
   g.Scoring.PlayDescription += " minutes)";
   RestPitchers(units, minutes);
   AddPitcherLines();
-  FixedLine<240>& note = g.Lists.GameDelayNote;
+  game::FixedLine<240>& note = g.Lists.GameDelayNote;
   note += "Rain delay of ";
   note += length.View();
   note += " minutes in the ";
-  note += NumberText(g.Counts.Inning).View();
+  note += game::NumberText(g.Counts.Inning).View();
   note += InningSuffix(g.Counts.Inning);
   note += ". ";
   ClearWeather();
-  if (const int n = AddGameNote(g.Counts.Inning, g.Counts.CurrentBatter, g.Counts.BattingSide); n != 0) {
-    FixedLine<kGameNoteWidth>& text = g.Notes.GameNoteTexts[n];
+  if (const int n = game::AddGameNote(g.Counts.Inning, g.Counts.CurrentBatter, g.Counts.BattingSide); n != 0) {
+    game::FixedLine<game::kGameNoteWidth>& text = g.Notes.GameNoteTexts[n];
     text = "at bat ";
     text += length.View();
     text += " min delay, rain";
@@ -148,14 +149,14 @@ void ResolveRainDelay() {
 }
 
 void ResolveRainout() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Scoring.PlayDescription = "Game rained out";
   StartDelayLines();
   AddWaitingLines(RandomInt(4) + 1);
   if (RandomInt(3) == 1) AddStillFallingLine("raining");
-  AddPlayLine({".."});
-  AddPlayLine({RandomInt(10) <= 2 ? "and they're going to call it" : "and the umps are calling it"});
-  AddPlayLine({"it's an official game"});
+  game::AddPlayLine({".."});
+  game::AddPlayLine({RandomInt(10) <= 2 ? "and they're going to call it" : "and the umps are calling it"});
+  game::AddPlayLine({"it's an official game"});
   AddWaitingLines(2);
 }
 

@@ -1,6 +1,6 @@
 #include "engine/events/runner_start.h"
 
-#include "engine/outcome/matchup_players.h"
+#include "game/helpers/matchup_players.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -12,21 +12,21 @@ namespace {
 constexpr int kScratchVariant = 5;
 
 bool StartPossible() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const PitchCalls& calls = g.Play.Calls;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const game::PitchCalls& calls = g.Play.Calls;
   if (store::RandomInt(20) != 1 || calls.TakePitchOn == 1 || g.ChanceAnalysisOnly) return false;
   if (calls.RunnersGoing || calls.HitAndRunOn || calls.RunAndHitOn || calls.PickoffAttempt || calls.BuntOn) {
     return false;
   }
-  if (g.Play.Result == ResultCode::Pitchout || g.Play.Result == ResultCode::Pickoff) return false;
-  if (c.Strikes >= 2 || c.Balls >= 3 || c.BaseSituation != BaseState::First) return false;
+  if (g.Play.Result == game::ResultCode::Pitchout || g.Play.Result == game::ResultCode::Pickoff) return false;
+  if (c.Strikes >= 2 || c.Balls >= 3 || c.BaseSituation != game::BaseState::First) return false;
   if (store::RandomInt(4) != 1 && g.PitchByPitchMode == 1) return false;
   return c.Inning <= store::RandomInt(8);
 }
 
 void Go(bool& mark) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   mark = true;
   g.Play.Calls.RunnersGoing = true;
   g.Play.Calls.RunnerGoing[1] = true;
@@ -35,11 +35,11 @@ void Go(bool& mark) {
 }  // namespace
 
 void DrawRunnerStart() {
-  GameState& g = Game();
-  GameRecords& r = g.Records;
+  game::GameState& g = game::Game();
+  game::GameRecords& r = g.Records;
   r.RunnerOddStart = r.RunnerOwnStart = false;
   if (!StartPossible()) return;
-  const store::PlayerRecord* runner = RunnerAt(1);
+  const store::PlayerRecord* runner = game::RunnerAt(1);
   if (runner == nullptr) return;
   const int percent = r.BasePercent[1];
   const int attempts = runner->BattingExtra[1].SB + runner->BattingExtra[1].CS;

@@ -1,9 +1,10 @@
 #include "engine/events/time_called.h"
 
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "narration/play_commentary.h"
 #include "store/random.h"
 
@@ -14,7 +15,7 @@ namespace {
 using store::RandomInt;
 
 void LineDriveToOutfield() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   narration::ColorBatterSwingPhrase();
   play.FielderPosition = play.HitLocation = RandomInt(3) + 6;
   narration::DescribeLineDriveStart();
@@ -24,31 +25,31 @@ void LineDriveToOutfield() {
 // Fielded by the first or second baseman, the third baseman or the
 // shortstop; the last line is marked.
 void BallOnInfield() {
-  CurrentPlay& play = Game().Play;
-  AddPlayLine({Phrase(19)});
+  game::CurrentPlay& play = game::Game().Play;
+  game::AddPlayLine({narration::Phrase(19)});
   if (RandomInt(7) == 1) {
     play.PlayEventFlagA = 1;
-    AddPlayLine({Phrase(292)});
+    game::AddPlayLine({narration::Phrase(292)});
   }
-  if (RandomInt(2) == 1) AddPlayLine({"on the infield"});
+  if (RandomInt(2) == 1) game::AddPlayLine({"on the infield"});
   const int position = RandomInt(4) + 2;
   play.FielderPosition = play.HitLocation = position;
-  AddPlayLine({Phrase(position)});
-  play.FielderNameText = FielderName(position);
-  AddPlayLine({Phrase(35), " ", play.FielderNameText.View()});
-  AddPlayLine({Phrase(34)});
+  game::AddPlayLine({narration::Phrase(position)});
+  play.FielderNameText = game::FielderName(position);
+  game::AddPlayLine({narration::Phrase(35), " ", play.FielderNameText.View()});
+  game::AddPlayLine({narration::Phrase(34)});
   if (play.MarkedLineCount < decltype(play.MarkedLines)::kHi) play.MarkedLines[++play.MarkedLineCount] = play.PlayLineCount;
 }
 
 void DeepFly() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   narration::ColorBatterSwingPhrase();
   play.HitLocation = RandomInt(2) == 1 ? 89 : 78;
   play.FielderPosition = 8;
-  play.HitDepthDetail = BallDepth::LongPlus;
+  play.HitDepthDetail = game::BallDepth::LongPlus;
   narration::DescribeFlyBallStart();
-  AddPlayLine({Phrase(54)});
-  AddPlayLine({Phrase(44)});
+  game::AddPlayLine({narration::Phrase(54)});
+  game::AddPlayLine({narration::Phrase(44)});
 }
 
 }  // namespace
@@ -62,9 +63,9 @@ void ResolveTimeCalled() {
   } else {
     DeepFly();
   }
-  AddPlayLine({"..."});
-  AddPlayLine({Phrase(298)});
-  AddPlayLine({Phrase(349)});
+  game::AddPlayLine({"..."});
+  game::AddPlayLine({narration::Phrase(298)});
+  game::AddPlayLine({narration::Phrase(349)});
 }
 
 }  // namespace zephra::engine

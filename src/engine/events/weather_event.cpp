@@ -4,8 +4,8 @@
 #include <cctype>
 #include <string_view>
 
-#include "engine/frame/play_people.h"
-#include "engine/state.h"
+#include "game/helpers/play_people.h"
+#include "game/state.h"
 #include "manager/relief/relief_facts.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
@@ -24,24 +24,24 @@ bool SameText(std::string_view a, std::string_view b) {
   return true;
 }
 
-bool WeatherIs(std::string_view text) { return SameText(Game().Weather.Precipitation.View(), text); }
+bool WeatherIs(std::string_view text) { return SameText(game::Game().Weather.Precipitation.View(), text); }
 
 // One delay in n at a decision: the heavier the rain or snow, the likelier.
 int DelayOdds() {
-  if (WeatherIs("HEAVY RAIN") || WeatherIs("HEAVY SNOW")) return Game().Counts.Inning >= RandomInt(6) + 1 ? 5 : 15;
+  if (WeatherIs("HEAVY RAIN") || WeatherIs("HEAVY SNOW")) return game::Game().Counts.Inning >= RandomInt(6) + 1 ? 5 : 15;
   if (WeatherIs("RAIN") || WeatherIs("SNOW")) return 25;
   if (WeatherIs("LIGHT RAIN") || WeatherIs("LIGHT SNOW")) return 100;
   return 0;
 }
 
 bool PitcherJustIn() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return manager::GamePitchingLine(c.FieldingSide, c.Fielders(c.FieldingSide, 1)).BattersFaced <= 1;
 }
 
 // Each case that rules a delay out is drawn on its own.
 int DelayOddsNow() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const int inning = g.Counts.Inning;
   int n = DelayOdds();
   if (g.PlayoffGame) n = 0;
@@ -54,8 +54,8 @@ int DelayOddsNow() {
 }
 
 bool DelayPossible(int n) {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (g.Rules.DoubleHeaderFlag || g.Play.Calls.BuntOn) return false;
   if (!(RandomInt(75) == 1 || c.Inning >= RandomInt(4) + 3)) return false;
   return c.Balls == 0 && c.Strikes == 0 && store::League().LeagueRules.RainDelays == 1 && n > 0;
@@ -65,10 +65,10 @@ bool DelayPossible(int n) {
 // inning's bottom on, or the visitors at bat in a decided game between two
 // plate appearances of the sixth inning or later.
 bool OfficialGame() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const bool homeAhead = c.TeamRuns[2] > c.TeamRuns[1];
-  const bool betweenBatters = c.BaseSituation == BaseState::Empty && c.Outs == 0 &&
-                              c.InningRuns(c.BattingSide, LineScoreColumn(c.Inning)) == 0 && c.Balls == 0 &&
+  const bool betweenBatters = c.BaseSituation == game::BaseState::Empty && c.Outs == 0 &&
+                              c.InningRuns(c.BattingSide, game::LineScoreColumn(c.Inning)) == 0 && c.Balls == 0 &&
                               c.Strikes == 0;
   if (c.Inning == 5 && c.BattingSide == 2 && homeAhead) return true;
   if (c.Inning >= 6 && c.BattingSide == 1 && c.TeamRuns[1] != c.TeamRuns[2] && betweenBatters) return true;
@@ -78,14 +78,14 @@ bool OfficialGame() {
 }  // namespace
 
 void CheckWeatherEvent() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (g.Rules.DoubleHeaderFlag || g.PlayoffGame || WeatherIs("NONE") || WeatherIs("THREATENING")) return;
   const int n = DelayOddsNow();
   if (!DelayPossible(n)) return;
-  if (OneIn(n)) g.Play.Result = ResultCode::RainDelay;
-  if (g.Play.Result != ResultCode::RainDelay || store::League().LeagueRules.Rainouts != 1 || !OneIn(2)) return;
+  if (game::OneIn(n)) g.Play.Result = game::ResultCode::RainDelay;
+  if (g.Play.Result != game::ResultCode::RainDelay || store::League().LeagueRules.Rainouts != 1 || !game::OneIn(2)) return;
   if (!OfficialGame()) return;
-  g.Play.Result = ResultCode::RainedOut;
+  g.Play.Result = game::ResultCode::RainedOut;
   g.Records.GameRainedOut = true;
 }
 

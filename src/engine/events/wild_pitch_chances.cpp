@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/outcome/matchup_players.h"
+#include "game/helpers/matchup_players.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
@@ -16,7 +16,7 @@ constexpr int kCatcher = 2;
 
 double Rnd() { return store::NextRandom(); }
 
-bool RunnerOn(int base) { return Occupied(Game().Counts.BaseSituation, base); }
+bool RunnerOn(int base) { return game::Occupied(game::Game().Counts.BaseSituation, base); }
 
 // The replay's rate against the real one: a pitcher who balks more in the
 // replay than he did balks less from now on, and the other way round.
@@ -30,23 +30,23 @@ double BalkPaceFactor(double q) {
 
 // A close game late with a runner on third: the battery bears down.
 bool CloseLateWithRunnerOnThird() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return c.Inning > 8 && RunnerOn(3) && std::abs(c.TeamRuns[1] - c.TeamRuns[2]) <= store::RandomInt(3);
 }
 
 // A pitch that may also be called a ball: fewer than three balls, no
 // runner on third, a clean inning so far and a fresh scorebook cell.
 bool MayCountAsBall() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const int inning = LineScoreColumn(c.Inning);
-  const ScoresheetCell* cell = CurrentBatterCell();
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const int inning = game::LineScoreColumn(c.Inning);
+  const game::ScoresheetCell* cell = game::CurrentBatterCell();
   return c.Balls < 3 && !RunnerOn(3) && c.InningErrors(c.FieldingSide, inning) == 0 &&
          c.InningPassedBalls(c.FieldingSide, inning) == 0 && (cell == nullptr || cell->Size() < 3);
 }
 
 bool BallFour() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return c.Balls + 1 >= c.BallsForWalk;
 }
 
@@ -85,32 +85,32 @@ bool CatcherNeverCaught(const store::PlayerRecord* catcher) {
 }
 
 void DrawPassedBall() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  ResultCode& result = g.Play.Result;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::ResultCode& result = g.Play.Result;
   const bool going = g.Play.Calls.RunnersGoing;
   const double chance = PassedBallChance();
   bool passed = store::RandomInt(1000) <= chance;
-  if (!going && CatcherNeverCaught(FielderAt(kCatcher)) && store::RandomInt(30) == 1) passed = true;
+  if (!going && CatcherNeverCaught(game::FielderAt(kCatcher)) && store::RandomInt(30) == 1) passed = true;
   if (!passed) return;
-  result = c.BattingSide == 2 && c.Inning >= 9 ? ResultCode::WildPitch : ResultCode::PassedBall;
-  if (BallFour()) result = ResultCode::Walk;
+  result = c.BattingSide == 2 && c.Inning >= 9 ? game::ResultCode::WildPitch : game::ResultCode::PassedBall;
+  if (BallFour()) result = game::ResultCode::Walk;
 }
 
 void DrawWildPitch() {
-  GameState& g = Game();
-  ResultCode& result = g.Play.Result;
+  game::GameState& g = game::Game();
+  game::ResultCode& result = g.Play.Result;
   const double chance = WildPitchChance();
-  if (store::RandomInt(1000) <= chance) result = ResultCode::WildPitch;
-  if (result == ResultCode::WildPitch && BallFour()) result = ResultCode::Walk;
+  if (store::RandomInt(1000) <= chance) result = game::ResultCode::WildPitch;
+  if (result == game::ResultCode::WildPitch && BallFour()) result = game::ResultCode::Walk;
 }
 
 }  // namespace
 
 double BalkChance() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const store::PlayerRecord& pitcher = Pitcher();
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const store::PlayerRecord& pitcher = game::Pitcher();
   const store::PitchingStatLine& real = pitcher.Pitching[1];
   const store::PitchingStatLine& replay = pitcher.Pitching[2];
   double k = (real.BK / 0.35) / (real.BF + 10.0) * 180 * 0.8;
@@ -129,11 +129,11 @@ double BalkChance() {
 }
 
 double PassedBallChance() {
-  GameState& g = Game();
-  const store::PlayerRecord* catcher = FielderAt(kCatcher);
+  game::GameState& g = game::Game();
+  const store::PlayerRecord* catcher = game::FielderAt(kCatcher);
   if (catcher == nullptr) return 0;
   double p = 11 - catcher->PBRate;
-  if (SideTeamSeason(g.Counts.BattingSide) == catcher->Season && catcher->Season < store::RandomInt(10) + 1890) p *= 6;
+  if (game::SideTeamSeason(g.Counts.BattingSide) == catcher->Season && catcher->Season < store::RandomInt(10) + 1890) p *= 6;
   p *= 1.05;
   if (!g.ChanceAnalysisOnly) p *= PassedBallPaceFactor(*catcher);
   if (CloseLateWithRunnerOnThird()) p *= 0.25;
@@ -156,10 +156,10 @@ double PassedBallChance() {
 }
 
 double WildPitchChance() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const PitchCalls& calls = g.Play.Calls;
-  const store::PlayerRecord& pitcher = Pitcher();
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const game::PitchCalls& calls = g.Play.Calls;
+  const store::PlayerRecord& pitcher = game::Pitcher();
   double w = pitcher.Pitching[1].WP;
   if (!g.ChanceAnalysisOnly) w *= WildPitchPaceFactor(pitcher);
   w = w / (pitcher.Pitching[1].BF + 1.0) * 1000 / 0.48;
@@ -188,7 +188,7 @@ double WildPitchChance() {
   if (!calls.RunnersGoing) {
     const int cold = g.Players.ColdRelieverLevel[c.FieldingSide];
     if ((cold == 2 && store::RandomInt(20) == 1) || (cold == 1 && store::RandomInt(40) == 1)) {
-      g.Play.Result = ResultCode::WildPitch;
+      g.Play.Result = game::ResultCode::WildPitch;
     }
   }
   if (pitcher.Pitching[1].G == 0) w += 50;
@@ -197,11 +197,11 @@ double WildPitchChance() {
 }
 
 void DrawWildPitchPassedBallBalk() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  if (c.BaseSituation == BaseState::Empty) return;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  if (c.BaseSituation == game::BaseState::Empty) return;
   const double balk = BalkChance();
-  if (Pitcher().Pitching[3].BK < store::RandomInt(3) && store::RandomInt(100) <= balk) g.Play.Result = ResultCode::Balk;
+  if (game::Pitcher().Pitching[3].BK < store::RandomInt(3) && store::RandomInt(100) <= balk) g.Play.Result = game::ResultCode::Balk;
   DrawPassedBall();
   DrawWildPitch();
 }

@@ -3,10 +3,10 @@
 #include "engine/credits/fielding_credits.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/runs/runner_positions.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/state.h"
 
 namespace zephra::engine {
@@ -16,21 +16,21 @@ namespace {
 std::string_view Ordinal(int base) { return narration::Names().OrdinalTexts[base]; }
 
 std::string_view NameOf(int slot) {
-  const store::PlayerRecord* player = PlayerAt(Game().Counts.BattingSide, slot);
-  return player != nullptr ? TrimmedText(player->LastName.Raw()) : std::string_view();
+  const store::PlayerRecord* player = game::PlayerAt(game::Game().Counts.BattingSide, slot);
+  return player != nullptr ? game::TrimmedText(player->LastName.Raw()) : std::string_view();
 }
 
 }  // namespace
 
 void PutBatterInRunnerSlot() {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   c.RunnerOnBase[0] = c.CurrentBatter;
   c.RunnerChargedPitcher[0] = static_cast<std::uint8_t>(c.CurrentPitcher);
   c.RunnerResponsiblePitcher[0] = c.CurrentPitcher;
 }
 
 std::array<EnteredRunner, 4> EnteredRunners() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   std::array<EnteredRunner, 4> runners;
   for (int base = 0; base <= 3; ++base) {
     EnteredRunner& r = runners[static_cast<std::size_t>(base)];
@@ -42,9 +42,9 @@ std::array<EnteredRunner, 4> EnteredRunners() {
 }
 
 void DescribeReachedOnError(int batterFinal) {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  FixedLine<120>& d = g.Scoring.PlayDescription;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::FixedLine<120>& d = g.Scoring.PlayDescription;
   d = play.BatterNameText.View();
   if (batterFinal >= 4) {
     d += " scored on an error";
@@ -55,11 +55,11 @@ void DescribeReachedOnError(int batterFinal) {
   }
   play.PlayLines = {};
   play.PlayLineCount = 0;
-  AddPlayLine({d.View()});
+  game::AddPlayLine({d.View()});
 }
 
 void DescribeEnteredOuts(const std::array<EnteredRunner, 4>& runners) {
-  FixedLine<120>& description = Game().Scoring.PlayDescription;
+  game::FixedLine<120>& description = game::Game().Scoring.PlayDescription;
   for (int base = 3; base >= 1; --base) {
     const EnteredRunner& r = runners[static_cast<std::size_t>(base)];
     if (r.Slot == 0 || r.Final == base || r.Final >= 0) continue;
@@ -75,18 +75,18 @@ void DescribeEnteredOuts(const std::array<EnteredRunner, 4>& runners) {
 }
 
 void PutOutAfterCatch(int base, const EnteredRunner& r) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   ++c.Outs;
   CreditPitcherOut();
   if (g.Manual.ManualErrorTotal != 1) ++c.OutsAfterPlay;
-  AddPlayLine({r.Name, " out at ", r.Final == -4 ? std::string_view("home") : Ordinal(-r.Final)});
+  game::AddPlayLine({r.Name, " out at ", r.Final == -4 ? std::string_view("home") : Ordinal(-r.Final)});
   c.CurrentRunnerBase = base;
   ClearBase();
 }
 
 bool PlayEnteredRunners(const std::array<EnteredRunner, 4>& runners, void (*onOut)()) {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   for (int base = 3; base >= 0; --base) {
     const EnteredRunner& r = runners[static_cast<std::size_t>(base)];
     if (g.GameOver) return false;
@@ -101,7 +101,7 @@ bool PlayEnteredRunners(const std::array<EnteredRunner, 4>& runners, void (*onOu
 }
 
 void NoteEnteredBatterBase() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   if (c.Outs >= 3 || c.CurrentBatter == 0) return;
   for (int base = 1; base <= 4; ++base) {
     if (c.RunnerOnBase[base] == c.CurrentBatter) {
@@ -112,14 +112,14 @@ void NoteEnteredBatterBase() {
 }
 
 void NoteEnteredErrors() {
-  const ManualEntryState& m = Game().Manual;
+  const game::ManualEntryState& m = game::Game().Manual;
   for (int position = 1; position <= 9; ++position) {
     if (m.ManualFielderCredits[position] > 0) NoteBatterError(position);
   }
 }
 
 void CreditEnteredOut(int runner) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const std::string_view typed = g.Manual.MePutoutList[runner].View();
   if (typed.empty()) return;
   NoteEnteredOut(typed);
@@ -138,8 +138,8 @@ void CreditEnteredOut(int runner) {
 }
 
 void MoveEnteredRunner(int base, const EnteredRunner& r, EnteredMoveRules rules) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   const char from = base == 0 ? rules.BatterMark : static_cast<char>('0' + base);
   for (int at = base; at < r.Final && at < 4; ++at) {
     if (at < 3) {
@@ -147,13 +147,13 @@ void MoveEnteredRunner(int base, const EnteredRunner& r, EnteredMoveRules rules)
       AdvanceRunnerFrom(at);
       if (at + 1 == r.Final && base > 0) {
         NoteRunnerMove(from, static_cast<char>('0' + r.Final));
-        AddPlayLine({r.Name, " to ", Ordinal(r.Final)});
+        game::AddPlayLine({r.Name, " to ", Ordinal(r.Final)});
       }
       continue;
     }
     if (c.Outs >= 3 || !rules.RunsCount) return;
     NoteRunnerMove(from, 'H');
-    AddPlayLine({r.Name, " scored"});
+    game::AddPlayLine({r.Name, " scored"});
     if (ScoreRunnerFrom(3)) return;
     if (g.Manual.ManualErrorTotal >= 1) KeepRunnerBeyondHome();
   }

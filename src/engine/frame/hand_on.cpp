@@ -3,47 +3,47 @@
 #include <array>
 
 #include "engine/runners/runner_advance.h"
-#include "engine/state.h"
+#include "game/state.h"
 
 namespace zephra::engine {
 
 namespace {
 
 struct Phase {
-  ContinuationCode Code;
+  game::ContinuationCode Code;
   void (*Run)();
 };
 
 constexpr std::array<Phase, 12> kPhases = {{
-    {ContinuationCode::SingleContinue, &ContinueSingle},
-    {ContinuationCode::StretchSingle, &StretchSingleToDouble},
-    {ContinuationCode::DoubleContinue, &ContinueDouble},
-    {ContinuationCode::StretchDouble, &StretchDoubleToTriple},
-    {ContinuationCode::StretchTriple, &StretchTripleToHomeRun},
-    {ContinuationCode::GroundBallContinue, &ContinueGroundBall},
-    {ContinuationCode::FlyOutContinue, &ContinueFlyOut},
-    {ContinuationCode::InfieldChanceContinue, &ContinueInfieldChance},
-    {ContinuationCode::OutfieldChanceContinue, &ContinueOutfieldChance},
-    {ContinuationCode::Steal13, &ContinueFirstAndThirdSteal},
-    {ContinuationCode::ContinueBallWildPitch, &ContinueWildPitchPassedBall},
-    {ContinuationCode::ContinueBallPassedBall, &ContinueWildPitchPassedBall},
+    {game::ContinuationCode::SingleContinue, &ContinueSingle},
+    {game::ContinuationCode::StretchSingle, &StretchSingleToDouble},
+    {game::ContinuationCode::DoubleContinue, &ContinueDouble},
+    {game::ContinuationCode::StretchDouble, &StretchDoubleToTriple},
+    {game::ContinuationCode::StretchTriple, &StretchTripleToHomeRun},
+    {game::ContinuationCode::GroundBallContinue, &ContinueGroundBall},
+    {game::ContinuationCode::FlyOutContinue, &ContinueFlyOut},
+    {game::ContinuationCode::InfieldChanceContinue, &ContinueInfieldChance},
+    {game::ContinuationCode::OutfieldChanceContinue, &ContinueOutfieldChance},
+    {game::ContinuationCode::Steal13, &ContinueFirstAndThirdSteal},
+    {game::ContinuationCode::ContinueBallWildPitch, &ContinueWildPitchPassedBall},
+    {game::ContinuationCode::ContinueBallPassedBall, &ContinueWildPitchPassedBall},
 }};
 
 }  // namespace
 
-void LeaveContinuation(ContinuationCode code) {
-  CurrentPlay& play = Game().Play;
+void LeaveContinuation(game::ContinuationCode code) {
+  game::CurrentPlay& play = game::Game().Play;
   play.Continuation = code;
-  if (code != ContinuationCode::None) play.ContinuationPending = true;
+  if (code != game::ContinuationCode::None) play.ContinuationPending = true;
 }
 
 bool ContinuationRunsAtOnce(RunAtOnce when) {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   if (g.PlayWithoutScreen) return true;
   return when == RunAtOnce::WithoutScreenOrWhileZooming && !(g.ZoomTarget == std::string_view("N"));
 }
 
-ContinuationHandler HandlerOf(ContinuationCode code) {
+ContinuationHandler HandlerOf(game::ContinuationCode code) {
   for (const Phase& phase : kPhases) {
     if (phase.Code == code) return phase.Run;
   }
@@ -51,11 +51,11 @@ ContinuationHandler HandlerOf(ContinuationCode code) {
 }
 
 void RunContinuation() {
-  if (const ContinuationHandler run = HandlerOf(Game().Play.Continuation)) run();
+  if (const ContinuationHandler run = HandlerOf(game::Game().Play.Continuation)) run();
 }
 
 void RunShownContinuation() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   play.Advance.BaseCoachAnswer = false;
   play.Throw.RunnerGoesOnGrounder.Clear();
   play.GroundBall.ThrowHomeChoice = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/game/codes.h"
+#include "game/parts/codes.h"
 
 // Handing a play on to the runner-advance phase. A resolver leaves the
 // phase's code; after the lines are shown the narration runs it. When the
@@ -8,7 +8,7 @@
 namespace zephra::engine {
 
 // Leaves `code`; any code but None marks the continuation pending.
-void LeaveContinuation(ContinuationCode code);
+void LeaveContinuation(game::ContinuationCode code);
 
 // Which resolvers also run their continuation at once while a quick zoom
 // runs: the ground ball and the fly out; the hits only without the screen.
@@ -19,7 +19,7 @@ bool ContinuationRunsAtOnce(RunAtOnce when);
 
 // The phase a code runs: one handler a code, none (nullptr) for None.
 using ContinuationHandler = void (*)();
-ContinuationHandler HandlerOf(ContinuationCode code);
+ContinuationHandler HandlerOf(game::ContinuationCode code);
 
 // Runs the phase of the code the play left, if it has one.
 void RunContinuation();

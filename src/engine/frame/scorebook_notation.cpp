@@ -1,6 +1,6 @@
 #include "engine/frame/scorebook_notation.h"
 
-#include "engine/game/scoresheet.h"
+#include "game/parts/scoresheet.h"
 
 namespace zephra::engine {
 
@@ -10,7 +10,7 @@ char Digit(int position) { return position >= 0 && position <= 9 ? static_cast<c
 
 bool IsFieldingLetter(char c) { return c == 'G' || c == 'B' || c == 'L' || c == 'P' || c == 'F'; }
 
-std::string_view Trimmed(const ScoresheetCell& cell) {
+std::string_view Trimmed(const game::ScoresheetCell& cell) {
   std::string_view text = cell.View();
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
@@ -19,11 +19,11 @@ std::string_view Trimmed(const ScoresheetCell& cell) {
 }  // namespace
 
 void AppendNotation(std::string_view fragment) {
-  if (ScoresheetCell* cell = CurrentBatterCell()) AppendAfterTrim(*cell, fragment);
+  if (game::ScoresheetCell* cell = game::CurrentBatterCell()) game::AppendAfterTrim(*cell, fragment);
 }
 
 void AppendNotationAsIs(std::string_view fragment) {
-  if (ScoresheetCell* cell = CurrentBatterCell()) *cell += fragment;
+  if (game::ScoresheetCell* cell = game::CurrentBatterCell()) *cell += fragment;
 }
 
 void NoteRunnerMove(char from, char to) {
@@ -37,7 +37,7 @@ void NoteBatterError(int position) {
 }
 
 void NoteOut(std::string_view fielders) {
-  ScoresheetCell fragment(",");
+  game::ScoresheetCell fragment(",");
   fragment += fielders;
   fragment += " ";
   AppendNotation(fragment.View());
@@ -49,12 +49,12 @@ void NoteUnassistedOut(int position) {
 }
 
 void NoteEnteredOut(std::string_view typed) {
-  ScoresheetCell* cell = CurrentBatterCell();
+  game::ScoresheetCell* cell = game::CurrentBatterCell();
   if (cell == nullptr || typed.empty()) return;
   const bool unassisted = typed.size() >= 2 && (typed[1] == 'U' || typed[1] == 'u');
   const std::string_view text = Trimmed(*cell);
   const char last = text.empty() ? ' ' : text.back();
-  ScoresheetCell fragment;
+  game::ScoresheetCell fragment;
   if (!unassisted && typed.size() >= 2 && last == typed[0]) {
     // The assist digit already ends the cell: only the putout follows it.
     fragment += typed.substr(1);
@@ -63,16 +63,16 @@ void NoteEnteredOut(std::string_view typed) {
     fragment += typed;
   }
   fragment += " ";
-  AppendAfterTrim(*cell, fragment.View());
+  game::AppendAfterTrim(*cell, fragment.View());
 }
 
 void ReplaceResultSymbol(std::string_view from, std::string_view to) {
-  ScoresheetCell* cell = CurrentBatterCell();
+  game::ScoresheetCell* cell = game::CurrentBatterCell();
   if (cell == nullptr) return;
   const std::string_view text = cell->View();
   const std::size_t at = text.find(from);
   if (at == std::string_view::npos) return;
-  ScoresheetCell rewritten(text.substr(0, at));
+  game::ScoresheetCell rewritten(text.substr(0, at));
   rewritten += to;
   rewritten += text.substr(at + from.size());
   *cell = rewritten;
@@ -83,11 +83,11 @@ void ReplaceResultSymbol(std::string_view from, std::string_view to) {
 namespace zephra::engine {
 
 void ReplaceNotationEnd(std::size_t count, std::string_view fragment) {
-  ScoresheetCell* cell = CurrentBatterCell();
+  game::ScoresheetCell* cell = game::CurrentBatterCell();
   if (cell == nullptr) return;
   std::string_view text = Trimmed(*cell);
   text.remove_suffix(count < text.size() ? count : text.size());
-  ScoresheetCell rewritten(text);
+  game::ScoresheetCell rewritten(text);
   rewritten += fragment;
   *cell = rewritten.View();
 }

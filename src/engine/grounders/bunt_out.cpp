@@ -1,18 +1,19 @@
 #include <string_view>
 
 #include "engine/credits/fielding_credits.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/grounders/field_positions.h"
 #include "engine/grounders/grounder_resolvers.h"
 #include "engine/grounders/grounder_steps.h"
 #include "engine/outs/throw_errors.h"
 #include "engine/outs/throw_phrases.h"
-#include "engine/state.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "narration/play_commentary.h"
 #include "store/random.h"
 
@@ -23,16 +24,16 @@ namespace {
 // With fewer than two out the first baseman fielding the bunt at the bag
 // or down the line tags the bunter himself one time in three.
 bool FirstBasemanTags() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   if (g.Counts.Outs >= 2 || store::RandomInt(3) != 1 || play.FielderPosition != kFirstBase ||
       (play.HitLocation != 3 && play.HitLocation != 30)) {
     return false;
   }
   play.GroundBall.BuntTagPlay = true;
-  play.FielderNameText = FielderName(kFirstBase);
-  AddPlayLine({play.FielderNameText.View(), " will tag ", BatterName(), " for the out"});
-  SetMarkerCode(CurrentPlayLine(), marker::kStandard);
+  play.FielderNameText = game::FielderName(kFirstBase);
+  game::AddPlayLine({play.FielderNameText.View(), " will tag ", game::BatterName(), " for the out"});
+  game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kStandard);
   play.RelayPosition = play.FielderPosition;
   return true;
 }
@@ -40,7 +41,7 @@ bool FirstBasemanTags() {
 // The second baseman covers first, or the pitcher on a drag bunt; with the
 // infield back, a ball away from first is thrown without a covering phrase.
 void ChooseReceiverAtFirst() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const int fielder = play.FielderPosition;
   play.RelayPosition = kSecondBase;
   play.ThrowToCoverFlag = true;
@@ -57,43 +58,43 @@ void ChooseReceiverAtFirst() {
     play.ThrowToCoverFlag = true;
     play.FielderCoversBase = false;
   }
-  const InfieldAlignment a = play.Calls.Infield;
+  const game::InfieldAlignment a = play.Calls.Infield;
   const bool atFirst = fielder == kFirstBase || play.HitLocation == 3 || play.HitLocation == 30;
-  if (a != InfieldAlignment::In && a != InfieldAlignment::Corners && !atFirst) play.ThrowToCoverFlag = false;
+  if (a != game::InfieldAlignment::In && a != game::InfieldAlignment::Corners && !atFirst) play.ThrowToCoverFlag = false;
 }
 
 void TellTheThrow() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const int receiver = play.RelayPosition;
   const int fielder = play.FielderPosition;
-  const std::string_view name = FielderName(receiver);
-  AddPlayLine({Phrase(157)});
-  if (play.ThrowToCoverFlag) ReplacePlayLine({Phrase(166), " ", name, " covering"});
+  const std::string_view name = game::FielderName(receiver);
+  game::AddPlayLine({narration::Phrase(157)});
+  if (play.ThrowToCoverFlag) game::ReplacePlayLine({narration::Phrase(166), " ", name, " covering"});
   if (receiver != kFirstBase && (fielder == kCatcher || fielder == kThirdBase || fielder == kShortstop)) {
-    ReplacePlayLine({Phrase(165), " ", name, " covering"});
+    game::ReplacePlayLine({narration::Phrase(165), " ", name, " covering"});
   }
   if (receiver == kPitcher && (play.Calls.BuntOn || play.HitPhraseFlag == 1)) {
-    ReplacePlayLine({Phrase(165), " ", PitcherName(), " covering"});
+    game::ReplacePlayLine({narration::Phrase(165), " ", game::PitcherName(), " covering"});
   }
   const int a = store::RandomInt(50);
   const int b = store::RandomInt(10);
-  if (a == 1 && FieldingValue(receiver) >= b) DescribeThrowQuality();
-  const int line = CurrentPlayLine();
-  SetMarkerCode(line, marker::kThrowToFirst);
-  SetThrowTarget(line, play.RelayPosition, 1);
-  SetEffectSound(line, 3);
+  if (a == 1 && game::FieldingValue(receiver) >= b) DescribeThrowQuality();
+  const int line = game::CurrentPlayLine();
+  game::SetMarkerCode(line, game::marker::kThrowToFirst);
+  game::SetThrowTarget(line, play.RelayPosition, 1);
+  game::SetEffectSound(line, 3);
   DescribeOutAtFirst();
 }
 
 void RunnersMoveUp() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   if (c.RunnerOnBase[2] != 0) {
-    AddPlayLine({RunnerName(2), " ", Phrase(109)});
+    game::AddPlayLine({game::RunnerName(2), " ", narration::Phrase(109)});
     AdvanceRunnerFrom(2);
     NoteRunnerMove('2', '3');
   }
   if (c.RunnerOnBase[1] != 0) {
-    AddPlayLine({RunnerName(1), " ", Phrase(108)});
+    game::AddPlayLine({game::RunnerName(1), " ", narration::Phrase(108)});
     AdvanceRunnerFrom(1);
     NoteRunnerMove('1', '2');
   }
@@ -102,14 +103,14 @@ void RunnersMoveUp() {
 }  // namespace
 
 void ResolveBuntOut() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  GameCounts& c = g.Counts;
-  if (c.BaseSituation != BaseState::Empty) g.Scoring.SacrificePending = true;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::GameCounts& c = g.Counts;
+  if (c.BaseSituation != game::BaseState::Empty) g.Scoring.SacrificePending = true;
   if (!FirstBasemanTags()) {
-    AddPlayLine({Phrase(c.BaseSituation == BaseState::Empty ? 157 : 106)});
+    game::AddPlayLine({narration::Phrase(c.BaseSituation == game::BaseState::Empty ? 157 : 106)});
     play.Throw.SkipThrowPhrases = true;
-    SetMarkerCode(CurrentPlayLine(), marker::kThrowToFirst);
+    game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kThrowToFirst);
     ChooseReceiverAtFirst();
     TellTheThrow();
   }
@@ -130,10 +131,10 @@ void ResolveBuntOut() {
 }
 
 void ResolveBuntHitsBatter() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   narration::DescribeBunt();
-  AddPlayLine({BatterName(), store::RandomInt(10) == 1 ? " stepped on the ball" : " ran into the bunt"});
-  AddPlayLine({"and he's out"});
+  game::AddPlayLine({game::BatterName(), store::RandomInt(10) == 1 ? " stepped on the ball" : " ran into the bunt"});
+  game::AddPlayLine({"and he's out"});
   ++g.Counts.Outs;
   ++g.Counts.OutsAfterPlay;
   CrowdAfterOut();

@@ -3,11 +3,7 @@
 
 #include "engine/credits/fielding_credits.h"
 #include "engine/credits/grounder_credits.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/inning_ordinal.h"
-#include "engine/game/play_lines.h"
 #include "engine/grounders/double_play_steps.h"
 #include "engine/grounders/field_positions.h"
 #include "engine/grounders/grounder_resolvers.h"
@@ -15,9 +11,14 @@
 #include "engine/grounders/throw_target.h"
 #include "engine/outs/throw_phrases.h"
 #include "engine/runs/runner_positions.h"
-#include "engine/state.h"
-#include "gamescreen/crowd_reactions.h"
-#include "gamescreen/marker_spots.h"
+#include "game/helpers/crowd_reactions.h"
+#include "game/helpers/marker_spots.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/inning_ordinal.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "store/cursors.h"
 #include "store/numbers.h"
 #include "store/random.h"
@@ -29,47 +30,47 @@ namespace {
 constexpr int kHome = 4;
 
 void MarkInPlay(int position) {
-  if (position >= 1 && position <= 9) Game().Scoring.FieldersInPlay[position] = true;
+  if (position >= 1 && position <= 9) game::Game().Scoring.FieldersInPlay[position] = true;
 }
 
-bool Goes() { return Game().Play.Throw.RunnerGoesOnGrounder == std::string_view("Y"); }
-bool InfieldIs(InfieldAlignment a) { return Game().Play.Calls.Infield == a; }
+bool Goes() { return game::Game().Play.Throw.RunnerGoesOnGrounder == std::string_view("Y"); }
+bool InfieldIs(game::InfieldAlignment a) { return game::Game().Play.Calls.Infield == a; }
 
 // A double play that ends a threatening inning late, or with the bases
 // loaded, is a note of the game.
 void NoteInningEndingDoublePlay() {
-  const GameCounts& c = Game().Counts;
-  const int runners = RunnerCount(c.BaseSituation);
+  const game::GameCounts& c = game::Game().Counts;
+  const int runners = game::RunnerCount(c.BaseSituation);
   const int lead = FieldingSideLead();
-  const bool loaded = c.BaseSituation == BaseState::Loaded;
+  const bool loaded = c.BaseSituation == game::BaseState::Loaded;
   const bool late = c.Inning > 6 && c.Outs == 1 && lead > 0 && runners >= 2;
   const bool full = c.Outs == 1 && loaded && std::abs(lead) < 7;
   if (!(late || full) || lead >= runners) return;
-  const int note = AddGameNote(c.Inning, c.CurrentBatter, c.BattingSide);
+  const int note = game::AddGameNote(c.Inning, c.CurrentBatter, c.BattingSide);
   if (note == 0) return;
-  auto& text = Game().Notes.GameNoteTexts[note];
+  auto& text = game::Game().Notes.GameNoteTexts[note];
   text = "DP with ";
   text += loaded ? "bases loaded" : "2 on";
   text += ", end ";
-  text += InningOrdinal(c.Inning).View();
+  text += game::InningOrdinal(c.Inning).View();
 }
 
 // The runner on third runs home on the grounder unless the infield is in
 // for him or the ball is hit in front of him.
 void RunnerOnThird() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const game::CurrentPlay& play = g.Play;
   if (c.RunnerOnBase[3] == 0) return;
-  FixedLine<2>& going = g.Play.Throw.RunnerGoesOnGrounder;
+  game::FixedLine<2>& going = g.Play.Throw.RunnerGoesOnGrounder;
   if (!Goes()) {
     const int fielder = play.FielderPosition;
-    const bool cutOff = InfieldIs(InfieldAlignment::In) ||
-                        (InfieldIs(InfieldAlignment::Corners) && (fielder == kFirstBase || fielder == kThirdBase)) ||
-                        (InfieldIs(InfieldAlignment::InThird) && fielder == kThirdBase);
+    const bool cutOff = InfieldIs(game::InfieldAlignment::In) ||
+                        (InfieldIs(game::InfieldAlignment::Corners) && (fielder == kFirstBase || fielder == kThirdBase)) ||
+                        (InfieldIs(game::InfieldAlignment::InThird) && fielder == kThirdBase);
     if (cutOff || c.Inning >= 9 || fielder == kPitcher || fielder == kThirdBase) return;
     going = std::string_view("Y");
-    if (store::RandomInt(10) == 1 && (RunnerSpeed(3) <= store::RandomInt(3) || store::RandomInt(1000) == 1)) {
+    if (store::RandomInt(10) == 1 && (game::RunnerSpeed(3) <= store::RandomInt(3) || store::RandomInt(1000) == 1)) {
       going = std::string_view("N");
     }
     if (play.HitPhraseFlag == 1 || play.CatchPhraseFlag == 1) going = std::string_view("Y");
@@ -82,21 +83,21 @@ void RunnerOnThird() {
 }
 
 void ShouldBeTwo() {
-  const GameState& g = Game();
-  const CurrentPlay& play = g.Play;
+  const game::GameState& g = game::Game();
+  const game::CurrentPlay& play = g.Play;
   const int fielder = play.FielderPosition;
-  const BallDepth depth = play.HitDepth;
+  const game::BallDepth depth = play.HitDepth;
   const bool infielder = fielder >= kPitcher && fielder <= kShortstop;
-  if (!infielder || play.Calls.BuntOn || depth == BallDepth::Short || g.Counts.Outs >= 2) return;
-  if (!(OneIn(3) || (OneIn(2) && depth == BallDepth::Long))) return;
-  if (play.Result == ResultCode::GoodBunt || (fielder != kSecondBase && fielder != kShortstop)) return;
+  if (!infielder || play.Calls.BuntOn || depth == game::BallDepth::Short || g.Counts.Outs >= 2) return;
+  if (!(game::OneIn(3) || (game::OneIn(2) && depth == game::BallDepth::Long))) return;
+  if (play.Result == game::ResultCode::GoodBunt || (fielder != kSecondBase && fielder != kShortstop)) return;
   TellTwoInReach(4);
 }
 
 // Who takes the throw for the first out at `base`.
 int PivotAt(int base) {
-  const GameState& g = Game();
-  const CurrentPlay& play = g.Play;
+  const game::GameState& g = game::Game();
+  const game::CurrentPlay& play = g.Play;
   const int fielder = play.FielderPosition;
   const int location = play.HitLocation;
   const bool bunt = play.Calls.BuntOn;
@@ -104,18 +105,18 @@ int PivotAt(int base) {
   int pivot = kCatcher;
   if (base == 1) {
     pivot = kFirstBase;
-    if (location == 43 || (location == 3 && OneIn(2))) pivot = kPitcher;
+    if (location == 43 || (location == 3 && game::OneIn(2))) pivot = kPitcher;
     if (bunt) pivot = drag ? kPitcher : kSecondBase;
   } else if (base == 2) {
     pivot = fielder == kSecondBase ? kShortstop : kSecondBase;
     if (g.Outcome.BatterHand == 1) pivot = fielder == kShortstop ? kSecondBase : kShortstop;
     constexpr int kShortstopCovers[] = {3, 4, 30, 43};
     constexpr int kSecondBaseCovers[] = {5, 6, 50, 56};
-    if (OneOf(location, kShortstopCovers)) pivot = kShortstop;
-    if (OneOf(location, kSecondBaseCovers)) pivot = kSecondBase;
+    if (game::OneOf(location, kShortstopCovers)) pivot = kShortstop;
+    if (game::OneOf(location, kSecondBaseCovers)) pivot = kSecondBase;
     if (location == 64) {
-      if (fielder == kSecondBase && OneIn(40)) pivot = kSecondBase;
-      if (fielder == kShortstop && OneIn(15)) pivot = kShortstop;
+      if (fielder == kSecondBase && game::OneIn(40)) pivot = kSecondBase;
+      if (fielder == kShortstop && game::OneIn(15)) pivot = kShortstop;
     }
     if (bunt) pivot = drag ? kPitcher : kShortstop;
   } else if (base == 3) {
@@ -127,67 +128,67 @@ int PivotAt(int base) {
 // The throw's target where the pivot tags the runner: 85 % of the way
 // from the base below to the base.
 void CueTagTarget(int line, int pivot, int base) {
-  if (line < 1 || line > kPlayLineCapacity || pivot < 1 || pivot > 9) return;
-  const gamescreen::MarkerSpotTable& spots = gamescreen::MarkerSpots();
+  if (line < 1 || line > game::kPlayLineCapacity || pivot < 1 || pivot > 9) return;
+  const game::MarkerSpotTable& spots = game::MarkerSpots();
   const auto between = [](int from, int to) {
     return static_cast<int>(store::RoundHalfEven(from + (to - from) * 0.85));
   };
-  PlayLineCues& cues = Game().Play.Cues;
+  game::PlayLineCues& cues = game::Game().Play.Cues;
   cues.PlayThrowLeft(line, pivot) = between(spots.MarkerSpotLeft[base - 1], spots.MarkerSpotLeft[base]);
   cues.PlayThrowTop(line, pivot) = between(spots.MarkerSpotTop[base - 1], spots.MarkerSpotTop[base]);
 }
 
 // The fielder takes the first out himself. True when he tagged the runner.
 bool FielderTakesFirstOut(DoublePlayTurn& turn) {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const int location = play.HitLocation;
   const std::string_view word = turn.Base == 1 ? std::string_view("1st") : play.Throw.ThrowBaseWord.View();
-  AddPlayLine({"steps on ", word, " for one"});
+  game::AddPlayLine({"steps on ", word, " for one"});
   turn.FirstToSecond = turn.Base == 1;
   bool tag = false;
-  if (OneIn(5)) {
-    if (turn.Base == 3 && (location == 50 || (location == 56 && (OneIn(5) || OneIn(10))))) {
-      ReplacePlayLine({"tags ", RunnerName(2), " for one"});
-      Game().Counts.CurrentRunnerBase = 2;
+  if (game::OneIn(5)) {
+    if (turn.Base == 3 && (location == 50 || (location == 56 && (game::OneIn(5) || game::OneIn(10))))) {
+      game::ReplacePlayLine({"tags ", game::RunnerName(2), " for one"});
+      game::Game().Counts.CurrentRunnerBase = 2;
       ClearBase();
       tag = true;
-    } else if (turn.Base == 2 && OneIn(3) && (location == 64 || (location == 4 && OneIn(3)))) {
-      ReplacePlayLine({"tags ", RunnerName(1), " for one"});
-      Game().Counts.CurrentRunnerBase = 1;
+    } else if (turn.Base == 2 && game::OneIn(3) && (location == 64 || (location == 4 && game::OneIn(3)))) {
+      game::ReplacePlayLine({"tags ", game::RunnerName(1), " for one"});
+      game::Game().Counts.CurrentRunnerBase = 1;
       ClearBase();
       tag = true;
     }
   }
   if (Goes()) {
-    ReplacePlayLine({FielderName(play.FielderPosition), " steps on ", word, " for one"});
+    game::ReplacePlayLine({game::FielderName(play.FielderPosition), " steps on ", word, " for one"});
     play.PronounNext = 1;
   }
-  const int line = CurrentPlayLine();
-  SetMarkerCode(line, turn.Pivot + 90);
+  const int line = game::CurrentPlayLine();
+  game::SetMarkerCode(line, turn.Pivot + 90);
   if (tag) {
     CueTagTarget(line, turn.Pivot, turn.Base);
     play.ThrowToCoverFlag = false;
   } else {
-    SetThrowTarget(line, turn.Pivot, turn.Base);
+    game::SetThrowTarget(line, turn.Pivot, turn.Base);
   }
   play.Throw.ErrorTestPosition = play.FielderPosition;
   return tag;
 }
 
 void ThrowForFirstOut(const DoublePlayTurn& turn) {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  AddPlayLine({""});
-  const int line = CurrentPlayLine();
-  store::Cursor().PlayerSlot = FielderSlot(play.FielderPosition);
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::AddPlayLine({""});
+  const int line = game::CurrentPlayLine();
+  store::Cursor().PlayerSlot = game::FielderSlot(play.FielderPosition);
   if (turn.Base == 2) DescribeForceAtSecond();
   if (turn.Base == 3) DescribeRelayToThird();
   if (turn.Base == kHome) {
     DescribeThrowHome();
-    AddPlayLine({"out"});
-    gamescreen::SetCrowdReaction();
+    game::AddPlayLine({"out"});
+    game::SetCrowdReaction();
   }
-  SetMarkerCode(line, marker::kThrowToFirst - 1 + turn.Base);
+  game::SetMarkerCode(line, game::marker::kThrowToFirst - 1 + turn.Base);
   play.Throw.ErrorTestPosition = turn.Pivot;
   MarkInPlay(turn.Pivot);
 }
@@ -195,15 +196,15 @@ void ThrowForFirstOut(const DoublePlayTurn& turn) {
 // The runner forced by the first out: at home the runner who already ran
 // there from third, when nobody is left on third.
 int ForcedRunnerPosition(int base) {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   if (base == kHome && c.RunnerOnBase[3] == 0 && c.RunnerOnBase[kHome] != 0) return kHome;
   return base - 1;
 }
 
 void FirstOut(DoublePlayTurn& turn) {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::GameCounts& c = g.Counts;
   const int fielder = play.FielderPosition;
   const int forced = ForcedRunnerPosition(turn.Base);
   // Read before a tag takes the runner off: the out counts for the
@@ -216,11 +217,11 @@ void FirstOut(DoublePlayTurn& turn) {
   } else {
     ThrowForFirstOut(turn);
   }
-  SetEffectSound(CurrentPlayLine(), 3);
-  if (!play.ThrowToCoverFlag && c.Outs < 2 && turn.Base == 2 && c.RunnerOnBase[1] != 0 && !tag && OneIn(10)) {
+  game::SetEffectSound(game::CurrentPlayLine(), 3);
+  if (!play.ThrowToCoverFlag && c.Outs < 2 && turn.Base == 2 && c.RunnerOnBase[1] != 0 && !tag && game::OneIn(10)) {
     play.GroundBall.HardSlideFlag = true;
-    turn.SlideRunner = RunnerName(1);
-    turn.SlidePivot = FielderName(turn.Pivot);
+    turn.SlideRunner = game::RunnerName(1);
+    turn.SlidePivot = game::FielderName(turn.Pivot);
     TellHardSlide(c.RunnerOnBase[1], turn.SlideRunner, turn.SlidePivot);
   }
   ++c.Outs;
@@ -228,7 +229,7 @@ void FirstOut(DoublePlayTurn& turn) {
   CreditThrowOut(fielder, turn.Pivot);
   NoteThrowOut(fielder, turn.Pivot);
   play.Throw.ErrorTestPosition = turn.Pivot;
-  play.Throw.ErrorTestSlot = FielderSlot(turn.Pivot);
+  play.Throw.ErrorTestSlot = game::FielderSlot(turn.Pivot);
   if (c.Outs < 3) {
     c.CurrentRunnerBase = forced;
     ClearBase();
@@ -238,10 +239,10 @@ void FirstOut(DoublePlayTurn& turn) {
 // The relay to first, or in the first-to-second play the throw to second
 // where the runner is tagged. Returns the receiver.
 int Relay(const DoublePlayTurn& turn) {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   const int fielder = play.FielderPosition;
-  const bool drawnIn = InfieldIs(InfieldAlignment::In) || InfieldIs(InfieldAlignment::Corners);
+  const bool drawnIn = InfieldIs(game::InfieldAlignment::In) || InfieldIs(game::InfieldAlignment::Corners);
   int receiver = kFirstBase;
   if (play.Calls.BuntOn && fielder != kPitcher && fielder != kCatcher && drawnIn) {
     receiver = kPitcher;
@@ -250,57 +251,57 @@ int Relay(const DoublePlayTurn& turn) {
   int line = 0;
   if (turn.FirstToSecond) {
     play.Throw.ErrorTestPosition = kFirstBase;
-    AddPlayLine({store::RandomInt(10) <= 3 ? "fires to second" : "throws to second"});
+    game::AddPlayLine({store::RandomInt(10) <= 3 ? "fires to second" : "throws to second"});
     receiver = g.Outcome.BatterHand == 1 ? kShortstop : kSecondBase;
-    line = CurrentPlayLine();
-    SetMarkerCode(line, marker::kThrowToFirst + 1);
+    line = game::CurrentPlayLine();
+    game::SetMarkerCode(line, game::marker::kThrowToFirst + 1);
     g.Counts.CurrentRunnerBase = 1;
     ClearBase();
   } else {
-    AddPlayLine({""});
+    game::AddPlayLine({""});
     DescribeTossToFirst();
-    if (play.GroundBall.HardSlideFlag) ReplacePlayLine({"to first"});
-    line = CurrentPlayLine();
-    SetMarkerCode(line, marker::kThrowToFirst);
-    if (play.FielderCoversBase) ReplacePlayLine({"back to ", PitcherName(), " covering first"});
+    if (play.GroundBall.HardSlideFlag) game::ReplacePlayLine({"to first"});
+    line = game::CurrentPlayLine();
+    game::SetMarkerCode(line, game::marker::kThrowToFirst);
+    if (play.FielderCoversBase) game::ReplacePlayLine({"back to ", game::PitcherName(), " covering first"});
   }
   MarkInPlay(fielder);
   MarkInPlay(receiver);
   MarkInPlay(play.Throw.ErrorTestPosition);
-  SetThrowTarget(line, receiver, turn.FirstToSecond ? 2 : 1);
+  game::SetThrowTarget(line, receiver, turn.FirstToSecond ? 2 : 1);
   play.RelayPosition = receiver;
   return receiver;
 }
 
 void DescribeDoublePlay(const DoublePlayTurn& turn) {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  const game::GameCounts& c = g.Counts;
   play.GroundBall.DoublePlayMade = true;
-  if (c.CurrentBatter >= 1 && c.CurrentBatter <= kBatterNoteSlots) {
-    g.Notes.BatterPlayNote(c.BattingSide, LineScoreColumn(c.Inning))[c.CurrentBatter] =
-        BatterPlay::GroundedIntoDoublePlay;
+  if (c.CurrentBatter >= 1 && c.CurrentBatter <= game::kBatterNoteSlots) {
+    g.Notes.BatterPlayNote(c.BattingSide, game::LineScoreColumn(c.Inning))[c.CurrentBatter] =
+        game::BatterPlay::GroundedIntoDoublePlay;
   }
   constexpr std::string_view kFromBase[] = {"", " first to second double play", " second to first double play",
                                             " third to first double play", " home to first double play"};
   DescribeGrounder(",");
   g.Scoring.PlayDescription += kFromBase[turn.FirstToSecond ? 1 : turn.Base];
-  SetEffectSound(CurrentPlayLine(), 3);
-  if (turn.FirstToSecond) AddPlayLine({FielderName(play.RelayPosition), " with the tag"});
-  if (OneIn(5)) AddPlayLine({Phrase(138)});
-  AddPlayLine({Phrase(139), "!"});
-  if (OneIn(500)) ReplacePlayLine({"two for the price of one!"});
-  const int line = CurrentPlayLine();
-  SetExtraSound(line, 50);
-  MarkPlayLine();
+  game::SetEffectSound(game::CurrentPlayLine(), 3);
+  if (turn.FirstToSecond) game::AddPlayLine({game::FielderName(play.RelayPosition), " with the tag"});
+  if (game::OneIn(5)) game::AddPlayLine({narration::Phrase(138)});
+  game::AddPlayLine({narration::Phrase(139), "!"});
+  if (game::OneIn(500)) game::ReplacePlayLine({"two for the price of one!"});
+  const int line = game::CurrentPlayLine();
+  game::SetExtraSound(line, 50);
+  game::MarkPlayLine();
   if (c.FieldingSide == 2 && std::abs(FieldingSideLead()) <= store::RandomInt(3)) {
-    SetCrowdSound(line, sound::kHomeCheer);
+    game::SetCrowdSound(line, game::sound::kHomeCheer);
   }
 }
 
 void SecondOut(const DoublePlayTurn& turn, int receiver) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   const int thrower = g.Play.Throw.ErrorTestPosition;
   ++c.Outs;
   ++c.OutsAfterPlay;
@@ -319,8 +320,8 @@ void SecondOut(const DoublePlayTurn& turn, int receiver) {
 }  // namespace
 
 void ResolveDoublePlay() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   play.Throw.ErrorTestPosition = 0;
   NoteInningEndingDoublePlay();
   play.Throw.DoublePlayTried = true;
@@ -340,9 +341,9 @@ void ResolveDoublePlay() {
   if (turn.Base == 3 && play.Calls.BuntOn) play.GroundBall.ShortstopCoversThird = true;
   MarkInPlay(play.FielderPosition);
   MarkInPlay(turn.Pivot);
-  const int line = CurrentPlayLine();
-  SetThrowTarget(line, turn.Pivot, turn.Base);
-  if (g.Counts.FieldingSide == 2) SetCrowdSound(line, sound::kHomeCheer);
+  const int line = game::CurrentPlayLine();
+  game::SetThrowTarget(line, turn.Pivot, turn.Base);
+  if (g.Counts.FieldingSide == 2) game::SetCrowdSound(line, game::sound::kHomeCheer);
   constexpr std::string_view kBaseWords[] = {"", "1st", "2nd", "3rd", "home"};
   play.Throw.ThrowBaseWord = kBaseWords[turn.Base];
   FirstOut(turn);

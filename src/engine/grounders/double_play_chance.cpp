@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/frame/play_people.h"
 #include "engine/grounders/field_positions.h"
 #include "engine/grounders/grounder_resolvers.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_people.h"
+#include "game/state.h"
 #include "store/league/league_teams.h"
 #include "store/random.h"
 
@@ -54,21 +54,21 @@ double Rnd() { return store::NextRandom(); }
 
 // The context every step reads.
 struct Grounder {
-  const CurrentPlay& Play;
-  const GameCounts& Counts;
+  const game::CurrentPlay& Play;
+  const game::GameCounts& Counts;
   int Fielder = 0;
   bool Loaded = false;
   bool Bunt = false;
   bool BadBunt = false;
-  InfieldAlignment Infield = InfieldAlignment::Normal;
+  game::InfieldAlignment Infield = game::InfieldAlignment::Normal;
   BatterRates Batter;
 };
 
 double BaseByDepth(const Grounder& g) {
   switch (g.Play.HitDepth) {
-    case BallDepth::Short: return g.Fielder == kPitcher ? 60 : g.Fielder == kCatcher ? 90 : 30;
-    case BallDepth::Long: return 60;
-    case BallDepth::LongPlus: return 70;
+    case game::BallDepth::Short: return g.Fielder == kPitcher ? 60 : g.Fielder == kCatcher ? 90 : 30;
+    case game::BallDepth::Long: return 60;
+    case game::BallDepth::LongPlus: return 70;
     default: return 47;
   }
 }
@@ -90,12 +90,12 @@ double AlignmentFactor(const Grounder& g) {
   if (g.Fielder == kPitcher || g.Fielder == kCatcher) return 1;
   const bool corner = g.Fielder == kFirstBase || g.Fielder == kThirdBase;
   switch (g.Infield) {
-    case InfieldAlignment::In: return g.Loaded ? 1 : 0.01;
-    case InfieldAlignment::Halfway: return g.Loaded ? 1.1 : 0.8;
-    case InfieldAlignment::Corners:
+    case game::InfieldAlignment::In: return g.Loaded ? 1 : 0.01;
+    case game::InfieldAlignment::Halfway: return g.Loaded ? 1.1 : 0.8;
+    case game::InfieldAlignment::Corners:
       if (corner) return g.Loaded ? 1.1 : 0.5;
       return 1;
-    case InfieldAlignment::InThird:
+    case game::InfieldAlignment::InThird:
       if (g.Fielder == kThirdBase) return g.Loaded ? 1.1 : 0.5;
       return 1;
     default: return 1;
@@ -104,12 +104,12 @@ double AlignmentFactor(const Grounder& g) {
 
 double OnABunt(const Grounder& g, double chance) {
   const bool infielder = g.Fielder != kPitcher && g.Fielder != kCatcher;
-  const bool drawnIn = g.Infield == InfieldAlignment::In || g.Infield == InfieldAlignment::Corners;
+  const bool drawnIn = g.Infield == game::InfieldAlignment::In || g.Infield == game::InfieldAlignment::Corners;
   if (g.BadBunt) chance *= 1.2;
   if (!drawnIn && infielder) {
     chance = 0;
     if (store::RandomInt(5) == 1) chance = 1;
-    if (g.Infield == InfieldAlignment::InThird && g.Fielder == kThirdBase) chance = 5;
+    if (g.Infield == game::InfieldAlignment::InThird && g.Fielder == kThirdBase) chance = 5;
   } else if (drawnIn && g.BadBunt && infielder) {
     chance = g.Fielder == kFirstBase || g.Fielder == kThirdBase ? 25 : 1;
   }
@@ -121,7 +121,7 @@ double OnABunt(const Grounder& g, double chance) {
     chance *= g.BadBunt ? 10 : 0.05;
   }
   if (g.Batter.Speed >= store::RandomInt(5) + 5) chance *= 0.7;
-  if (g.Play.Result == ResultCode::GoodBunt) chance = 0;
+  if (g.Play.Result == game::ResultCode::GoodBunt) chance = 0;
   if (g.Batter.BuntSac - 100 >= store::RandomInt(7) + 3) chance *= 0.8;
   return chance;
 }
@@ -129,9 +129,9 @@ double OnABunt(const Grounder& g, double chance) {
 // The middle infielders' pivot ratings and, from 1940 on, the batter's speed.
 double PivotAndSpeed(const Grounder& g, double chance) {
   for (const int position : {kSecondBase, kShortstop}) {
-    const store::PlayerRecord* fielder = FielderAt(position);
+    const store::PlayerRecord* fielder = game::FielderAt(position);
     chance += (fielder != nullptr ? fielder->DPPivot : 0) - 6.5;
-    if (FieldingValue(position) == 0) chance *= 0.25;
+    if (game::FieldingValue(position) == 0) chance *= 0.25;
   }
   if (g.Batter.Season > 1939) chance -= 6 * (g.Batter.Speed - 5.5);
   return chance;
@@ -140,8 +140,8 @@ double PivotAndSpeed(const Grounder& g, double chance) {
 // A fielder turning more double plays in the replay than in his real
 // season turns fewer from now on, and the other way round.
 double FielderRateFactor(const Grounder& g) {
-  if (Game().PlayoffGame || g.Fielder < 1 || g.Fielder > 9) return 1;
-  const store::PlayerRecord* fielder = FielderAt(g.Fielder);
+  if (game::Game().PlayoffGame || g.Fielder < 1 || g.Fielder > 9) return 1;
+  const store::PlayerRecord* fielder = game::FielderAt(g.Fielder);
   if (fielder == nullptr) return 1;
   const store::FieldingStatLine& real = fielder->Fielding(g.Fielder, 1);
   const store::FieldingStatLine& replay = fielder->Fielding(g.Fielder, 2);
@@ -160,9 +160,9 @@ double FielderRateFactor(const Grounder& g) {
 // his real one.
 double BatterAgainstEra(const Grounder& g, double chance) {
   const BatterRates& b = g.Batter;
-  const bool eligible = chance > 15 && chance <= 85 && !g.Bunt && !Game().PlayoffGame && b.Season > 1939;
+  const bool eligible = chance > 15 && chance <= 85 && !g.Bunt && !game::Game().PlayoffGame && b.Season > 1939;
   if (!eligible || b.AtBats1 < store::RandomInt(20) + 20) return chance;
-  const double eraRate = EraRow(1, b.Season).DoublePlayRate;
+  const double eraRate = game::EraRow(1, b.Season).DoublePlayRate;
   if (eraRate > 0) chance *= std::clamp(b.Ratio1 * 1000 / eraRate, 0.8, 1.2);
   const bool enough = b.DoublePlays1 >= store::RandomInt(7) && b.DoublePlays2 >= store::RandomInt(3) &&
                       b.DoublePlays2 >= store::RandomInt(2) && b.Ratio1 > 0 && b.AtBats1 > store::RandomInt(25) + 25 &&
@@ -211,18 +211,18 @@ double EraOfPlay(const Grounder& g, double chance) {
 }
 
 double HitAndRunFactor(const Grounder& g, double chance) {
-  const PitchCalls& k = g.Play.Calls;
+  const game::PitchCalls& k = g.Play.Calls;
   if (!k.HitAndRunOn && !k.RunAndHitOn) return chance;
   chance *= 0.3;
   chance *= 0.2 - 0.015 * g.Batter.HitAndRun;
-  const int runner = RunnerSpeed(1);
+  const int runner = game::RunnerSpeed(1);
   if (runner >= store::RandomInt(5) + 5) chance *= 0.5;
   if (runner >= store::RandomInt(10)) chance *= 0.5;
   return chance;
 }
 
 double ManagerFactor(double chance) {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   if (g.SideManagerType[1] != g.SideManagerType[2]) {
     chance *= 0.92;
     if (g.PitchByPitchMode == 1) chance *= 0.92;
@@ -231,14 +231,14 @@ double ManagerFactor(double chance) {
 }
 
 double Calibrated(const Grounder& g, double chance) {
-  const LeagueBalance& b = Game().Balance;
+  const game::LeagueBalance& b = game::Game().Balance;
   chance *= b.DoublePlayFactor;
   if (g.Fielder >= 1 && g.Fielder <= 9) chance *= b.DoublePlayTurnFactors[g.Fielder];
   return chance;
 }
 
 double Computed(const Grounder& g) {
-  const CurrentPlay& play = g.Play;
+  const game::CurrentPlay& play = g.Play;
   double chance = BaseByDepth(g) * PlaceFactor(g);
   if (play.HitPhraseFlag == 1) chance *= 0.95;
   if (play.GroundBall.GloveDeflectionFlag) chance *= 0.3;
@@ -251,9 +251,9 @@ double Computed(const Grounder& g) {
   chance = ReplayRate(g, chance);
   if (play.GroundBall.HitBehindRunnerFlag) chance = 0;
   if (g.Fielder == kCatcher) chance *= 2;
-  if (g.Bunt && play.BuntKind == BuntKind::ForHit) chance *= 0.3;
+  if (g.Bunt && play.BuntKind == game::BuntKind::ForHit) chance *= 0.3;
   if (g.Bunt) chance *= 0.3;
-  if (play.ChanceResult == ResultCode::InfieldChance) chance *= 0.7;
+  if (play.ChanceResult == game::ResultCode::InfieldChance) chance *= 0.7;
   chance = EraOfPlay(g, chance);
   chance = HitAndRunFactor(g, chance);
   chance *= kFielderFactor[static_cast<std::size_t>(std::clamp(g.Fielder, 0, 9))];
@@ -272,19 +272,19 @@ double Computed(const Grounder& g) {
 }  // namespace
 
 void CalcDoublePlayChance() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  GroundBallPlay& gb = g.Play.GroundBall;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::GroundBallPlay& gb = g.Play.GroundBall;
   gb.DoublePlayChance = static_cast<int>(kNoDoublePlay);
   if (c.RunnerOnBase[1] == 0 || c.Outs >= 2) return;
   const Grounder grounder{g.Play,
                           c,
                           g.Play.FielderPosition,
-                          c.BaseSituation == BaseState::Loaded,
+                          c.BaseSituation == game::BaseState::Loaded,
                           g.Play.Calls.BuntOn,
-                          g.Play.Result == ResultCode::BadBunt,
+                          g.Play.Result == game::ResultCode::BadBunt,
                           g.Play.Calls.Infield,
-                          RatesOf(PlayerAt(c.BattingSide, c.CurrentBatter))};
+                          RatesOf(game::PlayerAt(c.BattingSide, c.CurrentBatter))};
   double chance = std::max(Computed(grounder), 0.0);
   // A sure double play is still not quite certain.
   if (chance > 95) chance = 95 + store::RandomInt(4) - 1;

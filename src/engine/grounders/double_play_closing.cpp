@@ -1,13 +1,13 @@
 #include <string_view>
 
 #include "engine/events/ejections.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/grounders/double_play_steps.h"
 #include "engine/grounders/grounder_steps.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
 #include "store/sides.h"
@@ -19,14 +19,14 @@ namespace {
 // The runners still on base move up behind the double play; a runner
 // blocked by one held ahead of him stays.
 void RunnersUp() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   if (c.RunnerOnBase[2] != 0 && c.RunnerOnBase[3] == 0) {
-    AddPlayLine({RunnerName(2), " goes to third"});
+    game::AddPlayLine({game::RunnerName(2), " goes to third"});
     NoteRunnerMove('2', '3');
     AdvanceWhenFree(2);
   }
   if (c.RunnerOnBase[1] != 0 && c.RunnerOnBase[2] == 0) {
-    AddPlayLine({RunnerName(1), " goes to 2nd"});
+    game::AddPlayLine({game::RunnerName(1), " goes to 2nd"});
     NoteRunnerMove('1', '2');
     AdvanceWhenFree(1);
   }
@@ -34,8 +34,8 @@ void RunnersUp() {
 
 // The batting spot the player bats in, 0 none.
 int SpotOf(int side, int slot) {
-  const GameCounts& c = Game().Counts;
-  for (int spot = 1; spot <= kLineupSpots; ++spot) {
+  const game::GameCounts& c = game::Game().Counts;
+  for (int spot = 1; spot <= game::kLineupSpots; ++spot) {
     if (c.BattingOrder(side, spot) == slot) return spot;
   }
   return 0;
@@ -44,8 +44,8 @@ int SpotOf(int side, int slot) {
 // Modern umpires throw out a runner for an illegal slide now and then; a
 // designated hitter or a player without a place in the field never.
 bool EjectedForTheSlide(int side, int slot) {
-  const GameState& g = Game();
-  const store::PlayerRecord* runner = PlayerAt(side, slot);
+  const game::GameState& g = game::Game();
+  const store::PlayerRecord* runner = game::PlayerAt(side, slot);
   if (store::League().LeagueRules.Ejections != 1 || !g.Play.GroundBall.HardSlideFlag || runner == nullptr ||
       store::RandomInt(50) != 1) {
     return false;
@@ -60,20 +60,20 @@ bool EjectedForTheSlide(int side, int slot) {
 // The ejected player leaves the game: his spot and his place in the field
 // stay empty until the game step fills them.
 void Eject(int side, int slot) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   const store::PlayerRecord& runner = store::Sides().SidePlayers(side, slot);
-  const std::string_view name = TrimmedText(runner.ShortName.Raw());
+  const std::string_view name = game::TrimmedText(runner.ShortName.Raw());
   g.Play.EjectionOnPlay = true;
-  EjectPlayer(side, slot, TrimmedText(runner.LastName.Raw()), name);
+  EjectPlayer(side, slot, game::TrimmedText(runner.LastName.Raw()), name);
   g.Lists.InjuryEjectionNotes += ", ";
-  AddPlayLine({name, " has been ejected for an illegal slide!"});
+  game::AddPlayLine({name, " has been ejected for an illegal slide!"});
   const int spot = SpotOf(side, slot);
   if (spot != 0) {
     c.BattingOrder(side, spot) = 0;
     c.BattingOrderPosition(side, spot) = 0;
   }
-  for (int position = 1; position <= kLineupSpots; ++position) {
+  for (int position = 1; position <= game::kLineupSpots; ++position) {
     if (c.Fielders(side, position) == slot) c.Fielders(side, position) = 0;
   }
 }
@@ -81,20 +81,20 @@ void Eject(int side, int slot) {
 }  // namespace
 
 void CloseDoublePlay(const DoublePlayTurn& turn) {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (c.Outs < 3) {
     if (g.Scoring.ThirdRunnerHeldFlag && c.RunnerOnBase[3] != 0) {
-      AddPlayLine({RunnerName(3), store::RandomInt(10) == 1 ? " is napping  on third!" : " is still on third!"});
+      game::AddPlayLine({game::RunnerName(3), store::RandomInt(10) == 1 ? " is napping  on third!" : " is still on third!"});
     }
     if (RunnerReachedHomeOnPlay() && !ScoreRunnerFromHome("", true)) return;
     RunnersUp();
   }
-  if (g.Play.GroundBall.HardSlideFlag && OneIn(3)) {
-    AddPlayLine({turn.SlideRunner, " took ", turn.SlidePivot, " out"});
-    AddPlayLine({"but ", turn.SlidePivot, " made the relay!"});
+  if (g.Play.GroundBall.HardSlideFlag && game::OneIn(3)) {
+    game::AddPlayLine({turn.SlideRunner, " took ", turn.SlidePivot, " out"});
+    game::AddPlayLine({"but ", turn.SlidePivot, " made the relay!"});
   }
-  if (c.Outs < 3 && g.Play.BasesBeforePlay == BaseState::FirstThird && c.RunnerOnBase[3] != 0 && turn.Base == 2 &&
+  if (c.Outs < 3 && g.Play.BasesBeforePlay == game::BaseState::FirstThird && c.RunnerOnBase[3] != 0 && turn.Base == 2 &&
       !ScoreOrHoldAtThird()) {
     return;
   }

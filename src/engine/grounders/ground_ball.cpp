@@ -1,16 +1,17 @@
 #include <string_view>
 
 #include "engine/frame/hand_on.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/grounders/ground_ball_steps.h"
 #include "engine/grounders/grounder_resolvers.h"
 #include "engine/grounders/grounder_steps.h"
 #include "engine/outs/out_resolvers.h"
-#include "engine/state.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "narration/play_commentary.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
@@ -20,13 +21,13 @@ namespace zephra::engine {
 namespace {
 
 bool EnteredByHand() {
-  return Game().Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0;
+  return game::Game().Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0;
 }
 
 // One bunt in 250 hits the batter out of the box.
 bool BuntHitsBatter() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   if (play.Calls.BuntOn && store::RandomInt(250) == 1) play.GroundBall.BuntHitsBatterFlag = true;
   if (!play.GroundBall.BuntHitsBatterFlag) return false;
   ResolveBuntHitsBatter();
@@ -37,8 +38,8 @@ bool BuntHitsBatter() {
 }
 
 void ClearPlayState() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   play.GroundBall.BuntPopUpFlag = false;
   play.Throw.LeftBagFlag = false;
   play.Throw.SkipThrowPhrases = false;
@@ -55,34 +56,34 @@ void ClearPlayState() {
 // A bad bunt with runners on and fewer than two out is popped up one time
 // in 12, and on a squeeze one time in 5 more.
 bool BuntPoppedUp() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  const GroundBallPlay& gb = play.GroundBall;
-  if (g.Counts.BaseSituation == BaseState::Empty || g.Counts.Outs >= 2 || gb.BuntLaidDownFlag ||
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  const game::GroundBallPlay& gb = play.GroundBall;
+  if (g.Counts.BaseSituation == game::BaseState::Empty || g.Counts.Outs >= 2 || gb.BuntLaidDownFlag ||
       gb.BuntPhraseFromTable) {
     return false;
   }
   const int p = store::RandomInt(12);
   const int q = store::RandomInt(5);
-  if (play.Result != ResultCode::BadBunt || !play.Calls.BuntOn || !(p == 1 || (play.Calls.SqueezeOn && q == 1))) {
+  if (play.Result != game::ResultCode::BadBunt || !play.Calls.BuntOn || !(p == 1 || (play.Calls.SqueezeOn && q == 1))) {
     return false;
   }
   ResolvePoppedBunt();
   play.GroundBall.BuntPopUpFlag = true;
-  play.Result = ResultCode::PopOut;
+  play.Result = game::ResultCode::PopOut;
   return true;
 }
 
 void TellOpening() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   const bool bunt = play.Calls.BuntOn;
   DescribeGrounder("");
   g.Records.HitLabelText = g.Scoring.PlayDescription.View();
   g.Scoring.FieldersInPlay = {};
   play.Throw.DroppedThrowFlag = false;
   g.Scoring.PlayFinished = false;
-  if (g.Counts.Outs <= 1 && play.Result == ResultCode::GoodBunt && g.Counts.BaseSituation != BaseState::Empty) {
+  if (g.Counts.Outs <= 1 && play.Result == game::ResultCode::GoodBunt && g.Counts.BaseSituation != game::BaseState::Empty) {
     g.Scoring.SacrificePending = true;
   }
   if (bunt) {
@@ -90,26 +91,26 @@ void TellOpening() {
   } else {
     narration::DescribeGrounderStart();
   }
-  if (play.FielderPosition > 6) AddPlayLine({Phrase(69)});
+  if (play.FielderPosition > 6) game::AddPlayLine({narration::Phrase(69)});
   const int position = play.FielderPosition;
-  FixedLine<4> symbol(bunt ? "B" : "G");
+  game::FixedLine<4> symbol(bunt ? "B" : "G");
   if (!bunt && play.GroundBall.PitcherDeflectionFlag) symbol += "1";
   const char digit[] = {static_cast<char>('0' + (position >= 0 && position <= 9 ? position : 0)), ' '};
   symbol += std::string_view(digit, sizeof digit);
   AppendNotation(symbol.View());
-  play.FielderNameText = FielderName(position);
+  play.FielderNameText = game::FielderName(position);
 }
 
 bool RunnerOnThird() {
-  const BaseState bases = Game().Counts.BaseSituation;
-  return bases == BaseState::Third || bases == BaseState::FirstThird || bases == BaseState::SecondThird ||
-         bases == BaseState::Loaded;
+  const game::BaseState bases = game::Game().Counts.BaseSituation;
+  return bases == game::BaseState::Third || bases == game::BaseState::FirstThird || bases == game::BaseState::SecondThird ||
+         bases == game::BaseState::Loaded;
 }
 
 void StorePitchLogText() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  if (play.PitchLogCount >= 1 && play.PitchLogCount <= kPitchLogCapacity) {
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  if (play.PitchLogCount >= 1 && play.PitchLogCount <= game::kPitchLogCapacity) {
     play.PitchLog[play.PitchLogCount].Description = g.Scoring.PlayDescription.View();
   }
 }
@@ -117,20 +118,20 @@ void StorePitchLogText() {
 // The grounder's end: the triple play, the play with the runners, or the
 // runner on third left to the runner-advance phase.
 void PlayTheRunners() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   if (play.GroundBall.AroundTheHornFlag) {
     ResolveAroundTheHornTriplePlay();
     return;
   }
   if (RunnerOnThird() && g.Counts.Outs < 2) {
-    LeaveContinuation(ContinuationCode::GroundBallContinue);
+    LeaveContinuation(game::ContinuationCode::GroundBallContinue);
     if (ContinuationRunsAtOnce(RunAtOnce::WithoutScreenOrWhileZooming)) RunContinuation();
     return;
   }
   if (g.Counts.Outs >= 3) {
     g.Scoring.SacrificePending = false;
-  } else if (play.Result == ResultCode::GoodBunt) {
+  } else if (play.Result == game::ResultCode::GoodBunt) {
     ResolveBuntOut();
   } else {
     ResolveGroundBallWithRunners();
@@ -142,18 +143,18 @@ void PlayTheRunners() {
 }
 
 void PlayTheBall() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   if (BuntHitsBatter()) return;
   ClearPlayState();
   if (BuntPoppedUp()) return;
   play.Throw.ErrorTestPosition = play.FielderPosition;
-  play.Throw.ErrorTestSlot = FielderSlot(play.FielderPosition);
+  play.Throw.ErrorTestSlot = game::FielderSlot(play.FielderPosition);
   SendGrounderThrough();
   TellOpening();
   CreditGrounderFielding();
   if (play.HitPhraseFlag != 1 && !play.Calls.BuntOn) narration::DescribeFieldsBall();
-  if (g.Counts.Outs == 2) play.Calls.Infield = InfieldAlignment::Normal;
+  if (g.Counts.Outs == 2) play.Calls.Infield = game::InfieldAlignment::Normal;
   PlayTheRunners();
 }
 

@@ -7,21 +7,21 @@
 #include "engine/credits/sacrifice_credits.h"
 #include "engine/frame/entered_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/grounders/ground_ball_steps.h"
 #include "engine/runs/runner_positions.h"
-#include "engine/state.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/state.h"
 
 namespace zephra::engine {
 
 namespace {
 
-bool Entered(std::string_view result) { return Game().Manual.ManualEntryResult == result; }
+bool Entered(std::string_view result) { return game::Game().Manual.ManualEntryResult == result; }
 bool Sacrifice() { return Entered("SH") || Entered("SH+E"); }
 
 void NoteOpening() {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   if (play.Calls.BuntOn) {
     AppendNotation("B ");
   } else {
@@ -32,7 +32,7 @@ void NoteOpening() {
 // A sacrifice with an error: the batter's run is unearned and each runner
 // on gained his base on it.
 void BatterRuns() {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   PutBatterInRunnerSlot();
   if (!Entered("SH+E")) return;
   c.RunnerResponsiblePitcher[0] = 0;
@@ -49,9 +49,9 @@ std::string_view BaseReached(int final) {
 // The summary from the entered result; the entered outs name a double or
 // triple play whatever the result.
 void DescribeEntry() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  FixedLine<120>& d = g.Scoring.PlayDescription;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::FixedLine<120>& d = g.Scoring.PlayDescription;
   const int batterFinal = g.Manual.ManualRunnerFinalBase[0];
   d = play.BatterNameText.View();
   if (Sacrifice()) {
@@ -82,22 +82,22 @@ void DescribeEntry() {
   }
   play.PlayLines = {};
   play.PlayLineCount = 0;
-  AddPlayLine({d.View()});
+  game::AddPlayLine({d.View()});
 }
 
 void PutOut(int base, const EnteredRunner& r) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   ++c.Outs;
   CreditPitcherOut();
   if (g.Manual.ManualErrorTotal != 1) ++c.OutsAfterPlay;
-  if (base > 0) AddPlayLine({r.Name, " out at ", r.Final == -4 ? std::string_view("home") : BaseReached(-r.Final)});
+  if (base > 0) game::AddPlayLine({r.Name, " out at ", r.Final == -4 ? std::string_view("home") : BaseReached(-r.Final)});
   c.CurrentRunnerBase = base;
   ClearBase();
 }
 
 void CreditEnteredDoublePlay() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const int outs = g.Manual.ManualOutCount;
   if (outs >= 2) CreditFieldingChances();
   if (outs != 2) return;
@@ -108,8 +108,8 @@ void CreditEnteredDoublePlay() {
 }  // namespace
 
 void ResolveEnteredGroundBall() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   NoteOpening();
   if (Sacrifice()) RemoveAtBat();
   BatterRuns();

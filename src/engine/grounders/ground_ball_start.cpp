@@ -3,13 +3,13 @@
 #include <string_view>
 
 #include "engine/credits/at_bat_credits.h"
-#include "engine/frame/play_people.h"
 #include "engine/grounders/field_positions.h"
 #include "engine/grounders/ground_ball_steps.h"
 #include "engine/grounders/grounder_resolvers.h"
 #include "engine/grounders/grounder_steps.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_people.h"
+#include "game/state.h"
 #include "store/numbers.h"
 #include "store/random.h"
 
@@ -22,8 +22,8 @@ constexpr std::array<std::string_view, 10> kPlaces = {
 
 // A bunt to the middle infield is played by the corner man who charged it.
 void TakeFielder() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   int& fielder = play.FielderPosition;
   if (play.Calls.BuntOn && fielder == kSecondBase) fielder = kFirstBase;
   if (play.Calls.BuntOn && fielder == kShortstop) fielder = kThirdBase;
@@ -32,8 +32,8 @@ void TakeFielder() {
 }
 
 void ClearStartingState() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   play.ThrowToCoverFlag = false;
   play.HitPhraseFlag = 0;
   play.Throw.ErrorWithRunnerOnThird = g.Counts.Outs == 2;
@@ -47,23 +47,23 @@ void ClearStartingState() {
 // With a runner on first and nobody out a right-handed contact hitter in a
 // close game may pull the ball to the right side behind the runner.
 void HitBehindTheRunner() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::CurrentPlay& play = g.Play;
   const int late = store::RandomInt(6);
   const bool close = std::abs(FieldingSideLead()) < 3 || c.Inning <= late;
-  if (c.BaseSituation != BaseState::First || play.Calls.BuntOn || c.Outs != 0 || g.Outcome.BatterHand != 2 || !close) {
+  if (c.BaseSituation != game::BaseState::First || play.Calls.BuntOn || c.Outs != 0 || g.Outcome.BatterHand != 2 || !close) {
     return;
   }
   const double r = store::NextRandom();
   const int t = store::RandomInt(3);
   const int u = store::RandomInt(10);
-  const store::BattingStatLine& season = Batter().SeasonBatting;
+  const store::BattingStatLine& season = game::Batter().SeasonBatting;
   const double strikeoutRate = static_cast<double>(season.K) / (season.AB + 1);
   if (t != 1 || (u != 1 && 0.15 + 0.1 * r <= strikeoutRate)) return;
   play.GroundBall.HitBehindRunnerFlag = true;
   play.FielderPosition = kFirstBase;
-  play.HitDepth = BallDepth::Medium;
+  play.HitDepth = game::BallDepth::Medium;
   const int v = store::RandomInt(10);
   play.HitLocation = v <= 2 ? 30 : v == 3 ? 43 : 3;
 }
@@ -71,18 +71,18 @@ void HitBehindTheRunner() {
 // Runners on first and second, nobody out, a slow batter: the ball down the
 // third-base line may start a triple play around the horn.
 void DrawAroundTheHorn() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::CurrentPlay& play = g.Play;
   const int a = store::RandomInt(500);
   const int s = store::RandomInt(9);
-  const PitchCalls& k = play.Calls;
+  const game::PitchCalls& k = play.Calls;
   const bool quiet = !k.BuntOn && !k.RunnersGoing && !k.RunAndHitOn && !k.HitAndRunOn;
-  if (a != 1 || BatterSpeed() > s || c.BaseSituation != BaseState::FirstSecond ||
-      play.Result != ResultCode::GroundBall || c.Outs != 0 || !quiet) {
+  if (a != 1 || game::BatterSpeed() > s || c.BaseSituation != game::BaseState::FirstSecond ||
+      play.Result != game::ResultCode::GroundBall || c.Outs != 0 || !quiet) {
     return;
   }
-  play.HitDepth = BallDepth::LongPlus;
+  play.HitDepth = game::BallDepth::LongPlus;
   play.FielderPosition = kThirdBase;
   play.HitLocation = 50;
   play.GroundBall.AroundTheHornFlag = true;
@@ -90,18 +90,18 @@ void DrawAroundTheHorn() {
 
 // A shaky fielder leaves the ball in play for less time.
 void ShortenHangTime() {
-  CurrentPlay& play = Game().Play;
-  if (FieldingValue(play.FielderPosition) <= store::RandomInt(9)) {
+  game::CurrentPlay& play = game::Game().Play;
+  if (game::FieldingValue(play.FielderPosition) <= store::RandomInt(9)) {
     play.BallHangTime = static_cast<int>(store::RoundHalfEven(play.BallHangTime * store::NextRandom()));
   }
 }
 
 void RecordFielder() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  CurrentPlay& play = g.Play;
-  if (c.CurrentBatter >= 1 && c.CurrentBatter <= kBatterNoteSlots) {
-    g.Notes.BatterBallFielder(c.BattingSide, LineScoreColumn(c.Inning))[c.CurrentBatter] =
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::CurrentPlay& play = g.Play;
+  if (c.CurrentBatter >= 1 && c.CurrentBatter <= game::kBatterNoteSlots) {
+    g.Notes.BatterBallFielder(c.BattingSide, game::LineScoreColumn(c.Inning))[c.CurrentBatter] =
         static_cast<std::uint8_t>(play.FielderPosition);
   }
   play.PlayFielderPosition = play.FielderPosition;
@@ -122,14 +122,14 @@ bool SlowEnough(int speed, int surely, int nowAndThen, int chance, bool nowAndTh
 }  // namespace
 
 void SetFielderPlace() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const int fielder = play.FielderPosition;
   play.GroundBall.FielderPlaceText = kPlaces[static_cast<std::size_t>(fielder >= 0 && fielder <= 9 ? fielder : 0)];
 }
 
 void PrepareGroundBall() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   TakeFielder();
   ClearStartingState();
   HitBehindTheRunner();
@@ -146,30 +146,30 @@ void PrepareGroundBall() {
 }
 
 void SendGrounderThrough() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::CurrentPlay& play = g.Play;
   if (store::RandomInt(3000) != 1 || play.Calls.BuntOn || g.Manual.ManualEntryFielder > 0) return;
   int outfielder = 0;
   bool through = false;
   switch (c.BaseSituation) {
-    case BaseState::Empty:
+    case game::BaseState::Empty:
       outfielder = 9;
-      through = SlowEnough(BatterSpeed(), 3, 5, 50, true);
+      through = SlowEnough(game::BatterSpeed(), 3, 5, 50, true);
       break;
-    case BaseState::First:
+    case game::BaseState::First:
       outfielder = 8;
-      through = SlowEnough(RunnerSpeed(1), 5, 8, 10, c.Outs < 2);
+      through = SlowEnough(game::RunnerSpeed(1), 5, 8, 10, c.Outs < 2);
       break;
-    case BaseState::FirstSecond:
+    case game::BaseState::FirstSecond:
       outfielder = 7;
-      through = SlowEnough(RunnerSpeed(2), 5, 8, 10, c.Outs < 2);
+      through = SlowEnough(game::RunnerSpeed(2), 5, 8, 10, c.Outs < 2);
       break;
     default: return;
   }
   if (!through) return;
   play.FielderPosition = play.HitLocation = play.PlayFielderPosition = outfielder;
-  play.HitDepth = BallDepth::LongPlus;
+  play.HitDepth = game::BallDepth::LongPlus;
   SetFielderPlace();
 }
 

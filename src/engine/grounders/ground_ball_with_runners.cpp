@@ -2,15 +2,15 @@
 #include <string_view>
 
 #include "engine/credits/fielding_credits.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/grounders/grounder_resolvers.h"
 #include "engine/grounders/grounder_steps.h"
 #include "engine/grounders/throwing_error_aftermath.h"
 #include "engine/runs/runner_positions.h"
-#include "engine/state.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -18,7 +18,7 @@ namespace zephra::engine {
 namespace {
 
 void CreditPitcherDeflection() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (!g.Play.GroundBall.PitcherDeflectionFlag || g.Scoring.PlayFinished) return;
   g.Scoring.AssistPosition = 1;
   CreditAssist();
@@ -27,8 +27,8 @@ void CreditPitcherDeflection() {
 // A runner on first: the double play when the draw allows one, else the
 // force.
 void PlayWithRunnerOnFirst() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   const int d = store::RandomInt(100);
   bool doublePlay = d <= play.GroundBall.DoublePlayChance;
   if (g.Counts.Outs > 1 || play.PlayFielderPosition > 6) doublePlay = false;
@@ -39,29 +39,29 @@ void PlayWithRunnerOnFirst() {
   }
   ResolveForcePlay();
   if (play.GroundBall.HitBehindRunnerFlag && g.Counts.RunnerOnBase[3] == 0) {
-    AddPlayLine({BatterName(), " moves the runner over"});
+    game::AddPlayLine({game::BatterName(), " moves the runner over"});
   }
 }
 
 struct BasePlay {
-  BaseState Bases;
+  game::BaseState Bases;
   void (*Play)();
 };
 
 constexpr std::array<BasePlay, 8> kPlays = {{
-    {BaseState::Empty, &ResolveGroundOutToFirst},
-    {BaseState::First, &PlayWithRunnerOnFirst},
-    {BaseState::FirstSecond, &PlayWithRunnerOnFirst},
-    {BaseState::FirstThird, &PlayWithRunnerOnFirst},
-    {BaseState::Loaded, &PlayWithRunnerOnFirst},
-    {BaseState::Second, &ResolveGrounderRunnerOnSecond},
-    {BaseState::Third, &ResolveGrounderRunnerOnThird},
-    {BaseState::SecondThird, &ResolveGrounderRunnersOnSecondAndThird},
+    {game::BaseState::Empty, &ResolveGroundOutToFirst},
+    {game::BaseState::First, &PlayWithRunnerOnFirst},
+    {game::BaseState::FirstSecond, &PlayWithRunnerOnFirst},
+    {game::BaseState::FirstThird, &PlayWithRunnerOnFirst},
+    {game::BaseState::Loaded, &PlayWithRunnerOnFirst},
+    {game::BaseState::Second, &ResolveGrounderRunnerOnSecond},
+    {game::BaseState::Third, &ResolveGrounderRunnerOnThird},
+    {game::BaseState::SecondThird, &ResolveGrounderRunnersOnSecondAndThird},
 }};
 
 // The runner who started on `base` is still there.
 bool StillThere(int base) {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   return g.Counts.RunnerOnBase[base] != 0 && g.Counts.RunnerOnBase[base] == g.Scoring.RunnerPlayerSlots[base];
 }
 
@@ -74,26 +74,26 @@ bool ScoreFromThird(std::string_view exclaim) {
 // The runner on third who runs on the grounder, the play having left the
 // inning alive; with the bases "13" a slow one may stay.
 bool RunnerOnThirdRuns() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (!g.Play.Throw.ErrorWithRunnerOnThird) return true;
   switch (g.Play.BasesBeforePlay) {
-    case BaseState::FirstThird: {
+    case game::BaseState::FirstThird: {
       if (!StillThere(3)) return true;
-      const int speed = RunnerSpeed(3);
+      const int speed = game::RunnerSpeed(3);
       const int a = store::RandomInt(10);
       const int b = store::RandomInt(10);
       if (b == 1 && speed <= a) {
-        AddPlayLine({RunnerName(3), " stayed at third!"});
+        game::AddPlayLine({game::RunnerName(3), " stayed at third!"});
         return true;
       }
       return ScoreFromThird("");
     }
-    case BaseState::Third:
+    case game::BaseState::Third:
       return !StillThere(3) || ScoreFromThird("");
-    case BaseState::SecondThird:
+    case game::BaseState::SecondThird:
       if (!StillThere(3) || !StillThere(2)) return true;
       if (!ScoreFromThird("!")) return false;
-      AddPlayLine({RunnerName(2), " goes to third!"});
+      game::AddPlayLine({game::RunnerName(2), " goes to third!"});
       NoteRunnerMove('2', '3');
       AdvanceRunnerFrom(2);
       return true;
@@ -104,8 +104,8 @@ bool RunnerOnThirdRuns() {
 }  // namespace
 
 void ResolveGroundBallWithRunners() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   CreditPitcherDeflection();
   for (const BasePlay& p : kPlays) {
     if (p.Bases == c.BaseSituation) {

@@ -2,17 +2,18 @@
 
 #include "engine/credits/fielding_credits.h"
 #include "engine/credits/grounder_credits.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/grounders/field_positions.h"
 #include "engine/grounders/grounder_resolvers.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/runs/runner_positions.h"
-#include "engine/state.h"
-#include "gamescreen/crowd_reactions.h"
+#include "game/helpers/crowd_reactions.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -24,9 +25,9 @@ constexpr int kHome = 4;
 }  // namespace
 
 void KeepPrePlayRunners() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  GroundBallPlay& gb = g.Play.GroundBall;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::GroundBallPlay& gb = g.Play.GroundBall;
   for (int base = 1; base <= 3; ++base) {
     gb.PrePlayResponsiblePitcher[base] = c.RunnerResponsiblePitcher[base];
     gb.PrePlayChargedPitcher[base] = c.RunnerChargedPitcher[base];
@@ -35,18 +36,18 @@ void KeepPrePlayRunners() {
 }
 
 bool AnyBunt() {
-  const CurrentPlay& play = Game().Play;
-  return play.Calls.BuntOn || play.Result == ResultCode::GoodBunt || play.Result == ResultCode::BadBunt;
+  const game::CurrentPlay& play = game::Game().Play;
+  return play.Calls.BuntOn || play.Result == game::ResultCode::GoodBunt || play.Result == game::ResultCode::BadBunt;
 }
 
 int FieldingSideLead() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return c.TeamRuns[c.FieldingSide] - c.TeamRuns[c.BattingSide];
 }
 
 void DescribeGrounder(std::string_view tail) {
-  GameState& g = Game();
-  FixedLine<120>& description = g.Scoring.PlayDescription;
+  game::GameState& g = game::Game();
+  game::FixedLine<120>& description = g.Scoring.PlayDescription;
   description = g.Play.PlayBatterName.View();
   description += g.Play.Calls.BuntOn ? " bunted to " : " grounded to ";
   description += g.Play.GroundBall.FielderPlaceText.View();
@@ -54,18 +55,18 @@ void DescribeGrounder(std::string_view tail) {
 }
 
 std::string_view NameAtPosition(int position) {
-  const GameCounts& c = Game().Counts;
-  if (position < 0 || position > kLastRunnerPosition) return {};
-  const store::PlayerRecord* runner = PlayerAt(c.BattingSide, c.RunnerOnBase[position]);
-  return runner != nullptr ? TrimmedText(runner->LastName.Raw()) : std::string_view();
+  const game::GameCounts& c = game::Game().Counts;
+  if (position < 0 || position > game::kLastRunnerPosition) return {};
+  const store::PlayerRecord* runner = game::PlayerAt(c.BattingSide, c.RunnerOnBase[position]);
+  return runner != nullptr ? game::TrimmedText(runner->LastName.Raw()) : std::string_view();
 }
 
 void CrowdAfterOut() {
-  if (!Game().PlayWithoutScreen) gamescreen::SetCrowdReaction();
+  if (!game::Game().PlayWithoutScreen) game::SetCrowdReaction();
 }
 
 void CreditThrowOut(int thrower, int receiver, bool catcherCounts) {
-  PlayScoring& s = Game().Scoring;
+  game::PlayScoring& s = game::Game().Scoring;
   CreditPitcherOut();
   s.PutoutPosition = receiver;
   CreditPutout();
@@ -86,7 +87,7 @@ void NoteThrowOut(int thrower, int receiver) {
 }
 
 bool AdvanceWhenFree(int base) {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   if (base < 0 || base > 3 || c.RunnerOnBase[base] == 0 || c.RunnerOnBase[base + 1] != 0) return false;
   AdvanceRunnerFrom(base);
   return true;
@@ -95,24 +96,24 @@ bool AdvanceWhenFree(int base) {
 void TellTwoInReach(int shouldUpTo) {
   const int k = store::RandomInt(10);
   if (k <= shouldUpTo) {
-    AddPlayLine({"should be two"});
+    game::AddPlayLine({"should be two"});
   } else if (k <= 5) {
-    AddPlayLine({"could be two"});
+    game::AddPlayLine({"could be two"});
   } else {
-    AddPlayLine({Phrase(269)});
+    game::AddPlayLine({narration::Phrase(269)});
   }
 }
 
 void MarkNoThrow(int line) {
-  if (line >= 1 && line <= kPlayLineCapacity && Game().Play.Cues.PlayMarkerCode[line] == 0) {
-    SetMarkerCode(line, marker::kNoThrow);
+  if (line >= 1 && line <= game::kPlayLineCapacity && game::Game().Play.Cues.PlayMarkerCode[line] == 0) {
+    game::SetMarkerCode(line, game::marker::kNoThrow);
   }
 }
 
 bool ScoreRunnerFromHome(std::string_view exclaim, bool markNoThrow) {
-  AddPlayLine({NameAtPosition(kHome), " scores", exclaim});
-  const int line = CurrentPlayLine();
-  SetPathPoint(line, 3, kHome);
+  game::AddPlayLine({NameAtPosition(kHome), " scores", exclaim});
+  const int line = game::CurrentPlayLine();
+  game::SetPathPoint(line, 3, kHome);
   if (markNoThrow) MarkNoThrow(line);
   NoteRunnerMove('3', 'H');
   return !ScoreRunnerFrom(kHome);
@@ -121,16 +122,16 @@ bool ScoreRunnerFromHome(std::string_view exclaim, bool markNoThrow) {
 bool ScoreOrHoldAtThird() {
   const int d = store::RandomInt(10);
   const int e = store::RandomInt(10);
-  if (RunnerSpeed(3) >= e || d <= 8) {
+  if (game::RunnerSpeed(3) >= e || d <= 8) {
     AdvanceRunnerFrom(3);
     return ScoreRunnerFromHome("", false);
   }
-  AddPlayLine({RunnerName(3), " held at 3rd"});
+  game::AddPlayLine({game::RunnerName(3), " held at 3rd"});
   return true;
 }
 
 bool RunnerReachedHomeOnPlay() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const int runner = g.Counts.RunnerOnBase[kHome];
   if (runner == 0) return false;
   for (int base = 1; base <= 3; ++base) {
@@ -141,22 +142,22 @@ bool RunnerReachedHomeOnPlay() {
 
 bool TellHardSlide(int runnerSlot, std::string_view runner, std::string_view pivot) {
   if (store::RandomInt(2) != 1) return false;
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   if (store::RandomInt(10) <= 3) {
     play.SlidingRunnerSlot = runnerSlot;
     play.SlideKind = 1;
   }
   const int k = store::RandomInt(10);
   if (k <= 2) {
-    AddPlayLine({runner, " slides hard at 2nd"});
+    game::AddPlayLine({runner, " slides hard at 2nd"});
   } else if (k <= 4) {
-    AddPlayLine({runner, " slides hard"});
+    game::AddPlayLine({runner, " slides hard"});
   } else if (k == 5) {
-    AddPlayLine({runner, " goes in hard at 2nd"});
+    game::AddPlayLine({runner, " goes in hard at 2nd"});
   } else if (k <= 7) {
-    AddPlayLine({runner, " goes hard into ", pivot});
+    game::AddPlayLine({runner, " goes hard into ", pivot});
   } else {
-    AddPlayLine({runner, " rolls into ", pivot});
+    game::AddPlayLine({runner, " rolls into ", pivot});
   }
   return true;
 }

@@ -2,14 +2,14 @@
 #include <string_view>
 
 #include "engine/credits/fielding_credits.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/grounders/field_positions.h"
 #include "engine/grounders/grounder_resolvers.h"
 #include "engine/runs/runner_positions.h"
-#include "engine/state.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -42,56 +42,56 @@ void NoteDigit(int position) {
 }
 
 void TellTheCatch() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   const int k = store::RandomInt(10);
-  AddPlayLine({k <= 2 ? "it's popped up!" : k <= 4 ? "popped up!" : "he pops it up!"});
+  game::AddPlayLine({k <= 2 ? "it's popped up!" : k <= 4 ? "popped up!" : "he pops it up!"});
   const std::string_view name = play.FielderNameText.View();
   if (store::RandomInt(10) <= 3) {
-    AddPlayLine({"caught by ", name});
+    game::AddPlayLine({"caught by ", name});
     return;
   }
-  AddPlayLine({name, play.FielderPosition == kCatcher ? " chasing.." : " charging.."});
-  if (store::RandomInt(3) == 1) AddPlayLine({"he dives"});
-  AddPlayLine({"and makes the catch"});
-  if (g.Counts.FieldingSide == 2) SetCrowdSound(CurrentPlayLine(), sound::kHomeCheer);
+  game::AddPlayLine({name, play.FielderPosition == kCatcher ? " chasing.." : " charging.."});
+  if (store::RandomInt(3) == 1) game::AddPlayLine({"he dives"});
+  game::AddPlayLine({"and makes the catch"});
+  if (g.Counts.FieldingSide == 2) game::SetCrowdSound(game::CurrentPlayLine(), game::sound::kHomeCheer);
 }
 
 // The base of the runner who may be doubled off, 0 none. The alignment
 // "IN-CORNERS" of the list is not one the infield takes.
 int BaseInDanger() {
-  const GameState& g = Game();
-  const CurrentPlay& play = g.Play;
+  const game::GameState& g = game::Game();
+  const game::CurrentPlay& play = g.Play;
   int base = store::RandomInt(3);
   if (g.Counts.RunnerOnBase[base] == 0) base = 0;
   if (play.Calls.SqueezeOn) base = 3;
-  const InfieldAlignment a = play.Calls.Infield;
-  if (a == InfieldAlignment::In || a == InfieldAlignment::InThird) base = 0;
+  const game::InfieldAlignment a = play.Calls.Infield;
+  if (a == game::InfieldAlignment::In || a == game::InfieldAlignment::InThird) base = 0;
   if (play.FielderPosition == kThirdBase && base == 3) base = 0;
   return base != 0 && g.Counts.RunnerOnBase[base] != 0 ? base : 0;
 }
 
 int ReceiverAt(int base) {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   if (base == 1) return g.Play.FielderPosition == kFirstBase ? kSecondBase : kFirstBase;
   if (base == 2) return g.Outcome.BatterHand == 1 ? kShortstop : kSecondBase;
   return kThirdBase;
 }
 
 void DoubledOff(int base, int receiver) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  game::CurrentPlay& play = g.Play;
   NoteDigit(receiver);
-  const std::string_view name = RunnerName(base);
+  const std::string_view name = game::RunnerName(base);
   play.RunnerNameText = name;
   const int k = store::RandomInt(10);
   const std::string_view opening = k <= 2   ? "and they got "
                                    : k <= 4 ? "and they caught "
                                    : k == 5 ? "to get "
                                             : "to double up ";
-  AddPlayLine({opening, name, "!"});
-  FixedLine<120>& description = g.Scoring.PlayDescription;
+  game::AddPlayLine({opening, name, "!"});
+  game::FixedLine<120>& description = g.Scoring.PlayDescription;
   description += ", ";
   description += name;
   description += " out off ";
@@ -114,9 +114,9 @@ void DoubledOff(int base, int receiver) {
 }  // namespace
 
 void ResolvePoppedBunt() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::GameCounts& c = g.Counts;
   const int fielder = CatchingFielder();
   play.FielderPosition = play.HitLocation = fielder;
   const char cell[] = {'P', static_cast<char>('0' + fielder), ' '};
@@ -124,7 +124,7 @@ void ResolvePoppedBunt() {
   g.Scoring.PlayDescription = play.PlayBatterName.View();
   g.Scoring.PlayDescription += " popped a bunt ";
   g.Scoring.PlayDescription += PlaceOf(fielder);
-  play.FielderNameText = FielderName(fielder);
+  play.FielderNameText = game::FielderName(fielder);
   TellTheCatch();
   ++c.Outs;
   ++c.OutsAfterPlay;
@@ -137,11 +137,11 @@ void ResolvePoppedBunt() {
   play.Throw.ThrowBaseWord = kBaseWords[static_cast<std::size_t>(base)];
   const int receiver = ReceiverAt(base);
   const std::string_view verb = store::RandomInt(3) == 1 ? "he throws to " : "he fires to ";
-  AddPlayLine({verb, play.Throw.ThrowBaseWord.View()});
-  SetMarkerCode(CurrentPlayLine(), marker::kThrowToFirst - 1 + base);
+  game::AddPlayLine({verb, play.Throw.ThrowBaseWord.View()});
+  game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kThrowToFirst - 1 + base);
   const bool out = store::RandomInt(2) == 1 || play.Calls.SqueezeOn;
   if (!out) {
-    AddPlayLine({"but ", RunnerName(base), store::RandomInt(10) <= 2 ? " dove back in" : " got back in time"});
+    game::AddPlayLine({"but ", game::RunnerName(base), store::RandomInt(10) <= 2 ? " dove back in" : " got back in time"});
     return;
   }
   DoubledOff(base, receiver);

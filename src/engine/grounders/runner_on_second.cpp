@@ -1,21 +1,22 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/grounders/field_positions.h"
 #include "engine/grounders/grounder_resolvers.h"
 #include "engine/grounders/grounder_steps.h"
 #include "engine/grounders/throw_to_first.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/outs/throw_errors.h"
 #include "engine/outs/throw_phrases.h"
 #include "engine/runs/runner_positions.h"
-#include "engine/state.h"
-#include "gamescreen/crowd_reactions.h"
+#include "game/helpers/crowd_reactions.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "store/cursors.h"
 #include "store/random.h"
 
@@ -26,25 +27,25 @@ namespace {
 constexpr int kThrowToThird = 103;
 
 bool HitAndRun() {
-  const PitchCalls& k = Game().Play.Calls;
+  const game::PitchCalls& k = game::Game().Play.Calls;
   return k.HitAndRunOn || k.RunAndHitOn;
 }
 
 // The speed of the runner who was on second when the play began, wherever
 // he stands now.
 int StartingRunnerSpeed() {
-  const GameState& g = Game();
-  const store::PlayerRecord* runner = PlayerAt(g.Counts.BattingSide, g.Scoring.RunnerPlayerSlots[2]);
+  const game::GameState& g = game::Game();
+  const store::PlayerRecord* runner = game::PlayerAt(g.Counts.BattingSide, g.Scoring.RunnerPlayerSlots[2]);
   return runner != nullptr ? runner->BaseRun : 0;
 }
 
 // A ball in front of him holds the runner; one hit away from him, or a
 // bunt, sends him to third at once.
 void DecideRunnerHolds() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  const bool shortBall = play.HitDepth == BallDepth::Short;
-  const int speed = RunnerSpeed(2);
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  const bool shortBall = play.HitDepth == game::BallDepth::Short;
+  const int speed = game::RunnerSpeed(2);
   bool held = false;
   switch (play.FielderPosition) {
     case kThirdBase:
@@ -68,19 +69,19 @@ void DecideRunnerHolds() {
   if (!held) {
     AdvanceWhenFree(2);
   } else if (play.HitPhraseFlag != 1) {
-    AddPlayLine({TrimmedText(Phrase(385))});
+    game::AddPlayLine({game::TrimmedText(narration::Phrase(385))});
   }
 }
 
 int RangeOf(int position) {
-  const store::PlayerRecord* fielder = FielderAt(position);
+  const store::PlayerRecord* fielder = game::FielderAt(position);
   return fielder != nullptr && position >= 1 && position <= 9 ? fielder->Range[position] : 0;
 }
 
 // Whether the fielder's place and the ball's spot give him a play on the
 // runner going to third.
 bool ChanceAtThird() {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   const int location = play.HitLocation;
   const bool bunt = play.Calls.BuntOn;
   bool chance = false;
@@ -102,51 +103,51 @@ bool ChanceAtThird() {
     default: break;
   }
   if (!bunt && store::RandomInt(10) <= 7) chance = false;
-  if (store::RandomInt(2) == 1 && RunnerSpeed(3) <= store::RandomInt(9)) chance = false;
+  if (store::RandomInt(2) == 1 && game::RunnerSpeed(3) <= store::RandomInt(9)) chance = false;
   return chance;
 }
 
 void TryForTheLeadRunner() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  GroundBallPlay& gb = play.GroundBall;
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::GroundBallPlay& gb = play.GroundBall;
+  const game::GameCounts& c = g.Counts;
   gb.ThirdBaseTry = 0;
   const bool held = gb.RunnerHoldsAtSecond;
   const bool chance = !held && (store::RandomInt(2) == 1 || RangeOf(play.FielderPosition) >= store::RandomInt(9) + 1) &&
                       (store::RandomInt(3) == 1 || StartingRunnerSpeed() <= store::RandomInt(9)) && ChanceAtThird();
   const bool throws =
       chance && c.Outs < 2 &&
-      (IsLong(play.HitDepth) || (play.HitDepth == BallDepth::Medium && store::RandomInt(3) == 1)) &&
+      (game::IsLong(play.HitDepth) || (play.HitDepth == game::BallDepth::Medium && store::RandomInt(3) == 1)) &&
       (store::RandomInt(3) != 1 || c.Inning <= store::RandomInt(4) + 4 || std::abs(c.TeamRuns[1] - c.TeamRuns[2]) < 4);
   if (!throws) return;
   play.RelayPosition = kThirdBase;
   gb.ThirdBaseTry = 1;
   if (store::RandomInt(3) != 1) return;
   if (store::RandomInt(3) == 1 || StartingRunnerSpeed() >= store::RandomInt(10)) gb.ThirdBaseTry = 2;
-  if (store::RandomInt(2) == 1 && FieldingValue(play.FielderPosition) >= store::RandomInt(10)) gb.ThirdBaseTry = 1;
+  if (store::RandomInt(2) == 1 && game::FieldingValue(play.FielderPosition) >= store::RandomInt(10)) gb.ThirdBaseTry = 1;
 }
 
 void TellThrowToThird() {
-  const CurrentPlay& play = Game().Play;
-  const std::string_view thrower = FielderName(play.FielderPosition);
-  AddPlayLine({thrower, " throws to third"});
-  const int line = CurrentPlayLine();
-  if (play.Result != ResultCode::BadBunt) {
+  const game::CurrentPlay& play = game::Game().Play;
+  const std::string_view thrower = game::FielderName(play.FielderPosition);
+  game::AddPlayLine({thrower, " throws to third"});
+  const int line = game::CurrentPlayLine();
+  if (play.Result != game::ResultCode::BadBunt) {
     const std::string_view previous = line > 1 ? play.PlayLines[line - 1].View() : std::string_view();
     const bool named = !thrower.empty() && (previous.starts_with(thrower) || previous.ends_with(thrower));
     if (named) {
-      ReplacePlayLine({"he throws to third!"});
+      game::ReplacePlayLine({"he throws to third!"});
     } else {
-      ReplacePlayLine({thrower, " throws to third!"});
+      game::ReplacePlayLine({thrower, " throws to third!"});
     }
   }
-  if (play.FielderPosition == play.RelayPosition) ReplacePlayLine({thrower, " tags the runner"});
-  SetMarkerCode(line, kThrowToThird);
+  if (play.FielderPosition == play.RelayPosition) game::ReplacePlayLine({thrower, " tags the runner"});
+  game::SetMarkerCode(line, kThrowToThird);
 }
 
 void BatterToFirst() {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   c.RunnerOnBase[1] = c.CurrentBatter;
   c.RunnerResponsiblePitcher[1] = c.CurrentPitcher;
   c.RunnerChargedPitcher[1] = static_cast<std::uint8_t>(c.CurrentPitcher);
@@ -154,59 +155,59 @@ void BatterToFirst() {
 
 // The play at third on the lead runner; the batter takes first.
 void PlayAtThird() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   const int attempt = play.GroundBall.ThirdBaseTry;
-  const std::string_view runner = RunnerName(3);
-  FixedLine<120>& description = g.Scoring.PlayDescription;
+  const std::string_view runner = game::RunnerName(3);
+  game::FixedLine<120>& description = g.Scoring.PlayDescription;
   if (attempt <= 1) {
     description += ", ";
     description += runner;
     description += " out at third";
   } else {
     description += ", ";
-    description += BatterName();
+    description += game::BatterName();
     description += " safe at 1st";
   }
   const bool slideDrawn = store::RandomInt(2) == 1 && attempt >= 1;
   if (slideDrawn || store::RandomInt(4) == 1) {
-    AddPlayLine({runner, " ", Phrase(227)});
+    game::AddPlayLine({runner, " ", narration::Phrase(227)});
     if (store::RandomInt(2) == 1) {
-      play.FielderNameText = FielderName(play.RelayPosition);
-      store::Cursor().PlayerSlot = FielderSlot(play.RelayPosition);
+      play.FielderNameText = game::FielderName(play.RelayPosition);
+      store::Cursor().PlayerSlot = game::FielderSlot(play.RelayPosition);
       narration::DescribeTag();
     }
   }
   if (attempt <= 1) {
-    AddPlayLine({"out!"});
-    gamescreen::SetCrowdReaction();
-    SetExtraSound(CurrentPlayLine(), 50);
+    game::AddPlayLine({"out!"});
+    game::SetCrowdReaction();
+    game::SetExtraSound(game::CurrentPlayLine(), 50);
     g.Counts.CurrentRunnerBase = 3;
     ClearBase();
   } else {
-    AddPlayLine({"safe!"});
-    gamescreen::SetCrowdReactionByTeam();
-    SetExtraSound(CurrentPlayLine(), 40);
+    game::AddPlayLine({"safe!"});
+    game::SetCrowdReactionByTeam();
+    game::SetExtraSound(game::CurrentPlayLine(), 40);
   }
   BatterToFirst();
 }
 
 void SettleWithoutError() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::GameCounts& c = g.Counts;
   const int thrower = play.FielderPosition;
   const int receiver = play.RelayPosition;
   const int attempt = play.GroundBall.ThirdBaseTry;
   const bool atThird = receiver == kThirdBase || receiver == kShortstop;
   if (thrower != receiver) {
     TestReceiverError();
-    if (play.Result == ResultCode::BadBunt || receiver == kThirdBase) TakeBackDroppedThrow();
+    if (play.Result == game::ResultCode::BadBunt || receiver == kThirdBase) TakeBackDroppedThrow();
   }
   if (play.Throw.DroppedThrowFlag) {
     BatterSafeOnDroppedThrow();
   } else {
-    SetEffectSound(CurrentPlayLine(), 3);
+    game::SetEffectSound(game::CurrentPlayLine(), 3);
     DescribeGrounder("");
     if (atThird) {
       PlayAtThird();
@@ -222,23 +223,23 @@ void SettleWithoutError() {
     NoteThrowOut(thrower, receiver);
   }
   if (attempt == 0 && c.Outs < 3 && c.RunnerOnBase[3] != 0) {
-    AddPlayLine({RunnerName(3), " ", Phrase(109)});
-    const int line = CurrentPlayLine();
-    SetPathPoint(line, 2, 3);
-    SetMarkerCode(line, marker::kNoThrow);
+    game::AddPlayLine({game::RunnerName(3), " ", narration::Phrase(109)});
+    const int line = game::CurrentPlayLine();
+    game::SetPathPoint(line, 2, 3);
+    game::SetMarkerCode(line, game::marker::kNoThrow);
     NoteRunnerMove('2', '3');
     if (play.Calls.BuntOn) g.Scoring.SacrificePending = true;
   }
   if (attempt == 2) NoteRunnerMove('2', '3');
-  if (play.Result == ResultCode::BadBunt) g.Scoring.SacrificePending = false;
+  if (play.Result == game::ResultCode::BadBunt) g.Scoring.SacrificePending = false;
 }
 
 }  // namespace
 
 void ResolveGrounderRunnerOnSecond() {
-  GameState& g = Game();
-  const CurrentPlay& play = g.Play;
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::CurrentPlay& play = g.Play;
+  const game::GameCounts& c = g.Counts;
   DecideRunnerHolds();
   ChooseReceiver(FirstBasePlay::RunnerOnSecond);
   TryForTheLeadRunner();

@@ -2,16 +2,17 @@
 
 #include <string_view>
 
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/grounders/field_positions.h"
 #include "engine/grounders/grounder_steps.h"
 #include "engine/outs/throw_errors.h"
 #include "engine/outs/throw_phrases.h"
-#include "engine/state.h"
-#include "gamescreen/marker_spots.h"
+#include "game/helpers/marker_spots.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -19,38 +20,38 @@ namespace zephra::engine {
 namespace {
 
 void CueAtFirst(int line, int receiver) {
-  if (line < 1 || line > kPlayLineCapacity || receiver < 1 || receiver > 9) return;
-  const gamescreen::MarkerSpotTable& spots = gamescreen::MarkerSpots();
-  PlayLineCues& cues = Game().Play.Cues;
+  if (line < 1 || line > game::kPlayLineCapacity || receiver < 1 || receiver > 9) return;
+  const game::MarkerSpotTable& spots = game::MarkerSpots();
+  game::PlayLineCues& cues = game::Game().Play.Cues;
   cues.PlayThrowLeft(line, receiver) = spots.MarkerSpotLeft[1] - 100;
   cues.PlayThrowTop(line, receiver) = spots.MarkerSpotTop[1];
 }
 
 void TellFirstBasemanHimself(FirstBasePlay kind) {
-  CurrentPlay& play = Game().Play;
-  AddPlayLine({Phrase(167)});
-  if (kind == FirstBasePlay::BasesEmpty && store::RandomInt(5) == 1) ReplacePlayLine({"steps on first for the out"});
+  game::CurrentPlay& play = game::Game().Play;
+  game::AddPlayLine({narration::Phrase(167)});
+  if (kind == FirstBasePlay::BasesEmpty && store::RandomInt(5) == 1) game::ReplacePlayLine({"steps on first for the out"});
   play.UnassistedFlag = 1;
-  const int line = CurrentPlayLine();
-  SetMarkerCode(line, marker::kStepsOnFirst);
+  const int line = game::CurrentPlayLine();
+  game::SetMarkerCode(line, game::marker::kStepsOnFirst);
   CueAtFirst(line, kFirstBase);
-  if (store::RandomInt(10) == 1 && BatterSpeed() > store::RandomInt(5) + 5) DescribeRaceToBag();
+  if (store::RandomInt(10) == 1 && game::BatterSpeed() > store::RandomInt(5) + 5) DescribeRaceToBag();
 }
 
 void TellThrowByFielder(FirstBasePlay kind) {
-  const CurrentPlay& play = Game().Play;
-  if (kind == FirstBasePlay::BasesEmpty && store::RandomInt(3) == 1 && play.HitDepth != BallDepth::Short &&
-      play.PlayFielderPosition < 8 && BatterSpeed() < store::RandomInt(5) + 2) {
-    AddPlayLine({Phrase(285)});
+  const game::CurrentPlay& play = game::Game().Play;
+  if (kind == FirstBasePlay::BasesEmpty && store::RandomInt(3) == 1 && play.HitDepth != game::BallDepth::Short &&
+      play.PlayFielderPosition < 8 && game::BatterSpeed() < store::RandomInt(5) + 2) {
+    game::AddPlayLine({narration::Phrase(285)});
   }
   DescribeThrowToFirst();
 }
 
 void TestTheThrow() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   play.Throw.ErrorTestPosition = play.FielderPosition;
-  play.Throw.ErrorTestSlot = FielderSlot(play.FielderPosition);
+  play.Throw.ErrorTestSlot = game::FielderSlot(play.FielderPosition);
   TestThrowingError();
   if (g.Scoring.PlayFinished) {
     DescribeThrowQuality();
@@ -58,11 +59,11 @@ void TestTheThrow() {
   }
   if (store::RandomInt(50) != 1 || play.FielderPosition == kFirstBase) return;
   const int receiver = play.RelayPosition == kSecondBase ? kSecondBase : kFirstBase;
-  if (FieldingValue(receiver) >= store::RandomInt(10)) DescribeThrowQuality();
+  if (game::FieldingValue(receiver) >= store::RandomInt(10)) DescribeThrowQuality();
 }
 
 bool ThrowTested(FirstBasePlay kind) {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   const bool himself = play.RelayPosition == kFirstBase && play.FielderPosition == kFirstBase;
   if (kind == FirstBasePlay::BasesEmpty) return !himself;
   return play.RelayPosition == kFirstBase && !himself;
@@ -71,8 +72,8 @@ bool ThrowTested(FirstBasePlay kind) {
 }  // namespace
 
 void ChooseReceiver(FirstBasePlay kind) {
-  const GameState& g = Game();
-  CurrentPlay& play = Game().Play;
+  const game::GameState& g = game::Game();
+  game::CurrentPlay& play = game::Game().Play;
   const int fielder = play.FielderPosition;
   const bool empty = kind == FirstBasePlay::BasesEmpty;
   int& receiver = play.RelayPosition;
@@ -86,7 +87,7 @@ void ChooseReceiver(FirstBasePlay kind) {
   const bool bunt = play.Calls.BuntOn;
   if (bunt) receiver = fielder == kSecondBase ? kPitcher : kSecondBase;
   // A bad bunt with the runner on second is thrown to third for him.
-  if (kind == FirstBasePlay::RunnerOnSecond && bunt && play.Result == ResultCode::BadBunt && g.Counts.Outs < 2) {
+  if (kind == FirstBasePlay::RunnerOnSecond && bunt && play.Result == game::ResultCode::BadBunt && g.Counts.Outs < 2) {
     receiver = fielder == kShortstop ? kThirdBase : kShortstop;
   }
   if (kind != FirstBasePlay::RunnerOnThird && play.DragBuntOn == 1 && bunt && !(empty && fielder == kPitcher)) {
@@ -95,28 +96,28 @@ void ChooseReceiver(FirstBasePlay kind) {
 }
 
 void TellCoveringMan(std::string_view name) {
-  const CurrentPlay& play = Game().Play;
-  AddPlayLine({Phrase(166), " ", name, " covering"});
+  const game::CurrentPlay& play = game::Game().Play;
+  game::AddPlayLine({narration::Phrase(166), " ", name, " covering"});
   const int fielder = play.FielderPosition;
   if (fielder == kCatcher || fielder == kThirdBase || fielder == kShortstop) {
-    ReplacePlayLine({Phrase(165), " ", name, " covering"});
+    game::ReplacePlayLine({narration::Phrase(165), " ", name, " covering"});
   }
-  if (play.Calls.BuntOn || play.HitPhraseFlag == 1) ReplacePlayLine({Phrase(165), " ", name, " covering"});
-  SetMarkerCode(CurrentPlayLine(), marker::kThrowToFirst);
+  if (play.Calls.BuntOn || play.HitPhraseFlag == 1) game::ReplacePlayLine({narration::Phrase(165), " ", name, " covering"});
+  game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kThrowToFirst);
 }
 
-void CueReceiverAtFirst() { CueAtFirst(CurrentPlayLine(), Game().Play.RelayPosition); }
+void CueReceiverAtFirst() { CueAtFirst(game::CurrentPlayLine(), game::Game().Play.RelayPosition); }
 
 void TellThrowToFirst(FirstBasePlay kind) {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   switch (play.RelayPosition) {
     case kPitcher:
       play.FielderCoversBase = true;
-      TellCoveringMan(PitcherName());
+      TellCoveringMan(game::PitcherName());
       break;
     case kSecondBase:
       play.ThrowToCoverFlag = true;
-      TellCoveringMan(FielderName(kSecondBase));
+      TellCoveringMan(game::FielderName(kSecondBase));
       break;
     case kFirstBase:
       if (play.FielderPosition == kFirstBase) {
@@ -131,7 +132,7 @@ void TellThrowToFirst(FirstBasePlay kind) {
 }
 
 void SettleThrowToFirst(FirstBasePlay kind) {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   if (play.FielderPosition != play.RelayPosition) TestReceiverError();
   if (play.Throw.DroppedThrowFlag) {
     BatterSafeOnDroppedThrow();
@@ -141,9 +142,9 @@ void SettleThrowToFirst(FirstBasePlay kind) {
 }
 
 void PutOutAtFirst(FirstBasePlay kind) {
-  GameState& g = Game();
-  const CurrentPlay& play = g.Play;
-  SetEffectSound(CurrentPlayLine(), 3);
+  game::GameState& g = game::Game();
+  const game::CurrentPlay& play = g.Play;
+  game::SetEffectSound(game::CurrentPlayLine(), 3);
   DescribeOutAtFirst();
   ++g.Counts.Outs;
   ++g.Counts.OutsAfterPlay;
@@ -154,13 +155,13 @@ void PutOutAtFirst(FirstBasePlay kind) {
 }
 
 void BatterSafeOnDroppedThrow() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::GameCounts& c = g.Counts;
   const int receiver = play.RelayPosition;
-  play.FielderNameText = FielderName(receiver);
+  play.FielderNameText = game::FielderName(receiver);
   DescribeDroppedThrow();
-  AddPlayLine({"and ", BatterName(), " ", Phrase(282)});
+  game::AddPlayLine({"and ", game::BatterName(), " ", narration::Phrase(282)});
   c.RunnerOnBase[1] = c.CurrentBatter;
   c.RunnerResponsiblePitcher[1] = 0;
   c.RunnerChargedPitcher[1] = static_cast<std::uint8_t>(c.CurrentPitcher);
@@ -177,7 +178,7 @@ void ChargeBadThrowToFirst() {
 }
 
 void TakeBackDroppedThrow() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (!g.Play.Throw.DroppedThrowFlag) return;
   g.Play.Throw.DroppedThrowFlag = false;
   --g.Counts.OutsAfterPlay;

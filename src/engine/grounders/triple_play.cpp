@@ -1,11 +1,12 @@
 #include "engine/credits/at_bat_credits.h"
 #include "engine/credits/fielding_credits.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
 #include "engine/grounders/field_positions.h"
 #include "engine/outs/out_resolvers.h"
-#include "engine/state.h"
-#include "gamescreen/crowd_reactions.h"
+#include "game/helpers/crowd_reactions.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "narration/play_commentary.h"
 
 namespace zephra::engine {
@@ -15,7 +16,7 @@ namespace {
 constexpr int kDownTheThirdBaseLine = 50;
 
 void Credit(int putout, int assist) {
-  PlayScoring& s = Game().Scoring;
+  game::PlayScoring& s = game::Game().Scoring;
   s.PutoutPosition = putout;
   CreditPutout();
   if (assist == 0) return;
@@ -24,7 +25,7 @@ void Credit(int putout, int assist) {
 }
 
 void CrowdUnlessHidden() {
-  if (!Game().PlayWithoutScreen) gamescreen::SetCrowdReaction();
+  if (!game::Game().PlayWithoutScreen) game::SetCrowdReaction();
 }
 
 }  // namespace
@@ -32,8 +33,8 @@ void CrowdUnlessHidden() {
 // Down the third-base line: the third baseman steps on third and starts it
 // around the infield.
 void ResolveGroundBallTriplePlay() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   play.HitLocation = kDownTheThirdBaseLine;
   play.FielderPosition = kThirdBase;
   const int pivot = g.Outcome.BatterHand == 1 ? 6 : 4;
@@ -43,19 +44,19 @@ void ResolveGroundBallTriplePlay() {
   Credit(pivot, pivot);
   Credit(3, 0);
   CreditAtBat();
-  FixedLine<120>& description = g.Scoring.PlayDescription;
+  game::FixedLine<120>& description = g.Scoring.PlayDescription;
   description = play.PlayBatterName.View();
   description += " grounded down the 3rd base line, triple play";
-  if (play.PitchLogCount >= 1 && play.PitchLogCount <= kPitchLogCapacity) {
+  if (play.PitchLogCount >= 1 && play.PitchLogCount <= game::kPitchLogCapacity) {
     play.PitchLog[play.PitchLogCount].Description = description.View();
   }
   narration::DescribeGrounderStart();
-  AddPlayLine({Phrase(278)});
-  AddPlayLine({Phrase(275)});
-  AddPlayLine({"out"});
+  game::AddPlayLine({narration::Phrase(278)});
+  game::AddPlayLine({narration::Phrase(275)});
+  game::AddPlayLine({"out"});
   CrowdUnlessHidden();
-  AddPlayLine({Phrase(140)});
-  AddPlayLine({Phrase(273)});
+  game::AddPlayLine({narration::Phrase(140)});
+  game::AddPlayLine({narration::Phrase(273)});
   CrowdUnlessHidden();
   play.GroundBall.TriplePlayMade = true;
 }

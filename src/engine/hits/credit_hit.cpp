@@ -5,7 +5,8 @@
 #include "engine/credits/at_bat_credits.h"
 #include "engine/credits/byte_counters.h"
 #include "engine/credits/credit_parties.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/state.h"
 
 namespace zephra::engine {
 
@@ -56,19 +57,19 @@ class HitCredit {
   HitCredit(const PlateAppearanceParties& p, const HitCreditRule& rule) : p_(p), rule_(rule) {}
 
   void BuntHit() {
-    if (!rule_.BuntHit || !Game().Play.Calls.BuntOn || Game().PlayoffGame) return;
+    if (!rule_.BuntHit || !game::Game().Play.Calls.BuntOn || game::Game().PlayoffGame) return;
     store::PlayerRecord2& batter = p_.BatterRecord2();
     for (int set = 2; set <= 3; ++set) Raise(batter.BuntSingles[set]);
   }
 
   void TeamAndInning() {
-    GameCounts& c = Game().Counts;
+    game::GameCounts& c = game::Game().Counts;
     ++c.TeamHits[p_.BattingSide];
-    ++c.InningHits(p_.BattingSide, LineScoreColumn(c.Inning));
+    ++c.InningHits(p_.BattingSide, game::LineScoreColumn(c.Inning));
   }
 
   void BattingLines() {
-    if (Game().PlayoffGame) {
+    if (game::Game().PlayoffGame) {
       RaiseLine(p_.BatterPlayoffs().PlayoffBatting[p_.PitcherHand], rule_);
       RaiseLine(p_.PitcherPlayoffs().PlayoffAgainst[p_.BatterHand], rule_);
       return;
@@ -80,8 +81,8 @@ class HitCredit {
   }
 
   void PinchAndTwoOut() {
-    const PlateAppearanceSituation& pa = Game().PlateAppearance;
-    GameStatTables& box = Game().BoxTables;
+    const game::PlateAppearanceSituation& pa = game::Game().PlateAppearance;
+    game::GameStatTables& box = game::Game().BoxTables;
     store::PlayerRecord& batter = p_.BatterRecord();
     if (pa.PinchHitterIn) {
       RaiseLine(batter.BattingPinch, rule_);
@@ -97,8 +98,8 @@ class HitCredit {
   }
 
   void Situations() {
-    const PlateAppearanceSituation& pa = Game().PlateAppearance;
-    GameStatTables& box = Game().BoxTables;
+    const game::PlateAppearanceSituation& pa = game::Game().PlateAppearance;
+    game::GameStatTables& box = game::Game().BoxTables;
     store::PlayerRecord& batter = p_.BatterRecord();
     const bool homeRun = rule_.Bases == 4;
     const int side = p_.BattingSide;
@@ -138,8 +139,8 @@ class HitCredit {
   }
 
   void GrandSlam() {
-    if (!rule_.GrandSlam || Game().Counts.BaseSituation != BaseState::Loaded) return;
-    if (Game().PlayoffGame) {
+    if (!rule_.GrandSlam || game::Game().Counts.BaseSituation != game::BaseState::Loaded) return;
+    if (game::Game().PlayoffGame) {
       Raise(p_.BatterPlayoffs().PlayoffBattingExtra.GrandSlams);
       return;
     }
@@ -149,8 +150,8 @@ class HitCredit {
   // The month's hits (and home runs) of a regular game, in the at-bat's
   // month, which is always one of the table's six.
   void Month() {
-    if (Game().PlayoffGame) return;
-    const int month = SeasonMonthIndex();
+    if (game::Game().PlayoffGame) return;
+    const int month = game::SeasonMonthIndex();
     store::PlayerRecord& batter = p_.BatterRecord();
     Raise(batter.MonthlyHits[month]);
     if (rule_.MonthlyHomeRuns) Raise(batter.MonthlyHomeRuns[month]);
@@ -193,7 +194,7 @@ class LongerHit {
   }
 
   void BattingLines() const {
-    if (Game().PlayoffGame) {
+    if (game::Game().PlayoffGame) {
       Move(p_.BatterPlayoffs().PlayoffBatting[p_.PitcherHand]);
       Move(p_.PitcherPlayoffs().PlayoffAgainst[p_.BatterHand]);
       return;
@@ -205,8 +206,8 @@ class LongerHit {
   }
 
   void RegularLines() const {
-    const PlateAppearanceSituation& pa = Game().PlateAppearance;
-    GameStatTables& box = Game().BoxTables;
+    const game::PlateAppearanceSituation& pa = game::Game().PlateAppearance;
+    game::GameStatTables& box = game::Game().BoxTables;
     store::PlayerRecord& batter = p_.BatterRecord();
     if (pa.PinchHitterIn) {
       Move(batter.BattingPinch);
@@ -223,7 +224,7 @@ class LongerHit {
     Move(p_.PitcherRecord2().DayNightAgainst[p_.DayNight]);
     MoveOpponent(p_.BatterRecord3(), to_.BatterOpponentKind, from_.BatterOpponentKind, p_.BatterOpponent);
     MoveOpponent(p_.PitcherRecord3(), to_.PitcherOpponentKind, from_.PitcherOpponentKind, p_.PitcherOpponent);
-    if (to_.MonthlyHomeRuns) Raise(batter.MonthlyHomeRuns[SeasonMonthIndex()]);
+    if (to_.MonthlyHomeRuns) Raise(batter.MonthlyHomeRuns[game::SeasonMonthIndex()]);
   }
 
  private:
@@ -241,7 +242,7 @@ void CreditLongerHit(HitKind longer) {
   const LongerHit move(*parties, longer);
   move.BattingLines();
   HitCredit(*parties, kRules[static_cast<std::size_t>(longer)]).GrandSlam();
-  if (!Game().PlayoffGame) move.RegularLines();
+  if (!game::Game().PlayoffGame) move.RegularLines();
 }
 
 void CreditHit(HitKind kind) {
@@ -249,7 +250,7 @@ void CreditHit(HitKind kind) {
   if (!parties) return;
   const HitCreditRule& rule = kRules[static_cast<std::size_t>(kind)];
   HitCredit credit(*parties, rule);
-  const bool regular = !Game().PlayoffGame;
+  const bool regular = !game::Game().PlayoffGame;
   if (rule.Sequence == HitCreditRule::MonthFirst) credit.Month();
   credit.BuntHit();
   credit.TeamAndInning();

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/hits/hit_context.h"
-#include "engine/hits/park_key.h"
-#include "engine/state.h"
+#include "game/helpers/park_key.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -26,7 +27,7 @@ int OutfielderBehind(int location) {
       return 7;
     case 6:
     case 56:
-      return OneIn(2) ? 8 : 7;
+      return game::OneIn(2) ? 8 : 7;
     default:
       return 8;
   }
@@ -56,48 +57,48 @@ bool InField(int field, int location) {
 }  // namespace
 
 void StartExtraBaseHit(std::string_view symbol, HitKind kind) {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   play.ExtraBaseHitFlag = 0;
-  play.ExtraBase = ExtraBaseHitPlay{};
+  play.ExtraBase = game::ExtraBaseHitPlay{};
   AppendNotation(symbol);
   CreditHit(kind);
 }
 
 void CheerHomeHit() {
-  if (Game().Counts.BattingSide == 2) SetLineCrowd(CurrentPlayLine(), sound::kHomeCheer, 1);
+  if (game::Game().Counts.BattingSide == 2) game::SetLineCrowd(game::CurrentPlayLine(), game::sound::kHomeCheer, 1);
 }
 
 void ExclaimLine() {
-  const std::string_view line = PlayLineText(CurrentPlayLine());
-  if (line.empty() || line.back() != '!') ExtendPlayLine({"!"});
+  const std::string_view line = game::PlayLineText(game::CurrentPlayLine());
+  if (line.empty() || line.back() != '!') game::ExtendPlayLine({"!"});
 }
 
 void DescribeCatchMissed() {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   const int r = store::RandomInt(10);
   if (r <= 2) {
     if (play.PronounNext == 1) {
-      AddPlayLine({Phrase(65)});
+      game::AddPlayLine({narration::Phrase(65)});
     } else {
-      AddPlayLine({Phrase(67), " ", play.FielderNameText.View()});
+      game::AddPlayLine({narration::Phrase(67), " ", play.FielderNameText.View()});
     }
   } else if (r <= 4) {
-    AddPlayLine({Phrase(38)});
+    game::AddPlayLine({narration::Phrase(38)});
   } else {
-    AddPlayLine({Phrase(65)});
+    game::AddPlayLine({narration::Phrase(65)});
   }
 }
 
 void SendBallToOutfielderBehind() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   if (play.CatchPhraseFlag == 1 || (play.HitPhraseFlag == 1 && play.FielderPosition < 7)) {
     play.FielderPosition = OutfielderBehind(play.HitLocation);
   }
 }
 
 void TellParkWall() {
-  const CurrentPlay& play = Game().Play;
-  const FixedLine<10> key = CurrentParkKey();
+  const game::CurrentPlay& play = game::Game().Play;
+  const game::FixedLine<10> key = game::CurrentParkKey();
   const int season = BattingTeamSeason();
   for (const WallRow& row : kWallRows) {
     if (key != row.Key || season <= row.SeasonAfter || store::RandomInt(10) > row.ChanceUpTo ||
@@ -107,15 +108,15 @@ void TellParkWall() {
     const int r = store::RandomInt(10);
     const bool three = !row.Texts[2].empty();
     const int pick = r <= 3 ? 0 : (three && r >= 6) ? 2 : 1;
-    ReplacePlayLine({row.Texts[pick]});
+    game::ReplacePlayLine({row.Texts[pick]});
     return;
   }
 }
 
 void DescribeExtraBaseHit(std::string_view verb, bool located, std::string_view offTheWall) {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  FixedLine<120>& description = g.Scoring.PlayDescription;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::FixedLine<120>& description = g.Scoring.PlayDescription;
   description = play.PlayBatterName.View();
   std::string_view location = HitLocationText(play.HitLocation);
   if (play.ExtraBaseHitFlag == 1) {

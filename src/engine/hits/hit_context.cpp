@@ -1,15 +1,15 @@
 #include "engine/hits/hit_context.h"
 
-#include "engine/frame/play_people.h"
-#include "engine/game/number_text.h"
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/number_text.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_teams.h"
-#include "store/sides.h"
 #include "store/numbers.h"
 #include "store/random.h"
+#include "store/sides.h"
 
 namespace zephra::engine {
 
@@ -64,9 +64,9 @@ const store::ParkRecord* CurrentPark() {
 }  // namespace
 
 store::BattingStatLine BatterLine(int statSet) {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   store::BattingStatLine sum;
-  const store::PlayerRecord* batter = PlayerAt(c.BattingSide, c.CurrentBatter);
+  const store::PlayerRecord* batter = game::PlayerAt(c.BattingSide, c.CurrentBatter);
   if (batter == nullptr) return sum;
   for (int hand = 1; hand <= 2; ++hand) {
     const store::BattingStatLine& line = batter->Batting(statSet, hand);
@@ -82,14 +82,8 @@ store::BattingStatLine BatterLine(int statSet) {
 int RealSeasonHomeRuns() { return BatterLine(1).HR; }
 int RealSeasonAtBats() { return BatterLine(1).AB; }
 
-const store::TeamRecord* SideTeamRecord(int side) {
-  if (side < 1 || side > 2) return nullptr;
-  const int team = store::Sides().SideTeam[side];
-  return team >= 1 && team <= store::kMaxTeamNumber ? &store::Teams(team) : nullptr;
-}
-
 int BattingTeamSeason() {
-  const store::TeamRecord* team = SideTeamRecord(Game().Counts.BattingSide);
+  const store::TeamRecord* team = game::SideTeamRecord(game::Game().Counts.BattingSide);
   return team != nullptr ? team->Season : 0;
 }
 
@@ -104,22 +98,22 @@ std::string_view SingleLocationText(int location) { return TextOf(kSingleLocatio
 
 std::string_view OffWallLocationText(int location) { return TextOf(kOffWallLocations, location); }
 
-FixedLine<12> SignedNumberText(int value) {
-  FixedLine<12> text;
+game::FixedLine<12> SignedNumberText(int value) {
+  game::FixedLine<12> text;
   if (value >= 0) text = " ";
-  text += NumberText(value).View();
+  text += game::NumberText(value).View();
   return text;
 }
 
 void PlaceBall(int location, int position) {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   play.HitLocation = location;
   play.FielderPosition = position;
 }
 
 void KeepShortOfFences(int lineMargin, bool lineOnCoinFlip) {
-  const GameState& g = Game();
-  const CurrentPlay& play = g.Play;
+  const game::GameState& g = game::Game();
+  const game::CurrentPlay& play = g.Play;
   const int reach = g.Step.HomeRunDistance;
   if (play.HitLocation == 8 && reach < ParkWall(3)) {
     const bool left = g.Outcome.BatterHand == 1;
@@ -129,13 +123,13 @@ void KeepShortOfFences(int lineMargin, bool lineOnCoinFlip) {
   }
   if (play.HitLocation == 78 && reach < ParkWall(2)) PlaceBall(7, 7);
   if (play.HitLocation == 89 && reach < ParkWall(4)) PlaceBall(9, 9);
-  if (play.HitLocation == 7 && reach < ParkWall(1) - lineMargin && (!lineOnCoinFlip || OneIn(2))) PlaceBall(70, 7);
-  if (play.HitLocation == 9 && reach < ParkWall(5) - lineMargin && (!lineOnCoinFlip || OneIn(2))) PlaceBall(90, 9);
+  if (play.HitLocation == 7 && reach < ParkWall(1) - lineMargin && (!lineOnCoinFlip || game::OneIn(2))) PlaceBall(70, 7);
+  if (play.HitLocation == 9 && reach < ParkWall(5) - lineMargin && (!lineOnCoinFlip || game::OneIn(2))) PlaceBall(90, 9);
 }
 
 void ShortenHangTime() {
-  CurrentPlay& play = Game().Play;
-  if (play.FielderPosition <= 0 || FieldingValue(play.FielderPosition) > store::RandomInt(9)) return;
+  game::CurrentPlay& play = game::Game().Play;
+  if (play.FielderPosition <= 0 || game::FieldingValue(play.FielderPosition) > store::RandomInt(9)) return;
   play.BallHangTime = static_cast<int>(store::RoundHalfEven(play.BallHangTime * store::NextRandom()));
 }
 
@@ -146,8 +140,8 @@ bool BatterHasCycle() {
 
 void NoteCycle() {
   if (!BatterHasCycle()) return;
-  AddPlayLine({BatterName(), " has just hit for the cycle!"});
-  Game().Records.HighlightWorthy = true;
+  game::AddPlayLine({game::BatterName(), " has just hit for the cycle!"});
+  game::Game().Records.HighlightWorthy = true;
 }
 
 }  // namespace zephra::engine

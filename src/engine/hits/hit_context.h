@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "engine/game/fixed_line.h"
 #include "engine/outcome/batted_ball_placement.h"
-#include "engine/state.h"
+#include "game/parts/fixed_line.h"
+#include "game/state.h"
 #include "store/records/stat_lines.h"
 #include "store/records/team_record.h"
 
@@ -20,9 +20,6 @@ store::BattingStatLine BatterLine(int statSet);
 // The batter's home runs and at-bats of his real season (stat set 1).
 int RealSeasonHomeRuns();
 int RealSeasonAtBats();
-
-// The team of a side (1 visitors, 2 home), nullptr when none is loaded.
-const store::TeamRecord* SideTeamRecord(int side);
 
 // The batting team's season year, 0 when none.
 int BattingTeamSeason();
@@ -43,7 +40,7 @@ std::string_view OffWallLocationText(int location);
 
 // A number written into a play text untrimmed: one leading blank when it
 // is not negative (" 412").
-FixedLine<12> SignedNumberText(int value);
+game::FixedLine<12> SignedNumberText(int value);
 
 // The ball goes to a location and is played by the fielder at a position.
 void PlaceBall(int location, int position);
@@ -61,8 +58,8 @@ inline constexpr int kPlacementTries = 10000;
 // Draws placements for the result `asked` until `accepts` takes one (it may
 // move the ball itself); gives up on the fallback location and fielder.
 template <class Accepts>
-void PlaceUntil(ResultCode asked, Accepts accepts, int fallbackLocation, int fallbackPosition) {
-  Game().Play.Result = asked;
+void PlaceUntil(game::ResultCode asked, Accepts accepts, int fallbackLocation, int fallbackPosition) {
+  game::Game().Play.Result = asked;
   for (int tries = 0; tries < kPlacementTries; ++tries) {
     ChooseBattedBallPlacement();
     if (accepts()) return;

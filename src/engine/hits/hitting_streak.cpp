@@ -4,12 +4,12 @@
 #include <array>
 
 #include "engine/credits/credit_parties.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/number_text.h"
-#include "engine/game/play_lines.h"
 #include "engine/hits/hit_context.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/number_text.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -22,19 +22,19 @@ constexpr std::array kMilestoneHits = {200, 250, 252, 300, 350, 400};
 // The first lines of the routine take the current line when it is still
 // (nearly) empty.
 void AddOrReuseLine(std::initializer_list<std::string_view> parts) {
-  const int count = Game().Play.PlayLineCount;
-  if (count == 0 || PlayLineText(count).size() > 2) {
-    AddPlayLine(parts);
+  const int count = game::Game().Play.PlayLineCount;
+  if (count == 0 || game::PlayLineText(count).size() > 2) {
+    game::AddPlayLine(parts);
   } else {
-    ReplacePlayLine(parts);
+    game::ReplacePlayLine(parts);
   }
 }
 
 // An average written ".376": thousandths rounded half away from zero.
-FixedLine<8> AverageText(double average) {
+game::FixedLine<8> AverageText(double average) {
   const int thousandths = static_cast<int>(average * 1000 + 0.5);
-  FixedLine<8> text;
-  if (thousandths >= 1000) text += NumberText(thousandths / 1000).View();
+  game::FixedLine<8> text;
+  if (thousandths >= 1000) text += game::NumberText(thousandths / 1000).View();
   text += ".";
   const int rest = thousandths % 1000;
   const char digits[] = {static_cast<char>('0' + rest / 100), static_cast<char>('0' + rest / 10 % 10),
@@ -44,43 +44,43 @@ FixedLine<8> AverageText(double average) {
 }
 
 bool Quiet() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   return g.PlayoffGame || c.Outs >= 3 || (c.Inning > 8 && c.TeamRuns[1] < c.TeamRuns[2]);
 }
 
 void Streak(int gameHits) {
-  const GameCounts& c = Game().Counts;
-  const store::PlayerRecord* batter = PlayerAt(c.BattingSide, c.CurrentBatter);
+  const game::GameCounts& c = game::Game().Counts;
+  const store::PlayerRecord* batter = game::PlayerAt(c.BattingSide, c.CurrentBatter);
   const int streak = batter != nullptr ? batter->BattingExtra[2].HitStreak : 0;
   if (gameHits != 1 || streak <= 8) return;
-  AddOrReuseLine({BatterName(), " has hit safely in", SignedNumberText(streak + 1).View(), " straight games"});
-  if (std::ranges::find(kHighlightStreaks, streak) != kHighlightStreaks.end()) Game().Records.HighlightWorthy = true;
+  AddOrReuseLine({game::BatterName(), " has hit safely in", SignedNumberText(streak + 1).View(), " straight games"});
+  if (std::ranges::find(kHighlightStreaks, streak) != kHighlightStreaks.end()) game::Game().Records.HighlightWorthy = true;
 }
 
 void BigDay(int gameHits) {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (gameHits < 4) return;
-  std::string_view name = BatterName();
-  const std::string_view nickname = BatterNickname();
-  if (nickname.size() > 3 && (!HumanFields() || (c.BattingSide == 2 && OneIn(2)))) name = nickname;
+  std::string_view name = game::BatterName();
+  const std::string_view nickname = game::BatterNickname();
+  if (nickname.size() > 3 && (!game::HumanFields() || (c.BattingSide == 2 && game::OneIn(2)))) name = nickname;
   AddOrReuseLine({"that's", SignedNumberText(gameHits).View(), " hits today for ", name});
   if (gameHits >= 5) g.Records.HighlightWorthy = true;
 }
 
 void Milestone(int seasonHits) {
   if (std::ranges::find(kMilestoneHits, seasonHits) == kMilestoneHits.end()) return;
-  AddPlayLine({"that's hit number", SignedNumberText(seasonHits).View(), "!"});
-  Game().Records.HighlightWorthy = true;
+  game::AddPlayLine({"that's hit number", SignedNumberText(seasonHits).View(), "!"});
+  game::Game().Records.HighlightWorthy = true;
 }
 
 void Average(int seasonHits, int seasonAtBats) {
   if (seasonAtBats <= 0) return;
   const double average = static_cast<double>(seasonHits) / seasonAtBats;
   if (seasonAtBats < store::RandomInt(100) + 300 || average <= 0.375) return;
-  AddPlayLine({BatterName(), " now at ", AverageText(average).View(), " on the year"});
-  if (average >= 0.4 && seasonAtBats > 500) ExtendPlayLine({"!"});
+  game::AddPlayLine({game::BatterName(), " now at ", AverageText(average).View(), " on the year"});
+  if (average >= 0.4 && seasonAtBats > 500) game::ExtendPlayLine({"!"});
 }
 
 // Only on the first hit of the game, with ten hits and ten at-bats
@@ -95,15 +95,15 @@ void AgainstOpponent(int gameHits, double seasonAverage) {
   if (hits <= 9 || atBats < 10) return;
   const double average = static_cast<double>(hits) / atBats;
   if (average <= 0.35 || average <= seasonAverage + 0.05) return;
-  const store::TeamRecord* team = SideTeamRecord(parties->FieldingSide);
-  const std::string_view city = team != nullptr ? TrimmedText(team->City.Raw()) : std::string_view();
+  const store::TeamRecord* team = game::SideTeamRecord(parties->FieldingSide);
+  const std::string_view city = team != nullptr ? game::TrimmedText(team->City.Raw()) : std::string_view();
   const int r = store::RandomInt(10);
   if (r <= 2) {
-    AddPlayLine({BatterName(), " continues to rip ", city, " pitching!"});
+    game::AddPlayLine({game::BatterName(), " continues to rip ", city, " pitching!"});
   } else if (r == 3) {
-    AddPlayLine({BatterName(), " continues to rake ", city, " pitching!"});
+    game::AddPlayLine({game::BatterName(), " continues to rake ", city, " pitching!"});
   } else {
-    AddPlayLine({BatterName(), " continues his hot hitting against ", city, "!"});
+    game::AddPlayLine({game::BatterName(), " continues his hot hitting against ", city, "!"});
   }
 }
 

@@ -1,17 +1,18 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/credits/fielding_credits.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
-#include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/hits/outfield_error.h"
+#include "engine/credits/fielding_credits.h"
+#include "engine/frame/scorebook_notation.h"
 #include "engine/hits/single_aftermath.h"
 #include "engine/hits/single_steps.h"
 #include "engine/outcome/era_rates.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "store/random.h"
 #include "store/sides.h"
 
@@ -22,12 +23,12 @@ namespace {
 // The cross-era error rate a game played in "all eras" uses.
 constexpr double kCrossEraErrorRate = 0.043548387096774194;
 
-double EraRate(int league, int season) { return EraErrorRate(EraRow(league, season)); }
+double EraRate(int league, int season) { return EraErrorRate(game::EraRow(league, season)); }
 
 // The errors of the era the ball is played in against those of the
 // fielder's own; an era row without errors leaves the chance as it is.
 double EraFactor(const store::PlayerRecord& fielder) {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const int year = fielder.Season >= 1876 && fielder.Season <= 2020 ? fielder.Season : 2007;
   const int league = fielder.League >= 1 && fielder.League <= 3 ? fielder.League : 1;
   const double own = EraRate(league, year);
@@ -37,74 +38,74 @@ double EraFactor(const store::PlayerRecord& fielder) {
     const int gameYear = 1876 + (g.GameEra - 2) / 2;
     return EraRate(g.GameEra % 2 == 0 ? 1 : 2, gameYear) / own;
   }
-  const GameCounts& c = g.Counts;
-  const store::PlayerRecord* batter = PlayerAt(c.BattingSide, c.CurrentBatter);
+  const game::GameCounts& c = g.Counts;
+  const store::PlayerRecord* batter = game::PlayerAt(c.BattingSide, c.CurrentBatter);
   const bool ownEra = batter == nullptr || batter->Season == 0;
   const double batterRate = ownEra ? own : EraRate(batter->League, batter->Season);
   return (batterRate + own) / 2 / own;
 }
 
 bool FielderFactorApplies(const store::PlayerRecord& fielder) {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   return g.GameEra == 0 || (g.GameEra > 1 && fielder.Season == 1876 + (g.GameEra - 2) / 2);
 }
 
 bool ForcedPanelShown() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   return !g.PlayWithoutScreen && g.ForcedResult.Visible;
 }
 
 bool Cancelled() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const BattedBall kind = g.Play.BattedBallType;
-  if (kind == BattedBall::Pop || kind == BattedBall::OffWall || kind == BattedBall::GrounderThrowRare) return true;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const game::BattedBall kind = g.Play.BattedBallType;
+  if (kind == game::BattedBall::Pop || kind == game::BattedBall::OffWall || kind == game::BattedBall::GrounderThrowRare) return true;
   if (c.Outs == 2 && c.RunnerOnBase[2] != 0) {
-    if (kind == BattedBall::Liner || OneIn(2)) return true;
+    if (kind == game::BattedBall::Liner || game::OneIn(2)) return true;
   }
   const bool close = std::abs(c.TeamRuns[1] - c.TeamRuns[2]) < 4;
   return c.Inning > 8 && c.BattingSide == 2 && close && (c.RunnerOnBase[2] != 0 || c.RunnerOnBase[3] != 0);
 }
 
 void TellOutfieldError(int position) {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   g.Scoring.PlayDescription += ", outfield error";
   NoteBatterError(position);
-  play.Single.OutfieldError = OutfieldErrorKind::Bobble;
+  play.Single.OutfieldError = game::OutfieldErrorKind::Bobble;
   if (store::RandomInt(10) <= 2) {
-    play.Single.OutfieldError = OutfieldErrorKind::GotPast;
+    play.Single.OutfieldError = game::OutfieldErrorKind::GotPast;
     play.Single.RunnersExtraBase = true;
   }
-  if (play.Single.OutfieldError == OutfieldErrorKind::GotPast &&
+  if (play.Single.OutfieldError == game::OutfieldErrorKind::GotPast &&
       (g.Counts.RunnerOnBase[1] != 0 || g.Counts.RunnerOnBase[2] != 0)) {
-    play.Single.OutfieldError = OutfieldErrorKind::Bobble;
+    play.Single.OutfieldError = game::OutfieldErrorKind::Bobble;
     play.Single.RunnersExtraBase = false;
   }
-  const std::string_view name = FielderName(position);
-  if (play.Single.OutfieldError == OutfieldErrorKind::GotPast) {
-    AddPlayLine({Phrase(175), " ", name, "!"});
+  const std::string_view name = game::FielderName(position);
+  if (play.Single.OutfieldError == game::OutfieldErrorKind::GotPast) {
+    game::AddPlayLine({narration::Phrase(175), " ", name, "!"});
     play.Single.BallGotPastFlag = true;
   } else {
-    AddPlayLine({"and ", name, " ", Phrase(174)});
-    SetBobble(CurrentPlayLine(), position);
+    game::AddPlayLine({"and ", name, " ", narration::Phrase(174)});
+    game::SetBobble(game::CurrentPlayLine(), position);
   }
-  const BattedBall kind = play.BattedBallType;
-  if (kind != BattedBall::HighHop && kind != BattedBall::Pop && OneIn(20)) {
+  const game::BattedBall kind = play.BattedBallType;
+  if (kind != game::BattedBall::HighHop && kind != game::BattedBall::Pop && game::OneIn(20)) {
     DescribeMissedCutoff();
   }
-  MarkStandardPlay(CurrentPlayLine());
-  SetBallEnd(CurrentPlayLine(), 1);
+  game::MarkStandardPlay(game::CurrentPlayLine());
+  game::SetBallEnd(game::CurrentPlayLine(), 1);
   ChargeOutfieldError(position);
-  if (play.Single.OutfieldError == OutfieldErrorKind::GotPast && OneIn(5)) {
-    AddPlayLine({"it goes all the way to the wall!"});
+  if (play.Single.OutfieldError == game::OutfieldErrorKind::GotPast && game::OneIn(5)) {
+    game::AddPlayLine({"it goes all the way to the wall!"});
   }
 }
 
 }  // namespace
 
 void ChargeOutfieldError(int position) {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   for (int base = 1; base <= 3; ++base) {
     if (c.RunnerOnBase[base] != 0) ++c.RunnerMisplayBases[base];
   }
@@ -112,10 +113,10 @@ void ChargeOutfieldError(int position) {
 }
 
 double OutfieldErrorChance() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const int position = g.Play.FielderPosition;
-  double chance = (1 - FieldingPercentage(position)) * 10000;
-  const store::PlayerRecord* fielder = FielderAt(position);
+  double chance = (1 - game::FieldingPercentage(position)) * 10000;
+  const store::PlayerRecord* fielder = game::FielderAt(position);
   if (fielder != nullptr) {
     chance *= EraFactor(*fielder);
     if (FielderFactorApplies(*fielder) && position >= 1 && position <= 9) chance *= g.Balance.FielderFactors[position];
@@ -128,7 +129,7 @@ double OutfieldErrorChance() {
 }
 
 void DecideOutfieldError() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const int position = play.FielderPosition;
   const double chance = OutfieldErrorChance();
   play.OutfieldErrorFlag = store::RandomInt(10000) <= chance;

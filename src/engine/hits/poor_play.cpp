@@ -1,14 +1,14 @@
 #include "engine/hits/poor_play.h"
 
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
-#include "engine/state.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/state.h"
 #include "store/sides.h"
 
 namespace zephra::engine {
 
 bool InFieldingBattingOrder(int slot) {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   for (int spot = 1; spot <= 9; ++spot) {
     if (c.BattingOrder(c.FieldingSide, spot) == slot) return true;
   }
@@ -16,7 +16,7 @@ bool InFieldingBattingOrder(int slot) {
 }
 
 void RecordPoorPlay(int position, int slot) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const int side = g.Counts.FieldingSide;
   if (g.PlayoffGame) {
     std::uint8_t& poor = store::Sides().SidePlayoffStats(side, slot).PlayoffPoorPlays[position];
@@ -24,12 +24,12 @@ void RecordPoorPlay(int position, int slot) {
   } else {
     for (int set = 2; set <= 3; ++set) ++store::Sides().SidePlayers2(side, slot).PoorPlays(position, set);
   }
-  g.Play.Cues.PlayFieldingGrade[CurrentPlayLine()] = -position;
+  g.Play.Cues.PlayFieldingGrade[game::CurrentPlayLine()] = -position;
 }
 
 void GradePoorPlayAt(int position) {
   if (position < 1 || position > 9) return;
-  const int slot = FielderSlot(position);
+  const int slot = game::FielderSlot(position);
   if (slot != 0 && InFieldingBattingOrder(slot)) RecordPoorPlay(position, slot);
 }
 

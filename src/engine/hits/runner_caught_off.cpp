@@ -5,13 +5,13 @@
 #include <string_view>
 
 #include "engine/credits/fielding_credits.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/runs/runner_positions.h"
-#include "engine/state.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/random.h"
 #include "store/sides.h"
 
@@ -46,26 +46,26 @@ struct Fielders {
 };
 
 bool NoMishap() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (g.Play.ContinuationPending) return true;
   if (c.Inning >= store::RandomInt(2) + 7 && store::RandomInt(10) <= 4 &&
       std::abs(c.TeamRuns[1] - c.TeamRuns[2]) <= store::RandomInt(3)) {
     return true;
   }
-  return OneIn(4);
+  return game::OneIn(4);
 }
 
 int MishapBase() {
   int base = 1;
-  switch (Game().Counts.BaseSituation) {
-    case BaseState::FirstSecond:
+  switch (game::Game().Counts.BaseSituation) {
+    case game::BaseState::FirstSecond:
       if (store::RandomInt(10) <= 7) base = 2;
       break;
-    case BaseState::FirstThird:
+    case game::BaseState::FirstThird:
       if (store::RandomInt(10) <= 2) base = 3;
       break;
-    case BaseState::Loaded:
+    case game::BaseState::Loaded:
       if (store::RandomInt(10) <= 2) base = 3;
       if (store::RandomInt(10) <= 7) base = 2;
       break;
@@ -76,30 +76,30 @@ int MishapBase() {
 }
 
 Fielders FieldersFor(int base) {
-  const int thrower = Game().Play.Single.RelayThrowPosition > 0 ? Game().Play.Single.RelayThrowPosition : 4;
+  const int thrower = game::Game().Play.Single.RelayThrowPosition > 0 ? game::Game().Play.Single.RelayThrowPosition : 4;
   constexpr int kNextBase[] = {0, 4, 5, 2};
   const int tagger = base == 1 ? 3 : base == 2 ? (thrower == 4 ? 6 : 4) : 5;
   return {thrower, tagger, kNextBase[base]};
 }
 
-bool NextBaseEmpty(int base) { return base == 3 || Game().Counts.RunnerOnBase[base + 1] == 0; }
+bool NextBaseEmpty(int base) { return base == 3 || game::Game().Counts.RunnerOnBase[base + 1] == 0; }
 
 Mishap DrawMishap(int base) {
   Mishap mishap = Mishap::Out;
-  if (OneIn(4) && NextBaseEmpty(base)) mishap = Mishap::OutNextBase;
-  if (OneIn(3)) {
+  if (game::OneIn(4) && NextBaseEmpty(base)) mishap = Mishap::OutNextBase;
+  if (game::OneIn(3)) {
     mishap = Mishap::BackSafe;
-    if (OneIn(4) && NextBaseEmpty(base)) mishap = Mishap::AdvanceBase;
+    if (game::OneIn(4) && NextBaseEmpty(base)) mishap = Mishap::AdvanceBase;
   }
   return mishap;
 }
 
 void TellCaughtOff(int base) {
-  CurrentPlay& play = Game().Play;
-  const int current = CurrentPlayLine();
-  SetBallEnd(current, 1);
-  MarkStandardPlay(current);
-  play.RunnerNameText = RunnerName(base);
+  game::CurrentPlay& play = game::Game().Play;
+  const int current = game::CurrentPlayLine();
+  game::SetBallEnd(current, 1);
+  game::MarkStandardPlay(current);
+  play.RunnerNameText = game::RunnerName(base);
   if (base >= 2 && play.ContinuationLineIndex != 0 && play.PlayLineCount - 1 == play.ContinuationLineIndex) {
     --play.PlayLineCount;
   }
@@ -111,26 +111,26 @@ void TellCaughtOff(int base) {
       break;
     }
   }
-  AddPlayLine({play.RunnerNameText.View(), text});
-  const int line = CurrentPlayLine();
-  if (base == 1) SetBallEndBetween(line, 1, 2, 1);
-  if (base == 2) SetPathPointBetween(line - 1, 1, 2, 3, 1);
-  const PlayScoring& started = Game().Scoring;
-  if (base == 3 && started.RunnerPlayerSlots[2] != 0 && started.RunnerPlayerSlots[2] == Game().Counts.RunnerOnBase[3]) {
-    SetPathPointBetween(line - 1, 2, 3, 4, 1);
+  game::AddPlayLine({play.RunnerNameText.View(), text});
+  const int line = game::CurrentPlayLine();
+  if (base == 1) game::SetBallEndBetween(line, 1, 2, 1);
+  if (base == 2) game::SetPathPointBetween(line - 1, 1, 2, 3, 1);
+  const game::PlayScoring& started = game::Game().Scoring;
+  if (base == 3 && started.RunnerPlayerSlots[2] != 0 && started.RunnerPlayerSlots[2] == game::Game().Counts.RunnerOnBase[3]) {
+    game::SetPathPointBetween(line - 1, 2, 3, 4, 1);
   }
-  if (play.Cues.PlayMarkerCode[line] == 0) SetMarkerCode(line, 100 + base);
+  if (play.Cues.PlayMarkerCode[line] == 0) game::SetMarkerCode(line, 100 + base);
 }
 
-void Credit(int position, void (*credit)(), int PlayScoring::*field) {
-  GameState& g = Game();
+void Credit(int position, void (*credit)(), int game::PlayScoring::*field) {
+  game::GameState& g = game::Game();
   g.Scoring.*field = position;
   credit();
 }
 
 void PutOut(int base, Mishap mishap, const Fielders& f) {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   play.RunnerSafe = std::string_view("N");
   ++g.Counts.Outs;
   ++g.Counts.OutsAfterPlay;
@@ -141,14 +141,14 @@ void PutOut(int base, Mishap mishap, const Fielders& f) {
   const int outfielder = play.FielderPosition;
   const bool outfieldAssist = outfielder >= 7 && outfielder <= 9 && outfielder != f.Thrower && outfielder != f.Tagger;
   if (mishap == Mishap::Out) {
-    Credit(f.Thrower, &CreditAssist, &PlayScoring::AssistPosition);
-    Credit(f.Tagger, &CreditPutout, &PlayScoring::PutoutPosition);
+    Credit(f.Thrower, &CreditAssist, &game::PlayScoring::AssistPosition);
+    Credit(f.Tagger, &CreditPutout, &game::PlayScoring::PutoutPosition);
   } else {
-    if (f.Tagger != f.Thrower && f.NextBase != f.Thrower) Credit(f.Thrower, &CreditAssist, &PlayScoring::AssistPosition);
-    if (f.NextBase != f.Thrower) Credit(f.Tagger, &CreditAssist, &PlayScoring::AssistPosition);
-    Credit(f.NextBase, &CreditPutout, &PlayScoring::PutoutPosition);
+    if (f.Tagger != f.Thrower && f.NextBase != f.Thrower) Credit(f.Thrower, &CreditAssist, &game::PlayScoring::AssistPosition);
+    if (f.NextBase != f.Thrower) Credit(f.Tagger, &CreditAssist, &game::PlayScoring::AssistPosition);
+    Credit(f.NextBase, &CreditPutout, &game::PlayScoring::PutoutPosition);
   }
-  if (outfieldAssist) Credit(outfielder, &CreditAssist, &PlayScoring::AssistPosition);
+  if (outfieldAssist) Credit(outfielder, &CreditAssist, &game::PlayScoring::AssistPosition);
   g.Counts.CurrentRunnerBase = base;
   ClearBase();
   char digits[3] = {};
@@ -165,17 +165,17 @@ void PutOut(int base, Mishap mishap, const Fielders& f) {
 
 // The batter who takes second on the mishap has doubled.
 void SingleBecomesDouble() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   play.SecondBaseToldFlag = 1;
   ReplaceResultSymbol("S ", "D ");
   std::string_view verb = " doubled ";
-  if (play.BattedBallType == BattedBall::Liner) verb = " lined a double ";
-  if (play.BattedBallType == BattedBall::Grounder) verb = " grounded a double ";
+  if (play.BattedBallType == game::BattedBall::Liner) verb = " lined a double ";
+  if (play.BattedBallType == game::BattedBall::Grounder) verb = " grounded a double ";
   g.Scoring.PlayDescription = play.PlayBatterName.View();
   g.Scoring.PlayDescription += verb;
   g.Scoring.PlayDescription += play.Single.HitLocationText.View();
-  const GameCounts& c = g.Counts;
+  const game::GameCounts& c = g.Counts;
   const int pitcherHand = g.Outcome.PitcherHand;
   const int batterHand = g.Outcome.BatterHand;
   if (pitcherHand < 1 || pitcherHand > 2 || batterHand < 1 || batterHand > 2) return;
@@ -207,58 +207,58 @@ bool Advance(int base) {
 }
 
 void LastLine(int base, Mishap mishap, const Fielders& f) {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const bool goesOn = mishap == Mishap::OutNextBase || mishap == Mishap::AdvanceBase;
-  play.FielderNameText = FielderName(goesOn ? f.NextBase : f.Tagger);
+  play.FielderNameText = game::FielderName(goesOn ? f.NextBase : f.Tagger);
   const std::string_view runner = play.RunnerNameText.View();
   switch (mishap) {
     case Mishap::BackSafe:
-      AddPlayLine({"and ", runner, " got back safely"});
+      game::AddPlayLine({"and ", runner, " got back safely"});
       break;
     case Mishap::AdvanceBase:
-      AddPlayLine({runner, " is safe!"});
+      game::AddPlayLine({runner, " is safe!"});
       break;
     default:
-      AddPlayLine({"and ", play.FielderNameText.View(), " tagged ", runner, " for the out!"});
+      game::AddPlayLine({"and ", play.FielderNameText.View(), " tagged ", runner, " for the out!"});
       break;
   }
-  const int line = CurrentPlayLine();
+  const int line = game::CurrentPlayLine();
   if (goesOn) {
-    if (base == 1) SetBallEnd(line, 2);
-    if (base >= 2) SetPathPoint(line, base - 1, base + 1);
-    SetMarkerCode(line, 101 + base);
+    if (base == 1) game::SetBallEnd(line, 2);
+    if (base >= 2) game::SetPathPoint(line, base - 1, base + 1);
+    game::SetMarkerCode(line, 101 + base);
     return;
   }
-  if (base == 1) SetBallEnd(line, 1);
-  if (base >= 2) SetPathPoint(line, base - 1, base);
-  SetMarkerCode(line, 100 + base);
+  if (base == 1) game::SetBallEnd(line, 1);
+  if (base >= 2) game::SetPathPoint(line, base - 1, base);
+  game::SetMarkerCode(line, 100 + base);
 }
 
 }  // namespace
 
 void ResolveRunnerCaughtOff() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   if (NoMishap()) return;
   const int base = MishapBase();
   const Fielders f = FieldersFor(base);
   if ((base == 3 && f.Thrower == 5) || play.FielderPosition < 7) return;
-  if (!(base == 1 ? OneIn(350) : OneIn(8))) return;
+  if (!(base == 1 ? game::OneIn(350) : game::OneIn(8))) return;
   TellCaughtOff(base);
   const Mishap mishap = DrawMishap(base);
   const bool goesOn = mishap == Mishap::OutNextBase || mishap == Mishap::AdvanceBase;
   if (goesOn) {
-    AddPlayLine({play.RunnerNameText.View(), kGoingFor[static_cast<std::size_t>(base - 1)]});
-    const int line = CurrentPlayLine();
-    SetMarkerCode(line, marker::kStandard);
-    SetPathPoint(line, 1, base + 1);
-    SetMarkerCode(mishap == Mishap::AdvanceBase ? line : line - 1, 101 + base);
+    game::AddPlayLine({play.RunnerNameText.View(), kGoingFor[static_cast<std::size_t>(base - 1)]});
+    const int line = game::CurrentPlayLine();
+    game::SetMarkerCode(line, game::marker::kStandard);
+    game::SetPathPoint(line, 1, base + 1);
+    game::SetMarkerCode(mishap == Mishap::AdvanceBase ? line : line - 1, 101 + base);
   }
   play.Single.RunnerMishapEnded = true;
-  const int current = CurrentPlayLine();
-  SetThrowTarget(current, f.Tagger, base);
+  const int current = game::CurrentPlayLine();
+  game::SetThrowTarget(current, f.Tagger, base);
   if (goesOn) {
-    SetThrowTarget(current, f.NextBase, base + 1);
-    SetMarkerCode(current, 101 + base);
+    game::SetThrowTarget(current, f.NextBase, base + 1);
+    game::SetMarkerCode(current, 101 + base);
   }
   if (mishap == Mishap::Out || mishap == Mishap::OutNextBase) PutOut(base, mishap, f);
   if (mishap == Mishap::AdvanceBase && !Advance(base)) return;

@@ -3,17 +3,17 @@
 #include "engine/hits/entered_hit.h"
 #include "engine/hits/hit_resolvers.h"
 #include "engine/hits/single_steps.h"
-#include "engine/state.h"
+#include "game/state.h"
 
 namespace zephra::engine {
 
 namespace {
 
 void StartSingle() {
-  GameState& g = Game();
-  g.Play.Continuation = ContinuationCode::None;
+  game::GameState& g = game::Game();
+  g.Play.Continuation = game::ContinuationCode::None;
   g.Play.OutfieldErrorFlag = false;
-  g.Play.Single = SinglePlay{};
+  g.Play.Single = game::SinglePlay{};
   AppendNotation("S ");
   CreditHit(HitKind::Single);
 }
@@ -23,17 +23,17 @@ void StartSingle() {
 // A game-ending run stops the single where it stands: its cell keeps the
 // one hit symbol with the runs written so far.
 void ResolveSingle() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   StartSingle();
   if (PlayEnteredByHand()) {
     ResolveEnteredSingle();
     return;
   }
   NoteTickerBatter();
-  const BattedBall kind = DrawSingleKind();
+  const game::BattedBall kind = DrawSingleKind();
   g.Play.BattedBallType = kind;
   PlaceSingle(kind);
-  g.Play.SpecialPlayLine = kind == BattedBall::OffWall ? g.Play.Single.ExtraBasesLine : g.Play.PlayLineCount;
+  g.Play.SpecialPlayLine = kind == game::BattedBall::OffWall ? g.Play.Single.ExtraBasesLine : g.Play.PlayLineCount;
   GradeFielderOnSingle();
   DescribeSingleLocation();
   NoteNoHitterBroken();
@@ -45,8 +45,8 @@ void ResolveSingle() {
   CloseSingle();
 }
 
-bool BallLeavesInfield(BattedBall kind) {
-  return kind != BattedBall::Pop && kind != BattedBall::OffWall && kind != BattedBall::HighHop;
+bool BallLeavesInfield(game::BattedBall kind) {
+  return kind != game::BattedBall::Pop && kind != game::BattedBall::OffWall && kind != game::BattedBall::HighHop;
 }
 
 }  // namespace zephra::engine

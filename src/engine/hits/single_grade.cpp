@@ -1,9 +1,9 @@
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
 #include "engine/hits/poor_play.h"
 #include "engine/hits/single_steps.h"
-#include "engine/state.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/random.h"
 #include "store/sides.h"
 
@@ -24,32 +24,32 @@ constexpr GradeOdds kWeakPlay = {4, 2, 2};
 bool Clumsy(int value) { return value <= store::RandomInt(10); }
 
 bool MarkPlay(const GradeOdds& odds, int p, int v) {
-  const CurrentPlay& play = Game().Play;
-  const bool missed = OneIn(odds.Missed) && Clumsy(v) && p < 7 && p != play.HitLocation;
+  const game::CurrentPlay& play = game::Game().Play;
+  const bool missed = game::OneIn(odds.Missed) && Clumsy(v) && p < 7 && p != play.HitLocation;
   bool mark = missed || play.HitPhraseFlag == 1 || play.CatchPhraseFlag == 1;
   if (!mark && play.NoDoublesPhraseFlag == 1 &&
-      (OneIn(3) || play.Calls.Outfield != OutfieldAlignment::NoDoubles) && OneIn(odds.NoDoublesOne) &&
-      (OneIn(odds.CentreOne) || p != 8) && Clumsy(v)) {
+      (game::OneIn(3) || play.Calls.Outfield != game::OutfieldAlignment::NoDoubles) && game::OneIn(odds.NoDoublesOne) &&
+      (game::OneIn(odds.CentreOne) || p != 8) && Clumsy(v)) {
     mark = true;
   }
   if (play.FielderPosition == 3 && store::RandomInt(100) <= 40) mark = false;
-  if (play.Calls.BuntOn && p < 3 && OneIn(4) && Clumsy(v)) mark = true;
+  if (play.Calls.BuntOn && p < 3 && game::OneIn(4) && Clumsy(v)) mark = true;
   return mark;
 }
 
 void ChargePoorPlay(int p, int slot) {
   RecordPoorPlay(p, slot);
-  if (!(OneIn(3) && Clumsy(FieldingValue(p)))) return;
+  if (!(game::OneIn(3) && Clumsy(game::FieldingValue(p)))) return;
   const int r = store::RandomInt(10);
   const std::string_view verdict =
       r <= 3 ? " couldn't make the play" : r <= 6 ? " should have made the play" : " failed to make the play";
-  AddPlayLine({FielderName(p), verdict});
+  game::AddPlayLine({game::FielderName(p), verdict});
 }
 
 void LowerGreatPlays(int p, int slot) {
-  if (Game().PlayoffGame) return;
+  if (game::Game().PlayoffGame) return;
   for (int set = 2; set <= 3; ++set) {
-    std::uint8_t& great = store::Sides().SidePlayers(Game().Counts.FieldingSide, slot).Fielding(p, set).Great;
+    std::uint8_t& great = store::Sides().SidePlayers(game::Game().Counts.FieldingSide, slot).Fielding(p, set).Great;
     if (great > 0) --great;
   }
 }
@@ -57,11 +57,11 @@ void LowerGreatPlays(int p, int slot) {
 }  // namespace
 
 void GradeFielderOnSingle() {
-  const GameState& g = Game();
-  if (OneIn(10) && g.Outcome.SinglesWidth > 200 + 200 * store::NextRandom()) return;
+  const game::GameState& g = game::Game();
+  if (game::OneIn(10) && g.Outcome.SinglesWidth > 200 + 200 * store::NextRandom()) return;
   const int p = g.Play.PlayFielderPosition;
-  const int v = FieldingValue(p);
-  const int slot = FielderSlot(p);
+  const int v = game::FieldingValue(p);
+  const int slot = game::FielderSlot(p);
   bool poor = MarkPlay(kPoorPlay, p, v);
   if (poor && (slot == 0 || !InFieldingBattingOrder(slot))) poor = false;
   if (poor && p > 0 && p < 10) {

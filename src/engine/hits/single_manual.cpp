@@ -2,15 +2,15 @@
 
 #include "engine/credits/fielding_credits.h"
 #include "engine/frame/entered_runners.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/hits/entered_hit.h"
 #include "engine/hits/single_steps.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/runs/runner_positions.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/state.h"
 #include "store/league/league_tables.h"
 
@@ -21,12 +21,12 @@ namespace {
 std::string_view Ordinal(int base) { return narration::Names().OrdinalTexts[base]; }
 
 void PutOutEntered(int base, const EnteredRunner& r, const EnteredHitRules& rules) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   ++c.Outs;
   CreditPitcherOut();
   if (!rules.SoleErrorTakesOut || g.Manual.ManualErrorTotal != 1) ++c.OutsAfterPlay;
-  AddPlayLine({r.Name, " out at ", r.Final == -4 ? std::string_view("home") : Ordinal(-r.Final)});
+  game::AddPlayLine({r.Name, " out at ", r.Final == -4 ? std::string_view("home") : Ordinal(-r.Final)});
   if (base == 0) {
     c.RunnerOnBase[0] = 0;
     c.RunnerResponsiblePitcher[0] = 0;
@@ -42,21 +42,21 @@ void PutOutEntered(int base, const EnteredRunner& r, const EnteredHitRules& rule
 }  // namespace
 
 bool PlayEnteredByHand() {
-  return Game().Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0;
+  return game::Game().Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0;
 }
 
 void ResolveEnteredSingle() { ResolveEnteredHit({.Verb = " singled"}); }
 
 void ResolveEnteredHit(const EnteredHitRules& rules) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  game::CurrentPlay& play = g.Play;
   PutBatterInRunnerSlot();
   play.PlayLines = {};
   play.PlayLineCount = 0;
-  g.Scoring.PlayDescription = BatterName();
+  g.Scoring.PlayDescription = game::BatterName();
   g.Scoring.PlayDescription += rules.Verb;
-  AddPlayLine({g.Scoring.PlayDescription.View()});
+  game::AddPlayLine({g.Scoring.PlayDescription.View()});
 
   const std::array<EnteredRunner, 4> runners = EnteredRunners();
   DescribeEnteredOuts(runners);

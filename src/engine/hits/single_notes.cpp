@@ -1,12 +1,13 @@
 #include <string_view>
 
-#include "engine/frame/play_people.h"
-#include "engine/game/number_text.h"
-#include "engine/game/play_lines.h"
 #include "engine/hits/hit_context.h"
 #include "engine/hits/single_steps.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/number_text.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 
 namespace zephra::engine {
 
@@ -14,9 +15,9 @@ namespace {
 
 // The batter's game line: his two stat-set-3 lines added.
 store::BattingStatLine GameLine() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   store::BattingStatLine sum;
-  const store::PlayerRecord* batter = PlayerAt(c.BattingSide, c.CurrentBatter);
+  const store::PlayerRecord* batter = game::PlayerAt(c.BattingSide, c.CurrentBatter);
   if (batter == nullptr) return sum;
   for (int hand = 1; hand <= 2; ++hand) {
     const store::BattingStatLine& line = batter->Batting(3, hand);
@@ -29,28 +30,28 @@ store::BattingStatLine GameLine() {
 }  // namespace
 
 void NoteTickerBatter() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (g.PlayoffGame) return;
   const store::BattingStatLine line = GameLine();
   if (line.H <= 2) return;
-  FixedLine<60>& note = g.Runs.TickerBatterText;
-  note = BatterName();
+  game::FixedLine<60>& note = g.Runs.TickerBatterText;
+  note = game::BatterName();
   note += " ";
-  note += NumberText(line.H).View();
+  note += game::NumberText(line.H).View();
   note += "/";
-  note += NumberText(line.AB).View();
+  note += game::NumberText(line.AB).View();
 }
 
 void DescribeSingleLocation() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  const bool offWall = play.BattedBallType == BattedBall::OffWall;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  const bool offWall = play.BattedBallType == game::BattedBall::OffWall;
   const std::string_view location =
       offWall ? OffWallLocationText(play.HitLocation) : SingleLocationText(play.HitLocation);
   play.Single.HitLocationText = location;
   std::string_view verb = " singled ";
-  if (play.BattedBallType == BattedBall::Liner) verb = " lined a single ";
-  if (play.BattedBallType == BattedBall::Grounder || play.BattedBallType == BattedBall::GrounderThrowRare) {
+  if (play.BattedBallType == game::BattedBall::Liner) verb = " lined a single ";
+  if (play.BattedBallType == game::BattedBall::Grounder || play.BattedBallType == game::BattedBall::GrounderThrowRare) {
     verb = " grounded a single ";
   }
   g.Scoring.PlayDescription = play.PlayBatterName.View();
@@ -60,15 +61,15 @@ void DescribeSingleLocation() {
 }
 
 void NoteNoHitterBroken() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (c.Inning <= 4 || g.PitchersUsedCount[c.FieldingSide] != 1 || c.TeamHits[c.BattingSide] != 1) return;
-  AddPlayLine({Phrase(361)});
+  game::AddPlayLine({narration::Phrase(361)});
   if (c.Inning > 8) g.Records.HighlightWorthy = true;
 }
 
 void SendBallToOutfielder() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   switch (play.HitLocation) {
     case 1:
     case 64:

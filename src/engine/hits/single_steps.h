@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/game/batted_ball.h"
+#include "game/parts/batted_ball.h"
 
 // The steps of ResolveSingle, each in its own file, in the order the single
 // takes them. They share the play's state (the single's own values are
@@ -12,11 +12,11 @@ void NoteTickerBatter();
 
 // The kind of single, drawn and then adjusted for the outfield alignment,
 // the base situation and the inning.
-BattedBall DrawSingleKind();
+game::BattedBall DrawSingleKind();
 
 // Places the ball for its kind (asking the placement again until it suits
 // the kind) and writes the opening lines.
-void PlaceSingle(BattedBall kind);
+void PlaceSingle(game::BattedBall kind);
 
 // The fielder's play graded: a poor play or a weak one on his record.
 void GradeFielderOnSingle();
@@ -56,6 +56,6 @@ void ResolveEnteredSingle();
 
 // True for the kinds that leave the ball with an outfielder after a
 // liner, bloop or grounder through the infield.
-bool BallLeavesInfield(BattedBall kind);
+bool BallLeavesInfield(game::BattedBall kind);
 
 }  // namespace zephra::engine

@@ -1,15 +1,16 @@
 #include "engine/injuries/in_game_injury.h"
 
-#include "engine/frame/play_people.h"
-#include "engine/game/game_notes.h"
-#include "engine/game/play_lines.h"
 #include "engine/injuries/injured_player.h"
-#include "engine/injuries/injury_history.h"
-#include "engine/injuries/injury_days.h"
-#include "engine/injuries/injury_type.h"
-#include "engine/state.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/game_notes.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "manager/bench_availability.h"
 #include "manager/state.h"
+#include "narration/phrase_draw.h"
+#include "postgame/injuries/injury_days.h"
+#include "postgame/injuries/injury_history.h"
+#include "postgame/injuries/injury_type.h"
 #include "store/cursors.h"
 #include "store/formulas/side_injury_tables.h"
 #include "store/league/league_tables.h"
@@ -34,7 +35,7 @@ bool ThinBenchKeeps(int position) { return RandomInt(10) <= 3 && BenchCountAt(po
 // A computer manager keeps a player he could hardly replace, the more so a
 // regular.
 bool ComputerKeepsPlayer(int side, const store::PlayerRecord& p, int position) {
-  if (Game().SideManagerType[side] != ManagerType::Computer || position < 1 || position > 8) return false;
+  if (game::Game().SideManagerType[side] != game::ManagerType::Computer || position < 1 || position > 8) return false;
   if (ThinBenchKeeps(position)) return true;
   const bool regular = p.BattingExtra[1].G >= 50 + RandomInt(50) || p.Pitching[1].G >= 20 + RandomInt(20);
   return regular && ThinBenchKeeps(position);
@@ -47,7 +48,7 @@ bool PlaysForRealTeam(int side, const store::PlayerRecord& p) {
 
 bool SideCanReplace(int side, const store::PlayerRecord& p, int position) {
   const manager::BenchTables& bench = manager::Bench();
-  const int available = manager::Roster().AvailablePlayerCount - Game().PitchersUsedCount[side];
+  const int available = manager::Roster().AvailablePlayerCount - game::Game().PitchersUsedCount[side];
   if (available < 15 + RandomInt(8)) return false;
   if (position > kPitcher && bench.NoPinchHitterAvailable) return false;
   if (position == kPitcher && bench.NoRelieverAvailable) return false;
@@ -68,14 +69,14 @@ bool LastCatcherKept(int side, const store::PlayerRecord& p, int position) {
 
 // " is hurt" 1 time in 3, " is injured" 4 in 9, else the phrase.
 void AnnounceHurt(std::string_view name) {
-  AddPlayLine({name, " ", Phrase(340)});
-  if (RandomInt(3) < 3) ReplacePlayLine({name, " is injured"});
-  if (RandomInt(3) == 1) ReplacePlayLine({name, " is hurt"});
+  game::AddPlayLine({name, " ", narration::Phrase(340)});
+  if (RandomInt(3) < 3) game::ReplacePlayLine({name, " is injured"});
+  if (RandomInt(3) == 1) game::ReplacePlayLine({name, " is hurt"});
 }
 
 void MarkLine(int side, int slot, int position) {
-  CurrentPlay& play = Game().Play;
-  const GameCounts& c = Game().Counts;
+  game::CurrentPlay& play = game::Game().Play;
+  const game::GameCounts& c = game::Game().Counts;
   int mark = position;
   if (side == c.BattingSide) {
     if (slot == c.CurrentBatter) mark = kBatterMark;
@@ -86,7 +87,7 @@ void MarkLine(int side, int slot, int position) {
 }
 
 void NoteInjured(int side, int slot, int position) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Play.InjuredPlayerSlot = slot;
   g.Play.InjuredPlayerSide = side;
   if (side != g.Counts.BattingSide) {
@@ -100,8 +101,8 @@ void NoteInjured(int side, int slot, int position) {
 // A pitcher who also bats under the two-way rule leaves his spot to a
 // designated hitter; the spot, or 0.
 int TwoWayPitcherSpot(int side, int slot) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   const int team = store::Sides().SideTeam[side];
   const bool twoWayRule = g.Lineup.UseDHThisGame && store::League().LeagueRules.ReliefRuleOption == 1 &&
                           store::IsTeamNumber(team) && store::Teams(team).Season > 2021;
@@ -117,12 +118,12 @@ int TwoWayPitcherSpot(int side, int slot) {
 // Out of the field and the batting order; a runner's spot waits for his
 // pinch runner.
 void TakeOutOfGame(int side, int slot, int twoWaySpot) {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   const bool onBase = BaseOf(side, slot) != 0;
-  for (int position = 1; position <= kLineupSpots; ++position) {
+  for (int position = 1; position <= game::kLineupSpots; ++position) {
     if (c.Fielders(side, position) == slot) c.Fielders(side, position) = 0;
   }
-  for (int spot = 1; spot <= kLineupSpots; ++spot) {
+  for (int spot = 1; spot <= game::kLineupSpots; ++spot) {
     if (c.BattingOrder(side, spot) != slot) continue;
     c.BattingOrderPosition(side, spot) = 0;
     if (!onBase) c.BattingOrder(side, spot) = 0;
@@ -131,25 +132,25 @@ void TakeOutOfGame(int side, int slot, int twoWaySpot) {
 }
 
 void AddLeftGameNote(int side, int slot) {
-  const GameState& g = Game();
-  const int note = AddGameNote(g.Counts.Inning, slot, side);
+  const game::GameState& g = game::Game();
+  const int note = game::AddGameNote(g.Counts.Inning, slot, side);
   if (note == 0) return;
   const int days = g.Injuries.InjuryDays;
-  Game().Notes.GameNoteTexts[note] = days <= 1   ? "left with a minor injury"
+  game::Game().Notes.GameNoteTexts[note] = days <= 1   ? "left with a minor injury"
                                      : days < 20 ? "left with an injury"
                                                  : "left with a major injury";
 }
 
 bool NoInjury() {
-  Game().Records.ForcedPitchingChange = 0;
+  game::Game().Records.ForcedPitchingChange = 0;
   return false;
 }
 
 }  // namespace
 
 bool CheckInGameInjury() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   const int side = play.InjuryCandidateSide;
   const int slot = play.InjuryCandidateSlot;
   const int position = play.InjuryPosition;
@@ -157,7 +158,7 @@ bool CheckInGameInjury() {
   store::Cursor().CurrentSide = side;
   store::Cursor().PlayerSlot = slot;
   if (play.InjuryKind.Empty()) play.InjuryKind = "Pitching";
-  if (g.GameType == GameKind::Exhibition) return NoInjury();
+  if (g.GameType == game::GameKind::Exhibition) return NoInjury();
 
   g.Injuries.InjuryDays = 0;
   manager::BuildBenchAvailability();
@@ -169,12 +170,12 @@ bool CheckInGameInjury() {
   SetInjuryBoxNote(side, slot);
   play.InjuryOnPlay = true;
   play.InjuryPauseMark = 1;
-  AnnounceHurt(TrimmedText(p.LastName.Raw()));
+  AnnounceHurt(game::TrimmedText(p.LastName.Raw()));
   MarkLine(side, slot, position);
   NoteInjured(side, slot, position);
   TakeOutOfGame(side, slot, TwoWayPitcherSpot(side, slot));
 
-  const InjuryLength length = CalcInjuryDays(side, slot);
+  const postgame::InjuryLength length = postgame::CalcInjuryDays(side, slot);
   g.Injuries.InjuryDays = length.Days;
   p.ReturnMonth = store::ClampToByte(length.ReturnMonth);
   p.ReturnDay = store::ClampToByte(length.ReturnDay);
@@ -191,11 +192,11 @@ bool CheckInGameInjury() {
     NoteOutForToday(side, slot);
     ReturnToday(side, slot);
   }
-  WriteInjuryHistory();
+  postgame::WriteInjuryHistory();
   AddLeftGameNote(side, slot);
-  ChooseInjuryType();
+  postgame::ChooseInjuryType();
   store::Sides().UsedInGame(side, slot) = 1;
-  if (play.Result == ResultCode::Single && play.CollisionFlag) g.Records.HighlightWorthy = true;
+  if (play.Result == game::ResultCode::Single && play.CollisionFlag) g.Records.HighlightWorthy = true;
   return true;
 }
 

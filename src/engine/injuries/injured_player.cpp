@@ -1,9 +1,9 @@
 #include "engine/injuries/injured_player.h"
 
-#include "engine/game/number_text.h"
-#include "engine/injuries/injury_history.h"
-#include "engine/state.h"
+#include "game/parts/number_text.h"
+#include "game/state.h"
 #include "manager/state.h"
+#include "postgame/injuries/injury_history.h"
 #include "store/formulas/side_injury_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
@@ -35,45 +35,45 @@ int GameDurability(int side, int slot) {
 }
 
 std::string_view LastNameOf(int side, int slot) {
-  return InGame(side, slot) ? TrimmedText(store::Sides().SidePlayers(side, slot).LastName.Raw()) : "";
+  return InGame(side, slot) ? game::TrimmedText(store::Sides().SidePlayers(side, slot).LastName.Raw()) : "";
 }
 
 void SetInjuryBoxNote(int side, int slot) {
   if (!InGame(side, slot)) return;
-  FixedLine<40>& note = Game().Play.InjuryBoxNote;
-  note = TrimmedText(store::Sides().SidePlayers(side, slot).ShortName.Raw());
+  game::FixedLine<40>& note = game::Game().Play.InjuryBoxNote;
+  note = game::TrimmedText(store::Sides().SidePlayers(side, slot).ShortName.Raw());
   note += "(";
   const int team = store::Sides().SideTeam[side];
-  if (store::IsTeamNumber(team)) note += TrimmedText(store::Teams(team).Abbreviation.Raw());
+  if (store::IsTeamNumber(team)) note += game::TrimmedText(store::Teams(team).Abbreviation.Raw());
   note += ") injured";
 }
 
 void NoteOutForToday(int side, int slot) {
   if (!InGame(side, slot)) return;
-  FixedLine<80>& notes = Game().Lists.GameInjuryNotes;
+  game::FixedLine<80>& notes = game::Game().Lists.GameInjuryNotes;
   notes += " ";
-  notes += TrimmedText(store::Sides().SidePlayers(side, slot).ShortName.Raw());
+  notes += game::TrimmedText(store::Sides().SidePlayers(side, slot).ShortName.Raw());
   notes += " (today only)";
 }
 
 void NoteReturnDate(int side, int slot, std::string_view lead, std::string_view open) {
   if (!InGame(side, slot)) return;
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
-  FixedLine<80>& notes = Game().Lists.GameInjuryNotes;
+  game::FixedLine<80>& notes = game::Game().Lists.GameInjuryNotes;
   notes += lead;
-  notes += TrimmedText(p.ShortName.Raw());
+  notes += game::TrimmedText(p.ShortName.Raw());
   notes += open;
-  notes += MonthAbbreviation(p.ReturnMonth);
+  notes += postgame::MonthAbbreviation(p.ReturnMonth);
   notes += " ";
-  notes += NumberText(p.ReturnDay).View();
+  notes += game::NumberText(p.ReturnDay).View();
   notes += ")";
 }
 
 void ReturnToday(int side, int slot) {
   if (!InGame(side, slot)) return;
   store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
-  p.ReturnMonth = store::ClampToByte(Game().CurrentMonth);
-  p.ReturnDay = store::ClampToByte(Game().CurrentDay);
+  p.ReturnMonth = store::ClampToByte(game::Game().CurrentMonth);
+  p.ReturnDay = store::ClampToByte(game::Game().CurrentDay);
 }
 
 int BenchCountAt(int position) {
@@ -88,13 +88,13 @@ bool ShrugsOff(int side, int slot, int k) {
 int FieldPositionOf(int side, int slot, int none) {
   if (!InGame(side, slot)) return none;
   for (int position = 1; position <= 9; ++position) {
-    if (Game().Counts.Fielders(side, position) == slot) return position;
+    if (game::Game().Counts.Fielders(side, position) == slot) return position;
   }
   return none;
 }
 
 int BaseOf(int side, int slot) {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   if (!InGame(side, slot) || side != c.BattingSide) return 0;
   for (int base = 1; base <= 3; ++base) {
     if (c.RunnerOnBase[base] == slot) return base;
@@ -104,19 +104,19 @@ int BaseOf(int side, int slot) {
 
 int BattingSpotOf(int side, int slot) {
   if (!InGame(side, slot)) return 0;
-  for (int spot = 1; spot <= kLineupSpots; ++spot) {
-    if (Game().Counts.BattingOrder(side, spot) == slot) return spot;
+  for (int spot = 1; spot <= game::kLineupSpots; ++spot) {
+    if (game::Game().Counts.BattingOrder(side, spot) == slot) return spot;
   }
   return 0;
 }
 
 void TakeOutOfLineup(int side, int slot, int lastSpot) {
   if (!InGame(side, slot)) return;
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   for (int position = 1; position <= 9; ++position) {
     if (c.Fielders(side, position) == slot) c.Fielders(side, position) = 0;
   }
-  for (int spot = 1; spot <= lastSpot && spot <= kLineupSpots; ++spot) {
+  for (int spot = 1; spot <= lastSpot && spot <= game::kLineupSpots; ++spot) {
     if (c.BattingOrder(side, spot) != slot) continue;
     c.BattingOrder(side, spot) = 0;
     c.BattingOrderPosition(side, spot) = 0;

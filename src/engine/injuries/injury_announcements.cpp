@@ -3,11 +3,11 @@
 #include <array>
 #include <string_view>
 
-#include "engine/game/game_notes.h"
-#include "engine/game/play_lines.h"
-#include "engine/injuries/injury_history.h"
-#include "engine/injuries/injury_type.h"
-#include "engine/state.h"
+#include "game/parts/game_notes.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "postgame/injuries/injury_history.h"
+#include "postgame/injuries/injury_type.h"
 #include "store/cursors.h"
 #include "store/random.h"
 
@@ -39,7 +39,7 @@ const Wording& Drawn(const std::array<Wording, N>& wordings) {
 template <std::size_t N>
 int AddDrawnLine(const std::array<Wording, N>& wordings, std::string_view name) {
   const Wording& w = Drawn(wordings);
-  AddPlayLine({w.Before, w.Named ? name : std::string_view(), w.After});
+  game::AddPlayLine({w.Before, w.Named ? name : std::string_view(), w.After});
   return w.Code;
 }
 
@@ -73,60 +73,60 @@ constexpr std::array<Wording, 6> kStay = {{{1, "but ", true, " will remain in th
 
 // The hurt player becomes the one the screen flags.
 void FlagInjuredPlayer() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   play.InjuredPlayerSlot = store::Cursor().PlayerSlot;
   play.InjuredPlayerSide = store::Cursor().CurrentSide;
 }
 
-std::string_view InjuredName() { return Game().Play.InjuredNameText.View(); }
+std::string_view InjuredName() { return game::Game().Play.InjuredNameText.View(); }
 
 }  // namespace
 
 void AnnounceInjury() {
   AddDrawnLine(kHurt, InjuredName());
-  AddPlayLine({".."});
+  game::AddPlayLine({".."});
 }
 
 void AnnounceBatterHurt() {
   FlagInjuredPlayer();
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   play.CurrentInjuryType = AddDrawnLine(kBatterHurt, play.BatterNameText.View());
 }
 
 void AnnouncePitcherAilment() {
   FlagInjuredPlayer();
-  Game().Play.CurrentInjuryType = AddDrawnLine(kPitcherAilment, InjuredName());
+  game::Game().Play.CurrentInjuryType = AddDrawnLine(kPitcherAilment, InjuredName());
 }
 
-void AnnounceSoreArm() { Game().Play.CurrentInjuryType = AddDrawnLine(kSoreArm, InjuredName()); }
+void AnnounceSoreArm() { game::Game().Play.CurrentInjuryType = AddDrawnLine(kSoreArm, InjuredName()); }
 
 void AnnounceInjuryExit() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   FlagInjuredPlayer();
   g.Injuries.InjuryDays = 0;
-  ChooseInjuryType();
+  postgame::ChooseInjuryType();
   AddDrawnLine(kExit, InjuredName());
   const store::Cursors& cursor = store::Cursor();
-  if (const int note = AddGameNote(g.Counts.Inning, cursor.PlayerSlot, cursor.CurrentSide); note != 0) {
+  if (const int note = game::AddGameNote(g.Counts.Inning, cursor.PlayerSlot, cursor.CurrentSide); note != 0) {
     g.Notes.GameNoteTexts[note] = "injured, out today";
   }
-  if (g.GameType != GameKind::Exhibition) WriteInjuryHistory();
+  if (g.GameType != game::GameKind::Exhibition) postgame::WriteInjuryHistory();
 }
 
 void AnnounceInjuryStay() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   FlagInjuredPlayer();
   g.Injuries.InjuryDays = 0;
-  ChooseInjuryType();
+  postgame::ChooseInjuryType();
   AddDrawnLine(kStay, InjuredName());
   const store::Cursors& cursor = store::Cursor();
-  const GameCounts& c = g.Counts;
+  const game::GameCounts& c = g.Counts;
   const bool foulTipCatcher = g.Play.CatcherHitByPitch && store::RandomInt(10) <= 8 &&
                               cursor.CurrentSide == c.FieldingSide && c.Fielders(c.FieldingSide, 2) == cursor.PlayerSlot;
   if (foulTipCatcher || store::RandomInt(3) != 1) return;
   auto& hurt = g.Players.PlayingHurt;
   if (hurt.Contains(cursor.CurrentSide, cursor.PlayerSlot)) hurt(cursor.CurrentSide, cursor.PlayerSlot) = 1;
-  AddPlayLine({"he'll play at reduced effectiveness(10%)"});
+  game::AddPlayLine({"he'll play at reduced effectiveness(10%)"});
 }
 
 }  // namespace zephra::engine

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/outcome/matchup_players.h"
+#include "game/helpers/matchup_players.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -23,16 +23,16 @@ void FloorAt(double& chance, double floor) { chance = std::max(chance, floor); }
 }  // namespace
 
 void BoundChancesToRecord() {
-  GameState& g = Game();
-  OutcomeState& o = g.Outcome;
-  ChanceTable& t = o.Chances;
-  const store::PlayerRecord& b = Batter();
-  const store::PlayerRecord& p = Pitcher();
+  game::GameState& g = game::Game();
+  game::OutcomeState& o = g.Outcome;
+  game::ChanceTable& t = o.Chances;
+  const store::PlayerRecord& b = game::Batter();
+  const store::PlayerRecord& p = game::Pitcher();
   const bool analysis = g.ChanceAnalysisOnly;
   const double pa = o.BatterRatePA;
-  const LineCounts real = BothHands(b.Batting, 1);
-  const LineCounts split = Counts(b.Batting(1, o.PitcherHand));
-  const LineCounts combined = Counts(b.SeasonBatting);
+  const game::LineCounts real = game::BothHands(b.Batting, 1);
+  const game::LineCounts split = game::Counts(b.Batting(1, o.PitcherHand));
+  const game::LineCounts combined = game::Counts(b.SeasonBatting);
 
   if (real.HomeRuns == 0) t.HomeRunChance = 0;
   if (real.Triples == 0) t.TripleChance = 0;
@@ -52,7 +52,7 @@ void BoundChancesToRecord() {
   }
 
   if (o.BatterEraSeason > 0 && combined.AtBats < 50 && b.Pitching[1].G == 0) {
-    const store::EraRecord& era = EraRow(1, o.BatterEraSeason);
+    const store::EraRecord& era = game::EraRow(1, o.BatterEraSeason);
     FloorAt(t.HitChance, 0.7 * era.HitsRate);
     FloorAt(t.WalkChance, 0.2 * era.WalkRate);
     FloorAt(t.StrikeoutChance, 0.7 * era.StrikeoutRate);

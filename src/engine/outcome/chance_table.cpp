@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/outcome/matchup_players.h"
+#include "game/helpers/matchup_players.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
 
@@ -42,8 +42,8 @@ double ColdRelieverFactor(int level, double two, double one) {
 
 // Raises the batter's plate-appearance count when his replay appearances
 // against this hand run far ahead of his real ones.
-void RaiseBatterRatePA(OutcomeState& o, const store::PlayerRecord& batter, bool alternate) {
-  const LineCounts replay = Counts(batter.Batting(2, o.PitcherHand));
+void RaiseBatterRatePA(game::OutcomeState& o, const store::PlayerRecord& batter, bool alternate) {
+  const game::LineCounts replay = game::Counts(batter.Batting(2, o.PitcherHand));
   const double replayPA = replay.AtBats + replay.Walks + replay.HitByPitch;
   const double seasonPA = static_cast<double>(batter.SeasonBatting.AB) + batter.SeasonBatting.BB;
   const double k = seasonPA >= 351 ? 3 : seasonPA >= 301 ? 2.5 : seasonPA >= 251 ? 2 : seasonPA >= 201 ? 1.5 : 1.2;
@@ -78,7 +78,7 @@ void HitByPitchPace(double& h, const store::PlayerRecord& batter) {
   const store::BattingStatLine& season = batter.SeasonBatting;
   const bool tested = store::RandomInt(3) == 1 || season.HBP >= store::RandomInt(10);
   if (!tested || season.AB <= 19) return;
-  const LineCounts replay = BothHands(batter.Batting, 2);
+  const game::LineCounts replay = game::BothHands(batter.Batting, 2);
   if (replay.AtBats <= store::RandomInt(150) + 10) return;
   const double r = replay.HitByPitch / replay.AtBats;
   const double real = static_cast<double>(season.HBP) / season.AB;
@@ -97,21 +97,21 @@ double Log5(double x0, double batterRate, double batterNorm, double pitcherRate,
 }
 
 void BuildChanceTable() {
-  GameState& g = Game();
-  OutcomeState& o = g.Outcome;
-  ChanceTable& t = o.Chances;
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::OutcomeState& o = g.Outcome;
+  game::ChanceTable& t = o.Chances;
+  const game::GameCounts& c = g.Counts;
   const store::LeagueRulesRecord& rules = store::League().LeagueRules;
   const bool alternate = rules.AlternateRealityRatings != 0;
   const bool real = !g.ChanceAnalysisOnly;
-  const store::PlayerRecord& batter = Batter();
-  const store::PlayerRecord& pitcher = Pitcher();
-  const MatchupLine& b = o.BatterMatchupLine;
-  const MatchupLine& p = o.PitcherMatchupLine;
+  const store::PlayerRecord& batter = game::Batter();
+  const store::PlayerRecord& pitcher = game::Pitcher();
+  const game::MatchupLine& b = o.BatterMatchupLine;
+  const game::MatchupLine& p = o.PitcherMatchupLine;
   const int sb = o.BatterEraSeason;
   const int cold = g.Players.ColdRelieverLevel[c.FieldingSide];
-  const Norms n{EraRow(o.BatterEraLeague, o.BatterEraSeason), EraRow(o.EraLeague, o.EraSeason),
-                g.GameEra == 1 ? EraRow(1, 1991) : EraRow(o.GameEraLeague, o.GameEraSeason), g.GameEra};
+  const Norms n{game::EraRow(o.BatterEraLeague, o.BatterEraSeason), game::EraRow(o.EraLeague, o.EraSeason),
+                g.GameEra == 1 ? game::EraRow(1, 1991) : game::EraRow(o.GameEraLeague, o.GameEraSeason), g.GameEra};
   using E = store::EraRecord;
 
   // Hit-by-pitch norms and the era denominators of walks.
@@ -128,8 +128,8 @@ void BuildChanceTable() {
   o.BatterRatePA = std::max(1.0, b.AtBats + b.Walks + b.HitByPitch);
   RaiseBatterRatePA(o, batter, alternate);
   o.PitcherRatePA = std::max(1.0, p.AtBats + p.Walks + p.HitByPitch);
-  const LineCounts exposure =
-      Counts(pitcher.Against(2, o.BatterHand)) + Counts(pitcher.Against(3, o.BatterHand));
+  const game::LineCounts exposure =
+      game::Counts(pitcher.Against(2, o.BatterHand)) + game::Counts(pitcher.Against(3, o.BatterHand));
   const double faced = exposure.AtBats + exposure.Walks + exposure.HitByPitch;
   const bool overused = faced > 2 * (o.PitcherRatePA + 10) + 10;
 
@@ -179,8 +179,8 @@ void BuildChanceTable() {
     const double floor = o.PitcherRatePA <= 5 ? 300 : o.PitcherRatePA <= 20 ? 275 : o.PitcherRatePA <= 35 ? 250 : 200;
     t.HitChance = std::max(t.HitChance * 1.1 + 25, floor);
   }
-  const double replayAtBats = BothHands(batter.Batting, 2).AtBats;
-  const double realAtBats = BothHands(batter.Batting, 1).AtBats;
+  const double replayAtBats = game::BothHands(batter.Batting, 2).AtBats;
+  const double realAtBats = game::BothHands(batter.Batting, 1).AtBats;
   const double seasonPA = static_cast<double>(batter.SeasonBatting.AB) + batter.SeasonBatting.BB;
   const double k = seasonPA >= 401 ? 3.5 : seasonPA >= 301 ? 3 : seasonPA >= 201 ? 2.5 : 2;
   if (realAtBats < 20 && replayAtBats > k * realAtBats + 5 && t.HitChance > 200) t.HitChance = 200;
@@ -199,9 +199,9 @@ void BuildChanceTable() {
   }
   t.StrikeoutChance = Log5(n.Base(rest, &E::StrikeoutRate), bk, n.BatterNorm(&E::StrikeoutRate),
                            p.Strikeouts / (p.AtBats + 1), n.PitcherNorm(&E::StrikeoutRate));
-  t.StrikeoutChance = std::min(t.StrikeoutChance, BatterFieldPosition() == 1 ? 700.0 : 400.0);
+  t.StrikeoutChance = std::min(t.StrikeoutChance, game::BatterFieldPosition() == 1 ? 700.0 : 400.0);
   const bool countCounts = g.GameInProgress && g.GameUnderWay && !(g.PitchByPitchMode == 1 && real) &&
-                           (c.CurrentBatter == SpotBatter() ||
+                           (c.CurrentBatter == game::SpotBatter() ||
                             g.ChanceAnalysisMatchup != 1);
   if (countCounts) {
     if (c.Strikes == 1) t.StrikeoutChance *= 1.1;
@@ -223,12 +223,12 @@ void BuildChanceTable() {
     if (o.PitcherRatePA < 40 && faced > 1.5 * o.PitcherRatePA + 10) phr = std::max(phr, 0.8 * hrNorm);
   }
   t.HomeRunChance = Log5(hr0, b.HomeRuns / b.AtBats, n.BatterNorm(&E::HomeRunRate), phr, hrNorm);
-  t.HomeRunChance *= c.BaseSituation == BaseState::Loaded ? 0.7 : 1.03;
+  t.HomeRunChance *= c.BaseSituation == game::BaseState::Loaded ? 0.7 : 1.03;
   t.HomeRunChance *= ColdRelieverFactor(cold, 1.4, 1.2);
-  const WindDirection wind = g.Weather.Wind;
-  if (wind >= WindDirection::OutToLeft && wind <= WindDirection::OutToRight) {
+  const game::WindDirection wind = g.Weather.Wind;
+  if (wind >= game::WindDirection::OutToLeft && wind <= game::WindDirection::OutToRight) {
     t.HomeRunChance *= 1 + 0.01 * g.Weather.WindSpeed;
-  } else if (wind >= WindDirection::InFromLeft && wind <= WindDirection::InFromRight) {
+  } else if (wind >= game::WindDirection::InFromLeft && wind <= game::WindDirection::InFromRight) {
     t.HomeRunChance *= 1 - 0.01 * g.Weather.WindSpeed;
   }
 

@@ -1,6 +1,6 @@
 #include "engine/outcome/defence_quality.h"
 
-#include "engine/outcome/matchup_players.h"
+#include "game/helpers/matchup_players.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_teams.h"
 #include "store/numbers.h"
@@ -32,7 +32,7 @@ double RealTeamDefence(int side) {
     double positionGames = 0;
     for (int pos = 2; pos <= 9; ++pos) positionGames += p.Fielding(pos, 1).G;
     if (positionGames < 1) positionGames = 1;
-    const bool hurt = Game().Players.PlayingHurt(side, slot) == 1;
+    const bool hurt = game::Game().Players.PlayingHurt(side, slot) == 1;
     for (int pos = 2; pos <= 9; ++pos) {
       // A position he never played adds a zero to both sums: skipped.
       if (p.Fielding(pos, 1).G == 0) continue;
@@ -48,13 +48,13 @@ double RealTeamDefence(int side) {
 
 // All nine batters and all nine fielders of the pitcher's league.
 bool OneLeague(int pitcherLeague) {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   for (int spot = 1; spot <= 9; ++spot) {
-    const store::PlayerRecord* batter = PlayerAt(c.BattingSide, c.BattingOrder(c.BattingSide, spot));
+    const store::PlayerRecord* batter = game::PlayerAt(c.BattingSide, c.BattingOrder(c.BattingSide, spot));
     if (batter != nullptr && batter->League != pitcherLeague) return false;
   }
   for (int pos = 1; pos <= 9; ++pos) {
-    const store::PlayerRecord* fielder = PlayerAt(c.FieldingSide, c.Fielders(c.FieldingSide, pos));
+    const store::PlayerRecord* fielder = game::PlayerAt(c.FieldingSide, c.Fielders(c.FieldingSide, pos));
     if (fielder != nullptr && fielder->League != pitcherLeague) return false;
   }
   return true;
@@ -73,24 +73,24 @@ double MixedLeagueHits(int teams) {
 }  // namespace
 
 void SetLineupKind() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const store::PlayerRecord& pitcher = Pitcher();
-  g.Outcome.Lineup = LineupKind::Pro;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const store::PlayerRecord& pitcher = game::Pitcher();
+  g.Outcome.Lineup = game::LineupKind::Pro;
   for (int pos = 2; pos <= 9; ++pos) {
-    const store::PlayerRecord* f = PlayerAt(c.FieldingSide, c.Fielders(c.FieldingSide, pos));
+    const store::PlayerRecord* f = game::PlayerAt(c.FieldingSide, c.Fielders(c.FieldingSide, pos));
     if (f != nullptr && (f->HomePark != pitcher.HomePark || f->Season != pitcher.Season)) {
-      g.Outcome.Lineup = LineupKind::Draft;
+      g.Outcome.Lineup = game::LineupKind::Draft;
     }
   }
 }
 
 void ApplyDefenceBehindPitcher() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int side = c.FieldingSide;
   double& hits = g.Outcome.Chances.HitChance;
-  const bool draft = g.Outcome.Lineup == LineupKind::Draft;
+  const bool draft = g.Outcome.Lineup == game::LineupKind::Draft;
   if (!draft) hits += 0.1 * (RealTeamDefence(side) - kAverageDefence);
 
   double onField = 0;
@@ -98,7 +98,7 @@ void ApplyDefenceBehindPitcher() {
   hits += 0.1 * (kAverageDefence - onField);
 
   if (store::Teams(1).Season > 1989) {
-    const bool oneLeague = OneLeague(Pitcher().League);
+    const bool oneLeague = OneLeague(game::Pitcher().League);
     const int teams = g.Balance.LeagueTeamCount;
     if (oneLeague && draft && teams < 13) hits -= 12;
     if (!oneLeague && draft) hits += 3 + MixedLeagueHits(teams);

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "engine/outcome/matchup_players.h"
+#include "game/helpers/matchup_players.h"
 #include "store/numbers.h"
 #include "store/random.h"
 
@@ -44,8 +44,8 @@ void BalanceReplay(int& weight, double replayRate, double realRate, const Balanc
 }
 
 const store::PlayerRecord* FielderAt(int position) {
-  const GameCounts& c = Game().Counts;
-  return PlayerAt(c.FieldingSide, c.Fielders(c.FieldingSide, position));
+  const game::GameCounts& c = game::Game().Counts;
+  return game::PlayerAt(c.FieldingSide, c.Fielders(c.FieldingSide, position));
 }
 
 // Balances a position's weight on its fielder's putouts per game, when his
@@ -60,15 +60,15 @@ void BalanceOnPutouts(Weights& w, int pos, int minGames, int minPutouts, const B
   }
 }
 
-void InfieldReplayBalance(Weights& w, ResultCode result) {
+void InfieldReplayBalance(Weights& w, game::ResultCode result) {
   static constexpr Balance kInfield{0.5, 0.8, 1.5, 1.2};
   for (int pos = 1; pos <= 6; ++pos) {
-    if (result == ResultCode::PopOut || result == ResultCode::LineOut) {
+    if (result == game::ResultCode::PopOut || result == game::ResultCode::LineOut) {
       BalanceOnPutouts(w, pos, 3, 3, kInfield);
       continue;
     }
     const store::PlayerRecord* f = FielderAt(pos);
-    if (result != ResultCode::GroundBall || f == nullptr) continue;
+    if (result != game::ResultCode::GroundBall || f == nullptr) continue;
     const store::FieldingStatLine& real = f->Fielding(pos, 1);
     const store::FieldingStatLine& replay = f->Fielding(pos, 2);
     if (replay.G > store::RandomInt(10) + 3 && real.G > store::RandomInt(25) + 5 && replay.A > 3 && real.A > 3) {
@@ -77,39 +77,39 @@ void InfieldReplayBalance(Weights& w, ResultCode result) {
   }
 }
 
-void BuntWeights(Weights& w, ResultCode result) {
-  const GameState& g = Game();
+void BuntWeights(Weights& w, game::ResultCode result) {
+  const game::GameState& g = game::Game();
   Assign(w, {{1, 20}, {2, 40}});
-  if (Batter().Season < store::RandomInt(20) + 1890) Scale(w[2], 1.3);
+  if (game::Batter().Season < store::RandomInt(20) + 1890) Scale(w[2], 1.3);
   Assign(w, {{3, 10}, {4, 1}, {5, 12}, {6, 1}});
   switch (g.Play.Calls.Infield) {
-    case InfieldAlignment::In:
+    case game::InfieldAlignment::In:
       Assign(w, {{3, 40}, {4, 1}, {5, 40}, {6, 1}});
       break;
-    case InfieldAlignment::Corners:
+    case game::InfieldAlignment::Corners:
       Assign(w, {{3, 40}, {5, 40}});
       break;
-    case InfieldAlignment::InThird:
+    case game::InfieldAlignment::InThird:
       Assign(w, {{3, 1}, {5, 25}});
       break;
     default:
       break;
   }
-  if (Occupied(g.Counts.BaseSituation, 2)) w[5] = 25;
-  if (g.Counts.BaseSituation == BaseState::First) w[3] = 25;
-  if (result == ResultCode::BadBunt) w[2] = 50;
+  if (game::Occupied(g.Counts.BaseSituation, 2)) w[5] = 25;
+  if (g.Counts.BaseSituation == game::BaseState::First) w[3] = 25;
+  if (result == game::ResultCode::BadBunt) w[2] = 50;
 }
 
 }  // namespace
 
 void ChooseInfielder() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const PitchCalls& calls = g.Play.Calls;
-  const ResultCode result = g.Play.Result;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const game::PitchCalls& calls = g.Play.Calls;
+  const game::ResultCode result = g.Play.Result;
   Weights& w = g.Play.FielderWeights;
   w = {};
-  Assign(w, {{1, 8}, {2, result == ResultCode::PopOut ? 20 : 2}});
+  Assign(w, {{1, 8}, {2, result == game::ResultCode::PopOut ? 20 : 2}});
   if (calls.BuntOn) Assign(w, {{1, 25}, {2, 45}});
 
   // (batter's hand, type) -> first, second, third, short
@@ -119,31 +119,31 @@ void ChooseInfielder() {
   };
   const int hand = g.Outcome.BatterHand;
   if (hand == 1 || hand == 2) {
-    const int* row = kInfield[hand - 1][TypeIndex(Batter().BatterType)];
+    const int* row = kInfield[hand - 1][TypeIndex(game::Batter().BatterType)];
     for (int pos = 3; pos <= 6; ++pos) w[pos] = row[pos - 3];
   }
 
   switch (result) {
-    case ResultCode::GroundBall:
+    case game::ResultCode::GroundBall:
       Scale(w[1], 1.15);
       Scale(w[2], store::NextRandom() * 0.05);
       Scale(w[3], 1.3);
       Scale(w[4], 1.1);
       Scale(w[6], 1.15);
       break;
-    case ResultCode::LineOut:
+    case game::ResultCode::LineOut:
       Scale(w[1], 0.3);
       w[2] = 0;
       Scale(w[3], 0.7);
       Scale(w[4], 1.1);
       Scale(w[6], 0.9);
       break;
-    case ResultCode::PopOut:
+    case game::ResultCode::PopOut:
       Scale(w[1], 0.001);
       Scale(w[2], 1.2);
       break;
-    case ResultCode::GoodBunt:
-    case ResultCode::BadBunt:
+    case game::ResultCode::GoodBunt:
+    case game::ResultCode::BadBunt:
       BuntWeights(w, result);
       break;
     default:
@@ -154,20 +154,20 @@ void ChooseInfielder() {
     w = {};
     Assign(w, {{1, 15}, {3, 10}, {4, 10}, {5, 75}, {6, 90}});
   }
-  if (calls.BuntOn && (c.BaseSituation == BaseState::FirstSecond || c.BaseSituation == BaseState::Loaded)) {
+  if (calls.BuntOn && (c.BaseSituation == game::BaseState::FirstSecond || c.BaseSituation == game::BaseState::Loaded)) {
     Scale(w[5], 0.15);
     w[1] += 10;
     w[2] += 20;
   }
   if (calls.BuntOn) Assign(w, {{4, 0}, {6, 0}});
   Scale(w[2], 0.85);
-  if (result == ResultCode::PopOut) {
+  if (result == game::ResultCode::PopOut) {
     Scale(w[2], 0.9);
     Scale(w[5], 1.25);
     Scale(w[6], 1.35);
   }
-  if (result == ResultCode::GroundBall) {
-    const bool doublePlayChance = c.Outs < 2 && Occupied(c.BaseSituation, 1);
+  if (result == game::ResultCode::GroundBall) {
+    const bool doublePlayChance = c.Outs < 2 && game::Occupied(c.BaseSituation, 1);
     Scale(w[1], 0.97);
     Scale(w[2], 1.2);
     Scale(w[3], 1.3);
@@ -181,8 +181,8 @@ void ChooseInfielder() {
 }
 
 void ChooseOutfielder() {
-  GameState& g = Game();
-  const ResultCode result = g.Play.Result;
+  game::GameState& g = game::Game();
+  const game::ResultCode result = g.Play.Result;
   Weights& w = g.Play.FielderWeights;
   g.Play.FielderPosition = 0;
   w = {};
@@ -193,13 +193,13 @@ void ChooseOutfielder() {
   };
   const int hand = g.Outcome.BatterHand;
   if (hand == 1 || hand == 2) {
-    const int* row = kOutfield[hand - 1][TypeIndex(Batter().BatterType)];
+    const int* row = kOutfield[hand - 1][TypeIndex(game::Batter().BatterType)];
     for (int pos = 7; pos <= 9; ++pos) w[pos] = row[pos - 7];
   }
   static constexpr Balance kOutfieldBalance{0.7, 1, 1.3, 1};
   for (int pos = 7; pos <= 9; ++pos) BalanceOnPutouts(w, pos, 5, 10, kOutfieldBalance);
-  const bool longHit = result == ResultCode::Double || result == ResultCode::Triple;
-  if ((longHit && store::RandomInt(3) == 1) || result == ResultCode::HomeRun) {
+  const bool longHit = result == game::ResultCode::Double || result == game::ResultCode::Triple;
+  if ((longHit && store::RandomInt(3) == 1) || result == game::ResultCode::HomeRun) {
     const bool left = hand == 1;
     Scale(w[7], left ? 0.2 : 1.5);
     Scale(w[8], 0.7);
@@ -212,7 +212,7 @@ void ChooseOutfielder() {
 }
 
 void DrawFielderFromWeights() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   Weights& w = g.Play.FielderWeights;
   for (int pos = 7; pos <= 9; ++pos) Scale(w[pos], g.Balance.OutfieldChanceFactors[pos]);
   const int most = *std::ranges::max_element(w);

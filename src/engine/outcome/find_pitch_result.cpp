@@ -18,13 +18,13 @@
 #include "engine/outcome/late_adjustments.h"
 #include "engine/outcome/matchup_adjustments.h"
 #include "engine/outcome/matchup_lines.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/outcome/park_effects.h"
 #include "engine/outcome/pitch_draw.h"
 #include "engine/outcome/plate_appearance_draw.h"
 #include "engine/outcome/situation_modifiers.h"
 #include "engine/services.h"
 #include "exchange/internet_sends.h"
+#include "game/helpers/matchup_players.h"
 #include "manager/lineup_change.h"
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
@@ -36,20 +36,20 @@ namespace zephra::engine {
 namespace {
 
 bool FirstBatterWithoutPitcher() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const bool firstBatter = c.Inning < 2 && c.BattingSide == 1 && c.Outs == 0 && c.BattingSpot[1] == 1;
   return firstBatter && (c.Fielders(1, 1) == 0 || c.Fielders(2, 1) == 0);
 }
 
 // The bookkeeping of a decision in real play, before the pitch.
 void EnterDecision() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  if (g.SideManagerType[1] == ManagerType::Computer || g.SideManagerType[2] == ManagerType::Computer) {
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  if (g.SideManagerType[1] == game::ManagerType::Computer || g.SideManagerType[2] == game::ManagerType::Computer) {
     g.Manual.ManualEntryOn = false;
   }
   c.CurrentPitcher = c.Fielders(c.FieldingSide, 1);
-  if (store::PlayerRecord* pitcher = PlayerAt(c.FieldingSide, c.CurrentPitcher)) pitcher->Pitching[3].G = 1;
+  if (store::PlayerRecord* pitcher = game::PlayerAt(c.FieldingSide, c.CurrentPitcher)) pitcher->Pitching[3].G = 1;
   if (g.GameInProgress) {
     for (int side = 1; side <= 2; ++side) {
       if (c.SavedSideTeams[side] == 0) c.SavedSideTeams[side] = store::Sides().SideTeam[side];
@@ -57,12 +57,12 @@ void EnterDecision() {
     }
   }
   if (g.Manual.ManualEntryOn) {
-    c.CurrentBatter = SpotBatter();
+    c.CurrentBatter = game::SpotBatter();
     c.CurrentPitcher = c.Fielders(c.FieldingSide, 1);
     g.PitchByPitchMode = 0;
-    g.SideManagerType[1] = g.SideManagerType[2] = ManagerType::Human;
+    g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Human;
   } else {
-    g.Manual = ManualEntryState{};
+    g.Manual = game::ManualEntryState{};
   }
   g.Play.WildPitchOnBall = false;
   manager::DescribeLineupChange();
@@ -74,19 +74,19 @@ void EnterDecision() {
 // The situation the decision works on: bases, batter and pitcher, the
 // fielders and the game era's norms row.
 void PrepareSituation(bool real) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  OutcomeState& o = g.Outcome;
-  c.BaseSituation = BasesFromRunners(c);
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  game::OutcomeState& o = g.Outcome;
+  c.BaseSituation = game::BasesFromRunners(c);
   if (real) {
-    g.Play.ChanceResult = ResultCode::None;
+    g.Play.ChanceResult = game::ResultCode::None;
     g.Play.BasesBeforePlay = c.BaseSituation;
     g.Play.OutsBeforePlay = c.Outs;
   }
-  c.CurrentBatter = SpotBatter();
+  c.CurrentBatter = game::SpotBatter();
   c.CurrentPitcher = c.Fielders(c.FieldingSide, 1);
   if (real && store::League().LeagueRules.ExtraInningsRunnerOn2nd != 0 && c.Inning > c.ScheduledInnings &&
-      c.Outs == 0 && c.BaseSituation == BaseState::Second && c.InningRuns(c.BattingSide, LineScoreColumn(c.Inning)) == 0) {
+      c.Outs == 0 && c.BaseSituation == game::BaseState::Second && c.InningRuns(c.BattingSide, game::LineScoreColumn(c.Inning)) == 0) {
     c.RunnerChargedPitcher[2] = static_cast<std::uint8_t>(c.CurrentPitcher);
   }
   for (int pos = 1; pos <= 10; ++pos) g.Play.FieldersAtPlayStart[pos] = c.Fielders(c.FieldingSide, pos);
@@ -123,23 +123,23 @@ void EraSeasonOf(int season, int league, int& eraSeason, int& eraLeague) {
 // The batter, the pitcher, their hands, lines, names, seasons and parks.
 // False when either is missing.
 bool SetMatchup(bool analysis) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  OutcomeState& o = g.Outcome;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  game::OutcomeState& o = g.Outcome;
   if (analysis && g.AnalysisPitcherSlot > 0 && g.AnalysisBattingSide > 0 && g.AnalysisFieldingSide > 0) {
     c.CurrentPitcher = g.AnalysisPitcherSlot;
     c.FieldingSide = g.AnalysisFieldingSide;
     c.CurrentBatter = g.AnalysisBatterSlot;
     c.BattingSide = g.AnalysisBattingSide;
   }
-  if (c.CurrentBatter == 0 || c.CurrentPitcher == 0 || PlayerAt(c.BattingSide, c.CurrentBatter) == nullptr ||
-      PlayerAt(c.FieldingSide, c.CurrentPitcher) == nullptr) {
+  if (c.CurrentBatter == 0 || c.CurrentPitcher == 0 || game::PlayerAt(c.BattingSide, c.CurrentBatter) == nullptr ||
+      game::PlayerAt(c.FieldingSide, c.CurrentPitcher) == nullptr) {
     return false;
   }
-  store::PlayerRecord& batter = Batter();
-  store::PlayerRecord& pitcher = Pitcher();
-  const char throws = Letter(pitcher.Throws);
-  const char bats = Letter(batter.Bats);
+  store::PlayerRecord& batter = game::Batter();
+  store::PlayerRecord& pitcher = game::Pitcher();
+  const char throws = game::Letter(pitcher.Throws);
+  const char bats = game::Letter(batter.Bats);
   o.PitcherHand = throws == 'L' ? 1 : 2;
   o.BatterHand = bats == 'L' ? 1 : bats == 'R' ? 2 : (o.PitcherHand == 1 ? 2 : 1);
   const char effective = bats == 'L' || bats == 'R' ? bats : (throws == 'R' ? 'L' : 'R');
@@ -147,17 +147,17 @@ bool SetMatchup(bool analysis) {
   o.PlatoonCode = std::string_view(code, 2);
   SelectMatchupLines();
 
-  g.Play.PitcherNameText = TrimmedText(pitcher.LastName.Raw());
-  g.Play.BatterNameText = TrimmedText(batter.LastName.Raw());
+  g.Play.PitcherNameText = game::TrimmedText(pitcher.LastName.Raw());
+  g.Play.BatterNameText = game::TrimmedText(batter.LastName.Raw());
   g.Play.PlayBatterName = g.Play.BatterNameText;
-  const store::PlayerRecord* catcher = PlayerAt(c.FieldingSide, c.Fielders(c.FieldingSide, 2));
-  g.Play.CatcherNameText = catcher != nullptr ? TrimmedText(catcher->LastName.Raw()) : std::string_view();
+  const store::PlayerRecord* catcher = game::PlayerAt(c.FieldingSide, c.Fielders(c.FieldingSide, 2));
+  g.Play.CatcherNameText = catcher != nullptr ? game::TrimmedText(catcher->LastName.Raw()) : std::string_view();
 
   if (pitcher.Against(1, 2).AB == 0) CompleteSplitsOf(c.FieldingSide, c.CurrentPitcher);
   if (batter.Batting(1, 2).AB == 0) CompleteSplitsOf(c.BattingSide, c.CurrentBatter);
-  int batterSeason = SeasonOrTeamSeason(batter, c.BattingSide);
-  int pitcherSeason = SeasonOrTeamSeason(pitcher, c.FieldingSide);
-  if (batterSeason <= 2015 && ProjectionLeague()) {
+  int batterSeason = game::SeasonOrTeamSeason(batter, c.BattingSide);
+  int pitcherSeason = game::SeasonOrTeamSeason(pitcher, c.FieldingSide);
+  if (batterSeason <= 2015 && game::ProjectionLeague()) {
     --batterSeason;
     --pitcherSeason;
   }
@@ -172,23 +172,23 @@ bool SetMatchup(bool analysis) {
 void BuildChances() {
   BuildChanceTable();
   ApplyParkEffects();
-  if (Letter(Pitcher().Throws) == 'L' && store::League().LeagueRules.LHPitcherBoost != 0) ApplyLeftyPitcherBoost();
+  if (game::Letter(game::Pitcher().Throws) == 'L' && store::League().LeagueRules.LHPitcherBoost != 0) ApplyLeftyPitcherBoost();
   ApplySituationModifiers();
 }
 
 // The analysis works on the game's own tables and then puts back what it
 // changed, keeping its result apart.
 void AnalyseChances() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   if (FirstBatterWithoutPitcher() || g.ReplayChallengeShown) return;
-  const OutcomeState savedOutcome = g.Outcome;
+  const game::OutcomeState savedOutcome = g.Outcome;
   const store::Cursors savedCursors = store::Cursor();
   const int savedSides[2] = {c.BattingSide, c.FieldingSide};
   const int savedPlayers[2] = {c.CurrentBatter, c.CurrentPitcher};
-  const BaseState savedBases = c.BaseSituation;
+  const game::BaseState savedBases = c.BaseSituation;
   const store::Array1<int, 1, 10> savedFielders = g.Play.FieldersAtPlayStart;
-  const PlayerNameText savedNames[4] = {g.Play.PitcherNameText, g.Play.BatterNameText, g.Play.CatcherNameText,
+  const game::PlayerNameText savedNames[4] = {g.Play.PitcherNameText, g.Play.BatterNameText, g.Play.CatcherNameText,
                                         g.Play.PlayBatterName};
 
   PrepareSituation(false);
@@ -199,7 +199,7 @@ void AnalyseChances() {
     if (g.GameInProgress) ComputeRunProductionValue();
     if (g.IsInternetHost && g.ChanceAnalysisMatchup != 1) exchange::SendChanceGrid();
   }
-  const OutcomeState analysed = g.Outcome;
+  const game::OutcomeState analysed = g.Outcome;
 
   g.Outcome = savedOutcome;
   if (matched) {
@@ -223,26 +223,26 @@ void AnalyseChances() {
 // The pitch, thrown on its own when the count matters to the call, or the
 // whole plate appearance in one draw.
 void DrawResult() {
-  GameState& g = Game();
-  const PitchCalls& calls = g.Play.Calls;
+  game::GameState& g = game::Game();
+  const game::PitchCalls& calls = g.Play.Calls;
   const bool pitchLevel = g.PitchByPitchMode == 1 || calls.HitAndRunOn || calls.RunAndHitOn || calls.TakePitchOn == 1;
   if (pitchLevel && !DrawPitch()) return;
   ApplyLateAdjustments();
   DrawPlateAppearance();
 }
 
-bool OnScreen() { return !Game().PlayWithoutScreen; }
+bool OnScreen() { return !game::Game().PlayWithoutScreen; }
 
-bool TakenOrFouled(ResultCode r) { return r == ResultCode::Ball || r == ResultCode::Strike || r == ResultCode::Foul; }
+bool TakenOrFouled(game::ResultCode r) { return r == game::ResultCode::Ball || r == game::ResultCode::Strike || r == game::ResultCode::Foul; }
 
 // The events around the pitch that the chance table does not describe;
 // a clock violation leaves the pitch as it is.
 void DrawPitchEvents() {
-  GameState& g = Game();
-  const PitchCalls& calls = g.Play.Calls;
+  game::GameState& g = game::Game();
+  const game::PitchCalls& calls = g.Play.Calls;
   if (store::League().LeagueRules.BatterPitcherClocks != 0 && DrawClockViolation()) return;
-  if (store::RandomInt(1000) == 1 && calls.Strategy != PitchStrategy::Pitchout &&
-      calls.Strategy != PitchStrategy::Pickoff && !calls.BuntOn) {
+  if (store::RandomInt(1000) == 1 && calls.Strategy != game::PitchStrategy::Pitchout &&
+      calls.Strategy != game::PitchStrategy::Pickoff && !calls.BuntOn) {
     DrawBasesEmptyOddPlay();
   }
   DrawHiddenBallTrick();
@@ -261,7 +261,7 @@ void DrawPitchEvents() {
 
 // The draw and the results that override it.
 void DecidePitch() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (!g.Play.Calls.BuntOn) {
     DrawResult();
     ApplyAtBatOverrides();
@@ -275,30 +275,30 @@ void DecidePitch() {
 }
 
 // Results that need no placement of a ball in play here.
-bool PlacedElsewhere(ResultCode r) {
+bool PlacedElsewhere(game::ResultCode r) {
   switch (r) {
-    case ResultCode::Ball:
-    case ResultCode::Strike:
-    case ResultCode::Foul:
-    case ResultCode::InfieldChance:
-    case ResultCode::OutfieldChance:
-    case ResultCode::CatcherDinged:
-    case ResultCode::WildPitch:
-    case ResultCode::Balk:
-    case ResultCode::Walk:
-    case ResultCode::Strikeout:
-    case ResultCode::HitByPitch:
-    case ResultCode::CatcherInterference:
-    case ResultCode::Time:
-    case ResultCode::Pickoff:
-    case ResultCode::Pitchout:
-    case ResultCode::RainDelay:
-    case ResultCode::MiscDelay:
-    case ResultCode::RainedOut:
-    case ResultCode::Single:
-    case ResultCode::Double:
-    case ResultCode::Triple:
-    case ResultCode::HomeRun:
+    case game::ResultCode::Ball:
+    case game::ResultCode::Strike:
+    case game::ResultCode::Foul:
+    case game::ResultCode::InfieldChance:
+    case game::ResultCode::OutfieldChance:
+    case game::ResultCode::CatcherDinged:
+    case game::ResultCode::WildPitch:
+    case game::ResultCode::Balk:
+    case game::ResultCode::Walk:
+    case game::ResultCode::Strikeout:
+    case game::ResultCode::HitByPitch:
+    case game::ResultCode::CatcherInterference:
+    case game::ResultCode::Time:
+    case game::ResultCode::Pickoff:
+    case game::ResultCode::Pitchout:
+    case game::ResultCode::RainDelay:
+    case game::ResultCode::MiscDelay:
+    case game::ResultCode::RainedOut:
+    case game::ResultCode::Single:
+    case game::ResultCode::Double:
+    case game::ResultCode::Triple:
+    case game::ResultCode::HomeRun:
       return true;
     default:
       return false;
@@ -306,13 +306,13 @@ bool PlacedElsewhere(ResultCode r) {
 }
 
 // Results after which the plate appearance goes on.
-bool PlateAppearanceGoesOn(ResultCode r) {
-  return TakenOrFouled(r) || r == ResultCode::Time || r == ResultCode::Pickoff || r == ResultCode::Pitchout;
+bool PlateAppearanceGoesOn(game::ResultCode r) {
+  return TakenOrFouled(r) || r == game::ResultCode::Time || r == game::ResultCode::Pickoff || r == game::ResultCode::Pitchout;
 }
 
 // The end of every decision, a play entered by hand included.
 void CloseDecision() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (!g.Manual.ManualEntryOn) SimulateCountForResult();
   CheckSaveSituation();
   AdvanceScoredRunnerTrack();
@@ -320,7 +320,7 @@ void CloseDecision() {
 }
 
 void FinishDecision() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   ApplyWalkOffConversions();
   CheckWeatherEvent();
   DrawMiscDelay();
@@ -331,7 +331,7 @@ void FinishDecision() {
 }
 
 void DecideResult() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (FirstBatterWithoutPitcher()) return;
   EnterDecision();
   if (g.ReplayChallengeShown) return;
@@ -356,7 +356,7 @@ void DecideResult() {
 }  // namespace
 
 void FindPitchResult() {
-  if (Game().ChanceAnalysisOnly) {
+  if (game::Game().ChanceAnalysisOnly) {
     AnalyseChances();
   } else {
     DecideResult();

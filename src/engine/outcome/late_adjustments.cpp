@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/outcome/chance_bounds.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/outcome/retaliation.h"
+#include "game/helpers/matchup_players.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
@@ -15,15 +15,15 @@ namespace zephra::engine {
 namespace {
 
 // Hits, doubles, triples and home runs by one factor.
-void ScaleHits(ChanceTable& t, double f) {
+void ScaleHits(game::ChanceTable& t, double f) {
   t.HitChance *= f;
   t.DoubleChance *= f;
   t.TripleChance *= f;
   t.HomeRunChance *= f;
 }
 
-void PickoffThrows(ChanceTable& t) {
-  const int throws = Game().Counts.PickoffThrowCount;
+void PickoffThrows(game::ChanceTable& t) {
+  const int throws = game::Game().Counts.PickoffThrowCount;
   if (throws <= 1) return;
   const double f = std::min(1 + (throws - 1) * 0.02, 1.15);
   ScaleHits(t, f);
@@ -32,9 +32,9 @@ void PickoffThrows(ChanceTable& t) {
 }
 
 // Floors for a batter who has hardly batted, by his hand and the pitcher's.
-void FewSeasonAtBats(ChanceTable& t) {
-  const OutcomeState& o = Game().Outcome;
-  if (Batter().SeasonBatting.AB > 9) return;
+void FewSeasonAtBats(game::ChanceTable& t) {
+  const game::OutcomeState& o = game::Game().Outcome;
+  if (game::Batter().SeasonBatting.AB > 9) return;
   struct Floors {
     double hits, walks, doubles;
   };
@@ -46,7 +46,7 @@ void FewSeasonAtBats(ChanceTable& t) {
   t.DoubleChance = std::max(t.DoubleChance, f.doubles);
 }
 
-void NoNegativeChances(ChanceTable& t) {
+void NoNegativeChances(game::ChanceTable& t) {
   for (double* chance : {&t.HitChance, &t.DoubleChance, &t.TripleChance, &t.HomeRunChance, &t.WalkChance,
                          &t.StrikeoutChance}) {
     *chance = std::max(*chance, 0.0);
@@ -54,8 +54,8 @@ void NoNegativeChances(ChanceTable& t) {
 }
 
 // A batter back from an injury, day to day.
-void Injured(ChanceTable& t) {
-  if (Batter().ReturnMonth <= 102) return;
+void Injured(game::ChanceTable& t) {
+  if (game::Batter().ReturnMonth <= 102) return;
   t.HitChance *= 0.97;
   t.DoubleChance *= 0.99;
   t.TripleChance *= 0.99;
@@ -65,8 +65,8 @@ void Injured(ChanceTable& t) {
 
 // The count's effect in a chance analysis, which shows the chances of the
 // plate appearance from here.
-void AnalysisCountFactors(ChanceTable& t) {
-  const GameCounts& c = Game().Counts;
+void AnalysisCountFactors(game::ChanceTable& t) {
+  const game::GameCounts& c = game::Game().Counts;
   static constexpr double kFactor[4][3] = {{1.02, 0.98, 0.94}, {1.03, 1, 0.9}, {1.11, 1.04, 0.97}, {1.25, 1.15, 1.03}};
   const double f = c.Balls >= 0 && c.Balls <= 3 && c.Strikes >= 0 && c.Strikes <= 2 ? kFactor[c.Balls][c.Strikes] : 1;
   ScaleHits(t, f);
@@ -94,43 +94,43 @@ void AnalysisCountFactors(ChanceTable& t) {
   }
 }
 
-void ManagerMatchup(ChanceTable& t) {
-  const GameState& g = Game();
-  const ManagerType batting = g.SideManagerType[g.Counts.BattingSide];
-  const ManagerType fielding = g.SideManagerType[g.Counts.FieldingSide];
-  if (batting == ManagerType::Human && fielding == ManagerType::Computer) t.HitChance -= 1;
-  if (batting == ManagerType::Computer && fielding == ManagerType::Human) t.HitChance += 1;
+void ManagerMatchup(game::ChanceTable& t) {
+  const game::GameState& g = game::Game();
+  const game::ManagerType batting = g.SideManagerType[g.Counts.BattingSide];
+  const game::ManagerType fielding = g.SideManagerType[g.Counts.FieldingSide];
+  if (batting == game::ManagerType::Human && fielding == game::ManagerType::Computer) t.HitChance -= 1;
+  if (batting == game::ManagerType::Computer && fielding == game::ManagerType::Human) t.HitChance += 1;
 }
 
-void TiredArm(ChanceTable& t) {
+void TiredArm(game::ChanceTable& t) {
   ScaleHits(t, 1.05);
   t.WalkChance *= 1.05;
   t.StrikeoutChance *= 0.9;
 }
 
 // A pitcher running on an estimated count, far into it, or pitching most days.
-void PitchCount(ChanceTable& t) {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+void PitchCount(game::ChanceTable& t) {
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const store::SideFatigueTables& f = store::FatigueTables();
   const double limit = f.PitchLimitToday(c.FieldingSide, c.CurrentPitcher);
   if (f.EstimatedPitchCountFlag(c.FieldingSide, c.CurrentPitcher) != 1 || limit < 10) return;
   TiredArm(t);
   if (g.PitchesThrown(c.FieldingSide, c.CurrentPitcher) / limit > 0.7) TiredArm(t);
   int daysPitched = 0;
-  for (std::uint8_t pitches : Pitcher().RecentPitchCounts) daysPitched += pitches != 0;
+  for (std::uint8_t pitches : game::Pitcher().RecentPitchCounts) daysPitched += pitches != 0;
   if (daysPitched >= 3) TiredArm(t);
 }
 
 // A pitcher on short rest gives up more, a rested one less.
-void RestMarks(ChanceTable& t) {
+void RestMarks(game::ChanceTable& t) {
   struct Row {
     double hits, walksAdded, walks, strikeouts;
   };
   static constexpr Row kRows[5] = {
       {1.2, 10, 1.2, 0.8}, {1.1, 0, 1.1, 0.9}, {1, 0, 1, 1}, {0.95, 0, 0.95, 1.05}, {0.9, 0, 0.9, 1.1}};
-  const GameCounts& c = Game().Counts;
-  const int mark = Game().Players.PitcherRestMarks(c.FieldingSide, c.CurrentPitcher);
+  const game::GameCounts& c = game::Game().Counts;
+  const int mark = game::Game().Players.PitcherRestMarks(c.FieldingSide, c.CurrentPitcher);
   if (mark < -2 || mark > 2) return;
   const Row& r = kRows[mark + 2];
   t.HitChance *= r.hits;
@@ -141,9 +141,9 @@ void RestMarks(ChanceTable& t) {
 }
 
 // A hitter with a few hits keeps a sliver of extra-base chances.
-void MinimumChances(ChanceTable& t) {
-  const GameState& g = Game();
-  const store::PlayerRecord& b = Batter();
+void MinimumChances(game::ChanceTable& t) {
+  const game::GameState& g = game::Game();
+  const store::PlayerRecord& b = game::Batter();
   if (t.HomeRunChance == 0 && t.HitChance > store::RandomInt(100) + 50 && t.DoubleChance >= 1) {
     const std::string_view wind = Text(g.Weather.Wind);
     const int hand = g.Outcome.BatterHand;
@@ -159,8 +159,8 @@ void MinimumChances(ChanceTable& t) {
   }
 }
 
-void BlowOut(ChanceTable& t) {
-  const GameCounts& c = Game().Counts;
+void BlowOut(game::ChanceTable& t) {
+  const game::GameCounts& c = game::Game().Counts;
   if (c.TeamRuns[c.BattingSide] < store::RandomInt(7) + 20) return;
   t.HitChance = std::min(t.HitChance * 0.7, 300.0);
   t.WalkChance = std::min(t.WalkChance * 0.7, 100.0);
@@ -169,12 +169,12 @@ void BlowOut(ChanceTable& t) {
   t.DoubleChance = std::min(t.DoubleChance * 0.7, 100.0);
 }
 
-void Hurt(ChanceTable& t) {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+void Hurt(game::ChanceTable& t) {
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (store::League().LeagueRules.CatcherFatigue != 0 &&
-      store::Sides().PlayerFatigue(c.BattingSide, c.CurrentBatter) == 1 && BatterFieldPosition() == 2 &&
-      SpotBatter() == c.CurrentBatter) {
+      store::Sides().PlayerFatigue(c.BattingSide, c.CurrentBatter) == 1 && game::BatterFieldPosition() == 2 &&
+      game::SpotBatter() == c.CurrentBatter) {
     ScaleHits(t, 0.9);
     t.StrikeoutChance *= 1.3;
   }
@@ -188,7 +188,7 @@ void Hurt(ChanceTable& t) {
   }
 }
 
-void OldSeasons(ChanceTable& t, int season) {
+void OldSeasons(game::ChanceTable& t, int season) {
   for (int limit : {1990, 1980, 1970}) {
     if (season > limit) continue;
     t.DoubleChance *= 1.03;
@@ -196,8 +196,8 @@ void OldSeasons(ChanceTable& t, int season) {
   }
 }
 
-void DiveOptions(ChanceTable& t) {
-  const store::PlayerRecord& b = Batter();
+void DiveOptions(game::ChanceTable& t) {
+  const store::PlayerRecord& b = game::Batter();
   t.HitChance -= 4.2;
   t.DoubleChance -= 0.8;
   if (b.SeasonBatting.Triples > 0) t.TripleChance -= b.BaseRun / 50.0;
@@ -205,29 +205,29 @@ void DiveOptions(ChanceTable& t) {
   t.HitChance -= 0.28 * b.BaseRun;
 }
 
-void BaseStateFactors(ChanceTable& t) {
-  const BaseState bases = Game().Counts.BaseSituation;
-  const double power = bases == BaseState::Empty ? 1.03 : 0.97;
+void BaseStateFactors(game::ChanceTable& t) {
+  const game::BaseState bases = game::Game().Counts.BaseSituation;
+  const double power = bases == game::BaseState::Empty ? 1.03 : 0.97;
   t.DoubleChance *= power;
   t.HomeRunChance *= power;
-  if (bases == BaseState::Empty || bases == BaseState::First) {
+  if (bases == game::BaseState::Empty || bases == game::BaseState::First) {
     t.WalkChance *= 0.97;
     t.HomeRunChance *= 1.02;
     t.DoubleChance *= 1.02;
-  } else if (!Occupied(bases, 1)) {
+  } else if (!game::Occupied(bases, 1)) {
     t.WalkChance *= 1.1;
     t.HomeRunChance *= 0.88;
     t.DoubleChance *= 0.88;
   }
 }
 
-void Mercy(ChanceTable& t) {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+void Mercy(game::ChanceTable& t) {
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int runs = c.TeamRuns[c.BattingSide];
-  const int inningRuns = c.InningRuns(c.BattingSide, LineScoreColumn(c.Inning));
+  const int inningRuns = c.InningRuns(c.BattingSide, game::LineScoreColumn(c.Inning));
   if (!((inningRuns > 5 && runs > store::RandomInt(5) + 10) || runs > store::RandomInt(15) + 20)) return;
-  const bool computerDefence = g.SideManagerType[c.FieldingSide] == ManagerType::Computer;
+  const bool computerDefence = g.SideManagerType[c.FieldingSide] == game::ManagerType::Computer;
   if (store::RandomInt(3) == 1 || (computerDefence && inningRuns > 10 && store::RandomInt(2) == 1)) {
     t.HitChance = t.HomeRunChance = t.DoubleChance = t.TripleChance = t.WalkChance = 0;
   }
@@ -236,7 +236,7 @@ void Mercy(ChanceTable& t) {
 }  // namespace
 
 void RescaleForPitchByPitch() {
-  ChanceTable& t = Game().Outcome.Chances;
+  game::ChanceTable& t = game::Game().Outcome.Chances;
   const double f = 1000 / std::max(1000 - t.StrikeoutChance - t.WalkChance, 1.0);
   ScaleHits(t, f);
   t.HitByPitchChance *= f;
@@ -244,8 +244,8 @@ void RescaleForPitchByPitch() {
   t.StrikeoutChance = 0;
 }
 
-int InfieldHitBand(int baseRunning, int batterHand, BaseState bases, int outs) {
-  if (Occupied(bases, 3) && outs < 2) return 0;
+int InfieldHitBand(int baseRunning, int batterHand, game::BaseState bases, int outs) {
+  if (game::Occupied(bases, 3) && outs < 2) return 0;
   const double k = batterHand == 1 ? 1.2 : 0.7;
   return std::max(static_cast<int>(std::floor(std::pow(baseRunning + 1.0, 1.3) * k + 0.5)), 3);
 }
@@ -254,8 +254,8 @@ int InfieldHitBand(int baseRunning, int batterHand, BaseState bases, int outs) {
 // double, single, walk, hit batsman, strikeout. The hits cover the
 // extra-base hits, so the singles band is never negative.
 void AccumulateChances() {
-  OutcomeState& o = Game().Outcome;
-  ChanceTable& t = o.Chances;
+  game::OutcomeState& o = game::Game().Outcome;
+  game::ChanceTable& t = o.Chances;
   t.HitChance = std::max(t.HitChance, t.DoubleChance + t.TripleChance + t.HomeRunChance);
   t.TripleChance += t.HomeRunChance;
   t.DoubleChance += t.TripleChance;
@@ -267,9 +267,9 @@ void AccumulateChances() {
 }
 
 void ApplyLateAdjustments() {
-  GameState& g = Game();
-  OutcomeState& o = g.Outcome;
-  ChanceTable& t = o.Chances;
+  game::GameState& g = game::Game();
+  game::OutcomeState& o = g.Outcome;
+  game::ChanceTable& t = o.Chances;
   const store::LeagueRulesRecord& rules = store::League().LeagueRules;
   PickoffThrows(t);
   FewSeasonAtBats(t);
@@ -280,8 +280,8 @@ void ApplyLateAdjustments() {
     return;
   }
 
-  const GameCounts& c = g.Counts;
-  const store::PlayerRecord& batter = Batter();
+  const game::GameCounts& c = g.Counts;
+  const store::PlayerRecord& batter = game::Batter();
   const int season = o.BatterEraSeason;
   ManagerMatchup(t);
   PitchCount(t);
@@ -291,7 +291,7 @@ void ApplyLateAdjustments() {
     t.HitChance *= 0.95;
     t.WalkChance *= 0.86;
   }
-  const LineCounts real = BothHands(batter.Batting, 1);
+  const game::LineCounts real = game::BothHands(batter.Batting, 1);
   if (real.HomeRuns == 0 && real.SacrificeFlies == 0) t.HomeRunChance *= 0.1;
   if (g.PitchByPitchMode == 0) {
     if (c.Balls > 0) t.WalkChance *= 1 + 0.1 * c.Balls;
@@ -301,7 +301,7 @@ void ApplyLateAdjustments() {
   Hurt(t);
   OldSeasons(t, season);
   if (rules.AlternateRealityRatings == 0 && o.EraLeague < 3 &&
-      Pitcher().Pitching[1].Outs / 3.0 < store::RandomInt(50)) {
+      game::Pitcher().Pitching[1].Outs / 3.0 < store::RandomInt(50)) {
     t.WalkChance *= 0.9;
     t.HitChance *= 0.9;
   }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/game/codes.h"
+#include "game/parts/codes.h"
 
 namespace zephra::engine {
 
@@ -20,7 +20,7 @@ void RescaleForPitchByPitch();
 // The width of the band of infield hits (beaten-out grounders) for a
 // batter's base-running rating and hand (1 left), none with a runner on
 // third and fewer than two outs.
-int InfieldHitBand(int baseRunning, int batterHand, BaseState bases, int outs);
+int InfieldHitBand(int baseRunning, int batterHand, game::BaseState bases, int outs);
 
 // Turns the per-event chances into the cumulative thresholds of the draw.
 void AccumulateChances();

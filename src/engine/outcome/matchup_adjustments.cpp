@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/outcome/matchup_players.h"
+#include "game/helpers/matchup_players.h"
 #include "store/formulas/side_fatigue_tables.h"
 
 namespace zephra::engine {
@@ -21,10 +21,10 @@ double RoleFactor(int rating, int otherRating, bool otherCounts) {
 }  // namespace
 
 void ApplyLeftyPitcherBoost() {
-  const int teams = Game().Balance.LeagueTeamCount;
+  const int teams = game::Game().Balance.LeagueTeamCount;
   double x = teams <= 8 ? 0.95 : teams <= 12 ? 0.96 : teams <= 16 ? 0.97 : teams <= 20 ? 0.98 : teams <= 24 ? 0.99 : 1;
-  if (Letter(Batter().Bats) == 'L') x = 1;
-  ChanceTable& t = Game().Outcome.Chances;
+  if (game::Letter(game::Batter().Bats) == 'L') x = 1;
+  game::ChanceTable& t = game::Game().Outcome.Chances;
   t.HitChance *= x;
   t.WalkChance *= x;
   t.HomeRunChance *= x;
@@ -34,9 +34,9 @@ void ApplyLeftyPitcherBoost() {
 }
 
 void ApplyPitcherRoleFit() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const store::PlayerRecord& p = Pitcher();
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const store::PlayerRecord& p = game::Pitcher();
   int n = g.PitchersUsedCount[c.FieldingSide];
   if (g.ChanceAnalysisOnly && g.GameInProgress && c.CurrentPitcher != c.Fielders(c.FieldingSide, 1)) ++n;
   double f;
@@ -47,14 +47,14 @@ void ApplyPitcherRoleFit() {
   } else {
     f = RoleFactor(p.ReliefRating, p.StarterRating, true);
   }
-  Game().Outcome.Chances.HitChance *= f;
+  game::Game().Outcome.Chances.HitChance *= f;
 }
 
 bool PitcherFatigueApplies() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int margin = std::abs(c.TeamRuns[1] - c.TeamRuns[2]);
-  const int runners = RunnerCount(c.BaseSituation);
+  const int runners = game::RunnerCount(c.BaseSituation);
   const int inning = c.Inning;
   const bool lopsided = margin >= 11 - runners || (inning > 3 && margin >= 9 - runners) ||
                         (inning > 4 && margin >= 8 - runners) || (inning > 5 && margin >= 7 - runners) ||
@@ -65,15 +65,15 @@ bool PitcherFatigueApplies() {
   bool applies = true;
   if (lopsided && thrown < limit + 15) applies = false;
   if (margin > 2 && inning == 9) applies = false;
-  if (g.SideManagerType[1] == ManagerType::Human || g.SideManagerType[2] == ManagerType::Human) applies = true;
+  if (g.SideManagerType[1] == game::ManagerType::Human || g.SideManagerType[2] == game::ManagerType::Human) applies = true;
   if (thrown > 20 && limit < thrown - 50) applies = true;
   return applies;
 }
 
 void ApplyPitcherFatigue() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  ChanceTable& t = g.Outcome.Chances;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::ChanceTable& t = g.Outcome.Chances;
   const double thrown = g.PitchesThrown(c.FieldingSide, c.CurrentPitcher);
   const double limit = store::FatigueTables().PitchLimitToday(c.FieldingSide, c.CurrentPitcher);
   if (limit > 9) {
@@ -83,7 +83,7 @@ void ApplyPitcherFatigue() {
     t.WalkChance *= f;
     t.HomeRunChance *= f;
   }
-  if (Pitcher().Pitching[1].G < 4 && g.Outcome.EraLeague < 3) {
+  if (game::Pitcher().Pitching[1].G < 4 && g.Outcome.EraLeague < 3) {
     t.HitChance = std::max(t.HitChance, 300.0);
     t.WalkChance = std::max(t.WalkChance, 150.0);
   }
@@ -109,8 +109,8 @@ void ApplyPitcherFatigue() {
 }
 
 void ApplyFirstBaseHoldEffect() {
-  const GameState& g = Game();
-  const int type = Batter().BatterType;
+  const game::GameState& g = game::Game();
+  const int type = game::Batter().BatterType;
   const int hand = g.Outcome.BatterHand;
   if (type > 2 || (hand != 1 && hand != 2)) return;
   // (behind the runner, hand, batter type)
@@ -118,8 +118,8 @@ void ApplyFirstBaseHoldEffect() {
       {{1.005, 1, 0.995}, {1.005, 1.01, 1.015}},
       {{0.915, 0.92, 0.925}, {0.915, 0.91, 0.905}},
   };
-  const bool behind = g.Play.Calls.FirstBaseHoldMode == FirstBaseHold::Behind;
-  Game().Outcome.Chances.HitChance *= kFactors[behind ? 1 : 0][hand - 1][type];
+  const bool behind = g.Play.Calls.FirstBaseHoldMode == game::FirstBaseHold::Behind;
+  game::Game().Outcome.Chances.HitChance *= kFactors[behind ? 1 : 0][hand - 1][type];
 }
 
 }  // namespace zephra::engine

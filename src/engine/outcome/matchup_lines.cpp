@@ -1,6 +1,6 @@
 #include "engine/outcome/matchup_lines.h"
 
-#include "engine/outcome/matchup_players.h"
+#include "game/helpers/matchup_players.h"
 #include "store/league/league_tables.h"
 
 namespace zephra::engine {
@@ -25,7 +25,7 @@ double PlatoonFactor(char bats, int pitcherHand) {
   }
 }
 
-MatchupLine FromCounts(const LineCounts& c) {
+game::MatchupLine FromCounts(const game::LineCounts& c) {
   return {c.AtBats, c.Hits, c.HomeRuns, c.Doubles, c.Triples, c.Walks, c.HitByPitch,
           c.Strikeouts, c.SacrificeFlies, c.SacrificeHits, c.IntentionalWalks};
 }
@@ -38,9 +38,9 @@ void AlternateEra(const store::PlayerRecord& p, int& season, int& league) {
 }
 
 // A line of era rates scaled by the player's rating percentages.
-MatchupLine AlternateLine(const store::EraRecord& era, double hits, double doubles, double triples,
+game::MatchupLine AlternateLine(const store::EraRecord& era, double hits, double doubles, double triples,
                           double homeRuns, double walks, double strikeouts) {
-  MatchupLine line;
+  game::MatchupLine line;
   line.AtBats = 1000;
   line.Hits = era.HitsRate * hits / 100;
   line.Doubles = era.DoublesRate * doubles / 100;
@@ -55,23 +55,23 @@ MatchupLine AlternateLine(const store::EraRecord& era, double hits, double doubl
 }  // namespace
 
 bool UsesGenericSplitLines() {
-  const double pa = Game().Outcome.BatterSplitPlateAppearances;
+  const double pa = game::Game().Outcome.BatterSplitPlateAppearances;
   return pa < store::League().LeagueRules.GenericSplitChoice * 50.0 || pa <= 20;
 }
 
 void SelectMatchupLines() {
-  OutcomeState& o = Game().Outcome;
-  const store::PlayerRecord& batter = Batter();
-  const store::PlayerRecord& pitcher = Pitcher();
+  game::OutcomeState& o = game::Game().Outcome;
+  const store::PlayerRecord& batter = game::Batter();
+  const store::PlayerRecord& pitcher = game::Pitcher();
   const bool alternate = store::League().LeagueRules.AlternateRealityRatings != 0;
 
-  o.BatterSplitPlateAppearances = BothHands(batter.Batting, 1).PlateAppearances();
+  o.BatterSplitPlateAppearances = game::BothHands(batter.Batting, 1).PlateAppearances();
   const bool generic = UsesGenericSplitLines();
 
-  MatchupLine& b = o.BatterMatchupLine;
+  game::MatchupLine& b = o.BatterMatchupLine;
   if (alternate || generic) {
-    const double a = PlatoonFactor(Letter(batter.Bats), o.PitcherHand);
-    b = FromCounts(BothHands(batter.Batting, 1));
+    const double a = PlatoonFactor(game::Letter(batter.Bats), o.PitcherHand);
+    b = FromCounts(game::BothHands(batter.Batting, 1));
     b.Strikeouts /= a;
     for (double* field : {&b.Hits, &b.HomeRuns, &b.Doubles, &b.Triples, &b.Walks, &b.HitByPitch,
                           &b.SacrificeFlies, &b.SacrificeHits, &b.IntentionalWalks}) {
@@ -79,9 +79,9 @@ void SelectMatchupLines() {
     }
     if (alternate) {
       AlternateEra(batter, o.BatterEraSeason, o.BatterEraLeague);
-      const store::AlternateRealityValues& r = store::Sides().SidePlayers2(Game().Counts.BattingSide,
-                                                                           Game().Counts.CurrentBatter).AltReality;
-      b = AlternateLine(EraRow(o.BatterEraLeague, o.BatterEraSeason), r.AltHitIndex * a, r.AltDoubleIndex * a,
+      const store::AlternateRealityValues& r = store::Sides().SidePlayers2(game::Game().Counts.BattingSide,
+                                                                           game::Game().Counts.CurrentBatter).AltReality;
+      b = AlternateLine(game::EraRow(o.BatterEraLeague, o.BatterEraSeason), r.AltHitIndex * a, r.AltDoubleIndex * a,
                         r.AltTripleIndex * a, r.AltHomeRunIndex * a, r.AltWalkIndex * a,
                         r.AltStrikeoutIndex / a);
       b.Hits *= 1.04;
@@ -90,22 +90,22 @@ void SelectMatchupLines() {
       b.Walks *= 0.95;
     }
   } else {
-    b = FromCounts(Counts(batter.Batting(1, o.PitcherHand)));
+    b = FromCounts(game::Counts(batter.Batting(1, o.PitcherHand)));
   }
   if (b.AtBats < 1) b.AtBats = 1;
 
-  MatchupLine& p = o.PitcherMatchupLine;
+  game::MatchupLine& p = o.PitcherMatchupLine;
   if (alternate) {
     AlternateEra(pitcher, o.EraSeason, o.EraLeague);
     const store::AlternateRealityValues& r =
-        store::Sides().SidePlayers2(Game().Counts.FieldingSide, Game().Counts.CurrentPitcher).AltReality;
-    p = AlternateLine(EraRow(o.EraLeague, o.EraSeason), r.AltHitsAllowedIndex, r.AltDoublesAllowedIndex,
+        store::Sides().SidePlayers2(game::Game().Counts.FieldingSide, game::Game().Counts.CurrentPitcher).AltReality;
+    p = AlternateLine(game::EraRow(o.EraLeague, o.EraSeason), r.AltHitsAllowedIndex, r.AltDoublesAllowedIndex,
                       r.AltTriplesAllowedIndex, r.AltHomeRunsAllowedIndex, r.AltWalksAllowedIndex,
                       r.AltStrikeoutsPitchedIndex);
   } else if (generic) {
-    p = FromCounts(BothHands(pitcher.Against, 1));
+    p = FromCounts(game::BothHands(pitcher.Against, 1));
   } else {
-    p = FromCounts(Counts(pitcher.Against(1, o.BatterHand)));
+    p = FromCounts(game::Counts(pitcher.Against(1, o.BatterHand)));
   }
   if (p.AtBats < 1) p.AtBats = 1;
 }

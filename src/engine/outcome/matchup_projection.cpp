@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/outcome/matchup_players.h"
+#include "game/helpers/matchup_players.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/numbers.h"
@@ -17,7 +17,7 @@ namespace {
 int Thousandths(double rate) { return static_cast<int>(std::floor(rate * 1000 + 0.5)); }
 
 // "1.000" and up, " .000", or a blank, a point and three digits.
-FixedLine<5> RateText(int thousandths) {
+game::FixedLine<5> RateText(int thousandths) {
   char text[6] = " .000";
   if (thousandths >= 1000) {
     const int whole = std::min(thousandths / 1000, 9);
@@ -28,7 +28,7 @@ FixedLine<5> RateText(int thousandths) {
   text[2] = static_cast<char>('0' + thousandths / 100);
   text[3] = static_cast<char>('0' + thousandths / 10 % 10);
   text[4] = static_cast<char>('0' + thousandths % 10);
-  return FixedLine<5>(std::string_view(text, 5));
+  return game::FixedLine<5>(std::string_view(text, 5));
 }
 
 struct RateThousandths {
@@ -37,7 +37,7 @@ struct RateThousandths {
 };
 
 // The shown on-base and slugging of a batting line; 1.000 at most for on-base.
-RateThousandths ShownRates(const LineCounts& l) {
+RateThousandths ShownRates(const game::LineCounts& l) {
   const double onBaseDivisor = l.AtBats + l.Walks + l.HitByPitch + l.SacrificeFlies;
   const double onBase = onBaseDivisor > 0 ? (l.Walks + l.HitByPitch + l.Hits) / onBaseDivisor : 0;
   const double bases = l.Hits + l.Doubles + 2 * l.Triples + 3 * l.HomeRuns;
@@ -45,7 +45,7 @@ RateThousandths ShownRates(const LineCounts& l) {
   return {std::min(Thousandths(onBase), 1000), Thousandths(slugging)};
 }
 
-double BattingCount(const LineCounts& l, bool plateAppearances) {
+double BattingCount(const game::LineCounts& l, bool plateAppearances) {
   return plateAppearances ? l.PlateAppearances() : l.AtBats;
 }
 
@@ -54,24 +54,24 @@ double PitchingCount(const store::PitchingStatLine& l, bool battersFaced) {
 }
 
 double BatterFactor(int side, int slot, const store::LeagueRulesRecord& rules) {
-  OutcomeState& o = Game().Outcome;
+  game::OutcomeState& o = game::Game().Outcome;
   const store::PlayerRecord& b = store::Sides().SidePlayers(side, slot);
-  const bool playoffs = Game().PlayoffGame;
+  const bool playoffs = game::Game().PlayoffGame;
   const bool byPlateAppearances = rules.BattingQualifierBasis == 1;
-  const double real = BattingCount(BothHands(b.Batting, 1), byPlateAppearances) + 1;
-  const double replay = BattingCount(BothHands(b.Batting, 2), byPlateAppearances) + 1;
+  const double real = BattingCount(game::BothHands(b.Batting, 1), byPlateAppearances) + 1;
+  const double replay = BattingCount(game::BothHands(b.Batting, 2), byPlateAppearances) + 1;
   const store::PlayoffStatsRecord& post = store::Sides().SidePlayoffStats(side, slot);
   const double current =
-      playoffs ? BattingCount(Counts(post.PlayoffBatting[1]) + Counts(post.PlayoffBatting[2]), byPlateAppearances) + 1
+      playoffs ? BattingCount(game::Counts(post.PlayoffBatting[1]) + game::Counts(post.PlayoffBatting[2]), byPlateAppearances) + 1
                : replay;
   double fb = UsageFactor(rules.BatUsagePenalties, real, current, replay, store::Sides().SideTeam[side]);
-  if (rules.UsageExceptionAB > 0 && BattingCount(Counts(b.SeasonBatting), byPlateAppearances) >= rules.UsageExceptionAB) {
+  if (rules.UsageExceptionAB > 0 && BattingCount(game::Counts(b.SeasonBatting), byPlateAppearances) >= rules.UsageExceptionAB) {
     fb = 1;
   }
 
   // The on-base and slugging of each hand's real line and of both together.
-  const LineCounts vsLeft = Counts(b.Batting(1, 1));
-  const LineCounts vsRight = Counts(b.Batting(1, 2));
+  const game::LineCounts vsLeft = game::Counts(b.Batting(1, 1));
+  const game::LineCounts vsRight = game::Counts(b.Batting(1, 2));
   const RateThousandths shown[3] = {ShownRates(vsLeft), ShownRates(vsRight), ShownRates(vsLeft + vsRight)};
   bool belowOps = true;
   for (int entry = 1; entry <= 3; ++entry) {
@@ -92,7 +92,7 @@ double SplitWhip(const store::BattingStatLine& l) {
 }
 
 double PitcherFactor(int side, int slot, const store::LeagueRulesRecord& rules) {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   const store::PlayoffStatsRecord& post = store::Sides().SidePlayoffStats(side, slot);
   const bool playoffs = g.PlayoffGame;
@@ -116,7 +116,7 @@ double PitcherFactor(int side, int slot, const store::LeagueRulesRecord& rules) 
   if (rules.UsageExceptionIP > 0 && base > rules.UsageExceptionIP) fp = 1;
 
   if (rules.UsageExceptionWHIP > 0) {
-    const LineCounts both = BothHands(p.Against, 1);
+    const game::LineCounts both = game::BothHands(p.Against, 1);
     const double outs = p.Pitching[1].Outs;
     const double whip = outs > 0 ? (both.Walks + both.Hits) / (outs / 3) : 0;
     if (whip >= rules.UsageExceptionWHIP && SplitWhip(p.Against(1, 1)) >= rules.UsageExceptionWHIP &&
@@ -127,7 +127,7 @@ double PitcherFactor(int side, int slot, const store::LeagueRulesRecord& rules) 
   return fp;
 }
 
-void ScaleUsageChances(ChanceTable& t, double f) {
+void ScaleUsageChances(game::ChanceTable& t, double f) {
   t.WalkChance *= f;
   t.HitChance *= f;
   t.HomeRunChance *= f;
@@ -141,7 +141,7 @@ double UsageFactor(const store::UsagePenaltyTable& table, double real, double cu
                    int team) {
   const double teamFactor = store::IsTeamNumber(team) ? store::LeagueTeamTables().TeamUsageFactors[team] : 1;
   if (teamFactor <= 0) return 1;
-  const bool playoffs = Game().PlayoffGame;
+  const bool playoffs = game::Game().PlayoffGame;
   double carried = 0;
   if (playoffs && store::League().LeagueRules.UsageCarryOver != 0) {
     for (int level = 0; level <= 300; ++level) {
@@ -157,9 +157,9 @@ double UsageFactor(const store::UsagePenaltyTable& table, double real, double cu
 }
 
 void CalcMatchupProjection() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  OutcomeState& o = g.Outcome;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  game::OutcomeState& o = g.Outcome;
   const bool firstBatter = c.Inning < 2 && c.BattingSide == 1 && c.Outs == 0 && c.BattingSpot[1] == 1;
   if (firstBatter && (c.Fielders(1, 1) == 0 || c.Fielders(2, 1) == 0)) return;
   o.BatterUsagePenalized = 0;
@@ -168,15 +168,15 @@ void CalcMatchupProjection() {
       c.CurrentPitcher > store::kRosterSlots) {
     return;
   }
-  const char throws = Letter(Pitcher().Throws);
+  const char throws = game::Letter(game::Pitcher().Throws);
   if (throws != 'L' && throws != 'R') return;
   o.PitcherHand = throws == 'L' ? 1 : 2;
-  const char bats = Letter(Batter().Bats);
+  const char bats = game::Letter(game::Batter().Bats);
   o.BatterHand = bats == 'L' ? 1 : bats == 'R' ? 2 : (o.PitcherHand == 1 ? 2 : 1);
 
   const store::LeagueRulesRecord& rules = store::League().LeagueRules;
   if (rules.AlternateRealityRatings != 0) return;
-  ChanceTable& t = o.Chances;
+  game::ChanceTable& t = o.Chances;
   o.PlayoffUsage = g.PlayoffGame ? 1 : 0;
 
   const int battingSide = g.AnalysisBattingSide > 0 ? g.AnalysisBattingSide : c.BattingSide;

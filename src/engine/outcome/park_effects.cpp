@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
@@ -27,7 +27,7 @@ double ParkFactor(FactorTable table, int park, int hand, int season) {
 // a triple or double chance is kept within 0.3..3.5 times its value (a
 // result above 3.5 times falls back to 2.5 times).
 void ApplyPark(double& chance, FactorTable table, bool limited, int homeSeason) {
-  const OutcomeState& o = Game().Outcome;
+  const game::OutcomeState& o = game::Game().Outcome;
   const int h = o.BatterHand;
   const double before = chance;
   chance /= (ParkFactor(table, o.BatterParkNumber, h, o.BatterEraSeason) + 100) / 200;
@@ -44,7 +44,7 @@ void ApplyPark(double& chance, FactorTable table, bool limited, int homeSeason) 
 }  // namespace
 
 void ApplyParkEffects() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   if (store::League().LeagueRules.ParkEffects == 0) return;
   const bool matchupAnalysis = !g.GameInProgress && g.ChanceAnalysisMatchup == 1;
   const int homeTeam = store::Sides().SideTeam[matchupAnalysis ? 4 : 2];
@@ -53,7 +53,7 @@ void ApplyParkEffects() {
   if (season == g.Outcome.EraSeason + 1) season = g.Outcome.EraSeason;
   if (season < store::kFirstFactorSeason || season > store::kLastFactorSeason) return;
 
-  ChanceTable& t = Game().Outcome.Chances;
+  game::ChanceTable& t = game::Game().Outcome.Chances;
   ApplyPark(t.HitChance, &store::ParkRecord::HitFactors, false, season);
   ApplyPark(t.HomeRunChance, &store::ParkRecord::HomeRunFactors, false, season);
   ApplyPark(t.TripleChance, &store::ParkRecord::TripleFactors, true, season);

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/outcome/era_rates.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/outcome/pitch_count_model.h"
+#include "game/helpers/matchup_players.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
@@ -35,7 +35,7 @@ CountFactors FactorsOfCount(int balls, int strikes) {
 }
 
 double InPlayRateOf(const store::BattingStatLine& line) {
-  const LineCounts l = Counts(line);
+  const game::LineCounts l = game::Counts(line);
   const double pa = l.PlateAppearances() + 1;
   return (pa - l.Strikeouts - l.Walks - l.HitByPitch) / pa;
 }
@@ -77,7 +77,7 @@ double ReplayStrikeFeedback(const store::BattingStatLine& replay, double realRat
 }
 
 double StrikeoutWalkOverHands(const store::PlayerRecord& p, int statSet) {
-  const LineCounts both = BothHands(p.Against, statSet);
+  const game::LineCounts both = game::BothHands(p.Against, statSet);
   return both.Strikeouts / (both.Walks + 0.01);
 }
 
@@ -89,19 +89,19 @@ int HitAndRunMissChance(int rating, int unrated) {
 }
 
 void CalcPitchChances() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  OutcomeState& o = g.Outcome;
-  PitchApproach& a = o.Pitch;
-  ChanceTable& t = o.Chances;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::OutcomeState& o = g.Outcome;
+  game::PitchApproach& a = o.Pitch;
+  game::ChanceTable& t = o.Chances;
   PitchCountModel& model = PitchModel();
-  const store::PlayerRecord& batter = Batter();
-  const store::PlayerRecord& pitcher = Pitcher();
-  const PitchCalls& calls = g.Play.Calls;
+  const store::PlayerRecord& batter = game::Batter();
+  const store::PlayerRecord& pitcher = game::Pitcher();
+  const game::PitchCalls& calls = g.Play.Calls;
 
-  o.BatterEraSeason = SeasonOrTeamSeason(batter, c.BattingSide);
+  o.BatterEraSeason = game::SeasonOrTeamSeason(batter, c.BattingSide);
   o.BatterEraLeague = batter.League;
-  o.EraSeason = SeasonOrTeamSeason(pitcher, c.FieldingSide);
+  o.EraSeason = game::SeasonOrTeamSeason(pitcher, c.FieldingSide);
   o.EraLeague = pitcher.League;
   o.BatterParkNumber = batter.HomePark;
   o.PitcherParkNumber = pitcher.HomePark;
@@ -109,13 +109,13 @@ void CalcPitchChances() {
   const int bh = o.BatterHand;
 
   // Pitches per plate appearance.
-  const store::EraRecord& batterEra = EraRow(o.BatterEraLeague, o.BatterEraSeason);
-  const store::EraRecord& pitcherEra = EraRow(o.EraLeague, o.EraSeason);
+  const store::EraRecord& batterEra = game::EraRow(o.BatterEraLeague, o.BatterEraSeason);
+  const store::EraRecord& pitcherEra = game::EraRow(o.EraLeague, o.EraSeason);
   if (g.GameEra == 1) {
     o.GameEraSeason = 1991;
     o.GameEraLeague = 1;
   }
-  const store::EraRecord& gameEra = EraRow(o.GameEraLeague, o.GameEraSeason);
+  const store::EraRecord& gameEra = game::EraRow(o.GameEraLeague, o.GameEraSeason);
   a.BatterEraPitchesPerPA = EraPitchesPerPA(batterEra);
   const double pitcherPitches = EraPitchesPerPA(pitcherEra);
   const double gamePitches =
@@ -173,7 +173,7 @@ void CalcPitchChances() {
     a.PitcherEraKWRatio = EraStrikeoutWalkRatio(pitcherEra);
     strikeouts = (batterEra.StrikeoutRate + pitcherEra.StrikeoutRate) / 2;
   } else {
-    const store::EraRecord& league1 = g.GameEra == 1 ? gameEra : EraRow(1, o.GameEraSeason);
+    const store::EraRecord& league1 = g.GameEra == 1 ? gameEra : game::EraRow(1, o.GameEraSeason);
     a.BatterEraKWRatio = a.PitcherEraKWRatio = EraStrikeoutWalkRatio(league1);
     strikeouts = gameEra.StrikeoutRate;
   }
@@ -241,10 +241,10 @@ void CalcPitchChances() {
     a.HitAndRunMissChance = HitAndRunMissChance(batter.HitAndRun, 90);
     a.InPlayChance = std::pow((100.0 - a.HitAndRunMissChance) / 100, 1.2);
   }
-  if (calls.Strategy == PitchStrategy::Around) {
+  if (calls.Strategy == game::PitchStrategy::Around) {
     s *= 0.7;
     a.InPlayChance *= 0.85;
-  } else if (calls.Strategy == PitchStrategy::Aggressive) {
+  } else if (calls.Strategy == game::PitchStrategy::Aggressive) {
     s *= 1.2;
     a.InPlayChance *= 1.15;
   }

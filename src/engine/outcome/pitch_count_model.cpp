@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/outcome/era_rates.h"
-#include "engine/outcome/matchup_players.h"
+#include "game/helpers/matchup_players.h"
 #include "store/cursors.h"
 #include "store/league/league_teams.h"
 #include "store/random.h"
@@ -21,7 +21,7 @@ struct LeagueContext {
 
 // The era of the side's team: its season (2009 outside 1876..2100) and
 // league (1 outside 1..2).
-LeagueContext ContextOf(int side, OutcomeState& o) {
+LeagueContext ContextOf(int side, game::OutcomeState& o) {
   const int team = store::Sides().SideTeam[side];
   int season = store::IsTeamNumber(team) ? store::Teams(team).Season : 0;
   int league = store::IsTeamNumber(team) ? store::Teams(team).League : 1;
@@ -29,21 +29,21 @@ LeagueContext ContextOf(int side, OutcomeState& o) {
   if (league < 1 || league > 2) league = 1;
   o.EraSeason = season;
   o.EraLeague = league;
-  const store::EraRecord& era = EraRow(league, season);
+  const store::EraRecord& era = game::EraRow(league, season);
   const double pa = EraPlateAppearances(era);
   LeagueContext c{era.WalkRate / pa, era.StrikeoutRate / pa, EraPitchesPerPA(era) + 0.1};
   if (season > 2014) c.Base *= 0.95;
   return c;
 }
 
-double InPlayRate(const LineCounts& l) {
+double InPlayRate(const game::LineCounts& l) {
   const double pa = l.PlateAppearances() + 1;
   return (pa - l.Strikeouts - l.Walks - l.HitByPitch) / pa;
 }
 
 // Pitches per plate appearance from a line's walk and strikeout rates
 // against the league's, spread a little wider than the rates alone.
-double PitchesPerPA(const LineCounts& l, const LeagueContext& league) {
+double PitchesPerPA(const game::LineCounts& l, const LeagueContext& league) {
   const double pa = l.PlateAppearances() + 1;
   double x = league.Base;
   x += 0.4 * RatioToLeague(l.Walks / pa, league.WalkRate) - 0.4;
@@ -95,8 +95,8 @@ void FillSlot(int side, int slot, const LeagueContext& league) {
   PitchCountModel& m = PitchModel();
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   for (int hand = 1; hand <= 3; ++hand) {
-    const LineCounts batting = hand == 3 ? BothHands(p.Batting, 1) : Counts(p.Batting(1, hand));
-    const LineCounts pitching = hand == 3 ? BothHands(p.Against, 1) : Counts(p.Against(1, hand));
+    const game::LineCounts batting = hand == 3 ? game::BothHands(p.Batting, 1) : game::Counts(p.Batting(1, hand));
+    const game::LineCounts pitching = hand == 3 ? game::BothHands(p.Against, 1) : game::Counts(p.Against(1, hand));
     m.BatterInPlayRate(side, slot)[hand] = InPlayRate(batting);
     m.PitcherInPlayRate(side, slot)[hand] = std::min(InPlayRate(pitching), 1.0);
     m.BatterPitchesPerPA(side, slot)[hand] = PitchesPerPA(batting, league);
@@ -114,7 +114,7 @@ void FillSlot(int side, int slot, const LeagueContext& league) {
 
 void SetPitchCountData() {
   const int side = store::Cursor().CurrentSide;
-  const LeagueContext league = ContextOf(side, Game().Outcome);
+  const LeagueContext league = ContextOf(side, game::Game().Outcome);
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) FillSlot(side, slot, league);
 }
 

@@ -5,7 +5,7 @@
 
 #include "engine/outcome/era_rates.h"
 #include "engine/outcome/pitch_chances.h"
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -15,8 +15,8 @@ namespace {
 // A two-strike strike fouled off: more often with balls in the count, less
 // often for a batter or pitcher who strikes out more than he walks.
 bool TwoStrikeFoul() {
-  const GameState& g = Game();
-  const PitchApproach& a = g.Outcome.Pitch;
+  const game::GameState& g = game::Game();
+  const game::PitchApproach& a = g.Outcome.Pitch;
   const double q = RatioToLeague(a.BatterKWRatio, a.BatterEraKWRatio);
   double v = 38 + (g.Counts.Balls >= 3 ? 20 : g.Counts.Balls == 2 ? 10 : g.Counts.Balls == 1 ? 5 : 0);
   v = v - 3 * q + 3;
@@ -36,21 +36,21 @@ bool TwoStrikeFoul() {
 
 bool DrawPitch() {
   CalcPitchChances();
-  if (Game().Outcome.Pitch.BallInPlayNow == 1) return true;
+  if (game::Game().Outcome.Pitch.BallInPlayNow == 1) return true;
   DrawBallOrStrike();
   return false;
 }
 
 void DrawBallOrStrike() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  ResultCode& result = g.Play.Result;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::ResultCode& result = g.Play.Result;
   const float u = store::NextRandom();
   if (!(static_cast<float>(g.Outcome.Pitch.StrikeChance) > u)) {
-    result = c.Balls + 1 >= c.BallsForWalk ? ResultCode::Walk : ResultCode::Ball;
+    result = c.Balls + 1 >= c.BallsForWalk ? game::ResultCode::Walk : game::ResultCode::Ball;
     return;
   }
-  result = ResultCode::Strike;
+  result = game::ResultCode::Strike;
   if (g.Play.Calls.TakePitchOn != 1) {
     bool foul = false;
     if (c.Strikes == 0) {
@@ -62,9 +62,9 @@ void DrawBallOrStrike() {
       if (c.PlateAppearancePitches >= store::RandomInt(3) + 6 && store::RandomInt(100) <= 75) foul = true;
       if (c.PlateAppearancePitches >= store::RandomInt(3) + 10 && store::RandomInt(100) <= 75) foul = true;
     }
-    if (foul) result = ResultCode::Foul;
+    if (foul) result = game::ResultCode::Foul;
   }
-  if (result == ResultCode::Strike && c.Strikes + 1 >= c.StrikesForStrikeout) result = ResultCode::Strikeout;
+  if (result == game::ResultCode::Strike && c.Strikes + 1 >= c.StrikesForStrikeout) result = game::ResultCode::Strikeout;
 }
 
 }  // namespace zephra::engine

@@ -1,6 +1,6 @@
 #include "engine/outcome/pitcher_struggling.h"
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
 #include "store/cursors.h"
 #include "store/formulas/side_fatigue_tables.h"
@@ -80,7 +80,7 @@ bool Judge(const GameLine& l) {
 }  // namespace
 
 void CheckPitcherStruggling() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const int side = g.Counts.FieldingSide;
   const int slot = g.Counts.CurrentPitcher;
   g.Play.ScratchFlag = false;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/outcome/matchup_players.h"
+#include "game/helpers/matchup_players.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
@@ -12,16 +12,16 @@ namespace zephra::engine {
 namespace {
 
 bool HomeBatsLate() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return c.BattingSide == 2 && c.Inning >= 9;
 }
 
 bool Tied() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return c.TeamRuns[1] == c.TeamRuns[2];
 }
 
-bool RunnerOn(int base) { return Occupied(Game().Counts.BaseSituation, base); }
+bool RunnerOn(int base) { return game::Occupied(game::Game().Counts.BaseSituation, base); }
 
 // A home run of the dead-ball era by a fast man with little power became
 // an inside-the-park triple.
@@ -36,8 +36,8 @@ bool DeadBallTriple(const store::PlayerRecord& b) {
 // The replay putouts per game of the fielder at a position against his
 // real ones, when both samples are large enough.
 bool PutoutPace(int position, double& q) {
-  const GameCounts& c = Game().Counts;
-  const store::PlayerRecord* f = PlayerAt(c.FieldingSide, c.Fielders(c.FieldingSide, position));
+  const game::GameCounts& c = game::Game().Counts;
+  const store::PlayerRecord* f = game::PlayerAt(c.FieldingSide, c.Fielders(c.FieldingSide, position));
   if (f == nullptr) return false;
   const store::FieldingStatLine& real = f->Fielding(position, 1);
   const store::FieldingStatLine& replay = f->Fielding(position, 2);
@@ -47,57 +47,57 @@ bool PutoutPace(int position, double& q) {
 }
 
 bool PastLimit() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   return store::FatigueTables().PitchLimitToday(c.FieldingSide, c.CurrentPitcher) <
          g.PitchesThrown(c.FieldingSide, c.CurrentPitcher);
 }
 
 int RestMark() {
-  const GameCounts& c = Game().Counts;
-  return Game().Players.PitcherRestMarks(c.FieldingSide, c.CurrentPitcher);
+  const game::GameCounts& c = game::Game().Counts;
+  return game::Game().Players.PitcherRestMarks(c.FieldingSide, c.CurrentPitcher);
 }
 
 // A ball in play that is no clean hit.
-ResultCode SplitBallInPlay(int r) {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const store::PlayerRecord& b = Batter();
+game::ResultCode SplitBallInPlay(int r) {
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const store::PlayerRecord& b = game::Batter();
   const bool dive = store::League().LeagueRules.DiveAndRiskyPlayOptions == 1;
   if (r <= g.Outcome.Chances.StrikeoutChance + 0.28 * b.BaseRun * (dive ? 1 : 0)) {
-    return c.Inning >= 9 && RunnerOn(3) && !RunnerOn(2) ? ResultCode::GroundBall : ResultCode::InfieldChance;
+    return c.Inning >= 9 && RunnerOn(3) && !RunnerOn(2) ? game::ResultCode::GroundBall : game::ResultCode::InfieldChance;
   }
   if (dive && r >= 901 && r <= 906) {
-    if (c.BattingSide == 2 && c.Inning >= c.ScheduledInnings && Tied() && c.BaseSituation != BaseState::Empty) {
-      return store::RandomInt(2) == 1 ? ResultCode::LineOut : ResultCode::Single;
+    if (c.BattingSide == 2 && c.Inning >= c.ScheduledInnings && Tied() && c.BaseSituation != game::BaseState::Empty) {
+      return store::RandomInt(2) == 1 ? game::ResultCode::LineOut : game::ResultCode::Single;
     }
-    return ResultCode::OutfieldChance;
+    return game::ResultCode::OutfieldChance;
   }
   if (r >= 1000 - 2 * g.Play.InfieldHitChance) {
     g.Play.BangBangPlay = true;
-    return ResultCode::BangBang;
+    return game::ResultCode::BangBang;
   }
-  if (store::RandomInt(100) < GroundBallShare()) return ResultCode::GroundBall;
+  if (store::RandomInt(100) < GroundBallShare()) return game::ResultCode::GroundBall;
   const int s = store::RandomInt(100);
-  ResultCode result = s <= 12 ? ResultCode::PopOut : s <= 22 ? ResultCode::LineOut : ResultCode::FlyOut;
+  game::ResultCode result = s <= 12 ? game::ResultCode::PopOut : s <= 22 ? game::ResultCode::LineOut : game::ResultCode::FlyOut;
 
   double q = 0;
-  if (result == ResultCode::FlyOut && PutoutPace(store::RandomInt(3) + 6, q) && q > 1 + 0.1 * store::NextRandom() &&
+  if (result == game::ResultCode::FlyOut && PutoutPace(store::RandomInt(3) + 6, q) && q > 1 + 0.1 * store::NextRandom() &&
       store::RandomInt(100) <= 15) {
-    result = store::RandomInt(41) <= 12 ? ResultCode::PopOut : ResultCode::LineOut;
-  } else if (result == ResultCode::PopOut && PutoutPace(store::RandomInt(4) + 2, q) &&
+    result = store::RandomInt(41) <= 12 ? game::ResultCode::PopOut : game::ResultCode::LineOut;
+  } else if (result == game::ResultCode::PopOut && PutoutPace(store::RandomInt(4) + 2, q) &&
              q > 1 + 0.05 * store::NextRandom() && store::RandomInt(100) <= 15) {
-    result = ResultCode::FlyOut;
+    result = game::ResultCode::FlyOut;
   }
 
-  if (PastLimit() && store::RandomInt(10) == 1) result = ResultCode::FlyOut;
-  if (result == ResultCode::FlyOut && RestMark() >= store::RandomInt(2) && store::RandomInt(10) == 1) {
-    result = ResultCode::PopOut;
+  if (PastLimit() && store::RandomInt(10) == 1) result = game::ResultCode::FlyOut;
+  if (result == game::ResultCode::FlyOut && RestMark() >= store::RandomInt(2) && store::RandomInt(10) == 1) {
+    result = game::ResultCode::PopOut;
   }
-  if (result == ResultCode::PopOut && RestMark() <= -store::RandomInt(2) && store::RandomInt(10) == 1) {
-    result = ResultCode::FlyOut;
+  if (result == game::ResultCode::PopOut && RestMark() <= -store::RandomInt(2) && store::RandomInt(10) == 1) {
+    result = game::ResultCode::FlyOut;
   }
-  if (result == ResultCode::PopOut) ++g.Play.PopUpCount;
+  if (result == game::ResultCode::PopOut) ++g.Play.PopUpCount;
   return result;
 }
 
@@ -114,25 +114,25 @@ double PitcherTypeShift(int stored) {
 }
 
 double LeagueGroundBallShare() {
-  const double flyOutShare = Game().Balance.LeagueFlyOutShare;
+  const double flyOutShare = game::Game().Balance.LeagueFlyOutShare;
   double share = 47;
   if (flyOutShare > 0.2 && flyOutShare < 0.7) share = 0.41 / flyOutShare * 47;
   return std::clamp(share, 30.0, 65.0);
 }
 
 double GroundBallShare() {
-  const GameState& g = Game();
-  const store::PlayerRecord& b = Batter();
+  const game::GameState& g = game::Game();
+  const store::PlayerRecord& b = game::Batter();
   double share = LeagueGroundBallShare();
   if (g.Play.Calls.HitAndRunOn) share += 3.33 * b.HitAndRun;
   if (b.Season <= store::RandomInt(40) + 1930) share -= 5;
-  share += BatterTypeShift(b.BatterGB) + PitcherTypeShift(Pitcher().PitcherType);
+  share += BatterTypeShift(b.BatterGB) + PitcherTypeShift(game::Pitcher().PitcherType);
 
   const double realDoublePlays = b.BattingExtra[1].GIDP;
   const double replayDoublePlays = b.BattingExtra[2].GIDP;
   if (b.Season > 1939 && realDoublePlays >= store::RandomInt(3)) {
     const double seasonAtBats = b.SeasonBatting.AB;
-    const double replayAtBats = BothHands(b.Batting, 2).AtBats;
+    const double replayAtBats = game::BothHands(b.Batting, 2).AtBats;
     const double a = realDoublePlays / (seasonAtBats + 1);
     const double pace = replayDoublePlays / (replayAtBats + 1);
     if (a > 0 && realDoublePlays >= store::RandomInt(3) && replayDoublePlays >= store::RandomInt(3) &&
@@ -160,38 +160,38 @@ double GroundBallShare() {
 }
 
 void DrawPlateAppearance() {
-  GameState& g = Game();
-  const ChanceTable& t = g.Outcome.Chances;
-  ResultCode& result = g.Play.Result;
-  result = ResultCode::GroundBall;
+  game::GameState& g = game::Game();
+  const game::ChanceTable& t = g.Outcome.Chances;
+  game::ResultCode& result = g.Play.Result;
+  result = game::ResultCode::GroundBall;
   g.Play.ConvertedHomeRun = 0;
   const bool pitchByPitch = g.PitchByPitchMode == 1;
   for (;;) {
     const int r = store::RandomInt(1000);
     if (r <= t.HomeRunChance) {
-      const store::PlayerRecord& b = Batter();
+      const store::PlayerRecord& b = game::Batter();
       g.Outcome.BatterEraSeason = b.Season;
-      result = ResultCode::HomeRun;
+      result = game::ResultCode::HomeRun;
       if (DeadBallTriple(b)) {
-        result = ResultCode::Triple;
+        result = game::ResultCode::Triple;
         g.Play.ConvertedHomeRun = 1;
       }
     } else if (r <= t.TripleChance) {
-      result = ResultCode::Triple;
-      if (HomeBatsLate() && Tied() && RunnerOn(2)) result = RunnerOn(3) ? ResultCode::Single : ResultCode::Double;
+      result = game::ResultCode::Triple;
+      if (HomeBatsLate() && Tied() && RunnerOn(2)) result = RunnerOn(3) ? game::ResultCode::Single : game::ResultCode::Double;
     } else if (r <= t.DoubleChance) {
-      result = HomeBatsLate() && Tied() && RunnerOn(3) ? ResultCode::Single : ResultCode::Double;
+      result = HomeBatsLate() && Tied() && RunnerOn(3) ? game::ResultCode::Single : game::ResultCode::Double;
     } else if (r <= t.HitChance) {
-      result = ResultCode::Single;
+      result = game::ResultCode::Single;
     } else if (r <= t.WalkChance) {
       if (pitchByPitch) continue;
-      result = ResultCode::Walk;
+      result = game::ResultCode::Walk;
     } else if (r <= t.HitByPitchChance) {
       if (pitchByPitch && store::RandomInt(100) <= 18) continue;
-      result = ResultCode::HitByPitch;
+      result = game::ResultCode::HitByPitch;
     } else if (r <= t.StrikeoutChance) {
       if (pitchByPitch) continue;
-      result = ResultCode::Strikeout;
+      result = game::ResultCode::Strikeout;
     } else {
       result = SplitBallInPlay(r);
     }
@@ -200,15 +200,15 @@ void DrawPlateAppearance() {
 }
 
 void ApplyWalkOffConversions() {
-  const GameCounts& c = Game().Counts;
-  ResultCode& result = Game().Play.Result;
+  const game::GameCounts& c = game::Game().Counts;
+  game::ResultCode& result = game::Game().Play.Result;
   if (!HomeBatsLate()) return;
-  if (c.TeamRuns[1] < c.TeamRuns[2] + RunnerCount(c.BaseSituation)) {
-    if (result == ResultCode::Triple) result = ResultCode::Double;
-    if (result == ResultCode::Double && RunnerOn(3)) result = ResultCode::Single;
+  if (c.TeamRuns[1] < c.TeamRuns[2] + game::RunnerCount(c.BaseSituation)) {
+    if (result == game::ResultCode::Triple) result = game::ResultCode::Double;
+    if (result == game::ResultCode::Double && RunnerOn(3)) result = game::ResultCode::Single;
   }
-  if (Tied() && RunnerOn(3) && (result == ResultCode::Triple || result == ResultCode::Double)) {
-    result = ResultCode::Single;
+  if (Tied() && RunnerOn(3) && (result == game::ResultCode::Triple || result == game::ResultCode::Double)) {
+    result = game::ResultCode::Single;
   }
 }
 

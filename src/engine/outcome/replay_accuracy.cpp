@@ -2,7 +2,7 @@
 
 #include "engine/outcome/chance_bounds.h"
 #include "engine/outcome/matchup_lines.h"
-#include "engine/outcome/matchup_players.h"
+#include "game/helpers/matchup_players.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/random.h"
@@ -15,7 +15,7 @@ bool TeamPlayedTooMuch(int side) {
   const int team = store::Sides().SideTeam[side];
   if (!store::IsTeamNumber(team)) return false;
   const store::TeamRecord& t = store::Teams(team);
-  return t.Wins + t.Losses > 0.2 * Game().Balance.LeagueGamesPlayed;
+  return t.Wins + t.Losses > 0.2 * game::Game().Balance.LeagueGamesPlayed;
 }
 
 // The step by which a chance moves: larger the less of the replay is played.
@@ -38,18 +38,18 @@ void Nudge(double& chance, double realRate, double replayRate, double up, double
   }
 }
 
-void BatterHalf(ChanceTable& t) {
-  GameState& g = Game();
-  OutcomeState& o = g.Outcome;
-  const store::PlayerRecord& b = Batter();
-  const LineCounts real = Counts(b.Batting(1, o.PitcherHand));
-  const LineCounts replay = Counts(b.Batting(2, o.PitcherHand));
+void BatterHalf(game::ChanceTable& t) {
+  game::GameState& g = game::Game();
+  game::OutcomeState& o = g.Outcome;
+  const store::PlayerRecord& b = game::Batter();
+  const game::LineCounts real = game::Counts(b.Batting(1, o.PitcherHand));
+  const game::LineCounts replay = game::Counts(b.Batting(2, o.PitcherHand));
   if (real.AtBats <= 49 || replay.AtBats <= 24) return;
 
   if (replay.AtBats < store::RandomInt(100) + 20) {
     const double r = store::NextRandom();
     if (0.3 + 0.3 * r > replay.AtBats / (real.AtBats + 1)) {
-      const LeagueBalance& f = g.Balance;
+      const game::LeagueBalance& f = g.Balance;
       const int ph = o.PitcherHand;
       const int bh = o.BatterHand;
       t.HitChance *= f.HitRateFactors(ph, bh);
@@ -67,7 +67,7 @@ void BatterHalf(ChanceTable& t) {
     Nudge(chance, realCount / real.AtBats, replayCount / replay.AtBats, n, 1 / n);
   };
   const store::BattingStatLine& season = b.SeasonBatting;
-  const LineCounts replayBoth = BothHands(b.Batting, 2);
+  const game::LineCounts replayBoth = game::BothHands(b.Batting, 2);
 
   nudge(t.HitChance, real.Hits, replay.Hits);
   if (g.GameEra == 0 && season.H / (season.AB + 1.0) > 0.375 && replayBoth.AtBats > store::RandomInt(30) + 20 &&
@@ -89,17 +89,17 @@ void BatterHalf(ChanceTable& t) {
   if (!unrecorded) nudge(t.StrikeoutChance, real.Strikeouts, replay.Strikeouts);
 }
 
-void PitcherHalf(ChanceTable& t) {
-  const OutcomeState& o = Game().Outcome;
-  const store::PlayerRecord& p = Pitcher();
-  const LineCounts real = Counts(p.Against(1, o.BatterHand));
-  const LineCounts replay = Counts(p.Against(2, o.BatterHand));
+void PitcherHalf(game::ChanceTable& t) {
+  const game::OutcomeState& o = game::Game().Outcome;
+  const store::PlayerRecord& p = game::Pitcher();
+  const game::LineCounts real = game::Counts(p.Against(1, o.BatterHand));
+  const game::LineCounts replay = game::Counts(p.Against(2, o.BatterHand));
   if (real.AtBats < 50 || replay.AtBats < 25) return;
   const double i = StepFactor(replay.AtBats / (real.AtBats + 1), {1.15, 1.12, 1.09, 1.03}, {0.07, 0.17, 0.37});
-  const auto hitRate = [](const LineCounts& l) {
+  const auto hitRate = [](const game::LineCounts& l) {
     return l.AtBats + l.Walks > 0 ? l.Hits / (l.AtBats + l.Walks) : 0;
   };
-  const auto perAtBat = [](double count, const LineCounts& l) { return l.AtBats > 0 ? count / l.AtBats : 0; };
+  const auto perAtBat = [](double count, const game::LineCounts& l) { return l.AtBats > 0 ? count / l.AtBats : 0; };
   Nudge(t.HitChance, hitRate(real), hitRate(replay), i, 1 / i);
   Nudge(t.WalkChance, perAtBat(real.Walks, real), perAtBat(replay.Walks, replay), i, 1 / i);
   Nudge(t.StrikeoutChance, perAtBat(real.Strikeouts, real), perAtBat(replay.Strikeouts, replay), 1.05, 0.95);
@@ -108,23 +108,23 @@ void PitcherHalf(ChanceTable& t) {
 }  // namespace
 
 void ApplyReplayAccuracyCorrection() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const OutcomeState& o = g.Outcome;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const game::OutcomeState& o = g.Outcome;
   const store::LeagueRulesRecord& rules = store::League().LeagueRules;
   if (TeamPlayedTooMuch(c.BattingSide) || TeamPlayedTooMuch(c.FieldingSide)) return;
   if (g.ChanceAnalysisOnly) {
     if (rules.AlternateRealityRatings == 0) BoundChancesToRecord();
     return;
   }
-  const store::PlayerRecord& b = Batter();
-  const store::PlayerRecord& p = Pitcher();
-  if (ProjectionLeague() || UsesGenericSplitLines() || rules.UserCreatedLeague == 1) return;
+  const store::PlayerRecord& b = game::Batter();
+  const store::PlayerRecord& p = game::Pitcher();
+  if (game::ProjectionLeague() || UsesGenericSplitLines() || rules.UserCreatedLeague == 1) return;
   if (o.BatterHand < 1 || o.BatterHand > 2 || o.PitcherHand < 1 || o.PitcherHand > 2) return;
-  if (b.Batting(2, o.PitcherHand).AB < 10 || o.Lineup != LineupKind::Pro || b.Season != p.Season) return;
+  if (b.Batting(2, o.PitcherHand).AB < 10 || o.Lineup != game::LineupKind::Pro || b.Season != p.Season) return;
   if (o.BatterUsagePenalized == 1 || o.PitcherUsagePenalized == 1) return;
   if (g.GameEra == 1 || (g.GameEra >= 2 && b.Season != o.GameEraSeason)) return;
-  ChanceTable& t = g.Outcome.Chances;
+  game::ChanceTable& t = g.Outcome.Chances;
   BatterHalf(t);
   if (g.GameEra >= 2 && p.Season != o.GameEraSeason) return;
   PitcherHalf(t);

@@ -2,21 +2,21 @@
 
 #include <cstdlib>
 
-#include "engine/outcome/matchup_players.h"
+#include "game/helpers/matchup_players.h"
 #include "store/random.h"
 
 namespace zephra::engine {
 
 void ApplyRetaliationChance() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   if (g.PlayoffGame || g.ChanceAnalysisOnly) return;
   const int spot = c.BattingSpot[c.BattingSide];
   const int margin = std::abs(c.TeamRuns[1] - c.TeamRuns[2]);
   if (spot < 3 || spot > 5 || margin <= 2 || !(margin > 4 || (c.Inning > 1 && c.Inning < 9))) return;
-  const store::PlayerRecord& b = Batter();
+  const store::PlayerRecord& b = game::Batter();
   const int homeRunsToday = b.Batting(3, 1).HR + b.Batting(3, 2).HR;
-  const bool candidate = (g.Play.PreviousResult == ResultCode::HomeRun && store::RandomInt(3) == 1) ||
+  const bool candidate = (g.Play.PreviousResult == game::ResultCode::HomeRun && store::RandomInt(3) == 1) ||
                          homeRunsToday > 1 || c.HalfInningHitBatsmen >= 1;
   if (!candidate) return;
   if (store::RandomInt(10) != 1 && c.RetaliationCount >= store::RandomInt(2)) return;

@@ -6,9 +6,9 @@
 
 #include "engine/outcome/defence_quality.h"
 #include "engine/outcome/matchup_adjustments.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/outcome/matchup_projection.h"
 #include "engine/outcome/replay_accuracy.h"
+#include "game/helpers/matchup_players.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/random.h"
@@ -17,17 +17,17 @@ namespace zephra::engine {
 
 namespace {
 
-void ScalePower(ChanceTable& t, double hits, double homeRuns, double triples, double doubles) {
+void ScalePower(game::ChanceTable& t, double hits, double homeRuns, double triples, double doubles) {
   t.HitChance *= hits;
   t.HomeRunChance *= homeRuns;
   t.TripleChance *= triples;
   t.DoubleChance *= doubles;
 }
 
-void HitAndRun(ChanceTable& t) {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const double r = Batter().HitAndRun;
+void HitAndRun(game::ChanceTable& t) {
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const double r = game::Batter().HitAndRun;
   if (!g.Play.Calls.HitAndRunOn) {
     const double f = 1 + 0.001 * (r - 6);
     ScalePower(t, f, f, f, f);
@@ -39,8 +39,8 @@ void HitAndRun(ChanceTable& t) {
 }
 
 // Leagues of the recent seasons, the first one scoring a little less.
-void ModernLeagues(ChanceTable& t) {
-  OutcomeState& o = Game().Outcome;
+void ModernLeagues(game::ChanceTable& t) {
+  game::OutcomeState& o = game::Game().Outcome;
   if (o.BatterEraSeason < 1996 || o.BatterEraSeason > 2023) return;
   double f = 0.985;
   if (o.BatterEraLeague != 1) {
@@ -55,7 +55,7 @@ void ModernLeagues(ChanceTable& t) {
   t.WalkChance *= f * f;
 }
 
-void SeasonHitOffsets(ChanceTable& t, int season) {
+void SeasonHitOffsets(game::ChanceTable& t, int season) {
   if (season >= 1926 && season <= 1930) {
     t.HitChance *= 0.995;
   } else if (season <= 1925 || (season >= 1931 && season <= 1941)) {
@@ -68,14 +68,14 @@ void SeasonHitOffsets(ChanceTable& t, int season) {
 }  // namespace
 
 void ApplyPitchStrategy() {
-  ChanceTable& t = Game().Outcome.Chances;
-  switch (Game().Play.Calls.Strategy) {
-    case PitchStrategy::Around:
+  game::ChanceTable& t = game::Game().Outcome.Chances;
+  switch (game::Game().Play.Calls.Strategy) {
+    case game::PitchStrategy::Around:
       t.WalkChance = t.WalkChance * 1.7 + 50;
       t.StrikeoutChance *= 0.3;
       ScalePower(t, 0.8, 0.7, 0.7, 0.7);
       break;
-    case PitchStrategy::Aggressive:
+    case game::PitchStrategy::Aggressive:
       t.WalkChance *= 0.6;
       t.StrikeoutChance = t.StrikeoutChance * 1.1 + 20;
       ScalePower(t, 1.15, 1.25, 1.2, 1.2);
@@ -89,12 +89,12 @@ namespace {
 
 // The game is decided: late innings with a wide margin.
 bool GameDecided() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int margin = std::abs(c.TeamRuns[1] - c.TeamRuns[2]);
   return (c.Inning >= 8 && margin >= 5) || (c.Inning >= 9 && margin >= 4);
 }
 
-void ReplayReviews(ChanceTable& t) {
+void ReplayReviews(game::ChanceTable& t) {
   const store::LeagueRulesRecord& rules = store::League().LeagueRules;
   if (rules.AllowReplayReviews == 0) return;
   if (rules.HrReviewsOnly != 0) {
@@ -107,22 +107,22 @@ void ReplayReviews(ChanceTable& t) {
 }
 
 // Players of the fifth league's early seasons hit and walk less.
-void LeagueFive(ChanceTable& t) {
+void LeagueFive(game::ChanceTable& t) {
   if (t.HitChance <= 100 || t.WalkChance <= 50) return;
   const auto early = [](const store::PlayerRecord& p) { return p.League == 5 && p.Season < 1950; };
-  if (early(Batter())) {
+  if (early(game::Batter())) {
     t.HitChance -= 15;
     t.WalkChance -= 5;
   }
-  if (early(Pitcher())) {
+  if (early(game::Pitcher())) {
     t.HitChance += 15;
     t.WalkChance += 5;
   }
 }
 
-void Calibrate(ChanceTable& t) {
+void Calibrate(game::ChanceTable& t) {
   t.HitChance *= 0.98;
-  if (Game().PitchByPitchMode == 1) {
+  if (game::Game().PitchByPitchMode == 1) {
     t.HitChance *= 1.04;
     t.StrikeoutChance *= 0.99;
   }
@@ -132,22 +132,22 @@ void Calibrate(ChanceTable& t) {
   t.StrikeoutChance *= 1.02;
 }
 
-void PitcherBatting(ChanceTable& t) {
-  if (BatterFieldPosition() != 1) return;
-  const int atBats = Batter().SeasonBatting.AB;
+void PitcherBatting(game::ChanceTable& t) {
+  if (game::BatterFieldPosition() != 1) return;
+  const int atBats = game::Batter().SeasonBatting.AB;
   for (int limit : {30, 20, 10}) {
     if (atBats < limit) t.HitChance *= 0.9;
   }
 }
 
-void Platoon(ChanceTable& t) {
+void Platoon(game::ChanceTable& t) {
   struct Row {
     char code[3];
     double power, walks, strikeouts;
   };
   static constexpr Row kRows[] = {
       {"LL", 1.03, 1.1, 0.99}, {"LR", 1, 0.95, 1.03}, {"RL", 0.96, 1.07, 1.03}, {"RR", 1.01, 1.09, 0.99}};
-  const OutcomeState& o = Game().Outcome;
+  const game::OutcomeState& o = game::Game().Outcome;
   for (const Row& r : kRows) {
     if (o.PlatoonCode.View() != r.code) continue;
     const double exponent = o.BatterEraSeason <= 1980 ? 2 : o.BatterEraSeason <= 2004 ? 1.5 : 1;
@@ -159,41 +159,41 @@ void Platoon(ChanceTable& t) {
   }
 }
 
-void Clutch(ChanceTable& t) {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const store::PlayerRecord& pitcher = Pitcher();
+void Clutch(game::ChanceTable& t) {
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const store::PlayerRecord& pitcher = game::Pitcher();
   if (!g.GameInProgress || pitcher.Against(1, g.Outcome.BatterHand).AB <= 49) return;
   int n = g.PitchersUsedCount[c.FieldingSide];
   if (g.ChanceAnalysisOnly && c.CurrentPitcher != c.Fielders(c.FieldingSide, 1)) ++n;
   const double clutch = pitcher.ClutchPitching - 5.0;
-  double f = c.BaseSituation != BaseState::Empty ? 1 - clutch * (n == 1 ? 0.02 : 0.01)
+  double f = c.BaseSituation != game::BaseState::Empty ? 1 - clutch * (n == 1 ? 0.02 : 0.01)
                                                  : 1 + clutch * (n == 1 ? 0.015 : 0.02);
   const int fieldingTeam = store::Sides().SideTeam[c.FieldingSide];
   if (!g.ChanceAnalysisOnly && g.Outcome.EraSeason == 1969 && fieldingTeam > 39 && store::IsTeamNumber(fieldingTeam) &&
-      TrimmedText(store::Teams(fieldingTeam).City.Raw()).starts_with("Chicago")) {
+      game::TrimmedText(store::Teams(fieldingTeam).City.Raw()).starts_with("Chicago")) {
     t.WalkChance *= 1.1;
     t.HomeRunChance *= 1.1;
-    if (store::RandomInt(2) >= RunnerCount(c.BaseSituation)) ScalePower(t, 1.1, 1.2, 1.2, 1.2);
+    if (store::RandomInt(2) >= game::RunnerCount(c.BaseSituation)) ScalePower(t, 1.1, 1.2, 1.2, 1.2);
   }
   if (pitcher.SeasonAgainst.AB < 100) f = 1;
   ScalePower(t, f, f, f, f);
   t.WalkChance *= f;
 }
 
-void FewRealAtBats(ChanceTable& t) {
-  const GameState& g = Game();
-  if (Batter().SeasonBatting.AB >= 20 || t.HitChance >= 100 ||
+void FewRealAtBats(game::ChanceTable& t) {
+  const game::GameState& g = game::Game();
+  if (game::Batter().SeasonBatting.AB >= 20 || t.HitChance >= 100 ||
       store::League().LeagueRules.AlternateRealityRatings != 0) {
     return;
   }
-  const store::BattingStatLine& against = Pitcher().Against(1, g.Outcome.BatterHand);
+  const store::BattingStatLine& against = game::Pitcher().Against(1, g.Outcome.BatterHand);
   const double q = against.H / (against.AB + 1.0);
   t.HitChance = q > 0.151 ? 125 : q > 0.075 ? 100 : 50;
 }
 
-void Bunting(ChanceTable& t) {
-  const store::PlayerRecord& b = Batter();
+void Bunting(game::ChanceTable& t) {
+  const store::PlayerRecord& b = game::Batter();
   const double s = b.BuntHit;
   if (s <= 107) {
     t.HitChance += (b.BuntSac - 100.0) * 1.5;
@@ -206,8 +206,8 @@ void Bunting(ChanceTable& t) {
 }
 
 // Part of the doubles and triples are left to the runner's stretch plays.
-void Running(ChanceTable& t) {
-  const store::PlayerRecord& b = Batter();
+void Running(game::ChanceTable& t) {
+  const store::PlayerRecord& b = game::Batter();
   const double s = b.BuntHit;
   double h = (t.HitChance - t.DoubleChance - t.TripleChance - t.HomeRunChance) * 0.5;
   if (s > 165 && b.BaseRun >= store::RandomInt(4) + 6) h = (95 - s) * 0.03 * h;
@@ -215,10 +215,10 @@ void Running(ChanceTable& t) {
   t.TripleChance = std::max(0.0, t.TripleChance - 0.5 * 0.66 * 0.03 * b.BaseRun * (t.DoubleChance * 0.5));
 }
 
-void TiedGameLate(ChanceTable& t, bool real) {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  OutcomeState& o = g.Outcome;
+void TiedGameLate(game::ChanceTable& t, bool real) {
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::OutcomeState& o = g.Outcome;
   if (c.TeamRuns[1] != c.TeamRuns[2]) {
     o.TiedGameEdgeSide = 0;
     return;
@@ -234,8 +234,8 @@ void TiedGameLate(ChanceTable& t, bool real) {
   t.HomeRunChance *= f;
 }
 
-void HomeSide(ChanceTable& t, bool real) {
-  const GameCounts& c = Game().Counts;
+void HomeSide(game::ChanceTable& t, bool real) {
+  const game::GameCounts& c = game::Game().Counts;
   double f = 1.02;
   if (real && c.Inning >= store::RandomInt(2) + 6) f = 1.02 * 1.02 * 1.02;
   if (c.BattingSide == 1) f = 1 / f;
@@ -243,19 +243,19 @@ void HomeSide(ChanceTable& t, bool real) {
   t.WalkChance *= f;
 }
 
-void InfieldAlignmentCall(ChanceTable& t) {
-  const PitchCalls& calls = Game().Play.Calls;
-  const bool left = Game().Outcome.BatterHand == 1;
+void InfieldAlignmentCall(game::ChanceTable& t) {
+  const game::PitchCalls& calls = game::Game().Play.Calls;
+  const bool left = game::Game().Outcome.BatterHand == 1;
   double hits = 0.995, triples = 0.99, doubles = 0.99;
   bool buntCut = false;
   switch (calls.Infield) {
-    case InfieldAlignment::Guard:
+    case game::InfieldAlignment::Guard:
       hits = 1.05, triples = 0.75, doubles = 0.7;
       break;
-    case InfieldAlignment::In:
+    case game::InfieldAlignment::In:
       hits = 1.1, triples = 1.3, doubles = 1.2;
       break;
-    case InfieldAlignment::InThird:
+    case game::InfieldAlignment::InThird:
       if (left) {
         hits = 1.01, triples = 1.1, doubles = 1.07;
       } else {
@@ -263,14 +263,14 @@ void InfieldAlignmentCall(ChanceTable& t) {
       }
       buntCut = true;
       break;
-    case InfieldAlignment::Corners:
+    case game::InfieldAlignment::Corners:
       hits = 1.07, triples = 1.3, doubles = 1.2;
       buntCut = true;
       break;
-    case InfieldAlignment::Halfway:
+    case game::InfieldAlignment::Halfway:
       hits = 1.05, triples = 1.15, doubles = 1.1;
       break;
-    case InfieldAlignment::Normal:
+    case game::InfieldAlignment::Normal:
       break;
   }
   t.HitChance *= hits;
@@ -279,22 +279,22 @@ void InfieldAlignmentCall(ChanceTable& t) {
   if (buntCut && calls.BuntOn) t.HitChance *= 0.6;
 }
 
-void OutfieldAlignmentCall(ChanceTable& t) {
-  switch (Game().Play.Calls.Outfield) {
-    case OutfieldAlignment::In:
+void OutfieldAlignmentCall(game::ChanceTable& t) {
+  switch (game::Game().Play.Calls.Outfield) {
+    case game::OutfieldAlignment::In:
       t.HitChance *= 0.85;
       t.DoubleChance *= 1.3;
       t.TripleChance *= 1.3;
       break;
-    case OutfieldAlignment::NoDoubles: {
+    case game::OutfieldAlignment::NoDoubles: {
       t.HitChance *= 1.2;
       t.DoubleChance *= 0.35;
       t.TripleChance *= 0.35;
-      const store::BattingStatLine& season = Batter().SeasonBatting;
+      const store::BattingStatLine& season = game::Batter().SeasonBatting;
       if (season.Doubles < 0.02 * (season.AB + 1)) t.DoubleChance *= 0.5;
       break;
     }
-    case OutfieldAlignment::Normal:
+    case game::OutfieldAlignment::Normal:
       break;
   }
 }
@@ -302,8 +302,8 @@ void OutfieldAlignmentCall(ChanceTable& t) {
 }  // namespace
 
 void ApplySituationModifiers() {
-  GameState& g = Game();
-  ChanceTable& t = g.Outcome.Chances;
+  game::GameState& g = game::Game();
+  game::ChanceTable& t = g.Outcome.Chances;
   const bool real = !g.ChanceAnalysisOnly;
   SetLineupKind();
   if (!(g.ChanceAnalysisMatchup == 1 && !g.GameInProgress)) ApplyPitcherRoleFit();
@@ -332,7 +332,7 @@ void ApplySituationModifiers() {
   ApplyReplayAccuracyCorrection();
   TiedGameLate(t, real);
   HomeSide(t, real);
-  if (Occupied(g.Counts.BaseSituation, 1)) ApplyFirstBaseHoldEffect();
+  if (game::Occupied(g.Counts.BaseSituation, 1)) ApplyFirstBaseHoldEffect();
   InfieldAlignmentCall(t);
   OutfieldAlignmentCall(t);
 }

@@ -1,17 +1,18 @@
 #include <string_view>
 
 #include "engine/credits/fielding_credits.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/grounders/field_positions.h"
 #include "engine/grounders/grounder_steps.h"
 #include "engine/hits/credit_hit.h"
 #include "engine/outs/out_resolvers.h"
 #include "engine/runs/runner_positions.h"
-#include "engine/state.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "narration/play_commentary.h"
 #include "store/random.h"
 
@@ -22,19 +23,19 @@ namespace {
 constexpr int kBallHitsRunnerSound = 100;
 
 int RunnerHit() {
-  switch (Game().Counts.BaseSituation) {
-    case BaseState::First: return 1;
-    case BaseState::Second: return 2;
-    case BaseState::Third: return 3;
-    case BaseState::SecondThird: return store::RandomInt(100) == 1 ? 3 : 2;
-    case BaseState::FirstSecond: return store::RandomInt(3) == 1 ? 2 : 1;
-    case BaseState::FirstThird: return store::RandomInt(100) == 1 ? 3 : 1;
+  switch (game::Game().Counts.BaseSituation) {
+    case game::BaseState::First: return 1;
+    case game::BaseState::Second: return 2;
+    case game::BaseState::Third: return 3;
+    case game::BaseState::SecondThird: return store::RandomInt(100) == 1 ? 3 : 2;
+    case game::BaseState::FirstSecond: return store::RandomInt(3) == 1 ? 2 : 1;
+    case game::BaseState::FirstThird: return store::RandomInt(100) == 1 ? 3 : 1;
     default: return 0;
   }
 }
 
 void PlaceTheBall(int base) {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const bool running = play.Calls.HitAndRunOn || play.Calls.RunAndHitOn;
   if (base == 3) {
     play.HitLocation = 50;
@@ -51,17 +52,17 @@ void PlaceTheBall(int base) {
       play.FielderPosition = kShortstop;
     }
   }
-  play.HitDepth = BallDepth::Long;
-  if (store::RandomInt(5) == 1) play.HitDepth = BallDepth::LongPlus;
-  if (store::RandomInt(5) == 1) play.HitDepth = BallDepth::Medium;
+  play.HitDepth = game::BallDepth::Long;
+  if (store::RandomInt(5) == 1) play.HitDepth = game::BallDepth::LongPlus;
+  if (store::RandomInt(5) == 1) play.HitDepth = game::BallDepth::Medium;
 }
 
 }  // namespace
 
 void ResolveBallHitsRunner() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::GameCounts& c = g.Counts;
   g.Scoring.PlayDescription = play.PlayBatterName.View();
   g.Scoring.PlayDescription += " singled ball hit base runner";
   AppendNotation("S ");
@@ -70,10 +71,10 @@ void ResolveBallHitsRunner() {
   c.CurrentRunnerBase = play.GroundBall.HitRunnerBase = base;
   PlaceTheBall(base);
   narration::DescribeGrounderStart();
-  AddPlayLine({Phrase(350)});
-  SetExtraSound(CurrentPlayLine(), kBallHitsRunnerSound);
-  const std::string_view runner = RunnerName(base);
-  AddPlayLine({runner, " is out"});
+  game::AddPlayLine({narration::Phrase(350)});
+  game::SetExtraSound(game::CurrentPlayLine(), kBallHitsRunnerSound);
+  const std::string_view runner = game::RunnerName(base);
+  game::AddPlayLine({runner, " is out"});
   g.Scoring.PlayDescription += "(";
   g.Scoring.PlayDescription += runner;
   g.Scoring.PlayDescription += ")";
@@ -91,7 +92,7 @@ void ResolveBallHitsRunner() {
     if (c.RunnerOnBase[1] != 0 && c.RunnerOnBase[2] != 0) AdvanceRunnerFrom(2);
     if (c.RunnerOnBase[1] != 0) AdvanceRunnerFrom(1);
     BatterReachesFirst();
-    AddPlayLine({play.BatterNameText.View(), " gets credit for a single"});
+    game::AddPlayLine({play.BatterNameText.View(), " gets credit for a single"});
   }
   SettleBases();
 }

@@ -2,17 +2,18 @@
 #include <string_view>
 
 #include "engine/credits/fielding_credits.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/grounders/field_positions.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/outs/bang_steps.h"
 #include "engine/outs/out_resolvers.h"
-#include "engine/state.h"
-#include "gamescreen/crowd_reactions.h"
+#include "game/helpers/crowd_reactions.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
 
@@ -27,13 +28,13 @@ constexpr int kOutCall = 50;
 char Digit(int position) { return static_cast<char>('0' + position); }
 
 void CrowdOnTheOut() {
-  if (!Game().PlayWithoutScreen) gamescreen::SetCrowdReaction();
+  if (!game::Game().PlayWithoutScreen) game::SetCrowdReaction();
 }
 
 // The first baseman takes the throw; when he fields it himself the pitcher
 // may cover, and a pitcher fielding it may beat the batter to the bag.
 int ChooseReceiver() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   if (play.FielderPosition == kFirstBase && PitcherCovers()) return kPitcher;
   if (play.FielderPosition == kPitcher && PitcherTakesItHimself(20, 1)) {
     play.FielderCoversBase = false;
@@ -44,93 +45,93 @@ int ChooseReceiver() {
 
 // The umpire's out call, now and then missed and put right.
 void TellTheOutCall(bool closeTold) {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const std::string_view name = g.Play.CallBatterName.View();
   const int k = R(10);
   if (k <= 2) {
-    AddPlayLine({"he is.."});
-    AddPlayLine({"out!"});
-    SetExtraSound(CurrentPlayLine(), kOutCall);
-    gamescreen::SetCrowdReaction();
+    game::AddPlayLine({"he is.."});
+    game::AddPlayLine({"out!"});
+    game::SetExtraSound(game::CurrentPlayLine(), kOutCall);
+    game::SetCrowdReaction();
     if (R(10) == 1 && store::League().LeagueRules.AllowReplayReviews != 1) {
-      const int line = CurrentPlayLine();
-      SetExtraSound(line, 0);
-      SetCrowdSound(line, 0);
-      ReplacePlayLine({"safe!"});
-      gamescreen::SetCrowdReactionByTeam();
-      AddPlayLine({"no"});
-      AddPlayLine({"out"});
-      SetExtraSound(CurrentPlayLine(), kOutCall);
-      gamescreen::SetCrowdReaction();
-      AddPlayLine({"that's a bad call"});
+      const int line = game::CurrentPlayLine();
+      game::SetExtraSound(line, 0);
+      game::SetCrowdSound(line, 0);
+      game::ReplacePlayLine({"safe!"});
+      game::SetCrowdReactionByTeam();
+      game::AddPlayLine({"no"});
+      game::AddPlayLine({"out"});
+      game::SetExtraSound(game::CurrentPlayLine(), kOutCall);
+      game::SetCrowdReaction();
+      game::AddPlayLine({"that's a bad call"});
     }
   } else if (k == 4) {
-    AddPlayLine({Phrase(138)});
-    SetExtraSound(CurrentPlayLine(), kOutCall);
-    AddPlayLine({Phrase(296), " ", name});
+    game::AddPlayLine({narration::Phrase(138)});
+    game::SetExtraSound(game::CurrentPlayLine(), kOutCall);
+    game::AddPlayLine({narration::Phrase(296), " ", name});
   } else if (k == 5 || k == 6) {
-    AddPlayLine({name, " ", Phrase(295)});
-    if (closeTold) ReplacePlayLine({"out!"});
-    SetExtraSound(CurrentPlayLine(), kOutCall);
+    game::AddPlayLine({name, " ", narration::Phrase(295)});
+    if (closeTold) game::ReplacePlayLine({"out!"});
+    game::SetExtraSound(game::CurrentPlayLine(), kOutCall);
     CrowdOnTheOut();
   } else {
-    AddPlayLine({"out!"});
-    SetExtraSound(CurrentPlayLine(), kOutCall);
+    game::AddPlayLine({"out!"});
+    game::SetExtraSound(game::CurrentPlayLine(), kOutCall);
   }
 }
 
 void ThrowToFirst(int receiver) {
-  CurrentPlay& play = Game().Play;
-  AddPlayLine({Phrase(159)});
+  game::CurrentPlay& play = game::Game().Play;
+  game::AddPlayLine({narration::Phrase(159)});
   if (receiver == kPitcher) {
     play.FielderCoversBase = true;
-    ReplacePlayLine({"he throws to ", FielderName(kPitcher), " covering"});
+    game::ReplacePlayLine({"he throws to ", game::FielderName(kPitcher), " covering"});
   }
   MayCallItALongThrow();
-  const int line = CurrentPlayLine();
+  const int line = game::CurrentPlayLine();
   MarkThrowToFirst(line);
-  if (play.FielderPosition >= 7) ExtendPlayLine({"!"});
+  if (play.FielderPosition >= 7) game::ExtendPlayLine({"!"});
   const bool closeTold = TellItWillBeClose();
   TellTheOutCall(closeTold);
-  MarkPlayLine();
+  game::MarkPlayLine();
   CrowdOnTheOut();
-  const int called = CurrentPlayLine();
+  const int called = game::CurrentPlayLine();
   play.PlayCrowdVolumes[called] *= 1.5;
-  if (BatterSpeed() <= R(3) + 1 && R(3) == 1) AddPlayLine({"a little slow down the line"});
+  if (game::BatterSpeed() <= R(3) + 1 && R(3) == 1) game::AddPlayLine({"a little slow down the line"});
 }
 
 void MayPraiseTheFielder() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const int fielder = play.FielderPosition;
-  if (R(2) != 1 || play.PlayFielderPosition == kFirstBase || FieldingValue(fielder) < R(4) + 6) return;
-  const store::PlayerRecord* player = FielderAt(fielder);
-  const std::string_view first = player != nullptr ? TrimmedText(player->FirstName.Raw()) : std::string_view();
-  AddPlayLine({Phrase(302), " ", first});
+  if (R(2) != 1 || play.PlayFielderPosition == kFirstBase || game::FieldingValue(fielder) < R(4) + 6) return;
+  const store::PlayerRecord* player = game::FielderAt(fielder);
+  const std::string_view first = player != nullptr ? game::TrimmedText(player->FirstName.Raw()) : std::string_view();
+  game::AddPlayLine({narration::Phrase(302), " ", first});
   CreditGreatPlay(fielder);
-  play.Cues.PlayFieldingGrade[CurrentPlayLine()] = fielder;
+  play.Cues.PlayFieldingGrade[game::CurrentPlayLine()] = fielder;
 }
 
 void RunnerLine(int base, std::string_view text, int pathIndex, int spot) {
-  AddPlayLine({RunnerName(base), text});
-  const int line = CurrentPlayLine();
-  SetPathPoint(line, pathIndex, spot);
+  game::AddPlayLine({game::RunnerName(base), text});
+  const int line = game::CurrentPlayLine();
+  game::SetPathPoint(line, pathIndex, spot);
 }
 
 // The runner on second holds on a ball to the left side or the outfield
 // with first base open, now and then.
-bool RunnerOnSecondHolds(BaseState before) {
-  const GameCounts& c = Game().Counts;
-  const int fielder = Game().Play.FielderPosition;
-  if (Occupied(before, 1) || fielder < kThirdBase || c.Outs >= 2) return false;
+bool RunnerOnSecondHolds(game::BaseState before) {
+  const game::GameCounts& c = game::Game().Counts;
+  const int fielder = game::Game().Play.FielderPosition;
+  if (game::Occupied(before, 1) || fielder < kThirdBase || c.Outs >= 2) return false;
   const int tenth = R(10);
-  if (R(2) == 1 && RunnerSpeed(2) <= tenth) return true;
+  if (R(2) == 1 && game::RunnerSpeed(2) <= tenth) return true;
   return R(3) == 1;
 }
 
 // The runners move up while the inning goes on. Returns false when a run
 // ended the game.
-bool MoveRunners(BaseState before) {
-  const GameCounts& c = Game().Counts;
+bool MoveRunners(game::BaseState before) {
+  const game::GameCounts& c = game::Game().Counts;
   if (c.Outs >= 3) {
     for (int base = 2; base >= 1; --base) {
       if (c.RunnerOnBase[base] != 0 && c.RunnerOnBase[base + 1] == 0) AdvanceRunnerFrom(base);
@@ -139,7 +140,7 @@ bool MoveRunners(BaseState before) {
   }
   if (c.RunnerOnBase[3] != 0) {
     RunnerLine(3, " scores", 3, 4);
-    if (Game().Play.Cues.PlayMarkerCode[CurrentPlayLine()] == 0) SetMarkerCode(CurrentPlayLine(), marker::kNoThrow);
+    if (game::Game().Play.Cues.PlayMarkerCode[game::CurrentPlayLine()] == 0) game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kNoThrow);
     NoteRunnerMove('3', 'H');
     if (ScoreAndKeepRunnerFrom(3)) return false;
   }
@@ -153,7 +154,7 @@ bool MoveRunners(BaseState before) {
     }
   }
   if (c.RunnerOnBase[1] != 0) {
-    AddPlayLine({RunnerName(1), " goes to 2nd"});
+    game::AddPlayLine({game::RunnerName(1), " goes to 2nd"});
     NoteRunnerMove('1', '2');
     AdvanceRunnerFrom(1);
   }
@@ -162,22 +163,22 @@ bool MoveRunners(BaseState before) {
 
 // The human manager's batter called out on a close one: the booth doubts it.
 void MayDoubtTheCall() {
-  if (!HumanBatting() || R(2) != 1) return;
+  if (!game::HumanBatting() || R(2) != 1) return;
   constexpr std::array<std::string_view, 10> kDoubts = {
       "questionable call there",        "he looked safe from up here",
       "it looked like he was safe",      "it looked like he should have been called safe",
       "I'm not sure about that call",    "it looks like the ump missed that one",
       "I don't like that call",          "he looked safe from here",
       "he looked safe from here",        "he looked safe from here"};
-  AddPlayLine({kDoubts[static_cast<std::size_t>(R(10) - 1)]});
+  game::AddPlayLine({kDoubts[static_cast<std::size_t>(R(10) - 1)]});
 }
 
 }  // namespace
 
 void ResolveBangOut() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::GameCounts& c = g.Counts;
   const int fielder = play.FielderPosition;
   play.BangBangPlay = true;
   const char cell[] = {'G', Digit(fielder), ' '};
@@ -197,7 +198,7 @@ void ResolveBangOut() {
     ThrowToFirst(receiver);
   } else {
     AppendNotation("u ");
-    AddPlayLine({Phrase(167)});
+    game::AddPlayLine({narration::Phrase(167)});
     TakeItToFirstHimself();
   }
   MayPraiseTheFielder();

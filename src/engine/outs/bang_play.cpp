@@ -1,19 +1,20 @@
 #include <string_view>
 
 #include "engine/credits/at_bat_credits.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/grounders/field_positions.h"
 #include "engine/outcome/batted_ball_placement.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/outs/bang_steps.h"
 #include "engine/outs/out_resolvers.h"
-#include "engine/state.h"
-#include "gamescreen/crowd_reactions.h"
+#include "game/helpers/crowd_reactions.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "narration/play_commentary.h"
 #include "store/random.h"
 
@@ -29,63 +30,63 @@ constexpr int kRunnerToHome = 104;
 constexpr int kTakesItHimself = 90;  // + position: the fielder runs to first
 
 bool SafeCall() {
-  const ResultCode r = Game().Play.Result;
-  return r == ResultCode::Single || r == ResultCode::BangBangSafe;
+  const game::ResultCode r = game::Game().Play.Result;
+  return r == game::ResultCode::Single || r == game::ResultCode::BangBangSafe;
 }
 
 // A close play is mostly short; a slow batter's is always short.
 void SetDepth() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const int fielder = play.FielderPosition;
-  play.HitDepth = R(10) <= 7 ? BallDepth::Short : BallDepth::Medium;
+  play.HitDepth = R(10) <= 7 ? game::BallDepth::Short : game::BallDepth::Medium;
   const bool shortBall = play.Calls.BuntOn || fielder == kPitcher ||
                          (fielder >= kPitcher && fielder <= kSecondBase && R(10) <= 7) ||
-                         BatterSpeed() <= R(4) + 3;
-  if (shortBall) play.HitDepth = BallDepth::Short;
+                         game::BatterSpeed() <= R(4) + 3;
+  if (shortBall) play.HitDepth = game::BallDepth::Short;
 }
 
 // Now and then a slow batter is thrown out from right field.
 void MayGoDeepToRight() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const int a = R(10);
   const int b = R(500);
   const int c = R(135);
-  if (play.Calls.BuntOn || c != 1 || (BatterSpeed() > a && b != 1)) return;
+  if (play.Calls.BuntOn || c != 1 || (game::BatterSpeed() > a && b != 1)) return;
   play.HitPhraseFlag = 0;
-  play.HitDepth = BallDepth::LongPlus;
+  play.HitDepth = game::BallDepth::LongPlus;
   play.FielderPosition = 9;
   play.HitLocation = 9;
 }
 
 // A bunt along a foul line the fielder lets roll, hoping it goes foul.
 void MayLetItRoll() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const bool alongLine = play.HitLocation == 30 || play.HitLocation == 50;
-  if (!play.Calls.BuntOn || play.Result != ResultCode::Single || !alongLine || R(3) != 1) return;
+  if (!play.Calls.BuntOn || play.Result != game::ResultCode::Single || !alongLine || R(3) != 1) return;
   play.LetItRollFlag = true;
-  const std::string_view name = FielderName(play.FielderPosition);
-  AddPlayLine({name, R(10) <= 3 ? " lets it roll" : " is letting it roll"});
-  const int line = CurrentPlayLine();
-  SetBallEnd(line, 1);
-  SetMarkerCode(line, marker::kStandard);
-  AddPlayLine({R(10) <= 3 ? "the ball stayed fair" : "it stayed fair"});
+  const std::string_view name = game::FielderName(play.FielderPosition);
+  game::AddPlayLine({name, R(10) <= 3 ? " lets it roll" : " is letting it roll"});
+  const int line = game::CurrentPlayLine();
+  game::SetBallEnd(line, 1);
+  game::SetMarkerCode(line, game::marker::kStandard);
+  game::AddPlayLine({R(10) <= 3 ? "the ball stayed fair" : "it stayed fair"});
 }
 
 void OfferReview() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  if (Occupied(g.Counts.BaseSituation, 3) || play.InfieldHitThrowFlag || play.NoThrowFlag == 1 || R(10) > 4) return;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  if (game::Occupied(g.Counts.BaseSituation, 3) || play.InfieldHitThrowFlag || play.NoThrowFlag == 1 || R(10) > 4) return;
   const bool out = !SafeCall();
   play.ReviewPlayCode = out ? std::string_view("BANGBANG-OUT") : std::string_view("BANGBANG-SAFE");
   play.ReviewPlayerSlot = out ? g.Counts.BattingSide : g.Counts.FieldingSide;
 }
 
 void DescribeTheClosePlay() {
-  GameState& g = Game();
-  const CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  const game::CurrentPlay& play = g.Play;
   constexpr std::string_view kPlaces[] = {"",      "the pitcher", "the catcher", "first",       "second",
                                           "third", "short",       "left field",  "center field", "right field"};
-  FixedLine<120>& d = g.Scoring.PlayDescription;
+  game::FixedLine<120>& d = g.Scoring.PlayDescription;
   d = play.PlayBatterName.View();
   if (!SafeCall()) {
     const int fielder = play.FielderPosition;
@@ -99,25 +100,25 @@ void DescribeTheClosePlay() {
 // The batter's name in the calls: now and then his first name for the
 // human manager's own batter.
 void ChooseCallName() {
-  CurrentPlay& play = Game().Play;
-  const std::string_view first = BatterFirstName();
-  const bool byFirst = HumanBatting() && R(3) == 1 && !first.empty();
+  game::CurrentPlay& play = game::Game().Play;
+  const std::string_view first = game::BatterFirstName();
+  const bool byFirst = game::HumanBatting() && R(3) == 1 && !first.empty();
   play.CallBatterName = byFirst ? first : play.BatterNameText.View();
 }
 
 void TellTheBatterRunning() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const int fielder = play.FielderPosition;
-  if (fielder >= kPitcher && fielder <= kShortstop && !play.LetItRollFlag && R(3) == 1) AddPlayLine({Phrase(158)});
+  if (fielder >= kPitcher && fielder <= kShortstop && !play.LetItRollFlag && R(3) == 1) game::AddPlayLine({narration::Phrase(158)});
   ChooseCallName();
   if (play.LetItRollFlag) return;
   const std::string_view name = play.CallBatterName.View();
-  if (R(3) == 1 && BatterSpeed() >= R(2) + 8) {
-    AddPlayLine({name, " ", Phrase(249)});
+  if (R(3) == 1 && game::BatterSpeed() >= R(2) + 8) {
+    game::AddPlayLine({name, " ", narration::Phrase(249)});
     play.SpeedToldFlag = true;
   }
-  if (R(5) == 1 && BatterSpeed() < R(4)) {
-    AddPlayLine({name, " ", Phrase(250)});
+  if (R(5) == 1 && game::BatterSpeed() < R(4)) {
+    game::AddPlayLine({name, " ", narration::Phrase(250)});
     play.SpeedToldFlag = true;
   }
 }
@@ -128,36 +129,36 @@ bool QuickEnough(int speed) { return speed >= R(3) + 7; }
 // The runner who reached third from second tries to score while the
 // first baseman holds the ball. He runs only while the inning goes on.
 void RunnerTriesToScore(int fromSecond) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  game::CurrentPlay& play = g.Play;
   const bool setUp = c.Inning < c.ScheduledInnings && fromSecond != 0 && c.RunnerOnBase[3] == fromSecond &&
-                     !Occupied(c.BaseSituation, 3) && c.Outs < 3;
+                     !game::Occupied(c.BaseSituation, 3) && c.Outs < 3;
   if (!setUp || R(100) > 5) return;
-  const int speed = RunnerSpeed(3);
+  const int speed = game::RunnerSpeed(3);
   if (!QuickEnough(speed)) return;
   if (c.Outs != 2 && !(R(10) == 1 && QuickEnough(speed))) return;
   const int five = R(5);
   const int seven = R(7);
   const int tenth = R(10);
   if (speed < five + 5 && !(tenth == 1 && speed >= seven + 3)) return;
-  const std::string_view name = RunnerName(3);
-  AddPlayLine({name, " is trying to score!"});
-  SetMarkerCode(CurrentPlayLine(), kRunnerToHome);
-  SetPathPoint(CurrentPlayLine(), 2, 4);
+  const std::string_view name = game::RunnerName(3);
+  game::AddPlayLine({name, " is trying to score!"});
+  game::SetMarkerCode(game::CurrentPlayLine(), kRunnerToHome);
+  game::SetPathPoint(game::CurrentPlayLine(), 2, 4);
   const bool safe = R(10) <= 7 || (R(10) <= 8 && R(10) <= speed);
   play.RunnerSafe = safe ? std::string_view("Y") : std::string_view("N");
   if (!safe) {
     g.Scoring.PlayDescription += ", ";
     g.Scoring.PlayDescription += name;
     g.Scoring.PlayDescription += " out at home";
-    AddPlayLine({"he's out!"});
+    game::AddPlayLine({"he's out!"});
     play.FielderPosition = play.RelayPosition;
     play.RelayPosition = kCatcher;
     RecordOutOnBase(3, kCatcher, play.FielderPosition);
     return;
   }
-  AddPlayLine({"he's safe!"});
+  game::AddPlayLine({"he's safe!"});
   AppendNotation(",2H ");
   ScoreAndKeepRunnerFrom(3);
 }
@@ -165,37 +166,37 @@ void RunnerTriesToScore(int fromSecond) {
 }  // namespace
 
 void MarkThrowToFirst(int line) {
-  SetThrowTarget(line, kFirstBase, 1);
-  Game().Play.Cues.PlayThrowLeft(line, kFirstBase) -= 100;
-  SetMarkerCode(line, marker::kThrowToFirst);
+  game::SetThrowTarget(line, kFirstBase, 1);
+  game::Game().Play.Cues.PlayThrowLeft(line, kFirstBase) -= 100;
+  game::SetMarkerCode(line, game::marker::kThrowToFirst);
 }
 
 void TakeItToFirstHimself() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const int position = play.FielderPosition;
   play.UnassistedFlag = 1;
-  const int line = CurrentPlayLine();
-  SetMarkerCode(line, kTakesItHimself + position);
-  SetThrowTarget(line, position, 1);
+  const int line = game::CurrentPlayLine();
+  game::SetMarkerCode(line, kTakesItHimself + position);
+  game::SetThrowTarget(line, position, 1);
   play.Cues.PlayThrowLeft(line, position) -= 100;
   CallRaceToBag();
 }
 
 bool TellItWillBeClose() {
   if (R(5) != 1) return false;
-  AddPlayLine({Phrase(114)});
-  const int fielder = Game().Play.FielderPosition;
-  if (fielder >= kPitcher && fielder <= kShortstop && R(2) == 1) ReplacePlayLine({Phrase(156)});
+  game::AddPlayLine({narration::Phrase(114)});
+  const int fielder = game::Game().Play.FielderPosition;
+  if (fielder >= kPitcher && fielder <= kShortstop && R(2) == 1) game::ReplacePlayLine({narration::Phrase(156)});
   return true;
 }
 
 void MayCallItALongThrow() {
-  const CurrentPlay& play = Game().Play;
-  if (play.HitLocation == 50 && play.HitDepth != BallDepth::Short && R(2) == 1) ReplacePlayLine({Phrase(248)});
+  const game::CurrentPlay& play = game::Game().Play;
+  if (play.HitLocation == 50 && play.HitDepth != game::BallDepth::Short && R(2) == 1) game::ReplacePlayLine({narration::Phrase(248)});
 }
 
 bool PitcherTakesItHimself(int n, int upTo) {
-  const store::PlayerRecord* pitcher = FielderAt(kPitcher);
+  const store::PlayerRecord* pitcher = game::FielderAt(kPitcher);
   const int rating = pitcher != nullptr ? pitcher->Range[kPitcher] : 0;
   const int alone = R(n);
   const int needed = R(9) + 1;
@@ -204,7 +205,7 @@ bool PitcherTakesItHimself(int n, int upTo) {
 }
 
 bool PitcherCovers() {
-  switch (Game().Play.HitLocation) {
+  switch (game::Game().Play.HitLocation) {
     case 43: return true;
     case 3: return R(2) == 1;
     case 30: return R(3) <= 2;
@@ -213,34 +214,34 @@ bool PitcherCovers() {
 }
 
 void CallRaceToBag() {
-  CurrentPlay& play = Game().Play;
-  for (int line = 1; line <= play.PlayLineCount && line <= kPlayLineCapacity; ++line) SetExtraSound(line, 0);
-  AddPlayLine({Phrase(297)});
+  game::CurrentPlay& play = game::Game().Play;
+  for (int line = 1; line <= play.PlayLineCount && line <= game::kPlayLineCapacity; ++line) game::SetExtraSound(line, 0);
+  game::AddPlayLine({narration::Phrase(297)});
   const int a = R(10);
   const int b = R(5);
   const int c = R(2);
-  if (a == 1 || (c == 1 && FieldingValue(play.FielderPosition) > b + 5)) {
-    AddPlayLine({FielderName(play.FielderPosition), " ", Phrase(300)});
+  if (a == 1 || (c == 1 && game::FieldingValue(play.FielderPosition) > b + 5)) {
+    game::AddPlayLine({game::FielderName(play.FielderPosition), " ", narration::Phrase(300)});
   }
-  const int line = CurrentPlayLine();
-  SetThrowTarget(line, kFirstBase, 1);
+  const int line = game::CurrentPlayLine();
+  game::SetThrowTarget(line, kFirstBase, 1);
   play.Cues.PlayThrowLeft(line, kFirstBase) -= 100;
   if (SafeCall()) {
-    AddPlayLine({"safe!"});
-    gamescreen::SetCrowdReactionByTeam();
-    SetExtraSound(CurrentPlayLine(), kSafeCall);
+    game::AddPlayLine({"safe!"});
+    game::SetCrowdReactionByTeam();
+    game::SetExtraSound(game::CurrentPlayLine(), kSafeCall);
     return;
   }
-  AddPlayLine({"out!"});
-  gamescreen::SetCrowdReaction();
-  SetExtraSound(CurrentPlayLine(), kOutCall);
-  MarkPlayLine();
+  game::AddPlayLine({"out!"});
+  game::SetCrowdReaction();
+  game::SetExtraSound(game::CurrentPlayLine(), kOutCall);
+  game::MarkPlayLine();
 }
 
 void ResolveBangPlay() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  const game::GameCounts& c = g.Counts;
   const bool bunt = play.Calls.BuntOn;
   const int fromSecond = c.RunnerOnBase[2];
   play.ThrowToCoverFlag = false;
@@ -251,18 +252,18 @@ void ResolveBangPlay() {
   CreditAtBat();
   g.Scoring.SacrificePending = false;
   if (!bunt) {
-    play.Result = ResultCode::GroundBall;
+    play.Result = game::ResultCode::GroundBall;
     ChooseBattedBallPlacement();
   }
   SetDepth();
   MayGoDeepToRight();
   if (!bunt) {
-    play.Result = ResultCode::BangBang;
+    play.Result = game::ResultCode::BangBang;
     narration::DescribeGrounderStart();
   }
   MayLetItRoll();
   if (bunt && !play.LetItRollFlag) narration::DescribeFieldsBall();
-  if (!bunt && R(2) == 1) play.Result = ResultCode::Single;
+  if (!bunt && R(2) == 1) play.Result = game::ResultCode::Single;
   OfferReview();
   DescribeTheClosePlay();
   if (play.HitPhraseFlag == 1) {
@@ -271,8 +272,8 @@ void ResolveBangPlay() {
     narration::DescribeFieldsBall();
   }
   TellTheBatterRunning();
-  const int line = CurrentPlayLine();
-  if (c.BattingSide == 2 && play.PlayCrowdSounds[line] == 0) SetLineCrowd(line, sound::kHomeCheer, 0.6);
+  const int line = game::CurrentPlayLine();
+  if (c.BattingSide == 2 && play.PlayCrowdSounds[line] == 0) game::SetLineCrowd(line, game::sound::kHomeCheer, 0.6);
   if (SafeCall()) {
     ResolveBangSafe();
   } else {

@@ -2,18 +2,19 @@
 #include <string_view>
 
 #include "engine/credits/at_bat_credits.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/grounders/field_positions.h"
 #include "engine/hits/credit_hit.h"
 #include "engine/outs/out_resolvers.h"
-#include "engine/state.h"
-#include "gamescreen/crowd_reactions.h"
-#include "gamescreen/marker_spots.h"
+#include "game/helpers/crowd_reactions.h"
+#include "game/helpers/marker_spots.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
 
@@ -30,102 +31,102 @@ constexpr std::array<int, 10> kChasers = {kCatcher,    kCatcher,   kCatcher,   k
                                           kThirdBase,  kPitcher,   kFirstBase, kFirstBase, kFirstBase};
 
 void TellThePopUp(std::string_view fielder) {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   const int k = store::RandomInt(10);
-  AddPlayLine({k <= 2 ? "it's popped up!" : k <= 4 ? "popped up!" : "he pops it up!"});
-  AddPlayLine({fielder, play.FielderPosition == kCatcher ? " chasing.." : " charging.."});
-  if (store::RandomInt(3) == 1) AddPlayLine({"he dives"});
-  AddPlayLine({"he can't make the catch"});
+  game::AddPlayLine({k <= 2 ? "it's popped up!" : k <= 4 ? "popped up!" : "he pops it up!"});
+  game::AddPlayLine({fielder, play.FielderPosition == kCatcher ? " chasing.." : " charging.."});
+  if (store::RandomInt(3) == 1) game::AddPlayLine({"he dives"});
+  game::AddPlayLine({"he can't make the catch"});
 }
 
 // The throw to first, to the pitcher or the second baseman when one
 // covers; `lead` opens the covering forms ("he " or nothing).
 void TellTheThrow(std::string_view lead) {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const std::string_view verb = play.Calls.BuntOn ? "throws to " : "flips to ";
-  AddPlayLine({Phrase(159)});
+  game::AddPlayLine({narration::Phrase(159)});
   if (play.RelayPosition == kPitcher) {
-    ReplacePlayLine({lead, verb, FielderName(kPitcher), " covering"});
+    game::ReplacePlayLine({lead, verb, game::FielderName(kPitcher), " covering"});
     play.FielderCoversBase = true;
   } else if (play.RelayPosition == kSecondBase) {
-    ReplacePlayLine({lead, verb, FielderName(kSecondBase), " covering"});
+    game::ReplacePlayLine({lead, verb, game::FielderName(kSecondBase), " covering"});
     play.ThrowToCoverFlag = true;
   }
   const bool longThrow = store::RandomInt(2) == 1;
-  if (play.HitLocation == 50 && play.HitDepth != BallDepth::Short && longThrow) ReplacePlayLine({Phrase(248)});
-  const int line = CurrentPlayLine();
-  const gamescreen::MarkerSpotTable& spots = gamescreen::MarkerSpots();
+  if (play.HitLocation == 50 && play.HitDepth != game::BallDepth::Short && longThrow) game::ReplacePlayLine({narration::Phrase(248)});
+  const int line = game::CurrentPlayLine();
+  const game::MarkerSpotTable& spots = game::MarkerSpots();
   play.Cues.PlayThrowLeft(line, kFirstBase) = spots.MarkerSpotLeft[1] - 100;
   play.Cues.PlayThrowTop(line, kFirstBase) = spots.MarkerSpotTop[1];
-  SetMarkerCode(line, kThrowToFirstMarker);
+  game::SetMarkerCode(line, kThrowToFirstMarker);
 }
 
 // The batter is too quick for any throw.
 void TellBeatsAnyThrow(std::string_view fielder) {
-  CurrentPlay& play = Game().Play;
-  AddPlayLine({Phrase(113)});
-  if (store::RandomInt(2) == 1) ReplacePlayLine({Phrase(154), " ", BatterLastName()});
+  game::CurrentPlay& play = game::Game().Play;
+  game::AddPlayLine({narration::Phrase(113)});
+  if (store::RandomInt(2) == 1) game::ReplacePlayLine({narration::Phrase(154), " ", game::BatterLastName()});
   if (store::RandomInt(3) == 1) {
-    AddPlayLine({fielder, " ", Phrase(160)});
+    game::AddPlayLine({fielder, " ", narration::Phrase(160)});
     play.NoThrowFlag = 1;
     return;
   }
   TellTheThrow("");
-  AddPlayLine({Phrase(162)});
+  game::AddPlayLine({narration::Phrase(162)});
 }
 
 void TellTheCall() {
-  const std::string_view batter = Game().Play.BatterNameText.View();
+  const std::string_view batter = game::Game().Play.BatterNameText.View();
   const int k = store::RandomInt(10);
   if (k <= 2) {
-    AddPlayLine({"he is.."});
-    AddPlayLine({Phrase(164)});
-    SetExtraSound(CurrentPlayLine(), kSafeCall);
+    game::AddPlayLine({"he is.."});
+    game::AddPlayLine({narration::Phrase(164)});
+    game::SetExtraSound(game::CurrentPlayLine(), kSafeCall);
     const bool review = store::League().LeagueRules.AllowReplayReviews == 1;
     if (store::RandomInt(30) == 1 && !review) {
-      SetExtraSound(CurrentPlayLine(), 0);
-      ReplacePlayLine({"out!"});
-      AddPlayLine({"no"});
-      AddPlayLine({"safe"});
-      SetExtraSound(CurrentPlayLine(), kSafeCall);
-      AddPlayLine({"that's a bad call"});
+      game::SetExtraSound(game::CurrentPlayLine(), 0);
+      game::ReplacePlayLine({"out!"});
+      game::AddPlayLine({"no"});
+      game::AddPlayLine({"safe"});
+      game::SetExtraSound(game::CurrentPlayLine(), kSafeCall);
+      game::AddPlayLine({"that's a bad call"});
     }
     return;
   }
   switch (k) {
-    case 3: AddPlayLine({batter, " ", Phrase(161)}); break;
-    case 4: AddPlayLine({Phrase(162)}); break;
-    case 5: AddPlayLine({batter, " ", Phrase(294)}); break;
-    default: AddPlayLine({Phrase(164)}); break;
+    case 3: game::AddPlayLine({batter, " ", narration::Phrase(161)}); break;
+    case 4: game::AddPlayLine({narration::Phrase(162)}); break;
+    case 5: game::AddPlayLine({batter, " ", narration::Phrase(294)}); break;
+    default: game::AddPlayLine({narration::Phrase(164)}); break;
   }
-  SetExtraSound(CurrentPlayLine(), kSafeCall);
+  game::SetExtraSound(game::CurrentPlayLine(), kSafeCall);
 }
 
 void TellThePlayAtFirst(std::string_view fielder) {
   if (store::RandomInt(3) == 1) {
-    AddPlayLine({"he won't have a play"});
+    game::AddPlayLine({"he won't have a play"});
     return;
   }
   const bool quick = store::RandomInt(3) == 1;
-  if (quick && BatterSpeed() > store::RandomInt(3) + 6) {
+  if (quick && game::BatterSpeed() > store::RandomInt(3) + 6) {
     TellBeatsAnyThrow(fielder);
     return;
   }
   TellTheThrow("he ");
   if (store::RandomInt(5) == 1) {
-    AddPlayLine({Phrase(114)});
-    if (store::RandomInt(2) == 1) ReplacePlayLine({Phrase(156)});
+    game::AddPlayLine({narration::Phrase(114)});
+    if (store::RandomInt(2) == 1) game::ReplacePlayLine({narration::Phrase(156)});
   }
   TellTheCall();
-  gamescreen::SetCrowdReactionByTeam();
-  SetExtraSound(CurrentPlayLine(), kSafeCall);
+  game::SetCrowdReactionByTeam();
+  game::SetExtraSound(game::CurrentPlayLine(), kSafeCall);
 }
 
 // Every runner is forced up a base. False when the run ended the game.
 bool MoveTheRunners() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   if (c.RunnerOnBase[3] != 0) {
-    AddPlayLine({RunnerName(3), " scores"});
+    game::AddPlayLine({game::RunnerName(3), " scores"});
     NoteRunnerMove('3', 'H');
     if (ScoreRunnerFrom(3)) return false;
   }
@@ -135,11 +136,11 @@ bool MoveTheRunners() {
   };
   for (const Move& move : {Move{2, " goes to third"}, Move{1, " goes to 2nd"}}) {
     if (c.RunnerOnBase[move.From] == 0) continue;
-    AddPlayLine({RunnerName(move.From), move.Words});
+    game::AddPlayLine({game::RunnerName(move.From), move.Words});
     NoteRunnerMove(static_cast<char>('0' + move.From), static_cast<char>('1' + move.From));
-    const int line = CurrentPlayLine();
-    SetPathPoint(line, move.From, move.From + 1);
-    if (Game().Play.Cues.PlayMarkerCode[line] == 0) SetMarkerCode(line, kRunnersMoveMarker);
+    const int line = game::CurrentPlayLine();
+    game::SetPathPoint(line, move.From, move.From + 1);
+    if (game::Game().Play.Cues.PlayMarkerCode[line] == 0) game::SetMarkerCode(line, kRunnersMoveMarker);
     AdvanceRunnerFrom(move.From);
   }
   return true;
@@ -148,8 +149,8 @@ bool MoveTheRunners() {
 }  // namespace
 
 void ResolveBuntPopUp() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   g.Scoring.PlayDescription = play.PlayBatterName.View();
   g.Scoring.PlayDescription += " popped a bunt single";
   CreditAtBat();
@@ -158,7 +159,7 @@ void ResolveBuntPopUp() {
   // and no two-out game hit; its at-bat is already counted.
   CreditHit(HitKind::SingleOffRunner);
   play.FielderPosition = kChasers[static_cast<std::size_t>(store::RandomInt(10) - 1)];
-  const std::string_view fielder = FielderName(play.FielderPosition);
+  const std::string_view fielder = game::FielderName(play.FielderPosition);
   TellThePopUp(fielder);
   TellThePlayAtFirst(fielder);
   if (!MoveTheRunners()) return;

@@ -3,19 +3,19 @@
 
 #include "engine/credits/fielding_credits.h"
 #include "engine/frame/entered_runners.h"
-#include "engine/game/play_lines.h"
 #include "engine/outs/line_out_steps.h"
-#include "engine/state.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 
 namespace zephra::engine {
 
 namespace {
 
 void DescribeEntry(bool lined) {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  GameCounts& c = g.Counts;
-  FixedLine<120>& d = g.Scoring.PlayDescription;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::GameCounts& c = g.Counts;
+  game::FixedLine<120>& d = g.Scoring.PlayDescription;
   d = play.BatterNameText.View();
   if (!lined) {
     d += " popped out";
@@ -30,14 +30,14 @@ void DescribeEntry(bool lined) {
   }
   play.PlayLines = {};
   play.PlayLineCount = 0;
-  AddPlayLine({d.View()});
+  game::AddPlayLine({d.View()});
 }
 
 }  // namespace
 
 void ResolveEnteredCaughtBall(bool lined) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   PutBatterInRunnerSlot();
   DescribeEntry(lined);
   const std::array<EnteredRunner, 4> runners = EnteredRunners();

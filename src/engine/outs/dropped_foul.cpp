@@ -2,12 +2,13 @@
 #include <string_view>
 
 #include "engine/credits/fielding_credits.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/outs/out_resolvers.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "narration/word_lists.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
@@ -64,78 +65,78 @@ const PopPlace* PlaceAt(int spot) {
 }
 
 void ChargeTheError(int position) {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   if (!g.Manual.ManualEntryOn) {
     CreditError(position);
   } else if (position >= 1 && position <= 9) {
     // Entered by hand the error is the entry's own; the play still names it.
     const char digit[] = {static_cast<char>('0' + position), '\0'};
-    play.ErrorFielderSlot = FielderSlot(position);
+    play.ErrorFielderSlot = game::FielderSlot(position);
     g.Scoring.ErrorNotationText += digit;
     g.Step.ErrorCodeText = std::string_view("E");
     g.Step.ErrorCodeText += digit;
   }
-  play.FielderNameText = FielderName(position);
+  play.FielderNameText = game::FielderName(position);
 }
 
 bool WindBlown(int spot) {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const int drift = store::RandomInt(5);
   const int gust = store::RandomInt(20);
   return Text(g.Weather.Wind).starts_with("In") && drift == 1 && g.Weather.WindSpeed > gust + 20 &&
-         OneOf(spot, kInfieldSpots);
+         game::OneOf(spot, kInfieldSpots);
 }
 
 void TellThePop(std::string_view place, bool windBlown, int spot) {
   if (windBlown) {
     const PopPlace* row = PlaceAt(spot);
-    const std::string_view drifted = Phrase(row->WindBlownId);
-    AddPlayLine({Phrase(25), " ", drifted});
-    AddPlayLine({Phrase(389)});
+    const std::string_view drifted = narration::Phrase(row->WindBlownId);
+    game::AddPlayLine({narration::Phrase(25), " ", drifted});
+    game::AddPlayLine({narration::Phrase(389)});
     return;
   }
   if (store::RandomInt(10) <= 3) {
-    AddPlayLine({Phrase(19)});
-    if (store::RandomInt(5) == 1) AddPlayLine({"on the infield"});
-    AddPlayLine({place});
+    game::AddPlayLine({narration::Phrase(19)});
+    if (store::RandomInt(5) == 1) game::AddPlayLine({"on the infield"});
+    game::AddPlayLine({place});
     return;
   }
-  AddPlayLine({Phrase(19), " ", place});
+  game::AddPlayLine({narration::Phrase(19), " ", place});
 }
 
 void TellTheCall(int spot) {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   const std::string_view name = play.FielderNameText.View();
   const SharedSpot* shared = SharedAt(spot);
-  if (store::RandomInt(4) == 1 || shared != nullptr) AddPlayLine({name, " ", Phrase(260)});
+  if (store::RandomInt(4) == 1 || shared != nullptr) game::AddPlayLine({name, " ", narration::Phrase(260)});
   if (store::RandomInt(4) != 1 || shared == nullptr) return;
   const int other = play.FielderPosition == shared->First ? shared->Second : shared->First;
-  ReplacePlayLine({FielderName(other), " ", Phrase(260)});
-  AddPlayLine({"now ", name, " ", Phrase(260)});
-  if (store::RandomInt(10) == 1) AddPlayLine({Phrase(263)});
+  game::ReplacePlayLine({game::FielderName(other), " ", narration::Phrase(260)});
+  game::AddPlayLine({"now ", name, " ", narration::Phrase(260)});
+  if (store::RandomInt(10) == 1) game::AddPlayLine({narration::Phrase(263)});
 }
 
 void TellTheDrop() {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   const std::string_view name = play.FielderNameText.View();
-  AddPlayLine({name, " ", Phrase(35)});
-  AddPlayLine({Phrase(45)});
+  game::AddPlayLine({name, " ", narration::Phrase(35)});
+  game::AddPlayLine({narration::Phrase(45)});
   if (store::RandomInt(20) != 1) return;
   if (play.TwoFieldersChaseFlag == 1) {
-    ReplacePlayLine({"and ", name, " makes the catch"});
+    game::ReplacePlayLine({"and ", name, " makes the catch"});
   } else {
-    ReplacePlayLine({Phrase(34)});
+    game::ReplacePlayLine({narration::Phrase(34)});
   }
-  AddPlayLine({Phrase(133)});
+  game::AddPlayLine({narration::Phrase(133)});
 }
 
 }  // namespace
 
 void ResolveDroppedFoul() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  const game::GameCounts& c = g.Counts;
   const int position = play.FielderPosition;
   const bool positionKnown = position >= 1 && position <= 9;
   play.FoulErrorFlag = 1;
@@ -152,13 +153,13 @@ void ResolveDroppedFoul() {
     g.Scoring.PlayDescription += " dropped a foul ball";
     play.PlayLines = {};
     play.PlayLineCount = 0;
-    AddPlayLine({g.Scoring.PlayDescription.View()});
+    game::AddPlayLine({g.Scoring.PlayDescription.View()});
     return;
   }
   const int spot = play.HitLocation;
   if (const PopPlace* row = PlaceAt(spot)) {
     const bool other = row->OneInThreeId != 0 && store::RandomInt(3) == 1;
-    play.ScratchText = Phrase(other ? row->OneInThreeId : row->PhraseId);
+    play.ScratchText = narration::Phrase(other ? row->OneInThreeId : row->PhraseId);
   } else if (spot == 2) {
     play.ScratchText = "behind home plate";
   }
@@ -166,11 +167,11 @@ void ResolveDroppedFoul() {
   TellThePop(play.ScratchText.View(), windBlown, spot);
   if (store::RandomInt(5) == 1) {
     play.PlayEventFlagA = 1;
-    AddPlayLine({Phrase(292)});
+    game::AddPlayLine({narration::Phrase(292)});
   }
-  AddPlayLine({Phrase(26)});
+  game::AddPlayLine({narration::Phrase(26)});
   if (c.Inning > 8 && c.Outs == 2 && c.BattingSide == 2 && c.TeamRuns[2] < c.TeamRuns[1]) {
-    AddPlayLine({Phrase(237)});
+    game::AddPlayLine({narration::Phrase(237)});
   }
   TellTheCall(spot);
   TellTheDrop();

@@ -1,13 +1,14 @@
 #include <string_view>
 
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/outs/out_resolvers.h"
 #include "engine/outs/pop_up_steps.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -21,40 +22,40 @@ constexpr int kCenterField = 8;
 constexpr int kRightField = 9;
 
 int RealSeasonGames(int position) {
-  const store::PlayerRecord* fielder = FielderAt(Game().Play.FielderPosition);
+  const store::PlayerRecord* fielder = game::FielderAt(game::Game().Play.FielderPosition);
   return fielder != nullptr ? fielder->Fielding(position, 1).G : 0;
 }
 
-bool TwoChasing() { return Game().Play.TwoFieldersChaseFlag == 1; }
+bool TwoChasing() { return game::Game().Play.TwoFieldersChaseFlag == 1; }
 
 // "he dropped it!", or with two fielders on the ball the one who had it.
 void AddDrop() {
-  const std::string_view name = Game().Play.FielderNameText.View();
+  const std::string_view name = game::Game().Play.FielderNameText.View();
   if (TwoChasing()) {
-    AddPlayLine({"and ", name, " dropped it"});
+    game::AddPlayLine({"and ", name, " dropped it"});
   } else {
-    AddPlayLine({Phrase(45)});
+    game::AddPlayLine({narration::Phrase(45)});
   }
 }
 
 void ReplaceByDrop() {
-  const std::string_view name = Game().Play.FielderNameText.View();
+  const std::string_view name = game::Game().Play.FielderNameText.View();
   if (TwoChasing()) {
-    ReplacePlayLine({"and ", name, " dropped it"});
+    game::ReplacePlayLine({"and ", name, " dropped it"});
   } else {
-    ReplacePlayLine({Phrase(45)});
+    game::ReplacePlayLine({narration::Phrase(45)});
   }
 }
 
 // The catch made, then the ball dropped after all.
 void ReplaceByLateDrop() {
-  const std::string_view name = Game().Play.FielderNameText.View();
+  const std::string_view name = game::Game().Play.FielderNameText.View();
   if (TwoChasing()) {
-    ReplacePlayLine({"and ", name, " makes the catch"});
+    game::ReplacePlayLine({"and ", name, " makes the catch"});
   } else {
-    ReplacePlayLine({Phrase(34)});
+    game::ReplacePlayLine({narration::Phrase(34)});
   }
-  AddPlayLine({Phrase(133)});
+  game::AddPlayLine({narration::Phrase(133)});
 }
 
 // A 1 in 10 late drop, or in three more cases a bobble before the drop.
@@ -63,36 +64,36 @@ void LateDropOrBobble() {
   if (k == 1) {
     ReplaceByLateDrop();
   } else if (k <= 4) {
-    const std::string_view name = Game().Play.FielderNameText.View();
+    const std::string_view name = game::Game().Play.FielderNameText.View();
     if (TwoChasing()) {
-      ReplacePlayLine({"and ", name, " ", Phrase(174)});
+      game::ReplacePlayLine({"and ", name, " ", narration::Phrase(174)});
     } else {
-      ReplacePlayLine({"and he ", Phrase(174)});
+      game::ReplacePlayLine({"and he ", narration::Phrase(174)});
     }
     AddDrop();
   }
 }
 
-void TellTwoChasing(int location, BallDepth depth) {
-  CurrentPlay& play = Game().Play;
+void TellTwoChasing(int location, game::BallDepth depth) {
+  game::CurrentPlay& play = game::Game().Play;
   play.TwoFieldersChaseFlag = 1;
   const bool rightCenter = location == 89;
-  const std::string_view first = FielderName(rightCenter ? kCenterField : kLeftField);
-  const std::string_view second = FielderName(rightCenter ? kRightField : kCenterField);
+  const std::string_view first = game::FielderName(rightCenter ? kCenterField : kLeftField);
+  const std::string_view second = game::FielderName(rightCenter ? kRightField : kCenterField);
   switch (depth) {
-    case BallDepth::Short:
-      AddPlayLine({first, " and ", second, rightCenter ? " going for it" : " coming in"});
+    case game::BallDepth::Short:
+      game::AddPlayLine({first, " and ", second, rightCenter ? " going for it" : " coming in"});
       break;
-    case BallDepth::Medium:
-      AddPlayLine({first, " and ", second, " going for it"});
+    case game::BallDepth::Medium:
+      game::AddPlayLine({first, " and ", second, " going for it"});
       break;
-    case BallDepth::Long:
-    case BallDepth::LongPlus:
-      AddPlayLine({first, " and ", second, " going back"});
-      AddPlayLine({".."});
+    case game::BallDepth::Long:
+    case game::BallDepth::LongPlus:
+      game::AddPlayLine({first, " and ", second, " going back"});
+      game::AddPlayLine({".."});
       break;
     default:
-      OpenPlayLine();
+      game::OpenPlayLine();
       break;
   }
 }
@@ -100,7 +101,7 @@ void TellTwoChasing(int location, BallDepth depth) {
 // Which way the fielder drifts: towards the line or the gap he is nearer.
 bool DriftsRight(int location) {
   const bool right = R(2) == 1;
-  switch (Game().Play.FielderPosition) {
+  switch (game::Game().Play.FielderPosition) {
     case kLeftField:
       return location == 70 ? true : location == 78 ? false : right;
     case kCenterField:
@@ -112,40 +113,40 @@ bool DriftsRight(int location) {
   }
 }
 
-void TellOneFielder(int location, BallDepth depth) {
-  CurrentPlay& play = Game().Play;
-  const std::string_view name = FielderName(play.FielderPosition);
+void TellOneFielder(int location, game::BallDepth depth) {
+  game::CurrentPlay& play = game::Game().Play;
+  const std::string_view name = game::FielderName(play.FielderPosition);
   play.FielderNameText = name;
-  if (depth == BallDepth::Short) {
-    AddPlayLine({name, " ", Phrase(49)});
-  } else if (depth == BallDepth::Medium) {
-    AddPlayLine({name, " ", Phrase(35)});
+  if (depth == game::BallDepth::Short) {
+    game::AddPlayLine({name, " ", narration::Phrase(49)});
+  } else if (depth == game::BallDepth::Medium) {
+    game::AddPlayLine({name, " ", narration::Phrase(35)});
     if (R(4) == 1) {
-      ReplacePlayLine({name, " ", Phrase(DriftsRight(location) ? 131 : 130)});
-      AddPlayLine({Phrase(132)});
+      game::ReplacePlayLine({name, " ", narration::Phrase(DriftsRight(location) ? 131 : 130)});
+      game::AddPlayLine({narration::Phrase(132)});
     }
   }
 }
 
-void TellTheDrop(BallDepth depth) {
-  CurrentPlay& play = Game().Play;
+void TellTheDrop(game::BallDepth depth) {
+  game::CurrentPlay& play = game::Game().Play;
   const std::string_view name = play.FielderNameText.View();
   switch (depth) {
-    case BallDepth::Long:
-      AddPlayLine({Phrase(46)});
+    case game::BallDepth::Long:
+      game::AddPlayLine({narration::Phrase(46)});
       AddDrop();
       LateDropOrBobble();
       break;
-    case BallDepth::LongPlus:
+    case game::BallDepth::LongPlus:
       play.CatchPhraseFlag = R(3) == 1 ? 1 : 0;
       if (play.CatchPhraseFlag == 1) {
-        AddPlayLine({Phrase(134)});
-        AddPlayLine({name, " ", Phrase(64), ".."});
+        game::AddPlayLine({narration::Phrase(134)});
+        game::AddPlayLine({name, " ", narration::Phrase(64), ".."});
       }
       AddDrop();
       if (R(10) == 1) ReplaceByLateDrop();
       break;
-    case BallDepth::LongPlusPlus:
+    case game::BallDepth::LongPlusPlus:
       break;
     default:
       AddDrop();
@@ -160,42 +161,42 @@ void TellTheDrop(BallDepth depth) {
 
 // An infielder out of place in the outfield.
 void TellUnsteadyFielder() {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   if (!play.NotAnOutfielderFlag || RealSeasonGames(6) != 0 || RealSeasonGames(4) != 0) return;
   const std::string_view name = play.FielderNameText.View();
   const int k = R(10);
   if (k <= 3) {
-    AddPlayLine({"it's an adventure for ", name, " in the outfield"});
+    game::AddPlayLine({"it's an adventure for ", name, " in the outfield"});
   } else if (k == 4) {
-    AddPlayLine({name, " is pretty shaky out there"});
+    game::AddPlayLine({name, " is pretty shaky out there"});
   } else {
-    AddPlayLine({name, " looks pretty unsteady out there"});
+    game::AddPlayLine({name, " looks pretty unsteady out there"});
   }
 }
 
 // Down a line and into foul ground: a chase to the railing, a dive, or
 // nothing more told.
 void TellFoulGroundDrop() {
-  CurrentPlay& play = Game().Play;
-  AddPlayLine({Phrase(26)});
+  game::CurrentPlay& play = game::Game().Play;
+  game::AddPlayLine({narration::Phrase(26)});
   const int k = R(4);
   if (k >= 3) return;
-  const std::string_view name = FielderName(play.FielderPosition);
+  const std::string_view name = game::FielderName(play.FielderPosition);
   play.FielderNameText = name;
-  AddPlayLine({name, " ", Phrase(31)});
+  game::AddPlayLine({name, " ", narration::Phrase(31)});
   play.ChasePhraseFlag = 1;
   if (k == 1) {
     if (R(5) == 1) {
-      AddPlayLine({Phrase(41)});
-      AddPlayLine({name, " ", Phrase(39)});
-      AddPlayLine({Phrase(42)});
+      game::AddPlayLine({narration::Phrase(41)});
+      game::AddPlayLine({name, " ", narration::Phrase(39)});
+      game::AddPlayLine({narration::Phrase(42)});
       return;
     }
     AddDrop();
     if (R(20) == 1) ReplaceByLateDrop();
     return;
   }
-  AddPlayLine({name, " ", Phrase(32), ".."});
+  game::AddPlayLine({name, " ", narration::Phrase(32), ".."});
   AddDrop();
   if (R(10) == 1) ReplaceByLateDrop();
 }
@@ -203,22 +204,22 @@ void TellFoulGroundDrop() {
 }  // namespace
 
 void DescribeFlyBallError() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  const game::GameCounts& c = g.Counts;
   narration::DescribeFlyBallStart();
   play.NotAnOutfielderFlag = RealSeasonGames(7) == 0 && RealSeasonGames(8) == 0 && RealSeasonGames(9) == 0;
   const int location = play.HitLocation;
-  const BallDepth depth = play.HitDepthDetail;
-  if (HomeTrailsLate() && c.Outs == 2 && depth != BallDepth::LongPlus && depth != BallDepth::LongPlusPlus &&
+  const game::BallDepth depth = play.HitDepthDetail;
+  if (HomeTrailsLate() && c.Outs == 2 && depth != game::BallDepth::LongPlus && depth != game::BallDepth::LongPlusPlus &&
       play.FielderPosition == location) {
-    AddPlayLine({Phrase(237)});
+    game::AddPlayLine({narration::Phrase(237)});
   }
   if ((location == 70 || location == 90) && R(5) == 1) {
     TellFoulGroundDrop();
     return;
   }
-  SetLineCrowd(CurrentPlayLine(), c.BattingSide == 2 ? sound::kHomeCheer : sound::kGroan, 0.4);
+  game::SetLineCrowd(game::CurrentPlayLine(), c.BattingSide == 2 ? game::sound::kHomeCheer : game::sound::kGroan, 0.4);
   play.TwoFieldersChaseFlag = 0;
   const bool gap = (location == 78 || location == 89) && R(3) == 1;
   if (gap) {
@@ -227,8 +228,8 @@ void DescribeFlyBallError() {
     TellOneFielder(location, depth);
   }
   TellWindTricks(25, 15);
-  play.FielderNameText = FielderName(play.FielderPosition);
-  SetBobble(CurrentPlayLine(), play.FielderPosition);
+  play.FielderNameText = game::FielderName(play.FielderPosition);
+  game::SetBobble(game::CurrentPlayLine(), play.FielderPosition);
   TellTheDrop(depth);
   TellUnsteadyFielder();
 }

@@ -3,14 +3,14 @@
 
 #include "engine/frame/entered_runners.h"
 #include "engine/outs/fly_out_steps.h"
-#include "engine/state.h"
+#include "game/state.h"
 
 namespace zephra::engine {
 
 // The error's bases are the digit the entry carries in its third place.
 void ResolveEnteredFlyBallError() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   PutBatterInRunnerSlot();
   if (c.OutsAfterPlay > 2) c.RunnerResponsiblePitcher[0] = 0;
   const std::string_view entry = g.Manual.ManualEntryResult.View();

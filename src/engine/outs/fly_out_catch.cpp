@@ -1,14 +1,15 @@
 #include <string_view>
 
 #include "engine/credits/fielding_credits.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/number_text.h"
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/outs/fly_out_steps.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/number_text.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "store/cursors.h"
 #include "store/random.h"
 #include "store/sides.h"
@@ -17,50 +18,50 @@ namespace zephra::engine {
 
 namespace {
 
-int Position() { return Game().Play.FielderPosition; }
+int Position() { return game::Game().Play.FielderPosition; }
 
-store::PlayerRecord* Catcher() { return FielderAt(Position()); }
+store::PlayerRecord* Catcher() { return game::FielderAt(Position()); }
 
 int RealSeasonGames(const store::PlayerRecord& fielder, int position) { return fielder.Fielding(position, 1).G; }
 
 void MarkLastLine() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   if (play.MarkedLineCount >= 1) play.MarkedLines[play.MarkedLineCount] = play.PlayLineCount;
 }
 
 // A routine catch on the warning track, or near the distance painted on
 // the wall.
 void CatchOnTheTrack() {
-  CurrentPlay& play = Game().Play;
-  if (IsLong(play.HitDepthDetail) && play.TrackPhraseFlag == 0) {
-    ReplacePlayLine({Phrase(378)});
+  game::CurrentPlay& play = game::Game().Play;
+  if (game::IsLong(play.HitDepthDetail) && play.TrackPhraseFlag == 0) {
+    game::ReplacePlayLine({narration::Phrase(378)});
     play.TrackPhraseFlag = 1;
     if (store::RandomInt(10) <= 2) {
       const int distance = WallDistanceBehind(play.HitLocation);
       if (distance > 200) {
         play.TrackPhraseFlag = 0;
         const std::string_view how = store::RandomInt(10) == 1 ? "and hauls it in near the " : "and catches it near the ";
-        ReplacePlayLine({how, NumberText(distance).View(), " mark"});
+        game::ReplacePlayLine({how, game::NumberText(distance).View(), " mark"});
       }
     }
     const int third = store::RandomInt(3);
     const int fifth = store::RandomInt(5);
-    if (third == 1 && FieldingValue(Position()) >= fifth + 5 && play.UnderItPhraseFlag == 0) {
+    if (third == 1 && game::FieldingValue(Position()) >= fifth + 5 && play.UnderItPhraseFlag == 0) {
       play.TrackPhraseFlag = 1;
-      ReplacePlayLine({"and makes a running catch on the track"});
+      game::ReplacePlayLine({"and makes a running catch on the track"});
     }
   }
   const int tenth = store::RandomInt(10);
   const int third = store::RandomInt(3);
   const int fifth = store::RandomInt(5);
   if (play.TwoFieldersChaseFlag == 1 && play.UnderItPhraseFlag == 0 &&
-      (tenth == 1 || (third == 1 && FieldingValue(Position()) >= fifth + 5))) {
-    ReplacePlayLine({Phrase(376)});
+      (tenth == 1 || (third == 1 && game::FieldingValue(Position()) >= fifth + 5))) {
+    game::ReplacePlayLine({narration::Phrase(376)});
   }
 }
 
 void TellCatch() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   if (play.HitPhraseFlag == 1 || play.CatchPhraseFlag == 1 || play.ReachInPhraseFlag == 1) {
     narration::DescribeCatchForOut();
     return;
@@ -72,7 +73,7 @@ void TellCatch() {
 // An infielder sent to the outfield, or an outfielder who seldom plays
 // there, is unsteady under a fly.
 void JudgeFielder() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const store::PlayerRecord* fielder = Catcher();
   play.NotAnOutfielderFlag = fielder != nullptr && RealSeasonGames(*fielder, 7) == 0 &&
                              RealSeasonGames(*fielder, 8) == 0 && RealSeasonGames(*fielder, 9) == 0;
@@ -89,30 +90,30 @@ void JudgeFielder() {
 void TellHeldOn() {
   const int k = store::RandomInt(10);
   if (k == 1) {
-    ReplacePlayLine({"he held it long enough"});
+    game::ReplacePlayLine({"he held it long enough"});
   } else if (k == 2) {
     const int q = store::RandomInt(10);
     if (q <= 2) {
-      ReplacePlayLine({"hold on.."});
+      game::ReplacePlayLine({"hold on.."});
     } else if (q <= 4) {
-      ReplacePlayLine({"they're calling ", BatterName(), " out"});
+      game::ReplacePlayLine({"they're calling ", game::BatterName(), " out"});
     } else {
-      ReplacePlayLine({"wait a minute.."});
+      game::ReplacePlayLine({"wait a minute.."});
     }
-    AddPlayLine({"they're saying he held it long enough"});
+    game::AddPlayLine({"they're saying he held it long enough"});
   } else if (k == 3) {
-    ReplacePlayLine({"they're saying he held it long enough"});
+    game::ReplacePlayLine({"they're saying he held it long enough"});
   } else {
-    ReplacePlayLine({"he dropped it while trying to throw"});
+    game::ReplacePlayLine({"he dropped it while trying to throw"});
   }
   MarkLastLine();
 }
 
 // The ball juggled and held: the catch stands in every case.
 void TellBobble() {
-  const GameState& g = Game();
-  const CurrentPlay& play = g.Play;
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::CurrentPlay& play = g.Play;
+  const game::GameCounts& c = g.Counts;
   const bool a = store::RandomInt(1200) == 1;
   const bool b = store::RandomInt(500) == 1;
   const bool d = store::RandomInt(100) == 1;
@@ -120,58 +121,58 @@ void TellBobble() {
   if (!(a || (b && rain) || (d && play.NotAnOutfielderFlag))) return;
   const std::string_view name = play.FielderNameText.View();
   if (play.PronounNext == 1) {
-    AddPlayLine({"and he ", Phrase(174)});
+    game::AddPlayLine({"and he ", narration::Phrase(174)});
   } else {
-    AddPlayLine({"and ", name, " ", Phrase(174)});
+    game::AddPlayLine({"and ", name, " ", narration::Phrase(174)});
   }
-  SetBobble(CurrentPlayLine(), play.FielderPosition);
+  game::SetBobble(game::CurrentPlayLine(), play.FielderPosition);
   const int k = store::RandomInt(10);
-  AddPlayLine({k == 1 ? "but now he's got it!" : k <= 5 ? "but he grabbed it with his other hand!" : "but now he has it!"});
+  game::AddPlayLine({k == 1 ? "but now he's got it!" : k <= 5 ? "but he grabbed it with his other hand!" : "but now he has it!"});
   MarkLastLine();
-  if (c.BaseSituation != BaseState::Empty && c.Outs < 2 && store::RandomInt(3) == 1) TellHeldOn();
+  if (c.BaseSituation != game::BaseState::Empty && c.Outs < 2 && store::RandomInt(3) == 1) TellHeldOn();
   const store::PlayerRecord* fielder = Catcher();
   const bool infielder = fielder != nullptr && (RealSeasonGames(*fielder, 6) > 0 || RealSeasonGames(*fielder, 4) > 0);
   if ((play.NotAnOutfielderFlag || play.ShakyFielderFlag) && c.Outs < 3 && !infielder) {
     const int how = store::RandomInt(10);
     if (how <= 3) {
-      AddPlayLine({"it's an adventure for ", name, " in the outfield"});
+      game::AddPlayLine({"it's an adventure for ", name, " in the outfield"});
     } else {
-      AddPlayLine({name, how == 4 ? " is pretty shaky out there" : " looks pretty unsteady out there"});
+      game::AddPlayLine({name, how == 4 ? " is pretty shaky out there" : " looks pretty unsteady out there"});
     }
   }
 }
 
 // A leaping catch at a low wall on the track takes a home run away.
 void TellHomeRunRobbed() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   play.HomeRunRobbedFlag = store::RandomInt(2) == 1 && play.CatchPhraseFlag == 1;
   const int third = store::RandomInt(3);
   const int seventh = store::RandomInt(7);
   const bool lowWall = WallHeightBehind(play.HitLocation) <= 10;
-  const bool deep = play.HitDepthDetail != BallDepth::Short && play.HitDepthDetail != BallDepth::Medium;
-  const bool surehanded = !(third <= 2 && FieldingValue(play.FielderPosition) < seventh);
+  const bool deep = play.HitDepthDetail != game::BallDepth::Short && play.HitDepthDetail != game::BallDepth::Medium;
+  const bool surehanded = !(third <= 2 && game::FieldingValue(play.FielderPosition) < seventh);
   if (!(lowWall && deep && surehanded && play.TrackPhraseFlag == 1)) play.HomeRunRobbedFlag = false;
   if (!play.HomeRunRobbedFlag) return;
-  AddPlayLine({Phrase(377), " ", BatterName(), "!"});
+  game::AddPlayLine({narration::Phrase(377), " ", game::BatterName(), "!"});
   g.Records.HighlightWorthy = true;
   if (g.Records.HumanSide != g.Counts.FieldingSide) return;
   store::RandomInt(10);
   const store::PlayerRecord* fielder = Catcher();
   if (fielder != nullptr) {
-    AddPlayLine({"that a boy ", TrimmedText(fielder->FirstName.Raw()), " ", TrimmedText(fielder->LastName.Raw()), "!"});
+    game::AddPlayLine({"that a boy ", game::TrimmedText(fielder->FirstName.Raw()), " ", game::TrimmedText(fielder->LastName.Raw()), "!"});
   }
 }
 
 store::PlayerRecord2* CatcherRecord2() {
-  const GameCounts& c = Game().Counts;
-  const int slot = FielderSlot(Position());
+  const game::GameCounts& c = game::Game().Counts;
+  const int slot = game::FielderSlot(Position());
   return slot != 0 ? &store::Sides().SidePlayers2(c.FieldingSide, slot) : nullptr;
 }
 
 void CreditRangeAndGreatPlay() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   const int position = play.FielderPosition;
   const bool dramatic = play.HitPhraseFlag == 1 || play.CatchPhraseFlag == 1 || play.ReachInPhraseFlag == 1 ||
                         play.WallCatchChance == 1;
@@ -181,11 +182,11 @@ void CreditRangeAndGreatPlay() {
   }
   if (dramatic || play.CollisionFlag) {
     CreditGreatPlay(position);
-    const int line = CurrentPlayLine();
+    const int line = game::CurrentPlayLine();
     play.Cues.PlayFieldingGrade[line] = position;
     const int tenth = store::RandomInt(10);
     const int seventh = store::RandomInt(7);
-    if (FieldingValue(position) >= tenth && (play.WallCatchChance == 1 || seventh == 1)) {
+    if (game::FieldingValue(position) >= tenth && (play.WallCatchChance == 1 || seventh == 1)) {
       play.Cues.PlayFieldingGrade[line] = position + 100;
     }
   }
@@ -201,9 +202,9 @@ void CreditRangeAndGreatPlay() {
 
 void DescribeFlyOutCatch() {
   narration::DescribeFlyBallStart();
-  store::Cursor().PlayerSlot = FielderSlot(Position());
+  store::Cursor().PlayerSlot = game::FielderSlot(Position());
   TellCatch();
-  MarkPlayLine();
+  game::MarkPlayLine();
   JudgeFielder();
   TellBobble();
   TellHomeRunRobbed();

@@ -4,11 +4,11 @@
 #include "engine/credits/fielding_credits.h"
 #include "engine/credits/sacrifice_credits.h"
 #include "engine/frame/entered_runners.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/outs/fly_out_steps.h"
-#include "engine/state.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 
 namespace zephra::engine {
 
@@ -18,11 +18,11 @@ constexpr std::array<std::string_view, 10> kCaughtBy = {
     "",          "to the pitcher", "to the catcher", "to first", "to second",
     "to third",  "to short",       "to left",        "to center", "to right"};
 
-bool WithError() { return Game().Manual.ManualEntryResult == std::string_view("FO+E"); }
+bool WithError() { return game::Game().Manual.ManualEntryResult == std::string_view("FO+E"); }
 
 // The run of the lead runner is unearned when the fly was dropped.
 void UnearnLeadRunner() {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   for (int base = 3; base >= 1; --base) {
     if (c.RunnerOnBase[base] == 0) continue;
     c.RunnerResponsiblePitcher[base] = 0;
@@ -31,30 +31,30 @@ void UnearnLeadRunner() {
 }
 
 void DescribeEnteredCatch() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   const int position = play.FielderPosition;
-  g.Scoring.PlayDescription = BatterName();
+  g.Scoring.PlayDescription = game::BatterName();
   g.Scoring.PlayDescription += " flied out ";
   g.Scoring.PlayDescription += kCaughtBy[static_cast<std::size_t>(position >= 1 && position <= 9 ? position : 0)];
   play.PlayLines = {};
   play.PlayLineCount = 0;
-  AddPlayLine({g.Scoring.PlayDescription.View()});
+  game::AddPlayLine({g.Scoring.PlayDescription.View()});
   g.Scoring.PutoutPosition = position;
 }
 
 }  // namespace
 
 void ResolveEnteredFlyOut() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   if (WithError()) UnearnLeadRunner();
   PutBatterInRunnerSlot();
   DescribeEnteredCatch();
   const std::array<EnteredRunner, 4> runners = EnteredRunners();
   DescribeEnteredOuts(runners);
   // A runner put out after the catch makes a double play of the fielding side.
-  if (!PlayEnteredRunners(runners, [] { ++Game().Counts.TeamDoublePlays[Game().Counts.FieldingSide]; })) return;
+  if (!PlayEnteredRunners(runners, [] { ++game::Game().Counts.TeamDoublePlays[game::Game().Counts.FieldingSide]; })) return;
   for (int runner = 3; runner >= 0; --runner) {
     if (runners[static_cast<std::size_t>(runner)].Final < 0) CreditEnteredOut(runner);
   }

@@ -1,7 +1,7 @@
-#include "engine/frame/play_people.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/outs/fly_out_steps.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_people.h"
+#include "game/state.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/random.h"
 
@@ -34,7 +34,7 @@ int Wall(int wall) {
 }
 
 void MoveCatch(int location, int fielder) {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   play.HitLocation = location;
   if (fielder != 0) play.FielderPosition = fielder;
 }
@@ -53,10 +53,10 @@ int WallHeightBehind(int location) {
 }
 
 void PlaceDeepFly() {
-  const GameState& g = Game();
-  const CurrentPlay& play = g.Play;
+  const game::GameState& g = game::Game();
+  const game::CurrentPlay& play = g.Play;
   const int reach = g.Step.HomeRunDistance;
-  const bool leftHanded = Letter(Batter().Bats) == 'L';
+  const bool leftHanded = game::Letter(game::Batter().Bats) == 'L';
   if (play.HitLocation == 8 && reach < Wall(3)) {
     if (leftHanded) {
       MoveCatch(89, 0);

@@ -2,15 +2,15 @@
 
 #include <string_view>
 
-#include "engine/game/codes.h"
+#include "game/parts/codes.h"
 
 // The steps of ResolveFlyOut, in the files of their themes. They share the
 // play's state.
 namespace zephra::engine {
 
 // "L+" and "L++": the flies that reach the warning track or the fences.
-constexpr bool IsVeryDeep(BallDepth depth) {
-  return depth == BallDepth::LongPlus || depth == BallDepth::LongPlusPlus;
+constexpr bool IsVeryDeep(game::BallDepth depth) {
+  return depth == game::BallDepth::LongPlus || depth == game::BallDepth::LongPlusPlus;
 }
 
 // Brings a very deep fly short of the fences the batter cannot reach: the

@@ -1,12 +1,12 @@
 #include <array>
 #include <string_view>
 
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
 #include "engine/outs/foul_ball_steps.h"
 #include "engine/outs/out_resolvers.h"
-#include "engine/state.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/random.h"
 #include "store/setup/setup_state.h"
 
@@ -14,13 +14,13 @@ namespace zephra::engine {
 
 namespace {
 
-FoulKind DrawKind() {
-  const GameState& g = Game();
+game::FoulKind DrawKind() {
+  const game::GameState& g = game::Game();
   const int k = store::RandomInt(10);
-  FoulKind kind = k <= 3 ? FoulKind::PopUp : k <= 5 ? FoulKind::Liner : k <= 8 ? FoulKind::Fly : FoulKind::Grounder;
-  if (store::RandomInt(3) == 1 && g.PitchByPitchMode == 1) kind = FoulKind::Back;
-  if (store::RandomInt(10) == 1) kind = FoulKind::Tip;
-  if (store::RandomInt(20000) == 1 && store::Setup().DisplayVideoChalkboard == 0) kind = FoulKind::Odd;
+  game::FoulKind kind = k <= 3 ? game::FoulKind::PopUp : k <= 5 ? game::FoulKind::Liner : k <= 8 ? game::FoulKind::Fly : game::FoulKind::Grounder;
+  if (store::RandomInt(3) == 1 && g.PitchByPitchMode == 1) kind = game::FoulKind::Back;
+  if (store::RandomInt(10) == 1) kind = game::FoulKind::Tip;
+  if (store::RandomInt(20000) == 1 && store::Setup().DisplayVideoChalkboard == 0) kind = game::FoulKind::Odd;
   return kind;
 }
 
@@ -32,14 +32,14 @@ constexpr std::array<std::string_view, 10> kFanLines = {
 
 // A ball into the seats now and then lands among the fans.
 void TellTheFans() {
-  const CurrentPlay& play = Game().Play;
-  const FoulKind kind = play.Foul.Kind;
-  const bool intoTheSeats = kind == FoulKind::Fly || kind == FoulKind::PopUp || kind == FoulKind::Liner;
+  const game::CurrentPlay& play = game::Game().Play;
+  const game::FoulKind kind = play.Foul.Kind;
+  const bool intoTheSeats = kind == game::FoulKind::Fly || kind == game::FoulKind::PopUp || kind == game::FoulKind::Liner;
   if (store::RandomInt(250) != 1 || play.HitLocation == 2 || !intoTheSeats) return;
-  ReplacePlayLine({kFanLines[static_cast<std::size_t>(store::RandomInt(10) - 1)]});
+  game::ReplacePlayLine({kFanLines[static_cast<std::size_t>(store::RandomInt(10) - 1)]});
   if (play.FielderPosition == 2 && store::RandomInt(10) == 1) {
-    AddPlayLine({"he ran into the batboy!"});
-    SetEffectSound(CurrentPlayLine(), sound::kCollision);
+    game::AddPlayLine({"he ran into the batboy!"});
+    game::SetEffectSound(game::CurrentPlayLine(), game::sound::kCollision);
   }
 }
 
@@ -50,24 +50,24 @@ constexpr std::array<std::string_view, 10> kNewBatLines = {
     "he'll need a new piece of lumber", "he'll need a new piece of lumber"};
 
 void CloseTheFoul() {
-  const GameState& g = Game();
-  const CurrentPlay& play = g.Play;
-  const FoulKind kind = play.Foul.Kind;
-  SetExtraSound(CurrentPlayLine(), kind == FoulKind::Tip ? sound::kOvation : sound::kHomeCheer);
-  const bool intoACorner = play.HitLocation == 70 || play.HitLocation == 90 || kind == FoulKind::Liner;
+  const game::GameState& g = game::Game();
+  const game::CurrentPlay& play = g.Play;
+  const game::FoulKind kind = play.Foul.Kind;
+  game::SetExtraSound(game::CurrentPlayLine(), kind == game::FoulKind::Tip ? game::sound::kOvation : game::sound::kHomeCheer);
+  const bool intoACorner = play.HitLocation == 70 || play.HitLocation == 90 || kind == game::FoulKind::Liner;
   if (g.Counts.BattingSide == 2 && intoACorner) {
-    SetLineCrowd(CurrentPlayLine(), sound::kGroan, play.HitDepthDetail == BallDepth::LongPlus ? 0.7 : 0.4);
+    game::SetLineCrowd(game::CurrentPlayLine(), game::sound::kGroan, play.HitDepthDetail == game::BallDepth::LongPlus ? 0.7 : 0.4);
   }
-  if (store::RandomInt(200) != 1 || kind == FoulKind::Tip) return;
+  if (store::RandomInt(200) != 1 || kind == game::FoulKind::Tip) return;
   const std::string_view batter = play.BatterNameText.View();
-  AddPlayLine({batter, store::RandomInt(10) <= 2 ? " may have broken his bat" : " is checking his bat"});
-  AddPlayLine({kNewBatLines[static_cast<std::size_t>(store::RandomInt(10) - 1)]});
+  game::AddPlayLine({batter, store::RandomInt(10) <= 2 ? " may have broken his bat" : " is checking his bat"});
+  game::AddPlayLine({kNewBatLines[static_cast<std::size_t>(store::RandomInt(10) - 1)]});
 }
 
 }  // namespace
 
 void ResolveFoulBall() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   play.FoulErrorFlag = 1;
   play.Foul.PitchFouled = true;
   play.Foul.Kind = DrawKind();
@@ -76,19 +76,19 @@ void ResolveFoulBall() {
     return;
   }
   switch (play.Foul.Kind) {
-    case FoulKind::Odd: TellOddFoul(); break;
-    case FoulKind::Fly: TellFoulFly(); break;
-    case FoulKind::Liner: TellFoulLiner(); break;
-    case FoulKind::PopUp:
+    case game::FoulKind::Odd: TellOddFoul(); break;
+    case game::FoulKind::Fly: TellFoulFly(); break;
+    case game::FoulKind::Liner: TellFoulLiner(); break;
+    case game::FoulKind::PopUp:
       if (!TellFoulPop()) return;
       break;
     default: break;
   }
   TellTheFans();
   switch (play.Foul.Kind) {
-    case FoulKind::Grounder: TellFoulGrounder(); break;
-    case FoulKind::Back: TellFouledBack(); break;
-    case FoulKind::Tip: TellFoulTip(); break;
+    case game::FoulKind::Grounder: TellFoulGrounder(); break;
+    case game::FoulKind::Back: TellFouledBack(); break;
+    case game::FoulKind::Tip: TellFoulTip(); break;
     default: break;
   }
   CloseTheFoul();

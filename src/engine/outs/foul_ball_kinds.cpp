@@ -1,13 +1,14 @@
 #include <array>
 #include <string_view>
 
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
 #include "engine/outs/foul_ball_steps.h"
-#include "engine/state.h"
-#include "gamescreen/crowd_reactions.h"
+#include "game/helpers/crowd_reactions.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "narration/play_commentary.h"
 #include "store/cursors.h"
 #include "store/random.h"
@@ -17,7 +18,7 @@ namespace zephra::engine {
 namespace {
 
 void Place(int location, int position) {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   play.HitLocation = location;
   play.FielderPosition = position;
 }
@@ -32,7 +33,7 @@ void PlacePullSide(bool outfield) {
   }
 }
 
-bool HomeBats() { return Game().Counts.BattingSide == 2; }
+bool HomeBats() { return game::Game().Counts.BattingSide == 2; }
 
 constexpr std::array<std::string_view, 10> kFouledBack = {
     "fouled out of play", "fouled away", "fouled off", "foul ball", "fouled back",
@@ -82,7 +83,7 @@ constexpr std::array<PopPlace, 10> kThirdSide = {{{"", 37, false},
                                                   {"", 10, false}}};
 
 void PlaceThePop() {
-  const bool right = Game().Outcome.BatterHand == 2;
+  const bool right = game::Game().Outcome.BatterHand == 2;
   switch (store::RandomInt(4)) {
     case 1:
       Place(50, store::RandomInt(5) == 1 ? 6 : 5);
@@ -100,22 +101,22 @@ void PlaceThePop() {
 
 // The chase of a foul pop; false when it was simply a foul ball.
 bool TellTheChase() {
-  CurrentPlay& play = Game().Play;
-  play.FielderNameText = FielderName(play.FielderPosition);
+  game::CurrentPlay& play = game::Game().Play;
+  play.FielderNameText = game::FielderName(play.FielderPosition);
   const std::string_view name = play.FielderNameText.View();
-  AddPlayLine({name, " ", Phrase(31)});
+  game::AddPlayLine({name, " ", narration::Phrase(31)});
   play.Foul.ChasePhrase = true;
   const int k = store::RandomInt(10);
   if (k == 1) {
-    AddPlayLine({name, " ", Phrase(32), ".."});
-    AddPlayLine({Phrase(38)});
+    game::AddPlayLine({name, " ", narration::Phrase(32), ".."});
+    game::AddPlayLine({narration::Phrase(38)});
   } else if (k <= 3) {
-    AddPlayLine({Phrase(27)});
-    AddPlayLine({name, " ", Phrase(39)});
-    AddPlayLine({Phrase(38)});
+    game::AddPlayLine({narration::Phrase(27)});
+    game::AddPlayLine({name, " ", narration::Phrase(39)});
+    game::AddPlayLine({narration::Phrase(38)});
   } else {
-    AddPlayLine({Phrase(30)});
-    SetExtraSound(CurrentPlayLine(), sound::kHomeCheer);
+    game::AddPlayLine({narration::Phrase(30)});
+    game::SetExtraSound(game::CurrentPlayLine(), game::sound::kHomeCheer);
     return false;
   }
   return true;
@@ -123,68 +124,68 @@ bool TellTheChase() {
 
 }  // namespace
 
-bool PullsToThird() { return Game().Outcome.BatterHand == 2; }
+bool PullsToThird() { return game::Game().Outcome.BatterHand == 2; }
 
 void TellOddFoul() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const int k = store::RandomInt(100);
-  const std::string_view catcher = FielderName(2);
+  const std::string_view catcher = game::FielderName(2);
   if (k <= 20) {
     const bool firstSide = k <= 10;
-    AddPlayLine({"popped up"});
-    AddPlayLine({"in foul territory"});
-    AddPlayLine({firstSide ? "first base side" : "third base side"});
-    AddPlayLine({FielderName(firstSide ? 3 : 5), " and ", catcher, " are under it"});
-    AddPlayLine({"and it dropped between them!"});
+    game::AddPlayLine({"popped up"});
+    game::AddPlayLine({"in foul territory"});
+    game::AddPlayLine({firstSide ? "first base side" : "third base side"});
+    game::AddPlayLine({game::FielderName(firstSide ? 3 : 5), " and ", catcher, " are under it"});
+    game::AddPlayLine({"and it dropped between them!"});
   } else {
-    AddPlayLine({"lined up the middle"});
-    AddPlayLine({store::RandomInt(10) <= 2 ? "off the mound" : "off the rubber"});
-    AddPlayLine({"and into foul territory!"});
+    game::AddPlayLine({"lined up the middle"});
+    game::AddPlayLine({store::RandomInt(10) <= 2 ? "off the mound" : "off the rubber"});
+    game::AddPlayLine({"and into foul territory!"});
     // The catcher's throw that retires nobody: the ball was never fair.
-    if (store::RandomInt(1000) == 1 && g.Counts.BaseSituation == BaseState::Empty) {
-      ReplacePlayLine({"back to the catcher!"});
-      AddPlayLine({"throws to first"});
-      AddPlayLine({"out"});
-      if (!g.PlayWithoutScreen) gamescreen::SetCrowdReaction();
-      AddPlayLine({"they're ruling that ", catcher, " was in foul territory"});
+    if (store::RandomInt(1000) == 1 && g.Counts.BaseSituation == game::BaseState::Empty) {
+      game::ReplacePlayLine({"back to the catcher!"});
+      game::AddPlayLine({"throws to first"});
+      game::AddPlayLine({"out"});
+      if (!g.PlayWithoutScreen) game::SetCrowdReaction();
+      game::AddPlayLine({"they're ruling that ", catcher, " was in foul territory"});
     }
   }
-  AddPlayLine({"foul ball"});
+  game::AddPlayLine({"foul ball"});
 }
 
 void TellFoulFly() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   switch (store::RandomInt(4)) {
     case 1: Place(70, 7); break;
     case 2: Place(90, 9); break;
     default: PlacePullSide(true); break;
   }
   const int depth = store::RandomInt(3);
-  play.HitDepthDetail = depth == 1 ? BallDepth::Short : depth == 2 ? BallDepth::Long : BallDepth::Medium;
+  play.HitDepthDetail = depth == 1 ? game::BallDepth::Short : depth == 2 ? game::BallDepth::Long : game::BallDepth::Medium;
   if (depth == 2) {
-    const bool reach = store::RandomInt(100) < Game().Outcome.Chances.HomeRunChance;
-    if (store::RandomInt(2) == 1 && reach) play.HitDepthDetail = BallDepth::LongPlus;
+    const bool reach = store::RandomInt(100) < game::Game().Outcome.Chances.HomeRunChance;
+    if (store::RandomInt(2) == 1 && reach) play.HitDepthDetail = game::BallDepth::LongPlus;
   }
   narration::DescribeFlyBallStart();
-  const bool longPlus = play.HitDepthDetail == BallDepth::LongPlus;
+  const bool longPlus = play.HitDepthDetail == game::BallDepth::LongPlus;
   if (longPlus) {
-    if (store::RandomInt(100) == 10) AddPlayLine({Phrase(43)});
-    if (store::RandomInt(2) == 1) AddPlayLine({"it is"});
-    AddPlayLine({".."});
+    if (store::RandomInt(100) == 10) game::AddPlayLine({narration::Phrase(43)});
+    if (store::RandomInt(2) == 1) game::AddPlayLine({"it is"});
+    game::AddPlayLine({".."});
   }
   const int k = store::RandomInt(10);
   if (k == 1 || k == 4) {
-    AddPlayLine({"foul ball"});
+    game::AddPlayLine({"foul ball"});
   } else if (k == 2) {
-    AddPlayLine({"foul"});
+    game::AddPlayLine({"foul"});
   } else if (k == 3) {
-    AddPlayLine({"out of play"});
+    game::AddPlayLine({"out of play"});
   } else {
-    const std::string_view words = Phrase(29);
-    AddPlayLine({words});
-    if (!words.starts_with("out")) AddPlayLine({"foul ball"});
+    const std::string_view words = narration::Phrase(29);
+    game::AddPlayLine({words});
+    if (!words.starts_with("out")) game::AddPlayLine({"foul ball"});
   }
-  if (HomeBats() && longPlus) SetCrowdSound(CurrentPlayLine(), sound::kGroan);
+  if (HomeBats() && longPlus) game::SetCrowdSound(game::CurrentPlayLine(), game::sound::kGroan);
 }
 
 void TellFoulLiner() {
@@ -196,22 +197,22 @@ void TellFoulLiner() {
     default: PlacePullSide(false); break;
   }
   narration::DescribeLineDriveStart();
-  AddPlayLine({Phrase(30)});
-  const int location = Game().Play.HitLocation;
-  if (HomeBats() && (location == 70 || location == 90)) SetCrowdSound(CurrentPlayLine(), sound::kGroan);
+  game::AddPlayLine({narration::Phrase(30)});
+  const int location = game::Game().Play.HitLocation;
+  if (HomeBats() && (location == 70 || location == 90)) game::SetCrowdSound(game::CurrentPlayLine(), game::sound::kGroan);
 }
 
 bool TellFoulPop() {
   PlaceThePop();
-  AddPlayLine({Phrase(19)});
-  const int location = Game().Play.HitLocation;
+  game::AddPlayLine({narration::Phrase(19)});
+  const int location = game::Game().Play.HitLocation;
   const std::array<PopPlace, 10>& places = location == 20 ? kBehindHome : location == 30 ? kFirstSide : kThirdSide;
   const PopPlace& place = places[static_cast<std::size_t>(store::RandomInt(10) - 1)];
-  AddPlayLine({place.PhraseId != 0 ? Phrase(place.PhraseId) : place.Text});
+  game::AddPlayLine({place.PhraseId != 0 ? narration::Phrase(place.PhraseId) : place.Text});
   const bool territory = store::RandomInt(2) == 1;
-  if (!place.Seats && territory) AddPlayLine({Phrase(26)});
+  if (!place.Seats && territory) game::AddPlayLine({narration::Phrase(26)});
   if (store::RandomInt(3) == 1 && !TellTheChase()) return false;
-  AddPlayLine({Phrase(29)});
+  game::AddPlayLine({narration::Phrase(29)});
   return true;
 }
 
@@ -222,70 +223,70 @@ void TellFoulGrounder() {
     default: PlacePullSide(false); break;
   }
   narration::DescribeGrounderStart();
-  AddPlayLine({Phrase(30)});
+  game::AddPlayLine({narration::Phrase(30)});
   if (store::RandomInt(100) == 1) {
-    AddPlayLine({Game().Play.HitLocation == 30 ? "nice grab by the first base coach" : "nice grab by the third base coach"});
+    game::AddPlayLine({game::Game().Play.HitLocation == 30 ? "nice grab by the first base coach" : "nice grab by the third base coach"});
   }
 }
 
-void TellFouledBack() { AddPlayLine({FouledBackWords()}); }
+void TellFouledBack() { game::AddPlayLine({FouledBackWords()}); }
 
 void TellFoulTip() {
-  Game().Play.FielderPosition = 2;
+  game::Game().Play.FielderPosition = 2;
   if (store::RandomInt(10) <= 4) {
-    AddPlayLine({Phrase(184)});
-    AddPlayLine({"foul ball"});
+    game::AddPlayLine({narration::Phrase(184)});
+    game::AddPlayLine({"foul ball"});
   } else {
-    AddPlayLine({"foul tip"});
+    game::AddPlayLine({"foul tip"});
   }
   if (store::RandomInt(10) != 1) return;
   const int k = store::RandomInt(10);
-  AddPlayLine({k == 1 ? "off the umpire's mask" : k <= 7 ? "off his foot" : "off the catcher's mask"});
+  game::AddPlayLine({k == 1 ? "off the umpire's mask" : k <= 7 ? "off his foot" : "off the catcher's mask"});
   if (store::RandomInt(10) != 1) return;
   const int v = store::RandomInt(10);
   const std::string_view verb = v <= 2 ? "nailed" : v <= 4 ? "drilled" : v <= 7 ? "hit" : "caught";
   const std::string_view target = store::RandomInt(5) == 1 ? "umpire" : "catcher";
   const int p = store::RandomInt(10);
   const std::string_view place = p <= 2 ? " in the neck" : p == 3 ? " in the shoulder" : " in a real bad spot";
-  ReplacePlayLine({"it ", verb, " the ", target, place});
-  AddPlayLine({"he'll need a minute to recover"});
-  AddPlayLine({".."});
-  AddPlayLine({"he's ready to go!"});
+  game::ReplacePlayLine({"it ", verb, " the ", target, place});
+  game::AddPlayLine({"he'll need a minute to recover"});
+  game::AddPlayLine({".."});
+  game::AddPlayLine({"he's ready to go!"});
 }
 
 void TellFouledBunt() {
-  CurrentPlay& play = Game().Play;
-  SetEffectSound(CurrentPlayLine(), 4);
-  play.Foul.Kind = play.Foul.BuntKind = FoulKind::Tip;
+  game::CurrentPlay& play = game::Game().Play;
+  game::SetEffectSound(game::CurrentPlayLine(), 4);
+  play.Foul.Kind = play.Foul.BuntKind = game::FoulKind::Tip;
   bool letItRoll = false;
   if (store::RandomInt(100) <= 75) {
-    play.Foul.Kind = play.Foul.BuntKind = FoulKind::Grounder;
+    play.Foul.Kind = play.Foul.BuntKind = game::FoulKind::Grounder;
     const bool firstSide = store::RandomInt(2) == 1;
     Place(firstSide ? 30 : 50, firstSide ? 3 : 5);
     const int k = store::RandomInt(10);
-    AddPlayLine({k <= 3 ? "he lays it down" : k <= 5 ? "he gets it down" : "bunted on the ground"});
+    game::AddPlayLine({k <= 3 ? "he lays it down" : k <= 5 ? "he gets it down" : "bunted on the ground"});
     play.Foul.BuntTowardThird = !firstSide;
     if (firstSide) {
-      AddPlayLine({"first base line"});
-      if (store::RandomInt(2) == 1) ReplacePlayLine({"right side"});
+      game::AddPlayLine({"first base line"});
+      if (store::RandomInt(2) == 1) game::ReplacePlayLine({"right side"});
     } else {
-      AddPlayLine({"left side"});
-      if (store::RandomInt(2) == 1) ReplacePlayLine({"third base line"});
+      game::AddPlayLine({"left side"});
+      if (store::RandomInt(2) == 1) game::ReplacePlayLine({"third base line"});
     }
-    store::Cursor().PlayerSlot = FielderSlot(play.FielderPosition);
+    store::Cursor().PlayerSlot = game::FielderSlot(play.FielderPosition);
     if (store::RandomInt(2) == 1) {
       letItRoll = true;
-      const std::string_view name = FielderName(play.FielderPosition);
-      AddPlayLine({name, store::RandomInt(10) <= 3 ? " lets it roll" : " is letting it roll"});
+      const std::string_view name = game::FielderName(play.FielderPosition);
+      game::AddPlayLine({name, store::RandomInt(10) <= 3 ? " lets it roll" : " is letting it roll"});
     }
   }
-  AddPlayLine({FouledBackWords()});
-  if (play.Foul.BuntKind == FoulKind::Grounder) {
+  game::AddPlayLine({FouledBackWords()});
+  if (play.Foul.BuntKind == game::FoulKind::Grounder) {
     const int k = store::RandomInt(10);
-    ReplacePlayLine({k <= 2 ? "foul" : k == 3 ? "that's a foul ball" : "foul ball"});
+    game::ReplacePlayLine({k <= 2 ? "foul" : k == 3 ? "that's a foul ball" : "foul ball"});
   }
-  if (store::RandomInt(3) == 1 && letItRoll) AddPlayLine({play.BatterNameText.View(), " almost had himself a hit"});
-  SetExtraSound(CurrentPlayLine(), sound::kHomeCheer);
+  if (store::RandomInt(3) == 1 && letItRoll) game::AddPlayLine({play.BatterNameText.View(), " almost had himself a hit"});
+  game::SetExtraSound(game::CurrentPlayLine(), game::sound::kHomeCheer);
 }
 
 }  // namespace zephra::engine

@@ -3,14 +3,15 @@
 
 #include "engine/credits/at_bat_credits.h"
 #include "engine/frame/hand_on.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
 #include "engine/grounders/field_positions.h"
 #include "engine/grounders/grounder_resolvers.h"
 #include "engine/outs/infield_chance_places.h"
 #include "engine/outs/out_resolvers.h"
-#include "engine/state.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "narration/play_commentary.h"
 #include "store/random.h"
 
@@ -50,7 +51,7 @@ constexpr std::array<std::string_view, 10> kWeakBallWords = {
     "slow tapper",  "swinging bunt", "swinging bunt", "swinging bunt",     "swinging bunt"};
 
 void Field(int position, int location) {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   play.FielderPosition = position;
   play.HitLocation = location;
 }
@@ -58,16 +59,16 @@ void Field(int position, int location) {
 // A corner man's ball goes down his line, or one time in three right at him.
 void FieldAtCorner(int position, int lineLocation) {
   Field(position, lineLocation);
-  if (store::RandomInt(3) == 1) Game().Play.HitLocation = position;
+  if (store::RandomInt(3) == 1) game::Game().Play.HitLocation = position;
 }
 
 void StartThePlay() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   CreditAtBat();
   play.ChanceResult = play.Result;
-  play.Result = ResultCode::GroundBall;
-  play.HitDepth = BallDepth::Short;
+  play.Result = game::ResultCode::GroundBall;
+  play.HitDepth = game::BallDepth::Short;
   play.GroundBall.GloveDeflectionFlag = false;
   play.GroundBall.BuntPopUpFlag = false;
   play.GroundBall.RunnerHoldsAtSecond = false;
@@ -100,15 +101,15 @@ void ChooseFielder() {
 
 // A drawn-in infield takes more of the weak balls.
 void ApplyAlignment() {
-  switch (Game().Play.Calls.Infield) {
-    case InfieldAlignment::InThird:
+  switch (game::Game().Play.Calls.Infield) {
+    case game::InfieldAlignment::InThird:
       if (store::RandomInt(2) == 1) FieldAtCorner(kThirdBase, 50);
       break;
-    case InfieldAlignment::Corners:
+    case game::InfieldAlignment::Corners:
       if (store::RandomInt(2) == 1) FieldAtCorner(kThirdBase, 50);
       if (store::RandomInt(2) == 1) FieldAtCorner(kFirstBase, 30);
       break;
-    case InfieldAlignment::In:
+    case game::InfieldAlignment::In:
       if (store::RandomInt(5) == 1) Field(kShortstop, 6);
       if (store::RandomInt(2) == 1) Field(kSecondBase, 4);
       break;
@@ -118,7 +119,7 @@ void ApplyAlignment() {
 }
 
 void ChooseWords() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const bool bunt = play.Calls.BuntOn;
   play.ScratchText = InfieldChancePlace(play.HitLocation);
   if (!bunt && store::RandomInt(4) == 1) {
@@ -138,24 +139,24 @@ std::string_view InfieldChancePlace(int location) {
 }
 
 void ResolveInfieldChance() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   StartThePlay();
   ChooseFielder();
   ApplyAlignment();
   play.PlayFielderPosition = play.FielderPosition;
   ChooseWords();
-  play.FielderNameText = FielderName(play.FielderPosition);
+  play.FielderNameText = game::FielderName(play.FielderPosition);
   play.HitPhraseFlag = 0;
-  play.HitDepth = BallDepth::Short;
+  play.HitDepth = game::BallDepth::Short;
   if (play.Calls.BuntOn) {
     narration::DescribeBallToFielder();
   } else {
     narration::DescribeGrounderStart();
   }
-  AddPlayLine({Phrase(153), " ", play.FielderNameText.View()});
+  game::AddPlayLine({narration::Phrase(153), " ", play.FielderNameText.View()});
   CalcDoublePlayChance();
-  LeaveContinuation(ContinuationCode::InfieldChanceContinue);
+  LeaveContinuation(game::ContinuationCode::InfieldChanceContinue);
   if (ContinuationRunsAtOnce(RunAtOnce::WithoutScreenOrWhileZooming)) RunContinuation();
 }
 

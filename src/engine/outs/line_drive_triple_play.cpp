@@ -1,13 +1,13 @@
 #include <string_view>
 
 #include "engine/credits/fielding_credits.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/outs/line_out_steps.h"
 #include "engine/outs/out_resolvers.h"
-#include "engine/state.h"
-#include "gamescreen/crowd_reactions.h"
+#include "game/helpers/crowd_reactions.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -18,7 +18,7 @@ constexpr int kShortstop = 6;
 constexpr int kFirstBase = 3;
 
 void Credit(int putout, int assist) {
-  PlayScoring& s = Game().Scoring;
+  game::PlayScoring& s = game::Game().Scoring;
   CreditPitcherOut();
   if (assist != 0) {
     s.AssistPosition = assist;
@@ -29,13 +29,13 @@ void Credit(int putout, int assist) {
 }
 
 void OneMoreOut() {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   ++c.Outs;
   ++c.OutsAfterPlay;
 }
 
 void CaughtOff(std::string_view runner, std::string_view how) {
-  FixedLine<120>& description = Game().Scoring.PlayDescription;
+  game::FixedLine<120>& description = game::Game().Scoring.PlayDescription;
   description += ", ";
   description += runner;
   description += how;
@@ -43,24 +43,24 @@ void CaughtOff(std::string_view runner, std::string_view how) {
 }
 
 void SetLastLineGrade(int grade) {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const int line = play.PlayLineCount;
-  if (line >= 1 && line <= kPlayLineCapacity) play.Cues.PlayFieldingGrade[line] = grade;
+  if (line >= 1 && line <= game::kPlayLineCapacity) play.Cues.PlayFieldingGrade[line] = grade;
 }
 
 // The shortstop catches it, steps on second and tags the runner from first.
 void Unassisted(std::string_view fromSecond, std::string_view fromFirst) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   AppendNotation("u/tp ");
-  AddPlayLine({"steps on 2nd"});
-  AddPlayLine({"out"});
+  game::AddPlayLine({"steps on 2nd"});
+  game::AddPlayLine({"out"});
   OneMoreOut();
-  gamescreen::SetCrowdReaction();
+  game::SetCrowdReaction();
   CaughtOff(fromSecond, " caught off 2nd");
-  AddPlayLine({"and tags ", fromFirst});
-  AddPlayLine({"Unassisted Triple Play!"});
+  game::AddPlayLine({"and tags ", fromFirst});
+  game::AddPlayLine({"Unassisted Triple Play!"});
   OneMoreOut();
-  if (!g.PlayWithoutScreen) gamescreen::SetCrowdReaction();
+  if (!g.PlayWithoutScreen) game::SetCrowdReaction();
   CaughtOff(fromFirst, " tagged out");
   CreditTriplePlay(kShortstop);
   Credit(kShortstop, 0);
@@ -71,15 +71,15 @@ void Unassisted(std::string_view fromSecond, std::string_view fromFirst) {
 
 // The catch, a throw to second and the relay to first.
 void Relayed(std::string_view fromSecond, std::string_view fromFirst) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const int catcher = g.Play.FielderPosition;
   SetLastLineGrade(catcher + 100);
   CreditGreatPlay(catcher);
   CreditTriplePlay(catcher);
-  AddPlayLine({"to second"});
-  AddPlayLine({"out"});
+  game::AddPlayLine({"to second"});
+  game::AddPlayLine({"out"});
   OneMoreOut();
-  gamescreen::SetCrowdReaction();
+  game::SetCrowdReaction();
   CaughtOff(fromSecond, " caught off 2nd");
   const int cover = catcher == 4 ? 6 : 4;
   Credit(cover, catcher);
@@ -87,9 +87,9 @@ void Relayed(std::string_view fromSecond, std::string_view fromFirst) {
   const char digit[] = {static_cast<char>('0' + cover), ' '};
   AppendNotation(std::string_view(digit, sizeof digit));
   // The third out is made at first whoever else is on: the line names it.
-  AddPlayLine({"to first"});
-  AddPlayLine({"got him!"});
-  AddPlayLine({"Triple Play!"});
+  game::AddPlayLine({"to first"});
+  game::AddPlayLine({"got him!"});
+  game::AddPlayLine({"Triple Play!"});
   OneMoreOut();
   AppendNotation("3\\tp ");
   CaughtOff(fromFirst, " caught off 1st");
@@ -100,12 +100,12 @@ void Relayed(std::string_view fromSecond, std::string_view fromFirst) {
 }  // namespace
 
 void ResolveLineDriveTriplePlay() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   g.Records.HighlightWorthy = true;
   ++c.TeamTriplePlays[c.FieldingSide];
-  const std::string_view fromSecond = RunnerName(2);
-  const std::string_view fromFirst = RunnerName(1);
+  const std::string_view fromSecond = game::RunnerName(2);
+  const std::string_view fromFirst = game::RunnerName(1);
   const bool unassisted = store::RandomInt(30) == 1 && g.Play.FielderPosition == kShortstop;
   if (unassisted) {
     Unassisted(fromSecond, fromFirst);
@@ -113,7 +113,7 @@ void ResolveLineDriveTriplePlay() {
     Relayed(fromSecond, fromFirst);
   }
   g.Play.GroundBall.TriplePlayMade = true;
-  g.Play.Continuation = ContinuationCode::None;
+  g.Play.Continuation = game::ContinuationCode::None;
 }
 
 }  // namespace zephra::engine

@@ -5,13 +5,13 @@
 #include "engine/credits/fielding_credits.h"
 #include "engine/events/forced_result.h"
 #include "engine/frame/hand_on.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
 #include "engine/hits/hit_context.h"
 #include "engine/outs/line_out_steps.h"
 #include "engine/outs/out_resolvers.h"
-#include "engine/state.h"
+#include "game/helpers/play_people.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
@@ -31,7 +31,7 @@ bool DiveOptionsOn() { return store::League().LeagueRules.DiveAndRiskyPlayOption
 // A liner away from the fielder's spot is caught only by a sure-handed
 // fielder, mostly an infielder; with the corners guarded the lines are covered.
 bool CatchPlausible() {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   const int position = play.FielderPosition;
   if (play.HitLocation == position) return true;
   const int a = store::RandomInt(3);
@@ -40,16 +40,16 @@ bool CatchPlausible() {
   if (a == 1 && (b == 1 || !DiveOptionsOn())) {
     const int c = store::RandomInt(10);
     const int d = store::RandomInt(100);
-    accepted = FieldingValue(position) >= c && (d <= 35 || position < 7);
+    accepted = game::FieldingValue(position) >= c && (d <= 35 || position < 7);
   }
   const bool lines = play.HitLocation == 30 || play.HitLocation == 50;
-  return accepted || (play.Calls.Infield == InfieldAlignment::Guard && lines);
+  return accepted || (play.Calls.Infield == game::InfieldAlignment::Guard && lines);
 }
 
 void PlaceTheLiner() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  PlaceUntil(ResultCode::LineOut, CatchPlausible, 6, 6);
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  PlaceUntil(game::ResultCode::LineOut, CatchPlausible, 6, 6);
   if (play.FielderPosition > 6 && DiveOptionsOn() && store::RandomInt(100) <= 80) {
     play.HitLocation = play.FielderPosition;
   }
@@ -57,21 +57,21 @@ void PlaceTheLiner() {
 }
 
 void TakeTheCatch() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::GameCounts& c = g.Counts;
   const int position = play.FielderPosition;
-  store::Cursor().PlayerSlot = FielderSlot(position);
-  if (position > 0 && FieldingValue(position) <= store::RandomInt(9)) {
+  store::Cursor().PlayerSlot = game::FielderSlot(position);
+  if (position > 0 && game::FieldingValue(position) <= store::RandomInt(9)) {
     play.BallHangTime = static_cast<int>(store::RoundHalfEven(play.BallHangTime * store::NextRandom()));
   }
-  if (c.CurrentBatter >= 1 && c.CurrentBatter <= kBatterNoteSlots) {
-    g.Notes.BatterBallFielder(c.BattingSide, LineScoreColumn(c.Inning))[c.CurrentBatter] =
+  if (c.CurrentBatter >= 1 && c.CurrentBatter <= game::kBatterNoteSlots) {
+    g.Notes.BatterBallFielder(c.BattingSide, game::LineScoreColumn(c.Inning))[c.CurrentBatter] =
         static_cast<std::uint8_t>(position);
   }
   const bool tagUp = c.RunnerOnBase[3] > 0 && position > 6;
-  play.Continuation = tagUp ? ContinuationCode::FlyOutContinue : ContinuationCode::None;
-  play.HitDepthDetail = BallDepth::Medium;
+  play.Continuation = tagUp ? game::ContinuationCode::FlyOutContinue : game::ContinuationCode::None;
+  play.HitDepthDetail = game::BallDepth::Medium;
   ++c.Outs;
   ++c.OutsAfterPlay;
   CreditPitcherOut();
@@ -82,20 +82,20 @@ void TakeTheCatch() {
 }
 
 bool EnteredByHand() {
-  return Game().Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0;
+  return game::Game().Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0;
 }
 
 bool Hitting() {
-  const PitchCalls& calls = Game().Play.Calls;
+  const game::PitchCalls& calls = game::Game().Play.Calls;
   return calls.HitAndRunOn || calls.RunAndHitOn;
 }
 
 // Runners on first and second, the catch the first out: now and then the
 // defence doubles both of them off.
 bool TriplePlayChance() {
-  const GameState& g = Game();
-  const BaseState bases = g.Counts.BaseSituation;
-  if (bases != BaseState::FirstSecond && bases != BaseState::Loaded) return false;
+  const game::GameState& g = game::Game();
+  const game::BaseState bases = g.Counts.BaseSituation;
+  if (bases != game::BaseState::FirstSecond && bases != game::BaseState::Loaded) return false;
   bool on = store::RandomInt(40) == 1;
   if (Hitting() && store::RandomInt(10) == 1) on = true;
   if (g.Play.FielderPosition > 6 && store::RandomInt(10) <= 9) on = false;
@@ -104,25 +104,25 @@ bool TriplePlayChance() {
 
 // With a runner left on third the outfielder's catch goes on to the tag-up.
 void Close() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  const game::GameCounts& c = g.Counts;
   SettleBases();
   const bool tagUp = c.Outs < 3 && c.RunnerOnBase[3] > 0 && play.FielderPosition > 6 &&
-                     play.Continuation == ContinuationCode::FlyOutContinue;
+                     play.Continuation == game::ContinuationCode::FlyOutContinue;
   if (!tagUp) {
-    play.Continuation = ContinuationCode::None;
+    play.Continuation = game::ContinuationCode::None;
     return;
   }
-  LeaveContinuation(ContinuationCode::FlyOutContinue);
+  LeaveContinuation(game::ContinuationCode::FlyOutContinue);
   if (g.PlayWithoutScreen) RunContinuation();
 }
 
 void PlayCaughtLiner() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   const int position = play.FielderPosition;
-  FixedLine<120>& description = g.Scoring.PlayDescription;
+  game::FixedLine<120>& description = g.Scoring.PlayDescription;
   description = play.PlayBatterName.View();
   description += " lined ";
   description += CaughtDirection(position);
@@ -132,7 +132,7 @@ void PlayCaughtLiner() {
   const bool infieldBlooper = blooper && position <= 6;
   if (blooper) {
     DescribeLineOutBlooper();
-    play.HitDepthDetail = BallDepth::Short;
+    play.HitDepthDetail = game::BallDepth::Short;
   } else {
     DescribeLineOutCatch();
   }
@@ -141,7 +141,7 @@ void PlayCaughtLiner() {
     return;
   }
   if (g.Counts.Outs == 3) {
-    play.Continuation = ContinuationCode::None;
+    play.Continuation = game::ContinuationCode::None;
     return;
   }
   const int base = ChooseDoubledOffBase(blooper, infieldBlooper);
@@ -156,9 +156,9 @@ std::string_view CaughtDirection(int position) {
 }
 
 void LogPlayDescription() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const int entry = g.Play.PitchLogCount;
-  if (entry >= 1 && entry <= kPitchLogCapacity) g.Play.PitchLog[entry].Description = g.Scoring.PlayDescription.View();
+  if (entry >= 1 && entry <= game::kPitchLogCapacity) g.Play.PitchLog[entry].Description = g.Scoring.PlayDescription.View();
 }
 
 void ResolveLineOut() {

@@ -1,12 +1,13 @@
 #include <string_view>
 
 #include "engine/credits/fielding_credits.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
 #include "engine/outs/line_out_steps.h"
-#include "engine/state.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
 
@@ -19,72 +20,72 @@ constexpr int kSlidingCatchCheer = 63;
 
 int R(int n) { return store::RandomInt(n); }
 
-int Position() { return Game().Play.FielderPosition; }
-int Value() { return FieldingValue(Position()); }
-bool HomeFields() { return Game().Counts.FieldingSide == 2; }
-bool HumanFieldsOrNobody() { return Game().Records.HumanSide == 0 || HumanFielding(); }
+int Position() { return game::Game().Play.FielderPosition; }
+int Value() { return game::FieldingValue(Position()); }
+bool HomeFields() { return game::Game().Counts.FieldingSide == 2; }
+bool HumanFieldsOrNobody() { return game::Game().Records.HumanSide == 0 || game::HumanFielding(); }
 
 bool GreatCatchFlags() {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   return play.HitPhraseFlag == 1 || play.CatchPhraseFlag == 1;
 }
 
 void ClearPhraseFlags() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   play.HitPhraseFlag = play.CatchPhraseFlag = play.NoDoublesPhraseFlag = 0;
 }
 
 void Exclaim() {
-  if (!PlayLineText(CurrentPlayLine()).ends_with("!")) ExtendPlayLine({"!"});
+  if (!game::PlayLineText(game::CurrentPlayLine()).ends_with("!")) game::ExtendPlayLine({"!"});
 }
 
 void SetGrade(int grade) {
-  CurrentPlay& play = Game().Play;
-  const int line = CurrentPlayLine();
-  if (line >= 1 && line <= kPlayLineCapacity) play.Cues.PlayFieldingGrade[line] = grade;
+  game::CurrentPlay& play = game::Game().Play;
+  const int line = game::CurrentPlayLine();
+  if (line >= 1 && line <= game::kPlayLineCapacity) play.Cues.PlayFieldingGrade[line] = grade;
 }
 
 // A diving or leaping catch told in one line in place of the two.
 void OneCatchLine() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const std::string_view how = play.CatchPhraseFlag == 1 ? "leaping" : "diving";
   const std::string_view name = play.FielderNameText.View();
   if (play.PlayLineCount >= 2) --play.PlayLineCount;
   const int k = R(10);
   if (k <= 2 || k == 7) {
-    ReplacePlayLine({how, " catch by ", name, "!"});
+    game::ReplacePlayLine({how, " catch by ", name, "!"});
   } else if (k <= 5) {
-    ReplacePlayLine({name, " makes a ", how, " grab!"});
+    game::ReplacePlayLine({name, " makes a ", how, " grab!"});
   } else if (k == 6) {
-    ReplacePlayLine({name, " with a ", how, " catch!"});
+    game::ReplacePlayLine({name, " with a ", how, " catch!"});
   } else {
-    ReplacePlayLine({name, " makes a ", how, " catch!"});
+    game::ReplacePlayLine({name, " makes a ", how, " catch!"});
   }
   if (R(10) == 1) narration::ColorGreatPlayReaction();
 }
 
 void TellGreatCatch() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   narration::DescribeCatchForOut();
   Exclaim();
   const bool shorten = R(10) <= 8;
   if (shorten && (R(2) == 1 || Position() <= 6)) OneCatchLine();
   if (R(200) == 1 && play.HitPhraseFlag == 1) {
-    AddPlayLine({Phrase(298)});
-    AddPlayLine({Phrase(360)});
-    AddPlayLine({"now the ump gives him the catch"});
+    game::AddPlayLine({narration::Phrase(298)});
+    game::AddPlayLine({narration::Phrase(360)});
+    game::AddPlayLine({"now the ump gives him the catch"});
   }
   if (R(10) == 1 && HumanFieldsOrNobody()) narration::DescribeNicePlayByAge();
-  if (HomeFields()) SetCrowdSound(CurrentPlayLine(), sound::kHomeCheer);
+  if (HomeFields()) game::SetCrowdSound(game::CurrentPlayLine(), game::sound::kHomeCheer);
 }
 
 std::string_view RightAtFielder(int location) {
   switch (location) {
     case 1: return "right at the pitcher";
-    case 3: return Phrase(287);
-    case 4: return Phrase(288);
-    case 5: return Phrase(290);
-    case 6: return Phrase(289);
+    case 3: return narration::Phrase(287);
+    case 4: return narration::Phrase(288);
+    case 5: return narration::Phrase(290);
+    case 6: return narration::Phrase(289);
     default: return "";
   }
 }
@@ -92,35 +93,35 @@ std::string_view RightAtFielder(int location) {
 // A plain liner: hit at the fielder, or at his feet. Returns false when the
 // description ends with the catch.
 bool TellPlainLiner() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const std::string_view name = play.FielderNameText.View();
   const int location = play.HitLocation;
   if (R(500) == 1 && location >= 3 && location <= 6) {
-    AddPlayLine({R(10) <= 2 ? "at the feet of " : "right at the feet of ", name});
+    game::AddPlayLine({R(10) <= 2 ? "at the feet of " : "right at the feet of ", name});
     narration::DescribeFlyCatch();
     return false;
   }
   if (R(3) == 1 && location == Position()) {
     const int k = R(3);
     if (k == 1) {
-      AddPlayLine({Phrase(261), " ", name});
+      game::AddPlayLine({narration::Phrase(261), " ", name});
       play.PronounNext = 1;
     } else if (k == 2 && location >= 7 && location <= 9) {
-      AddPlayLine({"but ", Phrase(261), " ", name});
+      game::AddPlayLine({"but ", narration::Phrase(261), " ", name});
       play.PronounNext = 1;
     } else if (k == 2 && location != 2) {
-      AddPlayLine({RightAtFielder(location)});
+      game::AddPlayLine({RightAtFielder(location)});
     } else if (k == 3) {
-      AddPlayLine({"but ", Phrase(261), " ", name});
+      game::AddPlayLine({"but ", narration::Phrase(261), " ", name});
       play.PronounNext = 1;
     }
   }
   if (play.FlyDescribedFlag != 1 && Position() > 6 && location == Position() && R(5) == 1) {
     if (play.PronounNext == 0) {
-      AddPlayLine({name, R(10) == 1 ? " was positioned perfectly" : " had him played perfectly"});
+      game::AddPlayLine({name, R(10) == 1 ? " was positioned perfectly" : " had him played perfectly"});
       play.PronounNext = 1;
     } else {
-      AddPlayLine({Phrase(343)});
+      game::AddPlayLine({narration::Phrase(343)});
     }
   }
   narration::DescribeFlyCatch();
@@ -128,7 +129,7 @@ bool TellPlainLiner() {
 }
 
 void CreditRangeOrGreatPlay(bool great) {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   const int position = Position();
   if (!great && position != play.HitLocation) CreditRangePlay(position);
   if (!great) return;
@@ -138,21 +139,21 @@ void CreditRangeOrGreatPlay(bool great) {
 }
 
 void CrowdOnTheLiner() {
-  const GameState& g = Game();
-  const int line = CurrentPlayLine();
+  const game::GameState& g = game::Game();
+  const int line = game::CurrentPlayLine();
   if (HomeFields()) {
-    SetCrowdSound(line, sound::kHomeCheer);
+    game::SetCrowdSound(line, game::sound::kHomeCheer);
     return;
   }
-  SetCrowdSound(line, sound::kGroan);
-  if (GreatCatchFlags() || g.Play.HomeRunRobbedFlag) SetCrowdVolume(line, 0.4);
+  game::SetCrowdSound(line, game::sound::kGroan);
+  if (GreatCatchFlags() || g.Play.HomeRunRobbedFlag) game::SetCrowdVolume(line, 0.4);
 }
 
 // The blooper may drop in: the fielder calls for it, or slides for a great catch.
 // Returns false when the description ends there.
 bool TellMayDropIn(bool& great) {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   const int position = Position();
   play.MayDropInFlag = 0;
   if (R(20) == 1 && g.Records.HumanSide != g.Counts.BattingSide) {
@@ -169,7 +170,7 @@ bool TellMayDropIn(bool& great) {
   great = luck || sure;
   const std::string_view name = play.FielderNameText.View();
   if (!great) {
-    ReplacePlayLine({name, " ", Phrase(260)});
+    game::ReplacePlayLine({name, " ", narration::Phrase(260)});
     narration::DescribeFlyCatch();
     return false;
   }
@@ -177,9 +178,9 @@ bool TellMayDropIn(bool& great) {
   const bool best = R(10) <= Value() && R(10) == 1;
   SetGrade(best ? position + 100 : position);
   if (position > 6) {
-    AddPlayLine({play.PronounNext == 1 ? std::string_view("he") : name, " ", Phrase(227)});
+    game::AddPlayLine({play.PronounNext == 1 ? std::string_view("he") : name, " ", narration::Phrase(227)});
     narration::DescribeCatchForOut();
-    if (HomeFields()) SetCrowdSound(CurrentPlayLine(), kSlidingCatchCheer);
+    if (HomeFields()) game::SetCrowdSound(game::CurrentPlayLine(), kSlidingCatchCheer);
     if (R(10) == 1 && HumanFieldsOrNobody()) {
       narration::DescribeNicePlayByAge();
       return false;
@@ -196,7 +197,7 @@ bool TellMayDropIn(bool& great) {
 
 // Where the blooper goes decides the kind of catch it may take.
 void ChooseBlooperCatch() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const int location = play.HitLocation;
   if (location == 1 || (location >= 3 && location <= 6)) {
     const int seventh = R(7);
@@ -217,11 +218,11 @@ void ChooseBlooperCatch() {
 }  // namespace
 
 void DescribeLineOutCatch() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   play.DeepLinerFlag = false;
   narration::DescribeLineDriveStart();
-  play.FielderNameText = FielderName(Position());
+  play.FielderNameText = game::FielderName(Position());
   if (play.DeepLinerFlag) play.NoDoublesPhraseFlag = 0;
   const bool plain = play.HitPhraseFlag == 0 && play.CatchPhraseFlag == 0 && play.NoDoublesPhraseFlag == 0;
   if (R(50) == 1 && plain && play.DeepLinerFlag) {
@@ -231,7 +232,7 @@ void DescribeLineOutCatch() {
   if (GreatCatchFlags()) TellGreatCatch();
   if (play.NoDoublesPhraseFlag == 1) {
     narration::DescribeFlyCatch();
-    MarkPlayLine();
+    game::MarkPlayLine();
   }
   if (play.HitPhraseFlag == 0 && play.CatchPhraseFlag == 0 && play.NoDoublesPhraseFlag == 0 && !TellPlainLiner()) {
     return;
@@ -241,10 +242,10 @@ void DescribeLineOutCatch() {
 }
 
 void DescribeLineOutBlooper() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   narration::DescribeBlooper();
   ClearPhraseFlags();
-  play.FielderNameText = FielderName(Position());
+  play.FielderNameText = game::FielderName(Position());
   ChooseBlooperCatch();
   if (play.NoDoublesPhraseFlag == 1) narration::DescribeFielderComingIn();
   bool great = false;
@@ -253,19 +254,19 @@ void DescribeLineOutBlooper() {
   if (play.HitPhraseFlag == 1) {
     narration::DescribeFielderDives();
     narration::DescribeFlyCatch();
-    ExtendPlayLine({"!"});
+    game::ExtendPlayLine({"!"});
   }
   if (play.CatchPhraseFlag == 1) {
     const int k = R(10);
     if (k <= 5) narration::DescribeFielderGoingBack();
     if (k == 1 || k > 5) narration::DescribeFielderLeaps();
     narration::DescribeCatchForOut();
-    ExtendPlayLine({"!"});
-    if (R(100) == 1) ReplacePlayLine({"and makes the catch over his shoulder!"});
+    game::ExtendPlayLine({"!"});
+    if (R(100) == 1) game::ReplacePlayLine({"and makes the catch over his shoulder!"});
   }
   if (!great && !GreatCatchFlags()) {
     if (play.NoDoublesPhraseFlag != 1) {
-      AddPlayLine({Phrase(261), " ", play.FielderNameText.View()});
+      game::AddPlayLine({narration::Phrase(261), " ", play.FielderNameText.View()});
       play.PronounNext = 1;
     }
     narration::DescribeFlyCatch();

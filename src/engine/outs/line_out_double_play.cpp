@@ -2,14 +2,14 @@
 #include <string_view>
 
 #include "engine/credits/fielding_credits.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/outs/line_out_steps.h"
 #include "engine/runs/runner_positions.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -20,17 +20,17 @@ constexpr std::array<std::string_view, 4> kBaseWords = {"", "1st", "2nd", "3rd"}
 
 int R(int n) { return store::RandomInt(n); }
 
-bool On(int base) { return Game().Counts.RunnerOnBase[base] > 0; }
+bool On(int base) { return game::Game().Counts.RunnerOnBase[base] > 0; }
 
 bool Hitting() {
-  const PitchCalls& calls = Game().Play.Calls;
+  const game::PitchCalls& calls = game::Game().Play.Calls;
   return calls.HitAndRunOn || calls.RunAndHitOn;
 }
 
 // The runners' habits and where the liner went, a later rule overriding an
 // earlier one.
 int FirstPass() {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   const int position = play.FielderPosition;
   const int location = play.HitLocation;
   int base = R(3);
@@ -52,7 +52,7 @@ int FirstPass() {
 
 // A caught blooper: the outfielder throws behind the runner on his side.
 int BlooperBase(int base) {
-  const int position = Game().Play.FielderPosition;
+  const int position = game::Game().Play.FielderPosition;
   if (R(10) <= 7) {
     if (position == 7) {
       if (On(3)) {
@@ -86,7 +86,7 @@ int LowestOccupiedBase() {
 // A long throw across the diamond behind a runner who did not stray far
 // seldom gets him: from the left side to first, from the right side to third.
 int LongThrowBase(int base) {
-  const int position = Game().Play.FielderPosition;
+  const int position = game::Game().Play.FielderPosition;
   if (base == 1 && ((position == 5 && R(100) <= 99) || (position == 6 && R(100) <= 95))) return 0;
   if (base == 3 && ((position == 3 && R(100) <= 99) || (position == 4 && R(100) <= 95))) return 0;
   return base;
@@ -94,7 +94,7 @@ int LongThrowBase(int base) {
 
 // Whether the runner is doubled off; every rule is drawn, in order.
 bool DoubledOff(int base) {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   const int position = play.FielderPosition;
   const int location = play.HitLocation;
   bool out = false;
@@ -117,17 +117,17 @@ bool DoubledOff(int base) {
 }
 
 int CoveringFielder(int base) {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   if (base == 1) return 3;
   if (base == 3) return 5;
-  int cover = Game().Outcome.BatterHand == 1 ? 6 : 4;
+  int cover = game::Game().Outcome.BatterHand == 1 ? 6 : 4;
   if (play.FielderPosition == 6 && play.HitLocation == 56) cover = 4;
   if (play.FielderPosition == 4 && play.HitLocation == 43) cover = 6;
   return cover;
 }
 
 bool AlongTheBase() {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   switch (play.FielderPosition) {
     case 3: return play.HitLocation == 30;
     case 4:
@@ -142,54 +142,54 @@ bool CoverHimself(int base) {
   const std::string_view word = kBaseWords[static_cast<std::size_t>(base)];
   const bool step = R(2) == 1 && AlongTheBase();
   if (!step) {
-    AddPlayLine({"dives to ", word});
+    game::AddPlayLine({"dives to ", word});
     return R(3) <= 2;
   }
-  AddPlayLine({"steps on ", word});
-  if (R(5) == 1) ReplacePlayLine({"tags ", RunnerName(base)});
+  game::AddPlayLine({"steps on ", word});
+  if (R(5) == 1) game::ReplacePlayLine({"tags ", game::RunnerName(base)});
   return true;
 }
 
 void ThrowTo(int base, int cover) {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const int k = R(10);
-  AddPlayLine({k <= 2 ? "fires to " : k <= 5 ? "to " : "throws to ", kBaseWords[static_cast<std::size_t>(base)]});
-  const int line = CurrentPlayLine();
-  SetThrowTarget(line, cover, base);
-  if (line >= 1 && line <= kPlayLineCapacity) play.Cues.PlayThrowLeft(line, cover) -= 100;
-  SetMarkerCode(line, marker::kThrowToFirst - 1 + base);
+  game::AddPlayLine({k <= 2 ? "fires to " : k <= 5 ? "to " : "throws to ", kBaseWords[static_cast<std::size_t>(base)]});
+  const int line = game::CurrentPlayLine();
+  game::SetThrowTarget(line, cover, base);
+  if (line >= 1 && line <= game::kPlayLineCapacity) play.Cues.PlayThrowLeft(line, cover) -= 100;
+  game::SetMarkerCode(line, game::marker::kThrowToFirst - 1 + base);
 }
 
 void TellDoubledOff(int base) {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  const std::string_view name = RunnerName(base);
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  const std::string_view name = game::RunnerName(base);
   play.RunnerNameText = name;
   const int k = R(10);
   if (k <= 2) {
-    AddPlayLine({"and they got ", name, "!"});
+    game::AddPlayLine({"and they got ", name, "!"});
   } else if (k <= 4) {
     if (Hitting()) {
-      AddPlayLine({"to get ", name, "!"});
+      game::AddPlayLine({"to get ", name, "!"});
     } else {
-      AddPlayLine({"and they caught ", name, " napping!"});
+      game::AddPlayLine({"and they caught ", name, " napping!"});
     }
   } else if (k == 5) {
-    AddPlayLine({"to get ", name, "!"});
+    game::AddPlayLine({"to get ", name, "!"});
   } else {
-    AddPlayLine({"to double up ", name, "!"});
+    game::AddPlayLine({"to double up ", name, "!"});
   }
   const int position = play.FielderPosition;
   if (position > 6) {
     const bool half = R(2) == 1;
     const int fifth = R(5);
-    const store::PlayerRecord* fielder = FielderAt(position);
+    const store::PlayerRecord* fielder = game::FielderAt(position);
     if (half && fielder != nullptr && fielder->OutfieldArm >= fifth + 5) {
       const int how = R(10);
-      ReplacePlayLine({FielderName(position), how <= 2 ? " throws him out" : how <= 4 ? " got him" : " guns him down"});
+      game::ReplacePlayLine({game::FielderName(position), how <= 2 ? " throws him out" : how <= 4 ? " got him" : " guns him down"});
     }
   }
-  FixedLine<120>& description = g.Scoring.PlayDescription;
+  game::FixedLine<120>& description = g.Scoring.PlayDescription;
   description += ", ";
   description += name;
   description += " caught off ";
@@ -197,8 +197,8 @@ void TellDoubledOff(int base) {
 }
 
 void CreditDoubledOff(int base, int cover) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   const int position = g.Play.FielderPosition;
   ++c.Outs;
   ++c.OutsAfterPlay;
@@ -220,7 +220,7 @@ void CreditDoubledOff(int base, int cover) {
 }  // namespace
 
 int ChooseDoubledOffBase(bool blooper, bool infieldBlooper) {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   int base = FirstPass();
   if (blooper && play.FielderPosition > 6) base = BlooperBase(base);
   if (Hitting() && R(10) <= 7) base = LowestOccupiedBase();
@@ -232,19 +232,19 @@ int ChooseDoubledOffBase(bool blooper, bool infieldBlooper) {
 }
 
 void TryLinedDoublePlay(int base, bool blooper) {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  const game::GameCounts& c = g.Counts;
   const int position = play.FielderPosition;
-  play.Continuation = ContinuationCode::None;
+  play.Continuation = game::ContinuationCode::None;
   bool out = DoubledOff(base);
   play.Throw.ThrowBaseWord = kBaseWords[static_cast<std::size_t>(base)];
-  play.FielderNameText = FielderName(position);
+  play.FielderNameText = game::FielderName(position);
   const int cover = CoveringFielder(base);
   play.RelayPosition = cover;
   if (play.NoDoublesPhraseFlag == 1 && blooper && position > 6 && R(100) == 1 &&
       ((position == 7 && base == 3) || (position == 8 && base == 2) || (position == 9 && base == 1))) {
-    AddPlayLine({"he's racing to the infield!"});
+    game::AddPlayLine({"he's racing to the infield!"});
   }
   if (cover == position) {
     if (CoverHimself(base)) out = true;
@@ -252,13 +252,13 @@ void TryLinedDoublePlay(int base, bool blooper) {
     ThrowTo(base, cover);
   }
   if (!out) {
-    AddPlayLine({RunnerName(base), R(10) <= 2 ? " dove back in" : " got back in time"});
+    game::AddPlayLine({game::RunnerName(base), R(10) <= 2 ? " dove back in" : " got back in time"});
     return;
   }
-  if (c.CurrentBatter >= 1 && c.CurrentBatter <= kBatterNoteSlots) {
-    g.Notes.BatterPlayNote(c.BattingSide, LineScoreColumn(c.Inning))[c.CurrentBatter] = BatterPlay::LinedIntoDoublePlay;
+  if (c.CurrentBatter >= 1 && c.CurrentBatter <= game::kBatterNoteSlots) {
+    g.Notes.BatterPlayNote(c.BattingSide, game::LineScoreColumn(c.Inning))[c.CurrentBatter] = game::BatterPlay::LinedIntoDoublePlay;
   }
-  MarkPlayLine();
+  game::MarkPlayLine();
   if (cover == position) {
     AppendNotation("u ");
   } else {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/game/current_play.h"
+#include "game/parts/current_play.h"
 
 // The out call merged into the line that told the out ("... for the out",
 // "... to retire the side").
@@ -14,6 +14,6 @@ namespace zephra::engine {
 enum class OutCallDraws { Always, WhenItApplies };
 
 // `text` is the line trimmed and `outNumber` the number of the out made.
-PlayLine MergedOutCall(std::string_view text, int outNumber, OutCallDraws draws);
+game::PlayLine MergedOutCall(std::string_view text, int outNumber, OutCallDraws draws);
 
 }  // namespace zephra::engine

@@ -3,13 +3,14 @@
 
 #include "engine/credits/at_bat_credits.h"
 #include "engine/frame/hand_on.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
 #include "engine/hits/hit_context.h"
 #include "engine/outs/out_resolvers.h"
-#include "engine/state.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -26,7 +27,7 @@ int ChooseOutfielder() {
   const int v = store::RandomInt(100);
   if (v > 45) return kCenterField;
   const int w = store::RandomInt(10);
-  const int hand = Game().Outcome.BatterHand;
+  const int hand = game::Game().Outcome.BatterHand;
   if (v <= 20) return hand == 1 && w <= 7 ? kRightField : kLeftField;
   return hand == 2 && w <= 7 ? kLeftField : kRightField;
 }
@@ -51,77 +52,77 @@ constexpr std::array<std::string_view, 20> kHardLiners = {
 std::string_view LinerWord() {
   const int k = store::RandomInt(10);
   if (k <= 2) return "lined";
-  if (k <= 4) return Phrase(370);
+  if (k <= 4) return narration::Phrase(370);
   if (k <= 7) return kHardLiners[static_cast<std::size_t>(store::RandomInt(20) - 1)];
-  return Phrase(40);
+  return narration::Phrase(40);
 }
 
 void TellTheBatter(std::string_view location) {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   const std::string_view name = play.BatterNameText.View();
   const std::string_view subject = play.PronounNext == 1 ? std::string_view("he") : name;
   const int k = store::RandomInt(10);
   switch (k) {
-    case 1: AddPlayLine({subject, " hits a liner"}); break;
-    case 2: AddPlayLine({subject, " lines it"}); break;
-    case 3: AddPlayLine({"lined by ", name}); break;
-    case 4: AddPlayLine({"line shot by ", name}); break;
-    case 5: AddPlayLine({subject, " lines one"}); break;
-    default: AddPlayLine({subject, " ", Phrase(256)}); break;
+    case 1: game::AddPlayLine({subject, " hits a liner"}); break;
+    case 2: game::AddPlayLine({subject, " lines it"}); break;
+    case 3: game::AddPlayLine({"lined by ", name}); break;
+    case 4: game::AddPlayLine({"line shot by ", name}); break;
+    case 5: game::AddPlayLine({subject, " lines one"}); break;
+    default: game::AddPlayLine({subject, " ", narration::Phrase(256)}); break;
   }
-  if (HumanBats() && store::RandomInt(5) == 1) {
-    const std::string_view first = BatterFirstName();
+  if (game::HumanBats() && store::RandomInt(5) == 1) {
+    const std::string_view first = game::BatterFirstName();
     switch (store::RandomInt(10)) {
-      case 1: ReplacePlayLine({first, " hits a liner"}); break;
-      case 2: ReplacePlayLine({first, " lines it"}); break;
-      case 3: ReplacePlayLine({"lined by ", first}); break;
-      case 4: ReplacePlayLine({first, " hits a line shot"}); break;
-      case 5: ReplacePlayLine({first, " lines one"}); break;
-      default: ReplacePlayLine({first, " ", Phrase(256)}); break;
+      case 1: game::ReplacePlayLine({first, " hits a liner"}); break;
+      case 2: game::ReplacePlayLine({first, " lines it"}); break;
+      case 3: game::ReplacePlayLine({"lined by ", first}); break;
+      case 4: game::ReplacePlayLine({first, " hits a line shot"}); break;
+      case 5: game::ReplacePlayLine({first, " lines one"}); break;
+      default: game::ReplacePlayLine({first, " ", narration::Phrase(256)}); break;
     }
   }
-  AddPlayLine({location});
+  game::AddPlayLine({location});
 }
 
 void TellTheLiner() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const std::string_view liner = LinerWord();
   const std::string_view location = HitLocationText(play.HitLocation);
   const int k = store::RandomInt(10);
   if (k <= 2) {
     TellTheBatter(location);
   } else if (k <= 5) {
-    AddPlayLine({liner, ".."});
-    AddPlayLine({location});
+    game::AddPlayLine({liner, ".."});
+    game::AddPlayLine({location});
   } else if (k <= 7) {
-    AddPlayLine({liner, " ", location});
+    game::AddPlayLine({liner, " ", location});
     if (play.FielderPosition == play.HitLocation) {
       const std::string_view towards = store::RandomInt(10) == 1 ? " towards " : " to ";
-      ReplacePlayLine({liner, towards, play.FielderNameText.View()});
+      game::ReplacePlayLine({liner, towards, play.FielderNameText.View()});
       play.PronounNext = 1;
     }
   } else {
-    AddPlayLine({liner, " ", location});
+    game::AddPlayLine({liner, " ", location});
   }
 }
 
 }  // namespace
 
 void ResolveOutfieldChance() {
-  CurrentPlay& play = Game().Play;
-  LeaveContinuation(ContinuationCode::OutfieldChanceContinue);
+  game::CurrentPlay& play = game::Game().Play;
+  LeaveContinuation(game::ContinuationCode::OutfieldChanceContinue);
   CreditAtBat();
   play.FielderPosition = ChooseOutfielder();
   play.HitLocation = ChooseSpot(play.FielderPosition);
-  play.FielderNameText = FielderName(play.FielderPosition);
+  play.FielderNameText = game::FielderName(play.FielderPosition);
   play.ScratchText = HitLocationText(play.FielderPosition);
   TellTheLiner();
   narration::DescribeFielderComingIn();
-  play.ChanceResult = ResultCode::OutfieldChance;
-  play.Result = ResultCode::LineOut;
-  SetLineCrowd(CurrentPlayLine(), sound::kHomeCheer, 0.5);
+  play.ChanceResult = game::ResultCode::OutfieldChance;
+  play.Result = game::ResultCode::LineOut;
+  game::SetLineCrowd(game::CurrentPlayLine(), game::sound::kHomeCheer, 0.5);
   if (ContinuationRunsAtOnce(RunAtOnce::WithoutScreenOrWhileZooming) &&
-      play.Continuation == ContinuationCode::OutfieldChanceContinue) {
+      play.Continuation == game::ContinuationCode::OutfieldChanceContinue) {
     RunContinuation();
   }
 }

@@ -1,16 +1,17 @@
 #include <string_view>
 
 #include "engine/credits/sacrifice_credits.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/outs/line_out_steps.h"
 #include "engine/outs/pop_out_steps.h"
 #include "engine/outs/pop_up_steps.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/random.h"
 
@@ -31,25 +32,25 @@ std::string_view BehindThePlate() {
 
 std::string_view NearALine(int behind, std::string_view halfway, std::string_view dugout, int downTheLine) {
   const int k = R(10);
-  if (k <= 4) return Phrase(behind);
+  if (k <= 4) return narration::Phrase(behind);
   if (k == 5) return halfway;
-  return k == 6 ? dugout : Phrase(downTheLine);
+  return k == 6 ? dugout : narration::Phrase(downTheLine);
 }
 
 // The spot on the infield a pop-up an outfielder came in for came down; empty
 // for a spot in the outfield.
 std::string_view InfieldSpot(int location) {
   switch (location) {
-    case 1: return Phrase(1);
+    case 1: return narration::Phrase(1);
     case 2: return BehindThePlate();
     case 3:
     case 4:
     case 5:
-    case 6: return Phrase(location);
+    case 6: return narration::Phrase(location);
     case 30: return NearALine(36, "halfway between home and 1st", "near the 1st base dugout", 14);
-    case 43: return Phrase(13);
+    case 43: return narration::Phrase(13);
     case 50: return NearALine(37, "halfway between 3rd and home", "near the 3rd base dugout", 10);
-    case 56: return Phrase(11);
+    case 56: return narration::Phrase(11);
     case 64: return R(2) == 1 ? "in the middle of the infield" : "in the middle of the diamond";
     default: return "";
   }
@@ -58,24 +59,24 @@ std::string_view InfieldSpot(int location) {
 enum class HardCatch { None, Dive, Reach, FanInterference };
 
 std::string_view PlaceLine() {
-  const CurrentPlay& play = Game().Play;
-  if (play.HitLocation == 2) return Phrase(28);
-  std::string_view place = Phrase(348);
-  if (R(3) == 1) place = Phrase(27);
-  if (play.FielderPosition > 6) place = Phrase(348);
+  const game::CurrentPlay& play = game::Game().Play;
+  if (play.HitLocation == 2) return narration::Phrase(28);
+  std::string_view place = narration::Phrase(348);
+  if (R(3) == 1) place = narration::Phrase(27);
+  if (play.FielderPosition > 6) place = narration::Phrase(348);
   return place;
 }
 
 // Falling into the stands with the catch: every runner is awarded a base.
 // Returns false when the run forced home ended the game.
 bool AwardEveryRunnerABase() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  AddPlayLine({"all runners will be awarded a base'"});
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::AddPlayLine({"all runners will be awarded a base'"});
   if (c.RunnerOnBase[3] > 0) {
-    AddPlayLine({RunnerName(3), " scores"});
+    game::AddPlayLine({game::RunnerName(3), " scores"});
     if (ScoreRunnerFrom(3)) return false;
-    AddPlayLine({Phrase(347), " ", g.Play.BatterNameText.View(), "!"});
+    game::AddPlayLine({narration::Phrase(347), " ", g.Play.BatterNameText.View(), "!"});
     CreditAwardedSacrificeFly();
   }
   if (c.RunnerOnBase[2] > 0) AdvanceRunnerFrom(2);
@@ -85,16 +86,16 @@ bool AwardEveryRunnerABase() {
 }
 
 HardCatch ChaseIntoFoulGround() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const int position = play.FielderPosition;
   const std::string_view name = play.FielderNameText.View();
-  AddPlayLine({Phrase(26)});
-  if (R(30) <= FieldingValue(position)) play.HitPhraseFlag = 1;
+  game::AddPlayLine({narration::Phrase(26)});
+  if (R(30) <= game::FieldingValue(position)) play.HitPhraseFlag = 1;
   if (R(2) == 1 && position != 2) play.HitPhraseFlag = 0;
-  const bool keen = R(50) <= FieldingValue(position);
+  const bool keen = R(50) <= game::FieldingValue(position);
   const bool lucky = R(30) == 1;
   if (play.HitPhraseFlag == 1 || keen || lucky) {
-    AddPlayLine({name, " ", Phrase(31)});
+    game::AddPlayLine({name, " ", narration::Phrase(31)});
     play.ChasePhraseFlag = 1;
   }
   if (play.HitPhraseFlag != 1) return HardCatch::None;
@@ -106,99 +107,99 @@ HardCatch ChaseIntoFoulGround() {
   const std::string_view place = PlaceLine();
   switch (kind) {
     case HardCatch::Dive:
-      if (R(25) == 1) ReplacePlayLine({place});
+      if (R(25) == 1) game::ReplacePlayLine({place});
       narration::DescribeFielderDives();
       break;
     case HardCatch::Reach:
       play.ReachInPhraseFlag = 1;
-      ReplacePlayLine({place});
-      AddPlayLine({name, " reaches in"});
+      game::ReplacePlayLine({place});
+      game::AddPlayLine({name, " reaches in"});
       break;
     default:
-      ReplacePlayLine({place});
-      AddPlayLine({name, " reaches in"});
-      AddPlayLine({"but can't make the play"});
-      SetBobble(CurrentPlayLine(), position);
-      AddPlayLine({".."});
-      AddPlayLine({"but they are calling fan interference"});
-      AddPlayLine({play.BatterNameText.View(), " is out!"});
+      game::ReplacePlayLine({place});
+      game::AddPlayLine({name, " reaches in"});
+      game::AddPlayLine({"but can't make the play"});
+      game::SetBobble(game::CurrentPlayLine(), position);
+      game::AddPlayLine({".."});
+      game::AddPlayLine({"but they are calling fan interference"});
+      game::AddPlayLine({play.BatterNameText.View(), " is out!"});
       break;
   }
   return kind;
 }
 
 bool TellFoulCatch() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   if (ChaseIntoFoulGround() == HardCatch::FanInterference) return true;
   narration::DescribeCatchForOut();
   if (R(50) != 1) return true;
-  AddPlayLine({Phrase(346)});
+  game::AddPlayLine({narration::Phrase(346)});
   const bool runnersOn = c.RunnerOnBase[1] > 0 || c.RunnerOnBase[2] > 0 || c.RunnerOnBase[3] > 0;
   return !(runnersOn && c.Outs < 3) || AwardEveryRunnerABase();
 }
 
 void MarkCurrentLine() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   if (play.MarkedLineCount >= 1) play.MarkedLines[play.MarkedLineCount] = play.PlayLineCount;
 }
 
 void TellFairNearLines() {
-  CurrentPlay& play = Game().Play;
-  AddPlayLine({play.FielderNameText.View(), " ", Phrase(35)});
-  if (R(5) == 1) ReplacePlayLine({PlaceLine()});
-  if (play.FielderPosition == 2 && R(2) == 1) AddPlayLine({Phrase(379)});
+  game::CurrentPlay& play = game::Game().Play;
+  game::AddPlayLine({play.FielderNameText.View(), " ", narration::Phrase(35)});
+  if (R(5) == 1) game::ReplacePlayLine({PlaceLine()});
+  if (play.FielderPosition == 2 && R(2) == 1) game::AddPlayLine({narration::Phrase(379)});
   play.PronounNext = 1;
   narration::DescribeFlyCatch();
   if (R(10) == 1) {
-    ReplacePlayLine({"and puts it away for the out"});
+    game::ReplacePlayLine({"and puts it away for the out"});
     play.OutCallMerged = true;
   }
   if (R(1000) == 1) {
-    AddPlayLine({Phrase(45)});
-    AddPlayLine({"now he caught it!"});
-    AddPlayLine({"wow!"});
+    game::AddPlayLine({narration::Phrase(45)});
+    game::AddPlayLine({"now he caught it!"});
+    game::AddPlayLine({"wow!"});
     MarkCurrentLine();
   }
 }
 
 std::string_view FielderFirstName(int position) {
-  const store::PlayerRecord* fielder = FielderAt(position);
-  return fielder != nullptr ? TrimmedText(fielder->FirstName.Raw()) : std::string_view();
+  const store::PlayerRecord* fielder = game::FielderAt(position);
+  return fielder != nullptr ? game::TrimmedText(fielder->FirstName.Raw()) : std::string_view();
 }
 
 // A routine pop-up juggled and held: a runner on third may still tag up.
 void TellHeldBobble() {
-  const GameState& g = Game();
-  CurrentPlay& play = Game().Play;
+  const game::GameState& g = game::Game();
+  game::CurrentPlay& play = game::Game().Play;
   const bool rare = R(1000) == 1;
   const bool wet = R(100) == 1 && !play.InfieldFlyFlag && g.Weather.Precipitation.View().ends_with("Rain");
   if (!rare && !wet) return;
-  ReplacePlayLine({Phrase(45)});
+  game::ReplacePlayLine({narration::Phrase(45)});
   const bool juggled = R(3) == 1;
-  if (play.TwoFieldersChaseFlag == 1 || juggled) ReplacePlayLine({"and ", play.FielderNameText.View(), " ", Phrase(174)});
-  SetBobble(CurrentPlayLine(), play.FielderPosition);
-  AddPlayLine({"but he's got it!"});
-  if (R(2) == 1) ReplacePlayLine({"but he held on!"});
-  if (R(3) == 1) ReplacePlayLine({"now he has it!"});
-  play.Continuation = ContinuationCode::FlyOutContinue;
+  if (play.TwoFieldersChaseFlag == 1 || juggled) game::ReplacePlayLine({"and ", play.FielderNameText.View(), " ", narration::Phrase(174)});
+  game::SetBobble(game::CurrentPlayLine(), play.FielderPosition);
+  game::AddPlayLine({"but he's got it!"});
+  if (R(2) == 1) game::ReplacePlayLine({"but he held on!"});
+  if (R(3) == 1) game::ReplacePlayLine({"now he has it!"});
+  play.Continuation = game::ContinuationCode::FlyOutContinue;
 }
 
 void TellInfieldCatch() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   constexpr int kBetweenFielders[] = {43, 56, 64};
-  const bool call = R(4) == 1 || OneOf(play.HitLocation, kBetweenFielders);
+  const bool call = R(4) == 1 || game::OneOf(play.HitLocation, kBetweenFielders);
   const std::string_view name = play.FielderNameText.View();
   if (call) {
     TellCallingForIt();
     TellWindTricks(50);
-    AddPlayLine({Phrase(132)});
-    if (play.MayDropInFlag == 1 && play.HitLocation > 10) ReplacePlayLine({name, " is under it"});
+    game::AddPlayLine({narration::Phrase(132)});
+    if (play.MayDropInFlag == 1 && play.HitLocation > 10) game::ReplacePlayLine({name, " is under it"});
     play.PronounNext = 1;
     narration::DescribeFlyCatch();
     return;
   }
-  const bool familiar = R(5) == 1 && HumanFielding();
-  AddPlayLine({familiar ? FielderFirstName(play.FielderPosition) : name, " ", Phrase(35)});
+  const bool familiar = R(5) == 1 && game::HumanFielding();
+  game::AddPlayLine({familiar ? FielderFirstName(play.FielderPosition) : name, " ", narration::Phrase(35)});
   narration::DescribeFlyCatch();
   TellHeldBobble();
 }
@@ -206,7 +207,7 @@ void TellInfieldCatch() {
 }  // namespace
 
 std::string_view PopUpDirection() {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   const std::string_view direction = CaughtDirection(play.FielderPosition);
   if (play.FielderPosition <= 6) return direction;
   const std::string_view spot = InfieldSpot(play.HitLocation);
@@ -219,7 +220,7 @@ int PopUpFoulTerritory() {
 }
 
 bool TellPopUpCatch() {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   const int location = play.HitLocation;
   if (location == 2 || location == 30 || location == 50) {
     if (play.FoulErrorFlag == 1) return TellFoulCatch();

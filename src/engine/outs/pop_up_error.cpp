@@ -3,15 +3,16 @@
 #include "engine/credits/at_bat_credits.h"
 #include "engine/credits/fielding_credits.h"
 #include "engine/frame/entered_runners.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/outs/line_out_steps.h"
 #include "engine/outs/out_resolvers.h"
 #include "engine/outs/pop_up_steps.h"
-#include "engine/state.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -25,23 +26,23 @@ int R(int n) { return store::RandomInt(n); }
 
 std::string_view InfieldSpot(int location) {
   switch (location) {
-    case 1: return Phrase(1);
+    case 1: return narration::Phrase(1);
     case 2: return "in front of home plate";
     case 3:
     case 4:
     case 5:
-    case 6: return Phrase(location);
-    case 30: return R(3) == 1 ? Phrase(36) : Phrase(14);
-    case 43: return Phrase(13);
-    case 50: return R(3) == 1 ? Phrase(37) : Phrase(10);
-    case 56: return Phrase(11);
-    case 64: return Phrase(12);
+    case 6: return narration::Phrase(location);
+    case 30: return R(3) == 1 ? narration::Phrase(36) : narration::Phrase(14);
+    case 43: return narration::Phrase(13);
+    case 50: return R(3) == 1 ? narration::Phrase(37) : narration::Phrase(10);
+    case 56: return narration::Phrase(11);
+    case 64: return narration::Phrase(12);
     default: return "";
   }
 }
 
 std::string_view Direction() {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   const std::string_view direction = CaughtDirection(play.FielderPosition);
   if (play.FielderPosition <= 6) return direction;
   const std::string_view spot = InfieldSpot(play.HitLocation);
@@ -54,23 +55,23 @@ void TellPopUp(std::string_view where) {
     return;
   }
   if (R(10) <= 3) {
-    AddPlayLine({Phrase(19)});
-    if (R(5) == 1) AddPlayLine({"on the infield"});
-    AddPlayLine({where});
+    game::AddPlayLine({narration::Phrase(19)});
+    if (R(5) == 1) game::AddPlayLine({"on the infield"});
+    game::AddPlayLine({where});
   } else {
-    AddPlayLine({"popped up ", where});
+    game::AddPlayLine({"popped up ", where});
   }
 }
 
 // Runners on first and second with fewer than two out: the batter is out
 // though the ball is dropped, and the fielder keeps the putout.
 void ApplyInfieldFly() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::GameCounts& c = g.Counts;
   if (!InfieldFlySituation() || c.Outs >= 2 || play.FielderPosition <= 2) return;
-  AddPlayLine({Phrase(382)});
-  SetExtraSound(CurrentPlayLine(), kInfieldFlyCall);
+  game::AddPlayLine({narration::Phrase(382)});
+  game::SetExtraSound(game::CurrentPlayLine(), kInfieldFlyCall);
   play.InfieldFlyFlag = true;
   ++c.Outs;
   ++c.OutsAfterPlay;
@@ -80,35 +81,35 @@ void ApplyInfieldFly() {
 }
 
 void TellTheDrop() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const std::string_view name = play.FielderNameText.View();
-  AddPlayLine({name, " ", Phrase(35)});
-  AddPlayLine({"he dropped it!"});
-  if (R(3) == 1) ReplacePlayLine({Phrase(45)});
+  game::AddPlayLine({name, " ", narration::Phrase(35)});
+  game::AddPlayLine({"he dropped it!"});
+  if (R(3) == 1) game::ReplacePlayLine({narration::Phrase(45)});
   if (R(20) == 1) {
     if (play.TwoFieldersChaseFlag == 1) {
-      ReplacePlayLine({"and ", name, " makes the catch"});
+      game::ReplacePlayLine({"and ", name, " makes the catch"});
     } else {
-      ReplacePlayLine({Phrase(34)});
+      game::ReplacePlayLine({narration::Phrase(34)});
     }
-    AddPlayLine({Phrase(133)});
+    game::AddPlayLine({narration::Phrase(133)});
   }
-  const bool homeBats = Game().Counts.BattingSide == 2;
-  SetLineCrowd(CurrentPlayLine(), homeBats ? sound::kHomeCheer : sound::kGroan, 0.5);
+  const bool homeBats = game::Game().Counts.BattingSide == 2;
+  game::SetLineCrowd(game::CurrentPlayLine(), homeBats ? game::sound::kHomeCheer : game::sound::kGroan, 0.5);
 }
 
 // The run scores on the error: it is unearned. Returns true when it ended
 // the game.
 bool ScoresUnearned(int base) {
-  GameCounts& c = Game().Counts;
-  AddPlayLine({RunnerName(base), " scores"});
+  game::GameCounts& c = game::Game().Counts;
+  game::AddPlayLine({game::RunnerName(base), " scores"});
   NoteRunnerMove(static_cast<char>('0' + base), 'H');
   c.RunnerResponsiblePitcher[base] = 0;
   return ScoreRunnerFrom(base);
 }
 
 void MovesUp(int base, int to) {
-  AddPlayLine({RunnerName(base), to == 3 ? " to third" : " to 2nd"});
+  game::AddPlayLine({game::RunnerName(base), to == 3 ? " to third" : " to 2nd"});
   NoteRunnerMove(static_cast<char>('0' + base), static_cast<char>('0' + to));
   for (int at = base; at < to; ++at) AdvanceRunnerFrom(at);
 }
@@ -116,7 +117,7 @@ void MovesUp(int base, int to) {
 // The runners move up one base, or two with two out now and then. Returns
 // false when a run ended the game.
 bool MoveRunners(int kind) {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   if (c.RunnerOnBase[3] > 0 && ScoresUnearned(3)) return false;
   if (c.RunnerOnBase[2] > 0) {
     if (kind == 2) {
@@ -130,9 +131,9 @@ bool MoveRunners(int kind) {
 }
 
 void BatterReaches(int kind) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  AddPlayLine({BatterName(), kind == 2 ? " is safe at 2nd" : " is safe at first"});
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  game::AddPlayLine({game::BatterName(), kind == 2 ? " is safe at 2nd" : " is safe at first"});
   NoteRunnerMove('B', kind == 2 ? '2' : '1');
   PutBatterInRunnerSlot();
   for (int at = 0; at < kind; ++at) AdvanceRunnerFrom(at);
@@ -143,10 +144,10 @@ void BatterReaches(int kind) {
 }  // namespace
 
 void ResolvePopUpError() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  GameCounts& c = g.Counts;
-  const BaseState before = c.BaseSituation;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::GameCounts& c = g.Counts;
+  const game::BaseState before = c.BaseSituation;
   SetPopUpCrowd();
   play.InfieldFlyFlag = false;
   if (play.FielderPosition == 0) play.FielderPosition = 3;
@@ -156,7 +157,7 @@ void ResolvePopUpError() {
   CreditAtBat();
   ++c.OutsAfterPlay;
   CreditError(position);
-  play.FielderNameText = FielderName(position);
+  play.FielderNameText = game::FielderName(position);
   const std::string_view where = Direction();
   g.Scoring.PlayDescription = play.PlayBatterName.View();
   g.Scoring.PlayDescription += " popped ";
@@ -164,23 +165,23 @@ void ResolvePopUpError() {
   TellPopUp(where);
   if (R(5) == 1) {
     play.PlayEventFlagA = 1;
-    AddPlayLine({Phrase(292)});
+    game::AddPlayLine({narration::Phrase(292)});
   }
   ApplyInfieldFly();
-  if (HomeTrailsLate() && c.Outs == 2 && !play.InfieldFlyFlag) AddPlayLine({Phrase(237)});
+  if (HomeTrailsLate() && c.Outs == 2 && !play.InfieldFlyFlag) game::AddPlayLine({narration::Phrase(237)});
   constexpr int kBetweenFielders[] = {43, 56, 64};
-  if (R(4) == 1 || OneOf(play.HitLocation, kBetweenFielders)) TellCallingForIt();
+  if (R(4) == 1 || game::OneOf(play.HitLocation, kBetweenFielders)) TellCallingForIt();
   TellWindTricks(25);
   TellTheDrop();
   int kind = 1;
   if (c.Outs == 2 && R(3) == 1) kind = 2;
   if (!MoveRunners(kind)) return;
-  const bool firstOpen = !Occupied(before, 1);
-  if (R(10) <= BatterSpeed() && firstOpen) kind = 2;
+  const bool firstOpen = !game::Occupied(before, 1);
+  if (R(10) <= game::BatterSpeed() && firstOpen) kind = 2;
   if (!play.InfieldFlyFlag) BatterReaches(kind);
   c.RunnerResponsiblePitcher[1] = 0;
   SettleBases();
-  play.Continuation = ContinuationCode::None;
+  play.Continuation = game::ContinuationCode::None;
 }
 
 }  // namespace zephra::engine

@@ -1,10 +1,10 @@
 #include "engine/outs/throw_phrase_texts.h"
 
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
-#include "gamescreen/marker_spots.h"
+#include "game/helpers/marker_spots.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -15,9 +15,9 @@ std::string_view WithoutHeNowAndThen(std::string_view phrase) {
 }
 
 void CueThrowToFirst(int line) {
-  if (line < 1 || line > kPlayLineCapacity) return;
-  CurrentPlay& play = Game().Play;
-  const gamescreen::MarkerSpotTable& spots = gamescreen::MarkerSpots();
+  if (line < 1 || line > game::kPlayLineCapacity) return;
+  game::CurrentPlay& play = game::Game().Play;
+  const game::MarkerSpotTable& spots = game::MarkerSpots();
   const auto cue = [&](int receiver) {
     play.Cues.PlayThrowLeft(line, receiver) = spots.MarkerSpotLeft[1] - 100;
     play.Cues.PlayThrowTop(line, receiver) = spots.MarkerSpotTop[1];
@@ -25,24 +25,24 @@ void CueThrowToFirst(int line) {
   if (!play.FielderCoversBase && !play.ThrowToCoverFlag) cue(3);
   if (play.FielderCoversBase) cue(1);
   if (play.ThrowToCoverFlag) cue(4);
-  play.Cues.PlayMarkerCode[line] = marker::kThrowToFirst;
+  play.Cues.PlayMarkerCode[line] = game::marker::kThrowToFirst;
 }
 
 void ReplaceWithOutCall() {
-  const std::string_view batter = BatterName();
+  const std::string_view batter = game::BatterName();
   switch (store::RandomInt(10)) {
-    case 1: ReplacePlayLine({"he's out"}); break;
-    case 2: ReplacePlayLine({"for the out"}); break;
-    case 3: ReplacePlayLine({"and ", batter, " is out"}); break;
-    case 4: ReplacePlayLine({"and ", batter, " is retired"}); break;
-    default: ReplacePlayLine({"out"}); break;
+    case 1: game::ReplacePlayLine({"he's out"}); break;
+    case 2: game::ReplacePlayLine({"for the out"}); break;
+    case 3: game::ReplacePlayLine({"and ", batter, " is out"}); break;
+    case 4: game::ReplacePlayLine({"and ", batter, " is retired"}); break;
+    default: game::ReplacePlayLine({"out"}); break;
   }
 }
 
 std::string_view StartingRunnerName(int base) {
-  const GameState& g = Game();
-  const store::PlayerRecord* runner = PlayerAt(g.Counts.BattingSide, g.Scoring.RunnerPlayerSlots[base]);
-  return runner != nullptr ? TrimmedText(runner->LastName.Raw()) : std::string_view();
+  const game::GameState& g = game::Game();
+  const store::PlayerRecord* runner = game::PlayerAt(g.Counts.BattingSide, g.Scoring.RunnerPlayerSlots[base]);
+  return runner != nullptr ? game::TrimmedText(runner->LastName.Raw()) : std::string_view();
 }
 
 }  // namespace zephra::engine

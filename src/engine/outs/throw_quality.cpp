@@ -2,13 +2,14 @@
 #include <array>
 #include <string_view>
 
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/outs/throw_errors.h"
-#include "engine/state.h"
-#include "gamescreen/crowd_reactions.h"
+#include "game/helpers/crowd_reactions.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -18,21 +19,21 @@ namespace {
 constexpr int kWildThrowToFirst = 3;
 
 bool FieldingSideIsHuman() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   return g.Records.HumanSide == g.Counts.FieldingSide;
 }
 
 // The fielder who takes the throw at first, by his first name now and then
 // when the announcer favours his side.
 void NameReceiver() {
-  CurrentPlay& play = Game().Play;
-  play.FielderNameText = FielderName(3);
+  game::CurrentPlay& play = game::Game().Play;
+  play.FielderNameText = game::FielderName(3);
   if (FieldingSideIsHuman() && store::RandomInt(3) == 1) {
-    const store::PlayerRecord* first = FielderAt(3);
-    if (first != nullptr) play.FielderNameText = TrimmedText(first->FirstName.Raw());
+    const store::PlayerRecord* first = game::FielderAt(3);
+    if (first != nullptr) play.FielderNameText = game::TrimmedText(first->FirstName.Raw());
   }
-  if (play.FielderCoversBase) play.FielderNameText = FielderName(1);
-  if (play.ThrowToCoverFlag) play.FielderNameText = FielderName(4);
+  if (play.FielderCoversBase) play.FielderNameText = game::FielderName(1);
+  if (play.ThrowToCoverFlag) play.FielderNameText = game::FielderName(4);
 }
 
 std::string_view BlockingText() {
@@ -47,75 +48,75 @@ std::string_view BlockingText() {
 void AddGrabLine(std::string_view but, std::string_view n) {
   const int k = store::RandomInt(10);
   if (k <= 2) {
-    AddPlayLine({but, n, " comes up with it!"});
+    game::AddPlayLine({but, n, " comes up with it!"});
   } else if (k <= 4) {
-    AddPlayLine({"nice grab by ", n, " to stop it"});
+    game::AddPlayLine({"nice grab by ", n, " to stop it"});
   } else {
-    AddPlayLine({k == 5 ? "diving stop by " : "nice grab by ", n});
+    game::AddPlayLine({k == 5 ? "diving stop by " : "nice grab by ", n});
   }
 }
 
-void MarkWildThrow() { Game().Play.Cues.PlayThrowErrorFlags[CurrentPlayLine()] = kWildThrowToFirst; }
+void MarkWildThrow() { game::Game().Play.Cues.PlayThrowErrorFlags[game::CurrentPlayLine()] = kWildThrowToFirst; }
 
 void SafeOnBadThrow() {
-  ThrowPlay& t = Game().Play.Throw;
+  game::ThrowPlay& t = game::Game().Play.Throw;
   t.SafeOnBadThrowFlag = true;
   t.ErrorBaseCount = 1;
 }
 
 void LowThrow(bool wild, std::string_view n) {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const int k = store::RandomInt(10);
   if (k == 1) {
-    ReplacePlayLine({"the throw is in the dirt"});
+    game::ReplacePlayLine({"the throw is in the dirt"});
   } else if (k == 2) {
-    ReplacePlayLine({"low throw"});
+    game::ReplacePlayLine({"low throw"});
   } else {
-    ReplacePlayLine({Phrase(172)});
+    game::ReplacePlayLine({narration::Phrase(172)});
   }
   if (!wild) {
     play.RelayPosition = play.ThrowToCoverFlag ? 4 : 3;
-    AddPlayLine({"but ", n, " comes up with it"});
+    game::AddPlayLine({"but ", n, " comes up with it"});
     if (store::RandomInt(3) == 1) {
-      ReplacePlayLine({n, BlockingText()});
-      SetBobble(CurrentPlayLine(), play.RelayPosition);
+      game::ReplacePlayLine({n, BlockingText()});
+      game::SetBobble(game::CurrentPlayLine(), play.RelayPosition);
     }
-    if (FieldingSideIsHuman() && store::RandomInt(2) == 1) AddPlayLine({"nice play ", n, "!"});
+    if (FieldingSideIsHuman() && store::RandomInt(2) == 1) game::AddPlayLine({"nice play ", n, "!"});
     return;
   }
   const int how = store::RandomInt(10);
   if (how <= 2) {
-    AddPlayLine({n, " scoops"});
-    AddPlayLine({Phrase(169)});
+    game::AddPlayLine({n, " scoops"});
+    game::AddPlayLine({narration::Phrase(169)});
     MarkWildThrow();
   } else if (how <= 4) {
-    AddPlayLine({n, BlockingText()});
-    SetBobble(CurrentPlayLine(), kWildThrowToFirst);
+    game::AddPlayLine({n, BlockingText()});
+    game::SetBobble(game::CurrentPlayLine(), kWildThrowToFirst);
     const std::string_view safe = store::RandomInt(10) <= 2 ? " is safe" : " will be safe";
-    AddPlayLine({"but ", BatterName(), safe});
+    game::AddPlayLine({"but ", game::BatterName(), safe});
     play.Throw.SafeOnBadThrowFlag = true;
   } else {
-    AddPlayLine({n, " ", Phrase(384)});
+    game::AddPlayLine({n, " ", narration::Phrase(384)});
     MarkWildThrow();
   }
 }
 
 void WideThrow(bool wild, std::string_view n) {
   const int k = store::RandomInt(10);
-  ReplacePlayLine({k <= 3 ? "the throw is wide of first" : k == 4 ? "wide throw" : "bad throw"});
+  game::ReplacePlayLine({k <= 3 ? "the throw is wide of first" : k == 4 ? "wide throw" : "bad throw"});
   if (!wild) {
     AddGrabLine("but ", n);
     const int foot = store::RandomInt(10);
-    AddPlayLine({foot <= 2 ? "and he kept a toe on the bag"
+    game::AddPlayLine({foot <= 2 ? "and he kept a toe on the bag"
                  : foot <= 4 ? "and he kept his foot on the bag"
                              : "and he kept a foot on the bag"});
     return;
   }
   if (store::RandomInt(2) != 1) return;
   AddGrabLine("", n);
-  Game().Play.Throw.LeftBagFlag = true;
+  game::Game().Play.Throw.LeftBagFlag = true;
   const int off = store::RandomInt(10);
-  AddPlayLine({off <= 2 ? "he had to leave the bag"
+  game::AddPlayLine({off <= 2 ? "he had to leave the bag"
                : off == 3 ? "he can't hold the bag"
                : off == 4 ? "his foot came off the bag"
                           : "the throw pulled him off the bag"});
@@ -123,56 +124,56 @@ void WideThrow(bool wild, std::string_view n) {
 }
 
 void HighThrow(bool wild, std::string_view n) {
-  ReplacePlayLine({Phrase(171)});
-  AddPlayLine({n, " ", Phrase(64), ".."});
+  game::ReplacePlayLine({narration::Phrase(171)});
+  game::AddPlayLine({n, " ", narration::Phrase(64), ".."});
   if (!wild) {
-    AddPlayLine({Phrase(170)});
+    game::AddPlayLine({narration::Phrase(170)});
     return;
   }
-  AddPlayLine({Phrase(71)});
-  if (store::RandomInt(2) == 1) ReplacePlayLine({Phrase(65)});
+  game::AddPlayLine({narration::Phrase(71)});
+  if (store::RandomInt(2) == 1) game::ReplacePlayLine({narration::Phrase(65)});
   MarkWildThrow();
 }
 
 }  // namespace
 
 void DescribeThrowQuality() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  ThrowPlay& t = play.Throw;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::ThrowPlay& t = play.Throw;
   if (t.SkipThrowTest || play.UnassistedFlag == 1) return;
-  t.Quality = ThrowArrival::Normal;
+  t.Quality = game::ThrowArrival::Normal;
   NameReceiver();
   t.ThrowDescribedFlag = true;
-  AddPlayLine({""});
+  game::AddPlayLine({""});
   const bool wild = g.Scoring.PlayFinished;
-  const PlayerNameText n = play.FielderNameText.View();
+  const game::PlayerNameText n = play.FielderNameText.View();
   const int k = store::RandomInt(10);
   if (k == 1) {
     if (wild) {
-      ReplacePlayLine({"and the throw pulled ", n.View(), " off the bag"});
+      game::ReplacePlayLine({"and the throw pulled ", n.View(), " off the bag"});
       SafeOnBadThrow();
     } else {
       --play.PlayLineCount;
     }
   } else if (k <= 5) {
-    t.Quality = ThrowArrival::Low;
+    t.Quality = game::ThrowArrival::Low;
     LowThrow(wild, n.View());
   } else if (k <= 7) {
-    t.Quality = ThrowArrival::Wide;
+    t.Quality = game::ThrowArrival::Wide;
     WideThrow(wild, n.View());
   } else {
-    t.Quality = ThrowArrival::High;
+    t.Quality = game::ThrowArrival::High;
     HighThrow(wild, n.View());
   }
-  const bool goodPlay = !wild && (t.Quality == ThrowArrival::Low || t.Quality == ThrowArrival::Wide);
-  if (goodPlay && FieldingSideIsHuman()) ExtendPlayLine({"!"});
+  const bool goodPlay = !wild && (t.Quality == game::ThrowArrival::Low || t.Quality == game::ThrowArrival::Wide);
+  if (goodPlay && FieldingSideIsHuman()) game::ExtendPlayLine({"!"});
   if (!wild) {
     g.Scoring.DoublePlayRecorded = false;
     return;
   }
   for (int line = 1; line <= play.PlayLineCount; ++line) play.Cues.PlayFieldingGrade[line] = 0;
-  if (!g.PlayWithoutScreen) gamescreen::SetCrowdReactionByTeam();
+  if (!g.PlayWithoutScreen) game::SetCrowdReactionByTeam();
 }
 
 }  // namespace zephra::engine

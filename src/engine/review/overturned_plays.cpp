@@ -5,10 +5,11 @@
 #include "engine/credits/byte_counters.h"
 #include "engine/credits/credit_guards.h"
 #include "engine/credits/credit_parties.h"
-#include "engine/game/number_text.h"
 #include "engine/review/replay_review.h"
 #include "engine/review/review_outcome_steps.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/parts/number_text.h"
+#include "game/state.h"
 #include "store/sides.h"
 
 namespace zephra::engine {
@@ -37,16 +38,16 @@ void Lower(store::BattingStatLine& line, KindCounter kind) { LowerAboveZero(line
 // scoring position and with the bases loaded, and the grand slam. The
 // overturn puts the runners back first, so loaded bases tell the slam.
 void RemoveHomeRunOnlyCounters(const PlateAppearanceParties& p) {
-  GameState& g = Game();
-  const PlateAppearanceSituation& pa = g.PlateAppearance;
-  GameStatTables& box = g.BoxTables;
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::PlateAppearanceSituation& pa = g.PlateAppearance;
+  game::GameStatTables& box = g.BoxTables;
+  const game::GameCounts& c = g.Counts;
   const bool loaded = c.RunnerOnBase[1] != 0 && c.RunnerOnBase[2] != 0 && c.RunnerOnBase[3] != 0;
   if (g.PlayoffGame) {
     if (loaded) LowerAboveZero(p.BatterPlayoffs().PlayoffBattingExtra.GrandSlams);
   } else {
     store::PlayerRecord& batter = p.BatterRecord();
-    LowerAboveZero(batter.MonthlyHomeRuns[SeasonMonthIndex()]);
+    LowerAboveZero(batter.MonthlyHomeRuns[game::SeasonMonthIndex()]);
     for (int set = 2; set <= 3 && loaded; ++set) LowerAboveZero(batter.BattingExtra[set].GrandSlams);
   }
   store::PlayerRecord& batter = p.BatterRecord();
@@ -70,7 +71,7 @@ void RemoveExtraBases(int bases) {
   if (!parties) return;
   const PlateAppearanceParties& p = *parties;
   const ExtraBaseKind& kind = kKinds[static_cast<std::size_t>(bases - 2)];
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (bases == 4) RemoveHomeRunOnlyCounters(p);
   if (g.PlayoffGame) {
     Lower(p.BatterPlayoffs().PlayoffBatting[p.PitcherHand], kind.Line);
@@ -83,7 +84,7 @@ void RemoveExtraBases(int bases) {
     Lower(batter.Batting(set, p.PitcherHand), kind.Line);
     Lower(pitcher.Against(set, p.BatterHand), kind.Line);
   }
-  const PlateAppearanceSituation& pa = g.PlateAppearance;
+  const game::PlateAppearanceSituation& pa = g.PlateAppearance;
   if (pa.PinchHitterIn) {
     Lower(batter.BattingPinch, kind.Line);
     LowerAboveZero(g.BoxTables.GamePinchExtraBaseHits[bases](p.BattingSide, p.Batter));
@@ -103,8 +104,8 @@ void RemoveExtraBases(int bases) {
 
 // The batter's cell as it was before the play, for a close play at first
 // scored anew.
-void CellFromSnapshot(ScoresheetCell& cell) {
-  std::string_view before = Game().Replay.BatterCell.View();
+void CellFromSnapshot(game::ScoresheetCell& cell) {
+  std::string_view before = game::Game().Replay.BatterCell.View();
   while (!before.empty() && (before.back() == ' ' || before.back() == '\0')) before.remove_suffix(1);
   cell = before;
   if (cell.Size() < 2) cell += "  ";
@@ -117,8 +118,8 @@ std::string_view FielderPhrase(int position) {
 }
 
 void CreditOutAtFirst(int fielder, int receiver) {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int side = c.FieldingSide;
   store::LoadedSides& sides = store::Sides();
   const int pitcher = c.CurrentPitcher;
@@ -140,7 +141,7 @@ void CreditOutAtFirst(int fielder, int receiver) {
 // The fielders' counts and the pitcher's outs go back to before the play;
 // a run scored on it stays, and so does its charge to the pitcher.
 void RestoreDefenceKeepingRuns() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int side = c.FieldingSide;
   const int slot = c.Fielders(side, 1);
   if (!IsGamePlayer(side, slot)) {
@@ -162,22 +163,22 @@ void RestoreDefenceKeepingRuns() {
 }  // namespace
 
 void OverturnHitToFoul(int bases) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   const int side = c.BattingSide;
   if (bases == 4) LowerAboveZero(g.Lists.HomeRunNoteCounts[side]);
   AddReviewLine({"foul ball"});
   RestoreReplaySnapshot();
   RemoveAtBat();
   RemoveReviewedHit();
-  LowerAboveZero(c.InningHits(side, LineScoreColumn(c.Inning)));
+  LowerAboveZero(c.InningHits(side, game::LineScoreColumn(c.Inning)));
   RemoveExtraBases(bases);
   if (c.Strikes < 2) ++c.Strikes;
 }
 
 void OverturnInfieldSingle() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   const int fielder = g.Play.FielderPosition;
   const int receiver = g.Play.RelayPosition;
   g.Scoring.PlayDescription += g.Play.Calls.BuntOn ? ", Review: bunted to " : ", Review: grounded to ";
@@ -187,21 +188,21 @@ void OverturnInfieldSingle() {
   c.RunnerOnBase[1] = 0;
   const int side = c.BattingSide;
   LowerAboveZero(c.TeamHits[side]);
-  LowerAboveZero(c.InningHits(side, LineScoreColumn(c.Inning)));
+  LowerAboveZero(c.InningHits(side, game::LineScoreColumn(c.Inning)));
   RemoveReviewedHit();
-  if (ScoresheetCell* cell = CurrentBatterCell()) {
+  if (game::ScoresheetCell* cell = game::CurrentBatterCell()) {
     CellFromSnapshot(*cell);
     *cell += "Rv* G";
-    *cell += NumberText(fielder).View();
-    *cell += NumberText(receiver).View();
+    *cell += game::NumberText(fielder).View();
+    *cell += game::NumberText(receiver).View();
     *cell += " ";
   }
   CreditOutAtFirst(fielder, receiver);
 }
 
 void OverturnGroundOut() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   g.Scoring.PlayDescription += g.Play.Calls.BuntOn ? ", Review: bunted for a single" : ", Review: singled on the infield";
   AddReviewLine({g.Play.BatterNameText.View(), " is safe at 1st"});
   if (c.Outs > 0) --c.Outs;
@@ -209,23 +210,23 @@ void OverturnGroundOut() {
   c.RunnerResponsiblePitcher[1] = c.CurrentPitcher;
   c.RunnerChargedPitcher[1] = static_cast<std::uint8_t>(c.CurrentPitcher);
   RestoreDefenceKeepingRuns();
-  if (ScoresheetCell* cell = CurrentBatterCell()) {
+  if (game::ScoresheetCell* cell = game::CurrentBatterCell()) {
     CellFromSnapshot(*cell);
     *cell += "Rv* S ";
-    if (c.RunnerOnBase[3] != 0) AppendAfterTrim(*cell, ",23 ");
-    if (c.RunnerOnBase[2] != 0) AppendAfterTrim(*cell, ",12 ");
+    if (c.RunnerOnBase[3] != 0) game::AppendAfterTrim(*cell, ",23 ");
+    if (c.RunnerOnBase[2] != 0) game::AppendAfterTrim(*cell, ",12 ");
   }
   CreditReviewedHit();
 }
 
 void OverturnBasePlay(bool nowSafe) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const std::string_view base = g.Play.ReviewBaseText.View();
   g.Scoring.PlayDescription += nowSafe ? ", Review: safe at " : ", Review: out at ";
   g.Scoring.PlayDescription += base;
   g.Play.RunnerSafe = std::string_view(nowSafe ? "Y" : "N");
   AddReviewLine({g.Play.RunnerNameText.View(), nowSafe ? " is safe at " : " is out at ", base});
-  if (ScoresheetCell* cell = CurrentBatterCell()) *cell += "Rv* ";
+  if (game::ScoresheetCell* cell = game::CurrentBatterCell()) *cell += "Rv* ";
 }
 
 }  // namespace zephra::engine

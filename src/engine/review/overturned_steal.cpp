@@ -2,13 +2,13 @@
 
 #include "engine/credits/credit_guards.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/number_text.h"
-#include "engine/game/player_names.h"
 #include "engine/review/review_counters.h"
 #include "engine/review/review_outcome_steps.h"
 #include "engine/runs/runner_positions.h"
-#include "engine/state.h"
 #include "engine/steals/steal_credits.h"
+#include "game/parts/number_text.h"
+#include "game/parts/player_names.h"
+#include "game/state.h"
 #include "store/sides.h"
 
 namespace zephra::engine {
@@ -31,8 +31,8 @@ void ShiftCatcherByte(std::uint8_t& counter, int delta) {
 // The runner's and the battery's counts; `steal` is 1 for a steal given,
 // -1 for one taken back (the times caught move the other way).
 void ShiftRegular(int runnerSlot, int steal) {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int batting = c.BattingSide;
   const int fielding = c.FieldingSide;
   const int pitcher = c.CurrentPitcher;
@@ -70,8 +70,8 @@ void ShiftRegular(int runnerSlot, int steal) {
 }
 
 void ShiftPlayoff(int runnerSlot, int steal) {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int fielding = c.FieldingSide;
   const int catcher = c.Fielders(fielding, kCatcher);
   const int relay = g.Play.RelayPosition;
@@ -98,43 +98,43 @@ void ShiftPlayoff(int runnerSlot, int steal) {
 }
 
 void WriteStealNote(int runnerSlot, int count) {
-  GameState& g = Game();
-  if (count < 1 || count > kSideNoteCapacity) return;
+  game::GameState& g = game::Game();
+  if (count < 1 || count > game::kSideNoteCapacity) return;
   const int pitcher = g.Counts.CurrentPitcher;
   const int catcher = g.Counts.Fielders(g.Counts.FieldingSide, kCatcher);
-  FixedLine<50>& note = g.Lists.StolenBaseNoteLines(g.Counts.BattingSide, count);
-  note = PlayerLastName(g.Counts.BattingSide, runnerSlot);
+  game::FixedLine<50>& note = g.Lists.StolenBaseNoteLines(g.Counts.BattingSide, count);
+  note = game::PlayerLastName(g.Counts.BattingSide, runnerSlot);
   note += "(";
-  note += NumberText(RunnerSteals(runnerSlot)).View();
+  note += game::NumberText(RunnerSteals(runnerSlot)).View();
   note += ") off ";
   note += g.Play.PitcherNameText.View();
   note += "(";
-  note += NumberText(StealsAllowed(BatteryRole::Pitcher, pitcher)).View();
+  note += game::NumberText(StealsAllowed(BatteryRole::Pitcher, pitcher)).View();
   note += ") / ";
   note += g.Play.CatcherNameText.View();
   note += "(";
-  note += NumberText(StealsAllowed(BatteryRole::Catcher, catcher)).View();
+  note += game::NumberText(StealsAllowed(BatteryRole::Catcher, catcher)).View();
   note += "), ";
   note += g.Step.InningOrdinal.View();
 }
 
 void WriteCaughtNote(int runnerSlot, int count) {
-  GameState& g = Game();
-  if (count < 1 || count > kSideNoteCapacity) return;
+  game::GameState& g = game::Game();
+  if (count < 1 || count > game::kSideNoteCapacity) return;
   const int pitcher = g.Counts.CurrentPitcher;
   const int catcher = g.Counts.Fielders(g.Counts.FieldingSide, kCatcher);
-  FixedLine<50>& note = g.Lists.CaughtStealingNoteLines(g.Counts.BattingSide, count);
+  game::FixedLine<50>& note = g.Lists.CaughtStealingNoteLines(g.Counts.BattingSide, count);
   note = g.Play.RunnerNameText.View();
   note += "(";
-  note += NumberText(RunnerTimesCaught(runnerSlot)).View();
+  note += game::NumberText(RunnerTimesCaught(runnerSlot)).View();
   note += ") by ";
   note += g.Play.PitcherNameText.View();
   note += "(";
-  note += NumberText(RunnersCaught(BatteryRole::Pitcher, pitcher)).View();
+  note += game::NumberText(RunnersCaught(BatteryRole::Pitcher, pitcher)).View();
   note += ") and ";
   note += g.Play.CatcherNameText.View();
   note += "(";
-  note += NumberText(RunnersCaught(BatteryRole::Catcher, catcher)).View();
+  note += game::NumberText(RunnersCaught(BatteryRole::Catcher, catcher)).View();
   note += "), ";
   note += g.Step.InningOrdinal.View();
 }
@@ -142,8 +142,8 @@ void WriteCaughtNote(int runnerSlot, int count) {
 }  // namespace
 
 void OverturnSteal(bool nowSafe) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   const int runner = g.Scoring.RunnerPlayerSlots[1];
   const int steal = nowSafe ? 1 : -1;
   c.Outs -= steal;
@@ -156,7 +156,7 @@ void OverturnSteal(bool nowSafe) {
     c.CurrentRunnerBase = kSecond;
     ClearBase();
   }
-  if (ScoresheetCell* cell = CurrentBatterCell()) AppendAfterTrim(*cell, nowSafe ? "Rv*,SB2 " : "Rv*,CS2 ");
+  if (game::ScoresheetCell* cell = game::CurrentBatterCell()) game::AppendAfterTrim(*cell, nowSafe ? "Rv*,SB2 " : "Rv*,CS2 ");
   const int side = c.BattingSide;
   if (CreditablePlayer("ReviewedSteal", side, runner)) {
     if (g.PlayoffGame) {

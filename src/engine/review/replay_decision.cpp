@@ -1,9 +1,9 @@
 #include <string_view>
 
-#include "engine/decision_provider.h"
-#include "engine/game_view.h"
 #include "engine/review/replay_review.h"
-#include "engine/state.h"
+#include "game/decision_provider.h"
+#include "game/game_view.h"
+#include "game/state.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
 
@@ -13,19 +13,19 @@ namespace {
 
 using store::RandomInt;
 
-bool Computer(int side) { return side >= 1 && side <= 2 && Game().SideManagerType[side] == ManagerType::Computer; }
+bool Computer(int side) { return side >= 1 && side <= 2 && game::Game().SideManagerType[side] == game::ManagerType::Computer; }
 
-int ChallengesLeftOf(int side) { return side >= 1 && side <= 2 ? Game().Rules.ChallengesLeft[side] : 0; }
+int ChallengesLeftOf(int side) { return side >= 1 && side <= 2 ? game::Game().Rules.ChallengesLeft[side] : 0; }
 
 // Whether the call is closed to review; a closed call's code is emptied.
 bool ClosedToReview(const store::LeagueRulesRecord& rules) {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  PlayValues& play = g.Play;
-  const int column = LineScoreColumn(c.Inning);
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::PlayValues& play = g.Play;
+  const int column = game::LineScoreColumn(c.Inning);
   const bool defenceMisplayed =
       c.InningErrors(c.FieldingSide, column) > 0 || c.InningPassedBalls(c.FieldingSide, column) > 0;
-  if (rules.HrReviewsOnly == 1 && g.Play.Result != ResultCode::HomeRun) play.ReviewPlayCode.Clear();
+  if (rules.HrReviewsOnly == 1 && g.Play.Result != game::ResultCode::HomeRun) play.ReviewPlayCode.Clear();
   if (play.ReviewTaken) return true;
   if (play.InjuryThisStep || defenceMisplayed || g.Scoring.PlayFinished || rules.AllowReplayReviews != 1 ||
       c.Inning == 9 || (c.Inning == 10 && c.BattingSide == 2)) {
@@ -37,8 +37,8 @@ bool ClosedToReview(const store::LeagueRulesRecord& rules) {
 }  // namespace
 
 void DecideReplayChallenge() {
-  GameState& g = Game();
-  PlayValues& play = g.Play;
+  game::GameState& g = game::Game();
+  game::PlayValues& play = g.Play;
   const store::LeagueRulesRecord& rules = store::League().LeagueRules;
   play.ReviewOffered = false;
   if (ClosedToReview(rules)) return;
@@ -69,7 +69,7 @@ void DecideReplayChallenge() {
 namespace {
 
 void DecideAndApply() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Play.ReviewOverturned = RandomInt(100) <= g.Play.ReviewOverturnChance;
   if (g.Play.ReviewOverturned) {
     ApplyReplayOverturn();
@@ -79,7 +79,7 @@ void DecideAndApply() {
 }
 
 bool BatterOnBase() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   for (int base = 1; base <= 3; ++base) {
     if (c.CurrentBatter != 0 && c.RunnerOnBase[base] == c.CurrentBatter) return true;
   }
@@ -89,7 +89,7 @@ bool BatterOnBase() {
 }  // namespace
 
 void OfferReplayChallenge() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (g.Play.ReviewPlayerSlot == 0) return;
   g.Credits.LastCreditedBatter = 0;
   if (g.PlayWithoutScreen) {
@@ -97,11 +97,11 @@ void OfferReplayChallenge() {
     return;
   }
   if (Computer(1) && Computer(2)) return;
-  GameView& view = CurrentGameView();
+  game::GameView& view = game::CurrentGameView();
   view.RefreshGameScreen();
   if (BatterOnBase()) view.HideBatterOnBase();
   g.ReplayChallengeShown = true;
-  g.Play.ChallengeMade = CurrentDecisionProvider().ChallengeCall();
+  g.Play.ChallengeMade = game::CurrentDecisionProvider().ChallengeCall();
   if (g.Play.ChallengeMade) {
     DecideAndApply();
   } else {

@@ -2,18 +2,18 @@
 #include <cctype>
 #include <string_view>
 
-#include "engine/game_view.h"
 #include "engine/review/replay_review.h"
 #include "engine/review/review_outcome_steps.h"
-#include "engine/state.h"
+#include "game/game_view.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/play_by_play.h"
-#include "engine/game/play_lines.h"
 
 namespace zephra::engine {
 
 namespace {
 
-using Ruling = FixedLine<24>;
+using Ruling = game::FixedLine<24>;
 
 bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
 
@@ -57,11 +57,11 @@ int FoulLineBases(std::string_view code) {
 }
 
 void NoteInPitchLog(std::string_view ruling) {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const int entry = play.PitchLogCount;
-  if (entry < 1 || entry > kPitchLogCapacity) return;
+  if (entry < 1 || entry > game::kPitchLogCapacity) return;
   auto& description = play.PitchLog[entry].Description;
-  FixedLine<120> text(TrimmedText(description.Raw()));
+  game::FixedLine<120> text(game::TrimmedText(description.Raw()));
   text += ", overturned by replay, ";
   for (char ch : ruling) {
     const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -73,17 +73,17 @@ void NoteInPitchLog(std::string_view ruling) {
 }  // namespace
 
 void AddReviewLine(std::initializer_list<std::string_view> parts) {
-  AddPlayLine(parts);
-  if (!Game().PlayWithoutScreen) narration::RefreshPlayByPlay();
+  game::AddPlayLine(parts);
+  if (!game::Game().PlayWithoutScreen) narration::RefreshPlayByPlay();
 }
 
 void ApplyReplayUpheld() {
-  GameState& g = Game();
-  PlayValues& play = g.Play;
+  game::GameState& g = game::Game();
+  game::PlayValues& play = g.Play;
   if (!g.PlayWithoutScreen) {
-    FixedLine<48> caption("The Ruling On The Field Stands");
+    game::FixedLine<48> caption("The Ruling On The Field Stands");
     caption += UpheldSuffix(play.ReviewPlayCode.View());
-    CurrentGameView().ShowReplayRuling(caption.View(), true);
+    game::CurrentGameView().ShowReplayRuling(caption.View(), true);
   }
   if (g.IsInternetClient) return;
   AddReviewLine({"REPLAY: The ruling on the field stands."});
@@ -94,18 +94,18 @@ void ApplyReplayUpheld() {
 }
 
 void ApplyReplayOverturn() {
-  GameState& g = Game();
-  PlayValues& play = g.Play;
+  game::GameState& g = game::Game();
+  game::PlayValues& play = g.Play;
   g.Credits.LastCreditedBatter = 0;
   const std::string_view code = play.ReviewPlayCode.View();
   const Ruling ruling = RulingText(code, play.ReviewBaseText.View());
   const int foulLineBases = FoulLineBases(code);
-  if (foulLineBases != 0) g.Play.Result = ResultCode::Foul;
+  if (foulLineBases != 0) g.Play.Result = game::ResultCode::Foul;
   if (!g.PlayWithoutScreen) {
-    FixedLine<64> caption("Replay Overturned The Call. ");
+    game::FixedLine<64> caption("Replay Overturned The Call. ");
     caption += ruling.View();
     caption += ".";
-    CurrentGameView().ShowReplayRuling(caption.View(), true);
+    game::CurrentGameView().ShowReplayRuling(caption.View(), true);
   }
   if (g.IsInternetClient) return;
   AddReviewLine({"REPLAY: Replay review overturned the call!"});

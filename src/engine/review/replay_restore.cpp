@@ -1,34 +1,34 @@
 #include <cstdint>
 
-#include "engine/outcome/matchup_players.h"
 #include "engine/review/replay_review.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/state.h"
 #include "store/sides.h"
 
 namespace zephra::engine {
 
 namespace {
 
-void RestoreFielder(const FielderCounts& from, store::FieldingStatLine& line, std::int16_t& outs) {
+void RestoreFielder(const game::FielderCounts& from, store::FieldingStatLine& line, std::int16_t& outs) {
   line.A = from.Assists;
   line.PO = from.Putouts;
   line.DP = static_cast<std::uint8_t>(from.DoublePlays);
   outs = from.DefensiveOuts;
 }
 
-void RestorePitcher(const ReplaySnapshot& s, int set, store::PitchingStatLine& line) {
+void RestorePitcher(const game::ReplaySnapshot& s, int set, store::PitchingStatLine& line) {
   line.R = s.PitcherRuns[set];
   line.ER = s.PitcherEarnedRuns[set];
   line.Outs = s.PitcherOuts[set];
 }
 
-void RestoreRunsOfBatters(const ReplaySnapshot& s) {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+void RestoreRunsOfBatters(const game::ReplaySnapshot& s) {
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int side = c.BattingSide;
   for (int spot = 1; spot <= 9; ++spot) {
     const int slot = c.BattingOrder(side, spot);
-    store::PlayerRecord* batter = PlayerAt(side, slot);
+    store::PlayerRecord* batter = game::PlayerAt(side, slot);
     if (batter == nullptr) continue;
     if (g.PlayoffGame) {
       store::PlayoffStatsRecord& p = store::Sides().SidePlayoffStats(side, slot);
@@ -44,12 +44,12 @@ void RestoreRunsOfBatters(const ReplaySnapshot& s) {
 }
 
 // The runs a play charged to pitchers who left runners on base.
-void RestoreEarlierPitchers(const ReplaySnapshot& s) {
-  const GameState& g = Game();
+void RestoreEarlierPitchers(const game::ReplaySnapshot& s) {
+  const game::GameState& g = game::Game();
   const int side = g.Counts.FieldingSide;
   for (int n = 1; n <= s.EarlierPitcherCount; ++n) {
     const int slot = s.EarlierPitcherSlots[n];
-    store::PlayerRecord* pitcher = PlayerAt(side, slot);
+    store::PlayerRecord* pitcher = game::PlayerAt(side, slot);
     if (pitcher == nullptr) continue;
     if (g.PlayoffGame) {
       store::PitchingStatLine& line = store::Sides().SidePlayoffStats(side, slot).PlayoffPitching;
@@ -67,13 +67,13 @@ void RestoreEarlierPitchers(const ReplaySnapshot& s) {
 }  // namespace
 
 void RestoreReviewDefence() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const ReplaySnapshot& s = g.Replay;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const game::ReplaySnapshot& s = g.Replay;
   const int side = c.FieldingSide;
   for (int position = 1; position <= 9; ++position) {
     const int slot = c.Fielders(side, position);
-    store::PlayerRecord* fielder = PlayerAt(side, slot);
+    store::PlayerRecord* fielder = game::PlayerAt(side, slot);
     if (fielder == nullptr) continue;
     if (g.PlayoffGame) {
       store::PlayoffStatsRecord& p = store::Sides().SidePlayoffStats(side, slot);
@@ -90,15 +90,15 @@ void RestoreReviewDefence() {
 }
 
 void RestoreReplaySnapshot() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  const ReplaySnapshot& s = g.Replay;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  const game::ReplaySnapshot& s = g.Replay;
   const int side = c.BattingSide;
   c.Outs = s.Outs;
   c.Balls = s.Balls;
   c.Strikes = s.Strikes;
   c.TeamRuns[side] = s.Runs;
-  c.InningRuns(side, LineScoreColumn(c.Inning)) = s.InningRuns;
+  c.InningRuns(side, game::LineScoreColumn(c.Inning)) = s.InningRuns;
   c.TeamHits[side] = s.Hits;
   for (int i = 1; i <= 9; ++i) {
     c.RunnerOnBase[i] = s.RunnerOnBase[i];
@@ -109,8 +109,8 @@ void RestoreReplaySnapshot() {
   c.BattingSpot[side] = s.BattingSpot;
   const int batter = s.BattingSpot >= 1 && s.BattingSpot <= 9 ? c.BattingOrder(side, s.BattingSpot) : 0;
   const int column = g.Sheet.ScoresheetColumn[side];
-  if (batter >= 1 && batter <= 100 && column >= 1 && column <= kScoresheetColumns) {
-    g.Sheet.ScoresheetCells(side, column)[batter] = TrimmedText(s.BatterCell.View());
+  if (batter >= 1 && batter <= 100 && column >= 1 && column <= game::kScoresheetColumns) {
+    g.Sheet.ScoresheetCells(side, column)[batter] = game::TrimmedText(s.BatterCell.View());
   }
   RestoreRunsOfBatters(s);
   RestoreReviewDefence();

@@ -1,10 +1,11 @@
 #include <cstdint>
 
 #include "engine/credits/byte_counters.h"
-#include "engine/review/review_counters.h"
 #include "engine/credits/credit_parties.h"
 #include "engine/review/replay_review.h"
-#include "engine/state.h"
+#include "engine/review/review_counters.h"
+#include "game/helpers/matchup_players.h"
+#include "game/state.h"
 
 namespace zephra::engine {
 
@@ -21,9 +22,9 @@ void ShiftSituationByte(std::uint8_t& counter, int delta) {
 }
 
 void ShiftRegularCounters(const PlateAppearanceParties& p, int delta) {
-  GameState& g = Game();
-  const PlateAppearanceSituation& pa = g.PlateAppearance;
-  GameStatTables& box = g.BoxTables;
+  game::GameState& g = game::Game();
+  const game::PlateAppearanceSituation& pa = g.PlateAppearance;
+  game::GameStatTables& box = g.BoxTables;
   store::PlayerRecord& batter = p.BatterRecord();
   store::PlayerRecord& pitcher = p.PitcherRecord();
   const int side = p.BattingSide;
@@ -55,14 +56,14 @@ void ShiftRegularCounters(const PlateAppearanceParties& p, int delta) {
   ShiftCount(p.PitcherRecord2().DayNightAgainst[p.DayNight].H, delta);
   if (p.BatterOpponent != 0) ShiftCount(p.BatterRecord3().OppH[p.BatterOpponent], delta);
   if (p.PitcherOpponent != 0) ShiftCount(p.PitcherRecord3().OppHAllowed[p.PitcherOpponent], delta);
-  ShiftCount(batter.MonthlyHits[SeasonMonthIndex()], delta);
+  ShiftCount(batter.MonthlyHits[game::SeasonMonthIndex()], delta);
 }
 
 void ShiftReviewedHit(int delta) {
   const auto parties = CurrentParties("ReviewedHit");
   if (!parties) return;
   const PlateAppearanceParties& p = *parties;
-  if (Game().PlayoffGame) {
+  if (game::Game().PlayoffGame) {
     ShiftCount(p.BatterPlayoffs().PlayoffBatting[p.PitcherHand].H, delta);
     ShiftCount(p.PitcherPlayoffs().PlayoffAgainst[p.BatterHand].H, delta);
     return;
@@ -80,9 +81,9 @@ void RemoveReviewedHit() { ShiftReviewedHit(-1); }
 
 void CreditReviewedHit() {
   ShiftReviewedHit(1);
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   ++c.TeamHits[c.BattingSide];
-  ++c.InningHits(c.BattingSide, LineScoreColumn(c.Inning));
+  ++c.InningHits(c.BattingSide, game::LineScoreColumn(c.Inning));
 }
 
 }  // namespace zephra::engine

@@ -3,16 +3,17 @@
 #include <cstdlib>
 
 #include "engine/credits/fielding_credits.h"
-#include "engine/decision_provider.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/number_text.h"
-#include "engine/game/play_lines.h"
 #include "engine/outcome/era_rates.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/runners/runner_advance.h"
 #include "engine/runs/runner_positions.h"
-#include "engine/state.h"
+#include "game/decision_provider.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/number_text.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "narration/play_by_play.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_tables.h"
@@ -21,9 +22,9 @@
 
 namespace zephra::engine {
 
-void StartAdvancePhase(ContinuationCode code) {
-  CurrentPlay& play = Game().Play;
-  RunnerAdvancePlay& a = play.Advance;
+void StartAdvancePhase(game::ContinuationCode code) {
+  game::CurrentPlay& play = game::Game().Play;
+  game::RunnerAdvancePlay& a = play.Advance;
   play.ContinuationThrowFlag = true;
   a.RanThroughStopSign = false;
   a.TrailingBase = 0;
@@ -33,13 +34,13 @@ void StartAdvancePhase(ContinuationCode code) {
   play.DecisionBase = 0;
   play.Throw.RunnerGoesOnGrounder.Clear();
   play.ActiveContinuation = code;
-  play.Continuation = ContinuationCode::None;
-  Game().Scoring.PlayFinished = false;
+  play.Continuation = game::ContinuationCode::None;
+  game::Game().Scoring.PlayFinished = false;
 }
 
 void FindLeadAndTrailingRunners() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   int lead = 0;
   for (int base = 1; base <= 3; ++base) {
     if (c.RunnerOnBase[base] != 0) lead = base;
@@ -53,11 +54,11 @@ void FindLeadAndTrailingRunners() {
 }
 
 bool ComputerDecides(Asking who, bool sideTypeToo) {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   if (!(g.ZoomTarget == std::string_view("N"))) return true;
-  const ManagerType type = who == Asking::Offence ? g.Records.BattingManagerType : g.Records.FieldingManagerType;
-  if (type == ManagerType::Computer) return true;
-  if (sideTypeToo && g.SideManagerType[g.Counts.BattingSide] == ManagerType::Computer) return true;
+  const game::ManagerType type = who == Asking::Offence ? g.Records.BattingManagerType : g.Records.FieldingManagerType;
+  if (type == game::ManagerType::Computer) return true;
+  if (sideTypeToo && g.SideManagerType[g.Counts.BattingSide] == game::ManagerType::Computer) return true;
   return store::Setup().ComputerBaseCoach != 0;
 }
 
@@ -66,28 +67,28 @@ namespace {
 // The question's text: the chance as the defence's out chance or the
 // offence's safe chance when the rules show it.
 void WordQuestion(const RunnerQuestion& q) {
-  RunnerAdvancePlay& a = Game().Play.Advance;
+  game::RunnerAdvancePlay& a = game::Game().Play.Advance;
   a.BaseCoachQuestion = q.Head;
   a.BaseCoachQuestion += q.Name;
   a.BaseCoachQuestion += q.Tail;
   if (store::League().LeagueRules.ShowRunnerSuccess == 0) return;
   const bool defence = q.Who == Asking::Defence;
   a.BaseCoachQuestion += defence ? " Out chance " : " Safe chance ";
-  a.BaseCoachQuestion += NumberText(defence ? std::abs(100 - q.Chance) : q.Chance).View();
+  a.BaseCoachQuestion += game::NumberText(defence ? std::abs(100 - q.Chance) : q.Chance).View();
   a.BaseCoachQuestion += "%.";
 }
 
 }  // namespace
 
 bool DecideRunnerQuestion(const RunnerQuestion& question, bool sideTypeToo, bool (*rule)()) {
-  GameState& g = Game();
-  RunnerAdvancePlay& a = g.Play.Advance;
+  game::GameState& g = game::Game();
+  game::RunnerAdvancePlay& a = g.Play.Advance;
   if (ComputerDecides(question.Who, sideTypeToo)) {
     a.BaseCoachAnswer = rule();
     return a.BaseCoachAnswer;
   }
   WordQuestion(question);
-  const GameCounts& c = g.Counts;
+  const game::GameCounts& c = g.Counts;
   a.DecidingSide = question.Who == Asking::Offence ? c.BattingSide : c.FieldingSide;
   a.DecisionRunnerSlot = c.RunnerOnBase[question.RunnerBase];
   a.ComputerRule = rule;
@@ -95,8 +96,8 @@ bool DecideRunnerQuestion(const RunnerQuestion& question, bool sideTypeToo, bool
 }
 
 bool AwaitRunnerDecision() {
-  GameState& g = Game();
-  RunnerAdvancePlay& a = g.Play.Advance;
+  game::GameState& g = game::Game();
+  game::RunnerAdvancePlay& a = g.Play.Advance;
   a.BaseCoachAnswer = false;
   // The manager at the other machine answers his own side's questions,
   // whatever this machine's manual entry.
@@ -104,30 +105,30 @@ bool AwaitRunnerDecision() {
   if (!peerAnswers && g.Manual.ManualEntryOn) return false;
   g.Play.BaseCoachAsked = true;
   g.Turns.BaseCoachOpen = true;
-  a.BaseCoachAnswer = CurrentDecisionProvider().AnswerBaseCoach();
+  a.BaseCoachAnswer = game::CurrentDecisionProvider().AnswerBaseCoach();
   g.Turns.BaseCoachOpen = false;
   return a.BaseCoachAnswer;
 }
 
 void DescribeRelayThrow() {
-  CurrentPlay& play = Game().Play;
-  play.Advance.RelayNameText = FielderName(play.CutoffPosition);
+  game::CurrentPlay& play = game::Game().Play;
+  play.Advance.RelayNameText = game::FielderName(play.CutoffPosition);
   const std::string_view name = play.Advance.RelayNameText.View();
-  AddPlayLine({name, " with the relay"});
-  if (OneIn(2)) ReplacePlayLine({"the relay from ", name});
+  game::AddPlayLine({name, " with the relay"});
+  if (game::OneIn(2)) game::ReplacePlayLine({"the relay from ", name});
 }
 
 void MarkRelayThrow() {
-  CurrentPlay& play = Game().Play;
-  const int line = CurrentPlayLine();
-  if (line >= 1 && line <= kPlayLineCapacity) play.Cues.PlayMarkerFlags[line] = 1;
+  game::CurrentPlay& play = game::Game().Play;
+  const int line = game::CurrentPlayLine();
+  if (line >= 1 && line <= game::kPlayLineCapacity) play.Cues.PlayMarkerFlags[line] = 1;
   ChooseCutoffMan();
-  SetMarkerCode(line, marker::kToFielder + play.RelayPosition);
+  game::SetMarkerCode(line, game::marker::kToFielder + play.RelayPosition);
 }
 
 void ThrowOutRunner(int base, int putout, int assist, int secondAssist) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   ++c.Outs;
   if (c.RunnerResponsiblePitcher[base] != 0) ++c.OutsAfterPlay;
   CreditPitcherOut();
@@ -148,29 +149,29 @@ AssistPace PaceOf(const store::FieldingStatLine& real, const store::FieldingStat
 }
 
 void TellNoThrow(int ownNameUpTo) {
-  CurrentPlay& play = Game().Play;
-  play.FielderNameText = FielderName(play.FielderPosition);
+  game::CurrentPlay& play = game::Game().Play;
+  play.FielderNameText = game::FielderName(play.FielderPosition);
   const std::string_view fielder = play.FielderNameText.View();
   if (store::RandomInt(10) <= ownNameUpTo) {
-    AddPlayLine({fielder, " ", Phrase(160)});
+    game::AddPlayLine({fielder, " ", narration::Phrase(160)});
   } else {
-    AddPlayLine({Phrase(381), " ", fielder});
+    game::AddPlayLine({narration::Phrase(381), " ", fielder});
   }
   play.Advance.NoPlayRemarkMade = true;
 }
 
 void ShowPhaseLines() {
-  if (!Game().PlayWithoutScreen) narration::RefreshPlayByPlay();
+  if (!game::Game().PlayWithoutScreen) narration::RefreshPlayByPlay();
 }
 
 void BatterTakesBase(int base) {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   c.RunnerOnBase[base] = c.CurrentBatter;
   c.RunnerResponsiblePitcher[base] = c.CurrentPitcher;
   c.RunnerChargedPitcher[base] = static_cast<std::uint8_t>(c.CurrentPitcher);
 }
 
-void ChargeFieldingError() { CreditError(Game().Play.FielderPosition); }
+void ChargeFieldingError() { CreditError(game::Game().Play.FielderPosition); }
 
 namespace {
 
@@ -181,13 +182,13 @@ using store::RandomInt;
 double WildThrowRate(int league, int season) {
   if (season < 1876 || season > 2011) season = 2007;
   if (league < 1 || league > 2) league = 1;
-  return EraErrorRate(EraRow(league, season));
+  return EraErrorRate(game::EraRow(league, season));
 }
 
 // The game's era against the thrower's own; neutral when his era's rate
 // cannot divide.
 double EraFactor(const store::PlayerRecord& fielder, const store::PlayerRecord& batter) {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const double own = WildThrowRate(fielder.League, fielder.Season);
   if (own <= 0) return 1;
   if (g.GameEra == 0) return (WildThrowRate(batter.League, batter.Season) + own) / 2 / own;
@@ -196,31 +197,31 @@ double EraFactor(const store::PlayerRecord& fielder, const store::PlayerRecord& 
 }
 
 bool NoWildThrowTest() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  return g.Play.Result == ResultCode::Double || g.Play.Advance.AutoTagUpDone || g.Play.FielderPosition == 0 ||
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  return g.Play.Result == game::ResultCode::Double || g.Play.Advance.AutoTagUpDone || g.Play.FielderPosition == 0 ||
          (c.BattingSide == 2 && c.Inning >= c.ScheduledInnings);
 }
 
 }  // namespace
 
 double OutfieldThrowErrorChance() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int p = g.Play.FielderPosition;
-  const store::PlayerRecord* fielder = p >= 1 && p <= 9 ? FielderAt(p) : nullptr;
+  const store::PlayerRecord* fielder = p >= 1 && p <= 9 ? game::FielderAt(p) : nullptr;
   if (fielder == nullptr) return 0;
   const int slot = c.Fielders(c.FieldingSide, p);
   const double pct = store::FieldingTables().FieldingPctByPosition(c.FieldingSide, slot)[p];
   double q = ((1 - pct) * 1000 + 1) * 2.5;
-  OutcomeState& o = g.Outcome;
+  game::OutcomeState& o = g.Outcome;
   if (g.GameEra == 0 || (g.GameEra > 1 && fielder->Season == o.GameEraSeason)) q *= g.Balance.FielderFactors[p];
   if (RandomInt(5) == 1) q += 1;
   if (g.GameEra > 1) {
     o.GameEraSeason = 1876 + (g.GameEra - 2) / 2;
     o.GameEraLeague = g.GameEra % 2 == 0 ? 1 : 2;
   }
-  const store::PlayerRecord& batter = Batter();
+  const store::PlayerRecord& batter = game::Batter();
   q *= EraFactor(*fielder, batter);
   if (p == 7) q *= 1.1;
   double chance = q * 40;
@@ -233,14 +234,14 @@ double OutfieldThrowErrorChance() {
 }
 
 void CheckOutfieldThrowError() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Scoring.PlayFinished = false;
   if (NoWildThrowTest()) return;
   const double chance = OutfieldThrowErrorChance();
   g.Scoring.PlayFinished = RandomInt(1000) < chance;
-  const BaseState bases = g.Counts.BaseSituation;
-  const bool tagUpFromThird = bases == BaseState::Third || bases == BaseState::Loaded;
-  if (tagUpFromThird && g.Play.Result == ResultCode::FlyOut) g.Scoring.PlayFinished = false;
+  const game::BaseState bases = g.Counts.BaseSituation;
+  const bool tagUpFromThird = bases == game::BaseState::Third || bases == game::BaseState::Loaded;
+  if (tagUpFromThird && g.Play.Result == game::ResultCode::FlyOut) g.Scoring.PlayFinished = false;
 }
 
 }  // namespace zephra::engine

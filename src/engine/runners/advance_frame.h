@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/game/codes.h"
+#include "game/parts/codes.h"
 
 namespace zephra::store {
 struct FieldingStatLine;
@@ -19,7 +19,7 @@ namespace zephra::engine {
 enum class Asking { Offence, Defence };
 
 // Starts a phase: its flags, `ActiveContinuation` = `code`, no further phase.
-void StartAdvancePhase(ContinuationCode code);
+void StartAdvancePhase(game::ContinuationCode code);
 
 // DecisionBase the highest occupied base, TrailingBase the highest of 1
 // and 2 below it that is occupied (0 none).

@@ -1,6 +1,6 @@
 #include "engine/runners/runner_advance.h"
 
-#include "engine/state.h"
+#include "game/state.h"
 
 namespace zephra::engine {
 
@@ -14,17 +14,17 @@ constexpr int kShortstop = 6;
 // through the third baseman while a runner may try for third or home; the
 // shortstop keeps it when a single's lead runner stands on second.
 int LeftSideCutoff() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (c.RunnerOnBase[2] == 0 && c.RunnerOnBase[3] == 0) return kShortstop;
-  if (g.Play.DecisionBase == 2 && g.Play.Result == ResultCode::Single) return kShortstop;
+  if (g.Play.DecisionBase == 2 && g.Play.Result == game::ResultCode::Single) return kShortstop;
   return kThirdBaseman;
 }
 
 }  // namespace
 
 void ChooseCutoffMan() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   int relay = kShortstop;
   switch (play.FielderPosition) {
     case 9:

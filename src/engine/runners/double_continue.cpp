@@ -1,19 +1,20 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
-#include "engine/game/scoresheet.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/runners/advance_frame.h"
 #include "engine/runners/double_steps.h"
 #include "engine/runners/runner_advance.h"
 #include "engine/runners/single_steps.h"
 #include "engine/runs/score_runner.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/parts/scoresheet.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "narration/play_by_play.h"
 #include "store/league/league_tables.h"
 #include "store/numbers.h"
@@ -31,23 +32,23 @@ constexpr int kBatter = 2;   // the batter-runner, on second
 constexpr int kHome = 4;
 
 void Show() {
-  if (!Game().PlayWithoutScreen) narration::RefreshPlayByPlay();
+  if (!game::Game().PlayWithoutScreen) narration::RefreshPlayByPlay();
 }
 
 int Times(int s, double factor) { return static_cast<int>(store::RoundHalfEven(s * factor)); }
 
-RunnerAdvancePlay& Advance() { return Game().Play.Advance; }
+game::RunnerAdvancePlay& Advance() { return game::Game().Play.Advance; }
 int LeadChance() { return Advance().SafeChance[kLead]; }
 int BatterChance() { return Advance().SafeChance[kBatter]; }
 int OffenceMargin() { return 5 * TryForExtraBaseTendency() - 15; }
 
 int ThrowerArm() {
-  const store::PlayerRecord* fielder = FielderAt(Game().Play.FielderPosition);
+  const store::PlayerRecord* fielder = game::FielderAt(game::Game().Play.FielderPosition);
   return fielder != nullptr ? fielder->OutfieldArm : 0;
 }
 
 bool ConservativeRunner(int base) {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return c.RunnerOnBase[base] != 0 &&
          store::Sides().SidePlayers2(c.BattingSide, c.RunnerOnBase[base]).ConservativeBaseRunning != 0;
 }
@@ -55,7 +56,7 @@ bool ConservativeRunner(int base) {
 // The home side batting, tied in the last inning or later: the runner on
 // third carries the winning run.
 bool WinningRunOnThird() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return c.BattingSide == 2 && c.Inning >= c.ScheduledInnings && FieldingLead() == 0;
 }
 
@@ -64,24 +65,24 @@ void NoteLeadRunnerScored() { ReplaceNotationEnd(3, ",1H "); }
 
 // Nobody plays on him: the lead runner scores at once.
 void ScoresWithoutAPlay() {
-  GameState& g = Game();
-  const std::string_view name = RunnerName(kLead);
+  game::GameState& g = game::Game();
+  const std::string_view name = game::RunnerName(kLead);
   ScoreRunnerFrom(kLead);
-  AddPlayLine({name, " ", Phrase(400)});
+  game::AddPlayLine({name, " ", narration::Phrase(400)});
   NoteLeadRunnerScored();
-  const int line = CurrentPlayLine();
-  SetPathPoint(line, 1, kHome);
-  SetMarkerCode(line, marker::kToFielder + (g.Outcome.BatterHand == 2 ? 6 : 4));
+  const int line = game::CurrentPlayLine();
+  game::SetPathPoint(line, 1, kHome);
+  game::SetMarkerCode(line, game::marker::kToFielder + (g.Outcome.BatterHand == 2 ? 6 : 4));
   Show();
 }
 
 bool ManualEntryDecides() {
-  return Game().Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0;
+  return game::Game().Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0;
 }
 
 // Each of the three conditions a base-running mishap needs, drawn afresh.
 bool MishapLikely() {
-  const store::PlayerRecord* runner = RunnerAt(kLead);
+  const store::PlayerRecord* runner = game::RunnerAt(kLead);
   const int age = runner != nullptr ? runner->Age : 0;
   const int speed = runner != nullptr ? runner->BaseRun : 0;
   return (RandomInt(10) == 1 || age <= 20 + RandomInt(5)) && (RandomInt(10) == 1 || LeadChance() > 20 + RandomInt(20)) &&
@@ -89,8 +90,8 @@ bool MishapLikely() {
 }
 
 void ApplyMishaps() {
-  const GameCounts& c = Game().Counts;
-  RunnerAdvancePlay& a = Advance();
+  const game::GameCounts& c = game::Game().Counts;
+  game::RunnerAdvancePlay& a = Advance();
   const int n = c.ScheduledInnings;
   if (!a.BaseCoachAnswer && c.Inning <= n - 2 && RandomInt(50) == 1 && MishapLikely()) {
     a.BaseCoachAnswer = true;
@@ -105,7 +106,7 @@ void ApplyMishaps() {
 
 // The send decision, left in BaseCoachAnswer.
 void DecideSendHome() {
-  RunnerAdvancePlay& a = Advance();
+  game::RunnerAdvancePlay& a = Advance();
   const int s = LeadChance();
   if (s >= 90 + RandomInt(10)) {
     a.BaseCoachAnswer = true;
@@ -116,71 +117,71 @@ void DecideSendHome() {
     a.BaseCoachAnswer = false;
     return;
   }
-  const RunnerQuestion question{Asking::Offence, "Send ", RunnerName(kLead), " home?", s, kLead};
+  const RunnerQuestion question{Asking::Offence, "Send ", game::RunnerName(kLead), " home?", s, kLead};
   DecideRunnerQuestion(question, false, &ComputerSendsHomeOnDouble);
   ApplyMishaps();
 }
 
 void TellGoOrHold() {
-  CurrentPlay& play = Game().Play;
-  const RunnerAdvancePlay& a = play.Advance;
+  game::CurrentPlay& play = game::Game().Play;
+  const game::RunnerAdvancePlay& a = play.Advance;
   if (!a.BaseCoachAnswer) {
-    play.RunnerNameText = RunnerName(kLead);
+    play.RunnerNameText = game::RunnerName(kLead);
     if (a.MissedSendSign) {
       const int v = RandomInt(10);
-      AddPlayLine({v <= 3 ? "he stumbled coming around third" : v == 4 ? "he missed the sign!" : "he slipped coming around third"});
+      game::AddPlayLine({v <= 3 ? "he stumbled coming around third" : v == 4 ? "he missed the sign!" : "he slipped coming around third"});
       Show();
     }
     return;
   }
   if (a.RanThroughStopSign) {
     const int v = RandomInt(10);
-    AddPlayLine({v <= 2 ? "he missed a stop sign!" : v <= 4 ? "he ignored a stop sign!" : "he ran through a stop sign!"});
+    game::AddPlayLine({v <= 2 ? "he missed a stop sign!" : v <= 4 ? "he ignored a stop sign!" : "he ran through a stop sign!"});
     Show();
   }
-  AddPlayLine({"he's going for home"});
+  game::AddPlayLine({"he's going for home"});
   Show();
 }
 
 void LeadRunnerHolds() {
-  CurrentPlay& play = Game().Play;
-  AddPlayLine({play.RunnerNameText.View(), " ", Phrase(224)});
-  if (play.Advance.MissedSendSign) ReplacePlayLine({"and he'll hold third"});
+  game::CurrentPlay& play = game::Game().Play;
+  game::AddPlayLine({play.RunnerNameText.View(), " ", narration::Phrase(224)});
+  if (play.Advance.MissedSendSign) game::ReplacePlayLine({"and he'll hold third"});
   Show();
-  AddPlayLine({play.BatterNameText.View(), " with a double"});
+  game::AddPlayLine({play.BatterNameText.View(), " with a double"});
   Show();
-  const ScoresheetCell* cell = CurrentBatterCell();
-  if (cell == nullptr || !TrimmedText(cell->View()).ends_with("13")) AppendNotation(",13 ");
+  const game::ScoresheetCell* cell = game::CurrentBatterCell();
+  if (cell == nullptr || !game::TrimmedText(cell->View()).ends_with("13")) AppendNotation(",13 ");
 }
 
 // No throw home: the outfielder's line, the run, then the double line.
 void NoThrowHome() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   if (play.FielderPosition < 7) {
     const int at = play.HitLocation;
     play.FielderPosition = at == 3 || at == 30 ? 9 : at == 5 || at == 50 ? 7 : 8;
   }
   TellNoThrow(3);
   MarkRelayThrow();
-  const int throwLine = CurrentPlayLine();
-  SetBallEnd(throwLine, 2);
+  const int throwLine = game::CurrentPlayLine();
+  game::SetBallEnd(throwLine, 2);
   Show();
-  const std::string_view runner = RunnerName(kLead);
+  const std::string_view runner = game::RunnerName(kLead);
   AdvanceRunnerFrom(kLead);
-  SetPathPoint(throwLine, 3, kHome);
+  game::SetPathPoint(throwLine, 3, kHome);
   g.Counts.CurrentRunnerBase = kHome;
   ScoreRunner();
-  AddPlayLine({runner, " ", Phrase(400)});
+  game::AddPlayLine({runner, " ", narration::Phrase(400)});
   NoteLeadRunnerScored();
-  SetPathPoint(CurrentPlayLine() - 1, 1, kHome);
+  game::SetPathPoint(game::CurrentPlayLine() - 1, 1, kHome);
   Show();
   if (g.GameOver) return;
   DescribeDoubleLine();
 }
 
 bool DecideThrowHome() {
-  RunnerAdvancePlay& a = Advance();
+  game::RunnerAdvancePlay& a = Advance();
   if (WinningRunOnThird()) {
     a.BaseCoachAnswer = true;
   } else {
@@ -193,36 +194,36 @@ bool DecideThrowHome() {
 
 // The batter-runner's chance of taking third on the throw home.
 void ComputeBatterChance() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   int s = 55 + RandomInt(10) - RandomInt(10);
-  if (g.Counts.RunnerOnBase[kBatter] != 0) s += 5 * RunnerSpeed(kBatter) - 25;
+  if (g.Counts.RunnerOnBase[kBatter] != 0) s += 5 * game::RunnerSpeed(kBatter) - 25;
   if (g.Play.Calls.HitAndRunOn || g.Play.Calls.RunAndHitOn) s -= 25;
   Advance().SafeChance[kBatter] = s;
 }
 
 // Whether the batter-runner tries for third on the throw.
 bool BatterRunnerGoes() {
-  RunnerAdvancePlay& a = Advance();
+  game::RunnerAdvancePlay& a = Advance();
   a.TrailingRunnerOffer = !WinningRunOnThird();
   if (!a.TrailingRunnerOffer) return false;
-  CurrentPlay& play = Game().Play;
-  play.RunnerNameText = RunnerName(kBatter);
+  game::CurrentPlay& play = game::Game().Play;
+  play.RunnerNameText = game::RunnerName(kBatter);
   const RunnerQuestion question{Asking::Offence, "Send ", play.RunnerNameText.View(), " to third?", BatterChance(),
                                 kBatter};
   return DecideRunnerQuestion(question, false, &ComputerSendsBatterToThirdOnDouble);
 }
 
 void ThrowGoesThrough() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   PlayAtPlateOnDouble();
   if (g.GameOver) return;
   if (g.Counts.Outs < 3 && g.Counts.RunnerOnBase[kBatter] != 0) {
-    g.Play.RunnerNameText = RunnerName(kBatter);
-    AddPlayLine({g.Play.RunnerNameText.View(), " goes to 3rd"});
+    g.Play.RunnerNameText = game::RunnerName(kBatter);
+    game::AddPlayLine({g.Play.RunnerNameText.View(), " goes to 3rd"});
     AppendNotation(",B3 ");
-    const int line = CurrentPlayLine();
-    SetBallEnd(line, 3);
-    SetMarkerCode(line, marker::kStandard);
+    const int line = game::CurrentPlayLine();
+    game::SetBallEnd(line, 3);
+    game::SetMarkerCode(line, game::marker::kStandard);
     Show();
     AdvanceRunnerFrom(kBatter);
     return;
@@ -231,15 +232,15 @@ void ThrowGoesThrough() {
 }
 
 void ThrowHome() {
-  CurrentPlay& play = Game().Play;
-  play.FielderNameText = FielderName(play.FielderPosition);
+  game::CurrentPlay& play = game::Game().Play;
+  play.FielderNameText = game::FielderName(play.FielderPosition);
   ComputeBatterChance();
   if (!BatterRunnerGoes()) {
     PlayAtPlateOnDouble();
-    if (!Game().GameOver) DescribeDoubleLine();
+    if (!game::Game().GameOver) DescribeDoubleLine();
     return;
   }
-  AddPlayLine({play.RunnerNameText.View(), " ", Phrase(229)});
+  game::AddPlayLine({play.RunnerNameText.View(), " ", narration::Phrase(229)});
   Show();
   const RunnerQuestion question{Asking::Defence, "Cut throw to third?", "", "", BatterChance(), kBatter};
   if (DecideRunnerQuestion(question, false, &ComputerCutsThrowOnDouble)) {
@@ -269,21 +270,21 @@ ScoreMargin MarginOfInning(int inning, int n) {
 }  // namespace
 
 void ComputeDoubleSafeChances() {
-  GameState& g = Game();
-  const CurrentPlay& play = g.Play;
-  const GameCounts& c = g.Counts;
-  RunnerAdvancePlay& a = g.Play.Advance;
-  int s = play.Double == DoubleKind::Fly ? 55 : 30;
+  game::GameState& g = game::Game();
+  const game::CurrentPlay& play = g.Play;
+  const game::GameCounts& c = g.Counts;
+  game::RunnerAdvancePlay& a = g.Play.Advance;
+  int s = play.Double == game::DoubleKind::Fly ? 55 : 30;
   if (c.Outs < 2) s = Times(s, 0.8);
   if (g.Scoring.DeepDouble) s += 50;
-  if (play.Calls.HitAndRunOn || play.Calls.RunAndHitOn || c.Outs == 2) s += 5 * RunnerSpeed(kLead) + 50;
+  if (play.Calls.HitAndRunOn || play.Calls.RunAndHitOn || c.Outs == 2) s += 5 * game::RunnerSpeed(kLead) + 50;
   a.SafeChance[kLead] = s;
-  if (SideTeamSeason(c.BattingSide) < 1930 + RandomInt(40)) {
+  if (game::SideTeamSeason(c.BattingSide) < 1930 + RandomInt(40)) {
     for (int base = 1; base <= 3; ++base) a.SafeChance[base] += 15;
   }
   s = a.SafeChance[kLead];
   if (c.RunnerOnBase[kLead] != 0) {
-    s += 3 * RunnerSpeed(kLead) - 15;
+    s += 3 * game::RunnerSpeed(kLead) - 15;
     if (ConservativeRunner(kLead)) s = Times(s, 0.85 * store::NextRandom());
   }
   const int arm = ThrowerArm();
@@ -302,8 +303,8 @@ void ComputeDoubleSafeChances() {
 }
 
 bool ComputerSendsHomeOnDouble() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int s = LeadChance();
   const int m = OffenceMargin();
   const int n = c.ScheduledInnings;
@@ -344,7 +345,7 @@ bool ComputerSendsBatterToThirdOnDouble() {
 }
 
 bool ComputerCutsThrowOnDouble() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int sd = LeadChance();
   const int st = BatterChance();
   const int n = c.ScheduledInnings;
@@ -362,10 +363,10 @@ bool ComputerCutsThrowOnDouble() {
 }
 
 void ContinueDouble() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  RunnerAdvancePlay& a = play.Advance;
-  StartAdvancePhase(ContinuationCode::DoubleContinue);
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::RunnerAdvancePlay& a = play.Advance;
+  StartAdvancePhase(game::ContinuationCode::DoubleContinue);
   a.BattingLead = -FieldingLead();
   play.DecisionBase = kLead;
   a.TrailingBase = kBatter;

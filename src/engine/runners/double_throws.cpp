@@ -1,18 +1,19 @@
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/outs/line_out_steps.h"
 #include "engine/runners/advance_frame.h"
 #include "engine/runners/double_steps.h"
 #include "engine/runners/play_at_base.h"
-#include "engine/state.h"
+#include "engine/step/walk_off_check.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "narration/play_by_play.h"
 #include "narration/play_commentary.h"
-#include "narration/walk_off_check.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -29,27 +30,27 @@ constexpr int kLead = 3;
 constexpr int kHome = 4;
 
 void Show() {
-  if (!Game().PlayWithoutScreen) narration::RefreshPlayByPlay();
+  if (!game::Game().PlayWithoutScreen) narration::RefreshPlayByPlay();
 }
 
-bool Safe() { return Game().Play.RunnerSafe == std::string_view("Y"); }
-void SetSafe(bool safe) { Game().Play.RunnerSafe = std::string_view(safe ? "Y" : "N"); }
+bool Safe() { return game::Game().Play.RunnerSafe == std::string_view("Y"); }
+void SetSafe(bool safe) { game::Game().Play.RunnerSafe = std::string_view(safe ? "Y" : "N"); }
 
 char Digit(int position) { return static_cast<char>('0' + position % 10); }
 
 // Assists per game of the thrower at FielderPosition in a stat set; 1 when
 // he played no game there.
 double AssistRate(const store::PlayerRecord& thrower, int statSet) {
-  const store::FieldingStatLine& line = thrower.Fielding(Game().Play.FielderPosition, statSet);
+  const store::FieldingStatLine& line = thrower.Fielding(game::Game().Play.FielderPosition, statSet);
   return line.G == 0 ? 1 : static_cast<double>(line.A) / line.G;
 }
 
 // The outcome at the plate: the chance, then the arm and the assist rates
 // bring the replay in line with the thrower's real season.
 void DecidePlateOutcome() {
-  const int s = Game().Play.Advance.SafeChance[kLead];
+  const int s = game::Game().Play.Advance.SafeChance[kLead];
   SetSafe(RandomInt(100) <= s);
-  const store::PlayerRecord* thrower = FielderAt(Game().Play.FielderPosition);
+  const store::PlayerRecord* thrower = game::FielderAt(game::Game().Play.FielderPosition);
   if (thrower == nullptr) return;
   const int arm = thrower->OutfieldArm;
   const double real = AssistRate(*thrower, 1);
@@ -58,7 +59,7 @@ void DecidePlateOutcome() {
     if (arm <= 1 + RandomInt(3) && replay >= 0.9 * real) SetSafe(true);
   }
   if (RandomInt(3) == 1 && s <= 60 + RandomInt(35)) {
-    const int realAssists = thrower->Fielding(Game().Play.FielderPosition, 1).A;
+    const int realAssists = thrower->Fielding(game::Game().Play.FielderPosition, 1).A;
     if (replay > 0 && replay < 1.5 * real && realAssists >= RandomInt(5) && arm >= 3 + RandomInt(7)) SetSafe(false);
   }
 }
@@ -66,44 +67,44 @@ void DecidePlateOutcome() {
 // The outfielder who throws: an infielder's ball is played by the
 // outfielder behind him.
 void OutfielderThrows() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   if (play.FielderPosition < 7) {
     const int at = play.HitLocation;
     play.FielderPosition = at == 3 || at == 30 || at == 43 ? 9 : at == 5 || at == 50 || at == 56 ? 7 : 8;
   }
-  play.FielderNameText = FielderName(play.FielderPosition);
+  play.FielderNameText = game::FielderName(play.FielderPosition);
 }
 
 // A ball hit to the gap or down a line goes through a cut-off man.
 int CutoffOnThrowHome() {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   const int at = play.HitLocation;
   if (play.ExtraBaseHitFlag != 1 && at != 70 && at != 90 && at != 30 && at != 50) return 0;
   return play.FielderPosition == 7 || at == 7 || at == 70 || at == 78 ? kShortstop : 4;
 }
 
 void TellThrowHome() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   narration::DescribeThrowFrom();
   if (play.CutoffPosition != 0) {
-    SetMarkerCode(CurrentPlayLine(), marker::kToFielder + play.CutoffPosition);
+    game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kToFielder + play.CutoffPosition);
     Show();
     DescribeRelayThrow();
   }
-  SetMarkerCode(CurrentPlayLine(), marker::kThrowToFirst + 3);
+  game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kThrowToFirst + 3);
   Show();
 }
 
 // The walk-off and no-hitter check after an out, and the end-of-play
 // colour at the third out.
 void AfterTheOut() {
-  const GameState& g = Game();
-  narration::CheckWalkOffAndNoHitter();
+  const game::GameState& g = game::Game();
+  engine::CheckWalkOffAndNoHitter();
   if (!g.GameOver && g.Counts.Outs == 3) narration::ColorPostPlayComments();
 }
 
 void AddToDescription(std::string_view runner, std::string_view out) {
-  PlayScoring& s = Game().Scoring;
+  game::PlayScoring& s = game::Game().Scoring;
   s.PlayDescription += ", ";
   s.PlayDescription += runner;
   s.PlayDescription += out;
@@ -113,9 +114,9 @@ void AddToDescription(std::string_view runner, std::string_view out) {
 }  // namespace
 
 void PlayAtPlateOnDouble() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  RunnerAdvancePlay& a = play.Advance;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::RunnerAdvancePlay& a = play.Advance;
   a.ThrowDescribed = true;
   OutfielderThrows();
   play.CutoffPosition = CutoffOnThrowHome();
@@ -145,19 +146,19 @@ void PlayAtPlateOnDouble() {
 }
 
 void CutoffThrowOnDouble() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  RunnerAdvancePlay& a = play.Advance;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::RunnerAdvancePlay& a = play.Advance;
   a.ThrowDescribed = true;
   play.CutoffPosition = kShortstop;
-  const std::string_view cutoff = FielderName(play.CutoffPosition);
-  AddPlayLine({RandomInt(10) <= 2 ? "the throw is cut by " : "it's cut off by ", cutoff});
-  SetMarkerCode(CurrentPlayLine(), marker::kToFielder + play.CutoffPosition);
+  const std::string_view cutoff = game::FielderName(play.CutoffPosition);
+  game::AddPlayLine({RandomInt(10) <= 2 ? "the throw is cut by " : "it's cut off by ", cutoff});
+  game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kToFielder + play.CutoffPosition);
   Show();
-  AddPlayLine({"the throw to third.."});
-  const int line = CurrentPlayLine();
-  SetMarkerCode(line, marker::kThrowToFirst + 2);
-  SetBallEnd(line, 3);
+  game::AddPlayLine({"the throw to third.."});
+  const int line = game::CurrentPlayLine();
+  game::SetMarkerCode(line, game::marker::kThrowToFirst + 2);
+  game::SetBallEnd(line, 3);
   Show();
   SetSafe(RandomInt(100) <= a.SafeChance[kBatterRunner]);
   a.PlayAtBaseTarget = 3;
@@ -170,9 +171,9 @@ void CutoffThrowOnDouble() {
     AppendNotation(std::string_view(out, sizeof out));
   }
   if (g.Counts.RunnerOnBase[kLead] != 0) {
-    const std::string_view lead = RunnerName(kLead);
+    const std::string_view lead = game::RunnerName(kLead);
     const bool over = ScoreRunnerFrom(kLead);
-    AddPlayLine({lead, " scores from third"});
+    game::AddPlayLine({lead, " scores from third"});
     AppendNotation(",3H ");
     Show();
     if (over) return;
@@ -187,19 +188,19 @@ void CutoffThrowOnDouble() {
 }
 
 void DescribeDoubleLine() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   if (g.Counts.Outs == 3) return;
   std::string_view name = play.BatterNameText.View();
-  if (RandomInt(2) == 1 && HumanBats()) name = BatterFirstName();
+  if (RandomInt(2) == 1 && game::HumanBats()) name = game::BatterFirstName();
   if (RandomInt(5) == 1) {
-    AddPlayLine({name, " ", Phrase(219)});
+    game::AddPlayLine({name, " ", narration::Phrase(219)});
     Show();
-    AddPlayLine({Phrase(221)});
+    game::AddPlayLine({narration::Phrase(221)});
   } else {
-    AddPlayLine({name, " with a double"});
+    game::AddPlayLine({name, " with a double"});
   }
-  SetBallEnd(CurrentPlayLine(), 2);
+  game::SetBallEnd(game::CurrentPlayLine(), 2);
   if (!play.Advance.ThrowDescribed) MarkRelayThrow();
   Show();
 }

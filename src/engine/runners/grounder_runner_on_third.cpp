@@ -1,16 +1,17 @@
 #include <cstdlib>
 
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
 #include "engine/grounders/grounder_resolvers.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/outs/line_out_steps.h"
 #include "engine/runners/advance_frame.h"
 #include "engine/runners/grounder_steps.h"
 #include "engine/runners/runner_advance.h"
 #include "engine/runners/single_steps.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "narration/play_by_play.h"
 #include "store/numbers.h"
 #include "store/random.h"
@@ -22,26 +23,26 @@ namespace {
 using store::RandomInt;
 
 void Show() {
-  if (!Game().PlayWithoutScreen) narration::RefreshPlayByPlay();
+  if (!game::Game().PlayWithoutScreen) narration::RefreshPlayByPlay();
 }
 
 int Times(int s, double factor) { return static_cast<int>(store::RoundHalfEven(s * factor)); }
 
-int& Chance() { return Game().Play.Advance.SafeChance[3]; }
+int& Chance() { return game::Game().Play.Advance.SafeChance[3]; }
 
-InfieldAlignment Infield() { return Game().Play.Calls.Infield; }
-bool NormalInfield() { return Infield() == InfieldAlignment::Normal || Infield() == InfieldAlignment::Halfway; }
-bool Loaded() { return Game().Counts.BaseSituation == BaseState::Loaded; }
-bool Squeeze() { return Game().Play.Calls.SqueezeOn; }
+game::InfieldAlignment Infield() { return game::Game().Play.Calls.Infield; }
+bool NormalInfield() { return Infield() == game::InfieldAlignment::Normal || Infield() == game::InfieldAlignment::Halfway; }
+bool Loaded() { return game::Game().Counts.BaseSituation == game::BaseState::Loaded; }
+bool Squeeze() { return game::Game().Play.Calls.SqueezeOn; }
 bool Corner(int position) { return position == 3 || position == 5; }
 
 int StartByDepth() {
-  switch (Game().Play.HitDepth) {
-    case BallDepth::Short:
+  switch (game::Game().Play.HitDepth) {
+    case game::BallDepth::Short:
       return 90;
-    case BallDepth::Medium:
+    case game::BallDepth::Medium:
       return 80;
-    case BallDepth::LongPlus:
+    case game::BallDepth::LongPlus:
       return 65;
     default:
       return 70;
@@ -52,13 +53,13 @@ int StartByDepth() {
 double AlignmentFactor(int position) {
   const bool infielder = position >= 3 && position <= 6;
   switch (Infield()) {
-    case InfieldAlignment::In:
+    case game::InfieldAlignment::In:
       return infielder ? 0.15 : 1;
-    case InfieldAlignment::Halfway:
+    case game::InfieldAlignment::Halfway:
       return infielder ? 0.8 : 1;
-    case InfieldAlignment::Corners:
+    case game::InfieldAlignment::Corners:
       return Corner(position) ? 0.15 : 1;
-    case InfieldAlignment::InThird:
+    case game::InfieldAlignment::InThird:
       return position == 5 ? 0.15 : 1;
     default:
       return 1;
@@ -68,7 +69,7 @@ double AlignmentFactor(int position) {
 // The lines the ground ball's own resolver added from line `before` on are
 // shown one by one.
 void ShowNewLines(int before) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (g.PlayWithoutScreen) return;
   const int last = g.Play.PlayLineCount;
   for (int line = before + 1; line <= last; ++line) {
@@ -80,7 +81,7 @@ void ShowNewLines(int before) {
 
 // The runner stays; the ball is played on the other runners.
 void RunnerHolds() {
-  const int before = Game().Play.PlayLineCount;
+  const int before = game::Game().Play.PlayLineCount;
   ResolveGroundBallWithRunners();
   LogPlayDescription();
   ShowNewLines(before);
@@ -88,23 +89,23 @@ void RunnerHolds() {
 
 // No throw home: the runner scores while the out is made elsewhere.
 void NoThrowHome() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   play.GroundBall.NoThrowHomeChosen = true;
   g.Scoring.DoublePlayRecorded = false;
   play.Throw.RunnerGoesOnGrounder = std::string_view("Y");
-  play.Continuation = ContinuationCode::None;
+  play.Continuation = game::ContinuationCode::None;
   g.Scoring.PlayFinished = false;
   const int before = play.PlayLineCount;
   ResolveGroundBallWithRunners();
   LogPlayDescription();
-  MarkStandardPlay(CurrentPlayLine());
+  game::MarkStandardPlay(game::CurrentPlayLine());
   ShowNewLines(before);
 }
 
 bool DecideRunnerGoes() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   if (Loaded() || Squeeze()) {
     play.Advance.BaseCoachAnswer = true;
     return true;
@@ -116,27 +117,27 @@ bool DecideRunnerGoes() {
 bool DecideThrowHome() {
   const RunnerQuestion question{Asking::Defence, "Throw home?", "", "", Chance(), 3};
   const bool throws = DecideRunnerQuestion(question, false, &ComputerThrowsHomeOnGrounder);
-  if (!throws) Game().Play.GroundBall.NoThrowHomeChosen = true;
+  if (!throws) game::Game().Play.GroundBall.NoThrowHomeChosen = true;
   return throws || LateAndCloseOnGrounder();
 }
 
 }  // namespace
 
 void ComputeGrounderHomeChance() {
-  GameState& g = Game();
-  const CurrentPlay& play = g.Play;
-  const PitchCalls& k = play.Calls;
+  game::GameState& g = game::Game();
+  const game::CurrentPlay& play = g.Play;
+  const game::PitchCalls& k = play.Calls;
   const int p = play.FielderPosition;
   int s = StartByDepth();
-  if (g.Counts.BaseSituation == BaseState::FirstThird && k.BuntOn && !k.SqueezeOn) s = Times(s, 0.3);
+  if (g.Counts.BaseSituation == game::BaseState::FirstThird && k.BuntOn && !k.SqueezeOn) s = Times(s, 0.3);
   if (p == 5) s = Times(s, 0.9);
   if (p == 1 && !k.SqueezeOn) s = Times(s, k.BuntOn ? 0.5 : 0.2);
-  s += 3 * RunnerSpeed(3) - 15;
-  if (SideTeamSeason(g.Counts.BattingSide) < 1900) s = Times(s, 1.2);
+  s += 3 * game::RunnerSpeed(3) - 15;
+  if (game::SideTeamSeason(g.Counts.BattingSide) < 1900) s = Times(s, 1.2);
   s += RandomInt(5) - RandomInt(5);
   s = Times(s, AlignmentFactor(p));
   if (k.SqueezeOn && s < 95) s = 95 + RandomInt(4);
-  RunnerAdvancePlay& a = g.Play.Advance;
+  game::RunnerAdvancePlay& a = g.Play.Advance;
   a.SafeChance[3] = s;
   for (int base = 1; base <= 3; ++base) {
     if (a.SafeChance[base] > 95) a.SafeChance[base] = 95 + RandomInt(4);
@@ -145,8 +146,8 @@ void ComputeGrounderHomeChance() {
 }
 
 bool ComputerSendsRunnerOnGrounder() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int s = Chance();
   const int m = 5 * TryForExtraBaseTendency() - 15;
   const int lead = g.Play.Advance.BattingLead;
@@ -159,9 +160,9 @@ bool ComputerSendsRunnerOnGrounder() {
   if (c.RunnerOnBase[1] != 0 && s > 45 + RandomInt(10)) go = true;
   if (lead < -3 && s < 70 + RandomInt(10) && c.Inning >= c.ScheduledInnings - 2) go = false;
   if (TryForExtraBaseTendency() == 0) go = false;
-  if (Infield() == InfieldAlignment::In && s < 60 + RandomInt(10)) go = false;
-  if (Infield() == InfieldAlignment::Corners && !firstAndSecond && s < 60 + RandomInt(10) && Corner(p)) go = false;
-  if (Infield() == InfieldAlignment::InThird && !firstAndSecond && s < 60 + RandomInt(10) && p == 5) go = false;
+  if (Infield() == game::InfieldAlignment::In && s < 60 + RandomInt(10)) go = false;
+  if (Infield() == game::InfieldAlignment::Corners && !firstAndSecond && s < 60 + RandomInt(10) && Corner(p)) go = false;
+  if (Infield() == game::InfieldAlignment::InThird && !firstAndSecond && s < 60 + RandomInt(10) && p == 5) go = false;
   if (p == 1 && RandomInt(100) <= 35) go = false;
   if (p == 5 && RandomInt(100) <= 25) go = false;
   return go;
@@ -172,21 +173,21 @@ namespace {
 // The force at home with the bases loaded: how readily each alignment
 // throws there.
 bool ThrowsHomeOnTheForce(bool throws) {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const int s = Chance();
   const int p = g.Play.FielderPosition;
   switch (Infield()) {
-    case InfieldAlignment::In:
+    case game::InfieldAlignment::In:
       if (s < 95 + RandomInt(4)) throws = true;
       break;
-    case InfieldAlignment::InThird:
-    case InfieldAlignment::Corners:
-      if ((Infield() == InfieldAlignment::InThird ? p == 5 : Corner(p)) && s < 95 + RandomInt(4)) throws = true;
+    case game::InfieldAlignment::InThird:
+    case game::InfieldAlignment::Corners:
+      if ((Infield() == game::InfieldAlignment::InThird ? p == 5 : Corner(p)) && s < 95 + RandomInt(4)) throws = true;
       break;
-    case InfieldAlignment::Normal:
+    case game::InfieldAlignment::Normal:
       throws = s < 45 + RandomInt(15);
       break;
-    case InfieldAlignment::Halfway:
+    case game::InfieldAlignment::Halfway:
       if (s < 80 + RandomInt(19)) throws = true;
       break;
     default:
@@ -198,17 +199,17 @@ bool ThrowsHomeOnTheForce(bool throws) {
 // One run behind before the last inning, a drawn-in infield gambles on the
 // plate now and then.
 bool GamblesOnThePlate() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   if (RandomInt(3) != 1 || Chance() >= 50 + RandomInt(45) || c.Inning < 3 + RandomInt(5)) return false;
-  const int p = Game().Play.FielderPosition;
+  const int p = game::Game().Play.FielderPosition;
   switch (Infield()) {
-    case InfieldAlignment::In:
+    case game::InfieldAlignment::In:
       return true;
-    case InfieldAlignment::Corners:
+    case game::InfieldAlignment::Corners:
       return Corner(p);
-    case InfieldAlignment::InThird:
+    case game::InfieldAlignment::InThird:
       return p == 5;
-    case InfieldAlignment::Halfway:
+    case game::InfieldAlignment::Halfway:
       return RandomInt(2) == 1;
     default:
       return RandomInt(100) == 1;
@@ -218,23 +219,23 @@ bool GamblesOnThePlate() {
 }  // namespace
 
 bool ComputerThrowsHomeOnGrounder() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int s = Chance();
   const int tendency = ThrowForRunnersTendency();
   const int d = 7 * tendency - 21;
   const int p = g.Play.FielderPosition;
   const int n = c.ScheduledInnings;
   const int fieldingLead = FieldingLead();
-  const InfieldAlignment k = Infield();
+  const game::InfieldAlignment k = Infield();
   bool throws = false;
   if (s < 80 + RandomInt(10) + d) throws = true;
   if (fieldingLead >= 4 && NormalInfield() && s > 50 + RandomInt(15)) throws = false;
-  if ((p == 4 || p == 6) && k != InfieldAlignment::In && s > 55 + RandomInt(15)) throws = false;
+  if ((p == 4 || p == 6) && k != game::InfieldAlignment::In && s > 55 + RandomInt(15)) throws = false;
   if (Corner(p)) {
-    if (k == InfieldAlignment::In || k == InfieldAlignment::Corners) {
+    if (k == game::InfieldAlignment::In || k == game::InfieldAlignment::Corners) {
       if (s < 85 + RandomInt(10) + d) throws = true;
-    } else if (k == InfieldAlignment::InThird) {
+    } else if (k == game::InfieldAlignment::InThird) {
       if (p == 5 && s < 85 + RandomInt(10) + d) {
         throws = true;
       } else if (s > 30 + RandomInt(10)) {
@@ -244,7 +245,7 @@ bool ComputerThrowsHomeOnGrounder() {
       throws = false;
     }
   }
-  if (k == InfieldAlignment::In && s < 60 + RandomInt(20) && RandomInt(5) == 1) throws = true;
+  if (k == game::InfieldAlignment::In && s < 60 + RandomInt(20) && RandomInt(5) == 1) throws = true;
   if (c.Inning < 6 && s > 85 + RandomInt(15)) throws = false;
   if (std::abs(fieldingLead) > 2) {
     if (c.Inning <= n - 2 && s > 80 + RandomInt(10)) throws = false;
@@ -254,37 +255,37 @@ bool ComputerThrowsHomeOnGrounder() {
   if (p != 1 && c.RunnerOnBase[1] != 0 && NormalInfield() && s < 50 + RandomInt(10)) throws = false;
   if (tendency == 0) throws = false;
   if (Loaded()) throws = ThrowsHomeOnTheForce(throws);
-  if (k == InfieldAlignment::In) throws = true;
-  if (k == InfieldAlignment::Halfway && c.Inning >= n) throws = true;
+  if (k == game::InfieldAlignment::In) throws = true;
+  if (k == game::InfieldAlignment::Halfway && c.Inning >= n) throws = true;
   if (fieldingLead == 1 && c.Inning < n && !throws && GamblesOnThePlate()) throws = true;
   return throws || LateAndCloseOnGrounder();
 }
 
 bool LateAndCloseOnGrounder() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const bool outsAllow = c.Outs == 0 || (c.Outs == 1 && c.RunnerOnBase[1] == 0);
   const int fieldingLead = FieldingLead();
   return c.Inning >= c.ScheduledInnings - 1 && outsAllow && (fieldingLead == 0 || fieldingLead == 1);
 }
 
 void ContinueGroundBall() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  StartAdvancePhase(ContinuationCode::GroundBallContinue);
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  StartAdvancePhase(game::ContinuationCode::GroundBallContinue);
   play.Advance.BattingLead = -FieldingLead();
   play.GroundBall.ThrowHomeChoice = false;
   ComputeGrounderHomeChance();
-  play.RunnerNameText = RunnerName(3);
+  play.RunnerNameText = game::RunnerName(3);
   // Nobody goes without a decision: a runner no rule sends holds.
   const bool goes = DecideRunnerGoes();
   play.Throw.RunnerGoesOnGrounder = std::string_view(goes ? "Y" : "N");
   if (!goes) {
     RunnerHolds();
-    play.Continuation = ContinuationCode::None;
+    play.Continuation = game::ContinuationCode::None;
     return;
   }
   if (!Loaded() && !Squeeze()) {
-    AddPlayLine({play.RunnerNameText.View(), " ", Phrase(230)});
+    game::AddPlayLine({play.RunnerNameText.View(), " ", narration::Phrase(230)});
     Show();
   }
   play.GroundBall.ThrowHomeChoice = DecideThrowHome();
@@ -293,7 +294,7 @@ void ContinueGroundBall() {
   } else {
     NoThrowHome();
   }
-  play.Continuation = ContinuationCode::None;
+  play.Continuation = game::ContinuationCode::None;
 }
 
 }  // namespace zephra::engine

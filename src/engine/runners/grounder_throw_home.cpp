@@ -1,19 +1,20 @@
 #include "engine/credits/fielding_credits.h"
 #include "engine/credits/grounder_credits.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/outs/throw_phrases.h"
 #include "engine/runners/advance_frame.h"
 #include "engine/runners/grounder_steps.h"
-#include "engine/state.h"
-#include "gamescreen/crowd_reactions.h"
+#include "engine/step/walk_off_check.h"
+#include "game/helpers/crowd_reactions.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "narration/play_by_play.h"
 #include "narration/play_commentary.h"
-#include "narration/walk_off_check.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -27,37 +28,37 @@ constexpr int kFirstBase = 3;
 constexpr int kHome = 4;
 
 void Show() {
-  if (!Game().PlayWithoutScreen) narration::RefreshPlayByPlay();
+  if (!game::Game().PlayWithoutScreen) narration::RefreshPlayByPlay();
 }
 
-bool Loaded() { return Game().Counts.BaseSituation == BaseState::Loaded; }
+bool Loaded() { return game::Game().Counts.BaseSituation == game::BaseState::Loaded; }
 
 // The batter's fate on the return throw to first.
 enum class ReturnThrow { Safe, DoublePlay, NoThrow };
 
 void TellThrowHome() {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   if (play.FielderPosition == kCatcher) return;
   const int v = RandomInt(10);
   if (play.PronounNext != 0) {
-    AddPlayLine({v <= 3 ? "fires home" : "throws home"});
+    game::AddPlayLine({v <= 3 ? "fires home" : "throws home"});
     return;
   }
   const std::string_view name = play.FielderNameText.View();
   if (v <= 2) {
-    AddPlayLine({name, " fires home"});
+    game::AddPlayLine({name, " fires home"});
   } else if (v == 3) {
-    AddPlayLine({name, " pegs it home"});
+    game::AddPlayLine({name, " pegs it home"});
   } else {
-    AddPlayLine({name, " ", Phrase(380)});
+    game::AddPlayLine({name, " ", narration::Phrase(380)});
   }
 }
 
 // The play at the plate told: a force with the bases loaded, a tag
 // otherwise.
 void TellPlayAtPlate() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   if (Loaded()) {
     play.Throw.PlayAtHomeFlag = true;
     if (play.PronounNext == 1) {
@@ -67,9 +68,9 @@ void TellPlayAtPlate() {
     }
     play.Throw.PlayAtHomeFlag = false;
   }
-  const int line = CurrentPlayLine();
-  SetPathPoint(line, 3, kHome);
-  SetMarkerCode(line, marker::kThrowToFirst + 3);
+  const int line = game::CurrentPlayLine();
+  game::SetPathPoint(line, 3, kHome);
+  game::SetMarkerCode(line, game::marker::kThrowToFirst + 3);
   Show();
   if (Loaded()) return;
   play.FielderNameText = play.CatcherNameText.View();
@@ -80,9 +81,9 @@ void TellPlayAtPlate() {
 
 // True when the game is over.
 bool SafeAtPlate() {
-  AddPlayLine({"safe"});
-  gamescreen::SetCrowdReactionByTeam();
-  SetExtraSound(CurrentPlayLine(), 40);
+  game::AddPlayLine({"safe"});
+  game::SetCrowdReactionByTeam();
+  game::SetExtraSound(game::CurrentPlayLine(), 40);
   Show();
   const bool over = ScoreRunnerFrom(3);
   AppendNotation(",3H");
@@ -91,19 +92,19 @@ bool SafeAtPlate() {
 
 // True when the play ends here: the game is over.
 bool OutAtPlate() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  const std::string_view runner = RunnerName(3);
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  const std::string_view runner = game::RunnerName(3);
   g.Scoring.DoublePlayRecorded = true;
-  AddPlayLine({"out"});
-  if (!g.PlayWithoutScreen) gamescreen::SetCrowdReaction();
+  game::AddPlayLine({"out"});
+  if (!g.PlayWithoutScreen) game::SetCrowdReaction();
   Show();
   g.Scoring.PlayDescription += ", ";
   g.Scoring.PlayDescription += runner;
   g.Scoring.PlayDescription += " out at home";
   AppendNotation("2");
   ThrowOutRunner(3, kCatcher, play.FielderPosition, 0);
-  narration::CheckWalkOffAndNoHitter();
+  engine::CheckWalkOffAndNoHitter();
   if (g.GameOver) return true;
   if (g.Counts.Outs == 3) narration::ColorPostPlayComments();
   return false;
@@ -112,17 +113,17 @@ bool OutAtPlate() {
 // The chance in percent of the home-to-first double play: the deeper the
 // ball and the closer the infield, the more time to turn it.
 double DoublePlayChance() {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   double start = 0;
   switch (play.HitDepth) {
-    case BallDepth::Short:
+    case game::BallDepth::Short:
       start = 5;
       break;
-    case BallDepth::Medium:
+    case game::BallDepth::Medium:
       start = 55;
       break;
-    case BallDepth::Long:
-    case BallDepth::LongPlus:
+    case game::BallDepth::Long:
+    case game::BallDepth::LongPlus:
       start = 85;
       break;
     default:
@@ -131,19 +132,19 @@ double DoublePlayChance() {
   const int p = play.FielderPosition;
   double factor = 0.5;
   switch (play.Calls.Infield) {
-    case InfieldAlignment::In:
+    case game::InfieldAlignment::In:
       factor = 1.5;
       break;
-    case InfieldAlignment::InThird:
+    case game::InfieldAlignment::InThird:
       factor = p == 5 ? 1.5 : 1;
       break;
-    case InfieldAlignment::Corners:
+    case game::InfieldAlignment::Corners:
       factor = p == 3 || p == 5 ? 1.5 : 1;
       break;
     default:
       break;
   }
-  return start * factor - 3 * BatterSpeed() + 15;
+  return start * factor - 3 * game::BatterSpeed() + 15;
 }
 
 ReturnThrow DrawReturnThrow(bool safeAtPlate) {
@@ -156,17 +157,17 @@ ReturnThrow DrawReturnThrow(bool safeAtPlate) {
 
 // True when the game is over.
 bool HomeToFirstDoublePlay() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   const int p = g.Play.FielderPosition;
-  AddPlayLine({"out"});
-  ReplacePlayLine({Phrase(139)});
+  game::AddPlayLine({"out"});
+  game::ReplacePlayLine({narration::Phrase(139)});
   g.Scoring.PlayDescription += ", home to first double play";
   AppendNotation("3/dp ");
   Show();
   ++c.Outs;
   ++c.OutsAfterPlay;
-  if (!g.PlayWithoutScreen) gamescreen::SetCrowdReaction();
+  if (!g.PlayWithoutScreen) game::SetCrowdReaction();
   ++c.TeamDoublePlays[c.FieldingSide];
   CreditGroundedIntoDoublePlay();
   CreditPitcherOut();
@@ -177,7 +178,7 @@ bool HomeToFirstDoublePlay() {
   for (const int position : {p, kCatcher, kFirstBase}) CreditDoublePlay(position);
   AdvanceRunnerFrom(2);
   AdvanceRunnerFrom(1);
-  narration::CheckWalkOffAndNoHitter();
+  engine::CheckWalkOffAndNoHitter();
   if (g.GameOver) return true;
   if (c.Outs == 3) narration::ColorPostPlayComments();
   return false;
@@ -185,18 +186,18 @@ bool HomeToFirstDoublePlay() {
 
 void BatterSafeAtFirst(ReturnThrow outcome) {
   if (outcome == ReturnThrow::Safe) {
-    AddPlayLine({"safe"});
-    gamescreen::SetCrowdReactionByTeam();
-    SetExtraSound(CurrentPlayLine(), 40);
+    game::AddPlayLine({"safe"});
+    game::SetCrowdReactionByTeam();
+    game::SetExtraSound(game::CurrentPlayLine(), 40);
   } else {
-    const std::string_view batter = BatterName();
+    const std::string_view batter = game::BatterName();
     const int v = RandomInt(10);
     if (v == 1) {
-      AddPlayLine({batter, " will be safe at first"});
+      game::AddPlayLine({batter, " will be safe at first"});
     } else if (v == 2) {
-      AddPlayLine({"no play on ", batter, " at first"});
+      game::AddPlayLine({"no play on ", batter, " at first"});
     } else {
-      AddPlayLine({batter, " is safe at first"});
+      game::AddPlayLine({batter, " is safe at first"});
     }
   }
   Show();
@@ -206,7 +207,7 @@ void BatterSafeAtFirst(ReturnThrow outcome) {
 }
 
 void ReturnThrowToFirst(bool safeAtPlate) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const bool loaded = Loaded();
   const ReturnThrow outcome = DrawReturnThrow(safeAtPlate);
   if (outcome != ReturnThrow::NoThrow) {
@@ -218,11 +219,11 @@ void ReturnThrowToFirst(bool safeAtPlate) {
   } else {
     BatterSafeAtFirst(outcome);
   }
-  const int line = CurrentPlayLine();
-  SetPathPoint(line, 2, 3);
-  SetPathPoint(line, 1, 2);
+  const int line = game::CurrentPlayLine();
+  game::SetPathPoint(line, 2, 3);
+  game::SetPathPoint(line, 1, 2);
   if (loaded && outcome != ReturnThrow::Safe) {
-    GameCounts& c = g.Counts;
+    game::GameCounts& c = g.Counts;
     for (int base = 1; base <= 3; ++base) {
       if (c.RunnerOnBase[base] != 0) c.RunnerResponsiblePitcher[base] = g.Play.GroundBall.PrePlayResponsiblePitcher[base];
     }
@@ -232,13 +233,13 @@ void ReturnThrowToFirst(bool safeAtPlate) {
 }  // namespace
 
 void ResolveGroundBallThrowHome() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   g.Scoring.DoublePlayRecorded = false;
   play.Advance.ThrowTargetBase = kHome;
   g.Step.ThrowTargetBase = kHome;
   play.Throw.ThrowBaseWord = std::string_view("home");
-  play.FielderNameText = FielderName(play.FielderPosition);
+  play.FielderNameText = game::FielderName(play.FielderPosition);
   TellThrowHome();
   const bool safe = RandomInt(100) <= play.Advance.SafeChance[3];
   play.RunnerSafe = std::string_view(safe ? "Y" : "N");
@@ -246,7 +247,7 @@ void ResolveGroundBallThrowHome() {
   TellPlayAtPlate();
   const bool over = safe ? SafeAtPlate() : OutAtPlate();
   if (!over && g.Counts.Outs < 3) ReturnThrowToFirst(safe);
-  play.Continuation = ContinuationCode::None;
+  play.Continuation = game::ContinuationCode::None;
 }
 
 }  // namespace zephra::engine

@@ -2,19 +2,20 @@
 #include <string_view>
 
 #include "engine/credits/fielding_credits.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/hits/credit_hit.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/outs/infield_chance_places.h"
 #include "engine/outs/out_resolvers.h"
 #include "engine/runners/advance_frame.h"
 #include "engine/runners/runner_advance.h"
 #include "engine/runners/single_steps.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "narration/play_commentary.h"
 #include "store/numbers.h"
 #include "store/random.h"
@@ -28,8 +29,8 @@ using store::RandomInt;
 constexpr int kFirstBase = 3;
 
 int Range() {
-  const int p = Game().Play.FielderPosition;
-  const store::PlayerRecord* fielder = p >= 1 && p <= 9 ? FielderAt(p) : nullptr;
+  const int p = game::Game().Play.FielderPosition;
+  const store::PlayerRecord* fielder = p >= 1 && p <= 9 ? game::FielderAt(p) : nullptr;
   return fielder != nullptr ? fielder->Range[p] : 0;
 }
 
@@ -43,15 +44,15 @@ int RiskyPlayChance() {
 }
 
 int OccupiedBases() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   int count = 0;
   for (int base = 1; base <= 3; ++base) count += c.RunnerOnBase[base] != 0 ? 1 : 0;
   return count;
 }
 
 bool ComputerTriesRiskyPlay() {
-  const GameCounts& c = Game().Counts;
-  const int chance = Game().Play.Advance.OutChance;
+  const game::GameCounts& c = game::Game().Counts;
+  const int chance = game::Game().Play.Advance.OutChance;
   const bool loaded = OccupiedBases() == 3;
   bool tries = false;
   if (loaded && (RandomInt(2) == 1 || chance > RandomInt(20))) tries = true;
@@ -64,8 +65,8 @@ bool ComputerTriesRiskyPlay() {
 // The out: the ground ball as it plays, its lines shown one by one, and
 // the runner on third left to the grounder's own phase.
 void GroundOut() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   const int before = play.PlayLineCount;
   ResolveGroundBall();
   const int after = play.PlayLineCount;
@@ -76,34 +77,34 @@ void GroundOut() {
   play.PlayLineCount = after;
   // Without a screen the ground ball ran the phase itself; otherwise it
   // waits, and runs here inside this call.
-  const bool pending = play.Continuation == ContinuationCode::GroundBallContinue;
-  play.Continuation = ContinuationCode::None;
+  const bool pending = play.Continuation == game::ContinuationCode::GroundBallContinue;
+  play.Continuation = game::ContinuationCode::None;
   if (pending && g.Counts.Outs <= 1) {
-    play.Continuation = ContinuationCode::GroundBallContinue;
+    play.Continuation = game::ContinuationCode::GroundBallContinue;
     ContinueGroundBall();
   }
 }
 
 void PathToFirst(int line) {
-  SetBallEnd(line, 1);
-  SetPathPoint(line, 3, 4);
-  SetPathPoint(line, 2, 3);
-  SetPathPoint(line, 1, 2);
+  game::SetBallEnd(line, 1);
+  game::SetPathPoint(line, 3, 4);
+  game::SetPathPoint(line, 2, 3);
+  game::SetPathPoint(line, 1, 2);
 }
 
 void NoPlay() {
-  const CurrentPlay& play = Game().Play;
-  AddPlayLine({play.FielderNameText.View(), RandomInt(10) == 1 ? " won't make a play" : " won't make a throw"});
+  const game::CurrentPlay& play = game::Game().Play;
+  game::AddPlayLine({play.FielderNameText.View(), RandomInt(10) == 1 ? " won't make a play" : " won't make a throw"});
   ShowPhaseLines();
-  const int line = CurrentPlayLine();
+  const int line = game::CurrentPlayLine();
   PathToFirst(line);
-  SetMarkerCode(line, marker::kStandard);
+  game::SetMarkerCode(line, game::marker::kStandard);
 }
 
 // The throw to first that does not get the batter; true when it went wild.
 bool ThrowNotInTime() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   play.RelayPosition = kFirstBase;
   play.FielderCoversBase = false;
   if (play.FielderPosition == kFirstBase) {
@@ -112,63 +113,63 @@ bool ThrowNotInTime() {
   }
   const int v = RandomInt(10);
   if (v == 1) {
-    AddPlayLine({"fires to first"});
+    game::AddPlayLine({"fires to first"});
   } else if (v <= 3) {
-    AddPlayLine({"throws to first"});
+    game::AddPlayLine({"throws to first"});
   } else if (v <= 5) {
-    AddPlayLine({"the throw to first"});
+    game::AddPlayLine({"the throw to first"});
   } else if (v == 6) {
-    AddPlayLine({"to first"});
+    game::AddPlayLine({"to first"});
   } else {
-    std::string_view phrase = Phrase(157);
+    std::string_view phrase = narration::Phrase(157);
     if (phrase.starts_with("he") && RandomInt(2) == 1) phrase.remove_prefix(std::min<std::size_t>(3, phrase.size()));
-    AddPlayLine({phrase});
+    game::AddPlayLine({phrase});
   }
-  if (play.RelayPosition == kFirstBase && RandomInt(4) == 1) ReplacePlayLine({"to ", FielderName(kFirstBase), " at first"});
+  if (play.RelayPosition == kFirstBase && RandomInt(4) == 1) game::ReplacePlayLine({"to ", game::FielderName(kFirstBase), " at first"});
   ShowPhaseLines();
-  int line = CurrentPlayLine();
-  SetMarkerCode(line, marker::kThrowToFirst);
+  int line = game::CurrentPlayLine();
+  game::SetMarkerCode(line, game::marker::kThrowToFirst);
   PathToFirst(line);
   const bool wild = RandomInt(10) == 1 || (RandomInt(5) == 1 && Range() <= RandomInt(9));
   g.Scoring.PlayFinished = wild;
-  AddPlayLine({"safe!"});
+  game::AddPlayLine({"safe!"});
   if (wild) {
     const int w = RandomInt(10);
-    ReplacePlayLine({w <= 3   ? "the throw is wide of first!"
+    game::ReplacePlayLine({w <= 3   ? "the throw is wide of first!"
                      : w <= 5 ? "wild throw!"
                      : w <= 7 ? "the throw is in the dirt!"
                               : "bad throw!"});
   }
-  line = CurrentPlayLine();
-  SetMarkerCode(line, marker::kThrowToFirst);
+  line = game::CurrentPlayLine();
+  game::SetMarkerCode(line, game::marker::kThrowToFirst);
   ShowPhaseLines();
   return wild;
 }
 
 // The runners move up; false when a run ended the game.
 bool RunnersMove(bool wild) {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   if (c.RunnerOnBase[3] != 0) {
-    AddPlayLine({RunnerName(3), " ", Phrase(400)});
+    game::AddPlayLine({game::RunnerName(3), " ", narration::Phrase(400)});
     ShowPhaseLines();
     AppendNotation(",3H ");
     if (ScoreRunnerFrom(3)) return false;
   }
   if (c.RunnerOnBase[2] != 0) {
-    const PlayerNameText name = RunnerName(2);
+    const game::PlayerNameText name = game::RunnerName(2);
     if (wild) {
-      AddPlayLine({name.View(), " ", Phrase(400)});
+      game::AddPlayLine({name.View(), " ", narration::Phrase(400)});
       AppendNotation(",2H ");
       if (ScoreRunnerFrom(2)) return false;
     } else {
-      AddPlayLine({name.View(), " to third"});
+      game::AddPlayLine({name.View(), " to third"});
       AdvanceRunnerFrom(2);
       AppendNotation(",23 ");
     }
     ShowPhaseLines();
   }
   if (c.RunnerOnBase[1] != 0) {
-    AddPlayLine({RunnerName(1), wild ? " to third" : " to second"});
+    game::AddPlayLine({game::RunnerName(1), wild ? " to third" : " to second"});
     AdvanceRunnerFrom(1);
     if (wild) AdvanceRunnerFrom(2);
     AppendNotation(wild ? ",13 " : ",12 ");
@@ -178,12 +179,12 @@ bool RunnersMove(bool wild) {
 }
 
 void InfieldSingle(bool risky) {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   AppendNotationAsIs("S ");
   g.Scoring.PlayDescription = play.PlayBatterName.View();
   g.Scoring.PlayDescription += play.Calls.BuntOn ? " bunted for a single" : " singled on the infield";
-  play.BattedBallType = BattedBall::Grounder;
+  play.BattedBallType = game::BattedBall::Grounder;
   const bool wild = risky && ThrowNotInTime();
   if (!risky) NoPlay();
   CreditHit(HitKind::Single);
@@ -198,19 +199,19 @@ void InfieldSingle(bool risky) {
     BatterTakesBase(1);
   }
   if (RandomInt(10) <= 3) {
-    AddPlayLine({"base hit for ", batter});
+    game::AddPlayLine({"base hit for ", batter});
   } else {
-    AddPlayLine({batter, " with an infield single"});
+    game::AddPlayLine({batter, " with an infield single"});
   }
   ShowPhaseLines();
   if (wild) {
-    AddPlayLine({batter, " ends up at 2nd on the error"});
-    const int line = CurrentPlayLine();
-    SetPathPoint(line, 3, 4);
-    SetPathPoint(line, 2, 4);
-    SetPathPoint(line, 1, 3);
-    SetBallEnd(line, 2);
-    SetMarkerCode(line, marker::kStandard);
+    game::AddPlayLine({batter, " ends up at 2nd on the error"});
+    const int line = game::CurrentPlayLine();
+    game::SetPathPoint(line, 3, 4);
+    game::SetPathPoint(line, 2, 4);
+    game::SetPathPoint(line, 1, 3);
+    game::SetBallEnd(line, 2);
+    game::SetMarkerCode(line, game::marker::kStandard);
     ShowPhaseLines();
   }
   SettleBases();
@@ -219,11 +220,11 @@ void InfieldSingle(bool risky) {
 }  // namespace
 
 void ContinueInfieldChance() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  RunnerAdvancePlay& a = play.Advance;
-  StartAdvancePhase(ContinuationCode::InfieldChanceContinue);
-  play.FielderNameText = FielderName(play.FielderPosition);
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::RunnerAdvancePlay& a = play.Advance;
+  StartAdvancePhase(game::ContinuationCode::InfieldChanceContinue);
+  play.FielderNameText = game::FielderName(play.FielderPosition);
   g.Records.HitLabelText = play.BatterNameText.View();
   g.Records.HitLabelText += " grounded to ";
   const std::string_view place = InfieldChancePlace(play.HitLocation);
@@ -236,11 +237,11 @@ void ContinueInfieldChance() {
   const bool risky = DecideRunnerQuestion(question, false, &ComputerTriesRiskyPlay);
   if (!risky) a.OutChance = 0;
   if (RandomInt(100) <= a.OutChance) {
-    play.Result = ResultCode::GroundBall;
+    play.Result = game::ResultCode::GroundBall;
     GroundOut();
     return;
   }
-  play.Result = ResultCode::Single;
+  play.Result = game::ResultCode::Single;
   narration::RecordChangedBatterResult();
   InfieldSingle(risky);
 }

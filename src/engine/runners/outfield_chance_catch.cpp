@@ -1,18 +1,19 @@
 #include <string_view>
 
 #include "engine/credits/fielding_credits.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/outs/line_out_steps.h"
 #include "engine/runners/advance_frame.h"
 #include "engine/runners/outfield_chance_steps.h"
 #include "engine/runners/runner_advance.h"
 #include "engine/runs/runner_positions.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -24,35 +25,35 @@ using store::RandomInt;
 char Digit(int position) { return static_cast<char>('0' + position % 10); }
 
 void TellCatch() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   const int p = play.FielderPosition;
   const int v = RandomInt(10);
-  AddPlayLine({v == 1 ? std::string_view("and he makes the catch!") : Phrase(v == 2 ? 33 : 34)});
-  const int line = CurrentPlayLine();
-  if (!PlayLineText(line).ends_with("!")) ExtendPlayLine({"!"});
-  SetEffectSound(line, 3);
+  game::AddPlayLine({v == 1 ? std::string_view("and he makes the catch!") : narration::Phrase(v == 2 ? 33 : 34)});
+  const int line = game::CurrentPlayLine();
+  if (!game::PlayLineText(line).ends_with("!")) game::ExtendPlayLine({"!"});
+  game::SetEffectSound(line, 3);
   int grade = p;
-  if (RandomInt(7) == 1 && FieldingValue(p) >= RandomInt(10)) grade = p + 100;
-  if (line >= 1 && line <= kPlayLineCapacity) play.Cues.PlayFieldingGrade[line] = grade;
+  if (RandomInt(7) == 1 && game::FieldingValue(p) >= RandomInt(10)) grade = p + 100;
+  if (line >= 1 && line <= game::kPlayLineCapacity) play.Cues.PlayFieldingGrade[line] = grade;
   CreditGreatPlay(p);
   ShowPhaseLines();
-  if (g.Counts.BaseSituation != BaseState::Empty || RandomInt(5) != 1) return;
+  if (g.Counts.BaseSituation != game::BaseState::Empty || RandomInt(5) != 1) return;
   const std::string_view batter = play.BatterNameText.View();
   if (RandomInt(100) == 1) {
-    AddPlayLine({batter, " is kicking the dirt on that one"});
+    game::AddPlayLine({batter, " is kicking the dirt on that one"});
   } else {
-    AddPlayLine({"he robbed ", batter, " of a base hit"});
+    game::AddPlayLine({"he robbed ", batter, " of a base hit"});
     if (play.FielderPosition != play.HitLocation && RandomInt(2) == 1) {
-      ReplacePlayLine({"he robbed ", batter, " of extra bases"});
+      game::ReplacePlayLine({"he robbed ", batter, " of extra bases"});
     }
   }
   ShowPhaseLines();
 }
 
 void RecordCatch() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   const int p = play.FielderPosition;
   ++g.Counts.Outs;
   ++g.Counts.OutsAfterPlay;
@@ -71,8 +72,8 @@ void RecordCatch() {
 // caught; 0 none. Straight at the right fielder no base is nearer than
 // another, so only a runner caught going can be doubled off.
 int DoubleOffBase() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   int d = 0;
   switch (g.Play.HitLocation) {
     case 7:
@@ -106,28 +107,28 @@ int DoubleOffBase() {
 }
 
 void DoubledOff(int d) {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::GameCounts& c = g.Counts;
   const int p = play.FielderPosition;
-  MarkPlayLine();
+  game::MarkPlayLine();
   const char cover[] = {Digit(play.RelayPosition), ' '};
   AppendNotation(std::string_view(cover, sizeof cover));
-  play.RunnerNameText = RunnerName(d);
+  play.RunnerNameText = game::RunnerName(d);
   const std::string_view runner = play.RunnerNameText.View();
   const int v = RandomInt(10);
   if (v <= 2) {
-    AddPlayLine({"and they got ", runner, "!"});
+    game::AddPlayLine({"and they got ", runner, "!"});
   } else if (v <= 5) {
-    AddPlayLine({"to get ", runner, "!"});
+    game::AddPlayLine({"to get ", runner, "!"});
   } else {
-    AddPlayLine({"to double up ", runner, "!"});
+    game::AddPlayLine({"to double up ", runner, "!"});
   }
   const bool outfielder = p >= 7 && p <= 9;
-  if (outfielder && RandomInt(2) == 1 && FielderAt(p) != nullptr && FielderAt(p)->OutfieldArm >= 5 + RandomInt(5)) {
+  if (outfielder && RandomInt(2) == 1 && game::FielderAt(p) != nullptr && game::FielderAt(p)->OutfieldArm >= 5 + RandomInt(5)) {
     const int w = RandomInt(10);
     const std::string_view name = play.FielderNameText.View();
-    ReplacePlayLine({name, w <= 2 ? " throws him out" : w <= 4 ? " got him" : " guns him down"});
+    game::ReplacePlayLine({name, w <= 2 ? " throws him out" : w <= 4 ? " got him" : " guns him down"});
   }
   ShowPhaseLines();
   constexpr std::string_view kCaughtOff[] = {" caught off 1st", " caught off 2nd", " caught off 3rd"};
@@ -148,8 +149,8 @@ void DoubledOff(int d) {
   CreditPutout();
   CreditDoublePlay(play.RelayPosition);
   if (outfielder) {
-    const int line = CurrentPlayLine();
-    if (line >= 1 && line <= kPlayLineCapacity) play.Cues.PlayFieldingGrade[line] = p;
+    const int line = game::CurrentPlayLine();
+    if (line >= 1 && line <= game::kPlayLineCapacity) play.Cues.PlayFieldingGrade[line] = p;
   }
   AppendNotation("/dp ");
   c.RunnerOnBase[d] = 0;
@@ -158,22 +159,22 @@ void DoubledOff(int d) {
 }
 
 void TryDoubleOff() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   if (RandomInt(2) != 1) return;
   const int d = DoubleOffBase();
   if (d == 0) return;
   constexpr std::string_view kBases[] = {"1st", "2nd", "3rd"};
   play.RelayPosition = d == 1 ? 3 : d == 3 ? 5 : (g.Outcome.BatterHand == 1 ? 6 : 4);
   const int v = RandomInt(10);
-  AddPlayLine({v <= 2 ? "fires to " : v <= 5 ? "to " : "throws to ", kBases[d - 1]});
-  const int line = CurrentPlayLine();
-  SetThrowTarget(line, play.RelayPosition, d);
-  SetMarkerCode(line, 100 + d);
+  game::AddPlayLine({v <= 2 ? "fires to " : v <= 5 ? "to " : "throws to ", kBases[d - 1]});
+  const int line = game::CurrentPlayLine();
+  game::SetThrowTarget(line, play.RelayPosition, d);
+  game::SetMarkerCode(line, 100 + d);
   ShowPhaseLines();
   const bool out = RandomInt(2) == 1 || (play.Calls.HitAndRunOn && RandomInt(2) == 1);
   if (!out) {
-    AddPlayLine({RunnerName(d), RandomInt(10) <= 2 ? " dove back in" : " got back in time"});
+    game::AddPlayLine({game::RunnerName(d), RandomInt(10) <= 2 ? " dove back in" : " got back in time"});
     ShowPhaseLines();
     return;
   }
@@ -183,15 +184,15 @@ void TryDoubleOff() {
 }  // namespace
 
 void PlayOutfieldChanceCatch() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  const game::GameCounts& c = g.Counts;
   TellCatch();
   RecordCatch();
-  if (c.Outs >= 3 || c.BaseSituation == BaseState::Empty) return;
+  if (c.Outs >= 3 || c.BaseSituation == game::BaseState::Empty) return;
   if (c.RunnerOnBase[3] != 0 && (RandomInt(10) <= 7 || !play.Calls.HitAndRunOn)) {
-    play.HitDepthDetail = BallDepth::Short;
-    play.Continuation = ContinuationCode::FlyOutContinue;
+    play.HitDepthDetail = game::BallDepth::Short;
+    play.Continuation = game::ContinuationCode::FlyOutContinue;
     ContinueFlyOut();
     return;
   }

@@ -2,19 +2,19 @@
 #include <string_view>
 
 #include "engine/credits/fielding_credits.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/hits/hit_context.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/outs/line_out_steps.h"
 #include "engine/runners/advance_frame.h"
 #include "engine/runners/outfield_chance_steps.h"
 #include "engine/runners/runner_advance.h"
 #include "engine/runners/single_steps.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
 #include "narration/play_commentary.h"
 #include "store/numbers.h"
@@ -27,46 +27,46 @@ namespace {
 using store::RandomInt;
 
 bool ComputerDives() {
-  const GameCounts& c = Game().Counts;
-  const int chance = Game().Play.Advance.OutChance;
+  const game::GameCounts& c = game::Game().Counts;
+  const int chance = game::Game().Play.Advance.OutChance;
   bool dives = chance > 40 + RandomInt(20);
   if (c.Inning >= c.ScheduledInnings - 2 && FieldingLead() > RandomInt(2) && chance < 60 + RandomInt(10)) dives = false;
   return dives;
 }
 
 int BatterSeasonTriples() {
-  const store::PlayerRecord& batter = Batter();
+  const store::PlayerRecord& batter = game::Batter();
   return batter.Batting(1, 1).Triples + batter.Batting(1, 2).Triples;
 }
 
 int BatterSeasonAtBats() {
-  const store::PlayerRecord& batter = Batter();
+  const store::PlayerRecord& batter = game::Batter();
   return batter.Batting(1, 1).AB + batter.Batting(1, 2).AB;
 }
 
-ResultCode HitWithoutDive() {
-  const CurrentPlay& play = Game().Play;
-  ResultCode result = ResultCode::Single;
+game::ResultCode HitWithoutDive() {
+  const game::CurrentPlay& play = game::Game().Play;
+  game::ResultCode result = game::ResultCode::Single;
   if (play.FielderPosition == play.HitLocation) return result;
-  if (RandomInt(50) == 1) result = ResultCode::Double;
-  if (RandomInt(100) == 1 && BatterSpeed() >= 6 + RandomInt(4)) result = ResultCode::Triple;
-  if (RandomInt(1000) == 1 && BatterSpeed() >= 6 + RandomInt(4)) result = ResultCode::HomeRun;
+  if (RandomInt(50) == 1) result = game::ResultCode::Double;
+  if (RandomInt(100) == 1 && game::BatterSpeed() >= 6 + RandomInt(4)) result = game::ResultCode::Triple;
+  if (RandomInt(1000) == 1 && game::BatterSpeed() >= 6 + RandomInt(4)) result = game::ResultCode::HomeRun;
   return result;
 }
 
-ResultCode AfterDive() {
-  CurrentPlay& play = Game().Play;
+game::ResultCode AfterDive() {
+  game::CurrentPlay& play = game::Game().Play;
   narration::DescribeFielderDives();
   ShowPhaseLines();
-  if (RandomInt(100) < play.Advance.OutChance) return ResultCode::LineOut;
-  ResultCode result = ResultCode::Single;
-  if (RandomInt(2) == 1) result = ResultCode::Double;
+  if (RandomInt(100) < play.Advance.OutChance) return game::ResultCode::LineOut;
+  game::ResultCode result = game::ResultCode::Single;
+  if (RandomInt(2) == 1) result = game::ResultCode::Double;
   const double r = store::NextRandom();
-  if (RandomInt(3) == 1 && BatterSpeed() >= 3 + RandomInt(7) &&
+  if (RandomInt(3) == 1 && game::BatterSpeed() >= 3 + RandomInt(7) &&
       BatterSeasonTriples() / (BatterSeasonAtBats() + 0.1) > 0.015 * r) {
-    result = ResultCode::Triple;
+    result = game::ResultCode::Triple;
   }
-  if (RandomInt(50) == 1 && BatterSpeed() >= 6 + RandomInt(4)) result = ResultCode::HomeRun;
+  if (RandomInt(50) == 1 && game::BatterSpeed() >= 6 + RandomInt(4)) result = game::ResultCode::HomeRun;
   return result;
 }
 
@@ -79,8 +79,8 @@ std::string_view LinerDescriptionPlace(int location) {
 }
 
 int OutfieldDiveChance() {
-  const store::PlayerRecord* fielder = FielderAt(Game().Play.FielderPosition);
-  const int range = fielder != nullptr ? fielder->Range[Game().Play.FielderPosition] : 0;
+  const store::PlayerRecord* fielder = game::FielderAt(game::Game().Play.FielderPosition);
+  const int range = fielder != nullptr ? fielder->Range[game::Game().Play.FielderPosition] : 0;
   int c = 50 + static_cast<int>(store::RoundHalfEven(store::NextRandom() * 5 * (range - 6)));
   const int v = RandomInt(10);
   const int n = v == 1 ? 30 : v <= 6 ? 20 : 10;
@@ -90,11 +90,11 @@ int OutfieldDiveChance() {
 }
 
 void ContinueOutfieldChance() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  RunnerAdvancePlay& a = play.Advance;
-  StartAdvancePhase(ContinuationCode::OutfieldChanceContinue);
-  play.FielderNameText = FielderName(play.FielderPosition);
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::RunnerAdvancePlay& a = play.Advance;
+  StartAdvancePhase(game::ContinuationCode::OutfieldChanceContinue);
+  play.FielderNameText = game::FielderName(play.FielderPosition);
   g.Records.HitLabelText = play.BatterNameText.View();
   g.Records.HitLabelText += " lined to ";
   g.Records.HitLabelText += LinerPlace(play.HitLocation);
@@ -104,7 +104,7 @@ void ContinueOutfieldChance() {
   const RunnerQuestion question{Asking::Defence, play.FielderNameText.View(), "", " dive?", 100 - a.OutChance, 0};
   const bool dives = DecideRunnerQuestion(question, false, &ComputerDives);
   play.Result = dives ? AfterDive() : HitWithoutDive();
-  if (play.Result == ResultCode::LineOut) {
+  if (play.Result == game::ResultCode::LineOut) {
     PlayOutfieldChanceCatch();
   } else {
     PlayOutfieldChanceHit(dives);

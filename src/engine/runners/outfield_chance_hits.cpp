@@ -1,18 +1,19 @@
 #include <string_view>
 
 #include "engine/frame/hand_on.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/hits/credit_hit.h"
 #include "engine/hits/home_run/home_run_steps.h"
 #include "engine/runners/advance_frame.h"
 #include "engine/runners/outfield_chance_steps.h"
 #include "engine/runners/runner_advance.h"
 #include "engine/runs/runner_positions.h"
-#include "engine/state.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -21,71 +22,71 @@ namespace {
 
 using store::RandomInt;
 
-void BallAt(int line, int spot) { SetBallEnd(line, spot); }
+void BallAt(int line, int spot) { game::SetBallEnd(line, spot); }
 
 void HitMarkers() {
-  const int line = CurrentPlayLine();
-  SetPathPoint(line, 3, 4);
-  SetPathPoint(line, 2, 3);
-  SetPathPoint(line, 1, 2);
+  const int line = game::CurrentPlayLine();
+  game::SetPathPoint(line, 3, 4);
+  game::SetPathPoint(line, 2, 3);
+  game::SetPathPoint(line, 1, 2);
   BallAt(line, 1);
-  SetMarkerCode(line, marker::kStandard);
+  game::SetMarkerCode(line, game::marker::kStandard);
   ShowPhaseLines();
 }
 
 void DoubleMarkers() {
-  const int line = CurrentPlayLine();
-  SetPathPoint(line, 2, 4);
-  SetPathPoint(line, 1, 3);
+  const int line = game::CurrentPlayLine();
+  game::SetPathPoint(line, 2, 4);
+  game::SetPathPoint(line, 1, 3);
   BallAt(line, 2);
-  SetMarkerCode(line, marker::kStandard);
+  game::SetMarkerCode(line, game::marker::kStandard);
 }
 
 std::string_view GapText() {
   const int v = RandomInt(10);
   if (v <= 3) return "it's in the gap";
   if (v <= 5) return "in the alley";
-  return Phrase(62);
+  return narration::Phrase(62);
 }
 
 void TellHit(bool dove, bool extraBases) {
   if (dove) {
-    AddPlayLine({Phrase(38)});
+    game::AddPlayLine({narration::Phrase(38)});
     HitMarkers();
-    AddPlayLine({extraBases ? GapText() : Phrase(69)});
+    game::AddPlayLine({extraBases ? GapText() : narration::Phrase(69)});
     ShowPhaseLines();
   } else {
     const int v = RandomInt(10);
     if (v <= 3) {
-      AddPlayLine({"he'll let it drop"});
+      game::AddPlayLine({"he'll let it drop"});
     } else if (v <= 6) {
-      AddPlayLine({"he'll let it fall"});
+      game::AddPlayLine({"he'll let it fall"});
     } else if (v == 7) {
-      AddPlayLine({"it drops in front of him"});
+      game::AddPlayLine({"it drops in front of him"});
     } else if (v == 8) {
-      AddPlayLine({"it drops in"});
+      game::AddPlayLine({"it drops in"});
     } else {
-      AddPlayLine({Phrase(358)});
+      game::AddPlayLine({narration::Phrase(358)});
     }
-    if (extraBases) ReplacePlayLine({RandomInt(10) <= 4 ? "he'll let it drop" : "he'll let it fall"});
+    if (extraBases) game::ReplacePlayLine({RandomInt(10) <= 4 ? "he'll let it drop" : "he'll let it fall"});
     HitMarkers();
-    AddPlayLine({Phrase(69)});
-    if (extraBases) ReplacePlayLine({GapText()});
+    game::AddPlayLine({narration::Phrase(69)});
+    if (extraBases) game::ReplacePlayLine({GapText()});
     ShowPhaseLines();
   }
-  const ResultCode result = Game().Play.Result;
+  const game::ResultCode result = game::Game().Play.Result;
   if (!extraBases) return;
-  AddPlayLine({Phrase(59)});
+  game::AddPlayLine({narration::Phrase(59)});
   ShowPhaseLines();
-  if (result == ResultCode::Double) return;
-  AddPlayLine({Phrase(60)});
-  const int h = Game().Play.HitLocation;
-  if (h == 70 || h == 90) ReplacePlayLine({Phrase(61)});
+  if (result == game::ResultCode::Double) return;
+  game::AddPlayLine({narration::Phrase(60)});
+  const int h = game::Game().Play.HitLocation;
+  if (h == 70 || h == 90) game::ReplacePlayLine({narration::Phrase(61)});
   ShowPhaseLines();
 }
 
 void Describe(std::string_view words) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Scoring.PlayDescription = g.Play.PlayBatterName.View();
   g.Scoring.PlayDescription += words;
   g.Scoring.PlayDescription += LinerDescriptionPlace(g.Play.HitLocation);
@@ -94,29 +95,29 @@ void Describe(std::string_view words) {
 
 // The batter rounding second on a long hit; his name for the next line.
 std::string_view RoundsSecond() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const std::string_view batter = g.Play.BatterNameText.View();
-  AddPlayLine({batter, " ", Phrase(219)});
-  const int line = CurrentPlayLine();
-  if (g.Counts.BattingSide == 2) SetCrowdSound(line, sound::kHomeCheer);
+  game::AddPlayLine({batter, " ", narration::Phrase(219)});
+  const int line = game::CurrentPlayLine();
+  if (g.Counts.BattingSide == 2) game::SetCrowdSound(line, game::sound::kHomeCheer);
   BallAt(line, 2);
-  SetPathPoint(line, 1, 3);
-  SetPathPoint(line, 2, 4);
-  SetPathPoint(line, 3, 4);
-  SetMarkerCode(line, marker::kStandard);
+  game::SetPathPoint(line, 1, 3);
+  game::SetPathPoint(line, 2, 4);
+  game::SetPathPoint(line, 3, 4);
+  game::SetMarkerCode(line, game::marker::kStandard);
   ShowPhaseLines();
   return batter;
 }
 
 void Single() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   AppendNotationAsIs("S ");
   Describe(" lined a single ");
   CreditHit(HitKind::Single);
-  g.Play.BattedBallType = BattedBall::Liner;
+  g.Play.BattedBallType = game::BattedBall::Liner;
   if (c.RunnerOnBase[3] != 0) {
-    AddPlayLine({RunnerName(3), " ", Phrase(400)});
+    game::AddPlayLine({game::RunnerName(3), " ", narration::Phrase(400)});
     HitMarkers();
     AppendNotation(",3H ");
     if (ScoreRunnerFrom(3)) return;
@@ -126,11 +127,11 @@ void Single() {
     AppendNotation(",23 ");
   }
   if (c.RunnerOnBase[1] != 0) {
-    AddPlayLine({RunnerName(1), " to second"});
-    const int line = CurrentPlayLine();
-    SetPathPoint(line, 1, 2);
+    game::AddPlayLine({game::RunnerName(1), " to second"});
+    const int line = game::CurrentPlayLine();
+    game::SetPathPoint(line, 1, 2);
     BallAt(line, 1);
-    SetMarkerCode(line, marker::kStandard);
+    game::SetMarkerCode(line, game::marker::kStandard);
     ShowPhaseLines();
     AdvanceRunnerFrom(1);
     AppendNotation(",12 ");
@@ -138,28 +139,28 @@ void Single() {
   BatterTakesBase(1);
   SettleBases();
   if (c.RunnerOnBase[2] != 0 || c.RunnerOnBase[3] != 0) {
-    g.Play.Continuation = ContinuationCode::SingleContinue;
+    g.Play.Continuation = game::ContinuationCode::SingleContinue;
     ContinueSingle();
   }
 }
 
 void Double() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   Describe(" lined a double ");
   AppendNotationAsIs("D ");
   CreditHit(HitKind::Double);
   if (c.RunnerOnBase[3] != 0) {
-    AddPlayLine({RunnerName(3), " ", Phrase(400)});
+    game::AddPlayLine({game::RunnerName(3), " ", narration::Phrase(400)});
     DoubleMarkers();
     ShowPhaseLines();
     AppendNotation(",3H ");
     if (ScoreRunnerFrom(3) && c.RunnerOnBase[2] == 0) return;
   }
   if (c.RunnerOnBase[2] != 0) {
-    const PlayerNameText name = RunnerName(2);
+    const game::PlayerNameText name = game::RunnerName(2);
     const bool over = ScoreRunnerFrom(2);
-    AddPlayLine({name.View(), " ", Phrase(400)});
+    game::AddPlayLine({name.View(), " ", narration::Phrase(400)});
     DoubleMarkers();
     ShowPhaseLines();
     AppendNotation(",2H ");
@@ -171,31 +172,31 @@ void Double() {
     AdvanceRunnerFrom(2);
   }
   BatterTakesBase(2);
-  AddPlayLine({g.Play.BatterNameText.View(), " ", Phrase(231)});
+  game::AddPlayLine({g.Play.BatterNameText.View(), " ", narration::Phrase(231)});
   DoubleMarkers();
   ShowPhaseLines();
   SettleBases();
 }
 
 void Triple() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const bool homeBats = c.BattingSide == 2;
   Describe(" lined a triple ");
   AppendNotationAsIs("T ");
   CreditHit(HitKind::Triple);
   for (int base = 3; base >= 1; --base) {
     if (c.RunnerOnBase[base] == 0) continue;
-    AddPlayLine({RunnerName(base), " ", Phrase(400)});
+    game::AddPlayLine({game::RunnerName(base), " ", narration::Phrase(400)});
     ShowPhaseLines();
   }
   const std::string_view batter = RoundsSecond();
-  AddPlayLine({batter, " ", Phrase(272)});
-  const int line = CurrentPlayLine();
+  game::AddPlayLine({batter, " ", narration::Phrase(272)});
+  const int line = game::CurrentPlayLine();
   BallAt(line, 3);
-  if (line >= 1 && line <= kPlayLineCapacity) g.Play.Cues.PlayMarkerFlags[line] = 1;
-  if (homeBats) SetCrowdSound(line, sound::kOvation);
-  SetMarkerCode(line, 103);
+  if (line >= 1 && line <= game::kPlayLineCapacity) g.Play.Cues.PlayMarkerFlags[line] = 1;
+  if (homeBats) game::SetCrowdSound(line, game::sound::kOvation);
+  game::SetMarkerCode(line, 103);
   ShowPhaseLines();
   for (int base = 3; base >= 1; --base) {
     if (c.RunnerOnBase[base] == 0) continue;
@@ -208,8 +209,8 @@ void Triple() {
 }
 
 void InsideTheParkHomeRun() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   const bool homeBats = c.BattingSide == 2;
   constexpr std::string_view kKinds[] = {"solo", "two run", "three run", "grand slam"};
   g.Scoring.InsideParkHomeRun = true;
@@ -224,7 +225,7 @@ void InsideTheParkHomeRun() {
   WriteHomeRunBoxNote();
   const int side = c.BattingSide;
   const int entry = side >= 1 && side <= 2 ? g.Lists.HomeRunNoteCounts[side] : 0;
-  if (entry >= 1 && entry <= kSideNoteCapacity) g.Lists.HomeRunNoteLines(side, entry) += ", inside park";
+  if (entry >= 1 && entry <= game::kSideNoteCapacity) g.Lists.HomeRunNoteLines(side, entry) += ", inside park";
   c.RunnerOnBase[0] = c.CurrentBatter;
   c.RunnerResponsiblePitcher[0] = c.CurrentPitcher;
   c.RunnerChargedPitcher[0] = static_cast<std::uint8_t>(c.CurrentPitcher);
@@ -232,20 +233,20 @@ void InsideTheParkHomeRun() {
     if (c.RunnerOnBase[base] != 0 && ScoreRunnerFrom(base)) return;
   }
   const std::string_view batter = RoundsSecond();
-  AddPlayLine({batter, " ", Phrase(220)});
-  const int line = CurrentPlayLine();
-  if (homeBats) SetCrowdSound(line, sound::kHomeCheer);
+  game::AddPlayLine({batter, " ", narration::Phrase(220)});
+  const int line = game::CurrentPlayLine();
+  if (homeBats) game::SetCrowdSound(line, game::sound::kHomeCheer);
   BallAt(line, 3);
-  for (int point = 1; point <= 3; ++point) SetPathPoint(line, point, 4);
-  SetMarkerCode(line, marker::kStandard);
+  for (int point = 1; point <= 3; ++point) game::SetPathPoint(line, point, 4);
+  game::SetMarkerCode(line, game::marker::kStandard);
   ShowPhaseLines();
-  AddPlayLine({"he's trying for home"});
+  game::AddPlayLine({"he's trying for home"});
   ShowPhaseLines();
-  AddPlayLine({"safe"});
-  BallAt(CurrentPlayLine(), 4);
-  SetMarkerCode(CurrentPlayLine(), marker::kStandard);
+  game::AddPlayLine({"safe"});
+  BallAt(game::CurrentPlayLine(), 4);
+  game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kStandard);
   ShowPhaseLines();
-  AddPlayLine({"inside the park home run!"});
+  game::AddPlayLine({"inside the park home run!"});
   ShowPhaseLines();
   SettleBases();
 }
@@ -253,15 +254,15 @@ void InsideTheParkHomeRun() {
 }  // namespace
 
 void PlayOutfieldChanceHit(bool dove) {
-  TellHit(dove, Game().Play.Result != ResultCode::Single);
-  switch (Game().Play.Result) {
-    case ResultCode::Single:
+  TellHit(dove, game::Game().Play.Result != game::ResultCode::Single);
+  switch (game::Game().Play.Result) {
+    case game::ResultCode::Single:
       Single();
       break;
-    case ResultCode::Double:
+    case game::ResultCode::Double:
       Double();
       break;
-    case ResultCode::Triple:
+    case game::ResultCode::Triple:
       Triple();
       break;
     default:

@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "engine/frame/play_people.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/runners/single_steps.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_people.h"
+#include "game/state.h"
 #include "store/numbers.h"
 #include "store/random.h"
 #include "store/sides.h"
@@ -17,21 +17,21 @@ using store::RandomInt;
 int Times(int s, double factor) { return static_cast<int>(store::RoundHalfEven(s * factor)); }
 
 int Arm() {
-  const store::PlayerRecord* fielder = FielderAt(Game().Play.FielderPosition);
+  const store::PlayerRecord* fielder = game::FielderAt(game::Game().Play.FielderPosition);
   return fielder != nullptr ? fielder->OutfieldArm : 0;
 }
 
 int BaseValue(int base) {
-  const CurrentPlay& play = Game().Play;
-  if (play.BattedBallType == BattedBall::Bloop) return Game().Counts.Outs == 2 ? 90 : 40;
-  if (play.BattedBallType == BattedBall::Liner) return 40;
+  const game::CurrentPlay& play = game::Game().Play;
+  if (play.BattedBallType == game::BattedBall::Bloop) return game::Game().Counts.Outs == 2 ? 90 : 40;
+  if (play.BattedBallType == game::BattedBall::Liner) return 40;
   switch (play.HitDepth) {
-    case BallDepth::Short:
+    case game::BallDepth::Short:
       return 45;
-    case BallDepth::Medium:
+    case game::BallDepth::Medium:
       return 40;
-    case BallDepth::Long:
-    case BallDepth::LongPlus:
+    case game::BallDepth::Long:
+    case game::BallDepth::LongPlus:
       return 35;
     default:
       return play.Advance.SafeChance[base];
@@ -39,16 +39,16 @@ int BaseValue(int base) {
 }
 
 bool Conservative(int base) {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return c.RunnerOnBase[base] != 0 &&
          store::Sides().SidePlayers2(c.BattingSide, c.RunnerOnBase[base]).ConservativeBaseRunning != 0;
 }
 
 // The runner's chance to take the next base safely, for one base.
 int BaseChance(int base, int a) {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const int speed = RunnerSpeed(base);
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const int speed = game::RunnerSpeed(base);
   int s = BaseValue(base);
   if (c.Outs == 2) {
     s = Times(s, 1.2) + 35;
@@ -75,7 +75,7 @@ int BaseChance(int base, int a) {
       if (s >= RandomInt(15) + 75) s -= 10 + RandomInt(15);
     }
   }
-  if (c.Outs < 2 && g.Play.ChanceResult == ResultCode::OutfieldChance) s = Times(s, 0.5);
+  if (c.Outs < 2 && g.Play.ChanceResult == game::ResultCode::OutfieldChance) s = Times(s, 0.5);
   if (base == 2) s -= 10;
   if (Conservative(base)) s = Times(s, 0.85 * store::NextRandom());
   s += RandomInt(10) - RandomInt(10);
@@ -92,7 +92,7 @@ double SecondBaseFactor() {
   };
   constexpr Row kRows[] = {{7, 70, 0.95}, {7, 78, 1.2}, {8, 78, 1},   {8, 89, 1.15}, {8, 0, 1.05},
                            {9, 89, 1.1},  {9, 90, 1.3}, {9, 0, 1.2}};
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   for (const Row& row : kRows) {
     if (row.Fielder == play.FielderPosition && (row.Location == play.HitLocation || row.Location == 0)) {
       return row.Factor;
@@ -102,15 +102,15 @@ double SecondBaseFactor() {
 }
 
 bool LongDetail() {
-  const BallDepth d = Game().Play.HitDepthDetail;
-  return d == BallDepth::Long || d == BallDepth::LongPlus || d == BallDepth::LongPlusPlus;
+  const game::BallDepth d = game::Game().Play.HitDepthDetail;
+  return d == game::BallDepth::Long || d == game::BallDepth::LongPlus || d == game::BallDepth::LongPlusPlus;
 }
 
 void RaiseForHitAndRun(store::Array1<int, 1, 3>& s) {
   s[3] = Times(s[3], 1.2) + 25;
   s[2] = Times(s[2], 1.2) + 25;
   for (int base = 2; base <= 3; ++base) {
-    const int g = RunnerSpeed(base);
+    const int g = game::RunnerSpeed(base);
     if (g >= RandomInt(5) + 3) s[base] = Times(s[base], 1.2) + 20;
     if (g >= RandomInt(3) + 5) s[base] = Times(s[base], 1.2) + 20;
     if (g >= RandomInt(4) && s[base] < g + 90) s[base] = g + 90;
@@ -118,26 +118,26 @@ void RaiseForHitAndRun(store::Array1<int, 1, 3>& s) {
 }
 
 bool HitAndRun() {
-  const PitchCalls& k = Game().Play.Calls;
+  const game::PitchCalls& k = game::Game().Play.Calls;
   return k.HitAndRunOn || k.RunAndHitOn;
 }
 
 }  // namespace
 
 void ComputeSingleSafeChances() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   store::Array1<int, 1, 3>& s = g.Play.Advance.SafeChance;
   const int a = Arm();
   for (int base = 1; base <= 3; ++base) s[base] = BaseChance(base, a);
-  if (SideTeamSeason(c.BattingSide) < RandomInt(40) + 1930) {
+  if (game::SideTeamSeason(c.BattingSide) < RandomInt(40) + 1930) {
     for (int base = 1; base <= 3; ++base) s[base] += 15;
   }
   if (c.Outs < 2 && c.Balls + c.Strikes < 5) {
-    s[2] = static_cast<int>(store::RoundHalfEven(s[2] + (6 - Pitcher().HoldRunners) * 1.3));
+    s[2] = static_cast<int>(store::RoundHalfEven(s[2] + (6 - game::Pitcher().HoldRunners) * 1.3));
   }
   if (g.Play.FielderPosition != 7) s[3] += 5;
-  if (g.Play.Calls.Outfield == OutfieldAlignment::In && !LongDetail()) {
+  if (g.Play.Calls.Outfield == game::OutfieldAlignment::In && !LongDetail()) {
     for (int base = 1; base <= 3; ++base) s[base] -= 20;
   }
   if (s[2] < RandomInt(25) + 50) s[2] = Times(s[2], 1.1);
@@ -148,8 +148,8 @@ void ComputeSingleSafeChances() {
 }
 
 void FinishSingleSafeChances() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   store::Array1<int, 1, 3>& s = g.Play.Advance.SafeChance;
   for (int base = 1; base <= 3; ++base) {
     if (s[base] > 100) s[base] = 100;
@@ -164,13 +164,13 @@ void FinishSingleSafeChances() {
   if (c.Outs == 2 && c.Balls == 3 && c.Strikes == 2) {
     constexpr int kForced = 130;
     switch (c.BaseSituation) {
-      case BaseState::First:
+      case game::BaseState::First:
         s[1] = s[2] = kForced;
         break;
-      case BaseState::FirstSecond:
+      case game::BaseState::FirstSecond:
         s[2] = s[3] = kForced;
         break;
-      case BaseState::Loaded:
+      case game::BaseState::Loaded:
         s[1] = s[2] = s[3] = kForced;
         break;
       default:
@@ -179,14 +179,14 @@ void FinishSingleSafeChances() {
   }
   if (c.Outs == 2 && g.Play.DecisionBase == 2) {
     int w = 0;
-    if (g.Play.BattedBallType == BattedBall::Bloop) {
+    if (g.Play.BattedBallType == game::BattedBall::Bloop) {
       w = 75;
-    } else if (g.Play.BattedBallType != BattedBall::Liner) {
+    } else if (g.Play.BattedBallType != game::BattedBall::Liner) {
       constexpr int kByDepth[] = {0, 85, 78, 71};
       const int depth = static_cast<int>(g.Play.HitDepth);
       w = depth >= 1 && depth <= 3 ? kByDepth[depth] : 0;
     }
-    if (w != 0) s[2] = std::max(s[2], 2 * RunnerSpeed(2) + w);
+    if (w != 0) s[2] = std::max(s[2], 2 * game::RunnerSpeed(2) + w);
   }
   for (int base = 1; base <= 3; ++base) s[base] = Times(s[base], 0.97);
 }

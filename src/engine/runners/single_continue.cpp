@@ -1,15 +1,16 @@
 #include <cstdlib>
 
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/runners/advance_frame.h"
 #include "engine/runners/runner_advance.h"
 #include "engine/runners/single_steps.h"
-#include "engine/state.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "narration/play_by_play.h"
 #include "store/league/league_tables.h"
 #include "store/numbers.h"
@@ -22,23 +23,23 @@ namespace {
 using store::RandomInt;
 
 void Show() {
-  if (!Game().PlayWithoutScreen) narration::RefreshPlayByPlay();
+  if (!game::Game().PlayWithoutScreen) narration::RefreshPlayByPlay();
 }
 
-RunnerAdvancePlay& Advance() { return Game().Play.Advance; }
-int Lead() { return Game().Play.DecisionBase; }
+game::RunnerAdvancePlay& Advance() { return game::Game().Play.Advance; }
+int Lead() { return game::Game().Play.DecisionBase; }
 int LeadChance() { return Advance().SafeChance[Lead()]; }
 
 void HomeCheer() {
-  if (Game().Counts.BattingSide == 2) SetCrowdSound(CurrentPlayLine(), sound::kHomeCheer);
+  if (game::Game().Counts.BattingSide == 2) game::SetCrowdSound(game::CurrentPlayLine(), game::sound::kHomeCheer);
 }
 
 // The lead runner on third scores with nobody playing on him; true when
 // his run ended the game.
 bool ScoreLeadRunnerFromThird() {
-  const std::string_view name = RunnerName(3);
+  const std::string_view name = game::RunnerName(3);
   const bool over = ScoreRunnerFrom(3);
-  AddPlayLine({name, " ", Phrase(400)});
+  game::AddPlayLine({name, " ", narration::Phrase(400)});
   HomeCheer();
   ReplaceNotationEnd(3, ",2H ");
   Show();
@@ -48,12 +49,12 @@ bool ScoreLeadRunnerFromThird() {
 // The sure send and the offer threshold, which answer without asking
 // anybody; false when neither applies.
 bool PreTestsAnswer() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const store::LeagueRulesRecord& rules = store::League().LeagueRules;
   if (rules.ManualEntryResultsOnly == 0 && g.Manual.ManualEntryOn) return false;
   const int s = LeadChance();
-  RunnerAdvancePlay& a = Advance();
+  game::RunnerAdvancePlay& a = Advance();
   if (s > 99 || (s >= 95 + RandomInt(5) && RandomInt(2) == 1 && c.Inning <= c.ScheduledInnings - 1 &&
                  std::abs(FieldingLead()) < 4)) {
     a.BaseCoachAnswer = true;
@@ -72,11 +73,11 @@ constexpr std::string_view kSendTargets[] = {" to second?", " to third?", " home
 }  // namespace
 
 void DecideSingleLeadRunner() {
-  RunnerAdvancePlay& a = Advance();
+  game::RunnerAdvancePlay& a = Advance();
   a.BaseCoachAnswer = true;
   if (PreTestsAnswer()) return;
   const int d = Lead();
-  const RunnerQuestion question{Asking::Offence, "Send ", RunnerName(d), kSendTargets[d - 1], LeadChance(), d};
+  const RunnerQuestion question{Asking::Offence, "Send ", game::RunnerName(d), kSendTargets[d - 1], LeadChance(), d};
   DecideRunnerQuestion(question, true, &ComputerSendsLeadRunner);
   ApplySignEvents();
 }
@@ -84,57 +85,57 @@ void DecideSingleLeadRunner() {
 namespace {
 
 void HoldLeadRunner() {
-  GameState& g = Game();
-  RunnerAdvancePlay& a = g.Play.Advance;
+  game::GameState& g = game::Game();
+  game::RunnerAdvancePlay& a = g.Play.Advance;
   const int d = Lead();
   g.Play.Throw.RunnerGoesOnGrounder = std::string_view("N");
-  const std::string_view name = RunnerName(d);
-  const std::string_view hold = Phrase(221 + d);
+  const std::string_view name = game::RunnerName(d);
+  const std::string_view hold = narration::Phrase(221 + d);
   if (a.MissedSendSign) {
     const int v = RandomInt(10);
-    AddPlayLine({v <= 3 ? "he stumbled coming around third" : v == 4 ? "he missed the sign!" : "he slipped coming around third"});
+    game::AddPlayLine({v <= 3 ? "he stumbled coming around third" : v == 4 ? "he missed the sign!" : "he slipped coming around third"});
     Show();
   }
-  const std::string_view before = PlayLineText(g.Play.PlayLineCount);
+  const std::string_view before = game::PlayLineText(g.Play.PlayLineCount);
   const bool namedBefore = !name.empty() && before.starts_with(name);
-  AddPlayLine({name, " ", hold});
-  if (d > 1) g.Play.ContinuationLineIndex = CurrentPlayLine();
+  game::AddPlayLine({name, " ", hold});
+  if (d > 1) g.Play.ContinuationLineIndex = game::CurrentPlayLine();
   if (a.MissedSendSign || namedBefore) {
     const int v = RandomInt(10);
-    ReplacePlayLine({v == 1 ? "and holds there" : v == 2 ? "and stays right there" : "and holds"});
+    game::ReplacePlayLine({v == 1 ? "and holds there" : v == 2 ? "and stays right there" : "and holds"});
   }
-  SetBallEnd(CurrentPlayLine(), 1);
+  game::SetBallEnd(game::CurrentPlayLine(), 1);
   MarkRelayThrow();
   Show();
 }
 
 void SendLeadRunner() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const int d = Lead();
-  const std::string_view phrase = Phrase(227 + d);
-  const std::string_view name = RunnerName(d);
+  const std::string_view phrase = narration::Phrase(227 + d);
+  const std::string_view name = game::RunnerName(d);
   if (Advance().RanThroughStopSign) {
     const int v = RandomInt(10);
-    AddPlayLine({v <= 2 ? "he missed a stop sign!" : v <= 4 ? "he ignored a stop sign!" : "he ran through a stop sign!"});
+    game::AddPlayLine({v <= 2 ? "he missed a stop sign!" : v <= 4 ? "he ignored a stop sign!" : "he ran through a stop sign!"});
     Show();
   }
   if (d == 3) {
     if (g.Counts.RunnerOnBase[2] == 0) {
-      AddPlayLine({"he's heading for home"});
+      game::AddPlayLine({"he's heading for home"});
     } else {
-      AddPlayLine({name, " ", phrase});
+      game::AddPlayLine({name, " ", phrase});
     }
   } else {
-    AddPlayLine({d == 2 ? "he's going for 3rd" : "he's going for 2nd"});
+    game::AddPlayLine({d == 2 ? "he's going for 3rd" : "he's going for 2nd"});
   }
-  const int line = CurrentPlayLine();
-  SetMarkerCode(line, marker::kStandard);
-  SetBallEnd(line, 1);
+  const int line = game::CurrentPlayLine();
+  game::SetMarkerCode(line, game::marker::kStandard);
+  game::SetBallEnd(line, 1);
   Show();
 }
 
 bool DecideThrow() {
-  RunnerAdvancePlay& a = Advance();
+  game::RunnerAdvancePlay& a = Advance();
   a.ThrowDecision = false;
   if (LeadChance() >= 100) return false;
   constexpr std::string_view kThrows[] = {"Throw to second?", "Throw to third?", "Throw home?"};
@@ -146,46 +147,46 @@ bool DecideThrow() {
 
 // The lead runner takes his base without a throw, and the single is told.
 void NoThrow() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   if (play.FielderPosition >= 1 && play.FielderPosition <= 6) {
     const int at = play.HitLocation;
     play.FielderPosition = at == 3 || at == 30 ? 9 : at == 5 || at == 50 ? 7 : 8;
   }
   TellNoThrow(3);
   MarkRelayThrow();
-  SetBallEnd(CurrentPlayLine(), 1);
+  game::SetBallEnd(game::CurrentPlayLine(), 1);
   Show();
   const int d = Lead();
   if (d == 3 && ScoreLeadRunnerFromThird()) return;
   if (d == 2 && !g.Scoring.WalkOffFlag) {
-    const std::string_view name = RunnerName(2);
+    const std::string_view name = game::RunnerName(2);
     AdvanceRunnerFrom(2);
-    AddPlayLine({name, " ", Phrase(399)});
+    game::AddPlayLine({name, " ", narration::Phrase(399)});
     ReplaceNotationEnd(3, ",23 ");
     Show();
   }
-  AddPlayLine({"single"});
+  game::AddPlayLine({"single"});
   if (RandomInt(3) == 1) {
-    const std::string_view b = BatterName();
+    const std::string_view b = game::BatterName();
     switch (RandomInt(10)) {
       case 1:
-        ReplacePlayLine({"single for ", b});
+        game::ReplacePlayLine({"single for ", b});
         break;
       case 2:
-        ReplacePlayLine({"it's a single for ", b});
+        game::ReplacePlayLine({"it's a single for ", b});
         break;
       case 3:
-        ReplacePlayLine({b, " with a single"});
+        game::ReplacePlayLine({b, " with a single"});
         break;
       case 4:
-        ReplacePlayLine({"and ", b, " is on with a single"});
+        game::ReplacePlayLine({"and ", b, " is on with a single"});
         break;
       case 5:
-        ReplacePlayLine({"that's a single for ", b});
+        game::ReplacePlayLine({"that's a single for ", b});
         break;
       default:
-        ReplacePlayLine({"and ", b, " is aboard with a single"});
+        game::ReplacePlayLine({"and ", b, " is aboard with a single"});
         break;
     }
   }
@@ -193,7 +194,7 @@ void NoThrow() {
 }
 
 void ThrowOnLeadRunner() {
-  RunnerAdvancePlay& a = Advance();
+  game::RunnerAdvancePlay& a = Advance();
   a.PlayAtBaseChance = LeadChance();
   a.TrailingRunnerGoes = false;
   ResolveSingleThrow();
@@ -202,14 +203,14 @@ void ThrowOnLeadRunner() {
 // The trailing runner's chance and whether he goes on the throw; true
 // when he goes.
 bool DecideTrailingRunner() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  RunnerAdvancePlay& a = g.Play.Advance;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::RunnerAdvancePlay& a = g.Play.Advance;
   const int tb = a.TrailingBase;
-  g.Play.FielderNameText = FielderName(g.Play.FielderPosition);
+  g.Play.FielderNameText = game::FielderName(g.Play.FielderPosition);
   int s = 50 + RandomInt(10) - RandomInt(10);
   if (tb == 1 && g.Play.FielderPosition == 8) s = static_cast<int>(store::RoundHalfEven(s * 0.5));
-  if (c.RunnerOnBase[tb] != 0) s += 4 * RunnerSpeed(tb) - 20;
+  if (c.RunnerOnBase[tb] != 0) s += 4 * game::RunnerSpeed(tb) - 20;
   if ((tb > 1 && g.Play.Calls.HitAndRunOn) || g.Play.Calls.RunAndHitOn) s -= 25;
   a.SafeChance[tb] = s;
   a.TrailingRunnerOffer = true;
@@ -221,19 +222,19 @@ bool DecideTrailingRunner() {
   if (RandomInt(100) <= 95 && s < RandomInt(15) + 45 && c.Inning <= k - 1) return false;
   if (RandomInt(100) <= 95 && s < RandomInt(15) + 45) return false;
   if (RandomInt(100) <= 95 && c.Outs == 2 && s < RandomInt(15) + 60) return false;
-  const RunnerQuestion question{Asking::Offence, "Send ", RunnerName(tb), tb == 1 ? " to second?" : " to third?", s,
+  const RunnerQuestion question{Asking::Offence, "Send ", game::RunnerName(tb), tb == 1 ? " to second?" : " to third?", s,
                                 tb};
   return DecideRunnerQuestion(question, false, &ComputerSendsTrailingRunner);
 }
 
 void CutOffAndPlayTrailingRunner() {
-  GameState& g = Game();
-  RunnerAdvancePlay& a = g.Play.Advance;
+  game::GameState& g = game::Game();
+  game::RunnerAdvancePlay& a = g.Play.Advance;
   const int d = Lead();
   if (d == 2) {
-    const std::string_view name = RunnerName(2);
+    const std::string_view name = game::RunnerName(2);
     AdvanceRunnerFrom(2);
-    AddPlayLine({name, " to third"});
+    game::AddPlayLine({name, " to third"});
     HomeCheer();
     ReplaceNotationEnd(3, ",13 ");
     Show();
@@ -247,11 +248,11 @@ void CutOffAndPlayTrailingRunner() {
 }
 
 void TrailingRunnerGoes() {
-  RunnerAdvancePlay& a = Advance();
+  game::RunnerAdvancePlay& a = Advance();
   const int tb = a.TrailingBase;
   a.TrailingRunnerGoes = true;
-  const std::string_view name = RunnerName(tb);
-  AddPlayLine({name, " ", Phrase(227 + tb)});
+  const std::string_view name = game::RunnerName(tb);
+  game::AddPlayLine({name, " ", narration::Phrase(227 + tb)});
   Show();
   a.BaseCoachAnswer = false;
   const RunnerQuestion question{Asking::Defence, tb == 2 ? "Cut throw to third?" : "Cut throw to second?", "", "",
@@ -267,7 +268,7 @@ void TrailingRunnerGoes() {
 }  // namespace
 
 void PlaySingleLeadRunner() {
-  RunnerAdvancePlay& a = Advance();
+  game::RunnerAdvancePlay& a = Advance();
   DecideSingleLeadRunner();
   if (!a.BaseCoachAnswer) {
     HoldLeadRunner();
@@ -286,9 +287,9 @@ void PlaySingleLeadRunner() {
 }
 
 void ContinueSingle() {
-  GameState& g = Game();
-  RunnerAdvancePlay& a = g.Play.Advance;
-  StartAdvancePhase(ContinuationCode::SingleContinue);
+  game::GameState& g = game::Game();
+  game::RunnerAdvancePlay& a = g.Play.Advance;
+  StartAdvancePhase(game::ContinuationCode::SingleContinue);
   a.BattingLead = -FieldingLead();
   ComputeSingleSafeChances();
   FindLeadAndTrailingRunners();

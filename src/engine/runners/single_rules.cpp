@@ -1,9 +1,9 @@
 #include <cstdlib>
 
-#include "engine/frame/play_people.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/runners/single_steps.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_people.h"
+#include "game/state.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_numbers.h"
@@ -24,14 +24,14 @@ int Tendency(int side, int item) {
   return store::IsTeamNumber(team) ? store::Managers(team).Tendencies[item] : 3;
 }
 
-int Lead() { return Game().Play.DecisionBase; }
-int LeadChance() { return Game().Play.Advance.SafeChance[Lead()]; }
-int TrailChance() { return Game().Play.Advance.SafeChance[Game().Play.Advance.TrailingBase]; }
+int Lead() { return game::Game().Play.DecisionBase; }
+int LeadChance() { return game::Game().Play.Advance.SafeChance[Lead()]; }
+int TrailChance() { return game::Game().Play.Advance.SafeChance[game::Game().Play.Advance.TrailingBase]; }
 
 // Rule 4: the batting side behind late holds its runner, more so the later
 // the inning.
 bool HeldWhenBehind(int s) {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int k = c.ScheduledInnings;
   const int lead = FieldingLead();
   if (c.Inning <= k - 4) return s <= RandomInt(5) + 43 && lead >= 2 + RandomInt(3);
@@ -43,17 +43,17 @@ bool HeldWhenBehind(int s) {
 
 }  // namespace
 
-int TryForExtraBaseTendency() { return Tendency(Game().Counts.BattingSide, kTryForExtraBase); }
-int ThrowForRunnersTendency() { return Tendency(Game().Counts.FieldingSide, kThrowForRunners); }
+int TryForExtraBaseTendency() { return Tendency(game::Game().Counts.BattingSide, kTryForExtraBase); }
+int ThrowForRunnersTendency() { return Tendency(game::Game().Counts.FieldingSide, kThrowForRunners); }
 
 int FieldingLead() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return c.TeamRuns[c.FieldingSide] - c.TeamRuns[c.BattingSide];
 }
 
 bool ComputerSendsLeadRunner() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int s = LeadChance();
   const int d = Lead();
   const int t = TryForExtraBaseTendency();
@@ -71,7 +71,7 @@ bool ComputerSendsLeadRunner() {
     if (d == 2 && RandomInt(10) <= 8 && s < RandomInt(10) + 60) go = false;
     if (d == 3 && s > RandomInt(10) + 45) go = true;
   }
-  if (d == 3 && c.Outs == 2 && c.Inning < 9 && s >= 24 - 3 * t && RunnerSpeed(3) >= RandomInt(3) + 3) go = true;
+  if (d == 3 && c.Outs == 2 && c.Inning < 9 && s >= 24 - 3 * t && game::RunnerSpeed(3) >= RandomInt(3) + 3) go = true;
   if (d == 2 && trails && c.Inning >= k) {
     if (c.Outs == 2) go = false;
     if (s <= RandomInt(5) + 95) go = false;
@@ -90,7 +90,7 @@ bool ComputerSendsLeadRunner() {
     const int ahead = -lead;
     if ((c.Inning > 7 && ahead < 2) || (c.Inning > 5 && ahead < 3) || (c.Inning > 2 && ahead < 4)) go = false;
   }
-  if (g.Play.BattedBallType == BattedBall::Bloop && s >= RandomInt(15) + 80) go = true;
+  if (g.Play.BattedBallType == game::BattedBall::Bloop && s >= RandomInt(15) + 80) go = true;
   if (c.Outs == 2 && s >= RandomInt(15) + 80) go = true;
   if (s > 110) go = true;
   if (t == 0) go = false;
@@ -98,7 +98,7 @@ bool ComputerSendsLeadRunner() {
 }
 
 bool ComputerThrows() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int s = LeadChance();
   const int tendency = ThrowForRunnersTendency();
   bool throws = s < 88 + RandomInt(7) + 7 * tendency - 21;
@@ -108,7 +108,7 @@ bool ComputerThrows() {
 }
 
 bool ComputerSendsTrailingRunner() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int st = TrailChance();
   const int m = 5 * TryForExtraBaseTendency() - 15;
   const int k = c.ScheduledInnings;
@@ -122,7 +122,7 @@ bool ComputerSendsTrailingRunner() {
 }
 
 bool ComputerCutsThrow() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int st = TrailChance();
   const int sd = LeadChance();
   const int k = c.ScheduledInnings;
@@ -138,12 +138,12 @@ bool ComputerCutsThrow() {
 }
 
 void ApplySignEvents() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  RunnerAdvancePlay& a = g.Play.Advance;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::RunnerAdvancePlay& a = g.Play.Advance;
   const int s = LeadChance();
   const bool onThird = Lead() == 3 && c.Inning <= c.ScheduledInnings - 1;
-  const store::PlayerRecord* runner = RunnerAt(3);
+  const store::PlayerRecord* runner = game::RunnerAt(3);
   const int speed = runner != nullptr ? runner->BaseRun : 0;
   const int age = runner != nullptr ? runner->Age : 0;
   if (RandomInt(200) == 1 && onThird && !a.BaseCoachAnswer && (RandomInt(30) == 1 || s > RandomInt(20) + 20) &&

@@ -1,21 +1,22 @@
 #include <cstdlib>
 
 #include "engine/credits/fielding_credits.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/outs/line_out_steps.h"
 #include "engine/runners/advance_frame.h"
 #include "engine/runners/play_at_base.h"
 #include "engine/runners/single_steps.h"
 #include "engine/runs/runner_positions.h"
-#include "engine/state.h"
+#include "engine/step/walk_off_check.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "narration/play_by_play.h"
 #include "narration/play_commentary.h"
-#include "narration/walk_off_check.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/random.h"
 
@@ -26,25 +27,25 @@ namespace {
 using store::RandomInt;
 
 void Show() {
-  if (!Game().PlayWithoutScreen) narration::RefreshPlayByPlay();
+  if (!game::Game().PlayWithoutScreen) narration::RefreshPlayByPlay();
 }
 
-bool Safe() { return Game().Play.RunnerSafe == std::string_view("Y"); }
-void SetSafe(bool safe) { Game().Play.RunnerSafe = std::string_view(safe ? "Y" : "N"); }
+bool Safe() { return game::Game().Play.RunnerSafe == std::string_view("Y"); }
+void SetSafe(bool safe) { game::Game().Play.RunnerSafe = std::string_view(safe ? "Y" : "N"); }
 
-int Lead() { return Game().Play.DecisionBase; }
-int LeadChance() { return Game().Play.Advance.SafeChance[Lead()]; }
+int Lead() { return game::Game().Play.DecisionBase; }
+int LeadChance() { return game::Game().Play.Advance.SafeChance[Lead()]; }
 
 char Digit(int position) { return static_cast<char>('0' + position % 10); }
 
 // Steps 1 to 3: the outcome, with the arm and the assist rates bringing
 // the replay in line with the thrower's real season.
 void DecideLeadRunnerOutcome() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const int p = g.Play.FielderPosition;
   const int s = LeadChance();
   SetSafe(RandomInt(100) <= s);
-  const store::PlayerRecord* thrower = FielderAt(p);
+  const store::PlayerRecord* thrower = game::FielderAt(p);
   if (thrower == nullptr) return;
   const int a = thrower->OutfieldArm;
   const store::FieldingStatLine& real = thrower->Fielding(p, 1);
@@ -80,8 +81,8 @@ constexpr std::string_view kOutAt[] = {" out at 2nd", " out at 3rd", " out at ho
 // After the throw is settled: the walk-off and no-hitter check, and the
 // end-of-play colour at the third out. True when the game is over.
 bool AfterTheThrow() {
-  GameState& g = Game();
-  narration::CheckWalkOffAndNoHitter();
+  game::GameState& g = game::Game();
+  engine::CheckWalkOffAndNoHitter();
   g.Step.ErrorCodeText.Clear();
   if (g.GameOver) return true;
   if (g.Counts.Outs == 3) narration::ColorPostPlayComments();
@@ -90,25 +91,25 @@ bool AfterTheThrow() {
 
 // The play on the lead runner at his base; true when the game is over.
 bool PlayOnLeadRunner() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  RunnerAdvancePlay& a = play.Advance;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::RunnerAdvancePlay& a = play.Advance;
   const int d = Lead();
   constexpr int kReceivers[] = {4, 5, 2};
   a.PlayAtBaseTarget = d + 1;
   play.RelayPosition = kReceivers[d - 1];
-  SetMarkerCode(CurrentPlayLine() + 1, 100 + a.PlayAtBaseTarget);
+  game::SetMarkerCode(game::CurrentPlayLine() + 1, 100 + a.PlayAtBaseTarget);
   ResolvePlayAtBase();
   if (Safe()) {
     if (d == 2) {
       const bool scores = g.Scoring.PlayFinished &&
-                          (RandomInt(10) <= 5 || (RandomInt(10) <= 9 && RunnerSpeed(2) >= RandomInt(10)));
+                          (RandomInt(10) <= 5 || (RandomInt(10) <= 9 && game::RunnerSpeed(2) >= RandomInt(10)));
       if (scores) a.OutfieldThrowError = true;
       AdvanceRunnerFrom(2);
       ReplaceNotationEnd(1, "3 ");
       if (scores) {
-        ReplacePlayLine({"and ", RunnerName(3), " will score!"});
-        SetPathPoint(CurrentPlayLine(), 1, 4);
+        game::ReplacePlayLine({"and ", game::RunnerName(3), " will score!"});
+        game::SetPathPoint(game::CurrentPlayLine(), 1, 4);
         Show();
         a.ScoredOnThrowError = true;
         ScoreRunnerFrom(3);
@@ -122,7 +123,7 @@ bool PlayOnLeadRunner() {
   }
   if (!g.Scoring.PlayFinished) {
     g.Scoring.PlayDescription += ", ";
-    g.Scoring.PlayDescription += RunnerName(d);
+    g.Scoring.PlayDescription += game::RunnerName(d);
     g.Scoring.PlayDescription += kOutAt[d - 1];
   }
   LogPlayDescription();
@@ -133,27 +134,27 @@ bool PlayOnLeadRunner() {
 }
 
 void PauseLine() {
-  RunnerAdvancePlay& a = Game().Play.Advance;
+  game::RunnerAdvancePlay& a = game::Game().Play.Advance;
   if (a.ThrowPauseShown) return;
   a.ThrowPauseShown = true;
-  AddPlayLine({".."});
-  const int line = CurrentPlayLine();
-  if (line >= 1 && line <= kPlayLineCapacity) Game().Play.Cues.PlayThrowErrorFlags[line] = Game().Play.RelayPosition;
+  game::AddPlayLine({".."});
+  const int line = game::CurrentPlayLine();
+  if (line >= 1 && line <= game::kPlayLineCapacity) game::Game().Play.Cues.PlayThrowErrorFlags[line] = game::Game().Play.RelayPosition;
   Show();
 }
 
 // Step 10; true when the game is over.
 bool TrailingRunnersMove() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  RunnerAdvancePlay& a = g.Play.Advance;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::RunnerAdvancePlay& a = g.Play.Advance;
   const bool finished = g.Scoring.PlayFinished;
   const bool moving = a.TrailingRunnerGoes || finished;
   const int d = Lead();
   if (moving && d == 3 && c.RunnerOnBase[2] != 0) {
-    AddPlayLine({RunnerName(2), " ", Phrase(399)});
+    game::AddPlayLine({game::RunnerName(2), " ", narration::Phrase(399)});
     NoteRunnerMove('1', '3');
-    SetPathPoint(CurrentPlayLine(), 1, 3);
+    game::SetPathPoint(game::CurrentPlayLine(), 1, 3);
     Show();
     AdvanceRunnerFrom(2);
     PauseLine();
@@ -161,20 +162,20 @@ bool TrailingRunnersMove() {
   if (moving && c.RunnerOnBase[2] == 0 && c.RunnerOnBase[1] != 0) {
     if (a.ThrowPauseShown || finished) {
       a.BatterRunnerHandled = true;
-      AddPlayLine({RunnerName(1), " ", Phrase(398)});
+      game::AddPlayLine({game::RunnerName(1), " ", narration::Phrase(398)});
       NoteRunnerMove('B', '2');
-      SetBallEnd(CurrentPlayLine(), 2);
-      MarkStandardPlay(CurrentPlayLine());
+      game::SetBallEnd(game::CurrentPlayLine(), 2);
+      game::MarkStandardPlay(game::CurrentPlayLine());
       Show();
       AdvanceRunnerFrom(1);
     }
     if (finished && !a.TrailingRunnerGoes) a.OutfieldThrowError = true;
     const bool batterOnSecond = c.RunnerOnBase[2] != 0 && c.RunnerOnBase[2] == c.CurrentBatter;
     if (finished && batterOnSecond && c.RunnerOnBase[3] == 0 &&
-        (RandomInt(10) <= 5 || (RandomInt(2) == 1 && RunnerSpeed(2) >= RandomInt(10)))) {
+        (RandomInt(10) <= 5 || (RandomInt(2) == 1 && game::RunnerSpeed(2) >= RandomInt(10)))) {
       PauseLine();
       a.OutfieldThrowError = true;
-      ReplacePlayLine({RunnerName(2), " ends up at third!"});
+      game::ReplacePlayLine({game::RunnerName(2), " ends up at third!"});
       ReplaceNotationEnd(3, ",B3 ");
       Show();
       g.Counts.RunnerResponsiblePitcher[2] = 0;
@@ -185,10 +186,10 @@ bool TrailingRunnersMove() {
       d == 3) {
     PauseLine();
     a.OutfieldThrowError = true;
-    const std::string_view name = RunnerName(3);
+    const std::string_view name = game::RunnerName(3);
     const bool over = ScoreRunnerFrom(3);
-    AddPlayLine({name, " scores!"});
-    SetPathPoint(CurrentPlayLine(), 1, 4);
+    game::AddPlayLine({name, " scores!"});
+    game::SetPathPoint(game::CurrentPlayLine(), 1, 4);
     Show();
     ReplaceNotationEnd(3, ",1H ");
     g.Step.ErrorCodeText.Clear();
@@ -198,59 +199,59 @@ bool TrailingRunnersMove() {
 }
 
 void DecideThrowBehindAllowed() {
-  const GameState& g = Game();
-  RunnerAdvancePlay& a = Game().Play.Advance;
-  const PlayAtBaseCall kind = g.Play.BaseCall;
-  if (kind == PlayAtBaseCall::Normal && a.ThrowBehindAllowed == 99 && RandomInt(2) == 1 &&
+  const game::GameState& g = game::Game();
+  game::RunnerAdvancePlay& a = game::Game().Play.Advance;
+  const game::PlayAtBaseCall kind = g.Play.BaseCall;
+  if (kind == game::PlayAtBaseCall::Normal && a.ThrowBehindAllowed == 99 && RandomInt(2) == 1 &&
       LeadChance() < RandomInt(30) + 60) {
     a.ThrowBehindAllowed = 1;
   }
-  if (kind == PlayAtBaseCall::Normal && a.ThrowBehindAllowed == 99 && RandomInt(10) == 1 &&
+  if (kind == game::PlayAtBaseCall::Normal && a.ThrowBehindAllowed == 99 && RandomInt(10) == 1 &&
       LeadChance() < RandomInt(30) + 40) {
     a.ThrowBehindAllowed = 1;
   }
-  if (kind == PlayAtBaseCall::Easy) a.ThrowBehindAllowed = 1;
+  if (kind == game::PlayAtBaseCall::Easy) a.ThrowBehindAllowed = 1;
   if (!Safe()) a.ThrowBehindAllowed = 0;
 }
 
 bool ThrowBehindPossible() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const RunnerAdvancePlay& a = g.Play.Advance;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const game::RunnerAdvancePlay& a = g.Play.Advance;
   return a.ThrowBehindAllowed == 1 && a.TrailingRunnerGoes && a.TrailingBase == 1 && c.Outs < 3 && !g.GameOver &&
          !g.Scoring.PlayFinished && !g.Scoring.WalkOffFlag && c.RunnerOnBase[1] != 0 &&
          c.RunnerOnBase[1] == c.CurrentBatter && c.RunnerOnBase[2] == 0;
 }
 
-ThrowBehind DrawThrowBehind() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+game::ThrowBehind DrawThrowBehind() {
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   g.Play.FielderPosition = Lead() == 2 ? 5 : 2;
-  const double pct = FieldingPercentage(g.Play.FielderPosition);
+  const double pct = game::FieldingPercentage(g.Play.FielderPosition);
   int e = 1;
   if (pct < 0.951 + 0.31 * store::NextRandom()) ++e;
   if (pct < 0.931 + 0.31 * store::NextRandom()) ++e;
   const int v = RandomInt(100);
-  ThrowBehind result = ThrowBehind::Out;
+  game::ThrowBehind result = game::ThrowBehind::Out;
   if (v <= e) {
-    result = ThrowBehind::SafeOnError;
+    result = game::ThrowBehind::SafeOnError;
   } else if (v <= g.Play.Advance.SafeChance[1]) {
-    result = ThrowBehind::Safe;
+    result = game::ThrowBehind::Safe;
   }
   if (c.RunnerOnBase[3] != 0 && std::abs(FieldingLead()) < 3 && c.Inning >= c.ScheduledInnings - 1) {
-    result = ThrowBehind::NoThrow;
+    result = game::ThrowBehind::NoThrow;
   }
   return result;
 }
 
 void Fires() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Play.Advance.BatterRunnerHandled = true;
-  AddPlayLine({FielderName(g.Play.FielderPosition), " fires to 2nd"});
-  const int line = CurrentPlayLine();
-  SetBallEnd(line, 2);
+  game::AddPlayLine({game::FielderName(g.Play.FielderPosition), " fires to 2nd"});
+  const int line = game::CurrentPlayLine();
+  game::SetBallEnd(line, 2);
   g.Play.RelayPosition = g.Outcome.BatterHand == 2 ? 4 : 6;
-  SetMarkerCode(line, 102);
+  game::SetMarkerCode(line, 102);
   Show();
 }
 
@@ -258,24 +259,24 @@ void Fires() {
 std::string_view PositionWord(int position) { return position == 2 ? "catcher" : "third baseman"; }
 
 void SafeOnErrorBehind() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int d = Lead();
   const int p = g.Play.FielderPosition;
   Fires();
   Show();
   AdvanceRunnerFrom(1);
-  AddPlayLine({d == 2 ? "and the throw goes into right field!" : "and the throw goes into center field!"});
-  SetMarkerCode(CurrentPlayLine(), d == 2 ? 109 : 108);
+  game::AddPlayLine({d == 2 ? "and the throw goes into right field!" : "and the throw goes into center field!"});
+  game::SetMarkerCode(game::CurrentPlayLine(), d == 2 ? 109 : 108);
   Show();
   const char error[] = {',', 'E', Digit(p), ' '};
   AppendNotation(std::string_view(error, sizeof error));
   ChargeFieldingError();
-  const std::string_view batter = BatterName();
+  const std::string_view batter = game::BatterName();
   if (c.RunnerOnBase[3] == 0) {
-    AddPlayLine({batter, " to third"});
+    game::AddPlayLine({batter, " to third"});
     NoteRunnerMove('B', '3');
-    PlayScoring& s = g.Scoring;
+    game::PlayScoring& s = g.Scoring;
     s.PlayDescription += ", ";
     s.PlayDescription += PositionWord(p);
     s.PlayDescription += " error, ";
@@ -283,54 +284,54 @@ void SafeOnErrorBehind() {
     s.PlayDescription += " to 3rd on error";
     g.Play.Advance.RunnerToThirdNoted = true;
   } else {
-    AddPlayLine({RunnerName(3), " scores"});
+    game::AddPlayLine({game::RunnerName(3), " scores"});
     AppendNotation(",3H,B3 ");
     g.Counts.RunnerResponsiblePitcher[3] = 0;
-    SetMarkerCode(CurrentPlayLine(), marker::kStandard);
+    game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kStandard);
     if (ScoreRunnerFrom(3)) return;
   }
-  AddPlayLine({""});
+  game::AddPlayLine({""});
   AdvanceRunnerFrom(2);
-  const int line = CurrentPlayLine();
-  SetPathPoint(line, 1, 3);
+  const int line = game::CurrentPlayLine();
+  game::SetPathPoint(line, 1, 3);
   g.Play.RelayPosition = 5;
-  SetThrowTarget(line, 5, 3);
-  SetMarkerCode(line, 103);
+  game::SetThrowTarget(line, 5, 3);
+  game::SetMarkerCode(line, 103);
 }
 
 void ThrowBehindTheBatter() {
-  GameState& g = Game();
-  RunnerAdvancePlay& a = g.Play.Advance;
+  game::GameState& g = game::Game();
+  game::RunnerAdvancePlay& a = g.Play.Advance;
   a.ThrowBehindResult = DrawThrowBehind();
-  const std::string_view batter = BatterName();
+  const std::string_view batter = game::BatterName();
   switch (a.ThrowBehindResult) {
-    case ThrowBehind::Safe:
+    case game::ThrowBehind::Safe:
       Fires();
-      AddPlayLine({batter, " is safe!"});
-      SetExtraSound(CurrentPlayLine(), 40);
+      game::AddPlayLine({batter, " is safe!"});
+      game::SetExtraSound(game::CurrentPlayLine(), 40);
       Show();
       NoteRunnerMove('B', '2');
       Show();
       AdvanceRunnerFrom(1);
       break;
-    case ThrowBehind::NoThrow:
+    case game::ThrowBehind::NoThrow:
       a.BatterRunnerHandled = true;
-      AddPlayLine({batter, " ", Phrase(398)});
+      game::AddPlayLine({batter, " ", narration::Phrase(398)});
       NoteRunnerMove('B', '2');
-      SetBallEnd(CurrentPlayLine(), 2);
+      game::SetBallEnd(game::CurrentPlayLine(), 2);
       Show();
       AdvanceRunnerFrom(1);
       g.Play.RelayPosition = g.Play.FielderPosition;
       break;
-    case ThrowBehind::Out: {
+    case game::ThrowBehind::Out: {
       Fires();
-      AddPlayLine({batter, " is out!"});
-      SetExtraSound(CurrentPlayLine(), 50);
-      PlayScoring& s = g.Scoring;
+      game::AddPlayLine({batter, " is out!"});
+      game::SetExtraSound(game::CurrentPlayLine(), 50);
+      game::PlayScoring& s = g.Scoring;
       if (Lead() == 2 && g.Counts.RunnerOnBase[3] != 0) {
         a.RunnerToThirdNoted = true;
         s.PlayDescription += ", ";
-        s.PlayDescription += RunnerName(3);
+        s.PlayDescription += game::RunnerName(3);
         s.PlayDescription += " to third";
       }
       s.PlayDescription += ", ";
@@ -342,43 +343,43 @@ void ThrowBehindTheBatter() {
       ThrowOutRunner(1, g.Play.RelayPosition, g.Play.FielderPosition, 0);
       break;
     }
-    case ThrowBehind::SafeOnError:
+    case game::ThrowBehind::SafeOnError:
       SafeOnErrorBehind();
       break;
-    case ThrowBehind::None:
+    case game::ThrowBehind::None:
       break;
   }
 }
 
 void Hustles() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const RunnerAdvancePlay& a = g.Play.Advance;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const game::RunnerAdvancePlay& a = g.Play.Advance;
   if (c.Outs >= 3 || a.BatterRunnerHandled) return;
   const bool going = a.TrailingRunnerGoes;
   if (Lead() == 3 && c.RunnerOnBase[2] != 0 && c.RunnerOnBase[3] == 0) {
-    const int speed = RunnerSpeed(2);
-    const PitchCalls& k = g.Play.Calls;
+    const int speed = game::RunnerSpeed(2);
+    const game::PitchCalls& k = g.Play.Calls;
     const bool chance = c.Outs == 2 || k.HitAndRunOn || k.RunAndHitOn || RandomInt(10) <= 7 || speed >= RandomInt(10);
     if (chance && (going || (RandomInt(2) == 1 && speed >= RandomInt(10)))) {
-      AddPlayLine({RunnerName(2), " hustles to third!"});
+      game::AddPlayLine({game::RunnerName(2), " hustles to third!"});
       NoteRunnerMove('1', '3');
-      SetPathPoint(CurrentPlayLine(), 1, 3);
+      game::SetPathPoint(game::CurrentPlayLine(), 1, 3);
       Show();
       AdvanceRunnerFrom(2);
     }
   }
   if (c.RunnerOnBase[2] == 0 && c.RunnerOnBase[1] != 0) {
-    const int speed = RunnerSpeed(1);
+    const int speed = game::RunnerSpeed(1);
     const bool tries = (speed >= RandomInt(7) + 3 && RandomInt(2) == 1) || going;
     if (tries && (speed >= RandomInt(7) + 3 || RandomInt(10) == 1 || going)) {
       if (going) {
-        AddPlayLine({BatterName(), " ", Phrase(398)});
+        game::AddPlayLine({game::BatterName(), " ", narration::Phrase(398)});
       } else {
-        AddPlayLine({BatterName(), " hustles to 2nd"});
+        game::AddPlayLine({game::BatterName(), " hustles to 2nd"});
       }
       NoteRunnerMove('B', '2');
-      SetBallEnd(CurrentPlayLine(), 2);
+      game::SetBallEnd(game::CurrentPlayLine(), 2);
       Show();
       AdvanceRunnerFrom(1);
     }
@@ -388,16 +389,16 @@ void Hustles() {
 // The outfielder's wild throw charged at the end of the play; after the
 // game ended on the throw only the error itself.
 void ChargePendingError(bool gameEnded) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (!g.Play.Advance.OutfieldThrowError) return;
   const int p = g.Play.FielderPosition;
   ChargeFieldingError();
   if (gameEnded) return;
   const char error[] = {',', 'E', Digit(p), ' '};
   AppendNotation(std::string_view(error, sizeof error));
-  const std::string_view name = FielderName(p);
-  AddPlayLine({name, " ", Phrase(318)});
-  if (RandomInt(2) == 1) ReplacePlayLine({Phrase(401), " ", name});
+  const std::string_view name = game::FielderName(p);
+  game::AddPlayLine({name, " ", narration::Phrase(318)});
+  if (RandomInt(2) == 1) game::ReplacePlayLine({narration::Phrase(401), " ", name});
   Show();
   g.Scoring.PlayDescription += ", outfield error";
 }
@@ -405,8 +406,8 @@ void ChargePendingError(bool gameEnded) {
 }  // namespace
 
 void ResolveSingleThrow() {
-  GameState& g = Game();
-  RunnerAdvancePlay& a = g.Play.Advance;
+  game::GameState& g = game::Game();
+  game::RunnerAdvancePlay& a = g.Play.Advance;
   a.OutfieldThrowError = false;
   g.Step.ErrorCodeText.Clear();
   DecideLeadRunnerOutcome();
@@ -416,7 +417,7 @@ void ResolveSingleThrow() {
     ChargePendingError(true);
     return;
   }
-  const GameCounts& c = g.Counts;
+  const game::GameCounts& c = g.Counts;
   if (c.Outs < 3 && !g.Scoring.WalkOffFlag && TrailingRunnersMove()) {
     ChargePendingError(true);
     return;
@@ -433,46 +434,46 @@ void ResolveSingleThrow() {
 }
 
 void ResolveSingleCutoff() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  const GameCounts& c = g.Counts;
-  RunnerAdvancePlay& a = play.Advance;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  const game::GameCounts& c = g.Counts;
+  game::RunnerAdvancePlay& a = play.Advance;
   const int tb = a.TrailingBase;
   g.Scoring.PlayFinished = false;
   g.Step.ErrorCodeText.Clear();
   if (play.FielderPosition == 7) play.CutoffPosition = 6;
   if (play.FielderPosition == 8 || play.FielderPosition == 9) play.CutoffPosition = 4;
   if (tb == 2) play.CutoffPosition = 6;
-  a.RelayNameText = FielderName(play.CutoffPosition);
+  a.RelayNameText = game::FielderName(play.CutoffPosition);
   const std::string_view cutoff = a.RelayNameText.View();
   if (RandomInt(10) <= 2) {
-    AddPlayLine({"the throw is cut by ", cutoff});
+    game::AddPlayLine({"the throw is cut by ", cutoff});
   } else {
-    AddPlayLine({"it's cut off by ", cutoff});
+    game::AddPlayLine({"it's cut off by ", cutoff});
   }
-  SetMarkerCode(CurrentPlayLine(), marker::kToFielder + play.CutoffPosition);
+  game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kToFielder + play.CutoffPosition);
   Show();
   SetSafe(false);
   const int s = a.SafeChance[tb];
-  const std::string_view trailing = RunnerName(tb);
+  const std::string_view trailing = game::RunnerName(tb);
   if (RandomInt(5) == 1 && s >= RandomInt(30) + 60 && c.Inning < c.ScheduledInnings) {
     SetSafe(true);
-    AddPlayLine({RandomInt(10) <= 2 ? "he won't risk a throw" : "he won't make a throw"});
+    game::AddPlayLine({RandomInt(10) <= 2 ? "he won't risk a throw" : "he won't make a throw"});
     Show();
-    AddPlayLine({trailing, tb == 1 ? " goes to 2nd" : " goes to 3rd"});
-    SetPathPoint(CurrentPlayLine(), 1, tb + 1);
-    MarkStandardPlay(CurrentPlayLine());
+    game::AddPlayLine({trailing, tb == 1 ? " goes to 2nd" : " goes to 3rd"});
+    game::SetPathPoint(game::CurrentPlayLine(), 1, tb + 1);
+    game::MarkStandardPlay(game::CurrentPlayLine());
     Show();
     if (c.RunnerOnBase[3] != 0) {
-      AddPlayLine({RunnerName(3), " scores from third"});
+      game::AddPlayLine({game::RunnerName(3), " scores from third"});
       NoteRunnerMove('3', 'H');
       Show();
       if (ScoreRunnerFrom(3)) return;
     }
     if (tb == 1 && c.RunnerOnBase[2] != 0) {
-      const std::string_view second = RunnerName(2);
+      const std::string_view second = game::RunnerName(2);
       AdvanceRunnerFrom(2);
-      AddPlayLine({second, " goes to 3rd"});
+      game::AddPlayLine({second, " goes to 3rd"});
       g.Scoring.PlayDescription += ", ";
       g.Scoring.PlayDescription += second;
       g.Scoring.PlayDescription += " to 3rd";
@@ -488,9 +489,9 @@ void ResolveSingleCutoff() {
   }
   SetSafe(RandomInt(100) <= s);
   if (RandomInt(7) == 1 && s < RandomInt(30) + 60) SetSafe(false);
-  AddPlayLine({tb == 1 ? "the throw to second.." : "the throw to third.."});
-  SetMarkerCode(CurrentPlayLine(), 101 + tb);
-  if (tb == 1) SetBallEnd(CurrentPlayLine(), 2);
+  game::AddPlayLine({tb == 1 ? "the throw to second.." : "the throw to third.."});
+  game::SetMarkerCode(game::CurrentPlayLine(), 101 + tb);
+  if (tb == 1) game::SetBallEnd(game::CurrentPlayLine(), 2);
   Show();
   a.PlayAtBaseTarget = tb + 1;
   play.RelayPosition = tb == 1 ? (play.CutoffPosition == 4 ? 6 : 4) : 5;
@@ -506,7 +507,7 @@ void ResolveSingleCutoff() {
   ThrowOutRunner(tb, play.RelayPosition, play.FielderPosition, play.CutoffPosition);
   const char out[] = {'/', Digit(play.FielderPosition), Digit(play.CutoffPosition), Digit(play.RelayPosition), ' '};
   AppendNotation(std::string_view(out, sizeof out));
-  narration::CheckWalkOffAndNoHitter();
+  engine::CheckWalkOffAndNoHitter();
   if (!g.GameOver && c.Outs == 3) narration::ColorPostPlayComments();
 }
 

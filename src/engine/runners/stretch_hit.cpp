@@ -2,24 +2,25 @@
 #include <array>
 #include <string_view>
 
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/hits/credit_hit.h"
 #include "engine/hits/hit_context.h"
 #include "engine/hits/home_run/home_run_steps.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/outs/line_out_steps.h"
 #include "engine/runners/advance_frame.h"
 #include "engine/runners/play_at_base.h"
 #include "engine/runners/runner_advance.h"
 #include "engine/runners/single_steps.h"
 #include "engine/runs/score_runner.h"
-#include "engine/state.h"
-#include "gamescreen/crowd_reactions.h"
+#include "game/helpers/crowd_reactions.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "narration/play_by_play.h"
 #include "narration/play_commentary.h"
 #include "store/league/league_tables.h"
@@ -31,19 +32,19 @@ namespace zephra::engine {
 namespace {
 
 using store::RandomInt;
-using Call = PlayAtBaseCall;
+using Call = game::PlayAtBaseCall;
 
 enum class Member { Single, Double, Triple };
 
 // What sets the three stretches apart.
 struct Stretch {
-  ContinuationCode Code;
+  game::ContinuationCode Code;
   int Base;        // the batter's base
   int StartChance;
   int SendDraw;    // the computer sends at a chance of 60 + RandomInt(SendDraw)
   int AutoGoDraw;  // the offer setting sends him on RandomInt(AutoGoDraw) = 1 ...
   int LateDraw;    // ... before the last two innings, or on RandomInt(LateDraw) = 1
-  ResultCode Longer;
+  game::ResultCode Longer;
   HitKind LongerKind;
   std::string_view From;  // the result symbol in the cell and what replaces it
   std::string_view To;
@@ -52,24 +53,24 @@ struct Stretch {
 };
 
 constexpr std::array<Stretch, 3> kStretches = {{
-    {ContinuationCode::StretchSingle, 1, 55, 20, 3, 2, ResultCode::Double, HitKind::Double, "S", "D",
+    {game::ContinuationCode::StretchSingle, 1, 55, 20, 3, 2, game::ResultCode::Double, HitKind::Double, "S", "D",
      "Try for a double with ", ", out at 2nd"},
-    {ContinuationCode::StretchDouble, 2, 60, 15, 3, 3, ResultCode::Triple, HitKind::Triple, "D", "T",
+    {game::ContinuationCode::StretchDouble, 2, 60, 15, 3, 3, game::ResultCode::Triple, HitKind::Triple, "D", "T",
      "Try for a triple with ", ", out at 3rd"},
-    {ContinuationCode::StretchTriple, 3, 60, 15, 4, 3, ResultCode::HomeRun, HitKind::HomeRun, "T", "HR",
+    {game::ContinuationCode::StretchTriple, 3, 60, 15, 4, 3, game::ResultCode::HomeRun, HitKind::HomeRun, "T", "HR",
      "Try for a Home Run with ", ", out at home"},
 }};
 
 const Stretch& Of(Member m) { return kStretches[static_cast<std::size_t>(m)]; }
 
 void Show() {
-  if (!Game().PlayWithoutScreen) narration::RefreshPlayByPlay();
+  if (!game::Game().PlayWithoutScreen) narration::RefreshPlayByPlay();
 }
 
 int Times(int s, double factor) { return static_cast<int>(store::RoundHalfEven(s * factor)); }
 
-bool Safe() { return Game().Play.RunnerSafe == std::string_view("Y"); }
-void SetSafe(bool safe) { Game().Play.RunnerSafe = std::string_view(safe ? "Y" : "N"); }
+bool Safe() { return game::Game().Play.RunnerSafe == std::string_view("Y"); }
+void SetSafe(bool safe) { game::Game().Play.RunnerSafe = std::string_view(safe ? "Y" : "N"); }
 char Digit(int position) { return static_cast<char>('0' + position % 10); }
 
 // The fielder who plays the ball: an infielder's ball goes on to the
@@ -95,7 +96,7 @@ int OutfielderOf(int position, int location) {
 }
 
 int ChanceOf(Member m) {
-  const store::PlayerRecord* fielder = FielderAt(Game().Play.FielderPosition);
+  const store::PlayerRecord* fielder = game::FielderAt(game::Game().Play.FielderPosition);
   const int a = fielder != nullptr ? fielder->OutfieldArm : 0;
   int s = Of(m).StartChance + RandomInt(20) - RandomInt(20);
   s += 15 - 3 * a;
@@ -112,15 +113,15 @@ int ChanceOf(Member m) {
 }
 
 Member Current() {
-  const ContinuationCode code = Game().Play.ActiveContinuation;
-  if (code == ContinuationCode::StretchDouble) return Member::Double;
-  if (code == ContinuationCode::StretchTriple) return Member::Triple;
+  const game::ContinuationCode code = game::Game().Play.ActiveContinuation;
+  if (code == game::ContinuationCode::StretchDouble) return Member::Double;
+  if (code == game::ContinuationCode::StretchTriple) return Member::Triple;
   return Member::Single;
 }
 
 bool ComputerSendsBatter() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const Member m = Current();
   const int s = g.Play.Advance.SafeChance[Of(m).Base];
   const int n = c.ScheduledInnings;
@@ -130,7 +131,7 @@ bool ComputerSendsBatter() {
   if (g.Play.Advance.BattingLead <= -2 && c.Inning >= n - 2) go = false;
   if (g.Play.Advance.StretchForcedGo) go = true;
   if (m == Member::Triple) return go;
-  if (c.Outs == 0 && c.BaseSituation == BaseState::Empty && s < 70 + RandomInt(20)) go = false;
+  if (c.Outs == 0 && c.BaseSituation == game::BaseState::Empty && s < 70 + RandomInt(20)) go = false;
   if (batting + 3 < fielding) go = false;
   if (batting + 2 < fielding && c.Inning >= n - 1) go = false;
   if (m == Member::Double && c.Outs == 2) go = false;
@@ -140,9 +141,9 @@ bool ComputerSendsBatter() {
 // The go decision; the computer decides, and sends him, when the offer
 // setting's rate is reached or the ball is a home run in play.
 bool DecideGo(Member m, bool outEntered, bool homerInPlay) {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  RunnerAdvancePlay& a = g.Play.Advance;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::RunnerAdvancePlay& a = g.Play.Advance;
   const int s = a.SafeChance[Of(m).Base];
   bool computer = ComputerDecides(Asking::Offence, false);
   a.StretchForcedGo = outEntered;
@@ -166,18 +167,18 @@ bool DecideGo(Member m, bool outEntered, bool homerInPlay) {
 }
 
 void Holds(Member m) {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   if (m == Member::Single) {
-    ReplacePlayLine({play.BatterNameText.View(), " holds at first"});
+    game::ReplacePlayLine({play.BatterNameText.View(), " holds at first"});
     MarkRelayThrow();
   } else {
-    AddPlayLine({"and holds"});
+    game::AddPlayLine({"and holds"});
     const int p = play.FielderPosition;
     const int at = play.HitLocation;
     play.RelayPosition = p == 9 || (p == 8 && (at == 4 || at == 43 || at == 89)) ? 6 : 4;
-    const int line = CurrentPlayLine();
-    if (line >= 1 && line <= kPlayLineCapacity) play.Cues.PlayMarkerFlags[line] = 1;
-    SetMarkerCode(line, marker::kToFielder + play.RelayPosition);
+    const int line = game::CurrentPlayLine();
+    if (line >= 1 && line <= game::kPlayLineCapacity) play.Cues.PlayMarkerFlags[line] = 1;
+    game::SetMarkerCode(line, game::marker::kToFielder + play.RelayPosition);
   }
   Show();
   if (m != Member::Double) LogPlayDescription();
@@ -191,21 +192,21 @@ void Holds(Member m) {
 
 void Goes(Member m) {
   if (m == Member::Single) {
-    AddPlayLine({"he's trying for two"});
+    game::AddPlayLine({"he's trying for two"});
   } else if (m == Member::Triple) {
-    AddPlayLine({"he's trying for home"});
+    game::AddPlayLine({"he's trying for home"});
   } else if (RandomInt(10) <= 3) {
-    AddPlayLine({"he's ", Phrase(229), "!"});
+    game::AddPlayLine({"he's ", narration::Phrase(229), "!"});
   } else {
-    AddPlayLine({Phrase(314)});
+    game::AddPlayLine({narration::Phrase(314)});
   }
   Show();
   if (m != Member::Double) LogPlayDescription();
-  Game().Play.Advance.ThrowDecision = true;
+  game::Game().Play.Advance.ThrowDecision = true;
 }
 
 int DoubleCutoff() {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   const int p = play.FielderPosition;
   const int at = play.HitLocation;
   const bool extra = play.ExtraBaseHitFlag == 1;
@@ -219,7 +220,7 @@ int DoubleCutoff() {
 }
 
 int TripleCutoff() {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   const int at = play.HitLocation;
   if (play.ExtraBaseHitFlag != 1 && RandomInt(2) != 1 && at != 70 && at != 90) return 0;
   return play.FielderPosition == 7 || at == 78 ? 6 : 4;
@@ -227,9 +228,9 @@ int TripleCutoff() {
 
 // The throw to the receiver, through a cut-off man on a double or triple.
 void Throw(Member m) {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const int p = play.FielderPosition;
-  play.FielderNameText = FielderName(p);
+  play.FielderNameText = game::FielderName(p);
   const int target = Of(m).Base + 1;
   play.CutoffPosition = 0;
   if (m == Member::Single) {
@@ -243,7 +244,7 @@ void Throw(Member m) {
     Show();
     if (play.CutoffPosition != 0) {
       DescribeRelayThrow();
-      SetMarkerCode(CurrentPlayLine(), marker::kToFielder + play.CutoffPosition);
+      game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kToFielder + play.CutoffPosition);
       Show();
     }
   } else {
@@ -251,23 +252,23 @@ void Throw(Member m) {
     if (play.CutoffPosition == 0) {
       narration::DescribeThrowFrom();
     } else {
-      AddPlayLine({play.FielderNameText.View(), " fires to ", FielderName(play.CutoffPosition)});
-      SetMarkerCode(CurrentPlayLine(), marker::kToFielder + play.CutoffPosition);
+      game::AddPlayLine({play.FielderNameText.View(), " fires to ", game::FielderName(play.CutoffPosition)});
+      game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kToFielder + play.CutoffPosition);
       Show();
       DescribeRelayThrow();
     }
     play.RelayPosition = 2;
-    SetBallEnd(CurrentPlayLine(), target);
-    SetMarkerCode(CurrentPlayLine(), marker::kToFielder + 2);
+    game::SetBallEnd(game::CurrentPlayLine(), target);
+    game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kToFielder + 2);
     Show();
   }
-  const int line = m == Member::Triple ? CurrentPlayLine() : CurrentPlayLine() + 1;
+  const int line = m == Member::Triple ? game::CurrentPlayLine() : game::CurrentPlayLine() + 1;
   if (m != Member::Triple) {
-    SetBallEnd(line, target);
-    SetMarkerCode(line, marker::kThrowToFirst + target - 1);
+    game::SetBallEnd(line, target);
+    game::SetMarkerCode(line, game::marker::kThrowToFirst + target - 1);
   }
-  SetThrowTarget(line, play.RelayPosition, target);
-  if (line >= 1 && line <= kPlayLineCapacity && play.RelayPosition >= 1 && play.RelayPosition <= 9) {
+  game::SetThrowTarget(line, play.RelayPosition, target);
+  if (line >= 1 && line <= game::kPlayLineCapacity && play.RelayPosition >= 1 && play.RelayPosition <= 9) {
     play.Cues.PlayThrowLeft(line, play.RelayPosition) -= 100;
   }
 }
@@ -275,7 +276,7 @@ void Throw(Member m) {
 // The outcome and the look of the play; on a double or triple the look
 // decides the outcome.
 void DecideOutcome(Member m, bool homerInPlay) {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const int s = play.Advance.SafeChance[Of(m).Base];
   SetSafe(RandomInt(100) <= s);
   if (m == Member::Triple && homerInPlay && RandomInt(10) <= 8) SetSafe(true);
@@ -296,27 +297,27 @@ void DecideOutcome(Member m, bool homerInPlay) {
 }
 
 void TellPlay(Member m) {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const Call kind = play.BaseCall;
   const std::string_view batter = play.BatterNameText.View();
   if (kind == Call::Easy && RandomInt(2) == 1) {
-    AddPlayLine({batter, " will make it easily"});
+    game::AddPlayLine({batter, " will make it easily"});
     Show();
   }
   if (kind == Call::Close && RandomInt(2) == 1) {
-    AddPlayLine({Phrase(114)});
+    game::AddPlayLine({narration::Phrase(114)});
     Show();
   }
   if (kind == Call::Dead && RandomInt(2) == 1) {
-    AddPlayLine({Phrase(115)});
+    game::AddPlayLine({narration::Phrase(115)});
     Show();
   }
   if (kind != Call::Easy && RandomInt(2) == 1) {
     if (m == Member::Triple || RandomInt(2) == 1) {
-      AddPlayLine({batter, " slides"});
+      game::AddPlayLine({batter, " slides"});
       Show();
     }
-    play.FielderNameText = FielderName(play.RelayPosition);
+    play.FielderNameText = game::FielderName(play.RelayPosition);
     narration::DescribeTag();
     Show();
   }
@@ -325,46 +326,46 @@ void TellPlay(Member m) {
 }
 
 std::string_view LocationText(Member m) {
-  const CurrentPlay& play = Game().Play;
-  if (m == Member::Single && play.BattedBallType == BattedBall::OffWall) return OffWallLocationText(play.HitLocation);
+  const game::CurrentPlay& play = game::Game().Play;
+  if (m == Member::Single && play.BattedBallType == game::BattedBall::OffWall) return OffWallLocationText(play.HitLocation);
   return SingleLocationText(play.HitLocation);
 }
 
 constexpr std::string_view kHomeRunTypes[] = {"solo", "two run", "three run", "grand slam"};
 
 std::string_view Verb(Member m) {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   if (m == Member::Single) {
     switch (play.BattedBallType) {
-      case BattedBall::Liner:
+      case game::BattedBall::Liner:
         return " lined a double ";
-      case BattedBall::Grounder:
+      case game::BattedBall::Grounder:
         return " grounded a double ";
-      case BattedBall::OffWall:
+      case game::BattedBall::OffWall:
         return " doubled off the wall ";
       default:
         return " doubled ";
     }
   }
   if (play.ExtraBaseHitFlag == 1) return " tripled off the wall ";
-  if (play.Double == DoubleKind::LineDrive) return " lined a triple ";
-  return play.Double == DoubleKind::Ground ? " grounded a triple " : " tripled ";
+  if (play.Double == game::DoubleKind::LineDrive) return " lined a triple ";
+  return play.Double == game::DoubleKind::Ground ? " grounded a triple " : " tripled ";
 }
 
 void MadeIt(Member m) {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  const GameCounts& c = g.Counts;
-  AddPlayLine({"safe!"});
-  gamescreen::SetCrowdReactionByTeam();
-  const int line = CurrentPlayLine();
-  SetExtraSound(line, 40);
-  if (m != Member::Single && c.BattingSide == 2) SetLineCrowd(line, sound::kOvation, 1);
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  const game::GameCounts& c = g.Counts;
+  game::AddPlayLine({"safe!"});
+  game::SetCrowdReactionByTeam();
+  const int line = game::CurrentPlayLine();
+  game::SetExtraSound(line, 40);
+  if (m != Member::Single && c.BattingSide == 2) game::SetLineCrowd(line, game::sound::kOvation, 1);
   Show();
   if (m == Member::Triple) {
     g.Records.HighlightWorthy = true;
-    AddPlayLine({"Inside the park Home Run!"});
-    if (c.BattingSide == 2) SetCrowdSound(CurrentPlayLine(), sound::kOvation);
+    game::AddPlayLine({"Inside the park Home Run!"});
+    if (c.BattingSide == 2) game::SetCrowdSound(game::CurrentPlayLine(), game::sound::kOvation);
     Show();
     g.Scoring.InsideParkHomeRun = true;
   }
@@ -376,7 +377,7 @@ void MadeIt(Member m) {
     ScoreRunner();
   }
   ReplaceResultSymbol(stretch.From, stretch.To);
-  FixedLine<120>& description = g.Scoring.PlayDescription;
+  game::FixedLine<120>& description = g.Scoring.PlayDescription;
   description = play.PlayBatterName.View();
   if (m == Member::Triple) {
     description += " hit a ";
@@ -394,17 +395,17 @@ void MadeIt(Member m) {
 }
 
 void ThrownOut(Member m) {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   char out[5] = {'/', Digit(play.FielderPosition)};
   std::size_t length = 2;
   if (m != Member::Single && play.CutoffPosition != 0) out[length++] = Digit(play.CutoffPosition);
   out[length++] = Digit(play.RelayPosition);
   out[length++] = ' ';
   AppendNotation(std::string_view(out, length));
-  AddPlayLine({"out!"});
-  gamescreen::SetCrowdReaction();
-  SetExtraSound(CurrentPlayLine(), 50);
+  game::AddPlayLine({"out!"});
+  game::SetCrowdReaction();
+  game::SetExtraSound(game::CurrentPlayLine(), 50);
   Show();
   g.Scoring.PlayDescription += Of(m).OutAt;
   LogPlayDescription();
@@ -413,15 +414,15 @@ void ThrownOut(Member m) {
 }
 
 void StretchHit(Member m) {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   const Stretch& stretch = Of(m);
   play.ActiveContinuation = stretch.Code;
-  play.Continuation = ContinuationCode::None;
+  play.Continuation = game::ContinuationCode::None;
   play.Advance.BattingLead = -FieldingLead();
   // A home run turned into a triple by a fast batter is a try for home,
   // unless the out at the plate was entered by hand.
-  const bool outEntered = m == Member::Triple && TrimmedText(g.Manual.ManualEntryResult.View()) == "3B+OUT";
+  const bool outEntered = m == Member::Triple && game::TrimmedText(g.Manual.ManualEntryResult.View()) == "3B+OUT";
   const bool homerInPlay = m == Member::Triple && g.Scoring.InsideParkHomeRun && !outEntered;
   g.Scoring.InsideParkHomeRun = false;
   play.FielderPosition = OutfielderOf(play.FielderPosition, play.HitLocation);
@@ -429,7 +430,7 @@ void StretchHit(Member m) {
   const bool goes = DecideGo(m, outEntered, homerInPlay);
   if (!goes) {
     Holds(m);
-    play.Continuation = ContinuationCode::None;
+    play.Continuation = game::ContinuationCode::None;
     return;
   }
   Goes(m);
@@ -441,7 +442,7 @@ void StretchHit(Member m) {
   } else {
     ThrownOut(m);
   }
-  play.Continuation = ContinuationCode::None;
+  play.Continuation = game::ContinuationCode::None;
 }
 
 }  // namespace

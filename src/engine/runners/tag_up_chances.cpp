@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "engine/frame/play_people.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/outs/fly_out_steps.h"
 #include "engine/runners/tag_up_steps.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_people.h"
+#include "game/state.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_teams.h"
 #include "store/numbers.h"
@@ -25,22 +25,22 @@ struct TagUpChances {
   int Third, Second, First;
 };
 
-bool Long(BallDepth depth) { return depth == BallDepth::Long || IsVeryDeep(depth); }
+bool Long(game::BallDepth depth) { return depth == game::BallDepth::Long || IsVeryDeep(depth); }
 
 void StartFromDepth(TagUpChances& s) {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   switch (play.HitDepthDetail) {
-    case BallDepth::Short:
+    case game::BallDepth::Short:
       s = {50, 10, 0};
       break;
-    case BallDepth::Medium:
+    case game::BallDepth::Medium:
       s = {75, 43, 0};
       break;
-    case BallDepth::Long:
+    case game::BallDepth::Long:
       s = {95, 68, 15};
       break;
-    case BallDepth::LongPlus:
-    case BallDepth::LongPlusPlus: {
+    case game::BallDepth::LongPlus:
+    case game::BallDepth::LongPlusPlus: {
       s.Third = 110 + RandomInt(20);
       s.Second = 85 + RandomInt(20);
       s.First = 20 + RandomInt(10);
@@ -57,7 +57,7 @@ void StartFromDepth(TagUpChances& s) {
 }
 
 void ByLocation(TagUpChances& s) {
-  switch (Game().Play.HitLocation) {
+  switch (game::Game().Play.HitLocation) {
     case 7:
       s.Second = Times(s.Second, 0.95);
       s.First += 3;
@@ -90,25 +90,25 @@ void ByLocation(TagUpChances& s) {
 }
 
 int BattingTeamSeason() {
-  const int team = store::Sides().SideTeam[Game().Counts.BattingSide];
+  const int team = store::Sides().SideTeam[game::Game().Counts.BattingSide];
   return store::IsTeamNumber(team) ? store::Teams(team).Season : 0;
 }
 
 bool Conservative(int base) {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return c.RunnerOnBase[base] != 0 &&
          store::Sides().SidePlayers2(c.BattingSide, c.RunnerOnBase[base]).ConservativeBaseRunning != 0;
 }
 
 int Arm() {
-  const store::PlayerRecord* fielder = FielderAt(Game().Play.FielderPosition);
+  const store::PlayerRecord* fielder = game::FielderAt(game::Game().Play.FielderPosition);
   return fielder != nullptr ? fielder->OutfieldArm : 0;
 }
 
 // The thrower's arm and the runner's speed for the runner on `base`.
 int ArmAndSpeed(int base, int s) {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (g.Play.FielderPosition > 6) {
     const int a = Arm();
     s = Plus(s, 3 * (6.5 - a));
@@ -116,7 +116,7 @@ int ArmAndSpeed(int base, int s) {
     if (a <= RandomInt(4) && s >= 30 + RandomInt(20)) s = Times(s, 1.3) + 25;
   }
   if (c.RunnerOnBase[base] != 0) {
-    const int r = RunnerSpeed(base);
+    const int r = game::RunnerSpeed(base);
     s = Plus(s, 2 * (r - 5.5));
     if (base == 3) {
       if (r >= 4 + RandomInt(4)) s = Times(s, 1.2) + 20;
@@ -133,24 +133,24 @@ int ArmAndSpeed(int base, int s) {
 
 // A pitcher at bat who seldom lifts a fly deep enough.
 bool WeakPitcherBats() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int side = c.BattingSide;
   const int spot = side >= 1 && side <= 2 ? c.BattingSpot[side] : 0;
   if (spot < 1 || spot > 9 || c.BattingOrderPosition(side, spot) != 1) return false;
-  const store::PlayerRecord& batter = Batter();
+  const store::PlayerRecord& batter = game::Batter();
   const int flies = batter.Batting(1, 1).SF + batter.Batting(1, 2).SF;
   const int homers = batter.Batting(1, 1).HR + batter.Batting(1, 2).HR;
   return flies <= RandomInt(2) && homers == 0;
 }
 
-int Floor(BallDepth depth) {
+int Floor(game::BallDepth depth) {
   switch (depth) {
-    case BallDepth::Medium:
+    case game::BallDepth::Medium:
       return 40 + RandomInt(20);
-    case BallDepth::Long:
+    case game::BallDepth::Long:
       return 60 + RandomInt(20);
-    case BallDepth::LongPlus:
-    case BallDepth::LongPlusPlus:
+    case game::BallDepth::LongPlus:
+    case game::BallDepth::LongPlusPlus:
       return 90 + RandomInt(20);
     default:
       return 0;
@@ -158,7 +158,7 @@ int Floor(BallDepth depth) {
 }
 
 bool ShortLeftWallPark() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const std::string_view key = g.Rules.ShortLeftWallParkKey.View();
   if (key.empty()) return false;
   const std::string_view name = store::Parks(store::Ballparks().CurrentPark).ParkName.Raw();
@@ -168,16 +168,16 @@ bool ShortLeftWallPark() {
 }  // namespace
 
 void ComputeTagUpSafeChances() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const game::CurrentPlay& play = g.Play;
   store::Array1<int, 1, 3>& chance = g.Play.Advance.SafeChance;
   TagUpChances s{chance[3], chance[2], chance[1]};
-  const BallDepth depth = play.HitDepthDetail;
+  const game::BallDepth depth = play.HitDepthDetail;
   StartFromDepth(s);
   ByLocation(s);
-  if (play.Calls.Outfield == OutfieldAlignment::In) s = {Times(s.Third, 0.6), Times(s.Second, 0.6), Times(s.First, 0.6)};
-  if (Batter().Season == 1964) s.Third += 30;
+  if (play.Calls.Outfield == game::OutfieldAlignment::In) s = {Times(s.Third, 0.6), Times(s.Second, 0.6), Times(s.First, 0.6)};
+  if (game::Batter().Season == 1964) s.Third += 30;
   if (BattingTeamSeason() < 1930 + RandomInt(40)) {
     s.First = Plus(s.First, 7.5);
     if (play.FielderPosition != 7) s.Second += 15;
@@ -190,11 +190,11 @@ void ComputeTagUpSafeChances() {
   s.First = Times(s.First, 0.5);
   if (s.First > 30 + RandomInt(20)) s.First = Times(s.First, 0.5);
   if (play.FielderPosition == 8) s.First = Times(s.First, 0.6);
-  if (RunnerSpeed(2) <= RandomInt(2)) s.Second = Times(s.Second, 0.6);
+  if (game::RunnerSpeed(2) <= RandomInt(2)) s.Second = Times(s.Second, 0.6);
   if (Conservative(1)) s.First = Times(s.First, 0.4);
   if (Conservative(2)) s.Second = Times(s.Second, 0.6);
   if (Conservative(3)) s.Third = Times(s.Third, 0.8);
-  if (Long(depth) || (depth == BallDepth::Medium && RandomInt(5) == 1)) {
+  if (Long(depth) || (depth == game::BallDepth::Medium && RandomInt(5) == 1)) {
     if (Long(depth) && s.Second > 0) s.Second = ArmAndSpeed(2, s.Second);
     if (s.Third > 0) s.Third = ArmAndSpeed(3, s.Third);
   }
@@ -212,7 +212,7 @@ void ComputeTagUpSafeChances() {
   for (int base = 1; base <= 3; ++base) {
     if (c.RunnerOnBase[base] == 0 || c.RunnerOnBase[base] == g.Scoring.RunnerPlayerSlots[base]) continue;
     chance[base] = Times(chance[base], 0.6 + 0.2 * store::NextRandom());
-    if (RunnerSpeed(base) <= 4 + RandomInt(3)) chance[base] = Times(chance[base], 0.5);
+    if (game::RunnerSpeed(base) <= 4 + RandomInt(3)) chance[base] = Times(chance[base], 0.5);
   }
   if (play.FielderPosition == 7 && ShortLeftWallPark()) {
     chance[1] = Times(chance[1], 0.5);

@@ -1,19 +1,20 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/runners/advance_frame.h"
 #include "engine/runners/play_at_base.h"
 #include "engine/runners/runner_advance.h"
 #include "engine/runners/single_steps.h"
 #include "engine/runners/tag_up_steps.h"
 #include "engine/runs/score_runner.h"
-#include "engine/state.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "store/league/league_tables.h"
 #include "store/numbers.h"
 #include "store/random.h"
@@ -24,34 +25,34 @@ namespace {
 
 using store::RandomInt;
 
-RunnerAdvancePlay& Advance() { return Game().Play.Advance; }
-int Lead() { return Game().Play.DecisionBase; }
+game::RunnerAdvancePlay& Advance() { return game::Game().Play.Advance; }
+int Lead() { return game::Game().Play.DecisionBase; }
 int LeadChance() { return Advance().SafeChance[Lead()]; }
 
 bool FullManualEntry() {
-  return Game().Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0;
+  return game::Game().Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0;
 }
 
 void HomeCheer() {
-  if (Game().Counts.BattingSide == 2) SetCrowdSound(CurrentPlayLine(), sound::kHomeCheer);
+  if (game::Game().Counts.BattingSide == 2) game::SetCrowdSound(game::CurrentPlayLine(), game::sound::kHomeCheer);
 }
 
 // The current line's relay marker: the cut-off man the throw comes in to.
 void MarkRelay() {
-  CurrentPlay& play = Game().Play;
-  const int line = CurrentPlayLine();
-  if (line >= 1 && line <= kPlayLineCapacity) play.Cues.PlayMarkerFlags[line] = 1;
+  game::CurrentPlay& play = game::Game().Play;
+  const int line = game::CurrentPlayLine();
+  if (line >= 1 && line <= game::kPlayLineCapacity) play.Cues.PlayMarkerFlags[line] = 1;
   ChooseCutoffMan();
 }
 
 // The sure send and the offer threshold answer without asking anybody;
 // false when neither applies.
 bool SendPreTestsAnswer() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   if (FullManualEntry()) return false;
   const int k = store::League().LeagueRules.BaseAdvancementOption;
   const int s = LeadChance();
-  RunnerAdvancePlay& a = Advance();
+  game::RunnerAdvancePlay& a = Advance();
   if (s > 99 || (k != 0 && s >= 95 + RandomInt(5) && RandomInt(4) == 1 && c.Inning <= c.ScheduledInnings - 1 &&
                  std::abs(FieldingLead()) < 4)) {
     a.BaseCoachAnswer = true;
@@ -73,22 +74,22 @@ void CapChances() {
 
 // The runner on third, held, may go on his own.
 bool GoesOnHisOwn() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int s = LeadChance();
   return Lead() == 3 && RandomInt(20) == 1 && c.Inning <= c.ScheduledInnings - 1 && 10 + RandomInt(30) < s &&
-         s < 40 + RandomInt(30) && RunnerSpeed(3) >= RandomInt(10);
+         s < 40 + RandomInt(30) && game::RunnerSpeed(3) >= RandomInt(10);
 }
 
 // Whether the lead runner tags up; true when he goes, `own` when he went
 // against his sign.
 bool DecideSend(bool& own) {
-  RunnerAdvancePlay& a = Advance();
+  game::RunnerAdvancePlay& a = Advance();
   own = false;
   if (SendPreTestsAnswer()) return a.BaseCoachAnswer;
   CapChances();
   constexpr std::string_view kTargets[] = {" to second?", " to third?", " home?"};
   const int l = Lead();
-  const RunnerQuestion question{Asking::Offence, "Send ", RunnerName(l), kTargets[l - 1], LeadChance(), l};
+  const RunnerQuestion question{Asking::Offence, "Send ", game::RunnerName(l), kTargets[l - 1], LeadChance(), l};
   DecideRunnerQuestion(question, false, &ComputerSendsTaggingRunner);
   if (!a.BaseCoachAnswer && GoesOnHisOwn()) {
     a.BaseCoachAnswer = true;
@@ -98,38 +99,38 @@ bool DecideSend(bool& own) {
 }
 
 void HoldLeadRunner() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   const int l = Lead();
   MarkRelay();
-  AddPlayLine({RunnerName(l), " ", Phrase(221 + l)});
-  const int line = CurrentPlayLine();
-  if (line >= 1 && line <= kPlayLineCapacity) play.Cues.PlayMarkerFlags[line] = 1;
-  SetMarkerCode(line, marker::kToFielder + play.RelayPosition);
+  game::AddPlayLine({game::RunnerName(l), " ", narration::Phrase(221 + l)});
+  const int line = game::CurrentPlayLine();
+  if (line >= 1 && line <= game::kPlayLineCapacity) play.Cues.PlayMarkerFlags[line] = 1;
+  game::SetMarkerCode(line, game::marker::kToFielder + play.RelayPosition);
   ShowPhaseLines();
-  play.Continuation = ContinuationCode::None;
+  play.Continuation = game::ContinuationCode::None;
   if (g.Counts.Outs == 2 && RandomInt(5000) == 1) ThrowIntoStands();
 }
 
 void TellGo(bool own) {
   const int l = Lead();
-  Game().Play.RunnerNameText = RunnerName(l);
-  const std::string_view name = Game().Play.RunnerNameText.View();
-  const std::string_view goes = Phrase(227 + l);
+  game::Game().Play.RunnerNameText = game::RunnerName(l);
+  const std::string_view name = game::Game().Play.RunnerNameText.View();
+  const std::string_view goes = narration::Phrase(227 + l);
   if (!own) {
-    AddPlayLine({name, " ", goes});
+    game::AddPlayLine({name, " ", goes});
   } else if (RandomInt(10) <= 3) {
-    AddPlayLine({name, " ", goes, "!"});
+    game::AddPlayLine({name, " ", goes, "!"});
   } else {
-    AddPlayLine({"wow, ", name, " ", goes, "!"});
+    game::AddPlayLine({"wow, ", name, " ", goes, "!"});
   }
   ShowPhaseLines();
 }
 
 // The throw answered without a question; false when a question decides.
 bool ThrowPreTestsAnswer() {
-  const GameCounts& c = Game().Counts;
-  RunnerAdvancePlay& a = Advance();
+  const game::GameCounts& c = game::Game().Counts;
+  game::RunnerAdvancePlay& a = Advance();
   for (int base = 1; base <= 3; ++base) a.SafeChance[base] = std::clamp(a.SafeChance[base], 1, 100);
   if (FullManualEntry()) return false;
   const int s = LeadChance();
@@ -148,7 +149,7 @@ bool ThrowPreTestsAnswer() {
     a.ThrowDecision = true;
     return true;
   }
-  if (Game().Records.FieldingManagerType == ManagerType::Computer && s > 70 + RandomInt(30) && RandomInt(10) != 1) {
+  if (game::Game().Records.FieldingManagerType == game::ManagerType::Computer && s > 70 + RandomInt(30) && RandomInt(10) != 1) {
     a.ThrowDecision = true;
     return true;
   }
@@ -156,7 +157,7 @@ bool ThrowPreTestsAnswer() {
 }
 
 bool DecideThrow() {
-  RunnerAdvancePlay& a = Advance();
+  game::RunnerAdvancePlay& a = Advance();
   if (ThrowPreTestsAnswer()) return a.ThrowDecision;
   constexpr std::string_view kThrows[] = {"Throw to second?", "Throw to third?", "Throw home?"};
   const int l = Lead();
@@ -167,12 +168,12 @@ bool DecideThrow() {
 
 // The runner on second follows an uncontested run home from third.
 bool SecondRunnerAlsoTags() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const RunnerAdvancePlay& a = g.Play.Advance;
-  if (a.AutoTagUpDone || !IsLong(g.Play.HitDepthDetail) || a.SafeChance[3] < 80 + RandomInt(15)) return false;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const game::RunnerAdvancePlay& a = g.Play.Advance;
+  if (a.AutoTagUpDone || !game::IsLong(g.Play.HitDepthDetail) || a.SafeChance[3] < 80 + RandomInt(15)) return false;
   if (!(c.BattingSide == 1 || c.Inning < c.ScheduledInnings) || g.Scoring.RunnerPlayerSlots[2] == 0) return false;
-  const int r = RunnerSpeed(2);
+  const int r = game::RunnerSpeed(2);
   const int s2 = a.SafeChance[2];
   bool tags = false;
   if (r >= RandomInt(10) || (r >= 2 + RandomInt(5) && s2 >= 75 + RandomInt(9)) ||
@@ -193,21 +194,21 @@ struct AdvanceWords {
 constexpr AdvanceWords kAdvanceWords[] = {{398, ",12 "}, {399, ",23 "}, {400, ",3H "}};
 
 void NoThrow() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   const int l = Lead();
   TellNoThrow(8);
   MarkRelay();
   play.RelayPosition = play.FielderPosition <= 8 ? 6 : 4;
-  SetMarkerCode(CurrentPlayLine(), marker::kToFielder + play.RelayPosition);
+  game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kToFielder + play.RelayPosition);
   ShowPhaseLines();
   const AdvanceWords& words = kAdvanceWords[l - 1];
-  const PlayerNameText name = RunnerName(l);
+  const game::PlayerNameText name = game::RunnerName(l);
   AdvanceRunnerFrom(l);
   // After a walk-off the runner's own line still tells his move.
-  AddPlayLine({name.View(), " ", Phrase(words.Phrase)});
+  game::AddPlayLine({name.View(), " ", narration::Phrase(words.Phrase)});
   if (l == 3 || !g.Scoring.WalkOffFlag) AppendNotation(words.Notation);
-  SetPathPoint(CurrentPlayLine(), l, l + 1);
+  game::SetPathPoint(game::CurrentPlayLine(), l, l + 1);
   HomeCheer();
   ShowPhaseLines();
   if (l == 3) {
@@ -218,47 +219,47 @@ void NoThrow() {
     CreditSacrificeFlyOnce();
     if (g.GameOver) return;
     if (!g.Scoring.WalkOffFlag && g.Counts.RunnerOnBase[2] != 0 && SecondRunnerAlsoTags()) {
-      AddPlayLine({RunnerName(2), " goes to third"});
-      SetMarkerCode(CurrentPlayLine(), 199);
+      game::AddPlayLine({game::RunnerName(2), " goes to third"});
+      game::SetMarkerCode(game::CurrentPlayLine(), 199);
       AdvanceRunnerFrom(2);
       ShowPhaseLines();
     }
   }
-  play.Continuation = ContinuationCode::None;
+  play.Continuation = game::ContinuationCode::None;
 }
 
 // The runners behind a throw that went through: they take the base left open.
 void TrailersMoveUp() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (g.Scoring.WalkOffFlag || c.Outs >= 3) return;
   if (c.RunnerOnBase[2] != 0 && c.RunnerOnBase[3] == 0) {
-    AddPlayLine({RunnerName(2), " goes to 3rd"});
+    game::AddPlayLine({game::RunnerName(2), " goes to 3rd"});
     AppendNotation(",23 ");
     ShowPhaseLines();
     AdvanceRunnerFrom(2);
-    SetPathPoint(CurrentPlayLine(), 2, 3);
+    game::SetPathPoint(game::CurrentPlayLine(), 2, 3);
   }
   if (c.RunnerOnBase[1] != 0 && c.RunnerOnBase[2] == 0) {
-    AddPlayLine({RunnerName(1), " goes to 2nd"});
-    SetMarkerCode(CurrentPlayLine(), marker::kStandard);
+    game::AddPlayLine({game::RunnerName(1), " goes to 2nd"});
+    game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kStandard);
     ShowPhaseLines();
     AppendNotation(",12 ");
     AdvanceRunnerFrom(1);
-    SetPathPoint(CurrentPlayLine(), 1, 2);
+    game::SetPathPoint(game::CurrentPlayLine(), 1, 2);
   }
 }
 
 bool DecideTrailingRunner() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  RunnerAdvancePlay& a = g.Play.Advance;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::RunnerAdvancePlay& a = g.Play.Advance;
   const int t = a.TrailingBase;
   narration::DescribeThrowFrom();
   ShowPhaseLines();
   int s = 55 + RandomInt(10) - RandomInt(10);
   if (t == 1 && g.Play.FielderPosition == 8) s = static_cast<int>(store::RoundHalfEven(s * 0.5));
-  s += 4 * RunnerSpeed(t) - 20;
+  s += 4 * game::RunnerSpeed(t) - 20;
   if (g.Play.Calls.HitAndRunOn || g.Play.Calls.RunAndHitOn) s -= 25;
   a.SafeChance[t] = s;
   a.BaseCoachAnswer = false;
@@ -266,29 +267,29 @@ bool DecideTrailingRunner() {
   if (c.BattingSide == 2 && c.Inning >= k && FieldingLead() == 0) return false;
   if (c.Inning >= k && FieldingLead() == 1) return false;
   if (c.Inning <= k - 1 && s < 30 + RandomInt(15) && RandomInt(10) <= 9) return false;
-  const RunnerQuestion question{Asking::Offence, "Send ", RunnerName(t), t == 1 ? " to second?" : " to third?", s, t};
+  const RunnerQuestion question{Asking::Offence, "Send ", game::RunnerName(t), t == 1 ? " to second?" : " to third?", s, t};
   return DecideRunnerQuestion(question, false, &ComputerSendsTrailingTagger);
 }
 
 void CutOff() {
-  GameState& g = Game();
-  RunnerAdvancePlay& a = g.Play.Advance;
+  game::GameState& g = game::Game();
+  game::RunnerAdvancePlay& a = g.Play.Advance;
   const int l = Lead();
   g.Scoring.PlayFinished = false;
   a.ThrowTargetBase = a.TrailingBase;
   if (l == 2) {
     AdvanceRunnerFrom(2);
     AppendNotation(",23 ");
-    SetPathPoint(CurrentPlayLine(), 2, 3);
+    game::SetPathPoint(game::CurrentPlayLine(), 2, 3);
   }
-  const PlayerNameText scorer = l == 3 ? RunnerName(3) : std::string_view();
+  const game::PlayerNameText scorer = l == 3 ? game::RunnerName(3) : std::string_view();
   if (l == 3) {
     ScoreRunnerFrom(3);
-    SetPathPoint(CurrentPlayLine(), 3, 4);
+    game::SetPathPoint(game::CurrentPlayLine(), 3, 4);
   }
   ResolveTagUpCutoff();
   if (l == 3) {
-    AddPlayLine({scorer.View(), " scores from third"});
+    game::AddPlayLine({scorer.View(), " scores from third"});
     AppendNotation(",3H ");
     ShowPhaseLines();
   }
@@ -296,10 +297,10 @@ void CutOff() {
 
 // The trailing runner goes on the throw: whether the throw is cut off.
 void TrailingRunnerGoes() {
-  RunnerAdvancePlay& a = Advance();
+  game::RunnerAdvancePlay& a = Advance();
   const int t = a.TrailingBase;
   a.TrailingRunnerGoes = true;
-  AddPlayLine({RunnerName(t), " ", Phrase(227 + t)});
+  game::AddPlayLine({game::RunnerName(t), " ", narration::Phrase(227 + t)});
   ShowPhaseLines();
   const RunnerQuestion question{Asking::Defence, t == 1 ? "Cut throw to second?" : "Cut throw to third?", "", "",
                                 a.SafeChance[t], t};
@@ -314,10 +315,10 @@ void TrailingRunnerGoes() {
 }  // namespace
 
 void ContinueFlyOut() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  RunnerAdvancePlay& a = play.Advance;
-  StartAdvancePhase(ContinuationCode::FlyOutContinue);
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::RunnerAdvancePlay& a = play.Advance;
+  StartAdvancePhase(game::ContinuationCode::FlyOutContinue);
   a.BattingLead = -FieldingLead();
   a.TrailingRunnerGoes = true;
   a.NoPlayRemarkMade = false;
@@ -335,7 +336,7 @@ void ContinueFlyOut() {
     NoThrow();
     return;
   }
-  play.FielderNameText = FielderName(play.FielderPosition);
+  play.FielderNameText = game::FielderName(play.FielderPosition);
   a.TrailingRunnerOffer = a.TrailingBase > 0 && !a.AutoTagUpDone;
   a.TrailingRunnerGoes = false;
   if (!a.TrailingRunnerOffer || !DecideTrailingRunner()) {
@@ -343,7 +344,7 @@ void ContinueFlyOut() {
   } else {
     TrailingRunnerGoes();
   }
-  play.Continuation = ContinuationCode::None;
+  play.Continuation = game::ContinuationCode::None;
 }
 
 }  // namespace zephra::engine

@@ -1,9 +1,9 @@
 #include <cstdlib>
 
-#include "engine/frame/play_people.h"
 #include "engine/runners/single_steps.h"
 #include "engine/runners/tag_up_steps.h"
-#include "engine/state.h"
+#include "game/helpers/play_people.h"
+#include "game/state.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -12,16 +12,16 @@ namespace {
 
 using store::RandomInt;
 
-int Lead() { return Game().Play.DecisionBase; }
-int LeadChance() { return Game().Play.Advance.SafeChance[Lead()]; }
-int TrailChance() { return Game().Play.Advance.SafeChance[Game().Play.Advance.TrailingBase]; }
+int Lead() { return game::Game().Play.DecisionBase; }
+int LeadChance() { return game::Game().Play.Advance.SafeChance[Lead()]; }
+int TrailChance() { return game::Game().Play.Advance.SafeChance[game::Game().Play.Advance.TrailingBase]; }
 
 // The batting side trailing by at least `runs`.
 bool Trails(int runs) { return FieldingLead() >= runs; }
 
 // The hold by score and inning: the later, the smaller a deficit holds him.
 bool HeldByScore(int s) {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int g = c.ScheduledInnings;
   const int batting = c.TeamRuns[c.BattingSide];
   const int fielding = c.TeamRuns[c.FieldingSide];
@@ -35,9 +35,9 @@ bool HeldByScore(int s) {
 }  // namespace
 
 bool ComputerSendsTaggingRunner() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const CurrentPlay& play = g.Play;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const game::CurrentPlay& play = g.Play;
   const int s = LeadChance();
   const int l = Lead();
   const int t = TryForExtraBaseTendency();
@@ -56,13 +56,13 @@ bool ComputerSendsTaggingRunner() {
   if (c.Outs == 2 && l == 2 && s <= 70 + RandomInt(10)) go = false;
   const int spot = c.BattingSpot[c.BattingSide];
   if (c.Inning < k && c.Outs > 0 && l == 3 && spot >= 2 && spot <= 4 && s <= 85 + RandomInt(14)) go = false;
-  if (l == 3 && c.Outs == 2 && c.Inning < 9 && s >= 44 - 3 * t && RunnerSpeed(3) >= 3 + RandomInt(4)) go = true;
+  if (l == 3 && c.Outs == 2 && c.Inning < 9 && s >= 44 - 3 * t && game::RunnerSpeed(3) >= 3 + RandomInt(4)) go = true;
   if (s < 100) {
     if (c.Inning >= k - 2 && Trails(3)) go = false;
     if (Trails(6)) go = false;
   }
-  if (play.HitDepthDetail == BallDepth::LongPlus && s > 50 + RandomInt(10)) go = true;
-  if (play.HitDepthDetail == BallDepth::LongPlusPlus && s > 30 + RandomInt(10)) go = true;
+  if (play.HitDepthDetail == game::BallDepth::LongPlus && s > 50 + RandomInt(10)) go = true;
+  if (play.HitDepthDetail == game::BallDepth::LongPlusPlus && s > 30 + RandomInt(10)) go = true;
   if (play.WallCatchChance == 1 && s > 30 + RandomInt(10)) go = true;
   if (play.TrackPhraseFlag == 1 && s > 50 + RandomInt(15)) go = true;
   if (s < 80 + RandomInt(15)) {
@@ -78,8 +78,8 @@ bool ComputerSendsTaggingRunner() {
 }
 
 bool ComputerThrowsOnTaggingRunner() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int s = LeadChance();
   const int l = Lead();
   const int d = ThrowForRunnersTendency();
@@ -97,7 +97,7 @@ bool ComputerThrowsOnTaggingRunner() {
 }
 
 bool ComputerSendsTrailingTagger() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int s = TrailChance();
   const int t = TryForExtraBaseTendency();
   const int m = 5 * t - 15;
@@ -112,7 +112,7 @@ bool ComputerSendsTrailingTagger() {
 }
 
 bool ComputerCutsTagUpThrow() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int s = LeadChance();
   bool cut = false;
   if (TrailChance() + 20 + RandomInt(10) < s) cut = true;

@@ -1,23 +1,24 @@
 #include <initializer_list>
 
 #include "engine/credits/fielding_credits.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/outs/line_out_steps.h"
 #include "engine/runners/advance_frame.h"
 #include "engine/runners/play_at_base.h"
 #include "engine/runners/runner_advance.h"
 #include "engine/runners/tag_up_steps.h"
 #include "engine/runs/runner_positions.h"
-#include "engine/state.h"
 #include "engine/steals/steal_steps.h"
+#include "engine/step/walk_off_check.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "narration/play_commentary.h"
-#include "narration/walk_off_check.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -26,15 +27,15 @@ namespace {
 
 using store::RandomInt;
 
-int Lead() { return Game().Play.DecisionBase; }
-int LeadChance() { return Game().Play.Advance.SafeChance[Lead()]; }
+int Lead() { return game::Game().Play.DecisionBase; }
+int LeadChance() { return game::Game().Play.Advance.SafeChance[Lead()]; }
 
 char Digit(int position) { return static_cast<char>('0' + position % 10); }
 
 // A strong arm who has thrown out fewer runners in the replay than in his
 // real season catches up.
 void ArmOverride(const store::PlayerRecord& thrower, int s) {
-  const int p = Game().Play.FielderPosition;
+  const int p = game::Game().Play.FielderPosition;
   const int arm = thrower.OutfieldArm;
   const store::FieldingStatLine& real = thrower.Fielding(p, 1);
   const store::FieldingStatLine& now = thrower.Fielding(p, 2);
@@ -52,7 +53,7 @@ void ArmOverride(const store::PlayerRecord& thrower, int s) {
 }
 
 void AssistPaceAgain(const store::PlayerRecord& thrower, int s) {
-  const int p = Game().Play.FielderPosition;
+  const int p = game::Game().Play.FielderPosition;
   const int arm = thrower.OutfieldArm;
   const store::FieldingStatLine& real = thrower.Fielding(p, 1);
   const AssistPace pace = PaceOf(real, thrower.Fielding(p, 2));
@@ -68,11 +69,11 @@ void AssistPaceAgain(const store::PlayerRecord& thrower, int s) {
 }
 
 void DecideOutcome() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const int s = LeadChance();
   SetRunnerSafe(RandomInt(100) <= s);
   const int p = g.Play.FielderPosition;
-  const store::PlayerRecord* thrower = p >= 1 && p <= 9 ? FielderAt(p) : nullptr;
+  const store::PlayerRecord* thrower = p >= 1 && p <= 9 ? game::FielderAt(p) : nullptr;
   if (thrower == nullptr) return;
   ArmOverride(*thrower, s);
   AssistPaceAgain(*thrower, s);
@@ -81,11 +82,11 @@ void DecideOutcome() {
 // The out of a runner thrown out on a tag-up: the count, the fly out's
 // double play, and one double play to every fielder who took part.
 void TagUpOut(int base, std::initializer_list<int> assists, int putout) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   ++c.Outs;
   if (c.RunnerResponsiblePitcher[base] != 0) ++c.OutsAfterPlay;
-  if (g.Play.Result == ResultCode::FlyOut) ++c.TeamDoublePlays[c.FieldingSide];
+  if (g.Play.Result == game::ResultCode::FlyOut) ++c.TeamDoublePlays[c.FieldingSide];
   CreditPitcherOut();
   for (int position : assists) {
     if (position <= 0) continue;
@@ -100,9 +101,9 @@ void TagUpOut(int base, std::initializer_list<int> assists, int putout) {
 
 void NoteOutAt(int base, bool appeal) {
   constexpr std::string_view kOutAt[] = {" out at 2nd", " out at 3rd", " out at home"};
-  PlayScoring& s = Game().Scoring;
+  game::PlayScoring& s = game::Game().Scoring;
   s.PlayDescription += ", ";
-  s.PlayDescription += Game().Play.RunnerNameText.View();
+  s.PlayDescription += game::Game().Play.RunnerNameText.View();
   s.PlayDescription += appeal ? std::string_view(" out at 3rd on appeal") : kOutAt[base - 1];
   LogPlayDescription();
 }
@@ -110,34 +111,34 @@ void NoteOutAt(int base, bool appeal) {
 // A wild throw lets every runner move up one base; the error is charged
 // once the runners have moved.
 void RunnersMoveUpOnWildThrow() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  CurrentPlay& play = g.Play;
-  RunnerAdvancePlay& a = play.Advance;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::CurrentPlay& play = g.Play;
+  game::RunnerAdvancePlay& a = play.Advance;
   const int l = Lead();
   if (c.RunnerOnBase[1] != 0 || c.RunnerOnBase[2] != 0 || c.RunnerOnBase[3] != 0) {
-    AddPlayLine({".."});
-    const int line = CurrentPlayLine();
-    if (line >= 1 && line <= kPlayLineCapacity) play.Cues.PlayThrowErrorFlags[line] = play.RelayPosition;
+    game::AddPlayLine({".."});
+    const int line = game::CurrentPlayLine();
+    if (line >= 1 && line <= game::kPlayLineCapacity) play.Cues.PlayThrowErrorFlags[line] = play.RelayPosition;
     ShowPhaseLines();
   }
   if (c.RunnerOnBase[3] != 0) {
     if (l != 3) a.OutfieldThrowError = true;
-    AddPlayLine({"and ", RunnerName(3), " scores!"});
+    game::AddPlayLine({"and ", game::RunnerName(3), " scores!"});
     AppendNotation(",2H ");
     ShowPhaseLines();
     if (ScoreRunnerFrom(3)) return;
   }
   if (c.RunnerOnBase[2] != 0) {
     if (l != 2) a.OutfieldThrowError = true;
-    AddPlayLine({RunnerName(2), " will move up to third"});
+    game::AddPlayLine({game::RunnerName(2), " will move up to third"});
     AppendNotation(",13 ");
     ShowPhaseLines();
     AdvanceRunnerFrom(2);
   }
   if (c.RunnerOnBase[1] != 0) {
     if (l != 1) a.OutfieldThrowError = true;
-    AddPlayLine({RunnerName(1), " will move up to 2nd"});
+    game::AddPlayLine({game::RunnerName(1), " will move up to 2nd"});
     AppendNotation(",12 ");
     ShowPhaseLines();
     AdvanceRunnerFrom(1);
@@ -148,16 +149,16 @@ void RunnersMoveUpOnWildThrow() {
   ChargeFieldingError();
   const char error[] = {',', 'E', Digit(p), ' '};
   AppendNotation(std::string_view(error, sizeof error));
-  play.FielderNameText = FielderName(p);
+  play.FielderNameText = game::FielderName(p);
   const std::string_view name = play.FielderNameText.View();
-  AddPlayLine({name, " ", Phrase(318)});
-  if (RandomInt(2) == 1) ReplacePlayLine({Phrase(401), " ", name});
+  game::AddPlayLine({name, " ", narration::Phrase(318)});
+  if (RandomInt(2) == 1) game::ReplacePlayLine({narration::Phrase(401), " ", name});
   ShowPhaseLines();
   g.Scoring.PlayDescription += ", outfield error";
 }
 
 void LeadRunnerSafe() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const int l = Lead();
   bool over = false;
   if (l == 3) {
@@ -172,8 +173,8 @@ void LeadRunnerSafe() {
 }
 
 void LeadRunnerOut() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   const int l = Lead();
   const bool appeal = play.Advance.AppealPlay;
   if (appeal) {
@@ -187,7 +188,7 @@ void LeadRunnerOut() {
   if (appeal) AppendNotation("15 ");
   g.Counts.CurrentRunnerBase = l;
   ClearBase();
-  narration::CheckWalkOffAndNoHitter();
+  engine::CheckWalkOffAndNoHitter();
   if (g.GameOver) return;
   if (g.Counts.Outs == 3) narration::ColorPostPlayComments();
 }
@@ -195,15 +196,15 @@ void LeadRunnerOut() {
 }  // namespace
 
 void ResolveTagUpThrow() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  RunnerAdvancePlay& a = play.Advance;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::RunnerAdvancePlay& a = play.Advance;
   const int l = Lead();
   g.Step.ErrorCodeText.Clear();
   play.CutoffPosition = 0;
   narration::DescribeThrowFrom();
-  if (a.TrailingRunnerOffer) ReplacePlayLine({".."});
-  SetMarkerCode(CurrentPlayLine(), 101 + l);
+  if (a.TrailingRunnerOffer) game::ReplacePlayLine({".."});
+  game::SetMarkerCode(game::CurrentPlayLine(), 101 + l);
   ShowPhaseLines();
   g.Scoring.PlayFinished = false;
   DecideOutcome();
@@ -219,21 +220,21 @@ void ResolveTagUpThrow() {
   a.PlayAtBaseTarget = l + 1;
   constexpr int kReceivers[] = {4, 5, 2};
   play.RelayPosition = kReceivers[l - 1];
-  play.RunnerNameText = RunnerName(l);
+  play.RunnerNameText = game::RunnerName(l);
   ResolvePlayAtBase();
   if (RunnerSafe()) {
     LeadRunnerSafe();
   } else {
     LeadRunnerOut();
   }
-  if (g.GameOver) play.Continuation = ContinuationCode::None;
+  if (g.GameOver) play.Continuation = game::ContinuationCode::None;
 }
 
 void ResolveTagUpCutoff() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  const GameCounts& c = g.Counts;
-  RunnerAdvancePlay& a = play.Advance;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  const game::GameCounts& c = g.Counts;
+  game::RunnerAdvancePlay& a = play.Advance;
   const int t = a.TrailingBase;
   g.Scoring.PlayFinished = false;
   g.Step.ErrorCodeText.Clear();
@@ -243,30 +244,30 @@ void ResolveTagUpCutoff() {
   }
   play.RelayPosition = t == 1 ? 4 : 5;
   if (play.RelayPosition == play.CutoffPosition) play.RelayPosition = 6;
-  a.RelayNameText = FielderName(play.CutoffPosition);
+  a.RelayNameText = game::FielderName(play.CutoffPosition);
   const std::string_view cutoff = a.RelayNameText.View();
   if (RandomInt(10) <= 2) {
-    ReplacePlayLine({"cut off by ", cutoff});
+    game::ReplacePlayLine({"cut off by ", cutoff});
   } else {
-    ReplacePlayLine({cutoff, " cuts it off"});
+    game::ReplacePlayLine({cutoff, " cuts it off"});
   }
-  SetMarkerCode(CurrentPlayLine(), marker::kToFielder + play.CutoffPosition);
+  game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kToFielder + play.CutoffPosition);
   ShowPhaseLines();
   SetRunnerSafe(false);
   const int s = a.SafeChance[t];
-  play.RunnerNameText = RunnerName(t);
+  play.RunnerNameText = game::RunnerName(t);
   if (RandomInt(3) == 1 && c.Inning < c.ScheduledInnings && s >= 60 + RandomInt(30)) {
     SetRunnerSafe(true);
-    AddPlayLine({RandomInt(10) <= 2 ? "he won't risk a throw" : "he won't make a throw"});
+    game::AddPlayLine({RandomInt(10) <= 2 ? "he won't risk a throw" : "he won't make a throw"});
     ShowPhaseLines();
-    AddPlayLine({play.RunnerNameText.View(), t == 1 ? " goes to 2nd" : " goes to 3rd"});
-    SetPathPoint(CurrentPlayLine(), t, t + 1);
-    MarkStandardPlay(CurrentPlayLine());
+    game::AddPlayLine({play.RunnerNameText.View(), t == 1 ? " goes to 2nd" : " goes to 3rd"});
+    game::SetPathPoint(game::CurrentPlayLine(), t, t + 1);
+    game::MarkStandardPlay(game::CurrentPlayLine());
     ShowPhaseLines();
   } else {
     SetRunnerSafe(RandomInt(100) <= s);
-    AddPlayLine({t == 1 ? "he throws to second" : "he throws to third"});
-    SetMarkerCode(CurrentPlayLine(), 101 + t);
+    game::AddPlayLine({t == 1 ? "he throws to second" : "he throws to third"});
+    game::SetMarkerCode(game::CurrentPlayLine(), 101 + t);
     ShowPhaseLines();
     a.PlayAtBaseChance = s;
     a.PlayAtBaseTarget = t + 1;
@@ -282,7 +283,7 @@ void ResolveTagUpCutoff() {
     NoteOutAt(t, false);
     g.Counts.CurrentRunnerBase = t;
     ClearBase();
-    narration::CheckWalkOffAndNoHitter();
+    engine::CheckWalkOffAndNoHitter();
     if (!g.GameOver && c.Outs == 3) narration::ColorPostPlayComments();
   }
   g.Counts.CurrentRunnerBase = Lead() == 3 ? 4 : 0;

@@ -3,22 +3,23 @@
 
 #include "engine/credits/fielding_credits.h"
 #include "engine/events/wild_pitch/wild_pitch_plays.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/number_text.h"
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/runners/advance_frame.h"
 #include "engine/runners/runner_advance.h"
 #include "engine/runners/single_steps.h"
 #include "engine/services.h"
-#include "engine/state.h"
 #include "engine/step/notes/pitch_log_description.h"
+#include "engine/step/walk_off_check.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/number_text.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "narration/play_commentary.h"
-#include "narration/walk_off_check.h"
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
@@ -32,42 +33,42 @@ using store::RandomInt;
 constexpr int kCatcher = 2;
 constexpr int kRunnerMarkerOffset = 50;
 
-bool Wild() { return Game().Play.Result == ResultCode::WildPitch; }
-int Lead() { return Game().Play.DecisionBase; }
-int Chance() { return Game().Play.Advance.SafeChance[Lead()]; }
-PlayAtBaseCall Kind() { return Game().Play.BaseCall; }
+bool Wild() { return game::Game().Play.Result == game::ResultCode::WildPitch; }
+int Lead() { return game::Game().Play.DecisionBase; }
+int Chance() { return game::Game().Play.Advance.SafeChance[Lead()]; }
+game::PlayAtBaseCall Kind() { return game::Game().Play.BaseCall; }
 
 // A ball that got away is told and scored as the wild pitch or passed
 // ball it was.
 void StartAsWildPitchOrPassedBall() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  play.Continuation = ContinuationCode::None;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  play.Continuation = game::ContinuationCode::None;
   play.FielderPosition = kCatcher;
-  const bool passed = play.Result == ResultCode::BallPassedBall || play.Result == ResultCode::PassedBall;
-  play.Result = passed ? ResultCode::PassedBall : ResultCode::WildPitch;
+  const bool passed = play.Result == game::ResultCode::BallPassedBall || play.Result == game::ResultCode::PassedBall;
+  play.Result = passed ? game::ResultCode::PassedBall : game::ResultCode::WildPitch;
   g.Scoring.PlayDescription = passed ? "Passed ball" : "Wild pitch";
   g.Records.HitLabelText = g.Scoring.PlayDescription.View();
 }
 
 void Charge() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (Wild()) {
     ChargeWildPitchToPitcher();
     return;
   }
-  ++g.Counts.InningPassedBalls(g.Counts.FieldingSide, LineScoreColumn(g.Counts.Inning));
+  ++g.Counts.InningPassedBalls(g.Counts.FieldingSide, game::LineScoreColumn(g.Counts.Inning));
   ChargePassedBallToCatcher();
 }
 
 void AddLine(std::initializer_list<std::string_view> parts) {
-  AddPlayLine(parts);
+  game::AddPlayLine(parts);
   ShowPhaseLines();
 }
 
 // The offence's rules, a later rule overriding an earlier one.
 bool ComputerSendsOnBallAway() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int s = Chance();
   const int t = TryForExtraBaseTendency();
   const int m = 5 * t - 15;
@@ -76,7 +77,7 @@ bool ComputerSendsOnBallAway() {
   const int margin = (c.Outs == 1 ? 63 : 65) + RandomInt(5) - m;
   if (c.Outs <= 2 && s >= margin) go = true;
   if (Lead() == 2 && s > 60 + RandomInt(4) - m) go = true;
-  if (c.Inning >= n - 1 && s < 54 + RandomInt(3) && Game().Play.Advance.BattingLead < -2) go = false;
+  if (c.Inning >= n - 1 && s < 54 + RandomInt(3) && game::Game().Play.Advance.BattingLead < -2) go = false;
   if (c.Outs == 2 && Lead() == 2 && s < 70 + RandomInt(10)) go = false;
   if (t == 0) go = false;
   struct Hold {
@@ -97,7 +98,7 @@ bool ComputerSendsOnBallAway() {
 }
 
 bool ComputerThrowsOnBallAway() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int s = Chance();
   const int d = ThrowForRunnersTendency();
   bool throws = false;
@@ -109,7 +110,7 @@ bool ComputerThrowsOnBallAway() {
 
 // The sure send and the offer threshold answer without asking anybody.
 bool DecideSend() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int k = store::League().LeagueRules.BaseAdvancementOption;
   const int s = Chance();
   if (k != 0 && s >= 95 + RandomInt(5) && RandomInt(4) == 1 && c.Inning <= c.ScheduledInnings - 1 &&
@@ -117,7 +118,7 @@ bool DecideSend() {
     return true;
   }
   if (k != 0 && s < RandomInt(15) + 10 * k - RandomInt(15)) return false;
-  const RunnerQuestion question{Asking::Offence, "Send ", Game().Play.RunnerNameText.View(),
+  const RunnerQuestion question{Asking::Offence, "Send ", game::Game().Play.RunnerNameText.View(),
                                 Lead() == 1 ? " to second?" : " to third?", s, Lead()};
   return DecideRunnerQuestion(question, false, &ComputerSendsOnBallAway);
 }
@@ -130,32 +131,32 @@ bool DecideThrow() {
 
 // The runner stays: the pitch was a ball and nothing is charged.
 void Hold() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  AddLine({play.RunnerNameText.View(), " ", Phrase(Lead() == 1 ? 222 : 223)});
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  AddLine({play.RunnerNameText.View(), " ", narration::Phrase(Lead() == 1 ? 222 : 223)});
   AdvancePitchLog();
-  if (PitchLogEntry* entry = CurrentPitchLogEntry()) {
+  if (game::PitchLogEntry* entry = CurrentPitchLogEntry()) {
     entry->Description = "Ball, no runner advancement";
-    const GameCounts& c = g.Counts;
+    const game::GameCounts& c = g.Counts;
     const int spotBatter = c.BattingOrder(c.BattingSide, c.BattingSpot[c.BattingSide]);
-    if (entry->BatterSlot != spotBatter && play.PitchLogCount < kPitchLogCapacity) {
+    if (entry->BatterSlot != spotBatter && play.PitchLogCount < game::kPitchLogCapacity) {
       ++play.PitchLogCount;
       RecordPitchLog();
     }
   }
-  play.Result = ResultCode::Ball;
+  play.Result = game::ResultCode::Ball;
 }
 
 // Each runner with the base ahead empty moves up, second before first.
 void RunnersMoveUp(bool told) {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   for (int base = 2; base >= 1; --base) {
     if (c.RunnerOnBase[base] == 0 || c.RunnerOnBase[base + 1] != 0) continue;
     if (told) {
-      AddPlayLine({RunnerName(base), " ", Phrase(base == 2 ? 399 : 398)});
-      const int line = CurrentPlayLine();
-      SetPathPoint(line, base, base + 1);
-      MarkStandardPlay(line);
+      game::AddPlayLine({game::RunnerName(base), " ", narration::Phrase(base == 2 ? 399 : 398)});
+      const int line = game::CurrentPlayLine();
+      game::SetPathPoint(line, base, base + 1);
+      game::MarkStandardPlay(line);
       ShowPhaseLines();
     }
     AdvanceRunnerFrom(base);
@@ -164,64 +165,64 @@ void RunnersMoveUp(bool told) {
 }
 
 void NoThrow() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  play.FielderNameText = FielderName(kCatcher);
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  play.FielderNameText = game::FielderName(kCatcher);
   const std::string_view catcher = play.FielderNameText.View();
   if (RandomInt(10) <= 8) {
-    AddLine({catcher, " ", Phrase(160)});
+    AddLine({catcher, " ", narration::Phrase(160)});
   } else {
-    AddLine({Phrase(381), " ", catcher});
+    AddLine({narration::Phrase(381), " ", catcher});
   }
   AddLine({Wild() ? "wild pitch" : "passed ball"});
   g.Step.ErrorCodeText = std::string_view(Wild() ? "WP" : "PB");
   AppendNotation(Wild() ? "WP " : "PB ");
   RunnersMoveUp(true);
-  if (g.Counts.BattingSide == 2) SetCrowdSound(CurrentPlayLine(), sound::kHomeCheer);
+  if (g.Counts.BattingSide == 2) game::SetCrowdSound(game::CurrentPlayLine(), game::sound::kHomeCheer);
   Charge();
 }
 
 // The catcher's throw: to second the shortstop takes it against a
 // left-handed batter, the second baseman otherwise.
 void Throw() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   const int lead = Lead();
-  play.FielderNameText = FielderName(kCatcher);
+  play.FielderNameText = game::FielderName(kCatcher);
   play.RelayPosition = lead == 2 ? 5 : g.Outcome.BatterHand == 1 ? 6 : 4;
   const std::string_view target = lead == 1 ? "2nd" : "3rd";
   AddLine({play.FielderNameText.View(), RandomInt(10) <= 2 ? " to " : " fires to ", target});
-  const int line = CurrentPlayLine();
-  SetMarkerCode(line, lead + 101);
+  const int line = game::CurrentPlayLine();
+  game::SetMarkerCode(line, lead + 101);
   for (int base = 1; base <= 3; ++base) play.Steal.RunnerTargetBase[base] = base + 1;
   const bool safe = RandomInt(100) <= Chance();
   play.RunnerSafe = std::string_view(safe ? "Y" : "N");
   int offset = kRunnerMarkerOffset;
   if (!safe) offset = 250 + RandomInt(100);
-  if (Kind() == PlayAtBaseCall::Close) offset = 50 + RandomInt(100);
-  if (Kind() == PlayAtBaseCall::Dead) offset += 400;
-  SetPathPoint(line, lead, lead + 1);
-  if (line >= 1 && line <= kPlayLineCapacity) play.Cues.PlayPathLeft(line, lead) += offset;
-  SetThrowTarget(line, play.RelayPosition, lead + 1);
+  if (Kind() == game::PlayAtBaseCall::Close) offset = 50 + RandomInt(100);
+  if (Kind() == game::PlayAtBaseCall::Dead) offset += 400;
+  game::SetPathPoint(line, lead, lead + 1);
+  if (line >= 1 && line <= game::kPlayLineCapacity) play.Cues.PlayPathLeft(line, lead) += offset;
+  game::SetThrowTarget(line, play.RelayPosition, lead + 1);
   const int s = Chance();
   const int dead = RandomInt(20);
   const int easy = RandomInt(25);
-  play.BaseCall = PlayAtBaseCall::Close;
-  if (!safe && s <= 30 + dead) play.BaseCall = PlayAtBaseCall::Dead;
-  if (safe && s > 70 + easy) play.BaseCall = PlayAtBaseCall::Easy;
-  if (Kind() == PlayAtBaseCall::Easy && RandomInt(2) == 1) AddLine({play.RunnerNameText.View(), " will make it easily"});
-  if (Kind() == PlayAtBaseCall::Close && RandomInt(2) == 1) AddLine({Phrase(114)});
-  if (Kind() == PlayAtBaseCall::Dead && RandomInt(2) == 1) AddLine({Phrase(115)});
-  if (RandomInt(2) == 1 && Kind() != PlayAtBaseCall::Easy) {
+  play.BaseCall = game::PlayAtBaseCall::Close;
+  if (!safe && s <= 30 + dead) play.BaseCall = game::PlayAtBaseCall::Dead;
+  if (safe && s > 70 + easy) play.BaseCall = game::PlayAtBaseCall::Easy;
+  if (Kind() == game::PlayAtBaseCall::Easy && RandomInt(2) == 1) AddLine({play.RunnerNameText.View(), " will make it easily"});
+  if (Kind() == game::PlayAtBaseCall::Close && RandomInt(2) == 1) AddLine({narration::Phrase(114)});
+  if (Kind() == game::PlayAtBaseCall::Dead && RandomInt(2) == 1) AddLine({narration::Phrase(115)});
+  if (RandomInt(2) == 1 && Kind() != game::PlayAtBaseCall::Easy) {
     if (RandomInt(2) == 1) AddLine({play.RunnerNameText.View(), " slides"});
-    play.FielderNameText = FielderName(play.RelayPosition);
+    play.FielderNameText = game::FielderName(play.RelayPosition);
     narration::DescribeTag();
     ShowPhaseLines();
   }
 }
 
 bool CatcherThrowsItAway() {
-  const store::PlayerRecord* catcher = FielderAt(kCatcher);
+  const store::PlayerRecord* catcher = game::FielderAt(kCatcher);
   const int seven = RandomInt(7);
   const int ten = RandomInt(10);
   const int fifty = RandomInt(50);
@@ -232,24 +233,24 @@ bool CatcherThrowsItAway() {
 // The runner scoring from third is charged to his pitcher, unearned: the
 // error, not the pitcher, let him in.
 void ThrowGoesAway() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   const bool toSecond = Lead() == 1;
   for (int base = 2; base >= 1; --base) {
     if (c.RunnerOnBase[base] != 0 && c.RunnerOnBase[base + 1] == 0) AdvanceRunnerFrom(base);
   }
   AddLine({toSecond ? "and the throw goes into center field!" : "and the throw goes into left field!"});
-  SetMarkerCode(CurrentPlayLine(), toSecond ? 108 : 107);
-  const FixedLine<15> onThird(RunnerName(3));
+  game::SetMarkerCode(game::CurrentPlayLine(), toSecond ? 108 : 107);
+  const game::FixedLine<15> onThird(game::RunnerName(3));
   if (c.RunnerOnBase[3] != 0) AddLine({onThird.View(), " scores!"});
   if (c.RunnerOnBase[2] != 0 && c.RunnerOnBase[3] != 0) {
-    AddLine({RunnerName(2), " to third"});
-    const int line = CurrentPlayLine();
-    SetPathPoint(line, 1, 3);
-    SetPathPoint(line, 2, 4);
-    MarkStandardPlay(line);
+    AddLine({game::RunnerName(2), " to third"});
+    const int line = game::CurrentPlayLine();
+    game::SetPathPoint(line, 1, 3);
+    game::SetPathPoint(line, 2, 4);
+    game::MarkStandardPlay(line);
   }
-  const FixedLine<15> nextOnThird(RunnerName(2));
+  const game::FixedLine<15> nextOnThird(game::RunnerName(2));
   bool scored = false;
   for (int base = 3; base >= 1; --base) {
     if (c.RunnerOnBase[base] == 0 || (base < 3 && c.RunnerOnBase[base + 1] != 0)) continue;
@@ -273,18 +274,18 @@ void ThrowGoesAway() {
 }
 
 void Safe() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   g.Scoring.PlayDescription = Wild() ? "Wild pitch" : "Passed ball";
   play.FielderPosition = kCatcher;
-  store::Cursor().PlayerSlot = FielderSlot(kCatcher);
+  store::Cursor().PlayerSlot = game::FielderSlot(kCatcher);
   play.OutfieldErrorFlag = CatcherThrowsItAway();
   AddLine({"safe"});
-  if (Kind() == PlayAtBaseCall::Close && !play.OutfieldErrorFlag) ExtendPlayLine({"!"});
+  if (Kind() == game::PlayAtBaseCall::Close && !play.OutfieldErrorFlag) game::ExtendPlayLine({"!"});
   if (Wild()) {
-    AddLine({PitcherName(), " will be charged with a wild pitch"});
+    AddLine({game::PitcherName(), " will be charged with a wild pitch"});
   } else {
-    AddLine({FielderName(kCatcher), " will be charged with a passed ball"});
+    AddLine({game::FielderName(kCatcher), " will be charged with a passed ball"});
   }
   if (play.OutfieldErrorFlag) {
     ThrowGoesAway();
@@ -297,17 +298,17 @@ void Safe() {
 
 // Caught: no wild pitch or passed ball is charged.
 void Out() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   const int lead = Lead();
   AppendNotationAsIs(lead == 1 ? "CS2(2" : "CS3(2");
-  AppendNotationAsIs(NumberText(play.RelayPosition).View());
+  AppendNotationAsIs(game::NumberText(play.RelayPosition).View());
   AppendNotationAsIs(") ");
   AddLine({"out"});
-  if (Kind() == PlayAtBaseCall::Close) ExtendPlayLine({"!"});
-  const std::string_view runner = RunnerName(lead);
+  if (Kind() == game::PlayAtBaseCall::Close) game::ExtendPlayLine({"!"});
+  const std::string_view runner = game::RunnerName(lead);
   const std::string_view base = lead == 1 ? "2nd" : "3rd";
-  FixedLine<120>& description = g.Scoring.PlayDescription;
+  game::FixedLine<120>& description = g.Scoring.PlayDescription;
   description += ", ";
   description += runner;
   description += " out going for ";
@@ -316,13 +317,13 @@ void Out() {
   description += play.RunnerNameText.View();
   description += " out at ";
   description += base;
-  if (PitchLogEntry* entry = CurrentPitchLogEntry()) entry->Description = description.View();
+  if (game::PitchLogEntry* entry = CurrentPitchLogEntry()) entry->Description = description.View();
   ThrowOutRunner(lead, play.RelayPosition, kCatcher, play.CutoffPosition);
   if (lead == 2 && g.Counts.RunnerOnBase[1] != 0) {
     AdvanceRunnerFrom(1);
     AppendNotation(",12 ");
   }
-  narration::CheckWalkOffAndNoHitter();
+  engine::CheckWalkOffAndNoHitter();
   if (g.GameOver) return;
   if (g.Counts.Outs >= 3) narration::ColorPostPlayComments();
 }
@@ -330,20 +331,20 @@ void Out() {
 }  // namespace
 
 void ContinueWildPitchPassedBall() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   StartAsWildPitchOrPassedBall();
   SettleBases();
   // The ball gets away only with third base empty.
   if (Lead() == 0 || Lead() == 3) return;
   play.Advance.BattingLead = -FieldingLead();
   play.Advance.SafeChance[Lead()] = RandomInt(99);
-  play.RunnerNameText = RunnerName(Lead());
+  play.RunnerNameText = game::RunnerName(Lead());
   if (!DecideSend()) {
     Hold();
     return;
   }
-  AddLine({play.RunnerNameText.View(), " ", Phrase(Lead() == 1 ? 228 : 229)});
+  AddLine({play.RunnerNameText.View(), " ", narration::Phrase(Lead() == 1 ? 228 : 229)});
   if (!DecideThrow()) {
     NoThrow();
   } else {

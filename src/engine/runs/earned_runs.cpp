@@ -5,8 +5,8 @@
 
 #include "engine/credits/byte_counters.h"
 #include "engine/credits/credit_guards.h"
-#include "engine/game/game_start_snapshot.h"
-#include "engine/state.h"
+#include "game/parts/game_start_snapshot.h"
+#include "game/state.h"
 #include "store/league/league_tables.h"
 #include "store/sides.h"
 
@@ -14,14 +14,14 @@ namespace zephra::engine {
 
 namespace {
 
-bool ExtraInningRunnerRuleApplies(const GameCounts& c) {
+bool ExtraInningRunnerRuleApplies(const game::GameCounts& c) {
   return c.Inning > c.ScheduledInnings && store::League().LeagueRules.ExtraInningsRunnerOn2nd != 0;
 }
 
 // E3: the outs each pitcher from the responsible one on lost to misplays
 // before he was replaced, added to the reconstructed outs.
-int OutsWithThoseLostEarlier(const GameState& g, int responsible) {
-  const GameCounts& c = g.Counts;
+int OutsWithThoseLostEarlier(const game::GameState& g, int responsible) {
+  const game::GameCounts& c = g.Counts;
   const int side = c.FieldingSide;
   int outs = c.OutsAfterPlay;
   const int inField = c.Fielders(side, 1);
@@ -40,30 +40,30 @@ int OutsWithThoseLostEarlier(const GameState& g, int responsible) {
   return outs;
 }
 
-bool WalkOffOnMisplay(const GameState& g) {
-  const GameCounts& c = g.Counts;
-  const ResultCode code = g.Play.Result;
-  const bool misplay = code == ResultCode::GroundBallError || code == ResultCode::FlyOutError ||
-                       code == ResultCode::PopOutError || code == ResultCode::PassedBall;
+bool WalkOffOnMisplay(const game::GameState& g) {
+  const game::GameCounts& c = g.Counts;
+  const game::ResultCode code = g.Play.Result;
+  const bool misplay = code == game::ResultCode::GroundBallError || code == game::ResultCode::FlyOutError ||
+                       code == game::ResultCode::PopOutError || code == game::ResultCode::PassedBall;
   return c.BattingSide == 2 && c.Inning >= c.ScheduledInnings && c.TeamRuns[1] == c.TeamRuns[2] &&
          (misplay || g.Scoring.PlayFinished);
 }
 
 // E8: whether the play would have driven the runner in without any misplay.
-bool CleanPlayScoresHim(const GameState& g) {
-  const GameCounts& c = g.Counts;
+bool CleanPlayScoresHim(const game::GameState& g) {
+  const game::GameCounts& c = g.Counts;
   switch (g.Play.Result) {
-    case ResultCode::HomeRun:
-    case ResultCode::Triple:
+    case game::ResultCode::HomeRun:
+    case game::ResultCode::Triple:
       return true;
-    case ResultCode::Double:
+    case game::ResultCode::Double:
       return g.Scoring.DeepDouble || c.Outs == 2;
-    case ResultCode::Single:
-    case ResultCode::GroundBall:
-    case ResultCode::Walk:
-    case ResultCode::HitByPitch:
-    case ResultCode::IntentionalWalk:
-      return c.BaseSituation == BaseState::Loaded;
+    case game::ResultCode::Single:
+    case game::ResultCode::GroundBall:
+    case game::ResultCode::Walk:
+    case game::ResultCode::HitByPitch:
+    case game::ResultCode::IntentionalWalk:
+      return c.BaseSituation == game::BaseState::Loaded;
     default:
       return false;
   }
@@ -72,8 +72,8 @@ bool CleanPlayScoresHim(const GameState& g) {
 }  // namespace
 
 int ChargeRunBeforeRecord(int b) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   // E1: a runner nobody was charged with is the current pitcher's, except
   // the runner placed on second to start an extra inning.
   if (c.Inning <= c.ScheduledInnings && c.RunnerChargedPitcher[b] == 0) {
@@ -98,7 +98,7 @@ int ChargeRunBeforeRecord(int b) {
   }
   if (WalkOffOnMisplay(g)) c.RunnerResponsiblePitcher[b] = 0;
   // E6: a home run clears the misplay reconstruction.
-  if (g.Play.Result == ResultCode::HomeRun) {
+  if (g.Play.Result == game::ResultCode::HomeRun) {
     c.RunnerScoredMark = {};
     c.RunnerMisplayBases = {};
   }
@@ -106,8 +106,8 @@ int ChargeRunBeforeRecord(int b) {
 }
 
 void ChargeRunAfterRecord(int b) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   // E7: the inning should already have been over.
   if (c.OutsAfterPlay > 2) {
     c.RunnerResponsiblePitcher[b] = 0;
@@ -118,9 +118,9 @@ void ChargeRunAfterRecord(int b) {
   }
   // E8: earned after all when a clean play would have scored him, in an
   // inning without errors.
-  const int column = LineScoreColumn(c.Inning);
+  const int column = game::LineScoreColumn(c.Inning);
   if (c.RunnerResponsiblePitcher[b] == 0 && c.RunnerReachedOnPassedBall[b] != 1 &&
-      c.InningErrors(c.FieldingSide, column) == 0 && g.Play.Result != ResultCode::PassedBall &&
+      c.InningErrors(c.FieldingSide, column) == 0 && g.Play.Result != game::ResultCode::PassedBall &&
       !ExtraInningRunnerRuleApplies(c) && CleanPlayScoresHim(g)) {
     c.RunnerResponsiblePitcher[b] = c.RunnerChargedPitcher[b];
     c.RunnerMisplayBases[b] = 0;
@@ -128,12 +128,12 @@ void ChargeRunAfterRecord(int b) {
 }
 
 void ReviewEarnedRuns() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int batting = c.BattingSide;
   const int fielding = c.FieldingSide;
   if (batting < 1 || batting > 2 || fielding < 1 || fielding > 2) return;
-  const int column = LineScoreColumn(c.Inning);
+  const int column = game::LineScoreColumn(c.Inning);
   const int inningRuns = c.InningRuns(batting, column);
   const bool misplays = c.InningPassedBalls(fielding, column) > 0 || c.InningErrors(fielding, column) > 0;
   if (inningRuns <= 0 || !misplays) return;
@@ -145,7 +145,7 @@ void ReviewEarnedRuns() {
     if (!IsGamePlayer(fielding, pitcher)) continue;
     if (g.PlayoffGame) {
       std::int16_t& earned = store::Sides().SidePlayoffStats(fielding, pitcher).PlayoffPitching.ER;
-      if (earned > GameStart().PlayoffPitchingAtGameStart(fielding, pitcher).ER) --earned;
+      if (earned > game::GameStart().PlayoffPitchingAtGameStart(fielding, pitcher).ER) --earned;
       continue;
     }
     store::PlayerRecord& record = store::Sides().SidePlayers(fielding, pitcher);

@@ -2,7 +2,7 @@
 
 #include "engine/credits/byte_counters.h"
 #include "engine/credits/credit_guards.h"
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/sides.h"
 
 namespace zephra::engine {
@@ -10,14 +10,14 @@ namespace zephra::engine {
 namespace {
 
 // The side ahead, 0 while tied.
-int SideAhead(const GameCounts& c) {
+int SideAhead(const game::GameCounts& c) {
   if (c.TeamRuns[1] > c.TeamRuns[2]) return 1;
   if (c.TeamRuns[2] > c.TeamRuns[1]) return 2;
   return 0;
 }
 
 void ClearHoldsInField() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   for (int side = 1; side <= 2; ++side) {
     const int pitcher = c.Fielders(side, 1);
     if (IsGamePlayer(side, pitcher)) store::Sides().SidePlayers(side, pitcher).Pitching[3].Hold = 0;
@@ -25,8 +25,8 @@ void ClearHoldsInField() {
 }
 
 void CountSaveOpportunity(int sideBefore, int ahead) {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int pitcher = c.SavePitcherSlot;
   if ((sideBefore != 1 && sideBefore != 2) || sideBefore == ahead || pitcher == 0 ||
       c.Inning < c.ScheduledInnings - 3) {
@@ -44,8 +44,8 @@ void CountSaveOpportunity(int sideBefore, int ahead) {
 }  // namespace
 
 void ClearRecordWhileLevel() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (c.TeamRuns[1] == 0 && c.TeamRuns[2] == 0) {
     g.Record.WinningPitcherSide = 0;
     g.Record.LosingPitcherSide = 0;
@@ -55,14 +55,14 @@ void ClearRecordWhileLevel() {
 }
 
 int FollowLeadChange() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  PitchersOfRecord& record = g.Record;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  game::PitchersOfRecord& record = g.Record;
   const int sideBefore = record.WinningPitcherSide;
   const int ahead = SideAhead(c);
   CountSaveOpportunity(sideBefore, ahead);
   if (ahead == 0) {
-    record = PitchersOfRecord{};
+    record = game::PitchersOfRecord{};
     c.SavePitcherSlot = 0;
     ClearHoldsInField();
     return 0;
@@ -73,9 +73,9 @@ int FollowLeadChange() {
 }
 
 void NamePitchersOfRecord(int sideBefore, int b) {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  PitchersOfRecord& record = g.Record;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::PitchersOfRecord& record = g.Record;
   const int winning = record.WinningPitcherSide;
   if (winning == sideBefore || winning == 0) return;
   const int used = g.PitchersUsedCount[winning];

@@ -3,9 +3,9 @@
 #include "engine/credits/byte_counters.h"
 #include "engine/credits/credit_guards.h"
 #include "engine/credits/credit_parties.h"
-#include "engine/game/number_text.h"
-#include "engine/game/player_names.h"
-#include "engine/state.h"
+#include "game/parts/number_text.h"
+#include "game/parts/player_names.h"
+#include "game/state.h"
 #include "store/sides.h"
 
 namespace zephra::engine {
@@ -23,20 +23,20 @@ void RaiseRbi(std::int16_t& rbi) {
 
 // The play description and the pitch log name the runner who scored.
 void DescribeRun(int r) {
-  GameState& g = Game();
-  FixedLine<120>& description = g.Scoring.PlayDescription;
-  if (g.Play.Result != ResultCode::HomeRun && !description.Empty()) {
+  game::GameState& g = game::Game();
+  game::FixedLine<120>& description = g.Scoring.PlayDescription;
+  if (g.Play.Result != game::ResultCode::HomeRun && !description.Empty()) {
     description += ", ";
-    description += PlayerLastName(g.Counts.BattingSide, r);
+    description += game::PlayerLastName(g.Counts.BattingSide, r);
     description += " scored";
   }
   const int entry = g.Play.PitchLogCount;
-  if (entry >= 1 && entry <= kPitchLogCapacity) g.Play.PitchLog[entry].Description = description.View();
+  if (entry >= 1 && entry <= game::kPitchLogCapacity) g.Play.PitchLog[entry].Description = description.View();
 }
 
 void CreditRunnerAndPitchers(int b, int r) {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   store::LoadedSides& sides = store::Sides();
   const int batting = c.BattingSide;
   const int fielding = c.FieldingSide;
@@ -69,8 +69,8 @@ void CreditRunnerAndPitchers(int b, int r) {
 }
 
 void CreditEarnedRun(int b) {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int responsible = c.RunnerResponsiblePitcher[b];
   if (responsible <= 0 || !CreditablePlayer(kCredit, c.FieldingSide, responsible)) return;
   store::LoadedSides& sides = store::Sides();
@@ -85,29 +85,29 @@ void CreditEarnedRun(int b) {
 
 // A batter with more than three runs batted in today makes the ticker.
 void UpdateTicker(const store::PlayerRecord& batter) {
-  GameState& g = Game();
-  if (g.Play.Result == ResultCode::HomeRun) return;
+  game::GameState& g = game::Game();
+  if (g.Play.Result == game::ResultCode::HomeRun) return;
   const store::BattingStatLine& left = batter.Batting(3, 1);
   const store::BattingStatLine& right = batter.Batting(3, 2);
   const int rbi = left.RBI + right.RBI;
   if (rbi <= 3) return;
-  FixedLine<60>& ticker = g.Runs.TickerBatterText;
+  game::FixedLine<60>& ticker = g.Runs.TickerBatterText;
   ticker = g.Play.BatterNameText.View();
   ticker += " ";
-  ticker += NumberText(left.H + right.H).View();
+  ticker += game::NumberText(left.H + right.H).View();
   ticker += "/";
-  ticker += NumberText(left.AB + right.AB).View();
+  ticker += game::NumberText(left.AB + right.AB).View();
   ticker += "   ";
-  ticker += NumberText(rbi).View();
+  ticker += game::NumberText(rbi).View();
   ticker += " RBI";
 }
 
 // The situational, home, day/night and per-opponent runs batted in of a
 // regular game.
 void CreditSituationalRbi(const PlateAppearanceParties& p) {
-  GameState& g = Game();
-  const PlateAppearanceSituation& pa = g.PlateAppearance;
-  GameStatTables& box = g.BoxTables;
+  game::GameState& g = game::Game();
+  const game::PlateAppearanceSituation& pa = g.PlateAppearance;
+  game::GameStatTables& box = g.BoxTables;
   store::PlayerRecord& batter = p.BatterRecord();
   store::PlayerRecord& pitcher = p.PitcherRecord();
   const int side = p.BattingSide;
@@ -138,11 +138,11 @@ void CreditSituationalRbi(const PlateAppearanceParties& p) {
 }
 
 void CreditRunBattedIn() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const auto p = CurrentParties(kCredit);
   if (!p) return;
-  RaiseByteTo255(g.BoxTables.RbiInInning(LineScoreColumn(c.Inning), p->BattingSide)[p->Batter]);
+  RaiseByteTo255(g.BoxTables.RbiInInning(game::LineScoreColumn(c.Inning), p->BattingSide)[p->Batter]);
   if (g.PlayoffGame) {
     ++p->BatterPlayoffs().PlayoffBatting[p->PitcherHand].RBI;
     ++p->PitcherPlayoffs().PlayoffAgainst[p->BatterHand].RBI;
@@ -160,12 +160,12 @@ void CreditRunBattedIn() {
 }  // namespace
 
 void CreditRun(int b, int r) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   DescribeRun(r);
   c.RunnerScoredMark[b] = 1;
   g.Runs.ScoredThisPitch[r] = true;
-  g.BoxTables.RunScoredInInning(LineScoreColumn(c.Inning), c.BattingSide)[r] = 1;
+  g.BoxTables.RunScoredInInning(game::LineScoreColumn(c.Inning), c.BattingSide)[r] = 1;
   CreditRunnerAndPitchers(b, r);
   CreditEarnedRun(b);
   if (g.Scoring.RunBattedInFlag) CreditRunBattedIn();

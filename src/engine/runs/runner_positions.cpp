@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/sides.h"
 
 namespace zephra::engine {
@@ -12,7 +12,7 @@ namespace {
 // Runners beyond home are followed up to here.
 constexpr int kLastKeptPosition = 30;
 
-void CopyPosition(GameCounts& c, int from, int to) {
+void CopyPosition(game::GameCounts& c, int from, int to) {
   c.RunnerOnBase[to] = c.RunnerOnBase[from];
   c.RunnerResponsiblePitcher[to] = c.RunnerResponsiblePitcher[from];
   c.RunnerChargedPitcher[to] = c.RunnerChargedPitcher[from];
@@ -21,7 +21,7 @@ void CopyPosition(GameCounts& c, int from, int to) {
   c.RunnerReachedOnPassedBall[to] = c.RunnerReachedOnPassedBall[from];
 }
 
-void EmptyPosition(GameCounts& c, int position) {
+void EmptyPosition(game::GameCounts& c, int position) {
   c.RunnerOnBase[position] = 0;
   c.RunnerResponsiblePitcher[position] = 0;
   c.RunnerChargedPitcher[position] = 0;
@@ -33,10 +33,10 @@ void EmptyPosition(GameCounts& c, int position) {
 // An outfielder who let a runner take the extra base in a runner-advance
 // phase is charged for it, outside playoff games.
 void ChargeOutfieldExtraBase() {
-  const GameState& g = Game();
-  const ContinuationCode phase = g.Play.ActiveContinuation;
-  const bool advancePhase = phase == ContinuationCode::FlyOutContinue || phase == ContinuationCode::SingleContinue ||
-                            phase == ContinuationCode::DoubleContinue;
+  const game::GameState& g = game::Game();
+  const game::ContinuationCode phase = g.Play.ActiveContinuation;
+  const bool advancePhase = phase == game::ContinuationCode::FlyOutContinue || phase == game::ContinuationCode::SingleContinue ||
+                            phase == game::ContinuationCode::DoubleContinue;
   const int position = g.Play.FielderPosition;
   if (!advancePhase || position < 7 || position > 9 || g.PlayoffGame) return;
   const int side = g.Counts.FieldingSide;
@@ -52,9 +52,9 @@ void ChargeOutfieldExtraBase() {
 
 // Whether a kept runner must move up: on a walk, hit batsman or grounder
 // only when every position below him is filled.
-bool ForcedBeyondHome(const GameCounts& c, ResultCode result, int position) {
-  const bool forceOnly = result == ResultCode::Walk || result == ResultCode::HitByPitch ||
-                         result == ResultCode::GroundBall || result == ResultCode::GroundBallError;
+bool ForcedBeyondHome(const game::GameCounts& c, game::ResultCode result, int position) {
+  const bool forceOnly = result == game::ResultCode::Walk || result == game::ResultCode::HitByPitch ||
+                         result == game::ResultCode::GroundBall || result == game::ResultCode::GroundBallError;
   if (!forceOnly) return true;
   for (int below = 1; below < position; ++below) {
     if (c.RunnerOnBase[below] == 0) return false;
@@ -65,7 +65,7 @@ bool ForcedBeyondHome(const GameCounts& c, ResultCode result, int position) {
 }  // namespace
 
 // The charged pitcher does not travel beyond home.
-void MoveKeptRunner(GameCounts& c, int from) {
+void MoveKeptRunner(game::GameCounts& c, int from) {
   const int to = from + 1;
   c.RunnerOnBase[to] = c.RunnerOnBase[from];
   c.RunnerResponsiblePitcher[to] = c.RunnerResponsiblePitcher[from];
@@ -76,10 +76,10 @@ void MoveKeptRunner(GameCounts& c, int from) {
 }
 
 void AdvanceRunner() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   const int base = c.CurrentRunnerBase;
-  if (base < 0 || base >= kLastRunnerPosition) return;
+  if (base < 0 || base >= game::kLastRunnerPosition) return;
   CopyPosition(c, base, base + 1);
   EmptyPosition(c, base);
   ChargeOutfieldExtraBase();
@@ -89,7 +89,7 @@ void AdvanceRunner() {
 }
 
 void KeepRunnerBeyondHome() {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   if (c.RunnerOnBase[4] == 0) return;
   for (int position = kLastKeptPosition - 1; position >= 5; --position) {
     if (c.RunnerOnBase[position] > 0) MoveKeptRunner(c, position);
@@ -99,9 +99,9 @@ void KeepRunnerBeyondHome() {
 }
 
 void ShiftScoredRunners() {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   int highest = 0;
-  for (int position = 4; position < kLastRunnerPosition; ++position) {
+  for (int position = 4; position < game::kLastRunnerPosition; ++position) {
     const bool used = c.RunnerOnBase[position] != 0 || c.RunnerResponsiblePitcher[position] != 0 ||
                       c.RunnerChargedPitcher[position] != 0 || c.RunnerMisplayBases[position] != 0 ||
                       c.RunnerScoredMark[position] != 0 || c.RunnerReachedOnPassedBall[position] != 0;
@@ -114,7 +114,7 @@ void ShiftScoredRunners() {
 }
 
 void ClearBase() {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   if (c.CurrentRunnerBase >= 1 && c.CurrentRunnerBase <= 4) EmptyPosition(c, c.CurrentRunnerBase);
 }
 

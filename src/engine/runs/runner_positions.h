@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/game/game_counts.h"
+#include "game/parts/game_counts.h"
 
 // Moving runners between positions (0 the batter, 1..3 the bases, 4 home,
 // 5.. runners kept beyond home for the earned-run review). Each works on the
@@ -17,7 +17,7 @@ void ClearBase();
 
 // Moves the runner kept at a position from home on up one position, all
 // his entries but the charged pitcher, and empties the position he left.
-void MoveKeptRunner(GameCounts& c, int from);
+void MoveKeptRunner(game::GameCounts& c, int from);
 
 // Moves the runner who scored and stays at home (4) beyond it to position
 // 5 with all his entries, so that home is free; runners already kept there

@@ -1,6 +1,6 @@
 #include "engine/runs/runs_batted_in.h"
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -10,26 +10,26 @@ namespace {
 // How deep the fielder of a misplayed grounder was playing.
 enum class InfieldDepth { In, Halfway, Normal };
 
-InfieldDepth DepthOfFielder(InfieldAlignment alignment, int fielder) {
+InfieldDepth DepthOfFielder(game::InfieldAlignment alignment, int fielder) {
   const bool corner = fielder == 3 || fielder == 5;
-  if (alignment == InfieldAlignment::In || (alignment == InfieldAlignment::Corners && corner) ||
-      (alignment == InfieldAlignment::InThird && fielder == 5)) {
+  if (alignment == game::InfieldAlignment::In || (alignment == game::InfieldAlignment::Corners && corner) ||
+      (alignment == game::InfieldAlignment::InThird && fielder == 5)) {
     return InfieldDepth::In;
   }
-  return alignment == InfieldAlignment::Halfway ? InfieldDepth::Halfway : InfieldDepth::Normal;
+  return alignment == game::InfieldAlignment::Halfway ? InfieldDepth::Halfway : InfieldDepth::Normal;
 }
 
 // Whether the run still counts as batted in, by how far the misplayed ball
 // was hit against how deep the infielder played.
-bool RbiStandsByDepth(InfieldDepth depth, BallDepth ball) {
+bool RbiStandsByDepth(InfieldDepth depth, game::BallDepth ball) {
   const bool drawnIn = depth != InfieldDepth::Normal;
   switch (ball) {
-    case BallDepth::Short:
+    case game::BallDepth::Short:
       return store::RandomInt(drawnIn ? 2 : 6) != 1;
-    case BallDepth::Medium:
+    case game::BallDepth::Medium:
       return !drawnIn && store::RandomInt(2) != 1;
-    case BallDepth::Long:
-    case BallDepth::LongPlus:
+    case game::BallDepth::Long:
+    case game::BallDepth::LongPlus:
       return false;
     default:
       return true;
@@ -38,29 +38,29 @@ bool RbiStandsByDepth(InfieldDepth depth, BallDepth ball) {
 
 // The misplayed grounder.
 bool GroundBallErrorRbi(int b, int r, int reconstructedOuts) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  PlayScoring& s = g.Scoring;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  game::PlayScoring& s = g.Scoring;
   const int fielder = g.Play.FielderPosition;
-  const InfieldAlignment alignment = g.Play.Calls.Infield;
+  const game::InfieldAlignment alignment = g.Play.Calls.Infield;
   bool rbi = true;
   switch (alignment) {
-    case InfieldAlignment::Corners:
+    case game::InfieldAlignment::Corners:
       rbi = fielder != 3 && fielder != 5;
       break;
-    case InfieldAlignment::InThird:
+    case game::InfieldAlignment::InThird:
       rbi = fielder != 5;
       break;
-    case InfieldAlignment::In:
+    case game::InfieldAlignment::In:
       rbi = false;
       break;
     default:
       break;
   }
   if (!rbi && s.ThirdRunnerHeldFlag && c.Outs < 2) rbi = true;
-  const BaseState bases = c.BaseSituation;
-  const bool runnerOnThirdNotLoaded = bases == BaseState::Third || bases == BaseState::FirstThird ||
-                                 bases == BaseState::SecondThird;
+  const game::BaseState bases = c.BaseSituation;
+  const bool runnerOnThirdNotLoaded = bases == game::BaseState::Third || bases == game::BaseState::FirstThird ||
+                                 bases == game::BaseState::SecondThird;
   if (rbi && c.Outs <= 1 && fielder != 1 && runnerOnThirdNotLoaded) {
     rbi = RbiStandsByDepth(DepthOfFielder(alignment, fielder), g.Play.HitDepth);
   }
@@ -79,35 +79,35 @@ bool GroundBallErrorRbi(int b, int r, int reconstructedOuts) {
     rbi = false;
     s.RbiOnErrorFlag = false;
   }
-  if (g.Play.Calls.BuntOn || bases == BaseState::Loaded || fielder == 1) rbi = false;
+  if (g.Play.Calls.BuntOn || bases == game::BaseState::Loaded || fielder == 1) rbi = false;
   return rbi;
 }
 
 bool RbiByResult(int b, int r, int reconstructedOuts) {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const PlayScoring& s = g.Scoring;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const game::PlayScoring& s = g.Scoring;
   switch (g.Play.Result) {
-    case ResultCode::StrikeoutError:
-    case ResultCode::PopOutError:
-    case ResultCode::PassedBall:
-    case ResultCode::WildPitch:
-    case ResultCode::Balk:
+    case game::ResultCode::StrikeoutError:
+    case game::ResultCode::PopOutError:
+    case game::ResultCode::PassedBall:
+    case game::ResultCode::WildPitch:
+    case game::ResultCode::Balk:
       return false;
-    case ResultCode::FlyOutError:
+    case game::ResultCode::FlyOutError:
       return c.Outs <= 1 && s.RunnerPlayerSlots[3] != 0 && c.OutsAfterPlay <= 2;
-    case ResultCode::FlyOut:
+    case game::ResultCode::FlyOut:
       return !(s.PlayFinished && s.RunnerPlayerSlots[3] == 0);
-    case ResultCode::GroundBall: {
+    case game::ResultCode::GroundBall: {
       bool rbi = !s.DoublePlayRecorded;
       if ((c.OutsAfterPlay > 2 || c.Outs == 2) && (s.PlayFinished || s.ThrowingErrorCharged)) rbi = false;
       if (s.DoublePlayFrontOut && (s.PlayFinished || s.ThrowToFirstWild)) rbi = true;
       return rbi;
     }
-    case ResultCode::GoodBunt:
-    case ResultCode::BadBunt:
+    case game::ResultCode::GoodBunt:
+    case game::ResultCode::BadBunt:
       return !s.DoublePlayRecorded && !(c.Outs == 2 && (s.PlayFinished || s.ThrowingErrorCharged));
-    case ResultCode::GroundBallError:
+    case game::ResultCode::GroundBallError:
       return GroundBallErrorRbi(b, r, reconstructedOuts);
     default:
       return true;
@@ -117,17 +117,17 @@ bool RbiByResult(int b, int r, int reconstructedOuts) {
 }  // namespace
 
 bool DecideRunBattedIn(int b, int r, int reconstructedOuts) {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const PlayScoring& s = g.Scoring;
-  const ResultCode code = g.Play.Result;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const game::PlayScoring& s = g.Scoring;
+  const game::ResultCode code = g.Play.Result;
   bool rbi = RbiByResult(b, r, reconstructedOuts);
-  const bool hitOrFly = code == ResultCode::Single || code == ResultCode::Double || code == ResultCode::FlyOut;
+  const bool hitOrFly = code == game::ResultCode::Single || code == game::ResultCode::Double || code == game::ResultCode::FlyOut;
   if (!hitOrFly && !s.DoublePlayRecorded && (s.PlayFinished || (s.ThrowToFirstWild && c.Outs == 2))) rbi = false;
   if (s.ScoredWhileThrowElsewhere || g.Play.Calls.RunnersGoing) rbi = false;
   if (s.RbiOnErrorFlag) rbi = true;
   const bool grounderMisplayed =
-      code == ResultCode::GroundBallError || (code == ResultCode::GroundBall && s.PlayFinished);
+      code == game::ResultCode::GroundBallError || (code == game::ResultCode::GroundBall && s.PlayFinished);
   if (rbi && grounderMisplayed) {
     const auto& began = s.RunnerPlayerSlots;
     const int fielder = g.Play.FielderPosition;

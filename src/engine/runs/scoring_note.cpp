@@ -5,10 +5,10 @@
 
 #include "engine/credits/byte_counters.h"
 #include "engine/credits/credit_guards.h"
-#include "engine/game/game_notes.h"
-#include "engine/game/number_text.h"
-#include "engine/game/player_names.h"
-#include "engine/state.h"
+#include "game/parts/game_notes.h"
+#include "game/parts/number_text.h"
+#include "game/parts/player_names.h"
+#include "game/state.h"
 #include "store/numbers.h"
 #include "store/sides.h"
 
@@ -16,7 +16,7 @@ namespace zephra::engine {
 
 namespace {
 
-using NoteText = FixedLine<kGameNoteWidth + 40>;
+using NoteText = game::FixedLine<game::kGameNoteWidth + 40>;
 
 // How a result's note text is made.
 enum class NoteForm {
@@ -29,39 +29,39 @@ enum class NoteForm {
 };
 
 struct NoteRule {
-  ResultCode code;
+  game::ResultCode code;
   std::string_view text;
   NoteForm form;
   std::string_view shortVerb;  // ahead of the short suffix
 };
 
 constexpr std::array<NoteRule, 21> kNoteRules = {{
-    {ResultCode::Single, "singled ", NoteForm::SuffixOrShort, "singled "},
-    {ResultCode::Double, "doubled ", NoteForm::SuffixOrShort, "doubled  "},
-    {ResultCode::Triple, "tripled ", NoteForm::SuffixOrShort, "tripled "},
-    {ResultCode::Walk, "walked ", NoteForm::Suffix, ""},
-    {ResultCode::HitByPitch, "HBP ", NoteForm::Suffix, ""},
-    {ResultCode::WildPitch, "scored on a WP by ", NoteForm::PitcherByRunner, ""},
-    {ResultCode::Balk, "scored on a balk by ", NoteForm::PitcherByRunner, ""},
-    {ResultCode::PassedBall, "scored on a PB by ", NoteForm::CatcherByRunner, ""},
-    {ResultCode::Steal, "scored on a stolen base", NoteForm::ByRunner, ""},
-    {ResultCode::GoodBunt, "bunted ", NoteForm::Suffix, ""},
-    {ResultCode::BadBunt, "bunted ", NoteForm::Suffix, ""},
-    {ResultCode::GroundBall, "hit a grounder ", NoteForm::SuffixOrShort, "hit a grounder "},
-    {ResultCode::GroundBallError, "hit a grounder ", NoteForm::SuffixOrShort, "hit a grounder "},
-    {ResultCode::FlyOut, "hit a fly ball ", NoteForm::SuffixOrShort, "hit a fly ball "},
-    {ResultCode::FlyOutError, "hit a fly ball ", NoteForm::SuffixOrShort, "hit a fly ball "},
-    {ResultCode::PopOut, "hit a pop-up ", NoteForm::SuffixOrShort, "hit a pop-up "},
-    {ResultCode::PopOutError, "hit a pop-up ", NoteForm::SuffixOrShort, "hit a pop-up "},
-    {ResultCode::LineOut, "hit a liner ", NoteForm::SuffixOrShort, "hit a liner "},
-    {ResultCode::StrikeoutError, "struck out on a WP ", NoteForm::SuffixOrShort, "struck out on a WP "},
-    {ResultCode::Strikeout, "struck out ", NoteForm::Strikeout, ""},
-    {ResultCode::CatcherInterference, "scored on a catcher int", NoteForm::ByRunner, ""},
+    {game::ResultCode::Single, "singled ", NoteForm::SuffixOrShort, "singled "},
+    {game::ResultCode::Double, "doubled ", NoteForm::SuffixOrShort, "doubled  "},
+    {game::ResultCode::Triple, "tripled ", NoteForm::SuffixOrShort, "tripled "},
+    {game::ResultCode::Walk, "walked ", NoteForm::Suffix, ""},
+    {game::ResultCode::HitByPitch, "HBP ", NoteForm::Suffix, ""},
+    {game::ResultCode::WildPitch, "scored on a WP by ", NoteForm::PitcherByRunner, ""},
+    {game::ResultCode::Balk, "scored on a balk by ", NoteForm::PitcherByRunner, ""},
+    {game::ResultCode::PassedBall, "scored on a PB by ", NoteForm::CatcherByRunner, ""},
+    {game::ResultCode::Steal, "scored on a stolen base", NoteForm::ByRunner, ""},
+    {game::ResultCode::GoodBunt, "bunted ", NoteForm::Suffix, ""},
+    {game::ResultCode::BadBunt, "bunted ", NoteForm::Suffix, ""},
+    {game::ResultCode::GroundBall, "hit a grounder ", NoteForm::SuffixOrShort, "hit a grounder "},
+    {game::ResultCode::GroundBallError, "hit a grounder ", NoteForm::SuffixOrShort, "hit a grounder "},
+    {game::ResultCode::FlyOut, "hit a fly ball ", NoteForm::SuffixOrShort, "hit a fly ball "},
+    {game::ResultCode::FlyOutError, "hit a fly ball ", NoteForm::SuffixOrShort, "hit a fly ball "},
+    {game::ResultCode::PopOut, "hit a pop-up ", NoteForm::SuffixOrShort, "hit a pop-up "},
+    {game::ResultCode::PopOutError, "hit a pop-up ", NoteForm::SuffixOrShort, "hit a pop-up "},
+    {game::ResultCode::LineOut, "hit a liner ", NoteForm::SuffixOrShort, "hit a liner "},
+    {game::ResultCode::StrikeoutError, "struck out on a WP ", NoteForm::SuffixOrShort, "struck out on a WP "},
+    {game::ResultCode::Strikeout, "struck out ", NoteForm::Strikeout, ""},
+    {game::ResultCode::CatcherInterference, "scored on a catcher int", NoteForm::ByRunner, ""},
 }};
 
 constexpr std::size_t kLongestNoteText = 24;
 
-const NoteRule* RuleOf(ResultCode code) {
+const NoteRule* RuleOf(game::ResultCode code) {
   for (const NoteRule& rule : kNoteRules) {
     if (rule.code == code) return &rule;
   }
@@ -78,8 +78,8 @@ int HomeRunsOfBoth(const store::BattingStatLine& a, const store::BattingStatLine
 // "hit a 412 foot 3 run HR(21)". The batter's home run is already credited;
 // an inside-the-park one is also counted once, when he scores himself.
 void HomeRunText(NoteText& text, int r) {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int side = c.BattingSide;
   const int batter = c.CurrentBatter;
   if (!CreditablePlayer("ScoreRunner", side, batter)) return;
@@ -90,7 +90,7 @@ void HomeRunText(NoteText& text, int r) {
     const store::PlayoffStatsRecord& playoffs = store::Sides().SidePlayoffStats(side, batter);
     count = HomeRunsOfBoth(playoffs.PlayoffBatting[1], playoffs.PlayoffBatting[2]);
   }
-  const int runners = RunnerCount(c.BaseSituation);
+  const int runners = game::RunnerCount(c.BaseSituation);
   if (g.Scoring.InsideParkHomeRun) {
     if (!g.PlayoffGame && r == batter) {
       store::PlayerRecord2& extended = store::Sides().SidePlayers2(side, batter);
@@ -102,27 +102,27 @@ void HomeRunText(NoteText& text, int r) {
     text = "hit a";
     if (g.Scoring.HitDistance > 399) {
       text += " ";
-      text += NumberText(g.Scoring.HitDistance).View();
+      text += game::NumberText(g.Scoring.HitDistance).View();
       text += " foot";
     }
     text += kHomeRunKinds[runners];
   }
   text += "(";
-  text += NumberText(count).View();
+  text += game::NumberText(count).View();
   text += ")";
 }
 
 }  // namespace
 
 void WriteScoringNote(int r) {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  PlateAppearanceSituation& pa = g.PlateAppearance;
-  GameNotes& notes = g.Notes;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::PlateAppearanceSituation& pa = g.PlateAppearance;
+  game::GameNotes& notes = g.Notes;
   const int batting = c.BattingSide;
   const int fielding = c.FieldingSide;
   if (!pa.PlateAppearanceNoteOpen) {
-    if (AddGameNote(c.Inning, c.CurrentBatter, batting) == 0) return;
+    if (game::AddGameNote(c.Inning, c.CurrentBatter, batting) == 0) return;
     pa.PlateAppearanceNoteOpen = true;
   }
   const int n = notes.GameNoteCount;
@@ -144,13 +144,13 @@ void WriteScoringNote(int r) {
   NoteText suffix;
   if (k == 1) {
     suffix = "scoring ";
-    suffix += PlayerLastName(batting, r);
+    suffix += game::PlayerLastName(batting, r);
   } else if (k >= 2 && k <= 4) {
     suffix = "scoring ";
-    suffix += NumberText(k).View();
+    suffix += game::NumberText(k).View();
   }
   NoteText text;
-  if (g.Play.Result == ResultCode::HomeRun) {
+  if (g.Play.Result == game::ResultCode::HomeRun) {
     HomeRunText(text, r);
   } else if (const NoteRule* rule = RuleOf(g.Play.Result)) {
     text = rule->text;
@@ -163,7 +163,7 @@ void WriteScoringNote(int r) {
         if (text.Size() > kLongestNoteText) {
           text = rule->shortVerb;
           text += "scoring ";
-          text += NumberText(k).View();
+          text += game::NumberText(k).View();
         }
         break;
       case NoteForm::ByRunner:
@@ -174,7 +174,7 @@ void WriteScoringNote(int r) {
         notes.GameNoteSlots[n] = r;
         break;
       case NoteForm::CatcherByRunner:
-        text += PlayerLastName(fielding, c.Fielders(fielding, 2));
+        text += game::PlayerLastName(fielding, c.Fielders(fielding, 2));
         notes.GameNoteSlots[n] = r;
         break;
       case NoteForm::Strikeout:
@@ -187,7 +187,7 @@ void WriteScoringNote(int r) {
         break;
     }
   }
-  if (!TrimmedText(g.Scoring.ErrorNotationText.View()).empty()) {
+  if (!game::TrimmedText(g.Scoring.ErrorNotationText.View()).empty()) {
     text += ", E";
     text += g.Scoring.ErrorNotationText.View();
   }

@@ -2,14 +2,15 @@
 
 #include <string>
 
-#include "engine/injuries/injury_history.h"
-#include "engine/saves/game_film.h"
-#include "engine/saves/save_names.h"
 #include "engine/services.h"
-#include "engine/state.h"
 #include "engine/step/play_notes.h"
+#include "game/quiet_step.h"
+#include "game/state.h"
 #include "platform/dialogs.h"
 #include "postgame/box_file/box_score_file.h"
+#include "postgame/injuries/injury_history.h"
+#include "postgame/saves/game_film.h"
+#include "postgame/saves/save_names.h"
 #include "postgame/state.h"
 #include "store/file_error.h"
 #include "store/sides.h"
@@ -19,17 +20,17 @@ namespace zephra::engine {
 namespace {
 
 bool AutoSaveAllowed() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   if (g.LineupEditedInGame || !g.GameInProgress || !g.GameUnderWay || !g.GameWindowVisible) return false;
   if (g.PlayWithoutScreen || g.IsInternetClient) return false;
-  if (g.GameType == GameKind::Exhibition && g.CrossLeagueExhibition) return false;
+  if (g.GameType == game::GameKind::Exhibition && g.CrossLeagueExhibition) return false;
   if (store::Sides().SideTeam[1] <= 0 || store::Sides().SideTeam[2] <= 0) return false;
   return !g.IsInternetHost || g.TurnLightGreen;
 }
 
 // Each side's team as it was when the game began.
 void RestoreSavedSideTeams() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   for (int side = 1; side <= 2; ++side) {
     if (c.SavedSideTeams[side] > 0) store::Sides().SideTeam[side] = c.SavedSideTeams[side];
   }
@@ -39,12 +40,12 @@ void RestoreSavedSideTeams() {
 class AutoSaving {
  public:
   AutoSaving() {
-    Game().AutoSaveInProgress = true;
+    game::Game().AutoSaveInProgress = true;
     RestoreSavedSideTeams();
   }
   ~AutoSaving() {
-    Game().AutoSavingGame = false;
-    Game().AutoSaveInProgress = false;
+    game::Game().AutoSavingGame = false;
+    game::Game().AutoSaveInProgress = false;
     RestoreSavedSideTeams();
   }
   AutoSaving(const AutoSaving&) = delete;
@@ -54,7 +55,7 @@ class AutoSaving {
 }  // namespace
 
 void TellSaveFailed(const store::FileError& error) {
-  GameSaves& saves = Game().Saves;
+  game::GameSaves& saves = game::Game().Saves;
   if (saves.SaveErrorShown) return;
   saves.SaveErrorShown = true;
   platform::CurrentDialogs().ShowMessage(std::string("The game could not be saved: ") + error.what(), "Autosave");
@@ -62,19 +63,19 @@ void TellSaveFailed(const store::FileError& error) {
 
 void AutoSaveGame() {
   if (!AutoSaveAllowed()) return;
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const AutoSaving saving;
   try {
-    if (g.Saves.AutosaveFileName.empty()) g.Saves.AutosaveFileName = AutosaveNameNow();
+    if (g.Saves.AutosaveFileName.empty()) g.Saves.AutosaveFileName = postgame::AutosaveNameNow();
     postgame::Box().BoxFileName = g.Saves.AutosaveFileName;
     g.AutoSavingGame = true;
     postgame::SaveBoxScore();
     g.AutoSavingGame = false;
-    NoteWrittenSave(g.Saves.AutosaveFileName);
-    if (FilmWanted()) WriteGameFilm();
+    postgame::NoteWrittenSave(g.Saves.AutosaveFileName);
+    if (game::FilmWanted()) postgame::WriteGameFilm();
     // The saved game does not carry the injury lines waiting for the posting;
     // a game resumed from this save would lose them.
-    WritePendingInjuryHistory();
+    postgame::WritePendingInjuryHistory();
   } catch (const store::FileError& error) {
     TellSaveFailed(error);
   }
@@ -82,13 +83,13 @@ void AutoSaveGame() {
 
 void SavePreviousPlay() {
   if (!AutoSaveAllowed()) return;
-  Game().Saves.AutosaveFileName = PreviousPlaySaveName();
+  game::Game().Saves.AutosaveFileName = postgame::PreviousPlaySaveName();
   AutoSaveGame();
 }
 
 void SaveCurrentPlay() {
   if (!AutoSaveAllowed()) return;
-  Game().Saves.AutosaveFileName = CurrentPlaySaveName();
+  game::Game().Saves.AutosaveFileName = postgame::CurrentPlaySaveName();
   AutoSaveGame();
 }
 
@@ -96,9 +97,9 @@ void SaveCurrentPlay() {
 // the current play is saved either way.
 void AutoSaveAfterPlay() {
   if (!AutoSaveAllowed()) return;
-  const std::string name = AutosaveNameNow();
-  if (name != CurrentPlaySaveName()) {
-    Game().Saves.AutosaveFileName = name;
+  const std::string name = postgame::AutosaveNameNow();
+  if (name != postgame::CurrentPlaySaveName()) {
+    game::Game().Saves.AutosaveFileName = name;
     AutoSaveGame();
   }
   SaveCurrentPlay();

@@ -4,7 +4,7 @@
 
 #include "engine/saves/autosave.h"
 #include "engine/saves/highlight_record.h"
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/file_error.h"
 #include "store/numbers.h"
 #include "store/records/record_file.h"
@@ -15,8 +15,8 @@ namespace zephra::engine {
 namespace {
 
 HighlightRecord CurrentPlayHighlight() {
-  const GameState& g = Game();
-  const HighlightHeader& h = g.Records.CurrentHighlight;
+  const game::GameState& g = game::Game();
+  const game::HighlightHeader& h = g.Records.CurrentHighlight;
   HighlightRecord record;
   const int lines = std::min(g.Play.PlayLineCount, kHighlightLines);
   for (int k = 1; k <= kHighlightLines; ++k) {
@@ -47,7 +47,7 @@ void SaveHighlight() {
   } catch (const store::FileError& error) {
     TellSaveFailed(error);
   }
-  Game().Records.HighlightWorthy = false;
+  game::Game().Records.HighlightWorthy = false;
 }
 
 }  // namespace zephra::engine

@@ -1,9 +1,9 @@
 #include "engine/start/balance_gate.h"
 
-#include "engine/outcome/matchup_players.h"
 #include "engine/start/league_balance_factors.h"
-#include "engine/state.h"
-#include "shell/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/state.h"
+#include "store/league/league_summary.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_numbers.h"
 #include "store/random.h"
@@ -26,13 +26,13 @@ int ScanLeagueFor(int visitors, int home) {
 }
 
 void DecideLeagueBalance() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const int a = store::RandomInt(2);
   const int b = store::RandomInt(2);
   const int visitors = store::Sides().SideTeam[1];
   const int home = store::Sides().SideTeam[2];
-  const bool measured = g.GameType != GameKind::Exhibition && GamesPlayed(visitors) >= a && GamesPlayed(home) >= b &&
-                        !ProjectionLeague() && shell::Shell().RealSeasonReplayLeague;
+  const bool measured = g.GameType != game::GameKind::Exhibition && GamesPlayed(visitors) >= a && GamesPlayed(home) >= b &&
+                        !game::ProjectionLeague() && store::Summary().RealSeasonReplayLeague;
   if (!measured) return;
   g.Balance.ScanLeague = ScanLeagueFor(visitors, home);
   if (g.Balance.ScanLeague != 0) CalcLeagueBalanceFactors();

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/sides.h"
@@ -32,8 +32,8 @@ constexpr int kFirstModernSeason = 1889;
 }  // namespace
 
 void ApplyEraRules() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   c.BallsForWalk = 4;
   c.StrikesForStrikeout = 3;
   g.GameEra = store::League().LeagueRules.RulesGameEra;

@@ -5,17 +5,16 @@
 #include <string>
 #include <utility>
 
-#include "engine/game_view.h"
 #include "engine/start/balance_gate.h"
 #include "engine/start/designated_hitter_rule.h"
 #include "engine/start/era_rules.h"
 #include "engine/start/playoff_snapshot.h"
 #include "engine/start/start_time.h"
-#include "engine/state.h"
 #include "engine/step/play_mode.h"
+#include "game/game_view.h"
+#include "game/run_flags.h"
+#include "game/state.h"
 #include "narration/league_ticker.h"
-#include "season/autoplay_flags.h"
-#include "shell/opening_screen_flags.h"
 #include "store/cursors.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/eras_parks/park_walls.h"
@@ -43,7 +42,7 @@ constexpr int kCompatibilityMarker = 22;
 struct KeptAcrossGames {
   bool GameInProgress = false;
   bool PlayoffGame = false;
-  GameKind GameType = GameKind::League;
+  game::GameKind GameType = game::GameKind::League;
   bool AutoSaveInProgress = false;
   bool PlayWithoutScreen = false;
   bool GameWindowVisible = false;
@@ -55,11 +54,11 @@ struct KeptAcrossGames {
   int ScheduleEntryMode = 0;
   bool DeletingLastPlay = false;
   bool BatterFoundOnFirst = false;
-  decltype(GameState::TeamLoadedMarks) TeamLoadedMarks{};
+  decltype(game::GameState::TeamLoadedMarks) TeamLoadedMarks{};
   char DayNight = 'D';
   bool ManualEntryOn = false;
   bool ManualEntryResultsOnly = false;
-  ForcedResultPanel ForcedResult;
+  game::ForcedResultPanel ForcedResult;
   int LeagueTeamCount = 0;
   double LeagueFlyOutShare = 0;
   int LeagueScoringLevel = 0;
@@ -67,7 +66,7 @@ struct KeptAcrossGames {
 
 // Trades the kept values between the game and k: once to take them out of
 // the old game (leaving k's defaults there), once to put them into the new.
-void SwapKept(GameState& g, KeptAcrossGames& k) {
+void SwapKept(game::GameState& g, KeptAcrossGames& k) {
   using std::swap;
   swap(k.GameInProgress, g.GameInProgress);
   swap(k.PlayoffGame, g.PlayoffGame);
@@ -97,8 +96,8 @@ void SwapKept(GameState& g, KeptAcrossGames& k) {
 // state is near a megabyte), except what KeptAcrossGames names and, for
 // "Delete Last Play", the pitch log.
 void StartFreshState() {
-  GameState& g = Game();
-  using PitchLogTable = decltype(CurrentPlay::PitchLog);
+  game::GameState& g = game::Game();
+  using PitchLogTable = decltype(game::CurrentPlay::PitchLog);
   std::unique_ptr<PitchLogTable> pitchLog;
   const int pitchLogCount = g.Play.PitchLogCount;
   if (g.DeletingLastPlay) pitchLog = std::make_unique<PitchLogTable>(g.Play.PitchLog);
@@ -120,7 +119,7 @@ double LeagueGamesPlayed() {
 }
 
 void SetAllowances() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const store::LeagueRulesRecord& rules = store::League().LeagueRules;
   if (rules.AllowManualEntry != 0 && rules.StartGamesWithManualEntry != 0) g.Manual.ManualEntryOn = true;
   for (int side = 1; side <= 2; ++side) {
@@ -174,10 +173,10 @@ void ZeroGameStatistics() {
 }  // namespace
 
 void InitializeGame() {
-  if (shell::NewsRefreshed()) return;
-  GameState& g = Game();
+  if (game::Run().NewsRefreshed) return;
+  game::GameState& g = game::Game();
   const bool humanLastGame =
-      g.SideManagerType[1] == ManagerType::Human || g.SideManagerType[2] == ManagerType::Human;
+      g.SideManagerType[1] == game::ManagerType::Human || g.SideManagerType[2] == game::ManagerType::Human;
   StartFreshState();
   SetAllowances();
   g.Balance.LeagueGamesPlayed = LeagueGamesPlayed();
@@ -188,9 +187,9 @@ void InitializeGame() {
     store::Ballparks().CurrentPark = 1;
   } else {
     g.Credits.DayNightIndex = g.Records.DayNight == 'N' ? 2 : 1;
-    g.Rules.GameStartTime = GameStartTime(season::AutoPlayActive());
+    g.Rules.GameStartTime = GameStartTime(game::Run().AutoPlayActive);
     g.Rules.GameClock = g.Rules.GameStartTime;
-    if (g.GameType != GameKind::Exhibition && store::League().LeagueRules.TenMinuteTicker != 0) {
+    if (g.GameType != game::GameKind::Exhibition && store::League().LeagueRules.TenMinuteTicker != 0) {
       narration::RollTickerOverToDay(g.CurrentMonth, g.CurrentDay);
     }
     SetFieldingValuesOfTeams();
@@ -199,14 +198,14 @@ void InitializeGame() {
   PrepareSides();
   TakePlayoffSnapshot();
   const bool onScreen = !g.PlayWithoutScreen;
-  if (onScreen || humanLastGame) CurrentGameView().ShowStartingState();
+  if (onScreen || humanLastGame) game::CurrentGameView().ShowStartingState();
   for (int side = 1; side <= 2; ++side) g.Counts.BattingSpot[side] = 1;
   RefreshPlayMode();
-  if (onScreen && g.GameWindowVisible) CurrentGameView().HideBallInPlay();
+  if (onScreen && g.GameWindowVisible) game::CurrentGameView().HideBallInPlay();
   DecideLeagueBalance();
   ApplyEraRules();
   store::SetRosterLimits();
-  if (onScreen && g.GameWindowVisible) CurrentGameView().HideForNewGame();
+  if (onScreen && g.GameWindowVisible) game::CurrentGameView().HideForNewGame();
   g.Lineup.UseDHThisGame = DesignatedHitterThisGame();
   for (int side = 1; side <= 2; ++side) {
     g.Rules.SideUsesDH[side] = g.Lineup.UseDHThisGame;
@@ -214,7 +213,7 @@ void InitializeGame() {
     g.PitchersUsedCount[side] = 1;
   }
   g.Weather.Temperature = -1;
-  CurrentGameView().ClearPlayByPlayLines();
+  game::CurrentGameView().ClearPlayByPlayLines();
   g.PlayWithoutScreen = false;
   ZeroGameStatistics();
 }

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/start/balance_inputs.h"
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_numbers.h"
 
@@ -103,7 +103,7 @@ double Drift(double realCount, double realBase, double replayCount, double repla
 
 double Sharpened(double f, int power, double low, double high) { return std::clamp(std::pow(f, power), low, high); }
 
-void SetPlainFactors(const SetSums& real, const SetSums& replay, LeagueBalance& b) {
+void SetPlainFactors(const SetSums& real, const SetSums& replay, game::LeagueBalance& b) {
   const bool enoughAtBats = real.SplitAtBats() > 1000 && replay.SplitAtBats() > 500;
   if (enoughAtBats && real.SacrificeHits > 0 && replay.SacrificeHits > 0) {
     b.SacHitFactor = Sharpened(Drift(real.SacrificeHits, real.AtBats, replay.SacrificeHits, replay.AtBats), 3, 0.8, 1.2);
@@ -136,23 +136,23 @@ void SetPlainFactors(const SetSums& real, const SetSums& replay, LeagueBalance& 
 
 // One split table: its rate's count and base, the amplification of the drift.
 struct SplitFactorRule {
-  SplitFactors LeagueBalance::*Table;
+  game::SplitFactors game::LeagueBalance::*Table;
   double SplitCounts::*Count;
   double SplitCounts::*Base;
   double Amplification;
 };
 
 constexpr std::array<SplitFactorRule, 7> kSplitRules = {{
-    {&LeagueBalance::HitRateFactors, &SplitCounts::Hits, &SplitCounts::AtBats, 5},
-    {&LeagueBalance::WalkRateFactors, &SplitCounts::Walks, &SplitCounts::AtBats, 5},
-    {&LeagueBalance::StrikeoutRateFactors, &SplitCounts::Strikeouts, &SplitCounts::AtBats, 3},
-    {&LeagueBalance::DoubleShareFactors, &SplitCounts::Doubles, &SplitCounts::Hits, 3},
-    {&LeagueBalance::TripleShareFactors, &SplitCounts::Triples, &SplitCounts::Hits, 3},
-    {&LeagueBalance::HomeRunShareFactors, &SplitCounts::HomeRuns, &SplitCounts::Hits, 3},
-    {&LeagueBalance::HitByPitchRateFactors, &SplitCounts::HitByPitch, &SplitCounts::AtBats, 3},
+    {&game::LeagueBalance::HitRateFactors, &SplitCounts::Hits, &SplitCounts::AtBats, 5},
+    {&game::LeagueBalance::WalkRateFactors, &SplitCounts::Walks, &SplitCounts::AtBats, 5},
+    {&game::LeagueBalance::StrikeoutRateFactors, &SplitCounts::Strikeouts, &SplitCounts::AtBats, 3},
+    {&game::LeagueBalance::DoubleShareFactors, &SplitCounts::Doubles, &SplitCounts::Hits, 3},
+    {&game::LeagueBalance::TripleShareFactors, &SplitCounts::Triples, &SplitCounts::Hits, 3},
+    {&game::LeagueBalance::HomeRunShareFactors, &SplitCounts::HomeRuns, &SplitCounts::Hits, 3},
+    {&game::LeagueBalance::HitByPitchRateFactors, &SplitCounts::HitByPitch, &SplitCounts::AtBats, 3},
 }};
 
-void SetSplitFactors(const SetSums& real, const SetSums& replay, LeagueBalance& b) {
+void SetSplitFactors(const SetSums& real, const SetSums& replay, game::LeagueBalance& b) {
   for (const SplitFactorRule& rule : kSplitRules) {
     for (int split = 1; split <= 2; ++split) {
       for (int hand = 1; hand <= 2; ++hand) {
@@ -169,9 +169,9 @@ void SetSplitFactors(const SetSums& real, const SetSums& replay, LeagueBalance& 
 }  // namespace
 
 void CalcLeagueBalanceFactors() {
-  LeagueBalance& b = Game().Balance;
-  b.DoublePlayTurnFactors = NeutralFactors<store::Array1<double, 1, 9>>();
-  for (const SplitFactorRule& rule : kSplitRules) b.*rule.Table = NeutralFactors<SplitFactors>();
+  game::LeagueBalance& b = game::Game().Balance;
+  b.DoublePlayTurnFactors = game::NeutralFactors<store::Array1<double, 1, 9>>();
+  for (const SplitFactorRule& rule : kSplitRules) b.*rule.Table = game::NeutralFactors<game::SplitFactors>();
   b.DoublePlayFactor = 1;
   const std::vector<BalancePlayer>& players = LeagueBalancePlayers();
   if (players.size() <= kMinimumRecords) return;

@@ -2,16 +2,16 @@
 
 #include <memory>
 
-#include "engine/game/game_start_snapshot.h"
-#include "engine/state.h"
+#include "game/parts/game_start_snapshot.h"
+#include "game/state.h"
 #include "store/sides.h"
 
 namespace zephra::engine {
 
 void TakePlayoffSnapshot() {
-  GameStartSnapshot& s = GameStart();
-  s = *std::make_unique<GameStartSnapshot>();
-  if (!Game().PlayoffGame) return;
+  game::GameStartSnapshot& s = game::GameStart();
+  s = *std::make_unique<game::GameStartSnapshot>();
+  if (!game::Game().PlayoffGame) return;
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       const store::PlayoffStatsRecord& p = store::Sides().SidePlayoffStats(side, slot);

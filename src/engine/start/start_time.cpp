@@ -1,6 +1,6 @@
 #include "engine/start/start_time.h"
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/sides.h"
@@ -26,7 +26,7 @@ bool SecondGameToday(int entry) {
 }  // namespace
 
 int GameStartTime(bool autoPlayActive) {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const bool night = g.Records.DayNight == 'N';
   int start = (night ? 1900 : 1300) + 100 * store::Managers(store::Sides().SideTeam[2]).TimeZone;
   const int entry = g.CurrentScheduleGame;

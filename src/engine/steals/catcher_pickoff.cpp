@@ -4,20 +4,21 @@
 #include "engine/credits/byte_counters.h"
 #include "engine/credits/credit_guards.h"
 #include "engine/credits/fielding_credits.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
-#include "engine/game/player_names.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/runs/runner_positions.h"
 #include "engine/services.h"
-#include "engine/state.h"
 #include "engine/steals/pickoff_resolvers.h"
 #include "engine/steals/steal_credits.h"
 #include "engine/steals/steal_steps.h"
-#include "gamescreen/crowd_reactions.h"
+#include "game/helpers/crowd_reactions.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/parts/player_names.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
 
@@ -28,8 +29,8 @@ namespace {
 constexpr int kCatcher = 2;
 
 int Draw(int n) { return store::RandomInt(n); }
-bool ManualEntry() { return Game().Manual.ManualEntryOn; }
-bool EnteredError() { return Game().Manual.ManualEntryResult == std::string_view("PK-C+E"); }
+bool ManualEntry() { return game::Game().Manual.ManualEntryOn; }
+bool EnteredError() { return game::Game().Manual.ManualEntryResult == std::string_view("PK-C+E"); }
 
 // The fielder who takes the throw at a base: first baseman, shortstop, third baseman.
 int CoverAt(int base) { return base == 1 ? 3 : base == 2 ? 6 : 5; }
@@ -42,26 +43,26 @@ char Digit(int position) { return static_cast<char>('0' + position); }
 enum class Call : std::uint8_t { Safe, Out, Wild };
 enum class RunnerTry : std::uint8_t { Safe, Out, Nothing };
 
-const store::PlayerRecord* Catcher() { return FielderAt(kCatcher); }
+const store::PlayerRecord* Catcher() { return game::FielderAt(kCatcher); }
 
 void TellThrow(int base) {
   constexpr std::array<int, 12> kOpenings = {72, 72, 73, 73, 74, 74, 75, 75, 78, 79, 80, 81};
-  AddPlayLine({Phrase(kOpenings[static_cast<std::size_t>(Draw(12) - 1)])});
-  const std::string_view catcher = CatcherName();
+  game::AddPlayLine({narration::Phrase(kOpenings[static_cast<std::size_t>(Draw(12) - 1)])});
+  const std::string_view catcher = game::CatcherName();
   const std::string_view w = BaseWord(base);
   const int d = Draw(10);
   if (d == 1) {
-    AddPlayLine({catcher, " throws to ", w, "!"});
+    game::AddPlayLine({catcher, " throws to ", w, "!"});
   } else if (d == 2) {
-    AddPlayLine({catcher, " guns to ", w, "!"});
+    game::AddPlayLine({catcher, " guns to ", w, "!"});
   } else if (d == 3) {
-    AddPlayLine({catcher, " with a snap throw to ", w, "!"});
+    game::AddPlayLine({catcher, " with a snap throw to ", w, "!"});
   } else if (d <= 5) {
-    AddPlayLine({"snap throw to ", w, " by ", catcher});
+    game::AddPlayLine({"snap throw to ", w, " by ", catcher});
   } else {
-    AddPlayLine({catcher, " fires to ", w, "!"});
+    game::AddPlayLine({catcher, " fires to ", w, "!"});
   }
-  SetMarkerCode(CurrentPlayLine(), 100 + base);
+  game::SetMarkerCode(game::CurrentPlayLine(), 100 + base);
 }
 
 Call DrawCall(int base) {
@@ -75,21 +76,21 @@ Call DrawCall(int base) {
 
 bool TellDive(std::string_view runner, int base) {
   if (Draw(2) != 1) return false;
-  Game().Play.HitPhraseFlag = 1;
+  game::Game().Play.HitPhraseFlag = 1;
   const int d = Draw(10);
   if (d == 1) {
-    AddPlayLine({runner, " dives"});
+    game::AddPlayLine({runner, " dives"});
   } else if (d == 2) {
-    AddPlayLine({runner, " dives back to ", BaseWord(base)});
+    game::AddPlayLine({runner, " dives back to ", BaseWord(base)});
   } else {
-    AddPlayLine({runner, " dives back to the bag"});
+    game::AddPlayLine({runner, " dives back to the bag"});
   }
   return true;
 }
 
 // The throw gets away now and then, only with the base beyond free.
 Call MayGoWild(Call call, int base) {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const bool tried = Draw(7) == 1;
   const bool beyondFree = (base == 1 && c.RunnerOnBase[2] == 0) || (base == 2 && c.RunnerOnBase[3] == 0);
   if (!tried || !beyondFree) return call;
@@ -107,13 +108,13 @@ Call MayGoWild(Call call, int base) {
 void TellBackSafely(std::string_view runner, bool dove) {
   const int d = Draw(10);
   if (dove) {
-    AddPlayLine({d == 1   ? "he just got back in time"
+    game::AddPlayLine({d == 1   ? "he just got back in time"
                  : d == 2 ? "he's back safely"
                  : d <= 4 ? "he's safe"
                           : "he got back safely"});
     return;
   }
-  AddPlayLine({runner, d == 1   ? " just got back in time"
+  game::AddPlayLine({runner, d == 1   ? " just got back in time"
                        : d == 2 ? " is back safely"
                        : d <= 4 ? " is safe"
                                 : " got back safely"});
@@ -121,14 +122,14 @@ void TellBackSafely(std::string_view runner, bool dove) {
 
 // The catcher's pickoffs of stat set 2, the count of his notes.
 int CatcherPickoffs() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int slot = c.Fielders(c.FieldingSide, kCatcher);
   return IsGamePlayer(c.FieldingSide, slot) ? store::Sides().SidePlayers2(c.FieldingSide, slot).CatcherPickoffs[2] : 0;
 }
 
 void CreditCatcherPickoff() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int slot = c.Fielders(c.FieldingSide, kCatcher);
   if (g.PlayoffGame || !CreditablePlayer("CreditCatcherPickoff", c.FieldingSide, slot)) return;
   store::PlayerRecord2& catcher = store::Sides().SidePlayers2(c.FieldingSide, slot);
@@ -137,7 +138,7 @@ void CreditCatcherPickoff() {
 
 // The play made: its description, in the pitch log too.
 void LogPlay(std::string_view runner, std::string_view what) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   AdvancePitchLog();
   g.Play.Steal.CatcherPickoffMade = true;
   g.Scoring.PlayDescription = runner;
@@ -146,22 +147,22 @@ void LogPlay(std::string_view runner, std::string_view what) {
 }
 
 void PickedOff(int base, std::string_view runner, bool dove) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   constexpr std::array<std::string_view, 3> kPicked = {
       " picked off 1st by the catcher", " picked off 2nd by the catcher", " picked off 3rd by the catcher"};
   LogPlay(runner, kPicked[static_cast<std::size_t>(base - 1)]);
   const int d = Draw(10);
   if (dove) {
-    AddPlayLine({d <= 2 ? "they got him!" : d <= 4 ? "out!" : "he's out!"});
+    game::AddPlayLine({d <= 2 ? "they got him!" : d <= 4 ? "out!" : "he's out!"});
   } else {
-    AddPlayLine({"and ", runner, " is out!"});
+    game::AddPlayLine({"and ", runner, " is out!"});
   }
-  gamescreen::SetCrowdReaction();
-  SetExtraSound(CurrentPlayLine(), 50);
+  game::SetCrowdReaction();
+  game::SetExtraSound(game::CurrentPlayLine(), 50);
   const store::PlayerRecord* catcher = Catcher();
   const int strong = Draw(5);
-  if (catcher != nullptr && catcher->CatcherArm >= 5 + strong) AddPlayLine({"what a throw by ", CatcherName(), "!"});
+  if (catcher != nullptr && catcher->CatcherArm >= 5 + strong) game::AddPlayLine({"what a throw by ", game::CatcherName(), "!"});
   ++g.Records.CatcherPickoffTally;
   ++c.Outs;
   ++c.OutsAfterPlay;
@@ -176,15 +177,15 @@ void PickedOff(int base, std::string_view runner, bool dove) {
   CreditPutout();
   CreditPitcherOut();
   CreditCatcherPickoff();
-  if (!RunnerGoing(base)) AddPickoffNote(runner, -1, CatcherName(), CatcherPickoffs());
+  if (!RunnerGoing(base)) AddPickoffNote(runner, -1, game::CatcherName(), CatcherPickoffs());
   c.CurrentRunnerBase = base;
   ClearBase();
   const int coin = Draw(2);
-  TellSeasonPickoffs(CatcherPickoffs(), CatcherName(), coin, Draw(2));
+  TellSeasonPickoffs(CatcherPickoffs(), game::CatcherName(), coin, Draw(2));
 }
 
 RunnerTry DrawRunnerTry(int base) {
-  const store::PlayerRecord* runner = RunnerAt(base);
+  const store::PlayerRecord* runner = game::RunnerAt(base);
   const int rating = runner != nullptr ? runner->BaseRun : 0;
   RunnerTry runs = RunnerTry::Safe;
   if (Draw(10) == 1) runs = RunnerTry::Out;
@@ -200,7 +201,7 @@ RunnerTry DrawRunnerTry(int base) {
 
 // The runner takes the base the throw gave him; true when his run ended the game.
 bool TakesTheBase(int base, std::string_view runner) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const int charged = ManualEntry() ? g.Manual.ManualEntryFielder : kCatcher;
   CreditError(charged);
   constexpr std::array<std::string_view, 3> kOnError = {
@@ -213,11 +214,11 @@ bool TakesTheBase(int base, std::string_view runner) {
     AdvanceRunnerFrom(base);
   }
   if (Draw(10) <= 3) {
-    AddPlayLine({runner, " slides"});
-    AddPlayLine({"safe!"});
-    SetExtraSound(CurrentPlayLine(), 40);
+    game::AddPlayLine({runner, " slides"});
+    game::AddPlayLine({"safe!"});
+    game::SetExtraSound(game::CurrentPlayLine(), 40);
   } else {
-    AddPlayLine({runner, " is easily in there"});
+    game::AddPlayLine({runner, " is easily in there"});
   }
   constexpr std::array<std::string_view, 3> kMoves = {"12/e", "23/e", "3H/e"};
   AppendNotation(kMoves[static_cast<std::size_t>(base - 1)]);
@@ -228,12 +229,12 @@ bool TakesTheBase(int base, std::string_view runner) {
 
 // Thrown out trying for the base beyond: the outfielder to the fielder there.
 void OutTrying(int base, std::string_view runner) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  AddPlayLine({runner, " slides"});
-  AddPlayLine({"out!"});
-  gamescreen::SetCrowdReaction();
-  SetExtraSound(CurrentPlayLine(), 50);
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  game::AddPlayLine({runner, " slides"});
+  game::AddPlayLine({"out!"});
+  game::SetCrowdReaction();
+  game::SetExtraSound(game::CurrentPlayLine(), 50);
   ++c.Outs;
   ++c.OutsAfterPlay;
   c.CurrentRunnerBase = base;
@@ -249,19 +250,19 @@ void OutTrying(int base, std::string_view runner) {
 }
 
 void WildThrow(int base, std::string_view runner) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   ++g.Counts.OutsAfterPlay;
   constexpr std::array<std::string_view, 3> kInto = {"and the throw went into right field!",
                                                      "and the throw went into center field!",
                                                      "and the throw went into left field!"};
-  AddPlayLine({kInto[static_cast<std::size_t>(base - 1)]});
+  game::AddPlayLine({kInto[static_cast<std::size_t>(base - 1)]});
   const RunnerTry runs = DrawRunnerTry(base);
   g.Play.FielderPosition = BackUp(base);
   if (runs != RunnerTry::Nothing) {
     constexpr std::array<std::string_view, 3> kGoing = {" is going for second", " is going for third",
                                                         " is going for home!"};
-    AddPlayLine({runner, kGoing[static_cast<std::size_t>(base - 1)]});
-    AddPlayLine({"the throw from ", FielderName(g.Play.FielderPosition)});
+    game::AddPlayLine({runner, kGoing[static_cast<std::size_t>(base - 1)]});
+    game::AddPlayLine({"the throw from ", game::FielderName(g.Play.FielderPosition)});
   }
   switch (runs) {
     case RunnerTry::Safe:
@@ -271,15 +272,15 @@ void WildThrow(int base, std::string_view runner) {
       OutTrying(base, runner);
       break;
     case RunnerTry::Nothing:
-      AddPlayLine({"but ", runner, " isn't going anywhere"});
+      game::AddPlayLine({"but ", runner, " isn't going anywhere"});
       break;
   }
 }
 
 void EnteredLines(int base) {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const std::string_view runner = PlayerLastName(c.BattingSide, g.Scoring.RunnerPlayerSlots[base]);
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const std::string_view runner = game::PlayerLastName(c.BattingSide, g.Scoring.RunnerPlayerSlots[base]);
   constexpr std::array<std::string_view, 3> kPicked = {" picked off 1st by ", " picked off 2nd by ",
                                                        " picked off 3rd by "};
   constexpr std::array<std::string_view, 3> kError = {
@@ -287,22 +288,22 @@ void EnteredLines(int base) {
   const auto i = static_cast<std::size_t>(base - 1);
   g.Scoring.PlayDescription = runner;
   g.Scoring.PlayDescription += EnteredError() ? kError[i] : kPicked[i];
-  g.Scoring.PlayDescription += FielderName(g.Manual.ManualEntryFielder);
+  g.Scoring.PlayDescription += game::FielderName(g.Manual.ManualEntryFielder);
   g.Play.PlayLineCount = 0;
-  AddPlayLine({g.Scoring.PlayDescription.View()});
+  game::AddPlayLine({g.Scoring.PlayDescription.View()});
 }
 
 }  // namespace
 
 void ResolveCatcherPickoff() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const int base = g.Manual.CatcherPickoffBase;
   if (base < 1 || base > 3 || g.Counts.RunnerOnBase[base] == 0) return;
   g.Play.Steal.CatcherPickoffMade = false;
   TellThrow(base);
   Call call = DrawCall(base);
-  g.Play.RunnerNameText = RunnerName(base);
-  const FixedLine<15> runner = g.Play.RunnerNameText;
+  g.Play.RunnerNameText = game::RunnerName(base);
+  const game::FixedLine<15> runner = g.Play.RunnerNameText;
   const bool dove = TellDive(runner.View(), base);
   call = MayGoWild(call, base);
   if (ManualEntry()) call = EnteredError() ? Call::Wild : Call::Out;

@@ -1,15 +1,15 @@
 #include <string_view>
 
 #include "engine/credits/fielding_credits.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
-#include "engine/game/player_names.h"
 #include "engine/runs/runner_positions.h"
-#include "engine/state.h"
 #include "engine/steals/first_and_third.h"
 #include "engine/steals/steal_credits.h"
 #include "engine/steals/steal_steps.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/parts/player_names.h"
+#include "game/state.h"
 
 namespace zephra::engine {
 
@@ -18,15 +18,15 @@ namespace {
 constexpr int kCatcher = 2;
 
 void Describe(int slot, std::string_view what) {
-  GameState& g = Game();
-  FixedLine<120>& description = g.Scoring.PlayDescription;
+  game::GameState& g = game::Game();
+  game::FixedLine<120>& description = g.Scoring.PlayDescription;
   if (!description.Empty()) description += ", ";
-  description += PlayerLastName(g.Counts.BattingSide, slot);
+  description += game::PlayerLastName(g.Counts.BattingSide, slot);
   description += what;
 }
 
 void Credit(int putout, int assist) {
-  PlayScoring& s = Game().Scoring;
+  game::PlayScoring& s = game::Game().Scoring;
   if (assist != 0) {
     s.AssistPosition = assist;
     CreditAssist();
@@ -37,14 +37,14 @@ void Credit(int putout, int assist) {
 
 // The out ends the runner's stay on `base`.
 void RunnerOut(int base) {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   c.CurrentRunnerBase = base;
   ClearBase();
 }
 
 void CaughtStealingSecond(int slot) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   const int target = g.Step.ThrowTargetBase;
   ++c.Outs;
   const bool charged = target >= 1 && target <= 3 && c.RunnerResponsiblePitcher[target] != 0;
@@ -58,12 +58,12 @@ void CaughtStealingSecond(int slot) {
   const char cell[] = {'C', 'S', '2', '(', '2', static_cast<char>('0' + g.Play.RelayPosition), ')', ' '};
   AppendNotationAsIs(std::string_view(cell, sizeof cell));
   if (g.Play.Steal.StrikeThreeOnSteal) {
-    AddPlayLine({OneIn(10) ? "strike em' out throw em' out DP!" : "double play!"});
+    game::AddPlayLine({game::OneIn(10) ? "strike em' out throw em' out DP!" : "double play!"});
     CreditDoublePlay(g.Play.RelayPosition);
     CreditDoublePlay(kCatcher);
     ++c.TeamDoublePlays[c.FieldingSide];
   }
-  g.Play.RunnerNameText = PlayerLastName(c.BattingSide, slot);
+  g.Play.RunnerNameText = game::PlayerLastName(c.BattingSide, slot);
   NoteCaughtStealing(slot);
 }
 
@@ -72,9 +72,9 @@ void CaughtStealingSecond(int slot) {
 // one for his throw; on a straight steal of home the catcher's putout is
 // his one credit.
 void CaughtStealingHome(int slot) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  const StealPlay& steal = g.Play.Steal;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  const game::StealPlay& steal = g.Play.Steal;
   ++c.Outs;
   ++c.OutsAfterPlay;
   const bool cut = steal.CutThrowDecision && steal.CoveringPosition != 0;
@@ -95,7 +95,7 @@ void CaughtStealingHome(int slot) {
 }  // namespace
 
 void ResolveStealOfSecond() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (g.Play.Calls.NoThrowOn) g.Scoring.PlayFinished = false;
   if (g.Scoring.PlayFinished) SetRunnerSafe(true);
   const int slot = g.Counts.RunnerOnBase[1];
@@ -108,7 +108,7 @@ void ResolveStealOfSecond() {
 }
 
 void ResolveStealOfHome() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const int slot = g.Counts.RunnerOnBase[3];
   if (!RunnerSafe()) {
     CaughtStealingHome(slot);

@@ -2,18 +2,19 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
-#include "engine/game/game_notes.h"
-#include "engine/game/number_text.h"
-#include "engine/game/play_lines.h"
 #include "engine/runners/advance_frame.h"
 #include "engine/runners/runner_advance.h"
 #include "engine/runs/runner_positions.h"
-#include "engine/state.h"
 #include "engine/steals/first_and_third.h"
 #include "engine/steals/steal_steps.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/game_notes.h"
+#include "game/parts/number_text.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
 
@@ -26,19 +27,19 @@ constexpr int kSecondBaseman = 4;
 constexpr int kShortstop = 6;
 
 int Draw(int n) { return store::RandomInt(n); }
-int Percent(int base) { return Game().Records.BasePercent[base]; }
-StealPlay& Steal() { return Game().Play.Steal; }
-bool Delayed() { return Game().Play.Calls.DelayedSteal; }
+int Percent(int base) { return game::Game().Records.BasePercent[base]; }
+game::StealPlay& Steal() { return game::Game().Play.Steal; }
+bool Delayed() { return game::Game().Play.Calls.DelayedSteal; }
 bool ShowChance() { return store::League().LeagueRules.ShowStealSuccess != 0; }
 
 void Say(std::initializer_list<std::string_view> parts) {
-  AddPlayLine(parts);
+  game::AddPlayLine(parts);
   ShowPhaseLines();
 }
 
 // Marker animations of this play.
 constexpr int kThrowToSecondAndBreak = 105;
-constexpr int kStealOfHome = marker::kThrowToFirst + 3;
+constexpr int kStealOfHome = game::marker::kThrowToFirst + 3;
 
 // The runner from third's safe chance if the throw is cut, 1..100.
 int HomeStealChance() {
@@ -62,20 +63,20 @@ bool ComputerCutsTheThrow() {
     const int margin = Draw(10);
     if (coin == 1 && Percent(3) >= least + margin) cut = true;
   }
-  if (Game().Counts.Outs == 2 && Percent(1) < 90) cut = false;
+  if (game::Game().Counts.Outs == 2 && Percent(1) < 90) cut = false;
   return cut;
 }
 
 // The defence's answer: the computer's rule, or the question put to the
 // person managing the fielding side.
 bool DefenceAnswers(std::string_view question, int chance, std::string_view tail, bool (*rule)()) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (ComputerDecides(Asking::Defence, false)) return rule();
-  RunnerAdvancePlay& a = g.Play.Advance;
+  game::RunnerAdvancePlay& a = g.Play.Advance;
   a.BaseCoachQuestion = question;
   if (ShowChance()) {
     a.BaseCoachQuestion += " Safe chance ";
-    a.BaseCoachQuestion += NumberText(chance).View();
+    a.BaseCoachQuestion += game::NumberText(chance).View();
     a.BaseCoachQuestion += tail.empty() ? std::string_view("%.") : tail;
   }
   a.DecidingSide = g.Counts.FieldingSide;
@@ -84,13 +85,13 @@ bool DefenceAnswers(std::string_view question, int chance, std::string_view tail
 }
 
 void TellThrowToSecond() {
-  const std::string_view catcher = CatcherName();
+  const std::string_view catcher = game::CatcherName();
   constexpr std::array<std::string_view, 3> kVerbs = {" fires to 2nd", " guns to 2nd", " throws to 2nd"};
   const int d = Draw(10);
   if (d <= 3) {
     Say({catcher, kVerbs[static_cast<std::size_t>(d - 1)]});
   } else {
-    Say({catcher, " ", Phrase(320)});
+    Say({catcher, " ", narration::Phrase(320)});
   }
 }
 
@@ -98,20 +99,20 @@ void TellBreakForHome() {
   constexpr std::array<std::string_view, 3> kBreaks = {" is trying for the plate!", " is going for home!",
                                                        " is running home!"};
   const int d = Draw(10);
-  Say({RunnerName(3), d <= 3 ? kBreaks[static_cast<std::size_t>(d - 1)] : std::string_view(" is going for home")});
+  Say({game::RunnerName(3), d <= 3 ? kBreaks[static_cast<std::size_t>(d - 1)] : std::string_view(" is going for home")});
 }
 
 // The throw question, when the runner from first goes.
 void AskThrowToSecond() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  StealPlay& s = Steal();
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::StealPlay& s = Steal();
   g.Step.ThrowTargetBase = 1;
   play.FielderPosition = kCatcher;
   const bool firstGoes = RunnerGoing(1);
   if (firstGoes) {
     play.Advance.DecisionRunnerSlot = g.Counts.RunnerOnBase[1];
-    play.RunnerNameText = RunnerName(1);
+    play.RunnerNameText = game::RunnerName(1);
     g.Records.HitLabelText = play.RunnerNameText.View();
     g.Records.HitLabelText += " is trying for 2nd";
     s.CoveringPosition = g.Outcome.BatterHand == 2 ? kSecondBaseman : kShortstop;
@@ -127,24 +128,24 @@ void AskThrowToSecond() {
     TellBreakForHome();
   }
   constexpr int kBackupDepth = 600;  // the backup infielder stays behind the bag
-  const int line = CurrentPlayLine();
-  SetMarkerCode(line, kThrowToSecondAndBreak);
-  SetThrowTarget(line, s.CoveringPosition, 2);
+  const int line = game::CurrentPlayLine();
+  game::SetMarkerCode(line, kThrowToSecondAndBreak);
+  game::SetThrowTarget(line, s.CoveringPosition, 2);
   play.Cues.PlayThrowTop(line, s.CoveringPosition) -= 40;
-  SetThrowTarget(line, s.BackupPosition, 2);
+  game::SetThrowTarget(line, s.BackupPosition, 2);
   play.Cues.PlayThrowTop(line, s.BackupPosition) -= kBackupDepth;
   RunnerTowardSpot(1, 2);
 }
 
 void NameRunnerOnThird() {
-  GameState& g = Game();
-  g.Play.RunnerNameText = RunnerName(3);
+  game::GameState& g = game::Game();
+  g.Play.RunnerNameText = game::RunnerName(3);
   g.Records.HitLabelText = g.Play.RunnerNameText.View();
   g.Records.HitLabelText += " is trying for home";
   if (!Delayed()) return;
-  const int line = CurrentPlayLine();
-  MarkStandardPlay(line);
-  SetThrowTarget(line, kCatcher, 4);
+  const int line = game::CurrentPlayLine();
+  game::MarkStandardPlay(line);
+  game::SetThrowTarget(line, kCatcher, 4);
   g.Play.Cues.PlayThrowTop(line, kCatcher) -= 40;
   RunnerTowardSpot(3, 4);
 }
@@ -152,8 +153,8 @@ void NameRunnerOnThird() {
 // The runner from first is thrown at; on the delayed steal the runner
 // from third scores on the throw. True when a run ended the game.
 bool PlayAtSecond() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   SetRunnerSafe(Draw(100) <= Percent(1));
   DescribeThrowToSecondPlay();
   ResolveStealOfSecond();
@@ -164,10 +165,10 @@ bool PlayAtSecond() {
   if (c.Outs >= 3 || !RunnerGoing(3) || c.RunnerOnBase[3] == 0) return false;
   SetRunnerSafe(true);
   const int slot = c.RunnerOnBase[3];
-  Say({RunnerName(3), " stole home"});
-  SetMarkerCode(CurrentPlayLine(), kStealOfHome);
+  Say({game::RunnerName(3), " stole home"});
+  game::SetMarkerCode(game::CurrentPlayLine(), kStealOfHome);
   RunnerAtSpot(3, 4);
-  const int note = AddGameNote(c.Inning, slot, c.BattingSide);
+  const int note = game::AddGameNote(c.Inning, slot, c.BattingSide);
   if (note != 0) g.Notes.GameNoteTexts[note] = std::string_view("stole home");
   ResolveStealOfHome();
   return g.GameOver;
@@ -177,21 +178,21 @@ bool PlayAtSecond() {
 bool StraightStealOfHome() {
   SetRunnerSafe(Draw(100) <= Percent(3));
   RunnerTowardSpot(3, 4);
-  SetMarkerCode(CurrentPlayLine(), marker::kStandard);
+  game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kStandard);
   DescribePlayAtHomeOnSteal();
-  SetMarkerCode(CurrentPlayLine(), kStealOfHome);
+  game::SetMarkerCode(game::CurrentPlayLine(), kStealOfHome);
   RunnerAtSpot(3, 4);
   ResolveStealOfHome();
-  return Game().GameOver;
+  return game::Game().GameOver;
 }
 
 // Nobody throws at the runner from first, or the throw was cut: he takes second.
 void UncontestedStealOfSecond() {
-  GameState& g = Game();
-  const int line = CurrentPlayLine();
-  SetPathPoint(line, 1, 2);
-  SetMarkerCode(line, marker::kStandard);
-  g.Play.RunnerNameText = RunnerName(1);
+  game::GameState& g = game::Game();
+  const int line = game::CurrentPlayLine();
+  game::SetPathPoint(line, 1, 2);
+  game::SetMarkerCode(line, game::marker::kStandard);
+  g.Play.RunnerNameText = game::RunnerName(1);
   Say({g.Play.RunnerNameText.View(), " steals 2nd"});
   SetRunnerSafe(true);
   ResolveStealOfSecond();
@@ -202,12 +203,12 @@ void UncontestedStealOfSecond() {
 }  // namespace
 
 void ContinueFirstAndThirdSteal() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  CurrentPlay& play = g.Play;
-  StealPlay& s = play.Steal;
-  play.ActiveContinuation = ContinuationCode::Steal13;
-  play.Continuation = ContinuationCode::None;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::CurrentPlay& play = g.Play;
+  game::StealPlay& s = play.Steal;
+  play.ActiveContinuation = game::ContinuationCode::Steal13;
+  play.Continuation = game::ContinuationCode::None;
   s.ThrowToSecondDecision = s.CutThrowDecision = false;
   s.HomeStealChance = HomeStealChance();
   const bool homeOnly = RunnerGoing(3) && !RunnerGoing(1);

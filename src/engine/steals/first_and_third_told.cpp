@@ -1,14 +1,15 @@
 #include <string_view>
 
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/game_notes.h"
-#include "engine/game/play_lines.h"
 #include "engine/runners/advance_frame.h"
-#include "engine/state.h"
 #include "engine/steals/first_and_third.h"
 #include "engine/steals/steal_steps.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/game_notes.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -18,7 +19,7 @@ namespace {
 int Draw(int n) { return store::RandomInt(n); }
 
 void Say(std::initializer_list<std::string_view> parts) {
-  AddPlayLine(parts);
+  game::AddPlayLine(parts);
   ShowPhaseLines();
 }
 
@@ -28,37 +29,37 @@ void TellCall() { Say({RunnerSafe() ? "safe!" : "out!"}); }
 // pulled down.
 void TellBadThrow() {
   if (Draw(10) <= 3) {
-    Say({Phrase(172)});
-    if (Draw(5) == 1) Say({" ", Phrase(168)});
+    Say({narration::Phrase(172)});
+    if (Draw(5) == 1) Say({" ", narration::Phrase(168)});
     return;
   }
-  Say({Phrase(171)});
+  Say({narration::Phrase(171)});
   if (Draw(5) != 1) return;
-  Say({" ", Phrase(64), ".."});
-  Say({Phrase(170)});
+  Say({" ", narration::Phrase(64), ".."});
+  Say({narration::Phrase(170)});
 }
 
 }  // namespace
 
 void DescribeThrowToSecondPlay() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   const int chance = g.Records.BasePercent[1];
   Say({".."});
-  MarkThrow(marker::kThrowToFirst + 1, g.Step.ThrowTargetBase + 1, play.RelayPosition, 1);
+  MarkThrow(game::marker::kThrowToFirst + 1, g.Step.ThrowTargetBase + 1, play.RelayPosition, 1);
   const bool close = chance < 40 + Draw(50);
   if (close) {
-    if (Draw(2) == 1) Say({Phrase(114)});
-    play.RunnerNameText = RunnerName(1);
-    if (Draw(2) == 1) Say({play.RunnerNameText.View(), " ", Phrase(Draw(2) == 1 ? 227 : 322)});
+    if (Draw(2) == 1) Say({narration::Phrase(114)});
+    play.RunnerNameText = game::RunnerName(1);
+    if (Draw(2) == 1) Say({play.RunnerNameText.View(), " ", narration::Phrase(Draw(2) == 1 ? 227 : 322)});
     if (Draw(30) == 1) TellBadThrow();
-    SetEffectSound(CurrentPlayLine(), 3);
+    game::SetEffectSound(game::CurrentPlayLine(), 3);
   }
   const int easy = Draw(20);
   const int lucky = Draw(4);
   const int sure = Draw(15);
   const bool clean = !close && chance > 75 + easy && (chance >= 90 + sure || lucky == 1);
-  play.FielderNameText = FielderName(play.RelayPosition);
+  play.FielderNameText = game::FielderName(play.RelayPosition);
   if (!clean && (Draw(5) == 1 || close)) narration::DescribeTag();
   const int pause = Draw(3);
   const int hush = Draw(10);
@@ -67,22 +68,22 @@ void DescribeThrowToSecondPlay() {
 }
 
 void DescribePlayAtHomeOnSteal() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   if (play.Steal.CutThrowDecision) {
-    Say({FielderName(play.Steal.CoveringPosition), " cuts the throw"});
-    SetMarkerCode(CurrentPlayLine(), marker::kThrowToFirst + 1);
+    Say({game::FielderName(play.Steal.CoveringPosition), " cuts the throw"});
+    game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kThrowToFirst + 1);
     Say({Draw(10) <= 3 ? "fires home" : "throws home"});
   }
-  SetMarkerCode(CurrentPlayLine(), marker::kThrowToFirst + 3);
+  game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kThrowToFirst + 3);
   RunnerAtSpot(3, 4);
   if (Draw(10) <= 7) {
-    play.FielderNameText = CatcherName();
+    play.FielderNameText = game::CatcherName();
     narration::DescribeTag();
   }
   TellCall();
-  const GameCounts& c = g.Counts;
-  const int note = AddGameNote(c.Inning, c.RunnerOnBase[3], c.BattingSide);
+  const game::GameCounts& c = g.Counts;
+  const int note = game::AddGameNote(c.Inning, c.RunnerOnBase[3], c.BattingSide);
   if (note != 0) g.Notes.GameNoteTexts[note] = RunnerSafe() ? std::string_view("stole home") : "out stealing home";
 }
 

@@ -5,21 +5,21 @@
 #include "engine/credits/byte_counters.h"
 #include "engine/credits/credit_guards.h"
 #include "engine/credits/fielding_credits.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/number_text.h"
-#include "engine/game/play_lines.h"
-#include "engine/game/player_names.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/runs/runner_positions.h"
 #include "engine/services.h"
-#include "engine/state.h"
 #include "engine/steals/pickoff_play.h"
 #include "engine/steals/pickoff_resolvers.h"
 #include "engine/steals/steal_credits.h"
 #include "engine/steals/steal_steps.h"
-#include "gamescreen/crowd_reactions.h"
+#include "game/helpers/crowd_reactions.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/number_text.h"
+#include "game/parts/play_lines.h"
+#include "game/parts/player_names.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
 #include "store/league/league_tables.h"
 #include "store/numbers.h"
@@ -32,15 +32,15 @@ namespace {
 constexpr int kPitcher = 1;
 
 int Draw(int n) { return store::RandomInt(n); }
-bool ManualEntry() { return Game().Manual.ManualEntryOn; }
+bool ManualEntry() { return game::Game().Manual.ManualEntryOn; }
 
 void SetUp() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  game::CurrentPlay& play = g.Play;
   play.OutfieldErrorFlag = false;
   play.BootFlag = 0;
-  play.Error = ErrorKind::Boot;
+  play.Error = game::ErrorKind::Boot;
   play.ErrorFielderSlot = 0;
   for (int base = 1; base <= 4; ++base) g.Scoring.RunnerPlayerSlots[base] = c.RunnerOnBase[base];
   play.Cues.PlayFieldingGrade = {};
@@ -57,31 +57,31 @@ void SetUp() {
     if (play.PitchLogCount > 0) --play.PitchLogCount;
   }
   SetRunnerSafe(false);
-  g.Step.Calling = CallingSide::Defense;
+  g.Step.Calling = game::CallingSide::Defense;
   ++c.PickoffThrowCount;
   c.CurrentPitcher = c.Fielders(c.FieldingSide, kPitcher);
-  play.PitcherNameText = PlayerLastName(c.FieldingSide, c.CurrentPitcher);
+  play.PitcherNameText = game::PlayerLastName(c.FieldingSide, c.CurrentPitcher);
 }
 
 int BaseThrownTo() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   int base = 0;
   switch (c.BaseSituation) {
-    case BaseState::First:
-    case BaseState::FirstThird:
+    case game::BaseState::First:
+    case game::BaseState::FirstThird:
       base = 1;
       break;
-    case BaseState::Second:
-    case BaseState::FirstSecond:
+    case game::BaseState::Second:
+    case game::BaseState::FirstSecond:
       base = 2;
       break;
-    case BaseState::Third:
-    case BaseState::SecondThird:
-    case BaseState::Loaded:
+    case game::BaseState::Third:
+    case game::BaseState::SecondThird:
+    case game::BaseState::Loaded:
       base = 3;
       break;
-    case BaseState::Empty:
+    case game::BaseState::Empty:
       break;
   }
   const int called = g.Play.Calls.PickoffTargetBase;
@@ -97,9 +97,9 @@ int CoverOf(int base) {
 
 // The pitcher's throw over goes wild now and then, more often as the throws pile up.
 bool ThrowGoesWild() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const store::PlayerRecord* pitcher = PlayerAt(c.FieldingSide, c.CurrentPitcher);
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const store::PlayerRecord* pitcher = game::PlayerAt(c.FieldingSide, c.CurrentPitcher);
   const store::FieldingStatLine real = pitcher != nullptr ? pitcher->Fielding(kPitcher, 1) : store::FieldingStatLine{};
   double v = std::min(2.0 * (real.E + 1), 30.0);
   const double chances = std::max(real.E + real.PO + real.A + 1.0, 20.0);
@@ -114,19 +114,19 @@ bool ThrowGoesWild() {
     if (k > 8) v += 30;
   }
   v = std::min(v, 10.0);
-  if (g.SideManagerType[c.FieldingSide] == ManagerType::Human) v *= 1.2;
+  if (g.SideManagerType[c.FieldingSide] == game::ManagerType::Human) v *= 1.2;
   bool wild = Draw(100) <= v;
   const int todayErrors = pitcher != nullptr ? pitcher->Fielding(kPitcher, 3).E : 0;
   const int least = Draw(2);
   if (todayErrors >= least && Draw(10) <= 9) wild = false;
   const int inningLeast = Draw(2);
-  const int inningErrors = c.InningErrors(c.FieldingSide, LineScoreColumn(c.Inning));
+  const int inningErrors = c.InningErrors(c.FieldingSide, game::LineScoreColumn(c.Inning));
   if (inningErrors >= inningLeast && Draw(10) <= 9) wild = false;
   return wild;
 }
 
 bool EnteredWildThrow() {
-  const std::string_view entered = Game().Manual.ManualEntryResult.View();
+  const std::string_view entered = game::Game().Manual.ManualEntryResult.View();
   constexpr std::string_view kWild = "PK-P+E";
   if (entered.size() != kWild.size()) return false;
   for (std::size_t i = 0; i < kWild.size(); ++i) {
@@ -138,8 +138,8 @@ bool EnteredWildThrow() {
 // The base of the runner entered as put out at his own base, else the
 // lowest runner's.
 int EnteredBase() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   int base = 0;
   for (int b = 3; b >= 1; --b) {
     if (c.RunnerOnBase[b] != 0) base = b;
@@ -151,11 +151,11 @@ int EnteredBase() {
 }
 
 bool PickedOff(const Pickoff& p) {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const store::PlayerRecord* pitcher = PlayerAt(c.FieldingSide, c.CurrentPitcher);
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const store::PlayerRecord* pitcher = game::PlayerAt(c.FieldingSide, c.CurrentPitcher);
   const double hold = pitcher != nullptr ? pitcher->HoldRunners : 0;
-  const store::PlayerRecord* runner = RunnerAt(p.Base);
+  const store::PlayerRecord* runner = game::RunnerAt(p.Base);
   const int rating = runner != nullptr ? runner->BaseRun : 0;
   const int batting = c.TeamRuns[c.BattingSide];
   const int fielding = c.TeamRuns[c.FieldingSide];
@@ -176,7 +176,7 @@ bool PickedOff(const Pickoff& p) {
   } else {
     picked = Draw(100) <= 2.5 * hold + 6;
   }
-  if (g.SideManagerType[c.FieldingSide] == ManagerType::Human) {
+  if (g.SideManagerType[c.FieldingSide] == game::ManagerType::Human) {
     if (Draw(2) == 1) picked = false;
     if (Draw(2) == 1 && g.PitchByPitchMode == 1) picked = false;
   }
@@ -187,8 +187,8 @@ bool PickedOff(const Pickoff& p) {
 }
 
 void CreditPickoff() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (g.PlayoffGame) {
     RaiseByteTo255(store::Sides().SidePlayoffStats(c.FieldingSide, c.CurrentPitcher).PlayoffPitching.Pickoffs);
     return;
@@ -198,13 +198,13 @@ void CreditPickoff() {
 }
 
 int PitcherPickoffs() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return store::Sides().SidePlayers(c.FieldingSide, c.CurrentPitcher).Pitching[2].Pickoffs;
 }
 
 void RecordOut(const Pickoff& p, bool caughtStealing) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   const int slot = c.RunnerOnBase[p.Base];
   ResetPlayKeepingLines();
   if (IsGamePlayer(c.FieldingSide, c.CurrentPitcher)) CreditPickoff();
@@ -226,18 +226,18 @@ void RecordOut(const Pickoff& p, bool caughtStealing) {
 }
 
 void Describe(const Pickoff& p, bool caughtStealing, int slot) {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const std::string_view runner = PlayerLastName(c.BattingSide, slot);
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const std::string_view runner = game::PlayerLastName(c.BattingSide, slot);
   constexpr std::array<std::string_view, 3> kPicked = {" picked off 1st", " picked off 2nd", " picked off 3rd"};
   g.Scoring.PlayDescription = runner;
   g.Scoring.PlayDescription += kPicked[static_cast<std::size_t>(p.Base - 1)];
   if (caughtStealing) g.Scoring.PlayDescription += "(caught stealing)";
   const int coin = Draw(2);
-  TellSeasonPickoffs(PitcherPickoffs(), PitcherName(), coin, Draw(3));
-  AddPickoffNote(runner, caughtStealing ? RunnerTimesCaught(slot) : -1, PitcherName(), PitcherPickoffs());
+  TellSeasonPickoffs(PitcherPickoffs(), game::PitcherName(), coin, Draw(3));
+  AddPickoffNote(runner, caughtStealing ? RunnerTimesCaught(slot) : -1, game::PitcherName(), PitcherPickoffs());
   g.Scoring.PlayDescription += ", ";
-  g.Scoring.PlayDescription += NumberText(c.Outs).View();
+  g.Scoring.PlayDescription += game::NumberText(c.Outs).View();
   g.Scoring.PlayDescription += " out";
   DescriptionIntoPitchLog();
 }
@@ -245,7 +245,7 @@ void Describe(const Pickoff& p, bool caughtStealing, int slot) {
 // The scorebook: "Po13 " for a plain pickoff at first; a runner caught
 // stealing names the pitcher, the cover and the fielder who tagged him.
 void Notation(const Pickoff& p, bool caughtStealing) {
-  const int relay = Game().Play.RelayPosition;
+  const int relay = game::Game().Play.RelayPosition;
   const char relayDigit[] = {static_cast<char>('0' + relay), ' '};
   if (!caughtStealing) {
     const char fragment[] = {'P', 'o', '1', static_cast<char>('0' + (p.Base == 2 ? relay : p.Base == 1 ? 3 : 5)), ' '};
@@ -264,8 +264,8 @@ void Notation(const Pickoff& p, bool caughtStealing) {
 }  // namespace
 
 void ResolvePickoffAttempt() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   SetUp();
   Pickoff p;
   p.Base = BaseThrownTo();
@@ -287,7 +287,7 @@ void ResolvePickoffAttempt() {
     PickoffThrowingError();
     if (ManualEntry() && EnteredWildThrow()) {
       g.Play.PlayLineCount = 0;
-      AddPlayLine({g.Scoring.PlayDescription.View()});
+      game::AddPlayLine({g.Scoring.PlayDescription.View()});
     }
     return;
   }
@@ -305,7 +305,7 @@ void ResolvePickoffAttempt() {
   Notation(p, caughtStealing);
   if (ManualEntry()) {
     g.Play.PlayLineCount = 0;
-    AddPlayLine({g.Scoring.PlayDescription.View()});
+    game::AddPlayLine({g.Scoring.PlayDescription.View()});
   }
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/outcome/matchup_players.h"
+#include "game/helpers/matchup_players.h"
 #include "store/numbers.h"
 
 namespace zephra::engine {
@@ -13,9 +13,9 @@ namespace {
 // Whether anybody in the batting side's order has a real stolen base: an
 // early team without any kept no steals at all.
 bool OrderKeptSteals() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   for (int spot = 1; spot <= 9; ++spot) {
-    const store::PlayerRecord* batter = PlayerAt(c.BattingSide, c.BattingOrder(c.BattingSide, spot));
+    const store::PlayerRecord* batter = game::PlayerAt(c.BattingSide, c.BattingOrder(c.BattingSide, spot));
     if (batter != nullptr && batter->BattingExtra[1].SB > 0) return true;
   }
   return false;
@@ -27,12 +27,12 @@ double StealsPerChance(const store::EraRecord& row) { return row.StolenBaseRate 
 double EstimatedSteals(const store::PlayerRecord& runner, int& eraSeason) {
   eraSeason = std::max<int>(runner.Season, 1876);
   const int league = runner.League >= 1 && runner.League <= 5 ? runner.League : 1;
-  const store::EraRecord& row = EraRow(league, eraSeason);
+  const store::EraRecord& row = game::EraRow(league, eraSeason);
   const bool early = eraSeason < 1900;
   double rate = row.StolenBaseRate;
   if (rate < 35 && early) rate = 35;
   double r = rate / (row.HitsRate + row.WalkRate + 1);
-  if (early && (row.StolenBaseRate < 1 || row.StolenBaseRate > 100)) r = StealsPerChance(EraRow(league, 1890));
+  if (early && (row.StolenBaseRate < 1 || row.StolenBaseRate > 100)) r = StealsPerChance(game::EraRow(league, 1890));
   return (runner.SeasonBatting.AB + runner.SeasonBatting.BB) * r * (runner.BaseRun / 10.0);
 }
 

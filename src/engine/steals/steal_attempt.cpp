@@ -6,15 +6,16 @@
 #include "engine/credits/plate_appearance_counts.h"
 #include "engine/events/pitch_resolvers.h"
 #include "engine/frame/hand_on.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
-#include "engine/game/player_names.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/services.h"
-#include "engine/state.h"
 #include "engine/steals/steal_steps.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/parts/player_names.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "store/numbers.h"
 #include "store/random.h"
 
@@ -25,21 +26,21 @@ namespace {
 constexpr int kCatcher = 2;
 
 int Draw(int n) { return store::RandomInt(n); }
-int& Percent(int base) { return Game().Records.BasePercent[base]; }
+int& Percent(int base) { return game::Game().Records.BasePercent[base]; }
 void ScalePercent(int base, double factor) {
   Percent(base) = static_cast<int>(store::RoundHalfEven(Percent(base) * factor));
 }
 
-bool Pitchout() { return Game().Play.Calls.Strategy == PitchStrategy::Pitchout; }
-bool HitAndRunOrRunAndHit() { return Game().Play.Calls.HitAndRunOn || Game().Play.Calls.RunAndHitOn; }
-bool ManualEntry() { return Game().Manual.ManualEntryOn; }
-std::string_view Entered() { return Game().Manual.ManualEntryResult.View(); }
+bool Pitchout() { return game::Game().Play.Calls.Strategy == game::PitchStrategy::Pitchout; }
+bool HitAndRunOrRunAndHit() { return game::Game().Play.Calls.HitAndRunOn || game::Game().Play.Calls.RunAndHitOn; }
+bool ManualEntry() { return game::Game().Manual.ManualEntryOn; }
+std::string_view Entered() { return game::Game().Manual.ManualEntryResult.View(); }
 
-int& Target() { return Game().Step.ThrowTargetBase; }
+int& Target() { return game::Game().Step.ThrowTargetBase; }
 
 void SetUp() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   g.Play.ErrorFielderSlot = 0;
   ResetPlayKeepingLines();
   for (int base = 1; base <= 4; ++base) g.Scoring.RunnerPlayerSlots[base] = c.RunnerOnBase[base];
@@ -47,15 +48,15 @@ void SetUp() {
   g.Play.FielderCoversBase = g.Play.GrounderVariantFlag = g.Play.ThrowToCoverFlag = false;
   g.Play.GroundBall.ShortstopCoversThird = false;
   g.Play.Steal.RunnerTargetBase = {};
-  g.Play.PitcherNameText = PlayerLastName(c.FieldingSide, c.Fielders(c.FieldingSide, 1));
-  g.Play.CatcherNameText = PlayerLastName(c.FieldingSide, c.Fielders(c.FieldingSide, kCatcher));
+  g.Play.PitcherNameText = game::PlayerLastName(c.FieldingSide, c.Fielders(c.FieldingSide, 1));
+  g.Play.CatcherNameText = game::PlayerLastName(c.FieldingSide, c.Fielders(c.FieldingSide, kCatcher));
   AdvancePitchLog();
   g.Scoring.PlayDescription.Clear();
 }
 
 // Runners on first and third both going: the catcher picks his runner.
 int FirstAndThirdTarget() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   if (!RunnerGoing(3)) return 1;
   if (!RunnerGoing(1)) return 3;
   int target = 3;
@@ -72,26 +73,26 @@ int FirstAndThirdTarget() {
 }
 
 void ChooseTarget() {
-  const GameState& g = Game();
-  const BaseState bases = g.Counts.BaseSituation;
+  const game::GameState& g = game::Game();
+  const game::BaseState bases = g.Counts.BaseSituation;
   switch (bases) {
-    case BaseState::First:
+    case game::BaseState::First:
       Target() = 1;
       break;
-    case BaseState::Second:
-    case BaseState::FirstSecond:
+    case game::BaseState::Second:
+    case game::BaseState::FirstSecond:
       Target() = 2;
       break;
-    case BaseState::Third:
-    case BaseState::SecondThird:
-    case BaseState::Loaded:
+    case game::BaseState::Third:
+    case game::BaseState::SecondThird:
+    case game::BaseState::Loaded:
       Target() = 3;
       break;
-    case BaseState::FirstThird:
+    case game::BaseState::FirstThird:
       if (RunnerGoing(1) || RunnerGoing(3)) Target() = FirstAndThirdTarget();
       if (HitAndRunOrRunAndHit() || g.Play.HitAndRunMissed) Target() = 1;
       break;
-    case BaseState::Empty:
+    case game::BaseState::Empty:
       break;
   }
   if (g.Play.Calls.SqueezeOn) Target() = 3;
@@ -99,7 +100,7 @@ void ChooseTarget() {
 
 // The defence's calls and the hitter's play move the chances for this pitch.
 void AdjustChances() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   if (Pitchout()) {
     for (int base = 1; base <= 3; ++base) {
       ScalePercent(base, 0.8);
@@ -116,7 +117,7 @@ void AdjustChances() {
 }
 
 void DrawSafe() {
-  const bool noThrow = Game().Play.Calls.NoThrowOn;
+  const bool noThrow = game::Game().Play.Calls.NoThrowOn;
   const int t = Target();
   bool safe = Draw(100) <= Percent(t);
   const int close = Draw(20);
@@ -130,40 +131,40 @@ void DrawSafe() {
   SetRunnerSafe(safe);
 }
 
-std::string_view ThrownAtName() { return RunnerName(Target()); }
+std::string_view ThrownAtName() { return game::RunnerName(Target()); }
 
 // A pitchout against a bunt: the runners simply get back and the pitch is
 // a ball; ball four walks the batter.
 bool RunnersGetBack() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  const PitchCalls& k = g.Play.Calls;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  const game::PitchCalls& k = g.Play.Calls;
   const bool back = Draw(3) == 1;
   if (!Pitchout() || !k.BuntOn || !back || k.NoThrowOn || k.SqueezeOn || ManualEntry()) return false;
   ++g.PitchesThrown(c.FieldingSide, c.CurrentPitcher);
   ++g.PitcherBallsThrown(c.FieldingSide, c.CurrentPitcher);
-  if (RunnerCount(c.BaseSituation) == 1) {
-    AddPlayLine({ThrownAtName(), Draw(10) <= 3 ? " dives back safely" : " gets back safely"});
+  if (game::RunnerCount(c.BaseSituation) == 1) {
+    game::AddPlayLine({ThrownAtName(), Draw(10) <= 3 ? " dives back safely" : " gets back safely"});
   } else {
-    AddPlayLine({"everybody gets back"});
+    game::AddPlayLine({"everybody gets back"});
   }
   // The count of the step adds the ball; ball four is the walk.
-  g.Play.Result = ResultCode::Ball;
+  g.Play.Result = game::ResultCode::Ball;
   if (c.Balls + 1 >= c.BallsForWalk) {
     ++c.Balls;
-    g.Play.Result = ResultCode::Walk;
+    g.Play.Result = game::ResultCode::Walk;
     ResolveWalk();
   }
   return true;
 }
 
 void SetHands() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const store::PlayerRecord* pitcher = PlayerAt(c.FieldingSide, c.CurrentPitcher);
-  const store::PlayerRecord* batter = PlayerAt(c.BattingSide, c.CurrentBatter);
-  const char throws = pitcher != nullptr ? Letter(pitcher->Throws) : 'R';
-  const char bats = batter != nullptr ? Letter(batter->Bats) : 'R';
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const store::PlayerRecord* pitcher = game::PlayerAt(c.FieldingSide, c.CurrentPitcher);
+  const store::PlayerRecord* batter = game::PlayerAt(c.BattingSide, c.CurrentBatter);
+  const char throws = pitcher != nullptr ? game::Letter(pitcher->Throws) : 'R';
+  const char bats = batter != nullptr ? game::Letter(batter->Bats) : 'R';
   g.Outcome.PitcherHand = throws == 'L' ? 1 : 2;
   if (bats == 'L') {
     g.Outcome.BatterHand = 1;
@@ -175,60 +176,60 @@ void SetHands() {
 }
 
 void TellJump() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const int t = Target();
   const int margin = Draw(30);
   if (t > 2 || g.Play.Calls.BuntOn || g.Counts.RunnerOnBase[t] == 0 || Percent(t) <= 70 + margin) return;
   if (Draw(2) != 1) return;
   const std::string_view runner = ThrownAtName();
-  const bool afterGoingLine = !runner.empty() && PlayLineText(g.Play.PlayLineCount).starts_with(runner);
+  const bool afterGoingLine = !runner.empty() && game::PlayLineText(g.Play.PlayLineCount).starts_with(runner);
   const int d = Draw(10);
   if (d == 1) {
-    AddPlayLine({"good jump by ", runner});
+    game::AddPlayLine({"good jump by ", runner});
   } else if (d == 2) {
-    AddPlayLine({runner, " with a good jump"});
+    game::AddPlayLine({runner, " with a good jump"});
   } else {
-    AddPlayLine({runner, " ", Phrase(190)});
+    game::AddPlayLine({runner, " ", narration::Phrase(190)});
   }
-  if (afterGoingLine) ReplacePlayLine({Draw(10) == 1 ? "good jump" : "he has a good jump"});
+  if (afterGoingLine) game::ReplacePlayLine({Draw(10) == 1 ? "good jump" : "he has a good jump"});
 }
 
 void CallPitch() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  StealPitch& call = g.Play.Steal.PitchCall;
-  call = StealPitch::Ball;
-  if (Draw(100) <= 70) call = StealPitch::Strike;
-  if (Draw(10) <= 9 && g.Play.HitAndRunMissed) call = StealPitch::Strike;
-  if (Draw(10) <= 7 && g.Play.Calls.HitAndRunOn) call = StealPitch::Strike;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::StealPitch& call = g.Play.Steal.PitchCall;
+  call = game::StealPitch::Ball;
+  if (Draw(100) <= 70) call = game::StealPitch::Strike;
+  if (Draw(10) <= 9 && g.Play.HitAndRunMissed) call = game::StealPitch::Strike;
+  if (Draw(10) <= 7 && g.Play.Calls.HitAndRunOn) call = game::StealPitch::Strike;
   if (c.Outs < 2 && c.Strikes == 2 && Percent(Target()) < 95) ScalePercent(Target(), 0.8);
-  if (g.Play.Calls.SqueezeOn && c.BaseSituation == BaseState::Loaded) g.Play.HitAndRunMissed = false;
+  if (g.Play.Calls.SqueezeOn && c.BaseSituation == game::BaseState::Loaded) g.Play.HitAndRunMissed = false;
   const bool strike = Draw(2) == 1;
   const bool ball = Draw(3) == 1;
   const bool fullCount = c.Balls + 1 == c.BallsForWalk && c.Strikes + 1 == c.StrikesForStrikeout;
   if (g.PitchByPitchMode == 1 && fullCount) {
-    if (strike) call = StealPitch::Strike;
-    if (c.Outs < 2 && ball) call = StealPitch::Ball;
+    if (strike) call = game::StealPitch::Strike;
+    if (c.Outs < 2 && ball) call = game::StealPitch::Ball;
   }
   if (ManualEntry()) {
-    call = StealPitch::Strike;
-    if (c.Balls < 2 || c.Strikes == 2) call = StealPitch::Ball;
-    if (Entered() == "K+CS" || Entered() == "K+SB") call = StealPitch::Strike;
+    call = game::StealPitch::Strike;
+    if (c.Balls < 2 || c.Strikes == 2) call = game::StealPitch::Ball;
+    if (Entered() == "K+CS" || Entered() == "K+SB") call = game::StealPitch::Strike;
   }
-  SetEffectSound(g.Play.PlayLineCount, 3);
+  game::SetEffectSound(g.Play.PlayLineCount, 3);
 }
 
 void TellStrike() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   const int d = Draw(10);
-  AddPlayLine({d == 1 ? std::string_view("strike") : d == 2 ? std::string_view("called strike") : Phrase(331)});
+  game::AddPlayLine({d == 1 ? std::string_view("strike") : d == 2 ? std::string_view("called strike") : narration::Phrase(331)});
   if (HitAndRunOrRunAndHit() || g.Play.HitAndRunMissed) {
     const int s = Draw(10);
     if (s == 1) {
-      ReplacePlayLine({BatterName(), " swings and misses"});
+      game::ReplacePlayLine({game::BatterName(), " swings and misses"});
     } else {
-      ReplacePlayLine({s == 2 ? std::string_view("swing and a miss") : Phrase(76)});
+      game::ReplacePlayLine({s == 2 ? std::string_view("swing and a miss") : narration::Phrase(76)});
     }
   }
   ++c.Strikes;
@@ -238,48 +239,48 @@ void TellStrike() {
 
 // Ball four walks the batter; the steal goes on only when no runner was forced.
 bool BallEndsTheSteal() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   constexpr std::string_view kBalls[] = {"ball", "ball high", "ball low", "it's a ball"};
   const int d = Draw(10);
-  AddPlayLine({d <= 4 ? kBalls[d - 1] : Phrase(330)});
+  game::AddPlayLine({d <= 4 ? kBalls[d - 1] : narration::Phrase(330)});
   ++c.Balls;
   ++g.PitchesThrown(c.FieldingSide, c.CurrentPitcher);
   ++g.PitcherBallsThrown(c.FieldingSide, c.CurrentPitcher);
   if (c.Balls < c.BallsForWalk) return false;
-  const BaseState before = c.BaseSituation;
-  g.Play.Result = ResultCode::Walk;
+  const game::BaseState before = c.BaseSituation;
+  g.Play.Result = game::ResultCode::Walk;
   ResolveWalk();
-  if (before == BaseState::Empty || Occupied(before, 1)) return true;
-  Target() = before == BaseState::Second ? 2 : 3;
+  if (before == game::BaseState::Empty || game::Occupied(before, 1)) return true;
+  Target() = before == game::BaseState::Second ? 2 : 3;
   return false;
 }
 
 // Strike three on the steal pitch; true when it was the third out.
 bool StrikeoutEndsTheInning() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   const int d = Draw(10);
-  AddPlayLine({d == 1 ? std::string_view("strikeout") : d == 2 ? std::string_view("strike three") : Phrase(89)});
+  game::AddPlayLine({d == 1 ? std::string_view("strikeout") : d == 2 ? std::string_view("strike three") : narration::Phrase(89)});
   ++c.Outs;
   ++c.OutsAfterPlay;
-  g.Scoring.PlayDescription = PlayerLastName(c.BattingSide, c.CurrentBatter);
+  g.Scoring.PlayDescription = game::PlayerLastName(c.BattingSide, c.CurrentBatter);
   g.Scoring.PlayDescription += " struck out";
   CreditStrikeout();
   CreditPitcherOut();
   g.Scoring.PutoutPosition = kCatcher;
   CreditPutout();
   CreditAtBat();
-  g.Play.Result = ResultCode::Strikeout;
+  g.Play.Result = game::ResultCode::Strikeout;
   AppendNotation("K ");
   return c.Outs >= 3;
 }
 
 // The pitch itself; true when it ended the play.
 bool PitchEndsThePlay() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (Pitchout()) return false;
-  if (g.Play.Steal.PitchCall == StealPitch::Strike) {
+  if (g.Play.Steal.PitchCall == game::StealPitch::Strike) {
     TellStrike();
     return g.Play.Steal.StrikeThreeOnSteal && StrikeoutEndsTheInning();
   }
@@ -287,19 +288,19 @@ bool PitchEndsThePlay() {
 }
 
 bool HandedToFirstAndThird() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const bool bothComputer =
-      g.SideManagerType[1] == ManagerType::Computer && g.SideManagerType[2] == ManagerType::Computer;
-  if (ManualEntry() || g.Counts.BaseSituation != BaseState::FirstThird || bothComputer) return false;
+      g.SideManagerType[1] == game::ManagerType::Computer && g.SideManagerType[2] == game::ManagerType::Computer;
+  if (ManualEntry() || g.Counts.BaseSituation != game::BaseState::FirstThird || bothComputer) return false;
   g.Play.RelayPosition = StealCover(Target());
-  LeaveContinuation(ContinuationCode::Steal13);
+  LeaveContinuation(game::ContinuationCode::Steal13);
   if (ContinuationRunsAtOnce(RunAtOnce::WithoutScreen)) RunContinuation();
   return true;
 }
 
 bool CatcherHoldsTheBall() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int coin = Draw(2);
   const int sure = Draw(10);
   const int third = Draw(3);
@@ -313,33 +314,33 @@ bool CatcherHoldsTheBall() {
 }
 
 void TellNoThrow() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const int t = Target();
   g.Play.RunnerNameText = ThrownAtName();
   const std::string_view runner = g.Play.RunnerNameText.View();
-  const std::string_view catcher = CatcherName();
+  const std::string_view catcher = game::CatcherName();
   const int d = Draw(10);
   if (d == 1) {
-    AddPlayLine({"there will be no throw from ", catcher});
+    game::AddPlayLine({"there will be no throw from ", catcher});
   } else if (d == 2 || d == 4) {
-    AddPlayLine({"no throw from ", catcher});
+    game::AddPlayLine({"no throw from ", catcher});
   } else if (d == 3) {
-    AddPlayLine({catcher, " won't even throw down there"});
+    game::AddPlayLine({catcher, " won't even throw down there"});
   } else if (d == 5) {
-    AddPlayLine({runner, " is safe without a throw"});
+    game::AddPlayLine({runner, " is safe without a throw"});
   } else {
-    AddPlayLine({runner, " will be in without a throw"});
+    game::AddPlayLine({runner, " will be in without a throw"});
   }
-  const int line = CurrentPlayLine();
-  SetMarkerCode(line, marker::kStandard);
-  SetPathPoint(line, t, t + 1);
+  const int line = game::CurrentPlayLine();
+  game::SetMarkerCode(line, game::marker::kStandard);
+  game::SetPathPoint(line, t, t + 1);
 }
 
 }  // namespace
 
 void ResolveStealAttempt() {
-  GameState& g = Game();
-  if (BasesFromRunners(g.Counts) == BaseState::Empty) return;
+  game::GameState& g = game::Game();
+  if (game::BasesFromRunners(g.Counts) == game::BaseState::Empty) return;
   SetUp();
   ChooseTarget();
   if (Target() < 1 || Target() > 3 || g.Counts.RunnerOnBase[Target()] == 0) return;
@@ -348,8 +349,8 @@ void ResolveStealAttempt() {
   AdjustChances();
   DrawSafe();
   if (RunnersGetBack()) return;
-  g.Counts.CurrentBatter = SpotBatter();
-  g.Play.Continuation = ContinuationCode::None;
+  g.Counts.CurrentBatter = game::SpotBatter();
+  g.Play.Continuation = game::ContinuationCode::None;
   g.Play.RunnerNameText = ThrownAtName();
   g.Play.Steal.StrikeThreeOnSteal = false;
   SetHands();

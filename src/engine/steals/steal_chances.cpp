@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/outcome/matchup_players.h"
 #include "engine/steals/runner_steal_figures.h"
+#include "game/helpers/matchup_players.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/numbers.h"
@@ -44,21 +44,21 @@ struct Battery {
 };
 
 Battery BatteryNow() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   Battery b;
   const int catcherSlot = c.Fielders(c.FieldingSide, kCatcher);
-  if (const store::PlayerRecord* catcher = PlayerAt(c.FieldingSide, catcherSlot)) {
+  if (const store::PlayerRecord* catcher = game::PlayerAt(c.FieldingSide, catcherSlot)) {
     b.CatcherArm = catcher->CatcherArm;
     b.CatcherRealGames = catcher->Fielding(kCatcher, 1).G;
     b.CatcherTired = store::Sides().PlayerFatigue(c.FieldingSide, catcherSlot) == 1;
   }
-  if (const store::PlayerRecord* pitcher = PlayerAt(c.FieldingSide, c.CurrentPitcher)) b.Hold = pitcher->HoldRunners;
+  if (const store::PlayerRecord* pitcher = game::PlayerAt(c.FieldingSide, c.CurrentPitcher)) b.Hold = pitcher->HoldRunners;
   return b;
 }
 
 bool FirstOrSecondTaken() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return c.RunnerOnBase[1] > 0 || c.RunnerOnBase[2] > 0;
 }
 
@@ -76,7 +76,7 @@ void StealOfSecond(RunnerChance& r) {
   if (r.Season <= 1920) r.Chance -= 5;
   r.Chance = std::max(r.Chance, 3 * r.Rating + 5);
   if (r.Season <= 1886) r.Scale(1.2);
-  if (Game().Play.Calls.FirstBaseHoldMode == FirstBaseHold::Behind) {
+  if (game::Game().Play.Calls.FirstBaseHoldMode == game::FirstBaseHold::Behind) {
     r.Chance = static_cast<int>(store::RoundHalfEven(r.Chance * 1.2 + 20));
     if (r.Chance < 55) r.Chance = 55 + Draw(15);
   }
@@ -96,7 +96,7 @@ void StealOfThird(RunnerChance& r) {
 }
 
 void StealOfHome(RunnerChance& r) {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const RunnerStealFigures& f = r.Figures;
   const double a = f.Attempts;
   r.Scale(0.35);
@@ -200,13 +200,13 @@ void ReplayFrequency(RunnerChance& r) {
 // The league's replay correction and the runner's own replay success.
 void LeagueCorrection(RunnerChance& r) {
   const RunnerStealFigures& f = r.Figures;
-  if (ProjectionLeague()) {
+  if (game::ProjectionLeague()) {
     // Kept as the game has always had it: the era season is only set for
     // early seasons, so this never applies.
     if (f.EstimatedSeason == 2023) r.Scale(1.05);
     return;
   }
-  r.Scale(Game().Balance.StealSuccessFactor);
+  r.Scale(game::Game().Balance.StealSuccessFactor);
   const int fewest = Draw(5);
   const int fewestReal = Draw(3);
   const int fewestReplay = Draw(3);
@@ -225,7 +225,7 @@ void LeagueCorrection(RunnerChance& r) {
 
 // Throws over to this batter unsettle the pitcher and embolden the runner.
 void PickoffThrows(RunnerChance& r) {
-  const int throws = Game().Counts.PickoffThrowCount;
+  const int throws = game::Game().Counts.PickoffThrowCount;
   const int limit = store::League().LeagueRules.MaxPickoffAttempts;
   if (limit != 0 && throws > 0) {
     if (throws >= limit) r.Scale(1.1);
@@ -242,8 +242,8 @@ void ThreatByChance(RunnerChance& r) {
   if (r.Chance + 10 + Draw(15) < p) r.Threat *= 0.5;
   if (r.Chance + 20 + Draw(15) < p) r.Threat *= 0.5;
   if (r.Chance + 55 + Draw(35) < p) r.Threat *= 1.15;
-  if (!r.Figures.Specialist) r.Threat *= Game().Balance.StealAttemptFactor;
-  const GameCounts& c = Game().Counts;
+  if (!r.Figures.Specialist) r.Threat *= game::Game().Balance.StealAttemptFactor;
+  const game::GameCounts& c = game::Game().Counts;
   const int tendency = store::Managers(store::Sides().SideTeam[c.BattingSide]).Tendencies[kStealSecondTendency];
   r.Threat += 6 * tendency - 18;
   if (tendency == 4) r.Threat += 3;
@@ -296,7 +296,7 @@ void Caps(RunnerChance& r) {
 }
 
 void WorkOutRunner(int base, int slot, const Battery& battery) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const int side = g.Counts.BattingSide;
   const store::PlayerRecord& runner = store::Sides().SidePlayers(side, slot);
   RunnerChance r;
@@ -334,9 +334,9 @@ void WorkOutRunner(int base, int slot, const Battery& battery) {
 // Every runner keeps a chance his running alone gives him; a steal of home
 // never passes four times his rating.
 void Floors() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   for (int base = 1; base <= 3; ++base) {
-    const store::PlayerRecord* runner = RunnerAt(base);
+    const store::PlayerRecord* runner = game::RunnerAt(base);
     const int rating = runner != nullptr ? runner->BaseRun : 0;
     int& chance = g.Records.BasePercent[base];
     if (base == 1) chance = std::max(chance, 3 * rating + 5);
@@ -356,14 +356,14 @@ void Floors() {
 }  // namespace
 
 void CalcStealChances() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (g.IsInternetClient) return;
   g.Records.BasePercent = {};
   g.Records.HoldRunnerFlags = {};
   const Battery battery = BatteryNow();
   for (int base = 1; base <= 3; ++base) {
     const int slot = g.Counts.RunnerOnBase[base];
-    if (slot > 0 && PlayerAt(g.Counts.BattingSide, slot) != nullptr) WorkOutRunner(base, slot, battery);
+    if (slot > 0 && game::PlayerAt(g.Counts.BattingSide, slot) != nullptr) WorkOutRunner(base, slot, battery);
     g.Records.BasePercent[base] = std::max(g.Records.BasePercent[base], 0);
   }
   Floors();

@@ -2,10 +2,10 @@
 
 #include "engine/credits/byte_counters.h"
 #include "engine/credits/credit_guards.h"
-#include "engine/game/inning_ordinal.h"
-#include "engine/game/number_text.h"
-#include "engine/game/player_names.h"
-#include "engine/state.h"
+#include "game/parts/inning_ordinal.h"
+#include "game/parts/number_text.h"
+#include "game/parts/player_names.h"
+#include "game/state.h"
 #include "store/sides.h"
 
 namespace zephra::engine {
@@ -14,15 +14,15 @@ namespace {
 
 constexpr int kCatcher = 2;
 
-using BoxGameTable = PerGameSlot<int> GameStatTables::*;
+using BoxGameTable = game::PerGameSlot<int> game::GameStatTables::*;
 
-store::PlayerRecord& Runner(int slot) { return store::Sides().SidePlayers(Game().Counts.BattingSide, slot); }
+store::PlayerRecord& Runner(int slot) { return store::Sides().SidePlayers(game::Game().Counts.BattingSide, slot); }
 store::PlayoffStatsRecord& RunnerPlayoffs(int slot) {
-  return store::Sides().SidePlayoffStats(Game().Counts.BattingSide, slot);
+  return store::Sides().SidePlayoffStats(game::Game().Counts.BattingSide, slot);
 }
 
 int BatterySlot(BatteryRole role) {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return role == BatteryRole::Pitcher ? c.CurrentPitcher : c.Fielders(c.FieldingSide, kCatcher);
 }
 
@@ -30,7 +30,7 @@ int BatterySlot(BatteryRole role) {
 // records, or `playoff` to their playoff records.
 template <class Regular, class Playoff>
 void RaiseBattery(std::string_view credit, Regular regular, Playoff playoff) {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const int side = g.Counts.FieldingSide;
   for (BatteryRole role : {BatteryRole::Pitcher, BatteryRole::Catcher}) {
     const int slot = BatterySlot(role);
@@ -57,25 +57,25 @@ std::uint8_t& PlayoffCaughtAt(store::PlayoffStatsRecord& r, int base) {
 }
 
 void NoteSteal(int slot) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const int side = g.Counts.BattingSide;
   int& count = g.Lists.StolenBaseNoteCounts[side];
   ++count;
-  if (count > kSideNoteCapacity) return;
-  FixedLine<50>& note = g.Lists.StolenBaseNoteLines(side, count);
-  note = PlayerLastName(side, slot);
+  if (count > game::kSideNoteCapacity) return;
+  game::FixedLine<50>& note = g.Lists.StolenBaseNoteLines(side, count);
+  note = game::PlayerLastName(side, slot);
   note += "(";
-  note += NumberText(RunnerSteals(slot)).View();
+  note += game::NumberText(RunnerSteals(slot)).View();
   note += ") off ";
   note += g.Play.PitcherNameText.View();
   note += "(";
-  note += NumberText(StealsAllowed(BatteryRole::Pitcher, BatterySlot(BatteryRole::Pitcher))).View();
+  note += game::NumberText(StealsAllowed(BatteryRole::Pitcher, BatterySlot(BatteryRole::Pitcher))).View();
   note += ") + ";
   note += g.Play.CatcherNameText.View();
   note += "(";
-  note += NumberText(StealsAllowed(BatteryRole::Catcher, BatterySlot(BatteryRole::Catcher))).View();
+  note += game::NumberText(StealsAllowed(BatteryRole::Catcher, BatterySlot(BatteryRole::Catcher))).View();
   note += "), ";
-  note += InningOrdinal(g.Counts.Inning).View();
+  note += game::InningOrdinal(g.Counts.Inning).View();
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ void NoteSteal(int slot) {
 std::string_view StolenBaseText(int base) { return base == 2 ? "2nd" : base == 3 ? "3rd" : "home"; }
 
 void CreditSteal(int slot, int base, bool capPitcher) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const int side = g.Counts.BattingSide;
   g.Play.StealRunnerSlot = slot;
   if (!CreditablePlayer("CreditSteal", side, slot)) return;
@@ -115,23 +115,23 @@ void CreditSteal(int slot, int base, bool capPitcher) {
     g.Records.LastStealRunner = slot;
     RaiseByteTo255(StealsOf(runner, base));
   }
-  BoxGameTable table = base == 2   ? &GameStatTables::GameStealsOfSecond
-                       : base == 3 ? &GameStatTables::GameStealsOfThird
-                                   : &GameStatTables::GameStealsOfHome;
+  BoxGameTable table = base == 2   ? &game::GameStatTables::GameStealsOfSecond
+                       : base == 3 ? &game::GameStatTables::GameStealsOfThird
+                                   : &game::GameStatTables::GameStealsOfHome;
   ++(g.BoxTables.*table)(side, slot);
-  FixedLine<120>& description = g.Scoring.PlayDescription;
+  game::FixedLine<120>& description = g.Scoring.PlayDescription;
   if (!description.Empty()) description += ", ";
-  description += PlayerLastName(side, slot);
+  description += game::PlayerLastName(side, slot);
   description += " stole ";
   description += StolenBaseText(base);
   if (base == 2) g.Play.Steal.StoleSecondMark = true;
   if (base == 3) g.Play.Steal.StoleThirdMark = true;
-  g.Play.RunnerNameText = PlayerLastName(side, slot);
+  g.Play.RunnerNameText = game::PlayerLastName(side, slot);
   NoteSteal(slot);
 }
 
 void CreditCaughtStealing(int slot, int base) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const int side = g.Counts.BattingSide;
   if (!CreditablePlayer("CreditCaughtStealing", side, slot)) return;
   store::PlayerRecord& runner = Runner(slot);
@@ -154,62 +154,62 @@ void CreditCaughtStealing(int slot, int base) {
         [](BatteryRole, store::PlayoffStatsRecord&) {});
     RaiseByteTo255(CaughtAt(runner, base));
   }
-  BoxGameTable table = base == 2   ? &GameStatTables::GameCaughtStealingSecond
-                       : base == 3 ? &GameStatTables::GameCaughtStealingThird
-                                   : &GameStatTables::GameCaughtStealingHome;
+  BoxGameTable table = base == 2   ? &game::GameStatTables::GameCaughtStealingSecond
+                       : base == 3 ? &game::GameStatTables::GameCaughtStealingThird
+                                   : &game::GameStatTables::GameCaughtStealingHome;
   ++(g.BoxTables.*table)(side, slot);
 }
 
 void AddCaughtStealingNote(std::string_view text) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const int side = g.Counts.BattingSide;
   int& count = g.Lists.CaughtStealingNoteCounts[side];
   ++count;
-  if (count <= kSideNoteCapacity) g.Lists.CaughtStealingNoteLines(side, count) = text;
+  if (count <= game::kSideNoteCapacity) g.Lists.CaughtStealingNoteLines(side, count) = text;
 }
 
 void NoteCaughtStealing(int slot) {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  FixedLine<50> note = PlayerLastName(c.BattingSide, slot);
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::FixedLine<50> note = game::PlayerLastName(c.BattingSide, slot);
   note += "(";
-  note += NumberText(RunnerTimesCaught(slot)).View();
+  note += game::NumberText(RunnerTimesCaught(slot)).View();
   note += ") by ";
   note += g.Play.PitcherNameText.View();
   note += "(";
-  note += NumberText(RunnersCaught(BatteryRole::Pitcher, BatterySlot(BatteryRole::Pitcher))).View();
+  note += game::NumberText(RunnersCaught(BatteryRole::Pitcher, BatterySlot(BatteryRole::Pitcher))).View();
   note += ") and ";
   note += g.Play.CatcherNameText.View();
   note += "(";
-  note += NumberText(RunnersCaught(BatteryRole::Catcher, BatterySlot(BatteryRole::Catcher))).View();
+  note += game::NumberText(RunnersCaught(BatteryRole::Catcher, BatterySlot(BatteryRole::Catcher))).View();
   note += "), ";
-  note += InningOrdinal(c.Inning).View();
+  note += game::InningOrdinal(c.Inning).View();
   AddCaughtStealingNote(note.View());
 }
 
 void AddPickoffNote(std::string_view runner, int timesCaught, std::string_view thrower, int pickoffs) {
-  const GameState& g = Game();
-  FixedLine<50> note = runner;
+  const game::GameState& g = game::Game();
+  game::FixedLine<50> note = runner;
   if (timesCaught >= 0) {
     note += "(";
-    note += NumberText(timesCaught).View();
+    note += game::NumberText(timesCaught).View();
     note += ")";
   }
   note += " picked off by ";
   note += thrower;
   if (!g.PlayoffGame) {
     note += "(";
-    note += NumberText(pickoffs).View();
+    note += game::NumberText(pickoffs).View();
     note += ")";
   }
   note += " in the ";
-  note += InningOrdinal(g.Counts.Inning).View();
+  note += game::InningOrdinal(g.Counts.Inning).View();
   note += " Inn";
   AddCaughtStealingNote(note.View());
 }
 
 int StealsAllowed(BatteryRole role, int slot) {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const int side = g.Counts.FieldingSide;
   if (!IsGamePlayer(side, slot)) return 0;
   if (g.PlayoffGame) {
@@ -221,7 +221,7 @@ int StealsAllowed(BatteryRole role, int slot) {
 }
 
 int RunnersCaught(BatteryRole role, int slot) {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const int side = g.Counts.FieldingSide;
   if (!IsGamePlayer(side, slot)) return 0;
   if (g.PlayoffGame) {
@@ -233,13 +233,13 @@ int RunnersCaught(BatteryRole role, int slot) {
 }
 
 int RunnerSteals(int slot) {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   if (!IsGamePlayer(g.Counts.BattingSide, slot)) return 0;
   return g.PlayoffGame ? RunnerPlayoffs(slot).PlayoffBattingExtra.SB : Runner(slot).BattingExtra[2].SB;
 }
 
 int RunnerTimesCaught(int slot) {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   if (!IsGamePlayer(g.Counts.BattingSide, slot)) return 0;
   return g.PlayoffGame ? RunnerPlayoffs(slot).PlayoffBattingExtra.CS : Runner(slot).BattingExtra[2].CS;
 }

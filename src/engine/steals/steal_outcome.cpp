@@ -1,18 +1,19 @@
 #include <string_view>
 
 #include "engine/credits/fielding_credits.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/game_notes.h"
-#include "engine/game/number_text.h"
-#include "engine/game/play_lines.h"
-#include "engine/game/player_names.h"
 #include "engine/runs/runner_positions.h"
-#include "engine/state.h"
 #include "engine/steals/steal_credits.h"
 #include "engine/steals/steal_steps.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/game_notes.h"
+#include "game/parts/number_text.h"
+#include "game/parts/play_lines.h"
+#include "game/parts/player_names.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "store/random.h"
 #include "store/sides.h"
 
@@ -23,15 +24,15 @@ namespace {
 constexpr int kCatcher = 2;
 
 int Draw(int n) { return store::RandomInt(n); }
-bool Indifference() { return Game().Play.Steal.Indifference; }
-bool Wild() { return Game().Scoring.PlayFinished; }
-bool BallFour() { return Game().Counts.Balls >= Game().Counts.BallsForWalk; }
-std::string_view Entered() { return Game().Manual.ManualEntryResult.View(); }
-bool ManualEntry() { return Game().Manual.ManualEntryOn; }
+bool Indifference() { return game::Game().Play.Steal.Indifference; }
+bool Wild() { return game::Game().Scoring.PlayFinished; }
+bool BallFour() { return game::Game().Counts.Balls >= game::Game().Counts.BallsForWalk; }
+std::string_view Entered() { return game::Game().Manual.ManualEntryResult.View(); }
+bool ManualEntry() { return game::Game().Manual.ManualEntryOn; }
 
 std::string_view NameOn(int base) {
-  const GameCounts& c = Game().Counts;
-  return PlayerLastName(c.BattingSide, c.RunnerOnBase[base]);
+  const game::GameCounts& c = game::Game().Counts;
+  return game::PlayerLastName(c.BattingSide, c.RunnerOnBase[base]);
 }
 
 // The scorebook's "SB2 " or, with indifference, "DI2 ", kept as written
@@ -43,7 +44,7 @@ void NoteTakenBase(int base) {
 }
 
 void Describe(std::string_view name, std::string_view what) {
-  FixedLine<120>& description = Game().Scoring.PlayDescription;
+  game::FixedLine<120>& description = game::Game().Scoring.PlayDescription;
   if (!description.Empty()) description += ", ";
   description += name;
   description += what;
@@ -51,7 +52,7 @@ void Describe(std::string_view name, std::string_view what) {
 
 // A trailing runner on `base` who went with the throw elsewhere.
 void TrailingRunnerTakes(int base, bool describeIndifference) {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   NoteTakenBase(base + 1);
   if (!Indifference()) {
     CreditSteal(c.RunnerOnBase[base], base + 1, false);
@@ -59,21 +60,21 @@ void TrailingRunnerTakes(int base, bool describeIndifference) {
   }
   if (!describeIndifference) return;
   Describe(NameOn(base), base == 1 ? " to second on indifference" : " to third on indifference");
-  if (base == 1) Game().Play.Steal.StoleSecondMark = true;
-  if (base == 2) Game().Play.Steal.StoleThirdMark = true;
+  if (base == 1) game::Game().Play.Steal.StoleSecondMark = true;
+  if (base == 2) game::Game().Play.Steal.StoleThirdMark = true;
 }
 
 void NoteStolenHome(int slot) {
-  GameState& g = Game();
-  const int note = AddGameNote(g.Counts.Inning, slot, g.Counts.BattingSide);
+  game::GameState& g = game::Game();
+  const int note = game::AddGameNote(g.Counts.Inning, slot, g.Counts.BattingSide);
   if (note != 0) g.Notes.GameNoteTexts[note] = std::string_view("stole home");
 }
 
 // The thrown-at runner is safe: every runner going moves up. True when a
 // run ended the game.
 bool RunnersMoveUp(int t) {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   NoteTakenBase(t + 1);
   if (t == 1) {
     if (RunnerGoing(3) && c.RunnerOnBase[3] != 0) {
@@ -83,7 +84,7 @@ bool RunnersMoveUp(int t) {
         CreditSteal(slot, 4, false);
         NoteStolenHome(slot);
       }
-      AddPlayLine({NameOn(3), " scores!"});
+      game::AddPlayLine({NameOn(3), " scores!"});
       if (ScoreFromThirdWithoutRbi()) return true;
     }
     if (RunnerGoing(2) && c.RunnerOnBase[2] != 0) {
@@ -113,8 +114,8 @@ bool RunnersMoveUp(int t) {
 
 // The thrown-at runner caught stealing.
 void RunnerCaught(int t, int slot) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   ++c.Outs;
   const bool forceBehind = (t == 2 && c.RunnerOnBase[1] != 0) || (t == 3 && c.RunnerOnBase[2] != 0);
   if (c.RunnerResponsiblePitcher[t] != 0 || forceBehind) ++c.OutsAfterPlay;
@@ -126,7 +127,7 @@ void RunnerCaught(int t, int slot) {
   g.Scoring.PutoutPosition = g.Play.RelayPosition;
   CreditPutout();
   CreditPitcherOut();
-  Describe(PlayerLastName(c.BattingSide, slot), t == 1   ? " caught stealing 2nd"
+  Describe(game::PlayerLastName(c.BattingSide, slot), t == 1   ? " caught stealing 2nd"
                                                 : t == 2 ? " caught stealing 3rd"
                                                          : " caught stealing home");
   c.CurrentRunnerBase = t;
@@ -154,12 +155,12 @@ void RunnerCaught(int t, int slot) {
     AppendNotationAsIs(std::string_view(fragment, sizeof fragment));
   }
   if (g.Play.Steal.StrikeThreeOnSteal) {
-    AddPlayLine({Draw(10) == 1 ? "strike em' out throw em' out DP!" : "double play!"});
+    game::AddPlayLine({Draw(10) == 1 ? "strike em' out throw em' out DP!" : "double play!"});
     CreditDoublePlay(g.Play.RelayPosition);
     CreditDoublePlay(kCatcher);
     ++c.TeamDoublePlays[c.FieldingSide];
   }
-  g.Play.RunnerNameText = PlayerLastName(c.BattingSide, slot);
+  g.Play.RunnerNameText = game::PlayerLastName(c.BattingSide, slot);
   NoteCaughtStealing(slot);
 }
 
@@ -167,18 +168,18 @@ void RunnerCaught(int t, int slot) {
 // scorebook; `told` adds the line of a runner safe at second or third.
 // True when a run ended the game.
 bool EveryRunnerMovesUp(bool told) {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   for (int base = 3; base >= 1; --base) {
     if (c.RunnerOnBase[base] == 0) continue;
-    const FixedLine<15> name = NameOn(base);
+    const game::FixedLine<15> name = NameOn(base);
     if (base == 3) {
-      AddPlayLine({name.View(), " scores"});
+      game::AddPlayLine({name.View(), " scores"});
       AppendNotation(",3H ");
       if (ScoreFromThirdWithoutRbi()) return true;
       continue;
     }
     AdvanceRunnerFrom(base);
-    if (told) AddPlayLine({name.View(), base == 2 ? " is safe at third" : " is safe at second"});
+    if (told) game::AddPlayLine({name.View(), base == 2 ? " is safe at third" : " is safe at second"});
     AppendNotation(base == 2 ? ",23 " : ",12 ");
   }
   return false;
@@ -186,26 +187,26 @@ bool EveryRunnerMovesUp(bool told) {
 
 // The extra base the wild throw gives; true when a run ended the game.
 bool ExtraBaseOnWildThrow(int t) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   for (int base = 3; base >= 1; --base) {
     if (c.RunnerOnBase[base] == 0) continue;
-    const FixedLine<15> name = NameOn(base);
+    const game::FixedLine<15> name = NameOn(base);
     if (base == 3) {
-      AddPlayLine({name.View(), " will score!"});
+      game::AddPlayLine({name.View(), " will score!"});
       if (ScoreFromThirdWithoutRbi()) return true;
       g.Scoring.PlayDescription += ", scores on error";
       continue;
     }
     AdvanceRunnerFrom(base);
     if (base == 2 && t == 1) {
-      AddPlayLine({name.View(), " ends up at third!"});
+      game::AddPlayLine({name.View(), " ends up at third!"});
       AppendNotation(",23 ");
       g.Scoring.PlayDescription += ", to third on error";
-      const int line = CurrentPlayLine();
-      if (g.Play.Cues.PlayMarkerCode[line] == 0) SetMarkerCode(line, marker::kThrowToFirst + 2);
+      const int line = game::CurrentPlayLine();
+      if (g.Play.Cues.PlayMarkerCode[line] == 0) game::SetMarkerCode(line, game::marker::kThrowToFirst + 2);
     } else if (base == 1) {
-      AddPlayLine({name.View(), " is safe at second"});
+      game::AddPlayLine({name.View(), " is safe at second"});
       AppendNotation(",12 ");
     }
   }
@@ -213,62 +214,62 @@ bool ExtraBaseOnWildThrow(int t) {
 }
 
 void Milestones(int slot) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const int side = g.Counts.BattingSide;
   const store::PlayerRecord& runner = store::Sides().SidePlayers(side, slot);
   const bool first = Draw(3) == 1;
   const std::string_view name =
-      side == g.Records.HumanSide && first ? PlayerFirstName(side, slot) : PlayerLastName(side, slot);
+      side == g.Records.HumanSide && first ? game::PlayerFirstName(side, slot) : game::PlayerLastName(side, slot);
   const int today = runner.BattingExtra[3].SB;
   if (today >= 3) {
-    AddPlayLine({NumberText(today).View(), " steals today for ", name, "!"});
+    game::AddPlayLine({game::NumberText(today).View(), " steals today for ", name, "!"});
     if (today >= 4) g.Records.HighlightWorthy = true;
   }
   if (g.PlayoffGame) return;
   const int season = runner.BattingExtra[2].SB;
-  const NumberText s(season);
+  const game::NumberText s(season);
   switch (Draw(10)) {
     case 1:
     case 2:
-      AddPlayLine({"steal number ", s.View(), " for ", name});
+      game::AddPlayLine({"steal number ", s.View(), " for ", name});
       break;
     case 3:
-      AddPlayLine({"that's ", s.View(), " for ", name, " on the year"});
+      game::AddPlayLine({"that's ", s.View(), " for ", name, " on the year"});
       break;
     case 4:
-      AddPlayLine({name, " gets number ", s.View()});
+      game::AddPlayLine({name, " gets number ", s.View()});
       break;
     case 5:
-      AddPlayLine({s.View(), " on the season for ", name});
+      game::AddPlayLine({s.View(), " on the season for ", name});
       break;
     case 6:
-      AddPlayLine({s.View(), " steals for ", name});
+      game::AddPlayLine({s.View(), " steals for ", name});
       break;
     case 7:
-      AddPlayLine({name, " gets #", s.View()});
+      game::AddPlayLine({name, " gets #", s.View()});
       break;
     default:
-      AddPlayLine({"number ", s.View(), " for ", name, " on the year"});
+      game::AddPlayLine({"number ", s.View(), " for ", name, " on the year"});
   }
   if (season == 1) {
     const int d = Draw(10);
     if (d <= 2) {
-      ReplacePlayLine({"that's his first steal"});
+      game::ReplacePlayLine({"that's his first steal"});
     } else if (d == 3) {
-      ReplacePlayLine({"first stolen base for ", name});
+      game::ReplacePlayLine({"first stolen base for ", name});
     } else if (d == 4) {
-      ReplacePlayLine({"number one for ", name});
+      game::ReplacePlayLine({"number one for ", name});
     } else {
-      ReplacePlayLine({"first steal for ", name});
+      game::ReplacePlayLine({"first steal for ", name});
     }
   }
   const bool round = season >= 50 && season <= 90 && season % 10 == 0;
-  if (round || season >= 100) ExtendPlayLine({"!"});
+  if (round || season >= 100) game::ExtendPlayLine({"!"});
   if (season >= 70 && (round || season >= 100)) g.Records.HighlightWorthy = true;
 }
 
 void Settle() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (g.Play.Calls.NoThrowOn) g.Scoring.PlayFinished = false;
   if (Wild()) SetRunnerSafe(true);
   if (!ManualEntry()) return;
@@ -280,8 +281,8 @@ void Settle() {
 }  // namespace
 
 void ApplyStealOutcome() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   const int t = StealTarget();
   const int slot = c.RunnerOnBase[t];
   Settle();
@@ -297,20 +298,20 @@ void ApplyStealOutcome() {
   const bool noExtraBase = ManualEntry() && Entered() == "SB+E" && g.Manual.ManualRunnerFinalBase[t] == t + 1;
   if (Wild() && !noExtraBase && ExtraBaseOnWildThrow(t)) return;
   if (Wild()) {
-    AddPlayLine({CatcherName(), " ", Phrase(318)});
-    if (Draw(2) == 1) ReplacePlayLine({Phrase(401), " ", CatcherName()});
+    game::AddPlayLine({game::CatcherName(), " ", narration::Phrase(318)});
+    if (Draw(2) == 1) game::ReplacePlayLine({narration::Phrase(401), " ", game::CatcherName()});
   }
   if (RunnerSafe() && !Wild() && !Indifference()) Milestones(slot);
-  if (g.Records.RunnerOwnStart) AddPlayLine({g.Play.RunnerNameText.View(), " took off on his own"});
-  if (Indifference()) AddPlayLine({"defensive indifference"});
+  if (g.Records.RunnerOwnStart) game::AddPlayLine({g.Play.RunnerNameText.View(), " took off on his own"});
+  if (Indifference()) game::AddPlayLine({"defensive indifference"});
   c.PickoffThrowCount = 0;
   if (ManualEntry() && Entered() == "K+CS") {
     g.Scoring.PlayDescription = g.Play.BatterNameText.View();
     g.Scoring.PlayDescription += " struck out, ";
-    g.Scoring.PlayDescription += PlayerLastName(c.BattingSide, slot);
+    g.Scoring.PlayDescription += game::PlayerLastName(c.BattingSide, slot);
     g.Scoring.PlayDescription += " caught stealing";
     g.Play.PlayLineCount = 0;
-    AddPlayLine({g.Scoring.PlayDescription.View()});
+    game::AddPlayLine({g.Scoring.PlayDescription.View()});
   }
   SettleBases();
 }

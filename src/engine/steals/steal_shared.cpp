@@ -1,11 +1,12 @@
 #include "engine/bookkeeping/plate_appearance_reset.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
 #include "engine/steals/steal_steps.h"
-#include "gamescreen/marker_spots.h"
+#include "game/helpers/marker_spots.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "narration/state.h"
 #include "store/numbers.h"
 #include "store/random.h"
@@ -17,20 +18,20 @@ std::string_view BaseWord(int base) {
   return base >= 1 && base <= 3 ? kWords[base - 1] : std::string_view();
 }
 
-int StealTarget() { return Game().Step.ThrowTargetBase; }
+int StealTarget() { return game::Game().Step.ThrowTargetBase; }
 
-bool RunnerGoing(int base) { return base >= 1 && base <= 3 && Game().Play.Calls.RunnerGoing[base]; }
+bool RunnerGoing(int base) { return base >= 1 && base <= 3 && game::Game().Play.Calls.RunnerGoing[base]; }
 
-bool RunnerSafe() { return Game().Play.RunnerSafe == std::string_view("Y"); }
+bool RunnerSafe() { return game::Game().Play.RunnerSafe == std::string_view("Y"); }
 
-void SetRunnerSafe(bool safe) { Game().Play.RunnerSafe = safe ? std::string_view("Y") : std::string_view("N"); }
+void SetRunnerSafe(bool safe) { game::Game().Play.RunnerSafe = safe ? std::string_view("Y") : std::string_view("N"); }
 
 int StealCover(int base) {
   constexpr int kSecondBaseman = 4;
   constexpr int kShortstop = 6;
   switch (base) {
     case 1:
-      return Game().Outcome.BatterHand == 2 ? kSecondBaseman : kShortstop;
+      return game::Game().Outcome.BatterHand == 2 ? kSecondBaseman : kShortstop;
     case 2:
       return 5;
     default:
@@ -39,57 +40,57 @@ int StealCover(int base) {
 }
 
 void DescriptionIntoPitchLog() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const int entry = play.PitchLogCount;
-  if (entry >= 1 && entry <= kPitchLogCapacity)
-    play.PitchLog[entry].Description = Game().Scoring.PlayDescription.View();
+  if (entry >= 1 && entry <= game::kPitchLogCapacity)
+    play.PitchLog[entry].Description = game::Game().Scoring.PlayDescription.View();
 }
 
 void MarkThrow(int code, int spot, int position, int pathIndex) {
   constexpr int kMarkerLift = 40;  // a throw arrives above the base's spot
-  const int line = CurrentPlayLine();
-  SetMarkerCode(line, code);
-  SetThrowTarget(line, position, spot);
-  if (position >= 1 && position <= 9) Game().Play.Cues.PlayThrowTop(line, position) -= kMarkerLift;
-  SetPathPoint(line, pathIndex, spot);
+  const int line = game::CurrentPlayLine();
+  game::SetMarkerCode(line, code);
+  game::SetThrowTarget(line, position, spot);
+  if (position >= 1 && position <= 9) game::Game().Play.Cues.PlayThrowTop(line, position) -= kMarkerLift;
+  game::SetPathPoint(line, pathIndex, spot);
 }
 
 void RunnerTowardSpot(int base, int toward) {
-  const int line = CurrentPlayLine();
-  if (line > kPlayLineCapacity || base < 1 || base > 3 || toward < 1 || toward > gamescreen::kMarkerSpots) return;
-  const gamescreen::MarkerSpotTable& spots = gamescreen::MarkerSpots();
+  const int line = game::CurrentPlayLine();
+  if (line > game::kPlayLineCapacity || base < 1 || base > 3 || toward < 1 || toward > game::kMarkerSpots) return;
+  const game::MarkerSpotTable& spots = game::MarkerSpots();
   const auto part = [](int to, int from) { return static_cast<int>(store::RoundHalfEven(0.7 * to + 0.3 * from)); };
-  PlayLineCues& cues = Game().Play.Cues;
+  game::PlayLineCues& cues = game::Game().Play.Cues;
   cues.PlayPathLeft(line, base) = part(spots.MarkerSpotLeft[toward], spots.MarkerSpotLeft[base]);
   cues.PlayPathTop(line, base) = part(spots.MarkerSpotTop[toward], spots.MarkerSpotTop[base]);
 }
 
 void RunnerAtSpot(int base, int spot) {
   constexpr int kMarkerLift = 40;
-  const int line = CurrentPlayLine();
-  if (line > kPlayLineCapacity || base < 1 || base > 3) return;
-  SetPathPoint(line, base, spot);
-  Game().Play.Cues.PlayPathTop(line, base) -= kMarkerLift;
+  const int line = game::CurrentPlayLine();
+  if (line > game::kPlayLineCapacity || base < 1 || base > 3) return;
+  game::SetPathPoint(line, base, spot);
+  game::Game().Play.Cues.PlayPathTop(line, base) -= kMarkerLift;
 }
 
 bool PickoffThrowsPileUp() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   return g.Counts.PickoffThrowCount > (g.PitchByPitchMode == 1 ? 5 : 2);
 }
 
 void TellManyThrows() {
   const int d = store::RandomInt(10);
   if (d <= 4) {
-    AddPlayLine({"lots of throws over there"});
+    game::AddPlayLine({"lots of throws over there"});
   } else if (d <= 6) {
-    AddPlayLine({"wasting lots of throws over there"});
+    game::AddPlayLine({"wasting lots of throws over there"});
   } else {
-    AddPlayLine({"he's throwing over quite a bit"});
+    game::AddPlayLine({"he's throwing over quite a bit"});
   }
 }
 
 bool ScoreFromThirdWithoutRbi() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Scoring.ScoredWhileThrowElsewhere = true;
   const bool over = ScoreRunnerFrom(3);
   g.Scoring.ScoredWhileThrowElsewhere = false;
@@ -100,37 +101,37 @@ void TellPickedOff(LineWrite write) {
   const int d = store::RandomInt(10);
   const auto tell = [write](std::initializer_list<std::string_view> parts) {
     if (write == LineWrite::Add) {
-      AddPlayLine(parts);
+      game::AddPlayLine(parts);
     } else {
-      ReplacePlayLine(parts);
+      game::ReplacePlayLine(parts);
     }
   };
   if (d <= 2) {
-    tell({PitcherName(), " ", Phrase(270)});
+    tell({game::PitcherName(), " ", narration::Phrase(270)});
   } else if (d <= 4) {
     tell({"he's picked off"});
   } else if (d <= 6) {
     tell({"they have him picked off"});
   } else {
-    tell({Phrase(316)});
+    tell({narration::Phrase(316)});
   }
 }
 
 void TellSeasonPickoffs(int pickoffs, std::string_view thrower, int coin, int least) {
-  if (Game().PlayoffGame || coin != 1 || pickoffs < 2 + least) return;
-  AddPlayLine({"the ", narration::Names().OrdinalTexts[pickoffs], " pickoff on the year for ", thrower});
+  if (game::Game().PlayoffGame || coin != 1 || pickoffs < 2 + least) return;
+  game::AddPlayLine({"the ", narration::Names().OrdinalTexts[pickoffs], " pickoff on the year for ", thrower});
 }
 
 void ResetPlayKeepingLines() {
-  CurrentPlay& play = Game().Play;
-  const PlayLineCues cues = play.Cues;
+  game::CurrentPlay& play = game::Game().Play;
+  const game::PlayLineCues cues = play.Cues;
   const auto crowd = play.PlayCrowdSounds;
   const auto volumes = play.PlayCrowdVolumes;
   const auto extra = play.PlayExtraSounds;
   const auto effect = play.PlayEffectSounds;
   const bool missed = play.HitAndRunMissed;
-  const StealPlay steal = play.Steal;
-  const FixedLine<4> safe = play.RunnerSafe;
+  const game::StealPlay steal = play.Steal;
+  const game::FixedLine<4> safe = play.RunnerSafe;
   const int relay = play.RelayPosition;
   const int dove = play.HitPhraseFlag;
   ResetPlateAppearance();

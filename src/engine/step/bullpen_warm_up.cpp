@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/league/league_tables.h"
 
@@ -33,7 +33,7 @@ void TakeFivePitches(int& limit, int& estimate, bool estimateOnlyAboveFour) {
 }
 
 void WarmUp(int side, int slot, bool afterHalfInning) {
-  SideGameTables& t = Game().Players;
+  game::SideGameTables& t = game::Game().Players;
   store::SideFatigueTables& f = store::FatigueTables();
   int& limit = f.PitchLimitToday(side, slot);
   int& estimate = f.EstimatedPitchCount(side, slot);
@@ -64,7 +64,7 @@ void WarmUp(int side, int slot, bool afterHalfInning) {
 }  // namespace
 
 void ProgressBullpenWarmUp(bool afterHalfInning) {
-  SideGameTables& t = Game().Players;
+  game::SideGameTables& t = game::Game().Players;
   const bool rule = store::League().LeagueRules.BullpenWarmUp != 0;
   for (int side = 1; side <= 2; ++side) {
     if (rule && t.ColdRelieverLevel[side] > 0) --t.ColdRelieverLevel[side];

@@ -1,34 +1,34 @@
 #include "engine/step/count_after_pitch.h"
 
-#include "engine/state.h"
+#include "game/state.h"
 
 namespace zephra::engine {
 
 void UpdateCount() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   switch (g.Play.Result) {
-    case ResultCode::Balk:
-    case ResultCode::Pickoff:
-    case ResultCode::Hidden:
-    case ResultCode::HiddenFailed:
-    case ResultCode::Steal:
+    case game::ResultCode::Balk:
+    case game::ResultCode::Pickoff:
+    case game::ResultCode::Hidden:
+    case game::ResultCode::HiddenFailed:
+    case game::ResultCode::Steal:
       return;
-    case ResultCode::Ball:
-    case ResultCode::WildPitch:
-    case ResultCode::PassedBall:
-    case ResultCode::Pitchout:
-    case ResultCode::CatcherPickoff:
+    case game::ResultCode::Ball:
+    case game::ResultCode::WildPitch:
+    case game::ResultCode::PassedBall:
+    case game::ResultCode::Pitchout:
+    case game::ResultCode::CatcherPickoff:
       ++c.Balls;
       return;
-    case ResultCode::Strike:
+    case game::ResultCode::Strike:
       ++c.Strikes;
       return;
-    case ResultCode::Foul:
-    case ResultCode::FoulError:
+    case game::ResultCode::Foul:
+    case game::ResultCode::FoulError:
       if (c.Strikes + 1 < c.StrikesForStrikeout) ++c.Strikes;
       return;
-    case ResultCode::CatcherDinged:
+    case game::ResultCode::CatcherDinged:
       if (c.Strikes < c.StrikesForStrikeout - 1) ++c.Strikes;
       return;
     default:

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "engine/state.h"
 #include "engine/step/substitutions.h"
+#include "game/state.h"
 #include "manager/lineups/lineup_builder.h"
 #include "manager/lineups/lineup_completion.h"
 #include "store/setup/setup_state.h"
@@ -16,7 +16,7 @@ namespace {
 constexpr int kDesignatedHitter = 10;
 
 bool FieldHasHole(int side) {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   for (int position = 2; position <= 9; ++position) {
     if (c.Fielders(side, position) == 0) return true;
   }
@@ -24,15 +24,15 @@ bool FieldHasHole(int side) {
 }
 
 bool RepairAllowed() {
-  const bool zooming = !(Game().ZoomTarget == std::string_view("N"));
+  const bool zooming = !(game::Game().ZoomTarget == std::string_view("N"));
   return zooming || store::Setup().HumanSubsOnly == 0;
 }
 
 }  // namespace
 
 void RepairField(int side) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   if (!FieldHasHole(side) || !RepairAllowed()) return;
   manager::BuildComputerLineup();
   manager::CompleteLineup();

@@ -11,9 +11,4 @@ void CheckGameEnd();
 // win who has recorded fewer than 15 outs gives it to his best reliever.
 void ApplyExhibitionWinRule();
 
-// The outs a pitcher has recorded in this game.
-int GameOutsRecorded(int side, int slot);
-// The batters a pitcher has faced in this game.
-int GameBattersFaced(int side, int slot);
-
 }  // namespace zephra::engine

@@ -5,8 +5,9 @@
 #include <string_view>
 
 #include "engine/services.h"
-#include "engine/state.h"
-#include "season/state.h"
+#include "game/run_flags.h"
+#include "game/helpers/weather.h"
+#include "game/state.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/league/league_tables.h"
@@ -32,27 +33,23 @@ constexpr std::string_view kHeavySnow = "Heavy Snow";
 constexpr int kDomeRoof = 1;
 constexpr int kRetractableRoof = 2;
 
-// One draw up less one draw down, in that order.
-int Spread(int n) {
-  const int up = RandomInt(n);
-  return up - RandomInt(n);
-}
+using game::WeatherSpread;
 
-bool Is(std::string_view precipitation) { return Game().Weather.Precipitation == precipitation; }
+bool Is(std::string_view precipitation) { return game::Game().Weather.Precipitation == precipitation; }
 
 // The scheduled game being played, or nullptr.
 const store::ScheduleRecord* ScheduledGame() {
   const store::LeagueTables& league = store::League();
-  const int entry = Game().CurrentScheduleGame;
+  const int entry = game::Game().CurrentScheduleGame;
   return entry >= 1 && entry <= league.ScheduleCount ? &league.Schedule[entry] : nullptr;
 }
 
-WindDirection WindFromText(std::string_view text) {
-  for (int i = 0; i <= static_cast<int>(WindDirection::RightToLeft); ++i) {
-    const auto direction = static_cast<WindDirection>(i);
+game::WindDirection WindFromText(std::string_view text) {
+  for (int i = 0; i <= static_cast<int>(game::WindDirection::RightToLeft); ++i) {
+    const auto direction = static_cast<game::WindDirection>(i);
     if (Text(direction) == text) return direction;
   }
-  return WindDirection::None;
+  return game::WindDirection::None;
 }
 
 // A wind blowing in play drifts: a light one may rise and fall, a stronger
@@ -62,17 +59,17 @@ int DriftedWindSpeed(int speed) {
     if (RandomInt(2) == 1) speed += RandomInt(5);
     if (RandomInt(2) == 1) speed -= RandomInt(5);
   } else {
-    speed += Spread(10);
+    speed += WeatherSpread(10);
   }
   return std::max(speed, 0);
 }
 
-int ChooseTemperature(const store::ParkRecord& park, GameWeather& w) {
-  const GameState& g = Game();
+int ChooseTemperature(const store::ParkRecord& park, game::GameWeather& w) {
+  const game::GameState& g = game::Game();
   const int month = std::clamp(g.CurrentMonth, 3, 10);
   const auto& temps = park.MonthTemperatures;
-  int t = temps[month] + Spread(7);
-  t += Spread(7);
+  int t = temps[month] + WeatherSpread(7);
+  t += WeatherSpread(7);
   // A park whose spring and summer read alike keeps a fixed climate.
   if (temps[3] == temps[4] && temps[4] == temps[8]) {
     t = temps[month];
@@ -102,11 +99,11 @@ int ChooseTemperature(const store::ParkRecord& park, GameWeather& w) {
 }
 
 int ChooseWindSpeed(int rating) {
-  int s = (5 - rating) + Spread(3);
+  int s = (5 - rating) + WeatherSpread(3);
   if (const bool draw = RandomInt(2) == 1; s < 1 && draw) s = 1;
   if (const bool often = RandomInt(5) == 1; often && rating <= RandomInt(3)) s += RandomInt(2);
   if (const bool calm = RandomInt(5) == 1; calm && rating >= RandomInt(5)) s = RandomInt(2) - 1;
-  const int speed = 5 * s + Spread(4);
+  const int speed = 5 * s + WeatherSpread(4);
   return rating == 0 ? 0 : std::max(speed, 0);
 }
 
@@ -130,14 +127,14 @@ std::string_view ChoosePrecipitation(int rating, int temperature) {
   return p;
 }
 
-WindDirection ChooseWindDirection() {
-  constexpr std::array<WindDirection, 16> kByDraw = {
-      WindDirection::OutToLeft,       WindDirection::OutToLeftCenter,  WindDirection::OutToCenter,
-      WindDirection::OutToRightCenter, WindDirection::OutToRight,      WindDirection::InFromLeft,
-      WindDirection::InFromLeftCenter, WindDirection::InFromCenter,    WindDirection::InFromRightCenter,
-      WindDirection::InFromRight,      WindDirection::LeftToRight,     WindDirection::LeftToRight,
-      WindDirection::LeftToRight,      WindDirection::RightToLeft,     WindDirection::RightToLeft,
-      WindDirection::RightToLeft};
+game::WindDirection ChooseWindDirection() {
+  constexpr std::array<game::WindDirection, 16> kByDraw = {
+      game::WindDirection::OutToLeft,       game::WindDirection::OutToLeftCenter,  game::WindDirection::OutToCenter,
+      game::WindDirection::OutToRightCenter, game::WindDirection::OutToRight,      game::WindDirection::InFromLeft,
+      game::WindDirection::InFromLeftCenter, game::WindDirection::InFromCenter,    game::WindDirection::InFromRightCenter,
+      game::WindDirection::InFromRight,      game::WindDirection::LeftToRight,     game::WindDirection::LeftToRight,
+      game::WindDirection::LeftToRight,      game::WindDirection::RightToLeft,     game::WindDirection::RightToLeft,
+      game::WindDirection::RightToLeft};
   return kByDraw[RandomInt(16) - 1];
 }
 
@@ -161,8 +158,8 @@ void AdjustPitchLimits(int temperature) {
 
 // The second game of a double header follows the first game's weather,
 // never warmer.
-void FollowFirstGame(GameWeather& w) {
-  const season::DoubleHeaderFirstGame& first = season::Season().DoubleHeader;
+void FollowFirstGame(game::GameWeather& w) {
+  const game::DoubleHeaderFirstGame& first = game::Run().DoubleHeader;
   const store::ScheduleRecord* game = ScheduledGame();
   if (!first.Found || game == nullptr || game->GameOfDay != 2) return;
   w.Temperature = first.Temperature;
@@ -176,39 +173,22 @@ void FollowFirstGame(GameWeather& w) {
     }
   }
   w.WindSpeed = first.WindSpeed;
-  w.Wind = WindFromText(TrimmedText(first.WindDirection));
+  w.Wind = WindFromText(game::TrimmedText(first.WindDirection));
   if (!w.IndoorGame && RandomInt(5) == 1) w.WindSpeed = DriftedWindSpeed(w.WindSpeed);
   w.WindSpeed = std::max(w.WindSpeed, 0);
-  w.Precipitation = TrimmedText(first.Precipitation);
+  w.Precipitation = game::TrimmedText(first.Precipitation);
 }
-
-}  // namespace
-
-void DrawRainChance(GameWeather& w) {
-  const int c = RandomInt(10);
-  int chance = 0;
-  if (c <= 3) {
-    chance = RandomInt(19);
-  } else if (c <= 5) {
-    chance = 10 + Spread(5);
-  } else {
-    chance = 10 + Spread(9);
-  }
-  w.RainChance = std::clamp(5 * chance, 5, 95);
-}
-
-namespace {
 
 // The late innings cool the air, more so early and late in the season.
 void LateCooling(int& temperature) {
-  const int month = Game().CurrentMonth;
+  const int month = game::Game().CurrentMonth;
   if (month <= RandomInt(3) + 2) --temperature;
   const bool late = month >= RandomInt(2) + 8;
   if (const bool draw = RandomInt(2) == 1; late && draw) --temperature;
 }
 
-void DriftTemperature(GameWeather& w) {
-  const GameState& g = Game();
+void DriftTemperature(game::GameWeather& w) {
+  const game::GameState& g = game::Game();
   const int inning = g.Counts.Inning;
   if (g.Records.DayNight == 'D') {
     if (inning <= RandomInt(12)) ++w.Temperature;
@@ -223,11 +203,11 @@ void DriftTemperature(GameWeather& w) {
   }
 }
 
-void TurnWind(GameWeather& w) {
+void TurnWind(game::GameWeather& w) {
   struct Turn {
-    WindDirection from, first, second;
+    game::WindDirection from, first, second;
   };
-  using W = WindDirection;
+  using W = game::WindDirection;
   constexpr std::array<Turn, 12> kTurns = {{
       {W::OutToLeft, W::OutToLeftCenter, W::RightToLeft},
       {W::OutToLeftCenter, W::OutToLeft, W::OutToCenter},
@@ -252,10 +232,10 @@ void TurnWind(GameWeather& w) {
 // heavier form, by the temperature.
 bool ColdEnough(int temperature, int spread) { return temperature < 30 + RandomInt(spread); }
 
-void ChangePrecipitation(GameWeather& w) {
+void ChangePrecipitation(game::GameWeather& w) {
   const int t = w.Temperature;
   if (Is(kThreatening)) {
-    w.RainChance = 5 * (w.RainChance / 5 + Spread(4));
+    w.RainChance = 5 * (w.RainChance / 5 + WeatherSpread(4));
     if (w.RainChance < 5) w.Precipitation = kNone;
     if (w.RainChance >= 70 + RandomInt(30)) {
       w.Precipitation = RandomInt(3) == 1 ? kRain : kLightRain;
@@ -295,7 +275,7 @@ void ChangePrecipitation(GameWeather& w) {
 }
 
 // Rain above freezing, snow at or below it; the heavy forms stay.
-void MatchTemperature(GameWeather& w) {
+void MatchTemperature(game::GameWeather& w) {
   if (w.Temperature > 34) {
     if (Is(kSnow)) w.Precipitation = kRain;
     if (Is(kLightSnow)) w.Precipitation = kLightRain;
@@ -309,8 +289,8 @@ void MatchTemperature(GameWeather& w) {
 }  // namespace
 
 void SetGameWeather() {
-  GameState& g = Game();
-  GameWeather& w = g.Weather;
+  game::GameState& g = game::Game();
+  game::GameWeather& w = g.Weather;
   w.WeatherLevel = 0;
   w.RainChance = 0;
   if (w.Temperature > 0) return;
@@ -328,22 +308,22 @@ void SetGameWeather() {
     }
     w.Precipitation = kDome;
   }
-  w.Wind = w.WindSpeed > 0 ? ChooseWindDirection() : WindDirection::None;
+  w.Wind = w.WindSpeed > 0 ? ChooseWindDirection() : game::WindDirection::None;
   if (w.IndoorGame) {
     w.Precipitation = kDome;
     w.WindSpeed = 0;
-    w.Wind = WindDirection::Dome;
+    w.Wind = game::WindDirection::Dome;
   }
   if (g.GameUnderWay) return;
   AdjustPitchLimits(w.Temperature);
   w.Sky = Is(kNone) ? "Clear" : "Cloudy";
   FollowFirstGame(w);
-  if (Is(kThreatening)) DrawRainChance(w);
-  GetPrecipitationLevel();
+  if (Is(kThreatening)) game::DrawRainChance(w);
+  game::GetPrecipitationLevel();
 }
 
 void UpdateGameWeather() {
-  GameWeather& w = Game().Weather;
+  game::GameWeather& w = game::Game().Weather;
   DriftTemperature(w);
   if (const bool drift = RandomInt(3) == 1; w.WindSpeed != 0 && drift) w.WindSpeed = DriftedWindSpeed(w.WindSpeed);
   if (const bool turn = RandomInt(3) == 1; w.WindSpeed > 0 && turn) TurnWind(w);
@@ -353,22 +333,7 @@ void UpdateGameWeather() {
   }
   MatchTemperature(w);
   if (w.Sky == std::string_view("Clear") && !Is(kNone)) w.Sky = "Cloudy";
-  GetPrecipitationLevel();
-}
-
-void GetPrecipitationLevel() {
-  GameWeather& w = Game().Weather;
-  int level = 0;
-  if (Is(kThreatening)) {
-    level = w.RainChance <= 24 ? 1 : w.RainChance <= 49 ? 2 : w.RainChance <= 79 ? 3 : 4;
-  } else if (Is(kLightRain) || Is(kLightSnow)) {
-    level = 5;
-  } else if (Is(kRain) || Is(kSnow)) {
-    level = 6;
-  } else if (Is(kHeavyRain) || Is(kHeavySnow)) {
-    level = 7;
-  }
-  w.WeatherLevel = level;
+  game::GetPrecipitationLevel();
 }
 
 }  // namespace zephra::engine

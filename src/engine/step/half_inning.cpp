@@ -2,13 +2,13 @@
 
 #include <string_view>
 
-#include "engine/game/number_text.h"
-#include "engine/game_view.h"
 #include "engine/runs/earned_runs.h"
-#include "engine/state.h"
 #include "engine/step/bullpen_warm_up.h"
 #include "engine/step/next_batter.h"
 #include "engine/step/play_mode.h"
+#include "game/game_view.h"
+#include "game/parts/number_text.h"
+#include "game/state.h"
 #include "platform/dialogs.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
@@ -25,10 +25,10 @@ constexpr int kDesignatedHitter = 10;
 constexpr int kPinchHitter = 11;
 constexpr int kPinchRunner = 12;
 
-bool Zooming(std::string_view target) { return Game().ZoomTarget == target; }
+bool Zooming(std::string_view target) { return game::Game().ZoomTarget == target; }
 
 void StopZoom() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.SideManagerType[1] = g.Step.SavedManagerTypes[1];
   g.SideManagerType[2] = g.Step.SavedManagerTypes[2];
   g.ZoomTarget = std::string_view("N");
@@ -37,56 +37,56 @@ void StopZoom() {
 }
 
 void AddPitchLogEntry(int inning, std::string_view description) {
-  CurrentPlay& play = Game().Play;
-  if (play.PitchLogCount >= kPitchLogCapacity) return;
-  PitchLogEntry& entry = play.PitchLog[++play.PitchLogCount];
-  entry = PitchLogEntry{};
+  game::CurrentPlay& play = game::Game().Play;
+  if (play.PitchLogCount >= game::kPitchLogCapacity) return;
+  game::PitchLogEntry& entry = play.PitchLog[++play.PitchLogCount];
+  entry = game::PitchLogEntry{};
   entry.Inning = static_cast<std::uint8_t>(inning);
   entry.Description = description;
 }
 
-void ClearRunners(PerPosition<std::int32_t>& table) {
+void ClearRunners(game::PerPosition<std::int32_t>& table) {
   for (std::int32_t& entry : table) entry = 0;
 }
 
 // The scored runners' marks go; the bases empty.
 void ClearRunnerTables() {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   ClearRunners(c.RunnerScoredMark);
   for (std::uint8_t& entry : c.RunnerReachedOnPassedBall) entry = 0;
 }
 
 void ClearBases() {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   ClearRunners(c.RunnerOnBase);
   ClearRunners(c.RunnerResponsiblePitcher);
   ClearRunners(c.RunnerMisplayBases);
   for (std::uint8_t& entry : c.RunnerChargedPitcher) entry = 0;
-  c.BaseSituation = BaseState::Empty;
+  c.BaseSituation = game::BaseState::Empty;
 }
 
 bool BothComputer() {
-  const GameState& g = Game();
-  return g.SideManagerType[1] == ManagerType::Computer && g.SideManagerType[2] == ManagerType::Computer;
+  const game::GameState& g = game::Game();
+  return g.SideManagerType[1] == game::ManagerType::Computer && g.SideManagerType[2] == game::ManagerType::Computer;
 }
 
 // Between innings of a computer game on screen the person may take over.
 void AskToContinueSpectating() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (store::Setup().GameDisplayOptionSpectatorPause == 0 || g.GameOver || g.PlayWithoutScreen || !BothComputer()) {
     return;
   }
-  FixedLine<80> question("There have been ");
-  question += NumberText(g.Counts.Inning - 1).View();
+  game::FixedLine<80> question("There have been ");
+  question += game::NumberText(g.Counts.Inning - 1).View();
   question += " innings completed. Continue in spectator mode?";
   if (!platform::CurrentDialogs().AskYesNo(question.View(), question.View())) {
-    g.SideManagerType[1] = g.SideManagerType[2] = ManagerType::Human;
+    g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Human;
   }
 }
 
 void ChangeSides() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   if (c.BattingSide == 1) {
     c.BattingSide = 2;
     c.FieldingSide = 1;
@@ -108,22 +108,22 @@ int PreviousSpot(int spot) { return spot <= 1 ? 9 : spot - 1; }
 }  // namespace
 
 void StopZoomAtScoringChance() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const bool scoringChance = c.RunnerOnBase[2] != 0 || c.RunnerOnBase[3] != 0;
   if (c.Outs >= 3 || g.GameOver || !scoringChance) return;
   if ((Zooming("401") && c.BattingSide == 1) || (Zooming("402") && c.BattingSide == 2)) StopZoom();
 }
 
 void SwitchHalfInning() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   g.Step.PitchSequenceText.Clear();
   if ((Zooming("301") && c.FieldingSide == 1) || (Zooming("302") && c.FieldingSide == 2)) StopZoom();
   if (c.Inning > c.ScheduledInnings) g.Step.ExtraInningStarted = true;
   if (!g.PlayWithoutScreen) {
-    const OutfieldAlignment outfield = g.Play.Calls.Outfield;
-    CurrentGameView().ShowOutfieldAlignment(c.Inning >= c.ScheduledInnings - 1, outfield == OutfieldAlignment::Normal);
+    const game::OutfieldAlignment outfield = g.Play.Calls.Outfield;
+    game::CurrentGameView().ShowOutfieldAlignment(c.Inning >= c.ScheduledInnings - 1, outfield == game::OutfieldAlignment::Normal);
   }
   g.Play.Calls.RunnersGoing = false;
   g.Play.OutsBeforePlay = 0;
@@ -138,29 +138,29 @@ void SwitchHalfInning() {
   ClearRunnerTables();
   if (!g.PlayWithoutScreen) ProgressBullpenWarmUp(true);
   c.Balls = c.Strikes = c.PlateAppearancePitches = 0;
-  g.Play.Calls.FirstBaseHoldMode = FirstBaseHold::Holding;
-  if (!g.PlayWithoutScreen) CurrentGameView().ShowFirstBaseHold(FirstBaseHold::Holding);
+  g.Play.Calls.FirstBaseHoldMode = game::FirstBaseHold::Holding;
+  if (!g.PlayWithoutScreen) game::CurrentGameView().ShowFirstBaseHold(game::FirstBaseHold::Holding);
   g.Step.HalfInningSwitched = true;
   c.Outs = c.OutsAfterPlay = 0;
-  if (!g.PlayWithoutScreen) CurrentGameView().ClearNoThrow();
-  g.Play.Calls.Infield = InfieldAlignment::Normal;
+  if (!g.PlayWithoutScreen) game::CurrentGameView().ClearNoThrow();
+  g.Play.Calls.Infield = game::InfieldAlignment::Normal;
   ChangeSides();
   if (!g.GameOver) ClearBases();
   g.Rules.MoundTripCount = 0;
-  c.BaseSituation = BaseState::Empty;
-  const bool humanSide = g.SideManagerType[1] == ManagerType::Human || g.SideManagerType[2] == ManagerType::Human;
+  c.BaseSituation = game::BaseState::Empty;
+  const bool humanSide = g.SideManagerType[1] == game::ManagerType::Human || g.SideManagerType[2] == game::ManagerType::Human;
   g.Turns.PlayModeDecided = false;
   if (humanSide || !g.PlayWithoutScreen) RefreshPlayMode();
-  if (!g.PlayWithoutScreen) g.Step.Calling = CallingSide::Defense;
-  FixedLine<40> heading(NumberText(c.Inning).View());
+  if (!g.PlayWithoutScreen) g.Step.Calling = game::CallingSide::Defense;
+  game::FixedLine<40> heading(game::NumberText(c.Inning).View());
   heading += "-";
-  heading += TrimmedText(store::Teams(store::Sides().SideTeam[c.BattingSide]).City.Raw());
+  heading += game::TrimmedText(store::Teams(store::Sides().SideTeam[c.BattingSide]).City.Raw());
   AddPitchLogEntry(kHalfInningStart, heading.View());
 }
 
 void PlaceExtraInningRunner() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   if (!g.Step.ExtraInningStarted || store::League().LeagueRules.ExtraInningsRunnerOn2nd == 0) return;
   const int side = c.BattingSide;
   int spot = PreviousSpot(c.BattingSpot[side]);
@@ -172,8 +172,8 @@ void PlaceExtraInningRunner() {
 }
 
 void FixDesignatedHitter() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   if (!g.Lineup.UseDHThisGame) return;
   for (int side = 1; side <= 2; ++side) {
     const int spot = g.Lineup.PitcherDHSpot[side];

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/state.h"
 #include "store/numbers.h"
 #include "store/random.h"
 
 namespace zephra::engine {
 
 void DrawHomeRunDistance() {
-  GameState& g = Game();
-  const store::PlayerRecord* batter = PlayerAt(g.Counts.BattingSide, g.Counts.CurrentBatter);
+  game::GameState& g = game::Game();
+  const store::PlayerRecord* batter = game::PlayerAt(g.Counts.BattingSide, g.Counts.CurrentBatter);
   const store::BattingStatLine season = batter != nullptr ? batter->SeasonBatting : store::BattingStatLine{};
   double y = std::pow(season.HR / (season.AB + 1.0) * 600 + 1, 1.05);
   const int r = store::RandomInt(30);

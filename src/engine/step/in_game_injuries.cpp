@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
 #include "engine/injuries/in_game_injury.h"
 #include "engine/injuries/injured_player.h"
-#include "engine/state.h"
 #include "engine/step/injury_event_checks.h"
 #include "engine/step/injury_step_rules.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/random.h"
 #include "store/sides.h"
 
@@ -23,17 +23,17 @@ constexpr int kPitcher = 1;
 constexpr int kDesignatedHitter = 10;
 
 template <std::size_t N>
-bool ResultIn(const std::array<ResultCode, N>& codes) {
-  return std::ranges::find(codes, Game().Play.Result) != codes.end();
+bool ResultIn(const std::array<game::ResultCode, N>& codes) {
+  return std::ranges::find(codes, game::Game().Play.Result) != codes.end();
 }
 
-bool PitchByPitch() { return Game().PitchByPitchMode == 1; }
-bool InternetGame() { return Game().LocalInternetSide > 0; }
+bool PitchByPitch() { return game::Game().PitchByPitchMode == 1; }
+bool InternetGame() { return game::Game().LocalInternetSide > 0; }
 
 bool ChecksRun() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  constexpr std::array<ResultCode, 3> kPitches = {ResultCode::Ball, ResultCode::Strike, ResultCode::Foul};
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  constexpr std::array<game::ResultCode, 3> kPitches = {game::ResultCode::Ball, game::ResultCode::Strike, game::ResultCode::Foul};
   if (PitchByPitch() && ResultIn(kPitches)) return false;
   if (g.Manual.ManualEntryOn || (c.Inning == 1 && c.Outs == 0)) return false;
   if (g.Lists.GameInjuryCount >= 3) return false;
@@ -43,21 +43,21 @@ bool ChecksRun() {
 // Most plays end the phase before the general check, more so late in the
 // game.
 bool PhaseEndsEarly() {
-  const int inning = Game().Counts.Inning;
+  const int inning = game::Game().Counts.Inning;
   if (RandomInt(10) <= 4) return true;
   if (inning >= RandomInt(6) + 3 && RandomInt(10) <= 3) return true;
   return inning >= RandomInt(3) + 6 && RandomInt(10) <= 3;
 }
 
 bool GeneralCheckSkipped() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   if (RandomInt(5) == 1 && g.CurrentMonth >= RandomInt(2) + 8) return true;
   if (g.PlayoffGame && RandomInt(10) <= 8) return true;
   return g.PlayoffGame && InternetGame();
 }
 
 bool LineupIncomplete() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   for (int side = 1; side <= 2; ++side) {
     for (int spot = 1; spot <= 9; ++spot) {
       const int position = c.BattingOrderPosition(side, spot);
@@ -69,21 +69,21 @@ bool LineupIncomplete() {
 }
 
 bool GeneralCheckAllowed() {
-  constexpr std::array<ResultCode, 20> kNoInjury = {
-      ResultCode::Ball,     ResultCode::Strike,         ResultCode::Foul,      ResultCode::HomeRun,
-      ResultCode::Walk,     ResultCode::WildPitch,      ResultCode::Balk,      ResultCode::PassedBall,
-      ResultCode::Steal,    ResultCode::Pickoff,        ResultCode::IntentionalWalk, ResultCode::Time,
-      ResultCode::Pitchout, ResultCode::MiscDelay,      ResultCode::Hidden,    ResultCode::HiddenFailed,
-      ResultCode::RainDelay, ResultCode::CatcherPickoff, ResultCode::RainedOut, ResultCode::CatcherDinged};
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  constexpr std::array<game::ResultCode, 20> kNoInjury = {
+      game::ResultCode::Ball,     game::ResultCode::Strike,         game::ResultCode::Foul,      game::ResultCode::HomeRun,
+      game::ResultCode::Walk,     game::ResultCode::WildPitch,      game::ResultCode::Balk,      game::ResultCode::PassedBall,
+      game::ResultCode::Steal,    game::ResultCode::Pickoff,        game::ResultCode::IntentionalWalk, game::ResultCode::Time,
+      game::ResultCode::Pitchout, game::ResultCode::MiscDelay,      game::ResultCode::Hidden,    game::ResultCode::HiddenFailed,
+      game::ResultCode::RainDelay, game::ResultCode::CatcherPickoff, game::ResultCode::RainedOut, game::ResultCode::CatcherDinged};
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   return MultiGameInjuries() && c.Inning > 1 && c.Inning < 9 && c.Outs < 3 &&
-         g.Play.Continuation == ContinuationCode::None && !g.Records.HitBatsmanFlag && !ResultIn(kNoInjury);
+         g.Play.Continuation == game::ContinuationCode::None && !g.Records.HitBatsmanFlag && !ResultIn(kNoInjury);
 }
 
 // The candidate goes to the injury check; an injury uses up the step's check.
 void CheckCandidate(int side, int slot, int position, std::string_view kind) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Play.InjuryCandidateSide = side;
   g.Play.InjuryCandidateSlot = slot;
   g.Play.InjuryPosition = position;
@@ -94,7 +94,7 @@ void CheckCandidate(int side, int slot, int position, std::string_view kind) {
 }
 
 bool PitcherCheck() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const int side = g.Counts.FieldingSide;
   const int pitcher = g.Counts.Fielders(side, kPitcher);
   if (RandomInt(2) != 1 || InjuryExempt(side, pitcher) || RelieversLeft(side) <= 2 || g.PitchersUsedCount[side] > 6 ||
@@ -109,17 +109,17 @@ bool PitcherCheck() {
 // The fielder of the play: after a collision on a single, the one who
 // played the ball; a diver when the dive was told.
 void FielderCheck() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   const int side = g.Counts.FieldingSide;
   const int p = play.FielderPosition;
   if (p < 2) return;
   int position = p;
-  if (play.Result == ResultCode::Single && play.CollisionFlag) {
+  if (play.Result == game::ResultCode::Single && play.CollisionFlag) {
     position = play.HandlingFielderPosition;
     play.FielderPosition = position;
   }
-  const int slot = play.HitPhraseFlag == 1 && play.DivingFielderSlot != 0 ? play.DivingFielderSlot : FielderSlot(position);
+  const int slot = play.HitPhraseFlag == 1 && play.DivingFielderSlot != 0 ? play.DivingFielderSlot : game::FielderSlot(position);
   if (slot == 0 || BenchCountAt(p) <= 1 || !InjuryEligible(side, slot) || InjuryExempt(side, slot)) return;
   std::string_view kind = "Fielding";
   if (play.CollisionFlag) kind = "Collision";
@@ -129,7 +129,7 @@ void FielderCheck() {
 }
 
 void BatterCheck() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const int side = g.Counts.BattingSide;
   const int batter = g.Counts.CurrentBatter;
   const int position = BatterLineupPosition();
@@ -142,7 +142,7 @@ void BatterCheck() {
 
 void GeneralCheck() {
   if (!GeneralCheckAllowed() || PitcherCheck()) return;
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   const bool fielderAtRisk =
       play.CollisionFlag || (play.HitPhraseFlag == 1 && RandomInt(5) == 1) || (play.FielderPosition > 1 && RandomInt(50) == 1);
   if (fielderAtRisk) {
@@ -157,11 +157,11 @@ void GeneralCheck() {
 void CheckInjuriesOnPlay() {
   if (!ChecksRun()) return;
   if (RandomInt(10) > 4) {
-    if (PhaseEndsEarly() || !QuietPlay() || Game().Step.ContinuationPhaseRan) return;
+    if (PhaseEndsEarly() || !QuietPlay() || game::Game().Step.ContinuationPhaseRan) return;
     if (!GeneralCheckSkipped()) {
-      constexpr std::array<ResultCode, 9> kNotInPlay = {
-          ResultCode::Ball,  ResultCode::Strike, ResultCode::Foul,       ResultCode::Steal,         ResultCode::Pickoff,
-          ResultCode::WildPitch, ResultCode::Balk, ResultCode::PassedBall, ResultCode::CatcherPickoff};
+      constexpr std::array<game::ResultCode, 9> kNotInPlay = {
+          game::ResultCode::Ball,  game::ResultCode::Strike, game::ResultCode::Foul,       game::ResultCode::Steal,         game::ResultCode::Pickoff,
+          game::ResultCode::WildPitch, game::ResultCode::Balk, game::ResultCode::PassedBall, game::ResultCode::CatcherPickoff};
       if (LineupIncomplete() || ResultIn(kNotInPlay)) return;
       GeneralCheck();
     }
@@ -170,8 +170,8 @@ void CheckInjuriesOnPlay() {
 }
 
 void RecoverHurtPlayers() {
-  GameState& g = Game();
-  if (g.Counts.Outs < 3 || g.Play.Continuation != ContinuationCode::None) return;
+  game::GameState& g = game::Game();
+  if (g.Counts.Outs < 3 || g.Play.Continuation != game::ContinuationCode::None) return;
   for (int side = 1; side <= 2; ++side) {
     for (int position = 1; position <= kDesignatedHitter; ++position) {
       const int slot = g.Counts.Fielders(side, position);
@@ -179,7 +179,7 @@ void RecoverHurtPlayers() {
       if (RandomInt(4) != 1) continue;
       g.Players.PlayingHurt(side, slot) = 0;
       const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
-      AddPlayLine({TrimmedText(p.FirstName.Raw()), " ", TrimmedText(p.LastName.Raw()), " has recovered from injury"});
+      game::AddPlayLine({game::TrimmedText(p.FirstName.Raw()), " ", game::TrimmedText(p.LastName.Raw()), " has recovered from injury"});
     }
   }
 }

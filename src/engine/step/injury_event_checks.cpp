@@ -3,11 +3,11 @@
 #include <array>
 #include <string_view>
 
-#include "engine/frame/play_people.h"
 #include "engine/injuries/injured_player.h"
 #include "engine/injuries/injury_announcements.h"
-#include "engine/state.h"
 #include "engine/step/injury_step_rules.h"
+#include "game/helpers/play_people.h"
+#include "game/state.h"
 #include "manager/bench_availability.h"
 #include "manager/state.h"
 #include "store/cursors.h"
@@ -60,10 +60,10 @@ struct EventCheck {
   Removal Taken;
 };
 
-const CurrentPlay& Play() { return Game().Play; }
-int Batting() { return Game().Counts.BattingSide; }
-int Fielding() { return Game().Counts.FieldingSide; }
-int FieldingSlotAt(int position) { return Game().Counts.Fielders(Fielding(), position); }
+const game::CurrentPlay& Play() { return game::Game().Play; }
+int Batting() { return game::Game().Counts.BattingSide; }
+int Fielding() { return game::Game().Counts.FieldingSide; }
+int FieldingSlotAt(int position) { return game::Game().Counts.Fielders(Fielding(), position); }
 bool Exempt(const Candidate& who) { return InjuryExempt(who.Side, who.Slot); }
 bool NoBench() { return manager::Bench().NoPinchHitterAvailable; }
 // He can be replaced at the position, or the draw lets him be hurt anyway
@@ -76,24 +76,24 @@ Candidate FielderCandidate(int slot, int position) {
   return {Fielding(), slot, position, FieldPositionOf(Fielding(), slot, 0)};
 }
 
-Candidate HitBatsman() { return {Batting(), Game().Counts.RunnerOnBase[1], BatterLineupPosition(), kBatterMark}; }
+Candidate HitBatsman() { return {Batting(), game::Game().Counts.RunnerOnBase[1], BatterLineupPosition(), kBatterMark}; }
 bool HitBatsmanFires(const Candidate& who) {
   const store::LeagueRulesRecord& rules = store::League().LeagueRules;
-  return (rules.OneGameInjuries == 1 || MultiGameInjuries()) && Game().Lists.InjuryEjectionNotes.Size() < 31 &&
-         Play().Result == ResultCode::HitByPitch && who.Slot != 0 && RandomInt(5) == 1;
+  return (rules.OneGameInjuries == 1 || MultiGameInjuries()) && game::Game().Lists.InjuryEjectionNotes.Size() < 31 &&
+         Play().Result == game::ResultCode::HitByPitch && who.Slot != 0 && RandomInt(5) == 1;
 }
 bool HitBatsmanPasses(const Candidate& who) {
   return who.Position != kDesignatedHitter && !NoBench() && RelieversLeft(who.Side) > 2 &&
          Replaceable(who.Position, 1) && !Exempt(who) && !Shrugs(who, 4);
 }
 
-Candidate BattedBatter() { return {Batting(), Game().Counts.CurrentBatter, BatterLineupPosition(), kBatterMark}; }
+Candidate BattedBatter() { return {Batting(), game::Game().Counts.CurrentBatter, BatterLineupPosition(), kBatterMark}; }
 bool BattedBatterFires(const Candidate& who) {
-  constexpr std::array<ResultCode, 6> kBattedBalls = {ResultCode::Single, ResultCode::Double, ResultCode::GroundBall,
-                                                      ResultCode::LineOut, ResultCode::Triple, ResultCode::FlyOut};
+  constexpr std::array<game::ResultCode, 6> kBattedBalls = {game::ResultCode::Single, game::ResultCode::Double, game::ResultCode::GroundBall,
+                                                      game::ResultCode::LineOut, game::ResultCode::Triple, game::ResultCode::FlyOut};
   if (RandomInt(250) != 1 || who.Slot == 0) return false;
-  const ResultCode r = Play().Result;
-  return std::ranges::find(kBattedBalls, r) != kBattedBalls.end() || (r == ResultCode::HomeRun && RandomInt(100) == 1);
+  const game::ResultCode r = Play().Result;
+  return std::ranges::find(kBattedBalls, r) != kBattedBalls.end() || (r == game::ResultCode::HomeRun && RandomInt(100) == 1);
 }
 bool BattedBatterPasses(const Candidate& who) {
   return who.Position < kDesignatedHitter && !NoBench() && RelieversLeft(who.Side) > 2 && !Exempt(who) &&
@@ -103,7 +103,7 @@ bool BattedBatterPasses(const Candidate& who) {
 Candidate PitcherOnMound() { return {Fielding(), FieldingSlotAt(kPitcher), kPitcher, kPitcher}; }
 bool PitcherFires(const Candidate& who) {
   if (who.Slot == 0) return false;
-  if (RandomInt(Game().PitchByPitchMode == 1 ? 2000 : 500) == 1) return true;
+  if (RandomInt(game::Game().PitchByPitchMode == 1 ? 2000 : 500) == 1) return true;
   return RandomInt(100) == 1 && Play().GrounderVariantFlag && RandomInt(2) == 1;
 }
 bool PitcherPasses(const Candidate& who) { return !Exempt(who) && RelieversLeft(who.Side) > 2 && !Shrugs(who, 3); }
@@ -112,7 +112,7 @@ bool DivePhrase() { return Play().HitPhraseFlag == 1; }
 Candidate DivingFielder() {
   const int position = Play().FielderPosition;
   const int diver = Play().DivingFielderSlot;
-  return FielderCandidate(diver != 0 ? diver : FielderSlot(position), position);
+  return FielderCandidate(diver != 0 ? diver : game::FielderSlot(position), position);
 }
 bool DivingFielderFires(const Candidate& who) {
   return DivePhrase() && Play().FielderPosition >= 3 && RandomInt(50) == 1 && who.Slot != 0;
@@ -131,7 +131,7 @@ Candidate WallCrash() {
   return FielderCandidate(slot, position >= 7 ? position : 7);
 }
 bool WallCrashFires(const Candidate& who) {
-  return Play().WallCatchChance == 1 && who.Slot != 0 && RandomInt(2) == 1 && Play().Result != ResultCode::HomeRun;
+  return Play().WallCatchChance == 1 && who.Slot != 0 && RandomInt(2) == 1 && Play().Result != game::ResultCode::HomeRun;
 }
 bool WallCrashPasses(const Candidate& who) { return !Exempt(who) && Replaceable(who.Position, 1) && !NoBench(); }
 
@@ -151,7 +151,7 @@ Candidate TaggingFielder() {
 bool TaggingFielderFires(const Candidate& who) { return who.Slot != 0 && RandomInt(80) == 1; }
 // Once the check has fired, the relay is the tagging fielder's position.
 bool TaggingFielderPasses(const Candidate& who) {
-  Game().Play.RelayPosition = who.Position;
+  game::Game().Play.RelayPosition = who.Position;
   return BenchCountAt(who.Position) != 0 && !NoBench() && !Shrugs(who, 4) && !Exempt(who);
 }
 
@@ -160,7 +160,7 @@ Candidate SlidingRunner() {
   return {Batting(), slot, FieldPositionOf(Batting(), slot, 9), kBatterMark + BaseOf(Batting(), slot)};
 }
 bool SlidingRunnerFires(const Candidate& who) {
-  return Game().Counts.BaseSituation == BaseState::Empty && who.Slot != 0 && RandomInt(20) == 1 &&
+  return game::Game().Counts.BaseSituation == game::BaseState::Empty && who.Slot != 0 && RandomInt(20) == 1 &&
          BatterLineupPosition() < kDesignatedHitter;
 }
 bool SlidingRunnerPasses(const Candidate& who) {
@@ -204,7 +204,7 @@ constexpr std::array<EventCheck, 9> kChecks = {{
 // The kind of a fielder's injury: `base`, then a collision, a dive or a
 // wall crash of the play, the last that applies.
 void SetFieldingKind(std::string_view base) {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   play.InjuryKind = base;
   if (play.CollisionFlag) play.InjuryKind = "Collision";
   if (DivePhrase()) play.InjuryKind = "Dive";
@@ -215,7 +215,7 @@ void SetKind(const EventCheck& check, std::string_view kind) {
   if (check.FieldingKinds) {
     SetFieldingKind(kind);
   } else if (!kind.empty()) {
-    Game().Play.InjuryKind = kind;
+    game::Game().Play.InjuryKind = kind;
   }
 }
 
@@ -223,7 +223,7 @@ void SetKind(const EventCheck& check, std::string_view kind) {
 bool FielderCheck(const EventCheck& check) { return check.ClipRule == Clip::PlayFielder || check.ClipRule == Clip::Candidate; }
 
 void Announce(const EventCheck& check, const Candidate& who) {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   play.InjuredNameText = LastNameOf(who.Side, who.Slot);
   if (FielderCheck(check)) play.FielderNameText = play.InjuredNameText.View();
   const int line = play.PlayLineCount + 1;
@@ -249,13 +249,13 @@ void Stay(const EventCheck& check) {
 
 // A hurt batter's spot waits for a pinch runner; he leaves the field.
 void TakeOutBatter(const Candidate& who, bool battedBall) {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   const int spot = c.BattingSpot[who.Side];
   if (battedBall) {
-    store::Sides().SidePlayers2(who.Side, who.Slot).InjuryType = store::ClampToByte(Game().Play.CurrentInjuryType);
+    store::Sides().SidePlayers2(who.Side, who.Slot).InjuryType = store::ClampToByte(game::Game().Play.CurrentInjuryType);
   }
-  if (spot < 1 || spot > kLineupSpots) return;
-  Game().Lineup.PinchRunnerSpot = spot;
+  if (spot < 1 || spot > game::kLineupSpots) return;
+  game::Game().Lineup.PinchRunnerSpot = spot;
   c.BattingOrder(who.Side, spot) = 0;
   if (who.Position < 1 || who.Position > 9) return;
   c.Fielders(who.Side, who.Position) = 0;
@@ -269,7 +269,7 @@ void TakeOut(const EventCheck& check, const Candidate& who) {
       TakeOutBatter(who, check.Taken == Removal::BattedBatter);
       return;
     case Removal::SlidingRunner:
-      Game().Lineup.PinchRunnerSpot = BattingSpotOf(who.Side, who.Slot);
+      game::Game().Lineup.PinchRunnerSpot = BattingSpotOf(who.Side, who.Slot);
       break;
     case Removal::Lineup:
       break;
@@ -294,7 +294,7 @@ int ClipOf(const EventCheck& check, const Candidate& who) {
 }
 
 void Leave(const EventCheck& check, const Candidate& who) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   SetInjuryBoxNote(who.Side, who.Slot);
   NoteOutForToday(who.Side, who.Slot);
   store::Sides().UsedInGame(who.Side, who.Slot) = 1;
@@ -307,12 +307,12 @@ void Leave(const EventCheck& check, const Candidate& who) {
 }
 
 bool MayFire() {
-  const GameState& g = Game();
-  return !g.Play.InjuryThisStep && g.Play.Continuation == ContinuationCode::None && g.Counts.Outs < 3;
+  const game::GameState& g = game::Game();
+  return !g.Play.InjuryThisStep && g.Play.Continuation == game::ContinuationCode::None && g.Counts.Outs < 3;
 }
 
 void Run(const EventCheck& check) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const Candidate who = check.Choose();
   if (!MayFire() || !check.Fires(who)) return;
   g.Play.InjuryThisStep = true;

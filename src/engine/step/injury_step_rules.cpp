@@ -3,26 +3,26 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/state.h"
 
 namespace zephra::engine {
 
 bool QuietPlay() {
-  constexpr std::array<ResultCode, 6> kPitchOnly = {ResultCode::Ball,           ResultCode::Strike,
-                                                    ResultCode::Foul,           ResultCode::CatcherPickoff,
-                                                    ResultCode::CatcherDinged, ResultCode::Pickoff};
-  const CurrentPlay& play = Game().Play;
-  const PitchStrategy strategy = play.Calls.Strategy;
-  return play.Continuation == ContinuationCode::None && !play.Calls.RunnersGoing &&
-         strategy != PitchStrategy::Pitchout && strategy != PitchStrategy::Pickoff &&
+  constexpr std::array<game::ResultCode, 6> kPitchOnly = {game::ResultCode::Ball,           game::ResultCode::Strike,
+                                                    game::ResultCode::Foul,           game::ResultCode::CatcherPickoff,
+                                                    game::ResultCode::CatcherDinged, game::ResultCode::Pickoff};
+  const game::CurrentPlay& play = game::Game().Play;
+  const game::PitchStrategy strategy = play.Calls.Strategy;
+  return play.Continuation == game::ContinuationCode::None && !play.Calls.RunnersGoing &&
+         strategy != game::PitchStrategy::Pitchout && strategy != game::PitchStrategy::Pickoff &&
          std::ranges::find(kPitchOnly, play.Result) == kPitchOnly.end() && !play.HitAndRunMissed;
 }
 
 int BatterLineupPosition() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int spot = c.BattingSpot[c.BattingSide];
-  return spot >= 1 && spot <= kLineupSpots ? c.BattingOrderPosition(c.BattingSide, spot) : 0;
+  return spot >= 1 && spot <= game::kLineupSpots ? c.BattingOrderPosition(c.BattingSide, spot) : 0;
 }
 
 int RelieversLeft(int side) {

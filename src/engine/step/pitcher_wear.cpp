@@ -1,14 +1,14 @@
 #include <algorithm>
 
-#include "engine/game/play_lines.h"
 #include "engine/injuries/injured_player.h"
 #include "engine/injuries/injury_announcements.h"
-#include "engine/injuries/injury_history.h"
-#include "engine/injuries/injury_days.h"
-#include "engine/state.h"
 #include "engine/step/in_game_injuries.h"
 #include "engine/step/injury_step_rules.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "manager/bench_availability.h"
+#include "postgame/injuries/injury_days.h"
+#include "postgame/injuries/injury_history.h"
 #include "store/cursors.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/formulas/side_injury_tables.h"
@@ -26,14 +26,14 @@ using store::RandomInt;
 constexpr int kPitcher = 1;
 
 bool WearChecksRun() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const store::LeagueRulesRecord& rules = store::League().LeagueRules;
   const bool injuriesOn = rules.OneGameInjuries == 1 || rules.MultiGameInjuries.bytes[0] != 'N';
   return QuietPlay() && injuriesOn && g.Counts.Outs < 3 && g.Counts.Fielders(g.Counts.FieldingSide, kPitcher) != 0;
 }
 
 // In pitch-by-pitch mode only one pitch in five is looked at.
-bool PitchLookedAt() { return Game().PitchByPitchMode == 0 || RandomInt(5) == 1; }
+bool PitchLookedAt() { return game::Game().PitchByPitchMode == 0 || RandomInt(5) == 1; }
 
 bool ReliefAvailable(int side) {
   store::Cursor().CurrentSide = side;
@@ -44,7 +44,7 @@ bool ReliefAvailable(int side) {
 // The pitcher leaves the mound and the batting order; the lineup repair
 // brings in another.
 void TakeOffMound(int side, int slot) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   store::Cursors& cursor = store::Cursor();
   cursor.CurrentSide = side;
   cursor.PlayerSlot = slot;
@@ -54,13 +54,13 @@ void TakeOffMound(int side, int slot) {
   store::Sides().UsedInGame(side, slot) = 1;
   g.Counts.Fielders(side, kPitcher) = 0;
   g.Records.ForcedPitchingChange = 1;
-  TakeOutOfLineup(side, slot, kLineupSpots);
+  TakeOutOfLineup(side, slot, game::kLineupSpots);
 }
 
 // A blister or a sore arm: out for today. False when it fired but the
 // bullpen is too thin, which ends both checks.
 bool CheckBlisterOrSoreArm(int side, int slot, int pitches, int estimate) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const float r = store::NextRandom();
   if (!(pitches > (0.6 + r) * estimate) || pitches <= RandomInt(20) + 20 || RandomInt(500) != 1 ||
       g.Play.InjuryThisStep || !PitchLookedAt()) {
@@ -73,14 +73,14 @@ bool CheckBlisterOrSoreArm(int side, int slot, int pitches, int estimate) {
   NoteOutForToday(side, slot);
   SetInjuryBoxNote(side, slot);
   g.Play.InjuryThisStep = true;
-  if (g.GameType != GameKind::Exhibition) WriteInjuryHistory();
+  if (g.GameType != game::GameKind::Exhibition) postgame::WriteInjuryHistory();
   return true;
 }
 
 // His return date on the injury calendar, within the season.
 void SetArmReturnDate(store::PlayerRecord& p, int days) {
-  const GameState& g = Game();
-  const CalendarDate back = DaysAfter(g.CurrentMonth, g.CurrentDay, days);
+  const game::GameState& g = game::Game();
+  const postgame::CalendarDate back = postgame::DaysAfter(g.CurrentMonth, g.CurrentDay, days);
   p.ReturnMonth = store::ClampToByte(std::min(back.Month, 12));
   p.ReturnDay = store::ClampToByte(store::RoundHalfEven(std::clamp(back.Day, 1.0, 30.0)));
 }
@@ -88,7 +88,7 @@ void SetArmReturnDate(store::PlayerRecord& p, int days) {
 // A sore elbow, shoulder or arm for several games; with a limit on injury
 // lengths, for today only.
 void CheckSoreArm(int side, int pitches, int estimate) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const int slot = g.Counts.Fielders(side, kPitcher);
   if (slot == 0 || g.Play.InjuryThisStep) return;
   const bool sore = RandomInt(10) == 1 || (RandomInt(5) == 1 && pitches > 100);
@@ -104,17 +104,17 @@ void CheckSoreArm(int side, int pitches, int estimate) {
   if (days <= 0) return;
   store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   SetArmReturnDate(p, days);
-  AddPlayLine({""});
+  game::AddPlayLine({""});
   NoteReturnDate(side, slot, " ", "(");
   SetInjuryBoxNote(side, slot);
-  if (g.GameType != GameKind::Exhibition) WriteInjuryHistory();
+  if (g.GameType != game::GameKind::Exhibition) postgame::WriteInjuryHistory();
 }
 
 }  // namespace
 
 void CheckPitcherWear() {
   if (!WearChecksRun()) return;
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const int side = g.Counts.FieldingSide;
   const int slot = g.Counts.Fielders(side, kPitcher);
   if (slot < 1 || slot > store::kRosterSlots) return;

@@ -1,6 +1,6 @@
 #include "engine/step/pitchers_used.h"
 
-#include "engine/state.h"
+#include "game/state.h"
 
 namespace zephra::engine {
 
@@ -11,7 +11,7 @@ constexpr int kMostPitchers = 30;
 }  // namespace
 
 void RegisterPitchersUsed() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   for (int side = 1; side <= 2; ++side) {
     const int pitcher = g.Counts.Fielders(side, 1);
     if (pitcher == 0) continue;

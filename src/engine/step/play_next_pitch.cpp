@@ -1,15 +1,12 @@
 #include "engine/step/play_next_pitch.h"
 
+#include "engine/turns/show_play_result.h"
+
 #include <algorithm>
 #include <array>
 
 #include "engine/bookkeeping/save_situation.h"
 #include "engine/credits/post_play_credits.h"
-#include "engine/game/inning_ordinal.h"
-#include "engine/game_view.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/saves/game_film.h"
-#include "engine/state.h"
 #include "engine/step/bullpen_warm_up.h"
 #include "engine/step/computer_decisions.h"
 #include "engine/step/count_after_pitch.h"
@@ -20,8 +17,6 @@
 #include "engine/step/in_game_injuries.h"
 #include "engine/step/next_batter.h"
 #include "engine/step/pitchers_used.h"
-#include "engine/turns/play_box.h"
-#include "engine/step/play_line_sink.h"
 #include "engine/step/play_notes.h"
 #include "engine/step/pre_pitch_lines.h"
 #include "engine/step/result_adjustments.h"
@@ -30,9 +25,16 @@
 #include "engine/step/scheduled_innings.h"
 #include "engine/step/steal_chances.h"
 #include "engine/step/substitutions.h"
+#include "engine/turns/play_box.h"
+#include "game/game_view.h"
+#include "game/helpers/matchup_players.h"
+#include "game/parts/inning_ordinal.h"
+#include "game/play_line_sink.h"
+#include "game/state.h"
 #include "manager/game_decisions.h"
 #include "manager/lineup_change.h"
 #include "narration/play_commentary.h"
+#include "postgame/saves/game_film.h"
 #include "store/cursors.h"
 #include "store/numbers.h"
 #include "store/random.h"
@@ -44,20 +46,20 @@ namespace {
 
 constexpr int kDesignatedHitter = 10;
 
-bool Computer(int side) { return Game().SideManagerType[side] == ManagerType::Computer; }
+bool Computer(int side) { return game::Game().SideManagerType[side] == game::ManagerType::Computer; }
 bool BothComputer() { return Computer(1) && Computer(2); }
-bool Zooming() { return !(Game().ZoomTarget == std::string_view("N")); }
-bool CallOnceUsed() { return Game().Step.ComputerCallOnce[1] || Game().Step.ComputerCallOnce[2]; }
+bool Zooming() { return !(game::Game().ZoomTarget == std::string_view("N")); }
+bool CallOnceUsed() { return game::Game().Step.ComputerCallOnce[1] || game::Game().Step.ComputerCallOnce[2]; }
 
 // Phase 4: what every step starts anew.
 void ResetStep() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  g.Play.Continuation = ContinuationCode::None;
-  const store::PlayerRecord* pitcher = PlayerAt(c.FieldingSide, c.Fielders(c.FieldingSide, 1));
-  g.Outcome.PitcherHand = pitcher != nullptr && Letter(pitcher->Throws) == 'L' ? 1 : 2;
-  const store::PlayerRecord* batter = PlayerAt(c.BattingSide, SpotBatter());
-  const char bats = batter != nullptr ? Letter(batter->Bats) : ' ';
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  g.Play.Continuation = game::ContinuationCode::None;
+  const store::PlayerRecord* pitcher = game::PlayerAt(c.FieldingSide, c.Fielders(c.FieldingSide, 1));
+  g.Outcome.PitcherHand = pitcher != nullptr && game::Letter(pitcher->Throws) == 'L' ? 1 : 2;
+  const store::PlayerRecord* batter = game::PlayerAt(c.BattingSide, game::SpotBatter());
+  const char bats = batter != nullptr ? game::Letter(batter->Bats) : ' ';
   g.Outcome.BatterHand = bats == 'L' ? 1 : bats == 'R' ? 2 : (g.Outcome.PitcherHand == 1 ? 2 : 1);
   g.Play.MarkedLineCount = 0;
   g.Play.MarkedLines = {};
@@ -70,9 +72,9 @@ void ResetStep() {
 // Phase 5: with the runners going on a full count and fewer than two outs,
 // one time in three the batter swings as on a hit-and-run.
 void FullCountHitAndRun() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  PitchCalls& k = g.Play.Calls;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::PitchCalls& k = g.Play.Calls;
   if (k.RunnersGoing && g.PitchByPitchMode == 1 && c.Balls == 3 && c.Strikes == 2 && c.Outs < 2 &&
       store::RandomInt(3) == 1) {
     k.HitAndRunOn = true;
@@ -81,8 +83,8 @@ void FullCountHitAndRun() {
 
 // Phase 8: at the game's very first step, the designated hitters' spots.
 void FindDesignatedHitterSpots() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (c.Inning != 1 || c.BattingSide != 1 || c.Outs != 0) return;
   for (int side = 1; side <= 2; ++side) {
     for (int spot = 1; spot <= 9; ++spot) {
@@ -93,19 +95,19 @@ void FindDesignatedHitterSpots() {
 
 // Phase 9.
 void SetBatterAndPitcher() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   g.Step.ErrorCodeText.Clear();
   c.CurrentPitcher = c.Fielders(c.FieldingSide, 1);
-  c.CurrentBatter = SpotBatter();
+  c.CurrentBatter = game::SpotBatter();
   if (g.PlayWithoutScreen) g.Players.ColdRelieverLevel = {};
 }
 
 // Phase 14.
 void NoteSituation() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  g.Step.InningOrdinal = InningOrdinal(c.Inning);
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  g.Step.InningOrdinal = game::InningOrdinal(c.Inning);
   for (int base = 1; base <= 3; ++base) g.Step.RunnersBeforePlay[base] = c.RunnerOnBase[base];
   const int lead = c.TeamRuns[1] - c.TeamRuns[2];
   g.Step.LeadingSideAtPlayStart = lead > 0 ? 1 : lead < 0 ? 2 : 0;
@@ -113,8 +115,8 @@ void NoteSituation() {
 
 // Phase 17.
 void SetPitcherBattingSpots() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   for (int side = 1; side <= 2; ++side) {
     for (int spot = 1; spot <= 9; ++spot) {
       if (c.BattingOrderPosition(side, spot) == 1) g.Lineup.DesignatedHitterSpot[side] = spot;
@@ -126,9 +128,9 @@ void SetPitcherBattingSpots() {
 // Phase 19: every step describes its own play; a runner scores at most
 // once a pitch.
 void StartPlayLines() {
-  GameState& g = Game();
-  HandPlayLinesToSink();
-  PlayLinesRestarted();
+  game::GameState& g = game::Game();
+  game::HandPlayLinesToSink();
+  game::PlayLinesRestarted();
   g.Play.PlayLineCount = 0;
   g.Play.PlayLines = {};
   g.Play.PlayEffectSounds = {};
@@ -139,7 +141,7 @@ void StartPlayLines() {
 // except while a quick zoom to a numbered point runs or a person handed
 // one call to the computer.
 void DecidePlayWithoutScreen() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   bool without = BothComputer() && store::Setup().ComputerGameMode == 0;
   if (store::Val(g.ZoomTarget.View()) > 0 || CallOnceUsed()) without = false;
   g.PlayWithoutScreen = without;
@@ -147,9 +149,9 @@ void DecidePlayWithoutScreen() {
 
 // Phase 21.
 void SetSituationFlags() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  PlateAppearanceSituation& pa = g.PlateAppearance;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::PlateAppearanceSituation& pa = g.PlateAppearance;
   const bool scoringPosition = c.RunnerOnBase[2] != 0 || c.RunnerOnBase[3] != 0;
   pa.ScoringPositionFlag = scoringPosition;
   pa.TwoOutRispFlag = pa.TwoOutScoringPositionFlag = scoringPosition && c.Outs == 2;
@@ -158,7 +160,7 @@ void SetSituationFlags() {
 
 // Phase 23.
 void SettleCalls() {
-  PitchCalls& k = Game().Play.Calls;
+  game::PitchCalls& k = game::Game().Play.Calls;
   if (k.IntentionalWalkOn) k.BuntOn = k.RunnersGoing = false;
   if (k.BuntOn && !k.SqueezeOn) {
     k.RunnersGoing = false;
@@ -168,8 +170,8 @@ void SettleCalls() {
 
 // Phase 24.
 void MarkGameUnderWay() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const bool runnerOn = c.RunnerOnBase[1] != 0 || c.RunnerOnBase[2] != 0 || c.RunnerOnBase[3] != 0;
   if (runnerOn || c.Inning > 1 || c.Balls > 0 || c.Strikes > 0 || c.Outs > 0 || c.BattingSide == 2 ||
       c.TeamRuns[c.BattingSide] > 0) {
@@ -179,9 +181,9 @@ void MarkGameUnderWay() {
 
 // Phase 25.
 void DefenceCall() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  if (Computer(c.FieldingSide) && BasesFromRunners(c) != BaseState::Empty) {
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  if (Computer(c.FieldingSide) && game::BasesFromRunners(c) != game::BaseState::Empty) {
     store::Cursor().CurrentSide = c.FieldingSide;
     manager::ChoosePitchoutOrPickoff();
   }
@@ -190,17 +192,17 @@ void DefenceCall() {
 
 // Phase 29: results that end a plate appearance count a batter faced.
 void CountBatterFaced() {
-  constexpr std::array<ResultCode, 22> kNoBatter = {
-      ResultCode::None,         ResultCode::Steal,          ResultCode::Foul,      ResultCode::FoulError,
-      ResultCode::WildPitch,    ResultCode::PassedBall,     ResultCode::Balk,      ResultCode::Pickoff,
-      ResultCode::BallWildPitch, ResultCode::BallPassedBall,
-      ResultCode::Pitchout,     ResultCode::Time,           ResultCode::Ball,      ResultCode::Strike,
-      ResultCode::RainDelay,    ResultCode::MiscDelay,      ResultCode::Hidden,    ResultCode::HiddenFailed,
-      ResultCode::CatcherPickoff, ResultCode::RainedOut,    ResultCode::CatcherDinged, ResultCode::GameNotStarted};
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  constexpr std::array<game::ResultCode, 22> kNoBatter = {
+      game::ResultCode::None,         game::ResultCode::Steal,          game::ResultCode::Foul,      game::ResultCode::FoulError,
+      game::ResultCode::WildPitch,    game::ResultCode::PassedBall,     game::ResultCode::Balk,      game::ResultCode::Pickoff,
+      game::ResultCode::BallWildPitch, game::ResultCode::BallPassedBall,
+      game::ResultCode::Pitchout,     game::ResultCode::Time,           game::ResultCode::Ball,      game::ResultCode::Strike,
+      game::ResultCode::RainDelay,    game::ResultCode::MiscDelay,      game::ResultCode::Hidden,    game::ResultCode::HiddenFailed,
+      game::ResultCode::CatcherPickoff, game::ResultCode::RainedOut,    game::ResultCode::CatcherDinged, game::ResultCode::GameNotStarted};
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (std::ranges::find(kNoBatter, g.Play.Result) != kNoBatter.end()) return;
-  store::PlayerRecord* pitcher = PlayerAt(c.FieldingSide, c.CurrentPitcher);
+  store::PlayerRecord* pitcher = game::PlayerAt(c.FieldingSide, c.CurrentPitcher);
   if (pitcher == nullptr) return;
   if (g.PlayoffGame) {
     ++store::Sides().SidePlayoffStats(c.FieldingSide, c.CurrentPitcher).PlayoffPitching.BF;
@@ -213,38 +215,38 @@ void CountBatterFaced() {
 // Phase 35: the play is shown on screen unless the computer plays both
 // sides without being watched.
 void ShowPlay() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const bool shown = BothComputer()
                          ? Zooming() || store::Setup().ComputerGameMode == 1 || CallOnceUsed()
                          : !g.PlayWithoutScreen;
-  if (shown) narration::ShowPlayResult();
+  if (shown) engine::ShowPlayResult();
 }
 
 // Phase 36.
 void MarkManualEntry() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (!g.Manual.ManualEntryOn) return;
   constexpr std::string_view kMark = "[ME] ";
-  PlayLine& first = g.Play.PlayLines[1];
-  first = PlayLine(kMark) += first.View();
-  g.Scoring.PlayDescription = FixedLine<120>(kMark) += g.Scoring.PlayDescription.View();
+  game::PlayLine& first = g.Play.PlayLines[1];
+  first = game::PlayLine(kMark) += first.View();
+  g.Scoring.PlayDescription = game::FixedLine<120>(kMark) += g.Scoring.PlayDescription.View();
   const int entry = g.Play.PitchLogCount;
-  if (entry >= 1 && entry <= kPitchLogCapacity) g.Play.PitchLog[entry].Description = g.Scoring.PlayDescription.View();
+  if (entry >= 1 && entry <= game::kPitchLogCapacity) g.Play.PitchLog[entry].Description = g.Scoring.PlayDescription.View();
 }
 
 // Phase 38.
 void ReturnComputerCalls() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   PrepareReplayReview();
   for (int side = 1; side <= 2; ++side) {
-    if (g.Step.ComputerCallOnce[side]) g.SideManagerType[side] = ManagerType::Human;
+    if (g.Step.ComputerCallOnce[side]) g.SideManagerType[side] = game::ManagerType::Human;
     g.Step.ComputerCallOnce[side] = false;
   }
   g.Play.PreviousResult = g.Play.Result;
 }
 
 bool DefenceAlignedByComputer() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const int side = g.Counts.FieldingSide;
   const bool bothDefenses = store::Setup().ComputerManagesBothDefenses != 0 && !g.IsInternetHost &&
                             !g.IsInternetClient && g.LocalInternetSide == 0;
@@ -253,13 +255,13 @@ bool DefenceAlignedByComputer() {
 
 void AlignDefence() {
   if (!DefenceAlignedByComputer()) return;
-  store::Cursor().CurrentSide = Game().Counts.FieldingSide;
+  store::Cursor().CurrentSide = game::Game().Counts.FieldingSide;
   manager::SetDefensiveAlignment();
 }
 
 // Phase 44.6.
 void ConsiderRelief() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (!g.PlayWithoutScreen) return;
   store::Cursor().CurrentSide = g.Counts.FieldingSide;
   if (manager::CheckReliefNeeded()) manager::ManagePitchingChange();
@@ -268,24 +270,24 @@ void ConsiderRelief() {
 // Phase 44.16: returns true when a pinch hitter was sent up and the play
 // box took over.
 bool ConsiderPinchHitter() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (!g.PlayWithoutScreen) return false;
   store::Cursor().CurrentSide = g.Counts.BattingSide;
   if (!manager::CheckPinchHitNeeded()) return false;
   const int logged = g.Play.PitchLogCount;
   manager::ManagePinchHitting();
   if (g.Play.PitchLogCount == logged) return false;
-  g.Step.Calling = CallingSide::Defense;
+  g.Step.Calling = game::CallingSide::Defense;
   SetPlayBox();
   return true;
 }
 
-bool BullpenMovesAfter(ResultCode r) {
-  constexpr std::array<ResultCode, 13> kPitchOnly = {
-      ResultCode::Pitchout,     ResultCode::Ball,   ResultCode::Pickoff,        ResultCode::Foul,
-      ResultCode::Strike,       ResultCode::Hidden, ResultCode::HiddenFailed,   ResultCode::CatcherPickoff,
-      ResultCode::Steal,        ResultCode::WildPitch, ResultCode::PassedBall, ResultCode::Balk,
-      ResultCode::CatcherDinged};
+bool BullpenMovesAfter(game::ResultCode r) {
+  constexpr std::array<game::ResultCode, 13> kPitchOnly = {
+      game::ResultCode::Pitchout,     game::ResultCode::Ball,   game::ResultCode::Pickoff,        game::ResultCode::Foul,
+      game::ResultCode::Strike,       game::ResultCode::Hidden, game::ResultCode::HiddenFailed,   game::ResultCode::CatcherPickoff,
+      game::ResultCode::Steal,        game::ResultCode::WildPitch, game::ResultCode::PassedBall, game::ResultCode::Balk,
+      game::ResultCode::CatcherDinged};
   return std::ranges::find(kPitchOnly, r) == kPitchOnly.end();
 }
 
@@ -294,14 +296,14 @@ bool AnySideHuman() { return !Computer(1) || !Computer(2); }
 // Phase 44 up to the handover: the state of the next pitch. True when the
 // play box is to prepare the next call.
 bool MoveToNextPitch() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  PitchCalls& k = g.Play.Calls;
-  if (k.PickoffAttempt) g.Play.Result = ResultCode::Pickoff;
-  if (g.PitchByPitchMode == 1 && g.Play.Result != ResultCode::Steal) c.PickoffThrowCount = 0;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  game::PitchCalls& k = g.Play.Calls;
+  if (k.PickoffAttempt) g.Play.Result = game::ResultCode::Pickoff;
+  if (g.PitchByPitchMode == 1 && g.Play.Result != game::ResultCode::Steal) c.PickoffThrowCount = 0;
   AdvanceToNextBatter();
   AlignDefence();
-  if (!g.PlayWithoutScreen && k.FirstBaseHoldMode != FirstBaseHold::None) CurrentGameView().ShowFirstBaseHold(k.FirstBaseHoldMode);
+  if (!g.PlayWithoutScreen && k.FirstBaseHoldMode != game::FirstBaseHold::None) game::CurrentGameView().ShowFirstBaseHold(k.FirstBaseHoldMode);
   g.Step.HalfInningSwitched = false;
   g.Step.ExtraInningStarted = false;
   StopZoomAtScoringChance();
@@ -312,7 +314,7 @@ bool MoveToNextPitch() {
   k.RunnerGoing = {};
   k.DelayedSteal = false;
   k.TakePitchOn = 0;
-  c.BaseSituation = BasesFromRunners(c);
+  c.BaseSituation = game::BasesFromRunners(c);
   ConsiderRelief();
   RegisterPitchersUsed();
   g.PlateAppearance.TwoOutRispFlag = g.PlateAppearance.ScoringPositionFlag = false;
@@ -321,7 +323,7 @@ bool MoveToNextPitch() {
   g.Step.DecidingSide = 0;
   if (BothComputer() && g.GameUnderWay) ApplyPendingSubstitutions();
   CalcStealChances();
-  if (g.Step.Calling == CallingSide::Defense) UpdateLeagueTicker();
+  if (g.Step.Calling == game::CallingSide::Defense) UpdateLeagueTicker();
   return !g.PlayWithoutScreen && (AnySideHuman() || store::Setup().ComputerGameMode != 1);
 }
 
@@ -330,8 +332,8 @@ bool MoveToNextPitch() {
 // Phase 44 after the handover. The play box may have played further steps
 // meanwhile: this acts on the state they left, and not on a finished game.
 void FinishStep() {
-  GameState& g = Game();
-  PitchCalls& k = g.Play.Calls;
+  game::GameState& g = game::Game();
+  game::PitchCalls& k = g.Play.Calls;
   if (g.IsInternetHost) SendPlayToPeer();
   if (g.GameOver) return;
   MakeComputerSubstitutions();
@@ -340,10 +342,10 @@ void FinishStep() {
   ConsiderPinchRunner();
   if (!g.PlayWithoutScreen && BullpenMovesAfter(g.Play.Result)) ProgressBullpenWarmUp(false);
   RegisterPitchersUsed();
-  if (!g.PlayWithoutScreen) CurrentGameView().RefreshGameScreen();
+  if (!g.PlayWithoutScreen) game::CurrentGameView().RefreshGameScreen();
   CheckSaveSituation();
   if (!g.PlayWithoutScreen) CaptionAlignmentButtons();
-  k.Strategy = PitchStrategy::Normal;
+  k.Strategy = game::PitchStrategy::Normal;
   k.PickoffAttempt = false;
   if (!g.PlayWithoutScreen && AnySideHuman()) AutoSaveAfterPlay();
   AlignDefence();
@@ -361,21 +363,21 @@ namespace {
 void FinishGame() {
   NoteBatterLeftOnFirst();
   SetLeftOnBaseAtGameEnd();
-  HandPlayLinesToSink();
+  game::HandPlayLinesToSink();
   UpdateLivePlayList();
 }
 
 }  // namespace
 
 StepEnd PlayStepUntilHandover() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (!g.GameInProgress) return StepEnd::Finished;
   FixScheduledInnings();
   ApplyExhibitionWinRule();
   ResetStep();
   FullCountHitAndRun();
-  if (Zooming() && !g.PlayWithoutScreen) CurrentGameView().HidePitchSpeed();
-  SetFilmPageHeading();
+  if (Zooming() && !g.PlayWithoutScreen) game::CurrentGameView().HidePitchSpeed();
+  postgame::SetFilmPageHeading();
   FindDesignatedHitterSpots();
   SetBatterAndPitcher();
   DrawHomeRunDistance();

@@ -7,15 +7,15 @@
 #include "engine/events/pitch_resolvers.h"
 #include "engine/events/rain_delays.h"
 #include "engine/events/time_called.h"
-#include "engine/game/number_text.h"
-#include "engine/game/play_lines.h"
 #include "engine/grounders/grounder_resolvers.h"
 #include "engine/hits/hit_resolvers.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/outs/out_resolvers.h"
 #include "engine/services.h"
-#include "engine/state.h"
 #include "engine/steals/pickoff_resolvers.h"
+#include "game/helpers/matchup_players.h"
+#include "game/parts/number_text.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/play_commentary.h"
 #include "narration/state.h"
 #include "store/league/league_tables.h"
@@ -52,11 +52,11 @@ void PlayBuntSingle() {
   };
   constexpr std::array<Fielding, 10> kFielders = {{{1, 1}, {2, 2}, {3, 30}, {3, 30}, {3, 30}, {3, 30}, {5, 50},
                                                    {5, 50}, {5, 50}, {5, 50}}};
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const Fielding f = kFielders[static_cast<std::size_t>(store::RandomInt(10) - 1)];
   play.FielderPosition = f.Position;
   play.HitLocation = f.Location;
-  play.Result = ResultCode::Single;
+  play.Result = game::ResultCode::Single;
   if (store::RandomInt(20) == 1) {
     ResolveBuntPopUp();
     return;
@@ -75,24 +75,24 @@ void PlayGoodBunt(BuntPlay kind) {
 
 // A missed squeeze may hang the runner from third.
 void PlayBadBunt() {
-  GameState& g = Game();
-  PitchCalls& k = g.Play.Calls;
+  game::GameState& g = game::Game();
+  game::PitchCalls& k = g.Play.Calls;
   BuntPlay kind = BuntPlay::GroundBall;
   if (g.Play.FielderPosition == 0) g.Play.FielderPosition = 1;
   if (DrawBuntError()) kind = BuntPlay::BuntError;
   if (k.SqueezeOn && g.Counts.Strikes < 2) {
-    const store::PlayerRecord* batter = PlayerAt(g.Counts.BattingSide, g.Counts.CurrentBatter);
+    const store::PlayerRecord* batter = game::PlayerAt(g.Counts.BattingSide, g.Counts.CurrentBatter);
     const int rating = batter != nullptr ? batter->BuntSac : 0;
     const bool quick = store::RandomInt(5) == 1;
     const bool poor = store::RandomInt(9) >= rating - 100;
     const bool missed = quick || (poor && store::RandomInt(2) == 1);
-    const bool hung = missed && k.Squeeze != SqueezeKind::Safety &&
-                      (k.Squeeze == SqueezeKind::Suicide || store::RandomInt(10) == 1);
+    const bool hung = missed && k.Squeeze != game::SqueezeKind::Safety &&
+                      (k.Squeeze == game::SqueezeKind::Suicide || store::RandomInt(10) == 1);
     if (hung) {
       k.RunnersGoing = true;
       k.RunnerGoing[3] = true;
       kind = BuntPlay::Steal;
-      g.Play.Result = ResultCode::Steal;
+      g.Play.Result = game::ResultCode::Steal;
     }
   }
   PlayBunt(kind);
@@ -100,59 +100,59 @@ void PlayBadBunt() {
 
 // With a play entered by hand, each runner's steal is told as entered.
 void DescribeEnteredSteals() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const std::string_view entry = g.Manual.ManualEntryResult.View();
   const bool stole = entry.starts_with("SB");
   if (!stole && !entry.starts_with("CS")) return;
   for (int base = 3; base >= 1; --base) {
-    const store::PlayerRecord* runner = RunnerAt(base);
+    const store::PlayerRecord* runner = game::RunnerAt(base);
     if (!g.Play.Calls.RunnerGoing[base] || runner == nullptr) continue;
     const std::string_view target = base == 3 ? std::string_view("home") : narration::Names().OrdinalTexts[base + 1];
-    PlayLine line(TrimmedText(runner->LastName.Raw()));
+    game::PlayLine line(game::TrimmedText(runner->LastName.Raw()));
     line += stole ? " stole " : " caught stealing ";
     line += target;
-    if (stole && g.GameType != GameKind::Exhibition && !g.PlayoffGame) {
+    if (stole && g.GameType != game::GameKind::Exhibition && !g.PlayoffGame) {
       line += "(";
-      line += NumberText(runner->BattingExtra[2].SB).View();
+      line += game::NumberText(runner->BattingExtra[2].SB).View();
       line += ")";
     }
     g.Play.PlayLineCount = 0;
-    AddPlayLine({line.View()});
+    game::AddPlayLine({line.View()});
   }
 }
 
 void PlaySteal() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   ResolveStealAttempt();
   if (g.Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0) DescribeEnteredSteals();
 }
 
 void PlayPickoff() {
-  StepState& s = Game().Step;
-  Game().Play.Calls.Strategy = PitchStrategy::Pickoff;
+  game::StepState& s = game::Game().Step;
+  game::Game().Play.Calls.Strategy = game::PitchStrategy::Pickoff;
   ++s.PickoffsThisInning;
   ++s.PickoffsThisBatter;
   ResolvePickoffAttempt();
 }
 
 void PlayPitchout() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  PitchCalls& k = g.Play.Calls;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  game::PitchCalls& k = g.Play.Calls;
   ++g.Step.PitchoutsThisInning;
   ++g.Step.PitchoutsThisBatter;
   if (k.SqueezeOn) {
     k.RunnerGoing[3] = true;
-    if (BasesFromRunners(c) == BaseState::Loaded) k.RunnerGoing[2] = k.RunnerGoing[1] = true;
+    if (game::BasesFromRunners(c) == game::BaseState::Loaded) k.RunnerGoing[2] = k.RunnerGoing[1] = true;
     k.RunnersGoing = true;
   }
   if (k.RunnerGoing[1] || k.RunnerGoing[2] || k.RunnerGoing[3]) {
     ResolveStealAttempt();
     return;
   }
-  CurrentPlay& play = g.Play;
+  game::CurrentPlay& play = g.Play;
   const bool logged = play.PitchLogCount >= 1 && play.PitchLog[play.PitchLogCount].BatterSlot == c.CurrentBatter;
-  if (!logged && play.PitchLogCount < kPitchLogCapacity) {
+  if (!logged && play.PitchLogCount < game::kPitchLogCapacity) {
     ++play.PitchLogCount;
     RecordPitchLog();
   }
@@ -162,9 +162,9 @@ void PlayPitchout() {
 
 // A foul bunt with two strikes is strike three.
 void PlayFoul() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (g.Play.Calls.BuntOn && g.Counts.Strikes + 1 == g.Counts.StrikesForStrikeout) {
-    g.Play.Result = ResultCode::Strikeout;
+    g.Play.Result = game::ResultCode::Strikeout;
     ResolveStrikeout();
     return;
   }
@@ -174,8 +174,8 @@ void PlayFoul() {
 // Runners on first and second with nobody out: one grounder in 30000 is a
 // triple play.
 void PlayGroundBall() {
-  const GameCounts& c = Game().Counts;
-  if (c.Outs == 0 && c.BaseSituation == BaseState::FirstSecond && store::RandomInt(30000) == 1) {
+  const game::GameCounts& c = game::Game().Counts;
+  if (c.Outs == 0 && c.BaseSituation == game::BaseState::FirstSecond && store::RandomInt(30000) == 1) {
     ResolveGroundBallTriplePlay();
     return;
   }
@@ -184,74 +184,74 @@ void PlayGroundBall() {
 
 void PlayRainOut() {
   ResolveRainout();
-  Game().GameOver = true;
+  game::Game().GameOver = true;
 }
 
 struct Dispatch {
-  ResultCode Code;
+  game::ResultCode Code;
   Resolver Resolve;
 };
 
 // Each result and its resolver; a good bunt goes by its kind. A result
 // without an entry plays nothing.
 constexpr Dispatch kDispatch[] = {
-    {ResultCode::Strike, &ResolveStrike},
-    {ResultCode::Ball, &ResolveBall},
-    {ResultCode::RainDelay, &ResolveRainDelay},
-    {ResultCode::RainedOut, &PlayRainOut},
-    {ResultCode::MiscDelay, &ResolveMiscDelay},
-    {ResultCode::Time, &ResolveTimeCalled},
-    {ResultCode::BadBunt, &PlayBadBunt},
-    {ResultCode::Steal, &PlaySteal},
-    {ResultCode::Pickoff, &PlayPickoff},
-    {ResultCode::Pitchout, &PlayPitchout},
-    {ResultCode::CatcherPickoff, &ResolveCatcherPickoff},
-    {ResultCode::HomeRun, &ResolveHomeRun},
-    {ResultCode::Single, &ResolveSingle},
-    {ResultCode::Double, &ResolveDouble},
-    {ResultCode::Triple, &ResolveTriple},
-    {ResultCode::OddBasesEmptyHit, &ResolveOddHitBasesEmpty},
-    {ResultCode::OddBasesEmptyOut, &ResolveOddOutBasesEmpty},
-    {ResultCode::OddBasesEmptyExtra, &ResolveOddExtraBaseHit},
-    {ResultCode::WackyEmptySingleOrGroundBall, &ResolveWackyPlay},
-    {ResultCode::Walk, &ResolveWalk},
-    {ResultCode::IntentionalWalk, &ResolveIntentionalWalk},
-    {ResultCode::Strikeout, &ResolveStrikeout},
-    {ResultCode::GroundBall, &PlayGroundBall},
-    {ResultCode::FlyOut, &ResolveFlyOut},
-    {ResultCode::FlyOutError, &ResolveFlyBallError},
-    {ResultCode::GroundBallError, &ResolveGroundBallError},
-    {ResultCode::BangBang, &ResolveBangPlay},
-    {ResultCode::LineOut, &ResolveLineOut},
-    {ResultCode::PopOut, &ResolvePopOut},
-    {ResultCode::PopOutError, &ResolvePopUpError},
-    {ResultCode::Foul, &PlayFoul},
-    {ResultCode::FoulError, &ResolveDroppedFoul},
-    {ResultCode::InfieldChance, &ResolveInfieldChance},
-    {ResultCode::OutfieldChance, &ResolveOutfieldChance},
-    {ResultCode::RundownGroundBall, &ResolveRundown},
-    {ResultCode::HitRunner, &ResolveBallHitsRunner},
-    {ResultCode::StrikeoutError, &ResolveDroppedThirdStrike},
-    {ResultCode::StrikeoutErrorSecond, &ResolveDroppedThirdStrikeError},
-    {ResultCode::HitByPitch, &ResolveHitByPitch},
-    {ResultCode::CatcherInterference, &ResolveCatcherInterference},
-    {ResultCode::CatcherDinged, &ResolveFoulOffMask},
-    {ResultCode::Hidden, &ResolveHiddenBallTrick},
-    {ResultCode::HiddenFailed, &ResolveHiddenBallTrickFailed},
-    {ResultCode::WildPitch, &ResolveWildPitchPassedBall},
-    {ResultCode::PassedBall, &ResolveWildPitchPassedBall},
-    {ResultCode::Balk, &ResolveWildPitchPassedBall},
-    {ResultCode::BallWildPitch, &ResolveWildPitchPassedBall},
-    {ResultCode::BallPassedBall, &ResolveWildPitchPassedBall},
+    {game::ResultCode::Strike, &ResolveStrike},
+    {game::ResultCode::Ball, &ResolveBall},
+    {game::ResultCode::RainDelay, &ResolveRainDelay},
+    {game::ResultCode::RainedOut, &PlayRainOut},
+    {game::ResultCode::MiscDelay, &ResolveMiscDelay},
+    {game::ResultCode::Time, &ResolveTimeCalled},
+    {game::ResultCode::BadBunt, &PlayBadBunt},
+    {game::ResultCode::Steal, &PlaySteal},
+    {game::ResultCode::Pickoff, &PlayPickoff},
+    {game::ResultCode::Pitchout, &PlayPitchout},
+    {game::ResultCode::CatcherPickoff, &ResolveCatcherPickoff},
+    {game::ResultCode::HomeRun, &ResolveHomeRun},
+    {game::ResultCode::Single, &ResolveSingle},
+    {game::ResultCode::Double, &ResolveDouble},
+    {game::ResultCode::Triple, &ResolveTriple},
+    {game::ResultCode::OddBasesEmptyHit, &ResolveOddHitBasesEmpty},
+    {game::ResultCode::OddBasesEmptyOut, &ResolveOddOutBasesEmpty},
+    {game::ResultCode::OddBasesEmptyExtra, &ResolveOddExtraBaseHit},
+    {game::ResultCode::WackyEmptySingleOrGroundBall, &ResolveWackyPlay},
+    {game::ResultCode::Walk, &ResolveWalk},
+    {game::ResultCode::IntentionalWalk, &ResolveIntentionalWalk},
+    {game::ResultCode::Strikeout, &ResolveStrikeout},
+    {game::ResultCode::GroundBall, &PlayGroundBall},
+    {game::ResultCode::FlyOut, &ResolveFlyOut},
+    {game::ResultCode::FlyOutError, &ResolveFlyBallError},
+    {game::ResultCode::GroundBallError, &ResolveGroundBallError},
+    {game::ResultCode::BangBang, &ResolveBangPlay},
+    {game::ResultCode::LineOut, &ResolveLineOut},
+    {game::ResultCode::PopOut, &ResolvePopOut},
+    {game::ResultCode::PopOutError, &ResolvePopUpError},
+    {game::ResultCode::Foul, &PlayFoul},
+    {game::ResultCode::FoulError, &ResolveDroppedFoul},
+    {game::ResultCode::InfieldChance, &ResolveInfieldChance},
+    {game::ResultCode::OutfieldChance, &ResolveOutfieldChance},
+    {game::ResultCode::RundownGroundBall, &ResolveRundown},
+    {game::ResultCode::HitRunner, &ResolveBallHitsRunner},
+    {game::ResultCode::StrikeoutError, &ResolveDroppedThirdStrike},
+    {game::ResultCode::StrikeoutErrorSecond, &ResolveDroppedThirdStrikeError},
+    {game::ResultCode::HitByPitch, &ResolveHitByPitch},
+    {game::ResultCode::CatcherInterference, &ResolveCatcherInterference},
+    {game::ResultCode::CatcherDinged, &ResolveFoulOffMask},
+    {game::ResultCode::Hidden, &ResolveHiddenBallTrick},
+    {game::ResultCode::HiddenFailed, &ResolveHiddenBallTrickFailed},
+    {game::ResultCode::WildPitch, &ResolveWildPitchPassedBall},
+    {game::ResultCode::PassedBall, &ResolveWildPitchPassedBall},
+    {game::ResultCode::Balk, &ResolveWildPitchPassedBall},
+    {game::ResultCode::BallWildPitch, &ResolveWildPitchPassedBall},
+    {game::ResultCode::BallPassedBall, &ResolveWildPitchPassedBall},
 };
 
 }  // namespace
 
 void DispatchResult(BuntPlay goodBunt) {
-  ResultCode& dispatched = Game().Step.DispatchedResult;
-  const ResultCode code = Game().Play.Result;
-  dispatched = ResultCode::None;
-  if (code == ResultCode::GoodBunt) {
+  game::ResultCode& dispatched = game::Game().Step.DispatchedResult;
+  const game::ResultCode code = game::Game().Play.Result;
+  dispatched = game::ResultCode::None;
+  if (code == game::ResultCode::GoodBunt) {
     dispatched = code;
     PlayGoodBunt(goodBunt);
     return;

@@ -1,6 +1,6 @@
 #include "engine/step/scheduled_innings.h"
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/league/league_tables.h"
 #include "store/sides.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 // Another entry of today between the same two teams, played later in the day.
 bool LaterGameToday(int entry) {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const store::LeagueTables& league = store::League();
   const int visitors = store::Sides().SideTeam[1];
   const int home = store::Sides().SideTeam[2];
@@ -27,8 +27,8 @@ bool LaterGameToday(int entry) {
 }  // namespace
 
 void FixScheduledInnings() {
-  GameState& g = Game();
-  GameRules& rules = g.Rules;
+  game::GameState& g = game::Game();
+  game::GameRules& rules = g.Rules;
   if (rules.InningsFixed) return;
   const store::LeagueTables& league = store::League();
   g.Counts.ScheduledInnings = league.LeagueRules.RulesInnings;

@@ -2,12 +2,12 @@
 
 #include <string_view>
 
-#include "engine/game/game_start_snapshot.h"
 #include "engine/decisions/late_defence.h"
-#include "engine/game_view.h"
-#include "engine/state.h"
 #include "engine/step/field_repair.h"
 #include "engine/turns/play_box_contents.h"
+#include "game/game_view.h"
+#include "game/parts/game_start_snapshot.h"
+#include "game/state.h"
 #include "manager/game_decisions.h"
 #include "store/cursors.h"
 #include "store/league/league_teams.h"
@@ -19,8 +19,8 @@ namespace zephra::engine {
 
 namespace {
 
-bool Computer(ManagerType type) { return type == ManagerType::Computer; }
-bool Zooming() { return !(Game().ZoomTarget == std::string_view("N")); }
+bool Computer(game::ManagerType type) { return type == game::ManagerType::Computer; }
+bool Zooming() { return !(game::Game().ZoomTarget == std::string_view("N")); }
 bool HumanSubsOnly() { return store::Setup().HumanSubsOnly != 0; }
 
 void WorkOn(int side) {
@@ -37,34 +37,34 @@ bool TendencyAllows(int tendency, int inning) {
 }
 
 void ConsiderLateDefence() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int fielding = c.FieldingSide;
   const int batting = c.BattingSide;
   const bool considered =
-      g.SideManagerType[batting] == ManagerType::Human &&
-      (Zooming() || g.PlayWithoutScreen || (g.SideManagerType[fielding] != ManagerType::Human && !HumanSubsOnly()));
+      g.SideManagerType[batting] == game::ManagerType::Human &&
+      (Zooming() || g.PlayWithoutScreen || (g.SideManagerType[fielding] != game::ManagerType::Human && !HumanSubsOnly()));
   if (!considered) return;
   if (!FielderWorthReplacing(fielding)) return;
   const int tendency = store::Managers(store::Sides().SideTeam[fielding]).Tendencies[17];
   const int lead = c.TeamRuns[fielding] - c.TeamRuns[batting];
-  const bool inningStart = c.Outs == 0 && c.BaseSituation == BaseState::Empty &&
-                           c.InningRuns(batting, LineScoreColumn(c.Inning)) == 0;
+  const bool inningStart = c.Outs == 0 && c.BaseSituation == game::BaseState::Empty &&
+                           c.InningRuns(batting, game::LineScoreColumn(c.Inning)) == 0;
   if (TendencyAllows(tendency, c.Inning) && lead >= 1 && lead <= 4 && inningStart) manager::ManageDefensiveReplacements();
 }
 
 }  // namespace
 
 TurnEnd DefenceTurn() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  if (!g.PlayWithoutScreen) CurrentGameView().ShowDefenceTurn(!g.IsInternetClient);
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  if (!g.PlayWithoutScreen) game::CurrentGameView().ShowDefenceTurn(!g.IsInternetClient);
   if (!Computer(g.Turns.FieldingManagerType)) {
     FillPlayBox();
     return TurnEnd::HumanCall;
   }
-  PitchCalls& k = g.Play.Calls;
-  k.Strategy = PitchStrategy::Normal;
+  game::PitchCalls& k = g.Play.Calls;
+  k.Strategy = game::PitchStrategy::Normal;
   const int fielding = c.FieldingSide;
   WorkOn(fielding);
   ConsiderLateDefence();
@@ -72,30 +72,30 @@ TurnEnd DefenceTurn() {
   RepairField(fielding);
   WorkOn(fielding);
   manager::SetDefensiveAlignment();
-  k.Strategy = PitchStrategy::Normal;
+  k.Strategy = game::PitchStrategy::Normal;
   WorkOn(fielding);
   if (manager::CheckReliefNeeded()) manager::ManagePitchingChange();
   g.Turns.PlayCall = std::string_view("1 Pitch");
-  g.Step.Calling = CallingSide::Offense;
+  g.Step.Calling = game::CallingSide::Offense;
   return TurnEnd::NextPass;
 }
 
 TurnEnd OffenceTurn() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  TurnState& t = g.Turns;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  game::TurnState& t = g.Turns;
   const int batting = c.BattingSide;
   if (g.IsInternetClient && batting == g.LocalInternetSide) g.Rules.MoundTripCount = 0;
   if (!g.PlayWithoutScreen) {
-    CurrentGameView().ShowOffenceTurn(!g.IsInternetClient);
-    const InfieldAlignment infield = g.Play.Calls.Infield;
-    FixedLine<24> caption(store::Setup().DiamondSize == 1 ? "IF: " : "Infield: ");
+    game::CurrentGameView().ShowOffenceTurn(!g.IsInternetClient);
+    const game::InfieldAlignment infield = g.Play.Calls.Infield;
+    game::FixedLine<24> caption(store::Setup().DiamondSize == 1 ? "IF: " : "Infield: ");
     caption += Text(infield);
-    const OutfieldAlignment outfield = g.Play.Calls.Outfield;
-    const bool shifted = outfield == OutfieldAlignment::In || outfield == OutfieldAlignment::NoDoubles;
-    CurrentGameView().ShowOffenceAlignment(caption.View(), infield != InfieldAlignment::Normal, c.Inning >= 8, shifted);
+    const game::OutfieldAlignment outfield = g.Play.Calls.Outfield;
+    const bool shifted = outfield == game::OutfieldAlignment::In || outfield == game::OutfieldAlignment::NoDoubles;
+    game::CurrentGameView().ShowOffenceAlignment(caption.View(), infield != game::InfieldAlignment::Normal, c.Inning >= 8, shifted);
   }
-  const bool battingComputer = g.SideManagerType[batting] == ManagerType::Computer;
+  const bool battingComputer = g.SideManagerType[batting] == game::ManagerType::Computer;
   if (Computer(t.BattingManagerType) && (battingComputer || !HumanSubsOnly())) {
     WorkOn(batting);
     if (manager::CheckPinchHitNeeded()) manager::ManagePinchHitting();
@@ -107,8 +107,8 @@ TurnEnd OffenceTurn() {
     return TurnEnd::HumanCall;
   }
   const bool aSideHuman =
-      g.SideManagerType[1] == ManagerType::Human || g.SideManagerType[2] == ManagerType::Human;
-  g.Step.Calling = CallingSide::Defense;
+      g.SideManagerType[1] == game::ManagerType::Human || g.SideManagerType[2] == game::ManagerType::Human;
+  g.Step.Calling = game::CallingSide::Defense;
   if (t.PinchHitterRecheck && aSideHuman) {
     t.DefenceRecalledForPinchHitter = true;
     return TurnEnd::NextPass;

@@ -6,26 +6,27 @@
 #include <string>
 #include <vector>
 
-#include "engine/game/number_text.h"
-#include "engine/game_view.h"
-#include "engine/injuries/injury_history.h"
-#include "engine/state.h"
 #include "engine/step/game_end.h"
 #include "engine/step/next_batter.h"
 #include "exchange/internet_sends.h"
+#include "game/game_view.h"
+#include "game/helpers/game_lines.h"
+#include "game/parts/number_text.h"
+#include "game/run_flags.h"
+#include "game/services.h"
+#include "game/state.h"
 #include "gamescreen/game_sounds.h"
 #include "platform/dialogs.h"
 #include "postgame/box_file/box_score_file.h"
+#include "postgame/injuries/injury_history.h"
 #include "postgame/inning_log.h"
 #include "postgame/play_logs.h"
 #include "postgame/state.h"
 #include "postgame/text_box_score.h"
-#include "reports/report_file.h"
-#include "season/state.h"
-#include "shell/main_window.h"
 #include "store/cursors.h"
 #include "store/file_names.h"
 #include "store/league/league_teams.h"
+#include "store/report_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
@@ -52,15 +53,15 @@ std::string Upper(std::string_view text) {
 // An entry the play left "N/A" takes the description of the last play,
 // with the outs when they changed or ended the inning.
 void SettleLastPitchLogEntry() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const int last = g.Play.PitchLogCount;
-  if (last < 1 || last > kPitchLogCapacity) return;
-  PitchLogEntry& entry = g.Play.PitchLog[last];
-  if (Upper(TrimmedText(entry.Description.Raw())) != "N/A") return;
+  if (last < 1 || last > game::kPitchLogCapacity) return;
+  game::PitchLogEntry& entry = g.Play.PitchLog[last];
+  if (Upper(game::TrimmedText(entry.Description.Raw())) != "N/A") return;
   const int outs = g.Counts.Outs;
   if (outs != entry.Outs || outs == 3) {
     g.Scoring.PlayDescription += ", ";
-    g.Scoring.PlayDescription += NumberText(outs).View();
+    g.Scoring.PlayDescription += game::NumberText(outs).View();
     g.Scoring.PlayDescription += " out";
   }
   entry.Description = g.Scoring.PlayDescription.View();
@@ -70,15 +71,15 @@ void SettleLastPitchLogEntry() {
 // outs the other side's pitchers recorded and its runs. The visitors count
 // only when the game ended in the top half.
 void SetLosersLeftOnBase() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const bool visitorsLost = c.TeamRuns[1] < c.TeamRuns[2] && c.InningRuns(2, LineScoreColumn(c.Inning)) == 0;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const bool visitorsLost = c.TeamRuns[1] < c.TeamRuns[2] && c.InningRuns(2, game::LineScoreColumn(c.Inning)) == 0;
   const bool homeLost = c.TeamRuns[2] < c.TeamRuns[1];
   for (int side = 1; side <= 2; ++side) {
     if (side == 1 ? !visitorsLost : !homeLost) continue;
     const int other = 3 - side;
     int outs = 0;
-    for (int i = 1; i <= std::min(g.PitchersUsedCount[other], 30); ++i) outs += GameOutsRecorded(other, g.PitchersUsed(other, i));
+    for (int i = 1; i <= std::min(g.PitchersUsedCount[other], 30); ++i) outs += game::GameOutsRecorded(other, g.PitchersUsed(other, i));
     g.Step.TeamLeftOnBase[side] = PlateAppearancesOf(side) - outs - c.TeamRuns[side];
   }
 }
@@ -94,9 +95,9 @@ void TellRemote() {
 
 // A league game is saved, which posts it; an exhibition saves nothing.
 void SaveBothTeams() {
-  GameState& g = Game();
-  if (g.GameType == GameKind::Exhibition) return;
-  WritePendingInjuryHistory();
+  game::GameState& g = game::Game();
+  if (g.GameType == game::GameKind::Exhibition) return;
+  postgame::WritePendingInjuryHistory();
   g.GameInProgress = true;
   for (int side = 1; side <= 2; ++side) {
     WorkOn(side);
@@ -106,7 +107,7 @@ void SaveBothTeams() {
 }
 
 void PlayVictorySong() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const store::SetupRecord& prefs = store::Setup();
   if (g.PlayWithoutScreen || g.Counts.TeamRuns[2] <= g.Counts.TeamRuns[1]) return;
   if (prefs.SoundEffectsOn == 0 || prefs.HomeTeamVictorySong == 0) return;
@@ -114,19 +115,19 @@ void PlayVictorySong() {
 }
 
 void ShowFinalScore() {
-  const GameState& g = Game();
-  if (g.PlayWithoutScreen || (g.PlayoffGame && season::Season().PlayoffQuickPlay)) return;
+  const game::GameState& g = game::Game();
+  if (g.PlayWithoutScreen || (g.PlayoffGame && game::Run().PlayoffQuickPlay)) return;
   if (!g.IsInternetHost) {
-    CurrentGameView().RefreshGameScreen();
-    CurrentGameView().ShowGameOverBox();
+    game::CurrentGameView().RefreshGameScreen();
+    game::CurrentGameView().ShowGameOverBox();
     return;
   }
   std::string text;
   for (int side = 1; side <= 2; ++side) {
     if (side == 2) text += ' ';
-    text += TrimmedText(store::Teams(store::Sides().SideTeam[side]).City.Raw());
+    text += game::TrimmedText(store::Teams(store::Sides().SideTeam[side]).City.Raw());
     text += ' ';
-    text += NumberText(g.Counts.TeamRuns[side]).View();
+    text += game::NumberText(g.Counts.TeamRuns[side]).View();
   }
   platform::CurrentDialogs().ShowMessage(text, "Game Over!");
 }
@@ -144,19 +145,19 @@ void CollectReportLines(const std::filesystem::path& report, std::vector<std::st
 // The box score, the at-bat log and the inning log, one after the other,
 // make the finished game's report, shown at once.
 void ShowBoxScore() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.GameInProgress = true;
   const store::SetupRecord& prefs = store::Setup();
   if (!g.PlayWithoutScreen && prefs.NarratorOn == 1 && prefs.NarratorPostGame != 0 && !g.Turns.PostGameAnnounced) {
     gamescreen::SpeakText(gamescreen::AnnounceFinalScore());
   }
   g.Turns.PostGameAnnounced = true;
-  if (!g.PlayWithoutScreen) CurrentGameView().StopCrowdSounds();
+  if (!g.PlayWithoutScreen) game::CurrentGameView().StopCrowdSounds();
   const std::filesystem::path& league = store::Folders().LeagueFolder;
   postgame::Box().BoxFileName = kGameDoneBox;
   store::WriteFileAtomically(store::ResolveFileName(league, kGameDoneBox), "");
   postgame::SaveBoxScore();
-  const std::filesystem::path report = store::ResolveFileName(league, reports::kReportFile);
+  const std::filesystem::path report = store::ResolveFileName(league, store::kReportFile);
   std::vector<std::string> lines;
   postgame::WriteTextBoxScore();
   CollectReportLines(report, lines);
@@ -176,7 +177,7 @@ void ShowBoxScore() {
     postgame::Box().BoxSideTeams[side] = store::Sides().SideTeam[side];
     postgame::Box().BoxSideRuns[side] = g.Counts.TeamRuns[side];
   }
-  CurrentGameView().ShowBoxScoreReport();
+  game::CurrentGameView().ShowBoxScoreReport();
   g.GameInProgress = false;
 }
 
@@ -185,7 +186,7 @@ void ShowBoxScore() {
 // The song is a sound file's name, never a path: a name with a separator
 // or ".." plays nothing.
 std::optional<std::filesystem::path> VictorySongFile() {
-  const std::string_view name = TrimmedText(store::Managers(store::Sides().SideTeam[2]).VictorySong.Raw());
+  const std::string_view name = game::TrimmedText(store::Managers(store::Sides().SideTeam[2]).VictorySong.Raw());
   if (!store::IsPlainFileName(name) || name.find("..") != std::string_view::npos || name.size() < 4) return {};
   const std::string ending = Upper(name.substr(name.size() - 4));
   if (ending != ".WAV" && ending != ".MP3") return {};
@@ -193,7 +194,7 @@ std::optional<std::filesystem::path> VictorySongFile() {
 }
 
 void RunGameOverSequence() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (!g.PlayWithoutScreen) {
     for (int side = 1; side <= 2; ++side) {
       WorkOn(side);
@@ -209,18 +210,18 @@ void RunGameOverSequence() {
   PlayVictorySong();
   ShowFinalScore();
   if (g.GameWindowVisible) {
-    CurrentGameView().HideGameWindow();
+    game::CurrentGameView().HideGameWindow();
     g.GameWindowVisible = false;
   }
-  shell::EnableMainWindow(false);
+  game::Services().EnableMainWindow(false);
   if (store::Setup().BoxScoreExtraOption != 0) {
     ShowBoxScore();
   } else {
-    CurrentGameView().ShowGameDone();
+    game::CurrentGameView().ShowGameDone();
     g.GameInProgress = false;
   }
-  shell::ActivateBBMAIN();
-  shell::EnableMainWindow(true);
+  game::Services().ActivateBBMAIN();
+  game::Services().EnableMainWindow(true);
   g.GameDoneShown = true;
 }
 

@@ -2,10 +2,7 @@
 
 #include <string_view>
 
-#include "engine/game_view.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/outcome/matchup_projection.h"
-#include "engine/state.h"
 #include "engine/step/game_end.h"
 #include "engine/step/game_weather.h"
 #include "engine/step/play_mode.h"
@@ -15,8 +12,12 @@
 #include "engine/turns/play_box_contents.h"
 #include "engine/turns/zoom_stops.h"
 #include "exchange/internet_sends.h"
+#include "game/game_view.h"
+#include "game/helpers/game_lines.h"
+#include "game/helpers/matchup_players.h"
+#include "game/run_flags.h"
+#include "game/state.h"
 #include "gamescreen/game_sounds.h"
-#include "season/state.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
@@ -30,8 +31,8 @@ namespace {
 // How one run of the play box ended.
 enum class RunEnd { Ended, StepWanted };
 
-bool Zooming() { return !(Game().ZoomTarget == std::string_view("N")); }
-bool Computer(int side) { return Game().SideManagerType[side] == ManagerType::Computer; }
+bool Zooming() { return !(game::Game().ZoomTarget == std::string_view("N")); }
+bool Computer(int side) { return game::Game().SideManagerType[side] == game::ManagerType::Computer; }
 
 // Series 1..8 are the first round, 9..12 the second, 13 and 14 the third,
 // 15 the final; 0 for any other.
@@ -44,19 +45,19 @@ int RoundOfSeries(int series) {
 
 // Stage 1: the game's kind, the playoff round, and whose call is awaited.
 bool EnterRun() {
-  GameState& g = Game();
-  if (g.GameType == GameKind::Exhibition) g.CurrentScheduleGame = 0;
+  game::GameState& g = game::Game();
+  if (g.GameType == game::GameKind::Exhibition) g.CurrentScheduleGame = 0;
   if (!g.GameInProgress) return false;
   if (g.GameOver) g.ZoomTarget = std::string_view("N");
   int& bracket = store::League().CurrentBracket;
   if (bracket > 5) bracket = 1;
-  season::SeasonState& series = season::Season();
+  game::RunFlags& series = game::Run();
   if (!g.PlayoffGame) series.SeriesGamesPlayed = 0;
   if (g.PlayoffGame && series.PlayoffRound == 0) series.PlayoffRound = RoundOfSeries(series.PlayoffSeriesIndex);
-  const GameCounts& c = g.Counts;
-  g.Turns.SideToCall = g.Step.Calling == CallingSide::Defense ? c.FieldingSide : c.BattingSide;
+  const game::GameCounts& c = g.Counts;
+  g.Turns.SideToCall = g.Step.Calling == game::CallingSide::Defense ? c.FieldingSide : c.BattingSide;
   if (!g.PlayWithoutScreen && g.LocalInternetSide != 0) {
-    CurrentGameView().ShowTurnLights(g.LocalInternetSide == g.Turns.SideToCall);
+    game::CurrentGameView().ShowTurnLights(g.LocalInternetSide == g.Turns.SideToCall);
   }
   return true;
 }
@@ -64,26 +65,26 @@ bool EnterRun() {
 // Stage 3: the preferences may hand both offences or both defences to the
 // computer outside internet play.
 void DecideWhoCalls() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const store::SetupRecord& prefs = store::Setup();
-  TurnState& t = g.Turns;
+  game::TurnState& t = g.Turns;
   t.BattingManagerType = g.SideManagerType[c.BattingSide];
   if (g.LocalInternetSide == 0 && prefs.ComputerManagesBothOffenses != 0 && !Computer(c.FieldingSide)) {
-    t.BattingManagerType = ManagerType::Computer;
+    t.BattingManagerType = game::ManagerType::Computer;
   }
   t.FieldingManagerType = g.SideManagerType[c.FieldingSide];
   if (g.LocalInternetSide == 0 && prefs.ComputerManagesBothDefenses != 0 && !Computer(c.BattingSide)) {
-    t.FieldingManagerType = ManagerType::Computer;
+    t.FieldingManagerType = game::ManagerType::Computer;
   }
 }
 
 // Stage 4: the presentation starts anew; false while the spectator timer
 // steps a computer game.
 bool ResetPresentation() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const store::SetupRecord& prefs = store::Setup();
-  TurnState& t = g.Turns;
+  game::TurnState& t = g.Turns;
   const bool announcing = prefs.BatterAnnouncementChoice == 1 || prefs.NarratorPitcherAnnouncements != 0 ||
                           prefs.NarratorFullPlayByPlay != 0 || prefs.NarratorInningRecap != 0 ||
                           prefs.NarratorPlaySynopsis != 0;
@@ -94,77 +95,77 @@ bool ResetPresentation() {
   g.Play.PlayExtraSounds = {};
   g.Play.PlayCrowdVolumes = {};
   if (!g.PlayWithoutScreen && !Zooming()) {
-    const GameCounts& c = g.Counts;
-    const int side = g.Step.Calling == CallingSide::Offense ? c.BattingSide : c.FieldingSide;
-    CurrentGameView().ReadyForCall(TrimmedText(store::Teams(store::Sides().SideTeam[side]).City.Raw()));
+    const game::GameCounts& c = g.Counts;
+    const int side = g.Step.Calling == game::CallingSide::Offense ? c.BattingSide : c.FieldingSide;
+    game::CurrentGameView().ReadyForCall(game::TrimmedText(store::Teams(store::Sides().SideTeam[side]).City.Raw()));
   }
   t.PlayCallTaken = false;
   return !(Computer(1) && Computer(2) && t.SpectatorRunning);
 }
 
 bool DeleteLastPlayAllowed() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const int last = g.Play.PitchLogCount;
   if (last < 1 || g.PlayWithoutScreen || g.IsInternetClient || g.LastPlayDeleted) return false;
-  if (last > kPitchLogCapacity || TrimmedText(g.Play.PitchLog[last].Description.Raw()).empty()) return false;
+  if (last > game::kPitchLogCapacity || game::TrimmedText(g.Play.PitchLog[last].Description.Raw()).empty()) return false;
   return store::League().LeagueRules.DeleteLastPlayOption != 0;
 }
 
 // Stage 5: the situation of the coming call; false while the base coach
 // waits for a person.
 bool Prepare() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  PitchCalls& k = g.Play.Calls;
-  GameView& view = CurrentGameView();
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  game::PitchCalls& k = g.Play.Calls;
+  game::GameView& view = game::CurrentGameView();
   const bool screen = !g.PlayWithoutScreen;
   view.EnableDeleteLastPlay(DeleteLastPlayAllowed());
   if (g.IsInternetHost) exchange::SendCloseBaseChoice();
   if (g.IsInternetHost || g.IsInternetClient) g.Manual.ManualEntryOn = false;
   if (screen) view.ShowPlayPictures(!g.Manual.ManualEntryOn);
-  if (screen && !g.IsInternetClient && g.Step.Calling == CallingSide::Defense) RefreshPlayMode();
+  if (screen && !g.IsInternetClient && g.Step.Calling == game::CallingSide::Defense) RefreshPlayMode();
   k.TakePitchOn = 0;
   int& park = store::Ballparks().CurrentPark;
   if (park == 0) park = store::Teams(store::Sides().SideTeam[2]).HomePark;
-  if (k.FirstBaseHoldMode == FirstBaseHold::None) k.FirstBaseHoldMode = FirstBaseHold::Holding;
-  if (c.BaseSituation == BaseState::Empty) {
-    k.FirstBaseHoldMode = FirstBaseHold::Holding;
+  if (k.FirstBaseHoldMode == game::FirstBaseHold::None) k.FirstBaseHoldMode = game::FirstBaseHold::Holding;
+  if (c.BaseSituation == game::BaseState::Empty) {
+    k.FirstBaseHoldMode = game::FirstBaseHold::Holding;
     if (screen) view.ShowHoldTip("Holding the runner");
   }
-  c.CurrentBatter = SpotBatter();
+  c.CurrentBatter = game::SpotBatter();
   g.Turns.PinchHitterRecheck = false;
   g.Play.LineupQuestionAsked = false;
   if (screen && c.Inning < 9) {
-    const bool shifted = k.Outfield == OutfieldAlignment::In || k.Outfield == OutfieldAlignment::NoDoubles;
+    const bool shifted = k.Outfield == game::OutfieldAlignment::In || k.Outfield == game::OutfieldAlignment::NoDoubles;
     view.ShowExtraOutfieldCaption(shifted ? "Outfield: NORMAL" : "");
   }
-  if (g.LocalInternetSide > 0) g.SideManagerType[1] = g.SideManagerType[2] = ManagerType::Human;
+  if (g.LocalInternetSide > 0) g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Human;
   if (!g.GameUnderWay || g.Weather.Temperature == 0) SetGameWeather();
   return !(g.Turns.BaseCoachOpen && !g.GameOver && !g.IsInternetClient);
 }
 
 // With the rule on, a person about to call is warned of usage penalties.
 void UsageAlert() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (store::League().LeagueRules.UsageAlert == 0) return;
   g.Outcome.BatterUsagePenalized = g.Outcome.PitcherUsagePenalized = 0;
   const int side = g.Turns.SideToCall;
-  if (!g.GameWindowVisible || side < 1 || side > 2 || g.SideManagerType[side] != ManagerType::Human) return;
+  if (!g.GameWindowVisible || side < 1 || side > 2 || g.SideManagerType[side] != game::ManagerType::Human) return;
   g.AnalysisPitcherSlot = g.AnalysisBatterSlot = g.AnalysisBattingSide = g.AnalysisFieldingSide = 0;
-  g.Counts.CurrentBatter = SpotBatter();
+  g.Counts.CurrentBatter = game::SpotBatter();
   g.Counts.CurrentPitcher = g.Counts.Fielders(g.Counts.FieldingSide, 1);
   CalcMatchupProjection();
 }
 
 void ShowButtons() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   const bool quick = store::League().LeagueRules.AllowQuickPitchHit != 0 && !Computer(1) && !Computer(2) &&
                      !g.IsInternetHost && !g.IsInternetClient && !Zooming();
-  CurrentGameView().ShowCallButtons(g.Step.Calling == CallingSide::Offense, quick, false);
+  game::CurrentGameView().ShowCallButtons(g.Step.Calling == game::CallingSide::Offense, quick, false);
 }
 
 bool InBattingOrder(int side, int slot) {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   for (int spot = 1; spot <= 9; ++spot) {
     if (c.BattingOrder(side, spot) == slot) return true;
   }
@@ -174,7 +175,7 @@ bool InBattingOrder(int side, int slot) {
 // A batting spot without a position takes the first fielder, in position
 // order, who does not bat; one spot a pass.
 void RepairBattingSpot() {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   const int side = c.FieldingSide;
   const bool managed = Computer(side) || !Computer(c.BattingSide) || store::Setup().ComputerManagesBothDefenses != 0;
   if (!managed) return;
@@ -196,8 +197,8 @@ void RepairBattingSpot() {
 
 // The notices of the coming batter: the pitcher batting, a new pitcher.
 void ShowNotices() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (g.PlayWithoutScreen || c.FieldingSide <= 0) return;
   const bool clientSide = !g.IsInternetClient || c.BattingSide == g.LocalInternetSide;
   const bool hostSide = !g.IsInternetHost || c.BattingSide == g.LocalInternetSide;
@@ -205,26 +206,26 @@ void ShowNotices() {
   const int spot = c.BattingSpot[c.BattingSide];
   const bool pitcherBats = spot >= 1 && spot <= 9 && c.BattingOrderPosition(c.BattingSide, spot) == 1 &&
                            c.Balls == 0 && c.Strikes == 0 && store::Setup().DiamondSize == 0;
-  const bool newPitcher = g.Step.Calling == CallingSide::Offense && c.CurrentPitcher >= 0 &&
+  const bool newPitcher = g.Step.Calling == game::CallingSide::Offense && c.CurrentPitcher >= 0 &&
                           c.CurrentPitcher <= 101 && g.PitchesThrown(c.FieldingSide, c.CurrentPitcher) == 0 &&
                           g.PitchersUsedCount[c.FieldingSide] > 1;
-  CurrentGameView().ShowCallNotices(pitcherBats, newPitcher);
+  game::CurrentGameView().ShowCallNotices(pitcherBats, newPitcher);
 }
 
 // One pass of the turn loop, up to the turn of the side whose call it is.
 bool PassBeforeTurn() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   if (g.Manual.ManualEntryOn) FillManualResultList();
-  c.BaseSituation = BasesFromRunners(c);
+  c.BaseSituation = game::BasesFromRunners(c);
   g.Play.Calls.TakePitchOn = 0;
   c.CurrentPitcher = c.Fielders(c.FieldingSide, 1);
-  g.Turns.PitcherBattersFaced = GameBattersFaced(c.FieldingSide, c.CurrentPitcher);
+  g.Turns.PitcherBattersFaced = game::GameBattersFaced(c.FieldingSide, c.CurrentPitcher);
   UsageAlert();
   if (!g.PlayWithoutScreen) ShowButtons();
   RepairBattingSpot();
   if (ZoomStopsBeforeTurn()) return false;
-  if (g.Step.Calling == CallingSide::Offense) g.Turns.AmbienceTicks = 9999;
+  if (g.Step.Calling == game::CallingSide::Offense) g.Turns.AmbienceTicks = 9999;
   if (!g.PlayWithoutScreen && g.GameInProgress && !g.GameOver) gamescreen::PlayAmbience();
   ShowNotices();
   return true;
@@ -233,7 +234,7 @@ bool PassBeforeTurn() {
 // One run of the play box: stages 1 to 5, then the turn loop until a
 // person must call, the game is over or the step is to run.
 RunEnd RunPlayBox() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (!EnterRun()) return RunEnd::Ended;
   if (ZoomStopsAtEntry()) {
     g.ZoomTarget = std::string_view("N");
@@ -247,7 +248,7 @@ RunEnd RunPlayBox() {
       RunGameOverSequence();
       return RunEnd::Ended;
     }
-    const TurnEnd turn = g.Step.Calling == CallingSide::Defense ? DefenceTurn() : OffenceTurn();
+    const TurnEnd turn = g.Step.Calling == game::CallingSide::Defense ? DefenceTurn() : OffenceTurn();
     if (turn == TurnEnd::HumanCall) return RunEnd::Ended;
     if (turn == TurnEnd::RunStep) return RunEnd::StepWanted;
   }

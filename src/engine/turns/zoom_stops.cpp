@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/numbers.h"
 #include "store/setup/setup_state.h"
 
@@ -21,12 +21,12 @@ bool PauseScoreWithin(int runs) {
 }
 bool PauseNoHitter() { return store::Setup().DisplayOption3 == 1; }
 
-int TargetValue() { return static_cast<int>(store::Val(Game().ZoomTarget.View())); }
+int TargetValue() { return static_cast<int>(store::Val(game::Game().ZoomTarget.View())); }
 
 // The inning of the target is over, or the target batter is up (from the
 // 9th inning on, any batter).
 bool TargetReached() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int target = TargetValue();
   if (c.Inning > target) return true;
   if (target <= 100 || target >= 300) return false;
@@ -34,14 +34,14 @@ bool TargetReached() {
 }
 
 bool ScoringPositionPause() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return PauseOnScoringPosition() && (c.RunnerOnBase[2] != 0 || c.RunnerOnBase[3] != 0);
 }
 
 // The runners, close-score and no-hitter pauses.
 bool SituationPause() {
-  const GameCounts& c = Game().Counts;
-  if (PauseOnRunners() && c.BaseSituation != BaseState::Empty) return true;
+  const game::GameCounts& c = game::Game().Counts;
+  if (PauseOnRunners() && c.BaseSituation != game::BaseState::Empty) return true;
   const int margin = std::abs(c.TeamRuns[1] - c.TeamRuns[2]);
   for (int runs = 1; runs <= 3; ++runs) {
     if (PauseScoreWithin(runs) && margin <= runs) return true;
@@ -49,9 +49,9 @@ bool SituationPause() {
   return PauseNoHitter() && c.Inning >= 9 && (c.TeamHits[1] == 0 || c.TeamHits[2] == 0);
 }
 
-bool Zooming() { return !(Game().ZoomTarget == std::string_view("N")); }
+bool Zooming() { return !(game::Game().ZoomTarget == std::string_view("N")); }
 
-void EndZoom() { Game().ZoomTarget = std::string_view("N"); }
+void EndZoom() { game::Game().ZoomTarget = std::string_view("N"); }
 
 }  // namespace
 
@@ -61,7 +61,7 @@ bool ZoomStopsAtEntry() {
 }
 
 bool ZoomStopsBeforeTurn() {
-  TurnState& t = Game().Turns;
+  game::TurnState& t = game::Game().Turns;
   if (Zooming() && TargetReached()) {
     EndZoom();
     t.ZoomRefreshNeeded = true;

@@ -17,8 +17,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/state.h"
 #include "engine/step/game_weather.h"
+#include "game/state.h"
 #include "gamescreen/game_setup.h"
 #include "gamescreen/preference_lists.h"
 #include "gamescreen/preference_rules.h"
@@ -234,7 +234,7 @@ void BBGAMESETUP::Activate() {
   PrepareSideManagers();
   RepairPreferenceRanges(voices_->count());
   ShowSettings();
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   if (g.GameInProgress && g.Weather.Temperature < 0) engine::SetGameWeather();
   gameFolder_->setText(" Game Folder: " + QString::fromLocal8Bit(store::Folders().ProgramFolder.string()) + " ");
   gameFolder_->setToolTip(gameFolder_->text());
@@ -338,7 +338,7 @@ void BBGAMESETUP::SelectPhraseFile() {
 }
 
 void BBGAMESETUP::ShowManagers() {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const bool internet = IsInternetGame();
   okButton_->setText(g.GameInProgress ? "Play!" : "Ok");
   for (int side = 1; side <= 2; ++side) {
@@ -361,7 +361,7 @@ void BBGAMESETUP::ShowManagers() {
       frame->setTitle("Manager");
       frame->hide();
     }
-    const bool computer = g.SideManagerType[side] == engine::ManagerType::Computer;
+    const bool computer = g.SideManagerType[side] == game::ManagerType::Computer;
     const QSignalBlocker human(humanOptions_(side));
     const QSignalBlocker machine(computerOptions_(side));
     (computer ? computerOptions_(side) : humanOptions_(side))->setChecked(true);
@@ -386,7 +386,7 @@ void BBGAMESETUP::DisplayDefaultPark() { parks_->DisplayDefaultPark(); }
 void BBGAMESETUP::DisplayPossibleDefaultPark() { parks_->DisplayPossibleDefaultPark(); }
 
 bool BBGAMESETUP::FirstInningWithoutFielders() const {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   return g.GameInProgress && g.Counts.Inning == 1 && (g.Counts.Fielders(1, 1) == 0 || g.Counts.Fielders(1, 2) == 0);
 }
 
@@ -440,7 +440,7 @@ void BBGAMESETUP::ChooseColor(const ColorBinding& binding) {
       } catch (const store::FileError& error) {
         platform::CurrentDialogs().ShowMessage(error.what(), kTitle);
       }
-      if (binding.Kind == ColorKind::OpeningMenu && !engine::Game().GameInProgress) {
+      if (binding.Kind == ColorKind::OpeningMenu && !game::Game().GameInProgress) {
         store::Screen().RefreshBlocked = binding.Control == "ColorCommand(9)";
         shell::SetNews();
         shell::PaintNews();
@@ -464,7 +464,7 @@ void BBGAMESETUP::OnManagerChoice(int side) {
 }
 
 void BBGAMESETUP::OnStandingsMagic() {
-  if (engine::Game().GameInProgress) return;
+  if (game::Game().GameInProgress) return;
   const int index = findChild<QComboBox*>("StandingsMagicList")->currentIndex();
   if (index >= 0) store::Setup().StandingsMagicChoice = static_cast<std::uint8_t>(index);
   store::Screen().RefreshBlocked = false;
@@ -475,7 +475,7 @@ void BBGAMESETUP::OnStandingsMagic() {
 void BBGAMESETUP::OnOpeningFont() {
   const int index = findChild<QComboBox*>("OpeningFontList")->currentIndex();
   if (index >= 0) store::Setup().OpeningFontChoice = static_cast<std::int16_t>(index);
-  if (!engine::Game().GameInProgress) {
+  if (!game::Game().GameInProgress) {
     store::Screen().RefreshBlocked = false;
     shell::PaintNews();
     shell::SetNews();
@@ -502,7 +502,12 @@ void BBGAMESETUP::OnPhraseFile() {
 
 void BBGAMESETUP::OnDefaultAll() {
   if (!platform::CurrentDialogs().AskYesNo("Reset All Game Preferences To Original Settings?", kTitle)) return;
-  ResetGamePreferences();
+  const PreferencesReset reset = ResetGamePreferences();
+  if (reset == PreferencesReset::SavedNewPhraseFile) narration::LoadPlayPhrases();
+  if (reset != PreferencesReset::NotSaved) {
+    shell::SetNews();
+    shell::PaintNews();
+  }
   ShowSettings();
   SelectPhraseFile();
   parks_->DisplayDefaultPark();
@@ -524,7 +529,7 @@ void BBGAMESETUP::OnOk() {
   // Too many chalkboard parts, or no visitors' scoreboard name: the window
   // stays open on the tab to mend, and nothing is saved.
   if (!SaveSettings()) return;
-  if (!engine::Game().GameInProgress) {
+  if (!game::Game().GameInProgress) {
     try {
       store::SaveSetupFile();
     } catch (const store::FileError& error) {
@@ -536,7 +541,7 @@ void BBGAMESETUP::OnOk() {
 }
 
 bool BBGAMESETUP::RefuseClose() {
-  if (!engine::Game().GameInProgress) return false;
+  if (!game::Game().GameInProgress) return false;
   QApplication::beep();
   return true;
 }

@@ -11,7 +11,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "gamescreen/park_choices.h"
 #include "gamescreen/preference_lists.h"
 #include "platform/dialogs.h"
@@ -223,7 +223,7 @@ void ParkChoiceFrames::BuildWeather() {
 
 void ParkChoiceFrames::Activate() {
   filling_ = true;
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   EnsureCurrentPark();
   ShowParkEffect();
   useAsDay_->setEnabled(false);
@@ -265,11 +265,11 @@ void ParkChoiceFrames::ShowParkEffect() {
 }
 
 void ParkChoiceFrames::ShowWeather() {
-  const engine::GameWeather& w = engine::Game().Weather;
+  const game::GameWeather& w = game::Game().Weather;
   SelectText(temperatures_, QString::number(w.Temperature) + " degrees");
   SelectText(precipitations_, ToQString(w.Precipitation.View()));
   SelectText(windSpeeds_, QString::number(w.WindSpeed) + " mph");
-  SelectText(winds_, ToQString(engine::Text(w.Wind)));
+  SelectText(winds_, ToQString(game::Text(w.Wind)));
 }
 
 void ParkChoiceFrames::DisplayPark(ParkPhotoKind kind) {
@@ -334,7 +334,7 @@ void ParkChoiceFrames::HideNewImage() {
   newImageFrame_->hide();
   parkImageFrame_->show();
   ClearPreviews();
-  if (engine::Game().GameInProgress) {
+  if (game::Game().GameInProgress) {
     parkImageFrame_->setEnabled(true);
     const ParkPhotoKind kind = ChosenKind();
     DisplayPark(kind);

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "engine/state.h"
-#include "engine/game_view.h"
+#include "game/game_view.h"
+#include "game/state.h"
 #include "manager/bench_availability.h"
 #include "manager/game_decisions.h"
 #include "manager/state.h"
@@ -22,14 +22,14 @@ int FieldValue(int side, int slot, int position) {
 }
 
 bool HalfInningUnbegun() {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const bool runner = c.RunnerOnBase[1] != 0 || c.RunnerOnBase[2] != 0 || c.RunnerOnBase[3] != 0;
-  return c.Outs == 0 && !runner && c.InningRuns(c.BattingSide, engine::LineScoreColumn(c.Inning)) == 0 &&
+  return c.Outs == 0 && !runner && c.InningRuns(c.BattingSide, game::LineScoreColumn(c.Inning)) == 0 &&
          c.Balls + c.Strikes == 0;
 }
 
 bool InLineup(int side, int slot) {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   for (int i = 1; i <= 9; ++i) {
     if (c.BattingOrder(side, i) == slot || c.Fielders(side, i) == slot) return true;
   }
@@ -63,7 +63,7 @@ double FieldingAverage(const store::FieldingStatLine& f) {
 }
 
 bool PassedOver(int side, int slot, int p, int fielderValue) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const store::PlayerRecord& cand = store::Sides().SidePlayers(side, slot);
   if (g.Players.GameEntryCodes(side, slot) > 0 || store::Sides().UsedInGame(side, slot) == 1 ||
       cand.Team != store::Sides().SideTeam[side]) {
@@ -102,19 +102,19 @@ int ChooseReplacement(int side, int p, int fielderValue) {
 }
 
 bool Asks() {
-  const engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   return g.ZoomTarget == std::string_view("N") && store::Setup().DefensiveSub == 1 &&
-         g.SideManagerType[c.BattingSide] == engine::ManagerType::Human &&
-         g.SideManagerType[c.FieldingSide] == engine::ManagerType::Computer && g.LocalInternetSide == 0 &&
+         g.SideManagerType[c.BattingSide] == game::ManagerType::Human &&
+         g.SideManagerType[c.FieldingSide] == game::ManagerType::Computer && g.LocalInternetSide == 0 &&
          !g.PlayWithoutScreen;
 }
 
 }  // namespace
 
 void ManageDefensiveReplacements() {
-  engine::GameState& g = engine::Game();
-  engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   const int side = c.FieldingSide;
   if (side < 1 || side > 2 || !HalfInningUnbegun()) return;
   store::Cursor().CurrentSide = side;
@@ -141,7 +141,7 @@ void ManageDefensiveReplacements() {
       if (c.BattingOrderPosition(side, spot) == p) c.BattingOrder(side, spot) = chosen;
     }
   }
-  if (!g.PlayWithoutScreen) engine::CurrentGameView().RefreshGameScreen();
+  if (!g.PlayWithoutScreen) game::CurrentGameView().RefreshGameScreen();
 }
 
 }  // namespace zephra::manager

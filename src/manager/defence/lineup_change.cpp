@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "engine/game/fixed_line.h"
-#include "engine/game/inning_ordinal.h"
-#include "engine/state.h"
+#include "game/parts/fixed_line.h"
+#include "game/parts/inning_ordinal.h"
+#include "game/state.h"
 #include "manager/plans/plan_calls.h"
 #include "manager/substitution_notes.h"
 #include "narration/word_lists.h"
@@ -17,7 +17,7 @@ namespace {
 constexpr int kDesignatedHitter = 10;
 
 bool Bats(int side, int slot) {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   for (int spot = 1; spot <= 9; ++spot) {
     if (c.BattingOrder(side, spot) == slot) return true;
   }
@@ -25,7 +25,7 @@ bool Bats(int side, int slot) {
 }
 
 bool Fields(int side, int slot) {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   for (int position = 1; position <= 9; ++position) {
     if (c.Fielders(side, position) == slot) return true;
   }
@@ -33,17 +33,17 @@ bool Fields(int side, int slot) {
 }
 
 void Note(int side, const store::PlayerRecord& p, std::string_view position) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   const std::string_view name = TrimmedRight(p.ShortName);
   int& count = Calls().LineupChangeNoteCount[side];
   // Built in place: the change comes between pitches of a computer game.
-  engine::FixedLine<60> text(name);
+  game::FixedLine<60> text(name);
   text += " moved to ";
   text += position;
   text += " in the ";
   text += g.Step.InningOrdinal.View();
   if (count < kLineupChangeNoteCapacity) Calls().LineupChangeNotes(side, ++count) = text;
-  engine::FixedLine<24> doing("playing ");
+  game::FixedLine<24> doing("playing ");
   doing += position;
   NoteInPitchLog(name, doing.View());
 }
@@ -51,8 +51,8 @@ void Note(int side, const store::PlayerRecord& p, std::string_view position) {
 // Two designated hitters: the one of the last such spot who has not pitched
 // takes the field at `p`, or the fielder there comes back into his spot.
 void Settle(int side, int p) {
-  engine::GameState& g = engine::Game();
-  engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   const int x = c.Fielders(side, p);
   int spot = 0;
   for (int s = 1; s <= 9; ++s) {
@@ -62,7 +62,7 @@ void Settle(int side, int p) {
       spot = s;
     }
   }
-  g.Step.InningOrdinal = engine::InningOrdinal(c.Inning);
+  g.Step.InningOrdinal = game::InningOrdinal(c.Inning);
   if (spot == 0) return;
   const int d = c.BattingOrder(side, spot);
   store::PlayerRecord& dh = store::Sides().SidePlayers(side, d);
@@ -70,7 +70,7 @@ void Settle(int side, int p) {
   const std::string_view abbreviation = narration::kPositionAbbreviations[p];
   if (dh.Range[p] > fielder.Range[p]) {
     c.Fielders(side, p) = d;
-    engine::FixedLine<6> code(engine::TrimmedText(g.Lineup.SubstituteCodes(side, d).View()));
+    game::FixedLine<6> code(game::TrimmedText(g.Lineup.SubstituteCodes(side, d).View()));
     code += "-";
     code += abbreviation;
     g.Lineup.SubstituteCodes(side, d) = code;
@@ -89,7 +89,7 @@ void Settle(int side, int p) {
 }
 
 void BattingOrderFromFielders(int side) {
-  engine::GameCounts& c = engine::Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   for (int p = 2; p <= 9; ++p) {
     const int x = c.Fielders(side, p);
     if (x == 0 || Bats(side, x)) continue;
@@ -105,7 +105,7 @@ void BattingOrderFromFielders(int side) {
 }
 
 void FieldersFromBattingOrder(int side) {
-  engine::GameCounts& c = engine::Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   for (int p = 2; p <= 9; ++p) {
     if (c.Fielders(side, p) != 0) continue;
     for (int spot = 1; spot <= 9; ++spot) {
@@ -116,7 +116,7 @@ void FieldersFromBattingOrder(int side) {
 }
 
 void PositionsFromFielders(int side) {
-  engine::GameCounts& c = engine::Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   for (int p = 2; p <= 9; ++p) {
     const int x = c.Fielders(side, p);
     if (x == 0) continue;
@@ -132,7 +132,7 @@ void PositionsFromFielders(int side) {
 }  // namespace
 
 void DescribeLineupChange() {
-  engine::GameCounts& c = engine::Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   const int side = c.FieldingSide;
   if (side < 1 || side > 2) return;
   store::Cursor().CurrentSide = side;

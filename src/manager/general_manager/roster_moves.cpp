@@ -2,7 +2,7 @@
 #include <array>
 #include <limits>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/general_manager/gm_state.h"
 #include "manager/general_manager/move_steps.h"
 #include "manager/gm_roster_moves.h"
@@ -19,10 +19,10 @@ namespace {
 double R() { return store::NextRandom(); }
 
 bool PlayHasBegun() {
-  const engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const bool runner = c.RunnerOnBase[1] != 0 || c.RunnerOnBase[2] != 0 || c.RunnerOnBase[3] != 0;
-  return g.GameType == engine::GameKind::Exhibition || g.GameUnderWay || c.Inning > 1 || c.Outs > 0 || runner ||
+  return g.GameType == game::GameKind::Exhibition || g.GameUnderWay || c.Inning > 1 || c.Outs > 0 || runner ||
          c.Balls > 0 || c.Strikes > 0;
 }
 
@@ -143,7 +143,7 @@ void ScaleTargets(int limit) {
 
 // A player of today's daily lineup is active.
 void ActivateDailyLineup(int side, int team) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   if (!g.GameInProgress || store::League().LeagueRules.UseDailyLineups != 1) return;
   if (g.CurrentMonth < 1 || g.CurrentMonth > 12 || g.CurrentDay < 1 || g.CurrentDay > 31) return;
   for (int entry = 1; entry <= 10; ++entry) {
@@ -164,12 +164,12 @@ void OverUnderTest(int limit) {
 
 void CheckLimits(int side, bool gmAllowed, int limit) {
   GMTables& gm = GM();
-  if (gm.ApplyRosterLimits || !engine::Game().GameInProgress) return;
+  if (gm.ApplyRosterLimits || !game::Game().GameInProgress) return;
   if (!gmAllowed || store::League().LeagueRules.ComputerGMOn == 0) {
     OverUnderTest(limit);
     return;
   }
-  if (engine::Game().SideManagerType[side] != engine::ManagerType::Computer) return;
+  if (game::Game().SideManagerType[side] != game::ManagerType::Computer) return;
   OverUnderTest(limit);
   const RosterCounts& counts = Roster();
   if (gm.RosterOverLimit || gm.RosterUnderLimit || counts.AvailablePlayerCount + 2 < limit) gm.ApplyRosterLimits = true;
@@ -256,7 +256,7 @@ void ComputerGMRosterMoves() {
   const int side = cursor.CurrentSide;
   const int team = cursor.CurrentTeam;
   if (team == 0 || side < 1 || side > store::kSideCount) return;
-  if (engine::Game().GameInProgress && PlayHasBegun()) return;
+  if (game::Game().GameInProgress && PlayHasBegun()) return;
   GMTables& gm = GM();
   const store::TeamRecord& teamRecord = store::Teams(team);
   const store::ManagerRecord& manager = store::Managers(team);

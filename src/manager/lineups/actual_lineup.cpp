@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/lineups/actual_lineup_corrections.h"
 #include "manager/lineups/lineup_facts.h"
 #include "manager/lineups/starting_lineups.h"
@@ -21,7 +21,7 @@ struct DailyEntry {
 // Entry k of the side team's actual lineup on the game date; an entry of
 // an impossible date reads as empty.
 DailyEntry EntryOn(int team, int entry, int gameOfDay) {
-  const engine::GameState& game = engine::Game();
+  const game::GameState& game = game::Game();
   const int month = game.CurrentMonth;
   const int day = game.CurrentDay;
   if (month < 1 || month > 12 || day < 1 || day > 31) return {};
@@ -32,7 +32,7 @@ DailyEntry EntryOn(int team, int entry, int gameOfDay) {
 }
 
 int GameOfDay() {
-  const engine::GameState& game = engine::Game();
+  const game::GameState& game = game::Game();
   const store::LeagueTables& league = store::League();
   const int scheduled = game.CurrentScheduleGame;
   if (scheduled < 1 || scheduled > league.ScheduleCount) return 1;
@@ -42,15 +42,15 @@ int GameOfDay() {
 
 // Out on the date: injured until a later month, or back later this month.
 bool OutOnDate(const store::PlayerRecord& p) {
-  const engine::GameState& game = engine::Game();
+  const game::GameState& game = game::Game();
   if (p.ReturnMonth > game.CurrentMonth) return true;
   return p.ReturnMonth == game.CurrentMonth && game.CurrentDay < p.ReturnDay;
 }
 
 bool MayPlace(int side, int slot, int position, int last) {
-  const engine::GameState& game = engine::Game();
+  const game::GameState& game = game::Game();
   if (slot < 1 || slot > store::kRosterSlots || position < 1 || position > last) return false;
-  if (InBattingOrder(side, slot, engine::kLineupSpots) || AtPosition(side, slot, engine::kLineupSpots)) return false;
+  if (InBattingOrder(side, slot, game::kLineupSpots) || AtPosition(side, slot, game::kLineupSpots)) return false;
   if (game.GameInProgress && game.Counts.Fielders(side, position) != 0) return false;
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   return !OutOnDate(p) && store::IsTeamPlayer(side, slot) && p.Inactive == 0;
@@ -62,7 +62,7 @@ bool CityMatches(const ActualLineupCorrection& row, const std::string& city) {
 }
 
 void ApplyCorrections(int side, int team) {
-  engine::GameCounts& counts = engine::Game().Counts;
+  game::GameCounts& counts = game::Game().Counts;
   const store::TeamRecord& record = store::Teams(team);
   const std::string city = record.City.Str();
   if (counts.BattingOrder(side, 1) == 0 && counts.BattingOrder(side, 2) == 0) return;
@@ -87,7 +87,7 @@ void ApplyCorrections(int side, int team) {
 }
 
 bool LineupReadyAfterPlacing(int side) {
-  const engine::GameCounts& counts = engine::Game().Counts;
+  const game::GameCounts& counts = game::Game().Counts;
   for (int k = 1; k <= 9; ++k) {
     if (counts.Fielders(side, k) == 0 || counts.BattingOrder(side, k) == 0 ||
         counts.BattingOrderPosition(side, k) == 0) {
@@ -104,9 +104,9 @@ bool LineupReadyAfterPlacing(int side) {
 
 void ApplyActualLineupForDate() {
   if (store::League().LeagueRules.UseDailyLineups != 1) return;
-  engine::GameState& game = engine::Game();
-  engine::GameCounts& counts = game.Counts;
-  engine::LineupState& lineup = game.Lineup;
+  game::GameState& game = game::Game();
+  game::GameCounts& counts = game.Counts;
+  game::LineupState& lineup = game.Lineup;
   const int side = store::Cursor().CurrentSide;
   const int team = store::Sides().SideTeam[side];
   lineup.LineupReady[side] = true;

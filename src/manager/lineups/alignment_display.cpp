@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "engine/game_view.h"
-#include "engine/state.h"
+#include "game/game_view.h"
+#include "game/state.h"
 #include "store/state.h"
 
 namespace zephra::manager {
@@ -28,33 +28,33 @@ class Caption {
   std::size_t size_ = 0;
 };
 
-bool Shown() { return !engine::Game().PlayWithoutScreen; }
+bool Shown() { return !game::Game().PlayWithoutScreen; }
 
 }  // namespace
 
-void ShowHoldMode(engine::FirstBaseHold hold) {
+void ShowHoldMode(game::FirstBaseHold hold) {
   if (!Shown()) return;
-  engine::GameView& view = engine::CurrentGameView();
+  game::GameView& view = game::CurrentGameView();
   view.ShowFirstBaseHold(hold);
-  const engine::GameState& g = engine::Game();
-  const bool personPlays = g.SideManagerType[1] == engine::ManagerType::Human || g.SideManagerType[2] == engine::ManagerType::Human;
-  if (personPlays) view.ShowHoldTip(hold == engine::FirstBaseHold::Holding ? "Holding the runner" : "Playing behind the runner");
+  const game::GameState& g = game::Game();
+  const bool personPlays = g.SideManagerType[1] == game::ManagerType::Human || g.SideManagerType[2] == game::ManagerType::Human;
+  if (personPlays) view.ShowHoldTip(hold == game::FirstBaseHold::Holding ? "Holding the runner" : "Playing behind the runner");
 }
 
-void ShowOutfieldWord(engine::OutfieldAlignment outfield) {
-  if (!Shown() || outfield == engine::OutfieldAlignment::Normal) return;
-  engine::CurrentGameView().ShowExtraOutfieldCaption(Caption("Outfield: ", engine::Text(outfield)).View());
+void ShowOutfieldWord(game::OutfieldAlignment outfield) {
+  if (!Shown() || outfield == game::OutfieldAlignment::Normal) return;
+  game::CurrentGameView().ShowExtraOutfieldCaption(Caption("Outfield: ", game::Text(outfield)).View());
 }
 
-void ShowInfieldWord(engine::InfieldAlignment infield, bool changed) {
+void ShowInfieldWord(game::InfieldAlignment infield, bool changed) {
   if (!Shown()) return;
-  engine::GameView& view = engine::CurrentGameView();
-  const std::string_view word = engine::Text(infield);
+  game::GameView& view = game::CurrentGameView();
+  const std::string_view word = game::Text(infield);
   const std::string_view head = store::Setup().DiamondSize == 1 ? "IF: " : "Infield: ";
   view.ShowInfieldAlignment(Caption(head, word).View(), Caption("Infield: ", word).View(),
-                            infield != engine::InfieldAlignment::Normal);
+                            infield != game::InfieldAlignment::Normal);
   view.ShowOutfieldAlignment(false, false);
-  if (changed && engine::Game().ZoomTarget == std::string_view("N")) {
+  if (changed && game::Game().ZoomTarget == std::string_view("N")) {
     view.DisplayBallpark();
     view.RefreshGameScreen();
   }

@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/game_decisions.h"
 #include "manager/lineups/alignment_display.h"
 #include "store/random.h"
@@ -10,9 +10,9 @@ namespace zephra::manager {
 
 namespace {
 
-using engine::FirstBaseHold;
-using engine::InfieldAlignment;
-using engine::OutfieldAlignment;
+using game::FirstBaseHold;
+using game::InfieldAlignment;
+using game::OutfieldAlignment;
 
 int R(int n) { return store::RandomInt(n); }
 double U() { return store::NextRandom(); }
@@ -20,7 +20,7 @@ int Rating(int stored) { return stored - 100; }
 
 // What the rules read, taken once per call.
 struct Situation {
-  const engine::GameCounts* c = nullptr;
+  const game::GameCounts* c = nullptr;
   int fielding = 1;
   int batting = 2;
   int inning = 1;
@@ -50,8 +50,8 @@ struct Situation {
   bool Late() const { return inning >= scheduled; }
 };
 
-Situation Read(engine::GameState& g) {
-  engine::GameCounts& c = g.Counts;
+Situation Read(game::GameState& g) {
+  game::GameCounts& c = g.Counts;
   Situation s;
   s.c = &c;
   s.fielding = c.FieldingSide;
@@ -90,9 +90,9 @@ Situation Read(engine::GameState& g) {
 
 // A ball or strike that leaves the count short of two strikes changes
 // nothing for a regular batter.
-bool MidCount(const engine::GameState& g, const Situation& s) {
-  const engine::ResultCode last = g.Play.Result;
-  const bool pitchOnly = last == engine::ResultCode::Ball || last == engine::ResultCode::Strike || last == engine::ResultCode::Foul;
+bool MidCount(const game::GameState& g, const Situation& s) {
+  const game::ResultCode last = g.Play.Result;
+  const bool pitchOnly = last == game::ResultCode::Ball || last == game::ResultCode::Strike || last == game::ResultCode::Foul;
   const bool fullWithTwoOut = s.balls == 3 && s.strikes == 2 && s.outs == 2;
   return pitchOnly && !fullWithTwoOut && s.position < 11 && s.strikes < 2 && !g.Manual.ManualEntryOn;
 }
@@ -284,10 +284,10 @@ void CornersBack(const Situation& s, InfieldAlignment& infield) {
 }  // namespace
 
 void SetDefensiveAlignment() {
-  engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
-  if (g.SideManagerType[c.FieldingSide] == engine::ManagerType::Human && !g.Manual.ManualEntryOn) return;
-  engine::PitchCalls& calls = g.Play.Calls;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  if (g.SideManagerType[c.FieldingSide] == game::ManagerType::Human && !g.Manual.ManualEntryOn) return;
+  game::PitchCalls& calls = g.Play.Calls;
   const Situation s = Read(g);
   if (MidCount(g, s)) return;
   const InfieldAlignment infieldBefore = calls.Infield;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/lineups/lineup_facts.h"
 #include "manager/lineups/named_fielders.h"
 #include "manager/state.h"
@@ -36,7 +36,7 @@ int PrimaryPositionOf(const store::PlayerRecord& p) {
 }
 
 void ReadSituation(BuilderContext& c) {
-  const engine::GameState& game = engine::Game();
+  const game::GameState& game = game::Game();
   const store::LeagueRulesRecord& rules = store::League().LeagueRules;
   c.side = store::Cursor().CurrentSide;
   c.other = OppositeSide(c.side);
@@ -51,7 +51,7 @@ void ReadSituation(BuilderContext& c) {
   c.requireRest = rules.RequireRest == 1;
   c.altReality = rules.AlternateRealityRatings == 1;
   c.playoff = game.PlayoffGame;
-  c.leagueGame = game.GameType == engine::GameKind::League;
+  c.leagueGame = game.GameType == game::GameKind::League;
   c.visiting = c.side % 2 == 1;
   c.inning = game.Counts.Inning;
   c.teamGames = TeamGamesPlayed(c.team);
@@ -61,7 +61,7 @@ void ReadSituation(BuilderContext& c) {
 void ReadPlayer(BuilderContext& c, int slot, bool resetToolsOpen) {
   BuilderPlayer& b = c.players[static_cast<std::size_t>(slot)];
   const store::LoadedSides& sides = store::Sides();
-  const engine::GameState& game = engine::Game();
+  const game::GameState& game = game::Game();
   const store::PlayerRecord& p = sides.SidePlayers(c.side, slot);
   b = BuilderPlayer{};
   b.p = &p;
@@ -104,7 +104,7 @@ void PrepareBuild(BuilderContext& c) {
 }
 
 void SetSeasonValues(BuilderContext& c) {
-  const bool designatedHitter = engine::Game().Lineup.UseDHThisGame;
+  const bool designatedHitter = game::Game().Lineup.UseDHThisGame;
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     BuilderPlayer& b = c.players[static_cast<std::size_t>(slot)];
     if (!b.teamPlayer) continue;
@@ -131,8 +131,8 @@ void SetSeasonValues(BuilderContext& c) {
 
 void MarkPlaced(BuilderContext& c) {
   c.placed = {};
-  const engine::GameCounts& counts = engine::Game().Counts;
-  const int last = std::clamp(engine::Game().Lineup.LineupSpotCount[c.side], 0, engine::kLineupSpots);
+  const game::GameCounts& counts = game::Game().Counts;
+  const int last = std::clamp(game::Game().Lineup.LineupSpotCount[c.side], 0, game::kLineupSpots);
   for (int i = 1; i <= last; ++i) {
     c.placed[static_cast<std::size_t>(std::clamp(counts.Fielders(c.side, i), 0, store::kSpareSlot))] = true;
     c.placed[static_cast<std::size_t>(std::clamp(counts.BattingOrder(c.side, i), 0, store::kSpareSlot))] = true;

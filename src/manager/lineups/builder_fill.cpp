@@ -1,6 +1,6 @@
 #include <array>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/lineups/builder_context.h"
 #include "manager/state.h"
 #include "store/league/team_numbers.h"
@@ -76,12 +76,12 @@ void FillPosition(BuilderContext& c, int e) {
       choice = slot;
     }
   }
-  if (choice > 0) engine::Game().Counts.Fielders(c.side, e) = choice;
+  if (choice > 0) game::Game().Counts.Fielders(c.side, e) = choice;
 }
 
 bool AllFilled(const BuilderContext& c) {
   for (int p = 2; p <= 9; ++p) {
-    if (engine::Game().Counts.Fielders(c.side, p) == 0) return false;
+    if (game::Game().Counts.Fielders(c.side, p) == 0) return false;
   }
   return true;
 }
@@ -89,8 +89,8 @@ bool AllFilled(const BuilderContext& c) {
 // A pre-set lineup short of the manager's minimum that leaves a gap is
 // thrown away: its fielders and their batting spots are cleared.
 void ClearFailedPass(const BuilderContext& c) {
-  engine::GameState& game = engine::Game();
-  engine::GameCounts& counts = game.Counts;
+  game::GameState& game = game::Game();
+  game::GameCounts& counts = game.Counts;
   int& hand = Lineups().OpposingPitcherHand;
   if (hand == 0 || hand > 2) hand = 1;
   for (int p = 2; p <= 9; ++p) {
@@ -99,7 +99,7 @@ void ClearFailedPass(const BuilderContext& c) {
     counts.Fielders(c.side, p) = 0;
   }
   for (int spot = 2; spot <= 9; ++spot) game.Lineup.SpotPlayerCount(c.side, spot) = 0;
-  for (int spot = 1; spot <= engine::kLineupSpots; ++spot) {
+  for (int spot = 1; spot <= game::kLineupSpots; ++spot) {
     const int position = counts.BattingOrderPosition(c.side, spot);
     if (position >= 2 && position <= 9) {
       counts.BattingOrder(c.side, spot) = 0;
@@ -111,7 +111,7 @@ void ClearFailedPass(const BuilderContext& c) {
 }  // namespace
 
 bool FillPositions(BuilderContext& c) {
-  engine::GameCounts& counts = engine::Game().Counts;
+  game::GameCounts& counts = game::Game().Counts;
   c.B = 0;
   while (true) {
     ++c.B;

@@ -1,4 +1,4 @@
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/bench_availability.h"
 #include "manager/lineups/builder_context.h"
 #include "manager/lineups/lineup_builder.h"
@@ -16,10 +16,10 @@ bool IsSubstitutePosition(int position) { return position == 0 || position == 11
 
 // Moves the batter of `spot` to `position`; the position leaves every other spot.
 void PlaceBatter(const BuilderContext& c, int spot, int position) {
-  engine::GameCounts& counts = engine::Game().Counts;
+  game::GameCounts& counts = game::Game().Counts;
   counts.BattingOrderPosition(c.side, spot) = position;
   counts.Fielders(c.side, position) = counts.BattingOrder(c.side, spot);
-  for (int other = 1; other <= engine::kLineupSpots; ++other) {
+  for (int other = 1; other <= game::kLineupSpots; ++other) {
     if (other != spot && counts.BattingOrderPosition(c.side, other) == position) {
       counts.BattingOrderPosition(c.side, other) = 0;
     }
@@ -28,14 +28,14 @@ void PlaceBatter(const BuilderContext& c, int spot, int position) {
 
 // Pinch hitters and runners still in the order take a vacant position they can play.
 void PlaceSubstitutesInOrder(BuilderContext& c) {
-  engine::GameState& game = engine::Game();
-  engine::GameCounts& counts = game.Counts;
+  game::GameState& game = game::Game();
+  game::GameCounts& counts = game.Counts;
   for (int spot = 1; spot <= 9; ++spot) {
     const int slot = counts.BattingOrder(c.side, spot);
     if (slot <= 0 || !IsSubstitutePosition(counts.BattingOrderPosition(c.side, spot))) continue;
     const BuilderPlayer& b = c.players[static_cast<std::size_t>(slot)];
     for (int e = 2; e <= 9; ++e) {
-      if (counts.Fielders(c.side, e) != 0 || AtPosition(c.side, slot, engine::kLineupSpots)) continue;
+      if (counts.Fielders(c.side, e) != 0 || AtPosition(c.side, slot, game::kLineupSpots)) continue;
       const int games = GamesAt(b, e);
       if (!(games > 4 || RangeAt(b, e) > 3 || (c.inning < 9 && games > 0))) continue;
       PlaceBatter(c, spot, e);
@@ -50,7 +50,7 @@ void PlaceSubstitutesInOrder(BuilderContext& c) {
 // A position nobody on the bench can play is taken by the fielder with the
 // most games there, when the bench can cover the position he leaves.
 void ShiftIntoThinPositions(BuilderContext& c) {
-  engine::GameCounts& counts = engine::Game().Counts;
+  game::GameCounts& counts = game::Game().Counts;
   for (int h = 2; h <= 9; ++h) {
     if (counts.Fielders(c.side, h) != 0 || Bench().BenchCountAtPosition[h] != 0) continue;
     BuildBenchAvailability();
@@ -77,12 +77,12 @@ void ShiftIntoThinPositions(BuilderContext& c) {
 
 // Gives the batting spot of `slot` the position `position`, when he bats.
 void RepointSpot(int side, int slot, int position) {
-  const int spot = SpotOf(side, slot, engine::kLineupSpots);
-  if (spot > 0) engine::Game().Counts.BattingOrderPosition(side, spot) = position;
+  const int spot = SpotOf(side, slot, game::kLineupSpots);
+  if (spot > 0) game::Game().Counts.BattingOrderPosition(side, spot) = position;
 }
 
 void Exchange(const BuilderContext& c, int p, int q) {
-  engine::GameCounts& counts = engine::Game().Counts;
+  game::GameCounts& counts = game::Game().Counts;
   const int x = counts.Fielders(c.side, p);
   const int y = counts.Fielders(c.side, q);
   counts.Fielders(c.side, p) = y;
@@ -94,7 +94,7 @@ void Exchange(const BuilderContext& c, int p, int q) {
 // Between games: a fielder low on the chart at his position trades places
 // with one who has played both positions and is ranked higher there.
 void SwapByDepth(BuilderContext& c) {
-  const engine::GameCounts& counts = engine::Game().Counts;
+  const game::GameCounts& counts = game::Game().Counts;
   for (int p = 2; p <= 9; ++p) {
     const BuilderPlayer& x = c.players[static_cast<std::size_t>(counts.Fielders(c.side, p))];
     if (DepthAt(x, p) > store::RandomInt(2) + 5) continue;
@@ -113,13 +113,13 @@ void SwapByDepth(BuilderContext& c) {
 
 // From the second inning on, two substitutes each better at the other's position trade places.
 void SwapSubstitutesByRange(BuilderContext& c) {
-  const engine::GameCounts& counts = engine::Game().Counts;
+  const game::GameCounts& counts = game::Game().Counts;
   for (int p = 2; p <= 9; ++p) {
     for (int q = p + 1; q <= 9; ++q) {
       const int xSlot = counts.Fielders(c.side, p);
       const int ySlot = counts.Fielders(c.side, q);
       if (xSlot <= 0 || ySlot <= 0) continue;
-      const engine::PerSideSpot<int>& starters = engine::Game().Records.StartingPlayers;
+      const game::PerSideSpot<int>& starters = game::Game().Records.StartingPlayers;
       if (starters(c.side, p) == xSlot || starters(c.side, q) == ySlot) continue;
       const BuilderPlayer& x = c.players[static_cast<std::size_t>(xSlot)];
       const BuilderPlayer& y = c.players[static_cast<std::size_t>(ySlot)];
@@ -130,8 +130,8 @@ void SwapSubstitutesByRange(BuilderContext& c) {
 
 // A fielder with no games at `position` trades places with a batter who has some there.
 void CheckPosition(BuilderContext& c, int position) {
-  engine::GameState& game = engine::Game();
-  engine::GameCounts& counts = game.Counts;
+  game::GameState& game = game::Game();
+  game::GameCounts& counts = game.Counts;
   const int x = counts.Fielders(c.side, position);
   if (x <= 0 || GamesAt(c.players[static_cast<std::size_t>(x)], position) > 0) return;
   const int xSpot = SpotOf(c.side, x, 9);
@@ -158,7 +158,7 @@ void CheckPosition(BuilderContext& c, int position) {
   counts.BattingOrderPosition(c.side, chosenSpot) = position;
   counts.Fielders(c.side, position) = y;
   counts.BattingOrderPosition(c.side, xSpot) = yPosition;
-  if (yPosition >= 1 && yPosition <= engine::kLineupSpots) counts.Fielders(c.side, yPosition) = x;
+  if (yPosition >= 1 && yPosition <= game::kLineupSpots) counts.Fielders(c.side, yPosition) = x;
   const auto abbreviation = [](int p) {
     return p >= 0 && p <= 12 ? narration::kPositionAbbreviations[static_cast<std::size_t>(p)] : std::string_view();
   };
@@ -175,7 +175,7 @@ void SubstitutesIntoField(BuilderContext& c) {
 }
 
 void SwapAfterFill(BuilderContext& c) {
-  const engine::GameCounts& counts = engine::Game().Counts;
+  const game::GameCounts& counts = game::Game().Counts;
   if (c.outsidePlay) {
     if (store::League().LeagueRules.UseDailyLineups == 1) return;
     for (int p = 2; p <= 9; ++p) {

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/lineups/lineup_completion.h"
 #include "manager/lineups/lineup_facts.h"
 #include "manager/shown_real_rates.h"
@@ -125,7 +125,7 @@ OrderScores Score(int side, int slot, int position, int hand, int leaderHomeRuns
 
 // The side's home-run leader among positions 1..9, the first on a tie.
 int HomeRunLeader(int side) {
-  const engine::GameCounts& counts = engine::Game().Counts;
+  const game::GameCounts& counts = game::Game().Counts;
   int leader = 0;
   int most = -1;
   for (int position = 1; position <= 9; ++position) {
@@ -142,8 +142,8 @@ int HomeRunLeader(int side) {
 
 // The spot count, and the spot whose pinch hitter would become the designated hitter.
 void SettleSpotCount(int side) {
-  engine::LineupState& lineup = engine::Game().Lineup;
-  const engine::GameCounts& counts = engine::Game().Counts;
+  game::LineupState& lineup = game::Game().Lineup;
+  const game::GameCounts& counts = game::Game().Counts;
   SetLineupSpotCount(side);
   bool pitcherBats = false;
   for (int spot = 1; spot <= 9; ++spot) {
@@ -156,12 +156,12 @@ void SettleSpotCount(int side) {
 // Before a game each fielder without a spot takes the spot he prefers
 // against the opposing hand, when it is free.
 void PlacePreferredSpots(int side, int last, int hand) {
-  engine::GameCounts& counts = engine::Game().Counts;
+  game::GameCounts& counts = game::Game().Counts;
   for (int position = 2; position <= last; ++position) {
     const int slot = counts.Fielders(side, position);
-    if (slot <= 0 || InBattingOrder(side, slot, engine::kLineupSpots)) continue;
+    if (slot <= 0 || InBattingOrder(side, slot, game::kLineupSpots)) continue;
     const int spot = store::Sides().SidePlayers(side, slot).PreferredBatSpot[hand];
-    if (spot < 1 || spot > engine::kLineupSpots || counts.BattingOrder(side, spot) != 0) continue;
+    if (spot < 1 || spot > game::kLineupSpots || counts.BattingOrder(side, spot) != 0) continue;
     counts.BattingOrder(side, spot) = slot;
     counts.BattingOrderPosition(side, spot) = position;
   }
@@ -170,8 +170,8 @@ void PlacePreferredSpots(int side, int last, int hand) {
 }  // namespace
 
 void CompleteLineup() {
-  engine::GameState& game = engine::Game();
-  engine::GameCounts& counts = game.Counts;
+  game::GameState& game = game::Game();
+  game::GameCounts& counts = game.Counts;
   store::Cursors& cursor = store::Cursor();
   if (game.GameInProgress && cursor.CurrentSide > 2) cursor.CurrentSide = counts.FieldingSide;
   const int side = cursor.CurrentSide;
@@ -187,7 +187,7 @@ void CompleteLineup() {
 
   const int leader = HomeRunLeader(side);
   const int leaderHomeRuns = leader > 0 ? store::Sides().SidePlayers(side, leader).SeasonBatting.HR : 0;
-  std::array<OrderScores, engine::kLineupSpots + 1> scores{};
+  std::array<OrderScores, game::kLineupSpots + 1> scores{};
   for (int position = 2; position <= last; ++position) {
     const int slot = counts.Fielders(side, position);
     if (slot <= 0) continue;

@@ -1,4 +1,4 @@
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/lineups/lineup_builder.h"
 #include "manager/lineups/lineup_facts.h"
 #include "manager/state.h"
@@ -19,8 +19,8 @@ bool BetterExchanged(int xAtA, int xAtB, int yAtA, int yAtB) {
 void ImproveDefensiveAlignment() {
   const int side = store::Cursor().CurrentSide;
   if (!ComputerManaged(side)) return;
-  engine::GameState& game = engine::Game();
-  engine::GameCounts& counts = game.Counts;
+  game::GameState& game = game::Game();
+  game::GameCounts& counts = game.Counts;
   const int last = game.Lineup.UseDHThisGame ? 10 : 9;
   for (int position = 2; position <= last; ++position) {
     if (counts.Fielders(side, position) == 0) return;

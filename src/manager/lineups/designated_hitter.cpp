@@ -1,4 +1,4 @@
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/lineups/builder_context.h"
 #include "manager/lineups/lineup_facts.h"
 #include "manager/state.h"
@@ -136,7 +136,7 @@ double LastResortScore(const BuilderContext& c, int slot, int e) {
 }  // namespace
 
 void ChooseDesignatedHitter(BuilderContext& c) {
-  engine::GameState& game = engine::Game();
+  game::GameState& game = game::Game();
   if (game.Lineup.LineupSpotCount[c.side] != 10 || game.Counts.Fielders(c.side, 10) != 0) return;
   if (c.inProgress) Lineups().OpposingPitcherHand = PitcherHand(c.other);
   int choice = 0;
@@ -155,9 +155,9 @@ void ChooseDesignatedHitter(BuilderContext& c) {
 }
 
 void FillStillVacant(BuilderContext& c) {
-  engine::GameCounts& counts = engine::Game().Counts;
-  const int last = engine::Game().Lineup.LineupSpotCount[c.side];
-  for (int e = 2; e <= last && e <= engine::kLineupSpots; ++e) {
+  game::GameCounts& counts = game::Game().Counts;
+  const int last = game::Game().Lineup.LineupSpotCount[c.side];
+  for (int e = 2; e <= last && e <= game::kLineupSpots; ++e) {
     if (counts.Fielders(c.side, e) != 0) continue;
     int choice = 0;
     double best = 0;
@@ -175,9 +175,9 @@ void FillStillVacant(BuilderContext& c) {
 }
 
 void TradeDesignatedHitter(BuilderContext& c) {
-  engine::GameCounts& counts = engine::Game().Counts;
+  game::GameCounts& counts = game::Game().Counts;
   const int u = counts.Fielders(c.side, 10);
-  if (!c.beforeFirstPitch || !engine::Game().Lineup.UseDHThisGame || !c.computer || u <= 0) return;
+  if (!c.beforeFirstPitch || !game::Game().Lineup.UseDHThisGame || !c.computer || u <= 0) return;
   const BuilderPlayer& bu = c.players[static_cast<std::size_t>(u)];
   int chosen = 0;
   int best = 0;
@@ -199,8 +199,8 @@ void TradeDesignatedHitter(BuilderContext& c) {
   const int x = counts.Fielders(c.side, chosen);
   counts.Fielders(c.side, 10) = x;
   counts.Fielders(c.side, chosen) = u;
-  const int uSpot = SpotOf(c.side, u, engine::kLineupSpots);
-  const int xSpot = SpotOf(c.side, x, engine::kLineupSpots);
+  const int uSpot = SpotOf(c.side, u, game::kLineupSpots);
+  const int xSpot = SpotOf(c.side, x, game::kLineupSpots);
   if (uSpot > 0) counts.BattingOrderPosition(c.side, uSpot) = chosen;
   if (xSpot > 0) counts.BattingOrderPosition(c.side, xSpot) = 10;
 }

@@ -1,7 +1,7 @@
 #include "manager/lineups/lineup_builder.h"
 
-#include "engine/game_view.h"
-#include "engine/state.h"
+#include "game/game_view.h"
+#include "game/state.h"
 #include "manager/bench_availability.h"
 #include "manager/lineups/builder_context.h"
 #include "manager/lineups/lineup_facts.h"
@@ -17,14 +17,14 @@ namespace {
 // During play a computer side whose human opponent makes every
 // substitution himself leaves its gaps as they are.
 bool LeftToTheHuman(const BuilderContext& c) {
-  const engine::GameState& game = engine::Game();
+  const game::GameState& game = game::Game();
   const bool computerSide = ComputerManaged(game.Counts.FieldingSide) || ComputerManaged(c.side);
   return c.underWay && !game.PlayWithoutScreen && computerSide && !ComputerManaged(c.other) &&
          store::Setup().HumanSubsOnly == 1 && game.ZoomTarget == std::string_view("N");
 }
 
 void CountPresetFielders(BuilderContext& c) {
-  const engine::GameCounts& counts = engine::Game().Counts;
+  const game::GameCounts& counts = game::Game().Counts;
   c.presetCount = 0;
   for (int position = 2; position <= 9; ++position) {
     c.entryFielders[static_cast<std::size_t>(position)] = counts.Fielders(c.side, position);
@@ -35,11 +35,11 @@ void CountPresetFielders(BuilderContext& c) {
 void UseLeagueDesignatedHitterRule() {
   const int league = store::TeamLeagueByNumber(store::Cursor().CurrentTeam);
   const store::LeagueRulesRecord& rules = store::League().LeagueRules;
-  engine::Game().Lineup.UseDHThisGame = league >= 1 && rules.UseDHByLeague[league] == 1;
+  game::Game().Lineup.UseDHThisGame = league >= 1 && rules.UseDHByLeague[league] == 1;
 }
 
 bool AnyPositionFails(const BuilderContext& c) {
-  const engine::GameCounts& counts = engine::Game().Counts;
+  const game::GameCounts& counts = game::Game().Counts;
   bool fails = false;
   for (int position = 2; position <= 9; ++position) {
     const int slot = counts.Fielders(c.side, position);
@@ -58,7 +58,7 @@ bool AnyPositionFails(const BuilderContext& c) {
 
 // A fielder out of his depth: no games, no fielding value and no depth rank there.
 bool AnyFielderOutOfPlace(const BuilderContext& c) {
-  const engine::GameCounts& counts = engine::Game().Counts;
+  const game::GameCounts& counts = game::Game().Counts;
   for (int position = 2; position <= 9; ++position) {
     const int slot = counts.Fielders(c.side, position);
     if (slot == 0) continue;
@@ -74,7 +74,7 @@ bool AnyFielderOutOfPlace(const BuilderContext& c) {
 void Finish(const BuilderContext& c) {
   if (!c.underWay) return;
   if (!Lineups().LineupCheckedFlag[c.side] && c.computer && AnyFielderOutOfPlace(c)) ImproveDefensiveAlignment();
-  if (!engine::Game().PlayWithoutScreen) engine::CurrentGameView().RefreshGameScreen();
+  if (!game::Game().PlayWithoutScreen) game::CurrentGameView().RefreshGameScreen();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "manager/lineups/lineup_choice.h"
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/lineups/lineup_facts.h"
 #include "manager/state.h"
 #include "store/state.h"
@@ -9,7 +9,7 @@ namespace zephra::manager {
 
 void ForEachLineupAgainstStarter(int side, const std::function<void(int)>& visit) {
   const int other = OppositeSide(side);
-  const int starter = engine::Game().Counts.Fielders(other, 1);
+  const int starter = game::Game().Counts.Fielders(other, 1);
   const int team = store::Sides().SideTeam[side];
   if (starter <= 0 || !store::IsTeamNumber(team)) return;
   const int starterId = store::Sides().SidePlayers(other, starter).PlayerId;

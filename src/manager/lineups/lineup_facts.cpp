@@ -1,6 +1,6 @@
 #include "manager/lineups/lineup_facts.h"
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/state.h"
 #include "store/league/team_numbers.h"
 #include "store/state.h"
@@ -10,17 +10,17 @@ namespace zephra::manager {
 int OppositeSide(int side) { return side % 2 == 1 ? side + 1 : side - 1; }
 
 bool ComputerManaged(int side) {
-  return side >= 1 && side <= store::kSideCount && engine::Game().SideManagerType[side] == engine::ManagerType::Computer;
+  return side >= 1 && side <= store::kSideCount && game::Game().SideManagerType[side] == game::ManagerType::Computer;
 }
 
 bool ComputerDecidesDefence(int side) {
   if (ComputerManaged(side)) return true;
-  return store::Setup().ComputerManagesBothDefenses == 1 && engine::Game().LocalInternetSide == 0;
+  return store::Setup().ComputerManagesBothDefenses == 1 && game::Game().LocalInternetSide == 0;
 }
 
 int PitcherHand(int side) {
   if (side < 1 || side > store::kSideCount) return 2;
-  const int pitcher = engine::Game().Counts.Fielders(side, 1);
+  const int pitcher = game::Game().Counts.Fielders(side, 1);
   if (pitcher < 1 || pitcher > store::kSpareSlot) return 2;
   return store::Sides().SidePlayers(side, pitcher).Throws.bytes[0] == 'L' ? 1 : 2;
 }
@@ -50,23 +50,23 @@ int ReplayAtBats(const store::PlayerRecord& p) { return p.Batting(2, 1).AB + p.B
 bool InBattingOrder(int side, int slot, int lastSpot) { return SpotOf(side, slot, lastSpot) > 0; }
 
 bool AtPosition(int side, int slot, int lastPosition) {
-  const engine::GameCounts& counts = engine::Game().Counts;
-  for (int position = 1; position <= lastPosition && position <= engine::kLineupSpots; ++position) {
+  const game::GameCounts& counts = game::Game().Counts;
+  for (int position = 1; position <= lastPosition && position <= game::kLineupSpots; ++position) {
     if (counts.Fielders(side, position) == slot) return true;
   }
   return false;
 }
 
 int SpotOf(int side, int slot, int lastSpot) {
-  const engine::GameCounts& counts = engine::Game().Counts;
-  for (int spot = 1; spot <= lastSpot && spot <= engine::kLineupSpots; ++spot) {
+  const game::GameCounts& counts = game::Game().Counts;
+  for (int spot = 1; spot <= lastSpot && spot <= game::kLineupSpots; ++spot) {
     if (counts.BattingOrder(side, spot) == slot) return spot;
   }
   return 0;
 }
 
 void SetLineupSpotCount(int side) {
-  engine::LineupState& lineup = engine::Game().Lineup;
+  game::LineupState& lineup = game::Game().Lineup;
   int& count = lineup.LineupSpotCount[side];
   count = lineup.UseDHThisGame ? 10 : 9;
   const int pitcherSpot = lineup.DesignatedHitterSpot[side];
@@ -77,8 +77,8 @@ void SetLineupSpotCount(int side) {
 }
 
 void ClearSideLineup(int side) {
-  engine::GameCounts& counts = engine::Game().Counts;
-  for (int i = 1; i <= engine::kLineupSpots; ++i) {
+  game::GameCounts& counts = game::Game().Counts;
+  for (int i = 1; i <= game::kLineupSpots; ++i) {
     counts.BattingOrder(side, i) = 0;
     counts.BattingOrderPosition(side, i) = 0;
     counts.Fielders(side, i) = 0;
@@ -87,12 +87,12 @@ void ClearSideLineup(int side) {
 
 int SavedSpot(const store::PlayerRecord& p, int lineup) {
   const int spot = p.SavedLineupSpot[lineup];
-  return spot <= engine::kLineupSpots ? spot : 0;
+  return spot <= game::kLineupSpots ? spot : 0;
 }
 
 int SavedPosition(const store::PlayerRecord& p, int lineup) {
   const int position = p.SavedLineupPosition[lineup];
-  return position <= engine::kLineupSpots ? position : 0;
+  return position <= game::kLineupSpots ? position : 0;
 }
 
 }  // namespace zephra::manager

@@ -1,11 +1,11 @@
-#include "engine/state.h"
+#include "game/run_flags.h"
+#include "game/state.h"
 #include "manager/lineups/lineup_builder.h"
 #include "manager/lineups/lineup_choice.h"
 #include "manager/lineups/lineup_completion.h"
 #include "manager/lineups/lineup_facts.h"
 #include "manager/lineups/saved_lineups.h"
 #include "manager/state.h"
-#include "season/autoplay_flags.h"
 #include "store/state.h"
 
 namespace zephra::manager {
@@ -15,7 +15,7 @@ namespace {
 // Every spot 1..`last` has a player and a position, every position
 // 1..`last` a fielder, and, when asked, no two of spots 1..9 share a position.
 bool LineupComplete(int side, int last, bool distinctPositions) {
-  const engine::GameCounts& counts = engine::Game().Counts;
+  const game::GameCounts& counts = game::Game().Counts;
   for (int k = 1; k <= last; ++k) {
     if (counts.BattingOrder(side, k) == 0 || counts.BattingOrderPosition(side, k) == 0 ||
         counts.Fielders(side, k) == 0) {
@@ -34,9 +34,9 @@ bool LineupComplete(int side, int last, bool distinctPositions) {
 
 // Keeps the pitcher's spots and position only.
 void ClearAllButPitcher(int side) {
-  engine::GameCounts& counts = engine::Game().Counts;
+  game::GameCounts& counts = game::Game().Counts;
   for (int p = 2; p <= 9; ++p) counts.Fielders(side, p) = 0;
-  for (int spot = 1; spot <= engine::kLineupSpots; ++spot) {
+  for (int spot = 1; spot <= game::kLineupSpots; ++spot) {
     if (counts.BattingOrderPosition(side, spot) == 1) continue;
     counts.BattingOrder(side, spot) = 0;
     counts.BattingOrderPosition(side, spot) = 0;
@@ -46,7 +46,7 @@ void ClearAllButPitcher(int side) {
 }  // namespace
 
 void FixLineup() {
-  engine::GameState& game = engine::Game();
+  game::GameState& game = game::Game();
   LineupTables& tables = Lineups();
   store::Cursors& cursor = store::Cursor();
   const int side = cursor.CurrentSide;
@@ -82,10 +82,10 @@ void FixLineup() {
 }
 
 void ClearLineupExceptPitcher() {
-  engine::GameState& game = engine::Game();
-  engine::GameCounts& counts = game.Counts;
+  game::GameState& game = game::Game();
+  game::GameCounts& counts = game.Counts;
   const int side = store::Cursor().CurrentSide;
-  if (game.GameInProgress || season::AutoPlayActive()) store::Cursor().CurrentTeam = store::Sides().SideTeam[side];
+  if (game.GameInProgress || game::Run().AutoPlayActive) store::Cursor().CurrentTeam = store::Sides().SideTeam[side];
   const int last = game.Lineup.UseDHThisGame ? 9 : 8;
   for (int spot = 1; spot <= last; ++spot) {
     if (counts.BattingOrderPosition(side, spot) == 1) continue;
@@ -95,7 +95,7 @@ void ClearLineupExceptPitcher() {
   for (int position = 2; position <= last; ++position) counts.Fielders(side, position) = 0;
   for (int spot = 1; spot <= last; ++spot) {
     const int position = counts.BattingOrderPosition(side, spot);
-    if (position >= 1 && position <= engine::kLineupSpots) counts.Fielders(side, position) = counts.BattingOrder(side, spot);
+    if (position >= 1 && position <= game::kLineupSpots) counts.Fielders(side, position) = counts.BattingOrder(side, spot);
   }
 }
 

@@ -1,4 +1,4 @@
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/default_settings.h"
 #include "manager/lineups/lineup_builder.h"
 #include "manager/lineups/lineup_completion.h"
@@ -29,7 +29,7 @@ void ClearLineupTables(int side) {
 
 // Clears the game tables of the side and its opposite, as between games.
 void ClearGameTables(int side) {
-  engine::GameState& game = engine::Game();
+  game::GameState& game = game::Game();
   for (int s : {side, OppositeSide(side)}) {
     ClearLineupTables(s);
     for (int slot = 1; slot <= store::kSpareSlot; ++slot) {
@@ -55,7 +55,7 @@ void BuildIntoSavedLineup(int side, int lineup, int hand, int lastSpot, bool pos
   Lineups().OpposingPitcherHand = hand;
   BuildComputerLineup();
   CompleteLineup();
-  const engine::GameCounts& counts = engine::Game().Counts;
+  const game::GameCounts& counts = game::Game().Counts;
   for (int spot = 1; spot <= lastSpot; ++spot) {
     const int slot = counts.BattingOrder(side, spot);
     if (slot < 1 || slot > store::kRosterSlots) continue;
@@ -72,11 +72,11 @@ void ClearSavedLineups() { ClearEverySlotsSavedLineups(store::Cursor().CurrentSi
 
 void RebuildTeamLineups() {
   const int side = store::Cursor().CurrentSide;
-  engine::GameState& game = engine::Game();
+  game::GameState& game = game::Game();
   ClearEverySlotsSavedLineups(side);
   game.GameInProgress = false;
   game.GameUnderWay = false;
-  game.SideManagerType[side] = engine::ManagerType::Computer;
+  game.SideManagerType[side] = game::ManagerType::Computer;
   for (const auto& [lineup, hand] : {std::pair{1, 1}, std::pair{6, 2}}) {
     ClearGameTables(side);
     ClearTodaysGames(side);

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/lineups/builder_context.h"
 #include "manager/lineups/lineup_facts.h"
 #include "manager/state.h"
@@ -110,11 +110,11 @@ double DepthScore(BuilderContext& c, int slot, int e, const StartFlags& flags) {
 
 // The second game of a doubleheader rests the catcher of the first.
 bool SecondGameOfDoubleheader(const BuilderContext& c) {
-  const engine::GameState& game = engine::Game();
+  const game::GameState& game = game::Game();
   const store::LeagueTables& league = store::League();
   const int scheduled = game.CurrentScheduleGame;
   if (scheduled <= 0 || scheduled > league.ScheduleCount) return false;
-  if (game.GameType == engine::GameKind::Exhibition || c.playoff) return false;
+  if (game.GameType == game::GameKind::Exhibition || c.playoff) return false;
   return league.Schedule[scheduled].GameOfDay == 2;
 }
 
@@ -159,7 +159,7 @@ bool SitsForPace(BuilderContext& c, int slot, int e, const StartFlags& flags, do
 double SparePoorFielder(const BuilderPlayer& b, int e, double g) {
   const int hitter = DepthAt(b, 10);
   const int depth = DepthAt(b, e);
-  if (!engine::Game().Lineup.UseDHThisGame || BenchAt(e) <= 1) return g;
+  if (!game::Game().Lineup.UseDHThisGame || BenchAt(e) <= 1) return g;
   if (!(hitter >= R(2) + 5 || (hitter >= R(7) && R(10) == 1))) return g;
   if (!(depth <= R(2) + 3 && RangeAt(b, e) <= R(3) + 3)) return g;
   if (hitter >= R(2) + 5) g *= 0.2;
@@ -291,7 +291,7 @@ double PositionScore(BuilderContext& c, int slot, int e) {
     if (catcherGames < 3 && p.BattingExtra[2].G > 50 * f) g *= 0.5;
     if (b.fatigue == 1 && g >= 1) g = 1 + R(3);
     if (catcherGames > 4) g += 1000;
-    if (catcherGames > 0 && engine::Game().CurrentScheduleGame > 0 && c.inning < 6) g = CatcherStreakScore(b, g);
+    if (catcherGames > 0 && game::Game().CurrentScheduleGame > 0 && c.inning < 6) g = CatcherStreakScore(b, g);
   }
   if (!flags.S && e != 2 && c.outsidePlay && c.B < 5 && c.requireRest && BenchAt(e) > 1 && g >= 1 && c.inProgress &&
       !c.playoff && Bench().KeepAsBackupFlags(c.side, slot) != 1 && b.daysInRow >= b.scaled - R(4) + 1) {

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/lineups/lineup_facts.h"
 #include "manager/lineups/saved_lineups.h"
 #include "manager/state.h"
@@ -15,13 +15,13 @@ namespace {
 // A spot without a position or a position without a spot is cleared; of
 // two players at one position the first keeps it.
 void CleanEntries(int side, int n) {
-  std::array<bool, engine::kLineupSpots + 1> held{};
+  std::array<bool, game::kLineupSpots + 1> held{};
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     if (!store::IsTeamPlayer(side, slot) || store::Sides().UsedInGame(side, slot) == 1) continue;
     store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
     std::uint8_t& spot = p.SavedLineupSpot[n];
     std::uint8_t& position = p.SavedLineupPosition[n];
-    if (spot > engine::kLineupSpots || position > engine::kLineupSpots) continue;
+    if (spot > game::kLineupSpots || position > game::kLineupSpots) continue;
     if (spot != 0 && position == 0) spot = 0;
     if (position != 0 && spot == 0) position = 0;
     if (position == 0) continue;
@@ -35,7 +35,7 @@ void CleanEntries(int side, int n) {
 }
 
 void PlaceOutsideGame(int side, int n) {
-  engine::GameCounts& counts = engine::Game().Counts;
+  game::GameCounts& counts = game::Game().Counts;
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     if (!store::IsTeamPlayer(side, slot)) continue;
     const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
@@ -80,7 +80,7 @@ bool LeftOutToday(int side, int slot, int position) {
       const int base = p.TargetAtBats > 0 ? p.TargetAtBats : p.Batting(1, 1).AB + p.Batting(1, 2).AB;
       const double expected = share * base;
       if (p.TargetAtBats < store::RandomInt(300) + 400 && ReplayAtBats(p) > 1.01 * expected &&
-          !engine::Game().PlayoffGame) {
+          !game::Game().PlayoffGame) {
         return true;
       }
     }
@@ -91,20 +91,20 @@ bool LeftOutToday(int side, int slot, int position) {
 
 // Clears batting spots 1..9 except the pitcher's, with their fielders.
 void KeepOnlyPitcher(int side) {
-  engine::GameCounts& counts = engine::Game().Counts;
+  game::GameCounts& counts = game::Game().Counts;
   for (int spot = 1; spot <= 9; ++spot) {
     const int position = counts.BattingOrderPosition(side, spot);
     if (position == 1) continue;
-    if (position >= 1 && position <= engine::kLineupSpots) counts.Fielders(side, position) = 0;
+    if (position >= 1 && position <= game::kLineupSpots) counts.Fielders(side, position) = 0;
     counts.BattingOrder(side, spot) = 0;
     counts.BattingOrderPosition(side, spot) = 0;
   }
 }
 
 void ApplyDuringGame(int side, int n) {
-  engine::GameState& game = engine::Game();
-  engine::GameCounts& counts = game.Counts;
-  engine::LineupState& lineup = game.Lineup;
+  game::GameState& game = game::Game();
+  game::GameCounts& counts = game.Counts;
+  game::LineupState& lineup = game.Lineup;
   LineupTables& tables = Lineups();
   const bool designatedHitter = lineup.UseDHThisGame;
   lineup.DesignatedHitterSpot[side] = designatedHitter ? 10 : 9;
@@ -157,7 +157,7 @@ void ApplyDuringGame(int side, int n) {
   for (int spot = 1; spot <= 9; ++spot) {
     const int position = counts.BattingOrderPosition(side, spot);
     if (counts.BattingOrder(side, spot) != 0 || position == 1) continue;
-    if (position >= 1 && position <= engine::kLineupSpots) counts.Fielders(side, position) = 0;
+    if (position >= 1 && position <= game::kLineupSpots) counts.Fielders(side, position) = 0;
     counts.BattingOrderPosition(side, spot) = 0;
   }
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
@@ -184,7 +184,7 @@ void ApplyDuringGame(int side, int n) {
   for (int spot = 1; spot <= last; ++spot) {
     const int slot = counts.BattingOrder(side, spot);
     const int position = counts.BattingOrderPosition(side, spot);
-    if (slot > 0 && position >= 1 && position <= engine::kLineupSpots) counts.Fielders(side, position) = slot;
+    if (slot > 0 && position >= 1 && position <= game::kLineupSpots) counts.Fielders(side, position) = slot;
   }
   tables.LineupCheckedFlag[side] = true;
 }
@@ -198,10 +198,10 @@ void ApplySavedLineup() {
   tables.LineupCheckedFlag[side] = false;
   if (n < 1 || n > 10) return;
   CheckSavedLineup();
-  const bool inGame = engine::Game().GameInProgress;
+  const bool inGame = game::Game().GameInProgress;
   if (inGame && !tables.SavedLineupUsable) return;
   tables.ComputerLineupUsed[side] = n;
-  engine::Game().Lineup.LineupSpotCount[side] = engine::Game().Lineup.UseDHThisGame ? 10 : 9;
+  game::Game().Lineup.LineupSpotCount[side] = game::Game().Lineup.UseDHThisGame ? 10 : 9;
   CleanEntries(side, n);
   if (inGame) {
     ApplyDuringGame(side, n);

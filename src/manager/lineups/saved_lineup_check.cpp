@@ -1,6 +1,6 @@
 #include <array>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/lineups/lineup_facts.h"
 #include "manager/lineups/saved_lineups.h"
 #include "manager/state.h"
@@ -20,7 +20,7 @@ bool SitsForPace(int side, const store::PlayerRecord& p, int slot, int spot, int
     return true;
   }
   const int target = p.TargetAtBats;
-  if (!(share < 1.01 && target > 1 && gamesPlayed > store::RandomInt(3) + 2 && !engine::Game().PlayoffGame &&
+  if (!(share < 1.01 && target > 1 && gamesPlayed > store::RandomInt(3) + 2 && !game::Game().PlayoffGame &&
         share > 0.11 + 0.6 * store::NextRandom())) {
     return false;
   }
@@ -67,7 +67,7 @@ void CheckSavedLineup() {
     tables.SavedLineupUsable = false;
     return;
   }
-  const engine::GameState& game = engine::Game();
+  const game::GameState& game = game::Game();
   const int gamesPlayed = TeamGamesPlayed(team);
   // (position 2..9) a counted player covers it; the lineup's player there.
   std::array<bool, 10> covered{};

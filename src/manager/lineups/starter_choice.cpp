@@ -1,6 +1,6 @@
 #include "manager/lineups/starter_choice.h"
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/lineups/lineup_facts.h"
 #include "store/records/team_lineup_record.h"
 #include "store/state.h"
@@ -104,7 +104,7 @@ double StarterScore(const Staff& s, int slot) {
   const int played = s.gamesPlayed;
   const int replayStarts = p.Pitching[2].GS;
   if (p.TargetStarts > 0 && p.TargetStarts < replayStarts && (played + 1.0) / eraGames < 1.01) score *= 0.25;
-  const engine::GameCounts& counts = engine::Game().Counts;
+  const game::GameCounts& counts = game::Game().Counts;
   if (!s.dailyLineups && !s.playoff && played + 1 > 30 && static_cast<double>(played) / eraGames > 0.15 &&
       static_cast<double>(played) / eraGames < 1.01 && p.TargetStarts > 0 && OnHomePark(s, slot) &&
       OnHomePark(s, counts.BattingOrder(s.side, 1)) && OnHomePark(s, counts.BattingOrder(s.side, 2))) {
@@ -132,7 +132,7 @@ double StarterScore(const Staff& s, int slot) {
 }  // namespace
 
 int ChooseStartingPitcher(int side) {
-  const engine::GameState& game = engine::Game();
+  const game::GameState& game = game::Game();
   Staff s;
   s.side = side;
   s.team = store::Sides().SideTeam[side];

@@ -1,4 +1,5 @@
-#include "engine/state.h"
+#include "game/run_flags.h"
+#include "game/state.h"
 #include "manager/lineups/lineup_builder.h"
 #include "manager/lineups/lineup_choice.h"
 #include "manager/lineups/lineup_completion.h"
@@ -7,8 +8,6 @@
 #include "manager/lineups/starter_choice.h"
 #include "manager/lineups/starting_lineups.h"
 #include "manager/state.h"
-#include "season/autoplay_flags.h"
-#include "shell/opening_screen_flags.h"
 #include "store/state.h"
 
 namespace zephra::manager {
@@ -18,8 +17,8 @@ namespace {
 // The starter takes the mound, bats in spot 10 and, without a designated
 // hitter, ninth; he is the first pitcher the side uses.
 void SendOutStarter(int side, int starter) {
-  engine::GameState& game = engine::Game();
-  engine::GameCounts& counts = game.Counts;
+  game::GameState& game = game::Game();
+  game::GameCounts& counts = game.Counts;
   store::PlayerRecord& p = store::Sides().SidePlayers(side, starter);
   int& count = store::FatigueTables().EstimatedPitchCount(side, starter);
   if (ComputerManaged(side) && count < 75 && p.RecentPitchCounts[1] < 20 && p.RecentPitchCounts[2] < 20) count = 75;
@@ -37,13 +36,13 @@ void SendOutStarter(int side, int starter) {
 }  // namespace
 
 void SetStartingLineup() {
-  engine::GameState& game = engine::Game();
+  game::GameState& game = game::Game();
   store::Cursors& cursor = store::Cursor();
   const int side = cursor.CurrentSide;
   if (game.ScheduleEntryMode < 1 || game.ScheduleEntryMode > 2 || game.CurrentScheduleGame == 0) {
     game.ScheduleEntryMode = 1;
   }
-  if (season::AutoPlayActive() && store::League().LeagueRules.UseDailyLineups == 1) {
+  if (game::Run().AutoPlayActive && store::League().LeagueRules.UseDailyLineups == 1) {
     ApplyActualLineupForDate();
     if (game.Counts.Fielders(side, 1) > 0) return;
   }
@@ -53,7 +52,7 @@ void SetStartingLineup() {
   if (game.Counts.Fielders(OppositeSide(side), 1) <= 0) return;
   CheckAllSavedLineups();
   Lineups().SavedLineupNumber = ChooseSavedLineup(side, 0, 0);
-  if (shell::NewsRefreshed()) return;
+  if (game::Run().NewsRefreshed) return;
   ApplySavedLineup();
   BuildComputerLineup();
   CompleteLineup();

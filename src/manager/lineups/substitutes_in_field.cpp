@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/bench_availability.h"
 #include "manager/lineups/lineup_completion.h"
 #include "manager/lineups/lineup_facts.h"
@@ -15,7 +15,7 @@ bool IsSubstitutePosition(int position) { return position == 0 || position == 11
 
 // Late in a close game a pinch hitter leaves a position the bench can fill.
 bool MayStay(int side, int position) {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int other = OppositeSide(side);
   const int runs = c.TeamRuns[side];
   const int otherRuns = c.TeamRuns[other];
@@ -29,7 +29,7 @@ bool CanPlay(const store::PlayerRecord& p, int position) {
 }
 
 void Place(int side, int spot, int position) {
-  engine::GameCounts& c = engine::Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   c.BattingOrderPosition(side, spot) = position;
   c.Fielders(side, position) = c.BattingOrder(side, spot);
 }
@@ -37,8 +37,8 @@ void Place(int side, int spot, int position) {
 }  // namespace
 
 void PlaceSubstitutesInField() {
-  engine::GameState& game = engine::Game();
-  engine::GameCounts& c = game.Counts;
+  game::GameState& game = game::Game();
+  game::GameCounts& c = game.Counts;
   const int side = store::Cursor().CurrentSide;
   for (int spot = 1; spot <= 9; ++spot) {
     const int slot = c.BattingOrder(side, spot);

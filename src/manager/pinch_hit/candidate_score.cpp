@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/lineups/lineup_facts.h"
 #include "manager/pinch_hit/pinch_hit_case.h"
 #include "manager/pinch_hit/pinch_hit_facts.h"
@@ -36,7 +36,7 @@ struct Candidate {
 bool FieldPosition(int position) { return position >= 2 && position <= 9; }
 
 bool InGameToday(const ChoiceContext& x, int slot, const store::PlayerRecord& p) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   return g.Players.GameEntryCodes(x.side, slot) > 0 || store::Sides().UsedInGame(x.side, slot) == 1 ||
          g.PitchesThrown(x.side, slot) > 0 || slot == x.batter || p.BattingExtra[3].G > 0 || p.Pitching[3].G > 0;
 }

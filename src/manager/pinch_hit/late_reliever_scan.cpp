@@ -1,4 +1,4 @@
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/pinch_hit/pinch_hit_case.h"
 #include "manager/relief/relief_facts.h"
 #include "manager/state.h"
@@ -10,7 +10,7 @@ namespace {
 
 // He can still come out of the bullpen today.
 bool Fresh(int side, int team, int slot) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const store::SideFatigueTables& fatigue = store::FatigueTables();
   return store::Sides().SidePlayers(side, slot).Team == team && g.PitchesThrown(side, slot) == 0 &&
          g.Players.GameEntryCodes(side, slot) == 0 && store::Sides().UsedInGame(side, slot) == 0 &&

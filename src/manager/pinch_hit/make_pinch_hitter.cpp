@@ -1,10 +1,10 @@
 #include <string>
 
-#include "engine/game/inning_ordinal.h"
-#include "engine/game/play_lines.h"
-#include "engine/game_view.h"
-#include "engine/outcome/find_pitch_result.h"
-#include "engine/state.h"
+#include "game/game_view.h"
+#include "game/parts/inning_ordinal.h"
+#include "game/parts/play_lines.h"
+#include "game/services.h"
+#include "game/state.h"
 #include "gamescreen/game_sounds.h"
 #include "manager/game_decisions.h"
 #include "manager/lineups/lineup_facts.h"
@@ -24,11 +24,11 @@ constexpr int kPinchHitterEntryCode = 100;
 constexpr int kDesignatedHitter = 10;
 constexpr int kPinchHitter = 11;
 
-bool Screen() { return !engine::Game().PlayWithoutScreen; }
+bool Screen() { return !game::Game().PlayWithoutScreen; }
 
 void FreshPlateAppearance() {
-  engine::GameState& g = engine::Game();
-  g.Step.InningOrdinal = engine::InningOrdinal(g.Counts.Inning);
+  game::GameState& g = game::Game();
+  g.Step.InningOrdinal = game::InningOrdinal(g.Counts.Inning);
   g.Step.PitchSequenceText.Clear();
   g.Counts.Balls = g.Counts.Strikes = 0;
   g.Counts.PlateAppearancePitches = 0;
@@ -38,10 +38,10 @@ void FreshPlateAppearance() {
 // A person at bat or in the field may refuse the change, asked once a plate
 // appearance; false when it is refused or was asked about already.
 bool Allowed(int side, int other, int spot, const store::PlayerRecord& hitter) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   const bool filled = g.Counts.BattingOrder(side, spot) > 0;
-  const bool concerned = g.Step.ComputerCallOnce[side] || g.SideManagerType[other] == engine::ManagerType::Human ||
-                         g.SideManagerType[side] == engine::ManagerType::Computer;
+  const bool concerned = g.Step.ComputerCallOnce[side] || g.SideManagerType[other] == game::ManagerType::Human ||
+                         g.SideManagerType[side] == game::ManagerType::Computer;
   if (g.ZoomTarget != std::string_view("N") || store::Setup().PinchHitter != 1 || !Screen() || !filled || !concerned) {
     return true;
   }
@@ -53,16 +53,16 @@ bool Allowed(int side, int other, int spot, const store::PlayerRecord& hitter) {
 // He takes the spot; the man he bats for leaves the field. A person's side
 // whose offence the computer runs may put him at the position at once.
 void TakeTheSpot(int side, int spot, int hitter) {
-  engine::GameState& g = engine::Game();
-  engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   g.PlateAppearance.PinchHitterIn = true;
   const int old = c.BattingOrderPosition(side, spot);
-  if (old >= 1 && old <= engine::kLineupSpots) c.Fielders(side, old) = 0;
+  if (old >= 1 && old <= game::kLineupSpots) c.Fielders(side, old) = 0;
   c.BattingOrder(side, spot) = hitter;
   c.CurrentBatter = hitter;
   c.BattingOrderPosition(side, spot) = old == kDesignatedHitter ? kDesignatedHitter : kPinchHitter;
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, hitter);
-  if (old < 2 || old > 9 || p.Fielding(old, 1).G < 1 || g.SideManagerType[side] != engine::ManagerType::Human ||
+  if (old < 2 || old > 9 || p.Fielding(old, 1).G < 1 || g.SideManagerType[side] != game::ManagerType::Human ||
       c.Inning >= c.ScheduledInnings) {
     return;
   }
@@ -81,8 +81,8 @@ void AlignDefence(int other) {
 }
 
 void ShowSubstitutionLine(std::initializer_list<std::string_view> parts) {
-  engine::GameRecords& records = engine::Game().Records;
-  engine::AddPlayLine(parts);
+  game::GameRecords& records = game::Game().Records;
+  game::AddPlayLine(parts);
   records.SubstitutionPending = true;
   narration::RefreshPlayByPlay();
   records.SubstitutionPending = false;
@@ -91,11 +91,11 @@ void ShowSubstitutionLine(std::initializer_list<std::string_view> parts) {
 // The play-by-play, the narrator and, where the set-up asks for it, a box
 // tell the change on the screen.
 void Tell(int side, int other, const store::PlayerRecord& hitter) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   const store::SetupRecord& setup = store::Setup();
   const std::string_view first = TrimmedRight(hitter.FirstName);
   const std::string_view last = TrimmedRight(hitter.LastName);
-  const std::string_view city = engine::TrimmedText(store::Teams(store::Sides().SideTeam[side]).City.Raw());
+  const std::string_view city = game::TrimmedText(store::Teams(store::Sides().SideTeam[side]).City.Raw());
   ShowSubstitutionLine({});
   ShowSubstitutionLine({first, " ", last, " is now batting for ", city});
   if (setup.NarratorOn == 1 && (setup.BatterAnnouncementChoice > 0 || setup.PinchHitterAnnouncementsOn == 1)) {
@@ -104,9 +104,9 @@ void Tell(int side, int other, const store::PlayerRecord& hitter) {
   store::Cursor().CurrentSide = side;
   Bench().OtherSide = other;
   const bool offenceByComputer =
-      g.SideManagerType[side] == engine::ManagerType::Computer ||
+      g.SideManagerType[side] == game::ManagerType::Computer ||
       (setup.ComputerManagesBothOffenses == 1 && g.LocalInternetSide == 0);
-  if (setup.LineupChangeMessages == 1 && g.SideManagerType[other] == engine::ManagerType::Human && offenceByComputer) {
+  if (setup.LineupChangeMessages == 1 && g.SideManagerType[other] == game::ManagerType::Human && offenceByComputer) {
     std::string text(first);
     text.append(" ").append(last).append(" is now batting for ").append(city);
     platform::CurrentDialogs().ShowMessage(text, "Pinch Hitter");
@@ -115,7 +115,7 @@ void Tell(int side, int other, const store::PlayerRecord& hitter) {
 }
 
 void Record(int side, int spot, int hitter) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.Play.Calls.IntentionalWalkOn = false;
   g.Play.Calls.PickoffAttempt = false;
   store::Cursor().PlayerSlot = hitter;
@@ -129,18 +129,18 @@ void Record(int side, int spot, int hitter) {
 // The chances of the new matchup, worked out for the display only: no draw,
 // and the game as it was.
 void ProjectMatchup() {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.AnalysisBatterSlot = g.AnalysisPitcherSlot = g.AnalysisBattingSide = g.AnalysisFieldingSide = 0;
   g.ChanceAnalysisOnly = true;
-  engine::FindPitchResult();
+  game::Services().FindPitchResult();
   g.ChanceAnalysisOnly = false;
 }
 
 }  // namespace
 
 void MakePinchHitter() {
-  engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int side = c.BattingSide;
   const int other = c.FieldingSide;
   const int hitter = PinchHit().ChosenPinchHitter;
@@ -164,11 +164,11 @@ void MakePinchHitter() {
   Record(side, spot, hitter);
   AlignDefence(other);
   ProjectMatchup();
-  if (Screen()) engine::CurrentGameView().RefreshGameScreen();
+  if (Screen()) game::CurrentGameView().RefreshGameScreen();
 }
 
 void DecidePinchHit() {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int side = c.BattingSide;
   if (side < 1 || side > 2 || c.BattingSpot[side] < 1 || c.BattingSpot[side] > 9) return;
   ChoosePinchHitter();

@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/pinch_hit/pinch_hit_case.h"
 #include "manager/pinch_hit/pinch_hit_facts.h"
 #include "manager/pinch_hit/pinch_hitter.h"
@@ -34,7 +34,7 @@ struct Offer {
 };
 
 double AcceptanceFactor(const Offer& o) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   double f = 1;
   if (o.teamSeason > 2021) f *= 0.4;
   if (o.teamSeason < R(15) + 1970) f *= 1.5;
@@ -54,7 +54,7 @@ bool BetterByInning(const Offer& o) {
 // A regular mans the position unless its fielder has few real at-bats or
 // has left the game.
 bool ManByRegular(int side, int position) {
-  const int fielder = engine::Game().Counts.Fielders(side, position);
+  const int fielder = game::Game().Counts.Fielders(side, position);
   if (fielder == 0) return true;
   const bool thin = PlayerOf(side, fielder).SeasonBatting.AB < R(50) + 50 || store::Sides().UsedInGame(side, fielder) == 1;
   return !thin;
@@ -98,8 +98,8 @@ void KeepProvenBatter(const Offer& o, bool& flag) {
 }  // namespace
 
 void AcceptPinchHitter() {
-  const engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   PinchHitTables& pinch = PinchHit();
   Offer o;
   o.side = c.BattingSide;

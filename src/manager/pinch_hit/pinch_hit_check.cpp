@@ -1,4 +1,4 @@
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/game_decisions.h"
 #include "manager/pinch_hit/pinch_hit_case.h"
 #include "manager/pinch_hit/pinch_hit_facts.h"
@@ -13,7 +13,7 @@ namespace {
 // The complete-game ratio of the side's pitcher, with the bonus of the old
 // game; true when his card's inning or the score already says he goes.
 bool PitcherGoes(int side, const store::PlayerRecord& p, int margin, int inning) {
-  const double ratio = StarterCompleteGames(p, engine::Game().PitchersUsedCount[side] == 1);
+  const double ratio = StarterCompleteGames(p, game::Game().PitchersUsedCount[side] == 1);
   Relief().CompleteGameRatio = ratio;
   const int v = p.PinchHitForWhen[ScoreSituation(margin)];
   if (v != 0 && inning >= v) return true;
@@ -24,14 +24,14 @@ bool PitcherGoes(int side, const store::PlayerRecord& p, int margin, int inning)
 
 bool ComputerRunsBothOffences(int side) {
   const store::SetupRecord& setup = store::Setup();
-  return engine::Game().SideManagerType[side] == engine::ManagerType::Computer && setup.HumanSubsOnly != 1 &&
+  return game::Game().SideManagerType[side] == game::ManagerType::Computer && setup.HumanSubsOnly != 1 &&
          setup.ComputerManagesBothOffenses == 1;
 }
 
 // A reliever who faced nobody yet, against a batter of the other hand late:
 // the defence has just brought him in.
-bool FreshRelieverLate(const engine::GameState& g, int other, int pitcher, bool sameHand) {
-  const engine::GameCounts& c = g.Counts;
+bool FreshRelieverLate(const game::GameState& g, int other, int pitcher, bool sameHand) {
+  const game::GameCounts& c = g.Counts;
   const bool started = c.Inning > 1 || c.Outs > 0 || c.RunnerOnBase[1] != 0 || c.RunnerOnBase[2] != 0 ||
                        c.RunnerOnBase[3] != 0;
   return !sameHand && PlayerOf(other, pitcher).Pitching[3].BF == 0 && started && c.Inning > 6;
@@ -40,8 +40,8 @@ bool FreshRelieverLate(const engine::GameState& g, int other, int pitcher, bool 
 }  // namespace
 
 bool CheckPinchHitNeeded() {
-  engine::GameState& g = engine::Game();
-  engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   store::Cursors& cursor = store::Cursor();
   const store::SetupRecord& setup = store::Setup();
   if (!g.PlayWithoutScreen && setup.HumanSubsOnly == 1 && g.ZoomTarget == std::string_view("N")) return false;

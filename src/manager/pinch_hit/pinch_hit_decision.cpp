@@ -1,6 +1,6 @@
 #include <array>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/bench_availability.h"
 #include "manager/game_decisions.h"
 #include "manager/pinch_hit/pinch_hit_case.h"
@@ -17,8 +17,8 @@ namespace {
 using pinch::R;
 
 PinchHitCase Read() {
-  const engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   PinchHitCase k;
   k.side = c.BattingSide;
   k.other = c.FieldingSide;
@@ -57,18 +57,18 @@ bool FieldPosition(int position) { return position >= 2 && position <= 9; }
 
 // A daily-lineup starter is kept in for his first trip to the plate.
 bool StartedToday(const PinchHitCase& k) {
-  if (k.position == 10) return engine::Game().Records.StartingPlayers(k.side, 10) == k.batter;
+  if (k.position == 10) return game::Game().Records.StartingPlayers(k.side, 10) == k.batter;
   return k.position >= 1 && k.position <= 9 && k.p->Fielding(k.position, 3).GS == 1;
 }
 
 PinchStep StartGate(PinchHitCase& k) {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return k.batter > 0 && c.Balls + c.Strikes > 0 ? PinchStep::Return : PinchStep::GoOn;
 }
 
 PinchStep SetUpBatter(PinchHitCase& k) {
-  engine::GameState& g = engine::Game();
-  engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   store::Cursors& cursor = store::Cursor();
   PinchHitTables& pinch = PinchHit();
   cursor.PlayerSlot = k.batter;
@@ -94,7 +94,7 @@ PinchStep SetUpBatter(PinchHitCase& k) {
   Bench().PitcherGameBattersFaced = facing.BattersFaced;
   Bench().PitcherGameOuts = facing.Outs;
 
-  engine::PlateAppearanceSituation& pa = g.PlateAppearance;
+  game::PlateAppearanceSituation& pa = g.PlateAppearance;
   if (k.batter == 0) pa.PinchHitterIn = false;
   // A pinch hitter the defence has not answered stays in.
   if (pa.PinchHitterIn &&
@@ -137,7 +137,7 @@ PinchStep Hands(PinchHitCase& k) {
 // The defence answered a pinch hitter with a pitcher of his hand: another
 // hitter goes up, unless his spot's position would be left uncovered.
 PinchStep CounterMove(PinchHitCase& k) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   if (k.batter == g.Counts.Fielders(k.side, 1) || k.PinchHitters() <= 1 || Bench().PitcherGameBattersFaced != 0 ||
       !g.PlateAppearance.PinchHitterIn || k.batterHand != k.pitcherHand) {
     return PinchStep::GoOn;
@@ -223,7 +223,7 @@ PinchStep Platoon(PinchHitCase& k) {
     k.flag = false;
     return PinchStep::ClosingEnd;
   }
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   for (int i = 2; i <= 9; ++i) {
     if (c.Fielders(k.side, i) == 0 && BenchAt(i) < 2 && RealGamesAt(*k.p, i) > 0) {
       k.flag = false;
@@ -259,7 +259,7 @@ PinchStep Group9(PinchHitCase& k) {
 }
 
 bool PitcherBatsInOrder(int side) {
-  const int spot = engine::Game().Lineup.DesignatedHitterSpot[side];
+  const int spot = game::Game().Lineup.DesignatedHitterSpot[side];
   return spot >= 1 && spot <= 9;
 }
 
@@ -298,8 +298,8 @@ PinchStep CommonGates(PinchHitCase& k) {
   }
   k.flag = false;
   if (k.position == 0 || (k.position == 1 && k.Relievers() == 0)) return PinchStep::Return;
-  const engine::GameState& g = engine::Game();
-  const bool humanSide = g.SideManagerType[k.side] == engine::ManagerType::Human;
+  const game::GameState& g = game::Game();
+  const bool humanSide = g.SideManagerType[k.side] == game::ManagerType::Human;
   if (humanSide && !(store::Setup().ComputerManagesBothOffenses == 1 && g.LocalInternetSide < 1)) {
     return PinchStep::Return;
   }
@@ -350,7 +350,7 @@ void Close(PinchHitCase& k, PinchStep step) {
     k.flag = true;
   }
   if (!k.flag) {
-    if (k.batter > 0 && k.batter == engine::Game().Counts.Fielders(k.side, 1)) MarkLeftToBat(k);
+    if (k.batter > 0 && k.batter == game::Game().Counts.Fielders(k.side, 1)) MarkLeftToBat(k);
     return;
   }
   ChoosePinchHitter();
@@ -360,7 +360,7 @@ void Close(PinchHitCase& k, PinchStep step) {
 }  // namespace
 
 void ManagePinchHitting() {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int side = c.BattingSide;
   if (side < 1 || side > 2 || c.FieldingSide != 3 - side || c.BattingSpot[side] < 1 || c.BattingSpot[side] > 9) return;
   PinchHitCase k = Read();

@@ -1,6 +1,6 @@
 #include "manager/pinch_hit/pinch_hit_facts.h"
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/state.h"
 #include "store/league/team_numbers.h"
 #include "store/state.h"
@@ -87,9 +87,9 @@ int PlateAppearancesToday(const store::PlayerRecord& p) {
 }
 
 bool LastLogLineEndsWith(std::string_view word) {
-  const engine::CurrentPlay& play = engine::Game().Play;
-  if (play.PitchLogCount < 1 || play.PitchLogCount > engine::kPitchLogCapacity) return false;
-  return engine::TrimmedText(play.PitchLog[play.PitchLogCount].Description.Raw()).ends_with(word);
+  const game::CurrentPlay& play = game::Game().Play;
+  if (play.PitchLogCount < 1 || play.PitchLogCount > game::kPitchLogCapacity) return false;
+  return game::TrimmedText(play.PitchLog[play.PitchLogCount].Description.Raw()).ends_with(word);
 }
 
 bool TendencyAllows(int value, int inning) { return value >= 1 && value <= 8 && inning >= 10 - value; }

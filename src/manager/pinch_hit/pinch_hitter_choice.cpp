@@ -1,4 +1,4 @@
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/lineups/lineup_facts.h"
 #include "manager/pinch_hit/candidate_score.h"
 #include "manager/pinch_hit/pinch_hit_facts.h"
@@ -12,8 +12,8 @@ namespace zephra::manager {
 namespace {
 
 ChoiceContext Read(int side, int other) {
-  const engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   ChoiceContext x;
   x.side = side;
   x.spot = c.BattingSpot[side];
@@ -49,7 +49,7 @@ bool MustReplace(const ChoiceContext& x) {
     must = !(x.pinchHitters < 2 && x.inning < 6);
   }
   if (!x.SpotFilled() || store::Sides().UsedInGame(x.side, x.batter) == 1) must = true;
-  if (!x.SpotFilled() || x.batter != engine::Game().Counts.Fielders(x.side, 1)) return must;
+  if (!x.SpotFilled() || x.batter != game::Game().Counts.Fielders(x.side, 1)) return must;
   const store::PitchingStatLine& real = x.batterRecord->Pitching[1];
   const double ratio = real.CG / (real.GS + 0.01);
   Relief().CompleteGameRatio = ratio;
@@ -78,7 +78,7 @@ double BatterWorth(const ChoiceContext& x) {
   }
   if (x.pitcherJustIn && x.pitcherBattersFaced == 0 && sameHand) value *= 0.8;
   if (x.mustReplace) value = 0;
-  if (x.SpotFilled() && x.batter == engine::Game().Counts.Fielders(x.side, 1)) value *= 0.01;
+  if (x.SpotFilled() && x.batter == game::Game().Counts.Fielders(x.side, 1)) value *= 0.01;
   return value;
 }
 
@@ -105,8 +105,8 @@ int Search(const ChoiceContext& x) {
 }  // namespace
 
 void ChoosePinchHitter() {
-  engine::GameState& g = engine::Game();
-  engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   store::Cursors& cursor = store::Cursor();
   PinchHitTables& pinch = PinchHit();
   const int side = c.BattingSide;
@@ -126,8 +126,8 @@ void ChoosePinchHitter() {
   pinch.PinchHitterValue = 0;
   // A computer offence facing a person's defence makes no substitution the
   // set-up reserves to people.
-  const bool reserved = g.SideManagerType[side] == engine::ManagerType::Computer &&
-                        g.SideManagerType[other] == engine::ManagerType::Human && store::Setup().HumanSubsOnly == 1 &&
+  const bool reserved = g.SideManagerType[side] == game::ManagerType::Computer &&
+                        g.SideManagerType[other] == game::ManagerType::Human && store::Setup().HumanSubsOnly == 1 &&
                         g.ZoomTarget == std::string_view("N");
   if (!reserved) {
     x.batterValue = BatterWorth(x);

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/pinch_hit/pitcher_rule_groups.h"
 
 namespace zephra::manager {

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/pinch_hit/pitcher_rule_groups.h"
 #include "store/cursors.h"
 
@@ -91,7 +91,7 @@ PinchStep LateAndTired(PinchHitCase& k) {
       (k.One() && k.season < 1906 && Cg(k) > 0.5)) {
     return PinchStep::Mark;
   }
-  if (!engine::Game().PlayoffGame && k.earnedRuns > 6) return PinchStep::Pinch;
+  if (!game::Game().PlayoffGame && k.earnedRuns > 6) return PinchStep::Pinch;
   return MarkIf((pl > 10 && k.One() && k.inning == s && k.Lead() > 3) ||
                 (pl > 20 && k.One() && k.inning == s - 1 && k.Lead() > 4));
 }

@@ -1,4 +1,4 @@
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/pinch_hit/pinch_hit_case.h"
 #include "manager/pinch_hit/pinch_hit_facts.h"
 #include "manager/state.h"
@@ -15,7 +15,7 @@ bool FieldPosition(int position) { return position >= 2 && position <= 9; }
 
 // The pitcher's spot comes up before the half inning can end.
 bool PitcherDueSoon(const PinchHitCase& k) {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   for (int ahead = 1; ahead <= 3 - k.outs; ++ahead) {
     if (c.BattingOrderPosition(k.side, (k.spot + ahead - 1) % 9 + 1) == 1) return true;
   }

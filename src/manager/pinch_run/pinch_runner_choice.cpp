@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/bench_availability.h"
 #include "manager/pinch_hit/pinch_hit_facts.h"
 #include "manager/pinch_run/pinch_run.h"
@@ -32,7 +32,7 @@ struct RunCase {
 bool Speedy(const store::PlayerRecord& p) { return p.SeasonBatting.AB < 10 && p.BattingExtra[1].SB > 10; }
 
 bool InLineup(int side, int slot) {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   for (int i = 1; i <= 9; ++i) {
     if (c.BattingOrder(side, i) == slot || c.Fielders(side, i) == slot) return true;
   }
@@ -41,7 +41,7 @@ bool InLineup(int side, int slot) {
 
 // Step 5: who may not run at all.
 bool Excluded(const RunCase& k, int slot) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const store::PlayerRecord& p = store::Sides().SidePlayers(k.side, slot);
   if (!store::IsTeamPlayer(k.side, slot) || slot == k.runnerSlot || InLineup(k.side, slot)) return true;
   if (g.Players.GameEntryCodes(k.side, slot) > 0 || store::Sides().UsedInGame(k.side, slot) == 1) return true;
@@ -74,7 +74,7 @@ bool WorthKeeping(const store::PlayerRecord& p) {
 
 // Step 7 for a chosen (not forced) runner; -1 stops the whole search.
 double ChosenScore(const RunCase& k, const store::PlayerRecord& p) {
-  if (Bench().AvailableRelieverCount[k.side] < 3 && engine::Game().Counts.Fielders(k.side, 1) == k.runnerSlot) return -1;
+  if (Bench().AvailableRelieverCount[k.side] < 3 && game::Game().Counts.Fielders(k.side, 1) == k.runnerSlot) return -1;
   double s = 10.0 * p.BaseRun;
   if (k.inning > 8 || (k.inning > 7 && k.difference < 4)) s += 10.0 * p.BaseRun;
   if (Speedy(p)) s += 1000;
@@ -86,7 +86,7 @@ double ChosenScore(const RunCase& k, const store::PlayerRecord& p) {
   }
   for (int position = 1; position <= 9; ++position) {
     const int bench = Bench().BenchCountAtPosition[position];
-    if (k.runner->Fielding(position, 1).G > 0 && engine::Game().Counts.Fielders(k.side, position) == k.runnerSlot &&
+    if (k.runner->Fielding(position, 1).G > 0 && game::Game().Counts.Fielders(k.side, position) == k.runnerSlot &&
         bench < 2) {
       return -1;
     }
@@ -185,12 +185,12 @@ bool ChoiceGate(const RunCase& k, int spot) {
   const BenchTables& bench = Bench();
   if (k.difference > 2 || k.margin <= -2 || bench.PinchHitterCount <= 2) return false;
   if (bench.PinchHitterCount < 5 && k.inning < k.scheduled - 1) return false;
-  const int p = engine::Game().Records.HalfInningStartPositions(k.side, spot);
+  const int p = game::Game().Records.HalfInningStartPositions(k.side, spot);
   if (p >= 2 && p <= 9) {
     if (bench.BenchCountAtPosition[p] == 0) return false;
     if (bench.BenchCountAtPosition[p] < 2 && k.inning < 8) return false;
   }
-  const int now = engine::Game().Counts.BattingOrderPosition(k.side, spot);
+  const int now = game::Game().Counts.BattingOrderPosition(k.side, spot);
   if ((now == 11 || now == 12) && p >= 1 && p <= 9 && k.runner->Fielding(p, 1).G > 0) {
     const int run = k.runner->BaseRun;
     if (run > 2 || (run > 1 && k.inning < 9) || (run > 0 && k.inning < 8)) return false;
@@ -207,8 +207,8 @@ PinchRunTables& PinchRun() {
 
 void ManagePinchRunning() {
   PinchRunTables& run = PinchRun();
-  engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   run.PinchRunnerMade = false;
   run.ChosenRunner = 0;
   RunCase k;
@@ -225,7 +225,7 @@ void ManagePinchRunning() {
   k.scheduled = c.ScheduledInnings;
   k.margin = c.TeamRuns[k.side] - c.TeamRuns[k.other];
   k.difference = k.margin < 0 ? -k.margin : k.margin;
-  k.forced = run.ForcedPinchRun || (g.Play.Result == engine::ResultCode::HitByPitch && g.Endings.EjectedBatterPending);
+  k.forced = run.ForcedPinchRun || (g.Play.Result == game::ResultCode::HitByPitch && g.Endings.EjectedBatterPending);
   if (!k.forced && !ChoiceGate(k, spot)) return;
   int chosen = Search(k);
   // A forced search that finds nobody tries once more, with fresh draws and

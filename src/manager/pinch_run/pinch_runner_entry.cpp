@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/game/fixed_line.h"
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
+#include "game/parts/fixed_line.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "manager/pinch_run/pinch_run.h"
 #include "manager/state.h"
 #include "manager/substitution_notes.h"
@@ -25,19 +25,19 @@ std::string_view BaseWord(int base) {
 }
 
 bool Asks(int side, int base) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const int runner = g.Counts.RunnerOnBase[base];
   return g.ZoomTarget == std::string_view("N") && store::Setup().PinchRunner == 1 &&
-         g.SideManagerType[3 - side] == engine::ManagerType::Human &&
-         g.SideManagerType[side] == engine::ManagerType::Computer && !g.PlayWithoutScreen && runner != 0 &&
+         g.SideManagerType[3 - side] == game::ManagerType::Human &&
+         g.SideManagerType[side] == game::ManagerType::Computer && !g.PlayWithoutScreen && runner != 0 &&
          store::Sides().UsedInGame(side, runner) == 0;
 }
 
 }  // namespace
 
 bool PutInPinchRunner(int side, int spot, int slot) {
-  engine::GameState& g = engine::Game();
-  engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   const int base = c.CurrentRunnerBase;
   if (base < 1 || base > 3) return false;
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
@@ -68,20 +68,20 @@ bool PutInPinchRunner(int side, int spot, int slot) {
   if (g.IsInternetClient) return true;
   const std::string_view first = TrimmedRight(p.FirstName);
   const std::string_view last = TrimmedRight(p.LastName);
-  engine::AddPlayLine({first, " ", last, " is the new runner at ", where});
+  game::AddPlayLine({first, " ", last, " is the new runner at ", where});
   g.Records.SubstitutionPending = true;
   narration::RefreshPlayByPlay();
   g.Records.SubstitutionPending = false;
   const int other = 3 - side;
-  const bool computerSide = g.SideManagerType[side] == engine::ManagerType::Computer;
+  const bool computerSide = g.SideManagerType[side] == game::ManagerType::Computer;
   const bool bothOffences = store::Setup().ComputerManagesBothOffenses == 1 && g.LocalInternetSide == 0;
-  if (g.SideManagerType[other] == engine::ManagerType::Human && (computerSide || bothOffences) && !g.PlayWithoutScreen) {
+  if (g.SideManagerType[other] == game::ManagerType::Human && (computerSide || bothOffences) && !g.PlayWithoutScreen) {
     std::string text(first);
     text.append(" ").append(last).append(" is the new runner at ").append(where);
     platform::CurrentDialogs().ShowMessage(text, "New Runner!");
   }
   // Built in place: a computer game sends pinch runners without a screen.
-  engine::FixedLine<24> note("pinch runner at ");
+  game::FixedLine<24> note("pinch runner at ");
   note += where;
   NoteSubstitution(side, slot, note.View());
   return true;

@@ -1,4 +1,4 @@
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/game_decisions.h"
 #include "manager/pinch_hit/pinch_hit_facts.h"
 #include "manager/plans/plan_situation.h"
@@ -56,7 +56,7 @@ double Score(BuntCase& k) {
   }
   if (score == 0 && k.season < 1900) score = k.bunt * 1.5;
   if (k.position == 1 && k.season <= 1970 + RandomInt(20)) score *= 0.7;
-  if (k.item == 3 && engine::Game().GameEra == 0) score *= engine::Game().Balance.SacHitFactor;
+  if (k.item == 3 && game::Game().GameEra == 0) score *= game::Game().Balance.SacHitFactor;
   return score;
 }
 
@@ -67,7 +67,7 @@ void HittingPitcher(BuntCase& k) {
   const double b = outs >= 10 ? k.realAB / (outs / 3.0) : 0;
   const bool first = b > 0.02 * Uniform();
   if (!first && !(p.SeasonBatting.H >= RandomInt(4) + 4 && k.average > 0.131 + 0.4 * Uniform())) return;
-  const double factor = engine::Game().Balance.SacHitFactor;
+  const double factor = game::Game().Balance.SacHitFactor;
   const double x = factor - 1;
   const double a = k.average;
   if (a > 0.111 + Uniform() + x && k.season <= 1950 + RandomInt(30) && RandomInt(2) == 1) k.on = false;
@@ -86,8 +86,8 @@ void HittingPitcher(BuntCase& k) {
 
 void Propose(BuntCase& k, double score) {
   const PlanSituation& s = k.s;
-  const bool thirdWithoutFirst = s.bases == engine::BaseState::Third || s.bases == engine::BaseState::SecondThird;
-  if (thirdWithoutFirst || s.bases == engine::BaseState::Loaded) k.average = 0;
+  const bool thirdWithoutFirst = s.bases == game::BaseState::Third || s.bases == game::BaseState::SecondThird;
+  if (thirdWithoutFirst || s.bases == game::BaseState::Loaded) k.average = 0;
   if (thirdWithoutFirst && s.outs == 0) {
     if (RandomInt(20) == 1 && k.pitcher && k.bunt >= RandomInt(3) + 3) k.on = true;
     if (RandomInt(20) == 1 && k.position == 1 && k.bunt >= RandomInt(3) + 3) k.on = true;
@@ -95,7 +95,7 @@ void Propose(BuntCase& k, double score) {
     if (k.item == 0) k.on = false;
     return;
   }
-  if (thirdWithoutFirst || s.bases == engine::BaseState::Loaded) return;
+  if (thirdWithoutFirst || s.bases == game::BaseState::Loaded) return;
   if (s.outs == 0 && RandomInt(85) <= score) k.on = true;
   if (s.outs == 1 && RandomInt(110) < (k.item / 3.0) * (k.item / 3.0) * score && k.bunt >= RandomInt(4) + 4 &&
       k.realSH != 0) {
@@ -125,8 +125,8 @@ void Vetoes(BuntCase& k) {
   const PlanSituation& s = k.s;
   const store::PlayerRecord& p = *k.p;
   const store::BattingStatLine& real = p.SeasonBatting;
-  const engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (k.season < 1938 && k.realSH <= RandomInt(10) && k.bunt < RandomInt(4) + 3 && RandomInt(2) == 1) {
     if (real.HR + real.Doubles > RandomInt(20) + 10 && RandomInt(10) <= 7) k.on = false;
     PowerCheck(k);
@@ -164,7 +164,7 @@ void Vetoes(BuntCase& k) {
     if (k.bunt <= RandomInt(3) + 6 && s.Late(3)) k.on = false;
     if (s.Late(2) && s.difference < 3 && k.bunt <= RandomInt(3) + 7) k.on = false;
     if (k.average > 0.212 + 0.05 * Uniform()) k.on = false;
-    const bool firstOnly = s.bases == engine::BaseState::First || s.bases == engine::BaseState::FirstThird;
+    const bool firstOnly = s.bases == game::BaseState::First || s.bases == game::BaseState::FirstThird;
     if (k.average > 0.151 + 0.5 * Uniform() && !firstOnly && k.average > 0.112 + 0.05 * Uniform()) k.on = false;
   }
   if (s.outs >= 1 && !s.On(1) && p.BaseRun < 9) k.on = false;
@@ -173,16 +173,16 @@ void Vetoes(BuntCase& k) {
 }  // namespace
 
 void ChooseBuntPlay() {
-  engine::GameState& g = engine::Game();
-  engine::PitchCalls& calls = g.Play.Calls;
-  const engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::PitchCalls& calls = g.Play.Calls;
+  const game::GameCounts& c = g.Counts;
   calls.BuntOn = false;
   calls.SqueezeOn = false;
   const int side = c.BattingSide;
   if (side < 1 || side > 2) return;
   BuntCase k;
   k.s = ReadPlanSituation(side);
-  if (k.s.bases == engine::BaseState::Empty) return;
+  if (k.s.bases == game::BaseState::Empty) return;
   if (k.s.pitchByPitch) {
     if (k.s.balls + k.s.strikes >= RandomInt(5) + 1) return;
     if (k.s.balls == 3 && k.s.strikes < 2) return;
@@ -208,12 +208,12 @@ void ChooseBuntPlay() {
   Vetoes(k);
   if (!k.on) return;
   calls.BuntOn = true;
-  calls.Bunt = engine::BuntKind::Sacrifice;
-  calls.Squeeze = engine::SqueezeKind::Safety;
+  calls.Bunt = game::BuntKind::Sacrifice;
+  calls.Squeeze = game::SqueezeKind::Safety;
   const store::PlayerRecord& third = PlayerOf(side, c.RunnerOnBase[3]);
   if (k.s.On(3) && third.BaseRun >= RandomInt(4) + 6 && k.bunt >= RandomInt(4) + 6 && RandomInt(3) == 1) {
     calls.SqueezeOn = true;
-    calls.Squeeze = engine::SqueezeKind::Suicide;
+    calls.Squeeze = game::SqueezeKind::Suicide;
   }
 }
 

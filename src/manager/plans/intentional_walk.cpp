@@ -1,5 +1,5 @@
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/state.h"
 #include "manager/game_decisions.h"
 #include "manager/pinch_hit/pinch_hit_facts.h"
 #include "manager/plans/plan_situation.h"
@@ -40,7 +40,7 @@ bool SameHand(const store::PlayerRecord& batter, const store::PlayerRecord& pitc
 
 void Reasons(WalkCase& k, int pitcherHand) {
   const PlanSituation& s = k.s;
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int d = s.difference;
   const double b = k.b;
   const double m = k.m;
@@ -58,7 +58,7 @@ void Reasons(WalkCase& k, int pitcherHand) {
   const store::BattingStatLine& vsHand = p.Batting(1, pitcherHand);
   if (p.SeasonBatting.BB > RandomInt(50) + 150 && vsHand.BB > 50 && vsHand.BB / (vsHand.AB + 1.0) > 0.35) k.go = true;
   if (b >= 6 + 3 * Uniform() && b > m + 2 + 2 * Uniform() && m < 7 + 2 * Uniform()) k.go = true;
-  if (s.bases != engine::BaseState::Empty && s.bases != engine::BaseState::Loaded && k.ibb >= RandomInt(30) + 10) {
+  if (s.bases != game::BaseState::Empty && s.bases != game::BaseState::Loaded && k.ibb >= RandomInt(30) + 10) {
     k.go = true;
   }
   const bool batterIsPitcher = c.BattingOrderPosition(s.side, c.BattingSpot[s.side]) == 1;
@@ -70,7 +70,7 @@ void Reasons(WalkCase& k, int pitcherHand) {
 
 void ReasonsNot(WalkCase& k) {
   const PlanSituation& s = k.s;
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const double b = k.b;
   const double m = k.m;
   if (k.batter->Season > 1925 && k.ibb < RandomInt(3) && RandomInt(3) == 1) k.go = false;
@@ -87,16 +87,16 @@ void ByRunners(WalkCase& k) {
   const PlanSituation& s = k.s;
   const store::PlayerRecord& p = *k.batter;
   switch (s.bases) {
-    case engine::BaseState::First:
-    case engine::BaseState::FirstSecond:
-    case engine::BaseState::FirstThird:
+    case game::BaseState::First:
+    case game::BaseState::FirstSecond:
+    case game::BaseState::FirstThird:
       if (k.b <= RandomInt(10) + 11) k.go = false;
       if (p.SeasonBatting.HR < RandomInt(10) + 25) k.go = false;
       if (p.SeasonBatting.AB + p.SeasonBatting.BB < 200) k.go = false;
       if (RandomInt(100) <= 99 && k.b < RandomInt(10) + 10) k.go = false;
       break;
-    case engine::BaseState::Empty:
-    case engine::BaseState::Loaded: k.go = false; break;
+    case game::BaseState::Empty:
+    case game::BaseState::Loaded: k.go = false; break;
     default: break;
   }
 }
@@ -111,7 +111,7 @@ bool InningGateCloses(int item, int inning, int scheduled) {
 
 bool Vetoed(const WalkCase& k, const store::PlayerRecord& pitcher) {
   const PlanSituation& s = k.s;
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int d = s.difference;
   const int n = k.runners;
   const double b = k.b;
@@ -147,14 +147,14 @@ bool FinalVeto(const WalkCase& k) {
 
 // Steps 2..14 of the decision; false when it stops early.
 bool Weigh(WalkCase& k, bool& walk) {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const PlanSituation& s = k.s;
   const int item = TendencyOf(s.other, 18);
   if (item == 0) return false;
   const store::PlayerRecord& p = *k.batter;
   const int season = p.Season < 1880 || p.Season > 2050 ? 2009 : p.Season;
   const int league = p.League >= 1 && p.League <= 2 ? p.League : 1;
-  k.era = &engine::EraRow(league, season);
+  k.era = &game::EraRow(league, season);
   const store::PlayerRecord& pitcher = PlayerOf(s.other, c.Fielders(s.other, 1));
   const int hand = pitcher.Throws.bytes[0] == 'R' ? 2 : 1;
   const ShownRealRates own = RatesAgainst(s.side, c.BattingOrder(s.side, c.BattingSpot[s.side]), hand);
@@ -181,8 +181,8 @@ bool Weigh(WalkCase& k, bool& walk) {
 }  // namespace
 
 void DecideIntentionalWalk() {
-  engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   bool& walk = g.Play.Calls.IntentionalWalkOn;
   walk = false;
   const int side = c.BattingSide;

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/game_decisions.h"
 #include "manager/pinch_hit/pinch_hit_facts.h"
 #include "manager/plans/plan_calls.h"
@@ -27,8 +27,8 @@ void HalveForThrows(double& chance, int throws, double factor) {
 }
 
 double PickoffChance(const store::PlayerRecord& runner, int base, double b1) {
-  const engine::GameState& g = engine::Game();
-  const engine::GameRecords& r = g.Records;
+  const game::GameState& g = game::Game();
+  const game::GameRecords& r = g.Records;
   const double z = AttemptsPer600(runner);
   const int j = runner.SBJump;
   const int run = runner.BaseRun;
@@ -53,10 +53,10 @@ double PickoffChance(const store::PlayerRecord& runner, int base, double b1) {
 }
 
 // The pickoff throw (steps 3 to 6); true when it is thrown.
-bool WeighPickoff(const PlanSituation& s, engine::PitchStrategy kept) {
-  engine::GameState& g = engine::Game();
-  engine::PitchCalls& calls = g.Play.Calls;
-  const engine::GameCounts& c = g.Counts;
+bool WeighPickoff(const PlanSituation& s, game::PitchStrategy kept) {
+  game::GameState& g = game::Game();
+  game::PitchCalls& calls = g.Play.Calls;
+  const game::GameCounts& c = g.Counts;
   const double b1 = g.Records.BasePercent[1];
   const int limit = store::League().LeagueRules.MaxPickoffAttempts;
   if (limit != 0 && c.PickoffThrowCount + 1 >= limit && RandomInt(10) <= 9) return false;
@@ -71,7 +71,7 @@ bool WeighPickoff(const PlanSituation& s, engine::PitchStrategy kept) {
   while (base > 1 && !s.On(base)) --base;
   const store::PlayerRecord& runner = PlayerOf(s.side, c.RunnerOnBase[base]);
   Calls().PickoffBase = base;
-  if (s.bases == engine::BaseState::FirstThird && RandomInt(10) <= 9) Calls().PickoffBase = 1;
+  if (s.bases == game::BaseState::FirstThird && RandomInt(10) <= 9) Calls().PickoffBase = 1;
   const int target = Calls().PickoffBase;
   const double chance = PickoffChance(runner, target, b1);
   if (RandomInt(100) > chance) return false;
@@ -85,12 +85,12 @@ bool WeighPickoff(const PlanSituation& s, engine::PitchStrategy kept) {
                             store::Sides().SidePlayers2(s.side, slot).ConservativeBaseRunning == 1;
   if (conservative && (s.inning > 5 || b1 < RandomInt(20) + 60)) return false;
   if (runner.Pitching[1].G > 2) return false;
-  calls.Strategy = engine::PitchStrategy::Pickoff;
+  calls.Strategy = game::PitchStrategy::Pickoff;
   return true;
 }
 
 double PitchoutChance(const store::PlayerRecord& runner, double b1) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const double z = AttemptsPer600(runner);
   const int j = runner.SBJump;
   double q = 0.7 * z;
@@ -111,14 +111,14 @@ double PitchoutChance(const store::PlayerRecord& runner, double b1) {
 }
 
 void WeighPitchout(const PlanSituation& s) {
-  engine::GameState& g = engine::Game();
-  engine::PitchCalls& calls = g.Play.Calls;
+  game::GameState& g = game::Game();
+  game::PitchCalls& calls = g.Play.Calls;
   const double b1 = g.Records.BasePercent[1];
-  const bool firstRunner = s.bases == engine::BaseState::First || s.bases == engine::BaseState::FirstThird;
-  if (!firstRunner || calls.Strategy == engine::PitchStrategy::Pickoff) return;
+  const bool firstRunner = s.bases == game::BaseState::First || s.bases == game::BaseState::FirstThird;
+  if (!firstRunner || calls.Strategy == game::PitchStrategy::Pickoff) return;
   const store::PlayerRecord& runner = PlayerOf(s.side, g.Counts.RunnerOnBase[1]);
   if (RandomInt(3) == 1 && s.balls < 3 && RandomInt(100) <= PitchoutChance(runner, b1)) {
-    calls.Strategy = engine::PitchStrategy::Pitchout;
+    calls.Strategy = game::PitchStrategy::Pitchout;
   }
   // A famous base stealer early in the count.
   const int j = runner.SBJump;
@@ -126,22 +126,22 @@ void WeighPitchout(const PlanSituation& s) {
   if (noneYet && s.balls < 2 && j >= RandomInt(3) + 7 && RandomInt(10) + 75 <= b1 && b1 <= RandomInt(4) + 95 &&
       runner.BaseRun >= RandomInt(4) + 6 &&
       runner.BattingExtra[1].SB / (runner.SeasonBatting.AB + 1.0) > 0.03 + 0.07 * Uniform() && RandomInt(4) == 1) {
-    calls.Strategy = engine::PitchStrategy::Pitchout;
+    calls.Strategy = game::PitchStrategy::Pitchout;
   }
 }
 
 }  // namespace
 
 void ChoosePitchoutOrPickoff() {
-  engine::GameState& g = engine::Game();
-  engine::PitchCalls& calls = g.Play.Calls;
+  game::GameState& g = game::Game();
+  game::PitchCalls& calls = g.Play.Calls;
   const int side = g.Counts.BattingSide;
   if (side < 1 || side > 2) return;
-  const engine::PitchStrategy kept =
-      calls.Strategy == engine::PitchStrategy::Pitchout ? engine::PitchStrategy::Pitchout : engine::PitchStrategy::Normal;
+  const game::PitchStrategy kept =
+      calls.Strategy == game::PitchStrategy::Pitchout ? game::PitchStrategy::Pitchout : game::PitchStrategy::Normal;
   Calls().PickoffBase = 0;
   const PlanSituation s = ReadPlanSituation(side);
-  if (s.bases == engine::BaseState::Empty || s.difference > 2) return;
+  if (s.bases == game::BaseState::Empty || s.difference > 2) return;
   if (s.trailBy > 0 && s.inning >= RandomInt(2) + 6) return;
   if (s.pitchByPitch && RandomInt(4) != 1) return;
   WeighPickoff(s, kept);

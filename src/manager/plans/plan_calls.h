@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/game/fixed_line.h"
+#include "game/parts/fixed_line.h"
 #include "store/records/indexed_array.h"
 
 // What the computer manager's plans leave for the game step and the box
@@ -15,7 +15,7 @@ struct ManagerCalls {
   // "name moved to position in the inning": a designated hitter who took
   // the field, or a fielder who came back into the designated hitter's spot.
   store::Array1<int, 1, 2> LineupChangeNoteCount{};
-  store::Array2<engine::FixedLine<60>, 1, 2, 1, kLineupChangeNoteCapacity> LineupChangeNotes{};
+  store::Array2<game::FixedLine<60>, 1, 2, 1, kLineupChangeNoteCapacity> LineupChangeNotes{};
 };
 
 ManagerCalls& Calls();

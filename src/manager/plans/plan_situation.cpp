@@ -4,16 +4,16 @@
 
 #include <cstdlib>
 
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/state.h"
 #include "store/random.h"
 
 namespace zephra::manager {
 
 PlanSituation ReadPlanSituation(int side) {
-  engine::GameState& g = engine::Game();
-  engine::GameCounts& c = g.Counts;
-  c.BaseSituation = engine::BasesFromRunners(c);
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  c.BaseSituation = game::BasesFromRunners(c);
   PlanSituation s;
   s.side = side;
   s.other = 3 - side;

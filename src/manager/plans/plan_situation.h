@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/game/codes.h"
+#include "game/parts/codes.h"
 
 // The score, inning and runners a pre-pitch plan weighs, read once per call
 // from the game; no allocation.
@@ -16,14 +16,14 @@ struct PlanSituation {
   int strikes = 0;
   int trailBy = 0;     // the opponent's runs minus the side's
   int difference = 0;  // the run difference, absolute
-  engine::BaseState bases = engine::BaseState::Empty;
+  game::BaseState bases = game::BaseState::Empty;
   bool pitchByPitch = false;
 
   // The side trails by k or more.
   bool Trailing(int k = 1) const { return trailBy >= k; }
   // `Inning` >= `ScheduledInnings` - k.
   bool Late(int k) const { return inning >= scheduled - k; }
-  bool On(int base) const { return engine::Occupied(bases, base); }
+  bool On(int base) const { return game::Occupied(bases, base); }
 };
 
 // The situation of `side` against the other game side, with the game's

@@ -1,7 +1,7 @@
 #include <array>
 
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/state.h"
 #include "manager/game_decisions.h"
 #include "manager/pinch_hit/pinch_hit_facts.h"
 #include "manager/plans/plan_situation.h"
@@ -48,7 +48,7 @@ bool ScoreStops(const PlanSituation& s) {
 }
 
 const store::PlayerRecord& RunnerOn(const PlanSituation& s, int base) {
-  return PlayerOf(s.side, engine::Game().Counts.RunnerOnBase[base]);
+  return PlayerOf(s.side, game::Game().Counts.RunnerOnBase[base]);
 }
 
 bool NoRealRecord(const store::PlayerRecord& p) {
@@ -56,13 +56,13 @@ bool NoRealRecord(const store::PlayerRecord& p) {
 }
 
 void Send(int base) {
-  engine::PitchCalls& calls = engine::Game().Play.Calls;
+  game::PitchCalls& calls = game::Game().Play.Calls;
   calls.RunnersGoing = true;
   calls.RunnerGoing[base] = true;
 }
 
 void StealHome(const PlanSituation& s, int item) {
-  const engine::GameRecords& r = engine::Game().Records;
+  const game::GameRecords& r = game::Game().Records;
   const int t = item;
   bool go = r.HoldRunnerFlags[3] == 1;
   if (s.Trailing() || s.inning <= 3 || (s.difference > 3 && s.inning > s.scheduled - 4)) go = false;
@@ -75,7 +75,7 @@ void StealHome(const PlanSituation& s, int item) {
 
 // The batter is a threat worth not running into an out in front of.
 bool BatterThreat(int side) {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const store::PlayerRecord& b = PlayerOf(side, c.BattingOrder(side, c.BattingSpot[side]));
   const store::BattingStatLine& real = b.SeasonBatting;
   if (real.AB <= 5) return false;
@@ -88,7 +88,7 @@ bool BatterThreat(int side) {
 }
 
 void StealThird(const PlanSituation& s, int item) {
-  const engine::GameRecords& r = engine::Game().Records;
+  const game::GameRecords& r = game::Game().Records;
   const store::PlayerRecord& runner = RunnerOn(s, 2);
   const int t = item;
   const bool speedster = Speedster(runner);
@@ -124,12 +124,12 @@ void StealThird(const PlanSituation& s, int item) {
 double StealsOf(const PlanSituation& s, const store::PlayerRecord& runner) {
   const double real = runner.BattingExtra[1].SB;
   if (runner.Season >= 1920) return real;
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   for (int spot = 1; spot <= 9; ++spot) {
     if (PlayerOf(s.side, c.BattingOrder(s.side, spot)).BattingExtra[1].SB > 0) return real;
   }
   const int league = runner.League >= 1 && runner.League <= 5 ? runner.League : 1;
-  const store::EraRecord& era = engine::EraRow(league, runner.Season < 1876 ? 1876 : runner.Season);
+  const store::EraRecord& era = game::EraRow(league, runner.Season < 1876 ? 1876 : runner.Season);
   double rate = era.StolenBaseRate;
   if (runner.Season < 1900 && rate < 35) rate = 35;
   return (runner.SeasonBatting.AB + runner.SeasonBatting.BB) * (runner.BaseRun / 10.0) * rate /
@@ -144,8 +144,8 @@ int EraAdjustment(int year) {
 }
 
 void StealSecond(const PlanSituation& s, int item, int tendency) {
-  const engine::GameState& g = engine::Game();
-  const engine::GameRecords& r = g.Records;
+  const game::GameState& g = game::Game();
+  const game::GameRecords& r = g.Records;
   const store::PlayerRecord& runner = RunnerOn(s, 1);
   const bool speedster = Speedster(runner);
   bool go = false;
@@ -177,19 +177,19 @@ void StealSecond(const PlanSituation& s, int item, int tendency) {
         (RandomInt(4) == 1 || steals < RandomInt(5) + 7 || b1 <= RandomInt(5) + 73)) {
       if ((s.Late(1) && d >= t) || (s.Late(2) && d >= t + 2) || (s.Late(3) && d >= t + 4)) go = false;
       if (s.trailBy < -6) go = false;
-      if (s.bases == engine::BaseState::FirstThird && s.outs <= RandomInt(2) && RandomInt(2) == 1) go = false;
+      if (s.bases == game::BaseState::FirstThird && s.outs <= RandomInt(2) && RandomInt(2) == 1) go = false;
       if ((d > 4 && s.Late(2)) || (d > 2 && s.Late(1))) go = false;
     }
   }
   if (runner.BattingExtra[1].SB >= RandomInt(10) + 10 && p - 10 * Uniform() > b1) go = false;
   if (t == 0) go = false;
-  const engine::GameCounts& c = g.Counts;
+  const game::GameCounts& c = g.Counts;
   const int spot = c.BattingSpot[s.side];
   if (steals < RandomInt(20) + 80 && p * 4.0 / (t + 1) > b1 + 10) go = false;
   if (s.outs == 0 && p < RandomInt(10) + e + 176 / (t + 1)) go = false;
   if (s.outs == 2 && s.On(3) && spot < 6 && RandomInt(4) == 1) go = false;
   if (s.On(3) && s.inning >= s.scheduled && (s.trailBy == 1 || s.trailBy == 0)) go = false;
-  if (s.bases == engine::BaseState::FirstThird && b1 < e + RandomInt(20) + 264 / (t + 1)) go = false;
+  if (s.bases == game::BaseState::FirstThird && b1 < e + RandomInt(20) + 264 / (t + 1)) go = false;
   if (s.outs == 2 && spot >= 1 && spot <= 9 && c.BattingOrderPosition(s.side, spot) == 1) go = false;
   if (s.outs == 2 && s.Late(1) && s.Trailing() && b1 < e + 85) go = false;
   if (item == 0 || b1 < RandomInt(10) + 20 || (s.Trailing() && s.Late(1))) go = false;
@@ -203,19 +203,19 @@ void StealSecond(const PlanSituation& s, int item, int tendency) {
 }  // namespace
 
 void ChooseStealAttempt() {
-  const int side = engine::Game().Counts.BattingSide;
+  const int side = game::Game().Counts.BattingSide;
   if (side < 1 || side > 2) return;
   const PlanSituation s = ReadPlanSituation(side);
   if (!CountAllows(s)) return;
   const int tendency = StealTendency(TendencyOf(side, 2));
   if (ScoreStops(s)) return;
   switch (s.bases) {
-    case engine::BaseState::First:
-    case engine::BaseState::FirstThird: StealSecond(s, TendencyOf(side, 2), tendency); break;
-    case engine::BaseState::Second:
-    case engine::BaseState::FirstSecond: StealThird(s, TendencyOf(side, 3)); break;
-    case engine::BaseState::Third:
-    case engine::BaseState::SecondThird: StealHome(s, TendencyOf(side, 4)); break;
+    case game::BaseState::First:
+    case game::BaseState::FirstThird: StealSecond(s, TendencyOf(side, 2), tendency); break;
+    case game::BaseState::Second:
+    case game::BaseState::FirstSecond: StealThird(s, TendencyOf(side, 3)); break;
+    case game::BaseState::Third:
+    case game::BaseState::SecondThird: StealHome(s, TendencyOf(side, 4)); break;
     default: break;
   }
 }

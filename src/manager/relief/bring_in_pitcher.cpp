@@ -1,7 +1,7 @@
 #include "manager/relief/bring_in_pitcher.h"
 
-#include "engine/game_view.h"
-#include "engine/state.h"
+#include "game/game_view.h"
+#include "game/state.h"
 #include "manager/bench_availability.h"
 #include "manager/lineups/lineup_builder.h"
 #include "manager/lineups/lineup_facts.h"
@@ -25,7 +25,7 @@ int CountOpenSpots(int side) {
 
 // The spot a pitcher who has none yet bats in: the last empty or loose one.
 void SettlePitcherSpot(int side) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   int& spot = g.Lineup.DesignatedHitterSpot[side];
   if (spot != 0) return;
   for (int i = 1; i <= 9; ++i) {
@@ -40,11 +40,11 @@ void SettlePitcherSpot(int side) {
 // A person playing against the computer may refuse the change, once per
 // plate appearance.
 bool Allowed(int side, int pitcher, int outgoing) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   const bool handed = g.Step.ComputerCallOnce[side];
   const bool ask = !g.PlayWithoutScreen && g.ZoomTarget == std::string_view("N") &&
                    store::Setup().PitchingChange == 1 &&
-                   (g.SideManagerType[g.Counts.BattingSide] == engine::ManagerType::Human || handed) && outgoing > 0;
+                   (g.SideManagerType[g.Counts.BattingSide] == game::ManagerType::Human || handed) && outgoing > 0;
   if (!ask) return true;
   if (g.Play.ReliefQuestionAsked) return false;
   g.Play.ReliefQuestionAsked = true;
@@ -53,8 +53,8 @@ bool Allowed(int side, int pitcher, int outgoing) {
 
 // A good-hitting pitcher going out stays in the game as the designated hitter.
 void KeepOldPitcherAsHitter(int side, int outgoing, int pitcher) {
-  engine::GameState& g = engine::Game();
-  engine::LineupState& lineup = g.Lineup;
+  game::GameState& g = game::Game();
+  game::LineupState& lineup = g.Lineup;
   int& spot = lineup.DesignatedHitterSpot[side];
   const int dhSpot = lineup.PitcherDHSpot[side];
   if (store::League().LeagueRules.ReliefRuleOption != 1 || (dhSpot >= 1 && dhSpot <= 9) || spot >= kPitcherBatsNot ||
@@ -72,8 +72,8 @@ void KeepOldPitcherAsHitter(int side, int outgoing, int pitcher) {
 }
 
 void RecordEntry(int side, int pitcher) {
-  engine::GameState& g = engine::Game();
-  engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   const int spot = g.Lineup.DesignatedHitterSpot[side];
   if (spot < kPitcherBatsNot) {
     const int count = ++g.Lineup.SpotPlayerCount(side, spot);
@@ -89,7 +89,7 @@ void RecordEntry(int side, int pitcher) {
 
 // The lineup builder fills what the change left open.
 void FillVacancies(int side) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const bool computer = ComputerManaged(side) ||
                         (store::Setup().ComputerManagesBothDefenses == 1 && g.LocalInternetSide == 0);
   if (!computer || (!g.PlayWithoutScreen && store::Setup().HumanSubsOnly == 1)) return;
@@ -107,8 +107,8 @@ void BringInPitcher() {
   store::Cursors& cursor = store::Cursor();
   const int pitcher = cursor.PlayerSlot;
   if (pitcher == 0) return;
-  engine::GameState& g = engine::Game();
-  engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   const int side = c.FieldingSide;
   const int enteredSide = cursor.CurrentSide;
   cursor.CurrentSide = side;
@@ -134,7 +134,7 @@ void BringInPitcher() {
   c.BattingOrder(side, g.Lineup.DesignatedHitterSpot[side]) = pitcher;
   KeepOldPitcherAsHitter(side, relief.OutgoingPitcher, pitcher);
   RecordEntry(side, pitcher);
-  if (!g.PlayWithoutScreen) engine::CurrentGameView().RefreshGameScreen();
+  if (!g.PlayWithoutScreen) game::CurrentGameView().RefreshGameScreen();
   cursor.CurrentSide = side;
   for (int counter = 1; counter <= 5; ++counter) g.Records.PitcherChangeCounters(side, counter) = 0;
   for (int entry = 1; entry <= 5; ++entry) g.Commentary.RecentFastballSpeeds(side, entry) = 0;

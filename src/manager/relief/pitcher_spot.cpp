@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/relief/relief_facts.h"
 #include "manager/state.h"
 #include "store/random.h"
@@ -20,7 +20,7 @@ constexpr int kPitcherBatsNot = 10;
 
 struct Spots {
   int side = 0;
-  engine::GameCounts* c = nullptr;
+  game::GameCounts* c = nullptr;
   int& pitcherSpot;
 
   int Code(int spot) const { return c->BattingOrderPosition(side, spot); }
@@ -54,7 +54,7 @@ bool DoubleSwitchBarred(const Spots& s) {
 // A pinch hitter or runner stays in at catcher, shortstop or second base
 // when he held it as the half inning began and the bench is thin there.
 void KeepPinchMenAtKeyPositions(const Spots& s) {
-  const engine::GameRecords& records = engine::Game().Records;
+  const game::GameRecords& records = game::Game().Records;
   for (int spot = 1; spot <= 9; ++spot) {
     const int code = s.Code(spot);
     if (spot == s.pitcherSpot || (code != kPinchHitter && code != kPinchRunner)) continue;
@@ -170,7 +170,7 @@ bool SwitchCandidate(const Spots& s, int code, int inning) {
 // The pitcher's spot is swapped with a weak hitter's whose position the
 // bench can cover.
 void DoubleSwitch(const Spots& s, bool barred) {
-  const engine::GameCounts& c = *s.c;
+  const game::GameCounts& c = *s.c;
   if (LooseSpots(s) >= 2 || c.Inning <= 4 || barred) return;
   const int difference = std::abs(c.TeamRuns[1] - c.TeamRuns[2]);
   if (difference > 4 || (difference > 2 && c.Inning > 7)) return;
@@ -206,12 +206,12 @@ void DoubleSwitch(const Spots& s, bool barred) {
 }  // namespace
 
 bool OpenSpot(int side, int spot) {
-  const int code = engine::Game().Counts.BattingOrderPosition(side, spot);
+  const int code = game::Game().Counts.BattingOrderPosition(side, spot);
   return code == 0 || code >= 10;
 }
 
 void PlaceNewPitcherSpot(int side, int openSpots) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   Spots s{side, &g.Counts, g.Lineup.DesignatedHitterSpot[side]};
   const bool barred = DoubleSwitchBarred(s);
   if (!barred && openSpots >= 1 && s.pitcherSpot < kPitcherBatsNot) KeepPinchMenAtKeyPositions(s);

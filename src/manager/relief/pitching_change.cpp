@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/bench_availability.h"
 #include "manager/game_decisions.h"
 #include "manager/relief/pitching_change_execution.h"
@@ -18,17 +18,17 @@ namespace {
 
 // The game is between plays and still going.
 bool ReadyToJudge() {
-  const engine::GameState& g = engine::Game();
-  return g.Play.Continuation == engine::ContinuationCode::None && !g.GameOver;
+  const game::GameState& g = game::Game();
+  return g.Play.Continuation == game::ContinuationCode::None && !g.GameOver;
 }
 
 // The half inning has not really begun: no out, no run, nobody on but the
 // extra-inning runner on second.
-bool CleanInning(const engine::GameCounts& c) {
+bool CleanInning(const game::GameCounts& c) {
   const bool extraRunner = store::League().LeagueRules.ExtraInningsRunnerOn2nd == 1 && c.Inning > c.ScheduledInnings;
-  const bool basesClear = c.BaseSituation == engine::BaseState::Empty ||
-                          (extraRunner && c.BaseSituation == engine::BaseState::Second);
-  return c.Outs == 0 && c.InningRuns(c.BattingSide, engine::LineScoreColumn(c.Inning)) == 0 && basesClear;
+  const bool basesClear = c.BaseSituation == game::BaseState::Empty ||
+                          (extraRunner && c.BaseSituation == game::BaseState::Second);
+  return c.Outs == 0 && c.InningRuns(c.BattingSide, game::LineScoreColumn(c.Inning)) == 0 && basesClear;
 }
 
 // The starter's tendency to finish games, more so in the old game.
@@ -42,8 +42,8 @@ double CompleteGames(const store::PlayerRecord& p, bool starterIn) {
 }
 
 PitcherJudgement Prepare(int side, int pitcher) {
-  const engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const ReliefTables& relief = Relief();
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, pitcher);
   PitcherJudgement j;
@@ -58,8 +58,8 @@ PitcherJudgement Prepare(int side, int pitcher) {
   j.absLead = std::abs(j.lead);
   j.oppRuns = c.TeamRuns[j.other];
   j.oppHits = c.TeamHits[j.other];
-  j.runners = engine::RunnerCount(c.BaseSituation);
-  j.basesEmpty = c.BaseSituation == engine::BaseState::Empty;
+  j.runners = game::RunnerCount(c.BaseSituation);
+  j.basesEmpty = c.BaseSituation == game::BaseState::Empty;
   j.pitchesLeft = relief.PitchesLeft;
   j.epc = store::FatigueTables().EstimatedPitchCount(side, pitcher);
   j.pitches = g.PitchesThrown(side, pitcher);
@@ -94,7 +94,7 @@ void TakeGameLine(PitcherJudgement& j) {
 
 // The change stands only with a bullpen to spare, for a computer-run side.
 void FinalChecks(int side, int inning, int scheduled) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   ReliefTables& relief = Relief();
   const int available = Bench().AvailableRelieverCount[side];
   const int pitcher = g.Counts.Fielders(side, 1);
@@ -105,7 +105,7 @@ void FinalChecks(int side, int inning, int scheduled) {
       if (available < reserve && inning <= scheduled + 2 - reserve) relief.PitchingChangeWanted = false;
     }
   }
-  if (g.Records.FieldingManagerType == engine::ManagerType::Human) relief.PitchingChangeWanted = false;
+  if (g.Records.FieldingManagerType == game::ManagerType::Human) relief.PitchingChangeWanted = false;
   if (pitcher == 0) relief.PitchingChangeWanted = true;
   if (relief.PitchingChangeWanted) CarryOutPitchingChange();
   store::Cursor().CurrentSide = g.Counts.FieldingSide;
@@ -131,7 +131,7 @@ ChainResult JudgePitchingChange() {
   relief.PitchingChangeWanted = false;
   relief.PitcherSpent = false;
   if (!ReadyToJudge()) return {Verdict::Keep, 0};
-  engine::GameCounts& c = engine::Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   store::Cursors& cursor = store::Cursor();
   const int side = c.FieldingSide;
   cursor.CurrentSide = side;
@@ -164,7 +164,7 @@ void ManagePitchingChange() {
   // A chain that ran to its end leaves the platoon switch's wish as it is.
   if (result.verdict != Verdict::GoOn) relief.PitchingChangeWanted = true;
   if (result.verdict == Verdict::PullSpent) relief.PitcherSpent = true;
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   FinalChecks(c.FieldingSide, c.Inning, c.ScheduledInnings);
 }
 

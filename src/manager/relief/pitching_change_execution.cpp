@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/game/play_lines.h"
-#include "engine/game_view.h"
-#include "engine/state.h"
-#include "engine/step/steal_chances.h"
+#include "game/game_view.h"
+#include "game/parts/play_lines.h"
+#include "game/services.h"
+#include "game/state.h"
 #include "manager/game_decisions.h"
 #include "manager/state.h"
 #include "narration/play_by_play.h"
@@ -22,17 +22,17 @@ constexpr int kPitchingChangeEntryCode = 91;
 // The computer changes pitchers without a screen, for a computer-run side
 // the set-up does not reserve to the person, and for a person's side it
 // manages when there is no internet game.
-bool ComputerMayChange(const engine::GameState& g, int side) {
+bool ComputerMayChange(const game::GameState& g, int side) {
   if (g.PlayWithoutScreen) return true;
   const store::SetupRecord& setup = store::Setup();
   if (setup.HumanSubsOnly == 1) return false;
-  if (g.SideManagerType[side] == engine::ManagerType::Computer) return true;
+  if (g.SideManagerType[side] == game::ManagerType::Computer) return true;
   return setup.ComputerManagesBothDefenses == 1 && g.LocalInternetSide == 0;
 }
 
 // The line shows once, as the line of a new player.
 void ShowSubstitutionLine() {
-  engine::GameRecords& records = engine::Game().Records;
+  game::GameRecords& records = game::Game().Records;
   records.SubstitutionPending = true;
   narration::RefreshPlayByPlay();
   records.SubstitutionPending = false;
@@ -48,11 +48,11 @@ std::string Announce(int side, const store::PlayerRecord& p) {
   const store::TeamRecord& team = store::Teams(store::Sides().SideTeam[side]);
   std::string text = Trimmed(p.FirstName.Raw()) + " " + Trimmed(p.LastName.Raw()) + " is now pitching for " +
                      Trimmed(team.City.Raw());
-  engine::CurrentPlay& play = engine::Game().Play;
-  if (play.PlayLineCount + 2 <= engine::kPlayLineCapacity) {
+  game::CurrentPlay& play = game::Game().Play;
+  if (play.PlayLineCount + 2 <= game::kPlayLineCapacity) {
     ++play.PlayLineCount;
-    play.PlayLines[play.PlayLineCount] = engine::PlayLine();
-    engine::AddPlayLine({text});
+    play.PlayLines[play.PlayLineCount] = game::PlayLine();
+    game::AddPlayLine({text});
     ShowSubstitutionLine();
   }
   return text;
@@ -63,15 +63,15 @@ void AnnounceAppearance(const store::PlayerRecord& p) {
   const int appearance = p.Pitching[2].G + 1;
   const auto& ordinals = narration::Names().OrdinalTexts;
   const std::string_view ordinal = appearance >= 1 && appearance <= 999 ? std::string_view(ordinals[appearance]) : "";
-  const int before = engine::Game().Play.PlayLineCount;
-  engine::AddPlayLine({"making his ", ordinal, " appearance of the season"});
-  if (engine::Game().Play.PlayLineCount > before) ShowSubstitutionLine();
+  const int before = game::Game().Play.PlayLineCount;
+  game::AddPlayLine({"making his ", ordinal, " appearance of the season"});
+  if (game::Game().Play.PlayLineCount > before) ShowSubstitutionLine();
 }
 
 }  // namespace
 
 void CarryOutPitchingChange() {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   const int side = g.Counts.FieldingSide;
   store::Cursors& cursor = store::Cursor();
   if (!ComputerMayChange(g, side)) {
@@ -88,20 +88,20 @@ void CarryOutPitchingChange() {
   if (made && !g.PlayWithoutScreen) {
     g.Records.PendingEntryCode = kPitchingChangeEntryCode;
     if (!g.IsInternetClient) {
-      engine::CalcStealChances();
+      game::Services().CalcStealChances();
       cursor.CurrentSide = side;
       const store::PlayerRecord& p = store::Sides().SidePlayers(side, incoming);
       const std::string text = Announce(side, p);
-      if (!g.PlayoffGame && g.GameType != engine::GameKind::Exhibition && g.PitchesThrown(side, incoming) == 0) {
+      if (!g.PlayoffGame && g.GameType != game::GameKind::Exhibition && g.PitchesThrown(side, incoming) == 0) {
         AnnounceAppearance(p);
       }
       // "Message Box Notification Of Computer Lineup Changes."
       const bool notify = store::Setup().LineupChangeMessages == 1;
-      if (notify && g.SideManagerType[g.Counts.BattingSide] == engine::ManagerType::Human) {
+      if (notify && g.SideManagerType[g.Counts.BattingSide] == game::ManagerType::Human) {
         platform::CurrentDialogs().ShowMessage(text, "Pitching Change!");
       }
     }
-    engine::CurrentGameView().RefreshGameScreen();
+    game::CurrentGameView().RefreshGameScreen();
   }
   cursor.CurrentSide = side;
 }

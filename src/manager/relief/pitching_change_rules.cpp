@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/relief/chain_verdicts.h"
 #include "manager/relief/relief_facts.h"
 #include "manager/state.h"
@@ -28,14 +28,14 @@ bool MarginByOuts(const J& j, int none, int one, int two) {
 Verdict A1(J& j) { return KeepIf(j.outs == 3); }
 
 Verdict A2(J&) {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return KeepIf(c.Balls + c.Strikes > 0);
 }
 
 Verdict A3(J& j) {
   const int minimum = store::League().LeagueRules.MinimumBattersFaced;
   const int faced = j.p->Pitching[3].BF;
-  return KeepIf(engine::Game().GameUnderWay && minimum > 0 && store::Sides().UsedInGame(j.side, j.pitcher) == 0 &&
+  return KeepIf(game::Game().GameUnderWay && minimum > 0 && store::Sides().UsedInGame(j.side, j.pitcher) == 0 &&
                 faced < minimum && !j.cleanInning);
 }
 
@@ -65,7 +65,7 @@ Verdict A7(J& j) {
   int bw = 0;
   const bool workhorseEra = j.year <= 1980 + R(10);
   if (workhorseEra && j.inning > 8 && j.epc > 90 && j.pitches < 135) bw = 20;
-  if (workhorseEra && j.inning == 8 && engine::Game().Counts.BattingSide == 2) bw += 5;
+  if (workhorseEra && j.inning == 8 && game::Game().Counts.BattingSide == 2) bw += 5;
   const bool fresh = j.inning > 8 && j.year <= 1980 + R(10) && j.epc > 90 && j.pitches < 135;
   const bool stay = j.oppRuns == 0 || (j.inning > 8 && j.pitchesLeft >= -29) || (j.inning == 8 && j.pitchesLeft >= -9) ||
                     j.outs == 2 || (j.outs == 1 && j.runners < 2) || (j.outs == 0 && j.basesEmpty) || fresh;
@@ -120,7 +120,7 @@ Verdict A11(J& j) {
 Verdict A12(J& j) {
   const int k = store::Sides().SidePlayers2(j.side, j.pitcher).PullStarterOpener;
   if (!j.starterIn || j.battersFaced < 1 || j.inning > j.scheduled || k == 0) return Verdict::GoOn;
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int batter = c.CurrentBatter;
   const bool sameLetter = batter >= 1 && batter <= store::kSpareSlot &&
                           store::Sides().SidePlayers(j.other, batter).Bats.bytes[0] == j.p->Throws.bytes[0];
@@ -175,7 +175,7 @@ Verdict A17(J& j) {
 Verdict A18(J& j) {
   const double r = U();
   if (j.available <= 0 || j.completeGames >= 0.3 + 0.2 * r || j.gameEarnedRuns < 5) return Verdict::GoOn;
-  const int halfInningRuns = engine::Game().Runs.PitcherRunsThisInning[j.pitcher];
+  const int halfInningRuns = game::Game().Runs.PitcherRunsThisInning[j.pitcher];
   if (j.runners > 0 && j.outs < 2 && halfInningRuns >= R(2) + 3) return Verdict::PullSpent;
   return SpentIf(j.runners > 0 && halfInningRuns >= R(2) + 4);
 }
@@ -206,7 +206,7 @@ Verdict A21(J& j) {
 }
 
 Verdict A22(J& j) {
-  if (engine::Game().Counts.FieldingSide != 1 || j.inning != j.scheduled - 1 || j.lead >= 3) return Verdict::GoOn;
+  if (game::Game().Counts.FieldingSide != 1 || j.inning != j.scheduled - 1 || j.lead >= 3) return Verdict::GoOn;
   const int r20 = R(20);
   if (j.pitchesLeft <= 10 || j.year > 1980 + r20) return Verdict::GoOn;
   return KeepIf(j.completeGames > 0.05 + 0.1 * U() || j.realInningsPerGame > 6);
@@ -231,7 +231,7 @@ Verdict A25(J& j) {
   const double r = U();
   const double r2 = U();
   const bool lastInning = j.inning == j.scheduled ||
-                          (engine::Game().Counts.FieldingSide == 1 && j.inning == j.scheduled - 1 && j.lead <= 0);
+                          (game::Game().Counts.FieldingSide == 1 && j.inning == j.scheduled - 1 && j.lead <= 0);
   const bool margin = j.pitchesLeft > 0 ||
                       (j.pitchesLeft >= -4 && j.completeGames > 0.05 + 0.1 * r && j.absLead > 2 && j.outs == 2);
   if (j.p->PullWhenTired == 1 || !j.starterIn || j.gameEarnedRuns >= 6 || j.completeGames <= 0.05 * r2 || !margin ||
@@ -255,8 +255,8 @@ Verdict A27(J& j) {
   ReliefTables& relief = Relief();
   bool named = j.p->PullForCloser == 0 && j.cleanInning && relief.PitcherLeftToBatSide == j.side &&
                relief.PitcherLeftToBatSlot == j.pitcher;
-  const engine::GameCounts& c = engine::Game().Counts;
-  if (named && (j.lead <= 0 || j.runners >= 2 || c.InningRuns(j.other, engine::LineScoreColumn(j.inning)) > 0 ||
+  const game::GameCounts& c = game::Game().Counts;
+  if (named && (j.lead <= 0 || j.runners >= 2 || c.InningRuns(j.other, game::LineScoreColumn(j.inning)) > 0 ||
                 j.pitchesLeft < -9 || (j.pitchesLeft < 1 && j.runners > 0 && j.outs < 2))) {
     named = false;
   }
@@ -348,7 +348,7 @@ Verdict A37(J& j) { return PullIf(j.pitchesLeft < -15 && j.pitches > 20); }
 // Without a batter faced there is nothing to judge, unless the game forced it.
 Verdict A38(J& j) {
   store::Cursor().CurrentTeam = store::Sides().SideTeam[j.side];
-  const engine::GameRecords& r = engine::Game().Records;
+  const game::GameRecords& r = game::Game().Records;
   return KeepIf(!FacedABatter(j.side, j.pitcher) && !r.RainDelayOccurred && !r.HitBatsmanFlag &&
                 r.ForcedPitchingChange == 0 && r.RainDelaySide != j.side);
 }

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/game_decisions.h"
 #include "manager/relief/relief_facts.h"
 #include "manager/state.h"
@@ -13,12 +13,12 @@ namespace {
 
 // Events after which the same batter stays at the plate.
 constexpr std::array kSameBatter = {
-    engine::ResultCode::Foul,     engine::ResultCode::WildPitch, engine::ResultCode::PassedBall,
-    engine::ResultCode::Pitchout, engine::ResultCode::Pickoff,   engine::ResultCode::Hidden,
-    engine::ResultCode::HiddenFailed, engine::ResultCode::CatcherPickoff, engine::ResultCode::Ball,
-    engine::ResultCode::Strike};
+    game::ResultCode::Foul,     game::ResultCode::WildPitch, game::ResultCode::PassedBall,
+    game::ResultCode::Pitchout, game::ResultCode::Pickoff,   game::ResultCode::Hidden,
+    game::ResultCode::HiddenFailed, game::ResultCode::CatcherPickoff, game::ResultCode::Ball,
+    game::ResultCode::Strike};
 
-bool WorthJudging(const engine::GameState& g, int side, int pitcher, const GamePitching& line) {
+bool WorthJudging(const game::GameState& g, int side, int pitcher, const GamePitching& line) {
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, pitcher);
   const store::SideFatigueTables& fatigue = store::FatigueTables();
   const int pitches = g.PitchesThrown(side, pitcher);
@@ -29,8 +29,8 @@ bool WorthJudging(const engine::GameState& g, int side, int pitcher, const GameP
 }  // namespace
 
 bool CheckReliefNeeded() {
-  engine::GameState& g = engine::Game();
-  engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   store::Cursors& cursor = store::Cursor();
   const int side = c.FieldingSide;
   cursor.CurrentSide = side;
@@ -48,7 +48,7 @@ bool CheckReliefNeeded() {
   const char bats = batterKnown ? store::Sides().SidePlayers(c.BattingSide, batter).Bats.bytes[0] : ' ';
   if (g.PlateAppearance.PinchHitterIn && bats == store::Sides().SidePlayers(side, pitcher).Throws.bytes[0]) return false;
   bool judge = WorthJudging(g, side, pitcher, line);
-  const bool computer = g.SideManagerType[side] == engine::ManagerType::Computer;
+  const bool computer = g.SideManagerType[side] == game::ManagerType::Computer;
   const bool humanSubsOnly = store::Setup().HumanSubsOnly == 1;
   if (!g.PlayWithoutScreen && computer && humanSubsOnly) judge = false;
   if (computer && !humanSubsOnly && store::Setup().ComputerManagesBothDefenses == 1) judge = true;

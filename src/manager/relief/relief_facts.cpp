@@ -1,7 +1,7 @@
 #include "manager/relief/relief_facts.h"
 
-#include "engine/game/game_start_snapshot.h"
-#include "engine/state.h"
+#include "game/parts/game_start_snapshot.h"
+#include "game/state.h"
 #include "store/state.h"
 
 namespace zephra::manager {
@@ -17,14 +17,14 @@ double NeededPitches(int side, int slot, int outs) {
 }
 
 int FieldingLead() {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return c.TeamRuns[c.FieldingSide] - c.TeamRuns[c.BattingSide];
 }
 
 GamePitching GamePitchingLine(int side, int slot) {
   GamePitching line;
   if (slot < 1 || slot > store::kSpareSlot) return line;
-  if (!engine::Game().PlayoffGame) {
+  if (!game::Game().PlayoffGame) {
     const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
     line.EarnedRuns = p.Pitching[3].ER;
     line.BattersFaced = p.Pitching[3].BF;
@@ -36,7 +36,7 @@ GamePitching GamePitchingLine(int side, int slot) {
     return line;
   }
   const store::PlayoffStatsRecord& now = store::Sides().SidePlayoffStats(side, slot);
-  const engine::GameStartSnapshot& then = engine::GameStart();
+  const game::GameStartSnapshot& then = game::GameStart();
   const store::PitchingStatLine& start = then.PlayoffPitchingAtGameStart(side, slot);
   line.EarnedRuns = now.PlayoffPitching.ER - start.ER;
   line.BattersFaced = now.PlayoffPitching.BF - start.BF;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/relief/relief_facts.h"
 #include "manager/state.h"
-#include "store/numbers.h"
 #include "store/league/team_numbers.h"
+#include "store/numbers.h"
 #include "store/random.h"
 #include "store/state.h"
 
@@ -59,8 +59,8 @@ int BatterSide(char bats, int pitcherHand, int switchOther) {
 }
 
 void ReadGame(Situation& s, ReliefTables& relief) {
-  const engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   s.side = c.FieldingSide;
   s.other = c.BattingSide;
   s.team = store::Cursor().CurrentTeam;
@@ -69,7 +69,7 @@ void ReadGame(Situation& s, ReliefTables& relief) {
   s.scheduled = c.ScheduledInnings;
   s.outs = c.Outs;
   s.lead = c.TeamRuns[s.side] - c.TeamRuns[s.other];
-  s.runners = engine::RunnerCount(c.BaseSituation);
+  s.runners = game::RunnerCount(c.BaseSituation);
   s.firstPitcher = s.pitcher > 0 && g.PitchersUsed(s.side, 1) == s.pitcher;
   store::Cursor().CurrentSide = s.side;
   store::Cursor().PlayerSlot = s.pitcher;
@@ -77,8 +77,8 @@ void ReadGame(Situation& s, ReliefTables& relief) {
 
   relief.CloserEarly = false;
   relief.OutsRemaining = s.inning <= 8 ? 30 - s.outs - 3 * s.inning : 3 - s.outs;
-  relief.CleanInning = s.outs == 0 && c.InningRuns(s.other, engine::LineScoreColumn(s.inning)) == 0 &&
-                       c.BaseSituation == engine::BaseState::Empty;
+  relief.CleanInning = s.outs == 0 && c.InningRuns(s.other, game::LineScoreColumn(s.inning)) == 0 &&
+                       c.BaseSituation == game::BaseState::Empty;
   Bench().BlowoutGame = Blowout(s);
   relief.CompleteGameRatio = 0;
   const store::PlayerRecord& p = store::Sides().SidePlayers(s.side, std::max(s.pitcher, 1));
@@ -100,7 +100,7 @@ void ReadGame(Situation& s, ReliefTables& relief) {
 bool Skipped(const Situation& s, int slot) {
   const store::SideFatigueTables& fatigue = store::FatigueTables();
   const store::PlayerRecord& p = store::Sides().SidePlayers(s.side, slot);
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   return !store::IsTeamNumber(s.team) || p.Team != s.team || g.PitchesThrown(s.side, slot) > 0 || g.Players.GameEntryCodes(s.side, slot) != 0 ||
          store::Sides().UsedInGame(s.side, slot) != 0 || fatigue.EstimatedPitchCount(s.side, slot) <= 10 ||
          fatigue.EstimatedPitchCountFlag(s.side, slot) == 1 || fatigue.OverUsedPitcher(s.side, slot) != 0;
@@ -196,7 +196,7 @@ void ScanBullpen(Situation& s, ReliefTables& relief) {
 
 bool SaveSituation(const Situation& s) {
   if (s.lead <= 0) return false;
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return (s.inning >= 6 && s.inning <= 8 && s.lead < 4) || (s.inning >= 9 && s.lead < 4 && s.outs == 0) ||
          (s.inning == 7 && s.outs == 0) || s.inning == 6 || c.TeamRuns[s.other] + s.runners + 1 >= c.TeamRuns[s.side];
 }
@@ -268,7 +268,7 @@ void StayForCompleteGame(const Situation& s, ReliefTables& relief) {
   const double r2 = store::NextRandom();
   if (!s.firstPitcher || s.inning != s.scheduled) return;
   if (!(ratio > 0.1 + r2 * 0.1 || (relief.PitchesLeft > 5 && ratio > 0.03))) return;
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int theirRuns = c.TeamRuns[s.other];
   if (theirRuns > 0) {
     if (store::RandomInt(2) + 1 < theirRuns) return;
@@ -282,14 +282,14 @@ void StayForCompleteGame(const Situation& s, ReliefTables& relief) {
 }
 
 void MeasurePitchesLeft(const Situation& s, ReliefTables& relief) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const int epc = s.pitcher > 0 ? store::FatigueTables().EstimatedPitchCount(s.side, s.pitcher) : 0;
   const int pitches = g.PitchesThrown(s.side, std::max(s.pitcher, 0));
   relief.PitchesLeft = (epc <= 25 ? 25 : epc) - pitches;
   if (g.PitchByPitchMode == 1) relief.PitchesLeft -= 1;
   const double r = store::NextRandom();
   if (s.pitcher < 1) return;
-  const engine::GameCounts& c = g.Counts;
+  const game::GameCounts& c = g.Counts;
   const int batter = c.BattingOrder(s.other, std::clamp(c.BattingSpot[s.other], 1, 9));
   const char bats = BatsLetter(s.other, batter);
   const bool switchHitter = bats != 'L' && bats != 'R';

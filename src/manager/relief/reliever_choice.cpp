@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "engine/game/game_start_snapshot.h"
-#include "engine/state.h"
+#include "game/parts/game_start_snapshot.h"
+#include "game/state.h"
 #include "manager/game_decisions.h"
 #include "manager/lineups/lineup_facts.h"
 #include "manager/relief/bring_in_pitcher.h"
@@ -29,7 +29,7 @@ int InningClass(int inning) { return std::clamp(inning - 4, 0, 6); }
 
 // He has pitched, batted or otherwise come into this game.
 bool InGameAlready(int side, int slot) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   return g.PitchesThrown(side, slot) != 0 || p.Pitching[3].G != 0 || p.BattingExtra[3].G != 0 ||
          p.Pitching[3].BF != 0 || store::Sides().UsedInGame(side, slot) != 0 ||
@@ -88,7 +88,7 @@ int AnyoneForTheMound(int side) {
 
 // The people make every change themselves.
 bool LeftToTheHuman(int side) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   return !g.PlayWithoutScreen && g.ZoomTarget == std::string_view("N") && store::Setup().HumanSubsOnly == 1 &&
          ComputerManaged(side) && !ComputerManaged(OppositeSide(side));
 }
@@ -96,8 +96,8 @@ bool LeftToTheHuman(int side) {
 // One pass: `kNone` when nobody is found, -1 when the pass gives up at once.
 int ChooseOnePass(int side, bool manyRelievers, bool secondPass) {
   store::Cursors& cursor = store::Cursor();
-  const engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int team = store::Sides().SideTeam[side];
   cursor.CurrentTeam = team;
   const int pitcher = c.Fielders(side, 1);
@@ -131,8 +131,8 @@ void ChooseReliefPitcher() {
   if (LeftToTheHuman(side)) return;
   int chosen = ChooseOnePass(side, manyRelievers, false);
   if (chosen == kNone) chosen = ChooseOnePass(side, manyRelievers, true);
-  const int fielding = engine::Game().Counts.FieldingSide;
-  if (chosen == kNone && engine::Game().Counts.Fielders(fielding, 1) == 0) chosen = AnyoneForTheMound(fielding);
+  const int fielding = game::Game().Counts.FieldingSide;
+  if (chosen == kNone && game::Game().Counts.Fielders(fielding, 1) == 0) chosen = AnyoneForTheMound(fielding);
   cursor.CurrentSide = fielding;
   if (chosen <= kNone || InGameAlready(fielding, chosen)) return;
   cursor.PlayerSlot = chosen;

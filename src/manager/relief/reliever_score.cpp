@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/lineups/lineup_facts.h"
 #include "manager/relief/relief_facts.h"
 #include "manager/state.h"
@@ -95,18 +95,18 @@ int SameSideBatters(const Man& m, int n) {
 
 // A closer kept for the save is not wasted in a set-up inning.
 bool SpareTheCloser(const Man& m) {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   if (!m.CloserBoth(4) || m.ipg >= 1.5) return false;
   if (m.P().SetupRank[1] >= store::RandomInt(3)) return false;
   if (m.inning > 8 && m.P().SetupRank[2] >= store::RandomInt(2)) return false;
   if (m.inning >= m.scheduled && m.games >= store::RandomInt(30) + 50) return false;
   if (m.inning == 9 && m.lead == 0) return false;
-  return !(m.inning == 8 && c.FieldingSide == 1 && engine::RunnerCount(c.BaseSituation) >= 2 &&
+  return !(m.inning == 8 && c.FieldingSide == 1 && game::RunnerCount(c.BaseSituation) >= 2 &&
            c.Outs >= store::RandomInt(2) && m.lead == 0);
 }
 
 void SetupRole(Man& m) {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const store::PlayerRecord& p = m.P();
   const int n = m.relief->OutsRemaining;
   const bool facesFirst = m.relief->NextBatterSide[1] == m.hand;
@@ -114,7 +114,7 @@ void SetupRole(Man& m) {
   if (n > 2) {
     const int k = SameSideBatters(m, 3);
     match = (p.SetupRank[m.hand] * k + p.SetupRank[m.other] * (3 - k)) / 3.0;
-    if (m.inning > 5 && (c.Outs > 0 || c.BaseSituation != engine::BaseState::Empty)) {
+    if (m.inning > 5 && (c.Outs > 0 || c.BaseSituation != game::BaseState::Empty)) {
       match = facesFirst ? p.SetupRank[m.hand] : 0;
     }
   } else if (n > 0) {
@@ -209,7 +209,7 @@ constexpr Rule kCommonRules[] = {
     },
     [](Man& m) {  // a position player pitches only when all is lost
       if (m.games != 1 || m.AtBats() <= 10) return;
-      const engine::GameCounts& c = engine::Game().Counts;
+      const game::GameCounts& c = game::Game().Counts;
       const bool lastDefence = (m.inning == 9 && c.BattingSide == 1) || (m.inning == 8 && c.BattingSide == 2);
       m.score = m.lead <= -10 && lastDefence ? 10000 : 0;
     },
@@ -290,10 +290,10 @@ constexpr Rule kCommonRules[] = {
       if (starters < 5 && season > 1999) m.score *= 0.001;
     },
     [](Man& m) {  // his pace against his real season
-      const engine::GameState& g = engine::Game();
+      const game::GameState& g = game::Game();
       const int seasonGames = store::UsageTables().SideSeasonGames(m.scoring->side, m.slot);
       const int played = TeamGamesPlayed(m.scoring->team);
-      const bool guard = (!m.Role(ReliefRole::Closer) || m.saves < 10) && g.GameType != engine::GameKind::Exhibition &&
+      const bool guard = (!m.Role(ReliefRole::Closer) || m.saves < 10) && g.GameType != game::GameKind::Exhibition &&
                          !g.PlayoffGame && played > 10 && seasonGames > 30;
       if (!guard) return;
       const store::PitchingStatLine& replay = m.P().Pitching[2];
@@ -353,7 +353,7 @@ void FinalAdjustments(Man& m) {
   } else if (m.games > 0) {
     m.score += 100;
   }
-  const bool noPitcher = engine::Game().Counts.Fielders(m.scoring->side, 1) == 0;
+  const bool noPitcher = game::Game().Counts.Fielders(m.scoring->side, 1) == 0;
   if (noPitcher && m.games > 0 && !m.scheduledStarter) m.score += store::RandomInt(3);
   if ((m.relief->PitcherSpent || noPitcher) && m.games > 0) m.score += 1000 - m.epc - (m.scheduledStarter ? 200 : 0);
 }
@@ -384,8 +384,8 @@ bool StartsOn(int team, int slot, int month, int day) {
 bool ScheduledStarter(int side, int team, int slot) {
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   if (!store::IsTeamNumber(team)) return false;
-  int month = engine::Game().CurrentMonth;
-  int day = engine::Game().CurrentDay;
+  int month = game::Game().CurrentMonth;
+  int day = game::Game().CurrentDay;
   bool scheduled = StartsOn(team, slot, month, day);
   const int starts = p.Pitching[1].GS;
   int ahead = starts > 38 ? 2 : starts > 33 ? 3 : 4;
@@ -401,8 +401,8 @@ bool ScheduledStarter(int side, int team, int slot) {
 }
 
 double ScoreReliever(const ReliefScoring& scoring, int slot) {
-  const engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const ReliefTables& relief = Relief();
   Man m;
   m.scoring = &scoring;

@@ -1,7 +1,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/relief/chain_verdicts.h"
 #include "manager/relief/second_stage_terms.h"
 
@@ -94,7 +94,7 @@ Verdict B9(J& j) {
   const int pl = j.pitchesLeft;
   if (j.inning == S(j) && (pl > 0 || (j.outs == 2 && pl >= -9) || (j.outs == 1 && pl >= -4))) return Verdict::Keep;
   const double r2 = U();
-  return KeepIf(engine::Game().Counts.FieldingSide == 1 && j.inning == S(j) - 1 && j.completeGames > 0.1 + 0.1 * r2 &&
+  return KeepIf(game::Game().Counts.FieldingSide == 1 && j.inning == S(j) - 1 && j.completeGames > 0.1 + 0.1 * r2 &&
                 ((j.outs == 2 && pl > 0) || (j.outs == 1 && pl > 5) || pl > 10));
 }
 
@@ -243,8 +243,8 @@ Verdict B19(J& j) {
   if (!(!j.starterIn || j.gameEarnedRuns >= 2) || j.completeGames >= 0.5 + 0.3 * r || j.available <= 1) {
     return Verdict::GoOn;
   }
-  const engine::GameCounts& c = engine::Game().Counts;
-  const int inningRuns = c.InningRuns(j.other, engine::LineScoreColumn(j.inning));
+  const game::GameCounts& c = game::Game().Counts;
+  const int inningRuns = c.InningRuns(j.other, game::LineScoreColumn(j.inning));
   const int r2 = R(2);
   if (!((inningRuns > 1 && j.runners >= r2) || inningRuns > 2 || j.cleanInning)) return Verdict::GoOn;
   if (!j.starterIn) {

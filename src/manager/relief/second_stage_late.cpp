@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/relief/chain_verdicts.h"
 #include "manager/relief/second_stage_terms.h"
 
@@ -43,7 +43,7 @@ Verdict B25(J& j) {
   const ReliefTables& relief = Relief();
   char side = relief.BatterHand == 1 ? 'L' : 'R';
   if (j.outs <= 1) {
-    const engine::GameCounts& c = engine::Game().Counts;
+    const game::GameCounts& c = game::Game().Counts;
     const bool throwsRight = j.p->Throws.bytes[0] == 'R';
     const int n = 4 - j.outs;
     int count = relief.BatterHand == 1 ? 1 : 0;
@@ -82,7 +82,7 @@ Verdict B28(J& j) {
 // The pitcher is among the fielding side's next three batters; `wrap`
 // counts past the ninth spot back to the first.
 bool DueUp(const J& j, bool wrap) {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int spot = c.BattingSpot[j.side];
   for (int k = 0; k <= 2; ++k) {
     if (!wrap && spot + k > 9) break;
@@ -260,7 +260,7 @@ Verdict B37(J& j) {
 }
 
 Verdict B38(J& j) {
-  const bool homeInField = engine::Game().Counts.FieldingSide == 2;
+  const bool homeInField = game::Game().Counts.FieldingSide == 2;
   if (j.pitchesLeft <= 2 * j.runners + 10 || !((homeInField && j.lead <= 0) || j.inning <= S(j) - 1)) return Verdict::GoOn;
   return KeepIf(DueUp(j, true));
 }
@@ -469,7 +469,7 @@ Verdict B43(J& j) {
 Verdict B44(J& j) {
   ReliefTables& relief = Relief();
   relief.PitchingChangeWanted = false;
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const int pl = j.pitchesLeft;
   if (j.lead < -4) return Verdict::GoOn;
   const int r2 = R(2);

@@ -1,6 +1,6 @@
 #include "narration/ball_in_play/ball_in_play_line.h"
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "narration/ball_in_play/batted_ball_opening.h"
 
 namespace zephra::narration {
@@ -13,7 +13,7 @@ constexpr int kBallInPlayMarker = 2;
 
 void OpenOnBallInPlayLine() {
   if (!OpenBattedBallLine(7)) return;
-  engine::CurrentPlay& play = engine::Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const int line = play.PlayLineCount;
   play.BallInPlayLine = line;
   auto& markers = play.Cues.PlayMarkerCode;

@@ -1,15 +1,15 @@
 #include "narration/ball_in_play/batted_ball_opening.h"
 
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/pre_pitch/pitch_scene.h"
 
 namespace zephra::narration {
 
 bool OpenBattedBallLine(int upTo) {
-  engine::CurrentPlay& play = engine::Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const int before = play.PlayLineCount;
-  engine::OpenPlayLine();
+  game::OpenPlayLine();
   const bool back = Draw(10) <= upTo;
   if (!back || before < 1 || play.PlayLineCount != before + 1) return false;
   --play.PlayLineCount;

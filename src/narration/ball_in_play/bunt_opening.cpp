@@ -1,21 +1,21 @@
 #include <string_view>
 
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/ball_in_play/phrase_frame.h"
 #include "narration/ball_in_play/play_marks.h"
+#include "narration/phrase_draw.h"
 #include "narration/play_commentary.h"
 
 namespace zephra::narration {
 
 namespace {
 
-using engine::AddPlayLine;
-using engine::Phrase;
-using engine::ReplacePlayLine;
-using engine::ResultCode;
+using game::AddPlayLine;
+using game::ReplacePlayLine;
+using game::ResultCode;
 
 constexpr int kBuntEffect = 4;
 
@@ -29,7 +29,7 @@ std::string_view PositionWord(int position) {
 // Where the bunt goes: towards the mound, in front of the plate or towards
 // a base line; a ball bunted to an outfielder keeps his area's text.
 std::string_view BuntLocation() {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const int location = g.Play.HitLocation;
   std::string_view where = location >= 1 && location <= 90 ? g.Records.LocationNames[location] : std::string_view();
   switch (location) {
@@ -56,7 +56,7 @@ constexpr Wording kEasyChances[] = {{2, "it's out to "},
 
 // The fielder charges the bunt; the catcher pounces on it.
 void Charges(std::string_view name) {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   play.HitPhraseFlag = 0;
   AddPlayLine({name, " ", Phrase(103)});
   if (BallFielderPosition() != 2) return;
@@ -67,11 +67,11 @@ void Charges(std::string_view name) {
 }  // namespace
 
 void DescribeBunt() {
-  engine::GameState& g = engine::Game();
-  engine::CurrentPlay& play = g.Play;
-  engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::GameCounts& c = g.Counts;
   if (c.Strikes == 0) c.Strikes = Draw(c.StrikesForStrikeout - 1) - 1;
-  if (play.Calls.Strategy == engine::PitchStrategy::Pickoff) return;
+  if (play.Calls.Strategy == game::PitchStrategy::Pickoff) return;
   play.HitLocation = BallFielderPosition();
   BallPlayMarks& marks = PlayMarks();
   marks.PositionWordText = PositionWord(BallFielderPosition());
@@ -83,7 +83,7 @@ void DescribeBunt() {
   std::string_view verb = v <= 4 ? Pick(kVerbs, v) : Phrase(102);
   if (v > 4) play.GroundBall.BuntPhraseFromTable = true;
   const std::string_view where = BuntLocation();
-  engine::SetEffectSound(engine::CurrentPlayLine(), kBuntEffect);
+  game::SetEffectSound(game::CurrentPlayLine(), kBuntEffect);
   if (Draw(5) == 1) {
     AddPlayLine({verb});
     AddPlayLine({where});
@@ -92,13 +92,13 @@ void DescribeBunt() {
   }
   if (play.GrounderPhraseDone == 1) return;
   const bool beauty = Draw(3) == 1;
-  if (play.Result == ResultCode::GoodBunt && c.Outs < 2 && engine::HumanBats() && beauty) AddPlayLine({Phrase(105)});
-  play.FielderNameText = engine::FielderName(BallFielderPosition());
+  if (play.Result == ResultCode::GoodBunt && c.Outs < 2 && game::HumanBats() && beauty) AddPlayLine({Phrase(105)});
+  play.FielderNameText = game::FielderName(BallFielderPosition());
   const std::string_view name = BallFielderName();
   const bool half = Draw(2) == 1;
   const bool seventh = Draw(7) == 1;
   if ((play.Result == ResultCode::GoodBunt && half) ||
-      (play.Result == ResultCode::BadBunt && c.BaseSituation == engine::BaseState::Empty && seventh)) {
+      (play.Result == ResultCode::BadBunt && c.BaseSituation == game::BaseState::Empty && seventh)) {
     marks.FielderChargesFlag = 1;
   }
   if (marks.FielderChargesFlag == 1) Charges(name);
@@ -112,7 +112,7 @@ void DescribeBunt() {
     play.HitPhraseFlag = 0;
     ReplacePlayLine({Draw(4) == 1 ? Phrase(104) : Phrase(70)});
   }
-  const bool runnersOn = c.BaseSituation != engine::BaseState::Empty;
+  const bool runnersOn = c.BaseSituation != game::BaseState::Empty;
   if (play.Result == ResultCode::BadBunt && BallFielderPosition() >= 3 && runnersOn) {
     ReplacePlayLine({Pick(kEasyChances, Draw(10)), name});
   }

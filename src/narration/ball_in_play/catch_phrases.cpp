@@ -1,16 +1,17 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/number_text.h"
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
-#include "gamescreen/crowd_reactions.h"
+#include "game/helpers/crowd_reactions.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/number_text.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/ball_in_play/phrase_frame.h"
 #include "narration/ball_in_play/play_marks.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "narration/state.h"
 #include "store/cursors.h"
 
@@ -18,11 +19,10 @@ namespace zephra::narration {
 
 namespace {
 
-using engine::AddPlayLine;
-using engine::CurrentPlayLine;
-using engine::Phrase;
-using engine::ReplacePlayLine;
-using engine::ResultCode;
+using game::AddPlayLine;
+using game::CurrentPlayLine;
+using game::ReplacePlayLine;
+using game::ResultCode;
 
 // The sound of the ball in the glove, and the home crowd's cheer for a catch.
 constexpr int kCatchSound = 3;
@@ -33,7 +33,7 @@ constexpr int kHomeCatchCheer = 63;
 constexpr std::string_view kBasketCatchers[] = {"ArchieBellweather", "DukeMarrowfield"};
 
 bool BasketCatcher() {
-  const store::PlayerRecord* fielder = engine::FielderAt(BallFielderPosition());
+  const store::PlayerRecord* fielder = game::FielderAt(BallFielderPosition());
   const std::string_view first = FirstNameOf(fielder);
   const std::string_view last = LastNameOf(fielder);
   return std::ranges::any_of(kBasketCatchers, [&](std::string_view key) {
@@ -43,7 +43,7 @@ bool BasketCatcher() {
 }
 
 void CrowdReacts() {
-  if (ScreenShown()) gamescreen::SetCrowdReaction();
+  if (ScreenShown()) game::SetCrowdReaction();
 }
 
 // A fly caught after the fielder was judged on his jump.
@@ -57,10 +57,10 @@ void LateJumpCatch() {
     case 6: AddPlayLine({"he catches it at his waist"}); break;
     default: AddPlayLine({"he makes the catch"}); break;
   }
-  store::Cursor().PlayerSlot = engine::FielderSlot(BallFielderPosition());
+  store::Cursor().PlayerSlot = game::FielderSlot(BallFielderPosition());
   const bool chosen = Draw(3) == 1;
   const int least = Draw(6) + 4;
-  if (!chosen || engine::FieldingValue(BallFielderPosition()) < least) return;
+  if (!chosen || game::FieldingValue(BallFielderPosition()) < least) return;
   switch (Draw(10)) {
     case 1: ReplacePlayLine({"he makes the catch at his knees"}); break;
     case 2: ReplacePlayLine({"he makes the catch at his ankle"}); break;
@@ -74,14 +74,14 @@ void LateJumpCatch() {
 bool BasketCatch(bool wallResets) {
   const bool rare = Draw(1000) == 1;
   const int least = Draw(10);
-  bool basket = rare && engine::FieldingValue(BallFielderPosition()) >= least;
+  bool basket = rare && game::FieldingValue(BallFielderPosition()) >= least;
   if (Draw(20) == 1 && BasketCatcher()) basket = true;
   if (wallResets && BallPlay().WallCatchChance == 1) basket = false;
   return basket;
 }
 
 void NamedCatch() {
-  const engine::CurrentPlay& play = BallPlay();
+  const game::CurrentPlay& play = BallPlay();
   const std::string_view f = BallFielderName();
   const int d = Draw(10);
   if (d == 1) {
@@ -106,7 +106,7 @@ void NamedCatch() {
 }
 
 void PronounCatch() {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   const int d = Draw(10);
   if (d == 1) {
     ReplacePlayLine({"and catches it"});
@@ -122,10 +122,10 @@ void PronounCatch() {
     play.OutCallMerged = true;
   }
   if (play.WallCatchChance == 1 && !CurrentLineTrimmed().ends_with("!")) {
-    engine::ExtendPlayLine({"!"});
+    game::ExtendPlayLine({"!"});
     const bool chosen = Draw(2) == 1;
     const int least = Draw(4) + 6;
-    const store::PlayerRecord* fielder = engine::FielderAt(BallFielderPosition());
+    const store::PlayerRecord* fielder = game::FielderAt(BallFielderPosition());
     if (chosen && fielder != nullptr && fielder->Range[BallFielderPosition()] >= least) AddPlayLine({"wow!"});
   }
   if (BasketCatch(false)) ReplacePlayLine({Draw(10) <= 2 ? "and catches it at his belt" : "and makes a basket catch"});
@@ -134,11 +134,11 @@ void PronounCatch() {
 // A routine fly caught by a fielder of no great range is the count of his
 // putouts today once he has a few.
 void PutoutMilestone() {
-  const engine::GameState& g = engine::Game();
-  const engine::CurrentPlay& play = g.Play;
-  const store::PlayerRecord* fielder = engine::FielderAt(BallFielderPosition());
+  const game::GameState& g = game::Game();
+  const game::CurrentPlay& play = g.Play;
+  const store::PlayerRecord* fielder = game::FielderAt(BallFielderPosition());
   if (fielder == nullptr || play.Result != ResultCode::FlyOut || play.HitLocation != BallFielderPosition() ||
-      play.HitDepthDetail == engine::BallDepth::LongPlus || play.HitPhraseFlag == 1 || play.CatchPhraseFlag == 1 ||
+      play.HitDepthDetail == game::BallDepth::LongPlus || play.HitPhraseFlag == 1 || play.CatchPhraseFlag == 1 ||
       g.Counts.RunnerOnBase[1] != 0 || g.Counts.RunnerOnBase[2] != 0) {
     return;
   }
@@ -174,62 +174,62 @@ void PrimeOfCareerPraise(std::string_view name, int draw) {
 }  // namespace
 
 void DescribeCatchForOut() {
-  engine::GameState& g = engine::Game();
-  engine::CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   const int position = BallFielderPosition();
   bool bobbled = false;
   if (Draw(50) == 1 && (play.CatchPhraseFlag == 1 || play.HitPhraseFlag == 1)) {
     const int sure = Draw(5);
     const int steady = Draw(9);
-    if (engine::FieldingValue(position) > steady || sure == 1) {
+    if (game::FieldingValue(position) > steady || sure == 1) {
       AddPlayLine({Phrase(174)});
-      engine::SetBobble(CurrentPlayLine(), position);
+      game::SetBobble(CurrentPlayLine(), position);
       bobbled = true;
     }
   }
   const int d = Draw(10);
   AddPlayLine({d == 1 ? std::string_view("and he makes the catch") : Phrase(d == 2 ? 33 : 34)});
-  engine::SetEffectSound(CurrentPlayLine(), kCatchSound);
+  game::SetEffectSound(CurrentPlayLine(), kCatchSound);
   // The human manager's own fielders get the exclamation even on a line that has one.
-  if (bobbled || engine::HumanFields()) engine::ExtendPlayLine({"!"});
+  if (bobbled || game::HumanFields()) game::ExtendPlayLine({"!"});
   if (play.Result == ResultCode::FlyOut && play.CatchPhraseFlag == 1) {
     const bool juggled = Draw(30) == 1;
     const bool atWall = Draw(5) == 1 && play.WallCatchChance == 1;
-    if (juggled || atWall) engine::SetBobble(CurrentPlayLine(), position);
+    if (juggled || atWall) game::SetBobble(CurrentPlayLine(), position);
   }
   if (play.WallCatchChance == 1) Exclaim();
   if (Draw(10) == 1 && play.ReachInPhraseFlag == 1) {
     ReplacePlayLine({"and puts it away for the out"});
     play.OutCallMerged = true;
   }
-  if (g.Counts.FieldingSide == 2) engine::SetCrowdSound(CurrentPlayLine(), kHomeCatchCheer);
-  engine::MarkPlayLine();
+  if (g.Counts.FieldingSide == 2) game::SetCrowdSound(CurrentPlayLine(), kHomeCatchCheer);
+  game::MarkPlayLine();
   CrowdReacts();
 }
 
 void DescribeFlyCatch() {
-  engine::CurrentPlay& play = BallPlay();
-  engine::SetEffectSound(play.PlayLineCount + 1, kCatchSound);
+  game::CurrentPlay& play = BallPlay();
+  game::SetEffectSound(play.PlayLineCount + 1, kCatchSound);
   if (PlayMarks().LateJumpChecked) {
     LateJumpCatch();
     CrowdReacts();
     return;
   }
-  engine::OpenPlayLine();
+  game::OpenPlayLine();
   if (play.PronounNext == 0) {
     NamedCatch();
   } else {
     PronounCatch();
   }
-  engine::MarkPlayLine();
+  game::MarkPlayLine();
   PutoutMilestone();
   CrowdReacts();
 }
 
 void DescribeNicePlayByAge() {
-  engine::GameState& g = engine::Game();
-  const store::PlayerRecord* fielder = engine::PlayerAt(g.Counts.FieldingSide, store::Cursor().PlayerSlot);
-  engine::FixedLine<31> name(FirstNameOf(fielder));
+  game::GameState& g = game::Game();
+  const store::PlayerRecord* fielder = game::PlayerAt(g.Counts.FieldingSide, store::Cursor().PlayerSlot);
+  game::FixedLine<31> name(FirstNameOf(fielder));
   name += " ";
   name += LastNameOf(fielder);
   g.Play.FielderNameText = name.View();
@@ -244,13 +244,13 @@ void DescribeNicePlayByAge() {
   }
   const int number = fielder != nullptr ? fielder->Uniform : 0;
   if (Draw(3) == 1 && number >= 1 && number <= 99) {
-    ReplacePlayLine({"great catch by number", " ", engine::NumberText(number).View(), "!"});
+    ReplacePlayLine({"great catch by number", " ", game::NumberText(number).View(), "!"});
   }
 }
 
 void ColorGreatPlayReaction() {
-  engine::CurrentPlay& play = BallPlay();
-  play.ScratchText = engine::FielderName(BallFielderPosition());
+  game::CurrentPlay& play = BallPlay();
+  play.ScratchText = game::FielderName(BallFielderPosition());
   const std::string_view fielder = play.ScratchText.View();
   const std::string_view batter = play.BatterNameText.View();
   switch (Draw(10)) {

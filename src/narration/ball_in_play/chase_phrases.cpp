@@ -1,25 +1,25 @@
 #include <span>
 #include <string_view>
 
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/ball_in_play/phrase_frame.h"
 #include "narration/ball_in_play/play_marks.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "store/cursors.h"
 
 namespace zephra::narration {
 
 namespace {
 
-using engine::AddPlayLine;
-using engine::ExtendPlayLine;
-using engine::Phrase;
-using engine::ReplacePlayLine;
-using engine::ResultCode;
+using game::AddPlayLine;
+using game::ExtendPlayLine;
+using game::ReplacePlayLine;
+using game::ResultCode;
 
 constexpr int kCollisionSound = 37;
 
@@ -35,27 +35,27 @@ constexpr Chasers kChasers[] = {{43, 4, 3}, {56, 5, 6}, {64, 6, 4}, {78, 7, 8}, 
 
 // The two names joined by " and " at a location between two fielders;
 // the fielder's own name at any other.
-engine::FixedLine<40> ChasersText(std::span<const Chasers> pairs) {
+game::FixedLine<40> ChasersText(std::span<const Chasers> pairs) {
   const int location = BallPlay().HitLocation;
   for (const Chasers& c : pairs) {
     if (c.location != location) continue;
-    engine::FixedLine<40> text(engine::FielderName(c.first));
+    game::FixedLine<40> text(game::FielderName(c.first));
     text += " and ";
-    text += engine::FielderName(c.second);
+    text += game::FielderName(c.second);
     return text;
   }
-  return engine::FixedLine<40>(BallFielderName());
+  return game::FixedLine<40>(BallFielderName());
 }
 
 // Only the outfield gaps pair the coming-in line's fielders.
-engine::FixedLine<40> GapChasersText() { return ChasersText(std::span(kChasers).subspan(3)); }
-engine::FixedLine<40> AnyChasersText() { return ChasersText(kChasers); }
+game::FixedLine<40> GapChasersText() { return ChasersText(std::span(kChasers).subspan(3)); }
+game::FixedLine<40> AnyChasersText() { return ChasersText(kChasers); }
 
 // The fielder the line is about, named afresh.
 void NameFielder() {
-  engine::CurrentPlay& play = BallPlay();
-  store::Cursor().PlayerSlot = engine::FielderSlot(BallFielderPosition());
-  play.FielderNameText = engine::FielderName(BallFielderPosition());
+  game::CurrentPlay& play = BallPlay();
+  store::Cursor().PlayerSlot = game::FielderSlot(BallFielderPosition());
+  play.FielderNameText = game::FielderName(BallFielderPosition());
 }
 
 constexpr Wording kSinking[] = {{1, "sinking.."}, {2, "dropping.."}, {3, "falling.."}, {4, "it's sinking.."},
@@ -165,35 +165,35 @@ std::string_view ShortArea(int location) {
 }
 
 std::string_view LocationText(int location) {
-  const auto& names = engine::Game().Records.LocationNames;
+  const auto& names = game::Game().Records.LocationNames;
   return location >= 1 && location <= 90 ? names[location] : std::string_view();
 }
 
 }  // namespace
 
 void DescribeSingleFielderChase() {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   AddPlayLine({BallFielderName(), " ", Phrase(31)});
   play.PronounNext = 1;
   play.ChasePhraseFlag = 1;
 }
 
 void DescribeTwoFieldersChase() {
-  engine::CurrentPlay& play = BallPlay();
-  const engine::FixedLine<40> names = AnyChasersText();
+  game::CurrentPlay& play = BallPlay();
+  const game::FixedLine<40> names = AnyChasersText();
   AddPlayLine({names.View(), Draw(10) <= 3 ? " giving chase.." : " going for it.."});
   play.ChasePhraseFlag = 1;
   const bool rare = Draw(40) == 1;
   const bool likely = Draw(10) == 1;
   if (!rare && !(likely && play.Result != ResultCode::FlyOut)) return;
   AddPlayLine({"and they collided!"});
-  engine::SetEffectSound(engine::CurrentPlayLine(), kCollisionSound);
+  game::SetEffectSound(game::CurrentPlayLine(), kCollisionSound);
   play.CollisionFlag = true;
   play.UnderItPhraseFlag = 0;
 }
 
 void DescribeFielderReachesIn() {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   if (play.PronounNext == 1) {
     AddPlayLine({Phrase(39)});
     return;
@@ -210,7 +210,7 @@ void DescribeFielderReachesIn() {
 }
 
 void DescribeFielderLeaps() {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   if (play.WallCatchChance == 1) {
     play.CatchPhraseFlag = play.HitPhraseFlag = 0;
     return;
@@ -235,11 +235,11 @@ void DescribeFielderLeaps() {
 }
 
 void DescribeFielderDives() {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   if (PlayMarks().FielderChargesFlag == 1) return;
   NameFielder();
-  const std::string_view first = FirstNameOf(engine::FielderAt(BallFielderPosition()));
-  if (engine::HumanFields() && Draw(5) == 1) play.FielderNameText = first;
+  const std::string_view first = FirstNameOf(game::FielderAt(BallFielderPosition()));
+  if (game::HumanFields() && Draw(5) == 1) play.FielderNameText = first;
   play.ScratchText = FielderSubject();
   const std::string_view subject = play.ScratchText.View();
   const int d = Draw(10);
@@ -273,9 +273,9 @@ void DescribeFielderDives() {
 }
 
 void DescribeFielderComingIn() {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   if (play.CollisionFlag ||
-      (play.Result == ResultCode::FlyOut && play.Calls.Outfield == engine::OutfieldAlignment::In)) {
+      (play.Result == ResultCode::FlyOut && play.Calls.Outfield == game::OutfieldAlignment::In)) {
     return;
   }
   if (Draw(5) == 1) {
@@ -284,9 +284,9 @@ void DescribeFielderComingIn() {
     AddPlayLine({d <= 6 ? Pick(kSinking, d) : Phrase(268)});
   }
   NameFielder();
-  PlayMarks().FielderRangeValue = engine::FieldingValue(BallFielderPosition());
+  PlayMarks().FielderRangeValue = game::FieldingValue(BallFielderPosition());
   const bool two = play.TwoFieldersChaseFlag == 1;
-  const engine::FixedLine<40> subject = two ? GapChasersText() : engine::FixedLine<40>(BallFielderName());
+  const game::FixedLine<40> subject = two ? GapChasersText() : game::FixedLine<40>(BallFielderName());
   AddPlayLine({subject.View(), " ", Phrase(49)});
   const bool third = Draw(3) == 1;
   if (play.HitLocation < 10 || third) {
@@ -317,22 +317,22 @@ void DescribeFielderComingIn() {
 }
 
 void DescribeFielderGoingBack() {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   play.FlyDescribedFlag = 1;
   const bool named = play.PronounNext == 0;
   play.ScratchText = named ? BallFielderName() : std::string_view("he's");
-  engine::OpenPlayLine();
+  game::OpenPlayLine();
   GoingBackLine(named);
   const bool third = Draw(3) == 1;
-  const bool deep = play.HitDepthDetail == engine::BallDepth::LongPlus && third;
+  const bool deep = play.HitDepthDetail == game::BallDepth::LongPlus && third;
   if (play.Result == ResultCode::Double || play.Result == ResultCode::HomeRun || deep) FasterBack(named);
   const bool drift = Draw(3) == 1;
-  if (play.HitDepthDetail == engine::BallDepth::Long && play.TwoFieldersChaseFlag == 0 && drift) {
+  if (play.HitDepthDetail == game::BallDepth::Long && play.TwoFieldersChaseFlag == 0 && drift) {
     play.PronounNext = 1;
     ReplacePlayLine({BallFielderName(), Pick(kDrifting, Draw(10))});
   }
   if (play.TwoFieldersChaseFlag == 1) {
-    const engine::FixedLine<40> subject = AnyChasersText();
+    const game::FixedLine<40> subject = AnyChasersText();
     ReplacePlayLine({subject.View(), Draw(10) == 1 ? " chasing back" : " going back"});
   } else {
     play.PronounNext = 1;
@@ -341,12 +341,12 @@ void DescribeFielderGoingBack() {
 }
 
 void DescribeMayDropIn() {
-  const engine::CurrentPlay& play = BallPlay();
+  const game::CurrentPlay& play = BallPlay();
   const int second = SecondFielder(play.HitLocation);
-  const std::string_view other = engine::FielderName(second);
+  const std::string_view other = game::FielderName(second);
   const bool outfieldPartner = second >= 7;
   const bool outfielder = BallFielderPosition() >= 7;
-  engine::OpenPlayLine();
+  game::OpenPlayLine();
   if (Draw(2) == 1) {
     ReplacePlayLine({other, " ", Phrase(outfieldPartner ? 49 : 48)});
     AddPlayLine({BallFielderName(), " ", Phrase(outfieldPartner ? 48 : 49)});
@@ -364,12 +364,12 @@ void DescribeMayDropIn() {
 }
 
 void DescribeBlooper() {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   const std::string_view batter =
-      engine::HumanBats() && Draw(5) == 1 ? engine::BatterFirstName() : play.BatterNameText.View();
+      game::HumanBats() && Draw(5) == 1 ? game::BatterFirstName() : play.BatterNameText.View();
   const int d = Draw(20);
   const std::string_view blooper = d <= 14 ? Pick(kBlooperTexts, d) : Phrase(251);
-  engine::OpenPlayLine();
+  game::OpenPlayLine();
   // Mostly the blooper takes the place of the swing line and names the batter again.
   if (Draw(10) <= 7 && play.PlayLineCount >= 2) {
     --play.PlayLineCount;

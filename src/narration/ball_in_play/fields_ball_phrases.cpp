@@ -1,20 +1,20 @@
 #include <string_view>
 
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/ball_in_play/phrase_frame.h"
 #include "narration/ball_in_play/play_marks.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 
 namespace zephra::narration {
 
 namespace {
 
-using engine::AddPlayLine;
-using engine::Phrase;
-using engine::ReplacePlayLine;
+using game::AddPlayLine;
+using game::ReplacePlayLine;
 
 bool FieldingAlreadyTold() { return BallPlay().GrounderPhraseDone == 1; }
 
@@ -27,7 +27,7 @@ struct Pair {
 constexpr Pair kToHisRight[] = {{1, 15}, {3, 43}, {4, 64}, {5, 50}, {6, 56}};
 
 Direction DirectionToBall() {
-  const engine::CurrentPlay& play = BallPlay();
+  const game::CurrentPlay& play = BallPlay();
   if (play.Calls.BuntOn) return Direction::In;
   for (const Pair& p : kToHisRight) {
     if (p.position == BallFielderPosition() && p.location == play.HitLocation) return Direction::Right;
@@ -43,7 +43,7 @@ constexpr Wording kRecovers[] = {{1, "recovers it"},    {2, "keeps it in front o
 
 // The plain pick-up of a ball hit at him.
 void FieldsItLine() {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   const int d = Draw(10);
   if (play.PronounNext == 1) {
     ReplacePlayLine({Pick(kPronounFielding, d)});
@@ -62,8 +62,8 @@ void FieldsItLine() {
 }
 
 void KnocksItDown() {
-  engine::CurrentPlay& play = BallPlay();
-  if (FieldingAlreadyTold()) engine::OpenPlayLine();
+  game::CurrentPlay& play = BallPlay();
+  if (FieldingAlreadyTold()) game::OpenPlayLine();
   if (play.PronounNext == 1) {
     ReplacePlayLine({"he knocks it down"});
     return;
@@ -92,10 +92,10 @@ void MisplayLine(int draw) {
 
 // The grounder misplayed, and the fielder picking it up again.
 void Misplays() {
-  if (FieldingAlreadyTold()) engine::OpenPlayLine();
+  if (FieldingAlreadyTold()) game::OpenPlayLine();
   PlayMarks().GrounderBobbleFlag = true;
   MisplayLine(Draw(10));
-  engine::SetBobble(engine::CurrentPlayLine(), BallFielderPosition());
+  game::SetBobble(game::CurrentPlayLine(), BallFielderPosition());
   const int p = BallFielderPosition();
   if (Draw(10) == 1 && (p == 1 || p == 3 || p == 5)) {
     ReplacePlayLine({"ouch, hit ", BallFielderName(), " in a bad spot!"});
@@ -105,22 +105,22 @@ void Misplays() {
 }
 
 void HitAtHim() {
-  const engine::CurrentPlay& play = BallPlay();
+  const game::CurrentPlay& play = BallPlay();
   if (!FieldingAlreadyTold()) FieldsItLine();
   const bool knocked = Draw(30) == 1;
   const bool charged = PlayMarks().FielderChargesFlag == 1;
-  if (knocked && !charged && play.HitDepth == engine::BallDepth::Long && !play.Calls.BuntOn) {
+  if (knocked && !charged && play.HitDepth == game::BallDepth::Long && !play.Calls.BuntOn) {
     KnocksItDown();
   }
   const bool misplayed = Draw(100) == 1;
-  if (misplayed && !charged && play.HitDepth != engine::BallDepth::Short &&
-      play.ChanceResult != engine::ResultCode::BangBang) {
+  if (misplayed && !charged && play.HitDepth != game::BallDepth::Short &&
+      play.ChanceResult != game::ResultCode::BangBang) {
     Misplays();
   }
 }
 
 void SideStep(std::string_view toHis, int phrase) {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   if (play.PronounNext == 1) {
     ReplacePlayLine({Phrase(phrase)});
   } else if (Draw(10) == 1) {
@@ -131,7 +131,7 @@ void SideStep(std::string_view toHis, int phrase) {
 }
 
 void AwayFromHim() {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   const Direction direction = DirectionToBall();
   if (direction == Direction::In) {
     ReplacePlayLine({BallFielderName(), " comes in for it"});
@@ -156,13 +156,13 @@ void AwayFromHim() {
 }  // namespace
 
 void DescribeFieldsBall() {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   if (PlayMarks().FielderChargesFlag == 1) {
     play.HitPhraseFlag = 0;
     AddPlayLine({Pick(kBuntFielding, Draw(10))});
     return;
   }
-  if (!FieldingAlreadyTold()) engine::OpenPlayLine();
+  if (!FieldingAlreadyTold()) game::OpenPlayLine();
   if (play.HitLocation == BallFielderPosition()) {
     HitAtHim();
   } else {

@@ -1,14 +1,15 @@
 #include <string_view>
 
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/play_cues.h"
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_cues.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/ball_in_play/fly_ball_steps.h"
 #include "narration/ball_in_play/phrase_frame.h"
 #include "narration/ball_in_play/play_marks.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "narration/pre_pitch/pitch_scene.h"
 #include "store/cursors.h"
 
@@ -16,11 +17,10 @@ namespace zephra::narration {
 
 namespace {
 
-using engine::AddPlayLine;
-using engine::BallDepth;
-using engine::Phrase;
-using engine::ReplacePlayLine;
-using engine::ResultCode;
+using game::AddPlayLine;
+using game::BallDepth;
+using game::ReplacePlayLine;
+using game::ResultCode;
 
 constexpr Wording kTrack[] = {
     {1, "on the warning track"}, {2, "the warning track"}, {3, "the track"}, {4, "at the track"}, {10, "on the track"}};
@@ -30,7 +30,7 @@ bool ExtraBaseHit(ResultCode r) {
   return r == ResultCode::Double || r == ResultCode::Triple || r == ResultCode::HomeRun;
 }
 
-int FielderValue() { return engine::FieldingValue(BallFielderPosition()); }
+int FielderValue() { return game::FieldingValue(BallFielderPosition()); }
 
 // The side a fielder drifts to is fixed where the ball comes off a line or
 // sits in a gap beside him; true for his right.
@@ -51,7 +51,7 @@ bool DriftsRight(bool right) {
 }  // namespace
 
 void DecideComingIn() {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   play.NoDoublesPhraseFlag = 0;
   if (play.HitDepthDetail != BallDepth::Short) return;
   if (Chance(3)) {
@@ -67,7 +67,7 @@ void DecideComingIn() {
 }
 
 void DecideGapChase() {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   BallPlayMarks& marks = PlayMarks();
   marks.DriftDue = 0;
   if (play.HitLocation != 78 && play.HitLocation != 89) return;
@@ -83,9 +83,9 @@ void DecideGapChase() {
 }
 
 void DecideDiveOrLeap() {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   const int position = play.FielderPosition;
-  store::Cursor().PlayerSlot = engine::FielderSlot(position);
+  store::Cursor().PlayerSlot = game::FielderSlot(position);
   const int value = FielderValue();
   const bool extraBases = ExtraBaseHit(play.Result);
   switch (play.HitDepthDetail) {
@@ -121,12 +121,12 @@ void DecideDiveOrLeap() {
     }
   }
   if (position == 9 && Draw(100) <= 35) play.HitPhraseFlag = play.CatchPhraseFlag = 0;
-  if (play.Result == ResultCode::Double && play.Double == engine::DoubleKind::Hustle) play.CatchPhraseFlag = 0;
+  if (play.Result == ResultCode::Double && play.Double == game::DoubleKind::Hustle) play.CatchPhraseFlag = 0;
   if (play.HitPhraseFlag == 1 || play.CatchPhraseFlag == 1) play.TwoFieldersChaseFlag = 0;
 }
 
 void TellDrift(bool playableTold) {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   BallPlayMarks& marks = PlayMarks();
   if (play.NoDoublesPhraseFlag == 1 || play.HitPhraseFlag == 1 || marks.ChaseDue == 1 || playableTold ||
       VeryLongFly(play.HitDepthDetail)) {
@@ -148,7 +148,7 @@ void TellDrift(bool playableTold) {
 
 void TellGoingBack() {
   const BallDepth depth = BallPlay().HitDepthDetail;
-  if (!engine::IsLong(depth)) return;
+  if (!game::IsLong(depth)) return;
   PlayMarks().ChaseDue = 0;
   // The longest drives are mostly watched, not chased.
   if (depth != BallDepth::LongPlusPlus || Chance(5)) DescribeFielderGoingBack();
@@ -156,8 +156,8 @@ void TellGoingBack() {
 }
 
 void TellTrackAndWall() {
-  engine::CurrentPlay& play = BallPlay();
-  if (engine::IsLong(play.HitDepthDetail) && Chance(3)) {
+  game::CurrentPlay& play = BallPlay();
+  if (game::IsLong(play.HitDepthDetail) && Chance(3)) {
     play.TrackPhraseFlag = 1;
     if (Chance(2)) {
       AddPlayLine({Phrase(46)});
@@ -173,7 +173,7 @@ void TellTrackAndWall() {
 }
 
 void TellRailing() {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   if (play.HitLocation != 70 && play.HitLocation != 90) return;
   if (ExtraBaseHit(play.Result) || play.TrackPhraseFlag == 1 || play.FlyDescribedFlag == 1 || !Chance(5)) return;
   AddPlayLine({Phrase(41)});
@@ -181,7 +181,7 @@ void TellRailing() {
 }
 
 void TellChaseOrUnderIt() {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   const ResultCode r = play.Result;
   play.UnderItPhraseFlag = 1;
   const bool half = Chance(2);
@@ -222,14 +222,14 @@ void TellChaseOrUnderIt() {
 }
 
 void TellReachDiveOrLeap() {
-  const engine::CurrentPlay& play = BallPlay();
+  const game::CurrentPlay& play = BallPlay();
   if (play.ReachInPhraseFlag == 1) DescribeFielderReachesIn();
   if (play.HitPhraseFlag == 1) DescribeFielderDives();
   if (play.CatchPhraseFlag == 1) DescribeFielderLeaps();
 }
 
 void TellWallCrash() {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   const ResultCode r = play.Result;
   const bool fifth = Chance(5);
   const bool approached = play.CatchPhraseFlag == 1 || play.HitPhraseFlag == 1 || play.UnderItPhraseFlag == 1 ||
@@ -251,7 +251,7 @@ void TellWallCrash() {
                      (flyOut && fluke && value >= flukeLeast);
   if (!crash) return;
   play.WallCatchChance = 1;
-  play.WallCrashPlayerSlot = engine::FielderSlot(play.FielderPosition);
+  play.WallCrashPlayerSlot = game::FielderSlot(play.FielderPosition);
   const int d = Draw(10);
   const std::string_view name = BallFielderName();
   if (d <= 4) {
@@ -261,7 +261,7 @@ void TellWallCrash() {
   } else {
     AddPlayLine({name, " crashed into the wall!"});
   }
-  engine::SetEffectSound(engine::CurrentPlayLine(), engine::sound::kCollision);
+  game::SetEffectSound(game::CurrentPlayLine(), game::sound::kCollision);
 }
 
 }  // namespace zephra::narration

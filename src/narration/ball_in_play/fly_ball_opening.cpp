@@ -1,23 +1,23 @@
 #include <string_view>
 
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/ball_in_play/batted_ball_opening.h"
 #include "narration/ball_in_play/fly_ball_steps.h"
 #include "narration/ball_in_play/phrase_frame.h"
+#include "narration/phrase_draw.h"
 #include "narration/pre_pitch/pitch_scene.h"
 
 namespace zephra::narration {
 
 namespace {
 
-using engine::AddPlayLine;
-using engine::BallDepth;
-using engine::ExtendPlayLine;
-using engine::Phrase;
-using engine::ReplacePlayLine;
-using engine::ResultCode;
+using game::AddPlayLine;
+using game::BallDepth;
+using game::ExtendPlayLine;
+using game::ReplacePlayLine;
+using game::ResultCode;
 
 constexpr Wording kShortOpenings[] = {{1, "it's a shallow fly ball"}, {2, "it's a little fly ball"},
                                       {3, "here's a shallow fly ball"}, {4, "here's a little fly ball"},
@@ -74,7 +74,7 @@ std::string_view NameBatter() {
 }
 
 void TellOrdinaryForm(std::string_view opening) {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   const FlyLength length = FlyLengthOf(play.HitDepthDetail);
   const std::string_view where = FlyLocationText();
   const int form = Draw(25);
@@ -93,9 +93,9 @@ void TellOrdinaryForm(std::string_view opening) {
       AddPlayLine({d <= 4 ? Pick(kNotDeep, d) : Phrase(55)});
     } else if (length == FlyLength::Long) {
       AddPlayLine({d <= 4 ? Pick(kWellHit, d) : Phrase(56)});
-      if (engine::HumanFields()) {
+      if (game::HumanFields()) {
         if (Chance(3)) ReplacePlayLine({Pick(kOhMy, Draw(10))});
-      } else if (engine::HumanBats()) {
+      } else if (game::HumanBats()) {
         ExtendPlayLine({"!"});
       }
     }
@@ -150,14 +150,14 @@ void TellOrdinaryForm(std::string_view opening) {
 }
 
 void TellOrdinaryOpening(std::string_view opening) {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   TellWindCarriedPopUp();
   if (OpenBattedBallLine(7)) play.BallInPlayLine = play.PlayLineCount;
   TellOrdinaryForm(opening);
 }
 
 void TellBlast(std::string_view opening) {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   OpenBattedBallLine(9);
   const std::string_view name = BatterNameForm(4);
   const std::string_view subject = play.BatterPronounNext ? std::string_view("he") : name;
@@ -170,7 +170,7 @@ void TellBlast(std::string_view opening) {
 // A blast: a very long drive, 1 in 10, and then 1 in 10 or as the hit
 // it is: always a home run, a double or triple 1 in 3.
 bool IsBlast() {
-  const engine::CurrentPlay& play = BallPlay();
+  const game::CurrentPlay& play = BallPlay();
   if (!VeryLongFly(play.HitDepthDetail) || !Chance(10)) return false;
   const bool tenth = Chance(10);
   const bool third = Chance(3);
@@ -216,12 +216,12 @@ std::string_view FlyOpeningText() {
 void RedrawOutfieldLocationText() {
   const int location = BallPlay().HitLocation;
   for (const OutfieldText& t : kOutfieldTexts) {
-    if (t.location == location) engine::Game().Records.LocationNames[location] = Phrase(t.phrase);
+    if (t.location == location) game::Game().Records.LocationNames[location] = Phrase(t.phrase);
   }
 }
 
 void TellWindCarriedPopUp() {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const bool third = Chance(3);
   const int gust = 20 + Draw(20);
   if (!WindBlowsOut(g.Weather.Wind) || !third || g.Play.HitDepthDetail != BallDepth::Short || g.Weather.WindSpeed <= gust) {

@@ -1,22 +1,22 @@
 #include <string_view>
 
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/ball_in_play/fly_ball_steps.h"
 #include "narration/ball_in_play/phrase_frame.h"
 #include "narration/ball_in_play/play_marks.h"
+#include "narration/phrase_draw.h"
 #include "narration/pre_pitch/pitch_scene.h"
 
 namespace zephra::narration {
 
 namespace {
 
-using engine::AddPlayLine;
-using engine::BallDepth;
-using engine::Phrase;
-using engine::ReplacePlayLine;
-using engine::ResultCode;
+using game::AddPlayLine;
+using game::BallDepth;
+using game::ReplacePlayLine;
+using game::ResultCode;
 
 constexpr Wording kPlayable[] = {{1, "playable"}, {2, "very playable"}, {3, "easy fly ball"}};
 constexpr Wording kFoulTerritory[] = {{1, "foul territory"}, {2, "in foul territory"}, {3, "it's in foul territory"}};
@@ -27,8 +27,8 @@ bool DownALine(int location) { return location == 70 || location == 90; }
 }  // namespace
 
 void TellHookOrSlice() {
-  const engine::GameState& g = engine::Game();
-  const engine::CurrentPlay& play = g.Play;
+  const game::GameState& g = game::Game();
+  const game::CurrentPlay& play = g.Play;
   const int location = play.HitLocation;
   if (!DownALine(location) || !Chance(2)) return;
   // Down a line a foul ball always curls; a fair one only every other time.
@@ -41,7 +41,7 @@ void TellHookOrSlice() {
 }
 
 bool TellPlayableFly() {
-  const engine::CurrentPlay& play = BallPlay();
+  const game::CurrentPlay& play = BallPlay();
   const bool third = Chance(3);
   if (play.FlyPhraseFlag == 1 || play.FielderPosition != play.HitLocation ||
       play.HitDepthDetail != BallDepth::Medium || !third) {
@@ -53,9 +53,9 @@ bool TellPlayableFly() {
 }
 
 void TellLastOutCall() {
-  const engine::GameState& g = engine::Game();
-  const engine::CurrentPlay& play = g.Play;
-  const engine::GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::CurrentPlay& play = g.Play;
+  const game::GameCounts& c = g.Counts;
   // The ninth inning, whatever the game's scheduled length.
   const bool lastChance = c.Inning > 8 && c.Outs == 2 && c.BattingSide == 2 && c.TeamRuns[2] < c.TeamRuns[1];
   if (lastChance && !VeryLongFly(play.HitDepthDetail) && play.FielderPosition == play.HitLocation) {
@@ -64,7 +64,7 @@ void TellLastOutCall() {
 }
 
 void TellWindTricks() {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const bool fiftieth = Chance(50);
   const int gust = 15 + Draw(25);
   if (!fiftieth || g.Weather.WindSpeed <= gust) return;
@@ -74,7 +74,7 @@ void TellWindTricks() {
 }
 
 void TellFoulTerritory() {
-  const engine::CurrentPlay& play = BallPlay();
+  const game::CurrentPlay& play = BallPlay();
   const ResultCode r = play.Result;
   const bool fifth = Chance(5);
   const bool foulFly = r == ResultCode::FlyOut || r == ResultCode::FlyOutError || r == ResultCode::Foul;

@@ -1,9 +1,9 @@
 #include <string_view>
 
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/play_cues.h"
-#include "engine/state.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_cues.h"
+#include "game/state.h"
 #include "narration/ball_in_play/fly_ball_steps.h"
 #include "narration/ball_in_play/phrase_frame.h"
 #include "narration/phrase_builders.h"
@@ -13,17 +13,17 @@ namespace zephra::narration {
 
 namespace {
 
-using engine::BallDepth;
+using game::BallDepth;
 
 // The crowd of a line: an ovation when the home side bats, a groan when the
 // visitors do.
-int BattingCrowd() { return engine::Game().Counts.BattingSide == 2 ? engine::sound::kOvation : engine::sound::kGroan; }
+int BattingCrowd() { return game::Game().Counts.BattingSide == 2 ? game::sound::kOvation : game::sound::kGroan; }
 
 }  // namespace
 
 FlyLength FlyLengthOf(BallDepth depth) {
   if (depth == BallDepth::Short) return FlyLength::Short;
-  return engine::IsLong(depth) ? FlyLength::Long : FlyLength::Medium;
+  return game::IsLong(depth) ? FlyLength::Long : FlyLength::Medium;
 }
 
 bool VeryLongFly(BallDepth depth) { return depth == BallDepth::LongPlus || depth == BallDepth::LongPlusPlus; }
@@ -40,22 +40,22 @@ double FlyCrowdVolume(BallDepth depth) {
 
 std::string_view FlyLocationText() {
   const int location = BallPlay().HitLocation;
-  const auto& names = engine::Game().Records.LocationNames;
+  const auto& names = game::Game().Records.LocationNames;
   return location >= 1 && location <= 90 ? names[location] : std::string_view();
 }
 
 std::string_view FlyBatterSubject() {
-  const engine::CurrentPlay& play = BallPlay();
+  const game::CurrentPlay& play = BallPlay();
   return play.BatterPronounNext ? std::string_view("he") : play.BatterNameText.View();
 }
 
 void DescribeFlyBallStart() {
-  engine::GameState& g = engine::Game();
-  engine::CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   if (play.FielderPosition == 0) play.FielderPosition = 6 + Draw(3);
   const double volume = FlyCrowdVolume(play.HitDepthDetail);
-  engine::SetLineCrowd(play.PlayLineCount + 1, BattingCrowd(), volume);
-  play.FielderNameText = engine::FielderName(play.FielderPosition);
+  game::SetLineCrowd(play.PlayLineCount + 1, BattingCrowd(), volume);
+  play.FielderNameText = game::FielderName(play.FielderPosition);
 
   const std::string_view opening = FlyOpeningText();
   RedrawOutfieldLocationText();
@@ -75,9 +75,9 @@ void DescribeFlyBallStart() {
 
   // A deep drive by the home side brings the home crowd up.
   const int next = play.PlayLineCount + 1;
-  if (VeryLongFly(play.HitDepthDetail) && g.Counts.BattingSide == 2 && next <= engine::kPlayLineCapacity &&
-      play.PlayCrowdSounds[next] != engine::sound::kOvation) {
-    engine::SetCrowdSound(next, engine::sound::kHomeCheer);
+  if (VeryLongFly(play.HitDepthDetail) && g.Counts.BattingSide == 2 && next <= game::kPlayLineCapacity &&
+      play.PlayCrowdSounds[next] != game::sound::kOvation) {
+    game::SetCrowdSound(next, game::sound::kHomeCheer);
   }
 
   TellGoingBack();
@@ -88,7 +88,7 @@ void DescribeFlyBallStart() {
   TellWallCrash();
 
   // With no line where the ball was put in play there is nothing to mark.
-  if (play.BallInPlayLine >= 1) engine::SetLineCrowd(play.BallInPlayLine, BattingCrowd(), volume);
+  if (play.BallInPlayLine >= 1) game::SetLineCrowd(play.BallInPlayLine, BattingCrowd(), volume);
 }
 
 }  // namespace zephra::narration

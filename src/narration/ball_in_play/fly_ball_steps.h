@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/game/codes.h"
+#include "game/parts/codes.h"
 
 // The steps the opening of a fly ball is told in, in the order
 // DescribeFlyBallStart runs them. Each works on the play being told and
@@ -12,11 +12,11 @@ namespace zephra::narration {
 // The three lengths the wording goes by; a fly told without a depth is
 // worded as a medium one.
 enum class FlyLength { Short, Medium, Long };
-FlyLength FlyLengthOf(engine::BallDepth depth);
+FlyLength FlyLengthOf(game::BallDepth depth);
 // "L+" or "L++".
-bool VeryLongFly(engine::BallDepth depth);
+bool VeryLongFly(game::BallDepth depth);
 // The crowd's volume for a fly of this depth.
-double FlyCrowdVolume(engine::BallDepth depth);
+double FlyCrowdVolume(game::BallDepth depth);
 // The location text of the play's location code; empty for a code without one.
 std::string_view FlyLocationText();
 // The batter, or "he" once he was named on the play.
@@ -41,12 +41,12 @@ void TellFoulTerritory();
 void TellWayBack();
 
 // The wind blowing in from the outfield, or out to it, by its text.
-bool WindBlowsIn(engine::WindDirection direction);
-bool WindBlowsOut(engine::WindDirection direction);
+bool WindBlowsIn(game::WindDirection direction);
+bool WindBlowsOut(game::WindDirection direction);
 // The wind: the percentage of the table by direction and location (0 for a
 // direction blowing neither in nor out, and for an infield location), and
 // its two lines.
-int WindPercentage(engine::WindDirection direction, int location);
+int WindPercentage(game::WindDirection direction, int location);
 void TellWindHoldingUp();
 void TellWindCarrying();
 

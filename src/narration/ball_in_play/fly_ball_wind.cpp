@@ -1,20 +1,21 @@
 #include <array>
 
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/ball_in_play/fly_ball_steps.h"
 #include "narration/ball_in_play/phrase_frame.h"
 #include "narration/ball_in_play/play_marks.h"
+#include "narration/phrase_draw.h"
 #include "narration/pre_pitch/pitch_scene.h"
 
 namespace zephra::narration {
 
 namespace {
 
-using engine::BallDepth;
-using engine::ResultCode;
-using engine::WindDirection;
+using game::BallDepth;
+using game::ResultCode;
+using game::WindDirection;
 
 // How often the wind gets hold of a fly, in percent, by the part of the
 // outfield it blows from (or to) and the fly's location: left field and its
@@ -47,8 +48,8 @@ int WindColumn(int location) {
 
 }  // namespace
 
-bool WindBlowsIn(WindDirection direction) { return engine::Text(direction).starts_with("In"); }
-bool WindBlowsOut(WindDirection direction) { return engine::Text(direction).starts_with("Out"); }
+bool WindBlowsIn(WindDirection direction) { return game::Text(direction).starts_with("In"); }
+bool WindBlowsOut(WindDirection direction) { return game::Text(direction).starts_with("Out"); }
 
 int WindPercentage(WindDirection direction, int location) {
   const int column = WindColumn(location);
@@ -60,8 +61,8 @@ int WindPercentage(WindDirection direction, int location) {
 }
 
 void TellWindHoldingUp() {
-  const engine::GameState& g = engine::Game();
-  const engine::CurrentPlay& play = g.Play;
+  const game::GameState& g = game::Game();
+  const game::CurrentPlay& play = g.Play;
   int& holds = PlayMarks().WindHoldsBallFlag;
   holds = 0;
   const int gust = 5 + Draw(40);
@@ -73,18 +74,18 @@ void TellWindHoldingUp() {
   if (depth == BallDepth::Long && Chance(2)) holds = 0;
   if (play.Result == ResultCode::HomeRun && Draw(10) <= 9) holds = 0;
   if ((play.Result == ResultCode::Double || play.Result == ResultCode::Triple) && Draw(10) <= 7) holds = 0;
-  if (holds == 1) engine::AddPlayLine({engine::Phrase(389)});
+  if (holds == 1) game::AddPlayLine({Phrase(389)});
 }
 
 void TellWindCarrying() {
-  const engine::GameState& g = engine::Game();
-  const engine::CurrentPlay& play = g.Play;
+  const game::GameState& g = game::Game();
+  const game::CurrentPlay& play = g.Play;
   const int gust = 10 + Draw(20);
   if (!WindBlowsOut(g.Weather.Wind) || g.Weather.WindSpeed <= gust) return;
   const int percent = WindPercentage(g.Weather.Wind, play.HitLocation);
   const bool carried = Draw(100) < percent;
   const bool carries = play.HitDepthDetail == BallDepth::Long || play.HitDepthDetail == BallDepth::LongPlusPlus;
-  if (carried && carries) engine::AddPlayLine({engine::Phrase(390)});
+  if (carried && carries) game::AddPlayLine({Phrase(390)});
 }
 
 }  // namespace zephra::narration

@@ -1,14 +1,15 @@
 #include <string_view>
 
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/ball_in_play/ball_in_play_line.h"
 #include "narration/ball_in_play/phrase_frame.h"
 #include "narration/ball_in_play/play_marks.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "narration/play_commentary.h"
 #include "store/cursors.h"
 
@@ -16,11 +17,10 @@ namespace zephra::narration {
 
 namespace {
 
-using engine::AddPlayLine;
-using engine::BallDepth;
-using engine::Phrase;
-using engine::ReplacePlayLine;
-using engine::ResultCode;
+using game::AddPlayLine;
+using game::BallDepth;
+using game::ReplacePlayLine;
+using game::ResultCode;
 
 constexpr double kHomeCheerVolume = 0.5;
 constexpr int kRareBadHop = 300;
@@ -57,7 +57,7 @@ int LocationPhraseId(int location) {
 // The place of the ball: its location text, drawn afresh, or the right side
 // for a ball pulled behind the runner. The text is kept for the pitch.
 std::string_view GrounderLocationText() {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   const int location = g.Play.HitLocation;
   if (location < 1 || location > 90) return {};
   auto& names = g.Records.LocationNames;
@@ -84,10 +84,10 @@ constexpr Wording kHardOpenings[] = {{1, "there's a hard hit grounder"},
 constexpr Wording kPlainOpenings[] = {{1, "there's a grounder"}, {2, "it's a grounder"}, {10, "here's a grounder"}};
 
 std::string_view SoftOpening() {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   BallPlayMarks& marks = PlayMarks();
   std::string_view text = Phrase(22);
-  const bool highHop = play.BattedBallType == engine::BattedBall::HighHop && play.Result == ResultCode::Single;
+  const bool highHop = play.BattedBallType == game::BattedBall::HighHop && play.Result == ResultCode::Single;
   if (Draw(4) == 1 || highHop) {
     marks.HighChopperFlag = 1;
     const int d = Draw(10);
@@ -131,7 +131,7 @@ constexpr Wording kLaidDown[] = {{3, "he lays it down"}, {5, "he gets it down"},
 // A bunt's course: to the corner infielders and the middle it is mostly
 // laid down towards a side.
 void BuntCourse(std::string_view where) {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   const int position = BallFielderPosition();
   if (position < 3 || position > 6 || Draw(10) <= 3) {
     AddPlayLine({"bunted ", where});
@@ -152,7 +152,7 @@ void BuntCourse(std::string_view where) {
 // Whether the ball is deflected off the pitcher; never on a bunt, a soft
 // grounder or a ball the pitcher fields himself.
 bool DeflectedOffPitcher() {
-  const engine::CurrentPlay& play = BallPlay();
+  const game::CurrentPlay& play = BallPlay();
   const ResultCode r = play.Result;
   const BallDepth depth = play.HitDepth;
   const int position = BallFielderPosition();
@@ -162,7 +162,7 @@ bool DeflectedOffPitcher() {
   if (Draw(200) == 1 && r == ResultCode::Single && position != 1 && position != 2) deflected = true;
   if (r == ResultCode::BadBunt || r == ResultCode::GoodBunt) deflected = false;
   if (Draw(3) != 1 && r == ResultCode::BangBang) deflected = false;
-  if (!engine::IsLong(depth) && r != ResultCode::Single) deflected = false;
+  if (!game::IsLong(depth) && r != ResultCode::Single) deflected = false;
   if (depth == BallDepth::Short) deflected = false;
   if (Draw(2) == 1 && depth == BallDepth::Medium) deflected = false;
   if (position == 1 || r == ResultCode::HitRunner) deflected = false;
@@ -173,18 +173,18 @@ void BrokenBat() {
   if (Draw(500) != 1) return;
   AddPlayLine({Phrase(388)});
   if (Draw(5) != 1) return;
-  const int hand = engine::Game().Outcome.BatterHand;
+  const int hand = game::Game().Outcome.BatterHand;
   if (hand == 1) AddPlayLine({"the bat flies towards first"});
   if (hand == 2) AddPlayLine({"the bat flies towards third"});
 }
 
 // Whether the fielder is to dive: never on a soft grounder or a misplayed one.
 bool DiveDecision() {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   const ResultCode r = play.Result;
   const int position = BallFielderPosition();
-  store::Cursor().PlayerSlot = engine::FielderSlot(position);
-  const int value = engine::FieldingValue(position);
+  store::Cursor().PlayerSlot = game::FielderSlot(position);
+  const int value = game::FieldingValue(position);
   bool dive = false;
   if (play.HitLocation != position) {
     if (r == ResultCode::GoodBunt || r == ResultCode::BadBunt) {
@@ -214,7 +214,7 @@ constexpr Wording kPronounGrounded[] = {
     {1, "it's hit on the ground "}, {2, "it's grounded "}, {10, "hit on the ground "}};
 
 void WordedByVerb(std::string_view where) {
-  const engine::CurrentPlay& play = BallPlay();
+  const game::CurrentPlay& play = BallPlay();
   std::string_view verb;
   switch (play.HitDepth) {
     case BallDepth::Short: verb = Phrase(93); break;
@@ -235,9 +235,9 @@ constexpr Wording kLeftSide[] = {{1, "left side"}, {2, "off to the left side"}, 
 
 void WordedBySide(std::string_view opening) {
   const int location = BallPlay().HitLocation;
-  const bool right = engine::OneOf(location, {3, 4, 9, 30, 43});
-  const bool left = engine::OneOf(location, {5, 6, 7, 50, 56});
-  if (engine::OneOf(location, {1, 8, 64})) {
+  const bool right = game::OneOf(location, {3, 4, 9, 30, 43});
+  const bool left = game::OneOf(location, {5, 6, 7, 50, 56});
+  if (game::OneOf(location, {1, 8, 64})) {
     ReplacePlayLine({"up the middle"});
     return;
   }
@@ -260,7 +260,7 @@ void GroundsASingle(std::string_view batter, std::string_view where) {
   const BallDepth depth = BallPlay().HitDepth;
   std::string_view verb = "grounds";
   const bool smashed = Draw(10) == 1;
-  if (engine::IsLong(depth) && smashed) {
+  if (game::IsLong(depth) && smashed) {
     verb = "smashes";
     if (Draw(3) == 1) verb = "smacks";
   }
@@ -274,14 +274,14 @@ void GroundsASingle(std::string_view batter, std::string_view where) {
 
 // The plain forms; true when a worded form took their place.
 bool PlainForm(std::string_view opening, std::string_view where) {
-  const engine::GameState& g = engine::Game();
-  const engine::CurrentPlay& play = g.Play;
+  const game::GameState& g = game::Game();
+  const game::CurrentPlay& play = g.Play;
   const ResultCode r = play.Result;
   const BallDepth depth = play.HitDepth;
   const int location = play.HitLocation;
   const int position = BallFielderPosition();
   ReplacePlayLine({opening, " ", where});
-  const std::string_view batter = play.BatterPronounNext ? std::string_view("he") : engine::BatterLastName();
+  const std::string_view batter = play.BatterPronounNext ? std::string_view("he") : game::BatterLastName();
   const bool quarter = Draw(4) == 1;
   const bool mostly = Draw(10) <= 7;
   if (quarter || (mostly && !play.BatterPronounNext)) ReplacePlayLine({batter, " ", Phrase(94), " ", where});
@@ -293,8 +293,8 @@ bool PlainForm(std::string_view opening, std::string_view where) {
   if (r != ResultCode::Single && depth == BallDepth::Medium && routine && location >= 3 && location <= 6) {
     ReplacePlayLine({Phrase(291), " ", where});
   }
-  const store::PlayerRecord* hitter = engine::PlayerAt(g.Counts.BattingSide, g.Counts.CurrentBatter);
-  const char bats = hitter != nullptr ? engine::Letter(hitter->Bats) : ' ';
+  const store::PlayerRecord* hitter = game::PlayerAt(g.Counts.BattingSide, g.Counts.CurrentBatter);
+  const char bats = hitter != nullptr ? game::Letter(hitter->Bats) : ' ';
   const bool endOfBatLeft = Draw(5) == 1;
   if (location == 50 && depth == BallDepth::Short && endOfBatLeft && bats == 'L') {
     ReplacePlayLine({Draw(3) == 1 ? "it's a nubber towards 3rd" : "off the end of the bat towards 3rd"});
@@ -339,7 +339,7 @@ bool MainForm(std::string_view opening, std::string_view where) {
 constexpr Wording kDeflections[] = {{1, "off the glove of "}, {5, "off the leg of "}};
 
 void DeflectionLine() {
-  const engine::CurrentPlay& play = BallPlay();
+  const game::CurrentPlay& play = BallPlay();
   const std::string_view pitcher = play.PitcherNameText.View();
   const int d = Draw(10);
   if (d == 2) {
@@ -362,7 +362,7 @@ constexpr Wording kHardCourse[] = {
 
 // The ball hit right at an infielder; nothing is told of one hit very hard.
 void RightAtHim() {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   const std::string_view name = BallFielderName();
   const std::string_view base = BaseWord(BallFielderPosition());
   play.GrounderPhraseDone = 1;
@@ -391,7 +391,7 @@ void RightAtHim() {
 }
 
 void Hops() {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   BallPlayMarks& marks = PlayMarks();
   const std::string_view name = BallFielderName();
   play.GrounderPhraseDone = 1;
@@ -414,7 +414,7 @@ void Hops() {
   }
   // A fielder with no base of his own is not placed at one.
   const std::string_view base = BaseWord(BallFielderPosition());
-  if (!base.empty()) engine::ExtendPlayLine({" at ", base});
+  if (!base.empty()) game::ExtendPlayLine({" at ", base});
   play.PronounNext = 1;
 }
 
@@ -422,7 +422,7 @@ constexpr Wording kBadHops[] = {{3, "off his shoe!"}, {10, "bad hop!"}};
 constexpr Wording kBadHopInto[] = {{3, "'s throwing hand!"}, {5, "'s bare hand!"}, {10, "'s glove!"}};
 
 bool BadHop(bool noApproach, bool atHim) {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   const int position = BallFielderPosition();
   const bool rare = Draw(kRareBadHop) == 1;
   if (!rare || !noApproach || !atHim || position < 4 || position > 6) return false;
@@ -436,7 +436,7 @@ bool BadHop(bool noApproach, bool atHim) {
 // the hops, or a bad hop and his charge; false when the play's own
 // resolver takes over at once.
 bool FieldingLines(bool worded, bool deflected) {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   const ResultCode r = play.Result;
   const BallDepth depth = play.HitDepth;
   const int position = BallFielderPosition();
@@ -473,9 +473,9 @@ bool FieldingLines(bool worded, bool deflected) {
 // With two out in the ninth or later and the home side behind, a grounder at
 // a fielder may end the game. The ninth counts whatever the game's length.
 void LastOutLine() {
-  const engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
-  const engine::CurrentPlay& play = g.Play;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const game::CurrentPlay& play = g.Play;
   const bool grounder = play.Result == ResultCode::GroundBall || play.Result == ResultCode::GroundBallError;
   const bool homeBehind = c.BattingSide == 2 && c.TeamRuns[2] < c.TeamRuns[1];
   if (c.Inning >= 9 && c.Outs == 2 && homeBehind && grounder && BallFielderPosition() == play.HitLocation &&
@@ -487,12 +487,12 @@ void LastOutLine() {
 }  // namespace
 
 void DescribeGrounderStart() {
-  engine::GameState& g = engine::Game();
-  engine::CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   BallPlayMarks& marks = PlayMarks();
   play.HitPhraseFlag = 0;
   if (BallFielderPosition() == 2) play.HitDepth = BallDepth::Short;
-  play.FielderNameText = engine::FielderName(BallFielderPosition());
+  play.FielderNameText = game::FielderName(BallFielderPosition());
   std::string_view where = GrounderLocationText();
   if (play.Calls.BuntOn) play.HitDepth = BallDepth::Short;
   marks.HighChopperFlag = 0;
@@ -504,7 +504,7 @@ void DescribeGrounderStart() {
   play.GroundBall.PitcherDeflectionFlag = DeflectedOffPitcher();
   const bool deflected = play.GroundBall.PitcherDeflectionFlag;
   if (deflected) where = Phrase(1);
-  const bool highHopSingle = play.Result == ResultCode::Single && play.BattedBallType == engine::BattedBall::HighHop;
+  const bool highHopSingle = play.Result == ResultCode::Single && play.BattedBallType == game::BattedBall::HighHop;
   if (highHopSingle) marks.HighHopSingleFlag = 1;
   if (highHopSingle || marks.HighChopperFlag == 1) {
     AddPlayLine({opening, " ", where});
@@ -516,7 +516,7 @@ void DescribeGrounderStart() {
   const bool worded = MainForm(opening, where);
   if (deflected) DeflectionLine();
   if (BallFielderPosition() != play.HitLocation && g.Counts.BattingSide == 2) {
-    engine::SetLineCrowd(engine::CurrentPlayLine(), engine::sound::kHomeCheer, kHomeCheerVolume);
+    game::SetLineCrowd(game::CurrentPlayLine(), game::sound::kHomeCheer, kHomeCheerVolume);
   }
   if (BallFielderPosition() == 0 && play.HitLocation < 10) play.FielderPosition = play.HitLocation;
   if (play.HitPhraseFlag == 1) DescribeFielderDives();

@@ -1,14 +1,15 @@
 #include <array>
 #include <string_view>
 
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/ball_in_play/ball_in_play_line.h"
 #include "narration/ball_in_play/phrase_frame.h"
 #include "narration/ball_in_play/play_marks.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
@@ -17,12 +18,11 @@ namespace zephra::narration {
 
 namespace {
 
-using engine::AddPlayLine;
-using engine::BallDepth;
-using engine::DoubleKind;
-using engine::Phrase;
-using engine::ReplacePlayLine;
-using engine::ResultCode;
+using game::AddPlayLine;
+using game::BallDepth;
+using game::DoubleKind;
+using game::ReplacePlayLine;
+using game::ResultCode;
 
 // The chance in percent, by fielding position, that the dive, leap or
 // coming-in line chosen for a liner is not told after all.
@@ -33,8 +33,8 @@ bool Outfielder(int position) { return position >= 7 && position <= 9; }
 // The crowd on the line after the swing: a groan when the visitors hit one,
 // an ovation when the home side drives one to the outfield or out.
 void CrowdOfNextLine() {
-  const engine::GameState& g = engine::Game();
-  const engine::CurrentPlay& play = g.Play;
+  const game::GameState& g = game::Game();
+  const game::CurrentPlay& play = g.Play;
   const ResultCode r = play.Result;
   const int position = BallFielderPosition();
   const bool homeBats = g.Counts.BattingSide == 2;
@@ -43,9 +43,9 @@ void CrowdOfNextLine() {
   if (!extraBases && !pastOutfielder && !(r == ResultCode::Single && homeBats)) return;
   const int next = play.PlayLineCount + 1;
   if (!homeBats) {
-    engine::SetCrowdSound(next, engine::sound::kGroan);
+    game::SetCrowdSound(next, game::sound::kGroan);
   } else if (position > 6 || r == ResultCode::HomeRun) {
-    engine::SetCrowdSound(next, engine::sound::kOvation);
+    game::SetCrowdSound(next, game::sound::kOvation);
   }
 }
 
@@ -54,7 +54,7 @@ struct Approach {
 };
 
 void FlyOutApproach(Approach& a, int value) {
-  const engine::CurrentPlay& play = BallPlay();
+  const game::CurrentPlay& play = BallPlay();
   const BallDepth depth = play.HitDepthDetail;
   if (depth != BallDepth::Long && depth != BallDepth::LongPlus) return;
   const bool chance = Draw(10) == 1;
@@ -65,7 +65,7 @@ void FlyOutApproach(Approach& a, int value) {
 }
 
 void LineOutApproach(Approach& a, int value) {
-  const engine::CurrentPlay& play = BallPlay();
+  const game::CurrentPlay& play = BallPlay();
   const int position = BallFielderPosition();
   const bool atHim = position == play.HitLocation;
   if (atHim && position <= 6) {
@@ -153,7 +153,7 @@ Approach ChooseApproach(int value) {
 // Not every approach chosen is told: a right fielder keeps his, a third
 // baseman loses his half the time, a pitcher nearly always.
 void CancelApproach(Approach& a) {
-  const engine::CurrentPlay& play = BallPlay();
+  const game::CurrentPlay& play = BallPlay();
   const int position = BallFielderPosition();
   if (play.Result == ResultCode::Double && play.Double == DoubleKind::Hustle) a.dive = a.leap = false;
   const int percent = position >= 1 && position <= 9 ? kApproachCancelPercent[static_cast<std::size_t>(position)] : 0;
@@ -181,7 +181,7 @@ constexpr Wording kFirstNameLines[] = {
     {1, " hits a liner"}, {2, " lines it"}, {4, " hits a line shot"}, {5, " lines one"}};
 
 void NamedLiner(std::string_view word) {
-  const engine::CurrentPlay& play = BallPlay();
+  const game::CurrentPlay& play = BallPlay();
   const std::string_view batter = play.BatterNameText.View();
   const int d = Draw(10);
   if (d == 3) {
@@ -194,8 +194,8 @@ void NamedLiner(std::string_view word) {
     ReplacePlayLine({word, " ", Phrase(256)});
   }
   const bool fifth = Draw(5) == 1;
-  if (!engine::HumanBats() || !fifth) return;
-  const std::string_view first = engine::BatterFirstName();
+  if (!game::HumanBats() || !fifth) return;
+  const std::string_view first = game::BatterFirstName();
   const int k = Draw(10);
   if (k == 3) {
     ReplacePlayLine({"lined by ", first});
@@ -210,7 +210,7 @@ constexpr Wording kSingleVerbs[] = {{1, "drills"}, {2, "rips"}, {10, "lines"}};
 constexpr Wording kSingleNouns[] = {{3, "a single"}, {10, "a base hit"}};
 
 void PlainLiner(std::string_view word, std::string_view opening, std::string_view where, int approaches) {
-  engine::CurrentPlay& play = BallPlay();
+  game::CurrentPlay& play = BallPlay();
   ReplacePlayLine({opening, " ", where});
   const bool third = Draw(3) == 1;
   const bool mostly = Draw(10) <= 7;
@@ -224,8 +224,8 @@ void PlainLiner(std::string_view word, std::string_view opening, std::string_vie
 }
 
 void LinerForm(std::string_view batter, std::string_view opening, int approaches) {
-  const engine::GameState& g = engine::Game();
-  const engine::CurrentPlay& play = g.Play;
+  const game::GameState& g = game::Game();
+  const game::CurrentPlay& play = g.Play;
   const int location = play.HitLocation;
   const std::string_view where =
       location >= 1 && location <= 90 ? g.Records.LocationNames[location] : std::string_view();
@@ -258,7 +258,7 @@ constexpr Wording kWellHit[] = {
 
 // An outfielder goes back on a liner hit over him.
 void GoingBack(const Approach& a) {
-  const engine::CurrentPlay& play = BallPlay();
+  const game::CurrentPlay& play = BallPlay();
   const ResultCode r = play.Result;
   const bool fly = play.Double == DoubleKind::Fly;
   if (!Outfielder(BallFielderPosition()) || r == ResultCode::Single || r == ResultCode::LineOut) return;
@@ -280,15 +280,15 @@ void GoingBack(const Approach& a) {
 }  // namespace
 
 void DescribeLineDriveStart() {
-  engine::GameState& g = engine::Game();
-  engine::CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   CrowdOfNextLine();
   play.CatchPhraseFlag = play.HitPhraseFlag = play.NoDoublesPhraseFlag = play.MayDropInFlag = 0;
   const std::string_view batter = BatterNameForm(5);
   const int position = BallFielderPosition();
-  store::Cursor().PlayerSlot = engine::FielderSlot(position);
-  play.FielderNameText = engine::FielderName(position);
-  PlayMarks().FielderRangeValue = engine::FieldingValue(position);
+  store::Cursor().PlayerSlot = game::FielderSlot(position);
+  play.FielderNameText = game::FielderName(position);
+  PlayMarks().FielderRangeValue = game::FieldingValue(position);
   Approach a = ChooseApproach(PlayMarks().FielderRangeValue);
   CancelApproach(a);
   play.HitPhraseFlag = a.dive ? 1 : 0;
@@ -302,14 +302,14 @@ void DescribeLineDriveStart() {
   }
   OpenOnBallInPlayLine();
   LinerForm(batter, opening, approaches);
-  const int line = engine::CurrentPlayLine();
+  const int line = game::CurrentPlayLine();
   if (position != play.HitLocation && g.Counts.BattingSide == 2 &&
-      play.PlayCrowdSounds[line] != engine::sound::kOvation) {
-    engine::SetLineCrowd(line, engine::sound::kHomeCheer, 0.22 + 0.25 * store::NextRandom());
+      play.PlayCrowdSounds[line] != game::sound::kOvation) {
+    game::SetLineCrowd(line, game::sound::kHomeCheer, 0.22 + 0.25 * store::NextRandom());
   }
   GoingBack(a);
   if (play.Result == ResultCode::HomeRun && g.Counts.BattingSide == 2) {
-    engine::SetCrowdSound(play.BallInPlayLine, engine::sound::kOvation);
+    game::SetCrowdSound(play.BallInPlayLine, game::sound::kOvation);
   }
   if (play.NoDoublesPhraseFlag == 1) DescribeFielderComingIn();
   if (play.HitPhraseFlag == 1) DescribeFielderDives();

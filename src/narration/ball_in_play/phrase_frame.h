@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "engine/game/current_play.h"
+#include "game/parts/current_play.h"
 #include "narration/pre_pitch/pitch_scene.h"
 
 // What the phrase builders of a ball in play share: the names they call
@@ -28,7 +28,7 @@ std::string_view Pick(const Wording (&table)[N], int draw) {
 }
 
 // The play being told, its fielder's position and his name (FielderNameText).
-engine::CurrentPlay& BallPlay();
+game::CurrentPlay& BallPlay();
 int BallFielderPosition();
 std::string_view BallFielderName();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/game/fixed_line.h"
+#include "game/parts/fixed_line.h"
 
 // The marks the phrase builders leave for the rest of the play being told.
 // They start anew with the play's other values at the per-play reset.
@@ -18,7 +18,7 @@ struct BallPlayMarks {
   int HighHopSingleFlag = 0;
   int BuntToLeftSide = 0;
   int GrounderHopCount = 0;
-  engine::FixedLine<12> PositionWordText;
+  game::FixedLine<12> PositionWordText;
   bool GrounderBobbleFlag = false;  // the grounder was misplayed
   int LookedAtSecondFlag = 0;     // the batter took a look at second
   bool BaseHitLineFlag = false;   // the base-hit line names the batter

@@ -1,21 +1,21 @@
 #include <string_view>
 
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
-#include "gamescreen/crowd_reactions.h"
+#include "game/helpers/crowd_reactions.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/ball_in_play/phrase_frame.h"
 #include "narration/ball_in_play/play_marks.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 
 namespace zephra::narration {
 
 namespace {
 
-using engine::AddPlayLine;
-using engine::Phrase;
-using engine::ReplacePlayLine;
+using game::AddPlayLine;
+using game::ReplacePlayLine;
 
 constexpr Wording kOutWords[] = {{2, "away"}, {4, "down"}, {10, "out"}};
 constexpr Wording kOffDay[] = {{2, " looks off today"},        {4, " isn't sharp today"},
@@ -73,7 +73,7 @@ void OutCountLine(int outs) {
     const std::size_t k = static_cast<std::size_t>(outs - 1);
     if (CurrentLineTrimmed() == kOrdinalOuts[k]) ReplacePlayLine({kOutNumbers[k], "out"});
   } else {
-    engine::OpenPlayLine();
+    game::OpenPlayLine();
   }
   if (Draw(10) <= 8) {
     const std::string_view word = Pick(kOutWords, Draw(10));
@@ -83,10 +83,10 @@ void OutCountLine(int outs) {
 
 // The batter named in the out line, one time in five.
 void NameTheRetiredBatter() {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const bool chosen = Draw(5) == 1;
-  const std::string_view before = engine::TrimmedText(engine::PlayLineText(g.Play.PlayLineCount - 1));
-  const bool plain = g.Counts.BaseSituation == engine::BaseState::Empty || g.Play.Result == engine::ResultCode::PopOut;
+  const std::string_view before = game::TrimmedText(game::PlayLineText(g.Play.PlayLineCount - 1));
+  const bool plain = g.Counts.BaseSituation == game::BaseState::Empty || g.Play.Result == game::ResultCode::PopOut;
   if (!chosen || before.ends_with("retired") || !plain) return;
   const std::string_view name = BatterNameForm(2);
   const int d = Draw(10);
@@ -100,7 +100,7 @@ void NameTheRetiredBatter() {
 }
 
 void ThirdOutLine() {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   if (Draw(3) != 1 || c.Outs != 3) return;
   const int d = Draw(10);
   if (d == 1) {
@@ -112,7 +112,7 @@ void ThirdOutLine() {
   }
   const int least = Draw(3) + 3;
   const int side = c.BattingSide >= 1 && c.BattingSide <= 2 ? c.BattingSide : 1;
-  if (Draw(5) == 1 && c.InningRuns(side, engine::LineScoreColumn(c.Inning)) >= least) {
+  if (Draw(5) == 1 && c.InningRuns(side, game::LineScoreColumn(c.Inning)) >= least) {
     ReplacePlayLine({"to finally end the inning"});
   }
   if (c.Inning >= c.ScheduledInnings && c.TeamRuns[1] != c.TeamRuns[2]) ReplacePlayLine({"to retire the side"});
@@ -121,7 +121,7 @@ void ThirdOutLine() {
 }  // namespace
 
 void DescribeBaseHit() {
-  engine::CurrentPlay& play = engine::Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   if (play.FallsInPhraseFlag == 1) return;
   PlayMarks().BaseHitLineFlag = BaseHitLine(BatterNameForm(3));
   play.FallsInPhraseFlag = 1;
@@ -135,14 +135,14 @@ void DescribeBaseHit() {
 
 void DescribeSingle() {
   const std::string_view name = BatterNameForm(5);
-  const engine::CurrentPlay& play = engine::Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   if (!PlayMarks().BaseHitLineFlag || play.BaseHitLine != play.PlayLineCount) return;
   if (Draw(3) == 1) SingleLine(name);
 }
 
 void DescribeOutCount() {
-  engine::GameState& g = engine::Game();
-  engine::CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   if (play.OutCallMerged || play.UnassistedFlag == 1) return;
   const std::string_view current = CurrentLineTrimmed();
   play.ScratchText = current;
@@ -151,9 +151,9 @@ void DescribeOutCount() {
   NameTheRetiredBatter();
   ThirdOutLine();
   play.OutCallMerged = true;
-  if (ScreenShown()) gamescreen::SetCrowdReaction();
+  if (ScreenShown()) game::SetCrowdReaction();
 }
 
-void DescribePitcherOffDay() { AddPlayLine({engine::PitcherName(), Pick(kOffDay, Draw(10))}); }
+void DescribePitcherOffDay() { AddPlayLine({game::PitcherName(), Pick(kOffDay, Draw(10))}); }
 
 }  // namespace zephra::narration

@@ -1,20 +1,20 @@
 #include <string_view>
 
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/ball_in_play/phrase_frame.h"
 #include "narration/ball_in_play/play_marks.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 
 namespace zephra::narration {
 
 namespace {
 
-using engine::AddPlayLine;
-using engine::Phrase;
-using engine::ReplacePlayLine;
+using game::AddPlayLine;
+using game::ReplacePlayLine;
 
 constexpr Wording kChance[] = {
     {1, "they could get him"}, {2, "they have a shot at him"}, {3, "they have a chance at him"},
@@ -33,12 +33,12 @@ constexpr Wording kGoingForIt[] = {{2, "and he's going for it!"},      {4, "and 
 
 // The batter-runner's going-for-two line of a draw of 10.
 void GoingForTwoLine(std::string_view name) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const int d = Draw(10);
   if (d <= 3) {
     AddPlayLine({d <= 2 ? Phrase(345) : std::string_view("he's trying for two")});
     // The pronoun stays only when the batter looked at second with nobody on.
-    if (g.Counts.BaseSituation != engine::BaseState::Empty || PlayMarks().LookedAtSecondFlag == 0) {
+    if (g.Counts.BaseSituation != game::BaseState::Empty || PlayMarks().LookedAtSecondFlag == 0) {
       ReplacePlayLine({name, " is going for two"});
     }
   } else if (d == 4) {
@@ -78,16 +78,16 @@ void DescribeTag() {
     AddPlayLine({BallFielderName(), " ", Phrase(232)});
   }
   // The game step's injury check looks at the fielder who tagged.
-  BallPlay().TaggingFielderSlot = engine::FielderSlot(BallPlay().RelayPosition);
+  BallPlay().TaggingFielderSlot = game::FielderSlot(BallPlay().RelayPosition);
 }
 
 void DescribeHoldOn() { AddPlayLine({Pick(kHoldOn, Draw(10))}); }
 
 void DescribeLookAtSecond() {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   if (g.Counts.RunnerOnBase[2] == g.Counts.CurrentBatter) return;
-  engine::CurrentPlay& play = g.Play;
-  const std::string_view last = engine::BatterLastName();
+  game::CurrentPlay& play = g.Play;
+  const std::string_view last = game::BatterLastName();
   play.ScratchText.Clear();
   play.ScratchVariant = static_cast<double>(last.size());
   // The name is left out when the line before already begins or ends with it.
@@ -101,7 +101,7 @@ void DescribeLookAtSecond() {
 
 void DescribeGoingForTwo() {
   GoingForTwoLine(BatterNameForm(3));
-  const engine::CurrentPlay& play = BallPlay();
+  const game::CurrentPlay& play = BallPlay();
   const int before = play.PlayLineCount - 1;
   const std::string_view batter = play.BatterNameText.View();
   if (StoredLineBegins(before, batter) || StoredLineEnds(before, batter)) {
@@ -109,7 +109,7 @@ void DescribeGoingForTwo() {
     ReplacePlayLine({d <= 8 ? Pick(kPronounTwo, d) : Phrase(345)});
   }
   const int slowest = Draw(3);
-  if (Draw(10) == 1 && engine::BatterSpeed() <= slowest) ReplacePlayLine({"he's chugging for second"});
+  if (Draw(10) == 1 && game::BatterSpeed() <= slowest) ReplacePlayLine({"he's chugging for second"});
   Exclaim();
 }
 

@@ -1,9 +1,10 @@
 #include <array>
 #include <string_view>
 
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "narration/play_commentary.h"
 #include "narration/pre_pitch/pitch_scene.h"
 
@@ -11,15 +12,14 @@ namespace zephra::narration {
 
 namespace {
 
-using engine::AddPlayLine;
-using engine::BaseState;
-using engine::InfieldAlignment;
-using engine::Phrase;
+using game::AddPlayLine;
+using game::BaseState;
+using game::InfieldAlignment;
 
-bool PickoffCalled() { return engine::Game().Play.Calls.Strategy == engine::PitchStrategy::Pickoff; }
+bool PickoffCalled() { return game::Game().Play.Calls.Strategy == game::PitchStrategy::Pickoff; }
 
 void DoublePlayDepthLine() {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   if (c.Inning < 5 + Draw(3)) return;
   const std::string_view city = FieldingTeamCity();
   switch (Draw(10)) {
@@ -39,7 +39,7 @@ constexpr std::array<int, 8> kBasePhrases = {202, 195, 196, 198, 197, 199, 200, 
 }  // namespace
 
 void ColorInfieldAlignmentComments() {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   if (g.Counts.BaseSituation == BaseState::Empty || PickoffCalled() || !FreshCountOrAtBatMode()) return;
   switch (g.Play.Calls.Infield) {
     case InfieldAlignment::In: {
@@ -66,16 +66,16 @@ void ColorInfieldAlignmentComments() {
 }
 
 void ColorBaseSituationComments() {
-  const engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
-  if (PickoffCalled() || g.Play.Result == engine::ResultCode::IntentionalWalk || !FreshCountOrAtBatMode()) return;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  if (PickoffCalled() || g.Play.Result == game::ResultCode::IntentionalWalk || !FreshCountOrAtBatMode()) return;
   const BaseState bases = c.BaseSituation;
   if (bases == BaseState::Empty) {
     // With the bases empty the line stands only once the inning has some runs.
-    if (c.InningRuns(c.BattingSide, engine::LineScoreColumn(c.Inning)) > Draw(5)) AddPlayLine({Phrase(202)});
+    if (c.InningRuns(c.BattingSide, game::LineScoreColumn(c.Inning)) > Draw(5)) AddPlayLine({Phrase(202)});
   } else {
     AddPlayLine({Phrase(kBasePhrases[static_cast<std::size_t>(bases)])});
-    if (bases == BaseState::Loaded && Draw(10) <= 9) engine::ReplacePlayLine({"bases loaded"});
+    if (bases == BaseState::Loaded && Draw(10) <= 9) game::ReplacePlayLine({"bases loaded"});
   }
   if (g.Play.Calls.Infield == InfieldAlignment::In) {
     if (Draw(2) == 1) {
@@ -87,8 +87,8 @@ void ColorBaseSituationComments() {
   } else if (g.Play.Calls.Infield == InfieldAlignment::Corners) {
     AddPlayLine({Phrase(193)});
   }
-  if (g.Play.Calls.Outfield == engine::OutfieldAlignment::In) AddPlayLine({"the outfield is in"});
-  if (g.Play.Calls.Outfield == engine::OutfieldAlignment::NoDoubles) AddPlayLine({"no doubles defense"});
+  if (g.Play.Calls.Outfield == game::OutfieldAlignment::In) AddPlayLine({"the outfield is in"});
+  if (g.Play.Calls.Outfield == game::OutfieldAlignment::NoDoubles) AddPlayLine({"no doubles defense"});
 }
 
 }  // namespace zephra::narration

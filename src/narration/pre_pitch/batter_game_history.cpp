@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/game/number_text.h"
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
+#include "game/parts/number_text.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/play_commentary.h"
 #include "narration/pre_pitch/batter_topics.h"
 #include "narration/pre_pitch/pitch_scene.h"
@@ -16,21 +16,21 @@ namespace zephra::narration {
 
 namespace {
 
-using engine::RecalledEnding;
-using engine::RecalledPlateAppearance;
-using engine::ResultCode;
+using game::RecalledEnding;
+using game::RecalledPlateAppearance;
+using game::ResultCode;
 
 constexpr std::array<std::string_view, 9> kFielderWords = {"the pitcher", "the catcher", "first", "second", "third",
                                                            "short",       "left",        "center", "right"};
 
-bool OnBase(const engine::GameCounts& c, int slot) {
+bool OnBase(const game::GameCounts& c, int slot) {
   for (int base = 1; base <= 3; ++base) {
     if (c.RunnerOnBase[base] == slot) return true;
   }
   return false;
 }
 
-int SeasonHomeRuns(const engine::GameState& g, int side, int slot) {
+int SeasonHomeRuns(const game::GameState& g, int side, int slot) {
   if (g.PlayoffGame) {
     const store::PlayoffStatsRecord& playoffs = store::Sides().SidePlayoffStats(side, slot);
     return playoffs.PlayoffBatting[1].HR + playoffs.PlayoffBatting[2].HR;
@@ -41,18 +41,18 @@ int SeasonHomeRuns(const engine::GameState& g, int side, int slot) {
 
 // The home run as it will be recalled: "hit a 440 foot grand slam(12) off Hurler".
 void KeepHomeRunText(RecalledPlateAppearance& entry, int side, int slot) {
-  engine::GameState& g = engine::Game();
-  engine::PitchCommentary& k = g.Commentary;
+  game::GameState& g = game::Game();
+  game::PitchCommentary& k = g.Commentary;
   const std::string_view kind = Chance(3) ? "homer" : "home run";
-  const int runners = engine::RunnerCount(g.Play.BasesBeforePlay);
+  const int runners = game::RunnerCount(g.Play.BasesBeforePlay);
   constexpr std::array<std::string_view, 3> kRuns = {"solo ", "two run ", "three run "};
   const int distance = g.Scoring.HitDistance;
   const bool blasted = Chance(3) && distance > Draw(20) + 400;
-  if (k.HomeRunTextCount >= engine::kRecalledHomeRuns) return;
-  engine::FixedLine<60>& text = k.HomeRunTexts[++k.HomeRunTextCount];
+  if (k.HomeRunTextCount >= game::kRecalledHomeRuns) return;
+  game::FixedLine<60>& text = k.HomeRunTexts[++k.HomeRunTextCount];
   text = blasted ? "blasted a " : "hit a ";
   if (distance > 424) {
-    text += engine::NumberText(distance).View();
+    text += game::NumberText(distance).View();
     text += " foot ";
   }
   if (runners >= 3) {
@@ -62,7 +62,7 @@ void KeepHomeRunText(RecalledPlateAppearance& entry, int side, int slot) {
     text += kind;
   }
   text += "(";
-  text += engine::NumberText(SeasonHomeRuns(g, side, slot)).View();
+  text += game::NumberText(SeasonHomeRuns(g, side, slot)).View();
   text += ") off ";
   text += LastNameOf(SidePlayer(g.Records.VideoFieldingSide, g.Records.VideoPitcherSlot));
   entry.HomeRunText = static_cast<std::uint8_t>(k.HomeRunTextCount);
@@ -74,17 +74,17 @@ struct Inning {
   bool Scored = false;
   int Rbi = 0;
   int Fielder = 0;
-  engine::BatterPlay Play = engine::BatterPlay::None;
+  game::BatterPlay Play = game::BatterPlay::None;
 };
 
 Inning InningOf(int side, int slot, int inning) {
-  const engine::GameState& g = engine::Game();
-  const int column = engine::LineScoreColumn(inning);
+  const game::GameState& g = game::Game();
+  const int column = game::LineScoreColumn(inning);
   Inning i;
   i.Entry = g.Commentary.BatterInningResult(side, inning)[slot];
   i.Scored = g.BoxTables.RunScoredInInning(column, side)[slot] != 0;
   i.Rbi = g.BoxTables.RbiInInning(column, side)[slot];
-  if (slot <= engine::kBatterNoteSlots) {
+  if (slot <= game::kBatterNoteSlots) {
     i.Fielder = g.Notes.BatterBallFielder(side, column)[slot];
     i.Play = g.Notes.BatterPlayNote(side, column)[slot];
   }
@@ -109,7 +109,7 @@ bool ReachedOnError(const Inning& i) {
          (r == ResultCode::GroundBall && i.Entry.Ending == RecalledEnding::ReachedOnGroundBallError);
 }
 
-using Sentence = engine::FixedLine<60>;
+using Sentence = game::FixedLine<60>;
 
 std::string_view FielderWord(int position) {
   return position >= 1 && position <= 9 ? kFielderWords[static_cast<std::size_t>(position - 1)] : std::string_view();
@@ -141,9 +141,9 @@ Sentence HitWords(const Inning& i, std::string_view plain, std::string_view with
 
 // The sentence of an inning, empty when it tells nothing.
 Sentence Tell(const Inning& i, bool recap, int told) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const bool involved = i.Scored || i.Rbi > 0;
-  const std::string_view note = engine::Text(i.Play);
+  const std::string_view note = game::Text(i.Play);
   const RecalledEnding ending = i.Entry.Ending;
   switch (i.Entry.Result) {
     case ResultCode::GroundBall:
@@ -151,10 +151,10 @@ Sentence Tell(const Inning& i, bool recap, int told) {
         return Sentence(Draw(10) <= 3 ? "was safe on a fielder's choice" : "reached on a fielder's choice");
       }
       if (ending == RecalledEnding::ReachedOnGroundBallError) break;
-      if (i.Play == engine::BatterPlay::GroundedIntoDoublePlay) return Sentence(note);
+      if (i.Play == game::BatterPlay::GroundedIntoDoublePlay) return Sentence(note);
       return OutTo("grounded out", "grounded", i.Fielder);
     case ResultCode::LineOut:
-      if (i.Play == engine::BatterPlay::LinedIntoDoublePlay) return Sentence(note);
+      if (i.Play == game::BatterPlay::LinedIntoDoublePlay) return Sentence(note);
       return OutTo("lined out", "lined", i.Fielder);
     case ResultCode::PopOut: {
       if (i.Fielder < 1 || i.Fielder > 9) return Sentence("popped out");
@@ -207,44 +207,44 @@ std::string_view TimePhrase(int inning, bool last) {
            : d == 7 ? "last time"
                     : "his last trip";
   }
-  return inning == engine::Game().Counts.Inning ? "earlier this inning" : std::string_view();
+  return inning == game::Game().Counts.Inning ? "earlier this inning" : std::string_view();
 }
 
 bool Silent() {
-  const engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (g.BatterFoundOnFirst) return true;
   const int margin = std::abs(c.TeamRuns[1] - c.TeamRuns[2]);
   if (margin >= Draw(3) + 3 && c.Inning >= Draw(2) + 6) return true;
   if (margin >= Draw(4) + 4 && c.Inning >= Draw(2) + 4) return true;
   if (g.Play.PlayLineCount >= Draw(3) + 2) return true;
-  if (engine::RunnerCount(c.BaseSituation) >= Draw(2) + 1 && Chance(2)) return true;
+  if (game::RunnerCount(c.BaseSituation) >= Draw(2) + 1 && Chance(2)) return true;
   return c.CurrentBatter < 1 || c.CurrentBatter > store::kRosterSlots ||
          g.Commentary.LastInningBatted(c.BattingSide, c.CurrentBatter) == 0;
 }
 
 bool RecapChosen(int side, int slot) {
-  const engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (g.Commentary.GameRecapMade(side, slot) || c.Inning < Draw(3) + 4 || g.Play.PlayLineCount > Draw(3)) return false;
   int innings = 0;
   int reached = 0;
-  for (int inning = 1; inning <= std::min(c.Inning, engine::kRecalledInnings); ++inning) {
+  for (int inning = 1; inning <= std::min(c.Inning, game::kRecalledInnings); ++inning) {
     const ResultCode r = g.Commentary.BatterInningResult(side, inning)[slot].Result;
     if (r == ResultCode::None) continue;
     ++innings;
     if (Reached(r)) ++reached;
   }
-  const bool quiet = c.BaseSituation == engine::BaseState::Empty && c.Outs == 0 &&
-                     c.InningRuns(c.BattingSide, engine::LineScoreColumn(c.Inning)) == 0;
+  const bool quiet = c.BaseSituation == game::BaseState::Empty && c.Outs == 0 &&
+                     c.InningRuns(c.BattingSide, game::LineScoreColumn(c.Inning)) == 0;
   const bool passes = Chance(10) || (Chance(3) && quiet) || reached >= 2;
   return passes && innings < Draw(2) + 4;
 }
 
 std::string_view Subject() {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const std::string_view name = g.Play.BatterNameText.View();
-  const std::string_view line = engine::TrimmedText(engine::PlayLineText(g.Play.PlayLineCount));
+  const std::string_view line = game::TrimmedText(game::PlayLineText(g.Play.PlayLineCount));
   if (!name.empty() && (line.starts_with(name) || line.ends_with(name))) return "he ";
   return {};
 }
@@ -252,12 +252,12 @@ std::string_view Subject() {
 // The entry of the play's batter for the inning; nullptr for a batter or
 // inning not kept.
 RecalledPlateAppearance* PlayBatterEntry() {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   const int inning = g.Counts.Inning;
   const int slot = g.Records.VideoBatterSlot;
   const int side = g.Records.VideoBattingSide;
   if (slot < 1 || slot > store::kRosterSlots || side < 1 || side > 2 || inning < 1 ||
-      inning > engine::kRecalledInnings) {
+      inning > game::kRecalledInnings) {
     return nullptr;
   }
   return &g.Commentary.BatterInningResult(side, inning)[slot];
@@ -266,8 +266,8 @@ RecalledPlateAppearance* PlayBatterEntry() {
 }  // namespace
 
 void RecordBatterInningResult() {
-  engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   RecalledPlateAppearance* found = PlayBatterEntry();
   if (found == nullptr) return;
   RecalledPlateAppearance& entry = *found;
@@ -281,8 +281,8 @@ void RecordBatterInningResult() {
                    : c.Outs < 3           ? RecalledEnding::FieldersChoice
                                           : RecalledEnding::AsCoded;
   }
-  const engine::BallDepth depth = g.Play.HitDepthDetail;
-  if (r == ResultCode::FlyOut && (depth == engine::BallDepth::LongPlus || depth == engine::BallDepth::LongPlusPlus)) {
+  const game::BallDepth depth = g.Play.HitDepthDetail;
+  if (r == ResultCode::FlyOut && (depth == game::BallDepth::LongPlus || depth == game::BallDepth::LongPlusPlus)) {
     entry.Ending = RecalledEnding::DeepFlyOut;
   }
   g.Commentary.LastInningBatted(side, slot) = c.Inning;
@@ -290,7 +290,7 @@ void RecordBatterInningResult() {
 }
 
 void RecordChangedBatterResult() {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   // Without the screen the play goes on before the step records it, and the
   // step's own record keeps the final result.
   if (g.PlayWithoutScreen) return;
@@ -302,11 +302,11 @@ void RecordChangedBatterResult() {
 
 void DescribeBatterGameContext() {
   if (Silent()) return;
-  engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int side = c.BattingSide;
   const int slot = c.CurrentBatter;
-  const int last = std::min(g.Commentary.LastInningBatted(side, slot), engine::kRecalledInnings);
+  const int last = std::min(g.Commentary.LastInningBatted(side, slot), game::kRecalledInnings);
   const bool recap = RecapChosen(side, slot);
   const std::string_view heSubject = Subject();
   // The human manager's own batter is now and then called by his first name.
@@ -326,21 +326,21 @@ void DescribeBatterGameContext() {
     const Sentence sentence = Tell(i, recap, told);
     if (sentence.Empty()) continue;
     if (told == 0) {
-      engine::AddPlayLine({heSubject.empty() ? name : heSubject, heSubject.empty() ? " " : "", sentence.View()});
+      game::AddPlayLine({heSubject.empty() ? name : heSubject, heSubject.empty() ? " " : "", sentence.View()});
     } else {
-      engine::AddPlayLine({sentence.View()});
+      game::AddPlayLine({sentence.View()});
     }
     ++told;
-    if (i.Entry.Result != ResultCode::HomeRun && i.Scored) engine::ExtendPlayLine({" and scored"});
+    if (i.Entry.Result != ResultCode::HomeRun && i.Scored) game::ExtendPlayLine({" and scored"});
     const std::string_view time = TimePhrase(inning, inning == last);
     if (time.empty()) {
-      engine::ExtendPlayLine({" in the ", OrdinalText(inning)});
+      game::ExtendPlayLine({" in the ", OrdinalText(inning)});
     } else {
-      engine::ExtendPlayLine({" ", time});
+      game::ExtendPlayLine({" ", time});
     }
     if (recap && inning == last && told >= 2) {
-      const engine::PlayLine line(engine::PlayLineText(g.Play.PlayLineCount));
-      engine::ReplacePlayLine({"and ", line.View()});
+      const game::PlayLine line(game::PlayLineText(g.Play.PlayLineCount));
+      game::ReplacePlayLine({"and ", line.View()});
     }
   }
   if (recap) g.Commentary.GameRecapMade(side, slot) = true;

@@ -1,8 +1,9 @@
 #include <string_view>
 
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "narration/pre_pitch/batter_topics.h"
 #include "narration/pre_pitch/pitch_scene.h"
 #include "narration/pre_pitch/topic_text.h"
@@ -12,9 +13,8 @@ namespace zephra::narration {
 
 namespace {
 
-using engine::AddPlayLine;
-using engine::Phrase;
-using engine::ReplacePlayLine;
+using game::AddPlayLine;
+using game::ReplacePlayLine;
 
 constexpr int kNowBatting = 141;
 constexpr int kStepsInAgainst = 142;
@@ -23,23 +23,23 @@ constexpr int kLeadsOff = 143;
 // The one player the announcer has heard rumours about.
 constexpr std::string_view kRumouredPlayer = "Ezra Quillfeather";
 
-std::string_view B() { return engine::Game().Play.BatterNameText.View(); }
-std::string_view BatterCall() { return engine::Game().Play.BatterCallName.View(); }
-std::string_view PitcherCall() { return engine::Game().Play.PitcherCallName.View(); }
+std::string_view B() { return game::Game().Play.BatterNameText.View(); }
+std::string_view BatterCall() { return game::Game().Play.BatterCallName.View(); }
+std::string_view PitcherCall() { return game::Game().Play.PitcherCallName.View(); }
 
 const store::PlayerRecord* BatterRecord() {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return SidePlayer(c.BattingSide, c.CurrentBatter);
 }
 
-bool LeadsOff() { return engine::Game().Step.HalfInningSwitched; }
+bool LeadsOff() { return game::Game().Step.HalfInningSwitched; }
 
 void LeadOffRemark() {
   if (LeadsOff()) ReplacePlayLine({BatterCall(), " ", Phrase(kLeadsOff)});
 }
 
 void FirstForm() {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   const int d = Draw(10);
   if (d <= 3) {
     ReplacePlayLine({BatterCall(), " ", Phrase(kNowBatting)});
@@ -54,7 +54,7 @@ void FirstForm() {
 }
 
 void SecondForm() {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   switch (Draw(10)) {
     case 1:
       ReplacePlayLine({BatterCall(), " to face ", PitcherCall()});
@@ -71,7 +71,7 @@ void SecondForm() {
 
 void PinchFigures(const store::BattingStatLine& pinch) {
   std::string_view prefix = Chance(2) ? "" : "he's ";
-  engine::FixedLine<40> figures(Plain(pinch.H).View());
+  game::FixedLine<40> figures(Plain(pinch.H).View());
   figures += " for ";
   figures += Plain(pinch.AB).View();
   if (pinch.AB >= Draw(10) + 10 && pinch.H > 0) {
@@ -86,14 +86,14 @@ void PinchFigures(const store::BattingStatLine& pinch) {
     figures += " homers";
   }
   AddPlayLine({prefix, " ", figures.View()});
-  engine::ExtendPlayLine({Draw(10) <= 3 ? " pinch hitting" : " as a pinch hitter"});
+  game::ExtendPlayLine({Draw(10) <= 3 ? " pinch hitting" : " as a pinch hitter"});
 }
 
 void LineupSpotRemark() {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int spot = c.BattingSpot[c.BattingSide];
   if (!Chance(3) || spot <= 1 || c.Inning != 1) return;
-  const engine::FixedLine<12> ord = PlainOrdinal(spot);
+  const game::FixedLine<12> ord = PlainOrdinal(spot);
   const std::string_view o = ord.View();
   switch (Draw(10)) {
     case 1: ReplacePlayLine({"batting ", o, ", here's ", B()}); break;
@@ -107,7 +107,7 @@ void LineupSpotRemark() {
 }
 
 void PositionRemark() {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int position = c.BattingOrderPosition(c.BattingSide, c.BattingSpot[c.BattingSide]);
   if (!Chance(5) || position < 1 || position > 9) return;
   ReplacePlayLine({"the ", LowerCase(Names().PositionNames[position]).View(), ", ", B(), " steps in"});
@@ -130,8 +130,8 @@ void RumourRemark() {
 }  // namespace
 
 void IntroduceBatter() {
-  const engine::CurrentPlay& play = engine::Game().Play;
-  if (play.PlayLineCount == 0 || engine::PlayLineText(play.PlayLineCount).size() > 3) engine::OpenPlayLine();
+  const game::CurrentPlay& play = game::Game().Play;
+  if (play.PlayLineCount == 0 || game::PlayLineText(play.PlayLineCount).size() > 3) game::OpenPlayLine();
   FirstForm();
   if (Chance(2)) SecondForm();
   const store::PlayerRecord* batter = BatterRecord();

@@ -1,10 +1,11 @@
 #include <array>
 #include <string_view>
 
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "narration/pre_pitch/batter_topics.h"
 #include "narration/pre_pitch/pitch_scene.h"
 #include "narration/pre_pitch/topic_text.h"
@@ -14,14 +15,14 @@ namespace zephra::narration {
 
 namespace {
 
-using engine::AddPlayLine;
-using engine::ExtendPlayLine;
-using engine::ReplacePlayLine;
+using game::AddPlayLine;
+using game::ExtendPlayLine;
+using game::ReplacePlayLine;
 
-int LineCount() { return engine::Game().Play.PlayLineCount; }
+int LineCount() { return game::Game().Play.PlayLineCount; }
 
 const store::PlayerRecord* BatterRecord() {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return SidePlayer(c.BattingSide, c.CurrentBatter);
 }
 
@@ -29,8 +30,8 @@ BattingCounts Today(const store::PlayerRecord& p) { return BothHandsCounts(p, 3)
 
 void PlatoonSplit(const store::PlayerRecord& batter, int gamePlateAppearances) {
   const store::PlayerRecord* pitcher = MoundPitcher();
-  if (pitcher == nullptr || engine::Game().PlayoffGame) return;
-  const char throws = engine::Letter(pitcher->Throws);
+  if (pitcher == nullptr || game::Game().PlayoffGame) return;
+  const char throws = game::Letter(pitcher->Throws);
   const int hand = throws == 'L' ? 1 : 2;
   const std::string_view word = throws == 'R' ? "right handers" : "lefties";
   const store::BattingStatLine& line = batter.Batting(2, hand);
@@ -40,7 +41,7 @@ void PlatoonSplit(const store::PlayerRecord& batter, int gamePlateAppearances) {
   const bool high = a > 451 && Chance(3);
   const bool now = Chance(10) && gamePlateAppearances < Draw(5);
   if (!(low || high || now)) return;
-  const engine::FixedLine<8> t = AverageText(a);
+  const game::FixedLine<8> t = AverageText(a);
   switch (Draw(10)) {
     case 1: AddPlayLine({"batting ", t.View(), " against ", word}); break;
     case 2: AddPlayLine({t.View(), " against ", word, " on the year"}); break;
@@ -62,11 +63,11 @@ void DayEnding() {
 }
 
 void TodaysLine(const BattingCounts& t) {
-  if (engine::Game().PlayoffGame) return;
+  if (game::Game().PlayoffGame) return;
   if (Chance(2) && t.AtBats == t.Hits && t.Hits > 1) {
     const std::string_view n = CountWord(t.AtBats);
     if (n.empty()) {
-      engine::OpenPlayLine();
+      game::OpenPlayLine();
     } else {
       AddPlayLine({n, " for ", n});
     }
@@ -76,7 +77,7 @@ void TodaysLine(const BattingCounts& t) {
     const std::string_view none = Chance(3) ? "nothing" : "0";
     const std::string_view n = CountWord(t.AtBats);
     if (n.empty()) {
-      engine::OpenPlayLine();
+      game::OpenPlayLine();
     } else {
       AddPlayLine({none, " for ", n});
     }
@@ -110,9 +111,9 @@ void StrikeoutsAndWalks(const BattingCounts& t) {
 }
 
 void LeftyAgainstLefty(const store::PlayerRecord& batter) {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const store::PlayerRecord* pitcher = MoundPitcher();
-  if (!Chance(10) || pitcher == nullptr || engine::Letter(batter.Bats) != 'L' || engine::Letter(pitcher->Throws) != 'L' ||
+  if (!Chance(10) || pitcher == nullptr || game::Letter(batter.Bats) != 'L' || game::Letter(pitcher->Throws) != 'L' ||
       c.BattingSpot[c.BattingSide] >= 9) {
     return;
   }
@@ -120,12 +121,12 @@ void LeftyAgainstLefty(const store::PlayerRecord& batter) {
 }
 
 // The text of a scoring-position average with its "he's hitting" forms.
-engine::FixedLine<60> RispText(int hits, int atBats) {
-  const engine::FixedLine<8> t = AverageText(Thousandths(hits, atBats));
-  engine::FixedLine<60> text(t.View());
-  if (Chance(3)) text = engine::FixedLine<60>("he's hitting ") += t.View();
-  if (Chance(3)) text = engine::FixedLine<60>("hitting ") += t.View();
-  if (Chance(3)) text = engine::FixedLine<60>("batting ") += t.View();
+game::FixedLine<60> RispText(int hits, int atBats) {
+  const game::FixedLine<8> t = AverageText(Thousandths(hits, atBats));
+  game::FixedLine<60> text(t.View());
+  if (Chance(3)) text = game::FixedLine<60>("he's hitting ") += t.View();
+  if (Chance(3)) text = game::FixedLine<60>("hitting ") += t.View();
+  if (Chance(3)) text = game::FixedLine<60>("batting ") += t.View();
   return text;
 }
 
@@ -139,7 +140,7 @@ void BasesLoaded(const store::PlayerRecord& b) {
 
 void ScoringPosition(const store::PlayerRecord& b) {
   if (b.RispAtBats <= 3) return;
-  engine::FixedLine<60> text = RispText(b.RispHits, b.RispAtBats);
+  game::FixedLine<60> text = RispText(b.RispHits, b.RispAtBats);
   if (b.RispHomeRuns == 1) text += Draw(10) <= 3 ? " with a homer" : " with a Home Run";
   if (b.RispHomeRuns > 1) {
     const bool homers = Draw(10) <= 3;
@@ -158,7 +159,7 @@ void ScoringPosition(const store::PlayerRecord& b) {
 
 void TwoOutScoringPosition(const store::PlayerRecord& b) {
   if (b.Risp2OutAtBats <= 3) return;
-  engine::FixedLine<60> text = RispText(b.Risp2OutHits, b.Risp2OutAtBats);
+  game::FixedLine<60> text = RispText(b.Risp2OutHits, b.Risp2OutAtBats);
   if (b.Risp2OutHomeRuns == 1) text += " with a Home Run";
   if (b.Risp2OutHomeRuns > 1) {
     text += " with ";
@@ -172,13 +173,13 @@ void TwoOutScoringPosition(const store::PlayerRecord& b) {
 enum class Situation { None, Risp, RispTwoOut, Loaded };
 
 void SituationalSplits(const store::PlayerRecord& b) {
-  const engine::GameCounts& c = engine::Game().Counts;
-  if (c.Inning <= 2 || engine::Game().BatterFoundOnFirst || LineCount() >= Draw(4) + 3) return;
-  const engine::BaseState bases = c.BaseSituation;
+  const game::GameCounts& c = game::Game().Counts;
+  if (c.Inning <= 2 || game::Game().BatterFoundOnFirst || LineCount() >= Draw(4) + 3) return;
+  const game::BaseState bases = c.BaseSituation;
   Situation s = Situation::None;
-  if (bases == engine::BaseState::Loaded) {
+  if (bases == game::BaseState::Loaded) {
     s = Situation::Loaded;
-  } else if (engine::Occupied(bases, 2) || engine::Occupied(bases, 3)) {
+  } else if (game::Occupied(bases, 2) || game::Occupied(bases, 3)) {
     s = c.Outs == 2 ? Situation::RispTwoOut : Situation::Risp;
   }
   if (Draw(10) <= 8 || LineCount() >= Draw(3) + 3) s = Situation::None;
@@ -219,7 +220,7 @@ void WatchForCycle() {
     }
   }
   constexpr int kCyclePhrases = 361;
-  if (present == 3) AddPlayLine({engine::Phrase(kCyclePhrases + missing)});
+  if (present == 3) AddPlayLine({Phrase(kCyclePhrases + missing)});
 }
 
 void DescribeInfieldShift() {
@@ -227,10 +228,10 @@ void DescribeInfieldShift() {
   if (batter == nullptr) return;
   const bool gate = Chance(3) || Today(*batter).PlateAppearances == 1;
   if (!gate || batter->BatterType != 2) return;
-  const char bats = engine::Letter(batter->Bats);
+  const char bats = game::Letter(batter->Bats);
   const bool pulls = (bats == 'L' && Chance(3)) || (bats == 'R' && Chance(6));
   if (!pulls) return;
-  const std::string_view name = engine::Game().Play.BatterNameText.View();
+  const std::string_view name = game::Game().Play.BatterNameText.View();
   const int d = Draw(10);
   AddPlayLine({d == 1 ? "big shift for " : d == 2 ? "infield shift for " : "the shift is on for ", name});
 }

@@ -2,10 +2,11 @@
 #include <array>
 #include <string_view>
 
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "narration/play_commentary.h"
 #include "narration/pre_pitch/pitch_scene.h"
 
@@ -13,10 +14,9 @@ namespace zephra::narration {
 
 namespace {
 
-using engine::AddPlayLine;
-using engine::Phrase;
-using engine::ReplacePlayLine;
-using engine::ResultCode;
+using game::AddPlayLine;
+using game::ReplacePlayLine;
+using game::ResultCode;
 
 // Sound codes of the swing line.
 constexpr int kContact = 1;
@@ -26,7 +26,7 @@ constexpr int kBuntSound = 40;
 constexpr int kResultMarker = 2;
 
 void SwingLine(std::string_view subject) {
-  const engine::CurrentPlay& play = engine::Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   const int d = Draw(10);
   if (d <= 3) {
     AddPlayLine({subject, " swings.."});
@@ -41,25 +41,25 @@ void SwingLine(std::string_view subject) {
 }
 
 bool DragBunt() {
-  const engine::CurrentPlay& play = engine::Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   constexpr std::array<ResultCode, 8> kNotFielded = {ResultCode::Ball, ResultCode::Strike,    ResultCode::WildPitch,
                                                     ResultCode::PassedBall, ResultCode::Strikeout, ResultCode::Walk,
                                                     ResultCode::HitByPitch, ResultCode::Foul};
   const bool toward = play.HitLocation == 2 || play.HitLocation == 30 || play.HitLocation == 3;
-  return play.Calls.Bunt == engine::BuntKind::ForHit && engine::Letter(engine::Batter().Bats) == 'L' && toward &&
+  return play.Calls.Bunt == game::BuntKind::ForHit && game::Letter(game::Batter().Bats) == 'L' && toward &&
          std::ranges::find(kNotFielded, play.Result) == kNotFielded.end();
 }
 
 void BuntLines(std::string_view name, std::string_view subject) {
-  const engine::GameState& g = engine::Game();
-  const engine::PitchCalls& k = g.Play.Calls;
-  engine::FixedLine<60> bunt;
+  const game::GameState& g = game::Game();
+  const game::PitchCalls& k = g.Play.Calls;
+  game::FixedLine<60> bunt;
   const int d = Draw(10);
   bunt = subject;
   bunt += d == 1 ? " squares to bunt" : d == 2 ? " squares" : " ";
   if (d >= 3) bunt += Phrase(99);
   const bool tries = Chance(3);
-  if (k.Bunt == engine::BuntKind::ForHit || tries || g.Counts.BaseSituation == engine::BaseState::Empty) {
+  if (k.Bunt == game::BuntKind::ForHit || tries || g.Counts.BaseSituation == game::BaseState::Empty) {
     const int e = Draw(10);
     bunt = name;
     bunt += e <= 2 ? " tries to bunt" : e == 3 ? " to lay one down" : " to bunt";
@@ -72,35 +72,35 @@ void BuntLines(std::string_view name, std::string_view subject) {
   AddPlayLine({bunt.View()});
   if (!k.SqueezeOn) return;
   AddPlayLine({Draw(10) <= 7 ? "squeeze play!" : "squeeze is on!"});
-  if (k.Squeeze == engine::SqueezeKind::Suicide) ReplacePlayLine({"suicide squeeze!"});
+  if (k.Squeeze == game::SqueezeKind::Suicide) ReplacePlayLine({"suicide squeeze!"});
 }
 
 bool HardContact() {
-  const engine::CurrentPlay& play = engine::Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   const ResultCode r = play.Result;
   const bool liner = Chance(2);
   const bool deep = Chance(2);
   if (r == ResultCode::HomeRun || r == ResultCode::Double || r == ResultCode::Triple) return true;
-  if (r == ResultCode::FlyOut && play.HitDepthDetail == engine::BallDepth::LongPlus) return true;
-  if (r == ResultCode::GroundBall && play.HitDepth == engine::BallDepth::Long) return true;
+  if (r == ResultCode::FlyOut && play.HitDepthDetail == game::BallDepth::LongPlus) return true;
+  if (r == ResultCode::GroundBall && play.HitDepth == game::BallDepth::Long) return true;
   if (r == ResultCode::LineOut && liner) return true;
   return play.FielderPosition > 6 && deep;
 }
 
 void MarkContact() {
-  engine::GameState& g = engine::Game();
-  engine::CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   const ResultCode r = play.Result;
   const int line = std::max(play.PlayLineCount, 1);
-  if (r != ResultCode::Strikeout && r != ResultCode::StrikeoutError && line < engine::kPlayLineCapacity) {
+  if (r != ResultCode::Strikeout && r != ResultCode::StrikeoutError && line < game::kPlayLineCapacity) {
     play.Cues.PlayMarkerCode[line + 1] = kResultMarker;
   }
   if (r == ResultCode::Strikeout || r == ResultCode::StrikeoutError || r == ResultCode::Strike) return;
   play.PlayEffectSounds[line] = kContact;
   if (HardContact()) play.PlayEffectSounds[line] = kHardContact;
   if (play.Calls.BuntOn) play.PlayEffectSounds[line] = kBuntSound;
-  const engine::BaseState bases = g.Counts.BaseSituation;
-  const bool firstAndSecond = bases == engine::BaseState::FirstSecond || bases == engine::BaseState::Loaded;
+  const game::BaseState bases = g.Counts.BaseSituation;
+  const bool firstAndSecond = bases == game::BaseState::FirstSecond || bases == game::BaseState::Loaded;
   const bool popUp = r == ResultCode::PopOut || r == ResultCode::PopOutError;
   if (firstAndSecond && popUp && g.Counts.Outs <= 1 && play.FoulErrorFlag != 1) play.InfieldFlyOn = true;
 }
@@ -108,13 +108,13 @@ void MarkContact() {
 }  // namespace
 
 void ColorBatterSwingPhrase() {
-  engine::GameState& g = engine::Game();
-  engine::CurrentPlay& play = g.Play;
-  if (play.Calls.Strategy == engine::PitchStrategy::Pitchout || play.Calls.IntentionalWalkOn) return;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  if (play.Calls.Strategy == game::PitchStrategy::Pitchout || play.Calls.IntentionalWalkOn) return;
   const std::string_view batter = play.BatterNameText.View();
-  if (!batter.empty() && engine::PlayLineText(play.PlayLineCount).ends_with(batter)) play.BatterPronounNext = true;
+  if (!batter.empty() && game::PlayLineText(play.PlayLineCount).ends_with(batter)) play.BatterPronounNext = true;
   std::string_view name = batter;
-  if (Chance(5) && engine::HumanBats()) name = engine::BatterFirstName();
+  if (Chance(5) && game::HumanBats()) name = game::BatterFirstName();
   const std::string_view subject = play.BatterPronounNext ? std::string_view("he") : name;
   play.BatterPronounNext = true;
   if (play.Calls.BuntOn) {

@@ -3,10 +3,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "narration/pre_pitch/batter_topics.h"
 #include "narration/pre_pitch/pitch_scene.h"
 #include "narration/pre_pitch/topic_text.h"
@@ -18,8 +19,8 @@ namespace zephra::narration {
 
 namespace {
 
-using engine::AddPlayLine;
-using engine::ReplacePlayLine;
+using game::AddPlayLine;
+using game::ReplacePlayLine;
 
 constexpr int kOnDeck = 144;
 constexpr int kIfHeGetsOn = 145;
@@ -27,11 +28,11 @@ constexpr int kIfHeGetsOn = 145;
 // Parks under an airport's flight path, by the first four letters of their names.
 constexpr std::array<std::string_view, 4> kFlightPathParks = {"Harb", "Jetp", "Bayf", "Runw"};
 
-engine::GameCounts& Counts() { return engine::Game().Counts; }
-std::string_view B() { return engine::Game().Play.BatterNameText.View(); }
+game::GameCounts& Counts() { return game::Game().Counts; }
+std::string_view B() { return game::Game().Play.BatterNameText.View(); }
 
 const store::PlayerRecord* BatterRecord() {
-  const engine::GameCounts& c = Counts();
+  const game::GameCounts& c = Counts();
   return SidePlayer(c.BattingSide, c.CurrentBatter);
 }
 
@@ -40,22 +41,22 @@ int FieldingRuns() { return Counts().TeamRuns[Counts().FieldingSide]; }
 int Margin() { return std::abs(Counts().TeamRuns[1] - Counts().TeamRuns[2]); }
 int Spot() { return Counts().BattingSpot[Counts().BattingSide]; }
 bool ScoringPosition() {
-  const engine::BaseState b = Counts().BaseSituation;
-  return engine::Occupied(b, 2) || engine::Occupied(b, 3);
+  const game::BaseState b = Counts().BaseSituation;
+  return game::Occupied(b, 2) || game::Occupied(b, 3);
 }
-int Runners() { return engine::RunnerCount(Counts().BaseSituation); }
+int Runners() { return game::RunnerCount(Counts().BaseSituation); }
 
 // The batter's home runs of the batting totals his ratings come from.
 int TotalsHomeRuns(const store::PlayerRecord& p) { return p.SeasonBatting.HR; }
 
 int BaseRunOf(int base) {
-  const store::PlayerRecord* runner = engine::RunnerAt(base);
+  const store::PlayerRecord* runner = game::RunnerAt(base);
   return runner != nullptr ? runner->BaseRun : 0;
 }
 
 void EarlyLead() {
-  engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (g.Commentary.EarlyLeadRemarkMade || c.Inning != 1 || c.TeamRuns[1] != 0 || c.TeamRuns[2] != 0 ||
       !ScoringPosition() || Spot() > Draw(3) + 5 || !Chance(3)) {
     return;
@@ -75,8 +76,8 @@ void EarlyLead() {
 }
 
 void OnTheBoard() {
-  engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (g.Commentary.OnTheBoardRemarkMade || c.Inning < Draw(3) + 5 || BattingRuns() != 0 ||
       FieldingRuns() < Draw(3) + 3 || !ScoringPosition() || Spot() > Draw(3) + 5 || !Chance(3)) {
     return;
@@ -93,8 +94,8 @@ void OnTheBoard() {
 }
 
 void PutAway() {
-  engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (g.Commentary.PutAwayRemarkMade || c.Inning < Draw(2) + 6 || BattingRuns() <= FieldingRuns() ||
       Runners() < Draw(2) + 1 || Spot() > Draw(2) + 6 || !Chance(3) || Margin() <= 2 || Margin() > Draw(3) + 3) {
     return;
@@ -104,11 +105,11 @@ void PutAway() {
 }
 
 void RallyCry() {
-  const engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
-  const int runsThisHalf = c.InningRuns(c.BattingSide, engine::LineScoreColumn(c.Inning));
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const int runsThisHalf = c.InningRuns(c.BattingSide, game::LineScoreColumn(c.Inning));
   if (!Chance(2) || c.Inning < Draw(3) + 4 || BattingRuns() > FieldingRuns() || g.Records.HumanSide != c.BattingSide ||
-      runsThisHalf != 0 || c.BaseSituation != engine::BaseState::Empty || c.Outs != 0) {
+      runsThisHalf != 0 || c.BaseSituation != game::BaseState::Empty || c.Outs != 0) {
     return;
   }
   const std::string_view f = FirstNameOf(BatterRecord());
@@ -123,8 +124,8 @@ void RallyCry() {
 }
 
 bool FlyBallWins(const store::PlayerRecord& batter) {
-  const engine::GameCounts& c = Counts();
-  if (!engine::Occupied(c.BaseSituation, 3) || c.Inning < 9 || c.Outs > 1 || BattingRuns() != FieldingRuns()) {
+  const game::GameCounts& c = Counts();
+  if (!game::Occupied(c.BaseSituation, 3) || c.Inning < 9 || c.Outs > 1 || BattingRuns() != FieldingRuns()) {
     return false;
   }
   if (TotalsHomeRuns(batter) < Draw(15) + 10 || BaseRunOf(3) < Draw(4) + 4) return false;
@@ -133,21 +134,21 @@ bool FlyBallWins(const store::PlayerRecord& batter) {
 }
 
 bool BaseHitWins() {
-  const engine::GameCounts& c = Counts();
+  const game::GameCounts& c = Counts();
   const bool tied = BattingRuns() == FieldingRuns();
-  const bool oneBehindWithThird = BattingRuns() + 1 == FieldingRuns() && engine::Occupied(c.BaseSituation, 3);
-  if (!engine::Occupied(c.BaseSituation, 2) || c.Inning < 9 || !(tied || oneBehindWithThird)) return false;
+  const bool oneBehindWithThird = BattingRuns() + 1 == FieldingRuns() && game::Occupied(c.BaseSituation, 3);
+  if (!game::Occupied(c.BaseSituation, 2) || c.Inning < 9 || !(tied || oneBehindWithThird)) return false;
   const int rating = BaseRunOf(2);
   if (rating < Draw(4) + 6) return false;
   AddPlayLine({Draw(10) <= 3 ? "a base hit could win it" : "a base hit could bring in the winning run"});
-  if (!engine::Occupied(c.BaseSituation, 3) && rating >= Draw(2) + 8) {
-    ReplacePlayLine({"a base hit should score ", engine::RunnerName(2)});
+  if (!game::Occupied(c.BaseSituation, 3) && rating >= Draw(2) + 8) {
+    ReplacePlayLine({"a base hit should score ", game::RunnerName(2)});
   }
   return true;
 }
 
 bool HomeRunWins(const store::PlayerRecord& batter) {
-  const engine::GameCounts& c = Counts();
+  const game::GameCounts& c = Counts();
   const int behind = FieldingRuns() - BattingRuns();
   if (c.Inning < 9 || behind < 0 || behind > Runners() || TotalsHomeRuns(batter) < Draw(10) + 20) return false;
   const int d = Draw(10);
@@ -157,8 +158,8 @@ bool HomeRunWins(const store::PlayerRecord& batter) {
 }
 
 void WinningRun() {
-  engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int half = c.Inning * 2 + c.BattingSide;
   const store::PlayerRecord* batter = BatterRecord();
   if (g.Commentary.WalkoffRemarkHalf == half || c.BattingSide != 2 || batter == nullptr) return;
@@ -176,8 +177,8 @@ void ColorGameSituationRemarks() {
 }
 
 void ColorBuntAndOnDeckRemarks() {
-  const engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const store::PlayerRecord* batter = BatterRecord();
   if (Chance(3) && c.Inning > Draw(3) + 2 && Margin() < 3 && c.Outs < 2 && Runners() >= 1 && batter != nullptr &&
       batter->BuntHit >= Draw(3) + 107) {
@@ -189,8 +190,8 @@ void ColorBuntAndOnDeckRemarks() {
   }
   const std::string_view onDeck = g.Play.OnDeckName.View();
   if (!Chance(5) || onDeck.size() <= 2) return;
-  AddPlayLine({onDeck, " ", engine::Phrase(kOnDeck)});
-  if (c.Outs == 2) engine::ExtendPlayLine({" ", engine::Phrase(kIfHeGetsOn)});
+  AddPlayLine({onDeck, " ", Phrase(kOnDeck)});
+  if (c.Outs == 2) game::ExtendPlayLine({" ", Phrase(kIfHeGetsOn)});
 }
 
 void ColorPlaneOverhead() {
@@ -202,7 +203,7 @@ void ColorPlaneOverhead() {
   const int d = Draw(10);
   AddPlayLine({d <= 2 ? "aircraft overhead" : d <= 4 ? "plane overhead" : "plane flying overhead"});
   AddPlayLine({".."});
-  AddPlayLine({"now ", engine::Game().Play.PitcherNameText.View(), " is ready"});
+  AddPlayLine({"now ", game::Game().Play.PitcherNameText.View(), " is ready"});
 }
 
 }  // namespace zephra::narration

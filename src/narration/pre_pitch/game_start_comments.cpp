@@ -3,17 +3,17 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/run_flags.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "narration/pre_pitch/inning_start.h"
 #include "narration/pre_pitch/pitch_scene.h"
 #include "narration/pre_pitch/topic_text.h"
 #include "narration/side_names.h"
 #include "narration/state.h"
-#include "season/autoplay_flags.h"
-#include "shell/career_totals.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
@@ -21,13 +21,14 @@
 #include "store/records/team_record.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
+#include "store/stats/career_records.h"
 
 namespace zephra::narration {
 
 namespace {
 
-using engine::AddPlayLine;
-using engine::FixedLine;
+using game::AddPlayLine;
+using game::FixedLine;
 
 constexpr int kCoveredPark = 1;
 
@@ -49,7 +50,7 @@ std::string_view ParkName(int park, int homeSeason) {
     if (h.Park == park && homeSeason <= h.LastSeason) return h.Name;
   }
   if (!store::IsParkNumber(park)) return {};
-  return engine::TrimmedText(store::Parks(park).ParkName.Raw());
+  return game::TrimmedText(store::Parks(park).ParkName.Raw());
 }
 
 // A side's season form: games, winning share, and the games and wins of
@@ -81,13 +82,13 @@ int HomeSeason() {
   return home != nullptr ? home->Season : 0;
 }
 
-bool LeagueGame() { return engine::Game().GameType != engine::GameKind::Exhibition; }
+bool LeagueGame() { return game::Game().GameType != game::GameKind::Exhibition; }
 
 void Doubleheader() {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const store::LeagueTables& league = store::League();
   const int current = g.CurrentScheduleGame;
-  if (!season::AutoPlayActive() || current < 1 || current > league.ScheduleCount) return;
+  if (!game::Run().AutoPlayActive || current < 1 || current > league.ScheduleCount) return;
   const store::ScheduleRecord& game = league.Schedule[current];
   if (game.GameOfDay == 2) {
     AddPlayLine({"in game two of a doubleheader"});
@@ -121,7 +122,7 @@ void RegularOpening(std::string_view park) {
   } else if (d == 2) {
     AddPlayLine({"where it's ", v, " against ", h});
   } else {
-    const bool night = engine::Game().Records.DayNight == 'N';
+    const bool night = game::Game().Records.DayNight == 'N';
     AddPlayLine({night ? "for tonight's game between " : "for today's game between ", v, " and ", h});
   }
   Doubleheader();
@@ -138,7 +139,7 @@ struct SeriesState {
 };
 
 SeriesState CurrentSeries() {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const store::LeagueTables& league = store::League();
   SeriesState s;
   if (!store::Array1<int, 1, store::kBracketCount>::Contains(league.CurrentBracket) || g.PlayoffSeriesIndex < 1 ||
@@ -154,7 +155,7 @@ SeriesState CurrentSeries() {
 
 std::string_view TeamCity(int team) {
   if (team < 1 || team > store::kMaxTeamNumber) return {};
-  return engine::TrimmedText(store::Teams(team).City.Raw());
+  return game::TrimmedText(store::Teams(team).City.Raw());
 }
 
 void SeriesStanding(const SeriesState& s) {
@@ -183,7 +184,7 @@ void PlayoffOpening(std::string_view park, const SeriesState& s) {
   AddPlayLine({"Welcome to ", park});
   FixedLine<40> base(g == 0 ? "for game one" : "for game");
   if (g != 0) base += BlankLed(g + 1).View();
-  switch (engine::Game().PlayoffRound) {
+  switch (game::Game().PlayoffRound) {
     case 1: AddPlayLine({base.View(), " of this first round series"}); break;
     case 2:
     case 3: AddPlayLine({base.View(), " of this playoff series"}); break;
@@ -203,7 +204,7 @@ void PlayoffOpening(std::string_view park, const SeriesState& s) {
 }
 
 void GameQuality(const TeamForm& visitors, const TeamForm& home, const SeriesState& s) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   if (g.PlayoffGame) {
     if (g.PlayoffRound != 4 || s.Bracket == nullptr) return;
     const int n = s.Played() + 1;
@@ -263,7 +264,7 @@ void StreakLines(int side, const TeamForm& f) {
 }
 
 const store::PlayerRecord* Starter(int side) {
-  return SidePlayer(side, engine::Game().Counts.Fielders(side, 1));
+  return SidePlayer(side, game::Game().Counts.Fielders(side, 1));
 }
 
 void FirstStartLine(int side, bool visitorsFirstStart) {
@@ -277,7 +278,7 @@ void FirstStartLine(int side, bool visitorsFirstStart) {
   } else if (d == 2) {
     AddPlayLine({"it's his first start of the year"});
   } else {
-    AddPlayLine({engine::Phrase(152)});
+    AddPlayLine({Phrase(152)});
   }
 }
 
@@ -294,12 +295,12 @@ void AgainstOpponentLines(int side, const store::PlayerRecord3& against) {
 }
 
 void CareerWinLine(const store::PlayerRecord& pitcher) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   if (store::League().LeagueRules.DisplayCareerStats == 0 || !LeagueGame() || g.PlayoffGame) return;
-  const int n = shell::CareerOf(pitcher.PlayerId).Wins + pitcher.Pitching[2].W + 1;
+  const int n = store::CareerOf(pitcher.PlayerId).Wins + pitcher.Pitching[2].W + 1;
   if (n < 10 || (n % 100 != 0 && n % 100 != 50)) return;
   AddPlayLine({"looking for career win number ", Plain(n).View()});
-  engine::OpenPlayLine();
+  game::OpenPlayLine();
 }
 
 void SeasonLines(int side, const store::PlayerRecord& pitcher) {
@@ -317,7 +318,7 @@ void SeasonLines(int side, const store::PlayerRecord& pitcher) {
     AddPlayLine({"with no decisions "});
     AddPlayLine({"and an ERA of ", era.View()});
   }
-  const int slot = engine::Game().Counts.Fielders(side, 1);
+  const int slot = game::Game().Counts.Fielders(side, 1);
   AgainstOpponentLines(side, store::Sides().SidePlayers3(side, slot));
   if (season.ShO == 9) AddPlayLine({"looking for his 10th shutout on the year"});
   const int strikeouts = pitcher.Against(2, 1).K + pitcher.Against(2, 2).K;
@@ -330,14 +331,14 @@ void SeasonLines(int side, const store::PlayerRecord& pitcher) {
 
 // The starter's lines; true when he got the line of a first start of the year.
 bool StarterLines(int side, bool visitorsFirstStart) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const store::PlayerRecord* pitcher = Starter(side);
   if (pitcher == nullptr) return false;
   const std::string_view first = FirstNameOf(pitcher);
   const std::string_view last = LastNameOf(pitcher);
   const std::string_view city = SideCity(side);
   if (side == 1) {
-    AddPlayLine({first, " ", last, " ", engine::Phrase(151), " ", city});
+    AddPlayLine({first, " ", last, " ", Phrase(151), " ", city});
   } else if (Draw(10) == 1) {
     AddPlayLine({first, " ", last, " will be on the mound for ", city});
   } else {
@@ -357,8 +358,8 @@ bool StarterLines(int side, bool visitorsFirstStart) {
 }
 
 void BatterLines(int side, int visitorsGames) {
-  const engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const std::string_view city = SideCity(side);
   const bool night = g.Records.DayNight == 'N';
   for (int spot = 1; spot <= 9; ++spot) {
@@ -370,7 +371,7 @@ void BatterLines(int side, int visitorsGames) {
     const std::string_view first = FirstNameOf(batter);
     const std::string_view last = LastNameOf(batter);
     const auto line = [&](std::initializer_list<std::string_view> tail) {
-      FixedLine<engine::kPlayLineWidth> text(city);
+      FixedLine<game::kPlayLineWidth> text(city);
       for (std::string_view part : {std::string_view(" "), positionName.View(), std::string_view(" "), first,
                                     std::string_view(" "), last}) {
         text += part;
@@ -414,7 +415,7 @@ void BatterLines(int side, int visitorsGames) {
     }
     const bool middleInfield = position >= 4 && position <= 6;
     if (middleInfield && batter->Fielding(position, 2).G > 100 && batter->Fielding(position, 2).E == 0) {
-      FixedLine<engine::kPlayLineWidth> text("Keep your eye on ");
+      FixedLine<game::kPlayLineWidth> text("Keep your eye on ");
       for (std::string_view part : {city, std::string_view(" "), positionName.View(), std::string_view(" "), first,
                                     std::string_view(" "), last, std::string_view(". He has yet to commit an error on the season")}) {
         text += part;
@@ -439,7 +440,7 @@ constexpr std::array<PrecipitationLine, 6> kPrecipitationLines = {{
 }};
 
 void WeatherLines() {
-  const engine::GameWeather& w = engine::Game().Weather;
+  const game::GameWeather& w = game::Game().Weather;
   if (!w.IndoorGame) AddPlayLine({"it's ", Plain(w.Temperature).View(), " degrees"});
   if (w.WindSpeed > 0) AddPlayLine({"wind speed ", Plain(w.WindSpeed).View(), " miles per hour"});
   const std::string_view precipitation = w.Precipitation.View();
@@ -449,13 +450,13 @@ void WeatherLines() {
   for (const PrecipitationLine& p : kPrecipitationLines) {
     if (p.Word == precipitation) AddPlayLine({p.Line});
   }
-  if (!w.IndoorGame) engine::OpenPlayLine();
+  if (!w.IndoorGame) game::OpenPlayLine();
 }
 
 }  // namespace
 
 void ColorGameStartComments() {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   if (store::Setup().StartOfGameComments == 0) return;
   const std::string_view park = ParkName(store::Ballparks().CurrentPark, HomeSeason());
   const SeriesState series = g.PlayoffGame ? CurrentSeries() : SeriesState{};
@@ -478,7 +479,7 @@ void ColorGameStartComments() {
   BatterLines(2, visitors.Games);
   WeatherLines();
   AddPlayLine({"..."});
-  engine::Game().Play.PitcherNameText = LastNameOf(Starter(2));
+  game::Game().Play.PitcherNameText = LastNameOf(Starter(2));
 }
 
 }  // namespace zephra::narration

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/game/play_lines.h"
-#include "engine/hits/park_key.h"
-#include "engine/state.h"
+#include "game/helpers/park_key.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "manager/bench_availability.h"
 #include "manager/state.h"
 #include "narration/phrase_builders.h"
@@ -25,12 +25,12 @@ namespace zephra::narration {
 
 namespace {
 
-using engine::AddPlayLine;
-using engine::FixedLine;
-using engine::ReplacePlayLine;
+using game::AddPlayLine;
+using game::FixedLine;
+using game::ReplacePlayLine;
 
-engine::GameCounts& Counts() { return engine::Game().Counts; }
-std::string_view P() { return engine::Game().Play.PitcherNameText.View(); }
+game::GameCounts& Counts() { return game::Game().Counts; }
+std::string_view P() { return game::Game().Play.PitcherNameText.View(); }
 
 // The park's stretch traditions, by the park's key.
 enum class StretchRow { Song, Dance, Mascot, Entertainer, GuestSinger };
@@ -63,15 +63,15 @@ int HomeSeason() {
 }
 
 int RunsThisHalf() {
-  const engine::GameCounts& c = Counts();
-  return c.InningRuns(c.BattingSide, engine::LineScoreColumn(c.Inning));
+  const game::GameCounts& c = Counts();
+  return c.InningRuns(c.BattingSide, game::LineScoreColumn(c.Inning));
 }
 
 // The first pitch of the home half, nobody on, nobody out, no run in.
 bool QuietHomeStart(int inning) {
-  const engine::GameCounts& c = Counts();
+  const game::GameCounts& c = Counts();
   return c.Inning == inning && c.BattingSide == 2 && RunsThisHalf() == 0 &&
-         c.BaseSituation == engine::BaseState::Empty && c.Outs == 0;
+         c.BaseSituation == game::BaseState::Empty && c.Outs == 0;
 }
 
 bool EarlyHomeHalf() { return QuietHomeStart(3 + Draw(5)); }
@@ -117,7 +117,7 @@ void ApplyStretchRow(StretchRow row) {
 }
 
 void ExtraInningRecords() {
-  const engine::GameCounts& c = Counts();
+  const game::GameCounts& c = Counts();
   if (c.Inning != 10 || c.BattingSide != 1) return;
   std::array<int, 3> wins{};
   std::array<int, 3> losses{};
@@ -140,7 +140,7 @@ void ExtraInningRecords() {
 }
 
 void LowBullpens() {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   if (g.Commentary.BullpensLowCommentMade || Counts().Inning <= 6 || !Chance(2)) return;
   const bool usedVisitors = g.PitchersUsedCount[1] >= 3 + Draw(2);
   const bool usedHome = g.PitchersUsedCount[2] >= 3 + Draw(2);
@@ -161,13 +161,13 @@ void LowBullpens() {
 }
 
 const store::PlayerRecord* CurrentPitcherRecord() {
-  const engine::GameCounts& c = Counts();
+  const game::GameCounts& c = Counts();
   return SidePlayer(c.FieldingSide, c.CurrentPitcher);
 }
 
 void OffDayOnShortRest() {
-  engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const store::PlayerRecord* pitcher = CurrentPitcherRecord();
   if (g.PlayoffGame || pitcher == nullptr || g.Players.PitcherRestMarks(c.FieldingSide, c.CurrentPitcher) >= 0) return;
   const int thrown = g.PitchesThrown(c.FieldingSide, c.CurrentPitcher);
@@ -203,8 +203,8 @@ void CompleteGameWatch(const store::PlayerRecord& pitcher) {
 }
 
 void ShutoutWatch(const store::PlayerRecord& pitcher) {
-  engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int n = pitcher.Pitching[2].ShO + 1;
   const int before = g.Play.PlayLineCount;
   AddPlayLine({P(), Draw(10) <= 3 ? " looking for his " : " working on his ", PlainOrdinal(n).View(), " shutout"});
@@ -218,8 +218,8 @@ void ShutoutWatch(const store::PlayerRecord& pitcher) {
 }
 
 void StarterWatch() {
-  const engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const store::PlayerRecord* pitcher = CurrentPitcherRecord();
   if (g.PlayoffGame || pitcher == nullptr || g.PitchersUsedCount[c.FieldingSide] != 1 || c.Inning != 9 ||
       c.TeamRuns[c.FieldingSide] <= c.TeamRuns[c.BattingSide]) {
@@ -232,15 +232,15 @@ void StarterWatch() {
   }
 }
 
-int GameOuts(const engine::GameState& g, int side, int slot) {
+int GameOuts(const game::GameState& g, int side, int slot) {
   if (g.PlayoffGame) return store::Sides().SidePlayoffStats(side, slot).PlayoffPitching.Outs;
   const store::PlayerRecord* pitcher = SidePlayer(side, slot);
   return pitcher != nullptr ? pitcher->Pitching[3].Outs : 0;
 }
 
 void LongRelief() {
-  engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int side = c.FieldingSide;
   const store::PlayerRecord* reliever = CurrentPitcherRecord();
   if (g.Commentary.LongReliefCommentMade || g.PitchersUsedCount[side] != 2 || reliever == nullptr || !Chance(2)) return;
@@ -275,8 +275,8 @@ void LongRelief() {
 }
 
 void StarterNearLimit() {
-  const engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (g.PitchersUsedCount[c.FieldingSide] != 1 || c.Inning < 5 || c.Inning > 8 || !Chance(2)) return;
   const int thrown = g.PitchesThrown(c.FieldingSide, c.CurrentPitcher);
   const int left = store::FatigueTables().EstimatedPitchCount(c.FieldingSide, c.CurrentPitcher) - thrown;
@@ -292,7 +292,7 @@ void StarterNearLimit() {
 }
 
 void OrderComingUp() {
-  const engine::GameCounts& c = Counts();
+  const game::GameCounts& c = Counts();
   const int margin = std::abs(c.TeamRuns[1] - c.TeamRuns[2]);
   if (margin > 1 + Draw(4) || c.Inning < 3 + Draw(2) || !Chance(3)) return;
   const std::string_view city = SideCity(c.BattingSide);
@@ -308,14 +308,14 @@ void OrderComingUp() {
     default: return;
   }
   if (!Chance(3)) return;
-  const engine::PlayLine line(engine::PlayLineText(engine::Game().Play.PlayLineCount));
+  const game::PlayLine line(game::PlayLineText(game::Game().Play.PlayLineCount));
   ReplacePlayLine({line.View(), " in the ", OrdinalText(c.Inning)});
 }
 
 }  // namespace
 
 void ColorSeventhInningStretch() {
-  const FixedLine<10> key = engine::CurrentParkKey();
+  const FixedLine<10> key = game::CurrentParkKey();
   const auto found = std::ranges::find_if(kStretchKeys, [&](const StretchKey& k) { return k.Key == key.View(); });
   if (found == kStretchKeys.end()) return;
   if (store::Setup().SeventhInningStretch != 1) ApplyStretchRow(found->Row);
@@ -326,8 +326,8 @@ void ColorSeventhInningStretch() {
 }
 
 void ColorInningStartComments() {
-  engine::GameState& g = engine::Game();
-  engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   if (c.Inning == 1 && c.BattingSide == 1 && c.Outs == 0 && c.TeamRuns[1] == 0 &&
       c.CurrentBatter == c.BattingOrder(1, 1)) {
     ColorGameStartComments();

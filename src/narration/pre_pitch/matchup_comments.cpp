@@ -3,10 +3,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "narration/play_commentary.h"
 #include "narration/pre_pitch/pitch_scene.h"
 #include "narration/pre_pitch/pitch_speed.h"
@@ -20,39 +21,38 @@ namespace zephra::narration {
 
 namespace {
 
-using engine::AddPlayLine;
-using engine::Phrase;
-using engine::ReplacePlayLine;
-using engine::ResultCode;
+using game::AddPlayLine;
+using game::ReplacePlayLine;
+using game::ResultCode;
 
-engine::GameCounts& Counts() { return engine::Game().Counts; }
+game::GameCounts& Counts() { return game::Game().Counts; }
 
-std::string_view P() { return engine::Game().Play.PitcherNameText.View(); }
-std::string_view B() { return engine::Game().Play.BatterNameText.View(); }
-std::string_view C() { return engine::Game().Play.CatcherNameText.View(); }
+std::string_view P() { return game::Game().Play.PitcherNameText.View(); }
+std::string_view B() { return game::Game().Play.BatterNameText.View(); }
+std::string_view C() { return game::Game().Play.CatcherNameText.View(); }
 std::string_view BS() { return LastNameOf(SpotBatterRecord()); }
 
-int CurrentLine() { return engine::Game().Play.PlayLineCount; }
+int CurrentLine() { return game::Game().Play.PlayLineCount; }
 
 void MarkPitchLine() {
-  engine::CurrentPlay& play = engine::Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   play.PitchLineIndex = play.PlayLineCount;
 }
 
 void SetLineMarker(int code) {
-  engine::CurrentPlay& play = engine::Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   if (play.PlayLineCount >= 1) play.Cues.PlayMarkerCode[play.PlayLineCount] = code;
 }
 
 bool Silenced() {
-  const engine::CurrentPlay& play = engine::Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   return play.BatterClockViolation || play.PitcherClockViolation || MoundPitcher() == nullptr ||
          MoundPitcher()->SpecialtyPitch == 0;
 }
 
 void RaiseCountForResult() {
-  engine::GameCounts& c = Counts();
-  const ResultCode r = engine::Game().Play.Result;
+  game::GameCounts& c = Counts();
+  const ResultCode r = game::Game().Play.Result;
   if (r == ResultCode::Walk) c.Balls = std::max(c.Balls, c.BallsForWalk - 1);
   if (r == ResultCode::Strikeout || r == ResultCode::StrikeoutError) {
     c.Strikes = std::max(c.Strikes, c.StrikesForStrikeout - 1);
@@ -60,7 +60,7 @@ void RaiseCountForResult() {
 }
 
 void IntentionalWalkLines() {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   const int d = Draw(10);
   if (d <= 2) {
     AddPlayLine({Phrase(356), " ", B()});
@@ -79,10 +79,10 @@ void IntentionalWalkLines() {
 }
 
 void JamLine() {
-  const engine::GameCounts& c = Counts();
+  const game::GameCounts& c = Counts();
   const bool speaks = Chance(5);
   const bool faced = MoundPitcher()->Pitching[3].BF >= Draw(3);
-  const bool crowded = engine::RunnerCount(c.BaseSituation) >= 1 + Draw(2);
+  const bool crowded = game::RunnerCount(c.BaseSituation) >= 1 + Draw(2);
   const bool late = c.Inning >= 4 + Draw(4);
   const bool close = std::abs(c.TeamRuns[1] - c.TeamRuns[2]) <= Draw(2);
   if (!(speaks && faced && crowded && late && close)) return;
@@ -91,23 +91,23 @@ void JamLine() {
 
 void HoldingRunnerLine() {
   if (Draw(3) > 2) return;
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const int h = 40 + Draw(25);
   const auto holds = [&](int base) { return h < g.Records.BasePercent[base]; };
   switch (g.Counts.BaseSituation) {
-    case engine::BaseState::First:
-    case engine::BaseState::FirstThird:
+    case game::BaseState::First:
+    case game::BaseState::FirstThird:
       if (!holds(1)) return;
       AddPlayLine({P(), " ", Phrase(86)});
-      if (g.Counts.BaseSituation == engine::BaseState::FirstThird && Chance(4)) ReplacePlayLine({P(), " ", Phrase(87)});
+      if (g.Counts.BaseSituation == game::BaseState::FirstThird && Chance(4)) ReplacePlayLine({P(), " ", Phrase(87)});
       return;
-    case engine::BaseState::Second:
+    case game::BaseState::Second:
       if (holds(2)) AddPlayLine({P(), " ", Phrase(88)});
       return;
-    case engine::BaseState::Third:
+    case game::BaseState::Third:
       if (holds(3)) AddPlayLine({P(), " ", Phrase(88)});
       return;
-    case engine::BaseState::FirstSecond:
+    case game::BaseState::FirstSecond:
       if (holds(2)) AddPlayLine({P(), " ", Phrase(87)});
       return;
     default:
@@ -116,18 +116,18 @@ void HoldingRunnerLine() {
 }
 
 std::string_view PitcherNickname() {
-  const engine::GameCounts& c = Counts();
+  const game::GameCounts& c = Counts();
   const int slot = c.Fielders(c.FieldingSide, 1);
-  return engine::TrimmedText(store::Sides().PlayerNicknames(c.FieldingSide, slot));
+  return game::TrimmedText(store::Sides().PlayerNicknames(c.FieldingSide, slot));
 }
 
 void SetUpLine() {
   if (!Chance(5)) return;
   AddPlayLine({});
-  const bool human = engine::HumanFields();
+  const bool human = game::HumanFields();
   std::string_view a = P();
   if (Chance(7) && human && !PitcherNickname().empty()) a = PitcherNickname();
-  if (Chance(5)) a = engine::Letter(MoundPitcher()->Throws) == 'L' ? "the lefty" : "the righty";
+  if (Chance(5)) a = game::Letter(MoundPitcher()->Throws) == 'L' ? "the lefty" : "the righty";
   std::string_view n = P();
   if (Chance(3)) n = a;
   if (Chance(7) && human) n = FirstNameOf(MoundPitcher());
@@ -141,7 +141,7 @@ void SetUpLine() {
   } else {
     ReplacePlayLine({n, " ", Phrase(148), " ", C()});
   }
-  if (engine::PlayLineText(CurrentLine() - 1).starts_with(n)) {
+  if (game::PlayLineText(CurrentLine() - 1).starts_with(n)) {
     const int e = Draw(10);
     constexpr std::array<std::string_view, 6> kNameless = {"he's set",     "toes the rubber",        "gets the sign",
                                                           "has the sign", "stares in for the sign", "he's ready"};
@@ -166,7 +166,7 @@ int CountPhrase(int balls, int strikes) {
 }
 
 void FirstPitchLine() {
-  engine::CurrentPlay& play = engine::Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   if (Chance(2)) {
     ReplacePlayLine({Phrase(203), " ", BS()});
     return;
@@ -190,7 +190,7 @@ void PayoffLine() {
 }
 
 void PatientHitterLine() {
-  const store::PlayerRecord& batter = engine::Batter();
+  const store::PlayerRecord& batter = game::Batter();
   const int walks = batter.Batting(1, 1).BB + batter.Batting(1, 2).BB;
   const int strikeouts = batter.Batting(1, 1).K + batter.Batting(1, 2).K;
   const bool speaks = Chance(3);
@@ -200,8 +200,8 @@ void PatientHitterLine() {
 }
 
 void NamingLine(bool freshCount) {
-  engine::CurrentPlay& play = engine::Game().Play;
-  const engine::FixedLine<8> k = CountText();
+  game::CurrentPlay& play = game::Game().Play;
+  const game::FixedLine<8> k = CountText();
   const int d = Draw(10);
   if (freshCount) {
     if (d <= 2) {
@@ -228,7 +228,7 @@ void NamingLine(bool freshCount) {
 }
 
 void UsualCountLine() {
-  const engine::GameCounts& c = Counts();
+  const game::GameCounts& c = Counts();
   const bool freshCount = c.Balls == 0 && c.Strikes == 0;
   AddPlayLine({});
   MarkPitchLine();
@@ -244,7 +244,7 @@ void UsualCountLine() {
 }
 
 void UnusualCountLine() {
-  const engine::GameCounts& c = Counts();
+  const game::GameCounts& c = Counts();
   AddPlayLine({});
   MarkPitchLine();
   if (c.Balls == 0 && c.Strikes == 0) {
@@ -256,7 +256,7 @@ void UnusualCountLine() {
 }
 
 void CountLine() {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   if (g.Play.Calls.BuntOn) return;
   if (g.Counts.BallsForWalk < 5 && g.Counts.StrikesForStrikeout < 4) {
     UsualCountLine();
@@ -266,21 +266,21 @@ void CountLine() {
 }
 
 bool RunnersOrNarrator() {
-  return engine::Game().Counts.BaseSituation != engine::BaseState::Empty || store::Setup().NarratorOn == 1;
+  return game::Game().Counts.BaseSituation != game::BaseState::Empty || store::Setup().NarratorOn == 1;
 }
 
 void DeliveryLine() {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const std::string_view first = FirstNameOf(MoundPitcher());
   std::string_view d = P();
-  if (Chance(7) && engine::HumanFields()) d = first;
+  if (Chance(7) && game::HumanFields()) d = first;
   const bool fullName = Chance(10);
   const bool speaks = Chance(2);
   if (!speaks || g.Play.PitcherNamedFlag || (g.Counts.Balls == 0 && g.Counts.Strikes == 0)) return;
   AddPlayLine({});
   MarkPitchLine();
   // S: the delivering pitcher, by his full name one time in ten.
-  engine::FixedLine<32> pitcher(fullName ? first : d);
+  game::FixedLine<32> pitcher(fullName ? first : d);
   if (fullName) {
     pitcher += " ";
     pitcher += P();
@@ -309,7 +309,7 @@ void DeliveryLine() {
       } else if (e <= 5) {
         say(kKicks[static_cast<std::size_t>(e - 2)]);
       } else {
-        engine::FixedLine<44> words(" ");
+        game::FixedLine<44> words(" ");
         words += Phrase(83);
         say(words.View());
         if (store::Setup().NarratorOn == 1) say(" kicks and throws");
@@ -361,9 +361,9 @@ void DeliveryLine() {
 
 // The first pitch of a series' last possible game.
 void DecidingGameLine() {
-  const engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
-  if (!g.PlayoffGame || c.Inning != 1 || c.BattingSide != 1 || c.BaseSituation != engine::BaseState::Empty ||
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  if (!g.PlayoffGame || c.Inning != 1 || c.BattingSide != 1 || c.BaseSituation != game::BaseState::Empty ||
       c.Outs != 0 || c.TeamRuns[1] != 0) {
     return;
   }
@@ -374,7 +374,7 @@ void DecidingGameLine() {
   const int round = std::clamp(g.PlayoffRound, 1, 4);
   const int n = playoffs.SeriesWinsA[series] + playoffs.SeriesWinsB[series] + 1;
   if (static_cast<int>(n / 2.0 + 0.5) != playoffs.RoundWins[round]) return;
-  const engine::FixedLine<12> game = BlankLed(n);
+  const game::FixedLine<12> game = BlankLed(n);
   if (Draw(10) <= 2) {
     AddPlayLine({"we're under way with game", game.View()});
   } else {
@@ -385,7 +385,7 @@ void DecidingGameLine() {
 }  // namespace
 
 void ColorMatchupComments() {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   if (Silenced()) return;
   RaiseCountForResult();
   g.Counts.CurrentPitcher = g.Counts.Fielders(g.Counts.FieldingSide, 1);
@@ -397,14 +397,14 @@ void ColorMatchupComments() {
     return;
   }
   SlowForFatigue();
-  g.Counts.BaseSituation = engine::BasesFromRunners(g.Counts);
+  g.Counts.BaseSituation = game::BasesFromRunners(g.Counts);
   JamLine();
   HoldingRunnerLine();
   SetUpLine();
   CountLine();
   Phrases().Table.Set(83, 2, "with the pitch");
   DeliveryLine();
-  if (g.Play.Calls.Strategy == engine::PitchStrategy::Pitchout) SetLineMarker(1);
+  if (g.Play.Calls.Strategy == game::PitchStrategy::Pitchout) SetLineMarker(1);
   ChoosePitchKind();
   DecidingGameLine();
   SetLineMarker(1);

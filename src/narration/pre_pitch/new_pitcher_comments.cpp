@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/game/number_text.h"
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
+#include "game/parts/number_text.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/play_commentary.h"
 #include "narration/pre_pitch/pitch_scene.h"
 #include "narration/pre_pitch/topic_text.h"
@@ -16,18 +16,18 @@ namespace zephra::narration {
 
 namespace {
 
-using engine::AddPlayLine;
+using game::AddPlayLine;
 
 void SeasonLines(const store::PlayerRecord& pitcher) {
   const store::PitchingStatLine& season = pitcher.Pitching[2];
-  const engine::FixedLine<12> next = BlankLed(season.G + 1);
+  const game::FixedLine<12> next = BlankLed(season.G + 1);
   if (Draw(10) <= 3) {
     AddPlayLine({"appearance ", next.View(), " on the year"});
   } else {
     AddPlayLine({"appearance number", next.View(), " on the season"});
   }
-  const engine::FixedLine<12> wins = BlankLed(season.W);
-  const engine::FixedLine<12> losses = BlankLed(season.L);
+  const game::FixedLine<12> wins = BlankLed(season.W);
+  const game::FixedLine<12> losses = BlankLed(season.L);
   const int d = Draw(10);
   if (d == 1) {
     AddPlayLine({"he has a", wins.View(), " and", losses.View(), " record"});
@@ -36,11 +36,11 @@ void SeasonLines(const store::PlayerRecord& pitcher) {
   } else {
     AddPlayLine({"he's", wins.View(), " and", losses.View()});
   }
-  engine::ExtendPlayLine({" with a ", EarnedRunAverage(season.ER, season.Outs).View(), " ERA"});
+  game::ExtendPlayLine({" with a ", EarnedRunAverage(season.ER, season.Outs).View(), " ERA"});
 }
 
 void OpponentLine(int side, int slot) {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int team = store::Sides().SideTeam[c.BattingSide];
   const int entry = store::OpponentIndex(team);
   if (entry == 0) return;
@@ -50,9 +50,9 @@ void OpponentLine(int side, int slot) {
   const bool oneInThree = Chance(3);
   if (!((regular && oneInThree) || before > 1)) return;
   AddPlayLine({Names().OrdinalTexts[std::min(before + 1, 999)], " appearance against ",
-               engine::TrimmedText(store::Teams(team).City.Raw())});
+               game::TrimmedText(store::Teams(team).City.Raw())});
   if (before > 1) {
-    engine::ExtendPlayLine({", ", EarnedRunAverage(against.OppER[entry], against.OppOuts[entry]).View(), " ERA"});
+    game::ExtendPlayLine({", ", EarnedRunAverage(against.OppER[entry], against.OppOuts[entry]).View(), " ERA"});
   }
 }
 
@@ -70,9 +70,9 @@ void FirstAppearanceLine() {
 }  // namespace
 
 void ColorNewPitcherComments() {
-  engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
-  if (g.Play.Calls.Strategy == engine::PitchStrategy::Pickoff || !FreshCountOrAtBatMode()) return;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  if (g.Play.Calls.Strategy == game::PitchStrategy::Pickoff || !FreshCountOrAtBatMode()) return;
   const store::PlayerRecord* pitcher = MoundPitcher();
   if (pitcher == nullptr) return;
   if (g.PitchersUsedCount[c.FieldingSide] != 1) {

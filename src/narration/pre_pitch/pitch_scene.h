@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/game/fixed_line.h"
+#include "game/parts/fixed_line.h"
 #include "store/records/player_record.h"
 
 // What the commentary before the pitch shares: the players it names, the
@@ -34,10 +34,10 @@ std::string_view FieldingTeamName();
 std::string_view FieldingTeamCity();
 
 // "the count" as plain digits: "2-1".
-engine::FixedLine<8> CountText();
+game::FixedLine<8> CountText();
 // A whole number with one blank before it: " 21".
-engine::FixedLine<12> BlankLed(int value);
-engine::FixedLine<12> Plain(int value);
+game::FixedLine<12> BlankLed(int value);
+game::FixedLine<12> Plain(int value);
 
 // The count is 0-0 in pitch-by-pitch mode, or the game is in at-bat mode.
 bool FreshCountOrAtBatMode();

@@ -4,10 +4,11 @@
 #include <array>
 #include <string_view>
 
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "narration/pre_pitch/pitch_scene.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/sides.h"
@@ -16,16 +17,16 @@ namespace zephra::narration {
 
 namespace {
 
-using engine::PitchKind;
-using engine::ResultCode;
+using game::PitchKind;
+using game::ResultCode;
 
-int& Speed() { return engine::Game().Step.PitchSpeed; }
-PitchKind& Kind() { return engine::Game().Step.PitchType; }
+int& Speed() { return game::Game().Step.PitchSpeed; }
+PitchKind& Kind() { return game::Game().Step.PitchType; }
 
-int Side() { return engine::Game().Counts.FieldingSide; }
-int Slot() { return engine::Game().Counts.CurrentPitcher; }
+int Side() { return game::Game().Counts.FieldingSide; }
+int Slot() { return game::Game().Counts.CurrentPitcher; }
 const store::PlayerRecord& Pitcher() { return store::Sides().SidePlayers(Side(), Slot()); }
-int PitchesThrown() { return engine::Game().PitchesThrown(Side(), Slot()); }
+int PitchesThrown() { return game::Game().PitchesThrown(Side(), Slot()); }
 int PitchLimit() { return store::FatigueTables().PitchLimitToday(Side(), Slot()); }
 
 // Pitch codes are 100 + the index of the kinds in this order.
@@ -41,7 +42,7 @@ PitchKind SpecialPitchOf(int code) {
 }
 
 bool PurposePitchHits() {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   return g.Commentary.PurposePitch && g.Play.Result == ResultCode::HitByPitch;
 }
 
@@ -110,7 +111,7 @@ int KindLineChance() {
       if (PurposePitchHits()) chance = 100;
       break;
   }
-  return engine::Game().PitchByPitchMode == 1 ? chance * 2 : chance;
+  return game::Game().PitchByPitchMode == 1 ? chance * 2 : chance;
 }
 
 // The phrase id or fixed text that names a kind; splitters and sinkers have none.
@@ -132,20 +133,20 @@ constexpr std::array<KindWords, 9> kKindWords = {{{PitchKind::Fastball, 238, ""}
 void AddKindLine() {
   const auto words = std::ranges::find(kKindWords, Kind(), &KindWords::kind);
   if (words == kKindWords.end() || words->phrase == 0) {
-    engine::AddPlayLine({words == kKindWords.end() ? std::string_view() : words->text});
+    game::AddPlayLine({words == kKindWords.end() ? std::string_view() : words->text});
     return;
   }
-  engine::AddPlayLine({engine::Phrase(words->phrase)});
+  game::AddPlayLine({Phrase(words->phrase)});
   if (Kind() != PitchKind::Spit) return;
   const bool suspicious = Chance(10) && Pitcher().Season > 1949;
   if (!suspicious) return;
-  engine::AddPlayLine({"suspicious pitch there"});
-  if (Chance(3)) engine::ReplacePlayLine({"that one didn't look legal"});
+  game::AddPlayLine({"suspicious pitch there"});
+  if (Chance(3)) game::ReplacePlayLine({"that one didn't look legal"});
 }
 
 bool HangingPitch() {
   bool hanging = Chance(3000);
-  switch (engine::Game().Play.Result) {
+  switch (game::Game().Play.Result) {
     case ResultCode::HomeRun:
       hanging = Chance(100) || hanging;
       break;
@@ -172,20 +173,20 @@ void TellHangingPitch() {
   const int d = Draw(10);
   if (d <= 5) {
     Kind() = PitchKind::Curve;
-    engine::ReplacePlayLine({"hanging curve"});
-    if (Chance(4)) engine::ReplacePlayLine({"floater"});
+    game::ReplacePlayLine({"hanging curve"});
+    if (Chance(4)) game::ReplacePlayLine({"floater"});
   } else if (d <= 8) {
     Kind() = PitchKind::Fastball;
-    engine::ReplacePlayLine({"right down the middle"});
+    game::ReplacePlayLine({"right down the middle"});
   } else {
-    engine::ReplacePlayLine({"meatball"});
+    game::ReplacePlayLine({"meatball"});
   }
 }
 
 }  // namespace
 
 void DrawBaseSpeed() {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const store::PlayerRecord& p = Pitcher();
   int speed = p.FastballSpeed + g.Players.PitcherRestMarks(Side(), Slot()) + Draw(3);
   speed -= Draw(3);
@@ -214,7 +215,7 @@ void SlowForFatigue() {
 }
 
 void ChoosePitchKind() {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   const int s = Speed();
   PlainKind(s);
   g.Step.PitcherSpecialPitch = SpecialPitchOf(Pitcher().SpecialtyPitch);
@@ -222,7 +223,7 @@ void ChoosePitchKind() {
   const bool oldTime = Chance(10);
   if (oldTime && Pitcher().Season < 1900 + Draw(20)) Kind() = PitchKind::Spit;
   const int chance = KindLineChance();
-  const bool told = Draw(100) <= chance && g.Play.Calls.Strategy != engine::PitchStrategy::Pitchout;
+  const bool told = Draw(100) <= chance && g.Play.Calls.Strategy != game::PitchStrategy::Pitchout;
   if (!told) return;
   AddKindLine();
   if (HangingPitch()) TellHangingPitch();
@@ -230,7 +231,7 @@ void ChoosePitchKind() {
 }
 
 void SettlePitchSpeed() {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   if (Speed() > 99) {
     if (Chance(2)) Speed() = 100 - Draw(3);
     if (Chance(200)) Speed() = 100 + Draw(3);

@@ -2,10 +2,10 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "engine/game/number_text.h"
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/parts/number_text.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/play_commentary.h"
 #include "narration/pre_pitch/batter_topics.h"
 #include "narration/pre_pitch/pitch_scene.h"
@@ -20,12 +20,12 @@ namespace zephra::narration {
 
 namespace {
 
-using engine::AddPlayLine;
-using engine::ResultCode;
+using game::AddPlayLine;
+using game::ResultCode;
 
 // Pitches already thrown in the plate appearance, from its pitch letters
 // ("B-S-F"): one letter and one separator each.
-int PitchesSoFar() { return static_cast<int>(engine::Game().Step.PitchSequenceText.Size() / 2 + 1); }
+int PitchesSoFar() { return static_cast<int>(game::Game().Step.PitchSequenceText.Size() / 2 + 1); }
 
 void PitchCountRemarks() {
   const int n = PitchesSoFar();
@@ -33,8 +33,8 @@ void PitchCountRemarks() {
   const int b = Draw(5);
   const int c = Draw(2);
   if ((c == 1 && n >= b + 10) || (a == 1 && n >= 8)) {
-    const engine::NumberText next(n + 1);
-    const engine::NumberText thrown(n);
+    const game::NumberText next(n + 1);
+    const game::NumberText thrown(n);
     const int d = Draw(10);
     if (d <= 3) {
       AddPlayLine({next.View(), "th pitch of the at bat coming up"});
@@ -52,8 +52,8 @@ void PitchCountRemarks() {
 }
 
 void NoHitterLine() {
-  const engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (g.PitchersUsedCount[c.FieldingSide] == 1 && c.TeamHits[c.BattingSide] == 0 && c.Inning == 9 && c.Outs == 2 &&
       c.TeamRuns[c.BattingSide] < c.TeamRuns[c.FieldingSide]) {
     AddPlayLine({"one out to go for the no-hitter!"});
@@ -65,12 +65,12 @@ bool LongNickname(std::string_view nickname) { return nickname.size() > 3; }
 // The pitcher's and batter's call names: a nickname now and then, mostly
 // when the human manages the side.
 void SetCallNames() {
-  engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   SetPitchNames();
   const int pitcherSlot = c.Fielders(c.FieldingSide, 1);
   const std::string_view pitcherNickname =
-      engine::TrimmedText(store::Sides().PlayerNicknames(c.FieldingSide, pitcherSlot));
+      game::TrimmedText(store::Sides().PlayerNicknames(c.FieldingSide, pitcherSlot));
   const bool pitcherDraw = Chance(7);
   const bool pitcherHome = c.FieldingSide == 2 && Chance(10);
   g.Play.PitcherCallName = g.Play.PitcherNameText.View();
@@ -78,7 +78,7 @@ void SetCallNames() {
     g.Play.PitcherCallName = pitcherNickname;
   }
   const std::string_view batterNickname =
-      engine::TrimmedText(store::Sides().PlayerNicknames(c.BattingSide, c.CurrentBatter));
+      game::TrimmedText(store::Sides().PlayerNicknames(c.BattingSide, c.CurrentBatter));
   const bool batterDraw = Chance(7);
   const bool batterHome = c.BattingSide == 2 && Chance(50);
   g.Play.BatterCallName = g.Play.BatterNameText.View();
@@ -86,7 +86,7 @@ void SetCallNames() {
     g.Play.BatterCallName = batterNickname;
   }
   const int spot = c.BattingSpot[c.BattingSide] >= 9 ? 1 : c.BattingSpot[c.BattingSide] + 1;
-  g.Play.OnDeckName = LastNameOf(engine::PlayerAt(c.BattingSide, c.BattingOrder(c.BattingSide, spot)));
+  g.Play.OnDeckName = LastNameOf(game::PlayerAt(c.BattingSide, c.BattingOrder(c.BattingSide, spot)));
 }
 
 bool AfterTrouble(ResultCode r, std::initializer_list<ResultCode> codes) {
@@ -95,13 +95,13 @@ bool AfterTrouble(ResultCode r, std::initializer_list<ResultCode> codes) {
 
 // The catcher goes out to talk with a pitcher in trouble.
 void MoundVisit() {
-  engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int side = c.FieldingSide;
   const int slot = c.CurrentPitcher;
   const int p = g.PitchesThrown(side, slot);
   const int e = store::FatigueTables().EstimatedPitchCount(side, slot);
-  const int r = engine::RunnerCount(c.BaseSituation);
+  const int r = game::RunnerCount(c.BaseSituation);
   const ResultCode previous = g.Play.PreviousResult;
   const bool walkOrWild = AfterTrouble(previous, {ResultCode::Walk, ResultCode::WildPitch, ResultCode::Balk});
   const bool hit = AfterTrouble(previous, {ResultCode::Single, ResultCode::Double, ResultCode::Triple, ResultCode::HomeRun});
@@ -129,8 +129,8 @@ void MoundVisit() {
     if (hit && Chance(10)) made = false;
   }
   if (made) visit = false;
-  if (c.Outs == 0 && c.InningRuns(c.BattingSide, engine::LineScoreColumn(c.Inning)) == 0 &&
-      c.BaseSituation == engine::BaseState::Empty) {
+  if (c.Outs == 0 && c.InningRuns(c.BattingSide, game::LineScoreColumn(c.Inning)) == 0 &&
+      c.BaseSituation == game::BaseState::Empty) {
     visit = false;
   }
   const bool limited = store::League().LeagueRules.MoundTrips != 0;
@@ -149,7 +149,7 @@ void MoundVisit() {
     case 8: AddPlayLine({catcher, " out to chat with ", pitcher}); break;
     default: AddPlayLine({catcher, " wants to talk with ", pitcher}); break;
   }
-  engine::CurrentPlay& play = g.Play;
+  game::CurrentPlay& play = g.Play;
   const int line = play.PlayLineCount;
   constexpr int kMoundVisitMarker = 222;
   constexpr int kVisitorsCrowd = 90;
@@ -162,8 +162,8 @@ void MoundVisit() {
 }
 
 void NewBatterSequence() {
-  engine::GameState& g = engine::Game();
-  engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   if (!g.Commentary.InningStartCommentsDone(c.BattingSide, std::clamp(c.Inning, 0, 99))) ColorInningStartComments();
   NoHitterLine();
   SetCallNames();
@@ -193,8 +193,8 @@ void NewBatterSequence() {
 }  // namespace
 
 void ColorPrePitchComments() {
-  const engine::GameState& g = engine::Game();
-  if (g.Counts.PickoffThrowCount >= 1 || g.Play.Calls.Strategy == engine::PitchStrategy::Pickoff) return;
+  const game::GameState& g = game::Game();
+  if (g.Counts.PickoffThrowCount >= 1 || g.Play.Calls.Strategy == game::PitchStrategy::Pickoff) return;
   if (g.PitchByPitchMode == 1 && g.Counts.Balls + g.Counts.Strikes > 0) {
     PitchCountRemarks();
     return;

@@ -2,39 +2,39 @@
 #include <array>
 #include <string_view>
 
-#include "engine/credits/credit_parties.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "narration/pre_pitch/batter_topics.h"
 #include "narration/pre_pitch/pitch_scene.h"
 #include "narration/pre_pitch/topic_text.h"
 #include "narration/side_names.h"
 #include "narration/state.h"
-#include "shell/career_totals.h"
-#include "shell/state.h"
+#include "store/league/league_summary.h"
 #include "store/league/league_tables.h"
 #include "store/league/team_numbers.h"
 #include "store/sides.h"
+#include "store/stats/career_records.h"
 
 namespace zephra::narration {
 
 namespace {
 
-using engine::AddPlayLine;
-using engine::ExtendPlayLine;
-using engine::Phrase;
-using engine::ReplacePlayLine;
+using game::AddPlayLine;
+using game::ExtendPlayLine;
+using game::ReplacePlayLine;
 
 constexpr int kHittingJust = 146;
 constexpr int kHittingASolid = 147;
 
-std::string_view BatterCall() { return engine::Game().Play.BatterCallName.View(); }
+std::string_view BatterCall() { return game::Game().Play.BatterCallName.View(); }
 
 int PlateAppearances(const store::PlayerRecord& p, int statSet) { return BothHandsCounts(p, statSet).PlateAppearances; }
 
 void AverageLine(int average) {
-  const engine::FixedLine<8> t = AverageText(average);
+  const game::FixedLine<8> t = AverageText(average);
   switch (Draw(10)) {
     case 1:
     case 2: AddPlayLine({t.View(), " average on the season"}); break;
@@ -52,8 +52,8 @@ void AverageLine(int average) {
 }
 
 void PowerLine(const BattingCounts& s) {
-  const engine::FixedLine<12> hr = Plain(s.HomeRuns);
-  const engine::FixedLine<12> rbi = Plain(s.Rbi);
+  const game::FixedLine<12> hr = Plain(s.HomeRuns);
+  const game::FixedLine<12> rbi = Plain(s.Rbi);
   if (s.HomeRuns == 1) {
     AddPlayLine({"with a Home Run and", " ", rbi.View(), " runs batted in"});
   } else if (s.HomeRuns > 1) {
@@ -67,12 +67,12 @@ void PowerLine(const BattingCounts& s) {
 
 // The batter's rank in a leader list of the news, 0 when he is not among
 // the first ten; under the league's rule only players of his own league count.
-int LeaderRank(const shell::NewsLeaderList& list, int playerNumber, int team) {
+int LeaderRank(const store::NewsLeaderList& list, int playerNumber, int team) {
   const bool ownLeague = store::League().LeagueRules.PlayerRankDisplay == 0;
   const int league = store::TeamLeagueByNumber(team);
   int rank = 0;
-  for (int i = 0; i < std::min(list.Count, shell::kNewsLeadersListed); ++i) {
-    const shell::NewsLeader& leader = list.Leaders[static_cast<std::size_t>(i)];
+  for (int i = 0; i < std::min(list.Count, store::kNewsLeadersListed); ++i) {
+    const store::NewsLeader& leader = list.Leaders[static_cast<std::size_t>(i)];
     if (ownLeague && store::TeamLeagueByNumber(leader.Team) != league) continue;
     if (++rank > 10) return 0;
     if (leader.PlayerNumber == playerNumber) return rank;
@@ -84,26 +84,26 @@ int LeaderRank(const shell::NewsLeaderList& list, int playerNumber, int team) {
 // that has him in its first ten.
 void RankLine(const store::PlayerRecord& p, const BattingCounts& s, int average) {
   struct Category {
-    shell::NewsLeaderCategory List;
+    store::NewsLeaderCategory List;
     int Count;
     std::string_view Ending;
   };
-  const std::array<Category, shell::kNewsLeaderCategories> categories = {{
-      {shell::NewsLeaderCategory::Average, average, " average"},
-      {shell::NewsLeaderCategory::HomeRuns, s.HomeRuns, " HR's"},
-      {shell::NewsLeaderCategory::RunsBattedIn, s.Rbi, " RBI"},
-      {shell::NewsLeaderCategory::Doubles, s.Doubles, " doubles"},
-      {shell::NewsLeaderCategory::Triples, s.Triples, " triples"},
+  const std::array<Category, store::kNewsLeaderCategories> categories = {{
+      {store::NewsLeaderCategory::Average, average, " average"},
+      {store::NewsLeaderCategory::HomeRuns, s.HomeRuns, " HR's"},
+      {store::NewsLeaderCategory::RunsBattedIn, s.Rbi, " RBI"},
+      {store::NewsLeaderCategory::Doubles, s.Doubles, " doubles"},
+      {store::NewsLeaderCategory::Triples, s.Triples, " triples"},
   }};
-  const int team = store::Sides().SideTeam[engine::Game().Counts.BattingSide];
+  const int team = store::Sides().SideTeam[game::Game().Counts.BattingSide];
   for (const Category& k : categories) {
-    const auto& list = shell::Shell().NewsLeaders[static_cast<std::size_t>(k.List)];
+    const auto& list = store::Summary().NewsLeaders[static_cast<std::size_t>(k.List)];
     const int rank = LeaderRank(list, p.PlayerId, team);
     if (rank == 0) continue;
-    const engine::FixedLine<12> place = PlainOrdinal(rank);
+    const game::FixedLine<12> place = PlainOrdinal(rank);
     const std::string_view opening = rank == 1 ? "leads the league with " : " in the league with ";
     const std::string_view first = rank == 1 ? std::string_view() : place.View();
-    if (k.List == shell::NewsLeaderCategory::Average) {
+    if (k.List == store::NewsLeaderCategory::Average) {
       AddPlayLine({first, opening, "a ", AverageText(k.Count).View(), k.Ending});
     } else {
       AddPlayLine({first, opening, Plain(k.Count).View(), k.Ending});
@@ -115,7 +115,7 @@ void RankLine(const store::PlayerRecord& p, const BattingCounts& s, int average)
 void StreakLine(int n) {
   if (n <= Draw(5) + 5) return;
   const bool an = n == 11 || n == 18;
-  const engine::FixedLine<12> games = Plain(n);
+  const game::FixedLine<12> games = Plain(n);
   switch (Draw(10)) {
     case 1:
     case 2: AddPlayLine({BatterCall(), an ? " riding an" : " riding a", " ", games.View(), " game hit streak"}); break;
@@ -127,25 +127,25 @@ void StreakLine(int n) {
 }
 
 void CareerLines(const store::PlayerRecord& p, const BattingCounts& s) {
-  const shell::CareerRecord& career = shell::CareerOf(p.PlayerId);
-  if (store::League().LeagueRules.DisplayCareerStats == 0 || engine::Game().GameType == engine::GameKind::Exhibition ||
-      shell::CareerSeasonMissing(career, p.Season)) {
+  const store::CareerRecord& career = store::CareerOf(p.PlayerId);
+  if (store::League().LeagueRules.DisplayCareerStats == 0 || game::Game().GameType == game::GameKind::Exhibition ||
+      store::CareerSeasonMissing(career, p.Season)) {
     return;
   }
   const int homeRun = career.HomeRuns + s.HomeRuns + 1;
   if (homeRun >= 100 && homeRun % 50 == 0) {
     AddPlayLine({BatterCall(), " is looking for career HR number ", Plain(homeRun).View()});
-    engine::OpenPlayLine();
+    game::OpenPlayLine();
   }
   const int hit = career.Hits + s.Hits + 1;
   if (hit >= 100 && hit % 500 == 0) {
     AddPlayLine({BatterCall(), " is looking for career hit number ", Plain(hit).View()});
-    engine::OpenPlayLine();
+    game::OpenPlayLine();
   }
 }
 
 void OpponentLine(int side, int slot, int seasonAverage) {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int entry = store::OpponentIndex(store::Sides().SideTeam[c.FieldingSide]);
   if (entry == 0) return;
   const store::PlayerRecord3& against = store::Sides().SidePlayers3(side, slot);
@@ -174,8 +174,8 @@ void OpponentLine(int side, int slot, int seasonAverage) {
 }  // namespace
 
 void DescribeSeasonLine() {
-  const engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const store::PlayerRecord* batter = SidePlayer(c.BattingSide, c.CurrentBatter);
   if (batter == nullptr || PlateAppearances(*batter, 3) != 0 || g.PlayoffGame) return;
   if (g.Play.PlayLineCount >= Draw(3) || Draw(10) < 7) return;
@@ -192,11 +192,11 @@ void DescribeSeasonLine() {
 }
 
 void DescribeMonthLine() {
-  const engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (g.PlayoffGame || g.BatterFoundOnFirst || g.Play.PlayLineCount >= Draw(2) + 2 || Draw(2) != 2) return;
   const store::PlayerRecord* spotBatter = SpotBatterRecord();
-  const int month = engine::SeasonMonthIndex();
+  const int month = game::SeasonMonthIndex();
   if (spotBatter == nullptr || PlateAppearances(*spotBatter, 3) != 0 || month <= 1) return;
   const store::PlayerRecord* batter = SidePlayer(c.BattingSide, c.CurrentBatter);
   if (batter == nullptr) return;
@@ -207,7 +207,7 @@ void DescribeMonthLine() {
   const bool notable = (a > 300 || a < 200) && atBats >= Draw(10) + 25;
   const bool manyHits = hits >= Draw(3) + 10;
   if (!notable && !manyHits) return;
-  const engine::FixedLine<8> t = AverageText(a);
+  const game::FixedLine<8> t = AverageText(a);
   const std::string_view name = Names().MonthNames[month + 3];
   AddPlayLine({"he's hitting ", t.View(), " in ", name});
   if (a < 200) ReplacePlayLine({"he's hitting just ", t.View(), " in ", name});

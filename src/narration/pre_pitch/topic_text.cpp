@@ -4,9 +4,8 @@
 #include <cctype>
 #include <cmath>
 
-#include "engine/game/number_text.h"
-#include "engine/hits/hit_context.h"
-#include "engine/outcome/matchup_players.h"
+#include "game/helpers/matchup_players.h"
+#include "game/parts/number_text.h"
 #include "narration/state.h"
 #include "store/numbers.h"
 
@@ -17,28 +16,28 @@ int Thousandths(int hits, int atBats) {
   return static_cast<int>(store::RoundHalfEven(1000.0 * hits / atBats));
 }
 
-engine::FixedLine<8> AverageText(int thousandths) {
-  if (thousandths >= 1000) return engine::FixedLine<8>("1.000");
+game::FixedLine<8> AverageText(int thousandths) {
+  if (thousandths >= 1000) return game::FixedLine<8>("1.000");
   const int t = std::max(thousandths, 0);
   const char digits[] = {'.', static_cast<char>('0' + t / 100), static_cast<char>('0' + t / 10 % 10),
                          static_cast<char>('0' + t % 10)};
-  return engine::FixedLine<8>(std::string_view(digits, sizeof digits));
+  return game::FixedLine<8>(std::string_view(digits, sizeof digits));
 }
 
-engine::FixedLine<16> EarnedRunAverage(int earnedRuns, int outs) {
+game::FixedLine<16> EarnedRunAverage(int earnedRuns, int outs) {
   const double average = outs > 0 ? earnedRuns * 27.0 / outs : 0.0;
   const long long hundredths = std::llround(average * 100);
-  engine::FixedLine<16> text(engine::NumberText(hundredths / 100).View());
+  game::FixedLine<16> text(game::NumberText(hundredths / 100).View());
   text += ".";
   text += hundredths % 100 < 10 ? "0" : "";
-  text += engine::NumberText(hundredths % 100).View();
+  text += game::NumberText(hundredths % 100).View();
   return text;
 }
 
-engine::FixedLine<12> PlainOrdinal(int n) {
+game::FixedLine<12> PlainOrdinal(int n) {
   constexpr std::string_view kFirst[] = {"1st", "2nd", "3rd"};
-  if (n >= 1 && n <= 3) return engine::FixedLine<12>(kFirst[n - 1]);
-  engine::FixedLine<12> text(engine::NumberText(n).View());
+  if (n >= 1 && n <= 3) return game::FixedLine<12>(kFirst[n - 1]);
+  game::FixedLine<12> text(game::NumberText(n).View());
   text += "th";
   return text;
 }
@@ -48,8 +47,8 @@ std::string_view OrdinalText(int n) {
   return n >= 1 && n <= 999 ? std::string_view(texts[n]) : std::string_view();
 }
 
-engine::FixedLine<20> LowerCase(std::string_view text) {
-  engine::FixedLine<20> lower;
+game::FixedLine<20> LowerCase(std::string_view text) {
+  game::FixedLine<20> lower;
   for (char c : text) {
     const char l = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     lower += std::string_view(&l, 1);
@@ -57,9 +56,9 @@ engine::FixedLine<20> LowerCase(std::string_view text) {
   return lower;
 }
 
-const store::TeamRecord* SideTeamOf(int side) { return engine::SideTeamRecord(side); }
+const store::TeamRecord* SideTeamOf(int side) { return game::SideTeamRecord(side); }
 
-const store::PlayerRecord* SidePlayer(int side, int slot) { return engine::PlayerAt(side, slot); }
+const store::PlayerRecord* SidePlayer(int side, int slot) { return game::PlayerAt(side, slot); }
 
 BattingCounts BothHandsCounts(const store::PlayerRecord& player, int statSet) {
   BattingCounts t;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/game/fixed_line.h"
+#include "game/parts/fixed_line.h"
 
 // The numbers and words the remarks before the pitch are made of, held in
 // place so that no remark allocates.
@@ -12,16 +12,16 @@ namespace zephra::narration {
 // decimals, a half to the even neighbour; 0 without at-bats.
 int Thousandths(int hits, int atBats);
 // An average as the announcer reads it: ".000", ".285", "1.000" from 1000 on.
-engine::FixedLine<8> AverageText(int thousandths);
+game::FixedLine<8> AverageText(int thousandths);
 // Earned runs per nine innings from outs, two decimals, at least one digit
 // before the point: "3.45", "0.00"; 0 without outs.
-engine::FixedLine<16> EarnedRunAverage(int earnedRuns, int outs);
+game::FixedLine<16> EarnedRunAverage(int earnedRuns, int outs);
 // "1st", "2nd", "3rd" and the digits + "th" for any other number ("21th").
-engine::FixedLine<12> PlainOrdinal(int n);
+game::FixedLine<12> PlainOrdinal(int n);
 // The shared ordinal table's text for n ("4th", "21st"); empty outside it.
 std::string_view OrdinalText(int n);
 // The text in lower case.
-engine::FixedLine<20> LowerCase(std::string_view text);
+game::FixedLine<20> LowerCase(std::string_view text);
 
 }  // namespace zephra::narration
 

@@ -1,13 +1,13 @@
 #include <algorithm>
 
-#include "engine/state.h"
+#include "game/helpers/game_lines.h"
+#include "game/state.h"
 #include "postgame/bookkeeping/game_parts.h"
 #include "postgame/bookkeeping/pitcher_decisions.h"
 #include "postgame/bookkeeping/side_books.h"
 #include "postgame/game_mvp.h"
 #include "postgame/playoffs/checked_counters.h"
 #include "postgame/state.h"
-#include "postgame/summary/game_lines.h"
 #include "store/sides.h"
 
 namespace zephra::postgame {
@@ -21,11 +21,11 @@ void CountMultiGame(store::Array1<std::uint8_t, 2, 7>& classes, int count) {
 }
 
 void KeepFeats(int side, int slot) {
-  const store::BattingStatLine b = GameBatting(side, slot);
+  const store::BattingStatLine b = game::GameBatting(side, slot);
   store::PlayerRecord2& p2 = store::Sides().SidePlayers2(side, slot);
   CountMultiGame(p2.MultiHitGames, b.H);
   CountMultiGame(p2.MultiHRGames, b.HR);
-  int& cycle = engine::Game().BoxTables.CycleFlags(side, slot);
+  int& cycle = game::Game().BoxTables.CycleFlags(side, slot);
   if (b.HR > 0 && b.Triples > 0 && b.Doubles > 0 && b.HR + b.Triples + b.Doubles < b.H) cycle = 1;
   if (cycle == 1) AddIfFits(p2.Cycles, 1);
 }
@@ -33,7 +33,7 @@ void KeepFeats(int side, int slot) {
 void KeepMissedGames(int side, int slot, bool played) {
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   store::PlayerRecord2& p2 = store::Sides().SidePlayers2(side, slot);
-  if (played && engine::Game().BoxTables.EjectedFlags(side, slot) > 0) AddIfFits(p2.Ejections, 1);
+  if (played && game::Game().BoxTables.EjectedFlags(side, slot) > 0) AddIfFits(p2.Ejections, 1);
   if (played || p.ReturnMonth == 0 || p.ReturnDay == 0) return;
   if (p2.Suspended == 1) {
     AddIfFits(p2.GamesMissedSuspended, 1);
@@ -43,7 +43,7 @@ void KeepMissedGames(int side, int slot, bool played) {
 }
 
 void KeepInterference(int side, int slot) {
-  const engine::GameStatTables& t = engine::Game().BoxTables;
+  const game::GameStatTables& t = game::Game().BoxTables;
   AddIfFits(store::Sides().SidePlayers(side, slot).ReachedOnInterference, t.ReachedOnInterference(side, slot));
   AddIfFits(store::Sides().SidePlayers2(side, slot).CatcherInterferences, t.InterferenceCommitted(side, slot));
 }
@@ -61,7 +61,7 @@ void KeepPitchingSplits(int side, int slot) {
 int GameHomeRuns(int side) {
   int homeRuns = 0;
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
-    if (store::IsTeamPlayer(side, slot)) homeRuns += GameBatting(side, slot).HR;
+    if (store::IsTeamPlayer(side, slot)) homeRuns += game::GameBatting(side, slot).HR;
   }
   return homeRuns;
 }
@@ -69,7 +69,7 @@ int GameHomeRuns(int side) {
 }  // namespace
 
 void KeepBooksBeforeHeadline(int side) {
-  const bool playoff = engine::Game().PlayoffGame;
+  const bool playoff = game::Game().PlayoffGame;
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     if (!store::IsTeamPlayer(side, slot)) continue;
     const bool played = PlayedInGame(side, slot);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/state.h"
-#include "season/autoplay_flags.h"
+#include "game/run_flags.h"
+#include "game/state.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/sides.h"
@@ -18,23 +18,23 @@ constexpr int kPitchersKept = 30;
 }  // namespace
 
 store::ScheduleRecord* ScheduleEntryOfGame() {
-  const int game = engine::Game().CurrentScheduleGame;
+  const int game = game::Game().CurrentScheduleGame;
   if (game < 1 || game > store::kScheduleCapacity) return nullptr;
   return &store::League().Schedule[game];
 }
 
 bool SecondGameOfDayFromSchedule() {
   const store::ScheduleRecord* entry = ScheduleEntryOfGame();
-  return season::AutoPlayActive() && entry != nullptr && entry->GameOfDay > 1;
+  return game::Run().AutoPlayActive && entry != nullptr && entry->GameOfDay > 1;
 }
 
 int WinningSideOfGame() {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return c.TeamRuns[2] > c.TeamRuns[1] ? 2 : 1;
 }
 
 int FinalMargin() {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return std::abs(c.TeamRuns[2] - c.TeamRuns[1]);
 }
 
@@ -45,21 +45,21 @@ std::string SideCity(int side) {
   return store::IsTeamNumber(team) ? store::Teams(team).City.Str() : std::string();
 }
 
-int PitchersUsedBy(int side) { return std::clamp(engine::Game().PitchersUsedCount[side], 0, kPitchersKept); }
+int PitchersUsedBy(int side) { return std::clamp(game::Game().PitchersUsedCount[side], 0, kPitchersKept); }
 
 int PitcherInOrder(int side, int order) {
   if (order < 1 || order > PitchersUsedBy(side)) return 0;
-  return engine::Game().PitchersUsed(side, order);
+  return game::Game().PitchersUsed(side, order);
 }
 
 bool IsRosterSlot(int slot) { return slot >= 1 && slot <= store::kRosterSlots; }
 
-bool Appeared(int side, int slot) { return engine::Game().Players.GameEntryCodes(side, slot) > 0; }
+bool Appeared(int side, int slot) { return game::Game().Players.GameEntryCodes(side, slot) > 0; }
 
 bool Pitched(int side, int slot) { return store::Sides().SidePlayers(side, slot).Pitching[3].G > 0; }
 
 bool PlayedInGame(int side, int slot) {
-  return Appeared(side, slot) || Pitched(side, slot) || engine::Game().PitchesThrown(side, slot) > 0 ||
+  return Appeared(side, slot) || Pitched(side, slot) || game::Game().PitchesThrown(side, slot) > 0 ||
          store::Sides().SidePlayers(side, slot).BattingExtra[3].G > 0;
 }
 

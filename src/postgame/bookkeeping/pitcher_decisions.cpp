@@ -1,10 +1,9 @@
 #include "postgame/bookkeeping/pitcher_decisions.h"
 
-#include "engine/game/game_start_snapshot.h"
-#include "engine/state.h"
-#include "engine/step/game_end.h"
+#include "game/helpers/game_lines.h"
+#include "game/parts/game_start_snapshot.h"
+#include "game/state.h"
 #include "postgame/bookkeeping/game_parts.h"
-#include "postgame/summary/game_lines.h"
 #include "store/cursors.h"
 #include "store/random.h"
 #include "store/sides.h"
@@ -18,26 +17,26 @@ constexpr int kSaveReviewMargin = 4;
 
 bool StarterShortOfWin(int side) {
   const int starter = PitcherInOrder(side, 1);
-  return starter != 0 && engine::Game().Record.WinningPitcherSlot == starter &&
-         engine::GameOutsRecorded(side, starter) < kStarterOutsForWin;
+  return starter != 0 && game::Game().Record.WinningPitcherSlot == starter &&
+         game::GameOutsRecorded(side, starter) < kStarterOutsForWin;
 }
 
 // In a playoff game the game's line is the playoff line less the line at game start.
 int GameEarnedRuns(int side, int slot) {
-  if (!engine::Game().PlayoffGame) return store::Sides().SidePlayers(side, slot).Pitching[3].ER;
+  if (!game::Game().PlayoffGame) return store::Sides().SidePlayers(side, slot).Pitching[3].ER;
   return store::Sides().SidePlayoffStats(side, slot).PlayoffPitching.ER -
-         engine::GameStart().PlayoffPitchingAtGameStart(side, slot).ER;
+         game::GameStart().PlayoffPitchingAtGameStart(side, slot).ER;
 }
 
 // Decisions go only to a pitcher who is there: a slot of 0 leaves it as it was.
 void GiveWin(int slot) {
-  if (IsRosterSlot(slot)) engine::Game().Record.WinningPitcherSlot = slot;
+  if (IsRosterSlot(slot)) game::Game().Record.WinningPitcherSlot = slot;
 }
 
 }  // namespace
 
 void ReviewRelieverSave() {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   int& save = g.Counts.SavePitcherSlot;
   if (g.PlayoffGame || !IsRosterSlot(save)) return;
   const int side = WinningSideOfGame();
@@ -50,7 +49,7 @@ void ReviewRelieverSave() {
   const int c = store::RandomInt(3);
   const int d = store::RandomInt(2);
   const bool takeBack = (outs <= 7 + a && margin >= 4 + b) || (outs <= 9 + c && margin >= 6 + d);
-  const store::BattingStatLine against = GameBattingAgainst(side, save);
+  const store::BattingStatLine against = game::GameBattingAgainst(side, save);
   const int er = p.Pitching[3].ER;
   const bool kept = er == 0 || (er == 1 && against.H + against.BB < 3);
   if (!takeBack || kept) return;
@@ -64,8 +63,8 @@ void ReviewRelieverSave() {
 }
 
 void ReviewWinningPitcher() {
-  engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int side = WinningSideOfGame();
   if (g.Record.WinningPitcherSlot == 0) GiveWin(PitcherInOrder(side, 1));
   if (store::Cursor().CurrentSide == side && c.Inning >= c.ScheduledInnings && c.SavePitcherSlot > 0 &&
@@ -80,7 +79,7 @@ void ReviewWinningPitcher() {
   for (int i = 2; i <= used; ++i) {
     const int slot = PitcherInOrder(side, i);
     if (slot == save || !IsRosterSlot(slot)) continue;
-    const int value = engine::GameOutsRecorded(side, slot) - GameEarnedRuns(side, slot);
+    const int value = game::GameOutsRecorded(side, slot) - GameEarnedRuns(side, slot);
     if (value >= best) {
       best = value;
       chosen = slot;
@@ -95,9 +94,9 @@ void ReviewWinningPitcher() {
 }
 
 void SettleDecisions() {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   int& save = g.Counts.SavePitcherSlot;
-  engine::PitchersOfRecord& r = g.Record;
+  game::PitchersOfRecord& r = g.Record;
   if (save == r.WinningPitcherSlot) save = 0;
   const int side = WinningSideOfGame();
   r.WinningPitcherSide = side;
@@ -106,7 +105,7 @@ void SettleDecisions() {
   if (StarterShortOfWin(side)) {
     if (!g.PlayoffGame) {
       for (int i = 2; i <= used; ++i) {
-        if (engine::GameOutsRecorded(side, PitcherInOrder(side, i)) >= 1) {
+        if (game::GameOutsRecorded(side, PitcherInOrder(side, i)) >= 1) {
           GiveWin(PitcherInOrder(side, i));
           break;
         }

@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "engine/state.h"
+#include "game/helpers/game_lines.h"
+#include "game/state.h"
 #include "postgame/bookkeeping/game_parts.h"
 #include "postgame/bookkeeping/side_books.h"
 #include "postgame/playoffs/checked_counters.h"
 #include "postgame/state.h"
-#include "postgame/summary/game_lines.h"
 #include "store/formulas/side_usage_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/team_numbers.h"
@@ -55,7 +55,7 @@ void KeepConsecutiveGames(const PlayerTurn& t) {
     p.ConsecutiveDaysPlayed = 0;
     return;
   }
-  const store::BattingStatLine b = GameBatting(t.side, t.slot);
+  const store::BattingStatLine b = game::GameBatting(t.side, t.slot);
   const int pa = b.AB + b.BB + b.HBP + b.SH + b.SF;
   int fielded = 0;
   for (int pos = 1; pos <= 9; ++pos) fielded += p.Fielding(pos, kGameSet).G;
@@ -94,7 +94,7 @@ void DrawForm(store::PlayerRecord& p) {
 }
 
 void KeepAwards(const PlayerTurn& t) {
-  engine::PitchersOfRecord& rec = engine::Game().Record;
+  game::PitchersOfRecord& rec = game::Game().Record;
   if (t.won && t.slot == Summary().GameMvpSlot) AddIfFits(t.p.GameMVPs, 1);
   if (t.side != rec.GameWinningRbiSide || t.slot != rec.GameWinningRbiSlot) return;
   if (t.p.BattingExtra[kGameSet].G == 0) {
@@ -106,7 +106,7 @@ void KeepAwards(const PlayerTurn& t) {
 }
 
 void KeepPitchCounts(const PlayerTurn& t) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   int& thrown = g.PitchesThrown(t.side, t.slot);
   thrown = std::clamp(thrown, 0, kMostGamePitches);
   store::AddPitches(store::Sides().SidePitchCounts(t.side, t.slot), g.CurrentMonth, g.CurrentDay, thrown);
@@ -174,17 +174,17 @@ void KeepPitcherGames(const PlayerTurn& t) {
   if (first && last) {
     AddIfFits(season.CG, 1);
     t.game.CG = 1;
-    if (engine::Game().Counts.TeamRuns[3 - t.side] == 0) {
+    if (game::Game().Counts.TeamRuns[3 - t.side] == 0) {
       AddIfFits(season.ShO, 1);
       t.game.ShO = 1;
     }
   }
   if (t.playoff || used != 1 || !first) return;
-  const int opponentHits = engine::Game().Counts.TeamHits[3 - t.side];
+  const int opponentHits = game::Game().Counts.TeamHits[3 - t.side];
   if (opponentHits == 0) {
     AddIfFits(t.p2.NoHitters, 1);
-    const store::BattingStatLine against = GameBattingAgainst(t.side, t.slot);
-    if (against.BB == 0 && against.HBP == 0 && engine::Game().Counts.TeamErrors[t.side] == 0) {
+    const store::BattingStatLine against = game::GameBattingAgainst(t.side, t.slot);
+    if (against.BB == 0 && against.HBP == 0 && game::Game().Counts.TeamErrors[t.side] == 0) {
       AddIfFits(t.p2.PerfectGames, 1);
     }
   } else if (opponentHits == 1) {
@@ -193,7 +193,7 @@ void KeepPitcherGames(const PlayerTurn& t) {
 }
 
 void KeepHittingStreak(const PlayerTurn& t) {
-  const store::BattingStatLine b = GameBatting(t.side, t.slot);
+  const store::BattingStatLine b = game::GameBatting(t.side, t.slot);
   if (t.playoff || b.AB <= 0) return;
   store::BattingExtraLine& season = t.p.BattingExtra[kSeasonSet];
   if (b.H > 0) {
@@ -205,7 +205,7 @@ void KeepHittingStreak(const PlayerTurn& t) {
 }
 
 void KeepMonthlyPitching(const PlayerTurn& t) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const int month = std::clamp(g.CurrentMonth - 3, 1, 6);
   store::PlayerRecord2& p2 = t.p2;
   if (Pitched(t.side, t.slot)) {
@@ -224,7 +224,7 @@ void KeepMonthlyPitching(const PlayerTurn& t) {
 }  // namespace
 
 void KeepPlayerBooks(int side) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   if (store::League().LeagueRules.MultiGameInjuries.Str() != "Y") {
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       if (!store::IsTeamPlayer(side, slot) || !Appeared(side, slot)) continue;

@@ -1,4 +1,4 @@
-#include "engine/state.h"
+#include "game/state.h"
 #include "postgame/bookkeeping/game_parts.h"
 #include "postgame/bookkeeping/side_books.h"
 #include "postgame/playoffs/checked_counters.h"
@@ -36,7 +36,7 @@ bool DivisionGame(int team, int opponent) {
 }
 
 void KeepManagerRecord(store::ManagerRecord& m, int side, bool won) {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const char hand = OpposingStarterHand(side);
   if (hand == 'L') AddIfFits(won ? m.WinsVsLeftStarters : m.LossesVsLeftStarters, 1);
   if (hand == 'R') AddIfFits(won ? m.WinsVsRightStarters : m.LossesVsRightStarters, 1);
@@ -45,7 +45,7 @@ void KeepManagerRecord(store::ManagerRecord& m, int side, bool won) {
 }
 
 void CreditWin(int side, int opponent) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   const int winner = g.Record.WinningPitcherSlot;
   const int save = g.Counts.SavePitcherSlot;
   if (IsRosterSlot(winner)) {
@@ -73,7 +73,7 @@ void CreditWin(int side, int opponent) {
 }
 
 void CreditLoss(int side, int opponent) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   int& loser = g.Record.LosingPitcherSlot;
   if (loser == 0) loser = PitcherInOrder(side, PitchersUsedBy(side));
   if (!IsRosterSlot(loser)) return;
@@ -89,7 +89,7 @@ void CreditLoss(int side, int opponent) {
 }  // namespace
 
 void KeepStandings(int side) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const int teamNumber = store::Sides().SideTeam[side];
   const int opponentTeam = OpponentTeam(side);
   if (!store::IsTeamNumber(teamNumber)) return;

@@ -1,5 +1,5 @@
-#include "engine/state.h"
-#include "engine/step/game_end.h"
+#include "game/helpers/game_lines.h"
+#include "game/state.h"
 #include "postgame/bookkeeping/game_parts.h"
 #include "postgame/bookkeeping/side_books.h"
 #include "postgame/playoffs/checked_counters.h"
@@ -24,14 +24,14 @@ void KeepLastTen(store::TeamRecord& team, bool won) {
 
 // A hold stands only for a pitcher who recorded an out and took no decision.
 void KeepHolds(int side, bool won) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     if (!store::IsTeamPlayer(side, slot)) continue;
     store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
     std::uint8_t& mark = p.Pitching[kGameSet].Hold;
     const bool decision = won ? slot == g.Record.WinningPitcherSlot || slot == g.Counts.SavePitcherSlot
                               : slot == g.Record.LosingPitcherSlot;
-    if (decision || engine::GameOutsRecorded(side, slot) == 0) mark = 0;
+    if (decision || game::GameOutsRecorded(side, slot) == 0) mark = 0;
     if (mark == 0) continue;
     if (g.PlayoffGame) {
       AddIfFits(store::Sides().SidePlayoffStats(side, slot).PlayoffPitching.Hold, 1);
@@ -54,7 +54,7 @@ void AddPitchingLine(store::TeamPitchingTotals& t, const store::PitchingStatLine
 }
 
 void AddPlayerToTeam(store::TeamRecord& team, int side, int slot, bool won) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   const store::PlayerRecord2& p2 = store::Sides().SidePlayers2(side, slot);
   for (int hand = 1; hand <= 2; ++hand) {
@@ -101,7 +101,7 @@ void KeepTeamTotals(store::TeamRecord& team, int side, bool won) {
   }
   std::uint8_t& triples = team.FieldingTotals[kSeasonSet].TP;
   if (triples > kMostTripleCount) triples = kMostTripleCount;
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   if (g.Counts.TeamRuns[3 - side] == 0) AddIfFits(team.PitchingTotals[kSeasonSet].ShO, 1);
   AddIfFits(team.DoublePlays[kSeasonSet], g.Counts.TeamDoublePlays[side]);
   AddIfFits(team.TriplePlays[kSeasonSet], g.Counts.TeamTriplePlays[side]);
@@ -118,7 +118,7 @@ void KeepBooksAfterInjury(int side) {
   store::TeamRecord& team = store::Teams(teamNumber);
   KeepLastTen(team, won);
   KeepHolds(side, won);
-  if (!engine::Game().PlayoffGame) KeepTeamTotals(team, side, won);
+  if (!game::Game().PlayoffGame) KeepTeamTotals(team, side, won);
   KeepStandings(side);
 }
 

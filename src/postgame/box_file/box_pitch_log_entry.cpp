@@ -4,7 +4,7 @@
 
 namespace zephra::postgame {
 
-void RestoreLogEntry(const BoxPitchLogEntry& from, engine::PitchLogEntry& to) {
+void RestoreLogEntry(const BoxPitchLogEntry& from, game::PitchLogEntry& to) {
   to = from;
   // The batter's slot and side index the rosters: others name no batter.
   if (from.BatterSlot > store::kRosterSlots || from.BattingSide > 2) {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/game/pitch_log.h"
+#include "game/parts/pitch_log.h"
 
 namespace zephra::postgame {
 
 // The box-score file stores the game's pitch-log entries as they are.
-using BoxPitchLogEntry = engine::PitchLogEntry;
+using BoxPitchLogEntry = game::PitchLogEntry;
 
 // A stored entry back into the game's log; a batter's slot or side out of
 // range names no batter.
-void RestoreLogEntry(const BoxPitchLogEntry& from, engine::PitchLogEntry& to);
+void RestoreLogEntry(const BoxPitchLogEntry& from, game::PitchLogEntry& to);
 
 }  // namespace zephra::postgame

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/team_numbers.h"
@@ -22,7 +22,7 @@ std::string_view RightTrimmed(std::string_view raw) {
 
 template <std::size_t N>
 std::string_view Trimmed(const store::FixedText<N>& text) {
-  return engine::TrimmedText(text.Raw());
+  return game::TrimmedText(text.Raw());
 }
 
 // A value restored only when it passes its range test.
@@ -31,10 +31,10 @@ void SetWithin(int& value, int stored, int lo, int hi) {
 }
 
 void RestoreNotes(const BoxScoreText& t) {
-  engine::GameState& g = engine::Game();
-  engine::GameNotes& notes = g.Notes;
-  SetWithin(notes.GameNoteCount, t.GameNoteCount, 0, engine::kGameNoteCapacity);
-  for (int n = 1; n <= engine::kGameNoteCapacity; ++n) {
+  game::GameState& g = game::Game();
+  game::GameNotes& notes = g.Notes;
+  SetWithin(notes.GameNoteCount, t.GameNoteCount, 0, game::kGameNoteCapacity);
+  for (int n = 1; n <= game::kGameNoteCapacity; ++n) {
     notes.GameNoteInnings[n] = t.GameNoteInnings[n];
     // The slot and side of a note index the rosters: others name no one.
     notes.GameNoteSlots[n] = t.GameNoteSlots[n] <= store::kRosterSlots ? t.GameNoteSlots[n] : 0;
@@ -44,7 +44,7 @@ void RestoreNotes(const BoxScoreText& t) {
     for (int side = 1; side <= 2; ++side) notes.GameNoteScores(side, n) = t.GameNoteSideValues(n, side);
   }
 
-  engine::GameNoteLists& lists = g.Lists;
+  game::GameNoteLists& lists = g.Lists;
   lists.StolenBaseNoteCounts = {};
   lists.StolenBaseNoteLines = {};
   lists.CaughtStealingNoteCounts = {};
@@ -60,22 +60,22 @@ void RestoreNotes(const BoxScoreText& t) {
   }
   lists.GameInjuryNotes = Trimmed(t.GameInjuryNotes);
   lists.InjuryEjectionNotes = Trimmed(t.InjuryEjectionNotes);
-  lists.HitByPitchNoteCount = std::min<int>(t.HitByPitchNoteCount, engine::kSideNoteCapacity);
+  lists.HitByPitchNoteCount = std::min<int>(t.HitByPitchNoteCount, game::kSideNoteCapacity);
   for (int k = 1; k <= lists.HitByPitchNoteCount; ++k) lists.HitByPitchNotes[k] = Trimmed(t.HitByPitchNotes[k]);
-  lists.GameInjuryCount = std::min<int>(t.GameInjuryCount, engine::kBoxInjuryLines);
+  lists.GameInjuryCount = std::min<int>(t.GameInjuryCount, game::kBoxInjuryLines);
   for (int k = 1; k <= lists.GameInjuryCount; ++k) lists.GameInjuryTexts[k] = Trimmed(t.GameInjuryTexts[k]);
 }
 
 void RestoreWeatherAndClock(BoxScoreRecord& r, const BoxScoreText& t) {
-  engine::GameState& g = engine::Game();
-  engine::GameWeather& w = g.Weather;
+  game::GameState& g = game::Game();
+  game::GameWeather& w = g.Weather;
   w.Sky = Trimmed(t.SkyCondition);
   w.GameStartTemperature = t.GameStartTemperature;
   w.GameStartWindSpeed = t.GameStartWindSpeed;
-  w.GameStartWind = engine::WindDirectionFromText(Trimmed(t.GameStartWindDirection));
+  w.GameStartWind = game::WindDirectionFromText(Trimmed(t.GameStartWindDirection));
   w.GameStartPrecipitation = Trimmed(t.GameStartPrecipitation);
   w.GameStartSky = Trimmed(t.GameStartSky);
-  engine::GameRecords& rec = g.Records;
+  game::GameRecords& rec = g.Records;
   g.Rules.GameClock = r.GameClockMarker == 99 ? r.GameClock : 0;
   if (r.ComputerLineupMarker == 99) {
     for (int side = 1; side <= 2; ++side) rec.ComputerLineupUsed[side] = r.ComputerLineupUsed[side];
@@ -86,7 +86,7 @@ void RestoreWeatherAndClock(BoxScoreRecord& r, const BoxScoreText& t) {
 
 // The file keeps one value per slot for the side then in the field.
 void RestoreOutsAndRunners(const BoxScoreRecord& r, const BoxScoreText& t) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   if (t.OutsAfterPlay < 10) g.Counts.OutsAfterPlay = t.OutsAfterPlay;
   const int fielding = r.Game.FieldingSide == 1 || r.Game.FieldingSide == 2 ? r.Game.FieldingSide : 2;
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
@@ -101,7 +101,7 @@ void RestoreOutsAndRunners(const BoxScoreRecord& r, const BoxScoreText& t) {
 }
 
 void RestoreDateAndSituation(BoxScoreRecord& r, BoxScoreState& box) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   for (int side = 1; side <= 2; ++side) {
     if (r.ReplayChallenges[side] > 10) r.ReplayChallenges[side] = 0;
     g.Rules.ChallengesLeft[side] = r.ReplayChallenges[side];
@@ -124,8 +124,8 @@ void RestoreDateAndSituation(BoxScoreRecord& r, BoxScoreState& box) {
 }
 
 void RestoreSide(BoxScoreState& box, int side) {
-  engine::GameState& g = engine::Game();
-  engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   const BoxScoreRecord& r = box.CurrentBoxScore;
   const BoxScoreText& t = box.CurrentBoxScoreText;
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
@@ -139,10 +139,10 @@ void RestoreSide(BoxScoreState& box, int side) {
   c.TeamHits[side] = r.Header.TeamHits[side];
   c.TeamErrors[side] = r.Header.TeamErrors[side];
   g.Step.TeamLeftOnBase[side] = r.Header.TeamLeftOnBase[side];
-  SetWithin(g.Sheet.ScoresheetColumn[side], r.ScoresheetColumn[side], 1, engine::kScoresheetColumns);
+  SetWithin(g.Sheet.ScoresheetColumn[side], r.ScoresheetColumn[side], 1, game::kScoresheetColumns);
   SetWithin(g.PitchersUsedCount[side], r.Game.PitchersUsedCount[side], 0, 20);
   for (int n = 1; n <= 20; ++n) SetWithin(g.PitchersUsed(side, n), r.Game.PitchersUsed(n, side), 0, store::kRosterSlots);
-  for (int inning = 1; inning <= engine::kLineScoreInnings; ++inning) {
+  for (int inning = 1; inning <= game::kLineScoreInnings; ++inning) {
     c.InningRuns(side, inning) = r.Header.InningRuns(inning, side);
     c.InningErrors(side, inning) = r.InningErrors(inning, side);
   }
@@ -153,7 +153,7 @@ void RestoreSide(BoxScoreState& box, int side) {
   }
   const BoxScoreTeamCells& cells = box.CurrentBoxTeamCells[side];
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
-    for (int column = 1; column <= engine::kScoresheetColumns; ++column) {
+    for (int column = 1; column <= game::kScoresheetColumns; ++column) {
       g.Sheet.ScoresheetCells(side, column)[slot] = RightTrimmed(cells.Cells(slot, column).Raw());
     }
     g.Sheet.PitcherEntryNote(side, slot) = Trimmed(cells.PitcherInCodes[slot]);
@@ -164,7 +164,7 @@ void RestoreSide(BoxScoreState& box, int side) {
 // A box written before the inning tables and decision bytes existed has none.
 void ClearUnwrittenInningTables(BoxScoreText& t) {
   if (t.InningTablesMarker == 55) return;
-  engine::GameCounts& c = engine::Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   for (int side = 1; side <= 2; ++side) {
     for (int inning = 1; inning <= kBoxInningsOfHits; ++inning) {
       c.InningHits(side, inning) = 0;
@@ -176,8 +176,8 @@ void ClearUnwrittenInningTables(BoxScoreText& t) {
 }
 
 void RestorePitchLog(const BoxScoreState& box) {
-  engine::CurrentPlay& play = engine::Game().Play;
-  play.PitchLogCount = std::clamp<int>(box.CurrentBoxPitchLog[1].Count, 0, engine::kPitchLogCapacity);
+  game::CurrentPlay& play = game::Game().Play;
+  play.PitchLogCount = std::clamp<int>(box.CurrentBoxPitchLog[1].Count, 0, game::kPitchLogCapacity);
   for (int k = 1; k <= 200; ++k) {
     RestoreLogEntry(box.CurrentBoxPitchLog[1].Entries[k], play.PitchLog[k]);
     RestoreLogEntry(box.CurrentBoxPitchLog[2].Entries[k], play.PitchLog[200 + k]);
@@ -187,18 +187,18 @@ void RestorePitchLog(const BoxScoreState& box) {
 }  // namespace
 
 void RestoreGameFromHolders(BoxScoreState& box) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   BoxScoreRecord& r = box.CurrentBoxScore;
   BoxScoreText& t = box.CurrentBoxScoreText;
   RestoreNotes(t);
   if (t.PositionSlotsMarker == 123) {
     for (int side = 1; side <= 2; ++side) {
-      for (int k = 1; k <= engine::kLineupSpots; ++k) g.Records.StartingPlayers(side, k) = t.PositionSlots(k, side);
+      for (int k = 1; k <= game::kLineupSpots; ++k) g.Records.StartingPlayers(side, k) = t.PositionSlots(k, side);
     }
   } else {
     g.Records.StartingPlayers = {};
   }
-  SetWithin(g.Saves.FilmPageCount, t.FilmPageCount, 0, engine::kFilmPageCapacity);
+  SetWithin(g.Saves.FilmPageCount, t.FilmPageCount, 0, game::kFilmPageCapacity);
   RestoreWeatherAndClock(r, t);
   RestoreOutsAndRunners(r, t);
   RestoreDateAndSituation(r, box);

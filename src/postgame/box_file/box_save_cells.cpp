@@ -1,15 +1,15 @@
-#include "engine/state.h"
+#include "game/state.h"
 #include "postgame/box_file/box_save_steps.h"
 #include "postgame/box_file/box_values.h"
 
 namespace zephra::postgame::box_save {
 
 void TeamCells(BoxScoreState& box) {
-  const engine::Scoresheet& sheet = engine::Game().Sheet;
+  const game::Scoresheet& sheet = game::Game().Sheet;
   for (int side = 1; side <= 2; ++side) {
     BoxScoreTeamCells& cells = box.CurrentBoxTeamCells[side];
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
-      for (int column = 1; column <= engine::kScoresheetColumns; ++column) {
+      for (int column = 1; column <= game::kScoresheetColumns; ++column) {
         cells.Cells(slot, column) = sheet.ScoresheetCells(side, column)[slot].View();
       }
       cells.PitcherInCodes[slot] = sheet.PitcherEntryNote(side, slot).View();
@@ -20,7 +20,7 @@ void TeamCells(BoxScoreState& box) {
 
 // Record 6 keeps the count it held: only record 5's is written.
 void PitchLog(BoxScoreState& box) {
-  const engine::CurrentPlay& play = engine::Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   BoxScorePitchLog& first = box.CurrentBoxPitchLog[1];
   BoxScorePitchLog& second = box.CurrentBoxPitchLog[2];
   first.Count = Int16(play.PitchLogCount);

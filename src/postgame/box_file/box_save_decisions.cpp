@@ -1,4 +1,4 @@
-#include "engine/state.h"
+#include "game/state.h"
 #include "postgame/box_file/box_save_steps.h"
 #include "postgame/box_file/box_values.h"
 #include "store/league/league_tables.h"
@@ -10,15 +10,15 @@ namespace {
 // The line the decision bytes count from: the season line, or in a playoff
 // game the playoff line.
 const store::PitchingStatLine& DecisionLine(int side, int slot) {
-  if (engine::Game().PlayoffGame) return store::Sides().SidePlayoffStats(side, slot).PlayoffPitching;
+  if (game::Game().PlayoffGame) return store::Sides().SidePlayoffStats(side, slot).PlayoffPitching;
   return store::Sides().SidePlayers(side, slot).Pitching[2];
 }
 
 }  // namespace
 
 void DecisionNumbersAndRecords(BoxScoreState& box) {
-  const engine::GameState& g = engine::Game();
-  const engine::PitchersOfRecord& rec = g.Record;
+  const game::GameState& g = game::Game();
+  const game::PitchersOfRecord& rec = g.Record;
   const int saveSlot = g.Counts.SavePitcherSlot;
   BoxScoreRecord& r = box.CurrentBoxScore;
   if (IsGameSlot(rec.WinningPitcherSide, rec.WinningPitcherSlot)) {

@@ -1,7 +1,7 @@
 #include <cstdint>
 
-#include "engine/game/counter_families.h"
-#include "engine/state.h"
+#include "game/parts/counter_families.h"
+#include "game/state.h"
 #include "postgame/box_file/box_save_steps.h"
 #include "postgame/box_file/box_values.h"
 
@@ -21,9 +21,9 @@ BoxStatLine Narrowed(const store::BattingStatLine& line) {
                      Byte(line.RBI), line.IBB, line.HBP, line.SH, line.SF};
 }
 
-BoxStatLine FamilyLine(engine::CounterFamily family, int side, int slot) {
+BoxStatLine FamilyLine(game::CounterFamily family, int side, int slot) {
   std::uint8_t counters[12] = {};
-  for (int k = 1; k <= engine::FamilySize(family); ++k) counters[k - 1] = Byte(engine::FamilyCounter(family, side, slot, k));
+  for (int k = 1; k <= game::FamilySize(family); ++k) counters[k - 1] = Byte(game::FamilyCounter(family, side, slot, k));
   return BoxStatLine{counters[0], counters[1], counters[2], counters[3], counters[4],  counters[5],
                      counters[6], counters[7], counters[8], counters[9], counters[10], counters[11]};
 }
@@ -51,21 +51,21 @@ BoxFieldingEntry FieldingLine(const store::FieldingStatLine& f) {
 }
 
 bool IsLastPitcher(int side, int slot) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const int used = g.PitchersUsedCount[side];
   return used >= 1 && used <= 30 && g.PitchersUsed(side, used) == slot;
 }
 
 void BattingAndPitchingLines(BoxGameLines& lines, int side, int slot, int k) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   lines.PlayerNumbers[k] = Int16(PlayerNumberAt(side, slot));
   for (int hand = 1; hand <= 2; ++hand) {
     lines.Batting(k, hand) = Narrowed(p.Batting(3, hand));
     lines.Against(k, hand) = Narrowed(p.Against(3, hand));
   }
-  lines.TwoOutRisp[k] = FamilyLine(engine::CounterFamily::TwoOutRisp, side, slot);
-  lines.PinchHit[k] = FamilyLine(engine::CounterFamily::PinchHit, side, slot);
+  lines.TwoOutRisp[k] = FamilyLine(game::CounterFamily::TwoOutRisp, side, slot);
+  lines.PinchHit[k] = FamilyLine(game::CounterFamily::PinchHit, side, slot);
   const store::BattingExtraLine& extra = p.BattingExtra[3];
   lines.BattingExtra[k] = BoxBattingExtra{Byte(extra.G), extra.R, extra.SB, extra.CS, extra.GrandSlams, extra.GIDP};
   lines.Pitching[k] = PitchingLine(p.Pitching[3], IsLastPitcher(side, slot));
@@ -80,12 +80,12 @@ void BattingAndPitchingLines(BoxGameLines& lines, int side, int slot, int k) {
   lines.EntryStolenVsPitcher[k] = p.StolenVsPitcher[3];
   lines.EntryCaughtStealingVsPitcher[k] = Byte(p.CaughtStealingVsPitcher[3]);
   for (int e = 1; e <= 6; ++e) {
-    lines.GameEventCounters(k, e) = Byte(engine::FamilyCounter(engine::CounterFamily::GameEvent, side, slot, e));
+    lines.GameEventCounters(k, e) = Byte(game::FamilyCounter(game::CounterFamily::GameEvent, side, slot, e));
   }
 }
 
 void EntryExtras(BoxScoreState& box, int side, int slot, int k) {
-  const engine::GameStatTables& tables = engine::Game().BoxTables;
+  const game::GameStatTables& tables = game::Game().BoxTables;
   store::PlayerRecord2& p2 = store::Sides().SidePlayers2(side, slot);
   BoxScoreRecord& r = box.CurrentBoxScore;
   r.LongestHomeRunMarker = 99;
@@ -94,7 +94,7 @@ void EntryExtras(BoxScoreState& box, int side, int slot, int k) {
   r.InterferenceMarker = 99;
   r.DefenceMarker = 123;
   for (int i = 1; i <= 12; ++i) {
-    r.SituationCounters(k, i) = Byte(engine::FamilyCounter(engine::CounterFamily::Situation, side, slot, i));
+    r.SituationCounters(k, i) = Byte(game::FamilyCounter(game::CounterFamily::Situation, side, slot, i));
   }
   if (p2.LongestHomeRun[3] > 0) r.LongestHomeRun[k] = p2.LongestHomeRun[3];
   r.Ejected[k] = tables.EjectedFlags(side, slot) != 0 ? 1 : 0;
@@ -125,7 +125,7 @@ void EntryExtras(BoxScoreState& box, int side, int slot, int k) {
 // in the pair his suspension flag chooses; every team player's suspension
 // byte is kept.
 void InjuryAndSuspension(BoxScoreRecord& r, int side, int slot) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   const store::PlayerRecord2& p2 = store::Sides().SidePlayers2(side, slot);
   r.MissedGamesMarker = 99;
@@ -141,7 +141,7 @@ void InjuryAndSuspension(BoxScoreRecord& r, int side, int slot) {
 }
 
 bool TookPart(int side, int slot) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   return p.BattingExtra[3].G > 0 || p.Pitching[3].BF > 0 || g.Players.GameEntryCodes(side, slot) > 0;
 }
@@ -167,7 +167,7 @@ void PlayerEntries(BoxScoreState& box) {
 }
 
 void SlotStatusTables(BoxScoreState& box) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   BoxScoreRecord& r = box.CurrentBoxScore;
   r.BuntSinglesMarker = 99;
   r.InsideParkMarker = 99;

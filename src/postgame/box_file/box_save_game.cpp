@@ -1,13 +1,13 @@
 #include <string>
 
-#include "engine/game/game_start_snapshot.h"
-#include "engine/game/number_text.h"
-#include "engine/state.h"
+#include "game/parts/game_start_snapshot.h"
+#include "game/parts/number_text.h"
+#include "game/run_flags.h"
+#include "game/state.h"
 #include "postgame/box_file/box_date_text.h"
 #include "postgame/box_file/box_save_steps.h"
 #include "postgame/box_file/box_values.h"
 #include "postgame/state.h"
-#include "season/autoplay_flags.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/program_version.h"
 
@@ -16,33 +16,33 @@ namespace zephra::postgame::box_save {
 namespace {
 
 std::string VersionText() {
-  return "Version: " + std::string(engine::NumberText(store::kProgramMinorVersion).View()) + "-" +
-         std::string(engine::NumberText(store::kProgramRevision).View()) + "-" +
-         std::string(engine::NumberText(store::kProgramMajorVersion).View());
+  return "Version: " + std::string(game::NumberText(store::kProgramMinorVersion).View()) + "-" +
+         std::string(game::NumberText(store::kProgramRevision).View()) + "-" +
+         std::string(game::NumberText(store::kProgramMajorVersion).View());
 }
 
 // "N/A", or in an internet game hosted here the host team's city.
 std::string_view HostTeamText() {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const int host = g.LocalInternetSide;
   if (!g.IsInternetHost || host < 1 || host > 2) return "N/A";
   const int team = store::Sides().SideTeam[host];
   if (team < 1 || team > store::kMaxTeamNumber) return "N/A";
-  return engine::TrimmedText(store::Teams(team).City.Raw());
+  return game::TrimmedText(store::Teams(team).City.Raw());
 }
 
 // The per-slot pickoffs of the game: a playoff game's pitchers count their
 // playoff line less its value at game start; the catchers' count is kept
 // for regular games only.
 void Pickoffs(BoxScoreText& t) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   store::LoadedSides& sides = store::Sides();
   t.PickoffMarker = 1;
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       if (g.PlayoffGame) {
         const int now = sides.SidePlayoffStats(side, slot).PlayoffPitching.Pickoffs;
-        const int before = engine::GameStart().PlayoffPitchingAtGameStart(side, slot).Pickoffs;
+        const int before = game::GameStart().PlayoffPitchingAtGameStart(side, slot).Pickoffs;
         t.PitcherPickoffs(slot, side) = Byte(now - before);
       } else {
         t.PitcherPickoffs(slot, side) = Byte(sides.SidePlayers(side, slot).Pitching[3].Pickoffs);
@@ -55,9 +55,9 @@ void Pickoffs(BoxScoreText& t) {
 }  // namespace
 
 void GameStateFields(BoxScoreState& box) {
-  engine::GameState& g = engine::Game();
-  engine::GameCounts& c = g.Counts;
-  engine::GameRecords& rec = g.Records;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  game::GameRecords& rec = g.Records;
   BoxScoreRecord& r = box.CurrentBoxScore;
   BoxGameLines& lines = r.Game;
   for (int base = 1; base <= 3; ++base) {
@@ -76,7 +76,7 @@ void GameStateFields(BoxScoreState& box) {
   r.PlayoffGame = YesNo(g.PlayoffGame);
   r.PlayoffSeriesIndex = Byte(g.PlayoffSeriesIndex);
   r.PlayoffRound = Byte(g.PlayoffRound);
-  lines.GameType = g.GameType == engine::GameKind::Exhibition ? "E" : "L";
+  lines.GameType = g.GameType == game::GameKind::Exhibition ? "E" : "L";
   lines.Inning = Byte(c.Inning);
   lines.Outs = Int16(c.Outs);
   lines.BattingSide = Byte(c.BattingSide);
@@ -85,7 +85,7 @@ void GameStateFields(BoxScoreState& box) {
   lines.Park = Int16(store::Ballparks().CurrentPark);
   lines.WindSpeed = Byte(SetNotNegative(g.Weather.WindSpeed));
   lines.Temperature = Byte(SetNotNegative(g.Weather.Temperature));
-  lines.WindDirection = engine::Text(g.Weather.Wind);
+  lines.WindDirection = game::Text(g.Weather.Wind);
   lines.Precipitation = g.Weather.Precipitation.View();
   r.GameMvpSlot = Byte(Summary().GameMvpSlot);
   r.GameWinningRbiSide = Byte(g.Record.GameWinningRbiSide);
@@ -105,8 +105,8 @@ void GameStateFields(BoxScoreState& box) {
 }
 
 void HeaderAndScheduleGame(BoxScoreState& box) {
-  engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   BoxHeader& h = box.CurrentBoxScore.Header;
   for (int side = 1; side <= 2; ++side) {
     h.SideTeam[side] = Byte(store::Sides().SideTeam[side]);
@@ -125,20 +125,20 @@ void HeaderAndScheduleGame(BoxScoreState& box) {
   h.SavedDate = TodayDateText();
   h.DayNight = std::string_view(&g.Records.DayNight, 1);
   // Only a game of the scheduled-games screen keeps its schedule number.
-  if (!season::AutoPlayActive()) g.CurrentScheduleGame = 0;
+  if (!game::Run().AutoPlayActive) g.CurrentScheduleGame = 0;
   h.ScheduleGame = Int16(g.CurrentScheduleGame);
 }
 
 void TextTail(BoxScoreState& box) {
-  engine::GameState& g = engine::Game();
-  engine::GameNoteLists& lists = g.Lists;
-  engine::GameWeather& weather = g.Weather;
+  game::GameState& g = game::Game();
+  game::GameNoteLists& lists = g.Lists;
+  game::GameWeather& weather = g.Weather;
   BoxScoreText& t = box.CurrentBoxScoreText;
   t.SavedDate = TodayDateText();
   t.VersionMarker = 99;
   t.VersionText = VersionText();
   t.HostTeamText = HostTeamText();
-  for (int side = 1; side <= 2; ++side) t.ManagerTypes[side].Text = engine::Text(g.SideManagerType[side]);
+  for (int side = 1; side <= 2; ++side) t.ManagerTypes[side].Text = game::Text(g.SideManagerType[side]);
   t.FilmPageCount = Int16(g.Saves.FilmPageCount);
   t.GameInjuryNotes = lists.GameInjuryNotes.View();
   t.InjuryEjectionNotes = lists.InjuryEjectionNotes.View();
@@ -147,14 +147,14 @@ void TextTail(BoxScoreState& box) {
   t.GameStartTemperature = Byte(SetNotNegative(weather.GameStartTemperature));
   t.GameStartWindSpeed = Byte(SetNotNegative(weather.GameStartWindSpeed));
   t.GameStartSky = weather.GameStartSky.View();
-  t.GameStartWindDirection = engine::Text(weather.GameStartWind);
+  t.GameStartWindDirection = game::Text(weather.GameStartWind);
   t.GameStartPrecipitation = weather.GameStartPrecipitation.View();
-  if (lists.HitByPitchNoteCount > engine::kSideNoteCapacity) lists.HitByPitchNoteCount = engine::kSideNoteCapacity;
+  if (lists.HitByPitchNoteCount > game::kSideNoteCapacity) lists.HitByPitchNoteCount = game::kSideNoteCapacity;
   t.HitByPitchNoteCount = Byte(lists.HitByPitchNoteCount);
-  for (int k = 1; k <= engine::kSideNoteCapacity; ++k) {
+  for (int k = 1; k <= game::kSideNoteCapacity; ++k) {
     t.HitByPitchNotes[k] = k <= lists.HitByPitchNoteCount ? lists.HitByPitchNotes[k].View() : std::string_view();
   }
-  const engine::GameCounts& c = g.Counts;
+  const game::GameCounts& c = g.Counts;
   t.OutsAfterPlay = Byte(c.OutsAfterPlay);
   // The file keeps one value per slot: those of the side in the field,
   // whose relieved pitchers the earned runs of the inning still look at.
@@ -164,14 +164,14 @@ void TextTail(BoxScoreState& box) {
     t.ReliefOuts[slot] = Byte(g.Runs.PitcherExitOuts(fielding, slot));
   }
   for (int k = 1; k <= 10; ++k) t.RunnerFromBase[k] = Byte(c.RunnerMisplayBases[k]);
-  const engine::PitchersOfRecord& rec = g.Record;
+  const game::PitchersOfRecord& rec = g.Record;
   t.WinningPitcherText = PitcherRecordText(rec.WinningPitcherSide, rec.WinningPitcherSlot);
   if (rec.LosingPitcherSlot > 0) {
     t.LosingPitcherText = PitcherRecordText(rec.LosingPitcherSide, rec.LosingPitcherSlot);
   }
   t.PositionSlotsMarker = 123;
   for (int side = 1; side <= 2; ++side) {
-    for (int k = 1; k <= engine::kLineupSpots; ++k) {
+    for (int k = 1; k <= game::kLineupSpots; ++k) {
       t.PositionSlots(k, side) = Byte(g.Records.StartingPlayers(side, k));
     }
   }

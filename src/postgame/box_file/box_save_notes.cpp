@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "postgame/box_file/box_save_steps.h"
 #include "postgame/box_file/box_values.h"
 
@@ -17,7 +17,7 @@ void CopySideNotes(const store::Array1<int, 1, 2>& counts, const Lines& from, Pe
                    store::Array2<store::FixedText<70>, 1, 2, 1, 10>& to) {
   for (int side = 1; side <= 2; ++side) {
     toCounts[side] = Byte(counts[side]);
-    const int shown = std::min(counts[side], engine::kSideNoteCapacity);
+    const int shown = std::min(counts[side], game::kSideNoteCapacity);
     for (int k = 1; k <= shown; ++k) to(side, k) = from(side, k).View();
   }
 }
@@ -25,11 +25,11 @@ void CopySideNotes(const store::Array1<int, 1, 2>& counts, const Lines& from, Pe
 }  // namespace
 
 void GameNotesAndRunningNotes(BoxScoreState& box) {
-  const engine::GameState& g = engine::Game();
-  const engine::GameNotes& notes = g.Notes;
+  const game::GameState& g = game::Game();
+  const game::GameNotes& notes = g.Notes;
   BoxScoreText& t = box.CurrentBoxScoreText;
   t.GameNoteCount = Byte(notes.GameNoteCount);
-  for (int n = 1; n <= engine::kGameNoteCapacity; ++n) {
+  for (int n = 1; n <= game::kGameNoteCapacity; ++n) {
     t.GameNoteInnings[n] = Byte(notes.GameNoteInnings[n]);
     t.GameNoteSlots[n] = Byte(notes.GameNoteSlots[n]);
     t.GameNoteSides[n] = Byte(notes.GameNoteSides[n]);
@@ -44,11 +44,11 @@ void GameNotesAndRunningNotes(BoxScoreState& box) {
     t.RunningNoteTexts[k] = "";
   }
   int stored = 0;
-  const engine::GameNoteLists& lists = g.Lists;
+  const game::GameNoteLists& lists = g.Lists;
   const auto append = [&](std::uint8_t kind, const store::Array1<int, 1, 2>& counts,
-                          const engine::SideNoteLines<50>& lines) {
+                          const game::SideNoteLines<50>& lines) {
     for (int side = 1; side <= 2; ++side) {
-      const int count = std::min(counts[side], engine::kSideNoteCapacity);
+      const int count = std::min(counts[side], game::kSideNoteCapacity);
       for (int k = 1; k <= count && stored < kRunningNotes; ++k) {
         ++stored;
         t.RunningNoteSides[stored] = static_cast<std::uint8_t>(side);
@@ -62,10 +62,10 @@ void GameNotesAndRunningNotes(BoxScoreState& box) {
 }
 
 void NoteLists(BoxScoreState& box) {
-  const engine::GameNoteLists& lists = engine::Game().Lists;
+  const game::GameNoteLists& lists = game::Game().Lists;
   BoxScoreText& t = box.CurrentBoxScoreText;
-  t.GameInjuryCount = Byte(std::min(lists.GameInjuryCount, engine::kBoxInjuryLines));
-  for (int k = 1; k <= engine::kBoxInjuryLines; ++k) t.GameInjuryTexts[k] = lists.GameInjuryTexts[k].View();
+  t.GameInjuryCount = Byte(std::min(lists.GameInjuryCount, game::kBoxInjuryLines));
+  for (int k = 1; k <= game::kBoxInjuryLines; ++k) t.GameInjuryTexts[k] = lists.GameInjuryTexts[k].View();
   CopySideNotes(lists.HomeRunNoteCounts, lists.HomeRunNoteLines, t.HomeRunNoteCounts, t.HomeRunNoteLines);
   CopySideNotes(lists.IntentionalWalkNoteCounts, lists.IntentionalWalkNoteLines, t.IntentionalWalkNoteCounts,
                 t.IntentionalWalkNoteLines);

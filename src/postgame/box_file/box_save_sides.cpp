@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "postgame/box_file/box_save_steps.h"
 #include "postgame/box_file/box_values.h"
 #include "store/formulas/side_fatigue_tables.h"
@@ -14,7 +14,7 @@ constexpr int kBoxPitchersUsed = 20;
 constexpr int kBoxPitcherBalls = 15;
 
 void LineupAndBullpen(BoxScoreState& box, int side) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   store::LoadedSides& sides = store::Sides();
   BoxGameLines& lines = box.CurrentBoxScore.Game;
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
@@ -27,8 +27,8 @@ void LineupAndBullpen(BoxScoreState& box, int side) {
     box.CurrentBoxScore.BullpenUseCount(slot, side) = Byte(g.Players.WarmUpSessions(side, slot));
     box.CurrentBoxScore.BullpenStatus(slot, side) = Byte(g.Players.BullpenStatus(side, slot));
   }
-  const engine::GameCounts& c = g.Counts;
-  for (int k = 1; k <= engine::kLineupSpots; ++k) {
+  const game::GameCounts& c = g.Counts;
+  for (int k = 1; k <= game::kLineupSpots; ++k) {
     lines.Fielders(k, side) = Byte(c.Fielders(side, k));
     lines.BattingOrderPosition(k, side) = Byte(c.BattingOrderPosition(side, k));
     lines.BattingOrder(k, side) = Byte(c.BattingOrder(side, k));
@@ -47,7 +47,7 @@ void LineupAndBullpen(BoxScoreState& box, int side) {
 
 // The throwing hand of the first pitcher the other side used.
 void OpposingStarterHand(BoxScoreRecord& r, int side) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const int other = 3 - side;
   if (g.PitchersUsedCount[other] < 1) return;
   const int starter = g.PitchersUsed(other, 1);
@@ -58,8 +58,8 @@ void OpposingStarterHand(BoxScoreRecord& r, int side) {
 }  // namespace
 
 void SideTables(BoxScoreState& box) {
-  engine::GameState& g = engine::Game();
-  engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   BoxScoreRecord& r = box.CurrentBoxScore;
   BoxScoreText& t = box.CurrentBoxScoreText;
   for (int side = 1; side <= 2; ++side) {
@@ -78,7 +78,7 @@ void SideTables(BoxScoreState& box) {
     r.Header.TeamErrors[side] = Byte(c.TeamErrors[side]);
     r.Header.TeamLeftOnBase[side] = Byte(SetNotNegative(g.Step.TeamLeftOnBase[side]));
     r.ScoresheetColumn[side] = Byte(g.Sheet.ScoresheetColumn[side]);
-    for (int inning = 1; inning <= engine::kLineScoreInnings; ++inning) {
+    for (int inning = 1; inning <= game::kLineScoreInnings; ++inning) {
       r.Header.InningRuns(inning, side) = Byte(c.InningRuns(side, inning));
       r.InningErrors(inning, side) = Byte(c.InningErrors(side, inning));
     }

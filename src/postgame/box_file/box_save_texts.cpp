@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/game/number_text.h"
-#include "engine/state.h"
+#include "game/parts/number_text.h"
+#include "game/state.h"
 #include "postgame/box_file/box_save_steps.h"
 #include "postgame/box_file/box_values.h"
 #include "postgame/state.h"
@@ -16,7 +16,7 @@ constexpr int kTextLines = 150;
 constexpr int kRecordOneLines = 80;
 
 std::string BoxName(int side, int slot) {
-  return std::string(engine::TrimmedText(store::Sides().SidePlayers(side, slot).ShortName.Raw()));
+  return std::string(game::TrimmedText(store::Sides().SidePlayers(side, slot).ShortName.Raw()));
 }
 
 const store::PitchingStatLine& SeasonPitching(int side, int slot) {
@@ -25,7 +25,7 @@ const store::PitchingStatLine& SeasonPitching(int side, int slot) {
 
 std::string SaveText(int side, int slot) {
   if (!IsGameSlot(side, slot)) return {};
-  return BoxName(side, slot) + " " + std::string(engine::NumberText(SeasonPitching(side, slot).Sv).View());
+  return BoxName(side, slot) + " " + std::string(game::NumberText(SeasonPitching(side, slot).Sv).View());
 }
 
 // Wins right-aligned in three, "-", losses left-aligned in three.
@@ -40,15 +40,15 @@ std::string WonLostText(int wins, int losses) {
 std::string PitcherRecordText(int side, int slot) {
   if (!IsGameSlot(side, slot)) return {};
   const store::PitchingStatLine& season = SeasonPitching(side, slot);
-  return BoxName(side, slot) + " " + std::string(engine::NumberText(season.W).View()) + "-" +
-         std::string(engine::NumberText(season.L).View());
+  return BoxName(side, slot) + " " + std::string(game::NumberText(season.W).View()) + "-" +
+         std::string(game::NumberText(season.L).View());
 }
 
 void GameSummaryGroup(BoxScoreState& box) {
   BoxScoreRecord& r = box.CurrentBoxScore;
   const GameSummary& s = Summary();
   r.SummaryMarker = 99;
-  r.SummaryScheduleGame = Int16(engine::Game().CurrentScheduleGame);
+  r.SummaryScheduleGame = Int16(game::Game().CurrentScheduleGame);
   r.SummaryHeadline = s.GameSummaryHeadline;
   for (int side = 1; side <= 2; ++side) {
     r.SummarySideNotes[side] = s.GameSummarySideNotes[side];
@@ -74,10 +74,10 @@ void CaptureTextBoxScore(BoxScoreState& box) {
 }
 
 void DecisionTexts(BoxScoreState& box) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   if (!g.GameOver) return;
   BoxGameLines& lines = box.CurrentBoxScore.Game;
-  const engine::PitchersOfRecord& rec = g.Record;
+  const game::PitchersOfRecord& rec = g.Record;
   lines.WinningPitcherText = PitcherRecordText(rec.WinningPitcherSide, rec.WinningPitcherSlot);
   lines.LosingPitcherText = PitcherRecordText(rec.LosingPitcherSide, rec.LosingPitcherSlot);
   lines.SavePitcherText = SaveText(rec.WinningPitcherSide, g.Counts.SavePitcherSlot);

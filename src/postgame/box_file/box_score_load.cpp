@@ -1,4 +1,4 @@
-#include "engine/state.h"
+#include "game/state.h"
 #include "postgame/box_file/box_file_io.h"
 #include "postgame/box_file/box_restore.h"
 #include "postgame/box_file/box_score_file.h"
@@ -28,7 +28,7 @@ bool LoadBoxScore() {
   NoteCurrentFormat(box);
   if (box.GameYear != kCurrentFormat) return false;
   if (!ReadBoxFile(BoxFilePath(), box)) return false;
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   BoxScoreRecord& r = box.CurrentBoxScore;
   if (r.SeriesGamesMarker == 99) g.PlayoffSeriesGamesPlayed = r.PlayoffSeriesGamesPlayed;
   if (r.EjectedMarker != 99) {
@@ -53,7 +53,7 @@ bool ReadBoxScoreSummary() {
   const store::RecordFile file(BoxFilePath(), kBoxSummaryRecordLength);
   if (!file.Exists()) return false;
   file.Read(1, box.CurrentBoxSummary);
-  const int game = engine::Game().CurrentScheduleGame;
+  const int game = game::Game().CurrentScheduleGame;
   if (game > 0 && game <= store::kScheduleCapacity) box.GameTitle = store::League().Schedule[game].Title.Str();
   return true;
 }

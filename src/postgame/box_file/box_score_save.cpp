@@ -1,4 +1,4 @@
-#include "engine/state.h"
+#include "game/state.h"
 #include "postgame/box_file/box_file_io.h"
 #include "postgame/box_file/box_save_steps.h"
 #include "postgame/box_file/box_score_file.h"
@@ -29,7 +29,7 @@ class SaveRunning {
 }  // namespace
 
 std::filesystem::path BoxFilePath() {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   std::string name = Box().BoxFileName;
   if (!g.RestoringGame && !g.AutoSavingGame) name += ".BOX";
   return store::ResolveFileName(store::Folders().LeagueFolder, name);
@@ -38,7 +38,7 @@ std::filesystem::path BoxFilePath() {
 void SaveBoxScore() {
   BoxScoreState& box = Box();
   const SaveRunning running(box);
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   if (g.PlayoffGame) {
     ComputeGameStatLines();
     if (g.PlayoffRound == 0) g.PlayoffRound = PlayoffRoundOfSeries(g.PlayoffSeriesIndex);

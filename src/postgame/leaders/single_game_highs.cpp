@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "postgame/game_posting.h"
 #include "postgame/leaders/single_game_values.h"
 #include "postgame/state.h"
@@ -19,7 +19,7 @@ constexpr int kPitcherScore = 28;
 
 // The entry becomes this game.
 void Take(store::BestGameEntry& entry, int value, int opponent) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   entry.Value = store::ClampToInt16(value);
   entry.Opponent = store::ClampToByte(opponent);
   entry.Month = store::ClampToByte(g.CurrentMonth);
@@ -41,7 +41,7 @@ void TakeFewest(store::BestGameEntry& entry, double& keptOuts, int value, int ou
 void UpdatePlayerPostGameStats() {
   const int side = store::Cursor().CurrentSide;
   if (side < 1 || side > 2) return;
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const int team = store::Sides().SideTeam[side];
   const int opponent = store::Sides().SideTeam[3 - side];
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {

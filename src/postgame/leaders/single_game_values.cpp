@@ -1,8 +1,8 @@
 #include "postgame/leaders/single_game_values.h"
 
-#include "engine/state.h"
+#include "game/helpers/game_lines.h"
+#include "game/state.h"
 #include "postgame/leaders/game_scores.h"
-#include "postgame/summary/game_lines.h"
 #include "store/sides.h"
 
 namespace zephra::postgame {
@@ -12,11 +12,11 @@ int SingleGameLines::PlateAppearances() const {
 }
 
 SingleGameLines SingleGameLinesOf(int side, int slot) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   SingleGameLines lines;
-  lines.Batting = GameBatting(side, slot);
-  lines.Against = GameBattingAgainst(side, slot);
+  lines.Batting = game::GameBatting(side, slot);
+  lines.Against = game::GameBattingAgainst(side, slot);
   lines.Extra = p.BattingExtra[3];
   lines.Pitching = p.Pitching[3];
   for (int position = 1; position <= 9; ++position) lines.Errors += p.Fielding(position, 3).E;

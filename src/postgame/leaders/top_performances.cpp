@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "postgame/game_posting.h"
 #include "postgame/leaders/leader_boards.h"
 #include "postgame/leaders/leader_sorts.h"
@@ -44,7 +44,7 @@ struct Candidate {
 };
 
 void Enter(store::TopPerformancesRecord& t, int category, int value, const Candidate& c) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const int team = store::Sides().SideTeam[c.side];
   const int e = LeaderTableEntry(kRank30, category);
   t.Values[e] = static_cast<std::uint8_t>(value);
@@ -82,7 +82,7 @@ void SortTopPerformanceCategory(store::TopPerformancesRecord& t, int category) {
 void UpdateTopPerformances() {
   const int side = store::Cursor().CurrentSide;
   if (side < 1 || side > 2) return;
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   store::TopPerformancesRecord& t = TopPerformancesTable();
   if (t.Marker != store::kTopPerformancesMarker) ClearTop(t);
   const int team = store::Sides().SideTeam[side];

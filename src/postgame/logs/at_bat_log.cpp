@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "postgame/logs/log_header.h"
 #include "postgame/logs/report_text.h"
 #include "postgame/play_logs.h"
@@ -29,18 +29,18 @@ int Season(int side) {
 }
 
 std::string_view Cell(int side, int column, int slot) {
-  if (column < 1 || column > engine::kScoresheetColumns) return {};
-  return engine::Game().Sheet.ScoresheetCells(side, column)[slot].View();
+  if (column < 1 || column > game::kScoresheetColumns) return {};
+  return game::Game().Sheet.ScoresheetCells(side, column)[slot].View();
 }
 
 // A finished game's last column holds nothing when the side's last batter
 // never came up in it: that column goes.
 void DropEmptyLastColumn(int side) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   int& column = g.Sheet.ScoresheetColumn[side];
   if (!g.GameOver || column <= 1) return;
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
-    if (!engine::TrimmedText(Cell(side, column, slot)).empty()) return;
+    if (!game::TrimmedText(Cell(side, column, slot)).empty()) return;
   }
   --column;
 }
@@ -50,12 +50,12 @@ std::string PlayerLabel(int side, int slot, int code) {
   std::string label = starter ? std::to_string(code / 20) + " " : "   ";
   label += store::Sides().SidePlayers(side, slot).ShortName.Str();
   label += " ";
-  label += engine::Game().Lineup.SubstituteCodes(side, slot).View();
+  label += game::Game().Lineup.SubstituteCodes(side, slot).View();
   return LeftAligned(label, kCellWidth);
 }
 
 void WriteGroup(ReportText& out, int side, int first, int last) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   out.Tab(kGridColumn);
   for (int column = first; column <= last; ++column) {
     out.Tab(kGridColumn + kColumnWidth * (column - first));
@@ -78,7 +78,7 @@ void WriteGroup(ReportText& out, int side, int first, int last) {
 
 void WriteBatters(ReportText& out, int side) {
   DropEmptyLastColumn(side);
-  const int columns = engine::Game().Sheet.ScoresheetColumn[side];
+  const int columns = game::Game().Sheet.ScoresheetColumn[side];
   out.Put((std::to_string(Season(side)) + " " + City(side)).substr(0, 20));
   const int groups = static_cast<int>(columns / 5.0 + 0.9);
   for (int group = 1; group <= groups; ++group) {
@@ -89,7 +89,7 @@ void WriteBatters(ReportText& out, int side) {
 }
 
 void WritePitchers(ReportText& out, int side) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   out.Put(City(side).substr(0, 14));
   out.Tab(15);
   out.Put("   IN");
@@ -104,10 +104,10 @@ void WritePitchers(ReportText& out, int side) {
     const int slot = g.PitchersUsed(side, n);
     if (slot < 1 || slot > store::kRosterSlots || std::ranges::find(printed, slot) != printed.end()) continue;
     printed.push_back(slot);
-    engine::PitcherNote& exit = g.Sheet.PitcherExitNote(side, slot);
-    if (engine::TrimmedText(exit.View()).empty()) exit = "End";
+    game::PitcherNote& exit = g.Sheet.PitcherExitNote(side, slot);
+    if (game::TrimmedText(exit.View()).empty()) exit = "End";
     std::string name = store::Sides().SidePlayers(side, slot).ShortName.Str().substr(0, 12);
-    out.Put(std::string(engine::TrimmedText(name)));
+    out.Put(std::string(game::TrimmedText(name)));
     out.Tab(18);
     out.Put(g.Sheet.PitcherEntryNote(side, slot).View());
     out.Tab(24);

@@ -1,6 +1,6 @@
 #include "postgame/logs/game_recap.h"
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "narration/state.h"
 #include "postgame/game_done_flags.h"
 #include "postgame/logs/recap_parts.h"
@@ -38,7 +38,7 @@ double InningsValue(int outs) { return outs / 3 + (outs % 3) / 10.0; }
 }  // namespace recap
 
 void WriteGameRecap(ReportText& out) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   const BoxScoreState& box = Box();
   if (box.CurrentBoxScoreText.InningTablesMarker != 55) return;
   if (g.GameInProgress && !g.GameOver) return;

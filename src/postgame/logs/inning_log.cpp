@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "postgame/logs/game_recap.h"
 #include "postgame/logs/log_header.h"
 #include "postgame/logs/report_text.h"
@@ -20,7 +20,7 @@ std::string Abbreviation(int side) {
   return store::IsTeamNumber(team) ? store::Teams(team).Abbreviation.Str() : std::string();
 }
 
-void WriteEntry(ReportText& out, const engine::PitchLogEntry& e) {
+void WriteEntry(ReportText& out, const game::PitchLogEntry& e) {
   const std::string description = RawText(e.Description.Raw());
   if (e.Inning == 0 || e.Inning == 199) {
     out.Tab(27);
@@ -41,14 +41,14 @@ void WriteEntry(ReportText& out, const engine::PitchLogEntry& e) {
 }  // namespace
 
 void WriteInningLog() {
-  engine::CurrentPlay& play = engine::Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   ReportText out;
   WriteLogHeader(out);
   out.EndLine();
   out.Put("Inn Out B-S  On  " + Abbreviation(1) + "-" + Abbreviation(2));
   out.Tab(27);
   out.Line("Result" + std::string(100, ' '));
-  play.PitchLogCount = std::clamp(play.PitchLogCount, 0, engine::kPitchLogCapacity);
+  play.PitchLogCount = std::clamp(play.PitchLogCount, 0, game::kPitchLogCapacity);
   for (int k = 1; k <= play.PitchLogCount; ++k) WriteEntry(out, play.PitchLog[k]);
   WriteGameRecap(out);
   try {

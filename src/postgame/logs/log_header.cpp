@@ -2,9 +2,9 @@
 
 #include <cctype>
 
-#include "engine/state.h"
+#include "game/run_flags.h"
+#include "game/state.h"
 #include "narration/state.h"
-#include "season/autoplay_flags.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/numbers.h"
@@ -25,11 +25,11 @@ std::string InningCell(int inning, std::string_view text) {
 std::string Total(int value) { return value >= 0 && value <= 9 ? " " + std::to_string(value) : std::to_string(value); }
 
 std::string DateText() {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   int month = g.CurrentMonth;
   int day = g.CurrentDay;
   const int game = g.CurrentScheduleGame;
-  if (season::AutoPlayActive() && game >= 1 && game <= store::kScheduleCapacity) {
+  if (game::Run().AutoPlayActive && game >= 1 && game <= store::kScheduleCapacity) {
     month = store::League().Schedule[game].Month;
     day = store::League().Schedule[game].Day;
   }
@@ -56,8 +56,8 @@ std::string ClubLabel(int side) {
 }
 
 void WriteLogHeader(ReportText& out) {
-  engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int innings = std::max(c.Inning, 0);
   out.Put(DateText());
   out.Tab(23);
@@ -68,7 +68,7 @@ void WriteLogHeader(ReportText& out) {
     out.Put(ClubLabel(side));
     out.Tab(23);
     for (int inning = 1; inning <= innings; ++inning) {
-      const int runs = c.InningRuns(side, engine::LineScoreColumn(inning));
+      const int runs = c.InningRuns(side, game::LineScoreColumn(inning));
       const bool unplayed = side == 2 && inning == innings && homeAhead && runs == 0;
       out.Put(InningCell(inning, unplayed ? std::string(" -") : std::to_string(runs)));
     }

@@ -1,9 +1,9 @@
 #include <string>
 
-#include "engine/state.h"
+#include "game/helpers/game_lines.h"
+#include "game/state.h"
 #include "postgame/logs/recap_parts.h"
 #include "postgame/state.h"
-#include "postgame/summary/game_lines.h"
 #include "store/league/league_teams.h"
 #include "store/random.h"
 #include "store/sides.h"
@@ -31,7 +31,7 @@ PitcherGame GameOf(int side, int slot) {
   p.side = side;
   p.slot = slot;
   p.line = store::Sides().SidePlayers(side, slot).Pitching[3];
-  p.against = GameBattingAgainst(side, slot);
+  p.against = game::GameBattingAgainst(side, slot);
   p.ip = InningsText(p.line.Outs);
   p.innings = InningsValue(p.line.Outs);
   p.starter = p.line.GS == 1;
@@ -85,7 +85,7 @@ std::string WinnerPhrase(const PitcherGame& p, int opponentRuns) {
   const int h = p.against.H;
   if (p.starter && p.complete) {
     if (opponentRuns == 0) {
-      const int teamErrors = engine::Game().Counts.TeamErrors[p.side];
+      const int teamErrors = game::Game().Counts.TeamErrors[p.side];
       if (h == 0 && p.against.BB == 0 && teamErrors == 0) return " pitched a perfect game";
       return h == 0 ? " threw a no-hitter" : " threw a shutout";
     }
@@ -194,9 +194,9 @@ std::string SaveText(const PitcherGame& p, int saves) {
 }  // namespace
 
 void WriteDecisions(ReportText& out) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   const BoxScoreState& box = Box();
-  engine::PitchersOfRecord& rec = g.Record;
+  game::PitchersOfRecord& rec = g.Record;
   if (!g.GameInProgress) {
     const BoxHeader& h = box.CurrentBoxScore.Header;
     rec.WinningPitcherSide = h.WinningSide;

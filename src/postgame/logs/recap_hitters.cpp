@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "game/helpers/game_lines.h"
 #include "postgame/leaders/game_scores.h"
 #include "postgame/logs/recap_parts.h"
-#include "postgame/summary/game_lines.h"
 #include "store/sides.h"
 
 namespace zephra::postgame::recap {
@@ -67,7 +67,7 @@ void WriteHitters(ReportText& out) {
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
       if (p.Team != team || p.BattingExtra[3].G == 0) continue;
-      const store::BattingStatLine b = GameBatting(side, slot);
+      const store::BattingStatLine b = game::GameBatting(side, slot);
       const FieldingGame f = FieldingOf(p);
       if (!Notable(b, p.BattingExtra[3], f)) continue;
       out.Line(LineStart(side) + NameText(side, slot) + ": " + Clauses(b, p.BattingExtra[3], f));

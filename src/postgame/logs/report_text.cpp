@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "reports/report_file.h"
 #include "store/file_names.h"
+#include "store/report_file.h"
 #include "store/setup/folders_state.h"
 
 namespace zephra::postgame {
@@ -43,7 +43,7 @@ std::string RawText(std::string_view raw) {
 }
 
 void WriteReportFile(const ReportText& report) {
-  store::WriteFileAtomically(store::ResolveFileName(store::Folders().LeagueFolder, reports::kReportFile),
+  store::WriteFileAtomically(store::ResolveFileName(store::Folders().LeagueFolder, store::kReportFile),
                              report.Text());
 }
 

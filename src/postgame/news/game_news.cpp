@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
-#include "engine/state.h"
+#include "game/helpers/game_lines.h"
+#include "game/state.h"
 #include "postgame/bookkeeping/game_parts.h"
 #include "postgame/state.h"
-#include "postgame/summary/game_lines.h"
 #include "store/cursors.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/league/league_teams.h"
@@ -41,7 +41,7 @@ class NewsWriter {
   }
 
   void Rewrite(int number, char kind, int slot, const std::string& text) const {
-    const engine::GameState& g = engine::Game();
+    const game::GameState& g = game::Game();
     store::NewsRecord item;
     item.Month = store::ClampToByte(g.CurrentMonth);
     item.Day = store::ClampToByte(g.CurrentDay);
@@ -67,10 +67,10 @@ TeamGame SumTeamGame(int side, int team) {
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
     if (p.Team != team) continue;
-    const store::BattingStatLine b = GameBatting(side, slot);
+    const store::BattingStatLine b = game::GameBatting(side, slot);
     sum.K += b.K;
     sum.HR += b.HR;
-    sum.WalksAllowed += GameBattingAgainst(side, slot).BB;
+    sum.WalksAllowed += game::GameBattingAgainst(side, slot).BB;
     sum.SB += p.BattingExtra[3].SB;
     sum.GrandSlams += p.BattingExtra[3].GrandSlams;
   }
@@ -81,7 +81,7 @@ TeamGame SumTeamGame(int side, int team) {
 int ErrorsForNews(int season) { return season < 1926 ? 6 : season < 1946 ? 5 : 4; }
 
 void WriteTeamItems(NewsWriter& news, int side, const store::TeamRecord& club) {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const TeamGame game = SumTeamGame(side, store::Sides().SideTeam[side]);
   const std::string t = club.City.Str();
   const std::string cr(1, kCR);
@@ -154,14 +154,14 @@ bool PitchingNews(const store::PitchingStatLine& p, const store::BattingStatLine
 }
 
 void WritePlayerItems(NewsWriter& news, int side, int slot, const store::TeamRecord& club) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   const std::string cr(1, kCR);
   const std::string heading = p.FirstName.Str() + " " + p.LastName.Str() + " - " + club.Abbreviation.Str() + cr;
   const double leagueAverage = LeagueAverage(p);
   const int h = leagueAverage > 270 ? 5 : 4;
-  const store::BattingStatLine b = GameBatting(side, slot);
-  const store::BattingStatLine season = Plus(p.Batting(2, 1), p.Batting(2, 2));
+  const store::BattingStatLine b = game::GameBatting(side, slot);
+  const store::BattingStatLine season = game::Plus(p.Batting(2, 1), p.Batting(2, 2));
 
   int battingItem = 0;
   std::string battingText;
@@ -184,7 +184,7 @@ void WritePlayerItems(NewsWriter& news, int side, int slot, const store::TeamRec
   if (Reached(kRbiMarks, season.RBI, b.RBI)) milestone(Number(season.RBI) + " RBI for season");
 
   const store::PitchingStatLine& pitching = p.Pitching[3];
-  const store::BattingStatLine against = GameBattingAgainst(side, slot);
+  const store::BattingStatLine against = game::GameBattingAgainst(side, slot);
   int pitchingItem = 0;
   std::string pitchingText;
   if (PitchingNews(pitching, against, leagueAverage)) {
@@ -205,7 +205,7 @@ void WritePlayerItems(NewsWriter& news, int side, int slot, const store::TeamRec
 }  // namespace
 
 void WriteGameNews() {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const int side = store::Cursor().CurrentSide;
   if (g.PlayoffGame || side < 1 || side > 2) return;
   const int team = store::Sides().SideTeam[side];

@@ -1,6 +1,6 @@
 #include "postgame/playoff_game_lines.h"
 
-#include "engine/game/game_start_snapshot.h"
+#include "game/parts/game_start_snapshot.h"
 #include "postgame/playoffs/checked_counters.h"
 #include "store/sides.h"
 
@@ -35,7 +35,7 @@ void RaiseToStart(store::FieldingStatLine& now, const store::FieldingStatLine& t
 // The counts both forms of the game lines rebuild: batting, against the
 // pitcher, runs and steals, and the pitcher's runs, batters and outs.
 void GameBattingAndPitching(int side, int slot) {
-  const engine::GameStartSnapshot& start = engine::GameStart();
+  const game::GameStartSnapshot& start = game::GameStart();
   store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   const store::PlayoffStatsRecord& now = store::Sides().SidePlayoffStats(side, slot);
   for (int h = 1; h <= 2; ++h) {
@@ -58,7 +58,7 @@ void GameBattingAndPitching(int side, int slot) {
 
 void ComputeSlot(int side, int slot) {
   GameBattingAndPitching(side, slot);
-  const engine::GameStartSnapshot& start = engine::GameStart();
+  const game::GameStartSnapshot& start = game::GameStart();
   store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   store::PlayoffStatsRecord& now = store::Sides().SidePlayoffStats(side, slot);
   StoreIfFits(p.Pitching[3].GIDPInduced,
@@ -79,7 +79,7 @@ void ComputeSlot(int side, int slot) {
 
 void ComputeTextBoxSlot(int side, int slot) {
   GameBattingAndPitching(side, slot);
-  const engine::GameStartSnapshot& start = engine::GameStart();
+  const game::GameStartSnapshot& start = game::GameStart();
   const store::PlayoffStatsRecord& now = store::Sides().SidePlayoffStats(side, slot);
   for (int pos = 1; pos <= 9; ++pos) {
     const store::FieldingStatLine& then = start.PlayoffFieldingAtGameStart(side, slot)[pos];
@@ -113,7 +113,7 @@ void AddBatting(store::BattingStatLine& now, const store::BattingStatLine& game)
 }
 
 void RestoreSlot(int side, int slot) {
-  engine::GameStartSnapshot& start = engine::GameStart();
+  game::GameStartSnapshot& start = game::GameStart();
   store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   store::PlayoffStatsRecord& now = store::Sides().SidePlayoffStats(side, slot);
   for (int h = 1; h <= 2; ++h) {

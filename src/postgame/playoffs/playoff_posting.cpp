@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "postgame/bookkeeping/game_parts.h"
 #include "postgame/playoffs/playoff_series_update.h"
 #include "postgame/playoffs/playoff_team_stats.h"
@@ -31,7 +31,7 @@ int PlayoffFormatOption(int winsNeeded) {
 
 void PostPlayoffGame() {
   SumTeamPlayoffStats();
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   store::LeagueTables& league = store::League();
   const int bracket = league.CurrentBracket;
   if (bracket < 1 || bracket > store::kBracketCount) return;

@@ -1,8 +1,9 @@
 #include "postgame/posting/film_posting.h"
 
-#include "engine/game/fixed_line.h"
-#include "engine/saves/game_film.h"
-#include "engine/state.h"
+#include "game/parts/fixed_line.h"
+#include "game/quiet_step.h"
+#include "game/state.h"
+#include "postgame/saves/game_film.h"
 
 namespace zephra::postgame {
 
@@ -10,22 +11,22 @@ namespace {
 
 // The film's last page does not yet hold the last play.
 bool LastPlayMissing() {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const int count = g.Saves.FilmPageCount;
-  if (count < 1 || count > engine::kFilmPageCapacity) return true;
-  return engine::TrimmedText(g.Saves.FilmPages[count].Lines[1].Raw()) !=
-         engine::TrimmedText(g.Play.PlayLines[1].View());
+  if (count < 1 || count > game::kFilmPageCapacity) return true;
+  return game::TrimmedText(g.Saves.FilmPages[count].Lines[1].Raw()) !=
+         game::TrimmedText(g.Play.PlayLines[1].View());
 }
 
 }  // namespace
 
 void PostGameFilm() {
-  const engine::GameState& g = engine::Game();
-  if (g.GameType == engine::GameKind::Exhibition || !engine::FilmWanted()) return;
+  const game::GameState& g = game::Game();
+  if (g.GameType == game::GameKind::Exhibition || !game::FilmWanted()) return;
   const bool personManaged =
-      g.SideManagerType[1] == engine::ManagerType::Human || g.SideManagerType[2] == engine::ManagerType::Human;
-  if (personManaged && LastPlayMissing()) engine::AddFilmPage();
-  engine::WriteGameFilm();
+      g.SideManagerType[1] == game::ManagerType::Human || g.SideManagerType[2] == game::ManagerType::Human;
+  if (personManaged && LastPlayMissing()) postgame::AddFilmPage();
+  postgame::WriteGameFilm();
 }
 
 }  // namespace zephra::postgame

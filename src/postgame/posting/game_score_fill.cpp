@@ -4,11 +4,11 @@
 #include <tuple>
 #include <utility>
 
-#include "engine/state.h"
+#include "game/run_flags.h"
+#include "game/state.h"
 #include "postgame/bookkeeping/game_parts.h"
 #include "postgame/box_file/box_date_text.h"
 #include "postgame/state.h"
-#include "season/autoplay_flags.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/numbers.h"
@@ -22,13 +22,13 @@ constexpr int kResultFormat = 2004;
 constexpr int kSummaryMark = 99;
 
 const store::PitchingStatLine& DecisionLine(int side, int slot) {
-  if (engine::Game().PlayoffGame) return store::Sides().SidePlayoffStats(side, slot).PlayoffPitching;
+  if (game::Game().PlayoffGame) return store::Sides().SidePlayoffStats(side, slot).PlayoffPitching;
   return store::Sides().SidePlayers(side, slot).Pitching[2];
 }
 
 // Wins and losses of the side's team in its playoff series after this game.
 std::pair<int, int> SeriesRecord(int side) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const store::LeagueTables& league = store::League();
   const int series = g.PlayoffSeriesIndex;
   const bool won = WinningSideOfGame() == side;
@@ -50,8 +50,8 @@ std::pair<int, int> SeriesRecord(int side) {
 }
 
 void SetDecisionTexts(store::ScheduleRecord& r, bool saveOnlyWhenThere) {
-  const engine::GameState& g = engine::Game();
-  const engine::PitchersOfRecord& rec = g.Record;
+  const game::GameState& g = game::Game();
+  const game::PitchersOfRecord& rec = g.Record;
   r.WinningPitcherText = DecisionText(rec.WinningPitcherSide, rec.WinningPitcherSlot, false);
   r.LosingPitcherText = DecisionText(rec.LosingPitcherSide, rec.LosingPitcherSlot, false);
   const int save = g.Counts.SavePitcherSlot;
@@ -64,8 +64,8 @@ void SetDecisionTexts(store::ScheduleRecord& r, bool saveOnlyWhenThere) {
 
 // What the schedule entry and the played game both record of the result.
 void SetResult(store::ScheduleRecord& r, int number, bool padded) {
-  const engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   r.Title = Box().GameTitle;
   r.ResultFormatYear = kResultFormat;
   r.InningsPlayed = store::ClampToByte(c.Inning);
@@ -95,7 +95,7 @@ std::string DecisionText(int side, int slot, bool save) {
 std::string SideRecordText(int side, bool padded) {
   int wins = 0;
   int losses = 0;
-  if (engine::Game().PlayoffGame) {
+  if (game::Game().PlayoffGame) {
     std::tie(wins, losses) = SeriesRecord(side);
   } else if (const int team = store::Sides().SideTeam[side]; store::IsTeamNumber(team)) {
     wins = store::Teams(team).Wins;
@@ -111,7 +111,7 @@ std::string SideRecordText(int side, bool padded) {
 }
 
 store::GameScoreRecord BuildGameScore(const store::ScheduleRecord& entry, int number) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const GameSummary& s = Summary();
   store::GameScoreRecord score;
   store::ScheduleRecord& r = score.Game;
@@ -125,7 +125,7 @@ store::GameScoreRecord BuildGameScore(const store::ScheduleRecord& entry, int nu
   for (int side = 1; side <= 2; ++side) r.HomeRuns[side] = store::ClampToByte(s.TeamHomeRuns[side]);
   r.PlayedDate = TodayDateText('-');
   r.PlayoffMark = g.PlayoffGame ? "P" : "L";
-  r.GameOfDay = season::AutoPlayActive() ? entry.GameOfDay : 1;
+  r.GameOfDay = game::Run().AutoPlayActive ? entry.GameOfDay : 1;
   score.ClearedMarker = kSummaryMark;
   score.ScheduleGameNumber = store::ClampToInt16(g.CurrentScheduleGame);
   score.Note = s.GameSummaryHeadline;
@@ -141,7 +141,7 @@ store::GameScoreRecord BuildGameScore(const store::ScheduleRecord& entry, int nu
 
 void PostScheduleResult(store::ScheduleRecord& entry, int number) {
   SetResult(entry, number, false);
-  entry.RainShortened = engine::Game().Records.GameRainedOut ? "Y" : "N";
+  entry.RainShortened = game::Game().Records.GameRainedOut ? "Y" : "N";
   store::SetStatus(entry, 'P');
 }
 

@@ -1,8 +1,8 @@
 #include "postgame/posting/headline_facts.h"
 
-#include "engine/state.h"
+#include "game/helpers/game_lines.h"
+#include "game/state.h"
 #include "postgame/bookkeeping/game_parts.h"
-#include "postgame/summary/game_lines.h"
 #include "store/sides.h"
 
 namespace zephra::postgame {
@@ -16,11 +16,11 @@ std::string LastName(int side, int slot) {
 }  // namespace
 
 HeadlineFacts GatherHeadlineFacts() {
-  const engine::GameState& g = engine::Game();
-  const engine::GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int winner = WinningSideOfGame();
   const int loser = 3 - winner;
-  const int column = engine::LineScoreColumn(c.Inning);
+  const int column = game::LineScoreColumn(c.Inning);
   HeadlineFacts f;
   f.WinnerName = SideCity(winner);
   f.LoserName = SideCity(loser);
@@ -34,10 +34,10 @@ HeadlineFacts GatherHeadlineFacts() {
   f.WinningPitcherLastName = LastName(winner, g.Record.WinningPitcherSlot);
   const int starter = PitcherInOrder(winner, 1);
   f.StarterLastName = LastName(winner, starter);
-  f.StarterStrikeouts = IsRosterSlot(starter) ? GameBattingAgainst(winner, starter).K : 0;
+  f.StarterStrikeouts = IsRosterSlot(starter) ? game::GameBattingAgainst(winner, starter).K : 0;
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     if (!store::IsTeamPlayer(winner, slot)) continue;
-    const store::BattingStatLine b = GameBatting(winner, slot);
+    const store::BattingStatLine b = game::GameBatting(winner, slot);
     f.Hitters.push_back({LastName(winner, slot), b.RBI, b.H, b.Doubles, b.Triples, b.HR});
   }
   return f;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/game/fixed_line.h"
-#include "engine/state.h"
-#include "engine/injuries/injury_days.h"
-#include "engine/injuries/injury_history.h"
+#include "game/parts/fixed_line.h"
+#include "game/run_flags.h"
+#include "game/state.h"
 #include "narration/state.h"
-#include "season/state.h"
+#include "postgame/injuries/injury_days.h"
+#include "postgame/injuries/injury_history.h"
 #include "store/formulas/side_injury_tables.h"
 #include "store/league/injury_history.h"
 #include "store/league/league_tables.h"
@@ -33,17 +33,17 @@ std::string MonthDay(int month, int day) {
 // double header.
 bool InjuryDrawn() {
   const store::LeagueRulesRecord& rules = store::League().LeagueRules;
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const bool chance = store::RandomInt(3) == 1;
   const int notesLimit = store::RandomInt(30) + 20;
   return chance && rules.PostGameInjuries == 1 && rules.UseDailyLineups != 1 &&
-         !season::Season().DoubleHeader.Found && !g.Rules.DoubleHeaderFlag &&
+         !game::Run().DoubleHeader.Found && !g.Rules.DoubleHeaderFlag &&
          static_cast<int>(g.Lists.GameInjuryNotes.View().size()) < notesLimit;
 }
 
 bool TookPart(int side, int slot) {
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
-  if (engine::Game().PitchesThrown(side, slot) > 0) return true;
+  if (game::Game().PitchesThrown(side, slot) > 0) return true;
   for (int hand = 1; hand <= 2; ++hand) {
     if (p.Batting(3, hand).AB > 0 || p.Batting(3, hand).BB > 0) return true;
   }
@@ -57,11 +57,11 @@ bool Candidate(int side, int slot) {
 }
 
 void WriteHistory(int side, const store::PlayerRecord& p, int returnMonth, int returnDay) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   std::string line = MonthDay(g.CurrentMonth, g.CurrentDay);
   line.resize(std::max(line.size(), kDateWidth), ' ');
   line += store::Teams(store::Sides().SideTeam[side]).City.Raw();
-  line += " " + p.FirstName.Str() + " " + p.LastName.Str() + " " + std::string(engine::InjuryHistoryPosition(p));
+  line += " " + p.FirstName.Str() + " " + p.LastName.Str() + " " + std::string(postgame::InjuryHistoryPosition(p));
   line += " (" + MonthDay(returnMonth, returnDay) + ")";
   store::AppendInjuryHistoryLine(line);
 }
@@ -74,16 +74,16 @@ void ChooseInjuryKind(int side, int slot, int days) {
 }
 
 void Hurt(int side, int slot) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
-  const engine::InjuryLength length = engine::CalcInjuryDays(side, slot);
+  const postgame::InjuryLength length = postgame::CalcInjuryDays(side, slot);
   const bool afterToday = length.ReturnMonth * 100 + length.ReturnDay > g.CurrentMonth * 100 + g.CurrentDay;
   if (length.Days > 1 && afterToday) {
     p.ReturnMonth = static_cast<std::uint8_t>(length.ReturnMonth);
     p.ReturnDay = static_cast<std::uint8_t>(length.ReturnDay);
     std::string notes(g.Lists.GameInjuryNotes.View());
     notes += "    " + p.ShortName.Str() + "(" + MonthDay(length.ReturnMonth, length.ReturnDay) + ")";
-    g.Lists.GameInjuryNotes = engine::TrimmedText(notes);
+    g.Lists.GameInjuryNotes = game::TrimmedText(notes);
     WriteHistory(side, p, length.ReturnMonth, length.ReturnDay);
   }
   ChooseInjuryKind(side, slot, length.Days);

@@ -1,5 +1,4 @@
-#include "engine/state.h"
-#include "gamescreen/resume_list.h"
+#include "game/state.h"
 #include "narration/league_ticker.h"
 #include "postgame/bookkeeping/game_parts.h"
 #include "postgame/bookkeeping/side_books.h"
@@ -16,6 +15,7 @@
 #include "postgame/posting/post_game_injury.h"
 #include "postgame/posting/win_loss_log.h"
 #include "postgame/record_book_checks.h"
+#include "postgame/saves/save_names.h"
 #include "postgame/state.h"
 #include "postgame/summary/game_summary_lines.h"
 #include "store/cursors.h"
@@ -48,7 +48,7 @@ void AsSide(int side, Step step) {
 // A game from the playoff bracket counts as a playoff game with its round;
 // its game lines are its playoff lines less those at game start.
 void SettlePlayoffGame() {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   if (g.PlayoffSeriesIndex > 0) g.PlayoffGame = true;
   if (!g.PlayoffGame) return;
   if (g.PlayoffRound == 0) g.PlayoffRound = PlayoffRoundOfSeries(g.PlayoffSeriesIndex);
@@ -56,9 +56,9 @@ void SettlePlayoffGame() {
 }
 
 void SettleLastPitchLogEntry() {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   const int last = g.Play.PitchLogCount;
-  if (last >= 1 && last <= engine::kPitchLogCapacity) g.Play.PitchLog[last].Description = g.Scoring.PlayDescription.View();
+  if (last >= 1 && last <= game::kPitchLogCapacity) g.Play.PitchLog[last].Description = g.Scoring.PlayDescription.View();
 }
 
 // The side's players still on its team, then its club, against the book;
@@ -100,7 +100,7 @@ void CheckRecordBooks(int side) {
 
 // The game-level records, once both sides' books are kept.
 void PostGameRecords() {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   store::ScheduleRecord* entry = ScheduleEntryOfGame();
   store::ScheduleRecord posted = entry != nullptr ? *entry : store::ScheduleRecord{};
   const bool fromSchedule = !g.PlayoffGame && entry != nullptr;
@@ -123,12 +123,12 @@ void PostGameRecords() {
 }  // namespace
 
 void ProcessGameOver() {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   const int side = store::Cursor().CurrentSide;
   // Nothing of the game is touched by a save while it is still under way or
   // once it was posted: no autosave deleted, no pitch-log text replaced.
   if (!g.GameOver || !g.GameInProgress || g.GameDoneShown || side < 1 || side > 2) return;
-  gamescreen::DeleteCurrentGameHalFiles();
+  postgame::DeleteCurrentGameHalFiles();
   SettlePlayoffGame();
   if (side == 1) {
     Summary().PlayedGameNumber = NextPlayedGameNumber();

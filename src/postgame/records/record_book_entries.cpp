@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/numbers.h"
@@ -60,7 +60,7 @@ void PlaceSeasonRecord(store::RecordBookEntry& e, int value, const RecordHolder&
 }
 
 RecordHolder SideHolder(int side, std::string holder, bool club, int book) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const int year = g.Records.CurrentYear;
   std::string date = book == 1 ? std::to_string(year)
                                : std::to_string(g.CurrentMonth) + "/" + std::to_string(g.CurrentDay) + "/" +
@@ -76,7 +76,7 @@ bool WorkingOnAllTimeBook() {
 
 bool RecordsExaminedThisGame() {
   const store::LeagueTables& league = store::League();
-  if (!engine::Game().PlayoffGame) return true;
+  if (!game::Game().PlayoffGame) return true;
   const int bracket = league.CurrentBracket;
   return league.Playoffs.Contains(bracket) && league.Playoffs[bracket].UpdateRecordsWithPlayoffs == 1;
 }

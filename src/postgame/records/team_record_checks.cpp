@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "postgame/record_book_checks.h"
 #include "postgame/records/record_book_entries.h"
 #include "postgame/records/record_counts.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "postgame/state.h"
 #include "postgame/summary/mvp_lines.h"
 #include "store/numbers.h"
@@ -58,7 +58,7 @@ constexpr std::size_t kMvpTextRoom = 2 * 15 + 1;
 }  // namespace
 
 void PickGameMVP() {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   GameSummary& s = Summary();
   s.GameMvpText.clear();
   s.GameMvpText.reserve(kMvpTextRoom);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/state.h"
+#include "game/helpers/game_lines.h"
+#include "game/state.h"
 #include "postgame/state.h"
-#include "postgame/summary/game_lines.h"
 #include "store/league/league_teams.h"
 #include "store/numbers.h"
 #include "store/sides.h"
@@ -33,7 +33,7 @@ bool IsGameSlot(int slot) { return slot >= 1 && slot <= store::kRosterSlots; }
 const store::PlayerRecord& Player(int side, int slot) { return store::Sides().SidePlayers(side, slot); }
 
 std::string WinningPitcherLine(int side, int slot, int loser) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   if (!IsGameSlot(slot)) return {};
   const store::PitchingStatLine& pitch = Player(side, slot).Pitching[3];
   if (pitch.Outs <= 20 || pitch.ER >= 3) return {};
@@ -41,7 +41,7 @@ std::string WinningPitcherLine(int side, int slot, int loser) {
   if (g.PitchersUsedCount[side] == 1 && g.Counts.TeamRuns[loser] == 0 && g.Counts.TeamHits[loser] == 0) {
     return last + " No-Hitter";
   }
-  const store::BattingStatLine against = GameBattingAgainst(side, slot);
+  const store::BattingStatLine against = game::GameBattingAgainst(side, slot);
   const double innings = pitch.Outs / 3 + (pitch.Outs % 3) / 10.0;
   std::string line = last + " " + store::FormatNumber(innings, "##0.0") + " IP " + std::to_string(pitch.ER) + " ER";
   if (against.H <= 7) line += " " + std::to_string(against.H) + " H";
@@ -50,12 +50,12 @@ std::string WinningPitcherLine(int side, int slot, int loser) {
 }
 
 std::string SideNote(int side, int loser, int pitcher) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   std::string note;
   const store::TeamRecord& team = store::Teams(store::Sides().SideTeam[side]);
   if (team.Streak > 8) note = team.City.Str() + " " + std::to_string(team.Streak) + " game win streak";
   if (!IsGameSlot(pitcher)) return note;
-  const int strikeouts = GameBattingAgainst(side, pitcher).K;
+  const int strikeouts = game::GameBattingAgainst(side, pitcher).K;
   const std::string last = Player(side, pitcher).LastName.Str();
   const bool completeGame = g.PitchersUsedCount[side] == 1 && g.Counts.TeamRuns[loser] == 0 &&
                             g.Counts.TeamHits[loser] <= 2 && strikeouts > 0;
@@ -71,7 +71,7 @@ void HitterLines(int side) {
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     scores[slot] = -1;
     if (!store::IsTeamPlayer(side, slot)) continue;
-    const store::BattingStatLine b = GameBatting(side, slot);
+    const store::BattingStatLine b = game::GameBatting(side, slot);
     if (b.AB <= 0) continue;
     scores[slot] = HitterMeritScore(b, Player(side, slot).BattingExtra[3]);
     best = std::max(best, scores[slot]);
@@ -84,7 +84,7 @@ void HitterLines(int side) {
       const int seasonHomeRuns = p.Batting(2, 1).HR + p.Batting(2, 2).HR;
       ++taken;
       s.GameSummaryHitterLines(side, taken) =
-          HitterSummaryLine(p.LastName.Str(), GameBatting(side, slot), p.BattingExtra[3], seasonHomeRuns);
+          HitterSummaryLine(p.LastName.Str(), game::GameBatting(side, slot), p.BattingExtra[3], seasonHomeRuns);
       s.GameSummaryHitterScores(side, taken) = level;
     }
   }
@@ -122,7 +122,7 @@ std::string HitterSummaryLine(const std::string& lastName, const store::BattingS
 }
 
 void BuildGameSummaryLines() {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   GameSummary& s = Summary();
   s.GameSummaryMark = 99;
   s.GameSummaryScheduleGame = g.CurrentScheduleGame;

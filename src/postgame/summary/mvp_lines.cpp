@@ -1,8 +1,8 @@
 #include "postgame/summary/mvp_lines.h"
 
-#include "engine/game/game_start_snapshot.h"
-#include "engine/state.h"
-#include "postgame/summary/game_lines.h"
+#include "game/helpers/game_lines.h"
+#include "game/parts/game_start_snapshot.h"
+#include "game/state.h"
 #include "store/sides.h"
 
 namespace zephra::postgame {
@@ -11,11 +11,11 @@ namespace {
 
 store::BattingStatLine BothHands(const store::Array1<store::BattingStatLine, 1, 2>& now,
                                  const store::Array1<store::BattingStatLine, 1, 2>& then) {
-  return Plus(Minus(now[1], then[1]), Minus(now[2], then[2]));
+  return game::Plus(game::Minus(now[1], then[1]), game::Minus(now[2], then[2]));
 }
 
 MvpLines PlayoffLines(int side, int slot) {
-  const engine::GameStartSnapshot& start = engine::GameStart();
+  const game::GameStartSnapshot& start = game::GameStart();
   const store::PlayoffStatsRecord& now = store::Sides().SidePlayoffStats(side, slot);
   MvpLines m;
   m.Batting = BothHands(now.PlayoffBatting, start.PlayoffStatsAtGameStart(side, slot));
@@ -40,11 +40,11 @@ MvpLines PlayoffLines(int side, int slot) {
 }  // namespace
 
 MvpLines GameLinesForMvp(int side, int slot) {
-  if (engine::Game().PlayoffGame) return PlayoffLines(side, slot);
+  if (game::Game().PlayoffGame) return PlayoffLines(side, slot);
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   MvpLines m;
-  m.Batting = GameBatting(side, slot);
-  m.Against = GameBattingAgainst(side, slot);
+  m.Batting = game::GameBatting(side, slot);
+  m.Against = game::GameBattingAgainst(side, slot);
   m.Extra = p.BattingExtra[3];
   m.Pitching = p.Pitching[3];
   for (int pos = 1; pos <= 9; ++pos) m.Fielding[pos] = p.Fielding(pos, 3);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/game/game_start_snapshot.h"
-#include "engine/state.h"
+#include "game/parts/game_start_snapshot.h"
+#include "game/state.h"
 #include "postgame/text_box/text_box_layout.h"
 #include "store/cursors.h"
 #include "store/numbers.h"
@@ -24,7 +24,7 @@ bool IsStarterCode(int code) { return code % 20 == 1; }
 std::vector<std::pair<int, int>> ListedPlayers(int side) {
   std::vector<std::pair<int, int>> listed;
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
-    const int code = engine::Game().Players.GameEntryCodes(side, slot);
+    const int code = game::Game().Players.GameEntryCodes(side, slot);
     if (code >= kFirstListedCode && code <= kLastListedCode) listed.emplace_back(code, slot);
   }
   std::ranges::sort(listed);
@@ -41,7 +41,7 @@ std::string PlayerLine(int side, int slot, int code, const BoxOptions& o) {
 
   store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   std::string name = std::string(BoxName(side, slot)) + " " +
-                     std::string(engine::Game().Lineup.SubstituteCodes(side, slot).View());
+                     std::string(game::Game().Lineup.SubstituteCodes(side, slot).View());
   if (!IsStarterCode(code)) name.insert(0, " ");
   std::string line = LeftPadded(name, kBattingNameWidth);
 
@@ -85,7 +85,7 @@ struct TeamRates {
 // lines, or in a playoff game its players' playoff lines.
 TeamRates SideRates(int side) {
   store::BattingCounts c;
-  if (engine::Game().PlayoffGame) {
+  if (game::Game().PlayoffGame) {
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       if (!store::IsTeamPlayer(side, slot)) continue;
       const store::PlayoffStatsRecord& p = store::Sides().SidePlayoffStats(side, slot);
@@ -115,7 +115,7 @@ TeamRates SideRates(int side) {
 }
 
 std::string TotalsLine(int side, const BoxOptions& o) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   store::BattingCounts b;
   int putouts = 0;
   int assists = 0;

@@ -2,12 +2,12 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/game/fixed_line.h"
-#include "engine/state.h"
+#include "game/parts/fixed_line.h"
+#include "game/run_flags.h"
+#include "game/state.h"
 #include "platform/clock.h"
 #include "postgame/text_box/line_score.h"
 #include "postgame/text_box/text_box_layout.h"
-#include "season/state.h"
 #include "store/eras_parks/park_tables.h"
 
 namespace zephra::postgame::text_box {
@@ -36,15 +36,15 @@ std::string ParkName() {
     if (row.Park == park && homeSeason <= row.LastSeason) return std::string(row.Name);
   }
   if (!store::Ballparks().Parks.Contains(park)) return {};
-  return std::string(engine::TrimmedText(store::Parks(park).ParkName.Raw()));
+  return std::string(game::TrimmedText(store::Parks(park).ParkName.Raw()));
 }
 
 // "HOM 5, VIS 3": the first game's result, the side with more runs first
 // and the home team first when the runs were level.
 std::string FirstGameResult() {
-  const season::DoubleHeaderFirstGame& first = season::Season().DoubleHeader;
-  const std::string visitors = std::string(engine::TrimmedText(SideAbbreviation(1))) + " " + Trimmed(first.VisitorRuns);
-  const std::string home = std::string(engine::TrimmedText(SideAbbreviation(2))) + " " + Trimmed(first.HomeRuns);
+  const game::DoubleHeaderFirstGame& first = game::Run().DoubleHeader;
+  const std::string visitors = std::string(game::TrimmedText(SideAbbreviation(1))) + " " + Trimmed(first.VisitorRuns);
+  const std::string home = std::string(game::TrimmedText(SideAbbreviation(2))) + " " + Trimmed(first.HomeRuns);
   return first.HomeRuns >= first.VisitorRuns ? home + ", " + visitors : visitors + ", " + home;
 }
 
@@ -75,11 +75,11 @@ std::string_view DayNightText(char dayNight) {
 }  // namespace
 
 void WriteClosingLine(TextPage& page, const BoxOptions& options) {
-  const engine::GameState& g = engine::Game();
-  const engine::GameWeather& w = g.Weather;
+  const game::GameState& g = game::Game();
+  const game::GameWeather& w = g.Weather;
   page.Write(ParkName());
   if (g.Rules.DoubleHeaderFlag) page.Write(kFirstGameLabel);
-  if (season::Season().DoubleHeader.Found) {
+  if (game::Run().DoubleHeader.Found) {
     page.Write(kSecondGameLabel);
     page.Write(kFirstGameResultLabel);
     page.Write(FirstGameResult() + ")");
@@ -102,7 +102,7 @@ void WriteClosingLine(TextPage& page, const BoxOptions& options) {
     page.Write(kWindLabel);
     page.Write(Trimmed(w.GameStartWindSpeed));
     page.Write(kWindUnit);
-    page.Write(engine::Text(w.GameStartWind));
+    page.Write(game::Text(w.GameStartWind));
   }
   page.Write("  ");
   page.Line(DayNightText(g.Records.DayNight));

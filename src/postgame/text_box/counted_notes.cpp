@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "engine/game/fixed_line.h"
-#include "engine/game/game_start_snapshot.h"
-#include "engine/state.h"
+#include "game/parts/fixed_line.h"
+#include "game/parts/game_start_snapshot.h"
+#include "game/state.h"
 #include "postgame/text_box/text_box_context.h"
 #include "postgame/text_box/text_box_layout.h"
 
@@ -19,7 +19,7 @@ struct Counted {
   int Season = 0;
 };
 
-bool Playoff() { return engine::Game().PlayoffGame; }
+bool Playoff() { return game::Game().PlayoffGame; }
 
 const store::PlayerRecord& Player(int side, int slot) { return store::Sides().SidePlayers(side, slot); }
 const store::PlayoffStatsRecord& PlayoffLine(int side, int slot) { return store::Sides().SidePlayoffStats(side, slot); }
@@ -29,7 +29,7 @@ Counted Batting(int side, int slot, Field field) {
   const store::PlayerRecord& p = Player(side, slot);
   if (!Playoff()) return {field(p.Batting(3, 1)) + field(p.Batting(3, 2)), field(p.Batting(2, 1)) + field(p.Batting(2, 2))};
   const auto& now = PlayoffLine(side, slot).PlayoffBatting;
-  const auto& then = engine::GameStart().PlayoffStatsAtGameStart(side, slot);
+  const auto& then = game::GameStart().PlayoffStatsAtGameStart(side, slot);
   const int season = field(now[1]) + field(now[2]);
   return {season - field(then[1]) - field(then[2]), season};
 }
@@ -38,14 +38,14 @@ template <class Field>
 Counted Extra(int side, int slot, Field field) {
   if (!Playoff()) return {field(Player(side, slot).BattingExtra[3]), field(Player(side, slot).BattingExtra[2])};
   const int season = field(PlayoffLine(side, slot).PlayoffBattingExtra);
-  return {season - field(engine::GameStart().PlayoffExtraAtGameStart(side, slot)), season};
+  return {season - field(game::GameStart().PlayoffExtraAtGameStart(side, slot)), season};
 }
 
 template <class Field>
 Counted Pitching(int side, int slot, Field field) {
   if (!Playoff()) return {field(Player(side, slot).Pitching[3]), field(Player(side, slot).Pitching[2])};
   const int season = field(PlayoffLine(side, slot).PlayoffPitching);
-  return {season - field(engine::GameStart().PlayoffPitchingAtGameStart(side, slot)), season};
+  return {season - field(game::GameStart().PlayoffPitchingAtGameStart(side, slot)), season};
 }
 
 template <class Field>
@@ -57,7 +57,7 @@ Counted Fielding(int side, int slot, int firstPosition, Field field) {
       c.Season += field(Player(side, slot).Fielding(pos, 2));
     } else {
       const int season = field(PlayoffLine(side, slot).PlayoffFielding[pos]);
-      c.Game += season - field(engine::GameStart().PlayoffFieldingAtGameStart(side, slot)[pos]);
+      c.Game += season - field(game::GameStart().PlayoffFieldingAtGameStart(side, slot)[pos]);
       c.Season += season;
     }
   }
@@ -108,7 +108,7 @@ Counted OutfieldAssists(int side, int slot) {
 Counted PassedBalls(int side, int slot) {
   if (!Playoff()) return {Player(side, slot).PassedBalls[3], Player(side, slot).PassedBalls[2]};
   const int season = PlayoffLine(side, slot).PlayoffPassedBalls;
-  return {season - engine::GameStart().PlayoffPassedBallsAtGameStart(side, slot), season};
+  return {season - game::GameStart().PlayoffPassedBallsAtGameStart(side, slot), season};
 }
 
 // A game's poor-play count out of 0..10 is set to 0 before it is counted;
@@ -124,7 +124,7 @@ Counted PoorPlays(int side, int slot) {
     }
   } else {
     auto& now = store::Sides().SidePlayoffStats(side, slot).PlayoffPoorPlays;
-    const auto& then = engine::GameStart().PlayoffPoorPlaysAtGameStart(side, slot);
+    const auto& then = game::GameStart().PlayoffPoorPlaysAtGameStart(side, slot);
     for (int pos = 1; pos <= 9; ++pos) {
       const int game = now[pos] - then[pos];
       if (game > kPoorPlaysCap || game < 0) now[pos] = 0;
@@ -180,7 +180,7 @@ constexpr bool RowsFollowTheNotes() {
 }
 static_assert(RowsFollowTheNotes(), "a note's row sits at the note's own place");
 
-bool Entered(int side, int slot) { return engine::Game().Players.GameEntryCodes(side, slot) > 0; }
+bool Entered(int side, int slot) { return game::Game().Players.GameEntryCodes(side, slot) > 0; }
 
 bool Counts(const CountedNoteRow& row, int side, int slot) {
   if (row.Total == SideTotal::TeamPlayers) return store::IsTeamPlayer(side, slot);
@@ -189,7 +189,7 @@ bool Counts(const CountedNoteRow& row, int side, int slot) {
 }
 
 int SideTotalOf(const CountedNoteRow& row, int side) {
-  if (row.Total == SideTotal::TeamErrors) return engine::Game().Counts.TeamErrors[side];
+  if (row.Total == SideTotal::TeamErrors) return game::Game().Counts.TeamErrors[side];
   int total = 0;
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     if (Counts(row, side, slot)) total += row.Count(side, slot).Game;
@@ -201,7 +201,7 @@ int SideTotalOf(const CountedNoteRow& row, int side) {
 // the copy comes down so the game's count is never negative.
 void LowerWildPitchStarts(int side) {
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
-    std::uint8_t& then = engine::GameStart().PlayoffPitchingAtGameStart(side, slot).WP;
+    std::uint8_t& then = game::GameStart().PlayoffPitchingAtGameStart(side, slot).WP;
     const std::uint8_t now = PlayoffLine(side, slot).PlayoffPitching.WP;
     if (then > now) then = now;
   }
@@ -213,10 +213,10 @@ std::string Entry(EntryForm form, int side, int slot, const Counted& c) {
   const std::string season = "(" + Trimmed(c.Season) + ")";
   switch (form) {
     case EntryForm::Standard: return std::string(name) + (game.empty() ? "" : " " + game) + season;
-    case EntryForm::HomeRun: return std::string(engine::TrimmedText(name)) + (game.empty() ? "" : " " + game) + season;
+    case EntryForm::HomeRun: return std::string(game::TrimmedText(name)) + (game.empty() ? "" : " " + game) + season;
     case EntryForm::CaughtStealing: return std::string(name) + " " + game + season;
     case EntryForm::PassedBall:
-      return std::string(engine::TrimmedText(name)) + " " + game + (Playoff() ? std::string() : season);
+      return std::string(game::TrimmedText(name)) + " " + game + (Playoff() ? std::string() : season);
   }
   return {};
 }
@@ -254,12 +254,12 @@ std::string PickoffText(int (*game)(int, int), int (*season)(int, int)) {
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       if (!store::IsTeamPlayer(side, slot) || game(side, slot) <= 0) continue;
-      text += engine::TrimmedText(Player(side, slot).LastName.Raw());
+      text += game::TrimmedText(Player(side, slot).LastName.Raw());
       if (game(side, slot) > 1) text += " " + Trimmed(game(side, slot));
       text += "(" + Trimmed(season(side, slot)) + "), ";
     }
   }
-  text = std::string(engine::TrimmedText(text));
+  text = std::string(game::TrimmedText(text));
   if (text.size() > 3 && text.back() == ',') text.pop_back();
   return text;
 }

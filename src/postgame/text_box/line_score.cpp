@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/game/fixed_line.h"
-#include "engine/state.h"
+#include "game/parts/fixed_line.h"
+#include "game/run_flags.h"
+#include "game/state.h"
 #include "narration/state.h"
 #include "postgame/text_box/text_box_layout.h"
-#include "season/autoplay_flags.h"
 #include "store/league/league_tables.h"
 #include "store/numbers.h"
 
@@ -22,21 +22,21 @@ void GroupGap(TextPage& page, int inning) {
 
 // The month and day of the game; the schedule entry's during the autoplay.
 std::string DateText() {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   int month = g.CurrentMonth;
   int day = g.CurrentDay;
   const store::LeagueTables& league = store::League();
-  if (season::AutoPlayActive() && g.CurrentScheduleGame >= 1 && g.CurrentScheduleGame <= league.ScheduleCount) {
+  if (game::Run().AutoPlayActive && g.CurrentScheduleGame >= 1 && g.CurrentScheduleGame <= league.ScheduleCount) {
     month = league.Schedule[g.CurrentScheduleGame].Month;
     day = league.Schedule[g.CurrentScheduleGame].Day;
   }
   const auto& months = narration::Names().MonthAbbreviations;
-  std::string text = months.Contains(month) ? std::string(engine::TrimmedText(months[month])) : std::string();
+  std::string text = months.Contains(month) ? std::string(game::TrimmedText(months[month])) : std::string();
   return text + " " + Trimmed(day) + "," + Untrimmed(g.Records.CurrentYear);
 }
 
 void WriteHeader(TextPage& page) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   page.Write(DateText());
   if (g.PlayoffGame) {
     page.Write(kPlayoffGameLabel);
@@ -67,23 +67,23 @@ std::string TeamLabel(int side) {
       label = "18" + label;
     }
   }
-  const engine::GameState& g = engine::Game();
-  if (g.GameOver && g.GameType != engine::GameKind::Exhibition && !g.PlayoffGame) {
+  const game::GameState& g = game::Game();
+  if (g.GameOver && g.GameType != game::GameKind::Exhibition && !g.PlayoffGame) {
     label += " " + Trimmed(team.Wins) + "-" + Trimmed(team.Losses);
   }
-  return std::string(engine::TrimmedText(label));
+  return std::string(game::TrimmedText(label));
 }
 
 void WriteTeamLine(TextPage& page, int side, int winningSide) {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   page.Write(TeamLabel(side));
   page.Write(' ');
   page.TabTo(kLineScoreInningsColumn);
   for (int i = 1; i <= c.Inning; ++i) {
-    if (side == 2 && i == c.Inning && winningSide == 2 && c.InningRuns(2, engine::LineScoreColumn(i)) == 0) {
+    if (side == 2 && i == c.Inning && winningSide == 2 && c.InningRuns(2, game::LineScoreColumn(i)) == 0) {
       page.Write(kHomeDidNotBat);
     } else {
-      page.Write(RightJustified(Trimmed(c.InningRuns(side, engine::LineScoreColumn(i))), InningWidth(i)));
+      page.Write(RightJustified(Trimmed(c.InningRuns(side, game::LineScoreColumn(i))), InningWidth(i)));
     }
     GroupGap(page, i);
   }
@@ -94,7 +94,7 @@ void WriteTeamLine(TextPage& page, int side, int winningSide) {
 }  // namespace
 
 int WriteLineScore(TextPage& page) {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int winningSide = c.TeamRuns[1] < c.TeamRuns[2] ? 2 : 1;
   WriteHeader(page);
   for (int side = 1; side <= 2; ++side) WriteTeamLine(page, side, winningSide);
@@ -102,7 +102,7 @@ int WriteLineScore(TextPage& page) {
 }
 
 void WriteRainNotes(TextPage& page) {
-  const engine::GameRecords& r = engine::Game().Records;
+  const game::GameRecords& r = game::Game().Records;
   if (!r.RainDelayNote.Empty()) {
     page.EndLine();
     page.Line(r.RainDelayNote.View());

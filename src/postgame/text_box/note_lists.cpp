@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "engine/game/fixed_line.h"
-#include "engine/game/game_start_snapshot.h"
-#include "engine/state.h"
+#include "game/parts/fixed_line.h"
+#include "game/parts/game_start_snapshot.h"
+#include "game/state.h"
 #include "postgame/state.h"
 #include "postgame/text_box/text_box_layout.h"
 #include "store/numbers.h"
@@ -59,13 +59,13 @@ void WriteSideBlocks(TextPage& page, std::string_view label, const store::Array1
 }
 
 int HitBatsmen() {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   int total = 0;
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       if (g.PlayoffGame) {
         const auto& now = store::Sides().SidePlayoffStats(side, slot).PlayoffBatting;
-        const auto& then = engine::GameStart().PlayoffStatsAtGameStart(side, slot);
+        const auto& then = game::GameStart().PlayoffStatsAtGameStart(side, slot);
         total += now[1].HBP + now[2].HBP - then[1].HBP - then[2].HBP;
       } else {
         total += GameAgainst(side, slot).HBP;
@@ -76,7 +76,7 @@ int HitBatsmen() {
 }
 
 void WriteTeamLeftOnBase(TextPage& page) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   auto& left = g.Step.TeamLeftOnBase;
   for (int side = 1; side <= 2; ++side) {
     if (left[side] > kTeamLeftOnBaseCap || left[side] < 0) left[side] = 0;
@@ -92,13 +92,13 @@ void WriteTeamLeftOnBase(TextPage& page) {
 // A batter's runners left on base in the game; in a playoff game his
 // playoff count less its value at the start.
 int BatterLeftOnBase(int side, int slot) {
-  if (!engine::Game().PlayoffGame) return store::Sides().SidePlayers2(side, slot).LeftOnBase[3];
+  if (!game::Game().PlayoffGame) return store::Sides().SidePlayers2(side, slot).LeftOnBase[3];
   return store::Sides().SidePlayoffStats(side, slot).PlayoffLeftOnBase -
-         engine::GameStart().PlayoffLeftOnBaseAtGameStart(side, slot);
+         game::GameStart().PlayoffLeftOnBaseAtGameStart(side, slot);
 }
 
 void WriteBatterLeftOnBase(TextPage& page) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   std::array<int, 3> totals{};
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
@@ -128,7 +128,7 @@ void WriteBatterLeftOnBase(TextPage& page) {
   }
 }
 
-void WriteSideCounts(TextPage& page, std::string_view label, const engine::PerSide<int>& counts) {
+void WriteSideCounts(TextPage& page, std::string_view label, const game::PerSide<int>& counts) {
   if (counts[1] + counts[2] <= 0) return;
   page.Write(label);
   for (int side = 1; side <= 2; ++side) {
@@ -138,7 +138,7 @@ void WriteSideCounts(TextPage& page, std::string_view label, const engine::PerSi
 
 // The ejection text without its outer blanks and commas.
 std::string_view EjectionText(std::string_view text) {
-  text = engine::TrimmedText(text);
+  text = game::TrimmedText(text);
   if (!text.empty() && text.front() == ',') text.remove_prefix(1);
   if (!text.empty() && text.back() == ',') text.remove_suffix(1);
   return text;
@@ -147,17 +147,17 @@ std::string_view EjectionText(std::string_view text) {
 }  // namespace
 
 void WriteWalkOffAndSubstitutions(TextPage& page, const BoxOptions& options) {
-  engine::GameState& g = engine::Game();
-  engine::FixedLine<40>& walkOff = g.Runs.WalkOffOutsNote;
-  if (!engine::TrimmedText(walkOff.View()).empty()) {
+  game::GameState& g = game::Game();
+  game::FixedLine<40>& walkOff = g.Runs.WalkOffOutsNote;
+  if (!game::TrimmedText(walkOff.View()).empty()) {
     if (store::Val(walkOff.View()) == 3) walkOff = kWalkOffThreeOuts;
     page.Line(walkOff.View());
   }
   if (!options.SubDescriptions) return;
   page.EndLine();
-  const engine::GameRecords& r = g.Records;
+  const game::GameRecords& r = g.Records;
   for (int side = 1; side <= 2; ++side) {
-    const int count = std::clamp(r.SubstitutionNoteCount[side], 0, engine::kSubstitutionNoteCapacity);
+    const int count = std::clamp(r.SubstitutionNoteCount[side], 0, game::kSubstitutionNoteCapacity);
     for (int k = 1; k <= count; ++k) {
       page.Write(k == 1 ? SideAbbreviation(side) + ": " : std::string(kSubNoteIndent));
       page.Line(r.SubstitutionNotes(side, k).View());
@@ -166,22 +166,22 @@ void WriteWalkOffAndSubstitutions(TextPage& page, const BoxOptions& options) {
 }
 
 void WriteHomeRunDescriptions(TextPage& page) {
-  const engine::GameNoteLists& l = engine::Game().Lists;
+  const game::GameNoteLists& l = game::Game().Lists;
   WriteTeamLines(page, kHomeRunsLabel, l.HomeRunNoteCounts, l.HomeRunNoteLines);
 }
 
 void WriteStolenBaseDescriptions(TextPage& page) {
-  const engine::GameNoteLists& l = engine::Game().Lists;
+  const game::GameNoteLists& l = game::Game().Lists;
   WriteTeamLines(page, kStolenBasesLabel, l.StolenBaseNoteCounts, l.StolenBaseNoteLines);
 }
 
 void WriteCaughtStealingDescriptions(TextPage& page) {
-  const engine::GameNoteLists& l = engine::Game().Lists;
+  const game::GameNoteLists& l = game::Game().Lists;
   WriteSideBlocks(page, kCaughtStealingLabel, l.CaughtStealingNoteCounts, l.CaughtStealingNoteLines);
 }
 
 void WriteIntentionalWalkDescriptions(TextPage& page) {
-  const engine::GameNoteLists& l = engine::Game().Lists;
+  const game::GameNoteLists& l = game::Game().Lists;
   WriteSideBlocks(page, kIntentionalWalksLabel, l.IntentionalWalkNoteCounts, l.IntentionalWalkNoteLines);
 }
 
@@ -189,9 +189,9 @@ void WriteIntentionalWalkDescriptions(TextPage& page) {
 // a line of its own.
 void WriteHitByPitchNote(TextPage& page) {
   if (HitBatsmen() <= 0) return;
-  const engine::GameNoteLists& l = engine::Game().Lists;
+  const game::GameNoteLists& l = game::Game().Lists;
   page.Write(kHitByPitchLabel);
-  const int count = std::clamp(l.HitByPitchNoteCount, 0, engine::kSideNoteCapacity);
+  const int count = std::clamp(l.HitByPitchNoteCount, 0, game::kSideNoteCapacity);
   for (int k = 1; k <= count; ++k) {
     if (k > 1) page.Write(kListIndent);
     page.Line(l.HitByPitchNotes[k].View());
@@ -200,10 +200,10 @@ void WriteHitByPitchNote(TextPage& page) {
 }
 
 void WriteCatcherInterferenceNote(TextPage& page) {
-  const std::string_view note = engine::Game().Lists.CatcherInterferenceNote.View();
+  const std::string_view note = game::Game().Lists.CatcherInterferenceNote.View();
   if (note.size() <= 3) return;
   page.Write(kCatcherInterferenceLabel);
-  page.Line(engine::TrimmedText(note));
+  page.Line(game::TrimmedText(note));
 }
 
 void WriteLeftOnBaseNote(TextPage& page, const BoxOptions& options) {
@@ -215,19 +215,19 @@ void WriteLeftOnBaseNote(TextPage& page, const BoxOptions& options) {
 }
 
 void WriteDoubleAndTriplePlays(TextPage& page) {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   WriteSideCounts(page, kDoublePlaysLabel, c.TeamDoublePlays);
   WriteSideCounts(page, kTriplePlaysLabel, c.TeamTriplePlays);
 }
 
 void WriteClosingNotes(TextPage& page) {
-  engine::GameState& g = engine::Game();
-  const engine::PitchersOfRecord& rec = g.Record;
+  game::GameState& g = game::Game();
+  const game::PitchersOfRecord& rec = g.Record;
   if (rec.GameWinningRbiSlot > 0 && rec.GameWinningRbiSide >= 1 && rec.GameWinningRbiSide <= 2 &&
       rec.GameWinningRbiSlot <= store::kRosterSlots) {
     page.EndLine();
     page.Write(kGameWinningRbiLabel);
-    page.Line(engine::TrimmedText(BoxName(rec.GameWinningRbiSide, rec.GameWinningRbiSlot)));
+    page.Line(game::TrimmedText(BoxName(rec.GameWinningRbiSide, rec.GameWinningRbiSlot)));
   }
   page.EndLine();
   page.EndLine();

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/game/game_start_snapshot.h"
-#include "engine/state.h"
+#include "game/parts/game_start_snapshot.h"
+#include "game/state.h"
 #include "postgame/box_file/box_values.h"
 #include "postgame/text_box/text_box_layout.h"
 #include "store/cursors.h"
@@ -40,7 +40,7 @@ PitchingCounts GamePitching(int side, int slot) {
   PitchingCounts c;
   c.Outs = line.Outs;
   c.BattersFaced = line.BF;
-  c.Pitches = engine::Game().PitchesThrown(side, slot);
+  c.Pitches = game::Game().PitchesThrown(side, slot);
   c.EarnedRuns = line.ER;
   c.Runs = line.R;
   c.Walks = against.BB;
@@ -52,19 +52,19 @@ PitchingCounts GamePitching(int side, int slot) {
 
 bool TookPart(int side, int slot) {
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
-  return p.Pitching[3].BK > 0 || p.Pitching[3].Outs > 0 || engine::Game().PitchesThrown(side, slot) > 0 ||
+  return p.Pitching[3].BK > 0 || p.Pitching[3].Outs > 0 || game::Game().PitchesThrown(side, slot) > 0 ||
          p.StolenVsPitcher[3] > 0 || p.CaughtStealingVsPitcher[3] > 0 || p.Against(3, 1).BB > 0 ||
          p.Against(3, 2).BB > 0;
 }
 
 // The line the decisions are counted in: the season's, or the playoffs'.
 store::PitchingStatLine& RecordLine(int side, int slot) {
-  if (engine::Game().PlayoffGame) return store::Sides().SidePlayoffStats(side, slot).PlayoffPitching;
+  if (game::Game().PlayoffGame) return store::Sides().SidePlayoffStats(side, slot).PlayoffPitching;
   return store::Sides().SidePlayers(side, slot).Pitching[2];
 }
 
 bool CreditsHere(int side) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   return g.IsInternetClient && g.LocalInternetSide > 0 && side == g.LocalInternetSide &&
          !g.Records.ClientDecisionsCredited;
 }
@@ -76,7 +76,7 @@ void Raise(std::uint8_t& counter) {
 std::string WonLost(const store::PitchingStatLine& line) { return Trimmed(line.W) + "-" + Trimmed(line.L); }
 
 std::string LeagueDecisions(int side, int slot, int winningSide) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   const int saveSlot = g.Counts.SavePitcherSlot;
   store::PitchingStatLine& record = RecordLine(side, slot);
   store::PitchingStatLine& game = store::Sides().SidePlayers(side, slot).Pitching[3];
@@ -98,7 +98,7 @@ std::string LeagueDecisions(int side, int slot, int winningSide) {
   }
   if (g.PlayoffGame) {
     const int outsNow = store::Sides().SidePlayoffStats(side, slot).PlayoffPitching.Outs;
-    if (outsNow == engine::GameStart().PlayoffPitchingAtGameStart(side, slot).Outs) game.Hold = 0;
+    if (outsNow == game::GameStart().PlayoffPitchingAtGameStart(side, slot).Outs) game.Hold = 0;
   } else if (game.Outs == 0) {
     game.Hold = 0;
   }
@@ -107,7 +107,7 @@ std::string LeagueDecisions(int side, int slot, int winningSide) {
 }
 
 std::string ExhibitionDecisions(int side, int slot, int winningSide) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const int saveSlot = g.Counts.SavePitcherSlot;
   const store::PitchingStatLine& game = store::Sides().SidePlayers(side, slot).Pitching[3];
   std::string labels;
@@ -134,7 +134,7 @@ std::string EraColumn(int side, int slot) {
   cursor.StatSet = 2;
   store::CalcPitchingLine();
   double era = store::Val(store::StatLines().ScratchNumberText);
-  if (engine::Game().PlayoffGame) {
+  if (game::Game().PlayoffGame) {
     const store::PitchingStatLine& p = store::Sides().SidePlayoffStats(side, slot).PlayoffPitching;
     era = p.Outs < 1 ? 0.0 : p.ER * 9.0 / (p.Outs / 3.0);
   }
@@ -159,7 +159,7 @@ std::string PitchReport(int side, int slot) {
   const std::string report = Trimmed(f.EstimatedPitchCount(side, slot)) + "(" + Trimmed(f.PitchLimitToday(side, slot)) +
                              ")" + (f.EstimatedPitchCountFlag(side, slot) == 1 ? "s" : " ");
   return std::string(kPitchReportIndent, ' ') + RightJustified(report, kPitchReportWidth) + " " +
-         StuffMark(engine::Game().Players.PitcherRestMarks(side, slot));
+         StuffMark(game::Game().Players.PitcherRestMarks(side, slot));
 }
 
 int GameScore(const PitchingCounts& c) {
@@ -169,13 +169,13 @@ int GameScore(const PitchingCounts& c) {
 }
 
 std::string PitcherLine(int side, int slot, bool first, const BoxOptions& o, int winningSide) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   const std::string_view shortName = store::Sides().SidePlayers(side, slot).ShortName.Raw();
   std::string line = first ? std::string(TrimRight(Left(shortName, kFirstPitcherNameCut)))
                            : " " + std::string(TrimRight(Left(shortName, kReliefPitcherNameCut)));
   if (g.GameOver) {
-    if (g.GameType == engine::GameKind::League) line += LeagueDecisions(side, slot, winningSide);
-    if (g.GameType == engine::GameKind::Exhibition) line += ExhibitionDecisions(side, slot, winningSide);
+    if (g.GameType == game::GameKind::League) line += LeagueDecisions(side, slot, winningSide);
+    if (g.GameType == game::GameKind::Exhibition) line += ExhibitionDecisions(side, slot, winningSide);
   }
   line = LeftPadded(line, kPitcherNameWidth);
 
@@ -219,7 +219,7 @@ std::string TotalsPitches(int pitches) {
 double SideEra(int side) {
   int outs = 0;
   int earnedRuns = 0;
-  if (engine::Game().PlayoffGame) {
+  if (game::Game().PlayoffGame) {
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       if (!store::IsTeamPlayer(side, slot)) continue;
       const store::PitchingStatLine& p = store::Sides().SidePlayoffStats(side, slot).PlayoffPitching;
@@ -235,7 +235,7 @@ double SideEra(int side) {
 }
 
 void WriteTotals(TextPage& page, int side, const PitchingCounts& sum, const BoxOptions& o) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   int balls = 0;
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) balls += g.PitcherBallsThrown(side, slot);
   page.TabTo(kTotalsInningsColumn);
@@ -253,7 +253,7 @@ void WriteTotals(TextPage& page, int side, const PitchingCounts& sum, const BoxO
 }
 
 void WriteSide(TextPage& page, int side, const std::string& header, const BoxOptions& o, int winningSide) {
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   page.EndLine();
   page.Write(LeftPadded(SideCity(side), kCityWidth));
   page.TabTo(kPitchingHeaderColumn);
@@ -301,8 +301,8 @@ void WritePitchingSection(TextPage& page, const BoxOptions& options, int winning
   const std::string header = PitchingHeader(options);
   for (int side = 1; side <= 2; ++side) WriteSide(page, side, header, options, winningSide);
   page.EndLine();
-  engine::GameState& g = engine::Game();
-  if (g.GameOver && g.GameType == engine::GameKind::League && g.IsInternetClient && g.LocalInternetSide > 0) {
+  game::GameState& g = game::Game();
+  if (g.GameOver && g.GameType == game::GameKind::League && g.IsInternetClient && g.LocalInternetSide > 0) {
     g.Records.ClientDecisionsCredited = true;
   }
 }

@@ -1,7 +1,7 @@
 #include "postgame/text_box/text_box_context.h"
 
-#include "engine/game/fixed_line.h"
-#include "engine/state.h"
+#include "game/parts/fixed_line.h"
+#include "game/state.h"
 #include "postgame/box_file/box_values.h"
 #include "postgame/text_box/text_box_layout.h"
 #include "postgame/text_box/text_page.h"
@@ -24,7 +24,7 @@ BoxOptions ReadBoxOptions(bool compact) {
   o.PitcherHomeRuns = on(s.HomeRunsAllowed);
   o.StrikesBalls = on(s.BallStrikeCount);
   o.Era = on(s.ShowEra);
-  o.PitchReport = on(s.EndOfGameStuffReport) && engine::Game().GameOver;
+  o.PitchReport = on(s.EndOfGameStuffReport) && game::Game().GameOver;
   o.GameScore = on(s.StartingPitcherGameScore);
   o.SubDescriptions = on(s.SubDescriptions);
   o.HomeRunsOff = on(s.HomeRunHitOff);
@@ -48,7 +48,7 @@ const store::TeamRecord& SideTeamRecord(int side) {
 }
 
 std::string SideAbbreviation(int side) {
-  return RightJustified(engine::TrimmedText(SideTeamRecord(side).Abbreviation.Raw()), kAbbreviationWidth);
+  return RightJustified(game::TrimmedText(SideTeamRecord(side).Abbreviation.Raw()), kAbbreviationWidth);
 }
 
 std::string_view SideCity(int side) { return TrimRight(SideTeamRecord(side).City.Raw()); }

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/bookkeeping/plate_appearance_reset.h"
-#include "engine/state.h"
+#include "game/helpers/starting_weather.h"
+#include "game/state.h"
 #include "postgame/box_file/box_values.h"
 #include "postgame/playoff_game_lines.h"
 #include "postgame/state.h"
@@ -14,9 +14,9 @@
 #include "postgame/text_box/note_lists.h"
 #include "postgame/text_box/notes_section.h"
 #include "postgame/text_box/pitching_section.h"
-#include "reports/report_file.h"
 #include "store/file_names.h"
 #include "store/league/league_tables.h"
+#include "store/report_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "store/stats/stat_line_modes.h"
@@ -53,9 +53,9 @@ struct SideBatting {
 SideBatting BuildPage() {
   using namespace text_box;
   const WritingTextBoxScore writing;
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   if (g.PlayoffGame && g.PlayoffRound == 0) g.PlayoffRound = PlayoffRoundOfSeries(g.PlayoffSeriesIndex);
-  engine::RecordStartingWeather();
+  game::RecordStartingWeather();
   if (g.PlayoffGame) ComputeTextBoxGameLines();
   store::Setup().BoxPitchCountColumn = 1;
   const BoxOptions options = ReadBoxOptions(TextBox().CompactBoxScore);
@@ -85,7 +85,7 @@ void WriteTextBoxScore() {
   const SideBatting sides = BuildPage();
   WriteLinesFile(kVisitorsBattingFile, sides.Visitors);
   WriteLinesFile(kHomeBattingFile, sides.Home);
-  WriteLinesFile(reports::kReportFile, TextBox().Lines);
+  WriteLinesFile(store::kReportFile, TextBox().Lines);
 }
 
 }  // namespace zephra::postgame

@@ -1,6 +1,6 @@
 #include "postgame/text_box/text_page.h"
 
-#include "engine/game/number_text.h"
+#include "game/parts/number_text.h"
 
 namespace zephra::postgame::text_box {
 
@@ -15,7 +15,7 @@ void TextPage::EndLine() {
   current_.clear();
 }
 
-std::string Trimmed(long long n) { return std::string(engine::NumberText(n).View()); }
+std::string Trimmed(long long n) { return std::string(game::NumberText(n).View()); }
 
 std::string Untrimmed(long long n) { return n < 0 ? Trimmed(n) : " " + Trimmed(n); }
 

@@ -1,10 +1,10 @@
 #include <cctype>
 #include <string>
 
-#include "engine/state.h"
-#include "store/file_names.h"
 #include "store/eras_parks/park_layouts.h"
 #include "store/eras_parks/park_tables.h"
+#include "store/file_names.h"
+#include "store/game_facts.h"
 
 namespace zephra::store {
 
@@ -63,7 +63,7 @@ void ApplyParkLabelLayout() {
   ParkRecord& park = parks.Parks[number];
   SetDefaultLabels(park);
   LoadParkLayouts();
-  const std::string key = Upper(engine::Game().GameInProgress ? parks.ParkImageFile
+  const std::string key = Upper(CurrentGameFacts().GameInProgress ? parks.ParkImageFile
                                                               : EraPhoto(park, 0, ParkPhotoKind::Day).Str());
   const ParkLayoutTables& layouts = ParkLayouts();
   for (int slot = 1; slot <= layouts.ParkLayoutCount; ++slot) {

@@ -1,19 +1,19 @@
 #include "store/formulas/injury_values.h"
 
-#include "engine/state.h"
 #include "store/cursors.h"
-#include "store/setup/edition.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/formulas/injury_formula.h"
+#include "store/formulas/side_injury_tables.h"
+#include "store/game_facts.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
-#include "store/formulas/side_injury_tables.h"
+#include "store/setup/edition.h"
 #include "store/team_load/team_player.h"
 
 namespace zephra::store {
 
 void PrepareGameInjuryValues(int) {
-  if (!engine::Game().GameInProgress) return;
+  if (!CurrentGameFacts().GameInProgress) return;
   Cursors& c = Cursor();
   const int side = c.CurrentSide;
   if (!IsTeamNumber(c.CurrentTeam)) return;

@@ -2,22 +2,19 @@
 
 #include <algorithm>
 
-#include "engine/outcome/pitch_count_model.h"
-#include "engine/state.h"
-#include "postgame/game_done_flags.h"
-#include "season/autoplay_flags.h"
-#include "shell/opening_screen_flags.h"
 #include "store/cursors.h"
-#include "store/formulas/daily_stuff.h"
 #include "store/eras_parks/era_tables.h"
-#include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
+#include "store/formulas/daily_stuff.h"
 #include "store/formulas/pitch_count_formula.h"
-#include "store/random.h"
 #include "store/formulas/recent_dates.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/formulas/side_usage_tables.h"
+#include "store/game_facts.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
+#include "store/load_services.h"
+#include "store/numbers.h"
+#include "store/random.h"
 #include "store/sides.h"
 
 namespace zephra::store {
@@ -27,18 +24,18 @@ namespace {
 // The schedule entry of the game being played is the second game of its day.
 bool SecondGameOfDay() {
   const LeagueTables& league = League();
-  const int game = engine::Game().CurrentScheduleGame;
+  const int game = CurrentGameFacts().CurrentScheduleGame;
   return game >= 1 && game <= league.ScheduleCount && league.Schedule[game].GameOfDay == 2;
 }
 
 // Today's actual lineup of the team names the slot as its starting pitcher.
 bool IsScheduledStarter(int team, int slot) {
-  const engine::GameState& g = engine::Game();
+  const GameFacts& g = CurrentGameFacts();
   const LeagueTables& league = League();
   if (g.PlayoffGame || league.LeagueRules.UseDailyLineups != 1 || !IsTeamNumber(team)) return false;
   if (g.CurrentMonth < 1 || g.CurrentMonth > 12 || g.CurrentDay < 1 || g.CurrentDay > 31) return false;
-  int game = season::GameOfDayScratch();
-  if (season::AutoPlayActive() && g.CurrentScheduleGame >= 1 && g.CurrentScheduleGame <= league.ScheduleCount) {
+  int game = LoadServiceTable().GameOfDayScratch();
+  if (LoadServiceTable().AutoPlayActive() && g.CurrentScheduleGame >= 1 && g.CurrentScheduleGame <= league.ScheduleCount) {
     game = league.Schedule[g.CurrentScheduleGame].GameOfDay;
   }
   game = std::clamp(game, 1, 2);
@@ -83,12 +80,12 @@ PitcherWorkload WorkloadOf(int side, int slot) {
 }  // namespace
 
 void SetRecentGameDates() {
-  const engine::GameState& g = engine::Game();
+  const GameFacts& g = CurrentGameFacts();
   if (!g.GameInProgress) return;
   const int side = Cursor().CurrentSide;
   const LeagueTables& league = League();
   bool playedToday = false;
-  if ((side == 1 || side == 2) && !engine::Game().IsInternetClient) {
+  if ((side == 1 || side == 2) && !CurrentGameFacts().IsInternetClient) {
     const int team = Sides().SideTeam[side];
     const int count = std::min<int>(league.GameScoreCount, static_cast<int>(league.GameScores.size()));
     for (int k = 0; k < count && !playedToday; ++k) {
@@ -105,7 +102,7 @@ void SetRecentGameDates() {
 }
 
 void UpdateTeamFatigue() {
-  if (shell::NewsRefreshed() || postgame::BoxScoreShowing() || engine::Game().IsInternetClient) return;
+  if (LoadServiceTable().NewsRefreshed() || LoadServiceTable().BoxScoreShowing() || CurrentGameFacts().IsInternetClient) return;
   SetRecentGameDates();
   SideFatigueTables& f = FatigueTables();
   for (int i = 1; i <= 4; ++i) {
@@ -115,8 +112,8 @@ void UpdateTeamFatigue() {
   Cursors& c = Cursor();
   const int side = c.CurrentSide;
   const int team = Sides().SideTeam[side];
-  engine::GameState& g = engine::Game();
-  const bool leagueGame = g.GameType == engine::GameKind::League;
+  GameFacts& g = CurrentGameFacts();
+  const bool leagueGame = g.GameType == GameKind::League;
 
   int bullpenYesterday = 0;
   for (int slot = 1; slot <= kRosterSlots; ++slot) {
@@ -136,7 +133,7 @@ void UpdateTeamFatigue() {
   day.PlayoffGame = g.PlayoffGame;
   day.AlternateReality = League().LeagueRules.AlternateRealityRatings == 1;
   day.DoubleheaderSecondGame =
-      !g.PlayoffGame && season::AutoPlayActive() && g.GameInProgress && leagueGame && SecondGameOfDay();
+      !g.PlayoffGame && LoadServiceTable().AutoPlayActive() && g.GameInProgress && leagueGame && SecondGameOfDay();
   day.TeamGamesPlayed = IsTeamNumber(team) ? Teams(team).Wins + Teams(team).Losses : 0;
   day.BullpenYesterday = bullpenYesterday;
 
@@ -148,7 +145,7 @@ void UpdateTeamFatigue() {
     if (!IsTeamPlayer(side, slot) || p.Pitching[1].G == 0) continue;
     int& seasonGames = UsageTables().SideSeasonGames(side, slot);
     if (seasonGames < 10) seasonGames = 162;
-    f.PitchesPerBatter(side, slot) = engine::PitchModel().PitchesPerBatterByHand(side, slot)[3];
+    f.PitchesPerBatter(side, slot) = LoadServiceTable().PitchesPerBatter(side, slot);
     if (p.PermanentEPCStamp != 9) {
       p.PermanentEPC = 0;
       p.PermanentEPCStamp = 9;
@@ -188,8 +185,8 @@ void UpdateTeamFatigue() {
 }
 
 void SetTiredPitcherCounts() {
-  const engine::GameState& g = engine::Game();
-  if (g.GameInProgress && g.GameType == engine::GameKind::Exhibition) return;
+  const GameFacts& g = CurrentGameFacts();
+  if (g.GameInProgress && g.GameType == GameKind::Exhibition) return;
   Cursors& c = Cursor();
   const int side = c.CurrentSide;
   SideFatigueTables& f = FatigueTables();
@@ -203,7 +200,7 @@ void SetTiredPitcherCounts() {
     f.EstimatedPitchCountFlag(side, slot) = 1;
     int& seasonGames = UsageTables().SideSeasonGames(side, slot);
     if (seasonGames < 30) seasonGames = 30;
-    f.PitchesPerBatter(side, slot) = engine::PitchModel().PitchesPerBatterByHand(side, slot)[3];
+    f.PitchesPerBatter(side, slot) = LoadServiceTable().PitchesPerBatter(side, slot);
     const int count = TiredPitcherCount(WorkloadOf(side, slot));
     f.EstimatedPitchCount(side, slot) = count;
     f.PitchLimitToday(side, slot) = count;

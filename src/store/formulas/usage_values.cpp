@@ -1,13 +1,13 @@
 #include "store/formulas/usage_values.h"
 
-#include "ratings/stat_corrections.h"
 #include "store/eras_parks/era_tables.h"
+#include "store/formulas/side_usage_tables.h"
+#include "store/formulas/usage_formulas.h"
 #include "store/league/league_teams.h"
+#include "store/load_services.h"
 #include "store/numbers.h"
 #include "store/random.h"
-#include "store/formulas/side_usage_tables.h"
 #include "store/team_load/team_player.h"
-#include "store/formulas/usage_formulas.h"
 
 namespace zephra::store {
 
@@ -80,7 +80,7 @@ void RepairSeasonPitchingTotals() {
 void EstimatePlayerSplits() {
   PlayerRecord& p = PlayerAt(Cursor().PlayerSlot);
   if (p.Pitching[1].Outs < 10) return;
-  ratings::EstimateBatterSplits();
+  LoadServiceTable().EstimateBatterSplits();
   p.SeasonAgainst.AB = ClampToInt16(p.Against(1, 1).AB + p.Against(1, 2).AB);
   p.Pitching[1].BF = ClampToInt16(BattersFacedFromTotals(p.SeasonAgainst));
 }

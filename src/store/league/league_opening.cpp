@@ -3,17 +3,17 @@
 #include <exception>
 #include <string>
 
-#include "engine/state.h"
 #include "platform/dialogs.h"
-#include "reports/encyclopedia_caches.h"
-#include "store/setup/data_folders.h"
-#include "store/setup/edition.h"
 #include "store/file_names.h"
+#include "store/game_facts.h"
 #include "store/league/league_services.h"
-#include "store/setup/setup_file.h"
-#include "store/records/record_file.h"
 #include "store/league/roster_limits.h"
 #include "store/league/schedule_file_name.h"
+#include "store/load_services.h"
+#include "store/records/record_file.h"
+#include "store/setup/data_folders.h"
+#include "store/setup/edition.h"
+#include "store/setup/setup_file.h"
 #include "store/state.h"
 
 namespace zephra::store {
@@ -66,7 +66,7 @@ void ApplyOpeningDefaults(const LeagueTeamsView& teams) {
   ApplyRuleDefaults(rules, RulesContextFor(teams));
   league.PhotoHeightRatio = PhotoHeightRatioOf(rules.PhotoHeightChoice, league.PhotoHeightRatio);
   if (SetupCurrentEncyclopedia() != rules.LeagueEncyclopedia) {
-    reports::ForgetEncyclopediaCaches();
+    LoadServiceTable().ForgetEncyclopediaCaches();
     SetSetupCurrentEncyclopedia(rules.LeagueEncyclopedia);
     SaveSetupFile();
   }
@@ -106,7 +106,7 @@ RulesContext RulesContextFor(const LeagueTeamsView& teams) {
 void OpenLeague() { OpenLeague(GatherLeagueTeams()); }
 
 void OpenLeague(const LeagueTeamsView& teams) {
-  if (engine::Game().IsInternetClient) return;
+  if (CurrentGameFacts().IsInternetClient) return;
   try {
     OpenFolder(teams);
   } catch (const std::exception& failure) {
@@ -132,7 +132,7 @@ void OpenLeague(const LeagueTeamsView& teams) {
 }
 
 void SaveLeagueRules() {
-  if (engine::Game().IsInternetClient) return;
+  if (CurrentGameFacts().IsInternetClient) return;
   LeagueRulesRecord& rules = League().LeagueRules;
   if (rules.UseDailyLineups == 1) rules.Suspensions = 0;
   ClearEmptySlots(rules);

@@ -5,15 +5,15 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/state.h"
-#include "narration/team_time_zone.h"
-#include "store/setup/data_folders.h"
 #include "store/eras_parks/era_table_loader.h"
+#include "store/game_facts.h"
 #include "store/league/playoffs.h"
+#include "store/load_services.h"
 #include "store/records/record_file.h"
 #include "store/service_waits.h"
-#include "store/team_load/team_fix_ups.h"
+#include "store/setup/data_folders.h"
 #include "store/state.h"
+#include "store/team_load/team_fix_ups.h"
 
 namespace zephra::store {
 
@@ -103,7 +103,7 @@ void ReadAndUpgradeManagers() {
     ManagerRecord& manager = Managers(t);
     file.Read(t, manager);
     bool writeManager = false;
-    if (StampOnceServed(manager.TimeZoneStamp, 55, [t] { narration::SetTeamTimeZone(t); })) writeManager = true;
+    if (StampOnceServed(manager.TimeZoneStamp, 55, [t] { LoadServiceTable().SetTeamTimeZone(t); })) writeManager = true;
     if (manager.ThirdColor > kThirdColorLimit) {
       manager.ThirdColor = kBlack;
       writeManager = true;
@@ -181,9 +181,9 @@ void SaveTeamRecord() {
 }
 
 void LoadLeagueTeams() {
-  const engine::GameState& game = engine::Game();
+  const GameFacts& game = CurrentGameFacts();
   if (game.AutoSaveInProgress) return;
-  if (game.GameInProgress && (game.GameType == engine::GameKind::Exhibition || game.GameWindowVisible)) return;
+  if (game.GameInProgress && (game.GameType == GameKind::Exhibition || game.GameWindowVisible)) return;
 
   CheckLeagueFolder();
   ReadAndRepairTeams();

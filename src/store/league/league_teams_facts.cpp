@@ -1,10 +1,10 @@
-#include "narration/team_time_zone.h"
 #include "store/league/league_teams.h"
 #include "store/league/league_teams_view.h"
-#include "store/service_waits.h"
-#include "store/sides.h"
 #include "store/league/team_files.h"
 #include "store/league/team_numbers.h"
+#include "store/load_services.h"
+#include "store/service_waits.h"
+#include "store/sides.h"
 
 namespace zephra::store {
 
@@ -34,7 +34,7 @@ int HomeTeamTimeZone(int team) {
   if (manager.TimeZoneStamp != kTimeZoneStamp || manager.TimeZone > 10) {
     const std::uint8_t found = manager.TimeZoneStamp;
     manager.TimeZoneStamp = kTimeZoneStamp;
-    if (DoneByServices([team] { narration::SetTeamTimeZone(team); })) {
+    if (DoneByServices([team] { LoadServiceTable().SetTeamTimeZone(team); })) {
       WriteManagerRecord(team);
     } else {
       manager.TimeZoneStamp = found;

@@ -1,11 +1,11 @@
 #include <span>
 #include <vector>
 
-#include "ratings/defaults/default_rating_steps.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/league/league_players.h"
 #include "store/league/league_services.h"
 #include "store/league/team_numbers.h"
+#include "store/load_services.h"
 #include "store/records/field_offset.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
@@ -61,11 +61,11 @@ void CheckDerivedPlayerRatings() {
   if (!DerivedRatingsMissing(CountLeaguePlayers())) return;
   ReadLeaguePlayers();
   LoadEraTable();
-  ratings::DefaultBuntingRatings();
-  ratings::DefaultStealJumpRatings();
-  ratings::DefaultBatterGroundFlyRatings();
-  ratings::DefaultPitcherTypeRatings();
-  ratings::DefaultHitAndRunRatings();
+  LoadServiceTable().DefaultBuntingRatings();
+  LoadServiceTable().DefaultStealJumpRatings();
+  LoadServiceTable().DefaultBatterGroundFlyRatings();
+  LoadServiceTable().DefaultPitcherTypeRatings();
+  LoadServiceTable().DefaultHitAndRunRatings();
   WriteLeaguePlayers();
 }
 

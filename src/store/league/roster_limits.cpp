@@ -1,6 +1,6 @@
 #include "store/league/roster_limits.h"
 
-#include "engine/state.h"
+#include "store/game_facts.h"
 #include "store/league/league_teams_view.h"
 #include "store/state.h"
 
@@ -29,7 +29,7 @@ int GamesOfTeamOn(int team, int month, int day) {
 void SetRosterLimits() {
   LeagueTables& league = League();
   LeagueRulesRecord& rules = league.LeagueRules;
-  const engine::GameState& game = engine::Game();
+  const GameFacts& game = CurrentGameFacts();
 
   if (rules.MidSeasonMonth == 0) rules.MidSeasonDay = 0;
   if (rules.MidSeasonMonth != 0 && rules.MidSeasonDay == 0) {

@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <vector>
 
-#include "gamescreen/sound_defaults.h"
 #include "platform/dialogs.h"
-#include "store/setup/data_folders.h"
-#include "store/setup/edition.h"
 #include "store/file_layer.h"
 #include "store/file_names.h"
+#include "store/load_services.h"
 #include "store/records/record_file.h"
+#include "store/setup/data_folders.h"
+#include "store/setup/edition.h"
 #include "store/setup/recent_leagues.h"
 #include "store/setup/setup_upgrades.h"
 #include "store/state.h"
@@ -82,7 +82,7 @@ void LoadSetupFile() {
 
   if (s.Sounds.SoundSettingsMarker != kSoundDefaultsApplied) {
     s.Sounds.SoundSettingsMarker = kSoundDefaultsApplied;
-    gamescreen::DefaultSounds();
+    LoadServiceTable().DefaultSounds();
     WriteSoundRecord();
   }
 

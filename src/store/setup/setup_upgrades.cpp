@@ -3,16 +3,16 @@
 #include <array>
 #include <string>
 
-#include "narration/report_names.h"
 #include "platform/dialogs.h"
 #include "platform/system_info.h"
-#include "store/setup/data_folders.h"
-#include "store/setup/edition.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/file_error.h"
+#include "store/load_services.h"
 #include "store/numbers.h"
-#include "store/state.h"
 #include "store/records/stamp_marker.h"
+#include "store/setup/data_folders.h"
+#include "store/setup/edition.h"
+#include "store/state.h"
 
 namespace zephra::store {
 
@@ -563,7 +563,7 @@ void UpgradeSetupRecord(SetupRecord& r) {
     r.TeamReportsOption3 = 1;
   }
 
-  narration::LoadReportNames();
+  LoadServiceTable().LoadReportNames();
 
   if (StampOnce(r.DatabaseFiltersMarker, 77)) {
     Fill(r.DatabaseBatMinChoices, 0);

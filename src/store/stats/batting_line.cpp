@@ -1,14 +1,14 @@
 #include "store/stats/batting_line.h"
 
-#include "engine/game/game_start_snapshot.h"
-#include "engine/state.h"
-#include "store/stats/batting_counts.h"
 #include "store/formulas/run_rate_formula.h"
 #include "store/formulas/runs_created.h"
+#include "store/game_facts.h"
+#include "store/load_services.h"
 #include "store/sides.h"
+#include "store/state.h"
+#include "store/stats/batting_counts.h"
 #include "store/stats/stat_line_modes.h"
 #include "store/stats/stat_line_results.h"
-#include "store/state.h"
 
 namespace zephra::store {
 
@@ -25,7 +25,7 @@ BattingCounts PlayoffBattingSum(const PlayoffStatsRecord& playoff) {
 // Whether the overall totals come from the playoff record.
 bool TotalsFromPlayoffs(int statSet, const BattingCounts& playoffs) {
   const StatLineModes& modes = StatModes();
-  const engine::GameState& game = engine::Game();
+  const GameFacts& game = CurrentGameFacts();
   bool playoffSource = modes.PlayoffLineMode || (modes.PlayerCardOpen && statSet == 3) ||
                        (statSet == 2 && game.PlayoffGame && modes.TextBoxScoreUnderWay) ||
                        (statSet == 2 && game.PlayoffGame && modes.UsePlayoffLines);
@@ -44,7 +44,7 @@ bool TotalsFromPlayoffs(int statSet, const BattingCounts& playoffs) {
 // same plate appearances.
 bool SplitsFromPlayoffs(int statSet) {
   const StatLineModes& modes = StatModes();
-  const engine::GameState& game = engine::Game();
+  const GameFacts& game = CurrentGameFacts();
   if (statSet != 3) return false;
   if (modes.RosterGridFilling && !modes.PlayerCardOpen) return false;
   return !game.GameInProgress || game.PlayoffGame;
@@ -56,7 +56,7 @@ BattingCounts SelectedTotals(const PlayerRecord& player, const PlayoffStatsRecor
   const BattingCounts playoffs = PlayoffBattingSum(playoff);
   BattingCounts sum = CountsOf(player.Batting(statSet, 1)) + CountsOf(player.Batting(statSet, 2));
   if (TotalsFromPlayoffs(statSet, playoffs)) sum = playoffs;
-  if (statSet == 3 && engine::Game().PlayoffGame && modes.UsePlayoffLines) {
+  if (statSet == 3 && CurrentGameFacts().PlayoffGame && modes.UsePlayoffLines) {
     sum = playoffs - (CountsOf(atGameStart[1]) + CountsOf(atGameStart[2]));
   }
   if (statSet == 1) {
@@ -160,7 +160,7 @@ void CalcBattingLine() {
   PlayerRecord& player = Sides().SidePlayers(side, slot);
   PlayerRecord2& extended = Sides().SidePlayers2(side, slot);
   const PlayoffStatsRecord& playoff = Sides().SidePlayoffStats(side, slot);
-  const auto& atGameStart = engine::GameStart().PlayoffStatsAtGameStart(side, slot);
+  const auto& atGameStart = LoadServiceTable().PlayoffLinesAtGameStart(side, slot);
   StatLineResults& out = StatLines();
 
   ClearCorruptDayLine(extended);

@@ -1,12 +1,12 @@
 #include "store/stats/career_totals.h"
 
-#include "shell/career_totals.h"
+#include "store/stats/career_records.h"
 
 namespace zephra::store {
 
 int CareerHomeRuns(const PlayerRecord& player) {
-  const shell::CareerRecord& career = shell::CareerOf(player.PlayerId);
-  return shell::CareerSeasonMissing(career, player.Season) ? 0 : career.HomeRuns;
+  const store::CareerRecord& career = store::CareerOf(player.PlayerId);
+  return store::CareerSeasonMissing(career, player.Season) ? 0 : career.HomeRuns;
 }
 
 }  // namespace zephra::store

@@ -1,11 +1,11 @@
 #include "store/stats/pitching_line.h"
 
-#include "engine/state.h"
-#include "store/stats/batting_counts.h"
+#include "store/game_facts.h"
 #include "store/sides.h"
+#include "store/state.h"
+#include "store/stats/batting_counts.h"
 #include "store/stats/stat_line_modes.h"
 #include "store/stats/stat_line_results.h"
-#include "store/state.h"
 
 namespace zephra::store {
 
@@ -13,14 +13,14 @@ namespace {
 
 bool AgainstFromPlayoffs(int statSet, const PlayoffStatsRecord& playoff) {
   const StatLineModes& modes = StatModes();
-  const engine::GameState& game = engine::Game();
+  const GameFacts& game = CurrentGameFacts();
   return statSet == 3 && ((game.GameInProgress && game.PlayoffGame) || playoff.PlayoffPitching.G >= 1 ||
                           modes.PlayoffLineMode || modes.PlayerCardOpen);
 }
 
 std::string InningsText(int statSet, const PitchingStatLine& line, const PitchingStatLine& playoffLine) {
   const StatLineModes& modes = StatModes();
-  const bool playoffGame = engine::Game().PlayoffGame;
+  const bool playoffGame = CurrentGameFacts().PlayoffGame;
   int outs = line.Outs;
   if ((statSet == 3 && playoffGame && !modes.TextBoxScoreUnderWay) || modes.PlayoffLineMode) outs = playoffLine.Outs;
   int shownOuts = line.Outs;

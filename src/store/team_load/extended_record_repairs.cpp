@@ -1,17 +1,17 @@
 #include <algorithm>
 
-#include "narration/reference_tables.h"
+#include "store/load_services.h"
 #include "store/numbers.h"
 #include "store/records/pitch_count_record.h"
 #include "store/records/player_record.h"
 #include "store/records/player_record2.h"
 #include "store/records/player_record3.h"
-#include "store/team_load/player_fix_ups.h"
-#include "store/team_load/player_record_repairs.h"
 #include "store/records/playoff_stats_record.h"
 #include "store/service_waits.h"
 #include "store/sides.h"
 #include "store/stats/season_clears.h"
+#include "store/team_load/player_fix_ups.h"
+#include "store/team_load/player_record_repairs.h"
 
 namespace zephra::store {
 
@@ -204,7 +204,7 @@ void RepairPlayerRecord2(PlayerRecord& p, PlayerRecord2& x, const PlayerRepairCo
   }
   if (!battedInReplay) ClearPositionTables(x);
   const int noteStamp = p.Season > 2018 ? p.Season - 2018 : 155;
-  if (!battedInReplay && !pitchedInReplay) StampOnceServed(x.NoteStamp, noteStamp, narration::ApplyPlayerNotes);
+  if (!battedInReplay && !pitchedInReplay) StampOnceServed(x.NoteStamp, noteStamp, LoadServiceTable().ApplyPlayerNotes);
   FixPlayerNotes(p, x);
   if (x.Stamp4261 != 99) {
     x.Stamp4261 = 99;

@@ -1,12 +1,12 @@
 #include "store/team_load/player_availability.h"
 
-#include "engine/state.h"
+#include "store/game_facts.h"
 #include "store/league/league_teams.h"
 #include "store/numbers.h"
 #include "store/records/player_record.h"
+#include "store/records/team_lineup_record.h"
 #include "store/sides.h"
 #include "store/state.h"
-#include "store/records/team_lineup_record.h"
 
 namespace zephra::store {
 
@@ -164,7 +164,7 @@ void DefaultAvailabilityDates(PlayerRecord& player, const AvailabilityRules& rul
 
 
 void ReleaseDailyLineupPlayers() {
-  const engine::GameState& game = engine::Game();
+  const GameFacts& game = CurrentGameFacts();
   const int side = Cursor().CurrentSide;
   const int team = Sides().SideTeam[side];
   if (!IsTeamNumber(team) || game.CurrentMonth < 1 || game.CurrentMonth > 12 || game.CurrentDay < 1 ||

@@ -1,17 +1,16 @@
-#include "store/league/team_numbers.h"
 #include "store/team_load/player_record_repairs.h"
+
+#include "store/league/team_numbers.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
-#include "ratings/ratings.h"
-#include "ratings/state.h"
-#include "ratings/stat_corrections.h"
+#include "store/formulas/power_values.h"
+#include "store/load_services.h"
 #include "store/numbers.h"
 #include "store/records/player_record.h"
 #include "store/records/player_record2.h"
-#include "store/formulas/power_values.h"
 #include "store/sides.h"
 #include "store/team_load/player_fix_ups.h"
 #include "store/team_load/team_fix_ups.h"
@@ -146,8 +145,7 @@ void RepairPlayerAtRead(PlayerRecord& p, std::int16_t& rosterEntry, const Player
       rosterEntry = 0;
     }
   }
-  ratings::DefaultRatings().RunMode = ratings::RatingRunMode::Player;
-  ratings::DefaultRatingsForPlayer();
+  LoadServiceTable().DefaultRatingsForPlayer();
   if (p.SeasonBatting.AB == 0) {
     p.DepthRank(10, kLeft) = 0;
     p.DepthRank(10, kRight) = 0;
@@ -168,7 +166,7 @@ void RepairPlayerAtRead(PlayerRecord& p, std::int16_t& rosterEntry, const Player
   }
   p.HomePark = ClampToInt16(RenamedPark(p.Season, p.HomePark));
   if (context.AtCursorSlot) SetPowerValues(p);
-  if (SplitsDamaged(p, context.ProjectionLeague)) ratings::EstimateBatterSplits();
+  if (SplitsDamaged(p, context.ProjectionLeague)) LoadServiceTable().EstimateBatterSplits();
   std::string bats = p.Bats.Str();
   if (bats == "B") bats = "S";
   if (bats != "L" && bats != "R" && bats != "S") bats = "R";
@@ -246,7 +244,7 @@ void RepairPlayerAfterRead(PlayerRecord& p, std::int16_t& rosterEntry, const Pla
   }
   if (p.Season == 2010 && p.HomePark == 158) {
     const std::string name = p.FirstName.Str() + " " + p.LastName.Str();
-    const int park = ratings::CorrectPlayerHomePark(name, p.SeasonBatting.AB + p.Pitching[1].G);
+    const int park = LoadServiceTable().CorrectPlayerHomePark(name, p.SeasonBatting.AB + p.Pitching[1].G);
     if (park > 0) p.HomePark = ClampToInt16(park);
   }
   if (!BattedInReplay(p)) {

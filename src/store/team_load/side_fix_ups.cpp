@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ratings/stat_corrections.h"
+#include "store/load_services.h"
 #include "store/numbers.h"
 #include "store/records/record_file.h"
 #include "store/state.h"
@@ -74,7 +74,7 @@ void AddMissingPlayers() {
     team.Roster[slot] = ClampToInt16(number);
     MakeNewPlayer(Sides().SidePlayers(side, slot), row, team, number);
     Cursor().PlayerSlot = slot;
-    ratings::ApplyPlayerDataCorrections();
+    LoadServiceTable().ApplyPlayerDataCorrections();
     SaveTeamAtLoad();
   }
 }

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "manager/default_settings.h"
+#include "store/league/team_files.h"
+#include "store/load_services.h"
 #include "store/service_waits.h"
 #include "store/state.h"
-#include "store/league/team_files.h"
 #include "store/team_load/team_load_steps.h"
 #include "store/team_load/team_saver.h"
 
@@ -116,10 +116,10 @@ void UpgradeManagerDefaults() {
     ForEachTeamPlayer([&](PlayerRecord& player) {
       if (player.Pitching[1].Sv > 14 && (player.CloserRank[1] < 5 || player.CloserRank[2] < 5)) unrankedCloser = true;
     });
-    if (unrankedCloser) manager::SetDefaultPitchingDepthChart();
+    if (unrankedCloser) LoadServiceTable().SetDefaultPitchingDepthChart();
   });
   StampOnceServed(manager.BattingOrderStamp, 123, [] {
-    if (IsGameSide(Cursor().CurrentSide)) manager::SetDefaultPositionDepthCharts();
+    if (IsGameSide(Cursor().CurrentSide)) LoadServiceTable().SetDefaultPositionDepthCharts();
   });
 }
 

@@ -2,29 +2,24 @@
 #include <cmath>
 #include <string>
 
-#include "engine/state.h"
-#include "manager/default_settings.h"
-#include "narration/reference_tables.h"
-#include "ratings/ratings.h"
-#include "ratings/stat_corrections.h"
 #include "store/formulas/alternate_reality_values.h"
-#include "store/stats/batting_line.h"
-#include "store/team_load/game_state_guard.h"
-#include "store/team_load/manager_upkeep.h"
+#include "store/formulas/usage_values.h"
+#include "store/game_facts.h"
+#include "store/league/team_files.h"
+#include "store/load_services.h"
 #include "store/numbers.h"
 #include "store/random.h"
 #include "store/service_waits.h"
+#include "store/state.h"
+#include "store/stats/batting_line.h"
+#include "store/team_load/game_state_guard.h"
+#include "store/team_load/manager_upkeep.h"
 #include "store/team_load/player_availability.h"
 #include "store/team_load/player_fix_ups.h"
 #include "store/team_load/team_fix_ups.h"
-#include "store/state.h"
-#include "store/league/team_files.h"
 #include "store/team_load/team_lineup_checks.h"
 #include "store/team_load/team_load_steps.h"
 #include "store/team_load/team_saver.h"
-#include "store/formulas/usage_values.h"
-#include "tools/player_id_correction.h"
-#include "teams/league_services.h"
 
 namespace zephra::store {
 
@@ -38,7 +33,7 @@ void RateTeamPlayers() {
   ForEachTeamPlayer([&](PlayerRecord& player) {
     Cursor().StatSet = 1;
     table.LeaguePlayers(Cursor().PlayerSlot) = player;
-    ratings::SetRatingSalaryWAR();
+    LoadServiceTable().SetRatingSalaryWAR();
   });
 }
 
@@ -52,7 +47,7 @@ void SetNicknames() {
     nickname = extended.Nickname.Str();
     const int stamp = player.Season > 2017 ? player.Season - 1894 : 123;
     if (player.Team == sideTeam && player.PlayerId > 0) {
-      StampOnceServed(extended.RecordStamp[2], stamp, narration::ApplyNicknames);
+      StampOnceServed(extended.RecordStamp[2], stamp, LoadServiceTable().ApplyNicknames);
     }
     extended.Nickname = nickname;
     if (nickname.size() <= 2 || extended.Nickname.Str().size() <= 2) {
@@ -68,7 +63,7 @@ void SetNicknames() {
 
 void NumberUniforms() {
   std::vector<int> numbered;
-  if (IsGameSide(Cursor().CurrentSide)) numbered = narration::ApplyUniformNumbers();
+  if (IsGameSide(Cursor().CurrentSide)) numbered = LoadServiceTable().ApplyUniformNumbers();
   ForEverySlot([&](PlayerRecord& player) {
     const bool fromTable = std::find(numbered.begin(), numbered.end(), Cursor().PlayerSlot) != numbered.end();
     MarkUniform(player, fromTable);
@@ -81,7 +76,7 @@ void SetTeamColors(const TeamRecord& team, ManagerRecord& manager) {
     if (color > 17000000) manager.ColorStamp = 22;
   }
   if (TeamColorsRedone(team, Cursor().CurrentTeam)) manager.ColorStamp = 22;
-  StampOnceServed(manager.ColorStamp, 4, narration::SetTeamCodeAndColors);
+  StampOnceServed(manager.ColorStamp, 4, LoadServiceTable().SetTeamCodeAndColors);
 }
 
 void SwapEarlyStrikeouts(const TeamRecord& team, ManagerRecord& manager) {
@@ -100,16 +95,16 @@ void SetPitchRatings() {
     if (player.ClutchLocked != 1) player.ClutchPitching = DerivedClutchPitching(player);
   });
   ForEachTeamPlayer([](PlayerRecord& player) {
-    if (player.SpecialtyPitch < 100 || player.SpecialtyPitch > 150) narration::SetPitchRepertoire();
+    if (player.SpecialtyPitch < 100 || player.SpecialtyPitch > 150) LoadServiceTable().SetPitchRepertoire();
     if (player.Season > 2005) {
       if (player.FastballSpeed > 110 || (player.FastballSpeed < 76 && player.Pitching[1].G > 0) ||
           player.VelocityMarker != 55) {
         player.VelocityMarker = 55;
-        ratings::SetPitchVelocity();
+        LoadServiceTable().SetPitchVelocity();
       }
     } else if (player.VelocityMarker != 111) {
       player.VelocityMarker = 111;
-      ratings::SetPitchVelocity();
+      LoadServiceTable().SetPitchVelocity();
     }
   });
 }
@@ -128,7 +123,7 @@ void GenerateAlternateReality() {
 // How a batter's replay season so far moves his real form, for the computer
 // manager's lineup and pinch-hit choices.
 void SetFormFactors() {
-  if (!engine::Game().GameInProgress) return;
+  if (!CurrentGameFacts().GameInProgress) return;
   const int side = Cursor().CurrentSide;
   const bool alternateReality = League().LeagueRules.AlternateRealityRatings == 1;
   ForEachTeamPlayer([&](PlayerRecord& player) {
@@ -151,7 +146,7 @@ void SetFormFactors() {
 
 // Each pitcher's velocity of the day, drawn once his club is loaded for a game.
 void DrawVelocityForm() {
-  if (!engine::Game().GameInProgress) return;
+  if (!CurrentGameFacts().GameInProgress) return;
   const int side = Cursor().CurrentSide;
   ForEachTeamPlayer([&](PlayerRecord&) { Sides().VelocityFormToday(side, Cursor().PlayerSlot) = RandomInt(4) - 3; });
 }
@@ -187,7 +182,7 @@ void ClearUniformOriginalTeams() {
 }
 
 void ReleaseListedPlayers() {
-  const engine::GameState& game = engine::Game();
+  const GameFacts& game = CurrentGameFacts();
   if (game.GameInProgress && game.CurrentScheduleGame > 0 && League().LeagueRules.UseDailyLineups == 1 &&
       game.ScheduleEntryMode > 0) {
     ReleaseDailyLineupPlayers();
@@ -205,17 +200,17 @@ void StampRecentSeasons(const TeamRecord& team) {
 void EstimateEarlySplits(ManagerRecord& manager) {
   StampOnceServed(manager.EarlySplitEstimateStamp, 22, [] {
     ForEachTeamPlayer([](PlayerRecord& player) {
-      if (player.Season < 1921) ratings::EstimateBatterSplits();
+      if (player.Season < 1921) LoadServiceTable().EstimateBatterSplits();
     });
   });
 }
 
 void ApplyPlayerCorrections() {
-  const engine::GameState& game = engine::Game();
+  const GameFacts& game = CurrentGameFacts();
   if (game.GameInProgress && game.TeamLoadedMarks[Cursor().CurrentTeam] == 1) return;
   const int side = Cursor().CurrentSide;
   ForEachTeamPlayer([&](PlayerRecord&) {
-    ratings::ApplyPlayerDataCorrections();
+    LoadServiceTable().ApplyPlayerDataCorrections();
     Sides().SidePlayers2(side, Cursor().PlayerSlot).Field4581 = 99;
   });
 }
@@ -244,7 +239,7 @@ bool ReadyMadeLeague(const TeamRecord& team) {
 }
 
 void LateManagerSteps(TeamRecord& team, ManagerRecord& manager) {
-  if (team.Season == 2020) StampOnceServed(manager.UsageLimits2020Stamp, 99, manager::SetUsageLimitsToActual);
+  if (team.Season == 2020) StampOnceServed(manager.UsageLimits2020Stamp, 99, LoadServiceTable().SetUsageLimitsToActual);
   if (manager.PinchRunStamp != 99) SetPinchRunTendency();
   if ((team.Season == 1948 || team.Season == 1949) && manager.NicknameRepairStamp != 99) {
     manager.NicknameRepairStamp = 99;
@@ -264,8 +259,8 @@ void LateManagerSteps(TeamRecord& team, ManagerRecord& manager) {
   if (readyMade && IsGameSide(Cursor().CurrentSide)) return;
   StampOnceServed(manager.LineupRebuildStamp, 144, [&] {
     if (!readyMade) return;
-    manager::SetDefaultPositionDepthCharts();
-    RunKeepingGameState(manager::RebuildTeamLineups);
+    LoadServiceTable().SetDefaultPositionDepthCharts();
+    RunKeepingGameState(LoadServiceTable().RebuildTeamLineups);
   });
 }
 
@@ -282,17 +277,17 @@ void CountSaveOpportunities(TeamRecord& team) {
 void ResetManagerOnRequest(ManagerRecord& manager) {
   // Its lineup rebuild would wipe the game being set up: on a game side the
   // request stays pending.
-  if (manager.ResetRequest != 1 || teams::DraftWindowVisible() || IsGameSide(Cursor().CurrentSide)) return;
+  if (manager.ResetRequest != 1 || LoadServiceTable().DraftWindowVisible() || IsGameSide(Cursor().CurrentSide)) return;
   ForEverySlot([](PlayerRecord& player) { player.Inactive = 0; });
-  manager::SetDefaultManagerProfile();
-  manager::SetDefaultManagerTables();
-  manager::SetDefaultPositionDepthCharts();
-  manager::SetDefaultPitchingDepthChart();
+  LoadServiceTable().SetDefaultManagerProfile();
+  LoadServiceTable().SetDefaultManagerTables();
+  LoadServiceTable().SetDefaultPositionDepthCharts();
+  LoadServiceTable().SetDefaultPitchingDepthChart();
   ForEverySlot([](PlayerRecord& player) {
     player.SavedLineupSpot = {};
     player.SavedLineupPosition = {};
   });
-  RunKeepingGameState(manager::RebuildTeamLineups);
+  RunKeepingGameState(LoadServiceTable().RebuildTeamLineups);
   manager.ResetRequest = 0;
   WriteManagerStepAtLoad(false);
 }
@@ -325,12 +320,12 @@ void FinishTeamLoad() {
   EstimateEarlySplits(manager);
   RepairSeasonPitchingTotals();
   ApplyPlayerCorrections();
-  narration::FixTeamHomePark();
+  LoadServiceTable().FixTeamHomePark();
   if (manager.AdvanceNextLineup > 1) manager.AdvanceNextLineup = 1;
   RepairEarlySeasonData(team);
   LoadFlags().RefreshBlocked = false;
   MarkThinPositionDepth();
-  if (Sides().PlayerIdsChanged) tools::CorrectPlayerIdInBoxFiles();
+  if (Sides().PlayerIdsChanged) LoadServiceTable().CorrectPlayerIdInBoxFiles();
   TallyTeamPoorPlays();
   LateManagerSteps(team, manager);
   CountSaveOpportunities(team);

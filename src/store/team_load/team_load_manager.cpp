@@ -1,21 +1,17 @@
 #include <string>
 
-#include "manager/default_settings.h"
-#include "narration/reference_tables.h"
-#include "narration/team_time_zone.h"
-#include "ratings/stat_corrections.h"
-#include "store/team_load/game_state_guard.h"
+#include "store/league/team_files.h"
+#include "store/load_services.h"
 #include "store/service_waits.h"
 #include "store/setup/picture_names.h"
 #include "store/state.h"
 #include "store/stats/season_clears.h"
-#include "store/league/team_files.h"
+#include "store/team_load/game_state_guard.h"
 #include "store/team_load/side_fix_ups.h"
 #include "store/team_load/team_fix_ups.h"
 #include "store/team_load/team_lineup_checks.h"
 #include "store/team_load/team_load_steps.h"
 #include "store/team_load/team_saver.h"
-#include "teams/league_services.h"
 
 namespace zephra::store {
 
@@ -64,7 +60,7 @@ void UpgradeManagerRecords(TeamRecord& team, ManagerRecord& manager, TeamLineupR
     manager.ManagerControlStamp = 199;
     manager.ManagerControl = 1;
   }
-  StampOnceServed(lineups.AlternateNicknameStamp, 22, narration::SetTeamNickname);
+  StampOnceServed(lineups.AlternateNicknameStamp, 22, LoadServiceTable().SetTeamNickname);
   if (manager.FontStamp != 99) {
     manager.FontStamp = 99;
     manager.TeamFont = "Arial";
@@ -140,7 +136,7 @@ void UpgradeManagerRecords(TeamRecord& team, ManagerRecord& manager, TeamLineupR
   }
   if (gameSide && StampOnceServed(manager.TimeZoneStamp, 55, [&] {
         Cursor().TeamNumber = teamNumber;
-        narration::SetTeamTimeZone(teamNumber);
+        LoadServiceTable().SetTeamTimeZone(teamNumber);
       })) {
     WriteManagerRecord(teamNumber);
   }
@@ -152,12 +148,12 @@ void UpgradeManagerRecords(TeamRecord& team, ManagerRecord& manager, TeamLineupR
     lineups.NovDecLineups = {};
     lineups.NovDecLineupMarks = {};
   }
-  if (gameSide) teams::CountSavedLineupSlots();
+  if (gameSide) LoadServiceTable().CountSavedLineupSlots();
   if (manager.AdvanceNextLineup == 1) {
     manager.NextLineupVsLeft = RotatedLineup(manager.NextLineupVsLeft, 1, side);
     manager.NextLineupVsRight = RotatedLineup(manager.NextLineupVsRight, 6, side);
   }
-  if (gameSide) ratings::ApplyTeamSeasonCorrections();
+  if (gameSide) LoadServiceTable().ApplyTeamSeasonCorrections();
 }
 
 bool RecordBreakdownDamaged(const TeamRecord& team, const ManagerRecord& m) {
@@ -193,11 +189,11 @@ void MarkWorkhorseStarters() {
 }
 
 void ApplyManagerDefaults() {
-  manager::SetUsageLimitsPlusTenPercent();
-  manager::SetDefaultManagerProfile();
-  manager::SetDefaultManagerTables();
-  manager::SetDefaultPositionDepthCharts();
-  manager::SetDefaultPitchingDepthChart();
+  LoadServiceTable().SetUsageLimitsPlusTenPercent();
+  LoadServiceTable().SetDefaultManagerProfile();
+  LoadServiceTable().SetDefaultManagerTables();
+  LoadServiceTable().SetDefaultPositionDepthCharts();
+  LoadServiceTable().SetDefaultPitchingDepthChart();
 }
 
 // Manager ranges, the record breakdown and the one-time manager steps that
@@ -208,7 +204,7 @@ void CheckManagerRecords(TeamRecord& team, ManagerRecord& manager) {
   if (manager.PlayoffLosses > 50 || manager.PlayoffLosses < 0) manager.PlayoffLosses = 0;
   if (RecordBreakdownDamaged(team, manager)) ClearRecordBreakdown(manager);
   StampOnceServed(manager.PitcherRolesStamp, 55,
-                  [] { ForEachTeamPlayer([](PlayerRecord&) { manager::SetDefaultUsagePreferences(); }); });
+                  [] { ForEachTeamPlayer([](PlayerRecord&) { LoadServiceTable().SetDefaultUsagePreferences(); }); });
   if (manager.WorkhorseDefaultStamp != 99) {
     manager.WorkhorseDefaultStamp = 99;
     MarkWorkhorseStarters();
@@ -222,11 +218,11 @@ void CheckManagerRecords(TeamRecord& team, ManagerRecord& manager) {
   if (!gameSide && (team.Season == 1968 || team.Season == 1902) &&
       StampOnceServed(manager.Defaults1968Stamp, 199, [] {
         ApplyManagerDefaults();
-        RunKeepingGameState(manager::RebuildTeamLineups);
+        RunKeepingGameState(LoadServiceTable().RebuildTeamLineups);
       })) {
     WriteManagerStepAtLoad(true);
   }
-  if (gameSide && StampOnceServed(manager.PlatoonsStamp, 133, manager::SetDefaultPinchHitLists)) {
+  if (gameSide && StampOnceServed(manager.PlatoonsStamp, 133, LoadServiceTable().SetDefaultPinchHitLists)) {
     WriteManagerStepAtLoad(true);
   }
   if (team.ColorStamp != 7) {

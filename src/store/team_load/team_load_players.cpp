@@ -2,21 +2,20 @@
 #include <utility>
 #include <vector>
 
-#include "engine/outcome/pitch_count_model.h"
-#include "engine/state.h"
-#include "ratings/ratings.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/formulas/injury_values.h"
-#include "store/setup/picture_names.h"
 #include "store/formulas/pitcher_fatigue.h"
+#include "store/formulas/recent_dates.h"
+#include "store/formulas/usage_values.h"
+#include "store/game_facts.h"
+#include "store/load_services.h"
+#include "store/records/record_file.h"
+#include "store/setup/picture_names.h"
+#include "store/state.h"
 #include "store/team_load/played_games_cache.h"
 #include "store/team_load/player_availability.h"
-#include "store/formulas/recent_dates.h"
-#include "store/records/record_file.h"
-#include "store/state.h"
 #include "store/team_load/team_load_steps.h"
 #include "store/team_load/team_record_repairs.h"
-#include "store/formulas/usage_values.h"
 
 namespace zephra::store {
 
@@ -168,7 +167,7 @@ void MarkTiredCatchers() {
 // A team that did not play on the day before the game starts every
 // player's run of consecutive days afresh.
 void ClearConsecutiveDaysAfterDayOff(const TeamRecord& team) {
-  const engine::GameState& game = engine::Game();
+  const GameFacts& game = CurrentGameFacts();
   if (!game.GameInProgress) return;
   RefreshGameScores();
   const MonthDay yesterday = RecentGameDates(team.Season, game.CurrentMonth, game.CurrentDay, false)[0];
@@ -196,8 +195,8 @@ void LoadPlayerSteps() {
   RepairRealRecord(team);
   if (context.Rules.Exhibition) ForEachTeamPlayer([](PlayerRecord& player) { ClearExhibitionBytes(player); });
   ForEachTeamPlayer([&](PlayerRecord& player) { RepairTeamPlayer(player, context); });
-  ForEachTeamPlayer([](PlayerRecord&) { ratings::CalcDurability(); });
-  engine::SetPitchCountData();
+  ForEachTeamPlayer([](PlayerRecord&) { LoadServiceTable().CalcDurability(); });
+  LoadServiceTable().SetPitchCountData();
   SetRecentGameDates();
   UpdateTeamFatigue();
   PrepareGameInjuryValues(0);

@@ -1,15 +1,13 @@
-#include "engine/state.h"
-#include "gamescreen/team_sounds.h"
-#include "narration/reference_tables.h"
+#include "store/game_facts.h"
+#include "store/league/team_files.h"
+#include "store/load_services.h"
+#include "store/numbers.h"
 #include "store/service_waits.h"
 #include "store/setup/picture_names.h"
-#include "store/numbers.h"
 #include "store/state.h"
 #include "store/team_load/team_fix_ups.h"
-#include "store/league/team_files.h"
 #include "store/team_load/team_load_steps.h"
 #include "store/team_load/team_record_repairs.h"
-#include "teams/league_services.h"
 
 namespace zephra::store {
 
@@ -21,19 +19,19 @@ void LoadTeamRecordSteps() {
   team.HomePark = ClampToInt16(RenamedPark(team.Season, team.HomePark));
 
   LoadTeamSounds(teamNumber);
-  if (gameSide) StampOnceServed(TeamSounds(teamNumber).Stamp, 155, gamescreen::InitTeamSounds);
+  if (gameSide) StampOnceServed(TeamSounds(teamNumber).Stamp, 155, LoadServiceTable().InitTeamSounds);
   RepairAbbreviation(team);
   FixRealRecord(team, FixUps().RealRecords);
   if (TeamRecordDamaged(team) && gameSide) {
     Cursor().StatSet = 2;
-    teams::ZeroTeam();
+    LoadServiceTable().ZeroTeam();
     WriteTeamRecord(teamNumber);
   }
   FixRealRecord(team, FixUps().RealWinsAfterCheck);
   FixRosterSlot(team, teamNumber);
   StampStarterReliefSplit(team);
-  if (!IsUsableLogoFile(team.LogoFile.Str()) && gameSide) narration::SetTeamLogoFile();
-  if (!engine::Game().GameInProgress && gameSide) narration::SetHistoricalFranchiseCode();
+  if (!IsUsableLogoFile(team.LogoFile.Str()) && gameSide) LoadServiceTable().SetTeamLogoFile();
+  if (!CurrentGameFacts().GameInProgress && gameSide) LoadServiceTable().SetHistoricalFranchiseCode();
   RepairTeamRanges(team);
   FixManagerName(team, teamNumber);
   FixRosterAddition(team, teamNumber);

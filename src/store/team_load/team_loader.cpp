@@ -2,12 +2,12 @@
 
 #include <cctype>
 
-#include "engine/state.h"
+#include "store/game_facts.h"
+#include "store/league/team_numbers.h"
+#include "store/load_services.h"
 #include "store/setup/data_folders.h"
 #include "store/state.h"
 #include "store/team_load/team_load_steps.h"
-#include "store/league/team_numbers.h"
-#include "teams/league_services.h"
 
 namespace zephra::store {
 
@@ -24,7 +24,7 @@ std::string LeagueFolderNameUpper() {
 PlayerRepairContext TeamRepairContext() {
   const int teamNumber = Cursor().CurrentTeam;
   const TeamRecord& team = Teams(teamNumber);
-  const engine::GameState& game = engine::Game();
+  const GameFacts& game = CurrentGameFacts();
   const LeagueRulesRecord& rules = League().LeagueRules;
   const TeamLoadFlags& flags = LoadFlags();
   PlayerRepairContext context;
@@ -40,7 +40,7 @@ PlayerRepairContext TeamRepairContext() {
   AvailabilityRules& r = context.Rules;
   r.Today = {game.CurrentMonth, game.CurrentDay};
   r.InGame = game.GameInProgress;
-  r.Exhibition = game.GameInProgress && game.GameType == engine::GameKind::Exhibition;
+  r.Exhibition = game.GameInProgress && game.GameType == GameKind::Exhibition;
   r.UseTransactionDates = rules.UseTransactionDates == 1;
   r.NoAdditionalTransactionDates = rules.NoAdditionalTransactionDates != 0;
   r.ExhibitionRosterRules = rules.ExhibitionRosterRules == 1;
@@ -54,7 +54,7 @@ void LoadTeam() {
   if (!IsTeamNumber(Cursor().CurrentTeam)) return;
   const int side = Cursor().CurrentSide;
   if (side < 1 || side > kSideCount) return;
-  if (teams::PhotoWindowVisible()) return;
+  if (LoadServiceTable().PhotoWindowVisible()) return;
   LoadFlags().RefreshBlocked = false;
   LoadTeamRecordSteps();
   LoadPlayerSteps();

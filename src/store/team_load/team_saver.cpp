@@ -4,15 +4,14 @@
 #include <utility>
 #include <vector>
 
-#include "engine/start/balance_inputs.h"
-#include "engine/state.h"
-#include "postgame/game_posting.h"
-#include "store/setup/data_folders.h"
+#include "store/game_facts.h"
 #include "store/league/league_teams.h"
+#include "store/league/team_files.h"
+#include "store/load_services.h"
 #include "store/records/record_file.h"
+#include "store/setup/data_folders.h"
 #include "store/sides.h"
 #include "store/state.h"
-#include "store/league/team_files.h"
 
 namespace zephra::store {
 
@@ -28,7 +27,7 @@ void ReplaceTrailingStar(TeamRecord& team) {
 
 // Earned runs of the game never exceed the runs a pitcher allowed.
 void CapEarnedRuns(int side) {
-  const engine::GameState& game = engine::Game();
+  const GameFacts& game = CurrentGameFacts();
   const int used = game.PitchersUsedCount[side];
   for (int i = 1; i <= used && i <= 30; ++i) {
     const int slot = game.PitchersUsed(side, i);
@@ -58,8 +57,8 @@ PlayoffStatsRecord& Playoffs(int side, int slot) { return Sides().SidePlayoffSta
 // Whether the side may be written now: never during an exhibition or once
 // the game is over on screen, and only for the team the side holds.
 bool MaySave() {
-  const engine::GameState& game = engine::Game();
-  if (game.GameInProgress && game.GameType == engine::GameKind::Exhibition) return false;
+  const GameFacts& game = CurrentGameFacts();
+  if (game.GameInProgress && game.GameType == GameKind::Exhibition) return false;
   CheckLeagueFolder();
   const int teamNumber = Cursor().CurrentTeam;
   const int side = Cursor().CurrentSide;
@@ -72,21 +71,21 @@ void PrepareSide() {
   const int teamNumber = Cursor().CurrentTeam;
   LoadFlags().RefreshBlocked = false;
   ReplaceTrailingStar(Teams(teamNumber));
-  if (engine::Game().GameInProgress) CapEarnedRuns(Cursor().CurrentSide);
+  if (CurrentGameFacts().GameInProgress) CapEarnedRuns(Cursor().CurrentSide);
   Managers(teamNumber).SaveStamp = 33;
 }
 
 void WriteSide() {
-  const engine::GameState& game = engine::Game();
+  const GameFacts& game = CurrentGameFacts();
   const int teamNumber = Cursor().CurrentTeam;
   const int side = Cursor().CurrentSide;
   TeamRecord& team = Teams(teamNumber);
   WriteTeamRecord(teamNumber);
   SaveTeamSounds(teamNumber);
   const auto everySlot = [](int) { return true; };
-  engine::NoteSavingPlayers();
+  LoadServiceTable().NoteSavingPlayers();
   WriteSlots(kPlayerFile, kPlayerRecordLength, side, team, everySlot, &Player1);
-  engine::NotePlayersSaved(side, team);
+  LoadServiceTable().NotePlayersSaved(side, team);
   WriteSlots(kPlayerFile2, kPlayerRecord2Length, side, team, everySlot, &Player2);
   WriteSlots(kPlayerFile3, kPlayerRecord3Length, side, team, everySlot, &Player3);
   const bool inGame = game.GameInProgress;
@@ -105,12 +104,12 @@ void WriteSide() {
 void SaveTeam() {
   if (!MaySave()) return;
   PrepareSide();
-  const engine::GameState& game = engine::Game();
-  if (game.GameInProgress && game.GameType == engine::GameKind::League) {
-    postgame::ProcessGameOver();
-    postgame::UpdateLeaders();
-    postgame::UpdateTopPerformances();
-    postgame::UpdatePlayerPostGameStats();
+  const GameFacts& game = CurrentGameFacts();
+  if (game.GameInProgress && game.GameType == GameKind::League) {
+    LoadServiceTable().ProcessGameOver();
+    LoadServiceTable().UpdateLeaders();
+    LoadServiceTable().UpdateTopPerformances();
+    LoadServiceTable().UpdatePlayerPostGameStats();
   }
   WriteSide();
 }

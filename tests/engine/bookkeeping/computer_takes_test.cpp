@@ -14,13 +14,13 @@ class ComputerTakesTest : public test::OutcomeTest {
  protected:
   void SetUp() override {
     OutcomeTest::SetUp();
-    GameState& g = Game();
-    g.SideManagerType[1] = ManagerType::Computer;
-    g.SideManagerType[2] = ManagerType::Human;
+    game::GameState& g = game::Game();
+    g.SideManagerType[1] = game::ManagerType::Computer;
+    g.SideManagerType[2] = game::ManagerType::Human;
     g.Counts.RunnerOnBase[1] = 5;
     g.Play.Calls.RunnersGoing = true;
     g.Play.Calls.RunnerGoing[1] = true;
-    g.Play.Result = ResultCode::None;
+    g.Play.Result = game::ResultCode::None;
   }
   store::PlayerRecord& Runner() { return store::Sides().SidePlayers(1, 5); }
 };
@@ -31,19 +31,19 @@ TEST_F(ComputerTakesTest, ARunnerWithFewStealsNeverBluffs) {
   test::ScriptedDraws draws;
   draws.Int(50, 1).Int(30, 1);
   ComputerStealBluff();
-  EXPECT_EQ(Game().Play.Calls.TakePitchOn, 0);
-  EXPECT_TRUE(Game().Play.Calls.RunnersGoing);
+  EXPECT_EQ(game::Game().Play.Calls.TakePitchOn, 0);
+  EXPECT_TRUE(game::Game().Play.Calls.RunnersGoing);
 }
 
 TEST_F(ComputerTakesTest, ABluffAgainstAPitchoutIsABall) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   Runner().BattingExtra[1].SB = 40;
-  g.Play.Calls.Strategy = PitchStrategy::Pitchout;
+  g.Play.Calls.Strategy = game::PitchStrategy::Pitchout;
   g.Play.Calls.HitAndRunOn = true;
   test::ScriptedDraws draws;
   draws.Int(10, 1).Int(50, 15);
   EXPECT_TRUE(StealBluffCalled());
-  EXPECT_EQ(g.Play.Result, ResultCode::Ball);
+  EXPECT_EQ(g.Play.Result, game::ResultCode::Ball);
   EXPECT_EQ(g.Play.Calls.TakePitchOn, 1);
   EXPECT_TRUE(g.Records.StealBluffUsed);
   EXPECT_FALSE(g.Play.Calls.RunnersGoing);
@@ -53,7 +53,7 @@ TEST_F(ComputerTakesTest, ABluffAgainstAPitchoutIsABall) {
 
 // Once a half inning, at 0-0 only, and never against a computer defence.
 TEST_F(ComputerTakesTest, TheBluffIsCalledOnlyWhenItMayBe) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   Runner().BattingExtra[1].SB = 40;
   {
     test::ScriptedDraws draws;
@@ -67,14 +67,14 @@ TEST_F(ComputerTakesTest, TheBluffIsCalledOnlyWhenItMayBe) {
     EXPECT_FALSE(StealBluffCalled());
   }
   g.Records.StealBluffUsed = false;
-  g.SideManagerType[2] = ManagerType::Computer;
+  g.SideManagerType[2] = game::ManagerType::Computer;
   test::ScriptedDraws none;
   EXPECT_FALSE(StealBluffCalled());
   EXPECT_EQ(g.Play.Calls.TakePitchOn, 0);
 }
 
 TEST_F(ComputerTakesTest, AComputerBatterOnThreeAndOhOftenTakes) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.PitchByPitchMode = 1;
   g.Play.Calls.RunnersGoing = false;
   g.Counts.Balls = 3;

@@ -24,7 +24,7 @@ TEST(GameTime, MinutesAreTwoDigits) {
 // 150 pitches by one pitcher in a modern season without the clock rule:
 // 150 x 0.67 = 100.5 minutes, shown as 1:40.
 TEST_F(GameRecordsTest, OneHundredFiftyPitchesTakeAnHourAndForty) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.PitchesThrown(2, kPitcher) = 150;
   test::ScriptedDraws draws;
   for (int side = 1; side <= 2; ++side) {
@@ -84,8 +84,8 @@ TEST_F(GameRecordsTest, AReliefPitcherEntersASaveSituation) {
     bool runnerOn;
     bool save;
   };
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   for (const Case& s : {Case{6, 0, 7, false, true}, Case{9, 1, 3, false, false}, Case{9, 1, 3, true, true},
                         Case{9, 0, 3, false, true}, Case{8, 1, 4, false, false}, Case{7, 0, 5, false, true}}) {
     c.Inning = s.inning;
@@ -93,8 +93,8 @@ TEST_F(GameRecordsTest, AReliefPitcherEntersASaveSituation) {
     c.TeamRuns[1] = 1;
     c.TeamRuns[2] = 1 + s.lead;
     c.RunnerOnBase[1] = s.runnerOn ? 4 : 0;
-    Game().Record.WinningPitcherSide = 2;
-    Game().Record.WinningPitcherSlot = 12;
+    game::Game().Record.WinningPitcherSide = 2;
+    game::Game().Record.WinningPitcherSlot = 12;
     c.SavePitcherSlot = 0;
     store::Sides().SidePlayers(2, kPitcher).Pitching[3].Hold = 0;
     CheckSaveSituation();
@@ -104,21 +104,21 @@ TEST_F(GameRecordsTest, AReliefPitcherEntersASaveSituation) {
 }
 
 TEST_F(GameRecordsTest, ThePitcherInLineForTheWinIsNeverASaveCandidate) {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   c.Inning = 9;
   c.TeamRuns[2] = 1;
-  Game().Record.WinningPitcherSide = 2;
-  Game().Record.WinningPitcherSlot = kPitcher;
+  game::Game().Record.WinningPitcherSide = 2;
+  game::Game().Record.WinningPitcherSlot = kPitcher;
   c.SavePitcherSlot = kPitcher;
-  Game().Records.ReturningPitcher = true;
+  game::Game().Records.ReturningPitcher = true;
   CheckSaveSituation();
   EXPECT_EQ(c.SavePitcherSlot, 0);
-  EXPECT_FALSE(Game().Records.ReturningPitcher);
+  EXPECT_FALSE(game::Game().Records.ReturningPitcher);
 }
 
 // The pitcher has faced batters: his save situation was settled when he came in.
 TEST_F(GameRecordsTest, APitcherAlreadyInTheGameKeepsHisStanding) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Counts.Inning = 9;
   g.Counts.TeamRuns[2] = 2;
   g.Record.WinningPitcherSide = 2;
@@ -130,8 +130,8 @@ TEST_F(GameRecordsTest, APitcherAlreadyInTheGameKeepsHisStanding) {
 
 // A pinch runner for the cleanup hitter: the note is written once.
 TEST_F(GameRecordsTest, APinchRunnerIsNotedOnce) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   narration::Names().OrdinalTexts[7] = "7th";
   c.Inning = 7;
   c.BattingOrder(1, 4) = 14;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/services.h"
-#include "engine/state.h"
+#include "game/state.h"
 #include "support/field_offsets.h"
 #include "support/scoring_test.h"
 
@@ -10,12 +10,12 @@ namespace {
 
 class PitchLogTest : public test::ScoringTest {
  protected:
-  static CurrentPlay& Play() { return Game().Play; }
-  static PitchLogEntry& Entry(int n) { return Play().PitchLog[n]; }
+  static game::CurrentPlay& Play() { return game::Game().Play; }
+  static game::PitchLogEntry& Entry(int n) { return Play().PitchLog[n]; }
 };
 
 TEST_F(PitchLogTest, AnEntryHoldsItsFieldsAtTheirOffsets) {
-  PitchLogEntry e;
+  game::PitchLogEntry e;
   const test::FieldOffsets offsets = test::OffsetsOf(e);
   const test::FieldAt layout[] = {
       {"inning", &e.Inning, 2},       {"balls", &e.Balls, 3},          {"strikes", &e.Strikes, 4},
@@ -27,17 +27,17 @@ TEST_F(PitchLogTest, AnEntryHoldsItsFieldsAtTheirOffsets) {
 }
 
 TEST_F(PitchLogTest, AnAdvanceOpensAnEntryWithTheSituationAndNoDescription) {
-  GameCounts& c = Counts();
+  game::GameCounts& c = Counts();
   c.Inning = 4;
   c.Outs = 2;
   c.Balls = 1;
   c.Strikes = -1;
   c.TeamRuns[1] = 3;
   c.TeamRuns[2] = 5;
-  Play().Result = ResultCode::Single;
+  Play().Result = game::ResultCode::Single;
   AdvancePitchLog();
   ASSERT_EQ(Play().PitchLogCount, 1);
-  const PitchLogEntry& e = Entry(1);
+  const game::PitchLogEntry& e = Entry(1);
   EXPECT_EQ(e.Inning, 4);
   EXPECT_EQ(e.Outs, 2);
   EXPECT_EQ(e.Balls, 1);
@@ -48,13 +48,13 @@ TEST_F(PitchLogTest, AnAdvanceOpensAnEntryWithTheSituationAndNoDescription) {
   EXPECT_EQ(e.Side2Runs, 5);
   EXPECT_EQ(e.Bases.Str(), "-");
   EXPECT_EQ(e.Description.Str(), "N/A");
-  EXPECT_EQ(Game().Scoring.PlayDescription, std::string_view("------S-----"));
+  EXPECT_EQ(game::Game().Scoring.PlayDescription, std::string_view("------S-----"));
 
-  c.BaseSituation = BaseState::FirstThird;
+  c.BaseSituation = game::BaseState::FirstThird;
   Play().PitchLogCount = 2;
   RecordPitchLog();
   EXPECT_EQ(Entry(2).Bases.Str(), "13");
-  c.BaseSituation = BaseState::Empty;
+  c.BaseSituation = game::BaseState::Empty;
   RecordPitchLog();
   EXPECT_EQ(Entry(2).Bases.Raw(), "   ");
 }
@@ -90,10 +90,10 @@ TEST_F(PitchLogTest, SeparatorAndNoteEntriesStayWhenTheNextEntryOpens) {
 TEST_F(PitchLogTest, AnEmptyEntryIsTakenOverUnlessThePlayIsBeingUndone) {
   const auto setUp = [] {
     Entry(1).Description = "Average walked";
-    Entry(2) = PitchLogEntry{};
-    Entry(3) = PitchLogEntry{};
+    Entry(2) = game::PitchLogEntry{};
+    Entry(3) = game::PitchLogEntry{};
     Play().PitchLogCount = 2;
-    Game().Scoring.PlayDescription = "kept";
+    game::Game().Scoring.PlayDescription = "kept";
   };
   setUp();
   AdvancePitchLog();
@@ -101,19 +101,19 @@ TEST_F(PitchLogTest, AnEmptyEntryIsTakenOverUnlessThePlayIsBeingUndone) {
   EXPECT_EQ(Entry(2).Description.Str(), "N/A");
 
   setUp();
-  Game().DeletingLastPlay = true;
+  game::Game().DeletingLastPlay = true;
   AdvancePitchLog();
   EXPECT_EQ(Play().PitchLogCount, 3);
   EXPECT_EQ(Entry(3).Inning, 1);
   EXPECT_EQ(Entry(3).Description.Str(), "");
-  EXPECT_EQ(Game().Scoring.PlayDescription, std::string_view("kept"));
+  EXPECT_EQ(game::Game().Scoring.PlayDescription, std::string_view("kept"));
 }
 
 TEST_F(PitchLogTest, NothingIsLoggedForAPitchoutWithNobodyGoingOrAPlayAlreadyLogged) {
-  Play().Calls.Strategy = PitchStrategy::Pitchout;
+  Play().Calls.Strategy = game::PitchStrategy::Pitchout;
   AdvancePitchLog();
   EXPECT_EQ(Play().PitchLogCount, 0);
-  Play().Calls.Strategy = PitchStrategy::Normal;
+  Play().Calls.Strategy = game::PitchStrategy::Normal;
   Play().PitchLogSkipFlag = 1;
   AdvancePitchLog();
   Play().PitchLogSkipFlag = 0;
@@ -123,13 +123,13 @@ TEST_F(PitchLogTest, NothingIsLoggedForAPitchoutWithNobodyGoingOrAPlayAlreadyLog
 }
 
 TEST_F(PitchLogTest, AFullLogStopsAtItsLastEntry) {
-  Play().PitchLogCount = kPitchLogCapacity;
-  Entry(kPitchLogCapacity).Description = "the last play logged";
+  Play().PitchLogCount = game::kPitchLogCapacity;
+  Entry(game::kPitchLogCapacity).Description = "the last play logged";
   Counts().Inning = 30;
   AdvancePitchLog();
-  EXPECT_EQ(Play().PitchLogCount, kPitchLogCapacity);
-  EXPECT_EQ(Entry(kPitchLogCapacity).Description.Str(), "the last play logged");
-  EXPECT_NE(Entry(kPitchLogCapacity).Inning, 30);
+  EXPECT_EQ(Play().PitchLogCount, game::kPitchLogCapacity);
+  EXPECT_EQ(Entry(game::kPitchLogCapacity).Description.Str(), "the last play logged");
+  EXPECT_NE(Entry(game::kPitchLogCapacity).Inning, 30);
 }
 
 }  // namespace

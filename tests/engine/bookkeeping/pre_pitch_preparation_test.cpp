@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/bookkeeping/plate_appearance_reset.h"
-#include "engine/outcome/matchup_players.h"
+#include "game/helpers/matchup_players.h"
 #include "store/setup/setup_state.h"
 #include "support/outcome_test.h"
 #include "support/scripted_draws.h"
@@ -15,13 +15,13 @@ class PrePitchPreparationTest : public test::OutcomeTest {
  protected:
   void SetUp() override {
     OutcomeTest::SetUp();
-    Game().Counts.Inning = 4;
+    game::Game().Counts.Inning = 4;
   }
   void SetRunners(std::initializer_list<int> bases) {
-    GameCounts& c = Game().Counts;
+    game::GameCounts& c = game::Game().Counts;
     for (int base = 1; base <= 3; ++base) c.RunnerOnBase[base] = 0;
     for (int base : bases) c.RunnerOnBase[base] = 4 + base;
-    c.BaseSituation = BasesFromRunners(c);
+    c.BaseSituation = game::BasesFromRunners(c);
   }
   void Prepare() {
     test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
@@ -31,7 +31,7 @@ class PrePitchPreparationTest : public test::OutcomeTest {
 
 // The home side's second pitcher comes in with runners on first and third.
 TEST_F(PrePitchPreparationTest, AReliefPitcherInheritsTheRunnersOnHisFirstPitchOnly) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.PitchersUsedCount[2] = 2;
   SetRunners({1, 3});
   store::PlayerRecord2& reliever = store::Sides().SidePlayers2(2, kPitcher);
@@ -48,8 +48,8 @@ TEST_F(PrePitchPreparationTest, AReliefPitcherInheritsTheRunnersOnHisFirstPitchO
 // The new pitcher starts the misplay reckoning anew; the outs his
 // predecessor's defence lost stay with the predecessor.
 TEST_F(PrePitchPreparationTest, ANewPitcherTakesTheOutsAsTheyStand) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   g.PitchersUsedCount[2] = 2;
   g.PitchersUsed(2, 1) = 10;
   g.PitchersUsed(2, 2) = kPitcher;
@@ -72,15 +72,15 @@ TEST_F(PrePitchPreparationTest, TheHighlightNamesTheBases) {
   for (const Case& c : {Case{{}, "Empty"}, Case{{1, 2, 3}, "Full"}, Case{{2}, "2nd"}, Case{{2, 3}, "2nd & 3rd"}}) {
     SetRunners(c.bases);
     Prepare();
-    EXPECT_EQ(Game().Records.CurrentHighlight.Bases, c.text);
+    EXPECT_EQ(game::Game().Records.CurrentHighlight.Bases, c.text);
   }
 }
 
 // Nothing has happened yet before the game's first pitch; at the next call
 // the starters are credited, once.
 TEST_F(PrePitchPreparationTest, TheStartersAreCreditedAfterTheFirstPitch) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   c.Inning = 1;
   c.BattingSpot[1] = 1;
   store::PlayerRecord& shortstop = store::Sides().SidePlayers(2, 6);
@@ -98,7 +98,7 @@ TEST_F(PrePitchPreparationTest, TheStartersAreCreditedAfterTheFirstPitch) {
 
 // A play entered by hand ends the preparation before the reset.
 TEST_F(PrePitchPreparationTest, AnEnteredPlayStopsBeforeTheReset) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.PlayWithoutScreen = true;
   g.Manual.ManualEntryOn = true;
   g.Play.FielderPosition = 8;
@@ -139,10 +139,10 @@ TEST_F(PlateAppearanceResetTest, TheReviewFigureStaysWithinOneToNinetyNine) {
 }
 
 TEST_F(PlateAppearanceResetTest, ThePerPlayValuesStartAnew) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Play.FielderPosition = 8;
   g.Play.BangBangPlay = true;
-  g.Play.Error = ErrorKind::Bobble;
+  g.Play.Error = game::ErrorKind::Bobble;
   g.Play.PlayCrowdSounds[3] = 20;
   g.Play.Calls.PickoffAttempt = true;
   g.Manual.CatcherPickoffBase = 3;
@@ -150,8 +150,8 @@ TEST_F(PlateAppearanceResetTest, ThePerPlayValuesStartAnew) {
   Reset();
   EXPECT_EQ(g.Play.FielderPosition, 0);
   EXPECT_FALSE(g.Play.BangBangPlay);
-  EXPECT_EQ(g.Play.Error, ErrorKind::Boot);
-  EXPECT_EQ(g.Play.BaseCall, PlayAtBaseCall::Normal);
+  EXPECT_EQ(g.Play.Error, game::ErrorKind::Boot);
+  EXPECT_EQ(g.Play.BaseCall, game::PlayAtBaseCall::Normal);
   EXPECT_EQ(g.Play.PlayCrowdSounds[3], 0);
   EXPECT_FALSE(g.Play.Calls.PickoffAttempt);
   EXPECT_EQ(g.Manual.CatcherPickoffBase, 1);
@@ -162,7 +162,7 @@ TEST_F(PlateAppearanceResetTest, ThePerPlayValuesStartAnew) {
 
 // In a chance analysis only the event marks and the analysis choices go.
 TEST_F(PlateAppearanceResetTest, AnAnalysisLeavesTheGameAsItWas) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.ChanceAnalysisOnly = true;
   g.Play.FielderPosition = 8;
   g.Play.BatterClockViolation = true;
@@ -177,8 +177,8 @@ TEST_F(PlateAppearanceResetTest, AnAnalysisLeavesTheGameAsItWas) {
 // A designated hitter bats for the pitcher, who keeps his place in the
 // field; a pinch hitter takes none until the defence is set.
 TEST_F(PlateAppearanceResetTest, TheFieldersComeFromTheBattingOrder) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   c.BattingOrder(2, 1) = 10;
   c.BattingOrderPosition(2, 1) = 10;
   c.BattingOrder(2, 5) = 15;
@@ -197,19 +197,19 @@ TEST_F(PlateAppearanceResetTest, TheFieldersComeFromTheBattingOrder) {
 TEST_F(PlateAppearanceResetTest, TheAnnouncerFavoursTheSideOfTheBiasOption) {
   struct Case {
     int bias;
-    ManagerType visitors;
-    ManagerType home;
+    game::ManagerType visitors;
+    game::ManagerType home;
     int side;
   };
-  const ManagerType h = ManagerType::Human;
-  const ManagerType cpu = ManagerType::Computer;
+  const game::ManagerType h = game::ManagerType::Human;
+  const game::ManagerType cpu = game::ManagerType::Computer;
   for (const Case& c : {Case{0, h, cpu, 0}, Case{1, cpu, cpu, 2}, Case{2, cpu, h, 2}, Case{2, h, cpu, 1},
                         Case{2, h, h, 0}, Case{2, cpu, cpu, 0}}) {
     store::Setup().PlayByPlayBias = static_cast<std::uint8_t>(c.bias);
-    Game().SideManagerType[1] = c.visitors;
-    Game().SideManagerType[2] = c.home;
+    game::Game().SideManagerType[1] = c.visitors;
+    game::Game().SideManagerType[2] = c.home;
     Reset();
-    EXPECT_EQ(Game().Records.HumanSide, c.side) << c.bias;
+    EXPECT_EQ(game::Game().Records.HumanSide, c.side) << c.bias;
   }
 }
 

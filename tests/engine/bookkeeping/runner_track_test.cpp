@@ -13,7 +13,7 @@ class RunnerTrackTest : public test::OutcomeTest {
   // Two runners who have scored this half inning, kept at 5 and 6.
   void SetUp() override {
     OutcomeTest::SetUp();
-    GameCounts& c = Game().Counts;
+    game::GameCounts& c = game::Game().Counts;
     for (int position : {5, 6}) {
       c.RunnerOnBase[position] = position + 10;
       c.RunnerResponsiblePitcher[position] = kPitcher;
@@ -21,16 +21,16 @@ class RunnerTrackTest : public test::OutcomeTest {
       c.RunnerScoredMark[position] = 1;
     }
   }
-  void Advance(ResultCode result, BaseState bases, int outs = 0) {
-    GameCounts& c = Game().Counts;
-    Game().Play.Result = result;
+  void Advance(game::ResultCode result, game::BaseState bases, int outs = 0) {
+    game::GameCounts& c = game::Game().Counts;
+    game::Game().Play.Result = result;
     c.BaseSituation = bases;
     c.Outs = outs;
     AdvanceScoredRunnerTrack();
   }
   // The track positions of the two kept runners.
   std::pair<int, int> Kept() const {
-    const GameCounts& c = Game().Counts;
+    const game::GameCounts& c = game::Game().Counts;
     int first = 0;
     int second = 0;
     for (int position = 4; position <= 20; ++position) {
@@ -43,19 +43,19 @@ class RunnerTrackTest : public test::OutcomeTest {
 
 TEST_F(RunnerTrackTest, ResultsMoveTheRunnersWhoScoredByTheirBases) {
   struct Case {
-    ResultCode result;
-    BaseState bases;
+    game::ResultCode result;
+    game::BaseState bases;
     int outs;
     std::pair<int, int> kept;
   };
-  for (const Case& c : {Case{ResultCode::Walk, BaseState::Second, 0, {5, 6}},
-                        Case{ResultCode::Walk, BaseState::Loaded, 0, {6, 7}},
-                        Case{ResultCode::Double, BaseState::Empty, 1, {7, 8}},
-                        Case{ResultCode::Triple, BaseState::Empty, 1, {8, 9}},
-                        Case{ResultCode::GroundBall, BaseState::FirstSecond, 2, {5, 6}},
-                        Case{ResultCode::GroundBall, BaseState::FirstThird, 0, {5, 6}},
-                        Case{ResultCode::Strikeout, BaseState::Loaded, 0, {5, 6}},
-                        Case{ResultCode::PopOutError, BaseState::Loaded, 1, {6, 7}}}) {
+  for (const Case& c : {Case{game::ResultCode::Walk, game::BaseState::Second, 0, {5, 6}},
+                        Case{game::ResultCode::Walk, game::BaseState::Loaded, 0, {6, 7}},
+                        Case{game::ResultCode::Double, game::BaseState::Empty, 1, {7, 8}},
+                        Case{game::ResultCode::Triple, game::BaseState::Empty, 1, {8, 9}},
+                        Case{game::ResultCode::GroundBall, game::BaseState::FirstSecond, 2, {5, 6}},
+                        Case{game::ResultCode::GroundBall, game::BaseState::FirstThird, 0, {5, 6}},
+                        Case{game::ResultCode::Strikeout, game::BaseState::Loaded, 0, {5, 6}},
+                        Case{game::ResultCode::PopOutError, game::BaseState::Loaded, 1, {6, 7}}}) {
     SetUp();
     Advance(c.result, c.bases, c.outs);
     EXPECT_EQ(Kept(), c.kept) << Text(c.result) << " " << Text(c.bases);
@@ -65,8 +65,8 @@ TEST_F(RunnerTrackTest, ResultsMoveTheRunnersWhoScoredByTheirBases) {
 // A grounder forcing the run home moves the kept runners a base, one more
 // base ahead of the half inning without misplays.
 TEST_F(RunnerTrackTest, AGrounderWithTheForceOnAddsAMisplayBase) {
-  Advance(ResultCode::GroundBall, BaseState::FirstSecond, 1);
-  const GameCounts& c = Game().Counts;
+  Advance(game::ResultCode::GroundBall, game::BaseState::FirstSecond, 1);
+  const game::GameCounts& c = game::Game().Counts;
   EXPECT_EQ(Kept(), std::make_pair(6, 7));
   EXPECT_EQ(c.RunnerMisplayBases[6], 2);
   EXPECT_EQ(c.RunnerResponsiblePitcher[7], kPitcher);
@@ -75,18 +75,18 @@ TEST_F(RunnerTrackTest, AGrounderWithTheForceOnAddsAMisplayBase) {
 }
 
 TEST_F(RunnerTrackTest, AFlyBallMovesThemOnlyWhenDeep) {
-  Game().Play.HitDepthDetail = BallDepth::Medium;
-  Advance(ResultCode::FlyOut, BaseState::Empty, 0);
+  game::Game().Play.HitDepthDetail = game::BallDepth::Medium;
+  Advance(game::ResultCode::FlyOut, game::BaseState::Empty, 0);
   EXPECT_EQ(Kept(), std::make_pair(5, 6));
-  Game().Play.HitDepthDetail = BallDepth::LongPlus;
-  Advance(ResultCode::FlyOut, BaseState::Empty, 0);
+  game::Game().Play.HitDepthDetail = game::BallDepth::LongPlus;
+  Advance(game::ResultCode::FlyOut, game::BaseState::Empty, 0);
   EXPECT_EQ(Kept(), std::make_pair(6, 7));
 }
 
 TEST_F(RunnerTrackTest, AHomeRunClearsEveryMisplayBase) {
-  Game().Counts.RunnerMisplayBases[2] = 1;
-  Advance(ResultCode::HomeRun, BaseState::Second, 0);
-  for (int bases : Game().Counts.RunnerMisplayBases) EXPECT_EQ(bases, 0);
+  game::Game().Counts.RunnerMisplayBases[2] = 1;
+  Advance(game::ResultCode::HomeRun, game::BaseState::Second, 0);
+  for (int bases : game::Game().Counts.RunnerMisplayBases) EXPECT_EQ(bases, 0);
   EXPECT_EQ(Kept(), std::make_pair(5, 6));
 }
 
@@ -100,19 +100,19 @@ class RunProductionTest : public test::OutcomeTest {
 
 TEST_F(RunProductionTest, WithTheBasesEmptyOnlyTheBatterCanScore) {
   ComputeRunProductionValue();
-  const OutcomeState& o = Game().Outcome;
+  const game::OutcomeState& o = game::Game().Outcome;
   EXPECT_DOUBLE_EQ(o.RunValues[1], 3);
   EXPECT_DOUBLE_EQ(o.RunProductionPercent, 3);
 }
 
 // A fast runner on first with two outs scores on the triples and on most doubles.
 TEST_F(RunProductionTest, ARunnerOnFirstScoresOnExtraBaseHits) {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   c.RunnerOnBase[1] = 5;
   c.Outs = 2;
   store::Sides().SidePlayers(1, 5).BaseRun = 10;
   ComputeRunProductionValue();
-  const OutcomeState& o = Game().Outcome;
+  const game::OutcomeState& o = game::Game().Outcome;
   EXPECT_DOUBLE_EQ(o.RunValues[1], (5 + 50 * (10.0 / 11 * 0.4 + 0.6)) / 10);
   EXPECT_DOUBLE_EQ(o.RunValues[2], 3);
   EXPECT_DOUBLE_EQ(o.RunProductionPercent, o.RunValues[1] + 3);
@@ -121,20 +121,20 @@ TEST_F(RunProductionTest, ARunnerOnFirstScoresOnExtraBaseHits) {
 // With fewer than two outs the runner on third also scores on outs in play:
 // more on fly balls, more for a fast runner.
 TEST_F(RunProductionTest, TheRunnerOnThirdScoresOnOutsInPlay) {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   c.RunnerOnBase[3] = 6;
   c.Outs = 2;
   ComputeRunProductionValue();
-  const double twoOuts = Game().Outcome.RunValues[1];
+  const double twoOuts = game::Game().Outcome.RunValues[1];
   EXPECT_DOUBLE_EQ(twoOuts, 25);
   c.Outs = 1;
   ComputeRunProductionValue();
-  const double oneOut = Game().Outcome.RunValues[1];
+  const double oneOut = game::Game().Outcome.RunValues[1];
   EXPECT_GT(oneOut, twoOuts + 15);
   store::Sides().SidePlayers(1, 6).BaseRun = 10;
   ComputeRunProductionValue();
-  EXPECT_GT(Game().Outcome.RunValues[1], oneOut);
-  EXPECT_LE(Game().Outcome.RunProductionPercent, 100);
+  EXPECT_GT(game::Game().Outcome.RunValues[1], oneOut);
+  EXPECT_LE(game::Game().Outcome.RunProductionPercent, 100);
 }
 
 }  // namespace

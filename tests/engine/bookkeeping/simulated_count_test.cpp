@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/services.h"
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/random.h"
 #include "support/scoring_test.h"
 
@@ -10,11 +10,11 @@ namespace {
 
 class SimulatedCountTest : public test::ScoringTest {
  protected:
-  static int Pitches() { return Game().PitchesThrown(2, kPitcher); }
-  static int BallsThrown() { return Game().PitcherBallsThrown(2, kPitcher); }
-  static void Simulate(ResultCode result) {
+  static int Pitches() { return game::Game().PitchesThrown(2, kPitcher); }
+  static int BallsThrown() { return game::Game().PitcherBallsThrown(2, kPitcher); }
+  static void Simulate(game::ResultCode result) {
     Counts().Balls = Counts().Strikes = 0;
-    Game().Play.Result = result;
+    game::Game().Play.Result = result;
     SimulateCountForResult();
   }
 };
@@ -24,12 +24,12 @@ TEST_F(SimulatedCountTest, InAtBatModeAWalkFollowsThreeBallsAndAStrikeoutTwoStri
     store::SeedRandom(seed);
     const int pitchesBefore = Pitches();
     const int ballsBefore = BallsThrown();
-    Simulate(ResultCode::Walk);
+    Simulate(game::ResultCode::Walk);
     EXPECT_EQ(Counts().Balls, 3) << seed;
     EXPECT_GE(Pitches() - pitchesBefore, 4 + Counts().Strikes) << seed;
     EXPECT_EQ(BallsThrown() - ballsBefore, 4) << seed;
 
-    Simulate(ResultCode::Strikeout);
+    Simulate(game::ResultCode::Strikeout);
     EXPECT_EQ(Counts().Strikes, 2) << seed;
     EXPECT_LE(Counts().Balls, 3) << seed;
   }
@@ -39,7 +39,7 @@ TEST_F(SimulatedCountTest, ABallInPlayAtThreeAndOhIsMostlyShownAtTwoAndOh) {
   int threeOh = 0;
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {
     store::SeedRandom(seed);
-    Simulate(ResultCode::Single);
+    Simulate(game::ResultCode::Single);
     EXPECT_LE(Counts().Balls, 3);
     EXPECT_LE(Counts().Strikes, 2);
     if (Counts().Balls == 3 && Counts().Strikes == 0) ++threeOh;
@@ -48,17 +48,17 @@ TEST_F(SimulatedCountTest, ABallInPlayAtThreeAndOhIsMostlyShownAtTwoAndOh) {
 }
 
 TEST_F(SimulatedCountTest, PitchByPitchAddsThePitchAndAClockViolationNothing) {
-  Game().PitchByPitchMode = 1;
-  Simulate(ResultCode::Ball);
+  game::Game().PitchByPitchMode = 1;
+  Simulate(game::ResultCode::Ball);
   EXPECT_EQ(Pitches(), 1);
   EXPECT_EQ(BallsThrown(), 1);
-  Simulate(ResultCode::Strike);
+  Simulate(game::ResultCode::Strike);
   EXPECT_EQ(Pitches(), 2);
   EXPECT_EQ(BallsThrown(), 1);
 
-  Game().PitchByPitchMode = 0;
-  Game().Play.PitcherClockViolation = true;
-  Simulate(ResultCode::Walk);
+  game::Game().PitchByPitchMode = 0;
+  game::Game().Play.PitcherClockViolation = true;
+  Simulate(game::ResultCode::Walk);
   EXPECT_EQ(Pitches(), 2);
   EXPECT_EQ(BallsThrown(), 1);
 }
@@ -66,13 +66,13 @@ TEST_F(SimulatedCountTest, PitchByPitchAddsThePitchAndAClockViolationNothing) {
 TEST_F(SimulatedCountTest, ACountUnderWayAddsTheMissingPitchesAndFourBallsBecomeThree) {
   Counts().Balls = 1;
   Counts().Strikes = 1;
-  Game().Play.Result = ResultCode::Walk;
+  game::Game().Play.Result = game::ResultCode::Walk;
   SimulateCountForResult();
   EXPECT_EQ(Pitches(), 3);
   EXPECT_EQ(BallsThrown(), 1);
 
   Counts().Balls = 4;
-  Game().Play.Result = ResultCode::Pickoff;
+  game::Game().Play.Result = game::ResultCode::Pickoff;
   SimulateCountForResult();
   EXPECT_EQ(Counts().Balls, 3);
   EXPECT_EQ(Pitches(), 3);

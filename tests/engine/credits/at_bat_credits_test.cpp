@@ -20,7 +20,7 @@ class AtBatCreditsTest : public test::ScoringTest {
   struct Snapshot {
     std::vector<std::uint8_t> records;
     std::vector<std::uint8_t> playoffs;
-    GameStatTables box;
+    game::GameStatTables box;
     bool operator==(const Snapshot&) const = default;
   };
   template <class T>
@@ -29,7 +29,7 @@ class AtBatCreditsTest : public test::ScoringTest {
     out.insert(out.end(), bytes.begin(), bytes.end());
   }
   static Snapshot Take() {
-    const GameCounts& c = Counts();
+    const game::GameCounts& c = Counts();
     Snapshot s;
     for (const auto& [side, slot] : {std::pair{c.BattingSide, c.CurrentBatter}, std::pair{c.FieldingSide, c.CurrentPitcher}}) {
       Pack(s.records, Player(side, slot));
@@ -37,18 +37,18 @@ class AtBatCreditsTest : public test::ScoringTest {
       Pack(s.records, Player3(side, slot));
       Pack(s.playoffs, Playoffs(side, slot));
     }
-    s.box = Game().BoxTables;
+    s.box = game::Game().BoxTables;
     return s;
   }
   static void EverySituation() {
-    PlateAppearanceSituation& pa = Game().PlateAppearance;
+    game::PlateAppearanceSituation& pa = game::Game().PlateAppearance;
     pa.PinchHitterIn = pa.ScoringPositionFlag = pa.TwoOutScoringPositionFlag = pa.TwoOutRispFlag =
         pa.BasesLoadedFlag = true;
   }
 };
 
 TEST_F(AtBatCreditsTest, ABatterIsCreditedOnce) {
-  Game().CurrentMonth = 5;
+  game::Game().CurrentMonth = 5;
   CreditAtBat();
   CreditAtBat();
   for (int set = 2; set <= 3; ++set) {
@@ -61,7 +61,7 @@ TEST_F(AtBatCreditsTest, ABatterIsCreditedOnce) {
   EXPECT_EQ(Player2(1, kBatter).DayNightBatting[1].AB, 1);
   EXPECT_EQ(Player(2, kPitcher).AgainstHome.AB, 1);
   EXPECT_EQ(Player(1, kBatter).BattingHome.AB, 0);
-  Game().Credits.LastCreditedBatter = 0;
+  game::Game().Credits.LastCreditedBatter = 0;
   CreditAtBat();
   EXPECT_EQ(Player(1, kBatter).Batting(3, 2).AB, 2);
 }
@@ -74,7 +74,7 @@ TEST_F(AtBatCreditsTest, RemoveAtBatUndoesACreditCounterByCounter) {
       Counts().BattingSide = 2;
       Counts().FieldingSide = 1;
     }
-    Game().CurrentMonth = 7;
+    game::Game().CurrentMonth = 7;
     Player(Counts().BattingSide, kBatter).MonthlyAtBats[4] = 120;
     Player(Counts().BattingSide, kBatter).Risp2OutAtBats = 30;
     EverySituation();
@@ -87,7 +87,7 @@ TEST_F(AtBatCreditsTest, RemoveAtBatUndoesACreditCounterByCounter) {
 }
 
 TEST_F(AtBatCreditsTest, MonthlyAtBatsStopAt250) {
-  Game().CurrentMonth = 4;
+  game::Game().CurrentMonth = 4;
   Player(1, kBatter).MonthlyAtBats[1] = 250;
   CreditAtBat();
   EXPECT_EQ(Player(1, kBatter).MonthlyAtBats[1], 250);
@@ -104,7 +104,7 @@ TEST_F(AtBatCreditsTest, NothingIsTakenBackWithoutAGameAtBat) {
 }
 
 TEST_F(AtBatCreditsTest, APlayoffAtBatRaisesOnlyThePlayoffLines) {
-  Game().PlayoffGame = true;
+  game::Game().PlayoffGame = true;
   EverySituation();
   const Snapshot before = Take();
   CreditAtBat();
@@ -119,7 +119,7 @@ TEST_F(AtBatCreditsTest, APlayoffAtBatRaisesOnlyThePlayoffLines) {
 
 TEST_F(AtBatCreditsTest, AFinishedGameShowsNoMessageWhileCrediting) {
   test::RecordingDialogs dialogs;
-  Game().GameOver = true;
+  game::Game().GameOver = true;
   CreditAtBat();
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_EQ(Player(1, kBatter).Batting(3, 2).AB, 1);
@@ -131,17 +131,17 @@ TEST_F(AtBatCreditsTest, ASlotOrTeamOutOfRangeSkipsTheCreditAndIsReportedOnce) {
   CreditAtBat();
   Counts().CurrentBatter = 0;
   CreditAtBat();
-  EXPECT_EQ(Game().Credits.SkippedCredits, 2);
+  EXPECT_EQ(game::Game().Credits.SkippedCredits, 2);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_NE(dialogs.shown[0].text.find("roster slot 140"), std::string::npos) << dialogs.shown[0].text;
-  EXPECT_TRUE(Game().GameInProgress);
-  EXPECT_FALSE(Game().GameOver);
+  EXPECT_TRUE(game::Game().GameInProgress);
+  EXPECT_FALSE(game::Game().GameOver);
   // A team without a per-opponent entry skips only that counter.
   Counts().CurrentBatter = kBatter;
   store::Sides().SideTeam[2] = 300;
   CreditAtBat();
   EXPECT_EQ(Player(1, kBatter).Batting(3, 2).AB, 1);
-  EXPECT_EQ(Game().Credits.SkippedCredits, 3);
+  EXPECT_EQ(game::Game().Credits.SkippedCredits, 3);
   EXPECT_EQ(Player3(2, kPitcher).OppABAgainst[kVisitors], 1);
 }
 

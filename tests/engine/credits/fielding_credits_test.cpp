@@ -17,9 +17,9 @@ TEST_F(FieldingCreditsTest, PutoutsAndAssistsGoToTheFielderAtThePosition) {
   };
   for (const Case& k : {Case{"6-3", 3, 6, false}, Case{"unassisted", 3, 0, false}, Case{"playoff 4-3", 3, 4, true}}) {
     SetUp();
-    Game().PlayoffGame = k.playoff;
-    Game().Scoring.PutoutPosition = k.putout;
-    Game().Scoring.AssistPosition = k.assist;
+    game::Game().PlayoffGame = k.playoff;
+    game::Game().Scoring.PutoutPosition = k.putout;
+    game::Game().Scoring.AssistPosition = k.assist;
     CreditPutout();
     CreditAssist();
     for (int position = 1; position <= 9; ++position) {
@@ -36,7 +36,7 @@ TEST_F(FieldingCreditsTest, PutoutsAndAssistsGoToTheFielderAtThePosition) {
           EXPECT_EQ(Player(2, slot).Fielding(position, set).A, assists) << k.name << " " << position;
         }
       }
-      EXPECT_EQ(Game().Scoring.FieldersInPlay[position], putouts + assists > 0) << k.name << " " << position;
+      EXPECT_EQ(game::Game().Scoring.FieldersInPlay[position], putouts + assists > 0) << k.name << " " << position;
     }
   }
 }
@@ -46,14 +46,14 @@ TEST_F(FieldingCreditsTest, AnOutRecordedByThePitcher) {
   CreditPitcherOut();
   EXPECT_EQ(PitcherLine(2).Outs, 61);
   EXPECT_EQ(PitcherLine(3).Outs, 1);
-  Game().PlayoffGame = true;
+  game::Game().PlayoffGame = true;
   CreditPitcherOut();
   EXPECT_EQ(Playoffs(2, kPitcher).PlayoffPitching.Outs, 1);
   EXPECT_EQ(PitcherLine(3).Outs, 1);
 }
 
 TEST_F(FieldingCreditsTest, AManualDoublePlayCreditsEveryFielderWhoHandledTheBall) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Manual.ManualEntryOn = true;
   g.Manual.ManualOutCount = 2;
   g.Play.FielderPosition = 6;

@@ -12,8 +12,8 @@ class PostPlayCreditsTest : public test::ScoringTest {
  protected:
   // An out-making play that began with `bases` and `outsBefore`; the pitcher
   // recorded the outs.
-  static void OutsOnPlay(ResultCode result, BaseState bases, int outsBefore, int outsMade) {
-    GameState& g = Game();
+  static void OutsOnPlay(game::ResultCode result, game::BaseState bases, int outsBefore, int outsMade) {
+    game::GameState& g = game::Game();
     g.Play.Result = result;
     g.Play.BasesBeforePlay = bases;
     g.Play.OutsBeforePlay = outsBefore;
@@ -25,7 +25,7 @@ class PostPlayCreditsTest : public test::ScoringTest {
 };
 
 TEST_F(PostPlayCreditsTest, ADoublePlayWithTwoOnCreditsTwoOutsEachAndStrandsTwo) {
-  OutsOnPlay(ResultCode::GroundBall, BaseState::FirstSecond, 0, 2);
+  OutsOnPlay(game::ResultCode::GroundBall, game::BaseState::FirstSecond, 0, 2);
   CreditDefensiveOuts();
   CreditDefensiveOuts();
   for (int position = 1; position <= 9; ++position) {
@@ -41,25 +41,25 @@ TEST_F(PostPlayCreditsTest, ADoublePlayWithTwoOnCreditsTwoOutsEachAndStrandsTwo)
 TEST_F(PostPlayCreditsTest, RunnersLeftOnBaseByPlay) {
   struct Case {
     const char* name;
-    ResultCode result;
-    BaseState bases;
+    game::ResultCode result;
+    game::BaseState bases;
     int outsMade;
     int runnersScored;
     bool runnersGoing;
     int stranded;
   };
-  for (const Case& k : {Case{"no out", ResultCode::Single, BaseState::First, 0, 0, false, 0},
-                        Case{"run-scoring fly", ResultCode::FlyOut, BaseState::FirstThird, 1, 1, false, 0},
-                        Case{"fly, nobody scores", ResultCode::FlyOut, BaseState::FirstThird, 1, 0, false, 2},
-                        Case{"grounder, one scores", ResultCode::GroundBall, BaseState::FirstThird, 1, 1, false, 1},
-                        Case{"caught stealing while the runners go", ResultCode::Strikeout, BaseState::First, 2, 0,
+  for (const Case& k : {Case{"no out", game::ResultCode::Single, game::BaseState::First, 0, 0, false, 0},
+                        Case{"run-scoring fly", game::ResultCode::FlyOut, game::BaseState::FirstThird, 1, 1, false, 0},
+                        Case{"fly, nobody scores", game::ResultCode::FlyOut, game::BaseState::FirstThird, 1, 0, false, 2},
+                        Case{"grounder, one scores", game::ResultCode::GroundBall, game::BaseState::FirstThird, 1, 1, false, 1},
+                        Case{"caught stealing while the runners go", game::ResultCode::Strikeout, game::BaseState::First, 2, 0,
                              true, 0},
-                        Case{"out on a balk", ResultCode::Balk, BaseState::Second, 1, 0, false, 0},
-                        Case{"bases empty", ResultCode::GroundBall, BaseState::Empty, 1, 0, false, 0}}) {
+                        Case{"out on a balk", game::ResultCode::Balk, game::BaseState::Second, 1, 0, false, 0},
+                        Case{"bases empty", game::ResultCode::GroundBall, game::BaseState::Empty, 1, 0, false, 0}}) {
     SetUp();
     OutsOnPlay(k.result, k.bases, 0, k.outsMade);
-    Game().PlateAppearance.PlateAppearanceRunnersScored = k.runnersScored;
-    Game().Play.Calls.RunnersGoing = k.runnersGoing;
+    game::Game().PlateAppearance.PlateAppearanceRunnersScored = k.runnersScored;
+    game::Game().Play.Calls.RunnersGoing = k.runnersGoing;
     CreditLeftOnBase();
     EXPECT_EQ(LeftOnBase(2), k.stranded) << k.name;
     EXPECT_EQ(LeftOnBase(3), k.stranded) << k.name;
@@ -67,9 +67,9 @@ TEST_F(PostPlayCreditsTest, RunnersLeftOnBaseByPlay) {
 }
 
 TEST_F(PostPlayCreditsTest, APlayoffGameUsesThePlayoffCounters) {
-  Game().PlayoffGame = true;
+  game::Game().PlayoffGame = true;
   Playoffs(1, kBatter).PlayoffLeftOnBase = 230;
-  OutsOnPlay(ResultCode::GroundBall, BaseState::Loaded, 1, 1);
+  OutsOnPlay(game::ResultCode::GroundBall, game::BaseState::Loaded, 1, 1);
   CreditDefensiveOuts();
   CreditDefensiveOuts();
   CreditLeftOnBase();

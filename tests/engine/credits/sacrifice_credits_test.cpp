@@ -15,7 +15,7 @@ namespace {
 class SacrificeCreditsTest : public test::ScoringTest {
  protected:
   static std::string BatterCell() {
-    return std::string(Game().Sheet.ScoresheetCells(1, 1)[kBatter].View());
+    return std::string(game::Game().Sheet.ScoresheetCells(1, 1)[kBatter].View());
   }
 };
 
@@ -40,13 +40,13 @@ TEST_F(SacrificeCreditsTest, AFlyBallThatMovesARunnerIsScoredByTheBattingTeamsEr
     SetUp();
     store::Teams(kVisitors).Season = static_cast<std::int16_t>(k.season);
     store::League().LeagueRules.SacrificeRule = static_cast<std::uint8_t>(k.ruleOption);
-    Game().CurrentMonth = 6;
-    Game().Sheet.ScoresheetCells(1, 1)[kBatter] = "F8 ";
+    game::Game().CurrentMonth = 6;
+    game::Game().Sheet.ScoresheetCells(1, 1)[kBatter] = "F8 ";
     CreditAtBat();
     Counts().CurrentRunnerBase = k.reached;
     CreditSacrificeFly();
     const std::string name = std::to_string(k.season) + " to " + std::to_string(k.reached);
-    EXPECT_EQ(Game().Scoring.SacrificePending, k.pending) << name;
+    EXPECT_EQ(game::Game().Scoring.SacrificePending, k.pending) << name;
     EXPECT_EQ(BatterCell(), k.cell) << name;
     for (int set = 2; set <= 3; ++set) {
       EXPECT_EQ(Player(1, kBatter).Batting(set, 2).AB, k.atBats) << name;
@@ -74,7 +74,7 @@ TEST_F(SacrificeCreditsTest, ASacrificeBuntIsASacrificeHitOnEveryLine) {
   EXPECT_EQ(Player2(1, kBatter).DayNightBatting[1].SH, 1);
   EXPECT_EQ(Player3(1, kBatter).OppSH[kHome], 1);
   EXPECT_EQ(Player3(2, kPitcher).OppSHAllowed[kVisitors], 1);
-  Game().PlayoffGame = true;
+  game::Game().PlayoffGame = true;
   CreditSacrificeBunt();
   EXPECT_EQ(Playoffs(1, kBatter).PlayoffBatting[2].SH, 1);
   EXPECT_EQ(Playoffs(2, kPitcher).PlayoffAgainst[2].SH, 1);

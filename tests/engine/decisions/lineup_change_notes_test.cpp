@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/state.h"
 #include "engine/step/substitutions.h"
+#include "game/state.h"
 #include "narration/word_lists.h"
 #include "support/outcome_test.h"
 
@@ -17,7 +17,7 @@ class LineupChangeNotesTest : public test::OutcomeTest {
  protected:
   void SetUp() override {
     OutcomeTest::SetUp();
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     for (int side = 1; side <= 2; ++side) {
       for (int spot = 1; spot <= 9; ++spot) {
         const int slot = g.Counts.BattingOrder(side, spot);
@@ -35,12 +35,12 @@ class LineupChangeNotesTest : public test::OutcomeTest {
     g.Counts.Outs = 1;
   }
 
-  static std::string Code(int slot) { return std::string(Game().Lineup.SubstituteCodes(1, slot).View()); }
-  static int Notes() { return Game().Records.SubstitutionNoteCount[1]; }
-  static std::string Note(int n) { return std::string(TrimmedText(Game().Records.SubstitutionNotes(1, n).View())); }
+  static std::string Code(int slot) { return std::string(game::Game().Lineup.SubstituteCodes(1, slot).View()); }
+  static int Notes() { return game::Game().Records.SubstitutionNoteCount[1]; }
+  static std::string Note(int n) { return std::string(game::TrimmedText(game::Game().Records.SubstitutionNotes(1, n).View())); }
   static std::string LastLog() {
-    const CurrentPlay& play = Game().Play;
-    return std::string(TrimmedText(play.PitchLog[play.PitchLogCount].Description.Raw()));
+    const game::CurrentPlay& play = game::Game().Play;
+    return std::string(game::TrimmedText(play.PitchLog[play.PitchLogCount].Description.Raw()));
   }
 };
 
@@ -59,7 +59,7 @@ TEST_F(LineupChangeNotesTest, SubstitutionCodesFollowTheMoves) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.after);
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     g.Counts.BattingOrder(1, k.spot) = k.slot;
     g.Counts.BattingOrderPosition(1, k.spot) = k.position;
     g.Lineup.SubstituteCodes(1, k.slot) = std::string_view(k.before);
@@ -70,7 +70,7 @@ TEST_F(LineupChangeNotesTest, SubstitutionCodesFollowTheMoves) {
 }
 
 TEST_F(LineupChangeNotesTest, AMoveIsNotedOnceFromTheSecondInningOn) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Counts.Inning = 1;
   g.Counts.BattingOrderPosition(1, 2) = 3;
   const int logged = g.Play.PitchLogCount;
@@ -91,7 +91,7 @@ TEST_F(LineupChangeNotesTest, AMoveIsNotedOnceFromTheSecondInningOn) {
 }
 
 TEST_F(LineupChangeNotesTest, TheSecondPlayerOfASpotGetsItsEntryCode) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Counts.BattingOrder(1, 4) = 20;
   g.Lineup.SubstituteCodes(1, 20) = std::string_view("PH");
   g.Counts.BattingOrderPosition(1, 4) = 11;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/decisions/offence_calls.h"
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/league/league_teams.h"
 #include "support/outcome_test.h"
 #include "support/scripted_draws.h"
@@ -15,9 +15,9 @@ class OffenceCallsTest : public test::OutcomeTest {
  protected:
   void SetUp() override {
     OutcomeTest::SetUp();
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     g.PlayWithoutScreen = true;
-    g.SideManagerType[1] = g.SideManagerType[2] = ManagerType::Computer;
+    g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Computer;
     g.PitchByPitchMode = 0;
     g.Counts.Inning = 5;
     g.Counts.ScheduledInnings = 9;
@@ -29,7 +29,7 @@ class OffenceCallsTest : public test::OutcomeTest {
 };
 
 TEST_F(OffenceCallsTest, AHitAndRunSendsTheRunnerOnFirst) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Counts.RunnerOnBase[1] = 5;
   g.Records.BasePercent[1] = 80;
   // The batter's rating 5 meets 2 + 3; 80 beats 4 / 4 x 46 and the slow-runner draw 21.
@@ -54,8 +54,8 @@ TEST_F(OffenceCallsTest, NoHitAndRunWithTwoStrikesTwoOutsOrARunnerOnSecondAlone)
   const Case cases[] = {{"two strikes", 2, 0, 5, 0}, {"two outs", 0, 2, 5, 0}, {"second alone", 0, 0, 0, 5}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    GameState& g = Game();
-    g.Play.Calls = PitchCalls{};
+    game::GameState& g = game::Game();
+    g.Play.Calls = game::PitchCalls{};
     g.Counts.Strikes = k.strikes;
     g.Counts.Outs = k.outs;
     g.Counts.RunnerOnBase[1] = k.onFirst;
@@ -81,8 +81,8 @@ TEST_F(OffenceCallsTest, TheHomeRunRateDecidesTheBuntForAHit) {
   const Case cases[] = {{100, 10, false}, {100, 9, true}, {0, 0, true}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.atBats * 1000 + k.homeRuns);
-    GameState& g = Game();
-    g.Play.Calls = PitchCalls{};
+    game::GameState& g = game::Game();
+    g.Play.Calls = game::PitchCalls{};
     g.Step.BuntForHitAttempts = 0;
     Batter().BuntHit = 109;
     Batter().SeasonBatting.AB = static_cast<std::int16_t>(k.atBats);
@@ -92,13 +92,13 @@ TEST_F(OffenceCallsTest, TheHomeRunRateDecidesTheBuntForAHit) {
     if (k.bunts) draws.Int(2, 1);
     ConsiderBuntForHit();
     EXPECT_EQ(g.Play.Calls.BuntOn, k.bunts);
-    EXPECT_EQ(g.Play.Calls.Bunt, k.bunts ? BuntKind::ForHit : BuntKind::None);
+    EXPECT_EQ(g.Play.Calls.Bunt, k.bunts ? game::BuntKind::ForHit : game::BuntKind::None);
     EXPECT_EQ(g.Step.BuntForHitAttempts, k.bunts ? 1 : 0);
   }
 }
 
 TEST_F(OffenceCallsTest, NoBuntForAHitFromTheLastScheduledInning) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Counts.Inning = 9;
   Batter().BuntHit = 109;
   test::ScriptedDraws draws;

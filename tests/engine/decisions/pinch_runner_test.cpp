@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
 #include "engine/step/computer_decisions.h"
+#include "game/state.h"
 #include "manager/pinch_run/pinch_run.h"
 #include "store/league/league_teams.h"
 #include "support/pinch_hit_test.h"
@@ -21,7 +21,7 @@ class PinchRunnerTest : public test::PinchHitTest {
     PinchHitTest::SetUp();
     store::Managers(kTeam).Tendencies[9] = 8;
     store::Sides().SidePlayers(kSide, 20).BaseRun = 10;
-    Game().Counts.RunnerOnBase[1] = kRunner;
+    game::Game().Counts.RunnerOnBase[1] = kRunner;
   }
 };
 
@@ -29,7 +29,7 @@ TEST_F(PinchRunnerTest, ARunnerOfBaseRunningEightOrMoreIsNeverReplaced) {
   const std::pair<int, bool> cases[] = {{7, true}, {8, false}, {10, false}};
   for (const auto& [baseRunning, considered] : cases) {
     SCOPED_TRACE(baseRunning);
-    GameCounts& c = Game().Counts;
+    game::GameCounts& c = game::Game().Counts;
     c.RunnerOnBase[1] = kRunner;
     c.BattingOrder(kSide, kSpot) = kRunner;
     c.Fielders(kSide, 5) = kRunner;
@@ -47,12 +47,12 @@ TEST_F(PinchRunnerTest, ARunnerOfBaseRunningEightOrMoreIsNeverReplaced) {
 }
 
 TEST_F(PinchRunnerTest, NoPinchRunnerAfterTheFirstPitchOfThePlateAppearance) {
-  Game().Counts.Balls = 1;
+  game::Game().Counts.Balls = 1;
   store::Sides().SidePlayers(kSide, kRunner).BaseRun = 2;
   test::FixedDraws draws(1, 0.5F);
   ConsiderPinchRunner();
   EXPECT_EQ(manager::PinchRun().PinchRunTarget, 0);
-  EXPECT_EQ(Game().Counts.RunnerOnBase[1], kRunner);
+  EXPECT_EQ(game::Game().Counts.RunnerOnBase[1], kRunner);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
 #include "engine/step/computer_decisions.h"
+#include "game/state.h"
 #include "support/outcome_test.h"
 #include "support/scripted_draws.h"
 
@@ -15,13 +15,13 @@ class StealJumpTest : public test::OutcomeTest {
  protected:
   void SetUp() override {
     OutcomeTest::SetUp();
-    GameState& g = Game();
-    g.SideManagerType[1] = g.SideManagerType[2] = ManagerType::Computer;
+    game::GameState& g = game::Game();
+    g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Computer;
     g.Counts.RunnerOnBase[1] = 4;
     store::PlayerRecord& runner = store::Sides().SidePlayers(1, 4);
     runner.BattingExtra[1].SB = 0;
     runner.BattingExtra[2].SB = 0;
-    g.Play.Result = ResultCode::Ball;
+    g.Play.Result = game::ResultCode::Ball;
     g.Play.Calls.RunnersGoing = true;
     g.Play.Calls.RunnerGoing[1] = true;
   }
@@ -39,8 +39,8 @@ TEST_F(StealJumpTest, TheRunnerWhoGetsNoJumpStaysAndThePitchStands) {
                         {"entered by hand", true, 1, false}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    GameState& g = Game();
-    g.Play.Result = ResultCode::Ball;
+    game::GameState& g = game::Game();
+    g.Play.Result = game::ResultCode::Ball;
     g.Play.Calls.RunnersGoing = true;
     g.Play.StealCalledOff = 0;
     g.Manual.ManualEntryOn = k.manual;
@@ -50,16 +50,16 @@ TEST_F(StealJumpTest, TheRunnerWhoGetsNoJumpStaysAndThePitchStands) {
     ApplyStealJump();
     EXPECT_EQ(g.Play.StealCalledOff, k.calledOff ? 1 : 0);
     EXPECT_EQ(g.Play.Calls.RunnersGoing, !k.calledOff);
-    EXPECT_EQ(g.Play.Result, k.calledOff ? ResultCode::Strike : ResultCode::Ball);
+    EXPECT_EQ(g.Play.Result, k.calledOff ? game::ResultCode::Strike : game::ResultCode::Ball);
   }
 }
 
 TEST_F(StealJumpTest, NoJumpTestOnAHitAndRunOrAPitchout) {
   for (bool pitchout : {false, true}) {
     SCOPED_TRACE(pitchout);
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     g.Play.Calls.HitAndRunOn = !pitchout;
-    g.Play.Calls.Strategy = pitchout ? PitchStrategy::Pitchout : PitchStrategy::Normal;
+    g.Play.Calls.Strategy = pitchout ? game::PitchStrategy::Pitchout : game::PitchStrategy::Normal;
     test::ScriptedDraws none;
     ApplyStealJump();
     EXPECT_TRUE(g.Play.Calls.RunnersGoing);

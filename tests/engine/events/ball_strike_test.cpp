@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/events/pitch_resolvers.h"
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/random.h"
 #include "support/scoring_test.h"
 #include "support/scripted_draws.h"
@@ -17,18 +17,18 @@ class BallStrikeTest : public test::ScoringTest {
  protected:
   void SetUp() override {
     ScoringTest::SetUp();
-    Game().Play.CatcherNameText = "Catcher";
+    game::Game().Play.CatcherNameText = "Catcher";
     Player(2, 2).LastName = "Backstop";
   }
 
   static std::vector<std::string> Lines() {
     std::vector<std::string> lines;
-    for (int i = 1; i <= Game().Play.PlayLineCount; ++i) lines.emplace_back(PlayLineText(i));
+    for (int i = 1; i <= game::Game().Play.PlayLineCount; ++i) lines.emplace_back(game::PlayLineText(i));
     return lines;
   }
 
-  static void Reset(ResultCode result) {
-    CurrentPlay& play = Game().Play;
+  static void Reset(game::ResultCode result) {
+    game::CurrentPlay& play = game::Game().Play;
     play.PlayLineCount = 0;
     play.CheckSwingFlag = play.SwingingStrikeFlag = play.BallBlockedFlag = play.FoulTipFlag = 0;
     play.Result = result;
@@ -36,19 +36,19 @@ class BallStrikeTest : public test::ScoringTest {
 };
 
 TEST_F(BallStrikeTest, ABallWithNoRareBranchWritesTheLocationAndTheCount) {
-  Reset(ResultCode::Ball);
+  Reset(game::ResultCode::Ball);
   {
     test::ScriptedDraws draws;
     draws.Int(50, 2).Int(8, 1).Int(10, 2).Int(2, 2).Int(2, 2).Int(10, 1);
     ResolveBall();
   }
   EXPECT_EQ(Lines(), (std::vector<std::string>{"inside", "ball one"}));
-  EXPECT_EQ(Game().Play.CatcherNameText, std::string_view("Backstop"));
-  EXPECT_EQ(Game().Play.PlayEffectSounds[2], 3);
-  EXPECT_EQ(Game().Play.PlayExtraSounds[1], 1);
+  EXPECT_EQ(game::Game().Play.CatcherNameText, std::string_view("Backstop"));
+  EXPECT_EQ(game::Game().Play.PlayEffectSounds[2], 3);
+  EXPECT_EQ(game::Game().Play.PlayExtraSounds[1], 1);
 
   // One time in ten the count replaces the location.
-  Reset(ResultCode::Ball);
+  Reset(game::ResultCode::Ball);
   Counts().Balls = 1;
   {
     test::ScriptedDraws draws;
@@ -58,7 +58,7 @@ TEST_F(BallStrikeTest, ABallWithNoRareBranchWritesTheLocationAndTheCount) {
   EXPECT_EQ(Lines(), (std::vector<std::string>{"ball two"}));
 
   // Ball four of a walk is told without a count line.
-  Reset(ResultCode::Walk);
+  Reset(game::ResultCode::Walk);
   Counts().Balls = 3;
   {
     test::ScriptedDraws draws;
@@ -69,8 +69,8 @@ TEST_F(BallStrikeTest, ABallWithNoRareBranchWritesTheLocationAndTheCount) {
 }
 
 TEST_F(BallStrikeTest, APitchClockBallAtThreeBallsAwardsFirstBase) {
-  Reset(ResultCode::Walk);
-  Game().Play.PitcherClockViolation = true;
+  Reset(game::ResultCode::Walk);
+  game::Game().Play.PitcherClockViolation = true;
   Counts().Balls = 3;
   {
     test::ScriptedDraws draws;
@@ -82,8 +82,8 @@ TEST_F(BallStrikeTest, APitchClockBallAtThreeBallsAwardsFirstBase) {
 }
 
 TEST_F(BallStrikeTest, ABatterClockViolationOnStrikeTwoIsStrikeThree) {
-  Reset(ResultCode::Strikeout);
-  Game().Play.BatterClockViolation = true;
+  Reset(game::ResultCode::Strikeout);
+  game::Game().Play.BatterClockViolation = true;
   Counts().Strikes = 2;
   {
     test::ScriptedDraws draws;
@@ -91,21 +91,21 @@ TEST_F(BallStrikeTest, ABatterClockViolationOnStrikeTwoIsStrikeThree) {
     ResolveStrike();
   }
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Slugger is slow to the plate", "clock violation", "strike!"}));
-  EXPECT_EQ(Game().Play.SwingingStrikeFlag, 0);
+  EXPECT_EQ(game::Game().Play.SwingingStrikeFlag, 0);
 }
 
 TEST_F(BallStrikeTest, ATakenPitchIsNeverACheckSwingAndEveryStrikeIsCalled) {
-  Game().Play.Calls.TakePitchOn = 1;
+  game::Game().Play.Calls.TakePitchOn = 1;
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {
     store::SeedRandom(seed);
-    Reset(ResultCode::Strike);
+    Reset(game::ResultCode::Strike);
     Counts().Strikes = static_cast<int>(seed % 3);
     ResolveStrike();
-    EXPECT_EQ(Game().Play.SwingingStrikeFlag, 0) << seed;
-    EXPECT_EQ(Game().Play.CheckSwingFlag, 0) << seed;
-    ASSERT_GE(Game().Play.PlayLineCount, 1);
+    EXPECT_EQ(game::Game().Play.SwingingStrikeFlag, 0) << seed;
+    EXPECT_EQ(game::Game().Play.CheckSwingFlag, 0) << seed;
+    ASSERT_GE(game::Game().Play.PlayLineCount, 1);
 
-    Reset(ResultCode::Ball);
+    Reset(game::ResultCode::Ball);
     Counts().Balls = static_cast<int>(seed % 3);
     ResolveBall();
     for (const std::string& line : Lines()) EXPECT_EQ(line.find("check"), std::string::npos) << seed << line;
@@ -113,17 +113,17 @@ TEST_F(BallStrikeTest, ATakenPitchIsNeverACheckSwingAndEveryStrikeIsCalled) {
 }
 
 TEST_F(BallStrikeTest, WithTheHitAndRunOnEveryStrikeIsSwungAt) {
-  Game().Play.Calls.HitAndRunOn = true;
+  game::Game().Play.Calls.HitAndRunOn = true;
   for (std::uint64_t seed = 1; seed <= 100; ++seed) {
     store::SeedRandom(seed);
-    Reset(ResultCode::Strike);
+    Reset(game::ResultCode::Strike);
     ResolveStrike();
-    EXPECT_EQ(Game().Play.SwingingStrikeFlag, 1) << seed;
+    EXPECT_EQ(game::Game().Play.SwingingStrikeFlag, 1) << seed;
   }
 }
 
 TEST_F(BallStrikeTest, AFoulTipWithTwoStrikesEndsWithTheCatcherHangingOn) {
-  Reset(ResultCode::Strikeout);
+  Reset(game::ResultCode::Strikeout);
   Counts().Strikes = 2;
   {
     test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
@@ -135,14 +135,14 @@ TEST_F(BallStrikeTest, AFoulTipWithTwoStrikesEndsWithTheCatcherHangingOn) {
   const std::vector<std::string> lines = Lines();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), "Catcher hung on");
-  EXPECT_EQ(Game().Play.FoulTipFlag, 1);
+  EXPECT_EQ(game::Game().Play.FoulTipFlag, 1);
 }
 
 TEST_F(BallStrikeTest, ACalledThirdStrikeNamesNoCount) {
   for (std::uint64_t seed = 1; seed <= 200; ++seed) {
     store::SeedRandom(seed);
-    Reset(ResultCode::Strikeout);
-    Game().Play.Calls.TakePitchOn = 1;
+    Reset(game::ResultCode::Strikeout);
+    game::Game().Play.Calls.TakePitchOn = 1;
     Counts().Strikes = 2;
     ResolveStrike();
     for (const std::string& line : Lines()) {

@@ -14,7 +14,7 @@ class BuntOutcomeTest : public test::OutcomeTest {
  protected:
   void SetUp() override {
     OutcomeTest::SetUp();
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     g.Outcome.BatterEraSeason = kSeason;
     g.Play.Calls.BuntOn = true;
   }
@@ -22,10 +22,10 @@ class BuntOutcomeTest : public test::OutcomeTest {
 
 // (26 + 5 x (10 - 7.5)) x 0.2 with the infield in.
 TEST_F(BuntOutcomeTest, ABuntForAHitAgainstTheInfieldIn) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   BatterRecord().BuntHit = 110;
-  g.Play.Calls.Infield = InfieldAlignment::In;
-  g.Play.BuntKind = BuntKind::ForHit;
+  g.Play.Calls.Infield = game::InfieldAlignment::In;
+  g.Play.BuntKind = game::BuntKind::ForHit;
   test::ScriptedDraws draws;
   draws.Int(50, 50).Int(3, 3);
   EXPECT_NEAR(BuntSuccessChance(), 7.7, 1e-9);
@@ -33,16 +33,16 @@ TEST_F(BuntOutcomeTest, ABuntForAHitAgainstTheInfieldIn) {
 
 TEST_F(BuntOutcomeTest, TheKindFollowsTheSituationUnlessTheManagerSaysSo) {
   struct Case {
-    BaseState bases;
+    game::BaseState bases;
     int outs;
-    BuntKind ordered;
-    BuntKind kind;
+    game::BuntKind ordered;
+    game::BuntKind kind;
   };
-  GameState& g = Game();
-  for (const Case& c : {Case{BaseState::Empty, 0, BuntKind::None, BuntKind::ForHit},
-                        Case{BaseState::First, 2, BuntKind::None, BuntKind::ForHit},
-                        Case{BaseState::First, 1, BuntKind::None, BuntKind::Sacrifice},
-                        Case{BaseState::Empty, 0, BuntKind::Sacrifice, BuntKind::Sacrifice}}) {
+  game::GameState& g = game::Game();
+  for (const Case& c : {Case{game::BaseState::Empty, 0, game::BuntKind::None, game::BuntKind::ForHit},
+                        Case{game::BaseState::First, 2, game::BuntKind::None, game::BuntKind::ForHit},
+                        Case{game::BaseState::First, 1, game::BuntKind::None, game::BuntKind::Sacrifice},
+                        Case{game::BaseState::Empty, 0, game::BuntKind::Sacrifice, game::BuntKind::Sacrifice}}) {
     g.Counts.BaseSituation = c.bases;
     g.Counts.Outs = c.outs;
     g.Play.Calls.Bunt = c.ordered;
@@ -55,55 +55,55 @@ TEST_F(BuntOutcomeTest, TheKindFollowsTheSituationUnlessTheManagerSaysSo) {
 // The best sacrifice bunter with the bases empty: the chance is drawn from
 // 51..60, never more.
 TEST_F(BuntOutcomeTest, WithTheBasesEmptyNoBuntSucceedsMoreThanSixtyTimesInAHundred) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   BatterRecord().BuntSac = 110;
   BatterRecord().BuntHit = 110;
-  g.Play.Calls.Bunt = BuntKind::Sacrifice;
+  g.Play.Calls.Bunt = game::BuntKind::Sacrifice;
   {
     test::ScriptedDraws draws;
     draws.Int(10, 10).Int(100, 59);
     DecideBuntOutcome();
-    EXPECT_EQ(g.Play.Result, ResultCode::GoodBunt);
+    EXPECT_EQ(g.Play.Result, game::ResultCode::GoodBunt);
   }
   test::ScriptedDraws draws;
   draws.Int(10, 10).Int(100, 60);
   draws.Int(3, 1).Int(2, 1).Int(10, 10).Int(3, 1).Int(6, 1).Int(3, 1);  // the foul tests all fail
   DecideBuntOutcome();
-  EXPECT_EQ(g.Play.Result, ResultCode::BadBunt);
+  EXPECT_EQ(g.Play.Result, game::ResultCode::BadBunt);
 }
 
 // A batter who cannot bunt puts a good sacrifice down only one time in ten.
 TEST_F(BuntOutcomeTest, ABatterRatedZeroRarelySacrifices) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   BatterRecord().BuntSac = 100;
-  g.Counts.BaseSituation = BaseState::First;
+  g.Counts.BaseSituation = game::BaseState::First;
   g.Counts.RunnerOnBase[1] = 5;
-  g.Play.Calls.Bunt = BuntKind::Sacrifice;
+  g.Play.Calls.Bunt = game::BuntKind::Sacrifice;
   test::ScriptedDraws draws;
   draws.Int(10, 9).Int(100, 1);
   // The foul tests, none of which holds.
   draws.Int(3, 1).Int(10, 10).Int(2, 1).Int(10, 10).Int(10, 10);
   draws.Int(10, 10).Int(3, 1).Int(6, 1).Int(10, 10).Int(3, 1).Int(10, 10);
   DecideBuntOutcome();
-  EXPECT_EQ(g.Play.Result, ResultCode::BadBunt);
+  EXPECT_EQ(g.Play.Result, game::ResultCode::BadBunt);
 }
 
 // A poor bunt fouled off with two strikes is a strikeout.
 TEST_F(BuntOutcomeTest, AFoulBuntWithTwoStrikesIsAStrikeout) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Counts.Strikes = 2;
   test::ScriptedDraws draws;
   draws.Int(50, 50).Int(3, 1).Int(100, 100);
   draws.Int(3, 3).Int(10, 1);  // rating 2 <= 3: foul
   draws.Int(2, 1).Int(10, 10).Int(3, 1).Int(6, 1).Int(3, 1);
   DecideBuntOutcome();
-  EXPECT_EQ(g.Play.Result, ResultCode::Strikeout);
+  EXPECT_EQ(g.Play.Result, game::ResultCode::Strikeout);
 }
 
 // In pitch-by-pitch play a poor bunter may take the pitch; at-bat mode
 // never draws for it.
 TEST_F(BuntOutcomeTest, APitchMayBeTakenInPitchByPitchPlay) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.PitchByPitchMode = 1;
   g.Counts.Balls = 3;
   test::ScriptedDraws draws;
@@ -111,7 +111,7 @@ TEST_F(BuntOutcomeTest, APitchMayBeTakenInPitchByPitchPlay) {
   draws.Int(3, 1).Int(2, 1).Int(10, 10).Int(3, 1).Int(6, 1).Int(3, 1);  // no foul
   draws.Int(100, 57).Int(2, 1);  // t = 39 - (2 - 6.5) x 4 = 57
   DecideBuntOutcome();
-  EXPECT_EQ(g.Play.Result, ResultCode::Walk);
+  EXPECT_EQ(g.Play.Result, game::ResultCode::Walk);
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/events/pitch_resolvers.h"
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/state.h"
 #include "support/scoring_test.h"
 #include "support/scripted_draws.h"
@@ -19,14 +19,14 @@ class DroppedThirdStrikeTest : public test::ScoringTest {
  protected:
   void SetUp() override {
     ScoringTest::SetUp();
-    Game().Play.Result = ResultCode::StrikeoutError;
-    Game().Play.PlayBatterName = "Average";
-    Game().Play.BatterNameText = "Average";
-    Game().Play.CatcherNameText = "Backstop";
+    game::Game().Play.Result = game::ResultCode::StrikeoutError;
+    game::Game().Play.PlayBatterName = "Average";
+    game::Game().Play.BatterNameText = "Average";
+    game::Game().Play.CatcherNameText = "Backstop";
     Counts().Strikes = 2;
   }
-  static std::string Cell() { return std::string(Game().Sheet.ScoresheetCells(1, 1)[kBatter].View()); }
-  static void SetBases() { Counts().BaseSituation = BasesFromRunners(Counts()); }
+  static std::string Cell() { return std::string(game::Game().Sheet.ScoresheetCells(1, 1)[kBatter].View()); }
+  static void SetBases() { Counts().BaseSituation = game::BasesFromRunners(Counts()); }
   static store::FieldingStatLine& Fielding(int slot, int position) { return Player(2, slot).Fielding(position, 3); }
 
   // A passed ball, strike three swung through, "drops the ball".
@@ -48,13 +48,13 @@ TEST_F(DroppedThirdStrikeTest, TheRunnerOnFirstMovesUpAndTheBatterIsSafeAtFirst)
   EXPECT_EQ(Cell(), ",12,B1 ");
   EXPECT_EQ(Counts().RunnerOnBase[2], 4);
   EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
-  EXPECT_EQ(Counts().BaseSituation, BaseState::FirstSecond);
-  EXPECT_EQ(PlayLineText(1), "swing and a miss");
-  EXPECT_EQ(PlayLineText(2), "Backstop drops the ball");
-  EXPECT_EQ(Game().Play.Cues.PlayMarkerCode[2], 13);
-  EXPECT_EQ(PlayLineText(3), "Average to second");
-  EXPECT_EQ(PlayLineText(4), "Average is safe at first");
-  EXPECT_EQ(Game().Play.PitchLineIndex, 1);
+  EXPECT_EQ(Counts().BaseSituation, game::BaseState::FirstSecond);
+  EXPECT_EQ(game::PlayLineText(1), "swing and a miss");
+  EXPECT_EQ(game::PlayLineText(2), "Backstop drops the ball");
+  EXPECT_EQ(game::Game().Play.Cues.PlayMarkerCode[2], 13);
+  EXPECT_EQ(game::PlayLineText(3), "Average to second");
+  EXPECT_EQ(game::PlayLineText(4), "Average is safe at first");
+  EXPECT_EQ(game::Game().Play.PitchLineIndex, 1);
   // The strikeout is credited, but no out is made and nobody gets a putout.
   EXPECT_EQ(Counts().Outs, 0);
   EXPECT_EQ(Player(1, kBatter).Batting(3, 2).K, 1);
@@ -64,7 +64,7 @@ TEST_F(DroppedThirdStrikeTest, TheRunnerOnFirstMovesUpAndTheBatterIsSafeAtFirst)
   EXPECT_EQ(Fielding(kCatcherSlot, 2).PO, 0);
   EXPECT_EQ(Player(2, kCatcherSlot).PassedBalls[3], 1);
   EXPECT_EQ(Player(2, kCatcherSlot).PassedBalls[2], 1);
-  EXPECT_EQ(Game().Step.ErrorCodeText, std::string_view("PB"));
+  EXPECT_EQ(game::Game().Step.ErrorCodeText, std::string_view("PB"));
 }
 
 TEST_F(DroppedThirdStrikeTest, APassedBallCountsAnOutThatWasNotMadeAndTheBatterRunIsNeverEarned) {
@@ -95,10 +95,10 @@ TEST_F(DroppedThirdStrikeTest, AWildPitchIsThePitchersAndTheBallAlwaysGetsPast) 
     draws.Int(10, 5).Int(10, 6).Int(10, 2).Int(20, 2).Int(3, 1);
     ResolveDroppedThirdStrike();
   }
-  EXPECT_EQ(Game().Play.MissedStrikeKind, std::string_view("WP"));
+  EXPECT_EQ(game::Game().Play.MissedStrikeKind, std::string_view("WP"));
   // A called third strike is told as a swing and a miss on a wild pitch.
-  EXPECT_EQ(PlayLineText(2), "swing and a miss");
-  EXPECT_EQ(PlayLineText(3), "and the ball gets past Backstop");
+  EXPECT_EQ(game::PlayLineText(2), "swing and a miss");
+  EXPECT_EQ(game::PlayLineText(3), "and the ball gets past Backstop");
   EXPECT_EQ(PitcherLine(3).WP, 1);
   EXPECT_EQ(Player(2, kCatcherSlot).PassedBalls[3], 0);
   EXPECT_EQ(Counts().OutsAfterPlay, 0);
@@ -116,13 +116,13 @@ TEST_F(DroppedThirdStrikeTest, AFastBatterHustlesToSecondWithTheBasesEmpty) {
   EXPECT_EQ(Cell(), ",B2 ");
   EXPECT_EQ(Counts().RunnerOnBase[2], kBatter);
   EXPECT_EQ(Counts().RunnerOnBase[1], 0);
-  EXPECT_EQ(PlayLineText(4), "Average is safe at 2nd!");
-  EXPECT_EQ(PlayLineText(5), "what hustle!");
+  EXPECT_EQ(game::PlayLineText(4), "Average is safe at 2nd!");
+  EXPECT_EQ(game::PlayLineText(5), "what hustle!");
 }
 
 TEST_F(DroppedThirdStrikeTest, StrikeThreeEnteredWithAPassedBallMovesTheRunnersAsEntered) {
-  GameState& g = Game();
-  g.Play.Result = ResultCode::Strikeout;
+  game::GameState& g = game::Game();
+  g.Play.Result = game::ResultCode::Strikeout;
   narration::Names().OrdinalTexts[3] = "3rd";
   g.Manual.ManualEntryOn = true;
   g.Manual.ManualEntryResult = "K+PB";
@@ -133,8 +133,8 @@ TEST_F(DroppedThirdStrikeTest, StrikeThreeEnteredWithAPassedBallMovesTheRunnersA
   SetBases();
   ResolveStrikeout();
   EXPECT_EQ(g.Scoring.PlayDescription, std::string_view("Average struck out, to 1st on passed ball"));
-  EXPECT_EQ(PlayLineText(1), "Average struck out, to 1st on passed ball");
-  EXPECT_EQ(PlayLineText(2), "Average to 3rd");
+  EXPECT_EQ(game::PlayLineText(1), "Average struck out, to 1st on passed ball");
+  EXPECT_EQ(game::PlayLineText(2), "Average to 3rd");
   EXPECT_EQ(Counts().RunnerOnBase[3], 5);
   EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
   EXPECT_EQ(Cell(), "K/PB,23,B1 ");
@@ -145,7 +145,7 @@ class DroppedThirdStrikeErrorTest : public DroppedThirdStrikeTest {
  protected:
   void SetUp() override {
     DroppedThirdStrikeTest::SetUp();
-    Game().Play.Result = ResultCode::StrikeoutErrorSecond;
+    game::Game().Play.Result = game::ResultCode::StrikeoutErrorSecond;
   }
 };
 
@@ -175,7 +175,7 @@ TEST_F(DroppedThirdStrikeErrorTest, TheBatterRunnerEndsOnSecondOrThirdOrIsThrown
     }
     const bool out = k.base == 0;
     EXPECT_EQ(Counts().Outs, out ? 1 : 0) << label;
-    EXPECT_EQ(Counts().BaseSituation, out ? BaseState::Empty : (k.base == 2 ? BaseState::Second : BaseState::Third))
+    EXPECT_EQ(Counts().BaseSituation, out ? game::BaseState::Empty : (k.base == 2 ? game::BaseState::Second : game::BaseState::Third))
         << label;
     // The pitcher is credited with an out only when the runner is thrown out.
     EXPECT_EQ(PitcherLine(3).Outs, out ? 1 : 0) << label;
@@ -190,16 +190,16 @@ TEST_F(DroppedThirdStrikeErrorTest, TheBatterRunnerEndsOnSecondOrThirdOrIsThrown
     EXPECT_EQ(Fielding(kCatcherSlot, 2).E, 1) << label;
     EXPECT_EQ(Player(2, kCatcherSlot).PassedBalls[3], 1) << label;
     EXPECT_EQ(Player(1, kBatter).Batting(3, 2).K, 1) << label;
-    EXPECT_EQ(Game().Step.ErrorCodeText, std::string_view("PB")) << label;
-    EXPECT_EQ(Game().Scoring.ErrorNotationText, std::string_view("2")) << label;
-    EXPECT_EQ(Game().Scoring.PlayDescription,
+    EXPECT_EQ(game::Game().Step.ErrorCodeText, std::string_view("PB")) << label;
+    EXPECT_EQ(game::Game().Scoring.ErrorNotationText, std::string_view("2")) << label;
+    EXPECT_EQ(game::Game().Scoring.PlayDescription,
               std::string_view("Average struck out, to 1st on passed ball, to 2nd on error"))
         << label;
   }
 }
 
 TEST_F(DroppedThirdStrikeErrorTest, APlayoffGameChargesTheCatchersErrorOnHisPlayoffLineAndTheTeam) {
-  Game().PlayoffGame = true;
+  game::Game().PlayoffGame = true;
   {
     test::ScriptedDraws draws;
     draws.Int(10, 8).Int(10, 6).Int(100, 50).Int(3, 2);

@@ -20,12 +20,12 @@ class ErrorConversionsTest : public test::OutcomeTest {
     OutcomeTest::SetUp();
     for (int slot = 1; slot <= 9; ++slot) store::FieldingTables().FieldingPctByPosition(2, slot)[slot] = 0.990;
     store::Parks(store::kNeutralPark).InfieldErrorFactors[kSeason] = 100;
-    Game().Outcome.BatterEraSeason = kSeason;
+    game::Game().Outcome.BatterEraSeason = kSeason;
     // The fielder factors need no sharpening in a modern game.
-    Game().Balance.FielderFactorsSharpened = true;
+    game::Game().Balance.FielderFactorsSharpened = true;
   }
-  ResultCode Convert(ResultCode result, int position, int draw10000) {
-    GameState& g = Game();
+  game::ResultCode Convert(game::ResultCode result, int position, int draw10000) {
+    game::GameState& g = game::Game();
     g.Play.Result = result;
     g.Play.FielderPosition = position;
     test::ScriptedDraws draws;
@@ -37,95 +37,95 @@ class ErrorConversionsTest : public test::OutcomeTest {
 
 // 100 x 50 (catcher) x 2 x 0.88 = 8800 per 10000, held at 1500.
 TEST_F(ErrorConversionsTest, ACatchersGrounderIsHeldAtFifteenHundred) {
-  Game().Play.FielderPosition = 2;
+  game::Game().Play.FielderPosition = 2;
   {
     test::ScriptedDraws none;
     EXPECT_NEAR(GroundBallErrorChance(), 8800, 1e-6);
   }
-  EXPECT_EQ(Convert(ResultCode::GroundBall, 2, 1500), ResultCode::GroundBallError);
-  EXPECT_EQ(Game().Play.HitLocation, 2);
-  EXPECT_EQ(Convert(ResultCode::GroundBall, 2, 1501), ResultCode::GroundBall);
+  EXPECT_EQ(Convert(game::ResultCode::GroundBall, 2, 1500), game::ResultCode::GroundBallError);
+  EXPECT_EQ(game::Game().Play.HitLocation, 2);
+  EXPECT_EQ(Convert(game::ResultCode::GroundBall, 2, 1501), game::ResultCode::GroundBall);
   // The shortstop: 100 x 0.51 x 2 x 0.88.
-  Game().Play.FielderPosition = 6;
+  game::Game().Play.FielderPosition = 6;
   EXPECT_NEAR(GroundBallErrorChance(), 89.76, 1e-6);
 }
 
 // Even a fielder who catches nothing errs on at most 5 in 100 fly balls.
 TEST_F(ErrorConversionsTest, AFlyBallIsNeverAboveFivePerCent) {
   store::FieldingTables().FieldingPctByPosition(2, 8)[8] = 0;
-  EXPECT_EQ(Convert(ResultCode::FlyOut, 8, 500), ResultCode::FlyOutError);
-  EXPECT_EQ(Game().Play.HitLocation, 8);
-  EXPECT_EQ(Convert(ResultCode::FlyOut, 8, 501), ResultCode::FlyOut);
+  EXPECT_EQ(Convert(game::ResultCode::FlyOut, 8, 500), game::ResultCode::FlyOutError);
+  EXPECT_EQ(game::Game().Play.HitLocation, 8);
+  EXPECT_EQ(Convert(game::ResultCode::FlyOut, 8, 501), game::ResultCode::FlyOut);
 }
 
 TEST_F(ErrorConversionsTest, NoPopUpErrorUnderTheInfieldFlyRule) {
-  GameCounts& c = Game().Counts;
-  c.BaseSituation = BaseState::FirstSecond;
+  game::GameCounts& c = game::Game().Counts;
+  c.BaseSituation = game::BaseState::FirstSecond;
   c.Outs = 1;
   store::FieldingTables().FieldingPctByPosition(2, 4)[4] = 0;
-  EXPECT_EQ(Convert(ResultCode::PopOut, 4, 1), ResultCode::PopOut);
+  EXPECT_EQ(Convert(game::ResultCode::PopOut, 4, 1), game::ResultCode::PopOut);
   c.Outs = 2;
-  EXPECT_EQ(Convert(ResultCode::PopOut, 4, 1), ResultCode::PopOutError);
+  EXPECT_EQ(Convert(game::ResultCode::PopOut, 4, 1), game::ResultCode::PopOutError);
 }
 
 TEST_F(ErrorConversionsTest, ADroppedFoulPopNearTheLine) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   store::FieldingTables().FieldingPctByPosition(2, 2)[2] = 0;
-  g.Play.Result = ResultCode::PopOut;
+  g.Play.Result = game::ResultCode::PopOut;
   g.Play.FielderPosition = 2;
   g.Play.HitLocation = 20;
   test::ScriptedDraws draws;
   draws.Int(10000, 800).Int(10, 8);
   ApplyErrorConversions();
-  EXPECT_EQ(g.Play.Result, ResultCode::FoulError);
+  EXPECT_EQ(g.Play.Result, game::ResultCode::FoulError);
 }
 
 // A wild pitcher: the third strike gets away at the cap of 50 in 1000.
 TEST_F(ErrorConversionsTest, AStrikeoutWithFirstBaseTakenStaysAStrikeout) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   PitcherRecord().Pitching[1].WP = 255;
   PitcherRecord().Pitching[1].BF = 500;
   c.RunnerOnBase[1] = 5;
-  c.BaseSituation = BaseState::First;
+  c.BaseSituation = game::BaseState::First;
   c.Outs = 1;
-  g.Play.Result = ResultCode::Strikeout;
+  g.Play.Result = game::ResultCode::Strikeout;
   {
     test::ScriptedDraws none;
     ApplyErrorConversions();
-    EXPECT_EQ(g.Play.Result, ResultCode::Strikeout);
+    EXPECT_EQ(g.Play.Result, game::ResultCode::Strikeout);
   }
   c.Outs = 2;
   {
     test::ScriptedDraws draws;
     draws.Int(1000, 50).Int(100, 2);
     ApplyErrorConversions();
-    EXPECT_EQ(g.Play.Result, ResultCode::StrikeoutError);
+    EXPECT_EQ(g.Play.Result, game::ResultCode::StrikeoutError);
   }
-  g.Play.Result = ResultCode::Strikeout;
+  g.Play.Result = game::ResultCode::Strikeout;
   {
     test::ScriptedDraws draws;
     draws.Int(1000, 50).Int(100, 1);
     ApplyErrorConversions();
-    EXPECT_EQ(g.Play.Result, ResultCode::Strikeout);
+    EXPECT_EQ(g.Play.Result, game::ResultCode::Strikeout);
   }
   c.RunnerOnBase[1] = 0;
-  c.BaseSituation = BaseState::Empty;
+  c.BaseSituation = game::BaseState::Empty;
   test::ScriptedDraws draws;
   draws.Int(1000, 51);
   ApplyErrorConversions();
-  EXPECT_EQ(g.Play.Result, ResultCode::Strikeout);
+  EXPECT_EQ(g.Play.Result, game::ResultCode::Strikeout);
 }
 
 // Between old-era teams the fielder factors move away from 1 once in the
 // game, not again on every play.
 TEST_F(ErrorConversionsTest, TheOldEraFielderFactorsAreSharpenedOncePerGame) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Balance.FielderFactorsSharpened = false;
   g.Balance.FielderFactors[3] = 1.1;
   g.Balance.FielderFactors[4] = 1.6;
   BatterRecord().Season = 1900;
-  g.Play.Result = ResultCode::Strikeout;
+  g.Play.Result = game::ResultCode::Strikeout;
   {
     test::ScriptedDraws draws;
     draws.Int(20, 20).Int(1000, 1000);
@@ -133,7 +133,7 @@ TEST_F(ErrorConversionsTest, TheOldEraFielderFactorsAreSharpenedOncePerGame) {
   }
   EXPECT_NEAR(g.Balance.FielderFactors[3], std::pow(1.1, 1.4), 1e-12);
   EXPECT_DOUBLE_EQ(g.Balance.FielderFactors[4], 1.6);
-  g.Play.Result = ResultCode::Strikeout;
+  g.Play.Result = game::ResultCode::Strikeout;
   test::ScriptedDraws draws;
   draws.Int(1000, 1000);
   ApplyErrorConversions();

@@ -11,29 +11,29 @@ class ForcedResultTest : public test::OutcomeTest {
  protected:
   void SetUp() override {
     OutcomeTest::SetUp();
-    CurrentPlay& play = Game().Play;
-    play.Result = ResultCode::GroundBall;
+    game::CurrentPlay& play = game::Game().Play;
+    play.Result = game::ResultCode::GroundBall;
     play.FielderPosition = 6;
     play.HitLocation = 56;
-    play.HitDepth = BallDepth::Medium;
-    play.HitDepthDetail = BallDepth::Medium;
+    play.HitDepth = game::BallDepth::Medium;
+    play.HitDepthDetail = game::BallDepth::Medium;
   }
-  ForcedResultPanel& Panel() { return Game().ForcedResult; }
-  const CurrentPlay& Play() { return Game().Play; }
+  game::ForcedResultPanel& Panel() { return game::Game().ForcedResult; }
+  const game::CurrentPlay& Play() { return game::Game().Play; }
 };
 
 TEST_F(ForcedResultTest, AnEmptyPanelChangesNothing) {
   ApplyForcedResult();
-  EXPECT_EQ(Play().Result, ResultCode::GroundBall);
+  EXPECT_EQ(Play().Result, game::ResultCode::GroundBall);
   EXPECT_EQ(Play().FielderPosition, 6);
   EXPECT_EQ(Play().HitLocation, 56);
-  EXPECT_EQ(Play().HitDepth, BallDepth::Medium);
+  EXPECT_EQ(Play().HitDepth, game::BallDepth::Medium);
 }
 
 TEST_F(ForcedResultTest, TheResultIsTakenTrimmedInCapitals) {
   Panel().FakeText = " fo ";
   ApplyForcedResult();
-  EXPECT_EQ(Play().Result, ResultCode::FlyOut);
+  EXPECT_EQ(Play().Result, game::ResultCode::FlyOut);
   EXPECT_EQ(Panel().FakeText, std::string_view("FO"));
 }
 
@@ -58,12 +58,12 @@ TEST_F(ForcedResultTest, AFielderOfTenOrALocationOfZeroIsIgnored) {
 TEST_F(ForcedResultTest, TheDepthSetsTheLetterAndTheDetail) {
   struct Case {
     std::string_view text;
-    BallDepth depth;
-    BallDepth detail;
+    game::BallDepth depth;
+    game::BallDepth detail;
   };
-  for (const Case& c : {Case{"s", BallDepth::Short, BallDepth::Short}, Case{"L+", BallDepth::Long, BallDepth::LongPlus},
-                        Case{"L++", BallDepth::Medium, BallDepth::LongPlusPlus},
-                        Case{"X", BallDepth::Medium, BallDepth::Medium}}) {
+  for (const Case& c : {Case{"s", game::BallDepth::Short, game::BallDepth::Short}, Case{"L+", game::BallDepth::Long, game::BallDepth::LongPlus},
+                        Case{"L++", game::BallDepth::Medium, game::BallDepth::LongPlusPlus},
+                        Case{"X", game::BallDepth::Medium, game::BallDepth::Medium}}) {
     SetUp();
     Panel().FakeFlyballGrounderText = c.text;
     ApplyForcedResult();
@@ -77,22 +77,22 @@ TEST_F(ForcedResultTest, AForcedDoubleOnTheGroundIsAGroundDouble) {
   Panel().FakeText = "D";
   Panel().FakeFlyballGrounderText = "G";
   ApplyForcedResult();
-  EXPECT_EQ(Play().Result, ResultCode::Double);
-  EXPECT_EQ(Play().Double, DoubleKind::Ground);
+  EXPECT_EQ(Play().Result, game::ResultCode::Double);
+  EXPECT_EQ(Play().Double, game::DoubleKind::Ground);
   SetUp();
   Panel().FakeText = "S";
   ApplyForcedResult();
-  EXPECT_EQ(Play().Double, DoubleKind::None);
+  EXPECT_EQ(Play().Double, game::DoubleKind::None);
 }
 
 TEST_F(ForcedResultTest, TheSingleBoxReplacesTheResult) {
   Panel().AltFakeText = " hr";
   ApplyAltForcedResult();
-  EXPECT_EQ(Play().Result, ResultCode::HomeRun);
+  EXPECT_EQ(Play().Result, game::ResultCode::HomeRun);
   Panel().AltFakeText = "  ";
-  Game().Play.Result = ResultCode::Ball;
+  game::Game().Play.Result = game::ResultCode::Ball;
   ApplyAltForcedResult();
-  EXPECT_EQ(Play().Result, ResultCode::Ball);
+  EXPECT_EQ(Play().Result, game::ResultCode::Ball);
 }
 
 }  // namespace

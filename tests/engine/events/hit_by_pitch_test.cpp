@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/events/pitch_resolvers.h"
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/league/league_tables.h"
 #include "support/injury_test.h"
 #include "support/scoring_test.h"
@@ -14,7 +14,7 @@
 namespace zephra::engine {
 namespace {
 
-std::string Cell() { return std::string(Game().Sheet.ScoresheetCells(1, 1)[3].View()); }
+std::string Cell() { return std::string(game::Game().Sheet.ScoresheetCells(1, 1)[3].View()); }
 
 // The draws up to the forced runners: a body blow on a pitch inside, no
 // closing phrase.
@@ -24,8 +24,8 @@ void ScriptTelling(test::ScriptedDraws& draws) {
 }
 
 bool AnyLineContains(std::string_view text) {
-  for (int line = 1; line <= Game().Play.PlayLineCount; ++line) {
-    if (PlayLineText(line).find(text) != std::string_view::npos) return true;
+  for (int line = 1; line <= game::Game().Play.PlayLineCount; ++line) {
+    if (game::PlayLineText(line).find(text) != std::string_view::npos) return true;
   }
   return false;
 }
@@ -34,10 +34,10 @@ class HitByPitchTest : public test::ScoringTest {
  protected:
   void SetUp() override {
     ScoringTest::SetUp();
-    Game().Play.Result = ResultCode::HitByPitch;
-    Game().Play.PlayBatterName = "Average";
+    game::Game().Play.Result = game::ResultCode::HitByPitch;
+    game::Game().Play.PlayBatterName = "Average";
   }
-  static void SetBases() { Counts().BaseSituation = BasesFromRunners(Counts()); }
+  static void SetBases() { Counts().BaseSituation = game::BasesFromRunners(Counts()); }
 };
 
 TEST_F(HitByPitchTest, WithTheBasesLoadedTheRunFromThirdIsBattedIn) {
@@ -57,10 +57,10 @@ TEST_F(HitByPitchTest, WithTheBasesLoadedTheRunFromThirdIsBattedIn) {
   EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
   EXPECT_EQ(Counts().RunnerOnBase[2], 4);
   EXPECT_EQ(Counts().RunnerOnBase[3], 5);
-  EXPECT_EQ(Counts().BaseSituation, BaseState::Loaded);
+  EXPECT_EQ(Counts().BaseSituation, game::BaseState::Loaded);
   EXPECT_EQ(Counts().RunnerResponsiblePitcher[1], kPitcher);
-  EXPECT_EQ(PlayLineText(3), "Average scores");
-  EXPECT_EQ(Game().Play.CurrentInjuryType, 53);
+  EXPECT_EQ(game::PlayLineText(3), "Average scores");
+  EXPECT_EQ(game::Game().Play.CurrentInjuryType, 53);
 }
 
 TEST_F(HitByPitchTest, RunnersOnSecondAndThirdStayWithNoRunnerLine) {
@@ -73,7 +73,7 @@ TEST_F(HitByPitchTest, RunnersOnSecondAndThirdStayWithNoRunnerLine) {
     ResolveHitByPitch();
   }
   EXPECT_EQ(Cell(), "HBP ");
-  EXPECT_EQ(Game().Play.PlayLineCount, 2);
+  EXPECT_EQ(game::Game().Play.PlayLineCount, 2);
   EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
   EXPECT_EQ(Counts().RunnerOnBase[2], 5);
   EXPECT_EQ(Counts().RunnerOnBase[3], 6);
@@ -81,7 +81,7 @@ TEST_F(HitByPitchTest, RunnersOnSecondAndThirdStayWithNoRunnerLine) {
 }
 
 TEST_F(HitByPitchTest, TheHitBatsmanIsCreditedWithoutAnAtBatAndListed) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.PlateAppearance.PinchHitterIn = true;
   g.PlateAppearance.TwoOutRispFlag = true;
   store::Teams(kVisitors).Abbreviation = "VIS";
@@ -107,8 +107,8 @@ TEST_F(HitByPitchTest, TheHitBatsmanIsCreditedWithoutAnAtBatAndListed) {
 }
 
 TEST_F(HitByPitchTest, APlayoffHitBatsmanIsCountedInThePlayoffLinesOnly) {
-  Game().PlayoffGame = true;
-  Game().PlateAppearance.PinchHitterIn = true;
+  game::Game().PlayoffGame = true;
+  game::Game().PlateAppearance.PinchHitterIn = true;
   {
     test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
     ResolveHitByPitch();
@@ -117,24 +117,24 @@ TEST_F(HitByPitchTest, APlayoffHitBatsmanIsCountedInThePlayoffLinesOnly) {
   EXPECT_EQ(Playoffs(2, kPitcher).PlayoffAgainst[2].HBP, 1);
   EXPECT_EQ(Player(1, kBatter).Batting(3, 2).HBP, 0);
   EXPECT_EQ(Player(1, kBatter).BattingPinch.HBP, 0);
-  EXPECT_EQ(Game().BoxTables.GamePinchHitHitByPitch(1, kBatter), 0);
+  EXPECT_EQ(game::Game().BoxTables.GamePinchHitHitByPitch(1, kBatter), 0);
   EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
 }
 
 TEST_F(HitByPitchTest, TheGameListKeepsItsFirstTenHitBatsmen) {
-  GameState& g = Game();
-  g.Lists.HitByPitchNoteCount = kSideNoteCapacity;
-  for (int k = 1; k <= kSideNoteCapacity; ++k) g.Lists.HitByPitchNotes[k] = "earlier";
+  game::GameState& g = game::Game();
+  g.Lists.HitByPitchNoteCount = game::kSideNoteCapacity;
+  for (int k = 1; k <= game::kSideNoteCapacity; ++k) g.Lists.HitByPitchNotes[k] = "earlier";
   {
     test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
     ResolveHitByPitch();
   }
-  EXPECT_EQ(g.Lists.HitByPitchNoteCount, kSideNoteCapacity + 1);
-  for (int k = 1; k <= kSideNoteCapacity; ++k) EXPECT_EQ(g.Lists.HitByPitchNotes[k], std::string_view("earlier"));
+  EXPECT_EQ(g.Lists.HitByPitchNoteCount, game::kSideNoteCapacity + 1);
+  for (int k = 1; k <= game::kSideNoteCapacity; ++k) EXPECT_EQ(g.Lists.HitByPitchNotes[k], std::string_view("earlier"));
 }
 
 TEST_F(HitByPitchTest, AHitBatsmanEnteredByHandIsToldInOneLineWithTheForcedRunners) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Manual.ManualEntryOn = true;
   PutRunner(1, 4);
   SetBases();
@@ -144,8 +144,8 @@ TEST_F(HitByPitchTest, AHitBatsmanEnteredByHandIsToldInOneLineWithTheForcedRunne
     ResolveHitByPitch();
   }
   EXPECT_EQ(g.Play.PlayLineCount, 2);
-  EXPECT_EQ(PlayLineText(1), "Slugger hit by pitch");
-  EXPECT_EQ(PlayLineText(2), "Average to 2nd");
+  EXPECT_EQ(game::PlayLineText(1), "Slugger hit by pitch");
+  EXPECT_EQ(game::PlayLineText(2), "Average to 2nd");
   EXPECT_EQ(Cell(), "HBP,12 ");
   EXPECT_EQ(g.Play.CurrentInjuryType, 8);
   EXPECT_EQ(Counts().RunnerOnBase[2], 4);
@@ -160,14 +160,14 @@ class HitBatsmanIncidentTest : public test::InjuryTest {
   void SetUp() override {
     InjuryTest::SetUp();
     store::League().LeagueRules.Ejections = 1;
-    GameState& g = Game();
-    g.Play.Result = ResultCode::HitByPitch;
+    game::GameState& g = game::Game();
+    g.Play.Result = game::ResultCode::HitByPitch;
     g.Play.PlayBatterName = "Last3";
     g.Play.BatterNameText = "Last3";
     g.Play.PitcherNameText = "Last1";
     g.Counts.BattingSide = 1;
     g.Counts.FieldingSide = 2;
-    Pitcher().Pitching[3].Outs = 12;
+    game::Pitcher().Pitching[3].Outs = 12;
   }
 
   // The telling, then the gates: the tempers draw and both substitute
@@ -193,7 +193,7 @@ class HitBatsmanIncidentTest : public test::InjuryTest {
     }
     draws.Int(30, 2);
   }
-  static std::string_view Note(int note) { return Game().Notes.GameNoteTexts[note].View(); }
+  static std::string_view Note(int note) { return game::Game().Notes.GameNoteTexts[note].View(); }
 };
 
 TEST_F(HitBatsmanIncidentTest, TempersStayDownWithTheChanceOfTheNoIncidentRule) {
@@ -206,7 +206,7 @@ TEST_F(HitBatsmanIncidentTest, TempersStayDownWithTheChanceOfTheNoIncidentRule) 
   const Case cases[] = {{false, 85, false}, {false, 86, true}, {true, 90, false}, {true, 91, true}};
   for (const Case& k : cases) {
     SetUp();
-    Game().PlayoffGame = k.playoff;
+    game::Game().PlayoffGame = k.playoff;
     {
       test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
       ScriptTelling(draws);
@@ -222,7 +222,7 @@ TEST_F(HitBatsmanIncidentTest, TempersStayDownWithTheChanceOfTheNoIncidentRule) 
 TEST_F(HitBatsmanIncidentTest, EarlyAndLateInningsNeverHaveAnIncident) {
   for (int inning : {1, 2, 9, 11}) {
     SetUp();
-    Game().Counts.Inning = inning;
+    game::Game().Counts.Inning = inning;
     {
       test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
       ScriptToWords(draws, 100);
@@ -234,7 +234,7 @@ TEST_F(HitBatsmanIncidentTest, EarlyAndLateInningsNeverHaveAnIncident) {
 }
 
 TEST_F(HitBatsmanIncidentTest, TheBatterChargesAndIsEjectedLeavingHisSpotForARunner) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   {
     test::ScriptedDraws draws;
     ScriptToWords(draws, 100);
@@ -243,7 +243,7 @@ TEST_F(HitBatsmanIncidentTest, TheBatterChargesAndIsEjectedLeavingHisSpotForARun
     draws.Int(30, 2).Int(3, 2);
     ResolveHitByPitch();
   }
-  const GameCounts& c = g.Counts;
+  const game::GameCounts& c = g.Counts;
   EXPECT_TRUE(AnyLineContains("Last3 is charging the mound!"));
   EXPECT_TRUE(AnyLineContains("First3 Last3 has been ejected!"));
   EXPECT_FALSE(AnyLineContains("cooler heads"));
@@ -265,7 +265,7 @@ TEST_F(HitBatsmanIncidentTest, TheBatterChargesAndIsEjectedLeavingHisSpotForARun
 }
 
 TEST_F(HitBatsmanIncidentTest, ThePitcherIsEjectedWithTheBatter) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   {
     test::ScriptedDraws draws;
     ScriptToWords(draws, 100);
@@ -274,7 +274,7 @@ TEST_F(HitBatsmanIncidentTest, ThePitcherIsEjectedWithTheBatter) {
     draws.Int(30, 2).Int(3, 2).Int(3, 1);
     ResolveHitByPitch();
   }
-  const GameCounts& c = g.Counts;
+  const game::GameCounts& c = g.Counts;
   EXPECT_TRUE(AnyLineContains("First1 Last1 has been tossed!"));
   EXPECT_EQ(c.Fielders(2, 1), 0);
   EXPECT_EQ(c.BattingOrder(2, 1), 0);
@@ -288,7 +288,7 @@ TEST_F(HitBatsmanIncidentTest, ThePitcherIsEjectedWithTheBatter) {
 }
 
 TEST_F(HitBatsmanIncidentTest, AFielderWhoJoinsTheFightIsEjectedWithoutAGameNote) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   {
     test::ScriptedDraws draws;
     ScriptToWords(draws, 100);
@@ -297,7 +297,7 @@ TEST_F(HitBatsmanIncidentTest, AFielderWhoJoinsTheFightIsEjectedWithoutAGameNote
     draws.Int(30, 2).Int(3, 2);
     ResolveHitByPitch();
   }
-  const GameCounts& c = g.Counts;
+  const game::GameCounts& c = g.Counts;
   EXPECT_TRUE(AnyLineContains("First3 Last3 has joined the brawl!"));
   EXPECT_TRUE(g.Play.JoinedFight[3]);
   EXPECT_TRUE(g.Play.EjectionOnPlay);
@@ -311,7 +311,7 @@ TEST_F(HitBatsmanIncidentTest, AFielderWhoJoinsTheFightIsEjectedWithoutAGameNote
 }
 
 TEST_F(HitBatsmanIncidentTest, TheBenchesClear) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   {
     test::ScriptedDraws draws;
     ScriptToWords(draws, 100);
@@ -325,7 +325,7 @@ TEST_F(HitBatsmanIncidentTest, TheBenchesClear) {
 }
 
 TEST_F(HitBatsmanIncidentTest, CoolerHeadsPrevailWhenNobodyIsEjected) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   {
     test::ScriptedDraws draws;
     ScriptToWords(draws, 100);
@@ -334,7 +334,7 @@ TEST_F(HitBatsmanIncidentTest, CoolerHeadsPrevailWhenNobodyIsEjected) {
     draws.Int(30, 2);
     ResolveHitByPitch();
   }
-  EXPECT_EQ(PlayLineText(g.Play.PlayLineCount), "cooler heads prevail");
+  EXPECT_EQ(game::PlayLineText(g.Play.PlayLineCount), "cooler heads prevail");
   EXPECT_EQ(g.Play.PitchIncidentFlag1, 0);
   EXPECT_EQ(g.Counts.BattingOrder(1, 3), kBatter);
   EXPECT_EQ(g.Notes.GameNoteCount, 0);
@@ -343,7 +343,7 @@ TEST_F(HitBatsmanIncidentTest, CoolerHeadsPrevailWhenNobodyIsEjected) {
 }
 
 TEST_F(HitBatsmanIncidentTest, TheCatcherHoldingHimBackMayBeEjectedHimself) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   {
     test::ScriptedDraws draws;
     ScriptToWords(draws, 100);
@@ -352,7 +352,7 @@ TEST_F(HitBatsmanIncidentTest, TheCatcherHoldingHimBackMayBeEjectedHimself) {
     draws.Int(30, 2);
     ResolveHitByPitch();
   }
-  const GameCounts& c = g.Counts;
+  const game::GameCounts& c = g.Counts;
   EXPECT_TRUE(AnyLineContains("Last2 is holding him back"));
   EXPECT_TRUE(AnyLineContains("First2 Last2 has been ejected!"));
   EXPECT_FALSE(AnyLineContains("cooler heads"));

@@ -18,7 +18,7 @@ class RareEventsTest : public test::OutcomeTest {};
 
 // Without the clock rule the decision never looks for a violation.
 TEST_F(RareEventsTest, WithoutTheClockRuleNoViolationIsCharged) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.PlayWithoutScreen = true;
   g.Counts.Inning = 3;
   store::SeedRandom(19);
@@ -35,19 +35,19 @@ TEST_F(RareEventsTest, AClockViolationIsAStrikeOrABall) {
     int balls;
     int strikes;
     std::initializer_list<int> draws;  // 5000 [, 10], 5000 [, 10]
-    ResultCode result;
+    game::ResultCode result;
     bool batter;
     bool pitcher;
   };
-  GameState& g = Game();
-  for (const Case& c : {Case{0, 1, {1}, ResultCode::Strike, true, false},
-                        Case{0, 2, {1, 2, 1}, ResultCode::Ball, false, true},
-                        Case{0, 2, {1, 1}, ResultCode::Strikeout, true, false},
-                        Case{3, 0, {2, 1, 1}, ResultCode::Walk, false, true},
-                        Case{3, 0, {2, 1, 2}, ResultCode::None, false, false}}) {
+  game::GameState& g = game::Game();
+  for (const Case& c : {Case{0, 1, {1}, game::ResultCode::Strike, true, false},
+                        Case{0, 2, {1, 2, 1}, game::ResultCode::Ball, false, true},
+                        Case{0, 2, {1, 1}, game::ResultCode::Strikeout, true, false},
+                        Case{3, 0, {2, 1, 1}, game::ResultCode::Walk, false, true},
+                        Case{3, 0, {2, 1, 2}, game::ResultCode::None, false, false}}) {
     g.Counts.Balls = c.balls;
     g.Counts.Strikes = c.strikes;
-    g.Play.Result = ResultCode::None;
+    g.Play.Result = game::ResultCode::None;
     test::ScriptedDraws draws;
     const int* d = c.draws.begin();
     draws.Int(5000, *d);
@@ -64,27 +64,27 @@ TEST_F(RareEventsTest, AClockViolationIsAStrikeOrABall) {
 }
 
 TEST_F(RareEventsTest, OddPlaysNeedTheBasesEmpty) {
-  GameState& g = Game();
-  for (auto [d, result] : {std::pair{2, ResultCode::OddBasesEmptyExtra}, std::pair{7, ResultCode::OddBasesEmptyOut},
-                           std::pair{8, ResultCode::OddBasesEmptyHit}}) {
+  game::GameState& g = game::Game();
+  for (auto [d, result] : {std::pair{2, game::ResultCode::OddBasesEmptyExtra}, std::pair{7, game::ResultCode::OddBasesEmptyOut},
+                           std::pair{8, game::ResultCode::OddBasesEmptyHit}}) {
     test::ScriptedDraws draws;
     draws.Int(10, d);
     DrawBasesEmptyOddPlay();
     EXPECT_EQ(g.Play.Result, result);
   }
-  g.Play.Result = ResultCode::GroundBall;
-  g.Counts.BaseSituation = BaseState::Third;
+  g.Play.Result = game::ResultCode::GroundBall;
+  g.Counts.BaseSituation = game::BaseState::Third;
   test::ScriptedDraws none;
   DrawBasesEmptyOddPlay();
-  EXPECT_EQ(g.Play.Result, ResultCode::GroundBall);
+  EXPECT_EQ(g.Play.Result, game::ResultCode::GroundBall);
 }
 
 TEST_F(RareEventsTest, AGrounderMayHitARunnerButNotWithTheBasesLoaded) {
-  GameState& g = Game();
-  for (auto [bases, result] : {std::pair{BaseState::First, ResultCode::HitRunner},
-                               std::pair{BaseState::Loaded, ResultCode::GroundBall}}) {
+  game::GameState& g = game::Game();
+  for (auto [bases, result] : {std::pair{game::BaseState::First, game::ResultCode::HitRunner},
+                               std::pair{game::BaseState::Loaded, game::ResultCode::GroundBall}}) {
     g.Counts.BaseSituation = bases;
-    g.Play.Result = ResultCode::GroundBall;
+    g.Play.Result = game::ResultCode::GroundBall;
     test::ScriptedDraws draws;
     draws.Int(1000, 2).Int(750, 1).Int(100, 41);
     DrawRareEvents();
@@ -94,28 +94,28 @@ TEST_F(RareEventsTest, AGrounderMayHitARunnerButNotWithTheBasesLoaded) {
 
 // The catcher interferes only with a batter who has come up before.
 TEST_F(RareEventsTest, CatchersInterferenceWaitsForTheSecondPlateAppearance) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   store::Sides().SidePlayers(2, 2).Range[2] = 10;
-  g.Play.Result = ResultCode::FlyOut;
+  g.Play.Result = game::ResultCode::FlyOut;
   {
     test::ScriptedDraws draws;
     draws.Int(1000, 2).Int(750, 2).Int(100, 40).Int(3200, 1);
     DrawRareEvents();
-    EXPECT_EQ(g.Play.Result, ResultCode::FlyOut);
+    EXPECT_EQ(g.Play.Result, game::ResultCode::FlyOut);
   }
   BatterRecord().Batting(3, 2).AB = 1;
   test::ScriptedDraws draws;
   draws.Int(1000, 2).Int(750, 2).Int(100, 40).Int(3200, 1);
   DrawRareEvents();
-  EXPECT_EQ(g.Play.Result, ResultCode::CatcherInterference);
+  EXPECT_EQ(g.Play.Result, game::ResultCode::CatcherInterference);
 }
 
 TEST_F(RareEventsTest, ARunnerOnSecondIsCaughtOffOnAGrounder) {
-  GameState& g = Game();
-  for (auto [bases, result] : {std::pair{BaseState::Second, ResultCode::RundownGroundBall},
-                               std::pair{BaseState::First, ResultCode::GroundBall}}) {
+  game::GameState& g = game::Game();
+  for (auto [bases, result] : {std::pair{game::BaseState::Second, game::ResultCode::RundownGroundBall},
+                               std::pair{game::BaseState::First, game::ResultCode::GroundBall}}) {
     g.Counts.BaseSituation = bases;
-    g.Play.Result = ResultCode::GroundBall;
+    g.Play.Result = game::ResultCode::GroundBall;
     test::ScriptedDraws draws;
     draws.Int(60, 1);
     DrawGroundBallRundown();
@@ -127,16 +127,16 @@ class RunnerStartTest : public test::OutcomeTest {
  protected:
   void SetUp() override {
     OutcomeTest::SetUp();
-    GameCounts& c = Game().Counts;
+    game::GameCounts& c = game::Game().Counts;
     c.RunnerOnBase[1] = 5;
-    c.BaseSituation = BaseState::First;
+    c.BaseSituation = game::BaseState::First;
     store::Sides().SidePlayers(1, 5).BattingExtra[1].SB = 20;
   }
 };
 
 // From the ninth inning on the inning test always fails.
 TEST_F(RunnerStartTest, NoRunnerBreaksOnHisOwnInTheNinth) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Counts.Inning = 9;
   test::ScriptedDraws draws;
   draws.Int(20, 1).Int(4, 1).Int(8, 8);
@@ -155,30 +155,30 @@ class ResultOverridesTest : public test::OutcomeTest {
  protected:
   void SetUp() override {
     OutcomeTest::SetUp();
-    Game().Play.Calls.HitAndRunOn = true;
-    Game().Play.Result = ResultCode::Single;
+    game::Game().Play.Calls.HitAndRunOn = true;
+    game::Game().Play.Result = game::ResultCode::Single;
   }
 };
 
 // Rated 0, the batter misses 90 times in 100: the draw is below 90.
 TEST_F(ResultOverridesTest, AHitAndRunBatterRatedZeroMissesEightyNineInAHundred) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   BatterRecord().HitAndRun = 0;
   for (auto [draw, missed] : {std::pair{89, true}, std::pair{90, false}}) {
-    g.Play.Result = ResultCode::Single;
+    g.Play.Result = game::ResultCode::Single;
     g.Play.HitAndRunMissed = false;
     g.Play.Calls.HitAndRunOn = true;
     test::ScriptedDraws draws;
     draws.Int(5, 2).Int(100, draw);
     ApplyHitAndRunOverrides();
-    EXPECT_EQ(g.Play.Result, missed ? ResultCode::Steal : ResultCode::Single);
+    EXPECT_EQ(g.Play.Result, missed ? game::ResultCode::Steal : game::ResultCode::Single);
     EXPECT_EQ(g.Play.HitAndRunMissed, missed);
     EXPECT_EQ(g.Play.Calls.HitAndRunOn, !missed);
   }
 }
 
 TEST_F(ResultOverridesTest, LimitedVideoExtrasHaveNoFouls) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   store::Setup().LimitVideoExtras = 1;
   g.Counts.Outs = 1;
   test::ScriptedDraws draws;
@@ -186,17 +186,17 @@ TEST_F(ResultOverridesTest, LimitedVideoExtrasHaveNoFouls) {
   ApplyAtBatOverrides();
   draws.Int(100, 99);
   ApplyHitAndRunOverrides();
-  EXPECT_EQ(g.Play.Result, ResultCode::Single);
+  EXPECT_EQ(g.Play.Result, game::ResultCode::Single);
 }
 
 // Hit once already, a batter's next hit-by-pitch is a walk 70 times in 100.
 TEST_F(ResultOverridesTest, ABatterHitBeforeIsWalkedInstead) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Play.Calls.HitAndRunOn = false;
   g.Counts.Outs = 1;
   BatterRecord().Batting(3, 1).HBP = 1;
-  for (auto [draw, result] : {std::pair{7, ResultCode::Walk}, std::pair{8, ResultCode::HitByPitch}}) {
-    g.Play.Result = ResultCode::HitByPitch;
+  for (auto [draw, result] : {std::pair{7, game::ResultCode::Walk}, std::pair{8, game::ResultCode::HitByPitch}}) {
+    g.Play.Result = game::ResultCode::HitByPitch;
     test::ScriptedDraws draws;
     draws.Int(100, 100).Int(10, draw);
     ApplyAtBatOverrides();
@@ -205,19 +205,19 @@ TEST_F(ResultOverridesTest, ABatterHitBeforeIsWalkedInstead) {
 }
 
 TEST_F(ResultOverridesTest, TheFirstInningHasNoFoulBeforeTheFirstOut) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Play.Calls.HitAndRunOn = false;
   {
     test::ScriptedDraws none;
     ApplyAtBatOverrides();
-    EXPECT_EQ(g.Play.Result, ResultCode::Single);
+    EXPECT_EQ(g.Play.Result, game::ResultCode::Single);
   }
   g.Counts.BattingSide = 2;
   g.Counts.FieldingSide = 1;
   test::ScriptedDraws draws;
   draws.Int(100, ParkFoulChance(store::kNeutralPark));
   ApplyAtBatOverrides();
-  EXPECT_EQ(g.Play.Result, ResultCode::Foul);
+  EXPECT_EQ(g.Play.Result, game::ResultCode::Foul);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 #include "engine/bookkeeping/plate_appearance_reset.h"
 #include "engine/events/pitch_resolvers.h"
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
-#include "gamescreen/marker_spots.h"
+#include "game/helpers/marker_spots.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "support/scoring_test.h"
 #include "support/scripted_draws.h"
 
@@ -21,12 +21,12 @@ class StrikeoutTest : public test::ScoringTest {
   }
   // The play's own values, which start anew with each play.
   static void SetUpPlay() {
-    Game().Play.Result = ResultCode::Strikeout;
-    Game().Play.PlayBatterName = "Average";
-    Game().Play.CatcherNameText = "Backstop";
-    Game().Play.Calls.TakePitchOn = 1;
+    game::Game().Play.Result = game::ResultCode::Strikeout;
+    game::Game().Play.PlayBatterName = "Average";
+    game::Game().Play.CatcherNameText = "Backstop";
+    game::Game().Play.Calls.TakePitchOn = 1;
   }
-  static std::string Cell() { return std::string(Game().Sheet.ScoresheetCells(1, 1)[kBatter].View()); }
+  static std::string Cell() { return std::string(game::Game().Sheet.ScoresheetCells(1, 1)[kBatter].View()); }
   static store::FieldingStatLine& Fielding(int slot, int position) { return Player(2, slot).Fielding(position, 3); }
 
   // The draws up to the ball getting away: the pitcher's name stays, strike
@@ -49,14 +49,14 @@ TEST_F(StrikeoutTest, AStrikeoutIsAnOutToTheCatcherWithTheStatistics) {
   EXPECT_EQ(Player(2, kPitcher).Against(3, 2).K, 1);
   EXPECT_EQ(PitcherLine(3).Outs, 1);
   EXPECT_EQ(Fielding(2, 2).PO, 1);
-  EXPECT_TRUE(Game().Scoring.PlayDescription.View().starts_with("Average struck out"));
+  EXPECT_TRUE(game::Game().Scoring.PlayDescription.View().starts_with("Average struck out"));
 }
 
 // An ejection earlier in the game is settled with its own play: the next
 // batter who strikes out keeps his spot and his position. Otherwise each
 // later strikeout emptied a spot until a side had nobody left to bat.
 TEST_F(StrikeoutTest, AStrikeoutAfterAnEarlierEjectionLeavesTheBatterInHisSpot) {
-  Game().Endings.EjectedBatterPending = true;
+  game::Game().Endings.EjectedBatterPending = true;
   {
     test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
     ResetPlateAppearance();
@@ -68,12 +68,12 @@ TEST_F(StrikeoutTest, AStrikeoutAfterAnEarlierEjectionLeavesTheBatterInHisSpot) 
   EXPECT_EQ(Counts().BattingOrder(1, kBatter), kBatter);
   EXPECT_EQ(Counts().BattingOrderPosition(1, kBatter), kBatter);
   EXPECT_EQ(Counts().Fielders(1, kBatter), kBatter);
-  EXPECT_FALSE(Game().Endings.LineupChangedFlag);
+  EXPECT_FALSE(game::Game().Endings.LineupChangedFlag);
 }
 
 TEST_F(StrikeoutTest, StrikeThreeGetsAwayAndTheCatcherThrowsToFirstOrTags) {
-  gamescreen::MarkerSpots().MarkerSpotLeft[1] = 300;
-  gamescreen::MarkerSpots().MarkerSpotTop[1] = 600;
+  game::MarkerSpots().MarkerSpotLeft[1] = 300;
+  game::MarkerSpots().MarkerSpotTop[1] = 600;
   {
     test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
     ScriptGetaway(draws, 1);
@@ -84,17 +84,17 @@ TEST_F(StrikeoutTest, StrikeThreeGetsAwayAndTheCatcherThrowsToFirstOrTags) {
   EXPECT_EQ(Fielding(2, 2).PO, 0);
   EXPECT_EQ(Fielding(2, 2).A, 1);
   EXPECT_EQ(Fielding(3, 3).PO, 1);
-  EXPECT_TRUE(Game().Scoring.PlayDescription.View().starts_with("Average struck out, out at 1st"));
-  EXPECT_EQ(PlayLineText(2), std::string_view("Backstop drops the ball"));
-  EXPECT_EQ(PlayLineText(3), std::string_view("he throws to first for the out"));
-  EXPECT_EQ(Game().Play.Cues.PlayMarkerCode[3], 101);
-  EXPECT_EQ(Game().Play.Cues.PlayBallLeft[3], 300);
-  EXPECT_EQ(Game().Play.Cues.PlayBallTop[3], 600);
-  gamescreen::MarkerSpots() = {};
+  EXPECT_TRUE(game::Game().Scoring.PlayDescription.View().starts_with("Average struck out, out at 1st"));
+  EXPECT_EQ(game::PlayLineText(2), std::string_view("Backstop drops the ball"));
+  EXPECT_EQ(game::PlayLineText(3), std::string_view("he throws to first for the out"));
+  EXPECT_EQ(game::Game().Play.Cues.PlayMarkerCode[3], 101);
+  EXPECT_EQ(game::Game().Play.Cues.PlayBallLeft[3], 300);
+  EXPECT_EQ(game::Game().Play.Cues.PlayBallTop[3], 600);
+  game::MarkerSpots() = {};
 
-  Game().Sheet.ScoresheetCells(1, 1)[kBatter].Clear();
-  Game().Credits.LastCreditedBatter = 0;
-  Game().Play.PlayLineCount = 0;
+  game::Game().Sheet.ScoresheetCells(1, 1)[kBatter].Clear();
+  game::Game().Credits.LastCreditedBatter = 0;
+  game::Game().Play.PlayLineCount = 0;
   Counts().Outs = 0;
   {
     test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
@@ -105,14 +105,14 @@ TEST_F(StrikeoutTest, StrikeThreeGetsAwayAndTheCatcherThrowsToFirstOrTags) {
   EXPECT_EQ(Cell(), "K2u ");
   EXPECT_EQ(Fielding(2, 2).PO, 1);
   EXPECT_EQ(Fielding(3, 3).PO, 1);
-  EXPECT_TRUE(Game().Scoring.PlayDescription.View().starts_with("Average struck out, tagged out"));
+  EXPECT_TRUE(game::Game().Scoring.PlayDescription.View().starts_with("Average struck out, tagged out"));
 }
 
 TEST_F(StrikeoutTest, APinchHitterWhoCameInWithTwoStrikesLeavesTheStrikeoutToTheBatterHeReplaced) {
   constexpr int kReplaced = 7;
   Player(1, kReplaced).LastName = "Starter";
-  Game().Step.PinchHitPending = true;
-  Game().Step.ReplacedBatterSlot = kReplaced;
+  game::Game().Step.PinchHitPending = true;
+  game::Game().Step.ReplacedBatterSlot = kReplaced;
   {
     test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
     ScriptGetaway(draws, 2);
@@ -124,7 +124,7 @@ TEST_F(StrikeoutTest, APinchHitterWhoCameInWithTwoStrikesLeavesTheStrikeoutToThe
   EXPECT_EQ(Player(1, kBatter).Batting(3, 2).AB, 0);
   EXPECT_EQ(Counts().CurrentBatter, kBatter);
   EXPECT_EQ(Cell(), "K ");
-  EXPECT_TRUE(Game().Scoring.PlayDescription.View().starts_with("Slugger(Starter) struck out"));
+  EXPECT_TRUE(game::Game().Scoring.PlayDescription.View().starts_with("Slugger(Starter) struck out"));
 }
 
 TEST_F(StrikeoutTest, AStrikeoutEnteredWithAnotherEventIsLeftToThatEventsResolver) {
@@ -136,12 +136,12 @@ TEST_F(StrikeoutTest, AStrikeoutEnteredWithAnotherEventIsLeftToThatEventsResolve
   // Strike three that got away puts the batter on first; a steal leaves
   // the strikeout's credits alone.
   const Case cases[] = {{"K+WP", "K/WP,B1 ", 1}, {"K+PB", "K/PB,B1 ", 1}, {"K+SB", "", 0}, {"K+SB+E", "", 0}};
-  Game().Manual.ManualEntryOn = true;
+  game::Game().Manual.ManualEntryOn = true;
   for (const Case& k : cases) {
-    Game().Manual.ManualEntryResult = k.entry;
-    Game().Play.PlayLineCount = 0;
-    Game().Play.BatterNameText = "Slugger";
-    Game().Sheet.ScoresheetCells(1, 1)[kBatter].Clear();
+    game::Game().Manual.ManualEntryResult = k.entry;
+    game::Game().Play.PlayLineCount = 0;
+    game::Game().Play.BatterNameText = "Slugger";
+    game::Game().Sheet.ScoresheetCells(1, 1)[kBatter].Clear();
     Player(1, kBatter).Batting(3, 2).K = 0;
     Counts().RunnerOnBase[1] = 0;
     ResolveStrikeout();
@@ -150,8 +150,8 @@ TEST_F(StrikeoutTest, AStrikeoutEnteredWithAnotherEventIsLeftToThatEventsResolve
     EXPECT_EQ(Player(1, kBatter).Batting(3, 2).K, k.strikeouts) << k.entry;
   }
   // The steal keeps the strikeout's own line; nobody stole in this one.
-  EXPECT_EQ(Game().Play.PlayLineCount, 1);
-  EXPECT_EQ(PlayLineText(1), std::string_view("Slugger struck out"));
+  EXPECT_EQ(game::Game().Play.PlayLineCount, 1);
+  EXPECT_EQ(game::PlayLineText(1), std::string_view("Slugger struck out"));
 }
 
 TEST_F(StrikeoutTest, AFourStrikeoutDayMayEarnTheGoldenSombrero) {
@@ -160,25 +160,25 @@ TEST_F(StrikeoutTest, AFourStrikeoutDayMayEarnTheGoldenSombrero) {
   for (std::uint64_t seed = 1; seed <= 60 && !sombrero; ++seed) {
     store::SeedRandom(seed);
     Player(1, kBatter).Batting(3, 2).K = 3;
-    Game().Play.PlayLineCount = 0;
+    game::Game().Play.PlayLineCount = 0;
     ResolveStrikeout();
-    for (int line = 1; line <= Game().Play.PlayLineCount; ++line) {
-      sombrero = sombrero || PlayLineText(line) == std::string_view("the 'Golden Sombrero' for Slugger");
+    for (int line = 1; line <= game::Game().Play.PlayLineCount; ++line) {
+      sombrero = sombrero || game::PlayLineText(line) == std::string_view("the 'Golden Sombrero' for Slugger");
     }
   }
   EXPECT_TRUE(sombrero);
 }
 
 TEST_F(StrikeoutTest, AHomePitcherWithTwelveStrikeoutsGetsALineOfTwelveKs) {
-  Game().Records.HumanSide = 2;
+  game::Game().Records.HumanSide = 2;
   Player(2, kPitcher).Against(3, 2).K = 11;
   ResolveStrikeout();
   bool found = false;
-  for (int line = 1; line <= Game().Play.PlayLineCount; ++line) {
-    found = found || PlayLineText(line) == std::string_view("KKKKKKKKKKKK");
+  for (int line = 1; line <= game::Game().Play.PlayLineCount; ++line) {
+    found = found || game::PlayLineText(line) == std::string_view("KKKKKKKKKKKK");
   }
   EXPECT_TRUE(found);
-  EXPECT_EQ(Game().Endings.TickerPitcherText, std::string_view("Hurler 12 K's"));
+  EXPECT_EQ(game::Game().Endings.TickerPitcherText, std::string_view("Hurler 12 K's"));
 }
 
 }  // namespace

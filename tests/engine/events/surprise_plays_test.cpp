@@ -14,21 +14,21 @@ class SurprisePlaysTest : public test::OutcomeTest {
  protected:
   void SetUp() override {
     OutcomeTest::SetUp();
-    GameCounts& c = Game().Counts;
+    game::GameCounts& c = game::Game().Counts;
     c.RunnerOnBase[1] = 5;
-    c.BaseSituation = BaseState::First;
-    Game().Play.Result = ResultCode::Single;
+    c.BaseSituation = game::BaseState::First;
+    game::Game().Play.Result = game::ResultCode::Single;
   }
 };
 
 TEST_F(SurprisePlaysTest, TheFirstBasemanHidesTheBall) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   test::ScriptedDraws draws;
   draws.Int(1000, 1).Int(60, 1).Int(10, 1).Int(3, 1);
   DrawHiddenBallTrick();
   EXPECT_EQ(g.Play.HiddenBallBase, 1);
   EXPECT_EQ(g.Play.FielderPosition, 3);
-  EXPECT_EQ(g.Play.Result, ResultCode::Hidden);
+  EXPECT_EQ(g.Play.Result, game::ResultCode::Hidden);
   g.Counts.Balls = 1;
   draws.Int(1000, 1).Int(60, 1);
   DrawHiddenBallTrick();
@@ -37,7 +37,7 @@ TEST_F(SurprisePlaysTest, TheFirstBasemanHidesTheBall) {
 
 // A batter taking the pitch spoils the catcher's throw 99 times in 100.
 TEST_F(SurprisePlaysTest, TheCatcherThrowsBehindTheRunner) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const auto script = [](test::ScriptedDraws& draws) {
     draws.Int(50, 1).Int(3, 1).Int(10, 1);
     draws.Int(2, 2).Int(2, 2);  // the throw is not called off
@@ -47,47 +47,47 @@ TEST_F(SurprisePlaysTest, TheCatcherThrowsBehindTheRunner) {
     test::ScriptedDraws draws;
     draws.Int(100, 2);
     DrawCatcherPickoff();
-    EXPECT_EQ(g.Play.Result, ResultCode::Single);
+    EXPECT_EQ(g.Play.Result, game::ResultCode::Single);
   }
   test::ScriptedDraws draws;
   draws.Int(100, 1);
   script(draws);
   DrawCatcherPickoff();
-  EXPECT_EQ(g.Play.Result, ResultCode::CatcherPickoff);
+  EXPECT_EQ(g.Play.Result, game::ResultCode::CatcherPickoff);
   EXPECT_EQ(g.Manual.CatcherPickoffBase, 1);
 }
 
 TEST_F(SurprisePlaysTest, ThePitchHitsTheCatcherUnlessAPlayIsOn) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   {
     test::ScriptedDraws draws;
     draws.Int(1000, 1);
     DrawCatcherDinged();
-    EXPECT_EQ(g.Play.Result, ResultCode::CatcherDinged);
+    EXPECT_EQ(g.Play.Result, game::ResultCode::CatcherDinged);
     EXPECT_TRUE(g.Play.CatcherHitByPitch);
   }
-  g.Play.Result = ResultCode::Ball;
+  g.Play.Result = game::ResultCode::Ball;
   g.Play.Calls.RunnersGoing = true;
   test::ScriptedDraws draws;
   draws.Int(1000, 1);
   DrawCatcherDinged();
-  EXPECT_EQ(g.Play.Result, ResultCode::Ball);
+  EXPECT_EQ(g.Play.Result, game::ResultCode::Ball);
 }
 
 TEST_F(SurprisePlaysTest, APitchoutIsABallUnlessTheRunnersGo) {
-  GameState& g = Game();
-  g.Play.Calls.Strategy = PitchStrategy::Pitchout;
+  game::GameState& g = game::Game();
+  g.Play.Calls.Strategy = game::PitchStrategy::Pitchout;
   {
     test::ScriptedDraws draws;
     draws.Int(300, 2);
     ApplyPitchout();
-    EXPECT_EQ(g.Play.Result, ResultCode::Ball);
+    EXPECT_EQ(g.Play.Result, game::ResultCode::Ball);
   }
-  g.Play.Result = ResultCode::Strike;
+  g.Play.Result = game::ResultCode::Strike;
   g.Play.Calls.RunnersGoing = true;
   test::ScriptedDraws none;
   ApplyPitchout();
-  EXPECT_EQ(g.Play.Result, ResultCode::Strike);
+  EXPECT_EQ(g.Play.Result, game::ResultCode::Strike);
 }
 
 }  // namespace

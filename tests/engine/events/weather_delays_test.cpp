@@ -8,8 +8,8 @@
 #include "engine/events/rain_delays.h"
 #include "engine/events/time_called.h"
 #include "engine/events/weather_event.h"
-#include "engine/game/play_lines.h"
 #include "engine/step/result_dispatch.h"
+#include "game/parts/play_lines.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "support/injury_test.h"
 #include "support/scripted_draws.h"
@@ -24,7 +24,7 @@ class WeatherDelaysTest : public test::InjuryTest {
  protected:
   void SetUp() override {
     InjuryTest::SetUp();
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     g.Weather.Precipitation = "Heavy Rain";
     g.Weather.Temperature = 70;
     store::League().LeagueRules.RainDelays = 1;
@@ -40,16 +40,16 @@ class WeatherDelaysTest : public test::InjuryTest {
   static int DelaysIn(int decisions) {
     int delays = 0;
     for (int k = 0; k < decisions; ++k) {
-      Game().Play.Result = ResultCode::None;
+      game::Game().Play.Result = game::ResultCode::None;
       CheckWeatherEvent();
-      if (Game().Play.Result != ResultCode::None) ++delays;
+      if (game::Game().Play.Result != game::ResultCode::None) ++delays;
     }
     return delays;
   }
 
   static std::vector<std::string> Lines() {
     std::vector<std::string> lines;
-    for (int k = 1; k <= Game().Play.PlayLineCount; ++k) lines.emplace_back(PlayLineText(k));
+    for (int k = 1; k <= game::Game().Play.PlayLineCount; ++k) lines.emplace_back(game::PlayLineText(k));
     return lines;
   }
 
@@ -80,11 +80,11 @@ TEST_F(WeatherDelaysTest, SomeGamesNeverHaveADelay) {
     bool delays;
   };
   for (const Case& c : {Case{"a league game", [] {}, true},
-                        Case{"a playoff game", [] { Game().PlayoffGame = true; }, false},
-                        Case{"a double header", [] { Game().Rules.DoubleHeaderFlag = true; }, false},
-                        Case{"an internet game", [] { Game().LocalInternetSide = 1; }, false},
+                        Case{"a playoff game", [] { game::Game().PlayoffGame = true; }, false},
+                        Case{"a double header", [] { game::Game().Rules.DoubleHeaderFlag = true; }, false},
+                        Case{"an internet game", [] { game::Game().LocalInternetSide = 1; }, false},
                         Case{"no rain delays", [] { store::League().LeagueRules.RainDelays = 0; }, false},
-                        Case{"the ninth inning", [] { Game().Counts.Inning = 9; }, false}}) {
+                        Case{"the ninth inning", [] { game::Game().Counts.Inning = 9; }, false}}) {
     SetUp();
     c.setUp();
     store::SeedRandom(5);
@@ -97,22 +97,22 @@ TEST_F(WeatherDelaysTest, SomeGamesNeverHaveADelay) {
 TEST_F(WeatherDelaysTest, ARainOutNeedsAnOfficialGame) {
   struct Case {
     int homeRuns;
-    ResultCode result;
+    game::ResultCode result;
   };
-  for (const Case& c : {Case{1, ResultCode::RainDelay}, Case{3, ResultCode::RainedOut}}) {
+  for (const Case& c : {Case{1, game::ResultCode::RainDelay}, Case{3, game::ResultCode::RainedOut}}) {
     SetUp();
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     g.Counts.Inning = 5;
     g.Counts.BattingSide = 2;
     g.Counts.FieldingSide = 1;
     g.Counts.TeamRuns[1] = 2;
     g.Counts.TeamRuns[2] = c.homeRuns;
-    g.Play.Result = ResultCode::None;
+    g.Play.Result = game::ResultCode::None;
     test::ScriptedDraws draws;
     draws.Int(6, 1).Int(2, 2).Int(2, 1).Int(75, 1).Int(5, 1).Int(2, 1);
     CheckWeatherEvent();
     EXPECT_EQ(g.Play.Result, c.result) << c.homeRuns;
-    EXPECT_EQ(g.Records.GameRainedOut, c.result == ResultCode::RainedOut);
+    EXPECT_EQ(g.Records.GameRainedOut, c.result == game::ResultCode::RainedOut);
   }
 }
 
@@ -128,7 +128,7 @@ TEST_F(WeatherDelaysTest, ALongRainDelayEndsBothPitchersDay) {
   for (const Case& c : {Case{3, 16, 25, 75, 0, 0}, Case{2, 11, 1, 50, 100 - 2 * 20, 110 - 30},
                         Case{2, 6, 1, 45, 100 - 2 * 20, 110 - 30}}) {
     SetUp();
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     g.Counts.Inning = 3;
     {
       test::ScriptedDraws draws;
@@ -166,7 +166,7 @@ TEST_F(WeatherDelaysTest, TheWeatherClearsOrThreatensAfterARainDelay) {
   for (const Case& c : {Case{{7}, "None", 0, 0}, Case{{6, 19, 2}, "Threatening", 95, 4},
                         Case{{1, 4, 1, 1, 10}, "Threatening", 5, 1}, Case{{1, 4, 1, 10, 1}, "Threatening", 95, 4}}) {
     SetUp();
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     {
       test::ScriptedDraws draws;
       ScriptRainDelay(draws, 1, 5, 5, 1, c.draws);
@@ -181,7 +181,7 @@ TEST_F(WeatherDelaysTest, TheWeatherClearsOrThreatensAfterARainDelay) {
 }
 
 TEST_F(WeatherDelaysTest, ADelayFromTheNinthInningOnIsShort) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Counts.Inning = 9;
   for (int k = 0; k < 300; ++k) {
     g.Play.PlayLineCount = 0;
@@ -189,14 +189,14 @@ TEST_F(WeatherDelaysTest, ADelayFromTheNinthInningOnIsShort) {
     ResolveRainDelay();
     EXPECT_GE(g.Records.DelayMinutes, 8);
     EXPECT_LE(g.Records.DelayMinutes, 15);
-    EXPECT_EQ(PlayLineText(2), "..");
-    EXPECT_EQ(PlayLineText(3).substr(0, 6), "after ");
+    EXPECT_EQ(game::PlayLineText(2), "..");
+    EXPECT_EQ(game::PlayLineText(3).substr(0, 6), "after ");
   }
 }
 
 TEST_F(WeatherDelaysTest, ARainOutEndsTheGame) {
-  GameState& g = Game();
-  g.Play.Result = ResultCode::RainedOut;
+  game::GameState& g = game::Game();
+  g.Play.Result = game::ResultCode::RainedOut;
   DispatchResult(BuntPlay::GroundBall);
   EXPECT_TRUE(g.GameOver);
   EXPECT_EQ(g.Scoring.PlayDescription, std::string_view("Game rained out"));
@@ -210,13 +210,13 @@ TEST_F(WeatherDelaysTest, ARainOutEndsTheGame) {
 // Every other delay tells its event, the wait and each pitcher by his own
 // name, and notes the delay.
 TEST_F(WeatherDelaysTest, AnOtherDelayTellsEachPitcherAndIsNoted) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   store::Sides().SidePlayers(1, kPitcher).LastName = "Visitor";
   store::Sides().SidePlayers(2, kPitcher).LastName = "Homer";
   for (int k = 0; k < 200; ++k) {
     g.Play.PlayLineCount = 0;
     g.Notes.GameNoteCount = 0;
-    g.Play.Result = ResultCode::MiscDelay;
+    g.Play.Result = game::ResultCode::MiscDelay;
     DispatchResult(BuntPlay::GroundBall);
     const std::vector<std::string> lines = Lines();
     ASSERT_GE(lines.size(), 5u);
@@ -230,16 +230,16 @@ TEST_F(WeatherDelaysTest, AnOtherDelayTellsEachPitcherAndIsNoted) {
 }
 
 TEST_F(WeatherDelaysTest, TimeCalledCountsNothing) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Counts.Balls = 2;
   g.Counts.Strikes = 1;
   g.Counts.RunnerOnBase[2] = 5;
-  const GameCounts before = g.Counts;
+  const game::GameCounts before = g.Counts;
   for (int k = 0; k < 100; ++k) {
     g.Play.PlayLineCount = 0;
-    g.Play.Result = ResultCode::Time;
+    g.Play.Result = game::ResultCode::Time;
     DispatchResult(BuntPlay::GroundBall);
-    EXPECT_EQ(PlayLineText(g.Play.PlayLineCount - 2), "...");
+    EXPECT_EQ(game::PlayLineText(g.Play.PlayLineCount - 2), "...");
     EXPECT_EQ(g.Counts.Balls, before.Balls);
     EXPECT_EQ(g.Counts.Strikes, before.Strikes);
     EXPECT_EQ(g.Counts.Outs, before.Outs);
@@ -272,7 +272,7 @@ TEST_F(WeatherDelaysTest, AFieldInterruptionIsToldAndMakesAHighlight) {
       CheckFieldInterruption();
     }
     EXPECT_EQ(Lines(), c.lines);
-    EXPECT_TRUE(Game().Records.HighlightWorthy);
+    EXPECT_TRUE(game::Game().Records.HighlightWorthy);
   }
 }
 

@@ -14,11 +14,11 @@ class WildPitchChancesTest : public test::OutcomeTest {
  protected:
   void SetUp() override {
     OutcomeTest::SetUp();
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     g.Counts.RunnerOnBase[1] = 5;
-    g.Counts.BaseSituation = BaseState::First;
+    g.Counts.BaseSituation = game::BaseState::First;
     g.Counts.Inning = 3;
-    g.Play.Result = ResultCode::Ball;
+    g.Play.Result = game::ResultCode::Ball;
     for (int side = 1; side <= 2; ++side) store::Sides().SidePlayers(side, 2).Season = kSeason - 1;
   }
   // The draws of the three steps: the balk (the game's balks against 1..3,
@@ -29,39 +29,39 @@ class WildPitchChancesTest : public test::OutcomeTest {
     draws.Int(1000, passedBall);
     draws.Int(10, 10).Int(3, 2).Int(1000, wildPitch);
   }
-  ResultCode Draw(int balk, int passedBall, int wildPitch) {
+  game::ResultCode Draw(int balk, int passedBall, int wildPitch) {
     test::ScriptedDraws draws;
     Script(draws, balk, passedBall, wildPitch);
     DrawWildPitchPassedBallBalk();
-    return Game().Play.Result;
+    return game::Game().Play.Result;
   }
 };
 
 TEST_F(WildPitchChancesTest, WithTheBasesEmptyNothingIsDrawn) {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   c.RunnerOnBase[1] = 0;
-  c.BaseSituation = BaseState::Empty;
+  c.BaseSituation = game::BaseState::Empty;
   test::ScriptedDraws none;
   DrawWildPitchPassedBallBalk();
-  EXPECT_EQ(Game().Play.Result, ResultCode::Ball);
+  EXPECT_EQ(game::Game().Play.Result, game::ResultCode::Ball);
 }
 
 // A pitcher without real games gets 50 in 1000 more wild pitches.
 TEST_F(WildPitchChancesTest, APitchThatGetsAwayOnBallFourIsAWalk) {
   PitcherRecord().Pitching[1].G = 0;
-  Game().Counts.Balls = 3;
-  EXPECT_EQ(Draw(100, 1, 1000), ResultCode::Walk);
-  Game().Play.Result = ResultCode::Ball;
-  EXPECT_EQ(Draw(100, 1000, 1), ResultCode::Walk);
-  Game().Counts.Balls = 2;
-  Game().Play.Result = ResultCode::Ball;
-  EXPECT_EQ(Draw(100, 1000, 1), ResultCode::WildPitch);
-  EXPECT_TRUE(Game().Play.WildPitchOnBall);
+  game::Game().Counts.Balls = 3;
+  EXPECT_EQ(Draw(100, 1, 1000), game::ResultCode::Walk);
+  game::Game().Play.Result = game::ResultCode::Ball;
+  EXPECT_EQ(Draw(100, 1000, 1), game::ResultCode::Walk);
+  game::Game().Counts.Balls = 2;
+  game::Game().Play.Result = game::ResultCode::Ball;
+  EXPECT_EQ(Draw(100, 1000, 1), game::ResultCode::WildPitch);
+  EXPECT_TRUE(game::Game().Play.WildPitchOnBall);
 }
 
 // With the runners going nothing gets away, but the pitcher may balk.
 TEST_F(WildPitchChancesTest, RunnersGoingLeaveOnlyTheBalk) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Play.Calls.RunnersGoing = true;
   PitcherRecord().Pitching[1].BK = 5;
   {
@@ -71,7 +71,7 @@ TEST_F(WildPitchChancesTest, RunnersGoingLeaveOnlyTheBalk) {
   test::ScriptedDraws draws;
   draws.Int(10, 10).Int(3, 2);
   EXPECT_EQ(WildPitchChance(), 0);
-  EXPECT_EQ(Draw(1, 1, 1), ResultCode::Balk);
+  EXPECT_EQ(Draw(1, 1, 1), game::ResultCode::Balk);
 }
 
 // A pitcher who has balked three times this game balks no more.
@@ -83,21 +83,21 @@ TEST_F(WildPitchChancesTest, ThreeBalksInAGameAreTheLimit) {
   draws.Int(1000, 1000);
   draws.Int(10, 10).Int(3, 2).Int(1000, 1000);
   DrawWildPitchPassedBallBalk();
-  EXPECT_EQ(Game().Play.Result, ResultCode::Ball);
+  EXPECT_EQ(game::Game().Play.Result, game::ResultCode::Ball);
 }
 
 // From the ninth inning on, the home side's passed ball is scored a wild pitch.
 TEST_F(WildPitchChancesTest, AHomePassedBallLateIsAWildPitch) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   c.BattingSide = 2;
   c.FieldingSide = 1;
   store::Sides().SidePlayers(1, kPitcher).Pitching = PitcherRecord().Pitching;
   c.Inning = 9;
-  EXPECT_EQ(Draw(100, 1, 1000), ResultCode::WildPitch);
+  EXPECT_EQ(Draw(100, 1, 1000), game::ResultCode::WildPitch);
   c.Inning = 8;
-  g.Play.Result = ResultCode::Ball;
-  EXPECT_EQ(Draw(100, 1, 1000), ResultCode::PassedBall);
+  g.Play.Result = game::ResultCode::Ball;
+  EXPECT_EQ(Draw(100, 1, 1000), game::ResultCode::PassedBall);
 }
 
 // A position player catching lets one in 30 get by, whatever his rating says.
@@ -108,7 +108,7 @@ TEST_F(WildPitchChancesTest, APositionPlayerCatchingLetsOneInThirtyGetBy) {
   draws.Int(1000, 1000).Int(30, 1);
   draws.Int(10, 10).Int(3, 2).Int(1000, 1000);
   DrawWildPitchPassedBallBalk();
-  EXPECT_EQ(Game().Play.Result, ResultCode::PassedBall);
+  EXPECT_EQ(game::Game().Play.Result, game::ResultCode::PassedBall);
 }
 
 }  // namespace

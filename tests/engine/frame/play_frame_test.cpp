@@ -3,14 +3,14 @@
 #include <string>
 
 #include "engine/frame/hand_on.h"
-#include "engine/frame/play_cues.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/runners/runner_advance.h"
 #include "engine/runs/runner_positions.h"
-#include "gamescreen/crowd_reactions.h"
-#include "gamescreen/marker_spots.h"
+#include "game/helpers/crowd_reactions.h"
+#include "game/helpers/marker_spots.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/parts/play_lines.h"
 #include "support/single_test.h"
 
 namespace zephra::engine {
@@ -20,46 +20,46 @@ class PlayFrameTest : public test::BallInPlayTest {};
 
 TEST_F(PlayFrameTest, APlayLineIsCutAtSixtyCharactersOrPaddedToThem) {
   const std::string long61(61, 'x');
-  AddPlayLine({long61});
-  AddPlayLine({"base hit"});
-  EXPECT_EQ(Game().Play.PlayLines[1].View(), std::string(60, 'x'));
-  EXPECT_EQ(Game().Play.PlayLines[2].View(), "base hit" + std::string(52, ' '));
-  EXPECT_EQ(PlayLineText(2), "base hit");
+  game::AddPlayLine({long61});
+  game::AddPlayLine({"base hit"});
+  EXPECT_EQ(game::Game().Play.PlayLines[1].View(), std::string(60, 'x'));
+  EXPECT_EQ(game::Game().Play.PlayLines[2].View(), "base hit" + std::string(52, ' '));
+  EXPECT_EQ(game::PlayLineText(2), "base hit");
 
-  ExtendPlayLine({" ", "for Slugger"});
-  EXPECT_EQ(PlayLineText(2), "base hit for Slugger");
-  ReplacePlayLine({"single"});
-  EXPECT_EQ(PlayLineText(2), "single");
-  EXPECT_EQ(Game().Play.PlayLineCount, 2);
-  WritePlayLine(1, {"first"});
-  WritePlayLine(3, {"never added"});
-  EXPECT_EQ(PlayLineText(1), "first");
-  EXPECT_EQ(PlayLineText(3), "");
+  game::ExtendPlayLine({" ", "for Slugger"});
+  EXPECT_EQ(game::PlayLineText(2), "base hit for Slugger");
+  game::ReplacePlayLine({"single"});
+  EXPECT_EQ(game::PlayLineText(2), "single");
+  EXPECT_EQ(game::Game().Play.PlayLineCount, 2);
+  game::WritePlayLine(1, {"first"});
+  game::WritePlayLine(3, {"never added"});
+  EXPECT_EQ(game::PlayLineText(1), "first");
+  EXPECT_EQ(game::PlayLineText(3), "");
 }
 
 TEST_F(PlayFrameTest, TheStandardMarkerFillsOnlyAnEmptyEntry) {
-  AddPlayLine({"a"});
-  AddPlayLine({"b"});
-  SetMarkerCode(1, 129);
-  MarkStandardPlay(1);
-  MarkStandardPlay(2);
-  EXPECT_EQ(Game().Play.Cues.PlayMarkerCode[1], 129);
-  EXPECT_EQ(Game().Play.Cues.PlayMarkerCode[2], 13);
+  game::AddPlayLine({"a"});
+  game::AddPlayLine({"b"});
+  game::SetMarkerCode(1, 129);
+  game::MarkStandardPlay(1);
+  game::MarkStandardPlay(2);
+  EXPECT_EQ(game::Game().Play.Cues.PlayMarkerCode[1], 129);
+  EXPECT_EQ(game::Game().Play.Cues.PlayMarkerCode[2], 13);
   // Lines outside the play's capacity are ignored.
-  MarkStandardPlay(0);
-  MarkStandardPlay(kPlayLineCapacity + 1);
+  game::MarkStandardPlay(0);
+  game::MarkStandardPlay(game::kPlayLineCapacity + 1);
 }
 
 TEST_F(PlayFrameTest, BallEndsAndPathPointsTakeTheParkSpots) {
-  gamescreen::MarkerSpots().MarkerSpotLeft[1] = 300;
-  gamescreen::MarkerSpots().MarkerSpotTop[1] = 600;
-  gamescreen::MarkerSpots().MarkerSpotLeft[2] = 0;
-  gamescreen::MarkerSpots().MarkerSpotTop[2] = 300;
-  AddPlayLine({"a"});
-  SetBallEnd(1, 1);
-  SetPathPointBetween(1, 2, 1, 2, 1);
-  SetThrowTarget(1, 4, 2);
-  const PlayLineCues& cues = Game().Play.Cues;
+  game::MarkerSpots().MarkerSpotLeft[1] = 300;
+  game::MarkerSpots().MarkerSpotTop[1] = 600;
+  game::MarkerSpots().MarkerSpotLeft[2] = 0;
+  game::MarkerSpots().MarkerSpotTop[2] = 300;
+  game::AddPlayLine({"a"});
+  game::SetBallEnd(1, 1);
+  game::SetPathPointBetween(1, 2, 1, 2, 1);
+  game::SetThrowTarget(1, 4, 2);
+  const game::PlayLineCues& cues = game::Game().Play.Cues;
   EXPECT_EQ(cues.PlayBallLeft[1], 300);
   EXPECT_EQ(cues.PlayBallTop[1], 600);
   EXPECT_EQ(cues.PlayPathLeft(1, 2), 200);
@@ -93,7 +93,7 @@ TEST_F(PlayFrameTest, EnteredOutsFollowAFieldingLetterWithoutAComma) {
       {"S ", "8U", "S,8U "},
   };
   for (const Case& c : cases) {
-    *CurrentBatterCell() = c.cell;
+    *game::CurrentBatterCell() = c.cell;
     NoteEnteredOut(c.typed);
     EXPECT_EQ(Cell(), c.after) << c.cell << " + " << c.typed;
   }
@@ -119,7 +119,7 @@ TEST_F(PlayFrameTest, ScoringStopsOnTheGameEndingRun) {
   Counts().Inning = 9;
   PutRunner(2, 5);
   EXPECT_TRUE(ScoreRunnerFrom(2));
-  EXPECT_TRUE(Game().GameOver);
+  EXPECT_TRUE(game::Game().GameOver);
   EXPECT_EQ(Counts().TeamRuns[2], 1);
 }
 
@@ -133,71 +133,71 @@ TEST_F(PlayFrameTest, AnOutCountsCreditsAndRemovesTheRunner) {
   EXPECT_EQ(Player(2, 3).Fielding(3, 3).PO, 1);
   EXPECT_EQ(Player(2, 8).Fielding(8, 3).A, 1);
   SettleBases();
-  EXPECT_EQ(Counts().BaseSituation, BaseState::Empty);
-  EXPECT_EQ(Game().Play.DecisionBase, 0);
+  EXPECT_EQ(Counts().BaseSituation, game::BaseState::Empty);
+  EXPECT_EQ(game::Game().Play.DecisionBase, 0);
 }
 
 TEST_F(PlayFrameTest, TheCutoffManByFielderLocationAndRunners) {
   struct Case {
     int fielder;
     int location;
-    BaseState bases;
+    game::BaseState bases;
     int decisionBase;
-    ResultCode result;
+    game::ResultCode result;
     int relay;
   };
   const Case cases[] = {
-      {9, 9, BaseState::Empty, 1, ResultCode::Single, 4},
-      {8, 43, BaseState::Empty, 1, ResultCode::Single, 4},
-      {8, 8, BaseState::Second, 2, ResultCode::Single, 6},
-      {8, 78, BaseState::Third, 3, ResultCode::Single, 5},
-      {7, 7, BaseState::Second, 2, ResultCode::Single, 6},
-      {7, 7, BaseState::Second, 3, ResultCode::Single, 5},
-      {7, 7, BaseState::Second, 2, ResultCode::Double, 5},
-      {7, 7, BaseState::First, 1, ResultCode::Single, 6},
-      {5, 56, BaseState::Third, 3, ResultCode::Single, 6},
+      {9, 9, game::BaseState::Empty, 1, game::ResultCode::Single, 4},
+      {8, 43, game::BaseState::Empty, 1, game::ResultCode::Single, 4},
+      {8, 8, game::BaseState::Second, 2, game::ResultCode::Single, 6},
+      {8, 78, game::BaseState::Third, 3, game::ResultCode::Single, 5},
+      {7, 7, game::BaseState::Second, 2, game::ResultCode::Single, 6},
+      {7, 7, game::BaseState::Second, 3, game::ResultCode::Single, 5},
+      {7, 7, game::BaseState::Second, 2, game::ResultCode::Double, 5},
+      {7, 7, game::BaseState::First, 1, game::ResultCode::Single, 6},
+      {5, 56, game::BaseState::Third, 3, game::ResultCode::Single, 6},
   };
   for (const Case& c : cases) {
     PutRunners(c.bases);
-    Game().Play.FielderPosition = c.fielder;
-    Game().Play.HitLocation = c.location;
-    Game().Play.DecisionBase = c.decisionBase;
-    Game().Play.Result = c.result;
+    game::Game().Play.FielderPosition = c.fielder;
+    game::Game().Play.HitLocation = c.location;
+    game::Game().Play.DecisionBase = c.decisionBase;
+    game::Game().Play.Result = c.result;
     ChooseCutoffMan();
-    EXPECT_EQ(Game().Play.RelayPosition, c.relay) << c.fielder << " at " << c.location;
+    EXPECT_EQ(game::Game().Play.RelayPosition, c.relay) << c.fielder << " at " << c.location;
   }
 }
 
 TEST_F(PlayFrameTest, TheContinuationRunsAtOnceOnlyWithoutTheScreen) {
-  LeaveContinuation(ContinuationCode::None);
-  EXPECT_FALSE(Game().Play.ContinuationPending);
-  LeaveContinuation(ContinuationCode::GroundBallContinue);
-  EXPECT_TRUE(Game().Play.ContinuationPending);
+  LeaveContinuation(game::ContinuationCode::None);
+  EXPECT_FALSE(game::Game().Play.ContinuationPending);
+  LeaveContinuation(game::ContinuationCode::GroundBallContinue);
+  EXPECT_TRUE(game::Game().Play.ContinuationPending);
 
-  Game().PlayWithoutScreen = false;
-  Game().ZoomTarget = std::string_view("5");
+  game::Game().PlayWithoutScreen = false;
+  game::Game().ZoomTarget = std::string_view("5");
   EXPECT_FALSE(ContinuationRunsAtOnce(RunAtOnce::WithoutScreen));
   EXPECT_TRUE(ContinuationRunsAtOnce(RunAtOnce::WithoutScreenOrWhileZooming));
-  Game().ZoomTarget = std::string_view("N");
+  game::Game().ZoomTarget = std::string_view("N");
   EXPECT_FALSE(ContinuationRunsAtOnce(RunAtOnce::WithoutScreenOrWhileZooming));
-  Game().PlayWithoutScreen = true;
+  game::Game().PlayWithoutScreen = true;
   EXPECT_TRUE(ContinuationRunsAtOnce(RunAtOnce::WithoutScreen));
 
   // The phases still to come note the phase reached and leave no other.
   RunContinuation();
-  EXPECT_EQ(Game().Play.ActiveContinuation, ContinuationCode::GroundBallContinue);
-  EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None);
+  EXPECT_EQ(game::Game().Play.ActiveContinuation, game::ContinuationCode::GroundBallContinue);
+  EXPECT_EQ(game::Game().Play.Continuation, game::ContinuationCode::None);
 }
 
 TEST_F(PlayFrameTest, CrowdReactionsStoreTheSoundOfTheSideInTheField) {
-  AddPlayLine({"out"});
-  gamescreen::SetCrowdReaction();
-  EXPECT_EQ(Game().Play.PlayCrowdSounds[1], 60);  // the home side fields
-  Game().Play.PlayCrowdSounds[1] = 61;
-  gamescreen::SetCrowdReaction();
-  EXPECT_EQ(Game().Play.PlayCrowdSounds[1], 61);
-  gamescreen::SetCrowdReactionByTeam();
-  EXPECT_EQ(Game().Play.PlayCrowdSounds[1], 70);
+  game::AddPlayLine({"out"});
+  game::SetCrowdReaction();
+  EXPECT_EQ(game::Game().Play.PlayCrowdSounds[1], 60);  // the home side fields
+  game::Game().Play.PlayCrowdSounds[1] = 61;
+  game::SetCrowdReaction();
+  EXPECT_EQ(game::Game().Play.PlayCrowdSounds[1], 61);
+  game::SetCrowdReactionByTeam();
+  EXPECT_EQ(game::Game().Play.PlayCrowdSounds[1], 70);
 }
 
 }  // namespace

@@ -18,20 +18,20 @@ class BuntOutTest : public test::GrounderTest {
   }
 
   // A good bunt laid down to `position` at `location`, not yet told.
-  static void GoodBunt(BaseState bases, int outs, int position, int location) {
-    Grounder(bases, outs, position, location, BallDepth::Short);
-    GameState& g = Game();
-    *CurrentBatterCell() = std::string_view();
+  static void GoodBunt(game::BaseState bases, int outs, int position, int location) {
+    Grounder(bases, outs, position, location, game::BallDepth::Short);
+    game::GameState& g = game::Game();
+    *game::CurrentBatterCell() = std::string_view();
     g.Play.PlayLines = {};
     g.Play.PlayLineCount = 0;
-    g.Play.Result = ResultCode::GoodBunt;
+    g.Play.Result = game::ResultCode::GoodBunt;
     g.Play.Calls.BuntOn = true;
   }
 
   // The first line of the bunt out after the bunt's own description: the
   // first that carries a ball marker.
   static int OutLine() {
-    const CurrentPlay& play = Game().Play;
+    const game::CurrentPlay& play = game::Game().Play;
     for (int line = 1; line <= play.PlayLineCount; ++line) {
       if (play.Cues.PlayMarkerCode[line] != 0) return line;
     }
@@ -46,14 +46,14 @@ class BuntOutTest : public test::GrounderTest {
 TEST_F(BuntOutTest, WithTheBasesEmptyABuntOutIsNoSacrificeAndOpensWithTheThrow) {
   int outs = 0;
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-    GoodBunt(BaseState::Empty, 0, 5, 5);
+    GoodBunt(game::BaseState::Empty, 0, 5, 5);
     store::SeedRandom(seed);
     ResolveGroundBall();
-    if (Game().Play.GroundBall.BuntHitsBatterFlag) continue;
+    if (game::Game().Play.GroundBall.BuntHitsBatterFlag) continue;
     ++outs;
     EXPECT_GT(OutLine(), 1) << seed;
-    EXPECT_EQ(PlayLineText(OutLine()), BuiltIn(157)) << seed;
-    EXPECT_FALSE(Game().Scoring.SacrificePending) << seed;
+    EXPECT_EQ(game::PlayLineText(OutLine()), BuiltIn(157)) << seed;
+    EXPECT_FALSE(game::Game().Scoring.SacrificePending) << seed;
     EXPECT_EQ(Counts().Outs, 1) << seed;
     EXPECT_EQ(Cell(), "B54 ") << seed;
     EXPECT_EQ(Description(), "Slugger bunted out to third") << seed;
@@ -65,32 +65,32 @@ TEST_F(BuntOutTest, WithTheBasesEmptyABuntOutIsNoSacrificeAndOpensWithTheThrow) 
 // sacrifice hit and takes back the at-bat charged here.
 TEST_F(BuntOutTest, WithARunnerOnTheBuntOutIsASacrificeThatMovesHimUp) {
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-    GoodBunt(BaseState::First, 0, 5, 5);
+    GoodBunt(game::BaseState::First, 0, 5, 5);
     store::SeedRandom(seed);
     ResolveGroundBall();
-    if (Game().Play.GroundBall.BuntHitsBatterFlag) continue;
+    if (game::Game().Play.GroundBall.BuntHitsBatterFlag) continue;
     EXPECT_GT(OutLine(), 1) << seed;
-    EXPECT_EQ(PlayLineText(OutLine()), BuiltIn(106)) << seed;
-    EXPECT_TRUE(Game().Scoring.SacrificePending) << seed;
+    EXPECT_EQ(game::PlayLineText(OutLine()), BuiltIn(106)) << seed;
+    EXPECT_TRUE(game::Game().Scoring.SacrificePending) << seed;
     EXPECT_EQ(Player(1, kBatter).Batting(3, 1).AB + Player(1, kBatter).Batting(3, 2).AB, 1) << seed;
     Player(1, kBatter).Batting(3, 1).AB = Player(1, kBatter).Batting(3, 2).AB = 0;
     EXPECT_EQ(Counts().RunnerOnBase[1], 0) << seed;
     EXPECT_EQ(Counts().RunnerOnBase[2], 4) << seed;
     // A throw in the dirt may be taken by the first baseman instead.
-    const char receiver = static_cast<char>('0' + Game().Play.RelayPosition);
+    const char receiver = static_cast<char>('0' + game::Game().Play.RelayPosition);
     EXPECT_EQ(Cell(), std::string("B5") + receiver + ",12 ") << seed;
-    EXPECT_EQ(Counts().BaseSituation, BaseState::Second) << seed;
+    EXPECT_EQ(Counts().BaseSituation, game::BaseState::Second) << seed;
   }
 }
 
 TEST_F(BuntOutTest, ABuntOutForTheThirdOutMovesNobodyAndCancelsTheSacrifice) {
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-    GoodBunt(BaseState::FirstSecond, 2, 5, 5);
+    GoodBunt(game::BaseState::FirstSecond, 2, 5, 5);
     store::SeedRandom(seed);
     ResolveGroundBall();
-    if (Game().Play.GroundBall.BuntHitsBatterFlag) continue;
+    if (game::Game().Play.GroundBall.BuntHitsBatterFlag) continue;
     EXPECT_EQ(Counts().Outs, 3) << seed;
-    EXPECT_FALSE(Game().Scoring.SacrificePending) << seed;
+    EXPECT_FALSE(game::Game().Scoring.SacrificePending) << seed;
     EXPECT_EQ(Counts().RunnerOnBase[1], 4) << seed;
     EXPECT_EQ(Counts().RunnerOnBase[2], 5) << seed;
     EXPECT_EQ(Cell(), "B54 ") << seed;
@@ -102,15 +102,15 @@ TEST_F(BuntOutTest, ABuntOutForTheThirdOutMovesNobodyAndCancelsTheSacrifice) {
 TEST_F(BuntOutTest, TheFirstBasemanTagsTheBunterAboutOneTimeInThree) {
   int tags = 0;
   for (std::uint64_t seed = 1; seed <= 600; ++seed) {
-    GoodBunt(BaseState::Empty, static_cast<int>(seed % 2), 3, seed % 3 == 0 ? 30 : 3);
+    GoodBunt(game::BaseState::Empty, static_cast<int>(seed % 2), 3, seed % 3 == 0 ? 30 : 3);
     const int assists = Player(2, 3).Fielding(3, 3).A;
     store::SeedRandom(seed);
     ResolveGroundBall();
-    if (!Game().Play.GroundBall.BuntTagPlay) continue;
+    if (!game::Game().Play.GroundBall.BuntTagPlay) continue;
     ++tags;
     EXPECT_EQ(Cell(), "B3u ") << seed;
-    EXPECT_EQ(OutLine(), Game().Play.PlayLineCount) << seed;
-    EXPECT_EQ(PlayLineText(OutLine()), "Firstbase will tag Slugger for the out") << seed;
+    EXPECT_EQ(OutLine(), game::Game().Play.PlayLineCount) << seed;
+    EXPECT_EQ(game::PlayLineText(OutLine()), "Firstbase will tag Slugger for the out") << seed;
     EXPECT_EQ(Player(2, 3).Fielding(3, 3).A, assists) << seed;
   }
   EXPECT_GT(tags, 150);
@@ -120,9 +120,9 @@ TEST_F(BuntOutTest, TheFirstBasemanTagsTheBunterAboutOneTimeInThree) {
 // With the squeeze on a popped bunt is thrown to third: the runner there
 // is doubled off and leaves his base with every entry.
 TEST_F(BuntOutTest, ASqueezePoppedUpDoublesTheRunnerOffThird) {
-  Grounder(BaseState::FirstThird, 0, 5, 5, BallDepth::Short);
-  *CurrentBatterCell() = std::string_view();
-  Game().Play.Calls.SqueezeOn = true;
+  Grounder(game::BaseState::FirstThird, 0, 5, 5, game::BallDepth::Short);
+  *game::CurrentBatterCell() = std::string_view();
+  game::Game().Play.Calls.SqueezeOn = true;
   Counts().RunnerMisplayBases[3] = 1;
   Counts().RunnerReachedOnPassedBall[3] = 1;
   Counts().RunnerScoredMark[3] = 1;
@@ -149,9 +149,9 @@ TEST_F(BuntOutTest, ASqueezePoppedUpDoublesTheRunnerOffThird) {
 }
 
 TEST_F(BuntOutTest, ABuntThatHitsTheBatterIsTheCatchersPutout) {
-  GoodBunt(BaseState::Empty, 0, 1, 1);
+  GoodBunt(game::BaseState::Empty, 0, 1, 1);
   // As if the one draw in 250 had come.
-  Game().Play.GroundBall.BuntHitsBatterFlag = true;
+  game::Game().Play.GroundBall.BuntHitsBatterFlag = true;
   store::SeedRandom(3);
   ResolveGroundBall();
   EXPECT_EQ(Cell(), "B2u ");

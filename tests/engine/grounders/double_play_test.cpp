@@ -13,12 +13,12 @@ namespace {
 
 class DoublePlayTest : public test::GrounderTest {
  protected:
-  static std::string_view Note(int n) { return Game().Notes.GameNoteTexts[n].View(); }
+  static std::string_view Note(int n) { return game::Game().Notes.GameNoteTexts[n].View(); }
 };
 
 TEST_F(DoublePlayTest, ASixFourThreeDoublePlay) {
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-    Grounder(BaseState::First, 0, 6, 6);
+    Grounder(game::BaseState::First, 0, 6, 6);
     const store::PlayerRecord shortstop = Player(2, 6);
     const store::PlayerRecord second = Player(2, 4);
     const store::PlayerRecord first = Player(2, 3);
@@ -42,19 +42,19 @@ TEST_F(DoublePlayTest, ASixFourThreeDoublePlay) {
     EXPECT_EQ(Player(2, 3).Fielding(3, 2).PO, first.Fielding(3, 2).PO + 1);
     EXPECT_EQ(Player(2, 3).Fielding(3, 2).DP, first.Fielding(3, 2).DP + 1);
     EXPECT_EQ(Player(2, 5).Fielding(5, 2).DP, 0);
-    EXPECT_TRUE(Game().Play.GroundBall.DoublePlayMade);
-    EXPECT_EQ(Game().Notes.BatterPlayNote(1, 1)[kBatter], BatterPlay::GroundedIntoDoublePlay);
+    EXPECT_TRUE(game::Game().Play.GroundBall.DoublePlayMade);
+    EXPECT_EQ(game::Game().Notes.BatterPlayNote(1, 1)[kBatter], game::BatterPlay::GroundedIntoDoublePlay);
     const bool told = Lines().find("double play!\n") != std::string::npos ||
                       Lines().find("two for the price of one!\n") != std::string::npos;
     EXPECT_TRUE(told) << Lines();
   }
-  EXPECT_EQ(Text(BatterPlay::GroundedIntoDoublePlay), "grounded into a double play");
+  EXPECT_EQ(Text(game::BatterPlay::GroundedIntoDoublePlay), "grounded into a double play");
 }
 
 // The first baseman down the line, deep: he steps on first himself and
 // throws to second, where the runner is tagged.
 TEST_F(DoublePlayTest, TheFirstBasemanStepsOnFirstAndThrowsToSecond) {
-  Grounder(BaseState::First, 0, 3, 30, BallDepth::Long);
+  Grounder(game::BaseState::First, 0, 3, 30, game::BallDepth::Long);
   test::ScriptedDraws draws;
   draws.Int(3, 2).Int(2, 2).Int(100, 50).Int(3, 2).Int(2, 1).Int(5, 2).Int(10, 5);
   draws.Int(5, 2).Phrase(1).Int(500, 2).Int(3, 1);
@@ -69,24 +69,24 @@ TEST_F(DoublePlayTest, TheFirstBasemanStepsOnFirstAndThrowsToSecond) {
 
 TEST_F(DoublePlayTest, ADoublePlayEndingAThreatIsAGameNote) {
   struct Case {
-    BaseState bases;
+    game::BaseState bases;
     int inning;
     int fieldingRuns;
     std::string_view note;
   };
-  const Case cases[] = {{BaseState::Loaded, 8, 0, "DP with bases loaded, end 8th"},
-                        {BaseState::FirstSecond, 7, 1, "DP with 2 on, end 7th"},
-                        {BaseState::FirstSecond, 5, 1, ""},
-                        {BaseState::FirstSecond, 7, 0, ""},
-                        {BaseState::Loaded, 3, 7, ""}};
+  const Case cases[] = {{game::BaseState::Loaded, 8, 0, "DP with bases loaded, end 8th"},
+                        {game::BaseState::FirstSecond, 7, 1, "DP with 2 on, end 7th"},
+                        {game::BaseState::FirstSecond, 5, 1, ""},
+                        {game::BaseState::FirstSecond, 7, 0, ""},
+                        {game::BaseState::Loaded, 3, 7, ""}};
   for (const Case& c : cases) {
-    Game().Notes = GameNotes{};
+    game::Game().Notes = game::GameNotes{};
     Grounder(c.bases, 1, 6, 6);
     Counts().Inning = c.inning;
     Counts().TeamRuns[2] = c.fieldingRuns;
     store::SeedRandom(5);
     ResolveDoublePlay();
-    EXPECT_EQ(Game().Notes.GameNoteCount, c.note.empty() ? 0 : 1) << c.note;
+    EXPECT_EQ(game::Game().Notes.GameNoteCount, c.note.empty() ? 0 : 1) << c.note;
     EXPECT_EQ(Note(1), c.note);
   }
 }
@@ -95,11 +95,11 @@ TEST_F(DoublePlayTest, NoEjectionWhenTheLeaguePlaysWithout) {
   store::League().LeagueRules.Ejections = 0;
   int slides = 0;
   for (std::uint64_t seed = 1; seed <= 3000; ++seed) {
-    Grounder(BaseState::First, 0, 6, 6);
+    Grounder(game::BaseState::First, 0, 6, 6);
     store::SeedRandom(seed);
     ResolveDoublePlay();
-    slides += Game().Play.GroundBall.HardSlideFlag;
-    EXPECT_FALSE(Game().Play.EjectionOnPlay);
+    slides += game::Game().Play.GroundBall.HardSlideFlag;
+    EXPECT_FALSE(game::Game().Play.EjectionOnPlay);
   }
   EXPECT_GT(slides, 100);
   EXPECT_EQ(Counts().BattingOrder(1, 4), 4);
@@ -115,23 +115,23 @@ TEST_F(DoublePlayTest, ARunnerEjectedForHisSlideIsReplacedBeforeHisSpotBats) {
   bench.LastName = "Benchman";
   Player(1, 10) = bench;
   std::uint64_t seed = 1;
-  for (; seed <= 20000 && !Game().Play.EjectionOnPlay; ++seed) {
-    Grounder(BaseState::First, 0, 6, 6);
+  for (; seed <= 20000 && !game::Game().Play.EjectionOnPlay; ++seed) {
+    Grounder(game::BaseState::First, 0, 6, 6);
     store::SeedRandom(seed);
     ResolveDoublePlay();
   }
-  ASSERT_TRUE(Game().Play.EjectionOnPlay);
-  EXPECT_EQ(Game().BoxTables.EjectedFlags(1, 4), 1);
+  ASSERT_TRUE(game::Game().Play.EjectionOnPlay);
+  EXPECT_EQ(game::Game().BoxTables.EjectedFlags(1, 4), 1);
   EXPECT_EQ(store::Sides().UsedInGame(1, 4), 1);
   EXPECT_EQ(Counts().BattingOrder(1, 4), 0);
   EXPECT_EQ(Counts().BattingOrderPosition(1, 4), 0);
   EXPECT_EQ(Counts().Fielders(1, 4), 0);
   EXPECT_TRUE(Description().ends_with(", Oneman ejected")) << Description();
   EXPECT_NE(Lines().find("A. Oneman has been ejected for an illegal slide!"), std::string::npos) << Lines();
-  EXPECT_EQ(Game().Lists.InjuryEjectionNotes, " A. Oneman, ");
+  EXPECT_EQ(game::Game().Lists.InjuryEjectionNotes, " A. Oneman, ");
 
   Counts().BattingSpot[1] = 4;
-  Game().Play.Calls.IntentionalWalkOn = true;
+  game::Game().Play.Calls.IntentionalWalkOn = true;
   DrawOrSetResult();
   EXPECT_EQ(Counts().BattingOrder(1, 4), 10);
   EXPECT_EQ(Counts().CurrentBatter, 10);

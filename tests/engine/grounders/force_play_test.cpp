@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/grounders/throw_target.h"
 #include "engine/grounders/grounder_resolvers.h"
+#include "engine/grounders/throw_target.h"
 #include "grounder_test.h"
 #include "support/scripted_draws.h"
 
@@ -24,8 +24,8 @@ class ForcePlayTest : public test::GrounderTest {
 };
 
 TEST_F(ForcePlayTest, TheInfieldInNeverForcesAtThird) {
-  constexpr BaseState kBases[] = {BaseState::First, BaseState::FirstSecond, BaseState::FirstThird, BaseState::Loaded};
-  constexpr BallDepth kDepths[] = {BallDepth::Short, BallDepth::Medium, BallDepth::Long, BallDepth::LongPlus};
+  constexpr game::BaseState kBases[] = {game::BaseState::First, game::BaseState::FirstSecond, game::BaseState::FirstThird, game::BaseState::Loaded};
+  constexpr game::BallDepth kDepths[] = {game::BallDepth::Short, game::BallDepth::Medium, game::BallDepth::Long, game::BallDepth::LongPlus};
   for (std::uint64_t seed = 1; seed <= 500; ++seed) {
     store::SeedRandom(seed);
     const int fielder = store::RandomInt(6);
@@ -33,7 +33,7 @@ TEST_F(ForcePlayTest, TheInfieldInNeverForcesAtThird) {
     const int location = kLocations[store::RandomInt(11) - 1];
     Grounder(kBases[store::RandomInt(4) - 1], store::RandomInt(3) - 1, fielder, location,
              kDepths[store::RandomInt(4) - 1]);
-    Game().Play.Calls.Infield = InfieldAlignment::In;
+    game::Game().Play.Calls.Infield = game::InfieldAlignment::In;
     EXPECT_NE(Target(), 3) << seed;
   }
 }
@@ -41,8 +41,8 @@ TEST_F(ForcePlayTest, TheInfieldInNeverForcesAtThird) {
 TEST_F(ForcePlayTest, WithFirstAndThirdAndTheInfieldInABallToTheLeftSideOrSecondGoesToFirst) {
   for (const int fielder : {4, 5, 6}) {
     for (std::uint64_t seed = 1; seed <= 100; ++seed) {
-      Grounder(BaseState::FirstThird, static_cast<int>(seed % 2), fielder, fielder);
-      Game().Play.Calls.Infield = InfieldAlignment::In;
+      Grounder(game::BaseState::FirstThird, static_cast<int>(seed % 2), fielder, fielder);
+      game::Game().Play.Calls.Infield = game::InfieldAlignment::In;
       store::SeedRandom(seed);
       EXPECT_EQ(Target(), 1) << fielder << " " << seed;
     }
@@ -52,7 +52,7 @@ TEST_F(ForcePlayTest, WithFirstAndThirdAndTheInfieldInABallToTheLeftSideOrSecond
 TEST_F(ForcePlayTest, ABallThroughToCenterIsForcedAtSecondAndToLeftAtThird) {
   for (const int outfielder : {7, 8}) {
     for (std::uint64_t seed = 1; seed <= 100; ++seed) {
-      Grounder(BaseState::FirstSecond, static_cast<int>(seed % 3), outfielder, outfielder, BallDepth::LongPlus);
+      Grounder(game::BaseState::FirstSecond, static_cast<int>(seed % 3), outfielder, outfielder, game::BallDepth::LongPlus);
       store::SeedRandom(seed);
       EXPECT_EQ(Target(), outfielder == 8 ? 2 : 3) << seed;
     }
@@ -64,23 +64,23 @@ TEST_F(ForcePlayTest, ABallThroughToCenterIsForcedAtSecondAndToLeftAtThird) {
 TEST_F(ForcePlayTest, TiedInTheBottomOfTheNinthTheThrowGoesToSecondUnlessALaterRuleMovesIt) {
   struct Case {
     const char* what;
-    ResultCode result;
+    game::ResultCode result;
     int nowAndThen;  // 1 takes the sure out
     int fastDraw;    // 4 with a speed-10 runner takes the sure out
     int expected;
   };
-  const Case cases[] = {{"to second", ResultCode::GroundBall, 2, 5, 2},
-                        {"now and then first", ResultCode::GroundBall, 1, 5, 1},
-                        {"a fast runner", ResultCode::GroundBall, 2, 4, 1},
-                        {"a good bunt", ResultCode::GoodBunt, 0, 5, 1}};
+  const Case cases[] = {{"to second", game::ResultCode::GroundBall, 2, 5, 2},
+                        {"now and then first", game::ResultCode::GroundBall, 1, 5, 1},
+                        {"a fast runner", game::ResultCode::GroundBall, 2, 4, 1},
+                        {"a good bunt", game::ResultCode::GoodBunt, 0, 5, 1}};
   for (const Case& c : cases) {
-    Grounder(BaseState::First, 0, 6, 6);
+    Grounder(game::BaseState::First, 0, 6, 6);
     Counts().Inning = 9;
     Counts().BattingSide = 2;
     Counts().FieldingSide = 1;
     Player(2, 4).BaseRun = 10;
-    Game().Play.Result = c.result;
-    Game().Play.Calls.BuntOn = c.result == ResultCode::GoodBunt;
+    game::Game().Play.Result = c.result;
+    game::Game().Play.Calls.BuntOn = c.result == game::ResultCode::GoodBunt;
     test::ScriptedDraws draws;
     draws.Int(10, 3).Int(2, 2);
     if (c.nowAndThen != 0) draws.Int(20, c.nowAndThen);
@@ -92,7 +92,7 @@ TEST_F(ForcePlayTest, TiedInTheBottomOfTheNinthTheThrowGoesToSecondUnlessALaterR
 TEST_F(ForcePlayTest, AfterAForceTheBatterOnFirstCarriesTheRunnersEarnedRunEntries) {
   int forces = 0;
   for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-    Grounder(BaseState::First, 0, 6, 6);
+    Grounder(game::BaseState::First, 0, 6, 6);
     // The runner on first reached on an error: his run would be unearned.
     Counts().RunnerResponsiblePitcher[1] = 0;
     Counts().RunnerChargedPitcher[1] = 7;
@@ -100,7 +100,7 @@ TEST_F(ForcePlayTest, AfterAForceTheBatterOnFirstCarriesTheRunnersEarnedRunEntri
     KeepPrePlayRunners();
     store::SeedRandom(seed);
     ResolveForcePlay();
-    if (Game().Step.ThrowTargetBase != 2) continue;
+    if (game::Game().Step.ThrowTargetBase != 2) continue;
     ++forces;
     EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
     EXPECT_EQ(Counts().RunnerOnBase[2], 0);
@@ -116,10 +116,10 @@ TEST_F(ForcePlayTest, AfterAForceTheBatterOnFirstCarriesTheRunnersEarnedRunEntri
 TEST_F(ForcePlayTest, AForceForTheThirdOutMovesNobody) {
   int forces = 0;
   for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-    Grounder(BaseState::Loaded, 2, 6, 6);
+    Grounder(game::BaseState::Loaded, 2, 6, 6);
     store::SeedRandom(seed);
     ResolveForcePlay();
-    const int target = Game().Step.ThrowTargetBase;
+    const int target = game::Game().Step.ThrowTargetBase;
     if (target == 1) continue;
     ++forces;
     EXPECT_EQ(Counts().Outs, 3);
@@ -130,8 +130,8 @@ TEST_F(ForcePlayTest, AForceForTheThirdOutMovesNobody) {
       EXPECT_EQ(Counts().RunnerOnBase[2], 5);
     }
     for (int base = 1; base <= 4; ++base) EXPECT_LE(Counts().RunnerOnBase[base], 9) << base;
-    EXPECT_TRUE(Game().Play.GroundBall.RunnerFinished[2]);
-    EXPECT_TRUE(Game().Play.GroundBall.RunnerFinished[3]);
+    EXPECT_TRUE(game::Game().Play.GroundBall.RunnerFinished[2]);
+    EXPECT_TRUE(game::Game().Play.GroundBall.RunnerFinished[3]);
   }
   EXPECT_GT(forces, 10);
 }
@@ -139,18 +139,18 @@ TEST_F(ForcePlayTest, AForceForTheThirdOutMovesNobody) {
 // Every runner and the batter end on a base, across the plate or out: none
 // is lost, not even behind a runner held on third.
 TEST_F(ForcePlayTest, NobodyIsLostOnAForceOrADoublePlay) {
-  constexpr BaseState kBases[] = {BaseState::First, BaseState::FirstSecond, BaseState::FirstThird, BaseState::Loaded};
-  constexpr InfieldAlignment kInfields[] = {InfieldAlignment::Normal, InfieldAlignment::In, InfieldAlignment::Halfway};
+  constexpr game::BaseState kBases[] = {game::BaseState::First, game::BaseState::FirstSecond, game::BaseState::FirstThird, game::BaseState::Loaded};
+  constexpr game::InfieldAlignment kInfields[] = {game::InfieldAlignment::Normal, game::InfieldAlignment::In, game::InfieldAlignment::Halfway};
   for (const bool doublePlay : {false, true}) {
     for (std::uint64_t seed = 1; seed <= 400; ++seed) {
       store::SeedRandom(seed);
-      const BaseState bases = kBases[store::RandomInt(4) - 1];
+      const game::BaseState bases = kBases[store::RandomInt(4) - 1];
       const int fielder = store::RandomInt(6);
       constexpr int kLocations[] = {1, 2, 3, 4, 5, 6, 30, 43, 50, 56, 64};
       Grounder(bases, store::RandomInt(2) - 1, fielder, kLocations[store::RandomInt(11) - 1]);
-      Game().Play.Calls.Infield = kInfields[store::RandomInt(3) - 1];
-      if (store::RandomInt(2) == 1) Game().Play.Throw.RunnerGoesOnGrounder = std::string_view("N");
-      Game().Play.GroundBall.ThrowHomeChoice = Occupied(bases, 3) && store::RandomInt(3) == 1;
+      game::Game().Play.Calls.Infield = kInfields[store::RandomInt(3) - 1];
+      if (store::RandomInt(2) == 1) game::Game().Play.Throw.RunnerGoesOnGrounder = std::string_view("N");
+      game::Game().Play.GroundBall.ThrowHomeChoice = game::Occupied(bases, 3) && store::RandomInt(3) == 1;
       const int outsBefore = Counts().Outs;
       const int runsBefore = Counts().TeamRuns[1];
       if (doublePlay) {
@@ -159,7 +159,7 @@ TEST_F(ForcePlayTest, NobodyIsLostOnAForceOrADoublePlay) {
         ResolveForcePlay();
       }
       if (Counts().Outs >= 3) continue;
-      EXPECT_EQ(OnBase() + Counts().TeamRuns[1] - runsBefore + Counts().Outs - outsBefore, RunnerCount(bases) + 1)
+      EXPECT_EQ(OnBase() + Counts().TeamRuns[1] - runsBefore + Counts().Outs - outsBefore, game::RunnerCount(bases) + 1)
           << doublePlay << " " << seed << " " << Text(bases) << "\n"
           << Lines();
       EXPECT_EQ(Counts().RunnerOnBase[4], 0) << seed;

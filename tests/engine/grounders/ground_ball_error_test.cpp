@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/game/manual_entry.h"
 #include "engine/outs/out_resolvers.h"
+#include "game/parts/manual_entry.h"
 #include "narration/state.h"
 #include "support/single_test.h"
 
@@ -15,20 +15,20 @@ class GroundBallErrorTest : public test::BallInPlayTest {
  protected:
   void SetUp() override {
     BallInPlayTest::SetUp();
-    Game().PlayWithoutScreen = true;
+    game::Game().PlayWithoutScreen = true;
   }
 
-  void Misplay(int position, BaseState bases, int outs, std::uint64_t seed) {
-    FreshPlay(ResultCode::GroundBallError, bases, seed);
+  void Misplay(int position, game::BaseState bases, int outs, std::uint64_t seed) {
+    FreshPlay(game::ResultCode::GroundBallError, bases, seed);
     Counts().Outs = Counts().OutsAfterPlay = outs;
     Counts().TeamErrors[2] = 0;
     Counts().InningErrors(2, 1) = 0;
     Counts().TeamRuns = {};
-    Game().GameOver = false;
-    Game().Play.FielderPosition = position;
-    Game().Play.HitLocation = position;
-    Game().Play.HitDepth = BallDepth::Medium;
-    Game().Play.Calls = PitchCalls{};
+    game::Game().GameOver = false;
+    game::Game().Play.FielderPosition = position;
+    game::Game().Play.HitLocation = position;
+    game::Game().Play.HitDepth = game::BallDepth::Medium;
+    game::Game().Play.Calls = game::PitchCalls{};
     Player(2, position).Fielding(position, 3).E = 0;
   }
 
@@ -39,7 +39,7 @@ class GroundBallErrorTest : public test::BallInPlayTest {
 TEST_F(GroundBallErrorTest, TheShortstopsErrorWithTheBasesLoadedMovesEveryoneOneBase) {
   int plain = 0;
   for (std::uint64_t seed = 1; seed <= 80; ++seed) {
-    Misplay(6, BaseState::Loaded, 0, seed);
+    Misplay(6, game::BaseState::Loaded, 0, seed);
     ResolveGroundBallError();
     if (ErrorsCharged() == 2) {
       // The throw got past first too: two bases for everyone.
@@ -55,7 +55,7 @@ TEST_F(GroundBallErrorTest, TheShortstopsErrorWithTheBasesLoadedMovesEveryoneOne
     EXPECT_EQ(Counts().RunnerOnBase[3], 5);
     EXPECT_EQ(Counts().Outs, 0);
     EXPECT_EQ(Counts().OutsAfterPlay, 1);
-    EXPECT_EQ(Game().Play.Result, ResultCode::GroundBallError);
+    EXPECT_EQ(game::Game().Play.Result, game::ResultCode::GroundBallError);
   }
   EXPECT_GT(plain, 60);
 }
@@ -73,7 +73,7 @@ TEST_F(GroundBallErrorTest, TwoBaseErrorsComeByPositionAndNeverToTheBattery) {
   for (const Case& k : cases) {
     int twoBases = 0;
     for (int seed = 1; seed <= kPlays; ++seed) {
-      Misplay(k.position, BaseState::Empty, 0, static_cast<std::uint64_t>(seed) * 7 + k.position);
+      Misplay(k.position, game::BaseState::Empty, 0, static_cast<std::uint64_t>(seed) * 7 + k.position);
       ResolveGroundBallError();
       const char digit = static_cast<char>('0' + k.position);
       const std::string one = std::string("E") + digit + ",B1 ";
@@ -94,7 +94,7 @@ TEST_F(GroundBallErrorTest, TwoBaseErrorsComeByPositionAndNeverToTheBattery) {
 
 TEST_F(GroundBallErrorTest, NoTwoBaseErrorAfterTheSidesSecondErrorOfTheInning) {
   for (std::uint64_t seed = 1; seed <= 400; ++seed) {
-    Misplay(5, BaseState::Empty, 1, seed);
+    Misplay(5, game::BaseState::Empty, 1, seed);
     Counts().InningErrors(2, 1) = 2;
     ResolveGroundBallError();
     EXPECT_EQ(Cell(), "E5,B1 ") << seed;
@@ -108,9 +108,9 @@ TEST_F(GroundBallErrorTest, ADoublePlayBallToShortIsThrownAwayThreeTimesInTen) {
   constexpr int kPlays = 1000;
   int wild = 0;
   for (int seed = 1; seed <= kPlays; ++seed) {
-    Misplay(6, BaseState::First, 0, static_cast<std::uint64_t>(seed));
+    Misplay(6, game::BaseState::First, 0, static_cast<std::uint64_t>(seed));
     ResolveGroundBallError();
-    const CurrentPlay& play = Game().Play;
+    const game::CurrentPlay& play = game::Game().Play;
     EXPECT_TRUE(play.Throw.DoublePlayTried);
     EXPECT_EQ(play.Throw.ErrorBaseCount, 1);
     EXPECT_EQ(play.GroundBall.UnearnedRunnerBase, 2);
@@ -130,9 +130,9 @@ TEST_F(GroundBallErrorTest, ADoublePlayBallToShortIsThrownAwayThreeTimesInTen) {
 TEST_F(GroundBallErrorTest, AfterAWildThrowTheRunnerFromFirstScoresUnearnedAndTheBatterEarned) {
   int checked = 0;
   for (std::uint64_t seed = 1; seed <= 60 && checked < 3; ++seed) {
-    Misplay(6, BaseState::First, 0, seed);
+    Misplay(6, game::BaseState::First, 0, seed);
     ResolveGroundBallError();
-    if (!Game().Play.GroundBall.WildThrowFlag || ErrorsCharged() != 1) continue;
+    if (!game::Game().Play.GroundBall.WildThrowFlag || ErrorsCharged() != 1) continue;
     ++checked;
     const store::PitchingStatLine before = PitcherLine(3);
     ScoreFrom(2);
@@ -150,7 +150,7 @@ TEST_F(GroundBallErrorTest, AfterAWildThrowTheRunnerFromFirstScoresUnearnedAndTh
 TEST_F(GroundBallErrorTest, WithTwoOutTheBatterOnATwoBaseErrorScoresUnearned) {
   int checked = 0;
   for (std::uint64_t seed = 1; seed <= 600 && checked < 2; ++seed) {
-    Misplay(5, BaseState::Empty, 2, seed);
+    Misplay(5, game::BaseState::Empty, 2, seed);
     ResolveGroundBallError();
     if (!BatterOn(2) || ErrorsCharged() != 1) continue;
     ++checked;
@@ -169,11 +169,11 @@ TEST_F(GroundBallErrorTest, WithTwoOutTheBatterOnATwoBaseErrorScoresUnearned) {
 TEST_F(GroundBallErrorTest, ABobbleWithTheInfieldInLetsTheRunFromThirdScoreUnearned) {
   int checked = 0;
   for (std::uint64_t seed = 1; seed <= 60; ++seed) {
-    Misplay(4, BaseState::Third, 0, seed);
-    Game().Play.Calls.Infield = InfieldAlignment::In;
+    Misplay(4, game::BaseState::Third, 0, seed);
+    game::Game().Play.Calls.Infield = game::InfieldAlignment::In;
     const store::PitchingStatLine before = PitcherLine(3);
     ResolveGroundBallError();
-    if (Game().Play.Error != ErrorKind::Bobble) continue;
+    if (game::Game().Play.Error != game::ErrorKind::Bobble) continue;
     ++checked;
     EXPECT_EQ(Counts().TeamRuns[1], 1);
     EXPECT_EQ(PitcherLine(3).R - before.R, 1);
@@ -188,19 +188,19 @@ TEST_F(GroundBallErrorTest, AThrowPastFirstAfterABobbleChargesTwoErrors) {
   store::FieldingTables().FieldingPctByPosition(2, 6)[6] = 0.5;
   int found = 0;
   for (std::uint64_t seed = 1; seed <= 2000 && found < 3; ++seed) {
-    Misplay(6, BaseState::Second, 0, seed);
+    Misplay(6, game::BaseState::Second, 0, seed);
     ResolveGroundBallError();
     if (!AnyLine("and the throw went past first!")) continue;
     ++found;
-    EXPECT_EQ(Game().Play.Error, ErrorKind::Bobble);
+    EXPECT_EQ(game::Game().Play.Error, game::ErrorKind::Bobble);
     EXPECT_EQ(ErrorsCharged(), 2);
     EXPECT_EQ(Player(2, 6).Fielding(6, 3).E, 2);
     EXPECT_TRUE(AnyLine("will be charged with two errors on the play"));
     EXPECT_TRUE(BatterOn(2));
-    EXPECT_TRUE(Game().Scoring.PlayFinished);
+    EXPECT_TRUE(game::Game().Scoring.PlayFinished);
     EXPECT_EQ(Counts().TeamRuns[1], 1);
     EXPECT_EQ(Cell(), "E6,2h,B2 ");
-    EXPECT_TRUE(Game().Scoring.PlayDescription.View().find(", to 2nd on throwing error") != std::string_view::npos);
+    EXPECT_TRUE(game::Game().Scoring.PlayDescription.View().find(", to 2nd on throwing error") != std::string_view::npos);
   }
   EXPECT_EQ(found, 3);
 }
@@ -209,13 +209,13 @@ TEST_F(GroundBallErrorTest, ABuntMisplayedWithFewerThanTwoOutIsMostlyThrownAway)
   constexpr int kPlays = 400;
   int wild = 0;
   for (int seed = 1; seed <= kPlays; ++seed) {
-    Misplay(5, BaseState::First, 0, static_cast<std::uint64_t>(seed));
-    Game().Play.Calls.BuntOn = true;
+    Misplay(5, game::BaseState::First, 0, static_cast<std::uint64_t>(seed));
+    game::Game().Play.Calls.BuntOn = true;
     ResolveGroundBallError();
-    EXPECT_TRUE(Game().Scoring.SacrificePending);
-    EXPECT_EQ(Game().Play.Throw.ErrorBaseCount, 1);
+    EXPECT_TRUE(game::Game().Scoring.SacrificePending);
+    EXPECT_EQ(game::Game().Play.Throw.ErrorBaseCount, 1);
     EXPECT_EQ(Counts().RunnerMisplayBases[2], 0);
-    if (Game().Play.GroundBall.WildThrowFlag) ++wild;
+    if (game::Game().Play.GroundBall.WildThrowFlag) ++wild;
   }
   EXPECT_NEAR(wild, 300, 45);
 }
@@ -223,17 +223,17 @@ TEST_F(GroundBallErrorTest, ABuntMisplayedWithFewerThanTwoOutIsMostlyThrownAway)
 // Entered by hand: the batter scores on the error and a runner is out at
 // home; with one error entered the out costs no out after the play.
 TEST_F(GroundBallErrorTest, AnEnteredErrorMovesTheRunnersAsEntered) {
-  Misplay(6, BaseState::FirstThird, 0, 3);
-  Game().Manual = ManualEntryState{};
-  Game().Manual.ManualEntryOn = true;
-  Game().Manual.ManualErrorTotal = 1;
-  Game().Manual.ManualRunnerFinalBase[0] = 4;
-  Game().Manual.ManualRunnerFinalBase[1] = -4;
-  Game().Manual.ManualRunnerFinalBase[3] = 4;
+  Misplay(6, game::BaseState::FirstThird, 0, 3);
+  game::Game().Manual = game::ManualEntryState{};
+  game::Game().Manual.ManualEntryOn = true;
+  game::Game().Manual.ManualErrorTotal = 1;
+  game::Game().Manual.ManualRunnerFinalBase[0] = 4;
+  game::Game().Manual.ManualRunnerFinalBase[1] = -4;
+  game::Game().Manual.ManualRunnerFinalBase[3] = 4;
   narration::Names().OrdinalTexts[1] = "1st";
   ResolveGroundBallError();
-  EXPECT_TRUE(Game().Scoring.PlayDescription.View().starts_with("Slugger scored on an error, Oneman out at home"));
-  EXPECT_EQ(PlayLineText(1), "Slugger scored on an error");
+  EXPECT_TRUE(game::Game().Scoring.PlayDescription.View().starts_with("Slugger scored on an error, Oneman out at home"));
+  EXPECT_EQ(game::PlayLineText(1), "Slugger scored on an error");
   EXPECT_EQ(Counts().Outs, 1);
   EXPECT_EQ(Counts().OutsAfterPlay, 1);
   EXPECT_EQ(Counts().TeamRuns[1], 2);

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "engine/outcome/matchup_players.h"
-#include "store/league/league_tables.h"
 #include "engine/outs/out_resolvers.h"
+#include "game/helpers/matchup_players.h"
 #include "grounder_test.h"
+#include "store/league/league_tables.h"
 #include "support/scripted_draws.h"
 
 namespace zephra::engine {
@@ -22,16 +22,16 @@ class GroundBallTest : public test::GrounderTest {
 
   // A ball not yet told: the cell and lines empty, the fielder's place
   // left to the resolver.
-  static void Fresh(BaseState bases, int outs, int position, int location, ResultCode result = ResultCode::GroundBall) {
+  static void Fresh(game::BaseState bases, int outs, int position, int location, game::ResultCode result = game::ResultCode::GroundBall) {
     Grounder(bases, outs, position, location);
-    GameState& g = Game();
-    *CurrentBatterCell() = std::string_view();
+    game::GameState& g = game::Game();
+    *game::CurrentBatterCell() = std::string_view();
     g.Play.PlayLines = {};
     g.Play.PlayLineCount = 0;
     g.Play.GroundBall.FielderPlaceText.Clear();
-    g.Play.Continuation = g.Play.ActiveContinuation = ContinuationCode::None;
+    g.Play.Continuation = g.Play.ActiveContinuation = game::ContinuationCode::None;
     g.Play.Result = result;
-    g.Play.Calls.BuntOn = result == ResultCode::GoodBunt || result == ResultCode::BadBunt;
+    g.Play.Calls.BuntOn = result == game::ResultCode::GoodBunt || result == game::ResultCode::BadBunt;
   }
 
   static int TotalPutouts() {
@@ -47,7 +47,7 @@ class GroundBallTest : public test::GrounderTest {
 // some fielder's putout.
 TEST_F(GroundBallTest, OneGroundBallPerBaseStateEndsAsRecorded) {
   struct Case {
-    BaseState bases;
+    game::BaseState bases;
     int outs;
     std::uint64_t seed;  // a seed that plays this ending
     const char* cell;
@@ -56,24 +56,24 @@ TEST_F(GroundBallTest, OneGroundBallPerBaseStateEndsAsRecorded) {
     int runs;
   };
   const Case cases[] = {
-      {BaseState::Empty, 0, 1, "G63 ", 1, 0, 0, 0, 0},
-      {BaseState::Empty, 2, 1, "G63 ", 3, 0, 0, 0, 0},
-      {BaseState::First, 0, 1, "G64/fo,B1 ", 1, kBatter, 0, 0, 0},
-      {BaseState::First, 2, 2, "G64/fo ", 3, kBatter, 0, 0, 0},
-      {BaseState::Second, 0, 1, "G63 ", 1, 0, 5, 0, 0},
+      {game::BaseState::Empty, 0, 1, "G63 ", 1, 0, 0, 0, 0},
+      {game::BaseState::Empty, 2, 1, "G63 ", 3, 0, 0, 0, 0},
+      {game::BaseState::First, 0, 1, "G64/fo,B1 ", 1, kBatter, 0, 0, 0},
+      {game::BaseState::First, 2, 2, "G64/fo ", 3, kBatter, 0, 0, 0},
+      {game::BaseState::Second, 0, 1, "G63 ", 1, 0, 5, 0, 0},
       // The first baseman drops the throw; the runner takes third.
-      {BaseState::Second, 2, 196, "G6,B1/e3,23 ", 2, kBatter, 0, 5, 0},
+      {game::BaseState::Second, 2, 196, "G6,B1/e3,23 ", 2, kBatter, 0, 5, 0},
       // Left to the runner-advance phase: the runner on third holds.
-      {BaseState::Third, 0, 1, "G63 ", 1, 0, 0, 6, 0},
-      {BaseState::Third, 2, 1, "G63 ", 3, 0, 0, 6, 0},
-      {BaseState::FirstSecond, 0, 3, "G643/dp,23 ", 2, 0, 0, 5, 0},
-      {BaseState::FirstSecond, 2, 2, "G64/fo ", 3, kBatter, 5, 0, 0},
-      {BaseState::FirstThird, 0, 17, "G64/fo,B1 ", 1, kBatter, 0, 6, 0},
-      {BaseState::FirstThird, 2, 1, "G64/fo ", 3, kBatter, 0, 6, 0},
-      {BaseState::SecondThird, 0, 1, "G63 ", 1, 0, 5, 6, 0},
-      {BaseState::SecondThird, 2, 1, "G63 ", 3, 0, 5, 6, 0},
-      {BaseState::Loaded, 0, 1, "G64/fo,23,B1,3H ", 1, kBatter, 0, 5, 1},
-      {BaseState::Loaded, 2, 1, "G64/fo ", 3, kBatter, 5, 6, 0},
+      {game::BaseState::Third, 0, 1, "G63 ", 1, 0, 0, 6, 0},
+      {game::BaseState::Third, 2, 1, "G63 ", 3, 0, 0, 6, 0},
+      {game::BaseState::FirstSecond, 0, 3, "G643/dp,23 ", 2, 0, 0, 5, 0},
+      {game::BaseState::FirstSecond, 2, 2, "G64/fo ", 3, kBatter, 5, 0, 0},
+      {game::BaseState::FirstThird, 0, 17, "G64/fo,B1 ", 1, kBatter, 0, 6, 0},
+      {game::BaseState::FirstThird, 2, 1, "G64/fo ", 3, kBatter, 0, 6, 0},
+      {game::BaseState::SecondThird, 0, 1, "G63 ", 1, 0, 5, 6, 0},
+      {game::BaseState::SecondThird, 2, 1, "G63 ", 3, 0, 5, 6, 0},
+      {game::BaseState::Loaded, 0, 1, "G64/fo,23,B1,3H ", 1, kBatter, 0, 5, 1},
+      {game::BaseState::Loaded, 2, 1, "G64/fo ", 3, kBatter, 5, 6, 0},
   };
   for (const Case& k : cases) {
     const std::string what = std::string(Text(k.bases)) + " " + std::to_string(k.outs);
@@ -93,14 +93,14 @@ TEST_F(GroundBallTest, OneGroundBallPerBaseStateEndsAsRecorded) {
     EXPECT_EQ(TotalPutouts() - putouts, k.outsAfter - k.outs) << what;
     EXPECT_EQ(Player(1, kBatter).Batting(3, 1).AB + Player(1, kBatter).Batting(3, 2).AB, 1) << what;
     Player(1, kBatter).Batting(3, 1).AB = Player(1, kBatter).Batting(3, 2).AB = 0;
-    EXPECT_EQ(Counts().BaseSituation, BasesFromRunners(Counts())) << what;
+    EXPECT_EQ(Counts().BaseSituation, game::BasesFromRunners(Counts())) << what;
   }
 }
 
 // Runners on first and second, nobody out, a slow batter: the draw of 1
 // in 500 sends the ball to the third baseman, who turns three at once.
 TEST_F(GroundBallTest, TheAroundTheHornTriplePlayAddsThreeOutsAtOnce) {
-  Fresh(BaseState::FirstSecond, 0, 6, 6);
+  Fresh(game::BaseState::FirstSecond, 0, 6, 6);
   Player(1, kBatter).BaseRun = 4;
   const store::FieldingStatLine third = Player(2, 5).Fielding(5, 2);
   const store::FieldingStatLine second = Player(2, 4).Fielding(4, 2);
@@ -123,9 +123,9 @@ TEST_F(GroundBallTest, TheAroundTheHornTriplePlayAddsThreeOutsAtOnce) {
   EXPECT_EQ(Player(2, 3).Fielding(3, 2).A, first.A);
   EXPECT_EQ(Player(2, 3).Fielding(3, 2).TP, first.TP + 1);
   EXPECT_EQ(Description(), "Slugger ground into a triple play");
-  EXPECT_TRUE(Game().Records.HighlightWorthy);
+  EXPECT_TRUE(game::Game().Records.HighlightWorthy);
   // The third baseman's fielding of the ball comes first, then the three outs.
-  const std::string told = std::string(PlayLineText(1)) + "\n" + Lines();
+  const std::string told = std::string(game::PlayLineText(1)) + "\n" + Lines();
   EXPECT_TRUE(told.ends_with("\nsteps on 3rd\nto second\nto first\ntriple play!\n")) << told;
 }
 
@@ -133,15 +133,15 @@ TEST_F(GroundBallTest, TheAroundTheHornTriplePlayAddsThreeOutsAtOnce) {
 // ball is pulled behind the runner to the first baseman, whom the summary
 // names, and no double play can come of it.
 TEST_F(GroundBallTest, ABallHitBehindTheRunnerIsPlayedAndToldByTheFirstBaseman) {
-  Fresh(BaseState::First, 0, 6, 6);
-  Game().Outcome.BatterHand = 2;
+  Fresh(game::BaseState::First, 0, 6, 6);
+  game::Game().Outcome.BatterHand = 2;
   test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
   draws.Int(6, 1).Uniform(0.5f).Int(3, 1).Int(10, 1).Int(10, 9);
   ResolveGroundBall();
-  EXPECT_TRUE(Game().Play.GroundBall.HitBehindRunnerFlag);
-  EXPECT_EQ(Game().Play.HitLocation, 3);
-  EXPECT_EQ(Game().Play.GroundBall.DoublePlayChance, 0);
-  EXPECT_EQ(Game().Play.GroundBall.FielderPlaceText, "first");
+  EXPECT_TRUE(game::Game().Play.GroundBall.HitBehindRunnerFlag);
+  EXPECT_EQ(game::Game().Play.HitLocation, 3);
+  EXPECT_EQ(game::Game().Play.GroundBall.DoublePlayChance, 0);
+  EXPECT_EQ(game::Game().Play.GroundBall.FielderPlaceText, "first");
   EXPECT_TRUE(Cell().starts_with("G3")) << Cell();
   EXPECT_TRUE(Description().starts_with("Slugger grounded to first")) << Description();
 }
@@ -151,17 +151,17 @@ TEST_F(GroundBallTest, ABallHitBehindTheRunnerIsPlayedAndToldByTheFirstBaseman) 
 TEST_F(GroundBallTest, ARunnerOnThirdWithFewerThanTwoOutLeavesTheGroundBallToTheRunnerPhase) {
   struct Case {
     bool withoutScreen;
-    ContinuationCode left;
+    game::ContinuationCode left;
     bool played;
   };
-  for (const Case k : {Case{true, ContinuationCode::None, true}, Case{false, ContinuationCode::GroundBallContinue, false}}) {
+  for (const Case k : {Case{true, game::ContinuationCode::None, true}, Case{false, game::ContinuationCode::GroundBallContinue, false}}) {
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-      Fresh(BaseState::Third, 1, 6, 6);
-      Game().PlayWithoutScreen = k.withoutScreen;
+      Fresh(game::BaseState::Third, 1, 6, 6);
+      game::Game().PlayWithoutScreen = k.withoutScreen;
       store::SeedRandom(seed);
       ResolveGroundBall();
-      EXPECT_EQ(Game().Play.Continuation, k.left) << seed;
-      EXPECT_EQ(Game().Play.ActiveContinuation == ContinuationCode::GroundBallContinue, k.played) << seed;
+      EXPECT_EQ(game::Game().Play.Continuation, k.left) << seed;
+      EXPECT_EQ(game::Game().Play.ActiveContinuation == game::ContinuationCode::GroundBallContinue, k.played) << seed;
       const bool settled = Counts().Outs == 2 || Counts().RunnerOnBase[1] == kBatter;
       EXPECT_EQ(settled, k.played) << seed;
       if (!k.played) {
@@ -181,13 +181,13 @@ TEST_F(GroundBallTest, ABadBuntIsPoppedUpOneTimeInTwelveAndMoreOftenOnASqueeze) 
   for (const Case k : {Case{false, 65, 135}, Case{true, 270, 370}}) {
     int popped = 0;
     for (std::uint64_t seed = 1; seed <= 1200; ++seed) {
-      Fresh(BaseState::First, static_cast<int>(seed % 2), 5, 5, ResultCode::BadBunt);
-      Game().Play.Calls.SqueezeOn = k.squeeze;
+      Fresh(game::BaseState::First, static_cast<int>(seed % 2), 5, 5, game::ResultCode::BadBunt);
+      game::Game().Play.Calls.SqueezeOn = k.squeeze;
       store::SeedRandom(seed);
       ResolveGroundBall();
-      if (Game().Play.Result != ResultCode::PopOut) continue;
+      if (game::Game().Play.Result != game::ResultCode::PopOut) continue;
       ++popped;
-      EXPECT_TRUE(Game().Play.GroundBall.BuntPopUpFlag);
+      EXPECT_TRUE(game::Game().Play.GroundBall.BuntPopUpFlag);
       EXPECT_EQ(Cell().front(), 'P') << Cell();
     }
     EXPECT_GE(popped, k.low) << k.squeeze;
@@ -204,8 +204,8 @@ TEST_F(GroundBallTest, ABallFieldedAwayFromTheFieldersSpotCountsForHisRange) {
     int gained;
   };
   for (const Case k : {Case{6, false, 0}, Case{56, false, 1}, Case{56, true, 0}}) {
-    Fresh(BaseState::Empty, 0, 6, k.location);
-    Game().PlayoffGame = k.playoff;
+    Fresh(game::BaseState::Empty, 0, 6, k.location);
+    game::Game().PlayoffGame = k.playoff;
     const int range = Player2(2, 6).FieldingCounter(6, 3);
     store::SeedRandom(5);
     ResolveGroundBall();
@@ -218,7 +218,7 @@ TEST_F(GroundBallTest, ABallFieldedAwayFromTheFieldersSpotCountsForHisRange) {
 TEST_F(GroundBallTest, AGroundBallEnteredByHandTakesTheEntries) {
   struct Case {
     const char* result;
-    BaseState bases;
+    game::BaseState bases;
     int outs;
     int batterFinal, runnerFinal;  // the batter and the runner on first
     int outsEntered;
@@ -228,17 +228,17 @@ TEST_F(GroundBallTest, AGroundBallEnteredByHandTakesTheEntries) {
     int outsAfter;
   };
   const Case cases[] = {
-      {"GB", BaseState::Empty, 0, -1, 0, 1, "63", "", "Slugger grounded out to short", 1},
-      {"FC", BaseState::First, 2, 1, -2, 1, "", "64", "Slugger into a fielder's choice, Oneman out at 2nd", 3},
-      {"GB-DP", BaseState::First, 0, -1, -2, 2, "43", "64", "Slugger grounded into a double play, Oneman out at 2nd", 2},
+      {"GB", game::BaseState::Empty, 0, -1, 0, 1, "63", "", "Slugger grounded out to short", 1},
+      {"FC", game::BaseState::First, 2, 1, -2, 1, "", "64", "Slugger into a fielder's choice, Oneman out at 2nd", 3},
+      {"GB-DP", game::BaseState::First, 0, -1, -2, 2, "43", "64", "Slugger grounded into a double play, Oneman out at 2nd", 2},
   };
   store::League().LeagueRules.ManualEntryResultsOnly = 0;
   narration::Names().OrdinalTexts[1] = "1st";
   narration::Names().OrdinalTexts[2] = "2nd";
   for (const Case& k : cases) {
     Fresh(k.bases, k.outs, 6, 6);
-    ManualEntryState& m = Game().Manual;
-    m = ManualEntryState{};
+    game::ManualEntryState& m = game::Game().Manual;
+    m = game::ManualEntryState{};
     m.ManualEntryOn = true;
     m.ManualEntryResult = std::string_view(k.result);
     m.ManualRunnerFinalBase[0] = k.batterFinal;
@@ -253,7 +253,7 @@ TEST_F(GroundBallTest, AGroundBallEnteredByHandTakesTheEntries) {
     EXPECT_EQ(Counts().Outs, k.outsAfter) << k.result;
     EXPECT_EQ(Counts().TeamDoublePlays[2], doublePlays + (k.outsEntered == 2 ? 1 : 0)) << k.result;
   }
-  Game().Manual = ManualEntryState{};
+  game::Game().Manual = game::ManualEntryState{};
 }
 
 }  // namespace

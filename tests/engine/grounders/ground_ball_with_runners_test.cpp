@@ -13,10 +13,10 @@ namespace {
 class GroundBallWithRunnersTest : public test::GrounderTest {
  protected:
   // The shortstop's throw to first was a throwing error.
-  static void BadThrow(BaseState bases, int outs) {
+  static void BadThrow(game::BaseState bases, int outs) {
     Grounder(bases, outs, 6, 6);
-    Game().Scoring.PlayFinished = true;
-    Game().Play.Throw.ErrorTestPosition = 6;
+    game::Game().Scoring.PlayFinished = true;
+    game::Game().Play.Throw.ErrorTestPosition = 6;
     Counts().OutsAfterPlay = outs + 1;
   }
 };
@@ -25,8 +25,8 @@ class GroundBallWithRunnersTest : public test::GrounderTest {
 // charged is taken back, and the counts and the cell stay as they were.
 TEST_F(GroundBallWithRunnersTest, ADoublePlayTryWithTheReceiverPulledOffTheBagChargesNoError) {
   for (const int outs : {0, 1}) {
-    BadThrow(BaseState::Empty, outs);
-    ThrowPlay& t = Game().Play.Throw;
+    BadThrow(game::BaseState::Empty, outs);
+    game::ThrowPlay& t = game::Game().Play.Throw;
     t.DoublePlayTried = true;
     t.SafeOnBadThrowFlag = true;
     const int teamErrors = Counts().TeamErrors[2];
@@ -43,8 +43,8 @@ TEST_F(GroundBallWithRunnersTest, ADoublePlayTryWithTheReceiverPulledOffTheBagCh
     EXPECT_EQ(Player(2, 6).Fielding(6, 2).E, errors2) << outs;
     EXPECT_EQ(Player(2, 6).Fielding(6, 3).E, errors3) << outs;
     EXPECT_EQ(Cell(), cell) << outs;
-    EXPECT_TRUE(Game().Scoring.ErrorNotationText.Empty()) << outs;
-    EXPECT_TRUE(Game().Step.ErrorCodeText.Empty()) << outs;
+    EXPECT_TRUE(game::Game().Scoring.ErrorNotationText.Empty()) << outs;
+    EXPECT_TRUE(game::Game().Step.ErrorCodeText.Empty()) << outs;
     EXPECT_EQ(Counts().OutsAfterPlay, outs) << outs;
     EXPECT_EQ(Counts().RunnerOnBase[1], kBatter) << outs;
   }
@@ -54,8 +54,8 @@ TEST_F(GroundBallWithRunnersTest, ADoublePlayTryWithTheReceiverPulledOffTheBagCh
 // all the same, his run unearned.
 TEST_F(GroundBallWithRunnersTest, AWildThrowForTwoBasesScoresTheRunnerHeldOnThird) {
   for (const int outs : {0, 2}) {
-    BadThrow(BaseState::Third, outs);
-    Game().Play.Throw.RunnerGoesOnGrounder = std::string_view("N");
+    BadThrow(game::BaseState::Third, outs);
+    game::Game().Play.Throw.RunnerGoesOnGrounder = std::string_view("N");
     Counts().TeamRuns[1] = 0;
     const int errors = Player(2, 6).Fielding(6, 2).E;
     test::ScriptedDraws draws;
@@ -76,14 +76,14 @@ TEST_F(GroundBallWithRunnersTest, AWildThrowForTwoBasesScoresTheRunnerHeldOnThir
 // throw; the runners ahead of him move up.
 TEST_F(GroundBallWithRunnersTest, WithARunnerOnSecondTheBatterStopsAtFirst) {
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-    BadThrow(BaseState::Second, 0);
+    BadThrow(game::BaseState::Second, 0);
     store::SeedRandom(seed);
     EXPECT_TRUE(PutBatterOnAfterThrowingError());
     EXPECT_EQ(Counts().RunnerOnBase[1], kBatter) << seed;
     EXPECT_EQ(Counts().RunnerOnBase[2], 0) << seed;
     EXPECT_EQ(Counts().RunnerOnBase[3], 5) << seed;
     EXPECT_GT(Counts().RunnerMisplayBases[3], 0) << seed;
-    EXPECT_EQ(Game().Play.Throw.ErrorBaseCount, 1) << seed;
+    EXPECT_EQ(game::Game().Play.Throw.ErrorBaseCount, 1) << seed;
     EXPECT_TRUE(Lines().ends_with("Slugger is safe at first\n")) << Lines();
   }
 }
@@ -93,7 +93,7 @@ TEST_F(GroundBallWithRunnersTest, WithARunnerOnSecondTheBatterStopsAtFirst) {
 TEST_F(GroundBallWithRunnersTest, AnOutMovesTheRunnersKeptBeyondHomeUpOnePlace) {
   int outs = 0;
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-    Grounder(BaseState::Empty, 0, 6, 6);
+    Grounder(game::BaseState::Empty, 0, 6, 6);
     Counts().RunnerOnBase[4] = 7;
     Counts().RunnerMisplayBases[4] = 1;
     Counts().RunnerScoredMark[4] = 1;

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/game/play_lines.h"
 #include "engine/grounders/grounder_resolvers.h"
+#include "game/parts/play_lines.h"
 #include "narration/phrase_defaults.h"
 #include "narration/state.h"
 #include "support/single_test.h"
@@ -19,7 +19,7 @@ class GrounderTest : public BallInPlayTest {
  protected:
   void SetUp() override {
     BallInPlayTest::SetUp();
-    engine::Game().PlayWithoutScreen = true;
+    game::Game().PlayWithoutScreen = true;
     Player(2, 1).LastName = "Hurler";
     Player(2, 3).LastName = "Firstbase";
     Player(2, 4).LastName = "Keystone";
@@ -34,25 +34,25 @@ class GrounderTest : public BallInPlayTest {
 
   // A fresh play from the situation: the fielder at `position` has the ball
   // hit at `location`; the batter's cell holds "G" and his digit.
-  static void Grounder(engine::BaseState bases, int outs, int position, int location,
-                       engine::BallDepth depth = engine::BallDepth::Medium) {
+  static void Grounder(game::BaseState bases, int outs, int position, int location,
+                       game::BallDepth depth = game::BallDepth::Medium) {
     static constexpr std::string_view kPlaces[] = {
         "",      "the pitcher", "the catcher", "first",        "second",
         "third", "short",       "left field",  "center field", "right field"};
-    engine::GameState& g = engine::Game();
+    game::GameState& g = game::Game();
     ClearRunners();
     for (int base = 1; base <= 3; ++base) {
-      if (engine::Occupied(bases, base)) PutRunner(base, base + 3);
+      if (game::Occupied(bases, base)) PutRunner(base, base + 3);
     }
     Counts().BaseSituation = bases;
     Counts().Outs = Counts().OutsAfterPlay = outs;
-    static_cast<engine::PlayValues&>(g.Play) = engine::PlayValues{};
-    g.Scoring = engine::PlayScoring{};
+    static_cast<game::PlayValues&>(g.Play) = game::PlayValues{};
+    g.Scoring = game::PlayScoring{};
     g.Play.PlayLines = {};
     g.Play.PlayLineCount = 0;
     g.Play.BasesBeforePlay = bases;
     g.Play.OutsBeforePlay = outs;
-    g.Play.Result = engine::ResultCode::GroundBall;
+    g.Play.Result = game::ResultCode::GroundBall;
     g.Credits.LastCreditedBatter = 0;
     g.Runs.ScoredThisPitch = {};
     for (int base = 1; base <= 4; ++base) g.Scoring.RunnerPlayerSlots[base] = Counts().RunnerOnBase[base];
@@ -61,22 +61,22 @@ class GrounderTest : public BallInPlayTest {
     g.Play.HitDepth = depth;
     g.Play.GroundBall.FielderPlaceText = kPlaces[position];
     const char cell[] = {'G', static_cast<char>('0' + position), ' '};
-    *engine::CurrentBatterCell() = std::string_view(cell, sizeof cell);
-    engine::AddPlayLine({"grounder"});
+    *game::CurrentBatterCell() = std::string_view(cell, sizeof cell);
+    game::AddPlayLine({"grounder"});
     engine::KeepPrePlayRunners();
   }
 
   // Every play line after the opening "grounder", one per row.
   static std::string Lines() {
     std::string text;
-    for (int line = 2; line <= engine::Game().Play.PlayLineCount; ++line) {
-      text += engine::PlayLineText(line);
+    for (int line = 2; line <= game::Game().Play.PlayLineCount; ++line) {
+      text += game::PlayLineText(line);
       text += '\n';
     }
     return text;
   }
 
-  static std::string_view Description() { return engine::Game().Scoring.PlayDescription.View(); }
+  static std::string_view Description() { return game::Game().Scoring.PlayDescription.View(); }
 };
 
 }  // namespace zephra::test

@@ -15,10 +15,10 @@ class RundownTest : public test::GrounderTest {
     Player(2, 2).LastName = "Backstop";
   }
 
-  void Rundown(BaseState bases, int outs) {
-    FreshPlay(ResultCode::RundownGroundBall, bases, 1);
+  void Rundown(game::BaseState bases, int outs) {
+    FreshPlay(game::ResultCode::RundownGroundBall, bases, 1);
     Counts().Outs = Counts().OutsAfterPlay = outs;
-    Game().Play.PlayLines = {};
+    game::Game().Play.PlayLines = {};
   }
 
   // The hard grounder's opening at the fielder: "hard grounder.." on the
@@ -32,7 +32,7 @@ class RundownTest : public test::GrounderTest {
 };
 
 TEST_F(RundownTest, TheUnassistedTagAndTheDoublePlayWithOneOutEndTheInning) {
-  Rundown(BaseState::Second, 1);
+  Rundown(game::BaseState::Second, 1);
   const int doublePlays = Counts().TeamDoublePlays[2];
   const int pitcherOuts = PitcherLine(3).Outs;
   test::ScriptedDraws draws;
@@ -47,10 +47,10 @@ TEST_F(RundownTest, TheUnassistedTagAndTheDoublePlayWithOneOutEndTheInning) {
   for (int base = 1; base <= 3; ++base) EXPECT_EQ(Counts().RunnerOnBase[base], 0) << base;
   EXPECT_EQ(Cell(), "G6u63/dp ");
   EXPECT_EQ(Description(), "Slugger grounded to short, Twoman tagged out, Slugger out at 1st");
-  EXPECT_EQ(PlayLineText(1), "hard grounder..");
-  EXPECT_EQ(PlayLineText(2), "to short");
-  EXPECT_EQ(PlayLineText(3), "Twoman is caught off 2nd!");
-  EXPECT_EQ(PlayLineText(4), "Shortstop tags him");
+  EXPECT_EQ(game::PlayLineText(1), "hard grounder..");
+  EXPECT_EQ(game::PlayLineText(2), "to short");
+  EXPECT_EQ(game::PlayLineText(3), "Twoman is caught off 2nd!");
+  EXPECT_EQ(game::PlayLineText(4), "Shortstop tags him");
   EXPECT_EQ(Counts().TeamDoublePlays[2], doublePlays + 1);
   EXPECT_EQ(PitcherLine(3).Outs, pitcherOuts + 2);
   EXPECT_EQ(Player(2, 6).Fielding(6, 3).PO, 1);
@@ -62,7 +62,7 @@ TEST_F(RundownTest, TheUnassistedTagAndTheDoublePlayWithOneOutEndTheInning) {
 }
 
 TEST_F(RundownTest, ARunnerOnThirdWhoGetsBackLeavesRunnersOnFirstAndThird) {
-  Rundown(BaseState::Third, 0);
+  Rundown(game::BaseState::Third, 0);
   test::ScriptedDraws draws;
   draws.Int(3, 2).Int(20, 2).Int(3, 2).Int(3, 2).Int(10, 2);
   HardOpening(draws, 5);
@@ -80,15 +80,15 @@ TEST_F(RundownTest, ARunnerOnThirdWhoGetsBackLeavesRunnersOnFirstAndThird) {
             "to third\nthey've got Threeman in a rundown!\nHotcorner throws to Backstop\nThreeman is safe at 3rd!\n"
             "Slugger is safe at first\n");
   EXPECT_EQ(Description(), "Slugger grounded to third, Threeman safe in rundown");
-  EXPECT_EQ(Game().Play.RunnerSafe.View(), "Y");
-  EXPECT_EQ(Game().Play.RelayPosition, 2);
+  EXPECT_EQ(game::Game().Play.RunnerSafe.View(), "Y");
+  EXPECT_EQ(game::Game().Play.RelayPosition, 2);
 }
 
 // With runners on second and third the rundown is the runner on third's,
 // and the caught-off line names him even on the draw that once named the
 // runner on second; the draw is still made.
 TEST_F(RundownTest, WithSecondAndThirdTheCaughtOffLineNamesTheRunnerRunDown) {
-  Rundown(BaseState::SecondThird, 0);
+  Rundown(game::BaseState::SecondThird, 0);
   test::ScriptedDraws draws;
   draws.Int(3, 2).Int(5, 1).Int(20, 2).Int(3, 2).Int(3, 2).Int(10, 2);
   HardOpening(draws, 5);
@@ -96,8 +96,8 @@ TEST_F(RundownTest, WithSecondAndThirdTheCaughtOffLineNamesTheRunnerRunDown) {
   draws.Int(3, 2).Int(20, 2).Int(5, 2).Int(5, 1).Phrase(1);
   ResolveRundown();
   draws.ExpectAllUsed();
-  EXPECT_EQ(PlayLineText(1), "hard grounder..");
-  EXPECT_EQ(PlayLineText(3), "Threeman is caught off 3rd!");
+  EXPECT_EQ(game::PlayLineText(1), "hard grounder..");
+  EXPECT_EQ(game::PlayLineText(3), "Threeman is caught off 3rd!");
   EXPECT_EQ(Cell(), "G522u,B1 ");
   EXPECT_EQ(Counts().Outs, 1);
   EXPECT_EQ(Counts().RunnerOnBase[3], 0);
@@ -111,24 +111,24 @@ TEST_F(RundownTest, WithSecondAndThirdTheCaughtOffLineNamesTheRunnerRunDown) {
 // Whatever the draws, the rundown routines move nobody: an out empties
 // the runner's base, and only the batter is added on first.
 TEST_F(RundownTest, TheRundownRoutinesNeverMoveARunner) {
-  for (BaseState bases : {BaseState::Second, BaseState::Third, BaseState::SecondThird}) {
+  for (game::BaseState bases : {game::BaseState::Second, game::BaseState::Third, game::BaseState::SecondThird}) {
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
       SCOPED_TRACE(std::string(Text(bases)) + " seed " + std::to_string(seed));
       Rundown(bases, static_cast<int>(seed % 2));
       const int outsBefore = Counts().Outs;
       store::SeedRandom(seed);
       ResolveRundown();
-      const int base = bases == BaseState::Second ? 2 : 3;
+      const int base = bases == game::BaseState::Second ? 2 : 3;
       const int outs = Counts().Outs - outsBefore;
       const bool runnerOut = Counts().RunnerOnBase[base] == 0;
       EXPECT_EQ(runnerOut, outs >= 1);
       if (!runnerOut) {
         EXPECT_EQ(Counts().RunnerOnBase[base], base + 3);
       }
-      if (bases == BaseState::SecondThird) {
+      if (bases == game::BaseState::SecondThird) {
         EXPECT_EQ(Counts().RunnerOnBase[2], 5);
       }
-      if (bases == BaseState::Third) {
+      if (bases == game::BaseState::Third) {
         EXPECT_EQ(Counts().RunnerOnBase[2], 0);
       }
       EXPECT_EQ(Counts().RunnerOnBase[1], outs == 2 ? 0 : kBatter);

@@ -10,7 +10,7 @@ namespace {
 using ThrowToFirstTest = test::GrounderTest;
 
 TEST_F(ThrowToFirstTest, TheFirstBasemanTakesItHimselfWithNoThrowToTest) {
-  Grounder(BaseState::Empty, 0, 3, 3);
+  Grounder(game::BaseState::Empty, 0, 3, 3);
   const int putouts = Player(2, 3).Fielding(3, 2).PO;
   test::ScriptedDraws draws;  // no error test draws anything
   draws.Int(7, 2).Phrase(1).Int(5, 2).Int(10, 2).Int(100, 2).Int(3, 2);
@@ -21,12 +21,12 @@ TEST_F(ThrowToFirstTest, TheFirstBasemanTakesItHimselfWithNoThrowToTest) {
   EXPECT_EQ(Counts().Outs, 1);
   EXPECT_EQ(Counts().OutsAfterPlay, 1);
   EXPECT_EQ(Player(2, 3).Fielding(3, 2).PO, putouts + 1);
-  EXPECT_EQ(Game().Play.UnassistedFlag, 1);
+  EXPECT_EQ(game::Game().Play.UnassistedFlag, 1);
 }
 
 // Short to first: no throwing error (10000), the receiver's test draws 1.
 TEST_F(ThrowToFirstTest, ADroppedThrowLeavesTheBatterOnFirstWithAnUnearnedRun) {
-  Grounder(BaseState::Empty, 0, 6, 6);
+  Grounder(game::BaseState::Empty, 0, 6, 6);
   test::ScriptedDraws draws;
   draws.Int(3, 2).Int(10, 9).Int(10, 2).Int(4, 2).Int(5, 2).Int(10000, 10000).Int(50, 2).Int(10000, 1);
   draws.Phrase(1).Int(20, 2).Phrase(1);
@@ -44,7 +44,7 @@ TEST_F(ThrowToFirstTest, ADroppedThrowLeavesTheBatterOnFirstWithAnUnearnedRun) {
 }
 
 TEST_F(ThrowToFirstTest, TheCoveringPitcherIsNamedOnAThrowFromShort) {
-  Grounder(BaseState::Third, 0, 6, 3);
+  Grounder(game::BaseState::Third, 0, 6, 3);
   test::ScriptedDraws draws;
   draws.Int(10, 2).Int(7, 1).Phrase(1).Phrase(1).Int(10000, 10000).Int(10, 5);
   ResolveGrounderRunnerOnThird();
@@ -57,7 +57,7 @@ TEST_F(ThrowToFirstTest, TheCoveringPitcherIsNamedOnAThrowFromShort) {
 }
 
 TEST_F(ThrowToFirstTest, WithTwoOutTheRunnerOnThirdRunsOnTheDroppedThrow) {
-  Grounder(BaseState::Third, 2, 6, 6);
+  Grounder(game::BaseState::Third, 2, 6, 6);
   test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
   draws.Int(10, 2).Int(10, 9).Int(10, 2).Int(4, 2).Int(5, 2).Int(10000, 10000).Int(50, 2).Int(10000, 1);
   draws.Phrase(1).Int(20, 2).Phrase(1);
@@ -70,11 +70,11 @@ TEST_F(ThrowToFirstTest, WithTwoOutTheRunnerOnThirdRunsOnTheDroppedThrow) {
 }
 
 TEST_F(ThrowToFirstTest, TheThirdOutAtFirstScoresNobodyAndHoldsNobody) {
-  for (const BaseState bases : {BaseState::Third, BaseState::SecondThird}) {
+  for (const game::BaseState bases : {game::BaseState::Third, game::BaseState::SecondThird}) {
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
       Grounder(bases, 2, 6, 6);
       store::SeedRandom(seed);
-      if (bases == BaseState::Third) {
+      if (bases == game::BaseState::Third) {
         ResolveGrounderRunnerOnThird();
       } else {
         ResolveGrounderRunnersOnSecondAndThird();
@@ -90,32 +90,32 @@ TEST_F(ThrowToFirstTest, TheThirdOutAtFirstScoresNobodyAndHoldsNobody) {
 // The pitcher fields a bad bunt and throws to the shortstop covering third;
 // the receiver's test draws a drop that the play does not allow.
 TEST_F(ThrowToFirstTest, ADropTakenBackOnABuntToThirdTakesBackItsEarnedRunOut) {
-  Grounder(BaseState::Second, 0, 1, 1, BallDepth::Short);
-  Game().Play.Result = ResultCode::BadBunt;
-  Game().Play.Calls.BuntOn = true;
+  Grounder(game::BaseState::Second, 0, 1, 1, game::BallDepth::Short);
+  game::Game().Play.Result = game::ResultCode::BadBunt;
+  game::Game().Play.Calls.BuntOn = true;
   test::ScriptedDraws draws;
   draws.Int(10, 1).Int(5, 5).Int(2, 1).Int(3, 1).Int(2, 2).Int(10000, 1).Int(2, 2).Int(4, 2);
   ResolveGrounderRunnerOnSecond();
   draws.ExpectAllUsed();
-  EXPECT_FALSE(Game().Play.Throw.DroppedThrowFlag);
+  EXPECT_FALSE(game::Game().Play.Throw.DroppedThrowFlag);
   EXPECT_EQ(Counts().Outs, 1);
   EXPECT_EQ(Counts().OutsAfterPlay, 1);
   EXPECT_EQ(Counts().RunnerOnBase[3], 0);
   EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
-  EXPECT_FALSE(Game().Scoring.SacrificePending);
+  EXPECT_FALSE(game::Game().Scoring.SacrificePending);
   EXPECT_EQ(Lines(), "Hurler throws to third\nout!\n");
   EXPECT_EQ(Description(), "Slugger bunted to the pitcher, Twoman out at third");
   EXPECT_EQ(Cell(), "G16,B1 ");
 }
 
 TEST_F(ThrowToFirstTest, AThrowToThirdThatFindsTheRunnerSafeRecordsNoOut) {
-  Grounder(BaseState::Second, 0, 4, 64, BallDepth::Long);
+  Grounder(game::BaseState::Second, 0, 4, 64, game::BallDepth::Long);
   test::ScriptedDraws draws;
   draws.Int(2, 1).Int(3, 1).Int(2, 1).Int(10, 8).Int(2, 2).Int(3, 2).Int(3, 1).Int(3, 1).Int(2, 2);
   draws.Int(10000, 10000).Int(2, 2).Int(4, 2);
   ResolveGrounderRunnerOnSecond();
   draws.ExpectAllUsed();
-  EXPECT_EQ(Game().Play.GroundBall.ThirdBaseTry, 2);
+  EXPECT_EQ(game::Game().Play.GroundBall.ThirdBaseTry, 2);
   EXPECT_EQ(Counts().Outs, 0);
   EXPECT_EQ(Counts().RunnerOnBase[3], 5);
   EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
@@ -127,25 +127,25 @@ TEST_F(ThrowToFirstTest, AThrowToThirdThatFindsTheRunnerSafeRecordsNoOut) {
 // The runner who was on second has already run to third when his speed is
 // read: a speed of 10 beats every 1..9 draw, so the fielder looks no further.
 TEST_F(ThrowToFirstTest, TheTryAtThirdReadsTheSpeedOfTheRunnerWhoStartedOnSecond) {
-  Grounder(BaseState::Second, 0, 4, 64, BallDepth::Long);
+  Grounder(game::BaseState::Second, 0, 4, 64, game::BallDepth::Long);
   Player(1, 5).BaseRun = 10;
   test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
   draws.Int(2, 1).Int(3, 2).Int(9, 9);
   ResolveGrounderRunnerOnSecond();
   ASSERT_GE(draws.Log().size(), 4U);
   EXPECT_EQ(draws.Log()[3], "RandomInt(10)");  // the throw to first is told next
-  EXPECT_EQ(Game().Play.GroundBall.ThirdBaseTry, 0);
+  EXPECT_EQ(game::Game().Play.GroundBall.ThirdBaseTry, 0);
 }
 
 TEST_F(ThrowToFirstTest, WithTwoOutTheRunnerOnSecondNeitherHoldsNorDrawsAThrow) {
   for (const int fielder : {1, 4, 5, 6}) {
     for (std::uint64_t seed = 1; seed <= 30; ++seed) {
-      Grounder(BaseState::Second, 2, fielder, fielder == 4 ? 64 : fielder, BallDepth::Long);
+      Grounder(game::BaseState::Second, 2, fielder, fielder == 4 ? 64 : fielder, game::BallDepth::Long);
       store::SeedRandom(seed);
       ResolveGrounderRunnerOnSecond();
-      EXPECT_FALSE(Game().Play.GroundBall.RunnerHoldsAtSecond);
-      EXPECT_EQ(Game().Play.GroundBall.ThirdBaseTry, 0);
-      EXPECT_NE(Game().Play.RelayPosition, 5);
+      EXPECT_FALSE(game::Game().Play.GroundBall.RunnerHoldsAtSecond);
+      EXPECT_EQ(game::Game().Play.GroundBall.ThirdBaseTry, 0);
+      EXPECT_NE(game::Game().Play.RelayPosition, 5);
     }
   }
 }

@@ -15,9 +15,9 @@ TEST_F(TriplePlayTest, ThreeOutsAroundTheInfieldThroughTheManCoveringSecond) {
     int pivot;
   };
   for (const Case c : {Case{1, 6}, Case{2, 4}}) {
-    Grounder(BaseState::FirstSecond, 0, 6, 6);
-    Game().Outcome.BatterHand = c.batterHand;
-    Game().Play.PitchLogCount = 1;
+    Grounder(game::BaseState::FirstSecond, 0, 6, 6);
+    game::Game().Outcome.BatterHand = c.batterHand;
+    game::Game().Play.PitchLogCount = 1;
     const store::PlayerRecord before = Player(2, c.pivot);
     const int pitcherOuts = PitcherLine(2).Outs;
     const int thirdBase = Player(2, 5).Fielding(5, 2).PO;
@@ -40,11 +40,11 @@ TEST_F(TriplePlayTest, ThreeOutsAroundTheInfieldThroughTheManCoveringSecond) {
     EXPECT_EQ(Player(2, c.pivot).Fielding(c.pivot, 2).A, before.Fielding(c.pivot, 2).A + 1) << c.pivot;
     EXPECT_EQ(Player(2, 3).Fielding(3, 2).PO, firstBase + 1);
     EXPECT_EQ(Player(1, kBatter).Batting(2, 2).AB, c.batterHand);
-    EXPECT_EQ(Game().Play.HitLocation, 50);
-    EXPECT_EQ(Game().Play.FielderPosition, 5);
-    EXPECT_TRUE(Game().Play.GroundBall.TriplePlayMade);
+    EXPECT_EQ(game::Game().Play.HitLocation, 50);
+    EXPECT_EQ(game::Game().Play.FielderPosition, 5);
+    EXPECT_TRUE(game::Game().Play.GroundBall.TriplePlayMade);
     EXPECT_EQ(Description(), "Slugger grounded down the 3rd base line, triple play");
-    EXPECT_EQ(TrimmedText(Game().Play.PitchLog[1].Description.Raw()), Description());
+    EXPECT_EQ(game::TrimmedText(game::Game().Play.PitchLog[1].Description.Raw()), Description());
     EXPECT_EQ(
         Lines(),
         "grounded..\ndown the 3rd base line\nhe steps on third\nhe fires to 2nd\nout\nover to first\ntriple play!\n");

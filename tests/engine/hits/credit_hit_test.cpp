@@ -2,6 +2,7 @@
 
 #include "engine/credits/credit_parties.h"
 #include "engine/hits/credit_hit.h"
+#include "game/helpers/matchup_players.h"
 #include "support/single_test.h"
 
 namespace zephra::engine {
@@ -14,7 +15,7 @@ class CreditHitTest : public test::BallInPlayTest {
 };
 
 TEST_F(CreditHitTest, ASingleCreditsBothPlayersLinesTheTeamTheInningAndTheAtBat) {
-  Game().CurrentMonth = 5;
+  game::Game().CurrentMonth = 5;
   CreditHit(HitKind::Single);
   for (int set = 2; set <= 3; ++set) {
     EXPECT_EQ(Batter().Batting(set, 2).H, 1);
@@ -39,7 +40,7 @@ TEST_F(CreditHitTest, AnOpposingTeamFrom201IsCountedTwentyBelowItsNumberPlusOneH
 }
 
 TEST_F(CreditHitTest, ABuntSingleRaisesTheBuntHitCountersOfSetsTwoAndThreeOnce) {
-  Game().Play.Calls.BuntOn = true;
+  game::Game().Play.Calls.BuntOn = true;
   CreditHit(HitKind::Single);
   EXPECT_EQ(Player2(1, kBatter).BuntSingles[2], 1);
   EXPECT_EQ(Player2(1, kBatter).BuntSingles[3], 1);
@@ -48,12 +49,12 @@ TEST_F(CreditHitTest, ABuntSingleRaisesTheBuntHitCountersOfSetsTwoAndThreeOnce) 
 }
 
 TEST_F(CreditHitTest, SituationalCountersFollowTheFlagsAndTheKindsTable) {
-  PlateAppearanceSituation& pa = Game().PlateAppearance;
+  game::PlateAppearanceSituation& pa = game::Game().PlateAppearance;
   pa.PinchHitterIn = pa.TwoOutRispFlag = pa.ScoringPositionFlag = pa.TwoOutScoringPositionFlag = true;
   pa.BasesLoadedFlag = true;
-  Counts().BaseSituation = BaseState::Loaded;
+  Counts().BaseSituation = game::BaseState::Loaded;
   CreditHit(HitKind::HomeRun);
-  GameStatTables& box = Game().BoxTables;
+  game::GameStatTables& box = game::Game().BoxTables;
   EXPECT_EQ(Batter().BattingPinch.HR, 1);
   EXPECT_EQ(box.GamePinchHits(1, kBatter), 1);
   EXPECT_EQ((box.GamePinchExtraBaseHits[4](1, kBatter)), 1);
@@ -62,7 +63,7 @@ TEST_F(CreditHitTest, SituationalCountersFollowTheFlagsAndTheKindsTable) {
   EXPECT_EQ(Batter().LoadedHomeRuns, 1);
   EXPECT_EQ(Batter().BattingExtra[2].GrandSlams, 1);
   EXPECT_EQ(Batter().BattingExtra[3].GrandSlams, 1);
-  EXPECT_EQ(Batter().MonthlyHomeRuns[SeasonMonthIndex()], 1);
+  EXPECT_EQ(Batter().MonthlyHomeRuns[game::SeasonMonthIndex()], 1);
   EXPECT_EQ(Player3(1, kBatter).OppHR[kHome], 1);
 
   // The single off a runner keeps no two-out game hits.
@@ -73,8 +74,8 @@ TEST_F(CreditHitTest, SituationalCountersFollowTheFlagsAndTheKindsTable) {
 }
 
 TEST_F(CreditHitTest, APlayoffGameCreditsOnlyThePlayoffLinesAndTheTeam) {
-  Game().PlayoffGame = true;
-  Game().PlateAppearance.ScoringPositionFlag = true;
+  game::Game().PlayoffGame = true;
+  game::Game().PlateAppearance.ScoringPositionFlag = true;
   CreditHit(HitKind::Single);
   EXPECT_EQ(Playoffs(1, kBatter).PlayoffBatting[2].H, 1);
   EXPECT_EQ(Playoffs(2, kPitcher).PlayoffAgainst[2].H, 1);
@@ -82,7 +83,7 @@ TEST_F(CreditHitTest, APlayoffGameCreditsOnlyThePlayoffLinesAndTheTeam) {
   EXPECT_EQ(Batter().RispHits, 0);
   EXPECT_EQ(Counts().TeamHits[1], 1);
   EXPECT_EQ(Player3(1, kBatter).OppH[kHome], 0);
-  EXPECT_EQ(Batter().MonthlyHits[SeasonMonthIndex()], 0);
+  EXPECT_EQ(Batter().MonthlyHits[game::SeasonMonthIndex()], 0);
   // The home run's scoring-position counters count in playoff games too.
   CreditHit(HitKind::HomeRun);
   EXPECT_EQ(Batter().RispHits, 1);
@@ -91,8 +92,8 @@ TEST_F(CreditHitTest, APlayoffGameCreditsOnlyThePlayoffLinesAndTheTeam) {
 
 TEST_F(CreditHitTest, AMonthOutsideTheSeasonCountsInTheNearestMonthLikeTheAtBat) {
   for (const auto& [month, entry] : {std::pair{10, 6}, std::pair{2, 1}}) {
-    Game().CurrentMonth = month;
-    Game().Credits.LastCreditedBatter = 0;
+    game::Game().CurrentMonth = month;
+    game::Game().Credits.LastCreditedBatter = 0;
     Batter().MonthlyHits = {};
     Batter().MonthlyAtBats = {};
     CreditHit(HitKind::Single);

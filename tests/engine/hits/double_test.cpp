@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/game/play_lines.h"
 #include "engine/hits/double/double_steps.h"
 #include "engine/hits/hit_context.h"
 #include "engine/hits/hit_resolvers.h"
+#include "game/parts/play_lines.h"
 #include "narration/state.h"
 #include "store/cursors.h"
 #include "store/eras_parks/park_tables.h"
@@ -23,36 +23,36 @@ class DoubleTest : public test::BallInPlayTest {
   void SetUp() override {
     BallInPlayTest::SetUp();
     SetWalls({330, 375, 400, 375, 330});
-    Game().Play.Result = ResultCode::Double;
+    game::Game().Play.Result = game::ResultCode::Double;
     Player(1, kBatter).Batting(1, 1) = {.AB = 500, .HR = 10, .Triples = 3, .Doubles = 25};
   }
 
-  void PlayDouble(std::uint64_t seed, BaseState bases) {
-    FreshPlay(ResultCode::Double, bases, seed);
+  void PlayDouble(std::uint64_t seed, game::BaseState bases) {
+    FreshPlay(game::ResultCode::Double, bases, seed);
     ResolveDouble();
   }
 };
 
 TEST_F(DoubleTest, AlignmentsTurnDoublesIntoFlyBalls) {
   struct Case {
-    InfieldAlignment infield;
-    OutfieldAlignment outfield;
-    DoubleKind kind;
+    game::InfieldAlignment infield;
+    game::OutfieldAlignment outfield;
+    game::DoubleKind kind;
     int draw;  // the RandomInt(10) of the no-doubles outfield, 0 none
-    DoubleKind expected;
+    game::DoubleKind expected;
   };
   const Case cases[] = {
-      {InfieldAlignment::Normal, OutfieldAlignment::NoDoubles, DoubleKind::Ground, 9, DoubleKind::Fly},
-      {InfieldAlignment::Normal, OutfieldAlignment::NoDoubles, DoubleKind::Ground, 10, DoubleKind::Ground},
-      {InfieldAlignment::Normal, OutfieldAlignment::NoDoubles, DoubleKind::LineDrive, 4, DoubleKind::Fly},
-      {InfieldAlignment::Normal, OutfieldAlignment::NoDoubles, DoubleKind::LineDrive, 5, DoubleKind::LineDrive},
-      {InfieldAlignment::Guard, OutfieldAlignment::Normal, DoubleKind::Ground, 0, DoubleKind::Fly},
-      {InfieldAlignment::Guard, OutfieldAlignment::NoDoubles, DoubleKind::Ground, 10, DoubleKind::Fly},
-      {InfieldAlignment::Guard, OutfieldAlignment::Normal, DoubleKind::Hustle, 0, DoubleKind::Hustle},
+      {game::InfieldAlignment::Normal, game::OutfieldAlignment::NoDoubles, game::DoubleKind::Ground, 9, game::DoubleKind::Fly},
+      {game::InfieldAlignment::Normal, game::OutfieldAlignment::NoDoubles, game::DoubleKind::Ground, 10, game::DoubleKind::Ground},
+      {game::InfieldAlignment::Normal, game::OutfieldAlignment::NoDoubles, game::DoubleKind::LineDrive, 4, game::DoubleKind::Fly},
+      {game::InfieldAlignment::Normal, game::OutfieldAlignment::NoDoubles, game::DoubleKind::LineDrive, 5, game::DoubleKind::LineDrive},
+      {game::InfieldAlignment::Guard, game::OutfieldAlignment::Normal, game::DoubleKind::Ground, 0, game::DoubleKind::Fly},
+      {game::InfieldAlignment::Guard, game::OutfieldAlignment::NoDoubles, game::DoubleKind::Ground, 10, game::DoubleKind::Fly},
+      {game::InfieldAlignment::Guard, game::OutfieldAlignment::Normal, game::DoubleKind::Hustle, 0, game::DoubleKind::Hustle},
   };
   for (const Case& c : cases) {
-    Game().Play.Calls.Infield = c.infield;
-    Game().Play.Calls.Outfield = c.outfield;
+    game::Game().Play.Calls.Infield = c.infield;
+    game::Game().Play.Calls.Outfield = c.outfield;
     test::ScriptedDraws draws;
     if (c.draw != 0) draws.Int(10, c.draw);
     EXPECT_EQ(AdjustDoubleKindForAlignments(c.kind), c.expected) << c.draw;
@@ -60,11 +60,11 @@ TEST_F(DoubleTest, AlignmentsTurnDoublesIntoFlyBalls) {
 }
 
 TEST_F(DoubleTest, AnInfieldGuardingTheLinesNeverSeesAGroundDouble) {
-  Game().Play.Calls.Infield = InfieldAlignment::Guard;
+  game::Game().Play.Calls.Infield = game::InfieldAlignment::Guard;
   Player(1, kBatter).BaseRun = 10;
   for (std::uint64_t seed = 1; seed <= 2000; ++seed) {
     store::SeedRandom(seed);
-    ASSERT_NE(DrawDoubleKind(), DoubleKind::Ground) << seed;
+    ASSERT_NE(DrawDoubleKind(), game::DoubleKind::Ground) << seed;
   }
 }
 
@@ -72,8 +72,8 @@ TEST_F(DoubleTest, ABatterWithoutDoublesHitsLineDrives) {
   for (int hand = 1; hand <= 2; ++hand) Player(1, kBatter).Batting(1, hand).Doubles = 0;
   for (std::uint64_t seed = 1; seed <= 2000; ++seed) {
     store::SeedRandom(seed);
-    const DoubleKind kind = DrawDoubleKind();
-    ASSERT_TRUE(kind == DoubleKind::LineDrive || kind == DoubleKind::GroundRuleInterference) << seed;
+    const game::DoubleKind kind = DrawDoubleKind();
+    ASSERT_TRUE(kind == game::DoubleKind::LineDrive || kind == game::DoubleKind::GroundRuleInterference) << seed;
   }
 }
 
@@ -82,11 +82,11 @@ TEST_F(DoubleTest, AGroundRuleFlyAtAHighWallStaysInThePark) {
   for (int wall = 1; wall <= 5; ++wall) park.WallHeights[wall] = 12;
   for (std::uint64_t seed = 1; seed <= 200; ++seed) {
     store::SeedRandom(seed);
-    Game().Play.Double = DoubleKind::GroundRuleFly;
+    game::Game().Play.Double = game::DoubleKind::GroundRuleFly;
     PlaceGroundRuleDouble();
-    const int location = Game().Play.HitLocation;
+    const int location = game::Game().Play.HitLocation;
     const bool walled = location == 7 || location == 78 || location == 8 || location == 89 || location == 9;
-    EXPECT_EQ(Game().Play.Double, walled ? DoubleKind::Fly : DoubleKind::GroundRuleFly) << location;
+    EXPECT_EQ(game::Game().Play.Double, walled ? game::DoubleKind::Fly : game::DoubleKind::GroundRuleFly) << location;
     EXPECT_NE(location, 70);
     EXPECT_NE(location, 90);
   }
@@ -95,11 +95,11 @@ TEST_F(DoubleTest, AGroundRuleFlyAtAHighWallStaysInThePark) {
 TEST_F(DoubleTest, HustleGroundAndCollisionDoublesLeaveNoContinuation) {
   int seen = 0;
   for (std::uint64_t seed = 1; seed <= 400; ++seed) {
-    PlayDouble(seed, BaseState::First);
-    const DoubleKind kind = Game().Play.Double;
-    if (kind != DoubleKind::Hustle && kind != DoubleKind::Ground && kind != DoubleKind::InfieldCollision) continue;
+    PlayDouble(seed, game::BaseState::First);
+    const game::DoubleKind kind = game::Game().Play.Double;
+    if (kind != game::DoubleKind::Hustle && kind != game::DoubleKind::Ground && kind != game::DoubleKind::InfieldCollision) continue;
     ++seen;
-    EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None) << seed;
+    EXPECT_EQ(game::Game().Play.Continuation, game::ContinuationCode::None) << seed;
     EXPECT_EQ(Counts().RunnerOnBase[2], kBatter) << seed;
   }
   EXPECT_GT(seen, 20);
@@ -108,9 +108,9 @@ TEST_F(DoubleTest, HustleGroundAndCollisionDoublesLeaveNoContinuation) {
 TEST_F(DoubleTest, ARunnerFromSecondScoresAndTheBatterStandsOnSecond) {
   for (std::uint64_t seed = 1; seed <= 50; ++seed) {
     Counts().TeamRuns[1] = 0;
-    PlayDouble(seed, BaseState::Second);
+    PlayDouble(seed, game::BaseState::Second);
     EXPECT_EQ(Counts().TeamRuns[1], 1) << seed;
-    EXPECT_EQ(TrimmedText(Cell()).substr(0, 4), "D,2H") << seed;
+    EXPECT_EQ(game::TrimmedText(Cell()).substr(0, 4), "D,2H") << seed;
   }
 }
 
@@ -120,11 +120,11 @@ TEST_F(DoubleTest, AGroundRuleDoubleWritesNoCycleLine) {
   test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
   draws.Int(4, 2).Uniform(0.5F).Int(2, 2).Int(5, 2).Int(7, 7).Int(3, 2).Int(4, 2).Int(15, 15).Int(4, 4).Int(7, 7);
   draws.Int(3, 1).Int(30, 30).Int(2, 2).Int(2, 2).Int(5, 5).Int(50, 2).Int(5000, 2).Int(1500, 1);
-  PlayDouble(0, BaseState::Empty);
-  EXPECT_EQ(Game().Play.Double, DoubleKind::GroundRuleInterference);
+  PlayDouble(0, game::BaseState::Empty);
+  EXPECT_EQ(game::Game().Play.Double, game::DoubleKind::GroundRuleInterference);
   EXPECT_FALSE(AnyLine("cycle"));
   EXPECT_TRUE(AnyLine("ground rule double for Slugger"));
-  EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None);
+  EXPECT_EQ(game::Game().Play.Continuation, game::ContinuationCode::None);
   EXPECT_EQ(Counts().RunnerOnBase[2], kBatter);
 }
 
@@ -139,13 +139,13 @@ TEST_F(DoubleTest, TheHangTimeReadsTheFielderWhoPlaysTheBall) {
   const Case cases[] = {{10, 9, 0, 100}, {3, 2, 0, 100}, {3, 3, 0.25F, 25}, {0, 1, 0.5F, 50}};
   for (const Case& c : cases) {
     store::FieldingTables().FieldingValues(2, 7)[7] = c.value;
-    Game().Play.FielderPosition = 7;
-    Game().Play.BallHangTime = 100;
+    game::Game().Play.FielderPosition = 7;
+    game::Game().Play.BallHangTime = 100;
     test::ScriptedDraws draws;
     draws.Int(9, c.draw);
     if (c.fraction != 0) draws.Uniform(c.fraction);
     ShortenHangTime();
-    EXPECT_EQ(Game().Play.BallHangTime, c.expected) << c.value << " " << c.draw;
+    EXPECT_EQ(game::Game().Play.BallHangTime, c.expected) << c.value << " " << c.draw;
   }
 }
 
@@ -163,16 +163,16 @@ TEST_F(DoubleTest, TheBatterWhoStumblesOffSecondIsTaggedOutUnassisted) {
       {1, 8, 6, 6, {"but Rover just tagged Slugger", "and he's out!"}},
   };
   for (const Case& c : cases) {
-    PutRunners(BaseState::Empty);
+    PutRunners(game::BaseState::Empty);
     PutRunner(2, kBatter);
     Counts().Outs = 0;
-    Game().Play.PlayLineCount = 0;
-    Game().Play.Double = DoubleKind::Fly;
-    Game().Play.Continuation = ContinuationCode::None;
-    Game().Play.FielderPosition = 8;
-    Game().Play.RelayPosition = c.relay;
-    Game().Counts.OutsAfterPlay = 0;
-    *CurrentBatterCell() = std::string_view("D ");
+    game::Game().Play.PlayLineCount = 0;
+    game::Game().Play.Double = game::DoubleKind::Fly;
+    game::Game().Play.Continuation = game::ContinuationCode::None;
+    game::Game().Play.FielderPosition = 8;
+    game::Game().Play.RelayPosition = c.relay;
+    game::Game().Counts.OutsAfterPlay = 0;
+    *game::CurrentBatterCell() = std::string_view("D ");
     for (int pos = 4; pos <= 6; pos += 2) {
       for (int set = 2; set <= 3; ++set) Player(2, pos).Fielding(pos, set) = {};
     }
@@ -182,13 +182,13 @@ TEST_F(DoubleTest, TheBatterWhoStumblesOffSecondIsTaggedOutUnassisted) {
       draws.Int(1000, 1).Int(2, c.side).Int(10, c.wording);
       CloseDouble(true);
     }
-    ASSERT_EQ(Game().Play.PlayLineCount, static_cast<int>(c.lines.size()));
-    for (std::size_t k = 0; k < c.lines.size(); ++k) EXPECT_EQ(PlayLineText(static_cast<int>(k) + 1), c.lines[k]);
+    ASSERT_EQ(game::Game().Play.PlayLineCount, static_cast<int>(c.lines.size()));
+    for (std::size_t k = 0; k < c.lines.size(); ++k) EXPECT_EQ(game::PlayLineText(static_cast<int>(k) + 1), c.lines[k]);
     EXPECT_EQ(Counts().Outs, 1);
     EXPECT_EQ(Counts().OutsAfterPlay, 1);
     EXPECT_EQ(Counts().RunnerOnBase[2], 0);
-    EXPECT_EQ(Game().Play.FielderPosition, 8);
-    EXPECT_EQ(TrimmedText(Cell()), std::string("D,") + static_cast<char>('0' + c.position) + "u");
+    EXPECT_EQ(game::Game().Play.FielderPosition, 8);
+    EXPECT_EQ(game::TrimmedText(Cell()), std::string("D,") + static_cast<char>('0' + c.position) + "u");
     for (int set = 2; set <= 3; ++set) {
       EXPECT_EQ(Player(2, c.position).Fielding(c.position, set).PO, 1) << set;
       EXPECT_EQ(Player(2, c.position).Fielding(c.position, set).A, 0) << set;
@@ -205,9 +205,9 @@ TEST_F(DoubleTest, TheRunThatEndsTheGameLeavesTheRunnerFromSecondWhereHeIs) {
     Counts().Inning = 9;
     Counts().Outs = 1;
     Counts().TeamRuns[1] = Counts().TeamRuns[2] = 3;
-    Game().GameOver = false;
-    PlayDouble(seed, BaseState::SecondThird);
-    EXPECT_TRUE(Game().GameOver) << seed;
+    game::Game().GameOver = false;
+    PlayDouble(seed, game::BaseState::SecondThird);
+    EXPECT_TRUE(game::Game().GameOver) << seed;
     EXPECT_EQ(Counts().TeamRuns[2], 4) << seed;
     EXPECT_EQ(Counts().RunnerOnBase[2], 5) << seed;
     EXPECT_FALSE(AnyLine("Trailer")) << seed;
@@ -215,29 +215,29 @@ TEST_F(DoubleTest, TheRunThatEndsTheGameLeavesTheRunnerFromSecondWhereHeIs) {
 }
 
 TEST_F(DoubleTest, AnEnteredDoubleWritesTheOutBeforeItsFielders) {
-  Game().Manual.ManualEntryOn = true;
+  game::Game().Manual.ManualEntryOn = true;
   store::League().LeagueRules.ManualEntryResultsOnly = 0;
   narration::Names().OrdinalTexts[3] = "3rd";
   for (const int errors : {0, 1}) {
-    Game().Manual.ManualErrorTotal = errors;
-    Game().Manual.ManualFielderCredits = {};
-    Game().Manual.ManualFielderCredits[7] = errors;
-    Game().Manual.ManualRunnerFinalBase[0] = 2;
-    Game().Manual.ManualRunnerFinalBase[1] = -3;
-    Game().Manual.ManualRunnerFinalBase[2] = 4;
-    Game().Manual.MePutoutList[1] = std::string_view("65");
+    game::Game().Manual.ManualErrorTotal = errors;
+    game::Game().Manual.ManualFielderCredits = {};
+    game::Game().Manual.ManualFielderCredits[7] = errors;
+    game::Game().Manual.ManualRunnerFinalBase[0] = 2;
+    game::Game().Manual.ManualRunnerFinalBase[1] = -3;
+    game::Game().Manual.ManualRunnerFinalBase[2] = 4;
+    game::Game().Manual.MePutoutList[1] = std::string_view("65");
     Counts().Outs = 0;
     Counts().OutsAfterPlay = 0;
     Counts().TeamRuns[1] = 0;
     Player(2, 5).Fielding(5, 3) = {};
     Player(2, 6).Fielding(6, 3) = {};
-    PlayDouble(1, BaseState::FirstSecond);
+    PlayDouble(1, game::BaseState::FirstSecond);
     // The run's own note follows the entered outs.
-    EXPECT_TRUE(Game().Scoring.PlayDescription.View().starts_with("Slugger doubled, Oneman out at 3rd"))
-        << Game().Scoring.PlayDescription.View();
-    EXPECT_EQ(PlayLineText(1), "Slugger doubled");
-    EXPECT_EQ(PlayLineText(2), "Twoman scored");
-    EXPECT_EQ(PlayLineText(3), "Oneman out at 3rd");
+    EXPECT_TRUE(game::Game().Scoring.PlayDescription.View().starts_with("Slugger doubled, Oneman out at 3rd"))
+        << game::Game().Scoring.PlayDescription.View();
+    EXPECT_EQ(game::PlayLineText(1), "Slugger doubled");
+    EXPECT_EQ(game::PlayLineText(2), "Twoman scored");
+    EXPECT_EQ(game::PlayLineText(3), "Oneman out at 3rd");
     EXPECT_EQ(Cell(), errors == 0 ? "D,2H,Out,65 " : "D,2H,Out,65+e7 ");
     EXPECT_EQ(Counts().Outs, 1);
     // One entered error already stands for the out the defence would have made.

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/game/play_lines.h"
 #include "engine/hits/hitting_streak.h"
 #include "engine/step/play_notes.h"
+#include "game/parts/play_lines.h"
 #include "support/scripted_draws.h"
 #include "support/single_test.h"
 
@@ -18,7 +18,7 @@ class HittingStreakTest : public test::BallInPlayTest {
  protected:
   void SetUp() override {
     BallInPlayTest::SetUp();
-    Game().Play.PlayLineCount = 0;
+    game::Game().Play.PlayLineCount = 0;
     SetBatter({.gameHits = 1, .seasonHits = 50, .seasonAtBats = 200, .streak = 0});
   }
 
@@ -37,13 +37,13 @@ class HittingStreakTest : public test::BallInPlayTest {
 
   static std::vector<std::string> Told() {
     std::vector<std::string> lines;
-    for (int line = 1; line <= Game().Play.PlayLineCount; ++line) lines.emplace_back(PlayLineText(line));
+    for (int line = 1; line <= game::Game().Play.PlayLineCount; ++line) lines.emplace_back(game::PlayLineText(line));
     return lines;
   }
 
   static void Describe() {
-    Game().Play.PlayLineCount = 0;
-    Game().Records.HighlightWorthy = false;
+    game::Game().Play.PlayLineCount = 0;
+    game::Game().Records.HighlightWorthy = false;
     DescribeHittingStreak();
   }
 };
@@ -70,28 +70,28 @@ TEST_F(HittingStreakTest, TheStreakTheBigDayAndTheMilestoneAreAnnounced) {
     SetBatter(c.batter);
     Describe();
     EXPECT_EQ(Told(), c.lines) << c.batter.gameHits << " " << c.batter.streak;
-    EXPECT_EQ(Game().Records.HighlightWorthy, c.highlight) << c.batter.gameHits << " " << c.batter.streak;
+    EXPECT_EQ(game::Game().Records.HighlightWorthy, c.highlight) << c.batter.gameHits << " " << c.batter.streak;
   }
 }
 
 TEST_F(HittingStreakTest, TheFirstLinesTakeAnEmptyCurrentLine) {
   SetBatter({.gameHits = 4, .seasonHits = 50, .seasonAtBats = 200, .streak = 0});
-  Game().Play.PlayLineCount = 0;
-  AddPlayLine({"  "});
+  game::Game().Play.PlayLineCount = 0;
+  game::AddPlayLine({"  "});
   DescribeHittingStreak();
   EXPECT_EQ(Told(), Texts{"that's 4 hits today for Slugger"});
-  AddPlayLine({"base hit"});
+  game::AddPlayLine({"base hit"});
   DescribeHittingStreak();
-  EXPECT_EQ(Game().Play.PlayLineCount, 3);
+  EXPECT_EQ(game::Game().Play.PlayLineCount, 3);
 }
 
 TEST_F(HittingStreakTest, ANicknameTellsTheBigDayUnlessTheAnnouncerFavoursTheFielders) {
   SetBatter({.gameHits = 4, .seasonHits = 50, .seasonAtBats = 200, .streak = 0});
   Player2(1, kBatter).Nickname = "Hammer";
-  Game().Records.HumanSide = 0;
+  game::Game().Records.HumanSide = 0;
   Describe();
   EXPECT_EQ(Told(), Texts{"that's 4 hits today for Hammer"});
-  Game().Records.HumanSide = 2;
+  game::Game().Records.HumanSide = 2;
   Describe();
   EXPECT_EQ(Told(), Texts{"that's 4 hits today for Slugger"});
 }
@@ -139,7 +139,7 @@ TEST_F(HittingStreakTest, HotHittingAgainstThisOpponentNeedsTenHitsAndTenAtBats)
 TEST_F(HittingStreakTest, NothingIsSaidInPlayoffsAtTheThirdOutOrLateWhenTheVisitorsTrail) {
   SetBatter({.gameHits = 5, .seasonHits = 200, .seasonAtBats = 280, .streak = 30});
   for (int k = 0; k < 3; ++k) {
-    Game().PlayoffGame = k == 0;
+    game::Game().PlayoffGame = k == 0;
     Counts().Outs = k == 1 ? 3 : 0;
     Counts().Inning = k == 2 ? 9 : 1;
     Counts().TeamRuns[1] = k == 2 ? 1 : 0;
@@ -152,20 +152,20 @@ TEST_F(HittingStreakTest, NothingIsSaidInPlayoffsAtTheThirdOutOrLateWhenTheVisit
 TEST_F(HittingStreakTest, TheGameStepAddsTheLinesAfterAHitThatLeftNoContinuation) {
   SetBatter({.gameHits = 1, .seasonHits = 50, .seasonAtBats = 200, .streak = 9});
   struct Case {
-    ResultCode result;
-    ContinuationCode continuation;
+    game::ResultCode result;
+    game::ContinuationCode continuation;
     bool said;
   };
-  const Case cases[] = {{ResultCode::Triple, ContinuationCode::None, true},
-                        {ResultCode::Single, ContinuationCode::None, true},
-                        {ResultCode::Triple, ContinuationCode::StretchTriple, false},
-                        {ResultCode::Walk, ContinuationCode::None, false}};
+  const Case cases[] = {{game::ResultCode::Triple, game::ContinuationCode::None, true},
+                        {game::ResultCode::Single, game::ContinuationCode::None, true},
+                        {game::ResultCode::Triple, game::ContinuationCode::StretchTriple, false},
+                        {game::ResultCode::Walk, game::ContinuationCode::None, false}};
   for (const Case& c : cases) {
-    Game().Play.PlayLineCount = 0;
-    Game().Play.Result = c.result;
-    Game().Play.Continuation = c.continuation;
+    game::Game().Play.PlayLineCount = 0;
+    game::Game().Play.Result = c.result;
+    game::Game().Play.Continuation = c.continuation;
     WriteNotesAfterPlay();
-    EXPECT_EQ(Game().Play.PlayLineCount, c.said ? 1 : 0);
+    EXPECT_EQ(game::Game().Play.PlayLineCount, c.said ? 1 : 0);
   }
 }
 

@@ -4,14 +4,14 @@
 #include <utility>
 #include <vector>
 
-#include "engine/game/play_lines.h"
 #include "engine/hits/hit_resolvers.h"
 #include "engine/hits/home_run/home_run_distance.h"
 #include "engine/hits/home_run/home_run_steps.h"
-#include "store/eras_parks/park_tables.h"
-#include "store/league/league_teams.h"
+#include "game/parts/play_lines.h"
 #include "narration/state.h"
+#include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
 #include "store/setup/setup_state.h"
 #include "support/scripted_draws.h"
 #include "support/single_test.h"
@@ -25,7 +25,7 @@ class HomeRunTest : public test::BallInPlayTest {
     BallInPlayTest::SetUp();
     SetWalls({330, 375, 400, 375, 330});
     store::Setup().HomeRunDistance = 1;
-    Game().Play.Result = ResultCode::HomeRun;
+    game::Game().Play.Result = game::ResultCode::HomeRun;
   }
 
   // The real season's home runs and at-bats, all against one hand.
@@ -38,16 +38,16 @@ class HomeRunTest : public test::BallInPlayTest {
     }
   }
 
-  void PlayHomeRun(std::uint64_t seed, BaseState bases) {
-    FreshPlay(ResultCode::HomeRun, bases, seed);
+  void PlayHomeRun(std::uint64_t seed, game::BaseState bases) {
+    FreshPlay(game::ResultCode::HomeRun, bases, seed);
     ResolveHomeRun();
   }
 };
 
 TEST_F(HomeRunTest, ALeftCentreHomeRunClearsTheWallByTheDrawnFeet) {
   RealHomeRuns(5);
-  Game().Play.HitLocation = 78;
-  Game().Play.HitDepthDetail = BallDepth::LongPlus;
+  game::Game().Play.HitLocation = 78;
+  game::Game().Play.HitDepthDetail = game::BallDepth::LongPlus;
   struct Case {
     int shortDraw, feet, hundred, extra, expected;
   };
@@ -60,14 +60,14 @@ TEST_F(HomeRunTest, ALeftCentreHomeRunClearsTheWallByTheDrawnFeet) {
     // A batter with 5 home runs never passes the power gate of 5 + RandomInt(10).
     draws.Uniform(0.99F).Int(10, 1);
     ComputeHomeRunDistance();
-    EXPECT_EQ(Game().Scoring.HitDistance, c.expected) << c.hundred;
+    EXPECT_EQ(game::Game().Scoring.HitDistance, c.expected) << c.hundred;
   }
 }
 
 TEST_F(HomeRunTest, ABatterWithoutPowerJustClearsTheLeftFieldWall) {
   RealHomeRuns(0);
-  Game().Play.HitLocation = 70;
-  Game().Play.HitDepthDetail = BallDepth::LongPlus;
+  game::Game().Play.HitLocation = 70;
+  game::Game().Play.HitDepthDetail = game::BallDepth::LongPlus;
   struct Case {
     int feet, tenth, beyond, expected;
   };
@@ -77,29 +77,29 @@ TEST_F(HomeRunTest, ABatterWithoutPowerJustClearsTheLeftFieldWall) {
     draws.Int(5, 3).Int(5, 3).Int(100, 50).Int(15, 7).Uniform(0.5F).Int(5, c.feet).Int(10, c.tenth).Int(5, c.beyond);
     draws.Int(10, 1);
     ComputeHomeRunDistance();
-    EXPECT_EQ(Game().Scoring.HitDistance, c.expected) << c.feet << " " << c.tenth;
+    EXPECT_EQ(game::Game().Scoring.HitDistance, c.expected) << c.feet << " " << c.tenth;
   }
 }
 
 TEST_F(HomeRunTest, TheBlastLevelStopsAtThreeAndLongBallsAreHighlightsOnlyWithTheDistanceOption) {
   RealHomeRuns(60);
-  Game().Outcome.Chances.HomeRunChance = 400;
+  game::Game().Outcome.Chances.HomeRunChance = 400;
   bool reachedThree = false;
   bool longOne = false;
   for (int option = 0; option <= 1; ++option) {
     store::Setup().HomeRunDistance = static_cast<std::uint8_t>(option);
     for (std::uint64_t seed = 1; seed <= 400; ++seed) {
       store::SeedRandom(seed);
-      Game().Play.HitLocation = 8;
-      Game().Play.HitDepthDetail = BallDepth::LongPlusPlus;
-      Game().HomeRuns.BlastLevel = 0;
-      Game().Records.HighlightWorthy = false;
+      game::Game().Play.HitLocation = 8;
+      game::Game().Play.HitDepthDetail = game::BallDepth::LongPlusPlus;
+      game::Game().HomeRuns.BlastLevel = 0;
+      game::Game().Records.HighlightWorthy = false;
       ComputeHomeRunDistance();
-      const int distance = Game().Scoring.HitDistance;
-      ASSERT_LE(Game().HomeRuns.BlastLevel, kMaxBlastLevel);
-      reachedThree = reachedThree || Game().HomeRuns.BlastLevel == 3;
+      const int distance = game::Game().Scoring.HitDistance;
+      ASSERT_LE(game::Game().HomeRuns.BlastLevel, kMaxBlastLevel);
+      reachedThree = reachedThree || game::Game().HomeRuns.BlastLevel == 3;
       longOne = longOne || distance > 450;
-      EXPECT_EQ(Game().Records.HighlightWorthy, option == 1 && distance > 450) << seed;
+      EXPECT_EQ(game::Game().Records.HighlightWorthy, option == 1 && distance > 450) << seed;
     }
   }
   EXPECT_TRUE(reachedThree);
@@ -114,10 +114,10 @@ TEST_F(HomeRunTest, CareerMilestonesAreEveryFiftyAndEveryQuarterPastThreeHundred
 }
 
 TEST_F(HomeRunTest, PlaceTextsByRunnersOnBase) {
-  const std::pair<BaseState, std::string_view> cases[] = {{BaseState::Empty, "with bases empty"},
-                                                          {BaseState::First, "with 1 on base"},
-                                                          {BaseState::FirstThird, "with 2 on base"},
-                                                          {BaseState::Loaded, "with bases full"}};
+  const std::pair<game::BaseState, std::string_view> cases[] = {{game::BaseState::Empty, "with bases empty"},
+                                                          {game::BaseState::First, "with 1 on base"},
+                                                          {game::BaseState::FirstThird, "with 2 on base"},
+                                                          {game::BaseState::Loaded, "with bases full"}};
   for (const auto& [bases, text] : cases) {
     PutRunners(bases);
     EXPECT_EQ(HomeRunPlaceText(), text);
@@ -129,11 +129,11 @@ TEST_F(HomeRunTest, TheTickerAndBoxNoteNameTheSeasonCount) {
   store::Teams(store::Sides().SideTeam[1]).Abbreviation = "ABC";
   Player(1, kBatter).ShortName = "S. Slugger";
   Player(1, kBatter).Batting(2, 1).HR = 6;
-  PlayHomeRun(7, BaseState::FirstSecond);
+  PlayHomeRun(7, game::BaseState::FirstSecond);
   // The credit counts this home run: his seventh.
-  EXPECT_EQ(Game().Runs.TickerBatterText.View(), "HR Slugger-ABC (7)");
-  ASSERT_EQ(Game().Lists.HomeRunNoteCounts[1], 1);
-  const std::string note(Game().Lists.HomeRunNoteLines(1, 1).View());
+  EXPECT_EQ(game::Game().Runs.TickerBatterText.View(), "HR Slugger-ABC (7)");
+  ASSERT_EQ(game::Game().Lists.HomeRunNoteCounts[1], 1);
+  const std::string note(game::Game().Lists.HomeRunNoteLines(1, 1).View());
   EXPECT_EQ(note.rfind("S. Slugger(7) off Hurler(", 0), 0u) << note;
   EXPECT_NE(note.find(") in the 1st with 2 on base"), std::string::npos) << note;
   EXPECT_EQ(Counts().TeamRuns[1], 3);
@@ -143,15 +143,15 @@ TEST_F(HomeRunTest, TheTickerAndBoxNoteNameTheSeasonCount) {
 TEST_F(HomeRunTest, AShortDistanceShowsInNeitherTheCellNorTheText) {
   // No power and no deep drive: the ball carries a few feet past a short wall.
   RealHomeRuns(4);
-  Game().Outcome.Chances.HomeRunChance = 1000;
+  game::Game().Outcome.Chances.HomeRunChance = 1000;
   store::ParkRecord& park = store::Parks(store::Ballparks().CurrentPark);
   for (int wall = 1; wall <= 5; ++wall) park.WallDistances[wall] = 60;
   store::Setup().HomeRunScoreSheet = 1;
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-    PlayHomeRun(seed, BaseState::Empty);
-    ASSERT_LE(Game().Scoring.HitDistance, 100);
-    EXPECT_EQ(TrimmedText(Cell()), "HR");
-    EXPECT_EQ(Game().Scoring.PlayDescription.View().find("feet"), std::string_view::npos);
+    PlayHomeRun(seed, game::BaseState::Empty);
+    ASSERT_LE(game::Game().Scoring.HitDistance, 100);
+    EXPECT_EQ(game::TrimmedText(Cell()), "HR");
+    EXPECT_EQ(game::Game().Scoring.PlayDescription.View().find("feet"), std::string_view::npos);
     EXPECT_FALSE(AnyLine(" feet"));
   }
 }
@@ -161,8 +161,8 @@ TEST_F(HomeRunTest, AGrandSlamIsToldAndCounted) {
     narration::Phrases().Table.Set(216, variant, "Grand Slam!");
   }
   RealHomeRuns(20);
-  PlayHomeRun(3, BaseState::Loaded);
-  EXPECT_NE(Game().Scoring.PlayDescription.View().find("grand slam homer"), std::string_view::npos);
+  PlayHomeRun(3, game::BaseState::Loaded);
+  EXPECT_NE(game::Game().Scoring.PlayDescription.View().find("grand slam homer"), std::string_view::npos);
   EXPECT_TRUE(AnyLine("Grand Slam!"));
   EXPECT_EQ(Player(1, kBatter).BattingExtra[2].GrandSlams, 1);
   EXPECT_EQ(Player(1, kBatter).BattingExtra[3].GrandSlams, 1);
@@ -174,9 +174,9 @@ TEST_F(HomeRunTest, ASoloHomeRunInATiedNinthWinsItOnTheBattersRun) {
   HomeBats();
   Counts().Inning = 9;
   Counts().TeamRuns[1] = Counts().TeamRuns[2] = 2;
-  PlayHomeRun(5, BaseState::Empty);
-  EXPECT_TRUE(Game().Play.ExtraBase.WalkOffHomeRun);
-  EXPECT_TRUE(Game().GameOver);
+  PlayHomeRun(5, game::BaseState::Empty);
+  EXPECT_TRUE(game::Game().Play.ExtraBase.WalkOffHomeRun);
+  EXPECT_TRUE(game::Game().GameOver);
   EXPECT_EQ(Counts().TeamRuns[2], 3);
   EXPECT_FALSE(AnyLine("HR number"));
   EXPECT_FALSE(AnyLine("foot"));
@@ -186,7 +186,7 @@ TEST_F(HomeRunTest, ThePitchHeHitOutGetsItsLine) {
   RealHomeRuns(20);
   Player(1, kBatter).Batting(2, 1).HR = 10;
   struct Case {
-    PitchKind kind;
+    game::PitchKind kind;
     int speed;
     int humanSide;
     bool walkOff;
@@ -194,24 +194,24 @@ TEST_F(HomeRunTest, ThePitchHeHitOutGetsItsLine) {
     std::string_view line;                   // empty: no line of the pitch
   };
   const Case cases[] = {
-      {PitchKind::Fastball, 100, 0, false, {{3, 1}, {10, 6}, {100, 3}}, "he turned that 100 mph fastball around!"},
-      {PitchKind::Fastball, 97, 1, false, {{3, 1}, {10, 3}, {100, 4}}, "he rode that 97 mph fastball out of here!"},
-      {PitchKind::Fastball, 100, 0, false, {{3, 1}, {10, 7}}, ""},
-      {PitchKind::Fastball, 100, 2, false, {}, ""},
-      {PitchKind::Fastball, 100, 0, true, {{3, 1}, {10, 1}}, ""},
-      {PitchKind::Curve, 80, 0, true, {{20, 1}, {10, 1}}, "he got a hanger and ripped it!"},
-      {PitchKind::Curve, 80, 1, false, {{20, 1}, {10, 2}}, "he got a hanging curve!"},
-      {PitchKind::Curve, 80, 2, false, {}, ""},
-      {PitchKind::Knuckle, 70, 1, false, {{20, 1}}, "that knuckler floated right out of here!"},
-      {PitchKind::Knuckle, 70, 0, false, {}, ""},
-      {PitchKind::Knuckle, 70, 1, true, {{20, 1}}, ""},
+      {game::PitchKind::Fastball, 100, 0, false, {{3, 1}, {10, 6}, {100, 3}}, "he turned that 100 mph fastball around!"},
+      {game::PitchKind::Fastball, 97, 1, false, {{3, 1}, {10, 3}, {100, 4}}, "he rode that 97 mph fastball out of here!"},
+      {game::PitchKind::Fastball, 100, 0, false, {{3, 1}, {10, 7}}, ""},
+      {game::PitchKind::Fastball, 100, 2, false, {}, ""},
+      {game::PitchKind::Fastball, 100, 0, true, {{3, 1}, {10, 1}}, ""},
+      {game::PitchKind::Curve, 80, 0, true, {{20, 1}, {10, 1}}, "he got a hanger and ripped it!"},
+      {game::PitchKind::Curve, 80, 1, false, {{20, 1}, {10, 2}}, "he got a hanging curve!"},
+      {game::PitchKind::Curve, 80, 2, false, {}, ""},
+      {game::PitchKind::Knuckle, 70, 1, false, {{20, 1}}, "that knuckler floated right out of here!"},
+      {game::PitchKind::Knuckle, 70, 0, false, {}, ""},
+      {game::PitchKind::Knuckle, 70, 1, true, {{20, 1}}, ""},
   };
   for (const Case& c : cases) {
-    Game().Step.PitchType = c.kind;
-    Game().Step.PitchSpeed = c.speed;
-    Game().Records.HumanSide = c.humanSide;
-    Game().Play.ExtraBase.WalkOffHomeRun = c.walkOff;
-    Game().Play.PlayLineCount = 0;
+    game::Game().Step.PitchType = c.kind;
+    game::Game().Step.PitchSpeed = c.speed;
+    game::Game().Records.HumanSide = c.humanSide;
+    game::Game().Play.ExtraBase.WalkOffHomeRun = c.walkOff;
+    game::Game().Play.PlayLineCount = 0;
     {
       test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
       for (const auto& [n, value] : c.draws) draws.Int(n, value);
@@ -220,7 +220,7 @@ TEST_F(HomeRunTest, ThePitchHeHitOutGetsItsLine) {
     const bool told = AnyLine("fastball") || AnyLine("curve") || AnyLine("hanger") || AnyLine("knuckler");
     EXPECT_EQ(told, !c.line.empty()) << c.speed << " " << c.humanSide;
     if (!c.line.empty()) {
-      EXPECT_EQ(PlayLineText(1), c.line);
+      EXPECT_EQ(game::PlayLineText(1), c.line);
     }
   }
 }
@@ -228,11 +228,11 @@ TEST_F(HomeRunTest, ThePitchHeHitOutGetsItsLine) {
 TEST_F(HomeRunTest, ARunAfterADroppedFoulIsChargedToNoPitcher) {
   RealHomeRuns(20);
   // The dropped foul was charged as an error of the inning.
-  Counts().InningErrors(2, LineScoreColumn(Counts().Inning)) = 1;
+  Counts().InningErrors(2, game::LineScoreColumn(Counts().Inning)) = 1;
   for (const bool dropped : {false, true}) {
     PitcherLine(3) = {};
-    Game().PlateAppearance.DroppedFoulThisAtBat = dropped;
-    PlayHomeRun(11, BaseState::Empty);
+    game::Game().PlateAppearance.DroppedFoulThisAtBat = dropped;
+    PlayHomeRun(11, game::BaseState::Empty);
     EXPECT_EQ(PitcherLine(3).R, 1) << dropped;
     EXPECT_EQ(PitcherLine(3).ER, dropped ? 0 : 1) << dropped;
   }
@@ -241,13 +241,13 @@ TEST_F(HomeRunTest, ARunAfterADroppedFoulIsChargedToNoPitcher) {
 TEST_F(HomeRunTest, TheCareerLineMarksMilestonesOnly) {
   const std::pair<int, bool> cases[] = {{350, true}, {325, true}, {225, false}};
   for (const auto& [total, told] : cases) {
-    Game().Play.PlayLineCount = 0;
-    Game().Records.HighlightWorthy = false;
+    game::Game().Play.PlayLineCount = 0;
+    game::Game().Records.HighlightWorthy = false;
     DescribeCareerHomeRun(total);
-    EXPECT_EQ(Game().Play.PlayLineCount, told ? 1 : 0) << total;
-    EXPECT_EQ(Game().Records.HighlightWorthy, told) << total;
+    EXPECT_EQ(game::Game().Play.PlayLineCount, told ? 1 : 0) << total;
+    EXPECT_EQ(game::Game().Records.HighlightWorthy, told) << total;
     if (told) {
-      EXPECT_EQ(PlayLineText(1), "Career HR #" + std::to_string(total) + " for Slugger!");
+      EXPECT_EQ(game::PlayLineText(1), "Career HR #" + std::to_string(total) + " for Slugger!");
     }
   }
 }
@@ -268,56 +268,56 @@ TEST_F(HomeRunTest, HomeRunsAgainstOneTeamAreCountedWithTheirOrdinal) {
     Player(1, kBatter).Batting(2, 1).HR = static_cast<std::uint8_t>(c.season);
     Player(1, kBatter).Batting(3, 1).HR = 1;
     Player3(1, kBatter).OppHR[store::Sides().SideTeam[2]] = static_cast<std::uint8_t>(c.against);
-    Game().Play.PlayLineCount = 0;
+    game::Game().Play.PlayLineCount = 0;
     test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
     // The season line, then the opponent line's two draws and its wording.
     draws.Int(10, 6).Int(3, 1).Int(5, 1).Int(10, 5);
     DescribeHomeRunMilestones();
     draws.ExpectAllUsed();
-    EXPECT_TRUE(AnyLine(c.line)) << c.line << " / " << PlayLineText(2);
+    EXPECT_TRUE(AnyLine(c.line)) << c.line << " / " << game::PlayLineText(2);
   }
 }
 
 TEST_F(HomeRunTest, AnEnteredHomeRunScoresTheEnteredRunnersAndPutsOutTheOthers) {
-  Game().Manual.ManualEntryOn = true;
+  game::Game().Manual.ManualEntryOn = true;
   store::League().LeagueRules.ManualEntryResultsOnly = 0;
   store::Setup().HomeRunBoxScore = 1;
   narration::Names().OrdinalTexts[2] = "2nd";
-  PutRunners(BaseState::FirstThird);
-  Game().Scoring = PlayScoring{};
-  Game().Manual.ManualRunnerFinalBase[0] = 4;
-  Game().Manual.ManualRunnerFinalBase[1] = -2;
-  Game().Manual.ManualRunnerFinalBase[3] = 4;
-  Game().Play.PlayLineCount = 0;
-  Game().Credits.LastCreditedBatter = 0;
+  PutRunners(game::BaseState::FirstThird);
+  game::Game().Scoring = game::PlayScoring{};
+  game::Game().Manual.ManualRunnerFinalBase[0] = 4;
+  game::Game().Manual.ManualRunnerFinalBase[1] = -2;
+  game::Game().Manual.ManualRunnerFinalBase[3] = 4;
+  game::Game().Play.PlayLineCount = 0;
+  game::Game().Credits.LastCreditedBatter = 0;
   store::SeedRandom(5);
   ResolveHomeRun();
-  const std::string first(PlayLineText(1));
+  const std::string first(game::PlayLineText(1));
   EXPECT_EQ(first.rfind("Slugger hit a home run with 2 on base, ", 0), 0u) << first;
   EXPECT_NE(first.find(" feet"), std::string::npos) << first;
-  EXPECT_EQ(Game().Scoring.PlayDescription.View(), first + ", Oneman out at 2nd");
-  EXPECT_EQ(PlayLineText(2), "Threeman scored");
-  EXPECT_EQ(PlayLineText(3), "Slugger scored");
+  EXPECT_EQ(game::Game().Scoring.PlayDescription.View(), first + ", Oneman out at 2nd");
+  EXPECT_EQ(game::PlayLineText(2), "Threeman scored");
+  EXPECT_EQ(game::PlayLineText(3), "Slugger scored");
   EXPECT_EQ(Counts().TeamRuns[1], 2);
   EXPECT_EQ(Counts().Outs, 1);
   EXPECT_EQ(Counts().RunnerOnBase[1], 0);
   // The entered home run's box entry carries no distance.
-  const std::string note(Game().Lists.HomeRunNoteLines(1, 1).View());
+  const std::string note(game::Game().Lists.HomeRunNoteLines(1, 1).View());
   EXPECT_EQ(note.find("feet"), std::string::npos) << note;
 }
 
 TEST_F(HomeRunTest, AnEnteredWalkOffNotesTheOutsWhenTheWinningRunScored) {
-  Game().Manual.ManualEntryOn = true;
+  game::Game().Manual.ManualEntryOn = true;
   store::League().LeagueRules.ManualEntryResultsOnly = 0;
   HomeBats();
   Counts().Inning = 9;
   Counts().Outs = 2;
   Counts().TeamRuns[1] = Counts().TeamRuns[2] = 4;
-  Game().Manual.ManualRunnerFinalBase[0] = 4;
-  PlayHomeRun(9, BaseState::Empty);
+  game::Game().Manual.ManualRunnerFinalBase[0] = 4;
+  PlayHomeRun(9, game::BaseState::Empty);
   EXPECT_EQ(Counts().TeamRuns[2], 5);
-  EXPECT_TRUE(Game().GameOver);
-  EXPECT_EQ(Game().Runs.WalkOffOutsNote.View(), "2 out when winning run scored");
+  EXPECT_TRUE(game::Game().GameOver);
+  EXPECT_EQ(game::Game().Runs.WalkOffOutsNote.View(), "2 out when winning run scored");
 }
 
 }  // namespace

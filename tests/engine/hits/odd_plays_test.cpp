@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "engine/game/play_lines.h"
 #include "engine/hits/hit_resolvers.h"
 #include "engine/hits/odd/odd_plays.h"
+#include "game/parts/play_lines.h"
 #include "narration/state.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "support/scripted_draws.h"
@@ -26,8 +26,8 @@ class OddPlaysTest : public test::BallInPlayTest {
     Player(2, 6).LastName = "Shortstop";
   }
 
-  void Fresh(ResultCode code, std::uint64_t seed) {
-    FreshPlay(code, BaseState::Empty, seed);
+  void Fresh(game::ResultCode code, std::uint64_t seed) {
+    FreshPlay(code, game::BaseState::Empty, seed);
     Counts().Outs = 1;
     Counts().OutsAfterPlay = 1;
     for (int pos = 1; pos <= 9; ++pos) {
@@ -56,7 +56,7 @@ class OddPlaysTest : public test::BallInPlayTest {
 
   // The cell's last fragment "/ap" names the assist and the putout credited.
   static void ExpectCreditsMatchCell(std::uint64_t seed) {
-    const std::string_view cell = TrimmedText(Cell());
+    const std::string_view cell = game::TrimmedText(Cell());
     const std::size_t slash = cell.rfind('/');
     ASSERT_NE(slash, std::string_view::npos) << seed << " " << cell;
     ASSERT_EQ(cell.size(), slash + 3) << seed << " " << cell;
@@ -74,10 +74,10 @@ TEST_F(OddPlaysTest, TheOddHitLeavesTheBatterOnBaseOrPutsHimOutOnce) {
   int safe = 0;
   int out = 0;
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {
-    Fresh(ResultCode::OddBasesEmptyHit, seed);
+    Fresh(game::ResultCode::OddBasesEmptyHit, seed);
     ResolveOddHitBasesEmpty();
     EXPECT_EQ(Counts().TeamHits[1], 1) << seed;
-    EXPECT_TRUE(TrimmedText(Cell()).starts_with("S")) << seed;
+    EXPECT_TRUE(game::TrimmedText(Cell()).starts_with("S")) << seed;
     const bool onBase = Counts().RunnerOnBase[1] == kBatter || Counts().RunnerOnBase[2] == kBatter;
     if (onBase) {
       ++safe;
@@ -98,11 +98,11 @@ TEST_F(OddPlaysTest, TheOddHitLeavesTheBatterOnBaseOrPutsHimOutOnce) {
 TEST_F(OddPlaysTest, AfterTheRundownTheFirstBasemanWhoThrewHasTheAssistAndTheShortstopWhoTaggedThePutout) {
   int seen = 0;
   for (std::uint64_t seed = 1; seed <= 3000 && seen < 3; ++seed) {
-    Fresh(ResultCode::OddBasesEmptyHit, seed);
+    Fresh(game::ResultCode::OddBasesEmptyHit, seed);
     ResolveOddHitBasesEmpty();
-    if (!Game().Scoring.PlayDescription.View().ends_with(", out trying for 2nd")) continue;
+    if (!game::Game().Scoring.PlayDescription.View().ends_with(", out trying for 2nd")) continue;
     ++seen;
-    EXPECT_TRUE(TrimmedText(Cell()).ends_with("/36")) << seed;
+    EXPECT_TRUE(game::TrimmedText(Cell()).ends_with("/36")) << seed;
     EXPECT_TRUE(AnyLine("Firstbase throws to second")) << seed;
     EXPECT_TRUE(AnyLine("Shortstop makes the tag")) << seed;
     ExpectCreditsMatchCell(seed);
@@ -112,7 +112,7 @@ TEST_F(OddPlaysTest, AfterTheRundownTheFirstBasemanWhoThrewHasTheAssistAndTheSho
 
 TEST_F(OddPlaysTest, TheOddOutMakesExactlyOneOutAndPlacesNobody) {
   for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-    Fresh(ResultCode::OddBasesEmptyOut, seed);
+    Fresh(game::ResultCode::OddBasesEmptyOut, seed);
     ResolveOddOutBasesEmpty();
     EXPECT_EQ(Counts().Outs, 2) << seed;
     EXPECT_EQ(Counts().OutsAfterPlay, 2) << seed;
@@ -120,41 +120,41 @@ TEST_F(OddPlaysTest, TheOddOutMakesExactlyOneOutAndPlacesNobody) {
     EXPECT_EQ(PitcherLine(2).Outs, 1) << seed;
     EXPECT_EQ(PitcherLine(3).Outs, 1) << seed;
     EXPECT_EQ(GamePutouts()[3], 1) << seed;
-    EXPECT_TRUE(TrimmedText(Cell()).starts_with("G")) << seed;
-    EXPECT_TRUE(Game().Scoring.PlayDescription.View().starts_with("Slugger ")) << seed;
+    EXPECT_TRUE(game::TrimmedText(Cell()).starts_with("G")) << seed;
+    EXPECT_TRUE(game::Game().Scoring.PlayDescription.View().starts_with("Slugger ")) << seed;
   }
 }
 
 TEST_F(OddPlaysTest, ALinerOffTheMoundToTheThirdBasemanIsGradedOnTheOutCall) {
-  Fresh(ResultCode::OddBasesEmptyOut, 1);
+  Fresh(game::ResultCode::OddBasesEmptyOut, 1);
   {
     test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
     draws.Int(10, 6).Int(3, 2);
     ResolveOddOutBasesEmpty();
   }
   int outLine = 0;
-  for (int line = 1; line <= Game().Play.PlayLineCount; ++line) {
-    if (PlayLineText(line) == "out!") outLine = line;
+  for (int line = 1; line <= game::Game().Play.PlayLineCount; ++line) {
+    if (game::PlayLineText(line) == "out!") outLine = line;
   }
   ASSERT_GT(outLine, 0);
-  EXPECT_EQ(Game().Play.Cues.PlayFieldingGrade[outLine], 5);
+  EXPECT_EQ(game::Game().Play.Cues.PlayFieldingGrade[outLine], 5);
   EXPECT_TRUE(Cell().ends_with("G53 ")) << Cell();
-  EXPECT_EQ(Game().Scoring.PlayDescription.View(), "Slugger ground to third");
+  EXPECT_EQ(game::Game().Scoring.PlayDescription.View(), "Slugger ground to third");
   EXPECT_EQ(GameAssists()[5], 1);
   EXPECT_EQ(Player(2, 5).Fielding(5, 3).Great, 1);
 }
 
 TEST_F(OddPlaysTest, TheShortstopsDivingStopIsAGreatPlayUnlessNeitherMiddleInfielderCanMakeIt) {
   store::FieldingTables().FieldingValues(2, 6)[6] = 10;
-  Fresh(ResultCode::OddBasesEmptyOut, 1);
+  Fresh(game::ResultCode::OddBasesEmptyOut, 1);
   {
     test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
     draws.Int(10, 8).Int(10, 10);
     ResolveOddOutBasesEmpty();
   }
-  const int last = Game().Play.PlayLineCount;
-  EXPECT_EQ(PlayLineText(last), "what a play!");
-  EXPECT_EQ(Game().Play.Cues.PlayFieldingGrade[last], 106);
+  const int last = game::Game().Play.PlayLineCount;
+  EXPECT_EQ(game::PlayLineText(last), "what a play!");
+  EXPECT_EQ(game::Game().Play.Cues.PlayFieldingGrade[last], 106);
   EXPECT_EQ(Player(2, 6).Fielding(6, 3).Great, 1);
   EXPECT_TRUE(Cell().ends_with("G643 ")) << Cell();
   EXPECT_EQ(GameAssists()[6], 1);
@@ -163,7 +163,7 @@ TEST_F(OddPlaysTest, TheShortstopsDivingStopIsAGreatPlayUnlessNeitherMiddleInfie
   store::FieldingTables().FieldingValues(2, 6)[6] = 0;
   store::FieldingTables().FieldingValues(2, 4)[4] = 0;
   for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-    Fresh(ResultCode::OddBasesEmptyOut, seed);
+    Fresh(game::ResultCode::OddBasesEmptyOut, seed);
     ResolveOddOutBasesEmpty();
     EXPECT_FALSE(AnyLine("diving stop")) << seed;
   }
@@ -172,17 +172,17 @@ TEST_F(OddPlaysTest, TheShortstopsDivingStopIsAGreatPlayUnlessNeitherMiddleInfie
 TEST_F(OddPlaysTest, AnOddTripleThatBecomesAnInsideTheParkHomeRunHasOneBoxEntry) {
   bool found = false;
   for (std::uint64_t seed = 1; seed <= 20000 && !found; ++seed) {
-    Fresh(ResultCode::OddBasesEmptyExtra, seed);
-    Game().Lists.HomeRunNoteCounts = {};
+    Fresh(game::ResultCode::OddBasesEmptyExtra, seed);
+    game::Game().Lists.HomeRunNoteCounts = {};
     Counts().TeamRuns[1] = 0;
     Player(1, kBatter).Batting(2, 2) = {};
     ResolveOddExtraBaseHit();
     // The run's own note follows the description.
-    if (Game().Scoring.PlayDescription.View().find(" on throw") == std::string_view::npos) continue;
-    if (!TrimmedText(Cell()).starts_with("T")) continue;
+    if (game::Game().Scoring.PlayDescription.View().find(" on throw") == std::string_view::npos) continue;
+    if (!game::TrimmedText(Cell()).starts_with("T")) continue;
     found = true;
-    EXPECT_EQ(TrimmedText(Cell()), "T HR");
-    EXPECT_EQ(Game().Lists.HomeRunNoteCounts[1], 1);
+    EXPECT_EQ(game::TrimmedText(Cell()), "T HR");
+    EXPECT_EQ(game::Game().Lists.HomeRunNoteCounts[1], 1);
     EXPECT_EQ(Counts().TeamRuns[1], 1);
     EXPECT_TRUE(BasesEmpty());
     EXPECT_EQ(Player(1, kBatter).Batting(2, 2).HR, 1);
@@ -196,9 +196,9 @@ TEST_F(OddPlaysTest, AnOddExtraBaseOutIsCreditedToTheFieldersTheLinesName) {
   int outs = 0;
   std::array<int, 10> relays{};
   for (std::uint64_t seed = 1; seed <= 3000; ++seed) {
-    Fresh(ResultCode::OddBasesEmptyExtra, seed);
+    Fresh(game::ResultCode::OddBasesEmptyExtra, seed);
     ResolveOddExtraBaseHit();
-    const std::string_view description = Game().Scoring.PlayDescription.View();
+    const std::string_view description = game::Game().Scoring.PlayDescription.View();
     const bool out = Counts().Outs == 2;
     EXPECT_EQ(Counts().OutsAfterPlay, out ? 2 : 1) << seed;
     if (!out) {
@@ -208,7 +208,7 @@ TEST_F(OddPlaysTest, AnOddExtraBaseOutIsCreditedToTheFieldersTheLinesName) {
     ++outs;
     EXPECT_TRUE(BasesEmpty()) << seed;
     ExpectCreditsMatchCell(seed);
-    const std::string_view cell = TrimmedText(Cell());
+    const std::string_view cell = game::TrimmedText(Cell());
     const char putout = cell.back();
     if (description.ends_with(", out off 3rd") || description.ends_with(", out at home")) {
       EXPECT_EQ(putout, description.ends_with("home") ? '2' : '5') << seed << " " << cell;
@@ -229,9 +229,9 @@ TEST_F(OddPlaysTest, AnOddDoubleAgainstATeamPast80CountsInThePerOpponentTablesOf
   store::Sides().SideTeam[2] = 205;
   int doubles = 0;
   for (std::uint64_t seed = 1; seed <= 30; ++seed) {
-    Fresh(ResultCode::OddBasesEmptyExtra, seed);
+    Fresh(game::ResultCode::OddBasesEmptyExtra, seed);
     ResolveOddExtraBaseHit();
-    if (TrimmedText(Cell()).starts_with("D")) ++doubles;
+    if (game::TrimmedText(Cell()).starts_with("D")) ++doubles;
   }
   EXPECT_GT(doubles, 20);
   EXPECT_EQ(Player3(1, kBatter).OppDoubles[85], doubles);
@@ -262,7 +262,7 @@ class WackyPlayTest : public OddPlaysTest {
   void SetUp() override {
     OddPlaysTest::SetUp();
     for (int pos = 1; pos <= 9; ++pos) Player(2, pos).Fielding(pos, 1) = {.G = 150, .E = 3};
-    Game().Outcome.Chances.HitChance = 500;
+    game::Game().Outcome.Chances.HitChance = 500;
   }
 
   static int FieldingErrors() {
@@ -275,13 +275,13 @@ class WackyPlayTest : public OddPlaysTest {
 TEST_F(WackyPlayTest, ASingleOutAtSecondKeepsTheHitAndNotesTheThrow) {
   int seen = 0;
   for (std::uint64_t seed = 1; seed <= 2000 && seen < 5; ++seed) {
-    Fresh(ResultCode::WackyEmptySingleOrGroundBall, seed);
+    Fresh(game::ResultCode::WackyEmptySingleOrGroundBall, seed);
     ResolveWackyPlay();
     EXPECT_LE(Counts().Outs, 2) << seed;
-    if (Game().Play.Result != ResultCode::Single) continue;
-    if (!Game().Scoring.PlayDescription.View().ends_with(", out at 2nd")) continue;
+    if (game::Game().Play.Result != game::ResultCode::Single) continue;
+    if (!game::Game().Scoring.PlayDescription.View().ends_with(", out at 2nd")) continue;
     ++seen;
-    const std::string_view cell = TrimmedText(Cell());
+    const std::string_view cell = game::TrimmedText(Cell());
     ASSERT_EQ(cell.size(), 4U) << seed << " " << cell;
     EXPECT_EQ(cell.substr(0, 2), "S/") << seed;
     EXPECT_EQ(cell.back(), '4') << seed;
@@ -297,13 +297,13 @@ TEST_F(WackyPlayTest, EachMisplayIsOneErrorAndAScoringBatterMakesNoOut) {
     int safeAtSecond = 0, safeAtThird = 0, scored = 0;
   } seen;
   for (std::uint64_t seed = 1; seed <= 6000; ++seed) {
-    Fresh(ResultCode::WackyEmptySingleOrGroundBall, seed);
+    Fresh(game::ResultCode::WackyEmptySingleOrGroundBall, seed);
     Counts().TeamRuns[1] = 0;
     ResolveWackyPlay();
     const int errors = Counts().TeamErrors[2];
     EXPECT_EQ(FieldingErrors(), errors) << seed;
     EXPECT_LE(Counts().Outs, 2) << seed;
-    const std::string_view cell = TrimmedText(Cell());
+    const std::string_view cell = game::TrimmedText(Cell());
     if (cell.ends_with(",B2")) {
       ++seen.safeAtSecond;
       EXPECT_EQ(errors, 1) << seed << " " << cell;

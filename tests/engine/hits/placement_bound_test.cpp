@@ -40,35 +40,35 @@ class PlacementBoundTest : public test::BallInPlayTest {};
 
 TEST_F(PlacementBoundTest, ALoopThatNeverAcceptsEndsAtItsBoundOnTheFallback) {
   int tries = 0;
-  PlaceUntil(ResultCode::LineOut, [&tries] { return ++tries < 0; }, 78, 8);
+  PlaceUntil(game::ResultCode::LineOut, [&tries] { return ++tries < 0; }, 78, 8);
   EXPECT_EQ(tries, kPlacementTries);
-  EXPECT_EQ(Game().Play.HitLocation, 78);
-  EXPECT_EQ(Game().Play.FielderPosition, 8);
+  EXPECT_EQ(game::Game().Play.HitLocation, 78);
+  EXPECT_EQ(game::Game().Play.FielderPosition, 8);
 }
 
 TEST_F(PlacementBoundTest, TheTriplesLineDriveAndTheWackySingleEndOnTheirFallbacks) {
   // Against an outfield playing no doubles and an infield guarding the
   // lines, a line-drive triple needs a one-in-n chance everywhere.
-  Game().Play.Calls.Outfield = OutfieldAlignment::NoDoubles;
-  Game().Play.Calls.Infield = InfieldAlignment::Guard;
+  game::Game().Play.Calls.Outfield = game::OutfieldAlignment::NoDoubles;
+  game::Game().Play.Calls.Infield = game::InfieldAlignment::Guard;
   {
     NeverOneIn draws;
-    FreshPlay(ResultCode::Triple, BaseState::Empty, 1);
+    FreshPlay(game::ResultCode::Triple, game::BaseState::Empty, 1);
     ResolveTriple();
   }
-  EXPECT_EQ(Game().Play.HitLocation, 90);
+  EXPECT_EQ(game::Game().Play.HitLocation, 90);
   EXPECT_EQ(Counts().RunnerOnBase[3], kBatter);
 
   // Fielders of the best value never let the wacky single through.
   for (int pos = 1; pos <= 9; ++pos) store::FieldingTables().FieldingValues(2, pos)[pos] = 10;
-  Game().Outcome.Chances.HitChance = 1000;
+  game::Game().Outcome.Chances.HitChance = 1000;
   {
     NeverOneIn draws(1);
-    FreshPlay(ResultCode::WackyEmptySingleOrGroundBall, BaseState::Empty, 1);
+    FreshPlay(game::ResultCode::WackyEmptySingleOrGroundBall, game::BaseState::Empty, 1);
     ResolveWackyPlay();
   }
-  EXPECT_EQ(Game().Play.Result, ResultCode::Single);
-  EXPECT_EQ(Game().Play.HitLocation, 8);
+  EXPECT_EQ(game::Game().Play.Result, game::ResultCode::Single);
+  EXPECT_EQ(game::Game().Play.HitLocation, 8);
   EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
 }
 

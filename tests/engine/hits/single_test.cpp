@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
 #include "engine/hits/hit_resolvers.h"
 #include "engine/hits/runner_caught_off.h"
 #include "engine/hits/single_steps.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
 #include "narration/phrase_builders.h"
 #include "narration/state.h"
 #include "support/scripted_draws.h"
@@ -21,14 +21,14 @@ class SingleTest : public test::BallInPlayTest {
  protected:
   void SetUp() override {
     BallInPlayTest::SetUp();
-    Game().Play.Result = ResultCode::Single;
+    game::Game().Play.Result = game::ResultCode::Single;
   }
 
   // A single in a fresh play from the given situation, its draws seeded.
-  void PlaySingle(std::uint64_t seed, BaseState bases, int outs = 0) {
+  void PlaySingle(std::uint64_t seed, game::BaseState bases, int outs = 0) {
     Counts().Outs = outs;
     Counts().OutsAfterPlay = outs;
-    FreshPlay(ResultCode::Single, bases, seed);
+    FreshPlay(game::ResultCode::Single, bases, seed);
     ResolveSingle();
   }
 };
@@ -36,13 +36,13 @@ class SingleTest : public test::BallInPlayTest {
 TEST_F(SingleTest, TheKindOfHitComesFromADrawOf1000) {
   struct Case {
     int draw;
-    BattedBall kind;
+    game::BattedBall kind;
   };
-  const Case cases[] = {{1, BattedBall::Pop},       {3, BattedBall::Pop},       {5, BattedBall::Grounder},
-                        {310, BattedBall::Grounder}, {311, BattedBall::Bloop},   {550, BattedBall::Bloop},
-                        {551, BattedBall::Liner},    {1000, BattedBall::Liner}};
+  const Case cases[] = {{1, game::BattedBall::Pop},       {3, game::BattedBall::Pop},       {5, game::BattedBall::Grounder},
+                        {310, game::BattedBall::Grounder}, {311, game::BattedBall::Bloop},   {550, game::BattedBall::Bloop},
+                        {551, game::BattedBall::Liner},    {1000, game::BattedBall::Liner}};
   Counts().Outs = 2;
-  Counts().BaseSituation = BaseState::First;
+  Counts().BaseSituation = game::BaseState::First;
   for (const Case& c : cases) {
     test::ScriptedDraws draws;
     draws.Int(1000, c.draw).Int(500, 2);
@@ -52,14 +52,14 @@ TEST_F(SingleTest, TheKindOfHitComesFromADrawOf1000) {
 
 TEST_F(SingleTest, TheHighHopBecomesALinerForASlowBatterNineTimesInTen) {
   Counts().Outs = 2;
-  Counts().BaseSituation = BaseState::First;
+  Counts().BaseSituation = game::BaseState::First;
   Player(1, kBatter).BaseRun = 5;
   struct Case {
     int tenth;
     int four;
-    BattedBall kind;
+    game::BattedBall kind;
   };
-  const Case cases[] = {{9, 3, BattedBall::Liner}, {10, 0, BattedBall::HighHop}, {9, 2, BattedBall::HighHop}};
+  const Case cases[] = {{9, 3, game::BattedBall::Liner}, {10, 0, game::BattedBall::HighHop}, {9, 2, game::BattedBall::HighHop}};
   for (const Case& c : cases) {
     test::ScriptedDraws draws;
     draws.Int(1000, 4).Int(10, c.tenth);
@@ -70,52 +70,52 @@ TEST_F(SingleTest, TheHighHopBecomesALinerForASlowBatterNineTimesInTen) {
 }
 
 TEST_F(SingleTest, TheOutfieldErrorChanceNeverFallsBelowFiveIn10000) {
-  Game().Play.FielderPosition = 8;
+  game::Game().Play.FielderPosition = 8;
   store::FieldingTables().FieldingPctByPosition(2, 8)[8] = 1;
   EXPECT_DOUBLE_EQ(OutfieldErrorChance(), 5);
   // The forced-result panel with "+E" unchecked leaves the least chance.
-  Game().ForcedResult.Visible = true;
+  game::Game().ForcedResult.Visible = true;
   store::FieldingTables().FieldingPctByPosition(2, 8)[8] = 0.9;
   EXPECT_DOUBLE_EQ(OutfieldErrorChance(), 5);
-  Game().ForcedResult.ForcedErrorChecked = true;
+  game::Game().ForcedResult.ForcedErrorChecked = true;
   EXPECT_DOUBLE_EQ(OutfieldErrorChance(), 10000);
   // Without the screen the panel counts for nothing: capped at 1000 x 0.8.
-  Game().PlayWithoutScreen = true;
+  game::Game().PlayWithoutScreen = true;
   EXPECT_DOUBLE_EQ(OutfieldErrorChance(), 800);
 }
 
 TEST_F(SingleTest, AnEraWithoutErrorsLeavesTheChanceAsItIs) {
-  Game().Play.FielderPosition = 9;
+  game::Game().Play.FielderPosition = 9;
   store::FieldingTables().FieldingPctByPosition(2, 9)[9] = 0.99;
   const double modern = OutfieldErrorChance();
   store::EraTable(1, kSeason) = store::EraRecord{};
   EXPECT_DOUBLE_EQ(OutfieldErrorChance(), modern);
-  Game().GameEra = 1;
+  game::Game().GameEra = 1;
   EXPECT_DOUBLE_EQ(OutfieldErrorChance(), modern);
 }
 
 TEST_F(SingleTest, WithTwoOutsAndARunnerOnSecondALineDriveSingleHasNoOutfieldError) {
-  Game().ForcedResult.Visible = true;
-  Game().ForcedResult.ForcedErrorChecked = true;
+  game::Game().ForcedResult.Visible = true;
+  game::Game().ForcedResult.ForcedErrorChecked = true;
   int errors = 0;
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {
-    PlaySingle(seed, BaseState::Second, 2);
-    if (Game().Play.BattedBallType == BattedBall::Liner) {
-      EXPECT_FALSE(Game().Play.OutfieldErrorFlag) << seed;
+    PlaySingle(seed, game::BaseState::Second, 2);
+    if (game::Game().Play.BattedBallType == game::BattedBall::Liner) {
+      EXPECT_FALSE(game::Game().Play.OutfieldErrorFlag) << seed;
     }
-    if (Game().Play.OutfieldErrorFlag) ++errors;
+    if (game::Game().Play.OutfieldErrorFlag) ++errors;
     Counts().TeamRuns = {};
   }
   EXPECT_GT(errors, 0);  // other kinds still err with the box checked
 }
 
 TEST_F(SingleTest, AForcedOutfieldErrorIsWrittenAfterTheHitSymbol) {
-  Game().ForcedResult.Visible = true;
-  Game().ForcedResult.ForcedErrorChecked = true;
+  game::Game().ForcedResult.Visible = true;
+  game::Game().ForcedResult.ForcedErrorChecked = true;
   for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-    PlaySingle(seed, BaseState::Empty);
-    if (!Game().Play.OutfieldErrorFlag) continue;
-    const std::string expected = "S+e" + std::to_string(Game().Play.FielderPosition) + ",B2 ";
+    PlaySingle(seed, game::BaseState::Empty);
+    if (!game::Game().Play.OutfieldErrorFlag) continue;
+    const std::string expected = "S+e" + std::to_string(game::Game().Play.FielderPosition) + ",B2 ";
     EXPECT_EQ(Cell(), expected) << seed;
     EXPECT_EQ(Counts().RunnerOnBase[2], kBatter);
     EXPECT_EQ(Counts().TeamErrors[2], 1);
@@ -126,8 +126,8 @@ TEST_F(SingleTest, AForcedOutfieldErrorIsWrittenAfterTheHitSymbol) {
 
 TEST_F(SingleTest, ARunnerOnSecondTakesThirdOnAPlainSingle) {
   for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-    PlaySingle(seed, BaseState::Second);
-    if (Game().Play.Single.RunnersExtraBase || Game().Play.OutfieldErrorFlag) continue;
+    PlaySingle(seed, game::BaseState::Second);
+    if (game::Game().Play.Single.RunnersExtraBase || game::Game().Play.OutfieldErrorFlag) continue;
     EXPECT_EQ(Cell().substr(0, 5), "S,23 ") << seed;
     EXPECT_EQ(Counts().RunnerOnBase[3], 5);
     EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
@@ -140,17 +140,17 @@ TEST_F(SingleTest, AGameEndingRunStopsTheSingle) {
   HomeBats();
   Counts().Inning = 9;
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-    Game().GameOver = false;
+    game::Game().GameOver = false;
     Counts().TeamRuns = {};
-    PutRunners(BaseState::FirstThird);
-    PlaySingle(seed, BaseState::FirstThird);
-    ASSERT_TRUE(Game().GameOver);
+    PutRunners(game::BaseState::FirstThird);
+    PlaySingle(seed, game::BaseState::FirstThird);
+    ASSERT_TRUE(game::Game().GameOver);
     // The run is told last; the runner from first and the batter stay put.
     EXPECT_EQ(Cell(), "S,3H ") << seed;
     EXPECT_EQ(Counts().RunnerOnBase[1], 4) << seed;
     EXPECT_EQ(Counts().RunnerOnBase[2], 0) << seed;
-    EXPECT_EQ(Game().Play.Cues.PlayRunScoredFlags[Game().Play.PlayLineCount], 1) << seed;
-    EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None);
+    EXPECT_EQ(game::Game().Play.Cues.PlayRunScoredFlags[game::Game().Play.PlayLineCount], 1) << seed;
+    EXPECT_EQ(game::Game().Play.Continuation, game::ContinuationCode::None);
   }
 }
 
@@ -159,24 +159,24 @@ TEST_F(SingleTest, TheHomeSidesBatterNeverStretchesASingleInTheNinthOrLater) {
   Counts().Inning = 9;
   Counts().TeamRuns[1] = 5;
   for (std::uint64_t seed = 1; seed <= 400; ++seed) {
-    PlaySingle(seed, BaseState::Empty);
-    EXPECT_NE(Game().Play.Continuation, ContinuationCode::StretchSingle) << seed;
+    PlaySingle(seed, game::BaseState::Empty);
+    EXPECT_NE(game::Game().Play.Continuation, game::ContinuationCode::StretchSingle) << seed;
   }
 }
 
 TEST_F(SingleTest, ASingleWithTheBasesEmptyLeavesNoContinuationUnlessAStretch) {
   int stretches = 0;
   for (std::uint64_t seed = 1; seed <= 400; ++seed) {
-    PlaySingle(seed, BaseState::Empty);
-    const ContinuationCode code = Game().Play.Continuation;
-    EXPECT_TRUE(code == ContinuationCode::None || code == ContinuationCode::StretchSingle) << seed;
-    if (code == ContinuationCode::StretchSingle) {
+    PlaySingle(seed, game::BaseState::Empty);
+    const game::ContinuationCode code = game::Game().Play.Continuation;
+    EXPECT_TRUE(code == game::ContinuationCode::None || code == game::ContinuationCode::StretchSingle) << seed;
+    if (code == game::ContinuationCode::StretchSingle) {
       ++stretches;
-      EXPECT_TRUE(Game().Play.ContinuationPending);
+      EXPECT_TRUE(game::Game().Play.ContinuationPending);
       // The batter takes a look at second before he goes.
       int looks = 0;
-      for (int line = 1; line <= Game().Play.PlayLineCount; ++line) {
-        const std::string_view text = PlayLineText(line);
+      for (int line = 1; line <= game::Game().Play.PlayLineCount; ++line) {
+        const std::string_view text = game::PlayLineText(line);
         looks += text.ends_with("look at second") || text.ends_with("look at 2nd") || text.ends_with("look at two") ||
                  text.ends_with("looks at two");
       }
@@ -187,14 +187,14 @@ TEST_F(SingleTest, ASingleWithTheBasesEmptyLeavesNoContinuationUnlessAStretch) {
 }
 
 TEST_F(SingleTest, WithoutTheScreenTheContinuationRunsInsideTheSingle) {
-  Game().PlayWithoutScreen = true;
+  game::Game().PlayWithoutScreen = true;
   int ran = 0;
   for (std::uint64_t seed = 1; seed <= 100; ++seed) {
-    PlaySingle(seed, BaseState::Second);
-    if (Game().Play.ContinuationPending) {
+    PlaySingle(seed, game::BaseState::Second);
+    if (game::Game().Play.ContinuationPending) {
       ++ran;
-      EXPECT_NE(Game().Play.ActiveContinuation, ContinuationCode::None) << seed;
-      EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None) << seed;
+      EXPECT_NE(game::Game().Play.ActiveContinuation, game::ContinuationCode::None) << seed;
+      EXPECT_EQ(game::Game().Play.Continuation, game::ContinuationCode::None) << seed;
     }
   }
   EXPECT_GT(ran, 0);
@@ -206,26 +206,26 @@ TEST_F(SingleTest, SinglesLoseNoRunnerAndKeepTheirLinesInTheField) {
   for (int state = 0; state < 8; ++state) {
     for (int outs = 0; outs <= 2; ++outs) {
       for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-        Game().GameOver = false;
+        game::Game().GameOver = false;
         Counts().TeamRuns = {};
         Counts().InningRuns = {};
-        const BaseState bases = static_cast<BaseState>(state);
+        const game::BaseState bases = static_cast<game::BaseState>(state);
         PlaySingle(seed * 31 + static_cast<std::uint64_t>(state), bases, outs);
         int onBase = 0;
         for (int base = 1; base <= 3; ++base) onBase += Counts().RunnerOnBase[base] != 0 ? 1 : 0;
         const int accounted = onBase + Counts().TeamRuns[1] + (Counts().Outs - outs);
-        EXPECT_EQ(accounted, RunnerCount(bases) + 1) << "bases " << state << " outs " << outs << " seed " << seed;
+        EXPECT_EQ(accounted, game::RunnerCount(bases) + 1) << "bases " << state << " outs " << outs << " seed " << seed;
         const std::string_view cell = Cell();
         EXPECT_TRUE(cell.starts_with("S") || cell.starts_with("D")) << cell;
-        EXPECT_LE(Game().Play.PlayLineCount, kPlayLineCapacity);
+        EXPECT_LE(game::Game().Play.PlayLineCount, game::kPlayLineCapacity);
       }
     }
   }
 }
 
 bool HasLine(std::string_view text) {
-  for (int line = 1; line <= Game().Play.PlayLineCount; ++line) {
-    if (PlayLineText(line) == text) return true;
+  for (int line = 1; line <= game::Game().Play.PlayLineCount; ++line) {
+    if (game::PlayLineText(line) == text) return true;
   }
   return false;
 }
@@ -241,12 +241,12 @@ TEST_F(SingleTest, AThirdHitMakesTheTickerTheFirstOneLateBreaksTheNoHitterAndThe
     line.H = 3;
     line.Doubles = line.Triples = line.HR = 1;
     Counts().TeamHits = {};
-    Game().Records.HighlightWorthy = false;
-    PlaySingle(seed, BaseState::Empty);
-    EXPECT_EQ(Game().Runs.TickerBatterText, "Slugger 4/4");
+    game::Game().Records.HighlightWorthy = false;
+    PlaySingle(seed, game::BaseState::Empty);
+    EXPECT_EQ(game::Game().Runs.TickerBatterText, "Slugger 4/4");
     EXPECT_TRUE(HasLine("there goes the no-hitter")) << seed;
-    EXPECT_TRUE(Game().Records.HighlightWorthy);
-    if (Game().Play.Continuation != ContinuationCode::None) continue;
+    EXPECT_TRUE(game::Game().Records.HighlightWorthy);
+    if (game::Game().Play.Continuation != game::ContinuationCode::None) continue;
     EXPECT_TRUE(HasLine("Slugger has just hit for the cycle!")) << seed;
     return;
   }
@@ -254,13 +254,13 @@ TEST_F(SingleTest, AThirdHitMakesTheTickerTheFirstOneLateBreaksTheNoHitterAndThe
 }
 
 TEST_F(SingleTest, ARunnerCaughtOffThirdWhoScoresIsNotedWithALowerCaseH) {
-  PutRunners(BaseState::FirstThird);
+  PutRunners(game::BaseState::FirstThird);
   Counts().RunnerOnBase[1] = kBatter;
-  Game().Scoring.RunnerPlayerSlots[1] = 0;
-  Game().Play.FielderPosition = 8;
-  Game().Play.Single.RelayThrowPosition = 6;
-  *CurrentBatterCell() = std::string_view("S ");
-  AddPlayLine({"Average fires it back in"});
+  game::Game().Scoring.RunnerPlayerSlots[1] = 0;
+  game::Game().Play.FielderPosition = 8;
+  game::Game().Play.Single.RelayThrowPosition = 6;
+  *game::CurrentBatterCell() = std::string_view("S ");
+  game::AddPlayLine({"Average fires it back in"});
   {
     test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
     draws.Int(2, 2).Int(4, 2);  // early in the game; no draw of 1 in 4
@@ -270,22 +270,22 @@ TEST_F(SingleTest, ARunnerCaughtOffThirdWhoScoresIsNotedWithALowerCaseH) {
     draws.Int(4, 2).Int(3, 1).Int(4, 1);  // back safe, then on to the plate
     ResolveRunnerCaughtOff();
   }
-  EXPECT_TRUE(Game().Play.Single.RunnerMishapEnded);
+  EXPECT_TRUE(game::Game().Play.Single.RunnerMishapEnded);
   EXPECT_EQ(Cell(), "S,3h ");
   EXPECT_EQ(Counts().TeamRuns[1], 1);
   EXPECT_EQ(Counts().RunnerOnBase[3], 0);
-  EXPECT_EQ(PlayLineText(Game().Play.PlayLineCount), "Threeman is safe!");
+  EXPECT_EQ(game::PlayLineText(game::Game().Play.PlayLineCount), "Threeman is safe!");
 }
 
 TEST_F(SingleTest, ABatterCaughtOffFirstWhoTakesSecondHasDoubled) {
   ClearRunners();
   PutRunner(1, kBatter);
-  Counts().BaseSituation = BaseState::First;
-  Game().Play.FielderPosition = 9;
-  Game().Play.BattedBallType = BattedBall::Liner;
-  Game().Play.Single.RelayThrowPosition = 4;
-  Game().Play.Single.HitLocationText = "to right";
-  *CurrentBatterCell() = std::string_view("S ");
+  Counts().BaseSituation = game::BaseState::First;
+  game::Game().Play.FielderPosition = 9;
+  game::Game().Play.BattedBallType = game::BattedBall::Liner;
+  game::Game().Play.Single.RelayThrowPosition = 4;
+  game::Game().Play.Single.HitLocationText = "to right";
+  *game::CurrentBatterCell() = std::string_view("S ");
   {
     test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
     draws.Int(2, 2).Int(4, 2).Int(350, 1).Int(20, 1).Int(4, 2).Int(3, 1).Int(4, 1);
@@ -293,36 +293,36 @@ TEST_F(SingleTest, ABatterCaughtOffFirstWhoTakesSecondHasDoubled) {
   }
   EXPECT_EQ(Cell(), "D ");
   EXPECT_EQ(Counts().RunnerOnBase[2], kBatter);
-  EXPECT_EQ(Game().Scoring.PlayDescription, "Slugger lined a double to right");
+  EXPECT_EQ(game::Game().Scoring.PlayDescription, "Slugger lined a double to right");
   EXPECT_EQ(Player(1, kBatter).Batting(3, 2).Doubles, 1);
   EXPECT_EQ(Player(2, kPitcher).Against(2, 2).Doubles, 1);
 }
 
 TEST_F(SingleTest, WithTheThirdBasemanAsRelayManNobodyIsCaughtOffThird) {
-  PutRunners(BaseState::FirstThird);
+  PutRunners(game::BaseState::FirstThird);
   Counts().RunnerOnBase[1] = kBatter;
-  Game().Play.FielderPosition = 7;
-  Game().Play.Single.RelayThrowPosition = 5;
+  game::Game().Play.FielderPosition = 7;
+  game::Game().Play.Single.RelayThrowPosition = 5;
   test::ScriptedDraws draws;
   draws.Int(2, 2).Int(4, 2).Int(10, 1);
   ResolveRunnerCaughtOff();
-  EXPECT_FALSE(Game().Play.Single.RunnerMishapEnded);
+  EXPECT_FALSE(game::Game().Play.Single.RunnerMishapEnded);
 }
 
 TEST_F(SingleTest, AnEnteredSingleMovesEachRunnerToHisFinalBase) {
-  Game().Manual.ManualEntryOn = true;
-  Game().Play.BatterNameText = "Slugger";
-  PutRunners(BaseState::FirstThird);
-  Game().Manual.ManualRunnerFinalBase[0] = 1;
-  Game().Manual.ManualRunnerFinalBase[1] = -3;
-  Game().Manual.ManualRunnerFinalBase[3] = 4;
-  Game().Manual.MePutoutList[1] = std::string_view("95");
+  game::Game().Manual.ManualEntryOn = true;
+  game::Game().Play.BatterNameText = "Slugger";
+  PutRunners(game::BaseState::FirstThird);
+  game::Game().Manual.ManualRunnerFinalBase[0] = 1;
+  game::Game().Manual.ManualRunnerFinalBase[1] = -3;
+  game::Game().Manual.ManualRunnerFinalBase[3] = 4;
+  game::Game().Manual.MePutoutList[1] = std::string_view("95");
   narration::Names().OrdinalTexts[3] = "3rd";
-  Game().Credits.LastCreditedBatter = 0;
+  game::Game().Credits.LastCreditedBatter = 0;
   ResolveSingle();
   // The run's own note follows the entered outs.
-  EXPECT_TRUE(Game().Scoring.PlayDescription.View().starts_with("Slugger singled, Oneman out at 3rd"))
-      << Game().Scoring.PlayDescription.View();
+  EXPECT_TRUE(game::Game().Scoring.PlayDescription.View().starts_with("Slugger singled, Oneman out at 3rd"))
+      << game::Game().Scoring.PlayDescription.View();
   EXPECT_EQ(Cell(), "S,3H,95 ");
   EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
   EXPECT_EQ(Counts().RunnerOnBase[3], 0);
@@ -330,26 +330,26 @@ TEST_F(SingleTest, AnEnteredSingleMovesEachRunnerToHisFinalBase) {
   EXPECT_EQ(Counts().TeamRuns[1], 1);
   EXPECT_EQ(Player(2, 5).Fielding(5, 3).PO, 1);
   EXPECT_EQ(Player(2, 9).Fielding(9, 3).A, 1);
-  EXPECT_EQ(PlayLineText(1), "Slugger singled");
-  EXPECT_EQ(PlayLineText(2), "Threeman scored");
-  EXPECT_EQ(PlayLineText(3), "Oneman out at 3rd");
+  EXPECT_EQ(game::PlayLineText(1), "Slugger singled");
+  EXPECT_EQ(game::PlayLineText(2), "Threeman scored");
+  EXPECT_EQ(game::PlayLineText(3), "Oneman out at 3rd");
 }
 
 TEST_F(SingleTest, AnEnteredRunWithAnErrorMovesBeyondHomeWithoutOverwriting) {
-  Game().Manual.ManualEntryOn = true;
-  Game().Manual.ManualErrorTotal = 1;
-  Game().Manual.ManualFielderCredits[8] = 1;
-  PutRunners(BaseState::SecondThird);
+  game::Game().Manual.ManualEntryOn = true;
+  game::Game().Manual.ManualErrorTotal = 1;
+  game::Game().Manual.ManualFielderCredits[8] = 1;
+  PutRunners(game::BaseState::SecondThird);
   PutRunner(5, 9, 1);  // a runner kept from earlier in the inning
   Counts().RunnerMisplayBases[3] = 1;
   Counts().RunnerMisplayBases[2] = 1;
-  Game().Manual.ManualRunnerFinalBase[0] = 1;
-  Game().Manual.ManualRunnerFinalBase[2] = 4;
-  Game().Manual.ManualRunnerFinalBase[3] = 4;
+  game::Game().Manual.ManualRunnerFinalBase[0] = 1;
+  game::Game().Manual.ManualRunnerFinalBase[2] = 4;
+  game::Game().Manual.ManualRunnerFinalBase[3] = 4;
   ResolveSingle();
   EXPECT_EQ(Counts().RunnerOnBase[4], 0);
   std::vector<int> kept;
-  for (int position = 5; position <= kLastRunnerPosition; ++position) {
+  for (int position = 5; position <= game::kLastRunnerPosition; ++position) {
     if (Counts().RunnerOnBase[position] != 0) kept.push_back(Counts().RunnerOnBase[position]);
   }
   std::ranges::sort(kept);

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/game/play_lines.h"
 #include "engine/hits/hit_resolvers.h"
 #include "engine/hits/triple/triple_steps.h"
+#include "game/parts/play_lines.h"
 #include "narration/state.h"
 #include "store/league/league_tables.h"
 #include "support/scripted_draws.h"
@@ -27,8 +27,8 @@ class TripleTest : public test::BallInPlayTest {
     }
   }
 
-  void PlayTriple(std::uint64_t seed, BaseState bases) {
-    FreshPlay(ResultCode::Triple, bases, seed);
+  void PlayTriple(std::uint64_t seed, game::BaseState bases) {
+    FreshPlay(game::ResultCode::Triple, bases, seed);
     ResolveTriple();
   }
 };
@@ -40,13 +40,13 @@ TEST_F(TripleTest, TheRunThatEndsTheGameLeavesTheRunnerFromFirstAndTheBatterWher
     Counts().Inning = 9;
     Counts().Outs = 1;
     Counts().TeamRuns[1] = Counts().TeamRuns[2] = 3;
-    Game().GameOver = false;
-    PlayTriple(seed, BaseState::FirstThird);
-    EXPECT_TRUE(Game().GameOver) << seed;
+    game::Game().GameOver = false;
+    PlayTriple(seed, game::BaseState::FirstThird);
+    EXPECT_TRUE(game::Game().GameOver) << seed;
     EXPECT_EQ(Counts().TeamRuns[2], 4) << seed;
     EXPECT_EQ(Counts().RunnerOnBase[1], 4) << seed;
     EXPECT_EQ(Counts().RunnerOnBase[3], 0) << seed;
-    EXPECT_EQ(TrimmedText(Cell()), "T,3H") << seed;
+    EXPECT_EQ(game::TrimmedText(Cell()), "T,3H") << seed;
   }
 }
 
@@ -54,20 +54,20 @@ TEST_F(TripleTest, EveryRunnerScoresAndTheBatterStandsOnThird) {
   int close = 0;
   for (std::uint64_t seed = 1; seed <= 60; ++seed) {
     Counts().TeamRuns[1] = 0;
-    PlayTriple(seed, BaseState::Loaded);
+    PlayTriple(seed, game::BaseState::Loaded);
     EXPECT_EQ(Counts().TeamRuns[1], 3) << seed;
-    EXPECT_EQ(TrimmedText(Cell()), "T,3H,2H,1H") << seed;
+    EXPECT_EQ(game::TrimmedText(Cell()), "T,3H,2H,1H") << seed;
     EXPECT_EQ(Counts().RunnerOnBase[3], kBatter) << seed;
     EXPECT_EQ(Counts().RunnerOnBase[1] + Counts().RunnerOnBase[2], 0) << seed;
-    EXPECT_EQ(Counts().BaseSituation, BaseState::Third) << seed;
+    EXPECT_EQ(Counts().BaseSituation, game::BaseState::Third) << seed;
     if (AnyLine("with a stand-up triple")) continue;
     // The close triple: the batter slides in ahead of the relay to third.
     ++close;
-    const int last = Game().Play.PlayLineCount;
-    EXPECT_EQ(PlayLineText(last), "triple") << seed;
-    EXPECT_EQ(PlayLineText(last - 1), "safe!") << seed;
-    EXPECT_EQ(Game().Play.PlayExtraSounds[last - 1], 40) << seed;
-    EXPECT_EQ(Game().Play.RelayPosition, 5) << seed;
+    const int last = game::Game().Play.PlayLineCount;
+    EXPECT_EQ(game::PlayLineText(last), "triple") << seed;
+    EXPECT_EQ(game::PlayLineText(last - 1), "safe!") << seed;
+    EXPECT_EQ(game::Game().Play.PlayExtraSounds[last - 1], 40) << seed;
+    EXPECT_EQ(game::Game().Play.RelayPosition, 5) << seed;
     EXPECT_TRUE(AnyLine("Slugger slides")) << seed;
   }
   EXPECT_GT(close, 10);
@@ -75,60 +75,60 @@ TEST_F(TripleTest, EveryRunnerScoresAndTheBatterStandsOnThird) {
 
 TEST_F(TripleTest, AHomeRunTheOutcomeModelTurnedIntoATripleIsAStandUpTripleWithATryForHome) {
   struct Case {
-    BaseState bases;
+    game::BaseState bases;
     bool withoutScreen;
     bool simulatedEntry;  // manual entry of results only: no try for home
   };
   const Case cases[] = {
-      {BaseState::Empty, false, false},
-      {BaseState::FirstSecond, false, false},
-      {BaseState::Empty, true, false},
-      {BaseState::Empty, false, true},
+      {game::BaseState::Empty, false, false},
+      {game::BaseState::FirstSecond, false, false},
+      {game::BaseState::Empty, true, false},
+      {game::BaseState::Empty, false, true},
   };
   for (const Case& k : cases) {
     for (std::uint64_t seed = 1; seed <= 10; ++seed) {
-      FreshPlay(ResultCode::Triple, k.bases, seed);
-      Game().Scoring.InsideParkHomeRun = true;
-      Game().PlayWithoutScreen = k.withoutScreen;
-      Game().Manual.ManualEntryOn = k.simulatedEntry;
+      FreshPlay(game::ResultCode::Triple, k.bases, seed);
+      game::Game().Scoring.InsideParkHomeRun = true;
+      game::Game().PlayWithoutScreen = k.withoutScreen;
+      game::Game().Manual.ManualEntryOn = k.simulatedEntry;
       store::League().LeagueRules.ManualEntryResultsOnly = 1;
-      Game().Play.ActiveContinuation = ContinuationCode::None;
+      game::Game().Play.ActiveContinuation = game::ContinuationCode::None;
       ResolveTriple();
       if (k.withoutScreen) {
         // The try for home has run inside the resolver: the batter scored
         // or was thrown out at the plate.
         EXPECT_EQ(Counts().RunnerOnBase[3], 0) << seed;
-        EXPECT_TRUE(Game().Play.ContinuationPending) << seed;
-        EXPECT_EQ(Game().Play.ActiveContinuation, ContinuationCode::StretchTriple) << seed;
+        EXPECT_TRUE(game::Game().Play.ContinuationPending) << seed;
+        EXPECT_EQ(game::Game().Play.ActiveContinuation, game::ContinuationCode::StretchTriple) << seed;
         continue;
       }
       EXPECT_FALSE(AnyLine("safe!")) << seed;
       EXPECT_EQ(Counts().RunnerOnBase[3], kBatter) << seed;
-      const int last = Game().Play.PlayLineCount;
+      const int last = game::Game().Play.PlayLineCount;
       if (k.simulatedEntry) {
-        EXPECT_EQ(PlayLineText(last), "Slugger with a stand-up triple") << seed;
-        EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None) << seed;
+        EXPECT_EQ(game::PlayLineText(last), "Slugger with a stand-up triple") << seed;
+        EXPECT_EQ(game::Game().Play.Continuation, game::ContinuationCode::None) << seed;
         continue;
       }
-      EXPECT_EQ(PlayLineText(last), "he's around third!") << seed;
-      EXPECT_EQ(Game().Play.Cues.PlayMarkerCode[last], 13) << seed;
-      EXPECT_TRUE(Game().Play.ContinuationPending) << seed;
-      EXPECT_EQ(Game().Play.Continuation, ContinuationCode::StretchTriple) << seed;
+      EXPECT_EQ(game::PlayLineText(last), "he's around third!") << seed;
+      EXPECT_EQ(game::Game().Play.Cues.PlayMarkerCode[last], 13) << seed;
+      EXPECT_TRUE(game::Game().Play.ContinuationPending) << seed;
+      EXPECT_EQ(game::Game().Play.Continuation, game::ContinuationCode::StretchTriple) << seed;
     }
   }
-  Game().Manual.ManualEntryOn = false;
+  game::Game().Manual.ManualEntryOn = false;
 }
 
 TEST_F(TripleTest, AnOutfieldPlayingNoDoublesTurnsTriplesIntoFlyBalls) {
-  Game().Play.Calls.Outfield = OutfieldAlignment::NoDoubles;
+  game::Game().Play.Calls.Outfield = game::OutfieldAlignment::NoDoubles;
   struct Case {
     int speed;
     int alignmentDraw;
-    DoubleKind expected;
+    game::DoubleKind expected;
   };
   // A fast batter's ground triple nine times in ten, a line drive seven in ten.
   const Case cases[] = {
-      {10, 9, DoubleKind::Fly}, {10, 10, DoubleKind::Ground}, {5, 7, DoubleKind::Fly}, {5, 8, DoubleKind::LineDrive}};
+      {10, 9, game::DoubleKind::Fly}, {10, 10, game::DoubleKind::Ground}, {5, 7, game::DoubleKind::Fly}, {5, 8, game::DoubleKind::LineDrive}};
   for (const Case& k : cases) {
     Player(1, kBatter).BaseRun = k.speed;
     test::ScriptedDraws draws;
@@ -139,18 +139,18 @@ TEST_F(TripleTest, AnOutfieldPlayingNoDoublesTurnsTriplesIntoFlyBalls) {
 }
 
 TEST_F(TripleTest, AnEnteredTripleNotesTheBatterScoringWithTheDigitZero) {
-  Game().Manual.ManualEntryOn = true;
+  game::Game().Manual.ManualEntryOn = true;
   store::League().LeagueRules.ManualEntryResultsOnly = 0;
-  Game().Manual.ManualErrorTotal = 1;
-  Game().Manual.ManualFielderCredits = {};
-  Game().Manual.ManualFielderCredits[8] = 1;
-  Game().Manual.ManualRunnerFinalBase[0] = 4;
-  Game().Manual.ManualRunnerFinalBase[2] = 4;
+  game::Game().Manual.ManualErrorTotal = 1;
+  game::Game().Manual.ManualFielderCredits = {};
+  game::Game().Manual.ManualFielderCredits[8] = 1;
+  game::Game().Manual.ManualRunnerFinalBase[0] = 4;
+  game::Game().Manual.ManualRunnerFinalBase[2] = 4;
   Counts().TeamRuns[1] = 0;
-  PlayTriple(1, BaseState::Second);
-  Game().Manual.ManualEntryOn = false;
-  EXPECT_EQ(PlayLineText(1), "Slugger tripled");
-  EXPECT_EQ(TrimmedText(Cell()), "T,2H,0H+e8");
+  PlayTriple(1, game::BaseState::Second);
+  game::Game().Manual.ManualEntryOn = false;
+  EXPECT_EQ(game::PlayLineText(1), "Slugger tripled");
+  EXPECT_EQ(game::TrimmedText(Cell()), "T,2H,0H+e8");
   EXPECT_EQ(Counts().TeamRuns[1], 2);
 }
 

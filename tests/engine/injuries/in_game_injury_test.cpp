@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/game/play_lines.h"
-#include "engine/injuries/injury_history.h"
+#include "game/parts/play_lines.h"
+#include "postgame/injuries/injury_history.h"
 #include "store/cursors.h"
 #include "store/league/injury_history.h"
 #include "store/setup/folders_state.h"
@@ -24,7 +24,7 @@ class InGameInjuryTest : public test::InjuryTest {
 
   // The home shortstop hurt fielding.
   void ShortstopAtRisk() {
-    CurrentPlay& play = Game().Play;
+    game::CurrentPlay& play = game::Game().Play;
     play.InjuryCandidateSide = 2;
     play.InjuryCandidateSlot = kShortstop;
     play.InjuryPosition = kShortstop;
@@ -52,7 +52,7 @@ class InGameInjuryTest : public test::InjuryTest {
 };
 
 TEST_F(InGameInjuryTest, AHurtFielderLeavesWithHisReturnDateNotesAndHistoryLine) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.CurrentDay = 30;
   store::InjuryTables().InjuryLengthDays(2, kShortstop) = 4.2;
   ShortstopAtRisk();
@@ -67,7 +67,7 @@ TEST_F(InGameInjuryTest, AHurtFielderLeavesWithHisReturnDateNotesAndHistoryLine)
   EXPECT_EQ(Shortstop().ReturnDay, 4);  // 4.5 stored as 4
   EXPECT_EQ(store::Sides().SidePlayers2(2, kShortstop).InjuryType, 1);
   EXPECT_EQ(store::Sides().UsedInGame(2, kShortstop), 1);
-  EXPECT_EQ(PlayLineText(g.Play.PlayLineCount), "Last6 is injured");
+  EXPECT_EQ(game::PlayLineText(g.Play.PlayLineCount), "Last6 is injured");
   EXPECT_EQ(g.Play.Cues.PlayInjuryMarks[g.Play.PlayLineCount], kShortstop);
   EXPECT_EQ(g.Play.InjuryBoxNote, std::string_view("S6(LAK) injured"));
   EXPECT_EQ(g.Lists.GameInjuryNotes, std::string_view("    S6 (Jul 4)"));
@@ -79,7 +79,7 @@ TEST_F(InGameInjuryTest, AHurtFielderLeavesWithHisReturnDateNotesAndHistoryLine)
 
   // The line reaches the league's file when the game is posted.
   EXPECT_TRUE(HistoryFileLines().empty());
-  WritePendingInjuryHistory();
+  postgame::WritePendingInjuryHistory();
   const std::vector<std::string> lines = HistoryFileLines();
   ASSERT_EQ(lines.size(), 1u);
   const std::string& line = lines[0];
@@ -109,19 +109,19 @@ TEST_F(InGameInjuryTest, ATodayOnlyInjuryReturnsToday) {
       ScriptAnkle(draws);
       EXPECT_TRUE(CheckInGameInjury());
     }
-    EXPECT_EQ(Game().Injuries.InjuryDays, 0);
+    EXPECT_EQ(game::Game().Injuries.InjuryDays, 0);
     EXPECT_EQ(Shortstop().ReturnMonth, 6) << multiGame;
     EXPECT_EQ(Shortstop().ReturnDay, 15) << multiGame;
-    EXPECT_EQ(Game().Lists.GameInjuryNotes, std::string_view(" S6 (today only)"));
-    EXPECT_EQ(Game().Notes.GameNoteTexts[1], std::string_view("left with a minor injury"));
-    const std::string_view line = Game().Lists.GameInjuryTexts[1].View();
+    EXPECT_EQ(game::Game().Lists.GameInjuryNotes, std::string_view(" S6 (today only)"));
+    EXPECT_EQ(game::Game().Notes.GameNoteTexts[1], std::string_view("left with a minor injury"));
+    const std::string_view line = game::Game().Lists.GameInjuryTexts[1].View();
     EXPECT_EQ(line.substr(75), ending) << multiGame;
   }
 }
 
 TEST_F(InGameInjuryTest, NobodyIsHurtInAnExhibition) {
-  GameState& g = Game();
-  g.GameType = GameKind::Exhibition;
+  game::GameState& g = game::Game();
+  g.GameType = game::GameKind::Exhibition;
   g.Records.ForcedPitchingChange = 1;
   ShortstopAtRisk();
   test::ScriptedDraws none;
@@ -155,7 +155,7 @@ TEST_F(InGameInjuryTest, ASideThatCouldNotReplaceHimKeepsHim) {
                 }},
        }) {
     SetUp();
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     g.Records.ForcedPitchingChange = 1;
     ShortstopAtRisk();
     g.Play.InjuryCandidateSlot = g.Play.InjuryPosition = c.position;
@@ -172,13 +172,13 @@ TEST_F(InGameInjuryTest, ASideThatCouldNotReplaceHimKeepsHim) {
 TEST_F(InGameInjuryTest, HistoryLinesNeverOverflowTheirBuffer) {
   store::Cursor().CurrentSide = 2;
   store::Cursor().PlayerSlot = kShortstop;
-  Game().Play.InjuryKind = "Fielding";
-  Game().Play.CurrentInjuryType = 1;
-  for (int k = 0; k <= kPendingHistoryCapacity; ++k) WriteInjuryHistory();
-  EXPECT_EQ(HistoryFileLines().size(), static_cast<std::size_t>(kPendingHistoryCapacity));
-  EXPECT_EQ(Game().Lists.GameInjuryCount, kGameInjuryLineCapacity);
-  WritePendingInjuryHistory();
-  EXPECT_EQ(HistoryFileLines().size(), static_cast<std::size_t>(kPendingHistoryCapacity + 1));
+  game::Game().Play.InjuryKind = "Fielding";
+  game::Game().Play.CurrentInjuryType = 1;
+  for (int k = 0; k <= game::kPendingHistoryCapacity; ++k) postgame::WriteInjuryHistory();
+  EXPECT_EQ(HistoryFileLines().size(), static_cast<std::size_t>(game::kPendingHistoryCapacity));
+  EXPECT_EQ(game::Game().Lists.GameInjuryCount, game::kGameInjuryLineCapacity);
+  postgame::WritePendingInjuryHistory();
+  EXPECT_EQ(HistoryFileLines().size(), static_cast<std::size_t>(game::kPendingHistoryCapacity + 1));
 }
 
 // A history that cannot be written is told, not lost in silence.
@@ -187,13 +187,13 @@ TEST_F(InGameInjuryTest, AnUnwritableHistoryIsTold) {
   store::Folders().LeagueFolder = folder_.Path() / "missing";
   store::Cursor().CurrentSide = 2;
   store::Cursor().PlayerSlot = kShortstop;
-  Game().Play.InjuryKind = "Fielding";
-  Game().Play.CurrentInjuryType = 1;
-  WriteInjuryHistory();
-  WritePendingInjuryHistory();
+  game::Game().Play.InjuryKind = "Fielding";
+  game::Game().Play.CurrentInjuryType = 1;
+  postgame::WriteInjuryHistory();
+  postgame::WritePendingInjuryHistory();
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].title, "Injury History");
-  EXPECT_EQ(Game().Injuries.PendingHistoryCount, 0);
+  EXPECT_EQ(game::Game().Injuries.PendingHistoryCount, 0);
 }
 
 }  // namespace

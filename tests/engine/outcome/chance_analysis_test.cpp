@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/outcome/find_pitch_result.h"
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/cursors.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
@@ -20,7 +20,7 @@ class ChanceAnalysisTest : public test::DataTreeTest {
 
   // Asks for the chances of each side's batter in a spot against the other side's pitcher.
   void Analyse(int battingSide, int spot) {
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     const int fieldingSide = 3 - battingSide;
     g.ChanceAnalysisOnly = true;
     g.AnalysisBattingSide = battingSide;
@@ -32,20 +32,20 @@ class ChanceAnalysisTest : public test::DataTreeTest {
 };
 
 TEST_F(ChanceAnalysisTest, DrawsNothingAndLeavesTheGameAsItWas) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Outcome.Chances = {111, 22, 3, 14, 55, 6, 177};
   g.Outcome.BatterHand = 1;
   store::Cursor().CurrentSide = 3;
   store::Cursor().PlayerSlot = 17;
-  const OutcomeState outcome = g.Outcome;
+  const game::OutcomeState outcome = g.Outcome;
   const store::Cursors cursors = store::Cursor();
-  const GameCounts counts = g.Counts;
+  const game::GameCounts counts = g.Counts;
 
   for (int spot = 1; spot <= 9; ++spot) {
     for (int side = 1; side <= 2; ++side) {
       test::ScriptedDraws none;
       Analyse(side, spot);
-      const ChanceTable& t = g.Outcome.AnalysisChances;
+      const game::ChanceTable& t = g.Outcome.AnalysisChances;
       EXPECT_GE(t.HitChance, 10) << side << spot;
       EXPECT_LE(t.HitChance + t.WalkChance, 1000) << side << spot;
       for (double chance : {t.DoubleChance, t.TripleChance, t.HomeRunChance}) {
@@ -57,7 +57,7 @@ TEST_F(ChanceAnalysisTest, DrawsNothingAndLeavesTheGameAsItWas) {
 
       EXPECT_GE(g.Outcome.RunProductionPercent, 0) << side << spot;
       EXPECT_LE(g.Outcome.RunProductionPercent, 100) << side << spot;
-      OutcomeState expected = outcome;
+      game::OutcomeState expected = outcome;
       expected.AnalysisChances = t;
       expected.RunValues = g.Outcome.RunValues;
       expected.RunProductionPercent = g.Outcome.RunProductionPercent;
@@ -73,18 +73,18 @@ TEST_F(ChanceAnalysisTest, DrawsNothingAndLeavesTheGameAsItWas) {
 
 TEST_F(ChanceAnalysisTest, TheSameMatchupGivesTheSameChances) {
   Analyse(1, 4);
-  const ChanceTable first = Game().Outcome.AnalysisChances;
+  const game::ChanceTable first = game::Game().Outcome.AnalysisChances;
   Analyse(2, 2);
   Analyse(1, 4);
-  EXPECT_EQ(Game().Outcome.AnalysisChances, first);
+  EXPECT_EQ(game::Game().Outcome.AnalysisChances, first);
 }
 
 TEST_F(ChanceAnalysisTest, WithoutABatterTheAnalysisLeavesItsTable) {
   Analyse(1, 1);
-  const ChanceTable before = Game().Outcome.AnalysisChances;
-  Game().AnalysisBatterSlot = 0;
+  const game::ChanceTable before = game::Game().Outcome.AnalysisChances;
+  game::Game().AnalysisBatterSlot = 0;
   FindPitchResult();
-  EXPECT_EQ(Game().Outcome.AnalysisChances, before);
+  EXPECT_EQ(game::Game().Outcome.AnalysisChances, before);
 }
 
 }  // namespace

@@ -28,13 +28,13 @@ class ChanceRulesTest : public test::OutcomeTest {
 
 TEST_F(ChanceRulesTest, PitchStrategyOfTheDefence) {
   struct Case {
-    PitchStrategy strategy;
+    game::PitchStrategy strategy;
     double walks, strikeouts, walksAfter, strikeoutsAfter;
   };
-  for (const Case& c : {Case{PitchStrategy::Around, 80, 150, 186, 45}, Case{PitchStrategy::Aggressive, 80, 150, 48, 185},
-                        Case{PitchStrategy::Normal, 80, 150, 80, 150}}) {
+  for (const Case& c : {Case{game::PitchStrategy::Around, 80, 150, 186, 45}, Case{game::PitchStrategy::Aggressive, 80, 150, 48, 185},
+                        Case{game::PitchStrategy::Normal, 80, 150, 80, 150}}) {
     SetChances(200, c.walks, c.strikeouts);
-    Game().Play.Calls.Strategy = c.strategy;
+    game::Game().Play.Calls.Strategy = c.strategy;
     ApplyPitchStrategy();
     EXPECT_DOUBLE_EQ(Chances().WalkChance, c.walksAfter) << Text(c.strategy);
     EXPECT_DOUBLE_EQ(Chances().StrikeoutChance, c.strikeoutsAfter) << Text(c.strategy);
@@ -44,7 +44,7 @@ TEST_F(ChanceRulesTest, PitchStrategyOfTheDefence) {
 TEST_F(ChanceRulesTest, AFielderWithNoValueAtHisPositionGivesUpHits) {
   static constexpr int kWeight[10] = {0, 3, 4, 9, 18, 13, 27, 8, 11, 7};
   static constexpr double kExtraHits[10] = {0, 3, 3, 4, 8, 6, 15, 3, 7, 3};
-  Game().Outcome.Lineup = LineupKind::Draft;
+  game::Game().Outcome.Lineup = game::LineupKind::Draft;
   for (int pos = 1; pos <= 9; ++pos) {
     SetChances(250, 0, 0);
     ApplyDefenceBehindPitcher();
@@ -65,7 +65,7 @@ TEST_F(ChanceRulesTest, PitcherFatigueNearAndPastTheLimit) {
     double hits, walks, strikeouts;
   };
   for (const Case& c : {Case{130, 273.22, 161.68, 162}, Case{100, 202.8, 101.4, 200}, Case{80, 199.8, 99.9, 200}}) {
-    Game().PitchesThrown(2, kPitcher) = c.thrown;
+    game::Game().PitchesThrown(2, kPitcher) = c.thrown;
     SetChances(200, 100, 200);
     ApplyPitcherFatigue();
     EXPECT_NEAR(Chances().HitChance, c.hits, 1e-9) << c.thrown;
@@ -82,18 +82,18 @@ class ChanceTableTest : public ChanceRulesTest {
     era1991.HitsRate = 270;
     era1991.HitByPitchRate = 30;
     store::EraTable(1, 1991) = era1991;
-    OutcomeState& o = Game().Outcome;
+    game::OutcomeState& o = game::Game().Outcome;
     o.BatterEraSeason = o.EraSeason = kSeason;
     o.BatterEraLeague = o.EraLeague = 1;
     // Both players hit exactly at their own era's rate.
-    for (MatchupLine* line : {&o.BatterMatchupLine, &o.PitcherMatchupLine}) {
+    for (game::MatchupLine* line : {&o.BatterMatchupLine, &o.PitcherMatchupLine}) {
       *line = {};
       line->AtBats = 1000;
       line->Hits = 252;
       line->Walks = 95;
       line->HitByPitch = 11;
     }
-    Game().ChanceAnalysisOnly = true;
+    game::Game().ChanceAnalysisOnly = true;
   }
 };
 
@@ -103,16 +103,16 @@ TEST_F(ChanceTableTest, TheGameEraChoosesTheNormsOfTheHits) {
     double hitsRate;
   };
   for (const Case& c : {Case{0, 252}, Case{1, 270}}) {
-    Game().GameEra = c.gameEra;
+    game::Game().GameEra = c.gameEra;
     BuildChanceTable();
-    const ChanceTable& t = Chances();
+    const game::ChanceTable& t = Chances();
     EXPECT_NEAR(t.HitChance, (1000 - t.WalkChance - t.HitByPitchChance) * c.hitsRate / 1000, 1e-9) << c.gameEra;
   }
   // The hit-by-pitch norm stays the batter's own in the cross-era average.
-  Game().GameEra = 0;
+  game::Game().GameEra = 0;
   BuildChanceTable();
   const double ownEra = Chances().HitByPitchChance;
-  Game().GameEra = 1;
+  game::Game().GameEra = 1;
   BuildChanceTable();
   EXPECT_DOUBLE_EQ(Chances().HitByPitchChance, ownEra);
 }
@@ -120,7 +120,7 @@ TEST_F(ChanceTableTest, TheGameEraChoosesTheNormsOfTheHits) {
 TEST_F(ChanceTableTest, RunnersGoingLeaveNoHitBatsman) {
   BuildChanceTable();
   EXPECT_GT(Chances().HitByPitchChance, 0);
-  Game().Play.Calls.RunnersGoing = true;
+  game::Game().Play.Calls.RunnersGoing = true;
   BuildChanceTable();
   EXPECT_EQ(Chances().HitByPitchChance, 0);
 }
@@ -154,7 +154,7 @@ TEST_F(ChanceRulesTest, TenPenaltyStepsHalveABattersChancesAndDoubleAPitchers) {
     for (int level = 0; level <= 300; ++level) store::Penalty(*c.table, 0, level) = 10;
     Chances() = {100, 40, 4, 30, 80, 10, 200};
     CalcMatchupProjection();
-    const ChanceTable& t = Chances();
+    const game::ChanceTable& t = Chances();
     EXPECT_DOUBLE_EQ(t.HitChance, 100 * c.factor);
     EXPECT_DOUBLE_EQ(t.DoubleChance, 40 * c.factor);
     EXPECT_DOUBLE_EQ(t.TripleChance, 4 * c.factor);
@@ -162,8 +162,8 @@ TEST_F(ChanceRulesTest, TenPenaltyStepsHalveABattersChancesAndDoubleAPitchers) {
     EXPECT_DOUBLE_EQ(t.WalkChance, 80 * c.factor);
     EXPECT_DOUBLE_EQ(t.HitByPitchChance, 10);
     EXPECT_DOUBLE_EQ(t.StrikeoutChance, 200);
-    EXPECT_EQ(Game().Outcome.BatterUsagePenalized, c.batterFlag);
-    EXPECT_EQ(Game().Outcome.PitcherUsagePenalized, c.pitcherFlag);
+    EXPECT_EQ(game::Game().Outcome.BatterUsagePenalized, c.batterFlag);
+    EXPECT_EQ(game::Game().Outcome.PitcherUsagePenalized, c.pitcherFlag);
     for (int level = 0; level <= 300; ++level) store::Penalty(*c.table, 0, level) = 0;
   }
 }
@@ -189,9 +189,9 @@ TEST_F(ChanceRulesTest, TheOpsExemptionReadsTheBattersOwnLines) {
     rules.UsageExceptionOPS = c.ops;
     Chances() = {100, 40, 4, 30, 80, 10, 200};
     CalcMatchupProjection();
-    EXPECT_EQ(Game().Outcome.BatterUsagePenalized, c.penalized) << c.ops;
+    EXPECT_EQ(game::Game().Outcome.BatterUsagePenalized, c.penalized) << c.ops;
   }
-  const OutcomeState& o = Game().Outcome;
+  const game::OutcomeState& o = game::Game().Outcome;
   EXPECT_EQ(o.OnBaseTexts[1], " .400");
   EXPECT_EQ(o.SluggingTexts[2], " .200");
   EXPECT_EQ(o.OnBaseTexts[3], " .300");
@@ -199,7 +199,7 @@ TEST_F(ChanceRulesTest, TheOpsExemptionReadsTheBattersOwnLines) {
 }
 
 TEST_F(ChanceRulesTest, RetaliationAfterABatterWasHit) {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   c.TeamRuns[2] = 5;
   c.Inning = 5;
   c.HalfInningHitBatsmen = 1;
@@ -211,11 +211,11 @@ TEST_F(ChanceRulesTest, RetaliationAfterABatterWasHit) {
     ApplyRetaliationChance();
   }
   EXPECT_DOUBLE_EQ(Chances().HitByPitchChance, 440);
-  EXPECT_EQ(Game().Play.RetaliationPitch, 1);
+  EXPECT_EQ(game::Game().Play.RetaliationPitch, 1);
   EXPECT_EQ(c.RetaliationCount, 1);
 
   // Never in a playoff game, and nothing is drawn.
-  Game().PlayoffGame = true;
+  game::Game().PlayoffGame = true;
   Chances().HitByPitchChance = 10;
   test::ScriptedDraws none;
   ApplyRetaliationChance();
@@ -226,10 +226,10 @@ class ChanceBoundsTest : public ChanceRulesTest {
  protected:
   void SetUp() override {
     ChanceRulesTest::SetUp();
-    Game().ChanceAnalysisOnly = true;
-    Game().Outcome.BatterRatePA = 330;
-    Game().Outcome.PitcherRatePA = 330;
-    Game().Outcome.BatterEraSeason = kSeason;
+    game::Game().ChanceAnalysisOnly = true;
+    game::Game().Outcome.BatterRatePA = 330;
+    game::Game().Outcome.PitcherRatePA = 330;
+    game::Game().Outcome.BatterEraSeason = kSeason;
   }
 };
 
@@ -251,8 +251,8 @@ TEST_F(ChanceBoundsTest, HitsAndWalksAboveThreeQuartersAreScaledDown) {
 }
 
 TEST_F(ChanceBoundsTest, APitcherWithASmallSampleIsCappedInRealPlay) {
-  Game().ChanceAnalysisOnly = false;
-  Game().Outcome.PitcherRatePA = 12;
+  game::Game().ChanceAnalysisOnly = false;
+  game::Game().Outcome.PitcherRatePA = 12;
   Chances() = {420, 160, 20, 110, 260, 10, 150};
   test::ScriptedDraws draws;
   draws.Int(20, 5);

@@ -16,8 +16,8 @@ class FindPitchResultTest : public test::OutcomeTest {
  protected:
   void SetUp() override {
     OutcomeTest::SetUp();
-    GameState& g = Game();
-    GameCounts& c = g.Counts;
+    game::GameState& g = game::Game();
+    game::GameCounts& c = g.Counts;
     c.Inning = 3;
     c.Outs = 1;
     c.RunnerOnBase[1] = 5;
@@ -62,8 +62,8 @@ TEST_F(FindPitchResultTest, TheDrawsFollowTheStagesOfTheDecision) {
   FindPitchResult();
   draws.ExpectAllUsed();
 
-  const GameState& g = Game();
-  EXPECT_EQ(g.Play.Result, ResultCode::Strikeout);
+  const game::GameState& g = game::Game();
+  EXPECT_EQ(g.Play.Result, game::ResultCode::Strikeout);
   EXPECT_EQ(g.ForcedResult.FakeText, std::string_view("K"));
   EXPECT_EQ(g.Play.BallHangTime, 7);
   EXPECT_EQ(g.Play.ReviewOverturnChance, 50);
@@ -75,18 +75,18 @@ TEST_F(FindPitchResultTest, TheDrawsFollowTheStagesOfTheDecision) {
 
 // A play entered by hand draws nothing and still ends with the save check.
 TEST_F(FindPitchResultTest, AnEnteredPlayDrawsNothingAndChecksTheSave) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.PlayWithoutScreen = true;
   g.ForcedResult.Visible = false;
   g.Manual.ManualEntryOn = true;
-  g.Play.Result = ResultCode::Single;
+  g.Play.Result = game::ResultCode::Single;
   g.Record.WinningPitcherSide = 2;
   g.Record.WinningPitcherSlot = 12;
   g.Counts.TeamRuns[2] = 2;
   test::ScriptedDraws draws;
   draws.Int(10, 4);  // the ball's hang time, before the preparation ends
   FindPitchResult();
-  EXPECT_EQ(g.Play.Result, ResultCode::Single);
+  EXPECT_EQ(g.Play.Result, game::ResultCode::Single);
   EXPECT_EQ(g.Counts.SavePitcherSlot, kPitcher);
 }
 

@@ -35,12 +35,12 @@ TEST_F(LateAdjustmentsTest, ThePitchByPitchRescaleStaysFinite) {
 TEST_F(LateAdjustmentsTest, InfieldHitBand) {
   struct Case {
     int baseRunning, hand;
-    BaseState bases;
+    game::BaseState bases;
     int outs, band;
   };
-  for (const Case& c : {Case{10, 1, BaseState::Empty, 0, 27}, Case{10, 2, BaseState::Empty, 0, 16},
-                        Case{0, 2, BaseState::Empty, 0, 3}, Case{10, 1, BaseState::Third, 1, 0},
-                        Case{10, 1, BaseState::Third, 2, 27}, Case{10, 1, BaseState::FirstSecond, 0, 27}}) {
+  for (const Case& c : {Case{10, 1, game::BaseState::Empty, 0, 27}, Case{10, 2, game::BaseState::Empty, 0, 16},
+                        Case{0, 2, game::BaseState::Empty, 0, 3}, Case{10, 1, game::BaseState::Third, 1, 0},
+                        Case{10, 1, game::BaseState::Third, 2, 27}, Case{10, 1, game::BaseState::FirstSecond, 0, 27}}) {
     EXPECT_EQ(InfieldHitBand(c.baseRunning, c.hand, c.bases, c.outs), c.band)
         << c.baseRunning << " " << c.hand << " " << Text(c.bases) << " " << c.outs;
   }
@@ -51,7 +51,7 @@ TEST_F(LateAdjustmentsTest, InfieldHitBand) {
 TEST_F(LateAdjustmentsTest, TheThresholdsFollowOneAnother) {
   Chances() = {60, 40, 10, 30, 90, 10, 200};
   AccumulateChances();
-  const ChanceTable& t = Chances();
+  const game::ChanceTable& t = Chances();
   EXPECT_EQ(t.HomeRunChance, 30);
   EXPECT_EQ(t.TripleChance, 40);
   EXPECT_EQ(t.DoubleChance, 80);
@@ -59,15 +59,15 @@ TEST_F(LateAdjustmentsTest, TheThresholdsFollowOneAnother) {
   EXPECT_EQ(t.WalkChance, 170);
   EXPECT_EQ(t.HitByPitchChance, 180);
   EXPECT_EQ(t.StrikeoutChance, 380);
-  EXPECT_EQ(Game().Outcome.SinglesWidth, 0);
-  EXPECT_EQ(Game().Outcome.InPlayWidth, 620);
+  EXPECT_EQ(game::Game().Outcome.SinglesWidth, 0);
+  EXPECT_EQ(game::Game().Outcome.InPlayWidth, 620);
 }
 
 // A chance analysis at 3-0 shows the walks times 1.3 and 1.4 and the
 // strikeouts divided by 1.25 and times 0.6, and draws nothing.
 TEST_F(LateAdjustmentsTest, AnalysisCountFactors) {
-  Game().ChanceAnalysisOnly = true;
-  Game().Counts.Balls = 3;
+  game::Game().ChanceAnalysisOnly = true;
+  game::Game().Counts.Balls = 3;
   Chances() = {250, 45, 5, 30, 90, 10, 200};
   test::ScriptedDraws none;
   ApplyLateAdjustments();

@@ -23,7 +23,7 @@ class ParkEffectsTest : public test::OutcomeTest {
         SetFactors(kGamePark, season, hand, 100);
       }
     }
-    OutcomeState& o = Game().Outcome;
+    game::OutcomeState& o = game::Game().Outcome;
     o.BatterParkNumber = o.PitcherParkNumber = 1;
     o.BatterEraSeason = o.EraSeason = kSeason;
   }
@@ -35,7 +35,7 @@ class ParkEffectsTest : public test::OutcomeTest {
     }
   }
 
-  ChanceTable Start() const { return {250, 45, 5, 35, 90, 10, 220}; }
+  game::ChanceTable Start() const { return {250, 45, 5, 35, 90, 10, 220}; }
 };
 
 TEST_F(ParkEffectsTest, NeutralParksChangeNothing) {
@@ -73,8 +73,8 @@ TEST_F(ParkEffectsTest, NoHomeSeasonInTheParksYearsSkipsTheStep) {
   EXPECT_EQ(Chances(), Start());
 
   store::Teams(kHome).Season = kSeason;
-  Game().GameInProgress = false;
-  Game().ChanceAnalysisMatchup = 1;
+  game::Game().GameInProgress = false;
+  game::Game().ChanceAnalysisMatchup = 1;
   ApplyParkEffects();
   EXPECT_EQ(Chances(), Start());
 }

@@ -27,32 +27,32 @@ class PitchChancesTest : public test::OutcomeTest {
     }
   }
 
-  PitchApproach At(int balls, int strikes) {
-    Game().Counts.Balls = balls;
-    Game().Counts.Strikes = strikes;
+  game::PitchApproach At(int balls, int strikes) {
+    game::Game().Counts.Balls = balls;
+    game::Game().Counts.Strikes = strikes;
     store::SeedRandom(5);
     CalcPitchChances();
-    return Game().Outcome.Pitch;
+    return game::Game().Outcome.Pitch;
   }
 };
 
 TEST_F(PitchChancesTest, ThreeAndOhCutsTheSwingsAndAddsStrikes) {
-  const PitchApproach other = At(4, 0);
-  const PitchApproach threeOh = At(3, 0);
+  const game::PitchApproach other = At(4, 0);
+  const game::PitchApproach threeOh = At(3, 0);
   EXPECT_NEAR(threeOh.InPlayChance, other.InPlayChance * 0.15, 1e-12);
   EXPECT_NEAR(threeOh.StrikeChance, other.StrikeChance + 0.18, 1e-12);
-  const PitchApproach first = At(0, 0);
+  const game::PitchApproach first = At(0, 0);
   EXPECT_NEAR(first.InPlayChance, other.InPlayChance * 0.4, 1e-12);
 }
 
 TEST_F(PitchChancesTest, HitAndRunPutsTheBallInPlayOrTakesAStrike) {
-  Game().Play.Calls.HitAndRunOn = true;
+  game::Game().Play.Calls.HitAndRunOn = true;
   BatterRecord().HitAndRun = 10;
   bool sawStrike = false;
   store::SeedRandom(9);
   for (int pitch = 0; pitch < 2000 && !sawStrike; ++pitch) {
     CalcPitchChances();
-    const PitchApproach& a = Game().Outcome.Pitch;
+    const game::PitchApproach& a = game::Game().Outcome.Pitch;
     EXPECT_NEAR(a.InPlayChance, std::pow(0.99, 1.2), 1e-12);
     EXPECT_EQ(a.HitAndRunMissChance, 1);
     if (a.BallInPlayNow == 0) {
@@ -75,17 +75,17 @@ TEST_F(PitchChancesTest, TheStrikeChanceStaysWithinItsBounds) {
       line->K = static_cast<std::int16_t>(c.strikeouts);
       line->BB = static_cast<std::int16_t>(c.walks);
     }
-    Game().Players.ColdRelieverLevel[2] = c.coldReliever;
-    Game().PitchesThrown(2, kPitcher) = c.over;
-    Game().Counts.Balls = c.balls;
-    Game().Counts.Strikes = c.strikes;
+    game::Game().Players.ColdRelieverLevel[2] = c.coldReliever;
+    game::Game().PitchesThrown(2, kPitcher) = c.over;
+    game::Game().Counts.Balls = c.balls;
+    game::Game().Counts.Strikes = c.strikes;
     store::SeedRandom(3);
     int pitches = 0;
     do {
       CalcPitchChances();
-    } while (Game().Outcome.Pitch.BallInPlayNow == 1 && ++pitches < 100);
-    EXPECT_EQ(Game().Outcome.Pitch.BallInPlayNow, 0);
-    EXPECT_DOUBLE_EQ(Game().Outcome.Pitch.StrikeChance, c.expected) << c.strikeouts;
+    } while (game::Game().Outcome.Pitch.BallInPlayNow == 1 && ++pitches < 100);
+    EXPECT_EQ(game::Game().Outcome.Pitch.BallInPlayNow, 0);
+    EXPECT_DOUBLE_EQ(game::Game().Outcome.Pitch.StrikeChance, c.expected) << c.strikeouts;
   }
 }
 

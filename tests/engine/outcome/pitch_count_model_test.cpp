@@ -45,7 +45,7 @@ TEST_F(PitchCountModelTest, TheLeagueIsThatOfTheSidesTeamSeason) {
   store::Teams(kVisitors).Season = 1990;
   SetPitchCountData();
   EXPECT_NEAR(PitchModel().BatterPitchesPerPA(1, kBlank)[3], EraPitchesPerPA(era1990) + 0.1 - 0.91, 1e-12);
-  EXPECT_EQ(Game().Outcome.EraSeason, 1990);
+  EXPECT_EQ(game::Game().Outcome.EraSeason, 1990);
 }
 
 TEST_F(PitchCountModelTest, AnEraWithoutStrikeoutsOrWalksLeavesThoseTerms) {

@@ -12,27 +12,27 @@ class PitchDrawTest : public test::OutcomeTest {
  protected:
   // A strike (the uniform draw under the strike chance) at this count.
   void Strike(int balls, int strikes) {
-    Game().Counts.Balls = balls;
-    Game().Counts.Strikes = strikes;
-    Game().Outcome.Pitch.StrikeChance = 0.6;
+    game::Game().Counts.Balls = balls;
+    game::Game().Counts.Strikes = strikes;
+    game::Game().Outcome.Pitch.StrikeChance = 0.6;
   }
   void Ratios(double batter, double batterEra, double pitcher, double pitcherEra) {
-    PitchApproach& a = Game().Outcome.Pitch;
+    game::PitchApproach& a = game::Game().Outcome.Pitch;
     a.BatterKWRatio = batter;
     a.BatterEraKWRatio = batterEra;
     a.PitcherKWRatio = pitcher;
     a.PitcherEraKWRatio = pitcherEra;
   }
-  ResultCode Result() const { return Game().Play.Result; }
+  game::ResultCode Result() const { return game::Game().Play.Result; }
 };
 
 TEST_F(PitchDrawTest, EarlyStrikesAreFouledOffAtFixedRates) {
   struct Case {
     int strikes, draw;
-    ResultCode result;
+    game::ResultCode result;
   };
-  for (const Case& c : {Case{0, 23, ResultCode::Foul}, Case{0, 24, ResultCode::Strike}, Case{1, 28, ResultCode::Foul},
-                        Case{1, 29, ResultCode::Strike}}) {
+  for (const Case& c : {Case{0, 23, game::ResultCode::Foul}, Case{0, 24, game::ResultCode::Strike}, Case{1, 28, game::ResultCode::Foul},
+                        Case{1, 29, game::ResultCode::Strike}}) {
     Strike(0, c.strikes);
     test::ScriptedDraws draws;
     draws.Uniform(0.3f).Int(100, c.draw);
@@ -49,11 +49,11 @@ TEST_F(PitchDrawTest, TwoStrikeFoulsFollowTheStrikeoutWalkRatios) {
     int balls;
     double batter, batterEra, pitcherEra;
     int draw;
-    ResultCode result;
+    game::ResultCode result;
   };
-  for (const Case& c : {Case{3, 2, 2, 2, 58, ResultCode::Foul}, Case{3, 2, 2, 2, 59, ResultCode::Strikeout},
-                        Case{0, 10, 2, 2, 18, ResultCode::Foul}, Case{0, 10, 2, 2, 19, ResultCode::Strikeout},
-                        Case{3, 2, 0, 0, 58, ResultCode::Foul}}) {
+  for (const Case& c : {Case{3, 2, 2, 2, 58, game::ResultCode::Foul}, Case{3, 2, 2, 2, 59, game::ResultCode::Strikeout},
+                        Case{0, 10, 2, 2, 18, game::ResultCode::Foul}, Case{0, 10, 2, 2, 19, game::ResultCode::Strikeout},
+                        Case{3, 2, 0, 0, 58, game::ResultCode::Foul}}) {
     Strike(c.balls, 2);
     Ratios(c.batter, c.batterEra, 2, c.pitcherEra);
     test::ScriptedDraws draws;
@@ -68,36 +68,36 @@ TEST_F(PitchDrawTest, TwoStrikeFoulsFollowTheStrikeoutWalkRatios) {
 TEST_F(PitchDrawTest, LongPlateAppearancesFoulOffMore) {
   Strike(1, 2);
   Ratios(2, 2, 2, 2);
-  Game().Counts.PlateAppearancePitches = 9;
+  game::Game().Counts.PlateAppearancePitches = 9;
   test::ScriptedDraws draws;
   draws.Uniform(0.3f).Uniform(0.5f).Uniform(0.5f).Int(100, 90).Int(3, 3).Int(100, 75).Int(3, 1);
   DrawBallOrStrike();
-  EXPECT_EQ(Result(), ResultCode::Foul);
+  EXPECT_EQ(Result(), game::ResultCode::Foul);
 }
 
 TEST_F(PitchDrawTest, ATakenStrikeIsNeverFouledAndBallFourIsAWalk) {
-  Game().Play.Calls.TakePitchOn = 1;
+  game::Game().Play.Calls.TakePitchOn = 1;
   Strike(1, 2);
   {
     test::ScriptedDraws draws;
     draws.Uniform(0.3f);
     DrawBallOrStrike();
   }
-  EXPECT_EQ(Result(), ResultCode::Strikeout);
+  EXPECT_EQ(Result(), game::ResultCode::Strikeout);
   Strike(3, 1);
   {
     test::ScriptedDraws draws;
     draws.Uniform(0.7f);
     DrawBallOrStrike();
   }
-  EXPECT_EQ(Result(), ResultCode::Walk);
+  EXPECT_EQ(Result(), game::ResultCode::Walk);
   Strike(2, 1);
   {
     test::ScriptedDraws draws;
     draws.Uniform(0.6f);
     DrawBallOrStrike();
   }
-  EXPECT_EQ(Result(), ResultCode::Ball);
+  EXPECT_EQ(Result(), game::ResultCode::Ball);
 }
 
 }  // namespace

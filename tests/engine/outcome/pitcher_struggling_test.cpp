@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/cursors.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "support/scoring_test.h"
@@ -23,10 +23,10 @@ TEST_F(PitcherStrugglingTest, APitcherWithNothingAgainstHimIsNeverStruggling) {
     SetStuff(stuff);
     for (int k = 0; k < 200; ++k) {
       CheckPitcherStruggling();
-      ASSERT_FALSE(Game().Play.ScratchFlag) << stuff;
+      ASSERT_FALSE(game::Game().Play.ScratchFlag) << stuff;
     }
   }
-  EXPECT_EQ(Game().Play.PlayLineCount, 0);
+  EXPECT_EQ(game::Game().Play.PlayLineCount, 0);
   EXPECT_EQ(store::Cursor().PlayerSlot, kPitcher);
   EXPECT_EQ(store::Cursor().CurrentSide, 2);
 }
@@ -41,7 +41,7 @@ TEST_F(PitcherStrugglingTest, APitcherShelledEarlyStrugglesUnlessAnAverageDayCle
   PitcherLine(3).Outs = 6;
   SetStuff(0);
   for (const Case& k : cases) {
-    Game().Play.PlayLineCount = 0;
+    game::Game().Play.PlayLineCount = 0;
     {
       test::ScriptedDraws draws;
       // Shelled: 6 runs >= 4 + 1, 6 outs <= 7 + 1.
@@ -54,10 +54,10 @@ TEST_F(PitcherStrugglingTest, APitcherShelledEarlyStrugglesUnlessAnAverageDayCle
       if (k.struggling) draws.Int(10, 1);
       CheckPitcherStruggling();
     }
-    EXPECT_EQ(Game().Play.ScratchFlag, k.struggling) << k.averageDayDraw;
-    EXPECT_EQ(Game().Play.PlayLineCount, k.struggling ? 1 : 0);
+    EXPECT_EQ(game::Game().Play.ScratchFlag, k.struggling) << k.averageDayDraw;
+    EXPECT_EQ(game::Game().Play.PlayLineCount, k.struggling ? 1 : 0);
     if (k.struggling) {
-      EXPECT_EQ(PlayLineText(1), "Hurler looks off today");
+      EXPECT_EQ(game::PlayLineText(1), "Hurler looks off today");
     }
   }
 }
@@ -79,8 +79,8 @@ TEST_F(PitcherStrugglingTest, WalksAndWildPitchesEarlyOnABadDayMakeHimStruggle) 
     draws.Int(10, 1).Int(10, 1).Int(10, 9);                      // a bad day keeps it; the line
     CheckPitcherStruggling();
   }
-  EXPECT_TRUE(Game().Play.ScratchFlag);
-  EXPECT_EQ(PlayLineText(1), "Hurler doesn't look sharp today");
+  EXPECT_TRUE(game::Game().Play.ScratchFlag);
+  EXPECT_EQ(game::PlayLineText(1), "Hurler doesn't look sharp today");
 }
 
 }  // namespace

@@ -14,23 +14,23 @@ class BangPlayTest : public test::BallInPlayTest {
  protected:
   void SetUp() override {
     BallInPlayTest::SetUp();
-    Game().PlayWithoutScreen = true;
+    game::Game().PlayWithoutScreen = true;
     store::League().LeagueRules.AllowReplayReviews = 1;
   }
 
-  void Close(BaseState bases, int outs, std::uint64_t seed) {
-    FreshPlay(ResultCode::BangBang, bases, seed);
+  void Close(game::BaseState bases, int outs, std::uint64_t seed) {
+    FreshPlay(game::ResultCode::BangBang, bases, seed);
     Counts().Outs = Counts().OutsAfterPlay = outs;
     Counts().TeamErrors[2] = 0;
     Counts().TeamRuns = {};
     Counts().TeamHits = {};
-    Game().GameOver = false;
-    Game().Play.FielderPosition = 6;
-    Game().Play.HitLocation = 6;
-    Game().Play.Calls = PitchCalls{};
+    game::Game().GameOver = false;
+    game::Game().Play.FielderPosition = 6;
+    game::Game().Play.HitLocation = 6;
+    game::Game().Play.Calls = game::PitchCalls{};
   }
 
-  static bool Safe() { return Game().Play.Result == ResultCode::BangBangSafe; }
+  static bool Safe() { return game::Game().Play.Result == game::ResultCode::BangBangSafe; }
 };
 
 // Out or infield single, one in two; the out names the fielder and the
@@ -40,10 +40,10 @@ TEST_F(BangPlayTest, TheCloseCallGoesEitherWayAndTheOutIsNotedFielderToReceiver)
   int safe = 0;
   int unassisted = 0;
   for (int seed = 1; seed <= kPlays; ++seed) {
-    Close(BaseState::Empty, 0, static_cast<std::uint64_t>(seed));
+    Close(game::BaseState::Empty, 0, static_cast<std::uint64_t>(seed));
     ResolveBangPlay();
-    const int fielder = Game().Play.FielderPosition;
-    const int receiver = Game().Play.RelayPosition;
+    const int fielder = game::Game().Play.FielderPosition;
+    const int receiver = game::Game().Play.RelayPosition;
     if (Safe()) {
       ++safe;
       EXPECT_EQ(Cell(), "S ");
@@ -52,15 +52,15 @@ TEST_F(BangPlayTest, TheCloseCallGoesEitherWayAndTheOutIsNotedFielderToReceiver)
       EXPECT_EQ(Counts().Outs, 0);
       continue;
     }
-    EXPECT_EQ(Game().Play.Result, ResultCode::BangBang);
-    EXPECT_TRUE(Game().Play.BangBangPlay);
+    EXPECT_EQ(game::Game().Play.Result, game::ResultCode::BangBang);
+    EXPECT_TRUE(game::Game().Play.BangBangPlay);
     EXPECT_EQ(Counts().Outs, 1);
     EXPECT_EQ(Counts().RunnerOnBase[1], 0);
     const std::string digits = std::string(1, static_cast<char>('0' + fielder));
     if (fielder == receiver) {
       ++unassisted;
       EXPECT_EQ(Cell(), "G" + digits + "u ") << seed;
-      EXPECT_EQ(Game().Play.UnassistedFlag, 1);
+      EXPECT_EQ(game::Game().Play.UnassistedFlag, 1);
       EXPECT_TRUE(AnyLine("out!"));
     } else {
       EXPECT_EQ(Cell(), "G" + digits + std::string(1, static_cast<char>('0' + receiver)) + " ") << seed;
@@ -76,22 +76,22 @@ TEST_F(BangPlayTest, TheCloseCallGoesEitherWayAndTheOutIsNotedFielderToReceiver)
 TEST_F(BangPlayTest, TheCallIsNeverOfferedForReviewWithARunnerOnThird) {
   int offered = 0;
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {
-    Close(BaseState::Third, 0, seed);
+    Close(game::BaseState::Third, 0, seed);
     ResolveBangPlay();
-    EXPECT_TRUE(Game().Play.ReviewPlayCode.Empty()) << seed;
-    Close(BaseState::Empty, 0, seed);
+    EXPECT_TRUE(game::Game().Play.ReviewPlayCode.Empty()) << seed;
+    Close(game::BaseState::Empty, 0, seed);
     ResolveBangPlay();
-    const std::string_view code = Game().Play.ReviewPlayCode.View();
+    const std::string_view code = game::Game().Play.ReviewPlayCode.View();
     if (code.empty()) continue;
     ++offered;
     // A safe call stays open only where nobody threw: the race to the bag.
     if (Safe()) {
       EXPECT_EQ(code, "BANGBANG-SAFE");
-      EXPECT_EQ(Game().Play.ReviewPlayerSlot, Counts().FieldingSide);
-      EXPECT_EQ(Game().Play.UnassistedFlag, 1);
+      EXPECT_EQ(game::Game().Play.ReviewPlayerSlot, Counts().FieldingSide);
+      EXPECT_EQ(game::Game().Play.UnassistedFlag, 1);
     } else {
       EXPECT_EQ(code, "BANGBANG-OUT");
-      EXPECT_EQ(Game().Play.ReviewPlayerSlot, Counts().BattingSide);
+      EXPECT_EQ(game::Game().Play.ReviewPlayerSlot, Counts().BattingSide);
     }
   }
   EXPECT_GT(offered, 20);
@@ -101,7 +101,7 @@ TEST_F(BangPlayTest, OnAnInfieldSingleTheRunnerFromThirdMostlyScoresAndTheRunner
   int singles = 0;
   int scored = 0;
   for (std::uint64_t seed = 1; seed <= 4000; ++seed) {
-    Close(BaseState::FirstThird, 1, seed);
+    Close(game::BaseState::FirstThird, 1, seed);
     ResolveBangPlay();
     if (!Safe()) continue;
     ++singles;
@@ -122,17 +122,17 @@ TEST_F(BangPlayTest, AThrowingErrorAfterTheSingleSendsTheBatterToSecond) {
   for (int position = 1; position <= 9; ++position) Player(2, position).Fielding(position, 1).E = 30;
   int found = 0;
   for (std::uint64_t seed = 1; seed <= 4000 && found < 3; ++seed) {
-    Close(BaseState::Empty, 0, seed);
+    Close(game::BaseState::Empty, 0, seed);
     ResolveBangPlay();
     if (!Safe() || !AnyLine(" with an error")) continue;
     ++found;
-    const int thrower = Game().Scoring.ErrorNotationText.View().empty()
+    const int thrower = game::Game().Scoring.ErrorNotationText.View().empty()
                             ? 0
-                            : Game().Scoring.ErrorNotationText.View().back() - '0';
+                            : game::Game().Scoring.ErrorNotationText.View().back() - '0';
     EXPECT_EQ(Counts().TeamErrors[2], 1);
     EXPECT_EQ(Counts().RunnerOnBase[2], kBatter);
     EXPECT_EQ(Counts().RunnerMisplayBases[2], 1);
-    EXPECT_TRUE(Game().Scoring.PlayFinished);
+    EXPECT_TRUE(game::Game().Scoring.PlayFinished);
     const std::string mark = std::string("S,E") + static_cast<char>('0' + thrower) + ",";
     EXPECT_TRUE(Cell().starts_with(mark)) << Cell();
     EXPECT_TRUE(AnyLine("credit "));
@@ -147,7 +147,7 @@ TEST_F(BangPlayTest, TheRunnerFromSecondTriesToScoreOnlyWhileTheInningGoesOn) {
   Player(1, 5).BaseRun = 10;
   int tries = 0;
   for (std::uint64_t seed = 1; seed <= 3000; ++seed) {
-    Close(BaseState::Second, 2, seed);
+    Close(game::BaseState::Second, 2, seed);
     ResolveBangPlay();
     const bool tried = AnyLine("is trying to score!");
     if (!Safe()) {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "../grounders/grounder_test.h"
-#include "engine/frame/play_people.h"
 #include "engine/outs/out_resolvers.h"
+#include "game/helpers/play_people.h"
 #include "support/pinned_draws.h"
 #include "support/recording_coach.h"
 #include "support/scripted_draws.h"
@@ -18,12 +18,12 @@ class FieldingChanceTest : public test::GrounderTest {
  protected:
   // A fresh chance of `code` with the bases empty and nobody out; with the
   // screen drawn its continuation is left for after the lines.
-  void Chance(ResultCode code, bool screen) {
-    FreshPlay(code, BaseState::Empty, 1);
+  void Chance(game::ResultCode code, bool screen) {
+    FreshPlay(code, game::BaseState::Empty, 1);
     Counts().Outs = Counts().OutsAfterPlay = 0;
-    Game().Play.PlayLines = {};
-    Game().PlayWithoutScreen = !screen;
-    Game().ZoomTarget = std::string_view("N");
+    game::Game().Play.PlayLines = {};
+    game::Game().PlayWithoutScreen = !screen;
+    game::Game().ZoomTarget = std::string_view("N");
   }
 };
 
@@ -37,13 +37,13 @@ TEST_F(FieldingChanceTest, TheOutfielderGoesByTheBattersHandOverEveryDraw) {
     std::array<int, 3> counts{};
     for (int v = 1; v <= 100; ++v) {
       for (int w = 1; w <= 10; ++w) {
-        Chance(ResultCode::OutfieldChance, true);
-        Game().Outcome.BatterHand = k.hand;
+        Chance(game::ResultCode::OutfieldChance, true);
+        game::Game().Outcome.BatterHand = k.hand;
         test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
         draws.Int(100, v);
         if (v <= 45) draws.Int(10, w);
         ResolveOutfieldChance();
-        const CurrentPlay& play = Game().Play;
+        const game::CurrentPlay& play = game::Game().Play;
         ASSERT_GE(play.FielderPosition, 7);
         ASSERT_LE(play.FielderPosition, 9);
         const int location = play.HitLocation;
@@ -51,9 +51,9 @@ TEST_F(FieldingChanceTest, TheOutfielderGoesByTheBattersHandOverEveryDraw) {
                     location == 90)
             << location;
         ++counts[static_cast<std::size_t>(play.FielderPosition - 7)];
-        EXPECT_EQ(play.Result, ResultCode::LineOut);
-        EXPECT_EQ(play.ChanceResult, ResultCode::OutfieldChance);
-        EXPECT_EQ(play.Continuation, ContinuationCode::OutfieldChanceContinue);
+        EXPECT_EQ(play.Result, game::ResultCode::LineOut);
+        EXPECT_EQ(play.ChanceResult, game::ResultCode::OutfieldChance);
+        EXPECT_EQ(play.Continuation, game::ContinuationCode::OutfieldChanceContinue);
       }
     }
     EXPECT_EQ(counts, k.perThousand);
@@ -61,16 +61,16 @@ TEST_F(FieldingChanceTest, TheOutfielderGoesByTheBattersHandOverEveryDraw) {
 }
 
 TEST_F(FieldingChanceTest, WithoutTheScreenTheOutfieldChanceIsSettledInsideTheResolver) {
-  Chance(ResultCode::OutfieldChance, false);
+  Chance(game::ResultCode::OutfieldChance, false);
   // The fielder dives and holds on.
   test::RecordingCoach coach(true);
   test::PinnedDraws draws(std::map<int, int>{{100, 1}});
   ResolveOutfieldChance();
   EXPECT_EQ(Counts().Outs, 1);
-  EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None);
+  EXPECT_EQ(game::Game().Play.Continuation, game::ContinuationCode::None);
   EXPECT_EQ(Cell()[0], 'L');
   EXPECT_EQ(Player(1, kBatter).Batting(3, 1).AB + Player(1, kBatter).Batting(3, 2).AB, 1);
-  const int fielder = Game().Play.FielderPosition;
+  const int fielder = game::Game().Play.FielderPosition;
   EXPECT_EQ(Player(2, fielder).Fielding(fielder, 3).PO, 1);
 }
 
@@ -79,19 +79,19 @@ TEST_F(FieldingChanceTest, WithoutTheScreenTheOutfieldChanceIsSettledInsideTheRe
 TEST_F(FieldingChanceTest, TheInfielderOfAWeakBallGoesByTheFirstDraw) {
   std::array<int, 10> counts{};
   for (int k = 1; k <= 100; ++k) {
-    Chance(ResultCode::InfieldChance, true);
+    Chance(game::ResultCode::InfieldChance, true);
     test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
     draws.Int(100, k);
     ResolveInfieldChance();
-    const CurrentPlay& play = Game().Play;
+    const game::CurrentPlay& play = game::Game().Play;
     ++counts[static_cast<std::size_t>(play.FielderPosition)];
     EXPECT_EQ(play.PlayFielderPosition, play.FielderPosition);
-    EXPECT_EQ(play.Result, ResultCode::GroundBall);
-    EXPECT_EQ(play.ChanceResult, ResultCode::InfieldChance);
-    EXPECT_EQ(play.Continuation, ContinuationCode::InfieldChanceContinue);
-    EXPECT_EQ(play.HitDepth, BallDepth::Short);
+    EXPECT_EQ(play.Result, game::ResultCode::GroundBall);
+    EXPECT_EQ(play.ChanceResult, game::ResultCode::InfieldChance);
+    EXPECT_EQ(play.Continuation, game::ContinuationCode::InfieldChanceContinue);
+    EXPECT_EQ(play.HitDepth, game::BallDepth::Short);
     EXPECT_EQ(Counts().Outs, 0);
-    EXPECT_EQ(PlayLineText(play.PlayLineCount), "fielded by " + std::string(FielderName(play.FielderPosition)));
+    EXPECT_EQ(game::PlayLineText(play.PlayLineCount), "fielded by " + std::string(game::FielderName(play.FielderPosition)));
   }
   EXPECT_EQ(counts, (std::array<int, 10>{0, 2, 35, 10, 0, 38, 15, 0, 0, 0}));
 }
@@ -99,13 +99,13 @@ TEST_F(FieldingChanceTest, TheInfielderOfAWeakBallGoesByTheFirstDraw) {
 TEST_F(FieldingChanceTest, OnlyTheInfieldInBringsTheSecondBaseman) {
   int second = 0;
   for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-    Chance(ResultCode::InfieldChance, true);
-    Game().Play.Calls.Infield = InfieldAlignment::In;
+    Chance(game::ResultCode::InfieldChance, true);
+    game::Game().Play.Calls.Infield = game::InfieldAlignment::In;
     store::SeedRandom(seed);
     ResolveInfieldChance();
-    if (Game().Play.FielderPosition == 4) {
+    if (game::Game().Play.FielderPosition == 4) {
       ++second;
-      EXPECT_EQ(Game().Play.HitLocation, 4);
+      EXPECT_EQ(game::Game().Play.HitLocation, 4);
     }
   }
   EXPECT_GT(second, 50);
@@ -113,13 +113,13 @@ TEST_F(FieldingChanceTest, OnlyTheInfieldInBringsTheSecondBaseman) {
 
 TEST_F(FieldingChanceTest, WithoutTheScreenTheInfieldChanceIsCompleteWhenTheResolverReturns) {
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-    Chance(ResultCode::InfieldChance, false);
+    Chance(game::ResultCode::InfieldChance, false);
     store::SeedRandom(seed);
     ResolveInfieldChance();
     // The ground out, or a rare error that puts the batter on.
     EXPECT_TRUE(Counts().Outs == 1 || Counts().RunnerOnBase[1] == kBatter) << seed;
-    EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None) << seed;
-    EXPECT_EQ(Game().Play.ChanceResult, ResultCode::InfieldChance) << seed;
+    EXPECT_EQ(game::Game().Play.Continuation, game::ContinuationCode::None) << seed;
+    EXPECT_EQ(game::Game().Play.ChanceResult, game::ResultCode::InfieldChance) << seed;
     EXPECT_EQ(Player(1, kBatter).Batting(3, 1).AB + Player(1, kBatter).Batting(3, 2).AB, 1) << seed;
     Player(1, kBatter).Batting(3, 1).AB = Player(1, kBatter).Batting(3, 2).AB = 0;
   }

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "engine/game/manual_entry.h"
 #include "engine/outs/out_resolvers.h"
+#include "game/parts/manual_entry.h"
 #include "narration/state.h"
 #include "store/league/league_tables.h"
 #include "support/single_test.h"
@@ -15,19 +15,19 @@ class FlyBallErrorTest : public test::BallInPlayTest {
  protected:
   void SetUp() override {
     BallInPlayTest::SetUp();
-    Game().PlayWithoutScreen = true;
+    game::Game().PlayWithoutScreen = true;
   }
 
-  void Drop(BaseState bases, int outs, BallDepth depth, std::uint64_t seed) {
-    FreshPlay(ResultCode::FlyOutError, bases, seed);
+  void Drop(game::BaseState bases, int outs, game::BallDepth depth, std::uint64_t seed) {
+    FreshPlay(game::ResultCode::FlyOutError, bases, seed);
     Counts().Outs = Counts().OutsAfterPlay = outs;
     Counts().TeamErrors[2] = 0;
     Counts().TeamRuns = {};
-    Game().GameOver = false;
-    Game().Play.FielderPosition = 8;
-    Game().Play.HitLocation = 8;
-    Game().Play.HitDepthDetail = depth;
-    Game().Manual = ManualEntryState{};
+    game::Game().GameOver = false;
+    game::Game().Play.FielderPosition = 8;
+    game::Game().Play.HitLocation = 8;
+    game::Game().Play.HitDepthDetail = depth;
+    game::Game().Manual = game::ManualEntryState{};
     Player(1, kBatter).Batting(2, 2) = store::BattingStatLine{};
   }
 };
@@ -36,7 +36,7 @@ class FlyBallErrorTest : public test::BallInPlayTest {
 // error cost the third out, so none of the runs is earned.
 TEST_F(FlyBallErrorTest, WithTwoOutEveryRunnerAdvancesTwoBases) {
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-    Drop(BaseState::Loaded, 2, BallDepth::Medium, seed);
+    Drop(game::BaseState::Loaded, 2, game::BallDepth::Medium, seed);
     const store::PitchingStatLine before = PitcherLine(3);
     ResolveFlyBallError();
     EXPECT_EQ(Cell(), "E8,3H,2H,13,B2 ") << seed;
@@ -56,7 +56,7 @@ TEST_F(FlyBallErrorTest, WithTwoOutEveryRunnerAdvancesTwoBases) {
 // with him: no base is left holding a misplay for the next runner on it.
 TEST_F(FlyBallErrorTest, ErrorBasesMoveWithTheirRunners) {
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-    Drop(BaseState::First, 2, BallDepth::Medium, seed);
+    Drop(game::BaseState::First, 2, game::BallDepth::Medium, seed);
     Counts().RunnerMisplayBases[1] = 1;
     ResolveFlyBallError();
     EXPECT_EQ(Counts().RunnerOnBase[3], 4);
@@ -76,12 +76,12 @@ TEST_F(FlyBallErrorTest, ErrorBasesMoveWithTheirRunners) {
 TEST_F(FlyBallErrorTest, TheRunFromThirdOnADeepEnoughFlyIsBattedInAsASacrificeFly) {
   store::League().LeagueRules.SacrificeRule = 1;
   struct Case {
-    BallDepth depth;
+    game::BallDepth depth;
     int rbi;
   };
-  const Case cases[] = {{BallDepth::Medium, 1}, {BallDepth::Long, 1}};
+  const Case cases[] = {{game::BallDepth::Medium, 1}, {game::BallDepth::Long, 1}};
   for (const Case& k : cases) {
-    Drop(BaseState::Third, 1, k.depth, 9);
+    Drop(game::BaseState::Third, 1, k.depth, 9);
     ResolveFlyBallError();
     const store::BattingStatLine& line = Player(1, kBatter).Batting(2, 2);
     EXPECT_EQ(Counts().TeamRuns[1], 1);
@@ -99,10 +99,10 @@ TEST_F(FlyBallErrorTest, TheBatterTakesNoMoreThanTheRunnersWithFirstBaseTaken) {
   Player(1, kBatter).BaseRun = 10;
   bool third = false;
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {
-    Drop(BaseState::First, 0, BallDepth::Long, seed);
+    Drop(game::BaseState::First, 0, game::BallDepth::Long, seed);
     ResolveFlyBallError();
     EXPECT_EQ(Cell(), "Ed8,12,B1 ") << seed;
-    Drop(BaseState::Empty, 0, BallDepth::Short, seed);
+    Drop(game::BaseState::Empty, 0, game::BallDepth::Short, seed);
     ResolveFlyBallError();
     const std::string_view cell = Cell();
     EXPECT_TRUE(cell == "Es8,B1 " || cell == "Es8,B2 " || cell == "Es8,B3 ") << cell;
@@ -118,23 +118,23 @@ TEST_F(FlyBallErrorTest, TheBatterTakesNoMoreThanTheRunnersWithFirstBaseTaken) {
 
 TEST_F(FlyBallErrorTest, ABallOffTheFenceIsNeverToldAsDropped) {
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-    Drop(BaseState::Empty, 0, BallDepth::LongPlusPlus, seed);
+    Drop(game::BaseState::Empty, 0, game::BallDepth::LongPlusPlus, seed);
     ResolveFlyBallError();
     EXPECT_FALSE(AnyLine("dropped it")) << seed;
-    EXPECT_TRUE(Game().Scoring.PlayDescription.View().starts_with("Slugger flied to center, "))
-        << Game().Scoring.PlayDescription.View();
+    EXPECT_TRUE(game::Game().Scoring.PlayDescription.View().starts_with("Slugger flied to center, "))
+        << game::Game().Scoring.PlayDescription.View();
   }
 }
 
 TEST_F(FlyBallErrorTest, AnEnteredDropMovesTheRunnersAsEnteredWithTheirErrorBases) {
-  Drop(BaseState::Second, 0, BallDepth::Medium, 4);
-  Game().Manual.ManualEntryOn = true;
-  Game().Manual.ManualEntryResult = std::string_view("ERROR");
-  Game().Manual.ManualRunnerFinalBase[0] = 2;
-  Game().Manual.ManualRunnerFinalBase[2] = 4;
+  Drop(game::BaseState::Second, 0, game::BallDepth::Medium, 4);
+  game::Game().Manual.ManualEntryOn = true;
+  game::Game().Manual.ManualEntryResult = std::string_view("ERROR");
+  game::Game().Manual.ManualRunnerFinalBase[0] = 2;
+  game::Game().Manual.ManualRunnerFinalBase[2] = 4;
   narration::Names().OrdinalTexts[2] = "2nd";
   ResolveFlyBallError();
-  EXPECT_EQ(PlayLineText(1), "Slugger reached 2nd on an error");
+  EXPECT_EQ(game::PlayLineText(1), "Slugger reached 2nd on an error");
   EXPECT_EQ(Counts().TeamRuns[1], 1);
   EXPECT_EQ(Counts().RunnerOnBase[2], kBatter);
   EXPECT_EQ(Counts().RunnerOnBase[1], 0);

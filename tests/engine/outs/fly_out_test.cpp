@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/game/play_lines.h"
 #include "engine/outs/fly_out_steps.h"
 #include "engine/outs/out_calls.h"
 #include "engine/outs/out_resolvers.h"
 #include "engine/runners/runner_advance.h"
+#include "game/parts/play_lines.h"
 #include "narration/ball_in_play/play_marks.h"
 #include "narration/phrase_defaults.h"
 #include "narration/state.h"
@@ -27,32 +27,32 @@ class FlyOutTest : public test::BallInPlayTest {
     store::Ballparks().CurrentPark = 1;
     store::Parks(1).WallDistances = {330, 375, 400, 375, 330};
     store::Parks(1).WallHeights = {8, 8, 8, 8, 8};
-    Game().Play.Result = ResultCode::FlyOut;
-    Game().PlayWithoutScreen = true;
+    game::Game().Play.Result = game::ResultCode::FlyOut;
+    game::Game().PlayWithoutScreen = true;
   }
 
-  static void Fly(int position, int location, BallDepth depth) {
-    CurrentPlay& play = Game().Play;
+  static void Fly(int position, int location, game::BallDepth depth) {
+    game::CurrentPlay& play = game::Game().Play;
     play.FielderPosition = position;
     play.HitLocation = location;
     play.HitDepthDetail = depth;
   }
 
   // A fly out in a fresh play from the given situation, its draws seeded.
-  void PlayFlyOut(std::uint64_t seed, BaseState bases, int outs) {
+  void PlayFlyOut(std::uint64_t seed, game::BaseState bases, int outs) {
     PutRunners(bases);
     Counts().Outs = outs;
     Counts().OutsAfterPlay = outs;
-    static_cast<PlayValues&>(Game().Play) = PlayValues{};
-    Game().Play.Continuation = ContinuationCode::None;
-    Game().Play.ActiveContinuation = ContinuationCode::None;
-    Game().Play.PlayLineCount = 0;
-    Game().Scoring = PlayScoring{};
-    Game().Credits.LastCreditedBatter = 0;
-    Game().Play.PlayLines = {};
-    AddPlayLine({"Slugger hits a fly ball to center"});
-    *CurrentBatterCell() = std::string_view();
-    Fly(8, 8, BallDepth::Medium);
+    static_cast<game::PlayValues&>(game::Game().Play) = game::PlayValues{};
+    game::Game().Play.Continuation = game::ContinuationCode::None;
+    game::Game().Play.ActiveContinuation = game::ContinuationCode::None;
+    game::Game().Play.PlayLineCount = 0;
+    game::Game().Scoring = game::PlayScoring{};
+    game::Game().Credits.LastCreditedBatter = 0;
+    game::Game().Play.PlayLines = {};
+    game::AddPlayLine({"Slugger hits a fly ball to center"});
+    *game::CurrentBatterCell() = std::string_view();
+    Fly(8, 8, game::BallDepth::Medium);
     store::SeedRandom(seed);
     ResolveFlyOut();
   }
@@ -60,16 +60,16 @@ class FlyOutTest : public test::BallInPlayTest {
 
 TEST_F(FlyOutTest, TheCatchIsNotedWithItsDepthMark) {
   struct Case {
-    BallDepth depth;
+    game::BallDepth depth;
     std::string_view letter;
     std::string_view cell;
   };
-  const Case cases[] = {{BallDepth::Short, "F", "Fs8 "},      {BallDepth::Medium, "F", "F8 "},
-                        {BallDepth::Long, "F", "Fd8 "},       {BallDepth::LongPlus, "F", "Fvd8 "},
-                        {BallDepth::LongPlusPlus, "F", "Fvd8 "}, {BallDepth::Short, "E", "Es8 "},
-                        {BallDepth::LongPlus, "E", "Evd8 "}};
+  const Case cases[] = {{game::BallDepth::Short, "F", "Fs8 "},      {game::BallDepth::Medium, "F", "F8 "},
+                        {game::BallDepth::Long, "F", "Fd8 "},       {game::BallDepth::LongPlus, "F", "Fvd8 "},
+                        {game::BallDepth::LongPlusPlus, "F", "Fvd8 "}, {game::BallDepth::Short, "E", "Es8 "},
+                        {game::BallDepth::LongPlus, "E", "Evd8 "}};
   for (const Case& c : cases) {
-    *CurrentBatterCell() = std::string_view();
+    *game::CurrentBatterCell() = std::string_view();
     Fly(8, 8, c.depth);
     NoteFlyBall(c.letter);
     EXPECT_EQ(Cell(), c.cell);
@@ -77,7 +77,7 @@ TEST_F(FlyOutTest, TheCatchIsNotedWithItsDepthMark) {
 }
 
 TEST_F(FlyOutTest, AVeryDeepFlyShortOfEveryWallIsCaughtOnThePullSide) {
-  Game().Step.HomeRunDistance = 250;
+  game::Game().Step.HomeRunDistance = 250;
   struct Case {
     char bats;
     int leftLineDraw;  // 1 moves a catch in left to the line
@@ -88,28 +88,28 @@ TEST_F(FlyOutTest, AVeryDeepFlyShortOfEveryWallIsCaughtOnThePullSide) {
   const Case cases[] = {{'R', 2, 1, 7, 7}, {'R', 1, 1, 70, 7}, {'L', 1, 2, 9, 9}, {'L', 1, 1, 90, 9}};
   for (const Case& c : cases) {
     Player(1, kBatter).Bats = std::string(1, c.bats);
-    Fly(8, 8, BallDepth::LongPlus);
+    Fly(8, 8, game::BallDepth::LongPlus);
     test::ScriptedDraws draws;
     draws.Int(2, c.leftLineDraw).Int(2, c.rightLineDraw);
     PlaceDeepFly();
-    EXPECT_EQ(Game().Play.HitLocation, c.location) << c.bats << c.leftLineDraw << c.rightLineDraw;
-    EXPECT_EQ(Game().Play.FielderPosition, c.fielder);
+    EXPECT_EQ(game::Game().Play.HitLocation, c.location) << c.bats << c.leftLineDraw << c.rightLineDraw;
+    EXPECT_EQ(game::Game().Play.FielderPosition, c.fielder);
   }
 }
 
 TEST_F(FlyOutTest, AFlyThatReachesTheCentreWallStaysInCentre) {
-  Game().Step.HomeRunDistance = 400;
-  Fly(8, 8, BallDepth::LongPlusPlus);
+  game::Game().Step.HomeRunDistance = 400;
+  Fly(8, 8, game::BallDepth::LongPlusPlus);
   test::ScriptedDraws draws;
   draws.Int(2, 1).Int(2, 1);
   PlaceDeepFly();
-  EXPECT_EQ(Game().Play.HitLocation, 8);
-  EXPECT_EQ(Game().Play.FielderPosition, 8);
+  EXPECT_EQ(game::Game().Play.HitLocation, 8);
+  EXPECT_EQ(game::Game().Play.FielderPosition, 8);
 }
 
 TEST_F(FlyOutTest, OnAQuickTagUpTheRunnerOnSecondGoesOnlyAfterTheRunnerOnThird) {
-  PutRunners(BaseState::SecondThird);
-  Fly(8, 8, BallDepth::LongPlus);
+  PutRunners(game::BaseState::SecondThird);
+  Fly(8, 8, game::BallDepth::LongPlus);
   Player(1, 5).BaseRun = 10;
   Player(1, 6).BaseRun = 10;
   Player(2, 8).OutfieldArm = 10;
@@ -131,11 +131,11 @@ TEST_F(FlyOutTest, OnAQuickTagUpTheRunnerOnSecondGoesOnlyAfterTheRunnerOnThird) 
   EXPECT_EQ(Counts().RunnerOnBase[2], 0);
   EXPECT_TRUE(Cell().starts_with(",3H")) << Cell();
   EXPECT_TRUE(Cell().ends_with(",23 ")) << Cell();
-  EXPECT_TRUE(Game().Play.TagUpAdvanceFlag);
+  EXPECT_TRUE(game::Game().Play.TagUpAdvanceFlag);
 }
 
 TEST_F(FlyOutTest, TheSacrificeFlyIsCreditedOncePerPlay) {
-  PutRunners(BaseState::Third);
+  PutRunners(game::BaseState::Third);
   Counts().CurrentRunnerBase = 4;
   CreditSacrificeFlyOnce();
   CreditSacrificeFlyOnce();
@@ -145,9 +145,9 @@ TEST_F(FlyOutTest, TheSacrificeFlyIsCreditedOncePerPlay) {
 TEST_F(FlyOutTest, WithTheBasesEmptyTheCatchLeavesNoContinuation) {
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
     const int putouts = Player(2, 8).Fielding(8, 2).PO;
-    PlayFlyOut(seed, BaseState::Empty, 0);
-    EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None);
-    EXPECT_FALSE(Game().Play.ContinuationPending);
+    PlayFlyOut(seed, game::BaseState::Empty, 0);
+    EXPECT_EQ(game::Game().Play.Continuation, game::ContinuationCode::None);
+    EXPECT_FALSE(game::Game().Play.ContinuationPending);
     EXPECT_EQ(Counts().Outs, 1);
     EXPECT_EQ(Player(2, 8).Fielding(8, 2).PO, putouts + 1);
     EXPECT_EQ(Cell(), "F8 ");
@@ -155,8 +155,8 @@ TEST_F(FlyOutTest, WithTheBasesEmptyTheCatchLeavesNoContinuation) {
 }
 
 TEST_F(FlyOutTest, WithRunnersOnTheTagUpPhaseRunsAtOnceOffTheScreen) {
-  PlayFlyOut(3, BaseState::First, 1);
-  EXPECT_EQ(Game().Play.ActiveContinuation, ContinuationCode::FlyOutContinue);
+  PlayFlyOut(3, game::BaseState::First, 1);
+  EXPECT_EQ(game::Game().Play.ActiveContinuation, game::ContinuationCode::FlyOutContinue);
   EXPECT_EQ(Counts().RunnerOnBase[1], 4);
 }
 
@@ -168,14 +168,14 @@ TEST_F(FlyOutTest, AHomeRunIsTakenAwayOnlyOnTheTrackAtALowWall) {
   };
   const Case cases[] = {{10, 1, true}, {11, 1, false}, {10, 0, false}};
   for (const Case& k : cases) {
-    static_cast<PlayValues&>(Game().Play) = PlayValues{};
+    static_cast<game::PlayValues&>(game::Game().Play) = game::PlayValues{};
     narration::ResetPlayMarks();
-    Game().Play.PlayLines = {};
-    Game().Play.PlayLineCount = 0;
-    AddPlayLine({"Slugger swings.."});
-    Fly(8, 8, BallDepth::LongPlus);
-    Game().Play.CatchPhraseFlag = 1;
-    Game().Play.TrackPhraseFlag = k.trackPhrase;
+    game::Game().Play.PlayLines = {};
+    game::Game().Play.PlayLineCount = 0;
+    game::AddPlayLine({"Slugger swings.."});
+    Fly(8, 8, game::BallDepth::LongPlus);
+    game::Game().Play.CatchPhraseFlag = 1;
+    game::Game().Play.TrackPhraseFlag = k.trackPhrase;
     store::Parks(1).WallHeights[3] = k.wallHeight;
     const int robbedBefore = Player2(2, 8).HomeRunsRobbed(8, 2);
     test::ScriptedDraws draws;
@@ -193,35 +193,35 @@ TEST_F(FlyOutTest, AHomeRunIsTakenAwayOnlyOnTheTrackAtALowWall) {
     if (k.robbed) draws.Phrase(1);
     draws.Int(10, 10).Int(7, 2);
     DescribeFlyOutCatch();
-    EXPECT_EQ(Game().Play.HomeRunRobbedFlag, k.robbed) << k.wallHeight << " " << k.trackPhrase;
+    EXPECT_EQ(game::Game().Play.HomeRunRobbedFlag, k.robbed) << k.wallHeight << " " << k.trackPhrase;
     EXPECT_EQ(Player2(2, 8).HomeRunsRobbed(8, 2), robbedBefore + (k.robbed ? 1 : 0));
-    EXPECT_EQ(PlayLineText(Game().Play.PlayLineCount).ends_with("Slugger!"), k.robbed);
+    EXPECT_EQ(game::PlayLineText(game::Game().Play.PlayLineCount).ends_with("Slugger!"), k.robbed);
   }
   // A medium fly and the longest drive are never robbed, whatever their lines.
   store::Parks(1).WallHeights[3] = 8;
-  for (BallDepth depth : {BallDepth::Medium, BallDepth::LongPlusPlus}) {
+  for (game::BallDepth depth : {game::BallDepth::Medium, game::BallDepth::LongPlusPlus}) {
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-      static_cast<PlayValues&>(Game().Play) = PlayValues{};
+      static_cast<game::PlayValues&>(game::Game().Play) = game::PlayValues{};
       narration::ResetPlayMarks();
-      Game().Play.PlayLines = {};
-      Game().Play.PlayLineCount = 0;
-      AddPlayLine({"Slugger swings.."});
+      game::Game().Play.PlayLines = {};
+      game::Game().Play.PlayLineCount = 0;
+      game::AddPlayLine({"Slugger swings.."});
       Fly(8, 8, depth);
-      Game().Play.CatchPhraseFlag = 1;
-      Game().Play.TrackPhraseFlag = 1;
+      game::Game().Play.CatchPhraseFlag = 1;
+      game::Game().Play.TrackPhraseFlag = 1;
       store::SeedRandom(seed);
       DescribeFlyOutCatch();
-      EXPECT_FALSE(Game().Play.HomeRunRobbedFlag) << static_cast<int>(depth) << " " << seed;
+      EXPECT_FALSE(game::Game().Play.HomeRunRobbedFlag) << static_cast<int>(depth) << " " << seed;
     }
   }
 }
 
 TEST_F(FlyOutTest, OnTheScreenTheTagUpWaitsForTheLines) {
-  Game().PlayWithoutScreen = false;
-  Game().ZoomTarget = std::string_view("N");
-  PlayFlyOut(3, BaseState::First, 1);
-  EXPECT_EQ(Game().Play.Continuation, ContinuationCode::FlyOutContinue);
-  EXPECT_EQ(Game().Play.ActiveContinuation, ContinuationCode::None);
+  game::Game().PlayWithoutScreen = false;
+  game::Game().ZoomTarget = std::string_view("N");
+  PlayFlyOut(3, game::BaseState::First, 1);
+  EXPECT_EQ(game::Game().Play.Continuation, game::ContinuationCode::FlyOutContinue);
+  EXPECT_EQ(game::Game().Play.ActiveContinuation, game::ContinuationCode::None);
   EXPECT_EQ(Counts().RunnerOnBase[1], 4);
 }
 
@@ -233,40 +233,40 @@ TEST_F(FlyOutTest, AnEnteredFlyOutCreditsTheSacrificeUnlessTheFlyWasDropped) {
   };
   const Case cases[] = {{"FO", 1, "Fd8,3H,83/SF "}, {"FO+E", 0, "Fd8,3H,83 "}};
   for (const Case& k : cases) {
-    PutRunners(BaseState::FirstThird);
+    PutRunners(game::BaseState::FirstThird);
     Counts().Outs = 0;
     Counts().OutsAfterPlay = 0;
-    static_cast<PlayValues&>(Game().Play) = PlayValues{};
-    Game().Scoring = PlayScoring{};
-    Game().Credits.LastCreditedBatter = 0;
+    static_cast<game::PlayValues&>(game::Game().Play) = game::PlayValues{};
+    game::Game().Scoring = game::PlayScoring{};
+    game::Game().Credits.LastCreditedBatter = 0;
     Counts().TeamRuns[1] = 0;
-    Game().Runs.ScoredThisPitch = {};
+    game::Game().Runs.ScoredThisPitch = {};
     Counts().TeamDoublePlays[2] = 0;
     Player(1, kBatter).Batting(2, 2).SF = 0;
-    *CurrentBatterCell() = std::string_view();
-    Game().Manual = ManualEntryState{};
-    Game().Manual.ManualEntryOn = true;
-    Game().Manual.ManualEntryResult = k.result;
-    Game().Manual.ManualRunnerFinalBase[1] = -1;
-    Game().Manual.ManualRunnerFinalBase[3] = 4;
-    Game().Manual.MePutoutList[1] = std::string_view("83");
-    Game().Manual.ManualOutCount = 2;
-    Game().Play.BatterNameText = "Slugger";
+    *game::CurrentBatterCell() = std::string_view();
+    game::Game().Manual = game::ManualEntryState{};
+    game::Game().Manual.ManualEntryOn = true;
+    game::Game().Manual.ManualEntryResult = k.result;
+    game::Game().Manual.ManualRunnerFinalBase[1] = -1;
+    game::Game().Manual.ManualRunnerFinalBase[3] = 4;
+    game::Game().Manual.MePutoutList[1] = std::string_view("83");
+    game::Game().Manual.ManualOutCount = 2;
+    game::Game().Play.BatterNameText = "Slugger";
     narration::Names().OrdinalTexts[1] = "1st";
-    Fly(8, 8, BallDepth::Long);
+    Fly(8, 8, game::BallDepth::Long);
     store::SeedRandom(5);
     ResolveFlyOut();
-    EXPECT_TRUE(Game().Scoring.PlayDescription.View().starts_with("Slugger flied out to center, Oneman out at 1st"))
-        << Game().Scoring.PlayDescription.View();
+    EXPECT_TRUE(game::Game().Scoring.PlayDescription.View().starts_with("Slugger flied out to center, Oneman out at 1st"))
+        << game::Game().Scoring.PlayDescription.View();
     EXPECT_EQ(Cell(), k.cell) << k.result;
     EXPECT_EQ(Counts().Outs, 2);
     EXPECT_EQ(Counts().TeamRuns[1], 1);
     EXPECT_EQ(Counts().TeamDoublePlays[2], 1);
     EXPECT_EQ(Player(1, kBatter).Batting(2, 2).SF, k.sacrificeFlies) << k.result;
-    EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None);
-    EXPECT_EQ(PlayLineText(1), "Slugger flied out to center");
-    EXPECT_EQ(PlayLineText(2), "Threeman scored");
-    EXPECT_EQ(PlayLineText(3), "Oneman out at 1st");
+    EXPECT_EQ(game::Game().Play.Continuation, game::ContinuationCode::None);
+    EXPECT_EQ(game::PlayLineText(1), "Slugger flied out to center");
+    EXPECT_EQ(game::PlayLineText(2), "Threeman scored");
+    EXPECT_EQ(game::PlayLineText(3), "Oneman out at 1st");
   }
 }
 
@@ -284,14 +284,14 @@ TEST_F(FlyOutTest, TheThirdOutIsCalledToRetireTheSide) {
   }
   int merged = 0;
   for (std::uint64_t seed = 1; seed <= 60; ++seed) {
-    PlayFlyOut(seed, BaseState::FirstSecond, 2);
+    PlayFlyOut(seed, game::BaseState::FirstSecond, 2);
     EXPECT_EQ(Counts().Outs, 3);
-    EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None);
-    if (!Game().Play.OutCallMerged) continue;
+    EXPECT_EQ(game::Game().Play.Continuation, game::ContinuationCode::None);
+    if (!game::Game().Play.OutCallMerged) continue;
     ++merged;
     // The out is called on the catch's line, or by the out count's own line
     // for a third out.
-    const std::string_view last = PlayLineText(Game().Play.PlayLineCount);
+    const std::string_view last = game::PlayLineText(game::Game().Play.PlayLineCount);
     const bool onTheCatch = last.ends_with(" to retire the side") || last.ends_with(" for out #3") ||
                             last.ends_with(" to finally retire the side") || last.ends_with(" for the out");
     constexpr std::string_view kCountLines[] = {"three out",         "three away",         "three down",
@@ -305,7 +305,7 @@ TEST_F(FlyOutTest, TheThirdOutIsCalledToRetireTheSide) {
 TEST_F(FlyOutTest, TheOutCallOfACatchDrawsEveryWordingInTurn) {
   // With one out: " for out #2" wins over " for the out"; the first-out
   // and retire wordings draw but do not apply with runners on.
-  PutRunners(BaseState::First);
+  PutRunners(game::BaseState::First);
   test::ScriptedDraws draws;
   draws.Int(5, 1).Int(10, 1).Int(2, 1);
   EXPECT_EQ(MergedOutCall("he makes the catch", 2, OutCallDraws::Always).View(), "he makes the catch for out #2");

@@ -19,19 +19,19 @@ class LineOutTest : public test::BallInPlayTest {
  protected:
   void SetUp() override {
     BallInPlayTest::SetUp();
-    Game().PlayWithoutScreen = true;
+    game::Game().PlayWithoutScreen = true;
   }
 
   // The state the catch leaves before the runners are played: the out
   // credited to the fielder at `position`, the cell "L" + position.
-  void CaughtBy(int position, int location, BaseState bases, int outsBefore, std::uint64_t seed) {
-    FreshPlay(ResultCode::LineOut, bases, seed);
+  void CaughtBy(int position, int location, game::BaseState bases, int outsBefore, std::uint64_t seed) {
+    FreshPlay(game::ResultCode::LineOut, bases, seed);
     Counts().Outs = outsBefore + 1;
     Counts().OutsAfterPlay = outsBefore + 1;
-    Game().Play.FielderPosition = position;
-    Game().Play.HitLocation = location;
+    game::Game().Play.FielderPosition = position;
+    game::Game().Play.HitLocation = location;
     const std::string cell = "L" + std::to_string(position) + " ";
-    *CurrentBatterCell() = std::string_view(cell);
+    *game::CurrentBatterCell() = std::string_view(cell);
   }
 
   static const store::FieldingStatLine& Fielding(int position) { return Player(2, position).Fielding(position, 3); }
@@ -47,7 +47,7 @@ TEST_F(LineOutTest, TheTriplePlayIsNotedUnassistedOrRelayedToFirst) {
   };
   const Case cases[] = {{1, "L6u/tp ", 2, 0, 0}, {2, "L643\\tp ", 0, 1, 1}};
   for (const Case& k : cases) {
-    CaughtBy(6, 6, BaseState::FirstSecond, 0, 1);
+    CaughtBy(6, 6, game::BaseState::FirstSecond, 0, 1);
     const store::FieldingStatLine shortstop = Fielding(6);
     const store::FieldingStatLine second = Fielding(4);
     const store::FieldingStatLine first = Fielding(3);
@@ -68,15 +68,15 @@ TEST_F(LineOutTest, TheTriplePlayIsNotedUnassistedOrRelayedToFirst) {
     EXPECT_EQ(Fielding(3).PO - first.PO, k.firstBasemanPutouts) << k.cell;
     EXPECT_EQ(Fielding(6).TP - shortstop.TP, 1) << k.cell;
     EXPECT_EQ(Fielding(3).TP - first.TP, k.firstBasemanPutouts) << k.cell;
-    EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None);
-    EXPECT_NE(Game().Scoring.PlayDescription.View().find("Twoman caught off 2nd"), std::string_view::npos);
+    EXPECT_EQ(game::Game().Play.Continuation, game::ContinuationCode::None);
+    EXPECT_NE(game::Game().Scoring.PlayDescription.View().find("Twoman caught off 2nd"), std::string_view::npos);
   }
 }
 
 // A first baseman who catches the liner and takes the relay has one triple
 // play for the play.
 TEST_F(LineOutTest, AFirstBasemanInTheTriplePlayTwiceHasOneTriplePlay) {
-  CaughtBy(3, 3, BaseState::FirstSecond, 0, 1);
+  CaughtBy(3, 3, game::BaseState::FirstSecond, 0, 1);
   const store::FieldingStatLine first = Fielding(3);
   {
     test::ScriptedDraws draws;
@@ -93,7 +93,7 @@ TEST_F(LineOutTest, AFirstBasemanInTheTriplePlayTwiceHasOneTriplePlay) {
 // With the bases loaded the third out is still made at first, and the line
 // says so.
 TEST_F(LineOutTest, WithTheBasesLoadedTheRelayGoesToFirst) {
-  CaughtBy(4, 4, BaseState::Loaded, 0, 1);
+  CaughtBy(4, 4, game::BaseState::Loaded, 0, 1);
   {
     test::ScriptedDraws draws;
     draws.Int(30, 5);
@@ -113,19 +113,19 @@ TEST_F(LineOutTest, ADoubledOffRunnerIsNotedAndCreditedToTheCoveringFielder) {
   struct Case {
     int position;
     int location;
-    BaseState bases;
+    game::BaseState bases;
     int base;
     std::string_view cell;
     int cover;
   };
-  const Case cases[] = {{3, 30, BaseState::First, 1, "L3u/dp ", 3}, {6, 56, BaseState::Second, 2, "L64/dp ", 4}};
+  const Case cases[] = {{3, 30, game::BaseState::First, 1, "L3u/dp ", 3}, {6, 56, game::BaseState::Second, 2, "L64/dp ", 4}};
   for (const Case& k : cases) {
     int found = 0;
     for (std::uint64_t seed = 1; seed <= 200 && found < 2; ++seed) {
       for (int slot = 1; slot <= 9; ++slot) Player(2, slot) = store::PlayerRecord{};
       CaughtBy(k.position, k.location, k.bases, 0, seed);
       TryLinedDoublePlay(k.base, false);
-      EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None);
+      EXPECT_EQ(game::Game().Play.Continuation, game::ContinuationCode::None);
       if (Counts().Outs == 1) {
         EXPECT_EQ(Counts().RunnerOnBase[k.base], k.base + 3);
         EXPECT_EQ(Cell(), std::string("L") + std::to_string(k.position) + " ");
@@ -141,7 +141,7 @@ TEST_F(LineOutTest, ADoubledOffRunnerIsNotedAndCreditedToTheCoveringFielder) {
       EXPECT_EQ(Fielding(k.cover).DP, 1);
       EXPECT_EQ(Fielding(k.position).DP, 1);
       EXPECT_EQ(Fielding(k.position).A, k.position == k.cover ? 0 : 1);
-      EXPECT_EQ(Game().Notes.BatterPlayNote(1, 1)[kBatter], BatterPlay::LinedIntoDoublePlay);
+      EXPECT_EQ(game::Game().Notes.BatterPlayNote(1, 1)[kBatter], game::BatterPlay::LinedIntoDoublePlay);
     }
     EXPECT_EQ(found, 2) << k.cell;
   }
@@ -152,19 +152,19 @@ TEST_F(LineOutTest, ADoubledOffRunnerIsNotedAndCreditedToTheCoveringFielder) {
 TEST_F(LineOutTest, ALongThrowAcrossTheDiamondSeldomDoublesARunnerOff) {
   struct Case {
     int position;
-    BaseState bases;
+    game::BaseState bases;
     int base;
     int earlierThrowBase;
     bool rare;
   };
-  const Case cases[] = {{5, BaseState::First, 1, 3, true},
-                        {3, BaseState::Third, 3, 1, true},
-                        {4, BaseState::First, 1, 1, false}};
+  const Case cases[] = {{5, game::BaseState::First, 1, 3, true},
+                        {3, game::BaseState::Third, 3, 1, true},
+                        {4, game::BaseState::First, 1, 1, false}};
   for (const Case& k : cases) {
     int tries = 0;
     for (std::uint64_t seed = 1; seed <= 400; ++seed) {
       CaughtBy(k.position, k.position, k.bases, 0, seed);
-      Game().Step.ThrowTargetBase = k.earlierThrowBase;
+      game::Game().Step.ThrowTargetBase = k.earlierThrowBase;
       tries += ChooseDoubledOffBase(false, false) == k.base ? 1 : 0;
     }
     if (k.rare) {
@@ -177,12 +177,12 @@ TEST_F(LineOutTest, ALongThrowAcrossTheDiamondSeldomDoublesARunnerOff) {
 
 TEST_F(LineOutTest, TheThirdOutEndsThePlayWithNoDoublePlayTry) {
   for (std::uint64_t seed = 1; seed <= 60; ++seed) {
-    FreshPlay(ResultCode::LineOut, BaseState::Loaded, seed);
+    FreshPlay(game::ResultCode::LineOut, game::BaseState::Loaded, seed);
     Counts().Outs = Counts().OutsAfterPlay = 2;
     ResolveLineOut();
     EXPECT_EQ(Counts().Outs, 3) << seed;
     EXPECT_EQ(Counts().OutsAfterPlay, 3) << seed;
-    EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None) << seed;
+    EXPECT_EQ(game::Game().Play.Continuation, game::ContinuationCode::None) << seed;
     EXPECT_EQ(Cell().find("/dp"), std::string_view::npos) << seed;
     for (int base = 1; base <= 3; ++base) EXPECT_EQ(Counts().RunnerOnBase[base], base + 3) << seed;
   }
@@ -190,22 +190,22 @@ TEST_F(LineOutTest, TheThirdOutEndsThePlayWithNoDoublePlayTry) {
 
 TEST_F(LineOutTest, TheTriplePlayComesOnlyWithRunnersOnFirstAndSecondAndNobodyOut) {
   struct Case {
-    BaseState bases;
+    game::BaseState bases;
     int outs;
     bool possible;
   };
-  const Case cases[] = {{BaseState::FirstSecond, 0, true},
-                        {BaseState::Loaded, 0, true},
-                        {BaseState::FirstSecond, 1, false},
-                        {BaseState::FirstThird, 0, false},
-                        {BaseState::SecondThird, 0, false}};
+  const Case cases[] = {{game::BaseState::FirstSecond, 0, true},
+                        {game::BaseState::Loaded, 0, true},
+                        {game::BaseState::FirstSecond, 1, false},
+                        {game::BaseState::FirstThird, 0, false},
+                        {game::BaseState::SecondThird, 0, false}};
   for (const Case& k : cases) {
     int triplePlays = 0;
     for (std::uint64_t seed = 1; seed <= 600; ++seed) {
-      FreshPlay(ResultCode::LineOut, k.bases, seed);
+      FreshPlay(game::ResultCode::LineOut, k.bases, seed);
       Counts().Outs = Counts().OutsAfterPlay = k.outs;
       ResolveLineOut();
-      if (!Game().Play.GroundBall.TriplePlayMade) continue;
+      if (!game::Game().Play.GroundBall.TriplePlayMade) continue;
       ++triplePlays;
       EXPECT_EQ(Counts().Outs, 3);
       EXPECT_NE(Cell().find("tp "), std::string_view::npos) << Cell();
@@ -219,15 +219,15 @@ TEST_F(LineOutTest, TheTriplePlayComesOnlyWithRunnersOnFirstAndSecondAndNobodyOu
 TEST_F(LineOutTest, OnlyAnOutfieldersCatchLeavesTheTagUp) {
   int tagUps = 0;
   for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-    FreshPlay(ResultCode::LineOut, BaseState::Third, seed);
-    Game().Play.ActiveContinuation = ContinuationCode::None;
+    FreshPlay(game::ResultCode::LineOut, game::BaseState::Third, seed);
+    game::Game().Play.ActiveContinuation = game::ContinuationCode::None;
     ResolveLineOut();
-    const bool tagUp = Game().Play.ActiveContinuation == ContinuationCode::FlyOutContinue;
+    const bool tagUp = game::Game().Play.ActiveContinuation == game::ContinuationCode::FlyOutContinue;
     const bool runnerStays = Counts().RunnerOnBase[3] != 0 && Counts().Outs < 3;
-    EXPECT_EQ(tagUp, Game().Play.FielderPosition > 6 && runnerStays && Cell().find("/dp") == std::string_view::npos &&
+    EXPECT_EQ(tagUp, game::Game().Play.FielderPosition > 6 && runnerStays && Cell().find("/dp") == std::string_view::npos &&
                          !AnyLine(" dove back in") && !AnyLine(" got back in time"))
         << seed;
-    EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None) << seed;
+    EXPECT_EQ(game::Game().Play.Continuation, game::ContinuationCode::None) << seed;
     tagUps += tagUp ? 1 : 0;
   }
   EXPECT_GT(tagUps, 0);
@@ -238,48 +238,48 @@ TEST_F(LineOutTest, OnlyAnOutfieldersCatchLeavesTheTagUp) {
 // out does neither.
 TEST_F(LineOutTest, ACatchEnteredByHandPutsOutTheEnteredRunner) {
   struct Case {
-    ResultCode result;
+    game::ResultCode result;
     void (*resolve)();
     std::string_view description;
     int doublePlays;
   };
-  const Case cases[] = {{ResultCode::LineOut, &ResolveLineOut, "Slugger lined into a double play, Oneman out at 1st", 1},
-                        {ResultCode::PopOut, &ResolvePopOut, "Slugger popped out, Oneman out at 1st", 0}};
+  const Case cases[] = {{game::ResultCode::LineOut, &ResolveLineOut, "Slugger lined into a double play, Oneman out at 1st", 1},
+                        {game::ResultCode::PopOut, &ResolvePopOut, "Slugger popped out, Oneman out at 1st", 0}};
   for (const Case& k : cases) {
-    FreshPlay(k.result, BaseState::First, 3);
-    Game().Play.FielderPosition = Game().Play.HitLocation = 6;
+    FreshPlay(k.result, game::BaseState::First, 3);
+    game::Game().Play.FielderPosition = game::Game().Play.HitLocation = 6;
     Counts().Outs = Counts().OutsAfterPlay = 0;
     Counts().TeamDoublePlays[2] = 0;
-    Game().Manual = ManualEntryState{};
-    Game().Manual.ManualEntryOn = true;
-    Game().Manual.ManualRunnerFinalBase[1] = -1;
-    Game().Manual.MePutoutList[1] = std::string_view("63");
-    Game().Manual.ManualOutCount = 2;
+    game::Game().Manual = game::ManualEntryState{};
+    game::Game().Manual.ManualEntryOn = true;
+    game::Game().Manual.ManualRunnerFinalBase[1] = -1;
+    game::Game().Manual.MePutoutList[1] = std::string_view("63");
+    game::Game().Manual.ManualOutCount = 2;
     narration::Names().OrdinalTexts[1] = "1st";
     k.resolve();
-    EXPECT_EQ(Game().Scoring.PlayDescription.View(), k.description);
-    EXPECT_EQ(PlayLineText(2), "Oneman out at 1st");
+    EXPECT_EQ(game::Game().Scoring.PlayDescription.View(), k.description);
+    EXPECT_EQ(game::PlayLineText(2), "Oneman out at 1st");
     EXPECT_EQ(Counts().Outs, 2);
     EXPECT_EQ(Counts().RunnerOnBase[1], 0);
     EXPECT_EQ(Counts().TeamDoublePlays[2], k.doublePlays);
   }
-  Game().Manual = ManualEntryState{};
+  game::Game().Manual = game::ManualEntryState{};
 }
 
 // A deep liner told on an earlier play does not make this plain liner a
 // leaping catch.
 TEST_F(LineOutTest, ADeepLinerOfAnEarlierPlayIsForgotten) {
-  CaughtBy(8, 8, BaseState::Empty, 0, 1);
-  Game().Play.DeepLinerFlag = true;
+  CaughtBy(8, 8, game::BaseState::Empty, 0, 1);
+  game::Game().Play.DeepLinerFlag = true;
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {
     store::SeedRandom(seed);
-    Game().Play.DeepLinerFlag = true;
+    game::Game().Play.DeepLinerFlag = true;
     narration::PlayMarks().LeapDescribed = false;
-    Game().Play.HitPhraseFlag = Game().Play.CatchPhraseFlag = Game().Play.NoDoublesPhraseFlag = 0;
+    game::Game().Play.HitPhraseFlag = game::Game().Play.CatchPhraseFlag = game::Game().Play.NoDoublesPhraseFlag = 0;
     DescribeLineOutCatch();
     // A liner this play's own opening told as deep may still be leapt for.
-    if (Game().Play.DeepLinerFlag) continue;
-    EXPECT_EQ(Game().Play.CatchPhraseFlag, 0) << seed;
+    if (game::Game().Play.DeepLinerFlag) continue;
+    EXPECT_EQ(game::Game().Play.CatchPhraseFlag, 0) << seed;
     EXPECT_FALSE(narration::PlayMarks().LeapDescribed) << seed;
   }
 }

@@ -17,20 +17,20 @@ class PopOutTest : public test::BallInPlayTest {
  protected:
   void SetUp() override {
     BallInPlayTest::SetUp();
-    Game().PlayWithoutScreen = true;
+    game::Game().PlayWithoutScreen = true;
   }
 
-  void PopUp(int position, int location, BaseState bases, int outs, std::uint64_t seed) {
-    FreshPlay(ResultCode::PopOut, bases, seed);
+  void PopUp(int position, int location, game::BaseState bases, int outs, std::uint64_t seed) {
+    FreshPlay(game::ResultCode::PopOut, bases, seed);
     Counts().Outs = Counts().OutsAfterPlay = outs;
-    Game().Play.FielderPosition = position;
-    Game().Play.HitLocation = location;
-    Game().Play.ActiveContinuation = ContinuationCode::None;
+    game::Game().Play.FielderPosition = position;
+    game::Game().Play.HitLocation = location;
+    game::Game().Play.ActiveContinuation = game::ContinuationCode::None;
   }
 
   static bool InfieldFlyCalled() {
-    for (int line = 1; line <= Game().Play.PlayLineCount; ++line) {
-      if (Game().Play.PlayExtraSounds[line] == kInfieldFlyCall) return true;
+    for (int line = 1; line <= game::Game().Play.PlayLineCount; ++line) {
+      if (game::Game().Play.PlayExtraSounds[line] == kInfieldFlyCall) return true;
     }
     return false;
   }
@@ -41,9 +41,9 @@ class PopOutTest : public test::BallInPlayTest {
 TEST_F(PopOutTest, APopUpWithNoFielderIsCaughtByTheFirstBaseman) {
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
     const int putouts = Fielding(3).PO;
-    PopUp(0, 3, BaseState::Empty, 0, seed);
+    PopUp(0, 3, game::BaseState::Empty, 0, seed);
     ResolvePopOut();
-    if (Game().Play.PopUpCode != 0) continue;
+    if (game::Game().Play.PopUpCode != 0) continue;
     EXPECT_EQ(Cell(), "P3 ");
     EXPECT_EQ(Fielding(3).PO - putouts, 1);
     EXPECT_EQ(Counts().Outs, 1);
@@ -56,24 +56,24 @@ TEST_F(PopOutTest, TheInfieldFlyRuleAppliesOnlyWithNobodyOutAndInFairGround) {
   struct Case {
     int position;
     int location;
-    BaseState bases;
+    game::BaseState bases;
     int outs;
     bool rule;
   };
-  const Case cases[] = {{6, 6, BaseState::FirstSecond, 0, true},  {4, 43, BaseState::Loaded, 0, true},
-                        {6, 6, BaseState::FirstSecond, 1, false}, {6, 6, BaseState::FirstThird, 0, false},
-                        {3, 30, BaseState::FirstSecond, 0, false}, {5, 50, BaseState::Loaded, 0, false}};
+  const Case cases[] = {{6, 6, game::BaseState::FirstSecond, 0, true},  {4, 43, game::BaseState::Loaded, 0, true},
+                        {6, 6, game::BaseState::FirstSecond, 1, false}, {6, 6, game::BaseState::FirstThird, 0, false},
+                        {3, 30, game::BaseState::FirstSecond, 0, false}, {5, 50, game::BaseState::Loaded, 0, false}};
   for (const Case& k : cases) {
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
       PopUp(k.position, k.location, k.bases, k.outs, seed);
       ResolvePopOut();
-      if (Game().Play.PopUpCode != 0) continue;
-      EXPECT_EQ(Game().Play.InfieldFlyFlag, k.rule) << k.position << " " << seed;
+      if (game::Game().Play.PopUpCode != 0) continue;
+      EXPECT_EQ(game::Game().Play.InfieldFlyFlag, k.rule) << k.position << " " << seed;
       EXPECT_EQ(InfieldFlyCalled(), k.rule) << k.position << " " << seed;
       if (k.rule) {
-        EXPECT_EQ(Game().Play.ActiveContinuation, ContinuationCode::None) << seed;
+        EXPECT_EQ(game::Game().Play.ActiveContinuation, game::ContinuationCode::None) << seed;
       }
-      EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None);
+      EXPECT_EQ(game::Game().Play.Continuation, game::ContinuationCode::None);
     }
   }
 }
@@ -90,7 +90,7 @@ TEST_F(PopOutTest, ACatchIntoTheStandsAwardsEveryRunnerABase) {
     store::League().LeagueRules.SacrificeRule = 0;
     int found = 0;
     for (std::uint64_t seed = 1; seed <= 20000 && found < 2; ++seed) {
-      PopUp(5, 50, BaseState::Loaded, 0, seed);
+      PopUp(5, 50, game::BaseState::Loaded, 0, seed);
       const int runs = Counts().TeamRuns[1];
       const int atBats = BatterRecord().Batting(3, 2).AB + BatterRecord().Batting(3, 1).AB;
       ResolvePopOut();
@@ -110,14 +110,14 @@ TEST_F(PopOutTest, ACatchIntoTheStandsAwardsEveryRunnerABase) {
 }
 
 TEST_F(PopOutTest, ABobbledPopUpHeldWithARunnerOnThirdLeavesTheTagUp) {
-  Game().Weather.Precipitation = "Light Rain";
+  game::Game().Weather.Precipitation = "Light Rain";
   int held = 0;
   for (std::uint64_t seed = 1; seed <= 2000 && held < 2; ++seed) {
-    PopUp(6, 6, BaseState::Third, 1, seed);
+    PopUp(6, 6, game::BaseState::Third, 1, seed);
     ResolvePopOut();
     if (!AnyLine("but he's got it!") && !AnyLine("but he held on!") && !AnyLine("now he has it!")) continue;
     ++held;
-    EXPECT_EQ(Game().Play.ActiveContinuation, ContinuationCode::FlyOutContinue) << seed;
+    EXPECT_EQ(game::Game().Play.ActiveContinuation, game::ContinuationCode::FlyOutContinue) << seed;
   }
   EXPECT_EQ(held, 2);
 }

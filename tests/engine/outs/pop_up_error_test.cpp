@@ -12,14 +12,14 @@ class PopUpErrorTest : public test::BallInPlayTest {
  protected:
   void SetUp() override {
     BallInPlayTest::SetUp();
-    Game().PlayWithoutScreen = true;
+    game::Game().PlayWithoutScreen = true;
   }
 
-  void Drop(int position, int location, BaseState bases, int outs, std::uint64_t seed) {
-    FreshPlay(ResultCode::PopOutError, bases, seed);
+  void Drop(int position, int location, game::BaseState bases, int outs, std::uint64_t seed) {
+    FreshPlay(game::ResultCode::PopOutError, bases, seed);
     Counts().Outs = Counts().OutsAfterPlay = outs;
-    Game().Play.FielderPosition = position;
-    Game().Play.HitLocation = location;
+    game::Game().Play.FielderPosition = position;
+    game::Game().Play.HitLocation = location;
   }
 
   static const store::FieldingStatLine& Fielding(int position) { return Player(2, position).Fielding(position, 3); }
@@ -29,11 +29,11 @@ class PopUpErrorTest : public test::BallInPlayTest {
 // the fielder has the putout and the error, and the runners still move up.
 TEST_F(PopUpErrorTest, UnderTheInfieldFlyRuleTheBatterIsOutAndTheRunnersMoveUp) {
   for (std::uint64_t seed = 1; seed <= 30; ++seed) {
-    Drop(6, 6, BaseState::FirstSecond, 1, seed);
+    Drop(6, 6, game::BaseState::FirstSecond, 1, seed);
     const store::FieldingStatLine before = Fielding(6);
     const int errors = Counts().TeamErrors[2];
     ResolvePopUpError();
-    EXPECT_TRUE(Game().Play.InfieldFlyFlag);
+    EXPECT_TRUE(game::Game().Play.InfieldFlyFlag);
     EXPECT_EQ(Counts().Outs, 2);
     EXPECT_EQ(Counts().OutsAfterPlay, 3);
     EXPECT_EQ(Fielding(6).PO - before.PO, 1);
@@ -57,7 +57,7 @@ TEST_F(PopUpErrorTest, UnderTheInfieldFlyRuleTheBatterIsOutAndTheRunnersMoveUp) 
 TEST_F(PopUpErrorTest, WithTwoOutBothRunsScoredOnTheErrorAreUnearned) {
   int found = 0;
   for (std::uint64_t seed = 1; seed <= 60 && found < 2; ++seed) {
-    Drop(4, 4, BaseState::SecondThird, 2, seed);
+    Drop(4, 4, game::BaseState::SecondThird, 2, seed);
     const store::PitchingStatLine before = PitcherLine(3);
     const int runs = Counts().TeamRuns[1];
     ResolvePopUpError();
@@ -79,7 +79,7 @@ TEST_F(PopUpErrorTest, TheBatterReachesOnTheErrorUnearned) {
   Player(1, kBatter).BaseRun = 10;
   bool second = false;
   for (std::uint64_t seed = 1; seed <= 30; ++seed) {
-    Drop(8, 8, BaseState::Empty, 0, seed);
+    Drop(8, 8, game::BaseState::Empty, 0, seed);
     ResolvePopUpError();
     EXPECT_EQ(Counts().Outs, 0);
     EXPECT_EQ(Counts().OutsAfterPlay, 1);
@@ -87,7 +87,7 @@ TEST_F(PopUpErrorTest, TheBatterReachesOnTheErrorUnearned) {
     EXPECT_EQ(Counts().RunnerOnBase[base], kBatter) << seed;
     EXPECT_EQ(Counts().RunnerResponsiblePitcher[base], 0);
     EXPECT_EQ(Counts().RunnerChargedPitcher[base], kPitcher);
-    EXPECT_EQ(Counts().BaseSituation, base == 2 ? BaseState::Second : BaseState::First);
+    EXPECT_EQ(Counts().BaseSituation, base == 2 ? game::BaseState::Second : game::BaseState::First);
     second = second || base == 2;
   }
   EXPECT_TRUE(second);

@@ -16,10 +16,10 @@ class RunnerOdditiesTest : public test::GrounderTest {
     Player(2, 2).LastName = "Backstop";
   }
 
-  void Play(ResultCode code, BaseState bases, int outs, std::uint64_t seed) {
+  void Play(game::ResultCode code, game::BaseState bases, int outs, std::uint64_t seed) {
     FreshPlay(code, bases, seed);
     Counts().Outs = Counts().OutsAfterPlay = outs;
-    Game().Play.PlayLines = {};
+    game::Game().Play.PlayLines = {};
   }
 
   static int Hits() {
@@ -33,8 +33,8 @@ class RunnerOdditiesTest : public test::GrounderTest {
 TEST_F(RunnerOdditiesTest, APoppedBuntSingleMovesEveryRunnerUpAndIsNoBuntHit) {
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
     SCOPED_TRACE(seed);
-    Play(ResultCode::Single, BaseState::Loaded, 1, seed);
-    Game().Play.Calls.BuntOn = true;
+    Play(game::ResultCode::Single, game::BaseState::Loaded, 1, seed);
+    game::Game().Play.Calls.BuntOn = true;
     Player2(1, kBatter).BuntSingles[3] = 0;
     const int runs = Counts().TeamRuns[1];
     const int hits = Hits();
@@ -56,8 +56,8 @@ TEST_F(RunnerOdditiesTest, APoppedBuntSingleMovesEveryRunnerUpAndIsNoBuntHit) {
 }
 
 TEST_F(RunnerOdditiesTest, ACatchersPopUpIsChasedAndHeWontHaveAPlay) {
-  Play(ResultCode::Single, BaseState::Empty, 0, 1);
-  Game().Play.Calls.BuntOn = true;
+  Play(game::ResultCode::Single, game::BaseState::Empty, 0, 1);
+  game::Game().Play.Calls.BuntOn = true;
   test::ScriptedDraws draws;
   // The pop-up falls in for a base hit: its line names the batter.
   draws.Int(10, 2).Int(10, 5).Int(3, 2).Int(3, 1).Int(3, 2).Int(20, 3).Int(2, 2);
@@ -65,7 +65,7 @@ TEST_F(RunnerOdditiesTest, ACatchersPopUpIsChasedAndHeWontHaveAPlay) {
   draws.ExpectAllUsed();
   EXPECT_EQ(Lines(),
             "Backstop chasing..\nhe can't make the catch\nhe won't have a play\nthat will be a base hit for Slugger\n");
-  EXPECT_EQ(PlayLineText(1), "he pops it up!");
+  EXPECT_EQ(game::PlayLineText(1), "he pops it up!");
   EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
 }
 
@@ -82,7 +82,7 @@ TEST_F(RunnerOdditiesTest, WithRunnersOnFirstAndSecondTheRunnerOnFirstIsHitTwoTi
   };
   for (const Case& k : {Case{2, 1, 2, 4, "S/4u "}, Case{3, 1, 1, 3, "S/3u "}, Case{1, 2, 1, 6, "S/6u "}}) {
     SCOPED_TRACE(k.draw);
-    Play(ResultCode::HitRunner, BaseState::FirstSecond, 0, 1);
+    Play(game::ResultCode::HitRunner, game::BaseState::FirstSecond, 0, 1);
     test::ScriptedDraws draws;
     draws.Int(3, k.draw).Int(k.hitBase == 1 ? 3 : 2, k.fielderDraw).Int(2, 2).Int(5, 2).Int(5, 2);
     // The hard grounder's opening: "hard grounder.." and where it goes.
@@ -92,8 +92,8 @@ TEST_F(RunnerOdditiesTest, WithRunnersOnFirstAndSecondTheRunnerOnFirstIsHitTwoTi
     draws.Int(10, 8).Int(20, 2).Int(2, 2).Int(3, 2).Int(30, 2).Int(300, 2).Phrase(1);
     ResolveBallHitsRunner();
     draws.ExpectAllUsed();
-    EXPECT_EQ(Game().Play.GroundBall.HitRunnerBase, k.hitBase);
-    EXPECT_EQ(Game().Play.FielderPosition, k.fielder);
+    EXPECT_EQ(game::Game().Play.GroundBall.HitRunnerBase, k.hitBase);
+    EXPECT_EQ(game::Game().Play.FielderPosition, k.fielder);
     EXPECT_EQ(Cell(), k.cell);
     EXPECT_EQ(Counts().Outs, 1);
     EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
@@ -103,7 +103,7 @@ TEST_F(RunnerOdditiesTest, WithRunnersOnFirstAndSecondTheRunnerOnFirstIsHitTwoTi
     EXPECT_EQ(Player(2, k.fielder).Fielding(k.fielder, 3).A, 0);
     EXPECT_EQ(Description(), "Slugger singled ball hit base runner(" +
                                  std::string(k.hitBase == 1 ? "Oneman" : "Twoman") + ")");
-    EXPECT_EQ(PlayLineText(1), "hard grounder..");
+    EXPECT_EQ(game::PlayLineText(1), "hard grounder..");
     EXPECT_EQ(Lines(), std::string(k.hitBase == 1 ? "between 1st and 2nd\nit hit the runner!\nOneman"
                                                    : "up the middle\nit hit the runner!\nTwoman") +
                            " is out\nSlugger gets credit for a single\n");
@@ -112,7 +112,7 @@ TEST_F(RunnerOdditiesTest, WithRunnersOnFirstAndSecondTheRunnerOnFirstIsHitTwoTi
 }
 
 TEST_F(RunnerOdditiesTest, TheBallThatHitsTheRunnerForTheThirdOutLeavesTheBatterOffTheBases) {
-  Play(ResultCode::HitRunner, BaseState::Third, 2, 4);
+  Play(game::ResultCode::HitRunner, game::BaseState::Third, 2, 4);
   const int hits = Hits();
   const int atBats = AtBats();
   ResolveBallHitsRunner();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/game/scoresheet.h"
 #include "engine/outs/throw_errors.h"
+#include "game/parts/scoresheet.h"
 #include "support/scripted_draws.h"
 #include "support/single_test.h"
 
@@ -16,12 +16,12 @@ class ThrowErrorTest : public test::BallInPlayTest {
   void SetUp() override {
     BallInPlayTest::SetUp();
     Thrower(6);
-    *CurrentBatterCell() = std::string_view("G6 ");
+    *game::CurrentBatterCell() = std::string_view("G6 ");
   }
 
   // The fielder at `position` fields the grounder and throws.
   static void Thrower(int position) {
-    CurrentPlay& play = Game().Play;
+    game::CurrentPlay& play = game::Game().Play;
     play.FielderPosition = position;
     play.PlayFielderPosition = position;
     play.Throw.ErrorTestPosition = position;
@@ -40,8 +40,8 @@ class ThrowErrorTest : public test::BallInPlayTest {
   }
 
   static void ForceWildThrow() {
-    Game().ForcedResult.Visible = true;
-    Game().ForcedResult.ForcedErrorChecked = true;
+    game::Game().ForcedResult.Visible = true;
+    game::Game().ForcedResult.ForcedErrorChecked = true;
   }
 };
 
@@ -86,21 +86,21 @@ TEST_F(ThrowErrorTest, NoThrowingErrorOffAnOutfieldersBallOrAHitAndRun) {
   const Case cases[] = {{7, false, false, false}, {6, true, false, false}, {6, false, true, false},
                         {6, false, false, true}};
   for (const Case& k : cases) {
-    Game().Scoring = PlayScoring{};
+    game::Game().Scoring = game::PlayScoring{};
     Counts().OutsAfterPlay = 0;
-    Game().Play.PlayFielderPosition = k.firstFielder;
-    Game().Play.Calls.HitAndRunOn = k.hitAndRun;
-    Game().Play.Calls.RunAndHitOn = k.runAndHit;
+    game::Game().Play.PlayFielderPosition = k.firstFielder;
+    game::Game().Play.Calls.HitAndRunOn = k.hitAndRun;
+    game::Game().Play.Calls.RunAndHitOn = k.runAndHit;
     TestThrowingError();
-    EXPECT_EQ(Game().Scoring.PlayFinished, k.error) << k.firstFielder << k.hitAndRun << k.runAndHit;
+    EXPECT_EQ(game::Game().Scoring.PlayFinished, k.error) << k.firstFielder << k.hitAndRun << k.runAndHit;
     EXPECT_EQ(Counts().OutsAfterPlay, k.error ? 1 : 0);
   }
-  EXPECT_EQ(Game().Play.ErrorFielderSlot, 6);
+  EXPECT_EQ(game::Game().Play.ErrorFielderSlot, 6);
 }
 
 TEST_F(ThrowErrorTest, OffTheScreenThePanelCountsForNothing) {
   ForceWildThrow();
-  Game().PlayWithoutScreen = true;
+  game::Game().PlayWithoutScreen = true;
   EXPECT_NEAR(Chance(), (200 * 3.5 * 1.3 + 1) * 0.3 * 0.95, 1e-9);
 }
 
@@ -108,9 +108,9 @@ TEST_F(ThrowErrorTest, AnEmptyEraRowNeverDividesByZero) {
   const double modern = Chance();
   for (int league = 1; league <= 2; ++league) store::EraTable(league, kSeason) = store::EraRecord{};
   EXPECT_DOUBLE_EQ(Chance(), modern);
-  Game().GameEra = 2 + 2 * (kSeason - 1876);  // everybody plays the 2019 season of league 1
+  game::Game().GameEra = 2 + 2 * (kSeason - 1876);  // everybody plays the 2019 season of league 1
   EXPECT_DOUBLE_EQ(Chance(), modern);
-  Game().GameEra = 1;
+  game::Game().GameEra = 1;
   EXPECT_TRUE(std::isfinite(Chance()));
 }
 
@@ -119,7 +119,7 @@ TEST_F(ThrowErrorTest, TheEraSeasonIsComparedWithTheThrowersOwnLeague) {
   // The fielding side is 2, the thrower plays in league 1: league 2's
   // errors must not count.
   store::EraTable(2, kSeason).ErrorRate *= 2;
-  Game().GameEra = 2 + 2 * (kSeason - 1876);
+  game::Game().GameEra = 2 + 2 * (kSeason - 1876);
   EXPECT_DOUBLE_EQ(Chance(), ownEra);
 }
 
@@ -128,7 +128,7 @@ TEST_F(ThrowErrorTest, ABuntAddsTheRealErrorsOfTheFielderWhoPickedItUp) {
   Counts().Fielders(2, 5) = 7;
   Thrower(5);
   Player(2, 7).Fielding(5, 1).E = 3;
-  Game().Play.Calls.BuntOn = true;
+  game::Game().Play.Calls.BuntOn = true;
   test::ScriptedDraws draws;
   draws.Int(5, 2).Int(3, 3);
   const double plain = (200 * 3.5 * 1.3 + 1) * 0.3;
@@ -136,30 +136,30 @@ TEST_F(ThrowErrorTest, ABuntAddsTheRealErrorsOfTheFielderWhoPickedItUp) {
 }
 
 TEST_F(ThrowErrorTest, TheReceiverDropsAtMost30In10000ByHisFirstBaseRecord) {
-  Game().Play.RelayPosition = 3;
+  game::Game().Play.RelayPosition = 3;
   FieldingPct(3, 3) = 0.5;
   EXPECT_DOUBLE_EQ(ReceiverErrorChance(), 30);
   // The pitcher covering is judged by his first-base percentage.
-  Game().Play.RelayPosition = 1;
+  game::Game().Play.RelayPosition = 1;
   FieldingPct(1, 1) = 0.5;
   FieldingPct(1, 3) = 0.999;
   EXPECT_NEAR(ReceiverErrorChance(), (10 + 1) * 0.15 * 5.5, 1e-9);
 }
 
 TEST_F(ThrowErrorTest, AThrowingErrorIsChargedOnceAndEndsTheCellWithoutABlank) {
-  Game().Scoring.PlayFinished = true;
+  game::Game().Scoring.PlayFinished = true;
   ChargeThrowingError();
   EXPECT_EQ(Cell(), "G6/e6");
   EXPECT_EQ(Counts().TeamErrors[2], 1);
   EXPECT_EQ(Counts().InningErrors(2, 1), 1);
   EXPECT_EQ(Player(2, 6).Fielding(6, 2).E, 1);
   EXPECT_EQ(Player(2, 6).Fielding(6, 3).E, 1);
-  EXPECT_EQ(Game().Step.ErrorCodeText, std::string_view("E6"));
-  EXPECT_EQ(Game().Scoring.ErrorNotationText, std::string_view("6"));
+  EXPECT_EQ(game::Game().Step.ErrorCodeText, std::string_view("E6"));
+  EXPECT_EQ(game::Game().Scoring.ErrorNotationText, std::string_view("6"));
   ChargeThrowingError();
   // A second charge after the once-per-play mark was cleared still finds
   // the cell ending in his error.
-  Game().Scoring.ThrowingErrorCharged = false;
+  game::Game().Scoring.ThrowingErrorCharged = false;
   ChargeThrowingError();
   EXPECT_EQ(Cell(), "G6/e6");
   EXPECT_EQ(Counts().TeamErrors[2], 1);
@@ -167,22 +167,22 @@ TEST_F(ThrowErrorTest, AThrowingErrorIsChargedOnceAndEndsTheCellWithoutABlank) {
 }
 
 TEST_F(ThrowErrorTest, AReceiversErrorEndsWithABlank) {
-  Game().Play.RelayPosition = 3;
+  game::Game().Play.RelayPosition = 3;
   ChargeReceiverError();
   EXPECT_EQ(Cell(), "G6/e3 ");
-  EXPECT_TRUE(Game().Scoring.ReceiverErrorOnPlay);
+  EXPECT_TRUE(game::Game().Scoring.ReceiverErrorOnPlay);
   EXPECT_EQ(Player(2, 3).Fielding(3, 2).E, 1);
   EXPECT_EQ(Counts().TeamErrors[2], 1);
 }
 
 TEST_F(ThrowErrorTest, ABadDoublePlayThrowThatGainedNoBaseChargesNothing) {
-  Game().Play.Throw.DoublePlayTried = true;
+  game::Game().Play.Throw.DoublePlayTried = true;
   ChargeThrowingError();
   EXPECT_EQ(Cell(), "G6 ");
   EXPECT_EQ(Counts().TeamErrors[2], 0);
   EXPECT_EQ(Counts().InningErrors(2, 1), 0);
-  EXPECT_FALSE(Game().Scoring.ThrowingErrorCharged);
-  Game().Play.Throw.ErrorGainedBase = 1;
+  EXPECT_FALSE(game::Game().Scoring.ThrowingErrorCharged);
+  game::Game().Play.Throw.ErrorGainedBase = 1;
   ChargeThrowingError();
   EXPECT_EQ(Cell(), "G6/e6");
 }

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "engine/game/play_lines.h"
 #include "engine/outs/throw_errors.h"
 #include "engine/outs/throw_phrases.h"
+#include "game/parts/play_lines.h"
 #include "support/scripted_draws.h"
 #include "support/single_test.h"
 
@@ -15,15 +15,15 @@ class ThrowPhraseTest : public test::BallInPlayTest {
  protected:
   void SetUp() override {
     BallInPlayTest::SetUp();
-    CurrentPlay& play = Game().Play;
+    game::CurrentPlay& play = game::Game().Play;
     play.FielderPosition = play.HitLocation = play.PlayFielderPosition = 6;
     play.RelayPosition = 4;
     Player(2, 4).LastName = "Keystone";
     Player(2, 6).LastName = "Shortstop";
-    AddPlayLine({"grounder to short"});
+    game::AddPlayLine({"grounder to short"});
   }
 
-  static std::string_view Last() { return PlayLineText(Game().Play.PlayLineCount); }
+  static std::string_view Last() { return game::PlayLineText(game::Game().Play.PlayLineCount); }
 };
 
 TEST_F(ThrowPhraseTest, AForceWithTwoOutIsNeverForOne) {
@@ -50,20 +50,20 @@ TEST_F(ThrowPhraseTest, AForceWithTwoOutIsNeverForOne) {
 
 TEST_F(ThrowPhraseTest, TheThirdOutAtFirstIsMergedIntoTheThrowLine) {
   Counts().Outs = 2;
-  Game().Play.Throw.ThrowToFirstDescribed = true;
-  AddPlayLine({"throws to first"});
+  game::Game().Play.Throw.ThrowToFirstDescribed = true;
+  game::AddPlayLine({"throws to first"});
   test::ScriptedDraws draws;
   draws.Int(10, 5).Int(10, 9).Int(5, 2).Int(3, 3);
   DescribeOutAtFirst();
-  EXPECT_EQ(Game().Play.PlayLineCount, 2);
+  EXPECT_EQ(game::Game().Play.PlayLineCount, 2);
   EXPECT_EQ(Last(), "throws to first to retire the side");
-  EXPECT_TRUE(Game().Play.OutCallMerged);
+  EXPECT_TRUE(game::Game().Play.OutCallMerged);
 }
 
 TEST_F(ThrowPhraseTest, AMergedCallAfterAnEmptyLineFiresToFirst) {
-  Game().Play.Throw.ThrowToFirstDescribed = true;
-  AddPlayLine({""});
-  PutRunners(BaseState::First);
+  game::Game().Play.Throw.ThrowToFirstDescribed = true;
+  game::AddPlayLine({""});
+  PutRunners(game::BaseState::First);
   test::ScriptedDraws draws;
   // The first out: neither " for out #1" nor " for the first out" drawn;
   // the retire wording is not drawn with a runner on.
@@ -73,7 +73,7 @@ TEST_F(ThrowPhraseTest, AMergedCallAfterAnEmptyLineFiresToFirst) {
 }
 
 TEST_F(ThrowPhraseTest, AnOutfieldersBallGetsNoOutCallButHisOwnThrowLine) {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   play.FielderPosition = 8;
   play.HitLocation = 89;
   DescribeOutAtFirst();
@@ -82,41 +82,41 @@ TEST_F(ThrowPhraseTest, AnOutfieldersBallGetsNoOutCallButHisOwnThrowLine) {
   test::ScriptedDraws draws;
   draws.Int(10, 2);  // "throws to first"
   DescribeThrowToFirst();
-  EXPECT_EQ(PlayLineText(2), "Rifle fires to first!");
+  EXPECT_EQ(game::PlayLineText(2), "Rifle fires to first!");
   EXPECT_EQ(Last(), "and Slugger is out!");
 }
 
 TEST_F(ThrowPhraseTest, ALeftFieldersThrowToThirdPutsOutTheRunnerFromSecond) {
-  Game().Play.PlayFielderPosition = 7;
-  Game().Scoring.RunnerPlayerSlots[2] = 5;
+  game::Game().Play.PlayFielderPosition = 7;
+  game::Game().Scoring.RunnerPlayerSlots[2] = 5;
   DescribeThrowToThird();
-  EXPECT_EQ(PlayLineText(1), "he fires to 3rd!");
+  EXPECT_EQ(game::PlayLineText(1), "he fires to 3rd!");
   EXPECT_EQ(Last(), "and Twoman is out!");
 }
 
 TEST_F(ThrowPhraseTest, AThrowLineThatRepeatsTheFieldersNameIsKept) {
-  PutRunners(BaseState::Loaded);
-  Game().Play.Throw.RunnerGoesOnGrounder = std::string_view("Y");
-  AddPlayLine({"Shortstop gloves it"});
+  PutRunners(game::BaseState::Loaded);
+  game::Game().Play.Throw.RunnerGoesOnGrounder = std::string_view("Y");
+  game::AddPlayLine({"Shortstop gloves it"});
   test::ScriptedDraws draws;
   draws.Int(10, 2).Int(10, 5);  // "throws to first", then the runner-going wording
   DescribeThrowToFirst();
-  EXPECT_EQ(Game().Play.PlayLineCount, 3);
+  EXPECT_EQ(game::Game().Play.PlayLineCount, 3);
   EXPECT_EQ(Last(), "Shortstop throws to first");
 }
 
 TEST_F(ThrowPhraseTest, SkippedPhrasesWriteNothing) {
-  Game().Play.Throw.SkipThrowPhrases = true;
+  game::Game().Play.Throw.SkipThrowPhrases = true;
   DescribeThrowToFirst();
   DescribeThrowToSecond();
   DescribeThrowToThird();
   DescribeFielderThrowHome();
-  EXPECT_EQ(Game().Play.PlayLineCount, 1);
+  EXPECT_EQ(game::Game().Play.PlayLineCount, 1);
   EXPECT_EQ(Last(), "grounder to short");
 }
 
 TEST_F(ThrowPhraseTest, NoForOneWhenTheRunnerIsSafeAtHome) {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   play.Throw.PlayAtHomeFlag = true;
   play.RunnerSafe = std::string_view("Y");
   test::ScriptedDraws draws;
@@ -130,20 +130,20 @@ TEST_F(ThrowPhraseTest, NoForOneWhenTheRunnerIsSafeAtHome) {
 }
 
 TEST_F(ThrowPhraseTest, AWildThrowPullsTheReceiverOffTheBag) {
-  Game().Scoring.PlayFinished = true;
+  game::Game().Scoring.PlayFinished = true;
   Player(2, 3).LastName = "Firstbase";
   test::ScriptedDraws draws;
   draws.Int(10, 1);
   DescribeThrowQuality();
   EXPECT_EQ(Last(), "and the throw pulled Firstbase off the bag");
-  EXPECT_TRUE(Game().Play.Throw.SafeOnBadThrowFlag);
-  EXPECT_EQ(Game().Play.Throw.ErrorBaseCount, 1);
+  EXPECT_TRUE(game::Game().Play.Throw.SafeOnBadThrowFlag);
+  EXPECT_EQ(game::Game().Play.Throw.ErrorBaseCount, 1);
   // A normal throw without an error is not told.
-  Game().Scoring.PlayFinished = false;
-  const int lines = Game().Play.PlayLineCount;
+  game::Game().Scoring.PlayFinished = false;
+  const int lines = game::Game().Play.PlayLineCount;
   draws.Int(10, 1);
   DescribeThrowQuality();
-  EXPECT_EQ(Game().Play.PlayLineCount, lines);
+  EXPECT_EQ(game::Game().Play.PlayLineCount, lines);
 }
 
 }  // namespace

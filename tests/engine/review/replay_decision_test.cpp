@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/game/play_lines.h"
 #include "engine/review/replay_review.h"
-#include "engine/state.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/league/league_tables.h"
 #include "support/scoring_test.h"
 #include "support/scripted_draws.h"
@@ -21,20 +21,20 @@ class ReplayDecisionTest : public test::ScoringTest {
     store::LeagueRulesRecord& rules = store::League().LeagueRules;
     rules.AllowReplayReviews = 1;
     rules.ManagerReviews = 2;
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     g.Rules.ChallengesLeft[1] = g.Rules.ChallengesLeft[2] = 2;
     g.Counts.Inning = 5;
     g.Counts.ScheduledInnings = 9;
-    OpenPlay("BANGBANG-SAFE", 2, ResultCode::GroundBall, 60);
+    OpenPlay("BANGBANG-SAFE", 2, game::ResultCode::GroundBall, 60);
   }
 
-  static void OpenPlay(std::string_view code, int side, ResultCode result, int chance) {
-    PlayValues& play = Game().Play;
-    static_cast<PlayValues&>(play) = PlayValues{};
+  static void OpenPlay(std::string_view code, int side, game::ResultCode result, int chance) {
+    game::PlayValues& play = game::Game().Play;
+    static_cast<game::PlayValues&>(play) = game::PlayValues{};
     play.ReviewPlayCode = code;
     play.ReviewPlayerSlot = side;
     play.ReviewOverturnChance = chance;
-    Game().Play.Result = result;
+    game::Game().Play.Result = result;
   }
 };
 
@@ -47,30 +47,30 @@ TEST_F(ReplayDecisionTest, NoReviewInTheNinthOrTheBottomOfTheTenth) {
   const Case cases[] = {{9, 1, false}, {9, 2, false}, {10, 2, false}, {10, 1, true}, {11, 2, true}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.inning * 10 + k.battingSide);
-    GameCounts& c = Game().Counts;
+    game::GameCounts& c = game::Game().Counts;
     c.Inning = k.inning;
     c.BattingSide = k.battingSide;
     c.FieldingSide = 3 - k.battingSide;
-    OpenPlay("BASEPLAY-OUT-2", k.battingSide, ResultCode::Single, 60);
+    OpenPlay("BASEPLAY-OUT-2", k.battingSide, game::ResultCode::Single, 60);
     test::ScriptedDraws draws;
     if (k.reviewed) draws.Int(39, 20);
     DecideReplayChallenge();
-    EXPECT_EQ(Game().Play.ReviewOffered, k.reviewed);
-    EXPECT_EQ(Game().Play.ReviewTaken, k.reviewed);
+    EXPECT_EQ(game::Game().Play.ReviewOffered, k.reviewed);
+    EXPECT_EQ(game::Game().Play.ReviewTaken, k.reviewed);
   }
 }
 
 TEST_F(ReplayDecisionTest, NothingIsReviewedAfterTheFieldingSidesErrorOrPassedBall) {
   for (int misplay = 0; misplay < 2; ++misplay) {
     SCOPED_TRACE(misplay);
-    GameCounts& c = Game().Counts;
+    game::GameCounts& c = game::Game().Counts;
     c.InningErrors(2, 5) = misplay == 0 ? 1 : 0;
     c.InningPassedBalls(2, 5) = misplay == 1 ? 1 : 0;
-    OpenPlay("BANGBANG-SAFE", 2, ResultCode::GroundBall, 60);
+    OpenPlay("BANGBANG-SAFE", 2, game::ResultCode::GroundBall, 60);
     test::ScriptedDraws none;
     DecideReplayChallenge();
-    EXPECT_FALSE(Game().Play.ReviewOffered);
-    EXPECT_TRUE(Game().Play.ReviewPlayCode.Empty());
+    EXPECT_FALSE(game::Game().Play.ReviewOffered);
+    EXPECT_TRUE(game::Game().Play.ReviewPlayCode.Empty());
   }
 }
 
@@ -79,13 +79,13 @@ TEST_F(ReplayDecisionTest, HomeRunReviewsOnlyNeverReviewACloseAtFirst) {
   {
     test::ScriptedDraws none;
     DecideReplayChallenge();
-    EXPECT_FALSE(Game().Play.ReviewOffered);
+    EXPECT_FALSE(game::Game().Play.ReviewOffered);
   }
-  OpenPlay("FOUL-HR", 2, ResultCode::HomeRun, 60);
+  OpenPlay("FOUL-HR", 2, game::ResultCode::HomeRun, 60);
   test::ScriptedDraws draws;
   draws.Int(39, 39);
   DecideReplayChallenge();
-  EXPECT_TRUE(Game().Play.ReviewOffered);
+  EXPECT_TRUE(game::Game().Play.ReviewOffered);
 }
 
 // The computer challenges when the overturn chance reaches its draw of
@@ -97,16 +97,16 @@ TEST_F(ReplayDecisionTest, AComputerSideChallengesWhenTheChanceReachesItsDraw) {
     bool challenged;
   };
   const Case cases[] = {{39, 2, true}, {99, 1, true}, {38, 2, false}, {99, 0, false}};
-  Game().SideManagerType[2] = ManagerType::Computer;
+  game::Game().SideManagerType[2] = game::ManagerType::Computer;
   for (const Case& k : cases) {
     SCOPED_TRACE(k.chance * 10 + k.left);
-    Game().Rules.ChallengesLeft[2] = k.left;
-    OpenPlay("BANGBANG-SAFE", 2, ResultCode::GroundBall, k.chance);
+    game::Game().Rules.ChallengesLeft[2] = k.left;
+    OpenPlay("BANGBANG-SAFE", 2, game::ResultCode::GroundBall, k.chance);
     test::ScriptedDraws draws;
     draws.Int(39, 39);
     DecideReplayChallenge();
-    EXPECT_EQ(Game().Play.ReviewOffered, k.challenged);
-    EXPECT_TRUE(Game().Play.ComputerChallenge);
+    EXPECT_EQ(game::Game().Play.ReviewOffered, k.challenged);
+    EXPECT_TRUE(game::Game().Play.ComputerChallenge);
   }
 }
 
@@ -114,17 +114,17 @@ TEST_F(ReplayDecisionTest, OnlyTheFirstGrantedReviewOfAPlateAppearanceCounts) {
   test::ScriptedDraws draws;
   draws.Int(39, 1);
   DecideReplayChallenge();
-  ASSERT_TRUE(Game().Play.ReviewOffered);
-  Game().Play.ReviewPlayCode = "BASEPLAY-OUT-3";
+  ASSERT_TRUE(game::Game().Play.ReviewOffered);
+  game::Game().Play.ReviewPlayCode = "BASEPLAY-OUT-3";
   DecideReplayChallenge();
-  EXPECT_FALSE(Game().Play.ReviewOffered);
+  EXPECT_FALSE(game::Game().Play.ReviewOffered);
 }
 
 // A computer-against-computer game watched on the screen has no review;
 // the same game played without the screen decides it at once.
 TEST_F(ReplayDecisionTest, AComputerGameHasReviewsOnlyWithoutTheScreen) {
-  GameState& g = Game();
-  g.SideManagerType[1] = g.SideManagerType[2] = ManagerType::Computer;
+  game::GameState& g = game::Game();
+  g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Computer;
   g.Play.ReviewOffered = true;
   g.PlayWithoutScreen = false;
   {
@@ -139,7 +139,7 @@ TEST_F(ReplayDecisionTest, AComputerGameHasReviewsOnlyWithoutTheScreen) {
   OfferReplayChallenge();
   EXPECT_FALSE(g.Play.ReviewOverturned);
   EXPECT_EQ(g.Rules.ChallengesLeft[2], 1);
-  EXPECT_EQ(std::string(PlayLineText(1)), "REPLAY: The ruling on the field stands.");
+  EXPECT_EQ(std::string(game::PlayLineText(1)), "REPLAY: The ruling on the field stands.");
 }
 
 }  // namespace

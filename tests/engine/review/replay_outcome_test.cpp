@@ -6,7 +6,7 @@
 #include "engine/bookkeeping/replay_snapshot.h"
 #include "engine/hits/credit_hit.h"
 #include "engine/review/replay_review.h"
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/records/record_codec.h"
 #include "support/single_test.h"
 
@@ -19,7 +19,7 @@ class ReplayOutcomeTest : public test::BallInPlayTest {
  protected:
   void SetUp() override {
     BallInPlayTest::SetUp();
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     g.PlayWithoutScreen = true;
     g.Step.InningOrdinal = "3rd";
     g.Counts.Inning = 3;
@@ -35,7 +35,7 @@ class ReplayOutcomeTest : public test::BallInPlayTest {
     for (std::uint8_t b : store::EncodeRecord(Player3(side, slot))) bytes.push_back(b);
     return bytes;
   }
-  static std::string LogText() { return std::string(TrimmedText(Game().Play.PitchLog[1].Description.Raw())); }
+  static std::string LogText() { return std::string(game::TrimmedText(game::Game().Play.PitchLog[1].Description.Raw())); }
 };
 
 // The snapshot is taken before the pitch; the home run then scores the
@@ -43,9 +43,9 @@ class ReplayOutcomeTest : public test::BallInPlayTest {
 TEST_F(ReplayOutcomeTest, AHomeRunDownTheLineBecomesAFoulBallWithTheGameAsBeforeThePitch) {
   for (int strikesBefore : {1, 2}) {
     SCOPED_TRACE(strikesBefore);
-    FreshPlay(ResultCode::HomeRun, BaseState::First, 1);
-    GameState& g = Game();
-    GameCounts& c = g.Counts;
+    FreshPlay(game::ResultCode::HomeRun, game::BaseState::First, 1);
+    game::GameState& g = game::Game();
+    game::GameCounts& c = g.Counts;
     g.Play.PitchLog[1].Description = "Slugger homers";
     c.Strikes = strikesBefore;
     c.Balls = 1;
@@ -72,7 +72,7 @@ TEST_F(ReplayOutcomeTest, AHomeRunDownTheLineBecomesAFoulBallWithTheGameAsBefore
     g.Play.ReviewPlayerSlot = 2;
 
     ApplyReplayOverturn();
-    EXPECT_EQ(g.Play.Result, ResultCode::Foul);
+    EXPECT_EQ(g.Play.Result, game::ResultCode::Foul);
     EXPECT_EQ(c.Strikes, 2);
     EXPECT_EQ(c.Balls, 1);
     EXPECT_EQ(c.TeamRuns[1], 0);
@@ -95,9 +95,9 @@ TEST_F(ReplayOutcomeTest, AHomeRunDownTheLineBecomesAFoulBallWithTheGameAsBefore
 // back from him as well.
 TEST_F(ReplayOutcomeTest, AHomeRunOverturnedToAFoulTakesBackTheRunOfAnEarlierPitcher) {
   constexpr int kStarter = 10;
-  FreshPlay(ResultCode::HomeRun, BaseState::First, 1);
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  FreshPlay(game::ResultCode::HomeRun, game::BaseState::First, 1);
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   Player(2, kStarter) = AveragePlayer(kHome);
   g.PitchersUsedCount[2] = 2;
   g.PitchersUsed(2, 1) = kStarter;
@@ -125,9 +125,9 @@ TEST_F(ReplayOutcomeTest, AHomeRunOverturnedToAFoulTakesBackTheRunOfAnEarlierPit
 }
 
 TEST_F(ReplayOutcomeTest, ACaughtStealingOverturnedPutsTheRunnerOnSecondWithTheStolenBaseNote) {
-  FreshPlay(ResultCode::Steal, BaseState::First, 1);
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  FreshPlay(game::ResultCode::Steal, game::BaseState::First, 1);
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   c.RunnerChargedPitcher[1] = 7;
   c.RunnerResponsiblePitcher[1] = 8;
   TakeReplaySnapshot();
@@ -155,35 +155,35 @@ TEST_F(ReplayOutcomeTest, ACaughtStealingOverturnedPutsTheRunnerOnSecondWithTheS
 }
 
 TEST_F(ReplayOutcomeTest, AStealOverturnedToAnOutWithTwoOutsMakesTheThird) {
-  FreshPlay(ResultCode::Steal, BaseState::First, 1);
-  GameCounts& c = Game().Counts;
+  FreshPlay(game::ResultCode::Steal, game::BaseState::First, 1);
+  game::GameCounts& c = game::Game().Counts;
   TakeReplaySnapshot();
-  Game().Scoring.RunnerPlayerSlots[1] = 4;
+  game::Game().Scoring.RunnerPlayerSlots[1] = 4;
   c.Outs = 2;
   c.RunnerOnBase[1] = 0;
   PutRunner(2, 4);
-  Game().Play.ReviewPlayCode = "STEAL-SAFE";
-  Game().Play.ReviewPlayerSlot = 2;
+  game::Game().Play.ReviewPlayCode = "STEAL-SAFE";
+  game::Game().Play.ReviewPlayerSlot = 2;
   ApplyReplayOverturn();
   EXPECT_EQ(c.Outs, 3);
   EXPECT_EQ(c.RunnerOnBase[2], 0);
   EXPECT_EQ(std::string(Cell()), "Rv*,CS2 ");
-  EXPECT_EQ(Game().Lists.CaughtStealingNoteCounts[1], 1);
+  EXPECT_EQ(game::Game().Lists.CaughtStealingNoteCounts[1], 1);
 }
 
 // The runner from second went to third on the ground out; the review finds
 // the batter safe.
 TEST_F(ReplayOutcomeTest, AGroundOutOverturnedToAnInfieldSingle) {
-  FreshPlay(ResultCode::GroundBall, BaseState::Second, 1);
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  FreshPlay(game::ResultCode::GroundBall, game::BaseState::Second, 1);
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   TakeReplaySnapshot();
   CreditHit(HitKind::Single);  // the at-bat of the out stands for the single
   const int hits = Player(1, kBatter).Batting(2, 2).H;
   c.Outs = 1;
   c.RunnerOnBase[2] = 0;
   PutRunner(3, 5);
-  *CurrentBatterCell() = std::string_view("G63 ,23 ");
+  *game::CurrentBatterCell() = std::string_view("G63 ,23 ");
   g.Play.ReviewPlayCode = "BANGBANG-OUT";
   g.Play.ReviewPlayerSlot = 1;
   ApplyReplayOverturn();
@@ -199,9 +199,9 @@ TEST_F(ReplayOutcomeTest, AGroundOutOverturnedToAnInfieldSingle) {
 // The runner from third scored on the ground out; the review finds the
 // batter safe, and the run stays charged to the pitcher.
 TEST_F(ReplayOutcomeTest, AGroundOutOverturnedKeepsTheRunScoredOnIt) {
-  FreshPlay(ResultCode::GroundBall, BaseState::Third, 1);
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  FreshPlay(game::ResultCode::GroundBall, game::BaseState::Third, 1);
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   TakeReplaySnapshot();
   ScoreFrom(3);
   c.Outs = 1;
@@ -231,8 +231,8 @@ TEST_F(ReplayOutcomeTest, APlayAtThePlateReadsSafeOrOutAtHome) {
                         {"BASEPLAY-SAFE-4", "N", "Slugger homers, overturned by replay, out at home", "Twoman is out at home"}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.code);
-    FreshPlay(ResultCode::Single, BaseState::Second, 1);
-    GameState& g = Game();
+    FreshPlay(game::ResultCode::Single, game::BaseState::Second, 1);
+    game::GameState& g = game::Game();
     g.Play.PitchLog[1].Description = "Slugger homers";
     g.Credits.LastCreditedBatter = kBatter;
     g.Play.ReviewPlayCode = std::string_view(k.code);
@@ -261,8 +261,8 @@ TEST_F(ReplayOutcomeTest, ALostManagersChallengeCostsOne) {
                         {"none left", false, false, false, 0, 0}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    FreshPlay(ResultCode::Single, BaseState::Second, 1);
-    GameState& g = Game();
+    FreshPlay(game::ResultCode::Single, game::BaseState::Second, 1);
+    game::GameState& g = game::Game();
     g.Rules.ChallengesLeft[1] = k.before;
     g.Play.ReviewPlayCode = "BASEPLAY-OUT-3";
     g.Play.ReviewBaseText = "3rd";

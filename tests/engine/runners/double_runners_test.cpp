@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
-#include "engine/game/play_lines.h"
 #include "engine/runners/double_steps.h"
 #include "engine/runners/runner_advance.h"
+#include "game/parts/play_lines.h"
 #include "store/league/league_teams.h"
 #include "store/random.h"
 #include "support/pinned_draws.h"
@@ -21,10 +21,10 @@ class DoubleRunnersTest : public test::BallInPlayTest {
  protected:
   void SetUp() override {
     BallInPlayTest::SetUp();
-    Game().Play.Result = ResultCode::Double;
-    Game().Play.ChanceResult = ResultCode::Double;
-    Game().Play.FielderPosition = 8;
-    Game().Play.HitLocation = 8;
+    game::Game().Play.Result = game::ResultCode::Double;
+    game::Game().Play.ChanceResult = game::ResultCode::Double;
+    game::Game().Play.FielderPosition = 8;
+    game::Game().Play.HitLocation = 8;
     for (int side = 1; side <= 2; ++side) {
       Player(side, 2).LastName = "Backstop";
       Player(side, 5).LastName = "Hotcorner";
@@ -38,21 +38,21 @@ class DoubleRunnersTest : public test::BallInPlayTest {
     ClearRunners();
     PutRunner(3, 4);
     PutRunner(2, kBatter);
-    Counts().BaseSituation = BaseState::First;
-    *CurrentBatterCell() = std::string_view("D ,13 ");
+    Counts().BaseSituation = game::BaseState::First;
+    *game::CurrentBatterCell() = std::string_view("D ,13 ");
   }
 
-  static std::string LastLine() { return std::string(PlayLineText(Game().Play.PlayLineCount)); }
+  static std::string LastLine() { return std::string(game::PlayLineText(game::Game().Play.PlayLineCount)); }
 };
 
 TEST_F(DoubleRunnersTest, ASureChanceScoresTheLeadRunnerAtOnceWithoutADoubleLine) {
   Counts().Outs = 2;
-  Game().Scoring.DeepDouble = true;
-  Game().Play.WallCatchChance = 1;
+  game::Game().Scoring.DeepDouble = true;
+  game::Game().Play.WallCatchChance = 1;
   test::RecordingCoach coach(true);
   store::SeedRandom(7);
   ContinueDouble();
-  EXPECT_EQ(Game().Play.Advance.SafeChance[3], 100);
+  EXPECT_EQ(game::Game().Play.Advance.SafeChance[3], 100);
   EXPECT_TRUE(coach.questions.empty());
   EXPECT_EQ(Counts().TeamRuns[1], 1);
   EXPECT_EQ(Counts().RunnerOnBase[3], 0);
@@ -60,8 +60,8 @@ TEST_F(DoubleRunnersTest, ASureChanceScoresTheLeadRunnerAtOnceWithoutADoubleLine
   EXPECT_EQ(Cell(), "D ,1H ");
   EXPECT_TRUE(LastLine().starts_with("Oneman")) << LastLine();
   EXPECT_FALSE(AnyLine("with a double"));
-  EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None);
-  EXPECT_EQ(Game().Play.ActiveContinuation, ContinuationCode::DoubleContinue);
+  EXPECT_EQ(game::Game().Play.Continuation, game::ContinuationCode::None);
+  EXPECT_EQ(game::Game().Play.ActiveContinuation, game::ContinuationCode::DoubleContinue);
 }
 
 TEST_F(DoubleRunnersTest, TiedLateWithTheHomeSideBattingTheThrowHomeIsMadeAndTheBatterIsNotOffered) {
@@ -71,8 +71,8 @@ TEST_F(DoubleRunnersTest, TiedLateWithTheHomeSideBattingTheThrowHomeIsMadeAndThe
     PlaceRunners();
     Counts().Inning = 9;
     Counts().TeamRuns = {2, 2};
-    Game().Records.BattingManagerType = ManagerType::Human;
-    Game().Records.FieldingManagerType = ManagerType::Human;
+    game::Game().Records.BattingManagerType = game::ManagerType::Human;
+    game::Game().Records.FieldingManagerType = game::ManagerType::Human;
     test::RecordingCoach coach(true);
     test::PinnedDraws noMishap(std::map<int, int>{{50, 2}});
     store::SeedRandom(seed);
@@ -81,10 +81,10 @@ TEST_F(DoubleRunnersTest, TiedLateWithTheHomeSideBattingTheThrowHomeIsMadeAndThe
       EXPECT_NE(q, "Throw home?") << seed;
       EXPECT_FALSE(q.ends_with("to third?")) << seed;
     }
-    if (Game().Play.Advance.BaseCoachAnswer || Game().Play.Advance.ThrowDecision) {
-      EXPECT_TRUE(Game().Play.Advance.ThrowDecision) << seed;
-      EXPECT_TRUE(Game().Play.Advance.ThrowDescribed) << seed;
-      EXPECT_FALSE(Game().Play.Advance.TrailingRunnerOffer) << seed;
+    if (game::Game().Play.Advance.BaseCoachAnswer || game::Game().Play.Advance.ThrowDecision) {
+      EXPECT_TRUE(game::Game().Play.Advance.ThrowDecision) << seed;
+      EXPECT_TRUE(game::Game().Play.Advance.ThrowDescribed) << seed;
+      EXPECT_FALSE(game::Game().Play.Advance.TrailingRunnerOffer) << seed;
     }
   }
 }
@@ -92,14 +92,14 @@ TEST_F(DoubleRunnersTest, TiedLateWithTheHomeSideBattingTheThrowHomeIsMadeAndThe
 TEST_F(DoubleRunnersTest, AFieldingManagerWhoNeverThrowsLetsTheRunnerScoreAndTheDoubleIsTold) {
   store::Managers(kHome).Tendencies[11] = 0;
   Player(2, 8).OutfieldArm = 9;  // no sure score
-  Game().Records.FieldingManagerType = ManagerType::Computer;
-  Game().Records.BattingManagerType = ManagerType::Human;
+  game::Game().Records.FieldingManagerType = game::ManagerType::Computer;
+  game::Game().Records.BattingManagerType = game::ManagerType::Human;
   test::RecordingCoach coach(true);
   // No mishap on the bases, and the plain double line.
   test::PinnedDraws draws({{50, 2}, {5, 2}, {10, 5}});
   store::SeedRandom(3);
   ContinueDouble();
-  ASSERT_FALSE(Game().Play.Advance.ThrowDecision);
+  ASSERT_FALSE(game::Game().Play.Advance.ThrowDecision);
   for (const std::string& q : coach.questions) EXPECT_NE(q, "Throw home?");
   EXPECT_EQ(Counts().TeamRuns[1], 1);
   EXPECT_TRUE(AnyLine("Oneman"));
@@ -109,12 +109,12 @@ TEST_F(DoubleRunnersTest, AFieldingManagerWhoNeverThrowsLetsTheRunnerScoreAndThe
 }
 
 TEST_F(DoubleRunnersTest, AThrowFromCentreCutOffByTheShortstopGetsTheRunnerAtThePlate) {
-  Game().Play.HitLocation = 70;
-  Game().Play.Advance.SafeChance[3] = 0;
+  game::Game().Play.HitLocation = 70;
+  game::Game().Play.Advance.SafeChance[3] = 0;
   const int outsAfterPlay = Counts().OutsAfterPlay;
   store::SeedRandom(11);
   PlayAtPlateOnDouble();
-  EXPECT_EQ(Game().Play.CutoffPosition, 6);
+  EXPECT_EQ(game::Game().Play.CutoffPosition, 6);
   EXPECT_TRUE(Cell().ends_with("/862 ")) << Cell();
   EXPECT_EQ(Counts().Outs, 1);
   // The runner put out came from third, and his pitcher is charged.
@@ -125,12 +125,12 @@ TEST_F(DoubleRunnersTest, AThrowFromCentreCutOffByTheShortstopGetsTheRunnerAtThe
     EXPECT_EQ(Player(2, 6).Fielding(6, set).A, 1);
     EXPECT_EQ(Player(2, 2).Fielding(2, set).PO, 1);
   }
-  EXPECT_TRUE(Game().Scoring.PlayDescription.View().ends_with("Oneman out at home"));
+  EXPECT_TRUE(game::Game().Scoring.PlayDescription.View().ends_with("Oneman out at home"));
 }
 
 TEST_F(DoubleRunnersTest, OnTheCutOffPlayTheLeadRunnerScoresWhenTheBatterIsOutAtThird) {
-  Game().Play.FielderPosition = 9;
-  Game().Play.Advance.SafeChance[2] = -20;
+  game::Game().Play.FielderPosition = 9;
+  game::Game().Play.Advance.SafeChance[2] = -20;
   store::SeedRandom(5);
   CutoffThrowOnDouble();
   EXPECT_EQ(Counts().TeamRuns[1], 1);
@@ -147,21 +147,21 @@ TEST_F(DoubleRunnersTest, OnTheCutOffPlayTheLeadRunnerScoresWhenTheBatterIsOutAt
 TEST_F(DoubleRunnersTest, NeitherThrowPlayLeavesARelayMarkerOnTheDoubleLine) {
   for (const bool thrown : {false, true}) {
     SetUp();
-    Game().Play.Advance.ThrowDescribed = thrown;
+    game::Game().Play.Advance.ThrowDescribed = thrown;
     test::PinnedDraws draws(std::map<int, int>{{5, 2}});
     store::SeedRandom(2);
     DescribeDoubleLine();
-    const int line = Game().Play.PlayLineCount;
-    EXPECT_EQ(Game().Play.Cues.PlayMarkerFlags[line], thrown ? 0 : 1);
-    EXPECT_EQ(Game().Play.Cues.PlayMarkerCode[line] != 0, !thrown);
+    const int line = game::Game().Play.PlayLineCount;
+    EXPECT_EQ(game::Game().Play.Cues.PlayMarkerFlags[line], thrown ? 0 : 1);
+    EXPECT_EQ(game::Game().Play.Cues.PlayMarkerCode[line] != 0, !thrown);
   }
 }
 
 TEST_F(DoubleRunnersTest, ThreeOutsLeaveNoDoubleLine) {
   Counts().Outs = 3;
-  const int lines = Game().Play.PlayLineCount;
+  const int lines = game::Game().Play.PlayLineCount;
   DescribeDoubleLine();
-  EXPECT_EQ(Game().Play.PlayLineCount, lines);
+  EXPECT_EQ(game::Game().Play.PlayLineCount, lines);
 }
 
 }  // namespace

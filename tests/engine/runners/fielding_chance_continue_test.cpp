@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/credits/at_bat_credits.h"
-#include "engine/game/play_lines.h"
 #include "engine/runners/outfield_chance_steps.h"
 #include "engine/runners/runner_advance.h"
+#include "game/parts/play_lines.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
 #include "support/pinned_draws.h"
@@ -23,26 +23,26 @@ class FieldingChanceContinueTest : public test::BallInPlayTest {
  protected:
   void SetUp() override {
     BallInPlayTest::SetUp();
-    Game().PlayWithoutScreen = true;
+    game::Game().PlayWithoutScreen = true;
     Player(2, 8).LastName = "Centerman";
     Player(2, 6).LastName = "Shortstop";
   }
 
-  void Liner(BaseState bases, int location) {
-    FreshPlay(ResultCode::LineOut, bases, 1);
+  void Liner(game::BaseState bases, int location) {
+    FreshPlay(game::ResultCode::LineOut, bases, 1);
     Counts().Outs = 0;
-    Game().Play.ChanceResult = ResultCode::OutfieldChance;
-    Game().Play.FielderPosition = 8;
-    Game().Play.HitLocation = location;
+    game::Game().Play.ChanceResult = game::ResultCode::OutfieldChance;
+    game::Game().Play.FielderPosition = 8;
+    game::Game().Play.HitLocation = location;
     CreditAtBat();
   }
 
-  void Grounder(BaseState bases) {
-    FreshPlay(ResultCode::GroundBall, bases, 1);
+  void Grounder(game::BaseState bases) {
+    FreshPlay(game::ResultCode::GroundBall, bases, 1);
     Counts().Outs = 0;
-    Game().Play.ChanceResult = ResultCode::InfieldChance;
-    Game().Play.FielderPosition = 6;
-    Game().Play.HitLocation = 6;
+    game::Game().Play.ChanceResult = game::ResultCode::InfieldChance;
+    game::Game().Play.FielderPosition = 6;
+    game::Game().Play.HitLocation = 6;
     CreditAtBat();
   }
 };
@@ -52,39 +52,39 @@ TEST_F(FieldingChanceContinueTest, TheOutChancesStayWithinTheirBounds) {
     Player(2, 8).Range[8] = static_cast<std::uint8_t>(range);
     Player(2, 6).Range[6] = static_cast<std::uint8_t>(range);
     for (std::uint64_t seed = 1; seed <= 400; ++seed) {
-      Game().Play.FielderPosition = 8;
+      game::Game().Play.FielderPosition = 8;
       store::SeedRandom(seed);
       const int dive = OutfieldDiveChance();
       EXPECT_GE(dive, 5);
       EXPECT_LE(dive, 95);
-      Grounder(BaseState::Empty);
+      Grounder(game::BaseState::Empty);
       test::RecordingCoach coach(true);
       store::SeedRandom(seed);
       ContinueInfieldChance();
-      EXPECT_GE(Game().Play.Advance.OutChance, 1);
-      EXPECT_LE(Game().Play.Advance.OutChance, 39);
+      EXPECT_GE(game::Game().Play.Advance.OutChance, 1);
+      EXPECT_LE(game::Game().Play.Advance.OutChance, 39);
     }
   }
 }
 
 TEST_F(FieldingChanceContinueTest, AHumanIsAskedWithTheOutChance) {
   store::League().LeagueRules.ShowRunnerSuccess = 1;
-  Liner(BaseState::Empty, 8);
+  Liner(game::BaseState::Empty, 8);
   test::RecordingCoach coach(false);
   ContinueOutfieldChance();
   ASSERT_EQ(coach.questions.size(), 1u);
-  const std::string expected = "Centerman dive? Out chance " + std::to_string(Game().Play.Advance.OutChance) + "%.";
+  const std::string expected = "Centerman dive? Out chance " + std::to_string(game::Game().Play.Advance.OutChance) + "%.";
   EXPECT_EQ(coach.questions[0], expected);
 }
 
 TEST_F(FieldingChanceContinueTest, ABallRightAtTheFielderWhoDoesNotDiveIsASingle) {
   for (std::uint64_t seed = 1; seed <= 60; ++seed) {
     SetUp();
-    Liner(BaseState::Empty, 8);
+    Liner(game::BaseState::Empty, 8);
     test::RecordingCoach coach(false);
     store::SeedRandom(seed);
     ContinueOutfieldChance();
-    EXPECT_EQ(Game().Play.Result, ResultCode::Single) << seed;
+    EXPECT_EQ(game::Game().Play.Result, game::ResultCode::Single) << seed;
     EXPECT_EQ(Cell(), "S ");
     EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
     EXPECT_EQ(Counts().TeamHits[1], 1);
@@ -93,54 +93,54 @@ TEST_F(FieldingChanceContinueTest, ABallRightAtTheFielderWhoDoesNotDiveIsASingle
 }
 
 TEST_F(FieldingChanceContinueTest, AnInsideTheParkGrandSlamScoresFourAndLogsTheBasesFull) {
-  Liner(BaseState::Loaded, 89);
-  Game().Play.Result = ResultCode::HomeRun;
+  Liner(game::BaseState::Loaded, 89);
+  game::Game().Play.Result = game::ResultCode::HomeRun;
   store::SeedRandom(4);
   PlayOutfieldChanceHit(true);
   EXPECT_EQ(Counts().TeamRuns[1], 4);
   EXPECT_EQ(Counts().TeamHits[1], 1);
   EXPECT_EQ(Counts().InningHits(1, 1), 1);
-  EXPECT_TRUE(Game().Scoring.InsideParkHomeRun);
+  EXPECT_TRUE(game::Game().Scoring.InsideParkHomeRun);
   EXPECT_EQ(Player(1, kBatter).Batting(2, 2).HR, 1);
-  const int entry = Game().Lists.HomeRunNoteCounts[1];
+  const int entry = game::Game().Lists.HomeRunNoteCounts[1];
   ASSERT_EQ(entry, 1);
-  EXPECT_TRUE(Game().Lists.HomeRunNoteLines(1, entry).View().ends_with("with bases full, inside park"))
-      << Game().Lists.HomeRunNoteLines(1, entry).View();
-  EXPECT_EQ(Game().Scoring.PlayDescription, "Slugger hit a grand slam inside the park homer to right center");
+  EXPECT_TRUE(game::Game().Lists.HomeRunNoteLines(1, entry).View().ends_with("with bases full, inside park"))
+      << game::Game().Lists.HomeRunNoteLines(1, entry).View();
+  EXPECT_EQ(game::Game().Scoring.PlayDescription, "Slugger hit a grand slam inside the park homer to right center");
   EXPECT_TRUE(AnyLine("inside the park home run!"));
   for (int base = 1; base <= 3; ++base) EXPECT_EQ(Counts().RunnerOnBase[base], 0);
 }
 
 TEST_F(FieldingChanceContinueTest, ASingleWithARunnerOnFirstHandsTheRunnerOnSecondToTheSingle) {
-  Liner(BaseState::First, 8);
-  Game().Play.Result = ResultCode::Single;
+  Liner(game::BaseState::First, 8);
+  game::Game().Play.Result = game::ResultCode::Single;
   store::SeedRandom(2);
   PlayOutfieldChanceHit(false);
   EXPECT_TRUE(Cell().starts_with("S,12 ")) << Cell();
-  EXPECT_EQ(Game().Play.ActiveContinuation, ContinuationCode::SingleContinue);
+  EXPECT_EQ(game::Game().Play.ActiveContinuation, game::ContinuationCode::SingleContinue);
 }
 
 TEST_F(FieldingChanceContinueTest, ARefusedRiskyPlayIsAnInfieldSingleWithoutAThrow) {
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
     SetUp();
-    Grounder(BaseState::Empty);
+    Grounder(game::BaseState::Empty);
     test::RecordingCoach coach(false);
     store::SeedRandom(seed);
     ContinueInfieldChance();
     ASSERT_EQ(coach.questions.size(), 1u);
     EXPECT_EQ(coach.questions[0], "Attempt a Risky play?");
-    EXPECT_EQ(Game().Play.Result, ResultCode::Single);
+    EXPECT_EQ(game::Game().Play.Result, game::ResultCode::Single);
     EXPECT_TRUE(AnyLine("Shortstop won't make a play") || AnyLine("Shortstop won't make a throw"));
     EXPECT_FALSE(AnyLine("first")) << "no throw";
     EXPECT_FALSE(AnyLine("safe!"));
     EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
     EXPECT_EQ(Cell(), "S ");
-    EXPECT_EQ(Game().Scoring.PlayDescription, "Slugger singled on the infield");
+    EXPECT_EQ(game::Game().Scoring.PlayDescription, "Slugger singled on the infield");
   }
 }
 
 TEST_F(FieldingChanceContinueTest, AWildThrowScoresTheRunnerFromSecondAndPutsTheBatterOnSecond) {
-  Grounder(BaseState::FirstSecond);
+  Grounder(game::BaseState::FirstSecond);
   test::RecordingCoach coach(true);
   // The risky play fails and the throw goes wild.
   test::PinnedDraws draws({{100, 100}, {10, 1}});
@@ -159,21 +159,21 @@ TEST_F(FieldingChanceContinueTest, AWildThrowScoresTheRunnerFromSecondAndPutsThe
 TEST_F(FieldingChanceContinueTest, AnOutWithARunnerOnThirdGoesOnToTheGrounderPhaseOnlyWithLessThanTwoOut) {
   struct Case {
     int outs;
-    ContinuationCode phase;
+    game::ContinuationCode phase;
   };
-  for (const Case c : {Case{1, ContinuationCode::GroundBallContinue}, Case{2, ContinuationCode::InfieldChanceContinue}}) {
+  for (const Case c : {Case{1, game::ContinuationCode::GroundBallContinue}, Case{2, game::ContinuationCode::InfieldChanceContinue}}) {
     SetUp();
-    Grounder(BaseState::Third);
+    Grounder(game::BaseState::Third);
     Counts().Outs = c.outs;
-    Game().PlayWithoutScreen = false;
+    game::Game().PlayWithoutScreen = false;
     test::RecordingCoach coach(true);
     test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
     // An out chance of about one in four, and the play gets the batter.
     draws.Uniform(0.5F).Int(10, 10).Int(5, 3).Int(5, 3).Int(5, 3).Int(5, 3).Int(100, 1);
     ContinueInfieldChance();
-    EXPECT_EQ(Game().Play.Result, ResultCode::GroundBall);
-    EXPECT_EQ(Game().Play.ActiveContinuation, c.phase) << c.outs;
-    EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None);
+    EXPECT_EQ(game::Game().Play.Result, game::ResultCode::GroundBall);
+    EXPECT_EQ(game::Game().Play.ActiveContinuation, c.phase) << c.outs;
+    EXPECT_EQ(game::Game().Play.Continuation, game::ContinuationCode::None);
   }
 }
 

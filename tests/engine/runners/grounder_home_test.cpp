@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/game/play_lines.h"
 #include "engine/runners/grounder_steps.h"
 #include "engine/runners/runner_advance.h"
+#include "game/parts/play_lines.h"
 #include "store/league/league_teams.h"
 #include "store/random.h"
 #include "support/pinned_draws.h"
@@ -20,51 +20,51 @@ class GrounderHomeTest : public test::BallInPlayTest {
  protected:
   void SetUp() override {
     BallInPlayTest::SetUp();
-    Game().Play.Result = ResultCode::GroundBall;
-    Game().Play.ChanceResult = ResultCode::GroundBall;
-    Game().Play.FielderPosition = 6;
-    Game().Play.HitLocation = 6;
-    Game().Play.HitDepth = BallDepth::Medium;
+    game::Game().Play.Result = game::ResultCode::GroundBall;
+    game::Game().Play.ChanceResult = game::ResultCode::GroundBall;
+    game::Game().Play.FielderPosition = 6;
+    game::Game().Play.HitLocation = 6;
+    game::Game().Play.HitDepth = game::BallDepth::Medium;
     Player(2, 2).LastName = "Backstop";
     Player(2, 6).LastName = "Shorty";
-    Game().Play.CatcherNameText = "Backstop";
+    game::Game().Play.CatcherNameText = "Backstop";
     store::Managers(kVisitors).Tendencies[1] = 3;
     store::Managers(kHome).Tendencies[11] = 3;
-    Bases(BaseState::Third);
+    Bases(game::BaseState::Third);
   }
 
-  void Bases(BaseState bases) {
+  void Bases(game::BaseState bases) {
     PutRunners(bases);
     for (int base = 1; base <= 3; ++base) {
-      Game().Play.GroundBall.PrePlayResponsiblePitcher[base] = Counts().RunnerResponsiblePitcher[base];
+      game::Game().Play.GroundBall.PrePlayResponsiblePitcher[base] = Counts().RunnerResponsiblePitcher[base];
     }
-    *CurrentBatterCell() = std::string_view("G6 ");
+    *game::CurrentBatterCell() = std::string_view("G6 ");
   }
 };
 
 TEST_F(GrounderHomeTest, OnASqueezeTheRunnerGoesUnaskedWithANearSureChance) {
-  Game().Play.Calls.SqueezeOn = true;
-  Game().Play.Calls.BuntOn = true;
-  Game().Play.FielderPosition = 1;
-  Game().Records.BattingManagerType = ManagerType::Human;
-  Game().Records.FieldingManagerType = ManagerType::Computer;
+  game::Game().Play.Calls.SqueezeOn = true;
+  game::Game().Play.Calls.BuntOn = true;
+  game::Game().Play.FielderPosition = 1;
+  game::Game().Records.BattingManagerType = game::ManagerType::Human;
+  game::Game().Records.FieldingManagerType = game::ManagerType::Computer;
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-    Bases(BaseState::Third);
-    Game().Play.PlayLineCount = 0;
+    Bases(game::BaseState::Third);
+    game::Game().Play.PlayLineCount = 0;
     test::RecordingCoach coach(true);
     store::SeedRandom(seed);
     ContinueGroundBall();
-    const int chance = Game().Play.Advance.SafeChance[3];
+    const int chance = game::Game().Play.Advance.SafeChance[3];
     EXPECT_GE(chance, 95) << seed;
     EXPECT_LE(chance, 99) << seed;
     EXPECT_TRUE(coach.questions.empty()) << seed;
-    EXPECT_EQ(Game().Play.Throw.RunnerGoesOnGrounder.View(), "Y");
+    EXPECT_EQ(game::Game().Play.Throw.RunnerGoesOnGrounder.View(), "Y");
     EXPECT_FALSE(AnyLine("Threeman ")) << "no line sends the runner on a squeeze";
   }
 }
 
 TEST_F(GrounderHomeTest, WithTheBasesLoadedANormalInfieldThrowsHomeOnlyOnALowChanceAndNeverWithTwoOut) {
-  Bases(BaseState::Loaded);
+  Bases(game::BaseState::Loaded);
   struct Case {
     int chance;
     int draw;  // every RandomInt(15)
@@ -74,7 +74,7 @@ TEST_F(GrounderHomeTest, WithTheBasesLoadedANormalInfieldThrowsHomeOnlyOnALowCha
   const Case cases[] = {{50, 6, 0, true}, {50, 5, 0, false}, {59, 15, 1, true}, {20, 1, 2, false}, {46, 15, 2, false}};
   for (const Case& k : cases) {
     Counts().Outs = k.outs;
-    Game().Play.Advance.SafeChance[3] = k.chance;
+    game::Game().Play.Advance.SafeChance[3] = k.chance;
     test::PinnedDraws draws({{15, k.draw}, {10, 10}});
     EXPECT_EQ(ComputerThrowsHomeOnGrounder(), k.throws) << k.chance << " " << k.draw << " " << k.outs;
   }
@@ -87,17 +87,17 @@ TEST_F(GrounderHomeTest, LateAndCloseTheThrowHomeIsMadeEvenAfterAPersonSaysNo) {
   };
   for (const Case k : {Case{8, true}, Case{5, false}}) {
     SetUp();
-    Bases(BaseState::Loaded);
+    Bases(game::BaseState::Loaded);
     Counts().Inning = k.inning;
-    Game().Records.FieldingManagerType = ManagerType::Human;
+    game::Game().Records.FieldingManagerType = game::ManagerType::Human;
     test::RecordingCoach coach(false);
     store::SeedRandom(4);
     ContinueGroundBall();
     ASSERT_EQ(coach.questions.size(), 1u);
     EXPECT_EQ(coach.questions[0], "Throw home?");
-    EXPECT_EQ(Game().Play.GroundBall.ThrowHomeChoice, k.throws) << k.inning;
-    EXPECT_EQ(Game().Play.GroundBall.NoThrowHomeChosen, true) << "the person's answer is kept";
-    EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None);
+    EXPECT_EQ(game::Game().Play.GroundBall.ThrowHomeChoice, k.throws) << k.inning;
+    EXPECT_EQ(game::Game().Play.GroundBall.NoThrowHomeChosen, true) << "the person's answer is kept";
+    EXPECT_EQ(game::Game().Play.Continuation, game::ContinuationCode::None);
   }
 }
 
@@ -108,14 +108,14 @@ TEST_F(GrounderHomeTest, AnOutAtThePlateWithTheInfieldInTurnsTheReturnDoublePlay
   };
   for (const Case k : {Case{82, true}, Case{83, false}}) {
     SetUp();
-    Bases(BaseState::Loaded);
-    Game().Play.Calls.Infield = InfieldAlignment::In;
+    Bases(game::BaseState::Loaded);
+    game::Game().Play.Calls.Infield = game::InfieldAlignment::In;
     Player(1, kBatter).BaseRun = 5;
-    Game().Play.Advance.SafeChance[3] = 0;
+    game::Game().Play.Advance.SafeChance[3] = 0;
     test::PinnedDraws draws({{100, k.draw}, {45, 1}});
     store::SeedRandom(9);
     ResolveGroundBallThrowHome();
-    EXPECT_EQ(Game().Play.RunnerSafe.View(), "N");
+    EXPECT_EQ(game::Game().Play.RunnerSafe.View(), "N");
     EXPECT_EQ(Counts().TeamRuns[1], 0);
     EXPECT_EQ(Player(2, 2).Fielding(2, 3).PO, 1);
     if (k.doublePlay) {
@@ -124,7 +124,7 @@ TEST_F(GrounderHomeTest, AnOutAtThePlateWithTheInfieldInTurnsTheReturnDoublePlay
       EXPECT_EQ(Counts().TeamDoublePlays[2], 1);
       EXPECT_EQ(Player(2, 3).Fielding(3, 3).PO, 1);
       EXPECT_EQ(Player(2, 6).Fielding(6, 3).A, 2);
-      EXPECT_TRUE(Game().Scoring.PlayDescription.View().ends_with("home to first double play"));
+      EXPECT_TRUE(game::Game().Scoring.PlayDescription.View().ends_with("home to first double play"));
       EXPECT_EQ(Counts().RunnerOnBase[3], 5);
       EXPECT_EQ(Counts().RunnerOnBase[1], 0);
     } else {
@@ -140,16 +140,16 @@ TEST_F(GrounderHomeTest, AnOutAtThePlateWithTheInfieldInTurnsTheReturnDoublePlay
 TEST_F(GrounderHomeTest, ARunnerSafeAtThePlateAllowsNoReturnThrowAndTheBatterIsSafeAtFirst) {
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
     SetUp();
-    Bases(BaseState::Loaded);
-    Game().Play.Calls.Infield = InfieldAlignment::In;
-    Game().Play.Advance.SafeChance[3] = 100;
+    Bases(game::BaseState::Loaded);
+    game::Game().Play.Calls.Infield = game::InfieldAlignment::In;
+    game::Game().Play.Advance.SafeChance[3] = 100;
     store::SeedRandom(seed);
     ResolveGroundBallThrowHome();
     EXPECT_EQ(Counts().TeamRuns[1], 1);
     EXPECT_EQ(Counts().Outs, 0);
     EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
     EXPECT_EQ(Cell(), "G6,3H");
-    const std::string last(PlayLineText(Game().Play.PlayLineCount));
+    const std::string last(game::PlayLineText(game::Game().Play.PlayLineCount));
     EXPECT_NE(last.find("Slugger"), std::string::npos) << last;
     EXPECT_NE(last.find("at first"), std::string::npos) << last;
   }
@@ -160,13 +160,13 @@ TEST_F(GrounderHomeTest, WhenNoRuleSendsTheRunnerHeHoldsAndDoesNotScore) {
   // fires with every draw at its top.
   Counts().TeamRuns = {0, 1};
   Player(1, 6).BaseRun = 0;
-  Game().Records.BattingManagerType = ManagerType::Computer;
+  game::Game().Records.BattingManagerType = game::ManagerType::Computer;
   test::PinnedDraws draws({{10, 10}, {100, 100}, {5, 3}});
   store::SeedRandom(6);
   ContinueGroundBall();
-  EXPECT_EQ(Game().Play.Advance.SafeChance[3], 65);
-  EXPECT_EQ(Game().Play.Throw.RunnerGoesOnGrounder.View(), "N");
-  EXPECT_FALSE(Game().Play.GroundBall.ThrowHomeChoice);
+  EXPECT_EQ(game::Game().Play.Advance.SafeChance[3], 65);
+  EXPECT_EQ(game::Game().Play.Throw.RunnerGoesOnGrounder.View(), "N");
+  EXPECT_FALSE(game::Game().Play.GroundBall.ThrowHomeChoice);
   EXPECT_EQ(Counts().TeamRuns[1], 0);
   EXPECT_EQ(Counts().RunnerOnBase[3], 6);
 }

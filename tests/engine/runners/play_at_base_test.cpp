@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/game/play_lines.h"
 #include "engine/runners/play_at_base.h"
+#include "game/parts/play_lines.h"
 #include "store/random.h"
 #include "support/scripted_draws.h"
 #include "support/single_test.h"
@@ -15,13 +15,13 @@ class PlayAtBaseTest : public test::BallInPlayTest {
  protected:
   void SetUp() override {
     BallInPlayTest::SetUp();
-    Game().Play.Result = ResultCode::Single;
-    Game().Play.FielderPosition = 7;
-    PutRunners(BaseState::SecondThird);
+    game::Game().Play.Result = game::ResultCode::Single;
+    game::Game().Play.FielderPosition = 7;
+    PutRunners(game::BaseState::SecondThird);
   }
 
   static void Play(int target, int chance, bool safe) {
-    CurrentPlay& play = Game().Play;
+    game::CurrentPlay& play = game::Game().Play;
     play.PlayLineCount = 0;
     play.Advance.PlayAtBaseTarget = target;
     play.Advance.ThrowTargetBase = target;
@@ -32,8 +32,8 @@ class PlayAtBaseTest : public test::BallInPlayTest {
   }
 
   static bool AnyLineIs(std::string_view text) {
-    for (int line = 1; line <= Game().Play.PlayLineCount; ++line) {
-      if (PlayLineText(line) == text) return true;
+    for (int line = 1; line <= game::Game().Play.PlayLineCount; ++line) {
+      if (game::PlayLineText(line) == text) return true;
     }
     return false;
   }
@@ -43,8 +43,8 @@ TEST_F(PlayAtBaseTest, ARunnerCalledOutNeverMakesItEasily) {
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {
     store::SeedRandom(seed);
     Play(4, 99, false);
-    EXPECT_NE(Game().Play.BaseCall, PlayAtBaseCall::Easy) << seed;
-    EXPECT_EQ(Game().Play.BallMarkerCaption.View(), "OUT");
+    EXPECT_NE(game::Game().Play.BaseCall, game::PlayAtBaseCall::Easy) << seed;
+    EXPECT_EQ(game::Game().Play.BallMarkerCaption.View(), "OUT");
   }
 }
 
@@ -56,7 +56,7 @@ TEST_F(PlayAtBaseTest, AnEasyArrivalOverwritesTheCallWithItsLineAndNote) {
   };
   const Case cases[] = {{4, "Threeman scores easily", "S,3H "}, {3, "Twoman is in easily at 3rd", "S,23 "}};
   for (const Case& c : cases) {
-    *CurrentBatterCell() = std::string_view("S ");
+    *game::CurrentBatterCell() = std::string_view("S ");
     test::ScriptedDraws draws;
     // The kind: easy at once, no close look, easy again after the reset;
     // no dead fall, no late close call.
@@ -65,56 +65,56 @@ TEST_F(PlayAtBaseTest, AnEasyArrivalOverwritesTheCallWithItsLineAndNote) {
     draws.Int(10, 5);  // the plain easy line
     Play(c.target, 100, true);
     draws.ExpectAllUsed();
-    EXPECT_EQ(Game().Play.BaseCall, PlayAtBaseCall::Easy);
-    EXPECT_EQ(PlayLineText(Game().Play.PlayLineCount), c.line);
+    EXPECT_EQ(game::Game().Play.BaseCall, game::PlayAtBaseCall::Easy);
+    EXPECT_EQ(game::PlayLineText(game::Game().Play.PlayLineCount), c.line);
     EXPECT_FALSE(AnyLineIs("safe!"));
     EXPECT_EQ(Cell(), c.note);
-    EXPECT_EQ(Game().Play.BallMarkerCaption.View(), "SAFE");
+    EXPECT_EQ(game::Game().Play.BallMarkerCaption.View(), "SAFE");
   }
 }
 
 TEST_F(PlayAtBaseTest, AnAppealShowsTheOppositeMarkerAndItsFourLines) {
-  Game().Play.Advance.AppealPlay = true;
+  game::Game().Play.Advance.AppealPlay = true;
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
     store::SeedRandom(seed);
     Play(3, 50, true);
-    const int last = Game().Play.PlayLineCount;
+    const int last = game::Game().Play.PlayLineCount;
     ASSERT_GE(last, 4);
-    EXPECT_EQ(Game().Play.BallMarkerCaption.View(), "OUT");
-    EXPECT_TRUE(PlayLineText(last - 3).ends_with(" is appealing")) << PlayLineText(last - 3);
-    EXPECT_EQ(PlayLineText(last - 2), "they're saying Twoman left early");
-    EXPECT_EQ(PlayLineText(last - 1), "Hurler throws to third");
-    EXPECT_EQ(PlayLineText(last), "he's safe");
-    EXPECT_NE(Game().Play.BaseCall, PlayAtBaseCall::Dead);
+    EXPECT_EQ(game::Game().Play.BallMarkerCaption.View(), "OUT");
+    EXPECT_TRUE(game::PlayLineText(last - 3).ends_with(" is appealing")) << game::PlayLineText(last - 3);
+    EXPECT_EQ(game::PlayLineText(last - 2), "they're saying Twoman left early");
+    EXPECT_EQ(game::PlayLineText(last - 1), "Hurler throws to third");
+    EXPECT_EQ(game::PlayLineText(last), "he's safe");
+    EXPECT_NE(game::Game().Play.BaseCall, game::PlayAtBaseCall::Dead);
   }
 }
 
 TEST_F(PlayAtBaseTest, AThrowThatGotAwayTellsTheRunnerSafeWithoutACall) {
-  Game().Scoring.PlayFinished = true;
+  game::Game().Scoring.PlayFinished = true;
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
     store::SeedRandom(seed);
     Play(3, 60, true);
-    const std::string_view last = PlayLineText(Game().Play.PlayLineCount);
+    const std::string_view last = game::PlayLineText(game::Game().Play.PlayLineCount);
     EXPECT_TRUE(last == "Twoman is safe" || last == "Twoman will be safe") << last;
     EXPECT_FALSE(AnyLineIs("safe!"));
-    EXPECT_TRUE(Game().Play.BallMarkerCaption.Empty());
+    EXPECT_TRUE(game::Game().Play.BallMarkerCaption.Empty());
   }
 }
 
 TEST_F(PlayAtBaseTest, AThrowIntoTheStandsGivesEveryRunnerABase) {
-  PutRunners(BaseState::First);
-  *CurrentBatterCell() = std::string_view("S ");
-  Game().Play.FielderPosition = 6;
-  Game().Play.FielderNameText = std::string_view("Shorty");
+  PutRunners(game::BaseState::First);
+  *game::CurrentBatterCell() = std::string_view("S ");
+  game::Game().Play.FielderPosition = 6;
+  game::Game().Play.FielderNameText = std::string_view("Shorty");
   test::ScriptedDraws none;
   ThrowIntoStands();
-  EXPECT_EQ(PlayLineText(1), "Shorty threw it into the stands!");
-  EXPECT_EQ(PlayLineText(2), "Oneman to second");
-  EXPECT_EQ(PlayLineText(3), "Shorty lost track of the outs!");
+  EXPECT_EQ(game::PlayLineText(1), "Shorty threw it into the stands!");
+  EXPECT_EQ(game::PlayLineText(2), "Oneman to second");
+  EXPECT_EQ(game::PlayLineText(3), "Shorty lost track of the outs!");
   EXPECT_EQ(Counts().RunnerOnBase[2], 4);
   EXPECT_EQ(Cell(), "S,E6,12 ");
   EXPECT_EQ(Counts().TeamErrors[2], 1);
-  EXPECT_EQ(Game().Step.ErrorCodeText.View(), "E6");
+  EXPECT_EQ(game::Game().Step.ErrorCodeText.View(), "E6");
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/frame/hand_on.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
 #include "engine/runners/advance_frame.h"
 #include "engine/runners/single_steps.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
 #include "support/recording_coach.h"
@@ -21,15 +21,15 @@ class RunnerQuestionsTest : public test::BallInPlayTest {
  protected:
   void SetUp() override {
     BallInPlayTest::SetUp();
-    Game().Play.Result = ResultCode::Single;
-    Game().Play.FielderPosition = 7;
-    PutRunners(BaseState::FirstThird);
-    Game().Play.DecisionBase = 3;
-    Game().Play.Advance.TrailingBase = 1;
+    game::Game().Play.Result = game::ResultCode::Single;
+    game::Game().Play.FielderPosition = 7;
+    PutRunners(game::BaseState::FirstThird);
+    game::Game().Play.DecisionBase = 3;
+    game::Game().Play.Advance.TrailingBase = 1;
   }
 
   static RunnerQuestion SendHome(int chance) {
-    return {Asking::Offence, "Send ", RunnerName(3), " home?", chance, 3};
+    return {Asking::Offence, "Send ", game::RunnerName(3), " home?", chance, 3};
   }
 };
 
@@ -49,10 +49,10 @@ TEST_F(RunnerQuestionsTest, TheComputerBaseCoachAnswersForAHumanSide) {
 
 TEST_F(RunnerQuestionsTest, AComputerManagedSideOrAQuickZoomIsNeverAsked) {
   test::RecordingCoach coach(false);
-  Game().Records.BattingManagerType = ManagerType::Computer;
+  game::Game().Records.BattingManagerType = game::ManagerType::Computer;
   EXPECT_TRUE(DecideRunnerQuestion(SendHome(60), true, &ComputerSends));
-  Game().Records.BattingManagerType = ManagerType::Human;
-  Game().ZoomTarget = std::string_view("5");
+  game::Game().Records.BattingManagerType = game::ManagerType::Human;
+  game::Game().ZoomTarget = std::string_view("5");
   EXPECT_TRUE(DecideRunnerQuestion(SendHome(60), true, &ComputerSends));
   EXPECT_TRUE(coach.questions.empty());
 }
@@ -65,8 +65,8 @@ TEST_F(RunnerQuestionsTest, TheQuestionsCarryTheChanceWhenTheRulesShowIt) {
   ASSERT_EQ(coach.questions.size(), 2u);
   EXPECT_EQ(coach.questions[0], "Send Threeman home? Safe chance 85%.");
   EXPECT_EQ(coach.questions[1], "Throw home? Out chance 15%.");
-  EXPECT_EQ(Game().Play.Advance.DecidingSide, Counts().FieldingSide);
-  EXPECT_EQ(Game().Play.Advance.DecisionRunnerSlot, Counts().RunnerOnBase[3]);
+  EXPECT_EQ(game::Game().Play.Advance.DecidingSide, Counts().FieldingSide);
+  EXPECT_EQ(game::Game().Play.Advance.DecisionRunnerSlot, Counts().RunnerOnBase[3]);
 
   store::League().LeagueRules.ShowRunnerSuccess = 0;
   DecideRunnerQuestion(SendHome(85), true, &ComputerSends);
@@ -74,13 +74,13 @@ TEST_F(RunnerQuestionsTest, TheQuestionsCarryTheChanceWhenTheRulesShowIt) {
 }
 
 TEST_F(RunnerQuestionsTest, UnderManualEntryAQuestionForAPersonIsAnsweredNo) {
-  Game().Manual.ManualEntryOn = true;
+  game::Game().Manual.ManualEntryOn = true;
   test::RecordingCoach coach(true);
-  Game().Play.Advance.SafeChance[3] = 60;
+  game::Game().Play.Advance.SafeChance[3] = 60;
   test::ScriptedDraws draws;
   draws.Int(200, 2).Int(200, 2);  // no sign missed
   DecideSingleLeadRunner();
-  EXPECT_FALSE(Game().Play.Advance.BaseCoachAnswer);
+  EXPECT_FALSE(game::Game().Play.Advance.BaseCoachAnswer);
   EXPECT_TRUE(coach.questions.empty());
 }
 
@@ -91,7 +91,7 @@ TEST_F(RunnerQuestionsTest, TheOfferThresholdHoldsARunnerBelowItWithoutAsking) {
   };
   for (const Case c : {Case{0, 1}, Case{5, 0}}) {
     store::League().LeagueRules.BaseAdvancementOption = c.threshold;
-    Game().Play.Advance.SafeChance[3] = 20;
+    game::Game().Play.Advance.SafeChance[3] = 20;
     test::RecordingCoach coach(true);
     test::ScriptedDraws draws;
     draws.Int(5, 1);  // no sure send: 20 is below 96
@@ -99,57 +99,57 @@ TEST_F(RunnerQuestionsTest, TheOfferThresholdHoldsARunnerBelowItWithoutAsking) {
     if (c.asked != 0) draws.Int(200, 2).Int(200, 2);
     DecideSingleLeadRunner();
     EXPECT_EQ(coach.questions.size(), c.asked) << int{c.threshold};
-    EXPECT_EQ(Game().Play.Advance.BaseCoachAnswer, c.asked != 0);
+    EXPECT_EQ(game::Game().Play.Advance.BaseCoachAnswer, c.asked != 0);
   }
 }
 
 TEST_F(RunnerQuestionsTest, AFullCountWithTwoOutsSendsTheRunnerOnSecondWithoutAsking) {
-  PutRunners(BaseState::FirstSecond);
-  Game().Play.DecisionBase = 2;
+  PutRunners(game::BaseState::FirstSecond);
+  game::Game().Play.DecisionBase = 2;
   Counts().Outs = 2;
   Counts().Balls = 3;
   Counts().Strikes = 2;
-  Game().Play.Advance.SafeChance = {60, 50, 50};
+  game::Game().Play.Advance.SafeChance = {60, 50, 50};
   test::RecordingCoach coach(false);
   test::ScriptedDraws none;
   FinishSingleSafeChances();
-  EXPECT_EQ(Game().Play.Advance.SafeChance[1], 58);
-  EXPECT_EQ(Game().Play.Advance.SafeChance[2], 126);
-  EXPECT_EQ(Game().Play.Advance.SafeChance[3], 126);
+  EXPECT_EQ(game::Game().Play.Advance.SafeChance[1], 58);
+  EXPECT_EQ(game::Game().Play.Advance.SafeChance[2], 126);
+  EXPECT_EQ(game::Game().Play.Advance.SafeChance[3], 126);
   DecideSingleLeadRunner();
-  EXPECT_TRUE(Game().Play.Advance.BaseCoachAnswer);
+  EXPECT_TRUE(game::Game().Play.Advance.BaseCoachAnswer);
   EXPECT_TRUE(coach.questions.empty());
 }
 
 TEST_F(RunnerQuestionsTest, TheRelayLineNamesTheCutOffMan) {
   Player(2, 6).LastName = "Shorty";
-  Game().Play.CutoffPosition = 6;
+  game::Game().Play.CutoffPosition = 6;
   struct Case {
     int draw;
     std::string_view line;
   };
   for (const Case& c : {Case{2, "Shorty with the relay"}, Case{1, "the relay from Shorty"}}) {
-    Game().Play.PlayLineCount = 0;
+    game::Game().Play.PlayLineCount = 0;
     test::ScriptedDraws draws;
     draws.Int(2, c.draw);
     DescribeRelayThrow();
-    EXPECT_EQ(PlayLineText(1), c.line);
-    EXPECT_EQ(Game().Play.Advance.RelayNameText.View(), "Shorty");
+    EXPECT_EQ(game::PlayLineText(1), c.line);
+    EXPECT_EQ(game::Game().Play.Advance.RelayNameText.View(), "Shorty");
   }
 }
 
 TEST_F(RunnerQuestionsTest, AShownPlayStartsItsPhaseUndecided) {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   play.Advance.BaseCoachAnswer = true;
   play.Throw.RunnerGoesOnGrounder = std::string_view("Y");
   play.GroundBall.ThrowHomeChoice = true;
   // With the bases empty the phase finds nobody to send: only the preparation shows.
-  play.Continuation = ContinuationCode::ContinueBallWildPitch;
+  play.Continuation = game::ContinuationCode::ContinueBallWildPitch;
   RunShownContinuation();
   EXPECT_FALSE(play.Advance.BaseCoachAnswer);
   EXPECT_TRUE(play.Throw.RunnerGoesOnGrounder.Empty());
   EXPECT_FALSE(play.GroundBall.ThrowHomeChoice);
-  EXPECT_EQ(play.ActiveContinuation, ContinuationCode::ContinueBallWildPitch);
+  EXPECT_EQ(play.ActiveContinuation, game::ContinuationCode::ContinueBallWildPitch);
 }
 
 }  // namespace

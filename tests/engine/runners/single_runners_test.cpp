@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/game/play_lines.h"
 #include "engine/runners/advance_frame.h"
 #include "engine/runners/runner_advance.h"
 #include "engine/runners/single_steps.h"
+#include "game/parts/play_lines.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/league/league_teams.h"
 #include "store/random.h"
@@ -21,45 +21,45 @@ class SingleRunnersTest : public test::BallInPlayTest {
  protected:
   void SetUp() override {
     BallInPlayTest::SetUp();
-    Game().Play.Result = ResultCode::Single;
-    Game().Play.ChanceResult = ResultCode::Single;
-    Game().Play.FielderPosition = 7;
-    Game().Play.HitLocation = 7;
+    game::Game().Play.Result = game::ResultCode::Single;
+    game::Game().Play.ChanceResult = game::ResultCode::Single;
+    game::Game().Play.FielderPosition = 7;
+    game::Game().Play.HitLocation = 7;
     Player(2, 7).LastName = "Leftie";
   }
 
   // The batter on first behind runners on `lead` (and third when `third`).
   void BatterOnFirstBehind(int lead, int chance) {
-    PutRunners(lead == 2 ? BaseState::FirstSecond : BaseState::FirstThird);
+    PutRunners(lead == 2 ? game::BaseState::FirstSecond : game::BaseState::FirstThird);
     PutRunner(1, kBatter);
-    Game().Play.DecisionBase = lead;
-    Game().Play.Advance.TrailingBase = 1;
-    Game().Play.Advance.SafeChance = {50, 50, 50};
-    Game().Play.Advance.SafeChance[lead] = chance;
-    Game().Play.Advance.PlayAtBaseChance = chance;
-    *CurrentBatterCell() = std::string_view(lead == 2 ? "S ,12 " : "S ,23 ");
+    game::Game().Play.DecisionBase = lead;
+    game::Game().Play.Advance.TrailingBase = 1;
+    game::Game().Play.Advance.SafeChance = {50, 50, 50};
+    game::Game().Play.Advance.SafeChance[lead] = chance;
+    game::Game().Play.Advance.PlayAtBaseChance = chance;
+    *game::CurrentBatterCell() = std::string_view(lead == 2 ? "S ,12 " : "S ,23 ");
   }
 };
 
 TEST_F(SingleRunnersTest, EveryRunnerEndsOnABaseScoredOrOut) {
-  const BaseState situations[] = {BaseState::FirstSecond, BaseState::FirstThird, BaseState::Loaded};
-  const BallDepth depths[] = {BallDepth::Short, BallDepth::Medium, BallDepth::Long};
+  const game::BaseState situations[] = {game::BaseState::FirstSecond, game::BaseState::FirstThird, game::BaseState::Loaded};
+  const game::BallDepth depths[] = {game::BallDepth::Short, game::BallDepth::Medium, game::BallDepth::Long};
   for (std::uint64_t seed = 1; seed <= 150; ++seed) {
     SetUp();
     // Managers of average daring on both sides.
     store::Managers(kVisitors).Tendencies[1] = 3;
     store::Managers(kHome).Tendencies[11] = 3;
-    const BaseState bases = situations[seed % 3];
+    const game::BaseState bases = situations[seed % 3];
     PutRunners(bases);
     PutRunner(1, kBatter);
     Counts().Outs = static_cast<int>(seed % 3);
-    Game().Play.FielderPosition = 7 + static_cast<int>(seed / 3 % 3);
-    Game().Play.HitDepth = depths[seed / 9 % 3];
-    Game().Play.BattedBallType = BattedBall::Grounder;
-    Game().Records.FieldingManagerType = seed % 2 == 0 ? ManagerType::Computer : ManagerType::Human;
-    *CurrentBatterCell() = std::string_view("S ");
-    Game().Play.Continuation = ContinuationCode::SingleContinue;
-    const int before = bases == BaseState::Loaded ? 3 : 2;
+    game::Game().Play.FielderPosition = 7 + static_cast<int>(seed / 3 % 3);
+    game::Game().Play.HitDepth = depths[seed / 9 % 3];
+    game::Game().Play.BattedBallType = game::BattedBall::Grounder;
+    game::Game().Records.FieldingManagerType = seed % 2 == 0 ? game::ManagerType::Computer : game::ManagerType::Human;
+    *game::CurrentBatterCell() = std::string_view("S ");
+    game::Game().Play.Continuation = game::ContinuationCode::SingleContinue;
+    const int before = bases == game::BaseState::Loaded ? 3 : 2;
     const int outsBefore = Counts().Outs;
     store::SeedRandom(seed);
     ContinueSingle();
@@ -71,8 +71,8 @@ TEST_F(SingleRunnersTest, EveryRunnerEndsOnABaseScoredOrOut) {
     }
     EXPECT_EQ(onBase + Counts().TeamRuns[1] + Counts().Outs - outsBefore, before) << seed;
     EXPECT_LE(Counts().Outs, 3);
-    EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None);
-    EXPECT_EQ(Game().Play.ActiveContinuation, ContinuationCode::SingleContinue);
+    EXPECT_EQ(game::Game().Play.Continuation, game::ContinuationCode::None);
+    EXPECT_EQ(game::Game().Play.ActiveContinuation, game::ContinuationCode::SingleContinue);
   }
 }
 
@@ -82,7 +82,7 @@ TEST_F(SingleRunnersTest, ALeadRunnerOnThirdWithASureChanceScoresWithoutAThrow) 
   store::SeedRandom(5);
   PlaySingleLeadRunner();
   EXPECT_TRUE(coach.questions.empty());
-  EXPECT_FALSE(Game().Play.Advance.ThrowDecision);
+  EXPECT_FALSE(game::Game().Play.Advance.ThrowDecision);
   EXPECT_EQ(Counts().TeamRuns[1], 1);
   EXPECT_EQ(Counts().RunnerOnBase[3], 0);
   EXPECT_EQ(Cell(), "S ,2H ");
@@ -98,7 +98,7 @@ TEST_F(SingleRunnersTest, LateAndTiedAtHomeTheTrailingRunnerIsNeverSent) {
     test::RecordingCoach coach(true);  // sends the lead runner, throws on him
     store::SeedRandom(seed);
     PlaySingleLeadRunner();
-    EXPECT_FALSE(Game().Play.Advance.TrailingRunnerGoes) << seed;
+    EXPECT_FALSE(game::Game().Play.Advance.TrailingRunnerGoes) << seed;
     ASSERT_EQ(coach.questions.size(), 2u);
     EXPECT_EQ(coach.questions[1], "Throw home?");
   }
@@ -109,14 +109,14 @@ TEST_F(SingleRunnersTest, AThrowThatGetsAwayLetsTheBatterTakeSecondAndChargesThe
   // The throw gets away; the lead runner stops at third, the batter at second.
   test::PinnedDraws draws({{1000, 1}, {10, 10}, {2, 2}});
   ResolveSingleThrow();
-  EXPECT_TRUE(Game().Scoring.PlayFinished);
+  EXPECT_TRUE(game::Game().Scoring.PlayFinished);
   EXPECT_EQ(Counts().RunnerOnBase[3], 5);
   EXPECT_EQ(Counts().RunnerOnBase[2], kBatter);
   EXPECT_EQ(Counts().TeamErrors[2], 1);
   EXPECT_EQ(Player(2, 7).Fielding(7, 3).E, 1);
   EXPECT_TRUE(Cell().ends_with(",B2,E7 ")) << Cell();
-  EXPECT_TRUE(PlayLineText(Game().Play.PlayLineCount).find("Leftie") != std::string_view::npos);
-  EXPECT_TRUE(Game().Scoring.PlayDescription.View().ends_with(", outfield error"));
+  EXPECT_TRUE(game::PlayLineText(game::Game().Play.PlayLineCount).find("Leftie") != std::string_view::npos);
+  EXPECT_TRUE(game::Game().Scoring.PlayDescription.View().ends_with(", outfield error"));
 }
 
 TEST_F(SingleRunnersTest, AWildThrowBehindTheBatterIsAnErrorOfTheThrowerTheTeamAndTheInning) {
@@ -130,12 +130,12 @@ TEST_F(SingleRunnersTest, AWildThrowBehindTheBatterIsAnErrorOfTheThrowerTheTeamA
   for (const Case& c : cases) {
     SetUp();
     BatterOnFirstBehind(c.lead, 100);
-    Game().Play.Advance.TrailingRunnerGoes = true;
+    game::Game().Play.Advance.TrailingRunnerGoes = true;
     // The lead runner is in easily; the throw behind gets away.
     test::PinnedDraws draws({{100, 1}, {1000, 1000}, {20, 20}});
     ResolveSingleThrow();
-    EXPECT_EQ(Game().Play.Advance.ThrowBehindResult, ThrowBehind::SafeOnError);
-    EXPECT_EQ(Game().Play.FielderPosition, c.thrower);
+    EXPECT_EQ(game::Game().Play.Advance.ThrowBehindResult, game::ThrowBehind::SafeOnError);
+    EXPECT_EQ(game::Game().Play.FielderPosition, c.thrower);
     EXPECT_EQ(Player(2, c.thrower).Fielding(c.thrower, 3).E, 1);
     EXPECT_EQ(Counts().TeamErrors[2], 1);
     EXPECT_EQ(Counts().InningErrors(2, 1), 1);
@@ -143,16 +143,16 @@ TEST_F(SingleRunnersTest, AWildThrowBehindTheBatterIsAnErrorOfTheThrowerTheTeamA
     EXPECT_EQ(Counts().TeamRuns[1], c.runs);
     EXPECT_EQ(PitcherLine(3).R, 1);
     EXPECT_EQ(PitcherLine(3).ER, c.lead == 3 ? 1 : 0) << "the run scored on the error is unearned";
-    EXPECT_TRUE(Game().Scoring.PlayDescription.View().ends_with(c.description));
+    EXPECT_TRUE(game::Game().Scoring.PlayDescription.View().ends_with(c.description));
   }
 }
 
 TEST_F(SingleRunnersTest, WhenTheCutOffManHoldsTheBallTheTrailingRunnerTakesTheBaseTold) {
-  PutRunners(BaseState::Empty);
+  PutRunners(game::BaseState::Empty);
   PutRunner(1, kBatter);
-  Game().Play.Advance.TrailingBase = 1;
-  Game().Play.Advance.SafeChance[1] = 100;
-  *CurrentBatterCell() = std::string_view("S ,2H ");
+  game::Game().Play.Advance.TrailingBase = 1;
+  game::Game().Play.Advance.SafeChance[1] = 100;
+  *game::CurrentBatterCell() = std::string_view("S ,2H ");
   test::PinnedDraws draws({{5, 1}, {30, 1}, {10, 5}});  // no throw
   ResolveSingleCutoff();
   EXPECT_EQ(Counts().RunnerOnBase[2], kBatter);
@@ -162,16 +162,16 @@ TEST_F(SingleRunnersTest, WhenTheCutOffManHoldsTheBallTheTrailingRunnerTakesTheB
 }
 
 TEST_F(SingleRunnersTest, AVeryLongSingleStartsFromTheLongValue) {
-  PutRunners(BaseState::Second);
-  Game().Play.BattedBallType = BattedBall::Grounder;
+  PutRunners(game::BaseState::Second);
+  game::Game().Play.BattedBallType = game::BattedBall::Grounder;
   store::Array1<int, 1, 3> chances[2];
-  const BallDepth depths[] = {BallDepth::Long, BallDepth::LongPlus};
+  const game::BallDepth depths[] = {game::BallDepth::Long, game::BallDepth::LongPlus};
   for (int i = 0; i < 2; ++i) {
-    Game().Play.HitDepth = depths[i];
-    Game().Play.Advance.SafeChance = {999, 999, 999};
+    game::Game().Play.HitDepth = depths[i];
+    game::Game().Play.Advance.SafeChance = {999, 999, 999};
     store::SeedRandom(11);
     ComputeSingleSafeChances();
-    chances[i] = Game().Play.Advance.SafeChance;
+    chances[i] = game::Game().Play.Advance.SafeChance;
   }
   for (int base = 1; base <= 3; ++base) {
     EXPECT_EQ(chances[1][base], chances[0][base]);
@@ -180,11 +180,11 @@ TEST_F(SingleRunnersTest, AVeryLongSingleStartsFromTheLongValue) {
 }
 
 TEST_F(SingleRunnersTest, EraRowsThatCannotDivideLeaveTheWildThrowChanceNeutral) {
-  PutRunners(BaseState::First);
-  Game().GameEra = 0;
+  PutRunners(game::BaseState::First);
+  game::Game().GameEra = 0;
   // A sure-handed fielder whose chance stays below its caps.
   store::FieldingTables().FieldingPctByPosition(2, 7)[7] = 1;
-  Game().Balance.FielderFactors[7] = 0.01;
+  game::Game().Balance.FielderFactors[7] = 0.01;
   const auto chance = [] {
     store::SeedRandom(3);
     return OutfieldThrowErrorChance();

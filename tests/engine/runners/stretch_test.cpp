@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "engine/game/play_lines.h"
 #include "engine/runners/runner_advance.h"
+#include "game/parts/play_lines.h"
 #include "store/random.h"
 #include "support/pinned_draws.h"
 #include "support/recording_coach.h"
@@ -14,16 +14,16 @@ namespace zephra::engine {
 namespace {
 
 struct Member {
-  ContinuationCode code;
+  game::ContinuationCode code;
   void (*handler)();
   int base;
-  ResultCode hit;
+  game::ResultCode hit;
   std::string_view symbol;
 };
 
-constexpr Member kSingle{ContinuationCode::StretchSingle, &StretchSingleToDouble, 1, ResultCode::Single, "S "};
-constexpr Member kDouble{ContinuationCode::StretchDouble, &StretchDoubleToTriple, 2, ResultCode::Double, "D "};
-constexpr Member kTriple{ContinuationCode::StretchTriple, &StretchTripleToHomeRun, 3, ResultCode::Triple, "T "};
+constexpr Member kSingle{game::ContinuationCode::StretchSingle, &StretchSingleToDouble, 1, game::ResultCode::Single, "S "};
+constexpr Member kDouble{game::ContinuationCode::StretchDouble, &StretchDoubleToTriple, 2, game::ResultCode::Double, "D "};
+constexpr Member kTriple{game::ContinuationCode::StretchTriple, &StretchTripleToHomeRun, 3, game::ResultCode::Triple, "T "};
 
 // The batter tries for one base more than his hit to centre field, the
 // bases empty before the play.
@@ -33,19 +33,19 @@ class StretchTest : public test::BallInPlayTest {
     BallInPlayTest::SetUp();
     Player(2, 4).LastName = "Keystone";
     Player(2, 8).LastName = "Centre";
-    Game().Records.BattingManagerType = ManagerType::Human;
+    game::Game().Records.BattingManagerType = game::ManagerType::Human;
   }
 
-  void Start(const Member& m, BaseState before = BaseState::Empty) {
+  void Start(const Member& m, game::BaseState before = game::BaseState::Empty) {
     FreshPlay(m.hit, before, 1);
     ClearRunners();
     PutRunner(m.base, kBatter);
-    Game().Play.BatterNameText = "Slugger";
-    Game().Play.PlayBatterName = "Slugger";
-    Game().Play.FielderPosition = 8;
-    Game().Play.HitLocation = 8;
-    Game().Play.ActiveContinuation = m.code;
-    *CurrentBatterCell() = m.symbol;
+    game::Game().Play.BatterNameText = "Slugger";
+    game::Game().Play.PlayBatterName = "Slugger";
+    game::Game().Play.FielderPosition = 8;
+    game::Game().Play.HitLocation = 8;
+    game::Game().Play.ActiveContinuation = m.code;
+    *game::CurrentBatterCell() = m.symbol;
   }
 
   // Doubles of both hands' lines of a stat set: the batter's, the pitcher's against.
@@ -64,17 +64,17 @@ TEST_F(StretchTest, TheChanceBeforeTheKindDrawStaysInItsRange) {
     int high;
   };
   const Case cases[] = {{kSingle, 16, 94}, {kDouble, 1, 90}, {kTriple, 1, 90}};
-  Game().Records.BattingManagerType = ManagerType::Computer;
+  game::Game().Records.BattingManagerType = game::ManagerType::Computer;
   for (const Case& k : cases) {
     for (std::uint64_t seed = 1; seed <= 120; ++seed) {
       Start(k.member);
       Player(2, 8).OutfieldArm = static_cast<std::uint8_t>(seed % 10);
       store::SeedRandom(seed);
       k.member.handler();
-      const int chance = Game().Play.Advance.SafeChance[k.member.base];
+      const int chance = game::Game().Play.Advance.SafeChance[k.member.base];
       EXPECT_GE(chance, k.low) << seed;
       EXPECT_LE(chance, k.high) << seed;
-      EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None);
+      EXPECT_EQ(game::Game().Play.Continuation, game::ContinuationCode::None);
     }
   }
 }
@@ -84,7 +84,7 @@ TEST_F(StretchTest, WithTwoOutsTheComputerNeverSendsTheBatterToThird) {
     Member member;
     bool everSent;
   };
-  Game().Records.BattingManagerType = ManagerType::Computer;
+  game::Game().Records.BattingManagerType = game::ManagerType::Computer;
   for (const Case& k : {Case{kDouble, false}, Case{kSingle, true}}) {
     bool sent = false;
     for (std::uint64_t seed = 1; seed <= 80; ++seed) {
@@ -92,7 +92,7 @@ TEST_F(StretchTest, WithTwoOutsTheComputerNeverSendsTheBatterToThird) {
       Counts().Outs = 2;
       store::SeedRandom(seed);
       k.member.handler();
-      sent = sent || Game().Play.Advance.ThrowDecision;
+      sent = sent || game::Game().Play.Advance.ThrowDecision;
     }
     EXPECT_EQ(sent, k.everSent);
   }
@@ -110,21 +110,21 @@ TEST_F(StretchTest, ASingleThrownFromCentreToTheSecondBasemanIsNotedAndCredited)
   EXPECT_EQ(Counts().RunnerOnBase[1], 0);
   EXPECT_EQ(Player(2, 8).Fielding(8, 3).A, 1);
   EXPECT_EQ(Player(2, 4).Fielding(4, 3).PO, 1);
-  EXPECT_TRUE(Game().Scoring.PlayDescription.View().ends_with(", out at 2nd"));
+  EXPECT_TRUE(game::Game().Scoring.PlayDescription.View().ends_with(", out at 2nd"));
 }
 
 TEST_F(StretchTest, TheBattersGameSoFarKeepsTheLongerHitOnlyWhenHeIsSafe) {
   struct Case {
     int safeDraw;
-    ResultCode kept;
+    game::ResultCode kept;
   };
-  const Case cases[] = {{1, ResultCode::Double}, {100, ResultCode::Single}};
+  const Case cases[] = {{1, game::ResultCode::Double}, {100, game::ResultCode::Single}};
   for (const Case& k : cases) {
     Start(kSingle);
-    Game().Records.VideoBatterSlot = kBatter;
-    Game().Records.VideoBattingSide = 1;
-    RecalledPlateAppearance& entry = Game().Commentary.BatterInningResult(1, Counts().Inning)[kBatter];
-    entry = RecalledPlateAppearance{ResultCode::Single};
+    game::Game().Records.VideoBatterSlot = kBatter;
+    game::Game().Records.VideoBattingSide = 1;
+    game::RecalledPlateAppearance& entry = game::Game().Commentary.BatterInningResult(1, Counts().Inning)[kBatter];
+    entry = game::RecalledPlateAppearance{game::ResultCode::Single};
     test::RecordingCoach coach(true);
     test::PinnedDraws draws(std::map<int, int>{{100, k.safeDraw}});
     StretchSingleToDouble();
@@ -136,15 +136,15 @@ TEST_F(StretchTest, ASingleStretchedInAPlayoffGameChangesOnlyThePlayoffLines) {
   for (const bool playoff : {false, true}) {
     SetUp();
     Start(kSingle);
-    Game().PlayoffGame = playoff;
-    Game().PlateAppearance.PinchHitterIn = true;
+    game::Game().PlayoffGame = playoff;
+    game::Game().PlateAppearance.PinchHitterIn = true;
     test::RecordingCoach coach(true);
     test::PinnedDraws draws(std::map<int, int>{{100, 1}});
     StretchSingleToDouble();
     ASSERT_EQ(Counts().RunnerOnBase[2], kBatter);
-    EXPECT_EQ(Game().Play.Result, ResultCode::Double);
+    EXPECT_EQ(game::Game().Play.Result, game::ResultCode::Double);
     EXPECT_EQ(Cell(), "D ");
-    EXPECT_TRUE(Game().Scoring.PlayDescription.View().starts_with("Slugger doubled"));
+    EXPECT_TRUE(game::Game().Scoring.PlayDescription.View().starts_with("Slugger doubled"));
     const int season = playoff ? 0 : 1;
     const store::PlayoffStatsRecord& batter = Playoffs(1, kBatter);
     const store::PlayoffStatsRecord& pitcher = Playoffs(2, kPitcher);
@@ -155,13 +155,13 @@ TEST_F(StretchTest, ASingleStretchedInAPlayoffGameChangesOnlyThePlayoffLines) {
       EXPECT_EQ(PitcherDoubles(set), season);
     }
     EXPECT_EQ(Player(1, kBatter).BattingPinch.Doubles, season);
-    EXPECT_EQ(Game().BoxTables.GamePinchExtraBaseHits[2](1, kBatter), season);
+    EXPECT_EQ(game::Game().BoxTables.GamePinchExtraBaseHits[2](1, kBatter), season);
   }
 }
 
 TEST_F(StretchTest, AnInsideTheParkGrandSlamCountsOneGrandSlamAndIsLogged) {
-  Start(kTriple, BaseState::Loaded);
-  Counts().BaseSituation = BaseState::Loaded;
+  Start(kTriple, game::BaseState::Loaded);
+  Counts().BaseSituation = game::BaseState::Loaded;
   for (int set = 2; set <= 3; ++set) {
     for (int hand = 1; hand <= 2; ++hand) Player(1, kBatter).Batting(set, hand).Triples = 1;
   }
@@ -169,9 +169,9 @@ TEST_F(StretchTest, AnInsideTheParkGrandSlamCountsOneGrandSlamAndIsLogged) {
   // A weak arm and an easy play: he is in.
   test::PinnedDraws draws({{20, 1}, {25, 1}, {100, 100}});
   StretchTripleToHomeRun();
-  ASSERT_EQ(Game().Play.RunnerSafe.View(), "Y");
-  EXPECT_TRUE(Game().Scoring.InsideParkHomeRun);
-  EXPECT_EQ(Game().Play.Result, ResultCode::HomeRun);
+  ASSERT_EQ(game::Game().Play.RunnerSafe.View(), "Y");
+  EXPECT_TRUE(game::Game().Scoring.InsideParkHomeRun);
+  EXPECT_EQ(game::Game().Play.Result, game::ResultCode::HomeRun);
   EXPECT_EQ(Counts().TeamRuns[1], 1);
   EXPECT_EQ(Cell(), "HR ");
   for (int set = 2; set <= 3; ++set) {
@@ -181,11 +181,11 @@ TEST_F(StretchTest, AnInsideTheParkGrandSlamCountsOneGrandSlamAndIsLogged) {
     EXPECT_EQ(left.HR + right.HR, 1);
     EXPECT_EQ(left.Triples + right.Triples, 1);
   }
-  ASSERT_EQ(Game().Lists.HomeRunNoteCounts[1], 1);
-  const std::string note(Game().Lists.HomeRunNoteLines(1, 1).View());
+  ASSERT_EQ(game::Game().Lists.HomeRunNoteCounts[1], 1);
+  const std::string note(game::Game().Lists.HomeRunNoteLines(1, 1).View());
   EXPECT_TRUE(note.starts_with("Slugger(")) << note;
   EXPECT_TRUE(note.ends_with("with bases full, inside park")) << note;
-  EXPECT_TRUE(Game().Scoring.PlayDescription.View().starts_with("Slugger hit a grand slam inside the park homer"));
+  EXPECT_TRUE(game::Game().Scoring.PlayDescription.View().starts_with("Slugger hit a grand slam inside the park homer"));
   EXPECT_TRUE(AnyLine("Inside the park Home Run!"));
 }
 

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "engine/credits/at_bat_credits.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
+#include "engine/frame/play_runners.h"
 #include "engine/runners/runner_advance.h"
 #include "engine/runners/tag_up_steps.h"
 #include "engine/runs/runner_positions.h"
-#include "engine/frame/play_runners.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "narration/phrase_draw.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/random.h"
@@ -26,18 +27,18 @@ class TagUpTest : public test::BallInPlayTest {
  protected:
   void SetUp() override {
     BallInPlayTest::SetUp();
-    Game().Play.Result = ResultCode::FlyOut;
-    Game().Play.FielderPosition = 9;
-    Game().Play.HitLocation = 9;
-    Game().Play.HitDepthDetail = BallDepth::Medium;
+    game::Game().Play.Result = game::ResultCode::FlyOut;
+    game::Game().Play.FielderPosition = 9;
+    game::Game().Play.HitLocation = 9;
+    game::Game().Play.HitDepthDetail = game::BallDepth::Medium;
     Player(2, 9).LastName = "Rightie";
-    Game().PlayWithoutScreen = true;
+    game::Game().PlayWithoutScreen = true;
   }
 
-  void Runners(BaseState bases) {
+  void Runners(game::BaseState bases) {
     PutRunners(bases);
-    for (int base = 1; base <= 3; ++base) Game().Scoring.RunnerPlayerSlots[base] = Counts().RunnerOnBase[base];
-    *CurrentBatterCell() = std::string_view("F9 ");
+    for (int base = 1; base <= 3; ++base) game::Game().Scoring.RunnerPlayerSlots[base] = Counts().RunnerOnBase[base];
+    *game::CurrentBatterCell() = std::string_view("F9 ");
     CreditAtBat();
     ++Counts().Outs;
   }
@@ -50,18 +51,18 @@ class TagUpTest : public test::BallInPlayTest {
 };
 
 TEST_F(TagUpTest, ADeepFlyToRightSendsTheRunnerOnSecondWithoutAQuestion) {
-  for (const BallDepth depth : {BallDepth::LongPlus, BallDepth::LongPlusPlus}) {
+  for (const game::BallDepth depth : {game::BallDepth::LongPlus, game::BallDepth::LongPlusPlus}) {
     for (std::uint64_t seed = 1; seed <= 25; ++seed) {
       SetUp();
-      Game().Play.HitDepthDetail = depth;
-      Runners(BaseState::Second);
+      game::Game().Play.HitDepthDetail = depth;
+      Runners(game::BaseState::Second);
       test::RecordingCoach coach(false);
       store::SeedRandom(seed);
       ContinueFlyOut();
       EXPECT_TRUE(coach.questions.empty()) << seed;
       EXPECT_EQ(Counts().RunnerOnBase[3], 5) << seed;
       EXPECT_EQ(Cell(), "F9,23 ") << seed;
-      EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None);
+      EXPECT_EQ(game::Game().Play.Continuation, game::ContinuationCode::None);
     }
   }
 }
@@ -72,18 +73,18 @@ TEST_F(TagUpTest, LateAndTiedAtHomeTheDefenceAlwaysThrowsHomeAndNeverThrowsItAwa
     SetUp();
     HomeBats();
     Counts().Inning = 9 + static_cast<int>(seed % 2);
-    Runners(BaseState::FirstThird);
+    Runners(game::BaseState::FirstThird);
     // Every throw would go wild if the outfielder's throw were tested.
-    Game().ForcedResult.Visible = true;
-    Game().ForcedResult.ForcedErrorChecked = true;
-    Game().PlayWithoutScreen = false;
+    game::Game().ForcedResult.Visible = true;
+    game::Game().ForcedResult.ForcedErrorChecked = true;
+    game::Game().PlayWithoutScreen = false;
     test::RecordingCoach coach(true);
     store::SeedRandom(seed);
     ContinueFlyOut();
     if (Counts().RunnerOnBase[3] == 6) continue;  // held
     ++sent;
     for (const std::string& q : coach.questions) EXPECT_NE(q, "Throw home?") << "the throw needs no question";
-    EXPECT_TRUE(Game().Play.Advance.ThrowDecision) << seed;
+    EXPECT_TRUE(game::Game().Play.Advance.ThrowDecision) << seed;
     EXPECT_EQ(Counts().TeamErrors[1], 0) << seed;
     EXPECT_EQ(Cell().find(",E"), std::string_view::npos) << Cell();
   }
@@ -91,12 +92,12 @@ TEST_F(TagUpTest, LateAndTiedAtHomeTheDefenceAlwaysThrowsHomeAndNeverThrowsItAwa
 }
 
 TEST_F(TagUpTest, TheTrailingRunnerCutDownStillLeavesTheRunAndTheSacrificeFly) {
-  Game().Play.FielderPosition = 8;
-  Game().Play.HitLocation = 8;
-  Runners(BaseState::FirstThird);
-  Game().Play.DecisionBase = 3;
-  Game().Play.Advance.TrailingBase = 1;
-  Game().Play.Advance.SafeChance = {1, 50, 95};
+  game::Game().Play.FielderPosition = 8;
+  game::Game().Play.HitLocation = 8;
+  Runners(game::BaseState::FirstThird);
+  game::Game().Play.DecisionBase = 3;
+  game::Game().Play.Advance.TrailingBase = 1;
+  game::Game().Play.Advance.SafeChance = {1, 50, 95};
   ScoreRunnerFrom(3);
   // The cut-off man throws, the pitcher does not cut it off, the runner is out.
   test::PinnedDraws draws({{3, 2}, {100, 50}});
@@ -132,40 +133,40 @@ TEST_F(TagUpTest, TheSacrificeOfATagUpFollowsTheBattingTeamsEra) {
   for (const Case& k : cases) {
     SetUp();
     store::Teams(kVisitors).Season = static_cast<std::int16_t>(k.season);
-    Runners(k.lead == 2 ? BaseState::Second : BaseState::Third);
-    Game().Play.DecisionBase = k.lead;
-    Game().Play.Advance.SafeChance = {100, 100, 100};
+    Runners(k.lead == 2 ? game::BaseState::Second : game::BaseState::Third);
+    game::Game().Play.DecisionBase = k.lead;
+    game::Game().Play.Advance.SafeChance = {100, 100, 100};
     // Safe, no wild throw, no appeal, the assist pace left alone.
     test::PinnedDraws draws({{100, 1}, {1000, 1000}, {500, 2}, {3, 2}});
     ResolveTagUpThrow();
     EXPECT_EQ(Counts().RunnerOnBase[k.lead], 0) << k.season;
     EXPECT_EQ(Cell(), k.cell) << k.season;
-    EXPECT_EQ(Game().Scoring.SacrificePending, k.pending) << k.season;
+    EXPECT_EQ(game::Game().Scoring.SacrificePending, k.pending) << k.season;
   }
 }
 
 TEST_F(TagUpTest, AfterAWalkOffTheHeldUpRunnerIsToldByHisOwnNameAndMove) {
-  Game().Play.HitDepthDetail = BallDepth::LongPlus;
-  Runners(BaseState::Second);
-  Game().Scoring.WalkOffFlag = true;
+  game::Game().Play.HitDepthDetail = game::BallDepth::LongPlus;
+  Runners(game::BaseState::Second);
+  game::Game().Scoring.WalkOffFlag = true;
   test::RecordingCoach coach(false);
   store::SeedRandom(3);
-  AddPlayLine({"a line built before"});
+  game::AddPlayLine({"a line built before"});
   ContinueFlyOut();
-  const std::string told = "Twoman " + std::string(Phrase(399));
-  EXPECT_EQ(PlayLineText(Game().Play.PlayLineCount), TrimmedText(told));
+  const std::string told = "Twoman " + std::string(narration::Phrase(399));
+  EXPECT_EQ(game::PlayLineText(game::Game().Play.PlayLineCount), game::TrimmedText(told));
 }
 
 TEST_F(TagUpTest, EveryRunnerEndsOnABaseScoredOrOutWhateverTheAnswers) {
-  const BaseState situations[] = {BaseState::First,      BaseState::Second,      BaseState::Third, BaseState::FirstSecond,
-                                  BaseState::FirstThird, BaseState::SecondThird, BaseState::Loaded};
-  const BallDepth depths[] = {BallDepth::Short, BallDepth::Medium, BallDepth::Long, BallDepth::LongPlus};
+  const game::BaseState situations[] = {game::BaseState::First,      game::BaseState::Second,      game::BaseState::Third, game::BaseState::FirstSecond,
+                                  game::BaseState::FirstThird, game::BaseState::SecondThird, game::BaseState::Loaded};
+  const game::BallDepth depths[] = {game::BallDepth::Short, game::BallDepth::Medium, game::BallDepth::Long, game::BallDepth::LongPlus};
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {
     SetUp();
-    Game().Play.HitDepthDetail = depths[seed % 4];
-    Game().Play.FielderPosition = 7 + static_cast<int>(seed / 4 % 3);
-    Game().Play.HitLocation = Game().Play.FielderPosition;
-    const BaseState bases = situations[seed / 12 % 7];
+    game::Game().Play.HitDepthDetail = depths[seed % 4];
+    game::Game().Play.FielderPosition = 7 + static_cast<int>(seed / 4 % 3);
+    game::Game().Play.HitLocation = game::Game().Play.FielderPosition;
+    const game::BaseState bases = situations[seed / 12 % 7];
     Runners(bases);
     Counts().Outs = static_cast<int>(seed % 3);
     for (int position = 1; position <= 9; ++position) Player(1, position).BaseRun = static_cast<std::uint8_t>(seed % 11);
@@ -183,14 +184,14 @@ TEST_F(TagUpTest, EveryRunnerEndsOnABaseScoredOrOutWhateverTheAnswers) {
       }
     }
     // A trailing runner announced going was moved or played on.
-    const int trailing = Game().Play.Advance.TrailingBase;
+    const int trailing = game::Game().Play.Advance.TrailingBase;
     for (const std::string& q : coach.questions) {
       if (q.starts_with("Cut throw")) {
         EXPECT_NE(Counts().RunnerOnBase[trailing], trailing + 3) << seed;
       }
     }
-    EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None);
-    EXPECT_EQ(Game().Play.ActiveContinuation, ContinuationCode::FlyOutContinue);
+    EXPECT_EQ(game::Game().Play.Continuation, game::ContinuationCode::None);
+    EXPECT_EQ(game::Game().Play.ActiveContinuation, game::ContinuationCode::FlyOutContinue);
   }
 }
 

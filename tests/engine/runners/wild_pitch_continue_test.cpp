@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/runners/runner_advance.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/league/league_teams.h"
 #include "store/random.h"
 #include "support/pinned_draws.h"
@@ -21,7 +21,7 @@ constexpr int kCatcher = 2;
 constexpr int kTryForExtraBase = 1;
 constexpr int kThrowForRunners = 11;
 
-std::string Cell() { return std::string(Game().Sheet.ScoresheetCells(1, 1)[3].View()); }
+std::string Cell() { return std::string(game::Game().Sheet.ScoresheetCells(1, 1)[3].View()); }
 
 // A ball got away from the catcher with nobody on third; the runners'
 // phase decides whether they go.
@@ -29,17 +29,17 @@ class WildPitchContinueTest : public test::ScoringTest {
  protected:
   void SetUp() override {
     ScoringTest::SetUp();
-    Game().PlayWithoutScreen = true;
+    game::Game().PlayWithoutScreen = true;
     Player(2, kCatcher).LastName = "Backstop";
     Player(1, 4).LastName = "Onfirst";
     Player(1, 5).LastName = "Onsecond";
     store::SeedRandom(17);
   }
-  static void Continue(ResultCode code) {
-    Game().Play.Result = code;
-    Game().Play.Continuation = code == ResultCode::BallWildPitch ? ContinuationCode::ContinueBallWildPitch
-                                                                 : ContinuationCode::ContinueBallPassedBall;
-    Counts().BaseSituation = BasesFromRunners(Counts());
+  static void Continue(game::ResultCode code) {
+    game::Game().Play.Result = code;
+    game::Game().Play.Continuation = code == game::ResultCode::BallWildPitch ? game::ContinuationCode::ContinueBallWildPitch
+                                                                 : game::ContinuationCode::ContinueBallPassedBall;
+    Counts().BaseSituation = game::BasesFromRunners(Counts());
     ContinueWildPitchPassedBall();
   }
   static void Tendencies(int tryForExtraBase, int throwForRunners) {
@@ -47,8 +47,8 @@ class WildPitchContinueTest : public test::ScoringTest {
     store::Managers(kHome).Tendencies[kThrowForRunners] = static_cast<std::uint8_t>(throwForRunners);
   }
   static void ComputerManagers() {
-    Game().Records.BattingManagerType = ManagerType::Computer;
-    Game().Records.FieldingManagerType = ManagerType::Computer;
+    game::Game().Records.BattingManagerType = game::ManagerType::Computer;
+    game::Game().Records.FieldingManagerType = game::ManagerType::Computer;
   }
   static store::PlayerRecord& Catcher() { return Player(2, kCatcher); }
 };
@@ -56,7 +56,7 @@ class WildPitchContinueTest : public test::ScoringTest {
 // A manager who never tries for an extra base holds the runner: the pitch
 // is a ball and nobody is charged with anything.
 TEST_F(WildPitchContinueTest, ARunnerWhoHoldsLeavesABallAndNothingCharged) {
-  for (ResultCode code : {ResultCode::BallWildPitch, ResultCode::BallPassedBall}) {
+  for (game::ResultCode code : {game::ResultCode::BallWildPitch, game::ResultCode::BallPassedBall}) {
     SCOPED_TRACE(std::string(Text(code)));
     SetUp();
     ComputerManagers();
@@ -64,14 +64,14 @@ TEST_F(WildPitchContinueTest, ARunnerWhoHoldsLeavesABallAndNothingCharged) {
     PutRunner(1, 4);
     PutRunner(2, 5);
     Continue(code);
-    EXPECT_EQ(Game().Play.Result, ResultCode::Ball);
+    EXPECT_EQ(game::Game().Play.Result, game::ResultCode::Ball);
     EXPECT_EQ(Counts().RunnerOnBase[1], 4);
     EXPECT_EQ(Counts().RunnerOnBase[2], 5);
     EXPECT_EQ(Counts().RunnerOnBase[3], 0);
-    EXPECT_TRUE(PlayLineText(Game().Play.PlayLineCount).starts_with("Onsecond"));
-    const int entry = Game().Play.PitchLogCount;
+    EXPECT_TRUE(game::PlayLineText(game::Game().Play.PlayLineCount).starts_with("Onsecond"));
+    const int entry = game::Game().Play.PitchLogCount;
     ASSERT_GE(entry, 1);
-    EXPECT_EQ(TrimmedText(Game().Play.PitchLog[entry].Description.Raw()), "Ball, no runner advancement");
+    EXPECT_EQ(game::TrimmedText(game::Game().Play.PitchLog[entry].Description.Raw()), "Ball, no runner advancement");
     EXPECT_EQ(PitcherLine(3).WP, 0);
     EXPECT_EQ(Catcher().PassedBalls[3], 0);
     EXPECT_EQ(Counts().InningPassedBalls(2, 1), 0);
@@ -92,16 +92,16 @@ TEST_F(WildPitchContinueTest, ARunnerCaughtAtSecondIsNotedWithTheFielderWhoTookT
     SCOPED_TRACE(k.batterHand);
     SetUp();
     test::RecordingCoach coach(true);
-    Game().Outcome.BatterHand = k.batterHand;
+    game::Game().Outcome.BatterHand = k.batterHand;
     PutRunner(1, 4);
     // The slowest runner, and a throw that beats him.
     const test::PinnedDraws draws(std::map<int, int>{{99, 1}, {100, 50}});
-    Continue(ResultCode::BallWildPitch);
+    Continue(game::ResultCode::BallWildPitch);
     EXPECT_EQ(Cell(), k.cell);
     EXPECT_EQ(Counts().Outs, 1);
     EXPECT_EQ(Counts().RunnerOnBase[1], 0);
     EXPECT_EQ(Counts().RunnerOnBase[2], 0);
-    EXPECT_EQ(Game().Play.Result, ResultCode::WildPitch);
+    EXPECT_EQ(game::Game().Play.Result, game::ResultCode::WildPitch);
     EXPECT_EQ(PitcherLine(3).WP, 0);
     EXPECT_EQ(PitcherLine(3).Outs, 1);
     EXPECT_EQ(Catcher().Fielding(kCatcher, 3).A, 1);
@@ -115,12 +115,12 @@ TEST_F(WildPitchContinueTest, ARunnerCaughtAtSecondIsNotedWithTheFielderWhoTookT
 // Nobody throws: every runner moves up and the passed ball is charged.
 TEST_F(WildPitchContinueTest, WithoutAThrowTheRunnersMoveUpAndThePassedBallIsCharged) {
   test::RecordingCoach coach(true);
-  Game().Records.FieldingManagerType = ManagerType::Computer;
+  game::Game().Records.FieldingManagerType = game::ManagerType::Computer;
   Tendencies(3, 0);
   PutRunner(1, 4);
   PutRunner(2, 5);
-  Continue(ResultCode::BallPassedBall);
-  EXPECT_EQ(Game().Play.Result, ResultCode::PassedBall);
+  Continue(game::ResultCode::BallPassedBall);
+  EXPECT_EQ(game::Game().Play.Result, game::ResultCode::PassedBall);
   EXPECT_EQ(Cell(), "PB,23,12 ");
   EXPECT_EQ(Counts().RunnerOnBase[3], 5);
   EXPECT_EQ(Counts().RunnerOnBase[2], 4);
@@ -139,7 +139,7 @@ TEST_F(WildPitchContinueTest, ARunnerScoringOnTheCatchersThrowingErrorIsAnUnearn
   PutRunner(2, 5);
   // The fastest runner is safe, and the throw gets away.
   const test::PinnedDraws draws(std::map<int, int>{{99, 99}, {100, 1}, {7, 1}, {50, 1}});
-  Continue(ResultCode::BallWildPitch);
+  Continue(game::ResultCode::BallWildPitch);
   EXPECT_EQ(Counts().TeamRuns[1], 1);
   EXPECT_EQ(Counts().RunnerOnBase[3], 4);
   EXPECT_EQ(Counts().RunnerOnBase[2], 0);
@@ -148,7 +148,7 @@ TEST_F(WildPitchContinueTest, ARunnerScoringOnTheCatchersThrowingErrorIsAnUnearn
   EXPECT_EQ(PitcherLine(3).WP, 1);
   EXPECT_EQ(Counts().TeamErrors[2], 1);
   EXPECT_EQ(Catcher().Fielding(kCatcher, 3).E, 1);
-  EXPECT_TRUE(Game().Scoring.PlayDescription.View().ends_with("Onsecond scores"));
+  EXPECT_TRUE(game::Game().Scoring.PlayDescription.View().ends_with("Onsecond scores"));
   EXPECT_TRUE(Cell().ends_with(",E2 "));
 }
 

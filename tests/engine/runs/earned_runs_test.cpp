@@ -16,11 +16,11 @@ class EarnedRunsTest : public test::ScoringTest {
 };
 
 TEST_F(EarnedRunsTest, ATwoOutMisplayedGrounderLeavesEveryRunUnearnedAndNoneBattedIn) {
-  Game().Play.Result = ResultCode::GroundBallError;
-  Game().Play.FielderPosition = 6;
+  game::Game().Play.Result = game::ResultCode::GroundBallError;
+  game::Game().Play.FielderPosition = 6;
   Counts().Outs = 2;
   Counts().OutsAfterPlay = 2;
-  Counts().BaseSituation = BaseState::SecondThird;
+  Counts().BaseSituation = game::BaseState::SecondThird;
   PutRunner(3, 6);
   PutRunner(2, 5);
   ScoreFrom(3);
@@ -40,8 +40,8 @@ TEST_F(EarnedRunsTest, AnErrorInTheInningKeepsARunnerWhoReachedOnItUnearned) {
   for (const Case& k : {Case{"error in the inning", 1, 0}, Case{"clean inning", 0, 1}}) {
     SetUp();
     Counts().InningErrors(2, 1) = k.inningErrors;
-    Game().Play.Result = ResultCode::Walk;
-    Counts().BaseSituation = BaseState::Loaded;
+    game::Game().Play.Result = game::ResultCode::Walk;
+    Counts().BaseSituation = game::BaseState::Loaded;
     PutRunner(3, 6, 1);
     Counts().RunnerResponsiblePitcher[3] = 0;  // reached on the error
     PutRunner(2, 5);
@@ -56,7 +56,7 @@ TEST_F(EarnedRunsTest, AnErrorInTheInningKeepsARunnerWhoReachedOnItUnearned) {
 TEST_F(EarnedRunsTest, TheRunnerPlacedOnSecondInExtraInningsIsChargedToNobody) {
   store::League().LeagueRules.ExtraInningsRunnerOn2nd = 1;
   Counts().Inning = 10;
-  Game().Play.Result = ResultCode::Triple;
+  game::Game().Play.Result = game::ResultCode::Triple;
   PutRunner(2, 6);
   Counts().RunnerChargedPitcher[2] = 0;
   Counts().RunnerResponsiblePitcher[2] = 0;
@@ -75,7 +75,7 @@ TEST_F(EarnedRunsTest, OutsLostUnderThePredecessorCountForTheRelief) {
   constexpr int kReliever = 8;
   for (const Case& k : {Case{2, 0}, Case{1, 1}}) {
     SetUp();
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     g.PitchersUsedCount[2] = 2;
     g.PitchersUsed(2, 2) = kReliever;
     Counts().Fielders(2, 1) = kReliever;
@@ -85,7 +85,7 @@ TEST_F(EarnedRunsTest, OutsLostUnderThePredecessorCountForTheRelief) {
     Counts().CurrentPitcher = kReliever;
     Counts().Outs = 1;
     Counts().OutsAfterPlay = 2;
-    g.Play.Result = ResultCode::Single;
+    g.Play.Result = game::ResultCode::Single;
     ScoreFrom(3);
     EXPECT_EQ(PitcherLine(2).R, 1) << k.reconstructedAtExit;
     EXPECT_EQ(PitcherLine(2).ER, k.predecessorEarned) << k.reconstructedAtExit;
@@ -100,7 +100,7 @@ TEST_F(EarnedRunsTest, AHomeRunMakesARunnerWithoutResponsiblePitcherEarnedInACle
   for (const Case& k : {Case{0, 1}, Case{1, 0}}) {
     SetUp();
     Counts().InningErrors(2, 1) = k.inningErrors;
-    Game().Play.Result = ResultCode::HomeRun;
+    game::Game().Play.Result = game::ResultCode::HomeRun;
     PutRunner(3, 6, 1);
     Counts().RunnerResponsiblePitcher[3] = 0;
     PutRunner(1, 5, 2);
@@ -111,15 +111,15 @@ TEST_F(EarnedRunsTest, AHomeRunMakesARunnerWithoutResponsiblePitcherEarnedInACle
 }
 
 TEST_F(EarnedRunsTest, AWalkOffAfterAPassedBallTakesTheEarnedRunBack) {
-  GameCounts& c = Counts();
+  game::GameCounts& c = Counts();
   c.Inning = 9;
   c.BattingSide = 2;
   c.FieldingSide = 1;
   c.InningPassedBalls(1, 9) = 1;
-  Game().Play.Result = ResultCode::Single;
+  game::Game().Play.Result = game::ResultCode::Single;
   PutRunner(3, 6, 1);  // moved up on the passed ball
   ScoreFrom(3);
-  EXPECT_TRUE(Game().GameOver);
+  EXPECT_TRUE(game::Game().GameOver);
   EXPECT_EQ(Player(1, kPitcher).Pitching[2].R, 1);
   EXPECT_EQ(Player(1, kPitcher).Pitching[2].ER, 0);
   EXPECT_EQ(Player(1, kPitcher).Pitching[3].ER, 0);
@@ -127,7 +127,7 @@ TEST_F(EarnedRunsTest, AWalkOffAfterAPassedBallTakesTheEarnedRunBack) {
 }
 
 TEST_F(EarnedRunsTest, TheReviewTakesBackOnlyRunsOfMisplayedInnings) {
-  GameCounts& c = Counts();
+  game::GameCounts& c = Counts();
   PutRunner(4, 6, 1);
   c.RunnerScoredMark[4] = 1;
   PitcherLine(2).ER = 5;
@@ -143,26 +143,26 @@ TEST_F(EarnedRunsTest, TheReviewTakesBackOnlyRunsOfMisplayedInnings) {
 
 TEST_F(EarnedRunsTest, AMisplayedGrounderAgainstADrawnInInfieldDrivesNoRunIn) {
   struct Case {
-    InfieldAlignment infield;
-    BallDepth depth;
+    game::InfieldAlignment infield;
+    game::BallDepth depth;
     int draw;  // 0 when none is made
     int drawOf;
     int rbi;
   };
-  for (const Case& k : {Case{InfieldAlignment::In, BallDepth::Medium, 0, 0, 0},
-                        Case{InfieldAlignment::Normal, BallDepth::Short, 1, 6, 0},
-                        Case{InfieldAlignment::Normal, BallDepth::Short, 2, 6, 1},
-                        Case{InfieldAlignment::Normal, BallDepth::Long, 0, 0, 0}}) {
+  for (const Case& k : {Case{game::InfieldAlignment::In, game::BallDepth::Medium, 0, 0, 0},
+                        Case{game::InfieldAlignment::Normal, game::BallDepth::Short, 1, 6, 0},
+                        Case{game::InfieldAlignment::Normal, game::BallDepth::Short, 2, 6, 1},
+                        Case{game::InfieldAlignment::Normal, game::BallDepth::Long, 0, 0, 0}}) {
     SetUp();
-    GameState& g = Game();
-    g.Play.Result = ResultCode::GroundBallError;
+    game::GameState& g = game::Game();
+    g.Play.Result = game::ResultCode::GroundBallError;
     g.Play.Calls.Infield = k.infield;
     g.Play.HitDepth = k.depth;
     g.Play.FielderPosition = 6;
-    g.Scoring.ThirdRunnerHeldFlag = k.infield == InfieldAlignment::In;
+    g.Scoring.ThirdRunnerHeldFlag = k.infield == game::InfieldAlignment::In;
     Counts().Outs = 1;
     Counts().OutsAfterPlay = 2;
-    Counts().BaseSituation = BaseState::Third;
+    Counts().BaseSituation = game::BaseState::Third;
     PutRunner(3, 6);
     test::ScriptedDraws draws;
     if (k.draw != 0) draws.Int(k.drawOf, k.draw);

@@ -14,7 +14,7 @@ class RunnerPositionsTest : public test::ScoringTest {
     AdvanceRunner();
   }
   static void SetAllSix(int position, int slot) {
-    GameCounts& c = Counts();
+    game::GameCounts& c = Counts();
     c.RunnerOnBase[position] = slot;
     c.RunnerResponsiblePitcher[position] = 11;
     c.RunnerChargedPitcher[position] = 12;
@@ -23,7 +23,7 @@ class RunnerPositionsTest : public test::ScoringTest {
     c.RunnerReachedOnPassedBall[position] = 1;
   }
   static bool Empty(int position) {
-    const GameCounts& c = Counts();
+    const game::GameCounts& c = Counts();
     return c.RunnerOnBase[position] == 0 && c.RunnerResponsiblePitcher[position] == 0 &&
            c.RunnerChargedPitcher[position] == 0 && c.RunnerMisplayBases[position] == 0 &&
            c.RunnerScoredMark[position] == 0 && c.RunnerReachedOnPassedBall[position] == 0;
@@ -43,7 +43,7 @@ TEST_F(RunnerPositionsTest, TheBatterGoesToFirstWithHisPitchers) {
 TEST_F(RunnerPositionsTest, TheRunnerFromThirdTakesAllSixEntriesHome) {
   SetAllSix(3, 7);
   Advance(3);
-  const GameCounts& c = Counts();
+  const game::GameCounts& c = Counts();
   EXPECT_EQ(c.RunnerOnBase[4], 7);
   EXPECT_EQ(c.RunnerResponsiblePitcher[4], 11);
   EXPECT_EQ(c.RunnerChargedPitcher[4], 12);
@@ -70,16 +70,16 @@ TEST_F(RunnerPositionsTest, ClearBaseEmptiesOnlyBasesAndHome) {
 TEST_F(RunnerPositionsTest, KeptRunnersMoveOnAWalkOnlyWithNoGapBelowThem) {
   struct Case {
     const char* name;
-    ResultCode result;
+    game::ResultCode result;
     bool secondAndThird, home;
     bool kept5Moves;
   };
-  for (const Case& k : {Case{"walk, first base empty before", ResultCode::Walk, false, false, false},
-                        Case{"walk, bases loaded and home filled", ResultCode::Walk, true, true, true},
-                        Case{"walk, home empty", ResultCode::Walk, true, false, false},
-                        Case{"single with a gap", ResultCode::Single, false, false, true}}) {
+  for (const Case& k : {Case{"walk, first base empty before", game::ResultCode::Walk, false, false, false},
+                        Case{"walk, bases loaded and home filled", game::ResultCode::Walk, true, true, true},
+                        Case{"walk, home empty", game::ResultCode::Walk, true, false, false},
+                        Case{"single with a gap", game::ResultCode::Single, false, false, true}}) {
     ClearRunners();
-    Game().Play.Result = k.result;
+    game::Game().Play.Result = k.result;
     PutRunner(0, kBatter);
     if (k.secondAndThird) {
       PutRunner(2, 5);
@@ -91,7 +91,7 @@ TEST_F(RunnerPositionsTest, KeptRunnersMoveOnAWalkOnlyWithNoGapBelowThem) {
     PutRunner(5, 8, 1);
     PutRunner(6, 9, 2);
     Advance(0);
-    const GameCounts& c = Counts();
+    const game::GameCounts& c = Counts();
     if (k.kept5Moves) {
       EXPECT_EQ(c.RunnerOnBase[6], 8) << k.name;
       EXPECT_EQ(c.RunnerMisplayBases[6], 1) << k.name;
@@ -118,9 +118,9 @@ TEST_F(RunnerPositionsTest, AnOutfielderIsChargedWithExtraBasesInAnAdvancePhase)
                         Case{"infielder", 6, false, 0}}) {
     store::Sides().SidePlayers2(2, 8).OutfieldCounter(8, 2) = 0;
     store::Sides().SidePlayers2(2, 8).OutfieldCounter(8, 3) = 0;
-    Game().PlayoffGame = k.playoff;
-    Game().Play.ActiveContinuation = ContinuationCode::SingleContinue;
-    Game().Play.FielderPosition = k.fielder;
+    game::Game().PlayoffGame = k.playoff;
+    game::Game().Play.ActiveContinuation = game::ContinuationCode::SingleContinue;
+    game::Game().Play.FielderPosition = k.fielder;
     PutRunner(2, 5);
     PutRunner(1, 6);
     Advance(2);
@@ -133,8 +133,8 @@ TEST_F(RunnerPositionsTest, AnOutfielderIsChargedWithExtraBasesInAnAdvancePhase)
 
 TEST_F(RunnerPositionsTest, TheExtraBaseCountStopsAt255) {
   store::Sides().SidePlayers2(2, 9).OutfieldCounter(9, 2) = 255;
-  Game().Play.ActiveContinuation = ContinuationCode::FlyOutContinue;
-  Game().Play.FielderPosition = 9;
+  game::Game().Play.ActiveContinuation = game::ContinuationCode::FlyOutContinue;
+  game::Game().Play.FielderPosition = 9;
   PutRunner(3, 5);
   Advance(3);
   EXPECT_EQ(store::Sides().SidePlayers2(2, 9).OutfieldCounter(9, 2), 255);

@@ -14,9 +14,9 @@ namespace {
 
 class ScoreRunnerTest : public test::ScoringTest {
  protected:
-  static std::string NoteText(int n) { return std::string(Game().Notes.GameNoteTexts[n].View()); }
+  static std::string NoteText(int n) { return std::string(game::Game().Notes.GameNoteTexts[n].View()); }
   static void BottomOfLastInning(int visitorRuns, int homeRuns) {
-    GameCounts& c = Counts();
+    game::GameCounts& c = Counts();
     c.Inning = 9;
     c.BattingSide = 2;
     c.FieldingSide = 1;
@@ -24,22 +24,22 @@ class ScoreRunnerTest : public test::ScoringTest {
     c.TeamRuns[2] = homeRuns;
     c.CurrentBatter = kBatter;
     c.CurrentPitcher = kPitcher;
-    Game().PlateAppearance.RunsAtPlateAppearanceStart[1] = visitorRuns;
-    Game().PlateAppearance.RunsAtPlateAppearanceStart[2] = homeRuns;
+    game::Game().PlateAppearance.RunsAtPlateAppearanceStart[1] = visitorRuns;
+    game::Game().PlateAppearance.RunsAtPlateAppearanceStart[2] = homeRuns;
   }
 };
 
 TEST_F(ScoreRunnerTest, ThreeRunsOfOneDoubleShareOneNote) {
-  Game().Play.Result = ResultCode::Double;
+  game::Game().Play.Result = game::ResultCode::Double;
   Counts().TeamRuns[2] = 3;
-  Game().PlateAppearance.RunsAtPlateAppearanceStart[2] = 3;
+  game::Game().PlateAppearance.RunsAtPlateAppearanceStart[2] = 3;
   PutRunner(3, 6);
   PutRunner(2, 5);
   PutRunner(1, 4);
   ScoreFrom(3);
   ScoreFrom(2);
   ScoreFrom(1);
-  const GameNotes& notes = Game().Notes;
+  const game::GameNotes& notes = game::Game().Notes;
   EXPECT_EQ(notes.GameNoteCount, 1);
   EXPECT_EQ(NoteText(1), "doubled scoring 3");
   EXPECT_EQ(notes.GameNoteSlots[1], kBatter);
@@ -52,45 +52,45 @@ TEST_F(ScoreRunnerTest, ThreeRunsOfOneDoubleShareOneNote) {
 
 TEST_F(ScoreRunnerTest, NoteTextsByResult) {
   struct Case {
-    ResultCode result;
+    game::ResultCode result;
     const char* runnerName;
     const char* text;
     int noteSlot;
   };
   constexpr int kRunner = 6;
   for (const Case& k : {
-           Case{ResultCode::Single, "Ott", "singled scoring Ott", kBatter},
-           Case{ResultCode::Single, "Christopherson", "singled scoring 1", kBatter},
-           Case{ResultCode::Double, "Christopherson", "doubled  scoring 1", kBatter},
-           Case{ResultCode::Walk, "Christopherson", "walked scoring Christopherson", kBatter},
-           Case{ResultCode::WildPitch, "Ott", "scored on a WP by Hurler", kRunner},
-           Case{ResultCode::PassedBall, "Ott", "scored on a PB by Average", kRunner},
-           Case{ResultCode::Balk, "Ott", "scored on a balk by Hurler", kRunner},
-           Case{ResultCode::CatcherInterference, "Ott", "scored on a catcher int", kRunner},
-           Case{ResultCode::Pitchout, "Ott", "", kBatter},
+           Case{game::ResultCode::Single, "Ott", "singled scoring Ott", kBatter},
+           Case{game::ResultCode::Single, "Christopherson", "singled scoring 1", kBatter},
+           Case{game::ResultCode::Double, "Christopherson", "doubled  scoring 1", kBatter},
+           Case{game::ResultCode::Walk, "Christopherson", "walked scoring Christopherson", kBatter},
+           Case{game::ResultCode::WildPitch, "Ott", "scored on a WP by Hurler", kRunner},
+           Case{game::ResultCode::PassedBall, "Ott", "scored on a PB by Average", kRunner},
+           Case{game::ResultCode::Balk, "Ott", "scored on a balk by Hurler", kRunner},
+           Case{game::ResultCode::CatcherInterference, "Ott", "scored on a catcher int", kRunner},
+           Case{game::ResultCode::Pitchout, "Ott", "", kBatter},
        }) {
     SetUp();
-    Game().Play.Result = k.result;
+    game::Game().Play.Result = k.result;
     Player(1, kRunner).LastName = k.runnerName;
     PutRunner(3, kRunner);
     ScoreFrom(3);
     EXPECT_EQ(NoteText(1), k.text) << Text(k.result) << " " << k.runnerName;
-    EXPECT_EQ(Game().Notes.GameNoteSlots[1], k.noteSlot) << Text(k.result);
+    EXPECT_EQ(game::Game().Notes.GameNoteSlots[1], k.noteSlot) << Text(k.result);
   }
 }
 
 TEST_F(ScoreRunnerTest, AStrikeoutWhileTheRunnersGoIsAStolenBase) {
-  Game().Play.Result = ResultCode::Strikeout;
-  Game().Play.Calls.RunnersGoing = true;
+  game::Game().Play.Result = game::ResultCode::Strikeout;
+  game::Game().Play.Calls.RunnersGoing = true;
   PutRunner(3, 6);
   ScoreFrom(3);
   EXPECT_EQ(NoteText(1), "scored on a stolen base");
-  EXPECT_EQ(Game().Notes.GameNoteSlots[1], 6);
+  EXPECT_EQ(game::Game().Notes.GameNoteSlots[1], 6);
 }
 
 TEST_F(ScoreRunnerTest, AnErrorOnThePlayEndsTheNote) {
-  Game().Play.Result = ResultCode::Single;
-  Game().Scoring.ErrorNotationText = "6";
+  game::Game().Play.Result = game::ResultCode::Single;
+  game::Game().Scoring.ErrorNotationText = "6";
   Player(1, 6).LastName = "Ott";
   PutRunner(3, 6);
   ScoreFrom(3);
@@ -101,20 +101,20 @@ TEST_F(ScoreRunnerTest, HomeRunTextsShowTheDistanceFrom400Feet) {
   struct Case {
     int distance;
     bool insidePark;
-    BaseState bases;
+    game::BaseState bases;
     const char* text;
   };
-  for (const Case& k : {Case{412, false, BaseState::FirstSecond, "hit a 412 foot 3 run HR(21)"},
-                        Case{399, false, BaseState::FirstSecond, "hit a 3 run HR(21)"},
-                        Case{380, false, BaseState::Empty, "hit a solo HR(21)"},
-                        Case{450, false, BaseState::Loaded, "hit a 450 foot Grand Slam(21)"},
-                        Case{300, true, BaseState::Third, "inside the park 2 run HR(22)"}}) {
+  for (const Case& k : {Case{412, false, game::BaseState::FirstSecond, "hit a 412 foot 3 run HR(21)"},
+                        Case{399, false, game::BaseState::FirstSecond, "hit a 3 run HR(21)"},
+                        Case{380, false, game::BaseState::Empty, "hit a solo HR(21)"},
+                        Case{450, false, game::BaseState::Loaded, "hit a 450 foot Grand Slam(21)"},
+                        Case{300, true, game::BaseState::Third, "inside the park 2 run HR(22)"}}) {
     SetUp();
     Player(1, kBatter).Batting(2, 1).HR = 9;
     Player(1, kBatter).Batting(2, 2).HR = 12;
-    Game().Play.Result = ResultCode::HomeRun;
-    Game().Scoring.HitDistance = k.distance;
-    Game().Scoring.InsideParkHomeRun = k.insidePark;
+    game::Game().Play.Result = game::ResultCode::HomeRun;
+    game::Game().Scoring.HitDistance = k.distance;
+    game::Game().Scoring.InsideParkHomeRun = k.insidePark;
     Counts().BaseSituation = k.bases;
     PutRunner(0, kBatter);
     Counts().CurrentRunnerBase = 0;
@@ -126,9 +126,9 @@ TEST_F(ScoreRunnerTest, HomeRunTextsShowTheDistanceFrom400Feet) {
 // Every run of an inside-the-park home run rewrites the note, but the home
 // run itself counts once.
 TEST_F(ScoreRunnerTest, AnInsideTheParkHomeRunCountsOnce) {
-  Game().Play.Result = ResultCode::HomeRun;
-  Game().Scoring.InsideParkHomeRun = true;
-  Counts().BaseSituation = BaseState::SecondThird;
+  game::Game().Play.Result = game::ResultCode::HomeRun;
+  game::Game().Scoring.InsideParkHomeRun = true;
+  Counts().BaseSituation = game::BaseState::SecondThird;
   PutRunner(3, 6);
   PutRunner(2, 5);
   PutRunner(0, kBatter);
@@ -144,15 +144,15 @@ TEST_F(ScoreRunnerTest, AnInsideTheParkHomeRunCountsOnce) {
 TEST_F(ScoreRunnerTest, AWalkOffSingleEndsTheGameAtTheFirstRun) {
   BottomOfLastInning(2, 2);
   Counts().Outs = 1;
-  Game().Play.Result = ResultCode::Single;
+  game::Game().Play.Result = game::ResultCode::Single;
   PutRunner(3, 6);
   PutRunner(2, 5);
   PutRunner(1, 4);
   ScoreFrom(3);
-  EXPECT_TRUE(Game().GameOver);
-  EXPECT_EQ(Game().Runs.WalkOffOutsNote, std::string_view("1 out when winning run scored"));
-  EXPECT_EQ(Game().ZoomTarget, std::string_view("N"));
-  EXPECT_TRUE(Game().Scoring.WalkOffFlag);
+  EXPECT_TRUE(game::Game().GameOver);
+  EXPECT_EQ(game::Game().Runs.WalkOffOutsNote, std::string_view("1 out when winning run scored"));
+  EXPECT_EQ(game::Game().ZoomTarget, std::string_view("N"));
+  EXPECT_TRUE(game::Game().Scoring.WalkOffFlag);
   ScoreFrom(2);
   EXPECT_EQ(Counts().TeamRuns[2], 3) << "later runs of the play change nothing";
   EXPECT_EQ(Player(2, 5).BattingExtra[2].R, 0);
@@ -160,43 +160,43 @@ TEST_F(ScoreRunnerTest, AWalkOffSingleEndsTheGameAtTheFirstRun) {
 
 TEST_F(ScoreRunnerTest, AWalkOffHomeRunEndsWithTheBattersOwnRun) {
   BottomOfLastInning(3, 2);
-  Game().Play.Result = ResultCode::HomeRun;
-  Counts().BaseSituation = BaseState::FirstSecond;
+  game::Game().Play.Result = game::ResultCode::HomeRun;
+  Counts().BaseSituation = game::BaseState::FirstSecond;
   PutRunner(2, 5);
   PutRunner(1, 4);
   PutRunner(0, kBatter);
   ScoreFrom(2);
   ScoreFrom(1);
-  EXPECT_FALSE(Game().GameOver);
+  EXPECT_FALSE(game::Game().GameOver);
   const std::filesystem::path highlights = store::Folders().LeagueFolder / "Highlights";
   EXPECT_FALSE(std::filesystem::exists(highlights)) << "the runs before the batter's save no highlight";
   Counts().CurrentRunnerBase = 0;
   ScoreRunner();
-  EXPECT_TRUE(Game().GameOver);
+  EXPECT_TRUE(game::Game().GameOver);
   EXPECT_EQ(Counts().TeamRuns[2], 5);
   ASSERT_TRUE(std::filesystem::exists(highlights));
   EXPECT_LE(std::filesystem::file_size(highlights), 1700u) << "one highlight";
 }
 
 TEST_F(ScoreRunnerTest, APlayerScoresOncePerPitchAndAFinishedGameScoresNothing) {
-  Game().Play.Result = ResultCode::Single;
+  game::Game().Play.Result = game::ResultCode::Single;
   PutRunner(4, 6);
   Counts().CurrentRunnerBase = 4;
   ScoreRunner();
   PutRunner(4, 6);
   ScoreRunner();
   EXPECT_EQ(Counts().TeamRuns[1], 1);
-  Game().GameOver = true;
+  game::Game().GameOver = true;
   PutRunner(4, 7);
   ScoreRunner();
   EXPECT_EQ(Counts().TeamRuns[1], 1);
 }
 
 TEST_F(ScoreRunnerTest, PitchersOfRecordFollowTheLead) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.PitchersUsedCount[1] = 1;
   g.PitchersUsed(1, 1) = kPitcher;
-  Game().Play.Result = ResultCode::Single;
+  game::Game().Play.Result = game::ResultCode::Single;
   // The visitors lead 1-0: their pitcher is in line for the win.
   PutRunner(4, 6);
   Counts().CurrentRunnerBase = 4;
@@ -224,20 +224,20 @@ TEST_F(ScoreRunnerTest, PitchersOfRecordFollowTheLead) {
 }
 
 TEST_F(ScoreRunnerTest, AFullNoteTableDropsTheNoteButNotTheRun) {
-  Game().Notes.GameNoteCount = kGameNoteCapacity;
-  Game().Play.Result = ResultCode::Single;
+  game::Game().Notes.GameNoteCount = game::kGameNoteCapacity;
+  game::Game().Play.Result = game::ResultCode::Single;
   PutRunner(4, 6);
   Counts().CurrentRunnerBase = 4;
   ScoreRunner();
-  EXPECT_EQ(Game().Notes.GameNoteCount, kGameNoteCapacity);
-  EXPECT_EQ(Game().Notes.GameNoteTexts[kGameNoteCapacity], std::string_view(""));
+  EXPECT_EQ(game::Game().Notes.GameNoteCount, game::kGameNoteCapacity);
+  EXPECT_EQ(game::Game().Notes.GameNoteTexts[game::kGameNoteCapacity], std::string_view(""));
   EXPECT_EQ(Counts().TeamRuns[1], 1);
 }
 
 TEST_F(ScoreRunnerTest, ARunCreditsRunnerPitcherAndBatter) {
-  Game().Play.Result = ResultCode::Single;
-  Game().Scoring.PlayDescription = "Slugger singled";
-  Game().Play.PitchLogCount = 1;
+  game::Game().Play.Result = game::ResultCode::Single;
+  game::Game().Scoring.PlayDescription = "Slugger singled";
+  game::Game().Play.PitchLogCount = 1;
   Player(1, 6).LastName = "Ott";
   PutRunner(3, 6);
   ScoreFrom(3);
@@ -253,16 +253,16 @@ TEST_F(ScoreRunnerTest, ARunCreditsRunnerPitcherAndBatter) {
   EXPECT_EQ(Player3(2, kPitcher).OppER[kVisitors], 1);
   EXPECT_EQ(Player3(1, kBatter).OppRBI[kHome], 1);
   EXPECT_EQ(Player2(1, 1).RunSupportRuns[3], 1);
-  EXPECT_EQ(Game().BoxTables.RunScoredInInning(1, 1)[6], 1);
-  EXPECT_EQ(Game().BoxTables.RbiInInning(1, 1)[kBatter], 1);
-  EXPECT_EQ(Game().Scoring.PlayDescription, std::string_view("Slugger singled, Ott scored"));
-  EXPECT_EQ(Game().Play.PitchLog[1].Description.Str(), "Slugger singled, Ott scored");
+  EXPECT_EQ(game::Game().BoxTables.RunScoredInInning(1, 1)[6], 1);
+  EXPECT_EQ(game::Game().BoxTables.RbiInInning(1, 1)[kBatter], 1);
+  EXPECT_EQ(game::Game().Scoring.PlayDescription, std::string_view("Slugger singled, Ott scored"));
+  EXPECT_EQ(game::Game().Play.PitchLog[1].Description.Str(), "Slugger singled, Ott scored");
   EXPECT_EQ(Counts().RunnerOnBase[4], 0) << "a runner without misplays leaves home";
 }
 
 TEST_F(ScoreRunnerTest, APlayoffRunGoesToThePlayoffLinesOnce) {
-  Game().PlayoffGame = true;
-  Game().Play.Result = ResultCode::Single;
+  game::Game().PlayoffGame = true;
+  game::Game().Play.Result = game::ResultCode::Single;
   PutRunner(3, 6);
   ScoreFrom(3);
   EXPECT_EQ(Playoffs(1, 6).PlayoffBattingExtra.R, 1);

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/game/game_injuries.h"
-#include "engine/saves/game_film.h"
-#include "engine/saves/save_names.h"
 #include "engine/services.h"
-#include "engine/state.h"
 #include "engine/step/play_notes.h"
+#include "game/parts/game_injuries.h"
+#include "game/state.h"
+#include "postgame/saves/game_film.h"
+#include "postgame/saves/save_names.h"
 #include "postgame/state.h"
 #include "store/league/injury_history.h"
 #include "store/league/league_tables.h"
@@ -30,8 +30,8 @@ class AutosaveTest : public test::BoxGameTest {
  protected:
   void SetUp() override {
     BoxGameTest::SetUp();
-    Game().GameWindowVisible = true;
-    Game().Saves.FilmPageCount = 0;
+    game::Game().GameWindowVisible = true;
+    game::Game().Saves.FilmPageCount = 0;
     store::League().LeagueRules.GameFilmsHuman = 1;
   }
 
@@ -39,11 +39,11 @@ class AutosaveTest : public test::BoxGameTest {
 
   // Describes a play of `lines` lines and adds it to the film.
   static void FilmPlay(int lines) {
-    CurrentPlay& play = Game().Play;
+    game::CurrentPlay& play = game::Game().Play;
     play.PlayLineCount = lines;
     for (int k = 1; k <= lines; ++k) play.PlayLines[k] = "  line " + std::to_string(k) + "  ";
-    SetFilmPageHeading();
-    AddFilmPage();
+    postgame::SetFilmPageHeading();
+    postgame::AddFilmPage();
   }
 };
 
@@ -55,16 +55,16 @@ TEST_F(AutosaveTest, TheCurrentAndPreviousPlaysAreSavedWithTheFilm) {
   EXPECT_TRUE(Saved(kPrevious));
   EXPECT_EQ(test::ReadRaw(folder_ / kCurrent).size(), 180000u);
   EXPECT_TRUE(Saved(kFilm));
-  EXPECT_EQ(Game().Saves.WrittenSaveNames.size(), 2u);
-  EXPECT_FALSE(Game().AutoSavingGame);
-  EXPECT_FALSE(Game().AutoSaveInProgress);
+  EXPECT_EQ(game::Game().Saves.WrittenSaveNames.size(), 2u);
+  EXPECT_FALSE(game::Game().AutoSavingGame);
+  EXPECT_FALSE(game::Game().AutoSaveInProgress);
   EXPECT_EQ(postgame::Box().BoxFileName, kPrevious);
 }
 
 // Without a name the save of the moment is made: at the 4th inning's first
 // pitch its snapshot.
 TEST_F(AutosaveTest, AnUnnamedSaveTakesTheNameOfTheMoment) {
-  Game().Counts.RunnerOnBase[2] = 0;
+  game::Game().Counts.RunnerOnBase[2] = 0;
   AutoSaveGame();
   EXPECT_TRUE(Saved("Oct-12 Rivertown at Lakeview-4th.hal"));
 }
@@ -72,47 +72,47 @@ TEST_F(AutosaveTest, AnUnnamedSaveTakesTheNameOfTheMoment) {
 // The step's save: at an inning's first pitch its snapshot and the current
 // play; at any other step the current play alone.
 TEST_F(AutosaveTest, TheStepSavesTheInningSnapshotAndTheCurrentPlay) {
-  Game().Counts.RunnerOnBase[2] = 0;
+  game::Game().Counts.RunnerOnBase[2] = 0;
   AutoSaveAfterPlay();
   EXPECT_TRUE(Saved("Oct-12 Rivertown at Lakeview-4th.hal"));
   EXPECT_TRUE(Saved(kCurrent));
   std::filesystem::remove(folder_ / "Oct-12 Rivertown at Lakeview-4th.hal");
-  Game().Counts.Outs = 1;
+  game::Game().Counts.Outs = 1;
   AutoSaveAfterPlay();
   EXPECT_FALSE(Saved("Oct-12 Rivertown at Lakeview-4th.hal"));
-  EXPECT_EQ(Game().Saves.WrittenSaveNames.size(), 2u);
+  EXPECT_EQ(game::Game().Saves.WrittenSaveNames.size(), 2u);
 }
 
 TEST_F(AutosaveTest, GamesOffTheScreenOrBetweenTwoLeaguesAreNotSaved) {
   struct Case {
     const char* what;
-    void (*change)(GameState&);
+    void (*change)(game::GameState&);
   };
   for (const Case& k : {
-           Case{"a screenless game", [](GameState& g) { g.PlayWithoutScreen = true; }},
-           Case{"a hidden game window", [](GameState& g) { g.GameWindowVisible = false; }},
+           Case{"a screenless game", [](game::GameState& g) { g.PlayWithoutScreen = true; }},
+           Case{"a hidden game window", [](game::GameState& g) { g.GameWindowVisible = false; }},
            Case{"an exhibition between two league folders",
-                [](GameState& g) {
-                  g.GameType = GameKind::Exhibition;
+                [](game::GameState& g) {
+                  g.GameType = game::GameKind::Exhibition;
                   g.CrossLeagueExhibition = true;
                 }},
-           Case{"the internet remote", [](GameState& g) { g.IsInternetClient = true; }},
+           Case{"the internet remote", [](game::GameState& g) { g.IsInternetClient = true; }},
            Case{"the host out of turn",
-                [](GameState& g) {
+                [](game::GameState& g) {
                   g.IsInternetHost = true;
                   g.TurnLightGreen = false;
                 }},
-           Case{"a lineup edited by hand", [](GameState& g) { g.LineupEditedInGame = true; }},
-           Case{"a game not under way", [](GameState& g) { g.GameUnderWay = false; }},
+           Case{"a lineup edited by hand", [](game::GameState& g) { g.LineupEditedInGame = true; }},
+           Case{"a game not under way", [](game::GameState& g) { g.GameUnderWay = false; }},
        }) {
     SetUp();
-    k.change(Game());
+    k.change(game::Game());
     SaveCurrentPlay();
     AutoSaveGame();
     EXPECT_TRUE(std::filesystem::is_empty(folder_.Path())) << k.what;
   }
   SetUp();
-  Game().GameType = GameKind::Exhibition;
+  game::Game().GameType = game::GameKind::Exhibition;
   SaveCurrentPlay();
   EXPECT_TRUE(Saved(kCurrent)) << "an exhibition within the league is saved";
 }
@@ -124,7 +124,7 @@ TEST_F(AutosaveTest, WithoutHumanFilmsAHumanGameSavesNoFilm) {
   SaveCurrentPlay();
   EXPECT_TRUE(Saved(kCurrent));
   EXPECT_FALSE(Saved(kFilm));
-  Game().SideManagerType[1] = ManagerType::Computer;
+  game::Game().SideManagerType[1] = game::ManagerType::Computer;
   SaveCurrentPlay();
   EXPECT_TRUE(Saved(kFilm)) << "a computer game films by the other rule";
 }
@@ -132,14 +132,14 @@ TEST_F(AutosaveTest, WithoutHumanFilmsAHumanGameSavesNoFilm) {
 // Each page: the heading, line k at 55 + (k - 1) x 55, and at 1925 the
 // number of pages, the same in every page.
 TEST_F(AutosaveTest, FilmPagesHoldTheHeadingTheLinesAndTheCount) {
-  Game().Counts.Inning = 1;
-  Game().Counts.TeamRuns[1] = 0;
-  Game().Counts.BaseSituation = BaseState::Empty;
+  game::Game().Counts.Inning = 1;
+  game::Game().Counts.TeamRuns[1] = 0;
+  game::Game().Counts.BaseSituation = game::BaseState::Empty;
   FilmPlay(2);
-  EXPECT_EQ(Game().Saves.FilmPageHeading, std::string_view("RIV 0 LAK 0   Top 1st   Out: 0   On: "));
+  EXPECT_EQ(game::Game().Saves.FilmPageHeading, std::string_view("RIV 0 LAK 0   Top 1st   Out: 0   On: "));
   SaveCurrentPlay();
-  Game().Counts.Outs = 1;
-  Game().Counts.BaseSituation = BaseState::FirstThird;
+  game::Game().Counts.Outs = 1;
+  game::Game().Counts.BaseSituation = game::BaseState::FirstThird;
   FilmPlay(3);
   SaveCurrentPlay();
   const std::string film = test::ReadRaw(folder_ / kFilm);
@@ -157,9 +157,9 @@ TEST_F(AutosaveTest, FilmPagesHoldTheHeadingTheLinesAndTheCount) {
 
 TEST_F(AutosaveTest, AThreeHundredAndFirstPageReplacesPageThreeHundred) {
   for (int page = 1; page <= 300; ++page) FilmPlay(1);
-  Game().Counts.Outs = 2;
+  game::Game().Counts.Outs = 2;
   FilmPlay(1);
-  const GameSaves& saves = Game().Saves;
+  const game::GameSaves& saves = game::Game().Saves;
   EXPECT_EQ(saves.FilmPageCount, 300);
   EXPECT_NE(saves.FilmPages[300].Heading.Str().find("Out: 2"), std::string::npos);
   EXPECT_NE(saves.FilmPages[299].Heading.Str().find("Out: 0"), std::string::npos);
@@ -171,7 +171,7 @@ TEST_F(AutosaveTest, AThreeHundredAndFirstPageReplacesPageThreeHundred) {
 // A game saved and resumed later keeps its injuries in the league's history:
 // the lines waiting for the posting are written with the save.
 TEST_F(AutosaveTest, TheInjuryLinesWaitingAreWrittenWithTheSave) {
-  GameInjuries& injuries = Game().Injuries;
+  game::GameInjuries& injuries = game::Game().Injuries;
   injuries.PendingHistory[1] = "Oct 12 Rivertown       Ada Quill 2B  Sliding-Ankle";
   injuries.PendingHistoryCount = 1;
   SaveCurrentPlay();
@@ -185,9 +185,9 @@ TEST_F(AutosaveTest, AFailedSaveIsToldOnce) {
   SaveCurrentPlay();
   SaveCurrentPlay();
   EXPECT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_FALSE(Game().AutoSavingGame);
+  EXPECT_FALSE(game::Game().AutoSavingGame);
   EXPECT_FALSE(postgame::Box().BoxSaveRunning);
-  EXPECT_TRUE(Game().Saves.WrittenSaveNames.empty());
+  EXPECT_TRUE(game::Game().Saves.WrittenSaveNames.empty());
 }
 
 }  // namespace

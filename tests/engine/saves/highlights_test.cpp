@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "support/box_game_test.h"
 #include "support/raw_file.h"
 #include "support/recording_dialogs.h"
@@ -21,7 +21,7 @@ class HighlightsTest : public test::BoxGameTest {
 // The situation before the play: the 7th inning, runners on first and
 // third, one out.
 TEST_F(HighlightsTest, AHighlightKeepsTheSituationBeforeThePlay) {
-  HighlightHeader& h = Game().Records.CurrentHighlight;
+  game::HighlightHeader& h = game::Game().Records.CurrentHighlight;
   h.Inning = 7;
   h.Outs = 1;
   h.Bases = "1st & 3rd";
@@ -31,7 +31,7 @@ TEST_F(HighlightsTest, AHighlightKeepsTheSituationBeforeThePlay) {
   h.Teams[2] = 41;
   h.Month = 10;
   h.Day = 12;
-  Game().Records.HighlightWorthy = true;
+  game::Game().Records.HighlightWorthy = true;
   SaveHighlight();
   const std::string file = File();
   ASSERT_EQ(file.size(), 1518u);
@@ -44,12 +44,12 @@ TEST_F(HighlightsTest, AHighlightKeepsTheSituationBeforeThePlay) {
   EXPECT_EQ(file[1515], 41);
   EXPECT_EQ(file[1516], 10);
   EXPECT_EQ(file[1517], 12);
-  EXPECT_FALSE(Game().Records.HighlightWorthy);
+  EXPECT_FALSE(game::Game().Records.HighlightWorthy);
 }
 
 // A 31-line play keeps its first 30 lines, each cut to 50 characters.
 TEST_F(HighlightsTest, APlayKeepsThirtyLinesOfFifty) {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   play.PlayLineCount = 31;
   for (int k = 1; k <= 31; ++k) play.PlayLines[k] = std::string(49, 'a') + std::to_string(k % 10) + "overflow";
   SaveHighlight();
@@ -78,11 +78,11 @@ TEST_F(HighlightsTest, HighlightsAreAppended) {
 TEST_F(HighlightsTest, AFailedHighlightIsToldAndTheGameGoesOn) {
   test::RecordingDialogs dialogs;
   std::filesystem::create_directory(folder_ / "Highlights");
-  Game().Records.HighlightWorthy = true;
+  game::Game().Records.HighlightWorthy = true;
   SaveHighlight();
   SaveHighlight();
   EXPECT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_FALSE(Game().Records.HighlightWorthy);
+  EXPECT_FALSE(game::Game().Records.HighlightWorthy);
 }
 
 }  // namespace

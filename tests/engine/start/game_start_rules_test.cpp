@@ -3,7 +3,7 @@
 #include "engine/start/designated_hitter_rule.h"
 #include "engine/start/era_rules.h"
 #include "engine/start/start_time.h"
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/sides.h"
@@ -37,11 +37,11 @@ TEST_F(GameStartRulesTest, OldErasPlayWithMoreBallsForAWalk) {
     for (int league = 1; league <= 2; ++league) {
       Rules().RulesGameEra = static_cast<std::int16_t>(2 + 2 * (k.season - 1876) + (league - 1));
       ApplyEraRules();
-      const GameCounts& c = Game().Counts;
+      const game::GameCounts& c = game::Game().Counts;
       EXPECT_EQ(c.BallsForWalk, k.balls) << k.season << " league " << league;
       EXPECT_EQ(c.StrikesForStrikeout, k.strikes) << k.season << " league " << league;
-      EXPECT_EQ(Game().Outcome.GameEraSeason, k.season);
-      EXPECT_EQ(Game().Outcome.GameEraLeague, league);
+      EXPECT_EQ(game::Game().Outcome.GameEraSeason, k.season);
+      EXPECT_EQ(game::Game().Outcome.GameEraLeague, league);
     }
   }
 }
@@ -51,20 +51,20 @@ TEST_F(GameStartRulesTest, TeamsOfOneOldSeasonPlayByItsRulesInTheirOwnEra) {
   store::Teams(1).Season = 1884;
   store::Teams(41).Season = 1884;
   ApplyEraRules();
-  EXPECT_EQ(Game().Counts.BallsForWalk, 6);
+  EXPECT_EQ(game::Game().Counts.BallsForWalk, 6);
 
   store::Teams(41).Season = 1885;
   ApplyEraRules();
-  EXPECT_EQ(Game().Counts.BallsForWalk, 4);
+  EXPECT_EQ(game::Game().Counts.BallsForWalk, 4);
 
   Rules().RulesGameEra = 1;
   store::Teams(41).Season = 1884;
   ApplyEraRules();
-  EXPECT_EQ(Game().Counts.BallsForWalk, 4);
+  EXPECT_EQ(game::Game().Counts.BallsForWalk, 4);
 }
 
 TEST_F(GameStartRulesTest, TheStartTimeFollowsTheHomeTeamsTimeZone) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   store::Managers(41).TimeZone = 2;
   g.Records.DayNight = 'D';
   EXPECT_EQ(GameStartTime(false), 1500);
@@ -73,7 +73,7 @@ TEST_F(GameStartRulesTest, TheStartTimeFollowsTheHomeTeamsTimeZone) {
 }
 
 TEST_F(GameStartRulesTest, ADoubleheaderPlayedFromTheScheduleStartsItsSecondGameThreeHoursLater) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   store::LeagueTables& league = store::League();
   store::Managers(41).TimeZone = 2;
   league.ScheduleCount = 3;

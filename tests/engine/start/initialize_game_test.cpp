@@ -3,9 +3,9 @@
 #include <chrono>
 #include <filesystem>
 
-#include "engine/game/game_start_snapshot.h"
 #include "engine/start/initialize_game.h"
-#include "engine/state.h"
+#include "game/parts/game_start_snapshot.h"
+#include "game/state.h"
 #include "narration/state.h"
 #include "store/league/league_tables.h"
 #include "store/records/record_file.h"
@@ -24,7 +24,7 @@ class InitializeGameTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
-    test::SetUpDemoGame(drive_, 1, 2, ManagerType::Computer);
+    test::SetUpDemoGame(drive_, 1, 2, game::ManagerType::Computer);
   }
 
   static fs::path Ticker(std::string_view name) { return store::Folders().LeagueFolder / name; }
@@ -44,8 +44,8 @@ class InitializeGameTest : public test::DataTreeTest {
 };
 
 TEST_F(InitializeGameTest, TheGameStartsAtItsFirstPitchWithTheCallersSettingsKept) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   g.Records.DayNight = 'N';
   g.PlayWithoutScreen = true;
   c.Inning = 6;
@@ -53,7 +53,7 @@ TEST_F(InitializeGameTest, TheGameStartsAtItsFirstPitchWithTheCallersSettingsKep
   c.Outs = 2;
   c.TeamRuns[1] = 4;
   c.BattingSpot[1] = 5;
-  g.Play.Result = ResultCode::Single;
+  g.Play.Result = game::ResultCode::Single;
   g.GameOver = true;
   g.Play.PitchLogCount = 40;
   const int batter = c.BattingOrder(1, 1);
@@ -75,7 +75,7 @@ TEST_F(InitializeGameTest, TheGameStartsAtItsFirstPitchWithTheCallersSettingsKep
   EXPECT_EQ(c.BattingOrder(1, 1), 0);
   EXPECT_EQ(g.PitchersUsedCount[1], 1);
   EXPECT_EQ(g.PitchersUsedCount[2], 1);
-  EXPECT_EQ(g.Play.Result, ResultCode::GameNotStarted);
+  EXPECT_EQ(g.Play.Result, game::ResultCode::GameNotStarted);
   EXPECT_FALSE(g.GameOver);
   EXPECT_FALSE(g.PlayWithoutScreen);
   EXPECT_EQ(g.Play.PitchLogCount, 0);
@@ -91,14 +91,14 @@ TEST_F(InitializeGameTest, TheGameStartsAtItsFirstPitchWithTheCallersSettingsKep
 
 TEST_F(InitializeGameTest, TheMarkOfALastGameEndedWithItsBatterOnFirstOutlivesTheGameStart) {
   for (const bool marked : {true, false}) {
-    Game().BatterFoundOnFirst = marked;
+    game::Game().BatterFoundOnFirst = marked;
     InitializeGame();
-    EXPECT_EQ(Game().BatterFoundOnFirst, marked);
+    EXPECT_EQ(game::Game().BatterFoundOnFirst, marked);
   }
 }
 
 TEST_F(InitializeGameTest, DeleteLastPlayKeepsThePitchLog) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Play.PitchLogCount = 3;
   g.Play.PitchLog[3].Inning = 2;
   g.DeletingLastPlay = true;
@@ -108,9 +108,9 @@ TEST_F(InitializeGameTest, DeleteLastPlayKeepsThePitchLog) {
 }
 
 TEST_F(InitializeGameTest, AGameKeepsOnlyItsSettingsAndWhatOutlivesTheLastGame) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.PlayoffGame = true;
-  g.GameType = GameKind::Exhibition;
+  g.GameType = game::GameKind::Exhibition;
   g.AutoSaveInProgress = true;
   g.GameWindowVisible = true;
   g.IsInternetHost = true;
@@ -132,7 +132,7 @@ TEST_F(InitializeGameTest, AGameKeepsOnlyItsSettingsAndWhatOutlivesTheLastGame) 
   g.Saves.FilmPageCount = 12;
   InitializeGame();
   EXPECT_TRUE(g.PlayoffGame);
-  EXPECT_EQ(g.GameType, GameKind::Exhibition);
+  EXPECT_EQ(g.GameType, game::GameKind::Exhibition);
   EXPECT_TRUE(g.AutoSaveInProgress);
   EXPECT_TRUE(g.GameWindowVisible);
   EXPECT_TRUE(g.IsInternetHost);
@@ -158,7 +158,7 @@ TEST_F(InitializeGameTest, TheDesignatedHitterBatsForThePitcher) {
   for (int dh = 0; dh <= 1; ++dh) {
     rules.UseDHByLeague[1] = static_cast<std::uint8_t>(dh);
     InitializeGame();
-    const GameState& g = Game();
+    const game::GameState& g = game::Game();
     EXPECT_EQ(g.Lineup.UseDHThisGame, dh == 1);
     EXPECT_EQ(g.Rules.SideUsesDH[1], dh == 1);
     EXPECT_EQ(g.Lineup.DesignatedHitterSpot[2], dh == 1 ? 10 : 9);
@@ -166,7 +166,7 @@ TEST_F(InitializeGameTest, TheDesignatedHitterBatsForThePitcher) {
 }
 
 TEST_F(InitializeGameTest, APlayoffGameKeepsEachPlayersPlayoffLinesAsTheGameBegins) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   store::PlayoffStatsRecord& p = store::Sides().SidePlayoffStats(2, 7);
   p.PlayoffBatting[2].H = 5;
   p.PlayoffPitching.Outs = 30;
@@ -174,7 +174,7 @@ TEST_F(InitializeGameTest, APlayoffGameKeepsEachPlayersPlayoffLinesAsTheGameBegi
   p.PlayoffLeftOnBase = 3;
   g.PlayoffGame = true;
   InitializeGame();
-  const GameStartSnapshot& s = GameStart();
+  const game::GameStartSnapshot& s = game::GameStart();
   EXPECT_EQ(s.PlayoffStatsAtGameStart(2, 7)[2].H, 5);
   EXPECT_EQ(s.PlayoffPitchingAtGameStart(2, 7).Outs, 30);
   EXPECT_EQ(s.PlayoffFieldingAtGameStart(2, 7)[4].A, 12);
@@ -182,7 +182,7 @@ TEST_F(InitializeGameTest, APlayoffGameKeepsEachPlayersPlayoffLinesAsTheGameBegi
 
   g.PlayoffGame = false;
   InitializeGame();
-  EXPECT_EQ(GameStart().PlayoffPitchingAtGameStart(2, 7).Outs, 0);
+  EXPECT_EQ(game::GameStart().PlayoffPitchingAtGameStart(2, 7).Outs, 0);
 }
 
 TEST_F(InitializeGameTest, TheFirstGameOfANewDayMovesYesterdaysTickerAside) {
@@ -221,7 +221,7 @@ TEST_F(InitializeGameTest, TheDaysTickerIsKeptInMemoryWhileTheFileIsUnchanged) {
 
 TEST_F(InitializeGameTest, AnExhibitionLeavesTheTickerAlone) {
   store::League().LeagueRules.TenMinuteTicker = 1;
-  Game().GameType = GameKind::Exhibition;
+  game::Game().GameType = game::GameKind::Exhibition;
   WriteTicker({30});
   InitializeGame();
   EXPECT_EQ(fs::file_size(Ticker(store::kTickerFile)), store::kTickerRecordLength);

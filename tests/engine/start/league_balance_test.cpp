@@ -7,9 +7,9 @@
 #include "engine/start/balance_gate.h"
 #include "engine/start/balance_inputs.h"
 #include "engine/start/league_balance_factors.h"
-#include "engine/state.h"
-#include "shell/state.h"
+#include "game/state.h"
 #include "store/cursors.h"
+#include "store/league/league_summary.h"
 #include "store/league/league_teams.h"
 #include "store/records/player_record.h"
 #include "store/records/record_file.h"
@@ -54,7 +54,7 @@ class LeagueBalanceTest : public test::StoreTest {
     StoreTest::SetUp();
     store::Folders().LeagueFolder = folder_.Path();
     store::Teams(1).InLeague = 1;
-    Game().Balance.ScanLeague = 1;
+    game::Game().Balance.ScanLeague = 1;
   }
 
   static fs::path PlayerFile() { return store::Folders().LeagueFolder / store::kPlayerFile; }
@@ -65,15 +65,15 @@ class LeagueBalanceTest : public test::StoreTest {
     for (std::size_t i = 0; i < players.size(); ++i) file.Write(static_cast<long>(i + 1), players[i]);
   }
 
-  static const LeagueBalance& Measure() {
+  static const game::LeagueBalance& Measure() {
     CalcLeagueBalanceFactors();
-    return Game().Balance;
+    return game::Game().Balance;
   }
 };
 
 TEST_F(LeagueBalanceTest, EachFactorIsTheRealRateOverTheReplayRateSharpenedAndHeld) {
   WritePlayers(std::vector<store::PlayerRecord>(21, Player(102)));
-  const LeagueBalance& b = Measure();
+  const game::LeagueBalance& b = Measure();
   // 2 % more hits: (1 / 1.02 - 1) x 5 + 1.
   EXPECT_NEAR(b.HitRateFactors(2, 2), 0.902, 0.0005);
   EXPECT_NEAR(b.HitRateFactors(2, 2), (1 / 1.02 - 1) * 5 + 1, 1e-12);
@@ -92,7 +92,7 @@ TEST_F(LeagueBalanceTest, TwentyPlayersOrAnotherLeagueMeasureNothing) {
   EXPECT_EQ(Measure().HitRateFactors(2, 2), 1);
 
   WritePlayers(std::vector<store::PlayerRecord>(21, Player(102)));
-  Game().Balance.ScanLeague = 2;
+  game::Game().Balance.ScanLeague = 2;
   EXPECT_EQ(Measure().HitRateFactors(2, 2), 1);
   EXPECT_EQ(Measure().SacFlyFactor, 1);
 }
@@ -109,7 +109,7 @@ TEST_F(LeagueBalanceTest, ASwitchHitterCountsOnlyPartly) {
   both.BattingExtra[2].GIDP = 40;
   players.push_back(both);
   WritePlayers(players);
-  const LeagueBalance& b = Measure();
+  const game::LeagueBalance& b = Measure();
   // Real: 82 double plays in 11000 at-bats; replay: 42 in 10500.
   EXPECT_DOUBLE_EQ(b.DoublePlayFactor, 1.3);
   EXPECT_EQ(b.HitRateFactors(2, 2), 1);
@@ -139,28 +139,28 @@ TEST_F(LeagueBalanceTest, ScanLeagueIsTheLeagueBothTeamsBelongTo) {
 }
 
 TEST_F(LeagueBalanceTest, TheGateDrawsTwiceAndMeasuresOnlyALeagueGameOfARealSeasonReplay) {
-  GameState& g = Game();
-  shell::Shell().RealSeasonReplayLeague = true;
+  game::GameState& g = game::Game();
+  store::Summary().RealSeasonReplayLeague = true;
   store::Sides().SideTeam[1] = 45;
   store::Sides().SideTeam[2] = 41;
   store::Teams(41).Wins = 1;
   store::Teams(45).Losses = 2;
   struct Case {
     std::string_view folder;
-    GameKind kind;
+    game::GameKind kind;
     bool replay;
     int scan;
   };
   const Case cases[] = {
-      {"Season1998", GameKind::League, true, 2},      {"Season1998", GameKind::Exhibition, true, 0},
-      {"Season1998", GameKind::League, false, 0},     {"MyProjection", GameKind::League, true, 0},
-      {"MYPROJECTION/", GameKind::League, true, 0},
+      {"Season1998", game::GameKind::League, true, 2},      {"Season1998", game::GameKind::Exhibition, true, 0},
+      {"Season1998", game::GameKind::League, false, 0},     {"MyProjection", game::GameKind::League, true, 0},
+      {"MYPROJECTION/", game::GameKind::League, true, 0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.folder));
     store::Folders().LeagueFolder = folder_.Path() / k.folder;
     g.GameType = k.kind;
-    shell::Shell().RealSeasonReplayLeague = k.replay;
+    store::Summary().RealSeasonReplayLeague = k.replay;
     g.Balance.ScanLeague = 0;
     test::ScriptedDraws draws;
     draws.Int(2, 1).Int(2, 1);
@@ -171,8 +171,8 @@ TEST_F(LeagueBalanceTest, TheGateDrawsTwiceAndMeasuresOnlyALeagueGameOfARealSeas
   // A home team without a game falls short of its draw of 1.
   store::Teams(41).Wins = 0;
   store::Folders().LeagueFolder = folder_.Path() / "Season1998";
-  g.GameType = GameKind::League;
-  shell::Shell().RealSeasonReplayLeague = true;
+  g.GameType = game::GameKind::League;
+  store::Summary().RealSeasonReplayLeague = true;
   g.Balance.ScanLeague = 0;
   test::ScriptedDraws draws;
   draws.Int(2, 2).Int(2, 1);
@@ -213,7 +213,7 @@ void Save(int side) {
 }
 
 std::vector<double> Factors() {
-  const LeagueBalance& b = Game().Balance;
+  const game::LeagueBalance& b = game::Game().Balance;
   std::vector<double> all = {b.SacHitFactor, b.SacFlyFactor, b.DoublePlayFactor};
   for (const auto* table : {&b.HitRateFactors, &b.WalkRateFactors, &b.StrikeoutRateFactors, &b.DoubleShareFactors,
                             &b.TripleShareFactors, &b.HomeRunShareFactors, &b.HitByPitchRateFactors}) {
@@ -233,7 +233,7 @@ TEST_F(SavedGameBalanceTest, FactorsAfterASavedGameEqualAFreshReadOfThePlayers) 
     GiveReplaySeason(side, 25);
     Save(side);
   }
-  Game().Balance.ScanLeague = 1;
+  game::Game().Balance.ScanLeague = 1;
   CalcLeagueBalanceFactors();
 
   for (int side = 1; side <= 2; ++side) {

@@ -10,11 +10,11 @@ class CatcherPickoffTest : public test::StealTest {
  protected:
   void SetUp() override {
     StealTest::SetUp();
-    Game().Play.Result = ResultCode::CatcherPickoff;
+    game::Game().Play.Result = game::ResultCode::CatcherPickoff;
     Player(2, 2).CatcherArm = 10;
   }
   static void ThrowTo(int base) {
-    Game().Manual.CatcherPickoffBase = base;
+    game::Game().Manual.CatcherPickoffBase = base;
     ResolveCatcherPickoff();
   }
 };
@@ -57,7 +57,7 @@ TEST_F(CatcherPickoffTest, TheThrowGoesWildOnlyWithTheNextBaseFree) {
     test::RiggedDraws draws;
     draws.Next(7, 1).Next(100, 100).Next(100, 1);  // no out; the throw gets away
     ThrowTo(1);
-    EXPECT_EQ(Game().Play.RunnerSafe, secondTaken ? std::string_view("Y") : std::string_view("E"));
+    EXPECT_EQ(game::Game().Play.RunnerSafe, secondTaken ? std::string_view("Y") : std::string_view("E"));
   }
 }
 

@@ -3,27 +3,27 @@
 #include <string>
 #include <vector>
 
-#include "engine/decision_provider.h"
-#include "engine/game/play_lines.h"
 #include "engine/runners/runner_advance.h"
 #include "engine/steals/first_and_third.h"
-#include "store/league/league_tables.h"
+#include "game/decision_provider.h"
+#include "game/parts/play_lines.h"
 #include "steal_test.h"
+#include "store/league/league_tables.h"
 
 namespace zephra::engine {
 namespace {
 
 // A person manages the defence and answers its questions in turn.
-class ScriptedDefence : public DecisionProvider {
+class ScriptedDefence : public game::DecisionProvider {
  public:
-  explicit ScriptedDefence(std::vector<bool> answers) : answers_(std::move(answers)) { InstallDecisionProvider(this); }
-  ~ScriptedDefence() override { InstallDecisionProvider(nullptr); }
+  explicit ScriptedDefence(std::vector<bool> answers) : answers_(std::move(answers)) { game::InstallDecisionProvider(this); }
+  ~ScriptedDefence() override { game::InstallDecisionProvider(nullptr); }
   ScriptedDefence(const ScriptedDefence&) = delete;
   ScriptedDefence& operator=(const ScriptedDefence&) = delete;
 
   bool ChallengeCall() override { return false; }
   bool AnswerBaseCoach() override {
-    questions.emplace_back(Game().Play.Advance.BaseCoachQuestion.View());
+    questions.emplace_back(game::Game().Play.Advance.BaseCoachQuestion.View());
     const bool answer = questions.size() <= answers_.size() && answers_[questions.size() - 1];
     return answer;
   }
@@ -40,7 +40,7 @@ class FirstAndThirdStealTest : public test::StealTest {
  protected:
   void SetUp() override {
     StealTest::SetUp();
-    Game().Records.FieldingManagerType = ManagerType::Human;
+    game::Game().Records.FieldingManagerType = game::ManagerType::Human;
     Player(1, 4).LastName = "Fourman";
     Player(1, 6).LastName = "Sixman";
     Player(2, 4).LastName = "Keystone";
@@ -50,18 +50,18 @@ class FirstAndThirdStealTest : public test::StealTest {
   // `second` and `home`: who goes; `delayed` the runner on third breaks on the throw.
   static void Steal(bool second, bool home, bool delayed, int firstPercent, int thirdPercent) {
     Runners({1, 3});
-    PitchCalls& calls = Game().Play.Calls;
+    game::PitchCalls& calls = game::Game().Play.Calls;
     calls.RunnerGoing[1] = second;
     calls.RunnerGoing[3] = home;
     calls.RunnersGoing = true;
     calls.DelayedSteal = delayed;
-    Game().Records.BasePercent[1] = firstPercent;
-    Game().Records.BasePercent[3] = thirdPercent;
+    game::Game().Records.BasePercent[1] = firstPercent;
+    game::Game().Records.BasePercent[3] = thirdPercent;
   }
 
   static bool Told(std::string_view text) {
-    for (int line = 1; line <= Game().Play.PlayLineCount; ++line) {
-      if (PlayLineText(line) == text) return true;
+    for (int line = 1; line <= game::Game().Play.PlayLineCount; ++line) {
+      if (game::PlayLineText(line) == text) return true;
     }
     return false;
   }
@@ -82,8 +82,8 @@ TEST_F(FirstAndThirdStealTest, TheRunnerFromFirstCaughtAtSecondIsPutOutByTheInfi
   for (const Case& k : {Case{1, false, "CS2(26) ", 6}, Case{2, false, "CS2(24) ", 4}, Case{1, true, "CS2(26) ", 6}}) {
     SCOPED_TRACE(std::string(k.cell) + (k.strikeThree ? " on strike three" : ""));
     FreshPlay();
-    Game().Outcome.BatterHand = k.hand;
-    Game().Play.Steal.StrikeThreeOnSteal = k.strikeThree;
+    game::Game().Outcome.BatterHand = k.hand;
+    game::Game().Play.Steal.StrikeThreeOnSteal = k.strikeThree;
     Counts().Outs = k.strikeThree ? 1 : 0;  // the strikeout's out
     Steal(true, false, false, 0, 0);
     const int caught = Player(1, 4).BattingExtra[3].CS;
@@ -101,7 +101,7 @@ TEST_F(FirstAndThirdStealTest, TheRunnerFromFirstCaughtAtSecondIsPutOutByTheInfi
     EXPECT_EQ(Player(1, 4).BattingExtra[3].CS, caught + 1);
     EXPECT_EQ(Player(2, 2).CaughtStealingVsCatcher[3], caught + 1);
     EXPECT_EQ(Player(2, kPitcher).CaughtStealingVsPitcher[3], caught + 1);
-    EXPECT_EQ(Game().BoxTables.GameCaughtStealingSecond(1, 4), caught + 1);
+    EXPECT_EQ(game::Game().BoxTables.GameCaughtStealingSecond(1, 4), caught + 1);
     EXPECT_EQ(Description(), "Fourman caught stealing 2nd");
     EXPECT_TRUE(Told("out!"));
     EXPECT_EQ(Told("double play!"), k.strikeThree);
@@ -123,14 +123,14 @@ TEST_F(FirstAndThirdStealTest, SecondOnlyWithTheCatcherHoldingIsAnUncontestedSte
   EXPECT_EQ(Counts().RunnerOnBase[1], 0);
   EXPECT_EQ(Counts().RunnerOnBase[2], 4);
   EXPECT_EQ(Counts().RunnerOnBase[3], 6);
-  EXPECT_EQ(Counts().BaseSituation, BaseState::SecondThird);
+  EXPECT_EQ(Counts().BaseSituation, game::BaseState::SecondThird);
   EXPECT_EQ(Cell(), "SB2 ");
   EXPECT_EQ(Counts().Outs, 0);
   EXPECT_EQ(Counts().TeamRuns[1], 0);
   EXPECT_EQ(Player(1, 4).BattingExtra[3].SB, 1);
   EXPECT_EQ(Player(1, 4).StealsOf2nd, 1);
   EXPECT_EQ(Description(), "Fourman stole 2nd");
-  EXPECT_EQ(Game().Lists.StolenBaseNoteCounts[1], 1);
+  EXPECT_EQ(game::Game().Lists.StolenBaseNoteCounts[1], 1);
 }
 
 // The delayed double steal with a throw to second that is not cut: the
@@ -140,9 +140,9 @@ TEST_F(FirstAndThirdStealTest, TheDelayedStealScoresTheRunnerFromThirdUnlessTheT
     SCOPED_TRACE(outs);
     FreshPlay();
     Counts().TeamRuns = {};
-    Game().Notes.GameNoteCount = 0;
+    game::Game().Notes.GameNoteCount = 0;
     Counts().Outs = outs;
-    Game().Outcome.BatterHand = 1;
+    game::Game().Outcome.BatterHand = 1;
     Steal(true, true, true, 0, 90);
     ScriptedDefence defence({true, false});
     test::RiggedDraws draws;
@@ -156,7 +156,7 @@ TEST_F(FirstAndThirdStealTest, TheDelayedStealScoresTheRunnerFromThirdUnlessTheT
       EXPECT_EQ(Counts().TeamRuns[1], 1);
       EXPECT_EQ(Counts().RunnerOnBase[3], 0);
       EXPECT_TRUE(Told("Sixman stole home"));
-      EXPECT_EQ(Game().Notes.GameNoteTexts[1], std::string_view("stole home"));
+      EXPECT_EQ(game::Game().Notes.GameNoteTexts[1], std::string_view("stole home"));
       EXPECT_EQ(Player(1, 6).StealsOfHome, 1);
       EXPECT_EQ(Player(1, kBatter).Batting(3, 2).RBI, 0);
     } else {
@@ -171,7 +171,7 @@ TEST_F(FirstAndThirdStealTest, TheDelayedStealScoresTheRunnerFromThirdUnlessTheT
 // second without a throw. Caught at the plate, the infielder who cut the
 // throw and the catcher who threw to him share the out.
 TEST_F(FirstAndThirdStealTest, ACutThrowPlaysAtThePlateAndTheRunnerFromFirstTakesSecond) {
-  Game().Outcome.BatterHand = 2;
+  game::Game().Outcome.BatterHand = 2;
   Steal(true, true, true, 50, 0);
   ScriptedDefence defence({true, true});
   test::RiggedDraws draws;
@@ -185,8 +185,8 @@ TEST_F(FirstAndThirdStealTest, ACutThrowPlaysAtThePlateAndTheRunnerFromFirstTake
   EXPECT_EQ(HomeFielding(2).A, 1);
   EXPECT_EQ(HomeFielding(4).A, 1);
   EXPECT_EQ(Assists(), 2);
-  EXPECT_EQ(Game().Notes.GameNoteTexts[1], std::string_view("out stealing home"));
-  EXPECT_EQ(Game().Lists.CaughtStealingNoteCounts[1], 1);
+  EXPECT_EQ(game::Game().Notes.GameNoteTexts[1], std::string_view("out stealing home"));
+  EXPECT_EQ(game::Game().Lists.CaughtStealingNoteCounts[1], 1);
   EXPECT_EQ(Description(), "Sixman caught stealing home, Fourman stole 2nd");
 }
 
@@ -203,7 +203,7 @@ TEST_F(FirstAndThirdStealTest, HomeOnlyIsDecidedAtThePlateWithoutAThrowQuestion)
     SCOPED_TRACE(k.cell);
     FreshPlay();
     Counts().TeamRuns = {};
-    Game().Play.Steal.CoveringPosition = 6;
+    game::Game().Play.Steal.CoveringPosition = 6;
     Steal(false, true, false, 50, k.percent);
     ScriptedDefence defence({true, true});
     test::RiggedDraws draws;
@@ -287,8 +287,8 @@ TEST_F(FirstAndThirdStealTest, TheComputerDefenceDecidesByTheRunnersChances) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.cell);
     FreshPlay();
-    Game().Records.FieldingManagerType = ManagerType::Computer;
-    Game().Outcome.BatterHand = 1;
+    game::Game().Records.FieldingManagerType = game::ManagerType::Computer;
+    game::Game().Outcome.BatterHand = 1;
     Steal(true, true, true, k.first, k.third);
     test::RiggedDraws draws;
     draws.Always(2, k.coin).Always(10, 1).Always(5, 1);

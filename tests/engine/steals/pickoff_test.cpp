@@ -11,12 +11,12 @@ class PickoffTest : public test::StealTest {
  protected:
   void SetUp() override {
     StealTest::SetUp();
-    Game().Play.Result = ResultCode::Pickoff;
-    Game().Play.Calls.Strategy = PitchStrategy::Pickoff;
+    game::Game().Play.Result = game::ResultCode::Pickoff;
+    game::Game().Play.Calls.Strategy = game::PitchStrategy::Pickoff;
   }
   static std::string LogText() {
-    const CurrentPlay& play = Game().Play;
-    return std::string(TrimmedText(play.PitchLog[play.PitchLogCount].Description.Raw()));
+    const game::CurrentPlay& play = game::Game().Play;
+    return std::string(game::TrimmedText(play.PitchLog[play.PitchLogCount].Description.Raw()));
   }
 };
 
@@ -39,7 +39,7 @@ TEST_F(PickoffTest, ARunnerWhoBreaksOnTheThrowToFirstIsCaughtStealing) {
   EXPECT_EQ(Player(1, 4).CaughtStealing2nd, 1);
   EXPECT_EQ(Player(2, kPitcher).Pitching[3].Pickoffs, 1);
   EXPECT_EQ(Player(2, 2).CaughtStealingVsCatcher[3], 1);
-  EXPECT_EQ(Game().Lists.CaughtStealingNoteCounts[1], 1);
+  EXPECT_EQ(game::Game().Lists.CaughtStealingNoteCounts[1], 1);
   EXPECT_EQ(Counts().PickoffThrowCount, 0);
 }
 
@@ -87,7 +87,7 @@ TEST_F(PickoffTest, NoRunnerIsPickedOffOnceTheThrowsReachTheLimit) {
     draws.Next(100, 100).Next(100, 1);
     ResolvePickoffAttempt();
     EXPECT_EQ(Counts().RunnerOnBase[1] == 0, before == 0);
-    EXPECT_EQ(Game().Play.Steal.PickoffBackSafe, before == 1);
+    EXPECT_EQ(game::Game().Play.Steal.PickoffBackSafe, before == 1);
   }
 }
 
@@ -97,7 +97,7 @@ TEST_F(PickoffTest, AWildThrowOverWithTheBasesLoadedScoresOneUnearnedRunNotBatte
   test::RiggedDraws draws;
   draws.Next(100, 1);
   ResolvePickoffAttempt();
-  EXPECT_TRUE(Game().Play.Steal.PickoffThrowWild);
+  EXPECT_TRUE(game::Game().Play.Steal.PickoffThrowWild);
   EXPECT_EQ(Counts().TeamRuns[1], 1);
   EXPECT_EQ(Player(1, kBatter).Batting(3, 2).RBI, 0);
   EXPECT_EQ(Counts().RunnerOnBase[1], 0);
@@ -119,7 +119,7 @@ TEST_F(PickoffTest, TheFirstThrowOverRarelyGoesWild) {
     test::RiggedDraws draws;
     draws.Next(3, lift).Next(100, 1).Next(100, 100);
     ResolvePickoffAttempt();
-    EXPECT_EQ(Game().Play.Steal.PickoffThrowWild, lift == 1);
+    EXPECT_EQ(game::Game().Play.Steal.PickoffThrowWild, lift == 1);
   }
 }
 
@@ -127,19 +127,19 @@ TEST_F(PickoffTest, ARunnerWhoGetsBackIsToldWithoutAnOut) {
   Runners({1, 3});
   test::RiggedDraws draws;
   ResolvePickoffAttempt();
-  EXPECT_TRUE(Game().Play.Steal.PickoffBackSafe);
-  EXPECT_EQ(Game().Play.RunnerSafe, std::string_view("Y"));
+  EXPECT_TRUE(game::Game().Play.Steal.PickoffBackSafe);
+  EXPECT_EQ(game::Game().Play.RunnerSafe, std::string_view("Y"));
   EXPECT_EQ(Counts().Outs, 0);
   EXPECT_EQ(Counts().PickoffThrowCount, 1);
 }
 
 TEST_F(PickoffTest, APitchoutWithNobodyGoingIsToldInOneLine) {
   Runners({1});
-  Game().Play.ErrorFielderSlot = 4;
+  game::Game().Play.ErrorFielderSlot = 4;
   test::RiggedDraws draws;
   ResolvePitchout();
-  EXPECT_EQ(Game().Play.PlayLineCount, 1);
-  EXPECT_EQ(Game().Play.ErrorFielderSlot, 0);
+  EXPECT_EQ(game::Game().Play.PlayLineCount, 1);
+  EXPECT_EQ(game::Game().Play.ErrorFielderSlot, 0);
 }
 
 }  // namespace

@@ -11,9 +11,9 @@ namespace {
 class StealAttemptTest : public test::StealTest {
  protected:
   static void Percents(int first, int second, int third) {
-    Game().Records.BasePercent[1] = first;
-    Game().Records.BasePercent[2] = second;
-    Game().Records.BasePercent[3] = third;
+    game::Game().Records.BasePercent[1] = first;
+    game::Game().Records.BasePercent[2] = second;
+    game::Game().Records.BasePercent[3] = third;
   }
 };
 
@@ -23,18 +23,18 @@ TEST_F(StealAttemptTest, WithTheBasesLoadedTheThrowGoesHome) {
   Percents(50, 50, 0);
   test::RiggedDraws draws;
   ResolveStealAttempt();
-  EXPECT_EQ(Game().Step.ThrowTargetBase, 3);
+  EXPECT_EQ(game::Game().Step.ThrowTargetBase, 3);
   EXPECT_EQ(Cell(), "CSh(2u) ");
   EXPECT_EQ(Counts().RunnerOnBase[3], 5);  // the runner from second took third
   EXPECT_EQ(Counts().RunnerOnBase[2], 4);
   EXPECT_EQ(HomeFielding(2).PO, 1);
   EXPECT_EQ(HomeFielding(2).A, 0);
-  EXPECT_FALSE(Game().Scoring.PlayFinished);
+  EXPECT_FALSE(game::Game().Scoring.PlayFinished);
 }
 
 // The lowest draw of 1000 is a wild throw whenever one is possible.
 TEST_F(StealAttemptTest, TheCatcherNeverThrowsWildWithTwoRunnersOn) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const auto wild = [&g](std::initializer_list<int> bases) {
     FreshPlay();
     Runners(bases, bases);
@@ -61,7 +61,7 @@ TEST_F(StealAttemptTest, BallFourWithRunnersOnSecondAndThirdWalksTheBatterAndThe
   EXPECT_EQ(Counts().RunnerOnBase[2], 5);
   EXPECT_EQ(Counts().RunnerOnBase[3], 0);
   EXPECT_EQ(Counts().TeamRuns[1], 1);
-  EXPECT_EQ(Game().Step.ThrowTargetBase, 3);
+  EXPECT_EQ(game::Game().Step.ThrowTargetBase, 3);
   EXPECT_EQ(Player(1, 6).BattingExtra[3].SB, 1);
   EXPECT_TRUE(Cell().ends_with("SBh ")) << Cell();
 }
@@ -72,7 +72,7 @@ TEST_F(StealAttemptTest, BallFourWithARunnerOnFirstForcesHimAndEndsTheSteal) {
   Counts().Balls = 3;
   test::RiggedDraws draws;
   ResolveStealAttempt();
-  EXPECT_EQ(Game().Play.Result, ResultCode::Walk);
+  EXPECT_EQ(game::Game().Play.Result, game::ResultCode::Walk);
   EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
   EXPECT_EQ(Counts().RunnerOnBase[2], 4);
   EXPECT_EQ(Player(1, 4).BattingExtra[3].SB, 0);
@@ -85,13 +85,13 @@ TEST_F(StealAttemptTest, ADoubleStealScoresTheRunnerFromThird) {
   test::RiggedDraws draws;
   draws.Always(2, 1).Always(100, 1);
   ResolveStealAttempt();
-  EXPECT_EQ(Game().Step.ThrowTargetBase, 1);
+  EXPECT_EQ(game::Game().Step.ThrowTargetBase, 1);
   EXPECT_EQ(Cell(), "SB2 SBh ");
   EXPECT_EQ(Counts().RunnerOnBase[2], 4);
   EXPECT_EQ(Counts().TeamRuns[1], 1);
-  EXPECT_EQ(Game().Notes.GameNoteTexts[1], std::string_view("stole home"));
-  EXPECT_EQ(Game().Notes.GameNoteSlots[1], 6);
-  EXPECT_EQ(Game().Lists.StolenBaseNoteCounts[1], 2);
+  EXPECT_EQ(game::Game().Notes.GameNoteTexts[1], std::string_view("stole home"));
+  EXPECT_EQ(game::Game().Notes.GameNoteSlots[1], 6);
+  EXPECT_EQ(game::Game().Lists.StolenBaseNoteCounts[1], 2);
   EXPECT_EQ(Player(1, 4).StealsOf2nd, 1);
   EXPECT_EQ(Player(1, 6).StealsOfHome, 1);
   EXPECT_EQ(Player(1, kBatter).Batting(3, 2).RBI, 0);
@@ -101,14 +101,14 @@ TEST_F(StealAttemptTest, ADoubleStealScoresTheRunnerFromThird) {
 // here the catcher holds the ball, the runner from first takes second and
 // the runner on third, who was not told to wait for the throw, stays.
 TEST_F(StealAttemptTest, AHumanManagerDecidesTheFirstAndThirdThrow) {
-  Game().SideManagerType[2] = ManagerType::Human;
-  Game().Records.FieldingManagerType = ManagerType::Human;
+  game::Game().SideManagerType[2] = game::ManagerType::Human;
+  game::Game().Records.FieldingManagerType = game::ManagerType::Human;
   Runners({1, 3}, {1, 3});
   Percents(99, 0, 99);
   test::RecordingCoach holds(false);
   test::RiggedDraws draws;
   ResolveStealAttempt();
-  EXPECT_EQ(Game().Play.ActiveContinuation, ContinuationCode::Steal13);
+  EXPECT_EQ(game::Game().Play.ActiveContinuation, game::ContinuationCode::Steal13);
   ASSERT_EQ(holds.questions.size(), 1u);
   EXPECT_EQ(holds.questions[0], "Throw to 2nd?");
   EXPECT_EQ(Counts().RunnerOnBase[1], 0);
@@ -145,7 +145,7 @@ TEST_F(StealAttemptTest, ARunnerCaughtOnStrikeThreeIsADoublePlay) {
 }
 
 TEST_F(StealAttemptTest, AWildThrowOnTheStealOfSecondTakesTheRunnerToThird) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.PlayWithoutScreen = false;
   g.ForcedResult.Visible = true;
   g.ForcedResult.ForcedErrorChecked = true;
@@ -166,7 +166,7 @@ TEST_F(StealAttemptTest, TheThirdStealOfTheGameIsToldAndTheFourthIsAHighlight) {
   for (int before : {2, 3}) {
     SCOPED_TRACE(before);
     FreshPlay();
-    Game().Records.HighlightWorthy = false;
+    game::Game().Records.HighlightWorthy = false;
     Runners({1}, {1});
     Player(1, 4).BattingExtra[3].SB = static_cast<std::uint8_t>(before);
     Percents(100, 0, 0);
@@ -174,16 +174,16 @@ TEST_F(StealAttemptTest, TheThirdStealOfTheGameIsToldAndTheFourthIsAHighlight) {
     ResolveStealAttempt();
     EXPECT_EQ(Cell(), "SB2 ");
     bool told = false;
-    for (int line = 1; line <= Game().Play.PlayLineCount; ++line) {
-      told = told || PlayLineText(line) == std::to_string(before + 1) + " steals today for Average!";
+    for (int line = 1; line <= game::Game().Play.PlayLineCount; ++line) {
+      told = told || game::PlayLineText(line) == std::to_string(before + 1) + " steals today for Average!";
     }
     EXPECT_TRUE(told);
-    EXPECT_EQ(Game().Records.HighlightWorthy, before == 3);
+    EXPECT_EQ(game::Game().Records.HighlightWorthy, before == 3);
   }
 }
 
 TEST_F(StealAttemptTest, IndifferenceLateInTheGameCreditsNoSteal) {
-  Game().Play.Calls.NoThrowOn = true;
+  game::Game().Play.Calls.NoThrowOn = true;
   Counts().Inning = 9;
   Runners({1}, {1});
   Percents(0, 0, 0);
@@ -198,18 +198,18 @@ TEST_F(StealAttemptTest, IndifferenceLateInTheGameCreditsNoSteal) {
 // A pitchout against a bunt: the runner gets back and the pitch is a ball;
 // ball four walks the batter.
 TEST_F(StealAttemptTest, APitchoutAgainstABuntIsABallAndBallFourAWalk) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   for (int balls : {1, 3}) {
     SCOPED_TRACE(balls);
     Runners({1}, {1});
-    g.Play.Calls.Strategy = PitchStrategy::Pitchout;
+    g.Play.Calls.Strategy = game::PitchStrategy::Pitchout;
     g.Play.Calls.BuntOn = true;
-    g.Play.Result = ResultCode::Pitchout;
+    g.Play.Result = game::ResultCode::Pitchout;
     Counts().Balls = balls;
     test::RiggedDraws draws;
     draws.Always(3, 1);
     ResolveStealAttempt();
-    EXPECT_EQ(g.Play.Result, balls == 3 ? ResultCode::Walk : ResultCode::Ball);
+    EXPECT_EQ(g.Play.Result, balls == 3 ? game::ResultCode::Walk : game::ResultCode::Ball);
     EXPECT_EQ(Counts().Balls, balls == 3 ? 4 : 1);  // the step counts the ball that is not the fourth
     EXPECT_EQ(Counts().RunnerOnBase[1], balls == 3 ? kBatter : 4);
     EXPECT_EQ(Counts().RunnerOnBase[2], balls == 3 ? 4 : 0);

@@ -59,7 +59,7 @@ TEST_F(StealChancesTest, TheStealOfHomeIsBoundByTheRunnersRating) {
     Runner(3).BattingExtra[1].SB = 60;
     Runner(3).BattingExtra[1].CS = 2;
     OverSeeds([rating] {
-      const int chance = Game().Records.BasePercent[3];
+      const int chance = game::Game().Records.BasePercent[3];
       if (rating == 0) {
         ASSERT_EQ(chance, 0);
       } else {
@@ -75,17 +75,17 @@ TEST_F(StealChancesTest, APinchRunningSpecialistIsAlwaysHeld) {
   Runner(1).BattingExtra[1].SB = 25;
   Runner(1).BattingExtra[1].CS = 5;
   OverSeeds([] {
-    ASSERT_EQ(Game().Records.HoldRunnerFlags[1], 1);
-    ASSERT_GE(Game().Records.BasePercent[1], 0);
-    ASSERT_LE(Game().Records.BasePercent[1], 99);
+    ASSERT_EQ(game::Game().Records.HoldRunnerFlags[1], 1);
+    ASSERT_GE(game::Game().Records.BasePercent[1], 0);
+    ASSERT_LE(game::Game().Records.BasePercent[1], 99);
   });
 }
 
 TEST_F(StealChancesTest, EmptyBasesKeepOnlyTheFloorsAndNoRunnerIsHeld) {
   Runners({});
-  Game().Records.HoldRunnerFlags[2] = 1;
+  game::Game().Records.HoldRunnerFlags[2] = 1;
   OverSeeds([] {
-    const GameRecords& r = Game().Records;
+    const game::GameRecords& r = game::Game().Records;
     ASSERT_GE(r.BasePercent[1], 2);  // 5 less at most 3
     ASSERT_LE(r.BasePercent[1], 8);
     ASSERT_EQ(r.BasePercent[3], 0);
@@ -95,13 +95,13 @@ TEST_F(StealChancesTest, EmptyBasesKeepOnlyTheFloorsAndNoRunnerIsHeld) {
 
 TEST_F(StealChancesTest, TheRemoteSideOfAnInternetGameKeepsTheChances) {
   Runners({1});
-  Game().IsInternetClient = true;
-  Game().Records.BasePercent[1] = 77;
-  Game().Records.HoldRunnerFlags[1] = 1;
+  game::Game().IsInternetClient = true;
+  game::Game().Records.BasePercent[1] = 77;
+  game::Game().Records.HoldRunnerFlags[1] = 1;
   test::RiggedDraws draws;
   CalcStealChances();
-  EXPECT_EQ(Game().Records.BasePercent[1], 77);
-  EXPECT_EQ(Game().Records.HoldRunnerFlags[1], 1);
+  EXPECT_EQ(game::Game().Records.BasePercent[1], 77);
+  EXPECT_EQ(game::Game().Records.HoldRunnerFlags[1], 1);
 }
 
 // A prolific base stealer against a weak-armed catcher is more likely safe
@@ -109,12 +109,12 @@ TEST_F(StealChancesTest, TheRemoteSideOfAnInternetGameKeepsTheChances) {
 TEST_F(StealChancesTest, AFastThiefDoesBetterThanARunnerWhoNeverSteals) {
   Runners({1});
   long never = 0;
-  OverSeeds([&never] { never += Game().Records.BasePercent[1]; });
+  OverSeeds([&never] { never += game::Game().Records.BasePercent[1]; });
   Runner(1).BaseRun = 9;
   Runner(1).BattingExtra[1].SB = 60;
   Runner(1).BattingExtra[1].CS = 10;
   long thief = 0;
-  OverSeeds([&thief] { thief += Game().Records.BasePercent[1]; });
+  OverSeeds([&thief] { thief += game::Game().Records.BasePercent[1]; });
   EXPECT_GT(thief, never + 300 * 20);
 }
 

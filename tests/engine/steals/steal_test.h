@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/random.h"
 #include "support/scoring_test.h"
 
@@ -57,19 +57,19 @@ class StealTest : public ScoringTest {
  protected:
   void SetUp() override {
     ScoringTest::SetUp();
-    engine::GameState& g = engine::Game();
-    g.SideManagerType[1] = g.SideManagerType[2] = engine::ManagerType::Computer;
+    game::GameState& g = game::Game();
+    g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Computer;
     g.PlayWithoutScreen = true;
     g.Play.CatcherNameText = "Backstop";
-    g.Play.Result = engine::ResultCode::Steal;
+    g.Play.Result = game::ResultCode::Steal;
   }
 
   // Puts runners on the bases, runner slot 3 + base, and who of them goes.
   static void Runners(std::initializer_list<int> bases, std::initializer_list<int> going = {}) {
-    engine::GameState& g = engine::Game();
+    game::GameState& g = game::Game();
     ClearRunners();
     for (int base : bases) PutRunner(base, 3 + base);
-    g.Counts.BaseSituation = engine::BasesFromRunners(g.Counts);
+    g.Counts.BaseSituation = game::BasesFromRunners(g.Counts);
     g.Play.Calls.RunnerGoing = {};
     for (int base : going) g.Play.Calls.RunnerGoing[base] = true;
     g.Play.Calls.RunnersGoing = going.size() > 0;
@@ -78,7 +78,7 @@ class StealTest : public ScoringTest {
   // The situation before a fresh pitch: nobody out, no count, an empty
   // cell, no lines and the fielders' game lines cleared.
   static void FreshPlay() {
-    engine::GameState& g = engine::Game();
+    game::GameState& g = game::Game();
     g.Counts.Outs = g.Counts.OutsAfterPlay = g.Counts.Balls = g.Counts.Strikes = 0;
     g.Counts.TeamDoublePlays = {};
     g.Sheet.ScoresheetCells(1, 1)[kBatter].Clear();
@@ -88,9 +88,9 @@ class StealTest : public ScoringTest {
     for (int position = 1; position <= 9; ++position) HomeFielding(position) = {};
   }
 
-  static std::string Cell() { return std::string(engine::Game().Sheet.ScoresheetCells(1, 1)[kBatter].View()); }
-  static std::string Description() { return std::string(engine::Game().Scoring.PlayDescription.View()); }
-  static std::string LastLine() { return std::string(engine::PlayLineText(engine::Game().Play.PlayLineCount)); }
+  static std::string Cell() { return std::string(game::Game().Sheet.ScoresheetCells(1, 1)[kBatter].View()); }
+  static std::string Description() { return std::string(game::Game().Scoring.PlayDescription.View()); }
+  static std::string LastLine() { return std::string(game::PlayLineText(game::Game().Play.PlayLineCount)); }
   static store::FieldingStatLine& HomeFielding(int position) { return Player(2, position).Fielding(position, 3); }
 };
 

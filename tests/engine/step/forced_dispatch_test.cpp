@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
 #include "engine/step/play_next_pitch.h"
 #include "engine/step/result_dispatch.h"
+#include "game/helpers/matchup_players.h"
+#include "game/state.h"
 #include "store/random.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
@@ -83,8 +83,8 @@ class ForcedDispatchTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
-    test::SetUpDemoGame(drive_, 1, 2, ManagerType::Human);
-    Game().ForcedResult.Visible = true;
+    test::SetUpDemoGame(drive_, 1, 2, game::ManagerType::Human);
+    game::Game().ForcedResult.Visible = true;
     // A seed under which no runner on first breaks on his own (a draw of the
     // step itself) ahead of the result forced with him there.
     store::SeedRandom(41);
@@ -92,7 +92,7 @@ class ForcedDispatchTest : public test::DataTreeTest {
 
   // The batting side's players from the next spots stand on the bases.
   static void PlaceRunners(Bases bases) {
-    GameCounts& c = Game().Counts;
+    game::GameCounts& c = game::Game().Counts;
     for (int base = 1; base <= 3; ++base) {
       c.RunnerOnBase[base] = 0;
       c.RunnerResponsiblePitcher[base] = c.RunnerChargedPitcher[base] = 0;
@@ -107,13 +107,13 @@ class ForcedDispatchTest : public test::DataTreeTest {
   }
 
   static void Force(std::string_view text, Bases bases) {
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     g.Counts.Outs = 0;
     g.Counts.Balls = g.Counts.Strikes = 0;
     PlaceRunners(bases);
-    g.Counts.BaseSituation = BasesFromRunners(g.Counts);
+    g.Counts.BaseSituation = game::BasesFromRunners(g.Counts);
     g.ForcedResult.FakeText = text;
-    g.Step.DispatchedResult = ResultCode::GameNotStarted;
+    g.Step.DispatchedResult = game::ResultCode::GameNotStarted;
     PlayNextPitch();
   }
 };
@@ -121,16 +121,16 @@ class ForcedDispatchTest : public test::DataTreeTest {
 // Each result forced before one step reaches the resolver of its code in
 // that step, the screen drawn.
 TEST_F(ForcedDispatchTest, EveryForcedResultReachesItsResolverInOneStep) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   for (const Forced& f : kEveryResult) {
     SCOPED_TRACE(std::string(f.text));
     ASSERT_FALSE(g.GameOver);
-    const ResultCode code = ResultCodeFromText(f.text);
-    ASSERT_NE(code, ResultCode::None);
+    const game::ResultCode code = game::ResultCodeFromText(f.text);
+    ASSERT_NE(code, game::ResultCode::None);
     Force(f.text, f.bases);
     EXPECT_EQ(g.Step.DispatchedResult, code);
     // A ball that got away is finished by its runners' phase once shown.
-    if (code == ResultCode::BallWildPitch || code == ResultCode::BallPassedBall) {
+    if (code == game::ResultCode::BallWildPitch || code == game::ResultCode::BallPassedBall) {
       EXPECT_NE(g.Play.Result, code);
     }
   }
@@ -140,18 +140,18 @@ TEST_F(ForcedDispatchTest, EveryForcedResultReachesItsResolverInOneStep) {
 // An empty or unknown entry forces nothing: the drawn result is played,
 // and a code that names no result reaches no resolver.
 TEST_F(ForcedDispatchTest, AnEmptyOrUnknownEntryForcesNothing) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   for (std::string_view text : {"", "XYZ"}) {
     SCOPED_TRACE(std::string(text));
-    EXPECT_EQ(ResultCodeFromText(text), ResultCode::None);
+    EXPECT_EQ(game::ResultCodeFromText(text), game::ResultCode::None);
     Force(text, Bases::Empty);
-    EXPECT_NE(g.Step.DispatchedResult, ResultCode::GameNotStarted);
-    EXPECT_NE(g.Step.DispatchedResult, ResultCode::None);
+    EXPECT_NE(g.Step.DispatchedResult, game::ResultCode::GameNotStarted);
+    EXPECT_NE(g.Step.DispatchedResult, game::ResultCode::None);
   }
-  for (ResultCode code : {ResultCode::None, ResultCode::GameNotStarted}) {
+  for (game::ResultCode code : {game::ResultCode::None, game::ResultCode::GameNotStarted}) {
     g.Play.Result = code;
     DispatchResult(BuntPlay::GroundBall);
-    EXPECT_EQ(g.Step.DispatchedResult, ResultCode::None) << Text(code);
+    EXPECT_EQ(g.Step.DispatchedResult, game::ResultCode::None) << Text(code);
   }
 }
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/game/inning_ordinal.h"
-#include "engine/state.h"
 #include "engine/step/game_end.h"
 #include "engine/step/next_batter.h"
 #include "engine/step/play_next_pitch.h"
+#include "game/parts/inning_ordinal.h"
+#include "game/state.h"
 #include "support/scoring_test.h"
 #include "support/scripted_draws.h"
 
@@ -14,15 +14,15 @@ namespace {
 class GameStepTest : public test::ScoringTest {};
 
 TEST_F(GameStepTest, WithoutAGameInProgressTheStepTouchesNothing) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.GameInProgress = false;
-  g.Play.Continuation = ContinuationCode::SingleContinue;
-  g.Play.Result = ResultCode::Double;
-  const GameCounts counts = g.Counts;
+  g.Play.Continuation = game::ContinuationCode::SingleContinue;
+  g.Play.Result = game::ResultCode::Double;
+  const game::GameCounts counts = g.Counts;
   test::ScriptedDraws none;
   PlayNextPitch();
-  EXPECT_EQ(g.Play.Continuation, ContinuationCode::SingleContinue);
-  EXPECT_EQ(g.Play.Result, ResultCode::Double);
+  EXPECT_EQ(g.Play.Continuation, game::ContinuationCode::SingleContinue);
+  EXPECT_EQ(g.Play.Result, game::ResultCode::Double);
   EXPECT_EQ(g.Counts.BattingSpot[1], counts.BattingSpot[1]);
   EXPECT_EQ(g.Counts.ScheduledInnings, counts.ScheduledInnings);
 }
@@ -31,12 +31,12 @@ TEST_F(GameStepTest, InningOrdinals) {
   const std::pair<int, std::string_view> cases[] = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},
                                                     {11, "11th"}, {12, "12th"}, {13, "13th"}, {21, "21st"},
                                                     {22, "22nd"}, {63, "63rd"}, {71, "71th"}};
-  for (const auto& [inning, text] : cases) EXPECT_EQ(InningOrdinal(inning).View(), text) << inning;
+  for (const auto& [inning, text] : cases) EXPECT_EQ(game::InningOrdinal(inning).View(), text) << inning;
 }
 
 TEST_F(GameStepTest, LeftOnBaseIsPlateAppearancesLessOutsAndRuns) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   // The visitors' ninth batter of their fourth time through the order makes
   // the 27th out; they scored 3.
   g.Sheet.ScoresheetColumn[1] = 4;
@@ -52,20 +52,20 @@ TEST_F(GameStepTest, LeftOnBaseIsPlateAppearancesLessOutsAndRuns) {
 // winning run before the third out leaves the batter and the runners behind
 // him on base.
 TEST_F(GameStepTest, TheGamesEndLeavesOnBaseTheRunnersStillThere) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   struct Case {
     const char* name;
-    ResultCode result;
+    game::ResultCode result;
     int outs;
     int spot;  // of the batter at the plate, in the fourth time through the order
     int runs;
     int left;
   };
   const Case cases[] = {
-      {"the batter makes the last out", ResultCode::Strikeout, 3, 9, 3, 6},
-      {"the catcher picks off the last out", ResultCode::CatcherPickoff, 3, 9, 3, 5},
-      {"a single wins it with one out", ResultCode::Single, 1, 9, 4, 7},
+      {"the batter makes the last out", game::ResultCode::Strikeout, 3, 9, 3, 6},
+      {"the catcher picks off the last out", game::ResultCode::CatcherPickoff, 3, 9, 3, 5},
+      {"a single wins it with one out", game::ResultCode::Single, 1, 9, 4, 7},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -84,16 +84,16 @@ TEST_F(GameStepTest, TheGamesEndLeavesOnBaseTheRunnersStillThere) {
 }
 
 TEST_F(GameStepTest, TheNextBatterComesUpOnlyWhenThePlateAppearanceIsOver) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   struct Case {
-    ResultCode code;
+    game::ResultCode code;
     int balls;
     bool over;
   };
-  const Case cases[] = {{ResultCode::Ball, 2, false},     {ResultCode::Ball, 4, true},  {ResultCode::Foul, 0, false},
-                        {ResultCode::WildPitch, 3, false}, {ResultCode::Single, 0, true}, {ResultCode::Strikeout, 0, true},
-                        {ResultCode::Pitchout, 1, false}};
+  const Case cases[] = {{game::ResultCode::Ball, 2, false},     {game::ResultCode::Ball, 4, true},  {game::ResultCode::Foul, 0, false},
+                        {game::ResultCode::WildPitch, 3, false}, {game::ResultCode::Single, 0, true}, {game::ResultCode::Strikeout, 0, true},
+                        {game::ResultCode::Pitchout, 1, false}};
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(Text(k.code)));
     c.BattingSpot[1] = 9;
@@ -115,10 +115,10 @@ TEST_F(GameStepTest, TheNextBatterComesUpOnlyWhenThePlateAppearanceIsOver) {
 // An out on the bases that ends the inning counts the runners still on
 // base, though the batter stays up to lead off the next inning.
 TEST_F(GameStepTest, AThirdOutOnTheBasesCountsTheRunnersLeftOn) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  const ResultCode codes[] = {ResultCode::Steal, ResultCode::Pickoff, ResultCode::CatcherPickoff};
-  for (const ResultCode code : codes) {
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  const game::ResultCode codes[] = {game::ResultCode::Steal, game::ResultCode::Pickoff, game::ResultCode::CatcherPickoff};
+  for (const game::ResultCode code : codes) {
     SCOPED_TRACE(std::string(Text(code)));
     // The ninth batter of the fourth time through the order is at the plate
     // when the 27th out is made; the side scored 3 and had left 4 on before.
@@ -138,8 +138,8 @@ TEST_F(GameStepTest, AThirdOutOnTheBasesCountsTheRunnersLeftOn) {
 }
 
 TEST_F(GameStepTest, AGameEndedWithItsBatterOnFirstIsMarkedUntilAPlateAppearanceEnds) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   c.CurrentBatter = kBatter;
   c.RunnerOnBase[1] = 5;
   NoteBatterLeftOnFirst();
@@ -149,10 +149,10 @@ TEST_F(GameStepTest, AGameEndedWithItsBatterOnFirstIsMarkedUntilAPlateAppearance
   EXPECT_TRUE(g.BatterFoundOnFirst);
   c.RunnerOnBase[1] = 0;
   struct Case {
-    ResultCode code;
+    game::ResultCode code;
     bool marked;
   };
-  const Case cases[] = {{ResultCode::Ball, true}, {ResultCode::Foul, true}, {ResultCode::Strikeout, false}};
+  const Case cases[] = {{game::ResultCode::Ball, true}, {game::ResultCode::Foul, true}, {game::ResultCode::Strikeout, false}};
   for (const Case& k : cases) {
     g.Play.Result = k.code;
     c.Balls = 0;
@@ -162,8 +162,8 @@ TEST_F(GameStepTest, AGameEndedWithItsBatterOnFirstIsMarkedUntilAPlateAppearance
 }
 
 TEST_F(GameStepTest, AWalkOffNotesTheOuts) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   c.Inning = 9;
   c.BattingSide = 2;
   c.FieldingSide = 1;
@@ -182,8 +182,8 @@ TEST_F(GameStepTest, AWalkOffNotesTheOuts) {
 }
 
 TEST_F(GameStepTest, AnExhibitionStarterShortOfFifteenOutsGivesTheWinToHisBestReliever) {
-  GameState& g = Game();
-  g.GameType = GameKind::Exhibition;
+  game::GameState& g = game::Game();
+  g.GameType = game::GameKind::Exhibition;
   g.Counts.Inning = 9;
   g.PitchersUsedCount[2] = 4;
   const int pitchers[] = {1, 10, 11, 12};

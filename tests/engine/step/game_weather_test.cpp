@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
 #include "engine/services.h"
 #include "engine/step/game_weather.h"
+#include "game/helpers/weather.h"
+#include "game/run_flags.h"
+#include "game/state.h"
 #include "season/state.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
@@ -18,8 +20,8 @@ class GameWeatherTest : public test::StoreTest {
   void SetUp() override {
     StoreTest::SetUp();
     store::Ballparks().CurrentPark = 1;
-    Game().CurrentMonth = 6;
-    Game().Records.DayNight = 'D';
+    game::Game().CurrentMonth = 6;
+    game::Game().Records.DayNight = 'D';
     SetParkTemperatures(55, 60, 65, 70, 75, 80, 70, 60);
     Park().WindClass = 2;
     Park().PrecipitationClass = 2;
@@ -34,23 +36,23 @@ class GameWeatherTest : public test::StoreTest {
   }
 
   // New weather for the game about to start, under `seed`.
-  static GameWeather Choose(std::uint64_t seed) {
+  static game::GameWeather Choose(std::uint64_t seed) {
     store::SeedRandom(seed);
-    Game().Weather = GameWeather{};
-    Game().Weather.Temperature = -1;
+    game::Game().Weather = game::GameWeather{};
+    game::Game().Weather.Temperature = -1;
     SetGameWeather();
-    return Game().Weather;
+    return game::Game().Weather;
   }
 };
 
 TEST_F(GameWeatherTest, AFixedClimatePlaysAtItsListedTemperatureUnderADome) {
   SetParkTemperatures(72, 72, 74, 76, 78, 72, 70, 68);
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-    const GameWeather w = Choose(seed);
+    const game::GameWeather w = Choose(seed);
     EXPECT_EQ(w.Temperature, 76);
     EXPECT_TRUE(w.IndoorGame);
     EXPECT_EQ(w.Precipitation, std::string_view("Dome"));
-    EXPECT_EQ(w.Wind, WindDirection::Dome);
+    EXPECT_EQ(w.Wind, game::WindDirection::Dome);
     EXPECT_EQ(w.WindSpeed, 0);
   }
 }
@@ -59,7 +61,7 @@ TEST_F(GameWeatherTest, ARetractableRoofClosesInTheHeatAndShowsADomeWhenOpen) {
   Park().Roof = 2;
   SetParkTemperatures(100, 105, 108, 110, 112, 115, 108, 100);
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-    const GameWeather w = Choose(seed);
+    const game::GameWeather w = Choose(seed);
     EXPECT_EQ(w.Temperature, 62);
     EXPECT_EQ(w.WindSpeed, 0);
     EXPECT_EQ(w.Precipitation, std::string_view("Dome"));
@@ -67,12 +69,12 @@ TEST_F(GameWeatherTest, ARetractableRoofClosesInTheHeatAndShowsADomeWhenOpen) {
   SetParkTemperatures(60, 65, 70, 75, 80, 85, 78, 70);
   bool windKept = false;
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-    const GameWeather w = Choose(seed);
+    const game::GameWeather w = Choose(seed);
     EXPECT_GE(w.Temperature, 63);
     EXPECT_LE(w.Temperature, 87);
     EXPECT_EQ(w.Precipitation, std::string_view("Dome"));
-    EXPECT_NE(w.Wind, WindDirection::Dome);
-    windKept = windKept || (w.WindSpeed > 0 && w.Wind != WindDirection::None);
+    EXPECT_NE(w.Wind, game::WindDirection::Dome);
+    windKept = windKept || (w.WindSpeed > 0 && w.Wind != game::WindDirection::None);
   }
   EXPECT_TRUE(windKept);
 }
@@ -80,21 +82,21 @@ TEST_F(GameWeatherTest, ARetractableRoofClosesInTheHeatAndShowsADomeWhenOpen) {
 TEST_F(GameWeatherTest, AParkWithoutWindNeverHasWind) {
   Park().WindClass = 0;
   for (std::uint64_t seed = 1; seed <= 100; ++seed) {
-    const GameWeather w = Choose(seed);
+    const game::GameWeather w = Choose(seed);
     EXPECT_EQ(w.WindSpeed, 0);
-    EXPECT_EQ(w.Wind, WindDirection::None);
+    EXPECT_EQ(w.Wind, game::WindDirection::None);
   }
 }
 
 TEST_F(GameWeatherTest, ANovemberNightTakesOctobersTemperatureAndLateSeasonCooling) {
-  Game().CurrentMonth = 11;
-  Game().Records.DayNight = 'N';
-  Game().Weather.Temperature = -1;
+  game::Game().CurrentMonth = 11;
+  game::Game().Records.DayNight = 'N';
+  game::Game().Weather.Temperature = -1;
   test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
   // October's 60, no spread; the cooling test passes, k = 9: a drop of 3 and R(7).
   draws.Int(7, 4).Int(7, 4).Int(7, 4).Int(7, 4).Int(2, 1).Int(2, 1).Int(7, 4);
   SetGameWeather();
-  EXPECT_EQ(Game().Weather.Temperature, 60 - 3 - 4);
+  EXPECT_EQ(game::Game().Weather.Temperature, 60 - 3 - 4);
 }
 
 TEST_F(GameWeatherTest, TheSecondGameOfADoubleHeaderFollowsTheFirst) {
@@ -102,14 +104,14 @@ TEST_F(GameWeatherTest, TheSecondGameOfADoubleHeaderFollowsTheFirst) {
   league.ScheduleCount = 1;
   league.Schedule[1].GameOfDay = 2;
   store::SetDayNight(league.Schedule[1], 'D');
-  Game().CurrentScheduleGame = 1;
-  season::DoubleHeaderFirstGame& first = season::Season().DoubleHeader;
+  game::Game().CurrentScheduleGame = 1;
+  game::DoubleHeaderFirstGame& first = game::Run().DoubleHeader;
   first = {true, 80, 12, "Out to CF ", "Light Rain"};
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-    const GameWeather w = Choose(seed);
+    const game::GameWeather w = Choose(seed);
     EXPECT_LE(w.Temperature, 80);
     EXPECT_GE(w.Temperature, 80 - 2 - 8);
-    EXPECT_EQ(w.Wind, WindDirection::OutToCenter);
+    EXPECT_EQ(w.Wind, game::WindDirection::OutToCenter);
     EXPECT_EQ(w.Precipitation, std::string_view("Light Rain"));
     EXPECT_EQ(w.WeatherLevel, 5);
   }
@@ -119,7 +121,7 @@ TEST_F(GameWeatherTest, AThreateningSkyDrawsARainChanceInStepsOfFive) {
   Park().PrecipitationClass = 20;
   int threatening = 0;
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {
-    const GameWeather w = Choose(seed);
+    const game::GameWeather w = Choose(seed);
     if (!(w.Precipitation == std::string_view("Threatening"))) continue;
     ++threatening;
     EXPECT_EQ(w.RainChance % 5, 0);
@@ -132,7 +134,7 @@ TEST_F(GameWeatherTest, AThreateningSkyDrawsARainChanceInStepsOfFive) {
 }
 
 TEST_F(GameWeatherTest, WeatherAlreadyChosenIsKept) {
-  GameWeather& w = Game().Weather;
+  game::GameWeather& w = game::Game().Weather;
   w.Temperature = 71;
   w.Precipitation = "Rain";
   w.RainChance = 40;
@@ -145,12 +147,12 @@ TEST_F(GameWeatherTest, WeatherAlreadyChosenIsKept) {
 }
 
 TEST_F(GameWeatherTest, AtThirtyDegreesLightRainTurnsToSnow) {
-  GameWeather& w = Game().Weather;
+  game::GameWeather& w = game::Game().Weather;
   w.Temperature = 30;
   w.WindSpeed = 0;
   w.Precipitation = "Light Rain";
   w.Sky = "Clear";
-  Game().Counts.Inning = 5;
+  game::Game().Counts.Inning = 5;
   test::ScriptedDraws draws;
   // No warming, no cooling; the calm wind neither drifts nor turns; the
   // precipitation keeps; the temperature check.
@@ -167,15 +169,15 @@ TEST_F(GameWeatherTest, PrecipitationLevels) {
                                                     {"Rain", 6},       {"Snow", 6},       {"Heavy Rain", 7},
                                                     {"Heavy Snow", 7}, {"Light Rain", 5}};
   for (const auto& [precipitation, level] : cases) {
-    Game().Weather.Precipitation = precipitation;
-    GetPrecipitationLevel();
-    EXPECT_EQ(Game().Weather.WeatherLevel, level) << precipitation;
+    game::Game().Weather.Precipitation = precipitation;
+    game::GetPrecipitationLevel();
+    EXPECT_EQ(game::Game().Weather.WeatherLevel, level) << precipitation;
   }
-  Game().Weather.Precipitation = "Threatening";
+  game::Game().Weather.Precipitation = "Threatening";
   for (const auto& [chance, level] : {std::pair{24, 1}, {25, 2}, {49, 2}, {79, 3}, {80, 4}, {110, 4}}) {
-    Game().Weather.RainChance = chance;
-    GetPrecipitationLevel();
-    EXPECT_EQ(Game().Weather.WeatherLevel, level) << chance;
+    game::Game().Weather.RainChance = chance;
+    game::GetPrecipitationLevel();
+    EXPECT_EQ(game::Game().Weather.WeatherLevel, level) << chance;
   }
 }
 

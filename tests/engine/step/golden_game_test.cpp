@@ -5,9 +5,9 @@
 #include <iostream>
 #include <string>
 
-#include "engine/state.h"
 #include "engine/step/play_next_pitch.h"
-#include "postgame/summary/game_lines.h"
+#include "game/helpers/game_lines.h"
+#include "game/state.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
@@ -15,8 +15,8 @@
 #include "store/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/line_score.h"
 #include "support/game_balance.h"
+#include "support/line_score.h"
 
 namespace zephra::engine {
 namespace {
@@ -42,8 +42,8 @@ class GoldenGameTest : public test::DataTreeTest {};
 // The outs the side's pitchers recorded in this game.
 int OutsBy(int side) {
   int outs = 0;
-  for (int i = 1; i <= Game().PitchersUsedCount[side]; ++i) {
-    outs += store::Sides().SidePlayers(side, Game().PitchersUsed(side, i)).Pitching[3].Outs;
+  for (int i = 1; i <= game::Game().PitchersUsedCount[side]; ++i) {
+    outs += store::Sides().SidePlayers(side, game::Game().PitchersUsed(side, i)).Pitching[3].Outs;
   }
   return outs;
 }
@@ -61,9 +61,9 @@ SideTotals Totals(int side) {
     if (!store::IsTeamPlayer(side, slot)) continue;
     const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
     t.BatterRuns += p.BattingExtra[3].R;
-    t.BatterHits += postgame::GameBatting(side, slot).H;
+    t.BatterHits += game::GameBatting(side, slot).H;
     t.RunsAllowed += p.Pitching[3].R;
-    t.HitsAllowed += postgame::GameBattingAgainst(side, slot).H;
+    t.HitsAllowed += game::GameBattingAgainst(side, slot).H;
   }
   return t;
 }
@@ -73,11 +73,11 @@ SideTotals Totals(int side) {
 // line score.
 std::string PlaySeededGame(const std::filesystem::path& drive) {
   store::SeedRandom(kSeed);
-  test::SetUpDemoGame(drive, kVisitors, kHome, ManagerType::Computer);
+  test::SetUpDemoGame(drive, kVisitors, kHome, game::ManagerType::Computer);
   store::Ballparks().CurrentPark = store::Teams(kHome).HomePark;
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.PlayWithoutScreen = true;
-  const GameCounts& c = g.Counts;
+  const game::GameCounts& c = g.Counts;
   int completedHalves[3] = {0, 0, 0};
   int steps = 0;
   while (!g.GameOver && steps < 5000) {
@@ -94,7 +94,7 @@ std::string PlaySeededGame(const std::filesystem::path& drive) {
   // The last half inning ends on its third out, unless the home side won it
   // in its last at-bat or rain called the game.
   const bool walkOff = c.BattingSide == 2 && c.TeamRuns[2] > c.TeamRuns[1];
-  const bool rainedOut = g.Play.Result == ResultCode::RainedOut && store::League().LeagueRules.Rainouts != 0;
+  const bool rainedOut = g.Play.Result == game::ResultCode::RainedOut && store::League().LeagueRules.Rainouts != 0;
   if (!walkOff && !rainedOut) {
     EXPECT_EQ(c.Outs, 3);
   }
@@ -102,7 +102,7 @@ std::string PlaySeededGame(const std::filesystem::path& drive) {
     const SideTotals mine = Totals(side);
     const SideTotals theirs = Totals(3 - side);
     int byInning = 0;
-    for (int inning = 1; inning <= kLineScoreInnings; ++inning) byInning += c.InningRuns(side, inning);
+    for (int inning = 1; inning <= game::kLineScoreInnings; ++inning) byInning += c.InningRuns(side, inning);
     EXPECT_EQ(c.TeamRuns[side], byInning) << side;
     EXPECT_EQ(c.TeamRuns[side], mine.BatterRuns) << side;
     EXPECT_EQ(c.TeamRuns[side], theirs.RunsAllowed) << side;

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
 #include "engine/step/computer_decisions.h"
 #include "engine/step/game_end.h"
 #include "engine/step/play_next_pitch.h"
+#include "game/helpers/game_lines.h"
+#include "game/state.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
 #include "store/sides.h"
@@ -18,17 +19,17 @@ class HeadlessGameTest : public test::DataTreeTest {};
 // The outs the side's pitchers have recorded in this game.
 int OutsBy(int side) {
   int outs = 0;
-  for (int i = 1; i <= Game().PitchersUsedCount[side]; ++i) outs += GameOutsRecorded(side, Game().PitchersUsed(side, i));
+  for (int i = 1; i <= game::Game().PitchersUsedCount[side]; ++i) outs += game::GameOutsRecorded(side, game::Game().PitchersUsed(side, i));
   return outs;
 }
 
 TEST_F(HeadlessGameTest, ASeededComputerGameRunsToItsEnd) {
-  test::SetUpDemoGame(drive_, 1, 41, ManagerType::Computer);
+  test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Computer);
   // Without rain the game plays all its innings (this seed's would be called in the 7th).
   store::League().LeagueRules.RainDelays = 0;
   store::SeedRandom(7);
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   // Each side's pitchers record three outs in every half inning they field.
   int completedHalves[3] = {0, 0, 0};
   int steps = 0;
@@ -54,7 +55,7 @@ TEST_F(HeadlessGameTest, ASeededComputerGameRunsToItsEnd) {
   EXPECT_NE(c.TeamRuns[1], c.TeamRuns[2]);
   for (int side = 1; side <= 2; ++side) {
     int innings = 0;
-    for (int inning = 1; inning <= kLineScoreInnings; ++inning) innings += c.InningRuns(side, inning);
+    for (int inning = 1; inning <= game::kLineScoreInnings; ++inning) innings += c.InningRuns(side, inning);
     EXPECT_EQ(c.TeamRuns[side], innings) << side;
   }
   // The visitors bat in every inning; a home side ahead after the top of the
@@ -73,10 +74,10 @@ TEST_F(HeadlessGameTest, ASeededComputerGameRunsToItsEnd) {
 // Ejections leave holes until the game refills them: the fielding side's
 // catcher and the batting side's batter on deck leave the lineups at once.
 TEST_F(HeadlessGameTest, AGameGoesOnAfterEjectionsLeaveHolesInTheLineups) {
-  test::SetUpDemoGame(drive_, 1, 41, ManagerType::Computer);
+  test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Computer);
   store::SeedRandom(11);
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   for (int step = 0; step < 12 && !g.GameOver; ++step) PlayNextPitch();
   ASSERT_FALSE(g.GameOver);
 
@@ -85,7 +86,7 @@ TEST_F(HeadlessGameTest, AGameGoesOnAfterEjectionsLeaveHolesInTheLineups) {
   ASSERT_NE(catcher, 0);
   store::Sides().UsedInGame(fielding, catcher) = 1;
   c.Fielders(fielding, 2) = 0;
-  for (int spot = 1; spot <= kLineupSpots; ++spot) {
+  for (int spot = 1; spot <= game::kLineupSpots; ++spot) {
     if (c.BattingOrder(fielding, spot) != catcher) continue;
     c.BattingOrder(fielding, spot) = 0;
     c.BattingOrderPosition(fielding, spot) = 0;

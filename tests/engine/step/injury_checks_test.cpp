@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/game/play_lines.h"
 #include "engine/step/in_game_injuries.h"
 #include "engine/step/injury_event_checks.h"
+#include "game/parts/play_lines.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "support/injury_test.h"
 #include "support/scripted_draws.h"
@@ -16,23 +16,23 @@ class InjuryChecksTest : public test::InjuryTest {
  protected:
   void SetUp() override {
     InjuryTest::SetUp();
-    Game().Play.Result = ResultCode::GroundBall;
+    game::Game().Play.Result = game::ResultCode::GroundBall;
   }
 
   // The home pitcher well past his estimated count.
   static void TiredPitcher() {
-    Game().PitchesThrown(2, kPitcher) = 120;
+    game::Game().PitchesThrown(2, kPitcher) = 120;
     store::FatigueTables().EstimatedPitchCount(2, kPitcher) = 100;
   }
 
-  static std::string Line(int line) { return std::string(PlayLineText(line)); }
+  static std::string Line(int line) { return std::string(game::PlayLineText(line)); }
 };
 
 TEST_F(InjuryChecksTest, PitchesTakenOrFouledAreNeverChecked) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.PitchByPitchMode = 1;
   TiredPitcher();
-  for (ResultCode result : {ResultCode::Ball, ResultCode::Strike, ResultCode::Foul}) {
+  for (game::ResultCode result : {game::ResultCode::Ball, game::ResultCode::Strike, game::ResultCode::Foul}) {
     g.Play.Result = result;
     test::ScriptedDraws none;
     CheckInjuriesOnPlay();
@@ -52,7 +52,7 @@ TEST_F(InjuryChecksTest, PitcherWearIsLookedAtOnOnePitchInFive) {
   };
   for (const Case& c : {Case{1, 2, false}, Case{1, 1, true}, Case{0, 0, true}}) {
     SetUp();
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     g.PitchByPitchMode = c.pitchByPitch;
     TiredPitcher();
     {
@@ -82,7 +82,7 @@ TEST_F(InjuryChecksTest, PitcherWearIsLookedAtOnOnePitchInFive) {
 }
 
 TEST_F(InjuryChecksTest, AfterThreeHistoryLinesOnlyTheWearChecksRun) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Lists.GameInjuryCount = 3;
   TiredPitcher();
   test::ScriptedDraws draws;
@@ -100,7 +100,7 @@ TEST_F(InjuryChecksTest, AfterThreeHistoryLinesOnlyTheWearChecksRun) {
 TEST_F(InjuryChecksTest, OnlyAPlayerWhoLeavesGetsTheLeavingLineNoteAndHistory) {
   for (bool leaves : {true, false}) {
     SetUp();
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     g.Injuries.InjuryDays = 12;
     {
       test::ScriptedDraws draws;
@@ -146,9 +146,9 @@ TEST_F(InjuryChecksTest, OnlyAPlayerWhoLeavesGetsTheLeavingLineNoteAndHistory) {
 // The hit batsman who leaves stays on first for his pinch runner; his spot
 // and his place in the field are emptied.
 TEST_F(InjuryChecksTest, AHitBatsmanWhoLeavesWaitsOnFirstForHisPinchRunner) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  g.Play.Result = ResultCode::HitByPitch;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  g.Play.Result = game::ResultCode::HitByPitch;
   c.RunnerOnBase[1] = kBatter;
   {
     test::ScriptedDraws draws;

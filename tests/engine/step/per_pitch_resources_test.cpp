@@ -2,8 +2,8 @@
 
 #include "engine/saves/highlight_record.h"
 #include "engine/start/initialize_game.h"
-#include "engine/state.h"
 #include "engine/step/play_next_pitch.h"
+#include "game/state.h"
 #include "manager/lineups/starting_lineups.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/file_layer.h"
@@ -84,7 +84,7 @@ class PerPitchResourcesTest : public test::DataTreeTest {
 };
 
 void PlayToTheEnd() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   for (int steps = 0; !g.GameOver && steps < 5000; ++steps) PlayNextPitch();
   ASSERT_TRUE(g.GameOver);
 }
@@ -93,19 +93,19 @@ void PlayToTheEnd() {
 // allocate nothing and touch no file of the store.
 TEST_F(PerPitchResourcesTest, AGameOfPitchesAllocatesNothingAndTouchesNoFile) {
   store::SeedRandom(5);
-  test::SetUpDemoGame(drive_, 1, 41, ManagerType::Computer);
+  test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Computer);
   store::Ballparks().CurrentPark = store::Teams(41).HomePark;
   PlayToTheEnd();
 
   CountingFiles files(store::Files());
   long made = 0;
   int strayTouches = 0;
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   // The next games between the same teams, each set up as autoplay does.
   for (int game = 1; game <= kCountedGames; ++game) {
     store::Sides().UsedInGame = {};
     InitializeGame();
-    g.SideManagerType[1] = g.SideManagerType[2] = ManagerType::Computer;
+    g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Computer;
     manager::SetGameLineups();
     ASSERT_FALSE(g.GameOver);
     store::InstallFileLayer(&files);

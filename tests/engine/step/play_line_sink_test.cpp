@@ -1,14 +1,14 @@
-#include "engine/step/play_line_sink.h"
+#include "game/play_line_sink.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
 #include "engine/step/play_next_pitch.h"
-#include "engine/step/quiet_step.h"
+#include "game/parts/play_lines.h"
+#include "game/quiet_step.h"
+#include "game/state.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
 #include "support/data_tree_test.h"
@@ -18,11 +18,11 @@ namespace zephra::engine {
 namespace {
 
 // Keeps every batch of lines it is handed.
-class KeptLines : public PlayLineSink {
+class KeptLines : public game::PlayLineSink {
  public:
-  void TakePlayLines(std::span<const PlayLine> lines) override {
+  void TakePlayLines(std::span<const game::PlayLine> lines) override {
     std::vector<std::string> batch;
-    for (const PlayLine& line : lines) batch.emplace_back(line.View());
+    for (const game::PlayLine& line : lines) batch.emplace_back(line.View());
     batches.push_back(batch);
   }
   std::vector<std::vector<std::string>> batches;
@@ -31,27 +31,27 @@ class KeptLines : public PlayLineSink {
 class PlayLineSinkTest : public test::DataTreeTest {
  protected:
   void TearDown() override {
-    AttachPlayLineSink(nullptr);
+    game::AttachPlayLineSink(nullptr);
     DataTreeTest::TearDown();
   }
 };
 
 std::vector<std::string> LinesNow() {
   std::vector<std::string> lines;
-  for (int n = 1; n <= Game().Play.PlayLineCount; ++n) lines.emplace_back(Game().Play.PlayLines[n].View());
+  for (int n = 1; n <= game::Game().Play.PlayLineCount; ++n) lines.emplace_back(game::Game().Play.PlayLines[n].View());
   return lines;
 }
 
 TEST_F(PlayLineSinkTest, TheSinkGetsEveryStepsLinesBeforeTheNextStepAndAtTheEnd) {
   store::SeedRandom(11);
-  test::SetUpDemoGame(drive_, 1, 41, ManagerType::Computer);
-  GameState& g = Game();
+  test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Computer);
+  game::GameState& g = game::Game();
   g.PlayWithoutScreen = true;
   store::League().LeagueRules.GameFilmsComputer = 0;
-  EXPECT_TRUE(QuietStep());
+  EXPECT_TRUE(game::QuietStep());
   KeptLines kept;
-  AttachPlayLineSink(&kept);
-  EXPECT_FALSE(QuietStep()) << "a listener makes every step worth telling";
+  game::AttachPlayLineSink(&kept);
+  EXPECT_FALSE(game::QuietStep()) << "a listener makes every step worth telling";
 
   std::vector<std::vector<std::string>> told;  // the lines seen after each call
   for (int steps = 0; !g.GameOver && steps < 5000; ++steps) {

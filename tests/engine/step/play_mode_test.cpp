@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
 #include "engine/step/play_mode.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
 #include "support/outcome_test.h"
@@ -16,7 +16,7 @@ class PlayModeTest : public test::OutcomeTest {
   // The mode chosen for a batter coming up in `inning`, with or without a
   // runner on first.
   static int ModeFor(int inning, bool runnerOn) {
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     g.Counts.Inning = inning;
     g.Counts.RunnerOnBase[1] = runnerOn ? 5 : 0;
     g.Turns.PlayModeDecided = false;
@@ -36,17 +36,17 @@ TEST_F(PlayModeTest, PreferencesPlayLateInningsWithRunnersOnPitchByPitch) {
     EXPECT_EQ(ModeFor(inning, true), 1) << inning;
     EXPECT_EQ(ModeFor(inning, false), 0) << inning;
   }
-  EXPECT_EQ(Game().Counts.BaseSituation, BaseState::Empty);
+  EXPECT_EQ(game::Game().Counts.BaseSituation, game::BaseState::Empty);
 }
 
 TEST_F(PlayModeTest, AModeOnceChosenHoldsForThePlateAppearance) {
   store::Setup().RunnersOnChoice = 1;
   EXPECT_EQ(ModeFor(3, true), 1);
-  Game().PitchByPitchMode = 0;  // switched off from the menu
-  Game().Counts.RunnerOnBase[2] = 6;
+  game::Game().PitchByPitchMode = 0;  // switched off from the menu
+  game::Game().Counts.RunnerOnBase[2] = 6;
   RefreshPlayMode();
-  EXPECT_EQ(Game().PitchByPitchMode, 0);
-  EXPECT_EQ(Game().Counts.BaseSituation, BaseState::FirstSecond);
+  EXPECT_EQ(game::Game().PitchByPitchMode, 0);
+  EXPECT_EQ(game::Game().Counts.BaseSituation, game::BaseState::FirstSecond);
 }
 
 TEST_F(PlayModeTest, TheLeagueOverrideAndTheScoreMargin) {
@@ -59,20 +59,20 @@ TEST_F(PlayModeTest, TheLeagueOverrideAndTheScoreMargin) {
   rules.PitchByPitchScoreWithin = 2;
   EXPECT_EQ(ModeFor(5, true), 0);
   EXPECT_EQ(ModeFor(8, false), 1);
-  Game().Counts.TeamRuns[1] = 5;
+  game::Game().Counts.TeamRuns[1] = 5;
   EXPECT_EQ(ModeFor(8, false), 0);
-  Game().Counts.TeamRuns[2] = 3;
+  game::Game().Counts.TeamRuns[2] = 3;
   EXPECT_EQ(ModeFor(8, false), 1);
 }
 
 TEST_F(PlayModeTest, NothingIsChosenWithoutTheScreen) {
-  Game().PlayWithoutScreen = true;
-  Game().PitchByPitchMode = 1;
-  Game().Counts.RunnerOnBase[3] = 4;
+  game::Game().PlayWithoutScreen = true;
+  game::Game().PitchByPitchMode = 1;
+  game::Game().Counts.RunnerOnBase[3] = 4;
   RefreshPlayMode();
-  EXPECT_EQ(Game().PitchByPitchMode, 1);
-  EXPECT_FALSE(Game().Turns.PlayModeDecided);
-  EXPECT_EQ(Game().Counts.BaseSituation, BaseState::Third);
+  EXPECT_EQ(game::Game().PitchByPitchMode, 1);
+  EXPECT_FALSE(game::Game().Turns.PlayModeDecided);
+  EXPECT_EQ(game::Game().Counts.BaseSituation, game::BaseState::Third);
 }
 
 class RunnersGoingTest : public test::OutcomeTest {
@@ -83,47 +83,47 @@ class RunnersGoingTest : public test::OutcomeTest {
     store::Sides().SidePlayers(1, 6).LastName = "Thirdly";
     store::Sides().SidePlayers(1, 7).LastName = "Secondly";
   }
-  static std::string_view Line(int n) { return PlayLineText(n); }
+  static std::string_view Line(int n) { return game::PlayLineText(n); }
 };
 
 TEST_F(RunnersGoingTest, RunnersOnFirstAndThirdGetALineEachThirdFirst) {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   c.RunnerOnBase[1] = 4;
   c.RunnerOnBase[3] = 6;
-  c.BaseSituation = BaseState::FirstThird;
-  Game().Play.Calls.RunnerGoing[1] = Game().Play.Calls.RunnerGoing[3] = true;
+  c.BaseSituation = game::BaseState::FirstThird;
+  game::Game().Play.Calls.RunnerGoing[1] = game::Game().Play.Calls.RunnerGoing[3] = true;
   test::ScriptedDraws draws;
   draws.Int(2, 2).Int(10, 1);  // "home"; "is trying for"
   draws.Int(10, 2);            // "is breaking for"
   DescribeRunnersGoing();
-  ASSERT_EQ(Game().Play.PlayLineCount, 2);
+  ASSERT_EQ(game::Game().Play.PlayLineCount, 2);
   EXPECT_EQ(Line(1), "Thirdly is trying for home");
   EXPECT_EQ(Line(2), "Firstly is breaking for 2nd");
-  EXPECT_TRUE(Game().Turns.RunnerFromThirdBreaks);
-  EXPECT_EQ(Game().Turns.RunnerLineNumber, 2);
+  EXPECT_TRUE(game::Game().Turns.RunnerFromThirdBreaks);
+  EXPECT_EQ(game::Game().Turns.RunnerLineNumber, 2);
 }
 
 TEST_F(RunnersGoingTest, TwoOutsAndAFullCountWithTwoOnIsOneGroupLine) {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   c.RunnerOnBase[1] = 4;
   c.RunnerOnBase[2] = 7;
-  c.BaseSituation = BaseState::FirstSecond;
+  c.BaseSituation = game::BaseState::FirstSecond;
   c.Outs = 2;
   c.Balls = 3;
   c.Strikes = 2;
   test::ScriptedDraws draws;
   draws.Int(10, 4);
   DescribeRunnersGoing();
-  ASSERT_EQ(Game().Play.PlayLineCount, 1);
+  ASSERT_EQ(game::Game().Play.PlayLineCount, 1);
   EXPECT_EQ(Line(1), "runners going");
 }
 
 TEST_F(RunnersGoingTest, AnOddStartIsMarvelledAt) {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   c.RunnerOnBase[1] = 4;
-  c.BaseSituation = BaseState::First;
-  Game().Play.Calls.RunnerGoing[1] = true;
-  Game().Records.RunnerOddStart = true;
+  c.BaseSituation = game::BaseState::First;
+  game::Game().Play.Calls.RunnerGoing[1] = true;
+  game::Game().Records.RunnerOddStart = true;
   test::ScriptedDraws draws;
   draws.Int(10, 4).Int(10, 3);
   DescribeRunnersGoing();

@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
 #include "engine/step/count_after_pitch.h"
 #include "engine/step/result_adjustments.h"
 #include "engine/step/result_dispatch.h"
 #include "engine/step/result_draw.h"
+#include "game/helpers/matchup_players.h"
+#include "game/state.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
 #include "support/pinned_draws.h"
@@ -22,25 +22,25 @@ namespace {
 
 class ResultDispatchTest : public test::ScoringTest {
  protected:
-  static void Dispatch(ResultCode code) {
-    Game().Play.Result = code;
-    Counts().BaseSituation = BasesFromRunners(Counts());
+  static void Dispatch(game::ResultCode code) {
+    game::Game().Play.Result = code;
+    Counts().BaseSituation = game::BasesFromRunners(Counts());
     DispatchResult(AdjustResult());
   }
   static store::PlayerRecord& BatterLine() { return Player(1, kBatter); }
 };
 
 TEST_F(ResultDispatchTest, AFoulBuntWithTwoStrikesIsStrikeThree) {
-  Game().Play.Calls.BuntOn = true;
+  game::Game().Play.Calls.BuntOn = true;
   Counts().Strikes = 2;
-  Dispatch(ResultCode::Foul);
-  EXPECT_EQ(Game().Play.Result, ResultCode::Strikeout);
+  Dispatch(game::ResultCode::Foul);
+  EXPECT_EQ(game::Game().Play.Result, game::ResultCode::Strikeout);
   EXPECT_EQ(Counts().Outs, 1);
   EXPECT_EQ(BatterLine().Batting(3, 2).AB, 1);
 
   Counts().Strikes = 1;
-  Dispatch(ResultCode::Foul);
-  EXPECT_EQ(Game().Play.Result, ResultCode::Foul);
+  Dispatch(game::ResultCode::Foul);
+  EXPECT_EQ(game::Game().Play.Result, game::ResultCode::Foul);
   EXPECT_EQ(Counts().Outs, 1);
 }
 
@@ -52,9 +52,9 @@ TEST_F(ResultDispatchTest, AGrounderWithRunnersOnFirstAndSecondAndNobodyOutIsATr
     test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
     draws.Int(30000, 2);
     store::SeedRandom(1);
-    Dispatch(ResultCode::GroundBall);
+    Dispatch(game::ResultCode::GroundBall);
   }
-  EXPECT_FALSE(Game().Play.GroundBall.TriplePlayMade);
+  EXPECT_FALSE(game::Game().Play.GroundBall.TriplePlayMade);
   EXPECT_GE(Counts().Outs, 1);
   EXPECT_LT(Counts().Outs, 3);
 
@@ -62,7 +62,7 @@ TEST_F(ResultDispatchTest, AGrounderWithRunnersOnFirstAndSecondAndNobodyOutIsATr
   ClearRunners();
   PutRunner(1, 4);
   PutRunner(2, 5);
-  Game().Play.GroundBall = GroundBallPlay{};
+  game::Game().Play.GroundBall = game::GroundBallPlay{};
   const int pitcherOuts = PitcherLine(3).Outs;
   {
     test::ScriptedDraws draws;
@@ -71,10 +71,10 @@ TEST_F(ResultDispatchTest, AGrounderWithRunnersOnFirstAndSecondAndNobodyOutIsATr
     draws.Int(500, 2).Int(3, 2).Int(10, 1).Int(10, 1).Int(100, 100).Int(100, 100).Int(10, 8).Int(20, 2);
     draws.Int(2, 2).Int(3, 2).Int(30, 2).Int(300, 2).Int(4, 2);
     draws.Phrase(1).Phrase(1).Phrase(1).Phrase(1);
-    Dispatch(ResultCode::GroundBall);
+    Dispatch(game::ResultCode::GroundBall);
   }
   EXPECT_EQ(Counts().Outs, 3);
-  EXPECT_TRUE(Game().Play.GroundBall.TriplePlayMade);
+  EXPECT_TRUE(game::Game().Play.GroundBall.TriplePlayMade);
   EXPECT_EQ(PitcherLine(3).Outs, pitcherOuts + 3);
 
   // With one out, or another base state, no draw is made.
@@ -85,7 +85,7 @@ TEST_F(ResultDispatchTest, AGrounderWithRunnersOnFirstAndSecondAndNobodyOutIsATr
     Counts().Outs = outs;
     // The ground ball's own draws follow; the 30000 is never among them.
     test::ScriptedDraws none(test::ScriptedDraws::Mode::Lenient);
-    Dispatch(ResultCode::GroundBall);
+    Dispatch(game::ResultCode::GroundBall);
     for (const std::string& draw : none.Log()) EXPECT_NE(draw, "RandomInt(30000)") << outs;
   }
 }
@@ -95,17 +95,17 @@ TEST_F(ResultDispatchTest, AGrounderWithRunnersOnFirstAndSecondAndNobodyOutIsATr
 // called moves nobody.
 TEST_F(ResultDispatchTest, TheWildPitchPassedBallAndBalkAreResolvedByTheirOwnResolver) {
   struct Case {
-    ResultCode code;
-    ContinuationCode continuation;
+    game::ResultCode code;
+    game::ContinuationCode continuation;
     int runnerOnSecond;  // the runner who began on first, 0 when he stayed
   };
   const Case cases[] = {
-      {ResultCode::WildPitch, ContinuationCode::None, 4},
-      {ResultCode::PassedBall, ContinuationCode::None, 4},
-      {ResultCode::Balk, ContinuationCode::None, 4},
-      {ResultCode::BallWildPitch, ContinuationCode::ContinueBallWildPitch, 0},
-      {ResultCode::BallPassedBall, ContinuationCode::ContinueBallPassedBall, 0},
-      {ResultCode::Time, ContinuationCode::None, 0},
+      {game::ResultCode::WildPitch, game::ContinuationCode::None, 4},
+      {game::ResultCode::PassedBall, game::ContinuationCode::None, 4},
+      {game::ResultCode::Balk, game::ContinuationCode::None, 4},
+      {game::ResultCode::BallWildPitch, game::ContinuationCode::ContinueBallWildPitch, 0},
+      {game::ResultCode::BallPassedBall, game::ContinuationCode::ContinueBallPassedBall, 0},
+      {game::ResultCode::Time, game::ContinuationCode::None, 0},
   };
   // Nobody goes on for third after reaching second.
   const test::PinnedDraws draws(std::map<int, int>{{100, 2}});
@@ -114,10 +114,10 @@ TEST_F(ResultDispatchTest, TheWildPitchPassedBallAndBalkAreResolvedByTheirOwnRes
     ClearRunners();
     PutRunner(1, 4);
     Counts().Outs = 0;
-    Game().Play.Continuation = ContinuationCode::None;
+    game::Game().Play.Continuation = game::ContinuationCode::None;
     Dispatch(k.code);
-    EXPECT_EQ(Game().Play.Result, k.code);
-    EXPECT_EQ(Game().Play.Continuation, k.continuation);
+    EXPECT_EQ(game::Game().Play.Result, k.code);
+    EXPECT_EQ(game::Game().Play.Continuation, k.continuation);
     EXPECT_EQ(Counts().Outs, 0);
     EXPECT_EQ(Counts().RunnerOnBase[2], k.runnerOnSecond);
     EXPECT_EQ(Counts().RunnerOnBase[1], k.runnerOnSecond == 0 ? 4 : 0);
@@ -128,23 +128,23 @@ TEST_F(ResultDispatchTest, TheWildPitchPassedBallAndBalkAreResolvedByTheirOwnRes
 // resolvers: each keeps its code and leaves its own notation.
 TEST_F(ResultDispatchTest, TheRarePitchResultsArePlayedByTheirOwnResolvers) {
   struct Case {
-    ResultCode code;
+    game::ResultCode code;
     std::string_view cellStart;
     int firstBase;  // who stands on first afterwards
   };
   const Case cases[] = {
-      {ResultCode::HitByPitch, "HBP ", kBatter},
-      {ResultCode::StrikeoutError, ",B1 ", kBatter},
-      {ResultCode::StrikeoutErrorSecond, "K+e2", 0},
+      {game::ResultCode::HitByPitch, "HBP ", kBatter},
+      {game::ResultCode::StrikeoutError, ",B1 ", kBatter},
+      {game::ResultCode::StrikeoutErrorSecond, "K+e2", 0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(Text(k.code)));
     ClearRunners();
     Counts().Outs = 0;
-    Game().Sheet.ScoresheetCells(1, 1)[kBatter].Clear();
+    game::Game().Sheet.ScoresheetCells(1, 1)[kBatter].Clear();
     Dispatch(k.code);
-    EXPECT_EQ(Game().Play.Result, k.code);
-    EXPECT_TRUE(Game().Sheet.ScoresheetCells(1, 1)[kBatter].View().starts_with(k.cellStart));
+    EXPECT_EQ(game::Game().Play.Result, k.code);
+    EXPECT_TRUE(game::Game().Sheet.ScoresheetCells(1, 1)[kBatter].View().starts_with(k.cellStart));
     EXPECT_EQ(Counts().RunnerOnBase[1], k.firstBase);
   }
 }
@@ -154,21 +154,21 @@ TEST_F(ResultDispatchTest, TheRarePitchResultsArePlayedByTheirOwnResolvers) {
 // infield single, never a plain ground ball.
 TEST_F(ResultDispatchTest, TheMisplaysAndTheClosePlayAtFirstReachTheirOwnResolvers) {
   struct Case {
-    ResultCode code;
+    game::ResultCode code;
     int fielder;
     std::string_view cellStart;
   };
-  const Case cases[] = {{ResultCode::FlyOutError, 8, "E8,B"}, {ResultCode::GroundBallError, 6, "E6,B"}};
+  const Case cases[] = {{game::ResultCode::FlyOutError, 8, "E8,B"}, {game::ResultCode::GroundBallError, 6, "E6,B"}};
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(Text(k.code)));
     ClearRunners();
     Counts().Outs = 0;
-    Game().Sheet.ScoresheetCells(1, 1)[kBatter].Clear();
-    Game().Play.FielderPosition = k.fielder;
-    Game().Play.HitLocation = k.fielder;
+    game::Game().Sheet.ScoresheetCells(1, 1)[kBatter].Clear();
+    game::Game().Play.FielderPosition = k.fielder;
+    game::Game().Play.HitLocation = k.fielder;
     Dispatch(k.code);
-    EXPECT_EQ(Game().Play.Result, k.code);
-    EXPECT_TRUE(Game().Sheet.ScoresheetCells(1, 1)[kBatter].View().starts_with(k.cellStart));
+    EXPECT_EQ(game::Game().Play.Result, k.code);
+    EXPECT_TRUE(game::Game().Sheet.ScoresheetCells(1, 1)[kBatter].View().starts_with(k.cellStart));
     EXPECT_EQ(Counts().Outs, 0);
     EXPECT_TRUE(Counts().RunnerOnBase[1] == kBatter || Counts().RunnerOnBase[2] == kBatter);
   }
@@ -176,11 +176,11 @@ TEST_F(ResultDispatchTest, TheMisplaysAndTheClosePlayAtFirstReachTheirOwnResolve
     ClearRunners();
     Counts().Outs = 0;
     store::SeedRandom(seed);
-    Dispatch(ResultCode::BangBang);
-    const ResultCode r = Game().Play.Result;
-    ASSERT_TRUE(r == ResultCode::BangBang || r == ResultCode::BangBangSafe) << Text(r);
-    EXPECT_EQ(Counts().Outs, r == ResultCode::BangBang ? 1 : 0);
-    EXPECT_EQ(Counts().RunnerOnBase[1], r == ResultCode::BangBang ? 0 : kBatter);
+    Dispatch(game::ResultCode::BangBang);
+    const game::ResultCode r = game::Game().Play.Result;
+    ASSERT_TRUE(r == game::ResultCode::BangBang || r == game::ResultCode::BangBangSafe) << Text(r);
+    EXPECT_EQ(Counts().Outs, r == game::ResultCode::BangBang ? 1 : 0);
+    EXPECT_EQ(Counts().RunnerOnBase[1], r == game::ResultCode::BangBang ? 0 : kBatter);
   }
 }
 
@@ -189,34 +189,34 @@ TEST_F(ResultDispatchTest, TheMisplaysAndTheClosePlayAtFirstReachTheirOwnResolve
 // once without the screen.
 TEST_F(ResultDispatchTest, TheChancesAndTheGroundBallOdditiesReachTheirOwnResolvers) {
   struct Case {
-    ResultCode code;
+    game::ResultCode code;
     int runnerOn;  // the base of the one runner, 0 none
-    ResultCode left;
+    game::ResultCode left;
     int outs;
     int outsAfterPlay;
     bool batterOn;
   };
   const Case cases[] = {
-      {ResultCode::OutfieldChance, 0, ResultCode::LineOut, 1, 1, false},
-      {ResultCode::FoulError, 0, ResultCode::FoulError, 0, 1, false},
-      {ResultCode::HitRunner, 1, ResultCode::HitRunner, 1, 1, true},
-      {ResultCode::RundownGroundBall, 2, ResultCode::RundownGroundBall, -1, -1, true},
+      {game::ResultCode::OutfieldChance, 0, game::ResultCode::LineOut, 1, 1, false},
+      {game::ResultCode::FoulError, 0, game::ResultCode::FoulError, 0, 1, false},
+      {game::ResultCode::HitRunner, 1, game::ResultCode::HitRunner, 1, 1, true},
+      {game::ResultCode::RundownGroundBall, 2, game::ResultCode::RundownGroundBall, -1, -1, true},
   };
-  Game().PlayWithoutScreen = true;
-  Game().Play.FielderPosition = 2;
+  game::Game().PlayWithoutScreen = true;
+  game::Game().Play.FielderPosition = 2;
   test::RecordingCoach coach(true);  // the outfielder dives
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(Text(k.code)));
     store::SeedRandom(5);
     // The dive for the sinking liner holds on.
     const auto diveHolds =
-        k.code == ResultCode::OutfieldChance ? std::make_unique<test::PinnedDraws>(std::map<int, int>{{100, 1}}) : nullptr;
+        k.code == game::ResultCode::OutfieldChance ? std::make_unique<test::PinnedDraws>(std::map<int, int>{{100, 1}}) : nullptr;
     ClearRunners();
     if (k.runnerOn != 0) PutRunner(k.runnerOn, 4);
     Counts().Outs = Counts().OutsAfterPlay = 0;
-    Game().Credits.LastCreditedBatter = 0;
+    game::Game().Credits.LastCreditedBatter = 0;
     Dispatch(k.code);
-    EXPECT_EQ(Game().Play.Result, k.left);
+    EXPECT_EQ(game::Game().Play.Result, k.left);
     if (k.outs >= 0) {
       EXPECT_EQ(Counts().Outs, k.outs);
     }
@@ -230,20 +230,20 @@ TEST_F(ResultDispatchTest, TheChancesAndTheGroundBallOdditiesReachTheirOwnResolv
 // The triple and the odd plays with the bases empty keep their codes.
 TEST_F(ResultDispatchTest, TheTripleAndTheOddPlaysReachTheirOwnResolvers) {
   struct Case {
-    ResultCode code;
+    game::ResultCode code;
     int outs;
     int batterBase;  // 0 out
   };
-  const Case cases[] = {{ResultCode::Triple, 0, 3}, {ResultCode::OddBasesEmptyOut, 1, 0}};
-  Game().PlayWithoutScreen = true;
+  const Case cases[] = {{game::ResultCode::Triple, 0, 3}, {game::ResultCode::OddBasesEmptyOut, 1, 0}};
+  game::Game().PlayWithoutScreen = true;
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(Text(k.code)));
     store::SeedRandom(5);
     ClearRunners();
     Counts().Outs = Counts().OutsAfterPlay = 0;
-    Game().Credits.LastCreditedBatter = 0;
+    game::Game().Credits.LastCreditedBatter = 0;
     Dispatch(k.code);
-    EXPECT_EQ(Game().Play.Result, k.code);
+    EXPECT_EQ(game::Game().Play.Result, k.code);
     EXPECT_EQ(Counts().Outs, k.outs);
     for (int base = 1; base <= 3; ++base) EXPECT_EQ(Counts().RunnerOnBase[base], base == k.batterBase ? kBatter : 0);
   }
@@ -254,11 +254,11 @@ TEST_F(ResultDispatchTest, TheTripleAndTheOddPlaysReachTheirOwnResolvers) {
 TEST_F(ResultDispatchTest, AStealIsPlayedByTheStealResolver) {
   store::SeedRandom(7);
   PutRunner(1, 4);
-  Game().Play.Calls.RunnersGoing = true;
-  Game().Play.Calls.RunnerGoing[1] = true;
-  Game().Step.ThrowTargetBase = 1;
-  Game().Records.BasePercent[1] = 100;
-  Dispatch(ResultCode::Steal);
+  game::Game().Play.Calls.RunnersGoing = true;
+  game::Game().Play.Calls.RunnerGoing[1] = true;
+  game::Game().Step.ThrowTargetBase = 1;
+  game::Game().Records.BasePercent[1] = 100;
+  Dispatch(game::ResultCode::Steal);
   EXPECT_EQ(Counts().RunnerOnBase[1], 0);
   EXPECT_EQ(Counts().Outs, 0);
   EXPECT_EQ(Player(1, 4).BattingExtra[3].SB, 1);
@@ -266,22 +266,22 @@ TEST_F(ResultDispatchTest, AStealIsPlayedByTheStealResolver) {
 
 // The throws behind a runner are told by their own resolvers.
 TEST_F(ResultDispatchTest, PickoffsAndPitchoutsAreToldByTheirOwnResolvers) {
-  for (ResultCode code : {ResultCode::Pickoff, ResultCode::CatcherPickoff, ResultCode::Pitchout}) {
+  for (game::ResultCode code : {game::ResultCode::Pickoff, game::ResultCode::CatcherPickoff, game::ResultCode::Pitchout}) {
     SCOPED_TRACE(std::string(Text(code)));
     store::SeedRandom(3);
     ClearRunners();
     PutRunner(1, 4);
-    Game().Play.PlayLineCount = 0;
-    Game().Manual.CatcherPickoffBase = 1;
+    game::Game().Play.PlayLineCount = 0;
+    game::Game().Manual.CatcherPickoffBase = 1;
     Dispatch(code);
-    EXPECT_GT(Game().Play.PlayLineCount, 0);
+    EXPECT_GT(game::Game().Play.PlayLineCount, 0);
   }
 }
 
 TEST_F(ResultDispatchTest, AnIntentionalWalkIsPlayedByItsOwnResolver) {
   PutRunner(1, 4);
-  Dispatch(ResultCode::IntentionalWalk);
-  EXPECT_EQ(Game().Play.Result, ResultCode::IntentionalWalk);
+  Dispatch(game::ResultCode::IntentionalWalk);
+  EXPECT_EQ(game::Game().Play.Result, game::ResultCode::IntentionalWalk);
   EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
   EXPECT_EQ(Counts().RunnerOnBase[2], 4);
   EXPECT_EQ(BatterLine().Batting(3, 2).IBB, 1);
@@ -290,7 +290,7 @@ TEST_F(ResultDispatchTest, AnIntentionalWalkIsPlayedByItsOwnResolver) {
 TEST_F(ResultDispatchTest, AHomeRunScoresEveryRunnerAndTheBatter) {
   PutRunner(1, 4);
   PutRunner(3, 6);
-  Dispatch(ResultCode::HomeRun);
+  Dispatch(game::ResultCode::HomeRun);
   EXPECT_EQ(Counts().TeamRuns[1], 3);
   EXPECT_EQ(Counts().InningRuns(1, 1), 3);
   for (int position = 0; position <= 4; ++position) EXPECT_EQ(Counts().RunnerOnBase[position], 0) << position;
@@ -300,17 +300,17 @@ TEST_F(ResultDispatchTest, AHomeRunScoresEveryRunnerAndTheBatter) {
 TEST_F(ResultDispatchTest, APickoffCallAtTheThrowLimitIsABalkAndTheDefenceCallsAgain) {
   store::League().LeagueRules.MaxPickoffAttempts = 2;
   PutRunner(1, 4);
-  GameState& g = Game();
-  g.Play.Calls.Strategy = PitchStrategy::Pickoff;
+  game::GameState& g = game::Game();
+  g.Play.Calls.Strategy = game::PitchStrategy::Pickoff;
   // One throw short of the limit the call stands; at the limit it is a balk.
   for (int throws : {1, 2}) {
     Counts().PickoffThrowCount = throws;
-    g.Step.Calling = CallingSide::Offense;
+    g.Step.Calling = game::CallingSide::Offense;
     test::ScriptedDraws draws;
     draws.Int(4, 2);
     DrawOrSetResult();
-    EXPECT_EQ(g.Play.Result, throws == 2 ? ResultCode::Balk : ResultCode::Pickoff);
-    EXPECT_EQ(g.Step.Calling, throws == 2 ? CallingSide::Defense : CallingSide::Offense);
+    EXPECT_EQ(g.Play.Result, throws == 2 ? game::ResultCode::Balk : game::ResultCode::Pickoff);
+    EXPECT_EQ(g.Step.Calling, throws == 2 ? game::CallingSide::Defense : game::CallingSide::Offense);
     EXPECT_EQ(g.PlateAppearance.PickoffLimitBalk, throws == 2);
   }
   // It plays as a balk: the runner takes second and the count starts afresh.
@@ -321,41 +321,41 @@ TEST_F(ResultDispatchTest, APickoffCallAtTheThrowLimitIsABalkAndTheDefenceCallsA
 }
 
 TEST_F(ResultDispatchTest, AnIntentionalWalkWithTheBasesEmptyNeverTurnsIntoAWildPitch) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Play.Calls.IntentionalWalkOn = true;
   {
     test::ScriptedDraws none;
     DrawOrSetResult();
   }
-  EXPECT_EQ(g.Play.Result, ResultCode::IntentionalWalk);
+  EXPECT_EQ(g.Play.Result, game::ResultCode::IntentionalWalk);
   PutRunner(1, 4);
   {
     test::ScriptedDraws draws;
     draws.Int(1000, 1);
     DrawOrSetResult();
   }
-  EXPECT_EQ(g.Play.Result, ResultCode::WildPitch);
+  EXPECT_EQ(g.Play.Result, game::ResultCode::WildPitch);
 }
 
 TEST_F(ResultDispatchTest, TheCountAfterThePitch) {
   struct Case {
-    ResultCode code;
+    game::ResultCode code;
     int balls;
     int strikes;
     int ballsAfter;
     int strikesAfter;
   };
   const Case cases[] = {
-      {ResultCode::Ball, 1, 1, 2, 1},           {ResultCode::Strike, 1, 1, 1, 2},
-      {ResultCode::Foul, 1, 2, 1, 2},           {ResultCode::Foul, 1, 1, 1, 2},
-      {ResultCode::CatcherDinged, 0, 2, 0, 2},  {ResultCode::WildPitch, 2, 2, 3, 2},
-      {ResultCode::Steal, 2, 1, 2, 1},          {ResultCode::Pickoff, 2, 1, 2, 1},
-      {ResultCode::RainDelay, 2, 1, 0, 0},      {ResultCode::Time, 2, 1, 0, 0},
-      {ResultCode::Single, 3, 2, 0, 0},
+      {game::ResultCode::Ball, 1, 1, 2, 1},           {game::ResultCode::Strike, 1, 1, 1, 2},
+      {game::ResultCode::Foul, 1, 2, 1, 2},           {game::ResultCode::Foul, 1, 1, 1, 2},
+      {game::ResultCode::CatcherDinged, 0, 2, 0, 2},  {game::ResultCode::WildPitch, 2, 2, 3, 2},
+      {game::ResultCode::Steal, 2, 1, 2, 1},          {game::ResultCode::Pickoff, 2, 1, 2, 1},
+      {game::ResultCode::RainDelay, 2, 1, 0, 0},      {game::ResultCode::Time, 2, 1, 0, 0},
+      {game::ResultCode::Single, 3, 2, 0, 0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(Text(k.code)));
-    Game().Play.Result = k.code;
+    game::Game().Play.Result = k.code;
     Counts().Balls = k.balls;
     Counts().Strikes = k.strikes;
     UpdateCount();

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/state.h"
 #include "engine/step/play_next_pitch.h"
+#include "game/state.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_tables.h"
 #include "store/sides.h"
@@ -20,7 +20,7 @@ class ScriptedGameTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
-    test::SetUpDemoGame(drive_, 1, 2, ManagerType::Human);
+    test::SetUpDemoGame(drive_, 1, 2, game::ManagerType::Human);
     // Sure hands at every position: a forced ground ball is an out, never a
     // dropped throw at first.
     for (int side = 1; side <= 2; ++side) {
@@ -35,7 +35,7 @@ class ScriptedGameTest : public test::DataTreeTest {
   // Plays one half inning per entry of `halves`, each result forced before
   // its step; checks that each half ends exactly at its third out.
   void Play(const std::vector<std::vector<std::string>>& halves) {
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     g.ForcedResult.Visible = true;
     int& half = halvesPlayed_;
     for (const std::vector<std::string>& results : halves) {
@@ -66,7 +66,7 @@ class ScriptedGameTest : public test::DataTreeTest {
 
   static int SumOfInnings(int side) {
     int runs = 0;
-    for (int inning = 1; inning <= kLineScoreInnings; ++inning) runs += Game().Counts.InningRuns(side, inning);
+    for (int inning = 1; inning <= game::kLineScoreInnings; ++inning) runs += game::Game().Counts.InningRuns(side, inning);
     return runs;
   }
 };
@@ -81,8 +81,8 @@ TEST_F(ScriptedGameTest, ForcedResultsPlayAWholeGameToAWalkOff) {
   halves.push_back({"S", "HR"});
   Play(halves);
 
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   EXPECT_TRUE(g.GameOver);
   EXPECT_EQ(c.Inning, 9);
   EXPECT_EQ(c.BattingSide, 2);
@@ -115,7 +115,7 @@ TEST_F(ScriptedGameTest, AHomeTeamAheadAfterTheTopOfTheNinthNeverBatsInIt) {
   for (int half = 3; half <= 17; ++half) halves.push_back(kOneTwoThree);
   Play(halves);
 
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   EXPECT_TRUE(g.GameOver);
   EXPECT_EQ(g.Counts.Inning, 9);
   EXPECT_EQ(g.Counts.BattingSide, 1);
@@ -130,8 +130,8 @@ TEST_F(ScriptedGameTest, ATieAfterNineGoesOnWithARunnerOnSecondUnderTheRule) {
   for (int half = 1; half <= 18; ++half) halves.push_back(kOneTwoThree);
   Play(halves);
 
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   ASSERT_FALSE(g.GameOver);
   EXPECT_EQ(c.Inning, 10);
   EXPECT_EQ(c.BattingSide, 1);

@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/game_view.h"
 #include "engine/start/initialize_game.h"
-#include "engine/state.h"
 #include "engine/step/play_next_pitch.h"
 #include "engine/turns/game_over.h"
 #include "engine/turns/play_box.h"
 #include "engine/turns/zoom_stops.h"
+#include "game/game_view.h"
+#include "game/run_flags.h"
+#include "game/state.h"
 #include "manager/lineups/starting_lineups.h"
 #include "season/state.h"
 #include "store/eras_parks/park_tables.h"
@@ -28,10 +29,10 @@ namespace {
 
 // Counts what the play box shows and notes how deep the stack is at every
 // step of a zoom (the step hides the pitch speed while one runs).
-class RecordingGameView : public GameView {
+class RecordingGameView : public game::GameView {
  public:
-  RecordingGameView() { InstallGameView(this); }
-  ~RecordingGameView() override { InstallGameView(nullptr); }
+  RecordingGameView() { game::InstallGameView(this); }
+  ~RecordingGameView() override { game::InstallGameView(nullptr); }
 
   void ShowStartingState() override {}
   void HideBallInPlay() override {}
@@ -44,7 +45,7 @@ class RecordingGameView : public GameView {
     highest = std::max(highest, address);
     ++zoomedSteps;
   }
-  void ShowFirstBaseHold(FirstBaseHold) override {}
+  void ShowFirstBaseHold(game::FirstBaseHold) override {}
   void ShowOutfieldAlignment(bool, bool) override {}
   void ClearNoThrow() override {}
   void RefreshGameScreen() override {}
@@ -94,7 +95,7 @@ TEST_F(ZoomStopTest, TargetsAndPauses) {
       {"103", 8, 2, 7, false}, {"205", 4, 2, 5, true},  {"1", 1, 1, 1, false},   {"1", 2, 1, 1, true},
       {"8", 8, 2, 9, false},   {"8", 9, 1, 1, true},    {"301", 9, 1, 1, false}, {"N", 12, 1, 3, false},
   };
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   for (const Case& k : cases) {
     g.ZoomTarget = k.target;
     g.Counts.Inning = k.inning;
@@ -106,7 +107,7 @@ TEST_F(ZoomStopTest, TargetsAndPauses) {
 
 TEST_F(ZoomStopTest, AScoreWithinTwoStopsAZoomAtATie) {
   store::Setup().DisplayOption1 = 1;
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.ZoomTarget = std::string_view("5");
   g.Counts.Inning = 3;
   const std::pair<int, int> scores[] = {{3, 3}, {4, 2}, {5, 2}, {0, 1}};
@@ -125,52 +126,52 @@ TEST_F(ZoomStopTest, AScoreWithinTwoStopsAZoomAtATie) {
 }
 
 TEST_F(ZoomStopTest, AZoomEndedAtEntryEndsTheRun) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.ZoomTarget = std::string_view("103");
   g.Counts.BattingSpot[1] = 3;
-  g.Step.Calling = CallingSide::Defense;
-  g.SideManagerType[1] = g.SideManagerType[2] = ManagerType::Computer;
+  g.Step.Calling = game::CallingSide::Defense;
+  g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Computer;
   const int pitches = g.Play.PitchLogCount;
   SetPlayBox();
   EXPECT_EQ(g.ZoomTarget, std::string_view("N"));
-  EXPECT_EQ(g.Step.Calling, CallingSide::Defense);
+  EXPECT_EQ(g.Step.Calling, game::CallingSide::Defense);
   EXPECT_EQ(g.Play.PitchLogCount, pitches);
 }
 
 class TurnTest : public test::ScoringTest {};
 
 TEST_F(TurnTest, APersonsCallStopsTheRunAndTheOptionHandsBothDefencesToTheComputer) {
-  GameState& g = Game();
-  g.SideManagerType[1] = g.SideManagerType[2] = ManagerType::Human;
-  g.Step.Calling = CallingSide::Defense;
-  const GameCounts before = g.Counts;
+  game::GameState& g = game::Game();
+  g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Human;
+  g.Step.Calling = game::CallingSide::Defense;
+  const game::GameCounts before = g.Counts;
   SetPlayBox();
-  EXPECT_EQ(g.Step.Calling, CallingSide::Defense);
+  EXPECT_EQ(g.Step.Calling, game::CallingSide::Defense);
   EXPECT_EQ(g.Turns.SideToCall, 2);
-  EXPECT_EQ(g.Turns.FieldingManagerType, ManagerType::Human);
+  EXPECT_EQ(g.Turns.FieldingManagerType, game::ManagerType::Human);
   EXPECT_TRUE(g.Turns.PlayCall.Empty());
 
   // The computer makes the defence's call and the box waits for the offence.
   store::Setup().ComputerManagesBothDefenses = 1;
   SetPlayBox();
-  EXPECT_EQ(g.Turns.FieldingManagerType, ManagerType::Computer);
-  EXPECT_EQ(g.Turns.BattingManagerType, ManagerType::Human);
-  EXPECT_EQ(g.Step.Calling, CallingSide::Offense);
+  EXPECT_EQ(g.Turns.FieldingManagerType, game::ManagerType::Computer);
+  EXPECT_EQ(g.Turns.BattingManagerType, game::ManagerType::Human);
+  EXPECT_EQ(g.Step.Calling, game::CallingSide::Offense);
   EXPECT_EQ(g.Turns.PlayCall, std::string_view("1 Pitch"));
-  EXPECT_EQ(g.Play.Calls.Strategy, PitchStrategy::Normal);
+  EXPECT_EQ(g.Play.Calls.Strategy, game::PitchStrategy::Normal);
   // No pitch was played.
   EXPECT_EQ(g.Counts.Balls + g.Counts.Strikes + g.Counts.Outs, before.Balls + before.Strikes + before.Outs);
   EXPECT_EQ(g.Counts.BattingSpot[1], before.BattingSpot[1]);
   SetPlayBox();
   EXPECT_EQ(g.Turns.SideToCall, 1);
-  EXPECT_EQ(g.Step.Calling, CallingSide::Offense);
+  EXPECT_EQ(g.Step.Calling, game::CallingSide::Offense);
 }
 
 TEST_F(TurnTest, APlayoffGameLearnsItsRoundFromItsSeries) {
-  GameState& g = Game();
-  g.SideManagerType[1] = g.SideManagerType[2] = ManagerType::Human;
+  game::GameState& g = game::Game();
+  g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Human;
   g.PlayoffGame = true;
-  season::SeasonState& s = season::Season();
+  game::RunFlags& s = game::Run();
   const std::pair<int, int> cases[] = {{1, 1}, {8, 1}, {9, 2}, {12, 2}, {13, 3}, {14, 3}, {15, 4}, {16, 0}};
   for (const auto& [series, round] : cases) {
     s.PlayoffSeriesIndex = series;
@@ -193,15 +194,15 @@ TEST_F(TurnTest, APlayoffGameLearnsItsRoundFromItsSeries) {
 class LeftOnBaseTest : public test::ScoringTest {};
 
 TEST_F(LeftOnBaseTest, TheLosingVisitorsLeftOnBaseWhenTheGameEndsInTheTopHalf) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   g.GameOver = true;
   g.GameDoneShown = true;
   g.PlayWithoutScreen = true;
   c.Inning = 9;
   // The visitors' ninth batter of their fourth time through the order makes
   // the 27th out; they scored 3.
-  g.Play.Result = ResultCode::Strikeout;
+  g.Play.Result = game::ResultCode::Strikeout;
   g.Sheet.ScoresheetColumn[1] = 4;
   c.BattingSpot[1] = 9;
   c.TeamRuns[1] = 3;
@@ -217,10 +218,10 @@ TEST_F(LeftOnBaseTest, TheLosingVisitorsLeftOnBaseWhenTheGameEndsInTheTopHalf) {
 
   // The catcher picked off the 27th out: the batter at the plate had no
   // plate appearance yet.
-  g.Play.Result = ResultCode::CatcherPickoff;
+  g.Play.Result = game::ResultCode::CatcherPickoff;
   RunGameOverSequence();
   EXPECT_EQ(g.Step.TeamLeftOnBase[1], 5);
-  g.Play.Result = ResultCode::Strikeout;
+  g.Play.Result = game::ResultCode::Strikeout;
 
   // A walk-off: the home side scored in this inning and did not trail.
   g.Step.TeamLeftOnBase[1] = -1;
@@ -254,18 +255,18 @@ class PlayBoxGameTest : public test::DataTreeTest {
   // Both sides computer-managed in the "Instant" mode, the defence to call.
   void SetUp() override {
     DataTreeTest::SetUp();
-    test::SetUpDemoGame(drive_, 1, 41, ManagerType::Computer);
+    test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Computer);
     store::SeedRandom(11);
     store::Setup().ComputerGameMode = 0;
-    Game().GameWindowVisible = true;
-    Game().Step.Calling = CallingSide::Defense;
+    game::Game().GameWindowVisible = true;
+    game::Game().Step.Calling = game::CallingSide::Defense;
   }
   RecordingGameView view_;
 };
 
 TEST_F(PlayBoxGameTest, AZoomToTheEighthRunsAsALoopAndTheEndOfGameFinishesOnce) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   g.ZoomTarget = std::string_view("8");
   SetPlayBox();
   ASSERT_FALSE(g.GameOver);
@@ -299,7 +300,7 @@ TEST_F(PlayBoxGameTest, AZoomToTheEighthRunsAsALoopAndTheEndOfGameFinishesOnce) 
 }
 
 TEST_F(PlayBoxGameTest, TheAutomaticBoxScoreCollectsTheReportsAndShowsThem) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   store::Setup().BoxScoreExtraOption = 1;
   g.PlayWithoutScreen = true;
   for (int steps = 0; !g.GameOver && steps < 5000; ++steps) PlayNextPitch();
@@ -316,7 +317,7 @@ class AutoplayOrderTest : public test::DataTreeTest {};
 
 TEST_F(AutoplayOrderTest, AHeadlessGameInTheAutoplayOrderEndsWithAFinalScore) {
   test::OpenShippedDemoLeague(drive_);
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.GameInProgress = true;
   g.CurrentMonth = 6;
   g.CurrentDay = 2;
@@ -324,7 +325,7 @@ TEST_F(AutoplayOrderTest, AHeadlessGameInTheAutoplayOrderEndsWithAFinalScore) {
   test::LoadTeamIntoSide(2, 1);
   InitializeGame();
   store::Ballparks().CurrentPark = store::Teams(1).HomePark;
-  g.SideManagerType[1] = g.SideManagerType[2] = ManagerType::Computer;
+  g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Computer;
   manager::SetGameLineups();
   g.PlayWithoutScreen = true;
   store::SeedRandom(3);

@@ -14,7 +14,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "platform/color_chooser.h"
 #include "platform/qt_picture_box.h"
 #include "store/eras_parks/park_tables.h"
@@ -239,12 +239,12 @@ class GameLoadedTest : public GameSetupWindowTest {
 
   void SetUp() override {
     GameSetupWindowTest::SetUp();
-    engine::GameState& g = engine::Game();
+    game::GameState& g = game::Game();
     g.GameInProgress = true;
-    g.GameType = engine::GameKind::Exhibition;
+    g.GameType = game::GameKind::Exhibition;
     g.Weather.Temperature = 70;
-    g.SideManagerType[1] = engine::ManagerType::Computer;
-    g.SideManagerType[2] = engine::ManagerType::Computer;
+    g.SideManagerType[1] = game::ManagerType::Computer;
+    g.SideManagerType[2] = game::ManagerType::Computer;
     store::Sides().SideTeam[1] = 3;
     store::Sides().SideTeam[2] = 12;
     store::Teams(3).City.Set("Harbor");
@@ -317,7 +317,7 @@ TEST_F(GameLoadedTest, ThreateningChosenBeforeTheStartDrawsTheChance) {
   script.Int(10, 7).Int(9, 8).Int(9, 2);
   Find<QComboBox>(window, "PrecipList")->setCurrentText("Threatening");
   script.ExpectAllUsed();
-  EXPECT_EQ(engine::Game().Weather.RainChance, 80);
+  EXPECT_EQ(game::Game().Weather.RainChance, 80);
 }
 
 TEST_F(GameLoadedTest, NoToMakingANewPictureLastingShowsItButLeavesTheParksFile) {

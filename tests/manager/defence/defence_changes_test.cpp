@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/game_decisions.h"
 #include "manager/lineup_change.h"
 #include "manager/plans/plan_calls.h"
@@ -20,7 +20,7 @@ class DefenceChangeTest : public test::PinchHitTest {
  protected:
   void SetUp() override {
     PinchHitTest::SetUp();
-    engine::GameCounts& c = engine::Game().Counts;
+    game::GameCounts& c = game::Game().Counts;
     c.BattingSide = kOther;
     c.FieldingSide = kSide;
     c.Inning = 8;
@@ -53,7 +53,7 @@ TEST_F(DefenceChangeTest, ReplacementOnlyBeforeTheHalfInningBeginsAndNeverForADo
     SCOPED_TRACE(k.name);
     SetUp();
     test::FixedDraws draws(1, 0.5F);
-    engine::GameCounts& c = engine::Game().Counts;
+    game::GameCounts& c = game::Game().Counts;
     c.RunnerOnBase[1] = k.runner;
     c.Outs = k.outs;
     c.InningRuns(kOther, 8) = k.runs;
@@ -88,8 +88,8 @@ TEST_F(DefenceChangeTest, TwoDesignatedHittersAreSettledWithANoteAndAPitchLogLin
   for (const Case& k : cases) {
     SCOPED_TRACE(k.dhRange);
     SetUp();
-    engine::GameState& g = engine::Game();
-    engine::GameCounts& c = g.Counts;
+    game::GameState& g = game::Game();
+    game::GameCounts& c = g.Counts;
     store::Sides().SidePlayers(kSide, 6).ShortName = "Shorty";
     for (int slot : {25, 26}) Player(slot);
     store::Sides().SidePlayers(kSide, 26).ShortName = "Deeno";
@@ -103,15 +103,15 @@ TEST_F(DefenceChangeTest, TwoDesignatedHittersAreSettledWithANoteAndAPitchLogLin
     EXPECT_EQ(c.BattingOrder(kSide, 9), k.spotNine);
     EXPECT_EQ(c.BattingOrderPosition(kSide, 9), 6);
     ASSERT_EQ(Calls().LineupChangeNoteCount[kSide], 1);
-    EXPECT_EQ(std::string(engine::TrimmedText(Calls().LineupChangeNotes(kSide, 1).View())), k.note);
-    EXPECT_EQ(std::string(engine::TrimmedText(g.Play.PitchLog[g.Play.PitchLogCount].Description.Raw())), k.log);
+    EXPECT_EQ(std::string(game::TrimmedText(Calls().LineupChangeNotes(kSide, 1).View())), k.note);
+    EXPECT_EQ(std::string(game::TrimmedText(g.Play.PitchLog[g.Play.PitchLogCount].Description.Raw())), k.log);
     EXPECT_EQ(g.Play.PitchLog[g.Play.PitchLogCount].Inning, 199);
   }
 }
 
 TEST_F(DefenceChangeTest, OneDesignatedHitterWritesNoNoteAndOnlyReconciles) {
-  engine::GameState& g = engine::Game();
-  engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   c.BattingOrder(kSide, 5) = 0;  // short bats nowhere; his spot is empty
   DescribeLineupChange();
   EXPECT_EQ(c.BattingOrder(kSide, 5), 6);

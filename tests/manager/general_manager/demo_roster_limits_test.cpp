@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/general_manager/gm_state.h"
 #include "manager/gm_roster_moves.h"
 #include "manager/roster_counts.h"
@@ -23,7 +23,7 @@ class DemoRosterLimitsTest : public test::DataTreeTest {};
 // its general manager's moves within the day's active and pitcher limits.
 TEST_F(DemoRosterLimitsTest, EveryDemoTeamMeetsItsLimitsAfterTheGeneralManagersMoves) {
   test::OpenShippedDemoLeague(drive_);
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.GameInProgress = true;
   g.CurrentMonth = 5;
   g.CurrentDay = 1;

@@ -7,9 +7,9 @@
 namespace zephra::manager {
 namespace {
 
-using engine::FirstBaseHold;
-using engine::InfieldAlignment;
-using engine::OutfieldAlignment;
+using game::FirstBaseHold;
+using game::InfieldAlignment;
+using game::OutfieldAlignment;
 using Draws = test::ScriptedDraws;
 
 // Side 1 in the field against the nine right-handed batters of side 2,
@@ -19,13 +19,13 @@ class AlignmentTest : public test::ReliefTest {
   void SetUp() override {
     ReliefTest::SetUp();
     for (int item : {12, 13, 14}) Item(item) = 0;
-    engine::Game().Counts.BattingSpot[2] = 2;
+    game::Game().Counts.BattingSpot[2] = 2;
   }
 
   std::uint8_t& Item(int n) { return store::Managers(kTeam).Tendencies[n]; }
 
   void Bases(bool first, bool second, bool third) {
-    engine::GameCounts& c = engine::Game().Counts;
+    game::GameCounts& c = game::Game().Counts;
     c.RunnerOnBase[1] = first ? 7 : 0;
     c.RunnerOnBase[2] = second ? 8 : 0;
     c.RunnerOnBase[3] = third ? 9 : 0;
@@ -33,20 +33,20 @@ class AlignmentTest : public test::ReliefTest {
 
   // The pitcher, a good bunter, is up.
   void PitcherBats() {
-    engine::Game().Counts.BattingSpot[2] = 1;
-    engine::Game().Counts.BattingOrderPosition(2, 1) = 1;
+    game::Game().Counts.BattingSpot[2] = 1;
+    game::Game().Counts.BattingOrderPosition(2, 1) = 1;
     store::Sides().SidePlayers(2, 1).BuntSac = 110;
   }
 
-  const engine::PitchCalls& Calls() const { return engine::Game().Play.Calls; }
+  const game::PitchCalls& Calls() const { return game::Game().Play.Calls; }
 };
 
 TEST_F(AlignmentTest, ABallShortOfTwoStrikesKeepsTheAlignmentAndTwoStrikesComputeItAgain) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.Play.Calls.Infield = InfieldAlignment::Guard;
   g.Play.Calls.Outfield = OutfieldAlignment::NoDoubles;
   g.Play.Calls.FirstBaseHoldMode = FirstBaseHold::Behind;
-  g.Play.Result = engine::ResultCode::Ball;
+  g.Play.Result = game::ResultCode::Ball;
   g.Counts.Balls = 1;
   g.Counts.Strikes = 1;
   {
@@ -56,7 +56,7 @@ TEST_F(AlignmentTest, ABallShortOfTwoStrikesKeepsTheAlignmentAndTwoStrikesComput
   EXPECT_EQ(Calls().Infield, InfieldAlignment::Guard);
   EXPECT_EQ(Calls().Outfield, OutfieldAlignment::NoDoubles);
   EXPECT_EQ(Calls().FirstBaseHoldMode, FirstBaseHold::Behind);
-  g.Play.Result = engine::ResultCode::Strike;
+  g.Play.Result = game::ResultCode::Strike;
   g.Counts.Strikes = 2;
   SetDefensiveAlignment();
   EXPECT_EQ(Calls().Infield, InfieldAlignment::Normal);
@@ -67,7 +67,7 @@ TEST_F(AlignmentTest, ABallShortOfTwoStrikesKeepsTheAlignmentAndTwoStrikesComput
 // A spot an injury emptied may come up before it is filled: the defence
 // aligns against nobody at bat.
 TEST_F(AlignmentTest, AnEmptyBattingSpotIsAlignedAgainst) {
-  engine::GameCounts& c = engine::Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   c.BattingOrder(2, 2) = 0;
   c.BattingOrderPosition(2, 2) = 0;
   SetDefensiveAlignment();
@@ -76,7 +76,7 @@ TEST_F(AlignmentTest, AnEmptyBattingSpotIsAlignedAgainst) {
 }
 
 TEST_F(AlignmentTest, WithTwoOutsTheInfieldEndsNormal) {
-  engine::GameCounts& c = engine::Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   PitcherBats();
   Item(12) = 6;
   Item(13) = 10;
@@ -92,7 +92,7 @@ TEST_F(AlignmentTest, WithTwoOutsTheInfieldEndsNormal) {
 }
 
 TEST_F(AlignmentTest, APitcherBattingWithTheBasesLoadedNeverFacesTheCornersIn) {
-  engine::GameCounts& c = engine::Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   PitcherBats();
   bool cornersOtherwise = false;
   for (int i = 0; i < 200; ++i) {
@@ -110,7 +110,7 @@ TEST_F(AlignmentTest, APitcherBattingWithTheBasesLoadedNeverFacesTheCornersIn) {
 }
 
 TEST_F(AlignmentTest, GuardLinesCountsFromAFixedInningOrBackFromTheLastScheduled) {
-  engine::GameCounts& c = engine::Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   Bases(true, false, false);
   Score(1, 0);
   c.BattingSpot[2] = 3;
@@ -134,7 +134,7 @@ TEST_F(AlignmentTest, GuardLinesCountsFromAFixedInningOrBackFromTheLastScheduled
 }
 
 TEST_F(AlignmentTest, NotHoldingRunnersPlaysBehindUnlessALateLeadBringsTheFirstBasemanBack) {
-  engine::GameCounts& c = engine::Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   Bases(true, false, false);
   struct Case {
     int inning;
@@ -154,7 +154,7 @@ TEST_F(AlignmentTest, NotHoldingRunnersPlaysBehindUnlessALateLeadBringsTheFirstB
 // "Infield In" bounds the early infield-in against the inning: from v
 // innings before the end of the scheduled game, never at 0.
 TEST_F(AlignmentTest, InfieldInCountsBackFromTheLastScheduledInning) {
-  engine::GameCounts& c = engine::Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   Bases(false, false, true);
   struct Case {
     int item;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/state.h"
+#include "game/state.h"
 #include "manager/default_settings.h"
 #include "manager/lineups/starting_lineups.h"
 #include "manager/state.h"
@@ -24,7 +25,7 @@ void ThrowEveryPitch(int side, const char* hand) {
 
 // The lineup of a side set before the first pitch.
 void ExpectLegalLineup(int side, bool designatedHitter) {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int last = designatedHitter ? 10 : 9;
   std::set<int> fielders;
   for (int position = 1; position <= last; ++position) {
@@ -83,12 +84,12 @@ TEST_F(GameLineupsDemoTest, EveryDemoTeamTakesTheFieldAgainstEitherHand) {
         test::LoadTeamIntoSide(1, team);
         test::LoadTeamIntoSide(2, opponent);
         ThrowEveryPitch(2, hand);
-        engine::GameState& game = engine::Game();
+        game::GameState& game = game::Game();
         game.GameInProgress = true;
         game.GameUnderWay = false;
         game.Lineup.UseDHThisGame = designatedHitter;
-        game.SideManagerType[1] = engine::ManagerType::Computer;
-        game.SideManagerType[2] = engine::ManagerType::Computer;
+        game.SideManagerType[1] = game::ManagerType::Computer;
+        game.SideManagerType[2] = game::ManagerType::Computer;
         game.Counts.BattingSpot[1] = 1;
         game.Counts.BattingSpot[2] = 1;
         SetGameLineups();
@@ -105,7 +106,7 @@ TEST_F(GameLineupsDemoTest, AllTenSavedLineupsAreBuilt) {
   store::Cursor().CurrentSide = 1;
   store::Cursor().CurrentTeam = 1;
   BuildAllSavedLineups();
-  const int batters = engine::Game().Lineup.UseDHThisGame ? 9 : 8;
+  const int batters = game::Game().Lineup.UseDHThisGame ? 9 : 8;
   for (int lineup = 1; lineup <= 10; ++lineup) {
     std::set<int> spots;
     std::set<int> positions;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/lineups/lineup_builder.h"
 #include "manager/state.h"
 #include "store/state.h"
@@ -69,7 +69,7 @@ TEST_F(LineupBuilderTest, TheSecondGameOfADoubleheaderRestsTheFirstGamesCatcher)
     SetUp();
     store::League().ScheduleCount = 3;
     store::League().Schedule[3].GameOfDay = static_cast<std::uint8_t>(c.gameOfDay);
-    engine::Game().CurrentScheduleGame = 3;
+    game::Game().CurrentScheduleGame = 3;
     HoldAllPositionsBut(2);
     Fielder(10, 2, c.caught).ConsecutiveGamesCaught = 1;
     Fielder(11, 2, 60);
@@ -90,12 +90,12 @@ TEST_F(LineupBuilderTest, OutsideAGameWithNoOpposingPitcherTheLineupFacesARightH
 }
 
 TEST_F(LineupBuilderTest, HumanSubstitutionsLeaveAComputerSidesGapsDuringPlay) {
-  engine::GameState& game = engine::Game();
+  game::GameState& game = game::Game();
   game.GameInProgress = true;
   game.GameUnderWay = true;
   game.PlayWithoutScreen = false;
-  game.SideManagerType[1] = engine::ManagerType::Computer;
-  game.SideManagerType[2] = engine::ManagerType::Human;
+  game.SideManagerType[1] = game::ManagerType::Computer;
+  game.SideManagerType[2] = game::ManagerType::Human;
   store::Setup().HumanSubsOnly = 1;
   HoldAllPositionsBut(6);
   Fielder(10, 6, 100);
@@ -140,8 +140,8 @@ TEST_F(LineupBuilderTest, TheDesignatedHitterIsChosenOnlyUnderTheRule) {
     Fielder(10, 3, 150).DepthRank(10, 2) = 7;
     Lineups().OpposingPitcherHand = 2;
     BuildComputerLineup();
-    EXPECT_EQ(engine::Game().Lineup.UseDHThisGame, rule);
-    EXPECT_EQ(engine::Game().Lineup.LineupSpotCount[kSide], rule ? 10 : 9);
+    EXPECT_EQ(game::Game().Lineup.UseDHThisGame, rule);
+    EXPECT_EQ(game::Game().Lineup.LineupSpotCount[kSide], rule ? 10 : 9);
     EXPECT_EQ(At(10), rule ? 10 : 0);
   }
 }
@@ -165,7 +165,7 @@ TEST_F(LineupBuilderTest, FieldersTradePlacesWhereTheyRateBetter) {
     SCOPED_TRACE(actualLineup ? "the actual lineup" : "a computer lineup");
     test::ResetProgramState();
     SetUp();
-    engine::Game().SideManagerType[kSide] = engine::ManagerType::Computer;
+    game::Game().SideManagerType[kSide] = game::ManagerType::Computer;
     HoldAllPositionsBut(0);
     for (int position = 2; position <= 9; ++position) {
       store::Sides().SidePlayers(kSide, 89 + position).Range[position] = 5;
@@ -178,7 +178,7 @@ TEST_F(LineupBuilderTest, FieldersTradePlacesWhereTheyRateBetter) {
     second.Range[6] = 8;
     shortstop.Range[4] = 7;
     shortstop.Range[6] = 4;
-    engine::GameCounts& c = engine::Game().Counts;
+    game::GameCounts& c = game::Game().Counts;
     c.BattingOrder(kSide, 1) = 93;
     c.BattingOrderPosition(kSide, 1) = 4;
     if (actualLineup) {

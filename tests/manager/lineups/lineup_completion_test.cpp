@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/lineups/lineup_completion.h"
 #include "manager/state.h"
 #include "store/state.h"
@@ -14,7 +14,7 @@ class CompleteLineupTest : public test::LineupTest {
   // Eight fielders as alike as can be at positions 2..9 (slot 10 + position)
   // and the pitcher batting ninth, outside a game against a right-hander.
   void AlikeFielders() {
-    engine::GameCounts& c = engine::Game().Counts;
+    game::GameCounts& c = game::Game().Counts;
     for (int position = 2; position <= 9; ++position) {
       store::PlayerRecord& p = Fielder(10 + position, position, 150);
       p.BaseRun = 10;
@@ -27,7 +27,7 @@ class CompleteLineupTest : public test::LineupTest {
     Lineups().OpposingPitcherHand = 2;
   }
   int SpotOfPosition(int position) const {
-    const engine::GameCounts& c = engine::Game().Counts;
+    const game::GameCounts& c = game::Game().Counts;
     for (int spot = 1; spot <= 9; ++spot) {
       if (c.BattingOrderPosition(kSide, spot) == position) return spot;
     }
@@ -38,7 +38,7 @@ class CompleteLineupTest : public test::LineupTest {
 TEST_F(CompleteLineupTest, EveryFielderBatsOnceAndThePitcherStaysNinth) {
   AlikeFielders();
   CompleteLineup();
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   for (int position = 1; position <= 9; ++position) {
     const int spot = SpotOfPosition(position);
     ASSERT_GT(spot, 0) << "position " << position;
@@ -75,12 +75,12 @@ TEST_F(CompleteLineupTest, TheHomeRunLeaderNeitherLeadsOffNorBatsSecond) {
 
 TEST_F(CompleteLineupTest, AFullLineupIsLeftAsItIs) {
   AlikeFielders();
-  engine::GameCounts& c = engine::Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   for (int spot = 1; spot <= 8; ++spot) {
     c.BattingOrder(kSide, spot) = 10 + spot + 1;
     c.BattingOrderPosition(kSide, spot) = 9 - spot + 1;
   }
-  const engine::GameCounts before = c;
+  const game::GameCounts before = c;
   CompleteLineup();
   for (int spot = 1; spot <= 10; ++spot) {
     EXPECT_EQ(c.BattingOrder(kSide, spot), before.BattingOrder(kSide, spot));
@@ -93,8 +93,8 @@ TEST_F(CompleteLineupTest, AFullLineupIsLeftAsItIs) {
 TEST_F(CompleteLineupTest, DuringPlayAnEmptySpotTakesTheFieldersSubstitute) {
   AlikeFielders();
   CompleteLineup();
-  engine::GameState& game = engine::Game();
-  engine::GameCounts& c = game.Counts;
+  game::GameState& game = game::Game();
+  game::GameCounts& c = game.Counts;
   game.GameInProgress = true;
   game.GameUnderWay = true;
   OpposingStarter("R");
@@ -123,7 +123,7 @@ class SubstitutesInFieldTest : public test::LineupTest {
  protected:
   void SetUp() override {
     LineupTest::SetUp();
-    engine::GameState& game = engine::Game();
+    game::GameState& game = game::Game();
     game.GameInProgress = true;
     game.GameUnderWay = true;
     game.Counts.Inning = 9;
@@ -147,11 +147,11 @@ class SubstitutesInFieldTest : public test::LineupTest {
     Fielder(41, 5, 60);
   }
   void Score(int ours, int theirs) {
-    engine::Game().Counts.TeamRuns[1] = ours;
-    engine::Game().Counts.TeamRuns[2] = theirs;
+    game::Game().Counts.TeamRuns[1] = ours;
+    game::Game().Counts.TeamRuns[2] = theirs;
   }
-  int At(int position) const { return engine::Game().Counts.Fielders(kSide, position); }
-  int PositionOfSpot(int spot) const { return engine::Game().Counts.BattingOrderPosition(kSide, spot); }
+  int At(int position) const { return game::Game().Counts.Fielders(kSide, position); }
+  int PositionOfSpot(int spot) const { return game::Game().Counts.BattingOrderPosition(kSide, spot); }
 };
 
 TEST_F(SubstitutesInFieldTest, APinchHitterWhoCanPlayTheSpotsPositionStays) {
@@ -169,19 +169,19 @@ TEST_F(SubstitutesInFieldTest, LateInACloseGameHeLeavesForADeepBench) {
   Score(3, 2);
   PlaceSubstitutesInField();
   EXPECT_EQ(At(5), 0);
-  EXPECT_EQ(engine::Game().Counts.BattingOrder(kSide, 4), 0) << "he leaves the batting order";
+  EXPECT_EQ(game::Game().Counts.BattingOrder(kSide, 4), 0) << "he leaves the batting order";
   EXPECT_EQ(PositionOfSpot(4), 0);
 }
 
 TEST_F(SubstitutesInFieldTest, WithoutAPositionAtTheStartHeMayStillTakeAVacantOne) {
-  engine::Game().Records.HalfInningStartPositions(kSide, 4) = 11;
+  game::Game().Records.HalfInningStartPositions(kSide, 4) = 11;
   Score(3, 2);
   PlaceSubstitutesInField();
   EXPECT_EQ(At(5), 30) << "the second pass: a range rating at the vacant position";
   store::Sides().SidePlayers(kSide, 30).PullForLateDefensiveSub = 1;
   DeepBenchAtThird();
-  engine::Game().Counts.Fielders(kSide, 5) = 0;
-  engine::Game().Counts.BattingOrderPosition(kSide, 4) = 11;
+  game::Game().Counts.Fielders(kSide, 5) = 0;
+  game::Game().Counts.BattingOrderPosition(kSide, 4) = 11;
   PlaceSubstitutesInField();
   EXPECT_EQ(At(5), 0) << "pulled for a late defensive substitute";
 }

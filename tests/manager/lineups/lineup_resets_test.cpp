@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/default_settings.h"
 #include "manager/lineups/builder_context.h"
 #include "manager/state.h"
@@ -54,14 +54,14 @@ TEST_F(LineupResetsTest, RebuildingFillsLineupsOneAndSixOnly) {
     p.BattingExtra[3].G = 1;
     p.Pitching[3].G = 1;
   }
-  engine::GameState& game = engine::Game();
+  game::GameState& game = game::Game();
   game.GameInProgress = true;
   game.GameUnderWay = true;
   game.Counts.Fielders(2, 1) = 5;
   RebuildTeamLineups();
   EXPECT_FALSE(game.GameInProgress);
   EXPECT_FALSE(game.GameUnderWay);
-  EXPECT_EQ(game.SideManagerType[kSide], engine::ManagerType::Computer);
+  EXPECT_EQ(game.SideManagerType[kSide], game::ManagerType::Computer);
   EXPECT_EQ(game.Counts.Fielders(2, 1), 0) << "the other side's game tables are cleared";
   for (int lineup = 1; lineup <= 10; ++lineup) {
     std::set<int> spots;

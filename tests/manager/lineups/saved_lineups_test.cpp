@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/lineups/saved_lineups.h"
 #include "manager/state.h"
 #include "store/state.h"
@@ -16,7 +16,7 @@ class SavedLineupsTest : public test::LineupTest {
     store::Managers(kTeam).PresetLineupMinimum = 7;
     for (int position = 2; position <= 9; ++position) Fielder(10 + position, position, 120);
     Extra(1);
-    engine::Game().Lineup.LineupSpotCount[kSide] = 9;
+    game::Game().Lineup.LineupSpotCount[kSide] = 9;
   }
   // Saved lineup n: the fielders of positions 2..9 batting in position order.
   void SaveLineup(int n) {
@@ -38,7 +38,7 @@ TEST_F(SavedLineupsTest, AManInSpotTenNeedsTheDesignatedHitter) {
   EXPECT_TRUE(Usable(2));
   store::Sides().SidePlayers(kSide, 19).SavedLineupSpot[2] = 10;
   EXPECT_FALSE(Usable(2));
-  engine::Game().Lineup.UseDHThisGame = true;
+  game::Game().Lineup.UseDHThisGame = true;
   EXPECT_TRUE(Usable(2));
 }
 
@@ -53,13 +53,13 @@ TEST_F(SavedLineupsTest, BadLineupBytesFromTheFilesAreSkipped) {
   CheckSavedLineup();
   EXPECT_FALSE(Lineups().SavedLineupUsable) << "no lineup 12";
   ApplySavedLineup();
-  EXPECT_EQ(engine::Game().Counts.BattingOrder(kSide, 1), 0);
+  EXPECT_EQ(game::Game().Counts.BattingOrder(kSide, 1), 0);
 
   Lineups().SavedLineupNumber = 2;
   ApplySavedLineup();
   EXPECT_EQ(p.SavedLineupSpot[2], 200) << "left as it is";
-  EXPECT_EQ(engine::Game().Counts.Fielders(kSide, 2), 0);
-  EXPECT_EQ(engine::Game().Counts.Fielders(kSide, 3), 13);
+  EXPECT_EQ(game::Game().Counts.Fielders(kSide, 2), 0);
+  EXPECT_EQ(game::Game().Counts.Fielders(kSide, 3), 13);
 }
 
 // A saved lineup of eight with two of them already in the order: six are
@@ -74,7 +74,7 @@ TEST_F(SavedLineupsTest, BelowTheMinimumOnlyThePitcherIsKept) {
     OpposingStarter("R");
     SaveLineup(6);
     PitcherBatsNinth(1);
-    engine::GameCounts& c = engine::Game().Counts;
+    game::GameCounts& c = game::Game().Counts;
     for (int position : {2, 3}) {
       c.BattingOrder(kSide, position - 1) = 10 + position;
       c.BattingOrderPosition(kSide, position - 1) = position;
@@ -104,8 +104,8 @@ TEST_F(SavedLineupsTest, OfTwoMenAtOnePositionTheSecondDropsOut) {
   EXPECT_EQ(second.SavedLineupSpot[3], 0);
   EXPECT_EQ(second.SavedLineupPosition[3], 0);
   EXPECT_EQ(store::Sides().SidePlayers(kSide, 14).SavedLineupPosition[3], 4) << "the first keeps it";
-  EXPECT_EQ(engine::Game().Counts.Fielders(kSide, 4), 14);
-  EXPECT_EQ(engine::Game().Counts.BattingOrder(kSide, 5), 0);
+  EXPECT_EQ(game::Game().Counts.Fielders(kSide, 4), 14);
+  EXPECT_EQ(game::Game().Counts.BattingOrder(kSide, 5), 0);
 }
 
 TEST_F(SavedLineupsTest, WithNeverAlterNobodyIsLeftOut) {
@@ -129,7 +129,7 @@ TEST_F(SavedLineupsTest, OutsideAGameTheRepairBuildsAgainstARightHander) {
   Fielder(30, 6, 160).LimitBattingVsRHP = 1;
   PitcherBatsNinth(1);
   FixLineup();
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   EXPECT_EQ(Lineups().OpposingPitcherHand, 2);
   EXPECT_EQ(c.Fielders(2, 1), 0) << "the opposing pitcher is taken off the mound";
   EXPECT_EQ(c.Fielders(kSide, 6), 16);
@@ -142,7 +142,7 @@ TEST_F(SavedLineupsTest, ClearingKeepsOnlyThePitcher) {
   ApplySavedLineup();
   PitcherBatsNinth(1);
   ClearLineupExceptPitcher();
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   for (int spot = 1; spot <= 8; ++spot) EXPECT_EQ(c.BattingOrder(kSide, spot), 0);
   EXPECT_EQ(c.BattingOrder(kSide, 9), 1);
   EXPECT_EQ(c.Fielders(kSide, 1), 1);

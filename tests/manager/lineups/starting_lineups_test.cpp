@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/lineups/starter_choice.h"
 #include "manager/lineups/starting_lineups.h"
 #include "manager/state.h"
@@ -57,10 +57,10 @@ TEST_F(StartingLineupTest, TheStarterTakesTheMoundAndBatsNinthWithoutTheDesignat
     test::ResetProgramState();
     SetUp();
     BeforeFirstPitch();
-    engine::Game().Lineup.UseDHThisGame = designatedHitter;
+    game::Game().Lineup.UseDHThisGame = designatedHitter;
     Starter(1, 14, 60);
     SetStartingLineup();
-    const engine::GameState& game = engine::Game();
+    const game::GameState& game = game::Game();
     EXPECT_EQ(game.Counts.Fielders(kSide, 1), 1);
     EXPECT_EQ(game.Counts.BattingOrder(kSide, 10), 1);
     EXPECT_EQ(game.Counts.BattingOrderPosition(kSide, 10), 1);
@@ -120,8 +120,8 @@ class ActualLineupTest : public StartingLineupTest {
   void SetUp() override {
     StartingLineupTest::SetUp();
     store::League().LeagueRules.UseDailyLineups = 1;
-    engine::Game().CurrentMonth = 6;
-    engine::Game().CurrentDay = 12;
+    game::Game().CurrentMonth = 6;
+    game::Game().CurrentDay = 12;
     Starter(1, 14);
     Fielders();
     Fielder(30, 3, 60);
@@ -148,16 +148,16 @@ TEST_F(ActualLineupTest, ADailyLineupWithADesignatedHitterIsNotAppliedInAGameWit
     test::ResetProgramState();
     SetUp();
     BeforeFirstPitch();
-    engine::Game().Lineup.UseDHThisGame = designatedHitter;
+    game::Game().Lineup.UseDHThisGame = designatedHitter;
     EnterLineup();
     ApplyActualLineupForDate();
-    const engine::GameCounts& c = engine::Game().Counts;
+    const game::GameCounts& c = game::Game().Counts;
     EXPECT_EQ(c.Fielders(kSide, 10), designatedHitter ? 30 : 0);
     EXPECT_EQ(c.Fielders(kSide, 1), designatedHitter ? 1 : 0);
     EXPECT_EQ(c.BattingOrder(kSide, 1), designatedHitter ? 22 : 0);
     EXPECT_EQ(c.BattingOrder(kSide, 10), designatedHitter ? 1 : 0);
     if (designatedHitter) {
-      EXPECT_TRUE(engine::Game().Lineup.LineupReady[kSide]);
+      EXPECT_TRUE(game::Game().Lineup.LineupReady[kSide]);
     }
     EXPECT_EQ(Lineups().ActualLineupFielders[kSide][6], designatedHitter ? 26 : 0);
   }
@@ -165,19 +165,19 @@ TEST_F(ActualLineupTest, ADailyLineupWithADesignatedHitterIsNotAppliedInAGameWit
 
 TEST_F(ActualLineupTest, BadEntriesAndPlayersOutOnTheDateAreSkipped) {
   BeforeFirstPitch();
-  engine::Game().Lineup.UseDHThisGame = true;
+  game::Game().Lineup.UseDHThisGame = true;
   EnterLineup();
   Enter(2, 150, 3);                                       // no such roster slot
   Enter(3, 24, 12);                                       // no such position
   store::Sides().SidePlayers(kSide, 25).ReturnMonth = 99;  // due a rest: out on every date
   Enter(4, 25, 5);
   ApplyActualLineupForDate();
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   EXPECT_EQ(c.BattingOrder(kSide, 2), 0);
   EXPECT_EQ(c.BattingOrder(kSide, 3), 0);
   EXPECT_EQ(c.BattingOrder(kSide, 4), 0);
   EXPECT_EQ(c.Fielders(kSide, 6), 26);
-  EXPECT_FALSE(engine::Game().Lineup.LineupReady[kSide]);
+  EXPECT_FALSE(game::Game().Lineup.LineupReady[kSide]);
 }
 
 }  // namespace

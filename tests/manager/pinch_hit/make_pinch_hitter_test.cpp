@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "manager/pinch_hit/pinch_hitter.h"
 #include "manager/state.h"
 #include "support/pinch_hit_test.h"
@@ -28,15 +28,15 @@ class MakePinchHitterTest : public test::PinchHitTest {
   }
 
   void OnTheScreen() {
-    engine::Game().PlayWithoutScreen = false;
+    game::Game().PlayWithoutScreen = false;
     store::Setup().PinchHitter = 1;
     store::Setup().LineupChangeMessages = 1;
-    engine::Game().SideManagerType[kOther] = engine::ManagerType::Human;
+    game::Game().SideManagerType[kOther] = game::ManagerType::Human;
   }
 
   std::vector<std::string> Lines() const {
     std::vector<std::string> lines;
-    for (int line = 1; line <= engine::Game().Play.PlayLineCount; ++line) lines.emplace_back(engine::PlayLineText(line));
+    for (int line = 1; line <= game::Game().Play.PlayLineCount; ++line) lines.emplace_back(game::PlayLineText(line));
     return lines;
   }
 
@@ -56,7 +56,7 @@ class MakePinchHitterTest : public test::PinchHitTest {
     bool operator==(const Change&) const = default;
   };
   Change Made(int spot) const {
-    const engine::GameState& g = engine::Game();
+    const game::GameState& g = game::Game();
     Change m;
     m.inSpot = g.Counts.BattingOrder(kSide, spot);
     m.spotPosition = g.Counts.BattingOrderPosition(kSide, spot);
@@ -67,14 +67,14 @@ class MakePinchHitterTest : public test::PinchHitTest {
     m.gamesToday = store::Sides().SidePlayers(kSide, 20).BattingExtra[3].G;
     m.logCount = g.Play.PitchLogCount;
     m.logInning = g.Play.PitchLog[1].Inning;
-    m.log = std::string(engine::TrimmedText(g.Play.PitchLog[1].Description.Raw()));
+    m.log = std::string(game::TrimmedText(g.Play.PitchLog[1].Description.Raw()));
     m.pinchHitterIn = g.PlateAppearance.PinchHitterIn;
     return m;
   }
 };
 
 TEST_F(MakePinchHitterTest, BattingForThePitcherLeavesTheMoundEmpty) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.Counts.Balls = 2;
   g.Counts.PlateAppearancePitches = 3;
   Up(9);
@@ -99,7 +99,7 @@ TEST_F(MakePinchHitterTest, BattingForThePitcherLeavesTheMoundEmpty) {
 }
 
 TEST_F(MakePinchHitterTest, BattingForTheDesignatedHitterKeepsHisPosition) {
-  engine::GameCounts& c = engine::Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   c.BattingOrderPosition(kSide, 5) = 10;
   c.Fielders(kSide, 10) = 6;
   c.Fielders(kSide, 6) = 0;
@@ -114,15 +114,15 @@ TEST_F(MakePinchHitterTest, BattingForTheDesignatedHitterKeepsHisPosition) {
 // A person's side whose offence the computer runs may put the hitter at
 // the position he batted for; a computer side never does.
 TEST_F(MakePinchHitterTest, APersonsSideMayPutHimInTheFieldAtOnce) {
-  for (engine::ManagerType type : {engine::ManagerType::Human, engine::ManagerType::Computer}) {
+  for (game::ManagerType type : {game::ManagerType::Human, game::ManagerType::Computer}) {
     SetUp();
-    engine::Game().SideManagerType[kSide] = type;
-    engine::Game().Counts.Inning = 5;
+    game::Game().SideManagerType[kSide] = type;
+    game::Game().Counts.Inning = 5;
     Up(5);
     test::FixedDraws draws;
     MakePinchHitter();
-    const bool human = type == engine::ManagerType::Human;
-    EXPECT_EQ(engine::Game().Counts.BattingOrderPosition(kSide, 5), human ? 6 : 11);
+    const bool human = type == game::ManagerType::Human;
+    EXPECT_EQ(game::Game().Counts.BattingOrderPosition(kSide, 5), human ? 6 : 11);
     EXPECT_EQ(At(6), human ? 20 : 0);
   }
 }
@@ -134,12 +134,12 @@ TEST_F(MakePinchHitterTest, OnTheScreenThePersonIsAskedAndToldAndWithoutItTheCha
     MakePinchHitter();
   }
   const Change headless = Made(5);
-  EXPECT_EQ(engine::Game().Play.PlayLineCount, 0);
-  EXPECT_EQ(engine::Game().Records.PendingEntryCode, 0);
+  EXPECT_EQ(game::Game().Play.PlayLineCount, 0);
+  EXPECT_EQ(game::Game().Records.PendingEntryCode, 0);
 
   SetUp();
   OnTheScreen();
-  engine::Game().Turns.DefenceRecalledForPinchHitter = true;
+  game::Game().Turns.DefenceRecalledForPinchHitter = true;
   Up(5);
   test::RecordingDialogs dialogs;
   dialogs.yesNoAnswers = {true};
@@ -157,9 +157,9 @@ TEST_F(MakePinchHitterTest, OnTheScreenThePersonIsAskedAndToldAndWithoutItTheCha
   EXPECT_EQ(dialogs.shown[1].kind, "message");
   EXPECT_EQ(dialogs.shown[1].text, "Hal Hitter is now batting for Boston");
   EXPECT_EQ(dialogs.shown[1].title, "Pinch Hitter");
-  EXPECT_EQ(engine::Game().Records.PendingEntryCode, 100);
-  EXPECT_FALSE(engine::Game().Records.SubstitutionPending);
-  EXPECT_FALSE(engine::Game().Turns.DefenceRecalledForPinchHitter);
+  EXPECT_EQ(game::Game().Records.PendingEntryCode, 100);
+  EXPECT_FALSE(game::Game().Records.SubstitutionPending);
+  EXPECT_FALSE(game::Game().Turns.DefenceRecalledForPinchHitter);
 }
 
 // A refusal changes nothing but the fresh count; a second computer pinch
@@ -174,11 +174,11 @@ TEST_F(MakePinchHitterTest, ARefusalStandsForThePlateAppearance) {
   MakePinchHitter();
   EXPECT_EQ(InSpot(5), 6);
   EXPECT_EQ(At(6), 6);
-  EXPECT_EQ(engine::Game().Play.PitchLogCount, 0);
-  EXPECT_EQ(engine::Game().Play.PlayLineCount, 0);
-  EXPECT_FALSE(engine::Game().PlateAppearance.PinchHitterIn);
+  EXPECT_EQ(game::Game().Play.PitchLogCount, 0);
+  EXPECT_EQ(game::Game().Play.PlayLineCount, 0);
+  EXPECT_FALSE(game::Game().PlateAppearance.PinchHitterIn);
   EXPECT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(engine::Game().Records.PendingEntryCode, 0);
+  EXPECT_EQ(game::Game().Records.PendingEntryCode, 0);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/game_decisions.h"
 #include "manager/state.h"
 #include "support/pinch_hit_test.h"
@@ -14,7 +14,7 @@ class PinchHitDecisionTest : public test::PinchHitTest {
   void SetTendency(int item, int value) { store::Managers(kTeam).Tendencies[item] = static_cast<std::uint8_t>(value); }
 
   void LogNote(const char* text) {
-    engine::CurrentPlay& play = engine::Game().Play;
+    game::CurrentPlay& play = game::Game().Play;
     play.PitchLog[++play.PitchLogCount].Description = text;
   }
 };
@@ -42,7 +42,7 @@ TEST_F(PinchHitDecisionTest, ThePreCheckAnswers) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     SetUp();
-    engine::GameState& g = engine::Game();
+    game::GameState& g = game::Game();
     g.PlayWithoutScreen = false;
     store::Setup().HumanSubsOnly = k.humanSubsOnly ? 1 : 0;
     g.Counts.Inning = k.inning;
@@ -57,11 +57,11 @@ TEST_F(PinchHitDecisionTest, ThePreCheckAnswers) {
 }
 
 TEST_F(PinchHitDecisionTest, NothingHappensOnceThePlateAppearanceIsUnderWay) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   Up(5);
   g.Counts.Inning = 9;
   g.Counts.Balls = 1;
-  const engine::GameCounts before = g.Counts;
+  const game::GameCounts before = g.Counts;
   test::ScriptedDraws none;
   ManagePinchHitting();
   EXPECT_EQ(InSpot(5), 6);
@@ -82,7 +82,7 @@ TEST_F(PinchHitDecisionTest, PositionPlayersArePinchHitForFromTheTendencysInning
     SCOPED_TRACE(testing::Message() << k.inning << " of " << k.scheduled);
     SetUp();
     SetTendency(8, 4);
-    engine::GameState& g = engine::Game();
+    game::GameState& g = game::Game();
     g.Counts.ScheduledInnings = k.scheduled;
     g.Counts.Inning = k.inning;
     Up(5);
@@ -106,7 +106,7 @@ TEST_F(PinchHitDecisionTest, CatchersAreKeptAndTwoBenchCatchersAreRequired) {
     SetUp();
     SetTendency(8, 8);
     if (k.benchCatchers < 2) store::Sides().SidePlayers(kSide, 31).Team = 0;
-    engine::Game().Counts.Inning = k.inning;
+    game::Game().Counts.Inning = k.inning;
     Up(1);
     test::FixedDraws draws;
     ManagePinchHitting();
@@ -116,7 +116,7 @@ TEST_F(PinchHitDecisionTest, CatchersAreKeptAndTwoBenchCatchersAreRequired) {
 
 TEST_F(PinchHitDecisionTest, APitcherLeftToBatIsMarkedForTheNextHalfInning) {
   // A starter who finishes some of his games, fresh, with a lead in the 7th.
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.Counts.Inning = 7;
   Score(1, 0);
   Bench().AvailableRelieverCount[kSide] = 4;
@@ -130,7 +130,7 @@ TEST_F(PinchHitDecisionTest, APitcherLeftToBatIsMarkedForTheNextHalfInning) {
 
 // With no reliever counted at the last bench count, the pitcher bats.
 TEST_F(PinchHitDecisionTest, APitcherWithoutABullpenBatsUnmarked) {
-  engine::Game().Counts.Inning = 9;
+  game::Game().Counts.Inning = 9;
   Score(0, 3);
   Up(9);
   test::ScriptedDraws none;
@@ -150,7 +150,7 @@ TEST_F(PinchHitDecisionTest, TheCloserAtBatIsWeighedAgainstHisOwnBullpen) {
   };
   auto decide = [this](int leftOver) {
     SetUp();
-    engine::GameState& g = engine::Game();
+    game::GameState& g = game::Game();
     store::PlayerRecord& closer = store::Sides().SidePlayers(kSide, 1);
     closer.Pitching[1] = store::PitchingStatLine{};
     closer.Pitching[1].G = 60;
@@ -180,7 +180,7 @@ TEST_F(PinchHitDecisionTest, TheCloserAtBatIsWeighedAgainstHisOwnBullpen) {
 }
 
 TEST_F(PinchHitDecisionTest, AnEmptySpotIsFilledByTheChoice) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.Counts.BattingOrder(kSide, 5) = 0;
   g.Counts.BattingOrderPosition(kSide, 5) = 0;
   Up(5);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
 #include "engine/step/play_next_pitch.h"
+#include "game/state.h"
 #include "manager/pinch_hit/pinch_hitter.h"
 #include "manager/state.h"
 #include "store/random.h"
@@ -16,11 +16,11 @@ class PinchHitDemoGameTest : public test::DataTreeTest {};
 
 // The first bench player of the side who is no pitcher.
 int BenchBat(int side) {
-  const engine::GameCounts& c = engine::Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
     bool inLineup = false;
-    for (int spot = 1; spot <= engine::kLineupSpots; ++spot) inLineup = inLineup || c.BattingOrder(side, spot) == slot;
+    for (int spot = 1; spot <= game::kLineupSpots; ++spot) inLineup = inLineup || c.BattingOrder(side, spot) == slot;
     if (store::IsTeamPlayer(side, slot) && !inLineup && p.Pitching[1].G == 0 && p.SeasonBatting.AB > 50) return slot;
   }
   return 0;
@@ -31,11 +31,11 @@ int BenchBat(int side) {
 // for the new batter.
 TEST_F(PinchHitDemoGameTest, TheChanceProjectionDrawsNothingAndMovesNoCursor) {
   test::StartDemoGame(drive_);
-  engine::GameState& g = engine::Game();
-  engine::GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   g.PlayWithoutScreen = true;
-  g.SideManagerType[1] = engine::ManagerType::Computer;
-  g.SideManagerType[2] = engine::ManagerType::Human;
+  g.SideManagerType[1] = game::ManagerType::Computer;
+  g.SideManagerType[2] = game::ManagerType::Human;
   c.BattingSpot[1] = 4;
   const int hitter = BenchBat(1);
   ASSERT_GT(hitter, 0);
@@ -68,16 +68,16 @@ TEST_F(PinchHitDemoGameTest, PinchHittersGoInAndAreRecorded) {
   int pinchHitters = 0;
   for (int game = 1; game <= 6; ++game) {
     SCOPED_TRACE(testing::Message() << "game " << game);
-    test::SetUpDemoGame(drive_, (game - 1) % 4 + 1, 41 + (game - 1) % 4, engine::ManagerType::Computer,
+    test::SetUpDemoGame(drive_, (game - 1) % 4 + 1, 41 + (game - 1) % 4, game::ManagerType::Computer,
                         kNoDesignatedHitter);
     store::SeedRandom(static_cast<std::uint64_t>(100 + game));
-    engine::GameState& g = engine::Game();
+    game::GameState& g = game::Game();
     for (int steps = 0; !g.GameOver && steps < 5000; ++steps) engine::PlayNextPitch();
     ASSERT_TRUE(g.GameOver);
     // Each note ">" + last name + " batting" names a player who entered the game.
     int notes = 0;
     for (int entry = 1; entry <= g.Play.PitchLogCount; ++entry) {
-      const std::string_view text = engine::TrimmedText(g.Play.PitchLog[entry].Description.Raw());
+      const std::string_view text = game::TrimmedText(g.Play.PitchLog[entry].Description.Raw());
       if (!text.ends_with(" batting")) continue;
       ++notes;
       EXPECT_EQ(g.Play.PitchLog[entry].Inning, 199);
@@ -86,7 +86,7 @@ TEST_F(PinchHitDemoGameTest, PinchHittersGoInAndAreRecorded) {
       for (int side = 1; side <= 2; ++side) {
         for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
           const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
-          entered = entered || (engine::TrimmedText(p.LastName.Raw()) == last && g.Players.GameEntryCodes(side, slot) > 20 &&
+          entered = entered || (game::TrimmedText(p.LastName.Raw()) == last && g.Players.GameEntryCodes(side, slot) > 20 &&
                                 p.BattingExtra[3].G == 1);
         }
       }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/pinch_hit/pinch_hitter.h"
 #include "manager/state.h"
 #include "support/pinch_hit_test.h"
@@ -43,7 +43,7 @@ TEST_F(PinchHitterChoiceTest, APitcherIsForcedOutFromHisCardsInning) {
     store::PlayerRecord& pitcher = store::Sides().SidePlayers(kSide, 1);
     pitcher.PinchHitForWhen[3] = static_cast<std::uint8_t>(k.pinchHitForWhen);
     pitcher.Pitching[1].CG = 15;
-    engine::Game().Counts.Inning = k.inning;
+    game::Game().Counts.Inning = k.inning;
     Up(9);
     test::FixedDraws draws;
     ChoosePinchHitter();
@@ -63,7 +63,7 @@ TEST_F(PinchHitterChoiceTest, APlatoonBatterFacingTheWrongHandIsForcedOut) {
     SetUp();
     store::Sides().SidePlayers(kSide, 6).LimitBattingVsRHP = 1;
     Bench().PinchHitterCount = k.pinchHitters;
-    engine::Game().Counts.Inning = k.inning;
+    game::Game().Counts.Inning = k.inning;
     Up(5);
     test::FixedDraws draws;
     ChoosePinchHitter();
@@ -82,7 +82,7 @@ TEST_F(PinchHitterChoiceTest, APinchHitterReplacedIsASwitchHitterFirst) {
   for (const Case& k : {Case{"with a switch hitter", true, 22}, Case{"without", false, 21}}) {
     SCOPED_TRACE(k.what);
     SetUp();
-    engine::Game().PlateAppearance.PinchHitterIn = true;
+    game::Game().PlateAppearance.PinchHitterIn = true;
     store::Sides().SidePlayers(kSide, 20).Bats = "R";
     Hitter(20, 400, 180);
     store::Sides().SidePlayers(kSide, 21).Bats = "L";
@@ -94,7 +94,7 @@ TEST_F(PinchHitterChoiceTest, APinchHitterReplacedIsASwitchHitterFirst) {
     } else {
       BenchOnly({20, 21});
     }
-    engine::Game().Counts.Inning = 8;
+    game::Game().Counts.Inning = 8;
     Up(5);
     test::FixedDraws draws;
     ChoosePinchHitter();
@@ -112,7 +112,7 @@ TEST_F(PinchHitterChoiceTest, FromThe2022SeasonOnSmallerMarginsDo) {
     BenchOnly({20});
     Hitter(6, 400, 120);
     Hitter(20, 400, 140);
-    engine::Game().Counts.Inning = 5;
+    game::Game().Counts.Inning = 5;
     Up(5);
     test::FixedDraws draws(1, 0.0F);
     ChoosePinchHitter();
@@ -161,7 +161,7 @@ TEST_F(PinchHitterChoiceTest, AnUnsetSeasonLengthCountsAsAFullSeason) {
     store::Sides().SidePlayers(kSide, 21).Batting(2, 2).AB = 100;
     Hitter(21, 400, 130);
     store::UsageTables().SideSeasonGames(kSide, 20) = seasonGames;
-    engine::Game().Counts.Inning = 6;
+    game::Game().Counts.Inning = 6;
     Up(5);
     test::FixedDraws draws;
     ChoosePinchHitter();

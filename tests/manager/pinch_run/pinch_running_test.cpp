@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/pinch_run/pinch_run.h"
 #include "manager/state.h"
 #include "support/pinch_hit_test.h"
@@ -25,7 +25,7 @@ class PinchRunningTest : public test::PinchHitTest {
     store::Sides().SidePlayers(kSide, 2).BaseRun = 1;
     store::Sides().SidePlayers(kSide, 2).BattingExtra[3].G = 1;
     store::Sides().SidePlayers(kSide, 2).Batting(3, 2).AB = 1;
-    engine::GameCounts& c = engine::Game().Counts;
+    game::GameCounts& c = game::Game().Counts;
     c.RunnerOnBase[1] = 2;
     c.CurrentRunnerBase = 1;
     store::Cursor().CurrentSide = kSide;
@@ -39,20 +39,20 @@ class PinchRunningTest : public test::PinchHitTest {
 
 TEST_F(PinchRunningTest, NoneByChoiceWithFourPinchHittersInTheSeventhOfNine) {
   test::FixedDraws draws(1, 0.5F);
-  engine::Game().Counts.Inning = 7;
+  game::Game().Counts.Inning = 7;
   // Slots 20..23 make four pinch hitters; slot 24 leaves the bench.
   store::Sides().UsedInGame(kSide, 24) = 1;
   PinchRun().ForcedPinchRun = false;
   ManagePinchRunning();
   EXPECT_EQ(Bench().PinchHitterCount, 4);
   EXPECT_FALSE(PinchRun().PinchRunnerMade);
-  EXPECT_EQ(engine::Game().Counts.RunnerOnBase[1], 2);
+  EXPECT_EQ(game::Game().Counts.RunnerOnBase[1], 2);
 }
 
 TEST_F(PinchRunningTest, ForcedRunnerInADesignatedHitterSpotBecomesTheDesignatedHitter) {
   test::FixedDraws draws(1, 0.5F);
   test::RecordingDialogs dialogs;
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.Counts.BattingOrderPosition(kSide, 1) = 10;
   store::Sides().UsedInGame(kSide, 2) = 1;
   PinchRun().ForcedPinchRun = true;
@@ -64,7 +64,7 @@ TEST_F(PinchRunningTest, ForcedRunnerInADesignatedHitterSpotBecomesTheDesignated
   EXPECT_EQ(g.Counts.Fielders(kSide, 10), 20);
   EXPECT_EQ(std::string(g.Lineup.SubstituteCodes(kSide, 20).View()), "PR-DH");
   EXPECT_EQ(g.Players.GameEntryCodes(kSide, 20), 1 * 20 + 2);
-  EXPECT_EQ(std::string(engine::TrimmedText(g.Play.PitchLog[g.Play.PitchLogCount].Description.Raw())),
+  EXPECT_EQ(std::string(game::TrimmedText(g.Play.PitchLog[g.Play.PitchLogCount].Description.Raw())),
             ">Runner pinch runner at 1st");
   EXPECT_EQ(g.Play.PitchLog[g.Play.PitchLogCount].Inning, 199);
   EXPECT_TRUE(dialogs.shown.empty());  // no screen: no question, no box
@@ -74,14 +74,14 @@ TEST_F(PinchRunningTest, ForcedRunnerInADesignatedHitterSpotBecomesTheDesignated
 TEST_F(PinchRunningTest, AForcedRunWithNobodyToSendEndsAndLeavesTheRunner) {
   test::FixedDraws draws(1, 0.5F);
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
-    if (store::Sides().SidePlayers(kSide, slot).Team == kTeam && engine::Game().Players.GameEntryCodes(kSide, slot) == 0) {
+    if (store::Sides().SidePlayers(kSide, slot).Team == kTeam && game::Game().Players.GameEntryCodes(kSide, slot) == 0) {
       store::Sides().UsedInGame(kSide, slot) = 1;
     }
   }
   PinchRun().ForcedPinchRun = true;
   ManagePinchRunning();
   EXPECT_FALSE(PinchRun().PinchRunnerMade);
-  EXPECT_EQ(engine::Game().Counts.RunnerOnBase[1], 2);
+  EXPECT_EQ(game::Game().Counts.RunnerOnBase[1], 2);
 }
 
 }  // namespace

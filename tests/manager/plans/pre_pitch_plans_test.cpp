@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "manager/game_decisions.h"
 #include "manager/plans/plan_calls.h"
 #include "manager/state.h"
@@ -27,12 +27,12 @@ class PrePitchPlanTest : public test::PinchHitTest {
   }
 
   void Runners(int first, int second, int third) {
-    engine::GameCounts& c = engine::Game().Counts;
+    game::GameCounts& c = game::Game().Counts;
     c.RunnerOnBase[1] = first;
     c.RunnerOnBase[2] = second;
     c.RunnerOnBase[3] = third;
   }
-  engine::PitchCalls& Pitch() { return engine::Game().Play.Calls; }
+  game::PitchCalls& Pitch() { return game::Game().Play.Calls; }
 };
 
 TEST_F(PrePitchPlanTest, StealOrderedOnlyWhileItsTendencyAllowsAndTheBasesAreNotLoaded) {
@@ -53,7 +53,7 @@ TEST_F(PrePitchPlanTest, StealOrderedOnlyWhileItsTendencyAllowsAndTheBasesAreNot
     test::FixedDraws draws(1, 0.5F);
     draws.Int(2, 2).Int(3, 2);
     Pitch() = {};
-    engine::GameRecords& r = engine::Game().Records;
+    game::GameRecords& r = game::Game().Records;
     r.HoldRunnerFlags[1] = r.HoldRunnerFlags[2] = r.HoldRunnerFlags[3] = 1;
     r.BasePercent[1] = r.BasePercent[2] = r.BasePercent[3] = 90;
     store::Managers(kTeam).Tendencies[k.item] = static_cast<std::uint8_t>(k.value);
@@ -85,13 +85,13 @@ TEST_F(PrePitchPlanTest, NoBuntWithTheBasesEmptyItsTendencyAtZeroOrAThreeBallCou
     SCOPED_TRACE(k.name);
     test::FixedDraws draws(1, 0.5F);
     Pitch() = {};
-    engine::Game().PitchByPitchMode = k.balls > 0 ? 1 : 0;
-    engine::Game().Counts.Balls = k.balls;
+    game::Game().PitchByPitchMode = k.balls > 0 ? 1 : 0;
+    game::Game().Counts.Balls = k.balls;
     store::Managers(kTeam).Tendencies[6] = static_cast<std::uint8_t>(k.item6);
     Runners(k.first, 0, 0);
     ChooseBuntPlay();
     EXPECT_EQ(Pitch().BuntOn, k.bunt);
-    EXPECT_EQ(Pitch().Bunt, k.bunt ? engine::BuntKind::Sacrifice : engine::BuntKind::None);
+    EXPECT_EQ(Pitch().Bunt, k.bunt ? game::BuntKind::Sacrifice : game::BuntKind::None);
   }
 }
 
@@ -107,7 +107,7 @@ TEST_F(PrePitchPlanTest, FastRunnerOnThirdAndAGoodBunterSqueezeOneTimeInThree) {
     ChooseBuntPlay();
     ASSERT_TRUE(Pitch().BuntOn);
     EXPECT_EQ(Pitch().SqueezeOn, draw == 1);
-    EXPECT_EQ(Pitch().Squeeze, draw == 1 ? engine::SqueezeKind::Suicide : engine::SqueezeKind::Safety);
+    EXPECT_EQ(Pitch().Squeeze, draw == 1 ? game::SqueezeKind::Suicide : game::SqueezeKind::Safety);
   }
 }
 
@@ -134,7 +134,7 @@ TEST_F(PrePitchPlanTest, IntentionalWalkNeverForAPitcherLoadedBasesItem18AtZeroO
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     test::FixedDraws draws(1, 0.5F);
-    engine::GameCounts& c = engine::Game().Counts;
+    game::GameCounts& c = game::Game().Counts;
     store::Managers(kOpponent).Tendencies[18] = static_cast<std::uint8_t>(k.item18);
     c.BattingOrderPosition(kSide, 1) = k.position;
     c.Outs = k.outs;
@@ -152,27 +152,27 @@ TEST_F(PrePitchPlanTest, PickoffAndPitchoutStayOffWithAWideScoreARunnerGoingOrTh
     bool going;
     bool atLimit;  // the pickoff limit is reached: only the pitchout is weighed
     int balls;
-    engine::PitchStrategy strategy;
+    game::PitchStrategy strategy;
     int pickoffBase;
   };
   const Case cases[] = {
-      {"pickoff", 0, false, false, 0, engine::PitchStrategy::Pickoff, 1},
-      {"run difference 3", 3, false, false, 0, engine::PitchStrategy::Normal, 0},
-      {"runner going", 0, true, false, 0, engine::PitchStrategy::Pitchout, 0},
-      {"pitchout", 0, false, true, 0, engine::PitchStrategy::Pitchout, 0},
-      {"three balls", 0, false, true, 3, engine::PitchStrategy::Normal, 0},
+      {"pickoff", 0, false, false, 0, game::PitchStrategy::Pickoff, 1},
+      {"run difference 3", 3, false, false, 0, game::PitchStrategy::Normal, 0},
+      {"runner going", 0, true, false, 0, game::PitchStrategy::Pitchout, 0},
+      {"pitchout", 0, false, true, 0, game::PitchStrategy::Pitchout, 0},
+      {"three balls", 0, false, true, 3, game::PitchStrategy::Normal, 0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     test::FixedDraws draws(1, 0.5F);
     Pitch() = {};
     Pitch().RunnerGoing[1] = k.going;
-    engine::GameRecords& r = engine::Game().Records;
+    game::GameRecords& r = game::Game().Records;
     r.HoldRunnerFlags[1] = 1;
     r.BasePercent[1] = 80;
     store::League().LeagueRules.MaxPickoffAttempts = k.atLimit ? 1 : 0;
-    engine::Game().Counts.PickoffThrowCount = k.atLimit ? 1 : 0;
-    engine::Game().Counts.Balls = k.balls;
+    game::Game().Counts.PickoffThrowCount = k.atLimit ? 1 : 0;
+    game::Game().Counts.Balls = k.balls;
     Score(0, k.fieldingRuns);
     Runners(3, 0, 0);
     ChoosePitchoutOrPickoff();

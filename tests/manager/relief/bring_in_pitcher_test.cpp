@@ -24,12 +24,12 @@ class BringInPitcherTest : public test::ReliefTest {
     BringInPitcher();
   }
 
-  int Batter(int spot) const { return engine::Game().Counts.BattingOrder(kSide, spot); }
-  int Code(int spot) const { return engine::Game().Counts.BattingOrderPosition(kSide, spot); }
+  int Batter(int spot) const { return game::Game().Counts.BattingOrder(kSide, spot); }
+  int Code(int spot) const { return game::Game().Counts.BattingOrderPosition(kSide, spot); }
 };
 
 TEST_F(BringInPitcherTest, WithTheDesignatedHitterTheNewPitcherTakesSpotTen) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.Lineup.UseDHThisGame = true;
   g.Lineup.DesignatedHitterSpot[kSide] = 10;
   Fielder(20, 3, 100);
@@ -52,7 +52,7 @@ TEST_F(BringInPitcherTest, WithTheDesignatedHitterTheNewPitcherTakesSpotTen) {
 }
 
 TEST_F(BringInPitcherTest, TheNewPitcherStartsWithoutTheFastballHistoryOfTheOldOne) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   for (int entry = 1; entry <= 5; ++entry) g.Commentary.RecentFastballSpeeds(kSide, entry) = 90 + entry;
   BringIn(10);
   ASSERT_TRUE(Relief().ReliefChangeAccepted);
@@ -60,21 +60,21 @@ TEST_F(BringInPitcherTest, TheNewPitcherStartsWithoutTheFastballHistoryOfTheOldO
 }
 
 TEST_F(BringInPitcherTest, TheChangeIsNotedInThePitchLog) {
-  engine::CurrentPlay& play = engine::Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   play.PitchLogCount = 3;
   BringIn(10);
   ASSERT_EQ(play.PitchLogCount, 4);
   EXPECT_EQ(play.PitchLog[4].Inning, 199);
   EXPECT_EQ(play.PitchLog[4].Description.Str(), ">Relief pitching");
   EXPECT_EQ(Batter(9), 10);
-  EXPECT_EQ(engine::Game().Players.GameEntryCodes(kSide, 10), 9 * 20 + 1);
+  EXPECT_EQ(game::Game().Players.GameEntryCodes(kSide, 10), 9 * 20 + 1);
 }
 
 // No designated hitter: a pinch hitter who has played second base batted
 // for the pitcher (spot 9), second base is vacant and a pinch runner stands
 // in spot 3.
 TEST_F(BringInPitcherTest, APinchHitterStaysInAtAVacantPositionAndThePitcherBatsInAnOpenSpot) {
-  engine::GameCounts& c = engine::Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   Fielder(20, 4, 30);
   Fielder(21, 7, 30);
   c.BattingOrder(kSide, 9) = 20;
@@ -89,7 +89,7 @@ TEST_F(BringInPitcherTest, APinchHitterStaysInAtAVacantPositionAndThePitcherBats
   EXPECT_EQ(Code(9), 4);
   EXPECT_EQ(Batter(3), 10);
   EXPECT_EQ(Code(3), 1);
-  EXPECT_EQ(engine::Game().Lineup.DesignatedHitterSpot[kSide], 3);
+  EXPECT_EQ(game::Game().Lineup.DesignatedHitterSpot[kSide], 3);
 }
 
 // The designated-hitter rule is in force but the starter bats ninth for
@@ -109,7 +109,7 @@ TEST_F(BringInPitcherTest, AGoodHittingPitcherStaysInAsTheDesignatedHitter) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.hits << " in " << c.atBats << ", " << c.homeRuns << " HR");
     SetUp();
-    engine::Game().Lineup.UseDHThisGame = true;
+    game::Game().Lineup.UseDHThisGame = true;
     store::League().LeagueRules.ReliefRuleOption = 1;
     store::BattingStatLine& season = store::Sides().SidePlayers(kSide, 1).SeasonBatting;
     season.AB = static_cast<std::int16_t>(c.atBats);
@@ -120,8 +120,8 @@ TEST_F(BringInPitcherTest, AGoodHittingPitcherStaysInAsTheDesignatedHitter) {
     EXPECT_EQ(Batter(9), c.stays ? 1 : 10);
     EXPECT_EQ(Code(9), c.stays ? 10 : 1);
     EXPECT_EQ(Batter(10), 10);
-    EXPECT_EQ(engine::Game().Lineup.PitcherDHSpot[kSide], c.stays ? 9 : 0);
-    EXPECT_EQ(engine::Game().Lineup.DesignatedHitterSpot[kSide], c.stays ? 10 : 9);
+    EXPECT_EQ(game::Game().Lineup.PitcherDHSpot[kSide], c.stays ? 9 : 0);
+    EXPECT_EQ(game::Game().Lineup.DesignatedHitterSpot[kSide], c.stays ? 10 : 9);
   }
 }
 
@@ -130,8 +130,8 @@ class PermissionTest : public BringInPitcherTest {
  protected:
   void SetUp() override {
     BringInPitcherTest::SetUp();
-    engine::Game().PlayWithoutScreen = false;
-    engine::Game().SideManagerType[2] = engine::ManagerType::Human;
+    game::Game().PlayWithoutScreen = false;
+    game::Game().SideManagerType[2] = game::ManagerType::Human;
     store::Setup().PitchingChange = 1;
   }
   test::RecordingDialogs dialogs;
@@ -145,11 +145,11 @@ TEST_F(PermissionTest, ThePeopleAreAskedOncePerPlateAppearance) {
   EXPECT_EQ(dialogs.shown[0].title, "Allow Computer Manager Lineup Change?");
   EXPECT_FALSE(Relief().ReliefChangeAccepted);
   EXPECT_EQ(OnMound(), 1);
-  EXPECT_EQ(engine::Game().PitchersUsedCount[kSide], 1);
+  EXPECT_EQ(game::Game().PitchersUsedCount[kSide], 1);
   BringIn(10);  // asked already: refused without a question
   EXPECT_EQ(dialogs.shown.size(), 1u);
   EXPECT_FALSE(Relief().ReliefChangeAccepted);
-  engine::Game().Play.ReliefQuestionAsked = false;  // the next plate appearance
+  game::Game().Play.ReliefQuestionAsked = false;  // the next plate appearance
   dialogs.yesNoAnswers = {true};
   BringIn(10);
   EXPECT_EQ(dialogs.shown.size(), 2u);
@@ -170,8 +170,8 @@ class DoubleSwitchTest : public BringInPitcherTest {
  protected:
   void SetUp() override {
     BringInPitcherTest::SetUp();
-    engine::GameState& g = engine::Game();
-    engine::GameCounts& c = g.Counts;
+    game::GameState& g = game::Game();
+    game::GameCounts& c = g.Counts;
     c.BattingOrder(kSide, 8) = 1;
     c.BattingOrderPosition(kSide, 8) = 1;
     c.BattingOrder(kSide, 9) = 9;
@@ -192,27 +192,27 @@ class DoubleSwitchTest : public BringInPitcherTest {
 };
 
 TEST_F(DoubleSwitchTest, ThePitcherTakesTheSpotOfAWeakHitterWhoJustBatted) {
-  engine::Game().Counts.Inning = 6;
+  game::Game().Counts.Inning = 6;
   Score(2, 0);
   BringIn(10);
   EXPECT_EQ(Batter(4), 10);  // spot 2 is not among spots 3 to 5
   EXPECT_EQ(Code(4), 1);
-  EXPECT_EQ(engine::Game().Lineup.DesignatedHitterSpot[kSide], 4);
-  EXPECT_EQ(engine::Game().Players.GameEntryCodes(kSide, 10), 4 * 20 + 1);
+  EXPECT_EQ(game::Game().Lineup.DesignatedHitterSpot[kSide], 4);
+  EXPECT_EQ(game::Game().Players.GameEntryCodes(kSide, 10), 4 * 20 + 1);
   EXPECT_EQ(Batter(8), 0);
   EXPECT_EQ(Code(8), 0);
-  const int third = engine::Game().Counts.Fielders(kSide, 5);
+  const int third = game::Game().Counts.Fielders(kSide, 5);
   EXPECT_TRUE(third == 30 || third == 31) << third;
-  EXPECT_EQ(engine::Game().Counts.Fielders(kSide, 3), 3);
+  EXPECT_EQ(game::Game().Counts.Fielders(kSide, 3), 3);
 }
 
 TEST_F(DoubleSwitchTest, NoDoubleSwitchLateInAThreeRunGame) {
-  engine::Game().Counts.Inning = 8;
+  game::Game().Counts.Inning = 8;
   Score(3, 0);
   BringIn(10);
   EXPECT_EQ(Batter(8), 10);
   EXPECT_EQ(Batter(4), 5);
-  EXPECT_EQ(engine::Game().Counts.Fielders(kSide, 5), 5);
+  EXPECT_EQ(game::Game().Counts.Fielders(kSide, 5), 5);
 }
 
 }  // namespace

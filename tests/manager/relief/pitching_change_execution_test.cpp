@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/game/play_lines.h"
+#include "game/parts/play_lines.h"
 #include "manager/game_decisions.h"
 #include "manager/state.h"
 #include "narration/state.h"
@@ -24,16 +24,16 @@ class PitchingChangeExecutionTest : public test::ReliefTest {
     ray.Pitching[2].G = 4;
     Reliever(12, 40).DontPitchPast = 7;
     Relieving(12, 4);
-    engine::Game().PitchesThrown(kSide, 12) = 55;
+    game::Game().PitchesThrown(kSide, 12) = 55;
     store::Teams(kTeam).City = "Boston";
     narration::Names().OrdinalTexts[5] = "5th";
-    engine::Game().PlayWithoutScreen = false;
+    game::Game().PlayWithoutScreen = false;
   }
 
   std::vector<std::string> Lines() const {
     std::vector<std::string> lines;
-    for (int line = 1; line <= engine::Game().Play.PlayLineCount; ++line) {
-      lines.emplace_back(engine::PlayLineText(line));
+    for (int line = 1; line <= game::Game().Play.PlayLineCount; ++line) {
+      lines.emplace_back(game::PlayLineText(line));
     }
     return lines;
   }
@@ -42,7 +42,7 @@ class PitchingChangeExecutionTest : public test::ReliefTest {
 };
 
 TEST_F(PitchingChangeExecutionTest, OnTheScreenTheNewPitcherIsAnnouncedWithHisAppearance) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.Play.PlayLineCount = 1;
   ManagePitchingChange();
   EXPECT_EQ(OnMound(), 10);
@@ -55,8 +55,8 @@ TEST_F(PitchingChangeExecutionTest, OnTheScreenTheNewPitcherIsAnnouncedWithHisAp
 }
 
 TEST_F(PitchingChangeExecutionTest, APersonAtBatIsToldInABoxWhenTheSetupAsksForIt) {
-  engine::GameState& g = engine::Game();
-  g.SideManagerType[2] = engine::ManagerType::Human;
+  game::GameState& g = game::Game();
+  g.SideManagerType[2] = game::ManagerType::Human;
   store::Setup().LineupChangeMessages = 1;
   store::PlayerRecord& ray = store::Sides().SidePlayers(kSide, 10);
   ray.FirstName = "Maximilianusss";
@@ -67,13 +67,13 @@ TEST_F(PitchingChangeExecutionTest, APersonAtBatIsToldInABoxWhenTheSetupAsksForI
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, whole);
   EXPECT_EQ(dialogs.shown[0].title, "Pitching Change!");
-  EXPECT_EQ(engine::PlayLineText(2), whole.substr(0, 60));
+  EXPECT_EQ(game::PlayLineText(2), whole.substr(0, 60));
 }
 
 TEST_F(PitchingChangeExecutionTest, WithoutTheScreenTheChangeIsMadeButNotAnnounced) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.PlayWithoutScreen = true;
-  g.SideManagerType[2] = engine::ManagerType::Human;
+  g.SideManagerType[2] = game::ManagerType::Human;
   store::Setup().LineupChangeMessages = 1;
   ManagePitchingChange();
   EXPECT_EQ(OnMound(), 10);
@@ -83,7 +83,7 @@ TEST_F(PitchingChangeExecutionTest, WithoutTheScreenTheChangeIsMadeButNotAnnounc
 }
 
 TEST_F(PitchingChangeExecutionTest, AnExhibitionHasNoAppearanceLine) {
-  engine::Game().GameType = engine::GameKind::Exhibition;
+  game::Game().GameType = game::GameKind::Exhibition;
   ManagePitchingChange();
   EXPECT_EQ(OnMound(), 10);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"", "Ray Relief is now pitching for Boston"}));
@@ -91,7 +91,7 @@ TEST_F(PitchingChangeExecutionTest, AnExhibitionHasNoAppearanceLine) {
 
 // In the playoffs the game's line is read from the playoff statistics.
 TEST_F(PitchingChangeExecutionTest, APlayoffGameHasNoAppearanceLine) {
-  engine::Game().PlayoffGame = true;
+  game::Game().PlayoffGame = true;
   store::Sides().SidePlayoffStats(kSide, 12).PlayoffPitching.BF = 4;
   ManagePitchingChange();
   EXPECT_EQ(OnMound(), 10);
@@ -102,7 +102,7 @@ TEST_F(PitchingChangeExecutionTest, AComputerSideKeptFromSubstitutingOnTheScreen
   store::Setup().HumanSubsOnly = 1;
   ManagePitchingChange();
   EXPECT_EQ(OnMound(), 12);
-  EXPECT_EQ(engine::Game().Play.PlayLineCount, 0);
+  EXPECT_EQ(game::Game().Play.PlayLineCount, 0);
 }
 
 }  // namespace

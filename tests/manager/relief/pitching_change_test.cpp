@@ -21,17 +21,17 @@ class PitchingChangeTest : public test::ReliefTest {
 };
 
 TEST_F(PitchingChangeTest, ThePreCheckJudgesOnlyAtTheStartOfAPlateAppearance) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   struct Case {
-    engine::ResultCode result;
+    game::ResultCode result;
     int balls;
     bool judged;
   };
   const Case cases[] = {
-      {engine::ResultCode::Pickoff, 0, false},
-      {engine::ResultCode::WildPitch, 0, false},
-      {engine::ResultCode::Ball, 1, false},
-      {engine::ResultCode::Single, 0, true},
+      {game::ResultCode::Pickoff, 0, false},
+      {game::ResultCode::WildPitch, 0, false},
+      {game::ResultCode::Ball, 1, false},
+      {game::ResultCode::Single, 0, true},
   };
   for (const Case& c : cases) {
     g.Play.Result = c.result;
@@ -45,7 +45,7 @@ TEST_F(PitchingChangeTest, ThePreCheckJudgesOnlyAtTheStartOfAPlateAppearance) {
 }
 
 TEST_F(PitchingChangeTest, ACountUnderWayKeepsThePitcher) {
-  engine::Game().Counts.Balls = 1;
+  game::Game().Counts.Balls = 1;
   const ChainResult result = Judge();
   EXPECT_EQ(result.verdict, Verdict::Keep);
   EXPECT_EQ(result.rule, 2);
@@ -56,29 +56,29 @@ TEST_F(PitchingChangeTest, AReliefManFacesTheLeagueMinimumOfBattersInTheMiddleOf
   Relieving(12, 2);
   Reliever(12, 40).DontPitchPast = 10;  // would come out at once
   store::Sides().SidePlayers(kSide, 12).Pitching[3].BF = 2;
-  engine::Game().Counts.Outs = 1;
+  game::Game().Counts.Outs = 1;
   EXPECT_EQ(Judge().rule, 3);
-  engine::Game().Counts.Outs = 0;  // the next half inning, clean
+  game::Game().Counts.Outs = 0;  // the next half inning, clean
   EXPECT_EQ(Judge().rule, 10);
 }
 
 TEST_F(PitchingChangeTest, ARelieverComesOutBeforeHisDontPitchPastInning) {
   Reliever(12, 40).DontPitchPast = 7;
   Relieving(12, 4);
-  engine::Game().Counts.Inning = 5;
+  game::Game().Counts.Inning = 5;
   ChainResult result = Judge();
   EXPECT_EQ(result.rule, 10);
   EXPECT_EQ(result.verdict, Verdict::Pull);
-  engine::Game().Counts.Inning = 8;
+  game::Game().Counts.Inning = 8;
   EXPECT_NE(Judge().rule, 10);
 }
 
 TEST_F(PitchingChangeTest, AStartersDontPitchPastCountsOnTheNineInningScale) {
-  engine::Game().Counts.ScheduledInnings = 7;
+  game::Game().Counts.ScheduledInnings = 7;
   store::Sides().SidePlayers(kSide, 1).StarterDontPitchPast[3] = 6;  // "Tied"
-  engine::Game().Counts.Inning = 4;
+  game::Game().Counts.Inning = 4;
   EXPECT_NE(Judge().rule, 11);
-  engine::Game().Counts.Inning = 5;
+  game::Game().Counts.Inning = 5;
   const ChainResult result = Judge();
   EXPECT_EQ(result.rule, 11);
   EXPECT_EQ(result.verdict, Verdict::PullSpent);
@@ -86,7 +86,7 @@ TEST_F(PitchingChangeTest, AStartersDontPitchPastCountsOnTheNineInningScale) {
 
 TEST_F(PitchingChangeTest, AnOpenerSetForTwoInningsComesOutAtNineOuts) {
   store::Sides().SidePlayers2(kSide, 1).PullStarterOpener = 6;
-  engine::Game().Counts.Inning = 3;
+  game::Game().Counts.Inning = 3;
   store::PlayerRecord& opener = store::Sides().SidePlayers(kSide, 1);
   opener.Pitching[3].Outs = 6;
   EXPECT_NE(Judge().rule, 12);
@@ -109,20 +109,20 @@ class BullpenReserveTest : public test::ReliefTest {
 };
 
 TEST_F(BullpenReserveTest, TheLastRelieverIsSavedUnlessThePitcherIsSpent) {
-  engine::Game().PitchesThrown(kSide, 12) = 20;
+  game::Game().PitchesThrown(kSide, 12) = 20;
   ManagePitchingChange();
   EXPECT_EQ(OnMound(), 12);
   EXPECT_FALSE(Relief().PitchingChangeWanted);
-  engine::Game().PitchesThrown(kSide, 12) = 55;  // 15 past his 40
+  game::Game().PitchesThrown(kSide, 12) = 55;  // 15 past his 40
   ManagePitchingChange();
   EXPECT_TRUE(Relief().PitcherSpent);
   EXPECT_EQ(OnMound(), 10);
-  EXPECT_EQ(engine::Game().PitchersUsed(kSide, 3), 10);
+  EXPECT_EQ(game::Game().PitchersUsed(kSide, 3), 10);
 }
 
 TEST_F(BullpenReserveTest, AHumanManagedDefenceIsNeverChanged) {
-  engine::Game().Records.FieldingManagerType = engine::ManagerType::Human;
-  engine::Game().PitchesThrown(kSide, 12) = 55;
+  game::Game().Records.FieldingManagerType = game::ManagerType::Human;
+  game::Game().PitchesThrown(kSide, 12) = 55;
   ManagePitchingChange();
   EXPECT_FALSE(Relief().PitchingChangeWanted);
   EXPECT_EQ(OnMound(), 12);

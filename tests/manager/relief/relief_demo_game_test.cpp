@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
 #include "engine/step/play_next_pitch.h"
+#include "game/state.h"
 #include "store/random.h"
 #include "store/state.h"
 #include "support/data_tree_test.h"
@@ -21,9 +21,9 @@ TEST_F(ReliefDemoGameTest, StartersGiveWayToRelievers) {
   for (int game = 1; game <= 12; ++game) {
     SCOPED_TRACE(testing::Message() << "game " << game);
     // The demo league's teams 1..4 meet teams 41..44.
-    test::SetUpDemoGame(drive_, (game - 1) % 4 + 1, 41 + (game - 1 + (game - 1) / 4) % 4, engine::ManagerType::Computer);
+    test::SetUpDemoGame(drive_, (game - 1) % 4 + 1, 41 + (game - 1 + (game - 1) / 4) % 4, game::ManagerType::Computer);
     store::SeedRandom(static_cast<std::uint64_t>(game));
-    engine::GameState& g = engine::Game();
+    game::GameState& g = game::Game();
     for (int steps = 0; !g.GameOver && steps < 5000; ++steps) engine::PlayNextPitch();
     ASSERT_TRUE(g.GameOver);
     for (int side = 1; side <= 2; ++side) {

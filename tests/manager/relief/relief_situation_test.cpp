@@ -15,8 +15,8 @@ TEST_F(ReliefSituationTest, OutsRemainingCountToTheEndOfTheNinthThenOfTheInning)
     int inning, outs, remaining;
   };
   for (const Case& c : {Case{8, 1, 5}, Case{1, 0, 27}, Case{9, 2, 1}, Case{10, 0, 3}}) {
-    engine::Game().Counts.Inning = c.inning;
-    engine::Game().Counts.Outs = c.outs;
+    game::Game().Counts.Inning = c.inning;
+    game::Game().Counts.Outs = c.outs;
     AssessReliefSituation();
     EXPECT_EQ(Relief().OutsRemaining, c.remaining) << "inning " << c.inning << ", " << c.outs << " out";
   }
@@ -38,17 +38,17 @@ TEST_F(ReliefSituationTest, TheRoleWantedFollowsTheScoreAndTheInning) {
   };
   for (const Case& c : cases) {
     Score(c.fielding, c.batting);
-    engine::Game().Counts.Inning = c.inning;
+    game::Game().Counts.Inning = c.inning;
     AssessReliefSituation();
     EXPECT_EQ(Text(Relief().Role), Text(c.role)) << c.fielding << "-" << c.batting << " in inning " << c.inning;
   }
 }
 
 TEST_F(ReliefSituationTest, ATieInTheBottomOfTheNinthWantsTheCloserForTheHomeSideOnly) {
-  engine::Game().Counts.Inning = 9;
+  game::Game().Counts.Inning = 9;
   AssessReliefSituation();
   EXPECT_EQ(Relief().Role, ReliefRole::Setup);  // side 1 is the visitors
-  engine::GameCounts& c = engine::Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   c.FieldingSide = 2;
   c.BattingSide = 1;
   store::Cursor().CurrentTeam = kOpponent;
@@ -58,10 +58,10 @@ TEST_F(ReliefSituationTest, ATieInTheBottomOfTheNinthWantsTheCloserForTheHomeSid
 
 TEST_F(ReliefSituationTest, ASixRunGameIsABlowoutFromTheSixth) {
   Score(6, 0);
-  engine::Game().Counts.Inning = 5;
+  game::Game().Counts.Inning = 5;
   AssessReliefSituation();
   EXPECT_FALSE(Bench().BlowoutGame);
-  engine::Game().Counts.Inning = 6;
+  game::Game().Counts.Inning = 6;
   AssessReliefSituation();
   EXPECT_TRUE(Bench().BlowoutGame);
 }
@@ -69,7 +69,7 @@ TEST_F(ReliefSituationTest, ASixRunGameIsABlowoutFromTheSixth) {
 // The starter (complete-game ratio 1/20 = 0.05, 80 of 100 pitches thrown)
 // in the last inning of a shutout, a left-handed pinch hitter just in.
 TEST_F(ReliefSituationTest, APinchHitterOfTheOtherHandCutsTheMarginAndAShutoutRaisesIt) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   store::Sides().SidePlayers(kSide, 1).Pitching[1].CG = 1;
   store::Sides().SidePlayers(kSide, 1).Pitching[1].GS = 20;
   g.PitchesThrown(kSide, 1) = 80;

@@ -48,12 +48,12 @@ TEST_F(RelieverChoiceTest, ThePreferredTableIsReadByTheLeadAndTheInning) {
     SetUp();
     NeverScored(10);
     Score(c.fielding, c.batting);
-    engine::Game().Counts.Inning = c.inning;
+    game::Game().Counts.Inning = c.inning;
     Preferred(2, c.scoreClass, c.inningClass) = 10;
     const int offset = 49 + c.scoreClass * 7 + c.inningClass;
     EXPECT_EQ(store::Managers(kTeam).PreferredRelievers[offset], 10);
     EXPECT_EQ(Choose(), 10);
-    EXPECT_EQ(engine::Game().PitchersUsed(kSide, 2), 10);
+    EXPECT_EQ(game::Game().PitchersUsed(kSide, 2), 10);
   }
 }
 
@@ -63,7 +63,7 @@ TEST_F(RelieverChoiceTest, APreferredManWhoCannotComeInIsPassedOver) {
     void (*unfit)(int slot);
   };
   const Case cases[] = {
-      {"pitched today", [](int slot) { engine::Game().PitchesThrown(kSide, slot) = 12; }},
+      {"pitched today", [](int slot) { game::Game().PitchesThrown(kSide, slot) = 12; }},
       {"nine pitches left", [](int slot) { store::FatigueTables().EstimatedPitchCount(kSide, slot) = 9; }},
       {"no relief", [](int slot) { store::Sides().SidePlayers(kSide, slot).DontPitchInRelief = 1; }},
       {"short rest", [](int slot) { store::FatigueTables().EstimatedPitchCountFlag(kSide, slot) = 1; }},
@@ -99,7 +99,7 @@ TEST_F(RelieverChoiceTest, NobodyScoringAboveZeroInTwoPassesMeansNoChange) {
 TEST_F(RelieverChoiceTest, AnEmptyMoundIsFilledEvenWhenNobodyScores) {
   NeverScored(10);
   NeverScored(11);
-  engine::Game().Counts.Fielders(kSide, 1) = 0;
+  game::Game().Counts.Fielders(kSide, 1) = 0;
   EXPECT_EQ(Choose(), 10);
 }
 
@@ -109,7 +109,7 @@ class MopUpChoiceTest : public RelieverChoiceTest {
  protected:
   void SetUp() override {
     RelieverChoiceTest::SetUp();
-    engine::Game().Counts.Inning = 9;
+    game::Game().Counts.Inning = 9;
     Score(8, 0);
   }
   void MopUpMan(int slot, int seasonGames) {
@@ -136,7 +136,7 @@ TEST_F(RelieverChoiceTest, APitcherWhoHasNotFacedABatterStays) {
   Preferred(1, 3, 1) = 10;
   store::Sides().SidePlayers(kSide, 1).Pitching[3].BF = 0;
   EXPECT_EQ(Choose(), 1);
-  engine::Game().IsInternetClient = true;
+  game::Game().IsInternetClient = true;
   store::Sides().SidePlayers(kSide, 1).Pitching[3].BF = 5;
   EXPECT_EQ(Choose(), 1);
 }
@@ -161,8 +161,8 @@ TEST_F(RelieverChoiceTest, ADailyLineupsStarterSoonIsAScheduledStarter) {
     SCOPED_TRACE(testing::Message() << c.month << "/" << c.day << ": " << c.listedMonth << "/" << c.listedDay);
     store::Managers(kTeam) = store::ManagerRecord{};
     store::TeamLineups(kTeam) = store::TeamLineupRecord{};
-    engine::Game().CurrentMonth = c.month;
-    engine::Game().CurrentDay = c.day;
+    game::Game().CurrentMonth = c.month;
+    game::Game().CurrentDay = c.day;
     store::PlayerRecord& p = Pitcher(10, 40, c.starts, 0, 600, 70);
     p.Season = static_cast<std::int16_t>(c.season);
     store::ManagerRecord& m = store::Managers(kTeam);

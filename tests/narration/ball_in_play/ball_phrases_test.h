@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/ball_in_play/play_marks.h"
 #include "narration/phrase_defaults.h"
 #include "narration/state.h"
@@ -35,21 +35,21 @@ class BallPhrasesTest : public ScoringTest {
     Player(1, kBatter).FirstName = "Sam";
     Counts().CurrentBatter = kBatter;
     Play().BatterNameText = "Slugger";
-    engine::Game().PlayWithoutScreen = true;
-    engine::Game().Records.HumanSide = 0;
+    game::Game().PlayWithoutScreen = true;
+    game::Game().Records.HumanSide = 0;
   }
 
   static void SetPhrase(int id, std::string_view text) {
     for (int variant = 1; variant <= 10; ++variant) narration::Phrases().Table.Set(id, variant, text);
   }
-  static engine::CurrentPlay& Play() { return engine::Game().Play; }
+  static game::CurrentPlay& Play() { return game::Game().Play; }
   // Starts the play afresh with the given lines.
   static void StartPlay(std::initializer_list<std::string_view> lines = {}) {
-    static_cast<engine::PlayValues&>(Play()) = engine::PlayValues{};
+    static_cast<game::PlayValues&>(Play()) = game::PlayValues{};
     narration::ResetPlayMarks();
     Play().PlayLineCount = 0;
     Play().BatterNameText = "Slugger";
-    for (std::string_view line : lines) engine::AddPlayLine({line});
+    for (std::string_view line : lines) game::AddPlayLine({line});
   }
   // The fielder at a position handles the ball.
   static void Fielding(int position, int location) {
@@ -57,7 +57,7 @@ class BallPhrasesTest : public ScoringTest {
     Play().HitLocation = location;
     Play().FielderNameText = kFielders[static_cast<std::size_t>(position - 1)];
   }
-  static std::string Line(int line) { return std::string(engine::PlayLineText(line)); }
+  static std::string Line(int line) { return std::string(game::PlayLineText(line)); }
   static std::string Last() { return Line(LineCount()); }
   static int LineCount() { return Play().PlayLineCount; }
 };

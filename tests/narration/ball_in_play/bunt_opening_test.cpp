@@ -6,8 +6,8 @@
 namespace zephra::narration {
 namespace {
 
-using engine::BaseState;
-using engine::ResultCode;
+using game::BaseState;
+using game::ResultCode;
 using test::ScriptedDraws;
 
 class BuntOpeningTest : public test::BallPhrasesTest {
@@ -25,7 +25,7 @@ class BuntOpeningTest : public test::BallPhrasesTest {
 TEST_F(BuntOpeningTest, OnAPickoffCallTheBuntWritesNothingButTheStrikesAreDrawn) {
   Bunt(ResultCode::GoodBunt, 5);
   Counts().Strikes = 0;
-  Play().Calls.Strategy = engine::PitchStrategy::Pickoff;
+  Play().Calls.Strategy = game::PitchStrategy::Pickoff;
   {
     ScriptedDraws draws;
     draws.Int(2, 2);
@@ -45,8 +45,8 @@ TEST_F(BuntOpeningTest, ASacrificeIsBuntedToTheFieldersPositionAndHeChargesIt) {
     DescribeBunt();
   }
   EXPECT_EQ(Play().HitLocation, 5);
-  EXPECT_EQ(engine::Game().Scoring.PlayDescription.View(), "Slugger bunted to third");
-  EXPECT_EQ(engine::Game().Records.HitLabelText.View(), "Slugger bunted to third");
+  EXPECT_EQ(game::Game().Scoring.PlayDescription.View(), "Slugger bunted to third");
+  EXPECT_EQ(game::Game().Records.HitLabelText.View(), "Slugger bunted to third");
   EXPECT_EQ(PlayMarks().PositionWordText.View(), "third");
   EXPECT_EQ(Play().PlayEffectSounds[1], 4);
   EXPECT_EQ(Line(2), "bunted towards third");
@@ -70,7 +70,7 @@ TEST_F(BuntOpeningTest, ABadBuntWithRunnersOnIsAnEasyChance) {
   EXPECT_EQ(Line(3), "towards first");
   EXPECT_EQ(Last(), "easy chance for Bagman");
   EXPECT_EQ(PlayMarks().FielderChargesFlag, 0);
-  EXPECT_EQ(engine::Game().Scoring.PlayDescription.View(), "Slugger bunted to first");
+  EXPECT_EQ(game::Game().Scoring.PlayDescription.View(), "Slugger bunted to first");
 }
 
 }  // namespace

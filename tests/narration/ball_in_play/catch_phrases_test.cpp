@@ -7,7 +7,7 @@
 namespace zephra::narration {
 namespace {
 
-using engine::ResultCode;
+using game::ResultCode;
 using test::ScriptedDraws;
 
 class CatchPhrasesTest : public test::BallPhrasesTest {};
@@ -22,11 +22,11 @@ TEST_F(CatchPhrasesTest, TheCatchForOutExclaimsForTheHumansFieldersAndTheHomeCro
                         {2, 2, 1, "and he makes the catch!", 63},
                         {0, 2, 3, "and makes the catch", 63},
                         {0, 1, 3, "and makes the catch", 70}};
-  engine::Game().PlayWithoutScreen = false;
+  game::Game().PlayWithoutScreen = false;
   for (const Case& k : cases) {
     StartPlay({"line drive", "Leftie dives"});
     Fielding(7, 7);
-    engine::Game().Records.HumanSide = k.human;
+    game::Game().Records.HumanSide = k.human;
     Counts().FieldingSide = k.fielding;
     ScriptedDraws draws;
     draws.Int(50, 2).Int(10, k.draw);
@@ -67,7 +67,7 @@ TEST_F(CatchPhrasesTest, APutoutMilestoneNeedsFivePutoutsAndAnEarlyEnoughInning)
     StartPlay({"fly ball to center"});
     Fielding(8, 8);
     Play().Result = ResultCode::FlyOut;
-    Play().HitDepthDetail = engine::BallDepth::Medium;
+    Play().HitDepthDetail = game::BallDepth::Medium;
     Counts().Inning = k.inning;
     ScriptedDraws draws;
     draws.Int(10, 2).Int(1000, 2).Int(10, 5).Int(20, 2).Int(2, k.early);
@@ -152,7 +152,7 @@ TEST_F(CatchPhrasesTest, AGrounderAtAFielderWhoseFieldingWasToldAddsOnlyAKnockDo
   Fielding(4, 4);
   Play().GrounderPhraseDone = 1;
   Play().PronounNext = 1;
-  Play().HitDepth = engine::BallDepth::Long;
+  Play().HitDepth = game::BallDepth::Long;
   {
     ScriptedDraws draws;
     draws.Int(30, 2).Int(100, 2);

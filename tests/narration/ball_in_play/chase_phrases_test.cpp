@@ -6,7 +6,7 @@
 namespace zephra::narration {
 namespace {
 
-using engine::ResultCode;
+using game::ResultCode;
 using test::ScriptedDraws;
 
 class ChasePhrasesTest : public test::BallPhrasesTest {};
@@ -142,8 +142,8 @@ TEST_F(ChasePhrasesTest, GoingBackDropsTheNameOnceTheFielderWasNamed) {
 }
 
 TEST_F(ChasePhrasesTest, TheBlooperAreaLineComesOnlyForOutfieldLocationsInTheTwoLineForms) {
-  engine::Game().Records.LocationNames[8] = "to center";
-  engine::Game().Records.LocationNames[4] = "to second";
+  game::Game().Records.LocationNames[8] = "to center";
+  game::Game().Records.LocationNames[4] = "to second";
   struct Case {
     int location, form, area;
     const char* second;
@@ -168,7 +168,7 @@ TEST_F(ChasePhrasesTest, TheBlooperAreaLineComesOnlyForOutfieldLocationsInTheTwo
 
 TEST_F(ChasePhrasesTest, ABlooperInPlaceOfTheSwingLineNamesTheBatter) {
   StartPlay({"the pitch", "Slugger swings.."});
-  engine::Game().Records.LocationNames[7] = "to left";
+  game::Game().Records.LocationNames[7] = "to left";
   Play().HitLocation = 7;
   Play().BatterPronounNext = true;
   ScriptedDraws draws;

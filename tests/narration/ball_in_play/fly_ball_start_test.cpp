@@ -10,9 +10,9 @@
 namespace zephra::narration {
 namespace {
 
-using engine::BallDepth;
-using engine::ResultCode;
-using engine::WindDirection;
+using game::BallDepth;
+using game::ResultCode;
+using game::WindDirection;
 
 class FlyBallStartTest : public test::FlyBallTest {
  protected:
@@ -81,7 +81,7 @@ TEST_F(FlyBallStartTest, AWallCrashComesOnlyOnVeryLongFliesAtAnOutfielder) {
       EXPECT_EQ(Play().WallCrashPlayerSlot, k.fly.position);
       EXPECT_TRUE(AnyLineHas("wall!"));
     });
-    EXPECT_EQ(crashes > 0, k.possible) << static_cast<int>(k.fly.depth) << " " << engine::Text(k.fly.result);
+    EXPECT_EQ(crashes > 0, k.possible) << static_cast<int>(k.fly.depth) << " " << game::Text(k.fly.result);
   }
 }
 
@@ -96,7 +96,7 @@ TEST_F(FlyBallStartTest, ASideWindOrNoWindPlaysOnlyTricks) {
       EXPECT_EQ(PlayMarks().WindHoldsBallFlag, 0);
       if (AnyLineHas("the wind is")) ++tricks;
     });
-    EXPECT_GT(tricks, 0) << engine::Text(wind);
+    EXPECT_GT(tricks, 0) << game::Text(wind);
   }
 }
 
@@ -107,13 +107,13 @@ TEST_F(FlyBallStartTest, AFlyDownALineCurlsOneTimeInTwoWhenFoulAndOneInFourWhenF
   };
   const Case cases[] = {{ResultCode::Foul, 50}, {ResultCode::FlyOut, 25}};
   for (const Case& k : cases) {
-    engine::Game().Outcome.BatterHand = 2;
+    game::Game().Outcome.BatterHand = 2;
     int curled = 0;
     ForSeeds({BallDepth::Medium, 90, 9, k.result}, kRuns, [&](int seed) {
       EXPECT_FALSE(AnyLineHas("hooking")) << seed;
       if (AnyLineHas("slicing")) ++curled;
     });
-    EXPECT_NEAR(curled * 100.0 / kRuns, k.percent, 4.0) << engine::Text(k.result);
+    EXPECT_NEAR(curled * 100.0 / kRuns, k.percent, 4.0) << game::Text(k.result);
   }
 }
 

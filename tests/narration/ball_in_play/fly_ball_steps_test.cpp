@@ -8,9 +8,9 @@
 namespace zephra::narration {
 namespace {
 
-using engine::BallDepth;
-using engine::ResultCode;
-using engine::WindDirection;
+using game::BallDepth;
+using game::ResultCode;
+using game::WindDirection;
 using test::ScriptedDraws;
 
 class FlyBallStepsTest : public test::FlyBallTest {};
@@ -103,7 +103,7 @@ TEST_F(FlyBallStepsTest, AFlyDownALineHooksOrSlicesByTheBattersHand) {
                         {90, ResultCode::FlyOut, 2, 1, 1, nullptr},   {90, ResultCode::Foul, 2, 2, 0, nullptr}};
   for (const Case& k : cases) {
     StartFly({BallDepth::Medium, k.location, k.location == 90 ? 9 : 7, k.result});
-    engine::Game().Outcome.BatterHand = k.hand;
+    game::Game().Outcome.BatterHand = k.hand;
     ScriptedDraws draws;
     draws.Int(2, k.due);
     if (k.due == 1) draws.Int(2, k.dropped);
@@ -141,7 +141,7 @@ TEST_F(FlyBallStepsTest, TheLastOutCallNeedsTheHomeSideBehindWithTwoOutFromTheNi
                         {9, 2, 2, 3, BallDepth::LongPlus, 8, false}, {9, 2, 2, 3, BallDepth::Medium, 89, false}};
   for (const Case& k : cases) {
     StartFly({k.depth, k.location, 8, ResultCode::FlyOut});
-    engine::GameCounts& c = Counts();
+    game::GameCounts& c = Counts();
     c.Inning = k.inning;
     c.Outs = k.outs;
     c.BattingSide = k.battingSide;
@@ -167,7 +167,7 @@ TEST_F(FlyBallStepsTest, TheWindTableGivesItsPercentageAndNoneForTheInfieldOrASi
                         {WindDirection::LeftToRight, 8, 0},        {WindDirection::Dome, 7, 0},
                         {WindDirection::None, 9, 0}};
   for (const Case& k : cases) {
-    EXPECT_EQ(WindPercentage(k.wind, k.location), k.percent) << engine::Text(k.wind) << " " << k.location;
+    EXPECT_EQ(WindPercentage(k.wind, k.location), k.percent) << game::Text(k.wind) << " " << k.location;
   }
 }
 
@@ -202,7 +202,7 @@ TEST_F(FlyBallStepsTest, AnInBlowingWindHoldsUpALongFlyBelowItsPercentage) {
     if (k.result != ResultCode::FlyOut) draws.Int(10, k.extra);
     if (k.holds) draws.Phrase(1);
     TellWindHoldingUp();
-    EXPECT_EQ(PlayMarks().WindHoldsBallFlag, k.holds ? 1 : 0) << engine::Text(k.wind) << " " << k.location;
+    EXPECT_EQ(PlayMarks().WindHoldsBallFlag, k.holds ? 1 : 0) << game::Text(k.wind) << " " << k.location;
     EXPECT_EQ(Last(), k.holds ? "the wind is holding it up" : "Slugger swings..");
   }
   // The wind must beat 5 + a draw of 40.
@@ -295,7 +295,7 @@ TEST_F(FlyBallStepsTest, AVeryLongFlyMayDrawALeapButTheLongestNeither) {
   EXPECT_EQ(Play().HitPhraseFlag, 0);
   // A hustle double never draws the leap.
   StartFly({BallDepth::LongPlus, 8, 8, ResultCode::Double});
-  Play().Double = engine::DoubleKind::Hustle;
+  Play().Double = game::DoubleKind::Hustle;
   {
     ScriptedDraws draws;
     draws.Int(5, 1).Int(10, 10);

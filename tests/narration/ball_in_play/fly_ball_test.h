@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "ball_phrases_test.h"
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/formulas/side_fielding_tables.h"
 
 namespace zephra::test {
@@ -15,15 +15,15 @@ namespace zephra::test {
 class FlyBallTest : public BallPhrasesTest {
  protected:
   struct Fly {
-    engine::BallDepth depth;
+    game::BallDepth depth;
     int location;
     int position;
-    engine::ResultCode result;
+    game::ResultCode result;
   };
 
   void SetUp() override {
     BallPhrasesTest::SetUp();
-    auto& names = engine::Game().Records.LocationNames;
+    auto& names = game::Game().Records.LocationNames;
     names[4] = "to second";
     names[7] = "to left";
     names[8] = "to center";
@@ -32,12 +32,12 @@ class FlyBallTest : public BallPhrasesTest {
     names[78] = "to left center";
     names[89] = "to right center";
     names[90] = "down the right field line";
-    Wind(engine::WindDirection::None, 0);
+    Wind(game::WindDirection::None, 0);
   }
 
-  static void Wind(engine::WindDirection direction, int speed) {
-    engine::Game().Weather.Wind = direction;
-    engine::Game().Weather.WindSpeed = speed;
+  static void Wind(game::WindDirection direction, int speed) {
+    game::Game().Weather.Wind = direction;
+    game::Game().Weather.WindSpeed = speed;
   }
   static void FielderValue(int position, int value) {
     store::FieldingTables().FieldingValues(2, position)[position] = value;

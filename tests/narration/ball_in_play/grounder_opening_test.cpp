@@ -6,8 +6,8 @@
 namespace zephra::narration {
 namespace {
 
-using engine::BallDepth;
-using engine::ResultCode;
+using game::BallDepth;
+using game::ResultCode;
 using test::ScriptedDraws;
 
 // A grounder put in play after the batter's swing line, which left the
@@ -137,7 +137,7 @@ TEST_F(GrounderOpeningTest, OnlyADeadPullBatterGroundsIntoTheShift) {
   for (const Case& k : cases) {
     Grounder(ResultCode::GroundBall, BallDepth::Medium, k.position, k.position);
     Player(1, kBatter).BatterType = static_cast<std::uint8_t>(k.battingType);
-    engine::Game().Outcome.BatterHand = k.hand;
+    game::Game().Outcome.BatterHand = k.hand;
     {
       ScriptedDraws draws;
       draws.Phrase(1).Phrase(1).Int(3, 2).Int(5, 2);
@@ -187,14 +187,14 @@ TEST_F(GrounderOpeningTest, AGrounderRightAtAnInfielderIsOneHopToHimAtHisBase) {
 TEST_F(GrounderOpeningTest, AHighHopSingleAndAChopperGetOneLineOnly) {
   struct Case {
     ResultCode result;
-    engine::BattedBall kind;
+    game::BattedBall kind;
     int fourth, chopper;  // the draw of 4 that may make a chopper, and its wording
     const char* line;
     int highHopSingle;
   };
   const Case cases[] = {
-      {ResultCode::Single, engine::BattedBall::HighHop, 2, 2, "high chopper to third", 1},
-      {ResultCode::GroundBall, engine::BattedBall::Grounder, 1, 7, "swinging bunt to third", 0},
+      {ResultCode::Single, game::BattedBall::HighHop, 2, 2, "high chopper to third", 1},
+      {ResultCode::GroundBall, game::BattedBall::Grounder, 1, 7, "swinging bunt to third", 0},
   };
   for (const Case& k : cases) {
     Grounder(k.result, BallDepth::Short, 5, 5);

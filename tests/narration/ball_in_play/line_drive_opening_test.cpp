@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "ball_phrases_test.h"
-#include "engine/frame/play_people.h"
+#include "game/helpers/play_people.h"
 #include "narration/phrase_builders.h"
 
 namespace zephra::narration {
 namespace {
 
-using engine::BallDepth;
-using engine::ResultCode;
+using game::BallDepth;
+using game::ResultCode;
 using test::ScriptedDraws;
 
 // A liner put in play after the batter's swing line.
@@ -22,7 +22,7 @@ class LineDriveOpeningTest : public test::BallPhrasesTest {
     Play().HitDepthDetail = depth;
     Play().FielderPosition = position;
     Play().HitLocation = location;
-    auto& names = engine::Game().Records.LocationNames;
+    auto& names = game::Game().Records.LocationNames;
     names[6] = "to short";
     names[8] = "to center";
     names[56] = "between 3rd and short";
@@ -58,7 +58,7 @@ TEST_F(LineDriveOpeningTest, ALineOutToAnInfielderStaysOnOneLineToAnOutfielderIt
   }
   EXPECT_EQ(LineCount(), 2);
   EXPECT_EQ(Last(), "lined to short");
-  EXPECT_EQ(PlayMarks().FielderRangeValue, engine::FieldingValue(6));
+  EXPECT_EQ(PlayMarks().FielderRangeValue, game::FieldingValue(6));
 
   Liner(ResultCode::LineOut, BallDepth::Medium, 8, 8);
   {

@@ -6,8 +6,8 @@
 namespace zephra::narration {
 namespace {
 
-using engine::BaseState;
-using engine::ResultCode;
+using game::BaseState;
+using game::ResultCode;
 using test::ScriptedDraws;
 
 class ResultPhrasesTest : public test::BallPhrasesTest {};
@@ -63,7 +63,7 @@ TEST_F(ResultPhrasesTest, ASingleIsNotWordedOnceALineFollowsTheBaseHit) {
     draws.Int(3, 2).Int(20, 1).Int(2, 2);
     DescribeBaseHit();
   }
-  engine::AddPlayLine({"into left"});
+  game::AddPlayLine({"into left"});
   ScriptedDraws draws;
   draws.Int(5, 1);
   DescribeSingle();
@@ -80,7 +80,7 @@ TEST_F(ResultPhrasesTest, AnOutAlreadyCalledOnTheLineWritesNoCountUntilALaterLin
     }
     EXPECT_EQ(LineCount(), 1);
     EXPECT_FALSE(Play().OutCallMerged);
-    engine::AddPlayLine({"the runners hold"});
+    game::AddPlayLine({"the runners hold"});
     ScriptedDraws draws;
     draws.Phrase(1).Int(10, 9).Int(5, 2).Int(3, 2);
     DescribeOutCount();

@@ -8,7 +8,7 @@
 namespace zephra::narration {
 namespace {
 
-using engine::BaseState;
+using game::BaseState;
 using test::ScriptedDraws;
 
 class RunnerPhrasesTest : public test::BallPhrasesTest {};

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "narration/play_commentary.h"
 #include "pre_pitch_test.h"
 
 namespace zephra::narration {
 namespace {
 
-using engine::BaseState;
-using engine::InfieldAlignment;
+using game::BaseState;
+using game::InfieldAlignment;
 using test::ScriptedDraws;
 
 class AlignmentCommentsTest : public test::PrePitchTest {
@@ -34,7 +34,7 @@ TEST_F(AlignmentCommentsTest, TheBaseSituationIsToldAndLoadedBasesMostlyPlainly)
                         {BaseState::Loaded, 9, "bases loaded"},
                         {BaseState::Loaded, 10, "the bases are full"}};
   for (const Case& k : cases) {
-    engine::Game().Play.PlayLineCount = 0;
+    game::Game().Play.PlayLineCount = 0;
     Counts().BaseSituation = k.bases;
     {
       ScriptedDraws draws;
@@ -54,7 +54,7 @@ TEST_F(AlignmentCommentsTest, EmptyBasesAreToldOnlyOnceTheInningHasRuns) {
   };
   const Case cases[] = {{0, 1, false}, {5, 5, false}, {5, 4, true}, {6, 5, true}};
   for (const Case& k : cases) {
-    engine::Game().Play.PlayLineCount = 0;
+    game::Game().Play.PlayLineCount = 0;
     Counts().InningRuns(1, 1) = k.runs;
     {
       ScriptedDraws draws;
@@ -67,7 +67,7 @@ TEST_F(AlignmentCommentsTest, EmptyBasesAreToldOnlyOnceTheInningHasRuns) {
 }
 
 TEST_F(AlignmentCommentsTest, TheInfieldInIsToldWithTheBasesEmptyButItsAlignmentLineIsNot) {
-  engine::Game().Play.Calls.Infield = InfieldAlignment::In;
+  game::Game().Play.Calls.Infield = InfieldAlignment::In;
   {
     ScriptedDraws draws;
     ColorInfieldAlignmentComments();
@@ -94,7 +94,7 @@ TEST_F(AlignmentCommentsTest, GuardingTheLinesNamesTheCornerInfielders) {
   Player(2, 5).LastName = "Hotcorner";
   Player(2, 3).LastName = "Firstbase";
   Counts().BaseSituation = BaseState::Second;
-  engine::Game().Play.Calls.Infield = InfieldAlignment::Guard;
+  game::Game().Play.Calls.Infield = InfieldAlignment::Guard;
   ScriptedDraws draws;
   ColorInfieldAlignmentComments();
   EXPECT_EQ(Line(1), "Hotcorner and Firstbase guarding the lines");

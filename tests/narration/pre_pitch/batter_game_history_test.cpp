@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "narration/play_commentary.h"
 #include "narration/pre_pitch/batter_topics.h"
 #include "narration/report_names.h"
@@ -11,7 +11,7 @@
 namespace zephra::narration {
 namespace {
 
-using engine::ResultCode;
+using game::ResultCode;
 using test::ScriptedDraws;
 
 // Sam Slugger (visitors, slot 3) against Hank Hurler: his plate appearances
@@ -21,7 +21,7 @@ class BatterGameHistoryTest : public test::PrePitchTest {
   void SetUp() override {
     PrePitchTest::SetUp();
     LoadReportNames();
-    engine::GameRecords& r = engine::Game().Records;
+    game::GameRecords& r = game::Game().Records;
     r.VideoBatterSlot = kBatter;
     r.VideoBattingSide = 1;
     r.VideoPitcherSlot = kPitcher;
@@ -30,8 +30,8 @@ class BatterGameHistoryTest : public test::PrePitchTest {
   // Records his result of the given inning; no draw is made for it.
   static void Bat(int inning, ResultCode result, int rbi = 0) {
     Counts().Inning = inning;
-    engine::Game().Play.Result = result;
-    engine::Game().BoxTables.RbiInInning(inning, 1)[kBatter] = static_cast<std::uint8_t>(rbi);
+    game::Game().Play.Result = result;
+    game::Game().BoxTables.RbiInInning(inning, 1)[kBatter] = static_cast<std::uint8_t>(rbi);
     RecordBatterInningResult();
   }
   // A quiet moment: a tie, no runner, no line yet; then no recap.
@@ -41,7 +41,7 @@ class BatterGameHistoryTest : public test::PrePitchTest {
 };
 
 TEST_F(BatterGameHistoryTest, AGroundOutToShortIsRecalledWithItsInning) {
-  engine::Game().Notes.BatterBallFielder(1, 2)[kBatter] = 6;
+  game::Game().Notes.BatterBallFielder(1, 2)[kBatter] = 6;
   Bat(2, ResultCode::GroundBall);
   Counts().Inning = 4;
   {
@@ -56,9 +56,9 @@ TEST_F(BatterGameHistoryTest, AGroundOutToShortIsRecalledWithItsInning) {
 
 TEST_F(BatterGameHistoryTest, AGrandSlamIsRecalledWithItsLengthAndCountAndNeverThatHeScored) {
   Player(1, kBatter).Batting(2, 2).HR = 12;
-  engine::Game().Play.BasesBeforePlay = engine::BaseState::Loaded;
-  engine::Game().Scoring.HitDistance = 440;
-  engine::Game().BoxTables.RunScoredInInning(3, 1)[kBatter] = 1;
+  game::Game().Play.BasesBeforePlay = game::BaseState::Loaded;
+  game::Game().Scoring.HitDistance = 440;
+  game::Game().BoxTables.RunScoredInInning(3, 1)[kBatter] = 1;
   {
     ScriptedDraws draws;
     draws.Int(3, 2).Int(3, 2);
@@ -91,7 +91,7 @@ TEST_F(BatterGameHistoryTest, ARecapOfThreeTimesUpEndsWithAnd) {
   EXPECT_EQ(Line(1), "Slugger knocked in a run with a single in the 1st");
   EXPECT_EQ(Line(2), "walked in the 3rd");
   EXPECT_EQ(Line(3), "and doubled in the 5th");
-  EXPECT_TRUE(engine::Game().Commentary.GameRecapMade(1, kBatter));
+  EXPECT_TRUE(game::Game().Commentary.GameRecapMade(1, kBatter));
 }
 
 TEST_F(BatterGameHistoryTest, AHitDrivingInThreeOrMoreClearsTheBases) {
@@ -105,7 +105,7 @@ TEST_F(BatterGameHistoryTest, AHitDrivingInThreeOrMoreClearsTheBases) {
   for (const Kind& kind : kinds) {
     // Two plate appearances of one inning add their runs batted in.
     for (int rbi : {3, 4, 5}) {
-      engine::Game().Play.PlayLineCount = 0;
+      game::Game().Play.PlayLineCount = 0;
       Bat(2, kind.result, rbi);
       Counts().Inning = 4;
       {
@@ -121,11 +121,11 @@ TEST_F(BatterGameHistoryTest, AHitDrivingInThreeOrMoreClearsTheBases) {
 }
 
 TEST_F(BatterGameHistoryTest, TheLaterTimeUpOfAnInningReplacesTheEarlierAndAnIntroducedBatterIsHe) {
-  engine::Game().Notes.BatterBallFielder(1, 2)[kBatter] = 8;
+  game::Game().Notes.BatterBallFielder(1, 2)[kBatter] = 8;
   Bat(2, ResultCode::Strikeout);
   Bat(2, ResultCode::FlyOut);
   Counts().Inning = 4;
-  engine::AddPlayLine({"Slugger steps in"});
+  game::AddPlayLine({"Slugger steps in"});
   {
     ScriptedDraws draws;
     draws.Int(3, 1).Int(4, 1).Int(3, 3).Int(2, 1).Int(3, 1);
@@ -137,7 +137,7 @@ TEST_F(BatterGameHistoryTest, TheLaterTimeUpOfAnInningReplacesTheEarlierAndAnInt
 }
 
 TEST_F(BatterGameHistoryTest, TheHumanManagersBatterIsNowAndThenCalledByHisFirstName) {
-  engine::Game().Notes.BatterBallFielder(1, 2)[kBatter] = 6;
+  game::Game().Notes.BatterBallFielder(1, 2)[kBatter] = 6;
   Bat(2, ResultCode::GroundBall);
   Counts().Inning = 4;
   struct Case {
@@ -149,8 +149,8 @@ TEST_F(BatterGameHistoryTest, TheHumanManagersBatterIsNowAndThenCalledByHisFirst
                         {2, 0, "Slugger grounded out to short in the 2nd"},
                         {0, 0, "Slugger grounded out to short in the 2nd"}};
   for (const Case& k : cases) {
-    engine::Game().Play.PlayLineCount = 0;
-    engine::Game().Records.HumanSide = k.humanSide;
+    game::Game().Play.PlayLineCount = 0;
+    game::Game().Records.HumanSide = k.humanSide;
     {
       ScriptedDraws draws;
       QuietTelling(draws);
@@ -165,19 +165,19 @@ TEST_F(BatterGameHistoryTest, TheHumanManagersBatterIsNowAndThenCalledByHisFirst
 
 TEST_F(BatterGameHistoryTest, AStretchedHitIsRecalledAsTheLongerHitAndAnInsideTheParkHomerWithItsText) {
   Player(1, kBatter).Batting(2, 1).HR = 5;
-  engine::Game().Play.BasesBeforePlay = engine::BaseState::Empty;
-  engine::Game().Scoring.HitDistance = 380;
+  game::Game().Play.BasesBeforePlay = game::BaseState::Empty;
+  game::Game().Scoring.HitDistance = 380;
   Bat(2, ResultCode::Single);
-  engine::Game().Play.Result = ResultCode::Double;
+  game::Game().Play.Result = ResultCode::Double;
   RecordChangedBatterResult();
   Bat(3, ResultCode::Triple);
-  engine::Game().Play.Result = ResultCode::HomeRun;
+  game::Game().Play.Result = ResultCode::HomeRun;
   {
     ScriptedDraws draws;
     draws.Int(3, 2).Int(3, 2);
     RecordChangedBatterResult();
   }
-  EXPECT_EQ(engine::Game().Commentary.BatterInningResult(1, 2)[kBatter].Result, ResultCode::Double);
+  EXPECT_EQ(game::Game().Commentary.BatterInningResult(1, 2)[kBatter].Result, ResultCode::Double);
   Counts().Inning = 4;
   {
     ScriptedDraws draws;
@@ -192,7 +192,7 @@ TEST_F(BatterGameHistoryTest, AStretchedHitIsRecalledAsTheLongerHitAndAnInsideTh
 TEST_F(BatterGameHistoryTest, NothingIsRecalledWhileTheLastGamesBatterWasLeftOnFirst) {
   Bat(2, ResultCode::Strikeout);
   Counts().Inning = 4;
-  engine::Game().BatterFoundOnFirst = true;
+  game::Game().BatterFoundOnFirst = true;
   {
     ScriptedDraws none;
     DescribeBatterGameContext();

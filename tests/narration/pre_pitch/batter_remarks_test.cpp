@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "narration/pre_pitch/batter_topics.h"
-#include "pre_pitch_test.h"
 #include "narration/state.h"
-#include "shell/state.h"
+#include "pre_pitch_test.h"
+#include "store/league/league_summary.h"
 #include "store/league/league_tables.h"
+#include "store/stats/career_records.h"
 
 namespace zephra::narration {
 namespace {
@@ -21,7 +22,7 @@ class BatterRemarksTest : public test::PrePitchTest {
  protected:
   void SetUp() override {
     PrePitchTest::SetUp();
-    engine::Game().Play.BatterCallName = std::string_view("Slugger");
+    game::Game().Play.BatterCallName = std::string_view("Slugger");
     store::PlayerRecord& batter = Player(1, kBatter);
     batter.Batting(2, 1).AB = 100;
     batter.Batting(2, 1).H = 30;
@@ -47,7 +48,7 @@ TEST_F(BatterRemarksTest, AHittingStreakOfElevenTakesAn) {
                         {12, 6, "Slugger has a 12 game hitting streak"},
                         {18, 6, "Slugger has an 18 game hitting streak"}};
   for (const Case& k : cases) {
-    engine::Game().Play.PlayLineCount = 0;
+    game::Game().Play.PlayLineCount = 0;
     Player(1, kBatter).BattingExtra[2].HitStreak = static_cast<std::uint8_t>(k.streak);
     {
       ScriptedDraws draws;
@@ -63,8 +64,8 @@ TEST_F(BatterRemarksTest, AHittingStreakOfElevenTakesAn) {
 
 TEST_F(BatterRemarksTest, CareerHomeRunsAndHitsAreWatchedAtTheirRoundNumbers) {
   store::League().LeagueRules.DisplayCareerStats = 1;
-  shell::Shell().CareerTotals.resize(13);
-  shell::CareerRecord& career = shell::Shell().CareerTotals[12];
+  store::CareerTotals().resize(13);
+  store::CareerRecord& career = store::CareerTotals()[12];
   career.Seasons[kSeason] = 1;
   Player(1, kBatter).Batting(2, 1).HR = 19;
   struct Case {
@@ -74,7 +75,7 @@ TEST_F(BatterRemarksTest, CareerHomeRunsAndHitsAreWatchedAtTheirRoundNumbers) {
   const Case cases[] = {{500, 3000, true, true},  {150, 2500, true, true},   {250, 2750, true, false},
                         {1050, 2001, true, false}, {120, 1000, false, true}, {75, 750, false, false}};
   for (const Case& k : cases) {
-    engine::Game().Play.PlayLineCount = 0;
+    game::Game().Play.PlayLineCount = 0;
     career.HomeRuns = k.nextHomeRun - 20;
     career.Hits = k.nextHit - 31;
     {
@@ -96,7 +97,7 @@ TEST_F(BatterRemarksTest, CareerHomeRunsAndHitsAreWatchedAtTheirRoundNumbers) {
     EXPECT_EQ(LineCount(), line - 1) << k.nextHomeRun << " " << k.nextHit;
   }
   career.Seasons[kSeason] = 0;
-  engine::Game().Play.PlayLineCount = 0;
+  game::Game().Play.PlayLineCount = 0;
   {
     ScriptedDraws draws;
     SeasonLineDraws(draws);
@@ -110,32 +111,32 @@ TEST_F(BatterRemarksTest, ARankAmongTheNewsLeadersIsCountedWithinHisLeagueUnderT
   Player(1, kBatter).Batting(2, 1).RBI = 40;
   constexpr int kOwnLeague = 2;
   constexpr int kOtherLeague = 45;
-  const shell::NewsLeader other{90, kOtherLeague};
-  const shell::NewsLeader mate{91, kOwnLeague};
-  const shell::NewsLeader him{12, kVisitors};
+  const store::NewsLeader other{90, kOtherLeague};
+  const store::NewsLeader mate{91, kOwnLeague};
+  const store::NewsLeader him{12, kVisitors};
   struct Case {
-    shell::NewsLeaderCategory list;
-    std::vector<shell::NewsLeader> leaders;
+    store::NewsLeaderCategory list;
+    std::vector<store::NewsLeader> leaders;
     int rule;
     const char* line;  // nullptr: no rank line
   };
   const Case cases[] = {
-      {shell::NewsLeaderCategory::Average, {him}, 0, "leads the league with a .300 average"},
-      {shell::NewsLeaderCategory::Average, {other, mate, him}, 0, "2nd in the league with a .300 average"},
-      {shell::NewsLeaderCategory::Average, {other, mate, him}, 1, "3rd in the league with a .300 average"},
-      {shell::NewsLeaderCategory::RunsBattedIn, {him}, 0, "leads the league with 40 RBI"},
-      {shell::NewsLeaderCategory::RunsBattedIn, {mate, mate, mate, him}, 0, "4th in the league with 40 RBI"},
-      {shell::NewsLeaderCategory::RunsBattedIn,
+      {store::NewsLeaderCategory::Average, {him}, 0, "leads the league with a .300 average"},
+      {store::NewsLeaderCategory::Average, {other, mate, him}, 0, "2nd in the league with a .300 average"},
+      {store::NewsLeaderCategory::Average, {other, mate, him}, 1, "3rd in the league with a .300 average"},
+      {store::NewsLeaderCategory::RunsBattedIn, {him}, 0, "leads the league with 40 RBI"},
+      {store::NewsLeaderCategory::RunsBattedIn, {mate, mate, mate, him}, 0, "4th in the league with 40 RBI"},
+      {store::NewsLeaderCategory::RunsBattedIn,
        {mate, mate, mate, mate, mate, mate, mate, mate, mate, mate, him},
        0,
        nullptr},
   };
   for (const Case& k : cases) {
-    engine::Game().Play.PlayLineCount = 0;
+    game::Game().Play.PlayLineCount = 0;
     store::League().LeagueRules.PlayerRankDisplay = static_cast<std::uint8_t>(k.rule);
-    shell::Shell().NewsLeaders = {};
-    shell::NewsLeaderList& list = shell::Shell().NewsLeaders[static_cast<std::size_t>(k.list)];
-    for (const shell::NewsLeader& leader : k.leaders) list.Leaders[static_cast<std::size_t>(list.Count++)] = leader;
+    store::Summary().NewsLeaders = {};
+    store::NewsLeaderList& list = store::Summary().NewsLeaders[static_cast<std::size_t>(k.list)];
+    for (const store::NewsLeader& leader : k.leaders) list.Leaders[static_cast<std::size_t>(list.Count++)] = leader;
     {
       ScriptedDraws draws;
       SeasonLineDraws(draws);
@@ -152,12 +153,12 @@ TEST_F(BatterRemarksTest, ARankAmongTheNewsLeadersIsCountedWithinHisLeagueUnderT
 }
 
 TEST_F(BatterRemarksTest, AHitlessMonthIsToldUnlessTheLastGamesBatterWasLeftOnFirst) {
-  engine::Game().CurrentMonth = 6;
+  game::Game().CurrentMonth = 6;
   Names().MonthNames[6] = "June";
   Player(1, kBatter).MonthlyAtBats[3] = 30;
   for (const bool leftOnFirst : {false, true}) {
-    engine::Game().Play.PlayLineCount = 0;
-    engine::Game().BatterFoundOnFirst = leftOnFirst;
+    game::Game().Play.PlayLineCount = 0;
+    game::Game().BatterFoundOnFirst = leftOnFirst;
     {
       ScriptedDraws draws;
       if (!leftOnFirst) draws.Int(2, 1).Int(2, 2).Int(10, 1).Int(3, 1).Int(3, 1);
@@ -190,7 +191,7 @@ TEST_F(TodaysLineTest, APerfectOrHitlessDayIsToldWithItsEnding) {
                         {3, 0, 2, 1, 2, "0 for three today"},
                         {2, 0, 1, 1, 0, nullptr}};
   for (const Case& k : cases) {
-    engine::Game().Play.PlayLineCount = 0;
+    game::Game().Play.PlayLineCount = 0;
     Today().AB = static_cast<std::int16_t>(k.atBats);
     Today().H = static_cast<std::int16_t>(k.hits);
     {
@@ -214,12 +215,12 @@ TEST_F(TodaysLineTest, APerfectOrHitlessDayIsToldWithItsEnding) {
 
 TEST_F(TodaysLineTest, HisHittingWithRunnersInScoringPositionIsHeldBackAfterAGameEndedWithItsBatterOnFirst) {
   Counts().Inning = 5;
-  Counts().BaseSituation = engine::BaseState::Second;
+  Counts().BaseSituation = game::BaseState::Second;
   Player(1, kBatter).RispAtBats = 10;
   Player(1, kBatter).RispHits = 3;
   for (const bool leftOnFirst : {false, true}) {
-    engine::Game().Play.PlayLineCount = 0;
-    engine::Game().BatterFoundOnFirst = leftOnFirst;
+    game::Game().Play.PlayLineCount = 0;
+    game::Game().BatterFoundOnFirst = leftOnFirst;
     {
       ScriptedDraws draws;
       NoPlatoonSplit(draws);
@@ -260,7 +261,7 @@ class WinningRunTest : public BatterRemarksTest {
  protected:
   void SetUp() override {
     BatterRemarksTest::SetUp();
-    engine::GameCounts& c = Counts();
+    game::GameCounts& c = Counts();
     c.Inning = 9;
     c.BattingSide = 2;
     c.FieldingSide = 1;
@@ -268,7 +269,7 @@ class WinningRunTest : public BatterRemarksTest {
     c.Outs = 1;
     c.CurrentBatter = kBatter;
     PutRunner(3, 5);
-    c.BaseSituation = engine::BaseState::Third;
+    c.BaseSituation = game::BaseState::Third;
     Player(2, 5).BaseRun = 8;
   }
 };
@@ -282,8 +283,8 @@ TEST_F(WinningRunTest, AFlyBallWinsItForAHomeSluggerOnly) {
   // highest speed draw; 10 home runs fall short of the lowest.
   const Case cases[] = {{2, 25, 15, true}, {2, 10, 1, false}, {1, 25, 15, false}};
   for (const Case& k : cases) {
-    engine::Game().Play.PlayLineCount = 0;
-    engine::Game().Commentary.WalkoffRemarkHalf = 0;
+    game::Game().Play.PlayLineCount = 0;
+    game::Game().Commentary.WalkoffRemarkHalf = 0;
     Counts().BattingSide = k.side;
     Counts().FieldingSide = 3 - k.side;
     Player(k.side, kBatter).SeasonBatting.HR = static_cast<std::uint8_t>(k.homeRuns);
@@ -313,8 +314,8 @@ TEST_F(WinningRunTest, TheWinningRunIsWatchedFromTheNinthWhateverTheScheduledLen
   };
   const Case cases[] = {{7, 8, false}, {7, 9, true}, {12, 9, true}};
   for (const Case& k : cases) {
-    engine::Game().Play.PlayLineCount = 0;
-    engine::Game().Commentary.WalkoffRemarkHalf = 0;
+    game::Game().Play.PlayLineCount = 0;
+    game::Game().Commentary.WalkoffRemarkHalf = 0;
     Counts().ScheduledInnings = k.scheduled;
     Counts().Inning = k.inning;
     {

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/play_commentary.h"
 #include "pre_pitch_test.h"
 
 namespace zephra::narration {
 namespace {
 
-using engine::ResultCode;
+using game::ResultCode;
 using test::ScriptedDraws;
 
 class BatterSwingPhraseTest : public test::PrePitchTest {
@@ -22,36 +22,36 @@ class BatterSwingPhraseTest : public test::PrePitchTest {
 
 TEST_F(BatterSwingPhraseTest, APopUpWithRunnersOnFirstAndSecondFallsUnderTheInfieldFlyRuleWithFewerThanTwoOut) {
   struct Case {
-    engine::BaseState bases;
+    game::BaseState bases;
     ResultCode result;
     int outs;
     bool ruled;
   };
-  const Case cases[] = {{engine::BaseState::FirstSecond, ResultCode::PopOut, 1, true},
-                        {engine::BaseState::Loaded, ResultCode::PopOutError, 0, true},
-                        {engine::BaseState::FirstSecond, ResultCode::PopOut, 2, false},
-                        {engine::BaseState::First, ResultCode::PopOut, 0, false},
-                        {engine::BaseState::FirstSecond, ResultCode::FlyOut, 0, false}};
+  const Case cases[] = {{game::BaseState::FirstSecond, ResultCode::PopOut, 1, true},
+                        {game::BaseState::Loaded, ResultCode::PopOutError, 0, true},
+                        {game::BaseState::FirstSecond, ResultCode::PopOut, 2, false},
+                        {game::BaseState::First, ResultCode::PopOut, 0, false},
+                        {game::BaseState::FirstSecond, ResultCode::FlyOut, 0, false}};
   for (const Case& k : cases) {
-    engine::Game().Play.InfieldFlyOn = false;
-    engine::Game().Play.Result = k.result;
+    game::Game().Play.InfieldFlyOn = false;
+    game::Game().Play.Result = k.result;
     Counts().BaseSituation = k.bases;
     Counts().Outs = k.outs;
     ScriptedDraws draws(ScriptedDraws::Mode::Lenient);
     ColorBatterSwingPhrase();
-    EXPECT_EQ(engine::Game().Play.InfieldFlyOn, k.ruled) << static_cast<int>(k.bases) << " " << k.outs;
+    EXPECT_EQ(game::Game().Play.InfieldFlyOn, k.ruled) << static_cast<int>(k.bases) << " " << k.outs;
   }
 }
 
 TEST_F(BatterSwingPhraseTest, TheSwingFollowsTheBattersNameWithHeAndMarksTheBallInPlay) {
-  engine::Game().Play.Result = ResultCode::HomeRun;
-  engine::AddPlayLine({"the pitch to Slugger"});
+  game::Game().Play.Result = ResultCode::HomeRun;
+  game::AddPlayLine({"the pitch to Slugger"});
   {
     ScriptedDraws draws;
     draws.Int(5, 2).Int(10, 2).Int(100, 2).Int(1000, 2).Int(2, 2).Int(2, 2);
     ColorBatterSwingPhrase();
   }
-  const engine::CurrentPlay& play = engine::Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   EXPECT_EQ(Line(2), "he swings..");
   EXPECT_EQ(play.BallInPlayLine, 3);
   EXPECT_EQ(play.Cues.PlayMarkerCode[3], 2);
@@ -61,10 +61,10 @@ TEST_F(BatterSwingPhraseTest, TheSwingFollowsTheBattersNameWithHeAndMarksTheBall
 
 TEST_F(BatterSwingPhraseTest, ADragBuntIsToldOnlyWhenTheBuntIsFielded) {
   Player(1, kBatter).Bats = "L";
-  engine::PitchCalls& calls = engine::Game().Play.Calls;
+  game::PitchCalls& calls = game::Game().Play.Calls;
   calls.BuntOn = true;
-  calls.Bunt = engine::BuntKind::ForHit;
-  engine::Game().Play.HitLocation = 3;
+  calls.Bunt = game::BuntKind::ForHit;
+  game::Game().Play.HitLocation = 3;
   struct Case {
     ResultCode result;
     int byName;
@@ -74,9 +74,9 @@ TEST_F(BatterSwingPhraseTest, ADragBuntIsToldOnlyWhenTheBuntIsFielded) {
                         {ResultCode::GoodBunt, 1, "drag bunt by Slugger"},
                         {ResultCode::Foul, 0, "Slugger to bunt"}};
   for (const Case& k : cases) {
-    engine::Game().Play.PlayLineCount = 0;
-    engine::Game().Play.BatterPronounNext = false;
-    engine::Game().Play.Result = k.result;
+    game::Game().Play.PlayLineCount = 0;
+    game::Game().Play.BatterPronounNext = false;
+    game::Game().Play.Result = k.result;
     {
       ScriptedDraws draws;
       draws.Int(5, 2).Int(10, 5).Phrase(1).Int(3, 2).Int(10, 5);
@@ -85,16 +85,16 @@ TEST_F(BatterSwingPhraseTest, ADragBuntIsToldOnlyWhenTheBuntIsFielded) {
       ColorBatterSwingPhrase();
     }
     EXPECT_EQ(Line(1), k.line);
-    EXPECT_EQ(engine::Game().Play.PlayEffectSounds[1], 40);
+    EXPECT_EQ(game::Game().Play.PlayEffectSounds[1], 40);
   }
 }
 
 TEST_F(BatterSwingPhraseTest, AStrikePutsNoBallInPlay) {
-  engine::Game().Play.Result = ResultCode::Strike;
+  game::Game().Play.Result = ResultCode::Strike;
   ScriptedDraws draws(ScriptedDraws::Mode::Lenient);
   ColorBatterSwingPhrase();
-  EXPECT_EQ(engine::Game().Play.BallInPlayLine, 0);
-  EXPECT_EQ(engine::Game().Play.PlayEffectSounds[1], 0);
+  EXPECT_EQ(game::Game().Play.BallInPlayLine, 0);
+  EXPECT_EQ(game::Game().Play.PlayEffectSounds[1], 0);
 }
 
 }  // namespace

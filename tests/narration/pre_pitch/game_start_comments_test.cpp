@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/pre_pitch/inning_start.h"
 #include "narration/report_names.h"
 #include "pre_pitch_test.h"
-#include "shell/state.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/setup/setup_state.h"
+#include "store/stats/career_records.h"
 
 namespace zephra::narration {
 namespace {
@@ -37,8 +37,8 @@ class GameStartCommentsTest : public test::PrePitchTest {
     Player(1, kPitcher).LastName = "Visitor";
     SetPhrase(151, "takes the mound for");
     SetPhrase(152, "making his first start of the year");
-    engine::Game().Weather.Temperature = 72;
-    engine::Game().Weather.Precipitation = std::string_view("None");
+    game::Game().Weather.Temperature = 72;
+    game::Game().Weather.Precipitation = std::string_view("None");
   }
   static std::vector<std::string> Lines() {
     std::vector<std::string> lines;
@@ -81,8 +81,8 @@ TEST_F(GameStartCommentsTest, OpeningDayIntroducesTheStartersOnlyAndAnExhibition
                                             "..."};
   EXPECT_EQ(Lines(), opening);
 
-  engine::Game().Play.PlayLineCount = 0;
-  engine::Game().GameType = engine::GameKind::Exhibition;
+  game::Game().Play.PlayLineCount = 0;
+  game::Game().GameType = game::GameKind::Exhibition;
   {
     ScriptedDraws draws;
     draws.Int(10, 1).Int(5000, 2).Int(2000, 2).Phrase(1).Int(10, 1).Int(10, 5);
@@ -104,7 +104,7 @@ TEST_F(GameStartCommentsTest, OpeningDayIntroducesTheStartersOnlyAndAnExhibition
 }
 
 TEST_F(GameStartCommentsTest, APlayoffGameTellsTheRoundAndTheSeriesStanding) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.PlayoffGame = true;
   g.PlayoffRound = 1;
   g.PlayoffSeriesIndex = 3;
@@ -148,7 +148,7 @@ TEST_F(GameStartCommentsTest, AStreakOfFiveIsToldAndFourIsNot) {
                         {-5, "Rivertown has lost 5 straight"},
                         {4, "Vic Visitor takes the mound for Rivertown"}};
   for (const Case& k : cases) {
-    engine::Game().Play.PlayLineCount = 0;
+    game::Game().Play.PlayLineCount = 0;
     store::Teams(kVisitors).Streak = static_cast<std::int16_t>(k.streak);
     {
       ScriptedDraws draws;
@@ -167,7 +167,7 @@ TEST_F(GameStartCommentsTest, ACareerWinAtAHundredOrFiftyIsWatchedWithAnEmptyLin
   StarterSeason(2);
   store::League().LeagueRules.DisplayCareerStats = 1;
   Player(2, kPitcher).PlayerId = 7;
-  shell::Shell().CareerTotals.resize(8);
+  store::CareerTotals().resize(8);
   struct Case {
     int careerWins;
     bool watched;
@@ -175,8 +175,8 @@ TEST_F(GameStartCommentsTest, ACareerWinAtAHundredOrFiftyIsWatchedWithAnEmptyLin
   // Five wins this season: the next win is career win careerWins + 6.
   const Case cases[] = {{44, true}, {144, true}, {194, true}, {114, false}, {2, false}};
   for (const Case& k : cases) {
-    engine::Game().Play.PlayLineCount = 0;
-    shell::Shell().CareerTotals[7].Wins = k.careerWins;
+    game::Game().Play.PlayLineCount = 0;
+    store::CareerTotals()[7].Wins = k.careerWins;
     {
       ScriptedDraws draws;
       draws.Int(10, 4);
@@ -194,18 +194,18 @@ TEST_F(GameStartCommentsTest, ACareerWinAtAHundredOrFiftyIsWatchedWithAnEmptyLin
 }
 
 TEST_F(GameStartCommentsTest, TheOpeningStopsAtTheEndOfTheBufferAndLeavesEarlierLinesAlone) {
-  engine::OpenPlayLinesTo(engine::kPlayLineCapacity - 3);
-  engine::WritePlayLine(engine::kPlayLineCapacity - 3, {"the last line before"});
+  game::OpenPlayLinesTo(game::kPlayLineCapacity - 3);
+  game::WritePlayLine(game::kPlayLineCapacity - 3, {"the last line before"});
   {
     ScriptedDraws draws;
     draws.Int(10, 4);
     Opening(draws);
     ColorGameStartComments();
   }
-  EXPECT_EQ(LineCount(), engine::kPlayLineCapacity);
-  EXPECT_EQ(Line(engine::kPlayLineCapacity - 3), "the last line before");
-  EXPECT_EQ(Line(engine::kPlayLineCapacity - 2), "Welcome to opening day!");
-  EXPECT_EQ(Line(engine::kPlayLineCapacity), "for today's game between Rivertown and Lakeport");
+  EXPECT_EQ(LineCount(), game::kPlayLineCapacity);
+  EXPECT_EQ(Line(game::kPlayLineCapacity - 3), "the last line before");
+  EXPECT_EQ(Line(game::kPlayLineCapacity - 2), "Welcome to opening day!");
+  EXPECT_EQ(Line(game::kPlayLineCapacity), "for today's game between Rivertown and Lakeport");
 }
 
 TEST_F(GameStartCommentsTest, NothingIsSaidWithTheOpeningTurnedOff) {

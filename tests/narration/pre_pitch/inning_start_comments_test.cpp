@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "narration/pre_pitch/batter_topics.h"
 #include "pre_pitch_test.h"
 #include "store/league/league_teams.h"
@@ -37,8 +37,8 @@ TEST_F(InningStartCommentsTest, TheTenthOpensWithBothTeamsExtraInningRecordsBelo
       {0, 0, 0, 0, nullptr, nullptr},
   };
   for (const Case& k : cases) {
-    engine::Game().Play.PlayLineCount = 0;
-    engine::Game().Commentary.InningStartCommentsDone(1, 10) = false;
+    game::Game().Play.PlayLineCount = 0;
+    game::Game().Commentary.InningStartCommentsDone(1, 10) = false;
     store::Managers(kVisitors).ExtraInningWins = static_cast<std::uint8_t>(k.visitorsWon);
     store::Managers(kVisitors).ExtraInningLosses = static_cast<std::uint8_t>(k.visitorsLost);
     store::Managers(kHome).ExtraInningWins = static_cast<std::uint8_t>(k.homeWon);
@@ -48,7 +48,7 @@ TEST_F(InningStartCommentsTest, TheTenthOpensWithBothTeamsExtraInningRecordsBelo
       QuietDraws(draws);
       ColorInningStartComments();
     }
-    EXPECT_TRUE(engine::Game().Commentary.InningStartCommentsDone(1, 10));
+    EXPECT_TRUE(game::Game().Commentary.InningStartCommentsDone(1, 10));
     if (k.first == nullptr) {
       EXPECT_EQ(LineCount(), 0) << k.visitorsWon << "-" << k.visitorsLost;
       continue;
@@ -71,7 +71,7 @@ TEST_F(InningStartCommentsTest, AStarterLeadingInTheNinthWithoutAHitAllowedWorks
                         {1, 1, "Hurler looking for his 3rd shutout"},
                         {1, 4, "Hurler working on his 3rd shutout"}};
   for (const Case& k : cases) {
-    engine::Game().Play.PlayLineCount = 0;
+    game::Game().Play.PlayLineCount = 0;
     Counts().TeamHits[1] = k.hits;
     {
       ScriptedDraws draws;
@@ -95,7 +95,7 @@ TEST_F(InningStartCommentsTest, AStarterLeadingInTheNinthAfterAllowingARunWorksO
                         {20, 4, "Hurler working on complete game number 21"},
                         {21, 6, "Hurler working on his 22th complete game"}};
   for (const Case& k : cases) {
-    engine::Game().Play.PlayLineCount = 0;
+    game::Game().Play.PlayLineCount = 0;
     Player(2, kPitcher).Pitching[2].CG = static_cast<std::uint8_t>(k.completeGames);
     {
       ScriptedDraws draws;
@@ -118,7 +118,7 @@ TEST_F(InningStartCommentsTest, AStarterNearHisLimitMayHaveHisPitchesOfTheGameCo
                         {69, 1, "probably his last inning"},
                         {70, 1, "Hurler st 70 pitches"}};
   for (const Case& k : cases) {
-    engine::Game().Play.PlayLineCount = 0;
+    game::Game().Play.PlayLineCount = 0;
     PitchesThrown() = k.thrown;
     store::FatigueTables().EstimatedPitchCount(2, kPitcher) = k.thrown + 5;
     {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "narration/play_commentary.h"
 #include "pre_pitch_test.h"
 #include "store/league/league_tables.h"
@@ -8,7 +8,7 @@
 namespace zephra::narration {
 namespace {
 
-using engine::ResultCode;
+using game::ResultCode;
 using test::ScriptedDraws;
 
 class MatchupCommentsTest : public test::PrePitchTest {
@@ -38,8 +38,8 @@ TEST_F(MatchupCommentsTest, TheCountLineAtOneTwoFollowsTheRulesInForce) {
   // the count's phrase, which a draw of two may replace by naming the pitcher.
   const Case cases[] = {{4, 0, "the 1- 2 pitch"}, {3, 2, "1-2 count"}, {3, 1, "Hurler with the 1-2"}};
   for (const Case& k : cases) {
-    engine::Game().Play.PlayLineCount = 0;
-    engine::Game().Play.PitcherNamedFlag = false;
+    game::Game().Play.PlayLineCount = 0;
+    game::Game().Play.PitcherNamedFlag = false;
     Counts().Balls = 1;
     Counts().Strikes = 2;
     Counts().StrikesForStrikeout = k.strikesForStrikeout;
@@ -52,8 +52,8 @@ TEST_F(MatchupCommentsTest, TheCountLineAtOneTwoFollowsTheRulesInForce) {
     draws.ExpectAllUsed();
     EXPECT_EQ(LineCount(), 1);
     EXPECT_EQ(Line(1), k.line);
-    EXPECT_EQ(engine::Game().Play.PitchLineIndex, 1);
-    EXPECT_EQ(engine::Game().Play.Cues.PlayMarkerCode[1], 1);
+    EXPECT_EQ(game::Game().Play.PitchLineIndex, 1);
+    EXPECT_EQ(game::Game().Play.Cues.PlayMarkerCode[1], 1);
   }
 }
 
@@ -64,9 +64,9 @@ TEST_F(MatchupCommentsTest, AWalkOrStrikeoutDecidedInOneDrawBringsTheCountToItsL
   };
   const Case cases[] = {{ResultCode::Walk, 1, 1, 3, 1},      {ResultCode::Strikeout, 0, 0, 0, 2},
                         {ResultCode::StrikeoutError, 3, 1, 3, 2}, {ResultCode::Single, 1, 1, 1, 1}};
-  engine::Game().PlayWithoutScreen = true;
+  game::Game().PlayWithoutScreen = true;
   for (const Case& k : cases) {
-    engine::Game().Play.Result = k.result;
+    game::Game().Play.Result = k.result;
     Counts().Balls = k.balls;
     Counts().Strikes = k.strikes;
     ScriptedDraws draws(ScriptedDraws::Mode::Lenient);
@@ -77,8 +77,8 @@ TEST_F(MatchupCommentsTest, AWalkOrStrikeoutDecidedInOneDrawBringsTheCountToItsL
 }
 
 TEST_F(MatchupCommentsTest, AnOrderedWalkOnAnotherResultCountsTheSwingAndSaysNothingMore) {
-  engine::Game().Play.Calls.IntentionalWalkOn = true;
-  engine::Game().Play.Result = ResultCode::Ball;
+  game::Game().Play.Calls.IntentionalWalkOn = true;
+  game::Game().Play.Result = ResultCode::Ball;
   PitchesThrown() = 10;
   {
     ScriptedDraws draws;
@@ -93,9 +93,9 @@ TEST_F(MatchupCommentsTest, AnOrderedWalkOnAnotherResultCountsTheSwingAndSaysNot
 
 TEST_F(MatchupCommentsTest, NothingIsSaidOnAClockViolationOrForAPitcherWithoutAPitchCode) {
   for (int k = 0; k < 2; ++k) {
-    engine::Game().Play.BatterClockViolation = k == 0;
+    game::Game().Play.BatterClockViolation = k == 0;
     Player(2, kPitcher).SpecialtyPitch = k == 0 ? 100 : 0;
-    engine::Game().Play.Result = ResultCode::Walk;
+    game::Game().Play.Result = ResultCode::Walk;
     ScriptedDraws draws;
     ColorMatchupComments();
     EXPECT_EQ(LineCount(), 0);
@@ -104,7 +104,7 @@ TEST_F(MatchupCommentsTest, NothingIsSaidOnAClockViolationOrForAPitcherWithoutAP
 }
 
 TEST_F(MatchupCommentsTest, TheLastPossibleGameOfASeriesIsUnderWayOnEveryPitchToItsFirstBatter) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.PlayoffGame = true;
   g.PlayoffSeriesIndex = 3;
   g.PlayoffRound = 1;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "narration/play_commentary.h"
 #include "narration/state.h"
 #include "pre_pitch_test.h"
@@ -16,7 +16,7 @@ class NewPitcherCommentsTest : public test::PrePitchTest {
  protected:
   void SetUp() override {
     PrePitchTest::SetUp();
-    engine::Game().PitchersUsedCount[2] = 2;
+    game::Game().PitchersUsedCount[2] = 2;
     store::PitchingStatLine& season = Player(2, kPitcher).Pitching[2];
     season.G = 20;
     season.W = 3;
@@ -41,7 +41,7 @@ TEST_F(NewPitcherCommentsTest, AReliefPitcherIsIntroducedWithHisSeason) {
       {2, 4, 2, "Hank Hurler now pitching", "appearance number 21 on the season", "3 wins and 2 losses on the year with a 3.00 ERA"},
       {2, 10, 3, "Hank Hurler now pitching", "appearance number 21 on the season", "he's 3 and 2 with a 3.00 ERA"}};
   for (const Case& k : cases) {
-    engine::Game().Play.PlayLineCount = 0;
+    game::Game().Play.PlayLineCount = 0;
     {
       ScriptedDraws draws;
       draws.Int(10, k.mound).Int(10, k.appearance).Int(10, k.record).Int(3, 2);
@@ -52,7 +52,7 @@ TEST_F(NewPitcherCommentsTest, AReliefPitcherIsIntroducedWithHisSeason) {
     EXPECT_EQ(Line(2), k.second);
     EXPECT_EQ(Line(3), k.third);
   }
-  EXPECT_EQ(engine::Game().Play.PitcherNameText, "Hurler");
+  EXPECT_EQ(game::Game().Play.PitcherNameText, "Hurler");
 }
 
 TEST_F(NewPitcherCommentsTest, HisAppearancesAgainstTheBattingClubComeWithHisEarnedRunAverageAgainstIt) {
@@ -70,7 +70,7 @@ TEST_F(NewPitcherCommentsTest, HisAppearancesAgainstTheBattingClubComeWithHisEar
 }
 
 TEST_F(NewPitcherCommentsTest, AStarterOrAPlayoffReliefPitcherGetsNoSeasonLines) {
-  engine::Game().PlayoffGame = true;
+  game::Game().PlayoffGame = true;
   {
     ScriptedDraws draws;
     draws.Int(10, 2);
@@ -78,7 +78,7 @@ TEST_F(NewPitcherCommentsTest, AStarterOrAPlayoffReliefPitcherGetsNoSeasonLines)
   }
   EXPECT_EQ(LineCount(), 1);
   EXPECT_EQ(Line(1), "Hank Hurler now pitching");
-  engine::Game().PitchersUsedCount[2] = 1;
+  game::Game().PitchersUsedCount[2] = 1;
   {
     ScriptedDraws draws;
     ColorNewPitcherComments();

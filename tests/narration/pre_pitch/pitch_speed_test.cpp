@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "narration/pre_pitch/pitch_speed.h"
 #include "pre_pitch_test.h"
 
 namespace zephra::narration {
 namespace {
 
-using engine::PitchKind;
+using game::PitchKind;
 using test::ScriptedDraws;
 
 class PitchSpeedTest : public test::PrePitchTest {
  protected:
-  static int Speed() { return engine::Game().Step.PitchSpeed; }
-  static PitchKind Kind() { return engine::Game().Step.PitchType; }
+  static int Speed() { return game::Game().Step.PitchSpeed; }
+  static PitchKind Kind() { return game::Game().Step.PitchType; }
 };
 
 TEST_F(PitchSpeedTest, AFastballComesWithinTwoOfTheRatingAndThreeWithTheRareSpread) {
@@ -44,7 +44,7 @@ TEST_F(PitchSpeedTest, RestFormAndWorkBeyondTheLimitSlowTheFastball) {
                         {0, -2, 1, 0, 91},  {0, 1, 1, 0, 97},  {0, 0, 2, 92, 94},
                         {0, 0, 2, 108, 90}};
   for (const Case& k : cases) {
-    engine::Game().Players.PitcherRestMarks(2, kPitcher) = k.rest;
+    game::Game().Players.PitcherRestMarks(2, kPitcher) = k.rest;
     store::Sides().VelocityFormToday(2, kPitcher) = k.form;
     PitchesThrown() = k.pitches;
     ScriptedDraws draws;
@@ -70,7 +70,7 @@ TEST_F(PitchSpeedTest, TheKindAndItsSpeedFollowThePitchersStuff) {
                         {103, 95, 50, 71, 0, PitchKind::Fastball, 95}, {105, 95, 50, 25, 4, PitchKind::Slider, 91}};
   for (const Case& k : cases) {
     Player(2, kPitcher).SpecialtyPitch = static_cast<std::uint8_t>(k.code);
-    engine::Game().Step.PitchSpeed = k.base;
+    game::Game().Step.PitchSpeed = k.base;
     ScriptedDraws draws;
     draws.Int(100, k.plain);
     if (k.plain <= 35) draws.Int(k.plain <= 10 ? 2 : 3, k.specialSpeed);
@@ -88,8 +88,8 @@ TEST_F(PitchSpeedTest, TheKindAndItsSpeedFollowThePitchersStuff) {
 TEST_F(PitchSpeedTest, AFastballOfEightyFiveOrLessIsNeverNamed) {
   SetPhrase(238, "fastball");
   for (int base : {85, 86}) {
-    engine::Game().Play.PlayLineCount = 0;
-    engine::Game().Step.PitchSpeed = base;
+    game::Game().Play.PlayLineCount = 0;
+    game::Game().Step.PitchSpeed = base;
     ScriptedDraws draws;
     draws.Int(100, 50).Int(10, 2).Int(100, 1);
     if (base == 86) draws.Phrase(1).Int(3000, 2);
@@ -98,29 +98,29 @@ TEST_F(PitchSpeedTest, AFastballOfEightyFiveOrLessIsNeverNamed) {
     EXPECT_EQ(LineCount(), base == 85 ? 0 : 1);
   }
   EXPECT_EQ(Line(1), "fastball");
-  EXPECT_EQ(engine::Game().Play.PitchLineIndex, 1);
+  EXPECT_EQ(game::Game().Play.PitchLineIndex, 1);
 }
 
 TEST_F(PitchSpeedTest, AFastballPastNinetyNineIsMostlyBroughtBackAndJoinsTheHistory) {
-  engine::Game().Step.PitchType = PitchKind::Fastball;
+  game::Game().Step.PitchType = PitchKind::Fastball;
   for (int pitch = 1; pitch <= 6; ++pitch) {
-    engine::Game().Step.PitchSpeed = 100 + pitch;
+    game::Game().Step.PitchSpeed = 100 + pitch;
     ScriptedDraws draws;
     draws.Int(2, 1).Int(3, 2).Int(200, 2);
     SettlePitchSpeed();
   }
-  EXPECT_EQ(engine::Game().Commentary.RecentFastballSpeeds(2, 1), 98);
-  engine::Game().Step.PitchSpeed = 101;
+  EXPECT_EQ(game::Game().Commentary.RecentFastballSpeeds(2, 1), 98);
+  game::Game().Step.PitchSpeed = 101;
   {
     ScriptedDraws draws;
     draws.Int(2, 2).Int(200, 1).Int(3, 3);
     SettlePitchSpeed();
   }
-  EXPECT_EQ(engine::Game().Step.PitchSpeed, 103);
-  engine::Game().Step.PitchType = PitchKind::Curve;
-  engine::Game().Step.PitchSpeed = 80;
+  EXPECT_EQ(game::Game().Step.PitchSpeed, 103);
+  game::Game().Step.PitchType = PitchKind::Curve;
+  game::Game().Step.PitchSpeed = 80;
   SettlePitchSpeed();
-  const auto& history = engine::Game().Commentary.RecentFastballSpeeds;
+  const auto& history = game::Game().Commentary.RecentFastballSpeeds;
   EXPECT_EQ(history(2, 1), 103);
   for (int entry = 2; entry <= 5; ++entry) EXPECT_EQ(history(2, entry), 98);
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "narration/play_commentary.h"
 #include "pre_pitch_test.h"
 #include "store/league/league_tables.h"
@@ -11,16 +11,16 @@
 namespace zephra::narration {
 namespace {
 
-using engine::ResultCode;
+using game::ResultCode;
 using test::ScriptedDraws;
 
 class PrePitchCommentsTest : public test::PrePitchTest {
  protected:
   void SetUp() override {
     PrePitchTest::SetUp();
-    engine::Game().PitchByPitchMode = 1;
+    game::Game().PitchByPitchMode = 1;
     // The visitors' half-innings have had their opening remarks.
-    for (int inning = 0; inning <= 99; ++inning) engine::Game().Commentary.InningStartCommentsDone(1, inning) = true;
+    for (int inning = 0; inning <= 99; ++inning) game::Game().Commentary.InningStartCommentsDone(1, inning) = true;
   }
   // A line of the step tells of the catcher's visit.
   static bool VisitTold() {
@@ -33,7 +33,7 @@ class PrePitchCommentsTest : public test::PrePitchTest {
   static void PitchesSoFar(int pitches) {
     std::string letters = "B";
     for (int pitch = 2; pitch <= pitches; ++pitch) letters += "-B";
-    engine::Game().Step.PitchSequenceText = letters;
+    game::Game().Step.PitchSequenceText = letters;
     Counts().Balls = 1;
   }
   // The call names of the new-batter sequence, no nickname.
@@ -52,7 +52,7 @@ TEST_F(PrePitchCommentsTest, ALongPlateAppearanceIsCounted) {
                         {10, 7, "10 pitch at bat"},
                         {20, 3, "21th pitch of the at bat coming up"}};
   for (const Case& k : cases) {
-    engine::Game().Play.PlayLineCount = 0;
+    game::Game().Play.PlayLineCount = 0;
     PitchesSoFar(k.pitches);
     {
       ScriptedDraws draws;
@@ -86,7 +86,7 @@ TEST_F(PrePitchCommentsTest, NothingIsSaidAfterAPickoffThrowOrInAtBatModeWithout
   Counts().PickoffThrowCount = 1;
   ColorPrePitchComments();
   Counts().PickoffThrowCount = 0;
-  engine::Game().PitchByPitchMode = 0;
+  game::Game().PitchByPitchMode = 0;
   ColorPrePitchComments();
   EXPECT_EQ(LineCount(), 0);
 }
@@ -95,7 +95,7 @@ TEST_F(PrePitchCommentsTest, OneOutToGoForTheNoHitterOnlyInTheNinth) {
   Counts().Outs = 2;
   Counts().TeamRuns[2] = 1;
   for (int inning : {9, 10}) {
-    engine::Game().Play.PlayLineCount = 0;
+    game::Game().Play.PlayLineCount = 0;
     Counts().Inning = inning;
     {
       ScriptedDraws draws(ScriptedDraws::Mode::Lenient);
@@ -115,7 +115,7 @@ class MoundVisitTest : public PrePitchCommentsTest {
     Counts().Outs = 1;
     PutRunner(1, 4);
     PutRunner(2, 5);
-    Counts().BaseSituation = engine::BaseState::FirstSecond;
+    Counts().BaseSituation = game::BaseState::FirstSecond;
     PitchesThrown() = 90;
     store::League().LeagueRules.MoundTrips = 3;
   }
@@ -129,9 +129,9 @@ class MoundVisitTest : public PrePitchCommentsTest {
 TEST_F(MoundVisitTest, TheAnnouncerNeverSpendsTheLastTripsAndASpokenVisitCountsOne) {
   for (int left = 0; left <= 5; ++left) {
     for (int draw = 1; draw <= 3; ++draw) {
-      engine::Game().Play.PlayLineCount = 0;
-      engine::Game().Commentary.MoundVisitMade(2, kPitcher) = false;
-      engine::Game().Rules.MoundTripsLeft[2] = left;
+      game::Game().Play.PlayLineCount = 0;
+      game::Game().Commentary.MoundVisitMade(2, kPitcher) = false;
+      game::Game().Rules.MoundTripsLeft[2] = left;
       const bool spoken = left > draw;
       {
         ScriptedDraws draws(ScriptedDraws::Mode::Lenient);
@@ -141,26 +141,26 @@ TEST_F(MoundVisitTest, TheAnnouncerNeverSpendsTheLastTripsAndASpokenVisitCountsO
         ColorPrePitchComments();
       }
       EXPECT_EQ(VisitTold(), spoken) << left << " " << draw;
-      EXPECT_EQ(engine::Game().Rules.MoundTripsLeft[2], spoken ? left - 1 : left) << left << " " << draw;
+      EXPECT_EQ(game::Game().Rules.MoundTripsLeft[2], spoken ? left - 1 : left) << left << " " << draw;
     }
   }
   EXPECT_EQ(Line(1), "Backstop to the mound");
   EXPECT_EQ(Line(2), "now they're set");
-  EXPECT_EQ(engine::Game().Play.Cues.PlayMarkerCode[1], 222);
+  EXPECT_EQ(game::Game().Play.Cues.PlayMarkerCode[1], 222);
 }
 
 TEST_F(MoundVisitTest, ACatcherVisitsAPitcherOnceUnlessLaterTroubleClearsIt) {
   store::League().LeagueRules.MoundTrips = 0;
   store::Setup().LimitVideoExtras = 1;
-  engine::Game().Commentary.MoundVisitMade(2, kPitcher) = true;
+  game::Game().Commentary.MoundVisitMade(2, kPitcher) = true;
   {
     ScriptedDraws draws(ScriptedDraws::Mode::Lenient);
     VisitDue(draws);
     ColorPrePitchComments();
   }
   EXPECT_FALSE(VisitTold());
-  engine::Game().Play.PreviousResult = ResultCode::Walk;
-  engine::Game().Play.PlayLineCount = 0;
+  game::Game().Play.PreviousResult = ResultCode::Walk;
+  game::Game().Play.PlayLineCount = 0;
   {
     ScriptedDraws draws(ScriptedDraws::Mode::Lenient);
     PlainCallNames(draws);
@@ -171,8 +171,8 @@ TEST_F(MoundVisitTest, ACatcherVisitsAPitcherOnceUnlessLaterTroubleClearsIt) {
   ASSERT_GE(LineCount(), 2);
   EXPECT_EQ(Line(1), "Backstop out to visit Hurler");
   EXPECT_EQ(Line(2), "now they're ready");
-  EXPECT_EQ(engine::Game().Play.Cues.PlayMarkerCode[1], 0);
-  EXPECT_TRUE(engine::Game().Commentary.MoundVisitMade(2, kPitcher));
+  EXPECT_EQ(game::Game().Play.Cues.PlayMarkerCode[1], 0);
+  EXPECT_TRUE(game::Game().Commentary.MoundVisitMade(2, kPitcher));
 }
 
 }  // namespace

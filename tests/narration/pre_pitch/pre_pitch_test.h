@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/state.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "support/scoring_test.h"
@@ -34,9 +34,9 @@ class PrePitchTest : public ScoringTest {
   static void SetPhrase(int id, std::string_view text) {
     for (int variant = 1; variant <= 10; ++variant) narration::Phrases().Table.Set(id, variant, text);
   }
-  static std::string Line(int line) { return std::string(engine::PlayLineText(line)); }
-  static int LineCount() { return engine::Game().Play.PlayLineCount; }
-  static int& PitchesThrown() { return engine::Game().PitchesThrown(2, kPitcher); }
+  static std::string Line(int line) { return std::string(game::PlayLineText(line)); }
+  static int LineCount() { return game::Game().Play.PlayLineCount; }
+  static int& PitchesThrown() { return game::Game().PitchesThrown(2, kPitcher); }
 };
 
 }  // namespace zephra::test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/cursors.h"
 #include "store/sides.h"
 #include "support/scripted_draws.h"
@@ -16,7 +16,7 @@ class PitcherDecisionsTest : public test::StoreTest {
  protected:
   void SetUp() override {
     StoreTest::SetUp();
-    engine::GameState& g = engine::Game();
+    game::GameState& g = game::Game();
     g.Counts.TeamRuns[1] = 2;
     g.Counts.TeamRuns[2] = 4;
     g.Counts.Inning = 9;
@@ -25,14 +25,14 @@ class PitcherDecisionsTest : public test::StoreTest {
     store::Cursor().CurrentSide = 2;
   }
   static void Pitched(int slot, int outs, int earnedRuns) {
-    engine::GameState& g = engine::Game();
+    game::GameState& g = game::Game();
     g.PitchersUsed(2, ++g.PitchersUsedCount[2]) = slot;
     store::PitchingStatLine& line = store::Sides().SidePlayers(2, slot).Pitching[3];
     line.Outs = static_cast<std::int16_t>(outs);
     line.ER = static_cast<std::int16_t>(earnedRuns);
   }
-  static int Winner() { return engine::Game().Record.WinningPitcherSlot; }
-  static int Save() { return engine::Game().Counts.SavePitcherSlot; }
+  static int Winner() { return game::Game().Record.WinningPitcherSlot; }
+  static int Save() { return game::Game().Counts.SavePitcherSlot; }
 };
 
 TEST_F(PitcherDecisionsTest, AShortStarterGivesTheWinToTheBestReliever) {
@@ -43,13 +43,13 @@ TEST_F(PitcherDecisionsTest, AShortStarterGivesTheWinToTheBestReliever) {
   EXPECT_EQ(Winner(), 2);
   SettleDecisions();
   EXPECT_EQ(Winner(), 2);
-  EXPECT_EQ(engine::Game().Record.LosingPitcherSide, 1);
+  EXPECT_EQ(game::Game().Record.LosingPitcherSide, 1);
 }
 
 TEST_F(PitcherDecisionsTest, TheOnlyRelieverInLineForTheSaveWinsInstead) {
   Pitched(1, 12, 0);
   Pitched(2, 15, 0);
-  engine::Game().Counts.SavePitcherSlot = 2;
+  game::Game().Counts.SavePitcherSlot = 2;
   ReviewWinningPitcher();
   EXPECT_EQ(Winner(), 2);
   EXPECT_EQ(Save(), 0);
@@ -60,14 +60,14 @@ TEST_F(PitcherDecisionsTest, TheOnlyRelieverInLineForTheSaveWinsInstead) {
 
 TEST_F(PitcherDecisionsTest, ALonePitcherKeepsTheWinHoweverFewHisOuts) {
   Pitched(1, 12, 0);
-  engine::Game().Record.WinningPitcherSlot = 0;
+  game::Game().Record.WinningPitcherSlot = 0;
   ReviewWinningPitcher();
   SettleDecisions();
   EXPECT_EQ(Winner(), 1);
 }
 
 TEST_F(PitcherDecisionsTest, ASaveAfterASixRunLeadRestsOnTheDrawsUnlessNoRunWasEarned) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.Counts.TeamRuns[2] = 9;
   Pitched(1, 18, 2);
   Pitched(2, 9, 2);

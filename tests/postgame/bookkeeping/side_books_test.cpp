@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/bookkeeping/game_start_marks.h"
-#include "engine/state.h"
+#include "game/state.h"
 #include "postgame/state.h"
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
@@ -30,7 +30,7 @@ class SideBooksTest : public test::StoreTest {
     for (int side = 1; side <= 2; ++side) {
       for (int slot = 1; slot <= 12; ++slot) P(side, slot).Team = static_cast<std::int16_t>(store::Sides().SideTeam[side]);
     }
-    engine::GameState& g = engine::Game();
+    game::GameState& g = game::Game();
     g.CurrentMonth = 6;
     g.CurrentDay = 12;
     g.Counts.Inning = 10;
@@ -48,7 +48,7 @@ class SideBooksTest : public test::StoreTest {
   static store::PlayerRecord& P(int side, int slot) { return store::Sides().SidePlayers(side, slot); }
   static store::PlayerRecord2& P2(int side, int slot) { return store::Sides().SidePlayers2(side, slot); }
   static void Pitch(int side, int slot, int outs, int earnedRuns) {
-    engine::GameState& g = engine::Game();
+    game::GameState& g = game::Game();
     g.PitchersUsed(side, ++g.PitchersUsedCount[side]) = slot;
     g.Players.GameEntryCodes(side, slot) = 180 + g.PitchersUsedCount[side];
     store::PitchingStatLine& line = P(side, slot).Pitching[3];
@@ -94,7 +94,7 @@ TEST_F(SideBooksTest, TheStandingsAndDecisionsOfBothSides) {
   EXPECT_EQ(P2(2, 1).LongWinStreak, 5);
   EXPECT_EQ(store::Sides().SidePlayers3(2, 1).OppW[kVisitors], 1);
   // Without a losing pitcher the last one the visitors used takes the loss.
-  EXPECT_EQ(engine::Game().Record.LosingPitcherSlot, 2);
+  EXPECT_EQ(game::Game().Record.LosingPitcherSlot, 2);
   EXPECT_EQ(P(1, 2).Pitching[2].L, 1);
   EXPECT_EQ(P2(1, 2).DecisionStreak, -1);
   EXPECT_EQ(P(1, 1).Pitching[2].L, 0);
@@ -103,7 +103,7 @@ TEST_F(SideBooksTest, TheStandingsAndDecisionsOfBothSides) {
 // A 1-0 ten-inning complete game without a hit but with a walk.
 TEST_F(SideBooksTest, ACompleteGameShutoutNoHitterWithAWalk) {
   P(2, 1).Against(3, 2).BB = 1;
-  engine::Game().Record.LosingPitcherSlot = 1;
+  game::Game().Record.LosingPitcherSlot = 1;
   KeepBothSides();
   const store::PitchingStatLine& season = P(2, 1).Pitching[2];
   EXPECT_EQ(season.G, 1);
@@ -142,7 +142,7 @@ TEST_F(SideBooksTest, ConsecutiveGamesNeedTheFieldOrTwoTimesUp) {
                         {true, 4, 5, 250, 250}};
   int slot = 3;
   for (const Case& c : cases) {
-    if (c.entered) engine::Game().Players.GameEntryCodes(2, slot) = 21;
+    if (c.entered) game::Game().Players.GameEntryCodes(2, slot) = 21;
     P(2, slot).Batting(3, 1).AB = static_cast<std::int16_t>(c.atBats);
     if (c.fieldedAt > 0) P(2, slot).Fielding(c.fieldedAt, 3).G = 1;
     P(2, slot).ConsecutiveDaysPlayed = static_cast<std::uint8_t>(c.before);
@@ -161,13 +161,13 @@ TEST_F(SideBooksTest, ConsecutiveGamesNeedTheFieldOrTwoTimesUp) {
 }
 
 TEST_F(SideBooksTest, PitchCountsGoToTheDayAndTheRecentGames) {
-  engine::Game().PitchesThrown(2, 1) = 300;
-  engine::Game().PitcherBallsThrown(2, 1) = 40;
+  game::Game().PitchesThrown(2, 1) = 300;
+  game::Game().PitcherBallsThrown(2, 1) = 40;
   P(2, 1).RecentPitchCounts = {};
   P(2, 1).RecentPitchCounts[1] = 80;
   P(2, 1).RecentPitchCounts[3] = 95;
   KeepBooksAfterInjury(2);
-  EXPECT_EQ(engine::Game().PitchesThrown(2, 1), 250);
+  EXPECT_EQ(game::Game().PitchesThrown(2, 1), 250);
   EXPECT_EQ(store::PitchesOn(store::Sides().SidePitchCounts(2, 1), 6, 12), 250);
   EXPECT_EQ(P2(2, 1).Pitches, 250);
   EXPECT_EQ(P2(2, 1).Strikes, 40);
@@ -180,7 +180,7 @@ TEST_F(SideBooksTest, PitchCountsGoToTheDayAndTheRecentGames) {
 
 // A hold stands only for a pitcher who got an out and no decision.
 TEST_F(SideBooksTest, HoldsAndTheSave) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.Counts.TeamRuns[2] = 5;
   g.Counts.TeamRuns[1] = 3;
   Pitch(2, 4, 3, 0);
@@ -203,7 +203,7 @@ TEST_F(SideBooksTest, HoldsAndTheSave) {
 
 // In a playoff game the playoff lines take the decisions and the season stays.
 TEST_F(SideBooksTest, APlayoffGameKeepsThePlayoffBooks) {
-  engine::Game().PlayoffGame = true;
+  game::Game().PlayoffGame = true;
   store::Sides().SidePlayoffStats(2, 1).PlayoffPitching.BF = 31;
   KeepBothSides();
   const store::PlayoffStatsRecord& playoff = store::Sides().SidePlayoffStats(2, 1);
@@ -221,7 +221,7 @@ TEST_F(SideBooksTest, APlayoffGameKeepsThePlayoffBooks) {
 
 // The designated hitter's start counts when the game starts, his game when it is posted.
 TEST_F(SideBooksTest, ADesignatedHitterCountsOneGame) {
-  engine::Game().Counts.Fielders(2, 10) = 9;
+  game::Game().Counts.Fielders(2, 10) = 9;
   engine::CreditGameStarts();
   EXPECT_EQ(P2(2, 9).DHStarts[2], 1);
   EXPECT_EQ(P2(2, 9).DHGames[2], 0);
@@ -239,7 +239,7 @@ TEST_F(SideBooksTest, FeatsAndSplitsBeforeTheHeadline) {
   const Case cases[] = {{3, 1, 1, 1, false}, {4, 1, 1, 1, true}, {8, 0, 0, 2, false}};
   int slot = 3;
   for (const Case& c : cases) {
-    engine::Game().Players.GameEntryCodes(2, slot) = 21;
+    game::Game().Players.GameEntryCodes(2, slot) = 21;
     store::BattingStatLine& b = P(2, slot).Batting(3, 2);
     b.H = static_cast<std::int16_t>(c.hits);
     b.Doubles = static_cast<std::uint8_t>(c.doubles);

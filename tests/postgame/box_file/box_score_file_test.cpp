@@ -1,6 +1,6 @@
-#include "postgame/box_file/box_score_file.h"
 #include "postgame/box_file/box_file_io.h"
 #include "postgame/box_file/box_save_steps.h"
+#include "postgame/box_file/box_score_file.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 
 #include "engine/state.h"
 #include "engine/step/play_next_pitch.h"
+#include "game/state.h"
 #include "postgame/state.h"
 #include "store/random.h"
 #include "store/records/record_codec.h"
@@ -57,7 +58,7 @@ TEST_F(BoxScoreFileTest, ABoxReadBackEqualsTheRecordsWrittenAndRestoresTheGame) 
   const std::string file = test::ReadRaw(path);
   ASSERT_EQ(file.size(), 6 * kBoxRecordLength);
   EXPECT_EQ(static_cast<std::uint8_t>(file[29908]), 1) << "records 2..6 were written";
-  const engine::GameState saved = engine::Game();
+  const game::GameState saved = game::Game();
 
   engine::ResetEngineState();
   ResetPostgameState();
@@ -75,7 +76,7 @@ TEST_F(BoxScoreFileTest, ABoxReadBackEqualsTheRecordsWrittenAndRestoresTheGame) 
   const Bytes summary = SlotBytes(box.CurrentBoxSummary);
   EXPECT_EQ(Bytes(summary.begin(), summary.begin() + 159), Bytes(file.begin(), file.begin() + 159));
 
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   EXPECT_EQ(g.Notes.GameNoteCount, 1);
   EXPECT_EQ(g.Notes.GameNoteTexts[1], std::string_view("doubled scoring 2"));
   EXPECT_EQ(g.Notes.GameNoteLeadChange[1], 2);
@@ -88,7 +89,7 @@ TEST_F(BoxScoreFileTest, ABoxReadBackEqualsTheRecordsWrittenAndRestoresTheGame) 
   EXPECT_EQ(g.Records.StartingPlayers, saved.Records.StartingPlayers);
   EXPECT_EQ(g.Saves.FilmPageCount, 31);
   EXPECT_EQ(g.Weather.Sky, std::string_view("Cloudy"));
-  EXPECT_EQ(g.Weather.GameStartWind, engine::WindDirection::InFromRight);
+  EXPECT_EQ(g.Weather.GameStartWind, game::WindDirection::InFromRight);
   EXPECT_EQ(g.Weather.GameStartTemperature, 61);
   EXPECT_EQ(g.Rules.GameClock, 2015);
   EXPECT_EQ(g.Rules.ChallengesLeft, saved.Rules.ChallengesLeft);
@@ -130,9 +131,9 @@ class PlayedGameBoxTest : public test::DataTreeTest {};
 // read back into fresh holders: the records equal the file, and the line
 // score, scoresheet and pitch log come back as they were played.
 TEST_F(PlayedGameBoxTest, APlayedGamesBoxReadsBackAsItWasPlayed) {
-  test::SetUpDemoGame(drive_, 1, 41, engine::ManagerType::Computer);
+  test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Computer);
   store::SeedRandom(11);
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.PlayWithoutScreen = true;
   for (int steps = 0; !g.GameOver && steps < 5000; ++steps) engine::PlayNextPitch();
   ASSERT_TRUE(g.GameOver);
@@ -141,7 +142,7 @@ TEST_F(PlayedGameBoxTest, APlayedGamesBoxReadsBackAsItWasPlayed) {
   const std::string file = test::ReadRaw(store::Folders().LeagueFolder / "PLAYED.BOX");
   ASSERT_EQ(file.size(), 6 * kBoxRecordLength);
   EXPECT_EQ(static_cast<std::uint8_t>(file[29908]), 1);
-  const auto saved = std::make_unique<engine::GameState>(g);
+  const auto saved = std::make_unique<game::GameState>(g);
   ASSERT_GT(saved->Play.PitchLogCount, 50) << "a whole game was logged";
 
   engine::ResetEngineState();
@@ -160,7 +161,7 @@ TEST_F(PlayedGameBoxTest, APlayedGamesBoxReadsBackAsItWasPlayed) {
   const Bytes summary = SlotBytes(box.CurrentBoxSummary);
   EXPECT_EQ(Bytes(summary.begin(), summary.begin() + 159), Bytes(file.begin(), file.begin() + 159));
 
-  const engine::GameState& back = engine::Game();
+  const game::GameState& back = game::Game();
   EXPECT_EQ(back.Counts.Inning, saved->Counts.Inning);
   EXPECT_EQ(back.Counts.TeamRuns, saved->Counts.TeamRuns);
   EXPECT_EQ(back.Counts.TeamHits, saved->Counts.TeamHits);
@@ -187,7 +188,7 @@ TEST_F(PlayedGameBoxTest, APlayedGamesBoxReadsBackAsItWasPlayed) {
 }
 
 TEST_F(BoxScoreFileTest, RecordOneHoldsTheGameAndItsPlayers) {
-  engine::Game().GameOver = true;
+  game::Game().GameOver = true;
   SaveAs("BOX8");
   const BoxScoreRecord& r = Box().CurrentBoxScore;
   EXPECT_EQ(r.Header.SideTeam[2], kHome);
@@ -221,7 +222,7 @@ TEST_F(BoxScoreFileTest, RecordOneHoldsTheGameAndItsPlayers) {
 
 // No save: the save number, the save byte and the save text are empty.
 TEST_F(BoxScoreFileTest, AGameWithoutASaveHasAnEmptySave) {
-  engine::Game().GameOver = true;
+  game::Game().GameOver = true;
   Box().CurrentBoxScore.SavePitcherNumber = 77;
   Box().CurrentBoxScoreText.SaverSaves = 5;
   Box().CurrentBoxScore.Game.SavePitcherText = "Old save 3";
@@ -231,7 +232,7 @@ TEST_F(BoxScoreFileTest, AGameWithoutASaveHasAnEmptySave) {
   EXPECT_EQ(Box().CurrentBoxScoreText.SaverSaves, 0);
   EXPECT_EQ(Box().CurrentBoxScore.Game.SavePitcherText.Str(), "");
 
-  engine::Game().Counts.SavePitcherSlot = 5;
+  game::Game().Counts.SavePitcherSlot = 5;
   Player(1, 5).Pitching[2].Sv = 30;
   SaveAs("BOX9");
   EXPECT_EQ(Box().CurrentBoxScore.SavePitcherNumber, PlayerNumber(1, 5));
@@ -265,7 +266,7 @@ TEST_F(BoxScoreFileTest, FieldsASaveDoesNotTouchKeepTheLastBox) {
   const int unused = BoxEntry(1, kPlayed + 1);
   box.CurrentBoxScore.Game.PlayerNumbers[unused] = 999;
   box.CurrentBoxScore.Game.EntryPitches[unused] = 45;
-  engine::Game().Record.LosingPitcherSlot = 0;
+  game::Game().Record.LosingPitcherSlot = 0;
   SaveAs("BOX11");
   EXPECT_EQ(box.CurrentBoxScoreText.LosingPitcherText.Str(), "Earlier 1-1");
   EXPECT_EQ(box.CurrentBoxScore.Game.WinningPitcherText.Str(), "Earlier 2-2");
@@ -284,7 +285,7 @@ TEST_F(BoxScoreFileTest, ASideKeepsTwentyFiveEntries) {
 
 // Values the file keeps within bounds are put within them in the game too.
 TEST_F(BoxScoreFileTest, OutOfRangeValuesAreSetWithinBoundsFirst) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.PitchesThrown(2, 1) = 260;
   g.Weather.Temperature = -5;
   Player2(1, 2).LeftOnBase[3] = 60;
@@ -303,13 +304,13 @@ TEST_F(BoxScoreFileTest, OutOfRangeValuesAreSetWithinBoundsFirst) {
 // A saved game in progress is written and read under its own name.
 TEST_F(BoxScoreFileTest, ASavedGameUsesItsNameWhole) {
   const std::string name = "Oct-12 Rivertown at Lakeview  Current Play.hal";
-  engine::Game().AutoSavingGame = true;
+  game::Game().AutoSavingGame = true;
   Box().BoxFileName = name;
   SaveBoxScore();
   EXPECT_TRUE(std::filesystem::exists(folder_ / name));
   EXPECT_FALSE(std::filesystem::exists(folder_ / (name + ".BOX")));
-  engine::Game().AutoSavingGame = false;
-  engine::Game().RestoringGame = true;
+  game::Game().AutoSavingGame = false;
+  game::Game().RestoringGame = true;
   EXPECT_TRUE(LoadBoxScore());
 }
 
@@ -347,7 +348,7 @@ TEST_F(BoxScoreFileTest, OlderBoxesRestoreWhatTheyHold) {
   file[29908] = 1;
   test::WriteRaw(path, file);
   ASSERT_TRUE(LoadBoxScore());
-  EXPECT_EQ(engine::Game().Counts.InningHits(1, 2), 0);
+  EXPECT_EQ(game::Game().Counts.InningHits(1, 2), 0);
   EXPECT_EQ(Box().CurrentBoxScoreText.WinnerWins, 0);
 }
 
@@ -363,7 +364,7 @@ TEST_F(BoxScoreFileTest, DamagedBytesThatIndexTablesNameNoOne) {
   file[4 * kBoxRecordLength + 2 + 6] = static_cast<char>(180);  // log entry 1's batter
   test::WriteRaw(path, file);
   ASSERT_TRUE(LoadBoxScore());
-  const engine::GameState& g = engine::Game();
+  const game::GameState& g = game::Game();
   EXPECT_EQ(g.Record.GameWinningRbiSlot, 0);
   EXPECT_EQ(g.Notes.GameNoteSlots[1], 0);
   EXPECT_EQ(g.Notes.GameNoteSides[1], 0);
@@ -382,10 +383,10 @@ TEST_F(BoxScoreFileTest, DamagedBytesThatIndexTablesNameNoOne) {
 TEST_F(BoxScoreFileTest, OnlyChangedRecordsAreWritten) {
   const std::filesystem::path path = SaveAs("BOX17");
   EXPECT_EQ(WriteBoxFile(path, Box()), 0);
-  engine::Game().Play.PitchLog[1].Description = "changed";
+  game::Game().Play.PitchLog[1].Description = "changed";
   SaveAs("BOX17");
   EXPECT_EQ(test::ReadRaw(path).substr(4 * kBoxRecordLength + 2 + 13, 7), "changed");
-  engine::Game().Play.PitchLog[1].Description = "again";
+  game::Game().Play.PitchLog[1].Description = "again";
   SaveAs("BOX17");
   Box().CurrentBoxPitchLog[1].Entries[1].Description = "more";
   EXPECT_EQ(WriteBoxFile(path, Box()), 1);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "postgame/game_posting.h"
 #include "postgame/leaders/leader_boards.h"
 #include "postgame/state.h"
@@ -118,7 +118,7 @@ TEST_F(LeadersTest, AnEraIsStoredAsTenThousandLessAHundredTimesIt) {
 }
 
 TEST_F(LeadersTest, ASingleGameIsCappedAtAByteAndFiledAtRankTimes31PlusCategory) {
-  engine::Game().PitchesThrown(1, 1) = 260;
+  game::Game().PitchesThrown(1, 1) = 260;
   Summary().PlayedGameNumber = 58;
   PostGame();
   const store::TopPerformancesRecord& t = TopPerformancesTable();
@@ -139,7 +139,7 @@ TEST_F(LeadersTest, ASingleGameIsCappedAtAByteAndFiledAtRankTimes31PlusCategory)
 TEST_F(LeadersTest, AnEqualSingleGameGoesBeforeTheOneKept) {
   Player(1, 1).ShortName = "Earlier";
   Player(2, 1).ShortName = "Later";
-  engine::Game().PitchesThrown(2, 1) = 61;
+  game::Game().PitchesThrown(2, 1) = 61;
   PostGame();
   const store::TopPerformancesRecord& t = TopPerformancesTable();
   EXPECT_EQ(t.ShortNames[LeaderTableEntry(1, kPitches)].Str(), "Later");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "postgame/game_posting.h"
 #include "postgame/state.h"
 #include "store/cursors.h"

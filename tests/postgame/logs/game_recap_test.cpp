@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "postgame/state.h"
 #include "support/box_game_test.h"
 #include "support/scripted_draws.h"
@@ -18,7 +18,7 @@ class GameRecapTest : public test::BoxGameTest {
  protected:
   void SetUp() override {
     BoxGameTest::SetUp();
-    engine::GameState& g = engine::Game();
+    game::GameState& g = game::Game();
     g.GameInProgress = false;
     g.GameOver = true;
     g.Counts.TeamErrors = {};
@@ -183,8 +183,8 @@ TEST_F(GameRecapTest, ARecapNeedsTheInningTablesAndAFinishedGame) {
   Box().CurrentBoxScoreText.InningTablesMarker = 0;
   EXPECT_TRUE(Recap().empty());
   Box().CurrentBoxScoreText.InningTablesMarker = 55;
-  engine::Game().GameInProgress = true;
-  engine::Game().GameOver = false;
+  game::Game().GameInProgress = true;
+  game::Game().GameOver = false;
   EXPECT_TRUE(Recap().empty());
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "postgame/inning_log.h"
 #include "postgame/logs/log_header.h"
 #include "postgame/play_logs.h"
@@ -37,9 +37,9 @@ class PlayLogsTest : public test::BoxGameTest {
 };
 
 TEST_F(PlayLogsTest, TheInningLogListsTheFirstThousandEntriesOnly) {
-  engine::CurrentPlay& play = engine::Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   play.PitchLogCount = 1001;
-  for (int k = 1; k <= engine::kPitchLogCapacity; ++k) {
+  for (int k = 1; k <= game::kPitchLogCapacity; ++k) {
     play.PitchLog[k].Inning = 0;
     play.PitchLog[k].Description = "entry " + std::to_string(k);
   }
@@ -53,9 +53,9 @@ TEST_F(PlayLogsTest, TheInningLogListsTheFirstThousandEntriesOnly) {
 }
 
 TEST_F(PlayLogsTest, AnInningLogLinePlacesEachValueInItsColumn) {
-  engine::CurrentPlay& play = engine::Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   play.PitchLogCount = 2;
-  engine::PitchLogEntry& e = play.PitchLog[1];
+  game::PitchLogEntry& e = play.PitchLog[1];
   e.Inning = 7;
   e.Outs = 2;
   e.Balls = 3;
@@ -77,12 +77,12 @@ TEST_F(PlayLogsTest, AnInningLogLinePlacesEachValueInItsColumn) {
 }
 
 TEST_F(PlayLogsTest, TheHeadingShowsTheDateTheLineScoreAndADashForTheUnplayedHalf) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.CurrentMonth = 6;
   g.CurrentDay = 5;
   g.Records.CurrentYear = 2026;
-  engine::GameCounts& c = g.Counts;
-  c = engine::GameCounts{};
+  game::GameCounts& c = g.Counts;
+  c = game::GameCounts{};
   c.Inning = 9;
   c.InningRuns(1, 2) = 1;
   c.InningRuns(2, 4) = 3;
@@ -120,7 +120,7 @@ TEST_F(PlayLogsTest, AClubIsLabelledWithItsSeasonOrTheCenturyOfItsYear) {
 }
 
 TEST_F(PlayLogsTest, TheAtBatLogDropsAnEmptyLastColumnOnceAndPrintsAPitcherOnce) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.GameOver = true;
   g.Sheet.ScoresheetColumn[1] = 7;
   for (int column = 1; column <= 6; ++column) g.Sheet.ScoresheetCells(1, column)[column] = "K";
@@ -149,7 +149,7 @@ TEST_F(PlayLogsTest, TheAtBatLogDropsAnEmptyLastColumnOnceAndPrintsAPitcherOnce)
 }
 
 TEST_F(PlayLogsTest, AnAtBatRowShowsTheSpotTheNameAndEachCellInItsColumn) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.Sheet.ScoresheetColumn[1] = 2;
   g.Sheet.ScoresheetCells(1, 1)[2] = "1B";
   g.Sheet.ScoresheetCells(1, 2)[2] = "F8";

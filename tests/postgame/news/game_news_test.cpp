@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "postgame/state.h"
 #include "store/cursors.h"
 #include "store/eras_parks/era_tables.h"
@@ -20,8 +20,8 @@ class GameNewsTest : public test::BoxGameTest {
   void SetUp() override {
     BoxGameTest::SetUp();
     Box().BoxFileName = "BOX12";
-    engine::Game().Counts.TeamErrors = {};
-    engine::Game().Counts.TeamHits = {};
+    game::Game().Counts.TeamErrors = {};
+    game::Game().Counts.TeamHits = {};
     ClearGameLines();
     for (int side = 1; side <= 2; ++side) {
       for (int slot = 1; slot <= kPlayers; ++slot) Player(side, slot).Season = 1990;
@@ -62,7 +62,7 @@ TEST_F(GameNewsTest, FourErrorsMakeNewsFrom1946OnlyEarlierSeasonsNeedMore) {
   for (const Case& c : cases) {
     std::filesystem::remove(folder_ / "BBnews");
     store::Teams(kVisitors).Season = static_cast<std::int16_t>(c.season);
-    engine::Game().Counts.TeamErrors[1] = c.errors;
+    game::Game().Counts.TeamErrors[1] = c.errors;
     const std::vector<std::string> news = News(1);
     EXPECT_EQ(news.size(), c.item ? 1u : 0u) << c.season << " " << c.errors;
     if (c.item && !news.empty()) {
@@ -120,8 +120,8 @@ TEST_F(GameNewsTest, GrandSlamsMakeTeamNewsFromFive) {
 }
 
 TEST_F(GameNewsTest, APlayoffGameWritesNoNews) {
-  engine::Game().PlayoffGame = true;
-  engine::Game().Counts.TeamErrors[1] = 9;
+  game::Game().PlayoffGame = true;
+  game::Game().Counts.TeamErrors[1] = 9;
   EXPECT_TRUE(News(1).empty());
   EXPECT_FALSE(std::filesystem::exists(folder_ / "BBnews"));
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/game/game_start_snapshot.h"
+#include "game/parts/game_start_snapshot.h"
 #include "postgame/playoffs/playoff_team_stats.h"
 #include "store/cursors.h"
 #include "store/league/league_teams.h"
@@ -21,10 +21,10 @@ class PlayoffGameLinesTest : public test::StoreTest {
 TEST_F(PlayoffGameLinesTest, GameLinesAreThePlayoffLinesLessTheStart) {
   Playoff(1, 4).PlayoffBatting[2].AB = 30;
   Playoff(1, 4).PlayoffBatting[2].H = 11;
-  engine::GameStart().PlayoffStatsAtGameStart(1, 4)[2].AB = 26;
-  engine::GameStart().PlayoffStatsAtGameStart(1, 4)[2].H = 9;
+  game::GameStart().PlayoffStatsAtGameStart(1, 4)[2].AB = 26;
+  game::GameStart().PlayoffStatsAtGameStart(1, 4)[2].H = 9;
   Playoff(2, 1).PlayoffPitching.Outs = 60;
-  engine::GameStart().PlayoffPitchingAtGameStart(2, 1).Outs = 40;
+  game::GameStart().PlayoffPitchingAtGameStart(2, 1).Outs = 40;
   ComputeGameStatLines();
   EXPECT_EQ(Player(1, 4).Batting(3, 2).AB, 4);
   EXPECT_EQ(Player(1, 4).Batting(3, 2).H, 2);
@@ -33,7 +33,7 @@ TEST_F(PlayoffGameLinesTest, GameLinesAreThePlayoffLinesLessTheStart) {
 
 TEST_F(PlayoffGameLinesTest, AFieldingCountBelowItsStartGivesZeroAndIsRaised) {
   Playoff(2, 6).PlayoffFielding[6].E = 1;
-  engine::GameStart().PlayoffFieldingAtGameStart(2, 6)[6].E = 2;
+  game::GameStart().PlayoffFieldingAtGameStart(2, 6)[6].E = 2;
   Player(2, 6).Fielding(6, 3).E = 7;
   ComputeGameStatLines();
   EXPECT_EQ(Player(2, 6).Fielding(6, 3).E, 0);
@@ -51,7 +51,7 @@ TEST_F(PlayoffGameLinesTest, AResumedGameRestoresItsLines) {
   Player(1, 2).Pitching[3].ER = 2;
   RestoreGameStartStats();
   EXPECT_EQ(Playoff(1, 2).PlayoffBatting[1].AB, 23);
-  EXPECT_EQ(engine::GameStart().PlayoffStatsAtGameStart(1, 2)[1].AB, 20);
+  EXPECT_EQ(game::GameStart().PlayoffStatsAtGameStart(1, 2)[1].AB, 20);
   EXPECT_EQ(Playoff(1, 2).PlayoffFielding[4].A, 19);
 
   Player(1, 2) = store::PlayerRecord{};

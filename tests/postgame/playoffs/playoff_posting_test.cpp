@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "postgame/state.h"
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
@@ -39,7 +39,7 @@ class PlayoffPostingTest : public test::StoreTest {
       p.Team = static_cast<std::int16_t>(store::Sides().SideTeam[side]);
       store::Sides().SidePlayoffStats(side, 1).PlayoffBatting[2].H = 7;
     }
-    engine::GameState& g = engine::Game();
+    game::GameState& g = game::Game();
     g.PlayoffGame = true;
     g.PlayoffSeriesIndex = 2;
     g.PlayoffRound = 1;

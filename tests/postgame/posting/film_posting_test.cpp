@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "narration/state.h"
 #include "narration/word_lists.h"
 #include "store/league/league_tables.h"
@@ -34,7 +34,7 @@ class FilmPostingTest : public test::StoreTest {
     store::Sides().SideTeam[2] = 4;
     store::Teams(3).City = "Boston";
     store::Teams(4).City = "Chicago";
-    engine::GameState& g = engine::Game();
+    game::GameState& g = game::Game();
     g.CurrentMonth = 4;
     g.CurrentDay = 12;
     g.Saves.FilmPageCount = 2;
@@ -53,7 +53,7 @@ class FilmPostingTest : public test::StoreTest {
 // Computer games keep films by one rule and the others by another; a game a
 // person managed gets its last play as a page of its own.
 TEST_F(FilmPostingTest, TheRuleOfTheGamesKindKeepsItsFilm) {
-  using engine::ManagerType;
+  using game::ManagerType;
   struct Case {
     ManagerType visitors, home;
     int computerRule, humanRule;
@@ -66,7 +66,7 @@ TEST_F(FilmPostingTest, TheRuleOfTheGamesKindKeepsItsFilm) {
       {ManagerType::Computer, ManagerType::Human, 1, 0, 0},
   };
   for (const Case& c : cases) {
-    engine::GameState& g = engine::Game();
+    game::GameState& g = game::Game();
     g.Saves.FilmPageCount = 2;
     g.Saves.FilmWrittenName.clear();
     g.SideManagerType[1] = c.visitors;
@@ -78,19 +78,19 @@ TEST_F(FilmPostingTest, TheRuleOfTheGamesKindKeepsItsFilm) {
     EXPECT_EQ(PagesWritten(folder_.Path() / kFilm), c.pages) << c.computerRule << c.humanRule;
   }
   // The added page is the last play; posting again adds no second copy.
-  EXPECT_EQ(engine::Game().Saves.FilmPages[3].Lines[1].Str(), "Smith grounds out");
-  engine::Game().Saves.FilmPageCount = 3;
+  EXPECT_EQ(game::Game().Saves.FilmPages[3].Lines[1].Str(), "Smith grounds out");
+  game::Game().Saves.FilmPageCount = 3;
   store::League().LeagueRules.GameFilmsHuman = 1;
-  engine::Game().SideManagerType[1] = engine::ManagerType::Human;
+  game::Game().SideManagerType[1] = game::ManagerType::Human;
   PostGameFilm();
-  EXPECT_EQ(engine::Game().Saves.FilmPageCount, 3);
+  EXPECT_EQ(game::Game().Saves.FilmPageCount, 3);
 }
 
 TEST_F(FilmPostingTest, ADoubleHeadersSecondGameHasItsOwnFilm) {
-  engine::Game().SideManagerType[1] = engine::Game().SideManagerType[2] = engine::ManagerType::Computer;
+  game::Game().SideManagerType[1] = game::Game().SideManagerType[2] = game::ManagerType::Computer;
   store::League().LeagueRules.GameFilmsComputer = 1;
   store::League().Schedule[8].GameOfDay = 2;
-  engine::Game().CurrentScheduleGame = 8;
+  game::Game().CurrentScheduleGame = 8;
   PostGameFilm();
   EXPECT_EQ(PagesWritten(folder_.Path() / "0412 Apr 12 Boston at Chicago-2.flm"), 2);
   EXPECT_FALSE(fs::exists(folder_.Path() / kFilm));

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/state.h"
 #include "engine/step/play_next_pitch.h"
 #include "engine/turns/game_over.h"
+#include "game/state.h"
 #include "narration/stat_names.h"
 #include "store/league/league_tables.h"
 #include "store/league/record_book.h"
@@ -28,10 +28,10 @@ class GameRecordsPostingTest : public test::DataTreeTest {};
 // all-time book: both books take the game's records, and the leader tables
 // of a fresh league are written once with their markers.
 TEST_F(GameRecordsPostingTest, APostedGameFillsBothRecordBooksAndTheLeaderTables) {
-  test::SetUpDemoGame(drive_, 1, 41, engine::ManagerType::Computer);
+  test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Computer);
   narration::LoadRecordStatNames();
   store::League().LeagueRules.ApplyAllTimeRecords = 1;
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.PlayWithoutScreen = true;
   store::SeedRandom(7);
   for (int steps = 0; !g.GameOver && steps < 5000; ++steps) engine::PlayNextPitch();

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "postgame/state.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
@@ -25,7 +25,7 @@ class GameScoreFillTest : public test::StoreTest {
     store::Teams(7).Losses = 12;
     store::Teams(45).Wins = 40;
     store::Teams(45).Losses = 3;
-    engine::GameState& g = engine::Game();
+    game::GameState& g = game::Game();
     g.CurrentMonth = 6;
     g.CurrentDay = 12;
     g.Records.CurrentYear = 2004;
@@ -96,7 +96,7 @@ TEST_F(GameScoreFillTest, ThePlayedGameKeepsItsEntryAndHoldsItsResult) {
   EXPECT_EQ(score.LineValues[store::LineIndex(3, 2)], 7);
 
   // Without a save the played game's save text is blank.
-  engine::Game().Counts.SavePitcherSlot = 0;
+  game::Game().Counts.SavePitcherSlot = 0;
   EXPECT_EQ(BuildGameScore(entry, 58).Game.SavePitcherText.Str(), "");
 }
 
@@ -104,9 +104,9 @@ TEST_F(GameScoreFillTest, TheScheduleEntryIsMarkedPlayedWithItsResult) {
   store::ScheduleRecord entry;
   store::SetStatus(entry, 'U');
   entry.SavePitcherText = "Old 1";
-  engine::Game().Counts.SavePitcherSlot = 0;
-  engine::Game().Records.GameRainedOut = true;
-  engine::Game().Lists.GameInjuryNotes = std::string_view("Green(Jun 25)    Black(Jul 4)");
+  game::Game().Counts.SavePitcherSlot = 0;
+  game::Game().Records.GameRainedOut = true;
+  game::Game().Lists.GameInjuryNotes = std::string_view("Green(Jun 25)    Black(Jul 4)");
   PostScheduleResult(entry, 9);
   EXPECT_TRUE(store::HasStatus(entry, 'P'));
   EXPECT_EQ(entry.TeamRecords[1].Str(), "5-12");
@@ -119,7 +119,7 @@ TEST_F(GameScoreFillTest, TheScheduleEntryIsMarkedPlayedWithItsResult) {
 
 // In a playoff game the record is the series after this game.
 TEST_F(GameScoreFillTest, APlayoffGameShowsTheSeries) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.PlayoffGame = true;
   g.PlayoffSeriesIndex = 3;
   store::PlayoffsRecord& b = store::League().Playoffs[store::League().CurrentBracket];

@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
-#include "engine/state.h"
-#include "engine/injuries/injury_days.h"
-#include "engine/injuries/injury_history.h"
+#include "game/state.h"
 #include "narration/state.h"
 #include "narration/word_lists.h"
+#include "postgame/injuries/injury_days.h"
+#include "postgame/injuries/injury_history.h"
 #include "store/formulas/side_injury_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
@@ -35,8 +35,8 @@ class PostGameInjuryTest : public test::StoreTest {
     store::Sides().SideTeam[1] = 7;
     store::Sides().SideTeam[2] = 45;
     store::Teams(45).City = "Lakeview";
-    engine::Game().CurrentMonth = 6;
-    engine::Game().CurrentDay = 12;
+    game::Game().CurrentMonth = 6;
+    game::Game().CurrentDay = 12;
     store::PlayerRecord& p = Green();
     p.Team = 45;
     p.FirstName = "Al";
@@ -63,7 +63,7 @@ TEST_F(PostGameInjuryTest, AHurtPlayerIsOutUntilHisReturnAndGoesIntoTheHistory) 
   draws.ExpectAllUsed();
   EXPECT_EQ(Green().ReturnMonth, 6);
   EXPECT_EQ(Green().ReturnDay, 25);
-  EXPECT_EQ(engine::Game().Lists.GameInjuryNotes, std::string_view("Green(Jun 25)"));
+  EXPECT_EQ(game::Game().Lists.GameInjuryNotes, std::string_view("Green(Jun 25)"));
   EXPECT_EQ(store::Sides().SidePlayers2(2, 12).InjuryType, 5);
   EXPECT_EQ(test::ReadRaw(History()), "Jun 12  Lakeview        Al Green SS (Jun 25)\r\n");
 }
@@ -111,7 +111,7 @@ TEST_F(PostGameInjuryTest, TheHistoryNamesAPitcherOrHisMostPlayedPosition) {
     p.BattingExtra[1].G = static_cast<std::int16_t>(c.batted);
     p.Fielding(2, 1).G = static_cast<std::uint8_t>(c.atCatcher);
     p.Fielding(6, 1).G = static_cast<std::uint8_t>(c.atShort);
-    EXPECT_EQ(engine::InjuryHistoryPosition(p), c.position) << c.position;
+    EXPECT_EQ(postgame::InjuryHistoryPosition(p), c.position) << c.position;
   }
 }
 
@@ -128,12 +128,12 @@ TEST_F(PostGameInjuryTest, TheReturnIsCountedInMonthsOfThirtyAndAHalfDays) {
       {12, 20, 60, 0, 12, 19, 60},  // never past December
   };
   for (const Case& c : cases) {
-    engine::Game().CurrentMonth = c.month;
-    engine::Game().CurrentDay = c.day;
+    game::Game().CurrentMonth = c.month;
+    game::Game().CurrentDay = c.day;
     store::League().LeagueRules.MaximumInjury = static_cast<std::uint8_t>(c.maximum);
     store::InjuryTables().InjuryLengthDays(2, 12) = c.days / 1.2;
     store::Sides().SidePlayers2(2, 12).Suspended = 1;
-    const engine::InjuryLength length = engine::CalcInjuryDays(2, 12);
+    const postgame::InjuryLength length = postgame::CalcInjuryDays(2, 12);
     EXPECT_EQ(length.Days, c.length) << c.month << "/" << c.day;
     EXPECT_EQ(length.ReturnMonth, c.returnMonth) << c.month << "/" << c.day;
     EXPECT_EQ(length.ReturnDay, c.returnDay) << c.month << "/" << c.day;

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/saves/save_names.h"
-#include "engine/state.h"
 #include "engine/step/play_next_pitch.h"
 #include "engine/turns/game_over.h"
+#include "game/state.h"
 #include "postgame/game_posting.h"
+#include "postgame/saves/save_names.h"
 #include "postgame/state.h"
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
@@ -36,8 +36,8 @@ class ProcessGameOverTest : public test::DataTreeTest {
 // A seeded computer game of the demo league, played without the screen and
 // ended as the play box ends it: both teams saved, which posts the game.
 TEST_F(ProcessGameOverTest, AFinishedGameIsPostedOnceForBothSides) {
-  test::SetUpDemoGame(drive_, 1, 41, engine::ManagerType::Computer);
-  engine::GameState& g = engine::Game();
+  test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Computer);
+  game::GameState& g = game::Game();
   store::LeagueTables& league = store::League();
   int scheduled = 1;
   for (int n = 1; n <= league.ScheduleCount; ++n) {
@@ -112,12 +112,12 @@ TEST_F(ProcessGameOverTest, AFinishedGameIsPostedOnceForBothSides) {
 // its pitch log, and posts nothing.
 TEST_F(ProcessGameOverTest, ASaveDuringAnUnfinishedGameTouchesNothingOfIt) {
   store::Folders().LeagueFolder = folder_.Path();
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.GameInProgress = true;
   g.GameOver = false;
   const std::string save = "May-1 A at B  Current Play.hal";
   test::WriteRaw(folder_.Path() / save, "saved");
-  engine::NoteWrittenSave(save);
+  postgame::NoteWrittenSave(save);
   g.Play.PitchLogCount = 1;
   g.Play.PitchLog[1].Description = std::string_view("Smith singles");
   g.Scoring.PlayDescription = std::string_view("Jones flies out");

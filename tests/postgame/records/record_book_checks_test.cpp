@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "narration/stat_names.h"
 #include "postgame/records/record_book_entries.h"
 #include "store/cursors.h"
@@ -24,7 +24,7 @@ class RecordBookChecksTest : public test::BoxGameTest {
   void SetUp() override {
     BoxGameTest::SetUp();
     narration::LoadRecordStatNames();
-    engine::GameState& g = engine::Game();
+    game::GameState& g = game::Game();
     g.CurrentMonth = 6;
     g.CurrentDay = 5;
     g.Records.CurrentYear = 2026;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "postgame/state.h"
 #include "postgame/summary/game_summary_lines.h"
 #include "store/sides.h"
@@ -27,37 +27,37 @@ class GameMvpTest : public test::StoreTest {
     }
   }
   static store::PlayerRecord& Player(int side, int slot) { return store::Sides().SidePlayers(side, slot); }
-  static void Enter(int side, int slot) { engine::Game().Players.GameEntryCodes(side, slot) = 20 * slot + 1; }
+  static void Enter(int side, int slot) { game::Game().Players.GameEntryCodes(side, slot) = 20 * slot + 1; }
 };
 
 TEST_F(GameMvpTest, ATieNamesAPlayerOfSideOne) {
-  engine::Game().Counts.TeamRuns[1] = 3;
-  engine::Game().Counts.TeamRuns[2] = 3;
+  game::Game().Counts.TeamRuns[1] = 3;
+  game::Game().Counts.TeamRuns[2] = 3;
   Enter(1, 2);
   Player(1, 2).Batting(3, 2).H = 2;
   Enter(2, 4);
   Player(2, 4).Batting(3, 1).H = 4;
   test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
   PickGameMVP();
-  EXPECT_EQ(engine::Game().Record.WinningPitcherSide, 1);
+  EXPECT_EQ(game::Game().Record.WinningPitcherSide, 1);
   EXPECT_EQ(Summary().GameMvpSlot, 2);
   EXPECT_EQ(Summary().GameMvpScore, 9);  // 1.5 x 3 x 2 hits
   EXPECT_EQ(Summary().GameMvpText, "Al Hitter2");
 }
 
 TEST_F(GameMvpTest, NobodyAboveZeroLeavesNoPlayerOfTheGame) {
-  engine::Game().Counts.TeamRuns[2] = 1;
+  game::Game().Counts.TeamRuns[2] = 1;
   Enter(2, 1);
   Player(2, 1).Batting(3, 1).AB = 4;
   test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
   PickGameMVP();
-  EXPECT_EQ(engine::Game().Record.WinningPitcherSide, 2);
+  EXPECT_EQ(game::Game().Record.WinningPitcherSide, 2);
   EXPECT_EQ(Summary().GameMvpSlot, 0);
   EXPECT_EQ(Summary().GameMvpText, "");
 }
 
 TEST_F(GameMvpTest, TwoScorelessEightInningPitchersCapAndTheLowerSlotWins) {
-  engine::Game().Counts.TeamRuns[1] = 2;
+  game::Game().Counts.TeamRuns[1] = 2;
   for (const int slot : {5, 3}) {
     Enter(1, slot);
     Player(1, slot).Pitching[3].Outs = 24;
@@ -70,7 +70,7 @@ TEST_F(GameMvpTest, TwoScorelessEightInningPitchersCapAndTheLowerSlotWins) {
 }
 
 TEST_F(GameMvpTest, APitcherWithoutAnEntryCodeCountsOnlyWithRealSeasonOuts) {
-  engine::Game().Counts.TeamRuns[1] = 2;
+  game::Game().Counts.TeamRuns[1] = 2;
   Player(1, 5).Pitching[3].Outs = 27;
   test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
   PickGameMVP();
@@ -112,7 +112,7 @@ TEST(GameSummaryLine, MeritScoreRewardsTheCycle) {
 }
 
 TEST_F(GameMvpTest, SummaryTakesUpToThreeHittersByScore) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.Counts.TeamRuns[1] = 5;
   g.Record.WinningPitcherSide = 1;
   for (int slot = 1; slot <= 5; ++slot) {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "narration/state.h"
 #include "postgame/state.h"
 #include "postgame/text_box_score.h"
@@ -31,7 +31,7 @@ class TextBoxGameTest : public StoreTest {
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     for (int m = 1; m <= 12; ++m) narration::Names().MonthAbbreviations[m] = kMonths[m - 1];
     store::League().LeagueRules.ScheduleSeasonYear = 2025;
-    engine::GameState& g = engine::Game();
+    game::GameState& g = game::Game();
     g.GameInProgress = true;
     g.GameUnderWay = true;
     g.CurrentMonth = 7;
@@ -70,8 +70,8 @@ class TextBoxGameTest : public StoreTest {
     p.ShortName = name;
     p.LastName = name;
     p.Team = static_cast<std::int16_t>(store::Sides().SideTeam[side]);
-    engine::Game().Players.GameEntryCodes(side, slot) = code;
-    engine::Game().Lineup.SubstituteCodes(side, slot) = position;
+    game::Game().Players.GameEntryCodes(side, slot) = code;
+    game::Game().Lineup.SubstituteCodes(side, slot) = position;
     return p;
   }
 
@@ -97,7 +97,7 @@ class TextBoxGameTest : public StoreTest {
   // The next pitcher the side uses, with his game line.
   static void Pitch(int side, int slot, int outs, int hits, int runs, int earned, int walks, int strikeouts,
                     int pitches, int batters) {
-    engine::GameState& g = engine::Game();
+    game::GameState& g = game::Game();
     g.PitchersUsed(side, ++g.PitchersUsedCount[side]) = slot;
     store::PlayerRecord& p = Player(side, slot);
     store::PitchingStatLine& line = p.Pitching[3];
@@ -115,7 +115,7 @@ class TextBoxGameTest : public StoreTest {
   }
 
   static void Innings(int side, std::vector<int> runs) {
-    engine::GameCounts& c = engine::Game().Counts;
+    game::GameCounts& c = game::Game().Counts;
     c.Inning = std::max(c.Inning, static_cast<int>(runs.size()));
     c.TeamRuns[side] = 0;
     for (std::size_t i = 0; i < runs.size(); ++i) {

@@ -50,7 +50,7 @@ class TextBoxGoldenTest : public test::TextBoxGameTest {
   void Enter(const BatterRow& b) {
     test::TextBoxGameTest::Enter(b.side, b.slot, b.name, b.code, b.position);
     Bat(b.side, b.slot, b.ab, b.r, b.h, b.rbi, b.bb, b.k);
-    engine::Game().Counts.TeamHits[b.side] += b.h;
+    game::Game().Counts.TeamHits[b.side] += b.h;
   }
 
   void Enter(const PitcherRow& p) {
@@ -115,7 +115,7 @@ class TextBoxGoldenTest : public test::TextBoxGameTest {
     Player(1, 7).Fielding(5, 3).E = 1;
     Player(1, 7).Fielding(5, 2).E = 7;
 
-    engine::GameState& g = engine::Game();
+    game::GameState& g = game::Game();
     g.GameOver = true;
     g.Counts.TeamErrors[1] = 1;
     g.Counts.TeamDoublePlays[2] = 1;
@@ -184,16 +184,16 @@ class TextBoxGoldenTest : public test::TextBoxGameTest {
     for (const PitcherRow& p : pitchers) Enter(p);
     // The starters bat in the ninth spot.
     for (int side = 1; side <= 2; ++side) {
-      engine::Game().Players.GameEntryCodes(side, 9) = 181;
-      engine::Game().Lineup.SubstituteCodes(side, 9) = "P";
+      game::Game().Players.GameEntryCodes(side, 9) = 181;
+      game::Game().Lineup.SubstituteCodes(side, 9) = "P";
     }
     Innings(1, {0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 1});
     Innings(2, {0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0});
     TeamSeason(1, 3100, 820, 2430, 380);
     TeamSeason(2, 3050, 790, 2450, 350);
 
-    engine::GameState& g = engine::Game();
-    g.GameType = engine::GameKind::Exhibition;
+    game::GameState& g = game::Game();
+    g.GameType = game::GameKind::Exhibition;
     g.GameOver = true;
     g.Counts.TeamErrors[2] = 1;
     g.Step.TeamLeftOnBase[1] = 7;
@@ -249,7 +249,7 @@ class TextBoxGoldenTest : public test::TextBoxGameTest {
     g.Records.GameTimeMinutesText = "22";
     g.Weather.GameStartTemperature = 64;
     g.Weather.GameStartWindSpeed = 8;
-    g.Weather.GameStartWind = engine::WindDirection::InFromRight;
+    g.Weather.GameStartWind = game::WindDirection::InFromRight;
     Summary().GameMvpText = "Hollis Oakes";
     g.Lists.GameInjuryNotes = "Prewitt (sore hamstring)";
     store::Ballparks().CurrentPark = 31;

@@ -3,9 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "game/run_flags.h"
+#include "postgame/text_box/text_box_game_test.h"
 #include "postgame/text_box/text_page.h"
 #include "postgame/text_box_score.h"
-#include "postgame/text_box/text_box_game_test.h"
 #include "season/state.h"
 #include "store/eras_parks/park_tables.h"
 
@@ -40,12 +41,12 @@ TEST_F(TextBoxLinesTest, TheSecondGameOfADoubleHeaderNamesTheFirstGamesWinnerFir
   Team(2, 44, "Hometon", "HOM", 2025, 1, 1);
   store::Ballparks().CurrentPark = 5;
   store::Parks(5).ParkName = "Riverside";
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.Records.DayNight = 'N';
   g.Records.GameTimeHours = 2;
   g.Records.GameTimeMinutesText = "45";
   g.Weather.GameStartTemperature = 72;
-  season::DoubleHeaderFirstGame& first = season::Season().DoubleHeader;
+  game::DoubleHeaderFirstGame& first = game::Run().DoubleHeader;
   first.Found = true;
   for (const Case& c : cases) {
     first.VisitorRuns = c.visitorRuns;
@@ -59,17 +60,17 @@ TEST_F(TextBoxLinesTest, TheSecondGameOfADoubleHeaderNamesTheFirstGamesWinnerFir
 TEST_F(TextBoxLinesTest, TheClosingLineCarriesTheFirstGameMarkTheWeatherTheWindAndTheTimeStamp) {
   store::Ballparks().CurrentPark = 7;
   store::Parks(7).ParkName = "Lantern Yard";
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.Rules.DoubleHeaderFlag = true;
   g.Weather.GameStartPrecipitation = "Light Rain";
   g.Weather.Precipitation = "Light Rain";
   g.Weather.GameStartSky = "Overcast";
   g.Weather.GameStartWindSpeed = 11;
-  g.Weather.GameStartWind = engine::WindDirection::OutToLeft;
+  g.Weather.GameStartWind = game::WindDirection::OutToLeft;
   g.Records.DayNight = 'X';
   store::League().LeagueRules.BoxDateTimeStamp = 1;
   clock_.SetTimeOfDay({9, 5, 7});
-  const std::string wind(engine::Text(engine::WindDirection::OutToLeft));
+  const std::string wind(game::Text(game::WindDirection::OutToLeft));
   EXPECT_EQ(WritePage().back(), "Lantern Yard     Game 1    (03-14-2026 09:05:07)       Time 2:51, 77\xF8, Overcast, "
                                 "Light Rain, Wind: 11 MPH " + wind + "  Playoff Game");
 }
@@ -130,7 +131,7 @@ TEST_F(TextBoxLinesTest, SubstitutesFollowThePlayerTheyReplacedAndUnlistedCodesP
 TEST_F(TextBoxLinesTest, AWinnersLineWithOnlyTheColumnsAlwaysPrinted) {
   Innings(1, {1, 0, 0, 2, 0, 0, 2, 0, 0});
   Innings(2, {0, 0, 0, 0, 1, 0, 0, 2, 0});
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.GameOver = true;
   Enter(1, 1, "Smith", 0, "P");
   Pitch(1, 1, 21, 6, 2, 2, 1, 8, 101, 27);
@@ -155,7 +156,7 @@ TEST_F(TextBoxLinesTest, InningsPitchedOfThePitcherAndOfTheSide) {
                         {31, "  10.1", "     10.1"}};
   Enter(1, 1, "Thackery", 0, "P");
   for (const Case& c : cases) {
-    engine::Game().PitchersUsedCount[1] = 0;
+    game::Game().PitchersUsedCount[1] = 0;
     Pitch(1, 1, c.outs, 1, 0, 0, 0, 0, 12, 3);
     WritePage();
     const std::vector<std::string> block = PitchingBlock(1);
@@ -171,7 +172,7 @@ TEST_F(TextBoxLinesTest, WithEveryOptionalColumnOffTheBattingBlockKeepsItsFourCo
   Enter(2, 2, "Merrow", 21, "C");
   Bat(2, 2, 3, 0, 0, 0);
   Innings(1, {1});
-  engine::Game().Counts.TeamHits[1] = 2;
+  game::Game().Counts.TeamHits[1] = 2;
   WritePage();
   const std::string header = "AB  R  H BI ";
   EXPECT_EQ(LineStarting("Harborview"), LeftPadded("Harborview", 15) + header + "   " + LeftPadded("Quarrytown", 15) +
@@ -211,7 +212,7 @@ TEST_F(TextBoxLinesTest, AHomeTeamThatLedAfterTheTopOfTheLastInningDidNotBat) {
 TEST_F(TextBoxLinesTest, ExtraInningsWidenTheirColumnsAndAFinishedLeagueGameShowsTheRecords) {
   Innings(1, {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1});
   Innings(2, {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-  engine::Game().GameOver = true;
+  game::Game().GameOver = true;
   WritePage();
   const std::vector<std::string>& lines = TextBox().Lines;
   EXPECT_EQ(lines[0], LeftPadded("Jul 19, 2025", 29) + " 1 2 3   4 5 6   7 8 9   10 11    R  H  E");
@@ -239,7 +240,7 @@ TEST_F(TextBoxLinesTest, TheWalkOffNote) {
   const Case cases[] = {{"3 out when winning run scored", "2 out when winning run scored"},
                         {"1 out when winning run scored", "1 out when winning run scored"}};
   for (const Case& c : cases) {
-    engine::Game().Runs.WalkOffOutsNote = c.note;
+    game::Game().Runs.WalkOffOutsNote = c.note;
     WritePage();
     EXPECT_EQ(LineStarting(c.printed.substr(0, 2)), c.printed);
   }
@@ -254,7 +255,7 @@ TEST_F(TextBoxLinesTest, TheEjectionLineDropsTheOuterCommas) {
                         {"Voss ejected", "Ejection:Voss ejected"},
                         {" , ", ""}};
   for (const Case& c : cases) {
-    engine::Game().Lists.InjuryEjectionNotes = c.notes;
+    game::Game().Lists.InjuryEjectionNotes = c.notes;
     WritePage();
     EXPECT_EQ(LineStarting("Ejection:"), c.printed) << c.notes;
   }
@@ -303,7 +304,7 @@ TEST_F(TextBoxLinesTest, ATeamLabelGetsItsSeasonOrItsCentury) {
 }
 
 TEST_F(TextBoxLinesTest, RainNotesFollowTheLineScore) {
-  engine::GameRecords& r = engine::Game().Records;
+  game::GameRecords& r = game::Game().Records;
   r.RainDelayNote = "Rain delay of 0:40 in the 6th";
   r.GameRainedOut = true;
   const std::vector<std::string>& lines = WritePage();
@@ -331,7 +332,7 @@ TEST_F(TextBoxLinesTest, DescriptionListsPutTheirLabelOnceBeforeTheFirstLine) {
   };
   store::Setup().HomeRunHitOff = 1;
   store::Setup().IntentionalWalksOff = 1;
-  engine::GameNoteLists& lists = engine::Game().Lists;
+  game::GameNoteLists& lists = game::Game().Lists;
   for (const Case& c : cases) {
     for (int side = 1; side <= 2; ++side) {
       const int count = side == 1 ? c.visitorLines : c.homeLines;
@@ -385,7 +386,7 @@ TEST_F(TextBoxLinesTest, PoorPlaysOutOfRangeAreClearedAndASeasonWithoutAnyShowsT
 
 TEST_F(TextBoxLinesTest, TheBatterFormOfLeftOnBaseShowsEverySidesTeamCount) {
   store::Setup().BatterLobSummary = 1;
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.Step.TeamLeftOnBase[1] = 4;
   g.Step.TeamLeftOnBase[2] = 3;
   Enter(1, 2, "Brindle", 21, "2B");
@@ -398,7 +399,7 @@ TEST_F(TextBoxLinesTest, TheBatterFormOfLeftOnBaseShowsEverySidesTeamCount) {
 }
 
 TEST_F(TextBoxLinesTest, CatcherInterferenceNeedsMoreThanThreeCharacters) {
-  engine::GameNoteLists& lists = engine::Game().Lists;
+  game::GameNoteLists& lists = game::Game().Lists;
   lists.CatcherInterferenceNote = " ) ";
   WritePage();
   EXPECT_EQ(LineStarting("Catcher Int-"), "");

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/game/game_start_snapshot.h"
+#include "game/parts/game_start_snapshot.h"
 #include "postgame/box_file/box_score_file.h"
-#include "postgame/text_box/text_page.h"
 #include "postgame/text_box/text_box_game_test.h"
-#include "reports/report_file.h"
+#include "postgame/text_box/text_page.h"
 #include "store/file_layer.h"
 #include "store/file_names.h"
+#include "store/report_file.h"
 #include "store/setup/folders_state.h"
 #include "support/raw_file.h"
 
@@ -40,7 +40,7 @@ class TextBoxScoreTest : public test::TextBoxGameTest {
     Player(2, 12).Pitching[2].L = 8;
     Innings(1, {0, 2, 0, 0, 0, 1, 0, 0, 0});
     Innings(2, {0, 0, 0, 1, 0, 0, 0, 0, 0});
-    engine::GameState& g = engine::Game();
+    game::GameState& g = game::Game();
     g.Record.WinningPitcherSide = 1;
     g.Record.WinningPitcherSlot = 12;
     g.Record.LosingPitcherSide = 2;
@@ -48,7 +48,7 @@ class TextBoxScoreTest : public test::TextBoxGameTest {
     Summary().GameMvpText = "Hollis Oakes";
   }
 
-  static void Finish() { engine::Game().GameOver = true; }
+  static void Finish() { game::Game().GameOver = true; }
 };
 
 TEST_F(TextBoxScoreTest, AGameInProgressPrintsNoDecisionAndNoPlayerOfTheGame) {
@@ -86,7 +86,7 @@ TEST_F(TextBoxScoreTest, AFinishedLeagueGameNamesItsDecisionsWithTheirRecords) {
 
 TEST_F(TextBoxScoreTest, AnExhibitionShowsBareDecisionLetters) {
   Finish();
-  engine::Game().GameType = engine::GameKind::Exhibition;
+  game::Game().GameType = game::GameKind::Exhibition;
   WritePage();
   EXPECT_TRUE(LineStarting("Thackery").starts_with("Thackery W  "));
   EXPECT_TRUE(LineStarting("Brindle").starts_with("Brindle L  "));
@@ -95,7 +95,7 @@ TEST_F(TextBoxScoreTest, AnExhibitionShowsBareDecisionLetters) {
 
 TEST_F(TextBoxScoreTest, TheInternetClientCreditsItsPitchersDecisionsOncePerGame) {
   Finish();
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.IsInternetClient = true;
   g.LocalInternetSide = 1;
   const std::vector<std::string> first = WritePage();
@@ -135,11 +135,11 @@ TEST_F(TextBoxScoreTest, TheCompactFormKeepsOnlyTheShortBattingColumns) {
 // In a playoff game the lines printed are the playoff lines less their
 // copies at the start, whatever the game lines held before.
 TEST_F(TextBoxScoreTest, APlayoffGamePrintsItsPlayoffLinesAndNoNegativeWildPitchCount) {
-  engine::GameState& g = engine::Game();
+  game::GameState& g = game::Game();
   g.PlayoffGame = true;
   g.PlayoffSeriesIndex = 10;
   g.PlayoffSeriesGameNumber = 3;
-  engine::GameStartSnapshot& start = engine::GameStart();
+  game::GameStartSnapshot& start = game::GameStart();
   store::PlayoffStatsRecord& oakes = store::Sides().SidePlayoffStats(1, 1);
   start.PlayoffStatsAtGameStart(1, 1)[2].AB = 20;
   start.PlayoffStatsAtGameStart(1, 1)[2].H = 6;
@@ -172,7 +172,7 @@ TEST_F(TextBoxScoreTest, TheBoxScoreFileStoresThePageWithoutReadingTheReportBack
   const BoxScoreText& t = Box().CurrentBoxScoreText;
   ASSERT_EQ(t.LineCount, static_cast<int>(lines.size()));
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_EQ(t.Lines[static_cast<int>(i) + 1].Str(), engine::TrimmedText(lines[i])) << i;
+    EXPECT_EQ(t.Lines[static_cast<int>(i) + 1].Str(), game::TrimmedText(lines[i])) << i;
   }
 }
 
@@ -182,16 +182,16 @@ TEST_F(TextBoxScoreTest, TheBoxScoreFileStoresThePageWithoutReadingTheReportBack
 TEST_F(TextBoxScoreTest, SavingTheBoxFileLeavesTheReportAndBattingFilesAlone) {
   Finish();
   const std::filesystem::path& league = store::Folders().LeagueFolder;
-  for (const char* name : {kVisitorsBattingFile, kHomeBattingFile, reports::kReportFile}) {
+  for (const char* name : {kVisitorsBattingFile, kHomeBattingFile, store::kReportFile}) {
     store::WriteFileAtomically(league / name, "kept");
   }
   Box().BoxFileName = "BOX12";
   SaveBoxScore();
-  for (const char* name : {kVisitorsBattingFile, kHomeBattingFile, reports::kReportFile}) {
+  for (const char* name : {kVisitorsBattingFile, kHomeBattingFile, store::kReportFile}) {
     EXPECT_EQ(test::ReadRaw(league / name), "kept") << name;
   }
   EXPECT_TRUE(store::Files().FileSize(league / "BOX12.BOX").has_value());
-  EXPECT_EQ(engine::Game().Sheet.PitcherExitNote(2, 12).View(), "End");
+  EXPECT_EQ(game::Game().Sheet.PitcherExitNote(2, 12).View(), "End");
 }
 
 }  // namespace

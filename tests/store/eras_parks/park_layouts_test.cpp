@@ -3,12 +3,12 @@
 #include <fstream>
 #include <functional>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/eras_parks/park_layouts.h"
 #include "store/records/record_file.h"
 #include "store/state.h"
-#include "support/store_test.h"
 #include "support/raw_file.h"
+#include "support/store_test.h"
 
 namespace zephra::store {
 namespace {
@@ -163,7 +163,7 @@ TEST_F(ParkLayoutsTest, ThePictureOfAParkSelectsItsLayout) {
     ParkRecord& park = Parks(77);
     park = ParkRecord{};
     EraPhoto(park, 0, ParkPhotoKind::Day).Set(c.parkPicture);
-    engine::Game().GameInProgress = c.gameInProgress;
+    game::Game().GameInProgress = c.gameInProgress;
     Ballparks().ParkImageFile = c.gamePicture;
     ApplyParkLabelLayout();
     EXPECT_EQ(park.FielderLabelLeft[1], c.fielderOneLeft) << c.what;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "store/league/league_opening.h"
-#include "store/records/record_file.h"
 #include "store/league/schedule_file_name.h"
+#include "store/records/record_file.h"
 #include "support/data_tree_test.h"
 #include "support/raw_file.h"
 
@@ -114,7 +114,7 @@ TEST_F(LeagueOpeningTest, AMissingLeagueIsReportedAndTheSeasonsLeagueOpens) {
 }
 
 TEST_F(LeagueOpeningTest, TheRemoteSideOfAnInternetGameKeepsTheHostsRules) {
-  engine::Game().IsInternetClient = true;
+  game::Game().IsInternetClient = true;
   League().LeagueRules.RulesInnings = 7;
   OpenLeague(TeamsOfSeason(1990));
   SaveLeagueRules();

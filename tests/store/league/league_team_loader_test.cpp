@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/league/league_team_loader.h"
 #include "store/records/playoffs_record.h"
@@ -188,23 +188,23 @@ TEST_F(LeagueTeamLoaderTest, CountsTheInLeagueTeamsOfEachDivision) {
 TEST_F(LeagueTeamLoaderTest, DoesNothingWhileAGameOrASavedGameForbidsIt) {
   struct Case {
     const char* what;
-    engine::GameState game;
+    game::GameState game;
   };
   const auto state = [](auto change) {
-    engine::GameState game;
+    game::GameState game;
     change(game);
     return game;
   };
   const Case cases[] = {
       {"a saved game is being written", state([](auto& g) { g.AutoSaveInProgress = true; })},
       {"an exhibition game is in progress",
-       state([](auto& g) { g.GameInProgress = true; g.GameType = engine::GameKind::Exhibition; })},
+       state([](auto& g) { g.GameInProgress = true; g.GameType = game::GameKind::Exhibition; })},
       {"the game screen shows a game", state([](auto& g) { g.GameInProgress = true; g.GameWindowVisible = true; })},
   };
   StoreTeam(1, Team("Boston", 1850));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    engine::Game() = c.game;
+    game::Game() = c.game;
     LoadLeagueTeams();
     EXPECT_EQ(Teams(1).City.Str(), "");
     EXPECT_EQ(StoredTeam(1).Season, 1850);

@@ -48,10 +48,10 @@ TEST_F(RosterLimitsTest, LimitsFollowTheLeagueDate) {
     rules.PitcherMaxMidSeason = 10;
     rules.PitcherMaxSeptember = 11;
     rules.PitcherMaxPlayoffs = 12;
-    engine::Game().GameInProgress = c.playoffGame;
-    engine::Game().PlayoffGame = c.playoffGame;
-    engine::Game().CurrentMonth = c.month;
-    engine::Game().CurrentDay = c.day;
+    game::Game().GameInProgress = c.playoffGame;
+    game::Game().PlayoffGame = c.playoffGame;
+    game::Game().CurrentMonth = c.month;
+    game::Game().CurrentDay = c.day;
     League().SelectedMonth = c.month;
     League().SelectedDay = c.day;
     SetRosterLimits();

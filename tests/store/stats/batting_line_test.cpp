@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/game/game_start_snapshot.h"
-#include "engine/state.h"
-#include "store/stats/batting_line.h"
+#include "game/parts/game_start_snapshot.h"
+#include "game/state.h"
 #include "store/state.h"
-#include "support/store_test.h"
+#include "store/stats/batting_line.h"
 #include "store/stats/stat_line_fixture.h"
+#include "support/store_test.h"
 
 namespace zephra::store {
 namespace {
@@ -126,8 +126,8 @@ TEST_F(BattingLineTest, StatSetThreeSplitsFollowTheGameInProgress) {
       {true, true, " .100", " .100", " .100"},
   };
   for (const Case& c : cases) {
-    engine::Game().GameInProgress = c.gameInProgress;
-    engine::Game().PlayoffGame = c.playoffGame;
+    game::Game().GameInProgress = c.gameInProgress;
+    game::Game().PlayoffGame = c.playoffGame;
     Cursor().StatSet = 3;
     CalcBattingLine();
     EXPECT_EQ(Out().AverageTexts[1], c.average) << c.gameInProgress << c.playoffGame;
@@ -146,9 +146,9 @@ TEST_F(BattingLineTest, PlayoffRecordGivesTheOverallTextsOutsideAGame) {
 
 TEST_F(BattingLineTest, PlayoffGameLineIsRecordLessSnapshot) {
   Playoff().PlayoffBatting[1] = Line(12, 5);
-  engine::GameStart().PlayoffStatsAtGameStart(1, 7)[1] = Line(8, 2);
-  engine::Game().GameInProgress = true;
-  engine::Game().PlayoffGame = true;
+  game::GameStart().PlayoffStatsAtGameStart(1, 7)[1] = Line(8, 2);
+  game::Game().GameInProgress = true;
+  game::Game().PlayoffGame = true;
   StatModes().UsePlayoffLines = true;
   Cursor().StatSet = 3;
   CalcBattingLine();

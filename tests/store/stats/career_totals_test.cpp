@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/state.h"
+#include "store/stats/career_records.h"
 #include "store/stats/career_totals.h"
 #include "support/store_test.h"
 
@@ -10,8 +10,8 @@ namespace {
 class CareerTotalsTest : public test::StoreTest {};
 
 TEST_F(CareerTotalsTest, CareerHomeRunsComeFromTheCareerTableOnlyWhenItHoldsTheSeason) {
-  shell::Shell().CareerTotals.resize(8);
-  shell::CareerRecord& career = shell::Shell().CareerTotals[7];
+  store::CareerTotals().resize(8);
+  store::CareerRecord& career = store::CareerTotals()[7];
   career.HomeRuns = 480;
   career.Seasons[1987] = 1;
   struct Case {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
-#include "store/stats/pitching_line.h"
+#include "game/state.h"
 #include "store/state.h"
-#include "support/store_test.h"
+#include "store/stats/pitching_line.h"
 #include "store/stats/stat_line_fixture.h"
+#include "support/store_test.h"
 
 namespace zephra::store {
 namespace {
@@ -99,7 +99,7 @@ TEST_F(PitchingLineTest, PlayoffGamesMovePlayoffLinesButNotTheEarnedRunAverage) 
   EXPECT_EQ(Out().ScratchNumberText, "3");
   EXPECT_EQ(Out().ScratchNumberText2, " 3.0");  // outside a playoff game: the stat set's outs
 
-  engine::Game().PlayoffGame = true;
+  game::Game().PlayoffGame = true;
   CalcPitchingLine();
   EXPECT_EQ(Out().ScratchNumberText2, " 10.0");
   StatModes().TextBoxScoreUnderWay = true;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/sides.h"
 #include "support/store_test.h"
 
@@ -12,18 +12,18 @@ namespace {
 using GameStateGuardTest = test::StoreTest;
 
 TEST_F(GameStateGuardTest, ARebuildKeepsTheGameAndTheSidesAvailability) {
-  engine::Game().GameInProgress = true;
+  game::Game().GameInProgress = true;
   Sides().UsedInGame(1, 4) = 1;
   Sides().PlayerAvailability(2, 7) = 1;
   bool rebuilt = false;
   RunKeepingGameState([&] {
     rebuilt = true;
-    engine::Game().GameInProgress = false;
+    game::Game().GameInProgress = false;
     Sides().UsedInGame = {};
     Sides().PlayerAvailability = {};
   });
   EXPECT_TRUE(rebuilt);
-  EXPECT_TRUE(engine::Game().GameInProgress);
+  EXPECT_TRUE(game::Game().GameInProgress);
   EXPECT_EQ(Sides().UsedInGame(1, 4), 1);
   EXPECT_EQ(Sides().PlayerAvailability(2, 7), 1);
 }

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/random.h"
 #include "store/sides.h"
 #include "support/data_tree_test.h"
@@ -18,7 +18,7 @@ class PitchFormTest : public test::DataTreeTest {};
 // plain pitches.
 TEST_F(PitchFormTest, APitcherLoadedForAGameHasHisVelocityOfTheDayAndAPitchCode) {
   SeedRandom(7);
-  test::SetUpDemoGame(drive_, 1, 41, engine::ManagerType::Computer);
+  test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Computer);
   std::set<int> forms;
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= kRosterSlots; ++slot) {

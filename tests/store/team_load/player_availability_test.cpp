@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/league/league_teams.h"
 #include "store/records/player_record.h"
+#include "store/records/team_lineup_record.h"
 #include "store/sides.h"
 #include "store/state.h"
-#include "store/records/team_lineup_record.h"
 #include "support/store_test.h"
 
 namespace zephra::store {
@@ -168,10 +168,10 @@ TEST_F(DailyLineupReleaseTest, HeldOutPlayersInTodaysLineupAreReleased) {
   };
   for (const Case& c : cases) {
     ResetStoreState();
-    engine::Game() = engine::GameState{};
-    engine::Game().CurrentMonth = 6;
-    engine::Game().CurrentDay = 15;
-    engine::Game().ScheduleEntryMode = 2;
+    game::Game() = game::GameState{};
+    game::Game().CurrentMonth = 6;
+    game::Game().CurrentDay = 15;
+    game::Game().ScheduleEntryMode = 2;
     Cursor().CurrentSide = 2;
     Sides().SideTeam[2] = 12;
     PlayerRecord& p = Sides().SidePlayers(2, 7);

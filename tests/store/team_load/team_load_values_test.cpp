@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "engine/outcome/pitch_count_model.h"
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/formulas/fielding_values.h"
 #include "store/formulas/injury_values.h"
-#include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
 #include "store/formulas/pitcher_fatigue.h"
-#include "store/random.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/formulas/side_injury_tables.h"
 #include "store/formulas/side_usage_tables.h"
 #include "store/formulas/usage_values.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
+#include "store/random.h"
 #include "support/store_test.h"
 
 namespace zephra::store {
@@ -50,7 +50,7 @@ class TeamLoadValuesTest : public test::StoreTest {
     Cursor().CurrentSide = kSide;
     Cursor().CurrentTeam = kTeam;
     Sides().SideTeam[kSide] = kTeam;
-    engine::GameState& g = engine::Game();
+    game::GameState& g = game::Game();
     g.GameInProgress = true;
     g.CurrentMonth = 6;
     g.CurrentDay = 10;
@@ -180,8 +180,8 @@ TEST_F(TeamLoadValuesTest, SecondGameOfTheDayCountsTodayFirst) {
 
 TEST_F(TeamLoadValuesTest, PitchesOfFebruary29CountAsRecentWork) {
   League().LeagueRules.ScheduleSeasonYear = 2024;
-  engine::Game().CurrentMonth = 3;
-  engine::Game().CurrentDay = 1;
+  game::Game().CurrentMonth = 3;
+  game::Game().CurrentDay = 1;
   PitchesOn(kAce, 2, 29) = 90;
   PitchesOn(kAce, 2, 25) = 40;  // five days back: no longer recent
   UpdateTeamFatigue();
@@ -194,7 +194,7 @@ TEST_F(TeamLoadValuesTest, PitchesOfFebruary29CountAsRecentWork) {
 }
 
 TEST_F(TeamLoadValuesTest, NothingWithoutAGameDate) {
-  engine::Game().GameInProgress = false;
+  game::Game().GameInProgress = false;
   FatigueTables().EstimatedPitchCount(kSide, kAce) = 55;
   UpdateTeamFatigue();
   EXPECT_EQ(Fatigue().EstimatedPitchCount(kSide, kAce), 55);
@@ -235,7 +235,7 @@ TEST_F(TeamLoadValuesTest, InjuryValuesForEveryTeamPlayer) {
   EXPECT_EQ(InjuryTables().InjuryLengthDays(kSide, kStranger), 12);
   EXPECT_EQ(Cursor().PlayerSlot, kSpareSlot);
 
-  engine::Game().GameInProgress = false;
+  game::Game().GameInProgress = false;
   InjuryTables().InjuryLengthDays(kSide, kAce) = -1;
   PrepareGameInjuryValues(0);
   EXPECT_EQ(InjuryTables().InjuryLengthDays(kSide, kAce), -1);

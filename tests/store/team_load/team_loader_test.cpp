@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/state.h"
-#include "store/records/game_score_record.h"
+#include "game/state.h"
 #include "store/league/league_teams.h"
+#include "store/records/game_score_record.h"
 #include "store/records/record_file.h"
 #include "store/sides.h"
 #include "store/state.h"
@@ -162,10 +162,10 @@ TEST_F(TeamLoaderTest, StampsWaitForTheirServices) {
 }
 
 TEST_F(TeamLoaderTest, AnExhibitionGameSaveWritesNothing) {
-  engine::Game().GameInProgress = true;
-  engine::Game().GameType = engine::GameKind::Exhibition;
-  engine::Game().CurrentMonth = 6;
-  engine::Game().CurrentDay = 10;
+  game::Game().GameInProgress = true;
+  game::Game().GameType = game::GameKind::Exhibition;
+  game::Game().CurrentMonth = 6;
+  game::Game().CurrentDay = 10;
   Load(1);
   const auto loaded = Files();
   Teams(kTeam).Wins = 50;
@@ -312,9 +312,9 @@ TEST_F(TeamLoaderTest, ConsecutiveDaysAreKeptOnlyAfterAGameOnTheCalendarDayBefor
       p.ConsecutiveDaysPlayed = 4;
       p.BattingExtra[2].G = 20;
     });
-    engine::Game().GameInProgress = true;
-    engine::Game().CurrentMonth = 3;
-    engine::Game().CurrentDay = 1;
+    game::Game().GameInProgress = true;
+    game::Game().CurrentMonth = 3;
+    game::Game().CurrentDay = 1;
     Load(1);
     EXPECT_EQ(Sides().SidePlayers(1, 1).ConsecutiveDaysPlayed, c.kept ? 4 : 0)
         << c.season << " " << c.playedMonth << "/" << c.playedDay;

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/league/league_teams.h"
+#include "store/league/team_files.h"
 #include "store/records/record_file.h"
 #include "store/sides.h"
 #include "store/state.h"
-#include "store/league/team_files.h"
 #include "support/store_test.h"
 #include "support/test_league.h"
 
@@ -83,22 +83,22 @@ TEST_F(TeamSaverTest, CasesThatWriteNothing) {
   struct Case {
     const char* what;
     bool inGame;
-    engine::GameKind kind;
+    game::GameKind kind;
     bool doneShown;
     int sideTeam;
     int currentTeam;
   };
   const Case cases[] = {
-      {"an exhibition game changes no league file", true, engine::GameKind::Exhibition, false, kTeam, kTeam},
-      {"the game-done window was shown", true, engine::GameKind::League, true, kTeam, kTeam},
-      {"the side holds another team", false, engine::GameKind::League, false, 6, kTeam},
-      {"a team number outside the league", false, engine::GameKind::League, false, 90, 90},
+      {"an exhibition game changes no league file", true, game::GameKind::Exhibition, false, kTeam, kTeam},
+      {"the game-done window was shown", true, game::GameKind::League, true, kTeam, kTeam},
+      {"the side holds another team", false, game::GameKind::League, false, 6, kTeam},
+      {"a team number outside the league", false, game::GameKind::League, false, 90, 90},
   };
   for (const Case& c : cases) {
     const auto before = Files();
-    engine::Game().GameInProgress = c.inGame;
-    engine::Game().GameType = c.kind;
-    engine::Game().GameDoneShown = c.doneShown;
+    game::Game().GameInProgress = c.inGame;
+    game::Game().GameType = c.kind;
+    game::Game().GameDoneShown = c.doneShown;
     Sides().SideTeam[1] = c.sideTeam;
     Cursor().CurrentTeam = c.currentTeam;
     Teams(kTeam).Wins = 99;
@@ -110,7 +110,7 @@ TEST_F(TeamSaverTest, CasesThatWriteNothing) {
 
 TEST_F(TeamSaverTest, CityStarBecomesXAndEarnedRunsNeverExceedRuns) {
   Teams(kTeam).City = "Starville*";
-  engine::GameState& game = engine::Game();
+  game::GameState& game = game::Game();
   game.GameInProgress = true;
   game.PitchersUsedCount[1] = 1;
   game.PitchersUsed(1, 1) = 2;
@@ -124,7 +124,7 @@ TEST_F(TeamSaverTest, CityStarBecomesXAndEarnedRunsNeverExceedRuns) {
 }
 
 TEST_F(TeamSaverTest, RecordsAreWrittenByRosterEntryAndPitchCountsOnlyForTeamPlayersInAGame) {
-  engine::Game().GameInProgress = true;
+  game::Game().GameInProgress = true;
   Sides().SidePlayers(1, 3).Team = kTeam + 100;
   Sides().SidePlayers(1, 3).Age = 40;
   Sides().SidePitchCounts(1, 3).PitchesOnDate(6, 2) = 77;

@@ -3,14 +3,14 @@
 #include <string_view>
 
 #include "engine/credits/byte_counters.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
 #include "engine/steals/steal_steps.h"
-#include "gamescreen/crowd_reactions.h"
+#include "game/helpers/crowd_reactions.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/random.h"
 #include "store/sides.h"
 
@@ -26,20 +26,20 @@ constexpr int kSlideToPlate = 3;
 constexpr int kSafeSound = 40;
 
 store::PlayerRecord* CatcherRecord() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int slot = c.Fielders(c.FieldingSide, kCatcher);
-  return slot != 0 && store::PerSlot<int>::Contains(c.FieldingSide, slot) ? PlayerAt(c.FieldingSide, slot) : nullptr;
+  return slot != 0 && store::PerSlot<int>::Contains(c.FieldingSide, slot) ? game::PlayerAt(c.FieldingSide, slot) : nullptr;
 }
 
 store::PlayoffStatsRecord* CatcherPlayoffLine() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   const int slot = c.Fielders(c.FieldingSide, kCatcher);
   if (slot == 0 || !store::PerSlot<int>::Contains(c.FieldingSide, slot)) return nullptr;
   return &store::Sides().SidePlayoffStats(c.FieldingSide, slot);
 }
 
 store::PitchingStatLine& PitcherPlayoffLine() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return store::Sides().SidePlayoffStats(c.FieldingSide, c.CurrentPitcher).PlayoffPitching;
 }
 
@@ -47,17 +47,17 @@ store::PitchingStatLine& PitcherPlayoffLine() {
 // replay-season and game lines.
 template <class Apply>
 void OnPitcherLines(Apply apply) {
-  if (Game().PlayoffGame) {
+  if (game::Game().PlayoffGame) {
     apply(PitcherPlayoffLine());
     return;
   }
-  store::PlayerRecord& pitcher = Pitcher();
+  store::PlayerRecord& pitcher = game::Pitcher();
   for (int set = 2; set <= 3; ++set) apply(pitcher.Pitching[set]);
 }
 
 template <class Apply>
 void OnCatcherCounts(Apply apply) {
-  if (Game().PlayoffGame) {
+  if (game::Game().PlayoffGame) {
     if (store::PlayoffStatsRecord* line = CatcherPlayoffLine()) apply(line->PlayoffPassedBalls);
     return;
   }
@@ -68,33 +68,33 @@ void OnCatcherCounts(Apply apply) {
 
 // The runner on `base` moves up a base on the line that tells it.
 void RunnerMovesUp(int base, std::string_view tail) {
-  AddPlayLine({RunnerName(base), tail});
-  const int line = CurrentPlayLine();
-  SetPathPoint(line, base, base + 1);
-  SetMarkerCode(line, marker::kStandard);
+  game::AddPlayLine({game::RunnerName(base), tail});
+  const int line = game::CurrentPlayLine();
+  game::SetPathPoint(line, base, base + 1);
+  game::SetMarkerCode(line, game::marker::kStandard);
 }
 
 void TellThrowToPitcher() {
-  CurrentPlay& play = Game().Play;
-  play.RunnerNameText = RunnerName(3);
+  game::CurrentPlay& play = game::Game().Play;
+  play.RunnerNameText = game::RunnerName(3);
   const std::string_view runner = play.RunnerNameText.View();
-  AddPlayLine({"they'll have a play on ", runner});
+  game::AddPlayLine({"they'll have a play on ", runner});
   const int v = RandomInt(10);
   const std::string_view verb = v <= 2 ? " tosses to " : v <= 4 ? " fires to " : " flips to ";
-  AddPlayLine({FielderName(kCatcher), verb, FielderName(kPitcher)});
+  game::AddPlayLine({game::FielderName(kCatcher), verb, game::FielderName(kPitcher)});
   const int d = RandomInt(10);
   if (d == 1) {
-    AddPlayLine({runner, " slides"});
+    game::AddPlayLine({runner, " slides"});
   } else if (d == 2) {
-    AddPlayLine({runner, " dives"});
+    game::AddPlayLine({runner, " dives"});
   } else if (d == 3) {
-    AddPlayLine({FielderName(kPitcher), " dives to make a tag "});
+    game::AddPlayLine({game::FielderName(kPitcher), " dives to make a tag "});
   }
-  play.SlidingRunnerSlot = Game().Counts.RunnerOnBase[3];
+  play.SlidingRunnerSlot = game::Game().Counts.RunnerOnBase[3];
   play.SlideKind = kSlideToPlate;
   if (RandomInt(5) == 1) {
-    AddPlayLine({".."});
-    if (RandomInt(5) == 1) AddPlayLine({".."});
+    game::AddPlayLine({".."});
+    if (RandomInt(5) == 1) game::AddPlayLine({".."});
   }
 }
 
@@ -102,15 +102,15 @@ void TellThrowToPitcher() {
 // that ended the inning, or one on the only runner, advanced nobody: the
 // wild pitch or passed ball is taken back.
 void OutAtPlate() {
-  GameState& g = Game();
-  const bool onlyRunner = g.Counts.BaseSituation == BaseState::Third;
-  ReplacePlayLine({"out!"});
+  game::GameState& g = game::Game();
+  const bool onlyRunner = g.Counts.BaseSituation == game::BaseState::Third;
+  game::ReplacePlayLine({"out!"});
   g.Scoring.PlayDescription += ", runner out";
   RecordOutOnBase(3, kPitcher, kCatcher);
-  if (!g.PlayWithoutScreen) gamescreen::SetCrowdReaction();
+  if (!g.PlayWithoutScreen) game::SetCrowdReaction();
   if (g.Counts.Outs < 3 && !onlyRunner) return;
-  if (g.Play.Result == ResultCode::WildPitch) TakeBackWildPitch();
-  if (g.Play.Result == ResultCode::PassedBall) TakeBackPassedBall();
+  if (g.Play.Result == game::ResultCode::WildPitch) TakeBackWildPitch();
+  if (g.Play.Result == game::ResultCode::PassedBall) TakeBackPassedBall();
 }
 
 }  // namespace
@@ -136,16 +136,16 @@ void TakeBackPassedBall() {
 }
 
 void ResolvePlayAtPlateOnWildPitch() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   TellThrowToPitcher();
-  OpenPlayLine();
+  game::OpenPlayLine();
   if (RandomInt(10) <= 3) {
     OutAtPlate();
   } else {
-    ReplacePlayLine({"safe!"});
-    gamescreen::SetCrowdReactionByTeam();
-    SetExtraSound(CurrentPlayLine(), kSafeSound);
+    game::ReplacePlayLine({"safe!"});
+    game::SetCrowdReactionByTeam();
+    game::SetExtraSound(game::CurrentPlayLine(), kSafeSound);
   }
   if (c.Outs >= 3) return;
   if (c.RunnerOnBase[3] != 0) {
@@ -165,8 +165,8 @@ void ResolvePlayAtPlateOnWildPitch() {
 // The base the move went to: the one the pickoff call named, else the
 // lead runner's.
 void DescribeBalkPickoffMove() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   int base = play.Calls.PickoffTargetBase;
   if (base < 1 || base > 3 || g.Counts.RunnerOnBase[base] == 0) {
     base = 0;
@@ -178,20 +178,20 @@ void DescribeBalkPickoffMove() {
   g.Step.ThrowTargetBase = base;
   play.RelayPosition = base + 2;
   if (base == 2 && RandomInt(3) == 1) play.RelayPosition = 6;
-  play.RunnerNameText = RunnerName(base);
+  play.RunnerNameText = game::RunnerName(base);
   const int v = RandomInt(10);
   const std::string_view verb = v <= 3 ? " throws to " : v == 4 ? " throws quickly to " : " fires to ";
   const std::string_view word = BaseWord(base);
   const int d = RandomInt(10);
   if (d <= 2) {
-    ReplacePlayLine({"quick throw to ", word});
+    game::ReplacePlayLine({"quick throw to ", word});
   } else if (d == 3) {
-    ReplacePlayLine({"quick move to ", word});
+    game::ReplacePlayLine({"quick move to ", word});
   } else {
-    ReplacePlayLine({PitcherName(), verb, word});
+    game::ReplacePlayLine({game::PitcherName(), verb, word});
   }
   MarkThrow(100 + base, base, play.RelayPosition, base);
-  AddPlayLine({"safe"});
+  game::AddPlayLine({"safe"});
 }
 
 }  // namespace zephra::engine

@@ -5,16 +5,16 @@
 #include "engine/hits/entered_hit.h"
 #include "engine/hits/hit_resolvers.h"
 #include "engine/hits/single_steps.h"
-#include "engine/state.h"
+#include "game/state.h"
 
 namespace zephra::engine {
 
 namespace {
 
 void StartDouble() {
-  GameState& g = Game();
-  g.Play.Continuation = ContinuationCode::None;
-  g.Play.ExtraBase = ExtraBaseHitPlay{};
+  game::GameState& g = game::Game();
+  g.Play.Continuation = game::ContinuationCode::None;
+  g.Play.ExtraBase = game::ExtraBaseHitPlay{};
   AppendNotation("D ");
   g.Play.OutfieldErrorFlag = false;
   CreditHit(HitKind::Double);
@@ -24,8 +24,8 @@ void StartDouble() {
 
 // A run that ends the game stops the double where it stands.
 void ResolveDouble() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   StartDouble();
   if (PlayEnteredByHand()) {
     ResolveEnteredHit({.Verb = " doubled", .OutNote = ",Out ", .SoleErrorTakesOut = true});

@@ -1,16 +1,17 @@
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/hits/double/double_steps.h"
 #include "engine/hits/outfield_error.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/runners/runner_advance.h"
-#include "engine/state.h"
-#include "gamescreen/crowd_reactions.h"
+#include "game/helpers/crowd_reactions.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/ball_in_play/play_marks.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "store/cursors.h"
 #include "store/random.h"
 
@@ -21,79 +22,79 @@ namespace {
 int OutfielderBehind(int location) {
   constexpr int kRight[] = {3, 4, 9, 30, 43, 89, 90};
   constexpr int kLeft[] = {5, 7, 50, 56, 70};
-  return OneOf(location, kRight) ? 9 : OneOf(location, kLeft) ? 7 : 8;
+  return game::OneOf(location, kRight) ? 9 : game::OneOf(location, kLeft) ? 7 : 8;
 }
 
 bool FielderHasErrors(int position) {
-  const store::PlayerRecord* fielder = FielderAt(position);
+  const store::PlayerRecord* fielder = game::FielderAt(position);
   return fielder != nullptr && fielder->Fielding(position, 1).E > 0;
 }
 
 bool CloseLateGame() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int margin = c.TeamRuns[1] - c.TeamRuns[2];
-  return c.BattingSide == 2 && c.Inning >= 9 && margin <= 3 && margin >= -3 && g.Play.BasesBeforePlay != BaseState::Loaded;
+  return c.BattingSide == 2 && c.Inning >= 9 && margin <= 3 && margin >= -3 && g.Play.BasesBeforePlay != game::BaseState::Loaded;
 }
 
 // One stand-up double in 200 gets past the outfielder and the batter ends up
 // at third.
 void MaybeOutfieldError(std::string_view name) {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::GameCounts& c = g.Counts;
   if (play.FielderPosition < 7) play.FielderPosition = OutfielderBehind(play.HitLocation);
   const int position = play.FielderPosition;
-  store::Cursor().PlayerSlot = FielderSlot(position);
-  if (!OneIn(200) || c.RunnerOnBase[3] != 0 || !FielderHasErrors(position) || CloseLateGame()) return;
+  store::Cursor().PlayerSlot = game::FielderSlot(position);
+  if (!game::OneIn(200) || c.RunnerOnBase[3] != 0 || !FielderHasErrors(position) || CloseLateGame()) return;
   play.OutfieldErrorFlag = true;
-  const int line = CurrentPlayLine();
-  SetMarkerCode(line, marker::kStandard);
+  const int line = game::CurrentPlayLine();
+  game::SetMarkerCode(line, game::marker::kStandard);
   play.Cues.PlayMarkerFlags[line] = 0;
-  ReplacePlayLine({"and the ball gets past ", FielderName(position), "!"});
-  AddPlayLine({name, " will end up at third"});
-  SetMarkerCode(CurrentPlayLine(), marker::kThrowToFirst + 2);
-  SetBallEnd(CurrentPlayLine(), 3);
+  game::ReplacePlayLine({"and the ball gets past ", game::FielderName(position), "!"});
+  game::AddPlayLine({name, " will end up at third"});
+  game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kThrowToFirst + 2);
+  game::SetBallEnd(game::CurrentPlayLine(), 3);
   ChargeOutfieldError(position);
   AdvanceRunnerFrom(2);
   NoteBatterError(position);
 }
 
 void StandUpArrival(std::string_view name) {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  const GameCounts& c = g.Counts;
-  FixedLine<15> arriving = BatterName();
-  if (HumanBats() && OneIn(2)) arriving = BatterFirstName();
-  if (OneIn(5)) {
-    arriving = BatterLastName();
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  const game::GameCounts& c = g.Counts;
+  game::FixedLine<15> arriving = game::BatterName();
+  if (game::HumanBats() && game::OneIn(2)) arriving = game::BatterFirstName();
+  if (game::OneIn(5)) {
+    arriving = game::BatterLastName();
     if (c.RunnerOnBase[3] == 0) {
-      AddPlayLine({arriving.View(), " ", Phrase(219)});
+      game::AddPlayLine({arriving.View(), " ", narration::Phrase(219)});
       if (store::RandomInt(10) <= 3) {
-        AddPlayLine({Phrase(221)});
+        game::AddPlayLine({narration::Phrase(221)});
       } else {
-        ExtendPlayLine({" and holds"});
+        game::ExtendPlayLine({" and holds"});
       }
     } else {
-      AddPlayLine({arriving.View(), " ", Phrase(231)});
+      game::AddPlayLine({arriving.View(), " ", narration::Phrase(231)});
     }
   } else {
-    AddPlayLine({arriving.View(), " ", Phrase(231)});
+    game::AddPlayLine({arriving.View(), " ", narration::Phrase(231)});
   }
-  const int line = CurrentPlayLine();
+  const int line = game::CurrentPlayLine();
   for (int at = line - 1; at <= line; ++at) {
-    SetBallEnd(at, 2);
-    if (play.Cues.PlayMarkerCode[at] == 0) SetMarkerCode(at, marker::kNoThrow);
+    game::SetBallEnd(at, 2);
+    if (play.Cues.PlayMarkerCode[at] == 0) game::SetMarkerCode(at, game::marker::kNoThrow);
   }
-  if (g.Scoring.RunnerPlayerSlots[2] != 0) SetPathPoint(line - 1, 2, 4);
+  if (g.Scoring.RunnerPlayerSlots[2] != 0) game::SetPathPoint(line - 1, 2, 4);
   play.Cues.PlayMarkerFlags[line] = 1;
   ChooseCutoffMan();
-  SetMarkerCode(line, marker::kToFielder + play.RelayPosition);
+  game::SetMarkerCode(line, game::marker::kToFielder + play.RelayPosition);
   MaybeOutfieldError(name);
 }
 
 int ThrowingOutfielder(int position) {
-  const int location = Game().Play.HitLocation;
+  const int location = game::Game().Play.HitLocation;
   switch (position) {
     case 5:
       return 7;
@@ -109,55 +110,55 @@ int ThrowingOutfielder(int position) {
 }
 
 void SlideIntoSecond(std::string_view name) {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  const GameCounts& c = g.Counts;
-  AddPlayLine({BatterName(), " ", Phrase(218)});
-  const bool look = OneIn(5);
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  const game::GameCounts& c = g.Counts;
+  game::AddPlayLine({game::BatterName(), " ", narration::Phrase(218)});
+  const bool look = game::OneIn(5);
   narration::PlayMarks().LookedAtSecondFlag = look ? 1 : 0;
   if (look) narration::DescribeLookAtSecond();
   narration::DescribeGoingForTwo();
   if (look) narration::DescribeGoingForItExclamation();
-  if (c.RunnerOnBase[3] != 0) ReplacePlayLine({name, " ", Phrase(228), "!"});
+  if (c.RunnerOnBase[3] != 0) game::ReplacePlayLine({name, " ", narration::Phrase(228), "!"});
   play.FielderPosition = ThrowingOutfielder(play.FielderPosition);
-  play.FielderNameText = FielderName(play.FielderPosition);
+  play.FielderNameText = game::FielderName(play.FielderPosition);
   narration::DescribeThrowFrom();
-  AddPlayLine({BatterName(), " ", Phrase(227)});
+  game::AddPlayLine({game::BatterName(), " ", narration::Phrase(227)});
   play.SlidingRunnerSlot = c.CurrentBatter;
   play.SlideKind = 100;
   MarkRunnersPaths();
-  const int line = CurrentPlayLine();
-  SetBallEnd(line, 2);
-  SetMarkerCode(line, marker::kThrowToFirst + 1);
-  AddPlayLine({"safe!"});
-  gamescreen::SetCrowdReactionByTeam();
-  SetEffectSound(CurrentPlayLine(), 40);
-  AddPlayLine({"double"});
+  const int line = game::CurrentPlayLine();
+  game::SetBallEnd(line, 2);
+  game::SetMarkerCode(line, game::marker::kThrowToFirst + 1);
+  game::AddPlayLine({"safe!"});
+  game::SetCrowdReactionByTeam();
+  game::SetEffectSound(game::CurrentPlayLine(), 40);
+  game::AddPlayLine({"double"});
 }
 
 }  // namespace
 
 bool DescribeBatterArrival() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  const game::GameCounts& c = g.Counts;
   const bool standUp = play.ExtraBase.StandUpDouble;
   if (!standUp && !g.Scoring.WalkOffFlag && c.RunnerOnBase[3] != 0) {
-    AddPlayLine({RunnerName(3), " ", Phrase(399)});
+    game::AddPlayLine({game::RunnerName(3), " ", narration::Phrase(399)});
     if (store::RandomInt(10) <= 9) play.ExtraBase.StandUpDouble = true;
   }
-  std::string_view name = BatterName();
-  if (HumanBats() && OneIn(3)) name = BatterLastName();
+  std::string_view name = game::BatterName();
+  if (game::HumanBats() && game::OneIn(3)) name = game::BatterLastName();
   if (!standUp) {
     SlideIntoSecond(name);
     return standUp;
   }
-  if (play.Continuation == ContinuationCode::None) StandUpArrival(name);
+  if (play.Continuation == game::ContinuationCode::None) StandUpArrival(name);
   MarkRunnersPaths();
   if (!play.OutfieldErrorFlag) {
-    const int line = CurrentPlayLine();
-    SetBallEnd(line, 2);
-    if (play.Cues.PlayMarkerCode[line] == 0) SetMarkerCode(line, marker::kNoThrow);
+    const int line = game::CurrentPlayLine();
+    game::SetBallEnd(line, 2);
+    if (play.Cues.PlayMarkerCode[line] == 0) game::SetMarkerCode(line, game::marker::kNoThrow);
   }
   return standUp;
 }

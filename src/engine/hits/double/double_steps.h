@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/game/play_values.h"
+#include "game/parts/play_values.h"
 
 // The steps of ResolveDouble, each in its own file, in the order the double
 // takes them. They share the play's state (the double's own values are
@@ -9,12 +9,12 @@ namespace zephra::engine {
 
 // The kind of double: drawn by the batter's power and speed, then adjusted
 // for the alignments, the forced-result panel and the rare interference.
-DoubleKind DrawDoubleKind();
+game::DoubleKind DrawDoubleKind();
 
 // The outfield playing no doubles turns most ground and some line-drive
 // doubles into fly balls, an infield guarding the lines all ground doubles,
 // and a drawn-in outfield most doubles.
-DoubleKind AdjustDoubleKindForAlignments(DoubleKind kind);
+game::DoubleKind AdjustDoubleKindForAlignments(game::DoubleKind kind);
 
 // Where a ground-rule double went: a fly over a low wall on a bounce, or a
 // ball taken by somebody down a foul line. A fly double at a wall above 10

@@ -1,9 +1,4 @@
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/number_text.h"
-#include "engine/game/play_lines.h"
-#include "engine/game/scoresheet.h"
 #include "engine/hits/credit_hit.h"
 #include "engine/hits/entered_hit.h"
 #include "engine/hits/hit_context.h"
@@ -12,7 +7,13 @@
 #include "engine/hits/home_run/home_run_distance.h"
 #include "engine/hits/home_run/home_run_steps.h"
 #include "engine/runs/score_runner.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/number_text.h"
+#include "game/parts/play_lines.h"
+#include "game/parts/scoresheet.h"
+#include "game/state.h"
 #include "store/random.h"
 #include "store/setup/setup_state.h"
 
@@ -23,8 +24,8 @@ namespace {
 // The batter is runner 0, charged to the pitcher on the mound; a batter
 // whose at-bat an error kept alive scores a run charged to no pitcher.
 void BatterBecomesRunner() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   c.CurrentPitcher = c.Fielders(c.FieldingSide, 1);
   c.RunnerOnBase[0] = c.CurrentBatter;
   c.RunnerResponsiblePitcher[0] = g.PlateAppearance.DroppedFoulThisAtBat ? 0 : c.CurrentPitcher;
@@ -32,22 +33,22 @@ void BatterBecomesRunner() {
 }
 
 void NoteTickerHomeRun() {
-  GameState& g = Game();
-  FixedLine<60>& note = g.Runs.TickerBatterText;
+  game::GameState& g = game::Game();
+  game::FixedLine<60>& note = g.Runs.TickerBatterText;
   note = "HR ";
   note += g.Play.BatterNameText.View();
   note += "-";
-  const store::TeamRecord* team = SideTeamRecord(g.Counts.BattingSide);
-  if (team != nullptr) note += TrimmedText(team->Abbreviation.Raw());
+  const store::TeamRecord* team = game::SideTeamRecord(g.Counts.BattingSide);
+  if (team != nullptr) note += game::TrimmedText(team->Abbreviation.Raw());
   note += " (";
-  note += NumberText(SeasonHomeRuns()).View();
+  note += game::NumberText(SeasonHomeRuns()).View();
   note += ")";
 }
 
 void StartHomeRun() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.HomeRuns.BlastLevel = 0;
-  g.Play.ExtraBase = ExtraBaseHitPlay{};
+  g.Play.ExtraBase = game::ExtraBaseHitPlay{};
   AppendNotation("HR ");
   CreditHit(HitKind::HomeRun);
   BatterBecomesRunner();
@@ -55,11 +56,11 @@ void StartHomeRun() {
 }
 
 void DescribeByKind() {
-  switch (Game().HomeRuns.Kind) {
-    case HomeRunKind::HomeTeam:
+  switch (game::Game().HomeRuns.Kind) {
+    case game::HomeRunKind::HomeTeam:
       DescribeHomeTeamCall();
       break;
-    case HomeRunKind::Bounce:
+    case game::HomeRunKind::Bounce:
       DescribeBouncedHomeRun();
       break;
     default:
@@ -69,26 +70,26 @@ void DescribeByKind() {
 }
 
 void CrowdOnTheCall(int h) {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (c.BattingSide == 2) {
-    SetLineCrowd(h, sound::kHomeCheer, 1);
-    SetLineCrowd(h + 1, sound::kHomeCheer, 1);
+    game::SetLineCrowd(h, game::sound::kHomeCheer, 1);
+    game::SetLineCrowd(h + 1, game::sound::kHomeCheer, 1);
     return;
   }
-  SetLineCrowd(h, sound::kGroan, 1);
-  if (OneIn(2) && c.TeamRuns[c.BattingSide] >= 3 + store::RandomInt(5)) SetLineCrowd(h - 1, sound::kBlowoutGroan, 1);
+  game::SetLineCrowd(h, game::sound::kGroan, 1);
+  if (game::OneIn(2) && c.TeamRuns[c.BattingSide] >= 3 + store::RandomInt(5)) game::SetLineCrowd(h - 1, game::sound::kBlowoutGroan, 1);
 }
 
 int HomeRunCutoff() {
-  const CurrentPlay& play = Game().Play;
-  if (play.FielderPosition == 9 || (play.FielderPosition == 8 && Game().Outcome.BatterHand == 2)) return 4;
+  const game::CurrentPlay& play = game::Game().Play;
+  if (play.FielderPosition == 9 || (play.FielderPosition == 8 && game::Game().Outcome.BatterHand == 2)) return 4;
   return 6;
 }
 
 // Every runner scores, the batter last: only his run can end the game.
 void ScoreEveryone() {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   for (int base = 3; base >= 0; --base) {
     if (c.RunnerOnBase[base] == 0) continue;
     c.CurrentRunnerBase = base;
@@ -102,8 +103,8 @@ void ScoreEveryone() {
 }
 
 void RunLongestHomeRuns() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (c.BattingSide < 1 || c.BattingSide > 2) return;
   store::PlayerRecord2& batter = store::Sides().SidePlayers2(c.BattingSide, c.CurrentBatter);
   for (int set = 2; set <= 3; ++set) {
@@ -113,12 +114,12 @@ void RunLongestHomeRuns() {
 }
 
 void ResolveOrdinaryHomeRun() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  const game::GameCounts& c = g.Counts;
   PlaceHomeRun();
   ChooseHomeRunKind();
-  if (c.BattingSide == 2) SetLineCrowd(play.PlayLineCount + 1, sound::kOvation, 1);
+  if (c.BattingSide == 2) game::SetLineCrowd(play.PlayLineCount + 1, game::sound::kOvation, 1);
   DescribeByKind();
   const int h = play.PlayLineCount;
   play.HomeRunPlayLine = h;
@@ -135,27 +136,27 @@ void ResolveOrdinaryHomeRun() {
   DescribeHomeRunDistanceLines();
   MarkHomeRunTrot();
   if (c.BattingSide == 2 && store::Setup().HomeRunFireworks != 0) {
-    SetLineCrowd(play.PlayLineCount - 1, sound::kFireworks, 1);
+    game::SetLineCrowd(play.PlayLineCount - 1, game::sound::kFireworks, 1);
   }
   CheckStrugglingAfterHomeRun();
   ExtendHomeRunNote();
   DescribeHomeRunScoreLines();
-  OpenPlayLinesTo(h + 3);
+  game::OpenPlayLinesTo(h + 3);
   RunLongestHomeRuns();
 }
 
 }  // namespace
 
 void NoteHomeRunDistance() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const int distance = g.Scoring.HitDistance;
   if (distance <= 100) return;
   if (store::Setup().HomeRunScoreSheet != 0) {
-    ScoresheetCell* cell = CurrentBatterCell();
+    game::ScoresheetCell* cell = game::CurrentBatterCell();
     if (cell != nullptr) {
-      ScoresheetCell trimmed = TrimmedText(cell->View());
+      game::ScoresheetCell trimmed = game::TrimmedText(cell->View());
       trimmed += "-";
-      trimmed += NumberText(distance).View();
+      trimmed += game::NumberText(distance).View();
       *cell = trimmed.View();
     }
   }

@@ -1,12 +1,14 @@
 #include "engine/hits/home_run/home_run_calls.h"
 
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
 #include "engine/hits/hit_context.h"
-#include "engine/hits/park_key.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/park_key.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "store/random.h"
 #include "store/sides.h"
 
@@ -23,53 +25,53 @@ struct ParkLine {
 constexpr ParkLine kDeepToRight = {"HarboPortv", "that one splashed down in Portvale Bay!"};
 constexpr ParkLine kDeepHomeCrowd = {"CedarMilto", "the Cedar Hill faithful are on their feet!"};
 
-bool InPark(const ParkLine& line) { return CurrentParkKey() == line.Key; }
+bool InPark(const ParkLine& line) { return game::CurrentParkKey() == line.Key; }
 
 void OvationOnNextLine() {
-  const CurrentPlay& play = Game().Play;
-  if (Game().Counts.BattingSide == 2) SetLineCrowd(play.PlayLineCount + 1, sound::kOvation, 1);
+  const game::CurrentPlay& play = game::Game().Play;
+  if (game::Game().Counts.BattingSide == 2) game::SetLineCrowd(play.PlayLineCount + 1, game::sound::kOvation, 1);
 }
 
 void HomeRunForBatter() {
-  if (OneIn(5) && HumanBats()) ReplacePlayLine({"Home Run for ", BatterName(), "!"});
+  if (game::OneIn(5) && game::HumanBats()) game::ReplacePlayLine({"Home Run for ", game::BatterName(), "!"});
 }
 
 // The catch drama at the wall: off the glove, off the top of the wall.
 void DramaAtTheWall() {
   narration::DescribeFielderLeaps();
-  if (!OneIn(2)) return;
-  AddPlayLine({Phrase(71)});
-  if (HumanBats()) ExtendPlayLine({"!"});
-  if (!OneIn(10)) return;
-  if (OneIn(10)) {
-    ReplacePlayLine({"and makes the catch!"});
+  if (!game::OneIn(2)) return;
+  game::AddPlayLine({narration::Phrase(71)});
+  if (game::HumanBats()) game::ExtendPlayLine({"!"});
+  if (!game::OneIn(10)) return;
+  if (game::OneIn(10)) {
+    game::ReplacePlayLine({"and makes the catch!"});
     narration::DescribeHoldOn();
-    AddPlayLine({store::RandomInt(10) <= 3 ? "it's off his glove" : "he couldn't bring it back in"});
+    game::AddPlayLine({store::RandomInt(10) <= 3 ? "it's off his glove" : "he couldn't bring it back in"});
   } else {
-    const bool append = OneIn(2);
-    const std::string_view text = OneIn(500) ? "off his head!" : "off the top of the wall";
+    const bool append = game::OneIn(2);
+    const std::string_view text = game::OneIn(500) ? "off his head!" : "off the top of the wall";
     if (append) {
-      AddPlayLine({text});
+      game::AddPlayLine({text});
     } else {
-      ReplacePlayLine({text});
+      game::ReplacePlayLine({text});
     }
-    AddPlayLine({"and over the fence!"});
+    game::AddPlayLine({"and over the fence!"});
   }
-  OpenPlayLine();
+  game::OpenPlayLine();
 }
 
 void DeepDrive() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  if (OneIn(10) && play.FlyDescribedFlag == 0 && play.WallCatchChance != 1) {
-    play.FielderNameText = FielderName(play.FielderPosition);
-    AddPlayLine({play.FielderNameText.View(), " ", Phrase(52)});
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  if (game::OneIn(10) && play.FlyDescribedFlag == 0 && play.WallCatchChance != 1) {
+    play.FielderNameText = game::FielderName(play.FielderPosition);
+    game::AddPlayLine({play.FielderNameText.View(), " ", narration::Phrase(52)});
   }
-  AddPlayLine({".."});
+  game::AddPlayLine({".."});
   const bool toRight = play.HitLocation == 9 || play.HitLocation == 89 || play.HitLocation == 90;
-  if (toRight && g.Scoring.HitDistance > 400 && OneIn(10) && InPark(kDeepToRight)) AddPlayLine({kDeepToRight.Text});
-  if (g.Counts.BattingSide == 2 && OneIn(5) && InPark(kDeepHomeCrowd)) AddPlayLine({kDeepHomeCrowd.Text});
-  if (OneIn(5)) AddPlayLine({OneIn(10) ? "way out of here!" : Phrase(53)});
+  if (toRight && g.Scoring.HitDistance > 400 && game::OneIn(10) && InPark(kDeepToRight)) game::AddPlayLine({kDeepToRight.Text});
+  if (g.Counts.BattingSide == 2 && game::OneIn(5) && InPark(kDeepHomeCrowd)) game::AddPlayLine({kDeepHomeCrowd.Text});
+  if (game::OneIn(5)) game::AddPlayLine({game::OneIn(10) ? "way out of here!" : narration::Phrase(53)});
 }
 
 // What a home-team call asks beyond its draw.
@@ -108,16 +110,16 @@ struct BattingTeam {
 };
 
 BattingTeam CurrentBattingTeam() {
-  const int side = Game().Counts.BattingSide;
-  const store::TeamRecord* record = SideTeamRecord(side);
+  const int side = game::Game().Counts.BattingSide;
+  const store::TeamRecord* record = game::SideTeamRecord(side);
   if (record == nullptr) return {};
-  return {TrimmedText(record->City.Raw()), store::Sides().SideTeam[side], record->Season};
+  return {game::TrimmedText(record->City.Raw()), store::Sides().SideTeam[side], record->Season};
 }
 
 bool CityIs(const BattingTeam& team, std::string_view key) { return team.City.substr(0, key.size()) == key; }
 
 bool TermsHold(CallTerms terms, const BattingTeam& team) {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   switch (terms) {
     case CallTerms::None:
       return true;
@@ -135,7 +137,7 @@ bool TermsHold(CallTerms terms, const BattingTeam& team) {
     case CallTerms::AshTown:
       return team.Number < 40 && CityIs(team, "Ashgrove");
     case CallTerms::Loaded:
-      return g.Counts.BaseSituation == BaseState::Loaded;
+      return g.Counts.BaseSituation == game::BaseState::Loaded;
   }
   return false;
 }
@@ -143,69 +145,69 @@ bool TermsHold(CallTerms terms, const BattingTeam& team) {
 // The row's draw and terms; the nine-letter city's row also fires one time
 // in three in that city.
 bool CallFires(const HomeTeamCall& call, const BattingTeam& team) {
-  if (call.Terms == CallTerms::RiverCity) return OneIn(call.Odds) || (OneIn(3) && TermsHold(call.Terms, team));
-  return OneIn(call.Odds) && TermsHold(call.Terms, team);
+  if (call.Terms == CallTerms::RiverCity) return game::OneIn(call.Odds) || (game::OneIn(3) && TermsHold(call.Terms, team));
+  return game::OneIn(call.Odds) && TermsHold(call.Terms, team);
 }
 
 void TellCall(const HomeTeamCall& call) {
   narration::DescribeFlyBallStart();
   if (call.ReplaceOdds != 0) {
-    AddPlayLine({call.Lines[0]});
-    if (OneIn(call.ReplaceOdds)) ReplacePlayLine({call.Lines[1]});
+    game::AddPlayLine({call.Lines[0]});
+    if (game::OneIn(call.ReplaceOdds)) game::ReplacePlayLine({call.Lines[1]});
     return;
   }
   for (std::string_view line : call.Lines) {
-    if (!line.empty()) AddPlayLine({line});
+    if (!line.empty()) game::AddPlayLine({line});
   }
-  if (call.EndsGone) AddPlayLine({Phrase(44)});
+  if (call.EndsGone) game::AddPlayLine({narration::Phrase(44)});
 }
 
 }  // namespace
 
 void DescribeFlyBallHomeRun() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   OvationOnNextLine();
-  if (OneIn(10)) {
-    play.HitDepthDetail = BallDepth::LongPlus;
+  if (game::OneIn(10)) {
+    play.HitDepthDetail = game::BallDepth::LongPlus;
     narration::DescribeLineDriveStart();
   } else {
     narration::DescribeFlyBallStart();
   }
-  if (play.HitDepthDetail == BallDepth::LongPlusPlus) {
+  if (play.HitDepthDetail == game::BallDepth::LongPlusPlus) {
     DeepDrive();
     return;
   }
-  play.FielderNameText = FielderName(play.FielderPosition);
+  play.FielderNameText = game::FielderName(play.FielderPosition);
   const bool downTheLine = play.HitLocation == 70 || play.HitLocation == 90;
-  if (downTheLine && play.HitDepthDetail == BallDepth::LongPlus && store::RandomInt(100) <= 2) {
-    AddPlayLine({Phrase(43)});
-    AddPlayLine({"it is"});
-    AddPlayLine({".."});
-    AddPlayLine({"gone"});
+  if (downTheLine && play.HitDepthDetail == game::BallDepth::LongPlus && store::RandomInt(100) <= 2) {
+    game::AddPlayLine({narration::Phrase(43)});
+    game::AddPlayLine({"it is"});
+    game::AddPlayLine({".."});
+    game::AddPlayLine({"gone"});
     return;
   }
   if (play.CatchPhraseFlag == 1) {
     DramaAtTheWall();
   } else {
-    OpenPlayLine();
+    game::OpenPlayLine();
   }
-  if (HumanFields()) {
-    ReplacePlayLine({store::RandomInt(10) <= 2 ? "outta here" : "gone"});
+  if (game::HumanFields()) {
+    game::ReplacePlayLine({store::RandomInt(10) <= 2 ? "outta here" : "gone"});
   } else {
-    ReplacePlayLine({Phrase(44)});
+    game::ReplacePlayLine({narration::Phrase(44)});
   }
-  if (play.WallCatchChance == 1) ReplacePlayLine({"Home Run!"});
+  if (play.WallCatchChance == 1) game::ReplacePlayLine({"Home Run!"});
   HomeRunForBatter();
 }
 
 void DescribeBouncedHomeRun() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   narration::DescribeLineDriveStart();
-  AddPlayLine({Phrase(57)});
-  play.FielderNameText = FielderName(play.FielderPosition);
+  game::AddPlayLine({narration::Phrase(57)});
+  play.FielderNameText = game::FielderName(play.FielderPosition);
   narration::DescribeFielderGoingBack();
-  AddPlayLine({"it bounced over the fence!"});
-  AddPlayLine({Phrase(44)});
+  game::AddPlayLine({"it bounced over the fence!"});
+  game::AddPlayLine({narration::Phrase(44)});
   HomeRunForBatter();
 }
 

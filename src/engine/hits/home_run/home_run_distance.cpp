@@ -4,7 +4,7 @@
 
 #include "engine/hits/hit_context.h"
 #include "engine/hits/home_run/home_run_steps.h"
-#include "engine/state.h"
+#include "game/state.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/random.h"
 #include "store/setup/setup_state.h"
@@ -62,8 +62,8 @@ int WallDistance(int location) {
 }  // namespace
 
 void ComputeHomeRunDistance() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   const int power = RealSeasonHomeRuns();
   const int rate = static_cast<int>(g.Outcome.Chances.HomeRunChance);
   const int wall = WallDistance(play.HitLocation);
@@ -81,7 +81,7 @@ void ComputeHomeRunDistance() {
     shortValue = distance + store::RandomInt(5);
   }
   int& level = g.HomeRuns.BlastLevel;
-  if (play.HitDepthDetail == BallDepth::LongPlusPlus) {
+  if (play.HitDepthDetail == game::BallDepth::LongPlusPlus) {
     distance += 10 + store::RandomInt(20) + store::RandomInt(20);
     level = 1;
   }

@@ -1,14 +1,14 @@
 #include "engine/credits/fielding_credits.h"
 #include "engine/frame/entered_runners.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
-#include "engine/game/number_text.h"
-#include "engine/game/play_lines.h"
 #include "engine/hits/home_run/home_run_distance.h"
 #include "engine/hits/home_run/home_run_steps.h"
 #include "engine/runs/runner_positions.h"
 #include "engine/saves/highlights.h"
-#include "engine/state.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/number_text.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 
 namespace zephra::engine {
 
@@ -17,7 +17,7 @@ namespace {
 // A runner entered as out leaves the bases and counts as an out; left on
 // his base he would still be there after the home run.
 void PutOutEnteredRunners(const std::array<EnteredRunner, 4>& runners) {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   for (int base = 3; base >= 1; --base) {
     const EnteredRunner& r = runners[static_cast<std::size_t>(base)];
     if (r.Slot == 0 || r.Final >= 0) continue;
@@ -30,20 +30,20 @@ void PutOutEnteredRunners(const std::array<EnteredRunner, 4>& runners) {
 }
 
 void ScoreEntered(const std::array<EnteredRunner, 4>& runners) {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   for (int base = 3; base >= 0; --base) {
     const EnteredRunner& r = runners[static_cast<std::size_t>(base)];
     if (r.Slot == 0 || r.Final != 4 || c.RunnerOnBase[base] == 0) continue;
     if (ScoreRunnerFrom(base)) return;
-    AddPlayLine({r.Name, " scored"});
+    game::AddPlayLine({r.Name, " scored"});
     if (g.Manual.ManualErrorTotal >= 1) KeepRunnerBeyondHome();
   }
 }
 
 void EndGameIfOver() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (c.Inning < c.ScheduledInnings) return;
   const int visitors = c.TeamRuns[1];
   const int home = c.TeamRuns[2];
@@ -52,7 +52,7 @@ void EndGameIfOver() {
   }
   if (c.BattingSide == 2 && home > visitors) {
     g.GameOver = true;
-    g.Runs.WalkOffOutsNote = NumberText(c.Outs).View();
+    g.Runs.WalkOffOutsNote = game::NumberText(c.Outs).View();
     g.Runs.WalkOffOutsNote += " out when winning run scored";
     SaveHighlight();
   }
@@ -61,18 +61,18 @@ void EndGameIfOver() {
 }  // namespace
 
 void ResolveEnteredHomeRun() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   ComputeHomeRunDistance();
   PutBatterInRunnerSlot();
-  g.Scoring.PlayDescription = BatterName();
+  g.Scoring.PlayDescription = game::BatterName();
   g.Scoring.PlayDescription += " hit a home run ";
   g.Scoring.PlayDescription += HomeRunPlaceText();
   WriteHomeRunBoxNote();
   NoteHomeRunDistance();
   play.PlayLines = {};
   play.PlayLineCount = 0;
-  AddPlayLine({g.Scoring.PlayDescription.View()});
+  game::AddPlayLine({g.Scoring.PlayDescription.View()});
   const std::array<EnteredRunner, 4> runners = EnteredRunners();
   DescribeEnteredOuts(runners);
   PutOutEnteredRunners(runners);

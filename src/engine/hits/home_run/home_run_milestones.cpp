@@ -1,11 +1,12 @@
 #include "engine/credits/credit_parties.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/number_text.h"
-#include "engine/game/play_lines.h"
 #include "engine/hits/hit_context.h"
 #include "engine/hits/home_run/home_run_steps.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/number_text.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "narration/state.h"
 #include "store/league/league_tables.h"
 #include "store/league/team_numbers.h"
@@ -20,24 +21,24 @@ namespace {
 constexpr std::string_view kMonthNames[] = {"April", "May", "June", "July", "August", "September"};
 constexpr int kSeasonMarks[] = {40, 50, 60, 61, 70, 73, 80};
 
-bool WalkOff() { return Game().Play.ExtraBase.WalkOffHomeRun; }
+bool WalkOff() { return game::Game().Play.ExtraBase.WalkOffHomeRun; }
 
 // The name the season and opponent lines use: now and then his first name
 // when the home side bats, never one of three letters or fewer.
 std::string_view SeasonName() {
-  std::string_view name = BatterName();
-  if (Game().Counts.BattingSide == 2 && OneIn(3)) name = BatterFirstName();
-  return name.size() <= 3 ? BatterName() : name;
+  std::string_view name = game::BatterName();
+  if (game::Game().Counts.BattingSide == 2 && game::OneIn(3)) name = game::BatterFirstName();
+  return name.size() <= 3 ? game::BatterName() : name;
 }
 
 void LeadOff() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  if (HumanFields() || c.BattingSpot[c.BattingSide] != 1 || c.Inning != 1 || c.BattingSide != 1 || c.Outs != 0 ||
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  if (game::HumanFields() || c.BattingSpot[c.BattingSide] != 1 || c.Inning != 1 || c.BattingSide != 1 || c.Outs != 0 ||
       c.TeamRuns[1] != 0) {
     return;
   }
-  AddPlayLine({Phrase(323)});
+  game::AddPlayLine({narration::Phrase(323)});
 }
 
 std::string_view GameOrdinal(int count) {
@@ -46,66 +47,66 @@ std::string_view GameOrdinal(int count) {
 }
 
 void SeveralToday() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (g.PlayoffGame || WalkOff()) return;
   const int n = BatterLine(3).HR;
   if (n <= 1) return;
   const std::string_view ordinal = GameOrdinal(n);
   const int r = store::RandomInt(10);
   if (r <= 2) {
-    AddPlayLine({"his ", ordinal, " HR of the game"});
+    game::AddPlayLine({"his ", ordinal, " HR of the game"});
   } else if (r <= 4) {
-    AddPlayLine({"his ", ordinal, " HR on the day"});
+    game::AddPlayLine({"his ", ordinal, " HR on the day"});
   } else if (r <= 6) {
-    AddPlayLine({"his ", ordinal, " HR today"});
+    game::AddPlayLine({"his ", ordinal, " HR today"});
   } else {
-    AddPlayLine({"that's his ", ordinal, " HR of the game"});
+    game::AddPlayLine({"that's his ", ordinal, " HR of the game"});
   }
-  if (!HumanFields()) ExtendPlayLine({"!"});
+  if (!game::HumanFields()) game::ExtendPlayLine({"!"});
   if (n < 3) return;
-  FixedLine<40> name = BatterName();
-  if (OneIn(3)) {
-    name = BatterFirstName();
+  game::FixedLine<40> name = game::BatterName();
+  if (game::OneIn(3)) {
+    name = game::BatterFirstName();
     name += " ";
-    name += BatterLastName();
+    name += game::BatterLastName();
   }
   const bool homeBats = c.BattingSide == 2;
   const int first = store::RandomInt(5);
-  if (store::RandomInt(5) == 1 && ((first == 1 && homeBats) || !HumanFields())) name = BatterFirstName();
+  if (store::RandomInt(5) == 1 && ((first == 1 && homeBats) || !game::HumanFields())) name = game::BatterFirstName();
   const int third = store::RandomInt(3);
-  const std::string_view nickname = BatterNickname();
-  if (store::RandomInt(2) == 1 && ((third == 1 && homeBats) || !HumanFields()) && nickname.size() > 3) {
+  const std::string_view nickname = game::BatterNickname();
+  if (store::RandomInt(2) == 1 && ((third == 1 && homeBats) || !game::HumanFields()) && nickname.size() > 3) {
     name = nickname;
   }
-  if (HumanFields()) {
-    AddPlayLine({"what a day for ", BatterName()});
+  if (game::HumanFields()) {
+    game::AddPlayLine({"what a day for ", game::BatterName()});
   } else {
-    AddPlayLine({Phrase(328), " ", name.View(), "!"});
+    game::AddPlayLine({narration::Phrase(328), " ", name.View(), "!"});
   }
   g.Records.HighlightWorthy = true;
 }
 
 // The pitch he hit out: a hard fastball, a hanging curve, a knuckler.
 void PitchTypeLine() {
-  const StepState& step = Game().Step;
+  const game::StepState& step = game::Game().Step;
   switch (step.PitchType) {
-    case PitchKind::Fastball: {
-      if (HumanFields() || !OneIn(3) || step.PitchSpeed <= 93 + store::RandomInt(10) || WalkOff()) return;
-      const FixedLine<12> speed = SignedNumberText(step.PitchSpeed);
+    case game::PitchKind::Fastball: {
+      if (game::HumanFields() || !game::OneIn(3) || step.PitchSpeed <= 93 + store::RandomInt(10) || WalkOff()) return;
+      const game::FixedLine<12> speed = SignedNumberText(step.PitchSpeed);
       if (store::RandomInt(100) <= 3) {
-        AddPlayLine({"he turned that", speed.View(), " mph fastball around!"});
+        game::AddPlayLine({"he turned that", speed.View(), " mph fastball around!"});
       } else {
-        AddPlayLine({"he rode that", speed.View(), " mph fastball out of here!"});
+        game::AddPlayLine({"he rode that", speed.View(), " mph fastball out of here!"});
       }
       return;
     }
-    case PitchKind::Curve:
-      if (HumanFields() || !OneIn(20)) return;
-      AddPlayLine({OneIn(10) ? "he got a hanger and ripped it!" : "he got a hanging curve!"});
+    case game::PitchKind::Curve:
+      if (game::HumanFields() || !game::OneIn(20)) return;
+      game::AddPlayLine({game::OneIn(10) ? "he got a hanger and ripped it!" : "he got a hanging curve!"});
       return;
-    case PitchKind::Knuckle:
-      if (HumanBats() && OneIn(20) && !WalkOff()) AddPlayLine({"that knuckler floated right out of here!"});
+    case game::PitchKind::Knuckle:
+      if (game::HumanBats() && game::OneIn(20) && !WalkOff()) game::AddPlayLine({"that knuckler floated right out of here!"});
       return;
     default:
       return;
@@ -113,68 +114,68 @@ void PitchTypeLine() {
 }
 
 void Wind() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   if (!g.Play.ExtraBase.NoPowerHomeRun || WalkOff() || Text(g.Weather.Wind).substr(0, 3) != "Out") return;
   if (g.Weather.WindSpeed < store::RandomInt(20)) {
-    AddPlayLine({BatterName(), " barely got it out of here!"});
-    if (OneIn(3)) ReplacePlayLine({BatterName(), " just got it out of here!"});
+    game::AddPlayLine({game::BatterName(), " barely got it out of here!"});
+    if (game::OneIn(3)) game::ReplacePlayLine({game::BatterName(), " just got it out of here!"});
   } else {
-    AddPlayLine({"a wind aided homer for ", BatterName(), "!"});
+    game::AddPlayLine({"a wind aided homer for ", game::BatterName(), "!"});
   }
 }
 
 void SeasonCount(std::string_view s, int n) {
-  GameState& g = Game();
-  const NumberText count(n);
+  game::GameState& g = game::Game();
+  const game::NumberText count(n);
   const std::string_view number = count.View();
   switch (store::RandomInt(10)) {
     case 1:
-      AddPlayLine({"Home Run number ", number, " for ", s});
+      game::AddPlayLine({"Home Run number ", number, " for ", s});
       break;
     case 2:
-      AddPlayLine({"that's number ", number, " for ", s});
+      game::AddPlayLine({"that's number ", number, " for ", s});
       break;
     case 3:
-      AddPlayLine({s, " gets number ", number});
+      game::AddPlayLine({s, " gets number ", number});
       break;
     case 4:
-      AddPlayLine({"number ", number, " on the season for ", s});
+      game::AddPlayLine({"number ", number, " on the season for ", s});
       break;
     case 5:
-      AddPlayLine({number, " Home Runs for ", s});
+      game::AddPlayLine({number, " Home Runs for ", s});
       break;
     default:
-      AddPlayLine({"HR number ", number, " for ", s});
+      game::AddPlayLine({"HR number ", number, " for ", s});
       break;
   }
   if (n == 1) {
     const int r = store::RandomInt(10);
     if (r == 1) {
-      ReplacePlayLine({"his first of the season"});
+      game::ReplacePlayLine({"his first of the season"});
     } else if (r == 2) {
-      ReplacePlayLine({"his first homer of the year"});
+      game::ReplacePlayLine({"his first homer of the year"});
     } else if (r == 3) {
-      ReplacePlayLine({BatterName(), "'s first Home Run"});
+      game::ReplacePlayLine({game::BatterName(), "'s first Home Run"});
     } else if (r <= 5) {
-      ReplacePlayLine({"that's ", BatterName(), "'s first Home Run"});
+      game::ReplacePlayLine({"that's ", game::BatterName(), "'s first Home Run"});
     } else if (r == 6) {
-      ReplacePlayLine({"that's his first Home Run on the year"});
+      game::ReplacePlayLine({"that's his first Home Run on the year"});
     } else if (r == 7) {
-      ReplacePlayLine({"that's his first of the season"});
+      game::ReplacePlayLine({"that's his first of the season"});
     } else {
-      ReplacePlayLine({"the first Home Run for ", s});
+      game::ReplacePlayLine({"the first Home Run for ", s});
     }
   }
-  if (OneOf(n, kSeasonMarks)) {
-    ExtendPlayLine({"!"});
+  if (game::OneOf(n, kSeasonMarks)) {
+    game::ExtendPlayLine({"!"});
     g.Records.HighlightWorthy = true;
   }
 }
 
 void Career(int n) {
-  const GameState& g = Game();
-  const store::PlayerRecord* batter = PlayerAt(Game().Counts.BattingSide, Game().Counts.CurrentBatter);
-  if (batter == nullptr || store::League().LeagueRules.DisplayCareerStats == 0 || g.GameType == GameKind::Exhibition ||
+  const game::GameState& g = game::Game();
+  const store::PlayerRecord* batter = game::PlayerAt(game::Game().Counts.BattingSide, game::Game().Counts.CurrentBatter);
+  if (batter == nullptr || store::League().LeagueRules.DisplayCareerStats == 0 || g.GameType == game::GameKind::Exhibition ||
       g.PlayoffGame) {
     return;
   }
@@ -183,8 +184,8 @@ void Career(int n) {
 }
 
 void AgainstOpponent(int n) {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (g.PlayoffGame || WalkOff() || n == BatterLine(3).HR || c.BattingSide < 1 || c.BattingSide > 2) return;
   const int team = store::Sides().SideTeam[c.FieldingSide];
   const int index = team >= 201 ? team - 120 : team;
@@ -193,39 +194,39 @@ void AgainstOpponent(int n) {
   const int a = store::RandomInt(3);
   const int b = store::RandomInt(5);
   if (!((v == n && v >= 3) || (v == 1 && n >= 15 + b) || v >= 2 + a)) return;
-  const store::TeamRecord* opponent = SideTeamRecord(c.FieldingSide);
-  const std::string_view city = opponent != nullptr ? TrimmedText(opponent->City.Raw()) : std::string_view();
+  const store::TeamRecord* opponent = game::SideTeamRecord(c.FieldingSide);
+  const std::string_view city = opponent != nullptr ? game::TrimmedText(opponent->City.Raw()) : std::string_view();
   if (store::RandomInt(10) <= 2) {
-    AddPlayLine({"number ", NumberText(v).View(), " against ", city});
+    game::AddPlayLine({"number ", game::NumberText(v).View(), " against ", city});
   } else {
     // The ordinal table reaches past any count a record can hold.
     const auto& ordinals = narration::Names().OrdinalTexts;
     const std::string_view ordinal = v <= ordinals.kHi ? std::string_view(ordinals[v]) : std::string_view();
-    AddPlayLine({"his ", ordinal, " against ", city});
+    game::AddPlayLine({"his ", ordinal, " against ", city});
   }
-  if (v == n) ReplacePlayLine({"all coming against ", city, "!"});
-  if (v > 5) ExtendPlayLine({"!"});
+  if (v == n) game::ReplacePlayLine({"all coming against ", city, "!"});
+  if (v > 5) game::ExtendPlayLine({"!"});
 }
 
 void Month() {
-  GameState& g = Game();
-  const store::PlayerRecord* batter = PlayerAt(Game().Counts.BattingSide, Game().Counts.CurrentBatter);
-  const int month = SeasonMonthIndex();
+  game::GameState& g = game::Game();
+  const store::PlayerRecord* batter = game::PlayerAt(game::Game().Counts.BattingSide, game::Game().Counts.CurrentBatter);
+  const int month = game::SeasonMonthIndex();
   if (batter == nullptr || g.PlayoffGame || g.CurrentMonth >= 10 || WalkOff() || month < 1 || month > 6) return;
   const int count = batter->MonthlyHomeRuns[month];
   if (count <= 9) return;
-  AddPlayLine({"that's HR number ", NumberText(count).View(), " for ", kMonthNames[month - 1], "!"});
+  game::AddPlayLine({"that's HR number ", game::NumberText(count).View(), " for ", kMonthNames[month - 1], "!"});
   if (count > 14) g.Records.HighlightWorthy = true;
 }
 
 void Cycle(std::string_view s) {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (c.BattingSide < 1 || c.BattingSide > 2) return;
   bool& announced = g.HomeRuns.CycleAnnounced(c.BattingSide, c.CurrentBatter);
   if (announced || !BatterHasCycle()) return;
   announced = true;
-  AddPlayLine({s, " has just hit for the cycle!"});
+  game::AddPlayLine({s, " has just hit for the cycle!"});
   g.Records.HighlightWorthy = true;
 }
 
@@ -238,8 +239,8 @@ bool CareerHomeRunMilestone(int total) {
 
 void DescribeCareerHomeRun(int total) {
   if (!CareerHomeRunMilestone(total)) return;
-  AddPlayLine({"Career HR #", NumberText(total).View(), " for ", BatterName(), "!"});
-  Game().Records.HighlightWorthy = true;
+  game::AddPlayLine({"Career HR #", game::NumberText(total).View(), " for ", game::BatterName(), "!"});
+  game::Game().Records.HighlightWorthy = true;
 }
 
 void DescribeHomeRunMilestonesBeforeRuns() {
@@ -248,11 +249,11 @@ void DescribeHomeRunMilestonesBeforeRuns() {
 }
 
 void DescribeHomeRunMilestones() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   PitchTypeLine();
   Wind();
   const int n = SeasonHomeRuns();
-  std::string_view s = BatterName();
+  std::string_view s = game::BatterName();
   if (!g.PlayoffGame && !WalkOff()) {
     s = SeasonName();
     SeasonCount(s, n);

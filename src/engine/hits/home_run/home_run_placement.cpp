@@ -1,9 +1,9 @@
-#include "engine/frame/play_people.h"
 #include "engine/hits/hit_context.h"
 #include "engine/hits/home_run/home_run_steps.h"
 #include "engine/outcome/batted_ball_placement.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_people.h"
+#include "game/state.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -19,8 +19,8 @@ struct PullOdds {
 constexpr PullOdds kPullByBatterType[] = {{3, 5}, {5, 7}, {7, 9}};
 
 int BatterType() {
-  const GameCounts& c = Game().Counts;
-  const store::PlayerRecord* batter = PlayerAt(c.BattingSide, c.CurrentBatter);
+  const game::GameCounts& c = game::Game().Counts;
+  const store::PlayerRecord* batter = game::PlayerAt(c.BattingSide, c.CurrentBatter);
   return batter != nullptr ? batter->BatterType : 0;
 }
 
@@ -32,19 +32,19 @@ void PullByBatterType(const PullField& pull) {
     if (r <= odds.Line) {
       PlaceBall(pull.Line, pull.Corner);
     } else if (r <= odds.Gap) {
-      PlaceBall(pull.Gap, OneIn(3) ? 8 : pull.Corner);
+      PlaceBall(pull.Gap, game::OneIn(3) ? 8 : pull.Corner);
     }
   }
   if (RealSeasonHomeRuns() / (RealSeasonAtBats() + 1.0) < 0.015) {
     PlaceBall(pull.Line, pull.Corner);
-    if (OneIn(3)) Game().Play.HitLocation = pull.Corner;
+    if (game::OneIn(3)) game::Game().Play.HitLocation = pull.Corner;
   }
 }
 
 // Deep fences keep balls in the park; a batter's reach short of a wall
 // brings the ball to a shorter one.
 void AdjustForPark(const PullField& pull) {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   if (play.HitLocation == 8) {
     const int a = store::RandomInt(10);
     const int b = store::RandomInt(50);
@@ -52,9 +52,9 @@ void AdjustForPark(const PullField& pull) {
     const int center = ParkWall(3);
     if ((center > 500 && c <= 99) || (center > 400 + b && a <= 9)) {
       PlaceBall(pull.Corner, pull.Corner);
-      if (OneIn(2)) {
+      if (game::OneIn(2)) {
         play.HitLocation = pull.Gap;
-        if (OneIn(2)) play.FielderPosition = 8;
+        if (game::OneIn(2)) play.FielderPosition = 8;
       }
     }
   } else if (play.HitLocation == 89 || play.HitLocation == 78) {
@@ -69,14 +69,14 @@ void AdjustForPark(const PullField& pull) {
 }  // namespace
 
 PullField BatterPullField() {
-  if (Game().Outcome.BatterHand == 1) return {90, 89, 9};
+  if (game::Game().Outcome.BatterHand == 1) return {90, 89, 9};
   return {70, 78, 7};
 }
 
 void PlaceHomeRun() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  play.Result = ResultCode::FlyOut;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  play.Result = game::ResultCode::FlyOut;
   ChooseBattedBallPlacement();
   const PullField pull = BatterPullField();
   const int hand = g.Outcome.BatterHand;
@@ -86,22 +86,22 @@ void PlaceHomeRun() {
 }
 
 void ChooseHomeRunKind() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  play.Result = ResultCode::HomeRun;
-  play.HitDepthDetail = BallDepth::LongPlus;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  play.Result = game::ResultCode::HomeRun;
+  play.HitDepthDetail = game::BallDepth::LongPlus;
   const int b = store::RandomInt(150);
   if (store::RandomInt(5) == 1 && static_cast<int>(g.Outcome.Chances.HomeRunChance) < 50 + b) {
-    play.HitDepthDetail = BallDepth::LongPlusPlus;
+    play.HitDepthDetail = game::BallDepth::LongPlusPlus;
   }
-  HomeRunKind& kind = g.HomeRuns.Kind;
-  kind = HomeRunKind::FlyBall;
-  if (BattingTeamSeason() < 1931 && OneIn(5000)) kind = HomeRunKind::Bounce;
-  if (OneIn(3) && g.Records.HumanSide == g.Counts.BattingSide) kind = HomeRunKind::HomeTeam;
+  game::HomeRunKind& kind = g.HomeRuns.Kind;
+  kind = game::HomeRunKind::FlyBall;
+  if (BattingTeamSeason() < 1931 && game::OneIn(5000)) kind = game::HomeRunKind::Bounce;
+  if (game::OneIn(3) && g.Records.HumanSide == g.Counts.BattingSide) kind = game::HomeRunKind::HomeTeam;
   if (RealSeasonHomeRuns() == 0) {
     play.ExtraBase.NoPowerHomeRun = true;
-    kind = HomeRunKind::FlyBall;
-    play.HitDepthDetail = BallDepth::LongPlus;
+    kind = game::HomeRunKind::FlyBall;
+    play.HitDepthDetail = game::BallDepth::LongPlus;
     const PullField pull = BatterPullField();
     PlaceBall(pull.Line, pull.Corner);
   }

@@ -1,10 +1,11 @@
-#include "engine/frame/play_people.h"
-#include "engine/game/number_text.h"
-#include "engine/game/play_lines.h"
 #include "engine/hits/hit_context.h"
 #include "engine/hits/home_run/home_run_steps.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/number_text.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "store/random.h"
 #include "store/sides.h"
 
@@ -15,49 +16,49 @@ namespace {
 constexpr std::string_view kHomeRunTypes[] = {"solo", "two run", "three run", "grand slam"};
 
 void NoHitterBroken() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (c.Inning <= 4 || g.PitchersUsedCount[c.FieldingSide] != 1 || c.TeamHits[c.BattingSide] != 1) return;
-  AddPlayLine({Phrase(361)});
+  game::AddPlayLine({narration::Phrase(361)});
   if (c.Inning >= 9) g.Records.HighlightWorthy = true;
 }
 
 void GrandSlamLines() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  ReplacePlayLine({Phrase(216)});
-  const store::PlayerRecord* batter = PlayerAt(c.BattingSide, c.CurrentBatter);
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::ReplacePlayLine({narration::Phrase(216)});
+  const store::PlayerRecord* batter = game::PlayerAt(c.BattingSide, c.CurrentBatter);
   if (batter == nullptr) return;
   if (batter->BattingExtra[3].GrandSlams == 2) {
-    AddPlayLine({"his 2nd of the day!"});
+    game::AddPlayLine({"his 2nd of the day!"});
     g.Records.HighlightWorthy = true;
   }
   const int season = batter->BattingExtra[2].GrandSlams;
   if (season > 3 && !g.PlayoffGame) {
-    AddPlayLine({"grand slam number ", SignedNumberText(season).View(), " on the season!"});
+    game::AddPlayLine({"grand slam number ", SignedNumberText(season).View(), " on the season!"});
     g.Records.HighlightWorthy = true;
   }
 }
 
 void Labels() {
-  if (OneIn(3)) ReplacePlayLine({HumanFields() ? "Home Run" : "Home Run!"});
-  if (OneIn(10)) ReplacePlayLine({Phrase(217)});
-  if (Game().Counts.BaseSituation == BaseState::Loaded) GrandSlamLines();
+  if (game::OneIn(3)) game::ReplacePlayLine({game::HumanFields() ? "Home Run" : "Home Run!"});
+  if (game::OneIn(10)) game::ReplacePlayLine({narration::Phrase(217)});
+  if (game::Game().Counts.BaseSituation == game::BaseState::Loaded) GrandSlamLines();
 }
 
 void WalkOff() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (c.Inning <= 8 || c.BattingSide != 2 || c.Outs >= 3) return;
   if (c.TeamRuns[1] >= c.TeamRuns[2] + RunnersOnBase() + 1) return;
   g.Play.ExtraBase.WalkOffHomeRun = true;
-  const std::string_view nickname = BatterNickname();
-  const std::string_view name = nickname.size() > 1 ? nickname : BatterName();
+  const std::string_view nickname = game::BatterNickname();
+  const std::string_view name = nickname.size() > 1 ? nickname : game::BatterName();
   if (store::RandomInt(10) <= 3) {
-    const store::TeamRecord* team = SideTeamRecord(c.BattingSide);
-    AddPlayLine({name, " wins it for ", team != nullptr ? TrimmedText(team->City.Raw()) : std::string_view()});
+    const store::TeamRecord* team = game::SideTeamRecord(c.BattingSide);
+    game::AddPlayLine({name, " wins it for ", team != nullptr ? game::TrimmedText(team->City.Raw()) : std::string_view()});
   } else {
-    AddPlayLine({name, " ", Phrase(236)});
+    game::AddPlayLine({name, " ", narration::Phrase(236)});
   }
   g.Records.HighlightWorthy = true;
 }
@@ -65,10 +66,10 @@ void WalkOff() {
 }  // namespace
 
 int RunnersOnBase() {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   int runners = 0;
   for (int base = 1; base <= 3; ++base) {
-    if (Occupied(c.BaseSituation, base)) ++runners;
+    if (game::Occupied(c.BaseSituation, base)) ++runners;
   }
   return runners;
 }
@@ -87,8 +88,8 @@ std::string_view HomeRunPlaceText() {
 }
 
 int SeasonHomeRuns() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (c.BattingSide < 1 || c.BattingSide > 2) return 0;
   store::LoadedSides& sides = store::Sides();
   if (g.PlayoffGame) {
@@ -99,9 +100,9 @@ int SeasonHomeRuns() {
 }
 
 void SummarizeHomeRun() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  FixedLine<120>& description = g.Scoring.PlayDescription;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::FixedLine<120>& description = g.Scoring.PlayDescription;
   description = play.PlayBatterName.View();
   description += " hit a ";
   description += kHomeRunTypes[RunnersOnBase()];

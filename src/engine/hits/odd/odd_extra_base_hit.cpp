@@ -1,12 +1,13 @@
 #include "engine/credits/credit_parties.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/hits/hit_resolvers.h"
 #include "engine/hits/odd/odd_extra_base_steps.h"
 #include "engine/hits/odd/odd_plays.h"
-#include "engine/state.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -25,20 +26,20 @@ void Trade(store::BattingStatLine& line, bool fromDouble) {
 
 }  // namespace
 
-void BatterRunnerLine(int phrase) { AddPlayLine({BatterName(), " ", Phrase(phrase)}); }
+void BatterRunnerLine(int phrase) { game::AddPlayLine({game::BatterName(), " ", narration::Phrase(phrase)}); }
 
 void SafeEnding() {
   BatterRunnerLine(300);
   CallSafe();
-  AddPlayLine({"that was close"});
+  game::AddPlayLine({"that was close"});
 }
 
 void BatterOutAt(int base, std::string_view note, int tagger, int assist, int putout) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Scoring.PlayDescription += note;
   BatterRunnerLine(300);
-  if (tagger != 0) AddPlayLine({FielderName(tagger), " makes the tag"});
-  CallOut(OneIn(2) ? "out!" : "they got him!");
+  if (tagger != 0) game::AddPlayLine({game::FielderName(tagger), " makes the tag"});
+  CallOut(game::OneIn(2) ? "out!" : "they got him!");
   RecordOutOnBase(base, putout, assist);
   const char fielders[] = {'/', static_cast<char>('0' + assist), static_cast<char>('0' + putout), ' ', '\0'};
   AppendNotationAsIs(fielders);
@@ -49,7 +50,7 @@ int DrawRelayMan() { return store::RandomInt(2) == 1 ? 4 : 6; }
 void TradeBattingLineHit(bool fromDouble) {
   const auto parties = CurrentParties("TradeBattingLineHit");
   if (!parties) return;
-  if (Game().PlayoffGame) {
+  if (game::Game().PlayoffGame) {
     Trade(parties->BatterPlayoffs().PlayoffBatting[parties->PitcherHand], fromDouble);
     return;
   }
@@ -59,7 +60,7 @@ void TradeBattingLineHit(bool fromDouble) {
 // An extra-base hit with the bases empty, then something odd on the bases:
 // one time in ten a triple, otherwise a double.
 void ResolveOddExtraBaseHit() {
-  if (OneIn(10)) {
+  if (game::OneIn(10)) {
     PlayOddTriple();
   } else {
     PlayOddDouble();

@@ -1,7 +1,5 @@
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/hits/extra_base_lines.h"
 #include "engine/hits/hit_context.h"
 #include "engine/hits/home_run/home_run_steps.h"
@@ -10,7 +8,9 @@
 #include "engine/hits/triple/triple_descriptions.h"
 #include "engine/outcome/batted_ball_placement.h"
 #include "engine/runs/runner_positions.h"
-#include "engine/state.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -21,30 +21,30 @@ constexpr int kCatcher = 2;
 constexpr int kThirdBaseman = 5;
 
 bool LineDriveAccepted() {
-  if (OneIn(100)) PlaceBall(30, 3);
+  if (game::OneIn(100)) PlaceBall(30, 3);
   constexpr int kLines[] = {30, 50, 70, 90};
   constexpr int kStraightaway[] = {7, 8, 9};
   constexpr int kGaps[] = {78, 89};
-  const int location = Game().Play.HitLocation;
-  if (OneOf(location, kLines)) return true;
-  if (OneOf(location, kStraightaway)) return OneIn(5);
-  if (OneOf(location, kGaps)) return OneIn(3);
+  const int location = game::Game().Play.HitLocation;
+  if (game::OneOf(location, kLines)) return true;
+  if (game::OneOf(location, kStraightaway)) return game::OneIn(5);
+  if (game::OneOf(location, kGaps)) return game::OneIn(3);
   return false;
 }
 
 // Returns whether the ball was a line drive.
 bool PlaceOddTriple() {
-  CurrentPlay& play = Game().Play;
-  const bool fly = OneIn(2);
+  game::CurrentPlay& play = game::Game().Play;
+  const bool fly = game::OneIn(2);
   if (fly) {
-    play.Result = ResultCode::FlyOut;
+    play.Result = game::ResultCode::FlyOut;
     ChooseBattedBallPlacement();
-    play.Result = ResultCode::Triple;
-    play.HitDepthDetail = BallDepth::LongPlus;
+    play.Result = game::ResultCode::Triple;
+    play.HitDepthDetail = game::BallDepth::LongPlus;
     DescribeFlyBallTriple();
   } else {
-    PlaceUntil(ResultCode::LineOut, LineDriveAccepted, 90, 9);
-    play.Result = ResultCode::Triple;
+    PlaceUntil(game::ResultCode::LineOut, LineDriveAccepted, 90, 9);
+    play.Result = game::ResultCode::Triple;
     DescribeLineDriveTriple();
   }
   return !fly;
@@ -52,25 +52,25 @@ bool PlaceOddTriple() {
 
 void GoingHome() {
   BatterRunnerLine(220);
-  AddPlayLine({"he's going for home!"});
-  AddPlayLine({"he changed his mind"});
+  game::AddPlayLine({"he's going for home!"});
+  game::AddPlayLine({"he changed his mind"});
 }
 
 // A catcher's rundown that sends the batter back to third.
 void RundownBackToThird() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   GoingHome();
-  AddPlayLine({"they have him in a rundown!"});
+  game::AddPlayLine({"they have him in a rundown!"});
   play.FielderPosition = kCatcher;
-  play.FielderNameText = FielderName(kCatcher);
-  AddPlayLine({"he's hustling back to 3rd"});
-  AddPlayLine({play.FielderNameText.View(), " fires to 3rd"});
+  play.FielderNameText = game::FielderName(kCatcher);
+  game::AddPlayLine({"he's hustling back to 3rd"});
+  game::AddPlayLine({play.FielderNameText.View(), " fires to 3rd"});
 }
 
 // The batter beats the throw home: the triple becomes an inside-the-park
 // home run, credited before his run, which may end the game.
 void ScoresOnThrow() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   SafeEnding();
   g.Scoring.PlayDescription += " on throw";
   TradeBattingLineHit(false);
@@ -81,7 +81,7 @@ void ScoresOnThrow() {
 
 // An outfielder's throw to third, relayed by a middle infielder.
 void SafeOrRelayedOut() {
-  if (OneIn(2)) {
+  if (game::OneIn(2)) {
     SafeEnding();
     return;
   }
@@ -89,16 +89,16 @@ void SafeOrRelayedOut() {
 }
 
 void TurnOnTheBases() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   const int r = store::RandomInt(10);
   if (r == 1) {
     GoingHome();
-    AddPlayLine({"he's hustling back to 3rd"});
-    AddPlayLine({play.FielderNameText.View(), " fires to 3rd!"});
+    game::AddPlayLine({"he's hustling back to 3rd"});
+    game::AddPlayLine({play.FielderNameText.View(), " fires to 3rd!"});
     SafeOrRelayedOut();
   } else if (r == 2) {
     RundownBackToThird();
-    if (OneIn(2)) {
+    if (game::OneIn(2)) {
       SafeEnding();
     } else {
       // The catcher threw; the third baseman tagged him.
@@ -106,14 +106,14 @@ void TurnOnTheBases() {
     }
   } else if (r == 3) {
     RundownBackToThird();
-    AddPlayLine({"now ", BatterName(), " is going home"});
-    if (OneIn(3)) {
-      AddPlayLine({"back to 3rd"});
-      AddPlayLine({"back towards the plate"});
+    game::AddPlayLine({"now ", game::BatterName(), " is going home"});
+    if (game::OneIn(3)) {
+      game::AddPlayLine({"back to 3rd"});
+      game::AddPlayLine({"back towards the plate"});
     }
-    AddPlayLine({FielderName(kThirdBaseman), " throws home"});
+    game::AddPlayLine({game::FielderName(kThirdBaseman), " throws home"});
     play.FielderPosition = kCatcher;
-    if (OneIn(2)) {
+    if (game::OneIn(2)) {
       ScoresOnThrow();
     } else {
       // The third baseman threw home; the catcher tagged him.
@@ -121,8 +121,8 @@ void TurnOnTheBases() {
     }
   } else {
     BatterRunnerLine(220);
-    AddPlayLine({play.FielderNameText.View(), " fires to 3rd!"});
-    AddPlayLine({BatterName(), " is heading back to 3rd"});
+    game::AddPlayLine({play.FielderNameText.View(), " fires to 3rd!"});
+    game::AddPlayLine({game::BatterName(), " is heading back to 3rd"});
     SafeOrRelayedOut();
   }
 }
@@ -130,8 +130,8 @@ void TurnOnTheBases() {
 }  // namespace
 
 void PlayOddTriple() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   StartExtraBaseHit("T ", HitKind::Triple);
   if (PlaceOddTriple()) {
     DescribeExtraBaseHit(" lined a triple ", true, " tripled off the wall ");
@@ -141,7 +141,7 @@ void PlayOddTriple() {
   g.Counts.CurrentRunnerBase = 2;
   ClearBase();
   PutBatterOn(3);
-  play.FielderNameText = FielderName(play.FielderPosition);
+  play.FielderNameText = game::FielderName(play.FielderPosition);
   TurnOnTheBases();
 }
 

@@ -1,13 +1,13 @@
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_cues.h"
-#include "engine/game/play_lines.h"
 #include "engine/hits/credit_hit.h"
 #include "engine/hits/hit_resolvers.h"
 #include "engine/hits/odd/odd_plays.h"
-#include "engine/state.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_cues.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
 #include "store/random.h"
 
@@ -16,7 +16,7 @@ namespace zephra::engine {
 namespace {
 
 void Describe(std::string_view how) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Scoring.PlayDescription = g.Play.PlayBatterName.View();
   g.Scoring.PlayDescription += how;
 }
@@ -31,52 +31,52 @@ void SafeAtFirst() {
 }  // namespace
 
 void DescribeOddInfieldHit() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   switch (store::RandomInt(10)) {
     case 1:
-      AddPlayLine({"lined down the first base line"});
-      AddPlayLine({"it hit the bag"});
-      AddPlayLine({"right to ", FielderName(3), "!"});
-      AddPlayLine({"it's a race to the bag"});
+      game::AddPlayLine({"lined down the first base line"});
+      game::AddPlayLine({"it hit the bag"});
+      game::AddPlayLine({"right to ", game::FielderName(3), "!"});
+      game::AddPlayLine({"it's a race to the bag"});
       SafeAtFirst();
       return;
     case 2:
-      AddPlayLine({"lined down the third base line"});
-      AddPlayLine({"it hit the bag"});
-      AddPlayLine({"right to ", FielderName(OneIn(2) ? 5 : 6), "!"});
-      AddPlayLine({"long throw to first"});
-      AddPlayLine({".."});
+      game::AddPlayLine({"lined down the third base line"});
+      game::AddPlayLine({"it hit the bag"});
+      game::AddPlayLine({"right to ", game::FielderName(game::OneIn(2) ? 5 : 6), "!"});
+      game::AddPlayLine({"long throw to first"});
+      game::AddPlayLine({".."});
       SafeAtFirst();
       return;
     case 3:
-      AddPlayLine({"high hopper towards the mound"});
-      AddPlayLine({FielderName(5), " cuts it off"});
-      AddPlayLine({"he collided with ", PitcherName(), "!"});
-      SetEffectSound(CurrentPlayLine(), sound::kCollision);
+      game::AddPlayLine({"high hopper towards the mound"});
+      game::AddPlayLine({game::FielderName(5), " cuts it off"});
+      game::AddPlayLine({"he collided with ", game::PitcherName(), "!"});
+      game::SetEffectSound(game::CurrentPlayLine(), game::sound::kCollision);
       g.Play.CollisionFlag = true;
       narration::DescribeBaseHit();
-      g.Play.FielderPosition = OneIn(2) ? 5 : 1;
+      g.Play.FielderPosition = game::OneIn(2) ? 5 : 1;
       Describe(" singled on an infield collision");
       return;
     case 4:
-      AddPlayLine({"grounded between 1st and 2nd"});
-      AddPlayLine({"fielded by ", FielderName(3)});
-      AddPlayLine({PitcherName(), " forgot to cover the bag!"});
+      game::AddPlayLine({"grounded between 1st and 2nd"});
+      game::AddPlayLine({"fielded by ", game::FielderName(3)});
+      game::AddPlayLine({game::PitcherName(), " forgot to cover the bag!"});
       narration::DescribeBaseHit();
       Describe(" singled on the infield");
       return;
     case 5:
-      AddPlayLine({"lined up the middle"});
-      AddPlayLine({"off the mound!"});
-      AddPlayLine({"fielded by ", FielderName(3 + store::RandomInt(3))});
-      AddPlayLine({"he throws to first"});
+      game::AddPlayLine({"lined up the middle"});
+      game::AddPlayLine({"off the mound!"});
+      game::AddPlayLine({"fielded by ", game::FielderName(3 + store::RandomInt(3))});
+      game::AddPlayLine({"he throws to first"});
       SafeAtFirst();
       return;
     default:
-      AddPlayLine({"hard on the ground up the middle"});
-      AddPlayLine({"diving stop by ", FielderName(4), "!"});
-      AddPlayLine({"he flips to ", FielderName(6), "!"});
-      AddPlayLine({FielderName(6), " throws to first!"});
+      game::AddPlayLine({"hard on the ground up the middle"});
+      game::AddPlayLine({"diving stop by ", game::FielderName(4), "!"});
+      game::AddPlayLine({"he flips to ", game::FielderName(6), "!"});
+      game::AddPlayLine({game::FielderName(6), " throws to first!"});
       SafeAtFirst();
       return;
   }
@@ -85,7 +85,7 @@ void DescribeOddInfieldHit() {
 // A single the batter takes with the bases empty; four times in ten he is
 // then caught off first and may be put out.
 void ResolveOddHitBasesEmpty() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Play.FielderPosition = 0;
   // Counted as the single off a batted runner is: no bunt hit and no game
   // count of two-out hits.

@@ -1,14 +1,14 @@
 #include "engine/credits/at_bat_credits.h"
 #include "engine/credits/fielding_credits.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/hits/hit_resolvers.h"
 #include "engine/hits/odd/odd_plays.h"
-#include "engine/state.h"
-#include "gamescreen/crowd_reactions.h"
-#include "gamescreen/marker_spots.h"
+#include "game/helpers/crowd_reactions.h"
+#include "game/helpers/marker_spots.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -19,44 +19,44 @@ constexpr int kFirstBaseman = 3;
 
 // The receiver's glove at a base: just off the bag, towards the plate.
 void ThrowTargetAt(int line, int position, int spot) {
-  if (line < 1 || line > kPlayLineCapacity) return;
-  const gamescreen::MarkerSpotTable& spots = gamescreen::MarkerSpots();
-  PlayLineCues& cues = Game().Play.Cues;
+  if (line < 1 || line > game::kPlayLineCapacity) return;
+  const game::MarkerSpotTable& spots = game::MarkerSpots();
+  game::PlayLineCues& cues = game::Game().Play.Cues;
   cues.PlayThrowLeft(line, position) = spots.MarkerSpotLeft[spot] - 100;
   cues.PlayThrowTop(line, position) = spots.MarkerSpotTop[spot];
 }
 
 void Describe(std::string_view how) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Scoring.PlayDescription = g.Play.PlayBatterName.View();
   g.Scoring.PlayDescription += how;
 }
 
 void Assist(int position) {
-  Game().Scoring.AssistPosition = position;
+  game::Game().Scoring.AssistPosition = position;
   CreditAssist();
 }
 
 void PutoutAtFirst() {
-  Game().Scoring.PutoutPosition = kFirstBaseman;
+  game::Game().Scoring.PutoutPosition = kFirstBaseman;
   CreditPutout();
 }
 
 void ThrowToFirst(std::initializer_list<std::string_view> line) {
-  AddPlayLine(line);
-  SetMarkerCode(CurrentPlayLine(), marker::kThrowToFirst);
+  game::AddPlayLine(line);
+  game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kThrowToFirst);
 }
 
 void OffTheFirstBaseBag() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   play.FielderPosition = kFirstBaseman;
   play.HitLocation = 30;
-  AddPlayLine({"lined down the first base line"});
-  AddPlayLine({"it hit the bag"});
-  AddPlayLine({"right to ", FielderName(3), "!"});
-  AddPlayLine({"it's a race to the bag"});
-  SetMarkerCode(CurrentPlayLine(), marker::kStepsOnFirst);
-  ThrowTargetAt(CurrentPlayLine(), kFirstBaseman, 1);
+  game::AddPlayLine({"lined down the first base line"});
+  game::AddPlayLine({"it hit the bag"});
+  game::AddPlayLine({"right to ", game::FielderName(3), "!"});
+  game::AddPlayLine({"it's a race to the bag"});
+  game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kStepsOnFirst);
+  ThrowTargetAt(game::CurrentPlayLine(), kFirstBaseman, 1);
   CallOut("out!");
   PutoutAtFirst();
   AppendNotation("G3 ");
@@ -64,17 +64,17 @@ void OffTheFirstBaseBag() {
 }
 
 void OffTheThirdBaseBag() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   play.HitLocation = 50;
-  AddPlayLine({"lined down the third base line"});
-  ThrowTargetAt(CurrentPlayLine(), 5, 3);
-  AddPlayLine({"it hit the bag"});
+  game::AddPlayLine({"lined down the third base line"});
+  ThrowTargetAt(game::CurrentPlayLine(), 5, 3);
+  game::AddPlayLine({"it hit the bag"});
   play.FielderPosition = 6;
-  AddPlayLine({"right to ", FielderName(6), "!"});
-  SetMarkerCode(CurrentPlayLine(), marker::kToFielder + 6);
+  game::AddPlayLine({"right to ", game::FielderName(6), "!"});
+  game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kToFielder + 6);
   ThrowToFirst({"long throw to first"});
-  ThrowTargetAt(CurrentPlayLine(), kFirstBaseman, 1);
-  AddPlayLine({".."});
+  ThrowTargetAt(game::CurrentPlayLine(), kFirstBaseman, 1);
+  game::AddPlayLine({".."});
   CallOut("out!");
   Assist(6);
   PutoutAtFirst();
@@ -83,18 +83,18 @@ void OffTheThirdBaseBag() {
 }
 
 void CollisionAtTheMound() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   play.HitLocation = 1;
-  AddPlayLine({"high hopper towards the mound"});
-  AddPlayLine({FielderName(5), " cuts it off"});
+  game::AddPlayLine({"high hopper towards the mound"});
+  game::AddPlayLine({game::FielderName(5), " cuts it off"});
   play.FielderPosition = 5;
-  AddPlayLine({"he collided with ", PitcherName(), "!"});
-  SetEffectSound(CurrentPlayLine(), sound::kCollision);
+  game::AddPlayLine({"he collided with ", game::PitcherName(), "!"});
+  game::SetEffectSound(game::CurrentPlayLine(), game::sound::kCollision);
   play.CollisionFlag = true;
   ThrowToFirst({"he throws to first"});
   CallOut("out!");
-  play.FielderPosition = OneIn(2) ? 5 : 1;
+  play.FielderPosition = game::OneIn(2) ? 5 : 1;
   Assist(5);
   PutoutAtFirst();
   AppendNotation("G53 ");
@@ -102,18 +102,18 @@ void CollisionAtTheMound() {
 }
 
 void OffTheMound() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   play.HitLocation = 1;
-  AddPlayLine({"lined up the middle"});
-  AddPlayLine({"off the mound!"});
+  game::AddPlayLine({"lined up the middle"});
+  game::AddPlayLine({"off the mound!"});
   const int p = 3 + store::RandomInt(3);
   play.FielderPosition = p;
   play.PlayFielderPosition = p;
-  AddPlayLine({"fielded by ", FielderName(p)});
+  game::AddPlayLine({"fielded by ", game::FielderName(p)});
   ThrowToFirst({"he throws to first"});
   CallOut("out!");
-  play.Cues.PlayFieldingGrade[CurrentPlayLine()] = p;
+  play.Cues.PlayFieldingGrade[game::CurrentPlayLine()] = p;
   Assist(p);
   CreditGreatPlay(p);
   PutoutAtFirst();
@@ -125,17 +125,17 @@ void OffTheMound() {
 // A diving stop up the middle and the flip to the other middle infielder,
 // who throws on to first; only a fielder good enough makes the stop.
 bool DivingStop(int diver, int partner) {
-  CurrentPlay& play = Game().Play;
-  if (FieldingValue(diver) < store::RandomInt(10)) return false;
+  game::CurrentPlay& play = game::Game().Play;
+  if (game::FieldingValue(diver) < store::RandomInt(10)) return false;
   play.HitLocation = 64;
-  AddPlayLine({"hard on the ground up the middle"});
-  AddPlayLine({"diving stop by ", FielderName(diver), "!"});
+  game::AddPlayLine({"hard on the ground up the middle"});
+  game::AddPlayLine({"diving stop by ", game::FielderName(diver), "!"});
   play.HitPhraseFlag = 1;
   play.FielderPosition = diver;
-  AddPlayLine({"he flips to ", FielderName(partner), "!"});
-  ThrowToFirst({FielderName(partner), " throws to first!"});
+  game::AddPlayLine({"he flips to ", game::FielderName(partner), "!"});
+  ThrowToFirst({game::FielderName(partner), " throws to first!"});
   CallOut("out!");
-  AddPlayLine({"what a play!"});
+  game::AddPlayLine({"what a play!"});
   Assist(diver);
   Assist(partner);
   PutoutAtFirst();
@@ -175,18 +175,18 @@ bool PlayKind(int kind) {
 
 // Exactly one out on an unusual ball with the bases empty; no runner moves.
 void ResolveOddOutBasesEmpty() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   CreditPitcherOut();
   CreditAtBat();
   ++g.Counts.Outs;
   ++g.Counts.OutsAfterPlay;
   while (!PlayKind(store::RandomInt(10))) {
   }
-  if (!g.PlayWithoutScreen) gamescreen::SetCrowdReaction();
+  if (!g.PlayWithoutScreen) game::SetCrowdReaction();
   if (play.HitPhraseFlag == 1 || play.CatchPhraseFlag == 1) {
     CreditGreatPlay(play.FielderPosition);
-    play.Cues.PlayFieldingGrade[CurrentPlayLine()] = play.FielderPosition + 100;
+    play.Cues.PlayFieldingGrade[game::CurrentPlayLine()] = play.FielderPosition + 100;
   }
 }
 

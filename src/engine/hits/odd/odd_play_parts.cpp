@@ -1,8 +1,8 @@
-#include "engine/frame/play_cues.h"
-#include "engine/game/play_lines.h"
 #include "engine/hits/odd/odd_plays.h"
-#include "engine/state.h"
-#include "gamescreen/crowd_reactions.h"
+#include "game/helpers/crowd_reactions.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 
 namespace zephra::engine {
 
@@ -14,7 +14,7 @@ constexpr int kOutCall = 50;
 }  // namespace
 
 void PutBatterOn(int base) {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   c.RunnerOnBase[base] = c.CurrentBatter;
   c.RunnerResponsiblePitcher[base] = c.CurrentPitcher;
   c.RunnerChargedPitcher[base] = static_cast<std::uint8_t>(c.CurrentPitcher);
@@ -22,15 +22,15 @@ void PutBatterOn(int base) {
 }
 
 void CallOut(std::string_view text) {
-  AddPlayLine({text});
-  gamescreen::SetCrowdReaction();
-  SetExtraSound(CurrentPlayLine(), kOutCall);
+  game::AddPlayLine({text});
+  game::SetCrowdReaction();
+  game::SetExtraSound(game::CurrentPlayLine(), kOutCall);
 }
 
 void CallSafe() {
-  AddPlayLine({"safe!"});
-  gamescreen::SetCrowdReactionByTeam();
-  SetExtraSound(CurrentPlayLine(), kSafeCall);
+  game::AddPlayLine({"safe!"});
+  game::SetCrowdReactionByTeam();
+  game::SetExtraSound(game::CurrentPlayLine(), kSafeCall);
 }
 
 }  // namespace zephra::engine

@@ -1,13 +1,14 @@
 #include "engine/credits/fielding_credits.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/hits/hit_context.h"
 #include "engine/hits/odd/odd_plays.h"
 #include "engine/hits/single_descriptions.h"
 #include "engine/outcome/batted_ball_placement.h"
-#include "engine/state.h"
-#include "gamescreen/crowd_reactions.h"
+#include "game/helpers/crowd_reactions.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/phrase_draw.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -15,8 +16,8 @@ namespace zephra::engine {
 namespace {
 
 void PopSingle() {
-  CurrentPlay& play = Game().Play;
-  play.BattedBallType = BattedBall::Pop;
+  game::CurrentPlay& play = game::Game().Play;
+  play.BattedBallType = game::BattedBall::Pop;
   play.FielderPosition = 2 + store::RandomInt(4);
   switch (play.FielderPosition) {
     case 3:
@@ -26,10 +27,10 @@ void PopSingle() {
       play.HitLocation = 56;
       break;
     case 4:
-      play.HitLocation = OneIn(2) ? 43 : 64;
+      play.HitLocation = game::OneIn(2) ? 43 : 64;
       break;
     default:
-      play.HitLocation = OneIn(2) ? 64 : 56;
+      play.HitLocation = game::OneIn(2) ? 64 : 56;
       break;
   }
   DescribePopSingle();
@@ -37,61 +38,61 @@ void PopSingle() {
 
 // The catcher's ground ball goes to the shortstop up the middle.
 void CatcherToShortstop() {
-  if (Game().Play.FielderPosition == 2) PlaceBall(64, 6);
+  if (game::Game().Play.FielderPosition == 2) PlaceBall(64, 6);
 }
 
 bool GrounderAccepted() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   CatcherToShortstop();
-  if (OneIn(100)) play.HitLocation = 64;
+  if (game::OneIn(100)) play.HitLocation = 64;
   constexpr int kThrough[] = {43, 56, 64};
-  return OneOf(play.HitLocation, kThrough);
+  return game::OneOf(play.HitLocation, kThrough);
 }
 
 void GrounderSingle() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  play.BattedBallType = BattedBall::Grounder;
-  PlaceUntil(ResultCode::GroundBall, GrounderAccepted, 64, 6);
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  play.BattedBallType = game::BattedBall::Grounder;
+  PlaceUntil(game::ResultCode::GroundBall, GrounderAccepted, 64, 6);
   CatcherToShortstop();
-  play.Result = ResultCode::Single;
-  if (play.HitDepth == BallDepth::Short) play.HitDepth = BallDepth::Long;
+  play.Result = game::ResultCode::Single;
+  if (play.HitDepth == game::BallDepth::Short) play.HitDepth = game::BallDepth::Long;
   if (!g.PlayWithoutScreen) DescribeGrounderSingle();
 }
 
 bool BloopAccepted() {
-  CurrentPlay& play = Game().Play;
-  if (OneIn(100)) play.HitLocation = 64;
+  game::CurrentPlay& play = game::Game().Play;
+  if (game::OneIn(100)) play.HitLocation = 64;
   constexpr int kOutfield[] = {7, 8, 9, 78, 89};
   constexpr int kInfield[] = {3, 4, 5, 6};
   constexpr int kGaps[] = {43, 56, 64};
-  if (OneOf(play.HitLocation, kOutfield)) return true;
-  if (OneOf(play.HitLocation, kInfield)) return OneIn(50);
-  if (OneOf(play.HitLocation, kGaps)) return OneIn(3);
+  if (game::OneOf(play.HitLocation, kOutfield)) return true;
+  if (game::OneOf(play.HitLocation, kInfield)) return game::OneIn(50);
+  if (game::OneOf(play.HitLocation, kGaps)) return game::OneIn(3);
   return false;
 }
 
 void BloopSingle() {
-  GameState& g = Game();
-  g.Play.BattedBallType = BattedBall::Bloop;
-  PlaceUntil(ResultCode::LineOut, BloopAccepted, 8, 8);
-  g.Play.Result = ResultCode::Single;
+  game::GameState& g = game::Game();
+  g.Play.BattedBallType = game::BattedBall::Bloop;
+  PlaceUntil(game::ResultCode::LineOut, BloopAccepted, 8, 8);
+  g.Play.Result = game::ResultCode::Single;
   if (!g.PlayWithoutScreen) DescribeBloopSingle();
 }
 
 bool LinerAccepted() {
   constexpr int kThrough[] = {7, 8, 9, 43, 56, 64, 78, 89};
   constexpr int kInfield[] = {1, 3, 4, 5, 6};
-  const int location = Game().Play.HitLocation;
-  if (OneOf(location, kThrough)) return true;
-  return OneOf(location, kInfield) && OneIn(30);
+  const int location = game::Game().Play.HitLocation;
+  if (game::OneOf(location, kThrough)) return true;
+  return game::OneOf(location, kInfield) && game::OneIn(30);
 }
 
 void LinerSingle() {
-  GameState& g = Game();
-  g.Play.BattedBallType = BattedBall::Liner;
-  PlaceUntil(ResultCode::LineOut, LinerAccepted, 8, 8);
-  g.Play.Result = ResultCode::Single;
+  game::GameState& g = game::Game();
+  g.Play.BattedBallType = game::BattedBall::Liner;
+  PlaceUntil(game::ResultCode::LineOut, LinerAccepted, 8, 8);
+  g.Play.Result = game::ResultCode::Single;
   if (!g.PlayWithoutScreen) DescribeLineDriveSingle();
 }
 
@@ -108,48 +109,48 @@ void PlaceOddSingle() {
   }
 }
 
-void RoundsFirst() { AddPlayLine({Phrase(218), " ", BatterName()}); }
-void DivesBack() { AddPlayLine({Phrase(300), " ", BatterName()}); }
+void RoundsFirst() { game::AddPlayLine({narration::Phrase(218), " ", game::BatterName()}); }
+void DivesBack() { game::AddPlayLine({narration::Phrase(300), " ", game::BatterName()}); }
 
 void ChangesHisMind() {
   RoundsFirst();
-  AddPlayLine({"he's going for second"});
-  AddPlayLine({"he changed his mind"});
+  game::AddPlayLine({"he's going for second"});
+  game::AddPlayLine({"he changed his mind"});
 }
 
 // The shortstop takes the throw in the rundown and fires back to first.
 void Rundown() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   ChangesHisMind();
-  AddPlayLine({"they have him in a rundown!"});
+  game::AddPlayLine({"they have him in a rundown!"});
   play.FielderPosition = 6;
-  play.FielderNameText = FielderName(6);
-  AddPlayLine({"he's hustling back to first"});
-  AddPlayLine({play.FielderNameText.View(), " fires to first"});
+  play.FielderNameText = game::FielderName(6);
+  game::AddPlayLine({"he's hustling back to first"});
+  game::AddPlayLine({play.FielderNameText.View(), " fires to first"});
 }
 
 void SafeAt(int base) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (base == 2) {
     g.Scoring.PlayDescription += ", to 2nd on rundown";
     DivesBack();
-    AddPlayLine({g.Play.FielderNameText.View(), " makes the tag"});
+    game::AddPlayLine({g.Play.FielderNameText.View(), " makes the tag"});
   } else {
     DivesBack();
   }
   CallSafe();
-  AddPlayLine({"that was close"});
+  game::AddPlayLine({"that was close"});
   PutBatterOn(base);
 }
 
 // The batter is tagged out: the thrower's assist, the tagger's putout and
 // the pitcher's out, noted after the single.
 bool OutAt(std::string_view note, int assist, int putout) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Scoring.PlayDescription += note;
   DivesBack();
-  if (putout != 3) AddPlayLine({g.Play.FielderNameText.View(), " makes the tag"});
-  CallOut(OneIn(2) ? "out!" : "they got him!");
+  if (putout != 3) game::AddPlayLine({g.Play.FielderNameText.View(), " makes the tag"});
+  CallOut(game::OneIn(2) ? "out!" : "they got him!");
   CreditPitcherOut();
   g.Scoring.AssistPosition = assist;
   CreditAssist();
@@ -161,49 +162,49 @@ bool OutAt(std::string_view note, int assist, int putout) {
 }
 
 bool AtFirst(std::string_view note) {
-  if (OneIn(2)) {
+  if (game::OneIn(2)) {
     SafeAt(1);
     return false;
   }
-  return OutAt(note, Game().Play.FielderPosition, 3);
+  return OutAt(note, game::Game().Play.FielderPosition, 3);
 }
 
 }  // namespace
 
 bool ResolveOddSingleCaughtOffFirst() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  const ResultCode kept = play.Result;
-  play.Result = ResultCode::Single;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  const game::ResultCode kept = play.Result;
+  play.Result = game::ResultCode::Single;
   PlaceOddSingle();
   play.Result = kept;
   g.Scoring.PlayDescription = play.PlayBatterName.View();
   g.Scoring.PlayDescription += " singled ";
   g.Scoring.PlayDescription += SingleLocationText(play.HitLocation);
-  AddPlayLine({"base hit"});
-  play.FielderNameText = FielderName(play.FielderPosition);
+  game::AddPlayLine({"base hit"});
+  play.FielderNameText = game::FielderName(play.FielderPosition);
   bool out = false;
   const int story = store::RandomInt(10);
   if (story == 1) {
     ChangesHisMind();
-    AddPlayLine({"he's hustling back to first"});
-    AddPlayLine({play.FielderNameText.View(), " fires to first!"});
+    game::AddPlayLine({"he's hustling back to first"});
+    game::AddPlayLine({play.FielderNameText.View(), " fires to first!"});
     out = AtFirst(", out off 1st");
   } else if (story == 2) {
     Rundown();
     out = AtFirst(", out off 1st");
   } else if (story == 3) {
     Rundown();
-    AddPlayLine({"now ", BatterName(), " is going back to 2nd"});
-    if (OneIn(3)) {
-      AddPlayLine({"back to 1st"});
-      AddPlayLine({"back to 2nd"});
+    game::AddPlayLine({"now ", game::BatterName(), " is going back to 2nd"});
+    if (game::OneIn(3)) {
+      game::AddPlayLine({"back to 1st"});
+      game::AddPlayLine({"back to 2nd"});
     }
     play.FielderPosition = 3;
-    AddPlayLine({FielderName(3), " throws to second"});
+    game::AddPlayLine({game::FielderName(3), " throws to second"});
     play.FielderPosition = 6;
-    play.FielderNameText = FielderName(6);
-    if (OneIn(2)) {
+    play.FielderNameText = game::FielderName(6);
+    if (game::OneIn(2)) {
       SafeAt(2);
     } else {
       // The first baseman threw and the shortstop tagged him.
@@ -211,11 +212,11 @@ bool ResolveOddSingleCaughtOffFirst() {
     }
   } else {
     RoundsFirst();
-    AddPlayLine({play.FielderNameText.View(), " throws to first!"});
-    AddPlayLine({BatterName(), " is heading back to 1st"});
+    game::AddPlayLine({play.FielderNameText.View(), " throws to first!"});
+    game::AddPlayLine({game::BatterName(), " is heading back to 1st"});
     out = AtFirst(", out off first");
   }
-  if (!g.PlayWithoutScreen) gamescreen::SetCrowdReaction();
+  if (!g.PlayWithoutScreen) game::SetCrowdReaction();
   return out;
 }
 

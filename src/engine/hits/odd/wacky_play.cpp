@@ -1,21 +1,22 @@
 #include "engine/credits/at_bat_credits.h"
 #include "engine/credits/fielding_credits.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/hits/credit_hit.h"
 #include "engine/hits/hit_context.h"
 #include "engine/hits/hit_resolvers.h"
 #include "engine/hits/odd/odd_plays.h"
 #include "engine/hits/single_descriptions.h"
 #include "engine/outcome/batted_ball_placement.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/outs/throw_phrases.h"
 #include "engine/runs/runner_positions.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "narration/play_commentary.h"
 #include "store/random.h"
 
@@ -41,9 +42,9 @@ constexpr ThrowOdds kThrowOdds[] = {{2, 50, 92}, {3, 55, 97}, {4, 45, 100}};
 
 // The play names the fielders and the batter by their short names.
 std::string_view ShortName(const store::PlayerRecord* player) {
-  return player != nullptr ? TrimmedText(player->ShortName.Raw()) : std::string_view();
+  return player != nullptr ? game::TrimmedText(player->ShortName.Raw()) : std::string_view();
 }
-std::string_view FielderShortName(int position) { return ShortName(FielderAt(position)); }
+std::string_view FielderShortName(int position) { return ShortName(game::FielderAt(position)); }
 
 // More than ten games at a position in his real season without an error.
 bool SureHandedAt(const store::PlayerRecord* player, int position) {
@@ -62,12 +63,12 @@ struct Misplay {
 bool SingleAccepted() {
   const int a = store::RandomInt(2);
   const int b = store::RandomInt(10);
-  const CurrentPlay& play = Game().Play;
-  if (!(FieldingValue(play.FielderPosition) < b || a == 1)) return false;
+  const game::CurrentPlay& play = game::Game().Play;
+  if (!(game::FieldingValue(play.FielderPosition) < b || a == 1)) return false;
   constexpr int kThrough[] = {7, 8, 9, 43, 56, 64, 78, 89};
   constexpr int kInfield[] = {1, 3, 4, 5, 6};
-  if (OneOf(play.HitLocation, kThrough)) return true;
-  return OneOf(play.HitLocation, kInfield) && OneIn(30);
+  if (game::OneOf(play.HitLocation, kThrough)) return true;
+  return game::OneOf(play.HitLocation, kInfield) && game::OneIn(30);
 }
 
 int OutfielderFielding(int location) {
@@ -81,12 +82,12 @@ int OutfielderFielding(int location) {
     case 9:
       return location;
     case 78:
-      return OneIn(2) ? 8 : kLeftFielder;
+      return game::OneIn(2) ? 8 : kLeftFielder;
     case 1:
     case 64:
       return 8;
     case 89:
-      return OneIn(2) ? 9 : 8;
+      return game::OneIn(2) ? 9 : 8;
     default:
       return 9;
   }
@@ -94,20 +95,20 @@ int OutfielderFielding(int location) {
 
 // A line-drive single; returns whether the outfielder misplays it.
 bool StartSingle() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   AppendNotation("S ");
   CreditHit(HitKind::Single);
   PutBatterOn(1);
-  play.BattedBallType = BattedBall::Liner;
-  PlaceUntil(ResultCode::LineOut, SingleAccepted, 8, 8);
-  play.Result = ResultCode::Single;
+  play.BattedBallType = game::BattedBall::Liner;
+  PlaceUntil(game::ResultCode::LineOut, SingleAccepted, 8, 8);
+  play.Result = game::ResultCode::Single;
   DescribeLineDriveSingle();
   g.Scoring.PlayDescription = play.PlayBatterName.View();
   g.Scoring.PlayDescription += " lined a single ";
   g.Scoring.PlayDescription += SingleLocationText(play.HitLocation);
   play.FielderPosition = OutfielderFielding(play.HitLocation);
-  return !SureHandedAt(FielderAt(play.FielderPosition), play.FielderPosition);
+  return !SureHandedAt(game::FielderAt(play.FielderPosition), play.FielderPosition);
 }
 
 std::string_view FielderPlace(int position) {
@@ -126,16 +127,16 @@ std::string_view FielderPlace(int position) {
 // A ground ball to an infielder who throws it past first: the batter is on
 // first, his run charged to no pitcher.
 void StartGroundBall() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  GameCounts& c = g.Counts;
-  play.HitDepth = BallDepth::Medium;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  game::GameCounts& c = g.Counts;
+  play.HitDepth = game::BallDepth::Medium;
   int last = 0;
   do {
     play.FielderPosition = 3 + store::RandomInt(3);
-    if (OneIn(10)) play.FielderPosition = kPitcher;
+    if (game::OneIn(10)) play.FielderPosition = kPitcher;
     last = store::RandomInt(10);
-  } while (SureHandedAt(FielderAt(play.FielderPosition), play.FielderPosition) && last <= 9);
+  } while (SureHandedAt(game::FielderAt(play.FielderPosition), play.FielderPosition) && last <= 9);
   play.HitLocation = play.FielderPosition;
   CreditAtBat();
   narration::DescribeGrounderStart();
@@ -153,7 +154,7 @@ void StartGroundBall() {
 // The outfielder who chases a single that got past him, unless the first
 // one is sure-handed at the new position too.
 void ChaseSingle() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   int chaser = play.FielderPosition;
   switch (play.HitLocation) {
     case 7:
@@ -170,11 +171,11 @@ void ChaseSingle() {
     default:
       break;
   }
-  if (!SureHandedAt(FielderAt(play.FielderPosition), chaser)) play.FielderPosition = chaser;
+  if (!SureHandedAt(game::FielderAt(play.FielderPosition), chaser)) play.FielderPosition = chaser;
 }
 
 void NameFielder(int position) {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   play.FielderPosition = position;
   play.FielderNameText = FielderShortName(position);
 }
@@ -182,21 +183,21 @@ void NameFielder(int position) {
 // The retriever picks the ball up and throws to `spot`; the receiver's
 // target goes on the line before the throw.
 void RetrieveAndThrow(std::string_view toBase, int spot, int receiver) {
-  const CurrentPlay& play = Game().Play;
+  const game::CurrentPlay& play = game::Game().Play;
   if (store::RandomInt(10) <= 2) {
-    AddPlayLine({"picked up by ", play.FielderNameText.View()});
+    game::AddPlayLine({"picked up by ", play.FielderNameText.View()});
   } else {
-    AddPlayLine({play.FielderNameText.View(), " retrieved it"});
+    game::AddPlayLine({play.FielderNameText.View(), " retrieved it"});
   }
-  SetThrowTarget(CurrentPlayLine(), receiver, spot);
-  AddPlayLine({toBase});
-  SetMarkerCode(CurrentPlayLine(), marker::kThrowToFirst + spot - 1);
-  SetBallEnd(CurrentPlayLine(), spot);
+  game::SetThrowTarget(game::CurrentPlayLine(), receiver, spot);
+  game::AddPlayLine({toBase});
+  game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kThrowToFirst + spot - 1);
+  game::SetBallEnd(game::CurrentPlayLine(), spot);
 }
 
 void Note(std::string_view first, int digit, std::string_view rest) {
   const char d[] = {static_cast<char>('0' + digit), '\0'};
-  FixedLine<12> fragment = first;
+  game::FixedLine<12> fragment = first;
   fragment += d;
   fragment += rest;
   AppendNotation(fragment.View());
@@ -211,7 +212,7 @@ void ChargeError(const Misplay& m, int position, bool first) {
 // The batter takes bases on the misplays, each counted against the
 // earned run; his run may end the game.
 void TakeBasesOnErrors(int bases) {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   c.RunnerMisplayBases[1] += bases;
   if (bases == 3) {
     if (!ScoreRunnerFrom(1)) KeepRunnerBeyondHome();
@@ -221,7 +222,7 @@ void TakeBasesOnErrors(int bases) {
 }
 
 void BatterOut(std::string_view note, int putout, std::string_view cellLead) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   const int thrower = g.Play.FielderPosition;
   g.Scoring.PlayDescription += note;
   CallOut("out!");
@@ -230,14 +231,14 @@ void BatterOut(std::string_view note, int putout, std::string_view cellLead) {
 }
 
 void ThrowHome(const Misplay& m) {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   ChargeError(m, play.FielderPosition, false);
-  AddPlayLine({Phrase(173)});
-  AddPlayLine({"and it got away from ", FielderShortName(kThirdBaseman)});
-  AddPlayLine({play.RunnerNameText.View(), " is going for home!"});
+  game::AddPlayLine({narration::Phrase(173)});
+  game::AddPlayLine({"and it got away from ", FielderShortName(kThirdBaseman)});
+  game::AddPlayLine({play.RunnerNameText.View(), " is going for home!"});
   play.PlayFielderPosition = play.FielderPosition;
-  NameFielder(OneIn(5) ? kLeftFielder : kThirdBaseman);
+  NameFielder(game::OneIn(5) ? kLeftFielder : kThirdBaseman);
   RetrieveAndThrow("throws home", 4, kCatcher);
   if (WackyThrowResult(4, store::RandomInt(100)) == WackyThrow::Safe) {
     CallSafe();
@@ -255,18 +256,18 @@ int SingleRetrieverAtSecond() {
 }
 
 void ThrowToThird(const Misplay& m) {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   ChargeError(m, m.Fielder, true);
   ChargeError(m, play.FielderPosition, false);
-  AddPlayLine({Phrase(173)});
-  AddPlayLine({"and it got away from ", FielderShortName(kSecondBaseman)});
-  AddPlayLine({play.RunnerNameText.View(), " is going for 3rd!"});
+  game::AddPlayLine({narration::Phrase(173)});
+  game::AddPlayLine({"and it got away from ", FielderShortName(kSecondBaseman)});
+  game::AddPlayLine({play.RunnerNameText.View(), " is going for 3rd!"});
   play.PlayFielderPosition = play.FielderPosition;
   if (m.Single) {
     NameFielder(SingleRetrieverAtSecond());
   } else {
-    NameFielder(OneIn(5) ? kLeftFielder : kShortstop);
+    NameFielder(game::OneIn(5) ? kLeftFielder : kShortstop);
   }
   RetrieveAndThrow("throws to 3rd", 3, kThirdBaseman);
   const WackyThrow result = WackyThrowResult(3, store::RandomInt(100));
@@ -282,7 +283,7 @@ void ThrowToThird(const Misplay& m) {
 }
 
 void ThrowToSecond(const Misplay& m) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   RetrieveAndThrow("throws to 2nd", 2, kShortstop);
   const WackyThrow result = WackyThrowResult(2, store::RandomInt(100));
   if (result == WackyThrow::Safe) {
@@ -301,29 +302,29 @@ void ThrowToSecond(const Misplay& m) {
 // The ball gets past the fielder and the batter runs for second; each
 // throw after him may be in time, late or thrown away again.
 void RunAfterMisplay(Misplay m) {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   play.FielderNameText = FielderShortName(play.FielderPosition);
   if (m.Single) {
-    AddPlayLine({"and it got past ", play.FielderNameText.View(), "!"});
+    game::AddPlayLine({"and it got past ", play.FielderNameText.View(), "!"});
   } else {
-    AddPlayLine({Phrase(173)});
-    AddPlayLine({"and it got past ", FielderShortName(kFirstBaseman)});
+    game::AddPlayLine({narration::Phrase(173)});
+    game::AddPlayLine({"and it got past ", FielderShortName(kFirstBaseman)});
   }
   play.PlayFielderPosition = play.FielderPosition;
   if (m.Single) ChaseSingle();
-  MarkStandardPlay(CurrentPlayLine());
-  SetBallEnd(CurrentPlayLine(), 1);
-  play.RunnerNameText = ShortName(PlayerAt(g.Counts.BattingSide, g.Counts.CurrentBatter));
-  AddPlayLine({play.RunnerNameText.View(), " is going for 2nd"});
-  SetBallEnd(CurrentPlayLine(), 2);
-  SetMarkerCode(CurrentPlayLine(), marker::kStandard);
+  game::MarkStandardPlay(game::CurrentPlayLine());
+  game::SetBallEnd(game::CurrentPlayLine(), 1);
+  play.RunnerNameText = ShortName(game::PlayerAt(g.Counts.BattingSide, g.Counts.CurrentBatter));
+  game::AddPlayLine({play.RunnerNameText.View(), " is going for 2nd"});
+  game::SetBallEnd(game::CurrentPlayLine(), 2);
+  game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kStandard);
   play.PlayFielderPosition = play.FielderPosition;
   NameFielder(play.FielderPosition);
   if (!m.Single) {
-    const bool catcher = OneIn(3);
+    const bool catcher = game::OneIn(3);
     play.FielderPosition = catcher ? kCatcher : kFirstBaseman;
-    play.FielderNameText = FielderName(play.FielderPosition);
+    play.FielderNameText = game::FielderName(play.FielderPosition);
   }
   ThrowToSecond(m);
 }
@@ -342,15 +343,15 @@ WackyThrow WackyThrowResult(int base, int draw) {
 // A single or a ground ball with the bases empty that turns into a chase
 // around the bases; at most one out.
 void ResolveWackyPlay() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   if (play.PlayBatterName.Size() < 2) play.PlayBatterName = play.BatterNameText.View();
   play.ChanceResult = play.Result;
-  play.Result = ResultCode::GroundBall;
-  if (store::RandomInt(100) <= 26) play.Result = ResultCode::Single;
-  if (g.Outcome.Chances.HitChance < store::RandomInt(150)) play.Result = ResultCode::GroundBall;
+  play.Result = game::ResultCode::GroundBall;
+  if (store::RandomInt(100) <= 26) play.Result = game::ResultCode::Single;
+  if (g.Outcome.Chances.HitChance < store::RandomInt(150)) play.Result = game::ResultCode::GroundBall;
   Misplay m;
-  m.Single = play.Result == ResultCode::Single;
+  m.Single = play.Result == game::ResultCode::Single;
   bool misplayed = true;
   if (m.Single) {
     misplayed = StartSingle();

@@ -1,11 +1,12 @@
 #include "engine/hits/triple/triple_descriptions.h"
 
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
-#include "engine/game/play_lines.h"
 #include "engine/hits/extra_base_lines.h"
-#include "engine/state.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "narration/play_commentary.h"
 #include "store/random.h"
 
@@ -17,47 +18,47 @@ constexpr int kCornerLocations[] = {30, 50, 70, 90};
 constexpr int kGapLocations[] = {43, 56, 64, 78, 89};
 
 void NameFielder() {
-  CurrentPlay& play = Game().Play;
-  play.FielderNameText = FielderName(play.FielderPosition);
+  game::CurrentPlay& play = game::Game().Play;
+  play.FielderNameText = game::FielderName(play.FielderPosition);
 }
 
 // The ball told as deep: the batter will stand up at the bag.
 void DeepBall(int phrase) {
-  ExtraBaseHitPlay& extra = Game().Play.ExtraBase;
-  AddPlayLine({Phrase(phrase)});
+  game::ExtraBaseHitPlay& extra = game::Game().Play.ExtraBase;
+  game::AddPlayLine({narration::Phrase(phrase)});
   extra.DeepBallFlag = 1;
   extra.StandUpDouble = true;
 }
 
-void MarkNextLineOffTheWall() { SetMarkerCode(Game().Play.PlayLineCount + 1, marker::kOffTheWall); }
+void MarkNextLineOffTheWall() { game::SetMarkerCode(game::Game().Play.PlayLineCount + 1, game::marker::kOffTheWall); }
 
 }  // namespace
 
 void DescribeLineDriveTriple() {
-  CurrentPlay& play = Game().Play;
-  ExtraBaseHitPlay& extra = play.ExtraBase;
+  game::CurrentPlay& play = game::Game().Play;
+  game::ExtraBaseHitPlay& extra = play.ExtraBase;
   narration::DescribeLineDriveStart();
   NameFielder();
   extra.DeepBallFlag = 0;
   if (play.HitPhraseFlag == 1) {
-    AddPlayLine({Phrase(38)});
-    if (OneIn(30)) SetBobble(CurrentPlayLine(), play.FielderPosition);
+    game::AddPlayLine({narration::Phrase(38)});
+    if (game::OneIn(30)) game::SetBobble(game::CurrentPlayLine(), play.FielderPosition);
   }
   if (play.CatchPhraseFlag == 1) DescribeCatchMissed();
   if (play.NoDoublesPhraseFlag == 1) {
-    AddPlayLine({Phrase(38)});
-    if (OneIn(2)) {
-      ReplacePlayLine({Phrase(92)});
+    game::AddPlayLine({narration::Phrase(38)});
+    if (game::OneIn(2)) {
+      game::ReplacePlayLine({narration::Phrase(92)});
       extra.StandUpDouble = true;
     }
   }
-  const bool corner = OneOf(play.HitLocation, kCornerLocations);
+  const bool corner = game::OneOf(play.HitLocation, kCornerLocations);
   if (corner) {
-    AddPlayLine({Phrase(91)});
+    game::AddPlayLine({narration::Phrase(91)});
     ExclaimLine();
   }
-  if (OneOf(play.HitLocation, kGapLocations) && store::RandomInt(10) <= 7) AddPlayLine({Phrase(62)});
-  AddPlayLine({Phrase(59)});
+  if (game::OneOf(play.HitLocation, kGapLocations) && store::RandomInt(10) <= 7) game::AddPlayLine({narration::Phrase(62)});
+  game::AddPlayLine({narration::Phrase(59)});
   extra.ExtraBasesLine = play.PlayLineCount;
   if (corner && store::RandomInt(10) <= 8) DeepBall(61);
   if (store::RandomInt(10) <= 8) DeepBall(60);
@@ -67,36 +68,36 @@ void DescribeLineDriveTriple() {
 }
 
 void DescribeFlyBallTriple() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   narration::DescribeFlyBallStart();
   NameFielder();
-  if (play.CatchPhraseFlag == 1 || play.HitPhraseFlag == 1) AddPlayLine({OneIn(10) ? "he can't get it" : Phrase(71)});
-  AddPlayLine({OneIn(10) ? "it's off the wall" : Phrase(135)});
+  if (play.CatchPhraseFlag == 1 || play.HitPhraseFlag == 1) game::AddPlayLine({game::OneIn(10) ? "he can't get it" : narration::Phrase(71)});
+  game::AddPlayLine({game::OneIn(10) ? "it's off the wall" : narration::Phrase(135)});
   play.ExtraBaseHitFlag = 1;
   play.ExtraBase.ExtraBasesLine = play.PlayLineCount;
-  SetMarkerCode(CurrentPlayLine(), marker::kOffTheWall);
+  game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kOffTheWall);
   CheerHomeHit();
   TellParkWall();
-  if (OneIn(2)) AddPlayLine({Phrase(59)});
+  if (game::OneIn(2)) game::AddPlayLine({narration::Phrase(59)});
   MarkNextLineOffTheWall();
 }
 
 void DescribeGroundTriple() {
-  CurrentPlay& play = Game().Play;
-  play.HitDepth = BallDepth::Long;
+  game::CurrentPlay& play = game::Game().Play;
+  play.HitDepth = game::BallDepth::Long;
   narration::DescribeGrounderStart();
   NameFielder();
   play.ExtraBase.DeepBallFlag = 1;
-  AddPlayLine({Phrase(91)});
+  game::AddPlayLine({narration::Phrase(91)});
   ExclaimLine();
-  if (OneIn(2)) ReplacePlayLine({"fair ball!"});
-  if (OneIn(20)) ReplacePlayLine({"just inside the chalk!"});
+  if (game::OneIn(2)) game::ReplacePlayLine({"fair ball!"});
+  if (game::OneIn(20)) game::ReplacePlayLine({"just inside the chalk!"});
   CheerHomeHit();
-  AddPlayLine({Phrase(59)});
+  game::AddPlayLine({narration::Phrase(59)});
   play.ExtraBase.ExtraBasesLine = play.PlayLineCount;
-  if (store::RandomInt(10) <= 9) AddPlayLine({Phrase(61)});
-  AddPlayLine({Phrase(60)});
-  SetMarkerCode(CurrentPlayLine(), marker::kJustFair);
+  if (store::RandomInt(10) <= 9) game::AddPlayLine({narration::Phrase(61)});
+  game::AddPlayLine({narration::Phrase(60)});
+  game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kJustFair);
   if (play.CatchPhraseFlag == 1 || play.HitPhraseFlag == 1) {
     if (play.HitLocation == 30) play.FielderPosition = 9;
     if (play.HitLocation == 50) play.FielderPosition = 7;

@@ -1,15 +1,16 @@
 #include "engine/frame/hand_on.h"
-#include "engine/frame/play_cues.h"
-#include "engine/frame/play_people.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/game/play_lines.h"
 #include "engine/hits/extra_base_lines.h"
 #include "engine/hits/hit_context.h"
 #include "engine/hits/home_run/home_run_steps.h"
 #include "engine/hits/triple/triple_steps.h"
 #include "engine/runs/score_runner.h"
-#include "engine/state.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/play_people.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "narration/phrase_builders.h"
+#include "narration/phrase_draw.h"
 #include "store/cursors.h"
 #include "store/random.h"
 
@@ -18,78 +19,78 @@ namespace zephra::engine {
 namespace {
 
 void MarkRunScored(int line) {
-  if (line >= 1 && line <= kPlayLineCapacity) Game().Play.Cues.PlayRunScoredFlags[line] = 1;
+  if (line >= 1 && line <= game::kPlayLineCapacity) game::Game().Play.Cues.PlayRunScoredFlags[line] = 1;
 }
 
 // The outfielder who fields a ball an infielder could not keep in.
 int OutfielderFor(int location) {
   constexpr int kRight[] = {3, 4, 30, 43, 64};
   constexpr int kLeft[] = {5, 50, 56};
-  return OneOf(location, kRight) ? 9 : OneOf(location, kLeft) ? 7 : 8;
+  return game::OneOf(location, kRight) ? 9 : game::OneOf(location, kLeft) ? 7 : 8;
 }
 
 // The close play at third: the throw comes in through the cut-off man and
 // the batter slides in safe.
 void DescribeCloseTriple() {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
-  const GameCounts& c = g.Counts;
-  if (BatterLine(1).Triples == 0 || OneIn(20)) {
-    AddPlayLine({store::RandomInt(10) <= 2 ? "it's bouncing around out there" : "the ball is rattling around out there"});
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
+  const game::GameCounts& c = g.Counts;
+  if (BatterLine(1).Triples == 0 || game::OneIn(20)) {
+    game::AddPlayLine({store::RandomInt(10) <= 2 ? "it's bouncing around out there" : "the ball is rattling around out there"});
   }
   if (store::RandomInt(10) <= 3) {
-    AddPlayLine({"he's ", Phrase(229), "!"});
+    game::AddPlayLine({"he's ", narration::Phrase(229), "!"});
   } else {
-    AddPlayLine({Phrase(314)});
+    game::AddPlayLine({narration::Phrase(314)});
   }
-  if (OneIn(4)) {
-    AddPlayLine({Phrase(114)});
-    if (OneIn(3) && (HumanFields() || g.Records.HumanSide == 0)) narration::DescribeChanceToGetRunner();
+  if (game::OneIn(4)) {
+    game::AddPlayLine({narration::Phrase(114)});
+    if (game::OneIn(3) && (game::HumanFields() || g.Records.HumanSide == 0)) narration::DescribeChanceToGetRunner();
   }
   if (play.FielderPosition < 7) play.FielderPosition = OutfielderFor(play.HitLocation);
-  store::Cursor().PlayerSlot = FielderSlot(play.FielderPosition);
-  play.FielderNameText = FielderName(play.FielderPosition);
+  store::Cursor().PlayerSlot = game::FielderSlot(play.FielderPosition);
+  play.FielderNameText = game::FielderName(play.FielderPosition);
   if (play.CutoffPosition > 0) {
-    play.FiresToNameText = FielderName(play.CutoffPosition);
+    play.FiresToNameText = game::FielderName(play.CutoffPosition);
     narration::DescribeFiresTo();
-    SetMarkerCode(CurrentPlayLine(), marker::kToFielder + play.CutoffPosition);
-    play.FielderNameText = FielderName(play.CutoffPosition);
+    game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kToFielder + play.CutoffPosition);
+    play.FielderNameText = game::FielderName(play.CutoffPosition);
   }
   narration::DescribeThrowFrom();
   play.RelayPosition = 5;
   constexpr int kSecondBaseman[] = {3, 4, 8, 9, 30, 89, 90};
-  play.FielderNameText = FielderName(OneOf(play.HitLocation, kSecondBaseman) ? 4 : 6);
-  MarkRunScored(CurrentPlayLine());
-  AddPlayLine({BatterLastName(), " ", Phrase(227)});
+  play.FielderNameText = game::FielderName(game::OneOf(play.HitLocation, kSecondBaseman) ? 4 : 6);
+  MarkRunScored(game::CurrentPlayLine());
+  game::AddPlayLine({game::BatterLastName(), " ", narration::Phrase(227)});
   play.SlidingRunnerSlot = c.CurrentBatter;
   play.SlideKind = 100;
-  if (OneIn(5)) {
-    store::Cursor().PlayerSlot = FielderSlot(5);
-    play.FielderNameText = FielderName(5);
+  if (game::OneIn(5)) {
+    store::Cursor().PlayerSlot = game::FielderSlot(5);
+    play.FielderNameText = game::FielderName(5);
     narration::DescribeTag();
   }
-  if (OneIn(5)) AddPlayLine({"he is.."});
-  SetBallEnd(CurrentPlayLine(), 3);
-  SetMarkerCode(CurrentPlayLine(), marker::kThrowToFirst + 2);
-  if (OneIn(2)) AddPlayLine({".."});
-  AddPlayLine({"safe!"});
-  const int safe = CurrentPlayLine();
-  SetExtraSound(safe, 40);
-  if (c.BattingSide == 2) SetLineCrowd(safe, sound::kOvation, 1);
-  if (c.FieldingSide == 2) SetLineCrowd(safe, sound::kGroan, 0.5);
-  AddPlayLine({"triple"});
+  if (game::OneIn(5)) game::AddPlayLine({"he is.."});
+  game::SetBallEnd(game::CurrentPlayLine(), 3);
+  game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kThrowToFirst + 2);
+  if (game::OneIn(2)) game::AddPlayLine({".."});
+  game::AddPlayLine({"safe!"});
+  const int safe = game::CurrentPlayLine();
+  game::SetExtraSound(safe, 40);
+  if (c.BattingSide == 2) game::SetLineCrowd(safe, game::sound::kOvation, 1);
+  if (c.FieldingSide == 2) game::SetLineCrowd(safe, game::sound::kGroan, 0.5);
+  game::AddPlayLine({"triple"});
 }
 
 void DescribeStandUpTriple(bool stretch) {
-  CurrentPlay& play = Game().Play;
-  AddPlayLine({BatterLastName(), " ", Phrase(272)});
-  const int line = CurrentPlayLine();
-  SetBallEnd(line, 3);
+  game::CurrentPlay& play = game::Game().Play;
+  game::AddPlayLine({game::BatterLastName(), " ", narration::Phrase(272)});
+  const int line = game::CurrentPlayLine();
+  game::SetBallEnd(line, 3);
   play.Cues.PlayMarkerFlags[line] = 1;
-  if (Game().Counts.BattingSide == 2) SetLineCrowd(line, sound::kOvation, 1);
-  SetMarkerCode(line, OneIn(3) ? marker::kThrowToFirst + 2 : marker::kToFielder + 6);
+  if (game::Game().Counts.BattingSide == 2) game::SetLineCrowd(line, game::sound::kOvation, 1);
+  game::SetMarkerCode(line, game::OneIn(3) ? game::marker::kThrowToFirst + 2 : game::marker::kToFielder + 6);
   if (stretch) {
-    SetMarkerCode(line, marker::kStandard);
+    game::SetMarkerCode(line, game::marker::kStandard);
     play.Cues.PlayMarkerFlags[line] = 0;
   }
 }
@@ -97,53 +98,53 @@ void DescribeStandUpTriple(bool stretch) {
 }  // namespace
 
 void DescribeTripleLocation() {
-  const DoubleKind kind = Game().Play.Double;
-  if (kind == DoubleKind::Fly) {
+  const game::DoubleKind kind = game::Game().Play.Double;
+  if (kind == game::DoubleKind::Fly) {
     DescribeExtraBaseHit(" tripled", false, " tripled off the wall ");
   } else {
-    DescribeExtraBaseHit(kind == DoubleKind::Ground ? " grounded a triple " : " lined a triple ", true,
+    DescribeExtraBaseHit(kind == game::DoubleKind::Ground ? " grounded a triple " : " lined a triple ", true,
                          " tripled off the wall ");
   }
   CheerHomeHit();
 }
 
 void TellRunnersOnTriple() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const bool clears = OneIn(3);
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const bool clears = game::OneIn(3);
   if (RunnersOnBase() >= 2 && clears) {
-    AddPlayLine({Phrase(341)});
-    MarkRunScored(CurrentPlayLine());
+    game::AddPlayLine({narration::Phrase(341)});
+    MarkRunScored(game::CurrentPlayLine());
   }
   for (int base = 3; base >= 1; --base) {
     if (c.RunnerOnBase[base] == 0) continue;
-    AddPlayLine({RunnerName(base), " ", Phrase(400)});
-    MarkRunScored(CurrentPlayLine());
+    game::AddPlayLine({game::RunnerName(base), " ", narration::Phrase(400)});
+    MarkRunScored(game::CurrentPlayLine());
   }
-  AddPlayLine({BatterLastName(), " ", Phrase(219)});
-  const int line = CurrentPlayLine();
+  game::AddPlayLine({game::BatterLastName(), " ", narration::Phrase(219)});
+  const int line = game::CurrentPlayLine();
   CheerHomeHit();
-  SetBallEnd(line, 2);
-  SetMarkerCode(line, marker::kNoThrow);
-  SetPathPoint(line, 1, 3);
-  SetPathPoint(line, 2, 4);
-  SetPathPoint(line, 3, 4);
-  SetPathPoint(line + 1, 1, 4);
-  SetPathPoint(line + 1, 3, 4);
-  SetMarkerCode(line + 1, marker::kNoThrow);
+  game::SetBallEnd(line, 2);
+  game::SetMarkerCode(line, game::marker::kNoThrow);
+  game::SetPathPoint(line, 1, 3);
+  game::SetPathPoint(line, 2, 4);
+  game::SetPathPoint(line, 3, 4);
+  game::SetPathPoint(line + 1, 1, 4);
+  game::SetPathPoint(line + 1, 3, 4);
+  game::SetMarkerCode(line + 1, game::marker::kNoThrow);
 }
 
 TripleArrival DrawTripleArrival() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const int speed = BatterSpeed();
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const int speed = game::BatterSpeed();
   TripleArrival arrival;
-  if (OneIn(10)) arrival.StandUp = true;
+  if (game::OneIn(10)) arrival.StandUp = true;
   const int a = store::RandomInt(2);
   const int b = store::RandomInt(5);
   if (a == 1 && speed >= b + 5) arrival.StandUp = true;
   if (c.BattingSide == 2 && c.Inning >= 9) arrival.StandUp = true;
-  if (arrival.StandUp && g.Play.BasesBeforePlay == BaseState::Empty) {
+  if (arrival.StandUp && g.Play.BasesBeforePlay == game::BaseState::Empty) {
     const int first = store::RandomInt(4);
     const int firstSpeed = store::RandomInt(4);
     if (first == 1 && speed >= firstSpeed + 6) arrival.Stretch = true;
@@ -157,14 +158,14 @@ TripleArrival DrawTripleArrival() {
 }
 
 void ChooseTripleCutoff() {
-  CurrentPlay& play = Game().Play;
+  game::CurrentPlay& play = game::Game().Play;
   constexpr int kShortRelay[] = {1, 4, 5, 7, 8, 50, 56, 64, 70, 78, 89};
   constexpr int kSecondBaseman[] = {3, 9, 30, 43, 90};
   play.CutoffPosition = 6;
-  if (OneOf(play.HitLocation, kShortRelay) && play.ExtraBaseHitFlag != 1 && play.ExtraBase.DeepBallFlag != 1) {
+  if (game::OneOf(play.HitLocation, kShortRelay) && play.ExtraBaseHitFlag != 1 && play.ExtraBase.DeepBallFlag != 1) {
     play.CutoffPosition = 0;
   }
-  if (OneOf(play.HitLocation, kSecondBaseman)) play.CutoffPosition = 4;
+  if (game::OneOf(play.HitLocation, kSecondBaseman)) play.CutoffPosition = 4;
 }
 
 void DescribeTripleArrival(const TripleArrival& arrival) {
@@ -176,8 +177,8 @@ void DescribeTripleArrival(const TripleArrival& arrival) {
 }
 
 bool ScoreRunnersOnTriple() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   for (int base = 3; base >= 1; --base) {
     if (c.RunnerOnBase[base] == 0) continue;
     c.CurrentRunnerBase = base;
@@ -198,10 +199,10 @@ bool ScoreRunnersOnTriple() {
 }
 
 void ContinueAfterTriple(bool stretch) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (g.Manual.ManualEntryOn) stretch = false;
-  if (stretch) ReplacePlayLine({"he's around third!"});
-  LeaveContinuation(stretch ? ContinuationCode::StretchTriple : ContinuationCode::None);
+  if (stretch) game::ReplacePlayLine({"he's around third!"});
+  LeaveContinuation(stretch ? game::ContinuationCode::StretchTriple : game::ContinuationCode::None);
   if (!stretch) {
     NoteCycle();
     return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/game/play_values.h"
+#include "game/parts/play_values.h"
 
 // The steps of ResolveTriple, in the order the triple takes them. The kind
 // of the triple's ball is kept in `CurrentPlay::Double` (line drive, fly or
@@ -9,7 +9,7 @@ namespace zephra::engine {
 
 // The kind: drawn by the batter's power and speed, then adjusted for an
 // outfield playing no doubles.
-DoubleKind DrawTripleKind();
+game::DoubleKind DrawTripleKind();
 
 // Places the ball for the kind's road and writes its opening lines.
 void PlaceTriple();

@@ -3,12 +3,12 @@
 #include <array>
 #include <string_view>
 
-#include "engine/game/play_lines.h"
-#include "engine/game/player_names.h"
-#include "engine/state.h"
 #include "engine/step/notes/pitch_log_description.h"
+#include "game/helpers/game_lines.h"
+#include "game/parts/play_lines.h"
+#include "game/parts/player_names.h"
+#include "game/state.h"
 #include "narration/side_names.h"
-#include "postgame/summary/game_lines.h"
 #include "store/random.h"
 
 namespace zephra::engine {
@@ -17,10 +17,10 @@ namespace {
 
 constexpr int kPerfectGameBatters = 27;
 
-bool NoOutcomeOnPitch(ResultCode r) {
-  constexpr std::array kPitchOnly = {ResultCode::Foul, ResultCode::Ball, ResultCode::Strike, ResultCode::Time,
-                                     ResultCode::HiddenFailed};
-  for (const ResultCode code : kPitchOnly) {
+bool NoOutcomeOnPitch(game::ResultCode r) {
+  constexpr std::array kPitchOnly = {game::ResultCode::Foul, game::ResultCode::Ball, game::ResultCode::Strike, game::ResultCode::Time,
+                                     game::ResultCode::HiddenFailed};
+  for (const game::ResultCode code : kPitchOnly) {
     if (code == r) return true;
   }
   return false;
@@ -28,7 +28,7 @@ bool NoOutcomeOnPitch(ResultCode r) {
 
 // The outs the current pitch-log entry recorded before the play.
 int LoggedOuts() {
-  const PitchLogEntry* entry = CurrentPitchLogEntry();
+  const game::PitchLogEntry* entry = CurrentPitchLogEntry();
   return entry != nullptr ? entry->Outs : -1;
 }
 
@@ -37,40 +37,40 @@ int LoggedOuts() {
 // The pitcher of the play is the loser when the home side walks off: the
 // line names the pitcher in line for the win.
 void AddNoHitterLine() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (!g.GameOver || c.Inning < c.ScheduledInnings || g.Play.NoHitterTold) return;
   const int side = g.Record.WinningPitcherSide;
   const int slot = g.Record.WinningPitcherSlot;
   if (side < 1 || side > 2 || slot < 1 || slot > store::kRosterSlots || g.PitchersUsedCount[side] != 1) return;
-  const store::BattingStatLine against = postgame::GameBattingAgainst(side, slot);
+  const store::BattingStatLine against = game::GameBattingAgainst(side, slot);
   if (against.H != 0) return;
-  const std::string_view name = PlayerLastName(side, slot);
+  const std::string_view name = game::PlayerLastName(side, slot);
   const bool perfect = against.BB == 0 && against.HBP == 0 && c.TeamErrors[side] == 0 &&
                        store::Sides().SidePlayers(side, slot).Pitching[3].BF == kPerfectGameBatters;
-  AddPlayLine({perfect ? "perfect game for " : "no-hitter for ", name, "!!"});
+  game::AddPlayLine({perfect ? "perfect game for " : "no-hitter for ", name, "!!"});
   g.Play.NoHitterTold = true;
   g.Records.HighlightWorthy = true;
 }
 
 void AddLastOutLine() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const CurrentPlay& play = g.Play;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const game::CurrentPlay& play = g.Play;
   if (NoOutcomeOnPitch(play.Result) || store::RandomInt(3) != 1 || play.PlayLineCount >= 12 ||
-      play.Continuation != ContinuationCode::None || c.Outs != 2 || LoggedOuts() == c.Outs || c.Inning <= 8 ||
+      play.Continuation != game::ContinuationCode::None || c.Outs != 2 || LoggedOuts() == c.Outs || c.Inning <= 8 ||
       c.TeamRuns[c.BattingSide] >= c.TeamRuns[c.FieldingSide]) {
     return;
   }
   const std::string_view ending = store::RandomInt(10) <= 3 ? " is down to its final out" : " is down to its last out";
-  AddPlayLine({"and ", narration::SideCity(c.BattingSide), ending});
+  game::AddPlayLine({"and ", narration::SideCity(c.BattingSide), ending});
 }
 
 void AddTieLine() {
-  const GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  const CurrentPlay& play = g.Play;
-  if (play.Result != ResultCode::HomeRun || play.ExtraBase.HomeRunCommentAdded || store::RandomInt(2) != 1 ||
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const game::CurrentPlay& play = g.Play;
+  if (play.Result != game::ResultCode::HomeRun || play.ExtraBase.HomeRunCommentAdded || store::RandomInt(2) != 1 ||
       c.TeamRuns[1] != c.TeamRuns[2] || play.PlayLineCount >= 15) {
     return;
   }
@@ -87,7 +87,7 @@ void AddTieLine() {
                                                        "and just like that the game is tied",
                                                        "and just like that the game is tied"};
   const int r = store::RandomInt(10);
-  AddPlayLine({kLines[static_cast<std::size_t>(r >= 1 && r <= 10 ? r : 10)], c.Inning > 8 ? "!" : ""});
+  game::AddPlayLine({kLines[static_cast<std::size_t>(r >= 1 && r <= 10 ? r : 10)], c.Inning > 8 ? "!" : ""});
 }
 
 }  // namespace zephra::engine

@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "engine/game/number_text.h"
-#include "engine/game/player_names.h"
-#include "engine/state.h"
+#include "game/parts/number_text.h"
+#include "game/parts/player_names.h"
+#include "game/state.h"
 #include "narration/side_names.h"
 
 namespace zephra::engine {
@@ -15,64 +15,64 @@ namespace {
 constexpr int kVisitors = 1;
 constexpr int kHome = 2;
 
-bool OneOf(ResultCode r, std::initializer_list<ResultCode> codes) {
-  for (const ResultCode code : codes) {
+bool OneOf(game::ResultCode r, std::initializer_list<game::ResultCode> codes) {
+  for (const game::ResultCode code : codes) {
     if (code == r) return true;
   }
   return false;
 }
 
 // A number with one blank in front: " 3".
-FixedLine<8> Spaced(int value) {
-  FixedLine<8> text(" ");
-  text += NumberText(value).View();
+game::FixedLine<8> Spaced(int value) {
+  game::FixedLine<8> text(" ");
+  text += game::NumberText(value).View();
   return text;
 }
 
-std::string_view TrimmedDescription() { return TrimmedText(Game().Scoring.PlayDescription.View()); }
+std::string_view TrimmedDescription() { return game::TrimmedText(game::Game().Scoring.PlayDescription.View()); }
 
 // The batter reaching the base is told on the plays that put him there by
 // a hit, walk or misplay, and on any play that finished with him there.
 bool BatterTold(int base) {
-  const GameState& g = Game();
-  const ResultCode r = g.Play.Result;
-  return OneOf(r, {ResultCode::PopOutError, ResultCode::FlyOutError, ResultCode::GroundBallError, ResultCode::Single,
-                   ResultCode::Walk, ResultCode::StrikeoutError, ResultCode::PassedBall, ResultCode::WildPitch}) ||
-         (r == ResultCode::Double && base == 3) || g.Scoring.PlayFinished;
+  const game::GameState& g = game::Game();
+  const game::ResultCode r = g.Play.Result;
+  return OneOf(r, {game::ResultCode::PopOutError, game::ResultCode::FlyOutError, game::ResultCode::GroundBallError, game::ResultCode::Single,
+                   game::ResultCode::Walk, game::ResultCode::StrikeoutError, game::ResultCode::PassedBall, game::ResultCode::WildPitch}) ||
+         (r == game::ResultCode::Double && base == 3) || g.Scoring.PlayFinished;
 }
 
 void NoteRunnerMoved(int base) {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int runner = c.RunnerOnBase[base];
   if (runner == 0 || runner == g.Scoring.RunnerPlayerSlots[base]) return;
   if (runner == c.CurrentBatter && !BatterTold(base)) return;
   const bool stolen = base == 3 ? g.Play.Steal.StoleThirdMark : g.Play.Steal.StoleSecondMark;
   if (stolen) return;
-  FixedLine<120>& description = g.Scoring.PlayDescription;
+  game::FixedLine<120>& description = g.Scoring.PlayDescription;
   description += ", ";
-  description += PlayerLastName(c.BattingSide, runner);
+  description += game::PlayerLastName(c.BattingSide, runner);
   description += base == 3 ? " to 3rd" : " to 2nd";
 }
 
 void NoteRunnersMoved() {
-  const GameState& g = Game();
-  if (g.Counts.Outs >= 3 || g.Play.Result == ResultCode::Steal) return;
+  const game::GameState& g = game::Game();
+  if (g.Counts.Outs >= 3 || g.Play.Result == game::ResultCode::Steal) return;
   NoteRunnerMoved(3);
   NoteRunnerMoved(2);
 }
 
-void NoteOuts(const PitchLogEntry& entry) {
-  const int outs = Game().Counts.Outs;
+void NoteOuts(const game::PitchLogEntry& entry) {
+  const int outs = game::Game().Counts.Outs;
   if ((entry.Outs == outs && outs != 3) || TrimmedDescription().size() <= 2) return;
-  FixedLine<16> told(Spaced(outs).View());
+  game::FixedLine<16> told(Spaced(outs).View());
   told += " out";
   if (TrimmedDescription().ends_with(told.View())) return;
   AppendOutsToPlayDescription();
 }
 
-void NoteScore(const PitchLogEntry& entry) {
-  const GameCounts& c = Game().Counts;
+void NoteScore(const game::PitchLogEntry& entry) {
+  const game::GameCounts& c = game::Game().Counts;
   const int logged = c.BattingSide == kVisitors ? entry.Side1Runs : entry.Side2Runs;
   if (c.TeamRuns[c.BattingSide] == logged || TrimmedDescription().size() <= 2) return;
   AppendScoreToPlayDescription();
@@ -80,18 +80,18 @@ void NoteScore(const PitchLogEntry& entry) {
 
 }  // namespace
 
-PitchLogEntry* CurrentPitchLogEntry() {
-  CurrentPlay& play = Game().Play;
+game::PitchLogEntry* CurrentPitchLogEntry() {
+  game::CurrentPlay& play = game::Game().Play;
   const int entry = play.PitchLogCount;
-  return entry >= 1 && entry <= kPitchLogCapacity ? &play.PitchLog[entry] : nullptr;
+  return entry >= 1 && entry <= game::kPitchLogCapacity ? &play.PitchLog[entry] : nullptr;
 }
 
 void AppendScoreToPlayDescription() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int leader = c.TeamRuns[kHome] > c.TeamRuns[kVisitors] ? kHome : kVisitors;
   const int other = 3 - leader;
-  FixedLine<120>& description = g.Scoring.PlayDescription;
+  game::FixedLine<120>& description = g.Scoring.PlayDescription;
   description += ", ";
   description += narration::SideCity(leader);
   description += Spaced(c.TeamRuns[leader]).View();
@@ -101,20 +101,20 @@ void AppendScoreToPlayDescription() {
 }
 
 void AppendOutsToPlayDescription() {
-  GameState& g = Game();
-  FixedLine<120>& description = g.Scoring.PlayDescription;
+  game::GameState& g = game::Game();
+  game::FixedLine<120>& description = g.Scoring.PlayDescription;
   description += ",";
   description += Spaced(g.Counts.Outs).View();
   description += " out";
 }
 
 void DescribePlayInPitchLog() {
-  GameState& g = Game();
-  if (OneOf(g.Play.Result, {ResultCode::Foul, ResultCode::Ball, ResultCode::Strike, ResultCode::Time,
-                            ResultCode::HiddenFailed})) {
+  game::GameState& g = game::Game();
+  if (OneOf(g.Play.Result, {game::ResultCode::Foul, game::ResultCode::Ball, game::ResultCode::Strike, game::ResultCode::Time,
+                            game::ResultCode::HiddenFailed})) {
     return;
   }
-  PitchLogEntry* entry = CurrentPitchLogEntry();
+  game::PitchLogEntry* entry = CurrentPitchLogEntry();
   NoteRunnersMoved();
   if (g.Scoring.SacrificePending) g.Scoring.PlayDescription += ", sacrifice";
   if (entry == nullptr) return;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/game/pitch_log.h"
+#include "game/parts/pitch_log.h"
 
 // The play's description as the pitch log keeps it.
 namespace zephra::engine {
 
 // The entry of the play under way; nullptr when the log holds none.
-PitchLogEntry* CurrentPitchLogEntry();
+game::PitchLogEntry* CurrentPitchLogEntry();
 
 // ", " and the score, the leader first (the visitors when tied):
 // ", Lakeview 3 Rivertown 2".

@@ -1,10 +1,10 @@
 #include "engine/credits/at_bat_credits.h"
 #include "engine/credits/sacrifice_credits.h"
-#include "engine/outcome/matchup_players.h"
 #include "engine/saves/highlights.h"
-#include "engine/state.h"
 #include "engine/step/notes/pitch_log_description.h"
 #include "engine/step/play_notes.h"
+#include "game/helpers/matchup_players.h"
+#include "game/state.h"
 
 namespace zephra::engine {
 
@@ -16,13 +16,13 @@ constexpr int kLastTrackedPosition = 5;
 // stand as they were or were empty, nor when the batter himself ended on
 // second while an out was made.
 void CreditSacrifice() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
-  PlayScoring& s = g.Scoring;
-  const BaseState before = g.Play.BasesBeforePlay;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  game::PlayScoring& s = g.Scoring;
+  const game::BaseState before = g.Play.BasesBeforePlay;
   const bool batterOnSecondAfterOut = g.Play.Calls.BuntOn && s.PlayFinished && c.RunnerOnBase[2] == c.CurrentBatter &&
                                       c.Outs > g.Play.OutsBeforePlay;
-  if (BasesFromRunners(c) == before || before == BaseState::Empty || batterOnSecondAfterOut) {
+  if (game::BasesFromRunners(c) == before || before == game::BaseState::Empty || batterOnSecondAfterOut) {
     s.SacrificePending = false;
   }
   if (!s.SacrificePending) return;
@@ -33,8 +33,8 @@ void CreditSacrifice() {
 // A batter who reached after a dropped foul extended his turn is nobody's
 // earned run: nor is the runner just ahead of him in an unbroken line.
 void ForgiveDroppedFoul() {
-  GameCounts& c = Game().Counts;
-  if (!Game().PlateAppearance.DroppedFoulThisAtBat || c.CurrentBatter == 0) return;
+  game::GameCounts& c = game::Game().Counts;
+  if (!game::Game().PlateAppearance.DroppedFoulThisAtBat || c.CurrentBatter == 0) return;
   int p = 0;
   for (int position = 1; position <= kLastTrackedPosition; ++position) {
     if (c.RunnerOnBase[position] == c.CurrentBatter) {
@@ -50,17 +50,17 @@ void ForgiveDroppedFoul() {
 }
 
 void NoteInjury() {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   if (g.Play.InjuryBoxNote.Empty()) return;
   g.Scoring.PlayDescription += ", ";
   g.Scoring.PlayDescription += g.Play.InjuryBoxNote.View();
-  if (PitchLogEntry* entry = CurrentPitchLogEntry()) entry->Description = g.Scoring.PlayDescription.View();
+  if (game::PitchLogEntry* entry = CurrentPitchLogEntry()) entry->Description = g.Scoring.PlayDescription.View();
 }
 
 // In regulation, a runner nobody was charged with belongs to the pitcher
 // on the mound.
 void ChargeRunners() {
-  GameCounts& c = Game().Counts;
+  game::GameCounts& c = game::Game().Counts;
   if (c.Inning > c.ScheduledInnings || c.Outs >= 3) return;
   const int pitcher = c.Fielders(c.FieldingSide, 1);
   for (int base = 1; base <= 3; ++base) {
@@ -77,9 +77,9 @@ bool IsNotApplicable(std::string_view text) {
 // An entry left "N/A" by the play's resolvers gets the play's description
 // with its outs.
 void FillNotApplicable() {
-  GameState& g = Game();
-  PitchLogEntry* entry = CurrentPitchLogEntry();
-  if (entry == nullptr || !IsNotApplicable(TrimmedText(entry->Description.Raw()))) return;
+  game::GameState& g = game::Game();
+  game::PitchLogEntry* entry = CurrentPitchLogEntry();
+  if (entry == nullptr || !IsNotApplicable(game::TrimmedText(entry->Description.Raw()))) return;
   if (entry->Outs != g.Counts.Outs || g.Counts.Outs == 3) AppendOutsToPlayDescription();
   entry->Description = g.Scoring.PlayDescription.View();
 }
@@ -92,7 +92,7 @@ void CompletePlayRecord() {
   DescribePlayInPitchLog();
   NoteInjury();
   ChargeRunners();
-  if (Game().Records.HighlightWorthy) SaveHighlight();
+  if (game::Game().Records.HighlightWorthy) SaveHighlight();
   FillNotApplicable();
 }
 

@@ -1,6 +1,6 @@
 #include "engine/review/replay_review.h"
-#include "engine/state.h"
 #include "engine/step/play_notes.h"
+#include "game/state.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
 
@@ -11,14 +11,14 @@ namespace {
 using store::RandomInt;
 
 bool InternetGame() {
-  const GameState& g = Game();
+  const game::GameState& g = game::Game();
   return g.IsInternetHost || g.IsInternetClient;
 }
 
 // A steal call is disputed by the side it went against.
 void OpenStealCall() {
-  GameState& g = Game();
-  PlayValues& play = g.Play;
+  game::GameState& g = game::Game();
+  game::PlayValues& play = g.Play;
   if (InternetGame() || RandomInt(5) != 1) return;
   if (play.ReviewPlayCode == std::string_view("STEAL-SAFE")) play.ReviewPlayerSlot = g.Counts.FieldingSide;
   if (play.ReviewPlayCode == std::string_view("STEAL-OUT")) play.ReviewPlayerSlot = g.Counts.BattingSide;
@@ -27,29 +27,29 @@ void OpenStealCall() {
 // An extra-base hit down a line may have been foul: the fielding side may
 // dispute it.
 void OpenFoulLineCall(bool reviewsAllowed) {
-  GameState& g = Game();
-  CurrentPlay& play = g.Play;
+  game::GameState& g = game::Game();
+  game::CurrentPlay& play = g.Play;
   const int location = play.HitLocation;
   if (RandomInt(50) != 1 || !reviewsAllowed || location <= 29 || location % 10 != 0) return;
   std::string_view code;
-  if (play.Result == ResultCode::Double) code = "FOUL-D";
-  if (play.Result == ResultCode::Triple) code = "FOUL-T";
-  if (play.Result == ResultCode::HomeRun && (location == 70 || location == 90)) code = "FOUL-HR";
+  if (play.Result == game::ResultCode::Double) code = "FOUL-D";
+  if (play.Result == game::ResultCode::Triple) code = "FOUL-T";
+  if (play.Result == game::ResultCode::HomeRun && (location == 70 || location == 90)) code = "FOUL-HR";
   if (code.empty()) return;
   play.ReviewPlayCode = code;
   play.ReviewPlayerSlot = g.Counts.FieldingSide;
 }
 
 bool StillLeads(int side) {
-  const GameCounts& c = Game().Counts;
+  const game::GameCounts& c = game::Game().Counts;
   return c.TeamRuns[side] > c.TeamRuns[3 - side];
 }
 
 // Most calls are never looked at again, nor late calls that no longer
 // decide who leads, nor any in an internet game or a quick zoom.
 void CloseCall() {
-  GameState& g = Game();
-  PlayValues& play = g.Play;
+  game::GameState& g = game::Game();
+  game::PlayValues& play = g.Play;
   const int leader = g.Step.LeadingSideAtPlayStart;
   const bool lateAndSettled = g.Counts.Inning > 8 && (leader == 1 || leader == 2) && !StillLeads(leader);
   if (RandomInt(100) <= 20 || lateAndSettled || InternetGame() || !(g.ZoomTarget == std::string_view("N"))) {
@@ -60,8 +60,8 @@ void CloseCall() {
 }  // namespace
 
 void PrepareReplayReview() {
-  GameState& g = Game();
-  PlayValues& play = g.Play;
+  game::GameState& g = game::Game();
+  game::PlayValues& play = g.Play;
   const bool reviewsAllowed = store::League().LeagueRules.AllowReplayReviews == 1;
   OpenStealCall();
   OpenFoulLineCall(reviewsAllowed);

@@ -1,8 +1,9 @@
-#include "engine/game/number_text.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
 #include "engine/step/game_end.h"
 #include "engine/step/play_notes.h"
+#include "game/helpers/game_lines.h"
+#include "game/helpers/matchup_players.h"
+#include "game/parts/number_text.h"
+#include "game/state.h"
 #include "store/league/league_tables.h"
 
 namespace zephra::engine {
@@ -14,39 +15,39 @@ std::string_view RightTrimmed(std::string_view text) {
   return text;
 }
 
-bool NoRunnerOn(const GameCounts& c, int base) { return c.RunnerOnBase[base] == 0; }
+bool NoRunnerOn(const game::GameCounts& c, int base) { return c.RunnerOnBase[base] == 0; }
 
 // The batter opens his side's half inning: nobody out or on, the count
 // fresh, no run yet and nothing in his cell. With the extra-inning runner
 // the runner on second does not count. A cell that begins "CS" is a batter
 // whose turn the runner's out ended: he leads off again.
-bool LeadsOff(const GameCounts& c, std::string_view cell, bool extraInningRunner) {
+bool LeadsOff(const game::GameCounts& c, std::string_view cell, bool extraInningRunner) {
   if (cell.starts_with("CS")) return true;
   const bool fresh = c.Outs == 0 && c.Balls == 0 && c.Strikes == 0 && NoRunnerOn(c, 1) && NoRunnerOn(c, 3) &&
-                     c.InningRuns(c.BattingSide, LineScoreColumn(c.Inning)) == 0 && TrimmedText(cell).empty();
+                     c.InningRuns(c.BattingSide, game::LineScoreColumn(c.Inning)) == 0 && game::TrimmedText(cell).empty();
   if (extraInningRunner) return fresh;
-  return fresh && NoRunnerOn(c, 2) && c.BaseSituation == BaseState::Empty;
+  return fresh && NoRunnerOn(c, 2) && c.BaseSituation == game::BaseState::Empty;
 }
 
 void MarkLeadOff() {
-  GameState& g = Game();
-  const GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   const int side = c.BattingSide;
-  const int batter = SpotBatter();
+  const int batter = game::SpotBatter();
   const int column = side >= 1 && side <= 2 ? g.Sheet.ScoresheetColumn[side] : 0;
-  if (column < 1 || column > kScoresheetColumns || batter < 1 || batter > 100) return;
-  ScoresheetCell& cell = g.Sheet.ScoresheetCells(side, column)[batter];
+  if (column < 1 || column > game::kScoresheetColumns || batter < 1 || batter > 100) return;
+  game::ScoresheetCell& cell = g.Sheet.ScoresheetCells(side, column)[batter];
   const bool extraInningRunner =
       c.Inning > c.ScheduledInnings && store::League().LeagueRules.ExtraInningsRunnerOn2nd == 1;
   if (!LeadsOff(c, cell.View(), extraInningRunner)) {
     if (cell.Empty()) cell = "  ";
     return;
   }
-  FixedLine<8> mark;
+  game::FixedLine<8> mark;
   if (c.Outs == 0 && cell.View().starts_with("CS")) mark += " ";
-  mark += NumberText(c.Inning).View();
+  mark += game::NumberText(c.Inning).View();
   mark += ">";
-  if (!extraInningRunner && (c.Outs > 0 || c.BaseSituation != BaseState::Empty)) mark.Clear();
+  if (!extraInningRunner && (c.Outs > 0 || c.BaseSituation != game::BaseState::Empty)) mark.Clear();
   const std::string_view text = RightTrimmed(cell.View());
   // A batter who leads off after a runner's out keeps his cell through the
   // pitches of his turn: the mark goes on once.
@@ -54,26 +55,26 @@ void MarkLeadOff() {
     cell = text;
     return;
   }
-  ScoresheetCell marked(text);
+  game::ScoresheetCell marked(text);
   marked += mark.View();
   cell = marked;
 }
 
 // "AB" column "-" spot.
-PitcherNote AtBatNote(int column, int spot) {
-  PitcherNote note("AB");
-  note += NumberText(column).View();
+game::PitcherNote AtBatNote(int column, int spot) {
+  game::PitcherNote note("AB");
+  note += game::NumberText(column).View();
   note += "-";
-  note += NumberText(spot).View();
+  note += game::NumberText(spot).View();
   return note;
 }
 
 // Where each pitcher came in and where the one he replaced went out: the
 // first batter a new pitcher faces, and the batter before him.
 void NotePitchers() {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
-  g.Turns.PitcherBattersFaced = GameBattersFaced(c.FieldingSide, c.CurrentPitcher);
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  g.Turns.PitcherBattersFaced = game::GameBattersFaced(c.FieldingSide, c.CurrentPitcher);
   for (int side = 1; side <= 2; ++side) {
     const int first = g.PitchersUsed(side, 1);
     if (first >= 1 && first <= 100) g.Sheet.PitcherEntryNote(side, first) = "AB1-1";

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "engine/events/pitch_resolvers.h"
-#include "engine/game/play_lines.h"
-#include "engine/outcome/matchup_players.h"
-#include "engine/state.h"
+#include "game/helpers/matchup_players.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/random.h"
 #include "support/pinned_draws.h"
 #include "support/scoring_test.h"
@@ -17,18 +17,18 @@ namespace {
 
 constexpr int kCatcher = 2;
 
-std::string Cell() { return std::string(Game().Sheet.ScoresheetCells(1, 1)[3].View()); }
+std::string Cell() { return std::string(game::Game().Sheet.ScoresheetCells(1, 1)[3].View()); }
 
 bool AnyLineIs(std::string_view text) {
-  for (int line = 1; line <= Game().Play.PlayLineCount; ++line) {
-    if (PlayLineText(line) == text) return true;
+  for (int line = 1; line <= game::Game().Play.PlayLineCount; ++line) {
+    if (game::PlayLineText(line) == text) return true;
   }
   return false;
 }
 
 bool AnyLineContains(std::string_view text) {
-  for (int line = 1; line <= Game().Play.PlayLineCount; ++line) {
-    if (PlayLineText(line).find(text) != std::string_view::npos) return true;
+  for (int line = 1; line <= game::Game().Play.PlayLineCount; ++line) {
+    if (game::PlayLineText(line).find(text) != std::string_view::npos) return true;
   }
   return false;
 }
@@ -37,7 +37,7 @@ class WildPitchTest : public test::ScoringTest {
  protected:
   void SetUp() override {
     ScoringTest::SetUp();
-    Game().PlayWithoutScreen = true;
+    game::Game().PlayWithoutScreen = true;
     Player(2, kPitcher).LastName = "Hurler";
     Player(2, kCatcher).LastName = "Backstop";
     for (int slot = 4; slot <= 6; ++slot) Player(1, slot).LastName = kNames[slot - 4];
@@ -45,9 +45,9 @@ class WildPitchTest : public test::ScoringTest {
   }
   static constexpr const char* kNames[] = {"Onfirst", "Onsecond", "Onthird"};
 
-  static void Resolve(ResultCode code) {
-    Game().Play.Result = code;
-    Counts().BaseSituation = BasesFromRunners(Counts());
+  static void Resolve(game::ResultCode code) {
+    game::Game().Play.Result = code;
+    Counts().BaseSituation = game::BasesFromRunners(Counts());
     ResolveWildPitchPassedBall();
   }
   static void LoadBases() {
@@ -63,16 +63,16 @@ class WildPitchTest : public test::ScoringTest {
 // up a base, one run scores and nobody drives it in.
 TEST_F(WildPitchTest, WithTheBasesLoadedEveryRunnerMovesUpAndTheRunIsNotBattedIn) {
   struct Case {
-    ResultCode code;
+    game::ResultCode code;
     std::string_view cell;
     int pitcherWildPitches;
     int catcherPassedBalls;
     int balks;
   };
   const Case cases[] = {
-      {ResultCode::WildPitch, "WP,3H,23,12 ", 1, 0, 0},
-      {ResultCode::PassedBall, "PB,3H,23,12 ", 0, 1, 0},
-      {ResultCode::Balk, "BK,3H,23,12 ", 0, 0, 1},
+      {game::ResultCode::WildPitch, "WP,3H,23,12 ", 1, 0, 0},
+      {game::ResultCode::PassedBall, "PB,3H,23,12 ", 0, 1, 0},
+      {game::ResultCode::Balk, "BK,3H,23,12 ", 0, 0, 1},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(Text(k.code)));
@@ -86,7 +86,7 @@ TEST_F(WildPitchTest, WithTheBasesLoadedEveryRunnerMovesUpAndTheRunIsNotBattedIn
     EXPECT_EQ(Counts().RunnerOnBase[1], 0);
     EXPECT_EQ(Counts().RunnerOnBase[2], 4);
     EXPECT_EQ(Counts().RunnerOnBase[3], 5);
-    EXPECT_EQ(Counts().BaseSituation, BaseState::SecondThird);
+    EXPECT_EQ(Counts().BaseSituation, game::BaseState::SecondThird);
     EXPECT_EQ(Counts().Outs, 0);
     for (int set = 2; set <= 3; ++set) {
       EXPECT_EQ(PitcherLine(set).WP, k.pitcherWildPitches) << set;
@@ -109,31 +109,31 @@ TEST_F(WildPitchTest, ADrawnPassedBallIsABallThatGetsAwayAtMost276TimesIn1000) {
     int balls;
     bool entered;
     bool eligible;
-    ResultCode result;
+    game::ResultCode result;
   };
   const Case cases[] = {
-      {"the draw of 276", 276, false, 1, false, true, ResultCode::BallPassedBall},
-      {"the draw of 277", 277, false, 1, false, true, ResultCode::PassedBall},
-      {"a runner on third", 1, true, 1, false, true, ResultCode::PassedBall},
-      {"three balls", 1, false, 3, false, true, ResultCode::PassedBall},
-      {"entered by hand", 1, false, 1, true, true, ResultCode::PassedBall},
-      {"not marked", 1, false, 1, false, false, ResultCode::PassedBall},
+      {"the draw of 276", 276, false, 1, false, true, game::ResultCode::BallPassedBall},
+      {"the draw of 277", 277, false, 1, false, true, game::ResultCode::PassedBall},
+      {"a runner on third", 1, true, 1, false, true, game::ResultCode::PassedBall},
+      {"three balls", 1, false, 3, false, true, game::ResultCode::PassedBall},
+      {"entered by hand", 1, false, 1, true, true, game::ResultCode::PassedBall},
+      {"not marked", 1, false, 1, false, false, game::ResultCode::PassedBall},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     SetUp();
-    Game().PlayWithoutScreen = false;  // the runners' phase waits for the play to be shown
+    game::Game().PlayWithoutScreen = false;  // the runners' phase waits for the play to be shown
     PutRunner(1, 4);
     if (k.runnerOnThird) PutRunner(3, 6);
     Counts().Balls = k.balls;
-    Game().Manual.ManualEntryOn = k.entered;
-    Game().Play.WildPitchOnBall = k.eligible;
+    game::Game().Manual.ManualEntryOn = k.entered;
+    game::Game().Play.WildPitchOnBall = k.eligible;
     const test::PinnedDraws draws(std::map<int, int>{{1000, k.draw}, {10, 2}});
-    Resolve(ResultCode::PassedBall);
-    EXPECT_EQ(Game().Play.Result, k.result);
-    if (k.result != ResultCode::BallPassedBall) continue;
+    Resolve(game::ResultCode::PassedBall);
+    EXPECT_EQ(game::Game().Play.Result, k.result);
+    if (k.result != game::ResultCode::BallPassedBall) continue;
     // Told, and left to the runners' phase: nobody has moved, nothing is charged.
-    EXPECT_EQ(Game().Play.Continuation, ContinuationCode::ContinueBallPassedBall);
+    EXPECT_EQ(game::Game().Play.Continuation, game::ContinuationCode::ContinueBallPassedBall);
     EXPECT_EQ(Counts().RunnerOnBase[1], 4);
     EXPECT_EQ(Catcher().PassedBalls[3], 0);
     EXPECT_EQ(Counts().InningPassedBalls(2, 1), 0);
@@ -145,13 +145,13 @@ TEST_F(WildPitchTest, ADrawnPassedBallIsABallThatGetsAwayAtMost276TimesIn1000) {
 // Without the screen the runners' phase of a ball that got away runs at
 // once, inside the resolver's call.
 TEST_F(WildPitchTest, WithoutTheScreenTheBallThatGotAwayIsFinishedAtOnce) {
-  for (ResultCode code : {ResultCode::BallWildPitch, ResultCode::BallPassedBall}) {
+  for (game::ResultCode code : {game::ResultCode::BallWildPitch, game::ResultCode::BallPassedBall}) {
     SCOPED_TRACE(std::string(Text(code)));
     SetUp();
     PutRunner(1, 4);
     Resolve(code);
-    EXPECT_NE(Game().Play.Result, code);
-    EXPECT_EQ(Game().Play.Continuation, ContinuationCode::None);
+    EXPECT_NE(game::Game().Play.Result, code);
+    EXPECT_EQ(game::Game().Play.Continuation, game::ContinuationCode::None);
   }
 }
 
@@ -160,7 +160,7 @@ TEST_F(WildPitchTest, WithoutTheScreenTheBallThatGotAwayIsFinishedAtOnce) {
 TEST_F(WildPitchTest, OnAPassedBallTheMisplayedBasesGoWithTheRunners) {
   PutRunner(1, 4);
   PutRunner(2, 5, 1);
-  Resolve(ResultCode::PassedBall);
+  Resolve(game::ResultCode::PassedBall);
   ASSERT_EQ(Counts().RunnerOnBase[3], 5);
   ASSERT_EQ(Counts().RunnerOnBase[2], 4);
   EXPECT_EQ(Counts().RunnerMisplayBases[3], 3);
@@ -172,22 +172,22 @@ TEST_F(WildPitchTest, OnAPassedBallTheMisplayedBasesGoWithTheRunners) {
 // The speed of a fastball that got away is told; other pitches are not.
 TEST_F(WildPitchTest, TheSpeedOfAFastballThatGotAwayIsTold) {
   struct Case {
-    ResultCode code;
-    PitchKind kind;
+    game::ResultCode code;
+    game::PitchKind kind;
     std::string_view line;
     bool told;
   };
   const Case cases[] = {
-      {ResultCode::WildPitch, PitchKind::Fastball, "that was a wild 99 mph fastball!", true},
-      {ResultCode::PassedBall, PitchKind::Fastball, "Backstop couldn't catch that 99 mph fastball", true},
-      {ResultCode::WildPitch, PitchKind::Curve, "that was a wild 99 mph fastball!", false},
+      {game::ResultCode::WildPitch, game::PitchKind::Fastball, "that was a wild 99 mph fastball!", true},
+      {game::ResultCode::PassedBall, game::PitchKind::Fastball, "Backstop couldn't catch that 99 mph fastball", true},
+      {game::ResultCode::WildPitch, game::PitchKind::Curve, "that was a wild 99 mph fastball!", false},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(Text(k.code)));
     SetUp();
     PutRunner(3, 6);
-    Game().Step.PitchType = k.kind;
-    Game().Step.PitchSpeed = 99;
+    game::Game().Step.PitchType = k.kind;
+    game::Game().Step.PitchSpeed = 99;
     const test::PinnedDraws draws(std::map<int, int>{{3, 1}, {100, 1}, {1000, 2}});
     Resolve(k.code);
     EXPECT_EQ(AnyLineIs(k.line), k.told);
@@ -208,16 +208,16 @@ TEST_F(WildPitchTest, TheThirdWildPitchOfTheGameIsToldAndTheFifthIsAHighlight) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.before);
     SetUp();
-    Game().Play.PitcherNameText = "Hurler";
+    game::Game().Play.PitcherNameText = "Hurler";
     PutRunner(1, 4);
     PitcherLine(3).WP = static_cast<std::uint8_t>(k.before);
-    Resolve(ResultCode::WildPitch);
+    Resolve(game::ResultCode::WildPitch);
     EXPECT_EQ(PitcherLine(3).WP, k.before + 1);
     EXPECT_EQ(AnyLineContains("wild pitches for"), !k.line.empty());
     if (!k.line.empty()) {
       EXPECT_TRUE(AnyLineIs(k.line));
     }
-    EXPECT_EQ(Game().Records.HighlightWorthy, k.highlight);
+    EXPECT_EQ(game::Game().Records.HighlightWorthy, k.highlight);
   }
 }
 
@@ -238,7 +238,7 @@ TEST_F(WildPitchTest, AThirdOutAtThePlateTakesTheWildPitchBack) {
     Player(1, 6).BaseRun = 0;
     Counts().Outs = k.outs;
     const test::PinnedDraws outAtThePlate(std::map<int, int>{{10, 1}});
-    Resolve(ResultCode::WildPitch);
+    Resolve(game::ResultCode::WildPitch);
     EXPECT_EQ(Counts().Outs, k.outs + 1);
     EXPECT_EQ(Counts().TeamRuns[1], 0);
     EXPECT_EQ(Counts().RunnerOnBase[3], 0);
@@ -257,13 +257,13 @@ TEST_F(WildPitchTest, AThirdOutAtThePlateTakesTheWildPitchBack) {
 TEST_F(WildPitchTest, AnEnteredBalkMovesEveryRunnerUp) {
   PutRunner(1, 4);
   PutRunner(3, 6);
-  Game().Manual.ManualEntryOn = true;
-  Resolve(ResultCode::Balk);
+  game::Game().Manual.ManualEntryOn = true;
+  Resolve(game::ResultCode::Balk);
   EXPECT_EQ(Cell(), ",BK ,BH ,12 ");
-  ASSERT_EQ(Game().Play.PlayLineCount, 3);
-  EXPECT_EQ(PlayLineText(1), "Balk");
-  EXPECT_EQ(PlayLineText(2), "Onthird scored");
-  EXPECT_EQ(PlayLineText(3), "Onfirst to 2nd");
+  ASSERT_EQ(game::Game().Play.PlayLineCount, 3);
+  EXPECT_EQ(game::PlayLineText(1), "Balk");
+  EXPECT_EQ(game::PlayLineText(2), "Onthird scored");
+  EXPECT_EQ(game::PlayLineText(3), "Onfirst to 2nd");
   EXPECT_EQ(Counts().TeamRuns[1], 1);
   EXPECT_EQ(Counts().RunnerOnBase[2], 4);
   EXPECT_EQ(PitcherLine(3).BK, 1);
@@ -274,17 +274,17 @@ TEST_F(WildPitchTest, AnEnteredBalkMovesEveryRunnerUp) {
 TEST_F(WildPitchTest, APickoffLimitBalkTellsTheMoveAndStartsTheCountAfresh) {
   PutRunner(1, 4);
   Counts().PickoffThrowCount = 3;
-  Game().PlateAppearance.PickoffLimitBalk = true;
-  Game().Play.Calls.PickoffTargetBase = 1;
+  game::Game().PlateAppearance.PickoffLimitBalk = true;
+  game::Game().Play.Calls.PickoffTargetBase = 1;
   const test::PinnedDraws notToldAsBalked(std::map<int, int>{{2, 2}});
-  Resolve(ResultCode::Balk);
+  Resolve(game::ResultCode::Balk);
   EXPECT_TRUE(AnyLineIs("safe"));
   EXPECT_TRUE(AnyLineIs("too many pickoff attempts"));
   EXPECT_TRUE(AnyLineIs("by rule, that's a balk"));
   EXPECT_TRUE(AnyLineContains("first"));
   EXPECT_EQ(Counts().PickoffThrowCount, 0);
-  EXPECT_FALSE(Game().PlateAppearance.PickoffLimitBalk);
-  EXPECT_EQ(Game().Play.RelayPosition, 3);
+  EXPECT_FALSE(game::Game().PlateAppearance.PickoffLimitBalk);
+  EXPECT_EQ(game::Game().Play.RelayPosition, 3);
   EXPECT_EQ(Counts().RunnerOnBase[2], 4);
   EXPECT_EQ(PitcherLine(3).BK, 1);
 }
@@ -295,11 +295,11 @@ TEST_F(WildPitchTest, ABalkOnAMoveToSecondNamesTheShortstopOnceInThree) {
   for (const auto& [draw, cover] : std::map<int, int>{{1, 6}, {2, 4}}) {
     SetUp();
     PutRunner(2, 5);
-    Game().PlateAppearance.PickoffLimitBalk = true;
-    Game().Play.Calls.PickoffTargetBase = 2;
+    game::Game().PlateAppearance.PickoffLimitBalk = true;
+    game::Game().Play.Calls.PickoffTargetBase = 2;
     const test::PinnedDraws draws(std::map<int, int>{{3, draw}});
-    Resolve(ResultCode::Balk);
-    EXPECT_EQ(Game().Play.RelayPosition, cover) << draw;
+    Resolve(game::ResultCode::Balk);
+    EXPECT_EQ(game::Game().Play.RelayPosition, cover) << draw;
     EXPECT_EQ(Counts().RunnerOnBase[3], 5);
   }
 }

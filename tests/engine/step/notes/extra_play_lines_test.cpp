@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/game/play_lines.h"
-#include "engine/state.h"
 #include "engine/step/notes/extra_play_lines.h"
+#include "game/parts/play_lines.h"
+#include "game/state.h"
 #include "store/league/league_teams.h"
 #include "support/outcome_test.h"
 #include "support/scripted_draws.h"
@@ -19,10 +19,10 @@ class ExtraPlayLinesTest : public test::OutcomeTest {
     store::Teams(kVisitors).City = "Rivertown";
     store::Teams(kHome).City = "Lakeview";
     PitcherRecord().LastName = "Ace";
-    Game().Play.PitcherNameText = "Ace";
+    game::Game().Play.PitcherNameText = "Ace";
   }
 
-  static std::string Line(int line) { return std::string(PlayLineText(line)); }
+  static std::string Line(int line) { return std::string(game::PlayLineText(line)); }
 };
 
 // The home pitcher, the only one his side used, in line for the win after
@@ -43,7 +43,7 @@ TEST_F(ExtraPlayLinesTest, AGameWithoutAHitEndsWithTheNoHitterOrPerfectGameLine)
   };
   for (const Case& k : cases) {
     SetUp();
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     g.GameOver = true;
     g.Counts.Inning = 9;
     g.Record.WinningPitcherSide = 2;
@@ -69,7 +69,7 @@ TEST_F(ExtraPlayLinesTest, AGameWithoutAHitEndsWithTheNoHitterOrPerfectGameLine)
 // The home side walks off: the pitcher of the play is the visitors' loser,
 // and the line names the home pitcher in line for the win.
 TEST_F(ExtraPlayLinesTest, TheNoHitterLineNamesThePitcherInLineForTheWin) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.GameOver = true;
   g.Counts.Inning = 9;
   g.Counts.BattingSide = 2;
@@ -83,11 +83,11 @@ TEST_F(ExtraPlayLinesTest, TheNoHitterLineNamesThePitcherInLineForTheWin) {
 }
 
 TEST_F(ExtraPlayLinesTest, TheTrailingSideAtItsSecondOutLateIsDownToItsLastOut) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Counts.Inning = 9;
   g.Counts.Outs = 2;
   g.Counts.TeamRuns[2] = 3;
-  g.Play.Result = ResultCode::FlyOut;
+  g.Play.Result = game::ResultCode::FlyOut;
   g.Play.PitchLogCount = 1;
   g.Play.PitchLog[1].Outs = 1;
   {
@@ -128,8 +128,8 @@ TEST_F(ExtraPlayLinesTest, AHomeRunThatTiesTheGameIsToldWithAnExclamationLate) {
   for (const Case& k : {Case{5, 1, "and just like that we're tied"}, Case{9, 4, "that ties things up!"},
                         Case{10, 9, "and just like that the game is tied!"}}) {
     SetUp();
-    GameState& g = Game();
-    g.Play.Result = ResultCode::HomeRun;
+    game::GameState& g = game::Game();
+    g.Play.Result = game::ResultCode::HomeRun;
     g.Counts.Inning = k.inning;
     g.Counts.TeamRuns[1] = g.Counts.TeamRuns[2] = 2;
     test::ScriptedDraws draws;
@@ -140,8 +140,8 @@ TEST_F(ExtraPlayLinesTest, AHomeRunThatTiesTheGameIsToldWithAnExclamationLate) {
 }
 
 TEST_F(ExtraPlayLinesTest, NoTieLineWhenTheHomeRunToldItOrTheScoreIsNotTied) {
-  GameState& g = Game();
-  g.Play.Result = ResultCode::HomeRun;
+  game::GameState& g = game::Game();
+  g.Play.Result = game::ResultCode::HomeRun;
   g.Counts.Inning = 9;
   g.Counts.TeamRuns[1] = g.Counts.TeamRuns[2] = 2;
   g.Play.ExtraBase.HomeRunCommentAdded = true;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
 #include "engine/step/play_notes.h"
+#include "game/state.h"
 #include "narration/league_ticker.h"
 #include "store/league/league_tables.h"
 #include "support/box_game_test.h"
@@ -17,10 +17,10 @@ class LeagueTickerUpdateTest : public test::BoxGameTest {
   void SetUp() override {
     BoxGameTest::SetUp();
     store::League().LeagueRules.TenMinuteTicker = 1;
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     g.PlayWithoutScreen = true;
     g.Rules.GameClock = 1500;
-    GameCounts& c = g.Counts;
+    game::GameCounts& c = g.Counts;
     c.Inning = 4;
     c.Outs = 1;
     c.Balls = c.Strikes = 0;
@@ -45,14 +45,14 @@ TEST_F(LeagueTickerUpdateTest, ASnapshotIsTakenWhenTheScoreMovedOrOneTimeInFour)
   for (const Case& k : {Case{2, 1, false}, Case{1, 1, true}, Case{3, 2, true}}) {
     SetUp();
     const int before = Snapshots();
-    Game().Counts.TeamRuns[2] = k.runsNow - 1;
+    game::Game().Counts.TeamRuns[2] = k.runsNow - 1;
     {
       test::ScriptedDraws draws;
       draws.Int(4, k.draw);
       UpdateLeagueTicker();
     }
     EXPECT_EQ(Snapshots() - before, k.taken ? 1 : 0) << k.draw << " " << k.runsNow;
-    EXPECT_EQ(Game().Rules.TickerRunsTotal, k.runsNow);
+    EXPECT_EQ(game::Game().Rules.TickerRunsTotal, k.runsNow);
   }
 }
 
@@ -60,10 +60,10 @@ TEST_F(LeagueTickerUpdateTest, NoSnapshotInTheMiddleOfACountInAnExhibitionOrWith
   for (int k = 0; k < 3; ++k) {
     SetUp();
     const int before = Snapshots();
-    if (k == 0) Game().Counts.Balls = 1;
-    if (k == 1) Game().GameType = GameKind::Exhibition;
+    if (k == 0) game::Game().Counts.Balls = 1;
+    if (k == 1) game::Game().GameType = game::GameKind::Exhibition;
     if (k == 2) store::League().LeagueRules.TenMinuteTicker = 0;
-    Game().Counts.TeamRuns[2] = 3;
+    game::Game().Counts.TeamRuns[2] = 3;
     test::ScriptedDraws none;
     UpdateLeagueTicker();
     EXPECT_EQ(Snapshots(), before) << k;

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/state.h"
 #include "engine/step/notes/peer_scoresheet_cell.h"
 #include "engine/step/play_notes.h"
+#include "game/state.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
 #include "support/outcome_test.h"
@@ -52,22 +52,22 @@ class PlayNotesAfterTest : public test::OutcomeTest {
 
 TEST_F(PlayNotesAfterTest, OnlyPlaysWorthWatchingAgainMakeAFilmPage) {
   struct Case {
-    ResultCode result;
+    game::ResultCode result;
     bool runnerSafe;
     bool wildThrow;
     bool runnersGoing;
     bool paged;
   };
   const Case cases[] = {
-      {ResultCode::Single, false, false, false, true},   {ResultCode::Ball, false, false, false, false},
-      {ResultCode::Foul, false, false, false, false},    {ResultCode::CatcherDinged, false, false, false, false},
-      {ResultCode::Pickoff, true, false, false, false},  {ResultCode::Pickoff, true, true, false, true},
-      {ResultCode::Pickoff, false, false, false, true},  {ResultCode::Pitchout, false, false, false, false},
-      {ResultCode::Pitchout, false, false, true, true},  {ResultCode::CatcherPickoff, false, false, false, false},
+      {game::ResultCode::Single, false, false, false, true},   {game::ResultCode::Ball, false, false, false, false},
+      {game::ResultCode::Foul, false, false, false, false},    {game::ResultCode::CatcherDinged, false, false, false, false},
+      {game::ResultCode::Pickoff, true, false, false, false},  {game::ResultCode::Pickoff, true, true, false, true},
+      {game::ResultCode::Pickoff, false, false, false, true},  {game::ResultCode::Pitchout, false, false, false, false},
+      {game::ResultCode::Pitchout, false, false, true, true},  {game::ResultCode::CatcherPickoff, false, false, false, false},
   };
   for (const Case& k : cases) {
     SetUp();
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     g.Play.Result = k.result;
     g.Play.RunnerSafe = k.runnerSafe ? "Y" : "N";
     g.Play.Steal.PickoffThrowWild = k.wildThrow;
@@ -77,29 +77,29 @@ TEST_F(PlayNotesAfterTest, OnlyPlaysWorthWatchingAgainMakeAFilmPage) {
   }
   // The remote of an internet game keeps no film.
   SetUp();
-  Game().IsInternetClient = true;
-  Game().Play.Result = ResultCode::Single;
+  game::Game().IsInternetClient = true;
+  game::Game().Play.Result = game::ResultCode::Single;
   Further();
-  EXPECT_EQ(Game().Saves.FilmPageCount, 0);
+  EXPECT_EQ(game::Game().Saves.FilmPageCount, 0);
 }
 
 TEST_F(PlayNotesAfterTest, ALongHittingStreakKeptAliveGoesIntoTheGameNotes) {
   struct Case {
-    ResultCode result;
+    game::ResultCode result;
     int streak;
     int gameHits;
     const char* note;  // empty: none
   };
-  const Case cases[] = {{ResultCode::Single, 9, 1, "singled, hit streak now 10"},
-                        {ResultCode::Double, 20, 1, "doubled, hit streak now 21"},
-                        {ResultCode::Triple, 9, 1, "tripled, hit streak now 10"},
-                        {ResultCode::HomeRun, 9, 1, "hit streak now 10"},
-                        {ResultCode::Single, 8, 1, ""},
-                        {ResultCode::Single, 9, 2, ""},
-                        {ResultCode::Walk, 9, 1, ""}};
+  const Case cases[] = {{game::ResultCode::Single, 9, 1, "singled, hit streak now 10"},
+                        {game::ResultCode::Double, 20, 1, "doubled, hit streak now 21"},
+                        {game::ResultCode::Triple, 9, 1, "tripled, hit streak now 10"},
+                        {game::ResultCode::HomeRun, 9, 1, "hit streak now 10"},
+                        {game::ResultCode::Single, 8, 1, ""},
+                        {game::ResultCode::Single, 9, 2, ""},
+                        {game::ResultCode::Walk, 9, 1, ""}};
   for (const Case& k : cases) {
     SetUp();
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     g.Play.Result = k.result;
     BatterRecord().BattingExtra[2].HitStreak = static_cast<std::uint8_t>(k.streak);
     BatterRecord().Batting(3, 1).H = static_cast<std::int16_t>(k.gameHits);
@@ -113,19 +113,19 @@ TEST_F(PlayNotesAfterTest, ALongHittingStreakKeptAliveGoesIntoTheGameNotes) {
 }
 
 TEST_F(PlayNotesAfterTest, ASecondNoteOfTheSameTurnSaysTheStreakWasExtended) {
-  GameState& g = Game();
-  g.Play.Result = ResultCode::Single;
+  game::GameState& g = game::Game();
+  g.Play.Result = game::ResultCode::Single;
   BatterRecord().BattingExtra[2].HitStreak = 14;
   BatterRecord().Batting(3, 1).H = 1;
-  AddGameNote(g.Counts.Inning, kBatter, 1);
+  game::AddGameNote(g.Counts.Inning, kBatter, 1);
   Further();
   ASSERT_EQ(g.Notes.GameNoteCount, 2);
   EXPECT_EQ(g.Notes.GameNoteTexts[2], std::string_view("extended his hit streak to 15"));
 }
 
 TEST_F(PlayNotesAfterTest, ABuntShowsItsMarkerWhenNoLineChoseOne) {
-  GameState& g = Game();
-  g.Play.Result = ResultCode::GoodBunt;
+  game::GameState& g = game::Game();
+  g.Play.Result = game::ResultCode::GoodBunt;
   g.Play.Calls.BuntOn = true;
   Further();
   EXPECT_EQ(g.Play.Cues.PlayMarkerCode[1], 1);
@@ -138,8 +138,8 @@ TEST_F(PlayNotesAfterTest, ABuntShowsItsMarkerWhenNoLineChoseOne) {
 }
 
 TEST_F(PlayNotesAfterTest, TheVideoReplayKnowsWhoBattedAndPitched) {
-  GameState& g = Game();
-  g.Play.Result = ResultCode::Single;
+  game::GameState& g = game::Game();
+  g.Play.Result = game::ResultCode::Single;
   g.Counts.Inning = 6;
   g.Records.GameRainedOut = true;
   Further();
@@ -169,9 +169,9 @@ TEST_F(PlayNotesAfterTest, DeleteLastPlayIsOfferedToAPersonAfterADescribedPlay) 
   for (const Case& k : cases) {
     SetUp();
     StepViewRecorder view;
-    GameState& g = Game();
-    g.SideManagerType[1] = ManagerType::Computer;
-    g.SideManagerType[2] = k.human ? ManagerType::Human : ManagerType::Computer;
+    game::GameState& g = game::Game();
+    g.SideManagerType[1] = game::ManagerType::Computer;
+    g.SideManagerType[2] = k.human ? game::ManagerType::Human : game::ManagerType::Computer;
     g.RestoringGame = k.restoring;
     g.IsInternetClient = k.client;
     g.LastPlayDeleted = true;
@@ -179,7 +179,7 @@ TEST_F(PlayNotesAfterTest, DeleteLastPlayIsOfferedToAPersonAfterADescribedPlay) 
     g.Play.PitchLogCount = 1;
     g.Play.PitchLog[1].Description = k.described ? "Slugger singles" : "";
     store::League().LeagueRules.DeleteLastPlayOption = static_cast<std::uint8_t>(k.option);
-    g.Play.Result = ResultCode::Single;
+    g.Play.Result = game::ResultCode::Single;
     Further();
     EXPECT_EQ(view.deleteEnabled, k.enabled) << k.human << k.restoring << k.client << k.described << k.option;
     EXPECT_FALSE(g.LastPlayDeleted);
@@ -190,8 +190,8 @@ TEST_F(PlayNotesAfterTest, DeleteLastPlayIsOfferedToAPersonAfterADescribedPlay) 
 TEST_F(PlayNotesAfterTest, TheAlignmentButtonsAreCaptionedForTheDiamondSize) {
   struct Case {
     int diamond;
-    InfieldAlignment infield;
-    OutfieldAlignment outfield;
+    game::InfieldAlignment infield;
+    game::OutfieldAlignment outfield;
     int inning;
     const char* infieldCaption;
     const char* outfieldCaption;
@@ -199,18 +199,18 @@ TEST_F(PlayNotesAfterTest, TheAlignmentButtonsAreCaptionedForTheDiamondSize) {
     bool cleared;
   };
   const Case cases[] = {
-      {1, InfieldAlignment::Normal, OutfieldAlignment::Normal, 8, "IF: NORMAL", "OF: Norm", true, true},
-      {1, InfieldAlignment::In, OutfieldAlignment::NoDoubles, 9, "IN", "OF: ND", true, false},
-      {1, InfieldAlignment::Corners, OutfieldAlignment::In, 3, "CORNERS", "OF: IN", false, false},
-      {0, InfieldAlignment::In, OutfieldAlignment::Normal, 7, "Infield: IN", "Outfield: NORMAL", false, true},
+      {1, game::InfieldAlignment::Normal, game::OutfieldAlignment::Normal, 8, "IF: NORMAL", "OF: Norm", true, true},
+      {1, game::InfieldAlignment::In, game::OutfieldAlignment::NoDoubles, 9, "IN", "OF: ND", true, false},
+      {1, game::InfieldAlignment::Corners, game::OutfieldAlignment::In, 3, "CORNERS", "OF: IN", false, false},
+      {0, game::InfieldAlignment::In, game::OutfieldAlignment::Normal, 7, "Infield: IN", "Outfield: NORMAL", false, true},
   };
   for (const Case& k : cases) {
     SetUp();
     StepViewRecorder view;
     store::Setup().DiamondSize = static_cast<std::uint8_t>(k.diamond);
-    Game().Play.Calls.Infield = k.infield;
-    Game().Play.Calls.Outfield = k.outfield;
-    Game().Counts.Inning = k.inning;
+    game::Game().Play.Calls.Infield = k.infield;
+    game::Game().Play.Calls.Outfield = k.outfield;
+    game::Game().Counts.Inning = k.inning;
     CaptionAlignmentButtons();
     EXPECT_EQ(view.infieldCaption, k.infieldCaption);
     EXPECT_EQ(view.outfieldCaption, k.outfieldCaption);
@@ -221,26 +221,26 @@ TEST_F(PlayNotesAfterTest, TheAlignmentButtonsAreCaptionedForTheDiamondSize) {
 
 TEST_F(PlayNotesAfterTest, ThePitcherBattingLabelShowsForThePitchersSpot) {
   StepViewRecorder view;
-  Game().Counts.BattingSpot[1] = 1;  // slot 1 plays position 1
+  game::Game().Counts.BattingSpot[1] = 1;  // slot 1 plays position 1
   ShowPitcherBattingLabel();
   EXPECT_TRUE(view.pitcherBatting);
-  Game().Counts.BattingSpot[1] = 4;
+  game::Game().Counts.BattingSpot[1] = 4;
   ShowPitcherBattingLabel();
   EXPECT_FALSE(view.pitcherBatting);
 }
 
 TEST_F(PlayNotesAfterTest, AnExtraBaseHitDownALineMayBeReviewedAsFoul) {
   struct Case {
-    ResultCode result;
+    game::ResultCode result;
     int location;
     const char* code;  // empty: not reviewable
   };
-  const Case cases[] = {{ResultCode::Double, 30, "FOUL-D"},   {ResultCode::Triple, 90, "FOUL-T"},
-                        {ResultCode::HomeRun, 70, "FOUL-HR"}, {ResultCode::HomeRun, 80, ""},
-                        {ResultCode::Double, 29, ""},         {ResultCode::Double, 35, ""}};
+  const Case cases[] = {{game::ResultCode::Double, 30, "FOUL-D"},   {game::ResultCode::Triple, 90, "FOUL-T"},
+                        {game::ResultCode::HomeRun, 70, "FOUL-HR"}, {game::ResultCode::HomeRun, 80, ""},
+                        {game::ResultCode::Double, 29, ""},         {game::ResultCode::Double, 35, ""}};
   for (const Case& k : cases) {
     SetUp();
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     store::League().LeagueRules.AllowReplayReviews = 1;
     g.Counts.Inning = 3;
     g.Play.Result = k.result;
@@ -262,7 +262,7 @@ TEST_F(PlayNotesAfterTest, AStealCallIsDisputedByTheSideItWentAgainst) {
   };
   for (const Case& k : {Case{"STEAL-SAFE", 2}, Case{"STEAL-OUT", 1}}) {
     SetUp();
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     g.Play.ReviewPlayCode = std::string_view(k.code);
     test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
     draws.Int(5, 1).Int(50, 2).Int(100, 50);
@@ -283,7 +283,7 @@ TEST_F(PlayNotesAfterTest, ACallIsClosedToReviewInTheseSituations) {
   const Case cases[] = {{20, 3, 0, false, "N"}, {50, 9, 1, false, "N"}, {50, 3, 0, true, "N"}, {50, 3, 0, false, "7"}};
   for (const Case& k : cases) {
     SetUp();
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     g.Counts.Inning = k.inning;
     g.Step.LeadingSideAtPlayStart = k.leaderAtStart;  // the score is tied now
     g.IsInternetHost = k.internet;
@@ -300,7 +300,7 @@ TEST_F(PlayNotesAfterTest, ACallIsClosedToReviewInTheseSituations) {
 }
 
 TEST_F(PlayNotesAfterTest, TheCellOfThePlayIsKeptForThePeer) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Sheet.ScoresheetColumn[1] = 2;
   g.Sheet.ScoresheetCells(1, 2)[kBatter] = "1B 3>";
   KeepScoresheetCellForPeer();
@@ -324,7 +324,7 @@ TEST_F(PlayNotesAfterTest, APeersCellOutsideTheScoresheetIsDropped) {
     EXPECT_EQ(WritePeerScoresheetCell(k.column, k.side, k.batter, "HR"), k.written)
         << k.column << " " << k.side << " " << k.batter;
     if (k.written) {
-      EXPECT_EQ(Game().Sheet.ScoresheetCells(k.side, k.column)[k.batter], std::string_view("HR"));
+      EXPECT_EQ(game::Game().Sheet.ScoresheetCells(k.side, k.column)[k.batter], std::string_view("HR"));
     }
   }
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/state.h"
 #include "engine/step/play_notes.h"
+#include "game/state.h"
 #include "store/league/league_teams.h"
 #include "support/scoring_test.h"
 
@@ -22,19 +22,19 @@ class PlayRecordTest : public test::ScoringTest {
     store::Teams(kHome).City = "Lakeview";
     store::Sides().SidePlayers(1, kRunner).LastName = "Swift";
     store::Sides().SidePlayers(1, kBatter).LastName = "Slugger";
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     g.Play.PitchLogCount = 1;
-    g.Play.PitchLog[1] = PitchLogEntry{};
-    g.Play.Result = ResultCode::GroundBall;
+    g.Play.PitchLog[1] = game::PitchLogEntry{};
+    g.Play.Result = game::ResultCode::GroundBall;
   }
 
-  static void Describe(std::string_view text) { Game().Scoring.PlayDescription = text; }
-  static std::string Logged() { return std::string(TrimmedText(Game().Play.PitchLog[1].Description.Raw())); }
+  static void Describe(std::string_view text) { game::Game().Scoring.PlayDescription = text; }
+  static std::string Logged() { return std::string(game::TrimmedText(game::Game().Play.PitchLog[1].Description.Raw())); }
 };
 
 TEST_F(PlayRecordTest, ThePitchLogTellsTheRunnersMovedUpTheOutsAndTheScore) {
   struct Case {
-    ResultCode result;
+    game::ResultCode result;
     const char* description;
     int outs;
     int visitorRuns;
@@ -43,20 +43,20 @@ TEST_F(PlayRecordTest, ThePitchLogTellsTheRunnersMovedUpTheOutsAndTheScore) {
     const char* logged;
   };
   const Case cases[] = {
-      {ResultCode::Single, "Slugger singles", 0, 0, 1, 3, "Slugger singles, Swift to 3rd"},
-      {ResultCode::Double, "Slugger doubles", 0, 0, 2, 3, "Slugger doubles, Swift to 3rd"},
-      {ResultCode::Triple, "Slugger triples", 0, 1, 3, 0, "Slugger triples, Rivertown 1 Lakeview 0"},
-      {ResultCode::Walk, "Slugger walks", 0, 0, 1, 2, "Slugger walks, Swift to 2nd"},
-      {ResultCode::GroundBall, "Slugger grounds out", 1, 0, 0, 2, "Slugger grounds out, Swift to 2nd, 1 out"},
-      {ResultCode::FlyOut, "Slugger flies out, 1 out", 1, 0, 0, 0, "Slugger flies out, 1 out"},
-      {ResultCode::FlyOut, "Slugger flies out, 1 out", 1, 1, 0, 0, "Slugger flies out, 1 out, Rivertown 1 Lakeview 0"},
-      {ResultCode::Strikeout, "K", 3, 1, 0, 0, "K"},  // too short for the outs and the score
-      {ResultCode::Strike, "Strike", 1, 1, 0, 0, ""},
+      {game::ResultCode::Single, "Slugger singles", 0, 0, 1, 3, "Slugger singles, Swift to 3rd"},
+      {game::ResultCode::Double, "Slugger doubles", 0, 0, 2, 3, "Slugger doubles, Swift to 3rd"},
+      {game::ResultCode::Triple, "Slugger triples", 0, 1, 3, 0, "Slugger triples, Rivertown 1 Lakeview 0"},
+      {game::ResultCode::Walk, "Slugger walks", 0, 0, 1, 2, "Slugger walks, Swift to 2nd"},
+      {game::ResultCode::GroundBall, "Slugger grounds out", 1, 0, 0, 2, "Slugger grounds out, Swift to 2nd, 1 out"},
+      {game::ResultCode::FlyOut, "Slugger flies out, 1 out", 1, 0, 0, 0, "Slugger flies out, 1 out"},
+      {game::ResultCode::FlyOut, "Slugger flies out, 1 out", 1, 1, 0, 0, "Slugger flies out, 1 out, Rivertown 1 Lakeview 0"},
+      {game::ResultCode::Strikeout, "K", 3, 1, 0, 0, "K"},  // too short for the outs and the score
+      {game::ResultCode::Strike, "Strike", 1, 1, 0, 0, ""},
   };
   for (const Case& k : cases) {
     SetUp();
-    GameState& g = Game();
-    GameCounts& c = g.Counts;
+    game::GameState& g = game::Game();
+    game::GameCounts& c = g.Counts;
     ClearRunners();
     g.Scoring.RunnerPlayerSlots[1] = kRunner;
     if (k.runnerOn != 0) c.RunnerOnBase[k.runnerOn] = kRunner;
@@ -71,10 +71,10 @@ TEST_F(PlayRecordTest, ThePitchLogTellsTheRunnersMovedUpTheOutsAndTheScore) {
 }
 
 TEST_F(PlayRecordTest, AStolenBaseIsNotToldAsARunnerMovedUp) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Scoring.RunnerPlayerSlots[1] = kRunner;
   g.Counts.RunnerOnBase[2] = kRunner;
-  g.Play.Result = ResultCode::WildPitch;
+  g.Play.Result = game::ResultCode::WildPitch;
   g.Play.Steal.StoleSecondMark = true;
   Describe("Wild pitch");
   CompletePlayRecord();
@@ -82,10 +82,10 @@ TEST_F(PlayRecordTest, AStolenBaseIsNotToldAsARunnerMovedUp) {
 }
 
 TEST_F(PlayRecordTest, ABuntThatMovedARunnerUpIsASacrifice) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Play.Calls.BuntOn = true;
-  g.Play.BasesBeforePlay = BaseState::First;
-  g.Play.Result = ResultCode::GoodBunt;
+  g.Play.BasesBeforePlay = game::BaseState::First;
+  g.Play.Result = game::ResultCode::GoodBunt;
   g.Scoring.RunnerPlayerSlots[1] = kRunner;
   g.Counts.RunnerOnBase[1] = 0;
   g.Counts.RunnerOnBase[2] = kRunner;
@@ -98,12 +98,12 @@ TEST_F(PlayRecordTest, ABuntThatMovedARunnerUpIsASacrifice) {
 }
 
 TEST_F(PlayRecordTest, ABuntThatMovedNobodyIsNoSacrifice) {
-  for (const BaseState before : {BaseState::Empty, BaseState::Second}) {
+  for (const game::BaseState before : {game::BaseState::Empty, game::BaseState::Second}) {
     SetUp();
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     g.Play.Calls.BuntOn = true;
     g.Play.BasesBeforePlay = before;
-    g.Counts.RunnerOnBase[2] = before == BaseState::Second ? kRunner : 0;
+    g.Counts.RunnerOnBase[2] = before == game::BaseState::Second ? kRunner : 0;
     g.Scoring.RunnerPlayerSlots[2] = g.Counts.RunnerOnBase[2];
     g.Counts.Outs = 1;
     g.Scoring.SacrificePending = true;
@@ -117,9 +117,9 @@ TEST_F(PlayRecordTest, ABuntThatMovedNobodyIsNoSacrifice) {
 }
 
 TEST_F(PlayRecordTest, AnEntryLeftNotApplicableTakesThePlayWithItsOuts) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.Play.PitchLog[1].Description = "n/a";
-  g.Play.Result = ResultCode::Strike;
+  g.Play.Result = game::ResultCode::Strike;
   g.Counts.Outs = 1;
   Describe("Picked off");
   CompletePlayRecord();
@@ -127,8 +127,8 @@ TEST_F(PlayRecordTest, AnEntryLeftNotApplicableTakesThePlayWithItsOuts) {
 }
 
 TEST_F(PlayRecordTest, AnInjuryIsNotedOnEveryResult) {
-  GameState& g = Game();
-  g.Play.Result = ResultCode::Foul;
+  game::GameState& g = game::Game();
+  g.Play.Result = game::ResultCode::Foul;
   g.Play.InjuryBoxNote = "Hurler(LAK) injured";
   Describe("Foul ball");
   CompletePlayRecord();
@@ -136,8 +136,8 @@ TEST_F(PlayRecordTest, AnInjuryIsNotedOnEveryResult) {
 }
 
 TEST_F(PlayRecordTest, RunnersNobodyWasChargedWithBelongToThePitcherInRegulation) {
-  GameState& g = Game();
-  GameCounts& c = g.Counts;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
   ClearRunners();
   c.RunnerOnBase[1] = kBatter;
   PutRunner(2, kRunner);
@@ -166,9 +166,9 @@ TEST_F(PlayRecordTest, ADroppedFoulClearsTheResponsiblePitcherAtTheEndOfTheBatte
   };
   for (const Case& k : {Case{true, true, 3}, Case{true, false, 2}, Case{false, true, 1}}) {
     SetUp();
-    GameCounts& c = Game().Counts;
+    game::GameCounts& c = game::Game().Counts;
     ClearRunners();
-    Game().PlateAppearance.DroppedFoulThisAtBat = true;
+    game::Game().PlateAppearance.DroppedFoulThisAtBat = true;
     PutRunner(1, kBatter);
     if (k.onSecond) PutRunner(2, kRunner);
     if (k.onThird) PutRunner(3, 6);

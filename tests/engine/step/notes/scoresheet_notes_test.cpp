@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/state.h"
 #include "engine/step/play_notes.h"
+#include "game/state.h"
 #include "store/league/league_tables.h"
 #include "support/outcome_test.h"
 
@@ -14,12 +14,12 @@ class ScoresheetNotesTest : public test::OutcomeTest {
  protected:
   void SetUp() override {
     OutcomeTest::SetUp();
-    GameCounts& c = Game().Counts;
+    game::GameCounts& c = game::Game().Counts;
     c.Inning = 5;
-    Game().Sheet.ScoresheetColumn[1] = 4;
+    game::Game().Sheet.ScoresheetColumn[1] = 4;
   }
 
-  static ScoresheetCell& Cell() { return Game().Sheet.ScoresheetCells(1, 4)[kBatter]; }
+  static game::ScoresheetCell& Cell() { return game::Game().Sheet.ScoresheetCells(1, 4)[kBatter]; }
 };
 
 // The batter in the spot the game is at (slot 3) and his cell in column 4.
@@ -46,11 +46,11 @@ TEST_F(ScoresheetNotesTest, TheLeadOffBatterOfAnInningGetsItsMarkOnce) {
   };
   for (const Case& k : cases) {
     SetUp();
-    GameCounts& c = Game().Counts;
+    game::GameCounts& c = game::Game().Counts;
     c.Outs = k.outs;
     c.Inning = k.inning;
     c.RunnerOnBase[2] = k.runnerOnSecond;
-    c.BaseSituation = k.runnerOnSecond != 0 ? BaseState::Second : BaseState::Empty;
+    c.BaseSituation = k.runnerOnSecond != 0 ? game::BaseState::Second : game::BaseState::Empty;
     store::League().LeagueRules.ExtraInningsRunnerOn2nd = k.extraInningRule ? 1 : 0;
     Cell() = std::string_view(k.cell);
     WriteBatterAndPitcherNotes();
@@ -67,7 +67,7 @@ TEST_F(ScoresheetNotesTest, ANewPitcherNotesWhereHeCameInAndWhereTheOtherWentOut
   };
   for (const Case& k : {Case{5, "AB4-5", "AB4-4"}, Case{1, "AB4-1", "AB3-9"}}) {
     SetUp();
-    GameState& g = Game();
+    game::GameState& g = game::Game();
     g.Counts.BattingSpot[1] = k.spot;
     g.PitchersUsedCount[2] = 2;
     g.PitchersUsed(2, 2) = 9;
@@ -80,7 +80,7 @@ TEST_F(ScoresheetNotesTest, ANewPitcherNotesWhereHeCameInAndWhereTheOtherWentOut
 }
 
 TEST_F(ScoresheetNotesTest, APitcherWhoHasFacedABatterKeepsHisNotes) {
-  GameState& g = Game();
+  game::GameState& g = game::Game();
   g.PitchersUsedCount[2] = 2;
   g.PitchersUsed(2, 2) = 9;
   g.Counts.CurrentPitcher = 9;

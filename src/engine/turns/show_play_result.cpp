@@ -1,0 +1,127 @@
+#include "engine/turns/show_play_result.h"
+
+#include <array>
+#include <string_view>
+
+#include "engine/frame/hand_on.h"
+#include "engine/step/walk_off_check.h"
+#include "engine/turns/play_box.h"
+#include "game/game_view.h"
+#include "game/helpers/play_cue_marks.h"
+#include "game/state.h"
+#include "narration/manual_entry_summary.h"
+#include "narration/pitch_sequence.h"
+#include "narration/play_commentary.h"
+#include "narration/play_display.h"
+#include "narration/short_play_by_play.h"
+#include "platform/dialogs.h"
+#include "store/setup/setup_state.h"
+
+namespace zephra::engine {
+
+namespace {
+
+constexpr int kVisitors = 1;
+constexpr int kHome = 2;
+constexpr int kFinalCheer = 199;
+
+using game::ManagerType;
+
+bool Zooming() { return !(game::Game().ZoomTarget == std::string_view("N")); }
+
+// The summary of a play entered by hand, the
+// pending forced change, the managers of the moment and the double-switch
+// marks.
+void Prepare() {
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const store::SetupRecord& setup = store::Setup();
+  if (g.Manual.ManualEntryOn) narration::AddManualEntrySummary();
+  int& forced = g.Records.ForcedPitchingChange;
+  if (forced == 2) forced = 0;
+  if (forced == 1) forced = 2;
+  const auto managerOf = [&](int side, bool computerManagesBoth) {
+    const bool otherHuman = g.SideManagerType[3 - side] != ManagerType::Computer;
+    if (g.LocalInternetSide == 0 && computerManagesBoth && otherHuman) return ManagerType::Computer;
+    return g.SideManagerType[side];
+  };
+  g.Records.BattingManagerType = managerOf(c.BattingSide, setup.ComputerManagesBothOffenses != 0);
+  g.Records.FieldingManagerType = managerOf(c.FieldingSide, setup.ComputerManagesBothDefenses != 0);
+  if (!g.PlayWithoutScreen) {
+    for (int side = 1; side <= 2; ++side) {
+      for (int spot = 1; spot <= 9; ++spot) {
+        const int position = c.BattingOrderPosition(side, spot);
+        if (position >= 2 && position <= 9) g.Records.DoubleSwitchMarks(side, spot) = position;
+      }
+    }
+  }
+  narration::PlayDisplay().PlayByPlayShowing = true;
+}
+
+// A play that ends the game ends on the crowd's last cheer, or groan.
+void MarkGameEnd() {
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  if (c.Inning < c.ScheduledInnings) return;
+  const bool homeAhead = c.TeamRuns[kHome] > c.TeamRuns[kVisitors];
+  const bool visitorsAhead = c.TeamRuns[kVisitors] > c.TeamRuns[kHome];
+  const bool ends = (c.BattingSide == kVisitors && c.Outs == 3 && homeAhead) ||
+                    (c.BattingSide == kHome && c.Outs == 3 && visitorsAhead) ||
+                    (c.BattingSide == kHome && homeAhead) || g.GameOver;
+  if (ends) game::SetCrowdSound(game::CurrentPlayLine(), visitorsAhead ? game::sound::kGroan : kFinalCheer);
+}
+
+// The short mode drops the animation and the effects, and without video
+// tells the play as its description.
+void ShortenPlay() {
+  game::GameState& g = game::Game();
+  const store::SetupRecord& setup = store::Setup();
+  if (setup.ShortPlayByPlayNoVideo != 1) return;
+  g.Play.Cues.PlayMarkerCode = {};
+  g.Play.PlayEffectSounds = {};
+  if ((setup.DisplayVideoChalkboard != 1 || g.PlayWithoutScreen) && !g.IsInternetClient) narration::RebuildShortPlayByPlay();
+}
+
+// The runner-advance phase the play left, then the game's end and the
+// half inning's recap.
+void Continue() {
+  game::GameState& g = game::Game();
+  RunShownContinuation();
+  CheckWalkOffAndNoHitter();
+  if (g.Counts.Outs == 3) narration::ColorPostPlayComments();
+}
+
+void Finish() {
+  narration::PlayDisplay().PlayByPlayShowing = false;
+  game::CurrentGameView().EndPlayDisplay();
+}
+
+}  // namespace
+
+void ShowPlayResult() {
+  game::GameState& g = game::Game();
+  Prepare();
+  MarkGameEnd();
+  game::CurrentGameView().BeginPlayDisplay();
+  ShortenPlay();
+  if (Zooming()) {
+    g.Play.Continuation = game::ContinuationCode::None;
+    Finish();
+    return;
+  }
+  narration::ExtendPitchSequence();
+  narration::ShowPlayLines();
+  if (!g.IsInternetClient) Continue();
+  g.Play.Continuation = game::ContinuationCode::None;
+  if (g.IsInternetHost || g.GameOver) {
+    SetPlayBox();
+    g.Play.Continuation = game::ContinuationCode::None;
+  }
+  g.Play.Calls.Strategy = game::PitchStrategy::Normal;
+  Finish();
+  if (g.Play.Result == game::ResultCode::RainDelay && g.LocalInternetSide == 0) {
+    platform::CurrentDialogs().ShowMessage("Rain delay. Check your pitchers!", "Rain delay. Check your pitchers!");
+  }
+}
+
+}  // namespace zephra::engine

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/parts/codes.h"
+
+// What a game shows while it is played. The game window implements it;
+// autoplay, the season and the tests use the silent view, which shows
+// nothing, so the same engine runs on screen and without one.
+namespace zephra::game {
+
+class GameView {
+ public:
+  virtual ~GameView() = default;
+
+  // The window's starting state for a new game: picture, labels, markers,
+  // play-by-play list and media players cleared or hidden.
+  virtual void ShowStartingState() = 0;
+  // The ball-in-play marker is hidden.
+  virtual void HideBallInPlay() = 0;
+  // The error light and then the window itself are hidden.
+  virtual void HideForNewGame() = 0;
+  // The thirty play-by-play lines are emptied.
+  virtual void ClearPlayByPlayLines() = 0;
+  // The pitch-speed label is hidden while a quick zoom runs.
+  virtual void HidePitchSpeed() = 0;
+  // The hold label shows how the first baseman plays the runner.
+  virtual void ShowFirstBaseHold(FirstBaseHold hold) = 0;
+  // The outfield-alignment button and its extra label; the label is emptied
+  // when `clearExtraLabel`.
+  virtual void ShowOutfieldAlignment(bool shown, bool clearExtraLabel) = 0;
+  // The hold label's tool tip.
+  virtual void ShowHoldTip(std::string_view tip) = 0;
+  // The caption of the extra outfield label beside the play box.
+  virtual void ShowExtraOutfieldCaption(std::string_view caption) = 0;
+  // The infield button's caption and the extra infield label's, the label
+  // in red when `marked`.
+  virtual void ShowInfieldAlignment(std::string_view buttonCaption, std::string_view labelCaption, bool marked) = 0;
+  // Redraws the park, the fielders placed by the alignments.
+  virtual void DisplayBallpark() = 0;
+  // The "No Throw" check box is cleared.
+  virtual void ClearNoThrow() = 0;
+  // Redraws the whole game window from the game state.
+  virtual void RefreshGameScreen() = 0;
+  // Redraws the batter's statistics box.
+  virtual void DisplayBatterBox() = 0;
+  // Redraws the fielding side's nine fielders on the ballpark.
+  virtual void DisplayFielders() = 0;
+
+  // The replay review.
+  // The batter standing on a base is hidden from the runner display while
+  // the replay window shows the play.
+  virtual void HideBatterOnBase() = 0;
+  // The replay window's ruling label, white on black when `reversed`.
+  virtual void ShowReplayRuling(std::string_view caption, bool reversed) = 0;
+
+  // The play box between calls.
+  // The turn lights of the game and chat windows: green when it is this
+  // machine's side that calls, red otherwise.
+  virtual void ShowTurnLights(bool ourCall) = 0;
+  // The window takes calls again: default pointer, enabled, play-by-play
+  // closed; the bullpen label's tip reads " Click to access " `city` " bullpen. ".
+  virtual void ReadyForCall(std::string_view bullpenCity) = 0;
+  virtual void EnableDeleteLastPlay(bool enabled) = 0;
+  // The play-by-play picture, and the play-call picture when `playCallShown`.
+  virtual void ShowPlayPictures(bool playCallShown) = 0;
+  // The extra infield label; the computer-call button disabled; the quick
+  // pitch-and-hit and replay buttons enabled or not.
+  virtual void ShowCallButtons(bool extraInfieldShown, bool quickPitchEnabled, bool replayEnabled) = 0;
+  // The notices above the play box: " * Pitcher Batting * " in front of the
+  // extra-inning label, and " * New Pitcher * " in place of the news.
+  virtual void ShowCallNotices(bool pitcherBatting, bool newPitcher) = 0;
+  // The defence's turn: the infield-alignment button shown, the
+  // "Pitch-By-Pitch" menu enabled when `menuEnabled`.
+  virtual void ShowDefenceTurn(bool menuEnabled) = 0;
+  // The offence's turn: the "Pitch-By-Pitch" menu enabled when `menuEnabled`.
+  virtual void ShowOffenceTurn(bool menuEnabled) = 0;
+  // The offence's alignment labels: "No Throw" and the alignment buttons
+  // hidden, the infield caption in black or red; from the 8th inning
+  // (`late`) the outfield label shown in red, its twin keeping its caption
+  // only when `outfieldShifted`.
+  virtual void ShowOffenceAlignment(std::string_view infieldCaption, bool infieldRed, bool late,
+                                    bool outfieldShifted) = 0;
+  // The play mode: "Turn OFF Pitch-By-Pitch Mode", " Pitch Mode " in red
+  // and the fourth play button enabled; or "Turn ON Pitch-By-Pitch Mode" and
+  // " Ab Mode " in black. The label is placed for the screen layout.
+  virtual void ShowPlayMode(bool pitchByPitch) = 0;
+
+  // Showing a play. Views that show no play leave these empty.
+  // The window is disabled with the hourglass pointer while the play is shown.
+  virtual void BeginPlayDisplay() {}
+  // Label `row` (1..30) of the play-by-play shows `text`; `tip` is its tool tip.
+  virtual void ShowPlayLabel(int /*row*/, std::string_view /*text*/, std::string_view /*tip*/) {}
+  // A line of the play-by-play list, the list scrolled to it.
+  virtual void AddPlayListItem(std::string_view /*text*/) {}
+  // The window takes input again with the normal pointer.
+  virtual void EndPlayDisplay() {}
+  // The ticker label under the scoreboard shows another game's score.
+  virtual void ShowTickerCaption(std::string_view /*caption*/) {}
+  // The captions of the infield and outfield alignment buttons after a play.
+  virtual void ShowAlignmentCaptions(std::string_view /*infield*/, std::string_view /*outfield*/) {}
+  // " * Pitcher Batting * " for the coming batter, in front of the
+  // extra-inning label and in place of the news; hidden otherwise. The
+  // extra-inning label stays hidden while " * New Pitcher * " shows.
+  virtual void ShowPitcherBatting(bool /*pitcherBats*/) {}
+
+  // The end of the game.
+  // "Game Over!" with the two teams and their runs, modal.
+  virtual void ShowGameOverBox() = 0;
+  virtual void HideGameWindow() = 0;
+  // The crowd's media players stopped and the ambience timer off.
+  virtual void StopCrowdSounds() = 0;
+  // The box-score report of the finished game ("ZVQ.txt", kind "BOX"), modal.
+  virtual void ShowBoxScoreReport() = 0;
+  // The "Game Done" window, modal.
+  virtual void ShowGameDone() = 0;
+};
+
+// The installed view; the silent one until a view is installed.
+GameView& CurrentGameView();
+// nullptr puts the silent view back.
+void InstallGameView(GameView* view);
+
+}  // namespace zephra::game

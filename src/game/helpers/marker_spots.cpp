@@ -1,0 +1,10 @@
+#include "game/helpers/marker_spots.h"
+
+namespace zephra::game {
+
+MarkerSpotTable& MarkerSpots() {
+  static MarkerSpotTable spots;
+  return spots;
+}
+
+}  // namespace zephra::game

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace zephra::game {
+
+// What the areas the game stands on ask of areas above them while a game is
+// played: the engine's outcome decision and steal chances (the computer
+// manager calls them) and the main window (the game-over sequence calls
+// it). Start-up fills the table (shell::InstallServices); until then each
+// entry does nothing.
+struct GameServices {
+  // Decides the pitch again, as after a pinch hitter comes in.
+  void (*FindPitchResult)() = [] {};
+  // Each runner's chance of stealing the next base and whether he is held.
+  void (*CalcStealChances)() = [] {};
+  // The main window's activation: menus and league refreshed.
+  void (*ActivateBBMAIN)() = [] {};
+  // The main window takes input, or not while a game's end is shown.
+  void (*EnableMainWindow)(bool enabled) = [](bool) {};
+};
+
+// The one table.
+GameServices& Services();
+
+}  // namespace zephra::game

@@ -1,0 +1,49 @@
+#include "game/state.h"
+
+#include <memory>
+
+#include "game/parts/game_start_snapshot.h"
+#include "game/run_flags.h"
+#include "game/services.h"
+
+namespace zephra::game {
+
+namespace {
+
+// Tables holding a value for every side and slot live on the heap.
+template <class T>
+std::unique_ptr<T>& HeapTable() {
+  static std::unique_ptr<T> table = std::make_unique<T>();
+  return table;
+}
+
+}  // namespace
+
+// The game state holds the play lines and the pitch log: it lives on the heap.
+GameState& state_detail::CreateGame() {
+  game = HeapTable<GameState>().get();
+  store::AttachGameFacts(*game);
+  return *game;
+}
+
+GameServices& Services() {
+  static GameServices services;
+  return services;
+}
+
+RunFlags& Run() {
+  static RunFlags flags;
+  return flags;
+}
+
+GameStartSnapshot& GameStart() { return *HeapTable<GameStartSnapshot>(); }
+
+void ResetGameState() {
+  HeapTable<GameState>() = std::make_unique<GameState>();
+  state_detail::game = HeapTable<GameState>().get();
+  store::AttachGameFacts(*state_detail::game);
+  HeapTable<GameStartSnapshot>() = std::make_unique<GameStartSnapshot>();
+  Run() = RunFlags{};
+}
+
+}  // namespace zephra::game

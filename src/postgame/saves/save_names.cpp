@@ -1,0 +1,175 @@
+#include "postgame/saves/save_names.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "game/parts/number_text.h"
+#include "game/run_flags.h"
+#include "game/state.h"
+#include "narration/state.h"
+#include "store/file_layer.h"
+#include "store/file_names.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
+#include "store/records/record_file.h"
+#include "store/setup/folders_state.h"
+
+namespace zephra::postgame {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kSaveRecordLength = 30000;
+constexpr std::string_view kCurrentPlayTail = "  Current Play.hal";
+constexpr std::string_view kPreviousPlayTail = "  Previous Play.hal";
+
+// A team's city as a plain name component.
+std::string City(int side) {
+  const int team = store::Sides().SideTeam[side];
+  if (team < 1 || team > store::kMaxTeamNumber) return {};
+  const std::string cleaned = store::CleanFileName(game::TrimmedText(store::Teams(team).City.Raw()));
+  return std::string(game::TrimmedText(cleaned));
+}
+
+std::string Matchup() { return City(1) + " at " + City(2); }
+
+std::string MonthAbbreviation() {
+  const int month = game::Game().CurrentMonth;
+  if (month < 1 || month > 12) return {};
+  return narration::Names().MonthAbbreviations[month];
+}
+
+std::string DayText() { return std::string(game::NumberText(game::Game().CurrentDay).View()); }
+
+// The schedule entry of the game is the second of its day.
+bool ScheduledSecondGame() {
+  const int game = game::Game().CurrentScheduleGame;
+  if (game < 1 || game > store::kScheduleCapacity) return false;
+  return store::League().Schedule[game].GameOfDay >= 2;
+}
+
+// A doubleheader's second game played from the scheduled-games screen.
+bool SecondGameOfDay() { return game::Run().AutoPlayActive && ScheduledSecondGame(); }
+
+std::string PlainBase() {
+  const game::GameState& g = game::Game();
+  std::string base = MonthAbbreviation() + "-" + DayText();
+  if (g.PlayoffGame) base += "-Playoff";
+  base += " " + Matchup();
+  if (SecondGameOfDay()) base += " (Game 2)";
+  return base;
+}
+
+// The game as record 1 of its saves names it.
+game::SavedGameIdentity ThisGame() {
+  const game::GameState& g = game::Game();
+  const auto byte = [](int v) { return std::clamp(v, 0, 255); };
+  return game::SavedGameIdentity{byte(store::Sides().SideTeam[1]), byte(store::Sides().SideTeam[2]), byte(g.CurrentMonth),
+                           byte(g.CurrentDay), std::clamp(g.Records.CurrentYear, 0, 32767)};
+}
+
+game::SavedGameIdentity SavedGame(const fs::path& path) {
+  const store::RecordFile file(path, kSaveRecordLength);
+  const std::vector<std::uint8_t> header = file.ReadBytes(1, 119);
+  return game::SavedGameIdentity{header[0], header[1], header[116], header[115], header[117] | (header[118] << 8)};
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+// The part of a save name after its base: the current play, the previous
+// play, or an inning's snapshot ("-4th.hal").
+bool IsSaveTail(std::string_view tail) {
+  if (tail == Lower(kCurrentPlayTail) || tail == Lower(kPreviousPlayTail)) return true;
+  if (tail.size() < 8 || tail.front() != '-' || !tail.ends_with(".hal")) return false;
+  const std::string_view ordinal = tail.substr(1, tail.size() - 5);
+  const std::size_t digits = ordinal.find_first_not_of("0123456789");
+  return digits > 0 && digits != std::string_view::npos &&
+         std::all_of(ordinal.begin() + static_cast<long>(digits), ordinal.end(),
+                     [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+}
+
+// True when a save under this base, in any letter case, is another game's.
+bool TakenByAnotherGame(std::string_view base, const game::SavedGameIdentity& game) {
+  const std::string lowerBase = Lower(base);
+  const fs::path& folder = store::Folders().LeagueFolder;
+  for (const std::string& file : store::Files().FileNames(folder)) {
+    const std::string name = Lower(file);
+    if (!name.starts_with(lowerBase) || !IsSaveTail(std::string_view(name).substr(lowerBase.size()))) continue;
+    if (!(SavedGame(folder / file) == game)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+const std::string& GameSaveNameBase() {
+  game::GameSaves& saves = game::Game().Saves;
+  const std::string candidate = PlainBase();
+  const game::SavedGameIdentity game = ThisGame();
+  if (!saves.SaveNameBase.empty() && saves.SaveNameCandidate == candidate && saves.SaveNameOwner == game) {
+    return saves.SaveNameBase;
+  }
+  std::string base = candidate;
+  for (int n = 2; n < 100 && TakenByAnotherGame(base, game); ++n) base = candidate + " (" + std::to_string(n) + ")";
+  saves.SaveNameBase = base;
+  saves.SaveNameCandidate = candidate;
+  saves.SaveNameOwner = game;
+  saves.WrittenSaveNames.clear();
+  return saves.SaveNameBase;
+}
+
+std::string CurrentPlaySaveName() { return GameSaveNameBase() + std::string(kCurrentPlayTail); }
+
+std::string PreviousPlaySaveName() { return GameSaveNameBase() + std::string(kPreviousPlayTail); }
+
+std::string InningSaveSuffixNow() {
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const bool basesEmpty = c.RunnerOnBase[1] == 0 && c.RunnerOnBase[2] == 0 && c.RunnerOnBase[3] == 0;
+  const bool inningStart = c.Inning > 1 && c.BattingSide == 1 && c.Outs == 0 && basesEmpty && c.Balls == 0 &&
+                           c.Strikes == 0 && c.InningRuns(1, game::LineScoreColumn(c.Inning)) == 0;
+  if (!inningStart) return {};
+  const auto& ordinals = narration::Names().OrdinalTexts;
+  return ordinals.Contains(c.Inning) ? "-" + ordinals[c.Inning] : std::string();
+}
+
+std::string AutosaveNameNow() {
+  const std::string suffix = InningSaveSuffixNow();
+  game::Game().Saves.InningSaveSuffix = suffix;
+  return suffix.empty() ? CurrentPlaySaveName() : GameSaveNameBase() + suffix + ".hal";
+}
+
+std::string GameFilmFileName() {
+  const game::GameState& g = game::Game();
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%02d%02d", std::clamp(g.CurrentMonth, 0, 99), std::clamp(g.CurrentDay, 0, 99));
+  std::string name = std::string(digits) + " " + MonthAbbreviation() + " " + DayText() + " " + Matchup();
+  if (ScheduledSecondGame()) name += "-2";
+  return name + ".flm";
+}
+
+void NoteWrittenSave(std::string_view name) {
+  std::vector<std::string>& written = game::Game().Saves.WrittenSaveNames;
+  if (std::find(written.begin(), written.end(), name) == written.end()) written.emplace_back(name);
+}
+
+void DeleteWrittenSaves() {
+  std::vector<std::string>& written = game::Game().Saves.WrittenSaveNames;
+  for (const std::string& name : written) {
+    if (!store::IsPlainFileName(name)) continue;
+    store::Files().Remove(store::ResolveFileName(store::Folders().LeagueFolder, name));
+  }
+  written.clear();
+}
+
+void DeleteCurrentGameHalFiles() { DeleteWrittenSaves(); }
+
+}  // namespace zephra::postgame

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace zephra::reports {
-
-// The report text every report writer replaces in the league folder and the
-// report viewer shows: plain text, one report line per line.
-inline constexpr char kReportFile[] = "ZVQ.txt";
-
-}  // namespace zephra::reports

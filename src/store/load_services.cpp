@@ -1,0 +1,10 @@
+#include "store/load_services.h"
+
+namespace zephra::store {
+
+LoadServices& LoadServiceTable() {
+  static LoadServices services;
+  return services;
+}
+
+}  // namespace zephra::store
