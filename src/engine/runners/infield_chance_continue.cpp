@@ -35,7 +35,9 @@ int Range() {
 }
 
 int RiskyPlayChance() {
-  int c = 15 - static_cast<int>(store::RoundHalfEven(store::NextRandom() * 3 * (Range() - 6)));
+  // The whole expression is rounded: at an exact half the odd 15 decides
+  // the even neighbour.
+  int c = static_cast<int>(store::RoundHalfEven(15 - store::NextRandom() * 3 * (Range() - 6)));
   const int v = RandomInt(10);
   const int n = v == 1 ? 20 : v <= 6 ? 10 : 5;
   c += RandomInt(n) - RandomInt(n);
@@ -178,6 +180,21 @@ bool RunnersMove(bool wild) {
   return true;
 }
 
+// The bad throw gave the runners their bases: the earned-run review
+// reads these counts.
+void CountMisplayBases() {
+  const CurrentPlay& play = Game().Play;
+  GameCounts& c = Game().Counts;
+  const bool playedBack = play.Calls.Infield == InfieldAlignment::Normal || play.Calls.Infield == InfieldAlignment::Halfway;
+  for (int base = 1; base <= kLastRunnerPosition; ++base) {
+    if (c.RunnerOnBase[base] == 0 || c.RunnerResponsiblePitcher[base] == 0) continue;
+    const bool counts = base <= 2   ? !play.Calls.BuntOn
+                        : base == 3 ? !playedBack
+                                    : c.RunnerMisplayBases[base] > 0;
+    if (counts) ++c.RunnerMisplayBases[base];
+  }
+}
+
 void InfieldSingle(bool risky) {
   game::GameState& g = game::Game();
   game::CurrentPlay& play = g.Play;
@@ -195,6 +212,7 @@ void InfieldSingle(bool risky) {
     NoteBatterError(play.FielderPosition);
     CreditError(play.FielderPosition);
     g.Scoring.ThrowPulledFlag = 1;
+    CountMisplayBases();
   } else {
     BatterTakesBase(1);
   }

@@ -156,6 +156,54 @@ TEST_F(FieldingChanceContinueTest, AWildThrowScoresTheRunnerFromSecondAndPutsThe
   EXPECT_TRUE(AnyLine("Slugger ends up at 2nd on the error"));
 }
 
+// The bad throw's bases count as misplays for the earned-run review: the
+// batter's and the runner's on first or second unless it was a bunt, the
+// runner's on third only with the infield neither back nor halfway, and a
+// runner kept beyond home only when he already owed a base to a misplay.
+TEST_F(FieldingChanceContinueTest, AWildThrowCountsTheBasesItGaveForTheEarnedRunReview) {
+  struct Case {
+    bool bunt;
+    InfieldAlignment infield;
+    int secondRunnerMisplays;
+    int batterOnSecond, runnerOnThird, keptBeyondHome;
+  };
+  for (const Case k : {Case{false, InfieldAlignment::Normal, 0, 1, 0, 0}, Case{false, InfieldAlignment::In, 1, 1, 1, 2},
+                       Case{true, InfieldAlignment::Halfway, 1, 0, 0, 2}}) {
+    SetUp();
+    Grounder(BaseState::FirstSecond);
+    Counts().RunnerMisplayBases[2] = k.secondRunnerMisplays;
+    Game().Play.Calls.BuntOn = k.bunt;
+    Game().Play.Calls.Infield = k.infield;
+    test::RecordingCoach coach(true);
+    test::PinnedDraws draws({{100, 100}, {10, 1}});
+    ContinueInfieldChance();
+    ASSERT_EQ(Counts().RunnerOnBase[2], kBatter);
+    EXPECT_EQ(Counts().RunnerMisplayBases[2], k.batterOnSecond) << k.bunt;
+    EXPECT_EQ(Counts().RunnerMisplayBases[3], k.runnerOnThird) << Text(k.infield);
+    EXPECT_EQ(Counts().RunnerMisplayBases[4], k.keptBeyondHome) << k.secondRunnerMisplays;
+  }
+}
+
+// The out chance is 15 - Rnd x 3 x (R - 6) rounded as a whole, a half going
+// to the even neighbour: with Rnd 0.5 a range of 7 gives 13.5, so 14.
+TEST_F(FieldingChanceContinueTest, TheOutChanceRoundsTheWholeExpressionAtAnExactHalf) {
+  struct Case {
+    int range;
+    int outChance;
+  };
+  for (const Case k : {Case{7, 14}, Case{5, 16}, Case{6, 15}, Case{9, 10}}) {
+    SetUp();
+    Grounder(BaseState::Empty);
+    Player(2, 6).Range[6] = static_cast<std::uint8_t>(k.range);
+    test::RecordingCoach coach(true);
+    test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
+    // No spread: n = 5 and equal draws; the last two cancel too.
+    draws.Uniform(0.5F).Int(10, 10).Int(5, 3).Int(5, 3).Int(5, 2).Int(5, 2);
+    ContinueInfieldChance();
+    EXPECT_EQ(Game().Play.Advance.OutChance, k.outChance) << k.range;
+  }
+}
+
 TEST_F(FieldingChanceContinueTest, AnOutWithARunnerOnThirdGoesOnToTheGrounderPhaseOnlyWithLessThanTwoOut) {
   struct Case {
     int outs;
