@@ -42,7 +42,8 @@ bool CheckReliefNeeded() {
   const GamePitching line = GamePitchingLine(side, pitcher);
   Bench().PitcherGameBattersFaced = line.BattersFaced;
   Bench().PitcherGameOuts = line.Outs;
-  if (line.BattersFaced == 0) return false;
+  // A pitcher who has faced nobody yet is judged only after a rain delay.
+  if (line.BattersFaced == 0 && !g.Records.RainDelayOccurred) return false;
   const int batter = c.CurrentBatter;
   const bool batterKnown = batter >= 1 && batter <= store::kSpareSlot;
   const char bats = batterKnown ? store::Sides().SidePlayers(c.BattingSide, batter).Bats.bytes[0] : ' ';

@@ -40,6 +40,9 @@ TEST_F(PitchingChangeTest, ThePreCheckJudgesOnlyAtTheStartOfAPlateAppearance) {
   }
   store::Sides().SidePlayers(kSide, 1).Pitching[3].BF = 0;
   EXPECT_FALSE(CheckReliefNeeded());  // he has faced nobody
+  g.Records.RainDelayOccurred = true;
+  EXPECT_TRUE(CheckReliefNeeded());  // unless the game was held up by rain
+  g.Records.RainDelayOccurred = false;
   g.Counts.Fielders(kSide, 1) = 0;
   EXPECT_TRUE(CheckReliefNeeded());  // nobody on the mound
 }
