@@ -20,12 +20,14 @@ game::FixedLine<N> UpperTrimmed(const game::FixedLine<N>& text) {
   return upper;
 }
 
-// A forced text that names no result leaves the result as it is.
+// The result becomes the box's text; a text that names no result is a code
+// no resolver handles, so the pitch plays nothing.
 template <std::size_t N>
 void ForceResult(game::FixedLine<N>& box) {
   box = UpperTrimmed(box);
   const game::ResultCode code = game::ResultCodeFromText(box.View());
-  if (code != game::ResultCode::None) game::Game().Play.Result = code;
+  game::Game().Play.Result =
+      code == game::ResultCode::None && !box.Empty() ? game::ResultCode::Unhandled : code;
 }
 
 struct DepthEntry {
@@ -62,7 +64,8 @@ void ApplyForcedResult() {
   game::ForcedResultPanel& panel = g.ForcedResult;
   game::CurrentPlay& play = g.Play;
   if (!panel.FakeText.Empty()) ForceResult(panel.FakeText);
-  // Entries are taken only where they round to a fielder 1..9 and a location above 0.
+  // The range is tested on the rounded number: "9.6" would otherwise make
+  // fielder 10, whom no fielding table holds, and "0.4" location 0.
   const auto fielder = store::RoundHalfEven(store::Val(panel.FakeFielderText.View()));
   if (fielder >= 1 && fielder <= 9) play.FielderPosition = play.HitLocation = static_cast<int>(fielder);
   const auto location = store::RoundHalfEven(store::Val(panel.FakeLocationText.View()));

@@ -7,7 +7,7 @@ namespace zephra::game {
 
 namespace {
 
-constexpr std::array<std::string_view, 52> kResultTexts = {
+constexpr std::array<std::string_view, 53> kResultTexts = {
     "",          "BALL",       "STRIKE",    "FOUL",         "FOULE",
     "W",         "IBB",        "HBP",       "K",            "KE",
     "KE2",       "S",          "D",         "T",            "HR",
@@ -18,9 +18,9 @@ constexpr std::array<std::string_view, 52> kResultTexts = {
     "PICKOFF",   "PITCHOUT",   "CATCHERINT", "CATCHERPICKOFF", "CATCHER-DINGED",
     "TIME",      "HIDDEN",     "HIDDEN-FAILED", "RAINDELAY", "RAINEDOUT",
     "MISCDELAY", "ODD-BASES-EMPTY-HIT", "ODD-BASES-EMPTY-OUT", "ODD-BASES-EMPTY-EXTRA", "WACKY-EMPTY-SORGB",
-    "BANGS",     "GAME-NOT-STARTED",
+    "BANGS",     "GAME-NOT-STARTED", "UNHANDLED",
 };
-static_assert(static_cast<std::size_t>(ResultCode::GameNotStarted) + 1 == kResultTexts.size());
+static_assert(static_cast<std::size_t>(ResultCode::Unhandled) + 1 == kResultTexts.size());
 
 constexpr std::array<std::string_view, 13> kContinuationTexts = {
     "N",          "S-CONTINUE", "D-CONTINUE", "FO-CONTINUE", "GB-CONTINUE", "OF-CHANCE-CONTINUE",

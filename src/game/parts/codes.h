@@ -61,6 +61,7 @@ enum class ResultCode : std::uint8_t {
   WackyEmptySingleOrGroundBall,
   BangBangSafe,  // the close play at first that became an infield single
   GameNotStarted,
+  Unhandled,  // a code no resolver handles, as a forced result may name
 };
 std::string_view Text(ResultCode code);
 // The code written as text; None for a text that is no code.

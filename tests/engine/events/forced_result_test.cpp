@@ -44,8 +44,10 @@ TEST_F(ForcedResultTest, AFielderOfTenOrALocationOfZeroIsIgnored) {
     int position;
     int hitLocation;
   };
+  // Entries are rounded before the range test: "9.6" is no fielder, "0.4" no location.
   for (const Case& c : {Case{"10", "0", 6, 56}, Case{"8", "", 8, 8}, Case{"4", "43", 4, 43}, Case{"", "-5", 6, 56},
-                        Case{"0", "78", 6, 78}}) {
+                        Case{"0", "78", 6, 78}, Case{"9.6", "0.4", 6, 56}, Case{"9.4", "0.6", 9, 1},
+                        Case{"0.6", "77.5", 1, 78}}) {
     SetUp();
     Panel().FakeFielderText = c.fielder;
     Panel().FakeLocationText = c.location;
@@ -83,6 +85,18 @@ TEST_F(ForcedResultTest, AForcedDoubleOnTheGroundIsAGroundDouble) {
   Panel().FakeText = "S";
   ApplyForcedResult();
   EXPECT_EQ(Play().Double, game::DoubleKind::None);
+}
+
+// A text that names no result is still the result: no resolver plays it.
+TEST_F(ForcedResultTest, AnUnknownTextIsAResultNothingPlays) {
+  Panel().FakeText = " xyz";
+  ApplyForcedResult();
+  EXPECT_EQ(Play().Result, ResultCode::Unhandled);
+  EXPECT_EQ(Panel().FakeText, std::string_view("XYZ"));
+  Game().Play.Result = ResultCode::GroundBall;
+  Panel().AltFakeText = "zz";
+  ApplyAltForcedResult();
+  EXPECT_EQ(Play().Result, ResultCode::Unhandled);
 }
 
 TEST_F(ForcedResultTest, TheSingleBoxReplacesTheResult) {
