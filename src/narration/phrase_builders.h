@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 // The phrase builders the resolvers call to tell a ball in play. Each
 // appends its lines to the play and reads the play's state; none takes
 // arguments.
@@ -11,8 +9,6 @@ void DescribeLineDriveStart();
 // The opening of a fly ball: what kind of fly, where, the wind, and how the
 // fielder goes after it; it leaves the flags the resolver reads.
 void DescribeFlyBallStart();
-// A bunted ball on its way to the fielder.
-void DescribeBallToFielder();
 
 // The base-hit line, once a play; DescribeSingle may then word it as a single.
 void DescribeBaseHit();
@@ -59,15 +55,5 @@ void DescribeFieldsBall();
 void ColorGreatPlayReaction();
 // Praise of the fielder in the PlayerSlot cursor by his age.
 void DescribeNicePlayByAge();
-
-// The builders, for counting their calls while they are stand-ins.
-enum class PhraseBuilder : std::uint8_t {
-  BallToFielder,
-  Count,
-};
-
-// How often a builder was called since the count was last cleared.
-int PhraseBuilderCalls(PhraseBuilder builder);
-void ClearPhraseBuilderCalls();
 
 }  // namespace zephra::narration

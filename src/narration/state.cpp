@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "narration/ball_in_play/play_marks.h"
-#include "narration/phrase_builders.h"
 
 namespace zephra::narration {
 
@@ -28,7 +27,6 @@ void ResetNarrationState() {
   HeapTable<PhraseTables>() = std::make_unique<PhraseTables>();
   HeapTable<NameTables>() = std::make_unique<NameTables>();
   HeapTable<LeagueTicker>() = std::make_unique<LeagueTicker>();
-  ClearPhraseBuilderCalls();
   ResetPlayMarks();
 }
 

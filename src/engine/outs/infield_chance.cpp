@@ -10,7 +10,6 @@
 #include "game/helpers/play_people.h"
 #include "game/parts/play_lines.h"
 #include "game/state.h"
-#include "narration/phrase_builders.h"
 #include "narration/phrase_draw.h"
 #include "narration/play_commentary.h"
 #include "store/random.h"
@@ -150,7 +149,7 @@ void ResolveInfieldChance() {
   play.HitPhraseFlag = 0;
   play.HitDepth = game::BallDepth::Short;
   if (play.Calls.BuntOn) {
-    narration::DescribeBallToFielder();
+    narration::DescribeBunt();
   } else {
     narration::DescribeGrounderStart();
   }

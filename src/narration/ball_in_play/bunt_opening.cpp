@@ -90,7 +90,8 @@ void DescribeBunt() {
   } else {
     AddPlayLine({verb, " ", where});
   }
-  if (play.GrounderPhraseDone == 1) return;
+  // A bunt that hit the batter is not fielded: its own lines follow.
+  if (play.GrounderPhraseDone == 1 || play.GroundBall.BuntHitsBatterFlag) return;
   const bool beauty = Draw(3) == 1;
   if (play.Result == ResultCode::GoodBunt && c.Outs < 2 && game::HumanBats() && beauty) AddPlayLine({Phrase(105)});
   play.FielderNameText = game::FielderName(BallFielderPosition());

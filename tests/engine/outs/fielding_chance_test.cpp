@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "../grounders/grounder_test.h"
 #include "engine/outs/out_resolvers.h"
@@ -94,6 +95,30 @@ TEST_F(FieldingChanceTest, TheInfielderOfAWeakBallGoesByTheFirstDraw) {
     EXPECT_EQ(game::PlayLineText(play.PlayLineCount), "fielded by " + std::string(game::FielderName(play.FielderPosition)));
   }
   EXPECT_EQ(counts, (std::array<int, 10>{0, 2, 35, 10, 0, 38, 15, 0, 0, 0}));
+}
+
+// A bunted chance is told as a bunt to the fielder who has it: his place in
+// the summary, his position as the location, a bunt line before "fielded by".
+TEST_F(FieldingChanceTest, ABuntedChanceIsToldAsABuntToTheFielder) {
+  constexpr std::string_view kPlaces[] = {"", "the pitcher", "the catcher", "first", "second", "third", "short"};
+  for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+    Chance(ResultCode::InfieldChance, true);
+    Game().Play.Calls.BuntOn = true;
+    Game().Play.PlayBatterName = "Slugger";
+    store::SeedRandom(seed);
+    ResolveInfieldChance();
+    const CurrentPlay& play = Game().Play;
+    ASSERT_GE(play.FielderPosition, 1);
+    ASSERT_LE(play.FielderPosition, 6);
+    EXPECT_EQ(play.HitLocation, play.FielderPosition) << seed;
+    EXPECT_EQ(Game().Scoring.PlayDescription.View(),
+              "Slugger bunted to " + std::string(kPlaces[play.FielderPosition]))
+        << seed;
+    ASSERT_GE(play.PlayLineCount, 2) << seed;
+    const std::string_view told = PlayLineText(1);
+    EXPECT_TRUE(told.starts_with("bunted") || told.starts_with("it's bunted") || play.GroundBall.BuntPhraseFromTable)
+        << told;
+  }
 }
 
 TEST_F(FieldingChanceTest, OnlyTheInfieldInBringsTheSecondBaseman) {

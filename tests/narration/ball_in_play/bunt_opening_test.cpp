@@ -56,6 +56,20 @@ TEST_F(BuntOpeningTest, ASacrificeIsBuntedToTheFieldersPositionAndHeChargesIt) {
   EXPECT_EQ(Play().HitPhraseFlag, 0);
 }
 
+// The bunt that hit the batter is told up to its own line; nobody fields it.
+TEST_F(BuntOpeningTest, ABuntThatHitTheBatterIsToldWithoutAFielder) {
+  Bunt(ResultCode::BadBunt, 2);
+  Play().GroundBall.BuntHitsBatterFlag = true;
+  {
+    ScriptedDraws draws;
+    draws.Int(10, 3).Phrase(1).Int(10, 2).Int(3, 2).Int(5, 2);
+    DescribeBunt();
+  }
+  EXPECT_EQ(LineCount(), 2);
+  EXPECT_EQ(Last(), "it's bunted in front of the plate");
+  EXPECT_EQ(engine::Game().Scoring.PlayDescription.View(), "Slugger bunted to the catcher");
+}
+
 TEST_F(BuntOpeningTest, ABadBuntWithRunnersOnIsAnEasyChance) {
   Bunt(ResultCode::BadBunt, 3);
   Counts().BaseSituation = BaseState::First;
