@@ -1,12 +1,10 @@
 #include "narration/play_by_play.h"
-#include "narration/play_commentary.h"
 #include "narration/reference_tables.h"
 
 namespace zephra::narration {
 
 void SetHistoricalFranchiseCode() {}  // the team's franchise code from abbreviation, city, season
 
-void DescribeEarlierHomeRun() {}  // the batter's earlier home run or big hit of the game
 void RefreshPlayByPlay() {}  // shows, speaks and sends the newest play line
 void PauseBetweenPlays() {}  // the pause after a shown line
 

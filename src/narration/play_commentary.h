@@ -18,7 +18,8 @@ void RecordBatterInningResult();
 void RecordChangedBatterResult();
 // The colour commentary at the end of a play.
 void ColorPostPlayComments();
-// A line on the batter's earlier home run or big hit of the game.
+// After a home run, a line on the batter's earlier home run of the game, or
+// else on his latest double or triple.
 void DescribeEarlierHomeRun();
 // The opening phrase of a ground ball.
 void DescribeGrounderStart();

@@ -124,14 +124,16 @@ Sentence OutTo(std::string_view longVerb, std::string_view shortVerb, int fielde
   return s;
 }
 
-// A hit by the runs it drove in; three and more clear the bases.
-Sentence HitWords(const Inning& i, std::string_view plain, std::string_view with) {
+// A hit by the runs it drove in; three and more clear the bases. One or two
+// runs are now and then "knocked in" when `worded` by a draw.
+Sentence HitWords(const Inning& i, std::string_view plain, std::string_view with, bool worded = true) {
   Sentence s;
   if (i.Rbi == 0) return Sentence(plain);
+  const bool knocked = i.Rbi <= 2 && worded && Draw(10) <= 3;
   if (i.Rbi == 1) {
-    s = Draw(10) <= 3 ? "knocked in a run with " : "drove in a run with ";
+    s = knocked ? "knocked in a run with " : "drove in a run with ";
   } else if (i.Rbi == 2) {
-    s = Draw(10) <= 3 ? "knocked in two runs with " : "drove in two with ";
+    s = knocked ? "knocked in two runs with " : "drove in two with ";
   } else {
     s = "cleared the bases with ";
   }
@@ -344,6 +346,37 @@ void DescribeBatterGameContext() {
     }
   }
   if (recap) g.Commentary.GameRecapMade(side, slot) = true;
+}
+
+void DescribeEarlierHomeRun() {
+  engine::GameState& g = engine::Game();
+  if (g.Play.Result != ResultCode::HomeRun) return;
+  const int side = g.Records.VideoBattingSide;
+  const int slot = g.Records.VideoBatterSlot;
+  if (side < 1 || side > 2 || slot < 1 || slot > store::kRosterSlots) return;
+  // The inning under way holds this plate appearance, so only the innings
+  // before it are earlier; the latest home run, else the latest big hit.
+  int homeRun = 0;
+  int bigHit = 0;
+  for (int inning = std::min(g.Counts.Inning - 1, engine::kRecalledInnings); inning >= 1; --inning) {
+    const ResultCode r = g.Commentary.BatterInningResult(side, inning)[slot].Result;
+    if (r == ResultCode::HomeRun && homeRun == 0) homeRun = inning;
+    if ((r == ResultCode::Double || r == ResultCode::Triple) && bigHit == 0) bigHit = inning;
+  }
+  const int inning = homeRun != 0 ? homeRun : bigHit;
+  if (inning == 0) return;
+  const Inning i = InningOf(side, slot, inning);
+  Sentence sentence;
+  if (homeRun != 0) {
+    if (i.Entry.HomeRunText != 0) sentence = g.Commentary.HomeRunTexts[i.Entry.HomeRunText];
+  } else if (i.Entry.Result == ResultCode::Double) {
+    sentence = HitWords(i, "doubled", "a double", false);
+  } else {
+    sentence = HitWords(i, "tripled", "a triple", false);
+  }
+  if (sentence.Empty()) return;
+  engine::AddPlayLine({g.Records.VideoBatterName.View(), " ", sentence.View()});
+  engine::ExtendPlayLine({" in the ", OrdinalText(inning)});
 }
 
 }  // namespace zephra::narration

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/state.h"
 #include "narration/play_commentary.h"
@@ -73,6 +76,49 @@ TEST_F(BatterGameHistoryTest, AGrandSlamIsRecalledWithItsLengthAndCountAndNeverT
   }
   ASSERT_EQ(LineCount(), 1);
   EXPECT_EQ(Line(1), "Slugger hit a 440 foot grand slam(12) off Hurler in the 3rd");
+}
+
+// After a home run the announcer recalls his earlier home run, or else his
+// latest double or triple; nothing else, and nothing after another result.
+TEST_F(BatterGameHistoryTest, AHomeRunRecallsHisEarlierHomeRunOrBigHit) {
+  struct Case {
+    std::vector<std::pair<int, ResultCode>> earlier;  // inning, result
+    ResultCode now;
+    const char* line;  // empty: no line
+  };
+  const Case cases[] = {
+      {{{1, ResultCode::Double}, {3, ResultCode::HomeRun}, {5, ResultCode::Single}},
+       ResultCode::HomeRun,
+       "Slugger hit a solo home run(12) off Hurler in the 3rd"},
+      {{{2, ResultCode::Double}, {4, ResultCode::Triple}}, ResultCode::HomeRun, "Slugger drove in two with a triple in the 4th"},
+      {{{2, ResultCode::Single}, {4, ResultCode::Walk}}, ResultCode::HomeRun, ""},
+      {{{3, ResultCode::HomeRun}}, ResultCode::Double, ""},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    engine::Game().Records.VideoBatterName = "Slugger";
+    Player(1, kBatter).Batting(2, 2).HR = 12;
+    engine::Game().Play.BasesBeforePlay = engine::BaseState::Empty;
+    engine::Game().Scoring.HitDistance = 400;
+    for (const auto& [inning, result] : c.earlier) {
+      ScriptedDraws draws(ScriptedDraws::Mode::Lenient);
+      if (result == ResultCode::HomeRun) draws.Int(3, 2).Int(3, 2);
+      Bat(inning, result, inning == 4 ? 2 : 0);
+    }
+    Counts().Inning = 6;
+    engine::Game().Play.Result = c.now;
+    engine::Game().Play.PlayLineCount = 0;
+    {
+      ScriptedDraws none;
+      DescribeEarlierHomeRun();
+    }
+    if (std::string_view(c.line).empty()) {
+      EXPECT_EQ(LineCount(), 0) << Line(1);
+    } else {
+      ASSERT_EQ(LineCount(), 1);
+      EXPECT_EQ(Line(1), c.line);
+    }
+  }
 }
 
 TEST_F(BatterGameHistoryTest, ARecapOfThreeTimesUpEndsWithAnd) {
