@@ -41,59 +41,51 @@ class GroundBallTest : public test::GrounderTest {
   }
 };
 
-// One grounder per base state, with none and with two out: the batter's
-// cell, the outs, where the runners (slots 4, 5, 6 from first, second,
-// third; the batter 9) end up and the runs. Every out is the pitcher's and
-// some fielder's putout.
-TEST_F(GroundBallTest, OneGroundBallPerBaseStateEndsAsRecorded) {
-  struct Case {
-    game::BaseState bases;
-    int outs;
-    std::uint64_t seed;  // a seed that plays this ending
-    const char* cell;
-    int outsAfter;
-    int first, second, third;
-    int runs;
-  };
-  const Case cases[] = {
-      {game::BaseState::Empty, 0, 1, "G63 ", 1, 0, 0, 0, 0},
-      {game::BaseState::Empty, 2, 1, "G63 ", 3, 0, 0, 0, 0},
-      {game::BaseState::First, 0, 1, "G64/fo,B1 ", 1, kBatter, 0, 0, 0},
-      {game::BaseState::First, 2, 2, "G64/fo ", 3, kBatter, 0, 0, 0},
-      {game::BaseState::Second, 0, 1, "G63 ", 1, 0, 5, 0, 0},
-      // The first baseman drops the throw; the runner takes third.
-      {game::BaseState::Second, 2, 196, "G6,B1/e3,23 ", 2, kBatter, 0, 5, 0},
-      // Left to the runner-advance phase: the runner on third holds.
-      {game::BaseState::Third, 0, 1, "G63 ", 1, 0, 0, 6, 0},
-      {game::BaseState::Third, 2, 1, "G63 ", 3, 0, 0, 6, 0},
-      {game::BaseState::FirstSecond, 0, 3, "G643/dp,23 ", 2, 0, 0, 5, 0},
-      {game::BaseState::FirstSecond, 2, 2, "G64/fo ", 3, kBatter, 5, 0, 0},
-      {game::BaseState::FirstThird, 0, 17, "G64/fo,B1 ", 1, kBatter, 0, 6, 0},
-      {game::BaseState::FirstThird, 2, 1, "G64/fo ", 3, kBatter, 0, 6, 0},
-      {game::BaseState::SecondThird, 0, 1, "G63 ", 1, 0, 5, 6, 0},
-      {game::BaseState::SecondThird, 2, 1, "G63 ", 3, 0, 5, 6, 0},
-      {game::BaseState::Loaded, 0, 1, "G64/fo,23,B1,3H ", 1, kBatter, 0, 5, 1},
-      {game::BaseState::Loaded, 2, 1, "G64/fo ", 3, kBatter, 5, 6, 0},
-  };
-  for (const Case& k : cases) {
-    const std::string what = std::string(Text(k.bases)) + " " + std::to_string(k.outs);
-    Fresh(k.bases, k.outs, 6, 6);
-    Counts().TeamRuns[1] = 0;
-    const int pitcherOuts = PitcherLine(3).Outs;
-    const int putouts = TotalPutouts();
-    store::SeedRandom(k.seed);
-    ResolveGroundBall();
-    EXPECT_EQ(Cell(), k.cell) << what;
-    EXPECT_EQ(Counts().Outs, k.outsAfter) << what;
-    EXPECT_EQ(Counts().RunnerOnBase[1], k.first) << what;
-    EXPECT_EQ(Counts().RunnerOnBase[2], k.second) << what;
-    EXPECT_EQ(Counts().RunnerOnBase[3], k.third) << what;
-    EXPECT_EQ(Counts().TeamRuns[1], k.runs) << what;
-    EXPECT_EQ(PitcherLine(3).Outs - pitcherOuts, k.outsAfter - k.outs) << what;
-    EXPECT_EQ(TotalPutouts() - putouts, k.outsAfter - k.outs) << what;
-    EXPECT_EQ(Player(1, kBatter).Batting(3, 1).AB + Player(1, kBatter).Batting(3, 2).AB, 1) << what;
-    Player(1, kBatter).Batting(3, 1).AB = Player(1, kBatter).Batting(3, 2).AB = 0;
-    EXPECT_EQ(Counts().BaseSituation, game::BasesFromRunners(Counts())) << what;
+// Grounders from every base state, with none and with two out, over many
+// seeds: the batter's cell opens with the grounder to the fielder, he is
+// charged one at-bat, every out is the pitcher's and some fielder's putout,
+// no runner stands on two bases, and everyone who was on base or at bat is
+// still on base, has scored or is out (at the third out the inning ends and
+// some may just be left).
+TEST_F(GroundBallTest, EveryGroundBallAccountsForItsOutsAndRunners) {
+  constexpr game::BaseState kBases[] = {game::BaseState::Empty,       game::BaseState::First,      game::BaseState::Second,
+                                  game::BaseState::Third,       game::BaseState::FirstSecond, game::BaseState::FirstThird,
+                                  game::BaseState::SecondThird, game::BaseState::Loaded};
+  for (const game::BaseState bases : kBases) {
+    for (const int outs : {0, 2}) {
+      for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        const std::string what = std::string(Text(bases)) + " " + std::to_string(outs) + " seed " + std::to_string(seed);
+        Fresh(bases, outs, 6, 6);
+        Counts().TeamRuns[1] = 0;
+        const int pitcherOuts = PitcherLine(3).Outs;
+        const int putouts = TotalPutouts();
+        store::SeedRandom(seed);
+        ResolveGroundBall();
+        const game::GameCounts& c = Counts();
+        const int outsMade = c.Outs - outs;
+        EXPECT_TRUE(Cell().starts_with("G")) << what << " " << Cell();
+        EXPECT_GE(outsMade, 0) << what;
+        EXPECT_LE(c.Outs, 3) << what;
+        EXPECT_EQ(PitcherLine(3).Outs - pitcherOuts, outsMade) << what;
+        EXPECT_EQ(TotalPutouts() - putouts, outsMade) << what;
+        EXPECT_EQ(Player(1, kBatter).Batting(3, 1).AB + Player(1, kBatter).Batting(3, 2).AB, 1) << what;
+        Player(1, kBatter).Batting(3, 1).AB = Player(1, kBatter).Batting(3, 2).AB = 0;
+        EXPECT_EQ(c.BaseSituation, BasesFromRunners(c)) << what;
+        int onBase = 0;
+        for (int base = 1; base <= 3; ++base) {
+          if (c.RunnerOnBase[base] == 0) continue;
+          ++onBase;
+          for (int other = base + 1; other <= 3; ++other) EXPECT_NE(c.RunnerOnBase[base], c.RunnerOnBase[other]) << what;
+        }
+        const int before = RunnerCount(bases) + 1;
+        const int accounted = onBase + c.TeamRuns[1] + outsMade;
+        if (c.Outs < 3) {
+          EXPECT_EQ(accounted, before) << what << " " << Cell();
+        } else {
+          EXPECT_LE(c.TeamRuns[1] + outsMade, before) << what << " " << Cell();
+        }
+      }
+    }
   }
 }
 

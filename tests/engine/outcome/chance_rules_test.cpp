@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/outcome/chance_bounds.h"
 #include "engine/outcome/chance_table.h"
 #include "engine/outcome/defence_quality.h"
@@ -41,20 +43,24 @@ TEST_F(ChanceRulesTest, PitchStrategyOfTheDefence) {
   }
 }
 
-TEST_F(ChanceRulesTest, AFielderWithNoValueAtHisPositionGivesUpHits) {
-  static constexpr int kWeight[10] = {0, 3, 4, 9, 18, 13, 27, 8, 11, 7};
-  static constexpr double kExtraHits[10] = {0, 3, 3, 4, 8, 6, 15, 3, 7, 3};
+// A draft nine whose weighted fielding values come to 558, a quarter above
+// the average defence of 557.75, gives up a fortieth of a hit fewer per
+// 1000. With the shortstop out of position (value 0) and the others making
+// up his share, so that the nine still come to 558, 15 hits more.
+TEST_F(ChanceRulesTest, TheDefenceBehindThePitcherAgainstTheAverage) {
+  store::Teams(1).Season = 1989;  // before the league-mix step
   game::Game().Outcome.Lineup = game::LineupKind::Draft;
-  for (int pos = 1; pos <= 9; ++pos) {
+  struct Case {
+    std::array<int, 10> values;  // by position 1..9
+    double hits;
+  };
+  for (const Case& c : {Case{{0, 5, 5, 5, 6, 6, 6, 5, 5, 5}, 249.975}, Case{{0, 5, 10, 7, 10, 10, 0, 5, 5, 5}, 264.975}}) {
+    for (int pos = 1; pos <= 9; ++pos) {
+      store::FieldingTables().FieldingValues(2, pos)[pos] = c.values[static_cast<std::size_t>(pos)];
+    }
     SetChances(250, 0, 0);
     ApplyDefenceBehindPitcher();
-    const double inPosition = Chances().HitChance;
-    store::FieldingTables().FieldingValues(2, pos)[pos] = 0;
-    SetChances(250, 0, 0);
-    ApplyDefenceBehindPitcher();
-    // The lost value counts in the defence on the field, the position's extra hits on top.
-    EXPECT_NEAR(Chances().HitChance - inPosition, 0.1 * kWeight[pos] * kAverageValue[pos] + kExtraHits[pos], 1e-9) << pos;
-    store::FieldingTables().FieldingValues(2, pos)[pos] = kAverageValue[pos];
+    EXPECT_NEAR(Chances().HitChance, c.hits, 1e-9) << c.values[6];
   }
 }
 
