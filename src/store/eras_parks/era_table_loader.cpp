@@ -164,10 +164,11 @@ void LoadEraTable() {
     eras.EraLeague = 5;
     return;
   }
-  derived = DerivedEraRows{.File = file,
-                           .Stamp = stamp,
-                           .DoublePlayMarker = EraDoublePlayMarker(),
-                           .ExtensionMarker = EraExtensionMarker()};
+  derived = DerivedEraRows{};
+  derived.File = file;
+  derived.Stamp = stamp;
+  derived.DoublePlayMarker = EraDoublePlayMarker();
+  derived.ExtensionMarker = EraExtensionMarker();
   ReadFileRows(eras);
   RepairRecentErrorRates(eras);
   eras.Rows(2, 1949).SeasonGames = 154;
