@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "store/file_stamp.h"
 #include "store/setup/folders_state.h"
 #include "store/numbers.h"
 #include "store/records/record_file.h"
@@ -74,7 +75,11 @@ int CountParkLayouts(std::uint64_t fileLength) {
 
 void LoadParkLayouts() {
   ParkLayoutTables& layouts = ParkLayouts();
-  const RecordFile file(Folders().ProgramFolder / kParkLayoutsFile, kParkLayoutRecordLength);
+  const std::filesystem::path path = Folders().ProgramFolder / kParkLayoutsFile;
+  const FileStamp stamp = StampOf(path);
+  if (layouts.Loaded && layouts.LoadedFile == path && layouts.LoadedStamp == stamp) return;
+  layouts.Loaded = false;
+  const RecordFile file(path, kParkLayoutRecordLength);
   layouts.ParkLayoutCount = CountParkLayouts(file.ByteLength());
   std::vector<ParkLayoutRecord> records;
   file.ReadAll(layouts.ParkLayoutCount, records);
@@ -87,6 +92,9 @@ void LoadParkLayouts() {
     }
     DeriveSpots(layout);
   }
+  layouts.Loaded = true;
+  layouts.LoadedFile = path;
+  layouts.LoadedStamp = stamp;
 }
 
 }  // namespace zephra::store

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+
+#include "store/file_stamp.h"
 #include "store/records/indexed_array.h"
 #include "store/records/park_layout_record.h"
 
@@ -9,6 +12,12 @@ namespace zephra::store {
 struct ParkLayoutTables {
   Array1<ParkLayoutRecord, 1, kParkLayoutSlots> ParkLayoutTable;
   int ParkLayoutCount = 0;
+  // The file the table was read from, as it stood then: every game start
+  // looks the layouts up, and an unchanged file is not read again. Whatever
+  // changes the table in memory clears `Loaded`.
+  bool Loaded = false;
+  std::filesystem::path LoadedFile;
+  FileStamp LoadedStamp;
 };
 
 ParkLayoutTables& ParkLayouts();
@@ -19,6 +28,7 @@ int CountParkLayouts(std::uint64_t fileLength);
 
 // Reads "ParkLayouts" from the program folder and brings older layouts up to
 // date in memory; every slot gets its derived positions. Writes nothing.
+// A file unchanged since the last read leaves the table as it is.
 void LoadParkLayouts();
 
 // Sets the current park's label positions to their defaults and then to the

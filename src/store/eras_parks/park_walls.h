@@ -2,7 +2,9 @@
 
 namespace zephra::store {
 
-// Fills the default wall tables of the current park.
+// Readies the current park for a game: its label positions on the game
+// screen are set to the layout of its picture (the game's picture while a
+// game is on), or to the defaults when no layout matches.
 void SetDefaultParkWalls();
 
 }  // namespace zephra::store

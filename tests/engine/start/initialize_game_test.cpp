@@ -7,7 +7,9 @@
 #include "game/parts/game_start_snapshot.h"
 #include "game/state.h"
 #include "narration/state.h"
+#include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
+#include "store/records/park_layout_record.h"
 #include "store/records/record_file.h"
 #include "store/records/ticker_record.h"
 #include "store/setup/folders_state.h"
@@ -87,6 +89,25 @@ TEST_F(InitializeGameTest, TheGameStartsAtItsFirstPitchWithTheCallersSettingsKep
   // This game's statistics start at zero; the season's stay.
   EXPECT_EQ(store::Sides().SidePlayers(1, batter).Batting(3, 2).H, 0);
   EXPECT_EQ(store::Sides().SidePlayers(1, batter).Batting(2, 2).H, 9);
+}
+
+// The park's labels take the layout of the game's picture at every start,
+// and go back to their defaults when no layout matches it.
+TEST_F(InitializeGameTest, TheGameStartLaysOutTheParksLabelsForItsPicture) {
+  store::ParkLayoutRecord layout;
+  layout.PictureName.Set("Game.jpg");
+  layout.FielderLabelLeft[1] = 33;
+  const fs::path file = store::Folders().ProgramFolder / store::kParkLayoutsFile;
+  fs::remove(file);
+  store::RecordFile(file, store::kParkLayoutRecordLength).Write(1, layout);
+  for (const char* picture : {"GAME.JPG", "Other.jpg"}) {
+    store::ParkRecord& park = store::Parks(store::Ballparks().CurrentPark);
+    store::EraPhoto(park, 0, store::ParkPhotoKind::Day).Set(picture);
+    store::Ballparks().ParkImageFile = picture;
+    InitializeGame();
+    EXPECT_EQ(store::Parks(store::Ballparks().CurrentPark).FielderLabelLeft[1], std::string_view(picture) == "GAME.JPG" ? 33 : 10)
+        << picture;
+  }
 }
 
 TEST_F(InitializeGameTest, TheMarkOfALastGameEndedWithItsBatterOnFirstOutlivesTheGameStart) {

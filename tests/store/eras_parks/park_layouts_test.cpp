@@ -139,6 +139,24 @@ TEST_F(ParkLayoutsTest, SlotsBeyondTheFileGetDerivedDefaults) {
   EXPECT_FALSE(fs::exists(folder_ / kParkLayoutsFile));
 }
 
+// Every game start looks the layouts up: an unchanged file is not read
+// again, a rewritten or removed one is.
+TEST_F(ParkLayoutsTest, TheFileIsReadAgainOnlyWhenItChanged) {
+  WriteLayout(1, NamedLayout("one.jpg"));
+  LoadParkLayouts();
+  // Marks the table: a second read of the same file would overwrite it.
+  ParkLayouts().ParkLayoutTable[1].FielderLabelLeft[1] = 99;
+  LoadParkLayouts();
+  EXPECT_EQ(ParkLayouts().ParkLayoutTable[1].FielderLabelLeft[1], 99);
+  WriteLayout(2, NamedLayout("two.jpg"));
+  LoadParkLayouts();
+  EXPECT_EQ(ParkLayouts().ParkLayoutCount, 2);
+  EXPECT_EQ(ParkLayouts().ParkLayoutTable[1].FielderLabelLeft[1], 11);
+  fs::remove(folder_ / kParkLayoutsFile);
+  LoadParkLayouts();
+  EXPECT_EQ(ParkLayouts().ParkLayoutCount, 0);
+}
+
 TEST_F(ParkLayoutsTest, ThePictureOfAParkSelectsItsLayout) {
   WriteLayout(1, NamedLayout("Other.jpg"));
   WriteLayout(2, NamedLayout("Stadium.JPG"));

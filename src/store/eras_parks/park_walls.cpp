@@ -1,7 +1,9 @@
 #include "store/eras_parks/park_walls.h"
 
+#include "store/eras_parks/park_layouts.h"
+
 namespace zephra::store {
 
-void SetDefaultParkWalls() {}  // the park's default wall tables for the hit resolvers
+void SetDefaultParkWalls() { ApplyParkLabelLayout(); }
 
 }  // namespace zephra::store
