@@ -137,18 +137,21 @@ TEST_F(ForcedDispatchTest, EveryForcedResultReachesItsResolverInOneStep) {
   EXPECT_TRUE(g.GameOver);  // the rain-out ends it
 }
 
-// An empty or unknown entry forces nothing: the drawn result is played,
-// and a code that names no result reaches no resolver.
-TEST_F(ForcedDispatchTest, AnEmptyOrUnknownEntryForcesNothing) {
+// An empty entry forces nothing: the drawn result is played. A text that
+// names no result is the result all the same, and no resolver plays it: the
+// step changes no out and no base.
+TEST_F(ForcedDispatchTest, AnEmptyEntryForcesNothingAndAnUnknownOnePlaysNothing) {
   game::GameState& g = game::Game();
-  for (std::string_view text : {"", "XYZ"}) {
-    SCOPED_TRACE(std::string(text));
-    EXPECT_EQ(game::ResultCodeFromText(text), game::ResultCode::None);
-    Force(text, Bases::Empty);
-    EXPECT_NE(g.Step.DispatchedResult, game::ResultCode::GameNotStarted);
-    EXPECT_NE(g.Step.DispatchedResult, game::ResultCode::None);
-  }
-  for (game::ResultCode code : {game::ResultCode::None, game::ResultCode::GameNotStarted}) {
+  Force("", Bases::Empty);
+  EXPECT_NE(g.Step.DispatchedResult, game::ResultCode::GameNotStarted);
+  EXPECT_NE(g.Step.DispatchedResult, game::ResultCode::None);
+  EXPECT_EQ(game::ResultCodeFromText("XYZ"), game::ResultCode::None);
+  Force("XYZ", Bases::First);
+  EXPECT_EQ(g.Step.DispatchedResult, game::ResultCode::None);
+  EXPECT_EQ(g.Play.Result, game::ResultCode::Unhandled);
+  EXPECT_EQ(g.Counts.Outs, 0);
+  EXPECT_NE(g.Counts.RunnerOnBase[1], 0);
+  for (game::ResultCode code : {game::ResultCode::None, game::ResultCode::GameNotStarted, game::ResultCode::Unhandled}) {
     g.Play.Result = code;
     DispatchResult(BuntPlay::GroundBall);
     EXPECT_EQ(g.Step.DispatchedResult, game::ResultCode::None) << Text(code);
