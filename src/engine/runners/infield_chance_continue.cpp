@@ -185,7 +185,8 @@ bool RunnersMove(bool wild) {
 void CountMisplayBases() {
   const CurrentPlay& play = Game().Play;
   GameCounts& c = Game().Counts;
-  const bool playedBack = play.Calls.Infield == InfieldAlignment::Normal || play.Calls.Infield == InfieldAlignment::Halfway;
+  const InfieldAlignment infield = play.Calls.Infield;
+  const bool playedBack = infield == InfieldAlignment::Normal || infield == InfieldAlignment::Halfway;
   for (int base = 1; base <= kLastRunnerPosition; ++base) {
     if (c.RunnerOnBase[base] == 0 || c.RunnerResponsiblePitcher[base] == 0) continue;
     const bool counts = base <= 2   ? !play.Calls.BuntOn

@@ -54,7 +54,8 @@ TEST_F(GroundBallTest, EveryGroundBallAccountsForItsOutsAndRunners) {
   for (const game::BaseState bases : kBases) {
     for (const int outs : {0, 2}) {
       for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-        const std::string what = std::string(Text(bases)) + " " + std::to_string(outs) + " seed " + std::to_string(seed);
+        const std::string what =
+            std::string(Text(bases)) + " " + std::to_string(outs) + " seed " + std::to_string(seed);
         Fresh(bases, outs, 6, 6);
         Counts().TeamRuns[1] = 0;
         const int pitcherOuts = PitcherLine(3).Outs;
@@ -75,7 +76,9 @@ TEST_F(GroundBallTest, EveryGroundBallAccountsForItsOutsAndRunners) {
         for (int base = 1; base <= 3; ++base) {
           if (c.RunnerOnBase[base] == 0) continue;
           ++onBase;
-          for (int other = base + 1; other <= 3; ++other) EXPECT_NE(c.RunnerOnBase[base], c.RunnerOnBase[other]) << what;
+          for (int other = base + 1; other <= 3; ++other) {
+            EXPECT_NE(c.RunnerOnBase[base], c.RunnerOnBase[other]) << what;
+          }
         }
         const int before = RunnerCount(bases) + 1;
         const int accounted = onBase + c.TeamRuns[1] + outsMade;

@@ -54,7 +54,8 @@ TEST_F(ChanceRulesTest, TheDefenceBehindThePitcherAgainstTheAverage) {
     std::array<int, 10> values;  // by position 1..9
     double hits;
   };
-  for (const Case& c : {Case{{0, 5, 5, 5, 6, 6, 6, 5, 5, 5}, 249.975}, Case{{0, 5, 10, 7, 10, 10, 0, 5, 5, 5}, 264.975}}) {
+  for (const Case& c :
+       {Case{{0, 5, 5, 5, 6, 6, 6, 5, 5, 5}, 249.975}, Case{{0, 5, 10, 7, 10, 10, 0, 5, 5, 5}, 264.975}}) {
     for (int pos = 1; pos <= 9; ++pos) {
       store::FieldingTables().FieldingValues(2, pos)[pos] = c.values[static_cast<std::size_t>(pos)];
     }

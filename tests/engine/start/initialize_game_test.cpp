@@ -105,8 +105,8 @@ TEST_F(InitializeGameTest, TheGameStartLaysOutTheParksLabelsForItsPicture) {
     store::EraPhoto(park, 0, store::ParkPhotoKind::Day).Set(picture);
     store::Ballparks().ParkImageFile = picture;
     InitializeGame();
-    EXPECT_EQ(store::Parks(store::Ballparks().CurrentPark).FielderLabelLeft[1], std::string_view(picture) == "GAME.JPG" ? 33 : 10)
-        << picture;
+    const int expected = std::string_view(picture) == "GAME.JPG" ? 33 : 10;
+    EXPECT_EQ(store::Parks(store::Ballparks().CurrentPark).FielderLabelLeft[1], expected) << picture;
   }
 }
 

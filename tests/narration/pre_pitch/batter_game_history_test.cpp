@@ -90,7 +90,9 @@ TEST_F(BatterGameHistoryTest, AHomeRunRecallsHisEarlierHomeRunOrBigHit) {
       {{{1, ResultCode::Double}, {3, ResultCode::HomeRun}, {5, ResultCode::Single}},
        ResultCode::HomeRun,
        "Slugger hit a solo home run(12) off Hurler in the 3rd"},
-      {{{2, ResultCode::Double}, {4, ResultCode::Triple}}, ResultCode::HomeRun, "Slugger drove in two with a triple in the 4th"},
+      {{{2, ResultCode::Double}, {4, ResultCode::Triple}},
+       ResultCode::HomeRun,
+       "Slugger drove in two with a triple in the 4th"},
       {{{2, ResultCode::Single}, {4, ResultCode::Walk}}, ResultCode::HomeRun, ""},
       {{{3, ResultCode::HomeRun}}, ResultCode::Double, ""},
   };
