@@ -183,11 +183,11 @@ bool RunnersMove(bool wild) {
 // The bad throw gave the runners their bases: the earned-run review
 // reads these counts.
 void CountMisplayBases() {
-  const CurrentPlay& play = Game().Play;
-  GameCounts& c = Game().Counts;
-  const InfieldAlignment infield = play.Calls.Infield;
-  const bool playedBack = infield == InfieldAlignment::Normal || infield == InfieldAlignment::Halfway;
-  for (int base = 1; base <= kLastRunnerPosition; ++base) {
+  const game::CurrentPlay& play = game::Game().Play;
+  game::GameCounts& c = game::Game().Counts;
+  const game::InfieldAlignment infield = play.Calls.Infield;
+  const bool playedBack = infield == game::InfieldAlignment::Normal || infield == game::InfieldAlignment::Halfway;
+  for (int base = 1; base <= game::kLastRunnerPosition; ++base) {
     if (c.RunnerOnBase[base] == 0 || c.RunnerResponsiblePitcher[base] == 0) continue;
     const bool counts = base <= 2   ? !play.Calls.BuntOn
                         : base == 3 ? !playedBack

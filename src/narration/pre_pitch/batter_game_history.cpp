@@ -349,8 +349,8 @@ void DescribeBatterGameContext() {
 }
 
 void DescribeEarlierHomeRun() {
-  engine::GameState& g = engine::Game();
-  if (g.Play.Result != ResultCode::HomeRun) return;
+  game::GameState& g = game::Game();
+  if (g.Play.Result != game::ResultCode::HomeRun) return;
   const int side = g.Records.VideoBattingSide;
   const int slot = g.Records.VideoBatterSlot;
   if (side < 1 || side > 2 || slot < 1 || slot > store::kRosterSlots) return;
@@ -358,10 +358,10 @@ void DescribeEarlierHomeRun() {
   // before it are earlier; the latest home run, else the latest big hit.
   int homeRun = 0;
   int bigHit = 0;
-  for (int inning = std::min(g.Counts.Inning - 1, engine::kRecalledInnings); inning >= 1; --inning) {
-    const ResultCode r = g.Commentary.BatterInningResult(side, inning)[slot].Result;
-    if (r == ResultCode::HomeRun && homeRun == 0) homeRun = inning;
-    if ((r == ResultCode::Double || r == ResultCode::Triple) && bigHit == 0) bigHit = inning;
+  for (int inning = std::min(g.Counts.Inning - 1, game::kRecalledInnings); inning >= 1; --inning) {
+    const game::ResultCode r = g.Commentary.BatterInningResult(side, inning)[slot].Result;
+    if (r == game::ResultCode::HomeRun && homeRun == 0) homeRun = inning;
+    if ((r == game::ResultCode::Double || r == game::ResultCode::Triple) && bigHit == 0) bigHit = inning;
   }
   const int inning = homeRun != 0 ? homeRun : bigHit;
   if (inning == 0) return;
@@ -369,14 +369,14 @@ void DescribeEarlierHomeRun() {
   Sentence sentence;
   if (homeRun != 0) {
     if (i.Entry.HomeRunText != 0) sentence = g.Commentary.HomeRunTexts[i.Entry.HomeRunText];
-  } else if (i.Entry.Result == ResultCode::Double) {
+  } else if (i.Entry.Result == game::ResultCode::Double) {
     sentence = HitWords(i, "doubled", "a double", false);
   } else {
     sentence = HitWords(i, "tripled", "a triple", false);
   }
   if (sentence.Empty()) return;
-  engine::AddPlayLine({g.Records.VideoBatterName.View(), " ", sentence.View()});
-  engine::ExtendPlayLine({" in the ", OrdinalText(inning)});
+  game::AddPlayLine({g.Records.VideoBatterName.View(), " ", sentence.View()});
+  game::ExtendPlayLine({" in the ", OrdinalText(inning)});
 }
 
 }  // namespace zephra::narration

@@ -91,12 +91,12 @@ TEST_F(ForcedResultTest, AForcedDoubleOnTheGroundIsAGroundDouble) {
 TEST_F(ForcedResultTest, AnUnknownTextIsAResultNothingPlays) {
   Panel().FakeText = " xyz";
   ApplyForcedResult();
-  EXPECT_EQ(Play().Result, ResultCode::Unhandled);
+  EXPECT_EQ(Play().Result, game::ResultCode::Unhandled);
   EXPECT_EQ(Panel().FakeText, std::string_view("XYZ"));
-  Game().Play.Result = ResultCode::GroundBall;
+  game::Game().Play.Result = game::ResultCode::GroundBall;
   Panel().AltFakeText = "zz";
   ApplyAltForcedResult();
-  EXPECT_EQ(Play().Result, ResultCode::Unhandled);
+  EXPECT_EQ(Play().Result, game::ResultCode::Unhandled);
 }
 
 TEST_F(ForcedResultTest, TheSingleBoxReplacesTheResult) {

@@ -55,7 +55,7 @@ TEST_F(GroundBallTest, EveryGroundBallAccountsForItsOutsAndRunners) {
     for (const int outs : {0, 2}) {
       for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         const std::string what =
-            std::string(Text(bases)) + " " + std::to_string(outs) + " seed " + std::to_string(seed);
+            std::string(game::Text(bases)) + " " + std::to_string(outs) + " seed " + std::to_string(seed);
         Fresh(bases, outs, 6, 6);
         Counts().TeamRuns[1] = 0;
         const int pitcherOuts = PitcherLine(3).Outs;
@@ -71,7 +71,7 @@ TEST_F(GroundBallTest, EveryGroundBallAccountsForItsOutsAndRunners) {
         EXPECT_EQ(TotalPutouts() - putouts, outsMade) << what;
         EXPECT_EQ(Player(1, kBatter).Batting(3, 1).AB + Player(1, kBatter).Batting(3, 2).AB, 1) << what;
         Player(1, kBatter).Batting(3, 1).AB = Player(1, kBatter).Batting(3, 2).AB = 0;
-        EXPECT_EQ(c.BaseSituation, BasesFromRunners(c)) << what;
+        EXPECT_EQ(c.BaseSituation, game::BasesFromRunners(c)) << what;
         int onBase = 0;
         for (int base = 1; base <= 3; ++base) {
           if (c.RunnerOnBase[base] == 0) continue;

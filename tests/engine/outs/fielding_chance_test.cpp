@@ -102,20 +102,20 @@ TEST_F(FieldingChanceTest, TheInfielderOfAWeakBallGoesByTheFirstDraw) {
 TEST_F(FieldingChanceTest, ABuntedChanceIsToldAsABuntToTheFielder) {
   constexpr std::string_view kPlaces[] = {"", "the pitcher", "the catcher", "first", "second", "third", "short"};
   for (std::uint64_t seed = 1; seed <= 30; ++seed) {
-    Chance(ResultCode::InfieldChance, true);
-    Game().Play.Calls.BuntOn = true;
-    Game().Play.PlayBatterName = "Slugger";
+    Chance(game::ResultCode::InfieldChance, true);
+    game::Game().Play.Calls.BuntOn = true;
+    game::Game().Play.PlayBatterName = "Slugger";
     store::SeedRandom(seed);
     ResolveInfieldChance();
-    const CurrentPlay& play = Game().Play;
+    const game::CurrentPlay& play = game::Game().Play;
     ASSERT_GE(play.FielderPosition, 1);
     ASSERT_LE(play.FielderPosition, 6);
     EXPECT_EQ(play.HitLocation, play.FielderPosition) << seed;
-    EXPECT_EQ(Game().Scoring.PlayDescription.View(),
+    EXPECT_EQ(game::Game().Scoring.PlayDescription.View(),
               "Slugger bunted to " + std::string(kPlaces[play.FielderPosition]))
         << seed;
     ASSERT_GE(play.PlayLineCount, 2) << seed;
-    const std::string_view told = PlayLineText(1);
+    const std::string_view told = game::PlayLineText(1);
     EXPECT_TRUE(told.starts_with("bunted") || told.starts_with("it's bunted") || play.GroundBall.BuntPhraseFromTable)
         << told;
   }

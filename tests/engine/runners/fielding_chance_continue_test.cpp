@@ -163,23 +163,23 @@ TEST_F(FieldingChanceContinueTest, AWildThrowScoresTheRunnerFromSecondAndPutsThe
 TEST_F(FieldingChanceContinueTest, AWildThrowCountsTheBasesItGaveForTheEarnedRunReview) {
   struct Case {
     bool bunt;
-    InfieldAlignment infield;
+    game::InfieldAlignment infield;
     int secondRunnerMisplays;
     int batterOnSecond, runnerOnThird, keptBeyondHome;
   };
-  for (const Case k : {Case{false, InfieldAlignment::Normal, 0, 1, 0, 0}, Case{false, InfieldAlignment::In, 1, 1, 1, 2},
-                       Case{true, InfieldAlignment::Halfway, 1, 0, 0, 2}}) {
+  for (const Case k : {Case{false, game::InfieldAlignment::Normal, 0, 1, 0, 0}, Case{false, game::InfieldAlignment::In, 1, 1, 1, 2},
+                       Case{true, game::InfieldAlignment::Halfway, 1, 0, 0, 2}}) {
     SetUp();
-    Grounder(BaseState::FirstSecond);
+    Grounder(game::BaseState::FirstSecond);
     Counts().RunnerMisplayBases[2] = k.secondRunnerMisplays;
-    Game().Play.Calls.BuntOn = k.bunt;
-    Game().Play.Calls.Infield = k.infield;
+    game::Game().Play.Calls.BuntOn = k.bunt;
+    game::Game().Play.Calls.Infield = k.infield;
     test::RecordingCoach coach(true);
     test::PinnedDraws draws({{100, 100}, {10, 1}});
     ContinueInfieldChance();
     ASSERT_EQ(Counts().RunnerOnBase[2], kBatter);
     EXPECT_EQ(Counts().RunnerMisplayBases[2], k.batterOnSecond) << k.bunt;
-    EXPECT_EQ(Counts().RunnerMisplayBases[3], k.runnerOnThird) << Text(k.infield);
+    EXPECT_EQ(Counts().RunnerMisplayBases[3], k.runnerOnThird) << game::Text(k.infield);
     EXPECT_EQ(Counts().RunnerMisplayBases[4], k.keptBeyondHome) << k.secondRunnerMisplays;
   }
 }
@@ -193,14 +193,14 @@ TEST_F(FieldingChanceContinueTest, TheOutChanceRoundsTheWholeExpressionAtAnExact
   };
   for (const Case k : {Case{7, 14}, Case{5, 16}, Case{6, 15}, Case{9, 10}}) {
     SetUp();
-    Grounder(BaseState::Empty);
+    Grounder(game::BaseState::Empty);
     Player(2, 6).Range[6] = static_cast<std::uint8_t>(k.range);
     test::RecordingCoach coach(true);
     test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
     // No spread: n = 5 and equal draws; the last two cancel too.
     draws.Uniform(0.5F).Int(10, 10).Int(5, 3).Int(5, 3).Int(5, 2).Int(5, 2);
     ContinueInfieldChance();
-    EXPECT_EQ(Game().Play.Advance.OutChance, k.outChance) << k.range;
+    EXPECT_EQ(game::Game().Play.Advance.OutChance, k.outChance) << k.range;
   }
 }
 

@@ -58,7 +58,7 @@ TEST_F(BuntOpeningTest, ASacrificeIsBuntedToTheFieldersPositionAndHeChargesIt) {
 
 // The bunt that hit the batter is told up to its own line; nobody fields it.
 TEST_F(BuntOpeningTest, ABuntThatHitTheBatterIsToldWithoutAFielder) {
-  Bunt(ResultCode::BadBunt, 2);
+  Bunt(game::ResultCode::BadBunt, 2);
   Play().GroundBall.BuntHitsBatterFlag = true;
   {
     ScriptedDraws draws;
@@ -67,7 +67,7 @@ TEST_F(BuntOpeningTest, ABuntThatHitTheBatterIsToldWithoutAFielder) {
   }
   EXPECT_EQ(LineCount(), 2);
   EXPECT_EQ(Last(), "it's bunted in front of the plate");
-  EXPECT_EQ(engine::Game().Scoring.PlayDescription.View(), "Slugger bunted to the catcher");
+  EXPECT_EQ(game::Game().Scoring.PlayDescription.View(), "Slugger bunted to the catcher");
 }
 
 TEST_F(BuntOpeningTest, ABadBuntWithRunnersOnIsAnEasyChance) {

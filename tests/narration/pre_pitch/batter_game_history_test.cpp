@@ -82,34 +82,34 @@ TEST_F(BatterGameHistoryTest, AGrandSlamIsRecalledWithItsLengthAndCountAndNeverT
 // latest double or triple; nothing else, and nothing after another result.
 TEST_F(BatterGameHistoryTest, AHomeRunRecallsHisEarlierHomeRunOrBigHit) {
   struct Case {
-    std::vector<std::pair<int, ResultCode>> earlier;  // inning, result
-    ResultCode now;
+    std::vector<std::pair<int, game::ResultCode>> earlier;  // inning, result
+    game::ResultCode now;
     const char* line;  // empty: no line
   };
   const Case cases[] = {
-      {{{1, ResultCode::Double}, {3, ResultCode::HomeRun}, {5, ResultCode::Single}},
-       ResultCode::HomeRun,
+      {{{1, game::ResultCode::Double}, {3, game::ResultCode::HomeRun}, {5, game::ResultCode::Single}},
+       game::ResultCode::HomeRun,
        "Slugger hit a solo home run(12) off Hurler in the 3rd"},
-      {{{2, ResultCode::Double}, {4, ResultCode::Triple}},
-       ResultCode::HomeRun,
+      {{{2, game::ResultCode::Double}, {4, game::ResultCode::Triple}},
+       game::ResultCode::HomeRun,
        "Slugger drove in two with a triple in the 4th"},
-      {{{2, ResultCode::Single}, {4, ResultCode::Walk}}, ResultCode::HomeRun, ""},
-      {{{3, ResultCode::HomeRun}}, ResultCode::Double, ""},
+      {{{2, game::ResultCode::Single}, {4, game::ResultCode::Walk}}, game::ResultCode::HomeRun, ""},
+      {{{3, game::ResultCode::HomeRun}}, game::ResultCode::Double, ""},
   };
   for (const Case& c : cases) {
     SetUp();
-    engine::Game().Records.VideoBatterName = "Slugger";
+    game::Game().Records.VideoBatterName = "Slugger";
     Player(1, kBatter).Batting(2, 2).HR = 12;
-    engine::Game().Play.BasesBeforePlay = engine::BaseState::Empty;
-    engine::Game().Scoring.HitDistance = 400;
+    game::Game().Play.BasesBeforePlay = game::BaseState::Empty;
+    game::Game().Scoring.HitDistance = 400;
     for (const auto& [inning, result] : c.earlier) {
       ScriptedDraws draws(ScriptedDraws::Mode::Lenient);
-      if (result == ResultCode::HomeRun) draws.Int(3, 2).Int(3, 2);
+      if (result == game::ResultCode::HomeRun) draws.Int(3, 2).Int(3, 2);
       Bat(inning, result, inning == 4 ? 2 : 0);
     }
     Counts().Inning = 6;
-    engine::Game().Play.Result = c.now;
-    engine::Game().Play.PlayLineCount = 0;
+    game::Game().Play.Result = c.now;
+    game::Game().Play.PlayLineCount = 0;
     {
       ScriptedDraws none;
       DescribeEarlierHomeRun();
