@@ -10,7 +10,10 @@
 namespace zephra::gamescreen {
 
 // Empties every slot; the built-in names per effect come with the sound window.
-void DefaultSounds() { for (auto& slot : store::SoundSettings().SoundEffectFiles) slot.Set(std::string(40, '-')); }
+void DefaultSounds() {
+  for (auto& slot : store::SoundSettings().SoundEffectFiles) slot.Set(std::string(40, '-'));
+  store::ReportPlaceholderService();
+}
 
 // The default names of the built-in sound table.
 void InitTeamSounds() { store::ReportPlaceholderService(); }

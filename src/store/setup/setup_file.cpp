@@ -8,6 +8,7 @@
 #include "store/file_names.h"
 #include "store/load_services.h"
 #include "store/records/record_file.h"
+#include "store/service_waits.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/edition.h"
 #include "store/setup/recent_leagues.h"
@@ -80,9 +81,7 @@ void LoadSetupFile() {
   s.SoundsPathOnDisk = soundsPath;
   s.SoundsBytesOnDisk = std::move(soundBytes);
 
-  if (s.Sounds.SoundSettingsMarker != kSoundDefaultsApplied) {
-    s.Sounds.SoundSettingsMarker = kSoundDefaultsApplied;
-    LoadServiceTable().DefaultSounds();
+  if (StampOnceServed(s.Sounds.SoundSettingsMarker, kSoundDefaultsApplied, [] { LoadServiceTable().DefaultSounds(); })) {
     WriteSoundRecord();
   }
 

@@ -8,6 +8,7 @@
 
 #include "platform/system_info.h"
 #include "store/setup/edition.h"
+#include "store/load_services.h"
 #include "store/records/record_codec.h"
 #include "store/setup/setup_file.h"
 #include "store/state.h"
@@ -478,8 +479,26 @@ TEST_F(SetupFileTest, AnAllZeroRecordLoadsToEveryDefault) {
   EXPECT_EQ(saved.substr(28304), std::string(32500 - 28304, '\0')) << "the rest of the slot is left";
   const std::string sounds = ReadRaw(SoundsPath());
   ASSERT_EQ(sounds.size(), 28401u);
+  // The default sound names are a placeholder service so far: the stamp is
+  // left for the real one.
+  EXPECT_EQ(sounds[0], 0);
+}
+
+// Once the sound defaults are a real service, the first load stamps them
+// and writes the file; the next load leaves it alone.
+TEST_F(SetupFileTest, TheSoundDefaultsAreStampedOnceDone) {
+  LoadServices& services = LoadServiceTable();
+  const LoadServices kept = services;
+  services.DefaultSounds = [] { SoundSettings().SoundEffectFiles(0, 0).Set("Crack.wav"); };
+  LoadFrom(std::string(32500, '\0'));
+  const std::string sounds = ReadRaw(SoundsPath());
+  services.DefaultSounds = [] { SoundSettings().SoundEffectFiles(0, 0).Set("Other.wav"); };
+  LoadSetupFile();
+  services = kept;
+  ASSERT_EQ(sounds.size(), 28401u);
   EXPECT_EQ(sounds[0], 87);
-  EXPECT_EQ(sounds.substr(1, 40), std::string(40, '-'));
+  EXPECT_EQ(sounds.substr(1, 40), Text("Crack.wav", 40));
+  EXPECT_EQ(ReadRaw(SoundsPath()), sounds);
 }
 
 
@@ -610,7 +629,7 @@ TEST_F(SetupFileTest, AnotherEditionsSoundFileIsIgnored) {
   LoadSetupFile();
   EXPECT_EQ(ReadRaw(DataRoot() / "BaseballSounds2025.dat"), older);
   EXPECT_EQ(SoundSettings().SoundEffectFiles(0, 0).Raw(), std::string(40, '-'));
-  EXPECT_EQ(ReadRaw(SoundsPath())[0], 87);
+  EXPECT_EQ(ReadRaw(SoundsPath())[0], 0);  // this edition's file, its defaults still to come
 }
 
 TEST_F(SetupFileTest, AnUnreadableSetupFileChangesNoSavedChoice) {
