@@ -158,7 +158,6 @@ void OpenOnGameScreen() {
 
 void StartTakenGame() {
   game::GameState& g = game::Game();
-  AutoplayRun& run = RunState();
   const store::ScheduleRecord& game = TakenGame();
   game::Run().AutoPlayActive = true;
   store::Sides().SideTeam[1] = game.VisitorTeam;
