@@ -18,7 +18,9 @@ namespace {
 
 // Whole computer-against-computer games of two demo teams played without a
 // screen, each set up as autoplay does: the game start, both lineups, then
-// the game step until the game is over. Counts the allocations of the pitches.
+// the game step until the game is over. Counts the calls of the game step,
+// the pitches both sides threw (not the same: a step may play a whole plate
+// appearance) and the allocations of the steps.
 void BM_HeadlessGames(benchmark::State& state) {
   test::TempFolder folder;
   test::ResetProgramState();
@@ -27,6 +29,7 @@ void BM_HeadlessGames(benchmark::State& state) {
   store::SeedRandom(1);
   game::GameState& g = game::Game();
   long allocations = 0;
+  long steps = 0;
   long pitches = 0;
   for (auto _ : state) {
     // Loading the teams for a game clears who left the last one, hurt or not.
@@ -37,12 +40,17 @@ void BM_HeadlessGames(benchmark::State& state) {
     const long before = bench::AllocationCount();
     while (!g.GameOver) {
       PlayNextPitch();
-      ++pitches;
+      ++steps;
     }
     allocations += bench::AllocationCount() - before;
+    for (int side = 1; side <= 2; ++side) {
+      for (int slot = 1; slot <= store::kRosterSlots; ++slot) pitches += g.PitchesThrown(side, slot);
+    }
   }
   state.counters["games/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["pitches/game"] = static_cast<double>(pitches) / static_cast<double>(state.iterations());
+  const auto perGame = [&state](long n) { return static_cast<double>(n) / static_cast<double>(state.iterations()); };
+  state.counters["steps/game"] = perGame(steps);
+  state.counters["pitches/game"] = perGame(pitches);
   state.counters["step allocations"] = static_cast<double>(allocations);
   test::ResetProgramState();
 }
