@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "game/parts/number_text.h"
 #include "game/quiet_step.h"
@@ -12,6 +13,7 @@
 #include "postgame/saves/save_names.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
+#include "store/records/record_codec.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 
@@ -32,6 +34,26 @@ std::string_view InningOrdinal(int inning) {
 
 std::array<std::uint8_t, 2> CountBytes(int count) {
   return {static_cast<std::uint8_t>(count & 0xFF), static_cast<std::uint8_t>((count >> 8) & 0xFF)};
+}
+
+// Pages first..last in one write: the bytes between one page's packed
+// record and the next slot keep what the file holds there (zeros past its end).
+void WritePages(store::RecordFile& file, int first, int last) {
+  const game::GameSaves& saves = game::Game().Saves;
+  const std::uint64_t start = static_cast<std::uint64_t>(first - 1) * game::kFilmRecordLength;
+  const std::size_t packed = store::PackedSize<game::GameFilmRecord>();
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(last - first) * game::kFilmRecordLength + packed, 0);
+  const std::uint64_t held = file.ByteLength();
+  if (held > start) {
+    const std::vector<std::uint8_t> old = file.ReadWhole();
+    const std::size_t n = std::min(bytes.size(), static_cast<std::size_t>(old.size() - start));
+    std::copy_n(old.begin() + static_cast<std::ptrdiff_t>(start), n, bytes.begin());
+  }
+  for (int page = first; page <= last; ++page) {
+    const std::size_t at = static_cast<std::size_t>(page - first) * game::kFilmRecordLength;
+    store::EncodeRecord(saves.FilmPages[page], bytes.data() + at);
+  }
+  file.WriteBytes(first, bytes);
 }
 
 }  // namespace
@@ -87,7 +109,7 @@ void WriteGameFilm() {
   if (kept >= 1 && saves.FilmCountWritten != count) {
     file.WriteBytesAtEach(1, kept, game::kFilmPageCountOffset, CountBytes(count));
   }
-  for (int n = kept + 1; n <= count; ++n) file.Write(n, saves.FilmPages[n]);
+  WritePages(file, kept + 1, count);
   saves.FilmPagesWritten = count;
   saves.FilmCountWritten = count;
 }
