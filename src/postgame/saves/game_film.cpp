@@ -40,15 +40,9 @@ std::array<std::uint8_t, 2> CountBytes(int count) {
 // record and the next slot keep what the file holds there (zeros past its end).
 void WritePages(store::RecordFile& file, int first, int last) {
   const game::GameSaves& saves = game::Game().Saves;
-  const std::uint64_t start = static_cast<std::uint64_t>(first - 1) * game::kFilmRecordLength;
   const std::size_t packed = store::PackedSize<game::GameFilmRecord>();
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(last - first) * game::kFilmRecordLength + packed, 0);
-  const std::uint64_t held = file.ByteLength();
-  if (held > start) {
-    const std::vector<std::uint8_t> old = file.ReadWhole();
-    const std::size_t n = std::min(bytes.size(), static_cast<std::size_t>(old.size() - start));
-    std::copy_n(old.begin() + static_cast<std::ptrdiff_t>(start), n, bytes.begin());
-  }
+  std::vector<std::uint8_t> bytes =
+      file.ReadBytes(first, static_cast<std::size_t>(last - first) * game::kFilmRecordLength + packed);
   for (int page = first; page <= last; ++page) {
     const std::size_t at = static_cast<std::size_t>(page - first) * game::kFilmRecordLength;
     store::EncodeRecord(saves.FilmPages[page], bytes.data() + at);
