@@ -1,7 +1,7 @@
 #include "store/league/playoffs.h"
 
 #include <algorithm>
-#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "store/records/record_file.h"
@@ -239,20 +239,18 @@ void LoadPlayoffs(const LeagueTeamsView& teams) {
   LeagueTables& league = League();
   if (league.PlayoffsLoadSuspended) return;
   RecordFile file(Folders().LeagueFolder / kPlayoffsFile, kPlayoffsRecordLength);
-  const std::vector<std::uint8_t> stored = file.ReadWhole();
-  const std::size_t size = PackedSize<PlayoffsRecord>();
-  const int latest = LatestRegularGame();
+  // Only the brackets' own bytes are read, not the slack of their slots.
+  std::vector<std::pair<long, PlayoffsRecord*>> reads;
+  std::vector<std::pair<long, const PlayoffsRecord*>> writes;
   for (int b = 1; b <= kBracketCount; ++b) {
-    const std::size_t start = static_cast<std::size_t>(b - 1) * kPlayoffsRecordLength;
-    std::vector<std::uint8_t> before(size, 0);
-    if (start < stored.size()) {
-      std::memcpy(before.data(), stored.data() + start, std::min(size, stored.size() - start));
-    }
-    PlayoffsRecord& bracket = league.Playoffs[b];
-    DecodeRecord(before.data(), before.size(), bracket);
-    RepairBracket(bracket, teams, latest);
-    if (EncodeRecord(bracket) != before || stored.size() < start + size) file.Write(b, bracket);
+    reads.emplace_back(b, &league.Playoffs[b]);
+    writes.emplace_back(b, &league.Playoffs[b]);
   }
+  file.ReadEach(reads);
+  const int latest = LatestRegularGame();
+  for (int b = 1; b <= kBracketCount; ++b) RepairBracket(league.Playoffs[b], teams, latest);
+  // A bracket the file holds already, byte for byte, is not written again.
+  file.WriteEachChanged(writes);
 }
 
 void SavePlayoffs() {

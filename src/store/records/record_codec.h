@@ -83,7 +83,13 @@ class Decoder : public FieldWalker<Decoder> {
   template <class T>
   void Scalar(T& value) {
     std::uint8_t raw[sizeof(T)];
-    Bytes(raw, sizeof(T));
+    if (pos_ < size_ && size_ - pos_ >= sizeof(T)) {
+      // A copy of a known width, not a call: records are mostly scalars.
+      std::memcpy(raw, data_ + pos_, sizeof(T));
+      pos_ += sizeof(T);
+    } else {
+      Bytes(raw, sizeof(T));
+    }
     value = FromLittleEndian<T>(raw);
   }
 

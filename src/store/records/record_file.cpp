@@ -126,7 +126,10 @@ std::vector<std::span<const std::uint8_t>> RecordFile::ReadPlaced(const std::vec
     groups.push_back({start(n), start(n) + size, total});
     total += size;
   }
-  buffer.assign(total + size, 0);  // the zeros past the last group serve numbers below 1
+  // Every byte up to total is read or zeroed below; the zeros past the last
+  // group serve numbers below 1.
+  buffer.resize(total + size);
+  std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(total), buffer.end(), std::uint8_t{0});
   FileLayer& files = Files();
   for (const Group& g : groups) {
     const std::span<std::uint8_t> into(buffer.data() + g.At, static_cast<std::size_t>(g.To - g.From));
@@ -146,6 +149,11 @@ std::vector<std::span<const std::uint8_t>> RecordFile::ReadPlaced(const std::vec
     bytes.emplace_back(buffer.data() + at, size);
   }
   return bytes;
+}
+
+std::vector<std::uint8_t>& RecordFile::ReadBuffer() {
+  thread_local std::vector<std::uint8_t> buffer;
+  return buffer;
 }
 
 std::vector<std::uint8_t> RecordFile::ReadWhole() const {

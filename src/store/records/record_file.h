@@ -93,8 +93,7 @@ class RecordFile {
     std::vector<long> numbers;
     numbers.reserve(records.size());
     for (const auto& [n, record] : records) numbers.push_back(n);
-    std::vector<std::uint8_t> buffer;
-    const std::vector<std::span<const std::uint8_t>> held = ReadPlaced(numbers, PackedSize<T>(), buffer);
+    const std::vector<std::span<const std::uint8_t>> held = ReadPlaced(numbers, PackedSize<T>(), ReadBuffer());
     const std::uint64_t fileLength = ByteLength();
     std::vector<PlacedBytes> placed;
     for (std::size_t i = 0; i < records.size(); ++i) {
@@ -127,8 +126,7 @@ class RecordFile {
     std::vector<long> numbers;
     numbers.reserve(records.size());
     for (const auto& [n, record] : records) numbers.push_back(n);
-    std::vector<std::uint8_t> buffer;
-    const std::vector<std::span<const std::uint8_t>> bytes = ReadPlaced(numbers, PackedSize<T>(), buffer);
+    const std::vector<std::span<const std::uint8_t>> bytes = ReadPlaced(numbers, PackedSize<T>(), ReadBuffer());
     for (std::size_t i = 0; i < records.size(); ++i) DecodeRecord(bytes[i].data(), bytes[i].size(), *records[i].second);
   }
 
@@ -163,6 +161,9 @@ class RecordFile {
 
  private:
   FileWriter& Writer();
+  // The bytes ReadEach and WriteEachChanged read into, kept between calls:
+  // a roster's records, read and saved with every game, cost no new buffer.
+  static std::vector<std::uint8_t>& ReadBuffer();
 
   std::filesystem::path path_;
   std::size_t length_;
