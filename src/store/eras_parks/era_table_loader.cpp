@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -27,18 +28,20 @@ RecordFile EraFile() { return RecordFile(Folders().ProgramFolder / kEraFile, kEr
 // A percentage kept to three decimals, a half rounded away from zero.
 double ThreeDecimals(double value) { return ShownValue(value, 3); }
 
-void ReadFileRows(EraTables& eras) {
-  std::vector<EraRecord> records;
-  EraFile().ReadAll(kEraFileRecords, records);
-  std::size_t i = 0;
-  for (int season = kFirstEraSeason; season <= kLastEraFileSeason; ++season) {
-    for (int league = 1; league <= kEraLeagues; ++league) eras.Rows(league, season) = records[i++];
+// Seasons first..last of the file.
+void ReadFileRows(EraTables& eras, int first, int last) {
+  std::vector<std::pair<long, EraRecord*>> records;
+  for (int season = first; season <= last; ++season) {
+    for (int league = 1; league <= kEraLeagues; ++league) {
+      records.emplace_back(EraRecordNumber(season, league), &eras.Rows(league, season));
+    }
   }
+  EraFile().ReadEach(records);
 }
 
 // Recent seasons whose error rate was not recorded take the season before.
-void RepairRecentErrorRates(EraTables& eras) {
-  for (int season = 2010; season <= 2050; ++season) {
+void RepairRecentErrorRates(EraTables& eras, int first, int last) {
+  for (int season = std::max(first, 2010); season <= std::min(last, 2050); ++season) {
     for (int league = 1; league <= kEraLeagues; ++league) {
       EraRecord& row = eras.Rows(league, season);
       if (row.ErrorRate < 5) row.ErrorRate = eras.Rows(league, season - 1).ErrorRate;
@@ -73,13 +76,22 @@ void DeriveRow(EraTables& eras, int league, int season) {
   }
 }
 
+// Seasons first..last as read: repaired and their league percentages derived.
+void DeriveSeasons(EraTables& eras, int first, int last) {
+  RepairRecentErrorRates(eras, first, last);
+  if (first <= 1949 && 1949 <= last) eras.Rows(2, 1949).SeasonGames = 154;
+  for (int season = first; season <= last; ++season) {
+    for (int league = 1; league <= kEraLeagues; ++league) DeriveRow(eras, league, season);
+  }
+}
+
 // Early seasons recorded no double plays: estimate them from balls in play
 // and fielding. A row without errors has no estimate and is left as it is.
-void EstimateEarlyDoublePlays(EraTables& eras) {
+void EstimateEarlyDoublePlays(EraTables& eras, int first, int last) {
   if (EraDoublePlayMarker() == kDoublePlayMarkerSet && eras.Rows(1, 1932).DoublePlayRate != 0) return;
   EraDoublePlayMarker() = kDoublePlayMarkerSet;
   const double errors1940 = eras.Rows(1, 1940).ErrorRate;
-  for (int season = 1880; season <= 1932; ++season) {
+  for (int season = std::max(first, 1880); season <= std::min(last, 1932); ++season) {
     for (int league = 1; league <= kEraLeagues; ++league) {
       EraRecord& row = eras.Rows(league, season);
       if (row.ErrorRate == 0) continue;
@@ -91,8 +103,8 @@ void EstimateEarlyDoublePlays(EraTables& eras) {
 
 // Double plays per ball in play and singles; a row without balls in play
 // gets no double-play rate.
-void DeriveBallInPlayRates(EraTables& eras) {
-  for (int season = 1880; season <= kLastEraFileSeason; ++season) {
+void DeriveBallInPlayRates(EraTables& eras, int first, int last) {
+  for (int season = std::max(first, 1880); season <= std::min(last, kLastEraFileSeason); ++season) {
     for (int league = 1; league <= 10; ++league) {
       EraRecord& row = eras.Rows(league, season);
       const double ballsInPlay = 1000 - row.HitsRate - row.StrikeoutRate - row.ErrorRate;
@@ -169,15 +181,11 @@ void LoadEraTable() {
   derived.Stamp = stamp;
   derived.DoublePlayMarker = EraDoublePlayMarker();
   derived.ExtensionMarker = EraExtensionMarker();
-  ReadFileRows(eras);
-  RepairRecentErrorRates(eras);
-  eras.Rows(2, 1949).SeasonGames = 154;
-  for (int season = kFirstEraSeason; season <= kLastEraFileSeason; ++season) {
-    for (int league = 1; league <= kEraLeagues; ++league) DeriveRow(eras, league, season);
-  }
+  ReadFileRows(eras, kFirstEraSeason, kLastEraFileSeason);
+  DeriveSeasons(eras, kFirstEraSeason, kLastEraFileSeason);
   ApplyLeagueFiveValues(eras);
-  EstimateEarlyDoublePlays(eras);
-  DeriveBallInPlayRates(eras);
+  EstimateEarlyDoublePlays(eras, kFirstEraSeason, kLastEraFileSeason);
+  DeriveBallInPlayRates(eras, kFirstEraSeason, kLastEraFileSeason);
   ExtendToLaterSeasons(eras);
   eras.EraLeague = 5;
   try {
@@ -191,6 +199,32 @@ void LoadEraTable() {
   derived.FileRows.assign(rows.begin(), rows.end());
   derived.DoublePlayRates = eras.DoublePlayRates;
   derived.Known = true;
+}
+
+void LoadEraSeasons(int first, int last) {
+  first = std::max(first, kFirstEraSeason);
+  last = std::min(last, kLastEraFileSeason);
+  if (first > last) return;
+  EraTables& eras = Eras();
+  eras.Derived.Known = false;
+  ReadFileRows(eras, first, last);
+  DeriveSeasons(eras, first, last);
+  ApplyLeagueFiveValues(eras);
+  EstimateEarlyDoublePlays(eras, first, last);
+  DeriveBallInPlayRates(eras, first, last);
+  ExtendToLaterSeasons(eras);
+  eras.EraLeague = 5;
+  std::vector<std::pair<long, const EraRecord*>> rows;
+  for (int season = first; season <= last; ++season) {
+    for (int league = 1; league <= kEraLeagues; ++league) {
+      rows.emplace_back(EraRecordNumber(season, league), &eras.Rows(league, season));
+    }
+  }
+  try {
+    EraFile().WriteEachChanged(rows);
+  } catch (const FileError& error) {
+    platform::CurrentDialogs().ShowMessage(error.what(), "Era Table");
+  }
 }
 
 bool SaveEraTable() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -38,35 +39,45 @@ std::vector<int> ParkNumbersOfFile(bool user) {
   return numbers;
 }
 
+// A stock park as read, repaired.
+void ReadStockPark(ParkTables& parks, int number, const ParkRecord& record) {
+  ParkRecord& park = parks.Parks[number];
+  park = record;
+  RepairParkAsRead(park);
+  RepairStockPark(park, number);
+}
+
+// A user park as read, repaired; one that holds no park, or read from a file
+// too short to hold parks, is made an empty slot. True when it was.
+bool ReadUserPark(ParkTables& parks, int number, const ParkRecord& record, bool tooShort) {
+  ParkRecord& park = parks.Parks[number];
+  park = record;
+  RepairParkAsRead(park);
+  park.ParkCity.Set(park.ParkCity.Str());
+  if (!tooShort && !IsEmptyParkSlot(park)) return false;
+  ResetToEmptySlot(park, parks.Parks[kNeutralPark]);
+  return true;
+}
+
+bool UserFileTooShort(const RecordFile& file) { return file.ByteLength() < kShortestUserFile; }
+
 void LoadStockParks(ParkTables& parks) {
   std::vector<ParkRecord> records;
   ParkFile(false).ReadAll(kRecordsPerFile, records);
   const std::vector<int> numbers = ParkNumbersOfFile(false);
-  for (std::size_t i = 0; i < numbers.size(); ++i) {
-    ParkRecord& park = parks.Parks[numbers[i]];
-    park = records[i];
-    RepairParkAsRead(park);
-    RepairStockPark(park, numbers[i]);
-  }
+  for (std::size_t i = 0; i < numbers.size(); ++i) ReadStockPark(parks, numbers[i], records[i]);
 }
 
 // User parks that hold no park are made empty slots and written back at once.
 void LoadUserParks(ParkTables& parks) {
   RecordFile file = ParkFile(true);
-  const bool tooShort = file.ByteLength() < kShortestUserFile;
+  const bool tooShort = UserFileTooShort(file);
   std::vector<ParkRecord> records;
   file.ReadAll(kRecordsPerFile, records);
   const std::vector<int> numbers = ParkNumbersOfFile(true);
   std::vector<int> emptied;
   for (std::size_t i = 0; i < numbers.size(); ++i) {
-    ParkRecord& park = parks.Parks[numbers[i]];
-    park = records[i];
-    RepairParkAsRead(park);
-    park.ParkCity.Set(park.ParkCity.Str());
-    if (tooShort || IsEmptyParkSlot(park)) {
-      ResetToEmptySlot(park, parks.Parks[kNeutralPark]);
-      emptied.push_back(numbers[i]);
-    }
+    if (ReadUserPark(parks, numbers[i], records[i], tooShort)) emptied.push_back(numbers[i]);
   }
   for (const int number : emptied) file.Write(ParkFileRecordOf(number).Record, parks.Parks[number]);
 }
@@ -97,6 +108,29 @@ bool CompletePhotoEras(ParkRecord& park) {
   return true;
 }
 
+// Completes a park from its neighbours; park 10's factors of its early
+// seasons are neutral.
+void CompleteParkAtLoad(ParkTables& parks, int number) {
+  ParkRecord& park = parks.Parks[number];
+  CompletePark(park, parks.Parks[kNeutralPark], parks.Parks[3]);
+  if (number != kNeutralizedPark) return;
+  for (int season = 1901; season <= 1937; ++season) {
+    for (int hand = 1; hand <= 2; ++hand) {
+      park.HitFactors(season, hand) = 100;
+      park.DoubleFactors(season, hand) = 100;
+      park.TripleFactors(season, hand) = 100;
+      park.HomeRunFactors(season, hand) = 100;
+    }
+    park.InfieldErrorFactors[season] = 100;
+  }
+}
+
+// What SavePark does to a park before it is written.
+void PrepareParkForSave(ParkTables& parks, int number) {
+  if (number == kNeutralPark) SetNeutralParkValues(parks.Parks[number]);
+  CopyShortNameOnce(parks.Parks[number]);
+}
+
 void WriteParkFile(const ParkTables& parks, bool user) {
   std::vector<ParkRecord> records;
   records.reserve(kRecordsPerFile);
@@ -118,19 +152,7 @@ void LoadParks() {
   }
   SetNeutralPark(parks.Parks[kNeutralPark]);
   BuildParkList();
-  for (int number = 1; number <= kParkCount; ++number) {
-    CompletePark(parks.Parks[number], parks.Parks[kNeutralPark], parks.Parks[3]);
-  }
-  ParkRecord& neutralized = parks.Parks[kNeutralizedPark];
-  for (int season = 1901; season <= 1937; ++season) {
-    for (int hand = 1; hand <= 2; ++hand) {
-      neutralized.HitFactors(season, hand) = 100;
-      neutralized.DoubleFactors(season, hand) = 100;
-      neutralized.TripleFactors(season, hand) = 100;
-      neutralized.HomeRunFactors(season, hand) = 100;
-    }
-    neutralized.InfieldErrorFactors[season] = 100;
-  }
+  for (int number = 1; number <= kParkCount; ++number) CompleteParkAtLoad(parks, number);
   bool picturesSet = false;
   for (ParkRecord& park : parks.Parks) picturesSet = CompletePhotoEras(park) || picturesSet;
   if (!picturesSet) return;
@@ -141,10 +163,47 @@ void LoadParks() {
   }
 }
 
+void LoadParkRecords(bool user, int first, int last) {
+  first = std::max(first, 1);
+  last = std::min(last, kRecordsPerFile);
+  if (first > last) return;
+  ParkTables& parks = Ballparks();
+  RecordFile file = ParkFile(user);
+  const bool tooShort = user && UserFileTooShort(file);
+  const std::vector<int> ofFile = ParkNumbersOfFile(user);
+  const std::vector<int> numbers(ofFile.begin() + (first - 1), ofFile.begin() + last);
+  std::vector<ParkRecord> records(numbers.size());
+  std::vector<std::pair<long, ParkRecord*>> reads;
+  for (int record = first; record <= last; ++record) reads.emplace_back(record, &records[record - first]);
+  file.ReadEach(reads);
+  bool picturesSet = false;
+  try {
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      if (!user) {
+        ReadStockPark(parks, numbers[i], records[i]);
+      } else if (ReadUserPark(parks, numbers[i], records[i], tooShort)) {
+        file.Write(first + static_cast<long>(i), parks.Parks[numbers[i]]);
+      }
+    }
+    if (std::ranges::find(numbers, kNeutralPark) != numbers.end()) SetNeutralPark(parks.Parks[kNeutralPark]);
+    BuildParkList();
+    for (const int number : numbers) CompleteParkAtLoad(parks, number);
+    for (const int number : numbers) picturesSet = CompletePhotoEras(parks.Parks[number]) || picturesSet;
+    if (!picturesSet) return;
+    std::vector<std::pair<long, const ParkRecord*>> writes;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      PrepareParkForSave(parks, numbers[i]);
+      writes.emplace_back(first + static_cast<long>(i), &parks.Parks[numbers[i]]);
+    }
+    file.WriteEachChanged(writes);
+  } catch (const FileError& error) {
+    platform::CurrentDialogs().ShowMessage(error.what(), kMessageTitle);
+  }
+}
+
 void SavePark() {
   ParkTables& parks = Ballparks();
-  SetNeutralParkValues(parks.Parks[kNeutralPark]);
-  for (ParkRecord& park : parks.Parks) CopyShortNameOnce(park);
+  for (int number = 1; number <= kParkCount; ++number) PrepareParkForSave(parks, number);
   WriteParkFile(parks, false);
   WriteParkFile(parks, true);
 }

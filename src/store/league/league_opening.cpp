@@ -82,12 +82,16 @@ void OpenFolder(const LeagueTeamsView& teams) {
     throw std::runtime_error("the folder " + Folders().LeagueFolder.string() + " does not exist");
   }
   ReadAndRewriteDraftLog();
-  RecordFile(Folders().LeagueFolder / kRulesFile, kRulesRecordLength).Read(1, league.LeagueRules);
-  ApplyOpeningDefaults(teams);
-  SetPhotoFolder();
+  ReadLeagueRules(teams);
 }
 
 }  // namespace
+
+void ReadLeagueRules(const LeagueTeamsView& teams) {
+  RecordFile(Folders().LeagueFolder / kRulesFile, kRulesRecordLength).Read(1, League().LeagueRules);
+  ApplyOpeningDefaults(teams);
+  SetPhotoFolder();
+}
 
 RulesContext RulesContextFor(const LeagueTeamsView& teams) {
   RulesContext context;

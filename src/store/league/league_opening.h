@@ -16,6 +16,10 @@ namespace zephra::store {
 void OpenLeague();
 void OpenLeague(const LeagueTeamsView& teams);
 
+// The rules part of OpenLeague: "BBRULES" read and brought up to date, the
+// schedule file name, photo folder and roster limits set from it.
+void ReadLeagueRules(const LeagueTeamsView& teams);
+
 // Writes the open league's rules to record 1 of "BBRULES" and sets the
 // roster limits again. Throws FileError when the write fails.
 void SaveLeagueRules();

@@ -73,61 +73,87 @@ void ReadAndRepairTeams() {
 }
 
 // A city written with a trailing "*" keeps an "x" in its place.
-void ReplaceTrailingStar() {
-  for (int t : kTeamNumbers) {
-    std::string city = Teams(t).City.Str();
-    if (!city.empty() && city.back() == '*') {
-      city.back() = 'x';
-      Teams(t).City.Set(city);
-    }
-  }
-}
-
-// Cities become file names of reports and exports: no path separators.
-void ReplaceCitySlashes() {
-  for (int t : kTeamNumbers) {
-    TeamRecord& team = Teams(t);
-    if (team.InLeague != 1) continue;
-    std::string city = team.City.Str();
-    std::replace(city.begin(), city.end(), '/', '-');
-    std::replace(city.begin(), city.end(), '\\', '-');
+void ReplaceTrailingStar(TeamRecord& team) {
+  std::string city = team.City.Str();
+  if (!city.empty() && city.back() == '*') {
+    city.back() = 'x';
     team.City.Set(city);
   }
 }
 
-void ReadAndUpgradeManagers() {
-  const bool useDailyLineups = League().LeagueRules.UseDailyLineups == 1;
-  RecordFile file = ManagerFile();
-  for (int t : kTeamNumbers) {
-    Cursor().TeamNumber = t;
-    ManagerRecord& manager = Managers(t);
-    file.Read(t, manager);
-    bool writeManager = false;
-    if (StampOnceServed(manager.TimeZoneStamp, 55, [t] { LoadServiceTable().SetTeamTimeZone(t); })) writeManager = true;
-    if (manager.ThirdColor > kThirdColorLimit) {
-      manager.ThirdColor = kBlack;
-      writeManager = true;
-    }
-    // Daily lineups drive the rosters: the computer general manager is switched off once.
-    if (useDailyLineups && manager.DailyLineupStamp != 199) {
-      manager.DailyLineupStamp = 199;
-      manager.ComputerGM = 0;
-      writeManager = true;
-    }
-    if (writeManager) file.Write(t, manager);
+void ReplaceTrailingStar() {
+  for (int t : kTeamNumbers) ReplaceTrailingStar(Teams(t));
+}
 
-    TeamLineupRecord& lineup = TeamLineups(t);
-    file.Read(t + kLineupRecordOffset, lineup);
-    if (lineup.OpponentWinsStamp != 99) {
-      lineup.OpponentWinsStamp = 99;
-      for (int k = 1; k <= 80; ++k) lineup.OpponentWins[k] = Teams(t).OpponentWinsOld[k];
-      for (int k = 201; k <= 240; ++k) lineup.OpponentWins[k] = 0;
-      file.Write(t + kLineupRecordOffset, lineup);
-    }
+// Cities become file names of reports and exports: no path separators.
+void ReplaceCitySlashes(TeamRecord& team) {
+  if (team.InLeague != 1) return;
+  std::string city = team.City.Str();
+  std::replace(city.begin(), city.end(), '/', '-');
+  std::replace(city.begin(), city.end(), '\\', '-');
+  team.City.Set(city);
+}
+
+void ReplaceCitySlashes() {
+  for (int t : kTeamNumbers) ReplaceCitySlashes(Teams(t));
+}
+
+void ReadAndUpgradeManager(int t, RecordFile& file, bool useDailyLineups) {
+  Cursor().TeamNumber = t;
+  ManagerRecord& manager = Managers(t);
+  file.Read(t, manager);
+  bool writeManager = false;
+  if (StampOnceServed(manager.TimeZoneStamp, 55, [t] { LoadServiceTable().SetTeamTimeZone(t); })) writeManager = true;
+  if (manager.ThirdColor > kThirdColorLimit) {
+    manager.ThirdColor = kBlack;
+    writeManager = true;
+  }
+  // Daily lineups drive the rosters: the computer general manager is switched off once.
+  if (useDailyLineups && manager.DailyLineupStamp != 199) {
+    manager.DailyLineupStamp = 199;
+    manager.ComputerGM = 0;
+    writeManager = true;
+  }
+  if (writeManager) file.Write(t, manager);
+
+  TeamLineupRecord& lineup = TeamLineups(t);
+  file.Read(t + kLineupRecordOffset, lineup);
+  if (lineup.OpponentWinsStamp != 99) {
+    lineup.OpponentWinsStamp = 99;
+    for (int k = 1; k <= 80; ++k) lineup.OpponentWins[k] = Teams(t).OpponentWinsOld[k];
+    for (int k = 201; k <= 240; ++k) lineup.OpponentWins[k] = 0;
+    file.Write(t + kLineupRecordOffset, lineup);
   }
 }
 
+bool UseDailyLineups() { return League().LeagueRules.UseDailyLineups == 1; }
+
+void ReadAndUpgradeManagers() {
+  const bool useDailyLineups = UseDailyLineups();
+  RecordFile file = ManagerFile();
+  for (int t : kTeamNumbers) ReadAndUpgradeManager(t, file, useDailyLineups);
+}
+
 }  // namespace
+
+void LoadLeagueTeam(int t) {
+  if (!IsTeamNumber(t)) return;
+  RecordFile file = TeamFile();
+  Cursor().TeamNumber = t;
+  TeamRecord& team = Teams(t);
+  file.Read(t, team);
+  if (RepairTeam(t, team)) file.Write(t, team);
+  ReplaceTrailingStar(team);
+  ReplaceCitySlashes(team);
+  if (team.City.Str().empty()) team.InLeague = 0;
+  file.WriteChanged(t, team);
+}
+
+void LoadLeagueManager(int team) {
+  if (!IsTeamNumber(team)) return;
+  RecordFile file = ManagerFile();
+  ReadAndUpgradeManager(team, file, UseDailyLineups());
+}
 
 void ComputeTeamUsageFactors() {
   LeagueTeams& tables = LeagueTeamTables();

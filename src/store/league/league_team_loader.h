@@ -10,6 +10,15 @@ namespace zephra::store {
 // while the game screen shows a game. A failed write throws FileError.
 void LoadLeagueTeams();
 
+// The parts of LoadLeagueTeams for one team, which a fuzz target runs
+// without the league's other 119. Its team record: read into Teams(t),
+// repaired and cleaned, and written back as SaveTeamRecord would.
+void LoadLeagueTeam(int t);
+// Its manager and lineup records:
+// both read into Managers(team) and TeamLineups(team), upgraded, and written
+// back when an upgrade changed them. Not a team number: nothing.
+void LoadLeagueManager(int team);
+
 // Writes Teams(t) to record t of "Teamdata" for t = 1..80, 201..240 (only
 // the records whose bytes differ from the file). A team whose city is empty
 // is first marked as not in the league.

@@ -47,51 +47,6 @@ PitchCountRecord& PitchCounts(int side, int slot) { return Sides().SidePitchCoun
 
 PlayerRecord& Player1(int side, int slot) { return Sides().SidePlayers(side, slot); }
 
-// Reads each roster slot's player and repairs every slot; a player stored
-// under another id asks for the id correction. The roster's records come in
-// together: a slot's repairs touch no other slot and write nothing.
-void ReadPlayers(TeamRecord& team, const PlayerRepairContext& context) {
-  LoadedSides& sides = Sides();
-  const int side = Cursor().CurrentSide;
-  sides.NewPlayerIds = {};
-  sides.PlayerIdsChanged = false;
-  const bool importing = LoadFlags().ImportingGames;
-  ReadRoster(kPlayerFile, kPlayerRecordLength, team, &Player1);
-  for (int slot = 1; slot <= kRosterSlots; ++slot) {
-    Cursor().PlayerSlot = slot;
-    std::int16_t& entry = team.Roster[slot];
-    PlayerRecord& player = sides.SidePlayers(side, slot);
-    if (entry <= 0) player.Team = 0;
-    if (entry > 0) {
-      if (player.PlayerId != entry && team.Season < 1980 && !importing) {
-        sides.NewPlayerIds[slot] = entry;
-        sides.PlayerIdsChanged = true;
-      }
-      RepairPlayerAtRead(player, entry, context);
-    }
-    UsageTables().SideSeasonGames(side, slot) = EraRowClamped(player.League, player.Season).SeasonGames;
-    SlotAvailability availability{sides.UsedInGame(side, slot), sides.PlayerAvailability(side, slot)};
-    RepairPlayerAfterRead(player, entry, context, availability);
-    sides.UsedInGame(side, slot) = availability.UsedInGame;
-    sides.PlayerAvailability(side, slot) = availability.PlayerAvailability;
-  }
-}
-
-void ReadExtendedRecords(const TeamRecord& team, const PlayerRepairContext& context) {
-  ReadRoster(kPlayerFile2, kPlayerRecord2Length, team, &Player2);
-  const int side = Cursor().CurrentSide;
-  ForEachTeamPlayer([&](PlayerRecord& player) {
-    RepairPlayerRecord2(player, Sides().SidePlayers2(side, Cursor().PlayerSlot), context);
-  });
-  ReadRoster(kPlayerFile3, kPlayerRecord3Length, team, &Player3);
-  for (int slot = 1; slot <= kRosterSlots; ++slot) {
-    if (team.Roster[slot] < 1) continue;
-    Cursor().PlayerSlot = slot;
-    PlayerRecord3& tables = Sides().SidePlayers3(side, slot);
-    if (CheckOpponentTables(Sides().SidePlayers2(side, slot), tables)) BuildOpponentTables();
-  }
-}
-
 void FloorTeamCompleteGames(TeamRecord& team) {
   int completeGames = 0;
   ForEachTeamPlayer([&](PlayerRecord& player) { completeGames += player.Pitching[2].CG; });
@@ -131,16 +86,6 @@ void MarkPlayedDates(int team) {
   }
 }
 
-void RepairRosterPitchCounts(const TeamRecord& team) {
-  ReadRoster(kPitchCountFile, kPitchCountRecordLength, team, &PitchCounts);
-  const int side = Cursor().CurrentSide;
-  for (int slot = 1; slot <= kRosterSlots; ++slot) {
-    if (team.Roster[slot] < 1) continue;
-    RepairPitchCounts(Sides().SidePlayers(side, slot), Sides().SidePlayoffStats(side, slot),
-                      Sides().SidePitchCounts(side, slot));
-  }
-}
-
 void RepairPhotoNames(const TeamRecord& team) {
   const bool lastFirstSeason = team.Season == 2008 && team.HomePark < 2 && team.RealWins + team.RealLosses >= 11 &&
                                team.RealWins + team.RealLosses <= 89;
@@ -177,31 +122,107 @@ void ClearConsecutiveDaysAfterDayOff(const TeamRecord& team) {
 
 }  // namespace
 
-void LoadPlayerSteps() {
-  const int teamNumber = Cursor().CurrentTeam;
-  TeamRecord& team = Teams(teamNumber);
+void ReadRosterPlayoffStats(TeamRecord& team) {
   ZeroNegativeRosterEntries(team);
   ReadRoster(kPlayoffStatsFile, kPlayoffStatsRecordLength, team, &PlayoffStats);
   ZeroNegativeRosterEntries(team);
-  const PlayerRepairContext context = TeamRepairContext();
-  ReadPlayers(team, context);
-  ReadExtendedRecords(team, context);
-  FloorTeamCompleteGames(team);
-  MarkOriginalTeams();
+}
+
+// A player stored under another id asks for the id correction. The roster's
+// records come in together: a slot's repairs touch no other slot and write
+// nothing.
+void ReadRosterPlayers(TeamRecord& team, const PlayerRepairContext& context) {
+  LoadedSides& sides = Sides();
+  const int side = Cursor().CurrentSide;
+  sides.NewPlayerIds = {};
+  sides.PlayerIdsChanged = false;
+  const bool importing = LoadFlags().ImportingGames;
+  ReadRoster(kPlayerFile, kPlayerRecordLength, team, &Player1);
+  for (int slot = 1; slot <= kRosterSlots; ++slot) {
+    Cursor().PlayerSlot = slot;
+    std::int16_t& entry = team.Roster[slot];
+    PlayerRecord& player = sides.SidePlayers(side, slot);
+    if (entry <= 0) player.Team = 0;
+    if (entry > 0) {
+      if (player.PlayerId != entry && team.Season < 1980 && !importing) {
+        sides.NewPlayerIds[slot] = entry;
+        sides.PlayerIdsChanged = true;
+      }
+      RepairPlayerAtRead(player, entry, context);
+    }
+    UsageTables().SideSeasonGames(side, slot) = EraRowClamped(player.League, player.Season).SeasonGames;
+    SlotAvailability availability{sides.UsedInGame(side, slot), sides.PlayerAvailability(side, slot)};
+    RepairPlayerAfterRead(player, entry, context, availability);
+    sides.UsedInGame(side, slot) = availability.UsedInGame;
+    sides.PlayerAvailability(side, slot) = availability.PlayerAvailability;
+  }
+}
+
+void ReadRosterPlayers2(const TeamRecord& team, const PlayerRepairContext& context) {
+  ReadRoster(kPlayerFile2, kPlayerRecord2Length, team, &Player2);
+  const int side = Cursor().CurrentSide;
+  ForEachTeamPlayer([&](PlayerRecord& player) {
+    RepairPlayerRecord2(player, Sides().SidePlayers2(side, Cursor().PlayerSlot), context);
+  });
+}
+
+void ReadRosterPlayers3(const TeamRecord& team) {
+  ReadRoster(kPlayerFile3, kPlayerRecord3Length, team, &Player3);
+  const int side = Cursor().CurrentSide;
+  for (int slot = 1; slot <= kRosterSlots; ++slot) {
+    if (team.Roster[slot] < 1) continue;
+    Cursor().PlayerSlot = slot;
+    PlayerRecord3& tables = Sides().SidePlayers3(side, slot);
+    if (CheckOpponentTables(Sides().SidePlayers2(side, slot), tables)) BuildOpponentTables();
+  }
+}
+
+void MarkTeamPlayedDates(int team) {
   RefreshGameScores();
-  MarkPlayedDates(teamNumber);
-  RepairRosterPitchCounts(team);
+  MarkPlayedDates(team);
+}
+
+void ReadRosterPitchCounts(const TeamRecord& team) {
+  ReadRoster(kPitchCountFile, kPitchCountRecordLength, team, &PitchCounts);
+  const int side = Cursor().CurrentSide;
+  for (int slot = 1; slot <= kRosterSlots; ++slot) {
+    if (team.Roster[slot] < 1) continue;
+    RepairPitchCounts(Sides().SidePlayers(side, slot), Sides().SidePlayoffStats(side, slot),
+                      Sides().SidePitchCounts(side, slot));
+  }
+}
+
+void RepairRosterPlayers(TeamRecord& team, const PlayerRepairContext& context) {
   RepairPhotoNames(team);
   RepairRealRecord(team);
   if (context.Rules.Exhibition) ForEachTeamPlayer([](PlayerRecord& player) { ClearExhibitionBytes(player); });
   ForEachTeamPlayer([&](PlayerRecord& player) { RepairTeamPlayer(player, context); });
   ForEachTeamPlayer([](PlayerRecord&) { LoadServiceTable().CalcDurability(); });
+}
+
+void SetRosterFatigue(const TeamRecord& team) {
   LoadServiceTable().SetPitchCountData();
   SetRecentGameDates();
   UpdateTeamFatigue();
   PrepareGameInjuryValues(0);
   MarkTiredCatchers();
   ClearConsecutiveDaysAfterDayOff(team);
+}
+
+void LoadPlayerSteps() {
+  const int teamNumber = Cursor().CurrentTeam;
+  TeamRecord& team = Teams(teamNumber);
+  ReadRosterPlayoffStats(team);
+  const PlayerRepairContext context = TeamRepairContext();
+  ReadRosterPlayers(team, context);
+  ReadRosterPlayers2(team, context);
+  ReadRosterPlayers3(team);
+  FloorTeamCompleteGames(team);
+  MarkOriginalTeams();
+  MarkTeamPlayedDates(teamNumber);
+  ReadRosterPitchCounts(team);
+  RepairRosterPlayers(team, context);
+  SetRosterFatigue(team);
 }
 
 }  // namespace zephra::store

@@ -8,11 +8,37 @@
 // the team `CurrentTeam` and the side `CurrentSide`.
 namespace zephra::store {
 
+struct TeamRecord;
+
 // Team record and sounds: read, repairs and the team-level services.
 void LoadTeamRecordSteps();
+// Its "BBTeamSounds" part: the team's record read, its default sounds
+// filled once on a game side.
+void ReadTeamSoundsAtLoad();
 // Player records: reads, repairs, availability, played dates, pitch counts,
 // photos, fatigue and consecutive days.
 void LoadPlayerSteps();
+
+// The parts of LoadPlayerSteps, in the order it runs them between the team
+// totals it keeps itself; a fuzz target runs the part that reads its file.
+// "BBPLAYER-Playoff" of the roster, negative roster entries made 0 before and after.
+void ReadRosterPlayoffStats(TeamRecord& team);
+// "BBPLAYER" of the roster, each slot repaired as read, with its availability.
+void ReadRosterPlayers(TeamRecord& team, const PlayerRepairContext& context);
+// "BBPlayer2" of the roster and each team player's extended-record upgrades.
+void ReadRosterPlayers2(const TeamRecord& team, const PlayerRepairContext& context);
+// "BBPlayer3" of the roster, the opponent tables checked and built again where needed.
+void ReadRosterPlayers3(const TeamRecord& team);
+// The played games brought up to date and the dates the team played marked.
+void MarkTeamPlayedDates(int team);
+// "BBPitchCounts" of the roster, cleared where outdated or the team did not play.
+void ReadRosterPitchCounts(const TeamRecord& team);
+// Photo names, the real record, exhibition bytes, each team player's
+// repairs and his durability.
+void RepairRosterPlayers(TeamRecord& team, const PlayerRepairContext& context);
+// Pitch-count data, recent dates, fatigue, injury values, tired catchers and
+// consecutive days.
+void SetRosterFatigue(const TeamRecord& team);
 // Manager and lineup records: read, upgrades, checks, short names and
 // saved-lineup clean-up.
 void LoadManagerSteps();

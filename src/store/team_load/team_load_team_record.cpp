@@ -11,6 +11,12 @@
 
 namespace zephra::store {
 
+void ReadTeamSoundsAtLoad() {
+  const int teamNumber = Cursor().CurrentTeam;
+  LoadTeamSounds(teamNumber);
+  if (IsGameSide(Cursor().CurrentSide)) StampOnceServed(TeamSounds(teamNumber).Stamp, 155, LoadServiceTable().InitTeamSounds);
+}
+
 void LoadTeamRecordSteps() {
   const int teamNumber = Cursor().CurrentTeam;
   const bool gameSide = IsGameSide(Cursor().CurrentSide);
@@ -18,8 +24,7 @@ void LoadTeamRecordSteps() {
   TeamRecord& team = Teams(teamNumber);
   team.HomePark = ClampToInt16(RenamedPark(team.Season, team.HomePark));
 
-  LoadTeamSounds(teamNumber);
-  if (gameSide) StampOnceServed(TeamSounds(teamNumber).Stamp, 155, LoadServiceTable().InitTeamSounds);
+  ReadTeamSoundsAtLoad();
   RepairAbbreviation(team);
   FixRealRecord(team, FixUps().RealRecords);
   if (TeamRecordDamaged(team) && gameSide) {

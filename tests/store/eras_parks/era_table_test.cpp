@@ -346,6 +346,63 @@ TEST_F(EraTableTest, ALoadOverAnUnchangedFileEndsAsAFreshDerivation) {
   }
 }
 
+// Loading some seasons alone leaves their rows, rates and records as a whole
+// load of the same file does, whatever the seasons around them hold in memory.
+TEST_F(EraTableTest, SomeSeasonsLoadedAloneEndAsAWholeLoadLeavesThem) {
+  struct Case {
+    int first;
+    int last;
+  };
+  for (const Case c : {Case{2018, 2019}, Case{1900, 1901}, Case{1876, 1876}, Case{2099, 2100}}) {
+    ResetStoreState();
+    Folders().ProgramFolder = folder_.Path();
+    EraDoublePlayMarker() = 99;
+    EraExtensionMarker() = 191;
+    fs::remove(EraPath());
+    WriteRow(1, 1940, [](EraRecord& r) { r.ErrorRate = 40; r.StolenBaseRate = 60; });
+    WriteRow(1, EditionYear - 1, [](EraRecord& r) { r.HitsRate = 245; r.HomeRunRate = 33; });
+    for (int season = c.first - 1; season <= c.last; ++season) {
+      if (season < kFirstEraSeason) continue;
+      WriteRow(1, season, [&](EraRecord& r) { r.HitsRate = 250 + season % 7; r.StolenBaseRate = 70; r.RunsPerGame = 4.5; });
+    }
+    for (int load = 1; load <= 3; ++load) LoadEraTable();
+    // The seasons as a damaged file holds them: rates missing or out of range.
+    WriteRow(3, c.first, [](EraRecord& r) { r.HitsRate = 260; r.StolenBaseRate = 0; r.ErrorRate = 2; r.RunsPerGame = 0; });
+    WriteRow(2, c.last, [](EraRecord& r) { r.HitsRate = 240; r.StrikeoutRate = 1200; r.StolenBaseRate = 150; });
+    const std::string file = ReadRaw(EraPath());
+    const auto seasonBytes = [&c] {
+      std::vector<std::uint8_t> bytes;
+      for (int season = c.first; season <= c.last; ++season) {
+        for (int league = 1; league <= kEraLeagues; ++league) {
+          const std::vector<std::uint8_t> row = EncodeRecord(EraTable(league, season));
+          bytes.insert(bytes.end(), row.begin(), row.end());
+        }
+        for (int league = 1; league <= 10 && season >= 1880; ++league) {
+          const auto* raw = reinterpret_cast<const std::uint8_t*>(&EraDoublePlayRates(league, season));
+          bytes.insert(bytes.end(), raw, raw + sizeof(double));
+        }
+      }
+      return bytes;
+    };
+    const auto seasonRecords = [&c](const std::string& bytes) {
+      const std::size_t from = static_cast<std::size_t>(EraRecordNumber(c.first, 1) - 1) * kEraRecordLength;
+      const std::size_t to = static_cast<std::size_t>(EraRecordNumber(c.last, kEraLeagues)) * kEraRecordLength;
+      return bytes.substr(from, to - from);
+    };
+
+    LoadEraSeasons(c.first, c.last);
+    const std::vector<std::uint8_t> alone = seasonBytes();
+    const std::string writtenAlone = seasonRecords(ReadRaw(EraPath()));
+
+    std::ofstream(EraPath(), std::ios::binary | std::ios::trunc) << file;
+    Eras().Derived.Known = false;
+    for (EraRecord& row : Eras().Rows) row.WalkRate = -1;
+    LoadEraTable();
+    EXPECT_TRUE(seasonBytes() == alone) << c.first;
+    EXPECT_TRUE(seasonRecords(ReadRaw(EraPath())) == writtenAlone) << c.first;
+  }
+}
+
 TEST_F(EraTableTest, AFailedSaveIsReportedAndTheTableStaysLoaded) {
   test::RecordingDialogs dialogs;
   Folders().ProgramFolder = folder_ / "missing";

@@ -302,6 +302,63 @@ TEST_F(ParkLoaderTest, ParkTenIsNeutralBeforeThe1938Season) {
   }
 }
 
+// Some records of one park file loaded alone leave their parks, the pick
+// list and their records as loading both files does.
+TEST_F(ParkLoaderTest, SomeRecordsLoadedAloneEndAsAWholeLoadLeavesThem) {
+  struct Case {
+    bool user;
+    int first;
+    int last;
+  };
+  for (const Case c : {Case{false, 1, 4}, Case{false, 9, 11}, Case{true, 5, 7}}) {
+    SetUp();
+    LoadParks();
+    const int offset = c.user ? 200 : 0;
+    ParkRecord renamed = MakePark("Zeta Field", "Metro", 1980, 2000);
+    renamed.EraPhotoMarker = 0;
+    renamed.DayPhoto.Set("C:\\photos\\zeta.jpg");
+    renamed.EraFirstYears[1] = 1990;
+    renamed.EraLastYears[1] = 1980;
+    renamed.MonthTemperatures[5] = 0;
+    WritePark(offset + c.first, renamed);
+    WritePark(offset + c.first + 1, MakePark("Old Yard", "Townsville", 1876, 1876));
+    ParkRecord factors = MakePark("Aardvark Park", "Metro", 1900, 2000);
+    factors.HitFactors(1901, 2) = 120;
+    factors.HitFactors(1950, 1) = 0;
+    WritePark(offset + c.last, factors);
+    const std::string stock = ReadRaw(folder_ / kParksFile);
+    const std::string user = ReadRaw(folder_ / kUserParksFile);
+    const auto loaded = [&] {
+      std::vector<std::uint8_t> bytes;
+      for (int number = offset + c.first; number <= offset + c.last; ++number) {
+        const std::vector<std::uint8_t> park = EncodeRecord(Parks(number));
+        bytes.insert(bytes.end(), park.begin(), park.end());
+      }
+      for (int position = 1; position <= kParkCount; ++position) {
+        const int number = Ballparks().ParkPickNumbers[position];
+        bytes.push_back(static_cast<std::uint8_t>(number % 256));
+        bytes.push_back(static_cast<std::uint8_t>(number / 256));
+      }
+      return bytes;
+    };
+    const auto records = [&](const std::string& file) {
+      const std::string bytes = ReadRaw(folder_ / file);
+      return bytes.substr((c.first - 1) * kParkRecordLength, (c.last - c.first + 1) * kParkRecordLength);
+    };
+    const char* file = c.user ? kUserParksFile : kParksFile;
+
+    LoadParkRecords(c.user, c.first, c.last);
+    const std::vector<std::uint8_t> alone = loaded();
+    const std::string writtenAlone = records(file);
+
+    std::ofstream(folder_ / kParksFile, std::ios::binary | std::ios::trunc) << stock;
+    std::ofstream(folder_ / kUserParksFile, std::ios::binary | std::ios::trunc) << user;
+    LoadParks();
+    EXPECT_TRUE(loaded() == alone) << c.first;
+    EXPECT_TRUE(records(file) == writtenAlone) << c.first;
+  }
+}
+
 TEST_F(ParkLoaderTest, MissingFilesLoadAsEmptySlots) {
   fs::remove(folder_ / kParksFile);
   fs::remove(folder_ / kUserParksFile);

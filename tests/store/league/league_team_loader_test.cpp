@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "game/state.h"
@@ -110,6 +111,15 @@ TEST_F(LeagueTeamLoaderTest, RepairsStoredValuesAndSavesThem) {
     EXPECT_EQ(EncodeRecord(Teams(c.team)), EncodeRecord(c.loaded));
     EXPECT_EQ(EncodeRecord(StoredTeam(c.team)), EncodeRecord(c.loaded));
   }
+  // One team loaded alone, as a fuzz target loads it, ends the same.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StoreTeam(c.team, c.stored);
+    Teams(c.team) = TeamRecord{};
+    LoadLeagueTeam(c.team);
+    EXPECT_EQ(EncodeRecord(Teams(c.team)), EncodeRecord(c.loaded));
+    EXPECT_EQ(EncodeRecord(StoredTeam(c.team)), EncodeRecord(c.loaded));
+  }
 }
 
 TEST_F(LeagueTeamLoaderTest, EveryTeamSlotIsWrittenBackAndOthersAreKept) {
@@ -141,39 +151,57 @@ TEST_F(LeagueTeamLoaderTest, LoadingTwiceGivesTheSameTablesAndFiles) {
   EXPECT_EQ(RecordFile(Folders().LeagueFolder / kManagerFile, kManagerRecordLength).ReadWhole(), managerFile);
 }
 
+// The whole table, or each team alone as a fuzz target loads it.
 TEST_F(LeagueTeamLoaderTest, UpgradesManagerAndLineupRecordsOnce) {
-  TeamRecord team = Team("Boston", 1962);
-  team.OpponentWinsOld[1] = 4;
-  team.OpponentWinsOld[80] = 9;
-  StoreTeam(5, team);
-  RecordFile managers(Folders().LeagueFolder / kManagerFile, kManagerRecordLength);
-  ManagerRecord manager{};
-  manager.ThirdColor = 168000001;
-  managers.Write(5, manager);
-  TeamLineupRecord lineups{};
-  lineups.OpponentWins[230] = 6;
-  managers.Write(5 + kLineupRecordOffset, lineups);
-  // Team 6's lineup record already has the per-opponent table: it is kept.
-  TeamLineupRecord upgraded{};
-  upgraded.OpponentWinsStamp = 99;
-  upgraded.OpponentWins[230] = 6;
-  managers.Write(6 + kLineupRecordOffset, upgraded);
+  const std::function<void()> loads[] = {LoadLeagueTeams, [] {
+                                           for (int t : {5, 6, 240}) {
+                                             LoadLeagueTeam(t);
+                                             LoadLeagueManager(t);
+                                           }
+                                         }};
+  for (const auto& load : loads) {
+    TeamRecord team = Team("Boston", 1962);
+    team.OpponentWinsOld[1] = 4;
+    team.OpponentWinsOld[80] = 9;
+    StoreTeam(5, team);
+    RecordFile managers(Folders().LeagueFolder / kManagerFile, kManagerRecordLength);
+    ManagerRecord manager{};
+    manager.ThirdColor = 168000001;
+    managers.Write(5, manager);
+    TeamLineupRecord lineups{};
+    lineups.OpponentWins[230] = 6;
+    managers.Write(5 + kLineupRecordOffset, lineups);
+    // Team 6's lineup record already has the per-opponent table: it is kept.
+    TeamLineupRecord upgraded{};
+    upgraded.OpponentWinsStamp = 99;
+    upgraded.OpponentWins[230] = 6;
+    managers.Write(6 + kLineupRecordOffset, upgraded);
+    managers.Write(240 + kLineupRecordOffset, TeamLineupRecord{});
 
-  LoadLeagueTeams();
+    load();
 
-  for (const ManagerRecord& m : {Managers(5), StoredManager(5)}) {
-    EXPECT_EQ(m.TimeZoneStamp, 55) << "the time zone is set once";
-    EXPECT_EQ(m.ThirdColor, 0);
+    for (const ManagerRecord& m : {Managers(5), StoredManager(5)}) {
+      EXPECT_EQ(m.TimeZoneStamp, 55) << "the time zone is set once";
+      EXPECT_EQ(m.ThirdColor, 0);
+    }
+    for (const TeamLineupRecord& l : {TeamLineups(5), StoredLineups(5)}) {
+      EXPECT_EQ(l.OpponentWinsStamp, 99);
+      EXPECT_EQ(l.OpponentWins[1], 4);
+      EXPECT_EQ(l.OpponentWins[80], 9);
+      EXPECT_EQ(l.OpponentWins[230], 0);
+    }
+    for (const TeamLineupRecord& l : {TeamLineups(6), StoredLineups(6)}) EXPECT_EQ(l.OpponentWins[230], 6);
+    // Extra teams' records lie at their own numbers too.
+    EXPECT_EQ(StoredLineups(240).OpponentWinsStamp, 99);
   }
-  for (const TeamLineupRecord& l : {TeamLineups(5), StoredLineups(5)}) {
-    EXPECT_EQ(l.OpponentWinsStamp, 99);
-    EXPECT_EQ(l.OpponentWins[1], 4);
-    EXPECT_EQ(l.OpponentWins[80], 9);
-    EXPECT_EQ(l.OpponentWins[230], 0);
-  }
-  for (const TeamLineupRecord& l : {TeamLineups(6), StoredLineups(6)}) EXPECT_EQ(l.OpponentWins[230], 6);
-  // Extra teams' records lie at their own numbers too.
-  EXPECT_EQ(StoredLineups(240).OpponentWinsStamp, 99);
+  const RecordFile teams(Folders().LeagueFolder / kTeamFile, kTeamRecordLength);
+  const RecordFile managers(Folders().LeagueFolder / kManagerFile, kManagerRecordLength);
+  const auto teamFile = teams.ReadWhole();
+  const auto managerFile = managers.ReadWhole();
+  LoadLeagueTeam(150);
+  LoadLeagueManager(150);
+  EXPECT_EQ(teams.ReadWhole(), teamFile) << "a number that is no team writes nothing";
+  EXPECT_EQ(managers.ReadWhole(), managerFile) << "a number that is no team writes nothing";
 }
 
 TEST_F(LeagueTeamLoaderTest, CountsTheInLeagueTeamsOfEachDivision) {
