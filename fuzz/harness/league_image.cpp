@@ -4,9 +4,12 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "fuzz/harness/loaded_team.h"
+#include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/quiet_state.h"
 #include "shell/startup.h"
 #include "store/state.h"
+#include "store/team_load/team_saver.h"
 
 namespace zephra::fuzz {
 
@@ -53,6 +56,19 @@ LeagueImage FirstStart() {
   shell::RunStartup();
   store::InstallFileLayer(nullptr);
   image.Folders = store::Folders();
+  KeepLoadedTeam();
+  return image;
+}
+
+LeagueImage SettledStart() {
+  LeagueImage image = FirstStart();
+  store::InstallFileLayer(&image.Files);
+  if (store::Teams(kLoadedTeam).Season != kLoadedSeason) throw std::runtime_error("the loaded team is of another season");
+  LoadGameSide();
+  store::SaveTeam();
+  LoadGameSide();
+  store::InstallFileLayer(nullptr);
+  KeepLoadedTeam();
   return image;
 }
 

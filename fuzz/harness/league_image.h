@@ -16,7 +16,15 @@ struct LeagueImage {
 
 // Runs a first start of the program on the build's shipped data folder (read
 // from disk once per process) and returns the tree it leaves; the program
-// state stays as the start-up leaves it.
+// state stays as the start-up leaves it, and its loaded team, never loaded
+// into a side, is kept for the targets to put back (loaded_team.h).
 LeagueImage FirstStart();
+
+// The first start's tree after the loaded team (program_steps.h) was loaded
+// into side 1 and saved, which stamps its one-time upgrades and first-load
+// repairs into the files, and loaded again, as each later load of an
+// autoplayed season finds it. The program state is the second load's, and
+// its team is kept for the targets to put back (loaded_team.h).
+LeagueImage SettledStart();
 
 }  // namespace zephra::fuzz

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::fprintf(stderr, "a fuzz executable links exactly one target\n");
     std::abort();
   }
-  zephra::fuzz::StartTarget();
+  zephra::fuzz::StartTarget(zephra::fuzz::Targets().front().From);
   return 0;
 }
 

@@ -15,6 +15,11 @@ void ApplyGameParkLayout() {
 
 void LoadParksForGame() {
   store::LoadParks();
+  UseParksForGame();
+  ApplyGameParkLayout();
+}
+
+void UseParksForGame() {
   const store::TeamRecord& team = store::Teams(kLoadedTeam);
   store::Ballparks().CurrentPark = team.HomePark;
   store::SelectParkConfiguration(team.Season);
@@ -23,7 +28,6 @@ void LoadParksForGame() {
   norms.NormYear = team.Season;
   norms.NormLeague = team.League;
   store::CalcParkYearFactors();
-  ApplyGameParkLayout();
 }
 
 }  // namespace zephra::fuzz

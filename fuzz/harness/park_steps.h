@@ -8,6 +8,10 @@ namespace zephra::fuzz {
 // screen layout.
 void LoadParksForGame();
 
+// The same after the parks are loaded, but for the layout, which reads its
+// own file: the current park, its picture era and run factors.
+void UseParksForGame();
+
 // The park of the loaded team made current and its screen layout applied,
 // the layouts read afresh.
 void ApplyGameParkLayout();

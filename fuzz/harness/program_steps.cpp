@@ -1,5 +1,8 @@
 #include "fuzz/harness/program_steps.h"
 
+#include "store/league/schedule.h"
+#include "store/records/game_score_record.h"
+#include "store/records/record_file.h"
 #include "store/state.h"
 #include "store/team_load/team_loader.h"
 
@@ -10,6 +13,18 @@ void LoadGameSide() {
   store::Cursor().CurrentSide = 1;
   store::Sides().SideTeam[1] = kLoadedTeam;
   store::LoadTeam();
+}
+
+void WriteFirstScores() {
+  store::LoadSchedule();
+  store::RecordFile file(store::Folders().LeagueFolder / store::kGameScoresFile, store::kGameScoreRecordLength);
+  for (int g = 1; g <= 4; ++g) {
+    store::GameScoreRecord score;
+    score.Game = store::League().Schedule[g];
+    score.Game.Status.Set("P");
+    score.Game.Runs[1] = static_cast<std::uint8_t>(g);
+    file.Write(g, score);
+  }
 }
 
 }  // namespace zephra::fuzz

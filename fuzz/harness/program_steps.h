@@ -7,8 +7,14 @@ namespace zephra::fuzz {
 // the first team of the demo league, its players the first records of the
 // player files.
 inline constexpr int kLoadedTeam = 1;
+// The season of the demo league's teams and players.
+inline constexpr int kLoadedSeason = 2019;
 
 // Loads kLoadedTeam into side 1, as a game does before its first pitch.
 void LoadGameSide();
+
+// The demo league has played no game: writes its first scheduled games to
+// "BBSCORES" as played, a seed of the targets of that file.
+void WriteFirstScores();
 
 }  // namespace zephra::fuzz

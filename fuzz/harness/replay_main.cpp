@@ -41,7 +41,7 @@ void WriteSeeds(const fs::path& out) {
 void Replay(const fs::path& regressions) {
   for (const Target& target : Targets()) {
     const std::vector<Bytes> seeds = zephra::fuzz::Seeds(target);
-    zephra::fuzz::StartTarget();
+    zephra::fuzz::StartTarget(target.From);
     int inputs = 0;
     for (const Bytes& seed : seeds) {
       zephra::fuzz::RunInput(target, seed);

@@ -1,7 +1,9 @@
 #include "fuzz/harness/target.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <memory>
 
 #include "fuzz/harness/league_image.h"
 #include "fuzz/harness/quiet_state.h"
@@ -23,22 +25,29 @@ std::vector<Target>& Registry() {
   return targets;
 }
 
-std::optional<LeagueImage>& Built() {
-  static std::optional<LeagueImage> image;
-  return image;
+// The image of each start and the overlay that inputs write into.
+struct Prepared {
+  std::optional<LeagueImage> Image;
+  std::unique_ptr<store::OverlayFiles> Inputs;
+};
+
+Prepared& PreparedFor(Start from) {
+  static std::array<Prepared, 2> prepared;
+  return prepared[from == Start::First ? 0 : 1];
 }
 
 // Every start gives the same tree: the first is kept.
-const LeagueImage& Image() {
-  if (!Built()) StartTarget();
-  return *Built();
+const LeagueImage& Image(Start from) {
+  if (!PreparedFor(from).Image) StartTarget(from);
+  return *PreparedFor(from).Image;
 }
 
 // Inputs change the image only through this overlay, emptied before each.
-store::OverlayFiles& InstalledFiles() {
-  if (!Built()) StartTarget();
-  static store::OverlayFiles files(Built()->Files);
-  return files;
+store::OverlayFiles& InstalledFiles(Start from) {
+  Prepared& prepared = PreparedFor(from);
+  if (!prepared.Image) StartTarget(from);
+  if (!prepared.Inputs) prepared.Inputs = std::make_unique<store::OverlayFiles>(prepared.Image->Files);
+  return *prepared.Inputs;
 }
 
 fs::path FolderOf(Folder where, const store::LeagueFolders& folders) {
@@ -60,7 +69,9 @@ fs::path FolderOf(Folder where, const store::LeagueFolders& folders) {
 const fs::path& ResolvedPath(const Target& target) {
   static std::map<const Target*, fs::path> found;
   const auto [at, added] = found.try_emplace(&target);
-  if (added) at->second = store::ResolveFileName(FolderOf(target.Where, Image().Folders), target.File);
+  if (added) {
+    at->second = store::ResolveFileName(FolderOf(target.Where, Image(target.From).Folders), target.File);
+  }
   return at->second;
 }
 
@@ -73,13 +84,14 @@ Registration::Registration(const char* sourceFile, Target target) {
 
 const std::vector<Target>& Targets() { return Registry(); }
 
-void StartTarget() {
-  LeagueImage image = FirstStart();
-  if (!Built()) Built() = std::move(image);
+void StartTarget(Start from) {
+  LeagueImage image = from == Start::First ? FirstStart() : SettledStart();
+  std::optional<LeagueImage>& kept = PreparedFor(from).Image;
+  if (!kept) kept = std::move(image);
 }
 
 void RunInput(const Target& target, std::span<const std::uint8_t> input) {
-  store::OverlayFiles& files = InstalledFiles();
+  store::OverlayFiles& files = InstalledFiles(target.From);
   files.Reset();
   store::InstallFileLayer(&files);
   if (target.Where != Folder::None) {
@@ -90,7 +102,7 @@ void RunInput(const Target& target, std::span<const std::uint8_t> input) {
       files.Replace(path, input);
     }
   }
-  store::Folders() = Image().Folders;
+  store::Folders() = Image(target.From).Folders;
   store::SeedRandom(kSeed);
   try {
     target.Use(input);
@@ -101,22 +113,38 @@ void RunInput(const Target& target, std::span<const std::uint8_t> input) {
 }
 
 Bytes WrittenFile(Folder where, const std::string& name, void (*write)()) {
-  StartTarget();
-  store::OverlayFiles& files = InstalledFiles();
+  StartTarget(Start::First);
+  store::OverlayFiles& files = InstalledFiles(Start::First);
   files.Reset();
   store::InstallFileLayer(&files);
-  store::Folders() = Image().Folders;
+  const store::LeagueFolders& folders = Image(Start::First).Folders;
+  store::Folders() = folders;
   write();
-  const std::optional<Bytes> bytes = store::ReadWholeFile(store::ResolveFileName(FolderOf(where, Image().Folders), name));
+  const std::optional<Bytes> bytes = store::ReadWholeFile(store::ResolveFileName(FolderOf(where, folders), name));
   files.Reset();
   store::InstallFileLayer(nullptr);
   return bytes.value_or(Bytes());
 }
 
+void WriteIntoFile(Folder where, const std::string& name, std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+  const fs::path path = store::ResolveFileName(FolderOf(where, store::Folders()), name);
+  store::Files().OpenForWriting(path)->WriteAt(offset, bytes);
+}
+
+Bytes ImageBytes(Start from, Folder where, const std::string& name, std::size_t offset, std::size_t count) {
+  store::MemoryFiles files = Image(from).Files;
+  store::InstallFileLayer(&files);
+  const fs::path path = store::ResolveFileName(FolderOf(where, Image(from).Folders), name);
+  Bytes bytes;
+  if (files.Read(path, offset, count, bytes) != store::ReadStatus::Read) bytes.clear();
+  store::InstallFileLayer(nullptr);
+  return bytes;
+}
+
 std::vector<Bytes> Seeds(const Target& target) {
   std::vector<Bytes> seeds;
   if (target.Where != Folder::None) {
-    store::MemoryFiles files = Image().Files;
+    store::MemoryFiles files = Image(target.From).Files;
     store::InstallFileLayer(&files);
     Bytes bytes = files.Contents(ResolvedPath(target)).value_or(Bytes());
     store::InstallFileLayer(nullptr);

@@ -18,8 +18,20 @@ using Bytes = std::vector<std::uint8_t>;
 
 enum class Folder { None, Program, League, DataRoot };
 
+// The tree and program state a target's inputs start from.
+enum class Start {
+  // The program's first start on the shipped files.
+  First,
+  // That start with the loaded team (program_steps.h) loaded into side 1,
+  // saved and loaded again, as a later load of an autoplayed season finds
+  // it: its one-time upgrades and first-load repairs are stamped in the
+  // files, and the state holds the team as the second load left it.
+  Settled,
+};
+
 struct Target {
   std::string Name{};
+  Start From = Start::First;
   // The file each input replaces; Folder::None for a target that takes its
   // input directly.
   Folder Where = Folder::None;
@@ -42,10 +54,11 @@ struct Registration {
 // Every registered target, in registration order.
 const std::vector<Target>& Targets();
 
-// Puts the program state where a start-up on the image leaves it. Resetting
-// the whole state costs more than most readers, so inputs of one target
-// share it: each Use runs the loaders that refill what it reads.
-void StartTarget();
+// Puts the program state where the start `from` leaves it. Resetting the
+// whole state costs more than most readers, so inputs of one target share
+// it: each Use runs the loaders, or puts back the kept records, that refill
+// what it reads.
+void StartTarget(Start from);
 
 // Runs one input: the image installed as the file layer under an emptied
 // overlay, which takes the target's file and whatever the step writes, the
@@ -54,10 +67,17 @@ void StartTarget();
 void RunInput(const Target& target, std::span<const std::uint8_t> input);
 
 // A seed for a file the image lacks: the file as write leaves it, run on
-// the image in the state StartTarget gives.
+// the first start's image in the state StartTarget gives.
 Bytes WrittenFile(Folder where, const std::string& name, void (*write)());
 
-// The image's file (its window), cut to MaxLength, then MoreSeeds.
+// For a target that places its input itself (Folder::None): writes bytes at
+// offset into the file of the installed tree, the rest of it kept.
+void WriteIntoFile(Folder where, const std::string& name, std::uint64_t offset, std::span<const std::uint8_t> bytes);
+
+// count bytes from offset of a file of the start's image (fewer past its end).
+Bytes ImageBytes(Start from, Folder where, const std::string& name, std::size_t offset, std::size_t count);
+
+// The file of the target's image (its window), cut to MaxLength, then MoreSeeds.
 std::vector<Bytes> Seeds(const Target& target);
 
 }  // namespace zephra::fuzz

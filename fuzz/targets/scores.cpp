@@ -4,24 +4,9 @@
 #include "fuzz/harness/target.h"
 #include "store/league/schedule.h"
 #include "store/records/game_score_record.h"
-#include "store/records/record_file.h"
-#include "store/state.h"
 
 namespace zephra::fuzz {
 namespace {
-
-// The demo league has played no game: its first scheduled games stand in.
-void WriteFirstGames() {
-  store::LoadSchedule();
-  store::RecordFile file(store::Folders().LeagueFolder / store::kGameScoresFile, store::kGameScoreRecordLength);
-  for (int g = 1; g <= 4; ++g) {
-    store::GameScoreRecord score;
-    score.Game = store::League().Schedule[g];
-    score.Game.Status.Set("P");
-    score.Game.Runs[1] = static_cast<std::uint8_t>(g);
-    file.Write(g, score);
-  }
-}
 
 const Registration kTarget(__FILE__, {.Where = Folder::League,
                                       .File = store::kGameScoresFile,
@@ -32,7 +17,7 @@ const Registration kTarget(__FILE__, {.Where = Folder::League,
                                       },
                                       .MoreSeeds = [] {
                                         return std::vector<Bytes>{
-                                            WrittenFile(Folder::League, store::kGameScoresFile, &WriteFirstGames)};
+                                            WrittenFile(Folder::League, store::kGameScoresFile, &WriteFirstScores)};
                                       }});
 
 }  // namespace

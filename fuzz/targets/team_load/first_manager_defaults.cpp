@@ -1,0 +1,35 @@
+// "BBPLAYER" on the first start's image, where the loaded team was never
+// loaded: the roster's players read as a team load reads them, then the
+// manager defaults its first load works out from them (usage limits, the
+// manager profile and tables, each player's usage preferences) and writes
+// at once with both manager records.
+#include "fuzz/harness/loaded_team.h"
+#include "fuzz/harness/program_steps.h"
+#include "fuzz/harness/target.h"
+#include "manager/default_settings.h"
+#include "store/records/player_record.h"
+#include "store/state.h"
+#include "store/team_load/team_load_steps.h"
+#include "store/team_load/team_saver.h"
+
+namespace zephra::fuzz {
+namespace {
+
+const Registration kTarget(__FILE__, {.From = Start::First,
+                                      .Where = Folder::League,
+                                      .File = store::kPlayerFile,
+                                      .WindowFrom = 0,
+                                      .MaxLength = 8 * store::kPlayerRecordLength,
+                                      .Use = [](auto) {
+                                        RestoreTeamRecords();
+                                        store::ReadRosterPlayers(store::Teams(kLoadedTeam), store::TeamRepairContext());
+                                        manager::SetUsageLimitsPlusTenPercent();
+                                        manager::SetDefaultManagerProfile();
+                                        manager::SetDefaultManagerTables();
+                                        store::ForEachTeamPlayer(
+                                            [](store::PlayerRecord&) { manager::SetDefaultUsagePreferences(); });
+                                        store::WriteManagerStepAtLoad(true);
+                                      }});
+
+}  // namespace
+}  // namespace zephra::fuzz

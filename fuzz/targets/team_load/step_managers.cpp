@@ -1,0 +1,27 @@
+// "BBManager" on the settled image: the loaded team's manager record, read
+// with its lineup record by the team load, upgraded and checked, and the
+// steps that finish the load from it.
+#include "fuzz/harness/loaded_team.h"
+#include "fuzz/harness/program_steps.h"
+#include "fuzz/harness/target.h"
+#include "store/records/manager_record.h"
+#include "store/team_load/team_load_steps.h"
+
+namespace zephra::fuzz {
+namespace {
+
+const Registration kTarget(__FILE__, {.From = Start::Settled,
+                                      .Where = Folder::League,
+                                      .File = store::kManagerFile,
+                                      .WindowFrom = (kLoadedTeam - 1) * store::kManagerRecordLength,
+                                      .MaxLength = store::kManagerRecordLength,
+                                      .Use = [](auto) {
+                                        RestoreTeamRecords();
+                                        RestorePlayers();
+                                        RestorePlayers2();
+                                        store::LoadManagerSteps();
+                                        store::FinishTeamLoad();
+                                      }});
+
+}  // namespace
+}  // namespace zephra::fuzz

@@ -1,0 +1,30 @@
+// "BBPLAYER" on the settled image: the players of the roster read, each
+// repaired as read with his availability and season games, then the steps
+// that work from his bytes: team-player repairs, durability, pitch-count
+// data, fatigue and injury values.
+#include "fuzz/harness/loaded_team.h"
+#include "fuzz/harness/program_steps.h"
+#include "fuzz/harness/target.h"
+#include "store/records/player_record.h"
+#include "store/state.h"
+#include "store/team_load/team_load_steps.h"
+
+namespace zephra::fuzz {
+namespace {
+
+const Registration kTarget(__FILE__, {.From = Start::Settled,
+                                      .Where = Folder::League,
+                                      .File = store::kPlayerFile,
+                                      .WindowFrom = 0,
+                                      .MaxLength = 8 * store::kPlayerRecordLength,
+                                      .Use = [](auto) {
+                                        RestoreTeamRecords();
+                                        store::TeamRecord& team = store::Teams(kLoadedTeam);
+                                        const store::PlayerRepairContext context = store::TeamRepairContext();
+                                        store::ReadRosterPlayers(team, context);
+                                        store::RepairRosterPlayers(team, context);
+                                        store::SetRosterFatigue(team);
+                                      }});
+
+}  // namespace
+}  // namespace zephra::fuzz

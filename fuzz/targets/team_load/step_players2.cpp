@@ -1,0 +1,28 @@
+// "BBPlayer2" on the settled image: the extended records of the roster read
+// with each team player's upgrades, which change his player record too, and
+// the opponent-table check that compares their older tables with "BBPlayer3".
+#include "fuzz/harness/loaded_team.h"
+#include "fuzz/harness/program_steps.h"
+#include "fuzz/harness/target.h"
+#include "store/records/player_record2.h"
+#include "store/state.h"
+#include "store/team_load/team_load_steps.h"
+
+namespace zephra::fuzz {
+namespace {
+
+const Registration kTarget(__FILE__, {.From = Start::Settled,
+                                      .Where = Folder::League,
+                                      .File = store::kPlayerFile2,
+                                      .WindowFrom = 0,
+                                      .MaxLength = 4 * store::kPlayerRecord2Length,
+                                      .Use = [](auto) {
+                                        RestoreTeamRecords();
+                                        RestorePlayers();
+                                        const store::TeamRecord& team = store::Teams(kLoadedTeam);
+                                        store::ReadRosterPlayers2(team, store::TeamRepairContext());
+                                        store::ReadRosterPlayers3(team);
+                                      }});
+
+}  // namespace
+}  // namespace zephra::fuzz
