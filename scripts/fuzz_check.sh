@@ -5,9 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-3}"
-bash scripts/fuzz_build.sh
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
+bash scripts/fuzz_build.sh "$scratch/seeds"
 
 check() {
   local name="$1" length="$2"
@@ -15,7 +15,7 @@ check() {
   if build-fuzz/fuzz/"fuzz_$name" -max_total_time="$seconds" -max_len="$length" \
       -rss_limit_mb=512 -malloc_limit_mb=512 -timeout=1 \
       -artifact_prefix="$scratch/$name/findings/" \
-      "$scratch/$name/corpus" "build-fuzz/seeds/$name" $(ls -d "fuzz/regressions/$name" 2>/dev/null) \
+      "$scratch/$name/corpus" "$scratch/seeds/$name" $(ls -d "fuzz/regressions/$name" 2>/dev/null) \
       >"$scratch/$name/log" 2>&1; then
     echo "fuzz $name: $(grep -o 'Done [0-9]* runs' "$scratch/$name/log" | tail -1)"
   else
