@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -210,13 +211,14 @@ void SavePark() {
 
 void BuildParkList() {
   ParkTables& parks = Ballparks();
-  std::vector<std::string> names(kParkCount + 1);
+  // Views of the stored names: the list is sorted without a copy of each.
+  std::vector<std::string_view> names(kParkCount + 1);
   for (int park = 1; park <= kParkCount; ++park) {
-    std::string name(parks.Parks[park].ParkName.Raw());
-    name.erase(name.find_last_not_of(std::string(" \0", 2)) + 1);
+    std::string_view name = parks.Parks[park].ParkName.Raw();
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.remove_suffix(1);
     if (park == kNeutralPark) {
       name = "00000000000";
-    } else if (name.empty() || name.rfind("No Name", 0) == 0) {
+    } else if (name.empty() || name.starts_with("No Name")) {
       // A park without a name is an empty slot too; listed first it would
       // come before the neutral park.
       name = "ZZZZZZZZZ";
@@ -229,7 +231,7 @@ void BuildParkList() {
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return names[a] < names[b]; });
   for (int position = 1; position <= kParkCount; ++position) {
     parks.ParkPickNumbers[position] = order[position - 1];
-    parks.ParkPickNames[position] = names[order[position - 1]];
+    parks.ParkPickNames[position].assign(names[order[position - 1]]);
   }
 }
 
