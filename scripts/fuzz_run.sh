@@ -37,14 +37,14 @@ run() {
     >"$log" 2>&1 || status=FINDING
   local done rate
   done="$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)"
-  rate="$(grep -o 'stat::average_exec_per_sec: [0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)"
+  rate="$(awk '/stat::average_exec_per_sec:/ {print $2}' "$log")"
   mv "$log" "$work/log"
   # Runs of one target at once add to its count one after another.
   (
     flock 8
     local total=$(( $(cat "$work/executions" 2>/dev/null || echo 0) + done ))
     echo "$total" >"$work/executions"
-    printf '%-24s %12d executions this run (%6d/s) %14d in all  %s\n' "$name" "$done" "$rate" "$total" "$status"
+    printf '%-24s %12d executions this run (%6d/s) %14d in all  %s\n' "$name" "$done" "${rate:-0}" "$total" "$status"
   ) 8>"$work/.count-lock"
   [ "$status" = ok ]
 }
