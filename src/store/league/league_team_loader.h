@@ -11,12 +11,12 @@ namespace zephra::store {
 void LoadLeagueTeams();
 
 // The parts of LoadLeagueTeams for one team, which a fuzz target runs
-// without the league's other 119. Its team record: read into Teams(t),
-// repaired and cleaned, and written back as SaveTeamRecord would.
+// without the league's other 119; a number that is no team does nothing.
+// Its team record: read into Teams(t), repaired and cleaned, and written
+// back as SaveTeamRecord would.
 void LoadLeagueTeam(int t);
-// Its manager and lineup records:
-// both read into Managers(team) and TeamLineups(team), upgraded, and written
-// back when an upgrade changed them. Not a team number: nothing.
+// Its manager and lineup records: read into Managers(team) and
+// TeamLineups(team), upgraded, and written back when an upgrade changed them.
 void LoadLeagueManager(int team);
 
 // Writes Teams(t) to record t of "Teamdata" for t = 1..80, 201..240 (only
