@@ -2,13 +2,19 @@
 #include <QScreen>
 
 #include "platform/color_chooser.h"
+#include "platform/curl_mail.h"
 #include "platform/dialogs.h"
+#include "platform/folders.h"
 #include "platform/libzip_zip.h"
+#include "platform/mail.h"
 #include "platform/qt_color_chooser.h"
 #include "platform/qt_dialogs.h"
+#include "platform/qt_shell_open.h"
+#include "platform/shell_open.h"
 #include "platform/qt_text.h"
 #include "platform/system_info.h"
 #include "platform/zip.h"
+#include "reports/windows/stat_report_window.h"
 #include "shell/startup.h"
 #include "shell/windows/main_window.h"
 #include "store/random.h"
@@ -24,6 +30,11 @@ int main(int argc, char* argv[]) {
   zephra::platform::InstallColorChooser(&colors);
   zephra::platform::LibzipZip zip;
   zephra::platform::InstallZip(&zip);
+  zephra::platform::QtShellOpener shell;
+  zephra::platform::InstallShellOpener(&shell);
+  zephra::platform::CurlMailer mailer(zephra::platform::ProgramFolder() / zephra::platform::kMailSettingsFile);
+  zephra::platform::InstallMailer(&mailer);
+  zephra::reports::StatReportWindowDisplay reportWindow;
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     zephra::platform::SetPrimaryScreenWidth(screen->geometry().width());
   }
@@ -33,6 +44,8 @@ int main(int argc, char* argv[]) {
 
   mainWindow.show();
   const int code = app.exec();
+  zephra::platform::InstallMailer(nullptr);
+  zephra::platform::InstallShellOpener(nullptr);
   zephra::platform::InstallZip(nullptr);
   zephra::platform::InstallColorChooser(nullptr);
   zephra::platform::InstallDialogs(nullptr);

@@ -17,6 +17,8 @@ void PlayVictorySong(const std::filesystem::path& file);
 std::string AnnounceFinalScore();
 // Speaks the text with the chosen voice.
 void SpeakText(std::string_view text);
+// Stops every effect sound that is playing.
+void StopEffectSounds();
 // The public-address announcement of the batter now up for the batting
 // side, in its pinch-hitter form for a pinch hitter.
 void AnnouncePinchHitter();

@@ -22,6 +22,7 @@ void PlayAmbience() {}  // the park's ambience loop
 void PlayVictorySong(const std::filesystem::path&) {}  // plays the song on the seventh player
 std::string AnnounceFinalScore() { return {}; }  // the final-score summary to be spoken
 void SpeakText(std::string_view) {}  // speaks the text
+void StopEffectSounds() {}  // stops the effect sounds playing
 void ShowGameScreen() {}  // the game screen shows the game set up
 void LoadParkImage() {}  // the game window shows the park picture
 

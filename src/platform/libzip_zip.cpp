@@ -145,7 +145,42 @@ UnzipReport ExtractAll(zip_t* archive, const UnzipLimits& limits, UnzipSink& sin
   return report;
 }
 
+// The archive is built beside its target and renamed over it when complete,
+// so a failed packing never leaves a part archive under the real name.
+bool PackInto(const fs::path& temporary, const std::vector<fs::path>& files) {
+  int error = 0;
+  zip_t* archive = zip_open(temporary.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  if (archive == nullptr) return false;
+  for (const fs::path& file : files) {
+    std::error_code ec;
+    const std::string name = file.filename().string();
+    zip_source_t* source = fs::is_regular_file(file, ec) ? zip_source_file(archive, file.c_str(), 0, -1) : nullptr;
+    if (source == nullptr || zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_GUESS) < 0) {
+      if (source != nullptr) zip_source_free(source);
+      zip_discard(archive);
+      return false;
+    }
+  }
+  if (zip_close(archive) == 0) return true;
+  zip_discard(archive);
+  return false;
+}
+
 }  // namespace
+
+bool LibzipZip::ZipFiles(const fs::path& archivePath, const std::vector<fs::path>& files) {
+  fs::path temporary = archivePath;
+  temporary += ".zephra-zip";
+  std::error_code ec;
+  fs::remove(temporary, ec);
+  if (!PackInto(temporary, files)) {
+    fs::remove(temporary, ec);
+    return false;
+  }
+  fs::rename(temporary, archivePath, ec);
+  if (ec) fs::remove(temporary, ec);
+  return !ec;
+}
 
 UnzipReport LibzipZip::ExtractFlat(const fs::path& archivePath, const fs::path& folder) {
   int error = 0;

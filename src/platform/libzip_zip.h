@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/zip.h"
 
@@ -37,6 +38,7 @@ class LibzipZip : public Zip {
                           const std::filesystem::path& folder) override;
   // The same for an archive held in memory, each file into sink.
   UnzipReport ExtractFlat(std::span<const std::uint8_t> archive, UnzipSink& sink);
+  bool ZipFiles(const std::filesystem::path& archive, const std::vector<std::filesystem::path>& files) override;
 
  private:
   UnzipLimits limits_;

@@ -9,6 +9,7 @@ class NoZip : public Zip {
   UnzipReport ExtractFlat(const std::filesystem::path&, const std::filesystem::path&) override {
     return UnzipReport{};
   }
+  bool ZipFiles(const std::filesystem::path&, const std::vector<std::filesystem::path>&) override { return false; }
 };
 
 NoZip& Fallback() {

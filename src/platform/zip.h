@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-// Unpacking zip archives. The installed implementation does the work
-// (libzip in the program and the tests).
+// Packing and unpacking zip archives. The installed implementation does the
+// work (libzip in the program and the tests).
 namespace zephra::platform {
 
 struct UnzipReport {
@@ -24,10 +24,15 @@ class Zip {
   // rest still unpack. Folder entries are skipped.
   virtual UnzipReport ExtractFlat(const std::filesystem::path& archive,
                                   const std::filesystem::path& folder) = 0;
+  // Writes a new archive holding each file under its bare file name,
+  // replacing any archive of that name only once the new one is complete.
+  // False when a file cannot be read or the archive cannot be written; no
+  // archive is left then.
+  virtual bool ZipFiles(const std::filesystem::path& archive, const std::vector<std::filesystem::path>& files) = 0;
 };
 
-// The installed implementation. Until one is installed, nothing unpacks and
-// every archive reports as unread.
+// The installed implementation. Until one is installed, nothing unpacks,
+// every archive reports as unread and nothing is packed.
 Zip& CurrentZip();
 void InstallZip(Zip* zip);
 

@@ -274,6 +274,7 @@ void AppendToReport(const std::vector<std::string>& lines) {
   const std::uint64_t end = store::Files().FileSize(path).value_or(0);
   store::Files().OpenForWriting(path)->WriteAt(
       end, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  store::NoteReportWritten();
 }
 
 }  // namespace

@@ -6,4 +6,9 @@ namespace zephra::store {
 // report viewer shows: plain text, one report line per line.
 inline constexpr char kReportFile[] = "ZVQ.txt";
 
+// Every writer of the report file counts its write, so the report viewer
+// knows the file changed even when its size and time did not.
+void NoteReportWritten();
+unsigned ReportWriteCount();
+
 }  // namespace zephra::store

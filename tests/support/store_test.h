@@ -8,6 +8,7 @@
 #include "narration/state.h"
 #include "postgame/state.h"
 #include "ratings/state.h"
+#include "reports/state.h"
 #include "season/state.h"
 #include "store/random.h"
 #include "store/state.h"
@@ -24,6 +25,7 @@ inline void ResetProgramState() {
   narration::ResetNarrationState();
   postgame::ResetPostgameState();
   ratings::ResetRatingsState();
+  reports::ResetReportsState();
   season::ResetSeasonState();
   teams::ResetTeamsState();
 }

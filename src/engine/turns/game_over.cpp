@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <string>
-#include <vector>
 
 #include "engine/step/game_end.h"
 #include "engine/step/next_batter.h"
@@ -17,17 +15,15 @@
 #include "game/state.h"
 #include "gamescreen/game_sounds.h"
 #include "platform/dialogs.h"
-#include "postgame/box_file/box_score_file.h"
+#include "postgame/game_done_report.h"
 #include "postgame/injuries/injury_history.h"
-#include "postgame/inning_log.h"
-#include "postgame/play_logs.h"
 #include "postgame/state.h"
 #include "postgame/text_box_score.h"
 #include "store/cursors.h"
 #include "store/file_names.h"
 #include "store/league/league_teams.h"
-#include "store/report_file.h"
 #include "store/setup/folders_state.h"
+#include "store/setup/screen_state.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
 #include "store/team_load/side_pictures.h"
@@ -36,8 +32,6 @@
 namespace zephra::engine {
 
 namespace {
-
-constexpr char kGameDoneBox[] = "Box-Game-Done";
 
 void WorkOn(int side) {
   store::Cursor().CurrentSide = side;
@@ -132,16 +126,6 @@ void ShowFinalScore() {
   platform::CurrentDialogs().ShowMessage(text, "Game Over!");
 }
 
-// The lines the report writer left in the report file, appended.
-void CollectReportLines(const std::filesystem::path& report, std::vector<std::string>& lines) {
-  std::ifstream in(report, std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-}
-
 // The box score, the at-bat log and the inning log, one after the other,
 // make the finished game's report, shown at once.
 void ShowBoxScore() {
@@ -153,31 +137,12 @@ void ShowBoxScore() {
   }
   g.Turns.PostGameAnnounced = true;
   if (!g.PlayWithoutScreen) game::CurrentGameView().StopCrowdSounds();
-  const std::filesystem::path& league = store::Folders().LeagueFolder;
-  postgame::Box().BoxFileName = kGameDoneBox;
-  store::WriteFileAtomically(store::ResolveFileName(league, kGameDoneBox), "");
-  postgame::SaveBoxScore();
-  const std::filesystem::path report = store::ResolveFileName(league, store::kReportFile);
-  std::vector<std::string> lines;
-  postgame::WriteTextBoxScore();
-  CollectReportLines(report, lines);
-  postgame::WriteAtBatLog();
-  CollectReportLines(report, lines);
-  postgame::WriteInningLog();
-  CollectReportLines(report, lines);
-  std::string text;
-  const std::string pad(120, ' ');
-  for (const std::string& line : lines) {
-    text += line;
-    text += pad;
-    text += "\r\n";
+  postgame::Box().BoxViewKind = 1;
+  postgame::WriteGameDoneReport();
+  {
+    const postgame::GameDoneReportShowing showing;
+    game::CurrentGameView().ShowBoxScoreReport();
   }
-  store::WriteFileAtomically(report, text);
-  for (int side = 1; side <= 2; ++side) {
-    postgame::Box().BoxSideTeams[side] = store::Sides().SideTeam[side];
-    postgame::Box().BoxSideRuns[side] = g.Counts.TeamRuns[side];
-  }
-  game::CurrentGameView().ShowBoxScoreReport();
   g.GameInProgress = false;
 }
 
@@ -219,6 +184,8 @@ void RunGameOverSequence() {
   } else {
     game::CurrentGameView().ShowGameDone();
     g.GameInProgress = false;
+    store::Screen().RefreshBlocked = false;
+    store::Screen().RefreshSkipOnce = false;
   }
   game::Services().ActivateBBMAIN();
   game::Services().EnableMainWindow(true);

@@ -24,6 +24,7 @@ struct TurnState {
   int AmbienceTicks = 0;
   int PitcherBattersFaced = 0;
   bool PostGameAnnounced = false;
+  bool GameDataSent = false;  // the game's data file reached the league statistician
 
   bool PlayModeDecided = false;  // the mode of this plate appearance was chosen
 

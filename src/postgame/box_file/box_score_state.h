@@ -31,6 +31,12 @@ struct BoxScoreState {
   store::Array1<int, 1, 2> BoxSideTeams{};
   store::Array1<int, 1, 2> BoxSideRuns{};
   std::string GameTitle;
+  // The view the box-score report opens with: 1 the complete box, 5 the
+  // first score sheet, 8 the play-by-play.
+  int BoxViewKind = 1;
+  // A box-score report opened at a game's end is on screen: the recap stops
+  // after its hitters and the fatigue update waits.
+  bool GameDoneViewFlag = false;
 };
 
 }  // namespace zephra::postgame

@@ -45,6 +45,7 @@ std::string RawText(std::string_view raw) {
 void WriteReportFile(const ReportText& report) {
   store::WriteFileAtomically(store::ResolveFileName(store::Folders().LeagueFolder, store::kReportFile),
                              report.Text());
+  store::NoteReportWritten();
 }
 
 }  // namespace zephra::postgame

@@ -86,6 +86,7 @@ void WriteTextBoxScore() {
   WriteLinesFile(kVisitorsBattingFile, sides.Visitors);
   WriteLinesFile(kHomeBattingFile, sides.Home);
   WriteLinesFile(store::kReportFile, TextBox().Lines);
+  store::NoteReportWritten();
 }
 
 }  // namespace zephra::postgame

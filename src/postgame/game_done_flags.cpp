@@ -1,7 +1,9 @@
 #include "postgame/game_done_flags.h"
 
+#include "postgame/state.h"
+
 namespace zephra::postgame {
 
-bool BoxScoreShowing() { return false; }  // set while the game-done window shows a box score
+bool BoxScoreShowing() { return Box().GameDoneViewFlag; }
 
 }  // namespace zephra::postgame

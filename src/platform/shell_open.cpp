@@ -1,0 +1,26 @@
+#include "platform/shell_open.h"
+
+namespace zephra::platform {
+
+namespace {
+
+class NoShellOpener : public ShellOpener {
+ public:
+  void Open(const std::filesystem::path&) override {}
+};
+
+ShellOpener*& Installed() {
+  static ShellOpener* installed = nullptr;
+  return installed;
+}
+
+}  // namespace
+
+ShellOpener& CurrentShellOpener() {
+  static NoShellOpener fallback;
+  return Installed() != nullptr ? *Installed() : fallback;
+}
+
+void InstallShellOpener(ShellOpener* opener) { Installed() = opener; }
+
+}  // namespace zephra::platform

@@ -1,0 +1,84 @@
+#include "postgame/game_done_report.h"
+
+#include <string>
+#include <vector>
+
+#include "game/state.h"
+#include "postgame/box_file/box_score_file.h"
+#include "postgame/play_logs.h"
+#include "postgame/inning_log.h"
+#include "postgame/state.h"
+#include "postgame/text_box_score.h"
+#include "store/file_layer.h"
+#include "store/file_names.h"
+#include "store/report_file.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/screen_state.h"
+#include "store/sides.h"
+
+namespace zephra::postgame {
+
+namespace {
+
+constexpr char kGameDoneBox[] = "Box-Game-Done";
+
+// The report file's lines as the writer just left them, appended.
+void CollectReportLines(const std::filesystem::path& report, std::vector<std::string>& lines) {
+  const std::optional<std::vector<std::uint8_t>> bytes = store::ReadWholeFile(report);
+  if (!bytes) return;
+  std::string line;
+  for (const std::uint8_t byte : *bytes) {
+    if (byte != '\n') {
+      line += static_cast<char>(byte);
+      continue;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    line.clear();
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+}
+
+}  // namespace
+
+void WriteGameDoneReport() {
+  const std::filesystem::path& league = store::Folders().LeagueFolder;
+  Box().BoxFileName = kGameDoneBox;
+  store::WriteFileAtomically(store::ResolveFileName(league, kGameDoneBox), "");
+  SaveBoxScore();
+  const std::filesystem::path report = store::ResolveFileName(league, store::kReportFile);
+  std::vector<std::string> lines;
+  WriteTextBoxScore();
+  CollectReportLines(report, lines);
+  WriteAtBatLog();
+  CollectReportLines(report, lines);
+  WriteInningLog();
+  CollectReportLines(report, lines);
+  std::string text;
+  const std::string pad(120, ' ');
+  for (const std::string& line : lines) {
+    text += line;
+    text += pad;
+    text += "\r\n";
+  }
+  store::WriteFileAtomically(report, text);
+  store::NoteReportWritten();
+  for (int side = 1; side <= 2; ++side) {
+    Box().BoxSideTeams[side] = store::Sides().SideTeam[side];
+    Box().BoxSideRuns[side] = game::Game().Counts.TeamRuns[side];
+  }
+}
+
+GameDoneReportShowing::GameDoneReportShowing() {
+  Box().GameDoneViewFlag = true;
+  store::Screen().RefreshSkipOnce = true;
+  store::Screen().RefreshBlocked = true;
+}
+
+GameDoneReportShowing::~GameDoneReportShowing() {
+  Box().GameDoneViewFlag = false;
+  store::Screen().RefreshBlocked = false;
+  store::Screen().RefreshSkipOnce = false;
+}
+
+}  // namespace zephra::postgame

@@ -1,0 +1,84 @@
+#include "reports/report_router.h"
+
+#include "platform/dialogs.h"
+#include "platform/shell_open.h"
+#include "reports/html_report.h"
+#include "reports/report_lines.h"
+#include "reports/state.h"
+#include "store/file_error.h"
+#include "store/file_names.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/screen_state.h"
+#include "store/setup/setup_state.h"
+
+namespace zephra::reports {
+
+namespace {
+
+constexpr char kWebPageFile[] = "ZVQ.htm";
+
+class NoReportDisplay : public ReportDisplay {
+ public:
+  void ShowReportModal() override {}
+};
+
+ReportDisplay*& Installed() {
+  static ReportDisplay* installed = nullptr;
+  return installed;
+}
+
+void ShowWebPage() {
+  ReportState& r = Report();
+  ReloadReportLines();
+  r.HtmlLineCount = r.ReportLineCount;
+  const std::filesystem::path page = store::ResolveFileName(store::Folders().LeagueFolder, kWebPageFile);
+  try {
+    store::WriteFileAtomically(page, HtmlStatReport());
+  } catch (const store::FileError& error) {
+    platform::CurrentDialogs().ShowMessage(error.what(), "Stat Report");
+    return;
+  }
+  platform::CurrentShellOpener().Open(page);
+}
+
+}  // namespace
+
+ReportDisplay& CurrentReportDisplay() {
+  static NoReportDisplay fallback;
+  return Installed() != nullptr ? *Installed() : fallback;
+}
+
+void InstallReportDisplay(ReportDisplay* display) { Installed() = display; }
+
+int ReportOutputMode() {
+  const std::string& kind = Report().ReportKind;
+  const bool box = kind.compare(0, 3, "BOX") == 0;
+  return box ? store::Setup().BoxReportStyleChoice : store::Setup().ReportStyleChoice;
+}
+
+void StatReportXXX() {
+  ReportState& r = Report();
+  store::Screen().RefreshSkipOnce = true;
+  store::Screen().RefreshBlocked = true;
+  r.ReportWindowLoading = false;
+  r.TabbedBoxShown = false;
+  r.StatReportOpen = false;
+  r.StatReportBoxMode = false;
+  switch (ReportOutputMode()) {
+    case 0:
+      CurrentReportDisplay().ShowReportModal();
+      break;
+    case 1:
+      platform::CurrentShellOpener().Open(ReportFilePath());
+      break;
+    case 2:
+      ShowWebPage();
+      break;
+    default:
+      break;
+  }
+  store::Screen().RefreshBlocked = false;
+  r.ReportKind = "DATA";
+}
+
+}  // namespace zephra::reports

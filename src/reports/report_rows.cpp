@@ -1,0 +1,182 @@
+#include "reports/report_rows.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+
+#include "narration/state.h"
+
+namespace zephra::reports {
+
+namespace {
+
+std::string_view TrimLeft(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(' ');
+  return start == std::string_view::npos ? std::string_view() : text.substr(start);
+}
+
+std::string_view TrimRight(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+std::string_view Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
+
+// A number as reports write it: a blank in front unless it is negative.
+std::string WithLeadingBlank(int value) { return (value >= 0 ? " " : "") + std::to_string(value); }
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+// The last three characters of the right-trimmed line (fewer when shorter).
+std::string_view LastThree(std::string_view line) {
+  const std::string_view trimmed = TrimRight(line);
+  return trimmed.substr(trimmed.size() < 3 ? 0 : trimmed.size() - 3);
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+bool EndsWith(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+template <std::size_t N>
+bool OneOf(std::string_view text, const std::array<std::string_view, N>& words) {
+  return std::ranges::find(words, text) != words.end();
+}
+
+// The left-trimmed line padded with blanks to at least five characters.
+std::string PaddedStart(std::string_view line) {
+  std::string padded(TrimLeft(line));
+  if (padded.size() < 5) padded.resize(5, ' ');
+  return padded;
+}
+
+bool IsBoxHeading(std::string_view line, int index) {
+  static constexpr std::array<std::string_view, 15> kStarts = {"Sacri", "LOB  ", "AB  H", "123 4", "1 2 3",
+                                                               "Hit B", "Balks", "Wild ", "Error", "Doubl",
+                                                               "Tripl", "Home ", "Stole", "IP  H", "RA BF"};
+  static constexpr std::array<std::string_view, 11> kEarlyEnds = {"Era", "Ave", "Avg", "A E", "W K", "  E",
+                                                                  " BI", "ERA", " HR", "B H", " BF"};
+  const std::string_view trimmed = Trim(line);
+  if (EndsWith(trimmed, "R  H  E") || EndsWith(trimmed, " Result")) return true;
+  const std::string padded = PaddedStart(line);
+  if (StartsWith(padded, "Passed")) return true;
+  if (OneOf(std::string_view(padded).substr(0, 5), kStarts)) return true;
+  const std::string_view last = LastThree(line);
+  if (index <= 32 && OneOf(last, kEarlyEnds)) return true;
+  if (last == "Stf" || last == "GSc" || last == "OUT") return true;
+  const std::string upper = Upper(last);
+  return upper.size() == 3 && StartsWith(upper, "AB") && upper[2] >= '1' && upper[2] <= '9';
+}
+
+bool IsTeamHeading(std::string_view line) {
+  static constexpr std::array<std::string_view, 9> kEnds = {"SLG", "G/L", "ERA", "LUE", "G/R",
+                                                            "C/R", "AVE", "AVG", "OPS"};
+  return OneOf(std::string_view(Upper(LastThree(line))), kEnds) || StartsWith(line, "Fielding");
+}
+
+bool IsRecordsHeading(std::string_view line) {
+  static constexpr std::array<std::string_view, 5> kWords = {"BATTING", "PITCHING", "FIELDING", "TEAM", "TEAM(S)"};
+  if (OneOf(std::string_view(Upper(Trim(line.substr(0, 20)))), kWords)) return true;
+  const std::string_view last = line.substr(line.size() < 6 ? 0 : line.size() - 6);
+  return Upper(last) == "SEASON";
+}
+
+bool IsAllStarHeading(std::string_view line) {
+  const std::string_view trimmed = Trim(line);
+  const narration::NameTables& names = narration::Names();
+  for (int position = 1; position <= 10; ++position) {
+    if (!names.PositionNames[position].empty() && trimmed == names.PositionNames[position]) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int ReportRowCount(int heightTwips) {
+  const int n = static_cast<int>(std::floor((heightTwips + 1) / 7200.0 * 29));
+  return std::clamp(n + 1, 1, kRowCapacity);
+}
+
+bool IsHeadingLine(std::string_view kind, std::string_view line, int index) {
+  if (index == 1) return true;
+  if (kind == "TEAM-VERSUS-GAME-LOGS") return StartsWith(TrimLeft(line), "Date");
+  if (kind == "ROSTER") return index == 3;
+  if (kind == "DATA") return StartsWith(line, "Total");
+  if (kind == "ALLSTAR") return IsAllStarHeading(line);
+  if (kind == "TEAM" || kind == "TEAM(S)") return IsTeamHeading(line);
+  if (kind == "RECORDS") return IsRecordsHeading(line);
+  if (kind == "LEADERS") {
+    const std::string upper = Upper(TrimLeft(line));
+    return (StartsWith(upper, "BATTING") && index <= 4) || StartsWith(upper, "PITCHING") ||
+           StartsWith(upper, "FIELDING");
+  }
+  if (kind == "STANDINGS") return EndsWith(TrimRight(line), "EI") || StartsWith(Trim(line), "Wild Car");
+  if (kind == "BOX") return IsBoxHeading(line, index);
+  return false;
+}
+
+bool IsHiddenLine(std::string_view kind, std::string_view line) {
+  return !line.empty() && line.front() == '.' && kind != "HIGHLIGHTS";
+}
+
+std::string RowText(std::string_view line) {
+  std::string text = " ";
+  text += line.substr(0, std::min<std::size_t>(line.size(), kRowTextWidth - 1));
+  text.resize(kRowTextWidth, ' ');
+  return text;
+}
+
+double RowFontPoints(std::string_view kind, int reportFontSize) {
+  const double points = reportFontSize + 2;
+  return kind == "DAILY" ? points * 0.8 : points;
+}
+
+int WheelScrollValue(int maximum, int wheelIndex) {
+  const int m = std::clamp(maximum, 1, 50);
+  const int value = static_cast<int>(std::floor(static_cast<double>(maximum) * wheelIndex / m));
+  return std::clamp(value, 1, std::max(maximum, 1));
+}
+
+std::string ReportCaption(std::string_view kind, const BoxCaptionFacts& box) {
+  std::string caption = "Zephra Baseball Stat Report";
+  if (kind != "BOX") return caption;
+  std::string date;
+  if (box.Month >= 1 && box.Month <= 12) {
+    date = narration::Names().MonthAbbreviations[box.Month] + " " + std::to_string(box.Day);
+  }
+  if (!date.empty()) {
+    caption = date;
+    if (!box.GameInProgress && box.PlayoffGame) caption += "  Playoff Game ";
+  }
+  if (!box.GameTitle.empty()) caption = (!box.GameInProgress && !date.empty() ? date + " - " : "") + box.GameTitle;
+  return caption;
+}
+
+std::string BoxHeadline(const BoxSide& visitors, const BoxSide& home, bool seasons) {
+  auto side = [seasons](const BoxSide& s) {
+    std::string text;
+    if (seasons) text = std::to_string(s.Season) + " ";
+    text += Trim(std::string_view(s.City).substr(0, std::min<std::size_t>(s.City.size(), 15)));
+    text += WithLeadingBlank(s.Runs);
+    return text;
+  };
+  return "  " + side(visitors) + " " + side(home) + "  ";
+}
+
+std::string TeamHeadline(std::string_view clubCaption, int clubSeason) {
+  std::string_view caption = clubCaption;
+  std::size_t digits = 0;
+  while (digits < caption.size() && std::isdigit(static_cast<unsigned char>(caption[digits]))) ++digits;
+  const std::string season = std::to_string(clubSeason);
+  std::string text(caption);
+  if (caption.substr(0, digits) != season) text = season + " " + text;
+  return "  " + text + "  ";
+}
+
+}  // namespace zephra::reports

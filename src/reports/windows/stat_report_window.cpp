@@ -1,0 +1,430 @@
+#include "reports/windows/stat_report_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "game/state.h"
+#include "platform/dialogs.h"
+#include "platform/qt_color_chooser.h"
+#include "platform/qt_fixed_font.h"
+#include "platform/qt_modal.h"
+#include "platform/qt_scaled_canvas.h"
+#include "platform/qt_text.h"
+#include "postgame/state.h"
+#include "reports/report_lines.h"
+#include "reports/report_menu_services.h"
+#include "reports/report_rows.h"
+#include "reports/state.h"
+#include "store/file_error.h"
+#include "store/league/league_teams.h"
+#include "store/program_version.h"
+#include "store/setup/screen_state.h"
+#include "store/setup/setup_file.h"
+#include "store/setup/setup_state.h"
+
+namespace zephra::reports {
+
+namespace {
+
+constexpr int kLogoTop = 100;
+constexpr int kLogoSize = 1200;
+constexpr int kTeamLabelHeight = 300;
+constexpr int kScrollBarTwips = 300;
+constexpr int kFontItems = 15;
+constexpr char kAdvice[] = "For faster report loading, always right-click any white or gray space to close this report.";
+
+int Px(int twips) { return twips / platform::kTwipsPerPixel; }
+
+bool IsBoxKind(const std::string& kind) { return kind.compare(0, 3, "BOX") == 0; }
+
+void Paint(QLabel* label, std::int32_t fore, std::int32_t back) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, platform::ToQColor(fore));
+  palette.setColor(QPalette::Window, platform::ToQColor(back));
+  label->setPalette(palette);
+  label->setAutoFillBackground(true);
+}
+
+void SaveSetup() {
+  try {
+    store::SaveSetupFile();
+  } catch (const store::FileError& error) {
+    platform::CurrentDialogs().ShowMessage(error.what(), "Stat Report");
+  }
+}
+
+}  // namespace
+
+BBSTATREPORT::BBSTATREPORT(QWidget* parent) : QDialog(parent) {
+  ReportState& r = Report();
+  setObjectName("BBSTATREPORT");
+  setWindowTitle("Stat Report");
+  r.ReportWindowLoading = true;
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  menuBar_ = new QMenuBar(this);
+  layout->setMenuBar(menuBar_);
+  canvas_ = new QWidget(this);
+  canvas_->setObjectName("ReportCanvas");
+  canvas_->installEventFilter(this);
+  layout->addWidget(canvas_);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    const double widthPart = area.width() > 2 * area.height() ? 0.89 : 0.96;
+    resize(static_cast<int>(area.width() * widthPart), static_cast<int>(area.height() * 0.93));
+  }
+
+  HeaderShape = new QFrame(canvas_);
+  HeaderShape->setObjectName("HeaderShape");
+  HeaderShape->setFrameShape(QFrame::Box);
+  HeaderShape->hide();
+  HeaderShape->installEventFilter(this);
+  HeadlineLabel = new QLabel(canvas_);
+  HeadlineLabel->setObjectName("HeadlineLabel");
+  HeadlineLabel->setFont(platform::FixedPitchFont(16));
+  HeadlineLabel->hide();
+  HeadlineUnderline = new QFrame(canvas_);
+  HeadlineUnderline->setObjectName("HeadlineUnderline");
+  HeadlineUnderline->setFrameShape(QFrame::HLine);
+  HeadlineUnderline->hide();
+  for (int side = 1; side <= 2; ++side) {
+    TeamImage.Add(side, new QLabel(canvas_))->hide();
+    TeamLabel.Add(side, new QLabel(canvas_))->hide();
+  }
+
+  WheelList = new QComboBox(canvas_);
+  WheelList->setObjectName("WheelList");
+  for (int i = 0; i <= 100; ++i) WheelList->addItem(QString::number(i));
+  WheelList->move(-6000, -6000);
+  connect(WheelList, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (!scrolling_) WheelListClick(index);
+  });
+  ExitCommand = new QPushButton("EXIT", canvas_);
+  ExitCommand->setObjectName("ExitCommand");
+  ExitCommand->move(Px(-6000), 0);
+  connect(ExitCommand, &QPushButton::clicked, this, [this] { HideStatReport(); });
+
+  for (int row = 1; row <= kRowCapacity; ++row) {
+    QLabel* label = StatLabel.Add(row, new QLabel(canvas_));
+    label->setFont(platform::FixedPitchFont(14));
+    label->installEventFilter(this);
+  }
+  VScroll1 = new QScrollBar(Qt::Vertical, canvas_);
+  VScroll1->setObjectName("VScroll1");
+  VScroll1->setMinimum(0);
+  connect(VScroll1, &QScrollBar::valueChanged, this, [this](int value) {
+    if (!scrolling_) ScrollTo(value);
+  });
+
+  BuildMenus();
+  r.ReportTopLine = 1;
+  r.ReportWindowLoading = false;
+}
+
+void BBSTATREPORT::BuildMenus() {
+  QMenu* file = menuBar_->addMenu("&File");
+  auto item = [this](QMenu* menu, const char* name, const char* caption, void (*service)()) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, [this, service] {
+      service();
+      SetWheelFocus();
+    });
+    return action;
+  };
+  item(file, "STATPRINT", "&Print", PrintStatReport);
+  item(file, "STATDISK", "&Disk", SaveStatReportText);
+  item(file, "HTMLFILE", "&Html", SaveStatReportHtml);
+  QMenu* reportFont = file->addMenu("Report Font Size");
+  QMenu* printerFont = file->addMenu("Printer Font Size");
+  for (int i = 1; i <= kFontItems; ++i) {
+    QAction* size = FontSizeSetting.Add(i, reportFont->addAction(QString()));
+    connect(size, &QAction::triggered, this, [this, i] { ChooseFontSize(i); });
+    QAction* printer = PrinterFontSizeSetting.Add(i, printerFont->addAction(QString()));
+    connect(printer, &QAction::triggered, this, [this, i] { ChoosePrinterFontSize(i); });
+  }
+  QMenu* boxFont = file->addMenu("Box Score Font Size");
+  for (const char* size : {"Small", "Medium", "Large"}) {
+    connect(boxFont->addAction(size), &QAction::triggered, this, [] { ShowBoxScoreInformation(); });
+  }
+  item(file, "EMAILLEAGUEMEMBERS", "&Email League Members", MailStatReportToMembers);
+  item(file, "REPORTHEADERMENU", "Report Header", ShowReportHeaderWindow);
+  BoxInformationMenu = item(file, "BOXSCOREINFORMATION", "Boxscore Information", ShowBoxScoreInformation);
+  QAction* exit = file->addAction("E&xit");
+  exit->setObjectName("STATEXIT");
+  connect(exit, &QAction::triggered, this, [this] { HideStatReport(); });
+  CaptionFontMenus();
+}
+
+void BBSTATREPORT::CaptionFontMenus() {
+  const store::SetupRecord& setup = store::Setup();
+  auto caption = [](platform::ControlArray<QAction>& items, int current) {
+    for (const auto& [i, action] : items) {
+      const int size = i + 5;
+      action->setText((size == current ? QString("> ") : QString("   ")) + QString::number(size));
+    }
+  };
+  caption(FontSizeSetting, setup.ReportFontSize);
+  caption(PrinterFontSizeSetting, setup.ReportPrinterFontSize);
+}
+
+void BBSTATREPORT::ChooseFontSize(int item) {
+  store::Setup().ReportFontSize = static_cast<std::uint8_t>(item + 5);
+  SaveSetup();
+  CaptionFontMenus();
+  Report().StatReportBoxMode = false;
+  ShowReport();
+  SetWheelFocus();
+}
+
+void BBSTATREPORT::ChoosePrinterFontSize(int item) {
+  store::Setup().ReportPrinterFontSize = static_cast<std::uint8_t>(item + 5);
+  SaveSetup();
+  CaptionFontMenus();
+  Report().StatReportBoxMode = false;
+  ShowReport();
+  SetWheelFocus();
+}
+
+int BBSTATREPORT::WidthTwips() const { return canvas_->width() * platform::kTwipsPerPixel; }
+int BBSTATREPORT::HeightTwips() const { return canvas_->height() * platform::kTwipsPerPixel; }
+int BBSTATREPORT::ScrollBarTwips() const { return kScrollBarTwips; }
+
+void BBSTATREPORT::ActivateBbStatReport() {
+  ReportState& r = Report();
+  if (r.SkipReportRefreshOnce) {
+    r.SkipReportRefreshOnce = false;
+    return;
+  }
+  const bool gameInProgress = game::Game().GameInProgress;
+  if (!gameInProgress) store::LoadSetupFile();
+  CaptionFontMenus();
+  BoxInformationMenu->setEnabled(IsBoxKind(r.ReportKind) && !gameInProgress);
+  r.StatReportOpen = true;
+  ReadReportLines();
+  r.ReportTopLine = 0;
+  scrolling_ = true;
+  VScroll1->setMaximum(std::max(r.ReportLineCount, 1));
+  VScroll1->setValue(0);
+  VScroll1->setGeometry(canvas_->width() - Px(kScrollBarTwips), 0, Px(kScrollBarTwips), canvas_->height());
+  WheelList->setCurrentIndex(0);
+  scrolling_ = false;
+  r.StatReportBoxMode = false;
+  ShowReport();
+  SetWheelFocus();
+}
+
+void BBSTATREPORT::ShowReport() {
+  ReportState& r = Report();
+  if (r.ReportWindowLoading) return;
+  if (r.SkipReportRefreshOnce) {
+    r.SkipReportRefreshOnce = false;
+    return;
+  }
+  SetWheelFocus();
+  const postgame::BoxHeader& box = postgame::Box().CurrentBoxScore.Header;
+  BoxCaptionFacts facts;
+  facts.Month = box.Month;
+  facts.Day = box.Day;
+  facts.PlayoffGame = postgame::Box().CurrentBoxScore.PlayoffGame.Str() == "Y";
+  facts.GameInProgress = game::Game().GameInProgress;
+  facts.GameTitle = postgame::Box().GameTitle;
+  std::string caption = ReportCaption(r.ReportKind, facts);
+  if (const std::string notice = LeftOutNotice(); !notice.empty()) caption += " - " + notice;
+  setWindowTitle(platform::ToQString(caption));
+  // The tabbed box page is not built yet: every box shows as simple text.
+  r.TabbedBoxShown = false;
+  if (!r.StatReportBoxMode) LayOutHeader();
+  DrawRows();
+}
+
+void BBSTATREPORT::LayOutHeader() {
+  const ReportState& r = Report();
+  const int width = WidthTwips();
+  const int bar = ScrollBarTwips();
+  HeadlineLabel->setFrameShape(QFrame::NoFrame);
+  HeadlineLabel->setAutoFillBackground(false);
+  HeadlineLabel->setStyleSheet("color: black;");
+  HeadlineUnderline->hide();
+  HeaderShape->hide();
+  for (int side = 1; side <= 2; ++side) TeamLabel(side)->hide();
+  TeamImage(1)->setGeometry(Px(kLogoTop), Px(kLogoTop), Px(kLogoSize), Px(kLogoSize));
+  TeamImage(2)->setGeometry(Px(width - kLogoSize - bar - 95), Px(kLogoTop), Px(kLogoSize), Px(kLogoSize));
+  int rowTop = 80;
+  if (r.ReportKind == "BOX") {
+    const postgame::BoxHeader& box = postgame::Box().CurrentBoxScore.Header;
+    BoxSide sides[2];
+    for (int side = 1; side <= 2; ++side) {
+      const store::TeamRecord& club = store::Teams(box.SideTeam[side]);
+      sides[side - 1] = {club.City.Str(), box.TeamRuns[side], club.Season};
+    }
+    HeadlineLabel->setText(platform::ToQString(BoxHeadline(sides[0], sides[1], store::Screen().ShowTeamYears)));
+    HeadlineLabel->adjustSize();
+    const int measuring = 2 * kLogoTop + kLogoSize + kTeamLabelHeight + 80;
+    const int headlineWidth = HeadlineLabel->width() * platform::kTwipsPerPixel;
+    HeadlineLabel->move(Px(width / 2 - bar - headlineWidth / 2), Px(20));
+    HeadlineLabel->show();
+    HeaderShape->setGeometry(Px(10), Px(10), Px(width - bar - 40), Px(measuring));
+    HeaderShape->show();
+    HeaderShape->lower();
+    rowTop = measuring + 80;
+  } else if (r.ReportKind == "TEAM") {
+    TeamImage(2)->hide();
+    TeamImage(1)->hide();
+    rowTop = kLogoTop + kLogoSize + 80;
+    if (r.TeamHeaderOneTeam && !r.TeamHeaderCaption.empty()) {
+      HeadlineLabel->setText(platform::ToQString(TeamHeadline(r.TeamHeaderCaption, r.TeamHeaderSeason)));
+      HeadlineLabel->setFrameShape(QFrame::Box);
+      HeadlineLabel->adjustSize();
+      HeadlineLabel->move(Px(2 * kLogoTop + kLogoSize), Px(kLogoTop));
+      HeadlineLabel->show();
+      HeadlineUnderline->setGeometry(0, Px(kLogoTop + kLogoSize + 100), canvas_->width(), 3);
+      HeadlineUnderline->show();
+    } else {
+      HeadlineLabel->hide();
+    }
+  } else {
+    HeadlineLabel->hide();
+    TeamImage(1)->hide();
+    TeamImage(2)->hide();
+  }
+  StatLabel(1)->move(0, Px(rowTop));
+}
+
+void BBSTATREPORT::DrawRows() {
+  const ReportState& r = Report();
+  const store::SetupRecord& setup = store::Setup();
+  const int rows = ReportRowCount(HeightTwips());
+  const QFont font = platform::FixedPitchFont(RowFontPoints(r.ReportKind, setup.ReportFontSize));
+  const int rowHeight = QFontMetrics(font).height();
+  const int normalWidth = canvas_->width() - Px(ScrollBarTwips() + 160);
+  int top = StatLabel(1)->y();
+  for (int row = 1; row <= kRowCapacity; ++row) {
+    QLabel* label = StatLabel(row);
+    if (row > rows) {
+      label->hide();
+      continue;
+    }
+    const int index = r.ReportTopLine + row - 1;
+    const bool held = index >= 1 && index <= r.ReportLineCount;
+    const std::string& line = held ? r.ReportLines[index] : r.ReportLines[0];
+    const bool hidden = IsHiddenLine(r.ReportKind, line);
+    const bool heading = held && !hidden && IsHeadingLine(r.ReportKind, line, index);
+    label->setFont(font);
+    label->setText(hidden ? QString() : platform::ToQString(RowText(line)));
+    label->setProperty("heading", heading);
+    if (heading) {
+      Paint(label, setup.ReportTextColor2, setup.ReportBackColor2);
+    } else {
+      Paint(label, setup.ReportTextColor1, setup.ReportBackColor1);
+    }
+    label->setGeometry(0, top, heading ? canvas_->width() : normalWidth, rowHeight);
+    label->show();
+    top += rowHeight;
+  }
+  VScroll1->raise();
+}
+
+void BBSTATREPORT::ScrollTo(int value) {
+  ReportState& r = Report();
+  r.StatReportBoxMode = true;
+  r.ReportTopLine = value;
+  ShowReport();
+}
+
+void BBSTATREPORT::WheelListClick(int index) {
+  const int value = WheelScrollValue(VScroll1->maximum(), index);
+  scrolling_ = true;
+  VScroll1->setValue(value);
+  scrolling_ = false;
+  ScrollTo(value);
+}
+
+void BBSTATREPORT::HideStatReport() {
+  ReportState& r = Report();
+  r.ReportKind.clear();
+  r.ReportWindowLoading = false;
+  r.TabbedBoxShown = false;
+  r.StatReportOpen = false;
+  r.StatReportBoxMode = false;
+  r.ReportLineCount = 0;
+  r.ReportLines.assign(1, std::string());
+  hide();
+}
+
+void BBSTATREPORT::SetWheelFocus() { WheelList->setFocus(); }
+
+void BBSTATREPORT::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  ActivateBbStatReport();
+}
+
+void BBSTATREPORT::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  VScroll1->setGeometry(canvas_->width() - Px(kScrollBarTwips), 0, Px(kScrollBarTwips), canvas_->height());
+  if (isVisible()) ShowReport();
+}
+
+void BBSTATREPORT::mousePressEvent(QMouseEvent* event) {
+  QDialog::mousePressEvent(event);
+  HideStatReport();
+}
+
+void BBSTATREPORT::wheelEvent(QWheelEvent* event) {
+  const int step = event->angleDelta().y() > 0 ? -1 : 1;
+  WheelList->setCurrentIndex(std::clamp(WheelList->currentIndex() + step, 0, 100));
+  event->accept();
+}
+
+bool BBSTATREPORT::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonPress) return QDialog::eventFilter(watched, event);
+  if (watched == canvas_ || watched == HeaderShape) {
+    HideStatReport();
+    return true;
+  }
+  for (const auto& [row, label] : StatLabel) {
+    if (label == watched) {
+      Report().StatReportBoxMode = false;
+      HideStatReport();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void BBSTATREPORT::closeEvent(QCloseEvent* event) {
+  store::SetupRecord& setup = store::Setup();
+  const int shownFor = store::kProgramMajorVersion + 1;
+  if (setup.FastLoadingAdviceVersion != shownFor) {
+    platform::CurrentDialogs().ShowMessage(kAdvice, "Fast Loading Advice");
+    setup.FastLoadingAdviceVersion = static_cast<std::int16_t>(shownFor);
+    SaveSetup();
+  }
+  HideStatReport();
+  closedByCloseBox_ = true;
+  event->accept();
+}
+
+StatReportWindowDisplay::StatReportWindowDisplay() { InstallReportDisplay(this); }
+
+StatReportWindowDisplay::~StatReportWindowDisplay() { InstallReportDisplay(nullptr); }
+
+BBSTATREPORT& StatReportWindowDisplay::Window() {
+  if (!window_ || window_->ClosedByCloseBox()) window_ = std::make_unique<BBSTATREPORT>();
+  return *window_;
+}
+
+void StatReportWindowDisplay::ShowReportModal() { platform::RunModal(&Window()); }
+
+}  // namespace zephra::reports

@@ -1,0 +1,179 @@
+#include "reports/windows/stat_report_window.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "platform/qt_modal.h"
+#include "reports/report_router.h"
+#include "reports/state.h"
+#include "store/report_file.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/setup_file.h"
+#include "store/setup/setup_state.h"
+#include "support/data_tree_test.h"
+#include "support/raw_file.h"
+
+namespace zephra::reports {
+namespace {
+
+class StatReportWindowTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    store::LoadSetupFile();
+    store::Folders().LeagueFolder = folder_.Path();
+  }
+
+  void WriteReport(const std::string& kind, const std::string& text) {
+    std::ofstream(folder_ / "ZVQ.txt", std::ios::binary) << text;
+    store::NoteReportWritten();
+    Report().ReportKind = kind;
+  }
+
+  static std::string Numbered(int lines) {
+    std::string text;
+    for (int i = 1; i <= lines; ++i) text += "line " + std::to_string(i) + "\r\n";
+    return text;
+  }
+
+  static QLabel* Row(const QWidget& window, int row) {
+    QLabel* label = window.findChild<QLabel*>(QString("StatLabel(%1)").arg(row));
+    EXPECT_NE(label, nullptr) << row;
+    return label;
+  }
+  static std::string RowLine(const QWidget& window, int row) {
+    return Row(window, row)->text().trimmed().toStdString();
+  }
+  static int VisibleRows(const QWidget& window) {
+    int rows = 0;
+    for (int row = 1; row <= 299; ++row) rows += Row(window, row)->isVisible() ? 1 : 0;
+    return rows;
+  }
+  static void Open(BBSTATREPORT& window) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+  std::string SavedSetup() const { return test::ReadRaw(DataRoot() / "BaseballSetup.dat"); }
+};
+
+TEST_F(StatReportWindowTest, RowsShowTheReportFromTheTopWithItsHeadingsAndARowClickCloses) {
+  WriteReport("STANDINGS", "League Standings\r\n.hidden\r\nTeam  W  L  GB  EI\r\nBoston 5 3\r\n");
+  BBSTATREPORT window;
+  Open(window);
+  EXPECT_EQ(window.windowTitle(), "Zephra Baseball Stat Report");
+  EXPECT_EQ(RowLine(window, 1), "");
+  EXPECT_EQ(RowLine(window, 2), "League Standings");
+  EXPECT_TRUE(Row(window, 2)->property("heading").toBool());
+  EXPECT_EQ(RowLine(window, 3), "");
+  EXPECT_EQ(RowLine(window, 4), "Team  W  L  GB  EI");
+  EXPECT_TRUE(Row(window, 4)->property("heading").toBool());
+  EXPECT_EQ(RowLine(window, 5), "Boston 5 3");
+  EXPECT_FALSE(Row(window, 5)->property("heading").toBool());
+  EXPECT_EQ(Row(window, 5)->font().pointSizeF(), 14);
+  const int height = window.findChild<QWidget*>("ReportCanvas")->height() * 15;
+  EXPECT_EQ(VisibleRows(window), static_cast<int>((height + 1) / 7200.0 * 29) + 1);
+  EXPECT_EQ(window.findChild<QScrollBar*>("VScroll1")->maximum(), 4);
+
+  QTest::mouseClick(Row(window, 5), Qt::LeftButton);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(Report().ReportKind, "");
+  EXPECT_EQ(Report().ReportLineCount, 0);
+}
+
+TEST_F(StatReportWindowTest, TheRouterShowsTheWindowModallyAndReturnsOnceItCloses) {
+  WriteReport("DATA", "Report\r\nTotal 12\r\n");
+  store::Setup().ReportStyleChoice = 0;
+  StatReportWindowDisplay display;
+  std::string second;
+  bool totalIsHeading = false;
+  platform::ActOnNextModal([&](QWidget* window) {
+    second = RowLine(*window, 3);
+    totalIsHeading = Row(*window, 3)->property("heading").toBool();
+    QTest::mouseClick(window->findChild<QWidget*>("ReportCanvas"), Qt::LeftButton, {}, QPoint(5, 5));
+  });
+  StatReportXXX();
+  EXPECT_EQ(second, "Total 12");
+  EXPECT_TRUE(totalIsHeading);
+  EXPECT_EQ(Report().ReportKind, "DATA");
+  EXPECT_FALSE(display.Window().isVisible());
+}
+
+TEST_F(StatReportWindowTest, ALongReportScrollsToItsLastLineAndTheCaptionSaysLinesWereLeftOut) {
+  WriteReport("DATA", Numbered(12000));
+  BBSTATREPORT window;
+  Open(window);
+  auto* bar = window.findChild<QScrollBar*>("VScroll1");
+  EXPECT_EQ(bar->maximum(), 9999);
+  EXPECT_NE(window.windowTitle().toStdString().find("2001 lines left out before the last line"), std::string::npos);
+  bar->setValue(9998);
+  EXPECT_EQ(RowLine(window, 1), "line 9998");
+  EXPECT_EQ(RowLine(window, 2), "line 12000");
+  EXPECT_EQ(RowLine(window, 3), "");
+}
+
+TEST_F(StatReportWindowTest, AWheelStepMovesAFiftiethOfALongReportAndOneLineOfAShortOne) {
+  struct Case {
+    int lines;
+    const char* firstRow;
+  };
+  for (const Case c : {Case{1000, "line 20"}, Case{20, "line 1"}}) {
+    WriteReport("DATA", Numbered(c.lines));
+    BBSTATREPORT window;
+    Open(window);
+    QWheelEvent wheel(QPointF(50, 50), window.mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&window, &wheel);
+    EXPECT_EQ(RowLine(window, 1), c.firstRow) << c.lines;
+    EXPECT_TRUE(Report().StatReportBoxMode);
+  }
+}
+
+TEST_F(StatReportWindowTest, TheAdviceShowsOnceAVersionWhenTheCloseBoxClosesTheWindow) {
+  WriteReport("DATA", "Report\r\n");
+  StatReportWindowDisplay display;
+  for (int time = 0; time < 2; ++time) {
+    BBSTATREPORT& window = display.Window();
+    Open(window);
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(window.ClosedByCloseBox());
+  }
+  int advice = 0;
+  for (const auto& shown : dialogs_.shown) advice += shown.title == "Fast Loading Advice" ? 1 : 0;
+  EXPECT_EQ(advice, 1);
+  const std::string setup = SavedSetup();
+  EXPECT_EQ(static_cast<unsigned char>(setup.at(17626)) | (static_cast<unsigned char>(setup.at(17627)) << 8), 2027);
+}
+
+TEST_F(StatReportWindowTest, AFontSizeIsSavedMarkedInTheMenuAndDrawn) {
+  WriteReport("DATA", "Report\r\nline\r\n");
+  BBSTATREPORT window;
+  Open(window);
+  window.findChild<QAction*>("FontSizeSetting(3)")->trigger();
+  EXPECT_EQ(store::Setup().ReportFontSize, 8);
+  EXPECT_EQ(window.findChild<QAction*>("FontSizeSetting(3)")->text(), "> 8");
+  EXPECT_EQ(window.findChild<QAction*>("FontSizeSetting(7)")->text(), "   12");
+  EXPECT_EQ(Row(window, 3)->font().pointSizeF(), 10);
+  EXPECT_EQ(static_cast<unsigned char>(SavedSetup().at(16860)), 8);
+}
+
+TEST_F(StatReportWindowTest, EveryShowingRereadsAChangedReportFromTheTop) {
+  WriteReport("DATA", Numbered(100));
+  BBSTATREPORT window;
+  Open(window);
+  window.findChild<QScrollBar*>("VScroll1")->setValue(50);
+  EXPECT_EQ(RowLine(window, 1), "line 50");
+  window.hide();
+  WriteReport("DATA", "Second report\r\n");
+  Open(window);
+  EXPECT_EQ(RowLine(window, 2), "Second report");
+  EXPECT_EQ(window.findChild<QScrollBar*>("VScroll1")->value(), 0);
+}
+
+}  // namespace
+}  // namespace zephra::reports

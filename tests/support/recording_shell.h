@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/shell_open.h"
+
+namespace zephra::test {
+
+// Records every file the system is asked to open. Installs itself while it lives.
+class RecordingShellOpener : public platform::ShellOpener {
+ public:
+  RecordingShellOpener() { platform::InstallShellOpener(this); }
+  ~RecordingShellOpener() override { platform::InstallShellOpener(nullptr); }
+  void Open(const std::filesystem::path& file) override { opened.push_back(file); }
+
+  std::vector<std::filesystem::path> opened;
+};
+
+}  // namespace zephra::test
