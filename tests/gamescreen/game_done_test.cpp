@@ -174,7 +174,9 @@ TEST_F(GameDoneTest, APhotoIsAFileOfMoreThanTenBytesInThePhotoFolderOrTheGeneric
     const PhotoChoice choice = ChoosePhoto(c.role, 4);
     EXPECT_TRUE(choice.Shown);
     EXPECT_EQ(choice.Generic, c.generic);
-    if (c.generic == GenericPicture::None) EXPECT_EQ(choice.File, photos / c.photo);
+    if (c.generic == GenericPicture::None) {
+      EXPECT_EQ(choice.File, photos / c.photo);
+    }
   }
   EXPECT_FALSE(ChoosePhoto(PhotoRole::Mvp, 0).Shown);
   game::Game().Record.WinningPitcherSlot = 0;

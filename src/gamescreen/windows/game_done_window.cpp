@@ -1,6 +1,7 @@
 #include "gamescreen/windows/game_done_window.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 #include "gamescreen/game_sounds.h"
 #include "platform/dialogs.h"
 #include "platform/qt_color_chooser.h"
+#include "platform/qt_fixed_font.h"
 #include "platform/qt_generic_photos.h"
 #include "platform/qt_picture_box.h"
 #include "platform/qt_text.h"
@@ -93,21 +95,33 @@ BBGAMEDONE::BBGAMEDONE(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Game Done");
   auto* layout = new QVBoxLayout(this);
 
+  // The heading " R     H     E" is one label: in a fixed-pitch font each
+  // figure takes a cell of six characters, so it stands under its letter.
   auto* score = new QGridLayout();
+  score->setHorizontalSpacing(0);
   QFont big = font();
   big.setPointSize(big.pointSize() + 6);
   big.setBold(true);
+  QFont figures = platform::FixedPitchFont(big.pointSizeF());
+  figures.setBold(true);
+  const int cell = QFontMetrics(figures).horizontalAdvance("      ");
   Label1 = Named(new QLabel(" R     H     E", this), "Label1");
-  Label1->setFont(big);
+  Label1->setFont(figures);
   score->addWidget(Label1, 0, 1, 1, 3);
   for (int side = 1; side <= 2; ++side) {
-    QLabel* labels[] = {TeamLabel.Add(side, new QLabel(this)), POINTLabel.Add(side, new QLabel(this)),
-                        HitLabel.Add(side, new QLabel(this)), ERRORLabel.Add(side, new QLabel(this))};
-    for (int column = 0; column < 4; ++column) {
-      labels[column]->setFont(big);
-      score->addWidget(labels[column], side, column);
+    QLabel* team = TeamLabel.Add(side, new QLabel(this));
+    team->setFont(big);
+    score->addWidget(team, side, 0);
+    QLabel* counts[] = {POINTLabel.Add(side, new QLabel(this)), HitLabel.Add(side, new QLabel(this)),
+                        ERRORLabel.Add(side, new QLabel(this))};
+    for (int column = 0; column < 3; ++column) {
+      counts[column]->setFont(figures);
+      counts[column]->setFixedWidth(cell);
+      counts[column]->setIndent(QFontMetrics(figures).horizontalAdvance(' '));
+      score->addWidget(counts[column], side, column + 1);
     }
   }
+  score->setColumnStretch(4, 1);
   layout->addLayout(score);
 
   auto* people = new QGridLayout();

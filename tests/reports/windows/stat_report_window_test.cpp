@@ -25,12 +25,13 @@ class StatReportWindowTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
+    // Every showing reloads the settings, which set the league folder: the
+    // report goes where they leave it.
     store::LoadSetupFile();
-    store::Folders().LeagueFolder = folder_.Path();
   }
 
   void WriteReport(const std::string& kind, const std::string& text) {
-    std::ofstream(folder_ / "ZVQ.txt", std::ios::binary) << text;
+    std::ofstream(store::Folders().LeagueFolder / "ZVQ.txt", std::ios::binary) << text;
     store::NoteReportWritten();
     Report().ReportKind = kind;
   }
