@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "gamescreen/windows/game_window.h"
 #include "platform/color_chooser.h"
 #include "platform/curl_mail.h"
 #include "platform/dialogs.h"
@@ -39,6 +40,7 @@ int main(int argc, char* argv[]) {
     zephra::platform::SetPrimaryScreenWidth(screen->geometry().width());
   }
 
+  zephra::gamescreen::InstallGameWindowEntry();
   zephra::shell::RunStartup();
   mainWindow.ShowActiveLeague(zephra::platform::ToQString(zephra::shell::ActiveLeagueName()));
 

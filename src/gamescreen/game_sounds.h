@@ -22,5 +22,11 @@ void StopEffectSounds();
 // The public-address announcement of the batter now up for the batting
 // side, in its pinch-hitter form for a pinch hitter.
 void AnnouncePinchHitter();
+// The crowd's loop on the first two media players.
+void StartCrowdLoop();
+// Speaks what the narrator has queued, window events handled first.
+void SpeakQueued();
+// The narrator's introduction of the game before its first pitch.
+void AnnouncePreGame();
 
 }  // namespace zephra::gamescreen

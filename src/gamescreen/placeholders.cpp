@@ -1,4 +1,4 @@
-#include "gamescreen/game_screen_entry.h"
+#include "gamescreen/drawing_routines.h"
 #include "gamescreen/game_sounds.h"
 #include "gamescreen/preference_windows.h"
 #include "gamescreen/sound_defaults.h"
@@ -23,8 +23,6 @@ void PlayVictorySong(const std::filesystem::path&) {}  // plays the song on the 
 std::string AnnounceFinalScore() { return {}; }  // the final-score summary to be spoken
 void SpeakText(std::string_view) {}  // speaks the text
 void StopEffectSounds() {}  // stops the effect sounds playing
-void ShowGameScreen() {}  // the game screen shows the game set up
-void LoadParkImage() {}  // the game window shows the park picture
 
 void ShowBBBatterPitcherDisplay() {
   platform::CurrentDialogs().ShowMessage("The batter and pitcher box settings are not available yet.",
@@ -35,5 +33,33 @@ void ShowBbSoundCustom() {
 }
 std::vector<std::string> NarratorVoices() { return {}; }  // the voices the narrator finds
 void AnnouncePinchHitter() {}  // announces the pinch hitter through the narrator
+void StartCrowdLoop() {}  // the crowd's loop on the first two players
+void SpeakQueued() {}  // speaks the narrator's queue
+void AnnouncePreGame() {}  // the narrator's pre-game introduction
+
+void SetPlayerPhotoFolder() {}  // the photo folder of the league's season
+void LoadSideUniform() {}  // the side's uniform picture
+void ApplyTeamFont() {}  // the team's font on its labels
+void PlaceStatBoxes() {}  // the batter and pitcher boxes of the full screen
+void DisplayBallpark() {}  // the park with its walls and labels
+void DisplayTeamLineups() {}  // the side's lineup panel
+void DisplayFielders() {}  // the fielders on the park
+void DisplayScoreboard() {}  // the scoreboard
+void DisplayOutcomeAnalysis() {}  // the outcome analysis box
+void LoadRunnerPhoto() {}  // the runner's photo on his base
+void DisplayBatterBox() {}  // the batter's box
+void DisplayPitcherBox() {}  // the pitcher's box
+void LoadSideLogo() {}  // the side's logo beside the scoreboard
+void DrawPitchCountLabels() {}  // the pitch count and pitch sequence labels
+void FillBullpenList() {}  // the bullpen list and its box's visibility
+void PlaceTurnIndicator() {}  // the internet turn indicator
+void DrawRunnerLabels() {}  // the runner labels and the hold label
+void PlaceBullpenBox() {}  // the bullpen box
+void PlaceRunnerPhotos() {}  // the runner photos on their bases
+void PlaceTeamLogos() {}  // the team logos
+void AnnouncePinchRunner() {}  // the pinch runner's announcement
+void PlaceBallInHand() {}  // the ball in the pitcher's hand
+void DrawWeatherIcon() {}  // the weather icon and the wind label
+void LocateManualEntryPictureAndButton() {}  // the manual-entry panel for the layout
 
 }  // namespace zephra::gamescreen

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "store/display_random.h"
+
 namespace zephra::store {
 
 using random_detail::generator;
@@ -9,13 +11,32 @@ using random_detail::GeneratorInt;
 using random_detail::GeneratorUniform;
 using random_detail::source;
 
-void SeedRandom(std::uint64_t seed) {
-  random_detail::Generator& g = generator;
+namespace {
+
+void Seed(random_detail::Generator& g, std::uint64_t seed) {
   g.state = 0;
   g.increment = (seed << 1u) | 1u;
   g.Next();
   g.state += seed ^ 0x9e3779b97f4a7c15ULL;
   g.Next();
+}
+
+// The display draws' own generator: its stream never lines up with the game's.
+random_detail::Generator displayGenerator;
+
+}  // namespace
+
+void SeedRandom(std::uint64_t seed) {
+  Seed(generator, seed);
+  Seed(displayGenerator, seed ^ 0x5bd1e9955bd1e995ULL);
+}
+
+int DisplayRandomInt(int n) {
+  if (n < 1) n = 1;
+  if (n > 32767) n = 32767;
+  const float r = static_cast<float>(displayGenerator.Next() >> 8) * (1.0f / 16777216.0f);
+  const int value = static_cast<int>(std::floor(r * static_cast<float>(n) + 1.0f));
+  return value > n ? n : value;
 }
 
 void SeedRandomFromClock() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "store/display_random.h"
 #include "store/random.h"
 
 namespace zephra::store {
@@ -77,6 +78,35 @@ TEST(RandomTest, NextRandomIsBelowOne) {
     ASSERT_GE(r, 0.0f);
     ASSERT_LT(r, 1.0f);
   }
+}
+
+// Display draws leave the game's sequence exactly as it was, and are
+// themselves reproducible from the same seed.
+TEST(RandomTest, DisplayDrawsLeaveTheGameSequenceAlone) {
+  SeedRandom(7);
+  std::vector<int> plain;
+  for (int i = 0; i < 50; ++i) plain.push_back(RandomInt(1000));
+
+  SeedRandom(7);
+  std::vector<int> mixed, shown;
+  for (int i = 0; i < 50; ++i) {
+    shown.push_back(DisplayRandomInt(15));
+    shown.push_back(DisplayRandomInt(10));
+    mixed.push_back(RandomInt(1000));
+  }
+  EXPECT_EQ(mixed, plain);
+  for (int v : shown) {
+    EXPECT_GE(v, 1);
+    EXPECT_LE(v, 15);
+  }
+
+  SeedRandom(7);
+  std::vector<int> again;
+  for (int i = 0; i < 50; ++i) {
+    again.push_back(DisplayRandomInt(15));
+    again.push_back(DisplayRandomInt(10));
+  }
+  EXPECT_EQ(again, shown);
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include <array>
 #include <cstdio>
 #include <string>
 
@@ -8,36 +7,14 @@
 #include "platform/clock.h"
 #include "postgame/text_box/line_score.h"
 #include "postgame/text_box/text_box_layout.h"
+#include "store/eras_parks/park_display_name.h"
 #include "store/eras_parks/park_tables.h"
 
 namespace zephra::postgame::text_box {
 
 namespace {
 
-// Parks shown under an earlier name in the seasons up to `LastSeason`; the
-// first row that fits the home team's season wins.
-struct HistoricalParkName {
-  int Park;
-  int LastSeason;
-  std::string_view Name;
-};
-
-constexpr int kEverySeason = 9999;
-constexpr std::array<HistoricalParkName, 3> kHistoricalParkNames{{
-    {10, 1961, "Tannery Lane Grounds"},
-    {10, kEverySeason, "Copperfield Stadium"},
-    {24, 1980, "Marsh Street Park"},
-}};
-
-std::string ParkName() {
-  const int park = store::Ballparks().CurrentPark;
-  const int homeSeason = SideTeamRecord(2).Season;
-  for (const HistoricalParkName& row : kHistoricalParkNames) {
-    if (row.Park == park && homeSeason <= row.LastSeason) return std::string(row.Name);
-  }
-  if (!store::Ballparks().Parks.Contains(park)) return {};
-  return std::string(game::TrimmedText(store::Parks(park).ParkName.Raw()));
-}
+std::string ParkName() { return store::ParkDisplayName(store::Ballparks().CurrentPark, SideTeamRecord(2).Season); }
 
 // "HOM 5, VIS 3": the first game's result, the side with more runs first
 // and the home team first when the runs were level.

@@ -1,0 +1,38 @@
+#pragma once
+
+// The game window's drawing routines that the refresh and the arrangement
+// call. Each reads the game state and the display settings and writes the
+// window's control table; a routine for one side or base takes it from the
+// shared cursors (`CurrentSide`, `LoopIndex`).
+namespace zephra::gamescreen {
+
+void SetPlayerPhotoFolder();
+void LoadSideUniform();
+void ApplyTeamFont();
+void PlaceStatBoxes();
+void DisplayBallpark();
+void DisplayTeamLineups();
+void DisplayFielders();
+void DisplayScoreboard();
+void DisplayOutcomeAnalysis();
+void LoadRunnerPhoto();
+void DisplayBatterBox();
+void DisplayPitcherBox();
+void LoadSideLogo();
+
+// The runner labels and status indicators drawn within the refresh.
+void DrawPitchCountLabels();
+void FillBullpenList();
+void PlaceTurnIndicator();
+void DrawRunnerLabels();
+void PlaceBullpenBox();
+void PlaceRunnerPhotos();
+void PlaceTeamLogos();
+void AnnouncePinchRunner();
+void PlaceBallInHand();
+void DrawWeatherIcon();
+
+// The manual-entry panel and its "ME:" button, placed for the layout.
+void LocateManualEntryPictureAndButton();
+
+}  // namespace zephra::gamescreen

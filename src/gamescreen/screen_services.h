@@ -1,0 +1,33 @@
+#pragma once
+
+// What the game screen's core asks of areas above it. The game window
+// fills the table when it is created; until then each entry does nothing.
+namespace zephra::gamescreen {
+
+struct ScreenServices {
+  // The manager's description of a lineup change still to be told.
+  void (*DescribeLineupChange)() = [] {};
+  // The batter's projected line against the pitcher, for the boxes.
+  void (*CalcMatchupProjection)() = [] {};
+  // The window is being redrawn: its mouse-over handlers wait.
+  void (*SetPlayByPlayShowing)(bool showing) = [](bool) {};
+  // The rows of the play-by-play box the plays are shown on.
+  void (*SetPlayByPlayRows)(int rows) = [](int) {};
+  // The month's full name ("April") for 1..12.
+  const char* (*MonthName)(int month) = [](int) { return ""; };
+  // The game preferences window is on screen.
+  bool (*GameSetupVisible)() = [] { return false; };
+  // The second-monitor window `BBDualMonitor`: shown, hidden, redrawn.
+  bool (*DualMonitorVisible)() = [] { return false; };
+  void (*ShowDualMonitor)() = [] {};
+  void (*HideDualMonitor)() = [] {};
+  void (*BBDualMonitorDisplay)() = [] {};
+  // Shows the game window on the game set up; the window installs it.
+  void (*ShowGameWindow)() = [] {};
+  // The file reads as a picture; without a window every file is taken as one.
+  bool (*PictureLoads)(const char* path) = [](const char*) { return true; };
+};
+
+ScreenServices& ScreenServiceTable();
+
+}  // namespace zephra::gamescreen

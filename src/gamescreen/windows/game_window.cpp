@@ -1,0 +1,751 @@
+#include "gamescreen/windows/game_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QImageReader>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <cmath>
+#include <vector>
+
+#include "game/state.h"
+#include "gamescreen/drawing_routines.h"
+#include "gamescreen/screen_arrangement.h"
+#include "gamescreen/screen_refresh.h"
+#include "gamescreen/screen_reset.h"
+#include "gamescreen/screen_services.h"
+#include "gamescreen/screen_state.h"
+#include "gamescreen/screen_table.h"
+#include "gamescreen/windows/game_over_windows.h"
+#include "gamescreen/windows/game_setup_window.h"
+#include "manager/lineup_change.h"
+#include "engine/outcome/matchup_projection.h"
+#include "narration/play_display.h"
+#include "narration/state.h"
+#include "platform/media_players.h"
+#include "platform/qt_color_chooser.h"
+#include "platform/qt_game_timers.h"
+#include "platform/qt_picture_box.h"
+#include "platform/qt_scaled_canvas.h"
+#include "platform/qt_text.h"
+#include "platform/qt_text_measure.h"
+#include "platform/qt_waits.h"
+#include "platform/text_measure.h"
+#include "platform/waits.h"
+#include "store/setup/setup_state.h"
+
+namespace zephra::gamescreen {
+
+namespace {
+
+using platform::ToQString;
+
+BBPLAYGAME*& LoadedWindow() {
+  static BBPLAYGAME* window = nullptr;
+  return window;
+}
+
+enum class Kind { Label, Picture, Frame, Button, Check, List };
+
+struct ControlSpec {
+  const char* Name;
+  Kind Type;
+  const char* Parent;  // nullptr: the window's canvas
+  const char* Caption;
+};
+
+// The window's controls, lowest first: each later one lies over the earlier.
+constexpr ControlSpec kControls[] = {
+    {"ParkImage", Kind::Picture, nullptr, ""},
+    {"ScorePicture", Kind::Frame, nullptr, ""},
+    {"TeamBox(1)", Kind::Frame, nullptr, ""},
+    {"TeamBox(2)", Kind::Frame, nullptr, ""},
+    {"TeamImage(1)", Kind::Picture, nullptr, ""},
+    {"TeamImage(2)", Kind::Picture, nullptr, ""},
+    {"BullpenPicture", Kind::Frame, nullptr, ""},
+    {"ChanceGrid", Kind::Frame, nullptr, ""},
+    {"PlayerStatBoxPicture(0)", Kind::Frame, nullptr, ""},
+    {"PlayerStatBoxPicture(1)", Kind::Frame, nullptr, ""},
+    {"BatterDayPicture", Kind::Frame, nullptr, ""},
+    {"TickerPicture", Kind::Frame, nullptr, ""},
+    {"ExtraBatterImage", Kind::Picture, nullptr, ""},
+    {"ExtraPitcherImage", Kind::Picture, nullptr, ""},
+    {"BatterImage(1)", Kind::Picture, nullptr, ""},
+    {"BatterImage(2)", Kind::Picture, nullptr, ""},
+    {"BatterLabel2011", Kind::Label, nullptr, ""},
+    {"NewsLabel", Kind::Label, nullptr, ""},
+    {"ExtraInningOutLabel", Kind::Label, nullptr, ""},
+    {"PitcherBattingLabel", Kind::Label, nullptr, "* Pitcher Batting *"},
+    {"NewPitcherLabel", Kind::Label, nullptr, " * New Pitcher * "},
+    {"FatigueLabel", Kind::Label, nullptr, ""},
+    {"ExtraBatterLabel", Kind::Label, nullptr, ""},
+    {"ExtraPitcherLabel", Kind::Label, nullptr, ""},
+    {"PitchCountLabel", Kind::Label, nullptr, ""},
+    {"PitchSpeedLabel", Kind::Label, nullptr, ""},
+    {"HoldLabel", Kind::Label, nullptr, ""},
+    {"PitcherStatusLabel", Kind::Label, nullptr, ""},
+    {"BatterDayHeader", Kind::Label, nullptr, ""},
+    {"TickerOnOffLabel", Kind::Label, nullptr, " Ticker "},
+    {"BallMarkerShape", Kind::Frame, nullptr, ""},
+    {"BallMarkerLabel", Kind::Label, nullptr, ""},
+    {"MilestoneBanner", Kind::Label, nullptr, ""},
+    {"ControlShape", Kind::Frame, nullptr, ""},
+    {"SpectatorPauseCommand", Kind::Button, nullptr, "Pause"},
+    {"PbpPicture", Kind::Frame, nullptr, ""},
+    {"Picture2Shape", Kind::Frame, "PbpPicture", ""},
+    {"PlayCallPicture", Kind::Frame, nullptr, ""},
+    {"DateLabel", Kind::Label, "PlayCallPicture", ""},
+    {"PLAYlist", Kind::List, "PlayCallPicture", ""},
+    {"BoxCommand", Kind::Button, "PlayCallPicture", "B"},
+    {"ReplayCommand", Kind::Button, "PlayCallPicture", "R"},
+    {"VideoReplayCommand", Kind::Button, "PlayCallPicture", "V"},
+    {"QuickPitchHitCommand", Kind::Button, "PlayCallPicture", "Q"},
+    {"CpuCommand", Kind::Button, "PlayCallPicture", "C"},
+    {"InfieldLabel", Kind::Button, "PlayCallPicture", "Infield: NORMAL"},
+    {"OutfieldLabel", Kind::Button, "PlayCallPicture", "Outfield:"},
+    {"ExtraInfieldLabel", Kind::Label, "PlayCallPicture", ""},
+    {"ExtraOutfieldLabel", Kind::Label, "PlayCallPicture", ""},
+    {"NoThrowCheck", Kind::Check, "PlayCallPicture", "No Throw"},
+    {"PitchByPitchLabel", Kind::Label, "PlayCallPicture", " Ab Mode "},
+    {"PregameFrame", Kind::Frame, nullptr, ""},
+    {"PregameText", Kind::Label, "PregameFrame", ""},
+    {"PregameCommand", Kind::Button, "PregameFrame", "Play Ball!"},
+};
+
+// The controls of one kind per element of an array, created at load.
+struct ArraySpec {
+  const char* Name;
+  int First;
+  int Last;
+  Kind Type;
+  const char* Parent;
+};
+
+constexpr ArraySpec kArrays[] = {
+    {"DlabShape", 1, 9, Kind::Frame, nullptr},        {"FielderImage", 1, 9, Kind::Picture, nullptr},
+    {"DlabPicture", 1, 9, Kind::Picture, nullptr},    {"Dlab", 1, 9, Kind::Label, nullptr},
+    {"Dlab2", 1, 9, Kind::Label, nullptr},            {"RunnerLabelPicture", 1, 3, Kind::Frame, nullptr},
+    {"BaseRunnerImage", 1, 3, Kind::Picture, nullptr}, {"BatterLabel", 1, 2, Kind::Label, nullptr},
+    {"BatterLabel2", 1, 2, Kind::Label, nullptr},     {"BatterLabelShape", 1, 2, Kind::Frame, nullptr},
+    {"TeamHeader", 1, 4, Kind::Label, nullptr},       {"LineupFooter", 1, 2, Kind::Label, nullptr},
+    {"BenchFooter", 1, 2, Kind::Label, nullptr},      {"BullpenFooter", 1, 2, Kind::Label, nullptr},
+    {"ScoreboardLight", 1, 7, Kind::Frame, nullptr},  {"PBPLabel", 1, 30, Kind::Label, "PbpPicture"},
+    {"Command2", 1, 8, Kind::Button, "PlayCallPicture"},
+};
+
+// The menus: each entry is a menu item (or a submenu when it has items).
+struct MenuItemSpec {
+  const char* Name;
+  const char* Caption;
+};
+
+struct MenuArraySpec {
+  const char* Submenu;
+  const char* Caption;
+  int First;
+  std::vector<const char*> Captions;
+};
+
+const std::vector<MenuArraySpec>& DisplayMenus() {
+  static const std::vector<MenuArraySpec> menus = {
+      {"LineupDisplayMain", "Full Screen Lineups", 0,
+       {"None", "Team At Bat", "Team In The Field", "Both Teams", "Human Coached Teams"}},
+      {"LineupMenu", "Lineup Stats", 1,
+       {"Real Stats", "Replay Stats", "Real Averages", "Real Vs Opp Pitch Side", "Game Stats", "Game Summary",
+        "Name Only (Full Screen)", "Name + Real Avg (Full Screen)", "Name + Real OPS (Full Screen)",
+        "Name + Real RC27 (Full Screen)"}},
+      {"ChalkboardIconSizeSubMenu", "Chalkboard Icons", 0,
+       {"Small Icons", "Playing Field Label", "Player Photo", "Player Photo + Name"}},
+      {"DisplayScoreboardMenu", "Scoreboard", 1, {"None", "Small", "Large", "Team Records", "LOB", "More Options"}},
+      {"DisplayMiscMenu", "Misc", 1,
+       {"Pitch Speed", "Pitch Count", "Fence Distance Markers", "Great\\Poor Play Icon", "Ejection Icon",
+        "Injury Icon", "Manager Photos", "Dual Monitor Display", "Team Uniform With Logo",
+        "Mouse-Over Player Pop-Ups", "Mouse-Over Boxscore", "Pause Each Inning In Spectator Mode", "On Deck Hitter",
+        "More Options"}},
+      {"PlayerPhotosMenu", "Player Photos", 1,
+       {"Main Batter Photo", "Main Pitcher Photo", "Playing Field Fielder", "Playing Field Base Runner",
+        "Playing Field Batter", "Playing Field Pitcher", "Display Generic Photo If Photo Not Available",
+        "Display Uniform Instead Of Photo", "Display Player Labels With Photo"}},
+      {"DisplayFielderLabelsMenu", "Fielder Labels", 1,
+       {"Position", "Name", "Range", "Pct", "Arm", "Uniform Number", "More Options"}},
+      {"DisplayChalkboardLabelsMenu", "Chalkboard Labels", 1,
+       {"Large Icons", "Position", "Initials", "Ratings", "Uniform Number", "Small Circle", "Small Square",
+        "More Options"}},
+      {"PauseOptionMenu", "Zoom Pauses", 1,
+       {"Pause With Runners On Base", "Pause With Runner In Scoring Position", "Pause When Score Within 1 Run",
+        "Pause When Score Within 2 Runs", "Pause When Score Within 3 Runs", "Pause For No-Hitter From The 9th"}},
+  };
+  return menus;
+}
+
+QWidget* MakeControl(Kind kind, QWidget* parent, const char* caption) {
+  switch (kind) {
+    case Kind::Label: {
+      auto* label = new QLabel(ToQString(caption), parent);
+      label->setAutoFillBackground(false);
+      return label;
+    }
+    case Kind::Picture:
+      return new platform::PictureBox(parent);
+    case Kind::Frame: {
+      auto* frame = new QFrame(parent);
+      frame->setFrameShape(QFrame::Box);
+      return frame;
+    }
+    case Kind::Button:
+      return new QPushButton(ToQString(caption), parent);
+    case Kind::Check:
+      return new QCheckBox(ToQString(caption), parent);
+    case Kind::List:
+      return new QListWidget(parent);
+  }
+  return new QWidget(parent);
+}
+
+int Pixels(double twips) { return static_cast<int>(std::lround(twips / platform::kTwipsPerPixel)); }
+
+Qt::Alignment Alignment(TextAlign align) {
+  switch (align) {
+    case TextAlign::Centre:
+      return Qt::AlignCenter;
+    case TextAlign::Right:
+      return Qt::AlignRight | Qt::AlignVCenter;
+    case TextAlign::Left:
+      break;
+  }
+  return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+// The screen services the window stands behind.
+void InstallScreenServices() {
+  ScreenServices& s = ScreenServiceTable();
+  s.DescribeLineupChange = manager::DescribeLineupChange;
+  s.CalcMatchupProjection = engine::CalcMatchupProjection;
+  s.SetPlayByPlayShowing = [](bool showing) { narration::PlayDisplay().PlayByPlayShowing = showing; };
+  s.SetPlayByPlayRows = [](int rows) { narration::PlayDisplay().PlayByPlayRows = rows; };
+  s.MonthName = [](int month) -> const char* {
+    const auto& names = narration::Names().MonthNames;
+    return names.Contains(month) ? names[month].c_str() : "";
+  };
+  s.GameSetupVisible = [] {
+    BBPLAYGAME* window = BBPLAYGAME::Instance();
+    return window != nullptr && window->GameSetupWindow().isVisible();
+  };
+  s.PictureLoads = [](const char* path) { return platform::LoadPicture(path).has_value(); };
+}
+
+}  // namespace
+
+void InstallGameWindowEntry() {
+  ScreenServiceTable().ShowGameWindow = [] {
+    BBPLAYGAME& window = BBPLAYGAME::Load();
+    Screen().GameQuitFlag = false;
+    game::Game().GameWindowVisible = true;
+    window.show();
+    window.raise();
+    window.activateWindow();
+  };
+}
+
+BBPLAYGAME::BBPLAYGAME(QWidget* parent)
+    : QMainWindow(parent),
+      timers_(std::make_unique<platform::QtGameTimers>(this)),
+      waiter_(std::make_unique<platform::QtWaiter>()),
+      measure_(std::make_unique<platform::QtTextMeasure>()),
+      gameOver_(std::make_unique<GameOverWindows>(this)) {
+  setObjectName("BBPLAYGAME");
+  setWindowTitle("Zephra Baseball ");
+  LoadedWindow() = this;
+  platform::InstallTextMeasure(measure_.get());
+  platform::InstallWaiter(waiter_.get());
+  InstallScreenServices();
+  InstallGameWindowEntry();
+  game::InstallGameView(this);
+  canvas_ = new QWidget(this);
+  canvas_->setObjectName("GameCanvas");
+  setCentralWidget(canvas_);
+  BuildControls();
+  BuildMenus();
+  timers_->SetHandler(platform::GameTimer::Pause, [this] { PauseTimerTick(); });
+  resize(1200, 800);
+  FormLoad();
+  timers_->Start(platform::GameTimer::Pause);
+}
+
+BBPLAYGAME::~BBPLAYGAME() {
+  game::InstallGameView(nullptr);
+  platform::InstallWaiter(nullptr);
+  platform::InstallTextMeasure(nullptr);
+  if (LoadedWindow() == this) LoadedWindow() = nullptr;
+}
+
+BBPLAYGAME* BBPLAYGAME::Instance() { return LoadedWindow(); }
+
+BBPLAYGAME& BBPLAYGAME::Load() {
+  if (LoadedWindow() == nullptr) new BBPLAYGAME();
+  return *LoadedWindow();
+}
+
+BBGAMESETUP& BBPLAYGAME::GameSetupWindow() {
+  if (setup_ == nullptr) setup_ = new BBGAMESETUP(this);
+  return *setup_;
+}
+
+void BBPLAYGAME::BuildControls() {
+  for (const ControlSpec& spec : kControls) {
+    QWidget* parent = spec.Parent == nullptr ? canvas_ : canvas_->findChild<QWidget*>(spec.Parent);
+    QWidget* control = MakeControl(spec.Type, parent, spec.Caption);
+    control->setObjectName(spec.Name);
+    GameScreen().SetCaption(spec.Name, spec.Caption);
+  }
+  for (const ArraySpec& spec : kArrays) {
+    QWidget* parent = spec.Parent == nullptr ? canvas_ : canvas_->findChild<QWidget*>(spec.Parent);
+    for (int i = spec.First; i <= spec.Last; ++i) {
+      MakeControl(spec.Type, parent, "")->setObjectName(platform::ControlName(spec.Name, i));
+    }
+  }
+  for (const char* watched : {"PlayCallPicture", "PbpPicture"}) canvas_->findChild<QWidget*>(watched)->installEventFilter(this);
+  canvas_->installEventFilter(this);
+  connect(canvas_->findChild<QPushButton*>("PregameCommand"), &QPushButton::clicked, this,
+          [this] { PregameCommandClick(); });
+  connect(canvas_->findChild<QPushButton*>("SpectatorPauseCommand"), &QPushButton::clicked, this,
+          [this] { SpectatorPauseCommandClick(); });
+}
+
+void BBPLAYGAME::BuildMenus() {
+  const auto action = [this](QMenu* menu, const char* name, const char* caption) {
+    QAction* item = menu->addAction(ToQString(caption));
+    item->setObjectName(name);
+    item->setParent(this);
+    menu->addAction(item);
+    return item;
+  };
+  optionsMenu_ = menuBar()->addMenu("Options");
+  optionsMenu_->setObjectName("PlayGameOption");
+  connect(action(optionsMenu_, "OPTIONSETUP", "Setup"), &QAction::triggered, this, [this] { OpenSetup(false); });
+  action(optionsMenu_, "MOUNDTRIPMENU", "Mound Trip");
+  QAction* mode = action(optionsMenu_, "PitchByPitchMenu", "Pitch-By-Pitch Mode");
+  mode->setCheckable(true);
+  action(optionsMenu_, "DeleteLastPlayMenu", "Delete Last Play");
+  action(optionsMenu_, "VISITORLINEUP", "Roster");
+  action(optionsMenu_, "HOMELINEUP", "Roster");
+  action(optionsMenu_, "VisitorBullpenMenu", "Bullpen   ");
+  action(optionsMenu_, "HomeBullpenMenu", "Bullpen        ");
+  QMenu* display = optionsMenu_->addMenu("Display");
+  display->setObjectName("DisplayMenu");
+  for (const MenuArraySpec& spec : DisplayMenus()) {
+    QMenu* sub = display->addMenu(ToQString(spec.Caption));
+    sub->menuAction()->setObjectName(spec.Submenu);
+    const std::string name = std::string_view(spec.Submenu) == "LineupDisplayMain" ? "LineupDisplaySubMenu" : spec.Submenu;
+    int index = spec.First;
+    for (const char* caption : spec.Captions) {
+      QAction* item = action(sub, platform::ControlName(name, index++).toLatin1().constData(), caption);
+      item->setCheckable(true);
+    }
+  }
+  for (const char* toggle : {"SoundEffectsMenu", "MSNarratorMenu"}) {
+    action(optionsMenu_, toggle, toggle == std::string_view("SoundEffectsMenu") ? "Sound Effects" : "MS Narrator")
+        ->setCheckable(true);
+  }
+  QMenu* reports = menuBar()->addMenu("Reports");
+  reports->menuAction()->setObjectName("REPORTSMENU");
+  QMenu* chat = menuBar()->addMenu("Chat");
+  chat->menuAction()->setObjectName("CHATMENU");
+
+  quickMenu_ = menuBar()->addMenu("Quick");
+  quickMenu_->setObjectName("QuickOptionsMenu");
+  connect(action(quickMenu_, "GamePreferencesQuick", "Setup"), &QAction::triggered, this, [this] { OpenSetup(true); });
+  action(quickMenu_, "QuickScreenSizeMenu", "Switch to Full Screen");
+  action(quickMenu_, "QuickShortLongPBP", "Switch to Short PBP (No video)");
+  action(quickMenu_, "QuickChalkboard", "Video Chalkboard")->setCheckable(true);
+  QMenu* zoom = quickMenu_->addMenu("Quick Zoom");
+  zoom->menuAction()->setObjectName("QuikZoomMenu");
+  for (int i = 1; i <= 31; ++i) {
+    std::string caption;
+    if (i <= 8) caption = "End of " + narration::Names().OrdinalTexts[i] + " Inning";
+    if (i == 9) caption = "End of Game";
+    action(zoom, platform::ControlName("QuickZoomInning", i).toLatin1().constData(), caption.c_str());
+  }
+  QMenu* zoomOptions = quickMenu_->addMenu("Zoom Options");
+  zoomOptions->menuAction()->setObjectName("ZoomOptionsMenu");
+}
+
+// The load: controls moved off the visible area or hidden, the layout
+// arranged and the play-by-play lines placed.
+void BBPLAYGAME::FormLoad() {
+  ScreenTable& t = GameScreen();
+  GameScreenState& st = Screen();
+  st.WindowWidth = canvas_->width() * platform::kTwipsPerPixel;
+  st.WindowHeight = canvas_->height() * platform::kTwipsPerPixel;
+  t.SetVisible("ExtraInningOutLabel", false);
+  t.SetCaption("ExtraInningOutLabel", "");
+  for (int light = 1; light <= 7; ++light) t.SetColors(Item("ScoreboardLight", light), kNoColor, light <= 4 ? kYellow : kRed);
+  for (int i = 1; i <= 9; ++i) {
+    t.SetFont(Item("Dlab", i), "Arial", 10);
+    t.SetAlign(Item("Dlab", i), TextAlign::Centre);
+  }
+  for (int i = 1; i <= 4; ++i) t.SetCaption(Item("TeamHeader", i), "");
+  for (const char* name :
+       {"ChanceGrid", "TeamBox(1)", "TeamBox(2)", "ScorePicture", "BatterLabel2011", "Ball", "BlackBall",
+        "PitcherBattingLabel", "NewPitcherLabel", "InfieldLabel", "OutfieldLabel", "ExtraInfieldLabel",
+        "ExtraOutfieldLabel", "NoThrowCheck", "PLAYlist", "PregameFrame", "PlayCallPicture", "PbpPicture"}) {
+    t.SetVisible(name, false);
+  }
+  for (const char* array : {"BaseRunnerImage", "BatterImage", "DlabPicture", "Dlab2", "FielderImage", "DlabShape"}) {
+    for (int i = 1; i <= 9; ++i) {
+      if (canvas_->findChild<QWidget*>(platform::ControlName(array, i)) != nullptr) t.SetVisible(Item(array, i), false);
+    }
+  }
+  for (int i = 1; i <= 8; ++i) t.SetCaption(Item("Command2", i), "");
+  for (int i = 1; i <= 2; ++i) t.SetCaption(Item("BatterLabel", i), "");
+  t.SetCaption("PregameText", "");
+  t.SetCaption("ExtraOutfieldLabel", "");
+  ArrangeGameScreen();
+  gamescreen::DisplayBallpark();
+  PlacePlayByPlayLines();
+  const TwipsRect frame{0, 0, 3600 * st.WindowHeight / kDesignHeight, 1800 * st.WindowHeight / kDesignHeight};
+  t.SetRect("PregameFrame", {(st.WindowWidth - frame.Width) / 2, (st.WindowHeight - frame.Height) / 2, frame.Width,
+                             frame.Height});
+  t.SetRect("PregameCommand", {frame.Width * 0.15, frame.Height * 0.55, frame.Width * 0.7, frame.Height * 0.3});
+  t.SetRect("PregameText", {frame.Width * 0.05, frame.Height * 0.08, frame.Width * 0.9, frame.Height * 0.4});
+  t.MarkAllChanged();
+  ApplyTable();
+}
+
+// Thirty lines down the play-by-play box, as wide as it less 140 twips,
+// each 8 twips into the one above; line 16 a little taller.
+void BBPLAYGAME::PlacePlayByPlayLines() {
+  ScreenTable& t = GameScreen();
+  const store::SetupRecord& prefs = store::Setup();
+  std::int32_t fore = prefs.PlayByPlayTextColor;
+  std::int32_t back = prefs.PlayByPlayBackColor;
+  if (fore < 0 || back < 0) {
+    fore = kBlack;
+    back = kWhite;
+  }
+  const double width = t.Get("PbpPicture").Rect.Width - 140;
+  constexpr double kLineHeight = 255;
+  double top = 20;
+  for (int line = 1; line <= narration::kPlayByPlayLabels; ++line) {
+    const double height = line == 16 ? kLineHeight + 25 : kLineHeight;
+    t.SetRect(Item("PBPLabel", line), {20, top, width, height});
+    t.SetColors(Item("PBPLabel", line), fore, back);
+    top += height - 8;
+  }
+}
+
+void BBPLAYGAME::Resized() {
+  GameScreenState& st = Screen();
+  st.WindowWidth = canvas_->width() * platform::kTwipsPerPixel;
+  st.WindowHeight = canvas_->height() * platform::kTwipsPerPixel;
+  ArrangeGameScreen();
+  gamescreen::DisplayBallpark();
+  gamescreen::RefreshGameScreen();
+  PlacePlayByPlayLines();
+  ApplyTable();
+}
+
+void BBPLAYGAME::ApplyTable() {
+  GameScreen().TakeChanges([this](const std::string& name, const ControlEntry& entry) { Apply(name, entry); });
+}
+
+void BBPLAYGAME::Apply(const std::string& name, const ControlEntry& entry) {
+  const QString qname = ToQString(name);
+  if (name == "BBPLAYGAME") {
+    if (entry.Changed & kCaptionChanged) setWindowTitle(ToQString(entry.Caption));
+    return;
+  }
+  if (auto* item = findChild<QAction*>(qname)) {
+    if (entry.Changed & kCaptionChanged) item->setText(ToQString(entry.Caption));
+    if (entry.Changed & kEnabledChanged) item->setEnabled(entry.Enabled);
+    if (entry.Changed & kCheckedChanged) {
+      item->setCheckable(true);
+      item->setChecked(entry.Checked);
+    }
+    if (entry.Changed & kVisibleChanged) item->setVisible(entry.Visible);
+    return;
+  }
+  QWidget* control = canvas_->findChild<QWidget*>(qname);
+  if (control == nullptr) return;
+  if (entry.Changed & kRectChanged) {
+    control->setGeometry(Pixels(entry.Rect.Left), Pixels(entry.Rect.Top), std::max(0, Pixels(entry.Rect.Width)),
+                         std::max(0, Pixels(entry.Rect.Height)));
+  }
+  if (entry.Changed & kFontChanged) {
+    QFont font = control->font();
+    if (!entry.FontName.empty()) font.setFamily(ToQString(entry.FontName));
+    if (entry.FontSize > 0) font.setPointSizeF(entry.FontSize);
+    control->setFont(font);
+  }
+  if (entry.Changed & kCaptionChanged) {
+    if (auto* label = qobject_cast<QLabel*>(control)) label->setText(ToQString(entry.Caption));
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(ToQString(entry.Caption));
+  }
+  if (entry.Changed & kAlignmentChanged) {
+    if (auto* label = qobject_cast<QLabel*>(control)) label->setAlignment(Alignment(entry.Align));
+  }
+  if (entry.Changed & kColorsChanged) {
+    QString style;
+    if (entry.Fore != kNoColor) style += "color: " + platform::ToQColor(entry.Fore).name() + ";";
+    if (entry.Back != kNoColor) style += "background-color: " + platform::ToQColor(entry.Back).name() + ";";
+    control->setStyleSheet(style);
+  }
+  if (entry.Changed & kCheckedChanged) {
+    if (auto* check = qobject_cast<QCheckBox*>(control)) check->setChecked(entry.Checked);
+  }
+  if (entry.Changed & kEnabledChanged) control->setEnabled(entry.Enabled);
+  if (entry.Changed & kTipChanged) control->setToolTip(ToQString(entry.ToolTip));
+  if (entry.Changed & kPictureChanged) {
+    if (auto* picture = dynamic_cast<platform::PictureBox*>(control)) {
+      if (entry.Picture.empty() || !picture->Load(entry.Picture)) picture->Clear();
+    }
+  }
+  if (entry.Changed & kVisibleChanged) control->setVisible(entry.Visible);
+  if (entry.Changed & kRaised) control->raise();
+  if (entry.Changed & kLowered) control->lower();
+}
+
+bool BBPLAYGAME::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) Activate();
+  return QMainWindow::event(event);
+}
+
+bool BBPLAYGAME::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == canvas_ && event->type() == QEvent::Resize) Resized();
+  if (event->type() == QEvent::MouseButtonPress) {
+    auto* press = static_cast<QMouseEvent*>(event);
+    if (press->button() == Qt::RightButton) {
+      const bool playByPlay = watched->objectName() == "PbpPicture";
+      PopUp(playByPlay ? optionsMenu_ : quickMenu_, press->globalPosition().toPoint());
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void BBPLAYGAME::PopUp(QMenu* menu, const QPoint& at) { menu->popup(at); }
+
+void BBPLAYGAME::closeEvent(QCloseEvent* event) {
+  if (!QueryUnload()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  deleteLater();
+}
+
+// The game's view: each call writes the table and applies it.
+
+void BBPLAYGAME::ShowStartingState() {
+  ResetGameScreen();
+  ClearPlayByPlayLines();
+  for (int player = 0; player < platform::kMediaPlayerCount; ++player) platform::CurrentMediaPlayers().SetFile(player, "");
+  ApplyTable();
+}
+
+void BBPLAYGAME::HideBallInPlay() {
+  GameScreen().SetVisible("BallMarkerShape", false);
+  GameScreen().SetVisible("BallMarkerLabel", false);
+  ApplyTable();
+}
+
+void BBPLAYGAME::HideForNewGame() {
+  GameScreen().SetVisible("ErrorLight", false);
+  ApplyTable();
+  hide();
+}
+
+void BBPLAYGAME::ClearPlayByPlayLines() {
+  for (int line = 1; line <= narration::kPlayByPlayLabels; ++line) GameScreen().SetCaption(Item("PBPLabel", line), "");
+  ApplyTable();
+}
+
+void BBPLAYGAME::HidePitchSpeed() {
+  GameScreen().SetVisible("PitchSpeedLabel", false);
+  ApplyTable();
+}
+
+void BBPLAYGAME::ShowFirstBaseHold(game::FirstBaseHold hold) {
+  GameScreen().SetCaption("HoldLabel", game::Text(hold));
+  ApplyTable();
+}
+
+void BBPLAYGAME::ShowOutfieldAlignment(bool shown, bool clearExtraLabel) {
+  ScreenTable& t = GameScreen();
+  t.SetVisible("OutfieldLabel", shown);
+  t.SetVisible("ExtraOutfieldLabel", shown);
+  if (clearExtraLabel) t.SetCaption("ExtraOutfieldLabel", "");
+  ApplyTable();
+}
+
+void BBPLAYGAME::ShowHoldTip(std::string_view tip) {
+  GameScreen().SetToolTip("HoldLabel", tip);
+  ApplyTable();
+}
+
+void BBPLAYGAME::ShowExtraOutfieldCaption(std::string_view caption) {
+  GameScreen().SetCaption("ExtraOutfieldLabel", caption);
+  ApplyTable();
+}
+
+void BBPLAYGAME::ShowInfieldAlignment(std::string_view buttonCaption, std::string_view labelCaption, bool marked) {
+  ScreenTable& t = GameScreen();
+  t.SetCaption("InfieldLabel", buttonCaption);
+  t.SetCaption("ExtraInfieldLabel", labelCaption);
+  t.SetFore("ExtraInfieldLabel", marked ? kRed : kBlack);
+  ApplyTable();
+}
+
+void BBPLAYGAME::DisplayBallpark() {
+  gamescreen::DisplayBallpark();
+  ApplyTable();
+}
+
+void BBPLAYGAME::ClearNoThrow() {
+  GameScreen().SetChecked("NoThrowCheck", false);
+  ApplyTable();
+}
+
+void BBPLAYGAME::RefreshGameScreen() {
+  gamescreen::RefreshGameScreen();
+  ApplyTable();
+}
+
+void BBPLAYGAME::DisplayBatterBox() {
+  gamescreen::DisplayBatterBox();
+  ApplyTable();
+}
+
+void BBPLAYGAME::DisplayFielders() {
+  gamescreen::DisplayFielders();
+  ApplyTable();
+}
+
+void BBPLAYGAME::ShowTurnLights(bool ourCall) {
+  GameScreen().SetColors("ControlShape", kNoColor, ourCall ? 0x00FF00 : kRed);
+  ApplyTable();
+}
+
+void BBPLAYGAME::ReadyForCall(std::string_view bullpenCity) {
+  unsetCursor();
+  setEnabled(true);
+  GameScreen().SetToolTip("BullpenPicture", " Click to access " + std::string(bullpenCity) + " bullpen. ");
+  ApplyTable();
+}
+
+void BBPLAYGAME::EnableDeleteLastPlay(bool enabled) {
+  GameScreen().SetEnabled("DeleteLastPlayMenu", enabled);
+  ApplyTable();
+}
+
+void BBPLAYGAME::ShowPlayPictures(bool playCallShown) {
+  GameScreen().SetVisible("PbpPicture", true);
+  if (playCallShown) GameScreen().SetVisible("PlayCallPicture", true);
+  ApplyTable();
+}
+
+// The offence sees the infield label; the defence the alignment buttons.
+void BBPLAYGAME::ShowCallButtons(bool extraInfieldShown, bool quickPitchEnabled, bool replayEnabled) {
+  ScreenTable& t = GameScreen();
+  t.SetVisible("ExtraInfieldLabel", extraInfieldShown);
+  t.SetEnabled("CpuCommand", false);
+  t.SetEnabled("QuickPitchHitCommand", quickPitchEnabled);
+  t.SetEnabled("ReplayCommand", replayEnabled);
+  ApplyTable();
+}
+
+void BBPLAYGAME::ShowCallNotices(bool pitcherBatting, bool newPitcher) {
+  ScreenTable& t = GameScreen();
+  t.SetVisible("PitcherBattingLabel", pitcherBatting);
+  if (pitcherBatting) t.Raise("PitcherBattingLabel");
+  t.SetVisible("NewPitcherLabel", newPitcher);
+  if (newPitcher) {
+    t.Raise("NewPitcherLabel");
+    t.SetVisible("NewsLabel", false);
+    t.SetVisible("ExtraInningOutLabel", false);
+  }
+  ApplyTable();
+}
+
+void BBPLAYGAME::ShowDefenceTurn(bool menuEnabled) {
+  ScreenTable& t = GameScreen();
+  t.SetVisible("InfieldLabel", true);
+  t.SetVisible("NoThrowCheck", true);
+  t.SetEnabled("PitchByPitchMenu", menuEnabled);
+  ApplyTable();
+}
+
+void BBPLAYGAME::ShowOffenceTurn(bool menuEnabled) {
+  GameScreen().SetEnabled("PitchByPitchMenu", menuEnabled);
+  ApplyTable();
+}
+
+void BBPLAYGAME::ShowOffenceAlignment(std::string_view infieldCaption, bool infieldRed, bool late, bool outfieldShifted) {
+  ScreenTable& t = GameScreen();
+  t.SetVisible("NoThrowCheck", false);
+  t.SetVisible("InfieldLabel", false);
+  t.SetVisible("OutfieldLabel", false);
+  t.SetCaption("ExtraInfieldLabel", infieldCaption);
+  t.SetFore("ExtraInfieldLabel", infieldRed ? kRed : kBlack);
+  if (late) {
+    t.SetVisible("ExtraOutfieldLabel", true);
+    t.SetFore("ExtraOutfieldLabel", kRed);
+    if (!outfieldShifted) t.SetCaption("ExtraOutfieldLabel", "");
+  }
+  ApplyTable();
+}
+
+void BBPLAYGAME::ShowPlayMode(bool pitchByPitch) {
+  ScreenTable& t = GameScreen();
+  t.SetCaption("PitchByPitchMenu", pitchByPitch ? "Turn OFF Pitch-By-Pitch Mode" : "Turn ON Pitch-By-Pitch Mode");
+  t.SetCaption("PitchByPitchLabel", pitchByPitch ? " Pitch Mode " : " Ab Mode ");
+  t.SetFore("PitchByPitchLabel", pitchByPitch ? kRed : kBlack);
+  if (pitchByPitch) t.SetEnabled("Command2(4)", true);
+  ApplyTable();
+}
+
+void BBPLAYGAME::BeginPlayDisplay() {
+  setCursor(Qt::WaitCursor);
+  setEnabled(false);
+}
+
+void BBPLAYGAME::ShowPlayLabel(int row, std::string_view text, std::string_view tip) {
+  ScreenTable& t = GameScreen();
+  t.SetCaption(Item("PBPLabel", row), text);
+  t.SetToolTip(Item("PBPLabel", row), tip);
+  ApplyTable();
+}
+
+void BBPLAYGAME::EndPlayDisplay() {
+  unsetCursor();
+  setEnabled(true);
+}
+
+void BBPLAYGAME::ShowTickerCaption(std::string_view caption) {
+  GameScreen().SetCaption("TickerOnOffLabel", caption);
+  ApplyTable();
+}
+
+void BBPLAYGAME::ShowAlignmentCaptions(std::string_view infield, std::string_view outfield) {
+  GameScreen().SetCaption("InfieldLabel", infield);
+  GameScreen().SetCaption("OutfieldLabel", outfield);
+  ApplyTable();
+}
+
+void BBPLAYGAME::ShowPitcherBatting(bool pitcherBats) {
+  ScreenTable& t = GameScreen();
+  t.SetVisible("PitcherBattingLabel", pitcherBats);
+  if (pitcherBats) {
+    t.Raise("PitcherBattingLabel");
+    t.SetVisible("NewsLabel", false);
+  }
+  ApplyTable();
+}
+
+}  // namespace zephra::gamescreen

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+#include <string>
+
+#include "game/game_view.h"
+
+class QMenu;
+
+namespace zephra::platform {
+class QtGameTimers;
+class QtWaiter;
+class QtTextMeasure;
+}  // namespace zephra::platform
+
+namespace zephra::gamescreen {
+
+class BBGAMESETUP;
+class GameOverWindows;
+struct ControlEntry;
+
+// Start-up: a game handed to the game screen (`ShowGameScreen`) opens this
+// window, loaded first when it is not.
+void InstallGameWindowEntry();
+
+// `BBPLAYGAME`, the window in which one game is watched and managed. It is a
+// canvas of the 14400 x 10800 twips design: the drawing routines write its
+// control table and the window applies the entries that changed. While it
+// shows a game it is the game's view. One instance at a time; closing it by
+// its frame during a game unloads it.
+class BBPLAYGAME : public QMainWindow, public game::GameView {
+  Q_OBJECT
+
+ public:
+  explicit BBPLAYGAME(QWidget* parent = nullptr);
+  ~BBPLAYGAME() override;
+
+  // The loaded window, or nullptr.
+  static BBPLAYGAME* Instance();
+  // The window, loaded first when it is not.
+  static BBPLAYGAME& Load();
+
+  // Sets every control whose table entry changed.
+  void ApplyTable();
+
+  // The event handlers of the life cycle.
+  void Activate();
+  void PregameCommandClick();
+  void SpectatorPauseCommandClick();
+  void PauseTimerTick();
+  void OpenSetup(bool fromQuickMenu);
+  // True when the window may close.
+  bool QueryUnload();
+
+  BBGAMESETUP& GameSetupWindow();
+
+  // game::GameView.
+  void ShowStartingState() override;
+  void HideBallInPlay() override;
+  void HideForNewGame() override;
+  void ClearPlayByPlayLines() override;
+  void HidePitchSpeed() override;
+  void ShowFirstBaseHold(game::FirstBaseHold hold) override;
+  void ShowOutfieldAlignment(bool shown, bool clearExtraLabel) override;
+  void ShowHoldTip(std::string_view tip) override;
+  void ShowExtraOutfieldCaption(std::string_view caption) override;
+  void ShowInfieldAlignment(std::string_view buttonCaption, std::string_view labelCaption, bool marked) override;
+  void DisplayBallpark() override;
+  void ClearNoThrow() override;
+  void RefreshGameScreen() override;
+  void DisplayBatterBox() override;
+  void DisplayFielders() override;
+  void HideBatterOnBase() override {}
+  void ShowReplayRuling(std::string_view, bool) override {}
+  void ShowTurnLights(bool ourCall) override;
+  void ReadyForCall(std::string_view bullpenCity) override;
+  void EnableDeleteLastPlay(bool enabled) override;
+  void ShowPlayPictures(bool playCallShown) override;
+  void ShowCallButtons(bool extraInfieldShown, bool quickPitchEnabled, bool replayEnabled) override;
+  void ShowCallNotices(bool pitcherBatting, bool newPitcher) override;
+  void ShowDefenceTurn(bool menuEnabled) override;
+  void ShowOffenceTurn(bool menuEnabled) override;
+  void ShowOffenceAlignment(std::string_view infieldCaption, bool infieldRed, bool late, bool outfieldShifted) override;
+  void ShowPlayMode(bool pitchByPitch) override;
+  void BeginPlayDisplay() override;
+  void ShowPlayLabel(int row, std::string_view text, std::string_view tip) override;
+  void EndPlayDisplay() override;
+  void ShowTickerCaption(std::string_view caption) override;
+  void ShowAlignmentCaptions(std::string_view infield, std::string_view outfield) override;
+  void ShowPitcherBatting(bool pitcherBats) override;
+  void ShowGameOverBox() override;
+  void HideGameWindow() override;
+  void StopCrowdSounds() override;
+  void ShowBoxScoreReport() override;
+  void ShowGameDone() override;
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Load steps (game_window.cpp).
+  void BuildControls();
+  void BuildMenus();
+  void PlacePlayByPlayLines();
+  void FormLoad();
+  void Resized();
+  void Apply(const std::string& name, const ControlEntry& entry);
+  // The life cycle's longer steps (game_window_cycle.cpp).
+  void StartCrowdIfDue();
+  bool ActivateBeforeLineups();
+  void SetLineupsByRoster();
+  void PlayPreGameSound();
+  void EndGameByClosing();
+  void PopUp(QMenu* menu, const QPoint& at);
+
+  QWidget* canvas_ = nullptr;
+  QMenu* optionsMenu_ = nullptr;
+  QMenu* quickMenu_ = nullptr;
+  std::unique_ptr<platform::QtGameTimers> timers_;
+  std::unique_ptr<platform::QtWaiter> waiter_;
+  std::unique_ptr<platform::QtTextMeasure> measure_;
+  BBGAMESETUP* setup_ = nullptr;
+  std::unique_ptr<GameOverWindows> gameOver_;
+  bool activating_ = false;
+};
+
+}  // namespace zephra::gamescreen

@@ -1,0 +1,17 @@
+#include "platform/game_timers.h"
+
+namespace zephra::platform {
+
+int TimerInterval(GameTimer timer) {
+  switch (timer) {
+    case GameTimer::Pause:
+      return 1;
+    case GameTimer::Ambience:
+      return 5000;
+    case GameTimer::Plate:
+      return 1000;
+  }
+  return 1000;
+}
+
+}  // namespace zephra::platform

@@ -1,0 +1,270 @@
+#include "gamescreen/windows/game_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/start/initialize_game.h"
+#include "game/state.h"
+#include "gamescreen/game_screen_entry.h"
+#include "gamescreen/screen_state.h"
+#include "gamescreen/screen_table.h"
+#include "gamescreen/windows/game_setup_window.h"
+#include "narration/startup_tables.h"
+#include "platform/qt_modal.h"
+#include "platform/qt_scaled_canvas.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
+#include "store/league/schedule.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/setup_file.h"
+#include "store/setup/setup_state.h"
+#include "store/sides.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+
+namespace zephra::gamescreen {
+namespace {
+
+constexpr int kVisitors = 1;
+constexpr int kHome = 41;
+
+// A demo league game set up as the opening screen starts one: both teams
+// loaded, the game started, in progress and not under way.
+class GameWindowTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    ResetScreenState();
+    InstallGameWindowEntry();
+    test::OpenShippedDemoLeague(drive_);
+    narration::LoadNameTables();
+    game::GameState& g = game::Game();
+    g.GameInProgress = true;
+    g.GameType = game::GameKind::League;
+    g.CurrentMonth = 5;
+    g.CurrentDay = 1;
+    test::LoadTeamIntoSide(1, kVisitors);
+    test::LoadTeamIntoSide(2, kHome);
+    engine::InitializeGame();
+    g.GameUnderWay = false;
+    g.GameOver = false;
+    store::Setup().GameWindowEditionSeen = 2026;
+    store::Setup().GameScreenEditionSeen = 2026;
+  }
+  void TearDown() override {
+    delete BBPLAYGAME::Instance();
+    DataTreeTest::TearDown();
+  }
+
+  // The preferences open modally at the window's first activation: both
+  // sides to the computer (or not), then "Play!", leaving the state its OK
+  // leaves for a watched game.
+  void AnswerPreferences(bool computer, bool watched) {
+    platform::ActOnNextModal([this, computer, watched](QWidget* window) {
+      ++preferencesShown_;
+      for (int side = 1; side <= 2; ++side) {
+        const char* option = computer ? "COMPUTEROption(%1)" : "HUMANOption(%1)";
+        window->findChild<QRadioButton*>(QString(option).arg(side))->setChecked(true);
+      }
+      Screen().PregameSetupDone = true;
+      if (watched) {
+        GameScreen().SetCaption("SpectatorPauseCommand", "Continue");
+        Screen().SpectatorPaused = true;
+      }
+      window->findChild<QPushButton*>("Command1")->click();
+    });
+  }
+
+  BBPLAYGAME& Open() {
+    ShowGameScreen();
+    BBPLAYGAME* window = BBPLAYGAME::Instance();
+    EXPECT_NE(window, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->Activate();
+    return *window;
+  }
+
+  template <class T>
+  static T* Find(QWidget& window, const char* name) {
+    T* control = window.findChild<T*>(name);
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+
+  // Pitches thrown in the game so far, both sides.
+  static int Pitches() {
+    int pitches = 0;
+    for (int side = 1; side <= 2; ++side) {
+      for (int slot = 0; slot <= 101; ++slot) pitches += game::Game().PitchesThrown(side, slot);
+    }
+    return pitches;
+  }
+
+  int preferencesShown_ = 0;
+};
+
+TEST_F(GameWindowTest, InstantComputerGameEndsWithinTheFirstActivation) {
+  store::Setup().ComputerGameMode = 0;
+  AnswerPreferences(true, false);
+  BBPLAYGAME& window = Open();
+  QApplication::processEvents();
+  EXPECT_EQ(preferencesShown_, 1);
+  EXPECT_TRUE(game::Game().GameOver);
+  EXPECT_GT(game::Game().Counts.Inning, 8);
+  EXPECT_FALSE(window.isVisible());
+  // Activations after the end do nothing.
+  window.Activate();
+  EXPECT_EQ(preferencesShown_, 1);
+}
+
+TEST_F(GameWindowTest, WatchedGameStepsOnTheTimerAndPauseHandsItToTheUser) {
+  store::Setup().ComputerGameMode = 1;
+  AnswerPreferences(true, true);
+  BBPLAYGAME& window = Open();
+  window.Activate();  // a second activation opens nothing more
+  EXPECT_EQ(preferencesShown_, 1);
+  EXPECT_TRUE(game::Game().GameUnderWay);
+  auto* button = Find<QPushButton>(window, "SpectatorPauseCommand");
+  EXPECT_TRUE(button->isVisible());
+  EXPECT_EQ(button->text(), "Continue");
+
+  // Waiting for "Continue": the timer plays nothing.
+  const int waiting = Pitches();
+  QTest::qWait(30);
+  EXPECT_EQ(Pitches(), waiting);
+
+  // With both sides computer-run the window cannot be closed.
+  window.close();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(game::Game().GameInProgress);
+
+  button->click();
+  EXPECT_EQ(button->text(), "Pause");
+  QTest::qWait(60);
+  const int stepped = Pitches();
+  EXPECT_GT(stepped, waiting);
+
+  button->click();
+  EXPECT_EQ(button->text(), "Continue");
+  EXPECT_EQ(game::Game().SideManagerType[1], game::ManagerType::Human);
+  EXPECT_EQ(game::Game().SideManagerType[2], game::ManagerType::Human);
+  QTest::qWait(30);
+  EXPECT_EQ(Pitches(), stepped);
+
+  // Paused, the user may leave the game.
+  dialogs_.yesNoAnswers.push_back(true);
+  window.close();
+  QApplication::processEvents();
+  EXPECT_FALSE(game::Game().GameInProgress);
+  EXPECT_TRUE(Screen().GameQuitFlag);
+  ASSERT_FALSE(dialogs_.shown.empty());
+  EXPECT_EQ(dialogs_.shown.back().title, "End The Game In Progress?");
+  EXPECT_EQ(dialogs_.shown.back().text,
+            "Are you sure?\r\n\r\nThis game may be resumed by selecting play\\resume from the opening program menu");
+}
+
+TEST_F(GameWindowTest, ResizedInBothLayoutsEachControlShowsOnce) {
+  store::Setup().ComputerGameMode = 1;
+  AnswerPreferences(true, true);
+  BBPLAYGAME& window = Open();
+  QWidget* canvas = window.centralWidget();
+  for (int layout : {0, 1}) {
+    store::Setup().DiamondSize = static_cast<std::uint8_t>(layout);
+    for (const QSize size : {QSize(1000, 700), QSize(1500, 760)}) {
+      window.resize(size);
+      QApplication::processEvents();
+      const QRect park = Find<QWidget>(window, "ParkImage")->geometry();
+      if (layout == 1) {
+        EXPECT_EQ(park.size(), canvas->size());
+      } else {
+        const double ratio = static_cast<double>(canvas->width()) / canvas->height();
+        const double share = ratio > 1.85 ? 0.7029 : 0.71;
+        EXPECT_NEAR(park.width(), canvas->width() * share, 1.0) << size.width();
+      }
+      // The infield alignment shows as the button or as the label, never both.
+      const bool button = Find<QWidget>(window, "InfieldLabel")->isVisible();
+      const bool label = Find<QWidget>(window, "ExtraInfieldLabel")->isVisible();
+      EXPECT_FALSE(button && label) << layout;
+      // Every play button lies inside its box.
+      QWidget* box = Find<QWidget>(window, "PlayCallPicture");
+      for (int i = 1; i <= 8; ++i) {
+        QWidget* call = Find<QWidget>(window, QString("Command2(%1)").arg(i).toLatin1().constData());
+        EXPECT_TRUE(box->rect().contains(call->geometry())) << layout << " " << i;
+      }
+    }
+  }
+}
+
+TEST_F(GameWindowTest, PlayBallNamesTheAutosaveOncePerGame) {
+  game::GameState& g = game::Game();
+  store::Teams(kVisitors).City.Set("Boston");
+  store::Teams(kHome).City.Set("Denver");
+  g.PlayoffGame = true;
+  g.CurrentMonth = 4;
+  g.CurrentDay = 5;
+  Screen().PregameSetupDone = true;
+  BBPLAYGAME& window = BBPLAYGAME::Load();
+  window.PregameCommandClick();
+  EXPECT_EQ(g.Saves.AutosaveFileName, "Apr-5-Playoff Boston at Denver  Current Play.hal");
+  EXPECT_FALSE(GameScreen().Get("PregameFrame").Visible);
+
+  // Once the game has moved "Play Ball!" only closes the frame.
+  g.Saves.AutosaveFileName = "kept";
+  g.Counts.Outs = 1;
+  window.PregameCommandClick();
+  EXPECT_EQ(g.Saves.AutosaveFileName, "kept");
+}
+
+TEST_F(GameWindowTest, ClosingAScheduledGamePutsItsNextGamesBack) {
+  store::LeagueTables& league = store::League();
+  int marked = 0;
+  for (int n = 1; n <= league.ScheduleCount && marked < 2; ++n) {
+    if (!store::HasStatus(league.Schedule[n], 'U')) continue;
+    store::SetStatus(league.Schedule[n], 'N');
+    if (marked++ == 0) game::Game().CurrentScheduleGame = n;
+  }
+  ASSERT_EQ(marked, 2);
+  store::SaveScheduleRecord();
+  const std::filesystem::path file = store::Folders().LeagueFolder / league.ScheduleFileName;
+  const auto read = [&file] {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  std::string expected = read();
+  constexpr std::size_t kStatusOffset = 9;
+  for (std::size_t record = 0; record * 200 < expected.size(); ++record) {
+    char& status = expected[record * 200 + kStatusOffset];
+    if (status == 'N') status = 'U';
+  }
+
+  game::Game().SideManagerType[1] = game::ManagerType::Human;
+  BBPLAYGAME& window = BBPLAYGAME::Load();
+  window.show();
+  dialogs_.yesNoAnswers.push_back(true);
+  EXPECT_TRUE(window.QueryUnload());
+  EXPECT_EQ(read(), expected);
+  for (int n = 1; n <= league.ScheduleCount; ++n) EXPECT_FALSE(store::HasStatus(league.Schedule[n], 'N')) << n;
+}
+
+TEST_F(GameWindowTest, DecliningTheQuestionKeepsTheGame) {
+  game::Game().SideManagerType[1] = game::ManagerType::Human;
+  BBPLAYGAME& window = BBPLAYGAME::Load();
+  window.show();
+  dialogs_.yesNoAnswers.push_back(false);
+  window.close();
+  QApplication::processEvents();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(game::Game().GameInProgress);
+  EXPECT_FALSE(Screen().GameQuitFlag);
+}
+
+}  // namespace
+}  // namespace zephra::gamescreen
