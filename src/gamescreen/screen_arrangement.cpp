@@ -256,7 +256,13 @@ void ShowFullScreenLineups() {
   game::GameState& g = game::Game();
   game::GameCounts& c = g.Counts;
   const int choice = store::Setup().FullScreenLineupDisplayChoice;
-  if (c.BattingSide == 0 && choice == 1) c.BattingSide = c.FieldingSide = 1;
+  // Before the first pitch no side bats yet: the visitors bat first. Both
+  // sides at 1, as the panel choice would have it, would leave the game
+  // with one side both batting and fielding.
+  if (c.BattingSide == 0 && choice == 1) {
+    c.BattingSide = 1;
+    c.FieldingSide = 2;
+  }
   for (int side = 1; side <= 2; ++side) {
     bool shown = false;
     switch (choice) {

@@ -497,7 +497,9 @@ void RefreshGameScreen() {
   PlaceOutcomeGrid();  // 33
   PlaceBullpenBox();   // 34
   // 35.
-  if (c.BattingSide >= 1 && c.BattingSide <= 2) c.CurrentBatter = c.BattingOrder(c.BattingSide, c.BattingSpot[c.BattingSide]);
+  const bool batting = c.BattingSide >= 1 && c.BattingSide <= 2;
+  const int spotAtBat = batting ? c.BattingSpot[c.BattingSide] : 0;
+  if (spotAtBat >= 1 && spotAtBat <= game::kLineupSpots) c.CurrentBatter = c.BattingOrder(c.BattingSide, spotAtBat);
   if (c.FieldingSide >= 1 && c.FieldingSide <= 2) c.CurrentPitcher = c.Fielders(c.FieldingSide, 1);
   DisplayOutcomeAnalysis();
   const bool halfInningStart = c.Outs == 0 && c.RunnerOnBase[1] == 0 && c.RunnerOnBase[2] == 0 &&
@@ -512,8 +514,9 @@ void RefreshGameScreen() {
   services.CalcMatchupProjection();
   DisplayBatterBox();
   DisplayPitcherBox();
-  const int batterSpot = c.BattingSide >= 1 && c.BattingSide <= 2 ? c.BattingSpot[c.BattingSide] : 0;
-  if (batterSpot >= 1 && c.BattingOrderPosition(c.BattingSide, batterSpot) == 1) t.SetVisible("NewsLabel", false);
+  if (spotAtBat >= 1 && spotAtBat <= game::kLineupSpots && c.BattingOrderPosition(c.BattingSide, spotAtBat) == 1) {
+    t.SetVisible("NewsLabel", false);
+  }
   for (int side = 1; side <= 2; ++side) {
     cursor.CurrentSide = side;
     LoadSideUniform();
@@ -534,7 +537,6 @@ void RefreshGameScreen() {
   }
   TellAnalysisToggleOnce();  // 42
   t.Raise("PregameFrame");   // 43
-  SaveSetup();
 }
 
 }  // namespace zephra::gamescreen

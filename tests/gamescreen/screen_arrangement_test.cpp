@@ -141,7 +141,7 @@ TEST_F(ScreenArrangementTest, LineupPanelsWaitForThePitchersAndFollowTheChoice) 
   g.Counts.Fielders(1, 1) = 10;
   ArrangeGameScreen();
   EXPECT_EQ(g.Counts.BattingSide, 1);
-  EXPECT_EQ(g.Counts.FieldingSide, 1);
+  EXPECT_EQ(g.Counts.FieldingSide, 2);
   EXPECT_TRUE(GameScreen().Get("TeamBox(1)").Visible);
   EXPECT_FALSE(GameScreen().Get("TeamBox(2)").Visible);
 

@@ -161,6 +161,7 @@ TEST_F(ScreenRefreshTest, DomeAndPrecipitationShapeTheWeather) {
 }
 
 TEST_F(ScreenRefreshTest, RefreshWritesTheWindowCaptionAndInfieldCaptions) {
+  store::Setup().DiamondSize = 0;
   ArrangeGameScreen();
   RefreshGameScreen();
   EXPECT_EQ(GameScreen().Get("BBPLAYGAME").Caption, GameWindowCaption());
