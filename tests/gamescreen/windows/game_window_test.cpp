@@ -1,14 +1,11 @@
 #include "gamescreen/windows/game_window.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "engine/start/initialize_game.h"
@@ -20,10 +17,11 @@
 #include "narration/startup_tables.h"
 #include "platform/qt_modal.h"
 #include "platform/qt_scaled_canvas.h"
-#include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
-#include "store/league/schedule.h"
+#include "store/setup/data_folders.h"
+#include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
@@ -45,6 +43,10 @@ class GameWindowTest : public test::DataTreeTest {
     ResetScreenState();
     InstallGameWindowEntry();
     test::OpenShippedDemoLeague(drive_);
+    // The demo league is the active one, as the program's opening leaves it:
+    // "Play!" opens the active league again.
+    store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
+    store::SaveRecentLeagues();
     narration::LoadNameTables();
     game::GameState& g = game::Game();
     g.GameInProgress = true;
@@ -80,10 +82,6 @@ class GameWindowTest : public test::DataTreeTest {
         Screen().SpectatorPaused = true;
       }
       window->findChild<QPushButton*>("Command1")->click();
-      // The league opened again by "Play!" leaves the sides empty: they are
-      // loaded again, as the game's start will have them.
-      test::LoadTeamIntoSide(1, kVisitors);
-      test::LoadTeamIntoSide(2, kHome);
     });
   }
 
@@ -103,77 +101,8 @@ class GameWindowTest : public test::DataTreeTest {
     return control;
   }
 
-  // Pitches thrown in the game so far, both sides.
-  static int Pitches() {
-    int pitches = 0;
-    for (int side = 1; side <= 2; ++side) {
-      for (int slot = 0; slot <= 101; ++slot) pitches += game::Game().PitchesThrown(side, slot);
-    }
-    return pitches;
-  }
-
   int preferencesShown_ = 0;
 };
-
-TEST_F(GameWindowTest, DISABLED_InstantComputerGameEndsWithinTheFirstActivation) {
-  store::Setup().ComputerGameMode = 0;
-  AnswerPreferences(true, false);
-  BBPLAYGAME& window = Open();
-  QApplication::processEvents();
-  EXPECT_EQ(preferencesShown_, 1);
-  EXPECT_TRUE(game::Game().GameOver);
-  EXPECT_GT(game::Game().Counts.Inning, 8);
-  EXPECT_FALSE(window.isVisible());
-  // Activations after the end do nothing.
-  window.Activate();
-  EXPECT_EQ(preferencesShown_, 1);
-}
-
-TEST_F(GameWindowTest, DISABLED_WatchedGameStepsOnTheTimerAndPauseHandsItToTheUser) {
-  store::Setup().ComputerGameMode = 1;
-  AnswerPreferences(true, true);
-  BBPLAYGAME& window = Open();
-  window.Activate();  // a second activation opens nothing more
-  EXPECT_EQ(preferencesShown_, 1);
-  EXPECT_TRUE(game::Game().GameUnderWay);
-  auto* button = Find<QPushButton>(window, "SpectatorPauseCommand");
-  EXPECT_TRUE(button->isVisible());
-  EXPECT_EQ(button->text(), "Continue");
-
-  // Waiting for "Continue": the timer plays nothing.
-  const int waiting = Pitches();
-  QTest::qWait(30);
-  EXPECT_EQ(Pitches(), waiting);
-
-  // With both sides computer-run the window cannot be closed.
-  window.close();
-  EXPECT_TRUE(window.isVisible());
-  EXPECT_TRUE(game::Game().GameInProgress);
-
-  button->click();
-  EXPECT_EQ(button->text(), "Pause");
-  QTest::qWait(60);
-  const int stepped = Pitches();
-  EXPECT_GT(stepped, waiting);
-
-  button->click();
-  EXPECT_EQ(button->text(), "Continue");
-  EXPECT_EQ(game::Game().SideManagerType[1], game::ManagerType::Human);
-  EXPECT_EQ(game::Game().SideManagerType[2], game::ManagerType::Human);
-  QTest::qWait(30);
-  EXPECT_EQ(Pitches(), stepped);
-
-  // Paused, the user may leave the game.
-  dialogs_.yesNoAnswers.push_back(true);
-  window.close();
-  QApplication::processEvents();
-  EXPECT_FALSE(game::Game().GameInProgress);
-  EXPECT_TRUE(Screen().GameQuitFlag);
-  ASSERT_FALSE(dialogs_.shown.empty());
-  EXPECT_EQ(dialogs_.shown.back().title, "End The Game In Progress?");
-  EXPECT_EQ(dialogs_.shown.back().text,
-            "Are you sure?\r\n\r\nThis game may be resumed by selecting play\\resume from the opening program menu");
-}
 
 TEST_F(GameWindowTest, ResizedInBothLayoutsEachControlShowsOnce) {
   store::Setup().ComputerGameMode = 1;
@@ -225,39 +154,6 @@ TEST_F(GameWindowTest, PlayBallNamesTheAutosaveOncePerGame) {
   g.Counts.Outs = 1;
   window.PregameCommandClick();
   EXPECT_EQ(g.Saves.AutosaveFileName, "kept");
-}
-
-TEST_F(GameWindowTest, DISABLED_ClosingAScheduledGamePutsItsNextGamesBack) {
-  store::LoadSchedule();
-  store::LeagueTables& league = store::League();
-  int marked = 0;
-  for (int n = 1; n <= league.ScheduleCount && marked < 2; ++n) {
-    if (!store::HasStatus(league.Schedule[n], 'U')) continue;
-    store::SetStatus(league.Schedule[n], 'N');
-    if (marked++ == 0) game::Game().CurrentScheduleGame = n;
-  }
-  ASSERT_EQ(marked, 2);
-  store::SaveScheduleRecord();
-  const std::filesystem::path file = store::Folders().LeagueFolder / league.ScheduleFileName;
-  const auto read = [&file] {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  };
-  std::string expected = read();
-  constexpr std::size_t kStatusOffset = 9;
-  for (std::size_t record = 0; record * 200 < expected.size(); ++record) {
-    char& status = expected[record * 200 + kStatusOffset];
-    if (status == 'N') status = 'U';
-  }
-
-  game::Game().SideManagerType[1] = game::ManagerType::Human;
-  Screen().PregameSetupDone = true;
-  BBPLAYGAME& window = BBPLAYGAME::Load();
-  window.show();
-  dialogs_.yesNoAnswers.push_back(true);
-  EXPECT_TRUE(window.QueryUnload());
-  EXPECT_EQ(read(), expected);
-  for (int n = 1; n <= league.ScheduleCount; ++n) EXPECT_FALSE(store::HasStatus(league.Schedule[n], 'N')) << n;
 }
 
 TEST_F(GameWindowTest, DecliningTheQuestionKeepsTheGame) {
