@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "store/eras_parks/era_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/schedule.h"
 #include "store/records/record_file.h"
@@ -55,9 +56,15 @@ LeagueLine PlayerLine(const store::PlayerRecord& p, int set) {
   line.R = p.BattingExtra[set].R;
   line.SB = p.BattingExtra[set].SB;
   line.CS = p.BattingExtra[set].CS;
+  line.GIDP = p.BattingExtra[set].GIDP;
   line.Outs = p.Pitching[set].Outs;
   line.CG = p.Pitching[set].CG;
+  line.ShO = p.Pitching[set].ShO;
   line.Sv = p.Pitching[set].Sv;
+  line.WP = p.Pitching[set].WP;
+  line.PB = p.PassedBalls[set];
+  for (int position = 1; position <= 9; ++position) line.E += p.Fielding(position, set).E;
+  line.EraSH = line.Batting.AB * store::EraRowClamped(p.League, p.Season).SacrificeHitRate / 1000.0;
   return line;
 }
 
@@ -69,9 +76,15 @@ LeagueLine SumStatSet(const std::vector<store::PlayerRecord>& players, int set) 
     sum.R += line.R;
     sum.Outs += line.Outs;
     sum.CG += line.CG;
+    sum.ShO += line.ShO;
     sum.Sv += line.Sv;
     sum.SB += line.SB;
     sum.CS += line.CS;
+    sum.GIDP += line.GIDP;
+    sum.E += line.E;
+    sum.WP += line.WP;
+    sum.PB += line.PB;
+    sum.EraSH += line.EraSH;
   }
   return sum;
 }
@@ -123,23 +136,66 @@ SeasonFidelity MeasureSeasonFidelity(int games) {
   return f;
 }
 
-void PrintSeasonFidelity(const SeasonFidelity& f) {
+std::vector<FidelityRow> FidelityRows(const SeasonFidelity& f) {
   const store::BattingCounts& real = f.Real.Batting;
   const store::BattingCounts& replay = f.Replay.Batting;
-  std::printf("%-22s %9s %9s\n", "measure", "real", "replay");
-  std::printf("%-22s %9.4f %9.4f\n", "AVG", store::AverageOf(real), store::AverageOf(replay));
-  std::printf("%-22s %9.4f %9.4f\n", "OBP", store::OnBaseOf(real), store::OnBaseOf(replay));
-  std::printf("%-22s %9.4f %9.4f\n", "SLG", store::SluggingOf(real), store::SluggingOf(replay));
-  std::printf("%-22s %9.4f %9.4f\n", "HR/PA", real.HR / f.Real.PA(), replay.HR / f.Replay.PA());
-  std::printf("%-22s %9.4f %9.4f\n", "BB/PA", real.BB / f.Real.PA(), replay.BB / f.Replay.PA());
-  std::printf("%-22s %9.4f %9.4f\n", "SO/PA", real.K / f.Real.PA(), replay.K / f.Replay.PA());
-  std::printf("%-22s %9.3f %9.3f\n", "runs/team game", f.Real.R / f.TeamGames, f.Replay.R / f.TeamGames);
-  std::printf("%-22s %9d %9d\n", "complete games", f.Real.CG, f.Replay.CG);
-  std::printf("%-22s %9d %9d\n", "saves", f.Real.Sv, f.Replay.Sv);
-  std::printf("regular batters %d: OPS r = %.3f; within 75..125 %% of real PA: %.1f %%\n", f.RegularBatters,
-              f.OpsCorrelation, 100.0 * f.BattersNearReal);
-  std::printf("regular pitchers %d: within 75..125 %% of real innings: %.1f %%\n", f.RegularPitchers,
-              100.0 * f.PitchersNearReal);
+  const double realPA = f.Real.PA();
+  const double replayPA = f.Replay.PA();
+  std::vector<FidelityRow> rows = {
+      {"AVG", store::AverageOf(real), store::AverageOf(replay)},
+      {"OBP", store::OnBaseOf(real), store::OnBaseOf(replay)},
+      {"SLG", store::SluggingOf(real), store::SluggingOf(replay)},
+      {"runs/team game", f.Real.R / f.TeamGames, f.Replay.R / f.TeamGames},
+  };
+  const auto perPA = [&](const char* name, double realCount, double replayCount) {
+    rows.push_back({std::string(name) + "/PA", realCount / realPA, replayCount / replayPA});
+  };
+  const auto singles = [](const store::BattingCounts& c) { return c.H - c.Doubles - c.Triples - c.HR; };
+  perPA("1B", singles(real), singles(replay));
+  perPA("2B", real.Doubles, replay.Doubles);
+  perPA("3B", real.Triples, replay.Triples);
+  perPA("HR", real.HR, replay.HR);
+  perPA("BB", real.BB, replay.BB);
+  perPA("IBB", real.IBB, replay.IBB);
+  perPA("HBP", real.HBP, replay.HBP);
+  perPA("SO", real.K, replay.K);
+  if (real.SH > 0) {
+    perPA("SH", real.SH, replay.SH);
+  } else {
+    perPA("SH (era)", f.Real.EraSH, replay.SH);
+  }
+  perPA("SF", real.SF, replay.SF);
+  perPA("GIDP", f.Real.GIDP, f.Replay.GIDP);
+  perPA("SB", f.Real.SB, f.Replay.SB);
+  perPA("CS", f.Real.CS, f.Replay.CS);
+  perPA("E", f.Real.E, f.Replay.E);
+  perPA("WP", f.Real.WP, f.Replay.WP);
+  perPA("PB", f.Real.PB, f.Replay.PB);
+  rows.push_back({"complete games", static_cast<double>(f.Real.CG), static_cast<double>(f.Replay.CG)});
+  rows.push_back({"shutouts", static_cast<double>(f.Real.ShO), static_cast<double>(f.Replay.ShO)});
+  rows.push_back({"saves", static_cast<double>(f.Real.Sv), static_cast<double>(f.Replay.Sv)});
+  const double none = std::nan("");
+  rows.push_back({"regular batters OPS r", none, f.OpsCorrelation});
+  rows.push_back({"batters near real PA", none, f.BattersNearReal});
+  rows.push_back({"pitchers near real IP", none, f.PitchersNearReal});
+  return rows;
+}
+
+void PrintFidelityRows(const std::vector<FidelityRow>& rows) {
+  std::printf("%-22s %9s %9s %8s\n", "measure", "real", "replay", "depart");
+  for (const FidelityRow& row : rows) {
+    if (std::isnan(row.Real) || row.Real == 0) {
+      std::printf("%-22s %9s %9.4f\n", row.Name.c_str(), "-", row.Replay);
+    } else {
+      std::printf("%-22s %9.4f %9.4f %+7.1f%%\n", row.Name.c_str(), row.Real, row.Replay,
+                  100.0 * (row.Replay / row.Real - 1.0));
+    }
+  }
+}
+
+void PrintSeasonFidelity(const SeasonFidelity& f) {
+  PrintFidelityRows(FidelityRows(f));
+  std::printf("regular batters %d, regular pitchers %d\n", f.RegularBatters, f.RegularPitchers);
 }
 
 }  // namespace zephra::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "store/records/player_record.h"
@@ -13,9 +14,16 @@ struct LeagueLine {
   double R = 0;
   double Outs = 0;
   int CG = 0;
+  int ShO = 0;
   int Sv = 0;
   int SB = 0;
   int CS = 0;
+  int GIDP = 0;
+  int E = 0;
+  int WP = 0;
+  int PB = 0;
+  // The sacrifice hits the era table's rate gives the line's at-bats.
+  double EraSH = 0;
 
   double PA() const { return Batting.AB + Batting.BB + Batting.HBP + Batting.SF + Batting.SH; }
   double Ops() const { return store::OnBaseOf(Batting) + store::SluggingOf(Batting); }
@@ -52,6 +60,22 @@ struct SeasonFidelity {
 
 // Measures the open league's players after `games` replayed games.
 SeasonFidelity MeasureSeasonFidelity(int games);
+
+// One measure of a replay, real beside replay.
+struct FidelityRow {
+  std::string Name;
+  double Real = 0;
+  double Replay = 0;
+};
+
+// Every measure: the league's rates, each event per plate appearance, the
+// season's complete games, shutouts and saves, and the regulars' measures
+// (replay only: their real value is NaN). A real line without sacrifice hits
+// is measured against the era's rate.
+std::vector<FidelityRow> FidelityRows(const SeasonFidelity& f);
+
+// Prints rows, real beside replay with the replay's departure in percent.
+void PrintFidelityRows(const std::vector<FidelityRow>& rows);
 
 // Prints the measures, real beside replay, to standard output.
 void PrintSeasonFidelity(const SeasonFidelity& f);

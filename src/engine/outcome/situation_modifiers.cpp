@@ -205,16 +205,6 @@ void Bunting(game::ChanceTable& t) {
   t.TripleChance *= 1 - 0.07 * (s - 107);
 }
 
-// Part of the doubles and triples are left to the runner's stretch plays.
-void Running(game::ChanceTable& t) {
-  const store::PlayerRecord& b = game::Batter();
-  const double s = b.BuntHit;
-  double h = (t.HitChance - t.DoubleChance - t.TripleChance - t.HomeRunChance) * 0.5;
-  if (s > 165 && b.BaseRun >= store::RandomInt(4) + 6) h = (95 - s) * 0.03 * h;
-  t.DoubleChance = std::max(0.0, t.DoubleChance - 0.66 * 0.02 * b.BaseRun * h);
-  t.TripleChance = std::max(0.0, t.TripleChance - 0.5 * 0.66 * 0.03 * b.BaseRun * (t.DoubleChance * 0.5));
-}
-
 void TiedGameLate(game::ChanceTable& t, bool real) {
   game::GameState& g = game::Game();
   const game::GameCounts& c = g.Counts;
@@ -328,7 +318,9 @@ void ApplySituationModifiers() {
   Clutch(t);
   FewRealAtBats(t);
   Bunting(t);
-  if (real) Running(t);
+  // The table keeps the doubles and triples a fast runner would stretch:
+  // the hit's own stretch plays add his stretches on top of the drawn
+  // hits, and give back only about a tenth of what a share taken here costs.
   ApplyReplayAccuracyCorrection();
   TiedGameLate(t, real);
   HomeSide(t, real);

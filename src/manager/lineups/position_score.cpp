@@ -58,12 +58,16 @@ StartFlags ReadStartFlags(BuilderContext& c, int slot, int e) {
       (fewBehindHim || (c.outfieldersAnywhere && bench < 2 && e >= 7 && b.outfieldGames > 0))) {
     S = true;
   }
-  if (b.daysInRow == 0 && (depth == 7 || b.scaled > R(20) + 30)) S = true;
-  if (b.usage < 1.5 && (b.daysInRow < 10 || b.daysInRow < b.scaled * (0.7 + 0.3 * r()) ||
-                        b.daysInRow < b.scaled + R(5))) {
+  // A player half again past his real-life pace is not marked to start for
+  // being rested or first on the chart either, or the usage checks below,
+  // which pass over marked players, could never hold him back.
+  const bool withinPace = b.usage < 1.5;
+  if (withinPace && b.daysInRow == 0 && (depth == 7 || b.scaled > R(20) + 30)) S = true;
+  if (withinPace && (b.daysInRow < 10 || b.daysInRow < b.scaled * (0.7 + 0.3 * r()) || b.daysInRow < b.scaled + R(5))) {
     S = true;
   }
-  if ((gamesAtE >= 70 + R(50) || top > 0) && (gamesAtE >= 70 + R(50) || depth >= top) && b.daysInRow < b.scaled) {
+  if (withinPace && (gamesAtE >= 70 + R(50) || top > 0) && (gamesAtE >= 70 + R(50) || depth >= top) &&
+      b.daysInRow < b.scaled) {
     S = true;
   }
   if (S) {

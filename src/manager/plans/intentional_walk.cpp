@@ -126,8 +126,9 @@ bool Vetoed(const WalkCase& k, const store::PlayerRecord& pitcher) {
   if (k.lead > 3) no = true;
   if (s.inning >= s.scheduled && (k.lead == n + 1 || k.lead == n + 2)) no = true;
   if (SameHand(*k.batter, pitcher, 'L') && b < 9 + 6 * Uniform() && k.ibb < RandomInt(7) + 5) {
+    // Spot 10, which always holds the pitcher, comes after spot 9.
     const int after = c.BattingSpot[s.side] + 1;
-    const bool pitcherAfter = after <= 9 && c.BattingOrderPosition(s.side, after) == 1;
+    const bool pitcherAfter = c.BattingOrderPosition(s.side, after) == 1;
     if (k.next->Bats.bytes[0] != 'L' && !pitcherAfter) no = true;
   }
   if (s.balls <= 1 && s.strikes == 2) no = true;

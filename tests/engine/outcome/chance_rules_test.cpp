@@ -12,6 +12,7 @@
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_tables.h"
+#include "store/random.h"
 #include "support/outcome_test.h"
 #include "support/scripted_draws.h"
 
@@ -63,6 +64,33 @@ TEST_F(ChanceRulesTest, TheDefenceBehindThePitcherAgainstTheAverage) {
     ApplyDefenceBehindPitcher();
     EXPECT_NEAR(Chances().HitChance, c.hits, 1e-9) << c.values[6];
   }
+}
+
+// The matchup and situation steps leave a fast batter the same doubles and
+// triples as a slow one: his stretches are the hit's own stretch plays,
+// added to the drawn hits, not a share taken from them beforehand.
+TEST_F(ChanceRulesTest, ASpeedyBatterKeepsTheDoublesAndTriplesOfASlowOne) {
+  const auto afterModifiers = [&](int baseRunning) {
+    test::ResetProgramState();
+    SetUp();
+    BatterRecord().BaseRun = static_cast<std::uint8_t>(baseRunning);
+    SetChances(250, 80, 200);
+    Chances().DoubleChance = 45;
+    Chances().TripleChance = 5;
+    Chances().HomeRunChance = 35;
+    store::SeedRandom(7);
+    ApplySituationModifiers();
+    return std::array<double, 3>{Chances().HitChance, Chances().DoubleChance, Chances().TripleChance};
+  };
+  const std::array<double, 3> slow = afterModifiers(0);
+  for (const int fast : {5, 10}) {
+    const std::array<double, 3> speedy = afterModifiers(fast);
+    EXPECT_DOUBLE_EQ(speedy[0], slow[0]) << "hits, base running " << fast;
+    EXPECT_DOUBLE_EQ(speedy[1], slow[1]) << "doubles, base running " << fast;
+    EXPECT_DOUBLE_EQ(speedy[2], slow[2]) << "triples, base running " << fast;
+  }
+  EXPECT_GT(slow[1], 30.0);
+  EXPECT_GT(slow[2], 2.0);
 }
 
 TEST_F(ChanceRulesTest, PitcherFatigueNearAndPastTheLimit) {

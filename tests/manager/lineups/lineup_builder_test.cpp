@@ -3,6 +3,8 @@
 #include "game/state.h"
 #include "manager/lineups/lineup_builder.h"
 #include "manager/state.h"
+#include "store/formulas/side_usage_tables.h"
+#include "store/random.h"
 #include "store/state.h"
 #include "support/lineup_test.h"
 #include "support/scripted_draws.h"
@@ -128,6 +130,50 @@ TEST_F(LineupBuilderTest, BeforeTheFirstPitchABadBuildIsMadeAgain) {
   const std::size_t bad = drawsOfBuild(0);
   EXPECT_GT(bad, 40 * good) << "51 builds, each drawing more than the last";
   EXPECT_LT(bad, 100 * good);
+}
+
+// Before a game 60 games into the season: a part-timer (65 real games in
+// left field, first on its chart) and the regular (135 games, second on
+// it). The part-timer starts while he keeps near his real-life pace, but
+// not once he has batted half again past it, however the draws fall.
+TEST_F(LineupBuilderTest, APartTimerFirstOnTheChartSitsOncePastHisPace) {
+  constexpr int kPartTimer = 10;
+  constexpr int kRegular = 11;
+  struct Case {
+    const char* name;
+    int partTimerReplayAtBats;  // 68 keep his pace of 180 a season
+    int starter;
+  };
+  for (const Case& k : {Case{"on his pace", 68, kPartTimer}, Case{"three times his pace", 200, kRegular}}) {
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+      SCOPED_TRACE(testing::Message() << k.name << ", seed " << seed);
+      test::ResetProgramState();
+      SetUp();
+      BeforeFirstPitch();
+      OpposingStarter("R");
+      HoldAllPositionsBut(7);
+      for (int position = 2; position <= 9; ++position) {
+        if (position != 7) store::Sides().SidePlayers(kSide, 89 + position).Fielding(position, 1).G = 50;
+      }
+      store::Teams(kTeam).Wins = 30;
+      store::Teams(kTeam).Losses = 30;
+      const auto outfielder = [&](int slot, int games, int depth, int target, int replayAtBats) {
+        store::PlayerRecord& p = Fielder(slot, 7, games);
+        p.DepthRank(7, 2) = static_cast<std::uint8_t>(depth);
+        p.TargetAtBats = static_cast<std::int16_t>(target);
+        p.Batting(2, 2).AB = static_cast<std::int16_t>(replayAtBats);
+        p.BattingExtra[2].G = 50;
+        p.Fielding(7, 2).G = 50;
+        p.ConsecutiveDaysPlayed = 5;
+        store::UsageTables().SideScaledValues(kSide, slot) = 20;
+      };
+      outfielder(kPartTimer, 65, 7, 180, k.partTimerReplayAtBats);
+      outfielder(kRegular, 135, 6, 540, 150);
+      store::SeedRandom(seed);
+      BuildComputerLineup();
+      EXPECT_EQ(At(7), k.starter);
+    }
+  }
 }
 
 TEST_F(LineupBuilderTest, TheDesignatedHitterIsChosenOnlyUnderTheRule) {

@@ -145,6 +145,40 @@ TEST_F(PrePitchPlanTest, IntentionalWalkNeverForAPitcherLoadedBasesItem18AtZeroO
   }
 }
 
+// A left-handed hitter seldom walked on purpose, facing a left-hander with
+// a runner on second, is walked when a weak right-handed batter follows him
+// only if the pitcher bats after him; spot 10, which holds the pitcher,
+// follows spot 9.
+TEST_F(PrePitchPlanTest, ALeftyFacingALeftyIsWalkedOnlyWithThePitcherBattingNext) {
+  struct Case {
+    const char* name;
+    int spot;  // the batter's; the weak right-handed hitter of slot 9 bats in the other of 8 and 9
+    bool walked;
+  };
+  constexpr int kLefty = 28;
+  for (const Case& k : {Case{"ninth, the pitcher in spot 10 next", 9, true},
+                        Case{"eighth, a right-handed batter next", 8, false}}) {
+    SCOPED_TRACE(k.name);
+    test::ResetProgramState();
+    SetUp();
+    OpposingStarter("L");
+    store::PlayerRecord& batter = Utility(kLefty);
+    batter.Bats = "L";
+    batter.Batting(1, 1).IBB = batter.Batting(1, 2).IBB = 1;
+    game::GameCounts& c = game::Game().Counts;
+    const int other = k.spot == 9 ? 8 : 9;
+    c.BattingOrder(kSide, k.spot) = kLefty;
+    c.BattingOrderPosition(kSide, k.spot) = 3;
+    c.BattingOrder(kSide, other) = 9;
+    c.BattingOrderPosition(kSide, other) = 9;
+    c.BattingSpot[kSide] = k.spot;
+    Runners(0, 4, 0);
+    test::FixedDraws draws(1, 0.5F);
+    DecideIntentionalWalk();
+    EXPECT_EQ(Pitch().IntentionalWalkOn, k.walked);
+  }
+}
+
 TEST_F(PrePitchPlanTest, PickoffAndPitchoutStayOffWithAWideScoreARunnerGoingOrThreeBalls) {
   struct Case {
     const char* name;

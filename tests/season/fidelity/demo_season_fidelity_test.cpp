@@ -16,19 +16,18 @@
 namespace zephra::season {
 namespace {
 
-constexpr std::uint32_t kSeed = 1;
-
-class DemoSeasonFidelityTest : public test::DataTreeTest {};
+// The generator's seed of the season.
+class DemoSeasonFidelityTest : public test::DataTreeTest, public ::testing::WithParamInterface<std::uint32_t> {};
 
 // The whole shipped demo season autoplayed headless between computer
 // managers, every file a posted game can write turned on, replays its real
 // season: the league's rates, the regulars' playing time and hitting, and
 // the pitchers' innings.
-TEST_F(DemoSeasonFidelityTest, TheReplayedDemoSeasonFollowsTheRealOne) {
+TEST_P(DemoSeasonFidelityTest, TheReplayedDemoSeasonFollowsTheRealOne) {
   test::ResetProgramState();
   test::OpenShippedDemoLeague(drive_);
   store::LoadSchedule();
-  store::SeedRandom(kSeed);
+  store::SeedRandom(GetParam());
   const store::LeagueTables& league = store::League();
   const int games = test::MarkComputerGames(league.ScheduleCount);
   ASSERT_GT(games, 1000);
@@ -77,6 +76,8 @@ TEST_F(DemoSeasonFidelityTest, TheReplayedDemoSeasonFollowsTheRealOne) {
   EXPECT_GE(f.BattersNearReal, 0.85);
   EXPECT_GE(f.PitchersNearReal, 0.85);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DemoSeasonFidelityTest, ::testing::Values(1u, 2u, 3u));
 
 }  // namespace
 }  // namespace zephra::season
