@@ -53,7 +53,7 @@ BBPLAYGAME*& LoadedWindow() {
 
 enum class Kind { Label, Picture, Frame, Button, Check, List };
 
-struct ControlSpec {
+struct ControlMade {
   const char* Name;
   Kind Type;
   const char* Parent;  // nullptr: the window's canvas
@@ -61,7 +61,7 @@ struct ControlSpec {
 };
 
 // The window's controls, lowest first: each later one lies over the earlier.
-constexpr ControlSpec kControls[] = {
+constexpr ControlMade kControls[] = {
     {"ParkImage", Kind::Picture, nullptr, ""},
     {"ScorePicture", Kind::Frame, nullptr, ""},
     {"TeamBox(1)", Kind::Frame, nullptr, ""},
@@ -119,7 +119,7 @@ constexpr ControlSpec kControls[] = {
 };
 
 // The controls of one kind per element of an array, created at load.
-struct ArraySpec {
+struct ArrayMade {
   const char* Name;
   int First;
   int Last;
@@ -127,7 +127,7 @@ struct ArraySpec {
   const char* Parent;
 };
 
-constexpr ArraySpec kArrays[] = {
+constexpr ArrayMade kArrays[] = {
     {"DlabShape", 1, 9, Kind::Frame, nullptr},        {"FielderImage", 1, 9, Kind::Picture, nullptr},
     {"DlabPicture", 1, 9, Kind::Picture, nullptr},    {"Dlab", 1, 9, Kind::Label, nullptr},
     {"Dlab2", 1, 9, Kind::Label, nullptr},            {"RunnerLabelPicture", 1, 3, Kind::Frame, nullptr},
@@ -145,15 +145,15 @@ struct MenuItemSpec {
   const char* Caption;
 };
 
-struct MenuArraySpec {
+struct MenuArrayMade {
   const char* Submenu;
   const char* Caption;
   int First;
   std::vector<const char*> Captions;
 };
 
-const std::vector<MenuArraySpec>& DisplayMenus() {
-  static const std::vector<MenuArraySpec> menus = {
+const std::vector<MenuArrayMade>& DisplayMenus() {
+  static const std::vector<MenuArrayMade> menus = {
       {"LineupDisplayMain", "Full Screen Lineups", 0,
        {"None", "Team At Bat", "Team In The Field", "Both Teams", "Human Coached Teams"}},
       {"LineupMenu", "Lineup Stats", 1,
@@ -298,16 +298,16 @@ BBGAMESETUP& BBPLAYGAME::GameSetupWindow() {
 }
 
 void BBPLAYGAME::BuildControls() {
-  for (const ControlSpec& spec : kControls) {
-    QWidget* parent = spec.Parent == nullptr ? canvas_ : canvas_->findChild<QWidget*>(spec.Parent);
-    QWidget* control = MakeControl(spec.Type, parent, spec.Caption);
-    control->setObjectName(spec.Name);
-    GameScreen().SetCaption(spec.Name, spec.Caption);
+  for (const ControlMade& made : kControls) {
+    QWidget* parent = made.Parent == nullptr ? canvas_ : canvas_->findChild<QWidget*>(made.Parent);
+    QWidget* control = MakeControl(made.Type, parent, made.Caption);
+    control->setObjectName(made.Name);
+    GameScreen().SetCaption(made.Name, made.Caption);
   }
-  for (const ArraySpec& spec : kArrays) {
-    QWidget* parent = spec.Parent == nullptr ? canvas_ : canvas_->findChild<QWidget*>(spec.Parent);
-    for (int i = spec.First; i <= spec.Last; ++i) {
-      MakeControl(spec.Type, parent, "")->setObjectName(platform::ControlName(spec.Name, i));
+  for (const ArrayMade& made : kArrays) {
+    QWidget* parent = made.Parent == nullptr ? canvas_ : canvas_->findChild<QWidget*>(made.Parent);
+    for (int i = made.First; i <= made.Last; ++i) {
+      MakeControl(made.Type, parent, "")->setObjectName(platform::ControlName(made.Name, i));
     }
   }
   for (const char* watched : {"PlayCallPicture", "PbpPicture"}) canvas_->findChild<QWidget*>(watched)->installEventFilter(this);
@@ -339,12 +339,12 @@ void BBPLAYGAME::BuildMenus() {
   action(optionsMenu_, "HomeBullpenMenu", "Bullpen        ");
   QMenu* display = optionsMenu_->addMenu("Display");
   display->setObjectName("DisplayMenu");
-  for (const MenuArraySpec& spec : DisplayMenus()) {
-    QMenu* sub = display->addMenu(ToQString(spec.Caption));
-    sub->menuAction()->setObjectName(spec.Submenu);
-    const std::string name = std::string_view(spec.Submenu) == "LineupDisplayMain" ? "LineupDisplaySubMenu" : spec.Submenu;
-    int index = spec.First;
-    for (const char* caption : spec.Captions) {
+  for (const MenuArrayMade& made : DisplayMenus()) {
+    QMenu* sub = display->addMenu(ToQString(made.Caption));
+    sub->menuAction()->setObjectName(made.Submenu);
+    const std::string name = std::string_view(made.Submenu) == "LineupDisplayMain" ? "LineupDisplaySubMenu" : made.Submenu;
+    int index = made.First;
+    for (const char* caption : made.Captions) {
       QAction* item = action(sub, platform::ControlName(name, index++).toLatin1().constData(), caption);
       item->setCheckable(true);
     }
