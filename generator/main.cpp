@@ -1,6 +1,7 @@
 // Writes the program's shipped data files from the real team seasons:
 //   zephra_generate <Teams.csv> <output folder>
-// The output folder receives program/ (the program folder's files) and
+// The output folder receives program/ (the program folder's files),
+// pictures/ (folders of the data tree, such as its ballpark pictures) and
 // leagues/Demo League/ (the demo league).
 
 #include <exception>
@@ -8,12 +9,14 @@
 #include <iostream>
 
 #include "generator/demo_league.h"
+#include "generator/demo_park_pictures.h"
 #include "generator/era_rows.h"
 #include "generator/teams_csv.h"
 #include "shell/service_install.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/random.h"
+#include "store/setup/data_folders.h"
 #include "store/state.h"
 
 int main(int argc, char* argv[]) {
@@ -37,6 +40,8 @@ int main(int argc, char* argv[]) {
     const generator::DemoLeagueShape league =
         generator::ShippedDemoLeague(store::EraTable(1, 2019), store::EraTable(2, 2019));
     generator::WriteDemoParks(generator::DemoLeagueParks(league));
+    generator::WriteDemoParkPictures(generator::DemoLeagueParks(league),
+                                     output / "pictures" / store::kBallparkFolderName);
 
     const fs::path leagueFolder = output / "leagues" / "Demo League";
     fs::remove_all(leagueFolder);

@@ -118,6 +118,7 @@ void PlaceThreeQuarterButtons(const Scale& sc, const TwipsRect& box) {
   const TwipsRect fourth = t.Get("Command2(4)").Rect;
   const double lineHeight = LineHeight(kButtonFont, labelFont);
   t.SetRect("ExtraInfieldLabel", {fourth.Left, fourth.Bottom() + 100, width, lineHeight});
+  t.SetAlign("ExtraInfieldLabel", TextAlign::Left);
   t.SetRect("ExtraOutfieldLabel", {fourth.Left, fourth.Bottom() + 100 + lineHeight + 40, width, lineHeight});
   t.SetRect("NoThrowCheck", {second.Left, fourth.Bottom() + 100, width, lineHeight});
   for (const char* name : {"InfieldLabel", "OutfieldLabel", "ExtraInfieldLabel", "ExtraOutfieldLabel", "NoThrowCheck",
@@ -217,6 +218,7 @@ TwipsRect PlaceFullScreenCallBox(const Scale& sc, double font) {
     t.SetRect("OutfieldLabel", t.Get("Command2(8)").Rect);
     const TwipsRect eighth = t.Get("Command2(8)").Rect;
     t.SetRect("ExtraInfieldLabel", {eighth.Left, boxHeight - 20 - checkHeight, eighth.Width, checkHeight});
+    t.SetAlign("ExtraInfieldLabel", TextAlign::Left);
     t.SetRect("NoThrowCheck", {g, boxHeight - 1.15 * checkHeight, width, checkHeight});
   } else {
     const double height = font * 34 * sc.s;
@@ -241,6 +243,9 @@ TwipsRect PlaceFullScreenCallBox(const Scale& sc, double font) {
     const double extraWidth = 0.42 * boxWidth;
     t.SetRect("ExtraInfieldLabel",
               {boxButton.Right() - extraWidth, boxHeight - 20 - checkHeight, extraWidth, checkHeight});
+    // It ends at the button column's edge, clear of the play-mode label on
+    // the same row.
+    t.SetAlign("ExtraInfieldLabel", TextAlign::Right);
     t.SetRect("NoThrowCheck", {g, boxHeight - 1.1 * checkHeight, width, checkHeight});
   }
   t.SetCaption("CpuCommand", "C");

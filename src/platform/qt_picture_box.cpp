@@ -33,6 +33,11 @@ void PictureBox::Clear() {
   update();
 }
 
+void PictureBox::SetStretched(bool stretched) {
+  stretched_ = stretched;
+  update();
+}
+
 QSize PictureBox::sizeHint() const { return {160, 100}; }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
@@ -40,7 +45,8 @@ void PictureBox::paintEvent(QPaintEvent* event) {
   if (picture_.isNull()) return;
   QPainter painter(this);
   const QRect area = contentsRect();
-  const QPixmap scaled = picture_.scaled(area.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  const QPixmap scaled = picture_.scaled(area.size(), stretched_ ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio,
+                                        Qt::SmoothTransformation);
   painter.drawPixmap(area.x() + (area.width() - scaled.width()) / 2, area.y() + (area.height() - scaled.height()) / 2,
                      scaled);
 }

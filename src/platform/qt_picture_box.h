@@ -12,8 +12,9 @@ namespace zephra::platform {
 // missing file or any other file is a failed load.
 std::optional<QPixmap> LoadPicture(const std::filesystem::path& file);
 
-// A picture shown scaled to fit the box, keeping its shape, inside a thin
-// frame that shows where the picture goes while there is none.
+// A picture shown scaled to fit the box, keeping its shape unless the box is
+// stretched, inside a thin frame that shows where the picture goes while
+// there is none.
 class PictureBox : public QFrame {
  public:
   explicit PictureBox(QWidget* parent = nullptr);
@@ -22,6 +23,8 @@ class PictureBox : public QFrame {
   // gives false.
   bool Load(const std::filesystem::path& file);
   void Clear();
+  // A stretched box fills itself with the picture, whatever its shape.
+  void SetStretched(bool stretched);
   // The file shown; empty when the box is clear.
   const std::filesystem::path& PictureFile() const { return file_; }
 
@@ -33,6 +36,7 @@ class PictureBox : public QFrame {
  private:
   QPixmap picture_;
   std::filesystem::path file_;
+  bool stretched_ = false;
 };
 
 }  // namespace zephra::platform

@@ -41,6 +41,7 @@ void RunStartup() {
   Guarded("Program Files", [&] {
     store::LoadDataDriveMarker();
     store::InstallShippedProgramFiles(shipped / "program", store::Folders().ProgramFolder);
+    store::InstallShippedPictures(shipped / "pictures");
   });
   Guarded("Program Settings", [&] {
     store::LoadSetupFile();

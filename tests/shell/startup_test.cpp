@@ -41,6 +41,10 @@ TEST_F(StartupTest, AFirstStartOpensTheDemoLeague) {
   EXPECT_EQ(store::Teams(1).City.Str(), "Harbor City");
   EXPECT_EQ(store::Teams(54).InLeague, 1);
   EXPECT_EQ(store::Ballparks().Parks[2].ParkName.Str(), "Lighthouse Field");
+  // Each park's picture, and the stock one a park without its own shows.
+  for (const char* picture : {"StockPark.jpg", "Park2.jpg"}) {
+    EXPECT_GT(fs::file_size(DataRoot() / "Ballparks" / picture), 1000u) << picture;
+  }
   // The shipped era table carries the real league averages.
   EXPECT_DOUBLE_EQ(store::EraTable(2, 1927).LeagueAverage, 0.285);
   EXPECT_NEAR(store::EraTable(2, 1927).HomeRunRate, 1000.0 * 439 / 42117, 1e-9);
@@ -57,10 +61,12 @@ TEST_F(StartupTest, ALaterStartKeepsTheUsersFiles) {
   RunStartup();
   // A file the user emptied is the user's, not a missing one.
   std::ofstream(drive_ / "program" / "ParkLayouts", std::ios::trunc);
+  std::ofstream(DataRoot() / "Ballparks" / "Park2.jpg", std::ios::trunc) << "the user's own";
   store::ResetStoreState();
   RunStartup();
   EXPECT_EQ(ActiveLeagueName(), "Demo League");
   EXPECT_EQ(fs::file_size(drive_ / "program" / "ParkLayouts"), 0u);
+  EXPECT_EQ(fs::file_size(DataRoot() / "Ballparks" / "Park2.jpg"), 14u);
 }
 
 }  // namespace

@@ -312,6 +312,11 @@ void BBPLAYGAME::BuildControls() {
   }
   for (const char* watched : {"PlayCallPicture", "PbpPicture"}) canvas_->findChild<QWidget*>(watched)->installEventFilter(this);
   canvas_->installEventFilter(this);
+  // The park's label spots are shares of the park control: its picture fills
+  // it, whatever the picture's own shape.
+  auto* park = canvas_->findChild<platform::PictureBox*>("ParkImage");
+  park->SetStretched(true);
+  park->setFrameStyle(QFrame::NoFrame);
   connect(canvas_->findChild<QPushButton*>("PregameCommand"), &QPushButton::clicked, this,
           [this] { PregameCommandClick(); });
   connect(canvas_->findChild<QPushButton*>("SpectatorPauseCommand"), &QPushButton::clicked, this,

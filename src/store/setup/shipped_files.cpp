@@ -16,6 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The data tree's folders that the program ships pictures for.
+constexpr const char* kShippedPictureFolders[] = {kBallparkFolderName};
+
 void CopyMissingFiles(const fs::path& from, const fs::path& to) {
   FileLayer& files = Files();
   files.MakeFolder(to);
@@ -32,6 +35,12 @@ void CopyMissingFiles(const fs::path& from, const fs::path& to) {
 
 void InstallShippedProgramFiles(const fs::path& shippedProgram, const fs::path& programFolder) {
   CopyMissingFiles(shippedProgram, programFolder);
+}
+
+void InstallShippedPictures(const fs::path& shippedPictures) {
+  for (const char* folder : kShippedPictureFolders) {
+    if (Files().IsFolder(shippedPictures / folder)) CopyMissingFiles(shippedPictures / folder, Folders().DataRoot / folder);
+  }
 }
 
 bool InstallDemoLeagueOnFirstStart(const fs::path& shippedLeagues) {

@@ -13,6 +13,11 @@ inline constexpr char kDemoLeagueName[] = "Demo League";
 void InstallShippedProgramFiles(const std::filesystem::path& shippedProgram,
                                 const std::filesystem::path& programFolder);
 
+// Copies every shipped picture the data tree lacks: the picture folders
+// inside `shippedPictures` (such as "Ballparks") into the data root's folders
+// of those names. Pictures already there are the user's and are kept.
+void InstallShippedPictures(const std::filesystem::path& shippedPictures);
+
 // On a first start, when no league was ever chosen (the setup file has made
 // the bare Seasons folder the active league), copies the shipped demo league
 // into the Seasons folder, keeping any file of it already there, and makes it

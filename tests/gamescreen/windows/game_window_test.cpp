@@ -7,25 +7,34 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/start/initialize_game.h"
 #include "game/state.h"
 #include "gamescreen/game_screen_entry.h"
+#include "gamescreen/screen_reset.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/game_setup_window.h"
 #include "narration/startup_tables.h"
 #include "platform/qt_modal.h"
 #include "platform/qt_scaled_canvas.h"
+#include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
+#include "store/league/schedule.h"
+#include "store/records/schedule_record.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
+#include "store/setup/shipped_files.h"
 #include "store/sides.h"
+#include "store/eras_parks/park_tables.h"
 #include "support/data_tree_test.h"
+#include "support/raw_file.h"
 #include "support/demo_league.h"
 
 namespace zephra::gamescreen {
@@ -42,12 +51,15 @@ class GameWindowTest : public test::DataTreeTest {
     DataTreeTest::SetUp();
     ResetScreenState();
     InstallGameWindowEntry();
+    // The program's settings load before any league opens; a first load
+    // would otherwise point the active league at the data root.
+    narration::LoadNameTables();
     test::OpenShippedDemoLeague(drive_);
+    store::InstallShippedPictures(std::filesystem::path(ZEPHRA_SHIPPED_DATA_DIR) / "pictures");
     // The demo league is the active one, as the program's opening leaves it:
     // "Play!" opens the active league again.
     store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
     store::SaveRecentLeagues();
-    narration::LoadNameTables();
     game::GameState& g = game::Game();
     g.GameInProgress = true;
     g.GameType = game::GameKind::League;
@@ -56,6 +68,10 @@ class GameWindowTest : public test::DataTreeTest {
     test::LoadTeamIntoSide(1, kVisitors);
     test::LoadTeamIntoSide(2, kHome);
     engine::InitializeGame();
+    store::Ballparks().CurrentPark = store::Teams(kHome).HomePark;
+    store::Ballparks().ParkImageFile = store::Ballparks().Parks[store::Ballparks().CurrentPark].DayPhoto.Str();
+    ResetGameScreen();
+    LoadParkImage();
     g.GameUnderWay = false;
     g.GameOver = false;
     store::Setup().GameWindowEditionSeen = 2026;
@@ -108,6 +124,9 @@ TEST_F(GameWindowTest, ResizedInBothLayoutsEachControlShowsOnce) {
   store::Setup().ComputerGameMode = 1;
   AnswerPreferences(true, true);
   BBPLAYGAME& window = Open();
+  // The home park's own picture, as the game's start loaded it.
+  EXPECT_EQ(std::filesystem::path(GameScreen().Get("ParkImage").Picture).filename(),
+            store::Ballparks().Parks[store::Teams(kHome).HomePark].DayPhoto.Str());
   QWidget* canvas = window.centralWidget();
   for (int layout : {0, 1}) {
     store::Setup().DiamondSize = static_cast<std::uint8_t>(layout);
@@ -168,6 +187,100 @@ TEST_F(GameWindowTest, DecliningTheQuestionKeepsTheGame) {
   EXPECT_TRUE(game::Game().GameInProgress);
   EXPECT_FALSE(Screen().GameQuitFlag);
 }
+
+TEST_F(GameWindowTest, InstantGameEndsWithinTheFirstActivation) {
+  store::Setup().ComputerGameMode = 0;
+  AnswerPreferences(true, false);
+  ShowGameScreen();
+  // The game plays out inside the activation the window's first showing
+  // brings; its end may close the window again.
+  EXPECT_TRUE(QTest::qWaitFor([] { return game::Game().GameOver; }, 5000));
+  EXPECT_EQ(preferencesShown_, 1);
+  EXPECT_GE(game::Game().Counts.Inning, 9);
+}
+
+// Where the game stands: any step of play changes it.
+std::tuple<int, int, int, int, int, int> Situation() {
+  const game::GameCounts& c = game::Game().Counts;
+  return {c.Inning, c.BattingSide, c.Outs, c.Balls, c.Strikes, c.TeamRuns[1] + c.TeamRuns[2] + c.BattingSpot[1] * 10 + c.BattingSpot[2] * 100};
+}
+
+TEST_F(GameWindowTest, AWatchedGameStepsOnTheTimerUntilPausedAndClosesOnlyOnceHanded) {
+  store::Setup().ComputerGameMode = 1;
+  AnswerPreferences(true, true);
+  BBPLAYGAME& window = Open();
+  EXPECT_EQ(preferencesShown_, 1);
+  QPushButton* spectator = Find<QPushButton>(window, "SpectatorPauseCommand");
+  ASSERT_EQ(spectator->text(), "Continue");
+
+  // Held on "Continue", the timer plays nothing.
+  const auto held = Situation();
+  QTest::qWait(150);
+  EXPECT_EQ(Situation(), held);
+
+  spectator->click();
+  EXPECT_EQ(spectator->text(), "Pause");
+  int changes = 0;
+  auto last = Situation();
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        if (Situation() != last) ++changes, last = Situation();
+        return changes >= 5;
+      },
+      5000));
+
+  // Both sides still the computer's: closing is refused, nothing asked.
+  window.close();
+  QApplication::processEvents();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(dialogs_.shown.empty());
+
+  spectator->click();
+  EXPECT_EQ(spectator->text(), "Continue");
+  EXPECT_EQ(game::Game().SideManagerType[1], game::ManagerType::Human);
+  EXPECT_EQ(game::Game().SideManagerType[2], game::ManagerType::Human);
+  const auto paused = Situation();
+  QTest::qWait(150);
+  EXPECT_EQ(Situation(), paused);
+
+  dialogs_.yesNoAnswers.push_back(true);
+  window.close();
+  QApplication::processEvents();
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].title, "End The Game In Progress?");
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(game::Game().GameInProgress);
+}
+
+TEST_F(GameWindowTest, ClosingAScheduledGamePutsItsEntriesBackToUnplayed) {
+  store::LoadSchedule();
+  store::LeagueTables& league = store::League();
+  std::vector<int> marked;
+  for (int n = 1; n <= league.ScheduleCount && marked.size() < 2; ++n) {
+    if (store::HasStatus(league.Schedule[n], 'U')) marked.push_back(n);
+  }
+  ASSERT_EQ(marked.size(), 2u);
+  store::SaveScheduleRecord();
+  const std::filesystem::path file = store::Folders().LeagueFolder / league.ScheduleFileName;
+  const std::string unplayed = test::ReadRaw(file);
+  for (int n : marked) store::SetStatus(league.Schedule[n], 'N');
+  store::SaveScheduleRecord();
+  ASSERT_NE(test::ReadRaw(file), unplayed);
+
+  game::GameState& g = game::Game();
+  g.CurrentScheduleGame = marked[0];
+  g.SideManagerType[1] = game::ManagerType::Human;
+  Screen().PregameSetupDone = true;
+  BBPLAYGAME& window = BBPLAYGAME::Load();
+  window.show();
+  dialogs_.yesNoAnswers.push_back(true);
+  window.close();
+  QApplication::processEvents();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(test::ReadRaw(file), unplayed);
+  for (int n : marked) EXPECT_TRUE(store::HasStatus(store::League().Schedule[n], 'U')) << n;
+}
+
 
 }  // namespace
 }  // namespace zephra::gamescreen
