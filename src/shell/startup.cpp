@@ -11,6 +11,7 @@
 #include "store/league/league_opening.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_team_loader.h"
+#include "store/league/real_season_league.h"
 #include "store/league/record_book.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/media_packages.h"
@@ -54,6 +55,7 @@ void RunStartup() {
   Guarded("League", [] {
     store::OpenLeague();
     store::LoadLeagueTeams();
+    store::DecideRealSeasonLeague();
   });
   Guarded("Era Table", [] { store::LoadEraTable(); });
   Guarded("Ballparks", [] { store::LoadParks(); });

@@ -10,6 +10,7 @@
 #include "store/league/league_opening.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_team_loader.h"
+#include "store/league/real_season_league.h"
 #include "store/records/schedule_record.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/shipped_files.h"
@@ -37,6 +38,7 @@ void OpenShippedDemoLeague(const fs::path& drive, fs::file_time_type copiedAt) {
   store::LoadParks();
   store::OpenLeague();
   store::LoadLeagueTeams();
+  store::DecideRealSeasonLeague();
 }
 
 void LoadTeamIntoSide(int side, int team) {

@@ -131,6 +131,10 @@ void SwitchHalfInning() {
   EndPlateAppearance();
   g.Step.PickoffsThisInning = g.Step.PickoffsThisBatter = 0;
   g.Step.PitchoutsThisInning = g.Step.PitchoutsThisBatter = 0;
+  // Retaliation answers batters hit in this half inning, and the steal
+  // bluff is one per half inning.
+  c.HalfInningHitBatsmen = 0;
+  g.Records.StealBluffUsed = false;
   g.Credits.LastCreditedBatter = 0;
   g.Endings.StrikeoutsThisInning = {};
   AddPitchLogEntry(kHalfInningEnd, {});

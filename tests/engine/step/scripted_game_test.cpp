@@ -73,6 +73,25 @@ class ScriptedGameTest : public test::DataTreeTest {
 
 const std::vector<std::string> kOneTwoThree = {"K", "GB", "FO"};
 
+// A batter hit in one half inning is no reason to retaliate in the next,
+// and the steal bluff comes back with it.
+TEST_F(ScriptedGameTest, HitBatsmenAndTheStealBluffLastOneHalfInning) {
+  game::GameState& g = game::Game();
+  g.ForcedResult.Visible = true;
+  g.Records.StealBluffUsed = true;
+  for (const char* result : {"HBP", "K", "K"}) {
+    g.ForcedResult.FakeText = result;
+    PlayNextPitch();
+  }
+  EXPECT_EQ(g.Counts.HalfInningHitBatsmen, 1);
+  EXPECT_TRUE(g.Records.StealBluffUsed);
+  g.ForcedResult.FakeText = "K";
+  PlayNextPitch();
+  ASSERT_EQ(g.Counts.BattingSide, 2);
+  EXPECT_EQ(g.Counts.HalfInningHitBatsmen, 0);
+  EXPECT_FALSE(g.Records.StealBluffUsed);
+}
+
 TEST_F(ScriptedGameTest, ForcedResultsPlayAWholeGameToAWalkOff) {
   std::vector<std::vector<std::string>> halves;
   halves.push_back({"S", "HR", "K", "K", "K"});
