@@ -1,11 +1,13 @@
 #include "gamescreen/windows/game_window.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "narration/startup_tables.h"
 #include "platform/qt_modal.h"
 #include "platform/qt_scaled_canvas.h"
+#include "reports/windows/stat_report_window.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/league/schedule.h"
@@ -85,8 +88,8 @@ class GameWindowTest : public test::DataTreeTest {
   // The preferences open modally at the window's first activation: both
   // sides to the computer (or not), then "Play!", leaving the state its OK
   // leaves for a watched game.
-  void AnswerPreferences(bool computer, bool watched) {
-    platform::ActOnNextModal([this, computer, watched](QWidget* window) {
+  void AnswerPreferences(bool computer, bool watched, std::function<void()> beforePlay = {}) {
+    platform::ActOnNextModal([this, computer, watched, beforePlay](QWidget* window) {
       ++preferencesShown_;
       for (int side = 1; side <= 2; ++side) {
         const char* option = computer ? "COMPUTEROption(%1)" : "HUMANOption(%1)";
@@ -97,6 +100,7 @@ class GameWindowTest : public test::DataTreeTest {
         GameScreen().SetCaption("SpectatorPauseCommand", "Continue");
         Screen().SpectatorPaused = true;
       }
+      if (beforePlay) beforePlay();
       window->findChild<QPushButton*>("Command1")->click();
     });
   }
@@ -118,6 +122,8 @@ class GameWindowTest : public test::DataTreeTest {
   }
 
   int preferencesShown_ = 0;
+  // As the program's start installs it: reports show in the report window.
+  reports::StatReportWindowDisplay reportWindow_;
 };
 
 TEST_F(GameWindowTest, ResizedInBothLayoutsEachControlShowsOnce) {
@@ -186,17 +192,6 @@ TEST_F(GameWindowTest, DecliningTheQuestionKeepsTheGame) {
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(game::Game().GameInProgress);
   EXPECT_FALSE(Screen().GameQuitFlag);
-}
-
-TEST_F(GameWindowTest, InstantGameEndsWithinTheFirstActivation) {
-  store::Setup().ComputerGameMode = 0;
-  AnswerPreferences(true, false);
-  ShowGameScreen();
-  // The game plays out inside the activation the window's first showing
-  // brings; its end may close the window again.
-  EXPECT_TRUE(QTest::qWaitFor([] { return game::Game().GameOver; }, 5000));
-  EXPECT_EQ(preferencesShown_, 1);
-  EXPECT_GE(game::Game().Counts.Inning, 9);
 }
 
 // Where the game stands: any step of play changes it.
@@ -281,6 +276,91 @@ TEST_F(GameWindowTest, ClosingAScheduledGamePutsItsEntriesBackToUnplayed) {
   for (int n : marked) EXPECT_TRUE(store::HasStatus(store::League().Schedule[n], 'U')) << n;
 }
 
+
+// The windows that follow a game's end, by name, with what each showed.
+struct GameEndSeen {
+  std::vector<std::string> windows;
+  std::string quickScore[3];
+  std::string doneTitle;
+  bool reportClosedByClick = false;
+};
+
+// Answers each window of the game's end as a user would: "Ok" on the score
+// box, "&Box Score" then "Ok" on the game-done window, a click on a report row.
+void FollowTheGameEnd(GameEndSeen& seen) {
+  platform::ActOnNextModal([&seen](QWidget* window) {
+    const std::string name = window->objectName().toStdString();
+    seen.windows.push_back(name);
+    if (name == "BBSTATREPORT") {
+      QTest::mouseClick(window->findChild<QLabel*>("StatLabel(3)"), Qt::LeftButton);
+      seen.reportClosedByClick = !window->isVisible();
+      return;
+    }
+    FollowTheGameEnd(seen);
+    if (name == "BBGameDoneQuickBox") {
+      for (int side = 1; side <= 2; ++side) {
+        seen.quickScore[side] = window->findChild<QLabel*>(QString("ScoreLabel(%1)").arg(side))->text().toStdString();
+      }
+    } else if (name == "BBGAMEDONE") {
+      seen.doneTitle = window->windowTitle().toStdString();
+      window->findChild<QPushButton*>("BOXCommand")->click();
+    }
+    window->findChild<QPushButton*>("Command1")->click();
+  });
+}
+
+TEST_F(GameWindowTest, AGamePlayedToItsEndInTheWindowShowsItsScoreThenTheGameDoneWindow) {
+  struct Case {
+    // 1 watched from "Continue"; 0 instant: the game ends within the window's
+    // first activation, without the score box.
+    std::uint8_t mode;
+    std::uint8_t boxOption;
+    std::vector<std::string> windows;
+  };
+  const Case cases[] = {
+      {1, 0, {"BBGameDoneQuickBox", "BBGAMEDONE", "BBSTATREPORT"}},
+      {1, 1, {"BBGameDoneQuickBox", "BBSTATREPORT"}},
+      {0, 0, {"BBGAMEDONE", "BBSTATREPORT"}},
+  };
+  bool first = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.mode) << " " << int(c.boxOption));
+    if (!first) {
+      TearDown();
+      SetUp();
+      preferencesShown_ = 0;
+    }
+    first = false;
+    store::Setup().ComputerGameMode = c.mode;
+    store::Setup().BoxScoreExtraOption = c.boxOption;
+    // Reports in the report window, not as a page in the browser.
+    store::Setup().BoxReportStyleChoice = 0;
+    store::Setup().ReportStyleChoice = 0;
+    store::SaveSetupFile();
+    GameEndSeen seen;
+    AnswerPreferences(true, c.mode == 1, [&seen] { FollowTheGameEnd(seen); });
+    ShowGameScreen();
+    if (c.mode == 1) {
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(BBPLAYGAME::Instance()));
+      BBPLAYGAME::Instance()->findChild<QPushButton*>("SpectatorPauseCommand")->click();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&seen, &c] { return seen.windows.size() == c.windows.size(); }, 20000))
+        << testing::PrintToString(seen.windows);
+    EXPECT_EQ(seen.windows, c.windows);
+    EXPECT_EQ(preferencesShown_, 1);
+    const game::GameCounts& counts = game::Game().Counts;
+    if (c.mode == 1) {
+      for (int side = 1; side <= 2; ++side) EXPECT_EQ(seen.quickScore[side], std::to_string(counts.TeamRuns[side]));
+    }
+    if (c.boxOption == 0) {
+      const std::string visitors = store::Teams(kVisitors).City.Str();
+      EXPECT_EQ(seen.doneTitle.rfind(visitors + " " + std::to_string(counts.TeamRuns[1]) + " ", 0), 0u)
+          << seen.doneTitle;
+    }
+    EXPECT_TRUE(seen.reportClosedByClick);
+    EXPECT_FALSE(game::Game().GameInProgress);
+  }
+}
 
 }  // namespace
 }  // namespace zephra::gamescreen
