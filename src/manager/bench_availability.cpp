@@ -81,12 +81,17 @@ void TakePitcherSnapshot(Situation& s, BenchTables& bench) {
   s.pitcherEarnedRuns = line.EarnedRuns;
 }
 
-bool InLineup(int side, int slot) {
+// The roster slots in the side's batting order or on the field, marked once
+// per pass instead of searched for each player.
+std::array<bool, store::kSpareSlot + 1> LineupSlots(int side) {
   const game::GameCounts& counts = game::Game().Counts;
+  std::array<bool, store::kSpareSlot + 1> marked{};
   for (int i = 1; i <= game::kLineupSpots; ++i) {
-    if (counts.BattingOrder(side, i) == slot || counts.Fielders(side, i) == slot) return true;
+    for (const int slot : {counts.BattingOrder(side, i), counts.Fielders(side, i)}) {
+      if (slot >= 1 && slot <= store::kSpareSlot) marked[static_cast<std::size_t>(slot)] = true;
+    }
   }
-  return false;
+  return marked;
 }
 
 // Runners are the batting side's players.
@@ -328,13 +333,18 @@ void BuildBenchAvailability() {
   // The side's players, found once for both passes.
   std::array<int, store::kRosterSlots> teamSlots{};
   std::size_t teamCount = 0;
+  const std::array<bool, store::kSpareSlot + 1> inLineup = LineupSlots(side);
+  const store::LoadedSides& sides = store::Sides();
+  // Most of the roster's slots are empty: the side's players are told by
+  // their team, as IsTeamPlayer tells them, without a call for each slot.
+  const std::int32_t team = sides.SideTeam[side];
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
-    if (!store::IsTeamPlayer(side, slot)) continue;
+    const store::PlayerRecord& p = sides.SidePlayers(side, slot);
+    if (team <= 0 || p.Team != team) continue;
     teamSlots[teamCount++] = slot;
-    const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
     if (s.underWay && EnteredGame(side, slot)) continue;
     bench.KeepAsBackupFlags(side, slot) = 0;
-    if (InLineup(side, slot)) continue;
+    if (inLineup[static_cast<std::size_t>(slot)]) continue;
     if (s.requireRest && p.ReturnMonth > 98) continue;
     if (HasPlayed(side, slot) || (s.inProgress && OnBase(s, slot))) continue;
     CountPositions(s, p, slot, bench, gamesAt);

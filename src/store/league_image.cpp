@@ -125,7 +125,8 @@ void LeagueImage::WriteThrough(const std::string& key, FileWriter& below, std::u
     // zeros up to the offset: held is not read after it.
     const std::uint64_t runEnd = offset + from + count;
     if (kept->Bytes.size() < runEnd) kept->Bytes.resize(static_cast<std::size_t>(runEnd), 0);
-    std::ranges::copy(run, kept->Bytes.begin() + static_cast<std::ptrdiff_t>(offset + from));
+    // One block copy: the iterator copy went a byte at a time.
+    std::memcpy(kept->Bytes.data() + offset + from, run.data(), run.size());
   });
 }
 
@@ -184,7 +185,7 @@ ReadStatus LeagueImage::ReadInto(const fs::path& path, std::uint64_t offset, std
   if (!kept->Exists) return ReadStatus::Missing;
   if (offset < kept->Bytes.size()) {
     got = std::min(out.size(), kept->Bytes.size() - static_cast<std::size_t>(offset));
-    std::copy_n(kept->Bytes.begin() + static_cast<std::ptrdiff_t>(offset), got, out.begin());
+    std::memcpy(out.data(), kept->Bytes.data() + offset, got);
   }
   return ReadStatus::Read;
 }

@@ -156,6 +156,11 @@ std::vector<std::uint8_t>& RecordFile::ReadBuffer() {
   return buffer;
 }
 
+std::vector<std::uint8_t>& RecordFile::EncodeBuffer() {
+  thread_local std::vector<std::uint8_t> buffer;
+  return buffer;
+}
+
 std::vector<std::uint8_t> RecordFile::ReadWhole() const {
   std::vector<std::uint8_t> bytes;
   if (Files().Read(path_, 0, std::numeric_limits<std::size_t>::max(), bytes) != ReadStatus::Read) bytes.clear();

@@ -96,14 +96,19 @@ class RecordFile {
     const std::vector<std::span<const std::uint8_t>> held = ReadPlaced(numbers, PackedSize<T>(), ReadBuffer());
     const std::uint64_t fileLength = ByteLength();
     std::vector<PlacedBytes> placed;
+    // Each record is encoded into one buffer kept between calls; only a
+    // record that differs from the file's bytes gets bytes of its own.
+    const std::size_t size = PackedSize<T>();
+    std::vector<std::uint8_t>& encoded = EncodeBuffer();
+    encoded.resize(size);
     for (std::size_t i = 0; i < records.size(); ++i) {
       const long n = records[i].first;
       // A number given twice keeps the later record, as in WriteEach.
       if (std::find(numbers.begin() + static_cast<std::ptrdiff_t>(i) + 1, numbers.end(), n) != numbers.end()) continue;
-      std::vector<std::uint8_t> bytes = EncodeRecord(*records[i].second);
-      const bool inFile = n >= 1 && static_cast<std::uint64_t>(n - 1) * length_ + bytes.size() <= fileLength;
-      if (inFile && std::ranges::equal(bytes, held[i])) continue;
-      placed.push_back({n, std::move(bytes)});
+      EncodeRecord(*records[i].second, encoded.data());
+      const bool inFile = n >= 1 && static_cast<std::uint64_t>(n - 1) * length_ + size <= fileLength;
+      if (inFile && std::ranges::equal(encoded, held[i])) continue;
+      placed.push_back({n, encoded});
     }
     WritePlaced(std::move(placed));
   }
@@ -164,6 +169,8 @@ class RecordFile {
   // The bytes ReadEach and WriteEachChanged read into, kept between calls:
   // a roster's records, read and saved with every game, cost no new buffer.
   static std::vector<std::uint8_t>& ReadBuffer();
+  // The bytes WriteEachChanged encodes each record into before comparing.
+  static std::vector<std::uint8_t>& EncodeBuffer();
 
   std::filesystem::path path_;
   std::size_t length_;
