@@ -90,4 +90,13 @@ void RestorePlayers2() {
   for (const KeptSlot& k : Kept().Slots) store::Sides().SidePlayers2(kSide, k.Slot) = k.Player2;
 }
 
+void KeepInputPlayersOnly(int records) {
+  store::TeamRecord& team = store::Teams(kLoadedTeam);
+  for (const KeptSlot& k : Kept().Slots) {
+    if (team.Roster[k.Slot] <= records) continue;
+    team.Roster[k.Slot] = 0;
+    store::Sides().SidePlayers(kSide, k.Slot).Team = 0;
+  }
+}
+
 }  // namespace zephra::fuzz

@@ -19,4 +19,10 @@ void RestorePlayers();
 // Side 1's extended records ("BBPlayer2") of the roster slots.
 void RestorePlayers2();
 
+// Leaves on the loaded team's roster only the players of records 1..records,
+// the ones a player-file target's input holds, and takes the others off side
+// 1, so each step works on the input's players alone and an input costs
+// those players' steps, not the whole roster's. Runs after the restores.
+void KeepInputPlayersOnly(int records);
+
 }  // namespace zephra::fuzz

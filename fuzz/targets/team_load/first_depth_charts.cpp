@@ -14,13 +14,17 @@
 namespace zephra::fuzz {
 namespace {
 
+// The records the input holds, the team's players.
+constexpr int kRecords = 8;
+
 const Registration kTarget(__FILE__, {.From = Start::First,
                                       .Where = Folder::League,
                                       .File = store::kPlayerFile,
                                       .WindowFrom = 0,
-                                      .MaxLength = 8 * store::kPlayerRecordLength,
+                                      .MaxLength = kRecords * store::kPlayerRecordLength,
                                       .Use = [](auto) {
                                         RestoreTeamRecords();
+                                        KeepInputPlayersOnly(kRecords);
                                         store::ReadRosterPlayers(store::Teams(kLoadedTeam), store::TeamRepairContext());
                                         manager::SetDefaultPositionDepthCharts();
                                         manager::SetDefaultPitchingDepthChart();

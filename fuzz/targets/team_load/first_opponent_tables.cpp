@@ -12,13 +12,17 @@
 namespace zephra::fuzz {
 namespace {
 
+// The records the input holds, the team's players.
+constexpr int kRecords = 4;
+
 const Registration kTarget(__FILE__, {.From = Start::First,
                                       .Where = Folder::League,
                                       .File = store::kPlayerFile2,
                                       .WindowFrom = 0,
-                                      .MaxLength = 4 * store::kPlayerRecord2Length,
+                                      .MaxLength = kRecords * store::kPlayerRecord2Length,
                                       .Use = [](auto) {
                                         RestoreTeamRecords();
+                                        KeepInputPlayersOnly(kRecords);
                                         store::TeamRecord& team = store::Teams(kLoadedTeam);
                                         const store::PlayerRepairContext context = store::TeamRepairContext();
                                         store::ReadRosterPlayers(team, context);

@@ -12,13 +12,17 @@
 namespace zephra::fuzz {
 namespace {
 
+// The records the input holds, the team's players.
+constexpr int kRecords = 8;
+
 const Registration kTarget(__FILE__, {.From = Start::Settled,
                                       .Where = Folder::League,
                                       .File = store::kPlayerFile,
                                       .WindowFrom = 0,
-                                      .MaxLength = 8 * store::kPlayerRecordLength,
+                                      .MaxLength = kRecords * store::kPlayerRecordLength,
                                       .Use = [](auto) {
                                         RestoreTeamRecords();
+                                        KeepInputPlayersOnly(kRecords);
                                         store::TeamRecord& team = store::Teams(kLoadedTeam);
                                         const store::PlayerRepairContext context = store::TeamRepairContext();
                                         store::ReadRosterPlayers(team, context);

@@ -11,14 +11,18 @@
 namespace zephra::fuzz {
 namespace {
 
+// The records the input holds, the team's players.
+constexpr int kRecords = 4;
+
 const Registration kTarget(__FILE__, {.From = Start::Settled,
                                       .Where = Folder::League,
                                       .File = store::kPlayerFile2,
                                       .WindowFrom = 0,
-                                      .MaxLength = 4 * store::kPlayerRecord2Length,
+                                      .MaxLength = kRecords * store::kPlayerRecord2Length,
                                       .Use = [](auto) {
                                         RestoreTeamRecords();
                                         RestorePlayers();
+                                        KeepInputPlayersOnly(kRecords);
                                         const store::TeamRecord& team = store::Teams(kLoadedTeam);
                                         store::ReadRosterPlayers2(team, store::TeamRepairContext());
                                         store::ReadRosterPlayers3(team);

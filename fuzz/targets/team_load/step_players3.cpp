@@ -11,13 +11,17 @@
 namespace zephra::fuzz {
 namespace {
 
+// The records the input holds, the team's players.
+constexpr int kRecords = 3;
+
 const Registration kTarget(__FILE__, {.From = Start::Settled,
                                       .Where = Folder::League,
                                       .File = store::kPlayerFile3,
                                       .WindowFrom = 0,
-                                      .MaxLength = 3 * store::kPlayerRecord3Length,
+                                      .MaxLength = kRecords * store::kPlayerRecord3Length,
                                       .Use = [](auto) {
                                         RestoreTeamRecords();
+                                        KeepInputPlayersOnly(kRecords);
                                         store::ReadRosterPlayers3(store::Teams(kLoadedTeam));
                                       }});
 
