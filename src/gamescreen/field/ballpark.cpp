@@ -9,6 +9,7 @@
 #include "gamescreen/field/drawing_state.h"
 #include "gamescreen/field/field_measures.h"
 #include "gamescreen/screen_table.h"
+#include "platform/text_measure.h"
 #include "store/cursors.h"
 #include "store/eras_parks/default_park_layout.h"
 #include "store/eras_parks/park_layouts.h"
@@ -325,7 +326,8 @@ void PlaceFenceMarkers(const Picture& park) {
     if (i == 1) left += 150;
     if (i == 5) left -= 150;
     const double top = (2.0 * d.FenceBottomTop[code] + d.FenceTopTop[code]) / 3 + park.Rect.Top;
-    t.SetRect(marker, {left, top, t.Get(marker).Rect.Width, 30 * font});
+    const double width = platform::MeasureText(t.Get(marker).Caption, t.Get(marker).FontName, font).Width;
+    t.SetRect(marker, {left, top, width, 30 * font});
   }
 }
 

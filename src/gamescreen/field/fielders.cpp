@@ -206,6 +206,8 @@ void DisplayFielders() {
       t.SetVisible(icon, choice);
     }
     t.SetVisible(Item("DlabPicture", p), false);
+    // The number label lies in its box.
+    t.SetVisible(Item("Dlab", p), false);
     if (c.Fielders(side, p) == 0) t.SetVisible(icon, false);
   }
 }

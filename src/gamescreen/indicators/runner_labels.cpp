@@ -58,11 +58,12 @@ std::string NumberBoxText(int side, int slot, const std::string& runnerText) {
   return std::to_string(store::RoundHalfEven(rating));
 }
 
-void FitWidth(std::string_view name) {
+// A label that sizes itself to its text.
+void FitToText(std::string_view name) {
   ScreenTable& t = GameScreen();
   const ControlEntry& e = t.Get(name);
-  const double width = platform::MeasureText(e.Caption, e.FontName, e.FontSize > 0 ? e.FontSize : 8).Width;
-  t.Resize(name, width, e.Rect.Height);
+  const platform::TextSize size = platform::MeasureText(e.Caption, e.FontName, e.FontSize > 0 ? e.FontSize : 8);
+  t.Resize(name, size.Width, size.Height);
 }
 
 void PlaceRunner(int base) {
@@ -82,7 +83,10 @@ void PlaceRunner(int base) {
   t.SetRect(picture, box);
   t.Move(name, box.Left + 40, nameRect.Top);
   t.SetRect(shape, {box.Left - 40, t.Get(shape).Rect.Top, nameRect.Width + 80, t.Get(shape).Rect.Height});
-  for (const std::string& shown : {name, Item("RunnerLabel", base), shape}) t.SetVisible(shown, true);
+  t.SetVisible(name, true);
+  t.SetVisible(shape, true);
+  // The number label lies in its box, which stays hidden here.
+  t.SetVisible(Item("RunnerLabel", base), t.Get(picture).Visible);
 }
 
 }  // namespace
@@ -121,7 +125,7 @@ void DrawRunnerLabels() {
     t.SetToolTip(name, tip);
     t.SetCaption(number, NumberBoxText(side, slot, text));
     t.SetCaption(name, " " + text + " ");
-    FitWidth(name);
+    FitToText(name);
     PlaceRunner(base);
   }
   // The hold label beside the runner on first.
@@ -129,8 +133,9 @@ void DrawRunnerLabels() {
   t.SetToolTip("HoldLabel", holding ? "Holding the runner" : "Playing behind the runner");
   t.SetCaption("HoldLabel", game::Text(g.Play.Calls.FirstBaseHoldMode));
   const TwipsRect first = t.Get("RunnerLabel2(1)").Rect;
-  t.SetRect("HoldLabel", {first.Right(), first.Top - 20, t.Get("HoldLabel").Rect.Width, first.Height + 40});
   t.SetFontSize("HoldLabel", t.Get("RunnerLabel2(1)").FontSize);
+  FitToText("HoldLabel");
+  t.SetRect("HoldLabel", {first.Right(), first.Top - 20, t.Get("HoldLabel").Rect.Width, first.Height + 40});
   if (!OnBase(1) || OnBase(2)) t.SetVisible("HoldLabel", false);
 }
 

@@ -120,6 +120,11 @@ void FillBullpenList() {
   }
   t.SetCaption("BullpenList", rows);
   const int count = static_cast<int>(d.BullpenRowSide.size());
+  // The list fills the box, one line a row.
+  const TwipsRect box = t.Get("BullpenPicture").Rect;
+  const double height = 60 + 255 * std::clamp(count, 1, kMostWarming);
+  t.Resize("BullpenPicture", box.Width, height);
+  t.SetRect("BullpenList", {0, 0, box.Width, height});
   if (count == 0 || count > kMostWarming) {
     ClearBullpenStatus();
     t.SetVisible("BullpenPicture", false);
@@ -156,7 +161,8 @@ void PlaceTeamLogos() {
   ScreenTable& t = GameScreen();
   const store::SetupRecord& prefs = store::Setup();
   const game::GameCounts& c = game::Game().Counts;
-  const TwipsRect board = t.Get("ScorePicture").Rect;
+  // Beside the board on show: the small one stands where the large would.
+  const TwipsRect board = t.Get(prefs.ScoreboardChoice == 1 ? "SmallScorePicture" : "ScorePicture").Rect;
   const TwipsRect park = t.Get("ParkImage").Rect;
   const double size = std::floor(board.Height);
   const bool full = prefs.DiamondSize == 1;

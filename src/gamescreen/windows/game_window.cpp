@@ -446,6 +446,9 @@ void BBPLAYGAME::FormLoad() {
                            "BullpenPicture", "BallStrikeFoulLabel", "HiddenUniformImage(1)", "HiddenUniformImage(2)"}) {
     t.SetVisible(name, false);
   }
+  t.SetRect("BullpenPicture", {0, 0, 3600, 1080});
+  t.SetRect("Ball", {0, 0, 105, 105});
+  t.SetVisible("BlackBall", false);
   for (int i = 1; i <= 3; ++i) t.SetVisible(Item("RunnerLabel", i), false);
   for (int i = 1; i <= 5; ++i) t.SetVisible(Item("WallMarkerLabel", i), false);
   for (int i = 1; i <= 8; ++i) t.SetCaption(Item("Command2", i), "");

@@ -256,6 +256,36 @@ TEST_F(IndicatorsTest, AnnouncesEachPinchRunnerOnce) {
   EXPECT_EQ(Drawing().NarratorQueuedText, "Roberts is the new runner at 1st");
 }
 
+TEST_F(IndicatorsTest, LogosFlankTheBoardOnShow) {
+  GameScreen().SetRect("ScorePicture", {4000, 0, 5000, 1000.6});
+  GameScreen().SetRect("SmallScorePicture", {6000, 0, 2000, 600});
+  struct Case {
+    int board;
+    int diamond;
+    TwipsRect left;
+    TwipsRect right;
+  };
+  const Case cases[] = {
+      {2, 0, {3000, 0, 1000, 1000}, {9000, 0, 1000, 1000}},
+      {1, 0, {5400, 0, 600, 600}, {8000, 0, 600, 600}},
+  };
+  for (const Case& c : cases) {
+    store::Setup().ScoreboardChoice = static_cast<std::uint8_t>(c.board);
+    store::Setup().DiamondSize = static_cast<std::uint8_t>(c.diamond);
+    PlaceTeamLogos();
+    EXPECT_EQ(Control("TeamImage(1)").Rect, c.left) << c.board;
+    EXPECT_EQ(Control("TeamImage(2)").Rect, c.right) << c.board;
+  }
+  // Full screen with both boxes in the top corners: both logos go under the board.
+  store::Setup().ScoreboardChoice = 2;
+  store::Setup().DiamondSize = 1;
+  store::Setup().BatterStatisticsDisplayChoice = 2;
+  store::Setup().PitcherStatisticsDisplayChoice = 2;
+  PlaceTeamLogos();
+  EXPECT_EQ(Control("TeamImage(1)").Rect, (TwipsRect{4000, 1011, 1000, 1000}));
+  EXPECT_EQ(Control("TeamImage(2)").Rect, (TwipsRect{8000, 1011, 1000, 1000}));
+}
+
 TEST_F(IndicatorsTest, WeatherFollowsItsOption) {
   game::GameState& g = game::Game();
   g.Weather.WindSpeed = 12;
