@@ -20,6 +20,14 @@ void DisplayBatterBox();
 void DisplayPitcherBox();
 void LoadSideLogo();
 
+// The picture loaders of the fielders (`LoopIndex` = position), the batter
+// icon (`PlayerSlot`, `BatterBoxSide`) and the large batter and pitcher
+// photos; each reports in `PhotoShown`.
+void LoadFielderPhoto();
+void LoadBatterIconPhoto();
+void LoadMainBatterPhoto();
+void LoadMainPitcherPhoto();
+
 // The runner labels and status indicators drawn within the refresh.
 void DrawPitchCountLabels();
 void FillBullpenList();

@@ -26,6 +26,8 @@ struct ScreenServices {
   void (*ShowGameWindow)() = [] {};
   // The file reads as a picture; without a window every file is taken as one.
   bool (*PictureLoads)(const char* path) = [](const char*) { return true; };
+  // Starts or stops the home-run banner's timer.
+  void (*SetHomeRunTimer)(bool on) = [](bool) {};
 };
 
 ScreenServices& ScreenServiceTable();
