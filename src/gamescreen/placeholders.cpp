@@ -64,7 +64,7 @@ void AnnouncePinchRunner() {}  // the pinch runner's announcement
 void PlaceBallInHand() {}  // the ball in the pitcher's hand
 void DrawWeatherIcon() {}  // the weather icon and the wind label
 void LocateManualEntryPictureAndButton() {}  // the manual-entry panel for the layout
-void DisplayScoreboardHomeRunPicture() {}  // the scoreboard's home-run picture
+void DisplayScoreboardHomeRunPicture(std::string_view) {}  // the scoreboard's home-run picture
 
 void SitAllCommandChosen() {}  // every bullpen pitcher sits down
 void SCORESHEETMENU_Click() {}  // the game's score sheet
