@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // How a shown play stands on the game window: whether it is being shown,
 // the line being shown and the row of the play-by-play labels it is on.
 namespace zephra::narration {
@@ -13,6 +15,11 @@ struct PlayDisplayState {
   int ShownPlayLine = 0;
   int PlayByPlayRow = 0;
   int PlayByPlayRows = 10;
+  // The fielder whose play the lines grade, and the grade; 0 none.
+  int GradedFielderSlot = 0;
+  int ShownFieldingGrade = 0;
+  // The scoreboard's home-run picture caption, prepared for every shown play.
+  std::string HomeRunBannerText;
 };
 
 PlayDisplayState& PlayDisplay();
@@ -20,5 +27,13 @@ PlayDisplayState& PlayDisplay();
 // Shows lines 1..count of the play on the labels, row after row; past the
 // last row the rows scroll so that the last row holds the newest line.
 void ShowPlayLines();
+
+// Before the lines: the home-run banner, the graded fielder and the
+// animation codes of the lines. After the runner-advance phase: the graded
+// fielder looked for again among its lines when none was found.
+void PreparePlayEffects();
+void GradeAfterContinuation();
+// After the play: a shown fielding banner blinks.
+void FinishPlayEffects();
 
 }  // namespace zephra::narration

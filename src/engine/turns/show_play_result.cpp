@@ -13,6 +13,7 @@
 #include "narration/pitch_sequence.h"
 #include "narration/play_commentary.h"
 #include "narration/play_display.h"
+#include "narration/play_display/fight_shake.h"
 #include "narration/short_play_by_play.h"
 #include "platform/dialogs.h"
 #include "store/setup/setup_state.h"
@@ -55,6 +56,7 @@ void Prepare() {
       }
     }
   }
+  narration::PreparePlayEffects();
   narration::PlayDisplay().PlayByPlayShowing = true;
 }
 
@@ -89,6 +91,8 @@ void Continue() {
   RunShownContinuation();
   CheckWalkOffAndNoHitter();
   if (g.Counts.Outs == 3) narration::ColorPostPlayComments();
+  narration::GradeAfterContinuation();
+  if (!g.PlayWithoutScreen) narration::FightShake();
 }
 
 void Finish() {
@@ -118,6 +122,7 @@ void ShowPlayResult() {
     g.Play.Continuation = game::ContinuationCode::None;
   }
   g.Play.Calls.Strategy = game::PitchStrategy::Normal;
+  narration::FinishPlayEffects();
   Finish();
   if (g.Play.Result == game::ResultCode::RainDelay && g.LocalInternetSide == 0) {
     platform::CurrentDialogs().ShowMessage("Rain delay. Check your pitchers!", "Rain delay. Check your pitchers!");
