@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "generator/demo_names.h"
+#include "generator/demo_pictures.h"
 #include "generator/demo_players.h"
 #include "generator/demo_ratings.h"
 #include "generator/demo_schedule.h"
@@ -60,6 +61,7 @@ std::vector<store::PlayerRecord> MakeTeam(const DemoTeam& team, int league, cons
   record.RoadForeColor = team.BackColor;
   record.RoadBackColor = team.ForeColor;
   record.Abbreviation.Set(team.Abbreviation);
+  record.LogoFile.Set(DemoLogoFile(team));
 
   const store::EraRecord& era = league == 1 ? shape.League1Era : shape.League2Era;
   const PlayerContext context{shape.Season, league, team.Number, team.Park.Number, !UsesDesignatedHitter(league),

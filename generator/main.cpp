@@ -7,9 +7,11 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <vector>
 
 #include "generator/demo_league.h"
 #include "generator/demo_park_pictures.h"
+#include "generator/demo_pictures.h"
 #include "generator/era_rows.h"
 #include "generator/teams_csv.h"
 #include "shell/service_install.h"
@@ -47,6 +49,12 @@ int main(int argc, char* argv[]) {
     fs::remove_all(leagueFolder);
     fs::create_directories(leagueFolder);
     generator::BuildDemoLeague(leagueFolder, league);
+
+    generator::WriteGenericPictures(store::Folders().ProgramFolder);
+    std::vector<generator::DemoTeam> teams = league.League1;
+    teams.insert(teams.end(), league.League2.begin(), league.League2.end());
+    generator::WriteTeamPictures(teams, output / "pictures" / store::kLogoFolderName,
+                                 output / "pictures" / store::kUniformFolderName);
   } catch (const std::exception& e) {
     std::cerr << "zephra_generate: " << e.what() << '\n';
     return 1;

@@ -22,6 +22,14 @@ void DisplayBatterBox();
 void DisplayPitcherBox();
 void LoadSideLogo();
 
+// The picture loaders of the fielders (`LoopIndex` = position), the batter
+// icon (`PlayerSlot`, `BatterBoxSide`) and the large batter and pitcher
+// photos; each reports in `PhotoShown`.
+void LoadFielderPhoto();
+void LoadBatterIconPhoto();
+void LoadMainBatterPhoto();
+void LoadMainPitcherPhoto();
+
 // The runner labels and status indicators drawn within the refresh.
 void DrawPitchCountLabels();
 void FillBullpenList();
@@ -33,10 +41,6 @@ void PlaceTeamLogos();
 void AnnouncePinchRunner();
 void PlaceBallInHand();
 void DrawWeatherIcon();
-
-// The home-run picture on the scoreboard, captioned with the play's
-// home-run banner, and its animation timer started.
-void DisplayScoreboardHomeRunPicture(std::string_view banner);
 
 // The manual-entry panel and its "ME:" button, placed for the layout.
 void LocateManualEntryPictureAndButton();

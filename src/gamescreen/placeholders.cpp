@@ -41,30 +41,13 @@ void AnnounceNewPitcher() {}  // the new pitcher's announcement
 void PlayWalkUpMusic() {}  // the batter's walk-up music
 
 void SetPlayerPhotoFolder() {}  // the photo folder of the league's season
-void LoadSideUniform() {}  // the side's uniform picture
 void ApplyTeamFont() {}  // the team's font on its labels
 void PlaceStatBoxes() {}  // the batter and pitcher boxes of the full screen
-void DisplayBallpark() {}  // the park with its walls and labels
 void DisplayTeamLineups() {}  // the side's lineup panel
-void DisplayFielders() {}  // the fielders on the park
-void DisplayScoreboard() {}  // the scoreboard
 void DisplayOutcomeAnalysis() {}  // the outcome analysis box
-void LoadRunnerPhoto() {}  // the runner's photo on his base
 void DisplayBatterBox() {}  // the batter's box
 void DisplayPitcherBox() {}  // the pitcher's box
-void LoadSideLogo() {}  // the side's logo beside the scoreboard
-void DrawPitchCountLabels() {}  // the pitch count and pitch sequence labels
-void FillBullpenList() {}  // the bullpen list and its box's visibility
-void PlaceTurnIndicator() {}  // the internet turn indicator
-void DrawRunnerLabels() {}  // the runner labels and the hold label
-void PlaceBullpenBox() {}  // the bullpen box
-void PlaceRunnerPhotos() {}  // the runner photos on their bases
-void PlaceTeamLogos() {}  // the team logos
-void AnnouncePinchRunner() {}  // the pinch runner's announcement
-void PlaceBallInHand() {}  // the ball in the pitcher's hand
-void DrawWeatherIcon() {}  // the weather icon and the wind label
 void LocateManualEntryPictureAndButton() {}  // the manual-entry panel for the layout
-void DisplayScoreboardHomeRunPicture(std::string_view) {}  // the scoreboard's home-run picture
 
 void SitAllCommandChosen() {}  // every bullpen pitcher sits down
 void SCORESHEETMENU_Click() {}  // the game's score sheet

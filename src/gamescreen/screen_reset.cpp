@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "gamescreen/field/drawing_state.h"
 #include "gamescreen/game_screen_entry.h"
 #include "gamescreen/screen_services.h"
 #include "gamescreen/screen_state.h"
@@ -42,6 +43,9 @@ std::optional<std::uint64_t> PictureSize(std::string_view name, std::filesystem:
 
 void ResetGameScreen() {
   ScreenTable& t = GameScreen();
+  // A new game takes its base spots from its own first drawing.
+  Drawing().SavedBaseSpotLeft = {};
+  Drawing().SavedBaseSpotTop = {};
   const GameScreenState& s = Screen();
   t.SetCaption("BBPLAYGAME", "Zephra Baseball");
   t.SetRect("ParkImage", {0, 0, s.WindowWidth, s.WindowHeight});

@@ -43,6 +43,8 @@ struct ScreenServices {
   void (*SendRules)() = [] {};
   // A field position's name ("Catcher") for 1..10.
   const char* (*PositionName)(int position) = [](int) { return ""; };
+  // Starts or stops the home-run banner's timer.
+  void (*SetHomeRunTimer)(bool on) = [](bool) {};
 };
 
 ScreenServices& ScreenServiceTable();

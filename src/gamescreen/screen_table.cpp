@@ -77,6 +77,11 @@ void ScreenTable::SetFontName(std::string_view name, std::string_view font) {
   e.Changed |= kFontChanged;
 }
 
+void ScreenTable::SetFontBold(std::string_view name, bool bold) {
+  ControlEntry& e = Entry(name);
+  Assign(e, e.Bold, bold, kFontChanged);
+}
+
 void ScreenTable::SetVisible(std::string_view name, bool visible) {
   ControlEntry& e = Entry(name);
   Assign(e, e.Visible, visible, kVisibleChanged);

@@ -56,6 +56,7 @@ struct ControlEntry {
   std::int32_t Back = kNoColor;
   std::string FontName;
   double FontSize = 0;  // points; 0 keeps the control's own
+  bool Bold = false;
   bool Visible = true;
   bool Enabled = true;
   bool Checked = false;
@@ -80,6 +81,7 @@ class ScreenTable {
   void SetFont(std::string_view name, std::string_view font, double size);
   void SetFontSize(std::string_view name, double size);
   void SetFontName(std::string_view name, std::string_view font);
+  void SetFontBold(std::string_view name, bool bold);
   void SetVisible(std::string_view name, bool visible);
   void SetEnabled(std::string_view name, bool enabled);
   void SetChecked(std::string_view name, bool checked);

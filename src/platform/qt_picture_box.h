@@ -12,6 +12,10 @@ namespace zephra::platform {
 // missing file or any other file is a failed load.
 std::optional<QPixmap> LoadPicture(const std::filesystem::path& file);
 
+// The file reads as such a picture; a file is decoded once for as long as
+// its size and time stay the same.
+bool PictureReadable(const std::filesystem::path& file);
+
 // A picture shown scaled to fit the box, keeping its shape unless the box is
 // stretched, inside a thin frame that shows where the picture goes while
 // there is none.

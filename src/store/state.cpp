@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "store/eras_parks/default_park_layout.h"
 #include "store/game_facts.h"
 #include "store/league/league_summary.h"
 #include "store/stats/career_records.h"
@@ -150,6 +151,7 @@ void ResetStoreState() {
   HeapTable<SetupState>() = std::make_unique<SetupState>();
   HeapTable<LeagueTables>() = std::make_unique<LeagueTables>();
   HeapTable<ParkLayoutTables>() = std::make_unique<ParkLayoutTables>();
+  LayoutChoice() = ParkLayoutChoice{};
   Norms() = ParkFactorNorms{};
   LeagueNews() = NewsTables{};
   HeapTable<RecordBookTables>() = std::make_unique<RecordBookTables>();

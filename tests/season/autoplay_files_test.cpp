@@ -147,7 +147,7 @@ TEST_F(AutoplayFilesTest, ASeededRunWritesTheRecordedBytes) {
       {"Seasons/Demo League/DRAFTLOG", {51842u, 0xc6fd07c5b111ecc7ull}},
       {"Seasons/Demo League/Highlights", {10018u, 0x494e2159c12c30a0ull}},
       {"Seasons/Demo League/SKED.SKD", {259200u, 0x9a14f0ff92a07426ull}},
-      {"Seasons/Demo League/Teamdata", {240000u, 0x9887bc6896552c76ull}},
+      {"Seasons/Demo League/Teamdata", {240000u, 0x7247a169f07a7698ull}},
       {"Seasons/Demo League/TempZVQ.txt", {0u, 0xcbf29ce484222325ull}},
   };
   const std::map<std::string, FileDigest> actual = DigestTree(DataRoot());

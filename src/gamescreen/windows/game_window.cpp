@@ -25,6 +25,7 @@
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/game_over_windows.h"
 #include "gamescreen/windows/game_setup_window.h"
+#include "gamescreen/windows/generic_photos_window.h"
 #include "manager/lineup_change.h"
 #include "engine/outcome/matchup_projection.h"
 #include "narration/play_display.h"
@@ -119,6 +120,20 @@ constexpr ControlMade kControls[] = {
     {"PregameFrame", Kind::Frame, nullptr, ""},
     {"PregameText", Kind::Label, "PregameFrame", ""},
     {"PregameCommand", Kind::Button, "PregameFrame", "Play Ball!"},
+    {"SmallScorePicture", Kind::Frame, nullptr, ""},
+    {"SmallScoreboardOutsCountLabel", Kind::Label, "SmallScorePicture", ""},
+    {"BallsLabel", Kind::Label, "ScorePicture", "B"},
+    {"StrikesLabel", Kind::Label, "ScorePicture", "S"},
+    {"OutsLabel", Kind::Label, "ScorePicture", "O"},
+    {"BallStrikeFoulLabel", Kind::Label, nullptr, ""},
+    {"BullpenList", Kind::List, "BullpenPicture", ""},
+    {"WeatherImage", Kind::Picture, nullptr, ""},
+    {"WindLabel", Kind::Label, nullptr, ""},
+    {"Ball", Kind::Frame, nullptr, ""},
+    {"BlackBall", Kind::Frame, nullptr, ""},
+    {"ScoreboardHomeRunPicture", Kind::Frame, nullptr, ""},
+    {"ScoreboardHomeRunLabel", Kind::Label, "ScoreboardHomeRunPicture", ""},
+    {"ScoreboardHomeRunShape", Kind::Frame, "ScoreboardHomeRunPicture", ""},
 };
 
 // The controls of one kind per element of an array, created at load.
@@ -138,8 +153,22 @@ constexpr ArrayMade kArrays[] = {
     {"BatterLabel2", 1, 2, Kind::Label, nullptr},     {"BatterLabelShape", 1, 2, Kind::Frame, nullptr},
     {"TeamHeader", 1, 4, Kind::Label, nullptr},       {"LineupFooter", 1, 2, Kind::Label, nullptr},
     {"BenchFooter", 1, 2, Kind::Label, nullptr},      {"BullpenFooter", 1, 2, Kind::Label, nullptr},
-    {"ScoreboardLight", 1, 7, Kind::Frame, nullptr},  {"PBPLabel", 1, 30, Kind::Label, "PbpPicture"},
+    {"ScoreboardLight", 1, 7, Kind::Frame, "ScorePicture"},  {"PBPLabel", 1, 30, Kind::Label, "PbpPicture"},
     {"Command2", 1, 8, Kind::Button, "PlayCallPicture"},
+    {"RunnerLabelShape", 1, 3, Kind::Frame, nullptr},  {"RunnerLabel", 1, 3, Kind::Label, nullptr},
+    {"RunnerLabel2", 1, 3, Kind::Label, nullptr},      {"BatterLabelPicture", 1, 2, Kind::Frame, nullptr},
+    {"BatterLabelShape", 3, 4, Kind::Frame, nullptr},  {"BatterLabel2", 3, 4, Kind::Label, nullptr},
+    {"WallMarkerLabel", 1, 5, Kind::Label, nullptr},  {"HiddenUniformImage", 1, 2, Kind::Picture, nullptr},
+    {"ScoreboardTeamLabel", 0, 3, Kind::Label, "ScorePicture"},
+    {"ScoreboardInningRunsLabel", 1, 9, Kind::Label, "ScorePicture"},
+    {"ScoreboardInningRunsLabel", 11, 19, Kind::Label, "ScorePicture"},
+    {"ScoreboardInningRunsLabel", 21, 29, Kind::Label, "ScorePicture"},
+    {"ScoreboardTotalRunsLabel", 0, 2, Kind::Label, "ScorePicture"},
+    {"ScoreboardTotalHitsLabel", 0, 2, Kind::Label, "ScorePicture"},
+    {"ScoreboardTotalErrorsLabel", 0, 2, Kind::Label, "ScorePicture"},
+    {"ScoreboardTotalLOBLabel", 0, 2, Kind::Label, "ScorePicture"},
+    {"SmallScoreboarTeamLabel", 1, 2, Kind::Label, "SmallScorePicture"},
+    {"SmallScoreBoardRunsLabel", 1, 2, Kind::Label, "SmallScorePicture"},
 };
 
 // The menus: each entry is a menu item (or a submenu when it has items).
@@ -240,7 +269,7 @@ void InstallScreenServices() {
     BBPLAYGAME* window = BBPLAYGAME::Instance();
     return window != nullptr && window->GameSetupWindow().isVisible();
   };
-  s.PictureLoads = [](const char* path) { return platform::LoadPicture(path).has_value(); };
+  s.PictureLoads = [](const char* path) { return platform::PictureReadable(path); };
   InstallPlayCallServices();
 }
 
@@ -270,12 +299,18 @@ BBPLAYGAME::BBPLAYGAME(QWidget* parent)
   platform::InstallWaiter(waiter_.get());
   InstallScreenServices();
   InstallGameWindowEntry();
+  ScreenServiceTable().SetHomeRunTimer = [](bool on) {
+    if (BBPLAYGAME* window = BBPLAYGAME::Instance(); window != nullptr && window->genericPhotos_ != nullptr) {
+      window->genericPhotos_->SetTimerOn(on);
+    }
+  };
   game::InstallGameView(this);
   canvas_ = new QWidget(this);
   canvas_->setObjectName("GameCanvas");
   setCentralWidget(canvas_);
   BuildControls();
   BuildMenus();
+  genericPhotos_ = new BBGenericPlayerPhotos(this, [this] { ApplyTable(); });
   timers_->SetHandler(platform::GameTimer::Pause, [this] { PauseTimerTick(); });
   resize(1200, 800);
   FormLoad();
@@ -413,6 +448,15 @@ void BBPLAYGAME::FormLoad() {
       if (canvas_->findChild<QWidget*>(platform::ControlName(array, i)) != nullptr) t.SetVisible(Item(array, i), false);
     }
   }
+  for (const char* name : {"SmallScorePicture", "ScoreboardHomeRunPicture", "WeatherImage", "WindLabel",
+                           "BullpenPicture", "BallStrikeFoulLabel", "HiddenUniformImage(1)", "HiddenUniformImage(2)"}) {
+    t.SetVisible(name, false);
+  }
+  t.SetRect("BullpenPicture", {0, 0, 3600, 1080});
+  t.SetRect("Ball", {0, 0, 105, 105});
+  t.SetVisible("BlackBall", false);
+  for (int i = 1; i <= 3; ++i) t.SetVisible(Item("RunnerLabel", i), false);
+  for (int i = 1; i <= 5; ++i) t.SetVisible(Item("WallMarkerLabel", i), false);
   for (int i = 1; i <= 8; ++i) t.SetCaption(Item("Command2", i), "");
   for (int i = 1; i <= 2; ++i) t.SetCaption(Item("BatterLabel", i), "");
   t.SetCaption("PregameText", "");
@@ -492,10 +536,17 @@ void BBPLAYGAME::Apply(const std::string& name, const ControlEntry& entry) {
     QFont font = control->font();
     if (!entry.FontName.empty()) font.setFamily(ToQString(entry.FontName));
     if (entry.FontSize > 0) font.setPointSizeF(entry.FontSize);
+    font.setBold(entry.Bold);
     control->setFont(font);
   }
   if (entry.Changed & kCaptionChanged) {
-    if (auto* label = qobject_cast<QLabel*>(control)) label->setText(ToQString(entry.Caption));
+    // Captions break their lines with carriage returns.
+    if (auto* label = qobject_cast<QLabel*>(control)) label->setText(ToQString(entry.Caption).replace('\r', '\n'));
+    if (name == "BullpenList") {
+      auto* list = static_cast<QListWidget*>(control);
+      list->clear();
+      if (!entry.Caption.empty()) list->addItems(ToQString(entry.Caption).split('\n'));
+    }
     if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(ToQString(entry.Caption));
   }
   if (entry.Changed & kAlignmentChanged) {

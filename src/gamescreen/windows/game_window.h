@@ -32,6 +32,8 @@ void InstallGameWindowEntry();
 // control table and the window applies the entries that changed. While it
 // shows a game it is the game's view. One instance at a time; closing it by
 // its frame during a game unloads it.
+class BBGenericPlayerPhotos;
+
 class BBPLAYGAME : public QMainWindow, public game::GameView {
   Q_OBJECT
 
@@ -141,6 +143,7 @@ class BBPLAYGAME : public QMainWindow, public game::GameView {
   std::unique_ptr<platform::QtTextMeasure> measure_;
   BBGAMESETUP* setup_ = nullptr;
   std::unique_ptr<GameOverWindows> gameOver_;
+  BBGenericPlayerPhotos* genericPhotos_ = nullptr;
   bool activating_ = false;
 };
 

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The data tree's folders that the program ships pictures for.
-constexpr const char* kShippedPictureFolders[] = {kBallparkFolderName};
+constexpr const char* kShippedPictureFolders[] = {kBallparkFolderName, kLogoFolderName, kUniformFolderName};
 
 void CopyMissingFiles(const fs::path& from, const fs::path& to) {
   FileLayer& files = Files();

@@ -14,8 +14,9 @@ void InstallShippedProgramFiles(const std::filesystem::path& shippedProgram,
                                 const std::filesystem::path& programFolder);
 
 // Copies every shipped picture the data tree lacks: the picture folders
-// inside `shippedPictures` (such as "Ballparks") into the data root's folders
-// of those names. Pictures already there are the user's and are kept.
+// inside `shippedPictures` ("Ballparks", "TeamLogos", "Uniforms") into the
+// data root's folders of those names. Pictures already there are the user's
+// and are kept.
 void InstallShippedPictures(const std::filesystem::path& shippedPictures);
 
 // On a first start, when no league was ever chosen (the setup file has made

@@ -51,6 +51,25 @@ TEST(PictureBoxTest, MetafilesAndOtherFilesAreFailedLoads) {
   EXPECT_FALSE(LoadPicture(folder / "missing.jpg").has_value());
 }
 
+TEST(PictureBoxTest, AFileIsReadAgainOnlyWhenItChanges) {
+  test::TempFolder folder;
+  const std::filesystem::path file = folder / "photo.jpg";
+  SavePicture(file, "BMP");
+  EXPECT_TRUE(PictureReadable(file));
+  EXPECT_EQ(LoadPicture(file)->size(), QSize(8, 6));
+  // Another size of file is another picture, whatever its time.
+  const auto time = std::filesystem::last_write_time(file);
+  test::WriteRaw(file, "not a picture at all, only words");
+  std::filesystem::last_write_time(file, time);
+  EXPECT_FALSE(PictureReadable(file));
+  QImage wide(12, 6, QImage::Format_RGB32);
+  wide.fill(Qt::red);
+  ASSERT_TRUE(wide.save(QString::fromStdString(file.string()), "BMP"));
+  EXPECT_EQ(LoadPicture(file)->size(), QSize(12, 6));
+  std::filesystem::remove(file);
+  EXPECT_FALSE(PictureReadable(file));
+}
+
 TEST(PictureBoxTest, AFailedLoadLeavesThePictureShown) {
   test::TempFolder folder;
   SavePicture(folder / "day.bmp", "BMP");

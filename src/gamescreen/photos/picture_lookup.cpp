@@ -1,0 +1,66 @@
+#include "gamescreen/photos/picture_lookup.h"
+
+#include <array>
+#include <cctype>
+#include <string>
+
+#include "gamescreen/screen_services.h"
+#include "store/file_layer.h"
+#include "store/file_names.h"
+#include "store/setup/picture_names.h"
+
+namespace zephra::gamescreen {
+
+namespace {
+
+std::string Upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string_view Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool KnownEnding(const std::string& upper, PictureKind kind) {
+  constexpr std::array<std::string_view, 5> kEndings = {".JPG", "JPEG", ".BMP", ".GIF", ".WMF"};
+  for (std::string_view ending : kEndings) {
+    if (ending == ".WMF" && kind == PictureKind::FielderPhoto) continue;
+    if (upper.ends_with(ending)) return true;
+  }
+  return false;
+}
+
+bool IsPhoto(PictureKind kind) { return kind == PictureKind::FielderPhoto || kind == PictureKind::PlayerPhoto; }
+
+}  // namespace
+
+bool AcceptedPictureName(std::string_view trimmed, PictureKind kind) {
+  if (trimmed.size() < 6) return false;
+  if (trimmed.find_first_of("/\\") != std::string_view::npos || !store::IsPictureName(trimmed)) return false;
+  const std::string upper = Upper(trimmed);
+  if (!KnownEnding(upper, kind)) return false;
+  if (IsPhoto(kind)) {
+    // The character before the dot of ".jpeg" or ".jpg".
+    const std::size_t extension = upper.ends_with("JPEG") ? 4 : 3;
+    if (trimmed.size() >= extension + 2 && trimmed[trimmed.size() - extension - 2] == '_') return false;
+  }
+  return true;
+}
+
+std::optional<std::filesystem::path> FindPicture(const std::filesystem::path& folder, std::string_view stored,
+                                                 PictureKind kind) {
+  const std::string_view name = Trim(stored);
+  if (!AcceptedPictureName(name, kind)) return std::nullopt;
+  const std::filesystem::path file = store::ResolveFileName(folder, name);
+  const std::optional<std::uint64_t> size = store::Files().FileSize(file);
+  if (!size) return std::nullopt;
+  if (IsPhoto(kind) ? *size <= kLongestUnusablePhoto : *size < kShortestTeamPicture) return std::nullopt;
+  if (!ScreenServiceTable().PictureLoads(file.string().c_str())) return std::nullopt;
+  return file;
+}
+
+}  // namespace zephra::gamescreen
