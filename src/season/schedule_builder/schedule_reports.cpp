@@ -2,7 +2,10 @@
 
 #include "narration/word_lists.h"
 #include "store/league/league_tables.h"
+#include "store/file_names.h"
 #include "store/league/team_numbers.h"
+#include "store/report_file.h"
+#include "store/setup/folders_state.h"
 
 namespace zephra::season {
 
@@ -78,6 +81,13 @@ std::vector<std::string> TeamScheduleReport(const SchedulingTeams& teams, int te
     }
   }
   return lines;
+}
+
+void WriteScheduleReport(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  store::WriteFileAtomically(store::ResolveFileName(store::Folders().LeagueFolder, store::kReportFile), text);
+  store::NoteReportWritten();
 }
 
 }  // namespace zephra::season

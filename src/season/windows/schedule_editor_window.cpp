@@ -1,0 +1,430 @@
+#include "season/windows/schedule_editor_window.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "narration/word_lists.h"
+#include "platform/dialogs.h"
+#include "platform/qt_modal.h"
+#include "reports/report_router.h"
+#include "reports/state.h"
+#include "season/schedule_builder/schedule_edits.h"
+#include "season/schedule_builder/schedule_flags.h"
+#include "season/schedule_builder/schedule_order.h"
+#include "season/schedule_builder/schedule_reports.h"
+#include "season/windows/scheduler_window.h"
+#include "store/eras_parks/park_tables.h"
+#include "store/league/league_tables.h"
+#include "store/league/schedule.h"
+#include "store/league/team_numbers.h"
+
+namespace zephra::season {
+
+namespace {
+
+constexpr int kColumns = 12;
+constexpr const char* kHeadings[kColumns] = {"",      "Time",   "Visitor", "",       "Home", "", "Score", " Winner",
+                                             " Loser", "  Save", "Location (click to mod)", "Game"};
+constexpr int kWidths[kColumns] = {900, 500, 1450, 250, 1450, 250, 730, 1200, 1200, 1200, 1930, 600};
+
+QString Text(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<int>(text.size())); }
+
+std::string MonthName(int month) {
+  return month >= 1 && month <= 12 ? std::string(narration::kMonthNames[month - 1]) : std::string();
+}
+
+void Say(const std::string& text) { platform::CurrentDialogs().ShowMessage(text, text); }
+bool Ask(const std::string& text) { return platform::CurrentDialogs().AskYesNo(text, text); }
+
+std::string ParkName(int park) {
+  if (!store::Ballparks().Parks.Contains(park)) return {};
+  return store::Parks(park).ParkName.Str();
+}
+
+}  // namespace
+
+void ScheduleDayModel::Show(int month, int day, const SchedulingTeams* teams) {
+  beginResetModel();
+  month_ = month;
+  day_ = day;
+  teams_ = teams;
+  games_.clear();
+  const store::LeagueTables& league = store::League();
+  for (char letter : {'D', 'N'}) {
+    for (int n = 1; n <= league.ScheduleCount; ++n) {
+      const store::ScheduleRecord& game = league.Schedule[n];
+      if (game.Month == month && game.Day == day && !store::HasStatus(game, 'X') && store::DayNight(game) == letter) {
+        games_.push_back(n);
+      }
+    }
+  }
+  endResetModel();
+}
+
+int ScheduleDayModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(games_.size()) + 1;
+}
+int ScheduleDayModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
+
+QVariant ScheduleDayModel::data(const QModelIndex& index, int role) const {
+  if (role != Qt::DisplayRole || teams_ == nullptr) return {};
+  const int column = index.column();
+  if (index.row() == 0) {
+    if (column == 0) return Text(MonthName(month_) + " " + std::to_string(day_));
+    return kHeadings[column];
+  }
+  const int n = GameAt(index.row());
+  if (n == 0) return {};
+  const store::ScheduleRecord& game = store::League().Schedule[n];
+  const bool played = store::HasStatus(game, 'P');
+  const auto city = [this](int t) { return store::IsTeamNumber(t) ? (*teams_)[t].City : std::string(); };
+  switch (column) {
+    case 0:
+      switch (game.Status.bytes[0]) {
+        case 'P': return "Played";
+        case 'U': return "Unplayed";
+        case 'D': return "Deleted";
+        case 'N': return "Play Now";
+        default: return {};
+      }
+    case 1: return store::DayNight(game) == 'D' ? "Day" : "Night";
+    case 2:
+    case 4: {
+      const int side = column == 2 ? 1 : 2;
+      std::string text = city(side == 1 ? game.VisitorTeam : game.HomeTeam);
+      if (played) text += " " + std::string(game.TeamRecords[side].Raw());
+      return Text(text);
+    }
+    case 3: return Text(std::string(game.ManagerType[1].Raw()));
+    case 5: return Text(std::string(game.ManagerType[2].Raw()));
+    case 6: {
+      if (!played) return {};
+      std::string score = " " + std::to_string(game.Runs[1]) + "-" + std::to_string(game.Runs[2]);
+      if (game.InningsPlayed > 9) score += "  (" + std::to_string(game.InningsPlayed) + ")";
+      if (game.RainShortened.bytes[0] == 'Y') score += " (Rain)";
+      return Text(score);
+    }
+    case 7: return played ? Text(std::string(game.WinningPitcherText.Raw())) : QVariant();
+    case 8: return played ? Text(std::string(game.LosingPitcherText.Raw())) : QVariant();
+    case 9: return played ? Text(std::string(game.SavePitcherText.Raw())) : QVariant();
+    case 10: {
+      if (game.Park == 0) return "Neutral Park";
+      int park = game.Park;
+      if (park == 9999 && store::IsTeamNumber(game.HomeTeam)) park = std::max(1, (*teams_)[game.HomeTeam].HomePark);
+      return Text(ParkName(park));
+    }
+    case 11: return game.GameOfDay;
+    default: return {};
+  }
+}
+
+BBSCHEDULEFORM::BBSCHEDULEFORM(QWidget* parent) : QDialog(parent) {
+  setObjectName("BBSCHEDULEFORM");
+  setWindowTitle("Zephra Baseball Schedule");
+  auto* layout = new QVBoxLayout(this);
+  auto* menuBar = new QMenuBar(this);
+  layout->setMenuBar(menuBar);
+  ToolsMenu = menuBar->addMenu("Tools");
+  ToolsMenu->setObjectName("ToolsMenu");
+
+  auto* top = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  DateLabel = new QLabel("Today", this);
+  DateLabel->setObjectName("DateLabel");
+  QFont big = DateLabel->font();
+  big.setPointSize(big.pointSize() * 2);
+  DateLabel->setFont(big);
+  left->addWidget(DateLabel);
+  left->addWidget(new QLabel("Schedule", this));
+  MonthView = new QCalendarWidget(this);
+  MonthView->setObjectName("MonthView");
+  left->addWidget(MonthView);
+  top->addLayout(left);
+
+  auto* right = new QVBoxLayout;
+  auto* viewFrame = new QGroupBox("View Schedule", this);
+  auto* viewLayout = new QHBoxLayout(viewFrame);
+  LeagueCommand = new QPushButton("League", viewFrame);
+  LeagueCommand->setObjectName("Command1");
+  PrintList = new QComboBox(viewFrame);
+  PrintList->setObjectName("PrintList");
+  viewLayout->addWidget(LeagueCommand);
+  viewLayout->addWidget(PrintList, 1);
+  right->addWidget(viewFrame);
+
+  BuildFrame = new QGroupBox("Build Game/Series", this);
+  BuildFrame->setObjectName("BuildFrame");
+  auto* buildLayout = new QGridLayout(BuildFrame);
+  VisitorList = new QComboBox(BuildFrame);
+  VisitorList->setObjectName("VisitorList");
+  HomeList = new QComboBox(BuildFrame);
+  HomeList->setObjectName("HomeList");
+  SeriesLengthList = new QComboBox(BuildFrame);
+  SeriesLengthList->setObjectName("SeriesLengthList");
+  for (int n = 1; n <= 162; ++n) SeriesLengthList->addItem(QString::number(n));
+  SeriesLengthList->setCurrentIndex(2);
+  buildLayout->addWidget(new QLabel("Visitor", BuildFrame), 0, 0);
+  buildLayout->addWidget(VisitorList, 0, 1);
+  buildLayout->addWidget(new QLabel("Home", BuildFrame), 1, 0);
+  buildLayout->addWidget(HomeList, 1, 1);
+  buildLayout->addWidget(new QLabel("Series Length", BuildFrame), 2, 0);
+  buildLayout->addWidget(SeriesLengthList, 2, 1);
+  ADDGAMECommand = new QPushButton("&Add Series", BuildFrame);
+  ADDGAMECommand->setObjectName("ADDGAMECommand");
+  buildLayout->addWidget(ADDGAMECommand, 3, 0, 1, 2);
+  right->addWidget(BuildFrame);
+  auto* buttons = new QHBoxLayout;
+  SAVECommand = new QPushButton("&Save", this);
+  SAVECommand->setObjectName("SAVECommand");
+  CANCELCOMMAND = new QPushButton("&Cancel", this);
+  CANCELCOMMAND->setObjectName("CANCELCOMMAND");
+  buttons->addWidget(SAVECommand);
+  buttons->addWidget(CANCELCOMMAND);
+  right->addLayout(buttons);
+  right->addStretch();
+  top->addLayout(right);
+  layout->addLayout(top);
+
+  DISPLAYgrid = new QTableView(this);
+  DISPLAYgrid->setObjectName("DISPLAYgrid");
+  DISPLAYgrid->setModel(&model_);
+  DISPLAYgrid->horizontalHeader()->hide();
+  DISPLAYgrid->verticalHeader()->hide();
+  DISPLAYgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  for (int c = 0; c < kColumns; ++c) DISPLAYgrid->setColumnWidth(c, static_cast<int>(kWidths[c] * 1.0823539081121065 / 15));
+  layout->addWidget(DISPLAYgrid, 1);
+  resize(1100, 760);
+
+  scheduler_ = new VAVuvozadir2019(this);
+  BuildMenu();
+
+  connect(DISPLAYgrid, &QTableView::clicked, this,
+          [this](const QModelIndex& index) { DISPLAYgrid_Click(index.row(), index.column()); });
+  connect(ADDGAMECommand, &QPushButton::clicked, this, [this] { ADDGAMECommand_Click(); });
+  connect(MonthView, &QCalendarWidget::selectionChanged, this, [this] {
+    if (!isVisible()) return;
+    QDate date = MonthView->selectedDate();
+    if (date.month() != currentMonth_) {
+      date = QDate(date.year(), date.month(), 1);
+      const QSignalBlocker block(MonthView);
+      MonthView->setSelectedDate(date);
+    }
+    currentMonth_ = date.month();
+    currentDay_ = date.day();
+    DisplaySked();
+  });
+  connect(LeagueCommand, &QPushButton::clicked, this, [this] { ShowReport(0); });
+  connect(PrintList, &QComboBox::activated, this, [this](int index) {
+    if (index >= 0 && index < static_cast<int>(teamOrder_.size())) ShowReport(teamOrder_[index]);
+  });
+  connect(SAVECommand, &QPushButton::clicked, this, [this] {
+    UnloadSortedSchedule();
+    hide();
+  });
+  connect(CANCELCOMMAND, &QPushButton::clicked, this, [this] {
+    if (Ask("Exit without saving changes?")) hide();
+  });
+}
+
+void BBSCHEDULEFORM::BuildMenu() {
+  const auto add = [this](QMenu* menu, const char* text, auto handler) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(text);
+    connect(action, &QAction::triggered, this, [this, handler] {
+      handler();
+      DisplaySked();
+    });
+    return action;
+  };
+  add(ToolsMenu, "Erase Entire Schedule", [] {
+    if (!Ask("Delete Current Schedule?")) return;
+    store::League().ScheduleCount = 0;
+    UnloadSortedSchedule();
+    store::LoadSchedule();
+  });
+  add(ToolsMenu, "Set All Managers Computer", [this] { SetAllManagers(true, true, 'C'); });
+  add(ToolsMenu, "Set All Managers Human", [this] { SetAllManagers(true, true, 'H'); });
+  add(ToolsMenu, "Set All Home Managers Human", [this] { SetAllManagers(false, true, 'H'); });
+  QMenu* times = ToolsMenu->addMenu("Set All Game Times");
+  add(times, "Day Games", [this] {
+    if (Ask("Set all games to day games?")) SetAllTimes('D');
+  });
+  add(times, "Night Games", [this] {
+    if (Ask("Set all games to night games?")) SetAllTimes('N');
+  });
+  ShuffleCurrentScheduleMENU = add(ToolsMenu, "Shuffle Curent Schedule To Create New Schedule", [this] {
+    const std::string question =
+        "Create a new schedule by shuffling the current schedule? The new schedule will duplicate the current "
+        "balance of division and league games.";
+    if (!platform::CurrentDialogs().AskYesNo(question, "Create New Schedule?")) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool shuffled = ShuffleSchedule(teams_);
+    QApplication::restoreOverrideCursor();
+    Say(shuffled ? "New Schedule Complete!" : "No team of the league takes part: the schedule is unchanged.");
+  });
+  add(ToolsMenu, "Computer &Generate Schedule", [this] {
+    store::SaveScheduleRecord();
+    ScheduleFlags().SchedulerDefaultsPending = 1;
+    platform::RunModal(scheduler_);
+  });
+}
+
+void BBSCHEDULEFORM::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  Activate();
+}
+
+bool BBSCHEDULEFORM::AnyPlayed() const {
+  const store::LeagueTables& league = store::League();
+  for (int n = 1; n <= league.ScheduleCount; ++n) {
+    if (store::HasStatus(league.Schedule[n], 'P')) return true;
+  }
+  return false;
+}
+
+void BBSCHEDULEFORM::Activate() {
+  ShuffleCurrentScheduleMENU->setEnabled(!AnyPlayed());
+  int best = 0;
+  const store::LeagueTables& league = store::League();
+  for (int n = 1; n <= league.ScheduleCount; ++n) {
+    const store::ScheduleRecord& game = league.Schedule[n];
+    if (!store::HasStatus(game, 'U') && !store::HasStatus(game, 'N')) continue;
+    const int key = game.Month * 100 + game.Day;
+    if (best == 0 || key < best) best = key;
+  }
+  if (best == 0) best = 1031;
+  if (best / 100 < 3) best = 330;
+  BuildTeamLists();
+  SetDate(best / 100, best % 100);
+}
+
+void BBSCHEDULEFORM::SetDate(int month, int day) {
+  currentMonth_ = month;
+  currentDay_ = day;
+  const QSignalBlocker block(MonthView);
+  MonthView->setSelectedDate(QDate(MonthView->selectedDate().year(), month, day));
+  DisplaySked();
+}
+
+void BBSCHEDULEFORM::BuildTeamLists() {
+  teams_ = GatherSchedulingTeams();
+  teamOrder_.clear();
+  VisitorList->clear();
+  HomeList->clear();
+  PrintList->clear();
+  for (int t : store::kTeamNumbers) {
+    if (!teams_[t].InLeague) continue;
+    teamOrder_.push_back(t);
+    for (QComboBox* list : {VisitorList, HomeList, PrintList}) list->addItem(Text(teams_[t].City));
+  }
+  VisitorList->setCurrentIndex(-1);
+  HomeList->setCurrentIndex(-1);
+  PrintList->setCurrentIndex(-1);
+}
+
+void BBSCHEDULEFORM::DisplaySked() {
+  model_.Show(currentMonth_, currentDay_, &teams_);
+  const std::string date = MonthName(currentMonth_) + " " + std::to_string(currentDay_);
+  DateLabel->setText(Text(date));
+  BuildFrame->setTitle(Text("Build Game/Series - " + date));
+  ADDGAMECommand->setText(Text("Add Series " + date));
+}
+
+void BBSCHEDULEFORM::DISPLAYgrid_Click(int row, int column) {
+  editedGame_ = model_.GameAt(row);
+  if (editedGame_ == 0) return;
+  store::ScheduleRecord& game = store::League().Schedule[editedGame_];
+  const bool played = store::HasStatus(game, 'P');
+  const auto refusePlayed = [played] {
+    if (played) Say("This game has been played");
+    return played;
+  };
+  switch (column) {
+    case 0: {
+      if (played) break;
+      if (AnyPlayed() && game.LoadedStatus.bytes[0] != 'X') {
+        const std::string question = "The season has already begun! Delete this game?";
+        if (!platform::CurrentDialogs().AskYesNo(question, question)) break;
+        if (!platform::CurrentDialogs().AskYesNo("Please Confirm!", question)) break;
+      }
+      if (store::HasStatus(game, 'U') || store::HasStatus(game, 'N')) {
+        store::SetStatus(game, 'D');
+      } else if (store::HasStatus(game, 'D')) {
+        store::SetStatus(game, 'U');
+      }
+      break;
+    }
+    case 1:
+      if (!refusePlayed()) store::SetDayNight(game, store::DayNight(game) == 'D' ? 'N' : 'D');
+      break;
+    case 3:
+    case 5: {
+      if (refusePlayed()) break;
+      char& type = game.ManagerType[column == 3 ? 1 : 2].bytes[0];
+      if (type == 'C') {
+        type = 'H';
+      } else if (type == 'H') {
+        type = 'C';
+      }
+      break;
+    }
+    case 11:
+      if (!refusePlayed()) game.GameOfDay = game.GameOfDay == 1 ? 2 : 1;
+      break;
+    case 10:
+      refusePlayed();
+      break;
+    default:
+      if (!played) Say("This game has not been played");
+      break;
+  }
+  DisplaySked();
+}
+
+void BBSCHEDULEFORM::ADDGAMECommand_Click() {
+  const auto chosen = [this](QComboBox* list) {
+    const int index = list->currentIndex();
+    return index >= 0 && index < static_cast<int>(teamOrder_.size()) ? teamOrder_[index] : 0;
+  };
+  const std::string refusal = AddSeriesGames(currentMonth_, currentDay_, SeriesLengthList->currentIndex() + 1,
+                                             chosen(VisitorList), chosen(HomeList));
+  if (!refusal.empty()) Say(refusal);
+  DisplaySked();
+}
+
+void BBSCHEDULEFORM::SetAllManagers(bool visitor, bool home, char type) {
+  store::LeagueTables& league = store::League();
+  for (int n = 1; n <= league.ScheduleCount; ++n) {
+    if (visitor) league.Schedule[n].ManagerType[1].bytes[0] = type;
+    if (home) league.Schedule[n].ManagerType[2].bytes[0] = type;
+  }
+}
+
+void BBSCHEDULEFORM::SetAllTimes(char letter) {
+  store::LeagueTables& league = store::League();
+  for (int n = 1; n <= league.ScheduleCount; ++n) store::SetDayNight(league.Schedule[n], letter);
+}
+
+void BBSCHEDULEFORM::ShowReport(int team) {
+  WriteScheduleReport(team == 0 ? LeagueScheduleReport(teams_) : TeamScheduleReport(teams_, team));
+  reports::Report().ReportKind = "SCHEDULE";
+  reports::StatReportXXX();
+}
+
+void ShowScheduleEditor(QWidget* parent) {
+  BBSCHEDULEFORM editor(parent);
+  platform::RunModal(&editor);
+}
+
+}  // namespace zephra::season

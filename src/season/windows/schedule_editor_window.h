@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QDialog>
+#include <vector>
+
+#include "season/schedule_builder/scheduling_teams.h"
+
+class QCalendarWidget;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTableView;
+
+namespace zephra::season {
+
+class VAVuvozadir2019;
+
+// The games of one date: day games first, then night games, each in
+// schedule order; row 0 is the heading.
+class ScheduleDayModel : public QAbstractTableModel {
+ public:
+  void Show(int month, int day, const SchedulingTeams* teams);
+  int GameAt(int row) const { return row >= 1 && row <= static_cast<int>(games_.size()) ? games_[row - 1] : 0; }
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+
+ private:
+  std::vector<int> games_;
+  int month_ = 0;
+  int day_ = 0;
+  const SchedulingTeams* teams_ = nullptr;
+};
+
+// `BBSCHEDULEFORM`, "Zephra Baseball Schedule": the league's schedule by
+// date, edited in memory; "&Save" writes it in date order.
+class BBSCHEDULEFORM : public QDialog {
+ public:
+  explicit BBSCHEDULEFORM(QWidget* parent = nullptr);
+
+  void DisplaySked();
+  void DISPLAYgrid_Click(int row, int column);
+  void ADDGAMECommand_Click();
+  void SetDate(int month, int day);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Activate();
+  void BuildTeamLists();
+  void BuildMenu();
+  void SetAllManagers(bool visitor, bool home, char type);
+  void SetAllTimes(char letter);
+  bool AnyPlayed() const;
+  void ShowReport(int team);
+
+  SchedulingTeams teams_;
+  std::vector<int> teamOrder_;
+  int currentMonth_ = 0;
+  int currentDay_ = 0;
+  int editedGame_ = 0;
+  ScheduleDayModel model_;
+  VAVuvozadir2019* scheduler_ = nullptr;
+
+  QMenu* ToolsMenu = nullptr;
+  QAction* ShuffleCurrentScheduleMENU = nullptr;
+  QCalendarWidget* MonthView = nullptr;
+  QLabel* DateLabel = nullptr;
+  QTableView* DISPLAYgrid = nullptr;
+  QGroupBox* BuildFrame = nullptr;
+  QComboBox* VisitorList = nullptr;
+  QComboBox* HomeList = nullptr;
+  QComboBox* SeriesLengthList = nullptr;
+  QComboBox* PrintList = nullptr;
+  QPushButton* ADDGAMECommand = nullptr;
+  QPushButton* LeagueCommand = nullptr;
+  QPushButton* SAVECommand = nullptr;
+  QPushButton* CANCELCOMMAND = nullptr;
+};
+
+// Opens the schedule editor modally over `parent`; the scheduled-games
+// window's and the developer tools' openers call it.
+void ShowScheduleEditor(QWidget* parent);
+
+}  // namespace zephra::season

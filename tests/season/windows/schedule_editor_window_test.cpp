@@ -1,0 +1,117 @@
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/qt_modal.h"
+#include "season/schedule_builder/schedule_flags.h"
+#include "season/windows/schedule_editor_window.h"
+#include "store/league/league_opening.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_team_loader.h"
+#include "store/league/schedule.h"
+#include "store/random.h"
+#include "store/records/record_file.h"
+#include "store/setup/folders_state.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league_tree.h"
+#include "support/recording_dialogs.h"
+
+namespace zephra::season {
+namespace {
+
+class ScheduleEditorWindowTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    store::Folders().DataRoot = DataRoot();
+    test::BuildThirtyTeamLeagueTree(DataRoot() / "Seasons");
+    store::OpenLeague();
+    store::LoadLeagueTeams();
+    store::LoadSchedule();
+    store::SeedRandom(93);
+  }
+
+  static QString Cell(QTableView* grid, int row, int column) {
+    return grid->model()->data(grid->model()->index(row, column)).toString();
+  }
+
+  static void Click(QTableView* grid, int row, int column) {
+    const QModelIndex index = grid->model()->index(row, column);
+    grid->scrollTo(index);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+  }
+
+  test::RecordingDialogs dialogs_;
+};
+
+template <class W>
+W* Child(QWidget* window, const char* name) {
+  W* child = window->findChild<W*>(name);
+  EXPECT_NE(child, nullptr) << name;
+  return child;
+}
+
+TEST_F(ScheduleEditorWindowTest, GenerateApproveEditAddAndSaveInDateOrder) {
+  BBSCHEDULEFORM editor;
+  editor.show();
+  QAction* generate = Child<QAction>(&editor, "Computer &Generate Schedule");
+  ASSERT_NE(generate, nullptr);
+
+  QString total;
+  QString counted;
+  platform::ActOnNextModal([&](QWidget* scheduler) {
+    total = Child<QLabel>(scheduler, "TotalLabel")->text();
+    platform::ActOnNextModal([&](QWidget* approval) {
+      counted = Child<QLabel>(approval, "GameCtLabel")->text();
+      Child<QPushButton>(approval, "SaveCommand")->click();
+    });
+    Child<QPushButton>(scheduler, "CreateScheduleCommand")->click();
+  });
+  generate->trigger();
+  EXPECT_EQ(total, "162");
+  EXPECT_EQ(counted, " 2430 of 2430 Scheduled ");
+  EXPECT_EQ(ScheduleFlags().ScheduleApproved, 1);
+  ASSERT_EQ(store::League().ScheduleCount, 2430);
+
+  // The first game's date, as the grid shows it.
+  const store::ScheduleRecord first = store::League().Schedule[1];
+  editor.SetDate(first.Month, first.Day);
+  QTableView* grid = Child<QTableView>(&editor, "DISPLAYgrid");
+  ASSERT_GT(grid->model()->rowCount(), 1);
+  EXPECT_EQ(Cell(grid, 1, 1), "Night");
+  Click(grid, 1, 1);
+  // Day games list first: the toggled game is now row 1 of the day games.
+  EXPECT_EQ(Cell(grid, 1, 1), "Day");
+  Click(grid, 1, 1);
+  EXPECT_EQ(Cell(grid, 1, 1), "Night");
+
+  Child<QComboBox>(&editor, "VisitorList")->setCurrentIndex(0);
+  Child<QComboBox>(&editor, "HomeList")->setCurrentIndex(1);
+  editor.SetDate(4, 30);
+  const int rowsBefore = grid->model()->rowCount();
+  Child<QPushButton>(&editor, "ADDGAMECommand")->click();
+  EXPECT_EQ(store::League().ScheduleCount, 2433);
+  EXPECT_EQ(grid->model()->rowCount(), rowsBefore + 1);
+
+  Child<QPushButton>(&editor, "SAVECommand")->click();
+  EXPECT_FALSE(editor.isVisible());
+  const store::RecordFile file(store::Folders().LeagueFolder / store::League().ScheduleFileName,
+                               store::kScheduleRecordLength);
+  std::vector<store::ScheduleRecord> games;
+  ASSERT_EQ(file.CountRecordsWhole(), 2433);
+  file.ReadAll(2433, games);
+  for (std::size_t n = 1; n < games.size(); ++n) {
+    ASSERT_LE(games[n - 1].Month * 100 + games[n - 1].Day, games[n].Month * 100 + games[n].Day) << n;
+  }
+  for (const auto& shown : dialogs_.shown) ADD_FAILURE() << shown.kind << ": " << shown.text;
+}
+
+}  // namespace
+}  // namespace zephra::season
