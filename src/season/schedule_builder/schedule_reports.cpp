@@ -29,6 +29,16 @@ std::string Heading(const std::string& title) {
 // A number as the report prints it: a leading blank for the sign.
 std::string Signed(int n) { return (n < 0 ? "" : " ") + std::to_string(n); }
 
+// A stored name as printed: its full width, unwritten bytes as blanks.
+template <std::size_t N>
+std::string Field(const store::FixedText<N>& text) {
+  std::string out(text.Raw());
+  for (char& c : out) {
+    if (c == '\0') c = ' ';
+  }
+  return out;
+}
+
 std::string GameLine(const store::ScheduleRecord& game, const SchedulingTeams& teams) {
   const auto city = [&teams](int t) { return store::IsTeamNumber(t) ? teams[t].City : std::string(); };
   std::string line;
@@ -39,8 +49,7 @@ std::string GameLine(const store::ScheduleRecord& game, const SchedulingTeams& t
   if (store::HasStatus(game, 'P')) {
     std::string score = city(game.VisitorTeam) + Signed(game.Runs[1]) + " " + city(game.HomeTeam) + Signed(game.Runs[2]);
     score.resize(35, ' ');
-    return line + score + std::string(game.WinningPitcherText.Raw()) + std::string(game.LosingPitcherText.Raw()) +
-           std::string(game.SavePitcherText.Raw());
+    return line + score + Field(game.WinningPitcherText) + Field(game.LosingPitcherText) + Field(game.SavePitcherText);
   }
   return line + city(game.VisitorTeam) + " @ " + city(game.HomeTeam);
 }

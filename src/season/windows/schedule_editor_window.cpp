@@ -103,11 +103,11 @@ QVariant ScheduleDayModel::data(const QModelIndex& index, int role) const {
     case 4: {
       const int side = column == 2 ? 1 : 2;
       std::string text = city(side == 1 ? game.VisitorTeam : game.HomeTeam);
-      if (played) text += " " + std::string(game.TeamRecords[side].Raw());
+      if (played) text += " " + game.TeamRecords[side].Str();
       return Text(text);
     }
-    case 3: return Text(std::string(game.ManagerType[1].Raw()));
-    case 5: return Text(std::string(game.ManagerType[2].Raw()));
+    case 3: return Text(game.ManagerType[1].Str());
+    case 5: return Text(game.ManagerType[2].Str());
     case 6: {
       if (!played) return {};
       std::string score = " " + std::to_string(game.Runs[1]) + "-" + std::to_string(game.Runs[2]);
@@ -115,9 +115,9 @@ QVariant ScheduleDayModel::data(const QModelIndex& index, int role) const {
       if (game.RainShortened.bytes[0] == 'Y') score += " (Rain)";
       return Text(score);
     }
-    case 7: return played ? Text(std::string(game.WinningPitcherText.Raw())) : QVariant();
-    case 8: return played ? Text(std::string(game.LosingPitcherText.Raw())) : QVariant();
-    case 9: return played ? Text(std::string(game.SavePitcherText.Raw())) : QVariant();
+    case 7: return played ? Text(game.WinningPitcherText.Str()) : QVariant();
+    case 8: return played ? Text(game.LosingPitcherText.Str()) : QVariant();
+    case 9: return played ? Text(game.SavePitcherText.Str()) : QVariant();
     case 10: {
       if (game.Park == 0) return "Neutral Park";
       int park = game.Park;

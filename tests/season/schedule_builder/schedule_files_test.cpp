@@ -204,17 +204,20 @@ TEST_F(ScheduleFilesTest, ReportsListPlayedUnplayedAndDeletedGames) {
   const std::vector<std::string> league = LeagueScheduleReport(teams_);
   ASSERT_EQ(league.size(), 6u);
   EXPECT_EQ(league[0].substr(0, 15), "League Schedule");
-  EXPECT_EQ(league[0].substr(44), "Win                 Loss                Save");
+  EXPECT_EQ(league[0].substr(44), "Win" + std::string(17, ' ') + "Loss" + std::string(16, ' ') + "Save");
   EXPECT_EQ(league[1], "Apr 5    " + std::string("Boston 12 Chicago 3") + std::string(16, ' ') + "Ace" +
                            std::string(57, ' '));
   EXPECT_EQ(league[2], std::string(79, '_'));
   EXPECT_EQ(league[3], "Apr 6    Chicago @ Boston");
   EXPECT_EQ(league[4], "May 1");
   const std::vector<std::string> team = TeamScheduleReport(teams_, 2);
-  ASSERT_EQ(team.size(), 7u);
+  ASSERT_EQ(team.size(), 9u);
   EXPECT_EQ(team[0].substr(0, 16), "Chicago Schedule");
-  EXPECT_EQ(team[4], "");
-  EXPECT_EQ(team[5], std::string(99, '_'));
+  EXPECT_EQ(team[1], "");
+  EXPECT_EQ(team[4], "Apr 6    Chicago @ Boston");
+  EXPECT_EQ(team[5], "");
+  EXPECT_EQ(team[6], std::string(99, '_'));
+  EXPECT_EQ(team[8], "May 1");
   EXPECT_EQ(TeamScheduleReport(teams_, 5).size(), 1u);
 }
 
