@@ -23,7 +23,11 @@
 #include "season/schedule_builder/schedule_flags.h"
 #include "season/schedule_builder/schedule_order.h"
 #include "season/schedule_builder/schedule_reports.h"
+#include "season/windows/schedule_dialogs.h"
 #include "season/windows/scheduler_window.h"
+#include "reports/csv_save.h"
+#include "season/schedule_builder/schedule_csv.h"
+#include "store/setup/folders_state.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/schedule.h"
@@ -207,6 +211,10 @@ BBSCHEDULEFORM::BBSCHEDULEFORM(QWidget* parent) : QDialog(parent) {
   resize(1100, 760);
 
   scheduler_ = new VAVuvozadir2019(this);
+  nameDialog_ = new BBNEWSCHEDULE(this);
+  parkDialog_ = new BBchangeSKEDpark(this);
+  csvImport_ = new BBImportCSVschedule(this);
+  templateImport_ = new BBSCHEDULEtemplate(this);
   BuildMenu();
 
   connect(DISPLAYgrid, &QTableView::clicked, this,
@@ -272,6 +280,31 @@ void BBSCHEDULEFORM::BuildMenu() {
     const bool shuffled = ShuffleSchedule(teams_);
     QApplication::restoreOverrideCursor();
     Say(shuffled ? "New Schedule Complete!" : "No team of the league takes part: the schedule is unchanged.");
+  });
+  add(ToolsMenu, "Create New Blank Schedule", [this] {
+    nameDialog_->Prepare(false, "NewSchedule");
+    platform::RunModal(nameDialog_);
+  });
+  add(ToolsMenu, "Edit Schedule Name", [this] {
+    nameDialog_->Prepare(true, Text(store::League().ScheduleFileName));
+    platform::RunModal(nameDialog_);
+  });
+  add(ToolsMenu, "Import .csv or .txt Schedule", [this] {
+    if (csvImport_->Chooser()->Folder().isEmpty()) {
+      csvImport_->Chooser()->SetFolder(Text(store::Folders().LeagueFolder.string()));
+    }
+    platform::RunModal(csvImport_);
+  });
+  add(ToolsMenu, "Import Schedule Template", [this] {
+    if (templateImport_->Chooser()->Folder().isEmpty()) {
+      templateImport_->Chooser()->SetFolder(Text(std::filesystem::current_path().string()));
+    }
+    platform::RunModal(templateImport_);
+  });
+  add(ToolsMenu, "Export CSV Schedule", [this] {
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& row : ScheduleExportRows(teams_)) rows.emplace_back(row.begin(), row.end());
+    reports::BBCsv(rows);
   });
   add(ToolsMenu, "Computer &Generate Schedule", [this] {
     store::SaveScheduleRecord();
@@ -383,7 +416,9 @@ void BBSCHEDULEFORM::DISPLAYgrid_Click(int row, int column) {
       if (!refusePlayed()) game.GameOfDay = game.GameOfDay == 1 ? 2 : 1;
       break;
     case 10:
-      refusePlayed();
+      if (refusePlayed() || !Ask("Are you sure you want to change the location for this game?")) break;
+      parkDialog_->SetGame(editedGame_);
+      platform::RunModal(parkDialog_);
       break;
     default:
       if (!played) Say("This game has not been played");

@@ -17,6 +17,10 @@ class QTableView;
 namespace zephra::season {
 
 class VAVuvozadir2019;
+class BBNEWSCHEDULE;
+class BBchangeSKEDpark;
+class BBImportCSVschedule;
+class BBSCHEDULEtemplate;
 
 // The games of one date: day games first, then night games, each in
 // schedule order; row 0 is the heading.
@@ -65,6 +69,10 @@ class BBSCHEDULEFORM : public QDialog {
   int editedGame_ = 0;
   ScheduleDayModel model_;
   VAVuvozadir2019* scheduler_ = nullptr;
+  BBNEWSCHEDULE* nameDialog_ = nullptr;
+  BBchangeSKEDpark* parkDialog_ = nullptr;
+  BBImportCSVschedule* csvImport_ = nullptr;
+  BBSCHEDULEtemplate* templateImport_ = nullptr;
 
   QMenu* ToolsMenu = nullptr;
   QAction* ShuffleCurrentScheduleMENU = nullptr;
