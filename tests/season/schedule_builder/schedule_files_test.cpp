@@ -6,10 +6,12 @@
 
 #include "season/schedule_builder/schedule_csv.h"
 #include "season/schedule_builder/schedule_edits.h"
+#include "season/schedule_builder/schedule_file_dialogs.h"
 #include "season/schedule_builder/schedule_order.h"
 #include "season/schedule_builder/schedule_reports.h"
 #include "season/schedule_builder/schedule_template.h"
 #include "season/schedule_builder/scheduling_teams.h"
+#include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
@@ -219,6 +221,17 @@ TEST_F(ScheduleFilesTest, ReportsListPlayedUnplayedAndDeletedGames) {
   EXPECT_EQ(team[6], std::string(99, '_'));
   EXPECT_EQ(team[8], "May 1");
   EXPECT_EQ(TeamScheduleReport(teams_, 5).size(), 1u);
+}
+
+TEST_F(ScheduleFilesTest, ParkChoicesKeepParkOneAndSortCapitalsFirst) {
+  for (int park = 1; park <= store::kParkCount; ++park) store::Parks(park).ParkName.Set("No Name");
+  store::Parks(7).ParkName.Set("fenway");
+  store::Parks(9).ParkName.Set("Wrigley");
+  const std::vector<std::pair<std::string, int>> expected = {{"No Name", 1}, {"Wrigley", 9}, {"fenway", 7}};
+  EXPECT_EQ(ParkChoices(), expected);
+  test::AddScheduledGame({});
+  SetGamePark(1, 7);
+  EXPECT_EQ(store::League().Schedule[1].Park, 7);
 }
 
 }  // namespace

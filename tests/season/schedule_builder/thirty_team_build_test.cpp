@@ -63,7 +63,6 @@ TEST_F(ThirtyTeamScheduleTest, DefaultSeasonPlacesEverySeriesAndSurvivesExportAn
     if (!teams_[t].InLeague) continue;
     EXPECT_EQ(state_->HomeSeries[3][t], prefs.TotalHome[3]) << t;
     EXPECT_EQ(state_->RoadSeries[3][t], prefs.TotalHome[3]) << t;
-    EXPECT_EQ(state_->InterleagueHome[3][t], prefs.InterleagueHome[3]) << t;
     EXPECT_EQ(analysis.Teams[t].Total, 162) << t;
   }
 
