@@ -128,13 +128,13 @@ void BBSchedulerApproval::DISPLAYgrid() {
   GameCtLabel->show();
   model_.Reset(&analysis_, teams_, RoadHomeList->currentIndex() == 1);
 
-  const auto inLeague = [this](int t) { return (*teams_)[t].InLeague; };
+  const auto inLeague = [this](int t) { return t >= 1 && t <= 240 && (*teams_)[t].InLeague; };
   const int baseHeight = Grid->rowHeight(0);
   for (int t = 1; t <= 240; ++t) {
     if (inLeague(t)) {
       Grid->setRowHeight(t, baseHeight);
     } else {
-      Grid->setRowHeight(t, t <= 238 && inLeague(t - 1) ? baseHeight / 2 : 0);
+      Grid->setRowHeight(t, t > 1 && t <= 238 && inLeague(t - 1) ? baseHeight / 2 : 0);
     }
   }
   Grid->setColumnWidth(0, 100);
