@@ -113,5 +113,28 @@ TEST_F(ScheduleEditorWindowTest, GenerateApproveEditAddAndSaveInDateOrder) {
   for (const auto& shown : dialogs_.shown) ADD_FAILURE() << shown.kind << ": " << shown.text;
 }
 
+TEST_F(ScheduleEditorWindowTest, CancelledAnalysisLeavesTheScheduleAsItWas) {
+  BBSCHEDULEFORM editor;
+  editor.show();
+  const int before = store::League().ScheduleCount;
+  const store::ScheduleRecord first = store::League().Schedule[1];
+  bool stillOpen = false;
+  platform::ActOnNextModal([&](QWidget* scheduler) {
+    platform::ActOnNextModal([&](QWidget* approval) {
+      Child<QComboBox>(approval, "RoadHomeList")->setCurrentIndex(1);
+      Child<QPushButton>(approval, "CancelCommand")->click();
+    });
+    Child<QPushButton>(scheduler, "CreateScheduleCommand")->click();
+    stillOpen = scheduler->isVisible();
+    Child<QPushButton>(scheduler, "CancelCommand")->click();
+  });
+  Child<QAction>(&editor, "Computer &Generate Schedule")->trigger();
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(ScheduleFlags().ScheduleApproved, 0);
+  EXPECT_EQ(store::League().ScheduleCount, before);
+  EXPECT_EQ(store::League().Schedule[1].Month, first.Month);
+  EXPECT_EQ(store::League().Schedule[1].HomeTeam, first.HomeTeam);
+}
+
 }  // namespace
 }  // namespace zephra::season
