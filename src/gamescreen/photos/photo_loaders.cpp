@@ -154,6 +154,25 @@ void LoadBatterIconPhoto() {
   }
 }
 
+namespace {
+
+// The player's own photo with his name as its tip or, with photos on, the
+// generic picture when there is one; whether a picture shows.
+bool ShowMainPhoto(std::string_view name, int side, int slot, std::optional<GenericPicture> generic) {
+  const std::optional<std::filesystem::path> photo = PlayerPhoto(side, slot, PictureKind::PlayerPhoto);
+  if (photo) {
+    Show(name, photo->string());
+    GameScreen().SetToolTip(name, " " + std::string(game::PlayerFirstName(side, slot)) + " " +
+                                      std::string(game::PlayerLastName(side, slot)) + " ");
+    return true;
+  }
+  if (store::Setup().PlayerPhotosOn != 1 || !generic) return false;
+  Show(name, GenericPictureFile(*generic));
+  return true;
+}
+
+}  // namespace
+
 void LoadMainBatterPhoto() {
   DrawingState& d = Drawing();
   game::GameState& g = game::Game();
@@ -165,19 +184,9 @@ void LoadMainBatterPhoto() {
   if (slot == 0) return;
   store::Cursor().PlayerSlot = slot;
   store::Cursor().CurrentSide = side;
-  d.PhotoShown = false;
+  d.PhotoShown =
+      ShowMainPhoto("ExtraBatterImage", side, slot, d.BatterHand == 1 ? GenericPicture::BatterLeft : GenericPicture::BatterRight);
   ScreenTable& t = GameScreen();
-  const std::optional<std::filesystem::path> photo = PlayerPhoto(side, slot, PictureKind::PlayerPhoto);
-  if (photo) {
-    Show("ExtraBatterImage", photo->string());
-    t.SetToolTip("ExtraBatterImage", " " + std::string(game::PlayerFirstName(side, slot)) + " " +
-                                         std::string(game::PlayerLastName(side, slot)) + " ");
-    d.PhotoShown = true;
-  } else if (store::Setup().PlayerPhotosOn == 1) {
-    d.PhotoShown = true;
-    Show("ExtraBatterImage",
-         GenericPictureFile(d.BatterHand == 1 ? GenericPicture::BatterLeft : GenericPicture::BatterRight));
-  }
   if (store::Setup().GameDisplayOptionMainBatterPhoto != 1) d.PhotoShown = false;
   PlaceMainPhoto("ExtraBatterImage", side);
   t.SetVisible("ExtraBatterImage", d.PhotoShown);
@@ -191,19 +200,10 @@ void LoadMainPitcherPhoto() {
   const int slot = g.Counts.CurrentPitcher;
   store::Cursor().PlayerSlot = slot;
   store::Cursor().CurrentSide = side;
-  d.PhotoShown = false;
+  std::optional<GenericPicture> generic;
+  if (ValidSlot(slot)) generic = ThrowsLeft(side, slot) ? GenericPicture::PitcherLeft : GenericPicture::PitcherRight;
+  d.PhotoShown = ShowMainPhoto("ExtraPitcherImage", side, slot, generic);
   ScreenTable& t = GameScreen();
-  const std::optional<std::filesystem::path> photo = PlayerPhoto(side, slot, PictureKind::PlayerPhoto);
-  if (photo) {
-    Show("ExtraPitcherImage", photo->string());
-    t.SetToolTip("ExtraPitcherImage", " " + std::string(game::PlayerFirstName(side, slot)) + " " +
-                                          std::string(game::PlayerLastName(side, slot)) + " ");
-    d.PhotoShown = true;
-  } else if (store::Setup().PlayerPhotosOn == 1 && ValidSlot(slot)) {
-    d.PhotoShown = true;
-    Show("ExtraPitcherImage",
-         GenericPictureFile(ThrowsLeft(side, slot) ? GenericPicture::PitcherLeft : GenericPicture::PitcherRight));
-  }
   if (store::Setup().GameDisplayOptionMainPitcherPhoto != 1 || g.Counts.Fielders(side, 1) == 0) d.PhotoShown = false;
   PlaceMainPhoto("ExtraPitcherImage", side);
   t.SetVisible("ExtraPitcherImage", d.PhotoShown);

@@ -13,6 +13,7 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
+#include "gamescreen/drawing_test.h"
 #include "support/data_tree_test.h"
 
 namespace zephra::gamescreen {
@@ -22,16 +23,10 @@ constexpr int kShortstop = 6;
 constexpr int kSlot = 14;
 constexpr int kPitcherSlot = 15;
 
-class FieldersTest : public test::DataTreeTest {
+class FieldersTest : public test::DrawingTest {
  protected:
   void SetUp() override {
-    DataTreeTest::SetUp();
-    store::LoadSetupFile();
-    ResetScreenState();
-    ResetDrawingState();
-    GameScreen().Clear();
-    store::Sides().SideTeam[1] = 3;
-    store::Sides().SideTeam[2] = 4;
+    DrawingTest::SetUp();
     for (int team : {3, 4}) {
       store::TeamRecord& club = store::Teams(team);
       club.HomeForeColor = 0x000001 * team;

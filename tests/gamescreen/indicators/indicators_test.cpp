@@ -14,6 +14,7 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
+#include "gamescreen/drawing_test.h"
 #include "support/data_tree_test.h"
 
 namespace zephra::gamescreen {
@@ -59,16 +60,10 @@ TEST(IndicatorTexts, BullpenRows) {
 constexpr int kRunner = 12;
 constexpr int kPitcher = 20;
 
-class IndicatorsTest : public test::DataTreeTest {
+class IndicatorsTest : public test::DrawingTest {
  protected:
   void SetUp() override {
-    DataTreeTest::SetUp();
-    store::LoadSetupFile();
-    ResetScreenState();
-    ResetDrawingState();
-    GameScreen().Clear();
-    store::Sides().SideTeam[1] = 3;
-    store::Sides().SideTeam[2] = 4;
+    DrawingTest::SetUp();
     store::Teams(3).Abbreviation.Set("BOS");
     store::Teams(4).Abbreviation.Set("DEN");
     game::GameState& g = game::Game();

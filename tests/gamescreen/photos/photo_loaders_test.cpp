@@ -17,6 +17,7 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
+#include "gamescreen/drawing_test.h"
 #include "support/data_tree_test.h"
 #include "support/raw_file.h"
 
@@ -25,16 +26,10 @@ namespace {
 
 constexpr int kSlot = 7;
 
-class PhotoLoadersTest : public test::DataTreeTest {
+class PhotoLoadersTest : public test::DrawingTest {
  protected:
   void SetUp() override {
-    DataTreeTest::SetUp();
-    store::LoadSetupFile();
-    ResetScreenState();
-    ResetDrawingState();
-    GameScreen().Clear();
-    store::Sides().SideTeam[1] = 3;
-    store::Sides().SideTeam[2] = 4;
+    DrawingTest::SetUp();
     game::GameState& g = game::Game();
     g.GameInProgress = true;
     g.Counts.BattingSide = 1;

@@ -17,6 +17,7 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
+#include "gamescreen/drawing_test.h"
 #include "support/data_tree_test.h"
 
 namespace zephra::gamescreen {
@@ -34,16 +35,10 @@ TEST(ScoreboardTexts, SmallCount) {
   EXPECT_EQ(SmallCountText(false, 2, 2, 1, 3), "Top 2nd\r2 Outs\r  0-0") << "after strike three";
 }
 
-class ScoreboardTest : public test::DataTreeTest {
+class ScoreboardTest : public test::DrawingTest {
  protected:
   void SetUp() override {
-    DataTreeTest::SetUp();
-    store::LoadSetupFile();
-    ResetScreenState();
-    ResetDrawingState();
-    GameScreen().Clear();
-    store::Sides().SideTeam[1] = 3;
-    store::Sides().SideTeam[2] = 4;
+    DrawingTest::SetUp();
     Club(3, "Boston", "Hawks", "bos");
     Club(4, "Denver", "Owls", "DEN");
     store::Ballparks().CurrentPark = 5;
