@@ -27,9 +27,14 @@ double StepFactor(double m, const double (&factors)[4], const double (&limits)[3
 }
 
 // Moves a chance toward the real rate: up when the replay runs behind it,
-// down when ahead. Rates of 0 leave it.
+// down when ahead. A replay still without the event runs behind a real
+// rate above 0; without a real rate there is nothing to move toward.
 void Nudge(double& chance, double realRate, double replayRate, double up, double down) {
-  if (realRate <= 0 || replayRate <= 0) return;
+  if (realRate <= 0) return;
+  if (replayRate <= 0) {
+    chance *= up;
+    return;
+  }
   const double q = realRate / replayRate;
   if (q > 1) {
     chance *= up;
