@@ -66,7 +66,7 @@ void StealHome(const PlanSituation& s, int item) {
   const int t = item;
   bool go = r.HoldRunnerFlags[3] == 1;
   if (s.Trailing() || s.inning <= 3 || (s.difference > 3 && s.inning > s.scheduled - 4)) go = false;
-  if (s.inning > s.scheduled - 3 && r.BasePercent[2] < RandomInt(15) + 160 / (t + 1)) go = false;
+  if (s.inning > s.scheduled - 3 && r.BasePercent[2] < RandomInt(15) + 160.0 / (t + 1)) go = false;
   if (RunnerOn(s, 3).BaseRun < RandomInt(3) + 7) go = false;
   if (RandomInt(2) == 1 || t == 0 || s.outs == 2 || (s.Trailing() && s.Late(2))) go = false;
   if (s.Late(2) && RandomInt(10) <= 8) go = false;
@@ -98,7 +98,7 @@ void StealThird(const PlanSituation& s, int item) {
   bool go = r.HoldRunnerFlags[2] == 1;
   if (!speedster) {
     if (s.difference > 3 && s.inning > s.scheduled - 4) go = false;
-    if (s.inning > s.scheduled - 3 && r.BasePercent[2] < RandomInt(10) + 208 / (t + 1)) go = false;
+    if (s.inning > s.scheduled - 3 && r.BasePercent[2] < RandomInt(10) + 208.0 / (t + 1)) go = false;
     if (n >= RandomInt(30) + 90 && r.BasePercent[1] >= q - 10 * Uniform()) go = true;
     if (RandomInt(3) == 1) go = false;
   }
@@ -166,9 +166,9 @@ void StealSecond(const PlanSituation& s, int item, int tendency) {
   if (speedster && b1 > 50) go = true;
   const int d = s.difference;
   if (!speedster) {
-    if (s.trailBy < 3 + RandomInt(2) && s.Late(3) && b1 < RandomInt(10) + 284 / (t + 1)) go = false;
-    if (s.trailBy < RandomInt(2) && s.Late(2) && b1 < e + RandomInt(10) + 272 / (t + 1)) go = false;
-    if (s.Trailing() && s.Late(1) && b1 < e + RandomInt(15) + 280 / (t + 1)) go = false;
+    if (s.trailBy < 3 + RandomInt(2) && s.Late(3) && b1 < RandomInt(10) + 284.0 / (t + 1)) go = false;
+    if (s.trailBy < RandomInt(2) && s.Late(2) && b1 < e + RandomInt(10) + 272.0 / (t + 1)) go = false;
+    if (s.Trailing() && s.Late(1) && b1 < e + RandomInt(15) + 280.0 / (t + 1)) go = false;
     if (s.inning >= RandomInt(2) + s.scheduled - 2 && d >= RandomInt(3) + 3 && b1 < 95) go = false;
     if (s.Late(1) && d >= RandomInt(2) + 3) go = false;
     if (NoRealRecord(runner)) go = false;
@@ -186,10 +186,10 @@ void StealSecond(const PlanSituation& s, int item, int tendency) {
   const game::GameCounts& c = g.Counts;
   const int spot = c.BattingSpot[s.side];
   if (steals < RandomInt(20) + 80 && p * 4.0 / (t + 1) > b1 + 10) go = false;
-  if (s.outs == 0 && p < RandomInt(10) + e + 176 / (t + 1)) go = false;
+  if (s.outs == 0 && p < RandomInt(10) + e + 176.0 / (t + 1)) go = false;
   if (s.outs == 2 && s.On(3) && spot < 6 && RandomInt(4) == 1) go = false;
   if (s.On(3) && s.inning >= s.scheduled && (s.trailBy == 1 || s.trailBy == 0)) go = false;
-  if (s.bases == game::BaseState::FirstThird && b1 < e + RandomInt(20) + 264 / (t + 1)) go = false;
+  if (s.bases == game::BaseState::FirstThird && b1 < e + RandomInt(20) + 264.0 / (t + 1)) go = false;
   if (s.outs == 2 && spot >= 1 && spot <= 9 && c.BattingOrderPosition(s.side, spot) == 1) go = false;
   if (s.outs == 2 && s.Late(1) && s.Trailing() && b1 < e + 85) go = false;
   if (item == 0 || b1 < RandomInt(10) + 20 || (s.Trailing() && s.Late(1))) go = false;

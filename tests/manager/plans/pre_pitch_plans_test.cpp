@@ -65,6 +65,30 @@ TEST_F(PrePitchPlanTest, StealOrderedOnlyWhileItsTendencyAllowsAndTheBasesAreNot
   }
 }
 
+// Late in the game the runner on second stays unless his chance reaches
+// 1 + 208 / (T + 1); with a steal-third tendency of 2 that is 70 1/3, so a
+// chance of 70 falls short and 71 is enough.
+TEST_F(PrePitchPlanTest, LateStealOfThirdNeedsTheWholeShareOfItsTendency) {
+  struct Case {
+    int percent;
+    bool goes;
+  };
+  for (const Case& k : {Case{70, false}, Case{71, true}}) {
+    SCOPED_TRACE(k.percent);
+    test::FixedDraws draws(1, 0.5F);
+    draws.Int(2, 2).Int(3, 2);
+    Pitch() = {};
+    game::Game().Counts.Inning = 7;
+    game::GameRecords& r = game::Game().Records;
+    r.HoldRunnerFlags[2] = 1;
+    r.BasePercent[2] = k.percent;
+    store::Managers(kTeam).Tendencies[3] = 2;
+    Runners(0, 4, 0);
+    ChooseStealAttempt();
+    EXPECT_EQ(Pitch().RunnerGoing[2], k.goes);
+  }
+}
+
 TEST_F(PrePitchPlanTest, NoBuntWithTheBasesEmptyItsTendencyAtZeroOrAThreeBallCount) {
   struct Case {
     const char* name;
