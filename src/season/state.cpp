@@ -2,6 +2,7 @@
 
 #include "game/run_flags.h"
 #include "season/autoplay_state.h"
+#include "season/played_game_box.h"
 
 namespace zephra::season {
 
@@ -12,13 +13,20 @@ AutoplayRun& RunInstance() {
   return run;
 }
 
+PlayedGameLogs& LogsInstance() {
+  static PlayedGameLogs logs;
+  return logs;
+}
+
 }  // namespace
 
 AutoplayRun& RunState() { return RunInstance(); }
+PlayedGameLogs& PlayedLogs() { return LogsInstance(); }
 
 void ResetSeasonState() {
   game::Run() = game::RunFlags{};
   RunInstance() = AutoplayRun{};
+  LogsInstance() = PlayedGameLogs{};
 }
 
 }  // namespace zephra::season

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "store/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/league/schedule_file_name.h"
 
@@ -59,6 +60,30 @@ std::string AddSeriesGames(int month, int day, int length, int visitor, int home
     }
   }
   return {};
+}
+
+EditorDate EditorStartDate() {
+  int best = 0;
+  const store::LeagueTables& league = store::League();
+  for (int n = 1; n <= league.ScheduleCount; ++n) {
+    const store::ScheduleRecord& game = league.Schedule[n];
+    if (!store::HasStatus(game, 'U') && !store::HasStatus(game, 'N')) continue;
+    const int key = game.Month * 100 + game.Day;
+    if (best == 0 || key < best) best = key;
+  }
+  if (best == 0) best = 1031;
+  if (best / 100 < 3) best = 330;
+  return {best / 100, best % 100};
+}
+
+void MakeFavoriteHuman(int team) {
+  store::Cursor().CurrentTeam = team;
+  store::LeagueTables& league = store::League();
+  for (int n = 1; n <= league.ScheduleCount; ++n) {
+    store::ScheduleRecord& game = league.Schedule[n];
+    if (game.VisitorTeam == team) game.ManagerType[1].Set("H");
+    if (game.HomeTeam == team) game.ManagerType[2].Set("H");
+  }
 }
 
 std::string ScheduleNameFromText(std::string_view text) {

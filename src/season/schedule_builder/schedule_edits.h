@@ -18,6 +18,18 @@ std::string AddSeriesGames(int month, int day, int length, int visitor, int home
 // one team of each; 0 otherwise.
 int GameLeagueClass(int visitor, int home);
 
+// The date the editor opens on: the earliest unplayed or selected game's,
+// October 31 when there is none, March 30 for a date before March.
+struct EditorDate {
+  int Month = 0;
+  int Day = 0;
+};
+EditorDate EditorStartDate();
+
+// The favourite team: it becomes `CurrentTeam` and its side of every game
+// it plays is human-managed.
+void MakeFavoriteHuman(int team);
+
 // The schedule file name the name dialog makes from its text, or empty
 // when the name would be refused by the file-name rules or would not fit
 // the rules' 30-character field.

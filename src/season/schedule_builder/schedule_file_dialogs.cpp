@@ -49,6 +49,15 @@ void SetGamePark(int game, int park) {
   store::LeagueTables& league = store::League();
   if (game < 1 || game > league.ScheduleCount) return;
   league.Schedule[game].Park = static_cast<std::int16_t>(park);
+  store::Ballparks().CurrentPark = park;
+}
+
+void UseScheduleFile(const std::string& name) {
+  store::LeagueTables& league = store::League();
+  league.ScheduleFileName = name;
+  league.LeagueRules.RulesScheduleName.Set(name);
+  store::SaveLeagueRules();
+  store::LoadSchedule();
 }
 
 }  // namespace zephra::season

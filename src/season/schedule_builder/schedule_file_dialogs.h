@@ -16,7 +16,12 @@ void ApplyScheduleName(bool rename, const std::string& name);
 // park, and park 1 whatever its name.
 std::vector<std::pair<std::string, int>> ParkChoices();
 
-// Sets the park of schedule game `game`.
+// Sets the park of schedule game `game`; it becomes `CurrentPark` too.
 void SetGamePark(int game, int park);
+
+// Makes the league folder's file `name` the league's schedule: the rules
+// keep its name (cut to their 30 characters) and the schedule is read from
+// it. A failed write of the rules throws store::FileError.
+void UseScheduleFile(const std::string& name);
 
 }  // namespace zephra::season

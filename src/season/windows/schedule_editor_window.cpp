@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,13 +11,16 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "narration/word_lists.h"
 #include "platform/dialogs.h"
+#include "platform/qt_folder_file_list.h"
 #include "platform/qt_modal.h"
+#include "platform/qt_window_background.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
 #include "season/schedule_builder/schedule_edits.h"
@@ -26,12 +30,18 @@
 #include "season/windows/schedule_dialogs.h"
 #include "season/windows/scheduler_window.h"
 #include "reports/csv_save.h"
+#include "season/played_game_box.h"
 #include "season/schedule_builder/schedule_csv.h"
+#include "season/schedule_builder/schedule_file_dialogs.h"
 #include "store/setup/folders_state.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/schedule.h"
+#include "store/league/league_opening.h"
 #include "store/league/team_numbers.h"
+#include "store/file_error.h"
+#include "store/game_facts.h"
+#include "store/setup/background_picture.h"
 
 namespace zephra::season {
 
@@ -41,6 +51,11 @@ constexpr int kColumns = 12;
 constexpr const char* kHeadings[kColumns] = {"",      "Time",   "Visitor", "",       "Home", "", "Score", " Winner",
                                              " Loser", "  Save", "Location (click to mod)", "Game"};
 constexpr int kWidths[kColumns] = {900, 500, 1450, 250, 1450, 250, 730, 1200, 1200, 1200, 1930, 600};
+constexpr char kTickerStars[] = " *****";
+constexpr char kHiddenResult[] = "************";
+constexpr char kTickerRefusal[] = "Game has been played but may not be viewed while the ten minute ticker is turned on.";
+
+bool TickerOn() { return store::League().LeagueRules.TenMinuteTicker != 0; }
 
 QString Text(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<int>(text.size())); }
 
@@ -58,8 +73,9 @@ std::string ParkName(int park) {
 
 }  // namespace
 
-void ScheduleDayModel::Show(int month, int day, const SchedulingTeams* teams) {
+void ScheduleDayModel::Show(int month, int day, const SchedulingTeams* teams, bool ticker) {
   beginResetModel();
+  ticker_ = ticker;
   month_ = month;
   day_ = day;
   teams_ = teams;
@@ -82,6 +98,8 @@ int ScheduleDayModel::rowCount(const QModelIndex& parent) const {
 int ScheduleDayModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
 
 QVariant ScheduleDayModel::data(const QModelIndex& index, int role) const {
+  if (index.row() == 0 && role == Qt::BackgroundRole) return QBrush(heading_);
+  if (index.row() == 0 && role == Qt::ForegroundRole) return QBrush(Qt::white);
   if (role != Qt::DisplayRole || teams_ == nullptr) return {};
   const int column = index.column();
   if (index.row() == 0) {
@@ -92,6 +110,8 @@ QVariant ScheduleDayModel::data(const QModelIndex& index, int role) const {
   if (n == 0) return {};
   const store::ScheduleRecord& game = store::League().Schedule[n];
   const bool played = store::HasStatus(game, 'P');
+  const bool hidden = played && ticker_;
+  if (hidden && column >= 6 && column <= 9) return kHiddenResult;
   const auto city = [this](int t) { return store::IsTeamNumber(t) ? (*teams_)[t].City : std::string(); };
   switch (column) {
     case 0:
@@ -108,6 +128,7 @@ QVariant ScheduleDayModel::data(const QModelIndex& index, int role) const {
       const int side = column == 2 ? 1 : 2;
       std::string text = city(side == 1 ? game.VisitorTeam : game.HomeTeam);
       if (played) text += " " + game.TeamRecords[side].Str();
+      if (hidden) text += kTickerStars;
       return Text(text);
     }
     case 3: return Text(game.ManagerType[1].Str());
@@ -151,12 +172,19 @@ BBSCHEDULEFORM::BBSCHEDULEFORM(QWidget* parent) : QDialog(parent) {
   DateLabel->setFont(big);
   left->addWidget(DateLabel);
   left->addWidget(new QLabel("Schedule", this));
+  File1 = new platform::FolderFileList(this, "*.skd");
+  File1->setObjectName("File1");
+  File1->setMaximumHeight(90);
+  left->addWidget(File1);
   MonthView = new QCalendarWidget(this);
   MonthView->setObjectName("MonthView");
   left->addWidget(MonthView);
   top->addLayout(left);
 
   auto* right = new QVBoxLayout;
+  TickerCheck = new QCheckBox("Ten Minute Ticker", this);
+  TickerCheck->setObjectName("TickerCheck");
+  right->addWidget(TickerCheck);
   auto* viewFrame = new QGroupBox("View Schedule", this);
   auto* viewLayout = new QHBoxLayout(viewFrame);
   LeagueCommand = new QPushButton("League", viewFrame);
@@ -166,6 +194,14 @@ BBSCHEDULEFORM::BBSCHEDULEFORM(QWidget* parent) : QDialog(parent) {
   viewLayout->addWidget(LeagueCommand);
   viewLayout->addWidget(PrintList, 1);
   right->addWidget(viewFrame);
+
+  auto* favoriteFrame = new QGroupBox("Favorite Team", this);
+  auto* favoriteLayout = new QVBoxLayout(favoriteFrame);
+  FavoriteList = new QComboBox(favoriteFrame);
+  FavoriteList->setObjectName("FavoriteList");
+  favoriteLayout->addWidget(FavoriteList);
+  favoriteLayout->addWidget(new QLabel("Always human managed.", favoriteFrame));
+  right->addWidget(favoriteFrame);
 
   BuildFrame = new QGroupBox("Build Game/Series", this);
   BuildFrame->setObjectName("BuildFrame");
@@ -209,6 +245,8 @@ BBSCHEDULEFORM::BBSCHEDULEFORM(QWidget* parent) : QDialog(parent) {
   for (int c = 0; c < kColumns; ++c) DISPLAYgrid->setColumnWidth(c, static_cast<int>(kWidths[c] * 1.0823539081121065 / 15));
   layout->addWidget(DISPLAYgrid, 1);
   resize(1100, 760);
+  platform::SetBackgroundPicture(this, store::BackgroundPicture());
+  setMouseTracking(true);
 
   scheduler_ = new VAVuvozadir2019(this);
   nameDialog_ = new BBNEWSCHEDULE(this);
@@ -220,18 +258,10 @@ BBSCHEDULEFORM::BBSCHEDULEFORM(QWidget* parent) : QDialog(parent) {
   connect(DISPLAYgrid, &QTableView::clicked, this,
           [this](const QModelIndex& index) { DISPLAYgrid_Click(index.row(), index.column()); });
   connect(ADDGAMECommand, &QPushButton::clicked, this, [this] { ADDGAMECommand_Click(); });
-  connect(MonthView, &QCalendarWidget::selectionChanged, this, [this] {
-    if (!isVisible()) return;
-    QDate date = MonthView->selectedDate();
-    if (date.month() != currentMonth_) {
-      date = QDate(date.year(), date.month(), 1);
-      const QSignalBlocker block(MonthView);
-      MonthView->setSelectedDate(date);
-    }
-    currentMonth_ = date.month();
-    currentDay_ = date.day();
-    DisplaySked();
-  });
+  connect(MonthView, &QCalendarWidget::selectionChanged, this, [this] { MonthView_DateChanged(); });
+  connect(File1, &QListWidget::itemClicked, this, [this] { File1_Click(); });
+  connect(FavoriteList, &QComboBox::activated, this, [this](int index) { FavoriteList_Click(index); });
+  connect(TickerCheck, &QCheckBox::clicked, this, [this] { TickerCheck_Click(); });
   connect(LeagueCommand, &QPushButton::clicked, this, [this] { ShowReport(0); });
   connect(PrintList, &QComboBox::activated, this, [this](int index) {
     if (index >= 0 && index < static_cast<int>(teamOrder_.size())) ShowReport(teamOrder_[index]);
@@ -306,6 +336,7 @@ void BBSCHEDULEFORM::BuildMenu() {
     for (const auto& row : ScheduleExportRows(teams_)) rows.emplace_back(row.begin(), row.end());
     reports::BBCsv(rows);
   });
+  add(ToolsMenu, "Txt File", [] {});
   add(ToolsMenu, "Computer &Generate Schedule", [this] {
     store::SaveScheduleRecord();
     ScheduleFlags().SchedulerDefaultsPending = 1;
@@ -327,19 +358,70 @@ bool BBSCHEDULEFORM::AnyPlayed() const {
 }
 
 void BBSCHEDULEFORM::Activate() {
+  File1->SetFolder(store::Folders().LeagueFolder);
   ShuffleCurrentScheduleMENU->setEnabled(!AnyPlayed());
-  int best = 0;
-  const store::LeagueTables& league = store::League();
-  for (int n = 1; n <= league.ScheduleCount; ++n) {
-    const store::ScheduleRecord& game = league.Schedule[n];
-    if (!store::HasStatus(game, 'U') && !store::HasStatus(game, 'N')) continue;
-    const int key = game.Month * 100 + game.Day;
-    if (best == 0 || key < best) best = key;
-  }
-  if (best == 0) best = 1031;
-  if (best / 100 < 3) best = 330;
+  model_.SetHeadingColor(palette().color(QPalette::Window));
+  TickerCheck->setChecked(TickerOn());
   BuildTeamLists();
-  SetDate(best / 100, best % 100);
+  const EditorDate start = EditorStartDate();
+  SetDate(start.Month, start.Day);
+}
+
+void BBSCHEDULEFORM::MonthView_DateChanged() {
+  if (!isVisible()) return;
+  QDate date = MonthView->selectedDate();
+  if (date.month() != currentMonth_) {
+    date = QDate(date.year(), date.month(), 1);
+    const QSignalBlocker block(MonthView);
+    MonthView->setSelectedDate(date);
+  }
+  currentMonth_ = date.month();
+  currentDay_ = date.day();
+  store::GameFacts& facts = store::CurrentGameFacts();
+  facts.CurrentMonth = currentMonth_;
+  facts.CurrentDay = currentDay_;
+  DisplaySked();
+  SaveRules();
+  focusPending_ = true;
+}
+
+void BBSCHEDULEFORM::mouseMoveEvent(QMouseEvent* event) {
+  QDialog::mouseMoveEvent(event);
+  if (!focusPending_) return;
+  focusPending_ = false;
+  VisitorList->setFocus();
+}
+
+void BBSCHEDULEFORM::File1_Click() {
+  const std::string name = File1->SelectedName();
+  if (name.empty()) return;
+  try {
+    UseScheduleFile(name);
+  } catch (const store::FileError& error) {
+    Say(error.what());
+  }
+  const EditorDate start = EditorStartDate();
+  SetDate(start.Month, start.Day);
+}
+
+void BBSCHEDULEFORM::FavoriteList_Click(int index) {
+  if (index < 0 || index >= static_cast<int>(teamOrder_.size())) return;
+  MakeFavoriteHuman(teamOrder_[index]);
+  DisplaySked();
+}
+
+void BBSCHEDULEFORM::TickerCheck_Click() {
+  store::League().LeagueRules.TenMinuteTicker = TickerCheck->isChecked() ? 1 : 0;
+  SaveRules();
+  DisplaySked();
+}
+
+void BBSCHEDULEFORM::SaveRules() {
+  try {
+    store::SaveLeagueRules();
+  } catch (const store::FileError& error) {
+    Say(error.what());
+  }
 }
 
 void BBSCHEDULEFORM::SetDate(int month, int day) {
@@ -356,18 +438,17 @@ void BBSCHEDULEFORM::BuildTeamLists() {
   VisitorList->clear();
   HomeList->clear();
   PrintList->clear();
+  FavoriteList->clear();
   for (int t : store::kTeamNumbers) {
     if (!teams_[t].InLeague) continue;
     teamOrder_.push_back(t);
-    for (QComboBox* list : {VisitorList, HomeList, PrintList}) list->addItem(Text(teams_[t].City));
+    for (QComboBox* list : {VisitorList, HomeList, PrintList, FavoriteList}) list->addItem(Text(teams_[t].City));
   }
-  VisitorList->setCurrentIndex(-1);
-  HomeList->setCurrentIndex(-1);
-  PrintList->setCurrentIndex(-1);
+  for (QComboBox* list : {VisitorList, HomeList, PrintList, FavoriteList}) list->setCurrentIndex(-1);
 }
 
 void BBSCHEDULEFORM::DisplaySked() {
-  model_.Show(currentMonth_, currentDay_, &teams_);
+  model_.Show(currentMonth_, currentDay_, &teams_, TickerOn());
   const std::string date = MonthName(currentMonth_) + " " + std::to_string(currentDay_);
   DateLabel->setText(Text(date));
   BuildFrame->setTitle(Text("Build Game/Series - " + date));
@@ -421,10 +502,30 @@ void BBSCHEDULEFORM::DISPLAYgrid_Click(int row, int column) {
       platform::RunModal(parkDialog_);
       break;
     default:
-      if (!played) Say("This game has not been played");
+      if (!played) {
+        Say("This game has not been played");
+      } else if (TickerOn()) {
+        Say(kTickerRefusal);
+      } else {
+        ShowBoxScore();
+      }
       break;
   }
   DisplaySked();
+}
+
+void BBSCHEDULEFORM::ShowBoxScore() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    WriteScheduledGameBox(editedGame_);
+  } catch (const store::FileError& error) {
+    QApplication::restoreOverrideCursor();
+    Say(error.what());
+    return;
+  }
+  QApplication::restoreOverrideCursor();
+  reports::Report().ReportKind = "BOX";
+  reports::StatReportXXX();
 }
 
 void BBSCHEDULEFORM::ADDGAMECommand_Click() {

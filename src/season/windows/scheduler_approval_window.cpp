@@ -20,6 +20,14 @@ constexpr const char* kCountHeadings[] = {"", "Tot", " Rd", " Hm", " Div"};
 
 QString Cell(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<int>(text.size())); }
 
+// Sizes in twips, shown at 15 twips to the pixel.
+int Twips(int twips) { return (twips + 7) / 15; }
+constexpr int kCityWidth = 1500;
+constexpr int kCountWidth = 480;
+constexpr int kOpponentWidth = 560;
+constexpr int kColumnGap = 250;
+constexpr int kRowGap = 200;
+
 }  // namespace
 
 void ScheduleAnalysisModel::Reset(const ScheduleAnalysis* analysis, const SchedulingTeams* teams, bool roadHome) {
@@ -34,9 +42,20 @@ int ScheduleAnalysisModel::rowCount(const QModelIndex& parent) const { return pa
 int ScheduleAnalysisModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
 
 QVariant ScheduleAnalysisModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || analysis_ == nullptr || teams_ == nullptr) return {};
-  const int row = index.row();
-  const int column = index.column();
+  const bool fixed = index.row() == 0 || index.column() == 0;
+  if (fixed && role == Qt::BackgroundRole) return QBrush(Qt::black);
+  if (fixed && role == Qt::ForegroundRole) return QBrush(Qt::white);
+  if (role != Qt::DisplayRole) return {};
+  return Text(index.row(), index.column());
+}
+
+QVariant ScheduleAnalysisModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return {};
+  return orientation == Qt::Horizontal ? Text(0, section) : Text(section, 0);
+}
+
+QVariant ScheduleAnalysisModel::Text(int row, int column) const {
+  if (analysis_ == nullptr || teams_ == nullptr) return {};
   const auto inLeague = [this](int t) { return t >= 1 && t <= 240 && (*teams_)[t].InLeague; };
   if (row == 0) {
     if (column >= 1 && column <= 4) return kCountHeadings[column];
@@ -83,8 +102,17 @@ BBSchedulerApproval::BBSchedulerApproval(QWidget* parent) : QDialog(parent) {
   Grid = new QTableView(this);
   Grid->setObjectName("Grid");
   Grid->setModel(&model_);
-  Grid->horizontalHeader()->hide();
-  Grid->verticalHeader()->hide();
+  // The fixed row and column stay in view while the matrix scrolls.
+  Grid->setStyleSheet(
+      "QHeaderView::section { background-color: black; color: white; border: none; padding-left: 2px; }"
+      "QTableCornerButton::section { background-color: black; border: none; }");
+  Grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  Grid->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  Grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  Grid->horizontalHeader()->setMinimumSectionSize(0);
+  Grid->verticalHeader()->setMinimumSectionSize(0);
+  Grid->verticalHeader()->setFixedWidth(Twips(kCityWidth));
   layout->addWidget(Grid, 1);
   auto* buttons = new QHBoxLayout;
   SaveCommand = new QPushButton("Approve", this);
@@ -128,20 +156,23 @@ void BBSchedulerApproval::DISPLAYgrid() {
   GameCtLabel->show();
   model_.Reset(&analysis_, teams_, RoadHomeList->currentIndex() == 1);
 
+  // Row 0 and column 0 show as the headers; the model keeps them for the
+  // numbering of teams.
+  Grid->setRowHidden(0, true);
+  Grid->setColumnHidden(0, true);
   const auto inLeague = [this](int t) { return t >= 1 && t <= 240 && (*teams_)[t].InLeague; };
-  const int baseHeight = Grid->rowHeight(0);
+  const int baseHeight = Grid->verticalHeader()->defaultSectionSize();
   for (int t = 1; t <= 240; ++t) {
     if (inLeague(t)) {
       Grid->setRowHeight(t, baseHeight);
     } else {
-      Grid->setRowHeight(t, t > 1 && t <= 238 && inLeague(t - 1) ? baseHeight / 2 : 0);
+      Grid->setRowHeight(t, t > 1 && t <= 238 && inLeague(t - 1) ? Twips(kRowGap) : 0);
     }
   }
-  Grid->setColumnWidth(0, 100);
-  for (int c = 1; c <= 4; ++c) Grid->setColumnWidth(c, 32);
+  for (int c = 1; c <= 4; ++c) Grid->setColumnWidth(c, Twips(kCountWidth));
   for (int c = 5; c < kColumns; ++c) {
     const int t = c - 4;
-    Grid->setColumnWidth(c, inLeague(t) ? 38 : (t > 1 && inLeague(t - 1) ? 17 : 0));
+    Grid->setColumnWidth(c, inLeague(t) ? Twips(kOpponentWidth) : (t > 1 && inLeague(t - 1) ? Twips(kColumnGap) : 0));
   }
 }
 

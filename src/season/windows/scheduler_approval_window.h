@@ -21,8 +21,11 @@ class ScheduleAnalysisModel : public QAbstractTableModel {
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
+  // Row 0 and column 0 are the grid's fixed cells, shown as its headers.
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
+  QVariant Text(int row, int column) const;
   const ScheduleAnalysis* analysis_ = nullptr;
   const SchedulingTeams* teams_ = nullptr;
   bool roadHome_ = false;

@@ -1,0 +1,121 @@
+#include "season/played_game_box.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "postgame/box_file/box_score_file.h"
+#include "postgame/inning_log.h"
+#include "postgame/play_logs.h"
+#include "postgame/state.h"
+#include "season/autoplay_state.h"
+#include "store/cursors.h"
+#include "store/file_layer.h"
+#include "store/file_names.h"
+#include "store/game_facts.h"
+#include "store/league/league_tables.h"
+#include "store/report_file.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/setup_state.h"
+#include "store/sides.h"
+#include "store/team_load/team_loader.h"
+
+namespace zephra::season {
+
+namespace {
+
+constexpr int kCurrentBoxFormat = 2004;
+
+std::filesystem::path ReportPath() {
+  return store::ResolveFileName(store::Folders().LeagueFolder, store::kReportFile);
+}
+
+// The report file's lines as a log writer just left them.
+std::vector<std::string> ReportLines(std::size_t limit) {
+  std::vector<std::string> lines;
+  const std::optional<std::vector<std::uint8_t>> bytes = store::ReadWholeFile(ReportPath());
+  if (!bytes) return lines;
+  std::string line;
+  const auto keep = [&] {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (lines.size() < limit) lines.push_back(line);
+    line.clear();
+  };
+  for (const std::uint8_t byte : *bytes) {
+    if (byte == '\n') {
+      keep();
+    } else {
+      line += static_cast<char>(byte);
+    }
+  }
+  if (!line.empty()) keep();
+  return lines;
+}
+
+// A stored line without its trailing blanks (or the zero bytes of a line
+// never written); its leading blanks align the box's columns.
+std::string TrimRight(std::string_view raw) {
+  const std::size_t end = raw.find_last_not_of(std::string_view(" \0", 2));
+  return std::string(raw.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
+void AppendLines(std::string& text, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) text += line + "\r\n";
+}
+
+}  // namespace
+
+void WriteScheduledGameBox(int game) {
+  const store::ScheduleRecord& entry = store::League().Schedule[game];
+  RunState().AutoPlayTimerOn = false;
+  postgame::BoxScoreState& box = postgame::Box();
+  box.BoxFileName = entry.BoxFile.Str();
+  box.GameYear = entry.Year;
+  if (!postgame::LoadBoxScore()) postgame::ReadBoxScoreSummary();
+
+  store::Cursors& cursor = store::Cursor();
+  const int side = cursor.CurrentSide;
+  for (int s = 1; s <= 2; ++s) {
+    const int team = box.CurrentBoxScore.Header.SideTeam[s];
+    store::Sides().SideTeam[s] = team;
+    cursor.CurrentTeam = team;
+    cursor.CurrentSide = s;
+    store::LoadTeam();
+  }
+  cursor.CurrentSide = side;
+
+  PlayedGameLogs& logs = PlayedLogs();
+  postgame::WriteAtBatLog();
+  logs.GameTextLines = ReportLines(SIZE_MAX);
+  postgame::WriteInningLog();
+  logs.GameTextLines2 = ReportLines(kInningLogLineLimit);
+
+  store::CurrentGameFacts().GameInProgress = false;
+  std::string text;
+  if (box.GameYear == kCurrentBoxFormat) {
+    const postgame::BoxScoreRecord& record = box.CurrentBoxScore;
+    if (record.Complete == 1) {
+      const postgame::BoxScoreText& full = box.CurrentBoxScoreText;
+      for (int n = 1; n <= std::min<int>(full.LineCount, 150); ++n) text += TrimRight(full.Lines[n].Raw()) + "\r\n";
+      const store::SetupRecord& setup = store::Setup();
+      if (setup.BoxIncludeScoreSheet != 0) {
+        text += "\r\n\r\n\r\n";
+        AppendLines(text, logs.GameTextLines);
+      }
+      if (setup.BoxIncludePlayByPlay != 0) {
+        text += "\r\n\r\n\r\n";
+        AppendLines(text, logs.GameTextLines2);
+      }
+    } else {
+      for (int n = 1; n <= std::min<int>(record.Header.LineCount, 80); ++n) {
+        text += TrimRight(record.Lines[n].Raw()) + "\r\n";
+      }
+    }
+  } else {
+    const postgame::BoxScoreSummary& summary = box.CurrentBoxSummary;
+    for (int n = 1; n <= std::min<int>(summary.Header.LineCount, 80); ++n) text += TrimRight(summary.Lines[n].Raw()) + "\r\n";
+  }
+  store::WriteFileAtomically(ReportPath(), text);
+  store::NoteReportWritten();
+}
+
+}  // namespace zephra::season

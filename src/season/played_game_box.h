@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zephra::season {
+
+// The at-bat log's and the inning log's lines of the box last shown from a
+// list of played games (`GameTextLines`, `GameTextLines2`).
+struct PlayedGameLogs {
+  std::vector<std::string> GameTextLines;
+  std::vector<std::string> GameTextLines2;
+};
+PlayedGameLogs& PlayedLogs();
+
+// The inning log keeps this many lines; the rest of a long log is dropped.
+inline constexpr std::size_t kInningLogLineLimit = 500;
+
+// Writes the box score of played schedule game `game` into the report file,
+// as the schedule editor's grid opens it: the box read with the game's
+// season as `GameYear`, both teams loaded (`CurrentTeam` left at the home
+// team), the two logs gathered, then the report file rewritten with the
+// box's lines, followed by the score sheet and the play-by-play as the
+// setup asks. A failed write throws store::FileError.
+void WriteScheduledGameBox(int game);
+
+}  // namespace zephra::season

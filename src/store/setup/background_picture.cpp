@@ -1,0 +1,10 @@
+#include "store/setup/background_picture.h"
+
+#include "store/file_names.h"
+#include "store/setup/folders_state.h"
+
+namespace zephra::store {
+
+std::filesystem::path BackgroundPicture() { return ResolveFileName(Folders().ProgramFolder, kBackgroundPicture); }
+
+}  // namespace zephra::store
