@@ -29,8 +29,9 @@ std::filesystem::path ReportPath() {
   return store::ResolveFileName(store::Folders().LeagueFolder, store::kReportFile);
 }
 
-// The report file's lines as a log writer just left them.
-std::vector<std::string> ReportLines(std::size_t limit) {
+}  // namespace
+
+std::vector<std::string> ReportFileLines(std::size_t limit) {
   std::vector<std::string> lines;
   const std::optional<std::vector<std::uint8_t>> bytes = store::ReadWholeFile(ReportPath());
   if (!bytes) return lines;
@@ -50,6 +51,8 @@ std::vector<std::string> ReportLines(std::size_t limit) {
   if (!line.empty()) keep();
   return lines;
 }
+
+namespace {
 
 // A stored line without its trailing blanks (or the zero bytes of a line
 // never written); its leading blanks align the box's columns.
@@ -85,9 +88,9 @@ void WriteScheduledGameBox(int game) {
 
   PlayedGameLogs& logs = PlayedLogs();
   postgame::WriteAtBatLog();
-  logs.GameTextLines = ReportLines(SIZE_MAX);
+  logs.GameTextLines = ReportFileLines(SIZE_MAX);
   postgame::WriteInningLog();
-  logs.GameTextLines2 = ReportLines(kInningLogLineLimit);
+  logs.GameTextLines2 = ReportFileLines(kInningLogLineLimit);
 
   store::CurrentGameFacts().GameInProgress = false;
   std::string text;

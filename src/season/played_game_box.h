@@ -16,6 +16,10 @@ PlayedGameLogs& PlayedLogs();
 // The inning log keeps this many lines; the rest of a long log is dropped.
 inline constexpr std::size_t kInningLogLineLimit = 500;
 
+// The report file's first `limit` lines as a log writer left them, without
+// their line ends.
+std::vector<std::string> ReportFileLines(std::size_t limit);
+
 // Writes the box score of played schedule game `game` into the report file,
 // as the schedule editor's grid opens it: the box read with the game's
 // season as `GameYear`, both teams loaded (`CurrentTeam` left at the home

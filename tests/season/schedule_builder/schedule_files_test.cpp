@@ -11,6 +11,7 @@
 #include "season/schedule_builder/schedule_reports.h"
 #include "season/schedule_builder/schedule_template.h"
 #include "season/schedule_builder/scheduling_teams.h"
+#include "store/cursors.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
 #include "store/records/record_file.h"
@@ -232,6 +233,46 @@ TEST_F(ScheduleFilesTest, ParkChoicesKeepParkOneAndSortCapitalsFirst) {
   test::AddScheduledGame({});
   SetGamePark(1, 7);
   EXPECT_EQ(store::League().Schedule[1].Park, 7);
+  EXPECT_EQ(store::Ballparks().CurrentPark, 7);
+}
+
+TEST_F(ScheduleFilesTest, EditorOpensOnTheEarliestUnplayedOrSelectedDate) {
+  struct Case {
+    const char* name;
+    std::vector<test::ScheduledGame> games;
+    int month;
+    int day;
+  };
+  const std::vector<Case> cases = {
+      {"no games", {}, 10, 31},
+      {"only played and deleted", {{.month = 4, .day = 2, .status = 'P'}, {.month = 4, .day = 3, .status = 'D'}}, 10, 31},
+      {"earliest open game",
+       {{.month = 4, .day = 1, .status = 'P'}, {.month = 6, .day = 9}, {.month = 5, .day = 20, .status = 'N'}},
+       5,
+       20},
+      {"before March", {{.month = 2, .day = 27}, {.month = 4, .day = 1}}, 3, 30},
+  };
+  for (const Case& c : cases) {
+    store::League().ScheduleCount = 0;
+    for (const test::ScheduledGame& game : c.games) test::AddScheduledGame(game);
+    const EditorDate date = EditorStartDate();
+    EXPECT_EQ(date.Month, c.month) << c.name;
+    EXPECT_EQ(date.Day, c.day) << c.name;
+  }
+}
+
+TEST_F(ScheduleFilesTest, FavoriteTeamIsHumanManagedOnItsOwnSide) {
+  test::AddScheduledGame({.visitor = 5, .home = 1});
+  test::AddScheduledGame({.visitor = 2, .home = 5, .status = 'P'});
+  test::AddScheduledGame({.visitor = 1, .home = 2});
+  MakeFavoriteHuman(5);
+  EXPECT_EQ(store::Cursor().CurrentTeam, 5);
+  const store::LeagueTables& league = store::League();
+  const std::vector<std::string> expected = {"HC", "CH", "CC"};
+  for (int n = 1; n <= 3; ++n) {
+    const store::ScheduleRecord& game = league.Schedule[n];
+    EXPECT_EQ(game.ManagerType[1].Str() + game.ManagerType[2].Str(), expected[n - 1]) << n;
+  }
 }
 
 }  // namespace
