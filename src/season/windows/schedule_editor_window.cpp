@@ -1,5 +1,7 @@
 #include "season/windows/schedule_editor_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -242,7 +244,6 @@ BBSCHEDULEFORM::BBSCHEDULEFORM(QWidget* parent) : QDialog(parent) {
   DISPLAYgrid->horizontalHeader()->hide();
   DISPLAYgrid->verticalHeader()->hide();
   DISPLAYgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  for (int c = 0; c < kColumns; ++c) DISPLAYgrid->setColumnWidth(c, static_cast<int>(kWidths[c] * 1.0823539081121065 / 15));
   layout->addWidget(DISPLAYgrid, 1);
   resize(1100, 760);
   platform::SetBackgroundPicture(this, store::BackgroundPicture());
@@ -327,7 +328,7 @@ void BBSCHEDULEFORM::BuildMenu() {
   });
   add(ToolsMenu, "Import Schedule Template", [this] {
     if (templateImport_->Chooser()->Folder().isEmpty()) {
-      templateImport_->Chooser()->SetFolder(Text(std::filesystem::current_path().string()));
+      templateImport_->Chooser()->SetFolder(Text(store::Folders().ProgramFolder.string()));
     }
     platform::RunModal(templateImport_);
   });
@@ -360,7 +361,9 @@ bool BBSCHEDULEFORM::AnyPlayed() const {
 void BBSCHEDULEFORM::Activate() {
   File1->SetFolder(store::Folders().LeagueFolder);
   ShuffleCurrentScheduleMENU->setEnabled(!AnyPlayed());
-  model_.SetHeadingColor(palette().color(QPalette::Window));
+  // The heading takes the window's background colour, darkened so that its
+  // white text reads on the plain window as on the texture.
+  model_.SetHeadingColor(palette().color(QPalette::Window).darker(300));
   TickerCheck->setChecked(TickerOn());
   BuildTeamLists();
   const EditorDate start = EditorStartDate();
@@ -449,6 +452,12 @@ void BBSCHEDULEFORM::BuildTeamLists() {
 
 void BBSCHEDULEFORM::DisplaySked() {
   model_.Show(currentMonth_, currentDay_, &teams_, TickerOn());
+  // The design's widths, widened where this font's text would be cut.
+  for (int c = 0; c < kColumns; ++c) {
+    const int design = static_cast<int>(kWidths[c] * 1.0823539081121065 / 15);
+    DISPLAYgrid->resizeColumnToContents(c);
+    DISPLAYgrid->setColumnWidth(c, std::max(design, DISPLAYgrid->columnWidth(c)));
+  }
   const std::string date = MonthName(currentMonth_) + " " + std::to_string(currentDay_);
   DateLabel->setText(Text(date));
   BuildFrame->setTitle(Text("Build Game/Series - " + date));

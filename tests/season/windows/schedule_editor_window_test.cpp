@@ -1,6 +1,8 @@
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QBrush>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -15,6 +17,7 @@
 #include "store/league/league_opening.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_team_loader.h"
+#include "store/league/league_teams.h"
 #include "store/league/schedule.h"
 #include "store/random.h"
 #include "store/records/record_file.h"
@@ -134,6 +137,49 @@ TEST_F(ScheduleEditorWindowTest, CancelledAnalysisLeavesTheScheduleAsItWas) {
   EXPECT_EQ(store::League().ScheduleCount, before);
   EXPECT_EQ(store::League().Schedule[1].Month, first.Month);
   EXPECT_EQ(store::League().Schedule[1].HomeTeam, first.HomeTeam);
+}
+
+// The analysis grid's fixed row and column are black with white text and
+// stay in view; every size is the design's in twips at 15 to the pixel.
+TEST_F(ScheduleEditorWindowTest, AnalysisGridShowsItsFixedCellsInBlackAtTheDesignSizes) {
+  BBSCHEDULEFORM editor;
+  editor.show();
+  int lastOfBlock = 0;
+  for (int t = 1; t < 238 && lastOfBlock == 0; ++t) {
+    if (store::Teams(t).InLeague == 1 && store::Teams(t + 1).InLeague != 1 && store::Teams(t + 2).InLeague != 1) {
+      lastOfBlock = t;
+    }
+  }
+  ASSERT_NE(lastOfBlock, 0);
+  platform::ActOnNextModal([&](QWidget* scheduler) {
+    platform::ActOnNextModal([&](QWidget* approval) {
+      auto* grid = Child<QTableView>(approval, "Grid");
+      const QAbstractItemModel* model = grid->model();
+      for (auto [row, column] : {std::pair{0, 5}, std::pair{0, 1}, std::pair{lastOfBlock, 0}}) {
+        const QModelIndex index = model->index(row, column);
+        EXPECT_EQ(model->data(index, Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::black)) << row << column;
+        EXPECT_EQ(model->data(index, Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::white)) << row << column;
+      }
+      EXPECT_FALSE(model->data(model->index(1, 5), Qt::BackgroundRole).isValid());
+      // The fixed cells are the headers, so they stay while the matrix scrolls.
+      EXPECT_TRUE(grid->isRowHidden(0));
+      EXPECT_TRUE(grid->isColumnHidden(0));
+      EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), " Rd");
+      EXPECT_EQ(model->headerData(lastOfBlock, Qt::Vertical), model->data(model->index(lastOfBlock, 0)));
+      EXPECT_EQ(grid->verticalHeader()->width(), 100);
+      EXPECT_EQ(grid->columnWidth(2), 32);
+      EXPECT_EQ(grid->columnWidth(lastOfBlock + 4), 37);
+      EXPECT_EQ(grid->columnWidth(lastOfBlock + 5), 17);
+      EXPECT_EQ(grid->columnWidth(lastOfBlock + 6), 0);
+      EXPECT_EQ(grid->rowHeight(lastOfBlock + 1), 13);
+      EXPECT_EQ(grid->rowHeight(lastOfBlock + 2), 0);
+      EXPECT_EQ(grid->rowHeight(lastOfBlock), grid->verticalHeader()->defaultSectionSize());
+      Child<QPushButton>(approval, "CancelCommand")->click();
+    });
+    Child<QPushButton>(scheduler, "CreateScheduleCommand")->click();
+    Child<QPushButton>(scheduler, "CancelCommand")->click();
+  });
+  Child<QAction>(&editor, "Computer &Generate Schedule")->trigger();
 }
 
 }  // namespace

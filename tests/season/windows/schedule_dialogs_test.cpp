@@ -1,0 +1,191 @@
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/qt_modal.h"
+#include "season/windows/schedule_editor_window.h"
+#include "store/league/league_opening.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_team_loader.h"
+#include "store/league/league_teams.h"
+#include "store/league/schedule.h"
+#include "store/records/league_rules_record.h"
+#include "store/records/record_file.h"
+#include "store/setup/folders_state.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league_tree.h"
+
+namespace zephra::season {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class W>
+W* Child(QWidget* window, const char* name) {
+  W* child = window->findChild<W*>(name);
+  EXPECT_NE(child, nullptr) << name;
+  return child;
+}
+
+std::string RulesScheduleNameOnDisk() {
+  store::LeagueRulesRecord rules;
+  store::RecordFile(store::Folders().LeagueFolder / store::kRulesFile, store::kRulesRecordLength).Read(1, rules);
+  return rules.RulesScheduleName.Str();
+}
+
+std::uintmax_t SizeOf(const fs::path& file) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(file, error);
+  return error ? 0 : size;
+}
+
+// Picks `name` in a chooser's file list by a click, as a person would.
+void ClickFile(QWidget* dialog, const char* name) {
+  auto* files = Child<QListWidget>(dialog, "File1");
+  const QList<QListWidgetItem*> found = files->findItems(name, Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1) << name;
+  files->scrollToItem(found[0]);
+  QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found[0]).center());
+}
+
+// Types a folder into a chooser's folder box and confirms it.
+void EnterFolder(QWidget* dialog, const fs::path& folder) {
+  auto* box = Child<QLineEdit>(dialog, "Dir1");
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClicks(box, QString::fromStdString(folder.string()));
+  QTest::keyClick(box, Qt::Key_Return);
+}
+
+class ScheduleDialogsTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    store::Folders().DataRoot = DataRoot();
+    test::BuildThirtyTeamLeagueTree(DataRoot() / "Seasons");
+    store::OpenLeague();
+    store::LoadLeagueTeams();
+    store::LoadSchedule();
+    editor_.show();
+    games_ = store::League().ScheduleCount;
+    ASSERT_GT(games_, 0);
+  }
+
+  void Trigger(const char* entry) { Child<QAction>(&editor_, entry)->trigger(); }
+
+  BBSCHEDULEFORM editor_;
+  int games_ = 0;
+};
+
+TEST_F(ScheduleDialogsTest, ANewBlankScheduleIsCreatedNamedInTheRulesAndLoaded) {
+  const fs::path league = store::Folders().LeagueFolder;
+  QString offered;
+  platform::ActOnNextModal([&](QWidget* dialog) {
+    auto* text = Child<QLineEdit>(dialog, "Text1");
+    offered = text->text();
+    text->setText(" Season2027 ");
+    Child<QPushButton>(dialog, "Command1")->click();
+  });
+  Trigger("Create New Blank Schedule");
+  EXPECT_EQ(offered, "NewSchedule");
+  EXPECT_TRUE(fs::exists(league / "Season2027.skd"));
+  EXPECT_EQ(store::League().ScheduleFileName, "Season2027.skd");
+  EXPECT_EQ(RulesScheduleNameOnDisk(), "Season2027.skd");
+  EXPECT_EQ(store::League().ScheduleCount, 0);
+}
+
+TEST_F(ScheduleDialogsTest, ARenamedScheduleIsACopyAndARefusedNameKeepsTheDialogOpen) {
+  const fs::path league = store::Folders().LeagueFolder;
+  const std::string current = store::League().ScheduleFileName;
+  const std::uintmax_t size = SizeOf(league / current);
+  ASSERT_GT(size, 0u);
+
+  bool stayedOpen = false;
+  platform::ActOnNextModal([&](QWidget* dialog) {
+    auto* text = Child<QLineEdit>(dialog, "Text1");
+    EXPECT_EQ(text->text().toStdString(), current);
+    text->setText(QString(27, 'a'));
+    Child<QPushButton>(dialog, "Command1")->click();
+    stayedOpen = dialog->isVisible();
+    text->setText("Copy");
+    Child<QPushButton>(dialog, "Command1")->click();
+  });
+  Trigger("Edit Schedule Name");
+  EXPECT_TRUE(stayedOpen);
+  ASSERT_FALSE(dialogs_.shown.empty());
+  EXPECT_EQ(dialogs_.shown.front().kind, "message");
+  EXPECT_FALSE(fs::exists(league / (std::string(27, 'a') + ".skd")));
+  EXPECT_EQ(SizeOf(league / "Copy.skd"), size);
+  EXPECT_TRUE(fs::exists(league / current));
+  EXPECT_EQ(store::League().ScheduleFileName, "Copy.skd");
+  EXPECT_EQ(RulesScheduleNameOnDisk(), "Copy.skd");
+  EXPECT_EQ(store::League().ScheduleCount, games_);
+
+  // Cancel changes nothing.
+  platform::ActOnNextModal([&](QWidget* dialog) {
+    Child<QLineEdit>(dialog, "Text1")->setText("Other");
+    Child<QPushButton>(dialog, "Command2")->click();
+  });
+  Trigger("Edit Schedule Name");
+  EXPECT_FALSE(fs::exists(league / "Other.skd"));
+  EXPECT_EQ(store::League().ScheduleFileName, "Copy.skd");
+}
+
+TEST_F(ScheduleDialogsTest, ACsvFileChosenAndConfirmedReplacesTheSchedule) {
+  const fs::path folder = folder_.Path() / "imports";
+  fs::create_directories(folder);
+  const std::string visitor = store::Teams(1).City.Str();
+  const std::string home = store::Teams(2).City.Str();
+  std::ofstream(folder / "games.csv", std::ios::binary)
+      << "Apr,5,D," << visitor << "," << home << "\r\n5,6,N," << home << "," << visitor << "\r\n";
+  dialogs_.yesNoAnswers = {false, true};
+  platform::ActOnNextModal([&](QWidget* dialog) {
+    EnterFolder(dialog, folder);
+    ClickFile(dialog, "games.csv");
+    Child<QPushButton>(dialog, "IMPORTCommand")->click();
+    EXPECT_EQ(store::League().ScheduleCount, games_);
+    Child<QPushButton>(dialog, "IMPORTCommand")->click();
+    Child<QPushButton>(dialog, "SAVECommand")->click();
+  });
+  Trigger("Import .csv or .txt Schedule");
+  ASSERT_FALSE(dialogs_.shown.empty());
+  EXPECT_EQ(dialogs_.shown.back().text, "Imported 2 games!");
+  const store::LeagueTables& league = store::League();
+  ASSERT_EQ(league.ScheduleCount, 2);
+  EXPECT_EQ(league.Schedule[1].Month, 4);
+  EXPECT_EQ(league.Schedule[1].Day, 5);
+  EXPECT_EQ(league.Schedule[1].VisitorTeam, 1);
+  EXPECT_EQ(league.Schedule[2].HomeTeam, 1);
+  EXPECT_EQ(store::DayNight(league.Schedule[1]), 'D');
+}
+
+TEST_F(ScheduleDialogsTest, ATemplateClickedAndConfirmedIsImportedAndTheDialogCloses) {
+  const fs::path folder = folder_.Path() / "templates";
+  fs::create_directories(folder);
+  fs::copy_file(store::Folders().LeagueFolder / store::League().ScheduleFileName, folder / "season.skd");
+  bool closed = false;
+  dialogs_.yesNoAnswers = {true};
+  platform::ActOnNextModal([&](QWidget* dialog) {
+    EnterFolder(dialog, folder);
+    ClickFile(dialog, "season.skd");
+    closed = !dialog->isVisible();
+    if (!closed) Child<QPushButton>(dialog, "Command1")->click();
+  });
+  Trigger("Import Schedule Template");
+  EXPECT_TRUE(closed);
+  ASSERT_GE(dialogs_.shown.size(), 2u);
+  EXPECT_EQ(dialogs_.shown[0].kind, "yesno");
+  // Every game of a template of this league's own teams is kept.
+  EXPECT_EQ(store::League().ScheduleCount, games_);
+}
+
+}  // namespace
+}  // namespace zephra::season
