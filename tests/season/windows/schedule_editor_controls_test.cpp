@@ -167,6 +167,14 @@ TEST_F(ScheduleEditorControlsTest, ADateChosenOnTheCalendarIsShownAndTheRulesAre
   EXPECT_EQ(store::CurrentGameFacts().CurrentMonth, 6);
   EXPECT_EQ(store::CurrentGameFacts().CurrentDay, 1);
   EXPECT_EQ(Cell(grid_, 0, 0), "June 1");
+  // The next mouse move over the window puts the focus on the visitor list.
+  editor_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&editor_));
+  auto* visitor = Child<QComboBox>(&editor_, "VisitorList");
+  EXPECT_FALSE(visitor->hasFocus());
+  QTest::mouseMove(&editor_, QPoint(editor_.width() - 5, editor_.height() / 2));
+  QTest::mouseMove(&editor_, QPoint(editor_.width() - 3, editor_.height() / 2));
+  EXPECT_TRUE(visitor->hasFocus());
   calendar->setSelectedDate(QDate(year, 6, 12));
   EXPECT_EQ(store::CurrentGameFacts().CurrentDay, 12);
   EXPECT_EQ(Cell(grid_, 0, 0), "June 12");
