@@ -6,7 +6,6 @@ namespace zephra::engine {
 void SendPlayToPeer() {}  // the host's game update to the remote side
 void UpdateLivePlayList() {}  // the scheduled-games window's live play list
 
-void FillPlayBox() {}  // the calls allowed now, the narration and sounds of the moment
 void FillManualResultList() {}  // the results a manual entry may choose now
 
 }  // namespace zephra::engine

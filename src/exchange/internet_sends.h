@@ -19,5 +19,9 @@ void SendPitcherPlayoffStats();
 void SendGameUpdate();
 // "GAMEDONE": the remote closes its game.
 void SendGameDone();
+// "PLAYCALL": the remote's play call, for the host to carry out.
+void SendPlayCall(const char* call);
+// "RULES": the league rules of the game.
+void SendRules();
 
 }  // namespace zephra::exchange

@@ -11,5 +11,7 @@ void SendBatterPlayoffStats() {}  // the batter's playoff line for the remote
 void SendPitcherPlayoffStats() {}  // the pitcher's playoff line for the remote
 void SendGameUpdate() {}  // the game state for the remote
 void SendGameDone() {}  // tells the remote the game is over
+void SendPlayCall(const char*) {}  // the remote's play call for the host
+void SendRules() {}  // the league rules for the peer
 
 }  // namespace zephra::exchange

@@ -104,6 +104,27 @@ class GameView {
   // extra-inning label stays hidden while " * New Pitcher * " shows.
   virtual void ShowPitcherBatting(bool /*pitcherBats*/) {}
 
+  // The play box and its calls.
+  // The play box as the control table and the call list now hold it.
+  virtual void ShowPlayBox() {}
+  // The play list takes the keyboard focus when it holds calls.
+  virtual void FocusPlayList() {}
+  // The play box's buttons, list and computer-call button take no call
+  // while one is being carried out.
+  virtual void DisableCalls() {}
+  // The window beeps: a refused key, click or call.
+  virtual void Beep() {}
+
+  // The effects of a shown play.
+  // The count lights: balls 1..`balls` and strikes 1..`strikes` lit.
+  virtual void ShowCountLights(int /*balls*/, int /*strikes*/) {}
+  // The fielding banner `text` over the marker of the fielder at `position`.
+  virtual void ShowFieldingBanner(std::string_view /*text*/, int /*grade*/, int /*position*/) {}
+  // A shown banner blinks; it stays shown.
+  virtual void BlinkFieldingBanner(bool /*quick*/) {}
+  // The scoreboard's home-run picture with its banner.
+  virtual void ShowScoreboardHomeRun() {}
+
   // The end of the game.
   // "Game Over!" with the two teams and their runs, modal.
   virtual void ShowGameOverBox() = 0;

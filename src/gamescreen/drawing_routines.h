@@ -40,6 +40,10 @@ void AnnouncePinchRunner();
 void PlaceBallInHand();
 void DrawWeatherIcon();
 
+// The home-run picture on the scoreboard, captioned with the game's
+// `HomeRunBannerText`, and its animation timer started.
+void DisplayScoreboardHomeRunPicture();
+
 // The manual-entry panel and its "ME:" button, placed for the layout.
 void LocateManualEntryPictureAndButton();
 

@@ -28,5 +28,9 @@ void StartCrowdLoop();
 void SpeakQueued();
 // The narrator's introduction of the game before its first pitch.
 void AnnouncePreGame();
+// The public-address announcement of a new pitcher.
+void AnnounceNewPitcher();
+// The batter's walk-up music.
+void PlayWalkUpMusic();
 
 }  // namespace zephra::gamescreen

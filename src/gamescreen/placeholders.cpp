@@ -1,6 +1,7 @@
 #include "gamescreen/drawing_routines.h"
 #include "gamescreen/game_sounds.h"
 #include "gamescreen/preference_windows.h"
+#include "gamescreen/screen_commands.h"
 #include "gamescreen/sound_defaults.h"
 #include "gamescreen/team_sounds.h"
 #include "platform/dialogs.h"
@@ -36,6 +37,8 @@ void AnnouncePinchHitter() {}  // announces the pinch hitter through the narrato
 void StartCrowdLoop() {}  // the crowd's loop on the first two players
 void SpeakQueued() {}  // speaks the narrator's queue
 void AnnouncePreGame() {}  // the narrator's pre-game introduction
+void AnnounceNewPitcher() {}  // the new pitcher's announcement
+void PlayWalkUpMusic() {}  // the batter's walk-up music
 
 void SetPlayerPhotoFolder() {}  // the photo folder of the league's season
 void ApplyTeamFont() {}  // the team's font on its labels
@@ -45,5 +48,12 @@ void DisplayOutcomeAnalysis() {}  // the outcome analysis box
 void DisplayBatterBox() {}  // the batter's box
 void DisplayPitcherBox() {}  // the pitcher's box
 void LocateManualEntryPictureAndButton() {}  // the manual-entry panel for the layout
+void DisplayScoreboardHomeRunPicture() {}  // the scoreboard's home-run picture
+
+void SitAllCommandChosen() {}  // every bullpen pitcher sits down
+void SCORESHEETMENU_Click() {}  // the game's score sheet
+void BOXSCOREMENU_Click() {}  // the game's box score
+void DisplayReplayFrame() {}  // the replay frame of the last play
+void PlayVideoReplay() {}  // the video replay of the last play
 
 }  // namespace zephra::gamescreen

@@ -28,6 +28,23 @@ struct ScreenServices {
   bool (*PictureLoads)(const char* path) = [](const char*) { return true; };
   // Starts or stops the home-run banner's timer.
   void (*SetHomeRunTimer)(bool on) = [](bool) {};
+
+  // The play calls' steps of the game: the play box's run and one pitch.
+  void (*SetPlayBox)() = [] {};
+  void (*PlayNextPitch)() = [] {};
+  // The choices that complete a call, modal: the runners who steal
+  // (`BBSTEAL`), the pickoff's base (`BBPickoff`), the squeeze's kind
+  // (`BBSqueezeChoice`); each writes its answer into the calls.
+  void (*ShowBBSTEAL)() = [] {};
+  void (*ShowBBPickoff)() = [] {};
+  void (*ShowBBSqueezeChoice)() = [] {};
+  // The roster screen, modal.
+  void (*ShowBBROSTER)() = [] {};
+  // The internet peer is sent a play call, or the league rules.
+  void (*SendPlayCall)(const char* call) = [](const char*) {};
+  void (*SendRules)() = [] {};
+  // A field position's name ("Catcher") for 1..10.
+  const char* (*PositionName)(int position) = [](int) { return ""; };
 };
 
 ScreenServices& ScreenServiceTable();

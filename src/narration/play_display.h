@@ -13,6 +13,9 @@ struct PlayDisplayState {
   int ShownPlayLine = 0;
   int PlayByPlayRow = 0;
   int PlayByPlayRows = 10;
+  // The fielder whose play the lines grade, and the grade; 0 none.
+  int GradedFielderSlot = 0;
+  int ShownFieldingGrade = 0;
 };
 
 PlayDisplayState& PlayDisplay();
@@ -20,5 +23,13 @@ PlayDisplayState& PlayDisplay();
 // Shows lines 1..count of the play on the labels, row after row; past the
 // last row the rows scroll so that the last row holds the newest line.
 void ShowPlayLines();
+
+// Before the lines: the home-run banner, the graded fielder and the
+// animation codes of the lines. After the runner-advance phase: the graded
+// fielder looked for again among its lines when none was found.
+void PreparePlayEffects();
+void GradeAfterContinuation();
+// After the play: a shown fielding banner blinks.
+void FinishPlayEffects();
 
 }  // namespace zephra::narration

@@ -6,6 +6,8 @@
 #include "game/state.h"
 #include "narration/play_by_play.h"
 #include "narration/play_display.h"
+#include "narration/play_display/play_effects.h"
+#include "store/setup/setup_state.h"
 
 namespace zephra::narration {
 
@@ -29,7 +31,57 @@ void ListLine(int line) {
   game::CurrentGameView().AddPlayListItem(item.View());
 }
 
+void SetGradedFielder() {
+  const GradedFielder graded = FindGradedFielder();
+  PlayDisplay().GradedFielderSlot = graded.Slot;
+  PlayDisplay().ShownFieldingGrade = graded.Grade;
+}
+
+// The banner of a graded line over its fielder, unless the post-play card
+// of great plays is to show it.
+void Banner(int line) {
+  const game::GameState& g = game::Game();
+  const store::SetupRecord& prefs = store::Setup();
+  const int grade = g.Play.Cues.PlayFieldingGrade[line];
+  if (grade == 0 || prefs.GameDisplayOptionGreatPoorPlayIcon != 1 || prefs.PostPlayPlayerCardGreatPlays != 0) return;
+  int position = grade < 0 ? -grade : grade;
+  if (position > 100) position -= 100;
+  if (position < 1 || position > 9) return;
+  game::CurrentGameView().ShowFieldingBanner(FieldingBannerText(grade), grade, position);
+}
+
+// Without video the home team's home run reaches the scoreboard on its line.
+void ScoreboardHomeRun(int line) {
+  const game::GameState& g = game::Game();
+  const store::SetupRecord& prefs = store::Setup();
+  if (g.Play.Result != game::ResultCode::HomeRun || line != g.Play.HomeRunPlayLine ||
+      prefs.DisplayVideoChalkboard == 1 || g.Counts.BattingSide != 2 ||
+      prefs.GameDisplayOptionScoreboardHomeRun == 0) {
+    return;
+  }
+  game::CurrentGameView().ShowScoreboardHomeRun();
+}
+
 }  // namespace
+
+void PreparePlayEffects() {
+  game::GameState& g = game::Game();
+  g.Records.HomeRunBannerText = std::string_view(HomeRunBannerText());
+  SetGradedFielder();
+  RewriteMarkers();
+}
+
+void GradeAfterContinuation() {
+  if (PlayDisplay().GradedFielderSlot == 0 && PlayDisplay().ShownFieldingGrade == 0) SetGradedFielder();
+}
+
+void FinishPlayEffects() {
+  const int grade = PlayDisplay().ShownFieldingGrade;
+  if (grade == 0) return;
+  const store::SetupRecord& prefs = store::Setup();
+  const bool cardShown = grade < 0 ? prefs.PostPlayPlayerCardPoorPlays != 0 : prefs.PostPlayPlayerCardGreatPlays != 0;
+  game::CurrentGameView().BlinkFieldingBanner(cardShown);
+}
 
 PlayDisplayState& PlayDisplay() {
   static PlayDisplayState state;
@@ -40,6 +92,8 @@ void ShowPlayLines() {
   PlayDisplayState& d = PlayDisplay();
   const int count = game::Game().Play.PlayLineCount;
   d.PlayByPlayRow = 0;
+  const CountLights lights = CountLightsNow();
+  game::CurrentGameView().ShowCountLights(lights.Balls, lights.Strikes);
   for (d.ShownPlayLine = 1; d.ShownPlayLine <= count; ++d.ShownPlayLine) {
     const int line = d.ShownPlayLine;
     if (++d.PlayByPlayRow > d.PlayByPlayRows) {
@@ -49,7 +103,9 @@ void ShowPlayLines() {
     }
     ShowOnRow(d.PlayByPlayRow, line);
     ListLine(line);
+    Banner(line);
     PauseBetweenPlays();
+    ScoreboardHomeRun(line);
   }
 }
 

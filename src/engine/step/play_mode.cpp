@@ -50,7 +50,7 @@ bool GroupLine() {
   const bool firstAndSecond = bases == game::BaseState::FirstSecond || bases == game::BaseState::Loaded;
   bool group = (FullCountTwoOuts() && firstAndSecond) || (firstAndSecond && going[1] && going[2]) ||
                (bases == game::BaseState::SecondThird && going[2] && going[3]);
-  if (game::RunnerCount(bases) < 2 || (bases == game::BaseState::FirstThird && going[1] && going[3]) || g.Turns.DelayedDoubleSteal) group = false;
+  if (game::RunnerCount(bases) < 2 || (bases == game::BaseState::FirstThird && going[1] && going[3]) || g.Play.Calls.DelayedSteal) group = false;
   return group;
 }
 
@@ -137,8 +137,8 @@ void DescribeRunnersGoing() {
   const auto& going = g.Play.Calls.RunnerGoing;
   for (int base = 3; base >= 1; --base) {
     bool announced = going[base] && g.Counts.RunnerOnBase[base] != 0;
-    if (g.Turns.DelayedDoubleSteal && base == 3) announced = false;
-    if (g.Turns.DelayedDoubleSteal && base == 1) announced = true;
+    if (g.Play.Calls.DelayedSteal && base == 3) announced = false;
+    if (g.Play.Calls.DelayedSteal && base == 1) announced = true;
     if (announced) RunnerLine(base);
   }
 }

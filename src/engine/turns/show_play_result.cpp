@@ -55,6 +55,7 @@ void Prepare() {
       }
     }
   }
+  narration::PreparePlayEffects();
   narration::PlayDisplay().PlayByPlayShowing = true;
 }
 
@@ -89,6 +90,7 @@ void Continue() {
   RunShownContinuation();
   CheckWalkOffAndNoHitter();
   if (g.Counts.Outs == 3) narration::ColorPostPlayComments();
+  narration::GradeAfterContinuation();
 }
 
 void Finish() {
@@ -118,6 +120,7 @@ void ShowPlayResult() {
     g.Play.Continuation = game::ContinuationCode::None;
   }
   g.Play.Calls.Strategy = game::PitchStrategy::Normal;
+  narration::FinishPlayEffects();
   Finish();
   if (g.Play.Result == game::ResultCode::RainDelay && g.LocalInternetSide == 0) {
     platform::CurrentDialogs().ShowMessage("Rain delay. Check your pitchers!", "Rain delay. Check your pitchers!");

@@ -24,6 +24,7 @@
 #include "gamescreen/preference_rules.h"
 #include "gamescreen/preference_windows.h"
 #include "gamescreen/team_logo.h"
+#include "gamescreen/windows/game_start_steps.h"
 #include "gamescreen/windows/park_choice_frames.h"
 #include "narration/startup_tables.h"
 #include "platform/color_chooser.h"
@@ -526,6 +527,7 @@ void BBGAMESETUP::OnOk() {
   store::Setup().ScreenName.Set(ScreenNameToStore(platform::FromQString(screenName_->text())));
   if (!IsInternetGame()) Group(StorePhase::ByOkOutsideInternet).Store();
   loading_ = false;
+  if (game::Game().GameInProgress && !game::Game().GameUnderWay && !ManageSidesForGame()) return;
   // Too many chalkboard parts, or no visitors' scoreboard name: the window
   // stays open on the tab to mend, and nothing is saved.
   if (!SaveSettings()) return;
@@ -536,6 +538,8 @@ void BBGAMESETUP::OnOk() {
       platform::CurrentDialogs().ShowMessage(error.what(), kTitle);
     }
     store::LoadSetupFile();
+  } else {
+    ReadyGameWindow();
   }
   hide();
 }

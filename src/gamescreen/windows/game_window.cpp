@@ -16,6 +16,7 @@
 
 #include "game/state.h"
 #include "gamescreen/drawing_routines.h"
+#include "gamescreen/play_calling/alignments.h"
 #include "gamescreen/screen_arrangement.h"
 #include "gamescreen/screen_refresh.h"
 #include "gamescreen/screen_reset.h"
@@ -114,6 +115,8 @@ constexpr ControlMade kControls[] = {
     {"ExtraOutfieldLabel", Kind::Label, "PlayCallPicture", ""},
     {"NoThrowCheck", Kind::Check, "PlayCallPicture", "No Throw"},
     {"PitchByPitchLabel", Kind::Label, "PlayCallPicture", " Ab Mode "},
+    {"PBPlist", Kind::List, nullptr, ""},
+    {"GreatPlayLabel", Kind::Label, nullptr, ""},
     {"PregameFrame", Kind::Frame, nullptr, ""},
     {"PregameText", Kind::Label, "PregameFrame", ""},
     {"PregameCommand", Kind::Button, "PregameFrame", "Play Ball!"},
@@ -267,6 +270,7 @@ void InstallScreenServices() {
     return window != nullptr && window->GameSetupWindow().isVisible();
   };
   s.PictureLoads = [](const char* path) { return platform::PictureReadable(path); };
+  InstallPlayCallServices();
 }
 
 }  // namespace
@@ -356,6 +360,7 @@ void BBPLAYGAME::BuildControls() {
           [this] { PregameCommandClick(); });
   connect(canvas_->findChild<QPushButton*>("SpectatorPauseCommand"), &QPushButton::clicked, this,
           [this] { SpectatorPauseCommandClick(); });
+  ConnectPlayBox();
 }
 
 void BBPLAYGAME::BuildMenus() {
@@ -434,7 +439,8 @@ void BBPLAYGAME::FormLoad() {
   for (const char* name :
        {"ChanceGrid", "TeamBox(1)", "TeamBox(2)", "ScorePicture", "BatterLabel2011", "Ball", "BlackBall",
         "PitcherBattingLabel", "NewPitcherLabel", "InfieldLabel", "OutfieldLabel", "ExtraInfieldLabel",
-        "ExtraOutfieldLabel", "NoThrowCheck", "PLAYlist", "PregameFrame", "PlayCallPicture", "PbpPicture"}) {
+        "ExtraOutfieldLabel", "NoThrowCheck", "PLAYlist", "PregameFrame", "PlayCallPicture", "PbpPicture", "PBPlist",
+        "GreatPlayLabel"}) {
     t.SetVisible(name, false);
   }
   for (const char* array : {"BaseRunnerImage", "BatterImage", "DlabPicture", "Dlab2", "FielderImage", "DlabShape"}) {
@@ -574,6 +580,13 @@ bool BBPLAYGAME::event(QEvent* event) {
 
 bool BBPLAYGAME::eventFilter(QObject* watched, QEvent* event) {
   if (watched == canvas_ && event->type() == QEvent::Resize) Resized();
+  if (watched->objectName() == "PLAYlist" && PlayListKeyPressed(event)) return true;
+  if (watched->objectName() == "HoldLabel" && event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    HoldLabelClicked();
+    ApplyTable();
+    return true;
+  }
   if (event->type() == QEvent::MouseButtonPress) {
     auto* press = static_cast<QMouseEvent*>(event);
     if (press->button() == Qt::RightButton) {

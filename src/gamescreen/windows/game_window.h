@@ -20,6 +20,9 @@ class BBGAMESETUP;
 class GameOverWindows;
 struct ControlEntry;
 
+// The play calls' services the window stands behind (game_window_calls.cpp).
+void InstallPlayCallServices();
+
 // Start-up: a game handed to the game screen (`ShowGameScreen`) opens this
 // window, loaded first when it is not.
 void InstallGameWindowEntry();
@@ -91,6 +94,15 @@ class BBPLAYGAME : public QMainWindow, public game::GameView {
   void ShowTickerCaption(std::string_view caption) override;
   void ShowAlignmentCaptions(std::string_view infield, std::string_view outfield) override;
   void ShowPitcherBatting(bool pitcherBats) override;
+  void ShowPlayBox() override;
+  void FocusPlayList() override;
+  void DisableCalls() override;
+  void Beep() override;
+  void AddPlayListItem(std::string_view text) override;
+  void ShowCountLights(int balls, int strikes) override;
+  void ShowFieldingBanner(std::string_view text, int grade, int position) override;
+  void BlinkFieldingBanner(bool quick) override;
+  void ShowScoreboardHomeRun() override;
   void ShowGameOverBox() override;
   void HideGameWindow() override;
   void StopCrowdSounds() override;
@@ -117,6 +129,9 @@ class BBPLAYGAME : public QMainWindow, public game::GameView {
   void PlayPreGameSound();
   void EndGameByClosing();
   void PopUp(QMenu* menu, const QPoint& at);
+  // The play box's handlers (game_window_calls.cpp).
+  void ConnectPlayBox();
+  bool PlayListKeyPressed(QEvent* event);
 
   QWidget* canvas_ = nullptr;
   QMenu* optionsMenu_ = nullptr;

@@ -1,0 +1,162 @@
+#include <string>
+#include <string_view>
+
+#include "exchange/internet_sends.h"
+#include "engine/turns/play_box_contents.h"
+#include "game/game_view.h"
+#include "game/helpers/game_lines.h"
+#include "game/helpers/play_list_focus.h"
+#include "game/state.h"
+#include "gamescreen/game_sounds.h"
+#include "gamescreen/play_calling/play_call_box.h"
+#include "gamescreen/screen_table.h"
+#include "platform/media_players.h"
+#include "platform/waits.h"
+#include "postgame/saves/save_names.h"
+#include "store/display_random.h"
+#include "store/file_names.h"
+#include "store/league/league_teams.h"
+#include "store/numbers.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/setup_state.h"
+#include "store/sides.h"
+
+namespace zephra::engine {
+
+namespace {
+
+constexpr int kHome = 2;
+constexpr int kStretchPlayer = 7;
+
+bool InternetGame() { return game::Game().IsInternetHost || game::Game().IsInternetClient; }
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+// Inning 7, the home side at bat, no out, no count and no run yet.
+bool StretchMoment() {
+  const game::GameCounts& c = game::Game().Counts;
+  return c.Inning == 7 && c.BattingSide == kHome && c.Outs == 0 && c.Balls == 0 && c.Strikes == 0 &&
+         c.InningRuns(kHome, game::LineScoreColumn(7)) == 0;
+}
+
+// The visitors' first batter of the game, before his first pitch.
+bool VeryFirstPitch() {
+  const game::GameCounts& c = game::Game().Counts;
+  return c.Inning == 1 && c.BattingSide == 1 && c.Outs == 0 && c.Balls == 0 && c.Strikes == 0 &&
+         c.InningRuns(1, game::LineScoreColumn(1)) == 0 && c.BaseSituation == game::BaseState::Empty;
+}
+
+void FillBox() {
+  if (game::Game().Step.Calling == game::CallingSide::Offense) {
+    gamescreen::FillOffenceBox();
+  } else {
+    gamescreen::FillDefenceBox();
+  }
+}
+
+// The turn lights and the infield caption, as the run set them.
+void ShowTurn() {
+  game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  if (InternetGame()) gamescreen::GameScreen().SetEnabled("CpuCommand", false);
+  g.Turns.SideToCall = g.Step.Calling == game::CallingSide::Defense ? c.FieldingSide : c.BattingSide;
+  if (g.LocalInternetSide != 0) game::CurrentGameView().ShowTurnLights(g.LocalInternetSide == g.Turns.SideToCall);
+  const std::string alignment(game::Text(g.Play.Calls.Infield));
+  gamescreen::GameScreen().SetCaption("InfieldLabel", (store::Setup().DiamondSize == 1 ? "IF: " : "Infield: ") + alignment);
+}
+
+// The narrator tells the last play, then a short rest.
+void SpeakSynopsis() {
+  game::GameState& g = game::Game();
+  const store::SetupRecord& prefs = store::Setup();
+  const std::string text(game::TrimmedText(g.Scoring.PlayDescription.View()));
+  const bool speak = prefs.NarratorOn == 1 && prefs.NarratorPlaySynopsis != 0 && text.size() > 5 &&
+                     g.GameWindowVisible && text != "GAME-NOT-STARTED";
+  if (!speak) return;
+  gamescreen::SpeakText(text);
+  g.Scoring.PlayDescription = std::string_view();
+  platform::CurrentWaiter().Sleep(0.5);
+}
+
+// The home team's stretch song: one of the thirty slots of its three
+// stretch-song kinds. The name is a file of the sound folder, as the victory
+// song's is; one naming another folder plays nothing.
+void SeventhInningStretch() {
+  game::GameState& g = game::Game();
+  const store::SetupRecord& prefs = store::Setup();
+  if (InternetGame()) g.Records.SeventhInningStretchDone = true;
+  if (!StretchMoment() || g.Records.SeventhInningStretchDone || prefs.SoundEffectsOn != 1 ||
+      prefs.SeventhInningStretch == 0) {
+    return;
+  }
+  g.Records.SeventhInningStretchDone = true;
+  g.Records.StretchSongStarted = true;
+  const int kind = store::DisplayRandomInt(3) - 1;
+  const int slot = store::DisplayRandomInt(10) - 1;
+  const int team = store::Sides().SideTeam[kHome];
+  if (team < 1 || team > store::kMaxTeamNumber) return;
+  const std::string_view name = game::TrimmedText(store::TeamSounds(team).Sounds(kind, slot).Raw());
+  if (!store::IsPlainFileName(name) || name.find("..") != std::string_view::npos || name.size() < 4) return;
+  if (Upper(name.substr(name.size() - 4)) != ".MP3") return;
+  platform::MediaPlayers& players = platform::CurrentMediaPlayers();
+  players.SetVolume(kStretchPlayer, static_cast<int>(store::RoundHalfEven(prefs.Volume1 * 0.7)));
+  players.SetFile(kStretchPlayer, (store::Folders().SoundFolder / std::string(name)).string());
+}
+
+// At the game's first pitch the autosave takes its name and the narrator
+// introduces the game.
+void PreGame() {
+  game::GameState& g = game::Game();
+  const store::SetupRecord& prefs = store::Setup();
+  const bool frameShown = gamescreen::GameScreen().Get("PregameFrame").Visible;
+  if (!(frameShown || (!g.Records.PreGameSpoken && prefs.NarratorPreGame != 0)) || !VeryFirstPitch()) return;
+  g.Saves.InningSaveSuffix.clear();
+  g.Saves.AutosaveFileName = postgame::AutosaveNameNow();
+  gamescreen::AnnouncePreGame();
+  if (!g.Records.PreGameSpoken && prefs.NarratorOn == 1 && prefs.NarratorPreGame != 0) {
+    g.Records.PreGameSpoken = true;
+    if (!(prefs.NarratorFullPlayByPlay != 0 && prefs.StartOfGameComments != 0)) gamescreen::SpeakQueued();
+  }
+}
+
+void Announcements() {
+  const game::GameState& g = game::Game();
+  const store::SetupRecord& prefs = store::Setup();
+  if (prefs.NarratorOn != 1) return;
+  if (prefs.NarratorPitcherAnnouncements != 0) gamescreen::AnnounceNewPitcher();
+  const game::GameCounts& c = g.Counts;
+  const int spot = c.BattingSpot[c.BattingSide];
+  const bool pinch = spot >= 1 && spot <= 9 && c.BattingOrderPosition(c.BattingSide, spot) == 11;
+  if (prefs.BatterAnnouncementChoice > 0 ||
+      (prefs.PinchHitterAnnouncementsOn != 0 && pinch && !g.PlateAppearance.PinchHitterIn)) {
+    gamescreen::AnnouncePinchHitter();
+  }
+}
+
+}  // namespace
+
+void FillPlayBox() {
+  game::GameState& g = game::Game();
+  if (g.PlayWithoutScreen) return;
+  FillBox();
+  ShowTurn();
+  game::GameView& view = game::CurrentGameView();
+  view.ShowPlayBox();
+  if (g.IsInternetHost) exchange::SendPlayBox();
+  SpeakSynopsis();
+  SeventhInningStretch();
+  if (g.PlayoffGame && g.Step.Calling == game::CallingSide::Defense && VeryFirstPitch() &&
+      g.Counts.BattingSpot[1] == 1) {
+    gamescreen::AnnouncePreGame();
+  }
+  PreGame();
+  Announcements();
+  if (store::Setup().PlateMusicChoice > 0) gamescreen::PlayWalkUpMusic();
+  if (!gamescreen::PlayList().Items.empty()) game::FocusPlayList();
+}
+
+}  // namespace zephra::engine

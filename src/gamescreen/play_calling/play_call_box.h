@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The play box of the game window: the eight call buttons `Command2(1..8)`,
+// the hidden list `PLAYlist` behind them and the computer-call button. The
+// buttons are written to the game screen's control table; the list is kept
+// here, its entry n belonging to button n.
+namespace zephra::gamescreen {
+
+struct PlayCallList {
+  std::vector<std::string> Items;
+};
+
+PlayCallList& PlayList();
+
+// The defence's box for the situation of the game in progress: the four
+// pitches, the pickoff with a runner on and the pitchout below three balls.
+void FillDefenceBox();
+// The offence's box: all eight calls listed, each button enabled as the
+// runners and the outs allow.
+void FillOffenceBox();
+
+// The box shows the defence's calls (its first button reads "&1 Pitch") or
+// the offence's ("&1 Hit").
+bool DefenceBoxShown();
+bool OffenceBoxShown();
+
+// Button `n` (1..8) is shown and enabled.
+bool CallButtonEnabled(int n);
+
+// The list entry a digit key selects: the first beginning with it, 0 none.
+int ListEntryForKey(char key);
+
+}  // namespace zephra::gamescreen

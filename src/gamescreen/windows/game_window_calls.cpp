@@ -1,0 +1,191 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+
+#include "engine/step/play_next_pitch.h"
+#include "engine/turns/play_box.h"
+#include "exchange/internet_sends.h"
+#include "game/state.h"
+#include "gamescreen/drawing_routines.h"
+#include "gamescreen/play_calling/alignments.h"
+#include "gamescreen/play_calling/call_checks.h"
+#include "gamescreen/play_calling/call_picks.h"
+#include "gamescreen/play_calling/play_call_box.h"
+#include "gamescreen/screen_services.h"
+#include "gamescreen/screen_table.h"
+#include "gamescreen/windows/call_choice_windows.h"
+#include "gamescreen/windows/game_setup_window.h"
+#include "gamescreen/windows/game_window.h"
+#include "narration/state.h"
+#include "platform/qt_modal.h"
+#include "platform/qt_text.h"
+#include "platform/waits.h"
+#include "store/setup/setup_file.h"
+#include "teams/windows/roster_window.h"
+
+namespace zephra::gamescreen {
+
+namespace {
+
+constexpr int kCountLights = 5;
+constexpr int kFirstStrikeLight = 4;
+constexpr std::int32_t kUnlit = 0x404040;
+// The banner colours: great, web gem, poor.
+constexpr std::int32_t kGreatColour = 0x00C000;
+constexpr std::int32_t kWebGemColour = 0x00FFFF;
+constexpr std::int32_t kPoorColour = 0x0000FF;
+
+template <class T>
+T* Child(QWidget* canvas, const QString& name) {
+  return canvas->findChild<T*>(name);
+}
+
+}  // namespace
+
+void InstallPlayCallServices() {
+  ScreenServices& s = ScreenServiceTable();
+  s.SetPlayBox = engine::SetPlayBox;
+  s.PlayNextPitch = engine::PlayNextPitch;
+  s.ShowBBSTEAL = BBSTEAL::Ask;
+  s.ShowBBPickoff = BBPickoff::Ask;
+  s.ShowBBSqueezeChoice = BBSqueezeChoice::Ask;
+  s.ShowBBROSTER = teams::ShowBBROSTER;
+  s.SendPlayCall = exchange::SendPlayCall;
+  s.SendRules = exchange::SendRules;
+  s.PositionName = [](int position) -> const char* {
+    const auto& names = narration::Names().PositionNames;
+    return names.Contains(position) ? names[position].c_str() : "";
+  };
+}
+
+void BBPLAYGAME::ConnectPlayBox() {
+  QWidget* canvas = centralWidget();
+  for (int n = 1; n <= 8; ++n) {
+    connect(Child<QPushButton>(canvas, platform::ControlName("Command2", n)), &QPushButton::clicked, this, [this, n] {
+      CallButtonClicked(n);
+      ApplyTable();
+    });
+  }
+  auto* list = Child<QListWidget>(canvas, "PLAYlist");
+  list->installEventFilter(this);
+  connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem* item) {
+    PickCall(list->row(item) + 1);
+    ApplyTable();
+  });
+  connect(Child<QPushButton>(canvas, "QuickPitchHitCommand"), &QPushButton::clicked, this, [this] {
+    QuickPitchHit();
+    ApplyTable();
+  });
+  connect(Child<QPushButton>(canvas, "CpuCommand"), &QPushButton::clicked, this, [this] {
+    ComputerCall();
+    ApplyTable();
+  });
+  connect(Child<QPushButton>(canvas, "InfieldLabel"), &QPushButton::clicked, this, [this] {
+    if (PeersTurn()) {
+      Beep();
+      return;
+    }
+    InfieldLabelClicked();
+    ApplyTable();
+  });
+  connect(Child<QPushButton>(canvas, "OutfieldLabel"), &QPushButton::clicked, this, [this] {
+    OutfieldLabelClicked();
+    ApplyTable();
+  });
+  Child<QWidget>(canvas, "HoldLabel")->installEventFilter(this);
+  connect(Child<QCheckBox>(canvas, "NoThrowCheck"), &QCheckBox::toggled, this,
+          [](bool checked) { GameScreen().SetChecked("NoThrowCheck", checked); });
+}
+
+// The play list's keys; "G" opens the game preferences.
+bool BBPLAYGAME::PlayListKeyPressed(QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const QString text = static_cast<QKeyEvent*>(event)->text();
+  if (text.size() != 1) return false;
+  if (PlayListKey(text.at(0).toLatin1()) == ListKeyAction::OpenPreferences) {
+    store::LoadSetupFile();
+    platform::RunModal(&GameSetupWindow());
+    if (game::Game().IsInternetHost) ScreenServiceTable().SendRules();
+  }
+  ApplyTable();
+  return true;
+}
+
+void BBPLAYGAME::ShowPlayBox() {
+  ScreenTable& t = GameScreen();
+  t.SetVisible("PLAYlist", true);
+  ApplyTable();
+  auto* list = Child<QListWidget>(centralWidget(), "PLAYlist");
+  const QSignalBlocker blocker(list);
+  list->clear();
+  for (const std::string& item : PlayList().Items) list->addItem(platform::ToQString(item));
+}
+
+void BBPLAYGAME::FocusPlayList() {
+  auto* list = Child<QListWidget>(centralWidget(), "PLAYlist");
+  if (list->count() > 0) list->setFocus();
+}
+
+void BBPLAYGAME::DisableCalls() { ApplyTable(); }
+
+void BBPLAYGAME::Beep() { QApplication::beep(); }
+
+void BBPLAYGAME::AddPlayListItem(std::string_view text) {
+  auto* list = Child<QListWidget>(centralWidget(), "PBPlist");
+  list->addItem(platform::ToQString(text));
+  list->setCurrentRow(list->count() - 1);
+}
+
+void BBPLAYGAME::ShowCountLights(int balls, int strikes) {
+  ScreenTable& t = GameScreen();
+  for (int light = 1; light <= kCountLights; ++light) {
+    const bool lit = light < kFirstStrikeLight ? light <= balls : light - kFirstStrikeLight < strikes;
+    t.SetColors(Item("ScoreboardLight", light), kNoColor, lit ? kYellow : kUnlit);
+  }
+  for (const char* name : {"BallMarkerShape", "PitchSpeedLabel", "GreatPlayLabel", "EjectedLabel", "InjuredLabel"}) {
+    t.SetVisible(name, false);
+  }
+  ApplyTable();
+}
+
+// Centred over the fielder's marker, its bottom 30 twips above the marker.
+void BBPLAYGAME::ShowFieldingBanner(std::string_view text, int grade, int position) {
+  ScreenTable& t = GameScreen();
+  const std::int32_t back = grade < 0 ? kPoorColour : grade > 100 ? kWebGemColour : kGreatColour;
+  t.SetCaption("GreatPlayLabel", text);
+  t.SetColors("GreatPlayLabel", kBlack, back);
+  const TwipsRect marker = t.Get(Item("DlabPicture", position)).Rect;
+  constexpr double kWidth = 1500;
+  constexpr double kHeight = 300;
+  const double left = std::max(200.0, marker.Left + marker.Width / 2 - kWidth / 2);
+  t.SetRect("GreatPlayLabel", {left, marker.Top - 30 - kHeight, kWidth, kHeight});
+  t.SetVisible("GreatPlayLabel", true);
+  t.Raise("GreatPlayLabel");
+  ApplyTable();
+}
+
+// Hidden, then three times a wait and shown again.
+void BBPLAYGAME::BlinkFieldingBanner(bool quick) {
+  ScreenTable& t = GameScreen();
+  if (!t.Get("GreatPlayLabel").Visible) return;
+  const double wait = quick ? 0.075 : 0.25;
+  for (int blink = 0; blink < 3; ++blink) {
+    t.SetVisible("GreatPlayLabel", false);
+    ApplyTable();
+    platform::CurrentWaiter().Sleep(wait);
+    t.SetVisible("GreatPlayLabel", true);
+    ApplyTable();
+    platform::CurrentWaiter().Sleep(wait);
+  }
+}
+
+void BBPLAYGAME::ShowScoreboardHomeRun() {
+  DisplayScoreboardHomeRunPicture();
+  ApplyTable();
+}
+
+}  // namespace zephra::gamescreen

@@ -1,0 +1,122 @@
+#include "narration/play_display/play_effects.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "game/helpers/game_lines.h"
+#include "game/parts/game_start_snapshot.h"
+#include "game/parts/play_cues.h"
+#include "game/state.h"
+#include "store/sides.h"
+
+namespace zephra::narration {
+
+namespace {
+
+constexpr int kVisitors = 1;
+constexpr int kHome = 2;
+constexpr int kLastRewrittenLine = 40;
+// The animation codes the rewrites read: the main play's line, the fielder
+// stepping on first, the throws to first and third, and the special play.
+constexpr int kMainPlay = game::marker::kWalk;
+constexpr int kStepsOnFirst = game::marker::kStepsOnFirst;
+constexpr int kThrowToFirst = game::marker::kThrowToFirst;
+constexpr int kThrowToThird = game::marker::kThrowToFirst + 2;
+constexpr int kSpecialPlay = game::marker::kNoThrow;
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+int HomeRunsOf(int side, int slot) {
+  const game::GameState& g = game::Game();
+  const store::LoadedSides& sides = store::Sides();
+  if (g.PlayoffGame) {
+    const auto& lines = sides.SidePlayoffStats(side, slot).PlayoffBatting;
+    const auto& start = game::GameStart().PlayoffStatsAtGameStart(side, slot);
+    return lines[1].HR + lines[2].HR - start[1].HR - start[2].HR;
+  }
+  const store::PlayerRecord& player = sides.SidePlayers(side, slot);
+  return player.Batting(2, 1).HR + player.Batting(2, 2).HR;
+}
+
+}  // namespace
+
+std::string HomeRunBannerText() {
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const int side = c.BattingSide;
+  const int slot = c.CurrentBatter;
+  const bool known = side >= 1 && side <= 2 && slot >= 1 && slot <= store::kRosterSlots;
+  std::string banner = "HOME RUN";
+  if (g.GameType != game::GameKind::Exhibition) {
+    const int number = (known ? HomeRunsOf(side, slot) : 0) + (g.IsInternetClient ? 1 : 0);
+    banner += " #" + std::to_string(number);
+  }
+  if (c.BaseSituation == game::BaseState::Loaded) banner = "GRAND SLAM";
+  if (c.Inning > 8 && c.TeamRuns[kVisitors] < c.TeamRuns[kHome]) banner = "WALK OFF HR";
+  std::string name;
+  if (known) {
+    const store::PlayerRecord& batter = store::Sides().SidePlayers(side, slot);
+    name = std::string(game::TrimmedText(batter.FirstName.Raw())) + " " +
+           std::string(game::TrimmedText(batter.LastName.Raw()));
+  }
+  return banner + "\r" + Upper(name);
+}
+
+GradedFielder FindGradedFielder() {
+  const game::GameState& g = game::Game();
+  GradedFielder graded;
+  if (g.Manual.ManualEntryOn && !g.Manual.ManualEntryResultsOnly) return graded;
+  const int count = std::min(g.Play.PlayLineCount, game::kPlayLineCapacity);
+  for (int line = 1; line <= count; ++line) {
+    const int grade = g.Play.Cues.PlayFieldingGrade[line];
+    if (grade != 0) graded.Grade = grade;
+  }
+  const int grade = graded.Grade;
+  if (grade >= 1 && grade <= 9) graded.Position = grade;
+  if (grade >= 101 && grade <= 109) graded.Position = grade - 100;
+  if (grade <= -1 && grade >= -9) graded.Position = -grade;
+  if (graded.Position != 0) graded.Slot = g.Counts.Fielders(g.Counts.FieldingSide, graded.Position);
+  return graded;
+}
+
+void RewriteMarkers() {
+  game::GameState& g = game::Game();
+  const game::ResultCode result = g.Play.Result;
+  auto& codes = g.Play.Cues.PlayMarkerCode;
+  const int last = std::min({g.Play.PlayLineCount, kLastRewrittenLine, game::kPlayLineCapacity});
+  const bool ballHit = !(result == game::ResultCode::Walk || result == game::ResultCode::HitByPitch ||
+                         result == game::ResultCode::WildPitch || result == game::ResultCode::PassedBall);
+  const int hitLine = g.Play.BallInPlayLine;
+  bool pastStep = false;
+  for (int line = last; line >= 1; --line) {
+    if (ballHit) {
+      if (codes[line] == kMainPlay) codes[line] = 0;
+      if (line == hitLine) codes[line] = kMainPlay;
+    }
+    if (codes[line] == kStepsOnFirst) pastStep = true;
+    if (pastStep && (codes[line] == kThrowToFirst || codes[line] == kThrowToThird)) {
+      codes[line] = kSpecialPlay;
+    }
+  }
+}
+
+CountLights CountLightsNow() {
+  const game::GameCounts& c = game::Game().Counts;
+  CountLights lights;
+  lights.Balls = c.Balls >= 0 && c.Balls <= 3 ? c.Balls : 0;
+  lights.Strikes = c.Strikes >= 0 && c.Strikes <= 2 ? c.Strikes : 0;
+  return lights;
+}
+
+const char* FieldingBannerText(int grade) {
+  if (grade < 0) return " Poor Play ";
+  if (grade > 100) return " WEB GEM! ";
+  return " Great Play! ";
+}
+
+}  // namespace zephra::narration

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+// What a shown play puts on the game window besides its lines: the
+// home-run banner prepared for the scoreboard, the fielder whose play is
+// graded, the animation codes of the lines and the count lights.
+namespace zephra::narration {
+
+// "HOME RUN" (with the batter's home-run number outside exhibition games),
+// "GRAND SLAM" or "WALK OFF HR", a carriage return and the batter's name in
+// capitals; prepared for every shown play.
+std::string HomeRunBannerText();
+
+// The last line with a fielding grade names the graded fielder; both stay 0
+// when no line has one, or while manual entry is on in its full form.
+struct GradedFielder {
+  int Slot = 0;
+  int Grade = 0;
+  int Position = 0;
+};
+GradedFielder FindGradedFielder();
+
+// The animation starts on the line the ball is hit on, and after a line
+// coded 93 the runners' codes 101 and 103 become 199.
+void RewriteMarkers();
+
+// The count lights: balls 0..3 and strikes 0..2, any other count none.
+struct CountLights {
+  int Balls = 0;
+  int Strikes = 0;
+};
+CountLights CountLightsNow();
+
+// The fielding banner of a grade: " Poor Play " below 0, " WEB GEM! " above
+// 100, " Great Play! " otherwise.
+const char* FieldingBannerText(int grade);
+
+}  // namespace zephra::narration

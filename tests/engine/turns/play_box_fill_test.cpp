@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/turns/play_box_contents.h"
+#include "game/state.h"
+#include "gamescreen/play_calling/play_call_box.h"
+#include "gamescreen/screen_table.h"
+#include "platform/media_players.h"
+#include "store/league/league_teams.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/setup_state.h"
+#include "store/sides.h"
+#include "support/play_view_recorder.h"
+#include "support/store_test.h"
+
+namespace zephra::engine {
+namespace {
+
+class PlayBoxFillTest : public test::StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    platform::InstallMediaPlayers(&players_);
+    gamescreen::GameScreen().Clear();
+    game::GameState& g = game::Game();
+    g.GameInProgress = true;
+    game::GameCounts& c = g.Counts;
+    c.Inning = 7;
+    c.BattingSide = 2;
+    c.FieldingSide = 1;
+    store::Sides().SideTeam[2] = 5;
+    store::Folders().SoundFolder = "/sounds";
+    store::SetupRecord& prefs = store::Setup();
+    prefs.SoundEffectsOn = 1;
+    prefs.SeventhInningStretch = 1;
+    prefs.Volume1 = 50;
+  }
+  void TearDown() override { platform::InstallMediaPlayers(nullptr); }
+
+  // Every stretch-song slot of the home team holds `name`.
+  static void StretchSongs(const std::string& name) {
+    for (int kind = 0; kind <= 2; ++kind) {
+      for (int slot = 0; slot <= 9; ++slot) store::TeamSounds(5).Sounds(kind, slot).Set(name);
+    }
+  }
+
+  platform::SilentMediaPlayers players_;
+  test::PlayViewRecorder view_;
+};
+
+TEST_F(PlayBoxFillTest, BoxFollowsTheSideCalling) {
+  game::Game().Step.Calling = game::CallingSide::Offense;
+  FillPlayBox();
+  EXPECT_TRUE(gamescreen::OffenceBoxShown());
+  EXPECT_EQ(game::Game().Turns.SideToCall, 2);
+  game::Game().Step.Calling = game::CallingSide::Defense;
+  FillPlayBox();
+  EXPECT_TRUE(gamescreen::DefenceBoxShown());
+  EXPECT_EQ(gamescreen::GameScreen().Get("InfieldLabel").Caption, "Infield: NORMAL");
+}
+
+TEST_F(PlayBoxFillTest, StretchSongIsAFileOfTheSoundFolder) {
+  struct Case {
+    const char* name;
+    bool played;
+  };
+  for (const Case& k : {Case{"Take Me Out.MP3", true}, Case{"song.wav", false}, Case{"../song.mp3", false},
+                        Case{"sub\\song.mp3", false}, Case{"..mp3", false}, Case{"", false}}) {
+    players_.Files = {};
+    game::Game().Records.SeventhInningStretchDone = false;
+    StretchSongs(k.name);
+    FillPlayBox();
+    EXPECT_EQ(players_.Files[7].empty(), !k.played) << k.name;
+    EXPECT_TRUE(game::Game().Records.SeventhInningStretchDone) << k.name;
+  }
+  EXPECT_EQ(players_.Volumes[7], 35);
+
+  // Once a game; never after a pitch of the inning's first batter.
+  StretchSongs("song.mp3");
+  players_.Files = {};
+  FillPlayBox();
+  EXPECT_TRUE(players_.Files[7].empty());
+  game::Game().Records.SeventhInningStretchDone = false;
+  game::Game().Counts.Balls = 1;
+  FillPlayBox();
+  EXPECT_TRUE(players_.Files[7].empty());
+}
+
+TEST_F(PlayBoxFillTest, InternetGameHasNoStretch) {
+  StretchSongs("song.mp3");
+  game::Game().IsInternetHost = true;
+  FillPlayBox();
+  EXPECT_TRUE(players_.Files[7].empty());
+  EXPECT_TRUE(game::Game().Records.SeventhInningStretchDone);
+}
+
+}  // namespace
+}  // namespace zephra::engine

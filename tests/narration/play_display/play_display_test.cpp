@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/parts/play_lines.h"
+#include "game/state.h"
+#include "narration/play_by_play.h"
+#include "narration/play_display.h"
+#include "narration/play_display/play_effects.h"
+#include "platform/waits.h"
+#include "store/setup/setup_state.h"
+#include "store/sides.h"
+#include "support/play_view_recorder.h"
+#include "support/store_test.h"
+
+namespace zephra::narration {
+namespace {
+
+class PlayDisplayTest : public test::StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    PlayDisplay() = {};
+    platform::DefaultWaiter().SecondsAsked = 0;
+    game::GameState& g = game::Game();
+    g.GameInProgress = true;
+    g.Counts.BattingSide = 2;
+    g.Counts.FieldingSide = 1;
+    g.Counts.CurrentBatter = 4;
+    for (int position = 1; position <= 9; ++position) g.Counts.Fielders(1, position) = 20 + position;
+    store::PlayerRecord& batter = store::Sides().SidePlayers(2, 4);
+    batter.FirstName.Set("Babe");
+    batter.LastName.Set("Ruth");
+    batter.Batting(2, 1).HR = 20;
+    batter.Batting(2, 2).HR = 9;
+  }
+
+  test::PlayViewRecorder view_;
+};
+
+TEST_F(PlayDisplayTest, HomeRunBannerNamesTheKindOfHomeRun) {
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  struct Case {
+    game::GameKind kind;
+    int inning;
+    game::BaseState bases;
+    int visitors;
+    int home;
+    const char* banner;
+  };
+  for (const Case& k : {
+           Case{game::GameKind::League, 3, game::BaseState::First, 0, 2, "HOME RUN #29\rBABE RUTH"},
+           Case{game::GameKind::Exhibition, 3, game::BaseState::Empty, 0, 1, "HOME RUN\rBABE RUTH"},
+           Case{game::GameKind::League, 5, game::BaseState::Loaded, 0, 4, "GRAND SLAM\rBABE RUTH"},
+           // The home team's grand slam that takes the lead in the 9th.
+           Case{game::GameKind::League, 9, game::BaseState::Loaded, 3, 6, "WALK OFF HR\rBABE RUTH"},
+           Case{game::GameKind::League, 9, game::BaseState::Empty, 3, 3, "HOME RUN #29\rBABE RUTH"},
+       }) {
+    g.GameType = k.kind;
+    c.Inning = k.inning;
+    c.BaseSituation = k.bases;
+    c.TeamRuns[1] = k.visitors;
+    c.TeamRuns[2] = k.home;
+    EXPECT_EQ(HomeRunBannerText(), k.banner) << k.banner;
+  }
+}
+
+TEST_F(PlayDisplayTest, LastGradedLineGradesItsFielder) {
+  game::GameState& g = game::Game();
+  g.Play.PlayLineCount = 4;
+  g.Play.Cues.PlayFieldingGrade[1] = 6;   // a great play at short
+  g.Play.Cues.PlayFieldingGrade[3] = -4;  // then a poor one at second
+  const GradedFielder graded = FindGradedFielder();
+  EXPECT_EQ(graded.Grade, -4);
+  EXPECT_EQ(graded.Position, 4);
+  EXPECT_EQ(graded.Slot, 24);
+  EXPECT_STREQ(FieldingBannerText(graded.Grade), " Poor Play ");
+  EXPECT_STREQ(FieldingBannerText(106), " WEB GEM! ");
+  EXPECT_STREQ(FieldingBannerText(6), " Great Play! ");
+
+  g.Play.Cues.PlayFieldingGrade[4] = 105;
+  EXPECT_EQ(FindGradedFielder().Slot, 25);
+  g.Manual.ManualEntryOn = true;
+  EXPECT_EQ(FindGradedFielder().Slot, 0);
+}
+
+TEST_F(PlayDisplayTest, MarkersStartTheAnimationOnTheHitLine) {
+  game::GameState& g = game::Game();
+  auto& codes = g.Play.Cues.PlayMarkerCode;
+  g.Play.PlayLineCount = 6;
+  g.Play.Result = game::ResultCode::GroundBall;
+  g.Play.BallInPlayLine = 3;
+  codes[1] = 2;
+  codes[2] = 101;
+  codes[4] = 93;
+  codes[5] = 103;
+  codes[6] = 101;
+  RewriteMarkers();
+  EXPECT_EQ(codes[1], 0);
+  EXPECT_EQ(codes[3], 2);
+  EXPECT_EQ(codes[2], 199);  // below the line coded 93
+  EXPECT_EQ(codes[5], 103);  // above it
+  EXPECT_EQ(codes[6], 101);
+
+  // A walk keeps its codes; so does a play with no line hit.
+  codes = {};
+  codes[1] = 2;
+  g.Play.Result = game::ResultCode::Walk;
+  RewriteMarkers();
+  EXPECT_EQ(codes[1], 2);
+  g.Play.Result = game::ResultCode::Balk;
+  g.Play.BallInPlayLine = 0;
+  codes[1] = 0;
+  codes[2] = 13;
+  RewriteMarkers();
+  EXPECT_EQ(codes[2], 13);
+}
+
+TEST_F(PlayDisplayTest, CountLightsShowOnlyACountThatCanStand) {
+  game::GameCounts& c = game::Game().Counts;
+  struct Case {
+    int balls, strikes, litBalls, litStrikes;
+  };
+  for (const Case& k : {Case{3, 2, 3, 2}, Case{4, 1, 0, 1}, Case{1, 3, 1, 0}, Case{0, 0, 0, 0}}) {
+    c.Balls = k.balls;
+    c.Strikes = k.strikes;
+    const CountLights lights = CountLightsNow();
+    EXPECT_EQ(lights.Balls, k.litBalls) << k.balls;
+    EXPECT_EQ(lights.Strikes, k.litStrikes) << k.strikes;
+  }
+}
+
+TEST_F(PlayDisplayTest, LineWrittenTwiceIsShownOnceUnlessItIsShort) {
+  PlayDisplay().PlayByPlayRow = 0;
+  for (const char* line : {"Smith singles to left", "safe at 2nd", "safe at 2nd", "..", ".."}) {
+    game::AddPlayLine({line});
+    RefreshPlayByPlay();
+  }
+  EXPECT_EQ(PlayDisplay().PlayByPlayRow, 4);
+  EXPECT_EQ(view_.rows[2], " safe at 2nd");
+  EXPECT_EQ(view_.rows[3], " ..");
+  EXPECT_EQ(view_.rows[4], " ..");
+  EXPECT_EQ(view_.listed, 4);
+}
+
+TEST_F(PlayDisplayTest, ShownLineReachesTheFilmPageUpToItsLastLine) {
+  game::GameState& g = game::Game();
+  g.Saves.FilmPageCount = 1;
+  for (int i = 1; i <= 35; ++i) {
+    game::AddPlayLine({"line ", std::to_string(i)});
+    RefreshPlayByPlay();
+  }
+  EXPECT_EQ(g.Saves.FilmPages[1].Lines[34].Str(), "line 34");
+  EXPECT_EQ(PlayDisplay().PlayByPlayRow, PlayDisplay().PlayByPlayRows);
+  EXPECT_EQ(view_.rows[PlayDisplay().PlayByPlayRows], " line 35");
+  EXPECT_EQ(view_.rows[PlayDisplay().PlayByPlayRows - 1], " line 34");
+}
+
+TEST_F(PlayDisplayTest, PauseFollowsThePlaySpeedUnlessSomethingElsePaces) {
+  store::SetupRecord& prefs = store::Setup();
+  struct Case {
+    int speed;
+    double seconds;
+  };
+  for (const Case& k : {Case{5, 0.501}, Case{0, 0.001}}) {
+    platform::DefaultWaiter().SecondsAsked = 0;
+    prefs.PlaySpeed = static_cast<std::int16_t>(k.speed);
+    PauseBetweenPlays();
+    EXPECT_NEAR(platform::DefaultWaiter().SecondsAsked, k.seconds, 1e-9) << k.speed;
+  }
+  prefs.PlaySpeed = 5;
+  platform::DefaultWaiter().SecondsAsked = 0;
+  prefs.NarratorOn = 1;
+  prefs.NarratorFullPlayByPlay = 1;
+  PauseBetweenPlays();
+  game::Game().ZoomTarget = std::string_view("9");
+  PauseBetweenPlays();
+  EXPECT_EQ(platform::DefaultWaiter().SecondsAsked, 0);
+}
+
+}  // namespace
+}  // namespace zephra::narration
