@@ -124,6 +124,11 @@ class GameView {
   virtual void BlinkFieldingBanner(bool /*quick*/) {}
   // The scoreboard's home-run picture with its banner.
   virtual void ShowScoreboardHomeRun() {}
+  // A marker of the fight shake (100 the batter's, 1 the pitcher's, 2 the
+  // catcher's) moved from where it stands by `across` and `down` units of
+  // 0.3 x the pitcher marker's height; then put back.
+  virtual void ShakeMarker(int /*marker*/, double /*across*/, double /*down*/) {}
+  virtual void RestoreMarker(int /*marker*/) {}
 
   // The end of the game.
   // "Game Over!" with the two teams and their runs, modal.

@@ -4,6 +4,8 @@
 // call. Each reads the game state and the display settings and writes the
 // window's control table; a routine for one side or base takes it from the
 // shared cursors (`CurrentSide`, `LoopIndex`).
+#include <string_view>
+
 namespace zephra::gamescreen {
 
 void SetPlayerPhotoFolder();
@@ -40,9 +42,9 @@ void AnnouncePinchRunner();
 void PlaceBallInHand();
 void DrawWeatherIcon();
 
-// The home-run picture on the scoreboard, captioned with the game's
-// `HomeRunBannerText`, and its animation timer started.
-void DisplayScoreboardHomeRunPicture();
+// The home-run picture on the scoreboard, captioned with the play's
+// home-run banner, and its animation timer started.
+void DisplayScoreboardHomeRunPicture(std::string_view banner);
 
 // The manual-entry panel and its "ME:" button, placed for the layout.
 void LocateManualEntryPictureAndButton();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // How a shown play stands on the game window: whether it is being shown,
 // the line being shown and the row of the play-by-play labels it is on.
 namespace zephra::narration {
@@ -16,6 +18,8 @@ struct PlayDisplayState {
   // The fielder whose play the lines grade, and the grade; 0 none.
   int GradedFielderSlot = 0;
   int ShownFieldingGrade = 0;
+  // The scoreboard's home-run picture caption, prepared for every shown play.
+  std::string HomeRunBannerText;
 };
 
 PlayDisplayState& PlayDisplay();

@@ -65,8 +65,7 @@ void ScoreboardHomeRun(int line) {
 }  // namespace
 
 void PreparePlayEffects() {
-  game::GameState& g = game::Game();
-  g.Records.HomeRunBannerText = std::string_view(HomeRunBannerText());
+  PlayDisplay().HomeRunBannerText = HomeRunBannerText();
   SetGradedFielder();
   RewriteMarkers();
 }

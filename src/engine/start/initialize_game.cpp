@@ -1,4 +1,5 @@
 #include "engine/start/initialize_game.h"
+#include "engine/turns/play_box_moments.h"
 
 #include <array>
 #include <memory>
@@ -178,6 +179,7 @@ void InitializeGame() {
   const bool humanLastGame =
       g.SideManagerType[1] == game::ManagerType::Human || g.SideManagerType[2] == game::ManagerType::Human;
   StartFreshState();
+  Moments() = {};
   SetAllowances();
   g.Balance.LeagueGamesPlayed = LeagueGamesPlayed();
   store::LoadedSides& sides = store::Sides();

@@ -3,6 +3,7 @@
 
 #include "exchange/internet_sends.h"
 #include "engine/turns/play_box_contents.h"
+#include "engine/turns/play_box_moments.h"
 #include "game/game_view.h"
 #include "game/helpers/game_lines.h"
 #include "game/helpers/play_list_focus.h"
@@ -88,12 +89,12 @@ void SpeakSynopsis() {
 void SeventhInningStretch() {
   game::GameState& g = game::Game();
   const store::SetupRecord& prefs = store::Setup();
-  if (InternetGame()) g.Records.SeventhInningStretchDone = true;
-  if (!StretchMoment() || g.Records.SeventhInningStretchDone || prefs.SoundEffectsOn != 1 ||
+  if (InternetGame()) Moments().SeventhInningStretchDone = true;
+  if (!StretchMoment() || Moments().SeventhInningStretchDone || prefs.SoundEffectsOn != 1 ||
       prefs.SeventhInningStretch == 0) {
     return;
   }
-  g.Records.SeventhInningStretchDone = true;
+  Moments().SeventhInningStretchDone = true;
   g.Records.StretchSongStarted = true;
   const int kind = store::DisplayRandomInt(3) - 1;
   const int slot = store::DisplayRandomInt(10) - 1;
@@ -113,12 +114,12 @@ void PreGame() {
   game::GameState& g = game::Game();
   const store::SetupRecord& prefs = store::Setup();
   const bool frameShown = gamescreen::GameScreen().Get("PregameFrame").Visible;
-  if (!(frameShown || (!g.Records.PreGameSpoken && prefs.NarratorPreGame != 0)) || !VeryFirstPitch()) return;
+  if (!(frameShown || (!Moments().PreGameSpoken && prefs.NarratorPreGame != 0)) || !VeryFirstPitch()) return;
   g.Saves.InningSaveSuffix.clear();
   g.Saves.AutosaveFileName = postgame::AutosaveNameNow();
   gamescreen::AnnouncePreGame();
-  if (!g.Records.PreGameSpoken && prefs.NarratorOn == 1 && prefs.NarratorPreGame != 0) {
-    g.Records.PreGameSpoken = true;
+  if (!Moments().PreGameSpoken && prefs.NarratorOn == 1 && prefs.NarratorPreGame != 0) {
+    Moments().PreGameSpoken = true;
     if (!(prefs.NarratorFullPlayByPlay != 0 && prefs.StartOfGameComments != 0)) gamescreen::SpeakQueued();
   }
 }
@@ -138,6 +139,11 @@ void Announcements() {
 }
 
 }  // namespace
+
+PlayBoxMoments& Moments() {
+  static PlayBoxMoments moments;
+  return moments;
+}
 
 void FillPlayBox() {
   game::GameState& g = game::Game();

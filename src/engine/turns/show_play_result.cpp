@@ -13,6 +13,7 @@
 #include "narration/pitch_sequence.h"
 #include "narration/play_commentary.h"
 #include "narration/play_display.h"
+#include "narration/play_display/fight_shake.h"
 #include "narration/short_play_by_play.h"
 #include "platform/dialogs.h"
 #include "store/setup/setup_state.h"
@@ -91,6 +92,7 @@ void Continue() {
   CheckWalkOffAndNoHitter();
   if (g.Counts.Outs == 3) narration::ColorPostPlayComments();
   narration::GradeAfterContinuation();
+  if (!g.PlayWithoutScreen) narration::FightShake();
 }
 
 void Finish() {

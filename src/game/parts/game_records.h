@@ -74,10 +74,6 @@ struct GameRecords {
   int ForcedPitchingChange = 0;  // 1: the pitcher must be replaced
   bool ZoomStopped = false;
   bool StretchSongStarted = false;
-  bool SeventhInningStretchDone = false;  // once a game; at once in internet play
-  bool PreGameSpoken = false;  // the narrator's pre-game introduction was spoken
-  // The scoreboard's home-run picture caption, prepared for every shown play.
-  FixedLine<80> HomeRunBannerText;
   // Per side: the counters of the pitcher now on the mound.
   store::Array2<int, 1, 2, 1, 5> PitcherChangeCounters{};
 

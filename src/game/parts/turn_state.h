@@ -14,7 +14,7 @@ struct TurnState {
   ManagerType BattingManagerType = ManagerType::Human;
   ManagerType FieldingManagerType = ManagerType::Human;
   bool ZoomRefreshNeeded = false;
-  FixedLine<24> PlayCall;        // the call being carried out
+  FixedLine<16> PlayCall;        // the call being carried out
   bool PlayCallTaken = false;    // a call was clicked; the next is refused until the box reopens
   bool PinchHitterRecheck = false;
   bool DefenceRecalledForPinchHitter = false;  // once a plate appearance
@@ -28,13 +28,8 @@ struct TurnState {
 
   bool PlayModeDecided = false;  // the mode of this plate appearance was chosen
 
-  // A person's calls: made in one step by "Q" or "C"; the first pitch's
-  // short-rest question asked; the warning that the pitcher bats shown for
-  // the call now awaited.
-  bool QuickCallMade = false;
-  bool StartingPitcherAsked = false;
-  bool PitcherWarningShown = false;
-
+  // Runners on first and third: the one on third waits for the catcher's throw.
+  bool DelayedDoubleSteal = false;
   // The runner on third breaks for the plate when the catcher throws elsewhere.
   bool RunnerFromThirdBreaks = false;
   int RunnerLineNumber = 0;  // the play line of the last runner going, 0 none

@@ -85,10 +85,10 @@ bool PitcherWarningPassed() {
   const int spot = SpotUp();
   const bool pitcherBats = spot >= 1 && spot <= game::kLineupSpots && c.BattingOrderPosition(c.BattingSide, spot) == 1;
   if (c.Balls != 0 || c.Strikes != 0 || !OffenceBoxShown() || !pitcherBats ||
-      store::Setup().WarnMeBeforeMyPitcherBats == 0 || g.Turns.PitcherWarningShown) {
+      store::Setup().WarnMeBeforeMyPitcherBats == 0 || PlayList().PitcherWarningShown) {
     return true;
   }
-  g.Turns.PitcherWarningShown = true;
+  PlayList().PitcherWarningShown = true;
   Warn("My Pitcher Is About To Hit!");
   return false;
 }

@@ -87,8 +87,8 @@ bool ShortRestAccepted() {
   game::GameCounts& c = g.Counts;
   const bool firstBatter = c.Inning == 1 && c.BattingSide == 1 && c.Outs == 0 && c.BattingSpot[1] == 1 &&
                            c.InningRuns(1, game::LineScoreColumn(1)) == 0;
-  if (g.Turns.StartingPitcherAsked || !firstBatter) return true;
-  g.Turns.StartingPitcherAsked = true;
+  if (PlayList().StartingPitcherAsked || !firstBatter) return true;
+  PlayList().StartingPitcherAsked = true;
   const bool computer1 = g.SideManagerType[1] == game::ManagerType::Computer;
   const bool computer2 = g.SideManagerType[2] == game::ManagerType::Computer;
   if (computer1 == computer2) return true;
@@ -167,7 +167,7 @@ void QuickPitchHit() {
   Hide({"PregameFrame", "CardPicture(1)"});
   if (!NoInjuredRunner() || !NoInjuredFielder() || !BatterSelected() || !PitcherWarningPassed()) return;
   if (!FieldFilled() || !DefensiveLineupComplete()) return;
-  g.Turns.QuickCallMade = true;
+  PlayList().QuickCallMade = true;
   g.Play.Calls.Strategy = game::PitchStrategy::Normal;
   g.Turns.PlayCall = std::string_view("1 Hit");
   PlayCalled();
@@ -182,7 +182,7 @@ void ComputerCall() {
   if (DefenceBoxShown()) side = g.Counts.FieldingSide;
   if (OffenceBoxShown()) side = g.Counts.BattingSide;
   if (side < 1 || side > 2) return;
-  g.Turns.QuickCallMade = true;
+  PlayList().QuickCallMade = true;
   g.SideManagerType[side] = game::ManagerType::Computer;
   g.Step.ComputerCallOnce[side] = true;
   ScreenServiceTable().SetPlayBox();

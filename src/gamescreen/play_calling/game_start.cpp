@@ -3,6 +3,7 @@
 #include "game/state.h"
 #include "gamescreen/drawing_routines.h"
 #include "gamescreen/park_choices.h"
+#include "gamescreen/play_calling/play_call_box.h"
 #include "gamescreen/screen_arrangement.h"
 #include "gamescreen/screen_refresh.h"
 #include "gamescreen/screen_state.h"
@@ -28,7 +29,10 @@ bool ComputerManagersConfirmed() {
                                              "Game Preferences");
 }
 
-void MarkGameSetUp() { Screen().PregameSetupDone = true; }
+void MarkGameSetUp() {
+  Screen().PregameSetupDone = true;
+  PlayList().StartingPitcherAsked = false;
+}
 
 void PrepareGameScreen() {
   game::GameState& g = game::Game();

@@ -34,6 +34,7 @@ bool Compact() { return store::Setup().DiamondSize == 1; }
 void ClearBox() {
   ScreenTable& t = GameScreen();
   PlayList().Items.clear();
+  PlayList().PitcherWarningShown = false;
   for (int n = 1; n <= kButtons; ++n) {
     t.SetEnabled(Item("Command2", n), false);
     if (n <= 6) t.SetToolTip(Item("Command2", n), "");
@@ -51,8 +52,8 @@ void SetButton(int n, std::string_view caption, bool enabled) {
 
 }  // namespace
 
-PlayCallList& PlayList() {
-  static PlayCallList list;
+PlayCallState& PlayList() {
+  static PlayCallState list;
   return list;
 }
 

@@ -10,11 +10,17 @@
 // here, its entry n belonging to button n.
 namespace zephra::gamescreen {
 
-struct PlayCallList {
+struct PlayCallState {
   std::vector<std::string> Items;
+  // A call made in one step by "Q" or "C"; the first pitch's short-rest
+  // question asked (once a game); the warning that the pitcher bats shown
+  // for the box now offered.
+  bool QuickCallMade = false;
+  bool StartingPitcherAsked = false;
+  bool PitcherWarningShown = false;
 };
 
-PlayCallList& PlayList();
+PlayCallState& PlayList();
 
 // The defence's box for the situation of the game in progress: the four
 // pitches, the pickoff with a runner on and the pitchout below three balls.

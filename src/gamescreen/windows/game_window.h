@@ -103,6 +103,8 @@ class BBPLAYGAME : public QMainWindow, public game::GameView {
   void ShowFieldingBanner(std::string_view text, int grade, int position) override;
   void BlinkFieldingBanner(bool quick) override;
   void ShowScoreboardHomeRun() override;
+  void ShakeMarker(int marker, double across, double down) override;
+  void RestoreMarker(int marker) override;
   void ShowGameOverBox() override;
   void HideGameWindow() override;
   void StopCrowdSounds() override;

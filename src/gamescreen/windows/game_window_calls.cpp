@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "engine/step/play_next_pitch.h"
 #include "engine/turns/play_box.h"
@@ -20,6 +22,7 @@
 #include "gamescreen/windows/call_choice_windows.h"
 #include "gamescreen/windows/game_setup_window.h"
 #include "gamescreen/windows/game_window.h"
+#include "narration/play_display.h"
 #include "narration/state.h"
 #include "platform/qt_modal.h"
 #include "platform/qt_text.h"
@@ -38,6 +41,19 @@ constexpr std::int32_t kUnlit = 0x404040;
 constexpr std::int32_t kGreatColour = 0x00C000;
 constexpr std::int32_t kWebGemColour = 0x00FFFF;
 constexpr std::int32_t kPoorColour = 0x0000FF;
+
+// The marker a fight shake moves, by its code.
+std::string ShakenMarker(int marker) {
+  if (marker == 1 || marker == 2) return Item("DlabPicture", marker);
+  const int hand = game::Game().Outcome.BatterHand == 1 ? 1 : 2;
+  return Item("BatterLabel", hand);
+}
+
+// Where each shaken marker stood before the shake.
+std::map<int, TwipsRect>& ShakeStarts() {
+  static std::map<int, TwipsRect> starts;
+  return starts;
+}
 
 template <class T>
 T* Child(QWidget* canvas, const QString& name) {
@@ -183,8 +199,26 @@ void BBPLAYGAME::BlinkFieldingBanner(bool quick) {
   }
 }
 
+void BBPLAYGAME::ShakeMarker(int marker, double across, double down) {
+  ScreenTable& t = GameScreen();
+  const std::string name = ShakenMarker(marker);
+  const TwipsRect now = t.Get(name).Rect;
+  ShakeStarts().try_emplace(marker, now);
+  const double unit = 0.3 * t.Get(Item("DlabPicture", 1)).Rect.Height;
+  t.Move(name, now.Left + across * unit, now.Top + down * unit);
+  ApplyTable();
+}
+
+void BBPLAYGAME::RestoreMarker(int marker) {
+  const auto start = ShakeStarts().find(marker);
+  if (start == ShakeStarts().end()) return;
+  GameScreen().SetRect(ShakenMarker(marker), start->second);
+  ShakeStarts().erase(start);
+  ApplyTable();
+}
+
 void BBPLAYGAME::ShowScoreboardHomeRun() {
-  DisplayScoreboardHomeRunPicture();
+  DisplayScoreboardHomeRunPicture(narration::PlayDisplay().HomeRunBannerText);
   ApplyTable();
 }
 

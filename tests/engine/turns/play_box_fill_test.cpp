@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/turns/play_box_contents.h"
+#include "engine/turns/play_box_moments.h"
 #include "game/state.h"
 #include "gamescreen/play_calling/play_call_box.h"
 #include "gamescreen/screen_table.h"
@@ -22,6 +23,7 @@ class PlayBoxFillTest : public test::StoreTest {
   void SetUp() override {
     StoreTest::SetUp();
     platform::InstallMediaPlayers(&players_);
+    Moments() = {};
     gamescreen::GameScreen().Clear();
     game::GameState& g = game::Game();
     g.GameInProgress = true;
@@ -68,11 +70,11 @@ TEST_F(PlayBoxFillTest, StretchSongIsAFileOfTheSoundFolder) {
   for (const Case& k : {Case{"Take Me Out.MP3", true}, Case{"song.wav", false}, Case{"../song.mp3", false},
                         Case{"sub\\song.mp3", false}, Case{"..mp3", false}, Case{"", false}}) {
     players_.Files = {};
-    game::Game().Records.SeventhInningStretchDone = false;
+    Moments().SeventhInningStretchDone = false;
     StretchSongs(k.name);
     FillPlayBox();
     EXPECT_EQ(players_.Files[7].empty(), !k.played) << k.name;
-    EXPECT_TRUE(game::Game().Records.SeventhInningStretchDone) << k.name;
+    EXPECT_TRUE(Moments().SeventhInningStretchDone) << k.name;
   }
   EXPECT_EQ(players_.Volumes[7], 35);
 
@@ -81,7 +83,7 @@ TEST_F(PlayBoxFillTest, StretchSongIsAFileOfTheSoundFolder) {
   players_.Files = {};
   FillPlayBox();
   EXPECT_TRUE(players_.Files[7].empty());
-  game::Game().Records.SeventhInningStretchDone = false;
+  Moments().SeventhInningStretchDone = false;
   game::Game().Counts.Balls = 1;
   FillPlayBox();
   EXPECT_TRUE(players_.Files[7].empty());
@@ -92,7 +94,7 @@ TEST_F(PlayBoxFillTest, InternetGameHasNoStretch) {
   game::Game().IsInternetHost = true;
   FillPlayBox();
   EXPECT_TRUE(players_.Files[7].empty());
-  EXPECT_TRUE(game::Game().Records.SeventhInningStretchDone);
+  EXPECT_TRUE(Moments().SeventhInningStretchDone);
 }
 
 }  // namespace

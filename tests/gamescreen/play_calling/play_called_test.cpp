@@ -25,7 +25,7 @@ TEST_F(PlayCalledTest, PitchCallsSetTheStrategyAndOpenTheOffencesBox) {
     PitchStrategy strategy;
   };
   for (const Case& c : {Case{"1 Pitch", PitchStrategy::Normal}, Case{"2 Pitch Around", PitchStrategy::Around},
-                        Case{"3 Pitch To Contact  ", PitchStrategy::Aggressive},
+                        Case{"3 Aggressive  ", PitchStrategy::Aggressive},
                         Case{"6 PitchOut", PitchStrategy::Pitchout}}) {
     Calls() = {};
     game::Game().Play.Calls.Strategy = PitchStrategy::Pickoff;
@@ -64,16 +64,19 @@ TEST_F(PlayCalledTest, IntentionalWalkIsConfirmedWithTwoOutsTheBasesEmptyOrFirst
     game::Game().Counts.Outs = c.outs;
     game::Game().Play.Calls.IntentionalWalkOn = false;
     Call("4 Int BB");
-    EXPECT_EQ(!dialogs_.shown.empty(), c.asked) << c.bases << " " << c.outs;
+    ASSERT_EQ(dialogs_.shown.size(), c.asked ? 1u : 0u) << c.bases << " " << c.outs;
+    if (c.asked) {
+      EXPECT_EQ(dialogs_.shown[0].text, "Please Confirm: Intentional Walk?");
+      EXPECT_EQ(dialogs_.shown[0].title, "Confirm Choice!");
+    }
     EXPECT_TRUE(game::Game().Play.Calls.IntentionalWalkOn) << c.bases;
     EXPECT_EQ(Calls().playBoxes, 1);
   }
-  EXPECT_EQ(dialogs_.shown.back().text, "Please Confirm: Intentional Walk?");
-  EXPECT_EQ(dialogs_.shown.back().title, "Confirm Choice!");
 
   // "No" brings the defence's box back with no walk called.
   Calls() = {};
   dialogs_.yesNoAnswers = {false};
+  game::Game().Counts.Outs = 2;
   game::Game().Play.Calls.IntentionalWalkOn = false;
   Call("4 Int BB");
   EXPECT_FALSE(game::Game().Play.Calls.IntentionalWalkOn);
@@ -186,6 +189,7 @@ TEST_F(PlayCalledTest, HostDecodesTheRemotesStealWithoutAWindow) {
     EXPECT_EQ(Calls().pitches + Calls().playBoxes, 0) << junk;
     EXPECT_EQ(ReadCall(junk).Kind, CallKind::None) << junk;
   }
+  EXPECT_EQ(ReadCall("3 Pitch To Contact").Strategy, PitchStrategy::Aggressive);
 }
 
 TEST_F(PlayCalledTest, SuicideSqueezeDrawsForTheRunnerBreak) {
@@ -247,7 +251,6 @@ TEST_F(PlayCalledTest, PitcherWarningStopsTheFirstPickOnly) {
   PickCall(1);
   EXPECT_EQ(dialogs_.shown.back().text, "My Pitcher Is About To Hit!");
   EXPECT_EQ(Calls().pitches, 0);
-  ShowOffenceBox();
   PickCall(1);
   EXPECT_EQ(Calls().pitches, 1);
 }

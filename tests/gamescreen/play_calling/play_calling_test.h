@@ -48,7 +48,7 @@ class PlayCallingTest : public zephra::test::StoreTest {
     StoreTest::SetUp();
     ResetScreenState();
     GameScreen().Clear();
-    PlayList().Items.clear();
+    PlayList() = {};
     Calls() = {};
     ScreenServices& s = ScreenServiceTable();
     s = ScreenServices{};

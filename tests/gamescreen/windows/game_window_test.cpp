@@ -89,6 +89,7 @@ class GameWindowTest : public test::DataTreeTest {
   // sides to the computer (or not), then "Play!", leaving the state its OK
   // leaves for a watched game.
   void AnswerPreferences(bool computer, bool watched, std::function<void()> beforePlay = {}) {
+    if (computer) dialogs_.yesNoAnswers.push_back(true);  // two computer managers confirmed
     platform::ActOnNextModal([this, computer, watched, beforePlay](QWidget* window) {
       ++preferencesShown_;
       for (int side = 1; side <= 2; ++side) {

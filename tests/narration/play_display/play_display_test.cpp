@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "game/parts/play_lines.h"
 #include "game/state.h"
 #include "narration/play_by_play.h"
 #include "narration/play_display.h"
+#include "narration/play_display/fight_shake.h"
 #include "narration/play_display/play_effects.h"
+#include "store/random.h"
 #include "platform/waits.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
@@ -177,6 +180,42 @@ TEST_F(PlayDisplayTest, PauseFollowsThePlaySpeedUnlessSomethingElsePaces) {
   game::Game().ZoomTarget = std::string_view("9");
   PauseBetweenPlays();
   EXPECT_EQ(platform::DefaultWaiter().SecondsAsked, 0);
+}
+
+// Records the shake's moves.
+class ShakeView : public test::PlayViewRecorder {
+ public:
+  void ShakeMarker(int marker, double across, double down) override {
+    ++moves[marker];
+    EXPECT_TRUE(across > -1 && across < 1 && down > -1 && down < 1);
+  }
+  void RestoreMarker(int marker) override { ++restored[marker]; }
+  std::map<int, int> moves;
+  std::map<int, int> restored;
+};
+
+TEST_F(PlayDisplayTest, FightShakeLeavesTheGamesDrawsAlone) {
+  ShakeView view;
+  store::SetupRecord& prefs = store::Setup();
+  prefs.DisplayVideoChalkboard = 1;
+  game::Game().Play.PitchIncidentFlag1 = 1;
+  game::Game().Play.PitchIncidentFlag3 = 1;
+  store::SeedRandom(77);
+  const int expected = store::RandomInt(1000000);
+  store::SeedRandom(77);
+  FightShake();
+  EXPECT_EQ(store::RandomInt(1000000), expected);
+  EXPECT_EQ(view.moves[kBatterMarker], 25);
+  EXPECT_EQ(view.moves[kCatcherMarker], 25);
+  EXPECT_EQ(view.moves.count(kPitcherMarker), 0u);
+  EXPECT_EQ(view.restored[kBatterMarker], 1);
+  EXPECT_NEAR(platform::DefaultWaiter().SecondsAsked, 2.5, 1e-9);
+
+  // Limited video extras: no shake.
+  view.moves.clear();
+  prefs.LimitVideoExtras = 1;
+  FightShake();
+  EXPECT_TRUE(view.moves.empty());
 }
 
 }  // namespace

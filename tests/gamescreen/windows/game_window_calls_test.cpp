@@ -1,0 +1,128 @@
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "engine/start/initialize_game.h"
+#include "engine/turns/play_box_contents.h"
+#include "game/state.h"
+#include "gamescreen/game_screen_entry.h"
+#include "gamescreen/screen_state.h"
+#include "gamescreen/screen_table.h"
+#include "gamescreen/windows/game_window.h"
+#include "narration/startup_tables.h"
+#include "platform/qt_modal.h"
+#include "platform/qt_control_array.h"
+#include "platform/qt_scaled_canvas.h"
+#include "store/setup/data_folders.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
+#include "store/setup/setup_state.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+
+namespace zephra::gamescreen {
+namespace {
+
+constexpr int kVisitors = 1;
+constexpr int kHome = 41;
+
+// A demo league game as the opening screen starts one.
+class GameWindowCallsTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    ResetScreenState();
+    InstallGameWindowEntry();
+    test::OpenShippedDemoLeague(drive_);
+    store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
+    store::SaveRecentLeagues();
+    narration::LoadNameTables();
+    game::GameState& g = game::Game();
+    g.GameInProgress = true;
+    g.GameType = game::GameKind::League;
+    g.CurrentMonth = 5;
+    g.CurrentDay = 1;
+    engine::InitializeGame();
+    test::LoadTeamIntoSide(1, kVisitors);
+    test::LoadTeamIntoSide(2, kHome);
+    g.GameUnderWay = false;
+    g.GameOver = false;
+    store::SetupRecord& prefs = store::Setup();
+    prefs.GameWindowEditionSeen = 2026;
+    prefs.GameScreenEditionSeen = 2026;
+    prefs.PlaySpeed = 0;
+  }
+  void TearDown() override {
+    delete BBPLAYGAME::Instance();
+    DataTreeTest::TearDown();
+  }
+
+  // The preferences' "Play!" with the visitors and the home side managed as
+  // asked, at the window's first activation.
+  BBPLAYGAME& Play(bool visitorsByComputer, bool homeByComputer) {
+    platform::ActOnNextModal([visitorsByComputer, homeByComputer](QWidget* window) {
+      const bool computer[] = {false, visitorsByComputer, homeByComputer};
+      for (int side = 1; side <= 2; ++side) {
+        const char* option = computer[side] ? "COMPUTEROption(%1)" : "HUMANOption(%1)";
+        window->findChild<QRadioButton*>(QString(option).arg(side))->setChecked(true);
+      }
+      window->findChild<QPushButton*>("Command1")->click();
+    });
+    ShowGameScreen();
+    BBPLAYGAME* window = BBPLAYGAME::Instance();
+    EXPECT_NE(window, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->Activate();
+    return *window;
+  }
+
+  template <class T>
+  static T* Control(QWidget& window, const QString& name) {
+    T* control = window.findChild<T*>(name);
+    EXPECT_NE(control, nullptr) << name.toStdString();
+    return control;
+  }
+};
+
+TEST_F(GameWindowCallsTest, PlayConfirmsTheGameAndShowsThePregameFrame) {
+  BBPLAYGAME& window = Play(true, false);
+  EXPECT_TRUE(Screen().PregameSetupDone);
+  EXPECT_TRUE(dialogs_.shown.empty());
+  EXPECT_EQ(game::Game().SideManagerType[1], game::ManagerType::Computer);
+  EXPECT_EQ(game::Game().Step.SavedManagerTypes[2], game::ManagerType::Human);
+  EXPECT_TRUE(Control<QWidget>(window, "PregameFrame")->isVisible());
+}
+
+TEST_F(GameWindowCallsTest, PlayBoxShowsTheCallsOfTheSituation) {
+  game::GameState& g = game::Game();
+  g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Human;
+  g.Counts.RunnerOnBase[1] = 5;
+  g.Counts.RunnerOnBase[3] = 6;
+  g.Counts.BaseSituation = game::BaseState::FirstThird;
+  g.Counts.Balls = 3;
+  g.Step.Calling = game::CallingSide::Defense;
+  BBPLAYGAME& window = BBPLAYGAME::Load();
+  window.show();
+  engine::FillPlayBox();
+  auto* list = Control<QListWidget>(window, "PLAYlist");
+  ASSERT_EQ(list->count(), 5);
+  EXPECT_EQ(list->item(4)->text(), "5 PickOff");
+  const auto button = [&window](int n) { return Control<QPushButton>(window, platform::ControlName("Command2", n)); };
+  EXPECT_EQ(button(5)->text(), "&5 Pickoff");
+  EXPECT_TRUE(button(5)->isEnabled());
+  EXPECT_FALSE(button(6)->isEnabled());
+  EXPECT_TRUE(Control<QPushButton>(window, "CpuCommand")->isEnabled());
+
+  g.Step.Calling = game::CallingSide::Offense;
+  engine::FillPlayBox();
+  EXPECT_EQ(list->count(), 8);
+  EXPECT_EQ(button(1)->text(), "&1 Hit");
+  EXPECT_TRUE(button(3)->isEnabled());  // first and third: the sacrifice stays
+  EXPECT_TRUE(button(8)->isEnabled());
+}
+
+}  // namespace
+}  // namespace zephra::gamescreen
