@@ -103,6 +103,10 @@ class GameWindowTest : public test::DataTreeTest {
       }
       if (beforePlay) beforePlay();
       window->findChild<QPushButton*>("Command1")->click();
+      // The preferences' own question, answered there.
+      if (computer && !dialogs_.shown.empty() && dialogs_.shown.front().kind == "yesno") {
+        dialogs_.shown.erase(dialogs_.shown.begin());
+      }
     });
   }
 
