@@ -306,6 +306,12 @@ bool ThrowItAway(int position) {
   return true;
 }
 
+// A line shown at once, as every handler shows its lines, unless the game
+// plays without the screen.
+void ShowNewestLine() {
+  if (!game::Game().PlayWithoutScreen) narration::RefreshPlayByPlay();
+}
+
 void MayDoubtTheCall() {
   const game::CurrentPlay& play = game::Game().Play;
   if (!game::HumanFielding() || R(2) != 1 || play.LetItRollFlag || play.NoThrowFlag == 1) return;
@@ -349,7 +355,7 @@ void MayArgueTheCall() {
     d += runner;
     d += " scored";
     game::AddPlayLine({runner, " scores!"});
-    narration::RefreshPlayByPlay();
+    ShowNewestLine();
     NoteRunnerMove('3', 'H');
     ++c.RunnerMisplayBases[3];
     if (ScoreAndKeepRunnerFrom(3)) return;
@@ -360,7 +366,7 @@ void MayArgueTheCall() {
     d += runner;
     d += " to 3rd";
     game::AddPlayLine({runner, " goes to third!"});
-    narration::RefreshPlayByPlay();
+    ShowNewestLine();
     NoteRunnerMove('2', '3');
     ++c.RunnerMisplayBases[2];
     AdvanceRunnerFrom(2);
@@ -372,7 +378,7 @@ void MayArgueTheCall() {
   game::AddPlayLine({batter, " goes to second!"});
   game::SetBallEnd(game::CurrentPlayLine(), 1);
   game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kNoThrow);
-  narration::RefreshPlayByPlay();
+  ShowNewestLine();
   NoteRunnerMove('1', '2');
   ++c.RunnerMisplayBases[1];
   AdvanceRunnerFrom(1);

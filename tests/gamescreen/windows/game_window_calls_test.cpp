@@ -1,16 +1,25 @@
+#include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "engine/start/initialize_game.h"
 #include "engine/turns/play_box_contents.h"
+#include "game/parts/fixed_line.h"
+#include "game/parts/play_lines.h"
 #include "game/state.h"
 #include "gamescreen/game_screen_entry.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/game_window.h"
+#include "narration/play_display.h"
+#include "narration/play_display/play_effects.h"
 #include "narration/startup_tables.h"
 #include "platform/qt_modal.h"
 #include "platform/qt_control_array.h"
@@ -36,10 +45,12 @@ class GameWindowCallsTest : public test::DataTreeTest {
     DataTreeTest::SetUp();
     ResetScreenState();
     InstallGameWindowEntry();
+    // The program's settings load before any league opens; a first load
+    // would otherwise point the active league at the data root.
+    narration::LoadNameTables();
     test::OpenShippedDemoLeague(drive_);
     store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
     store::SaveRecentLeagues();
-    narration::LoadNameTables();
     game::GameState& g = game::Game();
     g.GameInProgress = true;
     g.GameType = game::GameKind::League;
@@ -122,6 +133,43 @@ TEST_F(GameWindowCallsTest, PlayBoxShowsTheCallsOfTheSituation) {
   EXPECT_EQ(button(1)->text(), "&1 Hit");
   EXPECT_TRUE(button(3)->isEnabled());  // first and third: the sacrifice stays
   EXPECT_TRUE(button(8)->isEnabled());
+}
+
+// What the window shows after a call: the count's lights on the scoreboard
+// and, on the play-by-play row last written, the newest line the game made.
+void ExpectTheCallShown(BBPLAYGAME& window, int call) {
+  SCOPED_TRACE(call);
+  const game::GameCounts& c = game::Game().Counts;
+  const narration::CountLights lights = narration::CountLightsNow();
+  for (int i = 1; i <= 5; ++i) {
+    const bool lit = i <= 3 ? i <= lights.Balls : i - 3 <= lights.Strikes;
+    EXPECT_EQ(GameScreen().Get(Item("ScoreboardLight", i)).Back != kBlack, lit)
+        << i << " at " << c.Balls << "-" << c.Strikes;
+  }
+  const narration::PlayDisplayState& d = narration::PlayDisplay();
+  ASSERT_GT(d.ShownPlayLine, 0);
+  const std::string newest(game::TrimmedText(game::PlayLineText(d.ShownPlayLine)));
+  const auto* row = window.findChild<QLabel*>(platform::ControlName("PBPLabel", d.PlayByPlayRow));
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->text().toStdString(), " " + newest.substr(0, narration::kPlayLabelWidth));
+}
+
+TEST_F(GameWindowCallsTest, TenCallsOfTheHumanSideAreEachShownAsTheGameMadeThem) {
+  BBPLAYGAME& window = Play(true, false);
+  Control<QPushButton>(window, "PregameCommand")->click();
+  auto* first = Control<QPushButton>(window, "Command2(1)");
+  for (int call = 1; call <= 10; ++call) {
+    ASSERT_TRUE(QTest::qWaitFor([first] { return first->isVisible() && first->isEnabled(); }, 5000)) << call;
+    const int shownBefore = narration::PlayDisplay().ShownPlayLine;
+    const auto countsBefore = std::make_tuple(game::Game().Counts.Balls, game::Game().Counts.Strikes,
+                                              game::Game().Counts.Outs, game::Game().Counts.Inning);
+    first->click();
+    QApplication::processEvents();
+    const auto countsAfter = std::make_tuple(game::Game().Counts.Balls, game::Game().Counts.Strikes,
+                                             game::Game().Counts.Outs, game::Game().Counts.Inning);
+    EXPECT_TRUE(countsAfter != countsBefore || narration::PlayDisplay().ShownPlayLine != shownBefore) << call;
+    ExpectTheCallShown(window, call);
+  }
 }
 
 }  // namespace
