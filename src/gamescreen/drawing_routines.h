@@ -42,10 +42,6 @@ void AnnouncePinchRunner();
 void PlaceBallInHand();
 void DrawWeatherIcon();
 
-// The home-run picture on the scoreboard, captioned with the play's
-// home-run banner, and its animation timer started.
-void DisplayScoreboardHomeRunPicture(std::string_view banner);
-
 // The manual-entry panel and its "ME:" button, placed for the layout.
 void LocateManualEntryPictureAndButton();
 

@@ -48,7 +48,6 @@ void DisplayOutcomeAnalysis() {}  // the outcome analysis box
 void DisplayBatterBox() {}  // the batter's box
 void DisplayPitcherBox() {}  // the pitcher's box
 void LocateManualEntryPictureAndButton() {}  // the manual-entry panel for the layout
-void DisplayScoreboardHomeRunPicture(std::string_view) {}  // the scoreboard's home-run picture
 
 void SitAllCommandChosen() {}  // every bullpen pitcher sits down
 void SCORESHEETMENU_Click() {}  // the game's score sheet

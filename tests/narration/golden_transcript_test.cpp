@@ -54,10 +54,7 @@ class Transcript : public game::PlayLineSink {
   void TakePlayLines(std::span<const game::PlayLine> lines) override {
     ++steps;
     if (view != nullptr) {
-      // The display lists the step's lines as they stood when it was shown:
-      // some, and never more than the step has.
-      const int listed = view->listed - listedBefore;
-      if (listed < 1 || listed > static_cast<int>(lines.size())) unevenlyShown.push_back(steps);
+      if (!ShownOnce(lines.size())) unevenlyShown.push_back(steps);
       listedBefore = view->listed;
     }
     text << "#" << steps << "\n";
@@ -68,6 +65,23 @@ class Transcript : public game::PlayLineSink {
       text << shown << "\n";
     }
   }
+  // The display lists the step's lines in order as they stood when each was
+  // shown: some, none past the step's last, none twice; a line the step
+  // rewrote after it was listed (a runner's "takes a look" become "holds")
+  // is listed again under its new text.
+  bool ShownOnce(std::size_t lineCount) const {
+    const auto& items = view->listedItems;
+    if (static_cast<int>(items.size()) <= listedBefore) return false;
+    for (std::size_t k = listedBefore; k < items.size(); ++k) {
+      const auto& item = items[k];
+      if (item.line < 1 || item.line > static_cast<int>(lineCount)) return false;
+      if (k == static_cast<std::size_t>(listedBefore)) continue;
+      const auto& before = items[k - 1];
+      if (item.line < before.line || (item.line == before.line && item.text == before.text)) return false;
+    }
+    return true;
+  }
+
   std::ostringstream text;
   int steps = 0;
   const test::PlayViewRecorder* view = nullptr;

@@ -6,18 +6,23 @@
 #include <vector>
 
 #include "game/game_view.h"
+#include "game/state.h"
 
 namespace zephra::test {
 
 // Installed while it lives; keeps what the play-by-play labels show, by
-// row, how many lines were listed and the ticker label's captions.
+// row, the lines listed (with the play line each showed) and the ticker
+// label's captions.
 class PlayViewRecorder : public game::GameView {
  public:
   PlayViewRecorder() { game::InstallGameView(this); }
   ~PlayViewRecorder() override { game::InstallGameView(nullptr); }
 
   void ShowPlayLabel(int row, std::string_view text, std::string_view) override { rows[row] = std::string(text); }
-  void AddPlayListItem(std::string_view) override { ++listed; }
+  void AddPlayListItem(std::string_view text) override {
+    ++listed;
+    listedItems.push_back({game::Game().Play.PlayLineCount, std::string(text)});
+  }
   void ShowTickerCaption(std::string_view caption) override { tickerCaptions.emplace_back(caption); }
 
   void ShowStartingState() override {}
@@ -55,6 +60,11 @@ class PlayViewRecorder : public game::GameView {
 
   std::map<int, std::string> rows;
   int listed = 0;
+  struct ListedItem {
+    int line = 0;
+    std::string text;
+  };
+  std::vector<ListedItem> listedItems;
   std::vector<std::string> tickerCaptions;
 };
 

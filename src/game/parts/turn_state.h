@@ -28,8 +28,6 @@ struct TurnState {
 
   bool PlayModeDecided = false;  // the mode of this plate appearance was chosen
 
-  // Runners on first and third: the one on third waits for the catcher's throw.
-  bool DelayedDoubleSteal = false;
   // The runner on third breaks for the plate when the catcher throws elsewhere.
   bool RunnerFromThirdBreaks = false;
   int RunnerLineNumber = 0;  // the play line of the last runner going, 0 none

@@ -17,6 +17,7 @@
 #include "gamescreen/play_calling/call_checks.h"
 #include "gamescreen/play_calling/call_picks.h"
 #include "gamescreen/play_calling/play_call_box.h"
+#include "gamescreen/scoreboard/home_run_banner.h"
 #include "gamescreen/screen_services.h"
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/call_choice_windows.h"
@@ -218,7 +219,7 @@ void BBPLAYGAME::RestoreMarker(int marker) {
 }
 
 void BBPLAYGAME::ShowScoreboardHomeRun() {
-  DisplayScoreboardHomeRunPicture(narration::PlayDisplay().HomeRunBannerText);
+  StartHomeRunBanner(narration::PlayDisplay().HomeRunBannerText);
   ApplyTable();
 }
 

@@ -69,6 +69,9 @@ void Banner(int line) {
 
 void RefreshPlayByPlay() {
   game::GameState& g = game::Game();
+  // Without the screen nothing is shown, and an unviewed game's film holds
+  // only what its scorer writes.
+  if (g.PlayWithoutScreen) return;
   const int line = g.Play.PlayLineCount;
   if (line < 1 || line > game::kPlayLineCapacity) return;
   const std::string_view text = game::TrimmedText(game::PlayLineText(line));
@@ -87,7 +90,7 @@ void RefreshPlayByPlay() {
   item += text.substr(0, kPlayLabelWidth);
   view.AddPlayListItem(item.View());
   d.ShownPlayLine = line;
-  if (!g.PlayWithoutScreen) PauseBetweenPlays();
+  PauseBetweenPlays();
   d.PlayByPlayShowing = false;
   Banner(line);
   game::FocusPlayList();

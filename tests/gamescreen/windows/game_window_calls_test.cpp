@@ -172,5 +172,59 @@ TEST_F(GameWindowCallsTest, TenCallsOfTheHumanSideAreEachShownAsTheGameMadeThem)
   }
 }
 
+// Both sides human, runners on first and third: the defence calls, then the
+// offence's "5 Steal" asks which runners go; cancelled, no pitch is thrown
+// and the defence calls again.
+TEST_F(GameWindowCallsTest, ACancelledStealPlaysNoPitchAndReturnsTheDefencesBox) {
+  BBPLAYGAME& window = Play(false, false);
+  Control<QPushButton>(window, "PregameCommand")->click();
+  game::GameState& g = game::Game();
+  g.Counts.RunnerOnBase[1] = 5;
+  g.Counts.RunnerOnBase[3] = 6;
+  g.Counts.BaseSituation = game::BaseState::FirstThird;
+  auto* first = Control<QPushButton>(window, "Command2(1)");
+  ASSERT_TRUE(QTest::qWaitFor([first] { return first->isVisible() && first->isEnabled(); }, 5000));
+  ASSERT_EQ(g.Step.Calling, game::CallingSide::Defense);
+  first->click();
+  ASSERT_EQ(g.Step.Calling, game::CallingSide::Offense);
+
+  const int pitches = g.Play.PitchLogCount;
+  QString asked;
+  bool listed = false;
+  platform::ActOnNextModal([&asked, &listed](QWidget* choice) {
+    asked = choice->windowTitle();
+    listed = choice->findChild<QListWidget*>("BaseList")->count() > 0;
+    choice->findChild<QPushButton*>("cancelCommand")->click();
+  });
+  Control<QPushButton>(window, "Command2(5)")->click();
+  QApplication::processEvents();
+  EXPECT_EQ(asked, "Stealing Bases");
+  EXPECT_TRUE(listed);
+  EXPECT_EQ(g.Play.PitchLogCount, pitches);
+  EXPECT_FALSE(g.Play.Calls.RunnersGoing);
+  EXPECT_EQ(g.Step.Calling, game::CallingSide::Defense);
+  auto* list = Control<QListWidget>(window, "PLAYlist");
+  ASSERT_GE(list->count(), 5);
+  EXPECT_EQ(list->item(4)->text(), "5 PickOff");
+}
+
+// "C" lets the computer make the human side's one call; the side stays
+// human and the next call is asked of it again.
+TEST_F(GameWindowCallsTest, ComputerCallTakesOneCallOnly) {
+  BBPLAYGAME& window = Play(true, false);
+  Control<QPushButton>(window, "PregameCommand")->click();
+  auto* first = Control<QPushButton>(window, "Command2(1)");
+  ASSERT_TRUE(QTest::qWaitFor([first] { return first->isVisible() && first->isEnabled(); }, 5000));
+  game::GameState& g = game::Game();
+  ASSERT_EQ(g.Step.Calling, game::CallingSide::Defense);
+  const int pitches = g.Play.PitchLogCount;
+  QTest::keyClick(Control<QListWidget>(window, "PLAYlist"), Qt::Key_C);
+  QApplication::processEvents();
+  EXPECT_EQ(g.Play.PitchLogCount, pitches + 1);
+  EXPECT_EQ(g.SideManagerType[2], game::ManagerType::Human);
+  EXPECT_EQ(g.Step.Calling, game::CallingSide::Defense);
+  EXPECT_TRUE(first->isVisible() && first->isEnabled());
+}
+
 }  // namespace
 }  // namespace zephra::gamescreen
