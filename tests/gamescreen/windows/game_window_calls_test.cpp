@@ -6,13 +6,16 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/start/initialize_game.h"
 #include "engine/turns/play_box_contents.h"
 #include "game/parts/fixed_line.h"
 #include "game/parts/play_lines.h"
+#include "game/play_line_sink.h"
 #include "game/state.h"
 #include "gamescreen/game_screen_entry.h"
 #include "gamescreen/screen_state.h"
@@ -135,10 +138,33 @@ TEST_F(GameWindowCallsTest, PlayBoxShowsTheCallsOfTheSituation) {
   EXPECT_TRUE(button(8)->isEnabled());
 }
 
-// What the window shows after a call: the count's lights on the scoreboard
-// and, on the play-by-play row last written, the newest line the game made.
-void ExpectTheCallShown(BBPLAYGAME& window, int call) {
-  SCOPED_TRACE(call);
+// What the window shows of each step the game played: the count's lights on
+// the scoreboard and, on the play-by-play row last written, the step's last
+// line as the engine hands it on.
+class ShownStepCheck : public game::PlayLineSink {
+ public:
+  explicit ShownStepCheck(BBPLAYGAME& window) : window_(window) { game::AttachPlayLineSink(this); }
+  ~ShownStepCheck() override { game::AttachPlayLineSink(nullptr); }
+
+  void TakePlayLines(std::span<const game::PlayLine> lines) override {
+    ++steps;
+    const narration::PlayDisplayState& d = narration::PlayDisplay();
+    const auto* row = window_.findChild<QLabel*>(platform::ControlName("PBPLabel", d.PlayByPlayRow));
+    const std::string last(game::TrimmedText(lines.back().View()));
+    const std::string expected = " " + last.substr(0, narration::kPlayLabelWidth);
+    if (row == nullptr || row->text().toStdString() != expected) {
+      mismatches.push_back(expected + " | " + (row == nullptr ? "no row" : row->text().toStdString()));
+    }
+  }
+
+  int steps = 0;
+  std::vector<std::string> mismatches;
+
+ private:
+  BBPLAYGAME& window_;
+};
+
+void ExpectTheCountLit() {
   const game::GameCounts& c = game::Game().Counts;
   const narration::CountLights lights = narration::CountLightsNow();
   for (int i = 1; i <= 5; ++i) {
@@ -146,49 +172,66 @@ void ExpectTheCallShown(BBPLAYGAME& window, int call) {
     EXPECT_EQ(GameScreen().Get(Item("ScoreboardLight", i)).Back != kBlack, lit)
         << i << " at " << c.Balls << "-" << c.Strikes;
   }
-  const narration::PlayDisplayState& d = narration::PlayDisplay();
-  ASSERT_GT(d.ShownPlayLine, 0);
-  const std::string newest(game::TrimmedText(game::PlayLineText(d.ShownPlayLine)));
-  const auto* row = window.findChild<QLabel*>(platform::ControlName("PBPLabel", d.PlayByPlayRow));
-  ASSERT_NE(row, nullptr);
-  EXPECT_EQ(row->text().toStdString(), " " + newest.substr(0, narration::kPlayLabelWidth));
 }
 
 TEST_F(GameWindowCallsTest, TenCallsOfTheHumanSideAreEachShownAsTheGameMadeThem) {
   BBPLAYGAME& window = Play(true, false);
   Control<QPushButton>(window, "PregameCommand")->click();
+  ShownStepCheck shown(window);
   auto* first = Control<QPushButton>(window, "Command2(1)");
+  int played = 0;  // a call may instead bring a computer pinch hitter's notice
   for (int call = 1; call <= 10; ++call) {
-    ASSERT_TRUE(QTest::qWaitFor([first] { return first->isVisible() && first->isEnabled(); }, 5000)) << call;
-    const int shownBefore = narration::PlayDisplay().ShownPlayLine;
+    SCOPED_TRACE(call);
+    ASSERT_TRUE(QTest::qWaitFor([first] { return first->isVisible() && first->isEnabled(); }, 5000));
+    const int stepsBefore = shown.steps;
     const auto countsBefore = std::make_tuple(game::Game().Counts.Balls, game::Game().Counts.Strikes,
                                               game::Game().Counts.Outs, game::Game().Counts.Inning);
     first->click();
     QApplication::processEvents();
+    // The step still on screen is handed on now rather than at the next one.
+    game::HandPlayLinesToSink();
     const auto countsAfter = std::make_tuple(game::Game().Counts.Balls, game::Game().Counts.Strikes,
                                              game::Game().Counts.Outs, game::Game().Counts.Inning);
-    EXPECT_TRUE(countsAfter != countsBefore || narration::PlayDisplay().ShownPlayLine != shownBefore) << call;
-    ExpectTheCallShown(window, call);
+    if (shown.steps > stepsBefore || countsAfter != countsBefore) ++played;
+    ExpectTheCountLit();
   }
+  EXPECT_GE(played, 7);
+  EXPECT_TRUE(shown.mismatches.empty()) << shown.mismatches.size() << " steps, first: " << shown.mismatches[0];
 }
 
-// Both sides human, runners on first and third: the defence calls, then the
-// offence's "5 Steal" asks which runners go; cancelled, no pitch is thrown
-// and the defence calls again.
-TEST_F(GameWindowCallsTest, ACancelledStealPlaysNoPitchAndReturnsTheDefencesBox) {
-  BBPLAYGAME& window = Play(false, false);
+// The home side, human, bats in the first with runners on first and third:
+// its "5 Steal" asks which runners go; cancelled, no pitch is thrown and the
+// window's next activation starts the calls again: the computer's defence
+// calls and the offence's box returns.
+TEST_F(GameWindowCallsTest, ACancelledStealPlaysNoPitchAndTheCallsStartAgain) {
+  BBPLAYGAME& window = Play(true, false);
   Control<QPushButton>(window, "PregameCommand")->click();
   game::GameState& g = game::Game();
-  g.Counts.RunnerOnBase[1] = 5;
-  g.Counts.RunnerOnBase[3] = 6;
-  g.Counts.BaseSituation = game::BaseState::FirstThird;
+  game::GameCounts& c = g.Counts;
   auto* first = Control<QPushButton>(window, "Command2(1)");
+  for (int call = 0; call < 100 && c.BattingSide == 1; ++call) {
+    ASSERT_TRUE(QTest::qWaitFor([first] { return first->isVisible() && first->isEnabled(); }, 5000));
+    first->click();
+    QApplication::processEvents();
+  }
+  ASSERT_EQ(c.BattingSide, 2);
   ASSERT_TRUE(QTest::qWaitFor([first] { return first->isVisible() && first->isEnabled(); }, 5000));
-  ASSERT_EQ(g.Step.Calling, game::CallingSide::Defense);
-  first->click();
-  ASSERT_EQ(g.Step.Calling, game::CallingSide::Offense);
+  const int spot = c.BattingSpot[2];
+  c.RunnerOnBase[1] = c.BattingOrder(2, spot % 9 + 1);
+  c.RunnerOnBase[3] = c.BattingOrder(2, (spot + 1) % 9 + 1);
+  c.BaseSituation = game::BaseState::FirstThird;
+  // The box is filled for the offence as a defence's pitch call leaves it.
+  g.Step.Calling = game::CallingSide::Offense;
+  engine::FillPlayBox();
+  g.Step.Calling = game::CallingSide::Defense;
+  window.ApplyTable();
+  auto* list = Control<QListWidget>(window, "PLAYlist");
+  ASSERT_EQ(list->count(), 8);
+  ShownStepCheck steps(window);
+  game::HandPlayLinesToSink();
+  steps.steps = 0;
+  dialogs_.shown.clear();
 
-  const int pitches = g.Play.PitchLogCount;
   QString asked;
   bool listed = false;
   platform::ActOnNextModal([&asked, &listed](QWidget* choice) {
@@ -197,15 +240,17 @@ TEST_F(GameWindowCallsTest, ACancelledStealPlaysNoPitchAndReturnsTheDefencesBox)
     choice->findChild<QPushButton*>("cancelCommand")->click();
   });
   Control<QPushButton>(window, "Command2(5)")->click();
+  window.Activate();
   QApplication::processEvents();
+  game::HandPlayLinesToSink();
+  EXPECT_TRUE(dialogs_.shown.empty()) << dialogs_.shown[0].text;
   EXPECT_EQ(asked, "Stealing Bases");
   EXPECT_TRUE(listed);
-  EXPECT_EQ(g.Play.PitchLogCount, pitches);
+  EXPECT_EQ(steps.steps, 0);
   EXPECT_FALSE(g.Play.Calls.RunnersGoing);
-  EXPECT_EQ(g.Step.Calling, game::CallingSide::Defense);
-  auto* list = Control<QListWidget>(window, "PLAYlist");
-  ASSERT_GE(list->count(), 5);
-  EXPECT_EQ(list->item(4)->text(), "5 PickOff");
+  ASSERT_EQ(list->count(), 8);
+  EXPECT_EQ(list->item(4)->text(), "5 Steal");
+  EXPECT_TRUE(Control<QPushButton>(window, "Command2(5)")->isEnabled());
 }
 
 // "C" lets the computer make the human side's one call; the side stays
@@ -216,13 +261,17 @@ TEST_F(GameWindowCallsTest, ComputerCallTakesOneCallOnly) {
   auto* first = Control<QPushButton>(window, "Command2(1)");
   ASSERT_TRUE(QTest::qWaitFor([first] { return first->isVisible() && first->isEnabled(); }, 5000));
   game::GameState& g = game::Game();
-  ASSERT_EQ(g.Step.Calling, game::CallingSide::Defense);
-  const int pitches = g.Play.PitchLogCount;
+  const int logBefore = g.Play.PitchLogCount;
   QTest::keyClick(Control<QListWidget>(window, "PLAYlist"), Qt::Key_C);
   QApplication::processEvents();
-  EXPECT_EQ(g.Play.PitchLogCount, pitches + 1);
+  game::HandPlayLinesToSink();
+  int pitches = 0;
+  for (int e = logBefore + 1; e <= g.Play.PitchLogCount; ++e) {
+    if (g.Play.PitchLog[e].Description.Str().rfind('>', 0) != 0) ++pitches;  // ">" heads a batter's turn
+  }
+  EXPECT_EQ(pitches, 1);
   EXPECT_EQ(g.SideManagerType[2], game::ManagerType::Human);
-  EXPECT_EQ(g.Step.Calling, game::CallingSide::Defense);
+  EXPECT_FALSE(g.Step.ComputerCallOnce[2]);
   EXPECT_TRUE(first->isVisible() && first->isEnabled());
 }
 
