@@ -39,11 +39,8 @@ void AnnouncePreGame() {}  // the narrator's pre-game introduction
 
 void SetPlayerPhotoFolder() {}  // the photo folder of the league's season
 void ApplyTeamFont() {}  // the team's font on its labels
-void PlaceStatBoxes() {}  // the batter and pitcher boxes of the full screen
 void DisplayTeamLineups() {}  // the side's lineup panel
 void DisplayOutcomeAnalysis() {}  // the outcome analysis box
-void DisplayBatterBox() {}  // the batter's box
-void DisplayPitcherBox() {}  // the pitcher's box
 void LocateManualEntryPictureAndButton() {}  // the manual-entry panel for the layout
 
 }  // namespace zephra::gamescreen
