@@ -101,14 +101,7 @@ void FillBox(int side, int slot) {
   cursor.StatSet = 1;
   store::CalcBattingLine();
   const store::StatLineResults& lines = store::StatLines();
-  const auto split = [&lines](int hand) {
-    return lines.AverageTexts[hand] + "/" + lines.OnBaseTexts[hand] + "/" + lines.SluggingTexts[hand];
-  };
-  const auto trimmed = [](std::string text) {
-    const auto first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
-  };
-  const std::string splits = "vL " + trimmed(split(1)) + "\rvR " + trimmed(split(2)) + " ";
+  const std::string splits = SplitsText(lines.AverageTexts, lines.OnBaseTexts, lines.SluggingTexts);
   DrawSplits(Label(4), Label(2), f, splits, t.Get(Label(2)).Rect.Right(), 0.99);
   DrawToday(Label(3), Label(2), Label(4), f, BatterTodayText(BattingToday(side, slot)), 0);
 

@@ -126,7 +126,8 @@ void DrawToday(std::string_view name, std::string_view row2, std::string_view sp
   double left = rect.Left;
   if (rect.Right() > split.Left) left = split.Left - 2 * f.U - rect.Width;
   t.Move(name, left, rect.Top - raise);
-  t.SetVisible(name, Trim(text).size() > 2);
+  // The framed text says something once it is more than its two blanks.
+  t.SetVisible(name, !Trim(text).empty());
 }
 
 void DrawUsageWarning(std::string_view name, std::string_view nameLine, const BoxFrame& f) {
@@ -166,6 +167,12 @@ void DrawPitchCount(std::string_view name, std::string_view nameLine, const BoxF
   CentreVerticallyOn(name, nameLine);
   t.Raise(name);
   t.SetVisible(name, true);
+}
+
+std::string SplitsText(const store::Array1<std::string, 1, 3>& average, const store::Array1<std::string, 1, 3>& onBase,
+                       const store::Array1<std::string, 1, 3>& slugging) {
+  const auto hand = [&](int i) { return Trim(average[i]) + "/" + Trim(onBase[i]) + "/" + Trim(slugging[i]); };
+  return "vL " + hand(1) + "\rvR " + hand(2) + " ";
 }
 
 std::string_view PositionAbbreviation(int position) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "gamescreen/screen_table.h"
+#include "store/records/indexed_array.h"
 
 // The frame both stat boxes share: the name line, the inset photo, the
 // team's abbreviation under it, the header and rows, and the labels placed
@@ -64,6 +65,11 @@ void DrawUsageWarning(std::string_view name, std::string_view nameLine, const Bo
 // " PC 85 " at the right of the name line, left of the warning when it shows.
 void DrawPitchCount(std::string_view name, std::string_view nameLine, const BoxFrame& frame, int side, int slot,
                     std::string_view warning);
+
+// "vL .300/.350/.420", a carriage return, "vR ..." and a blank: each rate
+// text trimmed (index 1 against left-handers, 2 against right-handers).
+std::string SplitsText(const store::Array1<std::string, 1, 3>& average, const store::Array1<std::string, 1, 3>& onBase,
+                       const store::Array1<std::string, 1, 3>& slugging);
 
 // The abbreviation of a batting-order position 1..12 ("P" .. "DH", "PH", "PR").
 std::string_view PositionAbbreviation(int position);

@@ -146,11 +146,8 @@ bool FillBox(int side, int slot) {
   cursor.StatSet = 1;
   store::CalcPitchingLine();
   const store::StatLineResults& lines = store::StatLines();
-  const auto split = [&lines](int hand) {
-    return lines.OpponentAverageTexts[hand] + "/" + lines.OpponentOnBaseTexts[hand] + "/" +
-           lines.OpponentSluggingTexts[hand];
-  };
-  DrawSplits(Label(11), Label(9), f, "vL " + split(1) + "\rvR " + split(2) + " ", f.Width, 1);
+  DrawSplits(Label(11), Label(9), f,
+             SplitsText(lines.OpponentAverageTexts, lines.OpponentOnBaseTexts, lines.OpponentSluggingTexts), f.Width, 1);
   if (t.Get(Label(9)).FontSize < 3) return false;
 
   DrawToday(Label(10), Label(9), Label(11), f, PitcherTodayText(PitchingToday(side, slot), g.PlayoffGame), 10);
