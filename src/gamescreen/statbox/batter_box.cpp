@@ -16,7 +16,6 @@
 #include "store/league/team_numbers.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
-#include "store/stats/batting_line.h"
 #include "store/stats/stat_line_modes.h"
 #include "store/stats/stat_line_results.h"
 
@@ -92,16 +91,12 @@ void FillBox(int side, int slot) {
   t.SetCaption(Label(0), HeaderText(columns, BatterColumnWidth));
   t.SetFontBold(Label(0), true);
   t.SetCaption(Label(1), BatterRowText(" R ", columns, BattingRow(side, slot, 1, false)));
+  // The real season's line just run gives the splits too.
+  const store::StatLineResults& lines = store::StatLines();
+  const std::string splits = SplitsText(lines.AverageTexts, lines.OnBaseTexts, lines.SluggingTexts);
   t.SetCaption(Label(2), BatterRowText(" C ", columns, BattingRow(side, slot, 2, g.PlayoffGame)));
   for (int row = 0; row <= 2; ++row) t.SetVisible(Label(row), true);
 
-  store::Cursors& cursor = store::Cursor();
-  cursor.CurrentSide = side;
-  cursor.PlayerSlot = slot;
-  cursor.StatSet = 1;
-  store::CalcBattingLine();
-  const store::StatLineResults& lines = store::StatLines();
-  const std::string splits = SplitsText(lines.AverageTexts, lines.OnBaseTexts, lines.SluggingTexts);
   DrawSplits(Label(4), Label(2), f, splits, t.Get(Label(2)).Rect.Right(), 0.99);
   DrawToday(Label(3), Label(2), Label(4), f, BatterTodayText(BattingToday(side, slot)), 0);
 

@@ -359,6 +359,8 @@ void DrawPlateTags(int slot) {
   if (g.GameUnderWay) {
     t.SetVisible(tag, true);
     t.SetVisible(shape, true);
+    // The shape lies behind its tag.
+    t.Raise(tag);
   }
   if (d.PhotoShown) {
     const std::string image = Item("BatterImage", box);

@@ -1,5 +1,6 @@
 #include "gamescreen/statbox/box_frame.h"
 
+#include <algorithm>
 #include <array>
 
 #include "game/state.h"
@@ -80,8 +81,20 @@ void DrawTeamAbbreviation(std::string_view name, std::string_view image, const B
 void FitToText(std::string_view name) {
   ScreenTable& t = GameScreen();
   const ControlEntry& e = t.Get(name);
-  const platform::TextSize size = platform::MeasureText(e.Caption, e.FontName, e.FontSize > 0 ? e.FontSize : 8);
-  t.Resize(name, size.Width, size.Height);
+  // A carriage return starts another line: the widest line and all their heights.
+  double width = 0;
+  double height = 0;
+  std::string_view rest = e.Caption;
+  while (true) {
+    const std::size_t end = rest.find('\r');
+    const platform::TextSize line =
+        platform::MeasureText(rest.substr(0, end), e.FontName, e.FontSize > 0 ? e.FontSize : 8);
+    width = std::max(width, line.Width);
+    height += line.Height;
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  t.Resize(name, width, height);
 }
 
 void CentreVerticallyOn(std::string_view name, std::string_view on) {

@@ -18,7 +18,6 @@
 #include "store/league/team_numbers.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
-#include "store/stats/pitching_line.h"
 #include "store/stats/stat_line_results.h"
 
 // The pitcher box of the fielding side's pitcher, the count beside his tag
@@ -130,6 +129,10 @@ bool FillBox(int side, int slot) {
   t.SetCaption(Label(7), HeaderText(columns, PitcherColumnWidth));
   t.SetFontBold(Label(7), true);
   t.SetCaption(Label(8), PitcherRowText(" R ", columns, PitchingRow(side, slot, 1, false)));
+  // The real season's line just run gives the splits too.
+  const store::StatLineResults& lines = store::StatLines();
+  const std::string splits =
+      SplitsText(lines.OpponentAverageTexts, lines.OpponentOnBaseTexts, lines.OpponentSluggingTexts);
   t.SetCaption(Label(9), PitcherRowText(" C ", columns, PitchingRow(side, slot, 2, g.PlayoffGame)));
   for (int i = 7; i <= 9; ++i) t.SetVisible(Label(i), true);
 
@@ -140,14 +143,7 @@ bool FillBox(int side, int slot) {
   PlacePhoto(kPhoto, f);
   DrawTeamAbbreviation("PlayerStatBoxNameLabel(3)", kPhoto, f, team);
 
-  store::Cursors& cursor = store::Cursor();
-  cursor.CurrentSide = side;
-  cursor.PlayerSlot = slot;
-  cursor.StatSet = 1;
-  store::CalcPitchingLine();
-  const store::StatLineResults& lines = store::StatLines();
-  DrawSplits(Label(11), Label(9), f,
-             SplitsText(lines.OpponentAverageTexts, lines.OpponentOnBaseTexts, lines.OpponentSluggingTexts), f.Width, 1);
+  DrawSplits(Label(11), Label(9), f, splits, f.Width, 1);
   if (t.Get(Label(9)).FontSize < 3) return false;
 
   DrawToday(Label(10), Label(9), Label(11), f, PitcherTodayText(PitchingToday(side, slot), g.PlayoffGame), 10);

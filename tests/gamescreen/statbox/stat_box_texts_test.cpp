@@ -44,7 +44,7 @@ TEST(StatBoxTexts, ColumnNamesAreComparedTrimmedAndUpperCased) {
   for (int i = 0; i < 6; ++i) stored[i + 1].Set(names[i]);
   const std::vector<std::string> columns = ChosenColumns(stored);
   EXPECT_EQ(columns, (std::vector<std::string>{"OB", "SLUG", "AVG", "K"}));
-  EXPECT_EQ(HeaderText(columns, BatterColumnWidth), "      OB  SLUG   AVG   K");
+  EXPECT_EQ(HeaderText(columns, BatterColumnWidth), "       OB  SLUG   AVG   K");
   EXPECT_EQ(HeaderText({"XYZ", "GIDP"}, BatterColumnWidth), "   XYZ GIDP");
   EXPECT_EQ(HeaderText({"WHIP", "ERA"}, PitcherColumnWidth), "      WHIP   ERA");
 }

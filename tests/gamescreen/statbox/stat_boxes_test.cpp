@@ -96,6 +96,8 @@ class StatBoxesTest : public test::DrawingTest {
     t.SetRect("ScorePicture", {5000, 0, 4400, 900});
     t.SetRect("BatterLabel2011", {3000, 9000, 8000, 300});
     t.SetRect("PbpPicture", {10000, 7000, 4000, 3000});
+    // As the window loads it.
+    t.SetVisible("NewPitcherLabel", false);
   }
 
   static void SetLine(store::BattingStatLine& line, int ab, int h, int hr) {
@@ -153,6 +155,7 @@ TEST_F(StatBoxesTest, BoxSizeFollowsTheLayoutTheSizeChoiceAndATopCorner) {
 TEST_F(StatBoxesTest, LocationCodesPlaceTheBoxes) {
   SizeStatBoxes();
   const double w = Control("PlayerStatBoxPicture(0)").Rect.Width;
+  const double corner = 0.85 * w;  // a box in a top corner narrows both
   const double h = kBaseHeight;
   const double centred = kDesignWidth / 2 - w / 2;
   struct Case {
@@ -164,8 +167,8 @@ TEST_F(StatBoxesTest, LocationCodesPlaceTheBoxes) {
       {"11", 1, {centred, 920, w, h}, {centred, 920 + h + 30, w, h}},
       {"33", 1, {10, kDesignHeight - h - 60 - h - 40, w, h}, {10, kDesignHeight - h - 60, w, h}},
       {"13", 1, {centred, 920, w, h}, {10, kDesignHeight - h - 20, w, h}},
-      {"22", 1, {kDesignWidth - w - 10, 10, w, h}, {10, 10, w, h}},
-      {"22", 2, {10, 10, w, h}, {kDesignWidth - w - 10, 10, w, h}},
+      {"22", 1, {kDesignWidth - corner - 10, 10, corner, h}, {10, 10, corner, h}},
+      {"22", 2, {10, 10, corner, h}, {kDesignWidth - corner - 10, 10, corner, h}},
   };
   for (const Case& c : cases) {
     store::Setup().PitcherStatisticsDisplayChoice = static_cast<std::uint8_t>(c.code[0] - '0');
@@ -180,12 +183,14 @@ TEST_F(StatBoxesTest, LocationCodesPlaceTheBoxes) {
     EXPECT_NEAR(pitcher.Top, c.pitcher.Top, 1e-6) << c.code << " side " << c.battingSide;
     EXPECT_NEAR(batter.Left, c.batter.Left, 1e-6) << c.code << " side " << c.battingSide;
     EXPECT_NEAR(batter.Top, c.batter.Top, 1e-6) << c.code << " side " << c.battingSide;
+    EXPECT_NEAR(batter.Width, c.batter.Width, 1e-6) << c.code << " side " << c.battingSide;
   }
 
   // The play-call box on the left sends the bottom corner to the right.
   store::Setup().PlayCallBoxTypeChoice = 1;
   store::Setup().PitcherStatisticsDisplayChoice = 3;
   store::Setup().BatterStatisticsDisplayChoice = 3;
+  SizeStatBoxes();
   PlaceStatBoxes();
   EXPECT_NEAR(Control("PlayerStatBoxPicture(0)").Rect.Left, kDesignWidth - w - 10, 1e-6);
 }

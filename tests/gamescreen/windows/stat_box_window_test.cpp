@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/step/play_next_pitch.h"
 #include "game/state.h"
@@ -11,6 +12,7 @@
 #include "gamescreen/screen_table.h"
 #include "gamescreen/statbox/stat_box_texts.h"
 #include "gamescreen/windows/game_window.h"
+#include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
 #include "support/data_tree_test.h"
@@ -32,6 +34,8 @@ class StatBoxWindowTest : public test::DataTreeTest {
     ResetDrawingState();
     GameScreen().Clear();
     test::SetUpDemoGame(drive_, kVisitors, kHome, game::ManagerType::Human);
+    // The program's settings, as its start loads them.
+    store::LoadSetupFile();
     game::GameState& g = game::Game();
     g.ForcedResult.Visible = true;
     walker_ = g.Counts.BattingOrder(1, 2);
@@ -82,7 +86,7 @@ class StatBoxWindowTest : public test::DataTreeTest {
   }
 
   // Whether the box lies in the window's left half.
-  static bool OnTheLeft(QWidget& window, const char* box) {
+  static bool OnTheLeft(BBPLAYGAME& window, const char* box) {
     const QWidget* control = window.findChild<QWidget*>(box);
     return control != nullptr && control->geometry().center().x() < window.centralWidget()->width() / 2;
   }
@@ -96,8 +100,15 @@ TEST_F(StatBoxWindowTest, TheBoxesNameBatterAndPitcherAndShowTheStoredColumns) {
   const int batter = c.BattingOrder(1, c.BattingSpot[1]);
   EXPECT_NE(Text(window, "PlayerStatBoxNameLabel(0)").find(FullName(1, batter)), std::string::npos)
       << Text(window, "PlayerStatBoxNameLabel(0)");
-  EXPECT_EQ(Text(window, "PlayerStatBoxLabel(0)"),
-            HeaderText(ChosenColumns(store::Setup().BatterBoxHeadings), BatterColumnWidth));
+  const std::vector<std::string> columns = ChosenColumns(store::Setup().BatterBoxHeadings);
+  ASSERT_EQ(columns.size(), 12u) << "the stored columns";
+  EXPECT_EQ(Text(window, "PlayerStatBoxLabel(0)"), HeaderText(columns, BatterColumnWidth));
+  // Each row gives every column its width.
+  std::size_t width = 3;
+  for (const std::string& column : columns) width += BatterColumnWidth(column);
+  for (const char* row : {"PlayerStatBoxLabel(1)", "PlayerStatBoxLabel(2)"}) {
+    EXPECT_EQ(Text(window, row).size(), width) << Text(window, row);
+  }
   EXPECT_TRUE(Text(window, "PlayerStatBoxLabel(1)").starts_with(" R "));
   EXPECT_TRUE(Text(window, "PlayerStatBoxLabel(2)").starts_with(" C "));
   for (const char* row : {"PlayerStatBoxLabel(0)", "PlayerStatBoxLabel(1)", "PlayerStatBoxLabel(2)"}) {
