@@ -2,7 +2,7 @@
 
 // Whether the usage rules cut the batter's or the pitcher's chances in the
 // current matchup, asked of the outcome model without changing the game:
-// the chance table the model scales is put back as it was.
+// the outcome state and the matchup's slots are put back as they were.
 namespace zephra::gamescreen {
 
 struct UsagePenalties {

@@ -11,6 +11,7 @@
 #include "gamescreen/drawing_test.h"
 #include "gamescreen/field/drawing_state.h"
 #include "gamescreen/photos/generic_pictures.h"
+#include "gamescreen/screen_services.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
 #include "gamescreen/statbox/stat_boxes.h"
@@ -98,6 +99,11 @@ class StatBoxesTest : public test::DrawingTest {
     t.SetRect("PbpPicture", {10000, 7000, 4000, 3000});
     // As the window loads it.
     t.SetVisible("NewPitcherLabel", false);
+  }
+
+  void TearDown() override {
+    ScreenServiceTable() = ScreenServices{};
+    DrawingTest::TearDown();
   }
 
   static void SetLine(store::BattingStatLine& line, int ab, int h, int hr) {
@@ -370,6 +376,31 @@ TEST_F(StatBoxesTest, ThePitcherBoxShowsTodaysLineAndPitchCount) {
   EXPECT_TRUE(Control("PlayerStatBoxLabel(14)").Visible);
   EXPECT_FALSE(Control("PlayerStatBoxLabel(13)").Visible);
   EXPECT_TRUE(Control("PlayerStatBoxPicture(1)").Visible);
+}
+
+TEST_F(StatBoxesTest, TheUsageWarningIsAskedWithoutChangingTheGame) {
+  // An outcome model that cuts the batter's chances and moves the matchup.
+  ScreenServiceTable().CalcMatchupProjection = [] {
+    game::GameState& g = game::Game();
+    g.Outcome.BatterUsagePenalized = 1;
+    g.Outcome.Chances.HitChance *= 0.5;
+    g.Counts.CurrentBatter = 77;
+  };
+  game::GameState& g = game::Game();
+  g.Outcome.Chances.HitChance = 0.25;
+  g.Outcome.BatterUsagePenalized = 0;
+  DisplayBatterBox();
+  EXPECT_EQ(Caption("PlayerStatBoxLabel(5)"), " USAGE! ");
+  EXPECT_TRUE(Control("PlayerStatBoxLabel(5)").Visible);
+  EXPECT_EQ(Control("PlayerStatBoxLabel(5)").Fore, kRed);
+  EXPECT_EQ(g.Outcome.Chances.HitChance, 0.25);
+  EXPECT_EQ(g.Outcome.BatterUsagePenalized, 0);
+  EXPECT_EQ(g.Counts.CurrentBatter, kBatter);
+
+  // Without a cut the warning stays hidden.
+  ScreenServiceTable() = ScreenServices{};
+  DisplayBatterBox();
+  EXPECT_FALSE(Control("PlayerStatBoxLabel(5)").Visible);
 }
 
 }  // namespace
