@@ -42,11 +42,8 @@ void PlayWalkUpMusic() {}  // the batter's walk-up music
 
 void SetPlayerPhotoFolder() {}  // the photo folder of the league's season
 void ApplyTeamFont() {}  // the team's font on its labels
-void PlaceStatBoxes() {}  // the batter and pitcher boxes of the full screen
 void DisplayTeamLineups() {}  // the side's lineup panel
 void DisplayOutcomeAnalysis() {}  // the outcome analysis box
-void DisplayBatterBox() {}  // the batter's box
-void DisplayPitcherBox() {}  // the pitcher's box
 void LocateManualEntryPictureAndButton() {}  // the manual-entry panel for the layout
 
 void SitAllCommandChosen() {}  // every bullpen pitcher sits down

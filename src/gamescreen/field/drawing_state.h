@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,8 +40,16 @@ struct DrawingState {
   double RightBatterLabelRight = 0;
   // The batter box the batter icon belongs to (1 or 2), set by the batter box.
   int BatterBoxSide = 1;
+  // The batter's trimmed last name, set by the batter box.
+  std::string BatterNameText;
   // The chalkboard icon's width, set by the refresh's chalkboard drawing.
   double ChalkboardIconWidth = 0;
+  // Set by the stat boxes' sizing: points added to their fonts, and their width factor.
+  double StatBoxFontOffset = 0;
+  double StatBoxSizeFactor = 1;
+  // The stat boxes' photo by folder and stored name, looked up once: empty
+  // for the generic picture.
+  std::map<std::string, std::string, std::less<>> BoxPhotoFiles;
 
   // The user closed the bullpen box.
   bool BullpenBoxClosed = false;

@@ -92,7 +92,8 @@ constexpr ControlMade kControls[] = {
     {"PitchSpeedLabel", Kind::Label, nullptr, ""},
     {"HoldLabel", Kind::Label, nullptr, ""},
     {"PitcherStatusLabel", Kind::Label, nullptr, ""},
-    {"BatterDayHeader", Kind::Label, nullptr, ""},
+    {"BatterDayHeader", Kind::Label, "BatterDayPicture", ""},
+    {"PinchHittingLabel", Kind::Label, nullptr, ""},
     {"TickerOnOffLabel", Kind::Label, nullptr, " Ticker "},
     {"BallMarkerShape", Kind::Frame, nullptr, ""},
     {"BallMarkerLabel", Kind::Label, nullptr, ""},
@@ -169,6 +170,16 @@ constexpr ArrayMade kArrays[] = {
     {"ScoreboardTotalLOBLabel", 0, 2, Kind::Label, "ScorePicture"},
     {"SmallScoreboarTeamLabel", 1, 2, Kind::Label, "SmallScorePicture"},
     {"SmallScoreBoardRunsLabel", 1, 2, Kind::Label, "SmallScorePicture"},
+    // The batter box holds the even name lines, photo 0 and labels 0..6; the pitcher box the rest.
+    {"PlayerStatBoxImage", 0, 0, Kind::Picture, "PlayerStatBoxPicture(0)"},
+    {"PlayerStatBoxImage", 1, 1, Kind::Picture, "PlayerStatBoxPicture(1)"},
+    {"PlayerStatBoxLabel", 0, 6, Kind::Label, "PlayerStatBoxPicture(0)"},
+    {"PlayerStatBoxLabel", 7, 14, Kind::Label, "PlayerStatBoxPicture(1)"},
+    {"PlayerStatBoxNameLabel", 0, 0, Kind::Label, "PlayerStatBoxPicture(0)"},
+    {"PlayerStatBoxNameLabel", 2, 2, Kind::Label, "PlayerStatBoxPicture(0)"},
+    {"PlayerStatBoxNameLabel", 1, 1, Kind::Label, "PlayerStatBoxPicture(1)"},
+    {"PlayerStatBoxNameLabel", 3, 3, Kind::Label, "PlayerStatBoxPicture(1)"},
+    {"BatterDayLabel", 1, 20, Kind::Label, "BatterDayPicture"},
 };
 
 // The menus: each entry is a menu item (or a submenu when it has items).
@@ -356,6 +367,9 @@ void BBPLAYGAME::BuildControls() {
   auto* park = canvas_->findChild<platform::PictureBox*>("ParkImage");
   park->SetStretched(true);
   park->setFrameStyle(QFrame::NoFrame);
+  for (const char* photo : {"PlayerStatBoxImage(0)", "PlayerStatBoxImage(1)"}) {
+    canvas_->findChild<platform::PictureBox*>(photo)->SetStretched(true);
+  }
   connect(canvas_->findChild<QPushButton*>("PregameCommand"), &QPushButton::clicked, this,
           [this] { PregameCommandClick(); });
   connect(canvas_->findChild<QPushButton*>("SpectatorPauseCommand"), &QPushButton::clicked, this,

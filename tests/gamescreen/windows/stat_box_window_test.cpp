@@ -1,0 +1,150 @@
+#include <QApplication>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/step/play_next_pitch.h"
+#include "game/state.h"
+#include "gamescreen/field/drawing_state.h"
+#include "gamescreen/screen_state.h"
+#include "gamescreen/screen_table.h"
+#include "gamescreen/statbox/stat_box_texts.h"
+#include "gamescreen/windows/game_window.h"
+#include "store/setup/setup_file.h"
+#include "store/setup/setup_state.h"
+#include "store/sides.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+
+namespace zephra::gamescreen {
+namespace {
+
+constexpr int kVisitors = 1;
+constexpr int kHome = 41;
+
+// A demo game on full screen with both stat boxes in the top corners,
+// its results forced: the leadoff man strikes out, the second batter walks.
+class StatBoxWindowTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    ResetScreenState();
+    ResetDrawingState();
+    GameScreen().Clear();
+    test::SetUpDemoGame(drive_, kVisitors, kHome, game::ManagerType::Human);
+    // The program's settings, as its start loads them.
+    store::LoadSetupFile();
+    game::GameState& g = game::Game();
+    g.ForcedResult.Visible = true;
+    walker_ = g.Counts.BattingOrder(1, 2);
+    Force("K");
+    Force("W");
+    store::SetupRecord& prefs = store::Setup();
+    prefs.DiamondSize = 1;
+    prefs.ScoreboardChoice = 2;
+    prefs.BatterStatisticsDisplayChoice = 2;
+    prefs.PitcherStatisticsDisplayChoice = 2;
+    prefs.GameWindowEditionSeen = 2026;
+    prefs.GameScreenEditionSeen = 2026;
+    Screen().PregameSetupDone = true;
+  }
+  void TearDown() override {
+    delete BBPLAYGAME::Instance();
+    DataTreeTest::TearDown();
+  }
+
+  static void Force(const char* result) {
+    game::Game().ForcedResult.FakeText = std::string_view(result);
+    engine::PlayNextPitch();
+  }
+
+  static BBPLAYGAME& Drawn() {
+    BBPLAYGAME& window = BBPLAYGAME::Load();
+    window.resize(1200, 800);
+    window.show();
+    QApplication::processEvents();
+    window.RefreshGameScreen();
+    return window;
+  }
+
+  static QLabel* Label(QWidget& window, const char* name) {
+    auto* label = window.findChild<QLabel*>(name);
+    EXPECT_NE(label, nullptr) << name;
+    return label;
+  }
+
+  static std::string Text(QWidget& window, const char* name) {
+    QLabel* label = Label(window, name);
+    return label == nullptr ? std::string() : label->text().toStdString();
+  }
+
+  static std::string FullName(int side, int slot) {
+    const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
+    return p.FirstName.Str() + " " + p.LastName.Str();
+  }
+
+  // Whether the box lies in the window's left half.
+  static bool OnTheLeft(BBPLAYGAME& window, const char* box) {
+    const QWidget* control = window.findChild<QWidget*>(box);
+    return control != nullptr && control->geometry().center().x() < window.centralWidget()->width() / 2;
+  }
+
+  int walker_ = 0;
+};
+
+TEST_F(StatBoxWindowTest, TheBoxesNameBatterAndPitcherAndShowTheStoredColumns) {
+  const game::GameCounts& c = game::Game().Counts;
+  BBPLAYGAME& window = Drawn();
+  const int batter = c.BattingOrder(1, c.BattingSpot[1]);
+  EXPECT_NE(Text(window, "PlayerStatBoxNameLabel(0)").find(FullName(1, batter)), std::string::npos)
+      << Text(window, "PlayerStatBoxNameLabel(0)");
+  const std::vector<std::string> columns = ChosenColumns(store::Setup().BatterBoxHeadings);
+  ASSERT_EQ(columns.size(), 12u) << "the stored columns";
+  EXPECT_EQ(Text(window, "PlayerStatBoxLabel(0)"), HeaderText(columns, BatterColumnWidth));
+  // Each row gives every column its width.
+  std::size_t width = 3;
+  for (const std::string& column : columns) width += BatterColumnWidth(column);
+  for (const char* row : {"PlayerStatBoxLabel(1)", "PlayerStatBoxLabel(2)"}) {
+    EXPECT_EQ(Text(window, row).size(), width) << Text(window, row);
+  }
+  EXPECT_TRUE(Text(window, "PlayerStatBoxLabel(1)").starts_with(" R "));
+  EXPECT_TRUE(Text(window, "PlayerStatBoxLabel(2)").starts_with(" C "));
+  for (const char* row : {"PlayerStatBoxLabel(0)", "PlayerStatBoxLabel(1)", "PlayerStatBoxLabel(2)"}) {
+    EXPECT_TRUE(Label(window, row)->isVisible()) << row;
+  }
+  const int pitcher = c.Fielders(2, 1);
+  EXPECT_NE(Text(window, "PlayerStatBoxNameLabel(1)").find(FullName(2, pitcher)), std::string::npos)
+      << Text(window, "PlayerStatBoxNameLabel(1)");
+  EXPECT_TRUE(window.findChild<QWidget*>("PlayerStatBoxPicture(0)")->isVisible());
+  EXPECT_TRUE(window.findChild<QWidget*>("PlayerStatBoxPicture(1)")->isVisible());
+}
+
+TEST_F(StatBoxWindowTest, TopCornerBoxesChangeCornersWithTheHalfInningAndTheWalkShowsAtHisNextTurn) {
+  const game::GameCounts& c = game::Game().Counts;
+  BBPLAYGAME& window = Drawn();
+  ASSERT_EQ(c.BattingSide, 1);
+  EXPECT_TRUE(OnTheLeft(window, "PlayerStatBoxPicture(0)")) << "the visitors bat from the left corner";
+  EXPECT_FALSE(OnTheLeft(window, "PlayerStatBoxPicture(1)"));
+
+  while (c.BattingSide == 1) Force("K");
+  window.RefreshGameScreen();
+  EXPECT_FALSE(OnTheLeft(window, "PlayerStatBoxPicture(0)")) << "the home side bats from the right corner";
+  EXPECT_TRUE(OnTheLeft(window, "PlayerStatBoxPicture(1)"));
+  const int homePitcher = c.Fielders(1, 1);
+  EXPECT_NE(Text(window, "PlayerStatBoxNameLabel(1)").find(FullName(1, homePitcher)), std::string::npos);
+
+  // Around the order to the man who walked.
+  for (int guard = 0; guard < 60 && !(c.BattingSide == 1 && c.BattingOrder(1, c.BattingSpot[1]) == walker_); ++guard) {
+    Force("K");
+  }
+  ASSERT_EQ(c.BattingOrder(1, c.BattingSpot[1]), walker_);
+  window.RefreshGameScreen();
+  EXPECT_NE(Text(window, "PlayerStatBoxNameLabel(0)").find(FullName(1, walker_)), std::string::npos);
+  EXPECT_EQ(Text(window, "PlayerStatBoxLabel(3)"), " BB ");
+  EXPECT_TRUE(Label(window, "PlayerStatBoxLabel(3)")->isVisible());
+}
+
+}  // namespace
+}  // namespace zephra::gamescreen
