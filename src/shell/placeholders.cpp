@@ -1,11 +1,11 @@
-#include "game/run_flags.h"
 #include "shell/main_window.h"
+#include "shell/placeholders.h"
 
 namespace zephra::shell {
 
-void ActivateBBMAIN() {}  // refreshes the main window's menus and league
-void EnableMainWindow(bool) {}  // enables or disables the main window
-void SetNews() {}  // loads the active league for the opening screen
 void PaintNews() {}  // paints the opening screen
+void LoadCareerTot() {}  // the career totals of the snapshot panel
+void OneTimeCorrectFreeAgentParks() {}  // free agents' home parks, once per league
+void SetPlayerPotentialCT() {}  // rookies' potentials, once per league
 
 }  // namespace zephra::shell

@@ -1,26 +1,107 @@
+#include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "game/state.h"
+#include "shell/main_window.h"
+#include "shell/run_state_marker.h"
 #include "shell/windows/main_window.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
 
 namespace zephra::shell {
 namespace {
 
-TEST(MainWindowTest, OpensShowsTheLeagueAndCloses) {
+class MainWindowTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    test::OpenShippedDemoLeague(drive_);
+  }
+
+  static bool MenuEnabled(BBMAIN& window, const char* name) {
+    QMenu* menu = window.findChild<QMenu*>(name);
+    return menu != nullptr && menu->menuAction()->isEnabled();
+  }
+
+  static std::string Marker() {
+    std::ifstream in(RunStateMarkerPath(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+};
+
+TEST_F(MainWindowTest, BarMenusLocksAPlaceholderNoticeAndTheCloseBox) {
   BBMAIN window;
+  int ended = 0;
+  window.SetProgramEnd([&] { ++ended; });
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
   auto* label = window.findChild<QLabel*>("LeagueLabel");
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text(), "No league is open.");
-
   window.ShowActiveLeague("Demo League");
   EXPECT_EQ(label->text(), "League: Demo League");
 
+  for (int i = 0; i <= 16; ++i) {
+    EXPECT_NE(window.findChild<QAbstractButton*>(QString("MainCommand%1").arg(i)), nullptr) << i;
+  }
+  auto* players = window.findChild<QMenu*>("PlayersMenu");
+  ASSERT_NE(players, nullptr);
+  ASSERT_EQ(players->actions().size(), 15);
+  EXPECT_EQ(players->actions()[14]->text(), "What If");
+  EXPECT_EQ(window.findChild<QAction*>("ReportsSubPlayers1")->text(), "Database");
+  EXPECT_EQ(window.findChild<QAction*>("ImportMenu7")->text(), "User Created Player Spreadsheet");
+
+  const char* locked[] = {"PlayMenu",   "OrganizeMenu", "ReportsMenu", "DraftMenu",    "BallparksMenu", "SetupMenu",
+                          "ImportMenu", "ExportMenu",   "InstallMenu", "UserModsMenu", "HelpMenu"};
+  // A game loaded but no pitch thrown: every menu is on.
+  game::Game().GameInProgress = true;
+  ActivateBBMAIN();
+  for (const char* menu : locked) EXPECT_TRUE(MenuEnabled(window, menu)) << menu;
+  // One strike: the game has started.
+  game::Game().Counts.Strikes = 1;
+  ActivateBBMAIN();
+  for (const char* menu : locked) EXPECT_FALSE(MenuEnabled(window, menu)) << menu;
+  EXPECT_FALSE(window.findChild<QAction*>("AboutEntry")->isEnabled());
+  EXPECT_TRUE(MenuEnabled(window, "InternetMenu"));
+  EXPECT_TRUE(MenuEnabled(window, "UtilitiesMenu"));
+  game::Game().GameInProgress = false;
+  game::Game().Counts.Strikes = 0;
+
+  QTest::mouseClick(window.findChild<QAbstractButton*>("MainCommand2"), Qt::LeftButton);
+  ASSERT_FALSE(dialogs_.shown.empty());
+  EXPECT_EQ(dialogs_.shown.back().text, "BBROSTER is not built yet.");
+  EXPECT_EQ(ended, 0);
+
+  WriteRunStateMarker("Open");
   EXPECT_TRUE(window.close());
-  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(Marker(), "\"Closed\"\r\n");
+}
+
+TEST_F(MainWindowTest, EscAndTheExitMenuEndTheProgram) {
+  BBMAIN window;
+  int ended = 0;
+  window.SetProgramEnd([&] { ++ended; });
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.activateWindow();
+  QTest::keyClick(&window, Qt::Key_Escape);
+  EXPECT_EQ(ended, 1);
+  window.findChild<QAction*>("EXITMENU")->trigger();
+  EXPECT_EQ(ended, 2);
+  QTest::mouseClick(window.findChild<QAbstractButton*>("MainCommand16"), Qt::LeftButton);
+  EXPECT_EQ(ended, 3);
+  EXPECT_EQ(Marker(), "\"Closed\"\r\n");
 }
 
 }  // namespace

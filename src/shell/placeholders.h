@@ -1,0 +1,12 @@
+#pragma once
+
+// The main window's services that later work fills in.
+namespace zephra::shell {
+
+// `BBMAIN.LoadCareerTot`: the career totals the snapshot panel shows.
+void LoadCareerTot();
+// One-time league repairs of the load: free agents' parks, rookie potentials.
+void OneTimeCorrectFreeAgentParks();
+void SetPlayerPotentialCT();
+
+}  // namespace zephra::shell
