@@ -43,6 +43,7 @@ SortTable EmptyPitcherGrid();
 struct NewsTables {
   SortTable BatterGrid = EmptyBatterGrid();
   SortTable PitcherGrid = EmptyPitcherGrid();
+  SortTable TeamGrid;
   // The five league averages of the replay season: batting average,
   // on-base average, slugging, runs allowed per win, earned-run average.
   std::array<LeagueValues, 5> TestValueTables{};

@@ -9,6 +9,7 @@
 #include "shell/main_window.h"
 #include "shell/news/news_tables.h"
 #include "shell/news/player_corrections.h"
+#include "shell/news/team_grid.h"
 #include "shell/placeholders.h"
 #include "tools/player_id_correction.h"
 #include "store/league/league_opening.h"
@@ -100,6 +101,15 @@ void MarkRosterPlayers() {
   }
 }
 
+void BuildPlayerTables(const NewsState& news) {
+  store::LeaguePlayerTables& all = store::PlayerTables();
+  MarkRosterPlayers();
+  OneTimeCorrectFreeAgentParks();
+  if (all.LeaguePlayerCount < 10000) store::ScanComboPlayers();
+  BuildPlayerSortTables({news.DisplayStatSet, store::Setup().MainOpeningLeagueChoice,
+                         store::LeagueTeamTables().SeasonLengthFactor});
+}
+
 }  // namespace
 
 NewsState& NewsView() {
@@ -140,12 +150,8 @@ void LoadLeagueForNews() {
   ForEachLeagueTeam([&](int) { anyTeam = true; });
   News().BatterGrid.ClearData();
   News().PitcherGrid.ClearData();
-  if (!anyTeam) return;
-  MarkRosterPlayers();
-  OneTimeCorrectFreeAgentParks();
-  if (all.LeaguePlayerCount < 10000) store::ScanComboPlayers();
-  BuildPlayerSortTables({news.DisplayStatSet, store::Setup().MainOpeningLeagueChoice,
-                         store::LeagueTeamTables().SeasonLengthFactor});
+  if (anyTeam) BuildPlayerTables(news);
+  News().TeamGrid = BuildTeamGrid(news.DisplayStatSet, news.ShowRealStandings);
 }
 
 void SetNews() {
