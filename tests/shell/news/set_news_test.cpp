@@ -17,6 +17,9 @@
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/screen_state.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 
@@ -36,6 +39,9 @@ class SetNewsTest : public test::DataTreeTest {
     DataTreeTest::SetUp();
     ResetShellState();
     test::OpenShippedDemoLeague(drive_);
+    // The demo league is the active one of the recent-leagues list.
+    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
+    store::SaveRecentLeagues();
     league_ = store::Folders().LeagueFolder;
   }
   fs::path league_;

@@ -12,6 +12,9 @@
 #include "shell/main_window.h"
 #include "shell/run_state_marker.h"
 #include "shell/windows/main_window.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 
@@ -23,6 +26,9 @@ class MainWindowTest : public test::DataTreeTest {
   void SetUp() override {
     DataTreeTest::SetUp();
     test::OpenShippedDemoLeague(drive_);
+    // The demo league is the active one of the recent-leagues list.
+    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
+    store::SaveRecentLeagues();
   }
 
   static bool MenuEnabled(BBMAIN& window, const char* name) {
