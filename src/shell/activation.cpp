@@ -1,11 +1,20 @@
 #include "game/state.h"
+#include "platform/dialogs.h"
 #include "shell/main_window.h"
 #include "shell/run_state_marker.h"
+#include "store/file_error.h"
+#include "store/setup/setup_file.h"
 
 namespace zephra::shell {
 
 namespace {
 MainWindowPort* mainWindow = nullptr;
+
+void ShowInternetEntries(MainWindowPort& window, bool connected) {
+  for (const std::string_view entry : kOfflineInternetEntries) window.SetMenuEnabled(entry, !connected);
+  window.SetMenuEnabled(kConnectedInternetEntry, connected);
+}
+
 }  // namespace
 
 void InstallMainWindow(MainWindowPort* window) { mainWindow = window; }
@@ -26,7 +35,16 @@ void ActivateBBMAIN() {
     return;
   }
   for (const std::string_view menu : kIdleMenus) mainWindow->SetMenuEnabled(menu, true);
+  const game::GameState& g = game::Game();
+  ShowInternetEntries(*mainWindow, g.IsInternetHost || g.IsInternetClient);
+  mainWindow->SetMenuVisible(kCareerToolsEntry, false);
+  if (g.Turns.BaseCoachOpen && !g.GameOver && !g.IsInternetClient) return;
   SetNews();
+  try {
+    store::LoadSetupFile();
+  } catch (const store::FileError& error) {
+    platform::CurrentDialogs().ShowMessage(error.what(), "Program Settings");
+  }
 }
 
 void EnableMainWindow(bool enabled) {

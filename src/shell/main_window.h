@@ -5,20 +5,28 @@
 // The main window as the rest of the program reaches it.
 namespace zephra::shell {
 
-// The menus of the main window's bar, by caption.
-inline constexpr std::string_view kGameLockedMenus[] = {"Play",  "Organize", "Reports", "Draft",
-                                                        "Ballparks", "Setup", "Import", "Export",
-                                                        "Install", "User Mods", "Help", "About"};
-inline constexpr std::string_view kIdleMenus[] = {"Play",   "Organize", "Reports",  "Draft",   "Ballparks",
-                                                  "Internet", "Setup",  "Import",   "Export",  "Utilities",
-                                                  "Install", "User Mods", "Help",   "About"};
+// Menus and entries of the main window by control name: those a started
+// game locks, those enabled otherwise, and the internet entries that swap
+// with a connection.
+inline constexpr std::string_view kGameLockedMenus[] = {
+    "PLAYGAMEMenu", "ORGANIZEMENU", "ReportsMenu", "DraftMainMenu", "BallParksMainMenu", "SETUPMENU",
+    "ImportMainMenu", "ExportMenu", "InstallMenu", "UserModsMenu", "HelpMenu", "AboutMenu"};
+inline constexpr std::string_view kIdleMenus[] = {
+    "PLAYGAMEMenu", "ORGANIZEMENU", "ReportsMenu", "DraftMainMenu", "BallParksMainMenu", "InternetMenu", "SETUPMENU",
+    "ImportMainMenu", "ExportMenu", "UTILITIES", "InstallMenu", "UserModsMenu", "HelpMenu", "AboutMenu"};
+inline constexpr std::string_view kOfflineInternetEntries[] = {"HOSTGAME", "JOINGAME", "FINDIPADDRESS",
+                                                               "OpenPort1452", "ForwardPort1452"};
+inline constexpr std::string_view kConnectedInternetEntry = "BBMAINMENUchat";
+inline constexpr std::string_view kCareerToolsEntry = "CAREERTOOLS";
 
 // What the core reaches of the shown main window; none when no main window
 // is shown (tests, tools), and the calls then do nothing to a window.
 class MainWindowPort {
  public:
   virtual ~MainWindowPort() = default;
-  virtual void SetMenuEnabled(std::string_view caption, bool enabled) = 0;
+  // A menu or menu entry by control name.
+  virtual void SetMenuEnabled(std::string_view control, bool enabled) = 0;
+  virtual void SetMenuVisible(std::string_view control, bool visible) = 0;
   virtual void SetWindowEnabled(bool enabled) = 0;
   // The program ends at once, without closing other windows through their
   // own handlers.

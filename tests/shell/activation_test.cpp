@@ -24,11 +24,13 @@ class RecordingWindow : public MainWindowPort {
  public:
   RecordingWindow() { InstallMainWindow(this); }
   ~RecordingWindow() override { InstallMainWindow(nullptr); }
-  void SetMenuEnabled(std::string_view caption, bool enabled) override { menus[std::string(caption)] = enabled; }
+  void SetMenuEnabled(std::string_view control, bool enabled) override { menus[std::string(control)] = enabled; }
+  void SetMenuVisible(std::string_view control, bool visible) override { shown[std::string(control)] = visible; }
   void SetWindowEnabled(bool enabled) override { windowEnabled = enabled; }
   void EndProgram() override { ++ended; }
 
   std::map<std::string, bool> menus;
+  std::map<std::string, bool> shown;
   bool windowEnabled = true;
   int ended = 0;
 };
@@ -91,15 +93,15 @@ TEST_F(ActivationTest, MenusAreLockedOnlyOnceAPitchHasBeenThrown) {
     game::Game().GameInProgress = true;
     c.set(game::Game());
     RecordingWindow window;
-    window.menus["Internet"] = true;
-    window.menus["Utilities"] = true;
+    window.menus["InternetMenu"] = true;
+    window.menus["UTILITIES"] = true;
     EXPECT_EQ(GameStarted(), c.started) << c.what;
     // The league load stops early: a game is loaded.
     ActivateBBMAIN();
     if (c.started) {
       for (const std::string_view menu : kGameLockedMenus) EXPECT_FALSE(window.menus.at(std::string(menu))) << menu;
-      EXPECT_TRUE(window.menus.at("Internet"));
-      EXPECT_TRUE(window.menus.at("Utilities"));
+      EXPECT_TRUE(window.menus.at("InternetMenu"));
+      EXPECT_TRUE(window.menus.at("UTILITIES"));
     } else {
       for (const std::string_view menu : kIdleMenus) EXPECT_TRUE(window.menus.at(std::string(menu))) << menu;
     }
@@ -112,6 +114,22 @@ TEST_F(ActivationTest, CountsAreNoStartedGameWithoutAGameInProgress) {
   game::Game().Counts.Strikes = 2;
   game::Game().Counts.Inning = 3;
   EXPECT_FALSE(GameStarted());
+}
+
+TEST_F(ActivationTest, InternetEntriesSwapWithAConnectionAndCareerToolsStayHidden) {
+  for (const bool connected : {false, true}) {
+    game::ResetGameState();
+    game::Game().IsInternetClient = connected;
+    game::Game().GameInProgress = true;  // loaded, no pitch yet: the league load stops early
+    RecordingWindow window;
+    ActivateBBMAIN();
+    for (const std::string_view entry : kOfflineInternetEntries) {
+      EXPECT_EQ(window.menus.at(std::string(entry)), !connected) << entry;
+    }
+    EXPECT_EQ(window.menus.at(std::string(kConnectedInternetEntry)), connected);
+    EXPECT_FALSE(window.menus.contains("INTERNETDISCONNECT")) << "left as it was";
+    EXPECT_FALSE(window.shown.at(std::string(kCareerToolsEntry)));
+  }
 }
 
 TEST_F(ActivationTest, WithoutAMainWindowTheGameOverCallsDoNothing) {

@@ -10,6 +10,7 @@
 #include "store/league/team_numbers.h"
 #include "store/numbers.h"
 #include "store/stats/combo_tables.h"
+#include "store/stats/run_estimate_table.h"
 
 namespace zephra::shell {
 
@@ -233,6 +234,7 @@ void BuildPlayerSortTables(const NewsInputs& view) {
   tables.BatterGrid.ClearData();
   tables.PitcherGrid.ClearData();
   tables.TestValueTables = {};
+  store::ClearFieldingSums(store::RunEstimates());
   std::array<LeagueSums, 3> sums{};
   store::LeaguePlayerTables& all = store::PlayerTables();
   const int statSet = view.DisplayStatSet;
@@ -242,6 +244,7 @@ void BuildPlayerSortTables(const NewsInputs& view) {
     if (!Included(p, n, statSet)) continue;
     const int team = p.Team;
     if (IsLeagueTeam(team) && store::Teams(team).InLeague != 1) continue;
+    if (p.BattingExtra[2].G > 0 || p.Pitching[2].G > 0) store::AddPlayerFieldingSums(p, p2, store::RunEstimates());
     const int league = store::TeamLeagueByNumber(team);
     if (league == 1 || league == 2) AddToSums(sums[league], p);
     const bool shown = !store::Combos().ComboTeamText(n).empty() ||

@@ -60,9 +60,10 @@ struct NewsInputs {
 
 NewsTables& News();
 
-// Rebuilds both player tables and the league averages from the players in
-// memory, then fills the top-50 lists of `Summary().NewsLeaders`, blanks the
-// rows of players folded into combined lines and builds the no-hitter texts.
+// Rebuilds both player tables, the league averages and the league's replay
+// fielding sums from the players in memory, then fills the top-50 lists of
+// `Summary().NewsLeaders`, blanks the rows of players folded into combined
+// lines and builds the no-hitter texts.
 void BuildPlayerSortTables(const NewsInputs& view);
 
 // The no-hitter texts from the players in memory: the first three and a

@@ -1,19 +1,23 @@
 #include "shell/news/set_news.h"
 
-#include <algorithm>
-
 #include "game/run_flags.h"
-#include "platform/dialogs.h"
-#include "store/file_error.h"
 #include "game/state.h"
+#include "gamescreen/game_sounds.h"
+#include "narration/startup_tables.h"
+#include "platform/dialogs.h"
+#include "season/autoplay_state.h"
 #include "shell/main_window.h"
 #include "shell/news/news_tables.h"
 #include "shell/news/player_corrections.h"
+#include "shell/news/player_pass.h"
 #include "shell/news/team_grid.h"
 #include "shell/placeholders.h"
-#include "tools/player_id_correction.h"
+#include "store/file_error.h"
+#include "store/file_layer.h"
+#include "store/file_names.h"
 #include "store/league/league_opening.h"
 #include "store/league/league_players.h"
+#include "store/league/league_summary.h"
 #include "store/league/league_team_loader.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
@@ -21,13 +25,15 @@
 #include "store/league/schedule.h"
 #include "store/league/team_numbers.h"
 #include "store/records/record_file.h"
+#include "store/records/team_record.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
 #include "store/setup/screen_state.h"
 #include "store/setup/setup_state.h"
 #include "store/stats/combo_player_scan.h"
 #include "store/stats/combo_tables.h"
-#include "store/team_load/player_record_repairs.h"
+#include "store/stats/run_estimate_table.h"
+#include "tools/player_id_correction.h"
 
 namespace zephra::shell {
 
@@ -59,34 +65,21 @@ void DecideSeasonView(NewsState& news) {
   if (store::League().LeagueRules.HideRealStats == 1) news.DisplayStatSet = 2;
 }
 
-// The per-player repairs of the player pass, each changed record written
-// back at its number.
-void RepairPlayers(store::RecordFile& players, store::RecordFile& players2) {
-  store::LeaguePlayerTables& all = store::PlayerTables();
-  const std::span<const store::PlayerRecord> records(all.Players.data(),
-                                                     static_cast<std::size_t>(all.LeaguePlayerCount));
-  if (const int teamless = TeamlessPlayer1972(records); teamless > 0) {
-    store::PlayerRecord& p = all.LeaguePlayers(teamless);
-    p.Team = kTeamOf1972Player;
-    p.OldTeamNumber = kTeamOf1972Player;
-    p.TeamMigrated = 251;
-    players.Write(teamless, p);
+TablesSource SourceNow(const NewsState& news) {
+  TablesSource source;
+  source.Folder = store::Folders().LeagueFolder;
+  const char* files[] = {store::kPlayerFile, store::kPlayerFile2, store::kTeamFile, store::kRulesFile};
+  for (std::size_t i = 0; i < source.Files.size(); ++i) {
+    const std::filesystem::path path = store::ResolveFileName(source.Folder, files[i]);
+    source.Files[i] = {store::Files().FileSize(path), store::Files().WriteTime(path)};
   }
-  for (int n = 1; n <= all.LeaguePlayerCount; ++n) {
-    store::PlayerRecord& p = all.LeaguePlayers(n);
-    if (store::MigrateTeamNumber(p)) players.Write(n, p);
-    if (p.Team >= 1 && p.Team <= 99) p.OldTeamNumber = static_cast<std::uint8_t>(p.Team);
-    if (ApplyEarlySeasonEstimates(p)) players.Write(n, p);
-  }
-  if (all.LeaguePlayerCount >= 10000) return;
-  for (int n = 1; n <= all.LeaguePlayerCount; ++n) {
-    store::PlayerRecord& p = all.LeaguePlayers(n);
-    store::PlayerRecord2& p2 = all.LeaguePlayers2(n);
-    if (ApplyFieldingCaps2018(p, p2)) {
-      players.Write(n, p);
-      players2.Write(n, p2);
-    }
-  }
+  const store::LeaguePlayerTables& all = store::PlayerTables();
+  source.Players = all.Players.data();
+  source.PlayerRows = all.Players.size();
+  source.PlayerCount = all.LeaguePlayerCount;
+  source.DisplayStatSet = news.DisplayStatSet;
+  source.LeagueChoice = store::Setup().MainOpeningLeagueChoice;
+  return source;
 }
 
 void MarkRosterPlayers() {
@@ -101,13 +94,41 @@ void MarkRosterPlayers() {
   }
 }
 
+// Steps 12 to 14 of the load: the players read and repaired, the season's
+// length and whether it replays one real season.
+void ReadAndRepairPlayers(NewsState& news) {
+  store::ReadLeaguePlayers();
+  store::ReadLeaguePlayers2();
+  store::LeaguePlayerTables& all = store::PlayerTables();
+  news.LoadedPlayerCount = all.LeaguePlayerCount;
+  const std::filesystem::path folder = store::Folders().LeagueFolder;
+  store::RecordFile players(folder / store::kPlayerFile, store::kPlayerRecordLength);
+  store::RecordFile players2(folder / store::kPlayerFile2, store::kPlayerRecord2Length);
+  const FlyBallSums flyBalls = RepairPlayersAtRead(players, players2);
+  EstimateEarlySeasons(players);
+  RebuildSeasonTotals();
+  news.LeagueFlyBallShare = FlyBallShare(flyBalls);
+  store::OpenLeague();
+  SetParkNumbers2019();
+  EstimateDoublePlaysForNewCount();
+  ratings::CorrectRealSalaries2022();
+  RemoveDuplicateFreeAgentPitchers();
+  const std::span<const store::PlayerRecord> records(all.Players.data(),
+                                                     static_cast<std::size_t>(all.LeaguePlayerCount));
+  store::LeagueTeamTables().SeasonLengthFactor = SeasonLengthFactorOf(records);
+  CapFielding2018(players, players2);
+  store::Summary().RealSeasonReplayLeague = store::IsRealSeasonLeague(records);
+}
+
 void BuildPlayerTables(const NewsState& news) {
   store::LeaguePlayerTables& all = store::PlayerTables();
   MarkRosterPlayers();
+  store::OpenLeague();
   OneTimeCorrectFreeAgentParks();
   if (all.LeaguePlayerCount < 10000) store::ScanComboPlayers();
   BuildPlayerSortTables({news.DisplayStatSet, store::Setup().MainOpeningLeagueChoice,
                          store::LeagueTeamTables().SeasonLengthFactor});
+  RebuildFreeAgentFielding();
 }
 
 }  // namespace
@@ -119,7 +140,9 @@ NewsState& NewsView() {
 
 void LoadLeagueForNews() {
   const game::GameState& g = game::Game();
+  if (g.GameInProgress && g.GameWindowVisible) return;
   store::LoadRecentLeagues();
+  season::RunState().AutoPlayTimerOn = false;
   if (g.IsInternetHost || g.GameInProgress) return;
   store::ScreenState& screen = store::Screen();
   if (screen.RefreshSkipOnce) {
@@ -128,29 +151,28 @@ void LoadLeagueForNews() {
   }
   if (g.IsInternetClient || screen.RefreshBlocked) return;
   NewsState& news = NewsView();
+  gamescreen::StopEffectSounds();
   store::LoadSchedule();
   store::LoadLeagueTeams();
   DecideSeasonView(news);
+  CorrectFreeAgentPool();
+  CorrectPitcherRoles();
   game::Run().NewsRefreshed = true;
-  tools::CreateFreeAgents();
-  store::OpenLeague();
-  store::ReadLeaguePlayers();
-  store::ReadLeaguePlayers2();
-  store::LeaguePlayerTables& all = store::PlayerTables();
-  news.LoadedPlayerCount = all.LeaguePlayerCount;
-  const std::filesystem::path folder = store::Folders().LeagueFolder;
-  store::RecordFile players(folder / store::kPlayerFile, store::kPlayerRecordLength);
-  store::RecordFile players2(folder / store::kPlayerFile2, store::kPlayerRecord2Length);
-  RepairPlayers(players, players2);
-  store::LeagueTeamTables().SeasonLengthFactor =
-      SeasonLengthFactorOf(std::span(all.Players.data(), static_cast<std::size_t>(all.LeaguePlayerCount)));
-  store::DecideRealSeasonLeague();
-  store::LoadLeagueTeams();
-  bool anyTeam = false;
-  ForEachLeagueTeam([&](int) { anyTeam = true; });
-  News().BatterGrid.ClearData();
-  News().PitcherGrid.ClearData();
-  if (anyTeam) BuildPlayerTables(news);
+  const bool current = news.BuiltFrom.has_value() && *news.BuiltFrom == SourceNow(news);
+  if (!current) {
+    store::ClearFieldingSums(store::RunEstimates());
+    narration::LoadNameTables();
+    tools::CreateFreeAgents();
+    store::OpenLeague();
+    ReadAndRepairPlayers(news);
+    store::LoadLeagueTeams();
+    News().BatterGrid.ClearData();
+    News().PitcherGrid.ClearData();
+    bool anyTeam = false;
+    ForEachLeagueTeam([&](int) { anyTeam = true; });
+    if (anyTeam) BuildPlayerTables(news);
+    news.BuiltFrom = SourceNow(news);
+  }
   News().TeamGrid = BuildTeamGrid(news.DisplayStatSet, news.ShowRealStandings);
 }
 

@@ -79,14 +79,42 @@ const std::string& SortTable::Cell(int row, int col) const {
   return cells_[row][col];
 }
 
-void SortTable::SortAscending(int col) {
-  std::stable_sort(cells_.begin() + 1, cells_.end(),
-                   [col](const auto& a, const auto& b) { return Compare(a[col], b[col]) < 0; });
+void SortTable::Sort(int col, bool descending) {
+  if (col < 0 || col >= cols_) throw std::out_of_range("SortTable column");
+  // Each cell is read once; the rows then move by a stable sort of their
+  // order, so equal cells keep their rows' order.
+  struct Key {
+    bool numeric;
+    double value;
+    const std::string* text;
+  };
+  const std::size_t rows = cells_.size() - 1;
+  std::vector<Key> keys(rows);
+  std::vector<std::size_t> order(rows);
+  for (std::size_t i = 0; i < rows; ++i) {
+    const std::string& cell = cells_[i + 1][col];
+    const bool numeric = IsNumericText(cell);
+    keys[i] = {numeric, numeric ? NumberOf(cell) : 0, &cell};
+    order[i] = i;
+  }
+  const auto compare = [&keys](std::size_t a, std::size_t b) {
+    const Key& x = keys[a];
+    const Key& y = keys[b];
+    if (x.numeric && y.numeric) return x.value < y.value ? -1 : (x.value > y.value ? 1 : 0);
+    return Compare(*x.text, *y.text);
+  };
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return descending ? compare(a, b) > 0 : compare(a, b) < 0;
+  });
+  std::vector<std::vector<std::string>> sorted;
+  sorted.reserve(cells_.size());
+  sorted.push_back(std::move(cells_[0]));
+  for (const std::size_t i : order) sorted.push_back(std::move(cells_[i + 1]));
+  cells_ = std::move(sorted);
 }
 
-void SortTable::SortDescending(int col) {
-  std::stable_sort(cells_.begin() + 1, cells_.end(),
-                   [col](const auto& a, const auto& b) { return Compare(a[col], b[col]) > 0; });
-}
+void SortTable::SortAscending(int col) { Sort(col, false); }
+
+void SortTable::SortDescending(int col) { Sort(col, true); }
 
 }  // namespace zephra::shell

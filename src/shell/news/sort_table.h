@@ -28,6 +28,8 @@ class SortTable {
   void SortDescending(int col);
 
  private:
+  void Sort(int col, bool descending);
+
   int cols_;
   std::vector<std::vector<std::string>> cells_;
 };

@@ -3,25 +3,42 @@
 #include <span>
 #include <string_view>
 
-// Which window each of the main window's bar buttons and menu entries opens.
+// Which window each of the main window's menu entries and bar buttons
+// opens. An opener opens its window modally and returns when it closes; a
+// window not built yet tells so.
 namespace zephra::shell {
 
-// Opens a window modally and returns when it closes.
 using WindowOpener = void (*)();
 
-struct MainEntry {
-  std::string_view Menu;     // the menu's caption, or "Bar" for a bar button
-  std::string_view Caption;  // the entry's or button's caption
-  std::string_view Window;   // the window it opens
-  WindowOpener Open;         // none while the window is not built
+// A menu of the menu bar: its control name and caption, in bar order.
+struct MainMenu {
+  std::string_view Control;
+  std::string_view Caption;
 };
 
+// An entry of a menu; entries without an opener have no operation here.
+struct MainEntry {
+  std::string_view Menu;  // the control name of its menu
+  std::string_view Control;
+  std::string_view Caption;
+  WindowOpener Open;
+};
+
+// A bar button's caption and its opener ("Exit" has none: it ends the
+// program).
+struct BarEntry {
+  std::string_view Caption;
+  WindowOpener Open;
+};
+
+std::span<const MainMenu> MainMenus();
 std::span<const MainEntry> MainEntries();
+WindowOpener BarOpener(std::string_view caption);
 
-// The entry of a menu and caption; none when the table lacks it.
-const MainEntry* FindMainEntry(std::string_view menu, std::string_view caption);
-
-// Opens the entry's window, or tells that it is not built yet.
-void OpenMainEntry(const MainEntry& entry);
+// The entries of the run-time submenus: Reports > "Players" (1..15) and
+// Import (1..7).
+std::span<const std::string_view> PlayersEntries();
+std::span<const std::string_view> ImportEntries();
+void OpenImportEntry(int index);
 
 }  // namespace zephra::shell

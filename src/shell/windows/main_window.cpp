@@ -5,15 +5,19 @@
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 #include <array>
 #include <cstdlib>
+#include <string_view>
 #include <string>
 
 #include "platform/qt_text.h"
 #include "shell/button_bar.h"
 #include "shell/windows/main_openers.h"
+#include "shell/windows/openers.h"
+#include "store/cursors.h"
 
 namespace zephra::shell {
 
@@ -21,34 +25,12 @@ namespace {
 
 constexpr double kTwipsPerPixel = 15;
 
-constexpr std::array<const char*, 15> kPlayersEntries{
-    "Database",        "Batting",          "Pitching", "Fielding",      "Replay vs Real Batting",
-    "Replay vs Real Pitching", "Leader Boards", "Leaders By Date", "Playoff Leaders", "Encyclopedia",
-    "Top Salaries",    "Top Ratings",      "All-Time Leaders", "Game Logs", "What If"};
-
-constexpr std::array<const char*, 7> kImportEntries{
-    "Games", "Managers", "Park Information From Previous Game Edition", "Team Colors, Nicknames, and Logos",
-    "Player Photo Assignments From Past Season", "Historical Team Colors", "User Created Player Spreadsheet"};
-
-constexpr std::array<const char*, 14> kMenuCaptions{"Play",   "Organize", "Reports",   "Draft",   "Ballparks",
-                                                    "Internet", "Setup",  "Import",    "Export",  "Utilities",
-                                                    "Install", "User Mods", "Help",    "Exit"};
-
-QString ObjectName(std::string_view caption) {
-  std::string name;
-  for (const char c : caption) {
-    if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-  }
-  return QString::fromStdString(name);
+// An opener, or nothing for an entry without an operation here.
+void Run(WindowOpener open) {
+  if (open != nullptr) open();
 }
 
-void OpenNamed(std::string_view menu, std::string_view caption) {
-  if (const MainEntry* entry = FindMainEntry(menu, caption)) {
-    OpenMainEntry(*entry);
-  } else {
-    OpenMainEntry(MainEntry{menu, caption, caption, nullptr});
-  }
-}
+QString Indexed(const char* name, int index) { return QString("%1(%2)").arg(name).arg(index); }
 
 }  // namespace
 
@@ -73,60 +55,53 @@ BBMAIN::~BBMAIN() {
   if (CurrentMainWindow() == this) InstallMainWindow(nullptr);
 }
 
-QMenu* BBMAIN::AddMenu(const char* caption) {
-  QMenu* menu = menuBar()->addMenu(caption);
-  menu->setObjectName(ObjectName(caption) + "Menu");
-  menu->menuAction()->setObjectName(ObjectName(caption) + "MenuAction");
-  return menu;
-}
-
 void BBMAIN::BuildMenus() {
-  for (const char* caption : kMenuCaptions) {
-    if (std::string_view(caption) == "Exit") {
-      QAction* exit = menuBar()->addAction(caption);
-      exit->setObjectName("EXITMENU");
-      connect(exit, &QAction::triggered, this, [] { ExitRoutine(); });
-      continue;
-    }
-    QMenu* menu = AddMenu(caption);
+  for (const MainMenu& m : MainMenus()) {
+    QMenu* menu = menuBar()->addMenu(platform::ToQString(std::string(m.Caption)));
+    menu->setObjectName(platform::ToQString(std::string(m.Control)));
     for (const MainEntry& entry : MainEntries()) {
-      if (entry.Menu != caption) continue;
+      if (entry.Menu != m.Control) continue;
       QAction* action = menu->addAction(platform::ToQString(std::string(entry.Caption)));
-      action->setObjectName(ObjectName(entry.Caption) + "Entry");
-      connect(action, &QAction::triggered, this, [&entry] { OpenMainEntry(entry); });
+      action->setObjectName(platform::ToQString(std::string(entry.Control)));
+      connect(action, &QAction::triggered, this, [open = entry.Open] { Run(open); });
     }
-    if (std::string_view(caption) == "Reports") {
+    if (m.Control == "ReportsMenu") {
       QMenu* players = menu->addMenu("Players");
-      players->setObjectName("PlayersMenu");
-      for (const char* entry : kPlayersEntries) {
-        QAction* action = players->addAction(entry);
-        action->setObjectName(QString("ReportsSubPlayers%1").arg(reportsSubPlayers_.size() + 1));
-        connect(action, &QAction::triggered, this, [entry] { OpenNamed("Players", entry); });
+      players->setObjectName("ReportsMainPlayers");
+      for (const std::string_view caption : PlayersEntries()) {
+        const int index = static_cast<int>(reportsSubPlayers_.size()) + 1;
+        QAction* action = players->addAction(platform::ToQString(std::string(caption)));
+        action->setObjectName(Indexed("ReportsSubPlayers", index));
+        connect(action, &QAction::triggered, this, [index] { ReportsSubPlayersClick(index); });
         reportsSubPlayers_.push_back(action);
       }
     }
-    if (std::string_view(caption) == "Import") {
-      for (const char* entry : kImportEntries) {
-        QAction* action = menu->addAction(entry);
-        action->setObjectName(QString("ImportMenu%1").arg(importMenu_.size() + 1));
-        connect(action, &QAction::triggered, this, [entry] { OpenNamed("Import", entry); });
+    if (m.Control == "ImportMainMenu") {
+      for (const std::string_view caption : ImportEntries()) {
+        const int index = static_cast<int>(importMenu_.size()) + 1;
+        QAction* action = menu->addAction(platform::ToQString(std::string(caption)));
+        action->setObjectName(Indexed("ImportMenu", index));
+        connect(action, &QAction::triggered, this, [index] { OpenImportEntry(index); });
         importMenu_.push_back(action);
       }
     }
   }
+  QAction* exit = menuBar()->addAction("Exit");
+  exit->setObjectName("EXITMENU");
+  connect(exit, &QAction::triggered, this, [] { ExitRoutine(); });
 }
 
 void BBMAIN::BuildButtonBar() {
   for (int i = 0; i < kBarButtons; ++i) {
-    const std::string caption(kBarCaptions[i]);
-    auto* button = new QCheckBox(QString::fromStdString(caption), this);
-    button->setObjectName(QString("MainCommand%1").arg(i));
+    const std::string_view caption = kBarCaptions[i];
+    auto* button = new QCheckBox(platform::ToQString(std::string(caption)), this);
+    button->setObjectName(Indexed("MainCommand", i));
     if (caption == "Exit") {
       connect(button, &QCheckBox::clicked, this, [] { ExitRoutine(); });
     } else {
-      connect(button, &QCheckBox::clicked, this, [button, caption] {
+      connect(button, &QCheckBox::clicked, this, [button, open = BarOpener(caption)] {
+        Run(open);
         button->setChecked(false);
-        OpenNamed("Bar", caption);
       });
     }
     mainCommand_.push_back(button);
@@ -149,10 +124,18 @@ void BBMAIN::ShowActiveLeague(const QString& leagueName) {
                                              : QString("League: %1").arg(leagueName));
 }
 
-void BBMAIN::SetMenuEnabled(std::string_view caption, bool enabled) {
-  const QString name = ObjectName(caption);
-  if (auto* menu = findChild<QMenu*>(name + "Menu")) menu->menuAction()->setEnabled(enabled);
-  if (auto* entry = findChild<QAction*>(name + "Entry")) entry->setEnabled(enabled);
+QAction* BBMAIN::MenuAction(std::string_view control) {
+  const QString name = platform::ToQString(std::string(control));
+  if (auto* menu = findChild<QMenu*>(name)) return menu->menuAction();
+  return findChild<QAction*>(name);
+}
+
+void BBMAIN::SetMenuEnabled(std::string_view control, bool enabled) {
+  if (QAction* action = MenuAction(control)) action->setEnabled(enabled);
+}
+
+void BBMAIN::SetMenuVisible(std::string_view control, bool visible) {
+  if (QAction* action = MenuAction(control)) action->setVisible(visible);
 }
 
 void BBMAIN::SetWindowEnabled(bool enabled) { setEnabled(enabled); }
@@ -161,6 +144,7 @@ void BBMAIN::EndProgram() { end_(); }
 
 void BBMAIN::closeEvent(QCloseEvent* event) {
   event->accept();
+  store::Cursor().CurrentTeam = 0;
   ExitRoutine();
 }
 

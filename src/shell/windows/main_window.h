@@ -9,7 +9,6 @@
 class QAbstractButton;
 class QAction;
 class QLabel;
-class QMenu;
 
 namespace zephra::shell {
 
@@ -28,7 +27,8 @@ class BBMAIN : public QMainWindow, public MainWindowPort {
   // How the program ends; tests replace it.
   void SetProgramEnd(std::function<void()> end) { end_ = std::move(end); }
 
-  void SetMenuEnabled(std::string_view caption, bool enabled) override;
+  void SetMenuEnabled(std::string_view control, bool enabled) override;
+  void SetMenuVisible(std::string_view control, bool visible) override;
   void SetWindowEnabled(bool enabled) override;
   void EndProgram() override;
 
@@ -41,7 +41,7 @@ class BBMAIN : public QMainWindow, public MainWindowPort {
   void BuildMenus();
   void BuildButtonBar();
   void LayOutBar();
-  QMenu* AddMenu(const char* caption);
+  QAction* MenuAction(std::string_view control);
 
   QLabel* leagueLabel_;
   std::vector<QAbstractButton*> mainCommand_;

@@ -7,6 +7,7 @@
 #include "store/league/league_teams.h"
 #include "store/numbers.h"
 #include "store/stats/combo_tables.h"
+#include "store/stats/run_estimate_table.h"
 #include "support/store_test.h"
 
 namespace zephra::shell {
@@ -177,6 +178,44 @@ TEST_F(NewsTablesTest, LeagueAveragesComeFromTheReplaySeasonOfEachLeague) {
   EXPECT_DOUBLE_EQ(t[3][1], 5);
   EXPECT_DOUBLE_EQ(t[4][1], 3);
   EXPECT_EQ(t[0][2], 0);
+}
+
+TEST_F(NewsTablesTest, ReplayFieldingIsSummedByPositionAndCatchingOnlyOnce) {
+  MakeLeague(3);
+  // A catcher who also played first base, an outfielder, and a player of
+  // a team outside the league.
+  PlayerRecord& catcher = Player(1);
+  PlayerRecord2& catcher2 = store::PlayerTables().LeaguePlayers2(1);
+  catcher.BattingExtra[2].G = 40;
+  catcher2.OutsAtPosition(2, 2) = 900;
+  catcher2.OutsAtPosition(3, 2) = 60;
+  catcher.Fielding(2, 2).PO = 250;
+  catcher.Fielding(3, 2).PO = 20;
+  catcher.CaughtStealingVsCatcher[2] = 12;
+  catcher.StolenVsCatcher[2] = 30;
+  PlayerRecord& outfielder = Player(2);
+  PlayerRecord2& outfielder2 = store::PlayerTables().LeaguePlayers2(2);
+  outfielder.BattingExtra[2].G = 40;
+  outfielder2.OutsAtPosition(8, 2) = 1000;
+  outfielder.Fielding(8, 2).PO = 90;
+  outfielder.Fielding(8, 2).E = 2;
+  outfielder2.HomeRunsRobbed(8, 2) = 1;
+  Player(3).Team = 2;  // team 2 is not in the league
+  Player(3).BattingExtra[2].G = 40;
+  store::PlayerTables().LeaguePlayers2(3).OutsAtPosition(8, 2) = 500;
+  store::RunEstimates().LeagueFielding[8].Putouts = 999;  // a previous load's sums
+
+  BuildPlayerSortTables({2, 0, 1});
+  const store::RunEstimateTable& sums = store::RunEstimates();
+  EXPECT_EQ(sums.LeagueFielding[2].DefensiveOuts, 900);
+  EXPECT_EQ(sums.LeagueFielding[2].Putouts, 250);
+  EXPECT_EQ(sums.LeagueFielding[3].Putouts, 20);
+  EXPECT_EQ(sums.LeagueFielding[8].DefensiveOuts, 1000);
+  EXPECT_EQ(sums.LeagueFielding[8].Putouts, 90);
+  EXPECT_EQ(sums.LeagueFielding[8].Errors, 2);
+  EXPECT_EQ(sums.LeagueFielding[8].HomeRunsRobbed, 1);
+  EXPECT_EQ(sums.LeagueCatching.CaughtStealing, 12);
+  EXPECT_EQ(sums.LeagueCatching.StolenBases, 30);
 }
 
 TEST_F(NewsTablesTest, NoHitterTextsShowThreeAndHintAtMore) {

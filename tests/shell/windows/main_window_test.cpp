@@ -58,17 +58,21 @@ TEST_F(MainWindowTest, BarMenusLocksAPlaceholderNoticeAndTheCloseBox) {
   EXPECT_EQ(label->text(), "League: Demo League");
 
   for (int i = 0; i <= 16; ++i) {
-    EXPECT_NE(window.findChild<QAbstractButton*>(QString("MainCommand%1").arg(i)), nullptr) << i;
+    EXPECT_NE(window.findChild<QAbstractButton*>(QString("MainCommand(%1)").arg(i)), nullptr) << i;
   }
-  auto* players = window.findChild<QMenu*>("PlayersMenu");
+  EXPECT_EQ(window.findChild<QAbstractButton*>("MainCommand(3)")->text(), "Coach/GM");
+  auto* players = window.findChild<QMenu*>("ReportsMainPlayers");
   ASSERT_NE(players, nullptr);
   ASSERT_EQ(players->actions().size(), 15);
   EXPECT_EQ(players->actions()[14]->text(), "What If");
-  EXPECT_EQ(window.findChild<QAction*>("ReportsSubPlayers1")->text(), "Database");
-  EXPECT_EQ(window.findChild<QAction*>("ImportMenu7")->text(), "User Created Player Spreadsheet");
+  EXPECT_EQ(window.findChild<QAction*>("ReportsSubPlayers(1)")->text(), "Database");
+  auto* import = window.findChild<QMenu*>("ImportMainMenu");
+  ASSERT_NE(import, nullptr);
+  ASSERT_EQ(import->actions().size(), 7);
+  EXPECT_EQ(window.findChild<QAction*>("ImportMenu(7)")->text(), "User Created Player Spreadsheet");
 
-  const char* locked[] = {"PlayMenu",   "OrganizeMenu", "ReportsMenu", "DraftMenu",    "BallparksMenu", "SetupMenu",
-                          "ImportMenu", "ExportMenu",   "InstallMenu", "UserModsMenu", "HelpMenu"};
+  const char* locked[] = {"PLAYGAMEMenu", "ORGANIZEMENU", "ReportsMenu", "DraftMainMenu", "BallParksMainMenu",
+                          "SETUPMENU", "ImportMainMenu", "ExportMenu", "InstallMenu", "UserModsMenu", "HelpMenu"};
   // A game loaded but no pitch thrown: every menu is on.
   game::Game().GameInProgress = true;
   ActivateBBMAIN();
@@ -77,15 +81,24 @@ TEST_F(MainWindowTest, BarMenusLocksAPlaceholderNoticeAndTheCloseBox) {
   game::Game().Counts.Strikes = 1;
   ActivateBBMAIN();
   for (const char* menu : locked) EXPECT_FALSE(MenuEnabled(window, menu)) << menu;
-  EXPECT_FALSE(window.findChild<QAction*>("AboutEntry")->isEnabled());
+  EXPECT_FALSE(window.findChild<QAction*>("AboutMenu")->isEnabled());
   EXPECT_TRUE(MenuEnabled(window, "InternetMenu"));
-  EXPECT_TRUE(MenuEnabled(window, "UtilitiesMenu"));
+  EXPECT_TRUE(MenuEnabled(window, "UTILITIES"));
   game::Game().GameInProgress = false;
   game::Game().Counts.Strikes = 0;
 
-  QTest::mouseClick(window.findChild<QAbstractButton*>("MainCommand2"), Qt::LeftButton);
-  ASSERT_FALSE(dialogs_.shown.empty());
+  // A window not built yet tells so once, from the bar and from its menu.
+  dialogs_.shown.clear();
+  auto* rosters = window.findChild<QAbstractButton*>("MainCommand(2)");
+  QTest::mouseClick(rosters, Qt::LeftButton);
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
   EXPECT_EQ(dialogs_.shown.back().text, "BBROSTER is not built yet.");
+  EXPECT_FALSE(rosters->isChecked());
+  window.findChild<QAction*>("ModifyTeams")->trigger();
+  ASSERT_EQ(dialogs_.shown.size(), 2u);
+  EXPECT_EQ(dialogs_.shown.back().text, "BBROSTER is not built yet.");
+  window.findChild<QAction*>("ImportMenu(2)")->trigger();
+  EXPECT_EQ(dialogs_.shown.back().text, "BBIMPORTCOACHES is not built yet.");
   EXPECT_EQ(ended, 0);
 
   WriteRunStateMarker("Open");
@@ -105,7 +118,7 @@ TEST_F(MainWindowTest, EscAndTheExitMenuEndTheProgram) {
   EXPECT_EQ(ended, 1);
   window.findChild<QAction*>("EXITMENU")->trigger();
   EXPECT_EQ(ended, 2);
-  QTest::mouseClick(window.findChild<QAbstractButton*>("MainCommand16"), Qt::LeftButton);
+  QTest::mouseClick(window.findChild<QAbstractButton*>("MainCommand(16)"), Qt::LeftButton);
   EXPECT_EQ(ended, 3);
   EXPECT_EQ(Marker(), "\"Closed\"\r\n");
 }
