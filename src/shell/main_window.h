@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "shell/opening/opening_paint.h"
+
 // The main window as the rest of the program reaches it.
 namespace zephra::shell {
 
@@ -28,6 +30,9 @@ class MainWindowPort {
   virtual void SetMenuEnabled(std::string_view control, bool enabled) = 0;
   virtual void SetMenuVisible(std::string_view control, bool visible) = 0;
   virtual void SetWindowEnabled(bool enabled) = 0;
+  // The left half's size, and the opening screen drawn.
+  virtual OpeningSize OpeningScreenSize() const = 0;
+  virtual void ShowOpeningScreen(const OpeningPaint& paint) = 0;
   // The program ends at once, without closing other windows through their
   // own handlers.
   virtual void EndProgram() = 0;

@@ -16,6 +16,8 @@ std::filesystem::path RunStateMarkerPath() { return platform::DefaultDrive() / "
 
 void WriteRunStateMarker(std::string_view word) {
   const std::filesystem::path path = RunStateMarkerPath();
+  std::error_code ignored;
+  std::filesystem::create_directories(path.parent_path(), ignored);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (out) out << '"' << word << "\"\r\n";
   if (out && out.flush()) return;

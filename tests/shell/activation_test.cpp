@@ -27,12 +27,15 @@ class RecordingWindow : public MainWindowPort {
   void SetMenuEnabled(std::string_view control, bool enabled) override { menus[std::string(control)] = enabled; }
   void SetMenuVisible(std::string_view control, bool visible) override { shown[std::string(control)] = visible; }
   void SetWindowEnabled(bool enabled) override { windowEnabled = enabled; }
+  OpeningSize OpeningScreenSize() const override { return {7128, 8802, 1.33, 1}; }
+  void ShowOpeningScreen(const OpeningPaint&) override { ++paints; }
   void EndProgram() override { ++ended; }
 
   std::map<std::string, bool> menus;
   std::map<std::string, bool> shown;
   bool windowEnabled = true;
   int ended = 0;
+  int paints = 0;
 };
 
 std::string Marker() {

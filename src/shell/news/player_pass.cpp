@@ -54,10 +54,7 @@ FlyBallSums RepairPlayersAtRead(store::RecordFile& players, store::RecordFile& p
   FlyBallSums sums;
   for (int n = 1; n <= all.LeaguePlayerCount; ++n) {
     PlayerRecord& p = all.LeaguePlayers(n);
-    if (RateBunting(n, p)) {
-      players.Write(n, p);
-      players2.Write(n, all.LeaguePlayers2(n));
-    }
+    // The team number first: the bunt rating reads it.
     if (n == teamless) {
       p.Team = kTeamOf1972Player;
       p.OldTeamNumber = kTeamOf1972Player;
@@ -66,6 +63,10 @@ FlyBallSums RepairPlayersAtRead(store::RecordFile& players, store::RecordFile& p
     }
     if (store::MigrateTeamNumber(p)) players.Write(n, p);
     if (p.Team >= 1 && p.Team <= 99) p.OldTeamNumber = static_cast<std::uint8_t>(p.Team);
+    if (RateBunting(n, p)) {
+      players.Write(n, p);
+      players2.Write(n, all.LeaguePlayers2(n));
+    }
     AddFlyBalls(p, sums);
     if (p.Pitching[1].G > 0 && SplitsNeeded(p)) {
       const int kept = store::Cursor().PlayerSlot;

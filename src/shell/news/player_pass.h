@@ -13,7 +13,7 @@ struct FlyBallSums {
   double Outfield = 0;
 };
 
-// Bunt-hit ratings, the teamless 1972 record, the team-number copy and the
+// The teamless 1972 record, the team-number copy, bunt-hit ratings and the
 // pitcher splits, in player-number order.
 FlyBallSums RepairPlayersAtRead(store::RecordFile& players, store::RecordFile& players2);
 

@@ -3,8 +3,8 @@
 #include "game/run_flags.h"
 #include "game/state.h"
 #include "gamescreen/game_sounds.h"
-#include "narration/startup_tables.h"
 #include "platform/dialogs.h"
+#include "ratings/stat_corrections.h"
 #include "season/autoplay_state.h"
 #include "shell/main_window.h"
 #include "shell/news/news_tables.h"
@@ -161,7 +161,6 @@ void LoadLeagueForNews() {
   const bool current = news.BuiltFrom.has_value() && *news.BuiltFrom == SourceNow(news);
   if (!current) {
     store::ClearFieldingSums(store::RunEstimates());
-    narration::LoadNameTables();
     tools::CreateFreeAgents();
     store::OpenLeague();
     ReadAndRepairPlayers(news);

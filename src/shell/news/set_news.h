@@ -36,6 +36,7 @@ struct NewsState {
   // The league's fly balls: outfield putouts over all balls fielded.
   double LeagueFlyBallShare = 0;
   std::optional<TablesSource> BuiltFrom;
+  int StandingsPage = 1;  // the standings' scroll bar: 2 shows league 2 alone
 };
 
 NewsState& NewsView();

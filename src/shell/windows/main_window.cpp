@@ -16,6 +16,7 @@
 #include "platform/qt_text.h"
 #include "shell/button_bar.h"
 #include "shell/windows/main_openers.h"
+#include "shell/windows/opening_screen.h"
 #include "shell/windows/openers.h"
 #include "store/cursors.h"
 
@@ -24,6 +25,7 @@ namespace zephra::shell {
 namespace {
 
 constexpr double kTwipsPerPixel = 15;
+constexpr int kBarButtonHeight = 24;
 
 // An opener, or nothing for an entry without an operation here.
 void Run(WindowOpener open) {
@@ -35,19 +37,18 @@ QString Indexed(const char* name, int index) { return QString("%1(%2)").arg(name
 }  // namespace
 
 BBMAIN::BBMAIN(QWidget* parent)
-    : QMainWindow(parent), leagueLabel_(new QLabel(this)), end_([] { std::quick_exit(0); }) {
+    : QMainWindow(parent), canvas_(new QWidget(this)), end_([] { std::quick_exit(0); }) {
   setObjectName("BBMAIN");
   setWindowTitle("Zephra Baseball from Orvel Quastin Sports Inc.");
-  leagueLabel_->setObjectName("LeagueLabel");
-  leagueLabel_->setAlignment(Qt::AlignCenter);
-  setCentralWidget(leagueLabel_);
+  canvas_->setObjectName("MainCanvas");
+  setCentralWidget(canvas_);
+  opening_ = new OpeningScreen(canvas_);
   BuildMenus();
   BuildButtonBar();
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setObjectName("ExitCommand");
   connect(escape, &QShortcut::activated, this, [] { ExitRoutine(); });
   resize(960, 720);
-  ShowActiveLeague(QString());
   InstallMainWindow(this);
 }
 
@@ -94,7 +95,7 @@ void BBMAIN::BuildMenus() {
 void BBMAIN::BuildButtonBar() {
   for (int i = 0; i < kBarButtons; ++i) {
     const std::string_view caption = kBarCaptions[i];
-    auto* button = new QCheckBox(platform::ToQString(std::string(caption)), this);
+    auto* button = new QCheckBox(platform::ToQString(std::string(caption)), canvas_);
     button->setObjectName(Indexed("MainCommand", i));
     if (caption == "Exit") {
       connect(button, &QCheckBox::clicked, this, [] { ExitRoutine(); });
@@ -108,21 +109,22 @@ void BBMAIN::BuildButtonBar() {
   }
 }
 
-void BBMAIN::LayOutBar() {
+void BBMAIN::LayOut() {
   const ButtonBarLayout bar = LayOutButtonBar(width() * kTwipsPerPixel, height() * kTwipsPerPixel);
-  const int top = menuBar()->height();
+  int bottom = 0;
   for (int i = 0; i < kBarButtons; ++i) {
     const BarButtonPlace& place = bar.Buttons[i];
     mainCommand_[i]->setGeometry(static_cast<int>(place.Left / kTwipsPerPixel),
-                                 top + static_cast<int>(place.Top / kTwipsPerPixel),
-                                 static_cast<int>(place.Width / kTwipsPerPixel), 24);
+                                 static_cast<int>(place.Top / kTwipsPerPixel),
+                                 static_cast<int>(place.Width / kTwipsPerPixel), kBarButtonHeight);
+    bottom = mainCommand_[i]->geometry().bottom();
   }
+  opening_->setGeometry(0, bottom + 1, canvas_->width(), canvas_->height() - bottom - 1);
 }
 
-void BBMAIN::ShowActiveLeague(const QString& leagueName) {
-  leagueLabel_->setText(leagueName.isEmpty() ? QString("No league is open.")
-                                             : QString("League: %1").arg(leagueName));
-}
+OpeningSize BBMAIN::OpeningScreenSize() const { return opening_->LeftHalfSize(); }
+
+void BBMAIN::ShowOpeningScreen(const OpeningPaint& paint) { opening_->Show(paint); }
 
 QAction* BBMAIN::MenuAction(std::string_view control) {
   const QString name = platform::ToQString(std::string(control));
@@ -150,7 +152,7 @@ void BBMAIN::closeEvent(QCloseEvent* event) {
 
 void BBMAIN::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  LayOutBar();
+  LayOut();
 }
 
 void BBMAIN::changeEvent(QEvent* event) {

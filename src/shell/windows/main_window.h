@@ -8,9 +8,10 @@
 
 class QAbstractButton;
 class QAction;
-class QLabel;
 
 namespace zephra::shell {
+
+class OpeningScreen;
 
 // The program's main window: the button bar, the menus and the opening
 // screen. While it lives the core reaches it as the main window.
@@ -21,15 +22,14 @@ class BBMAIN : public QMainWindow, public MainWindowPort {
   explicit BBMAIN(QWidget* parent = nullptr);
   ~BBMAIN() override;
 
-  // Shows which league is open; an empty name says that none is.
-  void ShowActiveLeague(const QString& leagueName);
-
   // How the program ends; tests replace it.
   void SetProgramEnd(std::function<void()> end) { end_ = std::move(end); }
 
   void SetMenuEnabled(std::string_view control, bool enabled) override;
   void SetMenuVisible(std::string_view control, bool visible) override;
   void SetWindowEnabled(bool enabled) override;
+  OpeningSize OpeningScreenSize() const override;
+  void ShowOpeningScreen(const OpeningPaint& paint) override;
   void EndProgram() override;
 
  protected:
@@ -40,10 +40,11 @@ class BBMAIN : public QMainWindow, public MainWindowPort {
  private:
   void BuildMenus();
   void BuildButtonBar();
-  void LayOutBar();
+  void LayOut();
   QAction* MenuAction(std::string_view control);
 
-  QLabel* leagueLabel_;
+  QWidget* canvas_;
+  OpeningScreen* opening_ = nullptr;
   std::vector<QAbstractButton*> mainCommand_;
   std::vector<QAction*> reportsSubPlayers_;
   std::vector<QAction*> importMenu_;

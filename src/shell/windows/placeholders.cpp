@@ -3,7 +3,6 @@
 
 namespace zephra::shell {
 
-void OpenBBSETUPFORM() { platform::TellNotBuilt("BBSETUPFORM"); }  // the active season chooser
 void OpenBBabout() { platform::TellNotBuilt("BBabout"); }  // the about box
 void OpenLeaderBoard() { platform::TellNotBuilt("BBleaderboard"); }  // the leader board
 void OpenPlayerDatabase() { platform::TellNotBuilt("BBVIEWDATABASE"); }  // the player database viewer

@@ -66,6 +66,7 @@ TEST_F(PlayerPassTest, APitcherWithInconsistentSplitsIsWrittenBack) {
        [](PlayerRecord& p) {
          p.Against(1, 1).H = 30;
          p.Pitching[1].R = 8;
+         p.Pitching[1].ER = 0;
        },
        true},
       {"more hits than at-bats",

@@ -19,7 +19,9 @@
 #include "store/stats/run_estimate_table.h"
 #include "store/league/league_players.h"
 #include "store/league/league_summary.h"
+#include "store/league/league_team_loader.h"
 #include "store/league/league_teams.h"
+#include "store/league/team_numbers.h"
 #include "store/records/record_file.h"
 #include "store/setup/screen_state.h"
 #include "store/setup/data_tree_state.h"
@@ -188,7 +190,16 @@ TEST_F(SetNewsTest, AGameAutoplayedAfterALoadStillStarts) {
   int played = 0;
   for (int n = 1; n <= league.ScheduleCount; ++n) played += store::HasStatus(league.Schedule[n], 'P') ? 1 : 0;
   EXPECT_EQ(played, 1);
-  EXPECT_GE(game::Game().Counts.Inning, 9) << "the game was set up and played to its end";
+  // The game was set up, played to its end and posted: one win, one loss.
+  store::LoadLeagueTeams();
+  int wins = 0;
+  int losses = 0;
+  for (const int team : store::kTeamNumbers) {
+    wins += store::Teams(team).Wins;
+    losses += store::Teams(team).Losses;
+  }
+  EXPECT_EQ(wins, 1);
+  EXPECT_EQ(losses, 1);
 }
 
 }  // namespace

@@ -48,10 +48,12 @@ TEST_F(SeasonSwitchTest, AListedLeagueMovesToTheHeadOnce) {
   ASSERT_TRUE(ChooseRecentLeague(other_));
   EXPECT_EQ(recent[1], other_);
   EXPECT_EQ(recent[2], demo_);
-  EXPECT_EQ(Count(other_), 1);
   EXPECT_EQ(store::Folders().LeagueFolder.string(), other_);
   const std::string file = RecentFile();
   EXPECT_EQ(file.find("Second League"), file.rfind("Second League")) << "the file holds it once";
+  store::ReadRecentLeagues();
+  EXPECT_EQ(Count(other_), 1);
+  EXPECT_EQ(recent[2], demo_);
 }
 
 TEST_F(SeasonSwitchTest, AFullListDropsItsLastEntryForANewLeague) {
