@@ -125,6 +125,8 @@ OpeningSize OpeningScreen::LeftHalfSize() const {
 void OpeningScreen::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   LayOut();
+  // The standings are laid out for the half's size: a new size paints again.
+  if (painted_ && !painting_) PaintNews();
 }
 
 void OpeningScreen::LayOut() {
@@ -156,6 +158,8 @@ void OpeningScreen::RecentChosen(int index) {
 }
 
 void OpeningScreen::Show(const OpeningPaint& paint) {
+  painting_ = true;
+  painted_ = true;
   LayOut();
   currentLabel_->setText(platform::ToQString(paint.CurrentLabel));
   currentLabel_->setToolTip(platform::ToQString(paint.CurrentLabelTip));
@@ -193,9 +197,9 @@ void OpeningScreen::Show(const OpeningPaint& paint) {
     label->setText(platform::ToQString(cell.Text));
     label->setAlignment(AlignmentOf(cell.Align));
     label->setGeometry(Px(cell.Left), Px(cell.Top), Px(cell.Width), Px(cell.Height));
-    label->setStyleSheet(QString("QLabel { background: %1; color: %2; font-family: monospace; font-size: %3px; %4 }")
+    label->setStyleSheet(QString("QLabel { background: %1; color: %2; font-size: %3px; %4 }")
                              .arg(Colour(cell.Back), Colour(cell.Fore))
-                             .arg(std::max(8, Px(cell.Height) - 4))
+                             .arg(std::max(7, Px(cell.Height) * 3 / 5))
                              .arg(cell.Bold ? "font-weight: bold;" : ""));
     label->show();
     if (cell.Behind) label->lower();
@@ -240,6 +244,7 @@ void OpeningScreen::Show(const OpeningPaint& paint) {
       image->hide();
     }
   }
+  painting_ = false;
 }
 
 }  // namespace zephra::shell

@@ -59,6 +59,8 @@ class OpeningScreen : public QWidget {
   std::vector<int> slabTeam_;
   std::vector<std::string> recentFolders_;
   int slabsUsed_ = 0;
+  bool painted_ = false;
+  bool painting_ = false;
 };
 
 }  // namespace zephra::shell
