@@ -12,10 +12,10 @@
 #include "platform/qt_dialogs.h"
 #include "platform/qt_shell_open.h"
 #include "platform/shell_open.h"
-#include "platform/qt_text.h"
 #include "platform/system_info.h"
 #include "platform/zip.h"
 #include "reports/windows/stat_report_window.h"
+#include "shell/main_window.h"
 #include "shell/startup.h"
 #include "shell/windows/main_window.h"
 #include "store/random.h"
@@ -42,9 +42,8 @@ int main(int argc, char* argv[]) {
 
   zephra::gamescreen::InstallGameWindowEntry();
   zephra::shell::RunStartup();
-  mainWindow.ShowActiveLeague(zephra::platform::ToQString(zephra::shell::ActiveLeagueName()));
-
   mainWindow.show();
+  zephra::shell::ActivateBBMAIN();
   const int code = app.exec();
   zephra::platform::InstallMailer(nullptr);
   zephra::platform::InstallShellOpener(nullptr);

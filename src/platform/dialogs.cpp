@@ -38,4 +38,8 @@ Dialogs& CurrentDialogs() { return Installed() != nullptr ? *Installed() : Fallb
 
 void InstallDialogs(Dialogs* dialogs) { Installed() = dialogs; }
 
+void TellNotBuilt(std::string_view window) {
+  CurrentDialogs().ShowMessage(std::string(window) + " is not built yet.", "Zephra Baseball");
+}
+
 }  // namespace zephra::platform

@@ -24,4 +24,8 @@ class Dialogs {
 Dialogs& CurrentDialogs();
 void InstallDialogs(Dialogs* dialogs);
 
+// The one notice of a window that a later step of the build brings:
+// "<window> is not built yet.".
+void TellNotBuilt(std::string_view window);
+
 }  // namespace zephra::platform

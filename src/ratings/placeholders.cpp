@@ -8,5 +8,7 @@ void ApplyPlayerDataCorrections() {}  // built-in fixes keyed by name and season
 void EstimateBatterSplits() { store::ReportPlaceholderService(); }  // divides season totals into the two hand lines
 void ApplyTeamSeasonCorrections() {}  // built-in fixes keyed by city and season
 int CorrectPlayerHomePark(std::string_view, int) { return 0; }  // built-in park fixes
+void EstimatePitcherSplits() {}  // a pitcher's splits from his season totals
+void CorrectRealSalaries2022() {}  // the real 2022 salaries
 
 }  // namespace zephra::ratings

@@ -239,6 +239,9 @@ void ContinueRun() {
 
 void StartRun() {
   const store::LeagueImageScope image;
+  // A game started from a command is set up in full, whatever the opening
+  // screen's load left.
+  game::Run().NewsRefreshed = false;
   RunState().TimerContinuation = false;
   PlayCommandChosen();
   ContinueRun();

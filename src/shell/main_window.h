@@ -1,7 +1,48 @@
 #pragma once
 
+#include <string_view>
+
+#include "shell/opening/opening_paint.h"
+
 // The main window as the rest of the program reaches it.
 namespace zephra::shell {
+
+// Menus and entries of the main window by control name: those a started
+// game locks, those enabled otherwise, and the internet entries that swap
+// with a connection.
+inline constexpr std::string_view kGameLockedMenus[] = {
+    "PLAYGAMEMenu", "ORGANIZEMENU", "ReportsMenu", "DraftMainMenu", "BallParksMainMenu", "SETUPMENU",
+    "ImportMainMenu", "ExportMenu", "InstallMenu", "UserModsMenu", "HelpMenu", "AboutMenu"};
+inline constexpr std::string_view kIdleMenus[] = {
+    "PLAYGAMEMenu", "ORGANIZEMENU", "ReportsMenu", "DraftMainMenu", "BallParksMainMenu", "InternetMenu", "SETUPMENU",
+    "ImportMainMenu", "ExportMenu", "UTILITIES", "InstallMenu", "UserModsMenu", "HelpMenu", "AboutMenu"};
+inline constexpr std::string_view kOfflineInternetEntries[] = {"HOSTGAME", "JOINGAME", "FINDIPADDRESS",
+                                                               "OpenPort1452", "ForwardPort1452"};
+inline constexpr std::string_view kConnectedInternetEntry = "BBMAINMENUchat";
+inline constexpr std::string_view kCareerToolsEntry = "CAREERTOOLS";
+
+// What the core reaches of the shown main window; none when no main window
+// is shown (tests, tools), and the calls then do nothing to a window.
+class MainWindowPort {
+ public:
+  virtual ~MainWindowPort() = default;
+  // A menu or menu entry by control name.
+  virtual void SetMenuEnabled(std::string_view control, bool enabled) = 0;
+  virtual void SetMenuVisible(std::string_view control, bool visible) = 0;
+  virtual void SetWindowEnabled(bool enabled) = 0;
+  // The left half's size, and the opening screen drawn.
+  virtual OpeningSize OpeningScreenSize() const = 0;
+  virtual void ShowOpeningScreen(const OpeningPaint& paint) = 0;
+  // The program ends at once, without closing other windows through their
+  // own handlers.
+  virtual void EndProgram() = 0;
+};
+
+void InstallMainWindow(MainWindowPort* window);
+MainWindowPort* CurrentMainWindow();
+
+// A game counts as started once a pitch has been thrown in it.
+bool GameStarted();
 
 // The main window's activation: its menus disabled while a game is in
 // progress and enabled otherwise; the league reloaded and repainted.
@@ -12,5 +53,7 @@ void EnableMainWindow(bool enabled);
 void SetNews();
 // `BBMAIN.PaintNews`: paints the opening screen.
 void PaintNews();
+// Every way out: the marker says "Closed", then the program ends at once.
+void ExitRoutine();
 
 }  // namespace zephra::shell

@@ -1,11 +1,17 @@
-#include "game/run_flags.h"
 #include "shell/main_window.h"
+#include "shell/placeholders.h"
 
 namespace zephra::shell {
 
-void ActivateBBMAIN() {}  // refreshes the main window's menus and league
-void EnableMainWindow(bool) {}  // enables or disables the main window
-void SetNews() {}  // loads the active league for the opening screen
-void PaintNews() {}  // paints the opening screen
+void LoadCareerTot() {}  // the career totals of the snapshot panel
+void OneTimeCorrectFreeAgentParks() {}  // free agents' home parks, once per league
+void SetPlayerPotentialCT() {}  // rookies' potentials, once per league
+void CorrectFreeAgentPool() {}  // old seasons' free-agent pool, once per league
+void CorrectPitcherRoles() {}  // starter, reliever and closer roles, once per league
+void RebuildSeasonTotals() {}  // the real season's total lines, once per league
+void SetParkNumbers2019() {}  // the 2019 players' park numbers, once per league
+void EstimateDoublePlaysForNewCount() {}  // double plays, again when the player count changes
+void RemoveDuplicateFreeAgentPitchers() {}  // free-agent pitchers listed twice
+void RebuildFreeAgentFielding() {}  // free agents' fielding, again when the player count changes
 
 }  // namespace zephra::shell

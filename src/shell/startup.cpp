@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "ratings/value/run_weights.h"
+#include "shell/run_state_marker.h"
 #include "shell/service_install.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/eras_parks/park_loader.h"
@@ -37,6 +38,7 @@ void Guarded(const char* title, Step step) {
 
 void RunStartup() {
   InstallServices();
+  WriteRunStateMarker("Open");
   ratings::SetWARValues();
   const auto shipped = platform::ShippedDataFolder();
   Guarded("Program Files", [&] {

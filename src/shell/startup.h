@@ -6,7 +6,7 @@
 // tables before the main window shows them.
 namespace zephra::shell {
 
-// Fills the seasons' run-value weights; installs the shipped program files the program folder lacks and, on a
+// Writes "Open" into the run-state marker; fills the seasons' run-value weights; installs the shipped program files the program folder lacks and, on a
 // first start, the demo league; then runs the loaders in their fixed order:
 // setup file, name tables, phrases, the league, its teams, the era table,
 // the parks, the record book and the statistic names. A file that cannot be

@@ -1,22 +1,163 @@
 #include "shell/windows/main_window.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <array>
+#include <cstdlib>
+#include <string_view>
+#include <string>
+
+#include "platform/qt_text.h"
+#include "shell/button_bar.h"
+#include "shell/windows/main_openers.h"
+#include "shell/windows/opening_screen.h"
+#include "shell/windows/openers.h"
+#include "store/cursors.h"
 
 namespace zephra::shell {
 
-BBMAIN::BBMAIN(QWidget* parent) : QMainWindow(parent), leagueLabel_(new QLabel(this)) {
-  setObjectName("BBMAIN");
-  setWindowTitle("Zephra Baseball");
-  leagueLabel_->setObjectName("LeagueLabel");
-  leagueLabel_->setAlignment(Qt::AlignCenter);
-  setCentralWidget(leagueLabel_);
-  resize(800, 600);
-  ShowActiveLeague(QString());
+namespace {
+
+constexpr double kTwipsPerPixel = 15;
+constexpr int kBarButtonHeight = 24;
+
+// An opener, or nothing for an entry without an operation here.
+void Run(WindowOpener open) {
+  if (open != nullptr) open();
 }
 
-void BBMAIN::ShowActiveLeague(const QString& leagueName) {
-  leagueLabel_->setText(leagueName.isEmpty() ? QString("No league is open.")
-                                             : QString("League: %1").arg(leagueName));
+QString Indexed(const char* name, int index) { return QString("%1(%2)").arg(name).arg(index); }
+
+}  // namespace
+
+BBMAIN::BBMAIN(QWidget* parent)
+    : QMainWindow(parent), canvas_(new QWidget(this)), end_([] { std::quick_exit(0); }) {
+  setObjectName("BBMAIN");
+  setWindowTitle("Zephra Baseball from Orvel Quastin Sports Inc.");
+  canvas_->setObjectName("MainCanvas");
+  setCentralWidget(canvas_);
+  opening_ = new OpeningScreen(canvas_);
+  BuildMenus();
+  BuildButtonBar();
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setObjectName("ExitCommand");
+  connect(escape, &QShortcut::activated, this, [] { ExitRoutine(); });
+  resize(960, 720);
+  InstallMainWindow(this);
+}
+
+BBMAIN::~BBMAIN() {
+  if (CurrentMainWindow() == this) InstallMainWindow(nullptr);
+}
+
+void BBMAIN::BuildMenus() {
+  for (const MainMenu& m : MainMenus()) {
+    QMenu* menu = menuBar()->addMenu(platform::ToQString(std::string(m.Caption)));
+    menu->setObjectName(platform::ToQString(std::string(m.Control)));
+    for (const MainEntry& entry : MainEntries()) {
+      if (entry.Menu != m.Control) continue;
+      QAction* action = menu->addAction(platform::ToQString(std::string(entry.Caption)));
+      action->setObjectName(platform::ToQString(std::string(entry.Control)));
+      connect(action, &QAction::triggered, this, [open = entry.Open] { Run(open); });
+    }
+    if (m.Control == "ReportsMenu") {
+      QMenu* players = menu->addMenu("Players");
+      players->setObjectName("ReportsMainPlayers");
+      for (const std::string_view caption : PlayersEntries()) {
+        const int index = static_cast<int>(reportsSubPlayers_.size()) + 1;
+        QAction* action = players->addAction(platform::ToQString(std::string(caption)));
+        action->setObjectName(Indexed("ReportsSubPlayers", index));
+        connect(action, &QAction::triggered, this, [index] { ReportsSubPlayersClick(index); });
+        reportsSubPlayers_.push_back(action);
+      }
+    }
+    if (m.Control == "ImportMainMenu") {
+      for (const std::string_view caption : ImportEntries()) {
+        const int index = static_cast<int>(importMenu_.size()) + 1;
+        QAction* action = menu->addAction(platform::ToQString(std::string(caption)));
+        action->setObjectName(Indexed("ImportMenu", index));
+        connect(action, &QAction::triggered, this, [index] { OpenImportEntry(index); });
+        importMenu_.push_back(action);
+      }
+    }
+  }
+  QAction* exit = menuBar()->addAction("Exit");
+  exit->setObjectName("EXITMENU");
+  connect(exit, &QAction::triggered, this, [] { ExitRoutine(); });
+}
+
+void BBMAIN::BuildButtonBar() {
+  for (int i = 0; i < kBarButtons; ++i) {
+    const std::string_view caption = kBarCaptions[i];
+    auto* button = new QCheckBox(platform::ToQString(std::string(caption)), canvas_);
+    button->setObjectName(Indexed("MainCommand", i));
+    if (caption == "Exit") {
+      connect(button, &QCheckBox::clicked, this, [] { ExitRoutine(); });
+    } else {
+      connect(button, &QCheckBox::clicked, this, [button, open = BarOpener(caption)] {
+        Run(open);
+        button->setChecked(false);
+      });
+    }
+    mainCommand_.push_back(button);
+  }
+}
+
+void BBMAIN::LayOut() {
+  const ButtonBarLayout bar = LayOutButtonBar(width() * kTwipsPerPixel, height() * kTwipsPerPixel);
+  int bottom = 0;
+  for (int i = 0; i < kBarButtons; ++i) {
+    const BarButtonPlace& place = bar.Buttons[i];
+    mainCommand_[i]->setGeometry(static_cast<int>(place.Left / kTwipsPerPixel),
+                                 static_cast<int>(place.Top / kTwipsPerPixel),
+                                 static_cast<int>(place.Width / kTwipsPerPixel), kBarButtonHeight);
+    bottom = mainCommand_[i]->geometry().bottom();
+  }
+  opening_->setGeometry(0, bottom + 1, canvas_->width(), canvas_->height() - bottom - 1);
+}
+
+OpeningSize BBMAIN::OpeningScreenSize() const { return opening_->LeftHalfSize(); }
+
+void BBMAIN::ShowOpeningScreen(const OpeningPaint& paint) { opening_->Show(paint); }
+
+QAction* BBMAIN::MenuAction(std::string_view control) {
+  const QString name = platform::ToQString(std::string(control));
+  if (auto* menu = findChild<QMenu*>(name)) return menu->menuAction();
+  return findChild<QAction*>(name);
+}
+
+void BBMAIN::SetMenuEnabled(std::string_view control, bool enabled) {
+  if (QAction* action = MenuAction(control)) action->setEnabled(enabled);
+}
+
+void BBMAIN::SetMenuVisible(std::string_view control, bool visible) {
+  if (QAction* action = MenuAction(control)) action->setVisible(visible);
+}
+
+void BBMAIN::SetWindowEnabled(bool enabled) { setEnabled(enabled); }
+
+void BBMAIN::EndProgram() { end_(); }
+
+void BBMAIN::closeEvent(QCloseEvent* event) {
+  event->accept();
+  store::Cursor().CurrentTeam = 0;
+  ExitRoutine();
+}
+
+void BBMAIN::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  LayOut();
+}
+
+void BBMAIN::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) ActivateBBMAIN();
 }
 
 }  // namespace zephra::shell

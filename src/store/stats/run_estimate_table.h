@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "store/records/indexed_array.h"
+#include "store/records/player_record.h"
+#include "store/records/player_record2.h"
 
 namespace zephra::store {
 
@@ -58,5 +60,12 @@ struct RunEstimateTable {
 };
 
 RunEstimateTable& RunEstimates();
+
+// Adds a player's replay-season fielding to the league sums, at every
+// position where he recorded outs; his catching counts at catcher and his
+// outfield counters at positions 7..9.
+void AddPlayerFieldingSums(const PlayerRecord& p, const PlayerRecord2& p2, RunEstimateTable& table);
+// Empties the league sums; the weights and averages stay.
+void ClearFieldingSums(RunEstimateTable& table);
 
 }  // namespace zephra::store

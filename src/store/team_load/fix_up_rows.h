@@ -159,6 +159,15 @@ struct NicknameRow {
   std::string Nickname;
 };
 
+// A 2018 regular whose range factor misjudges his fielding: the cap his
+// fielding ratings take instead (99 lifts it). A row with a first name also
+// lets a part-time player with that surname be capped.
+struct FieldingCapRow {
+  std::string LastName;
+  std::string FirstName;
+  int Cap = 99;
+};
+
 struct FixUpRows {
   // The league team table.
   std::vector<RealRecordRow> LeagueRealRecords;
@@ -183,6 +192,10 @@ struct FixUpRows {
   std::vector<PlayerNotesRow> PlayerNotes;
   std::vector<BirthYearSpellingRow> BirthYearSpellings;
   std::vector<NicknameRow> Nicknames;
+  // The opening screen's league load: the surname of a 1972 player whose
+  // second record lost its team (it goes to team 13), and the 2018 caps.
+  std::vector<std::string> TeamlessPlayers1972;
+  std::vector<FieldingCapRow> FieldingCaps2018;
 };
 
 // The rows the program ships with.

@@ -130,12 +130,18 @@ void SplitSeasonTotal(int total, double leftShare, std::uint8_t& left, std::uint
   right = ClampToByte(total - leftPart);
 }
 
-void RepairPlayerAtRead(PlayerRecord& p, std::int16_t& rosterEntry, const PlayerRepairContext& context) {
-  const std::int16_t number = rosterEntry;
-  if (p.TeamMigrated != 251) {
+bool MigrateTeamNumber(PlayerRecord& p) {
+  const bool changed = p.TeamMigrated != 251;
+  if (changed) {
     p.TeamMigrated = 251;
     p.Team = p.OldTeamNumber;
   }
+  return changed;
+}
+
+void RepairPlayerAtRead(PlayerRecord& p, std::int16_t& rosterEntry, const PlayerRepairContext& context) {
+  const std::int16_t number = rosterEntry;
+  MigrateTeamNumber(p);
   if (p.Team < 99) p.OldTeamNumber = ClampToByte(p.Team);
   if (p.Team != context.TeamNumber) {
     if (p.Team == context.TeamNumber + 100 && !BattedInReplay(p) && !PitchedInReplay(p)) {

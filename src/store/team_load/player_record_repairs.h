@@ -29,6 +29,10 @@ struct PlayerRepairContext {
   AvailabilityRules Rules;
 };
 
+// The one-byte team number of older editions copied once into `Team`,
+// marked in `TeamMigrated`. True when the record changed.
+bool MigrateTeamNumber(PlayerRecord& player);
+
 // Repairs a slot's player as the loader reads him: team migration and
 // membership, ranges, ids and dates. `rosterEntry` is the slot's roster
 // entry, set to 0 when the player leaves the roster.

@@ -1,6 +1,8 @@
 #include "game/state.h"
 #include "manager/lineups/starting_lineups.h"
+#include "platform/dialogs.h"
 #include "store/cursors.h"
+#include "teams/windows/openers.h"
 #include "teams/windows/roster_window.h"
 
 namespace zephra::teams {
@@ -18,6 +20,21 @@ void ShowBBROSTER() {
   }
   cursor.CurrentSide = side;
   g.GameUnderWay = true;
+}
+
+void OpenBBROSTER() { platform::TellNotBuilt("BBROSTER"); }  // the roster screen
+void OpenBbGeneralManagerDashboard() { platform::TellNotBuilt("BbGeneralManagerDashboard"); }  // the GM dashboard
+void OpenBBDRAFT() { platform::TellNotBuilt("BBDRAFT"); }  // the draft
+void OpenBBLEAGUERESETTOOLS() { platform::TellNotBuilt("BBLEAGUERESETTOOLS"); }  // the league tools
+void OpenBBLegacyLeague() { platform::TellNotBuilt("BBLegacyLeague"); }  // the legacy roll
+void OpenBBPARKS() { platform::TellNotBuilt("BBPARKS"); }  // the park data editor
+void OpenBBPLAYERSEARCH() { platform::TellNotBuilt("BBPLAYERSEARCH"); }  // the player search
+void OpenBBImportParkLayouts() { platform::TellNotBuilt("BBImportParkLayouts"); }  // parks of an older edition
+void OpenBBImportTeamColorsNicknamesLogos() {  // team looks from another league
+  platform::TellNotBuilt("BBImportTeamColorsNicknamesLogos");
+}
+void OpenBbImportPlayerPhotoAssignments() {  // photos of a past season
+  platform::TellNotBuilt("BbImportPlayerPhotoAssignments");
 }
 
 }  // namespace zephra::teams

@@ -1,26 +1,128 @@
+#include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "game/state.h"
+#include "shell/main_window.h"
+#include "shell/run_state_marker.h"
+#include "shell/state.h"
 #include "shell/windows/main_window.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
 
 namespace zephra::shell {
 namespace {
 
-TEST(MainWindowTest, OpensShowsTheLeagueAndCloses) {
+class MainWindowTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    ResetShellState();
+    test::OpenShippedDemoLeague(drive_);
+    // The demo league is the active one of the recent-leagues list.
+    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
+    store::SaveRecentLeagues();
+  }
+
+  static bool MenuEnabled(BBMAIN& window, const char* name) {
+    QMenu* menu = window.findChild<QMenu*>(name);
+    return menu != nullptr && menu->menuAction()->isEnabled();
+  }
+
+  static std::string Marker() {
+    std::ifstream in(RunStateMarkerPath(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+};
+
+TEST_F(MainWindowTest, BarMenusLocksAPlaceholderNoticeAndTheCloseBox) {
   BBMAIN window;
+  int ended = 0;
+  window.SetProgramEnd([&] { ++ended; });
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-  auto* label = window.findChild<QLabel*>("LeagueLabel");
+  ActivateBBMAIN();
+  auto* label = window.findChild<QLabel*>("CurrentLabel");
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->text(), "No league is open.");
+  EXPECT_TRUE(label->isVisible());
+  EXPECT_FALSE(label->text().trimmed().isEmpty());
 
-  window.ShowActiveLeague("Demo League");
-  EXPECT_EQ(label->text(), "League: Demo League");
+  for (int i = 0; i <= 16; ++i) {
+    EXPECT_NE(window.findChild<QAbstractButton*>(QString("MainCommand(%1)").arg(i)), nullptr) << i;
+  }
+  EXPECT_EQ(window.findChild<QAbstractButton*>("MainCommand(3)")->text(), "Coach/GM");
+  auto* players = window.findChild<QMenu*>("ReportsMainPlayers");
+  ASSERT_NE(players, nullptr);
+  ASSERT_EQ(players->actions().size(), 15);
+  EXPECT_EQ(players->actions()[14]->text(), "What If");
+  EXPECT_EQ(window.findChild<QAction*>("ReportsSubPlayers(1)")->text(), "Database");
+  auto* import = window.findChild<QMenu*>("ImportMainMenu");
+  ASSERT_NE(import, nullptr);
+  ASSERT_EQ(import->actions().size(), 7);
+  EXPECT_EQ(window.findChild<QAction*>("ImportMenu(7)")->text(), "User Created Player Spreadsheet");
 
+  const char* locked[] = {"PLAYGAMEMenu", "ORGANIZEMENU", "ReportsMenu", "DraftMainMenu", "BallParksMainMenu",
+                          "SETUPMENU", "ImportMainMenu", "ExportMenu", "InstallMenu", "UserModsMenu", "HelpMenu"};
+  // A game loaded but no pitch thrown: every menu is on.
+  game::Game().GameInProgress = true;
+  ActivateBBMAIN();
+  for (const char* menu : locked) EXPECT_TRUE(MenuEnabled(window, menu)) << menu;
+  // One strike: the game has started.
+  game::Game().Counts.Strikes = 1;
+  ActivateBBMAIN();
+  for (const char* menu : locked) EXPECT_FALSE(MenuEnabled(window, menu)) << menu;
+  EXPECT_FALSE(window.findChild<QAction*>("AboutMenu")->isEnabled());
+  EXPECT_TRUE(MenuEnabled(window, "InternetMenu"));
+  EXPECT_TRUE(MenuEnabled(window, "UTILITIES"));
+  game::Game().GameInProgress = false;
+  game::Game().Counts.Strikes = 0;
+
+  // A window not built yet tells so once, from the bar and from its menu.
+  dialogs_.shown.clear();
+  auto* rosters = window.findChild<QAbstractButton*>("MainCommand(2)");
+  QTest::mouseClick(rosters, Qt::LeftButton);
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown.back().text, "BBROSTER is not built yet.");
+  EXPECT_FALSE(rosters->isChecked());
+  window.findChild<QAction*>("ModifyTeams")->trigger();
+  ASSERT_EQ(dialogs_.shown.size(), 2u);
+  EXPECT_EQ(dialogs_.shown.back().text, "BBROSTER is not built yet.");
+  window.findChild<QAction*>("ImportMenu(2)")->trigger();
+  EXPECT_EQ(dialogs_.shown.back().text, "BBIMPORTCOACHES is not built yet.");
+  EXPECT_EQ(ended, 0);
+
+  WriteRunStateMarker("Open");
   EXPECT_TRUE(window.close());
-  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(Marker(), "\"Closed\"\r\n");
+}
+
+TEST_F(MainWindowTest, EscAndTheExitMenuEndTheProgram) {
+  BBMAIN window;
+  int ended = 0;
+  window.SetProgramEnd([&] { ++ended; });
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.activateWindow();
+  QTest::keyClick(&window, Qt::Key_Escape);
+  EXPECT_EQ(ended, 1);
+  window.findChild<QAction*>("EXITMENU")->trigger();
+  EXPECT_EQ(ended, 2);
+  QTest::mouseClick(window.findChild<QAbstractButton*>("MainCommand(16)"), Qt::LeftButton);
+  EXPECT_EQ(ended, 3);
+  EXPECT_EQ(Marker(), "\"Closed\"\r\n");
 }
 
 }  // namespace

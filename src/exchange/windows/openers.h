@@ -1,0 +1,16 @@
+#pragma once
+
+// The file exchange and internet windows as the main window opens them.
+namespace zephra::exchange {
+
+void OpenBBINSTALLSEASON();
+void OpenBBZIPLEAGUEFILES();
+void OpenBBEXPORTGAMES();
+void OpenBBINTERNEThost();
+void OpenBBINTERNETclient();
+void OpenBBIMPORTGAMES();
+void OpenBBIMPORTCOACHES();
+void OpenBbImportPlayerSpreadsheet();
+void OpenBBModTools();
+
+}  // namespace zephra::exchange

@@ -1,0 +1,16 @@
+#include "exchange/windows/openers.h"
+#include "platform/dialogs.h"
+
+namespace zephra::exchange {
+
+void OpenBBINSTALLSEASON() { platform::TellNotBuilt("BBINSTALLSEASON"); }  // installs a season
+void OpenBBZIPLEAGUEFILES() { platform::TellNotBuilt("BBZIPLEAGUEFILES"); }  // zips the league files
+void OpenBBEXPORTGAMES() { platform::TellNotBuilt("BBEXPORTGAMES"); }  // exports played games
+void OpenBBINTERNEThost() { platform::TellNotBuilt("BBINTERNEThost"); }  // hosts an internet game
+void OpenBBINTERNETclient() { platform::TellNotBuilt("BBINTERNETclient"); }  // joins an internet game
+void OpenBBIMPORTGAMES() { platform::TellNotBuilt("BBIMPORTGAMES"); }  // imports played games
+void OpenBBIMPORTCOACHES() { platform::TellNotBuilt("BBIMPORTCOACHES"); }  // imports managers
+void OpenBbImportPlayerSpreadsheet() { platform::TellNotBuilt("BbImportPlayerSpreadsheet"); }  // a player sheet
+void OpenBBModTools() { platform::TellNotBuilt("BBModTools"); }  // team reference mods
+
+}  // namespace zephra::exchange

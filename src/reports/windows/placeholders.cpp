@@ -1,0 +1,10 @@
+#include "platform/dialogs.h"
+#include "reports/windows/openers.h"
+
+namespace zephra::reports {
+
+void OpenBBLEAGUEreports() { platform::TellNotBuilt("BBLEAGUEreports"); }  // the league reports
+void OpenBBTEAMREPORTS() { platform::TellNotBuilt("BBTEAMREPORTS"); }  // the team reports
+void OpenBBENCYCLOPEDIA() { platform::TellNotBuilt("BBENCYCLOPEDIA"); }  // the encyclopedia
+
+}  // namespace zephra::reports

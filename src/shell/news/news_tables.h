@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "shell/news/sort_table.h"
+#include "store/records/player_record.h"
+#include "store/records/player_record2.h"
+
+// The tables and league summaries each league load rebuilds for the opening
+// screen's panels.
+namespace zephra::shell {
+
+// Columns of the batter table that the leader lists read.
+enum BatterColumn {
+  kBatterPlayer = 0,
+  kBatterAverage = 6,
+  kBatterDoubles = 7,
+  kBatterTriples = 8,
+  kBatterHomeRuns = 9,
+  kBatterRunsBattedIn = 10,
+  kBatterOnBase = 14,
+  kBatterSlugging = 15,
+  kBatterOps = 16,
+  kBatterQualified = 22,
+};
+
+// Columns of the pitcher table.
+enum PitcherColumn {
+  kPitcherEra = 6,
+  kPitcherOpponentAverage = 10,
+  kPitcherWhip = 11,
+  kPitcherQualified = 22,
+};
+
+// Per league 1 and 2 (index 0 unused).
+using LeagueValues = std::array<double, 3>;
+
+// The headings of the two player tables.
+SortTable EmptyBatterGrid();
+SortTable EmptyPitcherGrid();
+
+struct NewsTables {
+  SortTable BatterGrid = EmptyBatterGrid();
+  SortTable PitcherGrid = EmptyPitcherGrid();
+  SortTable TeamGrid;
+  // The five league averages of the replay season: batting average,
+  // on-base average, slugging, runs allowed per win, earned-run average.
+  std::array<LeagueValues, 5> TestValueTables{};
+  std::string NoHitterSummary;
+  std::string NoHitterList;
+};
+
+// What a table pass reads besides the league's tables.
+struct NewsInputs {
+  int DisplayStatSet = 1;  // 1 real season, 2 replay
+  int LeagueListIndex = 0;  // 0 both leagues, 1 or 2 one league
+  double SeasonLengthFactor = 1;
+};
+
+NewsTables& News();
+
+// Rebuilds both player tables, the league averages and the league's replay
+// fielding sums from the players in memory, then fills the top-50 lists of
+// `Summary().NewsLeaders`, blanks the rows of players folded into combined
+// lines and builds the no-hitter texts.
+void BuildPlayerSortTables(const NewsInputs& view);
+
+// The no-hitter texts from the players in memory: the first three and a
+// hint when there are more, and the whole list.
+void BuildNoHitterTexts(NewsTables& tables);
+
+// Cell texts of one batter or pitcher row, for a player in memory.
+struct PlayerRowInput {
+  int PlayerNumber = 0;
+  int TeamGames = 0;  // G
+  double Factor = 1;  // F
+  int StatSet = 1;
+};
+
+// Appends a player's batter or pitcher row.
+void AddBatterRow(SortTable& table, const store::PlayerRecord& p, const PlayerRowInput& in);
+void AddPitcherRow(SortTable& table, const store::PlayerRecord& p, const store::PlayerRecord2& p2,
+                   const PlayerRowInput& in);
+
+
+}  // namespace zephra::shell

@@ -1,0 +1,190 @@
+#include "shell/news/set_news.h"
+
+#include "game/run_flags.h"
+#include "game/state.h"
+#include "gamescreen/game_sounds.h"
+#include "platform/dialogs.h"
+#include "ratings/stat_corrections.h"
+#include "season/autoplay_state.h"
+#include "shell/main_window.h"
+#include "shell/news/news_tables.h"
+#include "shell/news/player_corrections.h"
+#include "shell/news/player_pass.h"
+#include "shell/news/team_grid.h"
+#include "shell/placeholders.h"
+#include "store/file_error.h"
+#include "store/file_layer.h"
+#include "store/file_names.h"
+#include "store/league/league_opening.h"
+#include "store/league/league_players.h"
+#include "store/league/league_summary.h"
+#include "store/league/league_team_loader.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
+#include "store/league/real_season_league.h"
+#include "store/league/schedule.h"
+#include "store/league/team_numbers.h"
+#include "store/records/record_file.h"
+#include "store/records/team_record.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
+#include "store/setup/screen_state.h"
+#include "store/setup/setup_state.h"
+#include "store/stats/combo_player_scan.h"
+#include "store/stats/combo_tables.h"
+#include "store/stats/run_estimate_table.h"
+#include "tools/player_id_correction.h"
+
+namespace zephra::shell {
+
+namespace {
+
+// In-league teams in team-number order.
+template <class Visit>
+void ForEachLeagueTeam(Visit visit) {
+  for (const int team : store::kTeamNumbers) {
+    if (store::Teams(team).InLeague == 1) visit(team);
+  }
+}
+
+void DecideSeasonView(NewsState& news) {
+  store::Screen().ShowTeamYears = false;
+  news.StatSet = 1;
+  int previousSeason = 0;
+  bool first = true;
+  ForEachLeagueTeam([&](int team) {
+    const store::TeamRecord& t = store::Teams(team);
+    if (!first && t.Season != previousSeason) store::Screen().ShowTeamYears = true;
+    first = false;
+    previousSeason = t.Season;
+    if (t.Wins > 0 || t.Losses > 0) news.StatSet = 2;
+  });
+  if (store::League().LeagueRules.MixedEraYear == 0) store::Screen().ShowTeamYears = false;
+  news.DisplayStatSet = news.StatSet;
+  if (news.ShowRealStandings || news.ShowRealLeaders) news.DisplayStatSet = 1;
+  if (store::League().LeagueRules.HideRealStats == 1) news.DisplayStatSet = 2;
+}
+
+TablesSource SourceNow(const NewsState& news) {
+  TablesSource source;
+  source.Folder = store::Folders().LeagueFolder;
+  const char* files[] = {store::kPlayerFile, store::kPlayerFile2, store::kTeamFile, store::kRulesFile};
+  for (std::size_t i = 0; i < source.Files.size(); ++i) {
+    const std::filesystem::path path = store::ResolveFileName(source.Folder, files[i]);
+    source.Files[i] = {store::Files().FileSize(path), store::Files().WriteTime(path)};
+  }
+  const store::LeaguePlayerTables& all = store::PlayerTables();
+  source.Players = all.Players.data();
+  source.PlayerRows = all.Players.size();
+  source.PlayerCount = all.LeaguePlayerCount;
+  source.DisplayStatSet = news.DisplayStatSet;
+  source.LeagueChoice = store::Setup().MainOpeningLeagueChoice;
+  return source;
+}
+
+void MarkRosterPlayers() {
+  store::ComboTables& combos = store::Combos();
+  combos.OnTeamRosterMarks.assign(store::PlayerTables().LeaguePlayerCount + 1, 0);
+  for (const int team : store::kTeamNumbers) {
+    for (const std::int16_t player : store::Teams(team).Roster) {
+      if (player > 0 && player < static_cast<int>(combos.OnTeamRosterMarks.size())) {
+        combos.OnTeamRosterMarks[player] = 1;
+      }
+    }
+  }
+}
+
+// Steps 12 to 14 of the load: the players read and repaired, the season's
+// length and whether it replays one real season.
+void ReadAndRepairPlayers(NewsState& news) {
+  store::ReadLeaguePlayers();
+  store::ReadLeaguePlayers2();
+  store::LeaguePlayerTables& all = store::PlayerTables();
+  news.LoadedPlayerCount = all.LeaguePlayerCount;
+  const std::filesystem::path folder = store::Folders().LeagueFolder;
+  store::RecordFile players(folder / store::kPlayerFile, store::kPlayerRecordLength);
+  store::RecordFile players2(folder / store::kPlayerFile2, store::kPlayerRecord2Length);
+  const FlyBallSums flyBalls = RepairPlayersAtRead(players, players2);
+  EstimateEarlySeasons(players);
+  RebuildSeasonTotals();
+  news.LeagueFlyBallShare = FlyBallShare(flyBalls);
+  store::OpenLeague();
+  SetParkNumbers2019();
+  EstimateDoublePlaysForNewCount();
+  ratings::CorrectRealSalaries2022();
+  RemoveDuplicateFreeAgentPitchers();
+  const std::span<const store::PlayerRecord> records(all.Players.data(),
+                                                     static_cast<std::size_t>(all.LeaguePlayerCount));
+  store::LeagueTeamTables().SeasonLengthFactor = SeasonLengthFactorOf(records);
+  CapFielding2018(players, players2);
+  store::Summary().RealSeasonReplayLeague = store::IsRealSeasonLeague(records);
+}
+
+void BuildPlayerTables(const NewsState& news) {
+  store::LeaguePlayerTables& all = store::PlayerTables();
+  MarkRosterPlayers();
+  store::OpenLeague();
+  OneTimeCorrectFreeAgentParks();
+  if (all.LeaguePlayerCount < 10000) store::ScanComboPlayers();
+  BuildPlayerSortTables({news.DisplayStatSet, store::Setup().MainOpeningLeagueChoice,
+                         store::LeagueTeamTables().SeasonLengthFactor});
+  RebuildFreeAgentFielding();
+}
+
+}  // namespace
+
+NewsState& NewsView() {
+  static NewsState state;
+  return state;
+}
+
+void LoadLeagueForNews() {
+  const game::GameState& g = game::Game();
+  if (g.GameInProgress && g.GameWindowVisible) return;
+  store::LoadRecentLeagues();
+  season::RunState().AutoPlayTimerOn = false;
+  if (g.IsInternetHost || g.GameInProgress) return;
+  store::ScreenState& screen = store::Screen();
+  if (screen.RefreshSkipOnce) {
+    screen.RefreshSkipOnce = false;
+    return;
+  }
+  if (g.IsInternetClient || screen.RefreshBlocked) return;
+  NewsState& news = NewsView();
+  gamescreen::StopEffectSounds();
+  store::LoadSchedule();
+  store::LoadLeagueTeams();
+  DecideSeasonView(news);
+  CorrectFreeAgentPool();
+  CorrectPitcherRoles();
+  game::Run().NewsRefreshed = true;
+  const bool current = news.BuiltFrom.has_value() && *news.BuiltFrom == SourceNow(news);
+  if (!current) {
+    store::ClearFieldingSums(store::RunEstimates());
+    tools::CreateFreeAgents();
+    store::OpenLeague();
+    ReadAndRepairPlayers(news);
+    store::LoadLeagueTeams();
+    News().BatterGrid.ClearData();
+    News().PitcherGrid.ClearData();
+    bool anyTeam = false;
+    ForEachLeagueTeam([&](int) { anyTeam = true; });
+    if (anyTeam) BuildPlayerTables(news);
+    news.BuiltFrom = SourceNow(news);
+  }
+  News().TeamGrid = BuildTeamGrid(news.DisplayStatSet, news.ShowRealStandings);
+}
+
+void SetNews() {
+  if (CurrentMainWindow() == nullptr) return;
+  try {
+    LoadLeagueForNews();
+  } catch (const store::FileError& error) {
+    platform::CurrentDialogs().ShowMessage(error.what(), "League");
+  }
+  PaintNews();
+  LoadCareerTot();
+  SetPlayerPotentialCT();
+}
+
+}  // namespace zephra::shell

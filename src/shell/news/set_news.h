@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+// The opening screen's state that each league load sets.
+namespace zephra::shell {
+
+// What the player pass and the sort tables were built from: the league's
+// player and team files as written, the players in memory and the view. A
+// load that finds the same keeps them.
+struct TablesSource {
+  struct FileStamp {
+    std::optional<std::uint64_t> Size;
+    std::filesystem::file_time_type Written;
+    bool operator==(const FileStamp&) const = default;
+  };
+  std::filesystem::path Folder;
+  std::array<FileStamp, 4> Files{};
+  const void* Players = nullptr;
+  std::size_t PlayerRows = 0;
+  int PlayerCount = 0;
+  int DisplayStatSet = 0;
+  int LeagueChoice = 0;
+  bool operator==(const TablesSource&) const = default;
+};
+
+struct NewsState {
+  int StatSet = 1;         // 1 real season, 2 replay: the league has played
+  int DisplayStatSet = 1;  // the stat set the opening screen shows
+  bool ShowRealStandings = false;
+  bool ShowRealLeaders = false;
+  int LoadedPlayerCount = 0;
+  // The league's fly balls: outfield putouts over all balls fielded.
+  double LeagueFlyBallShare = 0;
+  std::optional<TablesSource> BuiltFrom;
+  int StandingsPage = 1;  // the standings' scroll bar: 2 shows league 2 alone
+};
+
+NewsState& NewsView();
+
+// Runs the league load's steps on the store, whether or not a main window
+// shows the result: the active league, its schedule, teams and players,
+// the load-time repairs, the season length, the real-season decision and
+// the sort tables. The players and their tables are read and rebuilt only
+// when their files, the players in memory or the view changed since the
+// last load.
+void LoadLeagueForNews();
+
+}  // namespace zephra::shell

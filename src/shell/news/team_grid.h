@@ -1,0 +1,28 @@
+#pragma once
+
+#include "shell/news/sort_table.h"
+
+// The opening screen's team table: one row per team in the league, ranked
+// on winning percentage.
+namespace zephra::shell {
+
+enum TeamColumn {
+  kTeamNumber = 0,
+  kTeamPct = 2,
+  kTeamRunsPerGame = 3,
+  kTeamBattingAverage = 6,
+  kTeamEra = 7,
+  kTeamFieldingPct = 8,
+  kTeamOpponentAverage = 9,
+  kTeamStarterEra = 10,
+  kTeamBullpenEra = 11,
+  kTeamOnBase = 12,
+  kTeamSlugging = 13,
+  kTeamOps = 14,
+};
+
+// Builds the table from `Teams` with the stat set shown; damaged totals are
+// read as 0 without changing the teams. Sorted descending on "PCT".
+SortTable BuildTeamGrid(int displayStatSet, bool showRealStandings);
+
+}  // namespace zephra::shell

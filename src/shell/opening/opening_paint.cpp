@@ -1,0 +1,148 @@
+#include "shell/opening/opening_paint.h"
+
+#include <cctype>
+
+#include "game/state.h"
+#include "shell/news/news_tables.h"
+#include "shell/news/set_news.h"
+#include "shell/opening/next_game_date.h"
+#include "shell/opening/season_switch.h"
+#include "store/file_error.h"
+#include "store/file_names.h"
+#include "store/league/address_book.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
+#include "store/league/playoffs.h"
+#include "store/league/team_numbers.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/recent_leagues.h"
+#include "store/setup/edition.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/screen_state.h"
+#include "store/setup/setup_file.h"
+#include "store/setup/setup_state.h"
+
+namespace zephra::shell {
+
+namespace {
+
+constexpr const char* kFixedViews[] = {"Snapshot",      "Leaders",      "Batting",       "Pitching",     "Team Statistics",
+                                       "Team Batting",  "Team Pitching", "Team Fielding", "Home Runs",    "High - Player",
+                                       "High - Team",   "Playoffs",     "All-Time"};
+
+// The league's name: the address book's, past its last folder separator.
+std::string LeagueName() {
+  std::string name = store::AddressBooks().AddressBook.LeagueName.Str();
+  if (name.size() > 1) {
+    if (name.back() == '\\' || name.back() == '/') name.pop_back();
+    const std::size_t separator = name.find_last_of("/\\");
+    if (separator != std::string::npos) name = name.substr(separator + 1);
+  }
+  return name;
+}
+
+bool AnyBracketTeam() {
+  const store::LeagueTables& league = store::League();
+  for (int b = 1; b <= store::kBracketCount; ++b) {
+    for (int s = 1; s <= 15; ++s) {
+      if (league.Playoffs[b].SeriesTeamA[s] > 0 || league.Playoffs[b].SeriesTeamB[s] > 0) return true;
+    }
+  }
+  return false;
+}
+
+bool IsProjectionLeague(const std::string& folder) {
+  if (folder.size() <= 12) return false;
+  std::string upper = folder;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper.find("PROJECTION") != std::string::npos;
+}
+
+}  // namespace
+
+std::vector<std::string> LeaderViewNames() {
+  std::vector<std::string> views(std::begin(kFixedViews), std::end(kFixedViews));
+  std::vector<std::string> cities;
+  for (const int team : store::kTeamNumbers) {
+    if (store::Teams(team).InLeague != 1) continue;
+    std::string city(store::Teams(team).City.bytes.data(), store::Teams(team).City.bytes.size());
+    for (char& c : city) c = c == '\0' ? ' ' : c;
+    cities.push_back(city);
+  }
+  // Each place takes the smallest text of those after it, by exchange.
+  for (std::size_t i = 0; i < cities.size(); ++i) {
+    for (std::size_t j = i + 1; j < cities.size(); ++j) {
+      if (cities[j] < cities[i]) std::swap(cities[i], cities[j]);
+    }
+  }
+  views.insert(views.end(), cities.begin(), cities.end());
+  return views;
+}
+
+std::optional<OpeningPaint> BuildOpeningPaint(const OpeningSize& size) {
+  const game::GameState& g = game::Game();
+  if (g.GameInProgress && g.GameWindowVisible) return std::nullopt;
+  if (g.IsInternetHost || g.GameInProgress || g.IsInternetClient || store::Screen().RefreshBlocked) {
+    return std::nullopt;
+  }
+  const store::LeagueRulesRecord& rules = store::League().LeagueRules;
+  const NewsState& news = NewsView();
+  OpeningPaint paint;
+  const NextGameDate next = FindNextGameDate();
+  paint.LeadersCaption = news.ShowRealLeaders ? " Real Leaders " : " Replay Leaders - " + next.Short + " ";
+  paint.CopyrightLabel = "   " + std::to_string(store::EditionYear) + " Edition   ";
+  paint.LegacyBadges = rules.LegacySeasons >= 1;
+  paint.HideRealStatsBadge = rules.HideRealStats == 1;
+  paint.UserCreatedBadge = rules.UserCreatedLeague != 0;
+  paint.AlternateRealityBadge = rules.AlternateRealityRatings == 1;
+  store::LoadPlayoffs();
+  paint.PlayoffBracket = AnyBracketTeam();
+  const std::string folder = store::Folders().LeagueFolder.string();
+  for (int i = 1; i <= store::kMaxSavedRecentLeagues; ++i) {
+    const std::string& entry = store::DataTree().RecentLeagues[i];
+    if (entry.find_first_not_of(' ') == std::string::npos || entry.size() <= 3) continue;
+    paint.RecentTexts.push_back(RecentListText(entry));
+    paint.RecentFolders.push_back(entry);
+  }
+  paint.PlayerDirLabel = " League Folder: " + folder + " ";
+  const store::TeamRecord& first = store::Teams(1);
+  store::LoadAddressBook(first.Season, first.InLeague == 1);
+  paint.CurrentLabel = " " + LeagueName() + " ";
+  paint.CurrentLabelTip = paint.PlayerDirLabel;
+  paint.ProjectionBadge = IsProjectionLeague(folder);
+  bool anyTeam = false;
+  for (const int team : store::kTeamNumbers) anyTeam = anyTeam || store::Teams(team).InLeague == 1;
+  paint.NoTeams = !anyTeam;
+  if (paint.NoTeams) {
+    paint.NoTeamsText = "\rThis league only contains free agents.\r\rTo install a new season select "
+                        "Install\\Season.\rTo create or import teams select Rosters. ";
+  }
+  paint.LeaderViews = LeaderViewNames();
+  store::SetupRecord& setup = store::Setup();
+  if (setup.MainLeaderPictureChoice >= paint.LeaderViews.size()) {
+    setup.MainLeaderPictureChoice = 0;
+    store::SaveSetupFile();
+  }
+  paint.LeaderView = setup.MainLeaderPictureChoice;
+  paint.GamesView = setup.MainStandingsPictureChoice;
+  if (!paint.NoTeams) {
+    StandingsInputs in;
+    in.Width = size.Width;
+    in.Height = size.Height;
+    in.WindowAspect = size.WindowAspect;
+    in.Page = size.Page;
+    in.ShowRealStandings = news.ShowRealStandings;
+    in.ShowTeamYears = store::Screen().ShowTeamYears;
+    in.NextGameDateShort = next.Short;
+    SortTable grid = News().TeamGrid;
+    grid.SortDescending(2);
+    paint.Standings = BuildStandings(in, grid);
+    for (const DivisionBlock& block : paint.Standings.Blocks) {
+      paint.DivisionLogos.push_back(block.LeaderLogo ? StandingsLogoOf(block.Leader) : StandingsLogo{});
+    }
+  }
+  paint.LeagueLogo = LeagueLogoPicture();
+  return paint;
+}
+
+}  // namespace zephra::shell

@@ -1,0 +1,27 @@
+#include "game/run_flags.h"
+#include "platform/dialogs.h"
+#include "shell/main_window.h"
+#include "shell/news/set_news.h"
+#include "store/file_error.h"
+
+namespace zephra::shell {
+
+void PaintNews() {
+  MainWindowPort* window = CurrentMainWindow();
+  if (window == nullptr) return;
+  OpeningSize size = window->OpeningScreenSize();
+  size.Page = NewsView().StandingsPage;
+  try {
+    const std::optional<OpeningPaint> paint = BuildOpeningPaint(size);
+    if (!paint) return;
+    window->ShowOpeningScreen(*paint);
+  } catch (const store::FileError& error) {
+    platform::CurrentDialogs().ShowMessage(error.what(), "League");
+    return;
+  }
+  // A painted screen has had its league; the next game from the menus
+  // starts in full.
+  game::Run().NewsRefreshed = false;
+}
+
+}  // namespace zephra::shell

@@ -1,0 +1,100 @@
+#include "shell/opening/season_switch.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/dialogs.h"
+#include "store/league/league_opening.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_team_loader.h"
+#include "store/league/playoffs.h"
+#include "store/league/record_book.h"
+#include "store/league/schedule.h"
+#include "store/setup/data_folders.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
+#include "store/setup/screen_state.h"
+
+namespace zephra::shell {
+
+namespace {
+
+constexpr int kListed = store::kMaxSavedRecentLeagues;
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+std::vector<std::string> ChooserEntries() {
+  std::vector<std::string> entries;
+  for (int i = 1; i <= kListed; ++i) {
+    const std::string& entry = store::DataTree().RecentLeagues[i];
+    if (Trimmed(entry).size() > 3) entries.push_back(entry);
+  }
+  return entries;
+}
+
+std::string RecentListText(std::string_view entry) {
+  std::string_view head = entry.substr(0, std::min<std::size_t>(3, entry.size()));
+  if (entry.size() < 2) return std::string(head);
+  const std::size_t separator = entry.find_last_of("/\\", entry.size() - 2);
+  if (separator == std::string_view::npos || separator < 2) return std::string(head);
+  std::string_view name = entry.substr(separator + 1);
+  if (name.ends_with('/') || name.ends_with('\\')) name.remove_suffix(1);
+  name = Trimmed(name);
+  return std::string(head) + "..." + std::string(name.substr(0, 99));
+}
+
+bool IsSeasonsFolder(std::string_view folder) {
+  std::string tail(folder.substr(folder.size() >= 8 ? folder.size() - 8 : 0));
+  for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  std::replace(tail.begin(), tail.end(), '\\', '/');
+  return tail == "/SEASONS" || tail == "SEASONS/";
+}
+
+void SwitchLeague(const std::string& folder) {
+  store::ScreenState& screen = store::Screen();
+  screen.RefreshBlocked = false;
+  screen.RefreshSkipOnce = false;
+  auto& recent = store::DataTree().RecentLeagues;
+  for (int i = kListed; i >= 2; --i) recent[i] = recent[i - 1];
+  recent[1] = folder;
+  store::SaveRecentLeagues();
+  store::LoadLeagueTeams();
+  store::SaveTeamRecord();
+  store::OpenLeague();
+  store::LoadSchedule();
+  store::LoadRecordBook();
+  store::LoadPlayoffs();
+  screen.RefreshBlocked = false;
+  store::SetPlayerPhotoFolder(store::League().LeagueRules.PrivatePhotoFolder == 1);
+}
+
+bool ChooseRecentLeague(const std::string& folder) {
+  if (!store::FolderExists(folder)) {
+    const std::string text = folder + " is not available!";
+    platform::CurrentDialogs().ShowMessage(text, text);
+    return false;
+  }
+  SwitchLeague(folder);
+  return true;
+}
+
+void ClearRecentSeasons() {
+  platform::Dialogs& dialogs = platform::CurrentDialogs();
+  const char* question = "Clear list of recent seasons?";
+  if (!dialogs.AskYesNo(question, question)) return;
+  auto& recent = store::DataTree().RecentLeagues;
+  const std::string active = store::Folders().LeagueFolder.string();
+  for (int i = 1; i <= kListed; ++i) recent[i].clear();
+  recent[1] = active;
+  store::SaveRecentLeagues();
+  dialogs.ShowMessage("List Cleared!", "List Cleared!");
+}
+
+}  // namespace zephra::shell

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Switching the active league: from the season chooser's folder tree or
+// recent list, or from the opening screen's recent-leagues box. The chosen
+// folder goes to the head of the recent list, which is saved, and the
+// league's tables load.
+namespace zephra::shell {
+
+// The recent leagues the chooser lists: entries longer than 3 characters,
+// most recent first.
+std::vector<std::string> ChooserEntries();
+
+// The opening screen box's text of a recent league: its first three
+// characters, "..." and the folder's own name when that stands further on.
+std::string RecentListText(std::string_view entry);
+
+// True for the Seasons folder itself, which holds leagues but is none.
+bool IsSeasonsFolder(std::string_view folder);
+
+// Puts `folder` at the head of the recent list (the 50th entry drops),
+// saves the list and loads the league: teams, rules, schedule, record book
+// and playoffs, and its photo folder.
+void SwitchLeague(const std::string& folder);
+
+// A recent entry chosen by the user: refused with "<folder> is not
+// available!" when it cannot be entered. True when the league switched.
+bool ChooseRecentLeague(const std::string& folder);
+
+// Utilities > "Clear List Of Recent Seasons": when the user agrees, the
+// list keeps only the active league, so a league stays open.
+void ClearRecentSeasons();
+
+}  // namespace zephra::shell

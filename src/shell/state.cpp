@@ -1,0 +1,17 @@
+#include "shell/state.h"
+
+#include "game/run_flags.h"
+#include "shell/news/news_tables.h"
+#include "shell/news/set_news.h"
+#include "shell/run_state_marker.h"
+
+namespace zephra::shell {
+
+void ResetShellState() {
+  News() = NewsTables{};
+  NewsView() = NewsState{};
+  game::Run().NewsRefreshed = false;
+  ResetRunStateMarkerNotice();
+}
+
+}  // namespace zephra::shell

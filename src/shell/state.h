@@ -1,0 +1,10 @@
+#pragma once
+
+namespace zephra::shell {
+
+// Puts the main window's program-wide state back to its state at start-up:
+// the opening screen's tables and view, the news-refreshed flag and the
+// marker's notice.
+void ResetShellState();
+
+}  // namespace zephra::shell

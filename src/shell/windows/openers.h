@@ -1,0 +1,16 @@
+#pragma once
+
+// The main window's own windows and main-menu reports, as its menus and
+// bar open them: each opens modally and returns when it closes.
+namespace zephra::shell {
+
+void OpenBBSETUPFORM();
+void OpenBBabout();
+void OpenLeaderBoard();
+void OpenPlayerDatabase();
+// One of the fifteen entries of the Reports menu's "Players" submenu.
+void ReportsSubPlayersClick(int index);
+// "Historical Team Colors" of the Import menu.
+void ImportHistoricalColors();
+
+}  // namespace zephra::shell

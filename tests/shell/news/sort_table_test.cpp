@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "shell/news/sort_table.h"
+
+namespace zephra::shell {
+namespace {
+
+SortTable OneColumn(std::initializer_list<const char*> cells) {
+  SortTable table({"KEY", "ROW"});
+  int row = 0;
+  for (const char* cell : cells) {
+    const int r = table.AddRow();
+    table.Cell(r, 0) = cell;
+    table.Cell(r, 1) = std::to_string(++row);
+  }
+  return table;
+}
+
+std::string Order(const SortTable& table) {
+  std::string order;
+  for (int r = 1; r < table.Rows(); ++r) order += table.Cell(r, 1);
+  return order;
+}
+
+TEST(SortTableTest, SortsNumericTextsByValueAndKeepsTheOrderOfTies) {
+  struct Case {
+    std::initializer_list<const char*> cells;
+    bool descending;
+    std::string order;
+  };
+  const Case cases[] = {
+      // By value, not by text: "9" is below "10" and "100".
+      {{"9", "100", "10"}, true, "231"},
+      {{"9", "100", "10"}, false, "132"},
+      // Equal keys keep their rows in order, either way.
+      {{"5", "7", "5", "7"}, true, "2413"},
+      {{"5", "7", "5", "7"}, false, "1324"},
+      // Decimal keys of the rate columns.
+      {{"999259275.259259", "999999999", "999259275.3"}, true, "231"},
+      {{" .3000", "1.0000", " .2500"}, true, "213"},
+      // Texts compare as text.
+      {{"Smith,Al", "Baker,Bo"}, false, "21"},
+  };
+  for (const Case& c : cases) {
+    SortTable table = OneColumn(c.cells);
+    if (c.descending) {
+      table.SortDescending(0);
+    } else {
+      table.SortAscending(0);
+    }
+    EXPECT_EQ(Order(table), c.order) << *c.cells.begin();
+    EXPECT_EQ(table.Cell(0, 0), "KEY");
+  }
+}
+
+TEST(SortTableTest, HoldsMoreRowsThanTheOldGridAndRefusesCellsOutsideIt) {
+  SortTable table({"KEY"});
+  for (int i = 0; i < 9000; ++i) table.Cell(table.AddRow(), 0) = std::to_string(i);
+  table.SortDescending(0);
+  EXPECT_EQ(table.Rows(), 9001);
+  EXPECT_EQ(table.Cell(1, 0), "8999");
+  EXPECT_THROW(table.Cell(9001, 0), std::out_of_range);
+  EXPECT_THROW(table.Cell(1, 1), std::out_of_range);
+  table.ClearData();
+  EXPECT_EQ(table.Rows(), 1);
+}
+
+TEST(SortTableTest, KeyTextWritesWholeNumbersPlainAndFractionsToFifteenDigits) {
+  EXPECT_EQ(KeyText(3000017), "3000017");
+  EXPECT_EQ(KeyText(999999999.0 - 20.0 / 270 * 10000000 + 17), "999259275.259259");
+  EXPECT_EQ(KeyText(0), "0");
+  EXPECT_TRUE(IsNumericText(" .2500"));
+  EXPECT_TRUE(IsNumericText("-3"));
+  EXPECT_FALSE(IsNumericText("1.2.3"));
+  EXPECT_FALSE(IsNumericText(""));
+  EXPECT_FALSE(IsNumericText("NYA"));
+}
+
+}  // namespace
+}  // namespace zephra::shell

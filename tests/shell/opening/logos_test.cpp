@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "shell/opening/logos.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
+#include "store/setup/folders_state.h"
+#include "support/store_test.h"
+
+namespace zephra::shell {
+namespace {
+
+class LogosTest : public test::StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    store::Folders().LogoFolder = folder_.Path();
+    store::Teams(1).City = "Harbor City";
+  }
+  void Picture(const std::string& name, std::size_t bytes) {
+    std::ofstream(folder_ / name, std::ios::binary) << std::string(bytes, 'x');
+  }
+};
+
+TEST_F(LogosTest, ALeadersLogoNeedsAPlainLongEnoughNameAndFile) {
+  Picture("a.jpg", 500);
+  Picture("Harbor.jpg", 50);
+  Picture("Small.jpg", 49);
+  Picture("Other.gif", 500);
+  struct Case {
+    const char* name;
+    bool shown;
+  };
+  const Case cases[] = {{"a.jpg", false},       {"Harbor.jpg", true},   {"Small.jpg", false},
+                        {"../Harbor.jpg", false}, {"x/Harbor.jpg", false}, {"Missing.jpg", false}};
+  for (const Case& c : cases) {
+    store::Teams(1).LogoFile = c.name;
+    const StandingsLogo logo = StandingsLogoOf(1);
+    EXPECT_EQ(logo.Shown, c.shown) << c.name;
+    if (c.shown) EXPECT_EQ(logo.Picture, folder_ / c.name) << c.name;
+  }
+}
+
+TEST_F(LogosTest, TheCityPictureLoadsHiddenAndStaysInTheLogoFolder) {
+  store::Teams(1).LogoFile = "a.jpg";
+  EXPECT_TRUE(StandingsLogoOf(1).Picture.empty());
+  Picture("Harbor City.jpg", 26);
+  const StandingsLogo logo = StandingsLogoOf(1);
+  EXPECT_EQ(logo.Picture, folder_ / "Harbor City.jpg");
+  EXPECT_FALSE(logo.Shown);
+  // A city that names another folder is cleaned to a name in this one.
+  store::Teams(1).City = "x/Harbor";
+  Picture("x Harbor.jpg", 26);
+  EXPECT_EQ(StandingsLogoOf(1).Picture, folder_ / "x Harbor.jpg");
+  store::Teams(1).City = "..";
+  EXPECT_TRUE(StandingsLogoOf(1).Picture.empty());
+}
+
+TEST_F(LogosTest, TheLeagueLogoIsANameInTheLogoFolder) {
+  Picture("LeagueLogo.jpg", 10);
+  store::League().LeagueRules.LeagueLogoFile = "LeagueLogo.jpg";
+  EXPECT_EQ(LeagueLogoPicture(), folder_ / "LeagueLogo.jpg");
+  store::League().LeagueRules.LeagueLogoFile = "/etc/LeagueLogo.jpg";
+  EXPECT_FALSE(LeagueLogoPicture().has_value());
+  store::League().LeagueRules.LeagueLogoFile = "";
+  EXPECT_FALSE(LeagueLogoPicture().has_value());
+}
+
+}  // namespace
+}  // namespace zephra::shell

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "shell/opening/season_switch.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+
+namespace zephra::shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SeasonSwitchTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    test::OpenShippedDemoLeague(drive_);
+    demo_ = store::Folders().LeagueFolder.string();
+    other_ = (DataRoot() / "Seasons" / "Second League").string() + "/";
+    fs::create_directories(other_);
+    fs::copy(demo_, other_, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+  }
+  static int Count(const std::string& folder) {
+    int n = 0;
+    for (int i = 1; i <= store::kMaxSavedRecentLeagues; ++i) n += store::DataTree().RecentLeagues[i] == folder;
+    return n;
+  }
+  std::string RecentFile() const {
+    std::ifstream in(DataRoot() / store::kRecentLeaguesFile, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  std::string demo_;
+  std::string other_;
+};
+
+TEST_F(SeasonSwitchTest, AListedLeagueMovesToTheHeadOnce) {
+  auto& recent = store::DataTree().RecentLeagues;
+  recent[1] = demo_;
+  recent[2] = other_;
+  store::SaveRecentLeagues();
+  ASSERT_TRUE(ChooseRecentLeague(other_));
+  EXPECT_EQ(recent[1], other_);
+  EXPECT_EQ(recent[2], demo_);
+  EXPECT_EQ(store::Folders().LeagueFolder.string(), other_);
+  const std::string file = RecentFile();
+  EXPECT_EQ(file.find("Second League"), file.rfind("Second League")) << "the file holds it once";
+  store::ReadRecentLeagues();
+  EXPECT_EQ(Count(other_), 1);
+  EXPECT_EQ(recent[2], demo_);
+}
+
+TEST_F(SeasonSwitchTest, AFullListDropsItsLastEntryForANewLeague) {
+  auto& recent = store::DataTree().RecentLeagues;
+  for (int i = 1; i <= store::kMaxSavedRecentLeagues; ++i) {
+    recent[i] = (DataRoot() / "Seasons" / ("League number " + std::to_string(i))).string() + "/";
+  }
+  const std::string last = recent[store::kMaxSavedRecentLeagues];
+  SwitchLeague(other_);
+  EXPECT_EQ(recent[1], other_);
+  EXPECT_EQ(Count(last), 0);
+  EXPECT_EQ(recent[store::kMaxSavedRecentLeagues],
+            (DataRoot() / "Seasons" / "League number 49").string() + "/");
+}
+
+TEST_F(SeasonSwitchTest, ShortEntriesAreNotListedAndAMissingFolderIsRefused) {
+  auto& recent = store::DataTree().RecentLeagues;
+  recent[1] = demo_;
+  recent[2] = "C:/";
+  recent[3] = other_;
+  const std::vector<std::string> entries = ChooserEntries();
+  EXPECT_EQ(entries, (std::vector<std::string>{demo_, other_}));
+  const std::string missing = (DataRoot() / "Seasons" / "Gone Away").string() + "/";
+  EXPECT_FALSE(ChooseRecentLeague(missing));
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].text, missing + " is not available!");
+  EXPECT_EQ(recent[1], demo_);
+}
+
+TEST_F(SeasonSwitchTest, TheSeasonsFolderItselfIsNoSeason) {
+  const struct {
+    const char* folder;
+    bool seasons;
+  } cases[] = {{"/data/oqsports-data/baseball/Seasons", true}, {"/data/oqsports-data/baseball/seasons/", true},
+               {"C:\\oqsports-data\\baseball\\SEASONS\\", true}, {"/data/Seasons/Demo League/", false},
+               {"Seasons", false}};
+  for (const auto& c : cases) EXPECT_EQ(IsSeasonsFolder(c.folder), c.seasons) << c.folder;
+}
+
+TEST_F(SeasonSwitchTest, TheRecentBoxShortensFoldersToTheirOwnName) {
+  EXPECT_EQ(RecentListText("C:\\oqsports-data\\baseball\\Seasons\\Season 1927\\"), "C:\\...Season 1927");
+  EXPECT_EQ(RecentListText("/root/Seasons/Demo League/"), "/ro...Demo League");
+  EXPECT_EQ(RecentListText("C:\\x"), "C:\\...x");
+  EXPECT_EQ(RecentListText("C\\xyz"), "C\\x") << "a separator before the third character";
+}
+
+TEST_F(SeasonSwitchTest, ClearingTheListKeepsTheActiveLeague) {
+  auto& recent = store::DataTree().RecentLeagues;
+  recent[1] = demo_;
+  recent[2] = other_;
+  store::SaveRecentLeagues();
+  ClearRecentSeasons();  // answered No
+  EXPECT_EQ(recent[2], other_);
+  dialogs_.yesNoAnswers.push_back(true);
+  ClearRecentSeasons();
+  EXPECT_EQ(recent[1], demo_);
+  EXPECT_TRUE(recent[2].empty());
+  EXPECT_EQ(store::Folders().LeagueFolder.string(), demo_);
+  EXPECT_EQ(dialogs_.shown.back().text, "List Cleared!");
+  store::ReadRecentLeagues();
+  EXPECT_EQ(recent[1], demo_);
+}
+
+}  // namespace
+}  // namespace zephra::shell
