@@ -32,26 +32,12 @@ constexpr const char* kPhoto = "PlayerStatBoxImage(0)";
 
 std::string Label(int i) { return Item("PlayerStatBoxLabel", i); }
 
-// The three-quarter layout: beside the play-by-play box, or at the right
-// edge when the play-call box is on the left.
-double ThreeQuarterLeft(double width) {
-  if (PlayCallBoxOnLeft()) return Screen().WindowWidth - width;
-  return GameScreen().Get("PbpPicture").Rect.Left - width - BoxUnit();
-}
-
-std::string NameLineText(const store::PlayerRecord& p, int position) {
-  std::string text;
-  if (p.Uniform != 0 && p.Uniform != 101) text = std::to_string(p.Uniform) + "  ";
-  return text + "(" + p.Bats.Str() + ") " + p.FirstName.Str() + " " + p.LastName.Str() + "  " +
-         std::string(PositionAbbreviation(position));
-}
-
 // Header and rows 0..3: beside the photo, or centred without it.
 void PlaceRows(const BoxFrame& f, int first) {
   ScreenTable& t = GameScreen();
   const double width = f.Width - f.PhotoWidth * (f.Inset ? 1 : 0) - f.U;
-  const double left = f.Inset ? t.Get(Item("PlayerStatBoxImage", first == 0 ? 0 : 1)).Rect.Right() + f.U
-                              : (f.Width - width) / 2;
+  const double left =
+      f.Inset ? t.Get(Item("PlayerStatBoxImage", first == 0 ? 0 : 1)).Rect.Right() + f.U : (f.Width - width) / 2;
   double top = f.NameHeight + 0.5 * f.U;
   for (int row = 0; row <= 3; ++row) {
     const std::string name = Label(first + row);
@@ -76,7 +62,9 @@ void FillBox(int side, int slot) {
   const BoxFrame f = MeasureFrame(fore, back);
   const int spot = c.BattingSpot[side];
   const int position = c.BattingOrderPosition(side, spot);
-  DrawNameLine(kNameLine, f, NameLineText(p, position));
+  const std::string name =
+      BoxNameLine(p.Uniform, p.Bats.Str(), p.FirstName.Str(), p.LastName.Str(), PositionAbbreviation(position));
+  DrawNameLine(kNameLine, f, name);
   PlacePhoto(kPhoto, f);
   store::Cursor().CurrentSide = side;
   store::Cursor().PlayerSlot = slot;
@@ -130,7 +118,7 @@ void DisplayBatterBox() {
   store::StatModes().UsePlayoffLines = false;
   DrawBatterNotes(slot);
   const TwipsRect box = t.Get(kBox).Rect;
-  if (!FullScreenLayout()) t.Move(kBox, ThreeQuarterLeft(box.Width), t.Get("BatterLabel2011").Rect.Top);
+  if (!FullScreenLayout()) t.Move(kBox, ThreeQuarterBoxLeft(box.Width), t.Get("BatterLabel2011").Rect.Top);
   if (!LoadedPlayer(side, slot)) {
     t.SetVisible(kBox, false);
     return;
@@ -140,7 +128,7 @@ void DisplayBatterBox() {
   if (!FullScreenLayout()) {
     t.SetVisible(kBox, true);
     const TwipsRect pitcher = t.Get("PlayerStatBoxPicture(1)").Rect;
-    t.Move("PlayerStatBoxPicture(1)", ThreeQuarterLeft(pitcher.Width), pitcher.Top);
+    t.Move("PlayerStatBoxPicture(1)", ThreeQuarterBoxLeft(pitcher.Width), pitcher.Top);
   } else {
     const int location = BatterBoxLocation();
     t.SetVisible(kBox, location != 0 && !(location == 3 && g.Manual.ManualEntryOn));

@@ -201,8 +201,9 @@ void DrawBatterDay(int side, int slot) {
 void DrawOnDeck(int side) {
   ScreenTable& t = GameScreen();
   const game::GameCounts& c = game::Game().Counts;
-  for (const std::string& name : {Item("BatterLabel2", 0), Item("BatterLabelShape", 0),
-                                  Item("BatterLabel2", c.FieldingSide + 2), Item("BatterLabelShape", c.FieldingSide + 2)}) {
+  for (const std::string& name :
+       {Item("BatterLabel2", 0), Item("BatterLabelShape", 0), Item("BatterLabel2", c.FieldingSide + 2),
+        Item("BatterLabelShape", c.FieldingSide + 2)}) {
     t.SetVisible(name, false);
   }
   const std::string tag = Item("BatterLabel2", side + 2);
@@ -259,8 +260,9 @@ void DrawBatterLine(int slot) {
       average = PlayoffAverageText(counts);
       store::StatLines().AverageTexts[3] = average;
     }
-    text += "  " + p.FirstName.Str() + " " + p.LastName.Str() + " " + std::string(PositionAbbreviation(PositionAtBat())) +
-            " " + average + " " + Signed(counts.HR) + " HR  " + Signed(counts.RBI) + " Rbi";
+    text += "  " + p.FirstName.Str() + " " + p.LastName.Str() + " " +
+            std::string(PositionAbbreviation(PositionAtBat())) + " " + average + " " + Signed(counts.HR) + " HR  " +
+            Signed(counts.RBI) + " Rbi";
   }
   t.SetCaption(kBatterLine, text);
   const ControlEntry& header = t.Get(Item("TeamHeader", side));
@@ -333,8 +335,8 @@ void DrawPlateTags(int slot) {
   if (box == 1) {
     t.SetRect(shape, {d.LeftBatterLabelLeft, t.Get("BatterLabelPicture(1)").Rect.Top, shapeWidth, shapeHeight});
   } else {
-    t.SetRect(shape, {d.RightBatterLabelRight - shapeWidth, t.Get("BatterLabelPicture(2)").Rect.Top, shapeWidth,
-                      shapeHeight});
+    t.SetRect(shape,
+              {d.RightBatterLabelRight - shapeWidth, t.Get("BatterLabelPicture(2)").Rect.Top, shapeWidth, shapeHeight});
   }
   for (int i = 1; i <= 2; ++i) {
     const TwipsRect at = t.Get(Item("BatterLabelShape", i)).Rect;
@@ -342,7 +344,8 @@ void DrawPlateTags(int slot) {
   }
 
   d.BatterNameText = batter ? Player(side, slot).LastName.Str() : std::string();
-  for (int i = 1; i <= 2; ++i) t.SetToolTip(Item("BatterLabel2", i), "Click to pinch hit for " + d.BatterNameText + ".");
+  for (int i = 1; i <= 2; ++i)
+    t.SetToolTip(Item("BatterLabel2", i), "Click to pinch hit for " + d.BatterNameText + ".");
 
   t.SetVisible("PitcherBattingLabel", false);
   if (PositionAtBat() == 1) {

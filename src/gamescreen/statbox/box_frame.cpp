@@ -5,6 +5,7 @@
 
 #include "game/state.h"
 #include "gamescreen/field/drawing_state.h"
+#include "gamescreen/statbox/stat_box_texts.h"
 #include "gamescreen/statbox/stat_boxes.h"
 #include "platform/text_measure.h"
 #include "store/formulas/side_fatigue_tables.h"
@@ -16,12 +17,6 @@
 namespace zephra::gamescreen {
 
 namespace {
-
-std::string Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 std::string TrimRight(std::string_view text) {
   const auto last = text.find_last_not_of(' ');
@@ -72,7 +67,7 @@ void DrawTeamAbbreviation(std::string_view name, std::string_view image, const B
   t.SetFontBold(name, true);
   t.SetAlign(name, TextAlign::Centre);
   t.SetColors(name, f.Fore, f.Back);
-  t.SetCaption(name, store::IsTeamNumber(team) ? Trim(store::Teams(team).Abbreviation.Str()) : std::string());
+  t.SetCaption(name, store::IsTeamNumber(team) ? Trimmed(store::Teams(team).Abbreviation.Str()) : std::string());
   t.SetRect(name, {photo.Left, photo.Top + 0.98 * photo.Height, photo.Width, 0.75 * f.NameHeight});
   t.Raise(name);
   t.SetVisible(name, true);
@@ -140,7 +135,7 @@ void DrawToday(std::string_view name, std::string_view row2, std::string_view sp
   if (rect.Right() > split.Left) left = split.Left - 2 * f.U - rect.Width;
   t.Move(name, left, rect.Top - raise);
   // The framed text says something once it is more than its two blanks.
-  t.SetVisible(name, !Trim(text).empty());
+  t.SetVisible(name, !Trimmed(text).empty());
 }
 
 void DrawUsageWarning(std::string_view name, std::string_view nameLine, const BoxFrame& f) {
@@ -184,8 +179,16 @@ void DrawPitchCount(std::string_view name, std::string_view nameLine, const BoxF
 
 std::string SplitsText(const store::Array1<std::string, 1, 3>& average, const store::Array1<std::string, 1, 3>& onBase,
                        const store::Array1<std::string, 1, 3>& slugging) {
-  const auto hand = [&](int i) { return Trim(average[i]) + "/" + Trim(onBase[i]) + "/" + Trim(slugging[i]); };
+  const auto hand = [&](int i) { return Trimmed(average[i]) + "/" + Trimmed(onBase[i]) + "/" + Trimmed(slugging[i]); };
   return "vL " + hand(1) + "\rvR " + hand(2) + " ";
+}
+
+std::string BoxNameLine(int uniform, std::string_view hand, std::string_view first, std::string_view last,
+                        std::string_view position) {
+  std::string text;
+  if (uniform != 0 && uniform != 101) text = std::to_string(uniform) + "  ";
+  return text + "(" + std::string(hand) + ") " + std::string(first) + " " + std::string(last) + "  " +
+         std::string(position);
 }
 
 std::string_view PositionAbbreviation(int position) {

@@ -71,6 +71,11 @@ void DrawPitchCount(std::string_view name, std::string_view nameLine, const BoxF
 std::string SplitsText(const store::Array1<std::string, 1, 3>& average, const store::Array1<std::string, 1, 3>& onBase,
                        const store::Array1<std::string, 1, 3>& slugging);
 
+// "23  (R) Juan Ruiz  CF": the uniform number unless 0 or 101, the hand
+// letter, the names and the position.
+std::string BoxNameLine(int uniform, std::string_view hand, std::string_view first, std::string_view last,
+                        std::string_view position);
+
 // The abbreviation of a batting-order position 1..12 ("P" .. "DH", "PH", "PR").
 std::string_view PositionAbbreviation(int position);
 

@@ -111,7 +111,8 @@ PitcherRowFacts PitchingRow(int side, int slot, int statSet, bool playoffLines) 
   const store::StatLineResults& lines = store::StatLines();
   row.EarnedRunAverage = store::Val(lines.ScratchNumberText);
   row.Innings = store::Val(lines.ScratchNumberText2);
-  const store::PitchingStatLine& line = playoffLines ? Playoffs(side, slot).PlayoffPitching : Player(side, slot).Pitching[statSet];
+  const store::PitchingStatLine& line =
+      playoffLines ? Playoffs(side, slot).PlayoffPitching : Player(side, slot).Pitching[statSet];
   row.Wins = line.W;
   row.Losses = line.L;
   row.Saves = line.Sv;

@@ -47,8 +47,8 @@ void DrawExtraCount() {
   const TwipsRect shape = t.Get("DlabShape(1)").Rect;
   t.Move(label, shape.Right() + 50, shape.Top + 15);
   t.SetFontSize(label, t.Get("Dlab2(1)").FontSize + 2);
-  const bool shown = g.PitchByPitchMode == 1 && t.Get(label).Caption.size() >= 3 &&
-                     store::League().LeagueRules.HideRealStats != 1;
+  const bool shown =
+      g.PitchByPitchMode == 1 && t.Get(label).Caption.size() >= 3 && store::League().LeagueRules.HideRealStats != 1;
   t.SetVisible(label, shown);
 }
 
@@ -95,12 +95,6 @@ void DrawFatiguePhrase() {
   if (!LoadedPlayer(side, slot) || pitches == 0) t.SetVisible(kPhrase, false);
 }
 
-std::string NameLineText(const store::PlayerRecord& p) {
-  std::string text;
-  if (p.Uniform != 0 && p.Uniform != 101) text = std::to_string(p.Uniform) + "  ";
-  return text + "(" + p.Throws.Str() + ") " + p.FirstName.Str() + " " + p.LastName.Str() + "  P";
-}
-
 // False when the rows' font is too small to go on: the rest stays as it was.
 bool FillBox(int side, int slot) {
   ScreenTable& t = GameScreen();
@@ -114,7 +108,7 @@ bool FillBox(int side, int slot) {
     back = store::Teams(team).HomeBackColor;
   }
   const BoxFrame f = MeasureFrame(fore, back);
-  DrawNameLine(kNameLine, f, NameLineText(p));
+  DrawNameLine(kNameLine, f, BoxNameLine(p.Uniform, p.Throws.Str(), p.FirstName.Str(), p.LastName.Str(), "P"));
   const double width = f.Width - f.PhotoWidth * (f.Inset ? 1 : 0);
   for (int i = 7; i <= 13; ++i) {
     const std::string name = Label(i);
@@ -181,9 +175,7 @@ void DisplayPitcherBox() {
   const GameScreenState& st = Screen();
   if (!FullScreenLayout()) {
     const TwipsRect box = t.Get(kBox).Rect;
-    const double left = PlayCallBoxOnLeft() ? st.WindowWidth - box.Width
-                                            : t.Get("PbpPicture").Rect.Left - box.Width - BoxUnit();
-    t.Move(kBox, left, st.WindowHeight - box.Height - 0.005 * st.WindowHeight);
+    t.Move(kBox, ThreeQuarterBoxLeft(box.Width), st.WindowHeight - box.Height - 0.005 * st.WindowHeight);
   }
   store::Cursor().CurrentSide = side;
   store::Cursor().PlayerSlot = slot;

@@ -87,6 +87,11 @@ bool BoxesWaitForPitchers() {
 
 double BoxUnit() { return 0.002 * Screen().WindowWidth; }
 
+double ThreeQuarterBoxLeft(double width) {
+  if (PlayCallBoxOnLeft()) return Screen().WindowWidth - width;
+  return GameScreen().Get("PbpPicture").Rect.Left - width - BoxUnit();
+}
+
 void SizeStatBoxes() {
   const GameScreenState& st = Screen();
   if (st.WindowWidth < 1000 || st.WindowHeight < 1000) return;

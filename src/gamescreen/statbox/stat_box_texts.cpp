@@ -10,12 +10,6 @@ namespace zephra::gamescreen {
 
 namespace {
 
-std::string Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
@@ -27,14 +21,16 @@ struct ColumnWidth {
 };
 
 constexpr std::array<ColumnWidth, 19> kBatterColumns = {{
-    {"G", 4}, {"PA", 4}, {"AB", 4}, {"H", 4}, {"2B", 3}, {"3B", 3}, {"HR", 3}, {"XB", 4}, {"RBI", 4}, {"R", 4},
-    {"BB", 4}, {"K", 4}, {"SB", 3}, {"CS", 3}, {"GIDP", 5}, {"AVG", 6}, {"OB", 6}, {"SLUG", 6}, {"OPS", 6},
+    {"G", 4},  {"PA", 4}, {"AB", 4}, {"H", 4},  {"2B", 3},   {"3B", 3},  {"HR", 3}, {"XB", 4},   {"RBI", 4}, {"R", 4},
+    {"BB", 4}, {"K", 4},  {"SB", 3}, {"CS", 3}, {"GIDP", 5}, {"AVG", 6}, {"OB", 6}, {"SLUG", 6}, {"OPS", 6},
 }};
 
+// clang-format off
 constexpr std::array<ColumnWidth, 17> kPitcherColumns = {{
     {"ERA", 6}, {"W", 3}, {"L", 3}, {"SV", 3}, {"IP", 6}, {"H", 4}, {"R", 4}, {"ER", 4}, {"HR", 3}, {"BB", 4},
     {"K", 4}, {"AVG", 6}, {"WHIP", 7}, {"H/9", 5}, {"HR/9", 5}, {"K/9", 5}, {"W/9", 5},
 }};
+// clang-format on
 
 template <std::size_t N>
 int WidthIn(const std::array<ColumnWidth, N>& table, std::string_view column) {
@@ -52,10 +48,14 @@ std::string BatterValue(std::string_view column, const BatterRowFacts& f) {
     int Value;
   };
   const Count counts[] = {
-      {"G", f.Extra.G},    {"PA", c.AB + c.BB + c.SH + c.SF}, {"AB", c.AB},        {"H", c.H},
-      {"2B", c.Doubles},   {"3B", c.Triples},                 {"HR", c.HR},        {"XB", c.Doubles + c.Triples + c.HR},
-      {"RBI", c.RBI},      {"R", f.Extra.R},                  {"BB", c.BB},        {"K", c.K},
-      {"SB", f.Extra.SB},  {"CS", f.Extra.CS},                {"GIDP", f.Extra.GIDP},
+      {"G", f.Extra.G},       {"PA", c.AB + c.BB + c.SH + c.SF},
+      {"AB", c.AB},           {"H", c.H},
+      {"2B", c.Doubles},      {"3B", c.Triples},
+      {"HR", c.HR},           {"XB", c.Doubles + c.Triples + c.HR},
+      {"RBI", c.RBI},         {"R", f.Extra.R},
+      {"BB", c.BB},           {"K", c.K},
+      {"SB", f.Extra.SB},     {"CS", f.Extra.CS},
+      {"GIDP", f.Extra.GIDP},
   };
   for (const Count& count : counts) {
     if (count.Name == column) return Signed(count.Value);
@@ -74,16 +74,14 @@ std::string PitcherValue(std::string_view column, const PitcherRowFacts& f) {
     int Value;
   };
   const Count counts[] = {
-      {"W", f.Wins},  {"L", f.Losses},   {"SV", f.Saves}, {"H", c.H}, {"R", f.Runs}, {"ER", f.EarnedRuns},
-      {"HR", c.HR},   {"BB", c.BB},      {"K", c.K},
+      {"W", f.Wins},        {"L", f.Losses}, {"SV", f.Saves}, {"H", c.H}, {"R", f.Runs},
+      {"ER", f.EarnedRuns}, {"HR", c.HR},    {"BB", c.BB},    {"K", c.K},
   };
   for (const Count& count : counts) {
     if (count.Name == column) return Signed(count.Value);
   }
   const double innings = f.Outs / 3.0;
-  const auto perNine = [&](int count) {
-    return store::FormatNumber(f.Outs > 0 ? count * 9 / innings : 0, "#0.0");
-  };
+  const auto perNine = [&](int count) { return store::FormatNumber(f.Outs > 0 ? count * 9 / innings : 0, "#0.0"); };
   if (column == "ERA") return store::FormatNumber(f.EarnedRunAverage, "#0.00");
   if (column == "IP") {
     std::string text = store::FormatNumber(f.Innings, "##0.0");
@@ -126,7 +124,7 @@ std::string Ordinal(int inning) {
 std::vector<std::string> ChosenColumns(const store::Array1<store::FixedText<4>, 0, 15>& stored) {
   std::vector<std::string> columns;
   for (int i = 1; i <= 15; ++i) {
-    const std::string name = Upper(Trim(stored[i].Str()));
+    const std::string name = Upper(Trimmed(stored[i].Str()));
     if (name.empty() || name.front() == '-') continue;
     columns.push_back(name);
   }
@@ -139,6 +137,12 @@ int PitcherColumnWidth(std::string_view column) { return WidthIn(kPitcherColumns
 std::string RightAligned(std::string_view text, int width) {
   const int pad = width - static_cast<int>(text.size());
   return std::string(pad > 0 ? pad : 0, ' ') + std::string(text);
+}
+
+std::string Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
 std::string Signed(int value) { return value < 0 ? std::to_string(value) : " " + std::to_string(value); }
@@ -157,7 +161,8 @@ std::string OpsCell(double ops) {
   return store::FormatNumber(ops, ".000");
 }
 
-std::string BatterRowText(std::string_view label, const std::vector<std::string>& columns, const BatterRowFacts& facts) {
+std::string BatterRowText(std::string_view label, const std::vector<std::string>& columns,
+                          const BatterRowFacts& facts) {
   std::string text(label);
   for (const std::string& column : columns) {
     const std::string value = BatterValue(column, facts);
@@ -189,10 +194,10 @@ std::string BatterTodayText(const store::BattingCounts& c) {
   for (const Counter& counter : counters) {
     if (counter.Count < 1) continue;
     // A single run batted in keeps the blank the at-bats left before it.
-    if (!(counter.Word == "RBI" && counter.Count == 1)) text = Trim(text);
+    if (!(counter.Word == "RBI" && counter.Count == 1)) text = Trimmed(text);
     AppendCount(text, counter.Count, counter.Word);
   }
-  return Trim(text);
+  return Trimmed(text);
 }
 
 std::string InningsText(int outs) {
@@ -221,7 +226,7 @@ std::string PitcherTodayText(const PitcherToday& t, bool playoff) {
     add(t.Walks, "", "-BB  ");
     add(t.Strikeouts, "", "-K  ");
   }
-  return Trim(text);
+  return Trimmed(text);
 }
 
 std::string SituationalNote(const NoteFacts& f, const BoxDraw& draw) {
@@ -269,7 +274,7 @@ std::vector<std::string> BatterDayLines(const std::vector<LogLine>& log, std::st
   for (const LogLine& entry : log) {
     if (static_cast<int>(lines.size()) >= kBatterDayLines) break;
     if (!IsBatterLogText(entry.Text, lastName)) continue;
-    std::string text = Trim(entry.Text);
+    std::string text = Trimmed(entry.Text);
     if (text.ends_with("a foul ball")) continue;
     if (text.ends_with("out")) text.resize(text.size() >= 7 ? text.size() - 7 : 0);
     if (text.starts_with("[ME] ")) text.erase(0, 5);

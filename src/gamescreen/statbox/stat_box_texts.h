@@ -29,6 +29,9 @@ int PitcherColumnWidth(std::string_view column);
 // `text` right-aligned in `width`, padded with blanks on the left.
 std::string RightAligned(std::string_view text, int width);
 
+// `text` without blanks at either end.
+std::string Trimmed(std::string_view text);
+
 // A whole number as the plain form writes it: a blank for the sign.
 std::string Signed(int value);
 
@@ -64,7 +67,8 @@ struct PitcherRowFacts {
   double OpponentAverage = 0;
 };
 
-std::string PitcherRowText(std::string_view label, const std::vector<std::string>& columns, const PitcherRowFacts& facts);
+std::string PitcherRowText(std::string_view label, const std::vector<std::string>& columns,
+                           const PitcherRowFacts& facts);
 
 // The batter's line in this game, trimmed ("2/4  HR  3-RBI  K"); blank
 // without a plate appearance.
@@ -88,8 +92,8 @@ std::string PitcherTodayText(const PitcherToday& today, bool playoff);
 
 // What the situational note weighs about the batter and the game.
 struct NoteFacts {
-  std::string Name;        // the batter's trimmed short name
-  std::string RunnerName;  // the runner on first's trimmed short name
+  std::string Name;                // the batter's trimmed short name
+  std::string RunnerName;          // the runner on first's trimmed short name
   bool RunnerOnFirstOnly = false;  // runner on first, second empty
   int RunnerSeasonSteals = 0;
   int SeasonHomeRuns = 0;

@@ -26,6 +26,10 @@ bool BoxesWaitForPitchers();
 // 0.002 of the window's width: the boxes' small distances are multiples of it.
 double BoxUnit();
 
+// A box's left edge on the three-quarter layout: beside the play-by-play
+// box, or at the right edge when the play-call box is on the left.
+double ThreeQuarterBoxLeft(double width);
+
 // Files no longer than this give the boxes' photos the generic picture.
 inline constexpr unsigned kLongestUnusableBoxPhoto = 19;
 

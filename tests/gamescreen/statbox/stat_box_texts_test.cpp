@@ -1,10 +1,10 @@
+#include "gamescreen/statbox/stat_box_texts.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "gamescreen/statbox/stat_box_texts.h"
 
 namespace zephra::gamescreen {
 namespace {
@@ -199,12 +199,9 @@ TEST(StatBoxTexts, TheLastNoteThatHoldsIsShown) {
 
 TEST(StatBoxTexts, TheBattersDayListsHisPlateAppearances) {
   const std::vector<LogLine> log = {
-      {1, "Ruiz singles to left"},
-      {1, "Ruiz fouls off a foul ball"},
-      {3, "[ME] Ruiz walks"},
-      {4, "Ruiz grounds to short, 1 out"},
-      {6, "Ruizzz is someone else"},
-      {11, "Smith flies out"},
+      {1, "Ruiz singles to left"},   {1, "Ruiz fouls off a foul ball"},
+      {3, "[ME] Ruiz walks"},        {4, "Ruiz grounds to short, 1 out"},
+      {6, "Ruizzz is someone else"}, {11, "Smith flies out"},
       {12, "Ruiz doubles"},
   };
   const std::vector<std::string> lines = BatterDayLines(log, "Ruiz");
@@ -222,12 +219,12 @@ TEST(StatBoxTexts, TheFatiguePhraseIsDueNearTheLimit) {
     bool due;
   };
   const Case cases[] = {
-      {80, 100, 0, 1, true},    // 80 + 30 reaches 100
-      {80, 120, 0, 1, false},   // 110 short of 120, 80 under 90
+      {80, 100, 0, 1, true},   // 80 + 30 reaches 100
+      {80, 120, 0, 1, false},  // 110 short of 120, 80 under 90
       {120, 160, 0, 1, true},  // three quarters of a limit over 99
-      {70, 99, 0, 1, true},     // 100 reaches 99
-      {60, 99, 0, 1, false},    // 90; the three-quarter rule needs a limit over 99
-      {75, 105, -2, 2, true},   // a tired arm changes nothing the first rule leaves
+      {70, 99, 0, 1, true},    // 100 reaches 99
+      {60, 99, 0, 1, false},   // 90; the three-quarter rule needs a limit over 99
+      {75, 105, -2, 2, true},  // a tired arm changes nothing the first rule leaves
       {74, 105, -2, 1, false},
   };
   for (const Case& c : cases) {
@@ -243,12 +240,12 @@ TEST(StatBoxTexts, TheFatigueWordsFollowThePitchesPastTheLimit) {
     const char* words;
   };
   const Case cases[] = {
-      {97, 100, {}, "may be tired"},           // x = -3
-      {96, 100, {}, "is okay"},                // x = -4
-      {79, 100, {}, "is strong"},              // x = -21
-      {80, 100, {}, "is okay"},                // x = -20
-      {104, 100, {}, "is tired"},              // x = 4
-      {115, 100, {}, "is very tired"},         // x = 15
+      {97, 100, {}, "may be tired"},    // x = -3
+      {96, 100, {}, "is okay"},         // x = -4
+      {79, 100, {}, "is strong"},       // x = -21
+      {80, 100, {}, "is okay"},         // x = -20
+      {104, 100, {}, "is tired"},       // x = 4
+      {115, 100, {}, "is very tired"},  // x = 15
       {114, 100, {}, "is tired"},
       {79, 100, {8, 2, 1}, "looks strong"},
       {96, 100, {1, 2, 2, 1}, "appears okay"},

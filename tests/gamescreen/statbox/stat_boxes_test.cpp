@@ -1,3 +1,5 @@
+#include "gamescreen/statbox/stat_boxes.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,7 +16,6 @@
 #include "gamescreen/screen_services.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
-#include "gamescreen/statbox/stat_boxes.h"
 #include "store/cursors.h"
 #include "store/display_random.h"
 #include "store/formulas/side_fatigue_tables.h"
@@ -219,8 +220,7 @@ TEST_F(StatBoxesTest, ABoxPhotoNeedsTwentyBytesWhereAFieldIconNeedsEleven) {
     store::Cursor().PlayerSlot = kBatter;
     LoadBatterBoxPhoto();
     const std::string own = (folder / c.file).string();
-    EXPECT_EQ(Control("PlayerStatBoxImage(0)").Picture,
-              c.own ? own : GenericPictureFile(GenericPicture::BatterRight))
+    EXPECT_EQ(Control("PlayerStatBoxImage(0)").Picture, c.own ? own : GenericPictureFile(GenericPicture::BatterRight))
         << c.file;
     EXPECT_TRUE(Control("PlayerStatBoxImage(0)").Visible);
     // The runner's icon takes the same file either way.

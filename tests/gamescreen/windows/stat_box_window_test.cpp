@@ -1,7 +1,7 @@
-#include <QApplication>
-#include <QLabel>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
 #include <string>
 #include <vector>
 
