@@ -5,6 +5,7 @@
 #include "shell/news/player_corrections.h"
 #include "store/cursors.h"
 #include "store/league/league_players.h"
+#include "store/records/record_codec.h"
 #include "store/team_load/player_record_repairs.h"
 
 namespace zephra::shell {
@@ -16,13 +17,15 @@ using store::PlayerRecord;
 constexpr int kNoBuntRating = 100;
 
 // A bunter's rating is derived from his sacrifices; without any he has none.
+// True when the record changed.
 bool RateBunting(int number, PlayerRecord& p) {
   if (p.SeasonBatting.SH != 0 && p.BuntHit < kNoBuntRating + 1) {
+    const std::vector<std::uint8_t> before = store::EncodeRecord(p);
     const int kept = store::Cursor().PlayerSlot;
     store::Cursor().PlayerSlot = number;
     ratings::DefaultBuntingRating();
     store::Cursor().PlayerSlot = kept;
-    return true;
+    return store::EncodeRecord(p) != before;
   }
   if (p.SeasonBatting.SH == 0 && p.BuntHit > kNoBuntRating) {
     p.BuntHit = kNoBuntRating;
@@ -31,21 +34,19 @@ bool RateBunting(int number, PlayerRecord& p) {
   return false;
 }
 
-// Hits against missing from both hand lines, runs without earned runs, or
-// more hits than at-bats against: his splits are estimated again.
-bool SplitsNeeded(const PlayerRecord& p) {
-  const store::PitchingStatLine& real = p.Pitching[1];
-  const int totalHits = p.SeasonAgainst.H;
-  return (p.Against(1, 1).H == 0 && p.Against(1, 2).H == 0 && totalHits > 0) || (real.R > 5 && real.ER == 0) ||
-         (totalHits > 0 && totalHits > p.SeasonAgainst.AB);
-}
-
 void AddFlyBalls(const PlayerRecord& p, FlyBallSums& sums) {
   for (const int pos : {1, 3, 4, 5, 6}) sums.Infield += p.Fielding(pos, 1).A;
   for (const int pos : {7, 8, 9}) sums.Outfield += p.Fielding(pos, 1).PO;
 }
 
 }  // namespace
+
+bool PitcherSplitsNeeded(const PlayerRecord& p) {
+  const store::PitchingStatLine& real = p.Pitching[1];
+  const int totalHits = p.SeasonAgainst.H;
+  return (p.Against(1, 1).H == 0 && p.Against(1, 2).H == 0 && totalHits > 0) || (real.R > 5 && real.ER == 0) ||
+         (totalHits > 0 && totalHits > p.SeasonAgainst.AB);
+}
 
 FlyBallSums RepairPlayersAtRead(store::RecordFile& players, store::RecordFile& players2) {
   store::LeaguePlayerTables& all = store::PlayerTables();
@@ -68,12 +69,15 @@ FlyBallSums RepairPlayersAtRead(store::RecordFile& players, store::RecordFile& p
       players2.Write(n, all.LeaguePlayers2(n));
     }
     AddFlyBalls(p, sums);
-    if (p.Pitching[1].G > 0 && SplitsNeeded(p)) {
+    if (p.Pitching[1].G > 0 && PitcherSplitsNeeded(p)) {
+      // Written back only when the estimate changed him, so an unchanged
+      // league leaves its files as they were.
+      const std::vector<std::uint8_t> before = store::EncodeRecord(p);
       const int kept = store::Cursor().PlayerSlot;
       store::Cursor().PlayerSlot = n;
       ratings::EstimatePitcherSplits();
       store::Cursor().PlayerSlot = kept;
-      players.Write(n, p);
+      if (store::EncodeRecord(p) != before) players.Write(n, p);
     }
   }
   return sums;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/records/player_record.h"
 #include "store/records/record_file.h"
 
 // The league load's pass over every player in memory: the per-player
@@ -16,6 +17,10 @@ struct FlyBallSums {
 // The teamless 1972 record, the team-number copy, bunt-hit ratings and the
 // pitcher splits, in player-number order.
 FlyBallSums RepairPlayersAtRead(store::RecordFile& players, store::RecordFile& players2);
+
+// Hits against missing from both hand lines, runs without earned runs, or
+// more hits than at-bats against: his splits are estimated again.
+bool PitcherSplitsNeeded(const store::PlayerRecord& p);
 
 // The estimates of seasons before 1933, once per record.
 void EstimateEarlySeasons(store::RecordFile& players);

@@ -6,6 +6,7 @@
 #include "gamescreen/windows/openers.h"
 #include "reports/windows/openers.h"
 #include "season/windows/openers.h"
+#include "shell/opening/season_switch.h"
 #include "shell/windows/openers.h"
 #include "teams/windows/openers.h"
 
@@ -47,6 +48,7 @@ constexpr std::array kEntries{
     MainEntry{"ExportMenu", "EXPORTGAMES", "Export Games", exchange::OpenBBEXPORTGAMES},
     MainEntry{"ExportMenu", "ExportZipLeagueFilesMenu2", "Zip League Files", exchange::OpenBBZIPLEAGUEFILES},
     MainEntry{"UTILITIES", "ZIPLEAGUEFILES", "Zip League Files", exchange::OpenBBZIPLEAGUEFILES},
+    MainEntry{"UTILITIES", "Clearlistofrecentseasons", "Clear List Of Recent Seasons", ClearRecentSeasons},
     MainEntry{"InstallMenu", "SeasonInstall2", "Season", exchange::OpenBBINSTALLSEASON},
     MainEntry{"UserModsMenu", "BBmTeamReferenceModsMenu", "BBM Team Reference Mod Tools", exchange::OpenBBModTools},
     MainEntry{"HelpMenu", "AboutMenu", "About", OpenBBabout},

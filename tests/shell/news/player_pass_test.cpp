@@ -53,11 +53,11 @@ TEST_F(PlayerPassTest, BuntRatingsFollowTheRealSacrifices) {
   EXPECT_EQ(Stored(3).BuntHit, 0) << "left unwritten";
 }
 
-TEST_F(PlayerPassTest, APitcherWithInconsistentSplitsIsWrittenBack) {
+TEST_F(PlayerPassTest, APitcherWithInconsistentSplitsHasThemEstimated) {
   struct Case {
     const char* what;
     void (*set)(PlayerRecord&);
-    bool written;
+    bool written;  // estimated again
   };
   const Case cases[] = {
       {"consistent", [](PlayerRecord& p) { p.Against(1, 1).H = 30; }, false},
@@ -78,14 +78,12 @@ TEST_F(PlayerPassTest, APitcherWithInconsistentSplitsIsWrittenBack) {
        true},
   };
   for (const Case& c : cases) {
-    MakePlayers(1);
-    store::RecordFile(folder_ / "BBPLAYER", store::kPlayerRecordLength).Write(1, PlayerRecord{});
-    Player(1).Pitching[1].G = 10;
-    Player(1).Pitching[1].R = 4;
-    Player(1).Pitching[1].ER = 4;
-    c.set(Player(1));
-    Pass();
-    EXPECT_EQ(Stored(1).Pitching[1].G == 10, c.written) << c.what;
+    PlayerRecord p;
+    p.Pitching[1].G = 10;
+    p.Pitching[1].R = 4;
+    p.Pitching[1].ER = 4;
+    c.set(p);
+    EXPECT_EQ(PitcherSplitsNeeded(p), c.written) << c.what;
   }
 }
 

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -108,6 +109,16 @@ TEST_F(OpeningScreenTest, TheStandingsShowAndTheRecentLeaguesSwitchBothWays) {
   EXPECT_EQ(store::DataTree().RecentLeagues[1], demo_);
   ActivateBBMAIN();
   EXPECT_EQ(current->text(), demoName);
+}
+
+TEST_F(OpeningScreenTest, ClearingTheRecentSeasonsFromTheMenuKeepsTheActiveLeague) {
+  BBMAIN window;
+  window.SetProgramEnd([] {});
+  dialogs_.yesNoAnswers.push_back(true);
+  Named<QAction>(window, "Clearlistofrecentseasons")->trigger();
+  EXPECT_EQ(dialogs_.shown.back().text, "List Cleared!");
+  EXPECT_EQ(store::DataTree().RecentLeagues[1], demo_);
+  EXPECT_TRUE(store::DataTree().RecentLeagues[2].empty());
 }
 
 TEST_F(OpeningScreenTest, TheChooserRefusesTheSeasonsFolder) {
