@@ -135,7 +135,8 @@ TEST_F(ParkPickListTest, AListNeverBuiltIsBuiltWhole) {
   Parks(9).ParkName.Set("Birch Park");
   ExpectUpdateEqualsRebuild({9}, "never built");
   EXPECT_EQ(Ballparks().ParkPickNumbers[1], kNeutralPark);
-  EXPECT_EQ(Ballparks().ParkPickNumbers[kParkCount], 999) << "empty slots last, in number order";
+  EXPECT_EQ(Ballparks().ParkPickNumbers[kParkCount - 1], 999) << "empty slots near the end, in number order";
+  EXPECT_EQ(Ballparks().ParkPickNumbers[kParkCount], 8) << "a small letter sorts after the empty slots' name";
 }
 
 }  // namespace
