@@ -1,9 +1,7 @@
 #include "store/eras_parks/park_loader.h"
 
 #include <algorithm>
-#include <numeric>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,6 +9,7 @@
 #include "store/file_error.h"
 #include "store/setup/folders_state.h"
 #include "store/eras_parks/park_defaults.h"
+#include "store/eras_parks/park_pick_list.h"
 #include "store/eras_parks/park_repairs.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/records/record_file.h"
@@ -187,7 +186,7 @@ void LoadParkRecords(bool user, int first, int last) {
       }
     }
     if (std::ranges::find(numbers, kNeutralPark) != numbers.end()) SetNeutralPark(parks.Parks[kNeutralPark]);
-    BuildParkList();
+    UpdateParkList(numbers);
     for (const int number : numbers) CompleteParkAtLoad(parks, number);
     for (const int number : numbers) picturesSet = CompletePhotoEras(parks.Parks[number]) || picturesSet;
     if (!picturesSet) return;
@@ -207,32 +206,6 @@ void SavePark() {
   for (int number = 1; number <= kParkCount; ++number) PrepareParkForSave(parks, number);
   WriteParkFile(parks, false);
   WriteParkFile(parks, true);
-}
-
-void BuildParkList() {
-  ParkTables& parks = Ballparks();
-  // Views of the stored names: the list is sorted without a copy of each.
-  std::vector<std::string_view> names(kParkCount + 1);
-  for (int park = 1; park <= kParkCount; ++park) {
-    std::string_view name = parks.Parks[park].ParkName.Raw();
-    while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.remove_suffix(1);
-    if (park == kNeutralPark) {
-      name = "00000000000";
-    } else if (name.empty() || name.starts_with("No Name")) {
-      // A park without a name is an empty slot too; listed first it would
-      // come before the neutral park.
-      name = "ZZZZZZZZZ";
-    }
-    names[park] = name;
-  }
-  std::vector<int> order(kParkCount);
-  std::iota(order.begin(), order.end(), 1);
-  // Byte order of the names; parks of the same name keep their number order.
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return names[a] < names[b]; });
-  for (int position = 1; position <= kParkCount; ++position) {
-    parks.ParkPickNumbers[position] = order[position - 1];
-    parks.ParkPickNames[position].assign(names[order[position - 1]]);
-  }
 }
 
 void SelectParkConfiguration(int homeSeason) {
