@@ -1,7 +1,7 @@
 // "PARKS" on the settled image: the input is the file's first parks, the
 // neutral park and the loaded team's among them. Only those are read,
-// repaired and completed, the pick list built from every park's name, then
-// the park of a game and its factors.
+// repaired, moved to their names' places in the pick list and completed,
+// then the park of a game and its factors.
 #include "fuzz/harness/park_steps.h"
 #include "fuzz/harness/target.h"
 #include "store/eras_parks/park_loader.h"
