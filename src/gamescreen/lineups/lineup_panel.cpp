@@ -10,6 +10,7 @@
 #include "gamescreen/lineups/lineup_rows.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
+#include "platform/text_measure.h"
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
@@ -230,8 +231,10 @@ void WriteLineupHeader(int side, const RowContext& row) {
   t.SetCaption(header, BattingOrderHeader(row));
   t.SetCaption(name, "   " + (club != nullptr ? Fit(club->City.Str(), 15) : std::string(15, ' ')));
   const ControlEntry& h = t.Get(header);
-  t.SetRect(name, {h.Rect.Left, h.Rect.Top + 0.025 * h.Rect.Height, t.Get(name).Rect.Width, 0.84 * h.Rect.Height});
   t.SetFontSize(name, h.FontSize);
+  const ControlEntry& label = t.Get(name);
+  const double width = platform::MeasureText(label.Caption, label.FontName, h.FontSize > 0 ? h.FontSize : 8).Width;
+  t.SetRect(name, {h.Rect.Left, h.Rect.Top + 0.025 * h.Rect.Height, width, 0.84 * h.Rect.Height});
   t.Raise(Row(side, 1));
 }
 

@@ -65,6 +65,9 @@ struct Feat {
   int Slot = 0;
 };
 
+// A card never drawn has no entry yet.
+bool CardShowing() { return GameScreen().Has(kCard) && GameScreen().Get(kCard).Visible; }
+
 bool Exhibition() { return game::Game().GameType == game::GameKind::Exhibition; }
 bool ShortForm() { return Exhibition() || game::Game().PlayoffGame; }
 
@@ -283,7 +286,7 @@ void ClosePostPlayCard() { GameScreen().SetVisible(kCard, false); }
 void DisplayPostPlayOutcomeIcons() {
   ScreenTable& t = GameScreen();
   game::GameState& g = game::Game();
-  if (Quiet() || (t.Has(kCard) && t.Get(kCard).Visible)) return;
+  if (Quiet() || CardShowing()) return;
   const std::string_view result = game::Text(g.Play.Result);
   const bool hit = result == "S" || result == "D" || result == "T" || result == "HR";
   std::string name = LastName(g.Counts.BattingSide, g.Counts.CurrentBatter);
@@ -303,7 +306,7 @@ void DisplayPostPlayOutcomeIcons() {
     if (!f.Card.empty()) ShowCard(f);
   }
   const int seconds = store::Setup().PostPlayPlayerCardPopupCloseChoice;
-  if (t.Get(kCard).Visible && seconds >= 1) {
+  if (CardShowing() && seconds >= 1) {
     t.SetVisible(kClose, false);
     game::CurrentGameView().RefreshControls();
     Wait(10 * seconds, 0.1);

@@ -33,7 +33,7 @@ class PostPlayCardTest : public test::PlayTagsFixture {
     store::Setup().PostPlayPlayerCardPopupCloseChoice = 0;
   }
   static std::string Feat() { return GameScreen().Get("CardStatLabel(2)").Caption; }
-  static bool CardShown() { return GameScreen().Get("CardPicture(0)").Visible; }
+  static bool CardShown() { return GameScreen().Has("CardPicture(0)") && GameScreen().Get("CardPicture(0)").Visible; }
 
   BannerWatch view_;
 };
