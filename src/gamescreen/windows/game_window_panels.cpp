@@ -13,7 +13,7 @@
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/game_window.h"
 #include "narration/play_display.h"
-#include "narration/state.h"
+#include "narration/word_lists.h"
 #include "platform/qt_control_array.h"
 #include "platform/qt_text.h"
 
@@ -30,8 +30,8 @@ constexpr LineupList kFooterLists[] = {LineupList::Lineup, LineupList::Bench, Li
 void InstallPanelServices() {
   ScreenServices& s = ScreenServiceTable();
   s.PositionAbbreviation = [](int position) -> const char* {
-    const auto& names = narration::Names().PositionAbbreviations;
-    return names.Contains(position) ? names[position].c_str() : "";
+    const auto& names = narration::kPositionAbbreviations;
+    return position >= 0 && position < static_cast<int>(names.size()) ? names[position].data() : "";
   };
   s.AnalyseChances = engine::FindPitchResult;
 }
@@ -154,6 +154,10 @@ void BBPLAYGAME::RefreshControls() {
   ScreenTable& t = GameScreen();
   const TwipsRect card = t.Get("CardPicture(0)").Rect;
   t.SetRect("MouseOverLabelX", {card.Right() - 300, card.Top + 30, 240, 240});
+  t.SetColors("MouseOverLabelX", kWhite, kRed);
+  t.SetFont("MouseOverLabelX", "Arial", 10);
+  t.SetFontBold("MouseOverLabelX", true);
+  t.SetAlign("MouseOverLabelX", TextAlign::Centre);
   t.Raise("MouseOverLabelX");
   ApplyTable();
 }
