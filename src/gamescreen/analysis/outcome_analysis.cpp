@@ -60,8 +60,9 @@ AnalysisBoxState::Key KeyNow() {
   return key;
 }
 
-// The model runs for the current batter and pitcher, without a draw.
-void Analyse() {
+// The model runs for the current batter and pitcher, without a draw; false
+// when nothing it reads changed, so the box already shows its values.
+bool Analyse() {
   game::GameState& g = game::Game();
   game::GameCounts& c = g.Counts;
   const int spot = c.BattingSpot[c.BattingSide];
@@ -88,6 +89,7 @@ void Analyse() {
     box.RunProductionPercent = g.Outcome.RunProductionPercent;
   }
   g.ChanceAnalysisOnly = false;
+  return fresh || g.IsInternetClient;
 }
 
 void AddRow(std::string& caption, const char* label, const std::string& value) {
@@ -169,7 +171,7 @@ void DisplayOutcomeAnalysis() {
   }
   PlaceAboveStatBoxes();
   t.SetVisible(kGrid, !g.Manual.ManualEntryOn && g.GameUnderWay);
-  Analyse();
+  if (!Analyse() && !t.Get(kGrid).Caption.empty()) return;
   AnalysisBoxState& box = AnalysisBox();
   const bool averages = store::Setup().AnalysisDisplayType == 1;
   box.LabelShare = averages ? 0.50 : 0.46;
