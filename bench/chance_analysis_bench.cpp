@@ -3,6 +3,11 @@
 #include "allocation_count.h"
 #include "engine/outcome/find_pitch_result.h"
 #include "game/state.h"
+#include "gamescreen/analysis/outcome_analysis.h"
+#include "gamescreen/drawing_routines.h"
+#include "gamescreen/screen_services.h"
+#include "gamescreen/screen_state.h"
+#include "store/league/league_tables.h"
 #include "support/demo_league.h"
 #include "support/store_test.h"
 #include "support/temp_folder.h"
@@ -35,6 +40,36 @@ void BM_ChanceAnalysisOfTwoDemoSides(benchmark::State& state) {
   test::ResetProgramState();
 }
 BENCHMARK(BM_ChanceAnalysisOfTwoDemoSides)->Unit(benchmark::kMicrosecond);
+
+// The game screen's outcome analysis box on each refresh: with the count
+// changing every time (the model runs) or with nothing changed (the box
+// only writes its rows again). "analyses" counts the model's runs.
+void OutcomeBox(benchmark::State& state, bool changing) {
+  test::TempFolder folder;
+  test::ResetProgramState();
+  test::StartDemoGame(folder.Path() / "drive");
+  gamescreen::ResetScreenState();
+  gamescreen::ScreenServiceTable().AnalyseChances = FindPitchResult;
+  store::League().LeagueRules.ShowOutcomeBox = 1;
+  game::GameState& g = game::Game();
+  g.GameUnderWay = true;
+  long allocations = 0;
+  int pitch = 0;
+  for (auto _ : state) {
+    if (changing) g.Counts.Balls = ++pitch % 4;
+    const long before = bench::AllocationCount();
+    gamescreen::DisplayOutcomeAnalysis();
+    allocations += bench::AllocationCount() - before;
+  }
+  state.counters["allocations"] = static_cast<double>(allocations);
+  state.counters["analyses"] = static_cast<double>(gamescreen::AnalysisBox().Runs);
+  gamescreen::ScreenServiceTable().AnalyseChances = [] {};
+  test::ResetProgramState();
+}
+void BM_OutcomeBoxAfterEachPitch(benchmark::State& state) { OutcomeBox(state, true); }
+void BM_OutcomeBoxOnRefreshesThatChangeNothing(benchmark::State& state) { OutcomeBox(state, false); }
+BENCHMARK(BM_OutcomeBoxAfterEachPitch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OutcomeBoxOnRefreshesThatChangeNothing)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zephra::engine

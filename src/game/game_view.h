@@ -124,6 +124,14 @@ class GameView {
   virtual void BlinkFieldingBanner(bool /*quick*/) {}
   // The scoreboard's home-run picture with its banner.
   virtual void ShowScoreboardHomeRun() {}
+  // The result tag of the play on the park picture for `caption` (a result
+  // code, "SAFE", "OUT", ...); at most one a pitch.
+  virtual void DisplayBallMarker(std::string_view /*caption*/) {}
+  virtual bool BallMarkerShown() const { return false; }
+  // The milestone banner and the post-play player card the play earns.
+  virtual void DisplayPostPlayOutcomeIcons() {}
+  // The window shows its controls as the drawing left them, before a pause.
+  virtual void RefreshControls() {}
   // A marker of the fight shake (100 the batter's, 1 the pitcher's, 2 the
   // catcher's) moved from where it stands by `across` and `down` units of
   // 0.3 x the pitcher marker's height; then put back.

@@ -45,4 +45,13 @@ void DrawWeatherIcon();
 // The manual-entry panel and its "ME:" button, placed for the layout.
 void LocateManualEntryPictureAndButton();
 
+// The play's result tag on the park picture (`BallMarkerCaption`), at most
+// one per pitch; a half-inning's last out holds the screen 750 ms.
+void DisplayBallMarker();
+// The milestone banner and the post-play player card the play earns.
+void DisplayPostPlayOutcomeIcons();
+// The pop-up card `CardPicture(0)` filled for the player at `CurrentSide`
+// and `PlayerSlot`.
+void DisplayMouseOverPicture();
+
 }  // namespace zephra::gamescreen

@@ -45,6 +45,11 @@ struct ScreenServices {
   void (*SendRules)() = [] {};
   // A field position's name ("Catcher") for 1..10.
   const char* (*PositionName)(int position) = [](int) { return ""; };
+  // A position's abbreviation ("SS") for 0..12.
+  const char* (*PositionAbbreviation)(int position) = [](int) { return ""; };
+  // The outcome model's chances of `CurrentBatter` against `CurrentPitcher`,
+  // computed without a draw into the outcome's analysis values.
+  void (*AnalyseChances)() = [] {};
 };
 
 ScreenServices& ScreenServiceTable();

@@ -1,5 +1,7 @@
 #include "gamescreen/screen_state.h"
 
+#include "gamescreen/analysis/outcome_analysis.h"
+#include "gamescreen/lineups/lineup_panel_state.h"
 #include "gamescreen/screen_table.h"
 
 namespace zephra::gamescreen {
@@ -12,6 +14,8 @@ GameScreenState& Screen() {
 void ResetScreenState() {
   Screen() = GameScreenState{};
   GameScreen().Clear();
+  ResetLineupPanels();
+  ResetAnalysisBox();
 }
 
 }  // namespace zephra::gamescreen

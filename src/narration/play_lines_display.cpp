@@ -7,6 +7,7 @@
 #include "narration/play_by_play.h"
 #include "narration/play_display.h"
 #include "narration/play_display/play_effects.h"
+#include "narration/play_display/result_tags.h"
 #include "store/setup/setup_state.h"
 
 namespace zephra::narration {
@@ -75,11 +76,15 @@ void GradeAfterContinuation() {
 }
 
 void FinishPlayEffects() {
+  ShowPitchTag();
+  ShowResultTag();
   const int grade = PlayDisplay().ShownFieldingGrade;
-  if (grade == 0) return;
-  const store::SetupRecord& prefs = store::Setup();
-  const bool cardShown = grade < 0 ? prefs.PostPlayPlayerCardPoorPlays != 0 : prefs.PostPlayPlayerCardGreatPlays != 0;
-  game::CurrentGameView().BlinkFieldingBanner(cardShown);
+  if (grade != 0) {
+    const store::SetupRecord& prefs = store::Setup();
+    const bool cardShown = grade < 0 ? prefs.PostPlayPlayerCardPoorPlays != 0 : prefs.PostPlayPlayerCardGreatPlays != 0;
+    game::CurrentGameView().BlinkFieldingBanner(cardShown);
+  }
+  ShowPostPlayIcons();
 }
 
 PlayDisplayState& PlayDisplay() {

@@ -12,6 +12,7 @@
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
 #include "game/parts/play_lines.h"
+#include "game/game_view.h"
 #include "game/state.h"
 #include "narration/phrase_builders.h"
 #include "narration/phrase_draw.h"
@@ -323,6 +324,7 @@ void MarkerAndAppeal() {
   const bool shownSafe = Safe() != a.AppealPlay;
   g.Play.BallMarkerCaption = std::string_view(shownSafe ? "SAFE" : "OUT");
   if (g.Play.Result == game::ResultCode::Foul) g.Play.BallMarkerCaption = std::string_view("FOUL");
+  game::CurrentGameView().DisplayBallMarker(g.Play.BallMarkerCaption.View());
   if (!a.AppealPlay) return;
   game::AddPlayLine({FieldingCity(), " is appealing"});
   Show();

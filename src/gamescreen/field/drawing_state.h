@@ -61,6 +61,11 @@ struct DrawingState {
   store::PerSlot<bool> PinchRunnerAnnounced{};
   std::string NarratorQueuedText;
 
+  // The result tag asked for (a result code, "SAFE", "OUT", ...) and
+  // whether this pitch's tag is drawn; each shown play starts it anew.
+  std::string BallMarkerCaption;
+  bool BallMarkerShown = false;
+
   // The home-run banner: its text (lines separated by carriage returns), the
   // timer's ticks since it started and whether the timer runs.
   std::string HomeRunBannerText;

@@ -16,6 +16,7 @@
 
 #include "game/state.h"
 #include "gamescreen/drawing_routines.h"
+#include "gamescreen/field/drawing_state.h"
 #include "gamescreen/play_calling/alignments.h"
 #include "gamescreen/screen_arrangement.h"
 #include "gamescreen/screen_refresh.h"
@@ -282,6 +283,7 @@ void InstallScreenServices() {
   };
   s.PictureLoads = [](const char* path) { return platform::PictureReadable(path); };
   InstallPlayCallServices();
+  InstallPanelServices();
 }
 
 }  // namespace
@@ -375,6 +377,7 @@ void BBPLAYGAME::BuildControls() {
   connect(canvas_->findChild<QPushButton*>("SpectatorPauseCommand"), &QPushButton::clicked, this,
           [this] { SpectatorPauseCommandClick(); });
   ConnectPlayBox();
+  BuildPanelControls();
 }
 
 void BBPLAYGAME::BuildMenus() {
@@ -563,6 +566,7 @@ void BBPLAYGAME::Apply(const std::string& name, const ControlEntry& entry) {
     }
     if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(ToQString(entry.Caption));
   }
+  if (name == "ChanceGrid" && (entry.Changed & (kCaptionChanged | kRectChanged | kFontChanged))) ShowChanceGrid(entry);
   if (entry.Changed & kAlignmentChanged) {
     if (auto* label = qobject_cast<QLabel*>(control)) label->setAlignment(Alignment(entry.Align));
   }
@@ -595,6 +599,7 @@ bool BBPLAYGAME::event(QEvent* event) {
 bool BBPLAYGAME::eventFilter(QObject* watched, QEvent* event) {
   if (watched == canvas_ && event->type() == QEvent::Resize) Resized();
   if (watched->objectName() == "PLAYlist" && PlayListKeyPressed(event)) return true;
+  if (PanelClicked(watched, event)) return true;
   if (watched->objectName() == "HoldLabel" && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     HoldLabelClicked();
@@ -793,7 +798,9 @@ void BBPLAYGAME::ShowPlayMode(bool pitchByPitch) {
   ApplyTable();
 }
 
+// Each shown play may draw its own result tag.
 void BBPLAYGAME::BeginPlayDisplay() {
+  Drawing().BallMarkerShown = false;
   setCursor(Qt::WaitCursor);
   setEnabled(false);
 }

@@ -22,6 +22,8 @@ struct ControlEntry;
 
 // The play calls' services the window stands behind (game_window_calls.cpp).
 void InstallPlayCallServices();
+// The lineup panels' and the analysis grid's (game_window_panels.cpp).
+void InstallPanelServices();
 
 // Start-up: a game handed to the game screen (`ShowGameScreen`) opens this
 // window, loaded first when it is not.
@@ -103,6 +105,10 @@ class BBPLAYGAME : public QMainWindow, public game::GameView {
   void ShowFieldingBanner(std::string_view text, int grade, int position) override;
   void BlinkFieldingBanner(bool quick) override;
   void ShowScoreboardHomeRun() override;
+  void DisplayBallMarker(std::string_view caption) override;
+  bool BallMarkerShown() const override;
+  void DisplayPostPlayOutcomeIcons() override;
+  void RefreshControls() override;
   void ShakeMarker(int marker, double across, double down) override;
   void RestoreMarker(int marker) override;
   void ShowGameOverBox() override;
@@ -134,6 +140,10 @@ class BBPLAYGAME : public QMainWindow, public game::GameView {
   // The play box's handlers (game_window_calls.cpp).
   void ConnectPlayBox();
   bool PlayListKeyPressed(QEvent* event);
+  // The lineup panels and the analysis grid (game_window_panels.cpp).
+  void BuildPanelControls();
+  bool PanelClicked(QObject* watched, QEvent* event);
+  void ShowChanceGrid(const ControlEntry& entry);
 
   QWidget* canvas_ = nullptr;
   QMenu* optionsMenu_ = nullptr;

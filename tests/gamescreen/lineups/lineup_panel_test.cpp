@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/state.h"
+#include "gamescreen/drawing_routines.h"
+#include "gamescreen/lineups/lineup_panel.h"
+#include "gamescreen/screen_services.h"
+#include "gamescreen/screen_state.h"
+#include "gamescreen/screen_table.h"
+#include "lineup_fixture.h"
+#include "store/cursors.h"
+#include "store/league/league_teams.h"
+#include "store/setup/setup_state.h"
+
+namespace zephra::gamescreen {
+namespace {
+
+// Both sides with a lineup: the visitors (team 3) and the home side (41)
+// with the fixture's players, the game past its first batter.
+class LineupPanelTest : public test::LineupFixture {
+ protected:
+  void SetUp() override {
+    LineupFixture::SetUp();
+    ResetScreenState();
+    ScreenServiceTable().PositionAbbreviation = [](int position) -> const char* {
+      static const char* names[] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "PH", "PR"};
+      return position >= 0 && position <= 12 ? names[position] : "";
+    };
+    store::Sides().SideTeam[1] = 3;
+    store::Teams(kTeam).City = "Riverton";
+    game::GameCounts& c = game::Game().Counts;
+    c.Inning = 3;
+    for (int spot = 1; spot <= 9; ++spot) {
+      Batter(spot, "Hitter" + std::to_string(spot), 300);
+      c.BattingOrder(kSide, spot) = spot;
+      c.BattingOrderPosition(kSide, spot) = spot == 9 ? 1 : spot + 1;
+    }
+    Pitcher(9, "Starter", 30, 30);
+    c.Fielders(kSide, 1) = 9;
+    c.Fielders(1, 1) = 1;
+    store::Sides().SidePlayers(1, 1).Throws = "R";
+    Batter(20, "Benchman", 120, "L");
+    Pitcher(30, "Closer", 60, 0, "L");
+    c.BattingSpot[kSide] = 4;
+    GameScreen().SetRect(Item("TeamBox", kSide), {0, 0, 3600, 4200});
+  }
+
+  void Draw() {
+    store::Cursor().CurrentSide = kSide;
+    DisplayTeamLineups();
+  }
+
+  static std::string Row(int row) { return GameScreen().Get(Item("TeamLineup", LineupRow(kSide, row))).Caption; }
+};
+
+TEST_F(LineupPanelTest, FootersSwitchBetweenBattingOrderBenchAndBullpen) {
+  Draw();
+  EXPECT_EQ(Row(1).substr(0, 18), " 1 R Hitter1 C    ");
+  EXPECT_EQ(LineupPanels().LabelSlot[LineupRow(kSide, 10)], 9);
+  LineupFooterClicked(kSide, LineupList::Bench);
+  EXPECT_EQ(Row(1).substr(0, 21), " L Benchman    SS-0  ");
+  EXPECT_EQ(Row(2), "");
+  EXPECT_EQ(LineupPanels().LabelSlot[LineupRow(kSide, 1)], 20);
+  EXPECT_EQ(LineupPanels().LabelSlot[LineupRow(kSide, 2)], 0);
+  EXPECT_EQ(GameScreen().Get(Item("TeamHeader", kSide)).Caption, std::string(18, ' ') + "     OPS   vsL   vsR");
+  LineupFooterClicked(kSide, LineupList::Bullpen);
+  EXPECT_EQ(Row(1).substr(0, 18), " L Closer         ");
+  EXPECT_EQ(LineupPanels().LabelSlot[LineupRow(kSide, 1)], 30);
+  LineupFooterClicked(kSide, LineupList::Lineup);
+  EXPECT_EQ(Row(4).substr(0, 18), " 4 R Hitter4 3B   ");
+  EXPECT_EQ(LineupPanels().Mode[kSide], LineupList::Lineup);
+}
+
+TEST_F(LineupPanelTest, NameOnlyModeShowsNamesSpotsAndPositions) {
+  store::Setup().DiamondSize = 1;
+  store::Setup().LineupDisplayTypeLarge = 6;
+  store::Setup().FullScreenLineupDisplayChoice = 3;
+  game::Game().PitchesThrown(kSide, 9) = 40;
+  Draw();
+  EXPECT_EQ(Text(LineupPanels().Mode[kSide]), "LU");
+  EXPECT_EQ(Row(2), " 2 R Hitter2 1B");
+  EXPECT_EQ(Row(10), " P R Starter");
+  EXPECT_EQ(GameScreen().Get(Item("TeamHeader", kSide)).Caption, std::string(18, ' '));
+}
+
+TEST_F(LineupPanelTest, PitcherRowShowsPitchesAndSeasonLine) {
+  game::Game().PitchesThrown(kSide, 9) = 40;
+  Player(9).Pitching[1].W = 12;
+  Player(9).Pitching[1].L = 7;
+  Draw();
+  EXPECT_EQ(Row(10).substr(0, 18), " P R Starter PC 40");
+  EXPECT_NE(Row(10).find(" 12-7"), std::string::npos) << Row(10);
+}
+
+TEST_F(LineupPanelTest, PlayingHurtMarksTheNameAndKeepsTheColumns) {
+  game::Game().Players.PlayingHurt(kSide, 3) = 1;
+  Player(3).LastName = "Longername";
+  Draw();
+  EXPECT_EQ(Row(3).substr(0, 19), " 3 R i-Longernam 2 ");
+  EXPECT_EQ(Row(3).size(), Row(2).size());
+}
+
+TEST_F(LineupPanelTest, FullScreenSettingPicksThePanels) {
+  struct Case {
+    int Choice;
+    game::ManagerType Visitors, Home;
+    bool VisitorsShown, HomeShown;
+  };
+  using game::ManagerType;
+  const Case cases[] = {
+      {0, ManagerType::Human, ManagerType::Human, false, false},
+      {1, ManagerType::Human, ManagerType::Human, true, false},  // visitors bat
+      {2, ManagerType::Human, ManagerType::Human, false, true},
+      {3, ManagerType::Computer, ManagerType::Computer, true, true},
+      {4, ManagerType::Computer, ManagerType::Computer, false, false},
+      {4, ManagerType::Computer, ManagerType::Human, false, true},
+  };
+  store::Setup().DiamondSize = 1;
+  for (const Case& c : cases) {
+    store::Setup().FullScreenLineupDisplayChoice = static_cast<std::uint8_t>(c.Choice);
+    game::Game().SideManagerType[1] = c.Visitors;
+    game::Game().SideManagerType[2] = c.Home;
+    Draw();
+    EXPECT_EQ(GameScreen().Get("TeamBox(1)").Visible, c.VisitorsShown) << "choice " << c.Choice;
+    EXPECT_EQ(GameScreen().Get("TeamBox(2)").Visible, c.HomeShown) << "choice " << c.Choice;
+  }
+}
+
+TEST_F(LineupPanelTest, BeforeTheFirstBatterWithoutPitchersBothPanelsHide) {
+  game::GameCounts& c = game::Game().Counts;
+  c.Inning = 1;
+  c.BattingSide = 1;
+  c.BattingSpot[1] = 1;
+  c.Fielders(1, 1) = 0;
+  GameScreen().SetVisible("TeamBox(1)", true);
+  Draw();
+  EXPECT_FALSE(GameScreen().Get("TeamBox(1)").Visible);
+  EXPECT_FALSE(GameScreen().Get("TeamBox(2)").Visible);
+  EXPECT_EQ(Row(1), "");
+}
+
+TEST_F(LineupPanelTest, CurrentBatterRowIsBoldAndTheCursorsComeBack) {
+  store::Cursor().PlayerSlot = 77;
+  Draw();
+  EXPECT_TRUE(GameScreen().Get(Item("TeamLineup", LineupRow(kSide, 4))).Bold);
+  EXPECT_FALSE(GameScreen().Get(Item("TeamLineup", LineupRow(kSide, 3))).Bold);
+  EXPECT_EQ(store::Cursor().PlayerSlot, 77);
+}
+
+TEST_F(LineupPanelTest, BlackDesignShowsTheBenchBlackOnWhite) {
+  store::Setup().LineupDesignChoice = 3;
+  LineupFooterClicked(kSide, LineupList::Bench);
+  const ControlEntry& row = GameScreen().Get(Item("TeamLineup", LineupRow(kSide, 1)));
+  EXPECT_EQ(row.Fore, kBlack);
+  EXPECT_EQ(row.Back, kWhite);
+  EXPECT_EQ(GameScreen().Get(Item("TeamLineup", LineupRow(kSide, 2))).Fore, kWhite);
+}
+
+}  // namespace
+}  // namespace zephra::gamescreen

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gamescreen/drawing_routines.h"
+#include "platform/waits.h"
+#include "play_tags_fixture.h"
+#include "support/scripted_draws.h"
+
+namespace zephra::gamescreen {
+namespace {
+
+using game::ResultCode;
+
+class BallMarkerTest : public test::PlayTagsFixture {
+ protected:
+  void SetUp() override {
+    PlayTagsFixture::SetUp();
+    store::Setup().PostPlayPopupAllPlayResults = 1;
+    game::Game().Play.HitLocation = 8;
+  }
+  static std::string Tag() { return GameScreen().Get("BallMarkerLabel").Caption; }
+  static bool TagShown() { return GameScreen().Get("BallMarkerLabel").Visible; }
+};
+
+TEST_F(BallMarkerTest, BangWithoutASingleOrGrounderDrawsNothingAndLeavesTheTagFree) {
+  for (ResultCode result : {ResultCode::FlyOut, ResultCode::Strikeout}) {
+    Drawing().BallMarkerShown = false;
+    Play(result, "BANG");
+    DisplayBallMarker();
+    EXPECT_FALSE(TagShown());
+    EXPECT_FALSE(Drawing().BallMarkerShown);
+  }
+  Play(ResultCode::Single, "BANG");
+  DisplayBallMarker();
+  EXPECT_EQ(Tag(), "  SAFE  ");
+  const game::MarkerSpotTable& spots = game::MarkerSpots();
+  EXPECT_GT(GameScreen().Get("BallMarkerLabel").Rect.Left, spots.MarkerSpotLeft[1] + 200);
+  EXPECT_TRUE(Drawing().BallMarkerShown);
+}
+
+TEST_F(BallMarkerTest, HomeRunShowsItsCountAndADistanceBeyondTwoHundredFeet) {
+  Batter().Batting(2, 1).HR = 5;
+  Batter().Batting(2, 2).HR = 7;
+  const struct {
+    int Feet;
+    bool Inside;
+    const char* Tag;
+  } cases[] = {{436, false, "HR #12\r436 Ft"}, {200, false, "HR #12"}, {380, true, "HR #12"}};
+  for (const auto& c : cases) {
+    Drawing().BallMarkerShown = false;
+    game::Game().Scoring.HitDistance = c.Feet;
+    game::Game().Scoring.InsideParkHomeRun = c.Inside;
+    Play(ResultCode::HomeRun, "HR");
+    DisplayBallMarker();
+    EXPECT_EQ(Tag(), c.Tag) << c.Feet;
+    EXPECT_TRUE(TagShown());
+  }
+}
+
+TEST_F(BallMarkerTest, ExhibitionTriplesKeepTheirCountDoublesAndHomeRunsLoseIt) {
+  game::Game().GameType = game::GameKind::Exhibition;
+  Batter().Batting(2, 1).Triples = 7;
+  Batter().Batting(2, 1).Doubles = 20;
+  const struct {
+    ResultCode Result;
+    const char* Caption;
+    const char* Tag;
+  } cases[] = {{ResultCode::Triple, "T", "  3B #7  "}, {ResultCode::Double, "D", "  2B  "}, {ResultCode::HomeRun, "HR", "HR"}};
+  for (const auto& c : cases) {
+    Drawing().BallMarkerShown = false;
+    Play(c.Result, c.Caption);
+    DisplayBallMarker();
+    EXPECT_EQ(Tag(), c.Tag);
+  }
+}
+
+TEST_F(BallMarkerTest, PlacementJitterTakesNoDrawOfTheGame) {
+  Play(ResultCode::HomeRun, "HR");
+  game::Game().Scoring.HitDistance = 470;
+  {
+    test::ScriptedDraws none;
+    DisplayBallMarker();
+  }
+  EXPECT_TRUE(TagShown());
+}
+
+TEST_F(BallMarkerTest, OnlyOneTagAPitch) {
+  Play(ResultCode::Strikeout, "K");
+  DisplayBallMarker();
+  const std::string first = Tag();
+  Play(ResultCode::Walk, "W");
+  DisplayBallMarker();
+  EXPECT_EQ(Tag(), first);
+}
+
+TEST_F(BallMarkerTest, TheUsersChoicesHideKinds) {
+  store::SetupRecord& prefs = store::Setup();
+  prefs.PostPlayPopupAllPlayResults = 0;
+  Pitcher().Against(3, 1).K = 4;
+  const struct {
+    ResultCode Result;
+    const char* Caption;
+    std::uint8_t* Choice;
+    const char* Tag;
+  } cases[] = {
+      {ResultCode::Single, "S", &prefs.PostPlayPopupAllHits, "  1B  "},
+      {ResultCode::Strikeout, "K", &prefs.PostPlayPopupStrikeouts, "  K #4  "},
+      {ResultCode::Ball, "BALL", &prefs.PostPlayPopupBallStrike, "  BALL  "},
+  };
+  for (const auto& c : cases) {
+    for (int chosen = 0; chosen <= 1; ++chosen) {
+      *c.Choice = static_cast<std::uint8_t>(chosen);
+      Drawing().BallMarkerShown = false;
+      GameScreen().SetVisible("BallMarkerLabel", false);
+      Play(c.Result, c.Caption);
+      DisplayBallMarker();
+      EXPECT_EQ(TagShown(), chosen == 1) << c.Caption;
+      if (chosen == 1) {
+        EXPECT_EQ(Tag(), c.Tag);
+      }
+      EXPECT_TRUE(Drawing().BallMarkerShown);
+    }
+  }
+}
+
+TEST_F(BallMarkerTest, ErrorsNameTheFieldersSeasonErrors) {
+  game::Game().Counts.Fielders(kFielding, 6) = 12;
+  store::Sides().SidePlayers(kFielding, 12).Fielding(6, 2).E = 9;
+  game::Game().Play.FielderPosition = 6;
+  Play(ResultCode::GroundBallError, "GBE");
+  DisplayBallMarker();
+  EXPECT_EQ(Tag(), "  ERROR #9  ");
+  EXPECT_EQ(game::Game().Play.ErrorFielderSlot, 12);
+  EXPECT_EQ(GameScreen().Get("BallMarkerShape").Back, kRed);
+}
+
+TEST_F(BallMarkerTest, HitsWearTheBattingClubsColours) {
+  store::Teams(41).HomeForeColor = 0x112233;
+  store::Teams(41).HomeBackColor = 0x445566;
+  Play(ResultCode::Single, "S");
+  DisplayBallMarker();
+  EXPECT_EQ(GameScreen().Get("BallMarkerLabel").Fore, 0x112233);
+  EXPECT_EQ(GameScreen().Get("BallMarkerShape").Back, 0x445566);
+}
+
+TEST_F(BallMarkerTest, TheHalfInningsLastOutHoldsTheScreen) {
+  const double before = platform::DefaultWaiter().SecondsAsked;
+  game::Game().Counts.Outs = 3;
+  Play(ResultCode::FlyOut, "FO");
+  DisplayBallMarker();
+  EXPECT_NEAR(platform::DefaultWaiter().SecondsAsked - before, 0.75, 1e-9);
+}
+
+TEST_F(BallMarkerTest, ASpotOffThePictureShowsNoTagButCountsAsShown) {
+  game::Game().Play.HitLocation = 33;
+  Play(ResultCode::Single, "S");
+  DisplayBallMarker();
+  EXPECT_FALSE(TagShown());
+  EXPECT_TRUE(Drawing().BallMarkerShown);
+}
+
+}  // namespace
+}  // namespace zephra::gamescreen
