@@ -10,7 +10,8 @@ namespace zephra::shell {
 
 class SortTable {
  public:
-  explicit SortTable(std::vector<std::string> headings = {});
+  SortTable() : SortTable(std::vector<std::string>{}) {}
+  explicit SortTable(std::vector<std::string> headings);
 
   // Rows including the heading row.
   int Rows() const { return static_cast<int>(cells_.size()); }
