@@ -14,18 +14,6 @@ namespace zephra::narration {
 
 namespace {
 
-// Label `row` with line `line`: a blank and the line's first 55 characters;
-// the tip is the whole line between blanks.
-void ShowOnRow(int row, int line) {
-  const std::string_view text = game::TrimmedText(game::PlayLineText(line));
-  game::FixedLine<1 + kPlayLabelWidth> caption(" ");
-  caption += text.substr(0, kPlayLabelWidth);
-  game::FixedLine<2 + game::kPlayLineWidth> tip(" ");
-  tip += text;
-  tip += " ";
-  game::CurrentGameView().ShowPlayLabel(row, caption.View(), tip.View());
-}
-
 void ListLine(int line) {
   game::FixedLine<1 + game::kPlayLineWidth> item(" ");
   item += game::TrimmedText(game::PlayLineText(line));
@@ -103,9 +91,9 @@ void ShowPlayLines() {
     if (++d.PlayByPlayRow > d.PlayByPlayRows) {
       d.PlayByPlayRow = d.PlayByPlayRows;
       game::CurrentGameView().HideBallInPlay();
-      for (int k = 1; k < d.PlayByPlayRows; ++k) ShowOnRow(d.PlayByPlayRows - k, line - k);
+      for (int k = 1; k < d.PlayByPlayRows; ++k) ShowPlayLineOnRow(d.PlayByPlayRows - k, line - k);
     }
-    ShowOnRow(d.PlayByPlayRow, line);
+    ShowPlayLineOnRow(d.PlayByPlayRow, line);
     ListLine(line);
     Banner(line);
     PauseBetweenPlays();

@@ -4,10 +4,14 @@
 #include <cctype>
 #include <string>
 
+#include "game/game_view.h"
 #include "game/helpers/game_lines.h"
+#include "game/parts/fixed_line.h"
+#include "game/parts/play_lines.h"
 #include "game/parts/game_start_snapshot.h"
 #include "game/parts/play_cues.h"
 #include "game/state.h"
+#include "narration/play_display.h"
 #include "store/sides.h"
 
 namespace zephra::narration {
@@ -117,6 +121,16 @@ const char* FieldingBannerText(int grade) {
   if (grade < 0) return " Poor Play ";
   if (grade > 100) return " WEB GEM! ";
   return " Great Play! ";
+}
+
+void ShowPlayLineOnRow(int row, int line) {
+  const std::string_view text = game::TrimmedText(game::PlayLineText(line));
+  game::FixedLine<1 + kPlayLabelWidth> caption(" ");
+  caption += text.substr(0, kPlayLabelWidth);
+  game::FixedLine<2 + game::kPlayLineWidth> tip(" ");
+  tip += text;
+  tip += " ";
+  game::CurrentGameView().ShowPlayLabel(row, caption.View(), tip.View());
 }
 
 }  // namespace zephra::narration

@@ -36,4 +36,8 @@ CountLights CountLightsNow();
 // 100, " Great Play! " otherwise.
 const char* FieldingBannerText(int grade);
 
+// Play-by-play label `row` shows line `line`: a blank and the line's first
+// characters the label holds; its tip is the whole line between blanks.
+void ShowPlayLineOnRow(int row, int line);
+
 }  // namespace zephra::narration

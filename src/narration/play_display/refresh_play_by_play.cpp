@@ -23,16 +23,6 @@ constexpr int kRowsKept = 20;
 
 bool Zooming() { return !(game::Game().ZoomTarget == std::string_view("N")); }
 
-void ShowOnRow(int row, int line) {
-  const std::string_view text = game::TrimmedText(game::PlayLineText(line));
-  game::FixedLine<1 + kPlayLabelWidth> caption(" ");
-  caption += text.substr(0, kPlayLabelWidth);
-  game::FixedLine<2 + game::kPlayLineWidth> tip(" ");
-  tip += text;
-  tip += " ";
-  game::CurrentGameView().ShowPlayLabel(row, caption.View(), tip.View());
-}
-
 // Past the last row the rows move up one; the rows below are emptied.
 void Scroll(int line) {
   PlayDisplayState& d = PlayDisplay();
@@ -41,7 +31,7 @@ void Scroll(int line) {
   for (int k = 1; k < d.PlayByPlayRows; ++k) {
     const int shown = line - k;
     if (shown < 0) view.ShowPlayLabel(d.PlayByPlayRows - k, "", "");
-    if (shown > 0) ShowOnRow(d.PlayByPlayRows - k, shown);
+    if (shown > 0) ShowPlayLineOnRow(d.PlayByPlayRows - k, shown);
   }
   for (int row = d.PlayByPlayRow; row <= kRowsKept; ++row) view.ShowPlayLabel(row, "", "");
 }
@@ -84,7 +74,7 @@ void RefreshPlayByPlay() {
   int& park = store::Ballparks().CurrentPark;
   if (park == 0) park = 1;
   if (++d.PlayByPlayRow > d.PlayByPlayRows) Scroll(line);
-  ShowOnRow(d.PlayByPlayRow, line);
+  ShowPlayLineOnRow(d.PlayByPlayRow, line);
   KeepOnFilm(line);
   game::FixedLine<1 + kPlayLabelWidth> item(" ");
   item += text.substr(0, kPlayLabelWidth);
