@@ -8,6 +8,7 @@
 #include "season/windows/openers.h"
 #include "shell/opening/season_switch.h"
 #include "shell/windows/openers.h"
+#include "shell/windows/play_menu.h"
 #include "teams/windows/openers.h"
 
 namespace zephra::shell {
@@ -25,8 +26,11 @@ constexpr std::array kMenus{
 };
 
 constexpr std::array kEntries{
-    MainEntry{"PLAYGAMEMenu", "EXHIBTIONGAME", "Exhibition", gamescreen::OpenBbGameTeams2009},
-    MainEntry{"PLAYGAMEMenu", "SCHEDULEDGAME", "Scheduled League Game", season::OpenBBAUTOPLAY},
+    MainEntry{"PLAYGAMEMenu", "EXHIBTIONGAME", "Exhibition", ExhibitionGameClick},
+    MainEntry{"PLAYGAMEMenu", "LeagueGame", "Unscheduled League Game", LeagueGameClick},
+    MainEntry{"PLAYGAMEMenu", "SCHEDULEDGAME", "Scheduled League Game", ScheduledGameClick},
+    MainEntry{"PLAYGAMEMenu", "RESUMEGAME", "Resume Game", ResumeGameClick},
+    MainEntry{"PLAYGAMEMenu", "PLAYOFFGAMEMENU", "Playoff Game", PlayoffGameClick},
     MainEntry{"ORGANIZEMENU", "ModifyTeams", "Rosters", teams::OpenBBROSTER},
     MainEntry{"ORGANIZEMENU", "LEAGUERESETTOOLS", "League Tools", teams::OpenBBLEAGUERESETTOOLS},
     MainEntry{"ORGANIZEMENU", "RULESMENU", "Rules", season::OpenBBRULESFORM},
@@ -56,7 +60,7 @@ constexpr std::array kEntries{
 
 constexpr std::array kBar{
     BarEntry{"Play", season::OpenBBAUTOPLAY},
-    BarEntry{"Exhibition", gamescreen::OpenBbGameTeams2009},
+    BarEntry{"Exhibition", ExhibitionButtonClick},
     BarEntry{"Rosters", teams::OpenBBROSTER},
     BarEntry{"Coach/GM", teams::OpenBbGeneralManagerDashboard},
     BarEntry{"Draft", teams::OpenBBDRAFT},
