@@ -14,5 +14,7 @@ int FamilySize(CounterFamily family);
 // Counter k (1..FamilySize) of the player at (side 1..2, slot 1..100) in the
 // game in progress; 0 for a counter no table keeps.
 int FamilyCounter(CounterFamily family, int side, int slot, int k);
+// Sets that counter; a counter no table keeps is left alone.
+void SetFamilyCounter(CounterFamily family, int side, int slot, int k, int value);
 
 }  // namespace zephra::game

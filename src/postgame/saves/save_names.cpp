@@ -161,6 +161,17 @@ void NoteWrittenSave(std::string_view name) {
   if (std::find(written.begin(), written.end(), name) == written.end()) written.emplace_back(name);
 }
 
+void NoteEarlierSaves() {
+  const std::string lowerBase = Lower(GameSaveNameBase());
+  const game::SavedGameIdentity game = ThisGame();
+  const fs::path& folder = store::Folders().LeagueFolder;
+  for (const std::string& file : store::Files().FileNames(folder)) {
+    const std::string name = Lower(file);
+    if (!name.starts_with(lowerBase) || !IsSaveTail(std::string_view(name).substr(lowerBase.size()))) continue;
+    if (SavedGame(folder / file) == game) NoteWrittenSave(file);
+  }
+}
+
 void DeleteWrittenSaves() {
   std::vector<std::string>& written = game::Game().Saves.WrittenSaveNames;
   for (const std::string& name : written) {

@@ -34,6 +34,9 @@ std::string GameFilmFileName();
 // Remembers a save this game wrote, and at its end deletes exactly those.
 void NoteWrittenSave(std::string_view name);
 void DeleteWrittenSaves();
+// Notes the saves of this game already in the league folder, as a resumed
+// game finds them, so that its end deletes those too.
+void NoteEarlierSaves();
 
 // Deletes the saves of the game just finished from the league folder: the
 // saves the game itself wrote, and only those.
