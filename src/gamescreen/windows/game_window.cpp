@@ -1,4 +1,5 @@
 #include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window_quick.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -222,8 +223,8 @@ const std::vector<MenuArrayMade>& DisplayMenus() {
        {"Large Icons", "Position", "Initials", "Ratings", "Uniform Number", "Small Circle", "Small Square",
         "More Options"}},
       {"PauseOptionMenu", "Zoom Pauses", 1,
-       {"Pause With Runners On Base", "Pause With Runner In Scoring Position", "Pause When Score Within 1 Run",
-        "Pause When Score Within 2 Runs", "Pause When Score Within 3 Runs", "Pause For No-Hitter From The 9th"}},
+       {"Pause With Runners On Base", "Pause With Runner In Scoring Position", "Pause When Score Within 1",
+        "Pause When Score Within 2", "Pause When Score Within 3", "Pause For No-Hitter From The 9th"}},
   };
   return menus;
 }
@@ -436,6 +437,7 @@ void BBPLAYGAME::BuildMenus() {
   }
   QMenu* zoomOptions = quickMenu_->addMenu("Zoom Options");
   zoomOptions->menuAction()->setObjectName("ZoomOptionsMenu");
+  ConnectQuickCommands(*this);
 }
 
 // The load: controls moved off the visible area or hidden, the layout

@@ -6,5 +6,10 @@ namespace zephra::gamescreen {
 
 void OpenBbGameTeams2009();
 void OpenBBGAMESETUP();
+// The resume list; a usable pick is left in `BoxFileName`.
+void OpenBBRESUMEGAME();
+// The game window on a game just resumed: the preferences first, as every
+// game's activation opens them, and the play-by-play list from the film.
+void ShowResumedGame();
 
 }  // namespace zephra::gamescreen

@@ -1,5 +1,5 @@
 #include "gamescreen/windows/openers.h"
-#include "platform/dialogs.h"
+#include "shell/resume_from_menu.h"
 #include "shell/windows/play_menu.h"
 
 namespace zephra::shell {
@@ -7,6 +7,11 @@ namespace zephra::shell {
 void ExhibitionGameClick() { gamescreen::OpenBbGameTeams2009(); }
 void ExhibitionButtonClick() { gamescreen::OpenBbGameTeams2009(); }
 void LeagueGameClick() { gamescreen::OpenBbGameTeams2009(); }
-void ResumeGameClick() { platform::TellNotBuilt("BBRESUMEGAME"); }  // the resume list
+
+void ResumeGameClick() {
+  PrepareResume();
+  gamescreen::OpenBBRESUMEGAME();
+  if (ResumePickedGame()) gamescreen::ShowResumedGame();
+}
 
 }  // namespace zephra::shell
