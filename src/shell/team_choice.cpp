@@ -8,6 +8,7 @@
 #include "game/parts/number_text.h"
 #include "game/run_flags.h"
 #include "game/state.h"
+#include "gamescreen/screen_state.h"
 #include "narration/startup_tables.h"
 #include "narration/state.h"
 #include "platform/dialogs.h"
@@ -149,6 +150,8 @@ void ActivateTeamChoice(bool leagueGame) {
     choice.Day = g.CurrentDay = 1;
   }
   choice.SourceLeagueFolder = store::Folders().LeagueFolder;
+  gamescreen::Screen().GameQuitFlag = false;
+  gamescreen::Screen().SpectatorPaused = true;
   g.PlayoffGame = false;
   g.ZoomTarget = "N";
   g.GameUnderWay = false;

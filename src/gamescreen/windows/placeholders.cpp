@@ -3,7 +3,6 @@
 
 namespace zephra::gamescreen {
 
-void OpenBbGameTeams2009() { platform::TellNotBuilt("BbGameTeams2009"); }  // the exhibition team choice
 void OpenBBGAMESETUP() { platform::TellNotBuilt("BBGAMESETUP"); }  // the game preferences from the main window
 
 }  // namespace zephra::gamescreen

@@ -1,12 +1,24 @@
 #include "gamescreen/windows/openers.h"
+#include "shell/game_menu_steps.h"
 #include "shell/resume_from_menu.h"
 #include "shell/windows/play_menu.h"
 
 namespace zephra::shell {
 
-void ExhibitionGameClick() { gamescreen::OpenBbGameTeams2009(); }
-void ExhibitionButtonClick() { gamescreen::OpenBbGameTeams2009(); }
-void LeagueGameClick() { gamescreen::OpenBbGameTeams2009(); }
+void ExhibitionGameClick() {
+  PrepareExhibition(false);
+  gamescreen::OpenBbGameTeams2009();
+}
+
+void ExhibitionButtonClick() {
+  PrepareExhibition(true);
+  gamescreen::OpenBbGameTeams2009();
+}
+
+void LeagueGameClick() {
+  PrepareLeagueGame();
+  gamescreen::OpenBbGameTeams2009();
+}
 
 void ResumeGameClick() {
   PrepareResume();
