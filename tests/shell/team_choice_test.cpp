@@ -1,0 +1,125 @@
+#include "shell/team_choice.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/state.h"
+#include "narration/startup_tables.h"
+#include "store/eras_parks/park_tables.h"
+#include "store/league/league_teams.h"
+#include "store/records/game_score_record.h"
+#include "store/records/record_file.h"
+#include "store/setup/folders_state.h"
+#include "store/sides.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+
+namespace zephra::shell {
+namespace {
+
+class TeamChoiceTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    test::OpenShippedDemoLeague(drive_);
+    narration::LoadNameTables();
+  }
+
+  static int IndexOf(int side, int team) {
+    const std::vector<ListedTeam>& teams = TeamChoice().SideTeamChoices[side];
+    const auto found = std::find_if(teams.begin(), teams.end(), [team](const ListedTeam& t) { return t.Team == team; });
+    return found == teams.end() ? -1 : static_cast<int>(found - teams.begin());
+  }
+
+  static void Choose(int visitors, int home) {
+    ASSERT_TRUE(PickTeam(1, IndexOf(1, visitors)));
+    ASSERT_TRUE(PickTeam(2, IndexOf(2, home)));
+  }
+};
+
+TEST_F(TeamChoiceTest, TheListsHoldTheActiveTeamsByCityAndAnExhibitionStartsOnAprilFirst) {
+  ActivateTeamChoice(false);
+  const std::vector<ListedTeam>& teams = TeamChoice().SideTeamChoices[1];
+  ASSERT_GE(teams.size(), 2u);
+  EXPECT_TRUE(std::is_sorted(teams.begin(), teams.end(),
+                             [](const ListedTeam& a, const ListedTeam& b) { return a.City < b.City; }));
+  for (const ListedTeam& t : teams) EXPECT_EQ(store::Teams(t.Team).InLeague, 1) << t.Team;
+  EXPECT_EQ(TeamChoice().Month, 4);
+  EXPECT_EQ(TeamChoice().Day, 1);
+  EXPECT_FALSE(ParkListNames().empty());
+}
+
+// The home team's park is picked with it; another park chosen afterwards
+// wins, and the summary lists the regulars and the pitchers.
+TEST_F(TeamChoiceTest, PickingTheHomeTeamPicksItsPark) {
+  ActivateTeamChoice(false);
+  Choose(1, 41);
+  EXPECT_EQ(store::Ballparks().CurrentPark, store::Teams(41).HomePark);
+  EXPECT_EQ(TeamLabel(2), std::to_string(store::Teams(41).Season) + " " + store::Teams(41).City.Str());
+  const std::vector<std::string> summary = TeamSummary(2);
+  ASSERT_GT(summary.size(), 8u);
+  EXPECT_NE(summary[2].find("Ave HR Rbi"), std::string::npos);
+  ASSERT_TRUE(PlayChosenGame(true, 0));
+  EXPECT_EQ(store::Ballparks().CurrentPark, store::Ballparks().ParkPickNumbers[1]);
+  EXPECT_EQ(store::Sides().SideTeam[1], 1);
+  EXPECT_EQ(store::Sides().SideTeam[2], 41);
+  EXPECT_TRUE(game::Game().GameInProgress);
+  EXPECT_FALSE(game::Game().GameUnderWay);
+  EXPECT_EQ(game::Game().Records.DayNight, 'D');
+}
+
+TEST_F(TeamChoiceTest, PlayRefusesAnIncompleteOrWrongChoice) {
+  struct Case {
+    bool league;
+    int visitors, home, month;
+    const char* text;
+    const char* title;
+  };
+  for (const Case& k : {
+           Case{false, 1, 0, 4, "You must select two teams for a game!", "Invalid Game Information"},
+           Case{true, 1, 1, 5, "Visiting and Home teams must be different!", "Invalid Game Information"},
+           Case{false, 1, 41, 0, "You must select a month, day, and year for this game!",
+                "You must select a month, day, and year for this game!"},
+       }) {
+    dialogs_.shown.clear();
+    ActivateTeamChoice(k.league);
+    TeamChoice().Month = k.month;
+    TeamChoice().Day = 10;
+    if (k.visitors != 0) ASSERT_TRUE(PickTeam(1, IndexOf(1, k.visitors)));
+    if (k.home != 0) ASSERT_TRUE(PickTeam(2, IndexOf(2, k.home)));
+    EXPECT_FALSE(PlayChosenGame(false, 0)) << k.text;
+    ASSERT_EQ(dialogs_.shown.size(), 1u) << k.text;
+    EXPECT_EQ(dialogs_.shown[0].text, k.text);
+    EXPECT_EQ(dialogs_.shown[0].title, k.title);
+  }
+  // An exhibition may put one team against itself.
+  ActivateTeamChoice(false);
+  Choose(1, 1);
+  EXPECT_TRUE(PlayChosenGame(false, 0));
+}
+
+// A league game dated before a game one of its teams has played is refused
+// and names that team.
+TEST_F(TeamChoiceTest, AnUnscheduledGameBeforeAPlayedOneIsRefused) {
+  store::GameScoreRecord played;
+  played.Game.VisitorTeam = 41;
+  played.Game.HomeTeam = 2;
+  played.Game.Month = 5;
+  played.Game.Day = 20;
+  store::RecordFile(store::Folders().LeagueFolder / store::kGameScoresFile, 1000).Write(1, played);
+  ActivateTeamChoice(true);
+  Choose(1, 41);
+  TeamChoice().Month = 5;
+  TeamChoice().Day = 10;
+  EXPECT_FALSE(PlayChosenGame(false, 0));
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].text, store::Teams(41).City.Str() + " has already played a game past May 10!");
+  EXPECT_EQ(dialogs_.shown[0].title, "Invalid game date!");
+  dialogs_.shown.clear();
+  TeamChoice().Day = 21;
+  EXPECT_TRUE(PlayChosenGame(false, 0));
+}
+
+}  // namespace
+}  // namespace zephra::shell
