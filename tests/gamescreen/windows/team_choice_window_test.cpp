@@ -1,0 +1,86 @@
+#include "gamescreen/windows/team_choice_window.h"
+
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "game/state.h"
+#include "gamescreen/windows/openers.h"
+#include "narration/startup_tables.h"
+#include "platform/qt_modal.h"
+#include "shell/team_choice.h"
+#include "store/eras_parks/park_tables.h"
+#include "store/league/league_teams.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+
+namespace zephra::gamescreen {
+namespace {
+
+class TeamChoiceWindowTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    narration::LoadNameTables();
+    test::OpenShippedDemoLeague(drive_);
+  }
+
+  static int Row(QListWidget* list, int team) {
+    return list->row(list->findItems(QString::fromStdString(store::Teams(team).City.Str()), Qt::MatchExactly).front());
+  }
+};
+
+// An exhibition: the calendar on April 1, a pick shows the team's season
+// and city with its summary, the home team's park is selected, and Cancel
+// leaves no game in progress.
+TEST_F(TeamChoiceWindowTest, AnExhibitionsChoicesShowAsTheyArePicked) {
+  game::Game().GameType = game::GameKind::Exhibition;
+  platform::ActOnNextModal([&](QWidget* window) {
+    EXPECT_EQ(window->windowTitle(), "Choose Teams For An Exhibition Game.");
+    auto* calendar = window->findChild<QCalendarWidget*>("MonthView");
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->selectedDate().month(), 4);
+    EXPECT_EQ(calendar->selectedDate().day(), 1);
+    EXPECT_FALSE(window->findChild<QLabel*>("LeagueGamePicture")->isVisible());
+    EXPECT_EQ(window->findChild<QRadioButton*>("DayOption")->text(), "Day Game");
+    auto* visitors = window->findChild<QListWidget*>("TEAMList(1)");
+    auto* home = window->findChild<QListWidget*>("TEAMList(2)");
+    ASSERT_NE(visitors, nullptr);
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(window->findChild<QLabel*>("TeamLabel(1)")->text(), "Visiting Team");
+    visitors->setCurrentRow(Row(visitors, 1));
+    home->setCurrentRow(Row(home, 41));
+    EXPECT_EQ(window->findChild<QLabel*>("TeamLabel(2)")->text().toStdString(),
+              std::to_string(store::Teams(41).Season) + " " + store::Teams(41).City.Str());
+    EXPECT_TRUE(window->findChild<QPlainTextEdit*>("TeamRosterPicture(2)")->toPlainText().contains("Ave HR Rbi"));
+    auto* parks = window->findChild<QListWidget*>("PARKList");
+    ASSERT_GT(parks->count(), 0);
+    EXPECT_EQ(store::Ballparks().ParkPickNumbers[parks->currentRow() + 1], store::Teams(41).HomePark);
+    window->findChild<QPushButton*>("CancelCommand")->click();
+  });
+  OpenBbGameTeams2009();
+  EXPECT_FALSE(game::Game().GameInProgress);
+}
+
+TEST_F(TeamChoiceWindowTest, AnUnscheduledLeagueGameShowsItsMark) {
+  game::Game().GameType = game::GameKind::League;
+  platform::ActOnNextModal([&](QWidget* window) {
+    EXPECT_EQ(window->windowTitle(), "Choose Teams For An Unscheduled League Game.");
+    EXPECT_TRUE(window->findChild<QLabel*>("LeagueGamePicture")->isVisible());
+    window->findChild<QPushButton*>("PlayCommand")->click();
+    EXPECT_EQ(dialogs_.shown.back().text, "You must select a month, day, and year for this game!");
+    emit window->findChild<QCalendarWidget*>("MonthView")->clicked(QDate(2019, 5, 10));
+    window->findChild<QPushButton*>("PlayCommand")->click();
+    EXPECT_EQ(dialogs_.shown.back().title, "Invalid Game Information") << "no teams picked";
+    window->findChild<QPushButton*>("CancelCommand")->click();
+  });
+  OpenBbGameTeams2009();
+}
+
+}  // namespace
+}  // namespace zephra::gamescreen
