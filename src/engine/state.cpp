@@ -4,6 +4,7 @@
 
 #include "engine/outcome/pitch_count_model.h"
 #include "engine/start/balance_inputs.h"
+#include "engine/turns/zoom_hand_back.h"
 #include "game/state.h"
 
 namespace zephra::engine {
@@ -22,10 +23,13 @@ PitchCountModel& PitchModel() { return *HeapTable<PitchCountModel>(); }
 
 BalanceInputs& BalanceCache() { return *HeapTable<BalanceInputs>(); }
 
+ZoomHandBack& ZoomManagers() { return *HeapTable<ZoomHandBack>(); }
+
 void ResetEngineState() {
   game::ResetGameState();
   HeapTable<PitchCountModel>() = std::make_unique<PitchCountModel>();
   HeapTable<BalanceInputs>() = std::make_unique<BalanceInputs>();
+  HeapTable<ZoomHandBack>() = std::make_unique<ZoomHandBack>();
 }
 
 }  // namespace zephra::engine

@@ -112,6 +112,7 @@ void RestoreSituation(const BoxScoreRecord& r) {
   g.CurrentDay = r.Header.Day;
   g.CurrentMonth = r.Header.Month;
   g.Records.CurrentYear = r.Header.Year;
+  g.Credits.DayNightIndex = g.Records.DayNight == 'N' ? 2 : 1;
   g.Weather.Temperature = lines.Temperature;
   g.Weather.WindSpeed = lines.WindSpeed;
   g.Weather.Wind = game::WindDirectionFromText(game::TrimmedText(lines.WindDirection.Raw()));

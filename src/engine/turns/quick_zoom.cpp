@@ -4,6 +4,7 @@
 #include "engine/step/play_next_pitch.h"
 #include "engine/step/substitutions.h"
 #include "engine/turns/play_box.h"
+#include "engine/turns/zoom_hand_back.h"
 #include "game/game_view.h"
 #include "game/state.h"
 #include "platform/dialogs.h"
@@ -50,6 +51,7 @@ ZoomEnd QuickZoom(int entry) {
   g.ZoomTarget = ZoomTargetFor(entry);
   store::Setup().ComputerGameMode = 0;
   const game::PerSide<game::ManagerType> managers = g.SideManagerType;
+  ZoomManagers() = ZoomHandBack{entry != kEndOfGame, managers[1], managers[2]};
   BothSidesComputer();
   if (entry == kEndOfGame) {
     g.ZoomTarget = "N";
@@ -59,6 +61,7 @@ ZoomEnd QuickZoom(int entry) {
     return ZoomEnd::GameOver;
   }
   SetPlayBox();
+  ZoomManagers().Pending = false;
   g.SideManagerType = managers;
   game::GameView& view = game::CurrentGameView();
   view.RefreshGameScreen();

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/turns/zoom_hand_back.h"
 #include "game/state.h"
 #include "store/numbers.h"
 #include "store/setup/setup_state.h"
@@ -51,7 +52,16 @@ bool SituationPause() {
 
 bool Zooming() { return !(game::Game().ZoomTarget == std::string_view("N")); }
 
-void EndZoom() { game::Game().ZoomTarget = std::string_view("N"); }
+// A zoom the game window started hands each side back to its manager.
+void EndZoom() {
+  game::GameState& g = game::Game();
+  g.ZoomTarget = std::string_view("N");
+  ZoomHandBack& back = ZoomManagers();
+  if (!back.Pending) return;
+  back.Pending = false;
+  g.SideManagerType[1] = back.Visitors;
+  g.SideManagerType[2] = back.Home;
+}
 
 }  // namespace
 
