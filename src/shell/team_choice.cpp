@@ -292,7 +292,7 @@ bool PlayChosenGame(bool dayGame, int parkIndex) {
     if (const store::GameScoreRecord* past = GamePlayedAfter(choice.Month, choice.Day, choice.VisitorPick, choice.HomePick)) {
       const int team = PickInGame(past->Game, choice.VisitorPick, choice.HomePick);
       Tell(Trimmed(store::Teams(team).City.Raw()) + " has already played a game past " +
-               narration::Names().MonthNames[choice.Month] + std::string(game::NumberText(choice.Day).View()) + "!",
+               narration::Names().MonthNames[choice.Month] + " " + std::to_string(choice.Day) + "!",
            "Invalid game date!");
       return false;
     }

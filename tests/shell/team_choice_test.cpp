@@ -22,8 +22,8 @@ class TeamChoiceTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
-    test::OpenShippedDemoLeague(drive_);
     narration::LoadNameTables();
+    test::OpenShippedDemoLeague(drive_);
   }
 
   static int IndexOf(int side, int team) {

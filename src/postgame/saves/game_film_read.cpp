@@ -17,7 +17,7 @@ void ReadGameFilm(int count) {
   const store::RecordFile file(store::ResolveFileName(store::Folders().LeagueFolder, saves.FilmFileName),
                                game::kFilmRecordLength);
   const bool there = file.Exists();
-  const int pages = there ? std::min(saves.FilmPageCount, file.CountRecordsWhole()) : 0;
+  const int pages = there ? std::min(saves.FilmPageCount, file.CountRecordsRounded()) : 0;
   for (int n = 1; n <= saves.FilmPageCount; ++n) {
     saves.FilmPages[n] = n <= pages ? file.Read<game::GameFilmRecord>(n) : game::GameFilmRecord{};
   }

@@ -32,12 +32,16 @@ class DeleteLastPlayTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
-    test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Computer);
     narration::LoadNameTables();
+    test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Computer);
     store::SeedRandom(8);
     game::GameState& g = game::Game();
     while (!g.GameOver && g.Counts.Inning < 2) PlayNextPitch();
+    g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Human;
     g.GameWindowVisible = true;
+    g.GameUnderWay = true;
+    g.PlayWithoutScreen = false;
+    g.LineupEditedInGame = false;
     store::League().LeagueRules.DeleteLastPlayOption = 1;
     SavePreviousPlay();
     balls_ = g.Counts.Balls;
@@ -59,7 +63,7 @@ class DeleteLastPlayTest : public test::DataTreeTest {
 };
 
 TEST_F(DeleteLastPlayTest, TheGameGoesBackToItsPreviousPlay) {
-  ASSERT_TRUE(std::filesystem::exists(Previous()));
+  ASSERT_TRUE(std::filesystem::exists(Previous())) << (dialogs_.shown.empty() ? "" : dialogs_.shown[0].text);
   dialogs_.yesNoAnswers.push_back(true);
   EXPECT_EQ(DeleteLastPlay(), DeleteOutcome::Deleted);
   const game::GameState& g = game::Game();
@@ -76,7 +80,7 @@ TEST_F(DeleteLastPlayTest, TheGameGoesBackToItsPreviousPlay) {
   EXPECT_TRUE(g.LastPlayDeleted);
   EXPECT_FALSE(view_.deleteEnabled) << "the menu stays disabled until the next play";
   EXPECT_FALSE(std::filesystem::exists(Previous()));
-  EXPECT_EQ(g.SideManagerType[1], game::ManagerType::Computer);
+  EXPECT_EQ(g.SideManagerType[1], game::ManagerType::Human);
 }
 
 // Without a usable previous-play save nothing changes, and measuring the

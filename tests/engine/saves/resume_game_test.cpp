@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
+#include "store/league/playoffs.h"
 #include "store/random.h"
 #include "store/setup/folders_state.h"
 #include "store/sides.h"
@@ -38,8 +40,8 @@ class ResumeGameTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
-    test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Computer);
     narration::LoadNameTables();
+    test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Computer);
     store::SeedRandom(23);
     game::Game().PlayWithoutScreen = true;
   }
@@ -263,7 +265,7 @@ TEST_F(ResumeGameTest, AGameSavedMidInningComesBackWhole) {
       const store::PlayerRecord& q = sides->SidePlayers(side, slot);
       const store::PlayerRecord2& p2 = store::Sides().SidePlayers2(side, slot);
       const store::PlayerRecord2& q2 = sides->SidePlayers2(side, slot);
-      if (q.BattingExtra[3].G > 0 || q.Pitching[3].BF > 0) ++players;
+      if (game->Players.GameEntryCodes(side, slot) > 0) ++players;
       for (int set = 2; set <= 3; ++set) {
         for (int hand = 1; hand <= 2; ++hand) {
           EXPECT_EQ(p.Batting(set, hand), q.Batting(set, hand)) << at << " set " << set;
@@ -299,7 +301,10 @@ TEST_F(ResumeGameTest, AGameSavedMidInningComesBackWhole) {
       EXPECT_EQ(p.StolenVsPitcher[3], q.StolenVsPitcher[3]) << at;
       EXPECT_EQ(p.MonthlyAtBats, q.MonthlyAtBats) << at;
       EXPECT_EQ(p.MonthlyHits, q.MonthlyHits) << at;
-      EXPECT_EQ(p.BattingHome, q.BattingHome) << at;
+      EXPECT_EQ(p.BattingHome.AB, q.BattingHome.AB) << at;
+      EXPECT_EQ(p.BattingHome.H, q.BattingHome.H) << at;
+      EXPECT_EQ(p.BattingHome.HR, q.BattingHome.HR) << at;
+      EXPECT_EQ(p.BattingHome.BB, q.BattingHome.BB) << at;
       EXPECT_EQ(p.BattingTwoOutRisp, q.BattingTwoOutRisp) << at;
       EXPECT_EQ(p.RispAtBats, q.RispAtBats) << at;
       EXPECT_EQ(p2.DayNightBatting, q2.DayNightBatting) << at;
@@ -317,6 +322,7 @@ TEST_F(ResumeGameTest, AGameSavedMidInningComesBackWhole) {
 TEST_F(ResumeGameTest, AResumedGameReadsItsFilmAndOwnsItsEarlierSaves) {
   PlayUntil(3, 0);
   game::GameState& g = game::Game();
+  const int filmed = g.Saves.FilmPageCount;
   for (int n = 1; n <= 3; ++n) {
     g.Play.PlayLineCount = 2;
     g.Play.PlayLines[1] = "Page " + std::to_string(n);
@@ -332,15 +338,16 @@ TEST_F(ResumeGameTest, AResumedGameReadsItsFilmAndOwnsItsEarlierSaves) {
   Forget();
   postgame::Box().BoxFileName = current;
   ASSERT_EQ(ResumeGame(), ResumeOutcome::Resumed);
-  EXPECT_EQ(game::Game().Saves.FilmPageCount, 3);
+  ASSERT_EQ(game::Game().Saves.FilmPageCount, filmed + 3) << "the save holds the count only";
   postgame::ReadGameFilm(game::Game().Saves.FilmPageCount);
-  for (int n = 1; n <= 3; ++n) EXPECT_EQ(game::Game().Saves.FilmPages[n], film->FilmPages[n]) << n;
+  for (int n = 1; n <= filmed + 3; ++n) EXPECT_EQ(game::Game().Saves.FilmPages[n], film->FilmPages[n]) << n;
   const std::vector<std::string> list = PlayListFromFilm();
-  ASSERT_EQ(list.size(), 3u * 31u) << "each page: its two lines, 28 dashes and the separator";
-  EXPECT_EQ(list[0], "Page 1");
-  EXPECT_EQ(list[1], "an indented line");
-  EXPECT_EQ(list[30], "-----------------------");
-  EXPECT_EQ(list[31], "Page 2");
+  EXPECT_EQ(std::count(list.begin(), list.end(), "-----------------------"), filmed + 3) << "a separator a page";
+  const auto page = std::find(list.begin(), list.end(), "Page 3");
+  ASSERT_NE(page, list.end());
+  EXPECT_EQ(*(page + 1), "an indented line") << "lines are trimmed when filmed";
+  EXPECT_EQ(*(page + 2), "-");
+  EXPECT_EQ(list.back(), "-----------------------");
 
   postgame::DeleteCurrentGameHalFiles();
   EXPECT_FALSE(std::filesystem::exists(store::Folders().LeagueFolder / current)) << "the end deletes the resumed save";

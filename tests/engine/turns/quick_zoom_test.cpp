@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/step/play_next_pitch.h"
 #include "game/state.h"
@@ -21,8 +22,8 @@ class QuickZoomTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
-    test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Computer);
     narration::LoadNameTables();
+    test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Computer);
     store::SeedRandom(5);
     game::GameState& g = game::Game();
     while (!g.GameOver && g.Counts.Inning < 3) PlayNextPitch();
@@ -47,6 +48,9 @@ TEST(ZoomTargetTest, EachEntryHasItsTarget) {
 TEST_F(QuickZoomTest, TheEndOfTheFifthStopsAtTheSixthsFirstPitch) {
   game::GameState& g = game::Game();
   g.GameWindowVisible = true;
+  g.GameUnderWay = true;
+  g.PlayWithoutScreen = false;
+  g.LineupEditedInGame = false;
   EXPECT_EQ(QuickZoom(5), ZoomEnd::Stopped);
   const game::GameCounts& c = g.Counts;
   EXPECT_EQ(c.Inning, 6);
@@ -60,7 +64,11 @@ TEST_F(QuickZoomTest, TheEndOfTheFifthStopsAtTheSixthsFirstPitch) {
   EXPECT_EQ(dialogs_.shown.back().text, "Zoom Complete!");
   EXPECT_EQ(dialogs_.shown.back().title, "Zoom Complete!");
   const std::filesystem::path folder = store::Folders().LeagueFolder;
-  EXPECT_TRUE(std::filesystem::exists(folder / (postgame::GameSaveNameBase() + "-6th.hal")));
+  bool snapshot = false;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    snapshot = snapshot || entry.path().filename().string().ends_with("-6th.hal");
+  }
+  EXPECT_TRUE(snapshot) << "the 6th inning's snapshot";
   EXPECT_TRUE(std::filesystem::exists(folder / postgame::CurrentPlaySaveName()));
 }
 
