@@ -7,6 +7,7 @@
 #include "store/file_error.h"
 #include "store/file_names.h"
 #include "store/numbers.h"
+#include "store/records/write_count.h"
 
 namespace zephra::store {
 
@@ -39,7 +40,15 @@ std::vector<std::uint8_t> RecordFile::ReadBytes(long n, std::size_t count) const
   return bytes;
 }
 
+namespace {
+unsigned long recordWrites = 0;
+}  // namespace
+
+unsigned long RecordWritesSoFar() { return recordWrites; }
+void NoteRecordWrite() { ++recordWrites; }
+
 FileWriter& RecordFile::Writer() {
+  NoteRecordWrite();
   if (!writer_) writer_ = Files().OpenForWriting(path_);
   return *writer_;
 }
@@ -168,6 +177,7 @@ std::vector<std::uint8_t> RecordFile::ReadWhole() const {
 }
 
 void RecordFile::Replace(std::span<const std::uint8_t> bytes) {
+  NoteRecordWrite();
   writer_.reset();
   Files().Replace(path_, bytes);
 }
