@@ -33,15 +33,6 @@ namespace {
 bool barBusy = false;
 constexpr int kTeamsResaved = 99;
 
-bool InLeague(int team) { return store::IsTeamNumber(team) && store::Teams(team).InLeague == 1; }
-
-void LoadIntoSideOne(int team) {
-  store::Cursor().CurrentSide = 1;
-  store::Sides().SideTeam[1] = team;
-  store::Cursor().CurrentTeam = team;
-  store::LoadTeam();
-}
-
 // A rolled legacy league whose rosters were not touched since the roll
 // asks once before play; true to go on.
 bool LegacyRostersAccepted() {
@@ -73,6 +64,15 @@ void ResaveAllTeamsOnce() {
 }
 
 }  // namespace
+
+bool InLeague(int team) { return store::IsTeamNumber(team) && store::Teams(team).InLeague == 1; }
+
+void LoadIntoSideOne(int team) {
+  store::Cursor().CurrentSide = 1;
+  store::Sides().SideTeam[1] = team;
+  store::Cursor().CurrentTeam = team;
+  store::LoadTeam();
+}
 
 bool BeginBarClick(bool busyPointer) {
   if (barBusy || game::Game().GameInProgress || busyPointer) return false;

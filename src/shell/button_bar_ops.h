@@ -26,6 +26,11 @@ std::string TeamsOverRosterLimit();
 enum class ScheduledPlay { Open, Stopped, OverRosterLimit };
 ScheduledPlay PrepareScheduledPlay(bool fromBarButton);
 
+// A team 1..80 or 201..240 whose record says it plays in the league.
+bool InLeague(int team);
+// The team loaded into side 1, as the bar's and menus' loops over teams do.
+void LoadIntoSideOne(int team);
+
 // True when the league has a team in it (1..80, 201..240).
 bool AnyLeagueTeam();
 

@@ -6,7 +6,6 @@
 #include "narration/reference/historical_colors.h"
 #include "platform/dialogs.h"
 #include "shell/button_bar_ops.h"
-#include "store/cursors.h"
 #include "store/league/game_scores.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_team_loader.h"
@@ -15,14 +14,10 @@
 #include "store/league/schedule.h"
 #include "store/league/team_files.h"
 #include "store/setup/setup_file.h"
-#include "store/sides.h"
-#include "store/team_load/team_loader.h"
 
 namespace zephra::shell {
 
 namespace {
-
-bool InLeague(int team) { return store::IsTeamNumber(team) && store::Teams(team).InLeague == 1; }
 
 void Tell(std::string_view text) { platform::CurrentDialogs().ShowMessage(text, text); }
 
@@ -32,13 +27,6 @@ int LowestLeagueTeam(int last) {
     if (team <= last && InLeague(team)) return team;
   }
   return 0;
-}
-
-void LoadIntoSideOne(int team) {
-  store::Cursor().CurrentSide = 1;
-  store::Sides().SideTeam[1] = team;
-  store::Cursor().CurrentTeam = team;
-  store::LoadTeam();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/qt_text.h"
 #include "shell/button_bar.h"
 #include "shell/button_bar_ops.h"
+#include "shell/windows/button_bar_hover.h"
 #include "shell/windows/main_openers.h"
 #include "shell/windows/opening_screen.h"
 #include "shell/windows/openers.h"
@@ -113,6 +114,7 @@ void BBMAIN::BuildButtonBar() {
     }
     mainCommand_.push_back(button);
   }
+  new BarHover(mainCommand_, this);
 }
 
 void BBMAIN::LayOut() {

@@ -1,6 +1,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -155,6 +157,35 @@ TEST_F(OpeningGridTest, TheWeatherReportReadsTheGamesWeather) {
   EXPECT_FALSE(report.findChild<QLabel*>("CloudCoverLabel")->isVisible());
   report.findChild<QPushButton*>("Command1")->click();
   EXPECT_FALSE(report.isVisible());
+}
+
+TEST_F(OpeningGridTest, TheHoveredBarButtonTurnsWhiteButNotDuringAGame) {
+  BBMAIN window;
+  window.SetProgramEnd([] {});
+  const auto button = [&](int i) { return window.findChild<QAbstractButton*>(QString("MainCommand(%1)").arg(i)); };
+  const auto hovered = [&](int i) { return button(i)->property("hovered").toBool(); };
+  QEvent enter(QEvent::Enter);
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(button(2), &enter);
+  EXPECT_TRUE(hovered(2));
+  EXPECT_FALSE(hovered(3));
+  QCoreApplication::sendEvent(button(3), &enter);
+  EXPECT_TRUE(hovered(3));
+  EXPECT_FALSE(hovered(2));
+  game::Game().GameInProgress = true;
+  QCoreApplication::sendEvent(button(4), &enter);
+  QCoreApplication::sendEvent(button(4), &leave);
+  EXPECT_TRUE(hovered(3));
+  EXPECT_FALSE(hovered(4));
+  game::Game().GameInProgress = false;
+  QCoreApplication::sendEvent(button(3), &leave);
+  for (int i = 0; i <= 16; ++i) EXPECT_FALSE(hovered(i)) << i;
+  // A click during a game does nothing either.
+  game::Game().GameInProgress = true;
+  QTest::mouseClick(button(2), Qt::LeftButton);
+  EXPECT_TRUE(dialogs_.shown.empty());
+  EXPECT_FALSE(button(2)->isChecked());
+  game::Game().GameInProgress = false;
 }
 
 // From the opening screen to a played game and back: the upcoming game
