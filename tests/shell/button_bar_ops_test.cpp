@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "game/state.h"
@@ -132,6 +135,23 @@ TEST_F(ButtonBarOpsTest, OverTheLimitAnsweredNoStopsBeforeTheScheduledGames) {
   // The Play menu's scheduled game does not check the limit.
   EXPECT_EQ(PrepareScheduledPlay(false), ScheduledPlay::Open);
   EXPECT_EQ(dialogs_.shown.size(), 1u);
+}
+
+TEST_F(ButtonBarOpsTest, StandingsReplaceTheReportFileWithTheReplayStandings) {
+  const std::filesystem::path report = store::Folders().LeagueFolder / "ZVQ.txt";
+  {
+    std::ofstream old(report, std::ios::binary);
+    old << "AN OLD REPORT\r\n";
+  }
+  ShowReplayStandings();
+  std::ifstream in(report, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(text.find("AN OLD REPORT"), std::string::npos);
+  int first = 0;
+  for (const int team : store::kTeamNumbers) {
+    if (first == 0 && store::Teams(team).InLeague == 1) first = team;
+  }
+  EXPECT_NE(text.find(store::Teams(first).City.Str()), std::string::npos);
 }
 
 TEST_F(ButtonBarOpsTest, ALeagueWithoutTeamsAndEmptyBracketsRefuse) {
