@@ -222,8 +222,18 @@ std::vector<int> UpcomingGames() {
   return games;
 }
 
+// The writes so far to the files the probable starters come from: the
+// schedule, the players, the teams and the managers.
+unsigned long StarterSourceWrites() {
+  unsigned long writes = store::RecordWritesTo(store::League().ScheduleFileName);
+  for (const char* file : {store::kPlayerFile, store::kPlayerFile2, store::kTeamFile, store::kManagerFile}) {
+    writes += store::RecordWritesTo(file);
+  }
+  return writes;
+}
+
 // The upcoming list as last built, with what it was built from: kept until
-// a record of the league is written or another league is opened.
+// one of its source files is written or another league is opened.
 struct UpcomingCache {
   bool Valid = false;
   unsigned long Writes = 0;
@@ -241,7 +251,7 @@ void FillUpcoming(GamesGrid& grid) {
   store::LoadGameScores();
   const std::vector<int> games = UpcomingGames();
   UpcomingCache& cache = Cache();
-  if (cache.Valid && cache.Writes == store::RecordWritesSoFar() && cache.Folder == store::Folders().LeagueFolder &&
+  if (cache.Valid && cache.Writes == StarterSourceWrites() && cache.Folder == store::Folders().LeagueFolder &&
       cache.Games == games) {
     grid = cache.Grid;
     return;
@@ -287,7 +297,7 @@ void FillUpcoming(GamesGrid& grid) {
   }
   store::Cursor().PlayerSlot = savedSlot;
   g.CurrentScheduleGame = savedGame;
-  cache = {true, store::RecordWritesSoFar(), store::Folders().LeagueFolder, games, grid};
+  cache = {true, StarterSourceWrites(), store::Folders().LeagueFolder, games, grid};
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "store/league/team_files.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
+#include "store/setup/setup_file.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 
@@ -177,9 +178,11 @@ TEST_F(GamesGridTest, UpcomingKeepsItsStartersUntilARecordIsWritten) {
   league.ScheduleCount = 1;
   league.Schedule[1] = Unplayed(teams_[0], teams_[1], 4, 6, 1);
   const std::string before = BuildGamesGrid(GamesView::Upcoming).Rows[2][1];
-  // A change in memory alone is not seen: the list is kept.
+  // A change in memory alone is not seen, nor a write of another file
+  // (the program's setup): the list is kept.
   const std::string city = City(teams_[0]);
   store::Teams(teams_[0]).City.Set("Elsewhere");
+  store::SaveSetupFile();
   EXPECT_EQ(BuildGamesGrid(GamesView::Upcoming).Rows[2][1], before);
   // A written record (here the team's) builds the list again.
   store::WriteTeamRecord(teams_[0]);
