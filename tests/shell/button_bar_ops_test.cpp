@@ -30,6 +30,7 @@ class ButtonBarOpsTest : public test::DataTreeTest {
     ResetShellState();
     narration::LoadNameTables();
     test::OpenShippedDemoLeague(drive_);
+    store::ReadLeaguePlayers();
   }
   void TearDown() override {
     ResetShellState();

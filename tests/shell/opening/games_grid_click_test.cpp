@@ -8,6 +8,8 @@
 #include "shell/state.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
+#include "store/league/schedule.h"
+#include "store/league/team_files.h"
 #include "store/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
@@ -24,6 +26,7 @@ class GamesGridClickTest : public test::DataTreeTest {
     ResetShellState();
     narration::LoadNameTables();
     test::OpenShippedDemoLeague(drive_);
+    store::LoadSchedule();
     windowsShown = 0;
     saved_ = gamescreen::ScreenServiceTable().ShowGameWindow;
     gamescreen::ScreenServiceTable().ShowGameWindow = [] { ++windowsShown; };
@@ -72,6 +75,7 @@ TEST_F(GamesGridClickTest, ASideOfNinePlayersIsRefusedAndTheScreenStaysUsable) {
   for (int slot = 1; slot <= 100; ++slot) {
     if (team.Roster[slot] > 0 && ++kept > 9) team.Roster[slot] = 0;
   }
+  store::WriteTeamRecord(visitors);
   EXPECT_FALSE(StartUpcomingGame(game_));
   ASSERT_EQ(dialogs_.shown.size(), 1u);
   EXPECT_EQ(dialogs_.shown[0].text, team.City.Str() + " Does Not Have Enough Players!");

@@ -16,8 +16,10 @@
 #include "engine/step/play_next_pitch.h"
 #include "engine/turns/play_box.h"
 #include "game/state.h"
+#include "gamescreen/screen_state.h"
 #include "gamescreen/windows/game_window.h"
 #include "gamescreen/windows/weather_window.h"
+#include "manager/lineups/starting_lineups.h"
 #include "narration/startup_tables.h"
 #include "platform/qt_modal.h"
 #include "shell/main_window.h"
@@ -26,10 +28,11 @@
 #include "shell/state.h"
 #include "shell/windows/game_preview_window.h"
 #include "shell/windows/games_grid_view.h"
-#include "shell/windows/main_openers.h"
 #include "shell/windows/main_window.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
+#include "store/league/schedule.h"
+#include "store/league/team_files.h"
 #include "store/random.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
@@ -112,6 +115,8 @@ TEST_F(OpeningGridTest, HeadingAndHiddenRowsDoNothingAndAThinRosterRefusesThePre
   for (int slot = 1; slot <= 100; ++slot) {
     if (team.Roster[slot] > 0 && ++kept > 9) team.Roster[slot] = 0;
   }
+  // Written, as the main window reloads the teams when it is active again.
+  store::WriteTeamRecord(store::League().Schedule[game].VisitorTeam);
   platform::ActOnNextModal([](QWidget* preview) {
     preview->findChild<QPushButton*>("PlayNowCommand")->click();
   });
@@ -124,6 +129,7 @@ TEST_F(OpeningGridTest, HeadingAndHiddenRowsDoNothingAndAThinRosterRefusesThePre
 }
 
 TEST_F(OpeningGridTest, ThePreviewShowsBothTeamsAndItsCloseBoxStartsNothing) {
+  store::LoadSchedule();
   store::LeagueTables& league = store::League();
   int game = 0;
   for (int n = 1; n <= league.ScheduleCount && game == 0; ++n) game = store::HasStatus(league.Schedule[n], 'U') ? n : 0;
@@ -210,7 +216,15 @@ TEST_F(OpeningGridTest, AnUpcomingGamePlayedFromTheOpeningScreenShowsInRecentGam
   const store::ScheduleRecord entry = store::League().Schedule[game];
   const int played = store::Teams(entry.VisitorTeam).Wins + store::Teams(entry.VisitorTeam).Losses;
 
-  platform::ActOnNextModal([](QWidget* preview) {
+  // The windows the game opens after the preview (its set-up, the game-over
+  // boxes) are closed as they come; the set-up counts as done.
+  std::function<void(QWidget*)> closeEach = [&](QWidget* w) {
+    gamescreen::Screen().PregameSetupDone = true;
+    platform::ActOnNextModal(closeEach);
+    w->hide();
+  };
+  platform::ActOnNextModal([&](QWidget* preview) {
+    platform::ActOnNextModal(closeEach);
     preview->findChild<QPushButton*>("PlayNowCommand")->click();
   });
   grid->ClickRow(2);
@@ -223,6 +237,7 @@ TEST_F(OpeningGridTest, AnUpcomingGamePlayedFromTheOpeningScreenShowsInRecentGam
 
   // Played to its end without drawing, by the computer for both sides.
   g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Computer;
+  manager::SetGameLineups();
   g.Step.Calling = game::CallingSide::Defense;
   g.PlayWithoutScreen = true;
   for (int steps = 0; !g.GameOver && steps < 5000; ++steps) engine::PlayNextPitch();
@@ -230,11 +245,6 @@ TEST_F(OpeningGridTest, AnUpcomingGamePlayedFromTheOpeningScreenShowsInRecentGam
   g.PlayWithoutScreen = false;
   const int visitorRuns = g.Counts.TeamRuns[1];
   const int homeRuns = g.Counts.TeamRuns[2];
-  std::function<void(QWidget*)> closeEach = [&](QWidget* w) {
-    platform::ActOnNextModal(closeEach);
-    w->hide();
-  };
-  platform::ActOnNextModal(closeEach);
   engine::SetPlayBox();
   platform::ActOnNextModal({});
   screen->hide();
@@ -248,25 +258,6 @@ TEST_F(OpeningGridTest, AnUpcomingGamePlayedFromTheOpeningScreenShowsInRecentGam
   EXPECT_EQ(Cell(grid, 2, 2), store::Teams(entry.HomeTeam).Abbreviation.Str() + " " + std::to_string(homeRuns));
   EXPECT_EQ(store::Teams(entry.VisitorTeam).Wins + store::Teams(entry.VisitorTeam).Losses, played + 1);
 
-  // Every bar button and menu entry opens its window or tells that it is
-  // not built; the windows opened are closed at once.
-  std::function<void(QWidget*)> closeAll = [&](QWidget* w) {
-    platform::ActOnNextModal(closeAll);
-    w->hide();
-  };
-  platform::ActOnNextModal(closeAll);
-  for (int i = 0; i <= 15; ++i) {
-    auto* button = window.findChild<QAbstractButton*>(QString("MainCommand(%1)").arg(i));
-    g.GameInProgress = false;
-    QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_FALSE(button->isChecked()) << i;
-  }
-  for (const MainEntry& entry : MainEntries()) {
-    if (entry.Open == nullptr) continue;
-    g.GameInProgress = false;
-    window.findChild<QAction*>(QString::fromStdString(std::string(entry.Control)))->trigger();
-  }
-  platform::ActOnNextModal({});
   EXPECT_EQ(ended, 0);
 
   window.findChild<QAction*>("EXITMENU")->trigger();
