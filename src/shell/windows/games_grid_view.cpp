@@ -40,6 +40,7 @@ OpeningGridView::OpeningGridView(QWidget* parent) : QTableView(parent), model_(n
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setWordWrap(false);
+  setTextElideMode(Qt::ElideNone);
   setShowGrid(false);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
   connect(this, &QTableView::clicked, this, [this](const QModelIndex& index) { ClickRow(index.row()); });
@@ -59,6 +60,14 @@ void OpeningGridView::Show(GamesView view, const QRect& place) {
     if (grid.Widths[c] > 0) setColumnWidth(static_cast<int>(c), static_cast<int>(grid.Widths[c] * place.width()));
   }
   for (int row = 0; row < model_->rowCount(); ++row) setRowHidden(row, row == 1);
+  // The heading reads across the columns after its own.
+  clearSpans();
+  const int columns = model_->columnCount();
+  for (int c = 0; c < columns; ++c) {
+    if (!grid.Rows.empty() && !grid.Rows[0][static_cast<std::size_t>(c)].empty() && c + 1 < columns) {
+      setSpan(0, c, 1, columns - c);
+    }
+  }
   show();
 }
 
