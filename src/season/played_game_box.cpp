@@ -70,9 +70,13 @@ void AppendLines(std::string& text, const std::vector<std::string>& lines) {
 void WriteScheduledGameBox(int game) {
   const store::ScheduleRecord& entry = store::League().Schedule[game];
   RunState().AutoPlayTimerOn = false;
+  WritePlayedGameBox(entry.BoxFile.Str(), entry.Year, kInningLogLineLimit);
+}
+
+void WritePlayedGameBox(const std::string& boxFile, int gameYear, std::size_t inningLogLimit) {
   postgame::BoxScoreState& box = postgame::Box();
-  box.BoxFileName = entry.BoxFile.Str();
-  box.GameYear = entry.Year;
+  box.BoxFileName = boxFile;
+  box.GameYear = gameYear;
   if (!postgame::LoadBoxScore()) postgame::ReadBoxScoreSummary();
 
   store::Cursors& cursor = store::Cursor();
@@ -90,7 +94,7 @@ void WriteScheduledGameBox(int game) {
   postgame::WriteAtBatLog();
   logs.GameTextLines = ReportFileLines(SIZE_MAX);
   postgame::WriteInningLog();
-  logs.GameTextLines2 = ReportFileLines(kInningLogLineLimit);
+  logs.GameTextLines2 = ReportFileLines(inningLogLimit);
 
   store::CurrentGameFacts().GameInProgress = false;
   std::string text;

@@ -28,4 +28,9 @@ std::vector<std::string> ReportFileLines(std::size_t limit);
 // setup asks. A failed write throws store::FileError.
 void WriteScheduledGameBox(int game);
 
+// The same for the played game of box-score base name `boxFile` read as
+// format `gameYear`, keeping at most `inningLogLimit` lines of the inning
+// log (SIZE_MAX: all of them).
+void WritePlayedGameBox(const std::string& boxFile, int gameYear, std::size_t inningLogLimit);
+
 }  // namespace zephra::season

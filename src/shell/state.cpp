@@ -3,6 +3,8 @@
 #include "game/run_flags.h"
 #include "shell/news/news_tables.h"
 #include "shell/news/set_news.h"
+#include "shell/button_bar_ops.h"
+#include "shell/opening/games_grid.h"
 #include "shell/run_state_marker.h"
 
 namespace zephra::shell {
@@ -12,6 +14,8 @@ void ResetShellState() {
   NewsView() = NewsState{};
   game::Run().NewsRefreshed = false;
   ResetRunStateMarkerNotice();
+  ForgetUpcomingStarters();
+  EndBarClick();
 }
 
 }  // namespace zephra::shell

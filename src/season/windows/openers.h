@@ -6,5 +6,6 @@ namespace zephra::season {
 
 void OpenBBAUTOPLAY();
 void OpenBBRULESFORM();
+void OpenBBPLAYOFFS();
 
 }  // namespace zephra::season

@@ -91,7 +91,7 @@ std::optional<OpeningPaint> BuildOpeningPaint(const OpeningSize& size) {
   const NextGameDate next = FindNextGameDate();
   paint.LeadersCaption = news.ShowRealLeaders ? " Real Leaders " : " Replay Leaders - " + next.Short + " ";
   paint.CopyrightLabel = "   " + std::to_string(store::EditionYear) + " Edition   ";
-  paint.LegacyBadges = rules.LegacySeasons >= 1;
+  paint.LegacyBadges = rules.LegacySeasonNumber >= 1;
   paint.HideRealStatsBadge = rules.HideRealStats == 1;
   paint.UserCreatedBadge = rules.UserCreatedLeague != 0;
   paint.AlternateRealityBadge = rules.AlternateRealityRatings == 1;

@@ -1,6 +1,7 @@
 #include "shell/windows/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeySequence>
@@ -15,6 +16,8 @@
 
 #include "platform/qt_text.h"
 #include "shell/button_bar.h"
+#include "shell/button_bar_ops.h"
+#include "shell/windows/button_bar_hover.h"
 #include "shell/windows/main_openers.h"
 #include "shell/windows/opening_screen.h"
 #include "shell/windows/openers.h"
@@ -101,12 +104,17 @@ void BBMAIN::BuildButtonBar() {
       connect(button, &QCheckBox::clicked, this, [] { ExitRoutine(); });
     } else {
       connect(button, &QCheckBox::clicked, this, [button, open = BarOpener(caption)] {
-        Run(open);
+        const QCursor* pointer = QApplication::overrideCursor();
+        if (BeginBarClick(pointer != nullptr && pointer->shape() == Qt::WaitCursor)) {
+          Run(open);
+          EndBarClick();
+        }
         button->setChecked(false);
       });
     }
     mainCommand_.push_back(button);
   }
+  new BarHover(mainCommand_, this);
 }
 
 void BBMAIN::LayOut() {

@@ -3,12 +3,17 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include "platform/qt_text.h"
 #include "shell/main_window.h"
 #include "shell/news/set_news.h"
 #include "shell/opening/season_switch.h"
+#include "shell/windows/games_grid_view.h"
+#include "shell/windows/play_menu.h"
+#include "store/setup/setup_file.h"
+#include "store/setup/setup_state.h"
 
 namespace zephra::shell {
 
@@ -83,6 +88,16 @@ OpeningScreen::OpeningScreen(QWidget* parent) : QWidget(parent) {
   standingsPictureList_ = new QComboBox(newsPicture_);
   standingsPictureList_->setObjectName("StandingsPictureList");
   standingsPictureList_->addItems({"Recent Games", "Headlines", "Upcoming"});
+  connect(standingsPictureList_, &QComboBox::activated, this, [](int index) {
+    store::Setup().MainStandingsPictureChoice = static_cast<std::uint8_t>(index);
+    store::SaveSetupFile();
+    PaintNews();
+  });
+  openingGrid_ = new OpeningGridView(newsPicture_);
+  playoffBracket_ = new QPushButton("Playoff Bracket", this);
+  playoffBracket_->setObjectName("PlayoffBracketCommand");
+  playoffBracket_->hide();
+  connect(playoffBracket_, &QPushButton::clicked, this, [] { PlayoffGameClick(); });
   for (int d = 1; d <= kDivisionLogos; ++d) {
     divisionLogos_.push_back(NewLabel(newsPicture_, "DivisionLeaderImage"));
     divisionLogos_.back()->setObjectName(QString("DivisionLeaderImage(%1)").arg(d));
@@ -244,7 +259,28 @@ void OpeningScreen::Show(const OpeningPaint& paint) {
       image->hide();
     }
   }
+  ShowGamesGrid(paint);
   painting_ = false;
+}
+
+void OpeningScreen::ShowGamesGrid(const OpeningPaint& paint) {
+  const StandingsPaint& standings = paint.Standings;
+  GridRoom room;
+  room.PictureWidth = newsPicture_->width() * kTwipsPerPixel;
+  room.PictureHeight = newsPicture_->height() * kTwipsPerPixel;
+  for (const StandingsCell& cell : standings.Cells) room.StandingsBottom = std::max(room.StandingsBottom, cell.Top + cell.Height);
+  room.LastLabelHeight = standings.Cells.empty() ? 0 : standings.Cells.back().Height;
+  room.ListHeight = standingsPictureList_->height() * kTwipsPerPixel;
+  room.CaptionHeight = standingsCaption_->height() * kTwipsPerPixel;
+  room.NoTeams = paint.NoTeams;
+  const GridPlace place = PlaceGamesGrid(room);
+  openingGrid_->Show(static_cast<GamesView>(std::clamp(paint.GamesView, 0, 2)),
+                     place.Shown ? QRect(Px(place.Left), Px(place.Top), Px(place.Width), Px(place.Height)) : QRect());
+  playoffBracket_->setVisible(paint.PlayoffBracket);
+  if (paint.PlayoffBracket) {
+    playoffBracket_->adjustSize();
+    playoffBracket_->move(newsPicture_->x(), currentLabel_->y());
+  }
 }
 
 }  // namespace zephra::shell

@@ -8,9 +8,12 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QScrollBar;
 
 namespace zephra::shell {
+
+class OpeningGridView;
 
 // The opening screen of the main window below its button bar: the league
 // name, the standings half and the leaders half, the recent leagues. It
@@ -39,6 +42,7 @@ class OpeningScreen : public QWidget {
   QLabel* Slab(int index);
   QLabel* NewLabel(QWidget* parent, const char* name);
   void RecentChosen(int index);
+  void ShowGamesGrid(const OpeningPaint& paint);
 
   QLabel* currentLabel_;
   QWidget* newsPicture_;
@@ -52,6 +56,8 @@ class OpeningScreen : public QWidget {
   QComboBox* recentList_;
   QComboBox* leaderPictureList_;
   QComboBox* standingsPictureList_;
+  OpeningGridView* openingGrid_;
+  QPushButton* playoffBracket_;
   std::vector<QLabel*> slabs_;
   std::vector<QLabel*> divisionLogos_;
   std::vector<QLabel*> leagueLogos_;

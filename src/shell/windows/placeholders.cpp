@@ -1,4 +1,5 @@
 #include "platform/dialogs.h"
+#include "shell/windows/menu_openers.h"
 #include "shell/windows/openers.h"
 
 namespace zephra::shell {
@@ -7,6 +8,51 @@ void OpenBBabout() { platform::TellNotBuilt("BBabout"); }  // the about box
 void OpenLeaderBoard() { platform::TellNotBuilt("BBleaderboard"); }  // the leader board
 void OpenPlayerDatabase() { platform::TellNotBuilt("BBVIEWDATABASE"); }  // the player database viewer
 void ReportsSubPlayersClick(int) { platform::TellNotBuilt("The Players report"); }  // the player reports
-void ImportHistoricalColors() { platform::TellNotBuilt("The colour import"); }  // historical team colours
+void OpenBBMODIFYTEAMINFO() { platform::TellNotBuilt("BBMODIFYTEAMINFO"); }
+void OpenBBMANAGERform() { platform::TellNotBuilt("BBMANAGERform"); }
+void OpenBBERAFORM() { platform::TellNotBuilt("BBERAFORM"); }
+void OpenBBSCHEDULEFORM() { platform::TellNotBuilt("BBSCHEDULEFORM"); }
+void OpenBBEditRecords() { platform::TellNotBuilt("BBEditRecords"); }
+void OpenBBDEFAULTRATINGSFORM() { platform::TellNotBuilt("BBDEFAULTRATINGSFORM"); }
+void OpenBBDEFAULTMANAGERS() { platform::TellNotBuilt("BBDEFAULTMANAGERS"); }
+void OpenBBMODEL() { platform::TellNotBuilt("BBMODEL"); }
+void OpenBBCreateAllStarTeams() { platform::TellNotBuilt("BBCreateAllStarTeams"); }
+void OpenBBTransactions() { platform::TellNotBuilt("BBTransactions"); }
+void OpenBBLEAGUEADDRESSBOOK() { platform::TellNotBuilt("BBLEAGUEADDRESSBOOK"); }
+void OpenBBNicknameEdit() { platform::TellNotBuilt("BBNicknameEdit"); }
+void OpenBbTeamVsTeam() { platform::TellNotBuilt("BbTeamVsTeam"); }
+void OpenBbRosterAnalysis() { platform::TellNotBuilt("BbRosterAnalysis"); }
+void OpenBBStandingsByDate() { platform::TellNotBuilt("BBStandingsByDate"); }
+void OpenBbGameRecaps() { platform::TellNotBuilt("BbGameRecaps"); }
+void OpenBBBOXSEARCH() { platform::TellNotBuilt("BBBOXSEARCH"); }
+void OpenBBGameFilms() { platform::TellNotBuilt("BBGameFilms"); }
+void OpenBBHomeAndRoadRecordsByMonth() { platform::TellNotBuilt("BBHomeAndRoadRecordsByMonth"); }
+void OpenBbTeamVsTeamGrid() { platform::TellNotBuilt("BbTeamVsTeamGrid"); }
+void OpenBbLeagueGamesSummary() { platform::TellNotBuilt("BbLeagueGamesSummary"); }
+void OpenBBHIGHLIGHT() { platform::TellNotBuilt("BBHIGHLIGHT"); }
+void OpenBBCREATEWEBSITE() { platform::TellNotBuilt("BBCREATEWEBSITE"); }
+void OpenBBBatterVsPitcherAnalysis() { platform::TellNotBuilt("BBBatterVsPitcherAnalysis"); }
+void OpenBBQuickLeagueReport() { platform::TellNotBuilt("BBQuickLeagueReport"); }
+void OpenBBDRAFTORDER() { platform::TellNotBuilt("BBDRAFTORDER"); }
+void OpenBBDRAFTGENERALMANAGERS() { platform::TellNotBuilt("BBDRAFTGENERALMANAGERS"); }
+void OpenBBDraftEligibility() { platform::TellNotBuilt("BBDraftEligibility"); }
+void OpenBbDeleteBulkFreeAgents() { platform::TellNotBuilt("BbDeleteBulkFreeAgents"); }
+void OpenBBPARKALLIGN() { platform::TellNotBuilt("BBPARKALLIGN"); }
+void OpenBBDESCRIPTIONS() { platform::TellNotBuilt("BBDESCRIPTIONS"); }
+void OpenBbSoundCustom() { platform::TellNotBuilt("BbSoundCustom"); }
+void OpenBBblankLeague() { platform::TellNotBuilt("BBblankLeague"); }
+void OpenBBCreateNewBlankTeams() { platform::TellNotBuilt("BBCreateNewBlankTeams"); }
+void OpenBBCreateNewDraftLeague() { platform::TellNotBuilt("BBCreateNewDraftLeague"); }
+void OpenBBCOPYDATABASE() { platform::TellNotBuilt("BBCOPYDATABASE"); }
+void OpenBBSYNCHRONIZE() { platform::TellNotBuilt("BBSYNCHRONIZE"); }
+void OpenBBCleanPhotos() { platform::TellNotBuilt("BBCleanPhotos"); }
+void OpenBBDeleteLeagueFolders() { platform::TellNotBuilt("BBDeleteLeagueFolders"); }
+void OpenBBTranslationEditor() { platform::TellNotBuilt("BBTranslationEditor"); }
+void OpenBBProjectionUpdate() { platform::TellNotBuilt("BBProjectionUpdate"); }
+void OpenBBModToolCreateZips() { platform::TellNotBuilt("BBModToolCreateZips"); }
+void OpenBBModToolInstallZips() { platform::TellNotBuilt("BBModToolInstallZips"); }
+void OpenBBNEWS() { platform::TellNotBuilt("BBNEWS"); }
+void OpenStandingsReports() { platform::TellNotBuilt("The standings reports"); }
+void OpenLeagueFolderUtility() { platform::TellNotBuilt("The league folder utilities"); }
 
 }  // namespace zephra::shell

@@ -1,10 +1,20 @@
-#include "platform/dialogs.h"
 #include "season/windows/openers.h"
+#include "shell/button_bar_ops.h"
+#include "shell/play_menu_ops.h"
 #include "shell/windows/play_menu.h"
 
 namespace zephra::shell {
 
-void ScheduledGameClick() { season::OpenBBAUTOPLAY(); }
-void PlayoffGameClick() { platform::TellNotBuilt("BBPLAYOFFS"); }  // the playoffs window
+void ScheduledGameClick() {
+  if (PrepareScheduledPlay(false) != ScheduledPlay::Open) return;
+  season::OpenBBAUTOPLAY();
+  EndScheduledGames();
+}
+
+void PlayoffGameClick() {
+  BeginPlayoffGame();
+  season::OpenBBPLAYOFFS();
+  EndPlayoffGame();
+}
 
 }  // namespace zephra::shell

@@ -304,10 +304,10 @@ struct LeagueRulesRecord {
   std::uint8_t AllowInjuryExemptions = 0;
   SpareBytes<1> Reserved3915;
   std::uint8_t LegacyRollMarker = 0;
-  std::int16_t LegacySeasons = 0;
+  std::int16_t LegacySeasonNumber = 0;
   SpareBytes<1> Reserved3919;
-  std::uint8_t LegacyDraftFlag = 0;
-  SpareBytes<1> Reserved3921;
+  std::uint8_t LegacyRostersChanged = 0;
+  std::uint8_t TeamsResavedMark = 0;  // 99 once every team was loaded and saved before play
 };
 
 template <class Io>
@@ -380,8 +380,8 @@ void Fields(Io& io, LeagueRulesRecord& r) {
      r.RequireRosterLimit, r.ManualEntryMarker, r.AllowManualEntry, r.StartGamesWithManualEntry,
      r.ManualEntryPlayByPlay, r.ManualEntryOption, r.ManualEntryResultsOnly,
      r.FielderSelectionMarker, r.RequireFielderSelection, r.InjuryExemptionsMarker,
-     r.AllowInjuryExemptions, r.Reserved3915, r.LegacyRollMarker, r.LegacySeasons,
-     r.Reserved3919, r.LegacyDraftFlag, r.Reserved3921);
+     r.AllowInjuryExemptions, r.Reserved3915, r.LegacyRollMarker, r.LegacySeasonNumber,
+     r.Reserved3919, r.LegacyRostersChanged, r.TeamsResavedMark);
 }
 
 // The penalty stored for usage level 0..300 of row 0 or 1.

@@ -249,7 +249,7 @@ void LateManagerSteps(TeamRecord& team, ManagerRecord& manager) {
     manager.DailyLineupStamp = 199;
     manager.ComputerGM = 0;
   }
-  if (League().LeagueRules.LegacySeasons > 0 && manager.LegacyGMStamp != 123) {
+  if (League().LeagueRules.LegacySeasonNumber > 0 && manager.LegacyGMStamp != 123) {
     manager.LegacyGMStamp = 123;
     manager.ComputerGM = 1;
   }

@@ -54,8 +54,9 @@ TEST(LeagueRulesRecordTest, FieldsLieAtTheirOffsets) {
       {"Start penalty row 1 level 300", [](auto& r) { Penalty(r.StartUsagePenalties, 1, 300) = 9; }, 3866, {9}},
       {"UsageExceptionWHIP", [](auto& r) { r.UsageExceptionWHIP = 2.0; }, 3879, {0, 0, 0, 0, 0, 0, 0, 0x40}},
       {"ValueMinimum", [](auto& r) { r.ValueMinimum = 76; }, 3898, {76, 0, 0, 0}},
-      {"LegacySeasons", [](auto& r) { r.LegacySeasons = 3; }, 3917, {3, 0}},
-      {"LegacyDraftFlag", [](auto& r) { r.LegacyDraftFlag = 1; }, 3920, {1}},
+      {"LegacySeasonNumber", [](auto& r) { r.LegacySeasonNumber = 3; }, 3917, {3, 0}},
+      {"LegacyRostersChanged", [](auto& r) { r.LegacyRostersChanged = 1; }, 3920, {1}},
+      {"TeamsResavedMark", [](auto& r) { r.TeamsResavedMark = 99; }, 3921, {99}},
   };
   for (const OffsetCase& c : cases) {
     LeagueRulesRecord rules;

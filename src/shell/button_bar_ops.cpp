@@ -1,0 +1,161 @@
+#include "shell/button_bar_ops.h"
+
+#include "game/run_flags.h"
+#include "game/state.h"
+#include "platform/dialogs.h"
+#include "reports/report_router.h"
+#include "reports/standings_report.h"
+#include "reports/state.h"
+#include "season/autoplay_state.h"
+#include "store/cursors.h"
+#include "store/eras_parks/park_loader.h"
+#include "store/file_layer.h"
+#include "store/file_names.h"
+#include "store/league/game_scores.h"
+#include "store/league/league_opening.h"
+#include "store/league/league_players.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
+#include "store/league/news.h"
+#include "store/league/schedule.h"
+#include "store/report_file.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/setup_file.h"
+#include "store/sides.h"
+#include "store/stats/team_totals.h"
+#include "store/team_load/team_loader.h"
+#include "store/team_load/team_saver.h"
+
+namespace zephra::shell {
+
+namespace {
+
+bool barBusy = false;
+constexpr int kTeamsResaved = 99;
+
+// A rolled legacy league whose rosters were not touched since the roll
+// asks once before play; true to go on.
+bool LegacyRostersAccepted() {
+  store::LeagueRulesRecord& rules = store::League().LeagueRules;
+  if (rules.LegacySeasonNumber <= 1 || rules.LegacyRostersChanged != 0) return true;
+  if (!platform::CurrentDialogs().AskYesNo("Roster changes have not been made since creating this Legacy League. "
+                                           "Rosters and depth may not be complete!\r\rContinue?",
+                                           "Please Confirm!")) {
+    return false;
+  }
+  rules.LegacyRostersChanged = 1;
+  store::SaveLeagueRules();
+  return true;
+}
+
+// Every league team goes once through the load's corrections and is
+// written back before the league's first scheduled game.
+void ResaveAllTeamsOnce() {
+  store::LeagueRulesRecord& rules = store::League().LeagueRules;
+  if (rules.TeamsResavedMark == kTeamsResaved) return;
+  game::Game().GameInProgress = false;
+  for (const int team : store::kTeamNumbers) {
+    if (!InLeague(team)) continue;
+    LoadIntoSideOne(team);
+    store::SaveTeam();
+  }
+  rules.TeamsResavedMark = kTeamsResaved;
+  store::SaveLeagueRules();
+}
+
+}  // namespace
+
+bool InLeague(int team) { return store::IsTeamNumber(team) && store::Teams(team).InLeague == 1; }
+
+void LoadIntoSideOne(int team) {
+  store::Cursor().CurrentSide = 1;
+  store::Sides().SideTeam[1] = team;
+  store::Cursor().CurrentTeam = team;
+  store::LoadTeam();
+}
+
+bool BeginBarClick(bool busyPointer) {
+  if (barBusy || game::Game().GameInProgress || busyPointer) return false;
+  barBusy = true;
+  store::Sides().SideTeam[2] = 0;
+  season::RunState().AutoPlayTimerOn = false;
+  return true;
+}
+
+void EndBarClick() { barBusy = false; }
+bool BarBusy() { return barBusy; }
+
+bool AnyLeagueTeam() {
+  for (const int team : store::kTeamNumbers) {
+    if (InLeague(team)) return true;
+  }
+  return false;
+}
+
+std::string TeamsOverRosterLimit() {
+  const store::LeagueRulesRecord& rules = store::League().LeagueRules;
+  if (rules.FullRosterLimit < 1 || rules.FullRosterLimit > 99 || rules.RequireRosterLimit != 1) return {};
+  store::LeaguePlayerTables& players = store::PlayerTables();
+  std::string list;
+  for (const int team : store::kTeamNumbers) {
+    if (!InLeague(team)) continue;
+    int count = 0;
+    for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+      const int player = store::Teams(team).Roster[slot];
+      if (player > 0 && player <= static_cast<int>(players.Players.size()) &&
+          players.LeaguePlayers(player).Team == team) {
+        ++count;
+      }
+    }
+    if (count > rules.FullRosterLimit) list += store::Teams(team).City.Str() + ", ";
+  }
+  if (!list.empty()) list.replace(list.size() - 2, 2, ".");
+  return list;
+}
+
+ScheduledPlay PrepareScheduledPlay(bool fromBarButton) {
+  if (!LegacyRostersAccepted()) return ScheduledPlay::Stopped;
+  game::Run().NewsRefreshed = false;
+  store::LoadNews();
+  if (!fromBarButton) store::LoadParks();
+  store::LoadSetupFile();
+  store::LoadGameScores();
+  game::Game().GameOver = false;
+  game::Game().GameInProgress = false;
+  store::LoadSchedule();
+  if (fromBarButton) {
+    const std::string over = TeamsOverRosterLimit();
+    if (!over.empty() && !platform::CurrentDialogs().AskYesNo(
+                             "Teams over MAX roster limit!\r\r" + over + "\r\rProceed To Play?", "Proceed To Play?")) {
+      return ScheduledPlay::OverRosterLimit;
+    }
+  }
+  season::RunState().AutoPlayTimerOn = false;
+  game::Run().AutoPlayActive = false;
+  game::Game().PlayWithoutScreen = false;
+  ResaveAllTeamsOnce();
+  return ScheduledPlay::Open;
+}
+
+void ShowReplayStandings() {
+  reports::Standings().View = reports::StandingsView::Replay;
+  store::WriteFileAtomically(store::ResolveFileName(store::Folders().LeagueFolder, store::kReportFile), "");
+  store::NoteReportWritten();
+  reports::DisplayStandings();
+  reports::Report().ReportKind = "DATA";
+  reports::StatReportXXX();
+}
+
+void TallyAllTeamTotals() {
+  store::LoadSetupFile();
+  for (const int team : store::kTeamNumbers) {
+    if (!InLeague(team)) continue;
+    LoadIntoSideOne(team);
+    store::Cursor().StatSet = 2;
+    store::TallyTeamTotals();
+    store::Cursor().StatSet = 1;
+    store::ResetTeamTotals();
+  }
+}
+
+}  // namespace zephra::shell

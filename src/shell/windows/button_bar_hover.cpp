@@ -1,0 +1,49 @@
+#include "shell/windows/button_bar_hover.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+
+#include "game/state.h"
+#include "store/setup/screen_state.h"
+
+namespace zephra::shell {
+
+namespace {
+
+void Paint(QAbstractButton* button, bool hovered) {
+  const QString bar(BarHover::kBarColour);
+  button->setStyleSheet(QString("QAbstractButton { background: %1; color: %2; }")
+                            .arg(hovered ? "white" : bar, hovered ? bar : "white"));
+  button->setProperty("hovered", hovered);
+}
+
+}  // namespace
+
+BarHover::BarHover(std::vector<QAbstractButton*> buttons, QObject* parent)
+    : QObject(parent), buttons_(std::move(buttons)) {
+  for (QAbstractButton* button : buttons_) {
+    Paint(button, false);
+    button->installEventFilter(this);
+  }
+}
+
+bool BarHover::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Enter) {
+    Highlight(qobject_cast<QAbstractButton*>(watched));
+  } else if (event->type() == QEvent::Leave) {
+    Restore();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void BarHover::Highlight(QAbstractButton* hovered) {
+  if (hovered == nullptr || game::Game().GameInProgress || hovered->property("hovered").toBool()) return;
+  for (QAbstractButton* button : buttons_) Paint(button, button == hovered);
+}
+
+void BarHover::Restore() {
+  if (game::Game().GameInProgress || store::Screen().RefreshBlocked) return;
+  for (QAbstractButton* button : buttons_) Paint(button, false);
+}
+
+}  // namespace zephra::shell

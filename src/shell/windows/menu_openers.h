@@ -1,0 +1,54 @@
+#pragma once
+
+// The windows the main menu opens that belong to later work: each opens
+// modally and returns when it closes.
+namespace zephra::shell {
+
+void OpenBBMODIFYTEAMINFO();
+void OpenBBMANAGERform();
+void OpenBBERAFORM();
+void OpenBBSCHEDULEFORM();
+void OpenBBEditRecords();
+void OpenBBDEFAULTRATINGSFORM();
+void OpenBBDEFAULTMANAGERS();
+void OpenBBMODEL();
+void OpenBBCreateAllStarTeams();
+void OpenBBTransactions();
+void OpenBBLEAGUEADDRESSBOOK();
+void OpenBBNicknameEdit();
+void OpenBbTeamVsTeam();
+void OpenBbRosterAnalysis();
+void OpenBBStandingsByDate();
+void OpenBbGameRecaps();
+void OpenBBBOXSEARCH();
+void OpenBBGameFilms();
+void OpenBBHomeAndRoadRecordsByMonth();
+void OpenBbTeamVsTeamGrid();
+void OpenBbLeagueGamesSummary();
+void OpenBBHIGHLIGHT();
+void OpenBBCREATEWEBSITE();
+void OpenBBBatterVsPitcherAnalysis();
+void OpenBBQuickLeagueReport();
+void OpenBBDRAFTORDER();
+void OpenBBDRAFTGENERALMANAGERS();
+void OpenBBDraftEligibility();
+void OpenBbDeleteBulkFreeAgents();
+void OpenBBPARKALLIGN();
+void OpenBBDESCRIPTIONS();
+void OpenBbSoundCustom();
+void OpenBBblankLeague();
+void OpenBBCreateNewBlankTeams();
+void OpenBBCreateNewDraftLeague();
+void OpenBBCOPYDATABASE();
+void OpenBBSYNCHRONIZE();
+void OpenBBCleanPhotos();
+void OpenBBDeleteLeagueFolders();
+void OpenBBTranslationEditor();
+void OpenBBProjectionUpdate();
+void OpenBBModToolCreateZips();
+void OpenBBModToolInstallZips();
+void OpenBBNEWS();
+void OpenStandingsReports();
+void OpenLeagueFolderUtility();
+
+}  // namespace zephra::shell
