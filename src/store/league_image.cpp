@@ -268,7 +268,9 @@ ReadStatus LeagueImage::ReadInto(const fs::path& path, std::uint64_t offset, std
 
 std::unique_ptr<FileWriter> LeagueImage::OpenForWriting(const fs::path& path) {
   std::string key = Key(path);
-  Kept* kept = Find(key);
+  // Held, a file written before it is read is kept too: a run writes the
+  // schedule and the standings with every game without reading them.
+  Kept* kept = holding_ ? Load(path, key) : Find(key);
   if (kept != nullptr && kept->Below != nullptr) return std::make_unique<Writer>(*this, std::move(key), kept->Below);
   std::shared_ptr<FileWriter> below = below_.OpenForWriting(path);
   NoteCreated(path);
