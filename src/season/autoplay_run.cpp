@@ -63,6 +63,8 @@ void ReportRefusedGames() {
 }
 
 void EndRun() {
+  // The disk holds every game of the run before the run is told done.
+  store::FlushLeagueImage();
   AutoplayRun& run = RunState();
   run.AutoPlayTimerOn = false;
   if (!run.SingleGameRun) {
@@ -76,6 +78,7 @@ void EndRun() {
 // A game stopped before its end (abandoned, or an error of the game) ends
 // the run instead of waiting on a game that will never finish.
 void StopRunOnUnfinishedGame() {
+  store::FlushLeagueImage();
   AutoplayRun& run = RunState();
   run.AutoPlayTimerOn = false;
   platform::CurrentDialogs().ShowMessage(
@@ -188,7 +191,7 @@ void ClearGameTables() {
 }  // namespace
 
 void PlayCommandChosen() {
-  const store::LeagueImageScope image;
+  const store::LeagueImageScope image(store::LeagueImageScope::Writes::Held);
   game::GameState& g = game::Game();
   AutoplayRun& run = RunState();
   if (g.GameOver) return;
@@ -223,7 +226,7 @@ void PlayCommandChosen() {
 
 void ContinueRun() {
   // The run owns the league: its files are read once and kept in memory.
-  const store::LeagueImageScope image;
+  const store::LeagueImageScope image(store::LeagueImageScope::Writes::Held);
   AutoplayRun& run = RunState();
   while (run.AutoPlayTimerOn) {
     if (run.AutoPlayPaused || run.ExitRequested || run.FinishRequested) return;
@@ -238,7 +241,7 @@ void ContinueRun() {
 }
 
 void StartRun() {
-  const store::LeagueImageScope image;
+  const store::LeagueImageScope image(store::LeagueImageScope::Writes::Held);
   // A game started from a command is set up in full, whatever the opening
   // screen's load left.
   game::Run().NewsRefreshed = false;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstring>
+#include <exception>
 #include <limits>
 
 #include "store/path_key.h"
@@ -24,20 +26,22 @@ std::string Folded(std::string_view name) {
   return folded;
 }
 
+// Runs of changed bytes closer than this go below as one write: a write
+// costs more than the bytes between.
+constexpr std::size_t kJoinGap = 16384;
+
 // Calls write(from, count) for each run of bytes that differs from held,
 // the bytes a file holds where they would go; bytes past the end of held
-// are all new. Compared in blocks, and runs closer than a few blocks go
-// out as one: a write costs more than the bytes between.
-template <class Write>
+// are all new. Compared in blocks, and runs closer than joinGap go out as one.
+template <std::size_t joinGap, class Write>
 void ForEachChangedRun(std::span<const std::uint8_t> held, std::span<const std::uint8_t> bytes, Write&& write) {
   constexpr std::size_t kBlock = 64;
-  constexpr std::size_t kJoinGap = 16384;
   const std::size_t common = std::min(held.size(), bytes.size());
   std::size_t from = 0;
   std::size_t to = 0;
   bool open = false;
   const auto add = [&](std::size_t at, std::size_t end) {
-    if (open && at > to + kJoinGap) {
+    if (open && at > to + joinGap) {
       write(from, to - from);
       open = false;
     }
@@ -95,6 +99,7 @@ LeagueImage::Kept* LeagueImage::Load(const fs::path& path, std::string_view key)
   const std::optional<std::uint64_t> size = below_.FileSize(path);
   if (size && *size > kLargestKept) return nullptr;
   Kept kept;
+  kept.Path = path;
   if (size) {
     if (below_.Read(path, 0, std::numeric_limits<std::size_t>::max(), kept.Bytes) != ReadStatus::Read) return nullptr;
     kept.Exists = true;
@@ -113,11 +118,15 @@ void LeagueImage::WriteThrough(const std::string& key, FileWriter& below, std::u
     if (kept != nullptr) files_.erase(key);
     return;
   }
+  if (holding_) {
+    Hold(*kept, offset, bytes);
+    return;
+  }
   const std::size_t size = kept->Bytes.size();
   const std::span<const std::uint8_t> held =
       offset < size ? std::span<const std::uint8_t>(kept->Bytes).subspan(static_cast<std::size_t>(offset))
                     : std::span<const std::uint8_t>();
-  ForEachChangedRun(held, bytes, [&](std::size_t from, std::size_t count) {
+  ForEachChangedRun<kJoinGap>(held, bytes, [&](std::size_t from, std::size_t count) {
     const std::span<const std::uint8_t> run = bytes.subspan(from, count);
     below.WriteAt(offset + from, run);
     kept->Written.reset();
@@ -128,6 +137,73 @@ void LeagueImage::WriteThrough(const std::string& key, FileWriter& below, std::u
     // One block copy: the iterator copy went a byte at a time.
     std::memcpy(kept->Bytes.data() + offset + from, run.data(), run.size());
   });
+}
+
+void LeagueImage::Hold(Kept& kept, std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+  const std::size_t size = kept.Bytes.size();
+  const std::span<const std::uint8_t> held =
+      offset < size ? std::span<const std::uint8_t>(kept.Bytes).subspan(static_cast<std::size_t>(offset))
+                    : std::span<const std::uint8_t>();
+  bool changed = false;
+  // Each changed block on its own: the stretches go below joined at the flush.
+  ForEachChangedRun<0>(held, bytes, [&](std::size_t from, std::size_t count) {
+    const std::size_t at = static_cast<std::size_t>(offset) + from;
+    const std::size_t end = at + count;
+    // As in a write through, only the last run reaches past the end.
+    if (kept.Bytes.size() < end) kept.Bytes.resize(end, 0);
+    std::memcpy(kept.Bytes.data() + at, bytes.data() + from, count);
+    const std::size_t lastBlock = (end - 1) / kHeldBlock;
+    if (kept.Held.size() <= lastBlock) kept.Held.resize(lastBlock + 1, false);
+    for (std::size_t block = at / kHeldBlock; block <= lastBlock; ++block) kept.Held[block] = true;
+    changed = true;
+  });
+  if (!changed) return;
+  kept.AnyHeld = true;
+  if (kept.Written) *kept.Written += std::chrono::nanoseconds(1);
+}
+
+void LeagueImage::FlushFile(Kept& kept) {
+  if (!kept.AnyHeld) return;
+  if (kept.Below == nullptr) kept.Below = below_.OpenForWriting(kept.Path);
+  const std::span<const std::uint8_t> bytes(kept.Bytes);
+  std::size_t from = 0;
+  std::size_t to = 0;
+  bool open = false;
+  for (std::size_t block = 0; block < kept.Held.size(); ++block) {
+    if (!kept.Held[block]) continue;
+    const std::size_t at = block * kHeldBlock;
+    if (open && at > to + kJoinGap) {
+      kept.Below->WriteAt(from, bytes.subspan(from, to - from));
+      open = false;
+    }
+    if (!open) from = at;
+    open = true;
+    to = std::min(at + kHeldBlock, bytes.size());
+  }
+  if (open) kept.Below->WriteAt(from, bytes.subspan(from, to - from));
+  kept.Held.clear();
+  kept.AnyHeld = false;
+  kept.Written.reset();
+}
+
+void LeagueImage::HoldWrites(bool hold) {
+  if (!hold) Flush();
+  holding_ = hold;
+}
+
+void LeagueImage::Flush() {
+  std::exception_ptr failure;
+  for (auto it = files_.begin(); it != files_.end();) {
+    try {
+      FlushFile(it->second);
+      ++it;
+    } catch (...) {
+      // What the disk holds now is not known: read it again when asked.
+      if (!failure) failure = std::current_exception();
+      it = files_.erase(it);
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 void LeagueImage::NoteCreated(const fs::path& path) {
@@ -192,7 +268,9 @@ ReadStatus LeagueImage::ReadInto(const fs::path& path, std::uint64_t offset, std
 
 std::unique_ptr<FileWriter> LeagueImage::OpenForWriting(const fs::path& path) {
   std::string key = Key(path);
-  Kept* kept = Find(key);
+  // Held, a file written before it is read is kept too: a run writes the
+  // schedule and the standings with every game without reading them.
+  Kept* kept = holding_ ? Load(path, key) : Find(key);
   if (kept != nullptr && kept->Below != nullptr) return std::make_unique<Writer>(*this, std::move(key), kept->Below);
   std::shared_ptr<FileWriter> below = below_.OpenForWriting(path);
   NoteCreated(path);
@@ -232,6 +310,8 @@ void LeagueImage::Replace(const fs::path& path, std::span<const std::uint8_t> by
     return;
   }
   kept->Bytes.assign(bytes.begin(), bytes.end());
+  kept->Held.clear();
+  kept->AnyHeld = false;
   // The path names a new file now.
   kept->Below.reset();
   kept->Written.reset();
@@ -248,6 +328,8 @@ void LeagueImage::NoteRemoved(const fs::path& path) {
 void LeagueImage::Rename(const fs::path& from, const fs::path& to) {
   const std::string fromKey = Key(from);
   const std::string toKey = Key(to);
+  // The moved file takes its held changes along on the disk.
+  if (Kept* kept = Find(fromKey)) FlushFile(*kept);
   try {
     below_.Rename(from, to);
   } catch (...) {
@@ -259,6 +341,7 @@ void LeagueImage::Rename(const fs::path& from, const fs::path& to) {
   if (moved != files_.end() && moved->second.Exists) {
     Kept bytes;
     bytes.Exists = true;
+    bytes.Path = to;
     bytes.Bytes = std::move(moved->second.Bytes);
     files_.insert_or_assign(toKey, std::move(bytes));
   } else {
@@ -299,16 +382,33 @@ std::optional<std::string> LeagueImage::FindIgnoringCase(const fs::path& folder,
   return entry->second;
 }
 
-LeagueImageScope::LeagueImageScope() {
+LeagueImageScope::LeagueImageScope(Writes writes) : uncaught_(std::uncaught_exceptions()) {
   FileLayer& installed = Files();
   if (dynamic_cast<LeagueImage*>(&installed) != nullptr) return;
   below_ = &installed;
   image_ = std::make_unique<LeagueImage>(installed);
+  image_->HoldWrites(writes == Writes::Held);
   InstallFileLayer(image_.get());
 }
 
-LeagueImageScope::~LeagueImageScope() {
-  if (image_ != nullptr) InstallFileLayer(below_);
+LeagueImageScope::~LeagueImageScope() noexcept(false) {
+  if (image_ == nullptr) return;
+  InstallFileLayer(below_);
+  const std::unique_ptr<LeagueImage> image = std::move(image_);
+  if (std::uncaught_exceptions() <= uncaught_) {
+    image->Flush();
+    return;
+  }
+  // Ended by an error already on its way, which is the one reported: the
+  // held writes still go below as far as they can.
+  try {
+    image->Flush();
+  } catch (...) {
+  }
+}
+
+void FlushLeagueImage() {
+  if (auto* image = dynamic_cast<LeagueImage*>(&Files())) image->Flush();
 }
 
 }  // namespace zephra::store

@@ -18,7 +18,10 @@
 // every write goes on to the layer below at once and into the kept bytes,
 // so the disk always holds what the program wrote. Of a kept file only the
 // bytes that differ from the kept ones go below: a team's save rewrites
-// whole player records of which a game changes a few stat lines. Folder
+// whole player records of which a game changes a few stat lines. An image
+// told to hold its writes keeps a kept file's changes in memory until it is
+// flushed, so a run that saves the same records game after game writes
+// each changed stretch once. Folder
 // listings for the letter-case lookup are kept the same way, so a league
 // folder that gains a box file a game is not listed again for each game.
 namespace zephra::store {
@@ -45,6 +48,14 @@ class LeagueImage : public FileLayer {
   std::vector<std::string> FileNames(const std::filesystem::path& folder) override;
   std::optional<std::string> FindIgnoringCase(const std::filesystem::path& folder, std::string_view name) override;
 
+  // While held, writes to a kept file change only the kept bytes; Flush
+  // sends what changed below. Files not kept are written through as ever.
+  void HoldWrites(bool hold);
+  // Writes every held change below, a few writes a file; a file whose
+  // writes fail is dropped from memory and the first failure thrown once
+  // every other file is written.
+  void Flush();
+
   // Files larger than this are read from the layer below each time.
   static constexpr std::uint64_t kLargestKept = 64ULL << 20;
 
@@ -57,9 +68,18 @@ class LeagueImage : public FileLayer {
     // The layer below's writer of the file, kept once opened: a league
     // file is written several times a game.
     std::shared_ptr<FileWriter> Below;
-    // When the layer below last wrote the file, once asked.
+    // When the layer below last wrote the file, once asked; while changes
+    // are held, a time moved on at each change, so a reader that notes the
+    // time sees the file change.
     std::optional<std::filesystem::file_time_type> Written;
+    // Where the file lies, to open it below when held changes go out.
+    std::filesystem::path Path;
+    // One flag a block of kHeldBlock bytes that changed since the layer
+    // below last got them.
+    std::vector<bool> Held;
+    bool AnyHeld = false;
   };
+  static constexpr std::size_t kHeldBlock = 64;
   // Looked up by a view of the path, so a lookup allocates nothing.
   struct KeyHash {
     using is_transparent = void;
@@ -74,6 +94,8 @@ class LeagueImage : public FileLayer {
   Kept* Load(const std::filesystem::path& path, std::string_view key);
   void WriteThrough(const std::string& key, FileWriter& below, std::uint64_t offset,
                     std::span<const std::uint8_t> bytes);
+  void Hold(Kept& kept, std::uint64_t offset, std::span<const std::uint8_t> bytes);
+  void FlushFile(Kept& kept);
   void NoteCreated(const std::filesystem::path& path);
   void NoteRemoved(const std::filesystem::path& path);
 
@@ -81,20 +103,29 @@ class LeagueImage : public FileLayer {
   ByKey<Kept> files_;
   ByKey<Listing> listings_;
   std::unordered_set<std::string, KeyHash, std::equal_to<>> writable_;
+  bool holding_ = false;
 };
 
 // Keeps a league image over the installed layer for its own life, unless
-// one is kept already: the outermost scope owns it.
+// one is kept already: the outermost scope owns it. An image that holds its
+// writes sends them below when its scope ends; a failure then is thrown,
+// unless the scope ends on another error.
 class LeagueImageScope {
  public:
-  LeagueImageScope();
-  ~LeagueImageScope();
+  enum class Writes { Through, Held };
+  explicit LeagueImageScope(Writes writes = Writes::Through);
+  ~LeagueImageScope() noexcept(false);
   LeagueImageScope(const LeagueImageScope&) = delete;
   LeagueImageScope& operator=(const LeagueImageScope&) = delete;
 
  private:
   FileLayer* below_ = nullptr;
   std::unique_ptr<LeagueImage> image_;
+  int uncaught_ = 0;
 };
+
+// Sends the held writes of the installed league image below, if one is
+// installed: at a point where the disk should hold the league as it stands.
+void FlushLeagueImage();
 
 }  // namespace zephra::store

@@ -405,5 +405,146 @@ TEST(LeagueImageTest, TheOutermostScopeKeepsTheImageAndPutsBackTheLayerBelow) {
   InstallFileLayer(nullptr);
 }
 
+// A run that saves the same records game after game holds its writes:
+// nothing reaches below until the flush, which leaves every file as writing
+// through would, each changed stretch written once.
+TEST(LeagueImageTest, HeldWritesGoBelowAtTheFlushAsWritingThroughLeavesThem) {
+  struct Write {
+    std::uint64_t Offset;
+    std::size_t Count;
+    std::uint8_t Byte;  // every byte written; 0 writes the file's own bytes back
+  };
+  struct Case {
+    const char* Name;
+    std::vector<Write> Writes;
+    std::size_t WritesBelow;  // at the flush
+  };
+  const Case cases[] = {
+      {"unchanged", {{20000, 10000, 0}, {20000, 10000, 0}}, 0},
+      {"the same stretch game after game", {{5000, 100, 'a'}, {5000, 100, 'b'}, {5050, 100, 'c'}}, 1},
+      {"far apart", {{100, 10, 'x'}, {90000, 10, 'y'}}, 2},
+      {"changed and changed back", {{300, 10, 'x'}, {300, 10, 0}}, 1},
+      {"past the end", {{99990, 30, 'z'}, {100100, 5, 'w'}}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::vector<std::uint8_t> file(100000);
+    for (std::size_t i = 0; i < file.size(); ++i) file[i] = static_cast<std::uint8_t>(i * 7 % 251);
+    WriteNotingFiles throughDisk;
+    WriteNotingFiles heldDisk;
+    throughDisk.Put(kLeague / "BBPlayer3", file);
+    heldDisk.Put(kLeague / "BBPlayer3", file);
+    LeagueImage through(throughDisk);
+    LeagueImage held(heldDisk);
+    held.HoldWrites(true);
+    for (LeagueImage* image : {&through, &held}) ASSERT_EQ(ReadText(*image, kLeague / "BBPlayer3", 0, 1).size(), 1u);
+    for (const Write& w : c.Writes) {
+      std::vector<std::uint8_t> bytes(w.Count, w.Byte);
+      for (std::size_t i = 0; i < w.Count && w.Byte == 0; ++i) {
+        const std::uint64_t at = w.Offset + i;
+        bytes[i] = at < file.size() ? file[static_cast<std::size_t>(at)] : 0;
+      }
+      for (LeagueImage* image : {&through, &held}) image->OpenForWriting(kLeague / "BBPlayer3")->WriteAt(w.Offset, bytes);
+    }
+    const std::optional<std::vector<std::uint8_t>> expected = throughDisk.Contents(kLeague / "BBPlayer3");
+    EXPECT_EQ(heldDisk.Contents(kLeague / "BBPlayer3"), file) << "nothing goes below before the flush";
+    std::vector<std::uint8_t> shown;
+    ASSERT_EQ(held.Read(kLeague / "BBPlayer3", 0, 200000, shown), ReadStatus::Read);
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(held.FileSize(kLeague / "BBPlayer3"), expected->size());
+    held.Flush();
+    EXPECT_EQ(heldDisk.Contents(kLeague / "BBPlayer3"), expected);
+    EXPECT_EQ(heldDisk.Writes.size(), c.WritesBelow);
+    held.Flush();
+    EXPECT_EQ(heldDisk.Writes.size(), c.WritesBelow) << "a second flush has nothing to write";
+  }
+}
+
+// A reader that notes a file's write time to know when to read it again
+// (the played games, a report) must see a held change as a change.
+TEST(LeagueImageTest, AHeldChangeMovesTheWriteTimeOn) {
+  WriteNotingFiles disk;
+  disk.Put(kLeague / "BBSCORES", Bytes("scores one"));
+  LeagueImage image(disk);
+  image.HoldWrites(true);
+  EXPECT_EQ(ReadText(image, kLeague / "BBSCORES"), "scores one");
+  std::vector<fs::file_time_type> seen = {image.WriteTime(kLeague / "BBSCORES")};
+  const auto write = [&](std::string_view text) {
+    image.OpenForWriting(kLeague / "BBSCORES")->WriteAt(7, Bytes(text));
+  };
+  write("two");
+  seen.push_back(image.WriteTime(kLeague / "BBSCORES"));
+  write("two");
+  EXPECT_EQ(image.WriteTime(kLeague / "BBSCORES"), seen.back()) << "the same bytes change nothing";
+  write("six");
+  seen.push_back(image.WriteTime(kLeague / "BBSCORES"));
+  for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_GT(seen[i], seen[i - 1]);
+  image.Flush();
+  EXPECT_EQ(image.WriteTime(kLeague / "BBSCORES"), disk.WriteTime(kLeague / "BBSCORES"));
+}
+
+// A held file moved takes its changes along; removed or replaced whole,
+// its held changes are gone with it.
+TEST(LeagueImageTest, AHeldFileMovedRemovedOrReplacedEndsAsWrittenThrough) {
+  struct Case {
+    const char* Name;
+    void (*After)(FileLayer&);
+    const char* Ticker;   // BBTICKER on the disk after the flush
+    const char* Ticker2;  // BBTICKER2
+  };
+  const Case cases[] = {
+      {"moved", [](FileLayer& f) { f.Rename(kLeague / "BBTICKER", kLeague / "BBTICKER2"); }, "<missing>", "day TWO"},
+      {"removed", [](FileLayer& f) { f.Remove(kLeague / "BBTICKER"); }, "<missing>", "day zero"},
+      {"replaced", [](FileLayer& f) { f.Replace(kLeague / "BBTICKER", Bytes("new day")); }, "new day", "day zero"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    MemoryFiles disk;
+    disk.Put(kLeague / "BBTICKER", Bytes("day one"));
+    disk.Put(kLeague / "BBTICKER2", Bytes("day zero"));
+    LeagueImage image(disk);
+    image.HoldWrites(true);
+    EXPECT_EQ(ReadText(image, kLeague / "BBTICKER"), "day one");
+    image.OpenForWriting(kLeague / "BBTICKER")->WriteAt(4, Bytes("TWO"));
+    c.After(image);
+    image.Flush();
+    EXPECT_EQ(Text(disk.Contents(kLeague / "BBTICKER")), c.Ticker);
+    EXPECT_EQ(Text(disk.Contents(kLeague / "BBTICKER2")), c.Ticker2);
+    EXPECT_EQ(ReadText(image, kLeague / "BBTICKER"), c.Ticker);
+  }
+}
+
+// A scope that holds writes sends them below when it ends, or when told
+// the disk should hold the league as it stands; a failure to write them is
+// thrown from the scope's end.
+TEST(LeagueImageTest, AHoldingScopeWritesAtItsEndAndReportsAFailedWrite) {
+  FailingFiles disk;
+  disk.Put(kLeague / "BBWL", Bytes("wl"));
+  disk.Put(kLeague / "Teamdata", Bytes("team"));
+  InstallFileLayer(&disk);
+  {
+    const LeagueImageScope scope(LeagueImageScope::Writes::Held);
+    Files().OpenForWriting(kLeague / "BBWL")->WriteAt(0, Bytes("WL"));
+    EXPECT_EQ(Text(disk.Contents(kLeague / "BBWL")), "wl");
+    FlushLeagueImage();
+    EXPECT_EQ(Text(disk.Contents(kLeague / "BBWL")), "WL");
+    Files().OpenForWriting(kLeague / "BBWL")->WriteAt(1, Bytes("l"));
+  }
+  EXPECT_EQ(Text(disk.Contents(kLeague / "BBWL")), "Wl");
+  EXPECT_EQ(&Files(), &disk);
+
+  const auto failingRun = [&] {
+    const LeagueImageScope scope(LeagueImageScope::Writes::Held);
+    Files().OpenForWriting(kLeague / "Teamdata")->WriteAt(0, Bytes("TEAM"));
+    Files().OpenForWriting(kLeague / "BBWL")->WriteAt(0, Bytes("wL"));
+    disk.Fail = true;
+  };
+  EXPECT_THROW(failingRun(), FileError);
+  EXPECT_EQ(&Files(), &disk);
+  EXPECT_EQ(Text(disk.Contents(kLeague / "Teamdata")), "team");
+  EXPECT_EQ(Text(disk.Contents(kLeague / "BBWL")), "Wl");
+  InstallFileLayer(nullptr);
+}
+
 }  // namespace
 }  // namespace zephra::store
