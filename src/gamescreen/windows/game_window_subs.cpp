@@ -125,8 +125,9 @@ bool BBPLAYGAME::SubstitutionClicked(QObject* watched, QEvent* event) {
     OnDeckLabelClick();
   } else if (name == "BatterLabel" || (name == "BatterLabel2" && index > 0)) {
     BatterLabelClick();
-  } else if (name == "BatterImage" && left) {
-    BatterImageClick();
+  } else if (name == "BatterImage") {
+    // Its right button belongs to the photos' menu.
+    if (left) BatterImageClick();
   } else if (name == "RunnerLabel" || name == "RunnerLabel2") {
     RunnerLabelClick(index);
   } else if (name == "DlabPicture") {

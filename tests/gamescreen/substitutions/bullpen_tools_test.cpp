@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "store/formulas/side_fatigue_tables.h"
-#include "store/random.h"
+#include "support/pinned_draws.h"
 #include "substitutions_test.h"
 
 namespace zephra::gamescreen::test {
@@ -101,26 +99,18 @@ TEST_F(BullpenToolsTest, AWarmUpStepWarmsWhoReachedHisNeedAndTiresLongWarmers) {
 }
 
 TEST_F(BullpenToolsTest, TheFatiguePhraseFollowsThePitchesOverTheLimit) {
-  const std::set<std::string> veryTired = {"is very tired", "appears very tired", "seems very tired",
-                                           "looks very tired", "has a sore arm"};
-  const std::set<std::string> tired = {"is tired", "appears tired", "seems tired", "looks tired", "is out of gas"};
-  const std::set<std::string> maybe = {"may be tired", "might be tired", "may be out of gas", "is tiring",
-                                       "appears to be tiring", "seems to be tiring", "looks to be tiring",
-                                       "has a bit left", "has some left"};
-  const std::set<std::string> okay = {"is okay", "is fine", "appears okay", "seems okay", "looks okay",
-                                      "appears fine", "seems fine", "looks fine"};
-  const std::set<std::string> strong = {"is strong", "appears strong", "seems strong", "looks strong"};
   struct Case {
-    int overLimit;  // at least 5 away from a boundary, past any noise
-    const std::set<std::string>* phrases;
+    int draw;  // every draw answers this: 2 no replacement hits and no noise, 1 every one hits
+    int overLimit;
+    const char* phrase;
   };
-  for (const Case& k : {Case{30, &veryTired}, Case{9, &tired}, Case{0, &maybe}, Case{-12, &okay},
-                        Case{-40, &strong}}) {
-    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-      store::SeedRandom(seed);
-      const std::string phrase = FatiguePhrase(100 + k.overLimit, 100);
-      EXPECT_TRUE(k.phrases->count(phrase) == 1) << k.overLimit << ": " << phrase;
-    }
+  for (const Case& k : {Case{2, 15, "is very tired"}, Case{2, 14, "is tired"}, Case{2, 4, "is tired"},
+                        Case{2, 3, "may be tired"}, Case{2, -3, "may be tired"}, Case{2, -4, "is okay"},
+                        Case{2, -20, "is okay"}, Case{2, -21, "is strong"}, Case{1, 15, "has a sore arm"},
+                        Case{1, 4, "is out of gas"}, Case{1, 0, "has some left"}, Case{1, -4, "appears fine"},
+                        Case{1, -21, "appears strong"}}) {
+    const zephra::test::PinnedDraws draws({{2, k.draw}, {3, k.draw}, {5, k.draw}, {10, k.draw}, {20, k.draw}});
+    EXPECT_EQ(FatiguePhrase(100 + k.overLimit, 100), k.phrase) << k.draw << " " << k.overLimit;
   }
 }
 

@@ -8,7 +8,7 @@
 #include "gamescreen/substitutions/substitution_services.h"
 #include "gamescreen/substitutions/substitution_state.h"
 #include "manager/substitution_notes.h"
-#include "manager/windows/quick_windows.h"
+#include "platform/dialogs.h"
 #include "store/league/league_tables.h"
 #include "store/sides.h"
 #include "../play_calling/play_calling_test.h"
@@ -41,7 +41,10 @@ class SubstitutionsTest : public PlayCallingTest {
     s = SubstitutionServices{};
     s.ShowBBQuickPinchHitter = [] { ++SubCalls().pinchHitterWindows; };
     s.ShowBBQUICKBULLPEN = [] { ++SubCalls().bullpenWindows; };
-    s.ShowBBReliefPitcherQuestion = manager::ShowBBReliefPitcherQuestion;
+    s.ShowBBReliefPitcherQuestion = [] {
+      SubstitutionState& state = Substitutions();
+      state.ReliefConfirmed = platform::CurrentDialogs().AskYesNo(state.ScratchText, "Please Confirm!");
+    };
     s.NoteSubstitution = [](int side, int slot, const char* doing) { manager::NoteSubstitution(side, slot, doing); };
     s.TellNewPitcher = [](int, int) { ++SubCalls().newPitchersTold; };
     for (int side = 1; side <= 2; ++side) {
@@ -91,7 +94,7 @@ class SubstitutionsTest : public PlayCallingTest {
 
   static std::string LastPlayLine() {
     const game::CurrentPlay& play = game::Game().Play;
-    return play.PlayLineCount == 0 ? std::string() : std::string(play.PlayLines[play.PlayLineCount].View());
+    return play.PlayLineCount == 0 ? std::string() : std::string(game::TrimmedText(play.PlayLines[play.PlayLineCount].View()));
   }
 };
 
