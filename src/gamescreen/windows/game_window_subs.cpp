@@ -104,9 +104,11 @@ void BBPLAYGAME::ConnectSubstitutions() {
     if (row >= 0 && row < static_cast<int>(sides.size())) BullpenListClick(sides[static_cast<std::size_t>(row)]);
     ApplyTable();
   });
-  auto* sitAll = new QPushButton("S", canvas_->findChild<QWidget*>("BullpenPicture"));
+  QWidget* panel = canvas_->findChild<QWidget*>("BullpenPicture");
+  auto* sitAll = new QPushButton("S", panel);
   sitAll->setObjectName("SitAllCommand");
-  sitAll->setGeometry(2, 2, 20, 20);
+  sitAll->setToolTip("Sit all pitchers currently warming");
+  panel->installEventFilter(this);
   connect(sitAll, &QPushButton::clicked, this, [this] {
     SitAllCommandClick();
     ApplyTable();
@@ -114,6 +116,14 @@ void BBPLAYGAME::ConnectSubstitutions() {
 }
 
 bool BBPLAYGAME::SubstitutionClicked(QObject* watched, QEvent* event) {
+  // "S" keeps to the bullpen panel's top right corner, over its list.
+  if (event->type() == QEvent::Resize && watched->objectName() == "BullpenPicture") {
+    auto* panel = static_cast<QWidget*>(watched);
+    auto* sitAll = panel->findChild<QPushButton*>("SitAllCommand");
+    sitAll->setGeometry(panel->width() - 22, 2, 20, 20);
+    sitAll->raise();
+    return false;
+  }
   if (event->type() != QEvent::MouseButtonPress) return false;
   QString name;
   int index = 0;
