@@ -23,5 +23,7 @@ void SendGameDone();
 void SendPlayCall(const char* call);
 // "RULES": the league rules of the game.
 void SendRules();
+// "LINEUP": the local side's lineup after a change, with a mound trip the remote made.
+void SendLineup();
 
 }  // namespace zephra::exchange

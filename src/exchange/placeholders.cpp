@@ -13,5 +13,6 @@ void SendGameUpdate() {}  // the game state for the remote
 void SendGameDone() {}  // tells the remote the game is over
 void SendPlayCall(const char*) {}  // the remote's play call for the host
 void SendRules() {}  // the league rules for the peer
+void SendLineup() {}  // the local side's lineup for the peer
 
 }  // namespace zephra::exchange

@@ -65,7 +65,6 @@ void DisplayMouseOverPicture() {
   t.SetRect("OverallRatingShape(0)", {0.05 * card.Width, 0.55 * card.Height, 0.9 * card.Width, 0.35 * card.Height});
 }
 
-void SitAllCommandChosen() {}  // every bullpen pitcher sits down
 void SCORESHEETMENU_Click() {}  // the game's score sheet
 void BOXSCOREMENU_Click() {}  // the game's box score
 void DisplayReplayFrame() {}  // the replay frame of the last play

@@ -324,6 +324,7 @@ BBPLAYGAME::BBPLAYGAME(QWidget* parent)
   setCentralWidget(canvas_);
   BuildControls();
   BuildMenus();
+  ConnectSubstitutions();
   genericPhotos_ = new BBGenericPlayerPhotos(this, [this] { ApplyTable(); });
   timers_->SetHandler(platform::GameTimer::Pause, [this] { PauseTimerTick(); });
   resize(1200, 800);
@@ -602,6 +603,7 @@ bool BBPLAYGAME::eventFilter(QObject* watched, QEvent* event) {
   if (watched == canvas_ && event->type() == QEvent::Resize) Resized();
   if (watched->objectName() == "PLAYlist" && PlayListKeyPressed(event)) return true;
   if (PanelClicked(watched, event)) return true;
+  if (SubstitutionClicked(watched, event)) return true;
   if (watched->objectName() == "HoldLabel" && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     HoldLabelClicked();

@@ -144,6 +144,9 @@ class BBPLAYGAME : public QMainWindow, public game::GameView {
   void BuildPanelControls();
   bool PanelClicked(QObject* watched, QEvent* event);
   void ShowChanceGrid(const ControlEntry& entry);
+  // The clicks that change players (game_window_subs.cpp).
+  void ConnectSubstitutions();
+  bool SubstitutionClicked(QObject* watched, QEvent* event);
 
   QWidget* canvas_ = nullptr;
   QMenu* optionsMenu_ = nullptr;

@@ -70,6 +70,16 @@ void AnnounceAppearance(const store::PlayerRecord& p) {
 
 }  // namespace
 
+std::string TellNewPitcher(int side, int slot) {
+  const game::GameState& g = game::Game();
+  const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
+  std::string text = Announce(side, p);
+  if (!g.PlayoffGame && g.GameType != game::GameKind::Exhibition && g.PitchesThrown(side, slot) == 0) {
+    AnnounceAppearance(p);
+  }
+  return text;
+}
+
 void CarryOutPitchingChange() {
   game::GameState& g = game::Game();
   const int side = g.Counts.FieldingSide;
@@ -90,11 +100,7 @@ void CarryOutPitchingChange() {
     if (!g.IsInternetClient) {
       game::Services().CalcStealChances();
       cursor.CurrentSide = side;
-      const store::PlayerRecord& p = store::Sides().SidePlayers(side, incoming);
-      const std::string text = Announce(side, p);
-      if (!g.PlayoffGame && g.GameType != game::GameKind::Exhibition && g.PitchesThrown(side, incoming) == 0) {
-        AnnounceAppearance(p);
-      }
+      const std::string text = TellNewPitcher(side, incoming);
       // "Message Box Notification Of Computer Lineup Changes."
       const bool notify = store::Setup().LineupChangeMessages == 1;
       if (notify && g.SideManagerType[g.Counts.BattingSide] == game::ManagerType::Human) {

@@ -1,8 +1,11 @@
 #include "game/state.h"
+#include "gamescreen/substitutions/substitution_state.h"
 #include "manager/lineups/starting_lineups.h"
 #include "platform/dialogs.h"
 #include "store/cursors.h"
+#include "store/sides.h"
 #include "teams/windows/openers.h"
+#include "teams/windows/player_window.h"
 #include "teams/windows/roster_window.h"
 
 namespace zephra::teams {
@@ -20,6 +23,16 @@ void ShowBBROSTER() {
   }
   cursor.CurrentSide = side;
   g.GameUnderWay = true;
+}
+
+// Until the player window exists: a notice naming the player.
+void ShowBBPLAYER() {
+  const int side = store::Cursor().CurrentSide;
+  const int slot = gamescreen::Substitutions().PlayerWindow.SelectedPlayerSlot;
+  if (!store::PerSlot<store::PlayerRecord>::Contains(side, slot)) return;
+  const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
+  platform::CurrentDialogs().ShowMessage(
+      "The player window for " + p.FirstName.Str() + " " + p.LastName.Str() + " is not built yet.", "BBPLAYER");
 }
 
 void OpenBBROSTER() { platform::TellNotBuilt("BBROSTER"); }  // the roster screen

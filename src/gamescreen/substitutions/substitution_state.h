@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "game/parts/fixed_line.h"
+#include "game/parts/game_counts.h"
+#include "store/records/indexed_array.h"
+#include "store/sides.h"
+
+// What the game window keeps for the substitutions a person makes by click:
+// the bullpen and field position handed to the quick windows, the exchange
+// with the relief question, what the player window is asked to show, and
+// one side's lineup as it stood before the roster screen opened.
+namespace zephra::gamescreen {
+
+// Put back by the roster screen's "Cancel Changes".
+struct LineupSnapshot {
+  int Side = 0;
+  int PitcherBattingSpot = 0;
+  int PitchersUsedCount = 0;
+  store::Array1<int, 1, game::kLineupSpots> BattingOrder{};
+  store::Array1<int, 1, game::kLineupSpots> BattingOrderPosition{};
+  store::Array1<int, 1, game::kLineupSpots> Fielders{};
+  store::Array1<int, 1, 3> RunnerOnBase{};
+  store::Array1<int, 1, 3> BasePercent{};
+  store::Array1<int, 1, store::kRosterSlots> GameEntryCodes{};
+  store::Array1<game::FixedLine<6>, 1, store::kRosterSlots> SubstituteCodes{};
+  store::Array1<int, 1, 30> PitchersUsed{};
+};
+
+// The player window opens on `SelectedPlayerSlot` of `CurrentSide`.
+struct PlayerWindowRequest {
+  int SelectedPlayerSlot = 0;
+  char ViewPlayerKind = 'B';  // "P" a pitcher, "B" a batter
+  bool ViewFromLeaguePlayers = false;
+  bool PitchingForced = false;  // the fielding side's pitcher: always his pitching page
+  bool BattingPage = false;
+  bool PitchingPage = false;
+};
+
+struct SubstitutionState {
+  int BullpenSide = 0;            // the side the quick bullpen and "sit all" work on
+  int SelectedFieldPosition = 0;  // 2..9, for the quick fielder window
+  LineupSnapshot Snapshot;
+  int RosterVisitPitchLogCount = 0;
+  // The relief question asks `ScratchText` about `ReliefCandidateSlot` and
+  // answers in `ReliefConfirmed`.
+  std::string ScratchText;
+  int ReliefCandidateSlot = 0;
+  bool ReliefConfirmed = false;
+  PlayerWindowRequest PlayerWindow;
+  // The remote of an internet game made a mound trip: its next lineup
+  // message asks the host for the warm-up step.
+  bool RemoteMoundTripFlag = false;
+};
+
+SubstitutionState& Substitutions();
+void ResetSubstitutions();
+
+}  // namespace zephra::gamescreen
