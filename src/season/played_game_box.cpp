@@ -93,6 +93,11 @@ void WriteScheduledGameBox(int game) {
   logs.GameTextLines2 = ReportFileLines(kInningLogLineLimit);
 
   store::CurrentGameFacts().GameInProgress = false;
+  WriteBoxReportFile(logs);
+}
+
+void WriteBoxReportFile(const PlayedGameLogs& logs) {
+  const postgame::BoxScoreState& box = postgame::Box();
   std::string text;
   if (box.GameYear == kCurrentBoxFormat) {
     const postgame::BoxScoreRecord& record = box.CurrentBoxScore;

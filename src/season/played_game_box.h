@@ -28,4 +28,8 @@ std::vector<std::string> ReportFileLines(std::size_t limit);
 // setup asks. A failed write throws store::FileError.
 void WriteScheduledGameBox(int game);
 
+// Rewrites the report file with the box score read last (`Box()`): the
+// box's text lines, then the logs as the setup asks for a complete box.
+void WriteBoxReportFile(const PlayedGameLogs& logs);
+
 }  // namespace zephra::season

@@ -378,6 +378,7 @@ void BBPLAYGAME::BuildControls() {
           [this] { SpectatorPauseCommandClick(); });
   ConnectPlayBox();
   BuildPanelControls();
+  BuildCardControls();
 }
 
 void BBPLAYGAME::BuildMenus() {
@@ -436,6 +437,7 @@ void BBPLAYGAME::BuildMenus() {
   }
   QMenu* zoomOptions = quickMenu_->addMenu("Zoom Options");
   zoomOptions->menuAction()->setObjectName("ZoomOptionsMenu");
+  BuildReportsMenu(reports);
 }
 
 // The load: controls moved off the visible area or hidden, the layout
@@ -600,6 +602,7 @@ bool BBPLAYGAME::eventFilter(QObject* watched, QEvent* event) {
   if (watched == canvas_ && event->type() == QEvent::Resize) Resized();
   if (watched->objectName() == "PLAYlist" && PlayListKeyPressed(event)) return true;
   if (PanelClicked(watched, event)) return true;
+  if (MouseOverEvent(watched, event)) return true;
   if (watched->objectName() == "HoldLabel" && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     HoldLabelClicked();
