@@ -5,6 +5,7 @@
 #include "gamescreen/card/card_state.h"
 #include "gamescreen/card/fielding_runs.h"
 #include "gamescreen/screen_services.h"
+#include "gamescreen/statbox/stat_box_texts.h"
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/numbers.h"
@@ -21,12 +22,6 @@ namespace zephra::gamescreen {
 namespace {
 
 constexpr int kCatcher = 2;
-
-std::string Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 std::string F(double value, std::string_view pattern) { return store::FormatNumber(value, pattern); }
 

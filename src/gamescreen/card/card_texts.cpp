@@ -2,6 +2,7 @@
 
 #include "game/state.h"
 #include "gamescreen/screen_services.h"
+#include "gamescreen/statbox/stat_box_texts.h"
 #include "store/cursors.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/formulas/side_fielding_tables.h"
@@ -17,16 +18,7 @@ namespace {
 
 constexpr const char* kBreak = "\r";
 
-std::string Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 std::string N(int value) { return std::to_string(value); }
-
-// A number as its text with the sign's place: " 5", "-3".
-std::string Signed(int value) { return value < 0 ? N(value) : " " + N(value); }
 
 int Range(int side, int slot, int position) {
   return store::FieldingTables().FieldingValues(side, slot)[position];

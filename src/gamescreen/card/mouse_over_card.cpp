@@ -10,6 +10,7 @@
 #include "gamescreen/screen_services.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
+#include "gamescreen/statbox/stat_box_texts.h"
 #include "platform/dialogs.h"
 #include "store/cursors.h"
 #include "store/file_error.h"
@@ -36,12 +37,6 @@ constexpr const char* kBox = "OverallRatingShape(0)";
 constexpr const char* kClose = "MouseOverLabelX";
 constexpr int kLabels = 20;
 constexpr std::int32_t kGreenShape = 0x00FF00;
-
-std::string Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 std::string Label(int n) { return Item("CardStatLabel", 20 * Cards().CardIndex + n); }
 
@@ -94,27 +89,27 @@ void Banners(int side, double width, double height, double bannerHeight, const C
   t.SetColors("CardFooterShape(0)", c.Fore, kNoColor);
 }
 
-void Badges(const CardTexts& texts, const Colours& c) {
+// A small badge on the name banner, in the banner's colours reversed.
+void Badge(std::string_view name, const TwipsRect& rect, const std::string& caption, bool shown, const Colours& c) {
   ScreenTable& t = GameScreen();
-  const TwipsRect banner = t.Get(kBanner).Rect;
+  t.SetRect(name, rect);
+  t.SetColors(name, c.Back, c.Fore);
+  t.SetFontSize(name, t.Get(Label(0)).FontSize);
+  t.SetAlign(name, TextAlign::Centre);
+  t.SetCaption(name, caption);
+  t.SetVisible(name, shown);
+  t.Raise(name);
+}
+
+void Badges(const CardTexts& texts, const Colours& c) {
+  const TwipsRect banner = GameScreen().Get(kBanner).Rect;
   const double height = 0.65 * banner.Height;
   const double width = (texts.Kind == "BATTER" ? 0.10 : 0.145) * banner.Width;
   const double top = banner.Top + (banner.Height - height) / 2;
-  const double fontSize = t.Get(Label(0)).FontSize;
-  t.SetRect("CardPositionLabel(0)", {banner.Left + 0.13 * banner.Height, top, width, height});
-  t.SetColors("CardPositionLabel(0)", c.Back, c.Fore);
-  t.SetFontSize("CardPositionLabel(0)", fontSize);
-  t.SetAlign("CardPositionLabel(0)", TextAlign::Centre);
-  t.SetCaption("CardPositionLabel(0)", texts.PositionBadge);
-  t.SetVisible("CardPositionLabel(0)", texts.PositionBadgeShown);
-  t.Raise("CardPositionLabel(0)");
-  t.SetRect("CardAbLabel(0)", {banner.Width - 1.5 * width, top, 1.5 * width, height});
-  t.SetColors("CardAbLabel(0)", c.Back, c.Fore);
-  t.SetFontSize("CardAbLabel(0)", fontSize);
-  t.SetAlign("CardAbLabel(0)", TextAlign::Centre);
-  t.SetCaption("CardAbLabel(0)", texts.StatusBadge);
-  t.SetVisible("CardAbLabel(0)", texts.StatusBadgeShown);
-  t.Raise("CardAbLabel(0)");
+  Badge("CardPositionLabel(0)", {banner.Left + 0.13 * banner.Height, top, width, height}, texts.PositionBadge,
+        texts.PositionBadgeShown, c);
+  Badge("CardAbLabel(0)", {banner.Width - 1.5 * width, top, 1.5 * width, height}, texts.StatusBadge,
+        texts.StatusBadgeShown, c);
 }
 
 // The centre of the space right of the photo.

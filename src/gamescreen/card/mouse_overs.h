@@ -1,6 +1,8 @@
 #pragma once
 
-// The game window's mouse-overs that open and close the pop-up player card.
+// The game window's mouse-overs: the pop-up player card, the batter's
+// game-day panel and a half-inning's plays; and the click on a lineup
+// header that opens the roster screen.
 namespace zephra::gamescreen {
 
 enum class CardAnchor {
@@ -22,5 +24,19 @@ void MouseOverElsewhere(bool closesGameDay, bool parkPicture);
 // Before the first play: inning 1, no outs, visitors at bat, bases empty
 // and no visitors' run.
 bool BeforeFirstPlay();
+
+// The batter's name label `BatterLabel2011`: his game-day panel, once he
+// has been to the plate today.
+void MouseOverBatterName(bool playShowing);
+
+// A run label of the scoreboard, `ScoreboardInningRunsLabel` (10 x side +
+// column): that half-inning's plays (the first 20) in `BatterDayPicture`.
+void MouseOverInningRuns(int label);
+
+// `TeamHeader` (header 1..4): the roster screen for the side's substitutions,
+// unless the window is busy or the game has not begun (a beep), a runner
+// hurt on base waits for his replacement or the side in the field lacks a
+// fielder (a message).
+void LineupHeaderClicked(int header, bool busy);
 
 }  // namespace zephra::gamescreen

@@ -31,19 +31,7 @@ void WriteReportText(const std::vector<std::string>& lines) {
 
 std::vector<std::string> ReportText() {
   std::vector<std::string> lines;
-  const std::optional<std::vector<std::uint8_t>> bytes = store::ReadWholeFile(ReportPath());
-  if (!bytes) return lines;
-  std::string line;
-  for (const std::uint8_t byte : *bytes) {
-    if (byte != '\n') {
-      line += static_cast<char>(byte);
-      continue;
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    line.clear();
-  }
-  if (!line.empty()) lines.push_back(line);
+  store::AppendTextFileLines(ReportPath(), lines);
   return lines;
 }
 

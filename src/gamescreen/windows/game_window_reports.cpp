@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QCursor>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -12,11 +13,14 @@
 #include "gamescreen/options/display_options.h"
 #include "gamescreen/screen_arrangement.h"
 #include "gamescreen/screen_refresh.h"
+#include "gamescreen/screen_services.h"
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/game_window.h"
 #include "gamescreen/windows/in_game_reports.h"
 #include "game/state.h"
 #include "narration/play_display.h"
+#include "store/setup/setup_state.h"
+#include "platform/qt_control_array.h"
 #include "platform/qt_picture_box.h"
 #include "platform/qt_scaled_canvas.h"
 #include "platform/qt_text.h"
@@ -109,7 +113,24 @@ void BBPLAYGAME::BuildCardControls() {
   }
   for (int i = 1; i <= 4; ++i) canvas_->findChild<QWidget*>(platform::ControlName("BatterLabel2", i))->installEventFilter(this);
   for (int i = 1; i <= 3; ++i) canvas_->findChild<QWidget*>(platform::ControlName("RunnerLabel2", i))->installEventFilter(this);
-  for (const char* name : {"ParkImage", "PitchByPitchLabel"}) canvas_->findChild<QWidget*>(name)->installEventFilter(this);
+  for (const char* name : {"ParkImage", "PitchByPitchLabel", "ScorePicture"}) {
+    canvas_->findChild<QWidget*>(name)->installEventFilter(this);
+  }
+  canvas_->findChild<QWidget*>("ScorePicture")->setMouseTracking(true);
+  const auto watch = [this](const char* array, int first, int last) {
+    for (int i = first; i <= last; ++i) {
+      if (QWidget* widget = findChild<QWidget*>(platform::ControlName(array, i))) widget->installEventFilter(this);
+    }
+  };
+  watch("TeamHeader", 1, 4);
+  watch("Command2", 1, 8);
+  watch("BatterDayLabel", 1, 20);
+  watch("TeamImage", 1, 2);
+  watch("WallMarkerLabel", 1, 5);
+  watch("ScoreboardInningRunsLabel", 11, 29);
+  for (const char* name : {"BatterLabel2011", "BatterDayHeader", "TickerOnOffLabel"}) {
+    if (QWidget* widget = findChild<QWidget*>(name)) widget->installEventFilter(this);
+  }
 }
 
 void BBPLAYGAME::GameScreenBoxView() {
@@ -135,9 +156,9 @@ void BBPLAYGAME::BuildReportsMenu(QMenu* reports) {
   });
   for (const char* menu : kOptionMenus) {
     for (QAction* action : findChildren<QAction*>()) {
-      const auto [array, item] = Split(action->objectName().toStdString());
-      if (array != menu) continue;
-      connect(action, &QAction::triggered, this, [this, array, item, action] {
+      const std::pair<std::string, int> parts = Split(action->objectName().toStdString());
+      if (parts.first != menu) continue;
+      connect(action, &QAction::triggered, this, [this, array = parts.first, item = parts.second, action] {
         const std::string caption = action->text().toStdString();
         OptionChosen(ChooseDisplayOption(array, item, caption, Busy()));
       });
@@ -167,6 +188,23 @@ void BBPLAYGAME::BuildReportsMenu(QMenu* reports) {
     RefreshGameScreen();
   });
   on("QuickScreenSizeMenu", [this] { OptionChosen(SwitchScreenSize(Busy())); });
+  QAction* reset = optionsMenu_->addAction("Reset Display");
+  reset->setObjectName("ResetDisplay");
+  connect(reset, &QAction::triggered, this, [this] {
+    ArrangeGameScreen();
+    DisplayBallpark();
+    RefreshGameScreen();
+    if (!game::Game().IsInternetClient) ScreenServiceTable().SetPlayBox();
+  });
+  if (auto* display = findChild<QMenu*>("DisplayMenu")) {
+    QAction* opening = display->addAction("Opening Play Ball Message");
+    opening->setObjectName("OpeningPlayBallMessageMenu");
+    connect(opening, &QAction::triggered, this, [this] {
+      GameScreen().SetVisible("PregameFrame", true);
+      GameScreen().Raise("PregameFrame");
+      ApplyTable();
+    });
+  }
   on("PitchByPitchMenu", [this] {
     TogglePitchByPitchFromMenu();
     ApplyTable();
@@ -213,8 +251,33 @@ bool BBPLAYGAME::MouseOverEvent(QObject* watched, QEvent* event) {
     ApplyTable();
     return true;
   }
-  if (event->type() != QEvent::Enter) return false;
+  if (press && (array == "BatterDayHeader" || array == "BatterDayLabel")) {
+    GameScreen().SetVisible("BatterDayPicture", false);
+    ApplyTable();
+    return true;
+  }
+  if (press && array == "TickerOnOffLabel") {
+    GameScreen().SetVisible("TickerPicture", true);
+    ApplyTable();
+    return true;
+  }
+  if (press && array == "WallMarkerLabel") {
+    if (auto* misc = findChild<QAction*>("DisplayMiscMenu")) misc->menu()->popup(QCursor::pos());
+    return true;
+  }
+  if (press && array == "TeamHeader") {
+    LineupHeaderClicked(index, Busy());
+    ApplyTable();
+    return true;
+  }
   const bool playShowing = narration::PlayDisplay().PlayByPlayShowing;
+  if (array == "ScorePicture" && (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {
+    const double depth = static_cast<QSinglePointEvent*>(event)->position().y() * platform::kTwipsPerPixel;
+    MouseOverScorePicture(depth, playShowing);
+    ApplyTable();
+    return false;
+  }
+  if (event->type() != QEvent::Enter) return false;
   if (array == "Dlab2") {
     MouseOverPlayer(CardAnchor::FielderLabel, index, playShowing);
   } else if (array == "FielderImage") {
@@ -227,7 +290,15 @@ bool BBPLAYGAME::MouseOverEvent(QObject* watched, QEvent* event) {
     MouseOverElsewhere(false, true);
   } else if (array == "PbpPicture" || array == "PBPLabel") {
     MouseOverElsewhere(true, false);
-  } else if (watched == canvas_ || array == "PlayCallPicture") {
+  } else if (array == "BatterLabel2011") {
+    MouseOverBatterName(playShowing);
+  } else if (array == "ScoreboardInningRunsLabel") {
+    MouseOverInningRuns(index);
+  } else if (array == "PlayCallPicture") {
+    GameScreen().SetVisible("BatterDayPicture", false);
+  } else if (array == "TeamImage") {
+    GameScreen().SetVisible("BoxPicture", false);
+  } else if (watched == canvas_ || array == "Command2" || array == "TeamLineup") {
     MouseOverElsewhere(false, false);
   } else {
     return false;

@@ -1,9 +1,12 @@
 #include "gamescreen/windows/in_game_reports.h"
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "game/game_view.h"
 #include "game/state.h"
+#include "gamescreen/card/card_state.h"
 #include "gamescreen/card/mouse_overs.h"
 #include "gamescreen/reports/box_panel.h"
 #include "gamescreen/reports/leaders_report.h"
@@ -14,6 +17,8 @@
 #include "postgame/inning_log.h"
 #include "postgame/play_logs.h"
 #include "postgame/state.h"
+#include "postgame/text_box/text_box_state.h"
+#include "postgame/text_box_score.h"
 #include "reports/report_router.h"
 #include "reports/standings_report.h"
 #include "reports/state.h"
@@ -23,6 +28,7 @@
 #include "store/league/league_players.h"
 #include "store/numbers.h"
 #include "store/setup/setup_state.h"
+#include "store/sides.h"
 
 namespace zephra::gamescreen {
 
@@ -67,7 +73,58 @@ void ShowLeaders(const std::vector<std::string>& lines) {
   game::Game().GameInProgress = true;
 }
 
+// What changes with every pitch, play or substitution of a game.
+using GameKey = std::array<int, 10>;
+
+GameKey CurrentGameKey() {
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  int substitutions = 0;
+  for (int side = 1; side <= 2; ++side) {
+    for (int spot = 1; spot <= game::kLineupSpots; ++spot) substitutions += g.Lineup.SpotPlayerCount(side, spot);
+  }
+  return {g.Play.PitchLogCount, c.Inning, c.Outs, c.BattingSide, c.TeamRuns[1], c.TeamRuns[2],
+          substitutions, store::Sides().SideTeam[1], store::Sides().SideTeam[2], 100 * g.CurrentMonth + g.CurrentDay};
+}
+
+struct CompactBox {
+  std::optional<GameKey> Key;
+  std::string Text;
+};
+
+const std::string& CompactBoxText() {
+  static CompactBox box;
+  const GameKey key = CurrentGameKey();
+  if (box.Key != key) {
+    postgame::TextBoxScoreState& text = postgame::TextBox();
+    text.CompactBoxScore = true;
+    postgame::BuildTextBoxScore();
+    text.CompactBoxScore = false;
+    box.Text = CompactBoxPanelText(text.Lines);
+    box.Key = key;
+  }
+  return box.Text;
+}
+
 }  // namespace
+
+void MouseOverScorePicture(double depth, bool playShowing) {
+  ScreenTable& t = GameScreen();
+  if (!t.Get("MouseOverLabelX").Visible) {
+    t.SetVisible("CardPicture(0)", false);
+    Cards().MouseOverSlot = 0;
+  }
+  const game::GameState& g = game::Game();
+  if (playShowing || BeforeFirstPlay() || g.IsInternetHost || g.IsInternetClient) return;
+  if (store::Setup().GameDisplayOptionMouseOverBoxscore == 0) return;
+  t.SetVisible("BatterDayPicture", false);
+  if (depth < 100) {
+    HideBoxPanel();
+    return;
+  }
+  if (t.Get("BoxPicture").Visible) return;
+  ShowScoreboardBoxPanel(CompactBoxText());
+}
 
 void BattingLeadersGame() {
   if (PeersTurn()) return;

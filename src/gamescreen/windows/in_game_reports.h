@@ -14,4 +14,9 @@ void ScoreSheetGame();
 void GameScreenBoxView();
 void PlayByPlayGame();
 
+// The mouse over the scoreboard `ScorePicture`, `depth` twips below its top:
+// the box score of the game so far on the box panel. Its text is built
+// again only after the game changed.
+void MouseOverScorePicture(double depth, bool playShowing);
+
 }  // namespace zephra::gamescreen

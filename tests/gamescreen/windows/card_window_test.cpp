@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/step/play_next_pitch.h"
 #include "game/state.h"
@@ -15,7 +16,11 @@
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/game_window.h"
+#include "reports/report_router.h"
+#include "reports/state.h"
 #include "store/random.h"
+#include "store/report_file.h"
+#include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
@@ -78,7 +83,7 @@ class CardWindowTest : public test::DataTreeTest {
 
 TEST_F(CardWindowTest, RestingOnAFielderShowsHisCardUntilTheOptionTurnsCardsOff) {
   BBPLAYGAME& window = Drawn();
-  const random_detail::Generator before = random_detail::generator;
+  const store::random_detail::Generator before = store::random_detail::generator;
   Enter(window, "Dlab2(6)");
   QWidget* card = Card(window);
   ASSERT_TRUE(card->isVisible());
@@ -98,7 +103,7 @@ TEST_F(CardWindowTest, RestingOnAFielderShowsHisCardUntilTheOptionTurnsCardsOff)
   store::Setup() = {};
   store::LoadSetupFile();
   EXPECT_EQ(store::Setup().GameDisplayOptionMouseOverPlayerDisplay, 0);
-  EXPECT_EQ(random_detail::generator.state, before.state);
+  EXPECT_EQ(store::random_detail::generator.state, before.state);
 }
 
 TEST_F(CardWindowTest, BattingLeadersFillTheBoxPanelUntilHidden) {
@@ -110,6 +115,41 @@ TEST_F(CardWindowTest, BattingLeadersFillTheBoxPanelUntilHidden) {
   EXPECT_TRUE(game::Game().GameInProgress);
   QTest::mouseClick(window.findChild<QPushButton*>("HideBoxPictureCommand"), Qt::LeftButton);
   EXPECT_FALSE(panel->isVisible());
+}
+
+// Counts the reports the pipeline shows and keeps the report file's text.
+class ShownReports : public reports::ReportDisplay {
+ public:
+  ShownReports() { reports::InstallReportDisplay(this); }
+  ~ShownReports() override { reports::InstallReportDisplay(nullptr); }
+  void ShowReportModal() override {
+    ++shown;
+    kind = reports::Report().ReportKind;
+    lines.clear();
+    store::AppendTextFileLines(store::Folders().LeagueFolder / store::kReportFile, lines);
+  }
+  int shown = 0;
+  std::string kind;
+  std::vector<std::string> lines;
+};
+
+TEST_F(CardWindowTest, TheBoxShowsTheGameSoFarButNothingAtItsFirstMoment) {
+  BBPLAYGAME& window = Drawn();
+  ShownReports reports;
+  store::Setup().BoxReportStyleChoice = 0;
+  QTest::mouseClick(window.findChild<QPushButton*>("BoxCommand"), Qt::LeftButton);
+  ASSERT_EQ(reports.shown, 1);
+  EXPECT_EQ(reports.kind, "BOX");
+  EXPECT_FALSE(reports.lines.empty());
+  game::GameCounts& c = game::Game().Counts;
+  c.Inning = 1;
+  c.BattingSide = 1;
+  c.Outs = 0;
+  c.TeamRuns[1] = 0;
+  for (int base = 1; base <= 3; ++base) c.RunnerOnBase[base] = 0;
+  window.GameScreenBoxView();
+  EXPECT_EQ(reports.shown, 1);
+  EXPECT_FALSE(window.findChild<QWidget*>("BoxPicture")->isVisible());
 }
 
 }  // namespace
