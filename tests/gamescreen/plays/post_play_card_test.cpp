@@ -6,6 +6,7 @@
 #include "gamescreen/drawing_routines.h"
 #include "gamescreen/plays/post_play_card.h"
 #include "platform/waits.h"
+#include "store/setup/edition.h"
 #include "play_tags_fixture.h"
 #include "support/play_view_recorder.h"
 
@@ -32,6 +33,7 @@ class PostPlayCardTest : public test::PlayTagsFixture {
     store::Setup().GameDisplayOptionMilestoneBanner = 1;
     store::Setup().PostPlayPlayerCardPopupCloseChoice = 0;
     store::Setup().GameDisplayOptionMouseOverPlayerDisplay = 1;
+    store::Setup().MouseOverPictureEditionSeen = store::EditionYear;
   }
   static std::string Feat() { return GameScreen().Get("CardStatLabel(2)").Caption; }
   static bool CardShown() { return GameScreen().Has("CardPicture(0)") && GameScreen().Get("CardPicture(0)").Visible; }

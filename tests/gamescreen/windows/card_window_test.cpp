@@ -49,6 +49,8 @@ class CardWindowTest : public test::DataTreeTest {
       g.ForcedResult.FakeText = std::string_view(result);
       engine::PlayNextPitch();
     }
+    // The program's settings as a start-up leaves them, on file.
+    store::LoadSetupFile();
     store::SetupRecord& prefs = store::Setup();
     prefs.FieldersLabelLastName = 1;
     prefs.GameWindowEditionSeen = 2026;
