@@ -14,6 +14,6 @@ bool MouseOverCardAllowed();
 void LoadCardimage();
 
 // The card's design size of the name banner's font, in points.
-inline constexpr double kCardBannerFontSize = 11;
+inline constexpr double kCardBannerFontSize = 9;
 
 }  // namespace zephra::gamescreen
