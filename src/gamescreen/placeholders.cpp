@@ -5,10 +5,7 @@
 #include "gamescreen/sound_defaults.h"
 #include "gamescreen/team_sounds.h"
 #include "platform/dialogs.h"
-#include "gamescreen/screen_table.h"
-#include "store/cursors.h"
 #include "store/service_waits.h"
-#include "store/sides.h"
 #include "store/state.h"
 
 namespace zephra::gamescreen {
@@ -46,24 +43,6 @@ void PlayWalkUpMusic() {}  // the batter's walk-up music
 void SetPlayerPhotoFolder() {}  // the photo folder of the league's season
 void ApplyTeamFont() {}  // the team's font on its labels
 void LocateManualEntryPictureAndButton() {}  // the manual-entry panel for the layout
-
-// Until the pop-up card exists: its name line only, its rating frame across
-// the card's lower part, where the feat line of a post-play card goes.
-void DisplayMouseOverPicture() {
-  ScreenTable& t = GameScreen();
-  const store::Cursors& cursor = store::Cursor();
-  const TwipsRect card = t.Get("CardPicture(0)").Rect;
-  std::string name;
-  if (store::PerSlot<store::PlayerRecord>::Contains(cursor.CurrentSide, cursor.PlayerSlot)) {
-    const store::PlayerRecord& p = store::Sides().SidePlayers(cursor.CurrentSide, cursor.PlayerSlot);
-    name = p.FirstName.Str() + " " + p.LastName.Str();
-  }
-  t.SetCaption("CardPlayerLabel(0)", name);
-  t.SetFont("CardPlayerLabel(0)", "Arial", 14);
-  t.SetAlign("CardPlayerLabel(0)", TextAlign::Centre);
-  t.SetRect("CardPlayerLabel(0)", {0, 0.05 * card.Height, card.Width, 0.12 * card.Height});
-  t.SetRect("OverallRatingShape(0)", {0.05 * card.Width, 0.55 * card.Height, 0.9 * card.Width, 0.35 * card.Height});
-}
 
 void SCORESHEETMENU_Click() {}  // the game's score sheet
 void BOXSCOREMENU_Click() {}  // the game's box score

@@ -22,23 +22,6 @@ namespace {
 
 constexpr char kGameDoneBox[] = "Box-Game-Done";
 
-// The report file's lines as the writer just left them, appended.
-void CollectReportLines(const std::filesystem::path& report, std::vector<std::string>& lines) {
-  const std::optional<std::vector<std::uint8_t>> bytes = store::ReadWholeFile(report);
-  if (!bytes) return;
-  std::string line;
-  for (const std::uint8_t byte : *bytes) {
-    if (byte != '\n') {
-      line += static_cast<char>(byte);
-      continue;
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    line.clear();
-  }
-  if (!line.empty()) lines.push_back(std::move(line));
-}
-
 }  // namespace
 
 void WriteGameDoneReport() {
@@ -49,11 +32,11 @@ void WriteGameDoneReport() {
   const std::filesystem::path report = store::ResolveFileName(league, store::kReportFile);
   std::vector<std::string> lines;
   WriteTextBoxScore();
-  CollectReportLines(report, lines);
+  store::AppendTextFileLines(report, lines);
   WriteAtBatLog();
-  CollectReportLines(report, lines);
+  store::AppendTextFileLines(report, lines);
   WriteInningLog();
-  CollectReportLines(report, lines);
+  store::AppendTextFileLines(report, lines);
   std::string text;
   const std::string pad(120, ' ');
   for (const std::string& line : lines) {

@@ -97,6 +97,11 @@ void WritePlayedGameBox(const std::string& boxFile, int gameYear, std::size_t in
   logs.GameTextLines2 = ReportFileLines(inningLogLimit);
 
   store::CurrentGameFacts().GameInProgress = false;
+  WriteBoxReportFile(logs);
+}
+
+void WriteBoxReportFile(const PlayedGameLogs& logs) {
+  const postgame::BoxScoreState& box = postgame::Box();
   std::string text;
   if (box.GameYear == kCurrentBoxFormat) {
     const postgame::BoxScoreRecord& record = box.CurrentBoxScore;

@@ -32,5 +32,8 @@ void WriteScheduledGameBox(int game);
 // format `gameYear`, keeping at most `inningLogLimit` lines of the inning
 // log (SIZE_MAX: all of them).
 void WritePlayedGameBox(const std::string& boxFile, int gameYear, std::size_t inningLogLimit);
+// Rewrites the report file with the box score read last (`Box()`): the
+// box's text lines, then the logs as the setup asks for a complete box.
+void WriteBoxReportFile(const PlayedGameLogs& logs);
 
 }  // namespace zephra::season

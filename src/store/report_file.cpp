@@ -1,5 +1,7 @@
 #include "store/report_file.h"
 
+#include "store/file_layer.h"
+
 namespace zephra::store {
 
 namespace {
@@ -14,5 +16,21 @@ unsigned& Count() {
 void NoteReportWritten() { ++Count(); }
 
 unsigned ReportWriteCount() { return Count(); }
+
+void AppendTextFileLines(const std::filesystem::path& path, std::vector<std::string>& lines) {
+  const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
+  if (!bytes) return;
+  std::string line;
+  for (const std::uint8_t byte : *bytes) {
+    if (byte != '\n') {
+      line += static_cast<char>(byte);
+      continue;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    line.clear();
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+}
 
 }  // namespace zephra::store

@@ -5,6 +5,8 @@
 
 #include "game/game_view.h"
 #include "game/state.h"
+#include "gamescreen/card/card_state.h"
+#include "gamescreen/card/mouse_over_card.h"
 #include "gamescreen/drawing_routines.h"
 #include "gamescreen/plays/play_counts.h"
 #include "gamescreen/screen_state.h"
@@ -260,8 +262,11 @@ void ShowCard(const Feat& f) {
   const double height = 0.43 * st.WindowHeight;
   const double width = 0.874 * height;
   t.SetRect(kCard, {park.Left + park.Width / 2 - width / 2, park.Top + 0.17 * park.Height, width, height});
+  Cards().CardLeft = t.Get(kCard).Rect.Left;
+  Cards().CardTop = t.Get(kCard).Rect.Top;
   cursor.PlayerSlot = f.Slot;
   cursor.CurrentSide = f.Side;
+  if (!MouseOverCardAllowed()) return;
   DisplayMouseOverPicture();
   const TwipsRect frame = t.Get("OverallRatingShape(0)").Rect;
   const double featHeight = 0.9 * frame.Height;

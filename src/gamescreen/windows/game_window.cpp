@@ -380,6 +380,7 @@ void BBPLAYGAME::BuildControls() {
           [this] { SpectatorPauseCommandClick(); });
   ConnectPlayBox();
   BuildPanelControls();
+  BuildCardControls();
 }
 
 void BBPLAYGAME::BuildMenus() {
@@ -439,6 +440,7 @@ void BBPLAYGAME::BuildMenus() {
   QMenu* zoomOptions = quickMenu_->addMenu("Zoom Options");
   zoomOptions->menuAction()->setObjectName("ZoomOptionsMenu");
   ConnectQuickCommands(*this);
+  BuildReportsMenu(reports);
 }
 
 // The load: controls moved off the visible area or hidden, the layout
@@ -604,6 +606,7 @@ bool BBPLAYGAME::eventFilter(QObject* watched, QEvent* event) {
   if (watched->objectName() == "PLAYlist" && PlayListKeyPressed(event)) return true;
   if (PanelClicked(watched, event)) return true;
   if (SubstitutionClicked(watched, event)) return true;
+  if (MouseOverEvent(watched, event)) return true;
   if (watched->objectName() == "HoldLabel" && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     HoldLabelClicked();

@@ -17,6 +17,7 @@ class QtTextMeasure;
 namespace zephra::gamescreen {
 
 class BBGAMESETUP;
+enum class OptionAfter;
 class GameOverWindows;
 struct ControlEntry;
 
@@ -61,6 +62,8 @@ class BBPLAYGAME : public QMainWindow, public game::GameView {
   bool QueryUnload();
 
   BBGAMESETUP& GameSetupWindow();
+  // The box score of the game so far through the report pipeline.
+  void GameScreenBoxView();
 
   // game::GameView.
   void ShowStartingState() override;
@@ -147,6 +150,12 @@ class BBPLAYGAME : public QMainWindow, public game::GameView {
   // The clicks that change players (game_window_subs.cpp).
   void ConnectSubstitutions();
   bool SubstitutionClicked(QObject* watched, QEvent* event);
+  // The pop-up card, the box panel and its reports, the display options and
+  // the mouse-overs (game_window_reports.cpp).
+  void BuildCardControls();
+  void BuildReportsMenu(QMenu* reports);
+  void OptionChosen(OptionAfter after);
+  bool MouseOverEvent(QObject* watched, QEvent* event);
 
   QWidget* canvas_ = nullptr;
   QMenu* optionsMenu_ = nullptr;

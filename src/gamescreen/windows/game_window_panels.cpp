@@ -1,6 +1,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QTableWidget>
 
 #include "engine/outcome/find_pitch_result.h"
@@ -61,8 +62,13 @@ void BBPLAYGAME::BuildPanelControls() {
   auto* card = new QFrame(canvas_);
   card->setObjectName("CardPicture(0)");
   card->setFrameShape(QFrame::Box);
+  // White by its palette: a style sheet would pass its background on to
+  // every label and frame of the card.
   card->setAutoFillBackground(true);
-  t.SetColors("CardPicture(0)", kBlack, kWhite);
+  QPalette white = card->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  white.setColor(QPalette::WindowText, Qt::black);
+  card->setPalette(white);
   t.SetVisible("CardPicture(0)", false);
   auto* rating = new QFrame(card);
   rating->setObjectName("OverallRatingShape(0)");

@@ -11,11 +11,18 @@ inline constexpr int kFirstCareerSeason = 1870;
 inline constexpr int kLastCareerSeason = 2100;
 
 // A player's career in the career encyclopedia: the totals the commentary
-// reads, and per season an entry of at least 1 when the career holds it.
+// and the pop-up card read, and per season an entry of at least 1 when the career holds it.
 struct CareerRecord {
   int Wins = 0;
   int HomeRuns = 0;
   int Hits = 0;
+  int AtBats = 0;
+  int RunsBattedIn = 0;
+  int PitchingGames = 0;
+  int Outs = 0;
+  int Losses = 0;
+  int Saves = 0;
+  int EarnedRuns = 0;
   Array1<std::int16_t, kFirstCareerSeason, kLastCareerSeason> Seasons{};
 };
 

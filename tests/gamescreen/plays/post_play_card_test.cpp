@@ -6,6 +6,7 @@
 #include "gamescreen/drawing_routines.h"
 #include "gamescreen/plays/post_play_card.h"
 #include "platform/waits.h"
+#include "store/setup/edition.h"
 #include "play_tags_fixture.h"
 #include "support/play_view_recorder.h"
 
@@ -31,6 +32,8 @@ class PostPlayCardTest : public test::PlayTagsFixture {
     PostPlayGrade() = {};
     store::Setup().GameDisplayOptionMilestoneBanner = 1;
     store::Setup().PostPlayPlayerCardPopupCloseChoice = 0;
+    store::Setup().GameDisplayOptionMouseOverPlayerDisplay = 1;
+    store::Setup().MouseOverPictureEditionSeen = store::EditionYear;
   }
   static std::string Feat() { return GameScreen().Get("CardStatLabel(2)").Caption; }
   static bool CardShown() { return GameScreen().Has("CardPicture(0)") && GameScreen().Get("CardPicture(0)").Visible; }
@@ -51,9 +54,18 @@ TEST_F(PostPlayCardTest, FiftiethHomeRunRaisesTheBannerThenTheCard) {
   EXPECT_FALSE(GameScreen().Get("MilestoneBanner").Visible);
   EXPECT_EQ(Feat(), "Home Run #50\r\r436 Feet");
   EXPECT_TRUE(CardShown());
-  EXPECT_EQ(GameScreen().Get("CardPlayerLabel(0)").Caption, "Al Smith");
+  EXPECT_EQ(GameScreen().Get("CardPlayerLabel(0)").Caption, "   Al Smith");
   // 0.3 s before showing and 2 s of banner; the card waits for its click.
   EXPECT_NEAR(platform::DefaultWaiter().SecondsAsked - before, 2.3, 1e-9);
+}
+
+TEST_F(PostPlayCardTest, WithPlayerCardsOffNoCardIsShown) {
+  store::Setup().PostPlayPlayerCardHomeRuns = 1;
+  store::Setup().GameDisplayOptionMouseOverPlayerDisplay = 0;
+  GameScreen().SetVisible("CardPicture(0)", false);  // as the window loads it
+  game::Game().Play.Result = ResultCode::HomeRun;
+  DisplayPostPlayOutcomeIcons();
+  EXPECT_FALSE(CardShown());
 }
 
 TEST_F(PostPlayCardTest, SecondHomeRunTodayShowsTheGameCount) {

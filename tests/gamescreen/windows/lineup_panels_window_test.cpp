@@ -127,6 +127,9 @@ TEST_F(LineupPanelsWindowTest, AHomeRunOfTheHomeSideShowsBannerTagCardAndTheNext
   prefs.PostPlayPopupHomeRunDistance = 1;
   prefs.PostPlayPlayerCardHomeRuns = 1;
   prefs.PostPlayPlayerCardPopupCloseChoice = 0;
+  // Player cards on, as a first start leaves them; the card's tip seen.
+  prefs.GameDisplayOptionMouseOverPlayerDisplay = 1;
+  prefs.MouseOverPictureEditionSeen = 2026;
   BBPLAYGAME& window = Drawn();
   Force({"K", "K", "K"});
   ASSERT_EQ(game::Game().Counts.BattingSide, kHomeSide);
