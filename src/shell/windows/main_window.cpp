@@ -142,6 +142,14 @@ void BBMAIN::SetMenuVisible(std::string_view control, bool visible) {
 
 void BBMAIN::SetWindowEnabled(bool enabled) { setEnabled(enabled); }
 
+void BBMAIN::SetBarColour(std::uint32_t bgr) {
+  const QString style = QString("QCheckBox { background: rgb(%1, %2, %3); color: white; }")
+                            .arg(bgr & 0xFF)
+                            .arg((bgr >> 8) & 0xFF)
+                            .arg((bgr >> 16) & 0xFF);
+  for (QAbstractButton* button : mainCommand_) button->setStyleSheet(style);
+}
+
 void BBMAIN::EndProgram() { end_(); }
 
 void BBMAIN::closeEvent(QCloseEvent* event) {

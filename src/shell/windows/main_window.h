@@ -28,6 +28,7 @@ class BBMAIN : public QMainWindow, public MainWindowPort {
   void SetMenuEnabled(std::string_view control, bool enabled) override;
   void SetMenuVisible(std::string_view control, bool visible) override;
   void SetWindowEnabled(bool enabled) override;
+  void SetBarColour(std::uint32_t bgr) override;
   OpeningSize OpeningScreenSize() const override;
   void ShowOpeningScreen(const OpeningPaint& paint) override;
   void EndProgram() override;
