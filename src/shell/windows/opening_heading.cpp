@@ -48,7 +48,6 @@ void OpeningScreen::BuildHeading() {
   oqsImage_ = NewLabel(this, "OQSImage");
   oqsImage_->setText("Orvel Quastin Sports");
   oqsImage_->setAlignment(Qt::AlignCenter);
-  oqsImage_->setStyleSheet("QLabel { color: rgb(0, 0, 128); font-weight: bold; font-style: italic; }");
   for (int i = 0; i < 2; ++i) leagueLogos_[i] = NewLabel(this, QString("LeagueLogoImage(%1)").arg(i));
   for (int i = 0; i < 4; ++i) shapes_[i] = NewFrame(this, QString("MainMenuShape(%1)").arg(i + 1));
   playoffBracket_ = new QPushButton("Playoff Bracket", this);
@@ -72,6 +71,9 @@ void OpeningScreen::LayOutHeading() {
   const int logoHeight = std::max(12, std::min(2 * name.height(), (height() - logoTop) * 4 / 5));
   const int logoWidth = static_cast<int>(logoHeight * kLogoAspect);
   oqsImage_->setGeometry((width() - logoWidth) / 2, logoTop + logoHeight / 20, logoWidth, logoHeight);
+  oqsImage_->setStyleSheet(QString("QLabel { background: white; color: rgb(0, 0, 128); font-weight: bold; "
+                                   "font-style: italic; font-size: %1px; }")
+                               .arg(std::max(6, logoHeight * 3 / 10)));
   const QRect frame = Around(oqsImage_->geometry(), 1.05, 1.1);
   shapes_[0]->setGeometry(frame);
   const int logoSize = frame.height();

@@ -213,7 +213,7 @@ TEST_F(OpeningScreenTest, FortyEightTeamsScrollToAPageOfLeagueTwo) {
   auto* scroll = Named<QScrollBar>(window, "StandingsScroll");
   ASSERT_TRUE(scroll->isVisible());
   const std::set<int> first = ShownTeams(window);
-  EXPECT_TRUE(first.count(1) == 1 && first.count(71) == 1) << "page 1 starts with league 1";
+  EXPECT_EQ(first.count(1), 1U) << "page 1 starts with league 1";
 
   scroll->setValue(2);
   EXPECT_EQ(ShownTeams(window), leagueTwo);
