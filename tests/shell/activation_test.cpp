@@ -113,6 +113,7 @@ TEST_F(ActivationTest, MenusAreLockedOnlyOnceAPitchHasBeenThrown) {
     window.menus["InternetMenu"] = true;
     window.menus["UTILITIES"] = true;
     EXPECT_EQ(GameStarted(), c.started) << c.what;
+    const std::uint32_t colour = OpeningMenuColour();
     // The league load stops early: a game is loaded.
     ActivateBBMAIN();
     if (c.started) {
@@ -123,7 +124,7 @@ TEST_F(ActivationTest, MenusAreLockedOnlyOnceAPitchHasBeenThrown) {
       for (const std::string_view menu : kIdleMenus) EXPECT_TRUE(window.menus.at(std::string(menu))) << menu;
     }
     // The bar takes the menu colour only while no game has started.
-    EXPECT_EQ(window.barColour, c.started ? std::nullopt : std::optional<std::uint32_t>(OpeningMenuColour()))
+    EXPECT_EQ(window.barColour, c.started ? std::nullopt : std::optional<std::uint32_t>(colour))
         << c.what;
     EXPECT_FALSE(game::Run().NewsRefreshed) << c.what;
   }

@@ -81,12 +81,12 @@ class UserCreatedLeagueTest : public test::DataTreeTest {
     ASSERT_GE(static_cast<int>(std::min(first_.size(), second_.size())), pairs);
     for (std::size_t i = 0; i < first_.size(); ++i) {
       const bool mirrored = static_cast<int>(i) < pairs;
-      store::Teams(first_[i]).City = mirrored ? "Mirror" + std::to_string(i) + "a" : cities_[i];
+      store::Teams(first_[i]).City = mirrored ? std::to_string(i) + "Mirror North" : cities_[i];
       store::WriteTeamRecord(first_[i]);
     }
     for (std::size_t i = 0; i < second_.size(); ++i) {
       const bool mirrored = static_cast<int>(i) < pairs;
-      store::Teams(second_[i]).City = mirrored ? "Mirror" + std::to_string(i) + "b" : cities_[first_.size() + i];
+      store::Teams(second_[i]).City = mirrored ? std::to_string(i) + "Mirror South" : cities_[first_.size() + i];
       store::WriteTeamRecord(second_[i]);
     }
     NewsView().BuiltFrom.reset();
