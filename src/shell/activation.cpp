@@ -4,6 +4,7 @@
 #include "shell/run_state_marker.h"
 #include "store/file_error.h"
 #include "store/setup/setup_file.h"
+#include "store/setup/setup_state.h"
 
 namespace zephra::shell {
 
@@ -16,6 +17,8 @@ void ShowInternetEntries(MainWindowPort& window, bool connected) {
 }
 
 }  // namespace
+
+std::uint32_t OpeningMenuColour() { return static_cast<std::uint32_t>(store::Setup().RealStandingsColor); }
 
 void InstallMainWindow(MainWindowPort* window) { mainWindow = window; }
 MainWindowPort* CurrentMainWindow() { return mainWindow; }
@@ -37,6 +40,7 @@ void ActivateBBMAIN() {
   for (const std::string_view menu : kIdleMenus) mainWindow->SetMenuEnabled(menu, true);
   const game::GameState& g = game::Game();
   ShowInternetEntries(*mainWindow, g.IsInternetHost || g.IsInternetClient);
+  mainWindow->SetBarColour(OpeningMenuColour());
   mainWindow->SetMenuVisible(kCareerToolsEntry, false);
   if (g.Turns.BaseCoachOpen && !g.GameOver && !g.IsInternetClient) return;
   SetNews();

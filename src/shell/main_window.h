@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "shell/opening/opening_paint.h"
@@ -30,6 +31,8 @@ class MainWindowPort {
   virtual void SetMenuEnabled(std::string_view control, bool enabled) = 0;
   virtual void SetMenuVisible(std::string_view control, bool visible) = 0;
   virtual void SetWindowEnabled(bool enabled) = 0;
+  // The button bar's buttons on this colour (0xBBGGRR), in white text.
+  virtual void SetBarColour(std::uint32_t bgr) = 0;
   // The left half's size, and the opening screen drawn.
   virtual OpeningSize OpeningScreenSize() const = 0;
   virtual void ShowOpeningScreen(const OpeningPaint& paint) = 0;
@@ -39,6 +42,9 @@ class MainWindowPort {
 };
 
 void InstallMainWindow(MainWindowPort* window);
+// The colour of the button bar and the opening screen's captions: the
+// setup's real-standings colour.
+std::uint32_t OpeningMenuColour();
 MainWindowPort* CurrentMainWindow();
 
 // A game counts as started once a pitch has been thrown in it.

@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "game/run_flags.h"
 #include "game/state.h"
@@ -12,7 +14,13 @@
 #include "shell/main_window.h"
 #include "shell/run_state_marker.h"
 #include "shell/state.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
+#include "store/setup/setup_file.h"
+#include "store/setup/setup_state.h"
 #include "support/data_tree_test.h"
+#include "support/demo_league.h"
 
 namespace zephra::shell {
 namespace {
@@ -27,8 +35,12 @@ class RecordingWindow : public MainWindowPort {
   void SetMenuEnabled(std::string_view control, bool enabled) override { menus[std::string(control)] = enabled; }
   void SetMenuVisible(std::string_view control, bool visible) override { shown[std::string(control)] = visible; }
   void SetWindowEnabled(bool enabled) override { windowEnabled = enabled; }
+  void SetBarColour(std::uint32_t bgr) override { barColour = bgr; }
   OpeningSize OpeningScreenSize() const override { return {7128, 8802, 1.33, 1}; }
-  void ShowOpeningScreen(const OpeningPaint&) override { ++paints; }
+  void ShowOpeningScreen(const OpeningPaint& paint) override {
+    ++paints;
+    startScreens.push_back(paint.StartScreen);
+  }
   void EndProgram() override { ++ended; }
 
   std::map<std::string, bool> menus;
@@ -36,6 +48,8 @@ class RecordingWindow : public MainWindowPort {
   bool windowEnabled = true;
   int ended = 0;
   int paints = 0;
+  std::optional<std::uint32_t> barColour;
+  std::vector<int> startScreens;  // by paint
 };
 
 std::string Marker() {
@@ -99,6 +113,7 @@ TEST_F(ActivationTest, MenusAreLockedOnlyOnceAPitchHasBeenThrown) {
     window.menus["InternetMenu"] = true;
     window.menus["UTILITIES"] = true;
     EXPECT_EQ(GameStarted(), c.started) << c.what;
+    const std::uint32_t colour = OpeningMenuColour();
     // The league load stops early: a game is loaded.
     ActivateBBMAIN();
     if (c.started) {
@@ -108,8 +123,29 @@ TEST_F(ActivationTest, MenusAreLockedOnlyOnceAPitchHasBeenThrown) {
     } else {
       for (const std::string_view menu : kIdleMenus) EXPECT_TRUE(window.menus.at(std::string(menu))) << menu;
     }
+    // The bar takes the menu colour only while no game has started.
+    EXPECT_EQ(window.barColour, c.started ? std::nullopt : std::optional<std::uint32_t>(colour))
+        << c.what;
     EXPECT_FALSE(game::Run().NewsRefreshed) << c.what;
   }
+}
+
+TEST_F(ActivationTest, TheStartScreenComesWithTheFirstPaintOfARunOnly) {
+  test::OpenShippedDemoLeague(drive_);
+  store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
+  store::SaveRecentLeagues();
+  store::LoadSetupFile();
+  store::Setup().StartupScreenChoice = 5;
+  store::Setup().RealStandingsColor = 0x123456;
+  store::SaveSetupFile();
+  RecordingWindow window;
+  ActivateBBMAIN();
+  ActivateBBMAIN();
+  EXPECT_EQ(window.startScreens, (std::vector<int>{5, 0}));
+  EXPECT_EQ(window.barColour, 0x123456U);
+  ResetShellState();  // a new run
+  ActivateBBMAIN();
+  EXPECT_EQ(window.startScreens.back(), 5);
 }
 
 TEST_F(ActivationTest, CountsAreNoStartedGameWithoutAGameInProgress) {

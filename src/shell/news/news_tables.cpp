@@ -129,6 +129,8 @@ namespace {
 
 bool IsLeagueTeam(int team) { return store::IsTeamNumber(team); }
 
+constexpr std::uint8_t kImportedPlayingTime = 99;
+
 // Which players the tables and sums take, the last rule that applies winning.
 bool Included(const PlayerRecord& p, int number, int statSet) {
   const int team = p.Team;
@@ -234,6 +236,7 @@ void BuildPlayerSortTables(const NewsInputs& view) {
   tables.BatterGrid.ClearData();
   tables.PitcherGrid.ClearData();
   tables.TestValueTables = {};
+  tables.ImportedPlayers = 0;
   store::ClearFieldingSums(store::RunEstimates());
   std::array<LeagueSums, 3> sums{};
   store::LeaguePlayerTables& all = store::PlayerTables();
@@ -244,6 +247,7 @@ void BuildPlayerSortTables(const NewsInputs& view) {
     if (!Included(p, n, statSet)) continue;
     const int team = p.Team;
     if (IsLeagueTeam(team) && store::Teams(team).InLeague != 1) continue;
+    if (p2.PlayingTimeMark == kImportedPlayingTime && p2.PlayingTimeFlag == 1) ++tables.ImportedPlayers;
     if (p.BattingExtra[2].G > 0 || p.Pitching[2].G > 0) store::AddPlayerFieldingSums(p, p2, store::RunEstimates());
     const int league = store::TeamLeagueByNumber(team);
     if (league == 1 || league == 2) AddToSums(sums[league], p);

@@ -49,6 +49,8 @@ struct NewsTables {
   std::array<LeagueValues, 5> TestValueTables{};
   std::string NoHitterSummary;
   std::string NoHitterList;
+  // Players of the league's sums whose playing time came from a spreadsheet.
+  int ImportedPlayers = 0;
 };
 
 // What a table pass reads besides the league's tables.

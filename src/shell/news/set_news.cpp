@@ -11,6 +11,7 @@
 #include "shell/news/player_corrections.h"
 #include "shell/news/player_pass.h"
 #include "shell/news/team_grid.h"
+#include "shell/news/user_created_league.h"
 #include "shell/placeholders.h"
 #include "store/file_error.h"
 #include "store/file_layer.h"
@@ -129,6 +130,8 @@ void BuildPlayerTables(const NewsState& news) {
   BuildPlayerSortTables({news.DisplayStatSet, store::Setup().MainOpeningLeagueChoice,
                          store::LeagueTeamTables().SeasonLengthFactor});
   RebuildFreeAgentFielding();
+  store::OpenLeague();
+  MarkUserCreatedLeague(News().ImportedPlayers);
 }
 
 }  // namespace

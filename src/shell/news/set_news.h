@@ -37,6 +37,8 @@ struct NewsState {
   double LeagueFlyBallShare = 0;
   std::optional<TablesSource> BuiltFrom;
   int StandingsPage = 1;  // the standings' scroll bar: 2 shows league 2 alone
+  // The chosen start screen opens after the program's first paint only.
+  bool StartScreenOpened = false;
 };
 
 NewsState& NewsView();

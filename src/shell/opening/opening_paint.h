@@ -36,6 +36,9 @@ struct OpeningPaint {
   StandingsPaint Standings;
   std::vector<StandingsLogo> DivisionLogos;  // by block
   std::optional<std::filesystem::path> LeagueLogo;
+  // The screen the user chose to start on, opened after the first paint of
+  // the program's run: 0 none, 1..7 as the setup's start-screen list.
+  int StartScreen = 0;
 };
 
 // The size of the left half the standings are laid out in, and the page.

@@ -3,6 +3,7 @@
 #include "shell/main_window.h"
 #include "shell/news/set_news.h"
 #include "store/file_error.h"
+#include "store/setup/setup_state.h"
 
 namespace zephra::shell {
 
@@ -12,8 +13,13 @@ void PaintNews() {
   OpeningSize size = window->OpeningScreenSize();
   size.Page = NewsView().StandingsPage;
   try {
-    const std::optional<OpeningPaint> paint = BuildOpeningPaint(size);
+    std::optional<OpeningPaint> paint = BuildOpeningPaint(size);
     if (!paint) return;
+    NewsState& news = NewsView();
+    if (!news.StartScreenOpened) {
+      news.StartScreenOpened = true;
+      paint->StartScreen = store::Setup().StartupScreenChoice;
+    }
     window->ShowOpeningScreen(*paint);
   } catch (const store::FileError& error) {
     platform::CurrentDialogs().ShowMessage(error.what(), "League");

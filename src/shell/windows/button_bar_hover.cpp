@@ -8,23 +8,23 @@
 
 namespace zephra::shell {
 
-namespace {
-
-void Paint(QAbstractButton* button, bool hovered) {
-  const QString bar(BarHover::kBarColour);
-  button->setStyleSheet(QString("QAbstractButton { background: %1; color: %2; }")
-                            .arg(hovered ? "white" : bar, hovered ? bar : "white"));
-  button->setProperty("hovered", hovered);
-}
-
-}  // namespace
-
 BarHover::BarHover(std::vector<QAbstractButton*> buttons, QObject* parent)
     : QObject(parent), buttons_(std::move(buttons)) {
   for (QAbstractButton* button : buttons_) {
     Paint(button, false);
     button->installEventFilter(this);
   }
+}
+
+void BarHover::Paint(QAbstractButton* button, bool hovered) const {
+  button->setStyleSheet(QString("QAbstractButton { background: %1; color: %2; }")
+                            .arg(hovered ? QString("white") : colour_, hovered ? colour_ : QString("white")));
+  button->setProperty("hovered", hovered);
+}
+
+void BarHover::SetColour(const QString& colour) {
+  colour_ = colour;
+  for (QAbstractButton* button : buttons_) Paint(button, false);
 }
 
 bool BarHover::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <vector>
 
 class QAbstractButton;
@@ -17,7 +18,9 @@ class BarHover : public QObject {
  public:
   BarHover(std::vector<QAbstractButton*> buttons, QObject* parent);
 
-  static constexpr const char* kBarColour = "#000080";
+  // The bar's colour, as activation sets it from the setup; every button
+  // is painted again in it.
+  void SetColour(const QString& colour);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -25,8 +28,10 @@ class BarHover : public QObject {
  private:
   void Highlight(QAbstractButton* hovered);
   void Restore();
+  void Paint(QAbstractButton* button, bool hovered) const;
 
   std::vector<QAbstractButton*> buttons_;
+  QString colour_ = "#000080";
 };
 
 }  // namespace zephra::shell

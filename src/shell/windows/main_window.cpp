@@ -114,7 +114,7 @@ void BBMAIN::BuildButtonBar() {
     }
     mainCommand_.push_back(button);
   }
-  new BarHover(mainCommand_, this);
+  barHover_ = new BarHover(mainCommand_, this);
 }
 
 void BBMAIN::LayOut() {
@@ -149,6 +149,10 @@ void BBMAIN::SetMenuVisible(std::string_view control, bool visible) {
 }
 
 void BBMAIN::SetWindowEnabled(bool enabled) { setEnabled(enabled); }
+
+void BBMAIN::SetBarColour(std::uint32_t bgr) {
+  barHover_->SetColour(QString("rgb(%1, %2, %3)").arg(bgr & 0xFF).arg((bgr >> 8) & 0xFF).arg((bgr >> 16) & 0xFF));
+}
 
 void BBMAIN::EndProgram() { end_(); }
 

@@ -11,6 +11,7 @@ class QAction;
 
 namespace zephra::shell {
 
+class BarHover;
 class OpeningScreen;
 
 // The program's main window: the button bar, the menus and the opening
@@ -28,6 +29,7 @@ class BBMAIN : public QMainWindow, public MainWindowPort {
   void SetMenuEnabled(std::string_view control, bool enabled) override;
   void SetMenuVisible(std::string_view control, bool visible) override;
   void SetWindowEnabled(bool enabled) override;
+  void SetBarColour(std::uint32_t bgr) override;
   OpeningSize OpeningScreenSize() const override;
   void ShowOpeningScreen(const OpeningPaint& paint) override;
   void EndProgram() override;
@@ -46,6 +48,7 @@ class BBMAIN : public QMainWindow, public MainWindowPort {
   QWidget* canvas_;
   OpeningScreen* opening_ = nullptr;
   std::vector<QAbstractButton*> mainCommand_;
+  BarHover* barHover_ = nullptr;
   std::vector<QAction*> reportsSubPlayers_;
   std::vector<QAction*> importMenu_;
   std::function<void()> end_;

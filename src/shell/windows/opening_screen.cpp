@@ -1,17 +1,19 @@
 #include "shell/windows/opening_screen.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "platform/qt_text.h"
 #include "shell/main_window.h"
 #include "shell/news/set_news.h"
 #include "shell/opening/season_switch.h"
 #include "shell/windows/games_grid_view.h"
-#include "shell/windows/play_menu.h"
+#include "shell/windows/start_screen.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 
@@ -20,7 +22,6 @@ namespace zephra::shell {
 namespace {
 
 constexpr double kTwipsPerPixel = 15;
-constexpr int kDivisionLogos = 12;
 
 int Px(double twips) { return static_cast<int>(twips / kTwipsPerPixel + 0.5); }
 
@@ -50,21 +51,22 @@ void ShowPicture(QLabel* image, const std::filesystem::path& picture, bool shown
   image->setVisible(shown && !pixmap.isNull());
 }
 
+QString Indexed(const char* name, int index) { return QString("%1(%2)").arg(name).arg(index); }
+
 }  // namespace
 
 OpeningScreen::OpeningScreen(QWidget* parent) : QWidget(parent) {
   setObjectName("OpeningScreen");
   currentLabel_ = NewLabel(this, "CurrentLabel");
   currentLabel_->setAlignment(Qt::AlignCenter);
-  currentLabel_->setStyleSheet("QLabel { background: white; border: 1px solid black; font-weight: bold; }");
+  currentLabel_->setStyleSheet("QLabel { background: white; font-weight: bold; }");
   newsPicture_ = new QWidget(this);
   newsPicture_->setObjectName("NewsPicture");
   leaderPicture_ = new QWidget(this);
   leaderPicture_->setObjectName("LeaderPicture");
   for (QWidget* half : {newsPicture_, leaderPicture_}) {
     half->setAutoFillBackground(true);
-    half->setStyleSheet("QWidget#NewsPicture, QWidget#LeaderPicture { background: rgb(206, 211, 205); "
-                        "border: 1px solid black; }");
+    half->setStyleSheet("QWidget#NewsPicture, QWidget#LeaderPicture { background: rgb(206, 211, 205); }");
   }
   standingsCaption_ = NewLabel(newsPicture_, "RealLifeStandingsLabel");
   leadersCaption_ = NewLabel(leaderPicture_, "RealLifeLeadersLabel");
@@ -94,32 +96,34 @@ OpeningScreen::OpeningScreen(QWidget* parent) : QWidget(parent) {
     PaintNews();
   });
   openingGrid_ = new OpeningGridView(newsPicture_);
-  playoffBracket_ = new QPushButton("Playoff Bracket", this);
-  playoffBracket_->setObjectName("PlayoffBracketCommand");
-  playoffBracket_->hide();
-  connect(playoffBracket_, &QPushButton::clicked, this, [] { PlayoffGameClick(); });
-  for (int d = 1; d <= kDivisionLogos; ++d) {
-    divisionLogos_.push_back(NewLabel(newsPicture_, "DivisionLeaderImage"));
-    divisionLogos_.back()->setObjectName(QString("DivisionLeaderImage(%1)").arg(d));
+  for (int d = 1; d <= kDivisions; ++d) {
+    divisionLogos_.push_back(NewLabel(newsPicture_, Indexed("DivisionLeaderImage", d)));
+    standingsBorders_.push_back(NewFrame(newsPicture_, Indexed("StandingsBorder", d)));
   }
-  for (int i = 0; i < 2; ++i) {
-    leagueLogos_.push_back(NewLabel(this, "LeagueLogoImage"));
-    leagueLogos_.back()->setObjectName(QString("LeagueLogoImage(%1)").arg(i));
-  }
+  BuildHeading();
 }
 
-QLabel* OpeningScreen::NewLabel(QWidget* parent, const char* name) {
+QLabel* OpeningScreen::NewLabel(QWidget* parent, const QString& name) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
   label->hide();
   return label;
 }
 
+// A shape drawn over what it frames: only its border shows, and clicks go
+// through it.
+QFrame* OpeningScreen::NewFrame(QWidget* parent, const QString& name) {
+  auto* frame = new QFrame(parent);
+  frame->setObjectName(name);
+  frame->setStyleSheet("QFrame { border: 1px solid black; background: transparent; }");
+  frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+  frame->hide();
+  return frame;
+}
+
 QLabel* OpeningScreen::Slab(int index) {
   while (static_cast<int>(slabs_.size()) < index) {
-    QLabel* label = NewLabel(newsPicture_, "Slab");
-    label->setObjectName(QString("Slab(%1)").arg(slabs_.size() + 1));
-    slabs_.push_back(label);
+    slabs_.push_back(NewLabel(newsPicture_, Indexed("Slab", static_cast<int>(slabs_.size()) + 1)));
   }
   return slabs_[static_cast<std::size_t>(index - 1)];
 }
@@ -150,6 +154,7 @@ void OpeningScreen::LayOut() {
   const int labelHeight = currentLabel_->sizeHint().height();
   const int labelWidth = std::max(currentLabel_->sizeHint().width() + 20, w / 4);
   currentLabel_->setGeometry((w - labelWidth) / 2, labelHeight / 5, labelWidth, labelHeight);
+  currentLabelShape_->setGeometry(currentLabel_->geometry());
   const int top = currentLabel_->geometry().bottom() + labelHeight / 5;
   const int halfWidth = static_cast<int>(0.495 * w);
   const int halfHeight = std::max(50, static_cast<int>(0.815 * window()->height()) - top);
@@ -164,7 +169,7 @@ void OpeningScreen::LayOut() {
   leaderPictureList_->setGeometry(halfWidth - halfWidth / 3 - 2, leaderPicture_->height() - listHeight * 6 / 5,
                                   halfWidth / 3, listHeight);
   playerDirLabel_->move(left, newsPicture_->geometry().bottom() + labelHeight / 2);
-  copyrightLabel_->move(left, h - copyrightLabel_->sizeHint().height() * 6 / 5);
+  LayOutHeading();
 }
 
 void OpeningScreen::RecentChosen(int index) {
@@ -175,18 +180,21 @@ void OpeningScreen::RecentChosen(int index) {
 void OpeningScreen::Show(const OpeningPaint& paint) {
   painting_ = true;
   painted_ = true;
-  LayOut();
   currentLabel_->setText(platform::ToQString(paint.CurrentLabel));
   currentLabel_->setToolTip(platform::ToQString(paint.CurrentLabelTip));
   currentLabel_->adjustSize();
   currentLabel_->show();
-  LayOut();
   playerDirLabel_->setText(platform::ToQString(paint.PlayerDirLabel));
   playerDirLabel_->adjustSize();
   playerDirLabel_->show();
   copyrightLabel_->setText(platform::ToQString(paint.CopyrightLabel));
   copyrightLabel_->adjustSize();
   copyrightLabel_->show();
+  ShowHeading(paint);
+  LayOut();
+  const QString captionStyle = QString("QLabel { background: %1; color: white; }").arg(Colour(OpeningMenuColour()));
+  standingsCaption_->setStyleSheet(captionStyle);
+  leadersCaption_->setStyleSheet(captionStyle);
   leadersCaption_->setText(platform::ToQString(paint.LeadersCaption));
   leadersCaption_->adjustSize();
   leadersCaption_->move((leaderPicture_->width() - leadersCaption_->width()) / 2, 2);
@@ -200,11 +208,27 @@ void OpeningScreen::Show(const OpeningPaint& paint) {
   leaderPictureList_->setCurrentIndex(paint.LeaderView);
   standingsPictureList_->setCurrentIndex(paint.GamesView);
 
+  ShowStandings(paint.Standings, paint.DivisionLogos);
+  noTeamsLabel_->setVisible(paint.NoTeams);
+  if (paint.NoTeams) {
+    noTeamsLabel_->setText(platform::ToQString(paint.NoTeamsText).replace('\r', '\n'));
+    noTeamsLabel_->adjustSize();
+    noTeamsLabel_->move((newsPicture_->width() - noTeamsLabel_->width()) / 2, newsPicture_->height() / 5);
+  }
+  standingsCaption_->setVisible(!paint.NoTeams);
+  ShowGamesGrid(paint);
+  painting_ = false;
+  // The start screen opens once this paint is done, not inside it: its
+  // window is modal and the paint runs again when it closes.
+  if (paint.StartScreen != 0) QTimer::singleShot(0, this, [choice = paint.StartScreen] { OpenStartScreen(choice); });
+}
+
+void OpeningScreen::ShowStandings(const StandingsPaint& standings, const std::vector<StandingsLogo>& logos) {
   for (QLabel* slab : slabs_) slab->hide();
   for (QLabel* logo : divisionLogos_) logo->hide();
+  for (QFrame* border : standingsBorders_) border->hide();
   slabKind_.clear();
   slabTeam_.clear();
-  const StandingsPaint& standings = paint.Standings;
   slabsUsed_ = static_cast<int>(standings.Cells.size());
   for (int i = 1; i <= slabsUsed_; ++i) {
     const StandingsCell& cell = standings.Cells[static_cast<std::size_t>(i - 1)];
@@ -221,19 +245,20 @@ void OpeningScreen::Show(const OpeningPaint& paint) {
     slabKind_.push_back(cell.Kind);
     slabTeam_.push_back(cell.Team);
   }
-  for (std::size_t b = 0; b < standings.Blocks.size() && b < paint.DivisionLogos.size(); ++b) {
+  for (std::size_t b = 0; b < standings.Blocks.size(); ++b) {
     const DivisionBlock& block = standings.Blocks[b];
-    if (!block.LeaderLogo || block.Division < 1 || block.Division > kDivisionLogos) continue;
-    QLabel* image = divisionLogos_[static_cast<std::size_t>(block.Division - 1)];
+    if (block.Division < 1 || block.Division > kDivisions) continue;
+    const auto d = static_cast<std::size_t>(block.Division - 1);
+    QFrame* border = standingsBorders_[d];
+    border->setGeometry(Px(block.Left), Px(block.Top), Px(block.Right) - Px(block.Left),
+                        Px(block.Bottom) - Px(block.Top));
+    border->show();
+    border->raise();
+    if (!block.LeaderLogo || b >= logos.size()) continue;
+    QLabel* image = divisionLogos_[d];
     image->setGeometry(Px(block.LogoLeft), Px(block.LogoTop), Px(block.LogoSize), Px(block.LogoSize));
-    ShowPicture(image, paint.DivisionLogos[b].Picture, paint.DivisionLogos[b].Shown);
+    ShowPicture(image, logos[b].Picture, logos[b].Shown);
     image->raise();
-  }
-  noTeamsLabel_->setVisible(paint.NoTeams);
-  if (paint.NoTeams) {
-    noTeamsLabel_->setText(platform::ToQString(paint.NoTeamsText).replace('\r', '\n'));
-    noTeamsLabel_->adjustSize();
-    noTeamsLabel_->move((newsPicture_->width() - noTeamsLabel_->width()) / 2, newsPicture_->height() / 5);
   }
   standingsCaption_->setText(platform::ToQString(standings.Caption));
   standingsCaption_->adjustSize();
@@ -247,20 +272,6 @@ void OpeningScreen::Show(const OpeningPaint& paint) {
     captionTop = scrollTop - Px(30) - standingsCaption_->height();
   }
   standingsCaption_->move((newsPicture_->width() - standingsCaption_->width()) / 2, captionTop);
-  standingsCaption_->setVisible(!paint.NoTeams);
-  for (std::size_t i = 0; i < leagueLogos_.size(); ++i) {
-    QLabel* image = leagueLogos_[i];
-    const int size = currentLabel_->height();
-    image->setGeometry(i == 0 ? currentLabel_->geometry().right() + Px(80) : currentLabel_->x() - Px(80) - size,
-                       currentLabel_->y(), size, size);
-    if (paint.LeagueLogo) {
-      ShowPicture(image, *paint.LeagueLogo, true);
-    } else {
-      image->hide();
-    }
-  }
-  ShowGamesGrid(paint);
-  painting_ = false;
 }
 
 void OpeningScreen::ShowGamesGrid(const OpeningPaint& paint) {
@@ -276,11 +287,6 @@ void OpeningScreen::ShowGamesGrid(const OpeningPaint& paint) {
   const GridPlace place = PlaceGamesGrid(room);
   openingGrid_->Show(static_cast<GamesView>(std::clamp(paint.GamesView, 0, 2)),
                      place.Shown ? QRect(Px(place.Left), Px(place.Top), Px(place.Width), Px(place.Height)) : QRect());
-  playoffBracket_->setVisible(paint.PlayoffBracket);
-  if (paint.PlayoffBracket) {
-    playoffBracket_->adjustSize();
-    playoffBracket_->move(newsPicture_->x(), currentLabel_->y());
-  }
 }
 
 }  // namespace zephra::shell

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "shell/opening/opening_paint.h"
 
 class QComboBox;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -16,8 +18,9 @@ namespace zephra::shell {
 class OpeningGridView;
 
 // The opening screen of the main window below its button bar: the league
-// name, the standings half and the leaders half, the recent leagues. It
-// draws what a paint of the core gives; the standings cells are labels
+// name with its badges, the standings half and the leaders half with their
+// frames, the maker's logo between the league logos, the recent leagues.
+// It draws what a paint of the core gives; the standings cells are labels
 // `Slab(i)`, created as first used, each remembering what a click on it
 // opens.
 class OpeningScreen : public QWidget {
@@ -38,13 +41,24 @@ class OpeningScreen : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  static constexpr int kDivisions = 12;
+
+  void BuildHeading();
   void LayOut();
+  // The badges, the maker's logo with its frame and the league logos, from
+  // the heading's places; part of the layout.
+  void LayOutHeading();
+  void ShowHeading(const OpeningPaint& paint);
+  void ShowStandings(const StandingsPaint& standings, const std::vector<StandingsLogo>& logos);
   QLabel* Slab(int index);
-  QLabel* NewLabel(QWidget* parent, const char* name);
+  QLabel* NewLabel(QWidget* parent, const QString& name);
+  QLabel* NewBadge(const QString& name, const char* text);
+  QFrame* NewFrame(QWidget* parent, const QString& name);
   void RecentChosen(int index);
   void ShowGamesGrid(const OpeningPaint& paint);
 
   QLabel* currentLabel_;
+  QFrame* currentLabelShape_;
   QWidget* newsPicture_;
   QWidget* leaderPicture_;
   QLabel* standingsCaption_;
@@ -52,15 +66,24 @@ class OpeningScreen : public QWidget {
   QLabel* noTeamsLabel_;
   QLabel* playerDirLabel_;
   QLabel* copyrightLabel_;
+  QLabel* oqsImage_;
+  std::array<QLabel*, 2> legacyLabels_{};
+  QLabel* userCreatedLabel_;
+  QLabel* hideRealStatsLabel_;
+  QLabel* alternateRealityLabel_;
+  QLabel* projectionLabel_;
+  QPushButton* playoffBracket_;
+  // `MainMenuShape(1)`..(4): the maker's logo, the edition label, the halves.
+  std::array<QFrame*, 4> shapes_{};
   QScrollBar* standingsScroll_;
   QComboBox* recentList_;
   QComboBox* leaderPictureList_;
   QComboBox* standingsPictureList_;
   OpeningGridView* openingGrid_;
-  QPushButton* playoffBracket_;
   std::vector<QLabel*> slabs_;
   std::vector<QLabel*> divisionLogos_;
-  std::vector<QLabel*> leagueLogos_;
+  std::vector<QFrame*> standingsBorders_;
+  std::array<QLabel*, 2> leagueLogos_{};
   std::vector<int> slabKind_;
   std::vector<int> slabTeam_;
   std::vector<std::string> recentFolders_;

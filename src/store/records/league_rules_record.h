@@ -199,8 +199,8 @@ struct LeagueRulesRecord {
   std::uint8_t LogoMarker = 0;
   FixedText<50> LeagueLogoFile;
   std::uint8_t UserCreatedLeague = 0;
-  std::uint8_t OpeningScreenMarker1056 = 0;
-  std::uint8_t OpeningScreenValue1057 = 0;
+  std::uint8_t UserCreatedLeagueMark = 0;  // 99 once the opening screen's load decided the tilt
+  std::uint8_t UserCreatedLeagueTilt = 0;  // 1..5, the outcome model's tilt for such a league; 0 none
   std::uint8_t BoxStampMarker = 0;
   std::uint8_t BoxDateTimeStamp = 0;
   std::uint8_t RecapMarker = 0;
@@ -354,7 +354,7 @@ void Fields(Io& io, LeagueRulesRecord& r) {
      r.GenericSplitMarker, r.Reserved995, r.ModellingToolMarker, r.ReviewsMarker,
      r.AllowReplayReviews, r.ManagerReviews, r.BoothReviewsInning, r.CrewChiefReviews,
      r.HrReviewsOnly, r.LogoMarker, r.LeagueLogoFile, r.UserCreatedLeague,
-     r.OpeningScreenMarker1056, r.OpeningScreenValue1057, r.BoxStampMarker, r.BoxDateTimeStamp,
+     r.UserCreatedLeagueMark, r.UserCreatedLeagueTilt, r.BoxStampMarker, r.BoxDateTimeStamp,
      r.RecapMarker, r.RecapTeamChoice, r.RecapGameRecap, r.RecapBoxScore, r.MidSeasonMonth,
      r.MidSeasonDay, r.MidSeasonRosterLimitChoice, r.DoubleheaderExtraPlayers,
      r.RelieverRulesMarker, r.MinimumBattersFaced, r.MoundTripsMarker, r.MoundTrips,

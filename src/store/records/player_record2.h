@@ -111,8 +111,10 @@ struct PlayerRecord2 {
   FixedText<25> Nickname;
   FixedText<9> LoadScratch;  // cleared at every team load
   std::int16_t Field36 = 0;
-  std::uint8_t Field38 = 0;
-  std::uint8_t Field39 = 0;
+  // 99 with the flag 1: the player's playing time came from a spreadsheet
+  // import.
+  std::uint8_t PlayingTimeMark = 0;
+  std::uint8_t PlayingTimeFlag = 0;
   std::int16_t Field40 = 0;
   std::uint8_t Field42 = 0;
   AlternateRealityValues AltReality;
@@ -228,7 +230,7 @@ struct PlayerRecord2 {
 
 template <class Io>
 void Fields(Io& io, PlayerRecord2& r) {
-  io(r.RecordStamp, r.Nickname, r.LoadScratch, r.Field36, r.Field38, r.Field39, r.Field40, r.Field42,
+  io(r.RecordStamp, r.Nickname, r.LoadScratch, r.Field36, r.PlayingTimeMark, r.PlayingTimeFlag, r.Field40, r.Field42,
      r.AltReality, r.DayNightBatting, r.DayNightAgainst, r.OpponentTablesOld, r.LeftOnBase, r.Field3902,
      r.Stamp3903, r.Field3904, r.InheritedRunners, r.InheritedRunnersScored, r.Field3913, r.Field3914,
      r.Pitches, r.Strikes, r.Field3919, r.Field3920, r.Field3921, r.Field3922, r.DecisionStreak,

@@ -155,7 +155,9 @@ TEST_F(StandingsTest, ThirtyTeamsInSixDivisionsFillTwoColumnsWithoutScrolling) {
   EXPECT_EQ(paint.Caption, " Real Standings ") << "no game played yet";
   // Blocks of one column do not overlap.
   for (std::size_t i = 1; i < paint.Blocks.size(); ++i) {
-    if (paint.Blocks[i].Left == paint.Blocks[i - 1].Left) EXPECT_GT(paint.Blocks[i].Top, paint.Blocks[i - 1].Bottom);
+    if (paint.Blocks[i].Left == paint.Blocks[i - 1].Left) {
+      EXPECT_GT(paint.Blocks[i].Top, paint.Blocks[i - 1].Bottom);
+    }
   }
 }
 

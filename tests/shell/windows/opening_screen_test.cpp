@@ -1,18 +1,30 @@
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "shell/main_window.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
+#include "shell/windows/opening_screen.h"
 #include "shell/windows/season_setup_window.h"
 #include "store/league/address_book.h"
+#include "store/league/league_opening.h"
+#include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
+#include "store/league/playoffs.h"
+#include "store/league/team_files.h"
+#include "store/league/team_numbers.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
@@ -54,6 +66,40 @@ class OpeningScreenTest : public test::DataTreeTest {
     T* found = window.findChild<T*>(name);
     EXPECT_NE(found, nullptr) << name.toStdString();
     return found;
+  }
+
+  // Only `teams` are league teams of the active league, with cities of
+  // their own.
+  static void KeepLeagueTeams(const std::set<int>& teams) {
+    for (const int t : store::kTeamNumbers) {
+      store::TeamRecord& team = store::Teams(t);
+      const std::uint8_t in = teams.count(t) > 0 ? 1 : 0;
+      if (team.InLeague == in && in == 0) continue;
+      team.InLeague = in;
+      if (in == 1) team.City = "Town" + std::to_string(t);
+      store::WriteTeamRecord(t);
+    }
+  }
+
+  // A main window shown and activated as the program starts.
+  void Open(BBMAIN& window, int width = 1280, int height = 900) {
+    window.SetProgramEnd([] {});
+    window.resize(width, height);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ActivateBBMAIN();
+  }
+
+  // The teams of the standings' team rows that show.
+  static std::set<int> ShownTeams(QWidget& window) {
+    std::set<int> teams;
+    auto* screen = window.findChild<OpeningScreen*>("OpeningScreen");
+    for (int i = 1;; ++i) {
+      const QLabel* slab = window.findChild<QLabel*>(QString("Slab(%1)").arg(i));
+      if (slab == nullptr) break;
+      if (slab->isVisible() && screen->SlabKind(i) == 1) teams.insert(screen->SlabTeam(i));
+    }
+    return teams;
   }
 
   std::string demo_;
@@ -132,6 +178,138 @@ TEST_F(OpeningScreenTest, TheChooserRefusesTheSeasonsFolder) {
   EXPECT_EQ(dialogs_.shown.back().text, "Please select a season or hit cancel.");
   EXPECT_TRUE(chooser.isVisible());
   EXPECT_EQ(store::DataTree().RecentLeagues[1], demo_);
+}
+
+
+TEST_F(OpeningScreenTest, ALeagueOfFreeAgentsShowsItsMessageInsteadOfStandings) {
+  KeepLeagueTeams({});
+  BBMAIN window;
+  Open(window);
+  auto* message = Named<QLabel>(window, "NoTeamsLabel");
+  EXPECT_TRUE(message->isVisible());
+  EXPECT_EQ(message->text(),
+            "\nThis league only contains free agents.\n\nTo install a new season select Install\\Season.\n"
+            "To create or import teams select Rosters. ");
+  EXPECT_TRUE(ShownTeams(window).empty());
+  EXPECT_FALSE(Named<QLabel>(window, "RealLifeStandingsLabel")->isVisible());
+  EXPECT_FALSE(Named<QWidget>(window, "StandingsScroll")->isVisible());
+}
+
+TEST_F(OpeningScreenTest, FortyEightTeamsScrollToAPageOfLeagueTwo) {
+  std::set<int> teams;
+  std::set<int> leagueTwo;
+  for (const int first : {1, 11, 21, 31, 41, 51, 61, 71}) {
+    for (int t = first; t < first + 5; ++t) teams.insert(t);
+  }
+  for (const int first : {221, 231}) {
+    for (int t = first; t < first + 4; ++t) teams.insert(t);
+  }
+  for (const int t : teams) {
+    if (store::TeamLeagueByNumber(t) == 2) leagueTwo.insert(t);
+  }
+  KeepLeagueTeams(teams);
+  BBMAIN window;
+  Open(window);
+  auto* scroll = Named<QScrollBar>(window, "StandingsScroll");
+  ASSERT_TRUE(scroll->isVisible());
+  const std::set<int> first = ShownTeams(window);
+  EXPECT_EQ(first.count(1), 1U) << "page 1 starts with league 1";
+
+  scroll->setValue(2);
+  EXPECT_EQ(ShownTeams(window), leagueTwo);
+  auto* caption = Named<QLabel>(window, "RealLifeStandingsLabel");
+  EXPECT_LT(caption->geometry().bottom(), scroll->geometry().top()) << "the caption stands above the scroll bar";
+}
+
+TEST_F(OpeningScreenTest, BadgesFramesAndTheBracketButtonFollowTheLeague) {
+  store::LeagueRulesRecord& rules = store::League().LeagueRules;
+  rules.LegacySeasons = 2;
+  rules.HideRealStats = 1;
+  rules.AlternateRealityRatings = 1;
+  store::SaveLeagueRules();
+  store::LoadPlayoffs();
+  store::League().Playoffs[1].SeriesTeamA[1] = 1;
+  store::SavePlayoffs();
+  BBMAIN window;
+  Open(window);
+
+  auto* current = Named<QLabel>(window, "CurrentLabel");
+  auto* legacyRight = Named<QLabel>(window, "LegacyLeagueLabel(0)");
+  auto* legacyLeft = Named<QLabel>(window, "LegacyLeagueLabel(1)");
+  ASSERT_TRUE(legacyRight->isVisible() && legacyLeft->isVisible());
+  EXPECT_EQ(legacyRight->x(), current->geometry().right() + 1);
+  EXPECT_EQ(legacyLeft->geometry().right() + 1, current->x());
+  EXPECT_EQ(Named<QFrame>(window, "CurrentLabelShape")->geometry(), current->geometry());
+  EXPECT_TRUE(Named<QLabel>(window, "HideRealStatsLabel")->isVisible());
+  EXPECT_TRUE(Named<QLabel>(window, "AlternateRealityModeLabel")->isVisible());
+  EXPECT_FALSE(Named<QLabel>(window, "UserCreatedLeagueLabel")->isVisible());
+  EXPECT_FALSE(Named<QLabel>(window, "ProjectionLabel")->isVisible());
+
+  // The halves, the maker's logo and the edition label in their frames.
+  const struct {
+    const char* shape;
+    const char* framed;
+  } frames[] = {{"MainMenuShape(3)", "NewsPicture"}, {"MainMenuShape(4)", "LeaderPicture"}};
+  for (const auto& f : frames) {
+    auto* shape = Named<QFrame>(window, f.shape);
+    EXPECT_TRUE(shape->isVisible()) << f.shape;
+    EXPECT_EQ(shape->geometry(), Named<QWidget>(window, f.framed)->geometry()) << f.shape;
+  }
+  for (const char* framed : {"OQSImage", "CopyrightLabel"}) {
+    const QRect inner = Named<QWidget>(window, framed)->geometry();
+    const QRect outer = Named<QFrame>(window, framed == std::string("OQSImage") ? "MainMenuShape(1)"
+                                                                                : "MainMenuShape(2)")
+                            ->geometry();
+    EXPECT_TRUE(outer.contains(inner)) << framed;
+  }
+  // Each division drawn has its frame round its cells.
+  int borders = 0;
+  for (int d = 1; d <= 12; ++d) {
+    auto* border = window.findChild<QFrame*>(QString("StandingsBorder(%1)").arg(d));
+    if (border == nullptr || !border->isVisible()) continue;
+    ++borders;
+    EXPECT_GT(border->width(), 100) << d;
+    EXPECT_GT(border->height(), Named<QLabel>(window, "Slab(1)")->height()) << d;
+  }
+  EXPECT_GE(borders, 2);
+
+  auto* bracket = Named<QPushButton>(window, "PlayoffBracketCommand");
+  EXPECT_TRUE(bracket->isVisible());
+  EXPECT_EQ(bracket->text(), "Playoff Bracket");
+  const QRect news = Named<QWidget>(window, "NewsPicture")->geometry();
+  EXPECT_LE(std::abs(bracket->geometry().center().x() - news.center().x()), 1);
+
+  store::League().Playoffs[1].SeriesTeamA[1] = 0;
+  store::SavePlayoffs();
+  rules.LegacySeasons = 0;
+  store::SaveLeagueRules();
+  ActivateBBMAIN();
+  EXPECT_FALSE(bracket->isVisible());
+  EXPECT_FALSE(legacyRight->isVisible());
+}
+
+TEST_F(OpeningScreenTest, TheChosenStartScreenOpensAfterTheFirstPaintOnly) {
+  store::LoadSetupFile();
+  store::Setup().StartupScreenChoice = 7;  // the season chooser
+  store::SaveSetupFile();
+  // Closes the chooser whenever it shows, counting.
+  int opened = 0;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&opened] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) return;
+    if (modal->objectName() == "BBSETUPFORM") ++opened;
+    modal->close();
+  });
+  closer.start(10);
+  BBMAIN window;
+  Open(window);
+  QTest::qWait(100);
+  EXPECT_EQ(opened, 1);
+  ActivateBBMAIN();
+  ActivateBBMAIN();
+  QTest::qWait(100);
+  EXPECT_EQ(opened, 1);
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#include "shell/windows/start_screen.h"
+
+#include <array>
+
+#include "reports/windows/openers.h"
+#include "shell/windows/main_openers.h"
+#include "shell/windows/openers.h"
+#include "shell/windows/play_menu.h"
+#include "teams/windows/openers.h"
+
+namespace zephra::shell {
+
+void OpenStartScreen(int choice) {
+  constexpr std::array<WindowOpener, 7> kScreens{ScheduledGameClick, teams::OpenBBROSTER, OpenPlayerDatabase,
+                                                 OpenLeaderBoard,    teams::OpenBBDRAFT,  reports::OpenBBENCYCLOPEDIA,
+                                                 OpenBBSETUPFORM};
+  if (choice >= 1 && choice <= static_cast<int>(kScreens.size())) kScreens[static_cast<std::size_t>(choice - 1)]();
+}
+
+}  // namespace zephra::shell
