@@ -9,8 +9,9 @@
 # target's executions and inputs a second in this run, and its executions
 # in all runs so far, which build-fuzz/exec_counts.tsv keeps (target,
 # executions, inputs a second of the last run, its date). The rate counts the
-# fuzzer's processor time, not the wall clock, so it stays a core's rate on
-# a machine shared with other work (run under `nice -n 19` there). A finding
+# fuzzer's processor time after its start-up, not the wall clock, so it stays
+# a core's rate on a machine shared with other work (run under `nice -n 19`
+# there). A finding
 # is kept in build-fuzz/work/<target>/findings/ and makes the script fail.
 # Each run reads its seeds from a folder of its own, so runs may start at
 # once, for other targets or the same.
@@ -36,6 +37,11 @@ run() {
   local log
   log="$(mktemp "$work/log.XXXXXX")"
   local TIMEFORMAT='%U %S'
+  # The start-up (building the image) is timed apart and left out of the rate.
+  local empty
+  empty="$(mktemp -d)"
+  { time build-fuzz/fuzz/"fuzz_$name" -runs=0 "$empty" >/dev/null 2>&1; } 2>"$log.start"
+  rm -rf "$empty"
   { time build-fuzz/fuzz/"fuzz_$name" -runs="$executions" -max_total_time="$seconds" -max_len="$length" \
       -rss_limit_mb=512 -malloc_limit_mb=512 -timeout="${FUZZ_TIMEOUT:-1}" -print_final_stats=1 \
       -artifact_prefix="$work/findings/" \
@@ -43,9 +49,10 @@ run() {
       >"$log" 2>&1 || status=FINDING; } 2>"$log.cpu"
   local done rate
   done="$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)"
-  rate="$(awk -v done="$done" '{ cpu = $1 + $2 } END { printf "%d", cpu > 0 ? done / cpu : 0 }' "$log.cpu")"
+  rate="$(awk -v done="$done" 'NR == 1 { start = $1 + $2 } NR == 2 { cpu = $1 + $2 - start }
+                               END { printf "%d", (cpu > 0 ? done / cpu : 0) }' "$log.start" "$log.cpu")"
   mv "$log" "$work/log"
-  rm -f "$log.cpu"
+  rm -f "$log.start" "$log.cpu"
   # Runs at once add to the counts one after another.
   (
     flock 8
