@@ -18,6 +18,7 @@
 #include "gamescreen/drawing_routines.h"
 #include "gamescreen/field/drawing_state.h"
 #include "gamescreen/play_calling/alignments.h"
+#include "gamescreen/plays/play_marks.h"
 #include "gamescreen/screen_arrangement.h"
 #include "gamescreen/screen_refresh.h"
 #include "gamescreen/screen_reset.h"
@@ -90,7 +91,7 @@ constexpr ControlMade kControls[] = {
     {"ExtraBatterLabel", Kind::Label, nullptr, ""},
     {"ExtraPitcherLabel", Kind::Label, nullptr, ""},
     {"PitchCountLabel", Kind::Label, nullptr, ""},
-    {"PitchSpeedLabel", Kind::Label, nullptr, ""},
+    {"PitchSpeedRadarOnField", Kind::Label, nullptr, ""},
     {"HoldLabel", Kind::Label, nullptr, ""},
     {"PitcherStatusLabel", Kind::Label, nullptr, ""},
     {"BatterDayHeader", Kind::Label, "BatterDayPicture", ""},
@@ -119,6 +120,11 @@ constexpr ControlMade kControls[] = {
     {"PitchByPitchLabel", Kind::Label, "PlayCallPicture", " Ab Mode "},
     {"PBPlist", Kind::List, nullptr, ""},
     {"GreatPlayLabel", Kind::Label, nullptr, ""},
+    {"EjectedLabel", Kind::Label, nullptr, " Ejected! "},
+    {"InjuredLabel", Kind::Label, nullptr, " Injured! "},
+    {"PitchSpeedIcon", Kind::Label, "PbpPicture", "101"},
+    {"ErrorLight", Kind::Label, "PbpPicture", "E8"},
+    {"BallInPlayShape", Kind::Frame, "PbpPicture", ""},
     {"PregameFrame", Kind::Frame, nullptr, ""},
     {"PregameText", Kind::Label, "PregameFrame", ""},
     {"PregameCommand", Kind::Button, "PregameFrame", "Play Ball!"},
@@ -655,7 +661,7 @@ void BBPLAYGAME::ClearPlayByPlayLines() {
 }
 
 void BBPLAYGAME::HidePitchSpeed() {
-  GameScreen().SetVisible("PitchSpeedLabel", false);
+  GameScreen().SetVisible("PitchSpeedIcon", false);
   ApplyTable();
 }
 
@@ -813,6 +819,8 @@ void BBPLAYGAME::ShowPlayLabel(int row, std::string_view text, std::string_view 
 }
 
 void BBPLAYGAME::EndPlayDisplay() {
+  ShowStatsAfterVideo();
+  ApplyTable();
   unsetCursor();
   setEnabled(true);
 }
