@@ -272,6 +272,14 @@ Qt::Alignment Alignment(TextAlign align) {
   return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+// A single line round the control, in its border colour or else its text colour.
+QString BorderStyle(const ControlEntry& entry) {
+  const std::int32_t color = entry.BorderColor != kNoColor ? entry.BorderColor
+                             : entry.Fore != kNoColor      ? entry.Fore
+                                                           : kBlack;
+  return "border: 1px solid " + platform::ToQColor(color).name() + ";";
+}
+
 // The screen services the window stands behind.
 void InstallScreenServices() {
   ScreenServices& s = ScreenServiceTable();
@@ -328,6 +336,7 @@ BBPLAYGAME::BBPLAYGAME(QWidget* parent)
   canvas_->setObjectName("GameCanvas");
   setCentralWidget(canvas_);
   BuildControls();
+  WatchPointer();
   BuildMenus();
   genericPhotos_ = new BBGenericPlayerPhotos(this, [this] { ApplyTable(); });
   timers_->SetHandler(platform::GameTimer::Pause, [this] { PauseTimerTick(); });
@@ -580,6 +589,7 @@ void BBPLAYGAME::Apply(const std::string& name, const ControlEntry& entry) {
     QString style;
     if (entry.Fore != kNoColor) style += "color: " + platform::ToQColor(entry.Fore).name() + ";";
     if (entry.Back != kNoColor) style += "background-color: " + platform::ToQColor(entry.Back).name() + ";";
+    if (entry.Border) style += BorderStyle(entry);
     control->setStyleSheet(style);
   }
   if (entry.Changed & kCheckedChanged) {
@@ -606,6 +616,7 @@ bool BBPLAYGAME::eventFilter(QObject* watched, QEvent* event) {
   if (watched == canvas_ && event->type() == QEvent::Resize) Resized();
   if (watched->objectName() == "PLAYlist" && PlayListKeyPressed(event)) return true;
   if (PanelClicked(watched, event)) return true;
+  PointerRested(watched, event);
   if (watched->objectName() == "HoldLabel" && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     HoldLabelClicked();

@@ -149,6 +149,10 @@ class BBPLAYGAME : public QMainWindow, public game::GameView {
   // The play box's handlers (game_window_calls.cpp).
   void ConnectPlayBox();
   bool PlayListKeyPressed(QEvent* event);
+  // The pointer resting on the batter line, the play-by-play or the park
+  // (game_window_hover.cpp); the event goes on to the control.
+  void WatchPointer();
+  void PointerRested(QObject* watched, QEvent* event);
   // The lineup panels and the analysis grid (game_window_panels.cpp).
   void BuildPanelControls();
   bool PanelClicked(QObject* watched, QEvent* event);
