@@ -39,6 +39,7 @@
 #include "platform/qt_scaled_canvas.h"
 #include "platform/qt_text.h"
 #include "platform/qt_text_measure.h"
+#include "platform/qt_window_background.h"
 #include "platform/qt_waits.h"
 #include "platform/text_measure.h"
 #include "platform/waits.h"
@@ -585,10 +586,14 @@ void BBPLAYGAME::Apply(const std::string& name, const ControlEntry& entry) {
   if (entry.Changed & kAlignmentChanged) {
     if (auto* label = qobject_cast<QLabel*>(control)) label->setAlignment(Alignment(entry.Align));
   }
-  if (entry.Changed & kColorsChanged) {
+  // A frame with a picture shows it tiled in place of its back colour.
+  const bool tiled = !entry.Picture.empty() && dynamic_cast<platform::PictureBox*>(control) == nullptr;
+  if (entry.Changed & (kColorsChanged | kPictureChanged)) {
     QString style;
     if (entry.Fore != kNoColor) style += "color: " + platform::ToQColor(entry.Fore).name() + ";";
-    if (entry.Back != kNoColor) style += "background-color: " + platform::ToQColor(entry.Back).name() + ";";
+    if (entry.Back != kNoColor && !tiled) {
+      style += "background-color: " + platform::ToQColor(entry.Back).name() + ";";
+    }
     if (entry.Border) style += BorderStyle(entry);
     control->setStyleSheet(style);
   }
@@ -600,6 +605,10 @@ void BBPLAYGAME::Apply(const std::string& name, const ControlEntry& entry) {
   if (entry.Changed & kPictureChanged) {
     if (auto* picture = dynamic_cast<platform::PictureBox*>(control)) {
       if (entry.Picture.empty() || !picture->Load(entry.Picture)) picture->Clear();
+    } else if (tiled) {
+      platform::SetBackgroundPicture(control, entry.Picture);
+    } else {
+      control->setAutoFillBackground(false);
     }
   }
   if (entry.Changed & kVisibleChanged) control->setVisible(entry.Visible);
