@@ -203,10 +203,11 @@ void BenchesClear() {
 // The line of an ejection, 1 time in 3 "tossed" for the batter and the
 // pitcher, with its sound and the spot it pops up at (0 none).
 void EjectionLine(std::string_view name, bool tossed, int popup) {
+  game::GameState& g = game::Game();
   game::AddPlayLine({name, " has been ejected!"});
   if (tossed && game::OneIn(3)) game::ReplacePlayLine({name, " has been tossed!"});
   game::SetExtraSound(game::CurrentPlayLine(), kEjectionSound);
-  if (popup != 0) game::SetEjectionMark(game::CurrentPlayLine(), popup);
+  if (popup != 0) g.Play.PlayPopupSpot = popup;
 }
 
 // Clears every batting spot up to `lastSpot` that holds the player, with

@@ -246,7 +246,7 @@ void EjectBatter(std::string_view name) {
   ++g.Endings.GameEjections;
   g.Play.PitchIncidentFlag1 = 1;
   game::AddPlayLine({narration::Phrase(333)});
-  game::SetEjectionMark(g.Play.PlayLineCount, 100);
+  g.Play.PlayPopupSpot = 100;
   if (c.FieldingSide == 2) game::SetCrowdSound(g.Play.PlayLineCount, 60);
   game::SetExtraSound(g.Play.PlayLineCount, 90);
   g.Endings.EjectedBatterPending = true;

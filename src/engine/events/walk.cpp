@@ -224,7 +224,7 @@ bool DisputeStarts(int chance) {
 void EjectionLine() {
   game::GameState& g = game::Game();
   game::AddPlayLine({narration::Phrase(333)});
-  game::SetEjectionMark(g.Play.PlayLineCount, 1);
+  g.Play.PlayPopupSpot = 1;
   game::SetExtraSound(g.Play.PlayLineCount, 90);
 }
 

@@ -78,11 +78,6 @@ void SetBobble(int line, int position) {
   if (IsLine(line)) Cues().PlayBobbleFlags[line] = position;
 }
 
-void SetEjectionMark(int line, int mark) {
-  Game().Play.PlayPopupSpot = mark;
-  if (IsLine(line)) Cues().PlayEjectionMarks[line] = mark;
-}
-
 void MarkPlayLine() {
   CurrentPlay& play = Game().Play;
   if (play.MarkedLineCount >= 3) return;

@@ -23,8 +23,6 @@ void SetCrowdVolume(int line, double volume);
 void SetEffectSound(int line, int sound);
 void SetExtraSound(int line, int sound);
 void SetBobble(int line, int position);
-// The ejected player's mark on the line and the play's pop-up spot.
-void SetEjectionMark(int line, int mark);
 // Marks the last line for the presentation; at most three lines are marked.
 void MarkPlayLine();
 

@@ -56,9 +56,6 @@ struct PlayLineCues {
   // The hurt player a line announces: 1..9 the fielder at that position,
   // 100 the batter, 100 + base a runner.
   PerPlayLine<int> PlayInjuryMarks{};
-  // The player a line throws out: 1..9 the fielder at that position, 100
-  // the batter.
-  PerPlayLine<int> PlayEjectionMarks{};
 };
 
 }  // namespace zephra::game

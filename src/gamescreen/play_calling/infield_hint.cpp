@@ -15,8 +15,8 @@ constexpr char kShown = '{';
 
 void ShowInfieldHintOnce() {
   store::SetupRecord& prefs = store::Setup();
-  if (prefs.InfieldHintShown == kShown) return;
-  prefs.InfieldHintShown = kShown;
+  if (prefs.InfieldLabelMarker == kShown) return;
+  prefs.InfieldLabelMarker = kShown;
   try {
     store::SaveSetupFile();
   } catch (const store::FileError& error) {

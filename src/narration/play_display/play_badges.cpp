@@ -21,6 +21,8 @@ static_assert(kKindWords.size() == static_cast<std::size_t>(PitchKind::Forkball)
 
 constexpr int kCatcher = 2;
 constexpr int kBatterMark = 100;
+// The sound of a line that throws a player out of the game.
+constexpr int kEjectionSound = 90;
 
 bool IsLine(int line) { return line >= 1 && line <= game::kPlayLineCapacity; }
 
@@ -57,8 +59,10 @@ bool StatsHiddenDuringVideo() {
 }
 
 IconSpot EjectionIconSpot(int line) {
+  const game::PlayValues& play = game::Game().Play;
   if (store::Setup().GameDisplayOptionEjectionIcon != 1 || !IsLine(line)) return {};
-  return FielderSpot(game::Game().Play.Cues.PlayEjectionMarks[line]);
+  if (play.PlayExtraSounds[line] != kEjectionSound) return {};
+  return FielderSpot(play.PlayPopupSpot);
 }
 
 IconSpot InjuryIconSpot(int line) {

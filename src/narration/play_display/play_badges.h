@@ -22,7 +22,9 @@ std::string PitchBadgeCaption();
 bool StatsHiddenDuringVideo();
 
 // Where a line's icon goes: over the fielder at `Position`, or when it is 0
-// over the runner on `Base`; both 0 for no icon.
+// over the runner on `Base`; both 0 for no icon. A line that throws a
+// player out shows the icon over the play's pop-up spot (1..9 a fielder,
+// 100 the batter, over the catcher).
 struct IconSpot {
   int Position = 0;
   int Base = 0;

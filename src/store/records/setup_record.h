@@ -457,7 +457,7 @@ struct SetupRecord {
   std::int16_t EncyclopediaReportChoice = 0;  // 27770
   std::int16_t EncyclopediaZChoice = 0;  // 27772
   std::int16_t EncyclopediaSeasonCareerChoice = 0;  // 27774
-  std::uint8_t InfieldHintShown = 0;  // 27776, "{" once the infield key hint was shown
+  std::uint8_t InfieldLabelMarker = 0;  // 27776
   std::uint8_t DefaultParkPhotoMarker = 0;  // 27777
   FixedText<50> DefaultParkPhoto;  // 27778
   std::uint8_t DatabaseFiltersMarker = 0;  // 27828
@@ -650,7 +650,7 @@ void Fields(Io& io, SetupRecord& r) {
   io(r.MainBatterPitcherPhotoSizeMarker, r.MainBatterPitcherPhotoSizeChoice, r.EncyclopediaNames, r.EncyclopediaNamesMarker, r.HomeTeamVictorySongMarker, r.HomeTeamVictorySong);
   io(r.PlayerCardRegularSeasonMarker, r.PlayerCardRegularSeason, r.PlayerCardPlayoffs, r.PlayerCardDnpGames, r.EncyclopediaOptionMarker, r.EncyclopediaSearchMarker);
   io(r.EncyclopediaSearchFirstName, r.EncyclopediaSearchLastName, r.Spare27750, r.EncyclopediaSearchFirstYear, r.EncyclopediaSearchLastYear, r.EncyclopediaReportChoice);
-  io(r.EncyclopediaZChoice, r.EncyclopediaSeasonCareerChoice, r.InfieldHintShown, r.DefaultParkPhotoMarker, r.DefaultParkPhoto, r.DatabaseFiltersMarker);
+  io(r.EncyclopediaZChoice, r.EncyclopediaSeasonCareerChoice, r.InfieldLabelMarker, r.DefaultParkPhotoMarker, r.DefaultParkPhoto, r.DatabaseFiltersMarker);
   io(r.LineupChangeMessagesMarker, r.Volume6Marker, r.Volume6, r.CurrentEncyclopedia, r.Option27834, r.PlayerCardEncyclopediaZChoice);
   io(r.CurrentEncyclopediaMarker, r.RostersDisplayOpenSlotsMarker, r.RostersDisplayOpenSlots, r.Spare27839, r.MatchupMinimumsMarker, r.MatchupMinPaChoice);
   io(r.MatchupMinGChoice, r.MatchupMinIpChoice, r.StandingsNameStyleMarker, r.StandingsNameStyle, r.FavoriteTeamsUpperCase, r.ScheduledGamesMarker);

@@ -26,9 +26,9 @@ TEST_F(InfieldHintTest, HintIsToldOnceEverAndTheSetupFileRemembers) {
   EXPECT_EQ(dialogs_.shown.size(), 1u);
 
   // The mark is in the file: a later start tells nothing either.
-  store::Setup().InfieldHintShown = 0;
+  store::Setup().InfieldLabelMarker = 0;
   store::LoadSetupFile();
-  EXPECT_EQ(store::Setup().InfieldHintShown, '{');
+  EXPECT_EQ(store::Setup().InfieldLabelMarker, '{');
   ShowInfieldHintOnce();
   EXPECT_EQ(dialogs_.shown.size(), 1u);
 }

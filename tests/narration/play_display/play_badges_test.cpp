@@ -65,15 +65,18 @@ TEST_F(PlayBadgesTest, IconsStandOverThePlayerTheLineMarks) {
                         Case{100, 2, 2, 0},
                         // A hurt runner's over his base; a runner is never ejected.
                         Case{102, 0, 0, 2}, Case{0, 0, 0, 0}, Case{104, 0, 0, 0}}) {
-    cues.PlayEjectionMarks[3] = k.mark;
+    game::Game().Play.PlayPopupSpot = k.mark;
+    game::Game().Play.PlayExtraSounds[3] = 90;
     cues.PlayInjuryMarks[3] = k.mark;
     EXPECT_EQ(EjectionIconSpot(3).Position, k.ejectedPosition) << k.mark;
     EXPECT_EQ(EjectionIconSpot(3).Base, 0) << k.mark;
     EXPECT_EQ(InjuryIconSpot(3).Position, k.injuredPosition) << k.mark;
     EXPECT_EQ(InjuryIconSpot(3).Base, k.injuredBase) << k.mark;
   }
-  cues.PlayEjectionMarks[3] = 100;
+  game::Game().Play.PlayPopupSpot = 100;
   cues.PlayInjuryMarks[3] = 101;
+  // Only the line with the ejection's sound shows it.
+  EXPECT_FALSE(EjectionIconSpot(2).Shown());
   prefs.GameDisplayOptionEjectionIcon = 0;
   prefs.GameDisplayOptionInjuryIcon = 0;
   EXPECT_FALSE(EjectionIconSpot(3).Shown());
@@ -142,7 +145,8 @@ TEST_F(PlayBadgesTest, ShownPlayPutsEachMarkOnItsLine) {
   g.Play.PlayLineCount = 4;
   g.Play.PitchLineIndex = 2;
   g.Play.BallInPlayLine = 3;
-  g.Play.Cues.PlayEjectionMarks[4] = 100;
+  g.Play.PlayPopupSpot = 100;
+  g.Play.PlayExtraSounds[4] = 90;
   g.Play.Cues.PlayInjuryMarks[3] = 103;
   ShowPlayLines();
   EXPECT_EQ(view.calls, (std::vector<std::string>{"clear", "badge 91 ", "shown 1 91", "ball 3", "injured 0 3",
