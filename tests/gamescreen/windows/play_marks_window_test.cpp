@@ -49,6 +49,9 @@ class PlayMarksWindowTest : public test::DataTreeTest {
     prefs.GameWindowEditionSeen = 2026;
     prefs.GameScreenEditionSeen = 2026;
     prefs.PlaySpeed = 0;
+  // No card or banner waits after a play.
+  prefs.PostPlayPlayerCardMilestones = 0;
+  prefs.GameDisplayOptionMilestoneBanner = 0;
     window_ = &BBPLAYGAME::Load();
     window_->resize(1200, 800);
     window_->show();
