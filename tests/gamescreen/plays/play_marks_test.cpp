@@ -49,6 +49,7 @@ TEST_F(PlayMarksTest, BadgeSitsAtTheTopRightOfThePlayByPlay) {
 TEST_F(PlayMarksTest, RadarReadingStandsUnderTheCatcherAboveTheParkBottom) {
   ScreenTable& t = GameScreen();
   t.SetVisible("PitchSpeedIcon", false);
+  t.SetVisible("PitchSpeedRadarOnField", false);
   ShowPitchBadge(false, 93);
   EXPECT_TRUE(t.Get("PitchSpeedIcon").Visible);
   EXPECT_FALSE(t.Get("PitchSpeedRadarOnField").Visible);

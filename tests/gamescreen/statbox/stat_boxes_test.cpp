@@ -439,6 +439,7 @@ TEST_F(StatBoxesTest, BatterLineShowsTheBattersDayOnceHeCameUp) {
   c.CurrentBatter = kBatter;
   store::Setup().GridBackColor = 0xC0C0C0;
   t.SetVisible("BoxPicture", true);
+  HideBatterDay();  // as the screen's reset leaves it
   ShowBatterDay(false);
   EXPECT_FALSE(Control("BatterDayPicture").Visible) << "not up yet today";
   struct Case {
