@@ -9,14 +9,11 @@
 #include "narration/play_display/play_badges.h"
 #include "narration/play_display/play_effects.h"
 #include "narration/play_display/result_tags.h"
-#include "platform/waits.h"
 #include "store/setup/setup_state.h"
 
 namespace zephra::narration {
 
 namespace {
-
-constexpr double kVideoRestSeconds = 0.5;
 
 void ListLine(int line) {
   game::FixedLine<1 + game::kPlayLineWidth> item(" ");
@@ -113,7 +110,6 @@ void FinishPlayEffects() {
     view.BlinkFieldingBanner(cardShown);
   }
   view.BlinkPlayIcons();
-  if (prefs.DisplayVideoChalkboard == 1) platform::CurrentWaiter().Sleep(kVideoRestSeconds);
   ShowPostPlayIcons();
 }
 

@@ -152,7 +152,7 @@ TEST_F(PlayBadgesTest, ShownPlayPutsEachMarkOnItsLine) {
   EXPECT_EQ(view.calls, (std::vector<std::string>{"clear", "badge 91 ", "shown 1 91", "ball 3", "injured 0 3",
                                                   "ejected 2 0"}));
 
-  // With video: the boxes make way, no radar reading, and a rest after the icons blink.
+  // With video: the boxes make way and no radar reading.
   view.calls.clear();
   prefs.DisplayVideoChalkboard = 1;
   g.Step.ErrorCodeText = std::string_view("E4");
@@ -161,10 +161,8 @@ TEST_F(PlayBadgesTest, ShownPlayPutsEachMarkOnItsLine) {
   EXPECT_EQ(view.calls[2], "hide");
   EXPECT_EQ(view.calls[3], "shown 0 91");
   view.calls.clear();
-  platform::DefaultWaiter().SecondsAsked = 0;
   FinishPlayEffects();
   EXPECT_EQ(view.calls, (std::vector<std::string>{"light E4 ", "blink"}));
-  EXPECT_NEAR(platform::DefaultWaiter().SecondsAsked, 0.5, 1e-9);
 }
 
 TEST_F(PlayBadgesTest, BallInPlayMarkFollowsItsLineWhileTheRowsScroll) {
