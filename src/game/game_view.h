@@ -9,6 +9,8 @@
 // nothing, so the same engine runs on screen and without one.
 namespace zephra::game {
 
+enum class PlayIcon { Ejected, Injured };
+
 class GameView {
  public:
   virtual ~GameView() = default;
@@ -132,8 +134,28 @@ class GameView {
   virtual void DisplayPostPlayOutcomeIcons() {}
   // The window shows its controls as the drawing left them, before a pause.
   virtual void RefreshControls() {}
+  // The last play's marks hidden before the next is shown: the radar
+  // reading, the card, the banners, the extra-out and pitcher status labels,
+  // the result tag and the error light.
+  virtual void ClearLastPlay() {}
+  // The pitch badge's caption for the coming lines.
+  virtual void SetPitchBadge(std::string_view /*caption*/) {}
+  // While video shows the play, the boxes and panels around it are hidden
+  // until the screen is arranged again.
+  virtual void HideStatsForVideo() {}
+  // The ball-in-play mark beside play-by-play label `row`.
+  virtual void ShowBallInPlay(int /*row*/) {}
+  // The pitch badge shown; with `radar` also the speed under the catcher.
+  virtual void ShowPitchBadge(bool /*radar*/, int /*speed*/) {}
+  // " Ejected! " or " Injured! " over the marker of the fielder at
+  // `position`, or when it is 0 of the runner on `base`.
+  virtual void ShowPlayIcon(PlayIcon /*icon*/, int /*position*/, int /*base*/) {}
+  // Shown icons blink three times and end hidden.
+  virtual void BlinkPlayIcons() {}
+  // The error light with its caption.
+  virtual void ShowErrorLight(std::string_view /*caption*/) {}
   // A marker of the fight shake (100 the batter's, 1 the pitcher's, 2 the
-  // catcher's) moved from where it stands by `across` and `down` units of
+  // catcher's, 3..8 a fielder's who joined) moved from where it stands by `across` and `down` units of
   // 0.3 x the pitcher marker's height; then put back.
   virtual void ShakeMarker(int /*marker*/, double /*across*/, double /*down*/) {}
   virtual void RestoreMarker(int /*marker*/) {}

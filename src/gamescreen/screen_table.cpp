@@ -60,6 +60,16 @@ void ScreenTable::SetFore(std::string_view name, std::int32_t fore) {
   Assign(e, e.Fore, fore, kColorsChanged);
 }
 
+void ScreenTable::SetBorder(std::string_view name, bool single) {
+  ControlEntry& e = Entry(name);
+  Assign(e, e.Border, single, kColorsChanged);
+}
+
+void ScreenTable::SetBorderColor(std::string_view name, std::int32_t color) {
+  ControlEntry& e = Entry(name);
+  Assign(e, e.BorderColor, color, kColorsChanged);
+}
+
 void ScreenTable::SetFont(std::string_view name, std::string_view font, double size) {
   SetFontName(name, font);
   SetFontSize(name, size);

@@ -54,6 +54,10 @@ struct ControlEntry {
   std::string Caption;
   std::int32_t Fore = kNoColor;
   std::int32_t Back = kNoColor;
+  // A single line drawn round the control, in `BorderColor` (kNoColor: its
+  // text colour).
+  bool Border = false;
+  std::int32_t BorderColor = kNoColor;
   std::string FontName;
   double FontSize = 0;  // points; 0 keeps the control's own
   bool Bold = false;
@@ -78,6 +82,9 @@ class ScreenTable {
   void SetCaption(std::string_view name, std::string_view caption);
   void SetColors(std::string_view name, std::int32_t fore, std::int32_t back);
   void SetFore(std::string_view name, std::int32_t fore);
+  // The border is drawn with the colours, so it marks them changed.
+  void SetBorder(std::string_view name, bool single);
+  void SetBorderColor(std::string_view name, std::int32_t color);
   void SetFont(std::string_view name, std::string_view font, double size);
   void SetFontSize(std::string_view name, double size);
   void SetFontName(std::string_view name, std::string_view font);

@@ -6,6 +6,7 @@
 #include "game/state.h"
 #include "narration/play_by_play.h"
 #include "narration/play_display.h"
+#include "narration/play_display/play_badges.h"
 #include "narration/play_display/play_effects.h"
 #include "narration/play_display/result_tags.h"
 #include "store/setup/setup_state.h"
@@ -51,6 +52,39 @@ void ScoreboardHomeRun(int line) {
   game::CurrentGameView().ShowScoreboardHomeRun();
 }
 
+// The last play's marks go; the badge takes this pitch's caption and the
+// boxes make way for video.
+void BeforeLines() {
+  game::GameView& view = game::CurrentGameView();
+  view.ClearLastPlay();
+  const std::string badge = PitchBadgeCaption();
+  if (!badge.empty()) view.SetPitchBadge(badge);
+  if (StatsHiddenDuringVideo()) view.HideStatsForVideo();
+}
+
+// The ball-in-play mark follows its line, also while the rows scroll.
+void BallInPlay(int row, int line) {
+  if (line == game::Game().Play.BallInPlayLine) game::CurrentGameView().ShowBallInPlay(row);
+}
+
+// The pitch's line shows the badge, and the radar reading without video.
+void PitchBadge(int line) {
+  const game::GameState& g = game::Game();
+  const store::SetupRecord& prefs = store::Setup();
+  if (line != g.Play.PitchLineIndex) return;
+  if (prefs.GameDisplayOptionPitchSpeed != 1 && prefs.GameDisplayOptionPitchType != 1) return;
+  const bool radar = prefs.GameDisplayOptionPitchSpeedRadar == 1 && prefs.DisplayVideoChalkboard != 1;
+  game::CurrentGameView().ShowPitchBadge(radar, g.Step.PitchSpeed);
+}
+
+void Icons(int line) {
+  game::GameView& view = game::CurrentGameView();
+  const IconSpot ejected = EjectionIconSpot(line);
+  if (ejected.Shown()) view.ShowPlayIcon(game::PlayIcon::Ejected, ejected.Position, ejected.Base);
+  const IconSpot injured = InjuryIconSpot(line);
+  if (injured.Shown()) view.ShowPlayIcon(game::PlayIcon::Injured, injured.Position, injured.Base);
+}
+
 }  // namespace
 
 void PreparePlayEffects() {
@@ -64,14 +98,18 @@ void GradeAfterContinuation() {
 }
 
 void FinishPlayEffects() {
+  game::GameView& view = game::CurrentGameView();
+  const std::string errorLight = ErrorLightCaption();
+  if (!errorLight.empty()) view.ShowErrorLight(errorLight);
   ShowPitchTag();
   ShowResultTag();
+  const store::SetupRecord& prefs = store::Setup();
   const int grade = PlayDisplay().ShownFieldingGrade;
   if (grade != 0) {
-    const store::SetupRecord& prefs = store::Setup();
     const bool cardShown = grade < 0 ? prefs.PostPlayPlayerCardPoorPlays != 0 : prefs.PostPlayPlayerCardGreatPlays != 0;
-    game::CurrentGameView().BlinkFieldingBanner(cardShown);
+    view.BlinkFieldingBanner(cardShown);
   }
+  view.BlinkPlayIcons();
   ShowPostPlayIcons();
 }
 
@@ -84,6 +122,7 @@ void ShowPlayLines() {
   PlayDisplayState& d = PlayDisplay();
   const int count = game::Game().Play.PlayLineCount;
   d.PlayByPlayRow = 0;
+  BeforeLines();
   const CountLights lights = CountLightsNow();
   game::CurrentGameView().ShowCountLights(lights.Balls, lights.Strikes);
   for (d.ShownPlayLine = 1; d.ShownPlayLine <= count; ++d.ShownPlayLine) {
@@ -91,11 +130,17 @@ void ShowPlayLines() {
     if (++d.PlayByPlayRow > d.PlayByPlayRows) {
       d.PlayByPlayRow = d.PlayByPlayRows;
       game::CurrentGameView().HideBallInPlay();
-      for (int k = 1; k < d.PlayByPlayRows; ++k) ShowPlayLineOnRow(d.PlayByPlayRows - k, line - k);
+      for (int k = 1; k < d.PlayByPlayRows; ++k) {
+        ShowPlayLineOnRow(d.PlayByPlayRows - k, line - k);
+        BallInPlay(d.PlayByPlayRows - k, line - k);
+      }
     }
     ShowPlayLineOnRow(d.PlayByPlayRow, line);
     ListLine(line);
+    BallInPlay(d.PlayByPlayRow, line);
+    PitchBadge(line);
     Banner(line);
+    Icons(line);
     PauseBetweenPlays();
     ScoreboardHomeRun(line);
   }

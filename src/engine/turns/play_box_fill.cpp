@@ -28,6 +28,7 @@ namespace {
 
 constexpr int kHome = 2;
 constexpr int kStretchPlayer = 7;
+constexpr double kSpeechPauseSeconds = 0.5;
 
 bool InternetGame() { return game::Game().IsInternetHost || game::Game().IsInternetClient; }
 
@@ -70,6 +71,18 @@ void ShowTurn() {
   gamescreen::GameScreen().SetCaption("InfieldLabel", (store::Setup().DiamondSize == 1 ? "IF: " : "Infield: ") + alignment);
 }
 
+// While the narrator starts, the play box takes no call for a moment;
+// window events run meanwhile.
+void PauseForSpeech() {
+  gamescreen::ScreenTable& t = gamescreen::GameScreen();
+  game::GameView& view = game::CurrentGameView();
+  t.SetEnabled("PlayCallPicture", false);
+  view.RefreshControls();
+  platform::CurrentWaiter().Sleep(kSpeechPauseSeconds);
+  t.SetEnabled("PlayCallPicture", true);
+  view.RefreshControls();
+}
+
 // The narrator tells the last play, then a short rest.
 void SpeakSynopsis() {
   game::GameState& g = game::Game();
@@ -80,7 +93,20 @@ void SpeakSynopsis() {
   if (!speak) return;
   gamescreen::SpeakText(text);
   g.Scoring.PlayDescription = std::string_view();
-  platform::CurrentWaiter().Sleep(0.5);
+  PauseForSpeech();
+}
+
+// The narrator sums up the half inning once it is over.
+void SpeakRecap() {
+  game::GameState& g = game::Game();
+  const store::SetupRecord& prefs = store::Setup();
+  auto& recap = g.Step.PendingSpeechText;
+  const bool speak = prefs.NarratorOn == 1 && prefs.NarratorInningRecap != 0 && recap.View().size() > 5 &&
+                     g.GameWindowVisible;
+  if (!speak) return;
+  gamescreen::SpeakText(recap.View());
+  recap = std::string_view();
+  PauseForSpeech();
 }
 
 // The home team's stretch song: one of the thirty slots of its three
@@ -154,6 +180,7 @@ void FillPlayBox() {
   view.ShowPlayBox();
   if (g.IsInternetHost) exchange::SendPlayBox();
   SpeakSynopsis();
+  SpeakRecap();
   SeventhInningStretch();
   if (g.PlayoffGame && g.Step.Calling == game::CallingSide::Defense && VeryFirstPitch() &&
       g.Counts.BattingSpot[1] == 1) {

@@ -100,24 +100,6 @@ bool BeforeFirstPlay() {
          c.RunnerOnBase[3] == 0 && c.TeamRuns[1] == 0;
 }
 
-void MouseOverBatterName(bool playShowing) {
-  const game::GameCounts& c = game::Game().Counts;
-  if (playShowing || c.CurrentBatter == 0) return;
-  const store::PlayerRecord& p = store::Sides().SidePlayers(c.BattingSide, c.CurrentBatter);
-  int appearances = 0;
-  for (int hand = 1; hand <= 2; ++hand) {
-    const store::BattingStatLine& l = p.Batting(3, hand);
-    appearances += l.AB + l.BB + l.HBP + l.SF + l.SH;
-  }
-  ScreenTable& t = GameScreen();
-  if (appearances == 0 || t.Get("BatterDayPicture").Visible) return;
-  DisplayBatterBox();
-  t.SetColors("BatterDayPicture", kNoColor, store::Setup().GridBackColor);
-  t.SetVisible("BatterDayPicture", true);
-  t.Raise("BatterDayPicture");
-  t.SetVisible("BoxPicture", false);
-}
-
 void MouseOverInningRuns(int label) {
   const int side = label / 10;
   const int column = label % 10;

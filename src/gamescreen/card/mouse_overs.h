@@ -25,9 +25,6 @@ void MouseOverElsewhere(bool closesGameDay, bool parkPicture);
 // and no visitors' run.
 bool BeforeFirstPlay();
 
-// The batter's name label `BatterLabel2011`: his game-day panel, once he
-// has been to the plate today.
-void MouseOverBatterName(bool playShowing);
 
 // A run label of the scoreboard, `ScoreboardInningRunsLabel` (10 x side +
 // column): that half-inning's plays (the first 20) in `BatterDayPicture`.

@@ -15,6 +15,7 @@
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/setup/setup_state.h"
+#include "store/setup/background_picture.h"
 #include "store/sides.h"
 
 namespace zephra::gamescreen {
@@ -136,6 +137,8 @@ void PaintDesign(int design) {
     const store::TeamRecord* club = Club(side);
     if (design == kTeamColors && club != nullptr) panel = club->HomeForeColor;
     t.SetColors(Item("TeamBox", side), kNoColor, panel);
+    // Grass lies on the program's background texture; the other designs show no picture.
+    t.SetPicture(Item("TeamBox", side), design == kGrass ? store::BackgroundPicture().string() : std::string());
     for (int row = 1; row <= kLineupRows; ++row) {
       const bool current = design == kGrass && row == c.BattingSpot[side];
       t.SetColors(Row(side, row), current ? kBlack : text, current ? kWhite : kNoColor);

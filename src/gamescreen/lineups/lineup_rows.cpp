@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/parts/game_start_snapshot.h"
 #include "game/state.h"
 #include "gamescreen/screen_services.h"
 #include "store/cursors.h"
@@ -69,37 +70,80 @@ std::string RunRate(int hand) { return RightIn(FormatNumber(Val(StatLines().RunR
 // A count of the game's line over both hands.
 struct GameCounts {
   int AtBats = 0, Hits = 0, Doubles = 0, Triples = 0, HomeRuns = 0, Walks = 0, Strikeouts = 0, RunsBattedIn = 0;
+  int StolenBases = 0;
 };
+
+void Add(GameCounts& n, const store::BattingStatLine& b, int sign) {
+  n.AtBats += sign * b.AB;
+  n.Hits += sign * b.H;
+  n.Doubles += sign * b.Doubles;
+  n.Triples += sign * b.Triples;
+  n.HomeRuns += sign * b.HR;
+  n.Walks += sign * b.BB;
+  n.Strikeouts += sign * b.K;
+  n.RunsBattedIn += sign * b.RBI;
+}
 
 GameCounts Counts(const store::PlayerRecord& p, int set) {
   GameCounts n;
-  for (int hand = 1; hand <= 2; ++hand) {
-    const store::BattingStatLine& b = p.Batting(set, hand);
-    n.AtBats += b.AB;
-    n.Hits += b.H;
-    n.Doubles += b.Doubles;
-    n.Triples += b.Triples;
-    n.HomeRuns += b.HR;
-    n.Walks += b.BB;
-    n.Strikeouts += b.K;
-    n.RunsBattedIn += b.RBI;
-  }
+  for (int hand = 1; hand <= 2; ++hand) Add(n, p.Batting(set, hand), 1);
+  n.StolenBases = p.BattingExtra[set].SB;
   return n;
 }
 
+// His playoff lines over both hands.
+GameCounts PlayoffTotal(int side, int slot) {
+  const store::PlayoffStatsRecord& now = store::Sides().SidePlayoffStats(side, slot);
+  GameCounts n;
+  for (int hand = 1; hand <= 2; ++hand) Add(n, now.PlayoffBatting[hand], 1);
+  n.StolenBases = now.PlayoffBattingExtra.SB;
+  return n;
+}
+
+// What the playoff lines gained in this game.
+GameCounts PlayoffToday(int side, int slot) {
+  const game::GameStartSnapshot& start = game::GameStart();
+  GameCounts n = PlayoffTotal(side, slot);
+  for (int hand = 1; hand <= 2; ++hand) Add(n, start.PlayoffStatsAtGameStart(side, slot)[hand], -1);
+  n.StolenBases -= start.PlayoffExtraAtGameStart(side, slot).SB;
+  return n;
+}
+
+// This game's counts: the game's stat set, or the playoff lines' gain.
+GameCounts Today(int side, int slot) {
+  if (game::Game().PlayoffGame) return PlayoffToday(side, slot);
+  return Counts(Player(side, slot), kGameSet);
+}
+
+}  // namespace
+
+std::string PlayoffAverageText(int hits, int atBats) {
+  // Without an at-bat there is no average to divide out: it reads as none.
+  if (atBats <= 0) return " .000";
+  const double average = static_cast<double>(hits) / atBats;
+  if (average >= 1) return "1.000";
+  return " " + FormatNumber(average, "#.000");
+}
+
+namespace {
+
 // "1/4 HR(12) 2-RBI": what the player did in this game.
-std::string GameSummary(const RowContext& row, const store::PlayerRecord& p) {
-  const GameCounts game = Counts(p, kGameSet);
+std::string GameSummary(const RowContext& row, int slot) {
+  const GameCounts game = Today(row.Side, slot);
+  const bool playoff = game::Game().PlayoffGame;
   std::string t;
   if (game.AtBats > 0) t = Trim(t) + " " + N(game.Hits) + "/" + N(game.AtBats);
   if (game.HomeRuns == 1) t = Trim(t) + " HR";
   if (game.HomeRuns > 1) t = Trim(t) + " " + N(game.HomeRuns) + "-HR";
-  if (game.HomeRuns > 0 && !row.Exhibition) t += "(" + N(Counts(p, kReplaySet).HomeRuns) + ")";
+  if (game.HomeRuns > 0 && !row.Exhibition) {
+    const GameCounts season = playoff ? PlayoffTotal(row.Side, slot) : Counts(Player(row.Side, slot), kReplaySet);
+    t += "(" + N(season.HomeRuns) + ")";
+  }
   const struct {
     int Count;
     const char* Code;
-  } kinds[] = {{game.Triples, "3B"},     {game.Doubles, "2B"},           {game.Walks, "BB"},
-               {game.RunsBattedIn, "RBI"}, {p.BattingExtra[kGameSet].SB, "SB"}, {game.Strikeouts, "K"}};
+  } kinds[] = {{game.Triples, "3B"},      {game.Doubles, "2B"},     {game.Walks, "BB"},
+               {game.RunsBattedIn, "RBI"}, {game.StolenBases, "SB"}, {game.Strikeouts, "K"}};
   for (const auto& kind : kinds) {
     if (kind.Count == 1) t = Trim(t) + " " + kind.Code + " ";
     if (kind.Count > 1) t += " " + N(kind.Count) + "-" + kind.Code;
@@ -181,6 +225,15 @@ std::string BatterRow(const RowContext& row, int spot, int slot) {
       const int set = row.Mode == 1 ? kReplaySet : RealSet(row);
       BattingLine(row.Side, slot, set);
       const store::StatLineResults& s = StatLines();
+      if (row.Mode == 1 && g.PlayoffGame) {
+        // The playoff game's own counts, once he has been to bat in it.
+        const GameCounts today = PlayoffToday(row.Side, slot);
+        if (today.AtBats <= 0) return name;
+        std::string text = Fit(name, 18) + " " + R3(today.AtBats);
+        if (!row.FullScreen) text += " " + R3(today.Doubles) + R3(today.Triples);
+        return text + R3(today.HomeRuns) + " " + R3(today.RunsBattedIn) + " " + s.AverageTexts[kOverall] + " " +
+               R3(today.StolenBases);
+      }
       std::string text = Fit(name, 18) + " " + R3(s.SumAtBats);
       if (!row.FullScreen) text += " " + R3(s.SumDoubles) + R3(s.SumTriples);
       return text + R3(s.SumHomeRuns) + " " + R3(s.SumRunsBattedIn) + " " + s.AverageTexts[kOverall] + " " +
@@ -196,12 +249,19 @@ std::string BatterRow(const RowContext& row, int spot, int slot) {
     }
     case 4: {
       const GameCounts game = Counts(p, kGameSet);
-      BattingLine(row.Side, slot, kReplaySet);
+      std::string average;
+      if (g.PlayoffGame) {
+        const GameCounts playoffs = PlayoffTotal(row.Side, slot);
+        average = PlayoffAverageText(playoffs.Hits, playoffs.AtBats);
+      } else {
+        BattingLine(row.Side, slot, kReplaySet);
+        average = StatLines().AverageTexts[kOverall];
+      }
       return Fit(name, 17) + "  " + R3(game.AtBats) + R3(p.BattingExtra[kGameSet].R) + R3(game.Hits) + " " +
-             R3(game.RunsBattedIn) + " " + StatLines().AverageTexts[kOverall];
+             R3(game.RunsBattedIn) + " " + average;
     }
     case 5:
-      return Fit(name, 18) + " " + GameSummary(row, p);
+      return Fit(name, 18) + " " + GameSummary(row, slot);
     case 7:
       BattingLine(row.Side, slot, kRealSet);
       return Fit(name, 18) + "  " + R5(Average(1)) + " " + R5(Average(2));

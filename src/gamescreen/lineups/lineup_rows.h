@@ -25,6 +25,10 @@ struct RowContext {
   int BullpenSplitHand = 2;  // the hand the other side's batter now due hits from
 };
 
+// A playoff batting average as the game's counts column shows it: "1.000"
+// from 1, else a blank and three decimals (" .000" also without an at-bat).
+std::string PlayoffAverageText(int hits, int atBats);
+
 std::string BattingOrderHeader(const RowContext& row);
 // The player at batting spot `spot` (1..9).
 std::string BatterRow(const RowContext& row, int spot, int slot);

@@ -72,6 +72,7 @@ void FillBox(int side, int slot) {
   for (int i = 1; i <= 6; ++i) t.SetVisible(Label(i), false);
   PlaceRows(f, 0);
   t.SetColors(Label(0), f.Fore, f.Back);
+  t.SetBorder(Label(0), true);
   t.Raise(Label(0));
   DrawTeamAbbreviation("PlayerStatBoxNameLabel(2)", kPhoto, f, team);
 

@@ -231,6 +231,8 @@ void DrawOnDeck(int side) {
   t.Resize(tag, t.Get(tag).Rect.Width, inUse.Rect.Height);
   t.Move(tag, placed.Left, placed.Top);
   t.SetColors(shape, shapeInUse.Fore, shapeInUse.Back);
+  t.SetBorder(shape, shapeInUse.Border);
+  t.SetBorderColor(shape, shapeInUse.BorderColor);
   t.Raise(tag);
   const TwipsRect rect = t.Get(tag).Rect;
   t.SetRect(shape, {rect.Left, rect.Top, rect.Width, t.Get("BatterLabel2(1)").Rect.Height});
@@ -303,10 +305,17 @@ void DrawPlateTags(int slot) {
   const int box = d.BatterBoxSide;
   std::int32_t fore = kBlack;
   std::int32_t back = kWhite;
+  std::int32_t border = kBlack;
   if (store::IsTeamNumber(team)) {
     const store::TeamRecord& club = store::Teams(team);
     fore = side == 1 ? club.RoadForeColor : club.HomeForeColor;
     back = side == 1 ? club.RoadBackColor : club.HomeBackColor;
+    border = side == 1 ? club.RoadForeColor : store::Managers(team).ThirdColor;
+  }
+  for (const std::string& framed : {Item("BatterLabelShape", 1), Item("BatterLabelShape", 2),
+                                     Item("BatterLabelShape", 0), Item("BatterLabelShape", side + 2)}) {
+    t.SetBorder(framed, true);
+    t.SetBorderColor(framed, border);
   }
   const std::string tag = Item("BatterLabel2", box);
   const std::string shape = Item("BatterLabelShape", box);

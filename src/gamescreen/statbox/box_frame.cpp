@@ -102,6 +102,7 @@ void CentreVerticallyOn(std::string_view name, std::string_view on) {
 void DrawSplits(std::string_view name, std::string_view row2, const BoxFrame& f, std::string_view text, double right,
                 double bottomShare) {
   ScreenTable& t = GameScreen();
+  t.SetBorder(name, true);
   double font = t.Get(row2).FontSize - 1 + (FullScreenLayout() ? 1 : 0);
   const int choice = StatBoxFontChoice();
   if (!FullScreenLayout() && choice < 3) font += 1;
@@ -121,6 +122,7 @@ void DrawSplits(std::string_view name, std::string_view row2, const BoxFrame& f,
 void DrawToday(std::string_view name, std::string_view row2, std::string_view splits, const BoxFrame& f,
                std::string_view text, double raise) {
   ScreenTable& t = GameScreen();
+  t.SetBorder(name, true);
   t.SetCaption(name, " " + std::string(text) + " ");
   t.SetFont(name, kRowFont, t.Get(row2).FontSize);
   t.SetFontBold(name, true);
@@ -140,6 +142,7 @@ void DrawToday(std::string_view name, std::string_view row2, std::string_view sp
 
 void DrawUsageWarning(std::string_view name, std::string_view nameLine, const BoxFrame& f) {
   ScreenTable& t = GameScreen();
+  t.SetBorder(name, true);
   t.SetCaption(name, " USAGE! ");
   t.SetColors(name, kRed, kWarningBack);
   t.SetFont(name, "Arial", f.NameFont);
@@ -155,6 +158,7 @@ void DrawUsageWarning(std::string_view name, std::string_view nameLine, const Bo
 void DrawPitchCount(std::string_view name, std::string_view nameLine, const BoxFrame& f, int side, int slot,
                     std::string_view warning) {
   ScreenTable& t = GameScreen();
+  t.SetBorder(name, true);
   const game::GameState& g = game::Game();
   const bool validSlot = side >= 1 && side <= 2 && slot >= 1 && slot <= store::kRosterSlots;
   const int pitches = validSlot ? g.PitchesThrown(side, slot) : 0;

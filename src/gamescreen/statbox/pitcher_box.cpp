@@ -118,6 +118,7 @@ bool FillBox(int side, int slot) {
     t.SetFont(name, kRowFont, f.RowFont);
   }
   t.SetColors(Label(7), f.Fore, f.Back);
+  t.SetBorder(Label(7), true);
   t.Raise(Label(7));
   const std::vector<std::string> columns = ChosenColumns(store::Setup().PitcherBoxHeadings);
   t.SetCaption(Label(7), HeaderText(columns, PitcherColumnWidth));

@@ -19,6 +19,7 @@
 #include "gamescreen/drawing_routines.h"
 #include "gamescreen/field/drawing_state.h"
 #include "gamescreen/play_calling/alignments.h"
+#include "gamescreen/plays/play_marks.h"
 #include "gamescreen/screen_arrangement.h"
 #include "gamescreen/screen_refresh.h"
 #include "gamescreen/screen_reset.h"
@@ -39,6 +40,7 @@
 #include "platform/qt_scaled_canvas.h"
 #include "platform/qt_text.h"
 #include "platform/qt_text_measure.h"
+#include "platform/qt_window_background.h"
 #include "platform/qt_waits.h"
 #include "platform/text_measure.h"
 #include "platform/waits.h"
@@ -91,7 +93,7 @@ constexpr ControlMade kControls[] = {
     {"ExtraBatterLabel", Kind::Label, nullptr, ""},
     {"ExtraPitcherLabel", Kind::Label, nullptr, ""},
     {"PitchCountLabel", Kind::Label, nullptr, ""},
-    {"PitchSpeedLabel", Kind::Label, nullptr, ""},
+    {"PitchSpeedRadarOnField", Kind::Label, nullptr, ""},
     {"HoldLabel", Kind::Label, nullptr, ""},
     {"PitcherStatusLabel", Kind::Label, nullptr, ""},
     {"BatterDayHeader", Kind::Label, "BatterDayPicture", ""},
@@ -120,6 +122,11 @@ constexpr ControlMade kControls[] = {
     {"PitchByPitchLabel", Kind::Label, "PlayCallPicture", " Ab Mode "},
     {"PBPlist", Kind::List, nullptr, ""},
     {"GreatPlayLabel", Kind::Label, nullptr, ""},
+    {"EjectedLabel", Kind::Label, nullptr, " Ejected! "},
+    {"InjuredLabel", Kind::Label, nullptr, " Injured! "},
+    {"PitchSpeedIcon", Kind::Label, "PbpPicture", "101"},
+    {"ErrorLight", Kind::Label, "PbpPicture", "E8"},
+    {"BallInPlayShape", Kind::Frame, "PbpPicture", ""},
     {"PregameFrame", Kind::Frame, nullptr, ""},
     {"PregameText", Kind::Label, "PregameFrame", ""},
     {"PregameCommand", Kind::Button, "PregameFrame", "Play Ball!"},
@@ -265,6 +272,14 @@ Qt::Alignment Alignment(TextAlign align) {
       break;
   }
   return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+// A single line round the control, in its border colour or else its text colour.
+QString BorderStyle(const ControlEntry& entry) {
+  const std::int32_t color = entry.BorderColor != kNoColor ? entry.BorderColor
+                             : entry.Fore != kNoColor      ? entry.Fore
+                                                           : kBlack;
+  return "border: 1px solid " + platform::ToQColor(color).name() + ";";
 }
 
 // The screen services the window stands behind.
@@ -575,10 +590,15 @@ void BBPLAYGAME::Apply(const std::string& name, const ControlEntry& entry) {
   if (entry.Changed & kAlignmentChanged) {
     if (auto* label = qobject_cast<QLabel*>(control)) label->setAlignment(Alignment(entry.Align));
   }
-  if (entry.Changed & kColorsChanged) {
+  // A frame with a picture shows it tiled in place of its back colour.
+  const bool tiled = !entry.Picture.empty() && dynamic_cast<platform::PictureBox*>(control) == nullptr;
+  if (entry.Changed & (kColorsChanged | kPictureChanged)) {
     QString style;
     if (entry.Fore != kNoColor) style += "color: " + platform::ToQColor(entry.Fore).name() + ";";
-    if (entry.Back != kNoColor) style += "background-color: " + platform::ToQColor(entry.Back).name() + ";";
+    if (entry.Back != kNoColor && !tiled) {
+      style += "background-color: " + platform::ToQColor(entry.Back).name() + ";";
+    }
+    if (entry.Border) style += BorderStyle(entry);
     control->setStyleSheet(style);
   }
   if (entry.Changed & kCheckedChanged) {
@@ -589,6 +609,10 @@ void BBPLAYGAME::Apply(const std::string& name, const ControlEntry& entry) {
   if (entry.Changed & kPictureChanged) {
     if (auto* picture = dynamic_cast<platform::PictureBox*>(control)) {
       if (entry.Picture.empty() || !picture->Load(entry.Picture)) picture->Clear();
+    } else if (tiled) {
+      platform::SetBackgroundPicture(control, entry.Picture);
+    } else {
+      control->setAutoFillBackground(false);
     }
   }
   if (entry.Changed & kVisibleChanged) control->setVisible(entry.Visible);
@@ -662,7 +686,7 @@ void BBPLAYGAME::ClearPlayByPlayLines() {
 }
 
 void BBPLAYGAME::HidePitchSpeed() {
-  GameScreen().SetVisible("PitchSpeedLabel", false);
+  GameScreen().SetVisible("PitchSpeedIcon", false);
   ApplyTable();
 }
 
@@ -820,6 +844,8 @@ void BBPLAYGAME::ShowPlayLabel(int row, std::string_view text, std::string_view 
 }
 
 void BBPLAYGAME::EndPlayDisplay() {
+  ShowStatsAfterVideo();
+  ApplyTable();
   unsetCursor();
   setEnabled(true);
 }

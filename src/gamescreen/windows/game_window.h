@@ -112,6 +112,15 @@ class BBPLAYGAME : public QMainWindow, public game::GameView {
   bool BallMarkerShown() const override;
   void DisplayPostPlayOutcomeIcons() override;
   void RefreshControls() override;
+  // The play's marks (game_window_effects.cpp).
+  void ClearLastPlay() override;
+  void SetPitchBadge(std::string_view caption) override;
+  void HideStatsForVideo() override;
+  void ShowBallInPlay(int row) override;
+  void ShowPitchBadge(bool radar, int speed) override;
+  void ShowPlayIcon(game::PlayIcon icon, int position, int base) override;
+  void BlinkPlayIcons() override;
+  void ShowErrorLight(std::string_view caption) override;
   void ShakeMarker(int marker, double across, double down) override;
   void RestoreMarker(int marker) override;
   void ShowGameOverBox() override;

@@ -16,6 +16,7 @@
 #include "gamescreen/play_calling/alignments.h"
 #include "gamescreen/play_calling/call_checks.h"
 #include "gamescreen/play_calling/call_picks.h"
+#include "gamescreen/play_calling/infield_hint.h"
 #include "gamescreen/play_calling/play_call_box.h"
 #include "gamescreen/scoreboard/home_run_banner.h"
 #include "gamescreen/screen_services.h"
@@ -45,7 +46,7 @@ constexpr std::int32_t kPoorColour = 0x0000FF;
 
 // The marker a fight shake moves, by its code.
 std::string ShakenMarker(int marker) {
-  if (marker == 1 || marker == 2) return Item("DlabPicture", marker);
+  if (marker >= 1 && marker <= 9) return Item("DlabPicture", marker);
   const int hand = game::Game().Outcome.BatterHand == 1 ? 1 : 2;
   return Item("BatterLabel", hand);
 }
@@ -102,6 +103,7 @@ void BBPLAYGAME::ConnectPlayBox() {
     ApplyTable();
   });
   connect(Child<QPushButton>(canvas, "InfieldLabel"), &QPushButton::clicked, this, [this] {
+    ShowInfieldHintOnce();
     if (PeersTurn()) {
       Beep();
       return;
@@ -163,7 +165,7 @@ void BBPLAYGAME::ShowCountLights(int balls, int strikes) {
     const bool lit = light < kFirstStrikeLight ? light <= balls : light - kFirstStrikeLight < strikes;
     t.SetColors(Item("ScoreboardLight", light), kNoColor, lit ? kYellow : kUnlit);
   }
-  for (const char* name : {"BallMarkerShape", "PitchSpeedLabel", "GreatPlayLabel", "EjectedLabel", "InjuredLabel"}) {
+  for (const char* name : {"BallInPlayShape", "PitchSpeedIcon", "GreatPlayLabel", "EjectedLabel", "InjuredLabel"}) {
     t.SetVisible(name, false);
   }
   ApplyTable();

@@ -15,6 +15,7 @@
 #include "gamescreen/screen_refresh.h"
 #include "gamescreen/screen_services.h"
 #include "gamescreen/screen_table.h"
+#include "gamescreen/statbox/batter_day_panel.h"
 #include "gamescreen/windows/game_window.h"
 #include "gamescreen/windows/in_game_reports.h"
 #include "game/state.h"
@@ -125,6 +126,7 @@ void BBPLAYGAME::BuildCardControls() {
   watch("TeamHeader", 1, 4);
   watch("Command2", 1, 8);
   watch("BatterDayLabel", 1, 20);
+  watch("PBPLabel", 1, narration::kPlayByPlayLabels);
   watch("TeamImage", 1, 2);
   watch("WallMarkerLabel", 1, 5);
   watch("ScoreboardInningRunsLabel", 11, 29);
@@ -291,7 +293,7 @@ bool BBPLAYGAME::MouseOverEvent(QObject* watched, QEvent* event) {
   } else if (array == "PbpPicture" || array == "PBPLabel") {
     MouseOverElsewhere(true, false);
   } else if (array == "BatterLabel2011") {
-    MouseOverBatterName(playShowing);
+    ShowBatterDay(playShowing);
   } else if (array == "ScoreboardInningRunsLabel") {
     MouseOverInningRuns(index);
   } else if (array == "PlayCallPicture") {

@@ -1,5 +1,7 @@
 #include "narration/play_display/fight_shake.h"
 
+#include <vector>
+
 #include "game/game_view.h"
 #include "game/state.h"
 #include "platform/waits.h"
@@ -13,25 +15,36 @@ namespace {
 constexpr int kRounds = 25;
 constexpr double kRoundSeconds = 0.1;
 constexpr int kSteps = 1000;
+// Of the fielders who joined a fight, those whose markers shake.
+constexpr int kFirstShakenFielder = 3;
+constexpr int kLastShakenFielder = 8;
 
 // A display draw 0 <= r < 1.
 double Draw() { return (store::DisplayRandomInt(kSteps) - 1) / static_cast<double>(kSteps); }
 
+// The involved markers in the order they are put back: the pitcher, the
+// batter, the catcher, then the fielders who joined.
+std::vector<int> InvolvedMarkers() {
+  const game::PlayValues& play = game::Game().Play;
+  std::vector<int> markers;
+  if (play.PitchIncidentFlag2 == 1) markers.push_back(kPitcherMarker);
+  if (play.PitchIncidentFlag1 == 1) markers.push_back(kBatterMarker);
+  if (play.PitchIncidentFlag3 == 1) markers.push_back(kCatcherMarker);
+  for (int position = kFirstShakenFielder; position <= kLastShakenFielder; ++position) {
+    if (play.JoinedFight[position]) markers.push_back(position);
+  }
+  return markers;
+}
+
 }  // namespace
 
 void FightShake() {
-  const game::GameState& g = game::Game();
   const store::SetupRecord& prefs = store::Setup();
-  const int involved[] = {g.Play.PitchIncidentFlag1 == 1 ? kBatterMarker : 0,
-                          g.Play.PitchIncidentFlag2 == 1 ? kPitcherMarker : 0,
-                          g.Play.PitchIncidentFlag3 == 1 ? kCatcherMarker : 0};
-  bool any = false;
-  for (int marker : involved) any = any || marker != 0;
-  if (prefs.DisplayVideoChalkboard != 1 || prefs.LimitVideoExtras != 0 || !any) return;
+  const std::vector<int> involved = InvolvedMarkers();
+  if (prefs.DisplayVideoChalkboard != 1 || prefs.LimitVideoExtras != 0 || involved.empty()) return;
   game::GameView& view = game::CurrentGameView();
   for (int round = 0; round < kRounds; ++round) {
     for (int marker : involved) {
-      if (marker == 0) continue;
       const double r1 = Draw();
       const double r2 = Draw();
       const double r3 = Draw();
@@ -40,9 +53,7 @@ void FightShake() {
     }
     platform::CurrentWaiter().Sleep(kRoundSeconds);
   }
-  for (int marker : involved) {
-    if (marker != 0) view.RestoreMarker(marker);
-  }
+  for (int marker : involved) view.RestoreMarker(marker);
 }
 
 }  // namespace zephra::narration

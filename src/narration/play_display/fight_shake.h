@@ -7,7 +7,8 @@
 // game without a screen makes them.
 namespace zephra::narration {
 
-// The markers, by the codes the window moves them with.
+// The markers, by the codes the window moves them with; a fielder who
+// joined the fight by his position.
 inline constexpr int kBatterMarker = 100;
 inline constexpr int kPitcherMarker = 1;
 inline constexpr int kCatcherMarker = 2;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/turns/play_box_contents.h"
 #include "engine/turns/play_box_moments.h"
@@ -8,6 +10,7 @@
 #include "gamescreen/play_calling/play_call_box.h"
 #include "gamescreen/screen_table.h"
 #include "platform/media_players.h"
+#include "platform/waits.h"
 #include "store/league/league_teams.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
@@ -95,6 +98,49 @@ TEST_F(PlayBoxFillTest, InternetGameHasNoStretch) {
   FillPlayBox();
   EXPECT_TRUE(players_.Files[7].empty());
   EXPECT_TRUE(Moments().SeventhInningStretchDone);
+}
+
+// Records whether the play box took calls each time the window showed its
+// controls.
+class SpeechPauseView : public test::PlayViewRecorder {
+ public:
+  void RefreshControls() override {
+    boxEnabled.push_back(gamescreen::GameScreen().Get("PlayCallPicture").Enabled);
+  }
+  std::vector<bool> boxEnabled;
+};
+
+TEST_F(PlayBoxFillTest, InningRecapIsSpokenOnceWithTheBoxPausedMeanwhile) {
+  SpeechPauseView view;
+  game::GameState& g = game::Game();
+  store::SetupRecord& prefs = store::Setup();
+  prefs.SeventhInningStretch = 0;
+  struct Case {
+    const char* name;
+    int narrator;
+    int recap;
+    bool visible;
+    const char* text;
+    bool spoken;
+  };
+  for (const Case& k : {Case{"all on", 1, 1, true, "no runs, one hit, no errors, ", true},
+                        Case{"narrator off", 0, 1, true, "no runs, one hit, no errors, ", false},
+                        Case{"recap off", 1, 0, true, "no runs, one hit, no errors, ", false},
+                        Case{"window hidden", 1, 1, false, "no runs, one hit, no errors, ", false},
+                        Case{"five characters", 1, 1, true, "ab, c", false}}) {
+    view.boxEnabled.clear();
+    platform::DefaultWaiter().SecondsAsked = 0;
+    prefs.NarratorOn = static_cast<std::int16_t>(k.narrator);
+    prefs.NarratorInningRecap = static_cast<std::int16_t>(k.recap);
+    g.GameWindowVisible = k.visible;
+    g.Step.PendingSpeechText = std::string_view(k.text);
+    FillPlayBox();
+    EXPECT_EQ(g.Step.PendingSpeechText.View().empty(), k.spoken) << k.name;
+    EXPECT_NEAR(platform::DefaultWaiter().SecondsAsked, k.spoken ? 0.5 : 0.0, 1e-9) << k.name;
+    const std::vector<bool> paused = k.spoken ? std::vector<bool>{false, true} : std::vector<bool>{};
+    EXPECT_EQ(view.boxEnabled, paused) << k.name;
+    EXPECT_TRUE(gamescreen::GameScreen().Get("PlayCallPicture").Enabled) << k.name;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/state.h"
+#include "gamescreen/screen_services.h"
 #include "store/sides.h"
 #include "support/store_test.h"
 
@@ -21,6 +22,14 @@ class LineupFixture : public StoreTest {
   }
 
   store::PlayerRecord& Player(int slot) { return store::Sides().SidePlayers(kSide, slot); }
+
+  // The position abbreviations the rows show, as the name tables give them.
+  static void NamePositions() {
+    gamescreen::ScreenServiceTable().PositionAbbreviation = [](int position) -> const char* {
+      static const char* names[] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "PH", "PR"};
+      return position >= 0 && position <= 12 ? names[position] : "";
+    };
+  }
 
   // A position player with `atBats` real at-bats over both hands and 100 games.
   store::PlayerRecord& Batter(int slot, const std::string& last, int atBats, const char* bats = "R") {

@@ -23,10 +23,7 @@ class LineupPanelTest : public test::LineupFixture {
   void SetUp() override {
     LineupFixture::SetUp();
     ResetScreenState();
-    ScreenServiceTable().PositionAbbreviation = [](int position) -> const char* {
-      static const char* names[] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "PH", "PR"};
-      return position >= 0 && position <= 12 ? names[position] : "";
-    };
+    NamePositions();
     store::Sides().SideTeam[1] = 3;
     store::Teams(kTeam).City = "Riverton";
     game::GameCounts& c = game::Game().Counts;

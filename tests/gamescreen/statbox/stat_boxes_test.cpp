@@ -1,4 +1,5 @@
 #include "gamescreen/statbox/stat_boxes.h"
+#include "gamescreen/statbox/batter_day_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -401,6 +402,67 @@ TEST_F(StatBoxesTest, TheUsageWarningIsAskedWithoutChangingTheGame) {
   ScreenServiceTable() = ScreenServices{};
   DisplayBatterBox();
   EXPECT_FALSE(Control("PlayerStatBoxLabel(5)").Visible);
+}
+
+TEST_F(StatBoxesTest, FramedLabelsHaveSingleBordersAndTheTagsTheBattingSidesColour) {
+  store::Teams(3).RoadForeColor = 0x0000AA;
+  store::Teams(4).HomeForeColor = 0x000004;
+  store::Managers(4).ThirdColor = 0x00BB00;
+  store::Sides().SidePlayers(1, kBatter).Batting(3, 2).BB = 1;
+  DisplayBatterBox();
+  DisplayPitcherBox();
+  for (int label : {0, 3, 4, 7}) EXPECT_TRUE(Control(Item("PlayerStatBoxLabel", label)).Border) << label;
+  for (int label : {1, 2}) EXPECT_FALSE(Control(Item("PlayerStatBoxLabel", label)).Border) << label;
+  struct Case {
+    int battingSide;
+    std::int32_t border;
+  };
+  // The visitors' road text colour while they bat, the home club's third colour while it does.
+  for (const Case& k : {Case{1, 0x0000AA}, Case{2, 0x00BB00}}) {
+    game::GameCounts& c = game::Game().Counts;
+    c.BattingSide = k.battingSide;
+    c.FieldingSide = 3 - k.battingSide;
+    c.BattingSpot[k.battingSide] = 1;
+    c.BattingOrder(k.battingSide, 1) = kBatter;
+    c.BattingOrder(k.battingSide, 2) = 6;
+    DisplayBatterBox();
+    for (int shape : {0, 1, 2, k.battingSide + 2}) {
+      EXPECT_TRUE(Control(Item("BatterLabelShape", shape)).Border) << k.battingSide << " " << shape;
+      EXPECT_EQ(Control(Item("BatterLabelShape", shape)).BorderColor, k.border) << k.battingSide << " " << shape;
+    }
+  }
+}
+
+TEST_F(StatBoxesTest, BatterLineShowsTheBattersDayOnceHeCameUp) {
+  ScreenTable& t = GameScreen();
+  game::GameCounts& c = game::Game().Counts;
+  c.CurrentBatter = kBatter;
+  store::Setup().GridBackColor = 0xC0C0C0;
+  t.SetVisible("BoxPicture", true);
+  HideBatterDay();  // as the screen's reset leaves it
+  ShowBatterDay(false);
+  EXPECT_FALSE(Control("BatterDayPicture").Visible) << "not up yet today";
+  struct Case {
+    const char* came;
+    void (*up)(store::BattingStatLine&);
+  };
+  for (const Case& k : {Case{"an at-bat", [](store::BattingStatLine& b) { b.AB = 1; }},
+                        Case{"a walk", [](store::BattingStatLine& b) { b.BB = 1; }},
+                        Case{"hit by a pitch", [](store::BattingStatLine& b) { b.HBP = 1; }},
+                        Case{"a sacrifice fly", [](store::BattingStatLine& b) { b.SF = 1; }},
+                        Case{"a sacrifice", [](store::BattingStatLine& b) { b.SH = 1; }}}) {
+    store::BattingStatLine& today = store::Sides().SidePlayers(1, kBatter).Batting(3, 1);
+    today = {};
+    k.up(today);
+    HideBatterDay();
+    t.SetVisible("BoxPicture", true);
+    ShowBatterDay(true);
+    EXPECT_FALSE(Control("BatterDayPicture").Visible) << k.came << ": never while a play shows";
+    ShowBatterDay(false);
+    EXPECT_TRUE(Control("BatterDayPicture").Visible) << k.came;
+    EXPECT_EQ(Control("BatterDayPicture").Back, 0xC0C0C0) << k.came;
+    EXPECT_FALSE(Control("BoxPicture").Visible) << k.came;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "game/parts/play_lines.h"
 #include "game/state.h"
@@ -216,6 +217,35 @@ TEST_F(PlayDisplayTest, FightShakeLeavesTheGamesDrawsAlone) {
   prefs.LimitVideoExtras = 1;
   FightShake();
   EXPECT_TRUE(view.moves.empty());
+}
+
+// The order in which the shaken markers are put back.
+class ShakeOrderView : public test::PlayViewRecorder {
+ public:
+  void ShakeMarker(int marker, double, double) override { ++moves[marker]; }
+  void RestoreMarker(int marker) override { restored.push_back(marker); }
+  std::map<int, int> moves;
+  std::vector<int> restored;
+};
+
+TEST_F(PlayDisplayTest, FieldersWhoJoinedTheFightShakeToo) {
+  ShakeOrderView view;
+  game::PlayValues& play = game::Game().Play;
+  store::Setup().DisplayVideoChalkboard = 1;
+  play.PitchIncidentFlag1 = 1;
+  play.PitchIncidentFlag2 = 1;
+  play.JoinedFight[3] = true;
+  play.JoinedFight[8] = true;
+  play.JoinedFight[9] = true;  // the right fielder's marker stays
+  FightShake();
+  EXPECT_EQ(view.moves, (std::map<int, int>{{kPitcherMarker, 25}, {kBatterMarker, 25}, {3, 25}, {8, 25}}));
+  EXPECT_EQ(view.restored, (std::vector<int>{kPitcherMarker, kBatterMarker, 3, 8}));
+
+  // Fielders alone are enough for a shake.
+  view.moves.clear();
+  play.PitchIncidentFlag1 = play.PitchIncidentFlag2 = 0;
+  FightShake();
+  EXPECT_EQ(view.moves, (std::map<int, int>{{3, 25}, {8, 25}}));
 }
 
 }  // namespace

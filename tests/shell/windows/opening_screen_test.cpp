@@ -223,7 +223,7 @@ TEST_F(OpeningScreenTest, FortyEightTeamsScrollToAPageOfLeagueTwo) {
 
 TEST_F(OpeningScreenTest, BadgesFramesAndTheBracketButtonFollowTheLeague) {
   store::LeagueRulesRecord& rules = store::League().LeagueRules;
-  rules.LegacySeasons = 2;
+  rules.LegacySeasonNumber = 2;
   rules.HideRealStats = 1;
   rules.AlternateRealityRatings = 1;
   store::SaveLeagueRules();
@@ -281,7 +281,7 @@ TEST_F(OpeningScreenTest, BadgesFramesAndTheBracketButtonFollowTheLeague) {
 
   store::League().Playoffs[1].SeriesTeamA[1] = 0;
   store::SavePlayoffs();
-  rules.LegacySeasons = 0;
+  rules.LegacySeasonNumber = 0;
   store::SaveLeagueRules();
   ActivateBBMAIN();
   EXPECT_FALSE(bracket->isVisible());

@@ -1,0 +1,180 @@
+#include "narration/play_display/play_badges.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/state.h"
+#include "narration/play_display.h"
+#include "platform/waits.h"
+#include "store/setup/setup_state.h"
+#include "support/play_view_recorder.h"
+#include "support/store_test.h"
+
+namespace zephra::narration {
+namespace {
+
+class PlayBadgesTest : public test::StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    PlayDisplay() = {};
+    platform::DefaultWaiter().SecondsAsked = 0;
+    game::Game().GameInProgress = true;
+  }
+};
+
+TEST_F(PlayBadgesTest, BadgeCaptionFollowsTheTwoOptions) {
+  game::StepState& step = game::Game().Step;
+  store::SetupRecord& prefs = store::Setup();
+  struct Case {
+    int speed;
+    int type;
+    game::PitchKind kind;
+    const char* caption;
+  };
+  for (const Case& k : {Case{1, 1, game::PitchKind::Slider, " 95-Slider "},
+                        Case{1, 0, game::PitchKind::Slider, " 95 "},
+                        Case{0, 1, game::PitchKind::Knuckle, " Knuckle "},
+                        // A pitch not told yet is a fastball.
+                        Case{0, 1, game::PitchKind::None, " Fastball "},
+                        // Both off: the badge keeps the last play's caption.
+                        Case{0, 0, game::PitchKind::Slider, ""}}) {
+    prefs.GameDisplayOptionPitchSpeed = static_cast<std::uint8_t>(k.speed);
+    prefs.GameDisplayOptionPitchType = static_cast<std::uint8_t>(k.type);
+    step.PitchSpeed = 95;
+    step.PitchType = k.kind;
+    EXPECT_EQ(PitchBadgeCaption(), k.caption) << k.caption;
+  }
+}
+
+TEST_F(PlayBadgesTest, IconsStandOverThePlayerTheLineMarks) {
+  game::PlayLineCues& cues = game::Game().Play.Cues;
+  store::SetupRecord& prefs = store::Setup();
+  prefs.GameDisplayOptionEjectionIcon = 1;
+  prefs.GameDisplayOptionInjuryIcon = 1;
+  struct Case {
+    int mark;
+    int ejectedPosition;
+    int injuredPosition;
+    int injuredBase;
+  };
+  for (const Case& k : {Case{6, 6, 6, 0},
+                        // The batter's icon stands over the catcher's marker.
+                        Case{100, 2, 2, 0},
+                        // A hurt runner's over his base; a runner is never ejected.
+                        Case{102, 0, 0, 2}, Case{0, 0, 0, 0}, Case{104, 0, 0, 0}}) {
+    game::Game().Play.PlayPopupSpot = k.mark;
+    game::Game().Play.PlayExtraSounds[3] = 90;
+    cues.PlayInjuryMarks[3] = k.mark;
+    EXPECT_EQ(EjectionIconSpot(3).Position, k.ejectedPosition) << k.mark;
+    EXPECT_EQ(EjectionIconSpot(3).Base, 0) << k.mark;
+    EXPECT_EQ(InjuryIconSpot(3).Position, k.injuredPosition) << k.mark;
+    EXPECT_EQ(InjuryIconSpot(3).Base, k.injuredBase) << k.mark;
+  }
+  game::Game().Play.PlayPopupSpot = 100;
+  cues.PlayInjuryMarks[3] = 101;
+  // Only the line with the ejection's sound shows it.
+  EXPECT_FALSE(EjectionIconSpot(2).Shown());
+  prefs.GameDisplayOptionEjectionIcon = 0;
+  prefs.GameDisplayOptionInjuryIcon = 0;
+  EXPECT_FALSE(EjectionIconSpot(3).Shown());
+  EXPECT_FALSE(InjuryIconSpot(3).Shown());
+}
+
+TEST_F(PlayBadgesTest, ErrorLightShowsTheCodeBetweenBlanks) {
+  game::StepState& step = game::Game().Step;
+  for (const auto& [code, caption] : std::vector<std::pair<const char*, const char*>>{
+           {"E6", " E6 "}, {"H", " H "}, {"PB", " PB "}, {"WP", "WP"}, {"", ""}}) {
+    step.ErrorCodeText = std::string_view(code);
+    EXPECT_EQ(ErrorLightCaption(), caption) << code;
+  }
+}
+
+TEST_F(PlayBadgesTest, StatsMakeWayForVideoUnlessThePlayIsEnteredByHand) {
+  game::GameState& g = game::Game();
+  store::SetupRecord& prefs = store::Setup();
+  struct Case {
+    int video;
+    int hide;
+    bool manual;
+    bool resultsOnly;
+    bool hidden;
+  };
+  for (const Case& k : {Case{1, 1, false, false, true}, Case{0, 1, false, false, false},
+                        Case{1, 0, false, false, false}, Case{1, 1, true, false, false},
+                        Case{1, 1, true, true, true}}) {
+    prefs.DisplayVideoChalkboard = static_cast<std::uint8_t>(k.video);
+    prefs.HideStatsDuringVideo = static_cast<std::uint8_t>(k.hide);
+    g.Manual.ManualEntryOn = k.manual;
+    g.Manual.ManualEntryResultsOnly = k.resultsOnly;
+    EXPECT_EQ(StatsHiddenDuringVideo(), k.hidden) << k.video << k.hide << k.manual << k.resultsOnly;
+  }
+}
+
+// Records the marks a shown play asks of the window, in order.
+class MarksView : public test::PlayViewRecorder {
+ public:
+  void ClearLastPlay() override { calls.push_back("clear"); }
+  void SetPitchBadge(std::string_view caption) override { calls.push_back("badge" + std::string(caption)); }
+  void HideStatsForVideo() override { calls.push_back("hide"); }
+  void ShowBallInPlay(int row) override { calls.push_back("ball " + std::to_string(row)); }
+  void ShowPitchBadge(bool radar, int speed) override {
+    calls.push_back("shown " + std::to_string(radar) + " " + std::to_string(speed));
+  }
+  void ShowPlayIcon(game::PlayIcon icon, int position, int base) override {
+    calls.push_back((icon == game::PlayIcon::Ejected ? "ejected " : "injured ") + std::to_string(position) + " " +
+                    std::to_string(base));
+  }
+  void BlinkPlayIcons() override { calls.push_back("blink"); }
+  void ShowErrorLight(std::string_view caption) override { calls.push_back("light" + std::string(caption)); }
+  std::vector<std::string> calls;
+};
+
+TEST_F(PlayBadgesTest, ShownPlayPutsEachMarkOnItsLine) {
+  MarksView view;
+  game::GameState& g = game::Game();
+  store::SetupRecord& prefs = store::Setup();
+  prefs.GameDisplayOptionPitchSpeed = 1;
+  prefs.GameDisplayOptionPitchSpeedRadar = 1;
+  prefs.GameDisplayOptionEjectionIcon = 1;
+  prefs.GameDisplayOptionInjuryIcon = 1;
+  prefs.HideStatsDuringVideo = 1;
+  g.Step.PitchSpeed = 91;
+  g.Play.PlayLineCount = 4;
+  g.Play.PitchLineIndex = 2;
+  g.Play.BallInPlayLine = 3;
+  g.Play.PlayPopupSpot = 100;
+  g.Play.PlayExtraSounds[4] = 90;
+  g.Play.Cues.PlayInjuryMarks[3] = 103;
+  ShowPlayLines();
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"clear", "badge 91 ", "shown 1 91", "ball 3", "injured 0 3",
+                                                  "ejected 2 0"}));
+
+  // With video: the boxes make way and no radar reading.
+  view.calls.clear();
+  prefs.DisplayVideoChalkboard = 1;
+  g.Step.ErrorCodeText = std::string_view("E4");
+  ShowPlayLines();
+  EXPECT_EQ(view.calls[1], "badge 91 ");
+  EXPECT_EQ(view.calls[2], "hide");
+  EXPECT_EQ(view.calls[3], "shown 0 91");
+  view.calls.clear();
+  FinishPlayEffects();
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"light E4 ", "blink"}));
+}
+
+TEST_F(PlayBadgesTest, BallInPlayMarkFollowsItsLineWhileTheRowsScroll) {
+  MarksView view;
+  game::GameState& g = game::Game();
+  PlayDisplay().PlayByPlayRows = 3;
+  g.Play.PlayLineCount = 5;
+  g.Play.BallInPlayLine = 3;
+  ShowPlayLines();
+  // Line 3 on row 3, then rows 2 and 1 as lines 4 and 5 push it up.
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"clear", "ball 3", "ball 2", "ball 1"}));
+}
+
+}  // namespace
+}  // namespace zephra::narration
