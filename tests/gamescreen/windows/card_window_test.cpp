@@ -16,6 +16,7 @@
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window_test.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
 #include "store/random.h"
@@ -24,7 +25,6 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
-#include "support/data_tree_test.h"
 #include "support/demo_league.h"
 
 namespace zephra::gamescreen {
@@ -34,7 +34,7 @@ constexpr int kVisitors = 1;
 constexpr int kHome = 41;
 
 // A demo game two batters in, drawn by the game window, cards on.
-class CardWindowTest : public test::DataTreeTest {
+class CardWindowTest : public GameWindowTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
@@ -59,19 +59,7 @@ class CardWindowTest : public test::DataTreeTest {
     prefs.GameDisplayOptionMouseOverPlayerDisplay = 1;
     Screen().PregameSetupDone = true;
   }
-  void TearDown() override {
-    delete BBPLAYGAME::Instance();
-    DataTreeTest::TearDown();
-  }
 
-  static BBPLAYGAME& Drawn() {
-    BBPLAYGAME& window = BBPLAYGAME::Load();
-    window.resize(1200, 800);
-    window.show();
-    QApplication::processEvents();
-    window.RefreshGameScreen();
-    return window;
-  }
 
   static void Enter(QWidget& window, const char* name) {
     QWidget* widget = window.findChild<QWidget*>(name);

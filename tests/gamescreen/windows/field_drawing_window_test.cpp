@@ -11,12 +11,12 @@
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window_test.h"
 #include "platform/qt_color_chooser.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
-#include "support/data_tree_test.h"
 #include "support/demo_league.h"
 
 namespace zephra::gamescreen {
@@ -26,7 +26,7 @@ constexpr int kVisitors = 1;
 constexpr int kHome = 41;
 
 // A demo game two batters in, the second walked, drawn by the game window.
-class FieldDrawingWindowTest : public test::DataTreeTest {
+class FieldDrawingWindowTest : public GameWindowTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
@@ -51,19 +51,7 @@ class FieldDrawingWindowTest : public test::DataTreeTest {
     // The preferences were confirmed before the game began.
     Screen().PregameSetupDone = true;
   }
-  void TearDown() override {
-    delete BBPLAYGAME::Instance();
-    DataTreeTest::TearDown();
-  }
 
-  static BBPLAYGAME& Drawn() {
-    BBPLAYGAME& window = BBPLAYGAME::Load();
-    window.resize(1200, 800);
-    window.show();
-    QApplication::processEvents();
-    window.RefreshGameScreen();
-    return window;
-  }
 
   static QLabel* Label(QWidget& window, const QString& name) {
     auto* label = window.findChild<QLabel*>(name);

@@ -14,11 +14,11 @@
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window_test.h"
 #include "platform/qt_control_array.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
-#include "support/data_tree_test.h"
 #include "support/demo_league.h"
 
 namespace zephra::gamescreen {
@@ -29,7 +29,7 @@ constexpr int kHome = 41;
 constexpr int kHomeSide = 2;
 
 // A demo game between two human sides, drawn by the game window.
-class LineupPanelsWindowTest : public test::DataTreeTest {
+class LineupPanelsWindowTest : public GameWindowTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
@@ -44,10 +44,6 @@ class LineupPanelsWindowTest : public test::DataTreeTest {
     store::League().LeagueRules.ShowOutcomeBox = 1;
     Screen().PregameSetupDone = true;
   }
-  void TearDown() override {
-    delete BBPLAYGAME::Instance();
-    DataTreeTest::TearDown();
-  }
 
   // The forced results, one game step each.
   static void Force(std::initializer_list<const char*> results) {
@@ -59,14 +55,6 @@ class LineupPanelsWindowTest : public test::DataTreeTest {
     }
   }
 
-  static BBPLAYGAME& Drawn() {
-    BBPLAYGAME& window = BBPLAYGAME::Load();
-    window.resize(1200, 800);
-    window.show();
-    QApplication::processEvents();
-    window.RefreshGameScreen();
-    return window;
-  }
 
   static QString Text(QWidget& window, const QString& name) {
     auto* label = window.findChild<QLabel*>(name);

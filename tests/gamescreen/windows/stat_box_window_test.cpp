@@ -12,10 +12,10 @@
 #include "gamescreen/screen_table.h"
 #include "gamescreen/statbox/stat_box_texts.h"
 #include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window_test.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
-#include "support/data_tree_test.h"
 #include "support/demo_league.h"
 
 namespace zephra::gamescreen {
@@ -26,7 +26,7 @@ constexpr int kHome = 41;
 
 // A demo game on full screen with both stat boxes in the top corners,
 // its results forced: the leadoff man strikes out, the second batter walks.
-class StatBoxWindowTest : public test::DataTreeTest {
+class StatBoxWindowTest : public GameWindowTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
@@ -50,24 +50,12 @@ class StatBoxWindowTest : public test::DataTreeTest {
     prefs.GameScreenEditionSeen = 2026;
     Screen().PregameSetupDone = true;
   }
-  void TearDown() override {
-    delete BBPLAYGAME::Instance();
-    DataTreeTest::TearDown();
-  }
 
   static void Force(const char* result) {
     game::Game().ForcedResult.FakeText = std::string_view(result);
     engine::PlayNextPitch();
   }
 
-  static BBPLAYGAME& Drawn() {
-    BBPLAYGAME& window = BBPLAYGAME::Load();
-    window.resize(1200, 800);
-    window.show();
-    QApplication::processEvents();
-    window.RefreshGameScreen();
-    return window;
-  }
 
   static QLabel* Label(QWidget& window, const char* name) {
     auto* label = window.findChild<QLabel*>(name);

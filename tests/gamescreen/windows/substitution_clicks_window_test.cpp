@@ -13,11 +13,11 @@
 #include "gamescreen/screen_state.h"
 #include "gamescreen/substitutions/substitution_state.h"
 #include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window_test.h"
 #include "platform/qt_control_array.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
-#include "support/data_tree_test.h"
 #include "support/demo_league.h"
 
 namespace zephra::gamescreen {
@@ -30,7 +30,7 @@ constexpr int kFirstHomeRow = 11;
 
 // A demo game between two human sides in the game window; the person
 // manages the home side's changes by clicking its lineup panel.
-class SubstitutionClicksWindowTest : public test::DataTreeTest {
+class SubstitutionClicksWindowTest : public GameWindowTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
@@ -44,10 +44,6 @@ class SubstitutionClicksWindowTest : public test::DataTreeTest {
     prefs.PlaySpeed = 0;
     Screen().PregameSetupDone = true;
   }
-  void TearDown() override {
-    delete BBPLAYGAME::Instance();
-    DataTreeTest::TearDown();
-  }
 
   static void Force(std::initializer_list<const char*> results) {
     game::GameState& g = game::Game();
@@ -60,10 +56,7 @@ class SubstitutionClicksWindowTest : public test::DataTreeTest {
 
   // The window drawn, its play box offering the calls of `calling`.
   static BBPLAYGAME& Drawn(game::CallingSide calling) {
-    BBPLAYGAME& window = BBPLAYGAME::Load();
-    window.resize(1200, 800);
-    window.show();
-    QApplication::processEvents();
+    BBPLAYGAME& window = Shown();
     game::Game().Step.Calling = calling;
     engine::FillPlayBox();
     window.RefreshGameScreen();
