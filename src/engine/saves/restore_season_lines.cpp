@@ -24,21 +24,6 @@ void Add(T& field, long long value) {
   field = static_cast<T>(std::clamp<long long>(sum, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
 }
 
-void AddLine(store::BattingStatLine& to, const store::BattingStatLine& from) {
-  Add(to.AB, from.AB);
-  Add(to.HR, from.HR);
-  Add(to.Triples, from.Triples);
-  Add(to.Doubles, from.Doubles);
-  Add(to.H, from.H);
-  Add(to.BB, from.BB);
-  Add(to.K, from.K);
-  Add(to.RBI, from.RBI);
-  Add(to.IBB, from.IBB);
-  Add(to.HBP, from.HBP);
-  Add(to.SH, from.SH);
-  Add(to.SF, from.SF);
-}
-
 // At-bats, hits, doubles, triples, home runs, runs batted in, walks and
 // strikeouts: what the day and night lines keep.
 void AddCoreLine(store::BattingStatLine& to, const store::BattingStatLine& from) {
@@ -50,6 +35,14 @@ void AddCoreLine(store::BattingStatLine& to, const store::BattingStatLine& from)
   Add(to.RBI, from.RBI);
   Add(to.BB, from.BB);
   Add(to.K, from.K);
+}
+
+void AddLine(store::BattingStatLine& to, const store::BattingStatLine& from) {
+  AddCoreLine(to, from);
+  Add(to.IBB, from.IBB);
+  Add(to.HBP, from.HBP);
+  Add(to.SH, from.SH);
+  Add(to.SF, from.SF);
 }
 
 // The game's games, starts, complete games, shutouts and holds reach the
