@@ -8,6 +8,7 @@
 #include "gamescreen/screen_services.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
+#include "gamescreen/substitutions/substitution_state.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/file_layer.h"
 #include "store/file_names.h"
@@ -46,6 +47,9 @@ void ResetGameScreen() {
   // A new game takes its base spots from its own first drawing.
   Drawing().SavedBaseSpotLeft = {};
   Drawing().SavedBaseSpotTop = {};
+  // Nor does it keep the last game's snapshot for the roster screen or its
+  // pending relief question.
+  ResetSubstitutions();
   const GameScreenState& s = Screen();
   t.SetCaption("BBPLAYGAME", "Zephra Baseball");
   t.SetRect("ParkImage", {0, 0, s.WindowWidth, s.WindowHeight});

@@ -7,6 +7,7 @@
 #include "gamescreen/game_screen_entry.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
+#include "gamescreen/substitutions/substitution_state.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
@@ -73,6 +74,21 @@ TEST_F(ScreenResetTest, ResetHidesTheLastGameAndThePictureCoversTheWindow) {
   EXPECT_EQ(t.Get("BBPLAYGAME").Caption, "Zephra Baseball");
   EXPECT_EQ(t.Get("PregameText").Caption, "");
   EXPECT_EQ(t.Get("TickerOnOffLabel").Caption, " Ticker ");
+}
+
+TEST_F(ScreenResetTest, ANewGameKeepsNoSnapshotOrReliefQuestionOfTheLastOne) {
+  SubstitutionState& subs = Substitutions();
+  subs.Snapshot.Side = 2;
+  subs.Snapshot.BattingOrder[1] = 7;
+  subs.ReliefCandidateSlot = 14;
+  subs.ReliefConfirmed = true;
+  subs.ScratchText = "Bring in the left-hander?";
+  ResetGameScreen();
+  EXPECT_EQ(Substitutions().Snapshot.Side, 0);
+  EXPECT_EQ(Substitutions().Snapshot.BattingOrder[1], 0);
+  EXPECT_EQ(Substitutions().ReliefCandidateSlot, 0);
+  EXPECT_FALSE(Substitutions().ReliefConfirmed);
+  EXPECT_EQ(Substitutions().ScratchText, "");
 }
 
 }  // namespace
