@@ -1,6 +1,7 @@
 #include "shell/opening/games_grid.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <set>
 
@@ -9,6 +10,8 @@
 #include "manager/lineups/starting_lineups.h"
 #include "narration/word_lists.h"
 #include "store/cursors.h"
+#include "store/file_names.h"
+#include "store/file_stamp.h"
 #include "store/formulas/pitcher_fatigue.h"
 #include "store/league/game_scores.h"
 #include "store/league/league_tables.h"
@@ -17,7 +20,6 @@
 #include "store/league/team_files.h"
 #include "store/numbers.h"
 #include "store/records/team_lineup_record.h"
-#include "store/records/write_count.h"
 #include "store/setup/folders_state.h"
 #include "store/sides.h"
 #include "store/team_load/team_loader.h"
@@ -222,21 +224,22 @@ std::vector<int> UpcomingGames() {
   return games;
 }
 
-// The writes so far to the files the probable starters come from: the
-// schedule, the players, the teams and the managers.
-unsigned long StarterSourceWrites() {
-  unsigned long writes = store::RecordWritesTo(store::League().ScheduleFileName);
-  for (const char* file : {store::kPlayerFile, store::kPlayerFile2, store::kTeamFile, store::kManagerFile}) {
-    writes += store::RecordWritesTo(file);
-  }
-  return writes;
+// How the files the probable starters come from stand now: the schedule,
+// the players, the teams and the managers.
+using StarterSources = std::array<store::FileStamp, 5>;
+
+StarterSources StarterSourceStamps() {
+  const std::filesystem::path& folder = store::Folders().LeagueFolder;
+  const auto stamp = [&](std::string_view name) { return store::StampOf(store::ResolveFileName(folder, name)); };
+  return {stamp(store::League().ScheduleFileName), stamp(store::kPlayerFile), stamp(store::kPlayerFile2),
+          stamp(store::kTeamFile), stamp(store::kManagerFile)};
 }
 
 // The upcoming list as last built, with what it was built from: kept until
 // one of its source files is written or another league is opened.
 struct UpcomingCache {
   bool Valid = false;
-  unsigned long Writes = 0;
+  StarterSources Sources{};
   std::filesystem::path Folder;
   std::vector<int> Games;
   GamesGrid Grid;
@@ -251,7 +254,7 @@ void FillUpcoming(GamesGrid& grid) {
   store::LoadGameScores();
   const std::vector<int> games = UpcomingGames();
   UpcomingCache& cache = Cache();
-  if (cache.Valid && cache.Writes == StarterSourceWrites() && cache.Folder == store::Folders().LeagueFolder &&
+  if (cache.Valid && cache.Sources == StarterSourceStamps() && cache.Folder == store::Folders().LeagueFolder &&
       cache.Games == games) {
     grid = cache.Grid;
     return;
@@ -297,7 +300,7 @@ void FillUpcoming(GamesGrid& grid) {
   }
   store::Cursor().PlayerSlot = savedSlot;
   g.CurrentScheduleGame = savedGame;
-  cache = {true, StarterSourceWrites(), store::Folders().LeagueFolder, games, grid};
+  cache = {true, StarterSourceStamps(), store::Folders().LeagueFolder, games, grid};
 }
 
 }  // namespace

@@ -1,16 +1,12 @@
 #include "store/records/record_file.h"
 
 #include <algorithm>
-#include <cctype>
-#include <string>
-#include <unordered_map>
 #include <limits>
 #include <string_view>
 
 #include "store/file_error.h"
 #include "store/file_names.h"
 #include "store/numbers.h"
-#include "store/records/write_count.h"
 
 namespace zephra::store {
 
@@ -43,30 +39,7 @@ std::vector<std::uint8_t> RecordFile::ReadBytes(long n, std::size_t count) const
   return bytes;
 }
 
-namespace {
-
-std::unordered_map<std::string, unsigned long>& WriteCounts() {
-  static std::unordered_map<std::string, unsigned long> counts;
-  return counts;
-}
-
-std::string CountKey(std::string_view name) {
-  std::string key(name);
-  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return key;
-}
-
-}  // namespace
-
-unsigned long RecordWritesTo(std::string_view fileName) {
-  const auto found = WriteCounts().find(CountKey(fileName));
-  return found == WriteCounts().end() ? 0 : found->second;
-}
-
-void NoteRecordWrite(const std::filesystem::path& path) { ++WriteCounts()[CountKey(path.filename().string())]; }
-
 FileWriter& RecordFile::Writer() {
-  NoteRecordWrite(path_);
   if (!writer_) writer_ = Files().OpenForWriting(path_);
   return *writer_;
 }
@@ -195,7 +168,6 @@ std::vector<std::uint8_t> RecordFile::ReadWhole() const {
 }
 
 void RecordFile::Replace(std::span<const std::uint8_t> bytes) {
-  NoteRecordWrite(path_);
   writer_.reset();
   Files().Replace(path_, bytes);
 }
