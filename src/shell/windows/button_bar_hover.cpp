@@ -17,7 +17,10 @@ BarHover::BarHover(std::vector<QAbstractButton*> buttons, QObject* parent)
 }
 
 void BarHover::Paint(QAbstractButton* button, bool hovered) const {
-  button->setStyleSheet(QString("QAbstractButton { background: %1; color: %2; }")
+  // The bar's buttons are check boxes drawn as plain buttons: no indicator
+  // takes room from the caption.
+  button->setStyleSheet(QString("QAbstractButton { background: %1; color: %2; spacing: 0px; padding: 0px 2px; } "
+                                "QCheckBox::indicator { width: 0px; height: 0px; }")
                             .arg(hovered ? QString("white") : colour_, hovered ? colour_ : QString("white")));
   button->setProperty("hovered", hovered);
 }
