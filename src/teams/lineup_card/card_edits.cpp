@@ -1,0 +1,171 @@
+#include "teams/lineup_card/card_edits.h"
+
+#include <string>
+#include <utility>
+
+#include "game/state.h"
+#include "store/cursors.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
+#include "store/league/roster_limits.h"
+#include "store/league/team_numbers.h"
+#include "store/sides.h"
+#include "teams/lineup_card/card_facts.h"
+#include "teams/lineup_card/card_services.h"
+#include "teams/lineup_card/card_state.h"
+
+namespace zephra::teams {
+
+namespace {
+
+bool OtherInternetSide() {
+  const int local = game::Game().LocalInternetSide;
+  return local > 0 && local != store::Cursor().CurrentSide;
+}
+
+void SendWhenInternet() {
+  if (game::Game().LocalInternetSide > 0) CardServiceTable().SendLineup();
+}
+
+// The limits warn only before the first out of the first inning, in games
+// the roster rules govern.
+bool LimitsApply() {
+  const game::GameState& g = game::Game();
+  const bool ruled = g.GameType == game::GameKind::League ||
+                     (g.GameType == game::GameKind::Exhibition && store::League().LeagueRules.ExhibitionRosterRules == 1);
+  return g.GameInProgress && ruled && g.Counts.Inning <= 1 && g.Counts.Outs == 0 && !g.IsInternetClient;
+}
+
+bool OverLimitAccepted(int count, int limit, const char* what, const char* title) {
+  if (count <= limit) return true;
+  const std::string text = CityOf(store::Cursor().CurrentSide) + " is " + std::to_string(count - limit) +
+                           " over the " + what + " limit! Continue over limit?";
+  return Ask(text, title);
+}
+
+bool CardChecksPass(int side) {
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  if (!g.GameUnderWay) {
+    for (int spot = 1; spot <= 9; ++spot) {
+      if (c.BattingOrder(side, spot) == 0) {
+        Tell("Your lineup is not complete!", "Warning!");
+        return false;
+      }
+    }
+  }
+  for (int a = 1; a <= 9; ++a) {
+    for (int b = a + 1; b <= 9; ++b) {
+      const int slot = c.BattingOrder(side, a);
+      if (slot != 0 && slot == c.BattingOrder(side, b)) {
+        Tell(LastNameOf(side, slot) + " is in more than one lineup spot!", "Invalid Lineup!");
+        return false;
+      }
+    }
+  }
+  for (int position = 1; position <= kDesignatedHitter; ++position) {
+    if (SpotsHolding(side, position) > 1) {
+      Tell("You have more than one " + CardServiceTable().PositionName(position) + " in the lineup!", "Invalid Lineup!");
+      return false;
+    }
+  }
+  for (int spot = 1; spot <= 9; ++spot) {
+    const int position = c.BattingOrderPosition(side, spot);
+    if (position < 1 || position > kPinchRunner) {
+      Tell("Invalid position for #" + std::to_string(spot) + " " + FirstAndLast(side, c.BattingOrder(side, spot)) + "!",
+           "Invalid Position!");
+      return false;
+    }
+  }
+  for (int spot = 1; spot <= 9; ++spot) {
+    const int slot = c.BattingOrder(side, spot);
+    if (c.BattingOrderPosition(side, spot) == 1 && ValidSlot(slot)) g.Players.BullpenStatus(side, slot) = 0;
+  }
+  c.BattingOrder(side, kPitcherRow) = c.Fielders(side, 1);
+  return true;
+}
+
+}  // namespace
+
+void PickFromCard(int row) {
+  if (UnderWay()) return;
+  if (OtherInternetSide()) {
+    Beep();
+    return;
+  }
+  CardState& card = Card();
+  card.LineupDoubleClickDone = false;
+  if (card.SelectedPlayerSlot == 0 && row >= 0 && row <= 8) {
+    card.SelectedPlayerSlot = game::Game().Counts.BattingOrder(store::Cursor().CurrentSide, row + 1);
+  }
+}
+
+void DropOnCard(int row) {
+  CardState& card = Card();
+  if (card.LineupDoubleClickDone) return;
+  if (OtherInternetSide()) {
+    Beep();
+    return;
+  }
+  if (UnderWay() || card.SelectedPlayerSlot == 0 || row < 0 || row > 8) return;
+  const int side = store::Cursor().CurrentSide;
+  game::GameCounts& c = game::Game().Counts;
+  int from = 0;
+  for (int spot = 1; spot <= 9; ++spot) {
+    if (c.BattingOrder(side, spot) == card.SelectedPlayerSlot) from = spot;
+  }
+  if (from == 0) return;
+  const int to = row + 1;
+  std::swap(c.BattingOrder(side, from), c.BattingOrder(side, to));
+  std::swap(c.BattingOrderPosition(side, from), c.BattingOrderPosition(side, to));
+  card.SelectedPlayerSlot = 0;
+  SendWhenInternet();
+}
+
+bool ChooseCardSpot(int row) {
+  game::GameState& g = game::Game();
+  if (g.LocalInternetSide > 0) {
+    store::Cursor().CurrentSide = g.LocalInternetSide;
+    store::Cursor().CurrentTeam = store::Sides().SideTeam[g.LocalInternetSide];
+  }
+  if (row < 0 || row > 9) return false;
+  Card().SelectedLineupRow = row + 1;
+  return true;
+}
+
+bool ClearCard() {
+  if (OtherInternetSide()) {
+    Beep();
+    return false;
+  }
+  if (UnderWay()) {
+    Tell("You can't change lineups after the game has started!", "Invalid Choice!");
+    return false;
+  }
+  const int side = store::Cursor().CurrentSide;
+  game::GameCounts& c = game::Game().Counts;
+  for (int i = 1; i <= game::kLineupSpots; ++i) {
+    c.BattingOrder(side, i) = 0;
+    c.BattingOrderPosition(side, i) = 0;
+    c.Fielders(side, i) = 0;
+  }
+  SendWhenInternet();
+  return true;
+}
+
+bool ConfirmCard(int availablePlayers, int rosterPitchers) {
+  store::SetRosterLimits();
+  const store::LeagueTables& league = store::League();
+  if (LimitsApply()) {
+    if (!OverLimitAccepted(availablePlayers, league.ActiveRosterLimit, "roster", "Over Roster Limit!")) return false;
+    if (!OverLimitAccepted(rosterPitchers, league.PitcherLimit, "pitcher", "Over Pitcher Limit!")) return false;
+  }
+  const int team = store::Sides().SideTeam[store::Cursor().CurrentSide];
+  if (store::IsTeamNumber(team)) {
+    store::Managers(team).CurrentDay = static_cast<std::uint8_t>(league.SelectedDay);
+    store::Managers(team).CurrentMonth = static_cast<std::uint8_t>(league.SelectedMonth);
+  }
+  return !InGame() || CardChecksPass(store::Cursor().CurrentSide);
+}
+
+}  // namespace zephra::teams

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+// What the lineup card asks of the areas above the roster screen's rules.
+// Start-up fills the table (shell::InstallServices); until then each entry
+// does nothing, answers no, or cancels.
+namespace zephra::teams {
+
+struct CardServices {
+  // The pitch-log note ">" + last name + " " + `doing`, inning 199.
+  void (*NoteSubstitution)(int side, int slot, const char* doing) = [](int, int, const char*) {};
+  // Shows the play lines added since the last showing as a new player's.
+  void (*ShowSubstitutionLines)() = [] {};
+  // "making his 5th appearance ...": the ordinal word of `n`.
+  std::string (*OrdinalText)(int n) = [](int n) { return std::to_string(n); };
+  // "Pitcher", "Catcher", ... and "P", "C", ... of a position 0..12.
+  std::string (*PositionName)(int position) = [](int) { return std::string(); };
+  std::string (*PositionAbbreviation)(int position) = [](int) { return std::string(); };
+  // The local side's lineup, and the raw "OK" and "GAMEREADY", to the internet peer.
+  void (*SendLineup)() = [] {};
+  void (*SendLineupOk)() = [] {};
+  void (*SendGameReady)() = [] {};
+  // The computer manager, on `CurrentSide`: repairs its lineup; whether
+  // saved lineup n can be used in the game today; puts saved lineup n on
+  // its card.
+  void (*FixLineup)() = [] {};
+  bool (*SavedLineupUsable)(int n) = [](int) { return true; };
+  void (*ApplySavedLineup)(int n) = [](int) {};
+  // The manager's decision windows, answering in the card state.
+  void (*ShowBBReliefPitcherQuestion)() = [] {};
+  void (*ShowBBDoubleSwitchQuickBox)() = [] {};
+  void (*ShowBbFindNewPitcherSpot)() = [] {};
+};
+
+CardServices& CardServiceTable();
+
+}  // namespace zephra::teams
