@@ -25,5 +25,9 @@ void SendPlayCall(const char* call);
 void SendRules();
 // "LINEUP": the local side's lineup after a change, with a mound trip the remote made.
 void SendLineup();
+// The raw lineup-state texts: 18 blanks and "OK" (the remote's lineup is
+// complete), 11 blanks and "GAMEREADY" (the host's lineup passed its checks).
+void SendLineupOk();
+void SendGameReady();
 
 }  // namespace zephra::exchange

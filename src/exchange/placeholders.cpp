@@ -14,5 +14,7 @@ void SendGameDone() {}  // tells the remote the game is over
 void SendPlayCall(const char*) {}  // the remote's play call for the host
 void SendRules() {}  // the league rules for the peer
 void SendLineup() {}  // the local side's lineup for the peer
+void SendLineupOk() {}  // the remote's lineup is complete
+void SendGameReady() {}  // the host's lineup passed its checks
 
 }  // namespace zephra::exchange

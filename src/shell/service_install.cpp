@@ -1,9 +1,14 @@
 #include "shell/service_install.h"
 
+#include <array>
+#include <string>
+#include <string_view>
+
 #include "engine/outcome/find_pitch_result.h"
 #include "engine/outcome/pitch_count_model.h"
 #include "engine/start/balance_inputs.h"
 #include "engine/step/steal_chances.h"
+#include "exchange/internet_sends.h"
 #include "game/parts/game_start_snapshot.h"
 #include "game/run_flags.h"
 #include "game/services.h"
@@ -11,8 +16,14 @@
 #include "gamescreen/sound_defaults.h"
 #include "gamescreen/team_sounds.h"
 #include "manager/default_settings.h"
+#include "manager/lineups/saved_lineups.h"
+#include "manager/roster_decisions.h"
 #include "manager/state.h"
+#include "manager/substitution_notes.h"
+#include "narration/play_by_play.h"
 #include "narration/reference_tables.h"
+#include "narration/state.h"
+#include "narration/word_lists.h"
 #include "narration/report_names.h"
 #include "narration/team_time_zone.h"
 #include "postgame/game_done_flags.h"
@@ -25,6 +36,7 @@
 #include "shell/main_window.h"
 #include "store/load_services.h"
 #include "teams/league_services.h"
+#include "teams/lineup_card/card_services.h"
 #include "tools/player_id_correction.h"
 
 namespace zephra::shell {
@@ -41,9 +53,39 @@ void RebuildTeamLineupsKeepingGame() {
   manager::Lineups().OpposingPitcherHand = opposingHand;
 }
 
+// Saved lineup n onto `CurrentSide`'s card; false when the game in
+// progress cannot use it and the card was left alone.
+bool ApplySavedLineupNumber(int n) {
+  manager::Lineups().SavedLineupNumber = n;
+  manager::ApplySavedLineup();
+  return !game::Game().GameInProgress || manager::Lineups().SavedLineupUsable;
+}
+
+std::string PositionWord(const std::array<std::string_view, 13>& words, int position) {
+  return position >= 0 && position <= 12 ? std::string(words[static_cast<std::size_t>(position)]) : std::string();
+}
+
+void InstallCardServices() {
+  teams::CardServices& t = teams::CardServiceTable();
+  t.NoteSubstitution = [](int side, int slot, const char* doing) { manager::NoteSubstitution(side, slot, doing); };
+  t.ShowSubstitutionLines = narration::RefreshPlayByPlay;
+  t.OrdinalText = [](int n) { return n >= 1 && n <= 999 ? narration::Names().OrdinalTexts[n] : std::to_string(n); };
+  t.PositionName = [](int position) { return PositionWord(narration::kPositionNames, position); };
+  t.PositionAbbreviation = [](int position) { return PositionWord(narration::kPositionAbbreviations, position); };
+  t.SendLineup = exchange::SendLineup;
+  t.SendLineupOk = exchange::SendLineupOk;
+  t.SendGameReady = exchange::SendGameReady;
+  t.FixLineup = manager::FixLineup;
+  t.ApplySavedLineup = ApplySavedLineupNumber;
+  t.ShowBBReliefPitcherQuestion = manager::AskRosterReliefQuestion;
+  t.ShowBBDoubleSwitchQuickBox = manager::ShowBBDoubleSwitchQuickBox;
+  t.ShowBbFindNewPitcherSpot = manager::ShowBbFindNewPitcherSpot;
+}
+
 }  // namespace
 
 void InstallServices() {
+  InstallCardServices();
   store::LoadServices& s = store::LoadServiceTable();
   s.SetRatingSalaryWAR = ratings::SetRatingSalaryWAR;
   s.SetPitchVelocity = ratings::SetPitchVelocity;

@@ -31,4 +31,30 @@ void SaveLineupInfoSoWeCanCancelFromRoster() {
   for (int n = 1; n <= 30; ++n) s.PitchersUsed[n] = g.PitchersUsed(side, n);
 }
 
+bool RestoreLineupInfoFromRoster() {
+  const LineupSnapshot& s = Substitutions().Snapshot;
+  const int side = s.Side;
+  if (side < 1 || side > 2 || s.BattingOrder[1] == 0 || s.BattingOrder[2] == 0) return false;
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  g.Lineup.DesignatedHitterSpot[side] = s.PitcherBattingSpot;
+  g.PitchersUsedCount[side] = s.PitchersUsedCount;
+  for (int i = 1; i <= game::kLineupSpots; ++i) {
+    c.BattingOrder(side, i) = s.BattingOrder[i];
+    c.BattingOrderPosition(side, i) = s.BattingOrderPosition[i];
+    c.Fielders(side, i) = s.Fielders[i];
+  }
+  for (int base = 1; base <= 3; ++base) {
+    c.RunnerOnBase[base] = s.RunnerOnBase[base];
+    g.Records.BasePercent[base] = s.BasePercent[base];
+  }
+  for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+    g.Players.GameEntryCodes(side, slot) = s.GameEntryCodes[slot];
+    g.Lineup.SubstituteCodes(side, slot) = s.SubstituteCodes[slot];
+  }
+  for (int n = 1; n <= 30; ++n) g.PitchersUsed(side, n) = s.PitchersUsed[n];
+  if (g.GameUnderWay) g.Play.PitchLogCount = Substitutions().RosterVisitPitchLogCount;
+  return true;
+}
+
 }  // namespace zephra::gamescreen

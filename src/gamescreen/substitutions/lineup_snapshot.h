@@ -5,5 +5,8 @@
 namespace zephra::gamescreen {
 
 void SaveLineupInfoSoWeCanCancelFromRoster();
+// "Cancel Changes": puts the kept lineup back, with the pitch log as it
+// stood when a game under way opened the roster; false when nothing was kept.
+bool RestoreLineupInfoFromRoster();
 
 }  // namespace zephra::gamescreen

@@ -21,12 +21,11 @@ struct CardServices {
   void (*SendLineup)() = [] {};
   void (*SendLineupOk)() = [] {};
   void (*SendGameReady)() = [] {};
-  // The computer manager, on `CurrentSide`: repairs its lineup; whether
-  // saved lineup n can be used in the game today; puts saved lineup n on
-  // its card.
+  // The computer manager, on `CurrentSide`: repairs its lineup; puts saved
+  // lineup n on its card, false when the game in progress cannot use it
+  // (the card is then as it found it).
   void (*FixLineup)() = [] {};
-  bool (*SavedLineupUsable)(int n) = [](int) { return true; };
-  void (*ApplySavedLineup)(int n) = [](int) {};
+  bool (*ApplySavedLineup)(int n) = [](int) { return true; };
   // The manager's decision windows, answering in the card state.
   void (*ShowBBReliefPitcherQuestion)() = [] {};
   void (*ShowBBDoubleSwitchQuickBox)() = [] {};

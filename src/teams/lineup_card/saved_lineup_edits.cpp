@@ -63,6 +63,34 @@ bool LineupHasDesignatedHitter(int side, int n) {
   return false;
 }
 
+struct CardCopy {
+  std::array<int, game::kLineupSpots + 1> batters{};
+  std::array<int, game::kLineupSpots + 1> positions{};
+  std::array<int, game::kLineupSpots + 1> fielders{};
+};
+
+CardCopy CopyCard(int side) {
+  const game::GameCounts& c = game::Game().Counts;
+  CardCopy copy;
+  for (int i = 1; i <= game::kLineupSpots; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    copy.batters[k] = c.BattingOrder(side, i);
+    copy.positions[k] = c.BattingOrderPosition(side, i);
+    copy.fielders[k] = c.Fielders(side, i);
+  }
+  return copy;
+}
+
+void RestoreCard(int side, const CardCopy& copy) {
+  game::GameCounts& c = game::Game().Counts;
+  for (int i = 1; i <= game::kLineupSpots; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    c.BattingOrder(side, i) = copy.batters[k];
+    c.BattingOrderPosition(side, i) = copy.positions[k];
+    c.Fielders(side, i) = copy.fielders[k];
+  }
+}
+
 void KeepOnlyPitcher(int side) {
   game::GameCounts& c = game::Game().Counts;
   for (int spot = 1; spot <= 9; ++spot) {
@@ -115,14 +143,14 @@ void LoadLineupOntoCard(int n) {
     Tell("This lineup contains a DH!");
     return;
   }
-  // Checked before the card is cleared, so a lineup the game cannot use
-  // leaves the card as it was.
-  if (g.GameInProgress && !CardServiceTable().SavedLineupUsable(n)) {
+  // A lineup the game cannot use leaves the card as it was.
+  const CardCopy kept = CopyCard(side);
+  KeepOnlyPitcher(side);
+  if (!CardServiceTable().ApplySavedLineup(n)) {
+    RestoreCard(side, kept);
     Beep();
     return;
   }
-  KeepOnlyPitcher(side);
-  CardServiceTable().ApplySavedLineup(n);
   if (g.LocalInternetSide > 0) CardServiceTable().SendLineup();
 }
 

@@ -1,0 +1,101 @@
+#include "teams/lineup_card/card_edits.h"
+
+#include "lineup_card_test.h"
+
+namespace zephra::teams::test {
+namespace {
+
+using CardEditsTest = LineupCardTest;
+
+TEST_F(CardEditsTest, DraggingOneSpotOntoAnotherSwapsBattersAndPositions) {
+  BeforeFirstPitch();
+  PickFromCard(2);  // spot 3
+  DropOnCard(6);    // spot 7
+  EXPECT_EQ(C().BattingOrder(1, 3), 7);
+  EXPECT_EQ(C().BattingOrderPosition(1, 3), 8);
+  EXPECT_EQ(C().BattingOrder(1, 7), 3);
+  EXPECT_EQ(C().BattingOrderPosition(1, 7), 4);
+  EXPECT_EQ(C().Fielders(1, 4), 3) << "each player keeps his position";
+  EXPECT_EQ(Card().SelectedPlayerSlot, 0);
+}
+
+TEST_F(CardEditsTest, DropsThatMoveNobody) {
+  BeforeFirstPitch();
+  const game::GameCounts before = C();
+  PickFromCard(2);
+  DropOnCard(9);  // the tenth line
+  Card().SelectedPlayerSlot = 20;  // a player not on the card
+  DropOnCard(4);
+  Card().SelectedPlayerSlot = 0;
+  PickFromCard(2);
+  Card().LineupDoubleClickDone = true;  // the mouse-up after a double-click
+  DropOnCard(4);
+  for (int spot = 1; spot <= 10; ++spot) EXPECT_EQ(C().BattingOrder(1, spot), before.BattingOrder(1, spot)) << spot;
+  game::Game().GameUnderWay = true;
+  Card().SelectedPlayerSlot = 0;
+  PickFromCard(2);
+  EXPECT_EQ(Card().SelectedPlayerSlot, 0) << "no drag once the game is under way";
+}
+
+TEST_F(CardEditsTest, ClearingTheCardIsRefusedOnceTheGameIsUnderWay) {
+  UnderWayInTheField();
+  EXPECT_FALSE(ClearCard());
+  EXPECT_EQ(LastText(), "You can't change lineups after the game has started!");
+  EXPECT_EQ(LastTitle(), "Invalid Choice!");
+  game::Game().GameUnderWay = false;
+  EXPECT_TRUE(ClearCard());
+  for (int i = 1; i <= 10; ++i) {
+    EXPECT_EQ(C().BattingOrder(1, i), 0);
+    EXPECT_EQ(C().Fielders(1, i), 0);
+  }
+}
+
+TEST_F(CardEditsTest, OkChecksTheCardDuringAGame) {
+  struct Case {
+    const char* name;
+    void (*arrange)();
+    bool closes;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"full card", [] {}, true, ""},
+      {"a pinch hitter and eight fielders", [] { C().BattingOrderPosition(1, 2) = kPinchHitter; }, true, ""},
+      {"empty spot", [] { C().BattingOrder(1, 5) = 0; }, false, "Your lineup is not complete!"},
+      {"two spots", [] { C().BattingOrder(1, 5) = 2; }, false, "Last1x2 is in more than one lineup spot!"},
+      {"two catchers", [] { C().BattingOrderPosition(1, 5) = 2; }, false, "You have more than one Catcher in the lineup!"},
+      {"no position", [] { C().BattingOrderPosition(1, 5) = 0; }, false, "Invalid position for #5 First Last1x5!"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    dialogs_.shown.clear();
+    BeforeFirstPitch();
+    c.arrange();
+    EXPECT_EQ(ConfirmCard(20, 10), c.closes) << c.name;
+    EXPECT_EQ(LastText(), c.text) << c.name;
+    TearDown();
+  }
+}
+
+TEST_F(CardEditsTest, OkWarnsOfTheRosterLimitOnlyBeforeTheFirstOut) {
+  BeforeFirstPitch();
+  C().Inning = 1;
+  store::League().LeagueRules.RosterLimitChoice = 11;  // 25 players
+  EXPECT_FALSE(ConfirmCard(27, 10));
+  EXPECT_EQ(LastText(), "Rivertown is 2 over the roster limit! Continue over limit?");
+  EXPECT_EQ(LastTitle(), "Over Roster Limit!");
+  dialogs_.shown.clear();
+  C().Outs = 1;
+  EXPECT_TRUE(ConfirmCard(27, 10));
+  EXPECT_TRUE(dialogs_.shown.empty());
+}
+
+TEST_F(CardEditsTest, OutsideAGameOkStoresTheRosterDateWithoutChecks) {
+  store::League().SelectedMonth = 6;
+  store::League().SelectedDay = 14;
+  EXPECT_TRUE(ConfirmCard(20, 10));
+  EXPECT_EQ(store::Managers(kTeams[1]).CurrentMonth, 6);
+  EXPECT_EQ(store::Managers(kTeams[1]).CurrentDay, 14);
+}
+
+}  // namespace
+}  // namespace zephra::teams::test

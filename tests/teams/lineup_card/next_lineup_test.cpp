@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "store/league/league_teams.h"
+#include "store/load_services.h"
+#include "store/records/record_file.h"
+#include "store/sides.h"
+#include "store/state.h"
+#include "store/team_load/team_loader.h"
+#include "store/team_load/team_saver.h"
+#include "support/store_test.h"
+#include "support/test_league.h"
+#include "teams/league_services.h"
+
+namespace zephra::teams {
+namespace {
+
+class NextLineupTest : public test::StoreTest {
+ protected:
+  static constexpr int kTeam = 5;
+  void SetUp() override {
+    StoreTest::SetUp();
+    store::Folders().LeagueFolder = folder_.Path();
+    test::WriteTestTeam(folder_.Path(), kTeam, 1, 12);
+    store::LoadServiceTable().CountSavedLineupSlots = CountSavedLineupSlots;
+  }
+  void TearDown() override {
+    store::LoadServiceTable() = store::LoadServices{};
+    StoreTest::TearDown();
+  }
+  void Load() {
+    store::Cursor().CurrentTeam = kTeam;
+    store::Cursor().CurrentSide = 1;
+    store::Sides().SideTeam[1] = kTeam;
+    store::LoadTeam();
+  }
+};
+
+TEST_F(NextLineupTest, AnEmptyNextLineupIsSkippedWhenTheTeamLoads) {
+  Load();
+  for (int slot = 1; slot <= 9; ++slot) {
+    store::Sides().SidePlayers(1, slot).SavedLineupSpot[1] = static_cast<std::uint8_t>(slot);
+    store::Sides().SidePlayers(1, slot).SavedLineupSpot[2] = 0;
+    store::Sides().SidePlayers(1, slot).SavedLineupSpot[3] = static_cast<std::uint8_t>(slot);
+  }
+  store::ManagerRecord& manager = store::Managers(kTeam);
+  manager.NextLineupVsLeft = 2;
+  manager.AdvanceNextLineup = 1;
+  store::SaveTeam();
+  Load();
+  EXPECT_EQ(store::Sides().SavedLineupFill(2, 1), 0);
+  EXPECT_EQ(store::Sides().SavedLineupFill(3, 1), 9);
+  EXPECT_EQ(store::Managers(kTeam).NextLineupVsLeft, 3);
+}
+
+}  // namespace
+}  // namespace zephra::teams
