@@ -114,5 +114,33 @@ TEST_F(GameClicksTest, TheSnapshotCopiesTheSidesLineupAndChangesNothing) {
   EXPECT_EQ(g.Counts.BattingOrder, before.BattingOrder);
 }
 
+TEST_F(GameClicksTest, CancelChangesPutsTheKeptLineupAndPitchLogBack) {
+  game::GameState& g = game::Game();
+  EXPECT_FALSE(RestoreLineupInfoFromRoster()) << "nothing kept yet";
+  store::Cursor().CurrentSide = 2;
+  g.Counts.RunnerOnBase[2] = 7;
+  g.Play.PitchLogCount = 4;
+  SaveLineupInfoSoWeCanCancelFromRoster();
+  Substitutions().RosterVisitPitchLogCount = 4;
+  const game::GameCounts before = g.Counts;
+
+  g.Counts.BattingOrder(2, 3) = 40;
+  g.Counts.BattingOrderPosition(2, 3) = 11;
+  g.Counts.Fielders(2, 1) = 41;
+  g.Counts.RunnerOnBase[2] = 40;
+  g.PitchersUsedCount[2] = 2;
+  g.Players.GameEntryCodes(2, 40) = 61;
+  g.Play.PitchLogCount = 5;
+
+  EXPECT_TRUE(RestoreLineupInfoFromRoster());
+  EXPECT_EQ(g.Counts.BattingOrder, before.BattingOrder);
+  EXPECT_EQ(g.Counts.BattingOrderPosition, before.BattingOrderPosition);
+  EXPECT_EQ(g.Counts.Fielders, before.Fielders);
+  EXPECT_EQ(g.Counts.RunnerOnBase[2], 7);
+  EXPECT_EQ(g.PitchersUsedCount[2], 1);
+  EXPECT_EQ(g.Players.GameEntryCodes(2, 40), 0);
+  EXPECT_EQ(g.Play.PitchLogCount, 4);
+}
+
 }  // namespace
 }  // namespace zephra::gamescreen::test
