@@ -3,6 +3,7 @@
 #include "game/state.h"
 #include "store/cursors.h"
 #include "store/file_error.h"
+#include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_files.h"
 #include "store/league/team_numbers.h"
@@ -198,6 +199,38 @@ void ClearSavedLineup(int n) {
     p.SavedLineupSpot[n] = 0;
     p.SavedLineupPosition[n] = 0;
   }
+}
+
+std::vector<std::string> SavedLineupRows(int n) {
+  std::vector<std::string> rows;
+  if (!ValidLineup(n)) return rows;
+  const int side = Side();
+  const bool hidden = store::League().LeagueRules.HideRealStats != 0;
+  const auto padded = [](std::string text, std::size_t width, bool right) {
+    if (text.size() >= width) return text.substr(0, width);
+    const std::string pad(width - text.size(), ' ');
+    return right ? pad + text : text + pad;
+  };
+  for (int spot = 1; spot <= 9; ++spot) {
+    std::string row = std::to_string(spot);
+    for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+      const store::PlayerRecord& p = CardPlayer(side, slot);
+      if (!store::IsTeamPlayer(side, slot) || p.SavedLineupSpot[n] != spot) continue;
+      const int position = p.SavedLineupPosition[n];
+      row += " " + p.Bats.Str() + " " + padded(p.ShortName.Str(), 15, false) + " " +
+             padded(CardServiceTable().PositionAbbreviation(position), 2, true) + " ";
+      if (!hidden && position >= 1 && position <= 9) row += padded(std::to_string(p.Range[position]), 2, true);
+      break;
+    }
+    rows.push_back(row);
+  }
+  for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+    const store::PlayerRecord& p = CardPlayer(side, slot);
+    if (store::IsTeamPlayer(side, slot) && p.SavedLineupPosition[n] == 1) {
+      rows.push_back("P " + padded(p.ShortName.Str(), 15, false));
+    }
+  }
+  return rows;
 }
 
 bool RenameSavedLineups(const std::array<std::string, 10>& names) {

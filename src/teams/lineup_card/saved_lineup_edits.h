@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 // The ten saved lineups of the side in `CurrentSide`: saving the card into
 // one, putting one on the card, editing one in the saved-lineup view, their
@@ -21,6 +22,9 @@ void PlaceInSavedLineup(int n, int row, int slot);
 // when nothing was highlighted or the person said No.
 bool SetSavedLineupPosition(int n, int row, int position);
 void ClearSavedLineup(int n);
+// The rows of the saved-lineup view of lineup n: spots 1..9 ("3 L Name
+// SS 7"), then a "P " row for each pitcher saved in it. Empty outside 1..10.
+std::vector<std::string> SavedLineupRows(int n);
 
 // "Rename Saved Lineups" "Save": false, and nothing stored, when a name is blank.
 bool RenameSavedLineups(const std::array<std::string, 10>& names);

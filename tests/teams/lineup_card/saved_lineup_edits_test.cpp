@@ -87,6 +87,23 @@ TEST_F(SavedLineupEditsTest, TheSavedLineupViewPlacesPlayersAndPositions) {
   EXPECT_EQ(P(21).SavedLineupPosition[5], 6);
 }
 
+TEST_F(SavedLineupEditsTest, TheSavedLineupViewShowsEachSpotAndThePitchers) {
+  store::PlayerRecord& p = store::Sides().SidePlayers(1, 20);
+  p.Bats.Set("L");
+  p.Range[6] = 7;
+  p.SavedLineupSpot[4] = 2;
+  p.SavedLineupPosition[4] = 6;
+  store::Sides().SidePlayers(1, 21).SavedLineupPosition[4] = 1;
+  const std::vector<std::string> rows = SavedLineupRows(4);
+  ASSERT_EQ(rows.size(), 10u);
+  EXPECT_EQ(rows[0], "1");
+  EXPECT_EQ(rows[1], "2 L Short20         SS  7");
+  EXPECT_EQ(rows[9], "P Short21        ");
+  store::League().LeagueRules.HideRealStats = 1;
+  EXPECT_EQ(SavedLineupRows(4)[1], "2 L Short20         SS ");
+  EXPECT_TRUE(SavedLineupRows(11).empty());
+}
+
 TEST_F(SavedLineupEditsTest, FilledSpotsAreCountedOncePerSpot) {
   store::Sides().SidePlayers(1, 1).SavedLineupSpot[1] = 1;
   store::Sides().SidePlayers(1, 2).SavedLineupSpot[1] = 1;  // the same spot
