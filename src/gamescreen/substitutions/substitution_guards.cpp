@@ -1,18 +1,17 @@
 #include "gamescreen/substitutions/substitution_guards.h"
 
 #include "game/game_view.h"
+#include "game/helpers/spot_appearances.h"
 #include "game/state.h"
 #include "gamescreen/screen_table.h"
 #include "platform/dialogs.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
 
 namespace zephra::gamescreen {
 
 namespace {
 
 constexpr int kDesignatedHitter = 10;
-constexpr int kSpotUsedAgain = 999;
 
 bool Refuse() {
   game::CurrentGameView().Beep();
@@ -83,28 +82,13 @@ bool FielderClickAllowed() {
   return true;
 }
 
-int GamePlateAppearances(int side, int spot) {
-  const game::GameState& g = game::Game();
-  if (g.Lineup.SpotPlayerCount(side, spot) > 1) return kSpotUsedAgain;
-  const int slot = g.Counts.BattingOrder(side, spot);
-  if (slot < 1 || slot > store::kRosterSlots) return 0;
-  const store::LoadedSides& sides = store::Sides();
-  int sum = 0;
-  for (int hand = 1; hand <= 2; ++hand) {
-    const store::BattingStatLine& line = g.PlayoffGame ? sides.SidePlayoffStats(side, slot).PlayoffBatting[hand]
-                                                       : sides.SidePlayers(side, slot).Batting(3, hand);
-    sum += line.AB + line.SF + line.BB + line.SH + line.HBP;
-  }
-  return sum;
-}
-
 bool DesignatedHitterMayLeave() {
   const game::GameState& g = game::Game();
   const game::GameCounts& c = g.Counts;
   const int side = c.BattingSide;
   const int spot = c.BattingSpot[side];
   if (spot < 1 || spot > 9 || c.BattingOrderPosition(side, spot) != kDesignatedHitter) return true;
-  if (g.PitchersUsedCount[c.FieldingSide] != 1 || GamePlateAppearances(side, spot) != 0) return true;
+  if (g.PitchersUsedCount[c.FieldingSide] != 1 || game::GamePlateAppearances(side, spot) != 0) return true;
   return Refuse("The DH must bat at least once or the opposing pitcher replaced before replacing the DH!",
                 "Invalid Choice!");
 }

@@ -21,8 +21,5 @@ bool FielderClickAllowed();
 // The designated hitter at bat may be replaced only once he has batted,
 // the opposing starter has gone or his spot has had a second player.
 bool DesignatedHitterMayLeave();
-// The plate appearances of the batting side's `slot` in this game; 999
-// when his spot has had more than one player.
-int GamePlateAppearances(int side, int spot);
 
 }  // namespace zephra::gamescreen

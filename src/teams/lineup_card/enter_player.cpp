@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/helpers/spot_appearances.h"
 #include "game/services.h"
 #include "game/state.h"
 #include "store/cursors.h"
@@ -19,7 +20,6 @@ namespace zephra::teams {
 
 namespace {
 
-constexpr int kSpotUsedAgain = 999;
 constexpr int kNotInjured = 99;
 constexpr int kWarm = 2;
 
@@ -48,20 +48,6 @@ int BaseOfRow(const Entry& e) {
 }
 
 bool CurrentBattersRow(const Entry& e) { return game::Game().Counts.BattingSpot[e.side] == e.row; }
-
-int GamePlateAppearances(int side, int spot) {
-  const game::GameState& g = game::Game();
-  if (g.Lineup.SpotPlayerCount(side, spot) > 1) return kSpotUsedAgain;
-  const int slot = g.Counts.BattingOrder(side, spot);
-  if (!ValidSlot(slot)) return 0;
-  int sum = 0;
-  for (int hand = 1; hand <= 2; ++hand) {
-    const store::BattingStatLine& line = g.PlayoffGame ? store::Sides().SidePlayoffStats(side, slot).PlayoffBatting[hand]
-                                                       : CardPlayer(side, slot).Batting(3, hand);
-    sum += line.AB + line.SF + line.BB + line.SH + line.HBP;
-  }
-  return sum;
-}
 
 // Steps that refuse an unusable player, whatever the row.
 bool PlayerUsable(const Entry& e) {
@@ -117,7 +103,7 @@ bool RowAllowed(Entry& e) {
   }
   const int other = e.side == 1 ? 2 : 1;
   if (RowPosition(e) == kDesignatedHitter && g.PitchersUsedCount[other] == 1 &&
-      g.Counts.BattingOrder(e.side, e.row) != 0 && GamePlateAppearances(e.side, e.row) == 0) {
+      g.Counts.BattingOrder(e.side, e.row) != 0 && game::GamePlateAppearances(e.side, e.row) == 0) {
     Tell("The DH must bat at least once or the opposing pitcher replaced before replacing the DH!");
     return false;
   }

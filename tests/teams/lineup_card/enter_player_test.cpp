@@ -7,6 +7,13 @@ namespace {
 
 using EnterPlayerTest = LineupCardTest;
 
+// A situation of the game and whether the pitcher may then be replaced.
+struct MoundCase {
+  const char* name;
+  void (*arrange)();
+  bool replaced;
+};
+
 TEST_F(EnterPlayerTest, BeforeTheGameABatterMovedToAnotherSpotLeavesHisOldSpotEmpty) {
   BeforeFirstPitch();
   Pick(3);
@@ -85,19 +92,14 @@ TEST_F(EnterPlayerTest, RefusalsChangeNothing) {
 }
 
 TEST_F(EnterPlayerTest, APitcherWhoFacedNobodyStaysUnlessTheGameLeftHimNoChoice) {
-  struct Case {
-    const char* name;
-    void (*arrange)();
-    bool replaced;
-  };
-  const Case cases[] = {
+  const MoundCase cases[] = {
       {"nothing", [] {}, false},
       {"rain delay", [] { game::Game().Records.RainDelayOccurred = true; }, true},
       {"hit batter", [] { game::Game().Records.HitBatsmanFlag = true; }, true},
       {"forced change", [] { game::Game().Records.ForcedPitchingChange = 1; }, true},
       {"rain delay began with his side at bat", [] { game::Game().Records.RainDelaySide = 1; }, true},
   };
-  for (const Case& c : cases) {
+  for (const MoundCase& c : cases) {
     SetUp();
     dialogs_.shown.clear();
     UnderWayInTheField();
@@ -116,12 +118,7 @@ TEST_F(EnterPlayerTest, APitcherWhoFacedNobodyStaysUnlessTheGameLeftHimNoChoice)
 }
 
 TEST_F(EnterPlayerTest, AMinimumOfBattersKeepsAReliefPitcherInWhileTheInningHasMoved) {
-  struct Case {
-    const char* name;
-    void (*arrange)();
-    bool replaced;
-  };
-  const Case cases[] = {
+  const MoundCase cases[] = {
       {"runner on first", [] { C().RunnerOnBase[1] = 3; }, false},
       {"bases empty, no out, no count, no run", [] {}, true},
       {"a ball", [] { C().Balls = 1; }, false},
@@ -141,7 +138,7 @@ TEST_F(EnterPlayerTest, AMinimumOfBattersKeepsAReliefPitcherInWhileTheInningHasM
        },
        false},
   };
-  for (const Case& c : cases) {
+  for (const MoundCase& c : cases) {
     SetUp();
     dialogs_.shown.clear();
     UnderWayInTheField();
