@@ -1,5 +1,6 @@
 #include "teams/state.h"
 
+#include "teams/league_services.h"
 #include "teams/lineup_card/card_state.h"
 
 namespace zephra::teams {
@@ -9,8 +10,16 @@ LeagueOpsState& LeagueOps() {
   return state;
 }
 
+RosterScreenState& RosterScreen() {
+  static RosterScreenState state;
+  return state;
+}
+
+bool RosterWindowVisible() { return RosterScreen().WindowVisible; }
+
 void ResetTeamsState() {
   LeagueOps() = LeagueOpsState{};
+  RosterScreen() = RosterScreenState{};
   ResetCardState();
 }
 

@@ -13,6 +13,7 @@
 #include "teams/lineup_card/card_facts.h"
 #include "teams/lineup_card/card_services.h"
 #include "teams/lineup_card/card_state.h"
+#include "teams/state.h"
 
 namespace zephra::teams {
 
@@ -93,32 +94,30 @@ void PickFromCard(int row) {
     Beep();
     return;
   }
-  CardState& card = Card();
-  card.LineupDoubleClickDone = false;
-  if (card.SelectedPlayerSlot == 0 && row >= 0 && row <= 8) {
-    card.SelectedPlayerSlot = game::Game().Counts.BattingOrder(store::Cursor().CurrentSide, row + 1);
+  RosterScreen().LineupDoubleClickDone = false;
+  if (RosterScreen().SelectedPlayerSlot == 0 && row >= 0 && row <= 8) {
+    RosterScreen().SelectedPlayerSlot = game::Game().Counts.BattingOrder(store::Cursor().CurrentSide, row + 1);
   }
 }
 
 void DropOnCard(int row) {
-  CardState& card = Card();
-  if (card.LineupDoubleClickDone) return;
+  if (RosterScreen().LineupDoubleClickDone) return;
   if (OtherInternetSide()) {
     Beep();
     return;
   }
-  if (UnderWay() || card.SelectedPlayerSlot == 0 || row < 0 || row > 8) return;
+  if (UnderWay() || RosterScreen().SelectedPlayerSlot == 0 || row < 0 || row > 8) return;
   const int side = store::Cursor().CurrentSide;
   game::GameCounts& c = game::Game().Counts;
   int from = 0;
   for (int spot = 1; spot <= 9; ++spot) {
-    if (c.BattingOrder(side, spot) == card.SelectedPlayerSlot) from = spot;
+    if (c.BattingOrder(side, spot) == RosterScreen().SelectedPlayerSlot) from = spot;
   }
   if (from == 0) return;
   const int to = row + 1;
   std::swap(c.BattingOrder(side, from), c.BattingOrder(side, to));
   std::swap(c.BattingOrderPosition(side, from), c.BattingOrderPosition(side, to));
-  card.SelectedPlayerSlot = 0;
+  RosterScreen().SelectedPlayerSlot = 0;
   SendWhenInternet();
 }
 
@@ -129,7 +128,7 @@ bool ChooseCardSpot(int row) {
     store::Cursor().CurrentTeam = store::Sides().SideTeam[g.LocalInternetSide];
   }
   if (row < 0 || row > 9) return false;
-  Card().SelectedLineupRow = row + 1;
+  RosterScreen().SelectedLineupRow = row + 1;
   return true;
 }
 

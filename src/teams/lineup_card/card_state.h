@@ -3,8 +3,9 @@
 #include <string>
 
 // What the roster screen's lineup card keeps between a click and the
-// change it makes: the player picked in the roster grid, the row picked on
-// the card, and the answers of the manager's decision windows.
+// change it makes, beside the screen's own picks (`RosterScreen()`: the
+// player picked in the grid, the card row chosen): the answers of the
+// manager's decision windows.
 namespace zephra::teams {
 
 inline constexpr int kPitcherRow = 10;
@@ -16,14 +17,8 @@ inline constexpr int kPitcherSpotCancelled = 99;
 inline constexpr int kDoubleSwitchCancelled = -99;
 
 struct CardState {
-  int SelectedPlayerSlot = 0;  // roster slot picked in the grid (or being dragged); 0 none
-  int SelectedLineupRow = 0;   // card row 1..10 last chosen
-  // The grid row the user picked shows a usage mark.
-  bool SelectedPlayerUsageFlag = false;
   // The roster grid shows a batting view: the most-played position skips the mound.
   bool BattingViewShown = false;
-  // A double-click just entered a player: the mouse-up after it drags nobody.
-  bool LineupDoubleClickDone = false;
   bool ComputerLineupRequest = false;
 
   // The relief question: about `ReliefQuestionPitcher` of `ReliefQuestionSide`.

@@ -12,6 +12,7 @@
 #include "teams/lineup_card/card_facts.h"
 #include "teams/lineup_card/card_services.h"
 #include "teams/lineup_card/card_state.h"
+#include "teams/state.h"
 #include "teams/lineup_card/mound_rules.h"
 #include "teams/lineup_card/pitcher_entry.h"
 #include "teams/lineup_card/position_change.h"
@@ -82,7 +83,7 @@ bool PlayerUsable(const Entry& e) {
       return false;
     }
   }
-  return !Card().SelectedPlayerUsageFlag || Ask(e.name + " is subject to usage penalties! Use him anyway?");
+  return !RosterScreen().PickedPlayerUsageFlag || Ask(e.name + " is subject to usage penalties! Use him anyway?");
 }
 
 // The rules of the game in progress on this row.
@@ -219,7 +220,7 @@ void Apply(const Entry& e) {
     if (position != kDesignatedHitter && e.row <= 9) position = kPinchRunner;
   }
   if (!UnderWay() && e.row <= 9 && e.mostPlayed != 0 && SpotHolding(e.side, e.mostPlayed) == 0) {
-    Card().SelectedLineupRow = e.row;
+    RosterScreen().SelectedLineupRow = e.row;
     ChangePosition(e.mostPlayed);
   }
   if (e.row == kPitcherRow) NewPitcherOnMound(e);
@@ -239,7 +240,7 @@ void EnterPlayer(int row) {
   e.side = cursor.CurrentSide;
   if (e.side < 1 || e.side > 2) return;
   if (!AllowComputerSideChange(e.side)) return;
-  e.slot = card.SelectedPlayerSlot;
+  e.slot = RosterScreen().SelectedPlayerSlot;
   if (e.slot == 0) {
     Tell("You must highlight a player to enter.", "No player selected!");
     return;
@@ -249,12 +250,12 @@ void EnterPlayer(int row) {
   e.name = ShownName(e.side, e.slot);
   e.mostPlayed = MostPlayedPosition(CardPlayer(e.side, e.slot), card.BattingViewShown);
   if (!PlayerUsable(e)) return;
-  card.SelectedLineupRow = row;
+  RosterScreen().SelectedLineupRow = row;
   if (!RowAllowed(e) || !Confirmed(e)) return;
   Apply(e);
   if (game::Game().LocalInternetSide > 0) CardServiceTable().SendLineup();
-  card.SelectedPlayerSlot = 0;
-  card.LineupDoubleClickDone = true;
+  RosterScreen().SelectedPlayerSlot = 0;
+  RosterScreen().LineupDoubleClickDone = true;
   cursor.CurrentSide = e.side;
 }
 

@@ -11,6 +11,7 @@
 #include "teams/lineup_card/card_facts.h"
 #include "teams/lineup_card/card_services.h"
 #include "teams/lineup_card/card_state.h"
+#include "teams/state.h"
 
 namespace zephra::teams {
 
@@ -59,7 +60,7 @@ LeaveResult LeaveOutsideGame() {
   store::ResolvePlayerPhotos();
   for (int slot = 1; slot <= store::kSpareSlot; ++slot) store::Sides().SidePlayers(1, slot) = store::PlayerRecord{};
   cursor.PlayerSlot = 0;
-  Card().SelectedPlayerSlot = 0;
+  RosterScreen().SelectedPlayerSlot = 0;
   return LeaveResult::Close;
 }
 
@@ -132,7 +133,7 @@ LeaveResult StartGame(int windowSide) {
   g.Lineup.LineupReady[windowSide] = true;
   if (!g.IsInternetClient) g.GameUnderWay = true;
   if (g.IsInternetHost && g.LocalInternetSide == windowSide) CardServiceTable().SendGameReady();
-  Card().SelectedPlayerSlot = 0;
+  RosterScreen().SelectedPlayerSlot = 0;
   store::Cursor().PlayerSlot = 0;
   return LeaveResult::Close;
 }
@@ -168,7 +169,7 @@ LeaveResult ResumeGame(int windowSide) {
     return LeaveResult::StayOpen;
   }
   if (c.Outs > 0 || c.Inning > 1) Card().ReadyToPlay = true;
-  Card().SelectedPlayerSlot = 0;
+  RosterScreen().SelectedPlayerSlot = 0;
   store::Cursor().PlayerSlot = 0;
   return LeaveResult::Close;
 }

@@ -9,6 +9,7 @@
 #include "teams/lineup_card/card_facts.h"
 #include "teams/lineup_card/card_services.h"
 #include "teams/lineup_card/card_state.h"
+#include "teams/state.h"
 #include "teams/lineup_card/mound_rules.h"
 #include "teams/lineup_card/pitcher_entry.h"
 
@@ -118,7 +119,6 @@ void OnMound(int side, int slot) {
 void PitchCommand() {
   game::GameState& g = game::Game();
   store::Cursors& cursor = store::Cursor();
-  CardState& card = Card();
   const int side = g.Counts.FieldingSide;
   if (cursor.CurrentSide != side) return;
   if (g.LocalInternetSide > 0 && g.LocalInternetSide != side) {
@@ -126,7 +126,7 @@ void PitchCommand() {
     return;
   }
   if (!AllowComputerSideChange(side)) return;
-  int slot = card.SelectedPlayerSlot;
+  int slot = RosterScreen().SelectedPlayerSlot;
   if (slot == 0) {
     Tell("You must highlight a pitcher!", "No player highlighted!");
     return;
@@ -145,7 +145,7 @@ void PitchCommand() {
   if (UnderWay() && g.Lineup.DesignatedHitterSpot[side] <= 9 && !DoubleSwitch(side, slot)) return;
   OnMound(side, slot);
   if (g.LocalInternetSide > 0) CardServiceTable().SendLineup();
-  card.SelectedPlayerSlot = 0;
+  RosterScreen().SelectedPlayerSlot = 0;
 }
 
 }  // namespace zephra::teams

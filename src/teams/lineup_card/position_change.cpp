@@ -9,6 +9,7 @@
 #include "teams/lineup_card/card_facts.h"
 #include "teams/lineup_card/card_services.h"
 #include "teams/lineup_card/card_state.h"
+#include "teams/state.h"
 #include "teams/lineup_card/mound_rules.h"
 #include "teams/lineup_card/pitcher_entry.h"
 
@@ -141,7 +142,7 @@ bool DesignatedHitterQuestions(const Change& ch) {
 bool PlaysOutOfPosition(const Change& ch) {
   if ((InGame() && !UnderWay()) || ch.position > 9) return true;
   if (!OutOfPosition(ch.side, ch.player, ch.position, false)) return true;
-  Card().SelectedPlayerSlot = 0;
+  RosterScreen().SelectedPlayerSlot = 0;
   return Ask(FirstAndLast(ch.side, ch.player) + " is not a " + CardServiceTable().PositionName(ch.position) +
                  "! Play him there?",
              "Player Out Of Position!");
@@ -182,7 +183,7 @@ void NewFielder(const Change& ch) {
   const game::GameCounts& c = Counts();
   const bool pastFirstMoment = c.Inning > 1 || c.BattingSide == 2 || c.Outs > 0;
   if (!UnderWay() || InternetRemote() || !pastFirstMoment) return;
-  Card().SelectedPlayerSlot = ch.player;
+  RosterScreen().SelectedPlayerSlot = ch.player;
   const std::string text = ShownName(ch.side, ch.player) + " is now playing " +
                            CardServiceTable().PositionAbbreviation(ch.position) + " for " + CityOf(ch.side);
   PlayLineShown(text);
@@ -200,7 +201,7 @@ void ChangePosition(int position) {
   }
   Change ch;
   ch.side = cursor.CurrentSide;
-  ch.row = Card().SelectedLineupRow;
+  ch.row = RosterScreen().SelectedLineupRow;
   ch.position = position;
   if (ch.side < 1 || ch.side > 2 || ch.row == kPitcherRow || position < 1 || position > kDesignatedHitter) return;
   ch.player = ch.row >= 1 && ch.row <= 9 ? Counts().BattingOrder(ch.side, ch.row) : 0;

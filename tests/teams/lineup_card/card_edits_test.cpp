@@ -16,7 +16,7 @@ TEST_F(CardEditsTest, DraggingOneSpotOntoAnotherSwapsBattersAndPositions) {
   EXPECT_EQ(C().BattingOrder(1, 7), 3);
   EXPECT_EQ(C().BattingOrderPosition(1, 7), 4);
   EXPECT_EQ(C().Fielders(1, 4), 3) << "each player keeps his position";
-  EXPECT_EQ(Card().SelectedPlayerSlot, 0);
+  EXPECT_EQ(RosterScreen().SelectedPlayerSlot, 0);
 }
 
 TEST_F(CardEditsTest, DropsThatMoveNobody) {
@@ -24,17 +24,17 @@ TEST_F(CardEditsTest, DropsThatMoveNobody) {
   const game::GameCounts before = C();
   PickFromCard(2);
   DropOnCard(9);  // the tenth line
-  Card().SelectedPlayerSlot = 20;  // a player not on the card
+  RosterScreen().SelectedPlayerSlot = 20;  // a player not on the card
   DropOnCard(4);
-  Card().SelectedPlayerSlot = 0;
+  RosterScreen().SelectedPlayerSlot = 0;
   PickFromCard(2);
-  Card().LineupDoubleClickDone = true;  // the mouse-up after a double-click
+  RosterScreen().LineupDoubleClickDone = true;  // the mouse-up after a double-click
   DropOnCard(4);
   for (int spot = 1; spot <= 10; ++spot) EXPECT_EQ(C().BattingOrder(1, spot), before.BattingOrder(1, spot)) << spot;
   game::Game().GameUnderWay = true;
-  Card().SelectedPlayerSlot = 0;
+  RosterScreen().SelectedPlayerSlot = 0;
   PickFromCard(2);
-  EXPECT_EQ(Card().SelectedPlayerSlot, 0) << "no drag once the game is under way";
+  EXPECT_EQ(RosterScreen().SelectedPlayerSlot, 0) << "no drag once the game is under way";
 }
 
 TEST_F(CardEditsTest, ClearingTheCardIsRefusedOnceTheGameIsUnderWay) {

@@ -23,7 +23,7 @@ TEST_F(EnterPlayerTest, BeforeTheGameABatterMovedToAnotherSpotLeavesHisOldSpotEm
   EXPECT_EQ(C().BattingOrder(1, 5), 3);
   EXPECT_EQ(C().BattingOrderPosition(1, 5), 4) << "he keeps his most-played position, now free";
   EXPECT_EQ(C().Fielders(1, 4), 3);
-  EXPECT_EQ(Card().SelectedPlayerSlot, 0);
+  EXPECT_EQ(RosterScreen().SelectedPlayerSlot, 0);
 }
 
 TEST_F(EnterPlayerTest, BeforeTheGameABenchPlayerTakesHisMostPlayedPositionOnlyWhenFree) {

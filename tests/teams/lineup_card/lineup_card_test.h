@@ -18,6 +18,7 @@
 #include "support/store_test.h"
 #include "teams/lineup_card/card_services.h"
 #include "teams/lineup_card/card_state.h"
+#include "teams/state.h"
 
 namespace zephra::teams::test {
 
@@ -112,7 +113,7 @@ class LineupCardTest : public zephra::test::StoreTest {
     }
   }
 
-  static void Pick(int slot) { Card().SelectedPlayerSlot = slot; }
+  static void Pick(int slot) { RosterScreen().SelectedPlayerSlot = slot; }
 
   std::string LastText() const { return dialogs_.shown.empty() ? std::string() : dialogs_.shown.back().text; }
   std::string LastTitle() const { return dialogs_.shown.empty() ? std::string() : dialogs_.shown.back().title; }

@@ -46,7 +46,7 @@ TEST_F(PitchCommandTest, AReliefPitcherTakesTheMoundAndThePitchersSpot) {
   EXPECT_EQ(game::Game().PitchersUsedCount[1], 2);
   EXPECT_EQ(game::Game().Play.PitchLog[1].Description.Str(), ">Last1x20 pitching");
   EXPECT_EQ(PlayLine(1), "First Last1x20 is now pitching for Rivertown");
-  EXPECT_EQ(Card().SelectedPlayerSlot, 0);
+  EXPECT_EQ(RosterScreen().SelectedPlayerSlot, 0);
 }
 
 TEST_F(PitchCommandTest, ADoubleSwitchPutsTheNewPitcherInTheChosenSpot) {

@@ -33,7 +33,7 @@ TEST_F(PositionChangeTest, RefusedClicksChangeNothing) {
     UnderWayInTheField();
     c.arrange();
     const int before = C().BattingOrderPosition(1, c.row);
-    Card().SelectedLineupRow = c.row;
+    RosterScreen().SelectedLineupRow = c.row;
     ChangePosition(c.position);
     EXPECT_EQ(LastText(), c.text) << c.name;
     EXPECT_EQ(C().BattingOrderPosition(1, c.row), before) << c.name;
@@ -43,7 +43,7 @@ TEST_F(PositionChangeTest, RefusedClicksChangeNothing) {
 
 TEST_F(PositionChangeTest, ThePitcherRowKeepsItsPosition) {
   UnderWayInTheField();
-  Card().SelectedLineupRow = 10;
+  RosterScreen().SelectedLineupRow = 10;
   ChangePosition(6);
   EXPECT_EQ(C().BattingOrderPosition(1, 10), 1);
   EXPECT_TRUE(dialogs_.shown.empty());
@@ -52,7 +52,7 @@ TEST_F(PositionChangeTest, ThePitcherRowKeepsItsPosition) {
 TEST_F(PositionChangeTest, TakingAPositionHeldElsewhereLeavesThatRowWithoutOne) {
   UnderWayInTheField();
   store::Sides().SidePlayers(1, 3).Fielding(6, 1).G = 5;
-  Card().SelectedLineupRow = 3;  // the second baseman
+  RosterScreen().SelectedLineupRow = 3;  // the second baseman
   ChangePosition(6);
   EXPECT_EQ(C().BattingOrderPosition(1, 3), 6);
   EXPECT_EQ(C().BattingOrderPosition(1, 5), 0) << "the old shortstop";
@@ -69,7 +69,7 @@ TEST_F(PositionChangeTest, NoPlayLineBeforeTheFirstOutOfTheGame) {
   store::Cursor().CurrentSide = 2;
   store::Cursor().CurrentTeam = kTeams[2];
   store::Sides().SidePlayers(2, 3).Fielding(6, 1).G = 5;
-  Card().SelectedLineupRow = 3;
+  RosterScreen().SelectedLineupRow = 3;
   ChangePosition(6);
   EXPECT_EQ(C().BattingOrderPosition(2, 3), 6);
   EXPECT_EQ(game::Game().Play.PlayLineCount, 0);
@@ -77,13 +77,13 @@ TEST_F(PositionChangeTest, NoPlayLineBeforeTheFirstOutOfTheGame) {
 
 TEST_F(PositionChangeTest, OutOfPositionIsAskedExceptInALoadedGameBeforeItsFirstPitch) {
   BeforeFirstPitch();
-  Card().SelectedLineupRow = 3;
+  RosterScreen().SelectedLineupRow = 3;
   ChangePosition(2);
   EXPECT_TRUE(dialogs_.shown.empty());
   EXPECT_EQ(C().BattingOrderPosition(1, 3), 2);
 
   UnderWayInTheField();
-  Card().SelectedLineupRow = 4;
+  RosterScreen().SelectedLineupRow = 4;
   ChangePosition(2);
   EXPECT_EQ(LastText(), "First Last1x4 is not a Catcher! Play him there?");
   EXPECT_EQ(LastTitle(), "Player Out Of Position!");
@@ -101,7 +101,7 @@ TEST_F(PositionChangeTest, RemovingTheDesignatedHitterKeepsABatterInEverySpot) {
   C().Fielders(1, 10) = 4;
   g.Lineup.PitcherDHSpot[1] = 4;
   dialogs_.yesNoAnswers = {true, true};
-  Card().SelectedLineupRow = 4;
+  RosterScreen().SelectedLineupRow = 4;
   ChangePosition(6);  // the DH goes to shortstop
   EXPECT_EQ(dialogs_.shown.front().text, "Remove the DH who is hitting for the 3B?");
   EXPECT_EQ(C().BattingOrderPosition(1, 4), 6);
@@ -117,7 +117,7 @@ TEST_F(PositionChangeTest, APitcherBackOnTheMoundIsSaidToBeBack) {
   UnderWayInTheField();
   store::Sides().SidePlayers(1, 7).Pitching[3].G = 1;
   dialogs_.yesNoAnswers = {true};
-  Card().SelectedLineupRow = 7;
+  RosterScreen().SelectedLineupRow = 7;
   ChangePosition(1);
   EXPECT_EQ(C().Fielders(1, 1), 7);
   EXPECT_EQ(C().BattingOrder(1, 10), 7);
