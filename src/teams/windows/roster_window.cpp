@@ -1,4 +1,5 @@
 #include "teams/windows/roster_window.h"
+#include "teams/windows/roster_lineup_card.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -86,6 +87,7 @@ BBROSTER::BBROSTER() : QWidget(nullptr, Qt::Window) {
   connect(ok, &QPushButton::clicked, this, [this] { EXITROSTER_Click(); });
   bottom->addWidget(ok);
   layout->addLayout(bottom);
+  ConnectLineupCard(*this);
   Form_Load();
 }
 

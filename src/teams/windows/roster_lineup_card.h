@@ -1,0 +1,12 @@
+#pragma once
+
+namespace zephra::teams {
+
+class BBROSTER;
+
+// The lineup card's commands on the roster window: the card's double-click
+// and row click, the position list's click, "Pitch" on the player menu,
+// "Clear Lineup" and "Cancel Changes".
+void ConnectLineupCard(BBROSTER& window);
+
+}  // namespace zephra::teams

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QPushButton>
+
+#include "game/state.h"
+#include "narration/startup_tables.h"
+#include "platform/qt_modal.h"
+#include "store/cursors.h"
+#include "store/setup/edition.h"
+#include "store/setup/setup_state.h"
+#include "store/sides.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "teams/state.h"
+#include "teams/windows/roster_window.h"
+
+namespace zephra::teams {
+namespace {
+
+class RosterLineupCardTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    narration::LoadNameTables();
+    test::StartDemoGame(drive_);
+    store::SetupRecord& setup = store::Setup();
+    for (std::int16_t* seen : {&setup.RosterDisplayEditionSeen, &setup.RosterGridEditionSeen,
+                               &setup.ManageTabsEditionSeen, &setup.RosterInfoEditionSeen,
+                               &setup.EncyclopediaEditionSeen}) {
+      *seen = static_cast<std::int16_t>(store::EditionYear);
+    }
+  }
+  void TearDown() override {
+    delete BBROSTER::Existing();
+    DataTreeTest::TearDown();
+  }
+};
+
+TEST_F(RosterLineupCardTest, BeforeTheFirstPitchTheCardTakesAMovedBatterAndAPosition) {
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  g.GameUnderWay = false;
+  store::Cursor().CurrentSide = 1;
+  store::Cursor().CurrentTeam = store::Sides().SideTeam[1];
+  const int third = c.BattingOrder(1, 3);
+  const int fifthsPosition = c.BattingOrderPosition(1, 5);
+  ASSERT_NE(third, 0);
+  ASSERT_GE(fifthsPosition, 2);
+  bool checked = false;
+  platform::ActOnNextModal([&](QWidget* window) {
+    auto* card = window->findChild<QListWidget*>("LineupList");
+    auto* positions = window->findChild<QListWidget*>("PositionList");
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(positions, nullptr);
+    ASSERT_GE(card->count(), 9);
+    EXPECT_NE(window->findChild<QPushButton*>("CLEARCommand"), nullptr);
+    EXPECT_NE(window->findChild<QPushButton*>("CancelChangesCommand"), nullptr);
+
+    RosterScreen().SelectedPlayerSlot = third;
+    emit card->itemDoubleClicked(card->item(4));
+    EXPECT_EQ(c.BattingOrder(1, 3), 0);
+    EXPECT_EQ(c.BattingOrder(1, 5), third);
+
+    emit card->itemClicked(card->item(4));
+    EXPECT_EQ(RosterScreen().SelectedLineupRow, 5);
+    emit positions->itemClicked(positions->item(fifthsPosition - 1));
+    EXPECT_EQ(c.BattingOrderPosition(1, 5), fifthsPosition);
+    EXPECT_EQ(c.Fielders(1, fifthsPosition), third);
+    checked = true;
+    window->findChild<QPushButton*>("Command1")->click();
+  });
+  ShowBBROSTER();
+  EXPECT_TRUE(checked);
+}
+
+}  // namespace
+}  // namespace zephra::teams
