@@ -1,4 +1,4 @@
-#include "teams/manager_settings/substitution_boxes.h"
+#include "teams/manager_settings/lineup_rule_choices.h"
 
 #include <cstdint>
 
@@ -11,10 +11,10 @@ namespace zephra::teams {
 
 namespace {
 
-void Store(int side, std::uint8_t store::ManagerRecord::*field, bool checked) {
+void Store(int side, std::uint8_t store::ManagerRecord::*field, int value) {
   const int team = store::Sides().SideTeam[side];
   if (!store::IsTeamNumber(team)) return;
-  store::Managers(team).*field = checked ? 1 : 0;
+  store::Managers(team).*field = static_cast<std::uint8_t>(value);
   store::SaveManagerRecords(team);
 }
 
@@ -26,6 +26,15 @@ void SetSubForTiredPlayers(int side, bool checked) {
 
 void SetSubForPaceOverRealUsage(int side, bool checked) {
   Store(side, &store::ManagerRecord::SubForPaceOverRealUsage, checked);
+}
+
+void ChooseNextLineup(int side, int hand, int listIndex) {
+  if (listIndex < 0 || listIndex > 4) return;
+  if (hand == 1) {
+    Store(side, &store::ManagerRecord::NextLineupVsLeft, listIndex + 1);
+  } else {
+    Store(side, &store::ManagerRecord::NextLineupVsRight, listIndex + 6);
+  }
 }
 
 }  // namespace zephra::teams
