@@ -4,7 +4,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QApplication>
 #include <QListWidget>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "manager/roster_counts.h"
@@ -12,12 +14,17 @@
 #include "narration/word_lists.h"
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
+#include "shell/windows/menu_openers.h"
+#include "store/league/league_teams.h"
+#include "store/league/team_files.h"
+#include "store/league/team_numbers.h"
 #include "store/cursors.h"
 #include "store/file_error.h"
 #include "store/league/league_tables.h"
 #include "store/sides.h"
 #include "teams/manager_settings/lineup_rule_choices.h"
 #include "teams/manager_settings/manager_tab.h"
+#include "teams/manager_settings/manager_window_gate.h"
 #include "teams/windows/roster_manager_grid.h"
 
 namespace zephra::teams {
@@ -89,6 +96,16 @@ RosterManagerTab::RosterManagerTab(QWidget* parent) : QWidget(parent) {
   for (QWidget* w : std::initializer_list<QWidget*>{dateLabel_, dailyGrid_, upcomingLabel_, startersGrid_, noDailyLabel_}) {
     dailyLayout->addWidget(w);
   }
+  auto* managerButton = new QPushButton("Manager", rules);
+  managerButton->setObjectName("ManagerCommand");
+  auto* viewAllButton = new QPushButton("View All Manager Settings", rules);
+  viewAllButton->setObjectName("ViewAllManagerSettingsCommand");
+  rulesLayout->addWidget(managerButton);
+  rulesLayout->addWidget(viewAllButton);
+  connect(managerButton, &QPushButton::clicked, this, [this] { ManagerMenuRoutine(false); });
+  connect(viewAllButton, &QPushButton::clicked, this, [this] {
+    if (!ManagerMenuRoutine(false)) QApplication::beep();
+  });
   countLabel_ = Label("PlayerLabel", "", this);
   countLabel_->setAutoFillBackground(true);
 
@@ -110,6 +127,33 @@ RosterManagerTab::RosterManagerTab(QWidget* parent) : QWidget(parent) {
   };
   connect(vsLeftList_, &QListWidget::itemClicked, this, [=, this] { listClicked(1, vsLeftList_); });
   connect(vsRightList_, &QListWidget::itemClicked, this, [=, this] { listClicked(2, vsRightList_); });
+}
+
+bool RosterManagerTab::ManagerMenuRoutine(bool readBack) {
+  store::Cursors& cursor = store::Cursor();
+  const int side = cursor.CurrentSide;
+  if (side < 1 || side > 2) return false;
+  const int team = store::Sides().SideTeam[side];
+  if (!store::IsTeamNumber(team)) return false;
+  bool written = true;
+  Write([team, &written] {
+    written = false;
+    store::SaveManagerRecords(team);
+    written = true;
+  });
+  // Preferences changed over records that were not saved would be lost.
+  if (!written || !ManagerWindowAllowed(side)) return false;
+  const int savedTeam = cursor.CurrentTeam;
+  cursor.CurrentTeam = team;
+  shell::OpenBBMANAGERform();
+  cursor.CurrentTeam = savedTeam;
+  if (readBack) Write([team] { store::LoadManagerRecords(team); });
+  if (Repaint) {
+    Repaint();
+  } else {
+    DisplayManagerTab();
+  }
+  return true;
 }
 
 void RosterManagerTab::DisplayManagerTab() {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -21,6 +22,15 @@ class RosterManagerTab : public QWidget {
 
   // `DisplayManagerTab`.
   void DisplayManagerTab();
+  // `ManagerMenuRoutine`: writes the side team's manager records, then
+  // opens its manager preferences; `readBack` reads the records back
+  // afterwards. Repaints the roster window through `Repaint`. False when
+  // the preferences may not open now.
+  bool ManagerMenuRoutine(bool readBack);
+
+  // Repaints the roster window after the manager preferences closed;
+  // this tab alone until the window sets it.
+  std::function<void()> Repaint;
 
  private:
   void ShowFailure();
