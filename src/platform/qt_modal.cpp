@@ -33,9 +33,18 @@ class HideWatcher : public QObject {
   QEventLoop* loop_;
 };
 
+bool& Unattended() {
+  static bool unattended = false;
+  return unattended;
+}
+
 }  // namespace
 
 void RunModal(QWidget* window, const std::function<void()>& activateOpener) {
+  if (Unattended() && !NextModalHook()) {
+    if (activateOpener) activateOpener();
+    return;
+  }
   const QPointer<QWidget> guarded(window);
   window->setWindowModality(Qt::ApplicationModal);
   QEventLoop loop;
@@ -53,5 +62,7 @@ void RunModal(QWidget* window, const std::function<void()>& activateOpener) {
 }
 
 void ActOnNextModal(std::function<void(QWidget*)> hook) { NextModalHook() = std::move(hook); }
+
+void SetModalsUnattended(bool unattended) { Unattended() = unattended; }
 
 }  // namespace zephra::platform

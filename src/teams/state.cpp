@@ -1,5 +1,7 @@
 #include "teams/state.h"
 
+#include "teams/league_services.h"
+
 namespace zephra::teams {
 
 LeagueOpsState& LeagueOps() {
@@ -7,6 +9,16 @@ LeagueOpsState& LeagueOps() {
   return state;
 }
 
-void ResetTeamsState() { LeagueOps() = LeagueOpsState{}; }
+RosterScreenState& RosterScreen() {
+  static RosterScreenState state;
+  return state;
+}
+
+bool RosterWindowVisible() { return RosterScreen().WindowVisible; }
+
+void ResetTeamsState() {
+  LeagueOps() = LeagueOpsState{};
+  RosterScreen() = RosterScreenState{};
+}
 
 }  // namespace zephra::teams

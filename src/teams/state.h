@@ -1,5 +1,7 @@
 #pragma once
 
+#include "teams/roster/roster_state.h"
+
 namespace zephra::teams {
 
 // The league operations' program-wide flags.

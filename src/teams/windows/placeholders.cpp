@@ -1,29 +1,11 @@
-#include "game/state.h"
 #include "gamescreen/substitutions/substitution_state.h"
-#include "manager/lineups/starting_lineups.h"
 #include "platform/dialogs.h"
 #include "store/cursors.h"
 #include "store/sides.h"
 #include "teams/windows/openers.h"
 #include "teams/windows/player_window.h"
-#include "teams/windows/roster_window.h"
 
 namespace zephra::teams {
-
-// Each side still without a lineup gets the computer's, and the game is
-// under way.
-void ShowBBROSTER() {
-  game::GameState& g = game::Game();
-  store::Cursors& cursor = store::Cursor();
-  const int side = cursor.CurrentSide;
-  for (int s = 1; s <= 2; ++s) {
-    if (g.Counts.Fielders(s, 1) != 0) continue;
-    cursor.CurrentSide = s;
-    manager::SetStartingLineup();
-  }
-  cursor.CurrentSide = side;
-  g.GameUnderWay = true;
-}
 
 // Until the player window exists: a notice naming the player.
 void ShowBBPLAYER() {
@@ -35,7 +17,6 @@ void ShowBBPLAYER() {
       "The player window for " + p.FirstName.Str() + " " + p.LastName.Str() + " is not built yet.", "BBPLAYER");
 }
 
-void OpenBBROSTER() { platform::TellNotBuilt("BBROSTER"); }  // the roster screen
 void OpenBbGeneralManagerDashboard() { platform::TellNotBuilt("BbGeneralManagerDashboard"); }  // the GM dashboard
 void OpenBBDRAFT() { platform::TellNotBuilt("BBDRAFT"); }  // the draft
 void OpenBBLEAGUERESETTOOLS() { platform::TellNotBuilt("BBLEAGUERESETTOOLS"); }  // the league tools

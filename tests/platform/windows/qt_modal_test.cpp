@@ -43,5 +43,21 @@ TEST(ModalTest, AHookActsOnlyOnTheNextModal) {
   EXPECT_EQ(hooks, 1);
 }
 
+TEST(ModalTest, UnattendedAModalNoHookActsOnIsNotShown) {
+  SetModalsUnattended(true);
+  QDialog modal;
+  int activations = 0;
+  RunModal(&modal, [&] { ++activations; });
+  EXPECT_FALSE(modal.isVisible());
+  EXPECT_EQ(activations, 1);
+  bool shown = false;
+  ActOnNextModal([&](QWidget* window) {
+    shown = window->isVisible();
+    window->hide();
+  });
+  RunModal(&modal);
+  EXPECT_TRUE(shown);
+}
+
 }  // namespace
 }  // namespace zephra::platform

@@ -1,0 +1,40 @@
+#include <benchmark/benchmark.h>
+
+#include "game/state.h"
+#include "narration/startup_tables.h"
+#include "store/cursors.h"
+#include "store/sides.h"
+#include "support/demo_league.h"
+#include "support/store_test.h"
+#include "support/temp_folder.h"
+#include "teams/roster/lineup_card.h"
+#include "teams/roster/roster_grid.h"
+#include "teams/state.h"
+
+namespace zephra::teams {
+namespace {
+
+// The roster grid's Info view and the lineup card of a demo team, both
+// filled from its 100 roster slots.
+void BM_RosterGridAndCard(benchmark::State& state) {
+  test::TempFolder folder;
+  test::ResetProgramState();
+  narration::LoadNameTables();
+  test::OpenShippedDemoLeague(folder.Path() / "drive");
+  test::LoadSideWithLineup(1, 1);
+  game::Game().GameInProgress = false;
+  store::Cursor().CurrentSide = 1;
+  store::Cursor().CurrentTeam = 1;
+  RosterScreen().WindowVisible = true;
+  RosterScreen().CurrentTab = 8;
+  for (auto _ : state) {
+    FillRosterGrid();
+    benchmark::DoNotOptimize(DisplayLineupCard());
+  }
+  state.counters["rows"] = static_cast<double>(RosterScreen().Grid.Rows.size());
+  test::ResetProgramState();
+}
+BENCHMARK(BM_RosterGridAndCard)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zephra::teams

@@ -1,0 +1,230 @@
+#include "teams/roster/roster_session.h"
+
+#include <algorithm>
+
+#include "game/state.h"
+#include "narration/word_lists.h"
+#include "store/cursors.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
+#include "store/league/roster_limits.h"
+#include "store/league/team_numbers.h"
+#include "store/setup/screen_state.h"
+#include "store/sides.h"
+#include "store/team_load/team_loader.h"
+#include "store/team_load/team_saver.h"
+#include "teams/state.h"
+
+namespace zephra::teams {
+
+namespace {
+
+bool IsManagedBy(int side, game::ManagerType type) { return game::Game().SideManagerType[side] == type; }
+
+std::string MonthText(int month, bool full) {
+  if (month < 1 || month > 12) return "";
+  return std::string(full ? narration::kMonthNames[static_cast<std::size_t>(month - 1)]
+                          : narration::kMonthAbbreviations[static_cast<std::size_t>(month - 1)]);
+}
+
+void ClearGameLineups() {
+  game::GameCounts& c = game::Game().Counts;
+  c.Fielders = {};
+  c.BattingOrder = {};
+  c.BattingOrderPosition = {};
+}
+
+}  // namespace
+
+RosterSituation CurrentRosterSituation() {
+  const game::GameState& g = game::Game();
+  if (!g.GameInProgress) return RosterSituation::NoGame;
+  return g.GameUnderWay ? RosterSituation::GameUnderWay : RosterSituation::GameLoaded;
+}
+
+bool BeforeFirstPitch() {
+  const game::GameCounts& c = game::Game().Counts;
+  return c.Inning == 1 && c.BattingSide == 1 && c.TeamRuns[1] == 0 && c.Outs == 0 && c.RunnerOnBase[1] == 0 &&
+         c.RunnerOnBase[2] == 0 && c.RunnerOnBase[3] == 0;
+}
+
+std::vector<std::pair<std::string, bool>> RosterCommandStates() {
+  const RosterSituation situation = CurrentRosterSituation();
+  const bool noGame = situation == RosterSituation::NoGame;
+  const bool underWay = situation == RosterSituation::GameUnderWay;
+  const int side = store::Cursor().CurrentSide;
+  const game::GameState& g = game::Game();
+  const bool internet = g.IsInternetClient || g.IsInternetHost || g.LocalInternetSide != 0;
+  const bool firstPitch = noGame || BeforeFirstPitch();
+  std::vector<std::pair<std::string, bool>> states{
+      {"SetAllPlayersActiveMenu", noGame},
+      {"PLAYERUSAGEMENU", noGame},
+      {"RosterLimitCt(1)", firstPitch},
+      {"RosterLimitCt(2)", firstPitch},
+      {"RESETSTATS", noGame},
+      {"RELEASEALLPLAYERS", noGame},
+      {"DeleteReleaseMultiplePlayersMenu", noGame},
+      {"ViewTransactions", noGame},
+      {"DisplayCheck", true},
+      {"EDITROSTER", noGame},
+      {"DELETEPLAYER", noGame},
+      {"RELEASEPLAYER", noGame},
+      {"EditPlayerStatsMenu", noGame},
+      {"TRADEPLAYER", noGame},
+      {"COPYPLAYER", noGame},
+      {"QUICKMANAGEMENT", noGame || (IsManagedBy(side, game::ManagerType::Human) && BeforeFirstPitch())},
+      {"OPPONENTCommand", !noGame && !internet},
+      {"ComputerCommand", !underWay},
+      {"CompVsCommand(1)", !underWay},
+      {"CompVsCommand(2)", !underWay},
+      {"LoadDateCommand", !underWay},
+      {"SaveDateCommand", !underWay},
+      {"ImportManagerMenu", noGame},
+      {"ModifyTeamMenu", noGame},
+      {"Player2010Menu", noGame},
+      {"ModifyPlayerMenu", noGame},
+      {"UseLineupCommand", !underWay},
+      {"LOADLINEUPList", !underWay},
+      {"SAVELINEUPList", !underWay && !(g.IsInternetClient && g.LocalInternetSide > 0)},
+      {"QUITGAMEMENU", !noGame},
+      {"CancelChangesCommand", underWay && !IsManagedBy(side, game::ManagerType::Computer)},
+  };
+  if (noGame) {
+    states.emplace_back("PrintPlayerCards", true);
+    states.emplace_back("PlayerPhotosMenu", true);
+    states.emplace_back("CLEARCommand", true);
+    states.emplace_back("PINCHHITMENU", false);
+    states.emplace_back("PITCHMENU", false);
+  }
+  if (underWay) {
+    states.emplace_back("CLEARCommand", false);
+    states.emplace_back("PINCHHITMENU", side == g.Counts.BattingSide);
+    states.emplace_back("PITCHMENU", side == g.Counts.FieldingSide);
+  }
+  return states;
+}
+
+std::vector<std::string> FillRosterTeamList() {
+  RosterScreenState& screen = RosterScreen();
+  screen.SortedTeams.clear();
+  screen.TeamListTeams.clear();
+  for (int team = 1; team <= 240; ++team) {
+    if (team > 80 && team < 201) continue;
+    if (!store::Teams(team).City.Str().empty()) screen.SortedTeams.push_back(team);
+  }
+  std::stable_sort(screen.SortedTeams.begin(), screen.SortedTeams.end(),
+                   [](int a, int b) { return store::Teams(a).City.Str() < store::Teams(b).City.Str(); });
+  std::vector<std::string> entries;
+  for (int team : screen.SortedTeams) {
+    const store::TeamRecord& record = store::Teams(team);
+    if (record.InLeague != 1) continue;
+    std::string text = record.City.Str();
+    if (store::Screen().ShowTeamYears) text = std::to_string(record.Season) + " " + text;
+    entries.push_back(text);
+    screen.TeamListTeams.push_back(team);
+  }
+  return entries;
+}
+
+void RenameBlankLineupNames(int team) {
+  const bool remote = game::Game().IsInternetClient;
+  store::TeamLineupRecord& lineups = store::TeamLineups(team);
+  for (int i = 1; i <= 10; ++i) {
+    const char first = lineups.LineupNames[i].Raw().front();
+    if (first != ' ' && first != '\0' && !remote) continue;
+    lineups.LineupNames[i] = i <= 5 ? std::to_string(i) + " vs Left" : std::to_string(i - 5) + " vs Right";
+  }
+}
+
+void PickDisplayDate() {
+  store::LeagueTables& league = store::League();
+  const game::GameState& g = game::Game();
+  if (g.GameInProgress) {
+    league.SelectedMonth = g.CurrentMonth;
+    league.SelectedDay = g.CurrentDay;
+    return;
+  }
+  const store::ManagerRecord& manager = store::Managers(store::Cursor().CurrentTeam);
+  int month = manager.CurrentMonth;
+  int day = manager.CurrentDay;
+  if (month < 1 || month > 12 || day < 1) {
+    month = 4;
+    day = 1;
+  }
+  league.SelectedMonth = month;
+  league.SelectedDay = std::min(day, store::LastDayOfMonth(month));
+}
+
+void UpdateCalendarDates() {
+  const int team = store::Cursor().CurrentTeam;
+  if (team < 1 || team > 80) return;
+  store::ManagerRecord& manager = store::Managers(team);
+  manager.CurrentMonth = static_cast<std::uint8_t>(store::League().SelectedMonth);
+  manager.CurrentDay = static_cast<std::uint8_t>(store::League().SelectedDay);
+}
+
+RosterDateText RosterDateLabel(bool fullMonthName) {
+  const store::LeagueTables& league = store::League();
+  const int team = store::Cursor().CurrentTeam;
+  const game::GameState& g = game::Game();
+  const std::string date = MonthText(league.SelectedMonth, fullMonthName) + " " + std::to_string(league.SelectedDay);
+  RosterDateText label;
+  label.Text = date;
+  int games = 0;
+  for (int n = 1; n <= league.ScheduleCount; ++n) {
+    const store::ScheduleRecord& s = league.Schedule[n];
+    if (s.Month == league.SelectedMonth && s.Day == league.SelectedDay && (s.VisitorTeam == team || s.HomeTeam == team)) {
+      ++games;
+    }
+  }
+  for (int n = 1; n <= league.ScheduleCount; ++n) {
+    const store::ScheduleRecord& s = league.Schedule[n];
+    if (s.Month != league.SelectedMonth || s.Day != league.SelectedDay) continue;
+    if (s.VisitorTeam != team && s.HomeTeam != team) continue;
+    if (fullMonthName && g.GameInProgress && s.GameOfDay != g.ScheduleEntryMode) continue;
+    const int opponent = s.VisitorTeam == team ? s.HomeTeam : s.VisitorTeam;
+    label.Text = date + (s.VisitorTeam == team ? " @ " : " vs ") + store::Teams(opponent).City.Str();
+    if (games >= 2 && s.GameOfDay == 1) label.Text += " (1)";
+    if (s.GameOfDay == 2) label.Text += " (2)";
+    label.Fore = store::Teams(opponent).HomeForeColor;
+    label.Back = store::Teams(opponent).HomeBackColor;
+  }
+  label.Text = " " + label.Text + " ";
+  return label;
+}
+
+void SwitchRosterTeam(int index) {
+  RosterScreenState& screen = RosterScreen();
+  if (game::Game().GameInProgress) return;
+  if (index < 0 || index >= static_cast<int>(screen.TeamListTeams.size())) return;
+  store::Cursors& cursor = store::Cursor();
+  if (cursor.CurrentTeam != 0 && store::Sides().SideTeam[cursor.CurrentSide] == cursor.CurrentTeam) store::SaveTeam();
+  cursor.CurrentTeam = screen.TeamListTeams[static_cast<std::size_t>(index)];
+  cursor.CurrentSide = 1;
+  store::Sides().SideTeam[1] = cursor.CurrentTeam;
+  store::LoadTeam();
+  screen.RosterEventsSuspended = false;
+  screen.RosterDateBusy = false;
+  screen.SelectedLineupRow = 0;
+  ClearGameLineups();
+  PickDisplayDate();
+  UpdateCalendarDates();
+  cursor.PlayerSlot = 0;
+  screen.SelectedPlayerSlot = 0;
+}
+
+bool ExitRoster() {
+  RosterScreenState& screen = RosterScreen();
+  store::Cursors& cursor = store::Cursor();
+  if (game::Game().GameInProgress) return LeaveRosterForGame();
+  if (cursor.CurrentTeam != store::Sides().SideTeam[cursor.CurrentSide]) return false;
+  cursor.CurrentSide = 1;
+  store::SaveTeam();
+  store::LoadedSides& sides = store::Sides();
+  for (int slot = 1; slot <= store::kSpareSlot; ++slot) sides.SidePlayers(1, slot) = store::PlayerRecord{};
+  screen.SelectedPlayerSlot = 0;
+  cursor.PlayerSlot = 0;
+  return true;
+}
+
+}  // namespace zephra::teams

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The roster screen's situations, its team list, the roster date and
+// leaving the screen.
+namespace zephra::teams {
+
+enum class RosterSituation { NoGame, GameLoaded, GameUnderWay };
+
+RosterSituation CurrentRosterSituation();
+
+// Inning 1, the visitors at bat without runs, no outs and no runners.
+bool BeforeFirstPitch();
+
+// Whether each of the screen's commands is enabled in the current
+// situation for the side in `CurrentSide`, by control name.
+std::vector<std::pair<std::string, bool>> RosterCommandStates();
+
+// Fills `SortedTeams` (teams with a city, by city) and `TeamListTeams` (the
+// league's teams among them) and returns the list's entries.
+std::vector<std::string> FillRosterTeamList();
+
+// A saved lineup name stored with a leading blank becomes "3 vs Left" or
+// "2 vs Right" in the team's lineup record (saved with the team).
+void RenameBlankLineupNames(int team);
+
+// The roster date: outside a game the team's stored date when valid (a day
+// past the month's end cut to it, April 1 when unset), during a game the
+// game's date; into `SelectedMonth` and `SelectedDay`.
+void PickDisplayDate();
+
+// The roster date is stored as the manager's date of a league team.
+void UpdateCalendarDates();
+
+// The date label: " May 3 @ Boston (1) " with the opponent's colours when
+// the team plays that day, else the date alone, white on black.
+struct RosterDateText {
+  std::string Text;
+  std::int32_t Fore = 0x00FFFFFF;
+  std::int32_t Back = 0;
+};
+RosterDateText RosterDateLabel(bool fullMonthName);
+
+// Shows the team of list entry `index` (from 0) on side 1 after saving the
+// team shown; nothing during a game.
+void SwitchRosterTeam(int index);
+
+// "Exit Roster": outside a game saves the shown team from side 1, empties
+// the side's players and clears the selection; returns whether the screen
+// closes. During a game the lineups decide.
+bool ExitRoster();
+
+// The in-game leaving of the screen: whether both lineups let the game go on.
+bool LeaveRosterForGame();
+
+}  // namespace zephra::teams

@@ -1,0 +1,251 @@
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QTableView>
+
+#include "game/state.h"
+#include "platform/dialogs.h"
+#include "platform/qt_generic_photos.h"
+#include "platform/qt_modal.h"
+#include "platform/qt_text.h"
+#include "store/cursors.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
+#include "store/setup/edition.h"
+#include "store/setup/setup_file.h"
+#include "store/setup/setup_state.h"
+#include "store/sides.h"
+#include "teams/roster/count_line.h"
+#include "teams/roster/grid_sort.h"
+#include "teams/roster/player_card_line.h"
+#include "teams/roster/roster_grid.h"
+#include "teams/roster/roster_tabs.h"
+#include "teams/state.h"
+#include "teams/windows/roster_colors.h"
+#include "teams/windows/roster_grid_model.h"
+#include "teams/windows/roster_window.h"
+
+namespace zephra::teams {
+
+namespace {
+
+constexpr double kDesignFontPoints = 8.3;
+constexpr double kTwipsPerPixel = 15.0;
+
+int SelectedSlotOfRow(const RosterGridModel& model, int row) { return model.SlotAt(row); }
+
+}  // namespace
+
+void BBROSTER::DisplayRosterGrid() {
+  RosterScreenState& screen = RosterScreen();
+  filling_ = true;
+  FillRosterGrid();
+  DisplayLineupCard();
+  model_->Reload();
+  filling_ = false;
+  if (!ShowsRosterGrid(screen.CurrentTab) && screen.CurrentTab != kTeamHistoryTab) return;
+  if (screen.CurrentTab == kInfoTab) {
+    ShowHint(store::Setup().RosterInfoEditionSeen,
+             "Orvel Quastin Sports WAR rating uses real stats normalized by year, park specific left/right split "
+             "adjustments, and OQS ratings. WAR is for display only and is not used in determining play results.",
+             "Did you know?");
+  }
+  DisplayTabHints();
+}
+
+void BBROSTER::SizeGridColumns() {
+  const std::vector<int>& widths = RosterScreen().Grid.Widths;
+  const double scale = grid_->font().pointSizeF() / kDesignFontPoints / kTwipsPerPixel;
+  for (std::size_t c = 0; c < widths.size(); ++c) {
+    const int pixels = static_cast<int>(std::lround(widths[c] * scale));
+    grid_->setColumnHidden(static_cast<int>(c), pixels == 0);
+    if (pixels > 0) grid_->setColumnWidth(static_cast<int>(c), pixels);
+  }
+}
+
+void BBROSTER::DisplayTabHints() {
+  RosterScreenState& screen = RosterScreen();
+  filling_ = true;
+  ApplySavedRosterSort();
+  model_->Reload();
+  SizeGridColumns();
+  grid_->horizontalHeader()->setSortIndicatorShown(false);
+  filling_ = false;
+  ClearSelection();
+  ShowRosterCountLabel();
+  grid_->setVisible(ShowsRosterGrid(screen.CurrentTab) || screen.CurrentTab == kTeamHistoryTab);
+  photoBox_->setVisible(MayShowPhotoStrip(screen.CurrentTab) && store::Setup().RosterPhotos != 0);
+  screen.RosterGridFilling = false;
+  const int team = store::Cursor().CurrentTeam;
+  store::SetupRecord& setup = store::Setup();
+  if (team != 0 && store::Teams(team).Wins + store::Teams(team).Losses <= 3) {
+    ShowHint(setup.RosterDisplayEditionSeen,
+             "Estimated Pitch Counts(EPC) may be lower early in the season until arms get stretched out.",
+             "Did You Know?");
+  }
+  if ((screen.CurrentTab == 14 || screen.CurrentTab == 15) && store::League().LeagueRules.DisplayCareerStats != 0) {
+    ShowHint(setup.EncyclopediaEditionSeen,
+             "Career totals include stats from your Career Encyclopedia added to stats from your current season.",
+             "Did You Know?");
+  }
+  if (screen.CurrentTab == 12 || screen.CurrentTab == 13) {
+    ShowHint(setup.ManageTabsEditionSeen, "You can double-click a player to edit his usage settings.",
+             "Did You Know?");
+  }
+}
+
+void BBROSTER::ShowHint(std::int16_t& seen, const char* text, const char* title) {
+  if (seen == store::EditionYear) return;
+  seen = static_cast<std::int16_t>(store::EditionYear);
+  store::SaveSetupFile();
+  platform::CurrentDialogs().ShowMessage(text, title);
+}
+
+void BBROSTER::ShowRosterCountLabel() {
+  if (RosterScreen().SkipRosterHeaderRefresh) return;
+  const RosterCountText line = teams::ShowRosterCountLabel();
+  playerLabel_->setText(platform::ToQString(line.Text));
+  SetControlColors(playerLabel_, line.OverLimit ? 0x00FFFFFF : 0, line.OverLimit ? 0x000000FF : 0x00FFFFFF);
+  playerLabel_->show();
+  playerLabel_->repaint();
+}
+
+int BBROSTER::RowOfSlot(int slot) const {
+  for (int row = 0; row < model_->rowCount(); ++row) {
+    if (model_->SlotAt(row) == slot) return row;
+  }
+  return -1;
+}
+
+void BBROSTER::RosterGridHeader_Click(int column) {
+  HideCard();
+  store::Cursor().PlayerSlot = 0;
+  RosterGridHeaderClick(column);
+  filling_ = true;
+  model_->Reload();
+  SizeGridColumns();
+  filling_ = false;
+  ClearSelection();
+  ShowHint(store::Setup().RosterGridEditionSeen,
+           "You can left-click a roster heading to sort in descending order, right-click to sort in ascending "
+           "order.",
+           "Did you know?");
+}
+
+void BBROSTER::HideCard() {
+  dragPicture_->hide();
+  playerMenu_->menuAction()->setVisible(false);
+}
+
+void BBROSTER::RosterGrid_EnterCell(int row) {
+  const int slot = SelectedSlotOfRow(*model_, row);
+  const int side = store::Cursor().CurrentSide;
+  RosterScreen().SelectedPlayerSlot = slot;
+  store::Cursor().PlayerSlot = slot;
+  if (slot == 0) {
+    HideCard();
+    return;
+  }
+  dragLabel_->setText(platform::ToQString(" " + PlayerCardLine(side, slot)));
+  const store::TeamRecord& team = store::Teams(store::Cursor().CurrentTeam);
+  SetControlColors(dragPicture_, team.HomeForeColor, team.HomeBackColor);
+  SetControlColors(dragLabel_, team.HomeForeColor, team.HomeBackColor);
+  const int height = dragLabel_->sizeHint().height() * 2;
+  const QSize picture(height * 2 / 3, height);
+  const std::filesystem::path photo = PlayerCardPhoto(side, slot);
+  QPixmap pixmap;
+  if (!photo.empty()) pixmap.load(QString::fromStdString(photo.string()));
+  if (pixmap.isNull()) {
+    static constexpr platform::GenericPhoto kFigures[] = {platform::GenericPhoto::LeftBatter,
+                                                          platform::GenericPhoto::RightBatter,
+                                                          platform::GenericPhoto::LeftPitcher,
+                                                          platform::GenericPhoto::RightPitcher};
+    pixmap = platform::GenericPhotoPicture(kFigures[static_cast<int>(GenericCardFigure(side, slot))], picture);
+  }
+  dragImage_->setPixmap(pixmap.scaled(picture, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  dragPicture_->adjustSize();
+  dragPicture_->show();
+  dragPicture_->raise();
+  playerMenu_->menuAction()->setVisible(true);
+}
+
+void BBROSTER::RosterGrid_MouseDown(int row, Qt::MouseButton button, QPoint globalPos) {
+  store::Cursors& cursor = store::Cursor();
+  game::GameState& g = game::Game();
+  RosterScreenState& screen = RosterScreen();
+  if (g.IsInternetClient && g.LocalInternetSide > 0) {
+    cursor.CurrentSide = g.LocalInternetSide;
+    cursor.CurrentTeam = store::Sides().SideTeam[cursor.CurrentSide];
+  }
+  if (model_->rowCount() == 0 || cursor.CurrentTeam == 0) return;
+  store::ManagerRecord& manager = store::Managers(cursor.CurrentTeam);
+  manager.CurrentMonth = static_cast<std::uint8_t>(store::League().SelectedMonth);
+  manager.CurrentDay = static_cast<std::uint8_t>(store::League().SelectedDay);
+  const int slot = SelectedSlotOfRow(*model_, row);
+  screen.SelectedPlayerSlot = slot;
+  cursor.PlayerSlot = slot;
+  if (slot == 0) return;
+  const store::PlayerRecord& p = store::Sides().SidePlayers(cursor.CurrentSide, slot);
+  playerMenu_->setTitle(platform::ToQString(p.FirstName.Str() + " " + p.LastName.Str()));
+  playerMenu_->menuAction()->setVisible(true);
+  if (button == Qt::LeftButton) {
+    const auto& cells = screen.Grid.Rows[static_cast<std::size_t>(row)];
+    screen.PickedPlayerUsageFlag = cells.size() > 1 && cells[1].rfind("Usage", 0) == 0;
+  } else if (button == Qt::RightButton) {
+    playerMenu_->exec(globalPos);
+    cursor.PlayerSlot = 0;
+    screen.SelectedPlayerSlot = 0;
+    grid_->setCurrentIndex(model_->index(0, 0));
+    grid_->clearSelection();
+  }
+}
+
+void BBROSTER::RosterGrid_MouseMove(int row, QPoint pos) {
+  (void)row;
+  const int slot = RosterScreen().SelectedPlayerSlot;
+  if (model_->rowCount() == 0 || slot < 1 || slot > 100) {
+    HideCard();
+    return;
+  }
+  const QPoint at = grid_->viewport()->mapTo(this, pos) + QPoint(200 / 15, grid_->rowHeight(0) * 3 / 2);
+  dragPicture_->move(at);
+  dragPicture_->show();
+  dragPicture_->raise();
+  playerMenu_->menuAction()->setVisible(true);
+}
+
+void BBROSTER::RosterGrid_Click(int row) {
+  (void)row;
+  store::Cursors& cursor = store::Cursor();
+  if (cursor.CurrentTeam == 0) return;
+  store::ManagerRecord& manager = store::Managers(cursor.CurrentTeam);
+  manager.CurrentMonth = static_cast<std::uint8_t>(store::League().SelectedMonth);
+  manager.CurrentDay = static_cast<std::uint8_t>(store::League().SelectedDay);
+}
+
+void BBROSTER::RosterGrid_DblClick(int row) {
+  RosterScreenState& screen = RosterScreen();
+  const game::GameState& g = game::Game();
+  if (model_->rowCount() == 0) return;
+  if (g.GameInProgress && !g.GameUnderWay && g.IsInternetClient) {
+    bool full = true;
+    for (int spot = 1; spot <= 9; ++spot) full = full && g.Counts.BattingOrder(store::Cursor().CurrentSide, spot) != 0;
+    if (full) {
+      QApplication::beep();
+      return;
+    }
+  }
+  const int slot = SelectedSlotOfRow(*model_, row);
+  store::Cursor().PlayerSlot = slot;
+  screen.RosterQuickReturn = true;
+  if (slot == 0) return;
+  platform::TellNotBuilt("BBPLAYER");
+  store::Cursor().PlayerSlot = 0;
+  HideCard();
+}
+
+}  // namespace zephra::teams

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "game/state.h"
+#include "narration/startup_tables.h"
+#include "platform/qt_modal.h"
+#include "store/cursors.h"
+#include "store/league/league_teams.h"
+#include "store/setup/edition.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/setup_state.h"
+#include "store/sides.h"
+#include "store/team_load/team_loader.h"
+#include "store/team_load/team_saver.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "teams/league_services.h"
+#include "teams/roster/roster_session.h"
+#include "teams/state.h"
+#include "teams/windows/openers.h"
+#include "teams/windows/roster_colors.h"
+#include "teams/windows/roster_grid_model.h"
+#include "teams/windows/roster_window.h"
+
+namespace zephra::teams {
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+Files LeagueFiles() {
+  Files files;
+  for (const auto& entry : std::filesystem::directory_iterator(store::Folders().LeagueFolder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    files[entry.path().filename().string()] = bytes.str();
+  }
+  return files;
+}
+
+class RosterWindowTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    narration::LoadNameTables();
+    test::OpenShippedDemoLeague(drive_);
+    store::SetupRecord& setup = store::Setup();
+    for (std::int16_t* seen : {&setup.RosterDisplayEditionSeen, &setup.RosterGridEditionSeen,
+                               &setup.ManageTabsEditionSeen, &setup.RosterInfoEditionSeen,
+                               &setup.EncyclopediaEditionSeen}) {
+      *seen = static_cast<std::int16_t>(store::EditionYear);
+    }
+    game::Game().GameInProgress = false;
+    store::Cursor().CurrentTeam = 1;
+  }
+  void TearDown() override {
+    delete BBROSTER::Existing();
+    DataTreeTest::TearDown();
+  }
+
+  // What the league files hold after each of `teams` is loaded and saved
+  // plainly, with the roster's own writes of a showing.
+  static Files PlainSaves(std::initializer_list<int> teams) {
+    for (int team : teams) {
+      store::Cursor().CurrentTeam = team;
+      store::Cursor().CurrentSide = 1;
+      store::Sides().SideTeam[1] = team;
+      store::LoadTeam();
+      RenameBlankLineupNames(team);
+      PickDisplayDate();
+      UpdateCalendarDates();
+      store::SaveTeam();
+    }
+    return LeagueFiles();
+  }
+
+  template <class T>
+  static T* Find(QWidget* window, const char* name) {
+    T* control = window->findChild<T*>(name);
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+};
+
+TEST_F(RosterWindowTest, OutsideAGameTheTeamIsBrowsedAndSavedOnClosing) {
+  const int other = 41;
+  const Files plain = PlainSaves({1, other});
+  test::OpenShippedDemoLeague(drive_);
+  store::Cursor().CurrentTeam = 1;
+  bool checked = false;
+  platform::ActOnNextModal([&](QWidget* window) {
+    auto* roster = static_cast<BBROSTER*>(window);
+    auto* tabs = Find<QTabBar>(window, "SSTab1");
+    ASSERT_EQ(tabs->count(), 19);
+    roster->SelectTab("Info");
+    EXPECT_EQ(tabs->currentIndex(), 8);
+    auto* grid = Find<QTableView>(window, "RosterGrid");
+    ASSERT_GT(grid->model()->rowCount(), 5);
+    EXPECT_TRUE(grid->isColumnHidden(0));
+    roster->SelectTab("Pitchers");
+    roster->SelectTab("Info");
+    auto* label = Find<QLabel>(window, "PlayerLabel");
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_NE(label->text().indexOf(" players, "), -1);
+
+    emit grid->horizontalHeader()->sectionClicked(4);
+    emit grid->horizontalHeader()->sectionClicked(4);
+    const auto age = [&](int row) { return grid->model()->index(row, 4).data().toString().toInt(); };
+    for (int row = 1; row < grid->model()->rowCount(); ++row) EXPECT_GE(age(row - 1), age(row));
+
+    grid->setCurrentIndex(grid->model()->index(2, 2));
+    const int slot = roster->GridModel().SlotAt(2);
+    EXPECT_EQ(RosterScreen().SelectedPlayerSlot, slot);
+    QTest::mouseMove(grid->viewport(), grid->visualRect(grid->model()->index(2, 2)).center());
+    auto* card = Find<QWidget>(window, "DragPicture");
+    EXPECT_TRUE(card->isVisible());
+    const store::TeamRecord& team = store::Teams(1);
+    EXPECT_EQ(card->palette().color(QPalette::Window), ColorFromBgr(team.HomeBackColor));
+    const store::PlayerRecord& p = store::Sides().SidePlayers(1, slot);
+    EXPECT_NE(Find<QLabel>(window, "DragLabel")->text().indexOf(QString::fromStdString(p.LastName.Str())), -1);
+
+    auto* teamList = Find<QComboBox>(window, "TeamList");
+    EXPECT_TRUE(teamList->isVisible());
+    const auto& listed = RosterScreen().TeamListTeams;
+    const int index = static_cast<int>(std::find(listed.begin(), listed.end(), other) - listed.begin());
+    ASSERT_LT(index, teamList->count());
+    emit teamList->activated(index);
+    EXPECT_EQ(store::Cursor().CurrentTeam, other);
+    EXPECT_EQ(store::Sides().SideTeam[1], other);
+    EXPECT_FALSE(card->isVisible());
+    checked = true;
+    window->close();
+  });
+  OpenBBROSTER();
+  EXPECT_TRUE(checked);
+  EXPECT_FALSE(BBROSTER::Instance().isVisible());
+  EXPECT_FALSE(RosterWindowVisible());
+  const Files after = LeagueFiles();
+  for (const auto& [name, bytes] : plain) EXPECT_TRUE(after.at(name) == bytes) << name;
+}
+
+TEST_F(RosterWindowTest, BeforeTheFirstPitchTheLoadedSideShowsAndTheFrameCannotCloseIt) {
+  test::StartDemoGame(drive_);
+  game::GameState& g = game::Game();
+  g.GameUnderWay = false;
+  g.Counts.Fielders = {};
+  store::Cursor().CurrentSide = 2;
+  store::Cursor().CurrentTeam = store::Sides().SideTeam[2];
+  bool checked = false;
+  platform::ActOnNextModal([&](QWidget* window) {
+    EXPECT_FALSE(Find<QComboBox>(window, "TeamList")->isVisible());
+    EXPECT_EQ(store::Cursor().CurrentSide, 2);
+    EXPECT_EQ(Find<QListWidget>(window, "PositionList")->count(), g.Rules.SideUsesDH[2] ? 10 : 9);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    checked = true;
+    Find<QPushButton>(window, "Command1")->click();
+  });
+  ShowBBROSTER();
+  EXPECT_TRUE(checked);
+  EXPECT_TRUE(g.GameUnderWay);
+  EXPECT_NE(g.Counts.Fielders(2, 1), 0);
+}
+
+}  // namespace
+}  // namespace zephra::teams
