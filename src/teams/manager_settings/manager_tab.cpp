@@ -124,16 +124,7 @@ int NextScheduledGame(int team) {
   return best;
 }
 
-std::string RosterCountText(const RosterCountFigures& f) {
-  std::string text = " " + std::to_string(f.Players) + " players,  " + std::to_string(f.Available) + " available (" +
-                     std::to_string(f.AvailablePitchers) + " pitchers)";
-  if (f.Limit >= 1 && f.Limit <= 100) text += " - Limit " + std::to_string(f.Limit);
-  return text + " ";
-}
-
-bool RosterOverLimit(const RosterCountFigures& f) { return f.Limit >= 1 && f.Limit <= 100 && f.Limit < f.Available; }
-
-ManagerTabView BuildManagerTab(int side, const RosterWords& words, const RosterCountFigures& figures) {
+ManagerTabView BuildManagerTab(int side, const RosterWords& words) {
   ManagerTabView view;
   const int team = store::Sides().SideTeam[side];
   if (!store::IsTeamNumber(team)) return view;
@@ -178,9 +169,6 @@ ManagerTabView BuildManagerTab(int side, const RosterWords& words, const RosterC
       FillUpcomingStarters(view, side, team, next, words);
     }
   }
-
-  view.CountLabel = RosterCountText(figures);
-  view.CountOverLimit = RosterOverLimit(figures);
   return view;
 }
 

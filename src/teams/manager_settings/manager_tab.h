@@ -8,17 +8,8 @@
 
 // The roster window's "Manager" tab for the team of a side: its lineup
 // rules, the next lineups against each hand, the daily lineup of its next
-// game, its next ten starters and the roster count.
+// game and its next ten starters.
 namespace zephra::teams {
-
-// The roster survey's figures the count label shows, with the league's
-// active-roster limit (101 = none).
-struct RosterCountFigures {
-  int Players = 0;
-  int Available = 0;
-  int AvailablePitchers = 0;
-  int Limit = 101;
-};
 
 struct ManagerTabView {
   bool SubForPaceOverRealUsage = false;
@@ -38,8 +29,6 @@ struct ManagerTabView {
   std::string DateLabel;
   CellGrid DailyLineup{11, 2};
   CellGrid UpcomingStarters{11, 3};
-  std::string CountLabel;
-  bool CountOverLimit = false;  // white on red, else black on white
 };
 
 // The schedule record of the team's next unplayed game, the game being
@@ -47,12 +36,8 @@ struct ManagerTabView {
 // schedule order. 0 when it has none.
 int NextScheduledGame(int team);
 
-// The count label's text and whether it shows the roster over its limit.
-std::string RosterCountText(const RosterCountFigures& figures);
-bool RosterOverLimit(const RosterCountFigures& figures);
-
 // Builds the tab for the side's team. Stores back a pace or advance flag
 // above 1 as 1.
-ManagerTabView BuildManagerTab(int side, const RosterWords& words, const RosterCountFigures& figures);
+ManagerTabView BuildManagerTab(int side, const RosterWords& words);
 
 }  // namespace zephra::teams

@@ -162,13 +162,14 @@ void RosterManagerPanels::BuildDepthPage() {
   layout->addWidget(onlyPositionCheck_);
   layout->addWidget(depthGrid_);
   layout->addWidget(ButtonRow(depth_, "Command4", "Command5", SettingsGroup::DepthCharts));
-  QObject::connect(depthList_, &QListWidget::currentRowChanged, depth_, [this] {
-    if (RosterGridChanged) RosterGridChanged();
+  const auto filterChanged = [this] {
+    if (RosterGridChanged) RosterGridChanged(depthList_->currentRow(), onlyPositionCheck_->isChecked());
+  };
+  QObject::connect(depthList_, &QListWidget::currentRowChanged, depth_, [this, filterChanged] {
+    filterChanged();
     DisplayManagerSettings();
   });
-  QObject::connect(onlyPositionCheck_, &QCheckBox::clicked, depth_, [this] {
-    if (RosterGridChanged) RosterGridChanged();
-  });
+  QObject::connect(onlyPositionCheck_, &QCheckBox::clicked, depth_, filterChanged);
 }
 
 void RosterManagerPanels::BuildPinchPage() {

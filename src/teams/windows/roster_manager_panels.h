@@ -40,8 +40,9 @@ class RosterManagerPanels {
   // The roster window's pick (`SelectedPlayerSlot`, 0 = none).
   std::function<int()> SelectedPlayerSlot;
   std::function<void(int)> SetSelectedPlayerSlot;
-  // Repaints the roster grid: the depth list and the display filters change it.
-  std::function<void()> RosterGridChanged;
+  // Repaints the roster grid with the depth list's entry and the "Only
+  // Display" box, which filter it.
+  std::function<void(int depthListIndex, bool onlyPosition)> RosterGridChanged;
 
  private:
   void BuildBullpenPage();

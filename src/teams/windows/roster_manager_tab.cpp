@@ -9,8 +9,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "manager/roster_counts.h"
-#include "manager/state.h"
 #include "narration/word_lists.h"
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
@@ -106,15 +104,12 @@ RosterManagerTab::RosterManagerTab(QWidget* parent) : QWidget(parent) {
   connect(viewAllButton, &QPushButton::clicked, this, [this] {
     if (!ManagerMenuRoutine(false)) QApplication::beep();
   });
-  countLabel_ = Label("PlayerLabel", "", this);
-  countLabel_->setAutoFillBackground(true);
 
   layout->addWidget(rules, 0, 0);
   layout->addWidget(nextGrids_[1], 0, 1);
   layout->addWidget(nextGrids_[2], 0, 2);
   layout->addWidget(daily, 0, 3, 2, 1);
   layout->addWidget(nextMessage_, 1, 0, 1, 3);
-  layout->addWidget(countLabel_, 2, 0, 1, 4);
 
   connect(paceCheck_, &QCheckBox::clicked, this,
           [this](bool on) { Write([on] { SetSubForPaceOverRealUsage(store::Cursor().CurrentSide, on); }); });
@@ -162,15 +157,8 @@ void RosterManagerTab::DisplayManagerTab() {
   if (side < 1 || side > 2) return;
   const int team = store::Sides().SideTeam[side];
   if (team < 1 || team > 240) return;
-  // The survey works on the side's team and keeps the slot cursor.
-  const int savedTeam = cursor.CurrentTeam;
-  manager::CountRosterByGroup();
-  cursor.CurrentTeam = savedTeam;
-  const manager::RosterCounts& counts = manager::Roster();
-  const RosterCountFigures figures{counts.TeamPlayerCount, counts.AvailablePlayerCount, counts.AvailablePitcherCount,
-                                   store::League().ActiveRosterLimit};
   const ManagerTabView view = BuildManagerTab(
-      side, {narration::kPositionAbbreviations, narration::kMonthNames, narration::kMonthAbbreviations}, figures);
+      side, {narration::kPositionAbbreviations, narration::kMonthNames, narration::kMonthAbbreviations});
 
   paceCheck_->setChecked(view.SubForPaceOverRealUsage);
   strictCheck_->setChecked(view.NeverAlterPresetLineups);
@@ -192,13 +180,6 @@ void RosterManagerTab::DisplayManagerTab() {
   dateLabel_->setText(platform::ToQString(view.DateLabel));
   dailyGrid_->ShowCells(view.DailyLineup);
   startersGrid_->ShowCells(view.UpcomingStarters);
-
-  countLabel_->setText(platform::ToQString(view.CountLabel));
-  QPalette palette = countLabel_->palette();
-  palette.setColor(QPalette::WindowText, view.CountOverLimit ? Qt::white : Qt::black);
-  palette.setColor(QPalette::Window, view.CountOverLimit ? Qt::red : Qt::white);
-  countLabel_->setPalette(palette);
-  countLabel_->setVisible(true);
 }
 
 }  // namespace zephra::teams

@@ -14,8 +14,8 @@ class RosterManagerGrid;
 
 // The "Manager" tab of the roster window's main tab strip for the side in
 // `CurrentSide`: the lineup rules, the next lineups against each hand, the
-// daily lineup of the next game with the next ten starters, and the roster
-// count.
+// daily lineup of the next game with the next ten starters. The roster
+// window shows the roster count beside it.
 class RosterManagerTab : public QWidget {
  public:
   explicit RosterManagerTab(QWidget* parent);
@@ -48,7 +48,6 @@ class RosterManagerTab : public QWidget {
   QLabel* noDailyLabel_;
   RosterManagerGrid* dailyGrid_;
   RosterManagerGrid* startersGrid_;
-  QLabel* countLabel_;
   bool suppressListClicks_ = false;
 };
 

@@ -42,7 +42,7 @@ class ManagerTabTest : public test::ManagerRosterTest {
     store::DailyLineupMark(Manager(), store::TeamLineups(kTeam), month, day, entry, game) =
         static_cast<std::uint8_t>(position);
   }
-  ManagerTabView Build(RosterCountFigures figures = {}) { return BuildManagerTab(kSide, Words(), figures); }
+  ManagerTabView Build() { return BuildManagerTab(kSide, Words()); }
 };
 
 TEST_F(ManagerTabTest, FlagsAboveOneAreStoredBackAsOne) {
@@ -93,7 +93,7 @@ TEST_F(ManagerTabTest, ListsShowTheSideTeamsNamesAfterASwitch) {
   constexpr int kOther = 12;
   store::Sides().SideTeam[kSide] = kOther;
   store::TeamLineups(kOther).LineupNames[1] = "Second Team";
-  EXPECT_EQ(BuildManagerTab(kSide, Words(), {}).VsLeftNames[0], "Second Team");
+  EXPECT_EQ(BuildManagerTab(kSide, Words()).VsLeftNames[0], "Second Team");
 }
 
 TEST_F(ManagerTabTest, NextGameIsTheEarliestUnplayedOneNotInProgress) {
@@ -155,24 +155,6 @@ TEST_F(ManagerTabTest, TwelveUnplayedGamesListTheNextTenStarters) {
   EXPECT_EQ(view.UpcomingStarters(1, 2), "Moreau  12-7");
   EXPECT_EQ(view.UpcomingStarters(2, 2), "");
   EXPECT_EQ(view.UpcomingStarters(10, 0), "Apr 11");
-}
-
-TEST_F(ManagerTabTest, RosterCountLabel) {
-  struct Case {
-    RosterCountFigures figures;
-    const char* text;
-    bool over;
-  };
-  const Case cases[] = {
-      {{26, 26, 12, 25}, " 26 players,  26 available (12 pitchers) - Limit 25 ", true},
-      {{25, 24, 12, 25}, " 25 players,  24 available (12 pitchers) - Limit 25 ", false},
-      {{30, 26, 13, 101}, " 30 players,  26 available (13 pitchers) ", false},
-  };
-  for (const Case& c : cases) {
-    const ManagerTabView view = Build(c.figures);
-    EXPECT_EQ(view.CountLabel, c.text);
-    EXPECT_EQ(view.CountOverLimit, c.over) << c.text;
-  }
 }
 
 }  // namespace

@@ -135,9 +135,8 @@ TEST_F(RosterManagerPanelsTest, ClearAsksFirst) {
   EXPECT_EQ(Cell(&window_, "RotationGrid", 0, 1), "");
 }
 
-TEST_F(RosterManagerPanelsTest, ManagerTabShowsTheRulesAndTheCount) {
+TEST_F(RosterManagerPanelsTest, ManagerTabShowsTheLineupRules) {
   store::Managers(kTeam).SubForPaceOverRealUsage = 3;
-  store::League().ActiveRosterLimit = 1;
   Arm(3, "Vance");
   Arm(4, "Ruiz");
   RosterManagerTab tab(nullptr);
@@ -147,9 +146,6 @@ TEST_F(RosterManagerPanelsTest, ManagerTabShowsTheRulesAndTheCount) {
   EXPECT_TRUE(Child<QCheckBox>(&tab, "PaceToExceedRealLIfeUsageCheck")->isChecked());
   EXPECT_EQ(store::Managers(kTeam).SubForPaceOverRealUsage, 1);
   EXPECT_EQ(Child<QListWidget>(&tab, "NextVsRightList")->currentRow(), 0);
-  auto* count = Child<QLabel>(&tab, "PlayerLabel");
-  EXPECT_TRUE(count->text().contains(" - Limit 1 "));
-  EXPECT_EQ(count->palette().color(QPalette::Window), QColor(Qt::red));
   EXPECT_TRUE(Child<QLabel>(&tab, "LeagueDoesNotUseDailyLineupsLabel")->isVisible());
 }
 
