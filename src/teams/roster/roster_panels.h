@@ -23,8 +23,6 @@ void FillRosterViewRow(int tab, std::vector<std::string>& row);
 void DisplayUsageColumns(int tab, std::vector<std::string>& row);
 
 // The panels outside the grid, refreshed from the side's tables.
-void DisplayManagerSettings();
-void DisplayManagerTab();
 void DisplayTeam();
 void DisplayGames();
 void DisplayTeamTab();

@@ -1,5 +1,8 @@
 #include "teams/roster/roster_panels.h"
 #include "teams/state.h"
+#include "teams/windows/roster_manager_install.h"
+#include "teams/windows/roster_manager_panels.h"
+#include "teams/windows/roster_manager_tab.h"
 #include "teams/windows/roster_window.h"
 
 // The panels outside the roster grid: each refreshes its page from the
@@ -7,11 +10,15 @@
 namespace zephra::teams {
 
 void BBROSTER::DisplayManagerSettings() {
-  if (RosterScreen().RosterScreenLoading) return;
-  teams::DisplayManagerSettings();
+  const RosterScreenState& screen = RosterScreen();
+  if (screen.RosterScreenLoading || screen.RosterEventsSuspended || screen.RosterDateBusy) return;
+  ManagerPagesOf(*this).Panels->DisplayManagerSettings();
 }
 
-void BBROSTER::DisplayManagerTab() { teams::DisplayManagerTab(); }
+void BBROSTER::DisplayManagerTab() {
+  ManagerPagesOf(*this).Tab->DisplayManagerTab();
+  ShowRosterCountLabel();
+}
 
 void BBROSTER::DisplayTeam() { teams::DisplayTeam(); }
 

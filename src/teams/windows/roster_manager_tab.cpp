@@ -1,0 +1,185 @@
+#include "teams/windows/roster_manager_tab.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "narration/word_lists.h"
+#include "platform/dialogs.h"
+#include "platform/qt_text.h"
+#include "shell/windows/menu_openers.h"
+#include "store/league/league_teams.h"
+#include "store/league/team_files.h"
+#include "store/league/team_numbers.h"
+#include "store/cursors.h"
+#include "store/file_error.h"
+#include "store/league/league_tables.h"
+#include "store/sides.h"
+#include "teams/manager_settings/lineup_rule_choices.h"
+#include "teams/manager_settings/manager_tab.h"
+#include "teams/manager_settings/manager_window_gate.h"
+#include "teams/windows/roster_manager_grid.h"
+
+namespace zephra::teams {
+
+namespace {
+
+QCheckBox* Check(const char* name, const char* caption, QWidget* parent) {
+  auto* box = new QCheckBox(caption, parent);
+  box->setObjectName(name);
+  return box;
+}
+
+QLabel* Label(const char* name, const char* text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  return label;
+}
+
+void Fill(QListWidget* list, const std::array<std::string, 5>& names, int current) {
+  list->clear();
+  for (const std::string& name : names) list->addItem(platform::ToQString(name));
+  list->setCurrentRow(current);
+}
+
+// Runs a choice that writes the team's manager records; a failed write is told.
+template <class Choice>
+void Write(Choice&& choice) {
+  try {
+    choice();
+  } catch (const store::FileError& error) {
+    platform::CurrentDialogs().ShowMessage(error.what(), "Error");
+  }
+}
+
+}  // namespace
+
+RosterManagerTab::RosterManagerTab(QWidget* parent) : QWidget(parent) {
+  auto* layout = new QGridLayout(this);
+  auto* rules = new QGroupBox("Lineup Rules (When not using daily lineups)", this);
+  rules->setObjectName("ManagerLineupFrame");
+  auto* rulesLayout = new QVBoxLayout(rules);
+  paceCheck_ = Check("PaceToExceedRealLIfeUsageCheck",
+                     "Occasionally Sub For Players On Pace To Exceed Real Life Usage.", rules);
+  tiredCheck_ = Check("SubForTiredCatchersCheck", "Sub For Tired Catchers And Other Players Requiring Rest Days.", rules);
+  strictCheck_ = Check("StrictLineupCheck", "Never Alter Saved Lineups", rules);
+  rotateCheck_ = Check("RotateNextLineupCheck", "Advance Next Lineup", rules);
+  // Shown here, set on the lineup pages.
+  strictCheck_->setEnabled(false);
+  rotateCheck_->setEnabled(false);
+  vsLeftList_ = new QListWidget(rules);
+  vsLeftList_->setObjectName("NextVsLeftList");
+  vsRightList_ = new QListWidget(rules);
+  vsRightList_->setObjectName("NextVsRightList");
+  for (QWidget* w : std::initializer_list<QWidget*>{paceCheck_, tiredCheck_, strictCheck_, rotateCheck_, vsLeftList_,
+                                                     vsRightList_}) {
+    rulesLayout->addWidget(w);
+  }
+  nextGrids_[1] = new RosterManagerGrid("NextStartingLineupVersusGrid(1)", {0.1, 0.86}, this);
+  nextGrids_[2] = new RosterManagerGrid("NextStartingLineupVersusGrid(2)", {0.1, 0.86}, this);
+  nextMessage_ = Label("NextLineupMessageLabel", "", this);
+
+  auto* daily = new QGroupBox("Daily Lineups", this);
+  auto* dailyLayout = new QVBoxLayout(daily);
+  dateLabel_ = Label("DateLabel", "", daily);
+  dailyGrid_ = new RosterManagerGrid("ManagerTabDailyLineupGrid", {0.11, 0.85}, daily);
+  upcomingLabel_ = Label("UpcomingStarterLabel", "Upcoming Starters", daily);
+  startersGrid_ = new RosterManagerGrid("ManagerTabUpcomingStartersGrid", {0.24, 0.20, 0.53}, daily);
+  noDailyLabel_ = Label("LeagueDoesNotUseDailyLineupsLabel", "This League Does Not Use Daily Lineups.", daily);
+  for (QWidget* w : std::initializer_list<QWidget*>{dateLabel_, dailyGrid_, upcomingLabel_, startersGrid_, noDailyLabel_}) {
+    dailyLayout->addWidget(w);
+  }
+  auto* managerButton = new QPushButton("Manager", rules);
+  managerButton->setObjectName("ManagerCommand");
+  auto* viewAllButton = new QPushButton("View All Manager Settings", rules);
+  viewAllButton->setObjectName("ViewAllManagerSettingsCommand");
+  rulesLayout->addWidget(managerButton);
+  rulesLayout->addWidget(viewAllButton);
+  connect(managerButton, &QPushButton::clicked, this, [this] { ManagerMenuRoutine(false); });
+  connect(viewAllButton, &QPushButton::clicked, this, [this] {
+    if (!ManagerMenuRoutine(false)) QApplication::beep();
+  });
+
+  layout->addWidget(rules, 0, 0);
+  layout->addWidget(nextGrids_[1], 0, 1);
+  layout->addWidget(nextGrids_[2], 0, 2);
+  layout->addWidget(daily, 0, 3, 2, 1);
+  layout->addWidget(nextMessage_, 1, 0, 1, 3);
+
+  connect(paceCheck_, &QCheckBox::clicked, this,
+          [this](bool on) { Write([on] { SetSubForPaceOverRealUsage(store::Cursor().CurrentSide, on); }); });
+  connect(tiredCheck_, &QCheckBox::clicked, this,
+          [this](bool on) { Write([on] { SetSubForTiredPlayers(store::Cursor().CurrentSide, on); }); });
+  const auto listClicked = [this](int hand, QListWidget* list) {
+    if (suppressListClicks_ || list->currentRow() < 0) return;
+    Write([hand, list] { ChooseNextLineup(store::Cursor().CurrentSide, hand, list->currentRow()); });
+    DisplayManagerTab();
+  };
+  connect(vsLeftList_, &QListWidget::itemClicked, this, [=, this] { listClicked(1, vsLeftList_); });
+  connect(vsRightList_, &QListWidget::itemClicked, this, [=, this] { listClicked(2, vsRightList_); });
+}
+
+bool RosterManagerTab::ManagerMenuRoutine(bool readBack) {
+  store::Cursors& cursor = store::Cursor();
+  const int side = cursor.CurrentSide;
+  if (side < 1 || side > 2) return false;
+  const int team = store::Sides().SideTeam[side];
+  if (!store::IsTeamNumber(team)) return false;
+  bool written = true;
+  Write([team, &written] {
+    written = false;
+    store::SaveManagerRecords(team);
+    written = true;
+  });
+  // Preferences changed over records that were not saved would be lost.
+  if (!written || !ManagerWindowAllowed(side)) return false;
+  const int savedTeam = cursor.CurrentTeam;
+  cursor.CurrentTeam = team;
+  shell::OpenBBMANAGERform();
+  cursor.CurrentTeam = savedTeam;
+  if (readBack) Write([team] { store::LoadManagerRecords(team); });
+  if (Repaint) {
+    Repaint();
+  } else {
+    DisplayManagerTab();
+  }
+  return true;
+}
+
+void RosterManagerTab::DisplayManagerTab() {
+  store::Cursors& cursor = store::Cursor();
+  const int side = cursor.CurrentSide;
+  if (side < 1 || side > 2) return;
+  const int team = store::Sides().SideTeam[side];
+  if (team < 1 || team > 240) return;
+  const ManagerTabView view = BuildManagerTab(
+      side, {narration::kPositionAbbreviations, narration::kMonthNames, narration::kMonthAbbreviations});
+
+  paceCheck_->setChecked(view.SubForPaceOverRealUsage);
+  strictCheck_->setChecked(view.NeverAlterPresetLineups);
+  tiredCheck_->setChecked(view.SubForTiredPlayers);
+  rotateCheck_->setChecked(view.AdvanceNextLineup);
+  suppressListClicks_ = true;
+  Fill(vsLeftList_, view.VsLeftNames, view.VsLeftIndex);
+  Fill(vsRightList_, view.VsRightNames, view.VsRightIndex);
+  suppressListClicks_ = false;
+  nextGrids_[1]->ShowCells(view.NextVsLeft);
+  nextGrids_[2]->ShowCells(view.NextVsRight);
+  nextMessage_->setText(platform::ToQString(view.NextLineupMessage));
+  nextMessage_->setVisible(!view.NextLineupMessage.empty());
+
+  for (QWidget* w : std::initializer_list<QWidget*>{dailyGrid_, startersGrid_, dateLabel_, upcomingLabel_}) {
+    w->setVisible(view.UsesDailyLineups);
+  }
+  noDailyLabel_->setVisible(!view.UsesDailyLineups);
+  dateLabel_->setText(platform::ToQString(view.DateLabel));
+  dailyGrid_->ShowCells(view.DailyLineup);
+  startersGrid_->ShowCells(view.UpcomingStarters);
+}
+
+}  // namespace zephra::teams

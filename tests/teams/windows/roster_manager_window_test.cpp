@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+#include "game/state.h"
+#include "narration/startup_tables.h"
+#include "platform/qt_modal.h"
+#include "store/cursors.h"
+#include "store/league/league_teams.h"
+#include "store/setup/edition.h"
+#include "store/setup/setup_state.h"
+#include "store/sides.h"
+#include "store/team_load/team_loader.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "support/recording_dialogs.h"
+#include "teams/roster/roster_state.h"
+#include "teams/windows/openers.h"
+#include "teams/windows/roster_grid_model.h"
+#include "teams/windows/roster_window.h"
+
+namespace zephra::teams {
+namespace {
+
+template <class W>
+W* Find(QWidget* window, const char* name) {
+  W* child = window->findChild<W*>(name);
+  EXPECT_NE(child, nullptr) << name;
+  return child;
+}
+
+QString Cell(QWidget* window, const char* grid, int row, int column) {
+  QTableWidgetItem* item = Find<QTableWidget>(window, grid)->item(row, column);
+  return item == nullptr ? QString() : item->text();
+}
+
+void Press(QWidget* window, const char* grid, int row, int column) {
+  auto* table = Find<QTableWidget>(window, grid);
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(row, column)).center());
+}
+
+// Picks the first listed player of the side whose record passes `wanted`
+// with a click into the roster grid.
+template <class Wanted>
+int PickInGrid(BBROSTER* roster, Wanted wanted) {
+  auto* grid = Find<QTableView>(roster, "RosterGrid");
+  for (int row = 0; row < grid->model()->rowCount(); ++row) {
+    const int slot = roster->GridModel().SlotAt(row);
+    if (slot < 1 || !wanted(store::Sides().SidePlayers(1, slot))) continue;
+    grid->setCurrentIndex(grid->model()->index(row, 2));
+    EXPECT_EQ(RosterScreen().SelectedPlayerSlot, slot);
+    return slot;
+  }
+  ADD_FAILURE() << "no such player listed";
+  return 0;
+}
+
+class RosterManagerWindowTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    narration::LoadNameTables();
+    test::OpenShippedDemoLeague(drive_);
+    store::SetupRecord& setup = store::Setup();
+    for (std::int16_t* seen : {&setup.RosterDisplayEditionSeen, &setup.RosterGridEditionSeen,
+                               &setup.ManageTabsEditionSeen, &setup.RosterInfoEditionSeen,
+                               &setup.EncyclopediaEditionSeen}) {
+      *seen = static_cast<std::int16_t>(store::EditionYear);
+    }
+    game::Game().GameInProgress = false;
+    store::Cursor().CurrentTeam = 1;
+  }
+  void TearDown() override {
+    delete BBROSTER::Existing();
+    DataTreeTest::TearDown();
+  }
+};
+
+TEST_F(RosterManagerWindowTest, SettingsMadeInTheGridsSurviveLeavingAndReopening) {
+  test::RecordingDialogs dialogs;
+  int closer = 0;
+  int catcher = 0;
+  QString rotationTop;
+  platform::ActOnNextModal([&](QWidget* window) {
+    auto* roster = static_cast<BBROSTER*>(window);
+    roster->SelectTab("Pitchers");
+    closer = PickInGrid(roster, [](const store::PlayerRecord& p) { return p.Pitching[1].G > 0; });
+    Press(window, "CloserGrid", 1, 1);
+    roster->SelectTab("Batters");
+    catcher = PickInGrid(roster, [](const store::PlayerRecord& p) { return p.Fielding(2, 1).G > 20; });
+    Press(window, "DepthGrid", 1, 1);
+    dialogs.yesNoAnswers = {true};
+    Find<QPushButton>(window, "Command9")->click();
+    rotationTop = Cell(window, "RotationGrid", 0, 1);
+    EXPECT_FALSE(rotationTop.isEmpty());
+    window->findChild<QAction*>("EXITROSTER")->trigger();
+  });
+  OpenBBROSTER();
+  ASSERT_GT(closer, 0);
+  ASSERT_GT(catcher, 0);
+
+  // The league files hold the settings: load the team afresh.
+  store::Sides().SidePlayers(1, closer) = store::PlayerRecord{};
+  store::Cursor().CurrentSide = 1;
+  store::Cursor().CurrentTeam = 1;
+  store::Sides().SideTeam[1] = 1;
+  store::LoadTeam();
+  EXPECT_EQ(store::Sides().SidePlayers(1, closer).CloserRank[1], 5);
+  EXPECT_EQ(store::Sides().SidePlayers(1, catcher).DepthRank(2, 1), 7);
+
+  platform::ActOnNextModal([&](QWidget* window) {
+    const std::string closerName = store::Sides().SidePlayers(1, closer).ShortName.Str();
+    EXPECT_TRUE(Cell(window, "CloserGrid", 1, 1).endsWith(QString::fromStdString(closerName)));
+    EXPECT_EQ(Cell(window, "DepthGrid", 1, 1).toStdString(), store::Sides().SidePlayers(1, catcher).ShortName.Str());
+    EXPECT_EQ(Cell(window, "RotationGrid", 0, 1), rotationTop);
+    window->close();
+  });
+  OpenBBROSTER();
+}
+
+}  // namespace
+}  // namespace zephra::teams
