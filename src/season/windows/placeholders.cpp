@@ -4,7 +4,6 @@
 
 namespace zephra::season {
 
-void OpenBBAUTOPLAY() { platform::TellNotBuilt("BBAUTOPLAY"); }  // the scheduled-games window
 // The playoffs window, closed without a game.
 void OpenBBPLAYOFFS() {
   platform::TellNotBuilt("BBPLAYOFFS");
