@@ -80,8 +80,6 @@ int DaysIn(int month) {
 int Filter() { return store::League().LeagueRules.AutoplayDisplayChoice; }
 bool Ticker() { return store::League().LeagueRules.TenMinuteTicker != 0; }
 
-void Say(const std::string& text) { platform::CurrentDialogs().ShowMessage(text, text); }
-
 std::vector<int> LeagueTeamsByCity() {
   std::vector<int> teams;
   for (int t : store::kTeamNumbers) {

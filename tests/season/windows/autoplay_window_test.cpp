@@ -1,9 +1,9 @@
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -87,12 +87,16 @@ TEST_F(AutoplayWindowTest, PlayDayPlaysGameByGameToTheClosingMessage) {
   const std::vector<int> games = GamesOf(FirstDate());
   ASSERT_GE(games.size(), 2u);
   QTest::mouseClick(Control<QPushButton>("PlayDayCommand", 1), Qt::LeftButton);
-  std::set<std::string> counters;
+  // The run goes on from tick to tick; the test gives the ticks itself.
+  auto* timer = window_->findChild<QTimer*>("Timer1");
+  ASSERT_NE(timer, nullptr);
+  ASSERT_TRUE(timer->isActive());
+  timer->stop();
+  std::set<std::string> counters{Control<QLabel>("StatusLabel")->text().toStdString()};
   bool nowPlaying = false;
-  QElapsedTimer clock;
-  clock.start();
-  while (!Told("All requested games have been played.") && clock.elapsed() < 60000) {
-    QApplication::processEvents();
+  for (int tick = 0; tick < 4 * static_cast<int>(games.size()) && !Told("All requested games have been played.");
+       ++tick) {
+    window_->Timer1_Timer();
     for (int t = 0; t < static_cast<int>(games.size()); ++t) {
       if (Control<QLabel>("GameLabel", t)->text().contains("******** Now Playing ********")) nowPlaying = true;
     }

@@ -24,7 +24,7 @@ class PlayoffsWindowTest : public test::TinySeasonTest {
     store::SeedRandom(14);
     const std::vector<int> teams = LeagueTeams();
     ASSERT_EQ(teams.size(), 4u);
-    // Two seeds in each half: the bracket starts in round 2.
+    // Two seeds in each half: the bracket starts with the semi-finals.
     store::PlayoffsRecord& b = CurrentPlayoffs();
     b.Seeds[1] = static_cast<std::uint8_t>(teams[0]);
     b.Seeds[2] = static_cast<std::uint8_t>(teams[1]);
@@ -52,18 +52,20 @@ class PlayoffsWindowTest : public test::TinySeasonTest {
   std::unique_ptr<BBPLAYOFFS> window_;
 };
 
-TEST_F(PlayoffsWindowTest, ABracketStartingInRoundTwoOffersNoFirstRoundDetail) {
-  for (int s = 1; s <= 8; ++s) EXPECT_FALSE(Button("BoxCommand", s)->isEnabled()) << s;
-  int open = 0;
-  for (int s = 9; s <= 12; ++s) open += Button("AutoPlayCommand", s)->isEnabled();
-  EXPECT_EQ(open, 2);
+TEST_F(PlayoffsWindowTest, ABracketStartingLateOffersNoDetailOfTheRoundsBefore) {
+  for (int s = 1; s <= 12; ++s) EXPECT_FALSE(Button("BoxCommand", s)->isEnabled()) << s;
+  for (int s = 13; s <= 14; ++s) {
+    EXPECT_TRUE(Button("BoxCommand", s)->isEnabled()) << s;
+    EXPECT_TRUE(Button("AutoPlayCommand", s)->isEnabled()) << s;
+  }
+  EXPECT_FALSE(Button("AutoPlayCommand", 15)->isEnabled());
 }
 
 // A played game whose box-score name is blank has nothing to show.
 TEST_F(PlayoffsWindowTest, APlayedGameWithoutABoxSaysSo) {
   store::PlayoffsRecord& b = CurrentPlayoffs();
   int series = 0;
-  for (int s = 9; s <= 12 && series == 0; ++s) {
+  for (int s = 13; s <= 14 && series == 0; ++s) {
     if (b.SeriesTeamA[s] != 0 && b.SeriesTeamB[s] != 0) series = s;
   }
   ASSERT_NE(series, 0);
