@@ -14,6 +14,7 @@
 #include "store/league/address_book.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
+#include "store/league/standings_key.h"
 #include "store/league/team_files.h"
 #include "store/numbers.h"
 #include "store/records/record_codec.h"
@@ -77,7 +78,7 @@ std::string Padded(const store::FixedText<N>& text) {
 
 std::string Pct(int w, int l) { return store::FormatNumber(w + l == 0 ? 0.0 : static_cast<double>(w) / (w + l), "#.000"); }
 
-double Key(int w, int l) { return w + l == 0 ? 0.0 : 1000.0 * w / (w + l) + (w - l); }
+double Key(int w, int l) { return store::StandingsSortKey(w, l); }
 
 bool HasSplitOutOfRange(const store::ManagerRecord& m) {
   for (int count : {int{m.WinsVsLeftStarters}, int{m.LossesVsLeftStarters}, int{m.WinsVsRightStarters},

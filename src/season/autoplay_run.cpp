@@ -178,6 +178,8 @@ void StartTakenGame() {
   }
 }
 
+std::function<void()>& RunCarrier() { return RunState().Carrier; }
+
 void ClearGameTables() {
   game::GameState& g = game::Game();
   g.Lineup.SpotPlayerCount = {};
@@ -224,21 +226,28 @@ void PlayCommandChosen() {
   StartTakenGame();
 }
 
+bool RunStep() {
+  AutoplayRun& run = RunState();
+  if (!run.AutoPlayTimerOn) return false;
+  if (run.AutoPlayPaused || run.ExitRequested || run.FinishRequested) return false;
+  if (game::Game().GameWindowVisible) {
+    run.AutoPlayTimerOn = false;
+    return false;
+  }
+  if (run.PauseRequested) return false;
+  run.TimerContinuation = true;
+  PlayCommandChosen();
+  return run.AutoPlayTimerOn;
+}
+
 void ContinueRun() {
   // The run owns the league: its files are read once and kept in memory.
   const store::LeagueImageScope image(store::LeagueImageScope::Writes::Held);
-  AutoplayRun& run = RunState();
-  while (run.AutoPlayTimerOn) {
-    if (run.AutoPlayPaused || run.ExitRequested || run.FinishRequested) return;
-    if (game::Game().GameWindowVisible) {
-      run.AutoPlayTimerOn = false;
-      return;
-    }
-    if (run.PauseRequested) return;
-    run.TimerContinuation = true;
-    PlayCommandChosen();
+  while (RunStep()) {
   }
 }
+
+void SetRunCarrier(std::function<void()> carrier) { RunCarrier() = std::move(carrier); }
 
 void StartRun() {
   const store::LeagueImageScope image(store::LeagueImageScope::Writes::Held);
@@ -247,7 +256,11 @@ void StartRun() {
   game::Run().NewsRefreshed = false;
   RunState().TimerContinuation = false;
   PlayCommandChosen();
-  ContinueRun();
+  if (RunCarrier()) {
+    RunCarrier()();
+  } else {
+    ContinueRun();
+  }
 }
 
 void QuickautoLOADandPLAY() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // The run of marked scheduled games, game after game, without a timer: the
 // scheduled-games screen calls these; a whole unattended game is played
 // inside one call.
@@ -11,8 +13,18 @@ namespace zephra::season {
 // calls it with nothing marked is told so.
 void PlayCommandChosen();
 
-// Goes on taking marked games while the run lasts (the screen's timer).
+// One game of a run: unless the run is held (paused, a game window open),
+// the next marked game is taken and, unattended, played to its end. True
+// while the run goes on after it; false once it stopped or ended.
+bool RunStep();
+
+// Goes on taking marked games while the run lasts, one step after another.
 void ContinueRun();
+
+// Who carries a run on after a command's first game: by default
+// `ContinueRun`; a screen that shows the run game by game installs its own
+// (its timer), an empty one restores the default.
+void SetRunCarrier(std::function<void()> carrier);
 
 // A command's start of a run: the first selection, then the run.
 void StartRun();

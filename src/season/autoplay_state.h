@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 namespace zephra::season {
@@ -21,6 +22,8 @@ struct AutoplayRun {
   // Marked games the run put back unplayed because a team was not a league
   // team; named when the run ends.
   std::vector<int> RefusedGames;
+  // Carries a run on after a command's first game (see SetRunCarrier).
+  std::function<void()> Carrier;
 };
 
 // The run's state, one instance; reset with the screens' state.

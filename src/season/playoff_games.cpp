@@ -181,7 +181,7 @@ void AutoPlayCommand(int series) {
   season.PlayoffQuickPlay = false;
 }
 
-void QuickPlayRound() {
+void QuickPlayRound(const PlayoffGameHook& afterGame) {
   const int round = OpenRound();
   if (round == 0) {
     Tell(kNothingToPlay);
@@ -195,6 +195,10 @@ void QuickPlayRound() {
       if (!SeriesPlayable(s)) continue;
       season.PlayoffSeriesIndex = s;
       AutoPlayPlayoffGame();
+      if (afterGame && !afterGame()) {
+        season.PlayoffQuickPlay = false;
+        return;
+      }
     }
     bool open = false;
     for (int s = FirstSeriesOfRound(round); s <= LastSeriesOfRound(round); ++s) open = open || SeriesPlayable(s);
@@ -204,7 +208,7 @@ void QuickPlayRound() {
   Tell(round == 4 ? "Championship Complete!" : "Round " + std::to_string(round) + " Complete!");
 }
 
-void QuickPlayBracket() {
+void QuickPlayBracket(const PlayoffGameHook& afterGame) {
   if (OpenRound() == 0) {
     Tell(kNothingToPlay);
     return;
@@ -219,7 +223,13 @@ void QuickPlayBracket() {
     for (int pass = 0; pass < kMostPasses; ++pass) {
       for (int s = FirstSeriesOfRound(round); s <= LastSeriesOfRound(round); ++s) {
         season.PlayoffSeriesIndex = s;
-        if (SeriesPlayable(s)) AutoPlayPlayoffGame();
+        if (SeriesPlayable(s)) {
+          AutoPlayPlayoffGame();
+          if (afterGame && !afterGame()) {
+            season.PlayoffQuickPlay = false;
+            return;
+          }
+        }
         if (SeriesWinner(b, kFinal) != 0) {
           season.PlayoffQuickPlay = false;
           Tell(kBracketComplete);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // The computer's playoff games of the current bracket, played without the
 // game screen and posted as every league game is.
 namespace zephra::season {
@@ -16,10 +18,14 @@ PlayoffGameResult AutoPlayPlayoffGame();
 // "Auto" of series k: one game, or after the user agrees the rest of the series.
 void AutoPlayCommand(int series);
 
+// Called after each game of a quick play (the screen redraws the bracket and
+// lets its events run); false stops the quick play after that game.
+using PlayoffGameHook = std::function<bool()>;
+
 // "Quick Play Round": every open series of the current round, game by game.
-void QuickPlayRound();
+void QuickPlayRound(const PlayoffGameHook& afterGame = {});
 
 // "Quick Play Bracket": round after round to the champion.
-void QuickPlayBracket();
+void QuickPlayBracket(const PlayoffGameHook& afterGame = {});
 
 }  // namespace zephra::season

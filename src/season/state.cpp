@@ -3,6 +3,7 @@
 #include "game/run_flags.h"
 #include "season/autoplay_state.h"
 #include "season/played_game_box.h"
+#include "season/tile_starters.h"
 
 namespace zephra::season {
 
@@ -27,6 +28,7 @@ void ResetSeasonState() {
   game::Run() = game::RunFlags{};
   RunInstance() = AutoplayRun{};
   LogsInstance() = PlayedGameLogs{};
+  ForgetTileStarters();
 }
 
 }  // namespace zephra::season

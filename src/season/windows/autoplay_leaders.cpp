@@ -1,0 +1,174 @@
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "game/state.h"
+#include "platform/dialogs.h"
+#include "platform/qt_text.h"
+#include "postgame/box_file/box_score_file.h"
+#include "postgame/leaders/leader_boards.h"
+#include "postgame/state.h"
+#include "reports/report_router.h"
+#include "reports/state.h"
+#include "season/autoplay_state.h"
+#include "season/highlights.h"
+#include "season/leader_lists.h"
+#include "season/played_game_box.h"
+#include "season/state.h"
+#include "season/windows/autoplay_window.h"
+#include "season/windows/league_colour.h"
+#include "store/file_error.h"
+#include "store/file_names.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
+#include "store/league/news.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/picture_names.h"
+
+namespace zephra::season {
+
+namespace {
+
+constexpr int kCurrentBoxFormat = 2004;
+constexpr std::size_t kNewsInningLogLines = 501;
+
+
+void Say(const std::string& text) { platform::CurrentDialogs().ShowMessage(text, text); }
+
+}  // namespace
+
+void BBAUTOPLAY::BuildLeaderPages() {
+  const auto gridPage = [this](std::initializer_list<int> grids, const char* caption) {
+    auto* scroll = new QScrollArea(LeaderTab);
+    scroll->setWidgetResizable(true);
+    auto* page = new QWidget(scroll);
+    auto* layout = new QVBoxLayout(page);
+    layout->setSpacing(2);
+    for (int g : grids) {
+      auto* grid = LeaderGrid.Add(g, new QTableWidget(0, 3, page));
+      grid->verticalHeader()->hide();
+      grid->horizontalHeader()->setStretchLastSection(false);
+      grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+      grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+      grid->setStyleSheet("QHeaderView::section { background: black; color: white; }");
+      grid->setMinimumHeight(90);
+      layout->addWidget(grid);
+    }
+    scroll->setWidget(page);
+    LeaderTab->addTab(scroll, caption);
+  };
+  gridPage({18, 19, 20, 21}, "Leaders");
+  gridPage({0, 1, 2, 3, 4, 5, 6}, "Batting");
+  gridPage({8, 9, 10, 11, 12, 13, 14}, "Pitching");
+  auto* scroll = new QScrollArea(LeaderTab);
+  scroll->setWidgetResizable(true);
+  auto* page = new QWidget(scroll);
+  auto* layout = new QVBoxLayout(page);
+  for (int s = 1; s <= kHighlightSlots; ++s) {
+    auto* headline = NewsHeadline.Add(s, new QLabel(page));
+    headline->setStyleSheet("font-weight: bold;");
+    auto* text = NewsText.Add(s, new QPushButton(page));
+    text->setFlat(true);
+    auto* image = NewsImage.Add(s, new QLabel(page));
+    connect(text, &QPushButton::clicked, this, [this, s] { NewsText_Click(s); });
+    for (QWidget* w : std::initializer_list<QWidget*>{image, headline, text}) {
+      w->hide();
+      layout->addWidget(w);
+    }
+  }
+  layout->addStretch();
+  scroll->setWidget(page);
+  LeaderTab->addTab(scroll, "Highlights");
+  LeaderTab->addTab(new QWidget(LeaderTab), "Live");
+}
+
+// The open tab's lists; the Live tab is left alone.
+void BBAUTOPLAY::DisplayLeaderTab() {
+  const bool ticker = store::League().LeagueRules.TenMinuteTicker != 0;
+  const int tab = LeaderTab->currentIndex();
+  if (tab >= 0 && tab <= 2) {
+    const std::vector<LeaderList> lists =
+        BuildLeaderLists(static_cast<LeaderTabKind>(tab), postgame::LeadersTable(), ticker);
+    for (const LeaderList& list : lists) {
+      QTableWidget* grid = LeaderGrid(list.Grid);
+      if (grid == nullptr) continue;
+      grid->setHorizontalHeaderLabels({platform::ToQString(list.Header), "", ""});
+      grid->setRowCount(static_cast<int>(list.Rows.size()));
+      for (int r = 0; r < static_cast<int>(list.Rows.size()); ++r) {
+        for (int c = 0; c < 3; ++c) {
+          grid->setItem(r, c, new QTableWidgetItem(platform::ToQString(list.Rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
+        }
+      }
+    }
+    return;
+  }
+  if (tab != 3) return;
+  highlightItems_ = HighlightItems(currentMonth_, currentDay_);
+  const store::NewsTables& news = store::LeagueNews();
+  for (int s = 1; s <= kHighlightSlots; ++s) {
+    QLabel* image = NewsImage(s);
+    image->clear();
+    image->hide();
+    const bool shown = s <= static_cast<int>(highlightItems_.size());
+    NewsHeadline(s)->setVisible(shown);
+    NewsText(s)->setVisible(shown);
+    if (!shown) continue;
+    const int item = highlightItems_[static_cast<std::size_t>(s - 1)];
+    const store::NewsRecord& record = news.News[static_cast<std::size_t>(item - 1)];
+    NewsHeadline(s)->setText(platform::ToQString(HighlightHeadline(item)));
+    NewsText(s)->setText(platform::ToQString(record.Text.Str()));
+    if (store::IsTeamNumber(record.TeamNumber)) {
+      const store::TeamRecord& team = store::Teams(record.TeamNumber);
+      NewsText(s)->setStyleSheet(QString("color: %1; background-color: %2; border: 1px solid %1; text-align: left;")
+                                     .arg(BgrColor(team.HomeForeColor).name(), BgrColor(team.HomeBackColor).name()));
+      const std::string logo = team.LogoFile.Str();
+      if (record.Kind.Str() == "T" && store::IsUsableLogoFile(logo)) {
+        const std::filesystem::path file = store::ResolveFileName(store::Folders().LogoFolder, logo);
+        std::error_code error;
+        const auto size = std::filesystem::file_size(file, error);
+        QPixmap picture;
+        if (!error && size > 20 && picture.load(QString::fromStdString(file.string()))) {
+          image->setPixmap(picture.scaledToHeight(40, Qt::SmoothTransformation));
+          image->show();
+        }
+      }
+    }
+  }
+}
+
+// The box score of the game that made the news item; a blank name, a name
+// that is not a plain file name, or a missing file has nothing to show.
+void BBAUTOPLAY::NewsText_Click(int slot) {
+  if (slot < 1 || slot > static_cast<int>(highlightItems_.size())) return;
+  const int item = highlightItems_[static_cast<std::size_t>(slot - 1)];
+  const std::string name = store::LeagueNews().News[static_cast<std::size_t>(item - 1)].BoxFileName.Str();
+  postgame::Box().BoxFileName = name;
+  std::error_code error;
+  if (name.empty() || !store::IsPlainFileName(name) || !std::filesystem::exists(postgame::BoxFilePath(), error)) {
+    Say("Box file is not available!");
+    return;
+  }
+  RunState().AutoPlayTimerOn = false;
+  skipNextActivate_ = true;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    WritePlayedGameBox(name, kCurrentBoxFormat, kNewsInningLogLines);
+  } catch (const store::FileError& failure) {
+    QApplication::restoreOverrideCursor();
+    skipNextActivate_ = false;
+    platform::CurrentDialogs().ShowMessage(failure.what(), "Box Score");
+    return;
+  }
+  QApplication::restoreOverrideCursor();
+  reports::Report().ReportKind = "BOX";
+  reports::StatReportXXX();
+}
+
+}  // namespace zephra::season

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "store/eras_parks/era_table_loader.h"
+#include "store/eras_parks/park_loader.h"
+#include "store/league/league_opening.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_team_loader.h"
+#include "store/league/league_teams.h"
+#include "store/league/schedule.h"
+#include "store/league/team_numbers.h"
+#include "store/setup/setup_state.h"
+#include "store/setup/shipped_files.h"
+#include "support/recording_dialogs.h"
+#include "support/tiny_league_test.h"
+
+namespace zephra::test {
+
+// The tiny league opened as the scheduled-games screen finds it: every
+// game computer-managed and played unattended, both leagues shown.
+class TinySeasonTest : public TinyLeagueTest {
+ protected:
+  void SetUp() override {
+    TinyLeagueTest::SetUp();
+    store::Folders().LeagueFolder = leagueFolder_;
+    store::InstallShippedProgramFiles(std::filesystem::path(ZEPHRA_SHIPPED_DATA_DIR) / "program",
+                                      store::Folders().ProgramFolder);
+    store::LoadEraTable();
+    store::LoadParks();
+    store::OpenLeague();
+    store::LoadLeagueTeams();
+    store::LoadSchedule();
+    store::League().LeagueRules.AutoplayDisplayChoice = 0;
+    store::Setup().ComputerGameMode = 0;
+    store::LeagueTables& league = store::League();
+    for (int n = 1; n <= league.ScheduleCount; ++n) {
+      league.Schedule[n].ManagerType[1].bytes[0] = 'C';
+      league.Schedule[n].ManagerType[2].bytes[0] = 'C';
+    }
+  }
+
+  static std::vector<int> LeagueTeams() {
+    std::vector<int> teams;
+    for (int t : store::kTeamNumbers) {
+      if (store::Teams(t).InLeague == 1) teams.push_back(t);
+    }
+    return teams;
+  }
+
+  // The first date of the schedule (month x 100 + day) and its games.
+  static int FirstDate() {
+    int first = 9999;
+    const store::LeagueTables& league = store::League();
+    for (int n = 1; n <= league.ScheduleCount; ++n) {
+      const store::ScheduleRecord& g = league.Schedule[n];
+      if (g.VisitorTeam != 0) first = std::min(first, g.Month * 100 + g.Day);
+    }
+    return first;
+  }
+
+  RecordingDialogs dialogs_;
+};
+
+}  // namespace zephra::test

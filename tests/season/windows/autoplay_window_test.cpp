@@ -1,0 +1,172 @@
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/qt_control_array.h"
+#include "season/autoplay_state.h"
+#include "season/state.h"
+#include "season/tiny_season_test.h"
+#include "season/windows/autoplay_window.h"
+#include "store/league/league_tables.h"
+#include "store/league/schedule.h"
+#include "store/random.h"
+#include "support/fixed_clock.h"
+
+namespace zephra::season {
+namespace {
+
+class AutoplayWindowTest : public test::TinySeasonTest {
+ protected:
+  void SetUp() override {
+    TinySeasonTest::SetUp();
+    ResetSeasonState();
+    store::SeedRandom(31);
+    window_ = std::make_unique<BBAUTOPLAY>();
+    window_->show();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    window_.reset();
+    ResetSeasonState();
+    TinySeasonTest::TearDown();
+  }
+
+  template <class W>
+  W* Control(const char* name, int index) const {
+    W* control = platform::FindControl<W>(window_.get(), name, index);
+    EXPECT_NE(control, nullptr) << name << "(" << index << ")";
+    return control;
+  }
+  template <class W>
+  W* Control(const char* name) const {
+    W* control = window_->findChild<W*>(name);
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+
+  bool Told(const std::string& text) const {
+    for (const auto& shown : dialogs_.shown) {
+      if (shown.text == text) return true;
+    }
+    return false;
+  }
+
+  // The games of the date the window opened on.
+  static std::vector<int> GamesOf(int date) {
+    std::vector<int> games;
+    const store::LeagueTables& league = store::League();
+    for (int n = 1; n <= league.ScheduleCount; ++n) {
+      if (league.Schedule[n].VisitorTeam != 0 && league.Schedule[n].Month * 100 + league.Schedule[n].Day == date) {
+        games.push_back(n);
+      }
+    }
+    return games;
+  }
+
+  static int Played(const std::vector<int>& games) {
+    int played = 0;
+    for (int n : games) played += store::HasStatus(store::League().Schedule[n], 'P');
+    return played;
+  }
+
+  test::FixedClock clock_{2026, 10, 1};
+  std::unique_ptr<BBAUTOPLAY> window_;
+};
+
+// "Play Day" plays the day's games one per tick: between games the next
+// game's tile says it is about to be played and the counters move on.
+TEST_F(AutoplayWindowTest, PlayDayPlaysGameByGameToTheClosingMessage) {
+  const std::vector<int> games = GamesOf(FirstDate());
+  ASSERT_GE(games.size(), 2u);
+  QTest::mouseClick(Control<QPushButton>("PlayDayCommand", 1), Qt::LeftButton);
+  // The run goes on from tick to tick; the test gives the ticks itself.
+  auto* timer = window_->findChild<QTimer*>("Timer1");
+  ASSERT_NE(timer, nullptr);
+  ASSERT_TRUE(timer->isActive());
+  timer->stop();
+  std::set<std::string> counters{Control<QLabel>("StatusLabel")->text().toStdString()};
+  bool nowPlaying = false;
+  for (int tick = 0; tick < 4 * static_cast<int>(games.size()) && !Told("All requested games have been played.");
+       ++tick) {
+    window_->Timer1_Timer();
+    for (int t = 0; t < static_cast<int>(games.size()); ++t) {
+      if (Control<QLabel>("GameLabel", t)->text().contains("******** Now Playing ********")) nowPlaying = true;
+    }
+    counters.insert(Control<QLabel>("StatusLabel")->text().toStdString());
+  }
+  EXPECT_TRUE(Told("All requested games have been played."));
+  EXPECT_TRUE(nowPlaying);
+  EXPECT_EQ(Played(games), static_cast<int>(games.size()));
+  EXPECT_GE(counters.size(), 2u);
+  EXPECT_FALSE(RunState().AutoPlayTimerOn);
+  EXPECT_TRUE(Control<QPushButton>("GameBoxCommand", 0)->isVisible());
+}
+
+// Pause or Cancel right after the first game: the run stops there and the
+// schedule file keeps no mark; Cancel also hides the window.
+TEST_F(AutoplayWindowTest, PauseAndCancelStopTheRunAfterItsFirstGame) {
+  for (const char* command : {"PauseCommand", "CancelCommand"}) {
+    SCOPED_TRACE(command);
+    const std::vector<int> games = GamesOf(FirstDate());
+    ASSERT_GE(games.size(), 2u);
+    const int before = Played(games);
+    window_->show();
+    QTest::mouseClick(Control<QPushButton>("PlayDayCommand", 1), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(command), Qt::LeftButton);
+    for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    EXPECT_EQ(Played(games), before + 1);
+    EXPECT_FALSE(RunState().AutoPlayTimerOn);
+    EXPECT_FALSE(Told("All requested games have been played."));
+    store::LoadSchedule();
+    const store::LeagueTables& league = store::League();
+    for (int n = 1; n <= league.ScheduleCount; ++n) EXPECT_FALSE(store::HasStatus(league.Schedule[n], 'N')) << n;
+    EXPECT_EQ(window_->isVisible(), std::string(command) == "PauseCommand");
+  }
+}
+
+// The tiles scroll by rows of three beyond the first four rows; a date can
+// hold 150 games, the 151st is refused and the window closes.
+TEST_F(AutoplayWindowTest, ADayOfManyGamesScrollsAndStopsAtOneHundredFifty) {
+  const std::vector<int> teams = LeagueTeams();
+  const auto dayOf = [&](int count) {
+    store::LeagueTables& league = store::League();
+    league.ScheduleCount = 0;
+    for (int i = 0; i < count; ++i) {
+      store::ScheduleRecord& r = league.Schedule[++league.ScheduleCount];
+      r = store::ScheduleRecord{};
+      r.VisitorTeam = static_cast<std::uint8_t>(teams[static_cast<std::size_t>(i % 2)]);
+      r.HomeTeam = static_cast<std::uint8_t>(teams[static_cast<std::size_t>(2 + i % 2)]);
+      r.Month = 5;
+      r.Day = 2;
+      store::SetStatus(r, 'U');
+      r.ManagerType[1].Set("C");
+      r.ManagerType[2].Set("C");
+      store::SetDayNight(r, 'D');
+      r.GameOfDay = 1;
+      league.ScheduleDisplaySlot[league.ScheduleCount] = 1;
+      league.DoubleheaderMark[league.ScheduleCount] = 0;
+    }
+    window_->Form_Activate();
+  };
+  const std::vector<std::pair<int, int>> cases = {{12, 0}, {13, 1}, {16, 2}};
+  for (const auto& [count, maximum] : cases) {
+    dayOf(count);
+    EXPECT_EQ(Control<QScrollBar>("AutoPlayScroll")->maximum(), maximum) << count;
+    EXPECT_TRUE(Control<QFrame>("GameShape", count - 1)->isVisibleTo(window_.get()));
+  }
+  dayOf(151);
+  EXPECT_TRUE(Told("Only 150 games may be scheduled for a day!"));
+  EXPECT_FALSE(window_->isVisible());
+  EXPECT_EQ(platform::FindControl<QFrame>(window_.get(), "GameShape", 150), nullptr);
+}
+
+}  // namespace
+}  // namespace zephra::season

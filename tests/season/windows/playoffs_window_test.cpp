@@ -1,0 +1,97 @@
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/qt_control_array.h"
+#include "season/playoff_bracket.h"
+#include "season/state.h"
+#include "season/tiny_season_test.h"
+#include "season/windows/playoffs_window.h"
+#include "store/random.h"
+#include "support/fixed_clock.h"
+
+namespace zephra::season {
+namespace {
+
+class PlayoffsWindowTest : public test::TinySeasonTest {
+ protected:
+  void SetUp() override {
+    TinySeasonTest::SetUp();
+    ResetSeasonState();
+    store::SeedRandom(14);
+    const std::vector<int> teams = LeagueTeams();
+    ASSERT_EQ(teams.size(), 4u);
+    // Two seeds in each half: the bracket starts with the semi-finals.
+    store::PlayoffsRecord& b = CurrentPlayoffs();
+    b.Seeds[1] = static_cast<std::uint8_t>(teams[0]);
+    b.Seeds[2] = static_cast<std::uint8_t>(teams[1]);
+    b.Seeds[9] = static_cast<std::uint8_t>(teams[2]);
+    b.Seeds[10] = static_cast<std::uint8_t>(teams[3]);
+    for (int round = 1; round <= 4; ++round) b.RoundWins[round] = 2;
+    SetPairings();
+    window_ = std::make_unique<BBPLAYOFFS>();
+    window_->show();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    window_.reset();
+    ResetSeasonState();
+    TinySeasonTest::TearDown();
+  }
+
+  QPushButton* Button(const char* name, int index) const {
+    QPushButton* button = platform::FindControl<QPushButton>(window_.get(), name, index);
+    EXPECT_NE(button, nullptr) << name << "(" << index << ")";
+    return button;
+  }
+
+  test::FixedClock clock_{2026, 10, 1};
+  std::unique_ptr<BBPLAYOFFS> window_;
+};
+
+TEST_F(PlayoffsWindowTest, ABracketStartingLateOffersNoDetailOfTheRoundsBefore) {
+  for (int s = 1; s <= 12; ++s) EXPECT_FALSE(Button("BoxCommand", s)->isEnabled()) << s;
+  for (int s = 13; s <= 14; ++s) {
+    EXPECT_TRUE(Button("BoxCommand", s)->isEnabled()) << s;
+    EXPECT_TRUE(Button("AutoPlayCommand", s)->isEnabled()) << s;
+  }
+  EXPECT_FALSE(Button("AutoPlayCommand", 15)->isEnabled());
+}
+
+// A played game whose box-score name is blank has nothing to show.
+TEST_F(PlayoffsWindowTest, APlayedGameWithoutABoxSaysSo) {
+  store::PlayoffsRecord& b = CurrentPlayoffs();
+  int series = 0;
+  for (int s = 13; s <= 14 && series == 0; ++s) {
+    if (b.SeriesTeamA[s] != 0 && b.SeriesTeamB[s] != 0) series = s;
+  }
+  ASSERT_NE(series, 0);
+  b.SeriesWinsA[series] = 1;
+  b.PlayedMonth[series + 16] = 10;
+  b.PlayedDay[series + 16] = 4;
+  b.GameResults[series + 16].Set("Home 5, Road 3");
+  b.GameBoxFiles[series + 16].Set("");
+  QTest::mouseClick(Button("BoxCommand", series), Qt::LeftButton);
+  window_->PlayoffBoxList_DblClick(1);
+  ASSERT_FALSE(dialogs_.shown.empty());
+  EXPECT_EQ(dialogs_.shown.back().text, "Box file is not available!");
+  // A name that would leave the league folder is no box either.
+  b.GameBoxFiles[series + 16].Set("../../x");
+  window_->PlayoffBoxList_DblClick(1);
+  EXPECT_EQ(dialogs_.shown.back().text, "Box file is not available!");
+}
+
+TEST_F(PlayoffsWindowTest, QuickPlayBracketRunsToTheChampion) {
+  dialogs_.yesNoAnswers = {true};
+  QTest::mouseClick(window_->findChild<QPushButton*>("QuickPlayBracketCommand"), Qt::LeftButton);
+  ASSERT_FALSE(dialogs_.shown.empty());
+  EXPECT_EQ(dialogs_.shown.back().text, "Bracket Complete!");
+  EXPECT_NE(SeriesWinner(CurrentPlayoffs(), 15), 0);
+  EXPECT_FALSE(Button("AutoPlayCommand", 15)->isEnabled());
+}
+
+}  // namespace
+}  // namespace zephra::season
