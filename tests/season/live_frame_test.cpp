@@ -14,6 +14,7 @@
 #include "store/league/league_teams.h"
 #include "store/league/schedule.h"
 #include "store/random.h"
+#include "season/live_frame_fixture.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/fixed_clock.h"
@@ -65,16 +66,7 @@ class LiveFrameTest : public test::DataTreeTest {
     test::OpenShippedDemoLeague(drive_, std::filesystem::file_time_type{});
     store::LoadSchedule();
     ASSERT_EQ(test::MarkComputerGames(kMarkedGames), kMarkedGames);
-    store::LeagueRulesRecord& r = store::League().LeagueRules;
-    // Only a hit pauses.
-    r.PauseTriplePlay = r.PauseNoHitter = r.SkipPausesInBlowouts = r.PauseGameHR = r.PauseGameSB = 0;
-    r.PauseHittingStreak = r.PauseGamePitcherK = r.PauseNoHitterInning = r.GameOverScoreWithin = 0;
-    r.PauseCGShutout = r.PauseGrandSlam = r.PauseFight = r.PauseInjury = r.PauseEjection = 0;
-    r.PauseScoreWithin = {};
-    r.BatterMilestonePauses = {};
-    r.PitcherMilestonePauses = {};
-    r.PauseGameHits = 1;
-    for (auto& flag : r.PauseTeamFlags) flag = 255;
+    test::PauseOnHitsOnly(1);
     game::Services().UpdateLivePlayList = UpdateLivePlayList;
     SetLiveFrameView(&frame_);
     store::SeedRandom(92);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "store/league/team_numbers.h"
+#include "store/stats/batting_counts.h"
 
 namespace zephra::season {
 
@@ -29,22 +30,9 @@ enum BatterMilestone {
 // Pitcher milestone numbers.
 enum PitcherMilestone { k200Strikeouts = 0, k15Wins = 3, k30Saves = 7 };
 
-struct BattingTotals {
-  int HomeRuns = 0, Triples = 0, Doubles = 0, Hits = 0, Walks = 0, Rbi = 0;
-};
-
-BattingTotals Totals(const store::PlayerRecord& player, int set) {
-  BattingTotals t;
-  for (int hand = 1; hand <= 2; ++hand) {
-    const store::BattingStatLine& line = player.Batting(set, hand);
-    t.HomeRuns += line.HR;
-    t.Triples += line.Triples;
-    t.Doubles += line.Doubles;
-    t.Hits += line.H;
-    t.Walks += line.BB;
-    t.Rbi += line.RBI;
-  }
-  return t;
+// A batter's line of one stat set, both hands summed.
+store::BattingCounts Totals(const store::PlayerRecord& player, int set) {
+  return store::CountsOf(player.Batting(set, 1)) + store::CountsOf(player.Batting(set, 2));
 }
 
 int PitcherStrikeouts(const store::PlayerRecord& pitcher, int set) {
@@ -91,15 +79,15 @@ bool StrikeoutRules(const game::GameState& g, const store::LoadedSides& sides, c
 // The runs-batted-in milestones fire on the play that takes the season
 // total to the milestone or past it.
 bool RbiMilestone(const game::GameState& g, const store::LeagueRulesRecord& rules, int side, int slot,
-                  const BattingTotals& game, const BattingTotals& season, RbiSeen& rbi) {
+                  const store::BattingCounts& game, const store::BattingCounts& season, RbiSeen& rbi) {
   std::int16_t& seen = rbi.Season(side, slot);
-  const int before = seen >= 0 ? seen : season.Rbi - game.Rbi;
-  seen = static_cast<std::int16_t>(season.Rbi);
+  const int before = seen >= 0 ? seen : season.RBI - game.RBI;
+  seen = static_cast<std::int16_t>(season.RBI);
   const int column = game::LineScoreColumn(g.Counts.Inning);
   if (g.PlayoffGame || g.BoxTables.RbiInInning(column, side)[slot] == 0) return false;
   for (int i = 0; i < 2; ++i) {
     const int level = i == 0 ? 100 : 150;
-    if (rules.BatterMilestonePauses[k100Rbi + i] != 0 && before < level && season.Rbi >= level) return true;
+    if (rules.BatterMilestonePauses[k100Rbi + i] != 0 && before < level && season.RBI >= level) return true;
   }
   return false;
 }
@@ -109,8 +97,8 @@ bool BatterRules(const game::GameState& g, const store::LoadedSides& sides, cons
   const int slot = g.Records.VideoBatterSlot;
   if (!ValidSlot(battingSide, slot)) return false;
   const store::PlayerRecord& batter = sides.SidePlayers(battingSide, slot);
-  const BattingTotals game = Totals(batter, kGame);
-  const BattingTotals season = Totals(batter, kSeason);
+  const store::BattingCounts game = Totals(batter, kGame);
+  const store::BattingCounts season = Totals(batter, kSeason);
   const int seasonSteals = batter.BattingExtra[kSeason].SB;
   const bool milestones = !g.PlayoffGame;
   const auto& flags = rules.BatterMilestonePauses;
@@ -118,11 +106,11 @@ bool BatterRules(const game::GameState& g, const store::LoadedSides& sides, cons
   if (RbiMilestone(g, rules, battingSide, slot, game, season, rbi)) return true;
   if (r == ResultCode::HomeRun) {
     if (rules.PauseGrandSlam == 1 && g.Play.BasesBeforePlay == game::BaseState::Loaded) return true;
-    if (rules.PauseGameHR != 0 && game.HomeRuns >= rules.PauseGameHR) return true;
-    if (milestones && MilestoneReached(flags, k30HomeRuns, std::array{30, 40, 50, 60, 70}, season.HomeRuns)) return true;
+    if (rules.PauseGameHR != 0 && game.HR >= rules.PauseGameHR) return true;
+    if (milestones && MilestoneReached(flags, k30HomeRuns, std::array{30, 40, 50, 60, 70}, season.HR)) return true;
     for (int i = 0; i < 3; ++i) {
       const int level = 20 + 10 * i;
-      if (milestones && season.HomeRuns == level && seasonSteals > level - 1 && flags[k20HomeRuns20Steals + i] != 0) {
+      if (milestones && season.HR == level && seasonSteals > level - 1 && flags[k20HomeRuns20Steals + i] != 0) {
         return true;
       }
     }
@@ -134,11 +122,11 @@ bool BatterRules(const game::GameState& g, const store::LoadedSides& sides, cons
   if (milestones && r == ResultCode::Triple && MilestoneReached(flags, k10Triples, std::array{10, 20}, season.Triples)) {
     return true;
   }
-  if (milestones && r == ResultCode::Walk && MilestoneReached(flags, k100Walks, std::array{100}, season.Walks)) return true;
+  if (milestones && r == ResultCode::Walk && MilestoneReached(flags, k100Walks, std::array{100}, season.BB)) return true;
   if (IsHit(r)) {
-    if (rules.PauseGameHits != 0 && game.Hits >= rules.PauseGameHits) return true;
-    if (milestones && MilestoneReached(flags, k200Hits, std::array{200, 250}, season.Hits)) return true;
-    if (rules.PauseHittingStreak != 0 && game.Hits == 1 &&
+    if (rules.PauseGameHits != 0 && game.H >= rules.PauseGameHits) return true;
+    if (milestones && MilestoneReached(flags, k200Hits, std::array{200, 250}, season.H)) return true;
+    if (rules.PauseHittingStreak != 0 && game.H == 1 &&
         batter.BattingExtra[kSeason].HitStreak >= rules.PauseHittingStreak) {
       return true;
     }

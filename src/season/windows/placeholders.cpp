@@ -10,6 +10,5 @@ void OpenBBPLAYOFFS() {
   platform::TellNotBuilt("BBPLAYOFFS");
   game::Game().GameInProgress = false;
 }
-void OpenBBRULESFORM() { platform::TellNotBuilt("BBRULESFORM"); }  // the league rules window
 
 }  // namespace zephra::season
