@@ -4,6 +4,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "game/parts/play_lines.h"
 #include "game/run_flags.h"
 #include "season/autoplay_state.h"
 #include "season/rules/pause_rules.h"
@@ -84,7 +85,7 @@ void UpdateLivePlayList() {
   const game::CurrentPlay& play = game::Game().Play;
   if (!RunState().FrameGameStarted) liveView->ClearPlayLines();
   const int count = std::min(play.PlayLineCount, game::kPlayLineCapacity);
-  for (int i = 1; i <= count; ++i) liveView->AddPlayLine(play.PlayLines[i].View());
+  for (int i = 1; i <= count; ++i) liveView->AddPlayLine(game::PlayLineText(i));
   liveView->AddPlayLine(kPlaySeparator);
   UpdateNowPlayingFrame();
 }

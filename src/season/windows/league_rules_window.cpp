@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -39,6 +40,15 @@ namespace zephra::season {
 namespace {
 
 constexpr std::uint8_t kWindowOpenedMark = 123;
+
+// A tab page in a scroll area, so the window can be made smaller than its widest page.
+QWidget* Scrolled(QWidget* page) {
+  auto* area = new QScrollArea();
+  area->setWidgetResizable(true);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidget(page);
+  return area;
+}
 constexpr int kTabCount = 8;
 
 store::LeagueRulesRecord& Rules() { return store::League().LeagueRules; }
@@ -64,14 +74,14 @@ BBRULESFORM::BBRULESFORM(QWidget* parent) : QDialog(parent) {
   layout->addWidget(UserCreatedLabel);
   SSTab1 = new QTabWidget(this);
   SSTab1->setObjectName("SSTab1");
-  SSTab1->addTab(BuildQuickSetupTab(), "Quick Setup");
-  SSTab1->addTab(BuildGeneralTab(), "General");
-  SSTab1->addTab(BuildRostersTab(), "Rosters");
-  SSTab1->addTab(BuildUsageTab(), "Usage");
-  SSTab1->addTab(BuildMiscTab(), "Misc");
-  SSTab1->addTab(BuildQuickPlayTab(), "Quick Play");
-  SSTab1->addTab(BuildInfoTab(), "Info");
-  SSTab1->addTab(BuildManualEntryTab(), "Manual Entry");
+  SSTab1->addTab(Scrolled(BuildQuickSetupTab()), "Quick Setup");
+  SSTab1->addTab(Scrolled(BuildGeneralTab()), "General");
+  SSTab1->addTab(Scrolled(BuildRostersTab()), "Rosters");
+  SSTab1->addTab(Scrolled(BuildUsageTab()), "Usage");
+  SSTab1->addTab(Scrolled(BuildMiscTab()), "Misc");
+  SSTab1->addTab(Scrolled(BuildQuickPlayTab()), "Quick Play");
+  SSTab1->addTab(Scrolled(BuildInfoTab()), "Info");
+  SSTab1->addTab(Scrolled(BuildManualEntryTab()), "Manual Entry");
   layout->addWidget(SSTab1, 1);
   auto* buttons = new QHBoxLayout();
   auto* save = new QPushButton("Save", this);
