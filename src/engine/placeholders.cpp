@@ -4,7 +4,6 @@
 namespace zephra::engine {
 
 void SendPlayToPeer() {}  // the host's game update to the remote side
-void UpdateLivePlayList() {}  // the scheduled-games window's live play list
 
 void FillManualResultList() {}  // the results a manual entry may choose now
 

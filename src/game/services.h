@@ -16,6 +16,8 @@ struct GameServices {
   void (*ActivateBBMAIN)() = [] {};
   // The main window takes input, or not while a game's end is shown.
   void (*EnableMainWindow)(bool enabled) = [](bool) {};
+  // After each play and at game end: the live frame of an unattended game.
+  void (*UpdateLivePlayList)() = [] {};
 };
 
 // The one table.

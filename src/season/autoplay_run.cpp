@@ -255,6 +255,8 @@ void StartRun() {
   // screen's load left.
   game::Run().NewsRefreshed = false;
   RunState().TimerContinuation = false;
+  // An Exit of the live frame stopped the last run; a new command starts afresh.
+  RunState().ExitRequested = false;
   PlayCommandChosen();
   if (RunCarrier()) {
     RunCarrier()();
@@ -269,6 +271,7 @@ void QuickautoLOADandPLAY() {
   game::GameState& g = game::Game();
   const store::ScheduleRecord& game = TakenGame();
   run.FinishRequested = false;
+  run.FrameGameStarted = false;
   for (int side = 1; side <= 2; ++side) {
     const int team = store::Sides().SideTeam[side];
     if (team >= 0 && team <= store::kMaxTeamNumber) g.TeamLoadedMarks[team] = 1;
@@ -309,7 +312,10 @@ void QuickautoLOADandPLAY() {
     MarkStartersPositions();
     g.PlayWithoutScreen = true;
     g.ChanceAnalysisOnly = false;
-    if (!PlayToTheEnd()) {
+    const bool finished = PlayToTheEnd();
+    // Taken over on the game screen: the game goes on there.
+    if (!g.PlayWithoutScreen) return;
+    if (!finished) {
       StopRunOnUnfinishedGame();
       return;
     }

@@ -19,6 +19,8 @@ struct AutoplayRun {
   bool AutoPlayPaused = false;
   bool ExitRequested = false;
   bool FinishRequested = false;
+  bool NextPlayRequested = false;  // pause again after the next play
+  bool FrameGameStarted = false;   // the frame has prepared its labels for this game
   // Marked games the run put back unplayed because a team was not a league
   // team; named when the run ends.
   std::vector<int> RefusedGames;

@@ -28,6 +28,7 @@ bool PlayToTheEnd() {
   game::GameState& g = game::Game();
   while (!g.GameOver) {
     if (!g.GameInProgress) return false;
+    if (!g.PlayWithoutScreen) return true;
     engine::PlayNextPitch();
   }
   return true;

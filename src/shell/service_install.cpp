@@ -33,6 +33,7 @@
 #include "ratings/stat_corrections.h"
 #include "ratings/state.h"
 #include "reports/encyclopedia_caches.h"
+#include "season/live_frame.h"
 #include "shell/main_window.h"
 #include "store/load_services.h"
 #include "teams/league_services.h"
@@ -152,6 +153,7 @@ void InstallServices() {
   g.CalcStealChances = engine::CalcStealChances;
   g.ActivateBBMAIN = ActivateBBMAIN;
   g.EnableMainWindow = EnableMainWindow;
+  g.UpdateLivePlayList = season::UpdateLivePlayList;
 }
 
 }  // namespace zephra::shell

@@ -30,6 +30,7 @@
 #include "game/helpers/matchup_players.h"
 #include "game/parts/inning_ordinal.h"
 #include "game/play_line_sink.h"
+#include "game/services.h"
 #include "game/state.h"
 #include "manager/game_decisions.h"
 #include "manager/lineup_change.h"
@@ -354,7 +355,7 @@ void FinishStep() {
   DescribeLineupChanges();
   if (g.IsInternetHost) SendPlayToPeer();
   if (!g.PlayWithoutScreen) ShowPitcherBattingLabel();
-  UpdateLivePlayList();
+  game::Services().UpdateLivePlayList();
 }
 
 namespace {
@@ -364,7 +365,7 @@ void FinishGame() {
   NoteBatterLeftOnFirst();
   SetLeftOnBaseAtGameEnd();
   game::HandPlayLinesToSink();
-  UpdateLivePlayList();
+  game::Services().UpdateLivePlayList();
 }
 
 }  // namespace

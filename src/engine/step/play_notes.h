@@ -3,7 +3,7 @@
 // The notes, logs and saves the game step writes around a play: the
 // scoresheet and pitcher notes, the film page, the lines after the play, the
 // replay review offer, the pitch-log description, the ticker, the window's
-// captions, the autosave, the internet updates and the live play list.
+// captions, the autosave, the internet updates.
 namespace zephra::engine {
 
 void WriteBatterAndPitcherNotes();
@@ -19,6 +19,5 @@ void UpdateLeagueTicker();
 void CaptionAlignmentButtons();
 void AutoSaveAfterPlay();
 void ShowPitcherBattingLabel();
-void UpdateLivePlayList();
 
 }  // namespace zephra::engine

@@ -1,0 +1,147 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "narration/startup_tables.h"
+#include "platform/qt_modal.h"
+#include "season/windows/league_rules_window.h"
+#include "store/league/league_opening.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "support/recording_dialogs.h"
+
+namespace zephra::season {
+namespace {
+
+class LeagueRulesWindowTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    narration::LoadNameTables();
+    test::OpenShippedDemoLeague(drive_);
+  }
+
+  // Opens the window and lets `act` use it while it is shown.
+  void Use(const std::function<void(QWidget*)>& act) {
+    platform::ActOnNextModal(act);
+    window_.Open();
+  }
+
+  template <class W>
+  static W* Child(QWidget* window, const char* name) {
+    W* child = window->findChild<W*>(name);
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+  }
+
+  static void ClickTab(QWidget* window, int tab) {
+    QTabBar* bar = Child<QTabWidget>(window, "SSTab1")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+  }
+
+  static store::LeagueRulesRecord& Rules() { return store::League().LeagueRules; }
+
+  test::RecordingDialogs dialogs_;
+  BBRULESFORM window_;
+};
+
+TEST_F(LeagueRulesWindowTest, AClickedRuleSurvivesCancelOnceATabWasClicked) {
+  const std::uint8_t rainouts = Rules().Rainouts;
+  Use([](QWidget* w) {
+    Child<QComboBox>(w, "MaximumInjuryList")->setCurrentIndex(7);  // written at once
+    QCheckBox* rain = Child<QCheckBox>(w, "RainoutsCheck");       // written on Save only
+    rain->setChecked(!rain->isChecked());
+    ClickTab(w, 2);
+    Child<QPushButton>(w, "CancelCommand")->click();
+  });
+  store::OpenLeague();
+  EXPECT_EQ(Rules().MaximumInjury, 7);
+  EXPECT_EQ(Rules().Rainouts, rainouts);
+  EXPECT_EQ(Rules().RulesTab, 2);
+}
+
+TEST_F(LeagueRulesWindowTest, AWinLocksTheAlternateRealityRatings) {
+  store::Teams(1).Wins = 1;
+  Use([](QWidget* w) {
+    QCheckBox* check = Child<QCheckBox>(w, "AlternateRealityCheck");
+    EXPECT_FALSE(check->isEnabled());
+    EXPECT_EQ(check->text(), "Alternate Reality Ratings (Season started!)");
+    Child<QPushButton>(w, "CancelCommand")->click();
+  });
+}
+
+TEST_F(LeagueRulesWindowTest, SaveKeepsTheMinimumSalaryInTensOfThousands) {
+  Use([](QWidget* w) {
+    Child<QComboBox>(w, "SalaryValueList")->setCurrentIndex(0);
+    Child<QLineEdit>(w, "OqsMinText")->setText("125000");
+    Child<QComboBox>(w, "PauseGameHitList")->setCurrentIndex(4);
+    Child<QPushButton>(w, "SaveCommand")->click();
+  });
+  EXPECT_EQ(Rules().ValueMinimum, 12);
+  EXPECT_EQ(Rules().PauseGameHits, 4);
+  Use([](QWidget* w) {
+    EXPECT_EQ(Child<QLineEdit>(w, "OqsMinText")->text(), "120000");
+    Child<QPushButton>(w, "CancelCommand")->click();
+  });
+}
+
+TEST_F(LeagueRulesWindowTest, ClearGsOnThePlayoffsTabEmptiesOnlyThePlayoffRow) {
+  store::Penalty(Rules().StartUsagePenalties, 0, 120) = 6;
+  store::Penalty(Rules().StartUsagePenalties, 1, 120) = 6;
+  store::SaveLeagueRules();
+  Use([](QWidget* w) {
+    EXPECT_EQ(Child<QComboBox>(w, "PitchingGSUsageList(1)")->currentIndex(), 120);
+    Child<QPushButton>(w, "ClearGSCommand(1)")->click();
+    EXPECT_EQ(Child<QComboBox>(w, "PitchingGSUsageList(1)")->currentIndex(), 99);
+    Child<QPushButton>(w, "SaveCommand")->click();
+  });
+  EXPECT_EQ(store::Penalty(Rules().StartUsagePenalties, 0, 120), 6);
+  EXPECT_EQ(store::Penalty(Rules().StartUsagePenalties, 1, 120), 0);
+}
+
+TEST_F(LeagueRulesWindowTest, PenaltyListsKeepTheTableRising) {
+  Use([](QWidget* w) {
+    Child<QComboBox>(w, "BatUsageList(0)")->setCurrentIndex(149);
+    QComboBox* penalty = Child<QComboBox>(w, "BatPenaltyList(0)");
+    penalty->setCurrentIndex(4);
+    emit penalty->activated(4);
+    Child<QPushButton>(w, "SaveCommand")->click();
+  });
+  EXPECT_EQ(store::Penalty(Rules().BatUsagePenalties, 0, 149), 4);
+  EXPECT_EQ(store::Penalty(Rules().BatUsagePenalties, 0, 300), 4);
+  EXPECT_EQ(store::Penalty(Rules().BatUsagePenalties, 0, 148), 0);
+}
+
+TEST_F(LeagueRulesWindowTest, QuickSetupAndTeamListsWriteAtOnce) {
+  auto markedTeams = [] {
+    int marked = 0;
+    for (int team = 1; team <= 240; ++team) marked += Rules().PauseTeamFlags[team] != 0;
+    return marked;
+  };
+  const int markedBefore = markedTeams();
+  dialogs_.yesNoAnswers.push_back(true);
+  Use([this](QWidget* w) {
+    Child<QPushButton>(w, "QuickSetupCommand(2)")->click();
+    EXPECT_EQ(dialogs_.shown.back().text, "Rule changes complete!");
+    EXPECT_EQ(Child<QComboBox>(w, "MaximumInjuryList")->currentIndex(), 3);
+    Child<QPushButton>(w, "ClearPauseTeamSelectionCommand")->click();
+    QListWidget* teams = Child<QListWidget>(w, "PauseTeamList");
+    ASSERT_GT(teams->count(), 0);
+    QTest::mouseClick(teams->viewport(), Qt::LeftButton, {}, teams->visualItemRect(teams->item(0)).center());
+    Child<QPushButton>(w, "CancelCommand")->click();
+  });
+  EXPECT_EQ(Rules().MaximumInjury, 3) << "a preset is on disk at once";
+  EXPECT_EQ(markedTeams(), markedBefore) << "the team flags reach the disk only with the next write";
+}
+
+}  // namespace
+}  // namespace zephra::season
