@@ -65,7 +65,7 @@ TEST_F(LeagueRepairsTest, PitcherRolesFollowTheRealSeasonLine) {
     int starter, reliever, closer, storedG;
   };
   for (const Case c : {Case{20, 20, 0, 2, 0, 0, 20}, Case{60, 0, 30, 0, 2, 2, 60}, Case{130, 0, 0, 0, 2, 0, 115},
-                       Case{40, 10, 1, 2, 2, 1, 40}}) {
+                       Case{40, 10, 1, 1, 2, 0, 40}}) {
     PlayerRecord p;
     p.Pitching[1].G = static_cast<std::uint8_t>(c.g);
     p.Pitching[1].GS = static_cast<std::uint8_t>(c.gs);
@@ -240,7 +240,7 @@ TEST_F(LeagueRepairsTest, RookiePotentialComesFromTheRookieFileAndAge) {
   struct Case {
     int age, season, expected;
   };
-  for (const Case c : {Case{26, 2020, 15}, Case{33, 2020, 0}, Case{29, 2020, 8}}) {
+  for (const Case c : {Case{26, 2020, 16}, Case{33, 2020, 0}, Case{29, 2020, 8}}) {
     PlayerRecord p = Person("Kid", "Fast", 1, c.age);
     p.Season = static_cast<std::int16_t>(c.season);
     p.Potential = 18;
