@@ -11,6 +11,7 @@
 #include "platform/qt_color_chooser.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_shell_open.h"
+#include "platform/qt_web_browser.h"
 #include "platform/shell_open.h"
 #include "platform/system_info.h"
 #include "platform/zip.h"
@@ -33,6 +34,8 @@ int main(int argc, char* argv[]) {
   zephra::platform::InstallZip(&zip);
   zephra::platform::QtShellOpener shell;
   zephra::platform::InstallShellOpener(&shell);
+  zephra::platform::QtWebBrowser browser;
+  zephra::platform::InstallWebBrowser(&browser);
   zephra::platform::CurlMailer mailer(zephra::platform::ProgramFolder() / zephra::platform::kMailSettingsFile);
   zephra::platform::InstallMailer(&mailer);
   zephra::reports::StatReportWindowDisplay reportWindow;
@@ -46,6 +49,7 @@ int main(int argc, char* argv[]) {
   zephra::shell::ActivateBBMAIN();
   const int code = app.exec();
   zephra::platform::InstallMailer(nullptr);
+  zephra::platform::InstallWebBrowser(nullptr);
   zephra::platform::InstallShellOpener(nullptr);
   zephra::platform::InstallZip(nullptr);
   zephra::platform::InstallColorChooser(nullptr);

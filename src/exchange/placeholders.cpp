@@ -1,7 +1,9 @@
+#include "exchange/internet_connection.h"
 #include "exchange/internet_sends.h"
 
 namespace zephra::exchange {
 
+void CloseInternetConnection(bool, bool) {}  // closes the sockets of the internet game
 void SendChanceGrid() {}  // sends the chance table to the remote's play screen
 void SendCloseBaseChoice() {}  // closes the remote's base-coach choice
 void SendPlayBox() {}  // the play box's state for the remote

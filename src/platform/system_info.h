@@ -13,4 +13,8 @@ std::string SystemVersionName();
 int PrimaryScreenWidth();
 void SetPrimaryScreenWidth(int pixels);
 
+// The machine's first IPv4 address on the local network; "127.0.0.1" when
+// it has none.
+std::string LocalAddress();
+
 }  // namespace zephra::platform

@@ -9,6 +9,6 @@ void EstimateBatterSplits() { store::ReportPlaceholderService(); }  // divides s
 void ApplyTeamSeasonCorrections() {}  // built-in fixes keyed by city and season
 int CorrectPlayerHomePark(std::string_view, int) { return 0; }  // built-in park fixes
 void EstimatePitcherSplits() {}  // a pitcher's splits from his season totals
-void CorrectRealSalaries2022() {}  // the real 2022 salaries
+void CorrectRealSalaries2022() { store::ReportPlaceholderService(); }  // the real 2022 salaries
 
 }  // namespace zephra::ratings

@@ -39,6 +39,9 @@ class MainWindowPort {
   // The program ends at once, without closing other windows through their
   // own handlers.
   virtual void EndProgram() = 0;
+  // `BBMAIN.DisplaySplashScreen`: the splash over the window's centre, with
+  // photos of the active league's players, until the first paint.
+  virtual void DisplaySplashScreen() {}
 };
 
 void InstallMainWindow(MainWindowPort* window);

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "ratings/value/run_weights.h"
+#include "shell/main_window.h"
 #include "shell/run_state_marker.h"
 #include "shell/service_install.h"
 #include "store/eras_parks/era_table_loader.h"
@@ -63,6 +64,7 @@ void RunStartup() {
   Guarded("Ballparks", [] { store::LoadParks(); });
   Guarded("Record Book", [] { store::LoadRecordBook(); });
   narration::LoadStatNames();
+  if (MainWindowPort* window = CurrentMainWindow()) window->DisplaySplashScreen();
 }
 
 std::string ActiveLeagueName() { return store::League().LeagueFolderName; }

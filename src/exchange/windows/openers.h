@@ -8,6 +8,8 @@ void OpenBBZIPLEAGUEFILES();
 void OpenBBEXPORTGAMES();
 void OpenBBINTERNEThost();
 void OpenBBINTERNETclient();
+// The chat window, modeless.
+void OpenBBInternetChat();
 void OpenBBIMPORTGAMES();
 void OpenBBIMPORTCOACHES();
 void OpenBbImportPlayerSpreadsheet();

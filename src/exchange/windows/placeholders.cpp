@@ -7,6 +7,7 @@ void OpenBBINSTALLSEASON() { platform::TellNotBuilt("BBINSTALLSEASON"); }  // in
 void OpenBBZIPLEAGUEFILES() { platform::TellNotBuilt("BBZIPLEAGUEFILES"); }  // zips the league files
 void OpenBBEXPORTGAMES() { platform::TellNotBuilt("BBEXPORTGAMES"); }  // exports played games
 void OpenBBINTERNEThost() { platform::TellNotBuilt("BBINTERNEThost"); }  // hosts an internet game
+void OpenBBInternetChat() { platform::TellNotBuilt("BBInternetChat"); }  // the internet chat
 void OpenBBINTERNETclient() { platform::TellNotBuilt("BBINTERNETclient"); }  // joins an internet game
 void OpenBBIMPORTGAMES() { platform::TellNotBuilt("BBIMPORTGAMES"); }  // imports played games
 void OpenBBIMPORTCOACHES() { platform::TellNotBuilt("BBIMPORTCOACHES"); }  // imports managers

@@ -4,7 +4,6 @@
 #include "game/state.h"
 #include "gamescreen/game_sounds.h"
 #include "platform/dialogs.h"
-#include "ratings/stat_corrections.h"
 #include "season/autoplay_state.h"
 #include "shell/main_window.h"
 #include "shell/news/news_tables.h"
@@ -13,6 +12,7 @@
 #include "shell/news/team_grid.h"
 #include "shell/news/user_created_league.h"
 #include "shell/placeholders.h"
+#include "shell/repairs/league_repairs.h"
 #include "store/file_error.h"
 #include "store/file_layer.h"
 #include "store/file_names.h"
@@ -34,7 +34,6 @@
 #include "store/stats/combo_player_scan.h"
 #include "store/stats/combo_tables.h"
 #include "store/stats/run_estimate_table.h"
-#include "tools/player_id_correction.h"
 
 namespace zephra::shell {
 
@@ -112,7 +111,7 @@ void ReadAndRepairPlayers(NewsState& news) {
   store::OpenLeague();
   SetParkNumbers2019();
   EstimateDoublePlaysForNewCount();
-  ratings::CorrectRealSalaries2022();
+  CorrectSalaries2022();
   RemoveDuplicateFreeAgentPitchers();
   const std::span<const store::PlayerRecord> records(all.Players.data(),
                                                      static_cast<std::size_t>(all.LeaguePlayerCount));
@@ -125,7 +124,7 @@ void BuildPlayerTables(const NewsState& news) {
   store::LeaguePlayerTables& all = store::PlayerTables();
   MarkRosterPlayers();
   store::OpenLeague();
-  OneTimeCorrectFreeAgentParks();
+  CorrectFreeAgentParksOnce();
   if (all.LeaguePlayerCount < 10000) store::ScanComboPlayers();
   BuildPlayerSortTables({news.DisplayStatSet, store::Setup().MainOpeningLeagueChoice,
                          store::LeagueTeamTables().SeasonLengthFactor});
@@ -164,7 +163,6 @@ void LoadLeagueForNews() {
   const bool current = news.BuiltFrom.has_value() && *news.BuiltFrom == SourceNow(news);
   if (!current) {
     store::ClearFieldingSums(store::RunEstimates());
-    tools::CreateFreeAgents();
     store::OpenLeague();
     ReadAndRepairPlayers(news);
     store::LoadLeagueTeams();

@@ -3,12 +3,15 @@
 #include <array>
 
 #include "exchange/windows/openers.h"
+#include "shell/folder_utils/folder_menu.h"
+#include "shell/menus/media_entries.h"
 #include "shell/opening/season_switch.h"
 #include "shell/windows/button_bar_click.h"
 #include "shell/windows/main_menu_entries.h"
 #include "shell/windows/menu_openers.h"
 #include "shell/windows/openers.h"
 #include "shell/windows/play_menu.h"
+#include "shell/windows/shell_menu_actions.h"
 #include "teams/windows/openers.h"
 
 namespace zephra::shell {
@@ -79,11 +82,14 @@ constexpr std::array kEntries{
     MainEntry{"BallParksMainMenu", "ParkLayoutsMenuy", "Park Layouts", OpenBBPARKALLIGN},
     MainEntry{"InternetMenu", "HOSTGAME", "Host Game Session", exchange::OpenBBINTERNEThost},
     MainEntry{"InternetMenu", "JOINGAME", "Join Game Session", exchange::OpenBBINTERNETclient},
-    MainEntry{"InternetMenu", "FINDIPADDRESS", "Find IP Address", nullptr},
-    MainEntry{"InternetMenu", "INTERNETDISCONNECT", "Disconnect", nullptr},
-    MainEntry{"InternetMenu", "OpenPort1452", "Open Windows Port 1452", nullptr},
+    MainEntry{"InternetMenu", "FINDIPADDRESS", "Find IP Address", FindIpAddressClick},
+    MainEntry{"InternetMenu", "INTERNETDISCONNECT", "Disconnect", InternetDisconnectClick},
+    MainEntry{"InternetMenu", "OpenPort1452", "Open Windows Port 1452", OpenPort1452Click},
     MainEntry{"InternetMenu", "ForwardPort1452", "Forward Port 1452", nullptr},
-    MainEntry{"InternetMenu", "BBMAINMENUchat", "Chat", nullptr},
+    MainEntry{"InternetMenu", "VirtualNetworkHelpMenu", "Virtual Network Help", NetworkHelpMenuClick},
+    MainEntry{"InternetMenu", "ZephraForumInternetPlayTipsMENU", "Zephra Forum Internet Play Tips",
+              InternetPlayTipsMenuClick},
+    MainEntry{"InternetMenu", "BBMAINMENUchat", "Chat", ChatMenuClick},
     MainEntry{"SETUPMENU", "GAMESETUPMENU", "Active Season", OpenBBSETUPFORM},
     MainEntry{"SETUPMENU", "GAMEPREFERENCESMENU", "Game Preferences", GamePreferencesClick},
     MainEntry{"SETUPMENU", "BOXSCOREPREFERENCES", "Box Score And Report Layouts", nullptr},
@@ -99,24 +105,42 @@ constexpr std::array kEntries{
     MainEntry{"UTILITIES", "COPYDATABASEMENU", "Backup/Copy Current Database", CopyDatabaseClick},
     MainEntry{"UTILITIES", "CREATEPLAYOFFDATABASE", "Create Playoff Data Base", CreatePlayoffDatabaseClick},
     MainEntry{"UTILITIES", "SYNCHRONIZEMENU", "Synchronize League Files", SynchronizeClick},
-    MainEntry{"UTILITIES", "CLEANFOLDER", "Clean League Folder", OpenLeagueFolderUtility},
+    MainEntry{"UTILITIES", "CLEANFOLDER", "Clean League Folder", CleanFolderClick},
     MainEntry{"UTILITIES", "CleanPhotoLogoAndBallParkFolders",
               "Delete Unused Photo, Logo, Uniform, and Ballpark Files", OpenBBCleanPhotos},
     MainEntry{"UTILITIES", "ClearPreviousTeamReferencesMENU",
-              "Delete Player Form References To Previous Team And Draft Round", OpenLeagueFolderUtility},
+              "Delete Player Form References To Previous Team And Draft Round", ClearPreviousTeamReferencesClick},
     MainEntry{"UTILITIES", "DeleteLeagueFoldersMenu", "Delete League Folder(s)", OpenBBDeleteLeagueFolders},
     MainEntry{"UTILITIES", "ClearPlayerOriginalTeamAbbreviationsMenu", "Clear Player Original Team Abbreviations",
-              OpenLeagueFolderUtility},
+              ClearPlayerOriginalTeamAbbreviationsClick},
     MainEntry{"UTILITIES", "EditTranslationEditorMenu", "Edit Narrator Translations", OpenBBTranslationEditor},
     MainEntry{"UTILITIES", "Clearlistofrecentseasons", "Clear List Of Recent Seasons", ClearRecentSeasons},
     MainEntry{"UTILITIES", "UpdateProjectionDataMenu", "Update Projection Data", OpenBBProjectionUpdate},
     MainEntry{"InstallMenu", "SeasonInstall2", "Season", exchange::OpenBBINSTALLSEASON},
+    MainEntry{"InstallMenu", "ReinstallStadiumsPhotosMenu", "Reinstall Stadiums Photos", ReinstallStadiumPhotos},
+    MainEntry{"InstallMenu", "ReinstallSoundFilesMenu", "Reinstall Sound Files", ReinstallSoundFiles},
+    MainEntry{"InstallMenu", "ReinstallGenericTeamLogosMenu", "Reinstall Generic Team Logos",
+              ReinstallGenericTeamLogos},
     MainEntry{"UserModsMenu", "BBmTeamReferenceModsMenu", "BBM Team Reference Mod Tools", exchange::OpenBBModTools},
     MainEntry{"UserModsMenu", "CreateUserImageZipFilesMenu", "Create User Image Zip Files", OpenBBModToolCreateZips},
     MainEntry{"UserModsMenu", "InstallUserImageZipFilesMenu", "Install User Image Zip Files",
               OpenBBModToolInstallZips},
     MainEntry{"UserModsMenu", "ImportPhotosFromOtherLeague", "Import Photo Assignments From Past Season",
               teams::OpenBbImportPlayerPhotoAssignments},
+    MainEntry{"UserModsMenu", "SavePlayerPhotoAssignmentsMenu", "Save Photo Assignments",
+              SavePlayerPhotoAssignmentsMenuClick},
+    MainEntry{"UserModsMenu", "RestorePlayerPhotoAssignmentsMenu", "Restore Photo Assignments",
+              RestorePlayerPhotoAssignmentsMenuClick},
+    MainEntry{"UserModsMenu", "AboutModsMenu", "About Mods", AboutModsMenuClick},
+    MainEntry{"HelpMenu", "BaseballManualMenu", "Baseball Manual", BaseballManualMenuClick},
+    MainEntry{"HelpMenu", "ForumFAQMenu", "Zephra Forum FAQ", ForumFAQMenuClick},
+    MainEntry{"HelpMenu", "CheckForGameUpdates2", "Check For Game Updates", CheckForGameUpdatesClick},
+    MainEntry{"HelpMenu", "NewsLetterSignup2", "Orvel Quastin Sports Newsletter Sign-Up",
+              NewsLetterSignupClick},
+    MainEntry{"HelpMenu", "SocialPageMenu", "Orvel Quastin Sports On Social Media", SocialPageMenuClick},
+    MainEntry{"HelpMenu", "HomePageMenu", "zephra-baseball.example", HomePageMenuClick},
+    MainEntry{"HelpMenu", "ShopForBaseballSeasons", "Shop For Baseball Seasons", ShopForBaseballSeasonsClick},
+    MainEntry{"HelpMenu", "FreeNewsLetterMENU", "FREE Newsletter", FreeNewsletter},
     MainEntry{"HelpMenu", "AboutMenu", "About", OpenBBabout},
 };
 

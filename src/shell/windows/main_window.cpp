@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QShortcut>
 #include <array>
 #include <cstdlib>
@@ -21,6 +23,8 @@
 #include "shell/windows/main_openers.h"
 #include "shell/windows/opening_screen.h"
 #include "shell/windows/openers.h"
+#include "shell/windows/shell_menu_actions.h"
+#include "shell/windows/splash_panel.h"
 #include "store/cursors.h"
 
 namespace zephra::shell {
@@ -48,6 +52,8 @@ BBMAIN::BBMAIN(QWidget* parent)
   opening_ = new OpeningScreen(canvas_);
   BuildMenus();
   BuildButtonBar();
+  BuildHiddenCommands();
+  splash_ = new SplashPanel(canvas_);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setObjectName("ExitCommand");
   connect(escape, &QShortcut::activated, this, [] { ExitRoutine(); });
@@ -117,6 +123,36 @@ void BBMAIN::BuildButtonBar() {
   barHover_ = new BarHover(mainCommand_, this);
 }
 
+void BBMAIN::BuildHiddenCommands() {
+  // Alt-D opens the developer tools; the button itself lies off the screen.
+  auto* tools = new QPushButton("&D", canvas_);
+  tools->setObjectName("OrvelsToolsCommand");
+  tools->setGeometry(-200, -200, 20, 20);
+  connect(tools, &QPushButton::clicked, this, [] { OrvelsToolsCommandClick(); });
+  auto* manualEntry = new QPushButton(canvas_);
+  manualEntry->setObjectName("Command1");
+  manualEntry->setToolTip("Manual Entry");
+  manualEntry->hide();
+  connect(manualEntry, &QPushButton::clicked, this, [] { ManualEntryCommandClick(); });
+  if (auto* copyright = findChild<QLabel*>("CopyrightLabel")) {
+    copyright->setCursor(Qt::PointingHandCursor);
+    copyright->installEventFilter(this);
+  }
+}
+
+bool BBMAIN::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease && watched->objectName() == "CopyrightLabel") {
+    CopyrightLabelClick();
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void BBMAIN::DisplaySplashScreen() {
+  const QRect screen = opening_->geometry();
+  splash_->Display(QRect(screen.left(), screen.top(), screen.width() / 2, screen.height()));
+}
+
 void BBMAIN::LayOut() {
   const ButtonBarLayout bar = LayOutButtonBar(width() * kTwipsPerPixel, height() * kTwipsPerPixel);
   int bottom = 0;
@@ -132,7 +168,10 @@ void BBMAIN::LayOut() {
 
 OpeningSize BBMAIN::OpeningScreenSize() const { return opening_->LeftHalfSize(); }
 
-void BBMAIN::ShowOpeningScreen(const OpeningPaint& paint) { opening_->Show(paint); }
+void BBMAIN::ShowOpeningScreen(const OpeningPaint& paint) {
+  opening_->Show(paint);
+  splash_->hide();
+}
 
 QAction* BBMAIN::MenuAction(std::string_view control) {
   const QString name = platform::ToQString(std::string(control));

@@ -13,6 +13,7 @@ namespace zephra::shell {
 
 class BarHover;
 class OpeningScreen;
+class SplashPanel;
 
 // The program's main window: the button bar, the menus and the opening
 // screen. While it lives the core reaches it as the main window.
@@ -33,20 +34,24 @@ class BBMAIN : public QMainWindow, public MainWindowPort {
   OpeningSize OpeningScreenSize() const override;
   void ShowOpeningScreen(const OpeningPaint& paint) override;
   void EndProgram() override;
+  void DisplaySplashScreen() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenus();
   void BuildButtonBar();
+  void BuildHiddenCommands();
   void LayOut();
   QAction* MenuAction(std::string_view control);
 
   QWidget* canvas_;
   OpeningScreen* opening_ = nullptr;
+  SplashPanel* splash_ = nullptr;
   std::vector<QAbstractButton*> mainCommand_;
   BarHover* barHover_ = nullptr;
   std::vector<QAction*> reportsSubPlayers_;

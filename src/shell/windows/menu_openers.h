@@ -49,6 +49,9 @@ void OpenBBModToolCreateZips();
 void OpenBBModToolInstallZips();
 void OpenBBNEWS();
 void OpenStandingsReports();
-void OpenLeagueFolderUtility();
+// The developer tools window (Alt-D).
+void OpenBbOrvelsToolForm();
+// The manual result entry window.
+void OpenBBManualPlayresultEntry();
 
 }  // namespace zephra::shell

@@ -4,7 +4,6 @@
 
 namespace zephra::shell {
 
-void OpenBBabout() { platform::TellNotBuilt("BBabout"); }  // the about box
 void OpenLeaderBoard() { platform::TellNotBuilt("BBleaderboard"); }  // the leader board
 void OpenPlayerDatabase() { platform::TellNotBuilt("BBVIEWDATABASE"); }  // the player database viewer
 void ReportsSubPlayersClick(int) { platform::TellNotBuilt("The Players report"); }  // the player reports
@@ -51,8 +50,8 @@ void OpenBBTranslationEditor() { platform::TellNotBuilt("BBTranslationEditor"); 
 void OpenBBProjectionUpdate() { platform::TellNotBuilt("BBProjectionUpdate"); }
 void OpenBBModToolCreateZips() { platform::TellNotBuilt("BBModToolCreateZips"); }
 void OpenBBModToolInstallZips() { platform::TellNotBuilt("BBModToolInstallZips"); }
-void OpenBBNEWS() { platform::TellNotBuilt("BBNEWS"); }
 void OpenStandingsReports() { platform::TellNotBuilt("The standings reports"); }
-void OpenLeagueFolderUtility() { platform::TellNotBuilt("The league folder utilities"); }
+void OpenBbOrvelsToolForm() { platform::TellNotBuilt("BbOrvelsToolForm"); }  // the developer tools
+void OpenBBManualPlayresultEntry() { platform::TellNotBuilt("BBManualPlayresultEntry"); }  // manual results
 
 }  // namespace zephra::shell

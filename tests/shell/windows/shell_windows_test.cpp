@@ -1,0 +1,104 @@
+#include <QCalendarWidget>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/qt_modal.h"
+#include "reports/state.h"
+#include "shell/main_window.h"
+#include "shell/state.h"
+#include "shell/windows/about_window.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/news_window.h"
+#include "store/league/league_tables.h"
+#include "store/league/schedule.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+
+namespace zephra::shell {
+namespace {
+
+class ShellWindowsTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    ResetShellState();
+    test::OpenShippedDemoLeague(drive_);
+    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
+    store::SaveRecentLeagues();
+  }
+};
+
+TEST_F(ShellWindowsTest, TheSplashHidesAfterTheFirstPaint) {
+  BBMAIN window;
+  window.SetProgramEnd([] {});
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.DisplaySplashScreen();
+  auto* splash = window.findChild<QFrame*>("SplashPicture");
+  ASSERT_NE(splash, nullptr);
+  EXPECT_TRUE(splash->isVisible());
+  EXPECT_TRUE(window.findChild<QLabel*>("SplashLoadingLabel")->text().startsWith("Loading Zephra Baseball 2026"));
+  EXPECT_GT(splash->width(), splash->height());
+  ActivateBBMAIN();
+  EXPECT_FALSE(splash->isVisible());
+}
+
+TEST_F(ShellWindowsTest, ADayClickFillsTheListsAndAHeadlineOpensItsBox) {
+  store::LoadSchedule();
+  store::LeagueTables& league = store::League();
+  ASSERT_GT(league.ScheduleCount, 2);
+  // The first game is played on a day of its own.
+  store::ScheduleRecord& game = league.Schedule[1];
+  game.Month = 6;
+  game.Day = 14;
+  game.Status = "P";
+  game.Title = "A headline";
+  for (int n = 2; n <= league.ScheduleCount; ++n) {
+    if (league.Schedule[n].Month == 6 && league.Schedule[n].Day == 14) league.Schedule[n].Day = 15;
+  }
+  BBNEWS news(NewsPlayers());
+  news.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&news));
+  // The activation reloaded the schedule: put the played game back.
+  league.Schedule[1] = game;
+  auto* calendar = news.findChild<QCalendarWidget*>("MonthView");
+  ASSERT_NE(calendar, nullptr);
+  calendar->setSelectedDate(QDate(calendar->selectedDate().year(), 6, 14));
+  emit calendar->clicked(calendar->selectedDate());
+  auto* headlines = news.findChild<QListWidget*>("HeadLineList");
+  ASSERT_EQ(headlines->count(), 1);
+  EXPECT_TRUE(headlines->item(0)->text().startsWith("A headline"));
+  EXPECT_EQ(news.findChild<QGroupBox*>("DailyNewsFrame")->title(), "News for Jun 14");
+  EXPECT_EQ(news.findChild<QGroupBox*>("TransactionFrame")->title(), "Transactions for Jun 14");
+  EXPECT_NE(news.findChild<QListWidget*>("ScheduledList"), nullptr);
+  EXPECT_NE(news.findChild<QListWidget*>("ActiveList"), nullptr);
+
+  reports::Report().ReportKind.clear();
+  platform::ActOnNextModal([](QWidget* w) { w->hide(); });
+  emit headlines->itemClicked(headlines->item(0));
+  platform::ActOnNextModal({});
+  EXPECT_EQ(reports::Report().ReportKind, "DATA") << "the report viewer showed the box and let go";
+  news.findChild<QPushButton*>("Command1")->click();
+  EXPECT_FALSE(news.isVisible());
+}
+
+TEST_F(ShellWindowsTest, TheAboutBoxShowsTheVersionLine) {
+  BBabout about;
+  about.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+  EXPECT_EQ(about.findChild<QLabel*>("CurrentFileLabel")->text(), " 2026 Edition    6-24-2026");
+  EXPECT_FALSE(about.findChild<QLabel*>("CopyrightLabel")->text().isEmpty());
+  about.findChild<QPushButton*>("Command1")->click();
+  EXPECT_FALSE(about.isVisible());
+}
+
+}  // namespace
+}  // namespace zephra::shell
