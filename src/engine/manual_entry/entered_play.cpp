@@ -154,13 +154,15 @@ void RunManualEntryPlay() {
   if (m.ManualOutCount == 2) m.ManualDoublePlay = true;
   if (m.ManualOutCount == 3) m.ManualTriplePlay = true;
   KeepSequences();
+  // Named before the play moves him.
+  const std::string caught(CaughtRunnerName());
   SimulateCountForResult();
   FindPitchResult();
   if (m.ManualEntryOn && m.ManualEntryResult == std::string_view("K+CS")) {
     game::FixedLine<120>& d = g.Scoring.PlayDescription;
     d = g.Play.BatterNameText.View();
     d += " struck out, ";
-    d += CaughtRunnerName();
+    d += caught;
     d += " caught stealing";
     g.Play.PlayLines = {};
     g.Play.PlayLineCount = 0;

@@ -1,61 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "engine/manual_entry/entry_panel.h"
+#include "engine/manual_entry/entry_fixture.h"
 #include "engine/manual_entry/manual_entry.h"
-#include "engine/turns/play_box_contents.h"
 #include "game/helpers/matchup_players.h"
-#include "game/state.h"
-#include "narration/startup_tables.h"
-#include "store/league/league_tables.h"
 #include "store/sides.h"
-#include "support/data_tree_test.h"
-#include "support/demo_league.h"
 
 namespace zephra::engine {
 namespace {
 
 // Plays entered by hand and run by "GO" through the game step.
-class EnteredPlayTest : public test::DataTreeTest {
+class EnteredPlayTest : public EntryFixture {
  protected:
-  void SetUp() override {
-    DataTreeTest::SetUp();
-    narration::LoadNameTables();
-    test::SetUpDemoGame(drive_, 1, 2, game::ManagerType::Human);
-    game::Game().Manual.ManualEntryOn = true;
-    store::League().LeagueRules.ManualEntryResultsOnly = 0;
-  }
-
   static game::GameCounts& Counts() { return game::Game().Counts; }
-
-  static void Runners(std::string_view bases) {
-    game::GameCounts& c = Counts();
-    for (int base = 1; base <= 3; ++base) {
-      const bool on = bases.find(static_cast<char>('0' + base)) != std::string_view::npos;
-      c.RunnerOnBase[base] = on ? c.BattingOrder(c.BattingSide, base + 4) : 0;
-    }
-    FillManualResultList();
-  }
-  static int IndexOf(const EntryList& list, std::string_view text) {
-    for (std::size_t i = 0; i < list.Items.size(); ++i) {
-      if (list.Items[i] == text) return static_cast<int>(i);
-    }
-    ADD_FAILURE() << "no entry " << text;
-    return -1;
-  }
-  static void Result(std::string_view text) {
-    for (int list = 0; list <= 1; ++list) {
-      const EntryList& l = ManualPanel().ResultList[static_cast<std::size_t>(list)];
-      for (std::size_t i = 0; i < l.Items.size(); ++i) {
-        if (l.Items[i] == text) return ChooseResultEntry(list, static_cast<int>(i));
-      }
-    }
-    ADD_FAILURE() << "result " << text << " not offered";
-  }
-  static void FinalBase(int runner, std::string_view text) {
-    ChooseFinalBase(runner, IndexOf(ManualPanel().FinalBaseList[static_cast<std::size_t>(runner)], text));
-  }
   static store::PlayerRecord& FielderRecord(int position) {
     const game::GameCounts& c = Counts();
     return store::Sides().SidePlayers(c.FieldingSide, c.Fielders(c.FieldingSide, position));
@@ -73,7 +32,7 @@ class EnteredPlayTest : public test::DataTreeTest {
 
 TEST_F(EnteredPlayTest, AMissingPlayerStopsThePlayWithHisPlace) {
   game::GameCounts& c = Counts();
-  Runners("2");
+  Situation("2");
   Result("1B");
   const int pitcher = c.Fielders(c.FieldingSide, 1);
   c.Fielders(c.FieldingSide, 1) = 0;
@@ -89,12 +48,12 @@ TEST_F(EnteredPlayTest, AMissingPlayerStopsThePlayWithHisPlace) {
 
 TEST_F(EnteredPlayTest, AnUnusualOutCountOrFielderIsConfirmedFirst) {
   game::GameCounts& c = Counts();
-  Runners("1");
+  Situation("1");
   Result("1B");
   FinalBase(1, "O-3rd");
   ChooseFielder(8);
   RunManualEntryPlay();
-  Runners("");
+  Situation("");
   Result("GB");
   ChooseFielder(6);
   RunManualEntryPlay();
@@ -106,7 +65,7 @@ TEST_F(EnteredPlayTest, AnUnusualOutCountOrFielderIsConfirmedFirst) {
 
 TEST_F(EnteredPlayTest, AGroundOutToTheShortstopIsPlayedByTheGameStep) {
   game::GameCounts& c = Counts();
-  Runners("");
+  Situation("");
   Result("GB");
   ChooseFielder(5);
   ASSERT_TRUE(ManualPanel().GoEnabled);
@@ -124,7 +83,7 @@ TEST_F(EnteredPlayTest, AGroundOutToTheShortstopIsPlayedByTheGameStep) {
 // inning column rises with the side's total.
 TEST_F(EnteredPlayTest, AnEnteredErrorIsChargedToTheFielderAndTheLineScore) {
   game::GameCounts& c = Counts();
-  Runners("");
+  Situation("");
   Result("1B+E");
   ChooseFielder(5);
   ASSERT_TRUE(ManualPanel().GoEnabled);
@@ -145,8 +104,7 @@ TEST_F(EnteredPlayTest, AStrikeoutWithARunnerGoingAlwaysCountsTheStrikeout) {
   game::GameCounts& c = Counts();
   for (std::string_view entry : {"K+SB", "K+CS"}) {
     SCOPED_TRACE(std::string(entry));
-    c.Outs = 0;
-    Runners("1");
+    Situation("1");
     Result(entry);
     const int strikeouts = BatterRecord().Batting(3, 1).K + BatterRecord().Batting(3, 2).K;
     store::PlayerRecord& batter = BatterRecord();
