@@ -38,7 +38,13 @@ void LocateManualEntryPictureAndButton() {
     t.SetVisible("PlayCallPicture", true);
     return;
   }
-  t.SetVisible("BoxCommand", !allowed);
+  // Without manual entry the play box keeps the visibility the game gave it.
+  if (!allowed) {
+    t.SetVisible(kSwitch, false);
+    t.SetVisible(kPanel, false);
+    return;
+  }
+  t.SetVisible("BoxCommand", false);
   const double width = 0.292 * Screen().WindowWidth;
   const double height = 0.29 * Screen().WindowHeight;
   if (FullLayout()) {
@@ -52,7 +58,7 @@ void LocateManualEntryPictureAndButton() {
     g.Manual.ManualEntryOn = false;
   }
   const bool on = g.Manual.ManualEntryOn;
-  t.SetVisible(kSwitch, allowed);
+  t.SetVisible(kSwitch, true);
   t.SetCaption(kSwitch, on ? "ME: On" : "ME: Off");
   t.SetVisible(kPanel, on);
   if (on) ScreenServiceTable().FillManualResultList();

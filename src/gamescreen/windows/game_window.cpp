@@ -542,6 +542,7 @@ void BBPLAYGAME::Resized() {
   gamescreen::DisplayBallpark();
   gamescreen::RefreshGameScreen();
   PlacePlayByPlayLines();
+  LocateManualEntryPictureAndButton();
   ApplyTable();
 }
 
