@@ -221,9 +221,9 @@ TEST_F(ManualEntryTest, TheListHandlersRecordWhatTheirTextsSay) {
   Fielder(6);
   FinalBase(1, "O-2nd");
   FinalBase(0, "O-1st");
-  Putout(1, "64");
-  Putout(0, "63");
   EXPECT_EQ(ManualPanel().PutoutList[0].Text, "43");
+  Putout(1, "61");
+  EXPECT_EQ(ManualPanel().PutoutList[0].Text, "13");
 
   // A double play's unassisted force: the shortstop throws on to first.
   Situation("1");
