@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/manual_entry/entry_panel.h"
 #include "engine/outcome/pitch_count_model.h"
 #include "engine/start/balance_inputs.h"
 #include "engine/turns/zoom_hand_back.h"
@@ -30,6 +31,7 @@ void ResetEngineState() {
   HeapTable<PitchCountModel>() = std::make_unique<PitchCountModel>();
   HeapTable<BalanceInputs>() = std::make_unique<BalanceInputs>();
   HeapTable<ZoomHandBack>() = std::make_unique<ZoomHandBack>();
+  ResetManualPanel();
 }
 
 }  // namespace zephra::engine

@@ -42,7 +42,6 @@ void PlayWalkUpMusic() {}  // the batter's walk-up music
 
 void SetPlayerPhotoFolder() {}  // the photo folder of the league's season
 void ApplyTeamFont() {}  // the team's font on its labels
-void LocateManualEntryPictureAndButton() {}  // the manual-entry panel for the layout
 
 void SCORESHEETMENU_Click() {}  // the game's score sheet
 void BOXSCOREMENU_Click() {}  // the game's box score

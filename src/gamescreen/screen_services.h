@@ -47,6 +47,8 @@ struct ScreenServices {
   const char* (*PositionName)(int position) = [](int) { return ""; };
   // A position's abbreviation ("SS") for 0..12.
   const char* (*PositionAbbreviation)(int position) = [](int) { return ""; };
+  // The manual-entry panel filled again for the situation.
+  void (*FillManualResultList)() = [] {};
   // The outcome model's chances of `CurrentBatter` against `CurrentPitcher`,
   // computed without a draw into the outcome's analysis values.
   void (*AnalyseChances)() = [] {};

@@ -132,7 +132,9 @@ void FreshCountPitches() {
                             game::ResultCode::CatcherPickoff})) {
     ++BallsThrown();
   }
-  if (g.Manual.ManualEntryOn && g.Manual.ManualEntryResult == std::string_view("K+CS")) c.Strikes = 2;
+  // An entered strikeout with a runner going always comes with two strikes.
+  const std::string_view entry = g.Manual.ManualEntryResult.View();
+  if (g.Manual.ManualEntryOn && (entry == "K+CS" || entry == "K+SB" || entry == "K+SB+E")) c.Strikes = 2;
   if (c.Strikes != 2) return;
   for (int i = 0; i < 5; ++i) {
     if (store::RandomInt(6) == 1) ++Pitches();

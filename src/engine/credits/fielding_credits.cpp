@@ -87,6 +87,18 @@ void CreditError(int position) {
   g.Step.ErrorCodeText += digit;
 }
 
+void ChargeEnteredErrors(int position, int count) {
+  if (position < 1 || position > 9 || count <= 0) return;
+  game::GameCounts& c = game::Game().Counts;
+  c.TeamErrors[c.FieldingSide] += count;
+  c.InningErrors(c.FieldingSide, game::LineScoreColumn(c.Inning)) += count;
+  const int slot = FielderAt("ChargeEnteredErrors", position);
+  if (slot == 0) return;
+  RaiseFieldingLines(c.FieldingSide, slot, position, [count](store::FieldingStatLine& line) {
+    for (int i = 0; i < count; ++i) RaiseByteTo255(line.E);
+  });
+}
+
 void TakeBackError(int position) {
   if (position < 1 || position > 9) return;
   game::GameState& g = game::Game();

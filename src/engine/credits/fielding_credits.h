@@ -23,6 +23,11 @@ void CreditCatch(int position);
 // position's digit in the error notation and code ("E6").
 void CreditError(int position);
 
+// `count` errors entered by hand against the fielder at a position 1..9:
+// the fielding side's game and inning errors and his fielding lines, with
+// no notation (the entered play writes its own).
+void ChargeEnteredErrors(int position, int count);
+
 // Takes back an error CreditError charged to the fielder at a position
 // 1..9: the side's game and inning errors, his fielding lines, the
 // position's last digit in the error notation and the error code.

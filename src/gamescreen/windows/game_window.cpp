@@ -29,6 +29,7 @@
 #include "gamescreen/windows/game_over_windows.h"
 #include "gamescreen/windows/game_setup_window.h"
 #include "gamescreen/windows/generic_photos_window.h"
+#include "gamescreen/windows/manual_entry_panel.h"
 #include "manager/lineup_change.h"
 #include "engine/outcome/matchup_projection.h"
 #include "narration/play_display.h"
@@ -396,6 +397,7 @@ void BBPLAYGAME::BuildControls() {
   ConnectPlayBox();
   BuildPanelControls();
   BuildCardControls();
+  BuildManualEntryControls(canvas_);
 }
 
 void BBPLAYGAME::BuildMenus() {
@@ -540,11 +542,13 @@ void BBPLAYGAME::Resized() {
   gamescreen::DisplayBallpark();
   gamescreen::RefreshGameScreen();
   PlacePlayByPlayLines();
+  LocateManualEntryPictureAndButton();
   ApplyTable();
 }
 
 void BBPLAYGAME::ApplyTable() {
   GameScreen().TakeChanges([this](const std::string& name, const ControlEntry& entry) { Apply(name, entry); });
+  MirrorManualEntryPanel(canvas_);
 }
 
 void BBPLAYGAME::Apply(const std::string& name, const ControlEntry& entry) {

@@ -1,0 +1,140 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "engine/start/initialize_game.h"
+#include "game/state.h"
+#include "gamescreen/game_screen_entry.h"
+#include "gamescreen/screen_state.h"
+#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/manual_entry_edits.h"
+#include "narration/startup_tables.h"
+#include "platform/qt_modal.h"
+#include "store/league/league_tables.h"
+#include "store/setup/data_folders.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
+#include "store/setup/setup_state.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+
+namespace zephra::gamescreen {
+namespace {
+
+// A demo league game of two people, with manual play entry allowed.
+class ManualEntryWindowTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    ResetScreenState();
+    InstallGameWindowEntry();
+    narration::LoadNameTables();
+    test::OpenShippedDemoLeague(drive_);
+    store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
+    store::SaveRecentLeagues();
+    game::GameState& g = game::Game();
+    g.GameInProgress = true;
+    g.GameType = game::GameKind::League;
+    g.CurrentMonth = 5;
+    g.CurrentDay = 1;
+    engine::InitializeGame();
+    test::LoadTeamIntoSide(1, 1);
+    test::LoadTeamIntoSide(2, 41);
+    g.GameUnderWay = false;
+    g.GameOver = false;
+    store::SetupRecord& prefs = store::Setup();
+    prefs.GameWindowEditionSeen = 2026;
+    prefs.GameScreenEditionSeen = 2026;
+    prefs.PlaySpeed = 0;
+    store::League().LeagueRules.AllowManualEntry = 1;
+    store::League().LeagueRules.ManualEntryResultsOnly = 0;
+  }
+  void TearDown() override {
+    delete BBPLAYGAME::Instance();
+    DataTreeTest::TearDown();
+  }
+
+  BBPLAYGAME& Play() {
+    platform::ActOnNextModal([](QWidget* window) {
+      for (int side = 1; side <= 2; ++side) window->findChild<QRadioButton*>(QString("HUMANOption(%1)").arg(side))->setChecked(true);
+      window->findChild<QPushButton*>("Command1")->click();
+    });
+    ShowGameScreen();
+    BBPLAYGAME* window = BBPLAYGAME::Instance();
+    EXPECT_NE(window, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->Activate();
+    return *window;
+  }
+
+  template <class T>
+  static T* Control(QWidget& window, const QString& name) {
+    T* control = window.findChild<T*>(name);
+    EXPECT_NE(control, nullptr) << name.toStdString();
+    return control;
+  }
+
+  static void ClickItem(QListWidget* list, const QString& text) {
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << text.toStdString();
+    list->scrollToItem(found.front());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+  }
+};
+
+TEST_F(ManualEntryWindowTest, AGroundOutEnteredOnThePanelIsPlayed) {
+  BBPLAYGAME& window = Play();
+  if (QWidget* pregame = window.findChild<QWidget*>("PregameFrame"); pregame != nullptr && pregame->isVisible()) {
+    if (auto* ball = window.findChild<QPushButton*>("PregameCommand")) ball->click();
+  }
+  auto* onOff = Control<QPushButton>(window, "ManualEntryOnOffCommand");
+  ASSERT_TRUE(onOff->isVisible());
+  onOff->click();
+  EXPECT_EQ(onOff->text(), "ME: On");
+  auto* panel = Control<QWidget>(window, "ManualEntryPicture");
+  ASSERT_TRUE(panel->isVisible());
+  auto* go = Control<QPushButton>(window, "ManualEntryGoCommand");
+  auto* status = Control<QLabel>(window, "ManualEntryLabel(4)");
+  EXPECT_FALSE(go->isEnabled());
+  EXPECT_EQ(status->text(), "Play Result");
+
+  ClickItem(Control<QListWidget>(window, "ManualEntryPlayResultList(1)"), "GB");
+  EXPECT_EQ(status->text(), "Fielder Required");
+  ClickItem(Control<QListWidget>(window, "ManualEntryFielderList"), "SS");
+  EXPECT_TRUE(go->isEnabled());
+  EXPECT_TRUE(go->styleSheet().contains("#00c000"));
+  EXPECT_EQ(Control<QComboBox>(window, "MeFinalBaseList(0)")->currentText(), "O-1st");
+  EXPECT_EQ(Control<QComboBox>(window, "MELocationList")->currentText(), "SS");
+
+  const int outs = game::Game().Counts.Outs;
+  go->click();
+  EXPECT_EQ(game::Game().Counts.Outs, outs + 1);
+  // The panel is ready for the next entry.
+  EXPECT_FALSE(go->isEnabled());
+  EXPECT_EQ(status->text(), "Play Result");
+}
+
+TEST_F(ManualEntryWindowTest, TheEditsWindowRefusesCountsOutsideItsLimits) {
+  BBManualEntryEdits edits;
+  auto* lineup = edits.findChild<QListWidget*>("LineupList");
+  ASSERT_NE(lineup, nullptr);
+  EXPECT_EQ(lineup->count(), 9);
+  lineup->setCurrentRow(5);
+  auto* count = edits.findChild<QLabel*>("StatsLabel(2)");
+  EXPECT_EQ(count->text(), "0");
+  edits.findChild<QPushButton*>("MinusCommand(2)")->click();
+  EXPECT_EQ(count->text(), "0");
+  edits.findChild<QPushButton*>("PlusCommand(2)")->click();
+  EXPECT_EQ(count->text(), "1");
+  EXPECT_EQ(game::Game().Counts.TeamErrors[game::Game().Counts.BattingSide], 1);
+  EXPECT_TRUE(edits.findChild<QPushButton*>("TeamSwapCommand")->text().contains("/"));
+}
+
+}  // namespace
+}  // namespace zephra::gamescreen
