@@ -29,6 +29,7 @@
 #include "gamescreen/windows/game_over_windows.h"
 #include "gamescreen/windows/game_setup_window.h"
 #include "gamescreen/windows/generic_photos_window.h"
+#include "gamescreen/windows/second_monitor_window.h"
 #include "manager/lineup_change.h"
 #include "engine/outcome/matchup_projection.h"
 #include "narration/play_display.h"
@@ -300,6 +301,7 @@ void InstallScreenServices() {
   s.PictureLoads = [](const char* path) { return platform::PictureReadable(path); };
   InstallPlayCallServices();
   InstallPanelServices();
+  InstallSecondMonitor();
 }
 
 }  // namespace
@@ -656,6 +658,7 @@ void BBPLAYGAME::closeEvent(QCloseEvent* event) {
     return;
   }
   event->accept();
+  HideSecondMonitor();
   deleteLater();
 }
 
