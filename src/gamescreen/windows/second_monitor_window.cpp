@@ -29,8 +29,8 @@ namespace zephra::gamescreen {
 
 namespace {
 
-constexpr int kDesignWidth = 14280;
-constexpr int kDesignHeight = 10395;
+constexpr int kDualWidth = 14280;
+constexpr int kDualHeight = 10395;
 constexpr double kGridPoints = 8;
 
 // Every control's design rectangle; the tab strip sits below the page so it
@@ -109,8 +109,8 @@ BBDualMonitor::BBDualMonitor(QWidget* parent) : QWidget(parent, Qt::Window) {
   BuildControls();
   ConnectGrids();
   platform::SetBackgroundPicture(this, store::BackgroundPicture());
-  resize(kDesignWidth / platform::kTwipsPerPixel, kDesignHeight / platform::kTwipsPerPixel);
-  canvas_ = new platform::ScaledCanvas(this, kDesignWidth, kDesignHeight, kRects);
+  resize(kDualWidth / platform::kTwipsPerPixel, kDualHeight / platform::kTwipsPerPixel);
+  canvas_ = new platform::ScaledCanvas(this, kDualWidth, kDualHeight, kRects);
   Loaded() = this;
 }
 

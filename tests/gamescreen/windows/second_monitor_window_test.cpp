@@ -15,6 +15,7 @@
 #include "gamescreen/windows/second_monitor_window.h"
 #include "narration/startup_tables.h"
 #include "platform/qt_modal.h"
+#include "store/league/league_teams.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
 #include "support/data_tree_test.h"
@@ -152,11 +153,12 @@ TEST_F(SecondMonitorWindowTest, TheReportTabsCoverThePageAndKeepTheGameInProgres
   tabs->setCurrentIndex(1);
   EXPECT_TRUE(report->isVisible());
   ASSERT_GT(report->rowCount(), 5);
+  const QString city = QString::fromLatin1(store::Teams(kVisitors).City.Str()).trimmed();
   bool named = false;
   for (int row = 0; row < report->rowCount(); ++row) {
-    if (report->item(row, 0)->text().contains("Totals") || report->item(row, 0)->text().contains("TOTALS")) named = true;
+    if (report->item(row, 0)->text().contains(city)) named = true;
   }
-  EXPECT_TRUE(named);
+  EXPECT_TRUE(named) << city.toStdString();
 
   tabs->setCurrentIndex(3);
   EXPECT_TRUE(game::Game().GameInProgress);
