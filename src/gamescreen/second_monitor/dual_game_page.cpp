@@ -111,8 +111,12 @@ DualGamePage BuildDualGamePage() {
   for (int side = 1; side <= 2; ++side) page.Sides[side] = SideColumn(side);
   page.CountLine = CountLineText(c.Inning, c.Outs, c.Balls, c.Strikes, c.BallsForWalk, c.StrikesForStrikeout);
   page.LineScore = DualLineScore();
-  page.ScoreFore = store::Setup().ScoreboardTextColor;
   page.ScoreBack = store::Setup().ScoreboardBackColor;
+  // Unset colours would hide the text: it then takes the opposite colour.
+  page.ScoreFore = store::Setup().ScoreboardTextColor == page.ScoreBack ? page.ScoreBack ^ 0xFFFFFF
+                                                                         : store::Setup().ScoreboardTextColor;
+  page.LineScore.FixedFore = page.ScoreFore;
+  page.LineScore.FixedBack = page.ScoreBack;
   return page;
 }
 

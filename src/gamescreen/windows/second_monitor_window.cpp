@@ -31,7 +31,7 @@ namespace {
 
 constexpr int kDualWidth = 14280;
 constexpr int kDualHeight = 10395;
-constexpr double kGridPoints = 8;
+constexpr double kGridPoints = 7;
 
 // Every control's design rectangle; the tab strip sits below the page so it
 // stays reachable while a report covers the page.
@@ -91,6 +91,10 @@ QTableWidget* NewGrid(QWidget* parent, const QString& name, const char* tip = nu
   table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setFont(platform::FixedPitchFont(kGridPoints));
   table->setWordWrap(false);
+  table->setTextElideMode(Qt::ElideNone);
+  table->setStyleSheet("QTableWidget::item { padding: 0px; }");
+  table->verticalHeader()->setMinimumSectionSize(1);
+  table->horizontalHeader()->setMinimumSectionSize(1);
   if (tip != nullptr) table->setToolTip(tip);
   return table;
 }
@@ -135,6 +139,7 @@ void BBDualMonitor::BuildControls() {
     title_[side] = NewLabel(this, Name("LineupLabel", side));
     title_[side]->setAlignment(Qt::AlignCenter);
     lineup_[side] = NewGrid(this, Name("LineupGrid", side));
+    lineup_[side]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     bench_[side] = NewGrid(this, Name("LineupBenchGrid", side), "Double-click to view, right-click to pinch hit");
     bullpen_[side] = NewGrid(this, Name("LineupBullpenGrid", side), "Double-click to view, right-click to pitch");
     circle_[side] = NewLabel(this, Name("TeamCircle", side));
@@ -164,7 +169,7 @@ void BBDualMonitor::BuildControls() {
   countLabel_->setFont(platform::FixedPitchFont(kGridPoints));
   displayGrid_ = NewGrid(this, "DisplayGrid");
   displayGrid_->setColumnCount(1);
-  displayGrid_->setStyleSheet("background-color: rgb(255, 224, 192);");
+  displayGrid_->setStyleSheet("QTableWidget { background-color: rgb(255, 224, 192); }");
   displayGrid_->setSelectionMode(QAbstractItemView::NoSelection);
   displayGrid_->hide();
   tab_ = new QTabBar(this);
@@ -302,7 +307,8 @@ void BBDualMonitor::ApplySide(int side) {
   }
   abbreviation_[side]->setText(platform::ToQString(s.Abbreviation));
   abbreviation_[side]->setStyleSheet("color: " + platform::ToQColor(s.TitleFore).name() + "; background: transparent;");
-  const int radius = circle_[side]->width() / 2;
+  // A radius beyond half the shorter side draws a square.
+  const int radius = std::min(circle_[side]->width(), circle_[side]->height()) / 2 - 1;
   circle_[side]->setStyleSheet("border: 2px solid " + platform::ToQColor(s.TitleFore).name() +
                                "; background-color: " + platform::ToQColor(s.TitleBack).name() +
                                "; border-radius: " + QString::number(radius) + "px;");
