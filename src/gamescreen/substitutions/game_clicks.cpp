@@ -201,6 +201,8 @@ void TeamLineupLeftClick(int row) {
   ShowPlayer(side, slot, request);
 }
 
+void OpenPlayerWindow(int side, int slot, PlayerWindowRequest request) { ShowPlayer(side, slot, request); }
+
 void RosterMenuClick(int side) {
   if (side < 1 || side > 2) return;
   if (TurnLightRed() || OpeningMoment()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gamescreen/substitutions/substitution_state.h"
+
 // The clicks of the game window that lead to a substitution window or the
 // player window: on the batter, a runner, a fielder, a lineup row, and the
 // "Home" and "Visitor" roster entries. Each applies its guards first.
@@ -21,5 +23,9 @@ void FielderFrameClick();
 void TeamLineupLeftClick(int row);
 // "Home" (side 2) and "Visitor" (side 1): the roster screen.
 void RosterMenuClick(int side);
+
+// The player window, modal, for `slot` of `side` on the pages `request`
+// asks for; the screen is redrawn after it closes.
+void OpenPlayerWindow(int side, int slot, PlayerWindowRequest request);
 
 }  // namespace zephra::gamescreen

@@ -112,18 +112,6 @@ bool FirstBatterRuleMet(int side) {
   return false;
 }
 
-// The relief question; the slot it settles on, 0 when it was not confirmed.
-int ConfirmedReliever(int side, int slot) {
-  SubstitutionState& s = Substitutions();
-  const store::PlayerRecord& p = Player(side, slot);
-  s.ScratchText = "Enter " + Name(p.FirstName.Raw()) + " " + Name(p.LastName.Raw()) + " to pitch?";
-  store::Cursor().CurrentSide = side;
-  s.ReliefCandidateSlot = slot;
-  s.ReliefConfirmed = false;
-  SubstitutionServiceTable().ShowBBReliefPitcherQuestion();
-  return s.ReliefConfirmed && ValidSlot(s.ReliefCandidateSlot) ? s.ReliefCandidateSlot : 0;
-}
-
 // With the warm-up rule a cold reliever comes in only when the person
 // insists, and then throws wild more often.
 bool WarmEnough(int side, int slot) {
@@ -180,6 +168,55 @@ void BringIn(int side, int slot) {
 
 }  // namespace
 
+int ConfirmedReliever(int side, int slot) {
+  SubstitutionState& s = Substitutions();
+  const store::PlayerRecord& p = Player(side, slot);
+  s.ScratchText = "Enter " + Name(p.FirstName.Raw()) + " " + Name(p.LastName.Raw()) + " to pitch?";
+  store::Cursor().CurrentSide = side;
+  s.ReliefCandidateSlot = slot;
+  s.ReliefConfirmed = false;
+  SubstitutionServiceTable().ShowBBReliefPitcherQuestion();
+  return s.ReliefConfirmed && ValidSlot(s.ReliefCandidateSlot) ? s.ReliefCandidateSlot : 0;
+}
+
+void EnterPinchHitter(int side, int spot, int hitter) {
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  g.Step.PinchHitPending = c.Strikes == 2;
+  if (g.Step.PinchHitPending) g.Step.ReplacedBatterSlot = c.BattingOrder(side, spot);
+  g.PlateAppearance.PinchHitterIn = true;
+  const int position = c.BattingOrderPosition(side, spot);
+  if (position != kDesignatedHitter) {
+    if (position >= 1 && position <= 9) c.Fielders(side, position) = 0;
+    c.BattingOrderPosition(side, spot) = kPinchHitter;
+  }
+  c.BattingOrder(side, spot) = hitter;
+  c.CurrentBatter = hitter;
+  g.Records.PendingEntryCode = kPinchHitterEntryCode;
+  if (!g.IsInternetClient) RecordPinchHitter(side, spot, hitter);
+  if (InternetGame()) SubstitutionServiceTable().SendLineup();
+  g.Turns.PlayCallTaken = false;
+  g.Play.Calls.PickoffAttempt = false;
+  ProjectMatchup();
+  store::Cursor().CurrentSide = side;
+  RefreshScreen();
+  if (g.IsInternetClient) return;
+  g.Step.Calling = game::CallingSide::Defense;
+  ScreenServiceTable().SetPlayBox();
+}
+
+void EnterReliever(int side, int slot) {
+  game::GameState& g = game::Game();
+  BringIn(side, slot);
+  if (!g.IsInternetClient) {
+    game::Services().CalcStealChances();
+    store::Cursor().CurrentSide = side;
+    SubstitutionServiceTable().TellNewPitcher(side, slot);
+  }
+  if (InternetGame()) SubstitutionServiceTable().SendLineup();
+  RefreshScreen();
+}
+
 void TeamLineupRightClick(int row) {
   if (row < 1 || row > 2 * kLineupRows) return;
   if (TurnLightRed()) {
@@ -213,27 +250,7 @@ void PinchHitFromBench(int row) {
   const store::PlayerRecord& p = Player(side, hitter);
   const std::string question = "Enter " + Name(p.FirstName.Raw()) + " " + Name(p.LastName.Raw()) + " to pinch hit?";
   if (!platform::CurrentDialogs().AskYesNo(question, "Please Confirm!")) return;
-  g.Step.PinchHitPending = c.Strikes == 2;
-  if (g.Step.PinchHitPending) g.Step.ReplacedBatterSlot = c.BattingOrder(side, spot);
-  g.PlateAppearance.PinchHitterIn = true;
-  const int position = c.BattingOrderPosition(side, spot);
-  if (position != kDesignatedHitter) {
-    if (position >= 1 && position <= 9) c.Fielders(side, position) = 0;
-    c.BattingOrderPosition(side, spot) = kPinchHitter;
-  }
-  c.BattingOrder(side, spot) = hitter;
-  c.CurrentBatter = hitter;
-  g.Records.PendingEntryCode = kPinchHitterEntryCode;
-  if (!g.IsInternetClient) RecordPinchHitter(side, spot, hitter);
-  if (InternetGame()) SubstitutionServiceTable().SendLineup();
-  g.Turns.PlayCallTaken = false;
-  g.Play.Calls.PickoffAttempt = false;
-  ProjectMatchup();
-  store::Cursor().CurrentSide = side;
-  RefreshScreen();
-  if (g.IsInternetClient) return;
-  g.Step.Calling = game::CallingSide::Defense;
-  ScreenServiceTable().SetPlayBox();
+  EnterPinchHitter(side, spot, hitter);
 }
 
 void RelieverFromBullpen(int row) {
@@ -248,14 +265,7 @@ void RelieverFromBullpen(int row) {
   }
   const int slot = ConfirmedReliever(side, offered);
   if (slot == 0 || !WarmEnough(side, slot)) return;
-  BringIn(side, slot);
-  if (!g.IsInternetClient) {
-    game::Services().CalcStealChances();
-    store::Cursor().CurrentSide = side;
-    SubstitutionServiceTable().TellNewPitcher(side, slot);
-  }
-  if (InternetGame()) SubstitutionServiceTable().SendLineup();
-  RefreshScreen();
+  EnterReliever(side, slot);
 }
 
 }  // namespace zephra::gamescreen

@@ -13,4 +13,13 @@ void TeamLineupRightClick(int row);
 void PinchHitFromBench(int row);
 void RelieverFromBullpen(int row);
 
+// What a pinch hitter or reliever does once the person has confirmed him,
+// wherever the click came from: the lineup, the books, the play-by-play,
+// the internet peer and both screens.
+void EnterPinchHitter(int side, int spot, int hitter);
+void EnterReliever(int side, int slot);
+// The relief question about `slot` of `side`; the slot it settles on, 0
+// when it was not confirmed.
+int ConfirmedReliever(int side, int slot);
+
 }  // namespace zephra::gamescreen

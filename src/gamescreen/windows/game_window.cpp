@@ -30,6 +30,7 @@
 #include "gamescreen/windows/game_setup_window.h"
 #include "gamescreen/windows/generic_photos_window.h"
 #include "gamescreen/windows/manual_entry_panel.h"
+#include "gamescreen/windows/second_monitor_window.h"
 #include "manager/lineup_change.h"
 #include "engine/outcome/matchup_projection.h"
 #include "narration/play_display.h"
@@ -301,6 +302,7 @@ void InstallScreenServices() {
   s.PictureLoads = [](const char* path) { return platform::PictureReadable(path); };
   InstallPlayCallServices();
   InstallPanelServices();
+  InstallSecondMonitor();
 }
 
 }  // namespace
@@ -660,6 +662,7 @@ void BBPLAYGAME::closeEvent(QCloseEvent* event) {
     return;
   }
   event->accept();
+  HideSecondMonitor();
   deleteLater();
 }
 

@@ -20,6 +20,7 @@
 #include "gamescreen/windows/game_over_windows.h"
 #include "gamescreen/windows/game_setup_window.h"
 #include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/second_monitor_window.h"
 #include "manager/lineups/starting_lineups.h"
 #include "narration/league_ticker.h"
 #include "narration/play_display.h"
@@ -384,6 +385,7 @@ void BBPLAYGAME::ShowGameOverBox() { gameOver_->ShowGameOverBox(); }
 void BBPLAYGAME::HideGameWindow() {
   timers_->Stop(platform::GameTimer::Pause);
   hide();
+  HideSecondMonitor();
 }
 
 void BBPLAYGAME::StopCrowdSounds() {

@@ -9,7 +9,7 @@
 #include "gamescreen/card/card_state.h"
 #include "gamescreen/card/mouse_overs.h"
 #include "gamescreen/reports/box_panel.h"
-#include "gamescreen/reports/leaders_report.h"
+#include "gamescreen/reports/leader_orders.h"
 #include "gamescreen/screen_arrangement.h"
 #include "gamescreen/screen_refresh.h"
 #include "gamescreen/screen_table.h"
@@ -36,24 +36,10 @@ namespace {
 
 constexpr double kReportPanelShare = 0.85;
 constexpr double kScoreSheetPanelShare = 0.9;
-constexpr int kStolenBasesColumn = 12;
-constexpr int kWinsColumn = 7;
-constexpr int kSavesColumn = 8;
-constexpr int kStrikeoutsColumn = 9;
-
 // The peer's turn of an internet game.
 bool PeersTurn() {
   const game::GameState& g = game::Game();
   return (g.IsInternetHost || g.IsInternetClient) && !g.TurnLightGreen;
-}
-
-LeaderOrder Order(shell::SortTable grid, int column, int qualifiedColumn) {
-  grid.SortDescending(column);
-  LeaderOrder order;
-  for (int row = 1; row < grid.Rows(); ++row) {
-    order.push_back({static_cast<int>(store::Val(grid.Cell(row, 0))), store::Val(grid.Cell(row, qualifiedColumn)) == 1});
-  }
-  return order;
 }
 
 LeaderInputs Inputs() {
@@ -128,26 +114,12 @@ void MouseOverScorePicture(double depth, bool playShowing) {
 
 void BattingLeadersGame() {
   if (PeersTurn()) return;
-  const shell::SortTable& grid = shell::News().BatterGrid;
-  BattingLeaderOrders orders;
-  orders.Average = Order(grid, shell::kBatterAverage, shell::kBatterQualified);
-  orders.HomeRuns = Order(grid, shell::kBatterHomeRuns, shell::kBatterQualified);
-  orders.RunsBattedIn = Order(grid, shell::kBatterRunsBattedIn, shell::kBatterQualified);
-  orders.Doubles = Order(grid, shell::kBatterDoubles, shell::kBatterQualified);
-  orders.Triples = Order(grid, shell::kBatterTriples, shell::kBatterQualified);
-  orders.StolenBases = Order(grid, kStolenBasesColumn, shell::kBatterQualified);
-  ShowLeaders(BattingLeaderLines(orders, Inputs()));
+  ShowLeaders(BattingLeaderLines(NewsBattingOrders(), Inputs()));
 }
 
 void PitchingLeadersGame() {
   if (PeersTurn()) return;
-  const shell::SortTable& grid = shell::News().PitcherGrid;
-  PitchingLeaderOrders orders;
-  orders.EarnedRunAverage = Order(grid, shell::kPitcherEra, shell::kPitcherQualified);
-  orders.Wins = Order(grid, kWinsColumn, shell::kPitcherQualified);
-  orders.Saves = Order(grid, kSavesColumn, shell::kPitcherQualified);
-  orders.Strikeouts = Order(grid, kStrikeoutsColumn, shell::kPitcherQualified);
-  ShowLeaders(PitchingLeaderLines(orders, Inputs()));
+  ShowLeaders(PitchingLeaderLines(NewsPitchingOrders(), Inputs()));
 }
 
 void StandingsGame() {

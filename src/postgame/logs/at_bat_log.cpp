@@ -129,6 +129,8 @@ ReportText AtBatLog() {
 
 void PrepareAtBatLog() { AtBatLog(); }
 
+std::string AtBatLogText() { return AtBatLog().Text(); }
+
 void WriteAtBatLog() {
   const ReportText out = AtBatLog();
   try {

@@ -1,0 +1,186 @@
+#include "gamescreen/second_monitor/dual_reports.h"
+
+#include <optional>
+
+#include "game/state.h"
+#include "gamescreen/reports/box_panel.h"
+#include "gamescreen/reports/leader_orders.h"
+#include "postgame/play_logs.h"
+#include "postgame/state.h"
+#include "postgame/text_box/text_box_state.h"
+#include "postgame/text_box_score.h"
+#include "reports/standings_report.h"
+#include "reports/state.h"
+#include "shell/news/news_tables.h"
+#include "shell/news/set_news.h"
+#include "store/file_error.h"
+#include "store/league/league_players.h"
+#include "store/report_file.h"
+
+namespace zephra::gamescreen {
+
+namespace {
+
+// A leader report as last ranked, with the table and stat set it came from.
+struct RankedLeaders {
+  std::optional<shell::SortTable> Table;
+  int StatSet = 0;
+  std::vector<std::string> Lines;
+};
+
+struct DualReports {
+  std::string Written;  // the report file's text as this window last wrote it
+  unsigned WriteCount = 0;
+  RankedLeaders Batting;
+  RankedLeaders Pitching;
+};
+
+DualReports& Reports() {
+  static DualReports reports;
+  return reports;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+bool FileCurrent(const std::string& text) {
+  const DualReports& r = Reports();
+  return r.Written == text && r.WriteCount == store::ReportWriteCount();
+}
+
+void NoteWritten(std::string text) {
+  Reports().Written = std::move(text);
+  Reports().WriteCount = store::ReportWriteCount();
+}
+
+void WriteIfChanged(const std::vector<std::string>& lines) {
+  std::string text = Joined(lines);
+  if (FileCurrent(text)) return;
+  try {
+    WriteReportText(lines);
+  } catch (const store::FileError&) {
+    // The grid still shows the report; the file is only its copy.
+  }
+  NoteWritten(std::move(text));
+}
+
+std::vector<std::string> Split(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::vector<std::string> BoxScore() {
+  postgame::BuildTextBoxScore();
+  std::vector<std::string> lines = postgame::TextBox().Lines;
+  std::string text = Joined(lines);
+  if (!FileCurrent(text)) {
+    try {
+      postgame::WriteTextBoxScore();
+    } catch (const store::FileError&) {
+      // As above: the grid shows the lines built.
+    }
+    NoteWritten(std::move(text));
+  }
+  return lines;
+}
+
+std::vector<std::string> Standings() {
+  reports::Report().ReportKind = "STANDINGS";
+  reports::Report().ReportLines.assign(1, "");
+  reports::Report().ReportLineCount = 0;
+  WriteReportText({});
+  reports::DisplayStandings();
+  game::Game().GameInProgress = true;
+  std::vector<std::string> lines = ReportText();
+  NoteWritten(Joined(lines));
+  return lines;
+}
+
+bool SameTable(const shell::SortTable& a, const shell::SortTable& b) {
+  if (a.Rows() != b.Rows() || a.Cols() != b.Cols()) return false;
+  for (int row = 0; row < a.Rows(); ++row) {
+    for (int col = 0; col < a.Cols(); ++col) {
+      if (a.Cell(row, col) != b.Cell(row, col)) return false;
+    }
+  }
+  return true;
+}
+
+LeaderInputs Inputs() {
+  LeaderInputs in;
+  in.SelectedLeagues = {false, true, true};
+  in.StatSet = shell::NewsView().DisplayStatSet;
+  in.ReadPlayer = store::ReadPlayer;
+  return in;
+}
+
+template <class Build>
+const std::vector<std::string>& Leaders(RankedLeaders& ranked, const shell::SortTable& table, Build build) {
+  const int statSet = shell::NewsView().DisplayStatSet;
+  if (!ranked.Table || ranked.StatSet != statSet || !SameTable(*ranked.Table, table)) {
+    ranked.Lines = build();
+    ranked.Table = table;
+    ranked.StatSet = statSet;
+  }
+  return ranked.Lines;
+}
+
+std::vector<std::string> Shown(const std::vector<std::string>& lines, const char* lead) {
+  std::vector<std::string> shown;
+  shown.reserve(lines.size());
+  for (const std::string& line : lines) shown.push_back(lead + line);
+  return shown;
+}
+
+}  // namespace
+
+const char* DualTabCaption(int tab) {
+  static constexpr const char* kCaptions[kDualTabs] = {"Game",      "Box",           "Scoresheet",
+                                                      "Standings", "Batting Leaders", " Pitching Leaders"};
+  return tab >= 0 && tab < kDualTabs ? kCaptions[tab] : "";
+}
+
+std::vector<std::string> DualReportLines(DualTab tab) {
+  std::vector<std::string> lines;
+  switch (tab) {
+    case DualTab::Game:
+      return {};
+    case DualTab::Box:
+      lines = BoxScore();
+      break;
+    case DualTab::Scoresheet:
+      lines = Split(postgame::AtBatLogText());
+      WriteIfChanged(lines);
+      break;
+    case DualTab::Standings:
+      return Shown(Standings(), "  ");
+    case DualTab::BattingLeaders:
+      lines = Leaders(Reports().Batting, shell::News().BatterGrid,
+                      [] { return BattingLeaderLines(NewsBattingOrders(), Inputs()); });
+      WriteIfChanged(lines);
+      break;
+    case DualTab::PitchingLeaders:
+      lines = Leaders(Reports().Pitching, shell::News().PitcherGrid,
+                      [] { return PitchingLeaderLines(NewsPitchingOrders(), Inputs()); });
+      WriteIfChanged(lines);
+      break;
+  }
+  game::Game().GameInProgress = true;
+  return Shown(lines, " ");
+}
+
+void ResetDualReports() { Reports() = DualReports{}; }
+
+}  // namespace zephra::gamescreen
