@@ -395,6 +395,8 @@ void BBPLAYGAME::BuildControls() {
           [this] { SpectatorPauseCommandClick(); });
   ConnectPlayBox();
   BuildPanelControls();
+  BuildTickerControls();
+  BuildDeveloperControls();
   BuildCardControls();
 }
 
@@ -832,6 +834,7 @@ void BBPLAYGAME::ShowPlayMode(bool pitchByPitch) {
 // Each shown play may draw its own result tag.
 void BBPLAYGAME::BeginPlayDisplay() {
   Drawing().BallMarkerShown = false;
+  HideForcedPanelBeforePlay();
   setCursor(Qt::WaitCursor);
   setEnabled(false);
 }
