@@ -11,7 +11,9 @@
 #include <QVBoxLayout>
 
 #include "narration/phrase_editor.h"
+#include "narration/phrase_file.h"
 #include "narration/phrase_table.h"
+#include "narration/startup_tables.h"
 #include "narration/state.h"
 #include "platform/dialogs.h"
 #include "platform/qt_fixed_font.h"
