@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/saves/highlight_record.h"
+#include "game/parts/highlight_record.h"
 #include "engine/saves/highlights.h"
 #include "fuzz/harness/target.h"
 #include "game/state.h"
@@ -18,11 +18,11 @@ namespace {
 
 constexpr int kPlays = 2;
 
-std::filesystem::path HighlightsPath() { return store::Folders().LeagueFolder / engine::kHighlightsFile; }
+std::filesystem::path HighlightsPath() { return store::Folders().LeagueFolder / game::kHighlightsFile; }
 
 // The play of the 7th inning with runners on first and third and one out,
 // in as many lines as its number times 20 (past the record's 30).
-engine::HighlightRecord SavePlay(int number) {
+game::HighlightRecord SavePlay(int number) {
   game::GameState& g = game::Game();
   game::HighlightHeader& h = g.Records.CurrentHighlight;
   h.Inning = 7;
@@ -35,7 +35,7 @@ engine::HighlightRecord SavePlay(int number) {
   h.Month = 10;
   h.Day = 12;
   g.Play.PlayLineCount = number * 20;
-  engine::HighlightRecord saved;
+  game::HighlightRecord saved;
   saved.Inning = 7;
   saved.Outs = 1;
   saved.Bases = "1st & 3rd";
@@ -48,7 +48,7 @@ engine::HighlightRecord SavePlay(int number) {
   for (int k = 1; k <= g.Play.PlayLineCount; ++k) {
     g.Play.PlayLines[k] = "play " + std::to_string(number) + " line " + std::to_string(k) + std::string(60, '.');
   }
-  for (int k = 1; k <= engine::kHighlightLines; ++k) {
+  for (int k = 1; k <= game::kHighlightLines; ++k) {
     saved.Lines[k] = k <= g.Play.PlayLineCount ? g.Play.PlayLines[k].View().substr(0, 50) : std::string_view();
   }
   g.Records.HighlightWorthy = true;
@@ -57,9 +57,9 @@ engine::HighlightRecord SavePlay(int number) {
 }
 
 void Check(std::span<const std::uint8_t> before) {
-  const std::size_t length = engine::kHighlightRecordLength;
+  const std::size_t length = game::kHighlightRecordLength;
   const std::size_t whole = before.size() / length;
-  std::vector<engine::HighlightRecord> saved;
+  std::vector<game::HighlightRecord> saved;
   for (int play = 1; play <= kPlays; ++play) saved.push_back(SavePlay(play));
   const Bytes after = store::ReadWholeFile(HighlightsPath()).value_or(Bytes());
   if (after.size() < whole * length || !std::equal(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(whole * length), after.begin())) {
@@ -70,20 +70,20 @@ void Check(std::span<const std::uint8_t> before) {
   const store::RecordFile file(HighlightsPath(), length);
   const std::size_t records = (after.size() + length - 1) / length;
   const std::size_t first = records - kPlays + 1;
-  if (first < whole + 1 || first > whole + 2 || after.size() != (records - 1) * length + store::PackedSize<engine::HighlightRecord>()) {
+  if (first < whole + 1 || first > whole + 2 || after.size() != (records - 1) * length + store::PackedSize<game::HighlightRecord>()) {
     std::abort();
   }
   for (int play = 1; play <= kPlays; ++play) {
-    if (file.Read<engine::HighlightRecord>(static_cast<long>(first) + play - 1) != saved[static_cast<std::size_t>(play - 1)]) std::abort();
+    if (file.Read<game::HighlightRecord>(static_cast<long>(first) + play - 1) != saved[static_cast<std::size_t>(play - 1)]) std::abort();
   }
 }
 
 const Registration kTarget(__FILE__, {.Where = Folder::League,
-                                      .File = engine::kHighlightsFile,
-                                      .MaxLength = 4 * engine::kHighlightRecordLength,
+                                      .File = game::kHighlightsFile,
+                                      .MaxLength = 4 * game::kHighlightRecordLength,
                                       .Use = [](std::span<const std::uint8_t> input) { Check(input); },
                                       .MoreSeeds = [] {
-                                        return std::vector<Bytes>{WrittenFile(Folder::League, engine::kHighlightsFile, [] {
+                                        return std::vector<Bytes>{WrittenFile(Folder::League, game::kHighlightsFile, [] {
                                           for (int play = 1; play <= kPlays; ++play) SavePlay(play);
                                         })};
                                       }});

@@ -25,10 +25,6 @@ std::string AnnounceFinalScore() { return {}; }  // the final-score summary to b
 void SpeakText(std::string_view) {}  // speaks the text
 void StopEffectSounds() {}  // stops the effect sounds playing
 
-void ShowBBBatterPitcherDisplay() {
-  platform::CurrentDialogs().ShowMessage("The batter and pitcher box settings are not available yet.",
-                                         "Game Preferences");
-}
 void ShowBbSoundCustom() {
   platform::CurrentDialogs().ShowMessage("The custom sound effects are not available yet.", "Game Preferences");
 }

@@ -23,6 +23,7 @@ TextBoxScoreState& TextBox() { return *HeapTable<TextBoxScoreState>(); }
 LeaderBoards& Boards() { return *HeapTable<LeaderBoards>(); }
 
 RecordCategoryTable& RecordCategories() { return *HeapTable<RecordCategoryTable>(); }
+ViewedFilm& Film() { return *HeapTable<ViewedFilm>(); }
 
 void ResetPostgameState() {
   HeapTable<BoxScoreState>() = std::make_unique<BoxScoreState>();
@@ -30,6 +31,7 @@ void ResetPostgameState() {
   HeapTable<TextBoxScoreState>() = std::make_unique<TextBoxScoreState>();
   HeapTable<LeaderBoards>() = std::make_unique<LeaderBoards>();
   HeapTable<RecordCategoryTable>() = std::make_unique<RecordCategoryTable>();
+  HeapTable<ViewedFilm>() = std::make_unique<ViewedFilm>();
 }
 
 }  // namespace zephra::postgame

@@ -5,6 +5,7 @@
 #include "postgame/leaders/leader_boards.h"
 #include "postgame/records/record_categories.h"
 #include "postgame/text_box/text_box_state.h"
+#include "postgame/viewers/film_viewer.h"
 
 namespace zephra::postgame {
 
@@ -13,6 +14,8 @@ GameSummary& Summary();
 TextBoxScoreState& TextBox();
 LeaderBoards& Boards();
 RecordCategoryTable& RecordCategories();
+// The film on view in the film viewer.
+ViewedFilm& Film();
 
 // Puts the area's state back to its state at start-up.
 void ResetPostgameState();

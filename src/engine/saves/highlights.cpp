@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/saves/autosave.h"
-#include "engine/saves/highlight_record.h"
+#include "game/parts/highlight_record.h"
 #include "game/state.h"
 #include "store/file_error.h"
 #include "store/numbers.h"
@@ -14,12 +14,12 @@ namespace zephra::engine {
 
 namespace {
 
-HighlightRecord CurrentPlayHighlight() {
+game::HighlightRecord CurrentPlayHighlight() {
   const game::GameState& g = game::Game();
   const game::HighlightHeader& h = g.Records.CurrentHighlight;
-  HighlightRecord record;
-  const int lines = std::min(g.Play.PlayLineCount, kHighlightLines);
-  for (int k = 1; k <= kHighlightLines; ++k) {
+  game::HighlightRecord record;
+  const int lines = std::min(g.Play.PlayLineCount, game::kHighlightLines);
+  for (int k = 1; k <= game::kHighlightLines; ++k) {
     record.Lines[k] = k <= lines ? g.Play.PlayLines[k].View() : std::string_view();
   }
   record.Inning = store::ClampToByte(h.Inning);
@@ -39,8 +39,8 @@ HighlightRecord CurrentPlayHighlight() {
 // A file whose length is not a whole number of records gets the new record
 // after its partly written last one.
 void SaveHighlight() {
-  store::RecordFile file(store::Folders().LeagueFolder / kHighlightsFile, kHighlightRecordLength);
-  const double records = static_cast<double>(file.ByteLength()) / static_cast<double>(kHighlightRecordLength);
+  store::RecordFile file(store::Folders().LeagueFolder / game::kHighlightsFile, game::kHighlightRecordLength);
+  const double records = static_cast<double>(file.ByteLength()) / static_cast<double>(game::kHighlightRecordLength);
   const long n = static_cast<long>(store::Int(records + 0.9));
   try {
     file.Write(n + 1, CurrentPlayHighlight());

@@ -398,6 +398,8 @@ void BBPLAYGAME::BuildControls() {
           [this] { SpectatorPauseCommandClick(); });
   ConnectPlayBox();
   BuildPanelControls();
+  BuildTickerControls();
+  BuildDeveloperControls();
   BuildCardControls();
   BuildManualEntryControls(canvas_);
 }
@@ -839,6 +841,7 @@ void BBPLAYGAME::ShowPlayMode(bool pitchByPitch) {
 // Each shown play may draw its own result tag.
 void BBPLAYGAME::BeginPlayDisplay() {
   Drawing().BallMarkerShown = false;
+  HideForcedPanelBeforePlay();
   setCursor(Qt::WaitCursor);
   setEnabled(false);
 }

@@ -156,6 +156,13 @@ class BBPLAYGAME : public QMainWindow, public game::GameView {
   void BuildPanelControls();
   bool PanelClicked(QObject* watched, QEvent* event);
   void ShowChanceGrid(const ControlEntry& entry);
+  // The out-of-town scoreboard (game_window_ticker.cpp): its controls, and
+  // `DisplayTicker` filling the panel without showing it.
+  void BuildTickerControls();
+  void DisplayTicker();
+  // The developer's forced-result commands and panel (game_window_developer.cpp).
+  void BuildDeveloperControls();
+  void HideForcedPanelBeforePlay();
   // The clicks that change players (game_window_subs.cpp).
   void ConnectSubstitutions();
   bool SubstitutionClicked(QObject* watched, QEvent* event);

@@ -153,7 +153,10 @@ void BBPLAYGAME::BuildReportsMenu(QMenu* reports) {
   ticker->setObjectName("TICKERMENU");
   connect(ticker, &QAction::triggered, this, [this] {
     if (Busy()) return Beep();
-    if (TickerAvailable()) GameScreen().SetVisible("TickerPicture", true);
+    if (TickerAvailable()) {
+      DisplayTicker();
+      GameScreen().SetVisible("TickerPicture", true);
+    }
     ApplyTable();
   });
   for (const char* menu : kOptionMenus) {
@@ -259,7 +262,13 @@ bool BBPLAYGAME::MouseOverEvent(QObject* watched, QEvent* event) {
     return true;
   }
   if (press && array == "TickerOnOffLabel") {
+    DisplayTicker();
     GameScreen().SetVisible("TickerPicture", true);
+    ApplyTable();
+    return true;
+  }
+  if (press && array == "TickerX") {
+    GameScreen().SetVisible("TickerPicture", false);
     ApplyTable();
     return true;
   }

@@ -3,6 +3,9 @@
 #include <array>
 
 #include "exchange/windows/openers.h"
+#include "gamescreen/windows/game_films_window.h"
+#include "gamescreen/windows/highlights_window.h"
+#include "narration/windows/phrase_editor_window.h"
 #include "shell/folder_utils/folder_menu.h"
 #include "shell/menus/media_entries.h"
 #include "shell/opening/season_switch.h"
@@ -62,12 +65,12 @@ constexpr std::array kEntries{
     MainEntry{"ReportsMenu", "StandingsByDateReport", "Standings By Date", OpenBBStandingsByDate},
     MainEntry{"ReportsMenu", "GameRecapsMenu", "Game Recaps", OpenBbGameRecaps},
     MainEntry{"ReportsMenu", "BOXSEARCHMENU", "Box Search", OpenBBBOXSEARCH},
-    MainEntry{"ReportsMenu", "GameFilmsMenu", "Game Films", OpenBBGameFilms},
+    MainEntry{"ReportsMenu", "GameFilmsMenu", "Game Films", gamescreen::OpenBBGameFilms},
     MainEntry{"ReportsMenu", "HomeAndRoadRecordsByMonthMenu", "Home And Road Records By Month",
               OpenBBHomeAndRoadRecordsByMonth},
     MainEntry{"ReportsMenu", "TeamVsTeam", "Team Vs Team Chart", OpenBbTeamVsTeamGrid},
     MainEntry{"ReportsMenu", "LeagueGameReportsMenu", "League Games Played", OpenBbLeagueGamesSummary},
-    MainEntry{"ReportsMenu", "HIGHLIGHTSMENU", "Highlights", OpenBBHIGHLIGHT},
+    MainEntry{"ReportsMenu", "HIGHLIGHTSMENU", "Highlights", gamescreen::OpenBBHIGHLIGHT},
     MainEntry{"ReportsMenu", "CREATEWEBSITE", "Create Website", OpenBBCREATEWEBSITE},
     MainEntry{"ReportsMenu", "NEWSMENU", "News", OpenBBNEWS},
     MainEntry{"ReportsMenu", "BatterVsPitcherAnalysisMenu", "Batter vs Pitcher Matchup Analysis",
@@ -94,7 +97,7 @@ constexpr std::array kEntries{
     MainEntry{"SETUPMENU", "GAMEPREFERENCESMENU", "Game Preferences", GamePreferencesClick},
     MainEntry{"SETUPMENU", "BOXSCOREPREFERENCES", "Box Score And Report Layouts", nullptr},
     MainEntry{"SETUPMENU", "INSTALLSEASON", "Install Season", exchange::OpenBBINSTALLSEASON},
-    MainEntry{"SETUPMENU", "PlayByPlay", "Play-By-Play", OpenBBDESCRIPTIONS},
+    MainEntry{"SETUPMENU", "PlayByPlay", "Play-By-Play", narration::OpenBBDESCRIPTIONS},
     MainEntry{"SETUPMENU", "CustomSoundsMenu", "Custom Sounds", OpenBbSoundCustom},
     MainEntry{"ExportMenu", "EXPORTGAMES", "Export Games", exchange::OpenBBEXPORTGAMES},
     MainEntry{"ExportMenu", "ExportZipLeagueFilesMenu2", "Zip League Files", exchange::OpenBBZIPLEAGUEFILES},

@@ -24,11 +24,9 @@ void OpenBbRosterAnalysis() { platform::TellNotBuilt("BbRosterAnalysis"); }
 void OpenBBStandingsByDate() { platform::TellNotBuilt("BBStandingsByDate"); }
 void OpenBbGameRecaps() { platform::TellNotBuilt("BbGameRecaps"); }
 void OpenBBBOXSEARCH() { platform::TellNotBuilt("BBBOXSEARCH"); }
-void OpenBBGameFilms() { platform::TellNotBuilt("BBGameFilms"); }
 void OpenBBHomeAndRoadRecordsByMonth() { platform::TellNotBuilt("BBHomeAndRoadRecordsByMonth"); }
 void OpenBbTeamVsTeamGrid() { platform::TellNotBuilt("BbTeamVsTeamGrid"); }
 void OpenBbLeagueGamesSummary() { platform::TellNotBuilt("BbLeagueGamesSummary"); }
-void OpenBBHIGHLIGHT() { platform::TellNotBuilt("BBHIGHLIGHT"); }
 void OpenBBCREATEWEBSITE() { platform::TellNotBuilt("BBCREATEWEBSITE"); }
 void OpenBBBatterVsPitcherAnalysis() { platform::TellNotBuilt("BBBatterVsPitcherAnalysis"); }
 void OpenBBQuickLeagueReport() { platform::TellNotBuilt("BBQuickLeagueReport"); }
@@ -37,7 +35,6 @@ void OpenBBDRAFTGENERALMANAGERS() { platform::TellNotBuilt("BBDRAFTGENERALMANAGE
 void OpenBBDraftEligibility() { platform::TellNotBuilt("BBDraftEligibility"); }
 void OpenBbDeleteBulkFreeAgents() { platform::TellNotBuilt("BbDeleteBulkFreeAgents"); }
 void OpenBBPARKALLIGN() { platform::TellNotBuilt("BBPARKALLIGN"); }
-void OpenBBDESCRIPTIONS() { platform::TellNotBuilt("BBDESCRIPTIONS"); }
 void OpenBbSoundCustom() { platform::TellNotBuilt("BbSoundCustom"); }
 void OpenBBblankLeague() { platform::TellNotBuilt("BBblankLeague"); }
 void OpenBBCreateNewBlankTeams() { platform::TellNotBuilt("BBCreateNewBlankTeams"); }

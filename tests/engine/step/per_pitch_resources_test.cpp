@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/saves/highlight_record.h"
+#include "game/parts/highlight_record.h"
 #include "engine/start/initialize_game.h"
 #include "engine/step/play_next_pitch.h"
 #include "game/state.h"
@@ -66,7 +66,7 @@ class CountingFiles : public store::FileLayer {
 
  private:
   void Touch(const std::filesystem::path& path) {
-    ++(path.filename() == kHighlightsFile ? highlightTouches : touches);
+    ++(path.filename() == game::kHighlightsFile ? highlightTouches : touches);
   }
 
   store::FileLayer& disk_;

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/saves/highlight_record.h"
+#include "game/parts/highlight_record.h"
 #include "game/parts/play_lines.h"
 #include "game/state.h"
 #include "support/box_game_test.h"
@@ -39,7 +39,7 @@ class WalkOffCheckTest : public test::BoxGameTest {
   }
 
   std::uintmax_t HighlightBytes() const {
-    const std::filesystem::path file = folder_.Path() / engine::kHighlightsFile;
+    const std::filesystem::path file = folder_.Path() / game::kHighlightsFile;
     return std::filesystem::exists(file) ? std::filesystem::file_size(file) : 0;
   }
 };

@@ -6,7 +6,7 @@
 #include "store/records/fixed_text.h"
 #include "store/records/indexed_array.h"
 
-namespace zephra::engine {
+namespace zephra::game {
 
 // The league's highlights: "Highlights" in the league folder, one record per
 // saved play, appended.
@@ -34,4 +34,4 @@ void Fields(Io& io, HighlightRecord& r) {
   io(r.Lines, r.Inning, r.VisitorRuns, r.HomeRuns, r.Bases, r.Outs, r.VisitorTeam, r.HomeTeam, r.Month, r.Day);
 }
 
-}  // namespace zephra::engine
+}  // namespace zephra::game
