@@ -1,5 +1,5 @@
 #include "teams/roster/roster_panels.h"
-#include "teams/state.h"
+#include "teams/roster/roster_state.h"
 #include "teams/windows/roster_window.h"
 
 // The panels outside the roster grid: each refreshes its page from the
