@@ -1,6 +1,7 @@
 #include "teams/state.h"
 
 #include "teams/league_services.h"
+#include "teams/roster/roster_state.h"
 
 namespace zephra::teams {
 
