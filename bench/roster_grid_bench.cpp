@@ -9,7 +9,7 @@
 #include "support/temp_folder.h"
 #include "teams/roster/lineup_card.h"
 #include "teams/roster/roster_grid.h"
-#include "teams/state.h"
+#include "teams/roster/roster_state.h"
 
 namespace zephra::teams {
 namespace {

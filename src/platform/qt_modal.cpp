@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <utility>
 
+#include "platform/qt_unattended.h"
+
 namespace zephra::platform {
 
 namespace {

@@ -19,8 +19,4 @@ void RunModal(QWidget* window, const std::function<void()>& activateOpener = {})
 // An empty hook removes one not yet used.
 void ActOnNextModal(std::function<void(QWidget*)> hook);
 
-// For tests with no person at the screen: a modal window that no hook acts
-// on is not shown, and RunModal returns at once as if it had been closed.
-void SetModalsUnattended(bool unattended);
-
 }  // namespace zephra::platform

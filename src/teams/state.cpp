@@ -2,6 +2,7 @@
 
 #include "teams/league_services.h"
 #include "teams/lineup_card/card_state.h"
+#include "teams/roster/roster_state.h"
 
 namespace zephra::teams {
 

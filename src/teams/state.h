@@ -1,7 +1,5 @@
 #pragma once
 
-#include "teams/roster/roster_state.h"
-
 namespace zephra::teams {
 
 // The league operations' program-wide flags.

@@ -6,8 +6,8 @@
 #include "store/records/setup_record.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
+#include "teams/roster/roster_state.h"
 #include "teams/roster/roster_tabs.h"
-#include "teams/state.h"
 
 namespace zephra::teams {
 

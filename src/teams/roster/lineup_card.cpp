@@ -12,7 +12,7 @@
 #include "store/stats/batting_line.h"
 #include "store/stats/pitching_line.h"
 #include "store/stats/stat_line_results.h"
-#include "teams/state.h"
+#include "teams/roster/roster_state.h"
 
 namespace zephra::teams {
 

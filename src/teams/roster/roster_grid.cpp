@@ -11,8 +11,8 @@
 #include "store/sides.h"
 #include "teams/roster/info_row.h"
 #include "teams/roster/roster_panels.h"
+#include "teams/roster/roster_state.h"
 #include "teams/roster/roster_tabs.h"
-#include "teams/state.h"
 
 namespace zephra::teams {
 

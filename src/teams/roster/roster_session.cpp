@@ -13,7 +13,7 @@
 #include "store/sides.h"
 #include "store/team_load/team_loader.h"
 #include "store/team_load/team_saver.h"
-#include "teams/state.h"
+#include "teams/roster/roster_state.h"
 
 namespace zephra::teams {
 
@@ -163,13 +163,15 @@ void UpdateCalendarDates() {
   manager.CurrentDay = static_cast<std::uint8_t>(store::League().SelectedDay);
 }
 
-RosterDateText RosterDateLabel(bool fullMonthName) {
+RosterDateText RosterDateLabel(bool activation) {
   const store::LeagueTables& league = store::League();
   const int team = store::Cursor().CurrentTeam;
   const game::GameState& g = game::Game();
-  const std::string date = MonthText(league.SelectedMonth, fullMonthName) + " " + std::to_string(league.SelectedDay);
+  const std::string date = MonthText(league.SelectedMonth, activation) + " " + std::to_string(league.SelectedDay);
   RosterDateText label;
   label.Text = date;
+  label.Fore = activation ? 0x00FFFFFF : 0;
+  label.Back = activation ? 0 : 0x00FFFFFF;
   int games = 0;
   for (int n = 1; n <= league.ScheduleCount; ++n) {
     const store::ScheduleRecord& s = league.Schedule[n];
@@ -181,7 +183,7 @@ RosterDateText RosterDateLabel(bool fullMonthName) {
     const store::ScheduleRecord& s = league.Schedule[n];
     if (s.Month != league.SelectedMonth || s.Day != league.SelectedDay) continue;
     if (s.VisitorTeam != team && s.HomeTeam != team) continue;
-    if (fullMonthName && g.GameInProgress && s.GameOfDay != g.ScheduleEntryMode) continue;
+    if (activation && g.GameInProgress && s.GameOfDay != g.ScheduleEntryMode) continue;
     const int opponent = s.VisitorTeam == team ? s.HomeTeam : s.VisitorTeam;
     label.Text = date + (s.VisitorTeam == team ? " @ " : " vs ") + store::Teams(opponent).City.Str();
     if (games >= 2 && s.GameOfDay == 1) label.Text += " (1)";
@@ -191,6 +193,17 @@ RosterDateText RosterDateLabel(bool fullMonthName) {
   }
   label.Text = " " + label.Text + " ";
   return label;
+}
+
+bool NeedsDoubleSwitch(int side) {
+  const game::GameState& g = game::Game();
+  if (!g.GameInProgress || !g.GameUnderWay || side < 1 || side > 2) return false;
+  int open = 0;
+  for (int spot = 1; spot <= 9; ++spot) {
+    const int position = g.Counts.BattingOrderPosition(side, spot);
+    if (g.Counts.BattingOrder(side, spot) == 0 || position == 0 || position > 10) ++open;
+  }
+  return open >= 2;
 }
 
 void SwitchRosterTeam(int index) {

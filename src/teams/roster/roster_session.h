@@ -35,14 +35,21 @@ void PickDisplayDate();
 // The roster date is stored as the manager's date of a league team.
 void UpdateCalendarDates();
 
-// The date label: " May 3 @ Boston (1) " with the opponent's colours when
-// the team plays that day, else the date alone, white on black.
+// The date label: " May 3 @ Boston (1) " in the opponent's colours when
+// the team plays that day, else the date alone. At activation the month is
+// written out, the label is white on black and during a game only the
+// game's entry of the day counts; after a team switch the month is
+// abbreviated and the label black on white.
 struct RosterDateText {
   std::string Text;
-  std::int32_t Fore = 0x00FFFFFF;
+  std::int32_t Fore = 0;
   std::int32_t Back = 0;
 };
-RosterDateText RosterDateLabel(bool fullMonthName);
+RosterDateText RosterDateLabel(bool activation);
+
+// During a game under way: two or more of the side's spots 1..9 are empty
+// or hold a player without a field position.
+bool NeedsDoubleSwitch(int side);
 
 // Shows the team of list entry `index` (from 0) on side 1 after saving the
 // team shown; nothing during a game.

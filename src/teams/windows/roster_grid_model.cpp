@@ -1,7 +1,7 @@
 #include "teams/windows/roster_grid_model.h"
 
 #include "platform/qt_text.h"
-#include "teams/state.h"
+#include "teams/roster/roster_state.h"
 
 namespace zephra::teams {
 

@@ -24,8 +24,8 @@
 #include "store/league/league_tables.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
+#include "teams/roster/roster_state.h"
 #include "teams/roster/roster_tabs.h"
-#include "teams/state.h"
 #include "teams/windows/roster_grid_model.h"
 
 namespace zephra::teams {

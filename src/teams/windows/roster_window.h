@@ -93,7 +93,7 @@ class BBROSTER : public QWidget {
   void BuildMenus();
   void ApplyCommandStates();
   void ShowPanelOfTab(int tab);
-  void ShowDateLabel(bool fullMonthName);
+  void ShowDateLabel(bool activation);
   void FillTeamList();
   void SizeGridColumns();
   void HideCard();

@@ -21,8 +21,8 @@
 #include "store/sides.h"
 #include "store/team_load/team_loader.h"
 #include "teams/roster/roster_session.h"
+#include "teams/roster/roster_state.h"
 #include "teams/roster/roster_tabs.h"
-#include "teams/state.h"
 #include "teams/windows/openers.h"
 #include "teams/windows/roster_colors.h"
 #include "teams/windows/roster_window.h"
@@ -45,6 +45,7 @@ void BBROSTER::Form_Activate() {
   }
   screen.RosterScreenLoading = false;
   DisplayManagerTab();
+  findChild<QWidget*>("DoubleSwitchPicture")->setVisible(NeedsDoubleSwitch(cursor.CurrentSide));
   if (g.IsInternetClient) g.GameInProgress = true;
   store::SetRosterLimits();
   g.LineupEditedInGame = false;
@@ -95,8 +96,8 @@ void BBROSTER::FillTeamList() {
   teamList_->setVisible(noGame);
 }
 
-void BBROSTER::ShowDateLabel(bool fullMonthName) {
-  const RosterDateText label = RosterDateLabel(fullMonthName);
+void BBROSTER::ShowDateLabel(bool activation) {
+  const RosterDateText label = RosterDateLabel(activation);
   dateLabel_->setText(platform::ToQString(label.Text));
   SetControlColors(dateLabel_, label.Fore, label.Back);
 }

@@ -23,8 +23,8 @@
 #include "teams/roster/grid_sort.h"
 #include "teams/roster/player_card_line.h"
 #include "teams/roster/roster_grid.h"
+#include "teams/roster/roster_state.h"
 #include "teams/roster/roster_tabs.h"
-#include "teams/state.h"
 #include "teams/windows/roster_colors.h"
 #include "teams/windows/roster_grid_model.h"
 #include "teams/windows/roster_window.h"
@@ -241,7 +241,9 @@ void BBROSTER::RosterGrid_DblClick(int row) {
   }
   const int slot = SelectedSlotOfRow(*model_, row);
   store::Cursor().PlayerSlot = slot;
-  screen.RosterQuickReturn = true;
+  // The player card steps through the players in the grid's order.
+  screen.ListSlotMap.clear();
+  for (int r = 0; r < model_->rowCount(); ++r) screen.ListSlotMap.push_back(model_->SlotAt(r));
   if (slot == 0) return;
   platform::TellNotBuilt("BBPLAYER");
   store::Cursor().PlayerSlot = 0;

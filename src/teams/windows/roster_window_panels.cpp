@@ -1,5 +1,5 @@
 #include "teams/roster/roster_panels.h"
-#include "teams/state.h"
+#include "teams/roster/roster_state.h"
 #include "teams/windows/roster_manager_install.h"
 #include "teams/windows/roster_manager_panels.h"
 #include "teams/windows/roster_manager_tab.h"

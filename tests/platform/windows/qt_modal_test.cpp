@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "platform/qt_unattended.h"
+
 namespace zephra::platform {
 namespace {
 

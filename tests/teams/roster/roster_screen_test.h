@@ -6,7 +6,7 @@
 #include "store/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
-#include "teams/state.h"
+#include "teams/roster/roster_state.h"
 
 namespace zephra::teams {
 

@@ -27,7 +27,7 @@
 #include "support/demo_league.h"
 #include "teams/league_services.h"
 #include "teams/roster/roster_session.h"
-#include "teams/state.h"
+#include "teams/roster/roster_state.h"
 #include "teams/windows/openers.h"
 #include "teams/windows/roster_colors.h"
 #include "teams/windows/roster_grid_model.h"
