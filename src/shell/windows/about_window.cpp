@@ -25,6 +25,7 @@ BBabout::BBabout(QWidget* parent) : QDialog(parent) {
   copyrightLabel_ = new QLabel(this);
   copyrightLabel_->setObjectName("CopyrightLabel");
   copyrightLabel_->setWordWrap(true);
+  copyrightLabel_->setMinimumWidth(440);
   layout->addWidget(copyrightLabel_);
   auto* site = new QLabel("Game and season information: " + platform::ToQString(PageAddress(WebPage::HomePage)), this);
   site->setObjectName("WebSiteLabel");
@@ -46,6 +47,7 @@ void BBabout::showEvent(QShowEvent* event) {
   copyrightLabel_->setText(platform::ToQString(AboutCopyrightText(store::EditionYear)));
   currentFileLabel_->setText(platform::ToQString(AboutVersionText(
       store::EditionYear, store::kProgramMajorVersion, store::kProgramMinorVersion, store::kProgramRevision)));
+  adjustSize();
 }
 
 void OpenBBabout() {

@@ -1,6 +1,7 @@
 #include "shell/windows/splash_panel.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QLabel>
 #include <QPixmap>
 
@@ -56,7 +57,7 @@ void SplashPanel::LayOut(const QRect& news) {
   const int logoTop = static_cast<int>(0.4 * height - 0.5 * logoHeight);
   logo_->setGeometry(logoLeft, logoTop, logoWidth, logoHeight);
   QFont font = logo_->font();
-  font.setPixelSize(std::max(8, logoHeight / 2));
+  font.setPixelSize(std::max(8, std::min(logoHeight / 2, logoWidth / 10)));
   logo_->setFont(font);
   logoFrame_->setGeometry(logoLeft - static_cast<int>(0.05 * logoWidth), logoTop - static_cast<int>(0.05 * logoHeight),
                           static_cast<int>(1.1 * logoWidth), static_cast<int>(1.1 * logoHeight));

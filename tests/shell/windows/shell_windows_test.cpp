@@ -7,6 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "narration/startup_tables.h"
 #include "platform/qt_modal.h"
 #include "reports/state.h"
 #include "shell/main_window.h"
@@ -30,6 +31,7 @@ class ShellWindowsTest : public test::DataTreeTest {
   void SetUp() override {
     DataTreeTest::SetUp();
     ResetShellState();
+    narration::LoadNameTables();
     test::OpenShippedDemoLeague(drive_);
     store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
     store::SaveRecentLeagues();
@@ -56,7 +58,7 @@ TEST_F(ShellWindowsTest, ADayClickFillsTheListsAndAHeadlineOpensItsBox) {
   store::LeagueTables& league = store::League();
   ASSERT_GT(league.ScheduleCount, 2);
   // The first game is played on a day of its own.
-  store::ScheduleRecord& game = league.Schedule[1];
+  store::ScheduleRecord game = league.Schedule[1];
   game.Month = 6;
   game.Day = 14;
   game.Status = "P";
@@ -64,6 +66,7 @@ TEST_F(ShellWindowsTest, ADayClickFillsTheListsAndAHeadlineOpensItsBox) {
   for (int n = 2; n <= league.ScheduleCount; ++n) {
     if (league.Schedule[n].Month == 6 && league.Schedule[n].Day == 14) league.Schedule[n].Day = 15;
   }
+  league.Schedule[1] = game;
   BBNEWS news(NewsPlayers());
   news.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&news));
