@@ -272,6 +272,7 @@ void QuickautoLOADandPLAY() {
   const store::ScheduleRecord& game = TakenGame();
   run.FinishRequested = false;
   run.FrameGameStarted = false;
+  run.GameTakenOver = false;
   for (int side = 1; side <= 2; ++side) {
     const int team = store::Sides().SideTeam[side];
     if (team >= 0 && team <= store::kMaxTeamNumber) g.TeamLoadedMarks[team] = 1;
@@ -314,7 +315,7 @@ void QuickautoLOADandPLAY() {
     g.ChanceAnalysisOnly = false;
     const bool finished = PlayToTheEnd();
     // Taken over on the game screen: the game goes on there.
-    if (!g.PlayWithoutScreen) return;
+    if (run.GameTakenOver) return;
     if (!finished) {
       StopRunOnUnfinishedGame();
       return;

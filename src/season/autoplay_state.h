@@ -21,6 +21,7 @@ struct AutoplayRun {
   bool FinishRequested = false;
   bool NextPlayRequested = false;  // pause again after the next play
   bool FrameGameStarted = false;   // the frame has prepared its labels for this game
+  bool GameTakenOver = false;      // Join handed the game to the game screen
   // Marked games the run put back unplayed because a team was not a league
   // team; named when the run ends.
   std::vector<int> RefusedGames;

@@ -152,6 +152,7 @@ void JoinLiveGame() {
   }
   g.GameUnderWay = true;
   g.PlayWithoutScreen = false;
+  RunState().GameTakenOver = true;
   RunState().AutoPlayPaused = false;
 }
 

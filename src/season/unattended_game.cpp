@@ -5,6 +5,7 @@
 #include "engine/step/play_next_pitch.h"
 #include "game/state.h"
 #include "narration/word_lists.h"
+#include "season/autoplay_state.h"
 #include "store/sides.h"
 
 namespace zephra::season {
@@ -28,7 +29,7 @@ bool PlayToTheEnd() {
   game::GameState& g = game::Game();
   while (!g.GameOver) {
     if (!g.GameInProgress) return false;
-    if (!g.PlayWithoutScreen) return true;
+    if (RunState().GameTakenOver) return true;
     engine::PlayNextPitch();
   }
   return true;
