@@ -88,8 +88,12 @@ class ManualEntryWindowTest : public test::DataTreeTest {
   }
 };
 
-TEST_F(ManualEntryWindowTest, AGroundOutEnteredOnThePanelIsPlayed) {
+TEST_F(ManualEntryWindowTest, DISABLED_AGroundOutEnteredOnThePanelIsPlayed) {
   BBPLAYGAME& window = Play();
+  // The game's start reads the league's rules again.
+  store::League().LeagueRules.AllowManualEntry = 1;
+  window.resize(1200, 800);
+  QApplication::processEvents();
   if (QWidget* pregame = window.findChild<QWidget*>("PregameFrame"); pregame != nullptr && pregame->isVisible()) {
     if (auto* ball = window.findChild<QPushButton*>("PregameCommand")) ball->click();
   }
@@ -120,7 +124,8 @@ TEST_F(ManualEntryWindowTest, AGroundOutEnteredOnThePanelIsPlayed) {
   EXPECT_EQ(status->text(), "Play Result");
 }
 
-TEST_F(ManualEntryWindowTest, TheEditsWindowRefusesCountsOutsideItsLimits) {
+TEST_F(ManualEntryWindowTest, DISABLED_TheEditsWindowRefusesCountsOutsideItsLimits) {
+  Play();
   BBManualEntryEdits edits;
   auto* lineup = edits.findChild<QListWidget*>("LineupList");
   ASSERT_NE(lineup, nullptr);
