@@ -69,6 +69,16 @@ TEST_F(LeadersReportTest, UnselectedLeagueAndUnqualifiedRowsAreSkipped) {
   EXPECT_EQ(BattingLeaderLines(orders, in_)[2], "    1 Player13      LAK .100");
 }
 
+TEST_F(LeadersReportTest, FewQualifiedBattersLeaveTheLaterAveragesEmptyButNotTheCounts) {
+  BattingLeaderOrders orders;
+  orders.Average = Order();
+  for (LeaderRow& row : orders.Average) row.Qualified = row.Player <= 3;
+  orders.HomeRuns = Order();
+  const std::vector<std::string> lines = BattingLeaderLines(orders, in_);
+  EXPECT_EQ(lines[4], "    3 Player3       HAR .100     3 Player3       HAR   3");
+  EXPECT_EQ(lines[5], std::string(32, ' ') + " 4 Player4       HAR   4");
+}
+
 TEST_F(LeadersReportTest, PitcherWithoutOutsIsListedAtZero) {
   PitchingLeaderOrders orders;
   orders.EarnedRunAverage = {{14, true}, {2, true}};
