@@ -12,6 +12,7 @@
 #include "teams/lineup_card/card_facts.h"
 #include "teams/lineup_card/card_services.h"
 #include "teams/lineup_card/card_state.h"
+#include "teams/roster/roster_state.h"
 #include "teams/state.h"
 #include "teams/lineup_card/mound_rules.h"
 #include "teams/lineup_card/pitcher_entry.h"

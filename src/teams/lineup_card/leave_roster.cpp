@@ -11,6 +11,7 @@
 #include "teams/lineup_card/card_facts.h"
 #include "teams/lineup_card/card_services.h"
 #include "teams/lineup_card/card_state.h"
+#include "teams/roster/roster_state.h"
 #include "teams/state.h"
 
 namespace zephra::teams {

@@ -18,6 +18,7 @@
 #include "support/store_test.h"
 #include "teams/lineup_card/card_services.h"
 #include "teams/lineup_card/card_state.h"
+#include "teams/roster/roster_state.h"
 #include "teams/state.h"
 
 namespace zephra::teams::test {

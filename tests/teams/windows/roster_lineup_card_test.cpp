@@ -12,6 +12,7 @@
 #include "store/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
+#include "teams/roster/roster_state.h"
 #include "teams/state.h"
 #include "teams/windows/roster_window.h"
 
