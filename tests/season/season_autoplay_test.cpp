@@ -32,7 +32,7 @@
 #include "store/setup/setup_state.h"
 #include "store/setup/shipped_files.h"
 #include "support/fixed_clock.h"
-#include "support/tiny_league_test.h"
+#include "tiny_season_test.h"
 
 namespace zephra::season {
 namespace {
@@ -86,40 +86,11 @@ class CountingFiles : public store::FileLayer {
 // The seed every store test starts from, with which the tiny league is built.
 constexpr std::uint32_t kTreeSeed = 20261213;
 
-class SeasonAutoplayTest : public test::TinyLeagueTest {
+class SeasonAutoplayTest : public test::TinySeasonTest {
  protected:
-  void SetUp() override {
-    TinyLeagueTest::SetUp();
-    OpenTinyLeague();
-  }
   void TearDown() override {
     store::InstallFileLayer(nullptr);
-    TinyLeagueTest::TearDown();
-  }
-
-  void OpenTinyLeague() {
-    store::Folders().LeagueFolder = leagueFolder_;
-    store::InstallShippedProgramFiles(fs::path(ZEPHRA_SHIPPED_DATA_DIR) / "program", store::Folders().ProgramFolder);
-    store::LoadEraTable();
-    store::LoadParks();
-    store::OpenLeague();
-    store::LoadLeagueTeams();
-    store::LoadSchedule();
-    store::League().LeagueRules.AutoplayDisplayChoice = 0;
-    store::Setup().ComputerGameMode = 0;
-    store::LeagueTables& league = store::League();
-    for (int n = 1; n <= league.ScheduleCount; ++n) {
-      league.Schedule[n].ManagerType[1].bytes[0] = 'C';
-      league.Schedule[n].ManagerType[2].bytes[0] = 'C';
-    }
-  }
-
-  static std::vector<int> LeagueTeams() {
-    std::vector<int> teams;
-    for (int t : store::kTeamNumbers) {
-      if (store::Teams(t).InLeague == 1) teams.push_back(t);
-    }
-    return teams;
+    TinySeasonTest::TearDown();
   }
 
   // The schedule's dates in order, each once.
@@ -146,8 +117,6 @@ class SeasonAutoplayTest : public test::TinyLeagueTest {
     file.ReadAll(static_cast<int>((file.ByteLength() + store::kGameScoreRecordLength - 1) / store::kGameScoreRecordLength), games);
     return games;
   }
-
-  test::RecordingDialogs dialogs_;
 };
 
 TEST_F(SeasonAutoplayTest, ASeededSeasonPlaysThroughAndAgreesWithItself) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -24,6 +25,10 @@ class TinySeasonTest : public TinyLeagueTest {
  protected:
   void SetUp() override {
     TinyLeagueTest::SetUp();
+    OpenTinyLeague();
+  }
+
+  void OpenTinyLeague() {
     store::Folders().LeagueFolder = leagueFolder_;
     store::InstallShippedProgramFiles(std::filesystem::path(ZEPHRA_SHIPPED_DATA_DIR) / "program",
                                       store::Folders().ProgramFolder);

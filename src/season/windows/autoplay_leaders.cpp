@@ -56,6 +56,8 @@ void BBAUTOPLAY::BuildLeaderPages() {
       grid->verticalHeader()->hide();
       grid->horizontalHeader()->setStretchLastSection(false);
       grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+      grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+      grid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
       grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
       grid->setStyleSheet("QHeaderView::section { background: black; color: white; }");
       grid->setMinimumHeight(90);

@@ -132,6 +132,7 @@ BBPLAYOFFS::BBPLAYOFFS(QWidget* parent) : QDialog(parent) {
       const int seed = half * 8 + k;
       seedLayout->addWidget(new QLabel(QString::number(seed), seeds), k - 1, 0);
       auto* list = SeedingList.Add(seed, new QComboBox(seeds));
+      list->setMinimumWidth(150);
       connect(list, &QComboBox::activated, this, [this, seed](int i) {
         if (fillingLists_) return;
         const int team = i <= 0 || i > static_cast<int>(teamsByCity_.size()) ? 0 : teamsByCity_[static_cast<std::size_t>(i - 1)];
