@@ -19,6 +19,7 @@
 #include "platform/dialogs.h"
 #include "platform/qt_color_chooser.h"
 #include "platform/qt_control_array.h"
+#include "platform/qt_modal.h"
 #include "platform/qt_text.h"
 #include "store/league/league_teams.h"
 #include "store/sides.h"
@@ -265,6 +266,11 @@ BBManualPlayresultEntry::BBManualPlayresultEntry(QWidget* parent) : QDialog(pare
 void ShowManualEntryEdits(QWidget* parent) {
   BBManualEntryEdits edits(parent);
   edits.exec();
+}
+
+void OpenBBManualPlayresultEntry() {
+  BBManualPlayresultEntry window;
+  platform::RunModal(&window);
 }
 
 }  // namespace zephra::gamescreen

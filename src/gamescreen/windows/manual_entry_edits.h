@@ -57,5 +57,8 @@ class BBManualPlayresultEntry : public QDialog {
 
 // The edits window shown modally over `parent`.
 void ShowManualEntryEdits(QWidget* parent);
+// The play result entry window, shown modally (the main window's hidden
+// "Manual Entry" button).
+void OpenBBManualPlayresultEntry();
 
 }  // namespace zephra::gamescreen

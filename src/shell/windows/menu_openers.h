@@ -49,6 +49,5 @@ void OpenStandingsReports();
 // The developer tools window (Alt-D).
 void OpenBbOrvelsToolForm();
 // The manual result entry window.
-void OpenBBManualPlayresultEntry();
 
 }  // namespace zephra::shell

@@ -49,6 +49,5 @@ void OpenBBModToolCreateZips() { platform::TellNotBuilt("BBModToolCreateZips"); 
 void OpenBBModToolInstallZips() { platform::TellNotBuilt("BBModToolInstallZips"); }
 void OpenStandingsReports() { platform::TellNotBuilt("The standings reports"); }
 void OpenBbOrvelsToolForm() { platform::TellNotBuilt("BbOrvelsToolForm"); }  // the developer tools
-void OpenBBManualPlayresultEntry() { platform::TellNotBuilt("BBManualPlayresultEntry"); }  // manual results
 
 }  // namespace zephra::shell

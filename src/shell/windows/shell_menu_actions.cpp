@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "exchange/windows/openers.h"
+#include "gamescreen/windows/manual_entry_edits.h"
 #include "shell/main_window.h"
 #include "shell/menus/help_documents.h"
 #include "shell/menus/internet_menu.h"
@@ -70,6 +71,6 @@ void OrvelsToolsCommandClick() {
   if (DeveloperModeAvailable()) OpenBbOrvelsToolForm();
 }
 
-void ManualEntryCommandClick() { OpenBBManualPlayresultEntry(); }
+void ManualEntryCommandClick() { gamescreen::OpenBBManualPlayresultEntry(); }
 
 }  // namespace zephra::shell
