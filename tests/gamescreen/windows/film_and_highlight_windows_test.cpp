@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "gamescreen/windows/game_films_window.h"
+#include "game/parts/highlight_record.h"
 #include "gamescreen/windows/highlights_window.h"
 #include "narration/startup_tables.h"
 #include "platform/qt_control_array.h"
