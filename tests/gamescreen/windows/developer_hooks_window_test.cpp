@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "engine/step/play_next_pitch.h"
 #include "game/state.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
@@ -13,6 +14,8 @@
 #include "gamescreen/windows/game_window_test.h"
 #include "platform/folders.h"
 #include "platform/qt_modal.h"
+#include "store/setup/setup_file.h"
+#include "store/setup/setup_state.h"
 #include "support/demo_league.h"
 
 namespace zephra::gamescreen {
@@ -25,6 +28,19 @@ class DeveloperHooksWindowTest : public GameWindowTest {
     ResetScreenState();
     GameScreen().Clear();
     test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Human);
+    // Two pitches in, so the window opens on a game under way.
+    game::GameState& g = game::Game();
+    g.ForcedResult.Visible = true;
+    for (const char* result : {"K", "W"}) {
+      g.ForcedResult.FakeText = std::string_view(result);
+      engine::PlayNextPitch();
+    }
+    g.ForcedResult = {};
+    store::LoadSetupFile();
+    store::SetupRecord& prefs = store::Setup();
+    prefs.GameWindowEditionSeen = 2026;
+    prefs.GameScreenEditionSeen = 2026;
+    Screen().PregameSetupDone = true;
   }
 
   template <class W>

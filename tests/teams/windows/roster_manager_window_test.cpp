@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QPushButton>
 #include <QTableView>
+#include <QApplication>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -38,9 +40,21 @@ QString Cell(QWidget* window, const char* grid, int row, int column) {
   return item == nullptr ? QString() : item->text();
 }
 
+// Brings the grid's page forward in every tab strip holding it, then clicks the cell.
 void Press(QWidget* window, const char* grid, int row, int column) {
   auto* table = Find<QTableWidget>(window, grid);
-  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(row, column)).center());
+  for (QWidget* up = table->parentWidget(); up != nullptr; up = up->parentWidget()) {
+    auto* tabs = qobject_cast<QTabWidget*>(up);
+    if (tabs == nullptr) continue;
+    for (int i = 0; i < tabs->count(); ++i) {
+      if (tabs->widget(i)->isAncestorOf(table)) tabs->setCurrentIndex(i);
+    }
+  }
+  QApplication::processEvents();
+  const QModelIndex cell = table->model()->index(row, column);
+  table->scrollTo(cell);
+  ASSERT_TRUE(table->viewport()->rect().contains(table->visualRect(cell).center())) << grid << " cell hidden";
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
 }
 
 // Picks the first listed player of the side whose record passes `wanted`
@@ -87,16 +101,17 @@ TEST_F(RosterManagerWindowTest, SettingsMadeInTheGridsSurviveLeavingAndReopening
   QString rotationTop;
   platform::ActOnNextModal([&](QWidget* window) {
     auto* roster = static_cast<BBROSTER*>(window);
+    // The computer's staff first: generating it places the closers anew.
+    dialogs.yesNoAnswers = {true};
+    Find<QPushButton>(window, "Command9")->click();
+    rotationTop = Cell(window, "RotationGrid", 0, 1);
+    EXPECT_FALSE(rotationTop.isEmpty());
     roster->SelectTab("Pitchers");
     closer = PickInGrid(roster, [](const store::PlayerRecord& p) { return p.Pitching[1].G > 0; });
     Press(window, "CloserGrid", 1, 1);
     roster->SelectTab("Batters");
     catcher = PickInGrid(roster, [](const store::PlayerRecord& p) { return p.Fielding(2, 1).G > 20; });
     Press(window, "DepthGrid", 1, 1);
-    dialogs.yesNoAnswers = {true};
-    Find<QPushButton>(window, "Command9")->click();
-    rotationTop = Cell(window, "RotationGrid", 0, 1);
-    EXPECT_FALSE(rotationTop.isEmpty());
     window->findChild<QAction*>("EXITROSTER")->trigger();
   });
   OpenBBROSTER();
