@@ -82,6 +82,7 @@ BBBatterPitcherDisplay::BBBatterPitcherDisplay(QWidget* parent) : QDialog(parent
 
   layout->addWidget(BuildColumns(batter_, "Batter Stat Line", "BatterColList", BoxKind::Batter));
   layout->addWidget(BuildColumns(pitcher_, "Pitcher Stat Line", "PitcherColList", BoxKind::Pitcher));
+  layout->addStretch(1);
   layout->addWidget(Caption(this, "Label2", "Click column box to change stat display."));
   layout->addWidget(Caption(this, "Label1", "Note: Actual stat display is limited to available screen space."));
   auto* ok = new QPushButton("Save", this);
@@ -104,6 +105,7 @@ QWidget* BBBatterPitcherDisplay::BuildColumns(ColumnRow& row, const char* title,
   for (int column = 1; column <= kBoxColumns; ++column) {
     QLabel* label = row.labels.Add(column, new QLabel(kNoColumn, frame));
     label->setFrameShape(QFrame::Box);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(" WHIP "));
     label->installEventFilter(this);
     grid->addWidget(label, 0, column - 1);

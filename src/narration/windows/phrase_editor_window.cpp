@@ -75,6 +75,7 @@ BBDESCRIPTIONS::BBDESCRIPTIONS(QWidget* parent) : QDialog(parent) {
   variants->addWidget(Label(frame_, kUsageLabels[0][0], kUsageLabels[0][1]), 0, 0);
   variants->addWidget(Label(frame_, kUsageLabels[1][0], kUsageLabels[1][1]), 2, 0);
   variants->addWidget(Label(frame_, kUsageLabels[2][0], kUsageLabels[2][1]), 8, 0);
+  variants->setRowStretch(kPhraseVariants + 3, 1);
 
   searchText_ = new QLineEdit(this);
   searchText_->setObjectName("SearchText");
@@ -143,8 +144,8 @@ void BBDESCRIPTIONS::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   location_->setText(platform::ToQString("Play-By-Play File Location: " + store::Folders().ProgramFolder.string()));
   saveAsFrame_->hide();
-  FillFileList();
   PreparePhraseEditor();
+  FillFileList();
   selectedId_ = 1;
   FillIdList(kPhraseIdsInUse - 2);
   DisplayPBP();
