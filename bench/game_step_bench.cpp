@@ -28,15 +28,22 @@ void BM_HeadlessGames(benchmark::State& state) {
   store::Ballparks().CurrentPark = store::Teams(41).HomePark;
   store::SeedRandom(1);
   game::GameState& g = game::Game();
-  long allocations = 0;
-  long steps = 0;
-  long pitches = 0;
-  for (auto _ : state) {
+  const auto startGame = [&g] {
     // Loading the teams for a game clears who left the last one, hurt or not.
     store::Sides().UsedInGame = {};
     InitializeGame();
     g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Computer;
     manager::SetGameLineups();
+  };
+  // One game first: the one-time reservations (name buffers, the highlights
+  // file's spelling) are not the per-pitch path's.
+  startGame();
+  while (!g.GameOver) PlayNextPitch();
+  long allocations = 0;
+  long steps = 0;
+  long pitches = 0;
+  for (auto _ : state) {
+    startGame();
     const long before = bench::AllocationCount();
     while (!g.GameOver) {
       PlayNextPitch();

@@ -26,6 +26,25 @@ std::string Reason() { return std::strerror(errno); }
 // Each write goes to the system at once, in one call at its offset: no
 // seek, and no stream buffer to flush, so a record costs one system call
 // and is as safe from a crash of the program as a flushed one.
+void WriteAllAt(int descriptor, const fs::path& path, std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t wrote = ::pwrite(descriptor, bytes.data() + done, bytes.size() - done,
+                                   static_cast<off_t>(offset + done));
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) {
+      throw FileError(path, "Could not write at byte " + std::to_string(offset) + " (" + Reason() + ")");
+    }
+    done += static_cast<std::size_t>(wrote);
+  }
+}
+
+int OpenToWrite(const fs::path& path) {
+  const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (descriptor < 0) throw FileError(path, "Could not open the file for writing (" + Reason() + ")");
+  return descriptor;
+}
+
 class DiskWriter : public FileWriter {
  public:
   DiskWriter(fs::path path, int descriptor) : path_(std::move(path)), descriptor_(descriptor) {}
@@ -34,16 +53,7 @@ class DiskWriter : public FileWriter {
   DiskWriter& operator=(const DiskWriter&) = delete;
 
   void WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      const ssize_t wrote = ::pwrite(descriptor_, bytes.data() + done, bytes.size() - done,
-                                     static_cast<off_t>(offset + done));
-      if (wrote < 0 && errno == EINTR) continue;
-      if (wrote <= 0) {
-        throw FileError(path_, "Could not write at byte " + std::to_string(offset) + " (" + Reason() + ")");
-      }
-      done += static_cast<std::size_t>(wrote);
-    }
+    WriteAllAt(descriptor_, path_, offset, bytes);
   }
 
  private:
@@ -110,9 +120,18 @@ class DiskFiles : public FileLayer {
   }
 
   std::unique_ptr<FileWriter> OpenForWriting(const fs::path& path) override {
-    const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (descriptor < 0) throw FileError(path, "Could not open the file for writing (" + Reason() + ")");
-    return std::make_unique<DiskWriter>(path, descriptor);
+    return std::make_unique<DiskWriter>(path, OpenToWrite(path));
+  }
+
+  void WriteAt(const fs::path& path, std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
+    const int descriptor = OpenToWrite(path);
+    try {
+      WriteAllAt(descriptor, path, offset, bytes);
+    } catch (const FileError&) {
+      ::close(descriptor);
+      throw;
+    }
+    ::close(descriptor);
   }
 
   void Replace(const fs::path& path, std::span<const std::uint8_t> bytes) override {
@@ -201,6 +220,10 @@ ReadStatus FileLayer::ReadInto(const fs::path& path, std::uint64_t offset, std::
   got = std::min(bytes.size(), out.size());
   std::copy_n(bytes.begin(), got, out.begin());
   return status;
+}
+
+void FileLayer::WriteAt(const fs::path& path, std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+  OpenForWriting(path)->WriteAt(offset, bytes);
 }
 
 bool FileLayer::CanWrite(const fs::path& path) {

@@ -43,6 +43,10 @@ class FileLayer {
   // Opens the file for writing, creating it when missing and keeping its
   // bytes otherwise. Throws FileError when it cannot be opened.
   virtual std::unique_ptr<FileWriter> OpenForWriting(const std::filesystem::path& path) = 0;
+  // Writes bytes at offset in one open of the file, as a writer's WriteAt
+  // would (created when missing). A layer may do it with no allocation, for
+  // the game's writes between pitches. Throws FileError.
+  virtual void WriteAt(const std::filesystem::path& path, std::uint64_t offset, std::span<const std::uint8_t> bytes);
   // Whether the file can be opened for writing (created when missing).
   virtual bool CanWrite(const std::filesystem::path& path);
   // Replaces the file whole, so an interrupted save never leaves half a

@@ -1,13 +1,19 @@
 #include "engine/saves/highlights.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <span>
 
 #include "engine/saves/autosave.h"
 #include "game/parts/highlight_record.h"
 #include "game/state.h"
 #include "store/file_error.h"
+#include "store/file_layer.h"
+#include "store/file_names.h"
 #include "store/numbers.h"
-#include "store/records/record_file.h"
+#include "store/records/record_codec.h"
 #include "store/setup/folders_state.h"
 
 namespace zephra::engine {
@@ -34,16 +40,44 @@ game::HighlightRecord CurrentPlayHighlight() {
   return record;
 }
 
+struct HighlightsFile {
+  std::filesystem::path Folder;
+  std::filesystem::path Path;
+};
+
+HighlightsFile& Kept() {
+  static HighlightsFile file;
+  return file;
+}
+
+// Found once per game, so a save in the middle of a game allocates nothing.
+const std::filesystem::path& HighlightsPath() {
+  if (Kept().Folder.native() != store::Folders().LeagueFolder.native()) FindHighlightsFile();
+  return Kept().Path;
+}
+
 }  // namespace
+
+void FindHighlightsFile() {
+  HighlightsFile& file = Kept();
+  file.Folder = store::Folders().LeagueFolder;
+  file.Path = store::ResolveFileName(file.Folder, game::kHighlightsFile);
+}
 
 // A file whose length is not a whole number of records gets the new record
 // after its partly written last one.
 void SaveHighlight() {
-  store::RecordFile file(store::Folders().LeagueFolder / game::kHighlightsFile, game::kHighlightRecordLength);
-  const double records = static_cast<double>(file.ByteLength()) / static_cast<double>(game::kHighlightRecordLength);
+  const std::filesystem::path& path = HighlightsPath();
+  const std::uint64_t length = store::Files().FileSize(path).value_or(0);
+  const double records = static_cast<double>(length) / static_cast<double>(game::kHighlightRecordLength);
   const long n = static_cast<long>(store::Int(records + 0.9));
+  // The record is shorter than its slot: the rest of the slot is left as it is.
+  static const std::size_t size = store::PackedSize<game::HighlightRecord>();
+  static std::array<std::uint8_t, game::kHighlightRecordLength> bytes;
+  store::EncodeRecord(CurrentPlayHighlight(), bytes.data());
   try {
-    file.Write(n + 1, CurrentPlayHighlight());
+    store::Files().WriteAt(path, static_cast<std::uint64_t>(n) * game::kHighlightRecordLength,
+                           std::span(bytes).first(size));
   } catch (const store::FileError& error) {
     TellSaveFailed(error);
   }

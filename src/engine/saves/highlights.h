@@ -7,4 +7,8 @@ namespace zephra::engine {
 // one open of the file. `HighlightWorthy` becomes false.
 void SaveHighlight();
 
+// Finds the highlights file's spelling in the league folder, at a game's
+// start: the saves during the game write there.
+void FindHighlightsFile();
+
 }  // namespace zephra::engine

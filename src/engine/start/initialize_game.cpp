@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/saves/highlights.h"
 #include "engine/start/balance_gate.h"
 #include "engine/start/designated_hitter_rule.h"
 #include "engine/start/era_rules.h"
@@ -181,6 +182,7 @@ void InitializeGame() {
   StartFreshState();
   Moments() = {};
   SetAllowances();
+  FindHighlightsFile();
   g.Balance.LeagueGamesPlayed = LeagueGamesPlayed();
   store::LoadedSides& sides = store::Sides();
   for (int side = 1; side <= 2; ++side) g.TeamLoadedMarks[sides.SideTeam[side]] = 1;

@@ -40,6 +40,10 @@ class CountingFiles : public store::FileLayer {
     Touch(path);
     return disk_.OpenForWriting(path);
   }
+  void WriteAt(const std::filesystem::path& path, std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
+    Touch(path);
+    disk_.WriteAt(path, offset, bytes);
+  }
   void Replace(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) override {
     Touch(path);
     disk_.Replace(path, bytes);
@@ -66,7 +70,10 @@ class CountingFiles : public store::FileLayer {
 
  private:
   void Touch(const std::filesystem::path& path) {
-    ++(path.filename() == game::kHighlightsFile ? highlightTouches : touches);
+    // Read off the path's text: the count itself must allocate nothing.
+    const std::string_view text = path.native();
+    const std::string_view name = text.substr(text.find_last_of('/') + 1);
+    ++(name == game::kHighlightsFile ? highlightTouches : touches);
   }
 
   store::FileLayer& disk_;
@@ -90,7 +97,8 @@ void PlayToTheEnd() {
 }
 
 // After a warm-up game has sized every table, whole games of pitches
-// allocate nothing and touch no file of the store.
+// allocate nothing, highlights saved included, and touch no file of the
+// store but the highlights.
 TEST_F(PerPitchResourcesTest, AGameOfPitchesAllocatesNothingAndTouchesNoFile) {
   store::SeedRandom(5);
   test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Computer);
@@ -110,20 +118,19 @@ TEST_F(PerPitchResourcesTest, AGameOfPitchesAllocatesNothingAndTouchesNoFile) {
     ASSERT_FALSE(g.GameOver);
     store::InstallFileLayer(&files);
     for (int steps = 0; !g.GameOver && steps < 5000; ++steps) {
-      // A step that saves a highlight may allocate and look in the league
-      // folder for the file's spelling; no other step may do either.
+      // A step that saves a highlight writes that file (the warm-up game
+      // found its spelling); no other step touches a file.
       const int highlights = files.highlightTouches;
       const int touched = files.touches;
       const long before = test::AllocationCount();
       PlayNextPitch();
-      if (files.highlightTouches == highlights) {
-        made += test::AllocationCount() - before;
-        strayTouches += files.touches - touched;
-      }
+      made += test::AllocationCount() - before;
+      if (files.highlightTouches == highlights) strayTouches += files.touches - touched;
     }
     store::InstallFileLayer(nullptr);
     EXPECT_TRUE(g.GameOver);
   }
+  EXPECT_GT(files.highlightTouches, 0);
   EXPECT_EQ(made, 0);
   EXPECT_EQ(strayTouches, 0);
 }
