@@ -56,12 +56,6 @@ std::string Ops(int i, const char* pattern = "#.000") {
   return store::FormatNumber(store::Val(lines.OnBaseTexts[i]) + store::Val(lines.SluggingTexts[i]), pattern);
 }
 
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 const std::string& Abbreviation(int position) { return narration::Names().PositionAbbreviations[position]; }
 
 void RunBattingLine(int set) {

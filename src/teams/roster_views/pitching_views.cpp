@@ -51,12 +51,6 @@ constexpr std::array<ViewColumn, 19> kCareerColumns{{
     {"   Avg", 530},
 }};
 
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string TrimmedRight(const std::string& text) {
   const auto last = text.find_last_not_of(' ');
   return last == std::string::npos ? "" : text.substr(0, last + 1);

@@ -8,6 +8,7 @@
 #include "store/sides.h"
 #include "teams/roster/roster_state.h"
 #include "teams/roster_views/usage_counts.h"
+#include "teams/roster_views/view_columns.h"
 #include "teams/roster_views/view_state.h"
 
 namespace zephra::teams {
@@ -15,12 +16,6 @@ namespace zephra::teams {
 namespace {
 
 int LastDayOf(int month) { return month == 4 || month == 6 || month == 9 ? 30 : 31; }
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool IsPitchingTab(int tab) { return tab == 1 || tab == 3 || tab == 5 || tab == 7; }
 

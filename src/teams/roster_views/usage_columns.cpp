@@ -32,12 +32,6 @@ constexpr std::array<ViewColumn, 19> kPitchingColumns{{
 
 std::string Percent(double value) { return store::FormatNumber(value, "##0") + "%"; }
 
-std::string Trimmed(std::string text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string LevelLabel(int level, double factor, const char* opening, const char* basisMark) {
   return std::string(opening) + store::FormatNumber(factor * (level + 1), "#####0") + "% of total real life " +
          basisMark + ".";

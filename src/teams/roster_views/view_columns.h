@@ -45,6 +45,9 @@ int CorrectedPosition(const store::PlayerRecord& p, int position, bool preDH, bo
 // at-bats (season totals `realAtBats`) and more than 10 real steals.
 std::string PositionCellText(const store::PlayerRecord& p, int position, int realAtBats);
 
+// The text without its leading and trailing blanks.
+std::string Trimmed(const std::string& text);
+
 // A whole number's text; empty for 0 when `blankZero`.
 std::string CountText(long value, bool blankZero = false);
 
