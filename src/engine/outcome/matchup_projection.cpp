@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/helpers/matchup_players.h"
+#include "store/formulas/usage_penalty_levels.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/numbers.h"
@@ -144,11 +145,8 @@ double UsageFactor(const store::UsagePenaltyTable& table, double real, double cu
   const bool playoffs = game::Game().PlayoffGame;
   double carried = 0;
   if (playoffs && store::League().LeagueRules.UsageCarryOver != 0) {
-    for (int level = 0; level <= 300; ++level) {
-      if (store::Penalty(table, 0, level) == 0) continue;
-      carried = static_cast<double>(store::Int(real * (level + 1) / 100 - regularReplay));
-      break;
-    }
+    const int level = store::LowestPenaltyLevel(table, 0);
+    if (level >= 0) carried = static_cast<double>(store::Int(real * (level + 1) / 100 - regularReplay));
   }
   const double base = std::max(1.0, teamFactor * real);
   const auto level = std::min<std::int64_t>(store::Int(100 * (current - carried) / base) - 1, 300);

@@ -9,10 +9,13 @@
 #include "store/league/league_teams.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
+#include "store/stats/stat_line_modes.h"
 #include "teams/roster/info_row.h"
-#include "teams/roster/roster_panels.h"
 #include "teams/roster/roster_state.h"
 #include "teams/roster/roster_tabs.h"
+#include "teams/roster_views/status_column.h"
+#include "teams/roster_views/view_columns.h"
+#include "teams/roster_views/view_state.h"
 
 namespace zephra::teams {
 
@@ -100,7 +103,8 @@ void FillHeadings(int tab) {
   if (tab == kBattersTab) {
     for (int c = 3; c < shape.Columns; ++c) grid.Widths[c] = c == 3 ? 200 : c <= 16 ? 450 : c <= 18 ? 250 : 192;
   }
-  if (tab != kTeamHistoryTab) FillRosterViewHeadings(tab, grid.Headings, grid.Widths);
+  grid.LeftAligned.assign(static_cast<std::size_t>(shape.Columns), false);
+  if (tab != kTeamHistoryTab) FillRosterViewHeadings(tab, grid);
 }
 
 void AddRow(int side, int slot, int tab) {
@@ -115,7 +119,6 @@ void AddRow(int side, int slot, int tab) {
     for (std::size_t c = 3; c < cells.size() && c < row.size(); ++c) row[c] = cells[c];
   } else if (tab != kTeamHistoryTab) {
     FillRosterViewRow(tab, row);
-    if (tab == 6 || tab == 7) DisplayUsageColumns(tab, row);
   }
   screen.ListSlotMap.push_back(slot);
   screen.Grid.Rows.push_back(std::move(row));
@@ -158,6 +161,8 @@ void FillRosterGrid() {
     store::SetFieldingValues();
   }
   if (!game::Game().GameInProgress) RefreshRecentPitchCounts(side, team);
+  PrepareRosterViews(tab);
+  store::StatModes().RosterGridFilling = true;
   FillHeadings(tab);
   store::SetupRecord& setup = store::Setup();
   if (setup.RosterZChoice != 1 && setup.RosterZChoice != 2) setup.RosterZChoice = 1;
@@ -167,6 +172,7 @@ void FillRosterGrid() {
     cursor.StatSet = setup.RosterZChoice;
     if (IsListedOnView(side, slot)) AddRow(side, slot, tab);
   }
+  store::StatModes().RosterGridFilling = false;
   cursor.PlayerSlot = saved;
 }
 

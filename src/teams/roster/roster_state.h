@@ -18,6 +18,7 @@ inline constexpr int kRosterTabCount = 19;
 struct RosterGridTable {
   std::vector<std::string> Headings;
   std::vector<int> Widths;  // twips, for the grid's font
+  std::vector<bool> LeftAligned;  // columns aligned left; the others keep the grid's alignment
   std::vector<std::vector<std::string>> Rows;
 };
 

@@ -31,6 +31,12 @@ int RosterGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant RosterGridModel::data(const QModelIndex& index, int role) const {
+  if (role == Qt::TextAlignmentRole && index.isValid()) {
+    const auto& left = RosterScreen().Grid.LeftAligned;
+    const auto column = static_cast<std::size_t>(index.column());
+    if (column < left.size() && left[column]) return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    return {};
+  }
   if (role != Qt::DisplayRole || !index.isValid()) return {};
   const auto& rows = RosterScreen().Grid.Rows;
   if (index.row() >= static_cast<int>(rows.size())) return {};

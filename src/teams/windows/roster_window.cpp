@@ -1,5 +1,6 @@
 #include "teams/windows/roster_window.h"
 #include "teams/windows/roster_lineup_card.h"
+#include "teams/windows/roster_window_usage.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -88,6 +89,7 @@ BBROSTER::BBROSTER() : QWidget(nullptr, Qt::Window) {
   bottom->addWidget(ok);
   layout->addLayout(bottom);
   ConnectLineupCard(*this);
+  InstallUsageCommands(*this);
   Form_Load();
 }
 

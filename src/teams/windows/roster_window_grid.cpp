@@ -28,6 +28,7 @@
 #include "teams/windows/roster_colors.h"
 #include "teams/windows/roster_grid_model.h"
 #include "teams/windows/roster_window.h"
+#include "teams/windows/roster_window_usage.h"
 
 namespace zephra::teams {
 
@@ -47,6 +48,7 @@ void BBROSTER::DisplayRosterGrid() {
   DisplayLineupCard();
   model_->Reload();
   filling_ = false;
+  ShowUsageFrame(*this);
   if (!ShowsRosterGrid(screen.CurrentTab) && screen.CurrentTab != kTeamHistoryTab) return;
   if (screen.CurrentTab == kInfoTab) {
     ShowHint(store::Setup().RosterInfoEditionSeen,
@@ -60,10 +62,16 @@ void BBROSTER::DisplayRosterGrid() {
 void BBROSTER::SizeGridColumns() {
   const std::vector<int>& widths = RosterScreen().Grid.Widths;
   const double scale = grid_->font().pointSizeF() / kDesignFontPoints / kTwipsPerPixel;
+  int used = 0;
   for (std::size_t c = 0; c < widths.size(); ++c) {
     const int pixels = static_cast<int>(std::lround(widths[c] * scale));
     grid_->setColumnHidden(static_cast<int>(c), pixels == 0);
     if (pixels > 0) grid_->setColumnWidth(static_cast<int>(c), pixels);
+    if (pixels > 0) used += pixels;
+  }
+  // A negative width stretches the column over the rest of the grid.
+  for (std::size_t c = 0; c < widths.size(); ++c) {
+    if (widths[c] < 0) grid_->setColumnWidth(static_cast<int>(c), std::max(100, grid_->viewport()->width() - used));
   }
 }
 

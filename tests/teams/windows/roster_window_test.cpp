@@ -20,10 +20,16 @@
 #include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/recent_leagues.h"
 #include "store/sides.h"
+#include "store/team_load/team_loader.h"
+#include "store/team_load/team_saver.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "teams/league_services.h"
+#include "teams/roster/roster_grid.h"
+#include "teams/roster/roster_session.h"
 #include "teams/roster/roster_state.h"
 #include "teams/windows/openers.h"
 #include "teams/windows/roster_colors.h"
@@ -52,7 +58,7 @@ class RosterWindowTest : public test::DataTreeTest {
   void SetUp() override {
     DataTreeTest::SetUp();
     narration::LoadNameTables();
-    test::OpenShippedDemoLeague(drive_);
+    OpenDemoLeague();
     store::SetupRecord& setup = store::Setup();
     for (std::int16_t* seen : {&setup.RosterDisplayEditionSeen, &setup.RosterGridEditionSeen,
                                &setup.ManageTabsEditionSeen, &setup.RosterInfoEditionSeen,
@@ -67,6 +73,34 @@ class RosterWindowTest : public test::DataTreeTest {
     DataTreeTest::TearDown();
   }
 
+  // The demo league open as the active one of the recent-leagues list, as
+  // opening a league leaves it: the window's activation re-reads the list.
+  void OpenDemoLeague() {
+    test::OpenShippedDemoLeague(drive_);
+    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
+    store::SaveRecentLeagues();
+  }
+
+  // What the league files hold after each of `teams` is loaded and saved
+  // plainly, with the roster's own writes of a showing: the lineup names,
+  // the roster date and the grid's refresh of pitch counts and fatigue.
+  static Files PlainSaves(std::initializer_list<int> teams) {
+    for (int team : teams) {
+      store::Cursor().CurrentTeam = team;
+      store::Cursor().CurrentSide = 1;
+      store::Sides().SideTeam[1] = team;
+      store::LoadTeam();
+      RenameBlankLineupNames(team);
+      PickDisplayDate();
+      UpdateCalendarDates();
+      RosterScreen().WindowVisible = true;
+      FillRosterGrid();
+      RosterScreen().WindowVisible = false;
+      store::SaveTeam();
+    }
+    return LeagueFiles();
+  }
+
   template <class T>
   static T* Find(QWidget* window, const char* name) {
     T* control = window->findChild<T*>(name);
@@ -77,7 +111,9 @@ class RosterWindowTest : public test::DataTreeTest {
 
 TEST_F(RosterWindowTest, OutsideAGameTheTeamIsBrowsedAndSavedOnClosing) {
   const int other = 41;
-  const Files before = LeagueFiles();
+  const Files plain = PlainSaves({1, other});
+  OpenDemoLeague();
+  store::Cursor().CurrentTeam = 1;
   bool checked = false;
   platform::ActOnNextModal([&](QWidget* window) {
     auto* roster = static_cast<BBROSTER*>(window);
@@ -126,8 +162,8 @@ TEST_F(RosterWindowTest, OutsideAGameTheTeamIsBrowsedAndSavedOnClosing) {
   EXPECT_TRUE(checked);
   EXPECT_FALSE(BBROSTER::Instance().isVisible());
   EXPECT_FALSE(RosterWindowVisible());
-  // Closing saved the team shown last.
-  EXPECT_NE(LeagueFiles().at("BBPLAYER"), before.at("BBPLAYER"));
+  const Files after = LeagueFiles();
+  for (const auto& [name, bytes] : plain) EXPECT_TRUE(after.at(name) == bytes) << name;
 }
 
 TEST_F(RosterWindowTest, BeforeTheFirstPitchTheLoadedSideShowsAndTheFrameCannotCloseIt) {
