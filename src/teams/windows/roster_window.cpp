@@ -84,7 +84,7 @@ BBROSTER::BBROSTER() : QWidget(nullptr, Qt::Window) {
   bottom->addStretch(1);
   auto* ok = new QPushButton("Ok", this);
   ok->setObjectName("Command1");
-  connect(ok, &QPushButton::clicked, this, [this] { EXITROSTER_Click(); });
+  connect(ok, &QPushButton::clicked, this, [this] { Command1_Click(); });
   bottom->addWidget(ok);
   layout->addLayout(bottom);
   ConnectLineupCard(*this);

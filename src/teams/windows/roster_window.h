@@ -50,6 +50,8 @@ class BBROSTER : public QWidget {
   void PhotosCheck_Click();
   void DisplayCheck_Click();
   void Zlist_Click(int index);
+  // "Ok": the card's checks, then "Exit Roster".
+  void Command1_Click();
   void EXITROSTER_Click();
   // `Form_QueryUnload`: whether the window may close.
   bool Form_QueryUnload();
