@@ -133,6 +133,11 @@ bool RosterLimitCommand(int index) {
   return true;
 }
 
+bool ComputerGMAllowed() {
+  const int team = store::Sides().SideTeam[store::Cursor().CurrentSide];
+  return store::IsTeamNumber(team) && store::Managers(team).ComputerGM == 1;
+}
+
 bool ToggleComputerGMAllowed() {
   const int team = store::Sides().SideTeam[store::Cursor().CurrentSide];
   if (!store::IsTeamNumber(team)) return false;

@@ -14,5 +14,6 @@ void SetAllPlayersActiveCommand();
 bool RosterLimitCommand(int index);
 // Switches the permission and returns whether it is now given.
 bool ToggleComputerGMAllowed();
+bool ComputerGMAllowed();
 
 }  // namespace zephra::teams

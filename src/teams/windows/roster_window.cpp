@@ -1,4 +1,5 @@
 #include "teams/windows/roster_window.h"
+#include "teams/windows/roster_commands.h"
 #include "teams/windows/roster_lineup_card.h"
 
 #include <QCheckBox>
@@ -88,6 +89,7 @@ BBROSTER::BBROSTER() : QWidget(nullptr, Qt::Window) {
   bottom->addWidget(ok);
   layout->addLayout(bottom);
   ConnectLineupCard(*this);
+  ConnectRosterCommands(*this);
   Form_Load();
 }
 

@@ -56,6 +56,9 @@ class BBROSTER : public QWidget {
   // `Form_QueryUnload`: whether the window may close.
   bool Form_QueryUnload();
 
+  // Enables each command as the situation and the side allow.
+  void ApplyCommandStates();
+
   // The panels of the other tabs, refreshed from the side's tables.
   void DisplayManagerSettings();
   void DisplayManagerTab();
@@ -93,7 +96,6 @@ class BBROSTER : public QWidget {
   void BuildTabs(QWidget* parent);
   void BuildCard(QWidget* parent);
   void BuildMenus();
-  void ApplyCommandStates();
   void ShowPanelOfTab(int tab);
   void ShowDateLabel(bool activation);
   void FillTeamList();
