@@ -56,11 +56,8 @@ bool SwitchAllowed(int side, int slot) {
 }  // namespace
 
 bool ToggleActiveCommand() {
-  const int slot = PickedSlot();
-  if (slot == 0) {
-    Tell("You must highlight a player!", "No player highlighted!");
-    return false;
-  }
+  const int slot = PickedSlotTo("");
+  if (slot == 0) return false;
   const int side = store::Cursor().CurrentSide;
   if (!SwitchAllowed(side, slot)) return false;
   store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);

@@ -1,11 +1,14 @@
 #include "teams/player_moves/move_steps.h"
 
+#include <string>
+
 #include "store/cursors.h"
 #include "store/league/league_teams.h"
 #include "store/records/record_file.h"
 #include "store/records/team_lineup_record.h"
 #include "store/setup/folders_state.h"
 #include "store/sides.h"
+#include "teams/lineup_card/card_facts.h"
 #include "teams/roster/roster_state.h"
 
 namespace zephra::teams {
@@ -31,9 +34,11 @@ void ForEachDailyEntry(int team, Visit visit) {
 
 }  // namespace
 
-int PickedSlot() {
+int PickedSlotTo(const char* to) {
   const int slot = RosterScreen().SelectedPlayerSlot;
-  return slot >= 1 && slot <= store::kRosterSlots ? slot : 0;
+  if (slot >= 1 && slot <= store::kRosterSlots) return slot;
+  Tell(std::string("You must highlight a player") + to + "!", "No player highlighted!");
+  return 0;
 }
 
 void ClearManagerSettings(store::PlayerRecord& p) {

@@ -6,8 +6,9 @@
 // Steps the player moves share.
 namespace zephra::teams {
 
-// The roster slot picked on the screen, 0 none.
-int PickedSlot();
+// The roster slot picked on the screen; 0 when none, after telling that a
+// player must be highlighted, `to` following ("" or " to release").
+int PickedSlotTo(const char* to);
 // The player's place in every role table and depth chart of the manager
 // pages is taken away; his saved-lineup places stay.
 void ClearManagerSettings(store::PlayerRecord& p);

@@ -71,11 +71,8 @@ void SetUpBlankPlayer(store::PlayerRecord& p, int team) {
 
 bool DeletePlayerCommand() {
   if (!store::WarnRosterChange()) return false;
-  const int slot = PickedSlot();
-  if (slot == 0) {
-    Tell("You must highlight a player to delete!", "No player highlighted!");
-    return false;
-  }
+  const int slot = PickedSlotTo(" to delete");
+  if (slot == 0) return false;
   SaveAndReload();
   const int side = store::Cursor().CurrentSide;
   if (ReplayGames(store::Sides().SidePlayers(side, slot)) > 0) {
@@ -102,11 +99,8 @@ bool DeletePlayerCommand() {
 
 bool CopyPlayerCommand() {
   if (!store::WarnRosterChange()) return false;
-  const int slot = PickedSlot();
-  if (slot == 0) {
-    Tell("You must highlight a player to copy!", "No player highlighted!");
-    return false;
-  }
+  const int slot = PickedSlotTo(" to copy");
+  if (slot == 0) return false;
   const int side = store::Cursor().CurrentSide;
   if (!Ask("Copy " + FirstAndLast(side, slot) + "?")) return false;
   const int team = store::Cursor().CurrentTeam;

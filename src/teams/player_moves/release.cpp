@@ -47,11 +47,8 @@ int NextPlayerNumber() { return store::CountLeaguePlayers() + 1; }
 
 bool ReleasePlayerCommand() {
   if (!store::WarnRosterChange()) return false;
-  const int slot = PickedSlot();
-  if (slot == 0) {
-    Tell("You must highlight a player to release!", "No player highlighted!");
-    return false;
-  }
+  const int slot = PickedSlotTo(" to release");
+  if (slot == 0) return false;
   const int side = store::Cursor().CurrentSide;
   if (!Ask("Release " + FirstAndLast(side, slot) + "?")) return false;
   int next = NextPlayerNumber();
