@@ -26,6 +26,7 @@
 #include "support/demo_league.h"
 #include "teams/roster/roster_state.h"
 #include "teams/roster/roster_tabs.h"
+#include "teams/windows/openers.h"
 #include "teams/windows/roster_grid_model.h"
 #include "teams/windows/roster_window.h"
 
