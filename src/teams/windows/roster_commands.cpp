@@ -105,6 +105,25 @@ void AddPlayersMenu(BBROSTER& window) {
            true);
 }
 
+// The editing windows the "Edit" menu opens, each not built yet.
+void AddEditMenu(BBROSTER& window) {
+  QMenu* menu = window.Menus()->addMenu("Edit");
+  menu->menuAction()->setObjectName("EDITROSTER");
+  NotBuilt(window, Entry(menu, "Edit General", "EDITGENERAL"), "BBEDITGENERAL", false);
+  NotBuilt(window, Entry(menu, "Edit Batting", "EDITBATTING"), "BBEDITBATTING", false);
+  NotBuilt(window, Entry(menu, "Edit Pitching", "EDITPITCHING"), "BBEDITPITCHING", false);
+  NotBuilt(window, Entry(menu, "Edit Fielding", "EDITFIELDING"), "BBEDITFIELDING", false);
+  QMenu* batting = menu->addMenu("Edit Batting Versus");
+  NotBuilt(window, Entry(batting, "Left Handed Pitchers", "BATTINGVERSUSLEFTY"), "BBEDITLEFTYBATTING", false);
+  NotBuilt(window, Entry(batting, "Right Handed Pitchers", "BATTINGVERSUSRIGHTY"), "BBEDITLEFTYBATTING", false);
+  QMenu* pitching = menu->addMenu("Edit Pitching Versus");
+  NotBuilt(window, Entry(pitching, "Left Handed Batters", "PITCHINGVERSUSLEFTY"), "BBEDITLEFTPITCHING", false);
+  NotBuilt(window, Entry(pitching, "Right Handed Batters", "PITCHINGVERSUSRIGHTY"), "BBEDITLEFTPITCHING", false);
+  NotBuilt(window, Entry(menu, "Edit Batter/Pitcher &Display", "EDITBATTERPITCHERDISPLAY"), "BBEDITDISPLAY", false);
+  NotBuilt(window, Entry(menu, "Modify Team", "ModifyTeamMenu"), "BBMODIFYTEAMINFO", false);
+  NotBuilt(window, Entry(menu, "Player Photos, Nicknames, Uniforms", "PlayerPhotosMenu"), "BBPHOTOS", false);
+}
+
 void AddRosterTools(BBROSTER& window) {
   QMenu* menu = window.Menus()->addMenu("Roster Tools");
   menu->menuAction()->setObjectName("RosterToolsMenu");
@@ -170,6 +189,14 @@ void AddGameCommands(BBROSTER& window) {
                      });
   }
   ConnectOpponentView(window, button("View Opponent", "OPPONENTCommand"));
+  if (auto* notice = window.findChild<QWidget*>("DoubleSwitchPicture")) {
+    auto* layout = new QHBoxLayout(notice);
+    layout->addStretch(1);
+    auto* ok = new QPushButton("Ok", notice);
+    ok->setObjectName("HideDoubleSwicthCommand");
+    QObject::connect(ok, &QPushButton::clicked, notice, &QWidget::hide);
+    layout->addWidget(ok);
+  }
 }
 
 }  // namespace
@@ -177,6 +204,7 @@ void AddGameCommands(BBROSTER& window) {
 void ConnectRosterCommands(BBROSTER& window) {
   AddPlayerEntries(window);
   AddPlayersMenu(window);
+  AddEditMenu(window);
   AddRosterTools(window);
   AddGameCommands(window);
   ConnectNoteBox(window);

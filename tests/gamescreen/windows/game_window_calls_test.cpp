@@ -29,8 +29,10 @@
 #include "platform/qt_scaled_canvas.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/data_tree_state.h"
+#include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
+#include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
@@ -74,16 +76,40 @@ class GameWindowCallsTest : public test::DataTreeTest {
     DataTreeTest::TearDown();
   }
 
+  // The person's side gets the computer's lineup on the roster screen, and
+  // "Ok" starts the game.
+  // The roster's own notices (the starter warning) are set aside.
+  void SetLineupOnRoster() {
+    // The roster's one-time hints seen already.
+    store::SetupRecord& setup = store::Setup();
+    for (std::int16_t* seen : {&setup.RosterDisplayEditionSeen, &setup.RosterGridEditionSeen,
+                               &setup.ManageTabsEditionSeen, &setup.RosterInfoEditionSeen}) {
+      *seen = static_cast<std::int16_t>(store::EditionYear);
+    }
+    store::SaveSetupFile();
+    platform::ActOnNextModal([this](QWidget* roster) {
+      const std::size_t before = dialogs_.shown.size();
+      roster->findChild<QPushButton*>("ComputerCommand")->click();
+      roster->findChild<QPushButton*>("Command1")->click();
+      if (roster->isVisible()) {
+        ADD_FAILURE() << "the roster stayed open";
+        roster->hide();
+      }
+      dialogs_.shown.resize(before);
+    });
+  }
+
   // The preferences' "Play!" with the visitors and the home side managed as
   // asked, at the window's first activation.
   BBPLAYGAME& Play(bool visitorsByComputer, bool homeByComputer) {
-    platform::ActOnNextModal([visitorsByComputer, homeByComputer](QWidget* window) {
+    platform::ActOnNextModal([this, visitorsByComputer, homeByComputer](QWidget* window) {
       const bool computer[] = {false, visitorsByComputer, homeByComputer};
       for (int side = 1; side <= 2; ++side) {
         const char* option = computer[side] ? "COMPUTEROption(%1)" : "HUMANOption(%1)";
         window->findChild<QRadioButton*>(QString(option).arg(side))->setChecked(true);
       }
       window->findChild<QPushButton*>("Command1")->click();
+      if (!visitorsByComputer || !homeByComputer) SetLineupOnRoster();
     });
     ShowGameScreen();
     BBPLAYGAME* window = BBPLAYGAME::Instance();

@@ -5,6 +5,7 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/step/play_next_pitch.h"
@@ -134,8 +135,10 @@ TEST_F(RosterPinchHitWindowTest, APinchHitterPickedOnTheRosterBatsNext) {
   game.findChild<QAction*>("VISITORLINEUP")->trigger();
   QApplication::processEvents();
   ASSERT_TRUE(seen);
-  ASSERT_FALSE(dialogs_.shown.empty());
-  EXPECT_EQ(dialogs_.shown.front().text, "Enter " + name + " to hit?");
+  const std::string question = "Enter " + name + " to hit?";
+  EXPECT_TRUE(std::any_of(dialogs_.shown.begin(), dialogs_.shown.end(),
+                          [&question](const auto& shown) { return shown.text == question; }))
+      << "the pinch hitter was asked about";
   EXPECT_TRUE(ShownLine(game, name + " is now batting for")) << "the entry's play line is shown";
 
   Force("K");
