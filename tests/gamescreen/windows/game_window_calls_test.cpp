@@ -21,6 +21,7 @@
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/roster_lineups.h"
 #include "narration/play_display.h"
 #include "narration/play_display/play_effects.h"
 #include "narration/startup_tables.h"
@@ -29,10 +30,8 @@
 #include "platform/qt_scaled_canvas.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/data_tree_state.h"
-#include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
-#include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
@@ -76,29 +75,6 @@ class GameWindowCallsTest : public test::DataTreeTest {
     DataTreeTest::TearDown();
   }
 
-  // The person's side gets the computer's lineup on the roster screen, and
-  // "Ok" starts the game.
-  // The roster's own notices (the starter warning) are set aside.
-  void SetLineupOnRoster() {
-    // The roster's one-time hints seen already.
-    store::SetupRecord& setup = store::Setup();
-    for (std::int16_t* seen : {&setup.RosterDisplayEditionSeen, &setup.RosterGridEditionSeen,
-                               &setup.ManageTabsEditionSeen, &setup.RosterInfoEditionSeen}) {
-      *seen = static_cast<std::int16_t>(store::EditionYear);
-    }
-    store::SaveSetupFile();
-    platform::ActOnNextModal([this](QWidget* roster) {
-      const std::size_t before = dialogs_.shown.size();
-      roster->findChild<QPushButton*>("ComputerCommand")->click();
-      roster->findChild<QPushButton*>("Command1")->click();
-      if (roster->isVisible()) {
-        ADD_FAILURE() << "the roster stayed open";
-        roster->hide();
-      }
-      dialogs_.shown.resize(before);
-    });
-  }
-
   // The preferences' "Play!" with the visitors and the home side managed as
   // asked, at the window's first activation.
   BBPLAYGAME& Play(bool visitorsByComputer, bool homeByComputer) {
@@ -109,7 +85,7 @@ class GameWindowCallsTest : public test::DataTreeTest {
         window->findChild<QRadioButton*>(QString(option).arg(side))->setChecked(true);
       }
       window->findChild<QPushButton*>("Command1")->click();
-      if (!visitorsByComputer || !homeByComputer) SetLineupOnRoster();
+      if (!visitorsByComputer || !homeByComputer) SetLineupsOnRoster(dialogs_, {homeByComputer ? 1 : 2});
     });
     ShowGameScreen();
     BBPLAYGAME* window = BBPLAYGAME::Instance();

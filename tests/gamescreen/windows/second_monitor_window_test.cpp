@@ -12,13 +12,11 @@
 #include "gamescreen/game_screen_entry.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/roster_lineups.h"
 #include "gamescreen/windows/second_monitor_window.h"
 #include "narration/startup_tables.h"
 #include "platform/qt_modal.h"
-#include "store/cursors.h"
 #include "store/league/league_teams.h"
-#include "store/setup/edition.h"
-#include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
 #include "support/data_tree_test.h"
@@ -62,42 +60,13 @@ class SecondMonitorWindowTest : public test::DataTreeTest {
   }
 
   // The game started by two people, its first pitch due.
-  // Both people's lineups made by "Computer Lineup" on the roster screen
-  // (each side's once the other's starter is known), then "Ok"; the
-  // roster's questions are answered and its notices set aside.
-  void SetLineupsOnRoster() {
-    // The roster's one-time hints seen already.
-    store::SetupRecord& setup = store::Setup();
-    for (std::int16_t* seen : {&setup.RosterDisplayEditionSeen, &setup.RosterGridEditionSeen,
-                               &setup.ManageTabsEditionSeen, &setup.RosterInfoEditionSeen}) {
-      *seen = static_cast<std::int16_t>(store::EditionYear);
-    }
-    store::SaveSetupFile();
-    platform::ActOnNextModal([this](QWidget* roster) {
-      const std::size_t before = dialogs_.shown.size();
-      dialogs_.yesNoAnswers.assign(8, true);
-      for (int side : {1, 2, 1}) {
-        store::Cursor().CurrentSide = side;
-        store::Cursor().CurrentTeam = store::Sides().SideTeam[side];
-        roster->findChild<QPushButton*>("ComputerCommand")->click();
-      }
-      roster->findChild<QPushButton*>("Command1")->click();
-      if (roster->isVisible()) {
-        ADD_FAILURE() << "the roster stayed open";
-        roster->hide();
-      }
-      dialogs_.shown.resize(before);
-      dialogs_.yesNoAnswers.clear();
-    });
-  }
-
   BBPLAYGAME& Started() {
     platform::ActOnNextModal([this](QWidget* window) {
       for (int side = 1; side <= 2; ++side) {
         window->findChild<QRadioButton*>(QString("HUMANOption(%1)").arg(side))->setChecked(true);
       }
       window->findChild<QPushButton*>("Command1")->click();
-      SetLineupsOnRoster();
+      SetLineupsOnRoster(dialogs_, {1, 2, 1});
     });
     ShowGameScreen();
     BBPLAYGAME* window = BBPLAYGAME::Instance();
