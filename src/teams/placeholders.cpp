@@ -6,7 +6,6 @@ namespace zephra::teams {
 bool PhotoWindowVisible() { return false; }  // whether the photo window is shown
 bool DraftWindowVisible() { return false; }  // whether the draft window is shown
 bool LeagueResetToolsVisible() { return false; }  // whether the league reset tools are shown
-bool RosterComputerLineupActive() { return false; }  // set while the roster screen builds a lineup
 void DisplayTeam() {}  // the team header
 void DisplayGames() {}  // the team's played games
 void DisplayTeamTab() {}  // the team tab's grids

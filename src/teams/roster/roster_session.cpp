@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/state.h"
+#include "manager/roster_counts.h"
+#include "manager/state.h"
 #include "narration/word_lists.h"
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
@@ -13,6 +15,8 @@
 #include "store/sides.h"
 #include "store/team_load/team_loader.h"
 #include "store/team_load/team_saver.h"
+#include "teams/lineup_card/card_edits.h"
+#include "teams/lineup_card/leave_roster.h"
 #include "teams/roster/roster_state.h"
 
 namespace zephra::teams {
@@ -229,7 +233,7 @@ void SwitchRosterTeam(int index) {
 bool ExitRoster() {
   RosterScreenState& screen = RosterScreen();
   store::Cursors& cursor = store::Cursor();
-  if (game::Game().GameInProgress) return LeaveRosterForGame();
+  if (game::Game().GameInProgress) return LeaveRoster() == LeaveResult::Close;
   if (cursor.CurrentTeam != store::Sides().SideTeam[cursor.CurrentSide]) return false;
   cursor.CurrentSide = 1;
   store::SaveTeam();
@@ -238,6 +242,14 @@ bool ExitRoster() {
   screen.SelectedPlayerSlot = 0;
   cursor.PlayerSlot = 0;
   return true;
+}
+
+bool ConfirmRosterOk() {
+  RosterScreen().RosterDateBusy = false;
+  store::SetRosterLimits();
+  manager::CountRosterByGroup();
+  const manager::RosterCounts& counts = manager::Roster();
+  return ConfirmCard(counts.AvailablePlayerCount, counts.AvailablePitcherCount);
 }
 
 }  // namespace zephra::teams

@@ -60,7 +60,8 @@ void SwitchRosterTeam(int index);
 // closes. During a game the lineups decide.
 bool ExitRoster();
 
-// The in-game leaving of the screen: whether both lineups let the game go on.
-bool LeaveRosterForGame();
+// "Ok": the roster and pitcher limits, the roster date and the card's
+// checks; true when the screen may leave through "Exit Roster".
+bool ConfirmRosterOk();
 
 }  // namespace zephra::teams

@@ -1,4 +1,5 @@
 #include "teams/windows/roster_window.h"
+#include "teams/windows/roster_commands.h"
 #include "teams/windows/roster_lineup_card.h"
 #include "teams/windows/roster_window_usage.h"
 
@@ -85,11 +86,12 @@ BBROSTER::BBROSTER() : QWidget(nullptr, Qt::Window) {
   bottom->addStretch(1);
   auto* ok = new QPushButton("Ok", this);
   ok->setObjectName("Command1");
-  connect(ok, &QPushButton::clicked, this, [this] { EXITROSTER_Click(); });
+  connect(ok, &QPushButton::clicked, this, [this] { Command1_Click(); });
   bottom->addWidget(ok);
   layout->addLayout(bottom);
   ConnectLineupCard(*this);
   InstallUsageCommands(*this);
+  ConnectRosterCommands(*this);
   Form_Load();
 }
 

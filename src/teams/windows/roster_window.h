@@ -50,9 +50,14 @@ class BBROSTER : public QWidget {
   void PhotosCheck_Click();
   void DisplayCheck_Click();
   void Zlist_Click(int index);
+  // "Ok": the card's checks, then "Exit Roster".
+  void Command1_Click();
   void EXITROSTER_Click();
   // `Form_QueryUnload`: whether the window may close.
   bool Form_QueryUnload();
+
+  // Enables each command as the situation and the side allow.
+  void ApplyCommandStates();
 
   // The panels of the other tabs, refreshed from the side's tables.
   void DisplayManagerSettings();
@@ -91,7 +96,6 @@ class BBROSTER : public QWidget {
   void BuildTabs(QWidget* parent);
   void BuildCard(QWidget* parent);
   void BuildMenus();
-  void ApplyCommandStates();
   void ShowPanelOfTab(int tab);
   void ShowDateLabel(bool activation);
   void FillTeamList();

@@ -190,6 +190,11 @@ void BBROSTER::Zlist_Click(int index) {
   DisplayRosterGrid();
 }
 
+void BBROSTER::Command1_Click() {
+  if (auto* note = findChild<QWidget*>("PlayerNoteFrame")) note->hide();
+  if (ConfirmRosterOk()) EXITROSTER_Click();
+}
+
 void BBROSTER::EXITROSTER_Click() {
   if (ExitRoster()) {
     ClearSelection();
@@ -207,14 +212,7 @@ bool BBROSTER::Form_QueryUnload() {
   return true;
 }
 
-void ShowBBROSTER() {
-  BBROSTER& window = BBROSTER::Instance();
-  platform::RunModal(&window);
-  // A window hidden without leaving through its commands still leaves the
-  // game able to go on.
-  const game::GameState& g = game::Game();
-  if (g.GameInProgress && !g.GameUnderWay) LeaveRosterForGame();
-}
+void ShowBBROSTER() { platform::RunModal(&BBROSTER::Instance()); }
 
 // Outside a game the roster opens on side 1 for the team last shown, or the
 // first team of the league.

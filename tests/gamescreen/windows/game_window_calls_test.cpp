@@ -21,6 +21,7 @@
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/roster_lineups.h"
 #include "narration/play_display.h"
 #include "narration/play_display/play_effects.h"
 #include "narration/startup_tables.h"
@@ -77,13 +78,14 @@ class GameWindowCallsTest : public test::DataTreeTest {
   // The preferences' "Play!" with the visitors and the home side managed as
   // asked, at the window's first activation.
   BBPLAYGAME& Play(bool visitorsByComputer, bool homeByComputer) {
-    platform::ActOnNextModal([visitorsByComputer, homeByComputer](QWidget* window) {
+    platform::ActOnNextModal([this, visitorsByComputer, homeByComputer](QWidget* window) {
       const bool computer[] = {false, visitorsByComputer, homeByComputer};
       for (int side = 1; side <= 2; ++side) {
         const char* option = computer[side] ? "COMPUTEROption(%1)" : "HUMANOption(%1)";
         window->findChild<QRadioButton*>(QString(option).arg(side))->setChecked(true);
       }
       window->findChild<QPushButton*>("Command1")->click();
+      if (!visitorsByComputer || !homeByComputer) SetLineupsOnRoster(dialogs_, {homeByComputer ? 1 : 2});
     });
     ShowGameScreen();
     BBPLAYGAME* window = BBPLAYGAME::Instance();

@@ -118,8 +118,9 @@ TEST_F(LineupPanelsWindowTest, AHomeRunOfTheHomeSideShowsBannerTagCardAndTheNext
   // Player cards on, as a first start leaves them; the card's tip seen.
   prefs.GameDisplayOptionMouseOverPlayerDisplay = 1;
   prefs.MouseOverPictureEditionSeen = 2026;
-  BBPLAYGAME& window = Drawn();
+  // The game under way before the window shows it: its roster is not asked for.
   Force({"K", "K", "K"});
+  BBPLAYGAME& window = Drawn();
   ASSERT_EQ(game::Game().Counts.BattingSide, kHomeSide);
   const int batter = game::Game().Counts.BattingOrder(kHomeSide, game::Game().Counts.BattingSpot[kHomeSide]);
   Force({"HR"});

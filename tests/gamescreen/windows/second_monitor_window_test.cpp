@@ -12,6 +12,7 @@
 #include "gamescreen/game_screen_entry.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/roster_lineups.h"
 #include "gamescreen/windows/second_monitor_window.h"
 #include "narration/startup_tables.h"
 #include "platform/qt_modal.h"
@@ -59,12 +60,13 @@ class SecondMonitorWindowTest : public test::DataTreeTest {
   }
 
   // The game started by two people, its first pitch due.
-  static BBPLAYGAME& Started() {
-    platform::ActOnNextModal([](QWidget* window) {
+  BBPLAYGAME& Started() {
+    platform::ActOnNextModal([this](QWidget* window) {
       for (int side = 1; side <= 2; ++side) {
         window->findChild<QRadioButton*>(QString("HUMANOption(%1)").arg(side))->setChecked(true);
       }
       window->findChild<QPushButton*>("Command1")->click();
+      SetLineupsOnRoster(dialogs_, {1, 2, 1});
     });
     ShowGameScreen();
     BBPLAYGAME* window = BBPLAYGAME::Instance();

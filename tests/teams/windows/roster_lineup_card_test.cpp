@@ -45,7 +45,10 @@ TEST_F(RosterLineupCardTest, BeforeTheFirstPitchTheCardTakesAMovedBatterAndAPosi
   store::Cursor().CurrentSide = 1;
   store::Cursor().CurrentTeam = store::Sides().SideTeam[1];
   const int third = c.BattingOrder(1, 3);
+  const int thirdsPosition = c.BattingOrderPosition(1, 3);
+  const int fifth = c.BattingOrder(1, 5);
   const int fifthsPosition = c.BattingOrderPosition(1, 5);
+  dialogs_.yesNoAnswers = {true, true, true, true, true, true};
   ASSERT_NE(third, 0);
   ASSERT_GE(fifthsPosition, 2);
   bool checked = false;
@@ -69,10 +72,23 @@ TEST_F(RosterLineupCardTest, BeforeTheFirstPitchTheCardTakesAMovedBatterAndAPosi
     EXPECT_EQ(c.BattingOrderPosition(1, 5), fifthsPosition);
     EXPECT_EQ(c.Fielders(1, fifthsPosition), third);
     checked = true;
+    // Spot 3 empty, "Ok" keeps the window open; filled again, the game gets under way.
     window->findChild<QPushButton*>("Command1")->click();
+    EXPECT_TRUE(window->isVisible());
+    RosterScreen().SelectedPlayerSlot = fifth;
+    emit card->itemDoubleClicked(card->item(2));
+    emit card->itemClicked(card->item(2));
+    emit positions->itemClicked(positions->item(thirdsPosition - 1));
+    EXPECT_EQ(c.BattingOrder(1, 3), fifth);
+    window->findChild<QPushButton*>("Command1")->click();
+    if (window->isVisible()) {
+      ADD_FAILURE() << "the roster stayed open: " << dialogs_.shown.back().text;
+      window->hide();
+    }
   });
   ShowBBROSTER();
   EXPECT_TRUE(checked);
+  EXPECT_TRUE(g.GameUnderWay);
 }
 
 }  // namespace

@@ -170,9 +170,14 @@ TEST_F(RosterWindowTest, BeforeTheFirstPitchTheLoadedSideShowsAndTheFrameCannotC
   test::StartDemoGame(drive_);
   game::GameState& g = game::Game();
   g.GameUnderWay = false;
-  g.Counts.Fielders = {};
+  for (int row = 1; row <= game::kLineupSpots; ++row) {
+    g.Counts.Fielders(2, row) = 0;
+    g.Counts.BattingOrder(2, row) = 0;
+    g.Counts.BattingOrderPosition(2, row) = 0;
+  }
   store::Cursor().CurrentSide = 2;
   store::Cursor().CurrentTeam = store::Sides().SideTeam[2];
+  dialogs_.yesNoAnswers = {true, true, true, true, true, true};
   bool checked = false;
   platform::ActOnNextModal([&](QWidget* window) {
     EXPECT_FALSE(Find<QComboBox>(window, "TeamList")->isVisible());
@@ -181,7 +186,16 @@ TEST_F(RosterWindowTest, BeforeTheFirstPitchTheLoadedSideShowsAndTheFrameCannotC
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
     checked = true;
+    // An empty card is refused; the computer's lineup passes.
     Find<QPushButton>(window, "Command1")->click();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(dialogs_.shown.back().text, "Your lineup is not complete!");
+    Find<QPushButton>(window, "ComputerCommand")->click();
+    Find<QPushButton>(window, "Command1")->click();
+    if (window->isVisible()) {
+      ADD_FAILURE() << "the roster stayed open";
+      window->hide();
+    }
   });
   ShowBBROSTER();
   EXPECT_TRUE(checked);

@@ -1,0 +1,83 @@
+#include "teams/player_moves/move_steps.h"
+
+#include <string>
+
+#include "store/cursors.h"
+#include "store/league/league_teams.h"
+#include "store/records/record_file.h"
+#include "store/records/team_lineup_record.h"
+#include "store/setup/folders_state.h"
+#include "store/sides.h"
+#include "teams/lineup_card/card_facts.h"
+#include "teams/roster/roster_state.h"
+
+namespace zephra::teams {
+
+namespace {
+
+// Visits every daily-lineup entry of the team: its slot byte and mark byte.
+template <class Visit>
+void ForEachDailyEntry(int team, Visit visit) {
+  store::ManagerRecord& manager = store::Managers(team);
+  store::TeamLineupRecord& lineups = store::TeamLineups(team);
+  for (int month = 1; month <= 12; ++month) {
+    for (int day = 1; day <= 31; ++day) {
+      for (int entry = 1; entry <= 10; ++entry) {
+        for (int game = 1; game <= 2; ++game) {
+          visit(store::DailyLineupSlot(manager, lineups, month, day, entry, game),
+                store::DailyLineupMark(manager, lineups, month, day, entry, game));
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+int PickedSlotTo(const char* to) {
+  const int slot = RosterScreen().SelectedPlayerSlot;
+  if (slot >= 1 && slot <= store::kRosterSlots) return slot;
+  Tell(std::string("You must highlight a player") + to + "!", "No player highlighted!");
+  return 0;
+}
+
+void ClearManagerSettings(store::PlayerRecord& p) {
+  p.BullpenSpot = 0;
+  p.MopUp = 0;
+  p.LongRelief = 0;
+  for (int hand = 1; hand <= 2; ++hand) {
+    p.SetupRank[hand] = 0;
+    p.CloserRank[hand] = 0;
+    p.PinchHitRank[hand] = 0;
+    for (int position = 2; position <= 10; ++position) p.DepthRank(position, hand) = 0;
+  }
+}
+
+void RemoveFromDailyLineups(int team, int slot) {
+  if (!store::IsTeamNumber(team)) return;
+  ForEachDailyEntry(team, [slot](std::uint8_t& entry, std::uint8_t& mark) {
+    if (entry != slot) return;
+    entry = 0;
+    mark = 0;
+  });
+}
+
+void ClearDailyLineups(int team) {
+  if (!store::IsTeamNumber(team)) return;
+  ForEachDailyEntry(team, [](std::uint8_t& entry, std::uint8_t& mark) {
+    entry = 0;
+    mark = 0;
+  });
+}
+
+void WritePlayer2(int number, const store::PlayerRecord2& record) {
+  store::RecordFile(store::Folders().LeagueFolder / store::kPlayerFile2, store::kPlayerRecord2Length)
+      .Write(number, record);
+}
+
+void ClearPick() {
+  RosterScreen().SelectedPlayerSlot = 0;
+  store::Cursor().PlayerSlot = 0;
+}
+
+}  // namespace zephra::teams

@@ -1,0 +1,213 @@
+#include "teams/windows/roster_commands.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "gamescreen/windows/game_window.h"
+#include "platform/dialogs.h"
+#include "store/cursors.h"
+#include "store/league/league_opening.h"
+#include "teams/in_game/computer_lineup.h"
+#include "teams/in_game/pinch_hit.h"
+#include "teams/in_game/quit_game.h"
+#include "teams/lineup_card/card_facts.h"
+#include "teams/player_moves/active_roster.h"
+#include "teams/player_moves/player_moves.h"
+#include "teams/player_moves/player_notes.h"
+#include "teams/roster/roster_state.h"
+#include "teams/windows/roster_note_box.h"
+#include "teams/windows/roster_opponent.h"
+#include "teams/windows/roster_window.h"
+
+namespace zephra::teams {
+
+namespace {
+
+QAction* Entry(QMenu* menu, const char* caption, const char* name) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(name);
+  return action;
+}
+
+void Redraw(BBROSTER& window) {
+  window.DisplayRosterGrid();
+  window.DisplayManagerSettings();
+  window.DisplayLineupCard();
+  if (auto* drag = window.findChild<QWidget*>("DragPicture")) drag->hide();
+  window.PlayerMenu()->menuAction()->setVisible(false);
+}
+
+// Connects the entry to a command whose true answer means the roster changed.
+void OnEntry(BBROSTER& window, QAction* action, bool (*command)()) {
+  QObject::connect(action, &QAction::triggered, &window, [&window, command] {
+    if (command()) Redraw(window);
+  });
+}
+
+// Editors and windows of league operations that are not built yet.
+void NotBuilt(BBROSTER& window, QAction* action, const char* windowName, bool warnFirst) {
+  QObject::connect(action, &QAction::triggered, &window, [windowName, warnFirst] {
+    if (warnFirst && !store::WarnRosterChange()) return;
+    platform::TellNotBuilt(windowName);
+  });
+}
+
+void NeedsPick(BBROSTER& window, QAction* action, const char* windowName, const char* text, const char* title,
+               bool warnFirst) {
+  QObject::connect(action, &QAction::triggered, &window, [windowName, text, title, warnFirst] {
+    if (warnFirst && !store::WarnRosterChange()) return;
+    if (RosterScreen().SelectedPlayerSlot == 0) {
+      Tell(text, title);
+      return;
+    }
+    store::Cursor().PlayerSlot = RosterScreen().SelectedPlayerSlot;
+    platform::TellNotBuilt(windowName);
+  });
+}
+
+void AddPlayerEntries(BBROSTER& window) {
+  QMenu* menu = window.PlayerMenu();
+  QObject::connect(Entry(menu, "Pinch Hit", "PINCHHITMENU"), &QAction::triggered, &window, [&window] {
+    if (!PinchHitCommand()) return;
+    window.DisplayLineupCard();
+    if (auto* drag = window.findChild<QWidget*>("DragPicture")) drag->hide();
+    window.PlayerMenu()->menuAction()->setVisible(false);
+  });
+  OnEntry(window, Entry(menu, "Release Player", "RELEASEPLAYER"), ReleasePlayerCommand);
+  OnEntry(window, Entry(menu, "Delete Player", "DELETEPLAYER"), DeletePlayerCommand);
+  OnEntry(window, Entry(menu, "Copy Player", "COPYPLAYER"), CopyPlayerCommand);
+  NotBuilt(window, Entry(menu, "Trade Player", "TRADEPLAYER"), "BBTRADEPLAYER", false);
+  OnEntry(window, Entry(menu, "Active/Inactive", "QUICKMANAGEMENT"), ToggleActiveCommand);
+  NeedsPick(window, Entry(menu, "Modify Player Information", "ModifyPlayerMenu"), "BBModifyPlayer",
+            "You must highlight a player to delete!", "No player highlighted!", true);
+  QMenu* stats = menu->addMenu("Edit Player Statistics");
+  stats->menuAction()->setObjectName("EditPlayerStatsMenu");
+  NeedsPick(window, Entry(stats, "Real", "EditPlayerRealMene"), "BbPlayerStatEditor",
+            "You must highlight a player to edit!", "No Player Highlighted!", false);
+  NeedsPick(window, Entry(stats, "Replay", "EditPlayerReplayMenu"), "BbPlayerStatEditor",
+            "You must highlight a player to edit!", "No Player Highlighted!", false);
+}
+
+void AddPlayersMenu(BBROSTER& window) {
+  QMenu* menu = window.Menus()->addMenu("Players");
+  menu->menuAction()->setObjectName("Player2010Menu");
+  QObject::connect(Entry(menu, "Create Player", "CreatePlayer2010"), &QAction::triggered, &window, [&window] {
+    if (!CreatePlayerCommand(RosterScreen().CurrentTab)) return;
+    platform::TellNotBuilt("BBModifyPlayer");
+    Redraw(window);
+  });
+  NotBuilt(window, Entry(menu, "Draft Players", "DraftPlayer2010"), "BBDRAFT", true);
+  NotBuilt(window, Entry(menu, "Import Players", "ImportPlayer2010"), "BBImportPlayer", true);
+  NotBuilt(window, Entry(menu, "Move Multiple Players", "DeleteReleaseMultiplePlayersMenu"), "BBMoveMultiplePlayers",
+           true);
+}
+
+// The editing windows the "Edit" menu opens, each not built yet.
+void AddEditMenu(BBROSTER& window) {
+  QMenu* menu = window.Menus()->addMenu("Edit");
+  menu->menuAction()->setObjectName("EDITROSTER");
+  NotBuilt(window, Entry(menu, "Edit General", "EDITGENERAL"), "BBEDITGENERAL", false);
+  NotBuilt(window, Entry(menu, "Edit Batting", "EDITBATTING"), "BBEDITBATTING", false);
+  NotBuilt(window, Entry(menu, "Edit Pitching", "EDITPITCHING"), "BBEDITPITCHING", false);
+  NotBuilt(window, Entry(menu, "Edit Fielding", "EDITFIELDING"), "BBEDITFIELDING", false);
+  QMenu* batting = menu->addMenu("Edit Batting Versus");
+  NotBuilt(window, Entry(batting, "Left Handed Pitchers", "BATTINGVERSUSLEFTY"), "BBEDITLEFTYBATTING", false);
+  NotBuilt(window, Entry(batting, "Right Handed Pitchers", "BATTINGVERSUSRIGHTY"), "BBEDITLEFTYBATTING", false);
+  QMenu* pitching = menu->addMenu("Edit Pitching Versus");
+  NotBuilt(window, Entry(pitching, "Left Handed Batters", "PITCHINGVERSUSLEFTY"), "BBEDITLEFTPITCHING", false);
+  NotBuilt(window, Entry(pitching, "Right Handed Batters", "PITCHINGVERSUSRIGHTY"), "BBEDITLEFTPITCHING", false);
+  NotBuilt(window, Entry(menu, "Edit Batter/Pitcher &Display", "EDITBATTERPITCHERDISPLAY"), "BBEDITDISPLAY", false);
+  NotBuilt(window, Entry(menu, "Modify Team", "ModifyTeamMenu"), "BBMODIFYTEAMINFO", false);
+  NotBuilt(window, Entry(menu, "Player Photos, Nicknames, Uniforms", "PlayerPhotosMenu"), "BBPHOTOS", false);
+}
+
+void AddRosterTools(BBROSTER& window) {
+  QMenu* menu = window.Menus()->addMenu("Roster Tools");
+  menu->menuAction()->setObjectName("RosterToolsMenu");
+  OnEntry(window, Entry(menu, "Release All Players", "RELEASEALLPLAYERS"), ReleaseAllPlayersCommand);
+  QObject::connect(Entry(menu, "Set All Players Active", "SetAllPlayersActiveMenu"), &QAction::triggered, &window,
+                   [&window] {
+                     SetAllPlayersActiveCommand();
+                     window.DisplayRosterGrid();
+                   });
+  QMenu* limits = menu->addMenu("Set Roster");
+  for (int index : {1, 2}) {
+    const char* caption = index == 1 ? "Opening Day Limit" : "September 1st Limit";
+    QAction* action = limits->addAction(caption);
+    action->setObjectName(QString("RosterLimitCt(%1)").arg(index));
+    QObject::connect(action, &QAction::triggered, &window, [&window, index] {
+      if (RosterLimitCommand(index)) window.DisplayRosterGrid();
+    });
+  }
+  QAction* gm = Entry(menu, "Allow Computer GM To Make Roster Changes (Subject to league rules)",
+                      "AlowComputerGMtoMakeRosterChangesMenu");
+  gm->setCheckable(true);
+  QObject::connect(gm, &QAction::triggered, &window, [gm] { gm->setChecked(ToggleComputerGMAllowed()); });
+  QObject::connect(menu, &QMenu::aboutToShow, &window, [gm] { gm->setChecked(ComputerGMAllowed()); });
+  OnEntry(window, Entry(menu, "Clear Player Notes", "DeletePlayerNotesMenu"), ClearPlayerNotesCommand);
+  OnEntry(window, Entry(menu, "Reset Player Notes - Award History", "ResetPlayerNotesMenu"), ResetPlayerNotesCommand);
+  OnEntry(window, Entry(menu, "Reset Player Nicknames", "ResetPlayerNicknamesMenu"), ResetPlayerNicknamesCommand);
+  OnEntry(window, Entry(menu, "Reset Stats", "RESETSTATS"), ResetStatsCommand);
+}
+
+void AddGameCommands(BBROSTER& window) {
+  if (auto* roster = window.findChild<QMenu*>("RosterMenu")) {
+    QObject::connect(Entry(roster, "Quit Game", "QUITGAMEMENU"), &QAction::triggered, &window, [&window] {
+      if (!QuitGameCommand()) return;
+      window.hide();
+      if (gamescreen::BBPLAYGAME* game = gamescreen::BBPLAYGAME::Instance(); game != nullptr && game->isVisible()) {
+        game->hide();
+      }
+    });
+  }
+  auto* card = window.findChild<QWidget*>("LineupList");
+  auto* column = card == nullptr ? nullptr : qobject_cast<QBoxLayout*>(card->parentWidget()->layout());
+  if (column == nullptr) return;
+  auto* row = new QHBoxLayout();
+  column->insertLayout(2, row);
+  const auto button = [&window, row](const char* caption, const QString& name) {
+    auto* b = new QPushButton(caption, &window);
+    b->setObjectName(name);
+    row->addWidget(b);
+    return b;
+  };
+  QObject::connect(button("Computer Lineup", "ComputerCommand"), &QPushButton::clicked, &window, [&window] {
+    if (!ComputerLineupCommand()) return;
+    window.DisplayLineupCard();
+    window.DisplayRosterGrid();
+  });
+  for (int hand : {1, 2}) {
+    const char* caption = hand == 1 ? "Computer Vs L" : "Computer Vs R";
+    QObject::connect(button(caption, QString("CompVsCommand(%1)").arg(hand)), &QPushButton::clicked, &window,
+                     [&window, hand] {
+                       ComputerLineupVsCommand(hand);
+                       window.DisplayLineupCard();
+                       window.DisplayRosterGrid();
+                     });
+  }
+  ConnectOpponentView(window, button("View Opponent", "OPPONENTCommand"));
+  if (auto* notice = window.findChild<QWidget*>("DoubleSwitchPicture")) {
+    auto* layout = new QHBoxLayout(notice);
+    layout->addStretch(1);
+    auto* ok = new QPushButton("Ok", notice);
+    ok->setObjectName("HideDoubleSwicthCommand");
+    QObject::connect(ok, &QPushButton::clicked, notice, &QWidget::hide);
+    layout->addWidget(ok);
+  }
+}
+
+}  // namespace
+
+void ConnectRosterCommands(BBROSTER& window) {
+  AddPlayerEntries(window);
+  AddPlayersMenu(window);
+  AddEditMenu(window);
+  AddRosterTools(window);
+  AddGameCommands(window);
+  ConnectNoteBox(window);
+}
+
+}  // namespace zephra::teams

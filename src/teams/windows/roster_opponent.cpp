@@ -1,0 +1,145 @@
+#include "teams/windows/roster_opponent.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "game/state.h"
+#include "platform/dialogs.h"
+#include "platform/qt_text.h"
+#include "store/cursors.h"
+#include "store/league/league_teams.h"
+#include "store/sides.h"
+#include "teams/in_game/opponent_view.h"
+#include "teams/roster/roster_session.h"
+#include "teams/roster/roster_state.h"
+#include "teams/roster/roster_tabs.h"
+#include "teams/windows/roster_colors.h"
+#include "teams/windows/roster_window.h"
+
+namespace zephra::teams {
+
+namespace {
+
+QFrame* BuildFrame(BBROSTER& window) {
+  auto* frame = new QFrame(&window);
+  frame->setObjectName("OpponentLineupFrame");
+  frame->setFrameShape(QFrame::Box);
+  frame->setAutoFillBackground(true);
+  auto* column = new QVBoxLayout(frame);
+  auto* top = new QHBoxLayout();
+  auto* label = new QLabel(frame);
+  label->setObjectName("OpponentLineupLabel");
+  label->setAutoFillBackground(true);
+  top->addWidget(label, 1);
+  auto* close = new QPushButton("X", frame);
+  close->setObjectName("OpponentLineupX");
+  QObject::connect(close, &QPushButton::clicked, frame, &QWidget::hide);
+  top->addWidget(close);
+  column->addLayout(top);
+  auto* list = new QListWidget(frame);
+  list->setObjectName("OpponentLineupList");
+  list->setFont(QFont("Monospace"));
+  column->addWidget(list);
+  frame->hide();
+  return frame;
+}
+
+void DisplayOpponentLineup(BBROSTER& window, QFrame* frame) {
+  auto* label = frame->findChild<QLabel*>("OpponentLineupLabel");
+  auto* list = frame->findChild<QListWidget*>("OpponentLineupList");
+  auto* tabs = window.findChild<QTabWidget*>("SSTab2");
+  auto* opp = window.findChild<QLabel*>("OppPitcherLabel");
+  const int other = store::Cursor().CurrentSide == 1 ? 2 : 1;
+  const store::TeamRecord& team = store::Teams(store::Sides().SideTeam[other]);
+  label->setText(platform::ToQString(OpponentLineupCaption()));
+  SetControlColors(label, team.HomeForeColor, team.HomeBackColor);
+  list->clear();
+  for (const std::string& row : OpponentLineupRows()) list->addItem(platform::ToQString(row));
+  if (tabs != nullptr) frame->setPalette(tabs->palette());
+  frame->adjustSize();
+  if (tabs != nullptr && opp != nullptr) {
+    const QPoint tabsAt = tabs->mapTo(&window, QPoint(0, 0));
+    const QPoint labelAt = opp->mapTo(&window, QPoint(0, 0));
+    frame->move(tabsAt.x() + (tabs->width() - frame->width()) / 2, labelAt.y() + 3 * opp->height());
+  }
+  frame->show();
+  frame->raise();
+}
+
+// The opposing pitcher's card, shown from the other side's tables.
+void ShowOpposingPitcher() {
+  store::Cursors& cursor = store::Cursor();
+  const store::Cursors kept = cursor;
+  const int other = cursor.CurrentSide == 1 ? 2 : 1;
+  const int pitcher = game::Game().Counts.Fielders(other, 1);
+  cursor.CurrentSide = other;
+  cursor.CurrentTeam = store::Sides().SideTeam[other];
+  cursor.PlayerSlot = pitcher;
+  RosterScreen().SelectedPlayerSlot = pitcher;
+  if (pitcher >= 1 && pitcher <= store::kRosterSlots) platform::TellNotBuilt("BBPLAYER");
+  const game::GameState& g = game::Game();
+  cursor.CurrentSide = g.IsInternetClient ? g.LocalInternetSide : kept.CurrentSide;
+  cursor.CurrentTeam = store::Sides().SideTeam[cursor.CurrentSide];
+  if (!g.IsInternetClient) cursor.CurrentTeam = kept.CurrentTeam;
+}
+
+// Hovering the "Opp" label during a game opens the frame; a click on it
+// shows the pitcher's card.
+class OppLabelWatcher : public QObject {
+ public:
+  OppLabelWatcher(BBROSTER& window, QFrame* frame) : QObject(&window), window_(window), frame_(frame) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+      if (game::Game().GameInProgress && !frame_->isVisible()) DisplayOpponentLineup(window_, frame_);
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+      frame_->hide();
+      ShowOpposingPitcher();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  BBROSTER& window_;
+  QFrame* frame_;
+};
+
+void ShowOtherSide(BBROSTER& window) {
+  window.DisplayTeam();
+  window.DisplayRosterGrid();
+  window.DisplayManagerSettings();
+  window.DisplayLineupCard();
+  window.DisplayManagerTab();
+  if (RosterScreen().CurrentTab == kTeamHistoryTab) window.DisplayTeamHistory();
+  if (auto* date = window.findChild<QLabel*>("TodaysDateLabel")) {
+    const RosterDateText label = RosterDateLabel(false);
+    date->setText(platform::ToQString(label.Text));
+    SetControlColors(date, label.Fore, label.Back);
+  }
+}
+
+}  // namespace
+
+void ConnectOpponentView(BBROSTER& window, QPushButton* button) {
+  QFrame* frame = BuildFrame(window);
+  if (auto* opp = window.findChild<QLabel*>("OppPitcherLabel")) {
+    opp->setMouseTracking(true);
+    opp->installEventFilter(new OppLabelWatcher(window, frame));
+  }
+  QObject::connect(button, &QPushButton::clicked, &window, [&window] {
+    const OpponentSwitch result = ViewOpponentCommand();
+    if (result == OpponentSwitch::Refused) return;
+    if (auto* cancel = window.findChild<QWidget*>("CancelChangesCommand")) cancel->setEnabled(false);
+    window.ApplyCommandStates();
+    if (result == OpponentSwitch::Shown) ShowOtherSide(window);
+  });
+}
+
+}  // namespace zephra::teams

@@ -1,0 +1,14 @@
+#pragma once
+
+class QPushButton;
+
+namespace zephra::teams {
+
+class BBROSTER;
+
+// "View Opponent" (`button`), and the opponent's lineup frame that the
+// "Opp" label opens on hovering; a click on the label shows the opposing
+// pitcher's card.
+void ConnectOpponentView(BBROSTER& window, QPushButton* button);
+
+}  // namespace zephra::teams
