@@ -39,6 +39,15 @@ bool NameFitsTeam(const std::string& fileName, int team) {
   return !current.empty() && Upper(fileName).find(current) != std::string::npos;
 }
 
+// A record padded with zeros to the file's record length, so the file holds
+// two whole records.
+template <class T>
+std::vector<std::uint8_t> WholeRecord(const T& record) {
+  std::vector<std::uint8_t> bytes = store::EncodeRecord(record);
+  bytes.resize(static_cast<std::size_t>(store::kManagerRecordLength), 0);
+  return bytes;
+}
+
 }  // namespace
 
 std::string ManagerExportFileName(const std::string& leagueName, const std::string& city,
@@ -59,8 +68,8 @@ std::string ExportManagerFile(int side, int team, const std::filesystem::path& f
   const std::string name =
       ManagerExportFileName(store::CleanFileName(LeagueName()), city, platform::CurrentClock().Today());
   store::RecordFile file(folder / name, store::kManagerRecordLength);
-  file.Write(1, store::Managers(team));
-  file.Write(2, store::TeamLineups(team));
+  file.WriteBytes(1, WholeRecord(store::Managers(team)));
+  file.WriteBytes(2, WholeRecord(store::TeamLineups(team)));
   return name;
 }
 

@@ -137,9 +137,9 @@ std::vector<std::string> TransactionsReport(const RosterGridTable& grid, int sid
     std::string line = Cut(PlayerName(side, slot), 25);
     line.resize(26, ' ');
     line += Period(p.AvailableFromMonth, p.AvailableFromDay, p.AvailableToMonth, p.AvailableToDay);
-    line.resize(std::max<std::size_t>(line.size(), 49), ' ');
     for (int k = 1; k <= 5; ++k) {
       if (p.InactiveFromMonth[k] == 0) continue;
+      line.resize(std::max<std::size_t>(line.size(), 49), ' ');
       line += Period(p.InactiveFromMonth[k], p.InactiveFromDay[k], p.InactiveToMonth[k], p.InactiveToDay[k]) + "   ";
     }
     lines.push_back(line);
