@@ -3,10 +3,9 @@
 #include <string>
 #include <vector>
 
-// The roster screen's views and panels built by their own modules: the grid
-// columns of each view, the status column, the usage columns, and the
-// panels outside the grid. Each works on `CurrentSide`, `CurrentTeam` and
-// `PlayerSlot` as the grid fill leaves them.
+// The roster screen's views built by their own modules: the grid columns of
+// each view, the status column and the usage columns. Each works on
+// `CurrentSide`, `CurrentTeam` and `PlayerSlot` as the grid fill leaves them.
 namespace zephra::teams {
 
 // The status marks of column 1 of the row of `PlayerSlot`.
@@ -21,11 +20,5 @@ void FillRosterViewRow(int tab, std::vector<std::string>& row);
 
 // The usage columns of the usage views for the row of `PlayerSlot`.
 void DisplayUsageColumns(int tab, std::vector<std::string>& row);
-
-// The panels outside the grid, refreshed from the side's tables.
-void DisplayTeam();
-void DisplayGames();
-void DisplayTeamTab();
-void DisplayTeamHistory();
 
 }  // namespace zephra::teams
