@@ -13,6 +13,7 @@
 #include "reports/report_router.h"
 #include "reports/state.h"
 #include "store/cursors.h"
+#include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/report_file.h"
 #include "store/setup/edition.h"
@@ -81,6 +82,13 @@ class RosterTeamPagesTest : public test::DataTreeTest {
 };
 
 TEST_F(RosterTeamPagesTest, HeaderTabsAndGamesShowTheTeam) {
+  store::LeagueTables& league = store::League();
+  league.ScheduleCount = 1;
+  league.Schedule[1].VisitorTeam = 1;
+  league.Schedule[1].HomeTeam = 2;
+  league.Schedule[1].Month = 6;
+  league.Schedule[1].Day = 3;
+  store::SetStatus(league.Schedule[1], 'U');
   WithRoster([&](BBROSTER& roster) {
     const store::TeamRecord& team = store::Teams(1);
     const QString title = Find<QLabel>(&roster, "TEAMLabel")->text();
@@ -98,7 +106,8 @@ TEST_F(RosterTeamPagesTest, HeaderTabsAndGamesShowTheTeam) {
     roster.SelectTab("Box");
     EXPECT_TRUE(Find<QLabel>(&roster, "HeaderLabel")->text().startsWith("  Date    Opponent"));
     auto* games = Find<QListWidget>(&roster, "BoxList");
-    ASSERT_GT(games->count(), 1);
+    ASSERT_EQ(games->count(), 2);
+    EXPECT_TRUE(games->item(1)->text().startsWith("  Jun  3 @"));
     EXPECT_TRUE(games->item(0)->text().startsWith("-----"));
     // A rule or an unplayed game opens nothing.
     emit games->itemDoubleClicked(games->item(0));
