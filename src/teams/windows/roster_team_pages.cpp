@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "game/state.h"
+#include "platform/dialogs.h"
 #include "platform/qt_fixed_font.h"
 #include "platform/qt_text.h"
 #include "reports/report_router.h"
@@ -126,6 +127,13 @@ void BuildHistoryTab(BBROSTER& window, TeamPages& p, QWidget* page) {
   QObject::connect(p.HistoryTabs, &QTabBar::currentChanged, &window, redisplay);
   QObject::connect(p.Kind, &QComboBox::activated, &window, redisplay);
   QObject::connect(p.Seasons, &QComboBox::activated, &window, redisplay);
+  // `HistoryGrid_Click`: a season opens in the encyclopedia's team window.
+  QObject::connect(p.History, &QTableWidget::cellClicked, &window, [&p](int row) {
+    const auto& records = p.HistoryRowRecords;
+    if (row >= 0 && row < static_cast<int>(records.size()) && records[static_cast<std::size_t>(row)] > 0) {
+      platform::TellNotBuilt("BBEncyclopediaTeam");
+    }
+  });
   QObject::connect(p.Encyclopedias, &QComboBox::activated, &window, [&window, &p](int index) {
     if (p.Loading) return;
     store::Setup().CurrentEncyclopedia = static_cast<std::uint8_t>(index + 1);
@@ -254,7 +262,7 @@ void ShowTeamGames(BBROSTER& window) {
   const GamesList list = BuildGamesList(team, {});
   p.BoxListGames = list.BoxListGames;
   p.Heading->setText(platform::ToQString(list.Heading));
-  if (auto* label = window.findChild<QWidget*>("TeamLabel2"); label != nullptr && store::IsTeamNumber(team)) {
+  if (store::IsTeamNumber(team)) {
     SetControlColors(p.Heading, store::Teams(team).HomeForeColor, store::Teams(team).HomeBackColor);
   }
   p.Games->clear();

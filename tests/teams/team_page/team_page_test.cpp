@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "teams/roster/roster_screen_test.h"
+#include "narration/report_names.h"
 #include "store/league/league_teams.h"
 #include "store/records/record_file.h"
 #include "store/state.h"
@@ -10,6 +10,7 @@
 #include "teams/team_page/team_header.h"
 #include "teams/team_page/team_history.h"
 #include "teams/team_page/team_pictures.h"
+#include "teams/roster/roster_screen_test.h"
 #include "teams/team_page/team_tab.h"
 
 namespace zephra::teams {
@@ -168,8 +169,7 @@ TEST_F(TeamPageTest, RateLeadersNeedThreePointOnePlateAppearancesPerTeamGame) {
   tab = BuildTeamTab();
   EXPECT_EQ(tab.Batting[0].Value, ".387");
   EXPECT_EQ(tab.Batting[3].Value, "310");  // an equal later value does not lead
-  EXPECT_EQ(tab.Batting[3].Name.find(store::Sides().SidePlayers(1, slots[0]).LastName.Str()) != std::string::npos,
-            true);
+  EXPECT_NE(tab.Batting[3].Name.find(store::Sides().SidePlayers(1, slots[0]).LastName.Str()), std::string::npos);
 }
 
 TEST_F(TeamPageTest, TeamFiguresMarkUnevenStarterAndBullpenOutsAndClearDamagedCounters) {
@@ -206,6 +206,7 @@ TEST(TeamHistoryTextTest, InningsAndAllTimeRecord) {
 }
 
 TEST_F(TeamPageTest, HistoryListsTheFranchiseInSeasonOrderUnderItsOtherAbbreviations) {
+  narration::LoadReportNames();
   store::Setup().CurrentEncyclopedia = 1;
   store::Setup().EncyclopediaNames[1].Set("Career");
   const std::string abbreviation = store::Teams(kTeam).Abbreviation.Str();
