@@ -29,6 +29,7 @@
 #include "teams/roster/roster_state.h"
 #include "teams/roster/roster_tabs.h"
 #include "teams/windows/roster_grid_model.h"
+#include "teams/windows/roster_report_menus.h"
 
 namespace zephra::teams {
 
@@ -69,6 +70,7 @@ BBROSTER::BBROSTER() : QWidget(nullptr, Qt::Window) {
   setMouseTracking(true);
   auto* layout = new QVBoxLayout(this);
   BuildMenus();
+  AddRosterReportMenus(*this);
   layout->setMenuBar(menuBar_);
   BuildTopRow(this);
   auto* body = new QHBoxLayout();

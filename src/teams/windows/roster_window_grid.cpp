@@ -27,6 +27,7 @@
 #include "teams/roster/roster_tabs.h"
 #include "teams/windows/roster_colors.h"
 #include "teams/windows/roster_grid_model.h"
+#include "teams/windows/roster_team_header.h"
 #include "teams/windows/roster_window.h"
 #include "teams/windows/roster_window_usage.h"
 
@@ -87,6 +88,7 @@ void BBROSTER::DisplayTabHints() {
   ShowRosterCountLabel();
   grid_->setVisible(ShowsRosterGrid(screen.CurrentTab) || screen.CurrentTab == kTeamHistoryTab);
   photoBox_->setVisible(MayShowPhotoStrip(screen.CurrentTab) && store::Setup().RosterPhotos != 0);
+  if (photoBox_->isVisible()) ArrangePhotoStrip(*this);
   screen.RosterGridFilling = false;
   const int team = store::Cursor().CurrentTeam;
   store::SetupRecord& setup = store::Setup();

@@ -1,8 +1,9 @@
-#include "teams/roster/roster_panels.h"
 #include "teams/roster/roster_state.h"
 #include "teams/windows/roster_manager_install.h"
 #include "teams/windows/roster_manager_panels.h"
 #include "teams/windows/roster_manager_tab.h"
+#include "teams/windows/roster_team_header.h"
+#include "teams/windows/roster_team_pages.h"
 #include "teams/windows/roster_window.h"
 
 // The panels outside the roster grid: each refreshes its page from the
@@ -20,12 +21,12 @@ void BBROSTER::DisplayManagerTab() {
   ShowRosterCountLabel();
 }
 
-void BBROSTER::DisplayTeam() { teams::DisplayTeam(); }
+void BBROSTER::DisplayTeam() { ShowTeamHeader(*this); }
 
-void BBROSTER::DisplayGames() { teams::DisplayGames(); }
+void BBROSTER::DisplayGames() { ShowTeamGames(*this); }
 
-void BBROSTER::DisplayTeamTab() { teams::DisplayTeamTab(); }
+void BBROSTER::DisplayTeamTab() { ShowTeamTab(*this); }
 
-void BBROSTER::DisplayTeamHistory() { teams::DisplayTeamHistory(); }
+void BBROSTER::DisplayTeamHistory() { ShowTeamHistory(*this); }
 
 }  // namespace zephra::teams

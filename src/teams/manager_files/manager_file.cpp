@@ -1,0 +1,124 @@
+#include "teams/manager_files/manager_file.h"
+
+#include <cstdio>
+
+#include "platform/dialogs.h"
+#include "store/file_layer.h"
+#include "store/file_names.h"
+#include "store/league/team_numbers.h"
+#include "store/records/record_file.h"
+#include "store/state.h"
+#include "store/team_load/team_loader.h"
+#include "store/team_load/team_saver.h"
+#include "teams/manager_files/manager_tables.h"
+
+namespace zephra::teams {
+
+namespace {
+
+std::string Upper(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+std::string TwoDigits(int n) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d", n);
+  return text;
+}
+
+// A file from another league may name any team: it fits this league only
+// when its team exists here with the city the file's name carries.
+bool NameFitsTeam(const std::string& fileName, int team) {
+  const std::string city = store::Teams(team).City.Str();
+  if (city.empty()) return false;
+  if (fileName.rfind(city, 0) == 0) return true;
+  const std::string current = Upper(store::Teams(store::Cursor().CurrentTeam).City.Str());
+  return !current.empty() && Upper(fileName).find(current) != std::string::npos;
+}
+
+// A record padded with zeros to the file's record length, so the file holds
+// two whole records.
+template <class T>
+std::vector<std::uint8_t> WholeRecord(const T& record) {
+  std::vector<std::uint8_t> bytes = store::EncodeRecord(record);
+  bytes.resize(static_cast<std::size_t>(store::kManagerRecordLength), 0);
+  return bytes;
+}
+
+}  // namespace
+
+std::string ManagerExportFileName(const std::string& leagueName, const std::string& city,
+                                  const platform::CalendarDate& date) {
+  return leagueName + " " + Upper(city) + " Manager " + TwoDigits(date.Month) + "-" + TwoDigits(date.Day) + "-" +
+         std::to_string(date.Year) + ".man";
+}
+
+std::string LeagueName() {
+  std::filesystem::path folder = store::Folders().LeagueFolder;
+  if (!folder.has_filename()) folder = folder.parent_path();
+  return folder.filename().string();
+}
+
+std::string ExportManagerFile(int side, int team, const std::filesystem::path& folder) {
+  BuildExportCoach(side, team);
+  const std::string city = store::CleanFileName(store::Teams(team).City.Str());
+  const std::string name =
+      ManagerExportFileName(store::CleanFileName(LeagueName()), city, platform::CurrentClock().Today());
+  store::RecordFile file(folder / name, store::kManagerRecordLength);
+  file.WriteBytes(1, WholeRecord(store::Managers(team)));
+  file.WriteBytes(2, WholeRecord(store::TeamLineups(team)));
+  return name;
+}
+
+ManagerImportResult ImportManagerFile(const std::filesystem::path& path, int expectedTeam) {
+  platform::Dialogs& dialogs = platform::CurrentDialogs();
+  const store::RecordFile file(path, store::kManagerRecordLength);
+  if (!file.Exists() || file.ByteLength() < static_cast<std::uint64_t>(store::kManagerRecordLength)) {
+    dialogs.ShowMessage("This is not a manager file!", "Import Manager");
+    return ManagerImportResult::Unreadable;
+  }
+  store::ManagerRecord manager = file.Read<store::ManagerRecord>(1);
+  const int team = manager.ManagerTeamNumber;
+  if (expectedTeam > 0 && (team != expectedTeam || !NameFitsTeam(path.filename().string(), expectedTeam))) {
+    const std::string message = "Coach file does not match " + store::Teams(expectedTeam).City.Str() + "!";
+    dialogs.ShowMessage(message, message);
+    return ManagerImportResult::WrongTeam;
+  }
+  if (team == 0) {
+    store::Files().Remove(path);
+    return ManagerImportResult::NoTeam;
+  }
+  if (!store::IsTeamNumber(team) || store::Teams(team).City.Str().empty()) {
+    dialogs.ShowMessage("The manager file names no team of this league.", "Import Manager");
+    return ManagerImportResult::Unreadable;
+  }
+  const std::string city = store::Teams(team).City.Str();
+  if (!dialogs.AskYesNo("Replace the manager settings of " + city + " with this file?", "Import Manager")) {
+    return ManagerImportResult::Declined;
+  }
+  // A mailed file holds the manager record only: the team keeps its own
+  // lineup record and the players the settings kept there.
+  const bool hasLineupRecord =
+      file.ByteLength() >= 2 * static_cast<std::uint64_t>(store::kManagerRecordLength);
+  store::Cursors& cursor = store::Cursor();
+  cursor.CurrentSide = 1;
+  cursor.CurrentTeam = team;
+  store::Sides().SideTeam[1] = team;
+  store::LoadTeam();
+  store::TeamLineupRecord lineups =
+      hasLineupRecord ? file.Read<store::TeamLineupRecord>(2) : store::TeamLineups(team);
+  ClampImportedCodes(manager, lineups);
+  ImportCoachTables(manager, lineups, 1, hasLineupRecord);
+  store::Managers(team) = manager;
+  store::TeamLineups(team) = lineups;
+  store::SaveTeam();
+  store::Files().Remove(path);
+  const std::string message = city + " manager is updated.";
+  dialogs.ShowMessage(message, message);
+  return ManagerImportResult::Updated;
+}
+
+}  // namespace zephra::teams

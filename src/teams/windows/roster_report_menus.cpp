@@ -1,0 +1,122 @@
+#include "teams/windows/roster_report_menus.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <functional>
+
+#include "game/state.h"
+#include "platform/dialogs.h"
+#include "reports/csv_save.h"
+#include "reports/report_router.h"
+#include "reports/state.h"
+#include "store/state.h"
+#include "teams/manager_files/manager_file.h"
+#include "teams/roster/roster_state.h"
+#include "teams/roster_reports/lineup_reports.h"
+#include "teams/roster_reports/report_lines.h"
+#include "teams/roster_reports/roster_report.h"
+#include "teams/windows/roster_window.h"
+
+namespace zephra::teams {
+
+namespace {
+
+QMenu* MenuNamed(BBROSTER& window, const char* name, const char* title) {
+  if (auto* menu = window.Menus()->findChild<QMenu*>(name)) return menu;
+  QMenu* menu = window.Menus()->addMenu(title);
+  menu->setObjectName(name);
+  return menu;
+}
+
+QAction* Add(QMenu* menu, const char* name, const char* caption, std::function<void()> run) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(name);
+  QObject::connect(action, &QAction::triggered, menu, std::move(run));
+  return action;
+}
+
+int Side() { return store::Cursor().CurrentSide; }
+int Team() { return store::Cursor().CurrentTeam; }
+
+// Writes the report and hands it to the report pipeline.
+void Show(const std::vector<std::string>& lines, const char* kind) {
+  WriteRosterReport(lines);
+  reports::Report().ReportKind = kind;
+  reports::StatReportXXX();
+}
+
+// The daily reports leave the roster to redraw only its grid on return.
+void ShowDaily(const std::vector<std::string>& lines, const char* kind) {
+  RosterScreenState& screen = RosterScreen();
+  screen.RosterQuickReturn = true;
+  screen.DailyDisplayHold = true;
+  Show(lines, kind);
+  screen.DailyDisplayHold = false;
+}
+
+void ExportManager() {
+  platform::Dialogs& dialogs = platform::CurrentDialogs();
+  const std::string league = store::Folders().LeagueFolder.string();
+  const std::optional<std::string> folder = dialogs.AskText("Folder to export to:", "Export Manager", league);
+  if (!folder || folder->find_first_not_of(' ') == std::string::npos ||
+      !std::filesystem::is_directory(*folder)) {
+    dialogs.ShowMessage("Export Canceled!", "Export Canceled!");
+    return;
+  }
+  const std::string name = ExportManagerFile(Side(), Team(), *folder);
+  dialogs.ShowMessage("The file " + name + " has been saved in the folder:\n\n" + *folder, "Manager Saved!");
+}
+
+void ImportManager(BBROSTER& window) {
+  platform::Dialogs& dialogs = platform::CurrentDialogs();
+  const std::optional<std::string> answer = dialogs.AskText("Manager file to import:", "Import Manager", "");
+  if (!answer || answer->find_first_not_of(' ') == std::string::npos) return;
+  std::filesystem::path file(*answer);
+  if (file.is_relative()) file = store::Folders().LeagueFolder / file;
+  if (ImportManagerFile(file, Team()) == ManagerImportResult::Updated) window.Form_Activate();
+}
+
+}  // namespace
+
+void AddRosterReportMenus(BBROSTER& window) {
+  QMenu* reports = MenuNamed(window, "ReportsMenu", "R&eports");
+  const auto grid = [] { return RosterScreen().Grid; };
+  Add(reports, "VIEWROSTERMENU", "View/Print Roster",
+      [grid] { Show(RosterReport(grid(), Side(), Team(), RosterScreen().CurrentTab), "ROSTER"); });
+  Add(reports, "ExportRostertoCSVMenu", "Export to Roster to CSV ",
+      [grid] { reports::BBCsv(RosterCsvRows(grid(), Side())); });
+  Add(reports, "ViewTransactions", "View Transactions",
+      [grid] { Show(TransactionsReport(grid(), Side(), Team()), "ROSTER"); });
+  Add(reports, "InjuryHistoryMenu", "Injury History", [] { Show(InjuryHistoryReport(Team()), "LEAGUE"); });
+  reports->addSeparator();
+  Add(reports, "ViewPrintPreSetCommand", "View/Print Pre-Set Lineups",
+      [] { Show(SavedLineupsReport(Side(), Team()), "LEAGUE"); });
+  Add(reports, "DailyReportCommand", "View All Daily Lineups",
+      [] { ShowDaily(DailyLineupsReport(Side(), Team()), "DAILY"); });
+  Add(reports, "ViewStartsByPositionCommand", "View Starts By Position",
+      [] { ShowDaily(ScheduledStartsReport(Side(), Team()), "DATA"); });
+  Add(reports, "StartsByPositionMenu", "Replay Starts By Position",
+      [] { Show(ReplayStartsReport(Side(), Team()), "LEAGUE"); });
+  reports->addSeparator();
+  Add(reports, "RosterAnalysisMenu", "Roster Analysis", [] { platform::TellNotBuilt("BbRosterAnalysisTEAM"); });
+  Add(reports, "BatterVsPitcherMatchupAnalysisMenu", "Batter vs Pitcher Matchup Analysis",
+      [] { platform::TellNotBuilt("BBBatterVsPitcherAnalysis"); });
+  Add(reports, "BbTeamVsTeamMenu", "Team Versus Team Game Logs", [] { platform::TellNotBuilt("BbTeamVsTeam"); });
+  Add(reports, "CommandCards", "Baseball Cards", [] {
+    if (RosterScreen().CurrentTab <= 16) platform::TellNotBuilt("BbPlayerCardsALL");
+  });
+  Add(reports, "PrintPlayerCards", "Print Player Cards", [] { platform::TellNotBuilt("BBPrintPlayerCards"); });
+
+  QMenu* manager = MenuNamed(window, "ManagerMenu", "&Manager");
+  Add(manager, "ExportMAnagerMenu", "Export Manager", ExportManager);
+  QAction* import = Add(manager, "ImportManagerMenu", "Import Manager", [&window] { ImportManager(window); });
+  QAction* mail = Add(manager, "EMAILMANAGERMENU", "Email Manager", [] {});
+  // Mailing a manager file waits for the manager mail window.
+  mail->setEnabled(false);
+  QObject::connect(manager, &QMenu::aboutToShow, import,
+                   [import] { import->setEnabled(!game::Game().GameInProgress); });
+}
+
+}  // namespace zephra::teams

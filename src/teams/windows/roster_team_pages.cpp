@@ -1,0 +1,303 @@
+#include "teams/windows/roster_team_pages.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <map>
+#include <memory>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "game/state.h"
+#include "platform/dialogs.h"
+#include "platform/qt_fixed_font.h"
+#include "platform/qt_text.h"
+#include "reports/report_router.h"
+#include "reports/state.h"
+#include "season/played_game_box.h"
+#include "store/game_facts.h"
+#include "store/league/game_scores.h"
+#include "store/setup/setup_file.h"
+#include "store/state.h"
+#include "store/team_load/team_loader.h"
+#include "store/team_load/team_saver.h"
+#include "teams/team_page/games_list.h"
+#include "teams/team_page/team_history.h"
+#include "teams/team_page/team_tab.h"
+#include "teams/windows/roster_colors.h"
+#include "teams/windows/roster_window.h"
+
+namespace zephra::teams {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+// The roster's box list holds played-game lines longer than this.
+constexpr std::size_t kShortestGameLine = 75;
+
+// The widgets of the three tabs, made at the first use.
+struct TeamPages {
+  QTableWidget* Batting = nullptr;
+  QTableWidget* Pitching = nullptr;
+  QTableWidget* Figures = nullptr;
+  QTabBar* HistoryTabs = nullptr;
+  QComboBox* Seasons = nullptr;
+  QComboBox* Encyclopedias = nullptr;
+  QComboBox* Kind = nullptr;
+  QTableWidget* History = nullptr;
+  QLabel* AllTime = nullptr;
+  QLabel* Heading = nullptr;
+  QListWidget* Games = nullptr;
+  std::vector<int> BoxListGames;
+  std::vector<int> HistoryRowRecords;
+  bool SkipGamesRefresh = false;
+  bool Loading = false;
+};
+
+QTableWidget* Grid(QWidget* parent, const char* name, int rows, int columns) {
+  auto* grid = new QTableWidget(rows, columns, parent);
+  grid->setObjectName(name);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->horizontalHeader()->hide();
+  grid->verticalHeader()->hide();
+  return grid;
+}
+
+void Cell(QTableWidget* grid, int row, int column, const std::string& text) {
+  grid->setItem(row, column, new QTableWidgetItem(platform::ToQString(text)));
+}
+
+void Place(QWidget* page, QLayout* layout) {
+  auto* holder = new QWidget(page);
+  holder->setLayout(layout);
+  auto* pageLayout = page->layout() != nullptr ? page->layout() : new QVBoxLayout(page);
+  pageLayout->setContentsMargins(0, 0, 0, 0);
+  pageLayout->addWidget(holder);
+}
+
+void BuildTeamTab(TeamPages& p, QWidget* page) {
+  auto* row = new QHBoxLayout();
+  p.Batting = Grid(page, "TeamTabBattingLeadersGrid", 22, 3);
+  p.Pitching = Grid(page, "TeamTabPitchingLeadersGrid", 22, 3);
+  p.Figures = Grid(page, "TeamTabTeamGrid", 16, 2);
+  row->addWidget(p.Batting, 3);
+  row->addWidget(p.Pitching, 3);
+  row->addWidget(p.Figures, 1);
+  Place(page, row);
+}
+
+void BuildHistoryTab(BBROSTER& window, TeamPages& p, QWidget* page) {
+  auto* column = new QVBoxLayout();
+  auto* choices = new QHBoxLayout();
+  p.HistoryTabs = new QTabBar(page);
+  p.HistoryTabs->setObjectName("EncyclopediaTab");
+  for (const char* caption : {"General", "Batting", "Pitching", "Fielding"}) p.HistoryTabs->addTab(caption);
+  p.Seasons = new QComboBox(page);
+  p.Seasons->setObjectName("HistorySeasons");
+  p.Seasons->addItems({"All Seasons", "Previous Seasons!"});
+  p.Encyclopedias = new QComboBox(page);
+  p.Encyclopedias->setObjectName("EncyclopediaList");
+  p.Kind = new QComboBox(page);
+  p.Kind->setObjectName("EncyclopediaZlist");
+  p.Kind->addItems({"Replay History", "Playoff History!"});
+  p.Loading = true;
+  const store::SetupRecord& setup = store::Setup();
+  for (int k = 1; k <= 50; ++k) p.Encyclopedias->addItem(platform::ToQString(setup.EncyclopediaNames[k].Str()));
+  p.Encyclopedias->setCurrentIndex(std::max(0, setup.CurrentEncyclopedia - 1));
+  p.Loading = false;
+  choices->addWidget(p.HistoryTabs);
+  choices->addWidget(p.Seasons);
+  choices->addWidget(p.Encyclopedias);
+  choices->addWidget(p.Kind);
+  choices->addStretch(1);
+  column->addLayout(choices);
+  p.AllTime = new QLabel(page);
+  p.AllTime->setObjectName("AllTimeRecordLabel");
+  p.AllTime->setAutoFillBackground(true);
+  p.AllTime->setAlignment(Qt::AlignHCenter);
+  column->addWidget(p.AllTime);
+  p.History = Grid(page, "HistoryGrid", 1, 17);
+  p.History->horizontalHeader()->show();
+  column->addWidget(p.History, 1);
+  Place(page, column);
+  const auto redisplay = [&window] { ShowTeamHistory(window); };
+  QObject::connect(p.HistoryTabs, &QTabBar::currentChanged, &window, redisplay);
+  QObject::connect(p.Kind, &QComboBox::activated, &window, redisplay);
+  QObject::connect(p.Seasons, &QComboBox::activated, &window, redisplay);
+  // `HistoryGrid_Click`: a season opens in the encyclopedia's team window.
+  QObject::connect(p.History, &QTableWidget::cellClicked, &window, [&p](int row) {
+    const auto& records = p.HistoryRowRecords;
+    if (row >= 0 && row < static_cast<int>(records.size()) && records[static_cast<std::size_t>(row)] > 0) {
+      platform::TellNotBuilt("BBEncyclopediaTeam");
+    }
+  });
+  QObject::connect(p.Encyclopedias, &QComboBox::activated, &window, [&window, &p](int index) {
+    if (p.Loading) return;
+    store::Setup().CurrentEncyclopedia = static_cast<std::uint8_t>(index + 1);
+    store::SaveSetupFile();
+    ShowTeamHistory(window);
+  });
+}
+
+void BuildBoxTab(BBROSTER& window, TeamPages& p, QWidget* page) {
+  auto* column = new QVBoxLayout();
+  const QFont fixed = platform::FixedPitchFont(9);
+  p.Heading = new QLabel(page);
+  p.Heading->setObjectName("HeaderLabel");
+  p.Heading->setFont(fixed);
+  p.Heading->setAutoFillBackground(true);
+  p.Games = new QListWidget(page);
+  p.Games->setObjectName("BoxList");
+  p.Games->setFont(fixed);
+  column->addWidget(p.Heading);
+  column->addWidget(p.Games, 1);
+  Place(page, column);
+  QObject::connect(p.Games, &QListWidget::itemDoubleClicked, &window, [&window, &p](QListWidgetItem* item) {
+    // `BoxList_DblClick`: only a played game's line, and never during a game.
+    const std::string line = platform::FromQString(item->text());
+    if (game::Game().GameInProgress || game::Game().IsInternetClient) return;
+    if (line.size() < kShortestGameLine || IsGamesListRule(line)) return;
+    if (p.Games->row(item) >= static_cast<int>(p.BoxListGames.size())) return;
+    store::ManagerRecord& manager = store::Managers(store::Cursor().CurrentTeam);
+    manager.CurrentMonth = static_cast<std::uint8_t>(store::League().SelectedMonth);
+    manager.CurrentDay = static_cast<std::uint8_t>(store::League().SelectedDay);
+    ViewBoxScore(window);
+  });
+}
+
+TeamPages& PagesOf(BBROSTER& window) {
+  static std::map<BBROSTER*, std::unique_ptr<TeamPages>> placed;
+  std::unique_ptr<TeamPages>& pages = placed[&window];
+  if (pages) return *pages;
+  pages = std::make_unique<TeamPages>();
+  QObject::connect(&window, &QObject::destroyed, [key = &window] { placed.erase(key); });
+  BuildTeamTab(*pages, window.TeamPage());
+  BuildHistoryTab(window, *pages, window.TeamHistoryPage());
+  BuildBoxTab(window, *pages, window.BoxPage());
+  return *pages;
+}
+
+void FillLeaders(QTableWidget* grid, const std::string& title, const std::array<LeaderRow, 21>& rows) {
+  grid->clearContents();
+  Cell(grid, 0, 2, title);
+  for (int r = 1; r <= 21; ++r) {
+    const LeaderRow& row = rows[static_cast<std::size_t>(r - 1)];
+    Cell(grid, r, 0, row.Label);
+    Cell(grid, r, 1, row.Value);
+    Cell(grid, r, 2, row.Name);
+  }
+}
+
+void SetGridColors(QTableWidget* grid, int team) {
+  if (store::IsTeamNumber(team)) SetControlColors(grid, store::Teams(team).HomeForeColor, store::Teams(team).HomeBackColor);
+}
+
+}  // namespace
+
+void ShowTeamTab(BBROSTER& window) {
+  TeamPages& p = PagesOf(window);
+  const TeamTabTexts tab = BuildTeamTab();
+  if (tab.BattingTitle.empty()) return;
+  FillLeaders(p.Batting, tab.BattingTitle, tab.Batting);
+  FillLeaders(p.Pitching, tab.PitchingTitle, tab.Pitching);
+  const int rows = tab.StatsComplete ? 16 : 8;
+  for (int r = 0; r < rows; ++r) {
+    Cell(p.Figures, r, 0, tab.TeamStats[static_cast<std::size_t>(r)][0]);
+    Cell(p.Figures, r, 1, tab.TeamStats[static_cast<std::size_t>(r)][1]);
+  }
+  const int team = store::Sides().SideTeam[store::Cursor().CurrentSide];
+  for (QTableWidget* grid : {p.Batting, p.Pitching, p.Figures}) {
+    SetGridColors(grid, team);
+    grid->resizeColumnsToContents();
+  }
+  if (tab.StatsComplete) window.ShowRosterCountLabel();
+}
+
+void ShowTeamHistory(BBROSTER& window) {
+  TeamPages& p = PagesOf(window);
+  if (p.Loading) return;
+  HistoryRequest request;
+  request.View = static_cast<HistoryView>(p.HistoryTabs->currentIndex());
+  request.PreviousSeasonsOnly = p.Seasons->currentIndex() == 1;
+  request.Playoffs = p.Kind->currentIndex() == 1;
+  const TeamHistory history = BuildTeamHistory(request);
+  p.HistoryRowRecords = history.RowRecords;
+  p.History->clear();
+  p.History->setColumnCount(static_cast<int>(history.Titles.size()));
+  p.History->setRowCount(static_cast<int>(history.Rows.size()));
+  QStringList titles;
+  for (const std::string& title : history.Titles) titles << platform::ToQString(title);
+  p.History->setHorizontalHeaderLabels(titles);
+  const double scale = std::max(1.0, p.History->font().pointSizeF() / 9.0);
+  for (std::size_t c = 0; c < history.Widths.size(); ++c) {
+    const int width = static_cast<int>(std::lround(history.Widths[c] * scale / kTwipsPerPixel));
+    p.History->setColumnHidden(static_cast<int>(c), width == 0);
+    if (width > 0) p.History->setColumnWidth(static_cast<int>(c), width);
+  }
+  for (std::size_t r = 0; r < history.Rows.size(); ++r) {
+    for (std::size_t c = 0; c < history.Rows[r].size(); ++c) {
+      Cell(p.History, static_cast<int>(r), static_cast<int>(c), history.Rows[r][c]);
+    }
+  }
+  const int team = store::Sides().SideTeam[store::Cursor().CurrentSide];
+  const std::string allTime = AllTimeRecordText(history.AllTimeWins, history.AllTimeLosses);
+  p.AllTime->setText(platform::ToQString(allTime));
+  p.AllTime->setVisible(!allTime.empty());
+  if (store::IsTeamNumber(team)) {
+    SetControlColors(p.AllTime, store::Teams(team).HomeForeColor, store::Teams(team).HomeBackColor);
+  }
+}
+
+void ShowTeamGames(BBROSTER& window) {
+  TeamPages& p = PagesOf(window);
+  if (p.SkipGamesRefresh) {
+    p.SkipGamesRefresh = false;
+    return;
+  }
+  const int team = store::Cursor().CurrentTeam;
+  store::LoadGameScores();
+  const GamesList list = BuildGamesList(team, {});
+  p.BoxListGames = list.BoxListGames;
+  p.Heading->setText(platform::ToQString(list.Heading));
+  if (store::IsTeamNumber(team)) {
+    SetControlColors(p.Heading, store::Teams(team).HomeForeColor, store::Teams(team).HomeBackColor);
+  }
+  p.Games->clear();
+  for (const std::string& line : list.Lines) p.Games->addItem(platform::ToQString(line));
+}
+
+void ViewBoxScore(BBROSTER& window) {
+  TeamPages& p = PagesOf(window);
+  const int row = p.Games->currentRow();
+  if (row < 0 || row >= static_cast<int>(p.BoxListGames.size())) return;
+  p.SkipGamesRefresh = true;
+  store::Cursors& cursor = store::Cursor();
+  store::GameFacts& facts = store::CurrentGameFacts();
+  const int boxListTeam = cursor.CurrentTeam;
+  const int savedGame = facts.CurrentScheduleGame;
+  const int savedMonth = facts.CurrentMonth;
+  const int savedDay = facts.CurrentDay;
+  const auto savedSides = store::Sides().SideTeam;
+  const auto savedRuns = game::Game().Counts.TeamRuns;
+  store::SaveTeam();
+  const int number = p.BoxListGames[static_cast<std::size_t>(row)];
+  const store::ScheduleRecord& game = store::League().GameScores[static_cast<std::size_t>(number - 1)].Game;
+  facts.CurrentScheduleGame = number;
+  season::WritePlayedGameBox(game.BoxFile.Str(), game.Year, season::kInningLogLineLimit);
+  reports::Report().ReportKind = "BOX";
+  reports::StatReportXXX();
+  store::Sides().SideTeam = savedSides;
+  game::Game().Counts.TeamRuns = savedRuns;
+  cursor.CurrentSide = 1;
+  cursor.CurrentTeam = boxListTeam;
+  store::Sides().SideTeam[1] = boxListTeam;
+  store::LoadTeam();
+  facts.CurrentScheduleGame = savedGame;
+  facts.CurrentMonth = savedMonth;
+  facts.CurrentDay = savedDay;
+}
+
+}  // namespace zephra::teams
