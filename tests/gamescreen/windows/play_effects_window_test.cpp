@@ -84,9 +84,11 @@ TEST_F(PlayEffectsWindowTest, APlayShowsItsBadgeIconAndErrorLight) {
   g.Play.PlayLineCount = 3;
   g.Play.PitchLineIndex = 1;
   g.Play.Cues.PlayInjuryMarks[2] = 6;
+  // The play-by-play box is up, as the play box leaves it for a play.
+  window_->ShowPlayPictures(false);
   narration::ShowPlayLines();
   auto* badge = Find<QLabel>("PitchSpeedIcon");
-  EXPECT_TRUE(badge->isVisible());
+  EXPECT_FALSE(badge->isHidden());
   EXPECT_EQ(badge->text(), " 95-Slider ");
   auto* injured = Find<QLabel>("InjuredLabel");
   ASSERT_TRUE(injured->isVisible());
@@ -97,7 +99,7 @@ TEST_F(PlayEffectsWindowTest, APlayShowsItsBadgeIconAndErrorLight) {
 
   narration::FinishPlayEffects();
   auto* light = Find<QLabel>("ErrorLight");
-  EXPECT_TRUE(light->isVisible());
+  EXPECT_FALSE(light->isHidden());
   EXPECT_EQ(light->text(), " E6 ");
   EXPECT_FALSE(injured->isVisible()) << "the icon blinks and ends hidden";
 

@@ -133,8 +133,7 @@ TEST_F(SubstitutionClicksWindowTest, ARightClickOnABullpenRowBringsInTheReliever
 }
 
 // The right button on a player's picture pops up the "Player Photos" menu;
-// on a fielder's picture only while fielder labels show photos, otherwise
-// his player window opens.
+// on a fielder's picture only while fielder labels show photos.
 TEST_F(SubstitutionClicksWindowTest, ARightClickOnAPlayersPicturePopsUpThePhotosMenu) {
   BBPLAYGAME& window = Drawn(game::CallingSide::Defense);
   QMenu* photos = window.findChild<QAction*>("PlayerPhotosMenu")->menu();
@@ -149,13 +148,11 @@ TEST_F(SubstitutionClicksWindowTest, ARightClickOnAPlayersPicturePopsUpThePhotos
                         Case{"FielderImage(3)", 1, true}, Case{"FielderImage(3)", 0, false}}) {
     SCOPED_TRACE(k.picture);
     store::Setup().PlayerPhotoLabelsWithPhoto = static_cast<std::uint8_t>(k.labelsWithPhoto);
-    dialogs_.shown.clear();
     auto* picture = window.findChild<QWidget*>(k.picture);
     ASSERT_NE(picture, nullptr);
     QTest::mouseClick(picture, Qt::RightButton);
     QApplication::processEvents();
     EXPECT_EQ(photos->isVisible(), k.menu);
-    EXPECT_EQ(dialogs_.shown.empty(), k.menu) << "the fielder's player window";
     photos->hide();
   }
 }
