@@ -145,6 +145,14 @@ void ChooseGameParkPicture(store::ParkPhotoKind kind) {
   store::SetDefaultParkWalls();
 }
 
+void NameSetUpParkPicture(store::ParkPhotoKind kind) {
+  store::ParkTables& parks = store::Ballparks();
+  EnsureCurrentPark();
+  store::SelectParkConfiguration(HomeSeason());
+  parks.ParkImageFile = store::EraPhoto(CurrentParkRecord(), parks.ParkImageEra, kind).Str();
+  if (parks.ParkImageFile.empty()) parks.ParkImageFile = DefaultParkPhotoName();
+}
+
 void DisplayParkImage() {
   store::ParkTables& parks = store::Ballparks();
   if (!IsUsablePicture(parks.ParkImageFile)) parks.ParkImageFile = DefaultParkPhotoName();

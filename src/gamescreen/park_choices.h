@@ -72,6 +72,11 @@ void ChoosePrecipitation(std::string_view precipitation);
 // bytes gives the stock picture. The park's default walls are set too.
 void ChooseGameParkPicture(store::ParkPhotoKind kind);
 
+// The park picture a game set up or resumed from the menus starts with: the
+// home season's era of the current park, its picture of `kind`, else the
+// default park photo. The picture's loading checks the file.
+void NameSetUpParkPicture(store::ParkPhotoKind kind);
+
 // The game's park picture for the game window: the default park photo when
 // the chosen one is missing or shorter than 50 bytes.
 void DisplayParkImage();

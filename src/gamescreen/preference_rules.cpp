@@ -40,6 +40,13 @@ bool AtVeryFirstPitch() {
 
 }  // namespace
 
+LineColors PlayByPlayColors(const store::SetupRecord& r) {
+  const bool unreadable =
+      r.PlayByPlayTextColor == r.PlayByPlayBackColor || r.PlayByPlayTextColor < 0 || r.PlayByPlayBackColor < 0;
+  if (unreadable) return {kBlack, kWhite};
+  return {r.PlayByPlayTextColor, r.PlayByPlayBackColor};
+}
+
 void RepairPreferenceRanges(int voiceCount) {
   store::SetupRecord& r = store::Setup();
   ReplaceAbove(r.ChalkBoardScale, 200, 30);
@@ -52,10 +59,9 @@ void RepairPreferenceRanges(int voiceCount) {
   ReplaceAbove(r.LineupChangeMessages, 1, 1);
   if (r.HomeRunFireworks < 0 || r.HomeRunFireworks > 1) r.HomeRunFireworks = 0;
   if (r.VoiceChoice >= voiceCount) r.VoiceChoice = 0;
-  if (r.PlayByPlayTextColor == r.PlayByPlayBackColor || r.PlayByPlayTextColor < 0 || r.PlayByPlayBackColor < 0) {
-    r.PlayByPlayTextColor = kBlack;
-    r.PlayByPlayBackColor = kWhite;
-  }
+  const LineColors pbp = PlayByPlayColors(r);
+  r.PlayByPlayTextColor = pbp.Text;
+  r.PlayByPlayBackColor = pbp.Back;
   if (r.ScoreboardTextColor == r.ScoreboardBackColor) {
     r.ScoreboardTextColor = kWhite;
     r.ScoreboardBackColor = kBlack;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/setting_field.h"
+#include "store/records/setup_record.h"
 
 // The rules of the game preferences that do not depend on the window: range
 // repairs, limits, sample captions, the managers shown and the reset of
@@ -17,6 +19,14 @@ namespace zephra::gamescreen {
 // background equal or negative: black on white; scoreboard text and
 // background equal: white on black).
 void RepairPreferenceRanges(int voiceCount);
+
+// The play-by-play lines' text and background colours: black on white when
+// the stored pair cannot be read (either negative, or one colour on itself).
+struct LineColors {
+  std::int32_t Text = 0;
+  std::int32_t Back = 0;
+};
+LineColors PlayByPlayColors(const store::SetupRecord& r);
 
 // Too many chalkboard icon parts: "Circle" with "Square", or three or more
 // of "Position", "Initials", "Rating" and "Uniform Number".

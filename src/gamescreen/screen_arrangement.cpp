@@ -327,6 +327,14 @@ void HideBeforePlay() {
 
 }  // namespace
 
+void ShowLineupBoxesForLayout() {
+  if (store::Setup().DiamondSize == 1) {
+    ShowFullScreenLineups();
+    return;
+  }
+  for (int side = 1; side <= 2; ++side) GameScreen().SetVisible(Item("TeamBox", side), true);
+}
+
 void ArrangeFullScreen() {
   if (ZoomRunning()) return;
   ScreenTable& t = GameScreen();

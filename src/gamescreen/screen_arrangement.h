@@ -12,4 +12,8 @@ void ArrangeGameScreen();
 void ArrangeThreeQuarterScreen();
 void ArrangeFullScreen();
 
+// The lineup boxes as the layout shows them: both beside the three-quarter
+// park, by the full-screen lineup choice over the full-screen park.
+void ShowLineupBoxesForLayout();
+
 }  // namespace zephra::gamescreen

@@ -4,10 +4,12 @@
 #include "engine/start/initialize_game.h"
 #include "game/run_flags.h"
 #include "game/state.h"
+#include "gamescreen/park_choices.h"
 #include "postgame/saves/game_film_read.h"
 #include "postgame/state.h"
 #include "store/cursors.h"
 #include "store/eras_parks/park_loader.h"
+#include "store/eras_parks/park_tables.h"
 #include "store/formulas/fielding_values.h"
 #include "store/league/game_scores.h"
 #include "store/league/league_opening.h"
@@ -110,6 +112,10 @@ bool ResumePickedGame() {
   CreditStarters(t);
   FieldingValues();
   DesignatedHitterSpots();
+  // A saved night game shows the park's night picture.
+  const store::ParkPhotoKind kind =
+      g.Records.DayNight == 'N' ? store::ParkPhotoKind::Night : store::Ballparks().ParkImageKind;
+  gamescreen::NameSetUpParkPicture(kind);
   // Read before the first autosave writes the film anew.
   if (g.Saves.FilmPageCount > 0) postgame::ReadGameFilm(g.Saves.FilmPageCount);
   store::Screen().RefreshSkipOnce = true;

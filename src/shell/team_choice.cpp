@@ -8,6 +8,7 @@
 #include "game/parts/number_text.h"
 #include "game/run_flags.h"
 #include "game/state.h"
+#include "gamescreen/park_choices.h"
 #include "gamescreen/screen_state.h"
 #include "narration/startup_tables.h"
 #include "narration/state.h"
@@ -323,7 +324,8 @@ bool PlayChosenGame(bool dayGame, int parkIndex) {
   if (parkIndex >= 0 && parkIndex < store::kParkCount && parks.ParkPickNumbers[parkIndex + 1] > 0) {
     store::Ballparks().CurrentPark = parks.ParkPickNumbers[parkIndex + 1];
   }
-  store::SelectParkConfiguration(store::Teams(choice.HomePick).Season);
+  gamescreen::NameSetUpParkPicture(parks.ParkImageKind);
+  store::OpenLeague();
   store::Cursor().CurrentSide = 1;
   store::Cursor().CurrentTeam = choice.VisitorPick;
   g.CrossLeagueExhibition = choice.TeamFolders[1] != choice.TeamFolders[2];

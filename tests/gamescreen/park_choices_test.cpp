@@ -170,6 +170,34 @@ TEST_F(ParkChoicesTest, TheGamesPictureFallsBackToTheDefaultAndTheStockPicture) 
   EXPECT_EQ(parks.ParkImageFile, "Day.jpg");
 }
 
+// A game set up or resumed from the menus names the home season's era's
+// picture of its kind, or the default park photo; the file is left for the
+// picture's loading to check.
+TEST_F(ParkChoicesTest, ASetUpGameNamesThePictureOfTheHomeSeasonsEra) {
+  store::ParkTables& parks = store::Ballparks();
+  store::Setup().DefaultParkPhoto.Set("Default.jpg");
+  Park().EraFirstYears[2] = 1950;
+  Park().EraLastYears[2] = 1969;
+  store::EraPhoto(Park(), 0, ParkPhotoKind::Day).Set("Now-Day.jpg");
+  store::EraPhoto(Park(), 2, ParkPhotoKind::Day).Set("Old-Day.jpg");
+  store::EraPhoto(Park(), 2, ParkPhotoKind::Night).Set("");
+  struct Case {
+    int season;
+    ParkPhotoKind kind;
+    int era;
+    const char* named;
+  };
+  const Case cases[] = {{1961, ParkPhotoKind::Day, 2, "Old-Day.jpg"},
+                        {1961, ParkPhotoKind::Night, 2, "Default.jpg"},
+                        {2001, ParkPhotoKind::Day, 0, "Now-Day.jpg"}};
+  for (const Case& c : cases) {
+    store::Teams(kHomeTeam).Season = static_cast<std::int16_t>(c.season);
+    NameSetUpParkPicture(c.kind);
+    EXPECT_EQ(parks.ParkImageEra, c.era) << c.season;
+    EXPECT_EQ(parks.ParkImageFile, c.named) << c.season;
+  }
+}
+
 TEST_F(ParkChoicesTest, AssigningTheDefaultPhotoSavesTheSetupFile) {
   ASSERT_TRUE(AssignDefaultParkPhoto("Harbor.jpg"));
   EXPECT_EQ(DefaultParkPhotoName(), "Harbor.jpg");

@@ -67,6 +67,24 @@ TEST_F(PreferenceRulesTest, OutOfRangeChoicesAreRepairedAsTheWindowOpens) {
   EXPECT_EQ(r.PlayByPlayTextColor, 0);
 }
 
+// The play-by-play lines are never drawn in their own background colour:
+// the stored pair shows unless it cannot be read.
+TEST_F(PreferenceRulesTest, PlayByPlayLinesShowInReadableColours) {
+  struct Case {
+    std::int32_t text, back, shownText, shownBack;
+  };
+  constexpr std::int32_t kWhite = 0xFFFFFF;
+  for (const Case& k : {Case{0x0000FF, 0xFFFF00, 0x0000FF, 0xFFFF00}, Case{0, 0, 0, kWhite},
+                        Case{0x00FF00, 0x00FF00, 0, kWhite}, Case{-1, 0xFFFF00, 0, kWhite}, Case{0, -1, 0, kWhite}}) {
+    store::SetupRecord r;
+    r.PlayByPlayTextColor = k.text;
+    r.PlayByPlayBackColor = k.back;
+    const LineColors shown = PlayByPlayColors(r);
+    EXPECT_EQ(shown.Text, k.shownText) << k.text << " on " << k.back;
+    EXPECT_EQ(shown.Back, k.shownBack) << k.text << " on " << k.back;
+  }
+}
+
 TEST_F(PreferenceRulesTest, ChalkboardAllowsTwoPartsAndOneShape) {
   struct Case {
     int position, initials, rating, uniform, circle, square;

@@ -152,6 +152,31 @@ TEST_F(ScreenArrangementTest, LineupPanelsWaitForThePitchersAndFollowTheChoice) 
   EXPECT_FALSE(GameScreen().Get("TeamBox(2)").Visible);
 }
 
+// After a deleted play: both boxes beside the three-quarter park; over the
+// full-screen park the choice decides (1 the side at bat, 2 the side in the
+// field, 4 the human sides).
+TEST_F(ScreenArrangementTest, LineupBoxesShowAsTheLayoutHasThem) {
+  game::GameState& g = game::Game();
+  g.Counts.Fielders(1, 1) = 10;
+  g.Counts.Fielders(2, 1) = 11;
+  g.Counts.BattingSide = 2;
+  g.Counts.FieldingSide = 1;
+  g.SideManagerType[1] = game::ManagerType::Human;
+  g.SideManagerType[2] = game::ManagerType::Computer;
+  struct Case {
+    int diamond, choice;
+    bool visitors, home;
+  };
+  for (const Case& k : {Case{0, 0, true, true}, Case{1, 0, false, false}, Case{1, 1, false, true},
+                        Case{1, 2, true, false}, Case{1, 3, true, true}, Case{1, 4, true, false}}) {
+    store::Setup().DiamondSize = static_cast<std::uint8_t>(k.diamond);
+    store::Setup().FullScreenLineupDisplayChoice = static_cast<std::uint8_t>(k.choice);
+    ShowLineupBoxesForLayout();
+    EXPECT_EQ(GameScreen().Get("TeamBox(1)").Visible, k.visitors) << k.diamond << " " << k.choice;
+    EXPECT_EQ(GameScreen().Get("TeamBox(2)").Visible, k.home) << k.diamond << " " << k.choice;
+  }
+}
+
 TEST_F(ScreenArrangementTest, NothingMovesWhileAZoomRuns) {
   Window(14400, 10800);
   ArrangeGameScreen();

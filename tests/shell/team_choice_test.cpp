@@ -10,7 +10,9 @@
 #include "store/league/league_teams.h"
 #include "store/records/game_score_record.h"
 #include "store/records/record_file.h"
+#include "store/league/league_tables.h"
 #include "store/setup/folders_state.h"
+#include "store/setup/setup_state.h"
 #include "store/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
@@ -67,6 +69,30 @@ TEST_F(TeamChoiceTest, PickingTheHomeTeamPicksItsPark) {
   EXPECT_TRUE(game::Game().GameInProgress);
   EXPECT_FALSE(game::Game().GameUnderWay);
   EXPECT_EQ(game::Game().Records.DayNight, 'D');
+}
+
+// "Play" reads the league's rules again before the game is initialised and
+// names the chosen park's night picture, or the default park photo.
+TEST_F(TeamChoiceTest, PlayReadsTheRulesAgainAndNamesTheParkPicture) {
+  store::Setup().DefaultParkPhoto.Set("Default.jpg");
+  ActivateTeamChoice(false);
+  Choose(1, 41);
+  const int park = store::Ballparks().ParkPickNumbers[1];
+  store::Parks(park).EraFirstYears = {};
+  store::Parks(park).EraLastYears = {};
+  store::LeagueRulesRecord& rules = store::League().LeagueRules;
+  const std::uint8_t onDisk = rules.DeleteLastPlayOption;
+  rules.DeleteLastPlayOption = static_cast<std::uint8_t>(onDisk == 0 ? 1 : 0);
+  struct Case {
+    const char* night;
+    const char* named;
+  };
+  for (const Case& k : {Case{"Harbor-Night.jpg", "Harbor-Night.jpg"}, Case{"", "Default.jpg"}}) {
+    store::EraPhoto(store::Parks(park), 0, store::ParkPhotoKind::Night).Set(k.night);
+    ASSERT_TRUE(PlayChosenGame(false, 0));
+    EXPECT_EQ(store::Ballparks().ParkImageFile, k.named);
+  }
+  EXPECT_EQ(rules.DeleteLastPlayOption, onDisk);
 }
 
 TEST_F(TeamChoiceTest, PlayRefusesAnIncompleteOrWrongChoice) {

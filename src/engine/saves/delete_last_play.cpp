@@ -7,6 +7,7 @@
 
 #include "engine/saves/resume_game.h"
 #include "engine/turns/play_box.h"
+#include "exchange/internet_sends.h"
 #include "game/game_view.h"
 #include "game/run_flags.h"
 #include "game/state.h"
@@ -137,6 +138,10 @@ DeleteOutcome DeleteLastPlay() {
   SetPlayBox();
   g.SideManagerType = kept.Managers;
   view.RefreshGameScreen();
+  if (g.IsInternetHost) {
+    exchange::SendGameUpdate();
+    view.ShowTurnLights(g.LocalInternetSide == g.Turns.SideToCall);
+  }
   store::Files().Remove(store::Folders().LeagueFolder / name);
   return DeleteOutcome::Deleted;
 }

@@ -24,6 +24,7 @@
 #include "store/league/league_teams.h"
 #include "store/league/playoffs.h"
 #include "store/league/schedule.h"
+#include "store/league/team_numbers.h"
 #include "store/sides.h"
 
 namespace zephra::engine {
@@ -229,6 +230,15 @@ void HandOverToTheWindow() {
   }
 }
 
+// The game's set-up reads its teams (the era's rules, the league balance):
+// they are the saved game's, not those of the game last on screen.
+void TakeSavedTeams() {
+  const game::SavedGameIdentity saved = postgame::SavedGame(postgame::BoxFilePath());
+  if (!store::IsTeamNumber(saved.Visitors) || !store::IsTeamNumber(saved.Home)) return;
+  store::Sides().SideTeam[1] = saved.Visitors;
+  store::Sides().SideTeam[2] = saved.Home;
+}
+
 }  // namespace
 
 int ScoresheetColumnFor(int plateAppearances, int savedColumn, int battingSpot) {
@@ -242,6 +252,7 @@ ResumeOutcome ResumeGame() {
   box.GameYear = kCurrentFormat;
   g.RestoringGame = true;
   g.GameInProgress = true;
+  TakeSavedTeams();
   InitializeGame();
   g.ZoomTarget = "N";
   g.RestoringGame = true;

@@ -9,6 +9,7 @@
 #include "game/state.h"
 #include "platform/dialogs.h"
 #include "postgame/saves/save_names.h"
+#include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
 
 namespace zephra::engine {
@@ -71,6 +72,12 @@ ZoomEnd QuickZoom(int entry) {
   view.RefreshGameScreen();
   SaveWhereTheZoomStopped();
   return over ? ZoomEnd::GameOver : ZoomEnd::Stopped;
+}
+
+bool ZoomFillsTicker() {
+  const game::GameState& g = game::Game();
+  return !g.GameOver && !g.IsInternetClient && g.GameType != game::GameKind::Exhibition &&
+         store::League().LeagueRules.TenMinuteTicker != 0;
 }
 
 }  // namespace zephra::engine

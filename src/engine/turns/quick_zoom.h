@@ -23,4 +23,9 @@ enum class ZoomEnd {
 // snapshot at an inning's first pitch, and the current play.
 ZoomEnd QuickZoom(int entry);
 
+// After a zoom that stopped short of the game's end the out-of-town
+// scoreboard is filled again when the league keeps the ticker; never in an
+// exhibition nor on the internet remote, which may not zoom.
+bool ZoomFillsTicker();
+
 }  // namespace zephra::engine

@@ -8,6 +8,7 @@
 #include "game/state.h"
 #include "gamescreen/card/card_state.h"
 #include "gamescreen/drawing_routines.h"
+#include "gamescreen/field/drawing_state.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
 #include "gamescreen/statbox/stat_box_texts.h"
@@ -92,6 +93,18 @@ void MouseOverElsewhere(bool closesGameDay, bool parkPicture) {
   Cards().MouseOverSlot = 0;
   t.SetVisible("BoxPicture", false);
   if (closesGameDay || parkPicture) t.SetVisible("BatterDayPicture", false);
+}
+
+void MouseOverBallMarker() {
+  const std::string_view description = game::TrimmedText(game::Game().Scoring.PlayDescription.View());
+  GameScreen().SetToolTip("BallMarkerLabel", " " + std::string(description) + " ");
+}
+
+void BallMarkerClicked() {
+  ScreenTable& t = GameScreen();
+  t.SetVisible("BallMarkerShape", false);
+  t.SetVisible("BallMarkerLabel", false);
+  Drawing().BallMarkerCaption.clear();
 }
 
 bool BeforeFirstPlay() {

@@ -21,6 +21,11 @@ void MouseOverPlayer(CardAnchor anchor, int index, bool playShowing);
 // picture (`parkPicture`). A pinned card stays.
 void MouseOverElsewhere(bool closesGameDay, bool parkPicture);
 
+// The play's result tag: under the mouse its tip is the play's
+// description; a click hides it and forgets its caption.
+void MouseOverBallMarker();
+void BallMarkerClicked();
+
 // Before the first play: inning 1, no outs, visitors at bat, bases empty
 // and no visitors' run.
 bool BeforeFirstPlay();

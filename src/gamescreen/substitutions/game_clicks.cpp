@@ -178,6 +178,8 @@ void FielderRightClick(int position) {
   game::CurrentGameView().RefreshGameScreen();
 }
 
+bool FielderPictureOpensPhotosMenu() { return store::Setup().PlayerPhotoLabelsWithPhoto == 1; }
+
 void FielderFrameClick() { FielderClickAllowed(); }
 
 void TeamLineupLeftClick(int row) {

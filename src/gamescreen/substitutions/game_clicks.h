@@ -17,6 +17,9 @@ void RunnerLabelClick(int base);
 // `FielderImage`, `Dlab` and `Dlab2`, by field position.
 void FielderLeftClick(int position);
 void FielderRightClick(int position);
+// A right click on a fielder's picture pops up the "Player Photos" menu
+// instead while fielder labels show their photos.
+bool FielderPictureOpensPhotosMenu();
 // `DlabPicture`: the guards only.
 void FielderFrameClick();
 // The player window for a lineup panel's row.

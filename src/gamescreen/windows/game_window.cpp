@@ -20,6 +20,7 @@
 #include "gamescreen/field/drawing_state.h"
 #include "gamescreen/play_calling/alignments.h"
 #include "gamescreen/plays/play_marks.h"
+#include "gamescreen/preference_rules.h"
 #include "gamescreen/screen_arrangement.h"
 #include "gamescreen/screen_refresh.h"
 #include "gamescreen/screen_reset.h"
@@ -520,20 +521,14 @@ void BBPLAYGAME::FormLoad() {
 // each 8 twips into the one above; line 16 a little taller.
 void BBPLAYGAME::PlacePlayByPlayLines() {
   ScreenTable& t = GameScreen();
-  const store::SetupRecord& prefs = store::Setup();
-  std::int32_t fore = prefs.PlayByPlayTextColor;
-  std::int32_t back = prefs.PlayByPlayBackColor;
-  if (fore < 0 || back < 0) {
-    fore = kBlack;
-    back = kWhite;
-  }
+  const LineColors colors = PlayByPlayColors(store::Setup());
   const double width = t.Get("PbpPicture").Rect.Width - 140;
   constexpr double kLineHeight = 255;
   double top = 20;
   for (int line = 1; line <= narration::kPlayByPlayLabels; ++line) {
     const double height = line == 16 ? kLineHeight + 25 : kLineHeight;
     t.SetRect(Item("PBPLabel", line), {20, top, width, height});
-    t.SetColors(Item("PBPLabel", line), fore, back);
+    t.SetColors(Item("PBPLabel", line), colors.Text, colors.Back);
     top += height - 8;
   }
 }

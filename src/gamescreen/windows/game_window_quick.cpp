@@ -5,6 +5,7 @@
 
 #include "engine/saves/delete_last_play.h"
 #include "engine/turns/quick_zoom.h"
+#include "gamescreen/screen_arrangement.h"
 #include "gamescreen/windows/game_window.h"
 #include "gamescreen/zoom_pauses.h"
 #include "platform/qt_control_array.h"
@@ -29,6 +30,7 @@ void Zoom(BBPLAYGAME& window, int entry) {
 
 void DeleteLastPlay(BBPLAYGAME& window) {
   if (engine::DeleteLastPlay() != engine::DeleteOutcome::Deleted) return;
+  ShowLineupBoxesForLayout();
   window.ApplyTable();
   window.show();
   window.repaint();

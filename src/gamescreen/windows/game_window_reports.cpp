@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "engine/turns/quick_zoom.h"
 #include "gamescreen/card/card_state.h"
 #include "gamescreen/card/mouse_overs.h"
 #include "gamescreen/drawing_routines.h"
@@ -130,7 +131,7 @@ void BBPLAYGAME::BuildCardControls() {
   watch("TeamImage", 1, 2);
   watch("WallMarkerLabel", 1, 5);
   watch("ScoreboardInningRunsLabel", 11, 29);
-  for (const char* name : {"BatterLabel2011", "BatterDayHeader", "TickerOnOffLabel"}) {
+  for (const char* name : {"BatterLabel2011", "BatterDayHeader", "TickerOnOffLabel", "BallMarkerLabel"}) {
     if (QWidget* widget = findChild<QWidget*>(name)) widget->installEventFilter(this);
   }
 }
@@ -148,6 +149,14 @@ void BBPLAYGAME::BuildReportsMenu(QMenu* reports) {
       run();
       ApplyTable();
     });
+  }
+  // A zoom fills the ticker again where it stopped (after the zoom's own handler).
+  for (int entry = 1; entry <= 31; ++entry) {
+    if (QAction* zoom = findChild<QAction*>(platform::ControlName("QuickZoomInning", entry))) {
+      connect(zoom, &QAction::triggered, this, [this] {
+        if (engine::ZoomFillsTicker()) DisplayTicker();
+      });
+    }
   }
   QAction* ticker = reports->addAction("Ticker");
   ticker->setObjectName("TICKERMENU");
@@ -276,6 +285,11 @@ bool BBPLAYGAME::MouseOverEvent(QObject* watched, QEvent* event) {
     if (auto* misc = findChild<QAction*>("DisplayMiscMenu")) misc->menu()->popup(QCursor::pos());
     return true;
   }
+  if (press && array == "BallMarkerLabel") {
+    BallMarkerClicked();
+    ApplyTable();
+    return true;
+  }
   if (press && array == "TeamHeader") {
     LineupHeaderClicked(index, Busy());
     ApplyTable();
@@ -301,6 +315,8 @@ bool BBPLAYGAME::MouseOverEvent(QObject* watched, QEvent* event) {
     MouseOverElsewhere(false, true);
   } else if (array == "PbpPicture" || array == "PBPLabel") {
     MouseOverElsewhere(true, false);
+  } else if (array == "BallMarkerLabel") {
+    MouseOverBallMarker();
   } else if (array == "BatterLabel2011") {
     ShowBatterDay(playShowing);
   } else if (array == "ScoreboardInningRunsLabel") {

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 
 #include "exchange/internet_sends.h"
 #include "game/state.h"
@@ -40,7 +41,10 @@ struct ClickArray {
 constexpr ClickArray kClickArrays[] = {
     {"TeamLineup", 1, 2 * kLineupRows}, {"BatterLabel", 1, 2}, {"BatterLabel2", 0, 4}, {"BatterImage", 1, 2},
     {"RunnerLabel", 1, 3},  {"RunnerLabel2", 1, 3}, {"FielderImage", 1, 9}, {"Dlab", 1, 9},
-    {"Dlab2", 1, 9},        {"DlabPicture", 1, 9}};
+    {"Dlab2", 1, 9},        {"DlabPicture", 1, 9},  {"BaseRunnerImage", 1, 3}};
+
+// The pictures whose right button pops up the "Player Photos" menu.
+constexpr const char* kPhotoPictures[] = {"ExtraBatterImage", "ExtraPitcherImage"};
 
 // The name and index of a control of an array ("Dlab(3)": "Dlab", 3).
 bool ArrayItem(const QString& objectName, QString& name, int& index) {
@@ -50,6 +54,19 @@ bool ArrayItem(const QString& objectName, QString& name, int& index) {
   index = objectName.mid(open + 1, objectName.size() - open - 2).toInt(&ok);
   name = objectName.left(open);
   return ok;
+}
+
+// A submenu of the window's menus, popped up where the mouse is.
+void PopUpSubmenu(const char* entryName) {
+  BBPLAYGAME* window = BBPLAYGAME::Instance();
+  auto* entry = window == nullptr ? nullptr : window->findChild<QAction*>(entryName);
+  if (entry != nullptr && entry->menu() != nullptr) entry->menu()->popup(QCursor::pos());
+}
+
+void PopUpPlayerPhotosMenu() { PopUpSubmenu("PlayerPhotosMenu"); }
+
+bool IsPhotoPicture(const QString& objectName) {
+  return std::ranges::any_of(kPhotoPictures, [&objectName](const char* name) { return objectName == QLatin1String(name); });
 }
 
 void ShowSubstitutionLines() {
@@ -74,17 +91,16 @@ void BBPLAYGAME::ConnectSubstitutions() {
   s.TellNewPitcher = [](int side, int slot) { manager::TellNewPitcher(side, slot); };
   s.SetDefensiveAlignment = manager::SetDefensiveAlignment;
   s.SendLineup = exchange::SendLineup;
-  s.PopUpLineupDisplayMenu = [] {
-    BBPLAYGAME* window = Instance();
-    auto* entry = window == nullptr ? nullptr : window->findChild<QAction*>("LineupDisplayMain");
-    if (entry != nullptr && entry->menu() != nullptr) entry->menu()->popup(QCursor::pos());
-  };
+  s.PopUpLineupDisplayMenu = [] { PopUpSubmenu("LineupDisplayMain"); };
   for (const ClickArray& array : kClickArrays) {
     for (int i = array.First; i <= array.Last; ++i) {
       if (QWidget* control = canvas_->findChild<QWidget*>(platform::ControlName(array.Name, i))) {
         control->installEventFilter(this);
       }
     }
+  }
+  for (const char* name : kPhotoPictures) {
+    if (QWidget* control = canvas_->findChild<QWidget*>(name)) control->installEventFilter(this);
   }
   const auto menu = [this](const char* name, auto handler) {
     connect(findChild<QAction*>(name), &QAction::triggered, this, [this, handler] {
@@ -108,6 +124,10 @@ void BBPLAYGAME::ConnectSubstitutions() {
   auto* sitAll = new QPushButton("S", panel);
   sitAll->setObjectName("SitAllCommand");
   sitAll->setToolTip("Sit all pitchers currently warming");
+  auto* close = new QLabel("X", panel);
+  close->setObjectName("Label2");
+  close->setAlignment(Qt::AlignCenter);
+  close->installEventFilter(this);
   panel->installEventFilter(this);
   connect(sitAll, &QPushButton::clicked, this, [this] {
     SitAllCommandClick();
@@ -116,28 +136,43 @@ void BBPLAYGAME::ConnectSubstitutions() {
 }
 
 bool BBPLAYGAME::SubstitutionClicked(QObject* watched, QEvent* event) {
-  // "S" keeps to the bullpen panel's top right corner, over its list.
+  // "X" keeps to the bullpen panel's top right corner, "S" beside it, over its list.
   if (event->type() == QEvent::Resize && watched->objectName() == "BullpenPicture") {
     auto* panel = static_cast<QWidget*>(watched);
+    auto* close = panel->findChild<QLabel*>("Label2");
+    close->setGeometry(panel->width() - 22, 2, 20, 20);
+    close->raise();
     auto* sitAll = panel->findChild<QPushButton*>("SitAllCommand");
-    sitAll->setGeometry(panel->width() - 22, 2, 20, 20);
+    sitAll->setGeometry(panel->width() - 44, 2, 20, 20);
     sitAll->raise();
     return false;
   }
   if (event->type() != QEvent::MouseButtonPress) return false;
+  const bool left = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+  if (watched->objectName() == "Label2") {
+    GameScreen().SetVisible("BullpenPicture", false);
+    ApplyTable();
+    return true;
+  }
+  if (IsPhotoPicture(watched->objectName())) {
+    if (!left) PopUpPlayerPhotosMenu();
+    return true;
+  }
   QString name;
   int index = 0;
   if (!ArrayItem(watched->objectName(), name, index)) return false;
-  const bool left = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-  if (name == "TeamLineup") {
+  const bool photosMenu = !left && (name == "BatterImage" || name == "BaseRunnerImage" ||
+                                    (name == "FielderImage" && FielderPictureOpensPhotosMenu()));
+  if (photosMenu) {
+    PopUpPlayerPhotosMenu();
+  } else if (name == "TeamLineup") {
     left ? TeamLineupLeftClick(index) : TeamLineupRightClick(index);
   } else if (name == "BatterLabel2" && index == 0) {
     OnDeckLabelClick();
   } else if (name == "BatterLabel" || (name == "BatterLabel2" && index > 0)) {
     BatterLabelClick();
   } else if (name == "BatterImage") {
-    // Its right button belongs to the photos' menu.
-    if (left) BatterImageClick();
+    BatterImageClick();
   } else if (name == "RunnerLabel" || name == "RunnerLabel2") {
     RunnerLabelClick(index);
   } else if (name == "DlabPicture") {

@@ -18,6 +18,7 @@ void ShowResumedGame() {
   ResetGameScreen();
   Screen().PregameSetupDone = false;
   GameScreen().SetVisible("PregameFrame", false);
+  LoadParkImage();
   window.ApplyTable();
   if (auto* list = window.findChild<QListWidget*>("PBPlist")) {
     list->clear();

@@ -72,12 +72,6 @@ game::SavedGameIdentity ThisGame() {
                            byte(g.CurrentDay), std::clamp(g.Records.CurrentYear, 0, 32767)};
 }
 
-game::SavedGameIdentity SavedGame(const fs::path& path) {
-  const store::RecordFile file(path, kSaveRecordLength);
-  const std::vector<std::uint8_t> header = file.ReadBytes(1, 119);
-  return game::SavedGameIdentity{header[0], header[1], header[116], header[115], header[117] | (header[118] << 8)};
-}
-
 std::string Lower(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -109,6 +103,12 @@ bool TakenByAnotherGame(std::string_view base, const game::SavedGameIdentity& ga
 }
 
 }  // namespace
+
+game::SavedGameIdentity SavedGame(const fs::path& path) {
+  const store::RecordFile file(path, kSaveRecordLength);
+  const std::vector<std::uint8_t> header = file.ReadBytes(1, 119);
+  return game::SavedGameIdentity{header[0], header[1], header[116], header[115], header[117] | (header[118] << 8)};
+}
 
 const std::string& GameSaveNameBase() {
   game::GameSaves& saves = game::Game().Saves;

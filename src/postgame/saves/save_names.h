@@ -1,7 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "game/parts/game_saves.h"
 
 namespace zephra::postgame {
 
@@ -12,6 +15,10 @@ namespace zephra::postgame {
 // " (2)", " (3)" ... only when saves under the plain base belong to another
 // game. Cities are cleaned to a plain name first.
 const std::string& GameSaveNameBase();
+
+// The game a save file belongs to, as its first record names it; zeros for
+// a missing file.
+game::SavedGameIdentity SavedGame(const std::filesystem::path& path);
 
 // The base followed by "  Current Play.hal" or "  Previous Play.hal".
 std::string CurrentPlaySaveName();

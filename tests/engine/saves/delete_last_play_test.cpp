@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/saves/autosave.h"
 #include "engine/services.h"
@@ -24,7 +25,9 @@ namespace {
 class MenuRecorder : public test::PlayViewRecorder {
  public:
   void EnableDeleteLastPlay(bool enabled) override { deleteEnabled = enabled; }
+  void ShowTurnLights(bool ourCall) override { turnLights.push_back(ourCall); }
   bool deleteEnabled = true;
+  std::vector<bool> turnLights;
 };
 
 // A game on screen, the previous play saved before the last pitch.
@@ -81,6 +84,26 @@ TEST_F(DeleteLastPlayTest, TheGameGoesBackToItsPreviousPlay) {
   EXPECT_FALSE(view_.deleteEnabled) << "the menu stays disabled until the next play";
   EXPECT_FALSE(std::filesystem::exists(Previous()));
   EXPECT_EQ(g.SideManagerType[1], game::ManagerType::Human);
+}
+
+// On the internet host the deletion ends with the turn light of the side
+// whose call is awaited: green when it is this machine's.
+TEST_F(DeleteLastPlayTest, TheHostShowsWhoseCallIsAwaited) {
+  game::GameState& g = game::Game();
+  g.IsInternetHost = true;
+  g.TurnLightGreen = true;
+  for (int local = 1; local <= 2; ++local) {
+    SCOPED_TRACE(local);
+    g.LocalInternetSide = local;
+    g.LastPlayDeleted = false;
+    SavePreviousPlay();
+    PlayNextPitch();
+    view_.turnLights.clear();
+    dialogs_.yesNoAnswers.push_back(true);
+    ASSERT_EQ(DeleteLastPlay(), DeleteOutcome::Deleted);
+    ASSERT_FALSE(view_.turnLights.empty());
+    EXPECT_EQ(view_.turnLights.back(), local == g.Counts.FieldingSide);
+  }
 }
 
 // Without a usable previous-play save nothing changes, and measuring the

@@ -174,6 +174,23 @@ TEST_F(ResumeGameTest, AMissingSaveIsUnavailable) {
 // The whole round trip: a game saved in the middle of an inning comes back
 // with every value of the game and every counter the save keeps of each
 // player, his season figures again including the part already played.
+// The game's set-up on resuming reads the saved game's teams, not those of
+// the game last on screen: an 1880 game keeps its eight balls for a walk.
+TEST_F(ResumeGameTest, TheSetUpOfAResumedGameReadsTheSavedTeams) {
+  PlayUntil(2, 0);
+  store::League().LeagueRules.RulesGameEra = 0;
+  store::Teams(1).Season = 1880;
+  store::Teams(41).Season = 1880;
+  Save(kSave);
+  Forget();
+  store::Sides().SideTeam[1] = 2;
+  store::Sides().SideTeam[2] = 42;
+  ASSERT_EQ(ResumeGame(), ResumeOutcome::Resumed);
+  EXPECT_EQ(store::Sides().SideTeam[1], 1);
+  EXPECT_EQ(store::Sides().SideTeam[2], 41);
+  EXPECT_EQ(game::Game().Counts.BallsForWalk, 8);
+}
+
 TEST_F(ResumeGameTest, AGameSavedMidInningComesBackWhole) {
   PlayUntil(5, 1);
   game::GameState& g = game::Game();

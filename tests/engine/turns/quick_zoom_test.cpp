@@ -78,6 +78,33 @@ TEST_F(QuickZoomTest, AZoomToTheEndOfTheGameSaysNothing) {
   for (const auto& shown : dialogs_.shown) EXPECT_NE(shown.text, "Zoom Complete!");
 }
 
+// The out-of-town scoreboard is filled again only after a zoom that stopped
+// in a league game of a league keeping the ticker.
+class ZoomTickerTest : public test::StoreTest {};
+
+TEST_F(ZoomTickerTest, OnlyAStoppedLeagueZoomWithTheTickerOnFillsIt) {
+  struct Case {
+    bool over;
+    bool remote;
+    game::GameKind kind;
+    int ticker;
+    bool fills;
+  };
+  const Case cases[] = {
+      {false, false, game::GameKind::League, 1, true},  {false, false, game::GameKind::League, 0, false},
+      {false, false, game::GameKind::Exhibition, 1, false}, {true, false, game::GameKind::League, 1, false},
+      {false, true, game::GameKind::League, 1, false},
+  };
+  for (const Case& k : cases) {
+    game::GameState& g = game::Game();
+    g.GameOver = k.over;
+    g.IsInternetClient = k.remote;
+    g.GameType = k.kind;
+    store::League().LeagueRules.TenMinuteTicker = static_cast<std::uint8_t>(k.ticker);
+    EXPECT_EQ(ZoomFillsTicker(), k.fills) << k.over << k.remote << " " << k.ticker;
+  }
+}
+
 TEST_F(QuickZoomTest, TheInternetRemoteMayNotZoom) {
   game::Game().IsInternetClient = true;
   const int inning = game::Game().Counts.Inning;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "card_fixture.h"
+#include "game/state.h"
 #include "gamescreen/card/mouse_overs.h"
+#include "gamescreen/field/drawing_state.h"
+#include "gamescreen/screen_table.h"
 #include "store/setup/edition.h"
 #include "support/play_view_recorder.h"
 
@@ -125,6 +128,22 @@ TEST_F(MouseOversTest, LineupHeaderBeepsBeforeTheFirstPlayAndStopsOnAMissingFiel
   EXPECT_EQ(dialogs_.shown[0].title, "Missing A Pitcher!");
   LineupHeaderClicked(2, true);
   EXPECT_EQ(view_.beeps, 2);
+}
+
+// The result tag's tip is the play's description under the mouse; a click
+// hides the tag and forgets its caption.
+TEST_F(MouseOversTest, TheResultTagTellsThePlayAndACloseClickHidesIt) {
+  ScreenTable& t = GameScreen();
+  game::Game().Scoring.PlayDescription = "Smith singles to left";
+  t.SetVisible("BallMarkerShape", true);
+  t.SetVisible("BallMarkerLabel", true);
+  Drawing().BallMarkerCaption = "H";
+  MouseOverBallMarker();
+  EXPECT_EQ(t.Get("BallMarkerLabel").ToolTip, " Smith singles to left ");
+  BallMarkerClicked();
+  EXPECT_FALSE(t.Get("BallMarkerShape").Visible);
+  EXPECT_FALSE(t.Get("BallMarkerLabel").Visible);
+  EXPECT_TRUE(Drawing().BallMarkerCaption.empty());
 }
 
 }  // namespace

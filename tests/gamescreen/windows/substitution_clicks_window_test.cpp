@@ -1,4 +1,6 @@
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -128,6 +130,31 @@ TEST_F(SubstitutionClicksWindowTest, ARightClickOnABullpenRowBringsInTheReliever
   const QString last = QString::fromStdString(store::Sides().SidePlayers(kHomeSide, reliever).LastName.Str());
   EXPECT_TRUE(Row(window, kFirstHomeRow + 9).startsWith(" P ")) << Row(window, kFirstHomeRow + 9).toStdString();
   EXPECT_TRUE(Row(window, kFirstHomeRow + 9).contains(last.left(9))) << Row(window, kFirstHomeRow + 9).toStdString();
+}
+
+// The right button on a player's picture pops up the "Player Photos" menu;
+// on a fielder's picture only while fielder labels show photos.
+TEST_F(SubstitutionClicksWindowTest, ARightClickOnAPlayersPicturePopsUpThePhotosMenu) {
+  BBPLAYGAME& window = Drawn(game::CallingSide::Defense);
+  QMenu* photos = window.findChild<QAction*>("PlayerPhotosMenu")->menu();
+  ASSERT_NE(photos, nullptr);
+  struct Case {
+    const char* picture;
+    int labelsWithPhoto;
+    bool menu;
+  };
+  for (const Case& k : {Case{"BatterImage(1)", 0, true}, Case{"BaseRunnerImage(2)", 0, true},
+                        Case{"ExtraBatterImage", 0, true}, Case{"ExtraPitcherImage", 0, true},
+                        Case{"FielderImage(3)", 1, true}, Case{"FielderImage(3)", 0, false}}) {
+    SCOPED_TRACE(k.picture);
+    store::Setup().PlayerPhotoLabelsWithPhoto = static_cast<std::uint8_t>(k.labelsWithPhoto);
+    auto* picture = window.findChild<QWidget*>(k.picture);
+    ASSERT_NE(picture, nullptr);
+    QTest::mouseClick(picture, Qt::RightButton);
+    QApplication::processEvents();
+    EXPECT_EQ(photos->isVisible(), k.menu);
+    photos->hide();
+  }
 }
 
 }  // namespace

@@ -1,0 +1,294 @@
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/step/game_weather.h"
+#include "engine/turns/play_box.h"
+#include "engine/turns/quick_zoom.h"
+#include "game/state.h"
+#include "gamescreen/card/card_state.h"
+#include "gamescreen/field/drawing_state.h"
+#include "gamescreen/game_screen_entry.h"
+#include "gamescreen/game_setup.h"
+#include "gamescreen/play_calling/play_call_box.h"
+#include "gamescreen/play_calling/play_called.h"
+#include "gamescreen/preference_rules.h"
+#include "gamescreen/screen_reset.h"
+#include "gamescreen/screen_state.h"
+#include "gamescreen/substitutions/substitution_state.h"
+#include "gamescreen/windows/game_start_steps.h"
+#include "gamescreen/windows/game_window.h"
+#include "manager/lineups/starting_lineups.h"
+#include "narration/startup_tables.h"
+#include "platform/qt_modal.h"
+#include "postgame/saves/save_names.h"
+#include "shell/game_menu_steps.h"
+#include "shell/main_window.h"
+#include "shell/state.h"
+#include "shell/team_choice.h"
+#include "shell/windows/main_window.h"
+#include "store/cursors.h"
+#include "store/eras_parks/park_tables.h"
+#include "store/league/league_teams.h"
+#include "store/random.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
+#include "store/setup/setup_file.h"
+#include "store/setup/setup_state.h"
+#include "store/sides.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "teams/roster/roster_session.h"
+
+namespace zephra::gamescreen {
+namespace {
+
+constexpr int kVisitors = 1;
+constexpr int kHome = 41;
+constexpr std::uint64_t kSeed = 8;
+constexpr int kCalls = 10;
+
+// Where a game stands: its line score, runs, hits, pitches and the
+// generator's state.
+struct PlayedGame {
+  bool Over = false;
+  int Pitches = 0;
+  std::uint64_t Generator = 0;
+  std::vector<int> LineScore;
+  std::vector<int> Runs;
+  std::vector<int> Hits;
+};
+
+PlayedGame PlayedGameNow() {
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  PlayedGame played;
+  played.Over = g.GameOver;
+  played.Pitches = g.Play.PitchLogCount;
+  played.Generator = store::random_detail::generator.state;
+  played.Runs = {0, c.TeamRuns[1], c.TeamRuns[2]};
+  played.Hits = {0, c.TeamHits[1], c.TeamHits[2]};
+  for (int side = 1; side <= 2; ++side) {
+    for (int inning = 1; inning <= c.Inning; ++inning) played.LineScore.push_back(c.InningRuns(side, inning));
+  }
+  return played;
+}
+
+// Settings the tests' game windows start from, kept in the setup file as
+// the game's opening reads it again: the editions' notices seen, no pacing,
+// no box report at the end.
+void PrepareGamePreferences() {
+  store::SetupRecord& prefs = store::Setup();
+  prefs.GameWindowEditionSeen = 2026;
+  prefs.GameScreenEditionSeen = 2026;
+  prefs.PlaySpeed = 0;
+  prefs.BoxScoreExtraOption = 0;
+  store::SaveSetupFile();
+}
+
+// The play box's first entry called, as its first button calls it.
+void CallFirstEntry() {
+  game::GameState& g = game::Game();
+  const std::vector<std::string>& items = PlayList().Items;
+  std::string call = items.empty() ? (g.Step.Calling == game::CallingSide::Offense ? "1 Hit" : "1 Pitch") : items[0];
+  while (!call.empty() && call.back() == ' ') call.pop_back();
+  g.Turns.PlayCall = std::string_view(call);
+  g.Play.Calls.HitAndRunOn = g.Play.Calls.RunAndHitOn = false;
+  PlayCalled();
+}
+
+int ListIndex(int side, int team) {
+  const std::vector<shell::ListedTeam>& teams = shell::TeamChoice().SideTeamChoices[side];
+  for (std::size_t i = 0; i < teams.size(); ++i) {
+    if (teams[i].Team == team) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// The same game with no window: each handler's core, in the order the
+// window runs them, the game shown to the silent view; where it stood after
+// the calls.
+PlayedGame PlayExhibitionWithoutWindow(int visitors, int home, std::uint64_t seed, int calls) {
+  // The calls' services, which the program installs with the window.
+  InstallPlayCallServices();
+  shell::PrepareExhibition(false);
+  shell::ActivateTeamChoice(false);
+  EXPECT_TRUE(shell::PickTeam(1, ListIndex(1, visitors)));
+  EXPECT_TRUE(shell::PickTeam(2, ListIndex(2, home)));
+  store::SeedRandom(seed);
+  EXPECT_TRUE(shell::PlayChosenGame(true, shell::CurrentParkListIndex()));
+  ResetGameScreen();
+  LoadParkImage();
+  // The preferences open on the new game: its weather is drawn.
+  PrepareSideManagers();
+  if (game::Game().Weather.Temperature < 0) engine::SetGameWeather();
+  ConfirmGameSetup({store::ParkPhotoKind::Day, GameEraChoice(), true, false});
+  EXPECT_TRUE(ManageSidesForGame());
+  ReadyGameWindow();
+  game::GameState& g = game::Game();
+  g.Counts.Fielders = {};
+  store::Cursor().CurrentSide = 1;
+  manager::SetStartingLineup();
+  store::Cursor().CurrentSide = 2;
+  store::Cursor().CurrentTeam = store::Sides().SideTeam[2];
+  teams::ExitRoster();
+  engine::SetPlayBox();
+  g.Saves.InningSaveSuffix.clear();
+  g.Saves.AutosaveFileName = postgame::CurrentPlaySaveName();
+  for (int call = 1; call <= calls; ++call) CallFirstEntry();
+  const PlayedGame afterCalls = PlayedGameNow();
+  engine::QuickZoom(9);
+  EXPECT_TRUE(game::Game().GameOver);
+  return afterCalls;
+}
+
+// A user's whole exhibition game: chosen from the main window's Play menu,
+// the home side managed by hand for ten calls, then zoomed to its end.
+class PlayedGameWindowTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    StartFresh();
+  }
+
+  // The program as at its start on the demo league, the game window's
+  // services installed.
+  void StartFresh() {
+    test::ResetProgramState();
+    shell::ResetShellState();
+    ResetScreenState();
+    ResetDrawingState();
+    ResetSubstitutions();
+    ResetCardState();
+    PlayList() = {};
+    InstallGameWindowEntry();
+    narration::LoadNameTables();
+    test::OpenShippedDemoLeague(drive_);
+    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
+    store::SaveRecentLeagues();
+    PrepareGamePreferences();
+  }
+  void TearDown() override {
+    delete BBPLAYGAME::Instance();
+    shell::ResetShellState();
+    DataTreeTest::TearDown();
+  }
+
+  static int Row(QListWidget* list, int team) {
+    const QList<QListWidgetItem*> found =
+        list->findItems(QString::fromStdString(store::Teams(team).City.Str()), Qt::MatchExactly);
+    return found.isEmpty() ? -1 : list->row(found.front());
+  }
+};
+
+// Through the set-up and the ten calls the window's game stands exactly as
+// the same game played without a window (every draw the same); the zoom
+// then ends it, and the game-done window shows its final score.
+TEST_F(PlayedGameWindowTest, AGamePlayedInTheWindowStandsAsTheSameGameWithoutIt) {
+  const PlayedGame core = PlayExhibitionWithoutWindow(kVisitors, kHome, kSeed, kCalls);
+  ASSERT_GT(core.Pitches, kCalls / 2);
+
+  // The same league as it was before the core's game, on a drive of its own.
+  drive_ = folder_.Path() / "window-drive";
+  setenv("ZEPHRA_ROOT", drive_.c_str(), 1);
+  StartFresh();
+  shell::BBMAIN main;
+  main.resize(1200, 900);
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+
+  std::string parkShown;
+  std::string lineupOwner;
+  // The team choice: April 1 as the calendar opens, the two teams, their
+  // home park; "Play" opens the game window, whose first activation asks
+  // the preferences: the home side by hand, "Play!". The home side's
+  // lineup is then set on the roster screen, left as it is.
+  platform::ActOnNextModal([&](QWidget* choice) {
+    auto* calendar = choice->findChild<QCalendarWidget*>("MonthView");
+    ASSERT_NE(calendar, nullptr);
+    emit calendar->clicked(calendar->selectedDate());
+    auto* visitors = choice->findChild<QListWidget*>("TEAMList(1)");
+    auto* home = choice->findChild<QListWidget*>("TEAMList(2)");
+    visitors->setCurrentRow(Row(visitors, kVisitors));
+    home->setCurrentRow(Row(home, kHome));
+    parkShown = choice->findChild<QListWidget*>("PARKList")->currentItem()->text().toStdString();
+    choice->findChild<QRadioButton*>("DayOption")->setChecked(true);
+    platform::ActOnNextModal([&](QWidget* preferences) {
+      preferences->findChild<QRadioButton*>("COMPUTEROption(1)")->setChecked(true);
+      preferences->findChild<QRadioButton*>("HUMANOption(2)")->setChecked(true);
+      auto* play = preferences->findChild<QPushButton*>("Command1");
+      EXPECT_EQ(play->text(), "Play!");
+      platform::ActOnNextModal([&](QWidget* roster) {
+        lineupOwner = roster->objectName().toStdString();
+        roster->findChild<QAction*>("EXITROSTER")->trigger();
+      });
+      play->click();
+    });
+    store::SeedRandom(kSeed);
+    choice->findChild<QPushButton*>("PlayCommand")->click();
+  });
+  main.findChild<QAction*>("EXHIBTIONGAME")->trigger();
+
+  BBPLAYGAME* window = BBPLAYGAME::Instance();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  // The window is active again once the roster screen has closed.
+  window->Activate();
+  EXPECT_EQ(lineupOwner, "BBROSTER");
+  EXPECT_EQ(parkShown, store::Parks(store::Teams(kHome).HomePark).ParkName.Str());
+  game::GameState& g = game::Game();
+  EXPECT_EQ(g.GameType, game::GameKind::Exhibition);
+  EXPECT_EQ(g.SideManagerType[1], game::ManagerType::Computer);
+  EXPECT_EQ(g.SideManagerType[2], game::ManagerType::Human);
+
+  window->findChild<QPushButton*>("PregameCommand")->click();
+  auto* first = window->findChild<QPushButton*>("Command2(1)");
+  ASSERT_NE(first, nullptr);
+  for (int call = 1; call <= kCalls; ++call) {
+    SCOPED_TRACE(call);
+    ASSERT_TRUE(QTest::qWaitFor([first] { return first->isVisible() && first->isEnabled(); }, 5000));
+    first->click();
+    QApplication::processEvents();
+  }
+  const PlayedGame shown = PlayedGameNow();
+  EXPECT_EQ(shown.Generator, core.Generator);
+  EXPECT_EQ(shown.Pitches, core.Pitches);
+  EXPECT_EQ(shown.LineScore, core.LineScore);
+  EXPECT_EQ(shown.Runs, core.Runs);
+  EXPECT_EQ(shown.Hits, core.Hits);
+
+  // The game's saves carry its own name, however often it saved.
+  const std::string city1 = store::Teams(kVisitors).City.Str();
+  const std::string city2 = store::Teams(kHome).City.Str();
+  EXPECT_EQ(postgame::GameSaveNameBase(), "Apr-1 " + city1 + " at " + city2);
+
+  std::string doneTitle;
+  std::vector<std::string> doneRuns;
+  platform::ActOnNextModal([&](QWidget* done) {
+    doneTitle = done->windowTitle().toStdString();
+    for (int side = 1; side <= 2; ++side) {
+      doneRuns.push_back(done->findChild<QLabel*>(QString("POINTLabel(%1)").arg(side))->text().toStdString());
+    }
+    done->findChild<QPushButton*>("Command1")->click();
+  });
+  window->findChild<QAction*>("QuickZoomInning(9)")->trigger();
+
+  ASSERT_TRUE(g.GameOver);
+  const game::GameCounts& c = g.Counts;
+  EXPECT_EQ(doneTitle, city1 + " " + std::to_string(c.TeamRuns[1]) + " " + city2 + " " + std::to_string(c.TeamRuns[2]));
+  EXPECT_EQ(doneRuns, (std::vector<std::string>{std::to_string(c.TeamRuns[1]) + " ", std::to_string(c.TeamRuns[2]) + " "}));
+}
+
+}  // namespace
+}  // namespace zephra::gamescreen
