@@ -29,7 +29,7 @@ TEST(RosterColumnWidthTest, WidthsByHeading) {
 }
 
 RosterGridTable Grid(const std::vector<std::string>& headings, const std::vector<std::vector<std::string>>& rows) {
-  return {headings, std::vector<int>(headings.size(), 500), rows};
+  return {headings, std::vector<int>(headings.size(), 500), {}, rows};
 }
 
 TEST_F(RosterReportTest, RosterReportPrintsNamesAndRightAlignedColumns) {
