@@ -35,6 +35,7 @@
 #include "reports/encyclopedia_caches.h"
 #include "season/live_frame.h"
 #include "shell/main_window.h"
+#include "shell/news/leader_orders.h"
 #include "store/load_services.h"
 #include "teams/league_services.h"
 #include "teams/lineup_card/card_services.h"
@@ -87,6 +88,7 @@ void InstallCardServices() {
 
 void InstallServices() {
   InstallCardServices();
+  InstallLeaderServices();
   store::LoadServices& s = store::LoadServiceTable();
   s.SetRatingSalaryWAR = ratings::SetRatingSalaryWAR;
   s.SetPitchVelocity = ratings::SetPitchVelocity;

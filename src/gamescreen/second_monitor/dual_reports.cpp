@@ -1,5 +1,6 @@
 #include "gamescreen/second_monitor/dual_reports.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "game/state.h"
@@ -11,8 +12,6 @@
 #include "postgame/text_box_score.h"
 #include "reports/standings_report.h"
 #include "reports/state.h"
-#include "shell/news/news_tables.h"
-#include "shell/news/set_news.h"
 #include "store/file_error.h"
 #include "store/league/league_players.h"
 #include "store/report_file.h"
@@ -23,7 +22,7 @@ namespace {
 
 // A leader report as last ranked, with the table and stat set it came from.
 struct RankedLeaders {
-  std::optional<shell::SortTable> Table;
+  std::optional<std::uint64_t> TableDigest;
   int StatSet = 0;
   std::vector<std::string> Lines;
 };
@@ -108,30 +107,20 @@ std::vector<std::string> Standings() {
   return lines;
 }
 
-bool SameTable(const shell::SortTable& a, const shell::SortTable& b) {
-  if (a.Rows() != b.Rows() || a.Cols() != b.Cols()) return false;
-  for (int row = 0; row < a.Rows(); ++row) {
-    for (int col = 0; col < a.Cols(); ++col) {
-      if (a.Cell(row, col) != b.Cell(row, col)) return false;
-    }
-  }
-  return true;
-}
-
 LeaderInputs Inputs() {
   LeaderInputs in;
   in.SelectedLeagues = {false, true, true};
-  in.StatSet = shell::NewsView().DisplayStatSet;
+  in.StatSet = LeaderServiceTable().DisplayStatSet();
   in.ReadPlayer = store::ReadPlayer;
   return in;
 }
 
 template <class Build>
-const std::vector<std::string>& Leaders(RankedLeaders& ranked, const shell::SortTable& table, Build build) {
-  const int statSet = shell::NewsView().DisplayStatSet;
-  if (!ranked.Table || ranked.StatSet != statSet || !SameTable(*ranked.Table, table)) {
+const std::vector<std::string>& Leaders(RankedLeaders& ranked, std::uint64_t tableDigest, Build build) {
+  const int statSet = LeaderServiceTable().DisplayStatSet();
+  if (ranked.TableDigest != tableDigest || ranked.StatSet != statSet) {
     ranked.Lines = build();
-    ranked.Table = table;
+    ranked.TableDigest = tableDigest;
     ranked.StatSet = statSet;
   }
   return ranked.Lines;
@@ -167,12 +156,12 @@ std::vector<std::string> DualReportLines(DualTab tab) {
     case DualTab::Standings:
       return Shown(Standings(), "  ");
     case DualTab::BattingLeaders:
-      lines = Leaders(Reports().Batting, shell::News().BatterGrid,
+      lines = Leaders(Reports().Batting, LeaderServiceTable().BattingTableDigest(),
                       [] { return BattingLeaderLines(NewsBattingOrders(), Inputs()); });
       WriteIfChanged(lines);
       break;
     case DualTab::PitchingLeaders:
-      lines = Leaders(Reports().Pitching, shell::News().PitcherGrid,
+      lines = Leaders(Reports().Pitching, LeaderServiceTable().PitchingTableDigest(),
                       [] { return PitchingLeaderLines(NewsPitchingOrders(), Inputs()); });
       WriteIfChanged(lines);
       break;

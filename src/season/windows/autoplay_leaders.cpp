@@ -88,7 +88,7 @@ void BBAUTOPLAY::BuildLeaderPages() {
   layout->addStretch();
   scroll->setWidget(page);
   LeaderTab->addTab(scroll, "Highlights");
-  LeaderTab->addTab(new QWidget(LeaderTab), "Live");
+  BuildLivePage();
 }
 
 // The open tab's lists; the Live tab is left alone.

@@ -39,6 +39,7 @@
 #include "season/game_selection.h"
 #include "season/state.h"
 #include "season/windows/day_list_model.h"
+#include "season/windows/now_playing_frame.h"
 #include "season/windows/openers.h"
 #include "store/file_error.h"
 #include "store/league/address_book.h"
@@ -507,12 +508,17 @@ void BBAUTOPLAY::EndRunScope() {
 void BBAUTOPLAY::Timer1_Timer() {
   AutoplayRun& run = RunState();
   if (!run.AutoPlayTimerOn) {
-    EndRunScope();
-    ColourPlayButtons(0);
-    EnableTileButtons();
+    EndRunDisplay();
     return;
   }
-  if (run.AutoPlayPaused || run.ExitRequested || run.FinishRequested || !isVisible()) return;
+  if (run.AutoPlayPaused || !isVisible()) return;
+  // Finish or Exit in the live frame stopped the run after its game; the
+  // timer does not tick on idle until a command starts another.
+  if (run.ExitRequested || run.FinishRequested) {
+    run.AutoPlayTimerOn = false;
+    EndRunDisplay();
+    return;
+  }
   if (game::Game().GameWindowVisible || gamescreen::ScreenServiceTable().GameSetupVisible() ||
       teams::RosterWindowVisible()) {
     run.AutoPlayTimerOn = false;
@@ -537,11 +543,18 @@ void BBAUTOPLAY::Timer1_Timer() {
   DisplaySked();
   DisplayStandings();
   if (!run.AutoPlayTimerOn) {
-    EndRunScope();
-    ColourPlayButtons(0);
-    EnableTileButtons();
+    EndRunDisplay();
     if (game::Game().GameWindowVisible) hide();
+  } else if (!Timer1->isActive()) {
+    // A pause in the live frame held the timer; the run goes on.
+    Timer1->start();
   }
+}
+
+void BBAUTOPLAY::EndRunDisplay() {
+  EndRunScope();
+  ColourPlayButtons(0);
+  EnableTileButtons();
 }
 
 void BBAUTOPLAY::PlayDayCommand_Click(int index) {
@@ -622,10 +635,9 @@ void BBAUTOPLAY::PauseCommand_Click() {
 
 void BBAUTOPLAY::CANCELCOMMAND_Click() {
   season::CancelCommand();
-  EndRunScope();
-  ColourPlayButtons(0);
+  EndRunDisplay();
   Frame2->setEnabled(true);
-  EnableTileButtons();
+  nowPlaying_->hide();
   hide();
 }
 

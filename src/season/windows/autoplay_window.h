@@ -31,6 +31,7 @@ class LeagueImageScope;
 namespace zephra::season {
 
 class DayListModel;
+class NowPlayingFrame;
 
 // `BBAUTOPLAY`, "Zephra Baseball Scheduled Games": one league date at a
 // time as game tiles over the standings; its commands mark games and start
@@ -73,6 +74,7 @@ class BBAUTOPLAY : public QDialog {
   void TenMinuteTickerMenu_Click();
   void SetAllManagers(char visitor, char home);
   void LeaderTab_Click(int index);
+  void PauseRulesCommand_Click();
   void DisplayLeaderTab();
   void NewsText_Click(int slot);
 
@@ -92,6 +94,10 @@ class BBAUTOPLAY : public QDialog {
   void BuildCommandPanel(QWidget* panel);
   void BuildMenus();
   void BuildLeaderPages();
+  void BuildLivePage();
+  void HoldForPause(bool waiting);
+  void LiveGameExited();
+  void EndRunDisplay();
   void EnsureTiles(int count);
   void PlaceTiles();
   void DrawTile(int tile, int game);
@@ -176,6 +182,8 @@ class BBAUTOPLAY : public QDialog {
   platform::ControlArray<QLabel> NewsImage{"NewsImage"};
   QTableView* DISPLAYgrid = nullptr;
   DayListModel* dayList_ = nullptr;
+  NowPlayingFrame* nowPlaying_ = nullptr;  // `NowPlayingFrame` on the "Live" tab
+  QPushButton* PauseRulesCommand = nullptr;  // the tab's "Pause Settings"
 
   platform::ControlArray<QAction> LeagueDisplaySubMenu{"LeagueDisplaySubMenu"};
   platform::ControlArray<QAction> ComputerVsComputerSubMenu{"ComputerVsComputerSubMenu"};

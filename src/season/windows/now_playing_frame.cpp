@@ -154,10 +154,12 @@ void NowPlayingFrame::WaitWhilePaused() {
   ScoreboardBK[game::Game().Counts.BattingSide == 2 ? 1 : 0]->show();
   EnablePauseCommands(true);
   unsetCursor();
+  if (onWait_) onWait_(true);
   QEventLoop loop;
   wait_ = &loop;
   if (RunState().AutoPlayPaused) loop.exec();
   wait_ = nullptr;
+  if (onWait_) onWait_(false);
   const game::GameState& g = game::Game();
   if (g.GameWindowVisible || !g.GameInProgress) return;
   NowPlayingTimerLabel->hide();
@@ -190,7 +192,10 @@ void NowPlayingFrame::JoinGameCommand_Click() {
   JoinLiveGame();
   unsetCursor();
   EndWait();
-  if (!game::Game().GameWindowVisible) gamescreen::ShowGameScreen();
+  if (game::Game().GameWindowVisible) return;
+  // The window that holds the frame gives way to the game screen.
+  window()->hide();
+  gamescreen::ShowGameScreen();
 }
 
 void NowPlayingFrame::ExitCommand_Click() {

@@ -25,6 +25,9 @@ class NowPlayingFrame : public QGroupBox, public LiveFrameView {
   void SetLiveTabShown(std::function<bool()> shown) { liveTabShown_ = std::move(shown); }
   // Runs when Exit abandons the run (the host hides itself).
   void SetOnExit(std::function<void()> onExit) { onExit_ = std::move(onExit); }
+  // Runs as a pause begins (true) and as it ends (false), whichever command
+  // ended it: the host holds its run and its own commands meanwhile.
+  void SetOnWait(std::function<void(bool waiting)> onWait) { onWait_ = std::move(onWait); }
 
   bool ShowsLivePlays() const override;
   void ClearPlayLines() override;
@@ -47,6 +50,7 @@ class NowPlayingFrame : public QGroupBox, public LiveFrameView {
 
   std::function<bool()> liveTabShown_;
   std::function<void()> onExit_;
+  std::function<void(bool)> onWait_;
   QEventLoop* wait_ = nullptr;
   QListWidget* PbpList = nullptr;
   QLabel* TeamLabel[2] = {};

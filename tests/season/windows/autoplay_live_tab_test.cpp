@@ -1,0 +1,249 @@
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/services.h"
+#include "narration/startup_tables.h"
+#include "platform/qt_control_array.h"
+#include "platform/qt_modal.h"
+#include "season/autoplay_state.h"
+#include "season/live_frame.h"
+#include "season/live_frame_fixture.h"
+#include "season/state.h"
+#include "season/windows/autoplay_window.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_opening.h"
+#include "store/league/league_teams.h"
+#include "store/league/schedule.h"
+#include "store/league/team_numbers.h"
+#include "store/random.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "support/recording_dialogs.h"
+#include "support/season_fidelity.h"
+
+namespace zephra::season {
+namespace {
+
+constexpr int kMarked = 3;
+constexpr int kLiveTab = 4;
+constexpr int kQuickPlayTab = 5;
+constexpr int kRunLimitMs = 180000;
+constexpr std::uint8_t kRulesOpenedMark = 123;
+
+class AutoplayLiveTabTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    narration::LoadNameTables();
+    test::OpenShippedDemoLeague(drive_);
+    store::LoadSchedule();
+    ResetSeasonState();
+    game::Services().UpdateLivePlayList = UpdateLivePlayList;
+    store::SeedRandom(92);
+    playedBefore_ = Played();
+    window_ = std::make_unique<BBAUTOPLAY>();
+    window_->show();
+    QApplication::processEvents();
+    ASSERT_EQ(test::MarkComputerGames(kMarked), kMarked);
+    const store::LeagueTables& league = store::League();
+    for (int n = 1; n <= league.ScheduleCount; ++n) {
+      if (store::HasStatus(league.Schedule[n], 'N')) marked_.push_back(n);
+    }
+    QTabWidget* tabs = Find<QTabWidget>("LeaderTab");
+    ASSERT_EQ(tabs->tabText(kLiveTab), "Live");
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(kLiveTab).center());
+    ASSERT_EQ(tabs->currentIndex(), kLiveTab);
+  }
+  void TearDown() override {
+    window_.reset();
+    ResetSeasonState();
+    DataTreeTest::TearDown();
+  }
+
+  template <class W>
+  W* Find(const QString& name) const {
+    W* control = window_->findChild<W*>(name);
+    EXPECT_NE(control, nullptr) << name.toStdString();
+    return control;
+  }
+
+  // At each pause presses the next of `presses`, then `otherwise`, noting
+  // what the window let the user do meanwhile.
+  void AnswerPauses(std::vector<QString> presses, QString otherwise) {
+    auto* answer = new QTimer(window_.get());
+    QObject::connect(answer, &QTimer::timeout, [this, presses, otherwise]() mutable {
+      if (!RunState().AutoPlayPaused || pressing_) return;
+      auto* ticker = window_->findChild<QAction*>("TenMinuteTickerMenu");
+      const std::uint8_t tickerBefore = store::League().LeagueRules.TenMinuteTicker;
+      ticker->trigger();
+      pauses_.push_back({Find<QFrame>("Frame2")->isEnabled(), Find<QTableView>("DISPLAYgrid")->isEnabled(),
+                         store::League().LeagueRules.TenMinuteTicker != tickerBefore});
+      const QString press = presses.empty() ? otherwise : presses.front();
+      if (!presses.empty()) presses.erase(presses.begin());
+      pressing_ = true;
+      Find<QPushButton>(press)->click();
+      pressing_ = false;
+    });
+    answer->start(0);
+  }
+
+  // Starts the marked games and waits for the run to stop.
+  void Run() {
+    window_->PlayCommand_Click();
+    auto* timer = Find<QTimer>("Timer1");
+    EXPECT_TRUE(QTest::qWaitFor([timer] { return !RunState().AutoPlayTimerOn && !timer->isActive(); }, kRunLimitMs));
+  }
+
+  int Played() const {
+    int played = -playedBefore_;
+    const store::LeagueTables& league = store::League();
+    for (int n = 1; n <= league.ScheduleCount; ++n) played += store::HasStatus(league.Schedule[n], 'P');
+    return played;
+  }
+
+  static std::array<int, 2> Decisions() {
+    std::array<int, 2> decided{};
+    for (int team : store::kTeamNumbers) {
+      decided[0] += store::Teams(team).Wins;
+      decided[1] += store::Teams(team).Losses;
+    }
+    return decided;
+  }
+
+  bool Told(const std::string& text) const {
+    for (const auto& shown : dialogs_.shown) {
+      if (shown.text == text) return true;
+    }
+    return false;
+  }
+
+  struct Pause {
+    bool panelEnabled;
+    bool gridEnabled;
+    bool menuActed;
+  };
+  test::RecordingDialogs dialogs_;
+  std::unique_ptr<BBAUTOPLAY> window_;
+  std::vector<int> marked_;
+  int playedBefore_ = 0;
+  std::vector<Pause> pauses_;
+  bool pressing_ = false;
+};
+
+struct PauseAnswer {
+  const char* press;
+  int played;           // marked games played
+  bool closingMessage;  // "All requested games have been played."
+  bool windowShown;
+  bool marksCleared;  // in the schedule file
+};
+
+class AutoplayLivePauseTest : public AutoplayLiveTabTest, public ::testing::WithParamInterface<PauseAnswer> {};
+
+// Every hit pauses the game on the "Live" tab; while it waits the command
+// panel and the day list are held and the menus refuse. How the pauses are
+// answered decides how far the run goes: Exit abandons the game and its
+// marks, Join hands it to the game screen.
+TEST_P(AutoplayLivePauseTest, APausedGameWaitsForTheFramesCommand) {
+  const PauseAnswer& c = GetParam();
+  test::PauseOnHitsOnly(1);
+  AnswerPauses({}, c.press);
+  Run();
+
+  ASSERT_FALSE(pauses_.empty());
+  EXPECT_EQ(pauses_.size() > 1, c.played == kMarked) << "Finish and Exit end the pauses";
+  int unheld = 0;
+  for (const Pause& p : pauses_) unheld += p.panelEnabled || p.gridEnabled || p.menuActed;
+  EXPECT_EQ(unheld, 0) << "pauses that left the panel, the day list or a menu at work, of " << pauses_.size();
+  EXPECT_EQ(Played(), c.played);
+  EXPECT_EQ(Decisions(), (std::array<int, 2>{c.played, c.played})) << "each game is posted once";
+  EXPECT_EQ(Told("All requested games have been played."), c.closingMessage);
+  EXPECT_EQ(window_->isVisible(), c.windowShown);
+  EXPECT_TRUE(Find<QFrame>("Frame2")->isEnabled());
+  EXPECT_TRUE(Find<QTableView>("DISPLAYgrid")->isEnabled());
+  EXPECT_EQ(Find<QWidget>("NowPlayingFrame")->isVisible(), c.windowShown);
+  if (c.played > 0) {
+    EXPECT_TRUE(Find<QLabel>("QUARTERLABEL")->text().startsWith("Final"));
+  }
+  store::LoadSchedule();
+  if (c.marksCleared) {
+    for (int n : marked_) EXPECT_TRUE(store::HasStatus(store::League().Schedule[n], 'U')) << n;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AutoplayLivePauseTest,
+                         ::testing::Values(PauseAnswer{"ContinueCommand", kMarked, true, true, false},
+                                           PauseAnswer{"FinishGameCommand", 1, false, true, false},
+                                           PauseAnswer{"ExitCommand", 0, false, false, true},
+                                           PauseAnswer{"JoinGameCommand", 0, false, false, false}),
+                         [](const auto& info) { return std::string(info.param.press); });
+
+// Exit, then the window opened again: the next run plays on.
+TEST_F(AutoplayLiveTabTest, AfterExitTheReopenedWindowPlaysOn) {
+  test::PauseOnHitsOnly(1);
+  AnswerPauses({"ExitCommand"}, "ContinueCommand");
+  Run();
+  ASSERT_FALSE(window_->isVisible());
+  EXPECT_EQ(Played(), 0);
+
+  store::League().LeagueRules.PauseGameHits = 0;
+  window_->show();
+  QApplication::processEvents();
+  ASSERT_EQ(test::MarkComputerGames(kMarked), kMarked);
+  Run();
+  EXPECT_EQ(Played(), kMarked);
+  EXPECT_EQ(Decisions(), (std::array<int, 2>{kMarked, kMarked}));
+}
+
+// "Pause Settings" opens the league rules on "Quick Play": in the frame a
+// paused game stays paused; on the tab between two games it stops the run.
+TEST_F(AutoplayLiveTabTest, PauseSettingsOpensTheQuickPlayRules) {
+  std::vector<int> tabsShown;
+  const auto closeRules = [&](QWidget* rules) {
+    tabsShown.push_back(rules->findChild<QTabWidget*>("SSTab1")->currentIndex());
+    tabsShown.push_back(RunState().AutoPlayPaused ? 1 : 0);
+    rules->findChild<QPushButton*>("CancelCommand")->click();
+  };
+
+  // The rules were opened in this league before (a first opening shows the
+  // first tab), and they are kept in the file the rules window reads again.
+  test::PauseOnHitsOnly(1);
+  store::League().LeagueRules.RulesWindowMarker = kRulesOpenedMark;
+  store::SaveLeagueRules();
+  platform::ActOnNextModal(closeRules);
+  AnswerPauses({"PauseRulesCommand(0)", "FinishGameCommand"}, "FinishGameCommand");
+  Run();
+  ASSERT_EQ(tabsShown, (std::vector<int>{kQuickPlayTab, 1}));
+  EXPECT_EQ(pauses_.size(), 2u) << "still paused after the rules closed";
+  EXPECT_EQ(Played(), 1);
+
+  // Between two games: the first is played, the button stops the run.
+  tabsShown.clear();
+  store::League().LeagueRules.PauseGameHits = 0;
+  ASSERT_EQ(test::MarkComputerGames(kMarked), kMarked);
+  window_->PlayCommand_Click();
+  ASSERT_TRUE(Find<QTimer>("Timer1")->isActive());
+  platform::ActOnNextModal(closeRules);
+  Find<QPushButton>(platform::ControlName("PauseRulesCommand", 1))->click();
+  QApplication::processEvents();
+  EXPECT_EQ(tabsShown, (std::vector<int>{kQuickPlayTab, 0}));
+  EXPECT_FALSE(RunState().AutoPlayTimerOn);
+  EXPECT_FALSE(Find<QTimer>("Timer1")->isActive());
+  EXPECT_EQ(Played(), 2);
+}
+
+}  // namespace
+}  // namespace zephra::season
