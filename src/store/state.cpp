@@ -132,6 +132,7 @@ RosterProfileTables& RosterProfile() { return *HeapTable<RosterProfileTables>();
 void ResetStoreState() {
   Cursor() = Cursors{};
   CareerTotals().clear();
+  CareerTotalsLoaded() = false;
   Summary() = LeagueSummary{};
   game_facts_detail::NoGame() = GameFacts{};
   Folders() = LeagueFolders{};

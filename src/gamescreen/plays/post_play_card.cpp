@@ -14,9 +14,11 @@
 #include "platform/text_measure.h"
 #include "platform/waits.h"
 #include "store/cursors.h"
+#include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
+#include "store/stats/career_records.h"
 
 namespace zephra::gamescreen {
 
@@ -232,6 +234,36 @@ void ClubFeats(Feat& f, bool hit) {
   }
 }
 
+// Step 8: a career total of the batter at a round number, when the league
+// keeps careers and the career already holds his season.
+void CareerFeats(Feat& f, std::string_view result, bool hit) {
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  if (!hit || store::League().LeagueRules.DisplayCareerStats == 0 || ShortForm()) return;
+  const store::PlayerRecord& batter = store::Sides().SidePlayers(c.BattingSide, c.CurrentBatter);
+  const store::CareerRecord& career = store::CareerOf(batter.PlayerId);
+  if (store::CareerSeasonMissing(career, batter.Season) || career.AtBats <= 0) return;
+  const store::SetupRecord& prefs = store::Setup();
+  const BatterCounts season = BatterSeason(c.BattingSide, c.CurrentBatter);
+  if (result == "D" && prefs.PostPlayPlayerCardDoubles != 0) {
+    const int total = career.Doubles + season.Doubles;
+    if (total >= 100 && career.Doubles > 0 && total % 50 == 0) f.Card = kBreak + std::string("Career 2B #") + N(total);
+  } else if (result == "T" && prefs.PostPlayPlayerCardTriples != 0) {
+    const int total = career.Triples + season.Triples;
+    if (total >= 100 && career.Triples > 0 && total % 50 == 0) f.Card = kBreak + std::string("Career 3B #") + N(total);
+  } else if (result == "HR" && prefs.PostPlayPlayerCardHomeRuns != 0) {
+    const int total = career.HomeRuns + season.HomeRuns;
+    const bool round = total % 50 == 0 || (total > 300 && total % 25 == 0);
+    if (total >= 100 && career.HomeRuns > 0 && round) f.Card = kBreak + std::string("Career HR #") + N(total);
+  }
+  // Tested last: a hit that is also a home-run milestone shows the hits.
+  const int hits = career.Hits + season.Hits;
+  if (prefs.PostPlayPlayerCardMilestones != 0 && hits >= 1000 && career.Hits > 0 &&
+      (hits % 500 == 0 || (hits > 2000 && hits % 100 == 0))) {
+    f.Card = kBreak + std::string("Career Hit #") + N(hits);
+  }
+}
+
 void Wait(int steps, double seconds) {
   for (int i = 0; i < steps; ++i) platform::CurrentWaiter().Sleep(seconds);
 }
@@ -302,6 +334,7 @@ void DisplayPostPlayOutcomeIcons() {
   f.Slot = hit ? g.Counts.CurrentBatter : g.Counts.CurrentPitcher;
   OtherFeats(f);
   ClubFeats(f, hit);
+  CareerFeats(f, result, hit);
   if (store::Setup().GameDisplayOptionMilestoneBanner != 1) f.Banner.clear();
   f.Card = Trim(f.Card);
   if (!f.Banner.empty() || !f.Card.empty()) {

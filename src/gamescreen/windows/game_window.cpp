@@ -497,6 +497,11 @@ void BBPLAYGAME::FormLoad() {
     t.SetVisible(name, false);
   }
   t.SetRect("BullpenPicture", {0, 0, 3600, 1080});
+  // The manual-entry switch and panel are built hidden; the table says so,
+  // so the placement's first "visible" is a change the window carries out.
+  t.SetRect("ManualEntryOnOffCommand", {0, 0, 1100, 330});
+  t.SetVisible("ManualEntryOnOffCommand", false);
+  t.SetVisible("ManualEntryPicture", false);
   t.SetRect("Ball", {0, 0, 105, 105});
   t.SetVisible("BlackBall", false);
   for (int i = 1; i <= 3; ++i) t.SetVisible(Item("RunnerLabel", i), false);

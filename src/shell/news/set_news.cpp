@@ -6,12 +6,12 @@
 #include "platform/dialogs.h"
 #include "season/autoplay_state.h"
 #include "shell/main_window.h"
+#include "shell/news/career_totals_load.h"
 #include "shell/news/news_tables.h"
 #include "shell/news/player_corrections.h"
 #include "shell/news/player_pass.h"
 #include "shell/news/team_grid.h"
 #include "shell/news/user_created_league.h"
-#include "shell/placeholders.h"
 #include "shell/repairs/league_repairs.h"
 #include "store/file_error.h"
 #include "store/file_layer.h"
@@ -31,6 +31,7 @@
 #include "store/setup/recent_leagues.h"
 #include "store/setup/screen_state.h"
 #include "store/setup/setup_state.h"
+#include "store/stats/career_records.h"
 #include "store/stats/combo_player_scan.h"
 #include "store/stats/combo_tables.h"
 #include "store/stats/run_estimate_table.h"
@@ -184,7 +185,7 @@ void SetNews() {
     platform::CurrentDialogs().ShowMessage(error.what(), "League");
   }
   PaintNews();
-  LoadCareerTot();
+  if (!store::CareerTotalsLoaded()) LoadCareerTot();
   SetPlayerPotentialCT();
 }
 

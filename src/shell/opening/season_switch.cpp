@@ -15,6 +15,7 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
 #include "store/setup/screen_state.h"
+#include "store/stats/career_records.h"
 
 namespace zephra::shell {
 
@@ -61,6 +62,7 @@ void SwitchLeague(const std::string& folder) {
   store::ScreenState& screen = store::Screen();
   screen.RefreshBlocked = false;
   screen.RefreshSkipOnce = false;
+  store::CareerTotalsLoaded() = false;
   auto& recent = store::DataTree().RecentLeagues;
   for (int i = kListed; i >= 2; --i) recent[i] = recent[i - 1];
   recent[1] = folder;

@@ -7,6 +7,11 @@ std::vector<CareerRecord>& CareerTotals() {
   return totals;
 }
 
+bool& CareerTotalsLoaded() {
+  static bool loaded = false;
+  return loaded;
+}
+
 const CareerRecord& CareerOf(int playerNumber) {
   static const CareerRecord kNone{};
   const std::vector<CareerRecord>& totals = CareerTotals();

@@ -6,7 +6,9 @@
 #include "gamescreen/drawing_routines.h"
 #include "gamescreen/plays/post_play_card.h"
 #include "platform/waits.h"
+#include "store/league/league_tables.h"
 #include "store/setup/edition.h"
+#include "store/stats/career_records.h"
 #include "play_tags_fixture.h"
 #include "support/play_view_recorder.h"
 
@@ -182,6 +184,69 @@ TEST_F(PostPlayCardTest, InternetGamesAndPitchesShowNothing) {
   game::Game().Play.Result = ResultCode::Ball;
   DisplayPostPlayOutcomeIcons();
   EXPECT_TRUE(view_.banners.empty());
+}
+
+TEST_F(PostPlayCardTest, CareerTotalsAtRoundNumbersReplaceTheCardText) {
+  store::SetupRecord& prefs = store::Setup();
+  prefs.PostPlayPlayerCardHomeRuns = prefs.PostPlayPlayerCardDoubles = prefs.PostPlayPlayerCardMilestones = 1;
+  store::League().LeagueRules.DisplayCareerStats = 1;
+  Batter().PlayerId = 7;
+  Batter().Season = 2025;
+  game::Game().Scoring.HitDistance = 410;
+  const struct {
+    ResultCode Result;
+    int CareerCount, SeasonCount;  // of the result's kind
+    int CareerHits, SeasonHits;
+    bool SeasonHeld, Playoff;
+    const char* Feat;  // nullptr: no career text
+  } cases[] = {
+      {ResultCode::HomeRun, 480, 20, 900, 90, true, false, "\rCareer HR #500"},
+      {ResultCode::HomeRun, 300, 25, 900, 90, true, false, "\rCareer HR #325"},
+      {ResultCode::HomeRun, 260, 15, 900, 90, true, false, "Home Run #15\r\r410 Feet"},  // 275 is not above 300
+      {ResultCode::HomeRun, 0, 100, 900, 90, true, false, "Home Run #100\r\r410 Feet"},  // no career home run yet
+      {ResultCode::HomeRun, 480, 20, 1400, 100, true, false, "\rCareer Hit #1500"},  // the hits win
+      {ResultCode::Double, 140, 10, 900, 90, true, false, "\rCareer 2B #150"},
+      {ResultCode::Single, 0, 0, 2050, 50, true, false, "\rCareer Hit #2100"},
+      {ResultCode::Single, 0, 0, 1050, 50, true, false, ""},  // hundreds count only above 2000
+      {ResultCode::HomeRun, 480, 20, 900, 90, false, false, "Home Run #20\r\r410 Feet"},
+      {ResultCode::HomeRun, 480, 20, 900, 90, true, true, nullptr},  // playoff games show no careers
+  };
+  for (const auto& c : cases) {
+    ClosePostPlayCard();
+    GameScreen().SetCaption("CardStatLabel(2)", "");
+    store::CareerTotals().assign(8, {});
+    store::CareerRecord& career = store::CareerTotals()[7];
+    career.AtBats = 6000;
+    career.Seasons[2025] = c.SeasonHeld ? 1 : 0;
+    (c.Result == ResultCode::Double ? career.Doubles : career.HomeRuns) = static_cast<std::int16_t>(c.CareerCount);
+    career.Hits = c.CareerHits;
+    Batter().Batting(2, 1) = {};
+    (c.Result == ResultCode::Double ? Batter().Batting(2, 1).Doubles : Batter().Batting(2, 1).HR) =
+        static_cast<std::uint8_t>(c.SeasonCount);
+    Batter().Batting(2, 1).H = static_cast<std::int16_t>(c.SeasonHits);
+    game::Game().PlayoffGame = c.Playoff;
+    game::Game().Play.Result = c.Result;
+    DisplayPostPlayOutcomeIcons();
+    if (c.Feat == nullptr) {
+      EXPECT_EQ(Feat().find("Career"), std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(Feat(), c.Feat) << c.CareerCount << "+" << c.SeasonCount << ", hits " << c.CareerHits << "+" << c.SeasonHits;
+  }
+}
+
+TEST_F(PostPlayCardTest, NoCareerTextWhenTheLeagueKeepsNoCareers) {
+  store::Setup().PostPlayPlayerCardHomeRuns = 1;
+  Batter().PlayerId = 7;
+  Batter().Season = 2025;
+  store::CareerTotals().assign(8, {});
+  store::CareerTotals()[7].AtBats = 6000;
+  store::CareerTotals()[7].HomeRuns = 499;
+  store::CareerTotals()[7].Seasons[2025] = 1;
+  Batter().Batting(2, 1).HR = 1;
+  game::Game().Play.Result = ResultCode::HomeRun;
+  DisplayPostPlayOutcomeIcons();
+  EXPECT_EQ(Feat().find("Career"), std::string::npos);
 }
 
 }  // namespace

@@ -3,74 +3,43 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "engine/start/initialize_game.h"
 #include "game/state.h"
-#include "gamescreen/game_screen_entry.h"
 #include "gamescreen/screen_state.h"
+#include "gamescreen/screen_table.h"
 #include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window_test.h"
 #include "gamescreen/windows/manual_entry_edits.h"
 #include "narration/startup_tables.h"
-#include "platform/qt_modal.h"
+#include "store/league/league_opening.h"
 #include "store/league/league_tables.h"
-#include "store/setup/data_folders.h"
-#include "store/setup/data_tree_state.h"
-#include "store/setup/folders_state.h"
-#include "store/setup/recent_leagues.h"
 #include "store/setup/setup_state.h"
-#include "support/data_tree_test.h"
 #include "support/demo_league.h"
 
 namespace zephra::gamescreen {
 namespace {
 
-// A demo league game of two people, with manual play entry allowed.
-class ManualEntryWindowTest : public test::DataTreeTest {
+// A demo league game of two people under way, with manual play entry
+// allowed in the league's saved rules.
+class ManualEntryWindowTest : public GameWindowTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
     ResetScreenState();
-    InstallGameWindowEntry();
+    GameScreen().Clear();
     narration::LoadNameTables();
-    test::OpenShippedDemoLeague(drive_);
-    store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
-    store::SaveRecentLeagues();
-    game::GameState& g = game::Game();
-    g.GameInProgress = true;
-    g.GameType = game::GameKind::League;
-    g.CurrentMonth = 5;
-    g.CurrentDay = 1;
-    engine::InitializeGame();
-    test::LoadTeamIntoSide(1, 1);
-    test::LoadTeamIntoSide(2, 41);
-    g.GameUnderWay = false;
-    g.GameOver = false;
+    test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Human);
+    game::Game().GameUnderWay = true;
     store::SetupRecord& prefs = store::Setup();
     prefs.GameWindowEditionSeen = 2026;
     prefs.GameScreenEditionSeen = 2026;
     prefs.PlaySpeed = 0;
+    Screen().PregameSetupDone = true;
     store::League().LeagueRules.AllowManualEntry = 1;
     store::League().LeagueRules.ManualEntryResultsOnly = 0;
-  }
-  void TearDown() override {
-    delete BBPLAYGAME::Instance();
-    DataTreeTest::TearDown();
-  }
-
-  BBPLAYGAME& Play() {
-    platform::ActOnNextModal([](QWidget* window) {
-      for (int side = 1; side <= 2; ++side) window->findChild<QRadioButton*>(QString("HUMANOption(%1)").arg(side))->setChecked(true);
-      window->findChild<QPushButton*>("Command1")->click();
-    });
-    ShowGameScreen();
-    BBPLAYGAME* window = BBPLAYGAME::Instance();
-    EXPECT_NE(window, nullptr);
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-    window->Activate();
-    return *window;
+    store::SaveLeagueRules();
   }
 
   template <class T>
@@ -88,15 +57,8 @@ class ManualEntryWindowTest : public test::DataTreeTest {
   }
 };
 
-TEST_F(ManualEntryWindowTest, DISABLED_AGroundOutEnteredOnThePanelIsPlayed) {
-  BBPLAYGAME& window = Play();
-  // The game's start reads the league's rules again.
-  store::League().LeagueRules.AllowManualEntry = 1;
-  window.resize(1200, 800);
-  QApplication::processEvents();
-  if (QWidget* pregame = window.findChild<QWidget*>("PregameFrame"); pregame != nullptr && pregame->isVisible()) {
-    if (auto* ball = window.findChild<QPushButton*>("PregameCommand")) ball->click();
-  }
+TEST_F(ManualEntryWindowTest, AGroundOutEnteredOnThePanelIsPlayed) {
+  BBPLAYGAME& window = Drawn();
   auto* onOff = Control<QPushButton>(window, "ManualEntryOnOffCommand");
   ASSERT_TRUE(onOff->isVisible());
   onOff->click();
@@ -124,8 +86,8 @@ TEST_F(ManualEntryWindowTest, DISABLED_AGroundOutEnteredOnThePanelIsPlayed) {
   EXPECT_EQ(status->text(), "Play Result");
 }
 
-TEST_F(ManualEntryWindowTest, DISABLED_TheEditsWindowRefusesCountsOutsideItsLimits) {
-  Play();
+TEST_F(ManualEntryWindowTest, TheEditsWindowRefusesCountsOutsideItsLimits) {
+  Drawn();
   BBManualEntryEdits edits;
   auto* lineup = edits.findChild<QListWidget*>("LineupList");
   ASSERT_NE(lineup, nullptr);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QLabel>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -132,6 +134,42 @@ TEST_F(StatBoxWindowTest, TopCornerBoxesChangeCornersWithTheHalfInningAndTheWalk
   EXPECT_NE(Text(window, "PlayerStatBoxNameLabel(0)").find(FullName(1, walker_)), std::string::npos);
   EXPECT_EQ(Text(window, "PlayerStatBoxLabel(3)"), " BB ");
   EXPECT_TRUE(Label(window, "PlayerStatBoxLabel(3)")->isVisible());
+}
+
+TEST_F(StatBoxWindowTest, TheBoxRowsAreFramedAndTheBatterLineShowsHisDayOnceHeHasBatted) {
+  const game::GameCounts& c = game::Game().Counts;
+  BBPLAYGAME& window = Drawn();
+  for (const char* framed : {"PlayerStatBoxLabel(0)", "PlayerStatBoxLabel(7)"}) {
+    EXPECT_TRUE(Label(window, framed)->styleSheet().contains("border: 1px solid")) << framed;
+  }
+  EXPECT_FALSE(Label(window, "PlayerStatBoxLabel(1)")->styleSheet().contains("border")) << "rows of numbers stay open";
+
+  QWidget* line = window.findChild<QWidget*>("BatterLabel2011");
+  QWidget* day = window.findChild<QWidget*>("BatterDayPicture");
+  ASSERT_NE(line, nullptr);
+  ASSERT_NE(day, nullptr);
+  const auto pointAt = [](QWidget* widget) {
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(widget, &enter);
+  };
+  pointAt(line);
+  EXPECT_FALSE(day->isVisible()) << "the third batter has not come up yet";
+
+  for (int guard = 0; guard < 60 && !(c.BattingSide == 1 && c.BattingOrder(1, c.BattingSpot[1]) == walker_); ++guard) {
+    Force("K");
+  }
+  ASSERT_EQ(c.BattingOrder(1, c.BattingSpot[1]), walker_);
+  window.RefreshGameScreen();
+  pointAt(line);
+  EXPECT_TRUE(day->isVisible());
+  EXPECT_FALSE(Text(window, "BatterDayLabel(1)").empty());
+  EXPECT_FALSE(window.findChild<QWidget*>("BoxPicture")->isVisible());
+  // A post-play card left up waits for its click; the user closes it first.
+  if (QWidget* close = window.findChild<QWidget*>("MouseOverLabelX"); close != nullptr && close->isVisible()) {
+    QTest::mouseClick(close, Qt::LeftButton);
+  }
+  pointAt(window.findChild<QWidget*>("PbpPicture"));
+  EXPECT_FALSE(day->isVisible());
 }
 
 }  // namespace

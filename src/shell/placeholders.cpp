@@ -1,8 +1,0 @@
-#include "shell/main_window.h"
-#include "shell/placeholders.h"
-
-namespace zephra::shell {
-
-void LoadCareerTot() {}  // the career totals of the snapshot panel
-
-}  // namespace zephra::shell
