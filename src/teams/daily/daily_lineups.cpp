@@ -98,7 +98,6 @@ std::optional<DailyGameList> ListDailyLineupGames() {
   if (screen.DailyDisplayHold || !screen.WindowVisible || side < 1 || side > 2) return std::nullopt;
   if (Team() != store::Sides().SideTeam[side] || screen.RosterScreenLoading || screen.RosterDateBusy) return std::nullopt;
   DailyState& d = Daily();
-  RosterScreen().LineupDoubleClickDone = false;
   d.DailyGameMonth = 0;
   d.DailySpotPlayer = {};
   d.DailySpotPosition = {};

@@ -29,18 +29,12 @@
 #include "teams/roster/roster_state.h"
 #include "teams/windows/roster_colors.h"
 #include "teams/windows/roster_daily_start_grid.h"
+#include "teams/windows/roster_manager_install.h"
 #include "teams/windows/roster_window.h"
 
 namespace zephra::teams {
 
 namespace {
-
-void Place(QWidget* page, QWidget* content) {
-  if (page == nullptr) return;
-  auto* layout = page->layout() != nullptr ? page->layout() : new QVBoxLayout(page);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(content);
-}
 
 template <class W>
 W* Named(W* widget, const char* name) {
@@ -100,7 +94,7 @@ void RosterDailyPages::BuildLineupsPage() {
   buttons->addWidget(saveDate_);
   frame->addLayout(buttons);
   column->addWidget(dateFrame_);
-  Place(window_.ManagerTabPage("Daily Lineups"), page);
+  PlaceOnPage(window_.ManagerTabPage("Daily Lineups"), page);
 
   connect(games_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (filling_ || row < 0) return;
@@ -147,7 +141,7 @@ void RosterDailyPages::BuildStartersPage() {
   buttons->addWidget(clear);
   buttons->addWidget(generate);
   column->addLayout(buttons);
-  Place(window_.ManagerTabPage("Daily Starters"), page);
+  PlaceOnPage(window_.ManagerTabPage("Daily Starters"), page);
 
   starters_->DoubleClicked = [this](int row, int column) {
     if (EnterDailyStarter(row, column)) window_.DisplayManagerSettings();

@@ -25,6 +25,21 @@ class DailyStartersTest : public DailyTest {
     const store::PlayerRecord& p = store::Sides().SidePlayers(1, slot);
     return p.Throws.Str() + " " + p.ShortName.Str() + " (" + std::to_string(count) + ")";
   }
+  // No rotation roles, targets or real pitching; every player available all season.
+  static void NoStaffAndEveryoneAvailable() {
+    for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+      store::PlayerRecord& p = store::Sides().SidePlayers(1, slot);
+      p.BullpenSpot = 0;
+      p.TargetStarts = 0;
+      p.Pitching[1].G = 0;
+      p.Pitching[1].GS = 0;
+      p.AvailableFromMonth = 1;
+      p.AvailableFromDay = 1;
+      p.AvailableToMonth = 12;
+      p.AvailableToDay = 31;
+      for (int k = 1; k <= 5; ++k) p.InactiveFromMonth[k] = 0;
+    }
+  }
   static CellGrid Grid() {
     std::optional<CellGrid> grid = DisplayDailyStarters();
     EXPECT_TRUE(grid);
@@ -174,18 +189,7 @@ TEST_F(DailyStartersTest, FiveStartersTakeTheGamesInTurn) {
   for (int day = 1; day <= 20; ++day) games.push_back({4, day, 2});
   Schedule(games);
   const std::vector<int> starters = TeamSlots(5);
-  for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
-    store::PlayerRecord& p = store::Sides().SidePlayers(1, slot);
-    p.BullpenSpot = 0;
-    p.TargetStarts = 0;
-    p.Pitching[1].G = 0;
-    p.Pitching[1].GS = 0;
-    p.AvailableFromMonth = 1;
-    p.AvailableFromDay = 1;
-    p.AvailableToMonth = 12;
-    p.AvailableToDay = 31;
-    for (int k = 1; k <= 5; ++k) p.InactiveFromMonth[k] = 0;
-  }
+  NoStaffAndEveryoneAvailable();
   for (int i = 0; i < 5; ++i) {
     store::PlayerRecord& p = store::Sides().SidePlayers(1, starters[static_cast<std::size_t>(i)]);
     p.BullpenSpot = static_cast<std::uint8_t>(14 - i);
@@ -207,18 +211,7 @@ TEST_F(DailyStartersTest, FiveStartersTakeTheGamesInTurn) {
 TEST_F(DailyStartersTest, GenerationFillsOnlyUnplayedGamesWithoutAStarter) {
   Schedule({{4, 1, 2, false, 1, 'P'}, {4, 2, 2}, {4, 3, 2}, {4, 4, 2}});
   const std::vector<int> starters = TeamSlots(2);
-  for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
-    store::PlayerRecord& p = store::Sides().SidePlayers(1, slot);
-    p.BullpenSpot = 0;
-    p.TargetStarts = 0;
-    p.Pitching[1].G = 0;
-    p.Pitching[1].GS = 0;
-    p.AvailableFromMonth = 1;
-    p.AvailableFromDay = 1;
-    p.AvailableToMonth = 12;
-    p.AvailableToDay = 31;
-    for (int k = 1; k <= 5; ++k) p.InactiveFromMonth[k] = 0;
-  }
+  NoStaffAndEveryoneAvailable();
   store::Sides().SidePlayers(1, starters[0]).BullpenSpot = 14;
   store::Sides().SidePlayers(1, starters[1]).BullpenSpot = 13;
   WriteDailyEntry(kTeam, 4, 2, 9, 1, {starters[1], 1});
