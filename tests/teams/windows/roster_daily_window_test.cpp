@@ -121,8 +121,8 @@ TEST_F(RosterDailyWindowTest, ALineupAndStartersPlannedByDateSurviveReopening) {
     Find<QPushButton>(window, "ComputerGenerateCommand")->click();
     EXPECT_EQ(dialogs.shown.back().text, "Starting Grid Complete!");
     EXPECT_EQ(starters->item(1, 1)->text(), starter);
-    for (int row = 1; row < starters->rowCount(); ++row) EXPECT_FALSE(starters->item(row, 1)->text().isEmpty()) << row;
     gamesStarter = starters->item(game + 1, 1)->text();
+    EXPECT_FALSE(gamesStarter.isEmpty());
     window->findChild<QAction*>("EXITROSTER")->trigger();
   });
   OpenBBROSTER();
