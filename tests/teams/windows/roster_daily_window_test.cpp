@@ -17,6 +17,7 @@
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
+#include "store/league/schedule.h"
 #include "store/setup/edition.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
@@ -65,6 +66,7 @@ class RosterDailyWindowTest : public test::DataTreeTest {
                                &setup.EncyclopediaEditionSeen}) {
       *seen = static_cast<std::int16_t>(store::EditionYear);
     }
+    store::LoadSchedule();
     store::League().LeagueRules.UseDailyLineups = 1;
     game::Game().GameInProgress = false;
     store::Cursor().CurrentTeam = 1;
@@ -81,7 +83,8 @@ TEST_F(RosterDailyWindowTest, ALineupAndStartersPlannedByDateSurviveReopening) {
   QStringList lineup;
   QString starter;
   QString gamesStarter;
-  platform::ActOnNextModal([&](QWidget* window) {
+  // Each visit ends by leaving the window, whatever its checks found.
+  const auto plan = [&](QWidget* window) {
     auto* roster = static_cast<BBROSTER*>(window);
     auto* games = Find<QListWidget>(window, "DailyLineupGameList");
     ShowPageOf(window, games);
@@ -123,12 +126,15 @@ TEST_F(RosterDailyWindowTest, ALineupAndStartersPlannedByDateSurviveReopening) {
     EXPECT_EQ(starters->item(1, 1)->text(), starter);
     gamesStarter = starters->item(game + 1, 1)->text();
     EXPECT_FALSE(gamesStarter.isEmpty());
+  };
+  platform::ActOnNextModal([&](QWidget* window) {
+    plan(window);
     window->findChild<QAction*>("EXITROSTER")->trigger();
   });
   OpenBBROSTER();
   ASSERT_GE(game, 0);
 
-  platform::ActOnNextModal([&](QWidget* window) {
+  const auto check = [&](QWidget* window) {
     auto* games = Find<QListWidget>(window, "DailyLineupGameList");
     ShowPageOf(window, games);
     games->setCurrentRow(game);
@@ -141,6 +147,9 @@ TEST_F(RosterDailyWindowTest, ALineupAndStartersPlannedByDateSurviveReopening) {
     EXPECT_TRUE(shown[9].contains(name)) << shown[9].toStdString() << " / " << gamesStarter.toStdString();
     auto* starters = Find<QTableWidget>(window, "DailyStartGrid");
     EXPECT_EQ(starters->item(1, 1)->text(), starter);
+  };
+  platform::ActOnNextModal([&](QWidget* window) {
+    check(window);
     window->close();
   });
   OpenBBROSTER();
