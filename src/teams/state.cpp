@@ -1,5 +1,6 @@
 #include "teams/state.h"
 
+#include "teams/daily/daily_state.h"
 #include "teams/league_services.h"
 #include "teams/lineup_card/card_state.h"
 #include "teams/roster/roster_state.h"
@@ -22,6 +23,7 @@ void ResetTeamsState() {
   LeagueOps() = LeagueOpsState{};
   RosterScreen() = RosterScreenState{};
   ResetCardState();
+  ResetDailyState();
 }
 
 }  // namespace zephra::teams

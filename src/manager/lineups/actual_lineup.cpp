@@ -61,7 +61,23 @@ bool CityMatches(const ActualLineupCorrection& row, const std::string& city) {
   return city.substr(0, 7) == row.City.substr(0, 7);
 }
 
-void ApplyCorrections(int side, int team) {
+bool LineupReadyAfterPlacing(int side) {
+  const game::GameCounts& counts = game::Game().Counts;
+  for (int k = 1; k <= 9; ++k) {
+    if (counts.Fielders(side, k) == 0 || counts.BattingOrder(side, k) == 0 ||
+        counts.BattingOrderPosition(side, k) == 0) {
+      return false;
+    }
+    for (int other = k + 1; other <= 9; ++other) {
+      if (counts.BattingOrderPosition(side, k) == counts.BattingOrderPosition(side, other)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void ApplyActualLineupCorrections(int side, int team) {
   game::GameCounts& counts = game::Game().Counts;
   const store::TeamRecord& record = store::Teams(team);
   const std::string city = record.City.Str();
@@ -85,22 +101,6 @@ void ApplyCorrections(int side, int team) {
     }
   }
 }
-
-bool LineupReadyAfterPlacing(int side) {
-  const game::GameCounts& counts = game::Game().Counts;
-  for (int k = 1; k <= 9; ++k) {
-    if (counts.Fielders(side, k) == 0 || counts.BattingOrder(side, k) == 0 ||
-        counts.BattingOrderPosition(side, k) == 0) {
-      return false;
-    }
-    for (int other = k + 1; other <= 9; ++other) {
-      if (counts.BattingOrderPosition(side, k) == counts.BattingOrderPosition(side, other)) return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
 
 void ApplyActualLineupForDate() {
   if (store::League().LeagueRules.UseDailyLineups != 1) return;
@@ -155,7 +155,7 @@ void ApplyActualLineupForDate() {
     counts.BattingOrder(side, 9) = pitcher;
     counts.BattingOrderPosition(side, 9) = 1;
   }
-  ApplyCorrections(side, team);
+  ApplyActualLineupCorrections(side, team);
   lineup.LineupReady[side] = LineupReadyAfterPlacing(side);
   if (pitcher > 0) {
     counts.BattingOrder(side, 10) = pitcher;

@@ -21,4 +21,9 @@ struct ActualLineupCorrection {
 
 std::span<const ActualLineupCorrection> ActualLineupCorrections();
 
+// Puts each corrected player of the side's team season who is missing from
+// batting spots 1..9 into the first empty spot at his position, provided
+// spot 1 or 2 is filled.
+void ApplyActualLineupCorrections(int side, int team);
+
 }  // namespace zephra::manager

@@ -15,6 +15,7 @@
 #include "store/sides.h"
 #include "store/team_load/team_loader.h"
 #include "store/team_load/team_saver.h"
+#include "teams/daily/roster_date.h"
 #include "teams/lineup_card/card_edits.h"
 #include "teams/lineup_card/leave_roster.h"
 #include "teams/roster/roster_state.h"
@@ -165,6 +166,7 @@ void UpdateCalendarDates() {
   store::ManagerRecord& manager = store::Managers(team);
   manager.CurrentMonth = static_cast<std::uint8_t>(store::League().SelectedMonth);
   manager.CurrentDay = static_cast<std::uint8_t>(store::League().SelectedDay);
+  ResetDate();
 }
 
 RosterDateText RosterDateLabel(bool activation) {

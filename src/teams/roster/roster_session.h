@@ -32,7 +32,8 @@ void RenameBlankLineupNames(int team);
 // game's date; into `SelectedMonth` and `SelectedDay`.
 void PickDisplayDate();
 
-// The roster date is stored as the manager's date of a league team.
+// The roster date is stored as the manager's date of a league team, and
+// outside a game the side's availability follows it (`ResetDate`).
 void UpdateCalendarDates();
 
 // The date label: " May 3 @ Boston (1) " in the opponent's colours when

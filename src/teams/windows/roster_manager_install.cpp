@@ -10,14 +10,14 @@
 
 namespace zephra::teams {
 
-namespace {
-
-void Place(QWidget* page, QWidget* content) {
+void PlaceOnPage(QWidget* page, QWidget* content) {
   if (page == nullptr) return;
   auto* layout = page->layout() != nullptr ? page->layout() : new QVBoxLayout(page);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(content);
 }
+
+namespace {
 
 std::map<BBROSTER*, std::unique_ptr<RosterManagerPages>>& Placed() {
   static std::map<BBROSTER*, std::unique_ptr<RosterManagerPages>> placed;
@@ -35,10 +35,10 @@ RosterManagerPages& ManagerPagesOf(BBROSTER& window) {
   QObject::connect(&window, &QObject::destroyed, [key = &window] { Placed().erase(key); });
   pages->Panels = std::make_unique<RosterManagerPanels>(&window);
   RosterManagerPanels& panels = *pages->Panels;
-  Place(window.ManagerTabPage("Bullpen"), panels.BullpenPage());
-  Place(window.ManagerTabPage("Rotation"), panels.RotationPage());
-  Place(window.ManagerTabPage("Depth"), panels.DepthPage());
-  Place(window.ManagerTabPage("Pinch Hitters"), panels.PinchPage());
+  PlaceOnPage(window.ManagerTabPage("Bullpen"), panels.BullpenPage());
+  PlaceOnPage(window.ManagerTabPage("Rotation"), panels.RotationPage());
+  PlaceOnPage(window.ManagerTabPage("Depth"), panels.DepthPage());
+  PlaceOnPage(window.ManagerTabPage("Pinch Hitters"), panels.PinchPage());
   panels.SelectedPlayerSlot = [] { return RosterScreen().SelectedPlayerSlot; };
   panels.SetSelectedPlayerSlot = [](int slot) { RosterScreen().SelectedPlayerSlot = slot; };
   panels.RosterGridChanged = [&window](int depthListIndex, bool onlyPosition) {
@@ -47,7 +47,7 @@ RosterManagerPages& ManagerPagesOf(BBROSTER& window) {
     window.DisplayRosterGrid();
   };
   pages->Tab = new RosterManagerTab(window.ManagerPage());
-  Place(window.ManagerPage(), pages->Tab);
+  PlaceOnPage(window.ManagerPage(), pages->Tab);
   pages->Tab->Repaint = [&window] {
     window.DisplayRosterGrid();
     window.DisplayManagerSettings();

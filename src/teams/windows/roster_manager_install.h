@@ -2,6 +2,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace zephra::teams {
 
 class BBROSTER;
@@ -15,6 +17,9 @@ struct RosterManagerPages {
   RosterManagerTab* Tab = nullptr;
   ~RosterManagerPages();
 };
+
+// Puts `content` on the tab page `page` (nothing without a page).
+void PlaceOnPage(QWidget* page, QWidget* content);
 
 // The window's pages, placed and tied to its pick and repaints at the
 // first call.

@@ -1,4 +1,5 @@
 #include "teams/roster/roster_state.h"
+#include "teams/windows/roster_daily_pages.h"
 #include "teams/windows/roster_manager_install.h"
 #include "teams/windows/roster_manager_panels.h"
 #include "teams/windows/roster_manager_tab.h"
@@ -14,6 +15,7 @@ void BBROSTER::DisplayManagerSettings() {
   const RosterScreenState& screen = RosterScreen();
   if (screen.RosterScreenLoading || screen.RosterEventsSuspended || screen.RosterDateBusy) return;
   ManagerPagesOf(*this).Panels->DisplayManagerSettings();
+  DailyPagesOf(*this).Refresh();
 }
 
 void BBROSTER::DisplayManagerTab() {

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+#include "game/state.h"
+#include "narration/startup_tables.h"
+#include "platform/qt_modal.h"
+#include "store/cursors.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
+#include "store/league/schedule.h"
+#include "store/setup/edition.h"
+#include "store/setup/setup_state.h"
+#include "store/sides.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "support/recording_dialogs.h"
+#include "teams/roster/roster_state.h"
+#include "teams/windows/openers.h"
+#include "teams/windows/roster_grid_model.h"
+#include "teams/windows/roster_window.h"
+
+namespace zephra::teams {
+namespace {
+
+template <class W>
+W* Find(QWidget* window, const char* name) {
+  W* child = window->findChild<W*>(name);
+  EXPECT_NE(child, nullptr) << name;
+  return child;
+}
+
+// Brings the page of `control` forward in the manager tab strip.
+void ShowPageOf(QWidget* window, QWidget* control) {
+  auto* tabs = Find<QTabWidget>(window, "SSTab2");
+  for (int i = 0; i < tabs->count(); ++i) {
+    if (tabs->widget(i)->isAncestorOf(control)) tabs->setCurrentIndex(i);
+  }
+  QApplication::processEvents();
+}
+
+QStringList Rows(QListWidget* list) {
+  QStringList rows;
+  for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+  return rows;
+}
+
+class RosterDailyWindowTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    narration::LoadNameTables();
+    test::OpenShippedDemoLeague(drive_);
+    store::SetupRecord& setup = store::Setup();
+    for (std::int16_t* seen : {&setup.RosterDisplayEditionSeen, &setup.RosterGridEditionSeen,
+                               &setup.ManageTabsEditionSeen, &setup.RosterInfoEditionSeen,
+                               &setup.EncyclopediaEditionSeen}) {
+      *seen = static_cast<std::int16_t>(store::EditionYear);
+    }
+    store::LoadSchedule();
+    store::League().LeagueRules.UseDailyLineups = 1;
+    game::Game().GameInProgress = false;
+    store::Cursor().CurrentTeam = 1;
+  }
+  void TearDown() override {
+    delete BBROSTER::Existing();
+    DataTreeTest::TearDown();
+  }
+};
+
+TEST_F(RosterDailyWindowTest, ALineupAndStartersPlannedByDateSurviveReopening) {
+  test::RecordingDialogs dialogs;
+  int game = -1;
+  QStringList lineup;
+  QString starter;
+  QString gamesStarter;
+  // Each visit ends by leaving the window, whatever its checks found.
+  const auto plan = [&](QWidget* window) {
+    auto* roster = static_cast<BBROSTER*>(window);
+    auto* games = Find<QListWidget>(window, "DailyLineupGameList");
+    ShowPageOf(window, games);
+    ASSERT_GT(games->count(), 3);
+    game = 2;
+    games->setCurrentRow(game);
+    EXPECT_TRUE(Find<QLabel>(window, "LoadLineupForDateLabel")->text().startsWith("Assign Saved Lineup For "));
+    dialogs.yesNoAnswers = {true};
+    auto* saved = Find<QComboBox>(window, "LoadLineupForDateList");
+    saved->setCurrentIndex(5);
+    emit saved->activated(5);
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_TRUE(dialogs.shown.back().text.starts_with("Assign " + saved->itemText(5).toStdString() + " to "));
+    lineup = Rows(Find<QListWidget>(window, "DailyLineupList"));
+    ASSERT_EQ(lineup.size(), 10);
+
+    // A starter double-clicked into the first game of the grid.
+    roster->SelectTab("Pitchers");
+    auto* grid = Find<QTableView>(window, "RosterGrid");
+    int pitcher = 0;
+    for (int row = 0; row < grid->model()->rowCount() && pitcher == 0; ++row) {
+      const int slot = roster->GridModel().SlotAt(row);
+      if (slot > 0 && store::Sides().SidePlayers(1, slot).Pitching[1].Outs > 0) {
+        grid->setCurrentIndex(grid->model()->index(row, 2));
+        pitcher = slot;
+      }
+    }
+    ASSERT_GT(pitcher, 0);
+    auto* starters = Find<QTableWidget>(window, "DailyStartGrid");
+    ShowPageOf(window, starters);
+    const QRect cell = starters->visualRect(starters->model()->index(1, 1));
+    QTest::mouseDClick(starters->viewport(), Qt::LeftButton, {}, cell.center());
+    starter = starters->item(1, 1)->text();
+    EXPECT_TRUE(starter.contains(QString::fromStdString(store::Sides().SidePlayers(1, pitcher).ShortName.Str())));
+
+    dialogs.yesNoAnswers = {true};
+    Find<QPushButton>(window, "ComputerGenerateCommand")->click();
+    EXPECT_EQ(dialogs.shown.back().text, "Starting Grid Complete!");
+    EXPECT_EQ(starters->item(1, 1)->text(), starter);
+    gamesStarter = starters->item(game + 1, 1)->text();
+    EXPECT_FALSE(gamesStarter.isEmpty());
+  };
+  platform::ActOnNextModal([&](QWidget* window) {
+    plan(window);
+    window->findChild<QAction*>("EXITROSTER")->trigger();
+  });
+  OpenBBROSTER();
+  ASSERT_GE(game, 0);
+
+  const auto check = [&](QWidget* window) {
+    auto* games = Find<QListWidget>(window, "DailyLineupGameList");
+    ShowPageOf(window, games);
+    games->setCurrentRow(game);
+    const QStringList shown = Rows(Find<QListWidget>(window, "DailyLineupList"));
+    ASSERT_EQ(shown.size(), 10);
+    // The generated starter bats ninth in a game without the designated
+    // hitter, or is the pitcher row: either way the games list agrees.
+    for (int row = 0; row < 8; ++row) EXPECT_EQ(shown[row], lineup[row]) << row;
+    const QString name = gamesStarter.section(' ', 1).section(" (", 0, 0);
+    EXPECT_TRUE(shown[9].contains(name)) << shown[9].toStdString() << " / " << gamesStarter.toStdString();
+    auto* starters = Find<QTableWidget>(window, "DailyStartGrid");
+    EXPECT_EQ(starters->item(1, 1)->text(), starter);
+  };
+  platform::ActOnNextModal([&](QWidget* window) {
+    check(window);
+    window->close();
+  });
+  OpenBBROSTER();
+}
+
+}  // namespace
+}  // namespace zephra::teams
