@@ -8,6 +8,7 @@
 
 class QAbstractButton;
 class QAction;
+class QMenu;
 
 namespace zephra::shell {
 
@@ -35,6 +36,7 @@ class BBMAIN : public QMainWindow, public MainWindowPort {
   void ShowOpeningScreen(const OpeningPaint& paint) override;
   void EndProgram() override;
   void DisplaySplashScreen() override;
+  void HideSplashScreen() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -44,6 +46,8 @@ class BBMAIN : public QMainWindow, public MainWindowPort {
 
  private:
   void BuildMenus();
+  // The entries of the menu `control`, submenus with theirs.
+  void AddEntries(QMenu* menu, std::string_view control);
   void BuildButtonBar();
   void BuildHiddenCommands();
   void LayOut();

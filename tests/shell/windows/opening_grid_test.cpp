@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/step/play_next_pitch.h"
@@ -22,12 +23,14 @@
 #include "manager/lineups/starting_lineups.h"
 #include "narration/startup_tables.h"
 #include "platform/qt_modal.h"
+#include "shell/button_bar.h"
 #include "shell/main_window.h"
 #include "shell/opening/game_preview.h"
 #include "shell/run_state_marker.h"
 #include "shell/state.h"
 #include "shell/windows/game_preview_window.h"
 #include "shell/windows/games_grid_view.h"
+#include "shell/windows/main_openers.h"
 #include "shell/windows/main_window.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
@@ -42,6 +45,7 @@
 #include "store/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/recording_shell.h"
 
 namespace zephra::shell {
 namespace {
@@ -73,6 +77,38 @@ class OpeningGridTest : public test::DataTreeTest {
     ASSERT_NE(list, nullptr);
     list->setCurrentIndex(view);
     emit list->activated(view);
+  }
+
+  // Every bar button and menu entry with an operation: each opens its
+  // window (closed at once here) or tells something, a notice naming the
+  // window not built yet among them.
+  void OpenEveryEntry(BBMAIN& window) {
+    test::RecordingShellOpener shell;
+    const auto opens = [&](const std::string& what, const std::function<void()>& act) {
+      game::Game().GameInProgress = false;
+      dialogs_.shown.clear();
+      shell.opened.clear();
+      int modals = 0;
+      platform::ActOnNextModal([&](QWidget* w) {
+        ++modals;
+        w->hide();
+      });
+      act();
+      platform::ActOnNextModal({});
+      EXPECT_TRUE(modals > 0 || !dialogs_.shown.empty() || !shell.opened.empty()) << what;
+    };
+    for (const MainEntry& entry : MainEntries()) {
+      if (entry.Submenu || entry.Open == nullptr) continue;
+      auto* action = window.findChild<QAction*>(QString::fromUtf8(entry.Control.data(), entry.Control.size()));
+      ASSERT_NE(action, nullptr) << entry.Control;
+      opens(std::string(entry.Control), [action] { action->trigger(); });
+    }
+    for (int i = 0; i < kBarButtons; ++i) {
+      if (kBarCaptions[i] == "Exit") continue;
+      auto* button = window.findChild<QAbstractButton*>(QString("MainCommand(%1)").arg(i));
+      opens(std::string(kBarCaptions[i]), [button] { button->click(); });
+    }
+    game::Game().GameInProgress = false;
   }
 
   static std::string Cell(const OpeningGridView* grid, int row, int column) {
@@ -258,6 +294,7 @@ TEST_F(OpeningGridTest, AnUpcomingGamePlayedFromTheOpeningScreenShowsInRecentGam
   EXPECT_EQ(Cell(grid, 2, 2), store::Teams(entry.HomeTeam).Abbreviation.Str() + " " + std::to_string(homeRuns));
   EXPECT_EQ(store::Teams(entry.VisitorTeam).Wins + store::Teams(entry.VisitorTeam).Losses, played + 1);
 
+  OpenEveryEntry(window);
   EXPECT_EQ(ended, 0);
 
   window.findChild<QAction*>("EXITMENU")->trigger();
