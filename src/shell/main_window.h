@@ -45,6 +45,9 @@ class MainWindowPort {
   // photos of the active league's players, until the first paint.
   virtual void DisplaySplashScreen() {}
   virtual void HideSplashScreen() {}
+  // `UpdatingLeagueFilePicture`: shown at once while a repair rewrites the
+  // league's player file, hidden after.
+  virtual void ShowUpdatingLeagueFile(bool /*shown*/) {}
 };
 
 void InstallMainWindow(MainWindowPort* window);

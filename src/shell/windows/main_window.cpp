@@ -167,6 +167,26 @@ void BBMAIN::DisplaySplashScreen() {
 
 void BBMAIN::HideSplashScreen() { splash_->hide(); }
 
+// No picture ships for it: a framed notice, centred, at 0.4 of the height.
+void BBMAIN::ShowUpdatingLeagueFile(bool shown) {
+  if (updatingLeagueFile_ == nullptr) {
+    updatingLeagueFile_ = new QLabel(" Updating League File ", this);
+    updatingLeagueFile_->setObjectName("UpdatingLeagueFilePicture");
+    updatingLeagueFile_->setAlignment(Qt::AlignCenter);
+    updatingLeagueFile_->setStyleSheet(
+        "QLabel { background: white; color: black; border: 2px solid black; font-weight: bold; padding: 12px; }");
+  }
+  if (!shown) {
+    updatingLeagueFile_->hide();
+    return;
+  }
+  updatingLeagueFile_->adjustSize();
+  updatingLeagueFile_->move((width() - updatingLeagueFile_->width()) / 2, static_cast<int>(height() * 0.4));
+  updatingLeagueFile_->raise();
+  updatingLeagueFile_->show();
+  updatingLeagueFile_->repaint();
+}
+
 void BBMAIN::LayOut() {
   const ButtonBarLayout bar = LayOutButtonBar(width() * kTwipsPerPixel, height() * kTwipsPerPixel);
   int bottom = 0;

@@ -8,6 +8,7 @@
 
 class QAbstractButton;
 class QAction;
+class QLabel;
 class QMenu;
 
 namespace zephra::shell {
@@ -37,6 +38,7 @@ class BBMAIN : public QMainWindow, public MainWindowPort {
   void EndProgram() override;
   void DisplaySplashScreen() override;
   void HideSplashScreen() override;
+  void ShowUpdatingLeagueFile(bool shown) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -56,6 +58,7 @@ class BBMAIN : public QMainWindow, public MainWindowPort {
   QWidget* canvas_;
   OpeningScreen* opening_ = nullptr;
   SplashPanel* splash_ = nullptr;
+  QLabel* updatingLeagueFile_ = nullptr;
   std::vector<QAbstractButton*> mainCommand_;
   BarHover* barHover_ = nullptr;
   std::vector<QAction*> reportsSubPlayers_;
