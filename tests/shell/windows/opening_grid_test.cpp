@@ -13,6 +13,8 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/step/play_next_pitch.h"
 #include "engine/turns/play_box.h"
@@ -23,6 +25,7 @@
 #include "manager/lineups/starting_lineups.h"
 #include "narration/startup_tables.h"
 #include "platform/qt_modal.h"
+#include "platform/web_pages.h"
 #include "shell/button_bar.h"
 #include "shell/main_window.h"
 #include "shell/opening/game_preview.h"
@@ -84,10 +87,20 @@ class OpeningGridTest : public test::DataTreeTest {
   // window not built yet among them.
   void OpenEveryEntry(BBMAIN& window) {
     test::RecordingShellOpener shell;
+    struct RecordingBrowser : platform::WebBrowser {
+      RecordingBrowser() { platform::InstallWebBrowser(this); }
+      ~RecordingBrowser() override { platform::InstallWebBrowser(nullptr); }
+      bool OpenPage(const std::string& url) override {
+        pages.push_back(url);
+        return true;
+      }
+      std::vector<std::string> pages;
+    } browser;
     const auto opens = [&](const std::string& what, const std::function<void()>& act) {
       game::Game().GameInProgress = false;
       dialogs_.shown.clear();
       shell.opened.clear();
+      browser.pages.clear();
       int modals = 0;
       platform::ActOnNextModal([&](QWidget* w) {
         ++modals;
@@ -95,10 +108,11 @@ class OpeningGridTest : public test::DataTreeTest {
       });
       act();
       platform::ActOnNextModal({});
-      EXPECT_TRUE(modals > 0 || !dialogs_.shown.empty() || !shell.opened.empty()) << what;
+      EXPECT_TRUE(modals > 0 || !dialogs_.shown.empty() || !shell.opened.empty() || !browser.pages.empty()) << what;
     };
     for (const MainEntry& entry : MainEntries()) {
-      if (entry.Submenu || entry.Open == nullptr) continue;
+      // "Disconnect" acts on the connection alone.
+      if (entry.Submenu || entry.Open == nullptr || entry.Control == "INTERNETDISCONNECT") continue;
       auto* action = window.findChild<QAction*>(QString::fromUtf8(entry.Control.data(), entry.Control.size()));
       ASSERT_NE(action, nullptr) << entry.Control;
       opens(std::string(entry.Control), [action] { action->trigger(); });
