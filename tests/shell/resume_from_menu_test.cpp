@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "engine/state.h"
@@ -49,10 +50,13 @@ class ResumeFromMenuTest : public test::DataTreeTest {
   // The save's starters marker set to `marker`.
   static void MarkSave(int marker) {
     postgame::Box().BoxFileName = kSave;
+    game::Game().RestoringGame = true;  // the save's own name, without ".BOX"
+    const std::filesystem::path save = postgame::BoxFilePath();
+    game::Game().RestoringGame = false;
     postgame::BoxScoreState box;
-    ASSERT_TRUE(postgame::ReadBoxFile(postgame::BoxFilePath(), box));
+    ASSERT_TRUE(postgame::ReadBoxFile(save, box));
     box.CurrentBoxScoreText.PositionSlotsMarker = static_cast<std::uint8_t>(marker);
-    postgame::WriteBoxFile(postgame::BoxFilePath(), box);
+    postgame::WriteBoxFile(save, box);
   }
 
   // Everything in memory forgotten, then "Resume Game" with the save picked.

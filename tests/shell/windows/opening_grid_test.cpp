@@ -12,6 +12,7 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -110,13 +111,25 @@ class OpeningGridTest : public test::DataTreeTest {
       platform::ActOnNextModal({});
       EXPECT_TRUE(modals > 0 || !dialogs_.shown.empty() || !shell.opened.empty() || !browser.pages.empty()) << what;
     };
+    // Entries a person cannot choose here: "Chat" without a connection and
+    // the legacy reports outside a legacy league.
+    std::set<std::string> unreachable;
     for (const MainEntry& entry : MainEntries()) {
       // "Disconnect" acts on the connection alone.
       if (entry.Submenu || entry.Open == nullptr || entry.Control == "INTERNETDISCONNECT") continue;
       auto* action = window.findChild<QAction*>(QString::fromUtf8(entry.Control.data(), entry.Control.size()));
       ASSERT_NE(action, nullptr) << entry.Control;
+      bool reachable = action->isEnabled();
+      for (QObject* up = action->parent(); up != nullptr; up = up->parent()) {
+        if (auto* menu = qobject_cast<QMenu*>(up)) reachable = reachable && menu->menuAction()->isEnabled();
+      }
+      if (!reachable) {
+        unreachable.insert(std::string(entry.Control));
+        continue;
+      }
       opens(std::string(entry.Control), [action] { action->trigger(); });
     }
+    EXPECT_EQ(unreachable, (std::set<std::string>{"BBMAINMENUchat", "LegacyRetirementsMENU", "LegacyRookiesMenu"}));
     for (int i = 0; i < kBarButtons; ++i) {
       if (kBarCaptions[i] == "Exit") continue;
       auto* button = window.findChild<QAbstractButton*>(QString("MainCommand(%1)").arg(i));

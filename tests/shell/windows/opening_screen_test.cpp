@@ -238,6 +238,11 @@ TEST_F(OpeningScreenTest, TheLegacyReportsAreOfferedOnlyInALegacyLeague) {
 }
 
 TEST_F(OpeningScreenTest, ATeamCellOrTheLeagueNameOpensRostersAndTheCaptionSwapsStandings) {
+  // A game played, so the replay standings show.
+  for (const int t : {1, 2}) {
+    (t == 1 ? store::Teams(t).Wins : store::Teams(t).Losses) = 1;
+    store::WriteTeamRecord(t);
+  }
   BBMAIN window;
   Open(window);
   auto* screen = Named<OpeningScreen>(window, "OpeningScreen");
