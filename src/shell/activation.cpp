@@ -1,4 +1,6 @@
 #include "game/state.h"
+#include "gamescreen/screen_services.h"
+#include "gamescreen/screen_state.h"
 #include "platform/dialogs.h"
 #include "shell/main_window.h"
 #include "shell/run_state_marker.h"
@@ -38,12 +40,18 @@ void ActivateBBMAIN() {
     return;
   }
   for (const std::string_view menu : kIdleMenus) mainWindow->SetMenuEnabled(menu, true);
+  gamescreen::GameScreenState& screen = gamescreen::Screen();
+  if (screen.DualMonitorShown) {
+    screen.DualMonitorShown = false;
+    gamescreen::ScreenServiceTable().HideDualMonitor();
+  }
   const game::GameState& g = game::Game();
   ShowInternetEntries(*mainWindow, g.IsInternetHost || g.IsInternetClient);
   mainWindow->SetBarColour(OpeningMenuColour());
   mainWindow->SetMenuVisible(kCareerToolsEntry, false);
   if (g.Turns.BaseCoachOpen && !g.GameOver && !g.IsInternetClient) return;
   SetNews();
+  mainWindow->HideSplashScreen();
   try {
     store::LoadSetupFile();
   } catch (const store::FileError& error) {

@@ -21,6 +21,8 @@ inline constexpr std::string_view kOfflineInternetEntries[] = {"HOSTGAME", "JOIN
                                                                "OpenPort1452", "ForwardPort1452"};
 inline constexpr std::string_view kConnectedInternetEntry = "BBMAINMENUchat";
 inline constexpr std::string_view kCareerToolsEntry = "CAREERTOOLS";
+// The Reports menu's "Legacy League", enabled only in a legacy league.
+inline constexpr std::string_view kLegacyReportsMenu = "LegacyLeagueReportsMenu";
 
 // What the core reaches of the shown main window; none when no main window
 // is shown (tests, tools), and the calls then do nothing to a window.
@@ -42,6 +44,10 @@ class MainWindowPort {
   // `BBMAIN.DisplaySplashScreen`: the splash over the window's centre, with
   // photos of the active league's players, until the first paint.
   virtual void DisplaySplashScreen() {}
+  virtual void HideSplashScreen() {}
+  // `UpdatingLeagueFilePicture`: shown at once while a repair rewrites the
+  // league's player file, hidden after.
+  virtual void ShowUpdatingLeagueFile(bool /*shown*/) {}
 };
 
 void InstallMainWindow(MainWindowPort* window);

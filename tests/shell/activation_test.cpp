@@ -10,6 +10,8 @@
 
 #include "game/run_flags.h"
 #include "game/state.h"
+#include "gamescreen/screen_services.h"
+#include "gamescreen/screen_state.h"
 #include "shell/button_bar.h"
 #include "shell/main_window.h"
 #include "shell/run_state_marker.h"
@@ -42,12 +44,14 @@ class RecordingWindow : public MainWindowPort {
     startScreens.push_back(paint.StartScreen);
   }
   void EndProgram() override { ++ended; }
+  void HideSplashScreen() override { ++splashHidden; }
 
   std::map<std::string, bool> menus;
   std::map<std::string, bool> shown;
   bool windowEnabled = true;
   int ended = 0;
   int paints = 0;
+  int splashHidden = 0;
   std::optional<std::uint32_t> barColour;
   std::vector<int> startScreens;  // by paint
 };
@@ -146,6 +150,50 @@ TEST_F(ActivationTest, TheStartScreenComesWithTheFirstPaintOfARunOnly) {
   ResetShellState();  // a new run
   ActivateBBMAIN();
   EXPECT_EQ(window.startScreens.back(), 5);
+}
+
+int dualMonitorHides = 0;
+
+// The second monitor is hidden and the splash goes once the league is
+// loaded; neither while a game has started, and the splash stays while the
+// base coach holds the league.
+TEST_F(ActivationTest, TheSecondMonitorAndTheSplashAreHiddenWhenTheScreenComesBack) {
+  test::OpenShippedDemoLeague(drive_);
+  const auto saved = gamescreen::ScreenServiceTable().HideDualMonitor;
+  gamescreen::ScreenServiceTable().HideDualMonitor = [] { ++dualMonitorHides; };
+  const struct {
+    const char* what;
+    bool started;
+    bool baseCoach;
+    bool monitorHidden;
+    bool splashHidden;
+  } cases[] = {
+      {"idle", false, false, true, true},
+      {"game started", true, false, false, false},
+      {"base coach open", false, true, true, false},
+  };
+  for (const auto& c : cases) {
+    game::ResetGameState();
+    game::GameState& g = game::Game();
+    g.GameInProgress = c.started;
+    g.Counts.Strikes = c.started ? 1 : 0;
+    g.Turns.BaseCoachOpen = c.baseCoach;
+    gamescreen::Screen().DualMonitorShown = true;
+    dualMonitorHides = 0;
+    RecordingWindow window;
+    ActivateBBMAIN();
+    EXPECT_EQ(dualMonitorHides, c.monitorHidden ? 1 : 0) << c.what;
+    EXPECT_EQ(gamescreen::Screen().DualMonitorShown, !c.monitorHidden) << c.what;
+    EXPECT_EQ(window.splashHidden, c.splashHidden ? 1 : 0) << c.what;
+  }
+  // Hidden already: nothing to hide.
+  game::ResetGameState();
+  gamescreen::Screen().DualMonitorShown = false;
+  dualMonitorHides = 0;
+  RecordingWindow window;
+  ActivateBBMAIN();
+  EXPECT_EQ(dualMonitorHides, 0);
+  gamescreen::ScreenServiceTable().HideDualMonitor = saved;
 }
 
 TEST_F(ActivationTest, CountsAreNoStartedGameWithoutAGameInProgress) {

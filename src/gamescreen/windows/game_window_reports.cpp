@@ -19,6 +19,7 @@
 #include "gamescreen/statbox/batter_day_panel.h"
 #include "gamescreen/windows/game_window.h"
 #include "gamescreen/windows/in_game_reports.h"
+#include "gamescreen/windows/weather_window.h"
 #include "game/state.h"
 #include "narration/play_display.h"
 #include "store/setup/setup_state.h"
@@ -158,6 +159,12 @@ void BBPLAYGAME::BuildReportsMenu(QMenu* reports) {
       });
     }
   }
+  QAction* weather = reports->addAction("Weather");
+  weather->setObjectName("WeatherMenu");
+  connect(weather, &QAction::triggered, this, [this] {
+    WeatherMenuClick();
+    ApplyTable();
+  });
   QAction* ticker = reports->addAction("Ticker");
   ticker->setObjectName("TICKERMENU");
   connect(ticker, &QAction::triggered, this, [this] {

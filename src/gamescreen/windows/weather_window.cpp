@@ -4,6 +4,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "engine/step/game_weather.h"
+#include "game/state.h"
+#include "gamescreen/screen_state.h"
 #include "gamescreen/weather_report.h"
 #include "gamescreen/windows/game_window.h"
 #include "platform/qt_modal.h"
@@ -61,6 +64,14 @@ void BBWEATHER::Fill() {
 void OpenBBWEATHER() {
   BBWEATHER window;
   platform::RunModal(&window);
+}
+
+void WeatherMenuClick() {
+  // With weather chosen the draw would only clear the rain chance: a
+  // report leaves the game as it is.
+  if (game::Game().Weather.Temperature <= 0) engine::SetGameWeather();
+  OpenBBWEATHER();
+  Screen().SkipNextActivation = true;
 }
 
 }  // namespace zephra::gamescreen

@@ -30,5 +30,8 @@ class BBWEATHER : public QDialog {
 
 // Shows the weather report modally.
 void OpenBBWEATHER();
+// The game window's Reports > "Weather": a game without weather draws it
+// first; after the report the game window skips its next activation.
+void WeatherMenuClick();
 
 }  // namespace zephra::gamescreen

@@ -7,22 +7,18 @@
 
 #include "game/run_flags.h"
 #include "game/state.h"
-#include "manager/lineups/starting_lineups.h"
 #include "narration/word_lists.h"
+#include "season/probable_starters.h"
 #include "store/cursors.h"
 #include "store/file_names.h"
 #include "store/file_stamp.h"
-#include "store/formulas/pitcher_fatigue.h"
 #include "store/league/game_scores.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_players.h"
 #include "store/league/league_teams.h"
-#include "store/league/team_files.h"
-#include "store/numbers.h"
-#include "store/records/team_lineup_record.h"
+#include "store/records/manager_record.h"
+#include "store/records/player_record.h"
+#include "store/records/player_record2.h"
 #include "store/setup/folders_state.h"
-#include "store/sides.h"
-#include "store/team_load/team_loader.h"
 
 namespace zephra::shell {
 
@@ -154,56 +150,6 @@ void FillHeadlines(GamesGrid& grid) {
   }
 }
 
-// The pitcher's line: name, wins-losses and his replay earned-run average.
-std::string PitcherLine(const std::string& name, const store::PitchingStatLine& line) {
-  double era = 0;
-  if (line.Outs > 0) era = std::min(999.0, line.ER * 9.0 / (line.Outs / 3.0));
-  return Trim(name) + " " + std::to_string(line.W) + "-" + std::to_string(line.L) + ", " +
-         store::FormatNumber(era, "0.00");
-}
-
-// The side's starter as the computer manager would pick him today.
-std::string ManagerStarter(int side, int team) {
-  game::GameState& g = game::Game();
-  store::Cursor().CurrentSide = side;
-  store::Sides().SideTeam[side] = team;
-  store::Cursor().CurrentTeam = team;
-  g.GameInProgress = true;
-  store::LoadTeam();
-  g.GameUnderWay = false;
-  g.GameType = game::GameKind::League;
-  game::Run().AutoPlayActive = true;
-  store::UpdateTeamFatigue();
-  game::Run().NewsRefreshed = true;
-  manager::SetStartingLineup();
-  game::Run().NewsRefreshed = false;
-  const int slot = g.Counts.Fielders(side, 1);
-  if (slot < 1 || slot > store::kRosterSlots) return {};
-  const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
-  return PitcherLine(p.ShortName.Str(), p.Pitching[2]);
-}
-
-// The side's starter from the team's own daily lineup of the game's date.
-std::string DailyLineupStarter(int team, const store::ScheduleRecord& game) {
-  store::ReadTeamRecord(team);
-  store::LoadManagerRecords(team);
-  const int gameOfDay = game.GameOfDay == 2 ? 2 : 1;
-  int slot = 0;
-  for (int entry = 1; entry <= 10; ++entry) {
-    if (store::DailyLineupMark(store::Managers(team), store::TeamLineups(team), game.Month, game.Day, entry,
-                               gameOfDay) == 1) {
-      slot = store::DailyLineupSlot(store::Managers(team), store::TeamLineups(team), game.Month, game.Day, entry,
-                                    gameOfDay);
-    }
-  }
-  if (slot < 1 || slot > store::kRosterSlots) return {};
-  const int player = store::Teams(team).Roster[slot];
-  store::LeaguePlayerTables& players = store::PlayerTables();
-  if (player <= 0 || player > static_cast<int>(players.Players.size())) return {};
-  const store::PlayerRecord& p = players.LeaguePlayers(player);
-  return PitcherLine(p.LastName.Str(), p.Pitching[2]);
-}
-
 // The unplayed games listed: earliest date first, the day's first game
 // before its second, then by record number.
 std::vector<int> UpcomingGames() {
@@ -276,9 +222,9 @@ void FillUpcoming(GamesGrid& grid) {
     const int teams[3] = {0, game.VisitorTeam, game.HomeTeam};
     for (int side = 1; side <= 2; ++side) {
       if (daily) {
-        pitcher[side] = DailyLineupStarter(teams[side], game);
+        pitcher[side] = season::DailyLineupStarterLine(teams[side], game, ", ");
       } else {
-        const std::string text = ManagerStarter(side, teams[side]);
+        const std::string text = season::ManagerStarterLine(side, teams[side], ", ");
         pitcher[side] = teamsListed.contains(teams[side]) ? "TBD" : text;
       }
     }

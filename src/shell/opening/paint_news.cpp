@@ -3,6 +3,7 @@
 #include "shell/main_window.h"
 #include "shell/news/set_news.h"
 #include "store/file_error.h"
+#include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
 
 namespace zephra::shell {
@@ -20,6 +21,7 @@ void PaintNews() {
       news.StartScreenOpened = true;
       paint->StartScreen = store::Setup().StartupScreenChoice;
     }
+    window->SetMenuEnabled(kLegacyReportsMenu, store::League().LeagueRules.LegacySeasonNumber > 0);
     window->ShowOpeningScreen(*paint);
   } catch (const store::FileError& error) {
     platform::CurrentDialogs().ShowMessage(error.what(), "League");

@@ -1,3 +1,4 @@
+#include "shell/main_window.h"
 #include "shell/news/set_news.h"
 #include "shell/repairs/league_repairs.h"
 #include "shell/repairs/repair_marks.h"
@@ -28,6 +29,20 @@ bool IsLonePitcherCopy(const store::PlayerRecord& p) {
 }
 
 int Busyness(const store::PlayerRecord& p) { return p.SeasonBatting.AB + p.SeasonBatting.BB + p.Pitching[1].Outs; }
+
+// The main window's "updating" picture while the player file is rewritten.
+class UpdatingLeagueFile {
+ public:
+  UpdatingLeagueFile() { Show(true); }
+  ~UpdatingLeagueFile() { Show(false); }
+  UpdatingLeagueFile(const UpdatingLeagueFile&) = delete;
+  UpdatingLeagueFile& operator=(const UpdatingLeagueFile&) = delete;
+
+ private:
+  static void Show(bool shown) {
+    if (MainWindowPort* window = CurrentMainWindow()) window->ShowUpdatingLeagueFile(shown);
+  }
+};
 
 }  // namespace
 
@@ -80,6 +95,7 @@ void OneTimeCorrectFreeAgentParks() {
   for (const int team : {1, 11, 41, 51}) {
     if (store::Teams(team).Season > 2008) return;
   }
+  const UpdatingLeagueFile picture;
   store::RecordFile file = PlayerFile();
   store::LeaguePlayerTables& all = store::PlayerTables();
   const int count = file.CountRecordsRounded();

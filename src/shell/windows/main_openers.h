@@ -16,12 +16,14 @@ struct MainMenu {
   std::string_view Caption;
 };
 
-// An entry of a menu; entries without an opener have no operation here.
+// An entry of a menu; entries without an opener have no operation here. A
+// submenu is an entry that later entries name as their menu.
 struct MainEntry {
   std::string_view Menu;  // the control name of its menu
   std::string_view Control;
   std::string_view Caption;
   WindowOpener Open;
+  bool Submenu = false;
 };
 
 // A bar button's caption and its opener ("Exit" has none: it ends the

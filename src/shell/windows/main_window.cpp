@@ -69,12 +69,6 @@ void BBMAIN::BuildMenus() {
   for (const MainMenu& m : MainMenus()) {
     QMenu* menu = menuBar()->addMenu(platform::ToQString(std::string(m.Caption)));
     menu->setObjectName(platform::ToQString(std::string(m.Control)));
-    for (const MainEntry& entry : MainEntries()) {
-      if (entry.Menu != m.Control) continue;
-      QAction* action = menu->addAction(platform::ToQString(std::string(entry.Caption)));
-      action->setObjectName(platform::ToQString(std::string(entry.Control)));
-      connect(action, &QAction::triggered, this, [open = entry.Open] { Run(open); });
-    }
     if (m.Control == "ReportsMenu") {
       QMenu* players = menu->addMenu("Players");
       players->setObjectName("ReportsMainPlayers");
@@ -86,6 +80,7 @@ void BBMAIN::BuildMenus() {
         reportsSubPlayers_.push_back(action);
       }
     }
+    AddEntries(menu, m.Control);
     if (m.Control == "ImportMainMenu") {
       for (const std::string_view caption : ImportEntries()) {
         const int index = static_cast<int>(importMenu_.size()) + 1;
@@ -99,6 +94,23 @@ void BBMAIN::BuildMenus() {
   QAction* exit = menuBar()->addAction("Exit");
   exit->setObjectName("EXITMENU");
   connect(exit, &QAction::triggered, this, [] { ExitRoutine(); });
+}
+
+void BBMAIN::AddEntries(QMenu* menu, std::string_view control) {
+  for (const MainEntry& entry : MainEntries()) {
+    if (entry.Menu != control) continue;
+    const QString caption = platform::ToQString(std::string(entry.Caption));
+    const QString name = platform::ToQString(std::string(entry.Control));
+    if (entry.Submenu) {
+      QMenu* submenu = menu->addMenu(caption);
+      submenu->setObjectName(name);
+      AddEntries(submenu, entry.Control);
+      continue;
+    }
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, [open = entry.Open] { Run(open); });
+  }
 }
 
 void BBMAIN::BuildButtonBar() {
@@ -151,6 +163,28 @@ bool BBMAIN::eventFilter(QObject* watched, QEvent* event) {
 void BBMAIN::DisplaySplashScreen() {
   const QRect screen = opening_->geometry();
   splash_->Display(QRect(screen.left(), screen.top(), screen.width() / 2, screen.height()));
+}
+
+void BBMAIN::HideSplashScreen() { splash_->hide(); }
+
+// No picture ships for it: a framed notice, centred, at 0.4 of the height.
+void BBMAIN::ShowUpdatingLeagueFile(bool shown) {
+  if (updatingLeagueFile_ == nullptr) {
+    updatingLeagueFile_ = new QLabel(" Updating League File ", this);
+    updatingLeagueFile_->setObjectName("UpdatingLeagueFilePicture");
+    updatingLeagueFile_->setAlignment(Qt::AlignCenter);
+    updatingLeagueFile_->setStyleSheet(
+        "QLabel { background: white; color: black; border: 2px solid black; font-weight: bold; padding: 12px; }");
+  }
+  if (!shown) {
+    updatingLeagueFile_->hide();
+    return;
+  }
+  updatingLeagueFile_->adjustSize();
+  updatingLeagueFile_->move((width() - updatingLeagueFile_->width()) / 2, static_cast<int>(height() * 0.4));
+  updatingLeagueFile_->raise();
+  updatingLeagueFile_->show();
+  updatingLeagueFile_->repaint();
 }
 
 void BBMAIN::LayOut() {

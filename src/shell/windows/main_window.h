@@ -8,6 +8,8 @@
 
 class QAbstractButton;
 class QAction;
+class QLabel;
+class QMenu;
 
 namespace zephra::shell {
 
@@ -35,6 +37,8 @@ class BBMAIN : public QMainWindow, public MainWindowPort {
   void ShowOpeningScreen(const OpeningPaint& paint) override;
   void EndProgram() override;
   void DisplaySplashScreen() override;
+  void HideSplashScreen() override;
+  void ShowUpdatingLeagueFile(bool shown) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -44,6 +48,8 @@ class BBMAIN : public QMainWindow, public MainWindowPort {
 
  private:
   void BuildMenus();
+  // The entries of the menu `control`, submenus with theirs.
+  void AddEntries(QMenu* menu, std::string_view control);
   void BuildButtonBar();
   void BuildHiddenCommands();
   void LayOut();
@@ -52,6 +58,7 @@ class BBMAIN : public QMainWindow, public MainWindowPort {
   QWidget* canvas_;
   OpeningScreen* opening_ = nullptr;
   SplashPanel* splash_ = nullptr;
+  QLabel* updatingLeagueFile_ = nullptr;
   std::vector<QAbstractButton*> mainCommand_;
   BarHover* barHover_ = nullptr;
   std::vector<QAction*> reportsSubPlayers_;

@@ -46,6 +46,16 @@ void OpenBBModToolCreateZips();
 void OpenBBModToolInstallZips();
 void OpenBBNEWS();
 void OpenStandingsReports();
+// The league reports of the Reports menu.
+void OpenSalaryReport();
+void OpenAllStarReport();
+void OpenRecordReports();
+void OpenInjuryReports();
+void OpenTopPerformanceReports();
+void OpenHittingStreaksReport();
+void OpenManagerOfTheYearReport();
+void OpenLeagueDirectory();
+void OpenLegacyReports();
 // The developer tools window (Alt-D).
 void OpenBbOrvelsToolForm();
 // The manual result entry window.

@@ -101,6 +101,7 @@ OpeningScreen::OpeningScreen(QWidget* parent) : QWidget(parent) {
     standingsBorders_.push_back(NewFrame(newsPicture_, Indexed("StandingsBorder", d)));
   }
   BuildHeading();
+  for (QLabel* label : {currentLabel_, standingsCaption_, hideRealStatsLabel_}) label->installEventFilter(this);
 }
 
 QLabel* OpeningScreen::NewLabel(QWidget* parent, const QString& name) {
@@ -124,6 +125,7 @@ QFrame* OpeningScreen::NewFrame(QWidget* parent, const QString& name) {
 QLabel* OpeningScreen::Slab(int index) {
   while (static_cast<int>(slabs_.size()) < index) {
     slabs_.push_back(NewLabel(newsPicture_, Indexed("Slab", static_cast<int>(slabs_.size()) + 1)));
+    slabs_.back()->installEventFilter(this);
   }
   return slabs_[static_cast<std::size_t>(index - 1)];
 }

@@ -39,6 +39,9 @@ class OpeningScreen : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // Clicks on the standings, their caption, the league name and the
+  // hide-real-stats badge.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   static constexpr int kDivisions = 12;

@@ -48,6 +48,15 @@ void OpenBBProjectionUpdate() { platform::TellNotBuilt("BBProjectionUpdate"); }
 void OpenBBModToolCreateZips() { platform::TellNotBuilt("BBModToolCreateZips"); }
 void OpenBBModToolInstallZips() { platform::TellNotBuilt("BBModToolInstallZips"); }
 void OpenStandingsReports() { platform::TellNotBuilt("The standings reports"); }
+void OpenSalaryReport() { platform::TellNotBuilt("The salary report"); }
+void OpenAllStarReport() { platform::TellNotBuilt("The all-star report"); }
+void OpenRecordReports() { platform::TellNotBuilt("The record book reports"); }
+void OpenInjuryReports() { platform::TellNotBuilt("The injury reports"); }
+void OpenTopPerformanceReports() { platform::TellNotBuilt("The top performances reports"); }
+void OpenHittingStreaksReport() { platform::TellNotBuilt("The hitting streaks report"); }
+void OpenManagerOfTheYearReport() { platform::TellNotBuilt("The manager of the year report"); }
+void OpenLeagueDirectory() { platform::TellNotBuilt("The league members directory"); }
+void OpenLegacyReports() { platform::TellNotBuilt("The legacy league reports"); }
 void OpenBbOrvelsToolForm() { platform::TellNotBuilt("BbOrvelsToolForm"); }  // the developer tools
 
 }  // namespace zephra::shell

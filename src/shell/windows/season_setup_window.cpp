@@ -12,6 +12,7 @@
 
 #include "exchange/windows/openers.h"
 #include "platform/dialogs.h"
+#include "platform/qt_modal.h"
 #include "platform/qt_text.h"
 #include "shell/opening/season_switch.h"
 #include "shell/windows/openers.h"
@@ -171,7 +172,7 @@ void BBSETUPFORM::Finish() {
 void OpenBBSETUPFORM() {
   BBSETUPFORM window;
   window.Activate();
-  window.exec();
+  platform::RunModal(&window);
   store::Screen().RefreshBlocked = false;
 }
 

@@ -9,6 +9,7 @@
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_files.h"
+#include "store/random.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
@@ -171,6 +172,27 @@ TEST_F(GamesGridTest, UpcomingListsProbableStartersOnceAndTbdAfter) {
   EXPECT_EQ(grid.Games[5], 3);
   EXPECT_EQ(grid.Rows[7][1], " " + City(a) + " (TBD) @ " + City(c) + " (TBD)");
   EXPECT_EQ(grid.Rows[7][0], "Apr  7");
+}
+
+// Finding the starters runs the computer manager's choice on the display
+// generator: the next game's draws are the same whether or not the list
+// was shown.
+TEST_F(GamesGridTest, UpcomingLeavesTheGameGeneratorWhereItWas) {
+  store::LeagueTables& league = store::League();
+  league.ScheduleCount = 2;
+  league.Schedule[1] = Unplayed(teams_[0], teams_[1], 4, 6, 1);
+  league.Schedule[2] = Unplayed(teams_[2], teams_[3], 4, 6, 1);
+  const auto nextDraws = [] {
+    std::vector<int> draws;
+    for (int k = 0; k < 8; ++k) draws.push_back(store::RandomInt(1000));
+    return draws;
+  };
+  store::SeedRandom(41);
+  const std::vector<int> unseen = nextDraws();
+  store::SeedRandom(41);
+  const GamesGrid grid = BuildGamesGrid(GamesView::Upcoming);
+  ASSERT_NE(grid.Rows[2][1].find(" ("), std::string::npos) << grid.Rows[2][1];
+  EXPECT_EQ(nextDraws(), unseen);
 }
 
 TEST_F(GamesGridTest, UpcomingKeepsItsStartersUntilARecordIsWritten) {

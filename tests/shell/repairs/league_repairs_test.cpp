@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/main_window.h"
 #include "shell/news/set_news.h"
 #include "shell/repairs/league_repairs.h"
 #include "shell/repairs/repair_marks.h"
@@ -20,6 +21,22 @@ namespace zephra::shell {
 namespace {
 
 using store::PlayerRecord;
+
+// Records the main window's "updating" picture as it is shown and hidden.
+class UpdatingPictureWindow : public MainWindowPort {
+ public:
+  UpdatingPictureWindow() { InstallMainWindow(this); }
+  ~UpdatingPictureWindow() override { InstallMainWindow(nullptr); }
+  void SetMenuEnabled(std::string_view, bool) override {}
+  void SetMenuVisible(std::string_view, bool) override {}
+  void SetWindowEnabled(bool) override {}
+  void SetBarColour(std::uint32_t) override {}
+  OpeningSize OpeningScreenSize() const override { return {}; }
+  void ShowOpeningScreen(const OpeningPaint&) override {}
+  void EndProgram() override {}
+  void ShowUpdatingLeagueFile(bool shown) override { shows.push_back(shown); }
+  std::vector<bool> shows;
+};
 
 class LeagueRepairsTest : public test::StoreTest {
  protected:
@@ -154,7 +171,9 @@ TEST_F(LeagueRepairsTest, FreeAgentsTakeTheParkOfTheirBusiestRecord) {
   otherAge.HomePark = 12;
   otherAge.SeasonBatting.AB = 600;
   MakePlayers({lone, fa, light, busy, otherAge});
+  UpdatingPictureWindow window;
   OneTimeCorrectFreeAgentParks();
+  EXPECT_EQ(window.shows, (std::vector<bool>{true, false})) << "the picture shows during the pass only";
   EXPECT_EQ(Stored(1).HomePark, 1);
   EXPECT_EQ(Stored(2).HomePark, 9);
   EXPECT_EQ(Stored(3).HomePark, 7);
@@ -163,8 +182,10 @@ TEST_F(LeagueRepairsTest, FreeAgentsTakeTheParkOfTheirBusiestRecord) {
   PlayerRecord again = Person("No", "Body", 99);
   again.HomePark = 44;
   MakePlayers({again});
+  window.shows.clear();
   OneTimeCorrectFreeAgentParks();
   EXPECT_EQ(Stored(1).HomePark, 44) << "leagues after 2008 are left alone";
+  EXPECT_TRUE(window.shows.empty());
 }
 
 TEST_F(LeagueRepairsTest, FreeAgentFieldingNeedsTwoOtherRecords) {

@@ -11,7 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/step/play_next_pitch.h"
 #include "engine/turns/play_box.h"
@@ -22,12 +26,15 @@
 #include "manager/lineups/starting_lineups.h"
 #include "narration/startup_tables.h"
 #include "platform/qt_modal.h"
+#include "platform/web_pages.h"
+#include "shell/button_bar.h"
 #include "shell/main_window.h"
 #include "shell/opening/game_preview.h"
 #include "shell/run_state_marker.h"
 #include "shell/state.h"
 #include "shell/windows/game_preview_window.h"
 #include "shell/windows/games_grid_view.h"
+#include "shell/windows/main_openers.h"
 #include "shell/windows/main_window.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
@@ -42,6 +49,7 @@
 #include "store/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/recording_shell.h"
 
 namespace zephra::shell {
 namespace {
@@ -73,6 +81,61 @@ class OpeningGridTest : public test::DataTreeTest {
     ASSERT_NE(list, nullptr);
     list->setCurrentIndex(view);
     emit list->activated(view);
+  }
+
+  // Every bar button and menu entry with an operation: each opens its
+  // window (closed at once here) or tells something, a notice naming the
+  // window not built yet among them.
+  void OpenEveryEntry(BBMAIN& window) {
+    test::RecordingShellOpener shell;
+    struct RecordingBrowser : platform::WebBrowser {
+      RecordingBrowser() { platform::InstallWebBrowser(this); }
+      ~RecordingBrowser() override { platform::InstallWebBrowser(nullptr); }
+      bool OpenPage(const std::string& url) override {
+        pages.push_back(url);
+        return true;
+      }
+      std::vector<std::string> pages;
+    } browser;
+    const auto opens = [&](const std::string& what, const std::function<void()>& act) {
+      game::Game().GameInProgress = false;
+      dialogs_.shown.clear();
+      shell.opened.clear();
+      browser.pages.clear();
+      int modals = 0;
+      platform::ActOnNextModal([&](QWidget* w) {
+        ++modals;
+        w->hide();
+      });
+      act();
+      platform::ActOnNextModal({});
+      EXPECT_TRUE(modals > 0 || !dialogs_.shown.empty() || !shell.opened.empty() || !browser.pages.empty()) << what;
+    };
+    // Entries a person cannot choose here: "Chat" without a connection and
+    // the legacy reports outside a legacy league.
+    std::set<std::string> unreachable;
+    for (const MainEntry& entry : MainEntries()) {
+      // "Disconnect" acts on the connection alone.
+      if (entry.Submenu || entry.Open == nullptr || entry.Control == "INTERNETDISCONNECT") continue;
+      auto* action = window.findChild<QAction*>(QString::fromUtf8(entry.Control.data(), entry.Control.size()));
+      ASSERT_NE(action, nullptr) << entry.Control;
+      bool reachable = action->isEnabled();
+      for (QObject* up = action->parent(); up != nullptr; up = up->parent()) {
+        if (auto* menu = qobject_cast<QMenu*>(up)) reachable = reachable && menu->menuAction()->isEnabled();
+      }
+      if (!reachable) {
+        unreachable.insert(std::string(entry.Control));
+        continue;
+      }
+      opens(std::string(entry.Control), [action] { action->trigger(); });
+    }
+    EXPECT_EQ(unreachable, (std::set<std::string>{"BBMAINMENUchat", "LegacyRetirementsMENU", "LegacyRookiesMenu"}));
+    for (int i = 0; i < kBarButtons; ++i) {
+      if (kBarCaptions[i] == "Exit") continue;
+      auto* button = window.findChild<QAbstractButton*>(QString("MainCommand(%1)").arg(i));
+      opens(std::string(kBarCaptions[i]), [button] { button->click(); });
+    }
+    game::Game().GameInProgress = false;
   }
 
   static std::string Cell(const OpeningGridView* grid, int row, int column) {
@@ -258,6 +321,7 @@ TEST_F(OpeningGridTest, AnUpcomingGamePlayedFromTheOpeningScreenShowsInRecentGam
   EXPECT_EQ(Cell(grid, 2, 2), store::Teams(entry.HomeTeam).Abbreviation.Str() + " " + std::to_string(homeRuns));
   EXPECT_EQ(store::Teams(entry.VisitorTeam).Wins + store::Teams(entry.VisitorTeam).Losses, played + 1);
 
+  OpenEveryEntry(window);
   EXPECT_EQ(ended, 0);
 
   window.findChild<QAction*>("EXITMENU")->trigger();

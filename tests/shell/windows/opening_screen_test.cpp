@@ -1,18 +1,18 @@
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
 
+#include "platform/qt_modal.h"
 #include "shell/main_window.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
@@ -30,6 +30,7 @@
 #include "store/setup/recent_leagues.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
+#include "store/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 
@@ -221,6 +222,64 @@ TEST_F(OpeningScreenTest, FortyEightTeamsScrollToAPageOfLeagueTwo) {
   EXPECT_LT(caption->geometry().bottom(), scroll->geometry().top()) << "the caption stands above the scroll bar";
 }
 
+TEST_F(OpeningScreenTest, TheLegacyReportsAreOfferedOnlyInALegacyLeague) {
+  BBMAIN window;
+  Open(window);
+  QAction* legacy = Named<QMenu>(window, "LegacyLeagueReportsMenu")->menuAction();
+  EXPECT_EQ(legacy->text(), "Legacy League");
+  EXPECT_EQ(Named<QAction>(window, "LegacyRetirementsMENU")->text(), "Retirements");
+  EXPECT_EQ(Named<QAction>(window, "LegacyRookiesMenu")->text(), "Rookies");
+  for (const int season : {0, 1, 2, 0}) {
+    store::League().LeagueRules.LegacySeasonNumber = static_cast<std::int16_t>(season);
+    store::SaveLeagueRules();
+    ActivateBBMAIN();
+    EXPECT_EQ(legacy->isEnabled(), season > 0) << season;
+  }
+}
+
+TEST_F(OpeningScreenTest, ATeamCellOrTheLeagueNameOpensRostersAndTheCaptionSwapsStandings) {
+  // A game played, so the replay standings show.
+  for (const int t : {1, 2}) {
+    (t == 1 ? store::Teams(t).Wins : store::Teams(t).Losses) = 1;
+    store::WriteTeamRecord(t);
+  }
+  BBMAIN window;
+  Open(window);
+  auto* screen = Named<OpeningScreen>(window, "OpeningScreen");
+  int row = 0;
+  int header = 0;
+  for (int i = 1; window.findChild<QLabel*>(QString("Slab(%1)").arg(i)) != nullptr && (row == 0 || header == 0); ++i) {
+    if (!window.findChild<QLabel*>(QString("Slab(%1)").arg(i))->isVisible()) continue;
+    if (screen->SlabKind(i) == 1 && row == 0) row = i;
+    if (screen->SlabKind(i) == 0 && header == 0) header = i;
+  }
+  ASSERT_NE(row, 0);
+  ASSERT_NE(header, 0);
+  // Clicks a label and names the window it opened, closing it.
+  const auto opened = [](QLabel* label) {
+    QString name;
+    platform::ActOnNextModal([&name](QWidget* w) {
+      name = w->objectName();
+      w->hide();
+    });
+    QTest::mouseClick(label, Qt::LeftButton);
+    platform::ActOnNextModal({});
+    return name.toStdString();
+  };
+  EXPECT_EQ(opened(Named<QLabel>(window, QString("Slab(%1)").arg(row))), "BBROSTER");
+  EXPECT_EQ(store::Sides().SideTeam[1], screen->SlabTeam(row));
+  EXPECT_EQ(opened(Named<QLabel>(window, QString("Slab(%1)").arg(header))), "");
+  EXPECT_EQ(opened(Named<QLabel>(window, "CurrentLabel")), "BBROSTER");
+
+  auto* caption = Named<QLabel>(window, "RealLifeStandingsLabel");
+  const QString replay = caption->text();
+  ASSERT_TRUE(replay.startsWith(" Replay Standings - ")) << replay.toStdString();
+  QTest::mouseClick(caption, Qt::LeftButton);
+  EXPECT_EQ(caption->text(), " Real Standings ");
+  QTest::mouseClick(caption, Qt::LeftButton);
+  EXPECT_EQ(caption->text(), replay);
+}
+
 TEST_F(OpeningScreenTest, BadgesFramesAndTheBracketButtonFollowTheLeague) {
   store::LeagueRulesRecord& rules = store::League().LeagueRules;
   rules.LegacySeasonNumber = 2;
@@ -294,21 +353,20 @@ TEST_F(OpeningScreenTest, TheChosenStartScreenOpensAfterTheFirstPaintOnly) {
   store::SaveSetupFile();
   // Closes the chooser whenever it shows, counting.
   int opened = 0;
-  QTimer closer;
-  QObject::connect(&closer, &QTimer::timeout, [&opened] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) return;
+  const auto count = [&opened](QWidget* modal) {
     if (modal->objectName() == "BBSETUPFORM") ++opened;
-    modal->close();
-  });
-  closer.start(10);
+    modal->hide();
+  };
+  platform::ActOnNextModal(count);
   BBMAIN window;
   Open(window);
   QTest::qWait(100);
   EXPECT_EQ(opened, 1);
+  platform::ActOnNextModal(count);
   ActivateBBMAIN();
   ActivateBBMAIN();
   QTest::qWait(100);
+  platform::ActOnNextModal({});
   EXPECT_EQ(opened, 1);
 }
 

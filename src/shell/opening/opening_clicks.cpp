@@ -1,0 +1,53 @@
+#include "shell/opening/opening_clicks.h"
+
+#include <string>
+
+#include "game/state.h"
+#include "season/autoplay_state.h"
+#include "shell/main_menu_checks.h"
+#include "shell/main_window.h"
+#include "shell/news/set_news.h"
+#include "store/cursors.h"
+#include "store/setup/screen_state.h"
+#include "store/sides.h"
+#include "store/team_load/team_loader.h"
+
+namespace zephra::shell {
+
+void StandingsLabelClick(int kind, int team, bool busy, void (*openRoster)()) {
+  game::GameState& g = game::Game();
+  if (g.GameInProgress || busy) return;
+  store::Sides().SideTeam[2] = 0;
+  if (kind != 1 || !InternetDropAccepted()) return;
+  g.GameUnderWay = false;
+  g.Counts.BattingOrderPosition = {};
+  g.Counts.Fielders = {};
+  g.Counts.BattingOrder = {};
+  store::Cursors& cursor = store::Cursor();
+  cursor.CurrentTeam = team;
+  cursor.CurrentSide = 1;
+  store::Sides().SideTeam[1] = team;
+  store::LoadTeam();
+  season::RunState().AutoPlayTimerOn = false;
+  store::ScreenState& screen = store::Screen();
+  screen.RefreshBlocked = true;
+  screen.RefreshSkipOnce = true;
+  openRoster();
+  // The roster is closed: the screen takes its repaints again, after the
+  // one reload it skips.
+  screen.RefreshBlocked = false;
+}
+
+void StandingsCaptionClick(std::string_view caption) {
+  const std::size_t first = caption.find_first_not_of(' ');
+  const std::string_view head = first == std::string_view::npos ? std::string_view() : caption.substr(first, 6);
+  NewsState& news = NewsView();
+  if (head == "Replay") {
+    news.ShowRealStandings = true;
+  } else if (head == "Real S") {
+    news.ShowRealStandings = false;
+  }
+  SetNews();
+}
+
+}  // namespace zephra::shell
