@@ -10,6 +10,7 @@
 #include "gamescreen/game_screen_entry.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
+#include "gamescreen/windows/demo_game_on_window.h"
 #include "gamescreen/windows/game_window.h"
 #include "narration/play_display.h"
 #include "narration/startup_tables.h"
@@ -29,24 +30,11 @@ class PlayEffectsWindowTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
-    ResetScreenState();
-    InstallGameWindowEntry();
-    narration::LoadNameTables();
-    test::OpenShippedDemoLeague(drive_);
+    SetUpDemoGameForWindow(drive_, kVisitors, kHome);
     game::GameState& g = game::Game();
-    g.GameInProgress = true;
-    g.GameType = game::GameKind::League;
-    g.CurrentMonth = 5;
-    g.CurrentDay = 1;
-    engine::InitializeGame();
-    test::LoadTeamIntoSide(1, kVisitors);
-    test::LoadTeamIntoSide(2, kHome);
     g.GameUnderWay = true;
     g.Counts.Inning = 3;
     store::SetupRecord& prefs = store::Setup();
-    prefs.GameWindowEditionSeen = 2026;
-    prefs.GameScreenEditionSeen = 2026;
-    prefs.PlaySpeed = 0;
     // No card or banner waits after a play.
     prefs.PostPlayPlayerCardMilestones = 0;
     prefs.GameDisplayOptionMilestoneBanner = 0;

@@ -48,6 +48,7 @@
 #include "store/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
+#include "teams/in_game/computer_lineup.h"
 #include "teams/roster/roster_session.h"
 
 namespace zephra::gamescreen {
@@ -141,7 +142,10 @@ PlayedGame PlayExhibitionWithoutWindow(int visitors, int home, std::uint64_t see
   manager::SetStartingLineup();
   store::Cursor().CurrentSide = 2;
   store::Cursor().CurrentTeam = store::Sides().SideTeam[2];
-  teams::ExitRoster();
+  // The person's side as on the roster screen: "Computer Lineup", then "Ok".
+  EXPECT_TRUE(teams::ComputerLineupCommand());
+  EXPECT_TRUE(teams::ConfirmRosterOk());
+  EXPECT_TRUE(teams::ExitRoster());
   engine::SetPlayBox();
   g.Saves.InningSaveSuffix.clear();
   g.Saves.AutosaveFileName = postgame::CurrentPlaySaveName();
@@ -213,7 +217,7 @@ TEST_F(PlayedGameWindowTest, AGamePlayedInTheWindowStandsAsTheSameGameWithoutIt)
   // The team choice: April 1 as the calendar opens, the two teams, their
   // home park; "Play" opens the game window, whose first activation asks
   // the preferences: the home side by hand, "Play!". The home side's
-  // lineup is then set on the roster screen, left as it is.
+  // lineup is then the computer's, made on the roster screen, and "Ok".
   platform::ActOnNextModal([&](QWidget* choice) {
     auto* calendar = choice->findChild<QCalendarWidget*>("MonthView");
     ASSERT_NE(calendar, nullptr);
@@ -231,7 +235,10 @@ TEST_F(PlayedGameWindowTest, AGamePlayedInTheWindowStandsAsTheSameGameWithoutIt)
       EXPECT_EQ(play->text(), "Play!");
       platform::ActOnNextModal([&](QWidget* roster) {
         lineupOwner = roster->objectName().toStdString();
-        roster->findChild<QAction*>("EXITROSTER")->trigger();
+        store::Cursor().CurrentSide = 2;
+        store::Cursor().CurrentTeam = store::Sides().SideTeam[2];
+        roster->findChild<QPushButton*>("ComputerCommand")->click();
+        roster->findChild<QPushButton*>("Command1")->click();
       });
       play->click();
     });

@@ -14,6 +14,7 @@
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
 #include "support/recording_dialogs.h"
+#include "support/roster_hints_seen.h"
 
 namespace zephra::gamescreen {
 
@@ -23,11 +24,7 @@ namespace zephra::gamescreen {
 // starts the game. The roster's one-time hints are marked seen; its
 // questions are answered Yes and its notices set aside.
 inline void SetLineupsOnRoster(test::RecordingDialogs& dialogs, std::initializer_list<int> sides) {
-  store::SetupRecord& setup = store::Setup();
-  for (std::int16_t* seen : {&setup.RosterDisplayEditionSeen, &setup.RosterGridEditionSeen,
-                             &setup.ManageTabsEditionSeen, &setup.RosterInfoEditionSeen}) {
-    *seen = static_cast<std::int16_t>(store::EditionYear);
-  }
+  test::MarkRosterHintsSeen();
   store::SaveSetupFile();
   platform::ActOnNextModal([&dialogs, order = std::vector<int>(sides)](QWidget* roster) {
     const std::size_t before = dialogs.shown.size();

@@ -11,6 +11,7 @@
 #include "game/state.h"
 #include "gamescreen/game_screen_entry.h"
 #include "gamescreen/screen_state.h"
+#include "gamescreen/windows/demo_game_on_window.h"
 #include "gamescreen/windows/game_window.h"
 #include "gamescreen/windows/roster_lineups.h"
 #include "gamescreen/windows/second_monitor_window.h"
@@ -34,24 +35,11 @@ class SecondMonitorWindowTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
-    ResetScreenState();
-    InstallGameWindowEntry();
-    narration::LoadNameTables();
-    test::OpenShippedDemoLeague(drive_);
+    SetUpDemoGameForWindow(drive_, kVisitors, kHome);
     game::GameState& g = game::Game();
-    g.GameInProgress = true;
-    g.GameType = game::GameKind::League;
-    g.CurrentMonth = 5;
-    g.CurrentDay = 1;
-    engine::InitializeGame();
-    test::LoadTeamIntoSide(1, kVisitors);
-    test::LoadTeamIntoSide(2, kHome);
     g.GameUnderWay = false;
     g.GameOver = false;
     store::SetupRecord& prefs = store::Setup();
-    prefs.GameWindowEditionSeen = 2026;
-    prefs.GameScreenEditionSeen = 2026;
-    prefs.PlaySpeed = 0;
     prefs.GameDisplayOptionDualMonitorDisplay = 0;
   }
   void TearDown() override {

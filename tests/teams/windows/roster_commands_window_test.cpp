@@ -25,6 +25,7 @@
 #include "store/sides.h"
 #include "store/team_load/team_loader.h"
 #include "support/demo_league.h"
+#include "support/roster_hints_seen.h"
 #include "teams/roster/roster_state.h"
 #include "teams/roster/roster_tabs.h"
 #include "teams/windows/openers.h"
@@ -38,11 +39,7 @@ constexpr int kVisitors = 1;
 constexpr int kHome = 41;
 
 void SeeAllHints() {
-  store::SetupRecord& setup = store::Setup();
-  for (std::int16_t* seen : {&setup.RosterDisplayEditionSeen, &setup.RosterGridEditionSeen, &setup.ManageTabsEditionSeen,
-                             &setup.RosterInfoEditionSeen, &setup.EncyclopediaEditionSeen}) {
-    *seen = static_cast<std::int16_t>(store::EditionYear);
-  }
+  test::MarkRosterHintsSeen();
 }
 
 // A bench player of the side: on the team, active, neither in the lineup

@@ -24,6 +24,7 @@
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/recording_dialogs.h"
+#include "support/roster_hints_seen.h"
 #include "teams/roster/roster_state.h"
 #include "teams/windows/openers.h"
 #include "teams/windows/roster_grid_model.h"
@@ -60,12 +61,7 @@ class RosterDailyWindowTest : public test::DataTreeTest {
     DataTreeTest::SetUp();
     narration::LoadNameTables();
     test::OpenShippedDemoLeague(drive_);
-    store::SetupRecord& setup = store::Setup();
-    for (std::int16_t* seen : {&setup.RosterDisplayEditionSeen, &setup.RosterGridEditionSeen,
-                               &setup.ManageTabsEditionSeen, &setup.RosterInfoEditionSeen,
-                               &setup.EncyclopediaEditionSeen}) {
-      *seen = static_cast<std::int16_t>(store::EditionYear);
-    }
+    test::MarkRosterHintsSeen();
     store::LoadSchedule();
     store::League().LeagueRules.UseDailyLineups = 1;
     game::Game().GameInProgress = false;

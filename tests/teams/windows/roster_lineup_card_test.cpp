@@ -12,6 +12,7 @@
 #include "store/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/roster_hints_seen.h"
 #include "teams/roster/roster_state.h"
 #include "teams/state.h"
 #include "teams/windows/roster_window.h"
@@ -25,12 +26,7 @@ class RosterLineupCardTest : public test::DataTreeTest {
     DataTreeTest::SetUp();
     narration::LoadNameTables();
     test::StartDemoGame(drive_);
-    store::SetupRecord& setup = store::Setup();
-    for (std::int16_t* seen : {&setup.RosterDisplayEditionSeen, &setup.RosterGridEditionSeen,
-                               &setup.ManageTabsEditionSeen, &setup.RosterInfoEditionSeen,
-                               &setup.EncyclopediaEditionSeen}) {
-      *seen = static_cast<std::int16_t>(store::EditionYear);
-    }
+    test::MarkRosterHintsSeen();
   }
   void TearDown() override {
     delete BBROSTER::Existing();

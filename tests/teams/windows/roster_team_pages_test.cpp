@@ -22,6 +22,7 @@
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/fixed_clock.h"
+#include "support/roster_hints_seen.h"
 #include "teams/windows/openers.h"
 #include "teams/windows/roster_window.h"
 
@@ -48,11 +49,7 @@ class RosterTeamPagesTest : public test::DataTreeTest {
     narration::LoadNameTables();
     test::OpenShippedDemoLeague(drive_);
     store::SetupRecord& setup = store::Setup();
-    for (std::int16_t* seen : {&setup.RosterDisplayEditionSeen, &setup.RosterGridEditionSeen,
-                               &setup.ManageTabsEditionSeen, &setup.RosterInfoEditionSeen,
-                               &setup.EncyclopediaEditionSeen}) {
-      *seen = static_cast<std::int16_t>(store::EditionYear);
-    }
+    test::MarkRosterHintsSeen();
     setup.ReportStyleChoice = 0;
     game::Game().GameInProgress = false;
     store::Cursor().CurrentTeam = 1;

@@ -22,6 +22,7 @@
 #include "store/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/roster_hints_seen.h"
 #include "teams/roster/roster_state.h"
 #include "teams/roster/roster_tabs.h"
 #include "teams/windows/openers.h"
@@ -50,11 +51,7 @@ class RosterViewsWindowTest : public test::DataTreeTest {
     narration::LoadNameTables();
     test::OpenShippedDemoLeague(drive_);
     store::SetupRecord& setup = store::Setup();
-    for (std::int16_t* seen : {&setup.RosterDisplayEditionSeen, &setup.RosterGridEditionSeen,
-                               &setup.ManageTabsEditionSeen, &setup.RosterInfoEditionSeen,
-                               &setup.EncyclopediaEditionSeen}) {
-      *seen = static_cast<std::int16_t>(store::EditionYear);
-    }
+    test::MarkRosterHintsSeen();
     setup.ReportStyleChoice = 0;
     setup.RosterDisplayOption = 1;
     game::Game().GameInProgress = false;

@@ -27,6 +27,7 @@
 #include "store/team_load/team_saver.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/roster_hints_seen.h"
 #include "teams/league_services.h"
 #include "teams/roster/roster_grid.h"
 #include "teams/roster/roster_session.h"
@@ -59,12 +60,7 @@ class RosterWindowTest : public test::DataTreeTest {
     DataTreeTest::SetUp();
     narration::LoadNameTables();
     OpenDemoLeague();
-    store::SetupRecord& setup = store::Setup();
-    for (std::int16_t* seen : {&setup.RosterDisplayEditionSeen, &setup.RosterGridEditionSeen,
-                               &setup.ManageTabsEditionSeen, &setup.RosterInfoEditionSeen,
-                               &setup.EncyclopediaEditionSeen}) {
-      *seen = static_cast<std::int16_t>(store::EditionYear);
-    }
+    test::MarkRosterHintsSeen();
     game::Game().GameInProgress = false;
     store::Cursor().CurrentTeam = 1;
   }
