@@ -192,10 +192,7 @@ void NowPlayingFrame::JoinGameCommand_Click() {
   JoinLiveGame();
   unsetCursor();
   EndWait();
-  if (game::Game().GameWindowVisible) return;
-  // The window that holds the frame gives way to the game screen.
-  window()->hide();
-  gamescreen::ShowGameScreen();
+  if (!game::Game().GameWindowVisible) gamescreen::ShowGameScreen();
 }
 
 void NowPlayingFrame::ExitCommand_Click() {

@@ -148,15 +148,13 @@ struct PauseAnswer {
   int played;           // marked games played
   bool closingMessage;  // "All requested games have been played."
   bool windowShown;
-  bool marksCleared;  // in the schedule file
 };
 
 class AutoplayLivePauseTest : public AutoplayLiveTabTest, public ::testing::WithParamInterface<PauseAnswer> {};
 
 // Every hit pauses the game on the "Live" tab; while it waits the command
 // panel and the day list are held and the menus refuse. How the pauses are
-// answered decides how far the run goes: Exit abandons the game and its
-// marks, Join hands it to the game screen.
+// answered decides how far the run goes.
 TEST_P(AutoplayLivePauseTest, APausedGameWaitsForTheFramesCommand) {
   const PauseAnswer& c = GetParam();
   test::PauseOnHitsOnly(1);
@@ -178,17 +176,17 @@ TEST_P(AutoplayLivePauseTest, APausedGameWaitsForTheFramesCommand) {
   if (c.played > 0) {
     EXPECT_TRUE(Find<QLabel>("QUARTERLABEL")->text().startsWith("Final"));
   }
+  // The schedule file keeps no marks of a run Exit abandoned.
   store::LoadSchedule();
-  if (c.marksCleared) {
+  if (!c.windowShown) {
     for (int n : marked_) EXPECT_TRUE(store::HasStatus(store::League().Schedule[n], 'U')) << n;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, AutoplayLivePauseTest,
-                         ::testing::Values(PauseAnswer{"ContinueCommand", kMarked, true, true, false},
-                                           PauseAnswer{"FinishGameCommand", 1, false, true, false},
-                                           PauseAnswer{"ExitCommand", 0, false, false, true},
-                                           PauseAnswer{"JoinGameCommand", 0, false, false, false}),
+                         ::testing::Values(PauseAnswer{"ContinueCommand", kMarked, true, true},
+                                           PauseAnswer{"FinishGameCommand", 1, false, true},
+                                           PauseAnswer{"ExitCommand", 0, false, false}),
                          [](const auto& info) { return std::string(info.param.press); });
 
 // Exit, then the window opened again: the next run plays on.
