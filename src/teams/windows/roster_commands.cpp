@@ -125,8 +125,12 @@ void AddEditMenu(BBROSTER& window) {
 }
 
 void AddRosterTools(BBROSTER& window) {
-  QMenu* menu = window.Menus()->addMenu("Roster Tools");
-  menu->menuAction()->setObjectName("RosterToolsMenu");
+  // One "Roster Tools" menu, whichever part of the window made it first.
+  QMenu* menu = window.Menus()->findChild<QMenu*>("RosterToolsMenu");
+  if (menu == nullptr) {
+    menu = window.Menus()->addMenu("Roster Tools");
+    menu->setObjectName("RosterToolsMenu");
+  }
   OnEntry(window, Entry(menu, "Release All Players", "RELEASEALLPLAYERS"), ReleaseAllPlayersCommand);
   QObject::connect(Entry(menu, "Set All Players Active", "SetAllPlayersActiveMenu"), &QAction::triggered, &window,
                    [&window] {
