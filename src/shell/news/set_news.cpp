@@ -12,6 +12,7 @@
 #include "shell/news/player_pass.h"
 #include "shell/news/team_grid.h"
 #include "shell/news/user_created_league.h"
+#include "shell/opening/opening_pickers.h"
 #include "shell/repairs/league_repairs.h"
 #include "store/file_error.h"
 #include "store/file_layer.h"
@@ -127,6 +128,8 @@ void BuildPlayerTables(const NewsState& news) {
   store::OpenLeague();
   CorrectFreeAgentParksOnce();
   if (all.LeaguePlayerCount < 10000) store::ScanComboPlayers();
+  BuildOpeningTeamList();
+  BuildOpeningPlayerGrid();
   BuildPlayerSortTables({news.DisplayStatSet, store::Setup().MainOpeningLeagueChoice,
                          store::LeagueTeamTables().SeasonLengthFactor});
   RebuildFreeAgentFielding();
@@ -169,6 +172,7 @@ void LoadLeagueForNews() {
     store::LoadLeagueTeams();
     News().BatterGrid.ClearData();
     News().PitcherGrid.ClearData();
+    Pickers() = {};
     bool anyTeam = false;
     ForEachLeagueTeam([&](int) { anyTeam = true; });
     if (anyTeam) BuildPlayerTables(news);

@@ -101,6 +101,7 @@ OpeningScreen::OpeningScreen(QWidget* parent) : QWidget(parent) {
     standingsBorders_.push_back(NewFrame(newsPicture_, Indexed("StandingsBorder", d)));
   }
   BuildHeading();
+  BuildPickers();
   for (QLabel* label : {currentLabel_, standingsCaption_, hideRealStatsLabel_}) label->installEventFilter(this);
 }
 
@@ -219,6 +220,7 @@ void OpeningScreen::Show(const OpeningPaint& paint) {
   }
   standingsCaption_->setVisible(!paint.NoTeams);
   ShowGamesGrid(paint);
+  ShowPickers();
   painting_ = false;
   // The start screen opens once this paint is done, not inside it: its
   // window is modal and the paint runs again when it closes.

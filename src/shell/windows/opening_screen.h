@@ -39,8 +39,9 @@ class OpeningScreen : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   // Clicks on the standings, their caption, the league name and the
-  // hide-real-stats badge.
+  // hide-real-stats badge; the pointer over the pickers.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -59,6 +60,10 @@ class OpeningScreen : public QWidget {
   QFrame* NewFrame(QWidget* parent, const QString& name);
   void RecentChosen(int index);
   void ShowGamesGrid(const OpeningPaint& paint);
+  // The quick pickers `OpeningPicture`, hidden by the paint.
+  void BuildPickers();
+  void ShowPickers();
+  void FillSeasonPickerText();
 
   QLabel* currentLabel_;
   QFrame* currentLabelShape_;
@@ -83,6 +88,10 @@ class OpeningScreen : public QWidget {
   QComboBox* leaderPictureList_;
   QComboBox* standingsPictureList_;
   OpeningGridView* openingGrid_;
+  QFrame* openingPicture_;
+  QComboBox* openingTeamList_;
+  QComboBox* openingPlayerList_;
+  QComboBox* openingSeasonList_;
   std::vector<QLabel*> slabs_;
   std::vector<QLabel*> divisionLogos_;
   std::vector<QFrame*> standingsBorders_;

@@ -13,6 +13,7 @@
 namespace zephra::shell {
 
 bool OpeningScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == openingPicture_ && event->type() == QEvent::MouseMove) FillSeasonPickerText();
   if (event->type() != QEvent::MouseButtonRelease ||
       static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
     return QWidget::eventFilter(watched, event);

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 #include "game/state.h"
@@ -53,6 +55,26 @@ TEST_F(WeatherMenuWindowTest, TheWeatherEntryShowsTheReportAndDrawsOnlyMissingWe
     } else {
       EXPECT_GT(w.Temperature, 0) << "the weather is drawn first";
     }
+  }
+}
+
+// A click on the weather icon or the wind opens the same report.
+TEST_F(WeatherMenuWindowTest, TheWeatherIconAndTheWindOpenTheReport) {
+  BBPLAYGAME& window = Shown();
+  for (const char* name : {"WeatherImage", "WindLabel"}) {
+    auto* control = window.findChild<QWidget*>(name);
+    ASSERT_NE(control, nullptr) << name;
+    QString shown;
+    platform::ActOnNextModal([&shown](QWidget* report) {
+      shown = report->objectName();
+      report->hide();
+    });
+    // Sent straight to the control: the icon shows only once weather is drawn.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), control->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &press);
+    platform::ActOnNextModal({});
+    EXPECT_EQ(shown, "BBWEATHER") << name;
   }
 }
 

@@ -1,9 +1,11 @@
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -14,6 +16,7 @@
 
 #include "platform/qt_modal.h"
 #include "shell/main_window.h"
+#include "shell/opening/opening_pickers.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/opening_screen.h"
@@ -368,6 +371,52 @@ TEST_F(OpeningScreenTest, TheChosenStartScreenOpensAfterTheFirstPaintOnly) {
   QTest::qWait(100);
   platform::ActOnNextModal({});
   EXPECT_EQ(opened, 1);
+}
+
+}  // namespace
+}  // namespace zephra::shell
+
+namespace zephra::shell {
+namespace {
+
+TEST_F(OpeningScreenTest, TheHiddenPickersOpenARosterACardOrAnotherSeason) {
+  BBMAIN window;
+  Open(window);
+  auto* picture = Named<QFrame>(window, "OpeningPicture");
+  EXPECT_FALSE(picture->isVisible()) << "the paint hides the pickers";
+  auto* teams = Named<QComboBox>(window, "OpeningTeamList");
+  auto* players = Named<QComboBox>(window, "OpeningPlayerList");
+  auto* seasons = Named<QComboBox>(window, "OpeningSeasonList");
+  ASSERT_EQ(teams->count(), static_cast<int>(Pickers().TeamTexts.size()));
+  ASSERT_GT(teams->count(), 1);
+  ASSERT_GT(players->count(), 100);
+  EXPECT_EQ(teams->currentText(), "");
+
+  QString opened;
+  platform::ActOnNextModal([&opened](QWidget* w) {
+    opened = w->objectName();
+    w->hide();
+  });
+  emit teams->activated(1);
+  platform::ActOnNextModal({});
+  EXPECT_EQ(opened, "BBROSTER");
+  EXPECT_EQ(store::Sides().SideTeam[1], Pickers().TeamNumbers[1]);
+
+  dialogs_.shown.clear();
+  emit players->activated(0);
+  ASSERT_EQ(dialogs_.shown.size(), 1u) << "the card's notice";
+  EXPECT_NE(dialogs_.shown[0].text.find(store::Sides().SidePlayers(1, 1).LastName.Str()), std::string::npos);
+
+  // The pointer over the pickers names the active season; choosing the
+  // other one switches the league.
+  QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(picture, &move);
+  EXPECT_EQ(seasons->currentText().toStdString(), fs::path(demo_).parent_path().filename().string());
+  const int second = seasons->findText("Second League");
+  ASSERT_GE(second, 0);
+  emit seasons->activated(second);
+  EXPECT_EQ(Named<QLabel>(window, "CurrentLabel")->text(), " Second League ");
+  EXPECT_TRUE(seasons->isEnabled());
 }
 
 }  // namespace

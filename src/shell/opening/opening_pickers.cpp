@@ -1,0 +1,197 @@
+#include "shell/opening/opening_pickers.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <numeric>
+#include <system_error>
+
+#include "game/game_view.h"
+#include "game/state.h"
+#include "gamescreen/substitutions/substitution_state.h"
+#include "ratings/ratings.h"
+#include "ratings/state.h"
+#include "season/autoplay_state.h"
+#include "shell/main_menu_checks.h"
+#include "shell/main_window.h"
+#include "shell/news/set_news.h"
+#include "shell/opening/season_switch.h"
+#include "store/cursors.h"
+#include "store/file_names.h"
+#include "store/formulas/side_value_tables.h"
+#include "store/league/league_players.h"
+#include "store/league/league_teams.h"
+#include "store/league/team_numbers.h"
+#include "store/records/player_record.h"
+#include "store/records/player_record2.h"
+#include "store/records/playoff_stats_record.h"
+#include "store/records/record_file.h"
+#include "store/setup/data_folders.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/screen_state.h"
+#include "store/sides.h"
+#include "store/team_load/team_loader.h"
+
+namespace zephra::shell {
+
+namespace {
+
+constexpr int kFreeAgent = 99;
+constexpr std::size_t kSeasonDigits = 4;
+
+bool IsLeagueTeamNumber(int team) { return (team >= 1 && team <= 80) || (team >= 201 && team <= 240); }
+
+std::filesystem::path SeasonsFolder() { return store::Folders().DataRoot / store::kSeasonsFolderName; }
+
+std::string TeamEntry(const store::TeamRecord& t) {
+  const std::string city = t.City.Str();
+  const std::string season = std::to_string(t.Season);
+  std::string entry;
+  if (city.substr(0, kSeasonDigits) != season) entry = season + " ";
+  entry += city;
+  const std::string nickname = t.Nickname.Str();
+  if (!nickname.empty() && nickname != city) entry += " " + nickname;
+  return entry;
+}
+
+// Player i's records from the league's files into side 1, slot 1, with his
+// rating, salary and value.
+void LoadPickedPlayer(int player) {
+  const std::filesystem::path folder = store::Folders().LeagueFolder;
+  store::LeaguePlayerTables& all = store::PlayerTables();
+  store::RecordFile(folder / store::kPlayerFile, store::kPlayerRecordLength).Read(player, all.LeaguePlayers(player));
+  store::LoadedSides& sides = store::Sides();
+  sides.SidePlayers(1, 1) = all.LeaguePlayers(player);
+  sides.SideTeam[1] = all.LeaguePlayers(player).Team;
+  store::Cursor().CurrentTeam = all.LeaguePlayers(player).Team;
+  store::RecordFile(folder / store::kPlayerFile2, store::kPlayerRecord2Length).Read(player, sides.SidePlayers2(1, 1));
+  store::RecordFile(folder / store::kPlayoffStatsFile, store::kPlayoffStatsRecordLength)
+      .Read(player, sides.SidePlayoffStats(1, 1));
+  store::Cursors& cursor = store::Cursor();
+  cursor.PlayerSlot = player;
+  cursor.CurrentSide = 1;
+  cursor.StatSet = 1;
+  ratings::SetRatingSalaryWAR();
+  ratings::LeagueValueTables& values = ratings::LeagueValues();
+  store::SideValueTables& side = store::ValueTables();
+  side.SideRatingValues(1, 1) = values.LeagueRatingValues(player);
+  side.PlayerSalaries(1, 1) = values.LeagueSalaryValues(player);
+  side.SideWARValues(1, 1) = values.LeagueWARValues(player);
+  cursor.PlayerSlot = 1;
+  sides.PlayerNicknames = store::PerSlot<std::string>{};
+}
+
+}  // namespace
+
+OpeningPickerLists& Pickers() {
+  static OpeningPickerLists lists;
+  return lists;
+}
+
+void BuildOpeningTeamList() {
+  OpeningPickerLists& lists = Pickers();
+  std::vector<int> teams;
+  for (const int team : store::kTeamNumbers) {
+    if (store::Teams(team).InLeague == 1) teams.push_back(team);
+  }
+  // Each place takes the smallest city of those after it, by exchange.
+  for (std::size_t i = 0; i < teams.size(); ++i) {
+    for (std::size_t j = i + 1; j < teams.size(); ++j) {
+      if (store::Teams(teams[j]).City.Str() < store::Teams(teams[i]).City.Str()) std::swap(teams[i], teams[j]);
+    }
+  }
+  lists.TeamNumbers = teams;
+  lists.TeamTexts.clear();
+  for (const int team : teams) lists.TeamTexts.push_back(TeamEntry(store::Teams(team)));
+}
+
+void BuildOpeningPlayerGrid() {
+  OpeningPickerLists& lists = Pickers();
+  const store::LeaguePlayerTables& all = store::PlayerTables();
+  std::vector<int> numbers;
+  std::vector<std::string> texts;
+  for (int n = 1; n <= all.LeaguePlayerCount; ++n) {
+    const store::PlayerRecord& p = store::PlayerTables().Players[static_cast<std::size_t>(n - 1)];
+    if (p.Team != kFreeAgent && !IsLeagueTeamNumber(p.Team)) continue;
+    const std::string team = p.Team == kFreeAgent ? "FA" : store::Teams(p.Team).Abbreviation.Str();
+    numbers.push_back(n);
+    texts.push_back(p.LastName.Str() + "," + p.FirstName.Str() + "  " + team);
+  }
+  std::vector<std::size_t> order(numbers.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return texts[a] < texts[b]; });
+  lists.PlayerNumbers.clear();
+  lists.PlayerTexts.clear();
+  for (const std::size_t i : order) {
+    lists.PlayerNumbers.push_back(numbers[i]);
+    lists.PlayerTexts.push_back(texts[i]);
+  }
+}
+
+std::vector<std::string> SeasonPickerEntries() {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(SeasonsFolder(), error)) {
+    if (entry.is_directory(error)) names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void PlayerPickerClick(int listIndex, void (*openCard)()) {
+  const OpeningPickerLists& lists = Pickers();
+  if (listIndex < 0 || listIndex >= static_cast<int>(lists.PlayerNumbers.size())) return;
+  const int player = lists.PlayerNumbers[static_cast<std::size_t>(listIndex)];
+  if (player > NewsView().LoadedPlayerCount) {
+    game::CurrentGameView().Beep();
+    return;
+  }
+  LoadPickedPlayer(player);
+  const store::PlayerRecord& p = store::Sides().SidePlayers(1, 1);
+  const bool pitcher = p.Pitching[1].G > 9 && p.SeasonBatting.AB < 200;
+  gamescreen::PlayerWindowRequest& card = gamescreen::Substitutions().PlayerWindow;
+  card = {};
+  card.SelectedPlayerSlot = 1;
+  card.ViewPlayerKind = pitcher ? 'P' : 'B';
+  card.PitchingPage = pitcher;
+  card.BattingPage = !pitcher;
+  openCard();
+  store::Screen().RefreshSkipOnce = true;
+}
+
+void TeamPickerClick(int listIndex, void (*openRoster)()) {
+  const OpeningPickerLists& lists = Pickers();
+  if (listIndex < 0 || listIndex >= static_cast<int>(lists.TeamNumbers.size())) return;
+  if (!InternetDropAccepted()) return;
+  const int team = lists.TeamNumbers[static_cast<std::size_t>(listIndex)];
+  store::Cursors& cursor = store::Cursor();
+  cursor.CurrentTeam = team;
+  game::Game().GameUnderWay = false;
+  cursor.CurrentSide = 1;
+  store::Sides().SideTeam[1] = team;
+  store::LoadTeam();
+  season::RunState().AutoPlayTimerOn = false;
+  store::ScreenState& screen = store::Screen();
+  screen.RefreshBlocked = true;
+  openRoster();
+  screen.RefreshBlocked = false;
+}
+
+bool SeasonPickerClick(const std::string& chosen) {
+  // The text can be typed, so it must name a folder right in the Seasons folder.
+  if (!store::IsPlainFileName(chosen)) return false;
+  // Kept with its separator, as the recent list keeps leagues.
+  const std::filesystem::path folder = SeasonsFolder() / chosen / "";
+  if (!ChooseRecentLeague(folder.string())) return false;
+  SetNews();
+  return true;
+}
+
+std::string SeasonPickerText(std::string_view current) {
+  if (!current.empty()) return std::string(current);
+  std::filesystem::path league = store::Folders().LeagueFolder;
+  if (!league.has_filename()) league = league.parent_path();  // a folder kept with its separator
+  if (league.parent_path() != SeasonsFolder()) return std::string();
+  return league.filename().string();
+}
+
+}  // namespace zephra::shell
