@@ -93,8 +93,8 @@ void RebuildFreeAgentFielding() {
   store::LeaguePlayerTables& all = store::PlayerTables();
   const int count = std::min({all.LeaguePlayerCount, static_cast<int>(all.Players.size()),
                               static_cast<int>(all.Players2.size())});
-  if (all.LeaguePlayerCount >= 15000 || all.LeaguePlayerCount == FreeAgentFieldingCount(rules)) return;
-  SetFreeAgentFieldingCount(rules, all.LeaguePlayerCount);
+  if (all.LeaguePlayerCount >= 15000 || all.LeaguePlayerCount == rules.FreeAgentFieldingCount) return;
+  rules.FreeAgentFieldingCount = all.LeaguePlayerCount;
   store::SaveLeagueRules();
   const std::filesystem::path folder = store::Folders().LeagueFolder;
   store::RecordFile players(folder / store::kPlayerFile, store::kPlayerRecordLength);
@@ -103,8 +103,8 @@ void RebuildFreeAgentFielding() {
     for (const int n : numbers) {
       store::PlayerRecord& fa = all.LeaguePlayers(n);
       store::PlayerRecord2& fa2 = all.LeaguePlayers2(n);
-      if (fa.Team != kFreeAgent || fa.Season >= 2005 || FreeAgentFieldingMark(fa2) == 199) continue;
-      FreeAgentFieldingMark(fa2) = 199;
+      if (fa.Team != kFreeAgent || fa.Season >= 2005 || fa2.FreeAgentFieldingMark == 199) continue;
+      fa2.FreeAgentFieldingMark = 199;
       std::vector<const store::PlayerRecord*> others;
       for (const int m : numbers) {
         if (m != n && all.LeaguePlayers(m).Team != kFreeAgent) others.push_back(&all.LeaguePlayers(m));

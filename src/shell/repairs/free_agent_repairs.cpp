@@ -54,7 +54,7 @@ void CorrectFreeAgentPool() {
       store::Screen().ShowTeamYears || NewsView().StatSet != 1) {
     return;
   }
-  if (store::StampOnceServed(FreeAgentPoolFlag(rules), 153, [] { tools::CreateFreeAgents(); })) {
+  if (store::StampOnceServed(rules.FreeAgentPoolFlag, 153, [] { tools::CreateFreeAgents(); })) {
     store::SaveLeagueRules();
   }
 }
@@ -63,8 +63,8 @@ void RemoveDuplicateFreeAgentPitchers() {
   store::LeagueRulesRecord& rules = store::League().LeagueRules;
   store::LeaguePlayerTables& all = store::PlayerTables();
   const int count = all.LeaguePlayerCount;
-  if (DuplicateCheckCount(rules) == count + 1 || count >= 10000) return;
-  DuplicateCheckCount(rules) = count + 1;
+  if (rules.DuplicateCheckCount == count + 1 || count >= 10000) return;
+  rules.DuplicateCheckCount = count + 1;
   store::SaveLeagueRules();
   store::RecordFile players = PlayerFile();
   for (const auto& [key, numbers] : GroupPlayers(all.Players, count, NameAgeKey)) {

@@ -48,8 +48,8 @@ bool RepairPitcherRoles(store::PlayerRecord& p) {
 
 void CorrectPitcherRoles() {
   store::LeagueRulesRecord& rules = store::League().LeagueRules;
-  if (PitcherRolesFlag(rules) == 145) return;
-  PitcherRolesFlag(rules) = 145;
+  if (rules.PitcherRolesFlag == 145) return;
+  rules.PitcherRolesFlag = 145;
   store::SaveLeagueRules();
   store::LeaguePlayerTables& all = store::PlayerTables();
   const int count = all.LeaguePlayerCount;

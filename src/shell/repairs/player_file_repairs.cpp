@@ -60,7 +60,7 @@ std::string UpperTrimmed(const store::FixedText<3>& text) {
 void RebuildSeasonTotals() {
   store::LeagueRulesRecord& rules = store::League().LeagueRules;
   store::LeaguePlayerTables& all = store::PlayerTables();
-  if (store::Teams(1).Season >= 1960 || SeasonTotalsFlag(rules) == 123 || all.LeaguePlayerCount >= 5000) return;
+  if (store::Teams(1).Season >= 1960 || rules.SeasonTotalsFlag == 123 || all.LeaguePlayerCount >= 5000) return;
   store::RecordFile players = PlayerFile();
   for (int n = 1; n <= all.LeaguePlayerCount; ++n) {
     store::PlayerRecord& p = all.LeaguePlayers(n);
@@ -69,7 +69,7 @@ void RebuildSeasonTotals() {
     p.SeasonAgainst = SumOfHands(p.Against(1, 1), p.Against(1, 2));
     players.Write(n, p);
   }
-  SeasonTotalsFlag(rules) = 123;
+  rules.SeasonTotalsFlag = 123;
   store::SaveLeagueRules();
 }
 
@@ -97,8 +97,8 @@ void EstimateDoublePlaysForNewCount() {
   const int count = players.CountRecordsRounded();
   NewsView().LoadedPlayerCount = count;
   store::LeagueRulesRecord& rules = store::League().LeagueRules;
-  if (count == GidpEstimateCount(rules) || count <= 1000) return;
-  GidpEstimateCount(rules) = count;
+  if (count == rules.GidpEstimateCount || count <= 1000) return;
+  rules.GidpEstimateCount = count;
   store::SaveLeagueRules();
   for (int n = 1; n <= count; ++n) {
     store::PlayerRecord p = players.Read<store::PlayerRecord>(n);
@@ -118,7 +118,7 @@ void CorrectSalaries2022() {
   const int teamSeason = store::Teams(1).Season;
   if (firstSeason != 2022 && teamSeason != 2022 && teamSeason != 2023) return;
   const int count = std::min(all.LeaguePlayerCount, static_cast<int>(all.Players2.size()));
-  const bool served = store::StampOnceServed(Salary2022Flag(rules), 239, [&] {
+  const bool served = store::StampOnceServed(rules.Salary2022Flag, 239, [&] {
     const int kept = store::Cursor().PlayerSlot;
     for (int n = 1; n <= count; ++n) {
       store::Cursor().PlayerSlot = n;

@@ -13,8 +13,8 @@ namespace zephra::shell {
 
 void SetPlayerPotentialCT() {
   store::LeagueRulesRecord& rules = store::League().LeagueRules;
-  if (RookiePotentialFlag(rules) == 121) return;
-  RookiePotentialFlag(rules) = 121;
+  if (rules.RookiePotentialFlag == 121) return;
+  rules.RookiePotentialFlag = 121;
   store::SaveLeagueRules();
   RookieTable rookies = ReadRookieTable(store::Folders().ProgramFolder / kRookieFile);
   store::RecordFile players(store::Folders().LeagueFolder / store::kPlayerFile, store::kPlayerRecordLength);

@@ -245,9 +245,16 @@ struct LeagueRulesRecord {
   std::uint8_t UsageAlertMarker = 0;
   std::uint8_t UsageAlert = 0;
   Array1<std::uint8_t, 1, 240> FavoriteTeamFlags;
-  std::int32_t RepairPlayerCount = 0;
-  std::int32_t RepairPlayerCountPlusOne = 0;
-  SpareBytes<12> Reserved2025;
+  // Marks of the one-time repairs of the league load.
+  std::int32_t GidpEstimateCount = 0;      // player count the double-play estimate ran for
+  std::int32_t DuplicateCheckCount = 0;    // player count the duplicate free-agent check ran for
+  std::int32_t FreeAgentFieldingCount = 0; // player count the free-agent fielding rebuild ran for
+  std::uint8_t FreeAgentPoolFlag = 0;
+  std::uint8_t PitcherRolesFlag = 0;
+  std::uint8_t SeasonTotalsFlag = 0;
+  std::uint8_t Salary2022Flag = 0;
+  std::uint8_t RookiePotentialFlag = 0;
+  SpareBytes<3> Reserved2034;
   std::int32_t OpeningScreenNumber2037 = 0;
   std::uint8_t ReliefRuleMarker = 0;
   std::uint8_t ReliefRuleOption = 0;
@@ -365,8 +372,9 @@ void Fields(Io& io, LeagueRulesRecord& r) {
      r.DoubleheaderInningsMarker, r.DoubleheaderInnings, r.Reserved1247, r.DurabilityMarker,
      r.UniversalDurability, r.EjectionsMarker, r.Ejections, r.PauseDefaultsMarker, r.Reserved1253,
      r.PauseTeamFlags, r.Reserved1494, r.DivisionNamesMarker, r.DivisionNames, r.UsageAlertMarker,
-     r.UsageAlert, r.FavoriteTeamFlags, r.RepairPlayerCount, r.RepairPlayerCountPlusOne,
-     r.Reserved2025, r.OpeningScreenNumber2037, r.ReliefRuleMarker, r.ReliefRuleOption,
+     r.UsageAlert, r.FavoriteTeamFlags, r.GidpEstimateCount, r.DuplicateCheckCount,
+     r.FreeAgentFieldingCount, r.FreeAgentPoolFlag, r.PitcherRolesFlag, r.SeasonTotalsFlag, r.Salary2022Flag,
+     r.RookiePotentialFlag, r.Reserved2034, r.OpeningScreenNumber2037, r.ReliefRuleMarker, r.ReliefRuleOption,
      r.OutcomeBoxMarker, r.GameScreenOptionMarker, r.GameScreenOption, r.Reserved2046,
      r.RunnerSuccessMarker, r.OpeningScreenMarker2048, r.ClocksMarker, r.BatterPitcherClocks,
      r.MaxPickoffAttempts, r.ZipDateMarker, r.ZipDateInName, r.RosterWarningSeason,

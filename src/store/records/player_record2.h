@@ -122,7 +122,7 @@ struct PlayerRecord2 {
   Array1<BattingStatLine, 1, 2> DayNightAgainst;
   OldOpponentTables OpponentTablesOld;
   Array1<std::int16_t, 1, 3> LeftOnBase;
-  std::uint8_t Field3902 = 0;
+  std::uint8_t FreeAgentFieldingMark = 0;  // 199 once the free-agent fielding rebuild ran
   std::uint8_t Stamp3903 = 0;
   std::uint8_t Field3904 = 0;  // stamp of the inherited-runner reset
   Array1<std::int16_t, 2, 3> InheritedRunners;
@@ -231,7 +231,7 @@ struct PlayerRecord2 {
 template <class Io>
 void Fields(Io& io, PlayerRecord2& r) {
   io(r.RecordStamp, r.Nickname, r.LoadScratch, r.Field36, r.PlayingTimeMark, r.PlayingTimeFlag, r.Field40, r.Field42,
-     r.AltReality, r.DayNightBatting, r.DayNightAgainst, r.OpponentTablesOld, r.LeftOnBase, r.Field3902,
+     r.AltReality, r.DayNightBatting, r.DayNightAgainst, r.OpponentTablesOld, r.LeftOnBase, r.FreeAgentFieldingMark,
      r.Stamp3903, r.Field3904, r.InheritedRunners, r.InheritedRunnersScored, r.Field3913, r.Field3914,
      r.Pitches, r.Strikes, r.Field3919, r.Field3920, r.Field3921, r.Field3922, r.DecisionStreak,
      r.LongWinStreak, r.Field3927, r.Field3929, r.BestGames);

@@ -105,7 +105,7 @@ TEST_F(LeagueRepairsTest, PitcherRolesRunOnceAndWriteBack) {
   pitcher.Pitching[1].GS = 20;
   MakePlayers({pitcher});
   CorrectPitcherRoles();
-  EXPECT_EQ(PitcherRolesFlag(Rules()), 145);
+  EXPECT_EQ(Rules().PitcherRolesFlag, 145);
   EXPECT_EQ(Stored(1).StarterRating, 2);
   pitcher.StarterRating = 0;
   MakePlayers({pitcher});
@@ -143,7 +143,7 @@ TEST_F(LeagueRepairsTest, TheFreeAgentPoolWaitsForItsServiceAndSkipsNewLeagues) 
   const int before = store::PlaceholderServiceCalls();
   CorrectFreeAgentPool();
   EXPECT_GT(store::PlaceholderServiceCalls(), before);
-  EXPECT_EQ(FreeAgentPoolFlag(Rules()), 0) << "the pool's service is not there yet";
+  EXPECT_EQ(Rules().FreeAgentPoolFlag, 0) << "the pool's service is not there yet";
 
   struct Case {
     int teamSeason, players;
@@ -216,7 +216,7 @@ TEST_F(LeagueRepairsTest, FreeAgentFieldingNeedsTwoOtherRecords) {
   EXPECT_EQ(rebuilt.Fielding(6, 1).DP, 255);
   EXPECT_EQ(rebuilt.Range[6], 6);  // (100 x 8 + 50 x 2) / 150 = 6
   EXPECT_EQ(rebuilt.DPPivot, 5);   // (100 x 3 + 50 x 9) / 150 = 5
-  EXPECT_EQ(FreeAgentFieldingMark(store::PlayerTables().LeaguePlayers2(1)), 199);
+  EXPECT_EQ(store::PlayerTables().LeaguePlayers2(1).FreeAgentFieldingMark, 199);
 }
 
 TEST_F(LeagueRepairsTest, DuplicateFreeAgentPitchersLoseTheLaterCopy) {
@@ -228,7 +228,7 @@ TEST_F(LeagueRepairsTest, DuplicateFreeAgentPitchersLoseTheLaterCopy) {
   different.Pitching[1].Outs = 91;
   MakePlayers({first, copy, different});
   RemoveDuplicateFreeAgentPitchers();
-  EXPECT_EQ(DuplicateCheckCount(Rules()), 4);
+  EXPECT_EQ(Rules().DuplicateCheckCount, 4);
   EXPECT_EQ(Stored(1).Team, 99);
   EXPECT_EQ(Stored(2).Team, 0);
   EXPECT_EQ(Stored(3).Team, 99);
@@ -243,7 +243,7 @@ TEST_F(LeagueRepairsTest, DoublePlaysAreEstimatedUntilAPlayerHasThem) {
   players[3].SeasonBatting.AB = 400;
   MakePlayers(players);
   EstimateDoublePlaysForNewCount();
-  EXPECT_EQ(GidpEstimateCount(Rules()), 1001);
+  EXPECT_EQ(Rules().GidpEstimateCount, 1001);
   EXPECT_EQ(Stored(1).BattingExtra[1].GIDP, 10);  // 0.03 x 8 / 8 x 350 = 10.5, to even
   EXPECT_EQ(Stored(4).BattingExtra[1].GIDP, 0) << "the pass stops at player 3";
 }
@@ -277,7 +277,7 @@ TEST_F(LeagueRepairsTest, AMissingRookieFileIsNotCreated) {
   old.Potential = 12;
   MakePlayers({old});
   SetPlayerPotentialCT();
-  EXPECT_EQ(RookiePotentialFlag(Rules()), 121);
+  EXPECT_EQ(Rules().RookiePotentialFlag, 121);
   EXPECT_EQ(Stored(1).Potential, 0);
   EXPECT_FALSE(std::filesystem::exists(folder_ / kRookieFile));
 }

@@ -356,7 +356,7 @@ TEST(PlayerRecordsLayoutTest, ExtendedRecordFieldsLieAtTheirOffsets) {
       {"DayNightAgainst", &r.DayNightAgainst, 102},
       {"OpponentTablesOld", &r.OpponentTablesOld, 136},
       {"LeftOnBase", &r.LeftOnBase, 3896},
-      {"Field3902", &r.Field3902, 3902},
+      {"FreeAgentFieldingMark", &r.FreeAgentFieldingMark, 3902},
       {"Stamp3903", &r.Stamp3903, 3903},
       {"Field3904", &r.Field3904, 3904},
       {"InheritedRunners", &r.InheritedRunners, 3905},
