@@ -14,15 +14,8 @@
 
 namespace zephra::shell {
 
-void StandingsLabelClick(int kind, int team, bool busy, void (*openRoster)()) {
-  game::GameState& g = game::Game();
-  if (g.GameInProgress || busy) return;
-  store::Sides().SideTeam[2] = 0;
-  if (kind != 1 || !InternetDropAccepted()) return;
-  g.GameUnderWay = false;
-  g.Counts.BattingOrderPosition = {};
-  g.Counts.Fielders = {};
-  g.Counts.BattingOrder = {};
+void OpenTeamRoster(int team, bool skipNextReload, void (*openRoster)()) {
+  game::Game().GameUnderWay = false;
   store::Cursors& cursor = store::Cursor();
   cursor.CurrentTeam = team;
   cursor.CurrentSide = 1;
@@ -31,11 +24,21 @@ void StandingsLabelClick(int kind, int team, bool busy, void (*openRoster)()) {
   season::RunState().AutoPlayTimerOn = false;
   store::ScreenState& screen = store::Screen();
   screen.RefreshBlocked = true;
-  screen.RefreshSkipOnce = true;
+  if (skipNextReload) screen.RefreshSkipOnce = true;
   openRoster();
-  // The roster is closed: the screen takes its repaints again, after the
-  // one reload it skips.
+  // The roster is closed: the screen takes its repaints again.
   screen.RefreshBlocked = false;
+}
+
+void StandingsLabelClick(int kind, int team, bool busy, void (*openRoster)()) {
+  game::GameState& g = game::Game();
+  if (g.GameInProgress || busy) return;
+  store::Sides().SideTeam[2] = 0;
+  if (kind != 1 || !InternetDropAccepted()) return;
+  g.Counts.BattingOrderPosition = {};
+  g.Counts.Fielders = {};
+  g.Counts.BattingOrder = {};
+  OpenTeamRoster(team, true, openRoster);
 }
 
 void StandingsCaptionClick(std::string_view caption) {

@@ -10,10 +10,10 @@
 #include "gamescreen/substitutions/substitution_state.h"
 #include "ratings/ratings.h"
 #include "ratings/state.h"
-#include "season/autoplay_state.h"
 #include "shell/main_menu_checks.h"
 #include "shell/main_window.h"
 #include "shell/news/set_news.h"
+#include "shell/opening/opening_clicks.h"
 #include "shell/opening/season_switch.h"
 #include "store/cursors.h"
 #include "store/file_names.h"
@@ -29,7 +29,6 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/screen_state.h"
 #include "store/sides.h"
-#include "store/team_load/team_loader.h"
 
 namespace zephra::shell {
 
@@ -162,18 +161,7 @@ void TeamPickerClick(int listIndex, void (*openRoster)()) {
   const OpeningPickerLists& lists = Pickers();
   if (listIndex < 0 || listIndex >= static_cast<int>(lists.TeamNumbers.size())) return;
   if (!InternetDropAccepted()) return;
-  const int team = lists.TeamNumbers[static_cast<std::size_t>(listIndex)];
-  store::Cursors& cursor = store::Cursor();
-  cursor.CurrentTeam = team;
-  game::Game().GameUnderWay = false;
-  cursor.CurrentSide = 1;
-  store::Sides().SideTeam[1] = team;
-  store::LoadTeam();
-  season::RunState().AutoPlayTimerOn = false;
-  store::ScreenState& screen = store::Screen();
-  screen.RefreshBlocked = true;
-  openRoster();
-  screen.RefreshBlocked = false;
+  OpenTeamRoster(lists.TeamNumbers[static_cast<std::size_t>(listIndex)], false, openRoster);
 }
 
 bool SeasonPickerClick(const std::string& chosen) {
