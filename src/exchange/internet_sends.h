@@ -23,6 +23,18 @@ void SendGameDone();
 void SendPlayCall(const char* call);
 // "RULES": the league rules of the game.
 void SendRules();
+// The whole game at an internet host's start, in this order: the game's
+// state, the teams, the player at `CurrentSide` and `PlayerSlot`, the
+// playoff lines, the manager of `CurrentSide`, the pre-game play-by-play,
+// at-bat text block 1 or 2 and the pitchers' tiredness.
+void SendGameData();
+void SendTeamGameData();
+void SendPlayerGameData();
+void SendPlayerPlayoffData();
+void SendManagerRecord();
+void SendPreGamePbpLines();
+void SendAtBatText(int block);
+void SendTiredData();
 // "LINEUP": the local side's lineup after a change, with a mound trip the remote made.
 void SendLineup();
 // The raw lineup-state texts: 18 blanks and "OK" (the remote's lineup is

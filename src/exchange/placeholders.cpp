@@ -18,5 +18,13 @@ void SendRules() {}  // the league rules for the peer
 void SendLineup() {}  // the local side's lineup for the peer
 void SendLineupOk() {}  // the remote's lineup is complete
 void SendGameReady() {}  // the host's lineup passed its checks
+void SendGameData() {}  // the game's state at the host's start
+void SendTeamGameData() {}  // both teams at the host's start
+void SendPlayerGameData() {}  // one player at the host's start
+void SendPlayerPlayoffData() {}  // the playoff lines at the host's start
+void SendManagerRecord() {}  // one side's manager at the host's start
+void SendPreGamePbpLines() {}  // the pre-game play-by-play at the host's start
+void SendAtBatText(int) {}  // one at-bat text block at the host's start
+void SendTiredData() {}  // the pitchers' tiredness at the host's start
 
 }  // namespace zephra::exchange

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/parts/game_start_snapshot.h"
+#include "game/parts/play_line_marks.h"
 #include "game/run_flags.h"
 #include "game/services.h"
 
@@ -38,11 +39,21 @@ RunFlags& Run() {
 
 GameStartSnapshot& GameStart() { return *HeapTable<GameStartSnapshot>(); }
 
+PlayLineMarks& LineMarks() {
+  static PlayLineMarks marks;
+  return marks;
+}
+
+void SetEjectionMark(int line, int mark) {
+  if (line >= 1 && line <= kPlayLineCapacity) LineMarks().PlayEjectionMark[line] = mark;
+}
+
 void ResetGameState() {
   HeapTable<GameState>() = std::make_unique<GameState>();
   state_detail::game = HeapTable<GameState>().get();
   store::AttachGameFacts(*state_detail::game);
   HeapTable<GameStartSnapshot>() = std::make_unique<GameStartSnapshot>();
+  LineMarks() = PlayLineMarks{};
   Run() = RunFlags{};
 }
 

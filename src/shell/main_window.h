@@ -48,6 +48,8 @@ class MainWindowPort {
   // `UpdatingLeagueFilePicture`: shown at once while a repair rewrites the
   // league's player file, hidden after.
   virtual void ShowUpdatingLeagueFile(bool /*shown*/) {}
+  // The internet status label (`WinsockLabel`) shown with this text.
+  virtual void ShowInternetStatus(std::string_view /*text*/) {}
 };
 
 void InstallMainWindow(MainWindowPort* window);

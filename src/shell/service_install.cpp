@@ -34,8 +34,10 @@
 #include "ratings/state.h"
 #include "reports/encyclopedia_caches.h"
 #include "season/live_frame.h"
+#include "shell/host_start_services.h"
 #include "shell/main_window.h"
 #include "shell/news/leader_orders.h"
+#include "shell/second_screen_services.h"
 #include "store/load_services.h"
 #include "teams/league_services.h"
 #include "teams/lineup_card/card_services.h"
@@ -89,6 +91,8 @@ void InstallCardServices() {
 void InstallServices() {
   InstallCardServices();
   InstallLeaderServices();
+  InstallSecondScreenServices();
+  InstallHostStartServices();
   store::LoadServices& s = store::LoadServiceTable();
   s.SetRatingSalaryWAR = ratings::SetRatingSalaryWAR;
   s.SetPitchVelocity = ratings::SetPitchVelocity;

@@ -12,6 +12,7 @@
 #include "engine/events/runner_start.h"
 #include "engine/services.h"
 #include "game/helpers/matchup_players.h"
+#include "game/parts/play_line_marks.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
@@ -148,6 +149,7 @@ void ClearPlaySounds() {
   p.PlayCrowdVolumes = {};
   p.PlayExtraSounds = {};
   p.PlayEffectSounds = {};
+  game::LineMarks() = game::PlayLineMarks{};
 }
 
 void OpenPitchLog() {

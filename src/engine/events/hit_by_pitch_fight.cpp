@@ -6,6 +6,7 @@
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
+#include "game/parts/play_line_marks.h"
 #include "game/parts/play_lines.h"
 #include "game/parts/player_names.h"
 #include "game/state.h"
@@ -207,6 +208,7 @@ void EjectionLine(std::string_view name, bool tossed, int popup) {
   game::AddPlayLine({name, " has been ejected!"});
   if (tossed && game::OneIn(3)) game::ReplacePlayLine({name, " has been tossed!"});
   game::SetExtraSound(game::CurrentPlayLine(), kEjectionSound);
+  game::SetEjectionMark(game::CurrentPlayLine(), popup);
   if (popup != 0) g.Play.PlayPopupSpot = popup;
 }
 

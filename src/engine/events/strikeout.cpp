@@ -14,6 +14,7 @@
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
 #include "game/parts/number_text.h"
+#include "game/parts/play_line_marks.h"
 #include "game/parts/play_lines.h"
 #include "game/parts/player_names.h"
 #include "game/state.h"
@@ -247,6 +248,7 @@ void EjectBatter(std::string_view name) {
   g.Play.PitchIncidentFlag1 = 1;
   game::AddPlayLine({narration::Phrase(333)});
   g.Play.PlayPopupSpot = 100;
+  game::SetEjectionMark(g.Play.PlayLineCount, 100);
   if (c.FieldingSide == 2) game::SetCrowdSound(g.Play.PlayLineCount, 60);
   game::SetExtraSound(g.Play.PlayLineCount, 90);
   g.Endings.EjectedBatterPending = true;

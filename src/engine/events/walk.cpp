@@ -10,6 +10,7 @@
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
 #include "game/parts/number_text.h"
+#include "game/parts/play_line_marks.h"
 #include "game/parts/play_lines.h"
 #include "game/parts/player_names.h"
 #include "game/state.h"
@@ -221,11 +222,13 @@ bool DisputeStarts(int chance) {
          c.Outs < 3;
 }
 
-void EjectionLine() {
+// The line of an ejection, its icon over the ejected player's marker.
+void EjectionLine(int position) {
   game::GameState& g = game::Game();
   game::AddPlayLine({narration::Phrase(333)});
   g.Play.PlayPopupSpot = 1;
   game::SetExtraSound(g.Play.PlayLineCount, 90);
+  game::SetEjectionMark(g.Play.PlayLineCount, position);
 }
 
 bool PitcherDispute() {
@@ -239,7 +242,7 @@ bool PitcherDispute() {
   if (BenchAt(c.FieldingSide, 1) <= 2 || c.Outs >= 3 || !game::OneIn(4)) return false;
   ++g.Endings.GamePitcherEjections;
   g.Play.PitchIncidentFlag2 = 1;
-  EjectionLine();
+  EjectionLine(1);
   EjectPlayer(c.FieldingSide, c.CurrentPitcher, game::PitcherName());
   if (SuspensionDue(c.FieldingSide, c.CurrentPitcher)) SuspendPlayer(c.FieldingSide, c.CurrentPitcher, g.CurrentDay + 6);
   g.Lists.InjuryEjectionNotes += ", ";
@@ -260,7 +263,7 @@ bool CatcherDispute() {
   EjectPlayer(c.FieldingSide, game::FielderSlot(2), game::CatcherName());
   g.Lists.InjuryEjectionNotes += ", ";
   g.Play.PitchIncidentFlag3 = 1;
-  EjectionLine();
+  EjectionLine(2);
   return true;
 }
 

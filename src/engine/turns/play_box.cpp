@@ -15,6 +15,7 @@
 #include "game/game_view.h"
 #include "game/helpers/game_lines.h"
 #include "game/helpers/matchup_players.h"
+#include "game/parts/play_line_marks.h"
 #include "game/run_flags.h"
 #include "game/state.h"
 #include "gamescreen/game_sounds.h"
@@ -94,6 +95,7 @@ bool ResetPresentation() {
   g.Play.PlayCrowdSounds = {};
   g.Play.PlayExtraSounds = {};
   g.Play.PlayCrowdVolumes = {};
+  game::LineMarks() = game::PlayLineMarks{};
   if (!g.PlayWithoutScreen && !Zooming()) {
     const game::GameCounts& c = g.Counts;
     const int side = g.Step.Calling == game::CallingSide::Offense ? c.BattingSide : c.FieldingSide;

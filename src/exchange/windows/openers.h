@@ -14,5 +14,8 @@ void OpenBBIMPORTGAMES();
 void OpenBBIMPORTCOACHES();
 void OpenBbImportPlayerSpreadsheet();
 void OpenBBModTools();
+// `BBINTchooseteam`, modal: the side an internet host's remote machine
+// plays, 0 when none was chosen.
+int ShowBBINTchooseteam();
 
 }  // namespace zephra::exchange

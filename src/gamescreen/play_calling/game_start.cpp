@@ -3,6 +3,7 @@
 #include "game/state.h"
 #include "gamescreen/drawing_routines.h"
 #include "gamescreen/park_choices.h"
+#include "gamescreen/play_calling/internet_host_start.h"
 #include "gamescreen/play_calling/play_call_box.h"
 #include "gamescreen/screen_arrangement.h"
 #include "gamescreen/screen_refresh.h"
@@ -22,6 +23,11 @@ bool BothComputer() {
 
 }  // namespace
 
+void ResetGameDisplay() {
+  Screen().SpectatorPaused = false;
+  game::Game().Play.HomeRunNote.Clear();
+}
+
 bool ComputerManagersConfirmed() {
   const game::GameState& g = game::Game();
   if (!g.GameInProgress || g.GameType == game::GameKind::Exhibition || !BothComputer()) return true;
@@ -39,6 +45,8 @@ void PrepareGameScreen() {
   ScreenTable& t = GameScreen();
   GameScreenState& st = Screen();
   g.PlayWithoutScreen = false;
+  // Changed preferences reach the remote machine at once.
+  if (g.GameUnderWay && g.IsInternetHost) HostStartServiceTable().SendRules();
   if (BothComputer()) t.SetVisible("PregameFrame", false);
   if (!BothComputer() && !g.GameUnderWay && store::Setup().NarratorPreGame == 0) {
     const TwipsRect frame = t.Get("PregameFrame").Rect;

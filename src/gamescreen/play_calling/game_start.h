@@ -5,6 +5,10 @@
 // and the game screen made ready for the first call.
 namespace zephra::gamescreen {
 
+// Each press of the preferences' OK starts the game's display afresh: the
+// spectator is not paused and no home-run note is left over.
+void ResetGameDisplay();
+
 // Two computer managers in a league game are confirmed; false on "No", and
 // the game stays unstarted with the preferences open.
 bool ComputerManagersConfirmed();

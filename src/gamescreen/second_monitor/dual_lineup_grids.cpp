@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/parts/game_start_snapshot.h"
 #include "game/state.h"
 #include "gamescreen/second_monitor/dual_game_page.h"
 #include "gamescreen/second_monitor/dual_sources.h"
@@ -7,6 +8,7 @@
 #include "store/numbers.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
+#include "store/stats/batting_counts.h"
 #include "store/stats/stat_line_results.h"
 
 // Each side's lineup, bench and bullpen grids on the second screen.
@@ -78,17 +80,51 @@ int RateSplit(int side, int mode, DualGrid& grid) {
   return throws == "L" ? 1 : 2;
 }
 
+// A batter's counts with his runs and steals.
+struct SpotCounts {
+  store::BattingCounts Line;
+  int Runs = 0;
+  int Steals = 0;
+};
+
+SpotCounts SetCounts(const store::PlayerRecord& p, int set) {
+  return {store::CountsOf(p.Batting(set, 1)) + store::CountsOf(p.Batting(set, 2)), p.BattingExtra[set].R,
+          p.BattingExtra[set].SB};
+}
+
+SpotCounts PlayoffTotals(int side, int slot) {
+  const store::PlayoffStatsRecord& post = store::Sides().SidePlayoffStats(side, slot);
+  return {store::CountsOf(post.PlayoffBatting[1]) + store::CountsOf(post.PlayoffBatting[2]),
+          post.PlayoffBattingExtra.R, post.PlayoffBattingExtra.SB};
+}
+
+// What the playoff record gained in this game.
+SpotCounts PlayoffGain(int side, int slot) {
+  const game::GameStartSnapshot& start = game::GameStart();
+  const auto& then = start.PlayoffStatsAtGameStart(side, slot);
+  const store::BattingExtraLine& extraThen = start.PlayoffExtraAtGameStart(side, slot);
+  SpotCounts n = PlayoffTotals(side, slot);
+  n.Line = n.Line - (store::CountsOf(then[1]) + store::CountsOf(then[2]));
+  n.Runs -= extraThen.R;
+  n.Steals -= extraThen.SB;
+  return n;
+}
+
 void SpotStatistics(int side, int slot, int mode, int split, std::vector<std::string>& row) {
   const store::PlayerRecord& p = Player(side, slot);
   const store::StatLineResults& lines = store::StatLines();
+  const bool playoff = game::Game().PlayoffGame;
   if (mode <= 1) {
-    const int set = mode + 1;
+    // The replay columns of a playoff game are the playoff totals.
+    const bool playoffTotals = mode == 1 && playoff;
+    const int set = playoffTotals ? kGameSet : mode + 1;
     BattingLineOf(side, slot, set);
-    row[3] = RightIn(BattingTotal(p, set, &store::BattingStatLine::AB), 3);
-    row[4] = RightIn(BattingTotal(p, set, &store::BattingStatLine::HR), 2);
-    row[5] = RightIn(BattingTotal(p, set, &store::BattingStatLine::RBI), 3);
+    const SpotCounts n = playoffTotals ? PlayoffTotals(side, slot) : SetCounts(p, set);
+    row[3] = RightIn(n.Line.AB, 3);
+    row[4] = RightIn(n.Line.HR, 2);
+    row[5] = RightIn(n.Line.RBI, 3);
     row[6] = AverageCell(store::Val(lines.AverageTexts[3]));
-    row[7] = RightIn(p.BattingExtra[set].SB, 2);
+    row[7] = RightIn(n.Steals, 2);
   } else if (mode <= 3) {
     BattingLineOf(side, slot, kRealSet);
     row[3] = Trim(lines.AverageTexts[split]);
@@ -96,11 +132,12 @@ void SpotStatistics(int side, int slot, int mode, int split, std::vector<std::st
     row[5] = Trim(lines.SluggingTexts[split]);
     row[6] = Trim(store::FormatNumber(store::Val(lines.OnBaseTexts[split]) + store::Val(lines.SluggingTexts[split]), "#.000"));
   } else if (mode == 4) {
-    row[3] = RightIn(BattingTotal(p, kGameSet, &store::BattingStatLine::AB), 3);
-    row[4] = RightIn(p.BattingExtra[kGameSet].R, 2);
-    row[5] = RightIn(BattingTotal(p, kGameSet, &store::BattingStatLine::H), 2);
-    row[6] = RightIn(BattingTotal(p, kGameSet, &store::BattingStatLine::RBI), 2);
-    BattingLineOf(side, slot, game::Game().PlayoffGame ? kGameSet : kReplaySet);
+    const SpotCounts n = playoff ? PlayoffGain(side, slot) : SetCounts(p, kGameSet);
+    row[3] = RightIn(n.Line.AB, 3);
+    row[4] = RightIn(n.Runs, 2);
+    row[5] = RightIn(n.Line.H, 2);
+    row[6] = RightIn(n.Line.RBI, 2);
+    BattingLineOf(side, slot, playoff ? kGameSet : kReplaySet);
     row[7] = AverageCell(store::Val(lines.AverageTexts[3]));
   }
 }

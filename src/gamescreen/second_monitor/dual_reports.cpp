@@ -6,12 +6,7 @@
 #include "game/state.h"
 #include "gamescreen/reports/box_panel.h"
 #include "gamescreen/reports/leader_orders.h"
-#include "postgame/play_logs.h"
-#include "postgame/state.h"
-#include "postgame/text_box/text_box_state.h"
-#include "postgame/text_box_score.h"
-#include "reports/standings_report.h"
-#include "reports/state.h"
+#include "gamescreen/second_monitor/dual_services.h"
 #include "store/file_error.h"
 #include "store/league/league_players.h"
 #include "store/report_file.h"
@@ -81,12 +76,11 @@ std::vector<std::string> Split(const std::string& text) {
 }
 
 std::vector<std::string> BoxScore() {
-  postgame::BuildTextBoxScore();
-  std::vector<std::string> lines = postgame::TextBox().Lines;
+  std::vector<std::string> lines = DualServiceTable().TextBoxScoreLines();
   std::string text = Joined(lines);
   if (!FileCurrent(text)) {
     try {
-      postgame::WriteTextBoxScore();
+      DualServiceTable().WriteTextBoxScore();
     } catch (const store::FileError&) {
       // As above: the grid shows the lines built.
     }
@@ -96,11 +90,7 @@ std::vector<std::string> BoxScore() {
 }
 
 std::vector<std::string> Standings() {
-  reports::Report().ReportKind = "STANDINGS";
-  reports::Report().ReportLines.assign(1, "");
-  reports::Report().ReportLineCount = 0;
-  WriteReportText({});
-  reports::DisplayStandings();
+  DualServiceTable().WriteStandings();
   game::Game().GameInProgress = true;
   std::vector<std::string> lines = ReportText();
   NoteWritten(Joined(lines));
@@ -150,7 +140,7 @@ std::vector<std::string> DualReportLines(DualTab tab) {
       lines = BoxScore();
       break;
     case DualTab::Scoresheet:
-      lines = Split(postgame::AtBatLogText());
+      lines = Split(DualServiceTable().AtBatLogText());
       WriteIfChanged(lines);
       break;
     case DualTab::Standings:

@@ -45,12 +45,6 @@ void PitchingLineOf(int side, int slot, int statSet) {
   store::CalcPitchingLine();
 }
 
-int BattingTotal(const store::PlayerRecord& p, int statSet, std::int16_t store::BattingStatLine::*field) {
-  return p.Batting(statSet, 1).*field + p.Batting(statSet, 2).*field;
-}
-int BattingTotal(const store::PlayerRecord& p, int statSet, std::uint8_t store::BattingStatLine::*field) {
-  return p.Batting(statSet, 1).*field + p.Batting(statSet, 2).*field;
-}
 int AgainstTotal(const store::PlayerRecord& p, int statSet, std::int16_t store::BattingStatLine::*field) {
   return p.Against(statSet, 1).*field + p.Against(statSet, 2).*field;
 }

@@ -38,9 +38,7 @@ class KeptCursors {
 void BattingLineOf(int side, int slot, int statSet);
 void PitchingLineOf(int side, int slot, int statSet);
 
-// At-bats, hits, ... against left- plus right-handers of a stat set.
-int BattingTotal(const store::PlayerRecord& p, int statSet, std::int16_t store::BattingStatLine::*field);
-int BattingTotal(const store::PlayerRecord& p, int statSet, std::uint8_t store::BattingStatLine::*field);
+// Hits, walks, ... against the pitcher by left- plus right-handers of a stat set.
 int AgainstTotal(const store::PlayerRecord& p, int statSet, std::int16_t store::BattingStatLine::*field);
 int AgainstTotal(const store::PlayerRecord& p, int statSet, std::uint8_t store::BattingStatLine::*field);
 

@@ -4,6 +4,7 @@
 
 #include "game/game_view.h"
 #include "game/state.h"
+#include "gamescreen/screen_arrangement.h"
 #include "gamescreen/second_monitor/dual_sources.h"
 #include "gamescreen/substitutions/game_clicks.h"
 #include "gamescreen/substitutions/row_changes.h"
@@ -102,6 +103,9 @@ void DualLineupClick(int side, int row) {
   request.PitchingPage = pitching;
   request.BattingPage = !pitching;
   OpenPlayerWindow(side, slot, request);
+  // The card may have changed the lineup the boxes are sized for.
+  ArrangeGameScreen();
+  game::CurrentGameView().RefreshGameScreen();
 }
 
 void DualBenchDoubleClick(int side, int slot) {

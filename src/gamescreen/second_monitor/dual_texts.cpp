@@ -69,6 +69,12 @@ std::string InningsTenths(int outs) {
   return store::FormatNumber(outs / 3 + (outs % 3) / 10.0, "#0.0");
 }
 
+double PlayoffEarnedRunAverage(int earnedRuns, int outs) {
+  if (outs < 1) return 0;
+  const double average = 9.0 * earnedRuns / (outs / 3.0);
+  return average > 0 ? std::round(average * 100) / 100 : average;
+}
+
 std::string BuntPart(bool basesEmpty, int outs, int storedHitBunt, int storedSacrificeBunt, bool pitcherBats) {
   const bool forHit = basesEmpty || outs == 2;
   const int rating = (forHit ? storedHitBunt : storedSacrificeBunt) - 100;

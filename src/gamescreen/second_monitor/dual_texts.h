@@ -36,6 +36,10 @@ double BullpenSortKey(std::string_view throws, double earnedRunAverage);
 // Outs as innings and thirds written as tenths: 7 outs "2.1".
 std::string InningsTenths(int outs);
 
+// A playoff earned-run average: nine times the earned runs per three outs,
+// to two decimals; 0 before the first out.
+double PlayoffEarnedRunAverage(int earnedRuns, int outs);
+
 // The bunt part of the batter's rating line: the sacrifice rating with
 // runners on and fewer than two out, else the bunt-for-a-hit rating;
 // `pitcherBats` always takes the wider lead-in. Ratings are stored plus 100.

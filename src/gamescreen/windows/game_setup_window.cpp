@@ -20,6 +20,7 @@
 #include "engine/step/game_weather.h"
 #include "game/state.h"
 #include "gamescreen/game_setup.h"
+#include "gamescreen/play_calling/game_start.h"
 #include "gamescreen/preference_lists.h"
 #include "gamescreen/preference_rules.h"
 #include "gamescreen/preference_windows.h"
@@ -515,6 +516,7 @@ void BBGAMESETUP::OnDefaultAll() {
 }
 
 void BBGAMESETUP::OnOk() {
+  ResetGameDisplay();
   GameSetupChoices choices;
   choices.ParkKind = parks_->ChosenKind();
   choices.GameEra = gameEras_->currentIndex() >= 0 ? gameEras_->currentIndex() : GameEraChoice();
@@ -538,8 +540,8 @@ void BBGAMESETUP::OnOk() {
       platform::CurrentDialogs().ShowMessage(error.what(), kTitle);
     }
     store::LoadSetupFile();
-  } else {
-    ReadyGameWindow();
+  } else if (!ReadyGameWindow()) {
+    return;
   }
   hide();
 }

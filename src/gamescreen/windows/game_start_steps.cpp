@@ -1,8 +1,10 @@
 #include "gamescreen/windows/game_start_steps.h"
 
+#include "exchange/windows/openers.h"
 #include "game/game_view.h"
 #include "game/state.h"
 #include "gamescreen/play_calling/game_start.h"
+#include "gamescreen/play_calling/internet_host_start.h"
 #include "manager/general_manager/gm_state.h"
 #include "manager/gm_roster_moves.h"
 #include "manager/roster_counts.h"
@@ -36,10 +38,12 @@ bool ManageSidesForGame() {
   return true;
 }
 
-void ReadyGameWindow() {
+bool ReadyGameWindow() {
   const game::GameState& g = game::Game();
   if (g.GameUnderWay && store::Setup().SoundEffectsOn == 0) game::CurrentGameView().StopCrowdSounds();
+  if (!g.GameUnderWay && g.IsInternetHost && !StartInternetHost(exchange::ShowBBINTchooseteam())) return false;
   PrepareGameScreen();
+  return true;
 }
 
 }  // namespace zephra::gamescreen

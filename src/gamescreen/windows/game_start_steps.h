@@ -9,7 +9,9 @@ namespace zephra::gamescreen {
 bool ManageSidesForGame();
 
 // The game window made ready for the first call, or for the changed
-// settings of a game under way.
-void ReadyGameWindow();
+// settings of a game under way; an internet host first sends the game to
+// the remote machine. False when the host chose no remote side: the
+// preferences stay open.
+bool ReadyGameWindow();
 
 }  // namespace zephra::gamescreen

@@ -5,6 +5,7 @@
 
 #include "game/parts/fixed_line.h"
 #include "game/parts/play_cues.h"
+#include "game/parts/play_line_marks.h"
 #include "game/state.h"
 #include "store/setup/setup_state.h"
 
@@ -21,8 +22,6 @@ static_assert(kKindWords.size() == static_cast<std::size_t>(PitchKind::Forkball)
 
 constexpr int kCatcher = 2;
 constexpr int kBatterMark = 100;
-// The sound of a line that throws a player out of the game.
-constexpr int kEjectionSound = 90;
 
 bool IsLine(int line) { return line >= 1 && line <= game::kPlayLineCapacity; }
 
@@ -59,10 +58,8 @@ bool StatsHiddenDuringVideo() {
 }
 
 IconSpot EjectionIconSpot(int line) {
-  const game::PlayValues& play = game::Game().Play;
   if (store::Setup().GameDisplayOptionEjectionIcon != 1 || !IsLine(line)) return {};
-  if (play.PlayExtraSounds[line] != kEjectionSound) return {};
-  return FielderSpot(play.PlayPopupSpot);
+  return FielderSpot(game::LineMarks().PlayEjectionMark[line]);
 }
 
 IconSpot InjuryIconSpot(int line) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/events/pitch_resolvers.h"
 #include "game/helpers/matchup_players.h"
+#include "game/parts/play_line_marks.h"
 #include "game/parts/play_lines.h"
 #include "game/state.h"
 #include "store/league/league_tables.h"
@@ -282,6 +284,12 @@ TEST_F(HitBatsmanIncidentTest, ThePitcherIsEjectedWithTheBatter) {
   EXPECT_EQ(g.Endings.GamePitcherEjections, 1);
   EXPECT_TRUE(g.Records.HitBatsmanFlag);
   EXPECT_EQ(g.Play.PlayPopupSpot, 1);
+  // Each ejection's line marks its own player: the batter, then the pitcher.
+  std::vector<int> marks;
+  for (int line = 1; line <= g.Play.PlayLineCount; ++line) {
+    if (game::LineMarks().PlayEjectionMark[line] != 0) marks.push_back(game::LineMarks().PlayEjectionMark[line]);
+  }
+  EXPECT_EQ(marks, (std::vector<int>{100, 1}));
   EXPECT_EQ(g.Notes.GameNoteCount, 2);
   EXPECT_EQ(g.Lists.InjuryEjectionNotes, std::string_view(" Last3,  Last1, "));
   EXPECT_TRUE(g.Scoring.PlayDescription.View().ends_with(", Last3 ejected, Last1 ejected"));

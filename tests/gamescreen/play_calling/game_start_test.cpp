@@ -31,6 +31,14 @@ TEST_F(GameStartTest, TwoComputerManagersAreConfirmedOutsideExhibitions) {
   EXPECT_TRUE(ComputerManagersConfirmed());
 }
 
+TEST_F(GameStartTest, EachOkStartsTheDisplayAfresh) {
+  Screen().SpectatorPaused = true;
+  game::Game().Play.HomeRunNote = std::string_view("Smith's 30th");
+  ResetGameDisplay();
+  EXPECT_FALSE(Screen().SpectatorPaused);
+  EXPECT_TRUE(game::Game().Play.HomeRunNote.View().empty());
+}
+
 TEST_F(GameStartTest, PregameFrameShowsForAPersonUnlessTheNarratorAnnounces) {
   game::GameState& g = game::Game();
   GameScreen().SetRect("PregameFrame", {0, 0, 3600, 1800});

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "dual_test.h"
+#include "gamescreen/screen_state.h"
+#include "store/setup/setup_state.h"
 #include "manager/relief/pitching_change_execution.h"
 #include "narration/state.h"
 
@@ -35,6 +37,13 @@ TEST_F(DualSubstitutionsTest, APinchHitterTakesTheSpotOnceConfirmed) {
   EXPECT_EQ(game::Game().Counts.BattingOrder(1, 4), 20);
   EXPECT_EQ(game::Game().Counts.BattingOrderPosition(1, 4), 10) << "the designated hitter's spot keeps its position";
   EXPECT_EQ(LastPlayLine(), "Short20 is now batting for Rivertown");
+}
+
+TEST_F(DualSubstitutionsTest, TheLineupsPlayerCardArrangesTheGameWindowAgain) {
+  store::Setup().DiamondSize = 0;
+  Screen().PlayCallScale = 0.5;
+  DualLineupClick(1, 4);
+  EXPECT_EQ(Screen().PlayCallScale, 1) << "the three-quarter layout's play box";
 }
 
 TEST_F(DualSubstitutionsTest, RefusedPinchHittersOnlyBeep) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/parts/play_line_marks.h"
 #include "game/state.h"
 #include "narration/play_display.h"
 #include "platform/waits.h"
@@ -65,18 +66,20 @@ TEST_F(PlayBadgesTest, IconsStandOverThePlayerTheLineMarks) {
                         Case{100, 2, 2, 0},
                         // A hurt runner's over his base; a runner is never ejected.
                         Case{102, 0, 0, 2}, Case{0, 0, 0, 0}, Case{104, 0, 0, 0}}) {
-    game::Game().Play.PlayPopupSpot = k.mark;
-    game::Game().Play.PlayExtraSounds[3] = 90;
+    game::SetEjectionMark(3, k.mark);
     cues.PlayInjuryMarks[3] = k.mark;
     EXPECT_EQ(EjectionIconSpot(3).Position, k.ejectedPosition) << k.mark;
     EXPECT_EQ(EjectionIconSpot(3).Base, 0) << k.mark;
     EXPECT_EQ(InjuryIconSpot(3).Position, k.injuredPosition) << k.mark;
     EXPECT_EQ(InjuryIconSpot(3).Base, k.injuredBase) << k.mark;
   }
-  game::Game().Play.PlayPopupSpot = 100;
+  // Two ejections on one play: each line's icon over its own player.
+  game::SetEjectionMark(2, 100);
+  game::SetEjectionMark(3, 1);
   cues.PlayInjuryMarks[3] = 101;
-  // Only the line with the ejection's sound shows it.
-  EXPECT_FALSE(EjectionIconSpot(2).Shown());
+  EXPECT_EQ(EjectionIconSpot(2).Position, 2);
+  EXPECT_EQ(EjectionIconSpot(3).Position, 1);
+  EXPECT_FALSE(EjectionIconSpot(4).Shown());
   prefs.GameDisplayOptionEjectionIcon = 0;
   prefs.GameDisplayOptionInjuryIcon = 0;
   EXPECT_FALSE(EjectionIconSpot(3).Shown());
@@ -145,8 +148,7 @@ TEST_F(PlayBadgesTest, ShownPlayPutsEachMarkOnItsLine) {
   g.Play.PlayLineCount = 4;
   g.Play.PitchLineIndex = 2;
   g.Play.BallInPlayLine = 3;
-  g.Play.PlayPopupSpot = 100;
-  g.Play.PlayExtraSounds[4] = 90;
+  game::SetEjectionMark(4, 100);
   g.Play.Cues.PlayInjuryMarks[3] = 103;
   ShowPlayLines();
   EXPECT_EQ(view.calls, (std::vector<std::string>{"clear", "badge 91 ", "shown 1 91", "ball 3", "injured 0 3",
