@@ -56,6 +56,8 @@ class ToolClicks : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QString name = watched->objectName();
     if (event->type() == QEvent::Show && name == "ReplayFrame") {
+      // Opaque over the play-by-play lines (the table's redraw clears the fill).
+      static_cast<QWidget*>(watched)->setAutoFillBackground(true);
       auto* list = window_.findChild<QListWidget*>("PBPlist");
       if (list->count() == 0) list->addItem(platform::ToQString(kEmptyReplayEntry));
       return false;
@@ -93,8 +95,6 @@ void ConnectReplayFrame(BBPLAYGAME& window) {
     HideReplayFrame();
     window.ApplyTable();
   };
-  auto* frame = window.findChild<QFrame*>("ReplayFrame");
-  frame->setAutoFillBackground(true);
   QObject::connect(window.findChild<QListWidget*>("PBPlist"), &QListWidget::itemClicked, &window, hide);
   QObject::connect(window.findChild<QPushButton*>("ReplayHideCommand"), &QPushButton::clicked, &window, hide);
   QObject::connect(window.findChild<QPushButton*>("ReplayCommand"), &QPushButton::clicked, &window, [&window] {

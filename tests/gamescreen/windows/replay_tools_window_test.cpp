@@ -51,6 +51,7 @@ TEST_F(ReplayToolsWindowTest, TheReplayFrameShowsTheGameSoFarAndHides) {
   EXPECT_FALSE(frame->isVisible());
   Control<QPushButton>(window, "ReplayCommand")->click();
   ASSERT_TRUE(frame->isVisible());
+  EXPECT_TRUE(frame->autoFillBackground()) << "the play-by-play lines must not show through";
   ASSERT_EQ(list->count(), 1);
   EXPECT_EQ(list->item(0)->text(), "-----------------------");
   EXPECT_EQ(list->parentWidget(), frame);
