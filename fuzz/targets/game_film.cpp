@@ -1,8 +1,11 @@
-// A game's film (".flm"), written over the file of that name already in the
-// league folder, as the autosaves of a game on screen write it: the first
-// plays, then once more after the next play. Each page written must read
-// back through the page's field list as the game holds it, with the page
-// count of the whole film, and every other byte of the file stay as it was.
+// A game's film (".flm"): the viewer reads the file already in the league
+// folder, then the game writes over it as the autosaves of a game on screen
+// do: the first plays, then once more after the next play. The viewer keeps
+// its page count within the film's 300 pages and its shown page within the
+// film, shows no line that starts with "-" and exports the film. Each page
+// written must read back through the page's field list as the game holds
+// it, with the page count of the whole film, and every other byte of the
+// file stay as it was.
 #include <algorithm>
 #include <cstdlib>
 
@@ -10,6 +13,7 @@
 #include "game/state.h"
 #include "postgame/saves/game_film.h"
 #include "postgame/saves/save_names.h"
+#include "postgame/viewers/film_viewer.h"
 #include "store/file_layer.h"
 #include "store/league/league_teams.h"
 #include "store/records/record_codec.h"
@@ -73,6 +77,22 @@ Bytes ExpectedFile(std::span<const std::uint8_t> before) {
   return expected;
 }
 
+void ViewFilm() {
+  if (!postgame::LoadFilmForViewing(kFilmName)) std::abort();
+  const int count = postgame::ViewedFilmPageCount();
+  if (count < 0 || count > game::kFilmPageCapacity) std::abort();
+  const int shown = postgame::ClampFilmPageShown();
+  if (shown < 1 || shown > std::max(count, 1)) std::abort();
+  for (int page = 1; page <= std::max(count, 1); ++page) {
+    const std::vector<std::string> rows = postgame::FilmPageRows(page);
+    if (rows.size() != game::kFilmPlayLines + 1) std::abort();
+    for (std::size_t k = 1; k < rows.size(); ++k) {
+      if (!rows[k].empty() && rows[k].front() == '-') std::abort();
+    }
+  }
+  postgame::WriteFilmReport(count);
+}
+
 void CheckFilm(std::span<const std::uint8_t> before) {
   const game::GameSaves& saves = game::Game().Saves;
   if (store::ReadWholeFile(FilmPath()) != ExpectedFile(before)) std::abort();
@@ -90,6 +110,7 @@ const Registration kTarget(__FILE__, {.Where = Folder::League,
                                       .MaxLength = 4 * game::kFilmRecordLength,
                                       .Use =
                                           [](std::span<const std::uint8_t> input) {
+                                            ViewFilm();
                                             FilmGame();
                                             CheckFilm(input);
                                           },

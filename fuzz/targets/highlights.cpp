@@ -1,13 +1,17 @@
-// "Highlights": two plays saved after whatever the file holds. Every whole
-// record the file held must stay as it was, the first new record must start
-// at a record boundary past them and the second right after it, and both
-// must read back through the record's field list as they were saved.
+// "Highlights": the viewer reads whatever the file holds, then two plays are
+// saved after it. The viewer counts each whole record and a partly written
+// last one, shows every highlight in rows no longer than the record's lines,
+// reads one past the end as empty and collects each into the package. Every
+// whole record the file held must stay as it was, the first new record must
+// start at a record boundary past them and the second right after it, and
+// both must read back through the record's field list as they were saved.
 #include <algorithm>
 #include <cstdlib>
 
 #include "game/parts/highlight_record.h"
 #include "engine/saves/highlights.h"
 #include "fuzz/harness/target.h"
+#include "postgame/viewers/highlight_package.h"
 #include "game/state.h"
 #include "store/file_layer.h"
 #include "store/records/record_file.h"
@@ -56,6 +60,24 @@ game::HighlightRecord SavePlay(int number) {
   return saved;
 }
 
+bool Blank(const std::string& row) { return row.find_first_not_of(' ') == std::string::npos; }
+
+void View(std::span<const std::uint8_t> before) {
+  const std::size_t length = game::kHighlightRecordLength;
+  const int count = postgame::HighlightCount();
+  const std::size_t records = static_cast<std::size_t>(count);
+  if (records < before.size() / length || records * length > before.size() + length - 1) std::abort();
+  postgame::ClearHighlightPackage();
+  for (int n = 1; n <= count + 1; ++n) {
+    const postgame::HighlightView view = postgame::ReadHighlight(n);
+    for (const std::string& row : view.Rows) {
+      if (row.size() > 50 || (n > count && !Blank(row))) std::abort();
+    }
+    if (n <= count) postgame::SaveToHighlightPackage(view, n > 1);
+  }
+  if (postgame::HighlightPackageEmpty() != (count == 0)) std::abort();
+}
+
 void Check(std::span<const std::uint8_t> before) {
   const std::size_t length = game::kHighlightRecordLength;
   const std::size_t whole = before.size() / length;
@@ -81,7 +103,11 @@ void Check(std::span<const std::uint8_t> before) {
 const Registration kTarget(__FILE__, {.Where = Folder::League,
                                       .File = game::kHighlightsFile,
                                       .MaxLength = 4 * game::kHighlightRecordLength,
-                                      .Use = [](std::span<const std::uint8_t> input) { Check(input); },
+                                      .Use =
+                                          [](std::span<const std::uint8_t> input) {
+                                            View(input);
+                                            Check(input);
+                                          },
                                       .MoreSeeds = [] {
                                         return std::vector<Bytes>{WrittenFile(Folder::League, game::kHighlightsFile, [] {
                                           for (int play = 1; play <= kPlays; ++play) SavePlay(play);

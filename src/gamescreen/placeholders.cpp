@@ -41,7 +41,6 @@ void ApplyTeamFont() {}  // the team's font on its labels
 
 void SCORESHEETMENU_Click() {}  // the game's score sheet
 void BOXSCOREMENU_Click() {}  // the game's box score
-void DisplayReplayFrame() {}  // the replay frame of the last play
 void PlayVideoReplay() {}  // the video replay of the last play
 
 }  // namespace zephra::gamescreen

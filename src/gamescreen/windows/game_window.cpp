@@ -1,5 +1,6 @@
 #include "gamescreen/windows/game_window.h"
 #include "gamescreen/windows/game_window_quick.h"
+#include "gamescreen/windows/game_window_tools.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include "gamescreen/play_calling/alignments.h"
 #include "gamescreen/plays/play_marks.h"
 #include "gamescreen/preference_rules.h"
+#include "gamescreen/replay/game_tools.h"
 #include "gamescreen/screen_arrangement.h"
 #include "gamescreen/screen_refresh.h"
 #include "gamescreen/screen_reset.h"
@@ -123,7 +125,9 @@ constexpr ControlMade kControls[] = {
     {"ExtraOutfieldLabel", Kind::Label, "PlayCallPicture", ""},
     {"NoThrowCheck", Kind::Check, "PlayCallPicture", "No Throw"},
     {"PitchByPitchLabel", Kind::Label, "PlayCallPicture", " Ab Mode "},
-    {"PBPlist", Kind::List, nullptr, ""},
+    {"ReplayFrame", Kind::Frame, nullptr, ""},
+    {"PBPlist", Kind::List, "ReplayFrame", ""},
+    {"ReplayHideCommand", Kind::Button, "ReplayFrame", "Hide"},
     {"GreatPlayLabel", Kind::Label, nullptr, ""},
     {"EjectedLabel", Kind::Label, nullptr, " Ejected! "},
     {"InjuredLabel", Kind::Label, nullptr, " Injured! "},
@@ -463,6 +467,7 @@ void BBPLAYGAME::BuildMenus() {
   zoomOptions->menuAction()->setObjectName("ZoomOptionsMenu");
   ConnectQuickCommands(*this);
   BuildReportsMenu(reports);
+  ConnectGameTools(*this, optionsMenu_, quickMenu_, reports);
 }
 
 // The load: controls moved off the visible area or hidden, the layout
@@ -484,7 +489,7 @@ void BBPLAYGAME::FormLoad() {
        {"ChanceGrid", "TeamBox(1)", "TeamBox(2)", "ScorePicture", "BatterLabel2011", "Ball", "BlackBall",
         "PitcherBattingLabel", "NewPitcherLabel", "InfieldLabel", "OutfieldLabel", "ExtraInfieldLabel",
         "ExtraOutfieldLabel", "NoThrowCheck", "PLAYlist", "PregameFrame", "PlayCallPicture", "PbpPicture", "PBPlist",
-        "GreatPlayLabel"}) {
+        "GreatPlayLabel", "ReplayFrame"}) {
     t.SetVisible(name, false);
   }
   for (const char* array : {"BaseRunnerImage", "BatterImage", "DlabPicture", "Dlab2", "FielderImage", "DlabShape"}) {
@@ -672,6 +677,7 @@ void BBPLAYGAME::closeEvent(QCloseEvent* event) {
 // The game's view: each call writes the table and applies it.
 
 void BBPLAYGAME::ShowStartingState() {
+  ForgetMenuHighlight();
   ResetGameScreen();
   ClearPlayByPlayLines();
   for (int player = 0; player < platform::kMediaPlayerCount; ++player) platform::CurrentMediaPlayers().SetFile(player, "");
@@ -841,6 +847,7 @@ void BBPLAYGAME::ShowPlayMode(bool pitchByPitch) {
 
 // Each shown play may draw its own result tag.
 void BBPLAYGAME::BeginPlayDisplay() {
+  ForgetMenuHighlight();
   Drawing().BallMarkerShown = false;
   HideForcedPanelBeforePlay();
   setCursor(Qt::WaitCursor);

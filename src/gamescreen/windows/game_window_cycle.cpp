@@ -121,6 +121,7 @@ bool BBPLAYGAME::ActivateBeforeLineups() {
   t.SetVisible("MilestoneBanner", false);
   t.SetCaption("BallMarkerLabel", "");
   t.SetEnabled("RulesMenu", !g.IsInternetClient);
+  t.Move("ReplayFrame", t.Get("PbpPicture").Rect.Left, t.Get("PbpPicture").Rect.Top);
   t.Move("PLAYlist", -99999, t.Get("PLAYlist").Rect.Top);
   if (g.GameOver) return false;
   if (g.RestoringGame || !PastFirstPitch()) {

@@ -12,6 +12,7 @@
 #include "gamescreen/card/mouse_overs.h"
 #include "gamescreen/drawing_routines.h"
 #include "gamescreen/options/display_options.h"
+#include "gamescreen/replay/game_tools.h"
 #include "gamescreen/screen_arrangement.h"
 #include "gamescreen/screen_refresh.h"
 #include "gamescreen/screen_services.h"
@@ -162,6 +163,7 @@ void BBPLAYGAME::BuildReportsMenu(QMenu* reports) {
   QAction* weather = reports->addAction("Weather");
   weather->setObjectName("WeatherMenu");
   connect(weather, &QAction::triggered, this, [this] {
+    if (!InformationMayOpen()) return;
     WeatherMenuClick();
     ApplyTable();
   });

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "narration/state.h"
+#include "store/file_layer.h"
 #include "store/file_names.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_numbers.h"
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kPackageTitle = "Baseball Highlight Package";
 constexpr char kSingleHighlightFile[] = "Highlights.txt";
 // A package this short holds its title at most.
-constexpr std::uintmax_t kShortestPackage = 50;
+constexpr std::uint64_t kShortestPackage = 50;
 
 fs::path LeagueFile(std::string_view name) { return store::ResolveFileName(store::Folders().LeagueFolder, name); }
 
@@ -85,10 +86,9 @@ void SaveToHighlightPackage(const HighlightView& highlight, bool started) {
   store::WriteFileAtomically(LeagueFile(kSingleHighlightFile), std::string(kPackageTitle) + "\n\n" + lines);
 }
 
+// Through the file layer, as the package was written.
 bool HighlightPackageEmpty() {
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(LeagueFile(store::kReportFile), error);
-  return error || size < kShortestPackage;
+  return store::Files().FileSize(LeagueFile(store::kReportFile)).value_or(0) < kShortestPackage;
 }
 
 }  // namespace zephra::postgame

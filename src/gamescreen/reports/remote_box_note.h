@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/parts/game_notes.h"
+#include "postgame/box_file/box_score_text.h"
+
+// The box score of a game in progress on the remote of an internet game:
+// the game's latest note, which the box read back may not hold yet.
+namespace zephra::gamescreen {
+
+// Copies note `GameNoteCount` into the box text at its number and sets the
+// box's note count; nothing without a note.
+void CopyLatestGameNote(const game::GameNotes& notes, postgame::BoxScoreText& box);
+
+}  // namespace zephra::gamescreen
