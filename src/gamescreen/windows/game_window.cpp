@@ -642,7 +642,6 @@ bool BBPLAYGAME::eventFilter(QObject* watched, QEvent* event) {
   if (watched == canvas_ && event->type() == QEvent::Resize) Resized();
   if (watched->objectName() == "PLAYlist" && PlayListKeyPressed(event)) return true;
   if (PanelClicked(watched, event)) return true;
-  if (WeatherClicked(watched, event)) return true;
   if (SubstitutionClicked(watched, event)) return true;
   if (MouseOverEvent(watched, event)) return true;
   if (watched->objectName() == "HoldLabel" && event->type() == QEvent::MouseButtonPress &&

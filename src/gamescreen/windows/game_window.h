@@ -155,7 +155,6 @@ class BBPLAYGAME : public QMainWindow, public game::GameView {
   // The lineup panels and the analysis grid (game_window_panels.cpp).
   void BuildPanelControls();
   bool PanelClicked(QObject* watched, QEvent* event);
-  bool WeatherClicked(QObject* watched, QEvent* event);
   void ShowChanceGrid(const ControlEntry& entry);
   // The out-of-town scoreboard (game_window_ticker.cpp): its controls, and
   // `DisplayTicker` filling the panel without showing it.

@@ -167,7 +167,6 @@ void BBPLAYGAME::BuildReportsMenu(QMenu* reports) {
     WeatherMenuClick();
     ApplyTable();
   });
-  for (const char* name : {"WeatherImage", "WindLabel"}) canvas_->findChild<QWidget*>(name)->installEventFilter(this);
   QAction* ticker = reports->addAction("Ticker");
   ticker->setObjectName("TICKERMENU");
   connect(ticker, &QAction::triggered, this, [this] {
@@ -342,18 +341,6 @@ bool BBPLAYGAME::MouseOverEvent(QObject* watched, QEvent* event) {
   }
   ApplyTable();
   return false;
-}
-
-// The weather icon and the wind under it open the weather report too.
-bool BBPLAYGAME::WeatherClicked(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
-    return false;
-  }
-  const QString name = watched->objectName();
-  if (name != "WeatherImage" && name != "WindLabel") return false;
-  WeatherMenuClick();
-  ApplyTable();
-  return true;
 }
 
 }  // namespace zephra::gamescreen
