@@ -30,7 +30,10 @@
 #include "manager/lineups/starting_lineups.h"
 #include "narration/startup_tables.h"
 #include "platform/qt_modal.h"
+#include "postgame/box_file/box_score_file.h"
+#include "postgame/game_done_report.h"
 #include "postgame/saves/save_names.h"
+#include "postgame/state.h"
 #include "shell/game_menu_steps.h"
 #include "shell/main_window.h"
 #include "shell/state.h"
@@ -38,8 +41,10 @@
 #include "shell/windows/main_window.h"
 #include "store/cursors.h"
 #include "store/eras_parks/park_tables.h"
+#include "store/file_names.h"
 #include "store/league/league_teams.h"
 #include "store/random.h"
+#include "store/report_file.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
@@ -48,6 +53,8 @@
 #include "store/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/fixed_clock.h"
+#include "support/raw_file.h"
 #include "teams/in_game/computer_lineup.h"
 #include "teams/roster/roster_session.h"
 
@@ -62,6 +69,8 @@ constexpr int kCalls = 10;
 // Where a game stands: its line score, runs, hits, pitches and the
 // generator's state.
 struct PlayedGame {
+  bool operator==(const PlayedGame&) const = default;
+
   bool Over = false;
   int Pitches = 0;
   std::uint64_t Generator = 0;
@@ -108,6 +117,35 @@ void CallFirstEntry() {
   PlayCalled();
 }
 
+// The finished game's box file and report, as the game-done window's "Box
+// Score" writes them.
+struct GameFiles {
+  std::string Box;
+  std::string Report;
+};
+
+GameFiles GameFilesNow() {
+  const std::filesystem::path& league = store::Folders().LeagueFolder;
+  return {test::ReadRaw(postgame::BoxFilePath()), test::ReadRaw(store::ResolveFileName(league, store::kReportFile))};
+}
+
+// The box file less its bullpen statuses: the screen's bullpen list resets
+// them whenever it is drawn, which a game shown to no screen never does.
+std::string BoxWithoutBullpenStatus(std::string box) {
+  constexpr std::size_t kBullpenStatusAt = 29022;
+  constexpr std::size_t kBullpenStatusBytes = 200;
+  if (box.size() >= kBullpenStatusAt + kBullpenStatusBytes)
+    box.replace(kBullpenStatusAt, kBullpenStatusBytes, kBullpenStatusBytes, '\0');
+  return box;
+}
+
+// A whole game: where it stood after the calls and at its end, and its files.
+struct WholeGame {
+  PlayedGame AfterCalls;
+  PlayedGame AtEnd;
+  GameFiles Files;
+};
+
 int ListIndex(int side, int team) {
   const std::vector<shell::ListedTeam>& teams = shell::TeamChoice().SideTeamChoices[side];
   for (std::size_t i = 0; i < teams.size(); ++i) {
@@ -117,16 +155,17 @@ int ListIndex(int side, int team) {
 }
 
 // The same game with no window: each handler's core, in the order the
-// window runs them, the game shown to the silent view; where it stood after
-// the calls.
-PlayedGame PlayExhibitionWithoutWindow(int visitors, int home, std::uint64_t seed, int calls) {
+// window runs them, the game shown to the silent view. The generator is
+// seeded before the teams are chosen, as loading a club for a game draws its
+// pitchers' speed of the day.
+WholeGame PlayExhibitionWithoutWindow(int visitors, int home, std::uint64_t seed, int calls) {
   // The calls' services, which the program installs with the window.
   InstallPlayCallServices();
   shell::PrepareExhibition(false);
   shell::ActivateTeamChoice(false);
+  store::SeedRandom(seed);
   EXPECT_TRUE(shell::PickTeam(1, ListIndex(1, visitors)));
   EXPECT_TRUE(shell::PickTeam(2, ListIndex(2, home)));
-  store::SeedRandom(seed);
   EXPECT_TRUE(shell::PlayChosenGame(true, shell::CurrentParkListIndex()));
   ResetGameScreen();
   LoadParkImage();
@@ -150,10 +189,15 @@ PlayedGame PlayExhibitionWithoutWindow(int visitors, int home, std::uint64_t see
   g.Saves.InningSaveSuffix.clear();
   g.Saves.AutosaveFileName = postgame::CurrentPlaySaveName();
   for (int call = 1; call <= calls; ++call) CallFirstEntry();
-  const PlayedGame afterCalls = PlayedGameNow();
+  WholeGame whole;
+  whole.AfterCalls = PlayedGameNow();
   engine::QuickZoom(9);
   EXPECT_TRUE(game::Game().GameOver);
-  return afterCalls;
+  whole.AtEnd = PlayedGameNow();
+  postgame::Box().BoxViewKind = 1;
+  postgame::WriteGameDoneReport();
+  whole.Files = GameFilesNow();
+  return whole;
 }
 
 // A user's whole exhibition game: chosen from the main window's Play menu,
@@ -197,10 +241,16 @@ class PlayedGameWindowTest : public test::DataTreeTest {
 
 // Through the set-up and the ten calls the window's game stands exactly as
 // the same game played without a window (every draw the same); the zoom
-// then ends it, and the game-done window shows its final score.
+// then ends it as it ends the core's, the game-done window shows its final
+// score and its "Box Score" writes the core's box file and report.
 TEST_F(PlayedGameWindowTest, AGamePlayedInTheWindowStandsAsTheSameGameWithoutIt) {
-  const PlayedGame core = PlayExhibitionWithoutWindow(kVisitors, kHome, kSeed, kCalls);
-  ASSERT_GT(core.Pitches, kCalls / 2);
+  // The box's stamp reads the clock: one time for both runs.
+  const test::FixedClock clock(2026, 12, 16);
+  const WholeGame core = PlayExhibitionWithoutWindow(kVisitors, kHome, kSeed, kCalls);
+  ASSERT_GT(core.AfterCalls.Pitches, kCalls / 2);
+  ASSERT_TRUE(core.AtEnd.Over);
+  ASSERT_FALSE(core.Files.Box.empty());
+  ASSERT_FALSE(core.Files.Report.empty());
 
   // The same league as it was before the core's game, on a drive of its own.
   drive_ = folder_.Path() / "window-drive";
@@ -224,6 +274,8 @@ TEST_F(PlayedGameWindowTest, AGamePlayedInTheWindowStandsAsTheSameGameWithoutIt)
     emit calendar->clicked(calendar->selectedDate());
     auto* visitors = choice->findChild<QListWidget*>("TEAMList(1)");
     auto* home = choice->findChild<QListWidget*>("TEAMList(2)");
+    // Seeded as the core run is, before the teams load.
+    store::SeedRandom(kSeed);
     visitors->setCurrentRow(Row(visitors, kVisitors));
     home->setCurrentRow(Row(home, kHome));
     parkShown = choice->findChild<QListWidget*>("PARKList")->currentItem()->text().toStdString();
@@ -242,7 +294,6 @@ TEST_F(PlayedGameWindowTest, AGamePlayedInTheWindowStandsAsTheSameGameWithoutIt)
       });
       play->click();
     });
-    store::SeedRandom(kSeed);
     choice->findChild<QPushButton*>("PlayCommand")->click();
   });
   main.findChild<QAction*>("EXHIBTIONGAME")->trigger();
@@ -269,21 +320,30 @@ TEST_F(PlayedGameWindowTest, AGamePlayedInTheWindowStandsAsTheSameGameWithoutIt)
     QApplication::processEvents();
   }
   const PlayedGame shown = PlayedGameNow();
-  EXPECT_EQ(shown.Generator, core.Generator);
-  EXPECT_EQ(shown.Pitches, core.Pitches);
-  EXPECT_EQ(shown.LineScore, core.LineScore);
-  EXPECT_EQ(shown.Runs, core.Runs);
-  EXPECT_EQ(shown.Hits, core.Hits);
+  EXPECT_EQ(shown.Generator, core.AfterCalls.Generator);
+  EXPECT_EQ(shown.Pitches, core.AfterCalls.Pitches);
+  EXPECT_EQ(shown.LineScore, core.AfterCalls.LineScore);
+  EXPECT_EQ(shown.Runs, core.AfterCalls.Runs);
+  EXPECT_EQ(shown.Hits, core.AfterCalls.Hits);
 
   // The game's saves carry its own name, however often it saved.
   const std::string city1 = store::Teams(kVisitors).City.Str();
   const std::string city2 = store::Teams(kHome).City.Str();
   EXPECT_EQ(postgame::GameSaveNameBase(), "Apr-1 " + city1 + " at " + city2);
 
+  // A zoom to the end plays without the screen: no "Game Over!" box, the
+  // game-done window next; its "Box Score" writes the game's files.
+  std::string doneName;
   std::string doneTitle;
   std::vector<std::string> doneRuns;
+  PlayedGame atEnd;
+  GameFiles files;
   platform::ActOnNextModal([&](QWidget* done) {
+    doneName = done->objectName().toStdString();
     doneTitle = done->windowTitle().toStdString();
+    atEnd = PlayedGameNow();
+    done->findChild<QPushButton*>("BOXCommand")->click();
+    files = GameFilesNow();
     for (int side = 1; side <= 2; ++side) {
       doneRuns.push_back(done->findChild<QLabel*>(QString("POINTLabel(%1)").arg(side))->text().toStdString());
     }
@@ -292,9 +352,15 @@ TEST_F(PlayedGameWindowTest, AGamePlayedInTheWindowStandsAsTheSameGameWithoutIt)
   window->findChild<QAction*>("QuickZoomInning(9)")->trigger();
 
   ASSERT_TRUE(g.GameOver);
+  EXPECT_EQ(doneName, "BBGAMEDONE");
+  EXPECT_TRUE(atEnd == core.AtEnd);
+  EXPECT_EQ(atEnd.LineScore, core.AtEnd.LineScore);
+  EXPECT_TRUE(BoxWithoutBullpenStatus(files.Box) == BoxWithoutBullpenStatus(core.Files.Box));
+  EXPECT_EQ(files.Report, core.Files.Report);
   const game::GameCounts& c = g.Counts;
   EXPECT_EQ(doneTitle, city1 + " " + std::to_string(c.TeamRuns[1]) + " " + city2 + " " + std::to_string(c.TeamRuns[2]));
-  EXPECT_EQ(doneRuns, (std::vector<std::string>{std::to_string(c.TeamRuns[1]) + " ", std::to_string(c.TeamRuns[2]) + " "}));
+  EXPECT_EQ(doneRuns,
+            (std::vector<std::string>{std::to_string(c.TeamRuns[1]) + " ", std::to_string(c.TeamRuns[2]) + " "}));
 }
 
 }  // namespace
