@@ -40,12 +40,12 @@ bool NameFitsTeam(const std::string& fileName, int team) {
 }
 
 // A record padded with zeros to the file's record length, so the file holds
-// two whole records.
+// whole records.
 template <class T>
-std::vector<std::uint8_t> WholeRecord(const T& record) {
-  std::vector<std::uint8_t> bytes = store::EncodeRecord(record);
-  bytes.resize(static_cast<std::size_t>(store::kManagerRecordLength), 0);
-  return bytes;
+void AppendWholeRecord(std::string& bytes, const T& record) {
+  const std::vector<std::uint8_t> encoded = store::EncodeRecord(record);
+  bytes.append(encoded.begin(), encoded.end());
+  bytes.resize(bytes.size() + static_cast<std::size_t>(store::kManagerRecordLength) - encoded.size(), '\0');
 }
 
 }  // namespace
@@ -67,10 +67,15 @@ std::string ExportManagerFile(int side, int team, const std::filesystem::path& f
   const std::string city = store::CleanFileName(store::Teams(team).City.Str());
   const std::string name =
       ManagerExportFileName(store::CleanFileName(LeagueName()), city, platform::CurrentClock().Today());
-  store::RecordFile file(folder / name, store::kManagerRecordLength);
-  file.WriteBytes(1, WholeRecord(store::Managers(team)));
-  file.WriteBytes(2, WholeRecord(store::TeamLineups(team)));
+  WriteManagerFile(folder / name, team, true);
   return name;
+}
+
+void WriteManagerFile(const std::filesystem::path& path, int team, bool withLineupRecord) {
+  std::string bytes;
+  AppendWholeRecord(bytes, store::Managers(team));
+  if (withLineupRecord) AppendWholeRecord(bytes, store::TeamLineups(team));
+  store::WriteFileAtomically(path, bytes);
 }
 
 ManagerImportResult ImportManagerFile(const std::filesystem::path& path, int expectedTeam) {

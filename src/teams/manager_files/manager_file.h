@@ -21,6 +21,11 @@ std::string LeagueName();
 // `team` into folder; returns the file's name. Throws when it cannot write.
 std::string ExportManagerFile(int side, int team, const std::filesystem::path& folder);
 
+// Writes `team`'s manager record, and its lineup record when asked, as a
+// whole new file: nothing of an older file of that name stays behind.
+// Throws when it cannot write.
+void WriteManagerFile(const std::filesystem::path& path, int team, bool withLineupRecord);
+
 enum class ManagerImportResult {
   Updated,      // the team took the file's settings; the file is deleted
   NoTeam,       // the file's team is 0: nothing changed, the file is deleted

@@ -17,6 +17,7 @@
 #include "teams/roster_reports/lineup_reports.h"
 #include "teams/roster_reports/report_lines.h"
 #include "teams/roster_reports/roster_report.h"
+#include "teams/windows/manager_mail_window.h"
 #include "teams/windows/roster_window.h"
 
 namespace zephra::teams {
@@ -112,9 +113,7 @@ void AddRosterReportMenus(BBROSTER& window) {
   QMenu* manager = MenuNamed(window, "ManagerMenu", "&Manager");
   Add(manager, "ExportMAnagerMenu", "Export Manager", ExportManager);
   QAction* import = Add(manager, "ImportManagerMenu", "Import Manager", [&window] { ImportManager(window); });
-  QAction* mail = Add(manager, "EMAILMANAGERMENU", "Email Manager", [] {});
-  // Mailing a manager file waits for the manager mail window.
-  mail->setEnabled(false);
+  Add(manager, "EMAILMANAGERMENU", "Email Manager", EmailManager);
   QObject::connect(manager, &QMenu::aboutToShow, import,
                    [import] { import->setEnabled(!game::Game().GameInProgress); });
 }

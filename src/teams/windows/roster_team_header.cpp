@@ -1,5 +1,6 @@
 #include "teams/windows/roster_team_header.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -7,12 +8,14 @@
 
 #include "game/state.h"
 #include "gamescreen/photos/generic_pictures.h"
+#include "gamescreen/substitutions/substitution_state.h"
 #include "platform/qt_text.h"
 #include "store/league/league_tables.h"
 #include "store/state.h"
 #include "teams/roster/roster_state.h"
 #include "teams/team_page/team_header.h"
 #include "teams/team_page/team_pictures.h"
+#include "teams/windows/player_window.h"
 #include "teams/windows/roster_colors.h"
 #include "teams/windows/roster_window.h"
 
@@ -30,6 +33,32 @@ QLabel* Named(QWidget* parent, const QString& name) {
   label->setObjectName(name);
   return label;
 }
+
+// `PlayerImage_Click` and `PlayerImageLabel_Click`: the place's player in
+// the player card.
+void OpenStripPlayer(int slot) {
+  if (slot < 1 || slot > store::kRosterSlots) return;
+  RosterScreen().SelectedPlayerSlot = slot;
+  store::Cursor().PlayerSlot = slot;
+  gamescreen::PlayerWindowRequest request;
+  request.SelectedPlayerSlot = slot;
+  gamescreen::Substitutions().PlayerWindow = request;
+  ShowBBPLAYER();
+  store::Cursor().PlayerSlot = 0;
+}
+
+// Clicks on a strip picture or its label, which carry their place's slot.
+class StripClicks : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonRelease) return false;
+    OpenStripPlayer(watched->property("stripSlot").toInt());
+    return true;
+  }
+};
 
 // The picture row above the tabs, made at the first call.
 QWidget* PictureRow(BBROSTER& window) {
@@ -130,6 +159,7 @@ void ArrangePhotoStrip(BBROSTER& window) {
   if (box->layout() == nullptr) {
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(kStripLabelLeft, 0, 0, 0);
+    auto* clicks = new StripClicks(box);
     for (int k = 1; k <= kStripPlaces; ++k) {
       auto* place = new QVBoxLayout();
       QLabel* picture = Named(box, QString("PlayerImage(%1)").arg(k));
@@ -139,6 +169,8 @@ void ArrangePhotoStrip(BBROSTER& window) {
       label->setFixedWidth(kStripLabelWidth);
       label->setAlignment(Qt::AlignHCenter);
       label->setAutoFillBackground(true);
+      picture->installEventFilter(clicks);
+      label->installEventFilter(clicks);
       place->addWidget(picture, 0, Qt::AlignHCenter);
       place->addWidget(label);
       layout->addLayout(place);
@@ -165,6 +197,7 @@ void ArrangePhotoStrip(BBROSTER& window) {
     const int entry = stripSlots[static_cast<std::size_t>(k - 1)];
     const int slot = inGame ? game::Game().Counts.BattingOrder(side, entry) : entry;
     picture->setProperty("stripSlot", slot);
+    label->setProperty("stripSlot", slot);
     const std::string text = inGame ? StripGameLabel(side, entry)
                                     : (slot >= 1 && slot <= store::kRosterSlots ? StripLabel(side, slot) : "");
     label->setText(platform::ToQString(text));

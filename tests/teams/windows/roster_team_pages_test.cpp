@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 #include <QLabel>
 #include <QListWidget>
 #include <QTabBar>
@@ -9,10 +11,12 @@
 
 #include "game/state.h"
 #include "narration/startup_tables.h"
+#include "platform/libzip_zip.h"
 #include "platform/qt_modal.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
 #include "store/cursors.h"
+#include "store/league/address_book.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/report_file.h"
@@ -22,7 +26,9 @@
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/fixed_clock.h"
+#include "support/recording_mailer.h"
 #include "support/roster_hints_seen.h"
+#include "teams/roster/roster_state.h"
 #include "teams/windows/openers.h"
 #include "teams/windows/roster_window.h"
 
@@ -135,7 +141,60 @@ TEST_F(RosterTeamPagesTest, ReportsMenuShowsTheRosterAndLineupReports) {
         {"LEAGUE", city + " Starts By Position"},
     };
     EXPECT_EQ(reports_.shown, expected);
-    EXPECT_FALSE(Find<QAction>(&roster, "EMAILMANAGERMENU")->isEnabled());
+  });
+}
+
+// With nobody to mail to the menu says so; otherwise a double click on a
+// member mails him the file and closes the list.
+TEST_F(RosterTeamPagesTest, EmailManagerMailsTheFileToTheChosenMember) {
+  platform::LibzipZip zip;
+  platform::InstallZip(&zip);
+  test::RecordingMailer mailer;
+  store::AddressBooks() = {};
+  store::SaveAddressBook();
+  store::AddressBookRecord& book = store::AddressBooks().AddressBook;
+  WithRoster([&](BBROSTER& roster) {
+    Find<QAction>(&roster, "EMAILMANAGERMENU")->trigger();
+    EXPECT_EQ(dialogs_.shown.back().text, "Your Address Book Is Empty!");
+
+    book.InUse[3] = 1;
+    book.MemberName[3] = "Ann Reader";
+    book.EmailAddress[3] = "ann@example.org";
+    store::SaveAddressBook();
+    QStringList names;
+    platform::ActOnNextModal([&](QWidget* window) {
+      EXPECT_EQ(window->windowTitle(), "Email Manager");
+      auto* list = Find<QListWidget>(window, "List1");
+      for (int row = 0; row < list->count(); ++row) names << list->item(row)->text();
+      if (list->count() > 0) emit list->itemDoubleClicked(list->item(0));
+    });
+    Find<QAction>(&roster, "EMAILMANAGERMENU")->trigger();
+  });
+  platform::InstallZip(nullptr);
+  ASSERT_EQ(mailer.sent.size(), 1u);
+  EXPECT_EQ(mailer.sent[0].Recipients, std::vector<std::string>{"ann@example.org"});
+  EXPECT_EQ(dialogs_.shown.back().text, store::Teams(1).City.Str() + " gameplan sent to Ann Reader");
+}
+
+// A strip photo and its label open the player card of their place.
+TEST_F(RosterTeamPagesTest, AStripPhotoOpensItsPlayersCard) {
+  store::Setup().RosterPhotos = 1;
+  WithRoster([&](BBROSTER& roster) {
+    roster.SelectTab("Batters");
+    roster.resize(1400, 900);
+    QApplication::processEvents();
+    for (const char* name : {"PlayerImage(2)", "PlayerImageLabel(2)"}) {
+      auto* place = Find<QLabel>(&roster, name);
+      ASSERT_TRUE(place->isVisible()) << name;
+      const int slot = place->property("stripSlot").toInt();
+      ASSERT_GE(slot, 1);
+      const store::PlayerRecord& p = store::Sides().SidePlayers(store::Cursor().CurrentSide, slot);
+      QTest::mouseClick(place, Qt::LeftButton);
+      EXPECT_EQ(dialogs_.shown.back().text,
+                "The player window for " + p.FirstName.Str() + " " + p.LastName.Str() + " is not built yet.");
+      EXPECT_EQ(RosterScreen().SelectedPlayerSlot, slot);
+      EXPECT_EQ(store::Cursor().PlayerSlot, 0);
+    }
   });
 }
 
