@@ -21,12 +21,15 @@ class NextLineupTest : public test::StoreTest {
     StoreTest::SetUp();
     store::Folders().LeagueFolder = folder_.Path();
     test::WriteTestTeam(folder_.Path(), kTeam, 1, 12);
+    installed_ = store::LoadServiceTable();
     store::LoadServiceTable().CountSavedLineupSlots = CountSavedLineupSlots;
   }
+  // The services the test program installed are put back for the tests after.
   void TearDown() override {
-    store::LoadServiceTable() = store::LoadServices{};
+    store::LoadServiceTable() = installed_;
     StoreTest::TearDown();
   }
+  store::LoadServices installed_;
   void Load() {
     store::Cursor().CurrentTeam = kTeam;
     store::Cursor().CurrentSide = 1;
