@@ -27,6 +27,7 @@ class CardFixture : public DrawingTest {
     gamescreen::ResetCardState();
     store::Setup().GameDisplayOptionMouseOverPlayerDisplay = 1;
     store::Setup().MouseOverPictureEditionSeen = 0;
+    installed_ = gamescreen::ScreenServiceTable();
     gamescreen::ScreenServices& s = gamescreen::ScreenServiceTable();
     s.PositionAbbreviation = [](int p) -> const char* {
       static const char* names[] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "PH", "PR"};
@@ -58,10 +59,12 @@ class CardFixture : public DrawingTest {
     c.CurrentBatter = kBatter;
     c.CurrentPitcher = kPitcher;
   }
+  // The services the test program installed are put back for the tests after.
   void TearDown() override {
-    gamescreen::ScreenServiceTable() = {};
+    gamescreen::ScreenServiceTable() = installed_;
     DrawingTest::TearDown();
   }
+  gamescreen::ScreenServices installed_;
 
   static store::PlayerRecord& Player(int side, int slot, const char* first = nullptr, const char* last = nullptr) {
     store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
