@@ -20,6 +20,8 @@
 #include "narration/startup_tables.h"
 #include "platform/qt_control_array.h"
 #include "platform/qt_modal.h"
+#include "reports/report_router.h"
+#include "reports/state.h"
 #include "season/autoplay_state.h"
 #include "season/live_frame.h"
 #include "season/live_frame_fixture.h"
@@ -266,6 +268,28 @@ TEST_F(AutoplayLiveTabTest, AHiddenWindowEndsItsRunTheGamesLeftStayMarked) {
   EXPECT_EQ(Played(), kMarked);
   EXPECT_EQ(Decisions(), (std::array<int, 2>{kMarked, kMarked}));
   EXPECT_TRUE(Told("All requested games have been played."));
+}
+
+// "Box" during a pause shows the game so far as a box report; the game stays
+// paused until the next command.
+TEST_F(AutoplayLiveTabTest, BoxShowsTheGameSoFarAndTheGameStaysPaused) {
+  struct Shown : reports::ReportDisplay {
+    void ShowReportModal() override {
+      kinds.push_back(reports::Report().ReportKind);
+      paused.push_back(RunState().AutoPlayPaused);
+    }
+    std::vector<std::string> kinds;
+    std::vector<bool> paused;
+  } shown;
+  reports::InstallReportDisplay(&shown);
+  test::PauseOnHitsOnly(1);
+  AnswerPauses({"BoxCommand"}, "FinishGameCommand");
+  Run();
+  reports::InstallReportDisplay(nullptr);
+  EXPECT_EQ(shown.kinds, std::vector<std::string>{"BOX"});
+  EXPECT_EQ(shown.paused, std::vector<bool>{true});
+  EXPECT_EQ(pauses_.size(), 2u) << "still paused after the box";
+  EXPECT_EQ(Played(), 1);
 }
 
 // Exit, then the window opened again: the next run plays on.
