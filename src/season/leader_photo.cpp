@@ -4,6 +4,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "store/file_names.h"
 #include "store/league/league_players.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_numbers.h"
@@ -73,7 +74,7 @@ LeaderPhoto FindLeaderPhoto(const store::LeadersRecord& leaders, LeaderPhotoKind
     photo.Tooltip = "  " + p.FirstName.Str() + " " + p.LastName.Str() + "  ";
     const std::string name = p.PhotoFile.Str();
     if (p.PhotoFile.bytes[0] == ' ' || !UsableLeaderPhotoName(name)) return photo;
-    const std::filesystem::path file = photoFolder / name;
+    const std::filesystem::path file = store::ResolveFileName(photoFolder, name);
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     // A ".WMF" photo is not drawn; the generic picture stays.

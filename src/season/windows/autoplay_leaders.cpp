@@ -41,6 +41,8 @@ namespace {
 constexpr int kCurrentBoxFormat = 2004;
 constexpr std::size_t kNewsInningLogLines = 501;
 constexpr int kLeaderPhotoWidth = 72;
+constexpr int kNewsLogoHeight = 40;
+constexpr int kNewsPhotoHeight = 60;
 
 
 void Say(const std::string& text) { platform::CurrentDialogs().ShowMessage(text, text); }
@@ -158,19 +160,31 @@ void BBAUTOPLAY::DisplayLeaderTab() {
       const store::TeamRecord& team = store::Teams(record.TeamNumber);
       NewsText(s)->setStyleSheet(QString("color: %1; background-color: %2; border: 1px solid %1; text-align: left;")
                                      .arg(BgrColor(team.HomeForeColor).name(), BgrColor(team.HomeBackColor).name()));
-      const std::string logo = team.LogoFile.Str();
-      if (record.Kind.Str() == "T" && store::IsUsableLogoFile(logo)) {
-        const std::filesystem::path file = store::ResolveFileName(store::Folders().LogoFolder, logo);
-        std::error_code error;
-        const auto size = std::filesystem::file_size(file, error);
-        QPixmap picture;
-        if (!error && size > 20 && picture.load(QString::fromStdString(file.string()))) {
-          image->setPixmap(picture.scaledToHeight(40, Qt::SmoothTransformation));
-          image->show();
-        }
+      const std::filesystem::path logo = NewsPictureFile(store::Folders().LogoFolder, team.LogoFile.Str());
+      QPixmap picture;
+      if (record.Kind.Str() == "T" && !logo.empty() && picture.load(QString::fromStdString(logo.string()))) {
+        image->setPixmap(picture.scaledToHeight(kNewsLogoHeight, Qt::SmoothTransformation));
+        image->show();
       }
     }
+    if (record.Kind.Str() == "P" && record.PlayerNumber > 0) ShowNewsPlayerPicture(image, record.PlayerNumber);
   }
+}
+
+// His photo, or the generic picture for a batter or pitcher of his hand.
+void BBAUTOPLAY::ShowNewsPlayerPicture(QLabel* image, int player) {
+  const NewsPlayerPicture chosen = NewsPlayerPictureOf(player, store::Folders().PhotoFolder);
+  QPixmap picture;
+  if (chosen.Photo.empty() || !picture.load(QString::fromStdString(chosen.Photo.string()))) {
+    constexpr platform::GenericPhoto kGeneric[] = {platform::GenericPhoto::LeftPitcher,
+                                                   platform::GenericPhoto::RightPitcher,
+                                                   platform::GenericPhoto::LeftBatter,
+                                                   platform::GenericPhoto::RightBatter};
+    picture = platform::GenericPhotoPicture(kGeneric[static_cast<int>(chosen.Generic)],
+                                            QSize(kNewsPhotoHeight * 2 / 3, kNewsPhotoHeight));
+  }
+  image->setPixmap(picture.scaledToHeight(kNewsPhotoHeight, Qt::SmoothTransformation));
+  image->show();
 }
 
 // The generic picture for his hand first, then his own photo when it loads;

@@ -78,6 +78,7 @@ class BBAUTOPLAY : public QDialog {
   void PauseRulesCommand_Click();
   void DisplayLeaderTab();
   void DisplayLeaderImage(LeaderPhotoKind kind, int slot);
+  void ShowNewsPlayerPicture(QLabel* image, int player);
   void NewsText_Click(int slot);
 
  protected:

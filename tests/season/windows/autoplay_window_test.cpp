@@ -21,6 +21,7 @@
 #include "store/league/league_tables.h"
 #include "store/league/league_players.h"
 #include "store/league/league_teams.h"
+#include "store/league/news.h"
 #include "store/league/schedule.h"
 #include "store/setup/folders_state.h"
 #include "store/random.h"
@@ -213,6 +214,29 @@ TEST_F(AutoplayWindowTest, TheLeaderTabsShowTheLeadersPhotosAndNames) {
   QApplication::processEvents();
   EXPECT_TRUE(Control<QLabel>("PitcherLeaderImage", 0)->pixmap().isNull());
   EXPECT_TRUE(Control<QLabel>("PitchingLeaderImageLabel", 0)->isHidden());
+}
+
+// A player's news item shows a picture above its text: his generic picture
+// when he has no photo.
+TEST_F(AutoplayWindowTest, APlayersNewsItemShowsHisPicture) {
+  if (store::PlayerTables().LeaguePlayerCount == 0) store::ReadLeaguePlayers();
+  ASSERT_GT(store::PlayerTables().LeaguePlayerCount, 0);
+  store::PlayerTables().LeaguePlayers(1).PhotoFile = "";
+  store::NewsRecord item;
+  item.Month = 1;
+  item.Day = 1;
+  item.Kind = "P";
+  item.PlayerNumber = 1;
+  item.Text = "Hits for the cycle";
+  store::LeagueNews().News.assign(1, item);
+  store::LeagueNews().NewsCount = 1;
+
+  Control<QTabWidget>("LeaderTab")->setCurrentIndex(3);
+  QApplication::processEvents();
+  EXPECT_EQ(Control<QPushButton>("NewsText", 1)->text(), "Hits for the cycle");
+  const QLabel* image = Control<QLabel>("NewsImage", 1);
+  EXPECT_FALSE(image->isHidden());
+  EXPECT_FALSE(image->pixmap().isNull());
 }
 
 }  // namespace
