@@ -1,10 +1,15 @@
 #include "season/highlights.h"
 
 #include <algorithm>
+#include <cctype>
+#include <system_error>
 #include <utility>
 
 #include "narration/word_lists.h"
+#include "store/file_names.h"
+#include "store/league/league_players.h"
 #include "store/league/news.h"
+#include "store/setup/picture_names.h"
 
 namespace zephra::season {
 
@@ -36,6 +41,42 @@ std::string HighlightHeadline(int item) {
   if (news.Month < 1 || news.Month > 12) return std::to_string(news.Day);
   return std::string(narration::kMonthAbbreviations[static_cast<std::size_t>(news.Month - 1)]) + " " +
          std::to_string(news.Day);
+}
+
+bool NewsPictureName(std::string_view name) {
+  if (name.size() < 4 || !store::IsPictureName(name)) return false;
+  std::string ending(name.substr(name.size() - 4));
+  std::transform(ending.begin(), ending.end(), ending.begin(), [](unsigned char c) { return std::toupper(c); });
+  if (ending != ".JPG" && ending != "JPEG" && ending != ".WMF" && ending != ".BMP") return false;
+  const auto dot = name.rfind('.');
+  const std::size_t extension = name.size() - dot - 1;
+  return !(dot != std::string_view::npos && dot > 0 && name[dot - 1] == '_' && (extension == 3 || extension == 4));
+}
+
+std::filesystem::path NewsPictureFile(const std::filesystem::path& folder, std::string_view name) {
+  constexpr std::uintmax_t kMinPictureBytes = 20;
+  if (!NewsPictureName(name)) return {};
+  const std::filesystem::path file = store::ResolveFileName(folder, name);
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  return !error && size > kMinPictureBytes ? file : std::filesystem::path();
+}
+
+NewsPlayerPicture NewsPlayerPictureOf(int player, const std::filesystem::path& photoFolder) {
+  NewsPlayerPicture picture;
+  store::LeaguePlayerTables& players = store::PlayerTables();
+  if (player < 1 || player > std::min(players.LeaguePlayerCount, static_cast<int>(players.Players.size()))) {
+    return picture;
+  }
+  const store::PlayerRecord& p = players.LeaguePlayers(player);
+  picture.Photo = NewsPictureFile(photoFolder, p.PhotoFile.Str());
+  const bool batter = p.Pitching[1].BF < p.Batting(1, 1).AB + p.Batting(1, 2).AB;
+  if (batter) {
+    picture.Generic = p.Bats.bytes[0] == 'L' ? GenericPicture::LeftBatter : GenericPicture::RightBatter;
+  } else {
+    picture.Generic = p.Throws.bytes[0] == 'L' ? GenericPicture::LeftPitcher : GenericPicture::RightPitcher;
+  }
+  return picture;
 }
 
 }  // namespace zephra::season

@@ -101,8 +101,10 @@ void UpdateNowPlayingFrame() {
   if (!run.AutoPlayPaused) return;
   run.AutoPlayTimerOn = false;
   liveView->WaitWhilePaused();
+  // A game taken over on the game screen or abandoned leaves the run
+  // stopped, whether or not the game screen is up yet.
   const game::GameState& g = game::Game();
-  if (g.GameWindowVisible || !g.GameInProgress) return;
+  if (run.GameTakenOver || g.GameWindowVisible || !g.GameInProgress) return;
   run.AutoPlayTimerOn = true;
 }
 

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPixmap>
@@ -11,6 +12,7 @@
 
 #include "game/state.h"
 #include "platform/dialogs.h"
+#include "platform/qt_generic_photos.h"
 #include "platform/qt_text.h"
 #include "postgame/box_file/box_score_file.h"
 #include "postgame/leaders/leader_boards.h"
@@ -38,6 +40,9 @@ namespace {
 
 constexpr int kCurrentBoxFormat = 2004;
 constexpr std::size_t kNewsInningLogLines = 501;
+constexpr int kLeaderPhotoWidth = 72;
+constexpr int kNewsLogoHeight = 40;
+constexpr int kNewsPhotoHeight = 60;
 
 
 void Say(const std::string& text) { platform::CurrentDialogs().ShowMessage(text, text); }
@@ -45,12 +50,34 @@ void Say(const std::string& text) { platform::CurrentDialogs().ShowMessage(text,
 }  // namespace
 
 void BBAUTOPLAY::BuildLeaderPages() {
-  const auto gridPage = [this](std::initializer_list<int> grids, const char* caption) {
+  // A leader's photo with his name and team below it.
+  const auto photo = [this](QWidget* page, QHBoxLayout* row, LeaderPhotoKind kind, int slot) {
+    const bool pitcher = kind == LeaderPhotoKind::Pitcher;
+    auto* image = (pitcher ? PitcherLeaderImage : BatterLeaderImage).Add(slot, new QLabel(page));
+    image->setFixedWidth(kLeaderPhotoWidth);
+    image->setAlignment(Qt::AlignCenter);
+    auto* label = (pitcher ? PitchingLeaderImageLabel : BattingLeaderImageLabel).Add(slot, new QLabel(page));
+    label->setFixedWidth(kLeaderPhotoWidth);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(true);
+    label->hide();
+    auto* column = new QVBoxLayout;
+    column->addWidget(image);
+    column->addWidget(label);
+    column->addStretch();
+    row->addLayout(column);
+  };
+  const auto gridPage = [this, photo](std::initializer_list<int> grids, const char* caption,
+                                      std::initializer_list<LeaderPhotoKind> photos, int slot) {
     auto* scroll = new QScrollArea(LeaderTab);
     scroll->setWidgetResizable(true);
     auto* page = new QWidget(scroll);
     auto* layout = new QVBoxLayout(page);
     layout->setSpacing(2);
+    auto* photoRow = new QHBoxLayout;
+    for (LeaderPhotoKind kind : photos) photo(page, photoRow, kind, slot);
+    photoRow->addStretch();
+    layout->addLayout(photoRow);
     for (int g : grids) {
       auto* grid = LeaderGrid.Add(g, new QTableWidget(0, 3, page));
       grid->verticalHeader()->hide();
@@ -66,9 +93,9 @@ void BBAUTOPLAY::BuildLeaderPages() {
     scroll->setWidget(page);
     LeaderTab->addTab(scroll, caption);
   };
-  gridPage({18, 19, 20, 21}, "Leaders");
-  gridPage({0, 1, 2, 3, 4, 5, 6}, "Batting");
-  gridPage({8, 9, 10, 11, 12, 13, 14}, "Pitching");
+  gridPage({18, 19, 20, 21}, "Leaders", {LeaderPhotoKind::Batter, LeaderPhotoKind::Pitcher}, 1);
+  gridPage({0, 1, 2, 3, 4, 5, 6}, "Batting", {LeaderPhotoKind::Batter}, 0);
+  gridPage({8, 9, 10, 11, 12, 13, 14}, "Pitching", {LeaderPhotoKind::Pitcher}, 0);
   auto* scroll = new QScrollArea(LeaderTab);
   scroll->setWidgetResizable(true);
   auto* page = new QWidget(scroll);
@@ -109,6 +136,9 @@ void BBAUTOPLAY::DisplayLeaderTab() {
         }
       }
     }
+    const int slot = tab == 0 ? 1 : 0;
+    if (tab != 2) DisplayLeaderImage(LeaderPhotoKind::Batter, slot);
+    if (tab != 1) DisplayLeaderImage(LeaderPhotoKind::Pitcher, slot);
     return;
   }
   if (tab != 3) return;
@@ -130,19 +160,70 @@ void BBAUTOPLAY::DisplayLeaderTab() {
       const store::TeamRecord& team = store::Teams(record.TeamNumber);
       NewsText(s)->setStyleSheet(QString("color: %1; background-color: %2; border: 1px solid %1; text-align: left;")
                                      .arg(BgrColor(team.HomeForeColor).name(), BgrColor(team.HomeBackColor).name()));
-      const std::string logo = team.LogoFile.Str();
-      if (record.Kind.Str() == "T" && store::IsUsableLogoFile(logo)) {
-        const std::filesystem::path file = store::ResolveFileName(store::Folders().LogoFolder, logo);
-        std::error_code error;
-        const auto size = std::filesystem::file_size(file, error);
-        QPixmap picture;
-        if (!error && size > 20 && picture.load(QString::fromStdString(file.string()))) {
-          image->setPixmap(picture.scaledToHeight(40, Qt::SmoothTransformation));
-          image->show();
-        }
+      const std::filesystem::path logo = NewsPictureFile(store::Folders().LogoFolder, team.LogoFile.Str());
+      QPixmap picture;
+      if (record.Kind.Str() == "T" && !logo.empty() && picture.load(QString::fromStdString(logo.string()))) {
+        image->setPixmap(picture.scaledToHeight(kNewsLogoHeight, Qt::SmoothTransformation));
+        image->show();
       }
     }
+    if (record.Kind.Str() == "P" && record.PlayerNumber > 0) ShowNewsPlayerPicture(image, record.PlayerNumber);
   }
+}
+
+// His photo, or the generic picture for a batter or pitcher of his hand.
+void BBAUTOPLAY::ShowNewsPlayerPicture(QLabel* image, int player) {
+  const NewsPlayerPicture chosen = NewsPlayerPictureOf(player, store::Folders().PhotoFolder);
+  QPixmap picture;
+  if (chosen.Photo.empty() || !picture.load(QString::fromStdString(chosen.Photo.string()))) {
+    constexpr platform::GenericPhoto kGeneric[] = {platform::GenericPhoto::LeftPitcher,
+                                                   platform::GenericPhoto::RightPitcher,
+                                                   platform::GenericPhoto::LeftBatter,
+                                                   platform::GenericPhoto::RightBatter};
+    picture = platform::GenericPhotoPicture(kGeneric[static_cast<int>(chosen.Generic)],
+                                            QSize(kNewsPhotoHeight * 2 / 3, kNewsPhotoHeight));
+  }
+  image->setPixmap(picture.scaledToHeight(kNewsPhotoHeight, Qt::SmoothTransformation));
+  image->show();
+}
+
+// The generic picture for his hand first, then his own photo when it loads;
+// the label in his team's colours, white on black for a player of no team.
+void BBAUTOPLAY::DisplayLeaderImage(LeaderPhotoKind kind, int slot) {
+  const bool pitcher = kind == LeaderPhotoKind::Pitcher;
+  QLabel* image = (pitcher ? PitcherLeaderImage : BatterLeaderImage)(slot);
+  QLabel* label = (pitcher ? PitchingLeaderImageLabel : BattingLeaderImageLabel)(slot);
+  if (image == nullptr || label == nullptr) return;
+  const bool ticker = store::League().LeagueRules.TenMinuteTicker != 0;
+  const LeaderPhoto leader = FindLeaderPhoto(postgame::LeadersTable(), kind, ticker, store::Folders().PhotoFolder);
+  image->setToolTip(platform::ToQString(leader.Tooltip));
+  if (!leader.Shown) {
+    image->clear();
+    label->hide();
+    return;
+  }
+  const platform::GenericPhoto generic =
+      pitcher ? (leader.RightHanded ? platform::GenericPhoto::RightPitcher : platform::GenericPhoto::LeftPitcher)
+              : (leader.RightHanded ? platform::GenericPhoto::RightBatter : platform::GenericPhoto::LeftBatter);
+  QPixmap picture = platform::GenericPhotoPicture(generic, QSize(kLeaderPhotoWidth, kLeaderPhotoWidth * 3 / 2));
+  QPixmap own;
+  if (!leader.Photo.empty() && own.load(QString::fromStdString(leader.Photo.string())) && own.width() > 0) {
+    picture = own.scaledToWidth(kLeaderPhotoWidth, Qt::SmoothTransformation);
+  }
+  image->setPixmap(picture);
+  if (!leader.Found) {
+    label->hide();
+    return;
+  }
+  label->setText(platform::ToQString(leader.Label));
+  QColor fore = Qt::white;
+  QColor back = Qt::black;
+  if (leader.Team != 0) {
+    fore = BgrColor(store::Teams(leader.Team).HomeForeColor);
+    back = BgrColor(store::Teams(leader.Team).HomeBackColor);
+  }
+  label->setStyleSheet(QString("color: %1; background-color: %2;").arg(fore.name(), back.name()));
+  label->show();
 }
 
 // The box score of the game that made the news item; a blank name, a name

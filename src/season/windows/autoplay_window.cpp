@@ -511,7 +511,15 @@ void BBAUTOPLAY::Timer1_Timer() {
     EndRunDisplay();
     return;
   }
-  if (run.AutoPlayPaused || !isVisible()) return;
+  if (run.AutoPlayPaused) return;
+  if (!isVisible()) {
+    // Showing the window again would end the run (its activation turns the
+    // run off); it ends now, so a hidden window's timer does not spin. The
+    // games left keep their marks.
+    run.AutoPlayTimerOn = false;
+    EndRunDisplay();
+    return;
+  }
   // Finish or Exit in the live frame stopped the run after its game; the
   // timer does not tick on idle until a command starts another.
   if (run.ExitRequested || run.FinishRequested) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/qt_control_array.h"
+#include "season/leader_photo.h"
 
 class QAction;
 class QCalendarWidget;
@@ -76,6 +77,8 @@ class BBAUTOPLAY : public QDialog {
   void LeaderTab_Click(int index);
   void PauseRulesCommand_Click();
   void DisplayLeaderTab();
+  void DisplayLeaderImage(LeaderPhotoKind kind, int slot);
+  void ShowNewsPlayerPicture(QLabel* image, int player);
   void NewsText_Click(int slot);
 
  protected:
@@ -180,6 +183,11 @@ class BBAUTOPLAY : public QDialog {
   platform::ControlArray<QLabel> NewsHeadline{"NewsHeadline"};
   platform::ControlArray<QPushButton> NewsText{"NewsText"};
   platform::ControlArray<QLabel> NewsImage{"NewsImage"};
+  // The leaders' photos: slot 0 on the Batting and Pitching tabs, 1 on Leaders.
+  platform::ControlArray<QLabel> BatterLeaderImage{"BatterLeaderImage"};
+  platform::ControlArray<QLabel> BattingLeaderImageLabel{"BattingLeaderImageLabel"};
+  platform::ControlArray<QLabel> PitcherLeaderImage{"PitcherLeaderImage"};
+  platform::ControlArray<QLabel> PitchingLeaderImageLabel{"PitchingLeaderImageLabel"};
   QTableView* DISPLAYgrid = nullptr;
   DayListModel* dayList_ = nullptr;
   NowPlayingFrame* nowPlaying_ = nullptr;  // `NowPlayingFrame` on the "Live" tab

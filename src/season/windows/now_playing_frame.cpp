@@ -161,7 +161,7 @@ void NowPlayingFrame::WaitWhilePaused() {
   wait_ = nullptr;
   if (onWait_) onWait_(false);
   const game::GameState& g = game::Game();
-  if (g.GameWindowVisible || !g.GameInProgress) return;
+  if (RunState().GameTakenOver || g.GameWindowVisible || !g.GameInProgress) return;
   NowPlayingTimerLabel->hide();
   EnablePauseCommands(false);
   if (!g.GameOver) setCursor(Qt::WaitCursor);
@@ -191,8 +191,13 @@ void NowPlayingFrame::JoinGameCommand_Click() {
   if (!CanJoinLiveGame()) return;
   JoinLiveGame();
   unsetCursor();
+  // The game is the game screen's now; the frame's commands no longer act on it.
+  EnablePauseCommands(false);
   EndWait();
-  if (!game::Game().GameWindowVisible) gamescreen::ShowGameScreen();
+  if (game::Game().GameWindowVisible) return;
+  // The window that holds the frame gives way to the game screen.
+  window()->hide();
+  gamescreen::ShowGameScreen();
 }
 
 void NowPlayingFrame::ExitCommand_Click() {

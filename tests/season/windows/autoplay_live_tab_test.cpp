@@ -15,9 +15,13 @@
 #include <vector>
 
 #include "game/services.h"
+#include "game/state.h"
+#include "gamescreen/screen_services.h"
 #include "narration/startup_tables.h"
 #include "platform/qt_control_array.h"
 #include "platform/qt_modal.h"
+#include "reports/report_router.h"
+#include "reports/state.h"
 #include "season/autoplay_state.h"
 #include "season/live_frame.h"
 #include "season/live_frame_fixture.h"
@@ -42,6 +46,15 @@ constexpr int kLiveTab = 4;
 constexpr int kQuickPlayTab = 5;
 constexpr int kRunLimitMs = 180000;
 constexpr std::uint8_t kRulesOpenedMark = 123;
+constexpr int kShortWaitMs = 200;
+
+// What the game screen saw when it was asked to take a game.
+struct GameScreenCalls {
+  int shown = 0;
+  bool windowVisibleAtCall = false;
+};
+GameScreenCalls gameScreenCalls;
+QWidget* watchedWindow = nullptr;
 
 class AutoplayLiveTabTest : public test::DataTreeTest {
  protected:
@@ -52,9 +65,16 @@ class AutoplayLiveTabTest : public test::DataTreeTest {
     store::LoadSchedule();
     ResetSeasonState();
     game::Services().UpdateLivePlayList = UpdateLivePlayList;
+    savedShowGameWindow_ = gamescreen::ScreenServiceTable().ShowGameWindow;
+    gameScreenCalls = {};
+    gamescreen::ScreenServiceTable().ShowGameWindow = [] {
+      ++gameScreenCalls.shown;
+      gameScreenCalls.windowVisibleAtCall = watchedWindow != nullptr && watchedWindow->isVisible();
+    };
     store::SeedRandom(92);
     playedBefore_ = Played();
     window_ = std::make_unique<BBAUTOPLAY>();
+    watchedWindow = window_.get();
     window_->show();
     QApplication::processEvents();
     ASSERT_EQ(test::MarkComputerGames(kMarked), kMarked);
@@ -68,7 +88,9 @@ class AutoplayLiveTabTest : public test::DataTreeTest {
     ASSERT_EQ(tabs->currentIndex(), kLiveTab);
   }
   void TearDown() override {
+    watchedWindow = nullptr;
     window_.reset();
+    gamescreen::ScreenServiceTable().ShowGameWindow = savedShowGameWindow_;
     ResetSeasonState();
     DataTreeTest::TearDown();
   }
@@ -141,6 +163,7 @@ class AutoplayLiveTabTest : public test::DataTreeTest {
   int playedBefore_ = 0;
   std::vector<Pause> pauses_;
   bool pressing_ = false;
+  void (*savedShowGameWindow_)() = nullptr;
 };
 
 struct PauseAnswer {
@@ -148,13 +171,15 @@ struct PauseAnswer {
   int played;           // marked games played
   bool closingMessage;  // "All requested games have been played."
   bool windowShown;
+  bool marksCleared;  // in the schedule file
 };
 
 class AutoplayLivePauseTest : public AutoplayLiveTabTest, public ::testing::WithParamInterface<PauseAnswer> {};
 
 // Every hit pauses the game on the "Live" tab; while it waits the command
 // panel and the day list are held and the menus refuse. How the pauses are
-// answered decides how far the run goes.
+// answered decides how far the run goes: Exit abandons the game and its
+// marks, Join hands it to the game screen.
 TEST_P(AutoplayLivePauseTest, APausedGameWaitsForTheFramesCommand) {
   const PauseAnswer& c = GetParam();
   test::PauseOnHitsOnly(1);
@@ -176,18 +201,96 @@ TEST_P(AutoplayLivePauseTest, APausedGameWaitsForTheFramesCommand) {
   if (c.played > 0) {
     EXPECT_TRUE(Find<QLabel>("QUARTERLABEL")->text().startsWith("Final"));
   }
-  // The schedule file keeps no marks of a run Exit abandoned.
   store::LoadSchedule();
-  if (!c.windowShown) {
+  if (c.marksCleared) {
     for (int n : marked_) EXPECT_TRUE(store::HasStatus(store::League().Schedule[n], 'U')) << n;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, AutoplayLivePauseTest,
-                         ::testing::Values(PauseAnswer{"ContinueCommand", kMarked, true, true},
-                                           PauseAnswer{"FinishGameCommand", 1, false, true},
-                                           PauseAnswer{"ExitCommand", 0, false, false}),
+                         ::testing::Values(PauseAnswer{"ContinueCommand", kMarked, true, true, false},
+                                           PauseAnswer{"FinishGameCommand", 1, false, true, false},
+                                           PauseAnswer{"ExitCommand", 0, false, false, true},
+                                           PauseAnswer{"JoinGameCommand", 0, false, false, false}),
                          [](const auto& info) { return std::string(info.param.press); });
+
+// Join hands the paused game to the game screen after the window has gone;
+// the run ends there, and showing the window again does not restart it.
+TEST_F(AutoplayLiveTabTest, JoinHandsTheGameToTheGameScreenAndTheRunStaysStopped) {
+  test::PauseOnHitsOnly(1);
+  AnswerPauses({"JoinGameCommand"}, "ContinueCommand");
+  Run();
+
+  EXPECT_EQ(gameScreenCalls.shown, 1);
+  EXPECT_FALSE(gameScreenCalls.windowVisibleAtCall) << "the window gives way before the game screen takes the game";
+  const game::GameState& g = game::Game();
+  EXPECT_TRUE(RunState().GameTakenOver);
+  EXPECT_TRUE(g.GameInProgress);
+  EXPECT_FALSE(g.PlayWithoutScreen);
+  const store::ScheduleRecord& taken = store::League().Schedule[g.CurrentScheduleGame];
+  for (int side = 1; side <= 2; ++side) {
+    EXPECT_EQ(g.SideManagerType[side], game::ManagerType::Human) << side;
+    EXPECT_EQ(taken.ManagerType[side].bytes[0], 'H') << side;
+  }
+  for (const char* command : {"ContinueCommand", "NextPlayCommand", "ExitCommand", "JoinGameCommand"}) {
+    EXPECT_FALSE(Find<QPushButton>(command)->isEnabled()) << command << " would act on the game screen's game";
+  }
+
+  window_->show();
+  QTest::qWait(kShortWaitMs);
+  EXPECT_FALSE(RunState().AutoPlayTimerOn);
+  EXPECT_FALSE(Find<QTimer>("Timer1")->isActive());
+  EXPECT_EQ(Played(), 0);
+  EXPECT_EQ(gameScreenCalls.shown, 1);
+}
+
+// A window hidden during a run ends the run at its next tick instead of
+// ticking on; the games left keep their marks and "Play!" plays them.
+TEST_F(AutoplayLiveTabTest, AHiddenWindowEndsItsRunTheGamesLeftStayMarked) {
+  test::PauseOnHitsOnly(0);
+  auto* timer = Find<QTimer>("Timer1");
+  window_->PlayCommand_Click();
+  ASSERT_TRUE(timer->isActive());
+  const int playedFirst = Played();
+  ASSERT_LT(playedFirst, kMarked);
+  window_->hide();
+  EXPECT_TRUE(QTest::qWaitFor([timer] { return !timer->isActive(); }, kShortWaitMs)) << "a hidden window's timer spins";
+  EXPECT_FALSE(RunState().AutoPlayTimerOn);
+  EXPECT_EQ(Played(), playedFirst);
+  int stillMarked = 0;
+  for (int n : marked_) stillMarked += store::HasStatus(store::League().Schedule[n], 'N');
+  EXPECT_EQ(stillMarked, kMarked - playedFirst);
+  EXPECT_FALSE(Told("All requested games have been played."));
+
+  window_->show();
+  QApplication::processEvents();
+  Run();
+  EXPECT_EQ(Played(), kMarked);
+  EXPECT_EQ(Decisions(), (std::array<int, 2>{kMarked, kMarked}));
+  EXPECT_TRUE(Told("All requested games have been played."));
+}
+
+// "Box" during a pause shows the game so far as a box report; the game stays
+// paused until the next command.
+TEST_F(AutoplayLiveTabTest, BoxShowsTheGameSoFarAndTheGameStaysPaused) {
+  struct Shown : reports::ReportDisplay {
+    void ShowReportModal() override {
+      kinds.push_back(reports::Report().ReportKind);
+      paused.push_back(RunState().AutoPlayPaused);
+    }
+    std::vector<std::string> kinds;
+    std::vector<bool> paused;
+  } shown;
+  reports::InstallReportDisplay(&shown);
+  test::PauseOnHitsOnly(1);
+  AnswerPauses({"BoxCommand"}, "FinishGameCommand");
+  Run();
+  reports::InstallReportDisplay(nullptr);
+  EXPECT_EQ(shown.kinds, std::vector<std::string>{"BOX"});
+  EXPECT_EQ(shown.paused, std::vector<bool>{true});
+  EXPECT_EQ(pauses_.size(), 2u) << "still paused after the box";
+  EXPECT_EQ(Played(), 1);
+}
 
 // Exit, then the window opened again: the next run plays on.
 TEST_F(AutoplayLiveTabTest, AfterExitTheReopenedWindowPlaysOn) {

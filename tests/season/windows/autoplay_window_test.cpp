@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -11,12 +13,17 @@
 #include <vector>
 
 #include "platform/qt_control_array.h"
+#include "postgame/leaders/leader_boards.h"
 #include "season/autoplay_state.h"
 #include "season/state.h"
 #include "season/tiny_season_test.h"
 #include "season/windows/autoplay_window.h"
 #include "store/league/league_tables.h"
+#include "store/league/league_players.h"
+#include "store/league/league_teams.h"
+#include "store/league/news.h"
 #include "store/league/schedule.h"
+#include "store/setup/folders_state.h"
 #include "store/random.h"
 #include "support/fixed_clock.h"
 
@@ -166,6 +173,70 @@ TEST_F(AutoplayWindowTest, ADayOfManyGamesScrollsAndStopsAtOneHundredFifty) {
   EXPECT_TRUE(Told("Only 150 games may be scheduled for a day!"));
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(platform::FindControl<QFrame>(window_.get(), "GameShape", 150), nullptr);
+}
+
+// The Batting tab shows the batting leader's own photo above his name and
+// club; the Leaders tab both leaders'; the ticker hides them.
+TEST_F(AutoplayWindowTest, TheLeaderTabsShowTheLeadersPhotosAndNames) {
+  if (store::PlayerTables().LeaguePlayerCount == 0) store::ReadLeaguePlayers();
+  ASSERT_GT(store::PlayerTables().LeaguePlayerCount, 0);
+  store::PlayerRecord& leader = store::PlayerTables().LeaguePlayers(1);
+  leader.Batting(2, 1).AB = 10;
+  leader.Pitching[2].Outs = 3;
+  leader.PhotoFile = "LeaderOne.jpg";
+  std::filesystem::create_directories(store::Folders().PhotoFolder);
+  QImage wide(40, 20, QImage::Format_RGB32);
+  wide.fill(Qt::red);
+  ASSERT_TRUE(wide.save(QString::fromStdString((store::Folders().PhotoFolder / "LeaderOne.jpg").string())));
+  const std::string name = leader.FirstName.Str() + " " + leader.LastName.Str();
+  postgame::LeadersTable().Names[store::LeaderTableEntry(1, 0)] = name;
+  postgame::LeadersTable().Names[store::LeaderTableEntry(1, 8)] = name;
+  const std::string city = store::IsTeamNumber(leader.Team) ? store::Teams(leader.Team).City.Str() : "";
+
+  auto* tabs = Control<QTabWidget>("LeaderTab");
+  tabs->setCurrentIndex(1);
+  QApplication::processEvents();
+  const QLabel* batter = Control<QLabel>("BatterLeaderImage", 0);
+  ASSERT_FALSE(batter->pixmap().isNull());
+  EXPECT_LT(batter->pixmap().height(), batter->pixmap().width()) << "his own wide photo, not the generic picture";
+  EXPECT_EQ(Control<QLabel>("BattingLeaderImageLabel", 0)->text().toStdString(), leader.LastName.Str() + "\n" + city);
+  EXPECT_EQ(batter->toolTip().toStdString(), "  " + name + "  ");
+
+  tabs->setCurrentIndex(0);
+  QApplication::processEvents();
+  for (const char* image : {"BatterLeaderImage", "PitcherLeaderImage"}) {
+    EXPECT_FALSE(Control<QLabel>(image, 1)->pixmap().isNull()) << image;
+  }
+  EXPECT_FALSE(Control<QLabel>("PitchingLeaderImageLabel", 1)->isHidden());
+
+  store::League().LeagueRules.TenMinuteTicker = 1;
+  tabs->setCurrentIndex(2);
+  QApplication::processEvents();
+  EXPECT_TRUE(Control<QLabel>("PitcherLeaderImage", 0)->pixmap().isNull());
+  EXPECT_TRUE(Control<QLabel>("PitchingLeaderImageLabel", 0)->isHidden());
+}
+
+// A player's news item shows a picture above its text: his generic picture
+// when he has no photo.
+TEST_F(AutoplayWindowTest, APlayersNewsItemShowsHisPicture) {
+  if (store::PlayerTables().LeaguePlayerCount == 0) store::ReadLeaguePlayers();
+  ASSERT_GT(store::PlayerTables().LeaguePlayerCount, 0);
+  store::PlayerTables().LeaguePlayers(1).PhotoFile = "";
+  store::NewsRecord item;
+  item.Month = 1;
+  item.Day = 1;
+  item.Kind = "P";
+  item.PlayerNumber = 1;
+  item.Text = "Hits for the cycle";
+  store::LeagueNews().News.assign(1, item);
+  store::LeagueNews().NewsCount = 1;
+
+  Control<QTabWidget>("LeaderTab")->setCurrentIndex(3);
+  QApplication::processEvents();
+  EXPECT_EQ(Control<QPushButton>("NewsText", 1)->text(), "Hits for the cycle");
+  const QLabel* image = Control<QLabel>("NewsImage", 1);
+  EXPECT_FALSE(image->isHidden());
+  EXPECT_FALSE(image->pixmap().isNull());
 }
 
 }  // namespace
