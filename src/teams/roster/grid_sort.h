@@ -15,8 +15,9 @@ int NextSortOrder(int order);
 void SortRosterRows(std::vector<std::vector<std::string>>& rows, int column, int order);
 
 // A click on heading `column` of the current tab: toggles or keeps the
-// tab's order, sorts the grid and saves the tab's column and order.
-void RosterGridHeaderClick(int column);
+// tab's order (`ascending`, the right button, sets it ascending), sorts the
+// grid and saves the tab's column and order.
+void RosterGridHeaderClick(int column, bool ascending = false);
 
 // After a fill: the tab's saved column (0, and saved, when past the grid's
 // last column) becomes the sort column unless the roster date is being

@@ -50,6 +50,19 @@ TEST_F(RosterHeadingTest, TheCurrentColumnTogglesItsOrderAnotherKeepsIt) {
   EXPECT_EQ(store::Setup().RosterSortColumns[0], 2);
 }
 
+TEST_F(RosterHeadingTest, TheRightButtonSortsAscendingEvenOnTheCurrentColumn) {
+  store::Setup().RosterSortDirections[0] = 2;
+  RosterScreen().CurrentSortColumn = 3;
+  for (int click = 0; click < 2; ++click) {
+    RosterGridHeaderClick(3, true);
+    EXPECT_EQ(Column(RosterScreen().Grid.Rows, 0), (std::vector<std::string>{"2", "3", "1"}));
+    EXPECT_EQ(store::Setup().RosterSortDirections[0], 1);
+  }
+  RosterGridHeaderClick(2, true);
+  EXPECT_EQ(Column(RosterScreen().Grid.Rows, 0), (std::vector<std::string>{"2", "3", "1"}));
+  EXPECT_EQ(store::Setup().RosterSortColumns[0], 2);
+}
+
 TEST_F(RosterHeadingTest, TheInfoValueColumnSortsByItsPlainCopy) {
   RosterScreen().CurrentTab = 8;
   RosterGridHeaderClick(15);
