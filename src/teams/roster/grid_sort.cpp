@@ -41,6 +41,11 @@ bool HasSortEntry(int tab) { return store::SetupRecord{}.RosterSortColumns.Conta
 
 }  // namespace
 
+bool IsNumberText(const std::string& text) {
+  double value = 0;
+  return AsNumber(text, value);
+}
+
 int NextSortOrder(int order) { return order == 1 ? 2 : 1; }
 
 void SortRosterRows(std::vector<std::vector<std::string>>& rows, int column, int order) {

@@ -6,6 +6,10 @@
 // Sorting the roster grid by a heading, and each tab's saved sort.
 namespace zephra::teams {
 
+// Whether a cell holds a number ("1,250", " .300"), which the grid sorts
+// as a number and aligns right.
+bool IsNumberText(const std::string& text);
+
 // The order after a click on the current sort column: ascending (1)
 // becomes descending (2), anything else ascending.
 int NextSortOrder(int order);

@@ -25,6 +25,11 @@ TEST(RosterRowSortTest, NumbersAsNumbersAndTextsAsTexts) {
   EXPECT_EQ(Column(rows, 0), (std::vector<std::string>{"3", "1", "2", "4"}));
 }
 
+TEST(RosterRowSortTest, NumberTextsAreThoseSortedAsNumbers) {
+  for (const char* text : {"12", " .300", "1,250,000", "-3", "45.2"}) EXPECT_TRUE(IsNumberText(text)) << text;
+  for (const char* text : {"", "  ", "3/2", "U!", "Rest?", "#3L"}) EXPECT_FALSE(IsNumberText(text)) << text;
+}
+
 class RosterHeadingTest : public RosterScreenTest {
  protected:
   void SetUp() override {
