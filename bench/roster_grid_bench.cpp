@@ -36,5 +36,27 @@ void BM_RosterGridAndCard(benchmark::State& state) {
 }
 BENCHMARK(BM_RosterGridAndCard)->Unit(benchmark::kMillisecond);
 
+// One player's row refilled after a change to him, on the Batters view.
+void BM_RosterRowRefresh(benchmark::State& state) {
+  test::TempFolder folder;
+  test::ResetProgramState();
+  narration::LoadNameTables();
+  test::OpenShippedDemoLeague(folder.Path() / "drive");
+  test::LoadSideWithLineup(1, 1);
+  game::Game().GameInProgress = false;
+  store::Cursor().CurrentSide = 1;
+  store::Cursor().CurrentTeam = 1;
+  RosterScreen().WindowVisible = true;
+  RosterScreen().CurrentTab = 0;
+  FillRosterGrid();
+  const int slot = RosterScreen().ListSlotMap.at(0);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(RefreshRosterRow(slot));
+    benchmark::DoNotOptimize(DisplayLineupCard());
+  }
+  test::ResetProgramState();
+}
+BENCHMARK(BM_RosterRowRefresh)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace zephra::teams

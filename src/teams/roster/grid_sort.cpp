@@ -41,6 +41,11 @@ bool HasSortEntry(int tab) { return store::SetupRecord{}.RosterSortColumns.Conta
 
 }  // namespace
 
+bool IsNumberText(const std::string& text) {
+  double value = 0;
+  return AsNumber(text, value);
+}
+
 int NextSortOrder(int order) { return order == 1 ? 2 : 1; }
 
 void SortRosterRows(std::vector<std::vector<std::string>>& rows, int column, int order) {
@@ -54,14 +59,17 @@ void SortRosterRows(std::vector<std::vector<std::string>>& rows, int column, int
   });
 }
 
-void RosterGridHeaderClick(int column) {
+void RosterGridHeaderClick(int column, bool ascending) {
   RosterScreenState& screen = RosterScreen();
   const int tab = screen.CurrentTab;
   screen.SelectedPlayerSlot = 0;
   if (!HasSortEntry(tab)) return;
   if (tab == kInfoTab && column == 15) column = 16;
   store::SetupRecord& setup = store::Setup();
-  if (column == screen.CurrentSortColumn) {
+  if (ascending) {
+    setup.RosterSortDirections[tab] = 1;
+    screen.CurrentSortColumn = column;
+  } else if (column == screen.CurrentSortColumn) {
     setup.RosterSortDirections[tab] = static_cast<std::uint8_t>(NextSortOrder(setup.RosterSortDirections[tab]));
   } else {
     screen.CurrentSortColumn = column;

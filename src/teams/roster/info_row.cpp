@@ -36,8 +36,9 @@ int PrimaryPosition(const store::PlayerRecord& player) {
   return best;
 }
 
-std::string InfoPositionText(int position, int season) {
+std::string InfoPositionText(int position, int season, int seasonAtBats, int realSteals) {
   if (position == 10 && season < 1973) return "PH";
+  if (position == 10 && seasonAtBats == 0 && realSteals > 10) return "PR";
   return narration::Names().PositionAbbreviations[std::clamp(position, 0, 12)];
 }
 
@@ -67,7 +68,7 @@ std::array<std::string, 19> FillInfoTabRow() {
   store::LoadedSides& sides = store::Sides();
   const store::PlayerRecord& p = sides.SidePlayers(side, slot);
   store::PlayerRecord2& p2 = sides.SidePlayers2(side, slot);
-  cells[3] = InfoPositionText(PrimaryPosition(p), p.Season);
+  cells[3] = InfoPositionText(PrimaryPosition(p), p.Season, p.SeasonBatting.AB, p.BattingExtra[1].SB);
   if (p.Age != 0) cells[4] = std::to_string(p.Age);
   cells[5] = p.Bats.Str();
   cells[6] = p.Throws.Str();

@@ -13,8 +13,10 @@ namespace zephra::teams {
 // a tie; 10 (designated hitter) without fielding games.
 int PrimaryPosition(const store::PlayerRecord& player);
 
-// The position shown in the Info view: "DH" is "PH" before 1973.
-std::string InfoPositionText(int position, int season);
+// The position shown in the Info view: "DH" is "PH" before 1973, and "PR"
+// for a later designated hitter without season at-bats and with more than 10
+// real steals.
+std::string InfoPositionText(int position, int season, int seasonAtBats, int realSteals);
 
 // Innings from outs as whole innings and outs in tenths ("45.2"); empty for 0.
 std::string InfoInningsText(int outs);

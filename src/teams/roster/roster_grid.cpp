@@ -9,6 +9,7 @@
 #include "store/league/league_teams.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
+#include "store/stats/career_records.h"
 #include "store/stats/stat_line_modes.h"
 #include "teams/roster/info_row.h"
 #include "teams/roster/roster_state.h"
@@ -70,6 +71,8 @@ bool SkippedFirst(const store::PlayerRecord& p, int tab, bool hideReal) {
   if (tab == kInfoTab && screen.InfoPlayersOption == 1 && primary == 1) return true;
   if (tab == kInfoTab && screen.InfoPlayersOption == 2 && primary != 1) return true;
   if ((tab == 14 || tab == 15) && store::League().LeagueRules.DisplayCareerStats == 0) return true;
+  if (tab == 14 && store::CareerOf(p.PlayerId).Games == 0) return true;
+  if (tab == 15 && store::CareerOf(p.PlayerId).PitchingGames == 0) return true;
   return p.PlayerId == 0;
 }
 
@@ -107,7 +110,7 @@ void FillHeadings(int tab) {
   if (tab != kTeamHistoryTab) FillRosterViewHeadings(tab, grid);
 }
 
-void AddRow(int side, int slot, int tab) {
+std::vector<std::string> RowOf(int side, int slot, int tab) {
   RosterScreenState& screen = RosterScreen();
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   std::vector<std::string> row(screen.Grid.Headings.size());
@@ -120,8 +123,13 @@ void AddRow(int side, int slot, int tab) {
   } else if (tab != kTeamHistoryTab) {
     FillRosterViewRow(tab, row);
   }
+  return row;
+}
+
+void AddRow(int side, int slot, int tab) {
+  RosterScreenState& screen = RosterScreen();
   screen.ListSlotMap.push_back(slot);
-  screen.Grid.Rows.push_back(std::move(row));
+  screen.Grid.Rows.push_back(RowOf(side, slot, tab));
 }
 
 }  // namespace
@@ -174,6 +182,31 @@ void FillRosterGrid() {
   }
   store::StatModes().RosterGridFilling = false;
   cursor.PlayerSlot = saved;
+}
+
+int RefreshRosterRow(int slot) {
+  RosterScreenState& screen = RosterScreen();
+  store::Cursors& cursor = store::Cursor();
+  const int side = cursor.CurrentSide;
+  const int tab = screen.CurrentTab;
+  if (screen.RosterEventsSuspended || !screen.WindowVisible || side < 1 || side > 2) return -1;
+  if (cursor.CurrentTeam == 0 || cursor.CurrentTeam != store::Sides().SideTeam[side]) return -1;
+  if (!ShowsRosterGrid(tab) || slot < 1 || slot > store::kRosterSlots) return -1;
+  const std::string key = std::to_string(slot);
+  auto& rows = screen.Grid.Rows;
+  std::size_t at = 0;
+  while (at < rows.size() && (rows[at].empty() || rows[at][0] != key)) ++at;
+  if (at == rows.size()) return -1;
+  const int saved = cursor.PlayerSlot;
+  cursor.PlayerSlot = slot;
+  store::SetFieldingValues();
+  cursor.StatSet = store::Setup().RosterZChoice;
+  store::StatModes().RosterGridFilling = true;
+  const bool listed = IsListedOnView(side, slot);
+  if (listed) rows[at] = RowOf(side, slot, tab);
+  store::StatModes().RosterGridFilling = false;
+  cursor.PlayerSlot = saved;
+  return listed ? static_cast<int>(at) : -1;
 }
 
 }  // namespace zephra::teams

@@ -10,6 +10,11 @@ namespace zephra::teams {
 // Does nothing unless the window is shown for the side's own team.
 void FillRosterGrid();
 
+// Refills the row of roster slot `slot` alone, after a change to that
+// player only, in its place in the grid. Returns the row, or -1 when the
+// grid must be filled whole (not listed before or now, or not shown).
+int RefreshRosterRow(int slot);
+
 // Whether the player at (side, slot) is listed on the current view. On the
 // way it makes the listing's writes: a "B" bats letter becomes "S", an
 // exhibition game clears the inactive flag and a game clears the pitches

@@ -76,7 +76,7 @@ void FillBatters(int side, int slot, std::vector<std::string>& row) {
   row[3] = PositionCellText(p, CorrectedPosition(p, MostRealGamesPosition(p, 2, 9), true, true), p.SeasonBatting.AB);
   row[4] = p.Bats.Str();
   row[5] = CountText(p.BattingExtra[set].G);
-  row[6] = CountText(line.PA());
+  row[6] = CountText(line.PA() + (set == 2 ? p.ReachedOnInterference : 0));
   row[7] = CountText(line.AB);
   row[8] = CountText(line.H);
   row[9] = CountText(line.HR);
@@ -190,20 +190,52 @@ void FillManage(int side, int slot, std::vector<std::string>& row) {
   row[19] = LateDefenceText(p);
 }
 
-// Career totals the career encyclopedia keeps, with the replay season
-// added while the encyclopedia lacks it.
+// The position with the most games at positions 1..9, this season's real
+// games and the career's added; 10 without any.
+int CareerPosition(const store::PlayerRecord& p, const store::CareerRecord& career) {
+  int best = 10;
+  int most = 0;
+  for (int position = 1; position <= 9; ++position) {
+    const int games = p.Fielding(position, 1).G + career.FieldingGames[position];
+    if (games > most) {
+      most = games;
+      best = position;
+    }
+  }
+  return best;
+}
+
+// Career totals of the career encyclopedia, with the replay season added
+// while the encyclopedia lacks it.
 void FillCareer(int side, int slot, std::vector<std::string>& row) {
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   const store::CareerRecord& career = store::CareerOf(p.PlayerId);
   const bool addSeason = store::CareerSeasonMissing(career, p.Season);
   const LineTotals season = addSeason ? BothSplits(p, 2) : LineTotals{};
-  row[3] = Abbreviation(MostRealGamesPosition(p, 1, 9));
+  const store::BattingExtraLine extra = addSeason ? p.BattingExtra[2] : store::BattingExtraLine{};
+  const int seasonPA = addSeason ? season.PA() + p.ReachedOnInterference : 0;
+  row[3] = Abbreviation(CareerPosition(p, career));
+  row[4] = CountText(career.Games + extra.G);
+  row[5] = CountText(career.AtBats + career.ReachedOnInterference + career.Walks + career.HitByPitch +
+                     career.SacrificeHits + career.SacrificeFlies + seasonPA);
   const int atBats = career.AtBats + season.AB;
   const int hits = career.Hits + season.H;
   row[6] = CountText(atBats);
   row[7] = CountText(hits);
+  row[8] = CountText(career.Doubles + season.Doubles);
+  row[9] = CountText(career.Triples + season.Triples);
   row[10] = CountText(career.HomeRuns + season.HR);
+  row[11] = CountText(career.Runs + extra.R);
   row[12] = CountText(career.RunsBattedIn + season.RBI);
+  row[13] = CountText(career.Walks + season.BB);
+  row[14] = CountText(career.Strikeouts + season.K);
+  row[15] = CountText(career.HitByPitch + season.HBP);
+  const int steals = career.StolenBases + extra.SB;
+  const int caught = career.CaughtStealing + extra.CS;
+  row[16] = CountText(steals);
+  row[17] = CountText(caught);
+  row[18] = store::FormatNumber(steals + caught > 0 ? 100.0 * steals / (steals + caught) : 0, "##0.0");
+  row[19] = CountText(career.GroundedIntoDoublePlays + extra.GIDP);
   row[20] = store::FormatNumber(atBats > 0 ? static_cast<double>(hits) / atBats : 0, "#.000");
 }
 

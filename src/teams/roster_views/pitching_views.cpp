@@ -168,22 +168,36 @@ void FillRealReplay(int side, int slot, std::vector<std::string>& row) {
   }
 }
 
-// Career totals the career encyclopedia keeps, with the replay season
-// added while the encyclopedia lacks it.
+// Career totals of the career encyclopedia, with the replay season added
+// while the encyclopedia lacks it.
 void FillCareer(int side, int slot, std::vector<std::string>& row) {
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   const store::CareerRecord& career = store::CareerOf(p.PlayerId);
   const bool addSeason = store::CareerSeasonMissing(career, p.Season);
   const store::PitchingStatLine season = addSeason ? p.Pitching[2] : store::PitchingStatLine{};
+  const LineTotals against = addSeason ? BothSplits(p, 2, true) : LineTotals{};
   const int outs = career.Outs + season.Outs;
   const int earned = career.EarnedRuns + season.ER;
   row[4] = CountText(career.Wins + season.W);
   row[5] = CountText(career.Losses + season.L);
   row[6] = store::FormatNumber(outs > 0 ? 9.0 * earned / (outs / 3.0) : 0, "#####0.00");
   row[7] = CountText(career.PitchingGames + season.G);
+  row[8] = CountText(career.GamesStarted + season.GS);
+  row[9] = CountText(career.CompleteGames + season.CG);
+  row[10] = CountText(career.Shutouts + season.ShO);
   row[11] = CountText(career.Saves + season.Sv);
   row[12] = InfoInningsText(outs);
+  const int hits = career.HitsAllowed + against.H;
+  const int atBats = career.AtBatsAgainst + against.AB;
+  row[13] = CountText(hits);
+  row[14] = CountText(career.RunsAllowed + season.R);
   row[15] = CountText(earned);
+  row[16] = CountText(career.HomeRunsAllowed + against.HR);
+  row[17] = CountText(career.WalksAllowed + against.BB);
+  row[18] = CountText(career.StrikeoutsPitching + against.K);
+  row[19] = CountText(career.HitBatsmen + against.HBP);
+  row[20] = CountText(career.WildPitches + season.WP);
+  row[21] = store::FormatNumber(atBats > 0 ? static_cast<double>(hits) / atBats : 0, "#.000");
 }
 
 }  // namespace

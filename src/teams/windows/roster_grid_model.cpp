@@ -1,6 +1,7 @@
 #include "teams/windows/roster_grid_model.h"
 
 #include "platform/qt_text.h"
+#include "teams/roster/grid_sort.h"
 #include "teams/roster/roster_state.h"
 
 namespace zephra::teams {
@@ -35,7 +36,11 @@ QVariant RosterGridModel::data(const QModelIndex& index, int role) const {
     const auto& left = RosterScreen().Grid.LeftAligned;
     const auto column = static_cast<std::size_t>(index.column());
     if (column < left.size() && left[column]) return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
-    return {};
+    // Elsewhere numbers stand right and texts left.
+    const auto& rows = RosterScreen().Grid.Rows;
+    const auto row = static_cast<std::size_t>(index.row());
+    const bool number = row < rows.size() && column < rows[row].size() && IsNumberText(rows[row][column]);
+    return QVariant(number ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
   }
   if (role != Qt::DisplayRole || !index.isValid()) return {};
   const auto& rows = RosterScreen().Grid.Rows;

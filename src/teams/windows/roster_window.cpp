@@ -29,6 +29,7 @@
 #include "teams/roster/roster_state.h"
 #include "teams/roster/roster_tabs.h"
 #include "teams/windows/roster_grid_model.h"
+#include "teams/windows/roster_team_header.h"
 #include "teams/windows/roster_report_menus.h"
 
 namespace zephra::teams {
@@ -172,9 +173,13 @@ void BBROSTER::BuildTabs(QWidget* parent) {
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // A cell too narrow for its text cuts it, as a ruled line of dashes is meant to be cut.
+  grid_->setWordWrap(false);
+  grid_->setTextElideMode(Qt::ElideNone);
   grid_->verticalHeader()->hide();
   grid_->horizontalHeader()->setObjectName("RosterGridHeader");
   grid_->horizontalHeader()->setSectionsClickable(true);
+  grid_->horizontalHeader()->viewport()->installEventFilter(this);
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
           [this](int column) { RosterGridHeader_Click(column); });
   connect(grid_, &QTableView::clicked, this, [this](const QModelIndex& index) { RosterGrid_Click(index.row()); });
@@ -187,6 +192,10 @@ void BBROSTER::BuildTabs(QWidget* parent) {
   gridColumn->addWidget(grid_, 1);
   photoBox_ = new QWidget(gridPage_);
   photoBox_->setObjectName("PlayerPhotoBox");
+  // The strip shows as many places as fit, so its places never hold the
+  // window wider; a new width lays them out again.
+  photoBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  photoBox_->installEventFilter(this);
   photoBox_->hide();
   gridColumn->addWidget(photoBox_);
   pages_->addWidget(gridPage_);
@@ -312,6 +321,15 @@ void BBROSTER::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool BBROSTER::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == photoBox_ && event->type() == QEvent::Resize && photoBox_->isVisible()) ArrangePhotoStrip(*this);
+  if (watched == grid_->horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonPress) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::RightButton) {
+      const int column = grid_->horizontalHeader()->logicalIndexAt(mouse->position().toPoint());
+      if (column >= 0) RosterGridHeader_Click(column, true);
+      return true;
+    }
+  }
   if (watched == grid_->viewport()) {
     if (event->type() == QEvent::MouseMove) {
       const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -37,11 +37,14 @@ class BBROSTER : public QWidget {
   void SelectTab(std::string_view caption);
 
   void DisplayRosterGrid();
+  // After a change to one player: his row and the lineup card only.
+  void RefreshRosterRow(int slot);
   void DisplayTabHints();
   void ShowRosterCountLabel();
   void DisplayLineupCard();
 
-  void RosterGridHeader_Click(int column);
+  // `ascending`: the right button, which sorts ascending.
+  void RosterGridHeader_Click(int column, bool ascending = false);
   void RosterGrid_EnterCell(int row);
   void RosterGrid_MouseDown(int row, Qt::MouseButton button, QPoint globalPos);
   void RosterGrid_MouseMove(int row, QPoint pos);

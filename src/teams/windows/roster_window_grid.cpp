@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QStyle>
 #include <QTableView>
 
 #include "game/state.h"
@@ -21,6 +22,7 @@
 #include "store/sides.h"
 #include "teams/roster/count_line.h"
 #include "teams/roster/grid_sort.h"
+#include "teams/roster/grid_widths.h"
 #include "teams/roster/player_card_line.h"
 #include "teams/roster/roster_grid.h"
 #include "teams/roster/roster_state.h"
@@ -35,8 +37,8 @@ namespace zephra::teams {
 
 namespace {
 
-constexpr double kDesignFontPoints = 8.3;
-constexpr double kTwipsPerPixel = 15.0;
+// The design grid's cells keep two pixels of each side free.
+constexpr int kDesignCellMargins = 4;
 
 int SelectedSlotOfRow(const RosterGridModel& model, int row) { return model.SlotAt(row); }
 
@@ -60,15 +62,34 @@ void BBROSTER::DisplayRosterGrid() {
   DisplayTabHints();
 }
 
+void BBROSTER::RefreshRosterRow(int slot) {
+  const int row = teams::RefreshRosterRow(slot);
+  if (row < 0) {
+    DisplayRosterGrid();
+    return;
+  }
+  DisplayLineupCard();
+  model_->RowsChanged(row, row);
+}
+
 void BBROSTER::SizeGridColumns() {
   const std::vector<int>& widths = RosterScreen().Grid.Widths;
-  const double scale = grid_->font().pointSizeF() / kDesignFontPoints / kTwipsPerPixel;
+  const double digit = QFontMetricsF(grid_->font()).horizontalAdvance(QStringLiteral("0123456789")) / 10.0;
+  const int cellMargins = 2 * (grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 1);
+  const int extra = std::max(0, cellMargins - kDesignCellMargins);
+  const QFontMetrics metrics(grid_->font());
+  int longestName = 0;
+  for (const auto& row : RosterScreen().Grid.Rows) {
+    if (row.size() > 2) longestName = std::max(longestName, metrics.horizontalAdvance(platform::ToQString(row[2])));
+  }
   int used = 0;
   for (std::size_t c = 0; c < widths.size(); ++c) {
-    const int pixels = static_cast<int>(std::lround(widths[c] * scale));
+    const int pixels = GridColumnPixels(widths[c], digit, extra);
     grid_->setColumnHidden(static_cast<int>(c), pixels == 0);
-    if (pixels > 0) grid_->setColumnWidth(static_cast<int>(c), pixels);
-    if (pixels > 0) used += pixels;
+    // Names are never cut: the name column is at least as wide as the longest.
+    const int fitted = c == 2 && pixels > 0 ? std::max(pixels, longestName + cellMargins) : pixels;
+    if (fitted > 0) grid_->setColumnWidth(static_cast<int>(c), fitted);
+    if (fitted > 0) used += fitted;
   }
   // A negative width stretches the column over the rest of the grid.
   for (std::size_t c = 0; c < widths.size(); ++c) {
@@ -131,10 +152,10 @@ int BBROSTER::RowOfSlot(int slot) const {
   return -1;
 }
 
-void BBROSTER::RosterGridHeader_Click(int column) {
+void BBROSTER::RosterGridHeader_Click(int column, bool ascending) {
   HideCard();
   store::Cursor().PlayerSlot = 0;
-  RosterGridHeaderClick(column);
+  RosterGridHeaderClick(column, ascending);
   filling_ = true;
   model_->Reload();
   SizeGridColumns();

@@ -122,7 +122,7 @@ void EditTodaysEpc(BBROSTER& window) {
   }
   store::Cursor().PlayerSlot = slot;
   ShowBBEditEPC();
-  window.DisplayRosterGrid();
+  window.RefreshRosterRow(slot);
 }
 
 void DayOff(BBROSTER& window) {

@@ -25,6 +25,11 @@ TEST(RosterRowSortTest, NumbersAsNumbersAndTextsAsTexts) {
   EXPECT_EQ(Column(rows, 0), (std::vector<std::string>{"3", "1", "2", "4"}));
 }
 
+TEST(RosterRowSortTest, NumberTextsAreThoseSortedAsNumbers) {
+  for (const char* text : {"12", " .300", "1,250,000", "-3", "45.2"}) EXPECT_TRUE(IsNumberText(text)) << text;
+  for (const char* text : {"", "  ", "3/2", "U!", "Rest?", "#3L"}) EXPECT_FALSE(IsNumberText(text)) << text;
+}
+
 class RosterHeadingTest : public RosterScreenTest {
  protected:
   void SetUp() override {
@@ -47,6 +52,19 @@ TEST_F(RosterHeadingTest, TheCurrentColumnTogglesItsOrderAnotherKeepsIt) {
   EXPECT_EQ(store::Setup().RosterSortDirections[0], 2);
   RosterGridHeaderClick(2);  // another column: the tab's order stays descending
   EXPECT_EQ(Column(RosterScreen().Grid.Rows, 0), (std::vector<std::string>{"1", "3", "2"}));
+  EXPECT_EQ(store::Setup().RosterSortColumns[0], 2);
+}
+
+TEST_F(RosterHeadingTest, TheRightButtonSortsAscendingEvenOnTheCurrentColumn) {
+  store::Setup().RosterSortDirections[0] = 2;
+  RosterScreen().CurrentSortColumn = 3;
+  for (int click = 0; click < 2; ++click) {
+    RosterGridHeaderClick(3, true);
+    EXPECT_EQ(Column(RosterScreen().Grid.Rows, 0), (std::vector<std::string>{"2", "3", "1"}));
+    EXPECT_EQ(store::Setup().RosterSortDirections[0], 1);
+  }
+  RosterGridHeaderClick(2, true);
+  EXPECT_EQ(Column(RosterScreen().Grid.Rows, 0), (std::vector<std::string>{"2", "3", "1"}));
   EXPECT_EQ(store::Setup().RosterSortColumns[0], 2);
 }
 

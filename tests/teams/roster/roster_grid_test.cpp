@@ -5,6 +5,7 @@
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/setup/setup_state.h"
+#include "store/sides.h"
 #include "teams/roster/roster_grid.h"
 #include "teams/roster/roster_screen_test.h"
 
@@ -73,6 +74,31 @@ TEST_F(RosterGridTest, InactivePlayersShowOnlyWithDisplayAllAndSwitchHittersAreW
   store::Setup().RosterDisplayOption = 1;
   FillRosterGrid();
   EXPECT_EQ(std::count(ListedSlots().begin(), ListedSlots().end(), slots[0]), 1);
+}
+
+TEST_F(RosterGridTest, OneChangedPlayerRefillsHisRowAloneInItsPlace) {
+  store::Setup().RosterDisplayOption = 1;
+  store::Setup().RosterZChoice = 1;
+  RosterScreen().CurrentTab = 0;
+  FillRosterGrid();
+  auto before = RosterScreen().Grid.Rows;
+  ASSERT_GE(before.size(), 3u);
+  std::swap(RosterScreen().Grid.Rows[0], RosterScreen().Grid.Rows[2]);  // as a sort leaves them
+  std::swap(before[0], before[2]);
+  const int slot = std::stoi(before[0][0]);
+  store::PlayerRecord& p = store::Sides().SidePlayers(1, slot);
+  p.Batting(1, 1).HR = static_cast<std::uint8_t>(p.Batting(1, 1).HR + 7);
+  EXPECT_EQ(RefreshRosterRow(slot), 0);
+  const auto& after = RosterScreen().Grid.Rows;
+  EXPECT_EQ(after[0][9], std::to_string(std::stoi(before[0][9]) + 7));
+  for (std::size_t r = 1; r < after.size(); ++r) EXPECT_EQ(after[r], before[r]) << r;
+  FillRosterGrid();
+  EXPECT_NE(std::find(RosterScreen().Grid.Rows.begin(), RosterScreen().Grid.Rows.end(), after[0]),
+            RosterScreen().Grid.Rows.end());  // the same row a whole fill makes
+  p.Inactive = 1;
+  store::Setup().RosterDisplayOption = 0;
+  EXPECT_EQ(RefreshRosterRow(slot), -1);  // no longer listed: the grid is filled whole
+  EXPECT_EQ(RefreshRosterRow(0), -1);
 }
 
 TEST_F(RosterGridTest, TabsWithoutTheGridListNobody) {

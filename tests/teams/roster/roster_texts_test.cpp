@@ -52,11 +52,17 @@ TEST(RosterInfoTextsTest, PrimaryPositionAndItsInfoText) {
   tie.Fielding(6, 1).G = 30;
   tie.Fielding(6, 2).G = 90;  // replay games do not count
   EXPECT_EQ(PrimaryPosition(tie), 4);
-  EXPECT_EQ(InfoPositionText(PrimaryPosition(tie), 1972), "2B");
+  EXPECT_EQ(InfoPositionText(PrimaryPosition(tie), 1972, 0, 12), "2B");
   const store::PlayerRecord none;
   EXPECT_EQ(PrimaryPosition(none), 10);
-  EXPECT_EQ(InfoPositionText(10, 1972), "PH");
-  EXPECT_EQ(InfoPositionText(10, 1973), "DH");
+  struct Case {
+    int season, atBats, steals;
+    const char* text;
+  };
+  for (const Case& c : {Case{1972, 300, 0, "PH"}, Case{1965, 0, 12, "PH"}, Case{1973, 300, 0, "DH"},
+                        Case{1990, 0, 12, "PR"}, Case{1990, 0, 10, "DH"}, Case{1990, 1, 12, "DH"}}) {
+    EXPECT_EQ(InfoPositionText(10, c.season, c.atBats, c.steals), c.text) << c.season << " " << c.atBats;
+  }
 }
 
 }  // namespace

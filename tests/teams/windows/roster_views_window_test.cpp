@@ -5,7 +5,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QHeaderView>
+#include <QStyle>
 #include <QTableView>
+#include <QTest>
+
+#include <algorithm>
 
 #include "game/state.h"
 #include "narration/startup_tables.h"
@@ -104,6 +109,43 @@ TEST_F(RosterViewsWindowTest, EveryGridTabShowsItsHeadingsAndTheUsageViewsTheRul
     }
     Find<QAction>(window, "UsageAlertsMenu")->trigger();
     EXPECT_EQ(reports.title, city + " Usage Report");
+    checked = true;
+    window->close();
+  });
+  OpenBBROSTER();
+  EXPECT_TRUE(checked);
+}
+
+TEST_F(RosterViewsWindowTest, NumbersFitTheirColumnsAndTheRightButtonSortsAscending) {
+  bool checked = false;
+  platform::ActOnNextModal([&](QWidget* window) {
+    auto* roster = static_cast<BBROSTER*>(window);
+    auto* grid = Find<QTableView>(window, "RosterGrid");
+    for (const char* caption : {"Batters", "Pitchers", "Batting Real/Rep", "Info", "Career Batting"}) {
+      roster->SelectTab(caption);
+      const QFontMetrics metrics(grid->font());
+      const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+      for (int row = 0; row < grid->model()->rowCount(); ++row) {
+        for (int column = 2; column < grid->model()->columnCount(); ++column) {
+          const QModelIndex cell = grid->model()->index(row, column);
+          const QString text = cell.data().toString().trimmed();
+          const bool number = (cell.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight) != 0;
+          if (grid->isColumnHidden(column) || text.isEmpty() || (!number && column != 2)) continue;
+          EXPECT_LE(metrics.horizontalAdvance(text) + margins, grid->columnWidth(column))
+              << caption << " " << Heading(grid, column).toStdString() << " " << text.toStdString();
+        }
+      }
+    }
+    roster->SelectTab("Batters");
+    auto* header = grid->horizontalHeader();
+    const QPoint onHits(header->sectionViewportPosition(8) + 2, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::RightButton, {}, onHits);
+    std::vector<int> hits;
+    for (int row = 0; row < grid->model()->rowCount(); ++row) {
+      hits.push_back(grid->model()->index(row, 8).data().toInt());
+    }
+    EXPECT_TRUE(std::is_sorted(hits.begin(), hits.end()));
+    EXPECT_EQ(store::Setup().RosterSortDirections[0], 1);
     checked = true;
     window->close();
   });
