@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "game/state.h"
 #include "narration/word_lists.h"
@@ -59,6 +60,7 @@ std::optional<CellGrid> DisplayDailyStarters() {
     return std::nullopt;
   }
   if (g.GameInProgress && g.GameType == store::GameKind::Exhibition) return std::nullopt;
+  if (std::exchange(Daily().SkipDailyStartersOnce, false)) return std::nullopt;
   const int team = Team();
   const store::LeagueTables& league = store::League();
   std::vector<ListedGame>& games = Daily().StarterGames;

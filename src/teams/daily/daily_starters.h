@@ -12,7 +12,8 @@ namespace zephra::teams {
 
 // `DisplayDailyStarters`: headings "Date", "Starter", " Opp", "Opp Starter"
 // in row 0, then the listed games. Nothing while the page is not shown for
-// the side's own team, or during an exhibition game.
+// the side's own team, or during an exhibition game; nothing once after
+// `SkipDailyStartersOnce` was set (the flag is then cleared).
 std::optional<CellGrid> DisplayDailyStarters();
 
 // `DailyStartGrid_DblClick` on a cell: the roster pick becomes the starter

@@ -32,6 +32,9 @@ struct DailyState {
   // Scheduled starts by position 1..10 and roster slot 1..100, and in all.
   std::array<std::array<int, 101>, 11> ScheduledStartsByPosition{};
   std::array<int, 101> ScheduledStartsTotal{};
+  // The next starter-grid repaint is skipped: a tab click or the "Display
+  // All Players" box repaints the panels without changing the grid.
+  bool SkipDailyStartersOnce = false;
 };
 
 DailyState& Daily();

@@ -7,6 +7,7 @@
 #include "store/formulas/pitcher_fatigue.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/league/league_tables.h"
+#include "store/league/roster_limits.h"
 #include "store/sides.h"
 #include "store/team_load/availability_dates.h"
 #include "store/team_load/played_games_cache.h"
@@ -92,6 +93,12 @@ RosterDateCaptions DateCaptions() {
       month >= 1 && month <= 12 ? std::string(narration::kMonthNames[static_cast<std::size_t>(month - 1)]) : "";
   const std::string date = name + " " + std::to_string(store::League().SelectedDay);
   return {date, "Load Lineup For " + date, "Save Lineup For " + date};
+}
+
+store::SeasonDay SettleCalendarDate(store::SeasonDay shown, int lastShownMonth) {
+  if (shown.Month < lastShownMonth) return {shown.Month, store::LastDayOfMonth(shown.Month)};
+  if (shown.Month != store::League().SelectedMonth) return {shown.Month, 1};
+  return shown;
 }
 
 void ResetDate() {

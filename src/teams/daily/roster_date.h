@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "store/team_load/availability_dates.h"
+
 // The roster date's effects on the roster screen: which players are
 // available on it, and the daily lineup of that date saved from or loaded
 // onto the lineup card of side `CurrentSide`.
@@ -15,6 +17,12 @@ struct RosterDateCaptions {
   std::string Save;
 };
 RosterDateCaptions DateCaptions();
+
+// The date a calendar event settles on: a month before the one the
+// calendar last showed lands on its last day (stepping back reaches the
+// end of the earlier month), any other month than the roster date's on
+// day 1; within the roster date's month the date shown stands.
+store::SeasonDay SettleCalendarDate(store::SeasonDay shown, int lastShownMonth);
 
 // `ResetDate`: outside a game, each player of the side is marked
 // unavailable (`UsedInGame` and `PlayerAvailability` 1) when the roster date

@@ -9,6 +9,7 @@
 #include "store/league/roster_limits.h"
 #include "store/sides.h"
 #include "teams/lineup_card/card_facts.h"
+#include "teams/lineup_card/card_state.h"
 #include "teams/roster/roster_session.h"
 #include "teams/roster/roster_state.h"
 
@@ -81,6 +82,11 @@ std::vector<std::string> OpponentLineupRows() {
     rows.push_back(row);
   }
   return rows;
+}
+
+bool OpponentReadyShown() {
+  const game::GameState& g = game::Game();
+  return g.LocalInternetSide > 0 && g.GameInProgress && !g.GameUnderWay && Card().ReadyToPlay;
 }
 
 }  // namespace zephra::teams

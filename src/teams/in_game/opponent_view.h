@@ -21,4 +21,8 @@ OpponentSwitch ViewOpponentCommand();
 std::string OpponentLineupCaption();
 std::vector<std::string> OpponentLineupRows();
 
+// "   Opponent Is Ready!   " shows while an internet game is loaded and not
+// under way, once the peer has reported its lineup complete.
+bool OpponentReadyShown();
+
 }  // namespace zephra::teams

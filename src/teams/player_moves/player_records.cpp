@@ -147,7 +147,11 @@ bool CreatePlayerCommand(int tab) {
   const int number = NextPlayerNumber();
   store::WritePlayer(number, p);
   store::Teams(team).Roster[slot] = static_cast<std::int16_t>(number);
-  store::Sides().SidePlayers2(side, slot) = store::PlayerRecord2{};
+  // His lists were chosen by the tab: the load's one-time derivation of
+  // them from his pitching lines is marked done, so it cannot move him.
+  store::PlayerRecord2& extended = store::Sides().SidePlayers2(side, slot);
+  extended = store::PlayerRecord2{};
+  extended.Stamp4222 = 99;
   store::Cursor().PlayerSlot = slot;
   SaveAndReload();
   return true;

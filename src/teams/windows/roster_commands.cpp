@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "game/state.h"
 #include "gamescreen/windows/game_window.h"
 #include "platform/dialogs.h"
 #include "store/cursors.h"
@@ -179,6 +180,8 @@ void AddGameCommands(BBROSTER& window) {
     return b;
   };
   QObject::connect(button("Computer Lineup", "ComputerCommand"), &QPushButton::clicked, &window, [&window] {
+    // After an in-game edit the screen closes: the computer's lineup stands.
+    if (game::Game().LineupEditedInGame) window.hide();
     if (!ComputerLineupCommand()) return;
     window.DisplayLineupCard();
     window.DisplayRosterGrid();

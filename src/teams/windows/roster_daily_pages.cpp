@@ -1,5 +1,6 @@
 #include "teams/windows/roster_daily_pages.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QGroupBox>
@@ -50,6 +51,16 @@ QDate RosterQDate() {
   const int month = league.SelectedMonth >= 1 && league.SelectedMonth <= 12 ? league.SelectedMonth : 4;
   QDate date(year, month, 1);
   return date.addDays(std::clamp(league.SelectedDay, 1, date.daysInMonth()) - 1);
+}
+
+// The player card, the report window or the game window is showing: the
+// roster date stays while one of them reads it.
+bool DateHeldByOtherWindow() {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return std::ranges::any_of(windows, [](const QWidget* w) {
+    const QString name = w->objectName();
+    return w->isVisible() && (name == "BBPLAYER" || name == "BBSTATREPORT" || name == "BBPLAYGAME");
+  });
 }
 
 }  // namespace
@@ -195,6 +206,7 @@ void RosterDailyPages::ShowRosterDate() {
   filling_ = true;
   calendar_->setSelectedDate(RosterQDate());
   filling_ = false;
+  shownMonth_ = calendar_->selectedDate().month();
 }
 
 void RosterDailyPages::FillSavedLineups() {
@@ -236,8 +248,13 @@ void RosterDailyPages::CalendarChanged() {
   const QDate date = calendar_->selectedDate();
   store::LeagueTables& league = store::League();
   if (date.month() == league.SelectedMonth && date.day() == league.SelectedDay) return;
-  league.SelectedMonth = date.month();
-  league.SelectedDay = date.day();
+  if (DateHeldByOtherWindow()) {
+    ShowRosterDate();
+    return;
+  }
+  const store::SeasonDay settled = SettleCalendarDate({date.month(), date.day()}, shownMonth_);
+  league.SelectedMonth = settled.Month;
+  league.SelectedDay = settled.Day;
   AfterDateChange();
 }
 

@@ -53,6 +53,8 @@ class RosterDailyPages : public QObject {
   QPushButton* saveDate_ = nullptr;
   DailyStartGrid* starters_ = nullptr;
   bool filling_ = false;
+  // The month the calendar last showed the roster date in.
+  int shownMonth_ = 0;
 };
 
 // The window's daily pages, built at the first call.

@@ -89,17 +89,18 @@ void ShowOpposingPitcher() {
   if (!g.IsInternetClient) cursor.CurrentTeam = kept.CurrentTeam;
 }
 
-// Hovering the "Opp" label during a game opens the frame; a click on it
-// shows the pitcher's card.
+// Hovering the "Opp" label or the "Opponent Is Ready!" label during a game
+// opens the frame; a click on "Opp" shows the pitcher's card.
 class OppLabelWatcher : public QObject {
  public:
-  OppLabelWatcher(BBROSTER& window, QFrame* frame) : QObject(&window), window_(window), frame_(frame) {}
+  OppLabelWatcher(BBROSTER& window, QFrame* frame, bool clickShowsPitcher)
+      : QObject(&window), window_(window), frame_(frame), clickShowsPitcher_(clickShowsPitcher) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
       if (game::Game().GameInProgress && !frame_->isVisible()) DisplayOpponentLineup(window_, frame_);
-    } else if (event->type() == QEvent::MouseButtonRelease) {
+    } else if (event->type() == QEvent::MouseButtonRelease && clickShowsPitcher_) {
       frame_->hide();
       ShowOpposingPitcher();
     }
@@ -109,7 +110,36 @@ class OppLabelWatcher : public QObject {
  private:
   BBROSTER& window_;
   QFrame* frame_;
+  bool clickShowsPitcher_;
 };
+
+// Each showing of the window decides whether the ready label shows.
+class ReadyLabelWatcher : public QObject {
+ public:
+  explicit ReadyLabelWatcher(QLabel* label) : QObject(label), label_(label) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) label_->setVisible(OpponentReadyShown());
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QLabel* label_;
+};
+
+// `OpponentReadyLabel` under the "Opp" label.
+void AddReadyLabel(BBROSTER& window, QLabel* opp, QFrame* frame) {
+  auto* column = qobject_cast<QBoxLayout*>(opp->parentWidget()->layout());
+  if (column == nullptr) return;
+  auto* ready = new QLabel("   Opponent Is Ready!   ", opp->parentWidget());
+  ready->setObjectName("OpponentReadyLabel");
+  ready->setMouseTracking(true);
+  ready->hide();
+  column->insertWidget(column->indexOf(opp) + 1, ready);
+  ready->installEventFilter(new OppLabelWatcher(window, frame, false));
+  window.installEventFilter(new ReadyLabelWatcher(ready));
+}
 
 void ShowOtherSide(BBROSTER& window) {
   window.DisplayTeam();
@@ -131,7 +161,8 @@ void ConnectOpponentView(BBROSTER& window, QPushButton* button) {
   QFrame* frame = BuildFrame(window);
   if (auto* opp = window.findChild<QLabel*>("OppPitcherLabel")) {
     opp->setMouseTracking(true);
-    opp->installEventFilter(new OppLabelWatcher(window, frame));
+    opp->installEventFilter(new OppLabelWatcher(window, frame, true));
+    AddReadyLabel(window, opp, frame);
   }
   QObject::connect(button, &QPushButton::clicked, &window, [&window] {
     const OpponentSwitch result = ViewOpponentCommand();

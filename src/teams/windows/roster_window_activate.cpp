@@ -20,6 +20,7 @@
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
 #include "store/team_load/team_loader.h"
+#include "teams/daily/daily_state.h"
 #include "teams/roster/roster_session.h"
 #include "teams/roster/roster_state.h"
 #include "teams/roster/roster_tabs.h"
@@ -145,6 +146,7 @@ void BBROSTER::SSTab1_Click(int tab) {
   store::SaveSetupFile();
   screen.RosterTabChanged = true;
   screen.DailyDisplayHold = true;
+  Daily().SkipDailyStartersOnce = true;
   photoBox_->setVisible(MayShowPhotoStrip(tab) && store::Setup().RosterPhotos != 0);
   ShowPanelOfTab(tab);
   if (tab == kTeamHistoryTab) {
@@ -161,6 +163,7 @@ void BBROSTER::SSTab1_Click(int tab) {
   }
   ClearSelection();
   screen.DailyDisplayHold = false;
+  Daily().SkipDailyStartersOnce = false;
 }
 
 void BBROSTER::ClearSelection() {
@@ -180,8 +183,10 @@ void BBROSTER::DisplayCheck_Click() {
   store::Setup().RosterDisplayOption = displayCheck_->isChecked() ? 1 : 0;
   store::SaveSetupFile();
   RosterScreen().RosterTabChanged = true;
+  Daily().SkipDailyStartersOnce = true;
   DisplayRosterGrid();
   DisplayManagerSettings();
+  Daily().SkipDailyStartersOnce = false;
 }
 
 void BBROSTER::Zlist_Click(int index) {

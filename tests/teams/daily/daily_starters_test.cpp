@@ -51,6 +51,14 @@ class DailyStartersTest : public DailyTest {
   }
 };
 
+TEST_F(DailyStartersTest, ASkippedRepaintIsSkippedOnceOnly) {
+  Schedule({{4, 5, 2}});
+  Daily().SkipDailyStartersOnce = true;
+  EXPECT_FALSE(DisplayDailyStarters());
+  EXPECT_FALSE(Daily().SkipDailyStartersOnce);
+  EXPECT_EQ(Grid().Rows(), 2);
+}
+
 TEST_F(DailyStartersTest, AStarterPlannedForThreeGamesIsCountedInRowOrder) {
   Schedule({{4, 5, 2}, {4, 6, 2, true}, {4, 6, 2, true, 2}, {4, 9, 2}});
   const int slot = TeamSlots(1)[0];

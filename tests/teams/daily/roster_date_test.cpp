@@ -4,6 +4,7 @@
 #include "store/cursors.h"
 #include "store/sides.h"
 #include "teams/daily/daily_test.h"
+#include "teams/lineup_card/card_services.h"
 #include "teams/roster/roster_session.h"
 
 namespace zephra::teams {
@@ -20,6 +21,29 @@ TEST_F(DailyTest, ARememberedDateOfFebruary30ShowsFebruary28) {
   EXPECT_EQ(store::League().SelectedMonth, 2);
   EXPECT_EQ(store::League().SelectedDay, 28);
   EXPECT_EQ(DateCaptions().Save, "Save Lineup For February 28");
+}
+
+TEST_F(DailyTest, ACalendarStepSettlesOnTheEarlierMonthsLastDayOrTheNextMonthsFirst) {
+  struct Case {
+    const char* name;
+    store::SeasonDay shown;
+    int lastShown;
+    store::SeasonDay settled;
+  };
+  const Case cases[] = {
+      {"back from May to April", {4, 1}, 5, {4, 30}},
+      {"back from March to February", {2, 1}, 3, {2, 28}},
+      {"back two months", {3, 12}, 5, {3, 31}},
+      {"forward to June", {6, 17}, 5, {6, 1}},
+      {"a day of the roster date's month", {5, 20}, 5, {5, 20}},
+  };
+  store::League().SelectedMonth = 5;
+  store::League().SelectedDay = 10;
+  for (const Case& c : cases) {
+    const store::SeasonDay settled = SettleCalendarDate(c.shown, c.lastShown);
+    EXPECT_EQ(settled.Month, c.settled.Month) << c.name;
+    EXPECT_EQ(settled.Day, c.settled.Day) << c.name;
+  }
 }
 
 TEST_F(DailyTest, AvailabilityFollowsTheRosterDate) {
@@ -144,6 +168,25 @@ TEST_F(DailyTest, ALineupWithADesignatedHitterIsRefusedBeforeTheCardIsTouched) {
   EXPECT_EQ(dialogs_.shown.back().title, "Warning!");
   EXPECT_EQ(C().BattingOrder(1, 4), slots[1]);
   EXPECT_EQ(C().Fielders(1, 6), slots[1]);
+}
+
+TEST_F(DailyTest, ALineupLoadedInAnInternetGameGoesToThePeer) {
+  static int sent = 0;
+  sent = 0;
+  const auto kept = CardServiceTable().SendLineup;
+  CardServiceTable().SendLineup = [] { ++sent; };
+  Schedule({{5, 3, 2}});
+  store::League().SelectedMonth = 5;
+  store::League().SelectedDay = 3;
+  WriteDailyEntry(kTeam, 5, 3, 1, 1, {TeamSlots(1)[0], 8});
+  LoadLineupForDate();
+  EXPECT_EQ(sent, 0);
+  game::Game().LocalInternetSide = 1;
+  LoadLineupForDate();
+  game::Game().LocalInternetSide = 0;
+  CardServiceTable().SendLineup = kept;
+  EXPECT_EQ(sent, 1);
+  EXPECT_EQ(C().BattingOrder(1, 1), TeamSlots(1)[0]);
 }
 
 TEST_F(DailyTest, LoadingIsRefusedOnceThePlayStartsOrWithoutDailyLineups) {

@@ -200,5 +200,31 @@ TEST_F(InGameCommandsTest, TheOpponentFrameListsTheOtherSidesOrder) {
   EXPECT_EQ(OpponentLineupCaption(), "Lakeview Lineup");
 }
 
+TEST_F(InGameCommandsTest, TheOpponentIsReadyLabelShowsOnlyBeforeAnInternetGameStarts) {
+  struct Case {
+    const char* name;
+    int localSide;
+    bool inProgress;
+    bool underWay;
+    bool peerReady;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"peer ready before the first pitch", 1, true, false, true, true},
+      {"peer not ready yet", 1, true, false, false, false},
+      {"not an internet game", 0, true, false, true, false},
+      {"no game in progress", 2, false, false, true, false},
+      {"game under way", 2, true, true, true, false},
+  };
+  for (const Case& c : cases) {
+    game::Game().LocalInternetSide = c.localSide;
+    game::Game().GameInProgress = c.inProgress;
+    game::Game().GameUnderWay = c.underWay;
+    Card().ReadyToPlay = c.peerReady;
+    EXPECT_EQ(OpponentReadyShown(), c.shown) << c.name;
+  }
+  game::Game().LocalInternetSide = 0;
+}
+
 }  // namespace
 }  // namespace zephra::teams::test

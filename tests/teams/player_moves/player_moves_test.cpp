@@ -176,6 +176,9 @@ TEST_F(PlayerMovesTest, ACreatedPlayerOnTheInfoTabIsListedOnNeitherPlayersTab) {
   EXPECT_EQ(stored.LastName.Str(), "NoName");
   EXPECT_EQ(stored.DisplayWithBatters, 0);
   EXPECT_EQ(stored.DisplayWithPitchers, 0);
+  // Reloaded, he is still on neither list.
+  EXPECT_EQ(p.DisplayWithBatters, 0);
+  EXPECT_EQ(p.DisplayWithPitchers, 0);
 }
 
 TEST_F(PlayerMovesTest, DemotionsCountAgainstTheLeagueLimitOnceTheSeasonHasStarted) {

@@ -66,9 +66,9 @@ void LeaveBy(QWidget* window, const char* button) {
   }
 }
 
-// A demo game between two people's sides in the game window, the visitors
-// at bat with one out.
-class RosterPinchHitWindowTest : public gamescreen::GameWindowTest {
+// A demo game between two people's sides in the game window, before the
+// first pitch.
+class RosterInGameWindowTest : public gamescreen::GameWindowTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
@@ -81,7 +81,6 @@ class RosterPinchHitWindowTest : public gamescreen::GameWindowTest {
     prefs.PlaySpeed = 0;
     SeeAllHints();
     gamescreen::Screen().PregameSetupDone = true;
-    Force("K");
   }
   void TearDown() override {
     delete BBROSTER::Existing();
@@ -103,6 +102,39 @@ class RosterPinchHitWindowTest : public gamescreen::GameWindowTest {
     return false;
   }
 };
+
+// The same game with the visitors at bat after a strikeout.
+class RosterPinchHitWindowTest : public RosterInGameWindowTest {
+ protected:
+  void SetUp() override {
+    RosterInGameWindowTest::SetUp();
+    Force("K");
+  }
+};
+
+TEST_F(RosterInGameWindowTest, AfterAnInGameEditTheComputerLineupClosesTheRoster) {
+  game::GameState& g = game::Game();
+  ASSERT_FALSE(g.GameUnderWay);
+  Drawn();
+  bool built = false;
+  platform::ActOnNextModal([&](QWidget* window) {
+    auto* computer = window->findChild<QPushButton*>("ComputerCommand");
+    ASSERT_NE(computer, nullptr);
+    ASSERT_TRUE(computer->isEnabled());
+    g.LineupEditedInGame = true;
+    g.Counts.BattingOrder(1, 1) = 0;
+    computer->click();
+    built = g.Counts.BattingOrder(1, 1) != 0;
+    if (window->isVisible()) {
+      ADD_FAILURE() << "the roster stayed open";
+      window->hide();
+    }
+  });
+  store::Cursor().CurrentSide = 1;
+  store::Cursor().CurrentTeam = store::Sides().SideTeam[1];
+  OpenBBROSTER();
+  EXPECT_TRUE(built) << "the computer built the lineup after the roster closed";
+}
 
 TEST_F(RosterPinchHitWindowTest, APinchHitterPickedOnTheRosterBatsNext) {
   game::GameState& g = game::Game();

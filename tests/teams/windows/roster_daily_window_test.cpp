@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -146,6 +147,41 @@ TEST_F(RosterDailyWindowTest, ALineupAndStartersPlannedByDateSurviveReopening) {
   };
   platform::ActOnNextModal([&](QWidget* window) {
     check(window);
+    window->close();
+  });
+  OpenBBROSTER();
+}
+
+TEST_F(RosterDailyWindowTest, StepsOfTheCalendarAndDatesHeldByTheReportWindow) {
+  const auto visit = [](QWidget* window) {
+    auto* calendar = Find<QCalendarWidget>(window, "MonthView");
+    if (calendar == nullptr) return;
+    ShowPageOf(window, calendar);
+    const store::LeagueTables& league = store::League();
+    const int year = calendar->selectedDate().year();
+    calendar->setSelectedDate(QDate(year, 5, 20));
+    EXPECT_EQ(league.SelectedMonth, 5);
+    EXPECT_EQ(league.SelectedDay, 1) << "another month starts on its first day";
+    calendar->setSelectedDate(QDate(year, 5, 10));
+    EXPECT_EQ(league.SelectedDay, 10);
+    calendar->showPreviousMonth();
+    EXPECT_EQ(league.SelectedMonth, 4);
+    EXPECT_EQ(league.SelectedDay, 30) << "stepping back lands on the month's last day";
+    EXPECT_EQ(calendar->selectedDate(), QDate(year, 4, 30));
+
+    QWidget report;
+    report.setObjectName("BBSTATREPORT");
+    report.show();
+    calendar->setSelectedDate(QDate(year, 4, 27));
+    EXPECT_EQ(league.SelectedDay, 30) << "the roster date stays while the report shows";
+    EXPECT_EQ(calendar->selectedDate(), QDate(year, 4, 30));
+    report.hide();
+    calendar->setSelectedDate(QDate(year, 4, 27));
+    EXPECT_EQ(league.SelectedDay, 27);
+    EXPECT_EQ(store::Managers(1).CurrentDay, 27);
+  };
+  platform::ActOnNextModal([&](QWidget* window) {
+    visit(window);
     window->close();
   });
   OpenBBROSTER();
