@@ -349,7 +349,9 @@ TEST_F(GameWindowTest, AGamePlayedToItsEndInTheWindowShowsItsScoreThenTheGameDon
       ASSERT_TRUE(QTest::qWaitForWindowExposed(BBPLAYGAME::Instance()));
       BBPLAYGAME::Instance()->findChild<QPushButton*>("SpectatorPauseCommand")->click();
     }
-    ASSERT_TRUE(QTest::qWaitFor([&seen, &c] { return seen.windows.size() == c.windows.size(); }, 20000))
+    // A bound against a hang, not a speed check: a loaded machine takes a
+    // watched game well past 20 s.
+    ASSERT_TRUE(QTest::qWaitFor([&seen, &c] { return seen.windows.size() == c.windows.size(); }, 90000))
         << testing::PrintToString(seen.windows);
     EXPECT_EQ(seen.windows, c.windows);
     EXPECT_EQ(preferencesShown_, 1);
