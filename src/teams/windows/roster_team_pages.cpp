@@ -27,6 +27,7 @@
 #include "teams/team_page/games_list.h"
 #include "teams/team_page/team_history.h"
 #include "teams/team_page/team_tab.h"
+#include "teams/windows/grid_column_pixels.h"
 #include "teams/windows/roster_colors.h"
 #include "teams/windows/roster_window.h"
 
@@ -34,7 +35,6 @@ namespace zephra::teams {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 // The roster's box list holds played-game lines longer than this.
 constexpr std::size_t kShortestGameLine = 75;
 
@@ -231,9 +231,8 @@ void ShowTeamHistory(BBROSTER& window) {
   QStringList titles;
   for (const std::string& title : history.Titles) titles << platform::ToQString(title);
   p.History->setHorizontalHeaderLabels(titles);
-  const double scale = std::max(1.0, p.History->font().pointSizeF() / 9.0);
   for (std::size_t c = 0; c < history.Widths.size(); ++c) {
-    const int width = static_cast<int>(std::lround(history.Widths[c] * scale / kTwipsPerPixel));
+    const int width = GridColumnPixels(*p.History, history.Widths[c]);
     p.History->setColumnHidden(static_cast<int>(c), width == 0);
     if (width > 0) p.History->setColumnWidth(static_cast<int>(c), width);
   }

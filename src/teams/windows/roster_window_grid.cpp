@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QStyle>
 #include <QTableView>
 
 #include "game/state.h"
@@ -22,11 +21,11 @@
 #include "store/sides.h"
 #include "teams/roster/count_line.h"
 #include "teams/roster/grid_sort.h"
-#include "teams/roster/grid_widths.h"
 #include "teams/roster/player_card_line.h"
 #include "teams/roster/roster_grid.h"
 #include "teams/roster/roster_state.h"
 #include "teams/roster/roster_tabs.h"
+#include "teams/windows/grid_column_pixels.h"
 #include "teams/windows/roster_colors.h"
 #include "teams/windows/roster_grid_model.h"
 #include "teams/windows/roster_team_header.h"
@@ -36,9 +35,6 @@
 namespace zephra::teams {
 
 namespace {
-
-// The design grid's cells keep two pixels of each side free.
-constexpr int kDesignCellMargins = 4;
 
 int SelectedSlotOfRow(const RosterGridModel& model, int row) { return model.SlotAt(row); }
 
@@ -74,9 +70,7 @@ void BBROSTER::RefreshRosterRow(int slot) {
 
 void BBROSTER::SizeGridColumns() {
   const std::vector<int>& widths = RosterScreen().Grid.Widths;
-  const double digit = QFontMetricsF(grid_->font()).horizontalAdvance(QStringLiteral("0123456789")) / 10.0;
-  const int cellMargins = 2 * (grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 1);
-  const int extra = std::max(0, cellMargins - kDesignCellMargins);
+  const int cellMargins = GridCellMargins(*grid_);
   const QFontMetrics metrics(grid_->font());
   int longestName = 0;
   for (const auto& row : RosterScreen().Grid.Rows) {
@@ -84,7 +78,7 @@ void BBROSTER::SizeGridColumns() {
   }
   int used = 0;
   for (std::size_t c = 0; c < widths.size(); ++c) {
-    const int pixels = GridColumnPixels(widths[c], digit, extra);
+    const int pixels = GridColumnPixels(*grid_, widths[c]);
     grid_->setColumnHidden(static_cast<int>(c), pixels == 0);
     // Names are never cut: the name column is at least as wide as the longest.
     const int fitted = c == 2 && pixels > 0 ? std::max(pixels, longestName + cellMargins) : pixels;
