@@ -101,25 +101,26 @@ void PickFromCard(int row) {
   }
 }
 
-void DropOnCard(int row) {
-  if (RosterScreen().LineupDoubleClickDone) return;
+bool DropOnCard(int row) {
+  if (RosterScreen().LineupDoubleClickDone) return false;
   if (OtherInternetSide()) {
     Beep();
-    return;
+    return false;
   }
-  if (UnderWay() || RosterScreen().SelectedPlayerSlot == 0 || row < 0 || row > 8) return;
+  if (UnderWay() || RosterScreen().SelectedPlayerSlot == 0 || row < 0 || row > 8) return false;
   const int side = store::Cursor().CurrentSide;
   game::GameCounts& c = game::Game().Counts;
   int from = 0;
   for (int spot = 1; spot <= 9; ++spot) {
     if (c.BattingOrder(side, spot) == RosterScreen().SelectedPlayerSlot) from = spot;
   }
-  if (from == 0) return;
+  if (from == 0) return false;
   const int to = row + 1;
   std::swap(c.BattingOrder(side, from), c.BattingOrder(side, to));
   std::swap(c.BattingOrderPosition(side, from), c.BattingOrderPosition(side, to));
   RosterScreen().SelectedPlayerSlot = 0;
   SendWhenInternet();
+  return from != to;
 }
 
 bool ChooseCardSpot(int row) {

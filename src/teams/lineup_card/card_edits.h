@@ -7,8 +7,8 @@ namespace zephra::teams {
 // Mouse-down on card row `row` (0..9): picks that spot's batter to drag.
 void PickFromCard(int row);
 // Mouse-up on card row `row`: the dragged batter's spot and that row's
-// spot trade batters and positions.
-void DropOnCard(int row);
+// spot trade batters and positions; true when two spots traded.
+bool DropOnCard(int row);
 // The row clicked becomes the spot for the next position (false on the
 // other side's card of an internet game).
 bool ChooseCardSpot(int row);

@@ -25,6 +25,10 @@ void ClearSavedLineup(int n);
 // The rows of the saved-lineup view of lineup n: spots 1..9 ("3 L Name
 // SS 7"), then a "P " row for each pitcher saved in it. Empty outside 1..10.
 std::vector<std::string> SavedLineupRows(int n);
+// "Computer Generate Saved Lineups": after the question, the computer
+// manager's lineups 1 and 6 for the side, the others emptied. Refused while
+// a game is loaded, whose tables the rebuild would clear. True when built.
+bool GenerateSavedLineups();
 
 // "Rename Saved Lineups" "Save": false, and nothing stored, when a name is blank.
 bool RenameSavedLineups(const std::array<std::string, 10>& names);

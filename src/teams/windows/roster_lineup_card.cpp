@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -12,6 +13,8 @@
 #include "teams/lineup_card/enter_player.h"
 #include "teams/lineup_card/pitch_command.h"
 #include "teams/lineup_card/position_change.h"
+#include "teams/windows/roster_lineup_drag.h"
+#include "teams/windows/roster_lineup_saved.h"
 #include "teams/windows/roster_window.h"
 
 namespace zephra::teams {
@@ -50,6 +53,28 @@ void ConnectButtons(BBROSTER& window, QListWidget* card) {
   });
 }
 
+// A key "1".."9" on the position list clicks that row of it.
+class PositionKeys : public QObject {
+ public:
+  explicit PositionKeys(QListWidget* positions) : QObject(positions), positions_(positions) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const QString text = static_cast<QKeyEvent*>(event)->text();
+    if (text.size() != 1 || text[0] < QChar('1') || text[0] > QChar('9')) return false;
+    const int row = text[0].digitValue() - 1;
+    if (row < positions_->count()) {
+      positions_->setCurrentRow(row);
+      emit positions_->itemClicked(positions_->item(row));
+    }
+    return true;
+  }
+
+ private:
+  QListWidget* positions_;
+};
+
 }  // namespace
 
 void ConnectLineupCard(BBROSTER& window) {
@@ -66,6 +91,7 @@ void ConnectLineupCard(BBROSTER& window) {
     ChangePosition(positions->row(item) + 1);
     window.DisplayLineupCard();
   });
+  positions->installEventFilter(new PositionKeys(positions));
   QAction* pitch = window.PlayerMenu()->addAction("Pitch");
   pitch->setObjectName("PITCHMENU");
   QObject::connect(pitch, &QAction::triggered, &window, [&window] {
@@ -73,6 +99,8 @@ void ConnectLineupCard(BBROSTER& window) {
     Redraw(window);
   });
   ConnectButtons(window, card);
+  ConnectSavedLineups(window);
+  ConnectLineupDrags(window);
 }
 
 }  // namespace zephra::teams

@@ -5,6 +5,9 @@
 #include <QMouseEvent>
 
 #include "platform/qt_text.h"
+#include "store/league/league_teams.h"
+#include "store/league/team_numbers.h"
+#include "teams/windows/roster_colors.h"
 
 namespace zephra::teams {
 
@@ -28,15 +31,28 @@ void RosterManagerGrid::ShowCells(const CellGrid& cells) {
       auto* item = new QTableWidgetItem(platform::ToQString(cells(row, column)));
       const bool fixed = column == 0 || (headingRow_ && row == 0);
       if (fixed) {
-        item->setBackground(palette().button());
+        item->setBackground(fixedBack_.isValid() ? QBrush(fixedBack_) : palette().button());
+        if (fixedFore_.isValid()) item->setForeground(fixedFore_);
         QFont font = item->font();
         font.setBold(headingRow_ && row == 0);
         item->setFont(font);
+      } else if (cellBack_.isValid()) {
+        // The team's text colour too: default text on a dark team colour is unreadable.
+        item->setBackground(cellBack_);
+        item->setForeground(fixedFore_);
       }
       setItem(row, column, item);
     }
   }
   ApplyColumnParts();
+}
+
+void RosterManagerGrid::SetTeamColors(int team, bool wholeGrid) {
+  if (!store::IsTeamNumber(team)) return;
+  const store::TeamRecord& record = store::Teams(team);
+  fixedFore_ = ColorFromBgr(record.HomeForeColor);
+  fixedBack_ = ColorFromBgr(record.HomeBackColor);
+  cellBack_ = wholeGrid ? fixedBack_ : QColor();
 }
 
 void RosterManagerGrid::mousePressEvent(QMouseEvent* event) {

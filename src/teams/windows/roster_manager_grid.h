@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QTableWidget>
 #include <functional>
 #include <vector>
@@ -19,6 +20,10 @@ class RosterManagerGrid : public QTableWidget {
   void ShowCells(const CellGrid& cells);
   // Row 0 holds headings and is drawn in the header colours.
   void SetHeadingRow(bool heading) { headingRow_ = heading; }
+  // From the next ShowCells: the fixed cells (column 0 and the heading row)
+  // in the team's text and background colours; with `wholeGrid` the other
+  // cells take the team's colours as well.
+  void SetTeamColors(int team, bool wholeGrid = false);
 
   std::function<void(int row, int column, MouseButton button)> Pressed;
 
@@ -31,6 +36,9 @@ class RosterManagerGrid : public QTableWidget {
 
   std::vector<double> columnParts_;
   bool headingRow_ = true;
+  QColor fixedFore_;
+  QColor fixedBack_;
+  QColor cellBack_;
 };
 
 }  // namespace zephra::teams

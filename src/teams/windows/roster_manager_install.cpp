@@ -1,9 +1,13 @@
 #include "teams/windows/roster_manager_install.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QVBoxLayout>
 #include <map>
 
 #include "teams/roster/roster_state.h"
+#include "teams/windows/roster_lineup_drag.h"
+#include "teams/windows/roster_manager_grid.h"
 #include "teams/windows/roster_manager_panels.h"
 #include "teams/windows/roster_manager_tab.h"
 #include "teams/windows/roster_window.h"
@@ -39,6 +43,12 @@ RosterManagerPages& ManagerPagesOf(BBROSTER& window) {
   PlaceOnPage(window.ManagerTabPage("Rotation"), panels.RotationPage());
   PlaceOnPage(window.ManagerTabPage("Depth"), panels.DepthPage());
   PlaceOnPage(window.ManagerTabPage("Pinch Hitters"), panels.PinchPage());
+  for (QWidget* page : {panels.BullpenPage(), panels.RotationPage(), panels.DepthPage(), panels.PinchPage()}) {
+    for (auto* grid : page->findChildren<RosterManagerGrid*>()) {
+      // Over the closers the picture is only ever shown.
+      TrackDragPicture(window, grid, grid->objectName() == "CloserGrid");
+    }
+  }
   panels.SelectedPlayerSlot = [] { return RosterScreen().SelectedPlayerSlot; };
   panels.SetSelectedPlayerSlot = [](int slot) { RosterScreen().SelectedPlayerSlot = slot; };
   panels.RosterGridChanged = [&window](int depthListIndex, bool onlyPosition) {
@@ -48,6 +58,14 @@ RosterManagerPages& ManagerPagesOf(BBROSTER& window) {
   };
   pages->Tab = new RosterManagerTab(window.ManagerPage());
   PlaceOnPage(window.ManagerPage(), pages->Tab);
+  QMenu* manager = window.Menus()->findChild<QMenu*>("ManagerMenu");
+  if (manager == nullptr) {
+    manager = window.Menus()->addMenu("&Manager");
+    manager->setObjectName("ManagerMenu");
+  }
+  QAction* preferences = manager->addAction("Manager Preferences");
+  preferences->setObjectName("MANAGERMENU");
+  QObject::connect(preferences, &QAction::triggered, pages->Tab, [tab = pages->Tab] { tab->ManagerMenuRoutine(true); });
   pages->Tab->Repaint = [&window] {
     window.DisplayRosterGrid();
     window.DisplayManagerSettings();

@@ -41,6 +41,10 @@ void RosterManagerPanels::DisplayManagerSettings() {
   if (SideTeam() == 0) return;
   const int side = store::Cursor().CurrentSide;
   const ManagerPanels panels = PaintManagerSettings(side, depthList_->currentRow(), Words());
+  for (RosterManagerGrid* grid :
+       {miscGrid_, closerGrid_, setupGrid_, pinchGrid_, depthGrid_, rotationGrid_, spotGrid_, reliefGrid_}) {
+    grid->SetTeamColors(SideTeam());
+  }
   miscGrid_->ShowCells(panels.Misc);
   closerGrid_->ShowCells(panels.Closer);
   setupGrid_->ShowCells(panels.Setup);

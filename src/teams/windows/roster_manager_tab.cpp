@@ -22,6 +22,7 @@
 #include "store/sides.h"
 #include "teams/manager_settings/lineup_rule_choices.h"
 #include "teams/manager_settings/manager_tab.h"
+#include "teams/lineup_card/saved_lineup_edits.h"
 #include "teams/manager_settings/manager_window_gate.h"
 #include "teams/windows/roster_manager_grid.h"
 
@@ -67,11 +68,10 @@ RosterManagerTab::RosterManagerTab(QWidget* parent) : QWidget(parent) {
   paceCheck_ = Check("PaceToExceedRealLIfeUsageCheck",
                      "Occasionally Sub For Players On Pace To Exceed Real Life Usage.", rules);
   tiredCheck_ = Check("SubForTiredCatchersCheck", "Sub For Tired Catchers And Other Players Requiring Rest Days.", rules);
-  strictCheck_ = Check("StrictLineupCheck", "Never Alter Saved Lineups", rules);
-  rotateCheck_ = Check("RotateNextLineupCheck", "Advance Next Lineup", rules);
-  // Shown here, set on the lineup pages.
-  strictCheck_->setEnabled(false);
-  rotateCheck_->setEnabled(false);
+  strictCheck_ = Check("StrictLineupCheck",
+                       "Never Alter Pre-Set Lineups (Best for a short series. Not recommended for a full season).",
+                       rules);
+  rotateCheck_ = Check("RotateNextLineupCheck", "Advance Next Lineup After Each Game", rules);
   vsLeftList_ = new QListWidget(rules);
   vsLeftList_->setObjectName("NextVsLeftList");
   vsRightList_ = new QListWidget(rules);
@@ -98,8 +98,12 @@ RosterManagerTab::RosterManagerTab(QWidget* parent) : QWidget(parent) {
   managerButton->setObjectName("ManagerCommand");
   auto* viewAllButton = new QPushButton("View All Manager Settings", rules);
   viewAllButton->setObjectName("ViewAllManagerSettingsCommand");
+  auto* defaultButton = new QPushButton("Generate Default Manager", rules);
+  defaultButton->setObjectName("GENERATEDEFAULTMANAGER");
   rulesLayout->addWidget(managerButton);
   rulesLayout->addWidget(viewAllButton);
+  rulesLayout->addWidget(defaultButton);
+  connect(defaultButton, &QPushButton::clicked, this, [] { shell::OpenBBDEFAULTMANAGERS(); });
   connect(managerButton, &QPushButton::clicked, this, [this] { ManagerMenuRoutine(false); });
   connect(viewAllButton, &QPushButton::clicked, this, [this] {
     if (!ManagerMenuRoutine(false)) QApplication::beep();
@@ -115,6 +119,11 @@ RosterManagerTab::RosterManagerTab(QWidget* parent) : QWidget(parent) {
           [this](bool on) { Write([on] { SetSubForPaceOverRealUsage(store::Cursor().CurrentSide, on); }); });
   connect(tiredCheck_, &QCheckBox::clicked, this,
           [this](bool on) { Write([on] { SetSubForTiredPlayers(store::Cursor().CurrentSide, on); }); });
+  connect(strictCheck_, &QCheckBox::clicked, this, [this](bool on) {
+    SetNeverAlterSavedLineups(on);
+    ShowSubstitutionBoxes(on);
+  });
+  connect(rotateCheck_, &QCheckBox::clicked, this, [](bool on) { SetAdvanceNextLineup(on); });
   const auto listClicked = [this](int hand, QListWidget* list) {
     if (suppressListClicks_ || list->currentRow() < 0) return;
     Write([hand, list] { ChooseNextLineup(store::Cursor().CurrentSide, hand, list->currentRow()); });
@@ -151,6 +160,18 @@ bool RosterManagerTab::ManagerMenuRoutine(bool readBack) {
   return true;
 }
 
+void RosterManagerTab::ShowSubstitutionBoxes(bool neverAlter) {
+  const int team = store::Sides().SideTeam[store::Cursor().CurrentSide];
+  if (neverAlter && store::IsTeamNumber(team)) {
+    const store::ManagerRecord& m = store::Managers(team);
+    paceCheck_->setChecked(m.SubForPaceOverRealUsage != 0);
+    tiredCheck_->setChecked(m.SubForTiredPlayers != 0);
+  }
+  // Saved lineups kept as they are leave the substitution rules as they stand.
+  paceCheck_->setEnabled(!neverAlter);
+  tiredCheck_->setEnabled(!neverAlter);
+}
+
 void RosterManagerTab::DisplayManagerTab() {
   store::Cursors& cursor = store::Cursor();
   const int side = cursor.CurrentSide;
@@ -164,10 +185,14 @@ void RosterManagerTab::DisplayManagerTab() {
   strictCheck_->setChecked(view.NeverAlterPresetLineups);
   tiredCheck_->setChecked(view.SubForTiredPlayers);
   rotateCheck_->setChecked(view.AdvanceNextLineup);
+  ShowSubstitutionBoxes(view.NeverAlterPresetLineups);
   suppressListClicks_ = true;
   Fill(vsLeftList_, view.VsLeftNames, view.VsLeftIndex);
   Fill(vsRightList_, view.VsRightNames, view.VsRightIndex);
   suppressListClicks_ = false;
+  for (RosterManagerGrid* grid : {nextGrids_[1], nextGrids_[2], dailyGrid_, startersGrid_}) {
+    grid->SetTeamColors(team, true);
+  }
   nextGrids_[1]->ShowCells(view.NextVsLeft);
   nextGrids_[2]->ShowCells(view.NextVsRight);
   nextMessage_->setText(platform::ToQString(view.NextLineupMessage));

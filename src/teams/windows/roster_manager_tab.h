@@ -34,6 +34,8 @@ class RosterManagerTab : public QWidget {
 
  private:
   void ShowFailure();
+  // The two substitution boxes: greyed while saved lineups are never altered.
+  void ShowSubstitutionBoxes(bool neverAlter);
 
   QCheckBox* paceCheck_;
   QCheckBox* strictCheck_;

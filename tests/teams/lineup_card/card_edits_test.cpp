@@ -10,7 +10,7 @@ using CardEditsTest = LineupCardTest;
 TEST_F(CardEditsTest, DraggingOneSpotOntoAnotherSwapsBattersAndPositions) {
   BeforeFirstPitch();
   PickFromCard(2);  // spot 3
-  DropOnCard(6);    // spot 7
+  EXPECT_TRUE(DropOnCard(6));  // spot 7
   EXPECT_EQ(C().BattingOrder(1, 3), 7);
   EXPECT_EQ(C().BattingOrderPosition(1, 3), 8);
   EXPECT_EQ(C().BattingOrder(1, 7), 3);
@@ -23,13 +23,13 @@ TEST_F(CardEditsTest, DropsThatMoveNobody) {
   BeforeFirstPitch();
   const game::GameCounts before = C();
   PickFromCard(2);
-  DropOnCard(9);  // the tenth line
+  EXPECT_FALSE(DropOnCard(9));  // the tenth line
   RosterScreen().SelectedPlayerSlot = 20;  // a player not on the card
-  DropOnCard(4);
+  EXPECT_FALSE(DropOnCard(4));
   RosterScreen().SelectedPlayerSlot = 0;
   PickFromCard(2);
   RosterScreen().LineupDoubleClickDone = true;  // the mouse-up after a double-click
-  DropOnCard(4);
+  EXPECT_FALSE(DropOnCard(4));
   for (int spot = 1; spot <= 10; ++spot) EXPECT_EQ(C().BattingOrder(1, spot), before.BattingOrder(1, spot)) << spot;
   game::Game().GameUnderWay = true;
   RosterScreen().SelectedPlayerSlot = 0;

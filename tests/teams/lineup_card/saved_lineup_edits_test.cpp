@@ -137,3 +137,32 @@ TEST_F(SavedLineupEditsTest, RenamingWithABlankNameStoresNoName) {
 
 }  // namespace
 }  // namespace zephra::teams::test
+
+namespace zephra::teams::test {
+namespace {
+
+using GenerateSavedLineupsTest = LineupCardTest;
+
+TEST_F(GenerateSavedLineupsTest, RefusedDuringAGameAndAskedOutsideOne) {
+  store::Sides().SidePlayers(1, 20).SavedLineupSpot[3] = 4;
+  game::GameState& g = game::Game();
+  g.SideManagerType[1] = game::ManagerType::Human;
+  BeforeFirstPitch();
+  EXPECT_FALSE(GenerateSavedLineups());
+  EXPECT_TRUE(dialogs_.shown.empty()) << "a loaded game is not asked about";
+  EXPECT_TRUE(g.GameInProgress) << "the game's tables stay";
+
+  g.GameInProgress = false;
+  dialogs_.yesNoAnswers = {false};
+  EXPECT_FALSE(GenerateSavedLineups());
+  EXPECT_EQ(LastText(), "Computer Generate Saved Lineups?");
+  EXPECT_EQ(P(20).SavedLineupSpot[3], 4) << "No changes nothing";
+
+  dialogs_.yesNoAnswers = {true};
+  EXPECT_TRUE(GenerateSavedLineups());
+  EXPECT_EQ(P(20).SavedLineupSpot[3], 0) << "lineups other than 1 and 6 are emptied";
+  EXPECT_EQ(g.SideManagerType[1], game::ManagerType::Human) << "the side stays the person's";
+}
+
+}  // namespace
+}  // namespace zephra::teams::test

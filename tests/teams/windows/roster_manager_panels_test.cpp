@@ -149,5 +149,66 @@ TEST_F(RosterManagerPanelsTest, ManagerTabShowsTheLineupRules) {
   EXPECT_TRUE(Child<QLabel>(&tab, "LeagueDoesNotUseDailyLineupsLabel")->isVisible());
 }
 
+TEST_F(RosterManagerPanelsTest, NeverAlteringSavedLineupsGreysTheSubstitutionBoxes) {
+  store::ManagerRecord& m = store::Managers(kTeam);
+  m.SubForTiredPlayers = 2;
+  m.SubForPaceOverRealUsage = 1;
+  RosterManagerTab tab(nullptr);
+  tab.resize(900, 600);
+  tab.show();
+  tab.DisplayManagerTab();
+  auto* strict = Child<QCheckBox>(&tab, "StrictLineupCheck");
+  auto* rotate = Child<QCheckBox>(&tab, "RotateNextLineupCheck");
+  auto* pace = Child<QCheckBox>(&tab, "PaceToExceedRealLIfeUsageCheck");
+  auto* tired = Child<QCheckBox>(&tab, "SubForTiredCatchersCheck");
+  ASSERT_TRUE(strict->isEnabled());
+  ASSERT_TRUE(rotate->isEnabled());
+
+  strict->click();
+  EXPECT_EQ(m.NeverAlterPresetLineups, 1);
+  EXPECT_EQ(m.SubForTiredPlayers, 1) << "a tired-players value above 1 is stored back as 1";
+  EXPECT_TRUE(pace->isChecked());
+  EXPECT_TRUE(tired->isChecked());
+  EXPECT_FALSE(pace->isEnabled());
+  EXPECT_FALSE(tired->isEnabled());
+  tab.DisplayManagerTab();
+  EXPECT_FALSE(tired->isEnabled()) << "the tab shows the rule as stored";
+
+  strict->click();
+  EXPECT_EQ(m.NeverAlterPresetLineups, 0);
+  EXPECT_TRUE(pace->isEnabled());
+  EXPECT_TRUE(tired->isEnabled());
+
+  rotate->click();
+  EXPECT_EQ(m.AdvanceNextLineup, 1);
+  rotate->click();
+  EXPECT_EQ(m.AdvanceNextLineup, 0);
+}
+
+TEST_F(RosterManagerPanelsTest, GridsShowTheTeamsColours) {
+  store::Teams(kTeam).HomeForeColor = 0x0000FFFF;  // yellow text
+  store::Teams(kTeam).HomeBackColor = 0x00800000;  // on navy
+  const QColor text(255, 255, 0);
+  const QColor back(0, 0, 128);
+  Arm(3, "Vance");
+  ShowPage(0);
+  for (const char* grid : {"CloserGrid", "SetupGrid", "MiscGrid"}) {
+    QTableWidgetItem* heading = Child<QTableWidget>(&window_, grid)->item(0, 1);
+    ASSERT_NE(heading, nullptr) << grid;
+    EXPECT_EQ(heading->background().color(), back) << grid;
+    EXPECT_EQ(heading->foreground().color(), text) << grid;
+  }
+  EXPECT_EQ(Child<QTableWidget>(&window_, "RotationGrid")->item(2, 0)->background().color(), back);
+
+  RosterManagerTab tab(nullptr);
+  tab.resize(900, 600);
+  tab.show();
+  tab.DisplayManagerTab();
+  auto* next = Child<QTableWidget>(&tab, "NextStartingLineupVersusGrid(1)");
+  EXPECT_EQ(next->item(0, 0)->background().color(), back);
+  EXPECT_EQ(next->item(3, 1)->background().color(), back) << "the whole grid in the team's colour";
+  EXPECT_EQ(next->item(3, 1)->foreground().color(), text) << "with text that shows on it";
+}
+
 }  // namespace
 }  // namespace zephra::teams

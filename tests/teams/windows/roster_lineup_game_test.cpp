@@ -1,0 +1,182 @@
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "engine/step/play_next_pitch.h"
+#include "game/state.h"
+#include "gamescreen/screen_state.h"
+#include "gamescreen/windows/game_window.h"
+#include "gamescreen/game_screen_entry.h"
+#include "gamescreen/windows/demo_game_on_window.h"
+#include "narration/startup_tables.h"
+#include "platform/qt_modal.h"
+#include "store/setup/setup_state.h"
+#include "store/sides.h"
+#include "store/cursors.h"
+#include "support/data_tree_test.h"
+#include "support/recording_dialogs.h"
+#include "support/roster_hints_seen.h"
+#include "teams/roster/roster_state.h"
+#include "teams/windows/roster_grid_model.h"
+#include "teams/windows/roster_window.h"
+
+namespace zephra::teams {
+namespace {
+
+// A demo game between two people's sides in the game window, before its
+// first pitch.
+class RosterLineupGameTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    gamescreen::SetUpDemoGameForWindow(drive_, 1, 41);
+    game::Game().GameUnderWay = false;
+    game::Game().GameOver = false;
+    test::MarkRosterHintsSeen();
+  }
+  void TearDown() override {
+    delete BBROSTER::Existing();
+    delete gamescreen::BBPLAYGAME::Instance();
+    DataTreeTest::TearDown();
+  }
+
+  static void Force(const char* result) {
+    game::GameState& g = game::Game();
+    g.ForcedResult.Visible = true;
+    g.ForcedResult.FakeText = std::string_view(result);
+    engine::PlayNextPitch();
+  }
+
+  // The next roster shown: `act` works on it, then "Ok" leaves it.
+  template <class Act>
+  void OnNextRoster(bool& seen, Act act) {
+    platform::ActOnNextModal([this, &seen, act](QWidget* window) {
+      act(static_cast<BBROSTER*>(window), window->findChild<QListWidget*>("LineupList"));
+      seen = true;
+      window->findChild<QPushButton*>("Command1")->click();
+      underWayAfterOk_ = game::Game().GameUnderWay;
+      if (window->isVisible()) {
+        ADD_FAILURE() << "the roster stayed open";
+        window->hide();
+      }
+    });
+  }
+
+  // Two people's game started from the game window: the roster it opens
+  // gets both computer lineups, then `act` on the visitors' card.
+  template <class Act>
+  gamescreen::BBPLAYGAME& Started(bool& seen, Act act) {
+    platform::ActOnNextModal([this, &seen, act](QWidget* window) {
+      for (int side = 1; side <= 2; ++side) {
+        window->findChild<QRadioButton*>(QString("HUMANOption(%1)").arg(side))->setChecked(true);
+      }
+      window->findChild<QPushButton*>("Command1")->click();
+      OnNextRoster(seen, [this, act](BBROSTER* roster, QListWidget* card) {
+        dialogs_.yesNoAnswers.assign(12, true);
+        for (int side : {1, 2, 1}) {
+          store::Cursor().CurrentSide = side;
+          store::Cursor().CurrentTeam = store::Sides().SideTeam[side];
+          roster->findChild<QPushButton*>("ComputerCommand")->click();
+        }
+        roster->DisplayLineupCard();
+        act(roster, card);
+      });
+    });
+    gamescreen::ShowGameScreen();
+    gamescreen::BBPLAYGAME* window = gamescreen::BBPLAYGAME::Instance();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->Activate();
+    window->findChild<QPushButton*>("PregameCommand")->click();
+    QApplication::processEvents();
+    return *window;
+  }
+
+  bool underWayAfterOk_ = false;
+
+  // A player of the side on neither the card nor the mound so far.
+  static int BenchPlayer(int side) {
+    for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+      const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
+      if (!store::IsTeamPlayer(side, slot) || p.Inactive != 0 || p.Pitching[1].G > 0) continue;
+      bool onCard = false;
+      for (int row = 1; row <= game::kLineupSpots; ++row) onCard = onCard || game::Game().Counts.BattingOrder(side, row) == slot;
+      if (!onCard && store::Sides().UsedInGame(side, slot) == 0) return slot;
+    }
+    return 0;
+  }
+};
+
+TEST_F(RosterLineupGameTest, ADraggedCardStartsTheGameAndABenchPlayerEnteredInTheFourthBats) {
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  bool seen = false;
+  gamescreen::BBPLAYGAME& game = Started(seen, [&](BBROSTER*, QListWidget* card) {
+    ASSERT_NE(card, nullptr);
+    const int third = c.BattingOrder(1, 3);
+    const int seventh = c.BattingOrder(1, 7);
+    const int thirdsPosition = c.BattingOrderPosition(1, 3);
+    const int seventhsPosition = c.BattingOrderPosition(1, 7);
+    const QPoint from = card->visualItemRect(card->item(2)).center();
+    const QPoint to = card->visualItemRect(card->item(6)).center();
+    QTest::mousePress(card->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(card->viewport(), to);
+    QTest::mouseRelease(card->viewport(), Qt::LeftButton, {}, to);
+    QApplication::processEvents();
+    EXPECT_EQ(c.BattingOrder(1, 3), seventh);
+    EXPECT_EQ(c.BattingOrder(1, 7), third);
+    // The two trade their positions as well: spot 3 first, then spot 7.
+    auto* positions = card->window()->findChild<QListWidget*>("PositionList");
+    for (const auto& [row, position] : {std::pair{2, thirdsPosition}, std::pair{6, seventhsPosition}}) {
+      QTest::mouseClick(card->viewport(), Qt::LeftButton, {}, card->visualItemRect(card->item(row)).center());
+      QApplication::processEvents();
+      emit positions->itemClicked(positions->item(position - 1));
+    }
+    EXPECT_EQ(c.BattingOrderPosition(1, 3), thirdsPosition);
+    EXPECT_EQ(c.BattingOrderPosition(1, 7), seventhsPosition);
+  });
+  ASSERT_TRUE(seen) << "the game window opened the roster";
+  EXPECT_TRUE(underWayAfterOk_) << "Ok started the game";
+
+  // The home side's manager makes the changes an injury forces, so the
+  // visitors are met in the fourth with a full field.
+  g.SideManagerType[2] = game::ManagerType::Computer;
+  for (int k = 0; k < 40 && !(c.Inning == 4 && c.BattingSide == 1); ++k) Force("K");
+  ASSERT_EQ(c.Inning, 4);
+  ASSERT_EQ(c.BattingSide, 1);
+  const int spot = c.BattingSpot[1];
+  const int hitter = BenchPlayer(1);
+  ASSERT_GT(hitter, 0);
+  seen = false;
+  OnNextRoster(seen, [&](BBROSTER* roster, QListWidget* card) {
+    const int row = roster->RowOfSlot(hitter);
+    ASSERT_GE(row, 0);
+    roster->Grid()->setCurrentIndex(roster->GridModel().index(row, 1));
+    ASSERT_EQ(RosterScreen().SelectedPlayerSlot, hitter);
+    emit card->itemDoubleClicked(card->item(spot - 1));
+    EXPECT_EQ(c.BattingOrder(1, spot), hitter);
+  });
+  dialogs_.yesNoAnswers.assign(8, true);
+  game.findChild<QAction*>("VISITORLINEUP")->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(seen) << "the roster opened in the fourth";
+  const store::PlayerRecord& p = store::Sides().SidePlayers(1, hitter);
+  Force("K");
+  // The play lines hold the plate appearance just played.
+  bool named = false;
+  for (int n = 1; n <= g.Play.PlayLineCount; ++n) {
+    named = named || std::string(g.Play.PlayLines[n].View()).find(p.ShortName.Str()) != std::string::npos;
+  }
+  EXPECT_TRUE(named) << "the play-by-play of his plate appearance names him";
+  EXPECT_EQ(p.Batting(3, 1).AB + p.Batting(3, 2).AB, 1) << "the box score counts it";
+}
+
+}  // namespace
+}  // namespace zephra::teams
