@@ -51,7 +51,6 @@
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/roster_hints_seen.h"
-#include "teams/lineup_card/saved_lineup_edits.h"
 #include "teams/roster/roster_state.h"
 #include "teams/windows/openers.h"
 #include "teams/windows/roster_grid_model.h"
@@ -364,8 +363,9 @@ TEST_F(SeasonFromWindowsTest, ARosterSetBeforeTheNextGameKeepsItsChangesAndSends
       EXPECT_EQ(game::Game().Counts.BattingOrderPosition(1, row + 1), lineup[k].second) << k;
     }
     // Kept as the next lineup against either hand, never altered.
-    teams::SaveCardToLineup(1);
-    teams::SaveCardToLineup(6);
+    auto* save = window->findChild<QComboBox*>("SAVELINEUPList");
+    ASSERT_NE(save, nullptr);
+    for (const int lineupNumber : {1, 6}) emit save->activated(lineupNumber - 1);
     for (const char* name : {"NextVsLeftList", "NextVsRightList"}) {
       auto* list = window->findChild<QListWidget*>(name);
       BringForward(list);
@@ -374,11 +374,8 @@ TEST_F(SeasonFromWindowsTest, ARosterSetBeforeTheNextGameKeepsItsChangesAndSends
     }
     auto* never = window->findChild<QCheckBox*>("StrictLineupCheck");
     ASSERT_FALSE(never->isChecked());
-    if (never->isEnabled()) {
-      never->click();
-    } else {
-      teams::SetNeverAlterSavedLineups(true);
-    }
+    ASSERT_TRUE(never->isEnabled());
+    never->click();
 
     // The depth chart: the catcher first against right-handers.
     catcher = lineup[7].first;
