@@ -8,6 +8,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,8 @@
 #include "postgame/state.h"
 #include "shell/game_menu_steps.h"
 #include "shell/main_window.h"
+#include "shell/news/set_news.h"
+#include "shell/repairs/league_repairs.h"
 #include "shell/state.h"
 #include "shell/team_choice.h"
 #include "shell/windows/main_window.h"
@@ -139,11 +143,31 @@ std::string BoxWithoutBullpenStatus(std::string box) {
   return box;
 }
 
+// Every file of the league folder by name, as the game left it. The game's
+// film is left out: it is written with the autosaves, which only a game
+// shown in its window makes. The box file goes without its bullpen statuses.
+using LeagueFiles = std::map<std::string, std::string>;
+
+LeagueFiles LeagueFilesNow() {
+  const std::filesystem::path& league = store::Folders().LeagueFolder;
+  const std::string film = postgame::GameFilmFileName();
+  const std::string box = postgame::BoxFilePath().filename().string();
+  LeagueFiles files;
+  for (const auto& entry : std::filesystem::directory_iterator(league)) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file() || name == film) continue;
+    std::string bytes = test::ReadRaw(entry.path());
+    files[name] = name == box ? BoxWithoutBullpenStatus(std::move(bytes)) : std::move(bytes);
+  }
+  return files;
+}
+
 // A whole game: where it stood after the calls and at its end, and its files.
 struct WholeGame {
   PlayedGame AfterCalls;
   PlayedGame AtEnd;
   GameFiles Files;
+  LeagueFiles League;
 };
 
 int ListIndex(int side, int team) {
@@ -161,6 +185,10 @@ int ListIndex(int side, int team) {
 WholeGame PlayExhibitionWithoutWindow(int visitors, int home, std::uint64_t seed, int calls) {
   // The calls' services, which the program installs with the window.
   InstallPlayCallServices();
+  // The main window's opening pass over the league, which repairs and marks
+  // its files once, as the window run's main window does when it activates.
+  shell::LoadLeagueForNews();
+  shell::SetPlayerPotentialCT();
   shell::PrepareExhibition(false);
   shell::ActivateTeamChoice(false);
   store::SeedRandom(seed);
@@ -197,6 +225,7 @@ WholeGame PlayExhibitionWithoutWindow(int visitors, int home, std::uint64_t seed
   postgame::Box().BoxViewKind = 1;
   postgame::WriteGameDoneReport();
   whole.Files = GameFilesNow();
+  whole.League = LeagueFilesNow();
   return whole;
 }
 
@@ -352,11 +381,22 @@ TEST_F(PlayedGameWindowTest, AGamePlayedInTheWindowStandsAsTheSameGameWithoutIt)
   window->findChild<QAction*>("QuickZoomInning(9)")->trigger();
 
   ASSERT_TRUE(g.GameOver);
+  const LeagueFiles leagueFiles = LeagueFilesNow();
   EXPECT_EQ(doneName, "BBGAMEDONE");
   EXPECT_TRUE(atEnd == core.AtEnd);
   EXPECT_EQ(atEnd.LineScore, core.AtEnd.LineScore);
   EXPECT_TRUE(BoxWithoutBullpenStatus(files.Box) == BoxWithoutBullpenStatus(core.Files.Box));
   EXPECT_EQ(files.Report, core.Files.Report);
+  // The finished exhibition leaves the league as the core's: no saves of it.
+  std::vector<std::string> names;
+  std::vector<std::string> coreNames;
+  for (const auto& [name, bytes] : leagueFiles) names.push_back(name);
+  for (const auto& [name, bytes] : core.League) coreNames.push_back(name);
+  EXPECT_EQ(names, coreNames);
+  for (const auto& [name, bytes] : core.League) {
+    const auto shownFile = leagueFiles.find(name);
+    EXPECT_TRUE(shownFile != leagueFiles.end() && shownFile->second == bytes) << name;
+  }
   const game::GameCounts& c = g.Counts;
   EXPECT_EQ(doneTitle, city1 + " " + std::to_string(c.TeamRuns[1]) + " " + city2 + " " + std::to_string(c.TeamRuns[2]));
   EXPECT_EQ(doneRuns,
