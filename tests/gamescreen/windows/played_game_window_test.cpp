@@ -143,21 +143,22 @@ std::string BoxWithoutBullpenStatus(std::string box) {
   return box;
 }
 
-// Every file of the league folder by name, as the game left it. The game's
-// film is left out: it is written with the autosaves, which only a game
-// shown in its window makes. The box file goes without its bullpen statuses.
+// Every file of the league folder by name, as the game left it. An
+// exhibition's film is left out: it is written with the autosaves, which
+// only a game shown in its window makes, and a league game's end writes it
+// whole. Box files go without their bullpen statuses.
 using LeagueFiles = std::map<std::string, std::string>;
 
 LeagueFiles LeagueFilesNow() {
   const std::filesystem::path& league = store::Folders().LeagueFolder;
+  const bool exhibition = game::Game().GameType == game::GameKind::Exhibition;
   const std::string film = postgame::GameFilmFileName();
-  const std::string box = postgame::BoxFilePath().filename().string();
   LeagueFiles files;
   for (const auto& entry : std::filesystem::directory_iterator(league)) {
     const std::string name = entry.path().filename().string();
-    if (!entry.is_regular_file() || name == film) continue;
+    if (!entry.is_regular_file() || (exhibition && name == film)) continue;
     std::string bytes = test::ReadRaw(entry.path());
-    files[name] = name == box ? BoxWithoutBullpenStatus(std::move(bytes)) : std::move(bytes);
+    files[name] = name.ends_with(".BOX") ? BoxWithoutBullpenStatus(std::move(bytes)) : std::move(bytes);
   }
   return files;
 }
@@ -178,19 +179,34 @@ int ListIndex(int side, int team) {
   return -1;
 }
 
+// A game the user sets up from the main window's Play menu: its entry and
+// whether it is a game of the open league.
+struct GameCase {
+  const char* Name;
+  const char* MenuEntry;
+  bool LeagueGame;
+};
+
 // The same game with no window: each handler's core, in the order the
 // window runs them, the game shown to the silent view. The generator is
 // seeded before the teams are chosen, as loading a club for a game draws its
 // pitchers' speed of the day.
-WholeGame PlayExhibitionWithoutWindow(int visitors, int home, std::uint64_t seed, int calls) {
+WholeGame PlayGameWithoutWindow(const GameCase& game, int visitors, int home, std::uint64_t seed, int calls) {
   // The calls' services, which the program installs with the window.
   InstallPlayCallServices();
   // The main window's opening pass over the league, which repairs and marks
   // its files once, as the window run's main window does when it activates.
   shell::LoadLeagueForNews();
   shell::SetPlayerPotentialCT();
-  shell::PrepareExhibition(false);
-  shell::ActivateTeamChoice(false);
+  if (game.LeagueGame) {
+    shell::PrepareLeagueGame();
+  } else {
+    shell::PrepareExhibition(false);
+  }
+  shell::ActivateTeamChoice(game.LeagueGame);
+  // April 1 picked on the calendar, which opens on the league's season.
+  shell::TeamChoice().Month = 4;
+  shell::TeamChoice().Day = 1;
   store::SeedRandom(seed);
   EXPECT_TRUE(shell::PickTeam(1, ListIndex(1, visitors)));
   EXPECT_TRUE(shell::PickTeam(2, ListIndex(2, home)));
@@ -204,6 +220,9 @@ WholeGame PlayExhibitionWithoutWindow(int visitors, int home, std::uint64_t seed
   EXPECT_TRUE(ManageSidesForGame());
   ReadyGameWindow();
   game::GameState& g = game::Game();
+  // The game screen's refresh leaves no sky beside rain or its threat; the
+  // silent view never refreshes.
+  if (g.Weather.Precipitation.View() != "None") g.Weather.Sky = std::string_view("");
   g.Counts.Fielders = {};
   store::Cursor().CurrentSide = 1;
   manager::SetStartingLineup();
@@ -213,6 +232,11 @@ WholeGame PlayExhibitionWithoutWindow(int visitors, int home, std::uint64_t seed
   EXPECT_TRUE(teams::ComputerLineupCommand());
   EXPECT_TRUE(teams::ConfirmRosterOk());
   EXPECT_TRUE(teams::ExitRoster());
+  // The roster screen's grid keeps the date it shows, the game's, in the
+  // person's team's manager record, which a league game's end saves.
+  store::ManagerRecord& manager = store::Managers(store::Sides().SideTeam[2]);
+  manager.CurrentMonth = static_cast<std::uint8_t>(g.CurrentMonth);
+  manager.CurrentDay = static_cast<std::uint8_t>(g.CurrentDay);
   engine::SetPlayBox();
   g.Saves.InningSaveSuffix.clear();
   g.Saves.AutosaveFileName = postgame::CurrentPlaySaveName();
@@ -221,6 +245,8 @@ WholeGame PlayExhibitionWithoutWindow(int visitors, int home, std::uint64_t seed
   whole.AfterCalls = PlayedGameNow();
   engine::QuickZoom(9);
   EXPECT_TRUE(game::Game().GameOver);
+  shell::LoadLeagueForNews();
+  shell::SetPlayerPotentialCT();
   whole.AtEnd = PlayedGameNow();
   postgame::Box().BoxViewKind = 1;
   postgame::WriteGameDoneReport();
@@ -231,7 +257,7 @@ WholeGame PlayExhibitionWithoutWindow(int visitors, int home, std::uint64_t seed
 
 // A user's whole exhibition game: chosen from the main window's Play menu,
 // the home side managed by hand for ten calls, then zoomed to its end.
-class PlayedGameWindowTest : public test::DataTreeTest {
+class PlayedGameWindowTest : public test::DataTreeTest, public ::testing::WithParamInterface<GameCase> {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
@@ -272,10 +298,11 @@ class PlayedGameWindowTest : public test::DataTreeTest {
 // the same game played without a window (every draw the same); the zoom
 // then ends it as it ends the core's, the game-done window shows its final
 // score and its "Box Score" writes the core's box file and report.
-TEST_F(PlayedGameWindowTest, AGamePlayedInTheWindowStandsAsTheSameGameWithoutIt) {
+TEST_P(PlayedGameWindowTest, AGamePlayedInTheWindowStandsAsTheSameGameWithoutIt) {
+  const GameCase& played = GetParam();
   // The box's stamp reads the clock: one time for both runs.
   const test::FixedClock clock(2026, 12, 16);
-  const WholeGame core = PlayExhibitionWithoutWindow(kVisitors, kHome, kSeed, kCalls);
+  const WholeGame core = PlayGameWithoutWindow(played, kVisitors, kHome, kSeed, kCalls);
   ASSERT_GT(core.AfterCalls.Pitches, kCalls / 2);
   ASSERT_TRUE(core.AtEnd.Over);
   ASSERT_FALSE(core.Files.Box.empty());
@@ -300,7 +327,9 @@ TEST_F(PlayedGameWindowTest, AGamePlayedInTheWindowStandsAsTheSameGameWithoutIt)
   platform::ActOnNextModal([&](QWidget* choice) {
     auto* calendar = choice->findChild<QCalendarWidget*>("MonthView");
     ASSERT_NE(calendar, nullptr);
-    emit calendar->clicked(calendar->selectedDate());
+    const QDate april1(calendar->yearShown(), 4, 1);
+    calendar->setSelectedDate(april1);
+    emit calendar->clicked(april1);
     auto* visitors = choice->findChild<QListWidget*>("TEAMList(1)");
     auto* home = choice->findChild<QListWidget*>("TEAMList(2)");
     // Seeded as the core run is, before the teams load.
@@ -325,7 +354,7 @@ TEST_F(PlayedGameWindowTest, AGamePlayedInTheWindowStandsAsTheSameGameWithoutIt)
     });
     choice->findChild<QPushButton*>("PlayCommand")->click();
   });
-  main.findChild<QAction*>("EXHIBTIONGAME")->trigger();
+  main.findChild<QAction*>(played.MenuEntry)->trigger();
 
   BBPLAYGAME* window = BBPLAYGAME::Instance();
   ASSERT_NE(window, nullptr);
@@ -335,7 +364,7 @@ TEST_F(PlayedGameWindowTest, AGamePlayedInTheWindowStandsAsTheSameGameWithoutIt)
   EXPECT_EQ(lineupOwner, "BBROSTER");
   EXPECT_EQ(parkShown, store::Parks(store::Teams(kHome).HomePark).ParkName.Str());
   game::GameState& g = game::Game();
-  EXPECT_EQ(g.GameType, game::GameKind::Exhibition);
+  EXPECT_EQ(g.GameType, played.LeagueGame ? game::GameKind::League : game::GameKind::Exhibition);
   EXPECT_EQ(g.SideManagerType[1], game::ManagerType::Computer);
   EXPECT_EQ(g.SideManagerType[2], game::ManagerType::Human);
 
@@ -387,7 +416,7 @@ TEST_F(PlayedGameWindowTest, AGamePlayedInTheWindowStandsAsTheSameGameWithoutIt)
   EXPECT_EQ(atEnd.LineScore, core.AtEnd.LineScore);
   EXPECT_TRUE(BoxWithoutBullpenStatus(files.Box) == BoxWithoutBullpenStatus(core.Files.Box));
   EXPECT_EQ(files.Report, core.Files.Report);
-  // The finished exhibition leaves the league as the core's: no saves of it.
+  // The finished game leaves the league as the core's: no saves of it.
   std::vector<std::string> names;
   std::vector<std::string> coreNames;
   for (const auto& [name, bytes] : leagueFiles) names.push_back(name);
@@ -402,6 +431,14 @@ TEST_F(PlayedGameWindowTest, AGamePlayedInTheWindowStandsAsTheSameGameWithoutIt)
   EXPECT_EQ(doneRuns,
             (std::vector<std::string>{std::to_string(c.TeamRuns[1]) + " ", std::to_string(c.TeamRuns[2]) + " "}));
 }
+
+const GameCase kGameCases[] = {
+    {"Exhibition", "EXHIBTIONGAME", false},
+    {"UnscheduledLeagueGame", "LeagueGame", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(PlayMenu, PlayedGameWindowTest, ::testing::ValuesIn(kGameCases),
+                         [](const ::testing::TestParamInfo<GameCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace zephra::gamescreen
