@@ -36,6 +36,7 @@
 #include "manager/lineup_change.h"
 #include "narration/play_commentary.h"
 #include "postgame/saves/game_film.h"
+#include "postgame/saves/save_names.h"
 #include "store/cursors.h"
 #include "store/numbers.h"
 #include "store/random.h"
@@ -361,11 +362,14 @@ void FinishStep() {
 namespace {
 
 // Phase 45: the game is over.
+// Every game ends here, shown or zoomed through; a finished exhibition
+// keeps no saves, as nothing may resume it.
 void FinishGame() {
   NoteBatterLeftOnFirst();
   SetLeftOnBaseAtGameEnd();
   game::HandPlayLinesToSink();
   game::Services().UpdateLivePlayList();
+  if (game::Game().GameType == game::GameKind::Exhibition) postgame::DeleteCurrentGameHalFiles();
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/step/computer_decisions.h"
 #include "engine/step/game_end.h"
 #include "engine/step/play_next_pitch.h"
 #include "game/helpers/game_lines.h"
 #include "game/state.h"
+#include "postgame/saves/save_names.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
+#include "store/setup/folders_state.h"
 #include "store/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
@@ -117,6 +122,32 @@ TEST_F(HeadlessGameTest, AGameGoesOnAfterEjectionsLeaveHolesInTheLineups) {
   EXPECT_TRUE(g.GameOver);
   // Every credit found its player: nothing was reported.
   EXPECT_TRUE(dialogs_.shown.empty()) << dialogs_.shown.front().text;
+}
+
+// The game's end deletes an exhibition's saves, shown or not, as nothing may
+// resume a finished exhibition; a league game's wait for its posting.
+TEST_F(HeadlessGameTest, AFinishedExhibitionLeavesNoSaves) {
+  struct Case {
+    game::GameKind Kind;
+    bool SavesKept;
+  };
+  for (const Case& kind : {Case{game::GameKind::Exhibition, false}, Case{game::GameKind::League, true}}) {
+    SCOPED_TRACE(kind.SavesKept ? "league game" : "exhibition");
+    test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Computer);
+    store::League().LeagueRules.RainDelays = 0;
+    store::SeedRandom(7);
+    game::GameState& g = game::Game();
+    g.GameType = kind.Kind;
+    const std::filesystem::path saved = store::Folders().LeagueFolder / postgame::CurrentPlaySaveName();
+    std::ofstream(saved) << "saved";
+    postgame::NoteWrittenSave(saved.filename().string());
+    for (int steps = 0; !g.GameOver && steps < 5000; ++steps) {
+      PlayNextPitch();
+      if (!g.GameOver) EXPECT_TRUE(std::filesystem::exists(saved));
+    }
+    ASSERT_TRUE(g.GameOver);
+    EXPECT_EQ(std::filesystem::exists(saved), kind.SavesKept);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,8 @@
 #include "postgame/state.h"
 #include "shell/game_menu_steps.h"
 #include "shell/main_window.h"
+#include "shell/news/set_news.h"
+#include "shell/repairs/league_repairs.h"
 #include "shell/state.h"
 #include "shell/team_choice.h"
 #include "shell/windows/main_window.h"
@@ -139,11 +143,32 @@ std::string BoxWithoutBullpenStatus(std::string box) {
   return box;
 }
 
+// Every file of the league folder by name, as the game left it. An
+// exhibition's film is left out: it is written with the autosaves, which
+// only a game shown in its window makes, and a league game's end writes it
+// whole. Box files go without their bullpen statuses.
+using LeagueFiles = std::map<std::string, std::string>;
+
+LeagueFiles LeagueFilesNow() {
+  const std::filesystem::path& league = store::Folders().LeagueFolder;
+  const bool exhibition = game::Game().GameType == game::GameKind::Exhibition;
+  const std::string film = postgame::GameFilmFileName();
+  LeagueFiles files;
+  for (const auto& entry : std::filesystem::directory_iterator(league)) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file() || (exhibition && name == film)) continue;
+    std::string bytes = test::ReadRaw(entry.path());
+    files[name] = name.ends_with(".BOX") ? BoxWithoutBullpenStatus(std::move(bytes)) : std::move(bytes);
+  }
+  return files;
+}
+
 // A whole game: where it stood after the calls and at its end, and its files.
 struct WholeGame {
   PlayedGame AfterCalls;
   PlayedGame AtEnd;
   GameFiles Files;
+  LeagueFiles League;
 };
 
 int ListIndex(int side, int team) {
@@ -154,15 +179,34 @@ int ListIndex(int side, int team) {
   return -1;
 }
 
+// A game the user sets up from the main window's Play menu: its entry and
+// whether it is a game of the open league.
+struct GameCase {
+  const char* Name;
+  const char* MenuEntry;
+  bool LeagueGame;
+};
+
 // The same game with no window: each handler's core, in the order the
 // window runs them, the game shown to the silent view. The generator is
 // seeded before the teams are chosen, as loading a club for a game draws its
 // pitchers' speed of the day.
-WholeGame PlayExhibitionWithoutWindow(int visitors, int home, std::uint64_t seed, int calls) {
+WholeGame PlayGameWithoutWindow(const GameCase& game, int visitors, int home, std::uint64_t seed, int calls) {
   // The calls' services, which the program installs with the window.
   InstallPlayCallServices();
-  shell::PrepareExhibition(false);
-  shell::ActivateTeamChoice(false);
+  // The main window's opening pass over the league, which repairs and marks
+  // its files once, as the window run's main window does when it activates.
+  shell::LoadLeagueForNews();
+  shell::SetPlayerPotentialCT();
+  if (game.LeagueGame) {
+    shell::PrepareLeagueGame();
+  } else {
+    shell::PrepareExhibition(false);
+  }
+  shell::ActivateTeamChoice(game.LeagueGame);
+  // April 1 picked on the calendar, which opens on the league's season.
+  shell::TeamChoice().Month = 4;
+  shell::TeamChoice().Day = 1;
   store::SeedRandom(seed);
   EXPECT_TRUE(shell::PickTeam(1, ListIndex(1, visitors)));
   EXPECT_TRUE(shell::PickTeam(2, ListIndex(2, home)));
@@ -176,6 +220,9 @@ WholeGame PlayExhibitionWithoutWindow(int visitors, int home, std::uint64_t seed
   EXPECT_TRUE(ManageSidesForGame());
   ReadyGameWindow();
   game::GameState& g = game::Game();
+  // The game screen's refresh leaves no sky beside rain or its threat; the
+  // silent view never refreshes.
+  if (g.Weather.Precipitation.View() != "None") g.Weather.Sky = std::string_view("");
   g.Counts.Fielders = {};
   store::Cursor().CurrentSide = 1;
   manager::SetStartingLineup();
@@ -185,6 +232,11 @@ WholeGame PlayExhibitionWithoutWindow(int visitors, int home, std::uint64_t seed
   EXPECT_TRUE(teams::ComputerLineupCommand());
   EXPECT_TRUE(teams::ConfirmRosterOk());
   EXPECT_TRUE(teams::ExitRoster());
+  // The roster screen's grid keeps the date it shows, the game's, in the
+  // person's team's manager record, which a league game's end saves.
+  store::ManagerRecord& manager = store::Managers(store::Sides().SideTeam[2]);
+  manager.CurrentMonth = static_cast<std::uint8_t>(g.CurrentMonth);
+  manager.CurrentDay = static_cast<std::uint8_t>(g.CurrentDay);
   engine::SetPlayBox();
   g.Saves.InningSaveSuffix.clear();
   g.Saves.AutosaveFileName = postgame::CurrentPlaySaveName();
@@ -193,16 +245,19 @@ WholeGame PlayExhibitionWithoutWindow(int visitors, int home, std::uint64_t seed
   whole.AfterCalls = PlayedGameNow();
   engine::QuickZoom(9);
   EXPECT_TRUE(game::Game().GameOver);
+  shell::LoadLeagueForNews();
+  shell::SetPlayerPotentialCT();
   whole.AtEnd = PlayedGameNow();
   postgame::Box().BoxViewKind = 1;
   postgame::WriteGameDoneReport();
   whole.Files = GameFilesNow();
+  whole.League = LeagueFilesNow();
   return whole;
 }
 
 // A user's whole exhibition game: chosen from the main window's Play menu,
 // the home side managed by hand for ten calls, then zoomed to its end.
-class PlayedGameWindowTest : public test::DataTreeTest {
+class PlayedGameWindowTest : public test::DataTreeTest, public ::testing::WithParamInterface<GameCase> {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
@@ -243,10 +298,11 @@ class PlayedGameWindowTest : public test::DataTreeTest {
 // the same game played without a window (every draw the same); the zoom
 // then ends it as it ends the core's, the game-done window shows its final
 // score and its "Box Score" writes the core's box file and report.
-TEST_F(PlayedGameWindowTest, AGamePlayedInTheWindowStandsAsTheSameGameWithoutIt) {
+TEST_P(PlayedGameWindowTest, AGamePlayedInTheWindowStandsAsTheSameGameWithoutIt) {
+  const GameCase& played = GetParam();
   // The box's stamp reads the clock: one time for both runs.
   const test::FixedClock clock(2026, 12, 16);
-  const WholeGame core = PlayExhibitionWithoutWindow(kVisitors, kHome, kSeed, kCalls);
+  const WholeGame core = PlayGameWithoutWindow(played, kVisitors, kHome, kSeed, kCalls);
   ASSERT_GT(core.AfterCalls.Pitches, kCalls / 2);
   ASSERT_TRUE(core.AtEnd.Over);
   ASSERT_FALSE(core.Files.Box.empty());
@@ -271,7 +327,9 @@ TEST_F(PlayedGameWindowTest, AGamePlayedInTheWindowStandsAsTheSameGameWithoutIt)
   platform::ActOnNextModal([&](QWidget* choice) {
     auto* calendar = choice->findChild<QCalendarWidget*>("MonthView");
     ASSERT_NE(calendar, nullptr);
-    emit calendar->clicked(calendar->selectedDate());
+    const QDate april1(calendar->yearShown(), 4, 1);
+    calendar->setSelectedDate(april1);
+    emit calendar->clicked(april1);
     auto* visitors = choice->findChild<QListWidget*>("TEAMList(1)");
     auto* home = choice->findChild<QListWidget*>("TEAMList(2)");
     // Seeded as the core run is, before the teams load.
@@ -296,7 +354,7 @@ TEST_F(PlayedGameWindowTest, AGamePlayedInTheWindowStandsAsTheSameGameWithoutIt)
     });
     choice->findChild<QPushButton*>("PlayCommand")->click();
   });
-  main.findChild<QAction*>("EXHIBTIONGAME")->trigger();
+  main.findChild<QAction*>(played.MenuEntry)->trigger();
 
   BBPLAYGAME* window = BBPLAYGAME::Instance();
   ASSERT_NE(window, nullptr);
@@ -306,7 +364,7 @@ TEST_F(PlayedGameWindowTest, AGamePlayedInTheWindowStandsAsTheSameGameWithoutIt)
   EXPECT_EQ(lineupOwner, "BBROSTER");
   EXPECT_EQ(parkShown, store::Parks(store::Teams(kHome).HomePark).ParkName.Str());
   game::GameState& g = game::Game();
-  EXPECT_EQ(g.GameType, game::GameKind::Exhibition);
+  EXPECT_EQ(g.GameType, played.LeagueGame ? game::GameKind::League : game::GameKind::Exhibition);
   EXPECT_EQ(g.SideManagerType[1], game::ManagerType::Computer);
   EXPECT_EQ(g.SideManagerType[2], game::ManagerType::Human);
 
@@ -352,16 +410,35 @@ TEST_F(PlayedGameWindowTest, AGamePlayedInTheWindowStandsAsTheSameGameWithoutIt)
   window->findChild<QAction*>("QuickZoomInning(9)")->trigger();
 
   ASSERT_TRUE(g.GameOver);
+  const LeagueFiles leagueFiles = LeagueFilesNow();
   EXPECT_EQ(doneName, "BBGAMEDONE");
   EXPECT_TRUE(atEnd == core.AtEnd);
   EXPECT_EQ(atEnd.LineScore, core.AtEnd.LineScore);
   EXPECT_TRUE(BoxWithoutBullpenStatus(files.Box) == BoxWithoutBullpenStatus(core.Files.Box));
   EXPECT_EQ(files.Report, core.Files.Report);
+  // The finished game leaves the league as the core's: no saves of it.
+  std::vector<std::string> names;
+  std::vector<std::string> coreNames;
+  for (const auto& [name, bytes] : leagueFiles) names.push_back(name);
+  for (const auto& [name, bytes] : core.League) coreNames.push_back(name);
+  EXPECT_EQ(names, coreNames);
+  for (const auto& [name, bytes] : core.League) {
+    const auto shownFile = leagueFiles.find(name);
+    EXPECT_TRUE(shownFile != leagueFiles.end() && shownFile->second == bytes) << name;
+  }
   const game::GameCounts& c = g.Counts;
   EXPECT_EQ(doneTitle, city1 + " " + std::to_string(c.TeamRuns[1]) + " " + city2 + " " + std::to_string(c.TeamRuns[2]));
   EXPECT_EQ(doneRuns,
             (std::vector<std::string>{std::to_string(c.TeamRuns[1]) + " ", std::to_string(c.TeamRuns[2]) + " "}));
 }
+
+const GameCase kGameCases[] = {
+    {"Exhibition", "EXHIBTIONGAME", false},
+    {"UnscheduledLeagueGame", "LeagueGame", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(PlayMenu, PlayedGameWindowTest, ::testing::ValuesIn(kGameCases),
+                         [](const ::testing::TestParamInfo<GameCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace zephra::gamescreen
