@@ -143,7 +143,9 @@ TEST_F(HeadlessGameTest, AFinishedExhibitionLeavesNoSaves) {
     postgame::NoteWrittenSave(saved.filename().string());
     for (int steps = 0; !g.GameOver && steps < 5000; ++steps) {
       PlayNextPitch();
-      if (!g.GameOver) EXPECT_TRUE(std::filesystem::exists(saved));
+      if (!g.GameOver) {
+        EXPECT_TRUE(std::filesystem::exists(saved));
+      }
     }
     ASSERT_TRUE(g.GameOver);
     EXPECT_EQ(std::filesystem::exists(saved), kind.SavesKept);
