@@ -12,6 +12,9 @@
 #include "store/league/league_teams.h"
 #include "store/league/schedule.h"
 #include "store/league/team_numbers.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/recent_leagues.h"
+#include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/setup/shipped_files.h"
 #include "support/recording_dialogs.h"
@@ -37,8 +40,16 @@ class TinySeasonTest : public TinyLeagueTest {
     store::OpenLeague();
     store::LoadLeagueTeams();
     store::LoadSchedule();
+    // The league open as the active one of the recent-leagues list, and the
+    // setup as a run that has read it once keeps it: the scheduled-games
+    // window reads both again when it shows.
+    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
+    store::SaveRecentLeagues();
+    store::LoadSetupFile();
     store::League().LeagueRules.AutoplayDisplayChoice = 0;
     store::Setup().ComputerGameMode = 0;
+    store::SaveLeagueRules();
+    store::SaveSetupFile();
     store::LeagueTables& league = store::League();
     for (int n = 1; n <= league.ScheduleCount; ++n) {
       league.Schedule[n].ManagerType[1].bytes[0] = 'C';
