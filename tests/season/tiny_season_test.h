@@ -40,21 +40,25 @@ class TinySeasonTest : public TinyLeagueTest {
     store::OpenLeague();
     store::LoadLeagueTeams();
     store::LoadSchedule();
-    // The league open as the active one of the recent-leagues list, and the
-    // setup as a run that has read it once keeps it: the scheduled-games
-    // window reads both again when it shows.
-    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
-    store::SaveRecentLeagues();
-    store::LoadSetupFile();
     store::League().LeagueRules.AutoplayDisplayChoice = 0;
     store::Setup().ComputerGameMode = 0;
-    store::SaveLeagueRules();
-    store::SaveSetupFile();
     store::LeagueTables& league = store::League();
     for (int n = 1; n <= league.ScheduleCount; ++n) {
       league.Schedule[n].ManagerType[1].bytes[0] = 'C';
       league.Schedule[n].ManagerType[2].bytes[0] = 'C';
     }
+  }
+
+  // The league open as the active one of the recent-leagues list, and the
+  // setup as a run that has read it once keeps it, both in their files: the
+  // scheduled-games window reads them again when it shows.
+  static void KeepLeagueAndSetupInFiles() {
+    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
+    store::SaveRecentLeagues();
+    store::LoadSetupFile();
+    store::Setup().ComputerGameMode = 0;
+    store::SaveLeagueRules();
+    store::SaveSetupFile();
   }
 
   static std::vector<int> LeagueTeams() {

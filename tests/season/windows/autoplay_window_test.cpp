@@ -41,6 +41,7 @@ class AutoplayWindowTest : public test::TinySeasonTest {
  protected:
   void SetUp() override {
     TinySeasonTest::SetUp();
+    KeepLeagueAndSetupInFiles();
     ResetSeasonState();
     store::SeedRandom(31);
     window_ = std::make_unique<BBAUTOPLAY>();
