@@ -12,6 +12,9 @@
 #include "store/league/league_teams.h"
 #include "store/league/schedule.h"
 #include "store/league/team_numbers.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/recent_leagues.h"
+#include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/setup/shipped_files.h"
 #include "support/recording_dialogs.h"
@@ -44,6 +47,18 @@ class TinySeasonTest : public TinyLeagueTest {
       league.Schedule[n].ManagerType[1].bytes[0] = 'C';
       league.Schedule[n].ManagerType[2].bytes[0] = 'C';
     }
+  }
+
+  // The league open as the active one of the recent-leagues list, and the
+  // setup as a run that has read it once keeps it, both in their files: the
+  // scheduled-games window reads them again when it shows.
+  static void KeepLeagueAndSetupInFiles() {
+    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
+    store::SaveRecentLeagues();
+    store::LoadSetupFile();
+    store::Setup().ComputerGameMode = 0;
+    store::SaveLeagueRules();
+    store::SaveSetupFile();
   }
 
   static std::vector<int> LeagueTeams() {

@@ -170,7 +170,7 @@ constexpr RuleBinding kBindings[] = {
     {"BasesEmptyList", Field<&LeagueRulesRecord::PitchByPitchBasesEmpty>(), W::Click},
     {"RunnersOnList", Field<&LeagueRulesRecord::PitchByPitchRunnersOn>(), W::Click},
     {"ScoreWithin", Field<&LeagueRulesRecord::PitchByPitchScoreWithin>(), W::Click},
-    {"BullpenAndPinchHitterScreensAnalysisCheck", Field<&LeagueRulesRecord::PitchResultCheckBox420>(), W::Save},
+    {"BullpenAndPinchHitterScreensAnalysisCheck", Field<&LeagueRulesRecord::GameScreenOption>(), W::Save},
     {"OUTCOMECheck", Field<&LeagueRulesRecord::ShowOutcomeBox>(), W::Save},
     {"HighlightDivisionLeadersCheck", Field<&LeagueRulesRecord::HighlightDivisionLeaders>(), W::Save},
     {"HighlightAllTeamsCheck", Field<&LeagueRulesRecord::HighlightAllTeams>(), W::Save},

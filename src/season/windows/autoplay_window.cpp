@@ -61,6 +61,8 @@ namespace {
 
 constexpr char kCaption[] = "Zephra Baseball Scheduled Games";
 constexpr char kLightYellow[] = "background-color: #FFFFC0;";
+// The setup's mark that the roster hint has been shown.
+constexpr std::int16_t kHintShown = 99;
 
 std::string MonthName(int month) {
   return month >= 1 && month <= 12 ? std::string(narration::kMonthNames[static_cast<std::size_t>(month - 1)]) : "";
@@ -330,6 +332,7 @@ void BBAUTOPLAY::Form_Activate() {
   }
   if (game::Game().GameWindowVisible) return;
   OpeningCheck->setChecked(store::Setup().StartupScreenChoice == 1);
+  ReadLeagueAgain();
   PlayHumanGamesLastCheck->setChecked(store::Setup().AutoplayPlayHumanGamesLast != 0);
   const store::LeagueRulesRecord& rules = store::League().LeagueRules;
   LeagueDisplaySubMenu(1)->setText(platform::ToQString("League 1 " + rules.League1Name.Str()));
@@ -358,6 +361,8 @@ void BBAUTOPLAY::Form_Activate() {
   }
   if (game::Game().GameInProgress) return;
 
+  game::Game().LineupEditedInGame = false;
+  SetCalendarYear(store::Teams(1).Season);
   RunState().TimerContinuation = false;
   RunState().AutoPlayTimerOn = false;
   selectableTeams_ = byCity;
@@ -369,6 +374,41 @@ void BBAUTOPLAY::Form_Activate() {
   }
   SelectTeamList->setCurrentIndex(-1);
   DisplayNextDayOnSchedule();
+  ShowRosterHintOnce();
+}
+
+void BBAUTOPLAY::ReadLeagueAgain() {
+  store::TeamRecord& first = store::Teams(1);
+  if (first.Season < 1850 || first.Season > 2100) first.Season = 2015;
+  store::LoadAddressBook(first.Season, first.InLeague == 1);
+  try {
+    store::LoadSetupFile();
+  } catch (const store::FileError& error) {
+    platform::CurrentDialogs().ShowMessage(error.what(), "Program Settings");
+  }
+  store::OpenLeague();
+}
+
+void BBAUTOPLAY::SetCalendarYear(int year) {
+  const QDate shown = MonthView->selectedDate();
+  if (!shown.isValid() || shown.year() == year) return;
+  const QSignalBlocker quiet(MonthView);
+  const QDate first(year, shown.month(), 1);
+  MonthView->setSelectedDate(QDate(year, shown.month(), std::min(shown.day(), first.daysInMonth())));
+}
+
+void BBAUTOPLAY::ShowRosterHintOnce() {
+  std::int16_t& shown = store::Setup().ScheduledGamesMarker;
+  if (shown == kHintShown) return;
+  shown = kHintShown;
+  try {
+    store::SaveSetupFile();
+  } catch (const store::FileError& error) {
+    platform::CurrentDialogs().ShowMessage(error.what(), "Program Settings");
+  }
+  platform::CurrentDialogs().ShowMessage(
+      "Did you know you can view a roster from the play screen by clicking the team name on the schedule?",
+      "View Team Roster");
 }
 
 void BBAUTOPLAY::DisplayNextDayOnSchedule() {

@@ -88,6 +88,11 @@ class BBAUTOPLAY : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // Each showing reads the address book, setup and league again: another
+  // window may have changed them meanwhile.
+  void ReadLeagueAgain();
+  void SetCalendarYear(int year);
+  void ShowRosterHintOnce();
   struct TileCache {
     int Month = 0;
     int Day = 0;

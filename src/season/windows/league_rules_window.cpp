@@ -271,6 +271,8 @@ void BBRULESFORM::SaveRules() {
   saveControls_.Store();
   StoreTexts();
   store::LeagueRulesRecord& r = Rules();
+  // The playoff option has no control: every save clears it.
+  r.PitchResultCheckBox420 = 0;
   store::League().PhotoHeightRatio = store::PhotoHeightRatioOf(r.PhotoHeightChoice, store::League().PhotoHeightRatio);
   // The private folder is the league's own folder name under the photo folder.
   store::LeagueFolders& folders = store::Folders();

@@ -12,10 +12,15 @@
 #include "game/state.h"
 #include "gamescreen/game_screen_entry.h"
 #include "gamescreen/windows/in_game_reports.h"
+#include "platform/dialogs.h"
 #include "platform/qt_color_chooser.h"
 #include "platform/qt_text.h"
+#include "postgame/box_file/box_score_file.h"
+#include "postgame/state.h"
+#include "reports/state.h"
 #include "season/autoplay_state.h"
 #include "season/windows/league_rules_window.h"
+#include "store/file_error.h"
 #include "store/league/league_teams.h"
 #include "store/setup/folders_state.h"
 
@@ -24,6 +29,7 @@ namespace zephra::season {
 namespace {
 
 constexpr int kPauseSettingsTab = 5;  // "Quick Play"
+constexpr char kFrameBoxFile[] = "Temp.box";
 
 QPushButton* Command(QWidget* parent, QHBoxLayout* row, const char* name, const char* caption) {
   auto* button = new QPushButton(caption, parent);
@@ -210,6 +216,16 @@ void NowPlayingFrame::ExitCommand_Click() {
 }
 
 void NowPlayingFrame::BoxCommand_Click() {
+  // The frame keeps the game so far in its own box file before showing it.
+  reports::Report().StatReportBoxMode = false;
+  postgame::Box().BoxFileName = kFrameBoxFile;
+  try {
+    postgame::SaveBoxScore();
+  } catch (const store::FileError& error) {
+    platform::CurrentDialogs().ShowMessage(error.what(), "Box Score");
+    return;
+  }
+  postgame::LoadBoxScore();
   gamescreen::GameScreenBoxView();
   game::Game().GameUnderWay = true;
   RunState().AutoPlayTimerOn = false;

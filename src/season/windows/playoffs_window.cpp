@@ -27,6 +27,7 @@
 #include "reports/state.h"
 #include "season/played_game_box.h"
 #include "season/playoff_bracket.h"
+#include "season/playoff_date_edits.h"
 #include "season/playoff_games.h"
 #include "season/windows/league_colour.h"
 #include "season/windows/openers.h"
@@ -208,7 +209,9 @@ BBPLAYOFFS::BBPLAYOFFS(QWidget* parent) : QDialog(parent) {
   detailLayout->addWidget(PlayoffBoxList);
   auto* schedule = new QGroupBox("Series Schedule", PlayoffFrame);
   auto* rows = new QGridLayout(schedule);
-  rows->addWidget(new QCheckBox("Changes apply to all series' this round.", schedule), 0, 0, 1, 4);
+  AllSeriesCheck = new QCheckBox("Changes apply to all series' this round.", schedule);
+  AllSeriesCheck->setObjectName("AllSeriesCheck");
+  rows->addWidget(AllSeriesCheck, 0, 0, 1, 4);
   for (int g = 1; g <= kGameRows; ++g) {
     rows->addWidget(GameDateLabel.Add(g, new QLabel(QString("Game %1").arg(g), schedule)), g, 0);
     auto* month = MonthList.Add(g, new QComboBox(schedule));
@@ -217,6 +220,14 @@ BBPLAYOFFS::BBPLAYOFFS(QWidget* parent) : QDialog(parent) {
     for (int d = 1; d <= 31; ++d) day->addItem(QString::number(d));
     auto* dayNight = DayNightList.Add(g, new QComboBox(schedule));
     dayNight->addItems({"Day", "Night"});
+    connect(month, &QComboBox::activated, this, [this, g](int i) {
+      SetPlayoffGameMonth(CurrentPlayoffs(), selectedSeries_, g, i + 1, AllSeriesCheck->isChecked());
+    });
+    connect(day, &QComboBox::activated, this, [this, g](int i) {
+      SetPlayoffGameDay(CurrentPlayoffs(), selectedSeries_, g, i + 1, AllSeriesCheck->isChecked());
+    });
+    connect(dayNight, &QComboBox::activated, this,
+            [this, g](int i) { SetPlayoffGameNight(CurrentPlayoffs(), selectedSeries_, g, i == 1); });
     rows->addWidget(month, g, 1);
     rows->addWidget(day, g, 2);
     rows->addWidget(dayNight, g, 3);

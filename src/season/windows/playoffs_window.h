@@ -62,6 +62,7 @@ class BBPLAYOFFS : public QDialog {
   QPushButton* SwapHomeFieldCommand = nullptr;
   QCheckBox* ReSeedCheck = nullptr;
   QCheckBox* UpdateRecordsCheck = nullptr;
+  QCheckBox* AllSeriesCheck = nullptr;
   platform::ControlArray<QComboBox> SeedingList{"SeedingList"};
   platform::ControlArray<QComboBox> RoundList{"RoundList"};
   platform::ControlArray<QLabel> VisitorLabel{"VisitorLabel"};

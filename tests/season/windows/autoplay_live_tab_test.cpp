@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "gamescreen/screen_services.h"
 #include "narration/startup_tables.h"
 #include "platform/qt_control_array.h"
+#include "postgame/box_file/box_score_file.h"
+#include "postgame/state.h"
 #include "platform/qt_modal.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
@@ -33,6 +36,8 @@
 #include "store/league/schedule.h"
 #include "store/league/team_numbers.h"
 #include "store/random.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/recent_leagues.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/recording_dialogs.h"
@@ -62,6 +67,10 @@ class AutoplayLiveTabTest : public test::DataTreeTest {
     DataTreeTest::SetUp();
     narration::LoadNameTables();
     test::OpenShippedDemoLeague(drive_);
+    // The active league of the recent-leagues list, as opening it leaves it:
+    // the window's activation reads the list again.
+    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
+    store::SaveRecentLeagues();
     store::LoadSchedule();
     ResetSeasonState();
     game::Services().UpdateLivePlayList = UpdateLivePlayList;
@@ -282,10 +291,14 @@ TEST_F(AutoplayLiveTabTest, BoxShowsTheGameSoFarAndTheGameStaysPaused) {
     std::vector<bool> paused;
   } shown;
   reports::InstallReportDisplay(&shown);
+  postgame::Box().BoxFileName = "Temp.box";
+  const std::filesystem::path frameBox = postgame::BoxFilePath();
+  std::filesystem::remove(frameBox);
   test::PauseOnHitsOnly(1);
   AnswerPauses({"BoxCommand"}, "FinishGameCommand");
   Run();
   reports::InstallReportDisplay(nullptr);
+  EXPECT_TRUE(std::filesystem::exists(frameBox)) << "the frame's own box file";
   EXPECT_EQ(shown.kinds, std::vector<std::string>{"BOX"});
   EXPECT_EQ(shown.paused, std::vector<bool>{true});
   EXPECT_EQ(pauses_.size(), 2u) << "still paused after the box";
@@ -301,6 +314,7 @@ TEST_F(AutoplayLiveTabTest, AfterExitTheReopenedWindowPlaysOn) {
   EXPECT_EQ(Played(), 0);
 
   store::League().LeagueRules.PauseGameHits = 0;
+  store::SaveLeagueRules();  // the window reads the rules again when it shows
   window_->show();
   QApplication::processEvents();
   ASSERT_EQ(test::MarkComputerGames(kMarked), kMarked);

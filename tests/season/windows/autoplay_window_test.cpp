@@ -1,4 +1,7 @@
+#include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -8,6 +11,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +29,9 @@
 #include "store/league/schedule.h"
 #include "store/setup/folders_state.h"
 #include "store/random.h"
+#include "store/league/league_opening.h"
+#include "store/setup/setup_file.h"
+#include "store/setup/setup_state.h"
 #include "support/fixed_clock.h"
 
 namespace zephra::season {
@@ -34,6 +41,7 @@ class AutoplayWindowTest : public test::TinySeasonTest {
  protected:
   void SetUp() override {
     TinySeasonTest::SetUp();
+    KeepLeagueAndSetupInFiles();
     ResetSeasonState();
     store::SeedRandom(31);
     window_ = std::make_unique<BBAUTOPLAY>();
@@ -237,6 +245,44 @@ TEST_F(AutoplayWindowTest, APlayersNewsItemShowsHisPicture) {
   const QLabel* image = Control<QLabel>("NewsImage", 1);
   EXPECT_FALSE(image->isHidden());
   EXPECT_FALSE(image->pixmap().isNull());
+}
+
+// The roster hint shows at the first opening only, and the setup file keeps
+// that it was shown.
+TEST_F(AutoplayWindowTest, TheRosterHintShowsOnce) {
+  const auto hints = [this] {
+    return std::count_if(dialogs_.shown.begin(), dialogs_.shown.end(), [](const auto& shown) {
+      return shown.title == "View Team Roster" &&
+             shown.text ==
+                 "Did you know you can view a roster from the play screen by clicking the team name on the schedule?";
+    });
+  };
+  EXPECT_EQ(hints(), 1);
+  window_->hide();
+  window_->show();
+  QApplication::processEvents();
+  EXPECT_EQ(hints(), 1);
+  store::Setup().ScheduledGamesMarker = 0;
+  store::LoadSetupFile();
+  EXPECT_EQ(store::Setup().ScheduledGamesMarker, 99);
+}
+
+// Each showing reads the rules and the setup again, so a change another
+// window saved meanwhile shows; a season year out of range shows 2015.
+TEST_F(AutoplayWindowTest, ShowingAgainReadsTheLeagueAndTheSetupAgain) {
+  window_->hide();
+  store::League().LeagueRules.TenMinuteTicker = 1;
+  store::SaveLeagueRules();
+  store::League().LeagueRules.TenMinuteTicker = 0;
+  store::Setup().AutoplayPlayHumanGamesLast = 1;
+  store::SaveSetupFile();
+  store::Setup().AutoplayPlayHumanGamesLast = 0;
+  store::Teams(1).Season = 1700;
+  window_->show();
+  QApplication::processEvents();
+  EXPECT_TRUE(window_->findChild<QAction*>("TenMinuteTickerMenu")->isChecked());
+  EXPECT_TRUE(Control<QCheckBox>("PlayHumanGamesLastCheck")->isChecked());
+  EXPECT_EQ(Control<QCalendarWidget>("MonthView")->selectedDate().year(), 2015);
 }
 
 }  // namespace

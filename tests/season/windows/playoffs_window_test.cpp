@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -91,6 +93,43 @@ TEST_F(PlayoffsWindowTest, QuickPlayBracketRunsToTheChampion) {
   EXPECT_EQ(dialogs_.shown.back().text, "Bracket Complete!");
   EXPECT_NE(SeriesWinner(CurrentPlayoffs(), 15), 0);
   EXPECT_FALSE(Button("AutoPlayCommand", 15)->isEnabled());
+}
+
+// The detail frame's date lists change the planned dates: with "Changes
+// apply to all series' this round." the round's other series take the same
+// date for that game; day or night stays the series' own.
+TEST_F(PlayoffsWindowTest, TheDetailFrameDateListsChangeThePlannedDates) {
+  store::PlayoffsRecord& b = CurrentPlayoffs();
+  const int game2 = 16 * 2;
+  const std::uint8_t otherMonth = b.GameMonth[14 + game2];
+  const std::uint8_t otherGame1Day = b.GameDay[14 + 16];
+  b.NightGame[13 + game2] = 0;
+  const std::uint8_t otherNight = b.NightGame[14 + game2];
+  QTest::mouseClick(Button("BoxCommand", 13), Qt::LeftButton);
+  auto* month = platform::FindControl<QComboBox>(window_.get(), "MonthList", 2);
+  auto* day = platform::FindControl<QComboBox>(window_.get(), "DayList", 2);
+  auto* night = platform::FindControl<QComboBox>(window_.get(), "DayNightList", 2);
+  auto* all = window_->findChild<QCheckBox*>("AllSeriesCheck");
+  ASSERT_TRUE(month && day && night && all);
+  ASSERT_TRUE(month->isVisible());
+  const auto choose = [](QComboBox* list, int index) {
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+  };
+
+  choose(month, 10);
+  EXPECT_EQ(b.GameMonth[13 + game2], 11);
+  EXPECT_EQ(b.GameMonth[14 + game2], otherMonth);
+
+  all->setChecked(true);
+  choose(day, 4);
+  EXPECT_EQ(b.GameDay[13 + game2], 5);
+  EXPECT_EQ(b.GameDay[14 + game2], 5);
+  EXPECT_EQ(b.GameDay[14 + 16], otherGame1Day) << "game 1 as planned";
+
+  choose(night, 1);
+  EXPECT_EQ(b.NightGame[13 + game2], 1);
+  EXPECT_EQ(b.NightGame[14 + game2], otherNight);
 }
 
 }  // namespace
