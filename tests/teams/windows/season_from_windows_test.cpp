@@ -42,9 +42,11 @@
 #include "store/cursors.h"
 #include "store/league/team_files.h"
 #include "store/random.h"
+#include "store/league/league_opening.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
+#include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
 #include "store/team_load/team_loader.h"
@@ -179,6 +181,14 @@ class SeasonFromWindowsTest : public test::DataTreeTest {
       league.Schedule[n].ManagerType[1].bytes[0] = league.Schedule[n].ManagerType[2].bytes[0] = 'C';
     }
     store::SaveScheduleRecord();
+    // The windows read the settings, rules and open league again as they
+    // show: all three are kept in their files.
+    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
+    store::SaveRecentLeagues();
+    store::LoadSetupFile();
+    store::Setup().ComputerGameMode = 0;
+    store::SaveLeagueRules();
+    store::SaveSetupFile();
     game::Game().GameInProgress = false;
   }
 
@@ -332,9 +342,6 @@ TEST_F(SeasonFromWindowsTest, ARosterSetBeforeTheNextGameKeepsItsChangesAndSends
   constexpr int kTeam = 1;
   const int next = NextGameOf(kTeam);
   ASSERT_GT(next, 0);
-  // The roster's activation re-reads the settings: the league must be the open one.
-  store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
-  store::SaveRecentLeagues();
   test::MarkRosterHintsSeen();
   store::League().LeagueRules.UseDailyLineups = 1;
   store::Cursor().CurrentTeam = kTeam;
