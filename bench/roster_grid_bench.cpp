@@ -14,10 +14,8 @@
 namespace zephra::teams {
 namespace {
 
-// The roster grid's Info view and the lineup card of a demo team, both
-// filled from its 100 roster slots.
-void BM_RosterGridAndCard(benchmark::State& state) {
-  test::TempFolder folder;
+// The demo league's team 1 on the roster screen, its lineup set.
+void OpenDemoRoster(const test::TempFolder& folder) {
   test::ResetProgramState();
   narration::LoadNameTables();
   test::OpenShippedDemoLeague(folder.Path() / "drive");
@@ -26,6 +24,13 @@ void BM_RosterGridAndCard(benchmark::State& state) {
   store::Cursor().CurrentSide = 1;
   store::Cursor().CurrentTeam = 1;
   RosterScreen().WindowVisible = true;
+}
+
+// The roster grid's Info view and the lineup card of a demo team, both
+// filled from its 100 roster slots.
+void BM_RosterGridAndCard(benchmark::State& state) {
+  test::TempFolder folder;
+  OpenDemoRoster(folder);
   RosterScreen().CurrentTab = 8;
   for (auto _ : state) {
     FillRosterGrid();
@@ -39,14 +44,7 @@ BENCHMARK(BM_RosterGridAndCard)->Unit(benchmark::kMillisecond);
 // One player's row refilled after a change to him, on the Batters view.
 void BM_RosterRowRefresh(benchmark::State& state) {
   test::TempFolder folder;
-  test::ResetProgramState();
-  narration::LoadNameTables();
-  test::OpenShippedDemoLeague(folder.Path() / "drive");
-  test::LoadSideWithLineup(1, 1);
-  game::Game().GameInProgress = false;
-  store::Cursor().CurrentSide = 1;
-  store::Cursor().CurrentTeam = 1;
-  RosterScreen().WindowVisible = true;
+  OpenDemoRoster(folder);
   RosterScreen().CurrentTab = 0;
   FillRosterGrid();
   const int slot = RosterScreen().ListSlotMap.at(0);
