@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -65,7 +64,9 @@ inline int GeneratorInt(int n) {
   if (n < 1) n = 1;
   if (n > 32767) n = 32767;
   const float r = GeneratorUniform();
-  const int value = static_cast<int>(std::floor(r * static_cast<float>(n) + 1.0f));
+  // r * n + 1 is at least 1, so dropping the fraction is its floor, with no
+  // library call.
+  const int value = static_cast<int>(r * static_cast<float>(n) + 1.0f);
   // In single precision r * n + 1 can round up to n + 1 when r is just below 1.
   return value > n ? n : value;
 }
