@@ -1,6 +1,7 @@
 #include "store/random.h"
 
 #include <chrono>
+#include <cmath>
 
 #include "store/display_random.h"
 
