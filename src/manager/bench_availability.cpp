@@ -105,16 +105,14 @@ bool OnBase(const Situation& s, int slot) {
 }
 
 // He has entered or left this game, or thrown a pitch in it.
-bool EnteredGame(int side, int slot) {
-  const game::GameState& game = game::Game();
-  return game.Players.GameEntryCodes(side, slot) > 0 || store::Sides().UsedInGame(side, slot) == 1 ||
+bool EnteredGame(const game::GameState& game, const store::LoadedSides& sides, int side, int slot) {
+  return game.Players.GameEntryCodes(side, slot) > 0 || sides.UsedInGame(side, slot) == 1 ||
          game.PitchesThrown(side, slot) > 0;
 }
 
 // The same, or his line of this game shows an appearance.
-bool HasPlayed(int side, int slot) {
-  const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
-  return EnteredGame(side, slot) || p.BattingExtra[3].G > 0 || p.Pitching[3].G > 0;
+bool HasPlayed(bool entered, const store::PlayerRecord& p) {
+  return entered || p.BattingExtra[3].G > 0 || p.Pitching[3].G > 0;
 }
 
 int OutfieldGames(const store::PlayerRecord& p) {
@@ -249,17 +247,14 @@ void CountReliever(const Situation& s, const store::PlayerRecord& p, int slot, B
   }
 }
 
+// The cheap refusals come first: most of the bench fails on its season line.
 bool FitToPinchHit(const Situation& s, const store::PlayerRecord& p) {
-  const int pitched = p.Pitching[1].G;
-  const int atBats = p.SeasonBatting.AB;
-  bool fit = p.PinchHitRank[1] > 0 || p.PinchHitRank[2] > 0;
-  if (pitched == 0 && atBats > 4) fit = true;
-  if (pitched < 3 && atBats > 9) fit = true;
-  if (p.Fielding(2, 1).G > 2 && s.inning <= s.scheduled - 1) fit = false;
-  if (MainPosition(p) == 2 && s.inning <= s.scheduled) fit = false;
-  if (atBats < 10 || p.SeasonBatting.H < 3) fit = false;
-  if (s.inProgress && s.inning > 1 && LimitedAgainst(p, s.opposingHand)) fit = false;
-  return fit;
+  if (p.SeasonBatting.AB < 10 || p.SeasonBatting.H < 3) return false;
+  if (s.inProgress && s.inning > 1 && LimitedAgainst(p, s.opposingHand)) return false;
+  if (p.Fielding(2, 1).G > 2 && s.inning <= s.scheduled - 1) return false;
+  // With ten at-bats or more, fewer than three games pitched is enough.
+  const bool fit = p.PinchHitRank[1] > 0 || p.PinchHitRank[2] > 0 || p.Pitching[1].G < 3;
+  return fit && !(s.inning <= s.scheduled && MainPosition(p) == 2);
 }
 
 // With nobody left in the bullpen a pitcher off the bench will do: when the
@@ -282,11 +277,12 @@ void FallBackOnBenchPitchers(const Situation& s, BenchTables& bench) {
 
 // Players who are the only, or nearly the only, cover at a position are kept
 // for defence; a position that sees few games keeps its cover by chance.
+// `fresh` lists the side's players who have not played in this game.
 void MarkThinCover(const Situation& s, BenchTables& bench, const store::Array1<int, 1, 9>& gamesAt,
-                   std::span<const int> teamSlots) {
-  for (const int slot : teamSlots) {
-    if (HasPlayed(s.side, slot)) continue;
-    const store::PlayerRecord& p = store::Sides().SidePlayers(s.side, slot);
+                   std::span<const int> fresh) {
+  const store::LoadedSides& sides = store::Sides();
+  for (const int slot : fresh) {
+    const store::PlayerRecord& p = sides.SidePlayers(s.side, slot);
     for (int position = 1; position <= 9; ++position) {
       if (p.Fielding(position, 1).G <= 1) continue;
       const int count = bench.BenchCountAtPosition[position];
@@ -330,29 +326,32 @@ void BuildBenchAvailability() {
   Prepare(s, bench);
   TakePitcherSnapshot(s, bench);
   store::Array1<int, 1, 9> gamesAt{};
-  // The side's players, found once for both passes.
-  std::array<int, store::kRosterSlots> teamSlots{};
-  std::size_t teamCount = 0;
+  // The side's players who have not played, found once for both passes.
+  std::array<int, store::kRosterSlots> fresh{};
+  std::size_t freshCount = 0;
   const std::array<bool, store::kSpareSlot + 1> inLineup = LineupSlots(side);
   const store::LoadedSides& sides = store::Sides();
+  const game::GameState& game = game::Game();
   // Most of the roster's slots are empty: the side's players are told by
   // their team, as IsTeamPlayer tells them, without a call for each slot.
   const std::int32_t team = sides.SideTeam[side];
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     const store::PlayerRecord& p = sides.SidePlayers(side, slot);
     if (team <= 0 || p.Team != team) continue;
-    teamSlots[teamCount++] = slot;
-    if (s.underWay && EnteredGame(side, slot)) continue;
+    const bool entered = EnteredGame(game, sides, side, slot);
+    const bool played = HasPlayed(entered, p);
+    if (!played) fresh[freshCount++] = slot;
+    if (s.underWay && entered) continue;
     bench.KeepAsBackupFlags(side, slot) = 0;
     if (inLineup[static_cast<std::size_t>(slot)]) continue;
     if (s.requireRest && p.ReturnMonth > 98) continue;
-    if (HasPlayed(side, slot) || (s.inProgress && OnBase(s, slot))) continue;
+    if (played || (s.inProgress && OnBase(s, slot))) continue;
     CountPositions(s, p, slot, bench, gamesAt);
     CountReliever(s, p, slot, bench);
     if (FitToPinchHit(s, p)) ++bench.PinchHitterCount;
   }
   FallBackOnBenchPitchers(s, bench);
-  MarkThinCover(s, bench, gamesAt, std::span<const int>(teamSlots.data(), teamCount));
+  MarkThinCover(s, bench, gamesAt, std::span<const int>(fresh.data(), freshCount));
   bench.BenchCountAtPosition[10] = bench.PinchHitterCount;
   bench.NoPinchHitterAvailable = bench.PinchHitterCount == 0;
 }

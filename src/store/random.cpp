@@ -58,7 +58,7 @@ int PickPhraseVariant(int /*count*/) {
   if (source != nullptr) {
     if (const std::optional<int> variant = source->OfferPhraseVariant()) return *variant;
   }
-  const int x = static_cast<int>(std::floor(GeneratorUniform() * 100.0f + 1.0f));
+  const int x = static_cast<int>(GeneratorUniform() * 100.0f + 1.0f);
   if (x <= 31) return 1;
   if (x <= 96) return 1 + GeneratorInt(5);
   return 6 + GeneratorInt(4);

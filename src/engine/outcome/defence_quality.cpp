@@ -1,5 +1,7 @@
 #include "engine/outcome/defence_quality.h"
 
+#include <cstdint>
+
 #include "game/helpers/matchup_players.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_teams.h"
@@ -24,15 +26,20 @@ int FieldingValue(int side, int slot, int position) {
 // The real team's own defence in its real games: each player's value at
 // each position weighted by the share of his games he played there.
 double RealTeamDefence(int side) {
+  if (!store::PerSlot<store::PlayerRecord>::Contains(side, 1)) return 0;
   double games = 0;
   double value = 0;
+  // Read once for the whole roster: most of its slots belong to no player of the team.
+  const store::LoadedSides& sides = store::Sides();
+  const std::int32_t team = sides.SideTeam[side];
+  const game::SideGameTables& players = game::Game().Players;
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
-    if (!store::IsTeamPlayer(side, slot)) continue;
-    const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
+    const store::PlayerRecord& p = sides.SidePlayers(side, slot);
+    if (team <= 0 || p.Team != team) continue;
     double positionGames = 0;
     for (int pos = 2; pos <= 9; ++pos) positionGames += p.Fielding(pos, 1).G;
     if (positionGames < 1) positionGames = 1;
-    const bool hurt = game::Game().Players.PlayingHurt(side, slot) == 1;
+    const bool hurt = players.PlayingHurt(side, slot) == 1;
     for (int pos = 2; pos <= 9; ++pos) {
       // A position he never played adds a zero to both sums: skipped.
       if (p.Fielding(pos, 1).G == 0) continue;

@@ -97,13 +97,17 @@ void ReadGame(Situation& s, ReliefTables& relief) {
   }
 }
 
-bool Skipped(const Situation& s, int slot) {
+// The tables the bullpen scan reads for every slot, found once per scan.
+struct ScanTables {
+  const game::GameState& game = game::Game();
+  const store::LoadedSides& sides = store::Sides();
   const store::SideFatigueTables& fatigue = store::FatigueTables();
-  const store::PlayerRecord& p = store::Sides().SidePlayers(s.side, slot);
-  const game::GameState& g = game::Game();
-  return !store::IsTeamNumber(s.team) || p.Team != s.team || g.PitchesThrown(s.side, slot) > 0 || g.Players.GameEntryCodes(s.side, slot) != 0 ||
-         store::Sides().UsedInGame(s.side, slot) != 0 || fatigue.EstimatedPitchCount(s.side, slot) <= 10 ||
-         fatigue.EstimatedPitchCountFlag(s.side, slot) == 1 || fatigue.OverUsedPitcher(s.side, slot) != 0;
+};
+
+bool Skipped(const Situation& s, const ScanTables& t, const store::PlayerRecord& p, int slot) {
+  return p.Team != s.team || t.game.PitchesThrown(s.side, slot) > 0 || t.game.Players.GameEntryCodes(s.side, slot) != 0 ||
+         t.sides.UsedInGame(s.side, slot) != 0 || t.fatigue.EstimatedPitchCount(s.side, slot) <= 10 ||
+         t.fatigue.EstimatedPitchCountFlag(s.side, slot) == 1 || t.fatigue.OverUsedPitcher(s.side, slot) != 0;
 }
 
 double RankSum(const store::Array1<std::uint8_t, 1, 2>& rank) { return rank[1] + rank[2]; }
@@ -176,9 +180,11 @@ void ScanBullpen(Situation& s, ReliefTables& relief) {
     bestSetup = 1.5 * RankSum(p.SetupRank);
     bestCloser = 1.5 * RankSum(p.CloserRank);
   }
+  if (!store::IsTeamNumber(s.team)) return;
+  const ScanTables tables;
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
-    if (Skipped(s, slot)) continue;
-    const store::PlayerRecord& p = store::Sides().SidePlayers(s.side, slot);
+    const store::PlayerRecord& p = tables.sides.SidePlayers(s.side, slot);
+    if (Skipped(s, tables, p, slot)) continue;
     ConsiderCloser(s, slot, p, relief);
     s.stamina = InningsPerGame(p.Pitching[1]);
     const double setup = SetupScore(s, slot, p, relief);
