@@ -56,6 +56,7 @@ class LeagueImage : public FileLayer {
   // While held, writes to a kept file change only the kept bytes; Flush
   // sends what changed below. Files not kept are written through as ever.
   void HoldWrites(bool hold);
+  bool HoldsWrites() const { return holding_; }
   // Writes every held change below, a few writes a file; a file whose
   // writes fail is dropped from memory and the first failure thrown once
   // every other file is written.

@@ -75,6 +75,11 @@ void SaveRosterRecords(const std::filesystem::path& path, std::size_t recordLeng
   const std::uint64_t fileLength = file.ByteLength();
   const std::size_t size = PackedSize<T>();
   const PackedLayout<T>& layout = PackedLayout<T>::Of();
+  // An image that holds its writes takes each record on its own: joining
+  // records to save writes would only copy the bytes between them.
+  const auto* image = dynamic_cast<const LeagueImage*>(&Files());
+  const bool eachAlone = image != nullptr && image->HoldsWrites() &&
+                         std::ranges::all_of(numbers, [](long n) { return n >= 1; });
   std::vector<RecordFile::PlacedBytes> placed;
   std::vector<std::uint8_t> encoded(size);
   for (std::size_t i = 0; i < records.size(); ++i) {
@@ -83,7 +88,11 @@ void SaveRosterRecords(const std::filesystem::path& path, std::size_t recordLeng
     layout.Encode(*records[i].second, encoded.data());
     const bool inFile = n >= 1 && static_cast<std::uint64_t>(n - 1) * recordLength + size <= fileLength;
     if (inFile && std::ranges::equal(encoded, held[i])) continue;
-    placed.push_back({n, encoded});
+    if (eachAlone) {
+      file.WriteBytes(n, encoded);
+    } else {
+      placed.push_back({n, encoded});
+    }
   }
   file.WritePlaced(std::move(placed));
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "store/file_error.h"
 #include "store/league_image.h"
 #include "store/memory_files.h"
 #include "store/records/player_record2.h"
@@ -92,6 +93,28 @@ TEST(RosterRecordsTest, ARosterSavedAndReadLeavesWhatThePlainRecordFileLeaves) {
         EXPECT_EQ(EncodeRecord(rosterRead[i]), EncodeRecord(plainRead[i])) << "record " << i;
       }
     }
+  }
+}
+
+// A number below 1 is refused before any record is written, held or not.
+TEST(RosterRecordsTest, ANumberBelowOneWritesNothing) {
+  for (const bool image : {false, true}) {
+    SCOPED_TRACE(image ? "with an image" : "without an image");
+    MemoryFiles disk;
+    InstallFileLayer(&disk);
+    RecordFile(kFile, kLength).Write(1, Player(1));
+    const std::vector<std::uint8_t> before = disk.Contents(kFile).value();
+    {
+      std::unique_ptr<LeagueImageScope> scope;
+      if (image) scope = std::make_unique<LeagueImageScope>(LeagueImageScope::Writes::Held);
+      const PlayerRecord2 changed = Player(2);
+      const PlayerRecord2 bad = Player(3);
+      EXPECT_THROW(SaveRosterRecords(kFile, kLength,
+                                     std::vector<std::pair<long, const PlayerRecord2*>>{{1, &changed}, {0, &bad}}),
+                   FileError);
+    }
+    EXPECT_EQ(disk.Contents(kFile).value(), before);
+    InstallFileLayer(nullptr);
   }
 }
 
