@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -47,6 +48,21 @@ class PackedLayout {
     } else {
       const auto* from = reinterpret_cast<const std::uint8_t*>(&record);
       for (const Run& run : runs_) std::memcpy(out + run.InFile, from + run.InRecord, run.Length);
+    }
+  }
+
+  // Whether bytes hold the record's packed bytes in full: a record saved
+  // unchanged is compared where it lies, with no encoding.
+  bool Matches(const T& record, std::span<const std::uint8_t> bytes) const {
+    if (bytes.size() < PackedSize<T>()) return false;
+    if constexpr (std::endian::native != std::endian::little) {
+      return std::ranges::equal(EncodeRecord(record), bytes.first(PackedSize<T>()));
+    } else {
+      const auto* from = reinterpret_cast<const std::uint8_t*>(&record);
+      for (const Run& run : runs_) {
+        if (std::memcmp(bytes.data() + run.InFile, from + run.InRecord, run.Length) != 0) return false;
+      }
+      return true;
     }
   }
 

@@ -85,9 +85,9 @@ void SaveRosterRecords(const std::filesystem::path& path, std::size_t recordLeng
   for (std::size_t i = 0; i < records.size(); ++i) {
     const long n = numbers[i];
     if (std::find(numbers.begin() + static_cast<std::ptrdiff_t>(i) + 1, numbers.end(), n) != numbers.end()) continue;
-    layout.Encode(*records[i].second, encoded.data());
     const bool inFile = n >= 1 && static_cast<std::uint64_t>(n - 1) * recordLength + size <= fileLength;
-    if (inFile && std::ranges::equal(encoded, held[i])) continue;
+    if (inFile && layout.Matches(*records[i].second, held[i])) continue;
+    layout.Encode(*records[i].second, encoded.data());
     if (eachAlone) {
       file.WriteBytes(n, encoded);
     } else {

@@ -74,6 +74,13 @@ void ExpectSameAsTheFieldWalk() {
     Bytes expected(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(length));
     expected.resize(size, 0);
     EXPECT_EQ(fromLayout, expected);
+    EXPECT_TRUE(layout.Matches(*laid, fromWalk));
+    EXPECT_FALSE(layout.Matches(*laid, std::span<const std::uint8_t>(fromWalk).first(size - 1)));
+    for (const std::size_t changed : {std::size_t{0}, size / 3, size - 1}) {
+      Bytes other = fromWalk;
+      other[changed] ^= 0x5A;
+      EXPECT_FALSE(layout.Matches(*laid, other)) << "byte " << changed;
+    }
   }
 }
 
