@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <system_error>
@@ -137,18 +136,23 @@ class DiskFiles : public FileLayer {
   void Replace(const fs::path& path, std::span<const std::uint8_t> bytes) override {
     fs::path temporary = path;
     temporary += ".zephra-save";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr) throw FileError(path, "Could not write the file");
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool closed = std::fclose(file) == 0;
-    std::error_code ec;
+    // Written in one call with no stream buffer: a box file is written
+    // whole once a game.
+    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor < 0) throw FileError(path, "Could not write the file");
+    bool written = true;
+    try {
+      WriteAllAt(descriptor, path, 0, bytes);
+    } catch (const FileError&) {
+      written = false;
+    }
+    const bool closed = ::close(descriptor) == 0;
     if (!written || !closed) {
-      fs::remove(temporary, ec);
+      ::unlink(temporary.c_str());
       throw FileError(path, "Could not write the file");
     }
-    fs::rename(temporary, path, ec);
-    if (ec) {
-      fs::remove(temporary, ec);
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+      ::unlink(temporary.c_str());
       throw FileError(path, "Could not replace the file");
     }
   }

@@ -103,7 +103,7 @@ LeagueImage::Kept* LeagueImage::Load(const fs::path& path, std::string_view key)
   if (size) {
     if (below_.Read(path, 0, std::numeric_limits<std::size_t>::max(), kept.Bytes) != ReadStatus::Read) return nullptr;
     kept.Exists = true;
-  } else if (below_.IsFolder(path)) {
+  } else if (IsFolder(path)) {
     return nullptr;
   }
   return &files_.insert_or_assign(std::string(key), std::move(kept)).first->second;
@@ -206,11 +206,20 @@ void LeagueImage::Flush() {
   if (failure) std::rethrow_exception(failure);
 }
 
+bool LeagueImage::Unlisted(const fs::path& path) const {
+  const std::string folder = Key(path.parent_path());
+  const auto listing = listings_.find(folder);
+  // With two spellings of a name, a removed one may take the other's entry along.
+  if (listing == listings_.end() || twinFolders_.contains(folder)) return false;
+  return !listing->second.contains(Folded(path.filename().string()));
+}
+
 void LeagueImage::NoteCreated(const fs::path& path) {
   const auto listing = listings_.find(Key(path.parent_path()));
   if (listing == listings_.end()) return;
   const std::string name = path.filename().string();
-  listing->second.try_emplace(Folded(name), name);
+  const auto [entry, added] = listing->second.try_emplace(Folded(name), name);
+  if (!added && entry->second != name) twinFolders_.insert(listing->first);
 }
 
 std::optional<std::uint64_t> LeagueImage::FileSize(const fs::path& path) {
@@ -220,10 +229,12 @@ std::optional<std::uint64_t> LeagueImage::FileSize(const fs::path& path) {
     if (!kept->Exists) return std::nullopt;
     return kept->Bytes.size();
   }
-  const std::optional<std::uint64_t> size = below_.FileSize(path);
+  // A folder the image has listed, with no file of that name in any
+  // spelling, has no such file: a new box file costs no look below.
+  const std::optional<std::uint64_t> size = Unlisted(path) ? std::nullopt : below_.FileSize(path);
   // A missing file is remembered: a name looked up before it is written
   // (a new box file) is asked for more than once.
-  if (!size && !below_.IsFolder(path)) files_.emplace(std::string(key), Kept{});
+  if (!size && !IsFolder(path)) files_.emplace(std::string(key), Kept{});
   return size;
 }
 
@@ -250,6 +261,14 @@ ReadStatus LeagueImage::Read(const fs::path& path, std::uint64_t offset, std::si
     bytes.assign(first, first + static_cast<std::ptrdiff_t>(std::min(count, available)));
   }
   return ReadStatus::Read;
+}
+
+std::optional<std::span<const std::uint8_t>> LeagueImage::KeptBytes(const fs::path& path) {
+  std::string buffer;
+  const Kept* kept = Load(path, PathKey(path, buffer));
+  if (kept == nullptr) return std::nullopt;
+  if (!kept->Exists) return std::span<const std::uint8_t>();
+  return std::span<const std::uint8_t>(kept->Bytes);
 }
 
 ReadStatus LeagueImage::ReadInto(const fs::path& path, std::uint64_t offset, std::span<std::uint8_t> out,
@@ -348,20 +367,40 @@ void LeagueImage::Rename(const fs::path& from, const fs::path& to) {
     files_.erase(toKey);
   }
   writable_.erase(fromKey);
+  folders_.erase(fromKey);
+  folders_.erase(toKey);
   NoteRemoved(from);
   NoteCreated(to);
 }
 
 void LeagueImage::Remove(const fs::path& path) {
   files_.erase(Key(path));
+  folders_.erase(Key(path));
   writable_.erase(Key(path));
   below_.Remove(path);
   NoteRemoved(path);
 }
 
-bool LeagueImage::IsFolder(const fs::path& folder) { return below_.IsFolder(folder); }
+// A path kept as a file, or known to be missing, is no folder; a folder
+// found stays one until the image removes or moves it.
+bool LeagueImage::IsFolder(const fs::path& folder) {
+  std::string buffer;
+  const std::string_view key = PathKey(folder, buffer);
+  if (folders_.contains(key)) return true;
+  if (Find(key) != nullptr) return false;
+  if (!below_.IsFolder(folder)) return false;
+  folders_.emplace(key);
+  return true;
+}
 
-void LeagueImage::MakeFolder(const fs::path& folder) { below_.MakeFolder(folder); }
+void LeagueImage::MakeFolder(const fs::path& folder) {
+  // The folder and those made on the way to it are no longer missing files.
+  for (fs::path at = folder; !at.empty(); at = at.parent_path()) {
+    files_.erase(Key(at));
+    if (at == at.parent_path()) break;
+  }
+  below_.MakeFolder(folder);
+}
 
 std::vector<std::string> LeagueImage::FileNames(const fs::path& folder) { return below_.FileNames(folder); }
 
@@ -373,7 +412,7 @@ std::optional<std::string> LeagueImage::FindIgnoringCase(const fs::path& folder,
     Listing names;
     for (std::string& found : below_.FileNames(folder)) {
       std::string folded = Folded(found);
-      names.try_emplace(std::move(folded), std::move(found));
+      if (!names.try_emplace(std::move(folded), std::move(found)).second) twinFolders_.emplace(key);
     }
     listing = listings_.emplace(std::string(key), std::move(names)).first;
   }

@@ -48,9 +48,15 @@ class LeagueImage : public FileLayer {
   std::vector<std::string> FileNames(const std::filesystem::path& folder) override;
   std::optional<std::string> FindIgnoringCase(const std::filesystem::path& folder, std::string_view name) override;
 
+  // The bytes of a file as the image keeps them, read in first if need be:
+  // empty for a missing file, nothing for one not kept (too large, a
+  // folder, unreadable). Good until the image is next written or read.
+  std::optional<std::span<const std::uint8_t>> KeptBytes(const std::filesystem::path& path);
+
   // While held, writes to a kept file change only the kept bytes; Flush
   // sends what changed below. Files not kept are written through as ever.
   void HoldWrites(bool hold);
+  bool HoldsWrites() const { return holding_; }
   // Writes every held change below, a few writes a file; a file whose
   // writes fail is dropped from memory and the first failure thrown once
   // every other file is written.
@@ -97,12 +103,18 @@ class LeagueImage : public FileLayer {
   void Hold(Kept& kept, std::uint64_t offset, std::span<const std::uint8_t> bytes);
   void FlushFile(Kept& kept);
   void NoteCreated(const std::filesystem::path& path);
+  // Whether the folder of path is listed and holds no file of its name.
+  bool Unlisted(const std::filesystem::path& path) const;
   void NoteRemoved(const std::filesystem::path& path);
 
   FileLayer& below_;
   ByKey<Kept> files_;
   ByKey<Listing> listings_;
+  // Listed folders holding a name in two spellings.
+  std::unordered_set<std::string, KeyHash, std::equal_to<>> twinFolders_;
   std::unordered_set<std::string, KeyHash, std::equal_to<>> writable_;
+  // Folders found, by key: a run asks for the league folder with every load.
+  std::unordered_set<std::string, KeyHash, std::equal_to<>> folders_;
   bool holding_ = false;
 };
 

@@ -546,5 +546,82 @@ TEST(LeagueImageTest, AHoldingScopeWritesAtItsEndAndReportsAFailedWrite) {
   InstallFileLayer(nullptr);
 }
 
+// The disk below the image, counting the folder questions that reach it.
+class FolderAskingFiles : public MemoryFiles {
+ public:
+  bool IsFolder(const fs::path& folder) override {
+    ++Asked;
+    return MemoryFiles::IsFolder(folder);
+  }
+  std::optional<std::uint64_t> FileSize(const fs::path& path) override {
+    ++Sized;
+    return MemoryFiles::FileSize(path);
+  }
+  int Asked = 0;
+  int Sized = 0;
+};
+
+// A folder is asked for below once; a name kept as a file or known missing
+// is no folder, until a folder is made there.
+TEST(LeagueImageTest, FoldersAreAskedBelowOnceAndFollowTheImagesChanges) {
+  FolderAskingFiles disk;
+  disk.Put(kLeague / "BBPLAYER", Bytes("p"));
+  LeagueImage image(disk);
+  EXPECT_TRUE(image.IsFolder(kLeague));
+  EXPECT_TRUE(image.IsFolder(kLeague / ""));
+  EXPECT_EQ(disk.Asked, 1);
+
+  EXPECT_EQ(ReadText(image, kLeague / "BBPLAYER"), "p");
+  EXPECT_FALSE(image.FileSize(kLeague / "BOX1.BOX"));
+  const int asked = disk.Asked;
+  EXPECT_FALSE(image.IsFolder(kLeague / "BBPLAYER"));
+  EXPECT_FALSE(image.IsFolder(kLeague / "BOX1.BOX"));
+  EXPECT_EQ(disk.Asked, asked);
+
+  image.MakeFolder(kLeague / "BOX1.BOX" / "Inner");
+  EXPECT_TRUE(image.IsFolder(kLeague / "BOX1.BOX"));
+  EXPECT_TRUE(image.IsFolder(kLeague / "BOX1.BOX" / "Inner"));
+}
+
+// Once the image has listed a folder, a name it does not hold in any
+// spelling is missing without a look below, and a file the image writes
+// there is found; a folder holding a name in two spellings is asked.
+TEST(LeagueImageTest, AListedFolderAnswersForNamesItDoesNotHold) {
+  FolderAskingFiles disk;
+  disk.Put(kLeague / "BBPLAYER", Bytes("p"));
+  disk.Put(kLeague / "Twins" / "Box1.box", Bytes("a"));
+  disk.Put(kLeague / "Twins" / "BOX1.BOX", Bytes("b"));
+  LeagueImage image(disk);
+  EXPECT_EQ(image.FindIgnoringCase(kLeague, "bbplayer"), "BBPLAYER");
+  EXPECT_EQ(image.FindIgnoringCase(kLeague / "Twins", "box1.box"), "BOX1.BOX");
+  const int sized = disk.Sized;
+  EXPECT_FALSE(image.FileSize(kLeague / "BOX7.BOX"));
+  EXPECT_EQ(disk.Sized, sized);
+  image.Replace(kLeague / "BOX7.BOX", Bytes("box"));
+  EXPECT_EQ(image.FileSize(kLeague / "BOX7.BOX"), 3u);
+  EXPECT_EQ(image.FileSize(kLeague / "bbplayer"), std::nullopt);
+  image.Remove(kLeague / "Twins" / "BOX1.BOX");
+  EXPECT_EQ(image.FileSize(kLeague / "Twins" / "Box1.box"), 1u);
+}
+
+// What the image keeps of a file is what reading it gives, held changes
+// included; a missing file keeps no bytes and a folder is not kept.
+TEST(LeagueImageTest, TheKeptBytesOfAFileAreWhatReadingItGives) {
+  MemoryFiles disk;
+  disk.Put(kLeague / "BBPLAYER", Bytes("aaaa"));
+  LeagueImage image(disk);
+  image.HoldWrites(true);
+  image.OpenForWriting(kLeague / "BBPLAYER")->WriteAt(2, Bytes("bbb"));
+  const auto kept = image.KeptBytes(kLeague / "BBPLAYER");
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(std::string(kept->begin(), kept->end()), "aabbb");
+  EXPECT_EQ(Text(disk.Contents(kLeague / "BBPLAYER")), "aaaa");
+  const auto missing = image.KeptBytes(kLeague / "BBPLAYER2");
+  ASSERT_TRUE(missing);
+  EXPECT_TRUE(missing->empty());
+  EXPECT_FALSE(image.KeptBytes(kLeague));
+  image.HoldWrites(false);
+}
+
 }  // namespace
 }  // namespace zephra::store

@@ -1,7 +1,9 @@
 #include "store/league/record_book.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -63,6 +65,10 @@ void KeepRecordBook() {
     kept.Stamp = FileStamp{.Exists = true};
   }
   const auto& book = RecordBooks().RecordBook;
+  // Most games set no record: the whole book is compared at once first.
+  static_assert(std::has_unique_object_representations_v<RecordBookEntry>, "entries compare as bytes");
+  static_assert(sizeof(book.items) == sizeof(RecordBookEntry) * kEntries);
+  if (std::memcmp(book.items.data(), kept.Entries.data(), sizeof(RecordBookEntry) * kEntries) == 0) return;
   std::size_t i = 0;
   for (const RecordBookEntry& entry : book) {
     if (!(kept.Entries[i] == entry)) {

@@ -9,10 +9,10 @@
 #include "store/formulas/usage_values.h"
 #include "store/game_facts.h"
 #include "store/load_services.h"
-#include "store/records/record_file.h"
 #include "store/setup/picture_names.h"
 #include "store/state.h"
 #include "store/team_load/played_games_cache.h"
+#include "store/team_load/roster_records.h"
 #include "store/team_load/player_availability.h"
 #include "store/team_load/team_load_steps.h"
 #include "store/team_load/team_record_repairs.h"
@@ -37,7 +37,7 @@ void ReadRoster(const char* fileName, std::size_t recordLength, const TeamRecord
   for (int slot = 1; slot <= kRosterSlots; ++slot) {
     if (team.Roster[slot] > 0) records.emplace_back(team.Roster[slot], &slotRecord(side, slot));
   }
-  RecordFile(Folders().LeagueFolder / fileName, recordLength).ReadEach(records);
+  ReadRosterRecords(Folders().LeagueFolder / fileName, recordLength, records);
 }
 
 PlayoffStatsRecord& PlayoffStats(int side, int slot) { return Sides().SidePlayoffStats(side, slot); }

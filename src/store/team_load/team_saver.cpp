@@ -8,7 +8,7 @@
 #include "store/league/league_teams.h"
 #include "store/league/team_files.h"
 #include "store/load_services.h"
-#include "store/records/record_file.h"
+#include "store/team_load/roster_records.h"
 #include "store/setup/data_folders.h"
 #include "store/sides.h"
 #include "store/state.h"
@@ -45,7 +45,7 @@ void WriteSlots(const char* fileName, std::size_t recordLength, int side, const 
     const int number = team.Roster[slot];
     if (number > 0 && include(slot)) records.emplace_back(number, &record(side, slot));
   }
-  RecordFile(Folders().LeagueFolder / fileName, recordLength).WriteEachChanged(records);
+  SaveRosterRecords(Folders().LeagueFolder / fileName, recordLength, records);
 }
 
 PlayerRecord& Player1(int side, int slot) { return Sides().SidePlayers(side, slot); }
