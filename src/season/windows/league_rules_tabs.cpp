@@ -111,6 +111,7 @@ QWidget* BBRULESFORM::BuildGeneralTab() {
   rules.Check("RainDelaysCheck", "Rain Delays");
   rules.Check("CatcherFatigueCheck", "Catcher Fatigue");
   AlternateRealityCheck = rules.Check("AlternateRealityCheck", "Alternate Reality Ratings");
+  AddAlternateRealityInfo(tab, rules);
   page.Add(rules.Frame(), 2);
   page.Finish();
   return tab;

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -75,6 +76,23 @@ TEST_F(LeagueRulesWindowTest, AWinLocksTheAlternateRealityRatings) {
     QCheckBox* check = Child<QCheckBox>(w, "AlternateRealityCheck");
     EXPECT_FALSE(check->isEnabled());
     EXPECT_EQ(check->text(), "Alternate Reality Ratings (Season started!)");
+    Child<QPushButton>(w, "CancelCommand")->click();
+  });
+}
+
+// The "?" beside the general rules shows the alternate-reality description
+// over them, inside the tab; "X" hides it.
+TEST_F(LeagueRulesWindowTest, TheQuestionMarkShowsTheAlternateRealityDescription) {
+  Use([](QWidget* w) {
+    ClickTab(w, 1);
+    QWidget* info = Child<QWidget>(w, "AlternateRealityFrame");
+    EXPECT_FALSE(info->isVisible());
+    Child<QPushButton>(w, "AlternateRealityInfoLabel")->click();
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_TRUE(Child<QLabel>(w, "AlternateRealityText")->text().startsWith("Alternate reality mode enables"));
+    EXPECT_TRUE(info->parentWidget()->rect().contains(info->geometry())) << "wholly inside the tab";
+    Child<QPushButton>(w, "AlternateRealityHideLabel")->click();
+    EXPECT_FALSE(info->isVisible());
     Child<QPushButton>(w, "CancelCommand")->click();
   });
 }
