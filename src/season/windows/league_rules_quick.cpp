@@ -84,6 +84,7 @@ void BBRULESFORM::AddAlternateRealityInfo(QWidget* tab, FrameBuilder& rules) {
   info->hide();
   QGroupBox* over = rules.Frame();
   QPushButton* show = rules.Button("AlternateRealityInfoLabel", "?");
+  show->setMaximumWidth(show->sizeHint().height() * 2);
   connect(show, &QPushButton::clicked, info, [info, over, tab] {
     const int width = std::min(tab->width(), std::max(over->width(), kInfoMinimumWidth));
     info->setFixedWidth(width);
