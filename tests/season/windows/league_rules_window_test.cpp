@@ -1,9 +1,12 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -93,6 +96,22 @@ TEST_F(LeagueRulesWindowTest, TheQuestionMarkShowsTheAlternateRealityDescription
     EXPECT_TRUE(info->parentWidget()->rect().contains(info->geometry())) << "wholly inside the tab";
     Child<QPushButton>(w, "AlternateRealityHideLabel")->click();
     EXPECT_FALSE(info->isVisible());
+    Child<QPushButton>(w, "CancelCommand")->click();
+  });
+}
+
+// At 1024 by 700 no tab needs scrolling sideways: long captions break.
+TEST_F(LeagueRulesWindowTest, EveryTabFitsAWindowOf1024Pixels) {
+  Use([](QWidget* w) {
+    w->resize(1024, 700);
+    QTabWidget* tabs = Child<QTabWidget>(w, "SSTab1");
+    for (int t = 0; t < tabs->count(); ++t) {
+      tabs->setCurrentIndex(t);
+      QApplication::processEvents();
+      auto* area = qobject_cast<QScrollArea*>(tabs->widget(t));
+      ASSERT_NE(area, nullptr) << t;
+      EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << tabs->tabText(t).toStdString();
+    }
     Child<QPushButton>(w, "CancelCommand")->click();
   });
 }
