@@ -5,8 +5,8 @@
 namespace zephra::postgame {
 
 // The box-score file the writer and the readers use: `BoxFileName` + ".BOX"
-// in the league folder, or the name whole while a game in progress is saved
-// or restored (its ".hal" name).
+// in the league folder, or the name whole when it already ends in ".BOX" (in
+// any case) or while a game in progress is saved or restored (its ".hal" name).
 std::filesystem::path BoxFilePath();
 
 // Writes the game in memory as a box-score file: the six records built in

@@ -1,3 +1,6 @@
+#include <string>
+#include <string_view>
+
 #include "game/state.h"
 #include "postgame/box_file/box_file_io.h"
 #include "postgame/box_file/box_save_steps.h"
@@ -31,7 +34,12 @@ class SaveRunning {
 std::filesystem::path BoxFilePath() {
   const game::GameState& g = game::Game();
   std::string name = Box().BoxFileName;
-  if (!g.RestoringGame && !g.AutoSavingGame) name += ".BOX";
+  // A name that already ends in the box extension, like the box of a game in
+  // progress, is the file's whole name: no second extension is added.
+  constexpr std::string_view kExtension = ".BOX";
+  const bool hasExtension = name.size() >= kExtension.size() &&
+                            store::SameIgnoringCase(std::string_view(name).substr(name.size() - kExtension.size()), kExtension);
+  if (!g.RestoringGame && !g.AutoSavingGame && !hasExtension) name += kExtension;
   return store::ResolveFileName(store::Folders().LeagueFolder, name);
 }
 

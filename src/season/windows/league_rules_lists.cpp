@@ -1,8 +1,11 @@
 #include "season/windows/league_rules_lists.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include "platform/qt_bound_controls.h"
@@ -18,6 +21,38 @@ std::vector<std::string> Numbered(std::string_view first, int from, int to, std:
 }
 
 void Fill(QComboBox* list, const std::vector<std::string>& items) { platform::FillList(list, items); }
+
+namespace {
+
+constexpr qsizetype kLongestLine = 60;  // characters
+
+// `text` in lines of about even length, broken at blanks.
+QString Balanced(const QString& text) {
+  const qsizetype lines = (text.size() + kLongestLine - 1) / kLongestLine;
+  const qsizetype target = (text.size() + lines - 1) / lines;
+  QStringList out;
+  QString line;
+  for (const QString& word : text.split(' ')) {
+    if (!line.isEmpty() && line.size() + 1 + word.size() > target && out.size() + 1 < lines) {
+      out.push_back(line);
+      line.clear();
+    }
+    line += line.isEmpty() ? word : ' ' + word;
+  }
+  out.push_back(line);
+  return out.join('\n');
+}
+
+}  // namespace
+
+void WrapLongCaptions(QWidget* page) {
+  for (QCheckBox* check : page->findChildren<QCheckBox*>()) {
+    if (check->text().size() > kLongestLine) check->setText(Balanced(check->text()));
+  }
+  for (QLabel* label : page->findChildren<QLabel*>()) {
+    if (label->text().size() > kLongestLine) label->setWordWrap(true);
+  }
+}
 
 Page::Page(QWidget* page, int columns) : page_(page), outer_(new QVBoxLayout(page)) {
   auto* row = new QHBoxLayout();

@@ -18,6 +18,10 @@ std::vector<std::string> Numbered(std::string_view first, int from, int to, std:
 
 void Fill(QComboBox* list, const std::vector<std::string>& items);
 
+// Long check box captions are broken into lines of about even length at
+// blanks and long labels wrap, so a page fits a window about 1000 pixels wide.
+void WrapLongCaptions(QWidget* page);
+
 // A tab page holding frames in columns, top to bottom.
 class Page {
  public:

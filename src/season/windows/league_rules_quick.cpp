@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "narration/word_lists.h"
 #include "platform/dialogs.h"
@@ -28,6 +30,8 @@ namespace {
 
 constexpr const char* kPresetNames[kQuickSetupPresets] = {"As Played", "All Transactions", "Major Transactions",
                                                           "No Transactions", "Alternate Reality Mode"};
+
+constexpr int kInfoMinimumWidth = 480;  // pixels: the description stays readable
 
 constexpr const char* kPresetTexts[kQuickSetupPresets] = {
     "This mode can be used for seasons that include complete transactions. Rosters for each game will include the "
@@ -62,6 +66,38 @@ QListWidget* MilestoneList(FrameBuilder& frame, const char* name, std::span<cons
 }
 
 }  // namespace
+
+// The "?" beside the general rules shows the alternate-reality description
+// in a frame centred over them; its "X" hides it again.
+void BBRULESFORM::AddAlternateRealityInfo(QWidget* tab, FrameBuilder& rules) {
+  auto* info = new QGroupBox(QStringLiteral("Alternate Realiity"), tab);
+  info->setObjectName("AlternateRealityFrame");
+  info->setAutoFillBackground(true);
+  auto* layout = new QVBoxLayout(info);
+  auto* hide = new QPushButton(QStringLiteral("X"), info);
+  hide->setObjectName("AlternateRealityHideLabel");
+  layout->addWidget(hide, 0, Qt::AlignRight);
+  auto* text = new QLabel(platform::ToQString(kPresetTexts[kQuickSetupPresets - 1]), info);
+  text->setObjectName("AlternateRealityText");
+  text->setWordWrap(true);
+  layout->addWidget(text);
+  info->hide();
+  QGroupBox* over = rules.Frame();
+  QPushButton* show = rules.Button("AlternateRealityInfoLabel", "?");
+  show->setMaximumWidth(show->sizeHint().height() * 2);
+  connect(show, &QPushButton::clicked, info, [info, over, tab] {
+    const int width = std::min(tab->width(), std::max(over->width(), kInfoMinimumWidth));
+    info->setFixedWidth(width);
+    info->adjustSize();
+    const QPoint centre = over->mapTo(tab, over->rect().center());
+    const int left = std::clamp(centre.x() - width / 2, 0, std::max(0, tab->width() - width));
+    const int top = std::clamp(centre.y() - info->height() / 2, 0, std::max(0, tab->height() - info->height()));
+    info->move(left, top);
+    info->raise();
+    info->show();
+  });
+  connect(hide, &QPushButton::clicked, info, &QWidget::hide);
+}
 
 QWidget* BBRULESFORM::BuildQuickSetupTab() {
   auto* tab = new QWidget();

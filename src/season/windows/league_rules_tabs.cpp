@@ -111,6 +111,7 @@ QWidget* BBRULESFORM::BuildGeneralTab() {
   rules.Check("RainDelaysCheck", "Rain Delays");
   rules.Check("CatcherFatigueCheck", "Catcher Fatigue");
   AlternateRealityCheck = rules.Check("AlternateRealityCheck", "Alternate Reality Ratings");
+  AddAlternateRealityInfo(tab, rules);
   page.Add(rules.Frame(), 2);
   page.Finish();
   return tab;
@@ -185,11 +186,13 @@ QWidget* BBRULESFORM::BuildMiscTab() {
     for (int k = 1; k <= 5; ++k) items.push_back(std::to_string(5 * k) + " Seconds");
     return items;
   }());
-  Fill(displays.List("OfferBaseAdvancementOptionList", "Offer Base Advancement Option When:"), [] {
+  QComboBox* offer = displays.List("OfferBaseAdvancementOptionList", "Offer Base Advancement Option When:");
+  Fill(offer, [] {
     std::vector<std::string> items = {"Always"};
     for (int k = 1; k <= 5; ++k) items.push_back("Success Rate Is Approximately " + std::to_string(10 * k) + "% Or Higher");
     return items;
   }());
+  offer->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // the choice reads whole
   displays.Check("DiveANdRiskyPlayManagerCheck", "Dive And Risky Play Manager Options");
   page.Add(displays.Frame(), 0);
 

@@ -1,4 +1,5 @@
 #include "season/windows/league_rules_window.h"
+#include "season/windows/league_rules_lists.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -46,6 +47,7 @@ QWidget* Scrolled(QWidget* page) {
   auto* area = new QScrollArea();
   area->setWidgetResizable(true);
   area->setFrameShape(QFrame::NoFrame);
+  rules_lists::WrapLongCaptions(page);
   area->setWidget(page);
   return area;
 }

@@ -60,6 +60,7 @@ class BBRULESFORM : public QDialog {
   QWidget* BuildInfoTab();
   QWidget* BuildManualEntryTab();
   QWidget* BuildPenaltyFrames(int row);
+  void AddAlternateRealityInfo(QWidget* tab, platform::FrameBuilder& rules);
   void BindControls();
   void Activate();
   void ApplyLocks();

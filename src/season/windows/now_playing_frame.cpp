@@ -2,7 +2,6 @@
 
 #include <QEventLoop>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -31,10 +30,14 @@ namespace {
 constexpr int kPauseSettingsTab = 5;  // "Quick Play"
 constexpr char kFrameBoxFile[] = "Temp.box";
 
-QPushButton* Command(QWidget* parent, QHBoxLayout* row, const char* name, const char* caption) {
+// The commands stand in two rows, so their captions fit a narrow tab.
+constexpr int kCommandsPerRow = 4;
+
+QPushButton* Command(QWidget* parent, QGridLayout* rows, const char* name, const char* caption, int columns = 1) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
-  row->addWidget(button);
+  const int at = rows->count();
+  rows->addWidget(button, at / kCommandsPerRow, at % kCommandsPerRow, 1, columns);
   return button;
 }
 
@@ -72,19 +75,20 @@ NowPlayingFrame::NowPlayingFrame(QWidget* parent) : QGroupBox("Now Playing", par
   layout->addWidget(QUARTERLABEL);
   PbpList = new QListWidget(this);
   PbpList->setObjectName("PbpList");
+  PbpList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the separator lines are wider than the frame
   layout->addWidget(PbpList, 1);
   NowPlayingTimerLabel = new QLabel("0", this);
   NowPlayingTimerLabel->setObjectName("NowPlayingTimerLabel");
   NowPlayingTimerLabel->hide();
   layout->addWidget(NowPlayingTimerLabel);
-  auto* row = new QHBoxLayout();
+  auto* row = new QGridLayout();
   ContinueCommand = Command(this, row, "ContinueCommand", "Continue");
   NextPlayCommand = Command(this, row, "NextPlayCommand", "Next");
   FinishGameCommand = Command(this, row, "FinishGameCommand", "Finish");
   JoinGameCommand = Command(this, row, "JoinGameCommand", "Join");
   ExitCommand = Command(this, row, "ExitCommand", "Exit");
   BoxCommand = Command(this, row, "BoxCommand", "Box");
-  PauseRulesCommand = Command(this, row, "PauseRulesCommand(0)", "Pause Settings");
+  PauseRulesCommand = Command(this, row, "PauseRulesCommand(0)", "Pause Settings", 2);
   layout->addLayout(row);
   connect(ContinueCommand, &QPushButton::clicked, this, [this] { ContinueCommand_Click(); });
   connect(NextPlayCommand, &QPushButton::clicked, this, [this] { NextPlayCommand_Click(); });

@@ -72,6 +72,7 @@ class Layout {
   void AddRow(int team, bool leader, const TeamFacts& leaderFacts, int rival, DivisionBlock& block);
   StandingsCell& AddCell(std::string text, double left, double top, double width, CellAlign align);
   std::string TeamName(int team) const;
+  bool RealForm() const;
 
   const StandingsInputs& in_;
   const SortTable& grid_;
@@ -136,9 +137,16 @@ bool Layout::EliminationShown() const {
   return played >= 0.25 * option * (played + unplayed);
 }
 
+// Replay standings show each club's real record in place of its percentage
+// when the league's "Include Real Records With Replay Standings" rule, kept
+// in byte 472 of the rules, is checked.
+bool Layout::RealForm() const {
+  return paint_.ReplayStandings && store::League().LeagueRules.WindowChoice472 == 1;
+}
+
 std::vector<Column> Layout::Columns() const {
   const double e = paint_.EliminationShown ? 1 : 0;
-  const bool realForm = paint_.ReplayStandings && in_.IncludeRealRecords;
+  const bool realForm = RealForm();
   std::vector<Column> columns{{"", CellAlign::Left, 0.24 - 0.05 * e},
                               {"  W ", CellAlign::Right, 0.05},
                               {"  L ", CellAlign::Right, 0.05}};
@@ -192,7 +200,7 @@ void Layout::AddRow(int team, bool leader, const TeamFacts& leaderFacts, int riv
   const int games = f.Wins + f.Losses;
   std::vector<std::string> texts{Blanks(7 - mark.size()) + mark + TeamName(team), std::to_string(f.Wins) + " ",
                                  std::to_string(f.Losses) + " "};
-  const bool realForm = paint_.ReplayStandings && in_.IncludeRealRecords;
+  const bool realForm = RealForm();
   if (!realForm) texts.push_back(store::FormatNumber(games > 0 ? double(f.Wins) / games : 0, "#.000") + " ");
   texts.push_back(behind == 0 ? "-  " : (behind < -9 ? "" : store::FormatNumber(behind, "#0.0") + "  "));
   if (realForm) texts.push_back(" " + std::to_string(t.RealWins) + "-" + std::to_string(t.RealLosses) + " ");

@@ -54,7 +54,6 @@ struct StandingsInputs {
   int Page = 1;             // the scroll bar's value: 2 shows league 2 alone
   bool ShowRealStandings = false;
   bool ShowTeamYears = false;
-  bool IncludeRealRecords = false;
   std::string NextGameDateShort;
 };
 

@@ -314,6 +314,30 @@ TEST_F(BoxScoreFileTest, ASavedGameUsesItsNameWhole) {
   EXPECT_TRUE(LoadBoxScore());
 }
 
+// A name that already ends in the box extension is the file's whole name;
+// other names get ".BOX" added. The readers find the file the writer wrote.
+TEST_F(BoxScoreFileTest, ANameWithTheBoxExtensionIsTheFileName) {
+  struct Case {
+    std::string name;
+    std::string file;
+  } cases[] = {
+      {"Temp.box", "Temp.box"},
+      {"BoxTemp.Box", "BoxTemp.Box"},
+      {"BOX9", "BOX9.BOX"},
+      {"Temp.box.txt", "Temp.box.txt.BOX"},
+      {"box", "box.BOX"},
+  };
+  for (const Case& c : cases) {
+    Box().BoxFileName = c.name;
+    EXPECT_EQ(BoxFilePath(), folder_ / c.file) << c.name;
+    SaveBoxScore();
+    EXPECT_TRUE(std::filesystem::exists(folder_ / c.file)) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(folder_ / (c.file + ".BOX"))) << c.name;
+    EXPECT_TRUE(LoadBoxScore()) << c.name;
+    EXPECT_TRUE(ReadBoxScoreSummary()) << c.name;
+  }
+}
+
 // Nothing is read before the current format, nor from a missing file.
 TEST_F(BoxScoreFileTest, NothingIsReadBeforeTheCurrentFormatOrWithoutAFile) {
   SaveAs("BOX14");

@@ -20,8 +20,6 @@
 #include "gamescreen/screen_services.h"
 #include "narration/startup_tables.h"
 #include "platform/qt_control_array.h"
-#include "postgame/box_file/box_score_file.h"
-#include "postgame/state.h"
 #include "platform/qt_modal.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
@@ -37,6 +35,7 @@
 #include "store/league/team_numbers.h"
 #include "store/random.h"
 #include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
@@ -152,6 +151,32 @@ class AutoplayLiveTabTest : public test::DataTreeTest {
       decided[1] += store::Teams(team).Losses;
     }
     return decided;
+  }
+
+  // Whether a message with this title was shown.
+  bool ToldIn(const std::string& title) const {
+    for (const auto& shown : dialogs_.shown) {
+      if (shown.title == title) return true;
+    }
+    return false;
+  }
+
+  // Presses "Box" at the first pause and "Finish" at the next; returns the
+  // kinds of the reports shown, each checked to be shown while paused.
+  std::vector<std::string> BoxThenFinish() {
+    struct Shown : reports::ReportDisplay {
+      void ShowReportModal() override {
+        kinds.push_back(reports::Report().ReportKind);
+        EXPECT_TRUE(RunState().AutoPlayPaused);
+      }
+      std::vector<std::string> kinds;
+    } shown;
+    reports::InstallReportDisplay(&shown);
+    test::PauseOnHitsOnly(1);
+    AnswerPauses({"BoxCommand"}, "FinishGameCommand");
+    Run();
+    reports::InstallReportDisplay(nullptr);
+    return shown.kinds;
   }
 
   bool Told(const std::string& text) const {
@@ -279,29 +304,28 @@ TEST_F(AutoplayLiveTabTest, AHiddenWindowEndsItsRunTheGamesLeftStayMarked) {
   EXPECT_TRUE(Told("All requested games have been played."));
 }
 
-// "Box" during a pause shows the game so far as a box report; the game stays
-// paused until the next command.
+// "Box" during a pause keeps the game so far in the file "Temp.box" and shows
+// it as a box report; the game stays paused until the next command.
 TEST_F(AutoplayLiveTabTest, BoxShowsTheGameSoFarAndTheGameStaysPaused) {
-  struct Shown : reports::ReportDisplay {
-    void ShowReportModal() override {
-      kinds.push_back(reports::Report().ReportKind);
-      paused.push_back(RunState().AutoPlayPaused);
-    }
-    std::vector<std::string> kinds;
-    std::vector<bool> paused;
-  } shown;
-  reports::InstallReportDisplay(&shown);
-  postgame::Box().BoxFileName = "Temp.box";
-  const std::filesystem::path frameBox = postgame::BoxFilePath();
+  const std::filesystem::path frameBox = store::Folders().LeagueFolder / "Temp.box";
   std::filesystem::remove(frameBox);
-  test::PauseOnHitsOnly(1);
-  AnswerPauses({"BoxCommand"}, "FinishGameCommand");
-  Run();
-  reports::InstallReportDisplay(nullptr);
-  EXPECT_TRUE(std::filesystem::exists(frameBox)) << "the frame's own box file";
-  EXPECT_EQ(shown.kinds, std::vector<std::string>{"BOX"});
-  EXPECT_EQ(shown.paused, std::vector<bool>{true});
+  EXPECT_EQ(BoxThenFinish(), std::vector<std::string>{"BOX"});
+  EXPECT_TRUE(std::filesystem::is_regular_file(frameBox)) << "the frame's own box file";
+  EXPECT_FALSE(std::filesystem::exists(frameBox.string() + ".BOX"));
   EXPECT_EQ(pauses_.size(), 2u) << "still paused after the box";
+  EXPECT_FALSE(ToldIn("Box Score"));
+  EXPECT_EQ(Played(), 1);
+}
+
+// When "Temp.box" cannot be written the user is told and no box is shown;
+// the game stays paused.
+TEST_F(AutoplayLiveTabTest, ABoxThatCannotBeWrittenIsReportedAndNotShown) {
+  const std::filesystem::path frameBox = store::Folders().LeagueFolder / "Temp.box";
+  std::filesystem::remove(frameBox);
+  std::filesystem::create_directories(frameBox / "taken");  // a folder in the file's place
+  EXPECT_TRUE(BoxThenFinish().empty());
+  EXPECT_TRUE(ToldIn("Box Score"));
+  EXPECT_EQ(pauses_.size(), 2u) << "still paused after the failed box";
   EXPECT_EQ(Played(), 1);
 }
 

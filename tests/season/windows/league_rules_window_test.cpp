@@ -1,8 +1,12 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -75,6 +79,39 @@ TEST_F(LeagueRulesWindowTest, AWinLocksTheAlternateRealityRatings) {
     QCheckBox* check = Child<QCheckBox>(w, "AlternateRealityCheck");
     EXPECT_FALSE(check->isEnabled());
     EXPECT_EQ(check->text(), "Alternate Reality Ratings (Season started!)");
+    Child<QPushButton>(w, "CancelCommand")->click();
+  });
+}
+
+// The "?" beside the general rules shows the alternate-reality description
+// over them, inside the tab; "X" hides it.
+TEST_F(LeagueRulesWindowTest, TheQuestionMarkShowsTheAlternateRealityDescription) {
+  Use([](QWidget* w) {
+    ClickTab(w, 1);
+    QWidget* info = Child<QWidget>(w, "AlternateRealityFrame");
+    EXPECT_FALSE(info->isVisible());
+    Child<QPushButton>(w, "AlternateRealityInfoLabel")->click();
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_TRUE(Child<QLabel>(w, "AlternateRealityText")->text().startsWith("Alternate reality mode enables"));
+    EXPECT_TRUE(info->parentWidget()->rect().contains(info->geometry())) << "wholly inside the tab";
+    Child<QPushButton>(w, "AlternateRealityHideLabel")->click();
+    EXPECT_FALSE(info->isVisible());
+    Child<QPushButton>(w, "CancelCommand")->click();
+  });
+}
+
+// At 1024 by 700 no tab needs scrolling sideways: long captions break.
+TEST_F(LeagueRulesWindowTest, EveryTabFitsAWindowOf1024Pixels) {
+  Use([](QWidget* w) {
+    w->resize(1024, 700);
+    QTabWidget* tabs = Child<QTabWidget>(w, "SSTab1");
+    for (int t = 0; t < tabs->count(); ++t) {
+      tabs->setCurrentIndex(t);
+      QApplication::processEvents();
+      auto* area = qobject_cast<QScrollArea*>(tabs->widget(t));
+      ASSERT_NE(area, nullptr) << t;
+      EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << tabs->tabText(t).toStdString();
+    }
     Child<QPushButton>(w, "CancelCommand")->click();
   });
 }

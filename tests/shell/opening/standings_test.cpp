@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "narration/state.h"
@@ -141,6 +142,31 @@ std::vector<std::vector<int>> Columns(const StandingsPaint& paint, double width)
   std::vector<std::vector<int>> columns(2);
   for (const DivisionBlock& b : paint.Blocks) columns[b.Left < 0.5 * width ? 0 : 1].push_back(b.Division);
   return columns;
+}
+
+// The league's "Include Real Records With Replay Standings" rule puts each
+// club's real record where its percentage stood, in replay standings only.
+TEST_F(StandingsTest, TheRealRecordsRuleShowsTheRealRecordInReplayStandings) {
+  struct Case {
+    std::uint8_t rule;
+    bool realStandings;
+    std::vector<std::string> row;
+  } cases[] = {
+      {1, false, {"10 ", "5 ", "-  ", " 90-72 "}},
+      {0, false, {"10 ", "5 ", ".667 ", "-  "}},
+      {1, true, {"90 ", "72 ", ".556 ", "-  "}},
+  };
+  AddTeam(1, 10, 5);
+  store::Teams(1).RealWins = 90;
+  store::Teams(1).RealLosses = 72;
+  for (const Case& c : cases) {
+    store::League().LeagueRules.WindowChoice472 = c.rule;
+    in_.ShowRealStandings = c.realStandings;
+    const std::vector<StandingsCell> row = Row(Paint(), 1);
+    std::vector<std::string> texts;
+    for (std::size_t i = 1; i < row.size(); ++i) texts.push_back(row[i].Text);
+    EXPECT_EQ(texts, c.row) << int(c.rule) << " " << c.realStandings;
+  }
 }
 
 TEST_F(StandingsTest, ThirtyTeamsInSixDivisionsFillTwoColumnsWithoutScrolling) {
