@@ -122,6 +122,8 @@ BBAUTOPLAY::BBAUTOPLAY(QWidget* parent) : QDialog(parent) {
   Label2 = new QLabel("No Games Scheduled", AutoplayInsidePicture);
   Label2->setObjectName("Label2");
   Label2->hide();
+  LeagueLogoImage = new QLabel(AutoplayInsidePicture);
+  LeagueLogoImage->setObjectName("LeagueLogoImage");
   top->addWidget(AutoplayOutsidePicture, 1);
 
   LeaderTab = new QTabWidget(this);
@@ -333,6 +335,7 @@ void BBAUTOPLAY::Form_Activate() {
   if (game::Game().GameWindowVisible) return;
   OpeningCheck->setChecked(store::Setup().StartupScreenChoice == 1);
   ReadLeagueAgain();
+  DisplayLeagueLogo();
   PlayHumanGamesLastCheck->setChecked(store::Setup().AutoplayPlayHumanGamesLast != 0);
   const store::LeagueRulesRecord& rules = store::League().LeagueRules;
   LeagueDisplaySubMenu(1)->setText(platform::ToQString("League 1 " + rules.League1Name.Str()));
@@ -387,6 +390,13 @@ void BBAUTOPLAY::ReadLeagueAgain() {
     platform::CurrentDialogs().ShowMessage(error.what(), "Program Settings");
   }
   store::OpenLeague();
+}
+
+// The league's logo is the opening screen's; here it only stays behind the
+// tiles, out of sight, so it never covers a game.
+void BBAUTOPLAY::DisplayLeagueLogo() {
+  LeagueLogoImage->lower();
+  LeagueLogoImage->hide();
 }
 
 void BBAUTOPLAY::SetCalendarYear(int year) {

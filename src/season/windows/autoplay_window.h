@@ -44,6 +44,7 @@ class BBAUTOPLAY : public QDialog {
 
   void Form_Activate();
   void DisplayNextDayOnSchedule();
+  void DisplayLeagueLogo();
   void SetMonthDate();
   void SetSelectLists();
   void UpdateAutoplayCalendarDates();
@@ -163,6 +164,7 @@ class BBAUTOPLAY : public QDialog {
   QWidget* AutoplayInsidePicture = nullptr;
   QScrollBar* AutoPlayScroll = nullptr;
   QLabel* Label2 = nullptr;
+  QLabel* LeagueLogoImage = nullptr;
   platform::ControlArray<QFrame> GameShape{"GameShape"};
   platform::ControlArray<QFrame> VisitorShape{"VisitorShape"};
   platform::ControlArray<QFrame> HomeShape{"HomeShape"};

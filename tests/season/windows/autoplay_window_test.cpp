@@ -285,5 +285,21 @@ TEST_F(AutoplayWindowTest, ShowingAgainReadsTheLeagueAndTheSetupAgain) {
   EXPECT_EQ(Control<QCalendarWidget>("MonthView")->selectedDate().year(), 2015);
 }
 
+// The league's logo never covers a game: each showing sends it behind the
+// tiles and hides it, whatever showed it meanwhile.
+TEST_F(AutoplayWindowTest, TheLeagueLogoStaysHiddenBehindTheTiles) {
+  auto* logo = Control<QLabel>("LeagueLogoImage");
+  auto* tiles = Control<QWidget>("AutoplayInsidePicture");
+  ASSERT_TRUE(logo && tiles);
+  EXPECT_FALSE(logo->isVisible());
+  window_->hide();
+  logo->show();
+  logo->raise();
+  window_->show();
+  QApplication::processEvents();
+  EXPECT_FALSE(logo->isVisible());
+  EXPECT_EQ(tiles->children().front(), logo);
+}
+
 }  // namespace
 }  // namespace zephra::season
