@@ -107,6 +107,8 @@ BBAUTOPLAY::BBAUTOPLAY(QWidget* parent) : QDialog(parent) {
   Frame2->setObjectName("Frame2");
   Frame2->setFrameShape(QFrame::Panel);
   Frame2->setFixedWidth(210);
+  Frame2->setMouseTracking(true);
+  Frame2->installEventFilter(this);
   BuildCommandPanel(Frame2);
   top->addWidget(Frame2);
 
@@ -124,6 +126,13 @@ BBAUTOPLAY::BBAUTOPLAY(QWidget* parent) : QDialog(parent) {
   Label2->hide();
   LeagueLogoImage = new QLabel(AutoplayInsidePicture);
   LeagueLogoImage->setObjectName("LeagueLogoImage");
+  ExtraLeagueAndDateLabelPicture = new QFrame(AutoplayOutsidePicture);
+  ExtraLeagueAndDateLabelPicture->setObjectName("ExtraLeagueAndDateLabelPicture");
+  ExtraLeagueAndDateLabelPicture->setFrameShape(QFrame::Box);
+  ExtraLeagueAndDateLabel = new QLabel(ExtraLeagueAndDateLabelPicture);
+  ExtraLeagueAndDateLabel->setObjectName("ExtraLeagueAndDateLabel");
+  ExtraLeagueAndDateLabel->setAlignment(Qt::AlignCenter);
+  ExtraLeagueAndDateLabelPicture->hide();
   top->addWidget(AutoplayOutsidePicture, 1);
 
   LeaderTab = new QTabWidget(this);
@@ -491,6 +500,7 @@ void BBAUTOPLAY::UpdateAutoplayCalendarDates() {
   SetPlayButtonCaptions();
   DisplaySked();
   SetSelectLists();
+  calendarFocusPending_ = true;
 }
 
 void BBAUTOPLAY::MonthView_DateClick() {
@@ -517,6 +527,8 @@ void BBAUTOPLAY::RefreshCounters() {
   StatusLabel->setText(platform::ToQString(StatusText(counts)));
   const std::string league = store::AddressBooks().AddressBook.LeagueName.Str();
   LeagueNameLabel->setText(platform::ToQString(league));
+  ExtraLeagueAndDateLabel->setText(
+      platform::ToQString(MonthName(currentMonth_) + " " + std::to_string(currentDay_) + "\n" + league));
   const bool complete = counts.Unplayed == 0;
   SeasonCompleteLabel->setVisible(complete);
   StatusLabel->setVisible(!complete);
@@ -716,6 +728,14 @@ void BBAUTOPLAY::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
+bool BBAUTOPLAY::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Frame2 && event->type() == QEvent::MouseMove && calendarFocusPending_) {
+    calendarFocusPending_ = false;
+    if (QTableWidget* first = StandingsGrid2019(1)) first->setFocus();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
 bool BBAUTOPLAY::Refused() const {
   if (RunState().AutoPlayPaused || game::Game().GameInProgress) {
     QApplication::beep();
@@ -730,6 +750,7 @@ void BBAUTOPLAY::LeagueDisplaySubMenu_Click(int index) {
   for (const auto& [i, item] : LeagueDisplaySubMenu) item->setChecked(i == index);
   store::League().LeagueRules.AutoplayDisplayChoice = static_cast<std::uint8_t>(index);
   store::SaveLeagueRules();
+  calendarFocusPending_ = false;
   game::Game().GameInProgress = false;
   RunState().AutoPlayTimerOn = false;
   game::Run().AutoPlayActive = false;
