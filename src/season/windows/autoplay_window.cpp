@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -138,7 +139,9 @@ BBAUTOPLAY::BBAUTOPLAY(QWidget* parent) : QDialog(parent) {
   LeaderTab = new QTabWidget(this);
   LeaderTab->setObjectName("LeaderTab");
   BuildLeaderPages();
-  LeaderTab->setMinimumWidth(280);
+  // Every tab's name in full, without scrolling the tab row.
+  LeaderTab->setStyleSheet("QTabBar::tab { padding: 3px 6px; }");
+  LeaderTab->setMinimumWidth(std::max(280, LeaderTab->tabBar()->sizeHint().width() + 8));
   connect(LeaderTab, &QTabWidget::currentChanged, this, [this](int index) { LeaderTab_Click(index); });
   top->addWidget(LeaderTab);
   root->addLayout(top, 3);
@@ -188,6 +191,8 @@ void BBAUTOPLAY::BuildCommandPanel(QWidget* panel) {
   MonthView = new QCalendarWidget(panel);
   MonthView->setObjectName("MonthView");
   MonthView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  // The panel is narrow: three-letter day names would be cut.
+  MonthView->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
   connect(MonthView, &QCalendarWidget::clicked, this, [this] { MonthView_DateClick(); });
   connect(MonthView, &QCalendarWidget::currentPageChanged, this, [this](int, int month) {
     if (gridRedrawing_ || game::Game().GameInProgress || !isVisible()) return;

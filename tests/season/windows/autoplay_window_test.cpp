@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -313,6 +314,19 @@ TEST_F(AutoplayWindowTest, ShowingAgainReadsTheLeagueAndTheSetupAgain) {
   EXPECT_TRUE(window_->findChild<QAction*>("TenMinuteTickerMenu")->isChecked());
   EXPECT_TRUE(Control<QCheckBox>("PlayHumanGamesLastCheck")->isChecked());
   EXPECT_EQ(Control<QCalendarWidget>("MonthView")->selectedDate().year(), 2015);
+}
+
+// At 1,024 wide every leader tab's name shows in full and the calendar's day
+// names are not cut.
+TEST_F(AutoplayWindowTest, TheTabNamesAndDayNamesShowInFullAt1024) {
+  window_->resize(1024, 700);
+  QApplication::processEvents();
+  EXPECT_LE(window_->width(), 1024);
+  QTabBar* tabs = Control<QTabWidget>("LeaderTab")->tabBar();
+  EXPECT_EQ(tabs->count(), 5);
+  const QRect last = tabs->tabRect(tabs->count() - 1);
+  EXPECT_LE(last.right(), tabs->width()) << "the tab row scrolls";
+  EXPECT_EQ(Control<QCalendarWidget>("MonthView")->horizontalHeaderFormat(), QCalendarWidget::SingleLetterDayNames);
 }
 
 // The league's logo never covers a game: each showing sends it behind the
