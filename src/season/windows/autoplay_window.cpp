@@ -33,6 +33,7 @@
 #include "platform/dialogs.h"
 #include "platform/qt_modal.h"
 #include "platform/qt_text.h"
+#include "platform/qt_window_showing.h"
 #include "season/autoplay_run.h"
 #include "season/autoplay_state.h"
 #include "season/day_tiles.h"
@@ -64,6 +65,9 @@ constexpr char kCaption[] = "Zephra Baseball Scheduled Games";
 constexpr char kLightYellow[] = "background-color: #FFFFC0;";
 // The setup's mark that the roster hint has been shown.
 constexpr std::int16_t kHintShown = 99;
+
+// A report open over the window reads its date: the date stays meanwhile.
+bool ReportWindowShowing() { return platform::AnyWindowShowing({"BBSTATREPORT"}); }
 
 std::string MonthName(int month) {
   return month >= 1 && month <= 12 ? std::string(narration::kMonthNames[static_cast<std::size_t>(month - 1)]) : "";
@@ -195,7 +199,7 @@ void BBAUTOPLAY::BuildCommandPanel(QWidget* panel) {
   MonthView->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
   connect(MonthView, &QCalendarWidget::clicked, this, [this] { MonthView_DateClick(); });
   connect(MonthView, &QCalendarWidget::currentPageChanged, this, [this](int, int month) {
-    if (gridRedrawing_ || game::Game().GameInProgress || !isVisible()) return;
+    if (gridRedrawing_ || game::Game().GameInProgress || !isVisible() || ReportWindowShowing()) return;
     if (month != currentMonth_) {
       currentDay_ = 1;
       gridRedrawing_ = true;
@@ -498,11 +502,12 @@ void BBAUTOPLAY::SetSelectLists() {
 }
 
 void BBAUTOPLAY::UpdateAutoplayCalendarDates() {
-  if (gridRedrawing_) return;
+  if (gridRedrawing_ || ReportWindowShowing()) return;
   const QDate date = MonthView->selectedDate();
   currentMonth_ = date.month();
   currentDay_ = std::min(date.day(), DaysIn(date.month()));
   SetPlayButtonCaptions();
+  DateLabel->setText(platform::ToQString(MonthName(currentMonth_) + " " + std::to_string(currentDay_)));
   DisplaySked();
   SetSelectLists();
   calendarFocusPending_ = true;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "narration/word_lists.h"
 #include "platform/qt_control_array.h"
 #include "postgame/leaders/leader_boards.h"
 #include "season/autoplay_state.h"
@@ -343,6 +344,26 @@ TEST_F(AutoplayWindowTest, TheLeagueLogoStaysHiddenBehindTheTiles) {
   QApplication::processEvents();
   EXPECT_FALSE(logo->isVisible());
   EXPECT_EQ(tiles->children().front(), logo);
+}
+
+// While a report is open over the window the date stays as it reads it; once
+// the report is closed a click takes the date.
+TEST_F(AutoplayWindowTest, ADateClickWaitsForTheReportWindow) {
+  auto* calendar = Control<QCalendarWidget>("MonthView");
+  auto* label = Control<QLabel>("DateLabel");
+  const QString before = label->text();
+  const QDate other = calendar->selectedDate().addDays(calendar->selectedDate().day() == 1 ? 1 : -1);
+  QWidget report;
+  report.setObjectName("BBSTATREPORT");
+  report.show();
+  calendar->setSelectedDate(other);
+  emit calendar->clicked(other);
+  EXPECT_EQ(label->text(), before);
+  report.hide();
+  emit calendar->clicked(other);
+  EXPECT_NE(label->text(), before);
+  const std::string_view month = narration::kMonthNames[static_cast<std::size_t>(other.month() - 1)];
+  EXPECT_EQ(label->text().toStdString(), std::string(month) + " " + std::to_string(other.day()));
 }
 
 }  // namespace
