@@ -34,6 +34,7 @@ constexpr int kMostGames = 10;
 constexpr int kMostPasses = 10;
 constexpr char kBracketComplete[] = "Bracket Complete!";
 constexpr char kNothingToPlay[] = "No Games Available To Play!";
+constexpr char kGameStopped[] = "The game stopped before its end; it does not count.";
 
 void Tell(std::string_view text) { platform::CurrentDialogs().ShowMessage(text, text); }
 bool Ask(std::string_view text) { return platform::CurrentDialogs().AskYesNo(text, text); }
@@ -153,7 +154,11 @@ PlayoffGameResult AutoPlayPlayoffGame() {
   store::SavePlayoffs();
   Redraw();
   g.GameInProgress = false;
-  return finished ? PlayoffGameResult::Played : PlayoffGameResult::Refused;
+  if (!finished) {
+    Tell(kGameStopped);
+    return PlayoffGameResult::Stopped;
+  }
+  return PlayoffGameResult::Played;
 }
 
 void AutoPlayCommand(int series) {
@@ -194,8 +199,8 @@ void QuickPlayRound(const PlayoffGameHook& afterGame) {
     for (int s = FirstSeriesOfRound(round); s <= LastSeriesOfRound(round); ++s) {
       if (!SeriesPlayable(s)) continue;
       season.PlayoffSeriesIndex = s;
-      AutoPlayPlayoffGame();
-      if (afterGame && !afterGame()) {
+      // A game that cannot be played would only fail again in the next pass.
+      if (AutoPlayPlayoffGame() == PlayoffGameResult::Stopped || (afterGame && !afterGame())) {
         season.PlayoffQuickPlay = false;
         return;
       }
@@ -224,8 +229,7 @@ void QuickPlayBracket(const PlayoffGameHook& afterGame) {
       for (int s = FirstSeriesOfRound(round); s <= LastSeriesOfRound(round); ++s) {
         season.PlayoffSeriesIndex = s;
         if (SeriesPlayable(s)) {
-          AutoPlayPlayoffGame();
-          if (afterGame && !afterGame()) {
+          if (AutoPlayPlayoffGame() == PlayoffGameResult::Stopped || (afterGame && !afterGame())) {
             season.PlayoffQuickPlay = false;
             return;
           }

@@ -6,7 +6,9 @@
 // game screen and posted as every league game is.
 namespace zephra::season {
 
-enum class PlayoffGameResult { Played, Refused, SeriesOver };
+// Stopped: the game began but could not be played to its end (a side
+// without the players to field it); nothing of it counts.
+enum class PlayoffGameResult { Played, Refused, SeriesOver, Stopped };
 
 // Whether series s can be played now: both teams known, not yet decided.
 bool SeriesPlayable(int series);

@@ -1,5 +1,6 @@
 #include "season/unattended_game.h"
 
+#include <array>
 #include <cstddef>
 
 #include "engine/step/play_next_pitch.h"
@@ -25,12 +26,48 @@ void MarkStartersPositions() {
   }
 }
 
+namespace {
+
+// No plate appearance lasts this many steps: a game that has not moved on
+// in them never will (a side left without the players to field).
+constexpr int kMostStepsWithoutProgress = 2000;
+
+// Nine batters and nine fielders on each side: a team short of players (an
+// empty roster, say) cannot take the field and its game would never start.
+bool BothSidesFielded(const game::GameCounts& c) {
+  for (int side = 1; side <= 2; ++side) {
+    for (int i = 1; i <= 9; ++i) {
+      if (c.BattingOrder(side, i) == 0 || c.Fielders(side, i) == 0) return false;
+    }
+  }
+  return true;
+}
+
+std::array<int, 6> Progress(const game::GameCounts& c) {
+  return {c.Inning, c.Outs, c.BattingSpot[1], c.BattingSpot[2], c.TeamRuns[1], c.TeamRuns[2]};
+}
+
+}  // namespace
+
 bool PlayToTheEnd() {
   game::GameState& g = game::Game();
+  if (!BothSidesFielded(g.Counts)) {
+    g.GameInProgress = false;
+    return false;
+  }
+  std::array<int, 6> last = Progress(g.Counts);
+  int stalled = 0;
   while (!g.GameOver) {
     if (!g.GameInProgress) return false;
     if (RunState().GameTakenOver) return true;
     engine::PlayNextPitch();
+    const std::array<int, 6> now = Progress(g.Counts);
+    stalled = now == last ? stalled + 1 : 0;
+    last = now;
+    if (stalled >= kMostStepsWithoutProgress) {
+      g.GameInProgress = false;
+      return false;
+    }
   }
   return true;
 }

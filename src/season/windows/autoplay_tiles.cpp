@@ -163,6 +163,26 @@ void BBAUTOPLAY::PlaceTiles() {
     shape->setGeometry(kGap + (t % 3) * (tileWidth + kGap), kGap + (t / 3) * step, tileWidth, tileHeight);
   }
   Label2->move(kGap, kGap);
+  PlaceDateBanner(tileWidth, tileHeight);
+}
+
+// The date and league under the tiles of a short day, where no tile is:
+// a banner that would cover a game stays hidden.
+void BBAUTOPLAY::PlaceDateBanner(int tileWidth, int tileHeight) {
+  const int area = AutoplayOutsidePicture->width() - AutoPlayScroll->width();
+  const int width = tileWidth * 9 / 10;
+  const int height = std::max(tileHeight * 4 / 10, ExtraLeagueAndDateLabel->sizeHint().height() + 4);
+  const QRect banner(area * 49 / 100 - width / 2, AutoplayOutsidePicture->height() - height * 6 / 5, width, height);
+  ExtraLeagueAndDateLabelPicture->setGeometry(banner);
+  ExtraLeagueAndDateLabel->setGeometry(0, 0, width, height);
+  const int shown = static_cast<int>(tileGames_.size());
+  bool clear = shown < 14;
+  for (int t = 0; t < shown && clear; ++t) {
+    const QRect tile(GameShape(t)->mapTo(AutoplayOutsidePicture, QPoint(0, 0)), GameShape(t)->size());
+    clear = !tile.intersects(banner);
+  }
+  ExtraLeagueAndDateLabelPicture->setVisible(clear);
+  ExtraLeagueAndDateLabelPicture->raise();
 }
 
 void BBAUTOPLAY::resizeEvent(QResizeEvent* event) {
@@ -213,6 +233,7 @@ void BBAUTOPLAY::DisplaySked() {
   RefreshCounters();
   HideTilesFrom(shownCount);
   Label2->setVisible(shownCount == 0);
+  PlaceTiles();
   if (games.size() > static_cast<std::size_t>(kMostTilesOfDay) && isVisible()) {
     const std::string text = "Only 150 games may be scheduled for a day!";
     platform::CurrentDialogs().ShowMessage(text, text);

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -32,6 +33,7 @@
 #include "platform/dialogs.h"
 #include "platform/qt_modal.h"
 #include "platform/qt_text.h"
+#include "platform/qt_window_showing.h"
 #include "season/autoplay_run.h"
 #include "season/autoplay_state.h"
 #include "season/day_tiles.h"
@@ -63,6 +65,9 @@ constexpr char kCaption[] = "Zephra Baseball Scheduled Games";
 constexpr char kLightYellow[] = "background-color: #FFFFC0;";
 // The setup's mark that the roster hint has been shown.
 constexpr std::int16_t kHintShown = 99;
+
+// A report open over the window reads its date: the date stays meanwhile.
+bool ReportWindowShowing() { return platform::AnyWindowShowing({"BBSTATREPORT"}); }
 
 std::string MonthName(int month) {
   return month >= 1 && month <= 12 ? std::string(narration::kMonthNames[static_cast<std::size_t>(month - 1)]) : "";
@@ -107,6 +112,8 @@ BBAUTOPLAY::BBAUTOPLAY(QWidget* parent) : QDialog(parent) {
   Frame2->setObjectName("Frame2");
   Frame2->setFrameShape(QFrame::Panel);
   Frame2->setFixedWidth(210);
+  Frame2->setMouseTracking(true);
+  Frame2->installEventFilter(this);
   BuildCommandPanel(Frame2);
   top->addWidget(Frame2);
 
@@ -122,12 +129,23 @@ BBAUTOPLAY::BBAUTOPLAY(QWidget* parent) : QDialog(parent) {
   Label2 = new QLabel("No Games Scheduled", AutoplayInsidePicture);
   Label2->setObjectName("Label2");
   Label2->hide();
+  LeagueLogoImage = new QLabel(AutoplayInsidePicture);
+  LeagueLogoImage->setObjectName("LeagueLogoImage");
+  ExtraLeagueAndDateLabelPicture = new QFrame(AutoplayOutsidePicture);
+  ExtraLeagueAndDateLabelPicture->setObjectName("ExtraLeagueAndDateLabelPicture");
+  ExtraLeagueAndDateLabelPicture->setFrameShape(QFrame::Box);
+  ExtraLeagueAndDateLabel = new QLabel(ExtraLeagueAndDateLabelPicture);
+  ExtraLeagueAndDateLabel->setObjectName("ExtraLeagueAndDateLabel");
+  ExtraLeagueAndDateLabel->setAlignment(Qt::AlignCenter);
+  ExtraLeagueAndDateLabelPicture->hide();
   top->addWidget(AutoplayOutsidePicture, 1);
 
   LeaderTab = new QTabWidget(this);
   LeaderTab->setObjectName("LeaderTab");
   BuildLeaderPages();
-  LeaderTab->setMinimumWidth(280);
+  // Every tab's name in full, without scrolling the tab row.
+  LeaderTab->setStyleSheet("QTabBar::tab { padding: 3px 6px; }");
+  LeaderTab->setMinimumWidth(std::max(280, LeaderTab->tabBar()->sizeHint().width() + 8));
   connect(LeaderTab, &QTabWidget::currentChanged, this, [this](int index) { LeaderTab_Click(index); });
   top->addWidget(LeaderTab);
   root->addLayout(top, 3);
@@ -177,9 +195,11 @@ void BBAUTOPLAY::BuildCommandPanel(QWidget* panel) {
   MonthView = new QCalendarWidget(panel);
   MonthView->setObjectName("MonthView");
   MonthView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  // The panel is narrow: three-letter day names would be cut.
+  MonthView->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
   connect(MonthView, &QCalendarWidget::clicked, this, [this] { MonthView_DateClick(); });
   connect(MonthView, &QCalendarWidget::currentPageChanged, this, [this](int, int month) {
-    if (gridRedrawing_ || game::Game().GameInProgress || !isVisible()) return;
+    if (gridRedrawing_ || game::Game().GameInProgress || !isVisible() || ReportWindowShowing()) return;
     if (month != currentMonth_) {
       currentDay_ = 1;
       gridRedrawing_ = true;
@@ -333,6 +353,7 @@ void BBAUTOPLAY::Form_Activate() {
   if (game::Game().GameWindowVisible) return;
   OpeningCheck->setChecked(store::Setup().StartupScreenChoice == 1);
   ReadLeagueAgain();
+  DisplayLeagueLogo();
   PlayHumanGamesLastCheck->setChecked(store::Setup().AutoplayPlayHumanGamesLast != 0);
   const store::LeagueRulesRecord& rules = store::League().LeagueRules;
   LeagueDisplaySubMenu(1)->setText(platform::ToQString("League 1 " + rules.League1Name.Str()));
@@ -387,6 +408,13 @@ void BBAUTOPLAY::ReadLeagueAgain() {
     platform::CurrentDialogs().ShowMessage(error.what(), "Program Settings");
   }
   store::OpenLeague();
+}
+
+// The league's logo is the opening screen's; here it only stays behind the
+// tiles, out of sight, so it never covers a game.
+void BBAUTOPLAY::DisplayLeagueLogo() {
+  LeagueLogoImage->lower();
+  LeagueLogoImage->hide();
 }
 
 void BBAUTOPLAY::SetCalendarYear(int year) {
@@ -474,13 +502,15 @@ void BBAUTOPLAY::SetSelectLists() {
 }
 
 void BBAUTOPLAY::UpdateAutoplayCalendarDates() {
-  if (gridRedrawing_) return;
+  if (gridRedrawing_ || ReportWindowShowing()) return;
   const QDate date = MonthView->selectedDate();
   currentMonth_ = date.month();
   currentDay_ = std::min(date.day(), DaysIn(date.month()));
   SetPlayButtonCaptions();
+  DateLabel->setText(platform::ToQString(MonthName(currentMonth_) + " " + std::to_string(currentDay_)));
   DisplaySked();
   SetSelectLists();
+  calendarFocusPending_ = true;
 }
 
 void BBAUTOPLAY::MonthView_DateClick() {
@@ -507,6 +537,8 @@ void BBAUTOPLAY::RefreshCounters() {
   StatusLabel->setText(platform::ToQString(StatusText(counts)));
   const std::string league = store::AddressBooks().AddressBook.LeagueName.Str();
   LeagueNameLabel->setText(platform::ToQString(league));
+  ExtraLeagueAndDateLabel->setText(
+      platform::ToQString(MonthName(currentMonth_) + " " + std::to_string(currentDay_) + "\n" + league));
   const bool complete = counts.Unplayed == 0;
   SeasonCompleteLabel->setVisible(complete);
   StatusLabel->setVisible(!complete);
@@ -706,6 +738,14 @@ void BBAUTOPLAY::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
+bool BBAUTOPLAY::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Frame2 && event->type() == QEvent::MouseMove && calendarFocusPending_) {
+    calendarFocusPending_ = false;
+    if (QTableWidget* first = StandingsGrid2019(1)) first->setFocus();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
 bool BBAUTOPLAY::Refused() const {
   if (RunState().AutoPlayPaused || game::Game().GameInProgress) {
     QApplication::beep();
@@ -720,6 +760,7 @@ void BBAUTOPLAY::LeagueDisplaySubMenu_Click(int index) {
   for (const auto& [i, item] : LeagueDisplaySubMenu) item->setChecked(i == index);
   store::League().LeagueRules.AutoplayDisplayChoice = static_cast<std::uint8_t>(index);
   store::SaveLeagueRules();
+  calendarFocusPending_ = false;
   game::Game().GameInProgress = false;
   RunState().AutoPlayTimerOn = false;
   game::Run().AutoPlayActive = false;

@@ -44,6 +44,7 @@ class BBAUTOPLAY : public QDialog {
 
   void Form_Activate();
   void DisplayNextDayOnSchedule();
+  void DisplayLeagueLogo();
   void SetMonthDate();
   void SetSelectLists();
   void UpdateAutoplayCalendarDates();
@@ -86,6 +87,7 @@ class BBAUTOPLAY : public QDialog {
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Each showing reads the address book, setup and league again: another
@@ -108,6 +110,7 @@ class BBAUTOPLAY : public QDialog {
   void EndRunDisplay();
   void EnsureTiles(int count);
   void PlaceTiles();
+  void PlaceDateBanner(int tileWidth, int tileHeight);
   void DrawTile(int tile, int game);
   void ShowNowPlaying(int game);
   void HideTilesFrom(int first);
@@ -129,6 +132,9 @@ class BBAUTOPLAY : public QDialog {
   int firstOpenDay_ = 0;
   bool gridRedrawing_ = false;
   bool skipNextActivate_ = false;
+  // A date change leaves the focus on the calendar; the next mouse move over
+  // the command panel takes it to the standings, off the calendar's keys.
+  bool calendarFocusPending_ = false;
   bool nowPlayingShown_ = false;  // the next game's tile shows it is about to be played
   TileCache tileCache_;
   std::vector<int> tileGames_;  // TileGameList: the game of each tile
@@ -163,6 +169,9 @@ class BBAUTOPLAY : public QDialog {
   QWidget* AutoplayInsidePicture = nullptr;
   QScrollBar* AutoPlayScroll = nullptr;
   QLabel* Label2 = nullptr;
+  QLabel* LeagueLogoImage = nullptr;
+  QFrame* ExtraLeagueAndDateLabelPicture = nullptr;  // the date banner under a short day's tiles
+  QLabel* ExtraLeagueAndDateLabel = nullptr;
   platform::ControlArray<QFrame> GameShape{"GameShape"};
   platform::ControlArray<QFrame> VisitorShape{"VisitorShape"};
   platform::ControlArray<QFrame> HomeShape{"HomeShape"};

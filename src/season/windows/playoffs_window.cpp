@@ -83,18 +83,21 @@ BBPLAYOFFS::BBPLAYOFFS(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Zephra Baseball Playoffs");
   auto* root = new QVBoxLayout(this);
 
-  auto* commands = new QHBoxLayout;
-  commands->addWidget(new QLabel("Bracket", this));
+  // Two rows of commands, so the window fits a screen 1,024 wide.
+  auto* commands = new QGridLayout;
+  commands->addWidget(new QLabel("Bracket", this), 0, 0);
   BracketList = new QComboBox(this);
   BracketList->setObjectName("BracketList");
   for (int b = 1; b <= store::kBracketCount; ++b) BracketList->addItem(QString::number(b));
   connect(BracketList, &QComboBox::activated, this, [this](int i) { BracketList_Click(i); });
-  commands->addWidget(BracketList);
+  commands->addWidget(BracketList, 0, 1);
+  int placed = 0;
   const auto button = [&](QPushButton*& target, const char* name, const char* caption, auto handler) {
     target = new QPushButton(caption, this);
     target->setObjectName(name);
     connect(target, &QPushButton::clicked, this, handler);
-    commands->addWidget(target);
+    commands->addWidget(target, placed / 4, 2 + placed % 4);
+    ++placed;
   };
   button(QuickPlayBracketCommand, "QuickPlayBracketCommand", "Quick Play Bracket", [this] { QuickPlayBracketCommand_Click(); });
   button(QuickPlayRoundCommand, "QuickPlayRoundCommand", "Quick Play Round", [this] { QuickPlayRoundCommand_Click(); });
@@ -113,6 +116,7 @@ BBPLAYOFFS::BBPLAYOFFS(QWidget* parent) : QDialog(parent) {
     ClearPlayoffs();
     DisplayGames();
   });
+  commands->setColumnStretch(6, 1);
   root->addLayout(commands);
   auto* checks = new QHBoxLayout;
   ReSeedCheck = new QCheckBox("Re-Seed Between Rounds", this);
@@ -179,6 +183,11 @@ BBPLAYOFFS::BBPLAYOFFS(QWidget* parent) : QDialog(parent) {
     connect(autoButton, &QPushButton::clicked, this, [this, s] { AutoPlayCommand_Click(s); });
     auto* detail = BoxCommand.Add(s, new QPushButton("Detail", box));
     connect(detail, &QPushButton::clicked, this, [this, s] { BoxCommand_Click(s); });
+    // The three share the label's width rather than widen every round.
+    for (QPushButton* command : {play, autoButton, detail}) {
+      command->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+      command->setMinimumWidth(command->fontMetrics().horizontalAdvance(command->text()) + 16);
+    }
     layout->addWidget(play, 2, 0);
     layout->addWidget(autoButton, 2, 1);
     layout->addWidget(detail, 2, 2);

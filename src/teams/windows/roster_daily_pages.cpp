@@ -1,6 +1,5 @@
 #include "teams/windows/roster_daily_pages.h"
 
-#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QGroupBox>
@@ -19,6 +18,7 @@
 #include "game/state.h"
 #include "narration/word_lists.h"
 #include "platform/qt_text.h"
+#include "platform/qt_window_showing.h"
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
@@ -55,13 +55,7 @@ QDate RosterQDate() {
 
 // The player card, the report window or the game window is showing: the
 // roster date stays while one of them reads it.
-bool DateHeldByOtherWindow() {
-  const QWidgetList windows = QApplication::topLevelWidgets();
-  return std::ranges::any_of(windows, [](const QWidget* w) {
-    const QString name = w->objectName();
-    return w->isVisible() && (name == "BBPLAYER" || name == "BBSTATREPORT" || name == "BBPLAYGAME");
-  });
-}
+bool DateHeldByOtherWindow() { return platform::AnyWindowShowing({"BBPLAYER", "BBSTATREPORT", "BBPLAYGAME"}); }
 
 }  // namespace
 

@@ -2,10 +2,12 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "narration/word_lists.h"
 #include "platform/qt_control_array.h"
 #include "postgame/leaders/leader_boards.h"
 #include "season/autoplay_state.h"
@@ -29,6 +32,7 @@
 #include "store/league/schedule.h"
 #include "store/setup/folders_state.h"
 #include "store/random.h"
+#include "store/league/address_book.h"
 #include "store/league/league_opening.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
@@ -92,6 +96,29 @@ class AutoplayWindowTest : public test::TinySeasonTest {
     return played;
   }
 
+  // May 2 with `count` computer games of the same day, shown again.
+  void ShowDayOf(int count) {
+    const std::vector<int> teams = LeagueTeams();
+    store::LeagueTables& league = store::League();
+    league.ScheduleCount = 0;
+    for (int i = 0; i < count; ++i) {
+      store::ScheduleRecord& r = league.Schedule[++league.ScheduleCount];
+      r = store::ScheduleRecord{};
+      r.VisitorTeam = static_cast<std::uint8_t>(teams[static_cast<std::size_t>(i % 2)]);
+      r.HomeTeam = static_cast<std::uint8_t>(teams[static_cast<std::size_t>(2 + i % 2)]);
+      r.Month = 5;
+      r.Day = 2;
+      store::SetStatus(r, 'U');
+      r.ManagerType[1].Set("C");
+      r.ManagerType[2].Set("C");
+      store::SetDayNight(r, 'D');
+      r.GameOfDay = 1;
+      league.ScheduleDisplaySlot[league.ScheduleCount] = 1;
+      league.DoubleheaderMark[league.ScheduleCount] = 0;
+    }
+    window_->Form_Activate();
+  }
+
   test::FixedClock clock_{2026, 10, 1};
   std::unique_ptr<BBAUTOPLAY> window_;
 };
@@ -150,37 +177,42 @@ TEST_F(AutoplayWindowTest, PauseAndCancelStopTheRunAfterItsFirstGame) {
 // The tiles scroll by rows of three beyond the first four rows; a date can
 // hold 150 games, the 151st is refused and the window closes.
 TEST_F(AutoplayWindowTest, ADayOfManyGamesScrollsAndStopsAtOneHundredFifty) {
-  const std::vector<int> teams = LeagueTeams();
-  const auto dayOf = [&](int count) {
-    store::LeagueTables& league = store::League();
-    league.ScheduleCount = 0;
-    for (int i = 0; i < count; ++i) {
-      store::ScheduleRecord& r = league.Schedule[++league.ScheduleCount];
-      r = store::ScheduleRecord{};
-      r.VisitorTeam = static_cast<std::uint8_t>(teams[static_cast<std::size_t>(i % 2)]);
-      r.HomeTeam = static_cast<std::uint8_t>(teams[static_cast<std::size_t>(2 + i % 2)]);
-      r.Month = 5;
-      r.Day = 2;
-      store::SetStatus(r, 'U');
-      r.ManagerType[1].Set("C");
-      r.ManagerType[2].Set("C");
-      store::SetDayNight(r, 'D');
-      r.GameOfDay = 1;
-      league.ScheduleDisplaySlot[league.ScheduleCount] = 1;
-      league.DoubleheaderMark[league.ScheduleCount] = 0;
-    }
-    window_->Form_Activate();
-  };
   const std::vector<std::pair<int, int>> cases = {{12, 0}, {13, 1}, {16, 2}};
   for (const auto& [count, maximum] : cases) {
-    dayOf(count);
+    ShowDayOf(count);
     EXPECT_EQ(Control<QScrollBar>("AutoPlayScroll")->maximum(), maximum) << count;
     EXPECT_TRUE(Control<QFrame>("GameShape", count - 1)->isVisibleTo(window_.get()));
   }
-  dayOf(151);
+  ShowDayOf(151);
   EXPECT_TRUE(Told("Only 150 games may be scheduled for a day!"));
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(platform::FindControl<QFrame>(window_.get(), "GameShape", 150), nullptr);
+}
+
+// Under a short day's tiles a banner names the date and the league; it
+// never covers a tile and is gone from 14 tiles on.
+TEST_F(AutoplayWindowTest, TheDateBannerShowsUnderAShortDayAndCoversNoTile) {
+  window_->resize(1024, 700);
+  auto* banner = Control<QFrame>("ExtraLeagueAndDateLabelPicture");
+  auto* outside = Control<QFrame>("AutoplayOutsidePicture");
+  ASSERT_TRUE(banner && outside);
+  const std::string league = store::AddressBooks().AddressBook.LeagueName.Str();
+  const std::vector<std::pair<int, bool>> cases = {{1, true}, {3, true}, {12, false}, {14, false}, {20, false}};
+  for (const auto& [count, mustShow] : cases) {
+    ShowDayOf(count);
+    QApplication::processEvents();
+    if (mustShow) {
+      EXPECT_TRUE(banner->isVisible()) << count;
+      EXPECT_EQ(Control<QLabel>("ExtraLeagueAndDateLabel")->text().toStdString(), "May 2\n" + league);
+    }
+    if (count >= 14) EXPECT_FALSE(banner->isVisible()) << count;
+    if (!banner->isVisible()) continue;
+    for (int t = 0; t < count; ++t) {
+      QFrame* tile = Control<QFrame>("GameShape", t);
+      const QRect area(tile->mapTo(outside, QPoint(0, 0)), tile->size());
+      EXPECT_FALSE(area.intersects(banner->geometry())) << count << " games, tile " << t;
+    }
+  }
 }
 
 // The Batting tab shows the batting leader's own photo above his name and
@@ -283,6 +315,55 @@ TEST_F(AutoplayWindowTest, ShowingAgainReadsTheLeagueAndTheSetupAgain) {
   EXPECT_TRUE(window_->findChild<QAction*>("TenMinuteTickerMenu")->isChecked());
   EXPECT_TRUE(Control<QCheckBox>("PlayHumanGamesLastCheck")->isChecked());
   EXPECT_EQ(Control<QCalendarWidget>("MonthView")->selectedDate().year(), 2015);
+}
+
+// At 1,024 wide every leader tab's name shows in full and the calendar's day
+// names are not cut.
+TEST_F(AutoplayWindowTest, TheTabNamesAndDayNamesShowInFullAt1024) {
+  window_->resize(1024, 700);
+  QApplication::processEvents();
+  EXPECT_LE(window_->width(), 1024);
+  QTabBar* tabs = Control<QTabWidget>("LeaderTab")->tabBar();
+  EXPECT_EQ(tabs->count(), 5);
+  const QRect last = tabs->tabRect(tabs->count() - 1);
+  EXPECT_LE(last.right(), tabs->width()) << "the tab row scrolls";
+  EXPECT_EQ(Control<QCalendarWidget>("MonthView")->horizontalHeaderFormat(), QCalendarWidget::SingleLetterDayNames);
+}
+
+// The league's logo never covers a game: each showing sends it behind the
+// tiles and hides it, whatever showed it meanwhile.
+TEST_F(AutoplayWindowTest, TheLeagueLogoStaysHiddenBehindTheTiles) {
+  auto* logo = Control<QLabel>("LeagueLogoImage");
+  auto* tiles = Control<QWidget>("AutoplayInsidePicture");
+  ASSERT_TRUE(logo && tiles);
+  EXPECT_FALSE(logo->isVisible());
+  window_->hide();
+  logo->show();
+  logo->raise();
+  window_->show();
+  QApplication::processEvents();
+  EXPECT_FALSE(logo->isVisible());
+  EXPECT_EQ(tiles->children().front(), logo);
+}
+
+// While a report is open over the window the date stays as it reads it; once
+// the report is closed a click takes the date.
+TEST_F(AutoplayWindowTest, ADateClickWaitsForTheReportWindow) {
+  auto* calendar = Control<QCalendarWidget>("MonthView");
+  auto* label = Control<QLabel>("DateLabel");
+  const QString before = label->text();
+  const QDate other = calendar->selectedDate().addDays(calendar->selectedDate().day() == 1 ? 1 : -1);
+  QWidget report;
+  report.setObjectName("BBSTATREPORT");
+  report.show();
+  calendar->setSelectedDate(other);
+  emit calendar->clicked(other);
+  EXPECT_EQ(label->text(), before);
+  report.hide();
+  emit calendar->clicked(other);
+  EXPECT_NE(label->text(), before);
+  const std::string_view month = narration::kMonthNames[static_cast<std::size_t>(other.month() - 1)];
+  EXPECT_EQ(label->text().toStdString(), std::string(month) + " " + std::to_string(other.day()));
 }
 
 }  // namespace

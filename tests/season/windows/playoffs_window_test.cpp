@@ -86,6 +86,17 @@ TEST_F(PlayoffsWindowTest, APlayedGameWithoutABoxSaysSo) {
   EXPECT_EQ(dialogs_.shown.back().text, "Box file is not available!");
 }
 
+// The whole bracket and its commands fit a screen 1,024 pixels wide.
+TEST_F(PlayoffsWindowTest, TheWindowFitsAScreenOf1024) {
+  window_->resize(1024, 700);
+  QApplication::processEvents();
+  EXPECT_LE(window_->width(), 1024);
+  for (const char* name : {"GameCommand", "AutoPlayCommand", "BoxCommand"}) {
+    QPushButton* command = Button(name, 13);
+    EXPECT_GE(command->width(), command->fontMetrics().horizontalAdvance(command->text())) << name;
+  }
+}
+
 TEST_F(PlayoffsWindowTest, QuickPlayBracketRunsToTheChampion) {
   dialogs_.yesNoAnswers = {true};
   QTest::mouseClick(window_->findChild<QPushButton*>("QuickPlayBracketCommand"), Qt::LeftButton);

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game/state.h"
+#include "season/autoplay_run.h"
+#include "season/autoplay_state.h"
+#include "season/game_marking.h"
+#include "season/playoff_bracket.h"
+#include "season/playoff_games.h"
+#include "season/state.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
+#include "store/league/schedule.h"
+#include "store/league/team_files.h"
+#include "store/random.h"
+#include "support/fixed_clock.h"
+#include "tiny_season_test.h"
+
+namespace zephra::season {
+namespace {
+
+// Ends the test program when a body has not returned in time: a run that
+// never ends fails here rather than holding the suite until its timeout.
+class Deadline {
+ public:
+  explicit Deadline(std::chrono::seconds limit)
+      : watcher_([this, limit] {
+          std::unique_lock lock(mutex_);
+          if (!ended_.wait_for(lock, limit, [this] { return done_; })) {
+            std::fputs("The run did not end in time.\n", stderr);
+            std::_Exit(EXIT_FAILURE);
+          }
+        }) {}
+  ~Deadline() {
+    {
+      const std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    ended_.notify_one();
+    watcher_.join();
+  }
+  Deadline(const Deadline&) = delete;
+  Deadline& operator=(const Deadline&) = delete;
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable ended_;
+  bool done_ = false;
+  std::thread watcher_;
+};
+
+constexpr std::chrono::seconds kLongestRun{120};
+
+// A league whose first team has lost every player: its games cannot be
+// fielded, and a run or a quick play that meets one must still end.
+class UnplayableGameTest : public test::TinySeasonTest {
+ protected:
+  void SetUp() override {
+    TinySeasonTest::SetUp();
+    ResetSeasonState();
+    store::SeedRandom(17);
+    teams_ = LeagueTeams();
+    ASSERT_EQ(teams_.size(), 4u);
+    store::Teams(teams_[0]).Roster = {};
+    store::WriteTeamRecord(teams_[0]);
+  }
+  void TearDown() override {
+    ResetSeasonState();
+    TinySeasonTest::TearDown();
+  }
+
+  bool Shown(const std::string& text) const {
+    for (const auto& message : dialogs_.shown) {
+      if (message.text == text) return true;
+    }
+    return false;
+  }
+
+  test::FixedClock clock_{2026, 10, 1};
+  std::vector<int> teams_;
+};
+
+TEST_F(UnplayableGameTest, ARunStopsAtAGameNoSideCanField) {
+  store::LeagueTables& league = store::League();
+  int unplayable = 0;
+  for (int n = 1; n <= league.ScheduleCount && unplayable == 0; ++n) {
+    const store::ScheduleRecord& g = league.Schedule[n];
+    if (g.VisitorTeam == teams_[0] || g.HomeTeam == teams_[0]) unplayable = n;
+  }
+  ASSERT_NE(unplayable, 0);
+  MarkPlayDay(PlayDayChoice::AllGames, 4, 1);
+  {
+    const Deadline deadline(kLongestRun);
+    StartRun();
+  }
+  EXPECT_FALSE(RunState().AutoPlayTimerOn);
+  EXPECT_FALSE(game::Game().GameInProgress);
+  EXPECT_FALSE(store::HasStatus(league.Schedule[unplayable], 'P'));
+  ASSERT_FALSE(dialogs_.shown.empty());
+  EXPECT_NE(dialogs_.shown.back().text.find("stopped before its end"), std::string::npos)
+      << dialogs_.shown.back().text;
+  EXPECT_FALSE(Shown("All requested games have been played."));
+}
+
+// The quick play stops at the game it cannot play instead of trying it again
+// pass after pass and then calling the bracket complete.
+TEST_F(UnplayableGameTest, AQuickPlayStopsAtAGameNoSideCanFieldAndClaimsNothing) {
+  store::PlayoffsRecord& b = CurrentPlayoffs();
+  b.Seeds[1] = static_cast<std::uint8_t>(teams_[0]);
+  b.Seeds[2] = static_cast<std::uint8_t>(teams_[1]);
+  b.Seeds[9] = static_cast<std::uint8_t>(teams_[2]);
+  b.Seeds[10] = static_cast<std::uint8_t>(teams_[3]);
+  for (int round = 1; round <= 4; ++round) b.RoundWins[round] = 2;
+  SetPairings();
+  struct Case {
+    const char* name;
+    void (*quickPlay)(const PlayoffGameHook&);
+    const char* completion;
+  };
+  const Case cases[] = {
+      {"round", &QuickPlayRound, "Round 3 Complete!"},
+      {"bracket", &QuickPlayBracket, "Bracket Complete!"},
+  };
+  for (const Case& c : cases) {
+    dialogs_.shown.clear();
+    dialogs_.yesNoAnswers = {true};
+    int games = 0;
+    {
+      const Deadline deadline(kLongestRun);
+      c.quickPlay([&games] {
+        ++games;
+        return true;
+      });
+    }
+    EXPECT_EQ(games, 0) << c.name << ": the stopped game is no game played";
+    EXPECT_TRUE(Shown("The game stopped before its end; it does not count.")) << c.name;
+    EXPECT_FALSE(Shown(c.completion)) << c.name;
+    EXPECT_FALSE(game::Game().GameInProgress) << c.name;
+    EXPECT_EQ(SeriesWinner(b, 15), 0) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace zephra::season
