@@ -126,7 +126,8 @@ void BBROSTER::SelectTab(std::string_view caption) {
 void BBROSTER::ShowPanelOfTab(int tab) {
   zlist_->setVisible(ShowsRosterGrid(tab));
   if (tab == kManagerTab) {
-    pages_->setCurrentWidget(managerPage_);
+    // The page sits in its scroller, the stack's own page.
+    pages_->setCurrentWidget(managerPage_->parentWidget()->parentWidget());
   } else if (tab == kTeamTab) {
     pages_->setCurrentWidget(teamPage_);
   } else if (tab == kTeamHistoryTab) {

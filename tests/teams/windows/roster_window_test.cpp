@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <fstream>
 #include <map>
@@ -197,6 +199,42 @@ TEST_F(RosterWindowTest, BeforeTheFirstPitchTheLoadedSideShowsAndTheFrameCannotC
   EXPECT_TRUE(checked);
   EXPECT_TRUE(g.GameUnderWay);
   EXPECT_NE(g.Counts.Fielders(2, 1), 0);
+}
+
+// A laptop screen (1366 x 768 less the task bar and title) holds the whole
+// window: wide pages scroll, the lineup card shows every row, and the next
+// lineups' headings are whole.
+TEST_F(RosterWindowTest, ALaptopScreenHoldsTheWindowTheWholeCardAndWholeHeadings) {
+  const QSize asked(1200, 700);
+  bool checked = false;
+  platform::ActOnNextModal([&](QWidget* window) {
+    auto* roster = static_cast<BBROSTER*>(window);
+    roster->SelectTab("Manager");
+    window->resize(asked);
+    QApplication::processEvents();
+    EXPECT_LE(window->minimumSizeHint().width(), asked.width());
+    EXPECT_LE(window->minimumSizeHint().height(), asked.height());
+    EXPECT_EQ(window->size(), asked);
+
+    auto* card = Find<QListWidget>(window, "LineupList");
+    ASSERT_GE(card->count(), 9);
+    const QRect last = card->visualItemRect(card->item(card->count() - 1));
+    EXPECT_LE(last.bottom(), card->viewport()->height()) << card->count() << " rows";
+
+    for (const char* name : {"NextStartingLineupVersusGrid(1)", "NextStartingLineupVersusGrid(2)"}) {
+      auto* grid = Find<QTableWidget>(window, name);
+      const QTableWidgetItem* heading = grid->item(0, 1);
+      ASSERT_NE(heading, nullptr) << name;
+      ASSERT_TRUE(heading->text().startsWith("Next Lineup Vs")) << name;
+      const int text = QFontMetrics(heading->font()).horizontalAdvance(heading->text());
+      EXPECT_GT(grid->columnWidth(1), text) << name;
+      EXPECT_LE(grid->columnViewportPosition(1) + grid->columnWidth(1), grid->viewport()->width()) << name;
+    }
+    checked = true;
+    window->close();
+  });
+  OpenBBROSTER();
+  EXPECT_TRUE(checked);
 }
 
 }  // namespace
