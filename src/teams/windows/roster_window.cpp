@@ -200,15 +200,15 @@ void BBROSTER::BuildTabs(QWidget* parent) {
   photoBox_->hide();
   gridColumn->addWidget(photoBox_);
   pages_->addWidget(gridPage_);
+  // Pages wider or taller than the grid scroll, so none holds the window
+  // larger than a laptop screen.
   const auto page = [this](const char* name) {
-    auto* widget = new QWidget(pages_);
+    auto* widget = new QWidget();
     widget->setObjectName(name);
-    pages_->addWidget(widget);
+    pages_->addWidget(new RosterPageScroller(widget, false, pages_));
     return widget;
   };
-  managerPage_ = new QWidget();
-  managerPage_->setObjectName("ManagerPage");
-  pages_->addWidget(new RosterPageScroller(managerPage_, false, pages_));
+  managerPage_ = page("ManagerPage");
   teamPage_ = page("TeamPage");
   historyPage_ = page("TeamHistoryPage");
   boxPage_ = page("BoxPage");

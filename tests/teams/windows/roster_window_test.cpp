@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <fstream>
@@ -34,6 +35,7 @@
 #include "teams/roster/roster_grid.h"
 #include "teams/roster/roster_session.h"
 #include "teams/roster/roster_state.h"
+#include "teams/roster/roster_tabs.h"
 #include "teams/windows/openers.h"
 #include "teams/windows/roster_colors.h"
 #include "teams/windows/roster_grid_model.h"
@@ -209,8 +211,12 @@ TEST_F(RosterWindowTest, ALaptopScreenHoldsTheWindowTheWholeCardAndWholeHeadings
   bool checked = false;
   platform::ActOnNextModal([&](QWidget* window) {
     auto* roster = static_cast<BBROSTER*>(window);
-    roster->SelectTab("Manager");
     window->resize(asked);
+    // Every page shown once: some build their contents on first showing.
+    auto* strip = Find<QTabWidget>(window, "SSTab2");
+    for (int tab = 0; tab < strip->count(); ++tab) strip->setCurrentIndex(tab);
+    for (std::string_view caption : kRosterTabCaptions) roster->SelectTab(caption);
+    roster->SelectTab("Manager");
     QApplication::processEvents();
     EXPECT_LE(window->minimumSizeHint().width(), asked.width());
     EXPECT_LE(window->minimumSizeHint().height(), asked.height());
