@@ -86,9 +86,7 @@ RosterManagerTab::RosterManagerTab(QWidget* parent) : QWidget(parent) {
   nextGrids_[2] = new RosterManagerGrid("NextStartingLineupVersusGrid(2)", {0.1, 0.86}, this);
   nextMessage_ = Label("NextLineupMessageLabel", "", this);
 
-  rules_ = rules;
   auto* daily = new QGroupBox("Daily Lineups", this);
-  daily_ = daily;
   auto* dailyLayout = new QVBoxLayout(daily);
   dateLabel_ = Label("DateLabel", "", daily);
   dailyGrid_ = new RosterManagerGrid("ManagerTabDailyLineupGrid", {0.11, 0.85}, daily);
@@ -115,6 +113,8 @@ RosterManagerTab::RosterManagerTab(QWidget* parent) : QWidget(parent) {
     if (!ManagerMenuRoutine(false)) QApplication::beep();
   });
 
+  rules_ = rules;
+  daily_ = daily;
   ArrangeFor(0);
 
   connect(paceCheck_, &QCheckBox::clicked, this,
