@@ -203,6 +203,25 @@ TEST_F(RosterWindowTest, BeforeTheFirstPitchTheLoadedSideShowsAndTheFrameCannotC
   EXPECT_NE(g.Counts.Fielders(2, 1), 0);
 }
 
+TEST_F(RosterWindowTest, DuringAGameClosingByTheFrameOnlyRefusesAndWritesNothing) {
+  test::StartDemoGame(drive_);
+  game::Game().GameUnderWay = true;
+  store::Cursor().CurrentSide = 1;
+  store::Cursor().CurrentTeam = store::Sides().SideTeam[1];
+  bool checked = false;
+  platform::ActOnNextModal([&](QWidget* window) {
+    const Files before = LeagueFiles();
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(LeagueFiles() == before);
+    checked = true;
+    window->hide();
+  });
+  ShowBBROSTER();
+  EXPECT_TRUE(checked);
+  EXPECT_TRUE(game::Game().GameInProgress);
+}
+
 // A laptop screen (1366 x 768 less the task bar and title) holds the whole
 // window: wide pages scroll, the lineup card shows every row, and the next
 // lineups' headings are whole.
