@@ -3,6 +3,9 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/qt_text.h"
 #include "store/league/league_teams.h"
@@ -44,7 +47,28 @@ void RosterManagerGrid::ShowCells(const CellGrid& cells) {
       setItem(row, column, item);
     }
   }
+  if (keepTextWhole_) {
+    setMinimumWidth(WholeTextWidth());
+    setMinimumHeight(verticalHeader()->length() + 2 * frameWidth());
+  }
   ApplyColumnParts();
+}
+
+int RosterManagerGrid::WholeTextWidth() const {
+  // The item's own margins on both sides, with a little room to spare.
+  const int padding = fontMetrics().horizontalAdvance(QStringLiteral("  ")) + 2;
+  int width = 0;
+  for (int column = 0; column < columnCount() && column < static_cast<int>(columnParts_.size()); ++column) {
+    int text = 0;
+    for (int row = 0; row < rowCount(); ++row) {
+      if (const QTableWidgetItem* cell = item(row, column)) {
+        text = std::max(text, QFontMetrics(cell->font()).horizontalAdvance(cell->text()));
+      }
+    }
+    if (text > 0) width = std::max(width, static_cast<int>(std::ceil((text + padding) / columnParts_[column])));
+  }
+  // A grid lower than its rows shows a scroll bar, which takes from the columns.
+  return width + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
 }
 
 void RosterManagerGrid::SetTeamColors(int team, bool wholeGrid) {

@@ -20,6 +20,10 @@ class RosterManagerGrid : public QTableWidget {
   void ShowCells(const CellGrid& cells);
   // Row 0 holds headings and is drawn in the header colours.
   void SetHeadingRow(bool heading) { headingRow_ = heading; }
+  // From the next ShowCells: the grid is never narrower than its texts
+  // need at its column parts nor lower than its rows, so no heading or
+  // name is cut.
+  void KeepTextWhole() { keepTextWhole_ = true; }
   // From the next ShowCells: the fixed cells (column 0 and the heading row)
   // in the team's text and background colours; with `wholeGrid` the other
   // cells take the team's colours as well.
@@ -33,9 +37,11 @@ class RosterManagerGrid : public QTableWidget {
 
  private:
   void ApplyColumnParts();
+  int WholeTextWidth() const;
 
   std::vector<double> columnParts_;
   bool headingRow_ = true;
+  bool keepTextWhole_ = false;
   QColor fixedFore_;
   QColor fixedBack_;
   QColor cellBack_;

@@ -10,6 +10,7 @@
 #include "teams/windows/roster_manager_grid.h"
 #include "teams/windows/roster_manager_panels.h"
 #include "teams/windows/roster_manager_tab.h"
+#include "teams/windows/roster_page_scroller.h"
 #include "teams/windows/roster_window.h"
 
 namespace zephra::teams {
@@ -58,6 +59,13 @@ RosterManagerPages& ManagerPagesOf(BBROSTER& window) {
   };
   pages->Tab = new RosterManagerTab(window.ManagerPage());
   PlaceOnPage(window.ManagerPage(), pages->Tab);
+  for (QWidget* holder = window.ManagerPage(); holder != nullptr; holder = holder->parentWidget()) {
+    if (auto* scroller = dynamic_cast<RosterPageScroller*>(holder)) {
+      scroller->WidthChanged = [tab = pages->Tab](int width) { tab->ArrangeFor(width); };
+      pages->Tab->ArrangeFor(scroller->viewport()->width());
+      break;
+    }
+  }
   QMenu* manager = window.Menus()->findChild<QMenu*>("ManagerMenu");
   if (manager == nullptr) {
     manager = window.Menus()->addMenu("&Manager");

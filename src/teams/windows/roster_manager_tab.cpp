@@ -46,6 +46,8 @@ void Fill(QListWidget* list, const std::array<std::string, 5>& names, int curren
   list->clear();
   for (const std::string& name : names) list->addItem(platform::ToQString(name));
   list->setCurrentRow(current);
+  // All five names in sight: the page scrolls rather than the list.
+  list->setMinimumHeight(list->count() * list->sizeHintForRow(0) + 2 * list->frameWidth());
 }
 
 // Runs a choice that writes the team's manager records; a failed write is told.
@@ -61,7 +63,7 @@ void Write(Choice&& choice) {
 }  // namespace
 
 RosterManagerTab::RosterManagerTab(QWidget* parent) : QWidget(parent) {
-  auto* layout = new QGridLayout(this);
+  new QGridLayout(this);
   auto* rules = new QGroupBox("Lineup Rules (When not using daily lineups)", this);
   rules->setObjectName("ManagerLineupFrame");
   auto* rulesLayout = new QVBoxLayout(rules);
@@ -94,6 +96,8 @@ RosterManagerTab::RosterManagerTab(QWidget* parent) : QWidget(parent) {
   for (QWidget* w : std::initializer_list<QWidget*>{dateLabel_, dailyGrid_, upcomingLabel_, startersGrid_, noDailyLabel_}) {
     dailyLayout->addWidget(w);
   }
+  // The page scrolls when the window is narrow, so its grids can keep their texts whole.
+  for (RosterManagerGrid* grid : {nextGrids_[1], nextGrids_[2], dailyGrid_, startersGrid_}) grid->KeepTextWhole();
   auto* managerButton = new QPushButton("Manager", rules);
   managerButton->setObjectName("ManagerCommand");
   auto* viewAllButton = new QPushButton("View All Manager Settings", rules);
@@ -109,11 +113,9 @@ RosterManagerTab::RosterManagerTab(QWidget* parent) : QWidget(parent) {
     if (!ManagerMenuRoutine(false)) QApplication::beep();
   });
 
-  layout->addWidget(rules, 0, 0);
-  layout->addWidget(nextGrids_[1], 0, 1);
-  layout->addWidget(nextGrids_[2], 0, 2);
-  layout->addWidget(daily, 0, 3, 2, 1);
-  layout->addWidget(nextMessage_, 1, 0, 1, 3);
+  rules_ = rules;
+  daily_ = daily;
+  ArrangeFor(0);
 
   connect(paceCheck_, &QCheckBox::clicked, this,
           [this](bool on) { Write([on] { SetSubForPaceOverRealUsage(store::Cursor().CurrentSide, on); }); });
@@ -131,6 +133,35 @@ RosterManagerTab::RosterManagerTab(QWidget* parent) : QWidget(parent) {
   };
   connect(vsLeftList_, &QListWidget::itemClicked, this, [=, this] { listClicked(1, vsLeftList_); });
   connect(vsRightList_, &QListWidget::itemClicked, this, [=, this] { listClicked(2, vsRightList_); });
+}
+
+void RosterManagerTab::ArrangeFor(int width) {
+  viewWidth_ = width;
+  auto* grid = static_cast<QGridLayout*>(layout());
+  const QMargins margins = grid->contentsMargins();
+  const int besideWidth = margins.left() + margins.right() + 2 * grid->horizontalSpacing() +
+                          rules_->minimumSizeHint().width() + nextGrids_[1]->minimumWidth() +
+                          nextGrids_[2]->minimumWidth();
+  const int wide = width >= besideWidth ? 1 : 0;
+  if (wide == arrangedWide_) return;
+  arrangedWide_ = wide;
+  for (QWidget* w : {rules_, static_cast<QWidget*>(nextGrids_[1]), static_cast<QWidget*>(nextGrids_[2]), daily_,
+                     static_cast<QWidget*>(nextMessage_)}) {
+    grid->removeWidget(w);
+  }
+  if (wide == 1) {
+    grid->addWidget(rules_, 0, 0, 2, 1);
+    grid->addWidget(nextGrids_[1], 0, 1);
+    grid->addWidget(nextGrids_[2], 0, 2);
+    grid->addWidget(daily_, 1, 1, 1, 2);
+    grid->addWidget(nextMessage_, 2, 0, 1, 3);
+  } else {
+    grid->addWidget(rules_, 0, 0, 1, 2);
+    grid->addWidget(nextGrids_[1], 1, 0);
+    grid->addWidget(nextGrids_[2], 1, 1);
+    grid->addWidget(nextMessage_, 2, 0, 1, 2);
+    grid->addWidget(daily_, 3, 0, 1, 2);
+  }
 }
 
 bool RosterManagerTab::ManagerMenuRoutine(bool readBack) {
@@ -205,6 +236,8 @@ void RosterManagerTab::DisplayManagerTab() {
   dateLabel_->setText(platform::ToQString(view.DateLabel));
   dailyGrid_->ShowCells(view.DailyLineup);
   startersGrid_->ShowCells(view.UpcomingStarters);
+  // The grids' widths follow their texts.
+  ArrangeFor(viewWidth_);
 }
 
 }  // namespace zephra::teams

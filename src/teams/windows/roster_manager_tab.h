@@ -32,11 +32,19 @@ class RosterManagerTab : public QWidget {
   // this tab alone until the window sets it.
   std::function<void()> Repaint;
 
+  // Lays the rules beside the next lineups when `width` holds both, else
+  // above them, so a narrow window scrolls the page down, not sideways.
+  void ArrangeFor(int width);
+
  private:
   void ShowFailure();
   // The two substitution boxes: greyed while saved lineups are never altered.
   void ShowSubstitutionBoxes(bool neverAlter);
 
+  QWidget* rules_;
+  QWidget* daily_;
+  int arrangedWide_ = -1;
+  int viewWidth_ = 0;
   QCheckBox* paceCheck_;
   QCheckBox* strictCheck_;
   QCheckBox* tiredCheck_;

@@ -1,6 +1,7 @@
 #include "teams/windows/roster_window.h"
 #include "teams/windows/roster_commands.h"
 #include "teams/windows/roster_lineup_card.h"
+#include "teams/windows/roster_page_scroller.h"
 #include "teams/windows/roster_window_usage.h"
 
 #include <QCheckBox>
@@ -199,10 +200,12 @@ void BBROSTER::BuildTabs(QWidget* parent) {
   photoBox_->hide();
   gridColumn->addWidget(photoBox_);
   pages_->addWidget(gridPage_);
+  // Pages wider or taller than the grid scroll, so none holds the window
+  // larger than a laptop screen.
   const auto page = [this](const char* name) {
-    auto* widget = new QWidget(pages_);
+    auto* widget = new QWidget();
     widget->setObjectName(name);
-    pages_->addWidget(widget);
+    pages_->addWidget(new RosterPageScroller(widget, false, pages_));
     return widget;
   };
   managerPage_ = page("ManagerPage");
@@ -239,9 +242,9 @@ void BBROSTER::BuildCard(QWidget* parent) {
   managerTabs_ = new QTabWidget(parent);
   managerTabs_->setObjectName("SSTab2");
   for (std::size_t i = 0; i < kManagerTabCaptions.size(); ++i) {
-    auto* page = new QWidget(managerTabs_);
+    auto* page = new QWidget();
     page->setObjectName(QString("SSTab2Page(%1)").arg(i));
-    managerTabs_->addTab(page, platform::ToQString(kManagerTabCaptions[i]));
+    managerTabs_->addTab(new RosterPageScroller(page, true, managerTabs_), platform::ToQString(kManagerTabCaptions[i]));
   }
   connect(managerTabs_, &QTabWidget::currentChanged, this, [this](int tab) {
     RosterScreen().ManagerTabCaption = platform::FromQString(managerTabs_->tabText(tab));
@@ -263,7 +266,9 @@ void BBROSTER::BuildCard(QWidget* parent) {
 
 QWidget* BBROSTER::ManagerTabPage(std::string_view caption) const {
   for (int i = 0; i < managerTabs_->count(); ++i) {
-    if (platform::FromQString(managerTabs_->tabText(i)) == caption) return managerTabs_->widget(i);
+    if (platform::FromQString(managerTabs_->tabText(i)) == caption) {
+      return static_cast<RosterPageScroller*>(managerTabs_->widget(i))->widget();
+    }
   }
   return nullptr;
 }

@@ -125,17 +125,18 @@ void BBROSTER::SelectTab(std::string_view caption) {
 
 void BBROSTER::ShowPanelOfTab(int tab) {
   zlist_->setVisible(ShowsRosterGrid(tab));
+  QWidget* page = gridPage_;
   if (tab == kManagerTab) {
-    pages_->setCurrentWidget(managerPage_);
+    page = managerPage_;
   } else if (tab == kTeamTab) {
-    pages_->setCurrentWidget(teamPage_);
+    page = teamPage_;
   } else if (tab == kTeamHistoryTab) {
-    pages_->setCurrentWidget(historyPage_);
+    page = historyPage_;
   } else if (tab == kBoxTab) {
-    pages_->setCurrentWidget(boxPage_);
-  } else {
-    pages_->setCurrentWidget(gridPage_);
+    page = boxPage_;
   }
+  // The other pages sit in their scrollers (page, viewport, scroller).
+  pages_->setCurrentWidget(page == gridPage_ ? page : page->parentWidget()->parentWidget());
 }
 
 void BBROSTER::SSTab1_Click(int tab) {

@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QListWidget>
+#include <algorithm>
 
 #include "platform/qt_text.h"
 #include "teams/roster/lineup_card.h"
@@ -16,6 +17,18 @@ void FillList(QListWidget* list, const std::vector<std::string>& entries) {
   for (const std::string& entry : entries) list->addItem(platform::ToQString(entry));
 }
 
+// The whole batting order shows at once on a low screen: the other panels
+// of the column give way (they scroll), the card does not.
+void KeepAllRowsInSight(QListWidget* card, QListWidget* positions) {
+  const int rows = std::max(card->count(), positions->count());
+  int height = 0;
+  for (const QListWidget* list : {card, positions}) {
+    if (list->count() > 0) height = std::max(height, rows * list->sizeHintForRow(0) + 2 * list->frameWidth());
+  }
+  card->setMinimumHeight(height);
+  positions->setMinimumHeight(height);
+}
+
 }  // namespace
 
 void BBROSTER::DisplayLineupCard() {
@@ -25,6 +38,7 @@ void BBROSTER::DisplayLineupCard() {
   FillList(findChild<QListWidget*>("PreSetPositionList"), card.Positions);
   FillList(positionList_, card.Positions);
   FillList(lineupList_, std::vector<std::string>(card.Rows.begin(), card.Rows.end()));
+  KeepAllRowsInSight(lineupList_, positionList_);
   oppLabel_->setText(platform::ToQString(card.OppCaption));
   oppLabel_->setToolTip(platform::ToQString(card.OppTooltip));
   SetControlColors(oppLabel_, card.OppFore, card.OppBack);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -7,6 +8,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <fstream>
 #include <map>
@@ -32,6 +35,7 @@
 #include "teams/roster/roster_grid.h"
 #include "teams/roster/roster_session.h"
 #include "teams/roster/roster_state.h"
+#include "teams/roster/roster_tabs.h"
 #include "teams/windows/openers.h"
 #include "teams/windows/roster_colors.h"
 #include "teams/windows/roster_grid_model.h"
@@ -197,6 +201,65 @@ TEST_F(RosterWindowTest, BeforeTheFirstPitchTheLoadedSideShowsAndTheFrameCannotC
   EXPECT_TRUE(checked);
   EXPECT_TRUE(g.GameUnderWay);
   EXPECT_NE(g.Counts.Fielders(2, 1), 0);
+}
+
+TEST_F(RosterWindowTest, DuringAGameClosingByTheFrameOnlyRefusesAndWritesNothing) {
+  test::StartDemoGame(drive_);
+  game::Game().GameUnderWay = true;
+  store::Cursor().CurrentSide = 1;
+  store::Cursor().CurrentTeam = store::Sides().SideTeam[1];
+  bool checked = false;
+  platform::ActOnNextModal([&](QWidget* window) {
+    const Files before = LeagueFiles();
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(LeagueFiles() == before);
+    checked = true;
+    window->hide();
+  });
+  ShowBBROSTER();
+  EXPECT_TRUE(checked);
+  EXPECT_TRUE(game::Game().GameInProgress);
+}
+
+// A laptop screen (1366 x 768 less the task bar and title) holds the whole
+// window: wide pages scroll, the lineup card shows every row, and the next
+// lineups' headings are whole.
+TEST_F(RosterWindowTest, ALaptopScreenHoldsTheWindowTheWholeCardAndWholeHeadings) {
+  const QSize asked(1200, 700);
+  bool checked = false;
+  platform::ActOnNextModal([&](QWidget* window) {
+    auto* roster = static_cast<BBROSTER*>(window);
+    window->resize(asked);
+    // Every page shown once: some build their contents on first showing.
+    auto* strip = Find<QTabWidget>(window, "SSTab2");
+    for (int tab = 0; tab < strip->count(); ++tab) strip->setCurrentIndex(tab);
+    for (std::string_view caption : kRosterTabCaptions) roster->SelectTab(caption);
+    roster->SelectTab("Manager");
+    QApplication::processEvents();
+    EXPECT_LE(window->minimumSizeHint().width(), asked.width());
+    EXPECT_LE(window->minimumSizeHint().height(), asked.height());
+    EXPECT_EQ(window->size(), asked);
+
+    auto* card = Find<QListWidget>(window, "LineupList");
+    ASSERT_GE(card->count(), 9);
+    const QRect last = card->visualItemRect(card->item(card->count() - 1));
+    EXPECT_LE(last.bottom(), card->viewport()->height()) << card->count() << " rows";
+
+    for (const char* name : {"NextStartingLineupVersusGrid(1)", "NextStartingLineupVersusGrid(2)"}) {
+      auto* grid = Find<QTableWidget>(window, name);
+      const QTableWidgetItem* heading = grid->item(0, 1);
+      ASSERT_NE(heading, nullptr) << name;
+      ASSERT_TRUE(heading->text().startsWith("Next Lineup Vs")) << name;
+      const int text = QFontMetrics(heading->font()).horizontalAdvance(heading->text());
+      EXPECT_GT(grid->columnWidth(1), text) << name;
+      EXPECT_LE(grid->columnViewportPosition(1) + grid->columnWidth(1), grid->viewport()->width()) << name;
+    }
+    checked = true;
+    window->close();
+  });
+  OpenBBROSTER();
+  EXPECT_TRUE(checked);
 }
 
 }  // namespace
