@@ -184,13 +184,7 @@ TEST_F(DayTilesTest, TileStartersLeaveTheGameDrawsAlone) {
 TEST_F(DayTilesTest, QuickPlayStopsWhenItsHookSaysSo) {
   test::FixedClock clock(2026, 10, 1);
   store::SeedRandom(14);
-  store::PlayoffsRecord& b = CurrentPlayoffs();
-  b.Seeds[1] = static_cast<std::uint8_t>(teams_[0]);
-  b.Seeds[2] = static_cast<std::uint8_t>(teams_[1]);
-  b.Seeds[9] = static_cast<std::uint8_t>(teams_[2]);
-  b.Seeds[10] = static_cast<std::uint8_t>(teams_[3]);
-  for (int round = 1; round <= 4; ++round) b.RoundWins[round] = 2;
-  SetPairings();
+  const store::PlayoffsRecord& b = SeedSemiFinals(2);
   dialogs_.yesNoAnswers = {true};
   int games = 0;
   QuickPlayBracket([&games] { return ++games < 2; });

@@ -237,15 +237,8 @@ TEST_F(SeasonAutoplayTest, ASeededSeasonPlaysThroughAndAgreesWithItself) {
 TEST_F(SeasonAutoplayTest, QuickPlayBracketCrownsAChampion) {
   test::FixedClock clock(2026, 10, 1);
   store::SeedRandom(14);
-  const std::vector<int> teams = LeagueTeams();
-  ASSERT_EQ(teams.size(), 4u);
-  store::PlayoffsRecord& b = CurrentPlayoffs();
-  b.Seeds[1] = static_cast<std::uint8_t>(teams[0]);
-  b.Seeds[2] = static_cast<std::uint8_t>(teams[1]);
-  b.Seeds[9] = static_cast<std::uint8_t>(teams[2]);
-  b.Seeds[10] = static_cast<std::uint8_t>(teams[3]);
-  for (int round = 1; round <= 4; ++round) b.RoundWins[round] = 2;
-  SetPairings();
+  ASSERT_EQ(LeagueTeams().size(), 4u);
+  const store::PlayoffsRecord& b = SeedSemiFinals(2);
   dialogs_.yesNoAnswers = {true};
   QuickPlayBracket();
   const int champion = SeriesWinner(b, 15);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "season/playoff_bracket.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/eras_parks/park_loader.h"
 #include "store/league/league_opening.h"
@@ -67,6 +68,20 @@ class TinySeasonTest : public TinyLeagueTest {
       if (store::Teams(t).InLeague == 1) teams.push_back(t);
     }
     return teams;
+  }
+
+  // The league's four teams seeded two in each half of the current bracket,
+  // so that it starts with the semi-finals; every round is won in `wins`.
+  static store::PlayoffsRecord& SeedSemiFinals(int wins) {
+    const std::vector<int> teams = LeagueTeams();
+    store::PlayoffsRecord& b = season::CurrentPlayoffs();
+    b.Seeds[1] = static_cast<std::uint8_t>(teams.at(0));
+    b.Seeds[2] = static_cast<std::uint8_t>(teams.at(1));
+    b.Seeds[9] = static_cast<std::uint8_t>(teams.at(2));
+    b.Seeds[10] = static_cast<std::uint8_t>(teams.at(3));
+    for (int round = 1; round <= 4; ++round) b.RoundWins[round] = static_cast<std::uint8_t>(wins);
+    season::SetPairings();
+    return b;
   }
 
   // The first date of the schedule (month x 100 + day) and its games.

@@ -113,13 +113,7 @@ TEST_F(UnplayableGameTest, ARunStopsAtAGameNoSideCanField) {
 // The quick play stops at the game it cannot play instead of trying it again
 // pass after pass and then calling the bracket complete.
 TEST_F(UnplayableGameTest, AQuickPlayStopsAtAGameNoSideCanFieldAndClaimsNothing) {
-  store::PlayoffsRecord& b = CurrentPlayoffs();
-  b.Seeds[1] = static_cast<std::uint8_t>(teams_[0]);
-  b.Seeds[2] = static_cast<std::uint8_t>(teams_[1]);
-  b.Seeds[9] = static_cast<std::uint8_t>(teams_[2]);
-  b.Seeds[10] = static_cast<std::uint8_t>(teams_[3]);
-  for (int round = 1; round <= 4; ++round) b.RoundWins[round] = 2;
-  SetPairings();
+  const store::PlayoffsRecord& b = SeedSemiFinals(2);
   struct Case {
     const char* name;
     void (*quickPlay)(const PlayoffGameHook&);

@@ -24,16 +24,8 @@ class PlayoffsWindowTest : public test::TinySeasonTest {
     TinySeasonTest::SetUp();
     ResetSeasonState();
     store::SeedRandom(14);
-    const std::vector<int> teams = LeagueTeams();
-    ASSERT_EQ(teams.size(), 4u);
-    // Two seeds in each half: the bracket starts with the semi-finals.
-    store::PlayoffsRecord& b = CurrentPlayoffs();
-    b.Seeds[1] = static_cast<std::uint8_t>(teams[0]);
-    b.Seeds[2] = static_cast<std::uint8_t>(teams[1]);
-    b.Seeds[9] = static_cast<std::uint8_t>(teams[2]);
-    b.Seeds[10] = static_cast<std::uint8_t>(teams[3]);
-    for (int round = 1; round <= 4; ++round) b.RoundWins[round] = 2;
-    SetPairings();
+    ASSERT_EQ(LeagueTeams().size(), 4u);
+    SeedSemiFinals(2);
     window_ = std::make_unique<BBPLAYOFFS>();
     window_->show();
     QApplication::processEvents();
