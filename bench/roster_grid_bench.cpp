@@ -8,8 +8,8 @@
 #include "support/store_test.h"
 #include "support/temp_folder.h"
 #include "teams/roster/lineup_card.h"
-#include "teams/roster/roster_grid.h"
 #include "teams/roster/roster_state.h"
+#include "teams/roster_views/roster_grid.h"
 
 namespace zephra::teams {
 namespace {

@@ -1,3 +1,3 @@
-// Links the store and the game in progress alone (see CMakeLists.txt): it
-// builds only while neither calls up into a higher area.
+// Linked with every object of one area and the areas it stands on alone
+// (see CMakeLists.txt): it builds only while the area calls nothing above.
 int main() { return 0; }

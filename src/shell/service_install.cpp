@@ -17,7 +17,6 @@
 #include "gamescreen/team_sounds.h"
 #include "manager/default_settings.h"
 #include "manager/lineups/saved_lineups.h"
-#include "manager/roster_decisions.h"
 #include "manager/state.h"
 #include "manager/substitution_notes.h"
 #include "narration/play_by_play.h"
@@ -39,8 +38,10 @@
 #include "shell/news/leader_orders.h"
 #include "shell/second_screen_services.h"
 #include "store/load_services.h"
+#include "teams/in_game/computer_lineup.h"
 #include "teams/league_services.h"
 #include "teams/lineup_card/card_services.h"
+#include "teams/roster/roster_state.h"
 #include "tools/player_id_correction.h"
 
 namespace zephra::shell {
@@ -81,15 +82,19 @@ void InstallCardServices() {
   t.SendGameReady = exchange::SendGameReady;
   t.FixLineup = manager::FixLineup;
   t.ApplySavedLineup = ApplySavedLineupNumber;
-  t.ShowBBReliefPitcherQuestion = manager::AskRosterReliefQuestion;
-  t.ShowBBDoubleSwitchQuickBox = manager::ShowBBDoubleSwitchQuickBox;
-  t.ShowBbFindNewPitcherSpot = manager::ShowBbFindNewPitcherSpot;
 }
 
 }  // namespace
 
+void InstallRosterScreenServices() {
+  teams::RosterScreenServices& r = teams::RosterScreenServiceTable();
+  r.RosterWindowVisible = teams::RosterWindowVisible;
+  r.RosterComputerLineupActive = teams::RosterComputerLineupActive;
+}
+
 void InstallServices() {
   InstallCardServices();
+  InstallRosterScreenServices();
   InstallLeaderServices();
   InstallSecondScreenServices();
   InstallHostStartServices();

@@ -1,9 +1,6 @@
 #include "teams/state.h"
 
-#include "teams/daily/daily_state.h"
 #include "teams/league_services.h"
-#include "teams/lineup_card/card_state.h"
-#include "teams/roster/roster_state.h"
 
 namespace zephra::teams {
 
@@ -12,18 +9,11 @@ LeagueOpsState& LeagueOps() {
   return state;
 }
 
-RosterScreenState& RosterScreen() {
-  static RosterScreenState state;
-  return state;
+RosterScreenServices& RosterScreenServiceTable() {
+  static RosterScreenServices table;
+  return table;
 }
 
-bool RosterWindowVisible() { return RosterScreen().WindowVisible; }
-
-void ResetTeamsState() {
-  LeagueOps() = LeagueOpsState{};
-  RosterScreen() = RosterScreenState{};
-  ResetCardState();
-  ResetDailyState();
-}
+void ResetTeamsState() { LeagueOps() = LeagueOpsState{}; }
 
 }  // namespace zephra::teams

@@ -12,7 +12,9 @@ struct LeagueOpsState {
 
 LeagueOpsState& LeagueOps();
 
-// Puts the league operations' state back to its state at start-up.
+// Puts the league operations' state back to its state at start-up (the
+// roster screen's sub-areas reset their own: `RosterScreen()`,
+// `ResetCardState`, `ResetDailyState`).
 void ResetTeamsState();
 
 }  // namespace zephra::teams

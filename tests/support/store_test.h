@@ -13,6 +13,9 @@
 #include "store/random.h"
 #include "store/state.h"
 #include "support/temp_folder.h"
+#include "teams/daily/daily_state.h"
+#include "teams/lineup_card/card_state.h"
+#include "teams/roster/roster_state.h"
 #include "teams/state.h"
 
 namespace zephra::test {
@@ -28,6 +31,9 @@ inline void ResetProgramState() {
   reports::ResetReportsState();
   season::ResetSeasonState();
   teams::ResetTeamsState();
+  teams::RosterScreen() = teams::RosterScreenState{};
+  teams::ResetCardState();
+  teams::ResetDailyState();
 }
 
 // A test that starts from a reset program state, a seeded generator and an

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "engine/saves/highlights.h"
 #include "game/game_view.h"
 #include "game/state.h"
 #include "gamescreen/card/card_state.h"
@@ -37,12 +36,12 @@ bool& SavedByMenu() {
 // The engine clears `HighlightWorthy` once it saves, so the mark alone
 // cannot tell a play already saved from the menu: the menu keeps its own
 // until the next play.
-void SaveHighlightFromMenu() {
+void SaveHighlightFromMenu(void (*saveHighlight)()) {
   if (TurnLightRed()) return Beep();
   game::GameRecords& records = game::Game().Records;
   if (records.HighlightWorthy || SavedByMenu()) return Tell("This highlight has been saved!");
   records.HighlightWorthy = true;
-  engine::SaveHighlight();
+  saveHighlight();
   SavedByMenu() = true;
   Tell("Highlight saved!");
 }

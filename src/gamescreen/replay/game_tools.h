@@ -6,8 +6,9 @@
 namespace zephra::gamescreen {
 
 // Options > "Save Highlight": beeps while the turn light is red. The play
-// is saved once: a second click on the same play only says so.
-void SaveHighlightFromMenu();
+// is saved once, by the engine's `saveHighlight` (the window passes it): a
+// second click on the same play only says so.
+void SaveHighlightFromMenu(void (*saveHighlight)());
 // A new play is shown (or a new game starts): the menu may save again.
 void ForgetMenuHighlight();
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "engine/saves/highlights.h"
 #include "gamescreen/drawing_routines.h"
 #include "gamescreen/replay/game_tools.h"
 #include "gamescreen/replay/replay_frame.h"
@@ -118,7 +119,7 @@ void AddMenuEntries(BBPLAYGAME& window, QMenu* options, QMenu* quick, QMenu* rep
     DisplayFullReplayFrame();
     window.ApplyTable();
   });
-  add(options, "SAVEHIGHLIGHTMENU", "Save Highlight", [] { SaveHighlightFromMenu(); });
+  add(options, "SAVEHIGHLIGHTMENU", "Save Highlight", [] { SaveHighlightFromMenu(engine::SaveHighlight); });
   const auto rules = [&window] {
     if (!RulesMayOpen()) return;
     season::OpenBBRULESFORM();

@@ -10,11 +10,11 @@
 #include "gamescreen/card/mouse_overs.h"
 #include "gamescreen/reports/box_panel.h"
 #include "gamescreen/reports/leader_orders.h"
-#include "gamescreen/reports/remote_box_note.h"
 #include "gamescreen/screen_arrangement.h"
 #include "gamescreen/screen_refresh.h"
 #include "gamescreen/screen_table.h"
 #include "postgame/box_file/box_score_file.h"
+#include "postgame/box_file/remote_box_note.h"
 #include "postgame/inning_log.h"
 #include "postgame/play_logs.h"
 #include "postgame/state.h"
@@ -169,7 +169,7 @@ void GameScreenBoxView() {
   reports::Report().ReportLines.assign(1, "");
   reports::Report().ReportLineCount = 0;
   season::WriteBoxReportFile(logs);
-  if (game::Game().IsInternetClient) CopyLatestGameNote(game::Game().Notes, box.CurrentBoxScoreText);
+  if (game::Game().IsInternetClient) postgame::CopyLatestGameNote(game::Game().Notes, box.CurrentBoxScoreText);
   reports::Report().ReportKind = "BOX";
   reports::StatReportXXX();
   box.GameDoneViewFlag = false;

@@ -7,6 +7,7 @@
 #include "store/formulas/pitcher_fatigue.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
 #include "store/league/roster_limits.h"
 #include "store/sides.h"
 #include "store/team_load/availability_dates.h"
@@ -209,6 +210,15 @@ void LoadLineupForDate() {
   } else if (f.EstimatedPitchCount(side, pitcher) < 80) {
     Tell(name + " may not last long!", "Starting Pitcher Warning!");
   }
+}
+
+void UpdateCalendarDates() {
+  const int team = store::Cursor().CurrentTeam;
+  if (team < 1 || team > 80) return;
+  store::ManagerRecord& manager = store::Managers(team);
+  manager.CurrentMonth = static_cast<std::uint8_t>(store::League().SelectedMonth);
+  manager.CurrentDay = static_cast<std::uint8_t>(store::League().SelectedDay);
+  ResetDate();
 }
 
 }  // namespace zephra::teams

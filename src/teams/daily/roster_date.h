@@ -24,6 +24,10 @@ RosterDateCaptions DateCaptions();
 // day 1; within the roster date's month the date shown stands.
 store::SeasonDay SettleCalendarDate(store::SeasonDay shown, int lastShownMonth);
 
+// The roster date is stored as the manager's date of a league team, and
+// outside a game the side's availability follows it (`ResetDate`).
+void UpdateCalendarDates();
+
 // `ResetDate`: outside a game, each player of the side is marked
 // unavailable (`UsedInGame` and `PlayerAvailability` 1) when the roster date
 // lies outside his season dates or in one of his inactive periods (under

@@ -4,8 +4,14 @@
 
 // What the lineup card asks of the areas above the roster screen's rules.
 // Start-up fills the table (shell::InstallServices); until then each entry
-// does nothing, answers no, or cancels.
+// does nothing, answers no, or cancels. The manager's decision windows
+// answer their defaults until they are built.
 namespace zephra::teams {
+
+// The decision windows' default answers.
+void AnswerReliefQuestionOk();
+void KeepPitcherSpot();
+void CancelPitcherSpot();
 
 struct CardServices {
   // The pitch-log note ">" + last name + " " + `doing`, inning 199.
@@ -26,10 +32,17 @@ struct CardServices {
   // (the card is then as it found it).
   void (*FixLineup)() = [] {};
   bool (*ApplySavedLineup)(int n) = [](int) { return true; };
-  // The manager's decision windows, answering in the card state.
-  void (*ShowBBReliefPitcherQuestion)() = [] {};
-  void (*ShowBBDoubleSwitchQuickBox)() = [] {};
-  void (*ShowBbFindNewPitcherSpot)() = [] {};
+  // The manager's decision windows, modal, answering in the card state.
+  // "Enter <name> to pitch?": `ReliefQuestionAnswer` 1 on "Ok" (the
+  // default), 0 on "Cancel".
+  void (*ShowBBReliefPitcherQuestion)() = AnswerReliefQuestionOk;
+  // "Select A Lineup Location For": the new pitcher's batting spot in
+  // `DoubleSwitchSpotChoice`, -99 when cancelled; by default the pitcher's
+  // own spot.
+  void (*ShowBBDoubleSwitchQuickBox)() = KeepPitcherSpot;
+  // "Choose Player To Be Removed From Lineup": the spot in
+  // `PitcherSpotChoice`, 99 when cancelled (the default).
+  void (*ShowBbFindNewPitcherSpot)() = CancelPitcherSpot;
 };
 
 CardServices& CardServiceTable();

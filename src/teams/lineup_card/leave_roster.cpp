@@ -3,11 +3,14 @@
 #include <string>
 
 #include "game/state.h"
+#include "manager/roster_counts.h"
 #include "store/cursors.h"
 #include "store/file_error.h"
+#include "store/league/roster_limits.h"
 #include "store/sides.h"
 #include "store/team_load/side_pictures.h"
 #include "store/team_load/team_saver.h"
+#include "teams/lineup_card/card_edits.h"
 #include "teams/lineup_card/card_facts.h"
 #include "teams/lineup_card/card_services.h"
 #include "teams/lineup_card/card_state.h"
@@ -215,6 +218,28 @@ LeaveResult LeaveRoster() {
   if (g.LocalInternetSide > 0) CardServiceTable().SendLineup();
   if (!g.GameInProgress) return LeaveOutsideGame();
   return g.GameUnderWay ? ResumeGame(side) : StartGame(side);
+}
+
+bool ExitRoster() {
+  RosterScreenState& screen = RosterScreen();
+  store::Cursors& cursor = store::Cursor();
+  if (game::Game().GameInProgress) return LeaveRoster() == LeaveResult::Close;
+  if (cursor.CurrentTeam != store::Sides().SideTeam[cursor.CurrentSide]) return false;
+  cursor.CurrentSide = 1;
+  store::SaveTeam();
+  store::LoadedSides& sides = store::Sides();
+  for (int slot = 1; slot <= store::kSpareSlot; ++slot) sides.SidePlayers(1, slot) = store::PlayerRecord{};
+  screen.SelectedPlayerSlot = 0;
+  cursor.PlayerSlot = 0;
+  return true;
+}
+
+bool ConfirmRosterOk() {
+  RosterScreen().RosterDateBusy = false;
+  store::SetRosterLimits();
+  manager::CountRosterByGroup();
+  const manager::RosterCounts& counts = manager::Roster();
+  return ConfirmCard(counts.AvailablePlayerCount, counts.AvailablePitcherCount);
 }
 
 }  // namespace zephra::teams

@@ -18,4 +18,13 @@ LeaveResult LeaveRoster();
 // become empty before anything indexes a table with them.
 void DropOutOfRangeCardEntries(int side);
 
+// "Exit Roster": outside a game saves the shown team from side 1, empties
+// the side's players and clears the selection; returns whether the screen
+// closes. During a game the lineups decide.
+bool ExitRoster();
+
+// "Ok": the roster and pitcher limits, the roster date and the card's
+// checks; true when the screen may leave through "Exit Roster".
+bool ConfirmRosterOk();
+
 }  // namespace zephra::teams

@@ -3,21 +3,14 @@
 #include <algorithm>
 
 #include "game/state.h"
-#include "manager/roster_counts.h"
 #include "manager/state.h"
 #include "narration/word_lists.h"
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
-#include "store/league/roster_limits.h"
 #include "store/league/team_numbers.h"
 #include "store/setup/screen_state.h"
 #include "store/sides.h"
-#include "store/team_load/team_loader.h"
-#include "store/team_load/team_saver.h"
-#include "teams/daily/roster_date.h"
-#include "teams/lineup_card/card_edits.h"
-#include "teams/lineup_card/leave_roster.h"
 #include "teams/roster/roster_state.h"
 
 namespace zephra::teams {
@@ -30,13 +23,6 @@ std::string MonthText(int month, bool full) {
   if (month < 1 || month > 12) return "";
   return std::string(full ? narration::kMonthNames[static_cast<std::size_t>(month - 1)]
                           : narration::kMonthAbbreviations[static_cast<std::size_t>(month - 1)]);
-}
-
-void ClearGameLineups() {
-  game::GameCounts& c = game::Game().Counts;
-  c.Fielders = {};
-  c.BattingOrder = {};
-  c.BattingOrderPosition = {};
 }
 
 }  // namespace
@@ -160,15 +146,6 @@ void PickDisplayDate() {
   league.SelectedDay = std::min(day, store::LastDayOfMonth(month));
 }
 
-void UpdateCalendarDates() {
-  const int team = store::Cursor().CurrentTeam;
-  if (team < 1 || team > 80) return;
-  store::ManagerRecord& manager = store::Managers(team);
-  manager.CurrentMonth = static_cast<std::uint8_t>(store::League().SelectedMonth);
-  manager.CurrentDay = static_cast<std::uint8_t>(store::League().SelectedDay);
-  ResetDate();
-}
-
 RosterDateText RosterDateLabel(bool activation) {
   const store::LeagueTables& league = store::League();
   const int team = store::Cursor().CurrentTeam;
@@ -210,48 +187,6 @@ bool NeedsDoubleSwitch(int side) {
     if (g.Counts.BattingOrder(side, spot) == 0 || position == 0 || position > 10) ++open;
   }
   return open >= 2;
-}
-
-void SwitchRosterTeam(int index) {
-  RosterScreenState& screen = RosterScreen();
-  if (game::Game().GameInProgress) return;
-  if (index < 0 || index >= static_cast<int>(screen.TeamListTeams.size())) return;
-  store::Cursors& cursor = store::Cursor();
-  if (cursor.CurrentTeam != 0 && store::Sides().SideTeam[cursor.CurrentSide] == cursor.CurrentTeam) store::SaveTeam();
-  cursor.CurrentTeam = screen.TeamListTeams[static_cast<std::size_t>(index)];
-  cursor.CurrentSide = 1;
-  store::Sides().SideTeam[1] = cursor.CurrentTeam;
-  store::LoadTeam();
-  screen.RosterEventsSuspended = false;
-  screen.RosterDateBusy = false;
-  screen.SelectedLineupRow = 0;
-  ClearGameLineups();
-  PickDisplayDate();
-  UpdateCalendarDates();
-  cursor.PlayerSlot = 0;
-  screen.SelectedPlayerSlot = 0;
-}
-
-bool ExitRoster() {
-  RosterScreenState& screen = RosterScreen();
-  store::Cursors& cursor = store::Cursor();
-  if (game::Game().GameInProgress) return LeaveRoster() == LeaveResult::Close;
-  if (cursor.CurrentTeam != store::Sides().SideTeam[cursor.CurrentSide]) return false;
-  cursor.CurrentSide = 1;
-  store::SaveTeam();
-  store::LoadedSides& sides = store::Sides();
-  for (int slot = 1; slot <= store::kSpareSlot; ++slot) sides.SidePlayers(1, slot) = store::PlayerRecord{};
-  screen.SelectedPlayerSlot = 0;
-  cursor.PlayerSlot = 0;
-  return true;
-}
-
-bool ConfirmRosterOk() {
-  RosterScreen().RosterDateBusy = false;
-  store::SetRosterLimits();
-  manager::CountRosterByGroup();
-  const manager::RosterCounts& counts = manager::Roster();
-  return ConfirmCard(counts.AvailablePlayerCount, counts.AvailablePitcherCount);
 }
 
 }  // namespace zephra::teams

@@ -32,10 +32,6 @@ void RenameBlankLineupNames(int team);
 // game's date; into `SelectedMonth` and `SelectedDay`.
 void PickDisplayDate();
 
-// The roster date is stored as the manager's date of a league team, and
-// outside a game the side's availability follows it (`ResetDate`).
-void UpdateCalendarDates();
-
 // The date label: " May 3 @ Boston (1) " in the opponent's colours when
 // the team plays that day, else the date alone. At activation the month is
 // written out, the label is white on black and during a game only the
@@ -51,18 +47,5 @@ RosterDateText RosterDateLabel(bool activation);
 // During a game under way: two or more of the side's spots 1..9 are empty
 // or hold a player without a field position.
 bool NeedsDoubleSwitch(int side);
-
-// Shows the team of list entry `index` (from 0) on side 1 after saving the
-// team shown; nothing during a game.
-void SwitchRosterTeam(int index);
-
-// "Exit Roster": outside a game saves the shown team from side 1, empties
-// the side's players and clears the selection; returns whether the screen
-// closes. During a game the lineups decide.
-bool ExitRoster();
-
-// "Ok": the roster and pitcher limits, the roster date and the card's
-// checks; true when the screen may leave through "Exit Roster".
-bool ConfirmRosterOk();
 
 }  // namespace zephra::teams

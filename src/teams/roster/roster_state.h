@@ -68,4 +68,6 @@ struct RosterScreenState {
 
 RosterScreenState& RosterScreen();
 
+bool RosterWindowVisible();
+
 }  // namespace zephra::teams

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/saves/highlights.h"
 #include "game/state.h"
 #include "gamescreen/card/card_state.h"
 #include "gamescreen/drawing_test.h"
@@ -82,16 +83,16 @@ class GameToolsTest : public test::DrawingTest {
 // The second click on the same play tells it was saved and writes nothing;
 // the next play may be saved again.
 TEST_F(GameToolsTest, SaveHighlightSavesAPlayOnce) {
-  SaveHighlightFromMenu();
+  SaveHighlightFromMenu(engine::SaveHighlight);
   const std::uintmax_t one = HighlightBytes();
   EXPECT_GT(one, 0u);
-  SaveHighlightFromMenu();
+  SaveHighlightFromMenu(engine::SaveHighlight);
   EXPECT_EQ(HighlightBytes(), one);
   EXPECT_EQ(Messages(), (std::vector<std::string>{"Highlight saved!", "This highlight has been saved!"}));
   EXPECT_FALSE(game::Game().Records.HighlightWorthy);
 
   ForgetMenuHighlight();
-  SaveHighlightFromMenu();
+  SaveHighlightFromMenu(engine::SaveHighlight);
   EXPECT_GT(HighlightBytes(), one);
   EXPECT_EQ(Messages().back(), "Highlight saved!");
 }
@@ -99,14 +100,14 @@ TEST_F(GameToolsTest, SaveHighlightSavesAPlayOnce) {
 // A play the game has marked for its own save is not saved by the menu.
 TEST_F(GameToolsTest, APlayMarkedForSavingIsNotSavedAgain) {
   game::Game().Records.HighlightWorthy = true;
-  SaveHighlightFromMenu();
+  SaveHighlightFromMenu(engine::SaveHighlight);
   EXPECT_EQ(HighlightBytes(), 0u);
   EXPECT_EQ(Messages(), (std::vector<std::string>{"This highlight has been saved!"}));
 }
 
 TEST_F(GameToolsTest, ARedTurnLightBeepsForTheHighlightRulesAndInformation) {
   TurnLightRed();
-  SaveHighlightFromMenu();
+  SaveHighlightFromMenu(engine::SaveHighlight);
   EXPECT_FALSE(RulesMayOpen());
   EXPECT_FALSE(InformationMayOpen());
   EXPECT_FALSE(CardNameClicked());

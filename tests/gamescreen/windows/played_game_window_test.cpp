@@ -60,6 +60,7 @@
 #include "support/fixed_clock.h"
 #include "support/raw_file.h"
 #include "teams/in_game/computer_lineup.h"
+#include "teams/lineup_card/leave_roster.h"
 #include "teams/roster/roster_session.h"
 
 namespace zephra::gamescreen {

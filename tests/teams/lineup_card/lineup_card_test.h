@@ -6,7 +6,6 @@
 
 #include "game/state.h"
 #include "manager/lineups/saved_lineups.h"
-#include "manager/roster_decisions.h"
 #include "manager/state.h"
 #include "manager/substitution_notes.h"
 #include "narration/word_lists.h"
@@ -48,9 +47,6 @@ class LineupCardTest : public zephra::test::StoreTest {
       manager::ApplySavedLineup();
       return !game::Game().GameInProgress || manager::Lineups().SavedLineupUsable;
     };
-    s.ShowBBReliefPitcherQuestion = manager::AskRosterReliefQuestion;
-    s.ShowBBDoubleSwitchQuickBox = manager::ShowBBDoubleSwitchQuickBox;
-    s.ShowBbFindNewPitcherSpot = manager::ShowBbFindNewPitcherSpot;
     for (int side = 1; side <= 2; ++side) {
       store::Sides().SideTeam[side] = kTeams[side];
       store::Teams(kTeams[side]).City.Set(side == 1 ? "Rivertown" : "Lakeview");

@@ -4,6 +4,7 @@
 
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
+#include "teams/daily/roster_team_switch.h"
 #include "teams/roster/roster_screen_test.h"
 #include "teams/roster/roster_session.h"
 

@@ -6,11 +6,11 @@
 #include "store/league/league_teams.h"
 #include "store/setup/setup_state.h"
 #include "teams/roster/info_row.h"
-#include "teams/roster/roster_grid.h"
 #include "teams/roster/roster_screen_test.h"
 #include "teams/roster/roster_tabs.h"
 #include "teams/roster_views/batting_views.h"
 #include "teams/roster_views/pitching_views.h"
+#include "teams/roster_views/roster_grid.h"
 #include "teams/roster_views/view_columns.h"
 
 namespace zephra::teams {

@@ -5,10 +5,10 @@
 
 // The box score of a game in progress on the remote of an internet game:
 // the game's latest note, which the box read back may not hold yet.
-namespace zephra::gamescreen {
+namespace zephra::postgame {
 
 // Copies note `GameNoteCount` into the box text at its number and sets the
 // box's note count; nothing without a note.
-void CopyLatestGameNote(const game::GameNotes& notes, postgame::BoxScoreText& box);
+void CopyLatestGameNote(const game::GameNotes& notes, BoxScoreText& box);
 
-}  // namespace zephra::gamescreen
+}  // namespace zephra::postgame

@@ -1,8 +1,8 @@
-#include "gamescreen/reports/remote_box_note.h"
+#include "postgame/box_file/remote_box_note.h"
 
 #include <gtest/gtest.h>
 
-namespace zephra::gamescreen {
+namespace zephra::postgame {
 namespace {
 
 game::GameNotes TwoNotes() {
@@ -22,7 +22,7 @@ game::GameNotes TwoNotes() {
 
 // Only the latest note is copied, at its own number, and the count follows it.
 TEST(RemoteBoxNoteTest, TheLatestNoteIsCopiedAtItsNumber) {
-  postgame::BoxScoreText box;
+  BoxScoreText box;
   CopyLatestGameNote(TwoNotes(), box);
   EXPECT_EQ(box.GameNoteCount, 2);
   EXPECT_EQ(box.GameNoteSides[2], 2);
@@ -37,12 +37,12 @@ TEST(RemoteBoxNoteTest, TheLatestNoteIsCopiedAtItsNumber) {
 }
 
 TEST(RemoteBoxNoteTest, AGameWithoutNotesLeavesTheBox) {
-  postgame::BoxScoreText box;
+  BoxScoreText box;
   box.GameNoteCount = 3;
-  const postgame::BoxScoreText before = box;
+  const BoxScoreText before = box;
   CopyLatestGameNote(game::GameNotes{}, box);
   EXPECT_EQ(box, before);
 }
 
 }  // namespace
-}  // namespace zephra::gamescreen
+}  // namespace zephra::postgame

@@ -1,4 +1,4 @@
-#include "teams/roster/roster_grid.h"
+#include "teams/roster_views/roster_grid.h"
 
 #include "game/state.h"
 #include "store/cursors.h"

@@ -1,10 +1,10 @@
-#include "gamescreen/reports/remote_box_note.h"
+#include "postgame/box_file/remote_box_note.h"
 
 #include "store/numbers.h"
 
-namespace zephra::gamescreen {
+namespace zephra::postgame {
 
-void CopyLatestGameNote(const game::GameNotes& notes, postgame::BoxScoreText& box) {
+void CopyLatestGameNote(const game::GameNotes& notes, BoxScoreText& box) {
   const int n = notes.GameNoteCount;
   if (n < 1 || n > game::kGameNoteCapacity) return;
   box.GameNoteSides[n] = store::ClampToByte(notes.GameNoteSides[n]);
@@ -16,4 +16,4 @@ void CopyLatestGameNote(const game::GameNotes& notes, postgame::BoxScoreText& bo
   box.GameNoteCount = static_cast<std::uint8_t>(n);
 }
 
-}  // namespace zephra::gamescreen
+}  // namespace zephra::postgame

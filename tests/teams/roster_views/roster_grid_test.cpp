@@ -6,8 +6,8 @@
 #include "store/league/league_teams.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
-#include "teams/roster/roster_grid.h"
 #include "teams/roster/roster_screen_test.h"
+#include "teams/roster_views/roster_grid.h"
 
 namespace zephra::teams {
 namespace {

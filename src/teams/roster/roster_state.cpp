@@ -1,0 +1,12 @@
+#include "teams/roster/roster_state.h"
+
+namespace zephra::teams {
+
+RosterScreenState& RosterScreen() {
+  static RosterScreenState state;
+  return state;
+}
+
+bool RosterWindowVisible() { return RosterScreen().WindowVisible; }
+
+}  // namespace zephra::teams
