@@ -4,6 +4,7 @@
 
 #include "game/state.h"
 #include "manager/roster_counts.h"
+#include "manager/state.h"
 #include "store/cursors.h"
 #include "store/file_error.h"
 #include "store/league/roster_limits.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "game/state.h"
-#include "manager/state.h"
 #include "narration/word_lists.h"
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
+#include "store/league/roster_limits.h"
 #include "store/league/team_numbers.h"
 #include "store/setup/screen_state.h"
 #include "store/sides.h"
