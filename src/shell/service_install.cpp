@@ -38,9 +38,9 @@
 #include "shell/news/leader_orders.h"
 #include "shell/second_screen_services.h"
 #include "store/load_services.h"
-#include "teams/in_game/computer_lineup.h"
 #include "teams/league_services.h"
 #include "teams/lineup_card/card_services.h"
+#include "teams/lineup_card/card_state.h"
 #include "teams/roster/roster_state.h"
 #include "tools/player_id_correction.h"
 
@@ -88,8 +88,8 @@ void InstallCardServices() {
 
 void InstallRosterScreenServices() {
   teams::RosterScreenServices& r = teams::RosterScreenServiceTable();
-  r.RosterWindowVisible = teams::RosterWindowVisible;
-  r.RosterComputerLineupActive = teams::RosterComputerLineupActive;
+  r.RosterWindowVisible = [] { return teams::RosterScreen().WindowVisible; };
+  r.RosterComputerLineupActive = [] { return teams::Card().ComputerLineupRequest; };
 }
 
 void InstallServices() {

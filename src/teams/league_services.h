@@ -10,15 +10,18 @@ void ZeroTeam();
 void CountSavedLineupSlots();
 bool PhotoWindowVisible();
 bool DraftWindowVisible();
+bool RosterWindowVisible();
 // Whether the league reset tools window is open.
 bool LeagueResetToolsVisible();
+// True while the roster screen has the computer make a lineup.
+bool RosterComputerLineupActive();
 
-// What the areas below the roster screen (the computer manager) ask of it.
-// Start-up fills the table (shell::InstallServices); until then the screen
-// is closed and has the computer make no lineup.
+// The roster screen stands above the areas that ask the two above (the
+// computer manager): they read its table, which start-up fills
+// (shell::InstallServices); until then the screen is closed and has the
+// computer make no lineup.
 struct RosterScreenServices {
   bool (*RosterWindowVisible)() = [] { return false; };
-  // True while the roster screen has the computer make a lineup.
   bool (*RosterComputerLineupActive)() = [] { return false; };
 };
 

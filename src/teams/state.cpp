@@ -14,6 +14,9 @@ RosterScreenServices& RosterScreenServiceTable() {
   return table;
 }
 
+bool RosterWindowVisible() { return RosterScreenServiceTable().RosterWindowVisible(); }
+bool RosterComputerLineupActive() { return RosterScreenServiceTable().RosterComputerLineupActive(); }
+
 void ResetTeamsState() { LeagueOps() = LeagueOpsState{}; }
 
 }  // namespace zephra::teams

@@ -55,7 +55,7 @@
 #include "store/setup/screen_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
-#include "teams/roster/roster_state.h"
+#include "teams/league_services.h"
 
 namespace zephra::season {
 

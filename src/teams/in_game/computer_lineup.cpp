@@ -11,7 +11,6 @@
 #include "store/league/league_opening.h"
 #include "store/league/league_teams.h"
 #include "store/sides.h"
-#include "teams/league_services.h"
 #include "teams/lineup_card/card_facts.h"
 #include "teams/lineup_card/card_services.h"
 #include "teams/lineup_card/card_state.h"
@@ -88,8 +87,6 @@ void BuildForGame(int side) {
 }
 
 }  // namespace
-
-bool RosterComputerLineupActive() { return Card().ComputerLineupRequest; }
 
 std::string StarterWarningText(int side) {
   const game::GameState& g = game::Game();

@@ -13,9 +13,6 @@ bool ComputerLineupCommand();
 // right-handers, completed by the computer.
 void ComputerLineupVsCommand(int hand);
 
-// True while the roster screen has the computer make a lineup.
-bool RosterComputerLineupActive();
-
 // Before the first pitch: the warning that the side's starter is on short
 // rest or may not last long; empty when there is none.
 std::string StarterWarningText(int side);

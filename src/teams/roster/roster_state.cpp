@@ -7,6 +7,4 @@ RosterScreenState& RosterScreen() {
   return state;
 }
 
-bool RosterWindowVisible() { return RosterScreen().WindowVisible; }
-
 }  // namespace zephra::teams

@@ -68,6 +68,4 @@ struct RosterScreenState {
 
 RosterScreenState& RosterScreen();
 
-bool RosterWindowVisible();
-
 }  // namespace zephra::teams
