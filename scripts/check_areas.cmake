@@ -1,10 +1,10 @@
-# Checks the areas' order without building (a test of the suite):
+# Checks the areas' order without compiling (a step of the build):
 #   cmake -DSOURCE_DIR=<repository> -P scripts/check_areas.cmake
 # - the table of areas in CMakeLists.txt and the one in src/README.md name
 #   the same areas, each standing on the same areas;
 # - every include line outside the windows names a header of the file's own
-#   area or of an area it stands on (the one the README names, not the areas
-#   below those);
+#   area or of an area it names as one it stands on (an area below those
+#   is not reached through them);
 # - at most one pair of areas stands on each other.
 # The libraries' per-area link check catches calls; this catches includes of
 # headers that declare nothing the linker sees (inline code, records).
@@ -81,7 +81,15 @@ if(pair_count GREATER 1)
 endif()
 
 # The deepest area of the table whose folder holds `path` (relative to src/).
+# Remembered per folder: the script reads some ten thousand include lines.
 function(area_of path out)
+  get_filename_component(folder "${path}" DIRECTORY)
+  get_property(known GLOBAL PROPERTY folder_area_${folder} SET)
+  if(known)
+    get_property(owner GLOBAL PROPERTY folder_area_${folder})
+    set(${out} "${owner}" PARENT_SCOPE)
+    return()
+  endif()
   set(owner)
   foreach(area IN LISTS areas)
     string(LENGTH "${owner}" owner_length)
@@ -91,6 +99,7 @@ function(area_of path out)
       set(owner ${area})
     endif()
   endforeach()
+  set_property(GLOBAL PROPERTY folder_area_${folder} "${owner}")
   set(${out} "${owner}" PARENT_SCOPE)
 endfunction()
 
