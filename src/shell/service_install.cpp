@@ -84,13 +84,13 @@ void InstallCardServices() {
   t.ApplySavedLineup = ApplySavedLineupNumber;
 }
 
-}  // namespace
-
 void InstallRosterScreenServices() {
   teams::RosterScreenServices& r = teams::RosterScreenServiceTable();
   r.RosterWindowVisible = [] { return teams::RosterScreen().WindowVisible; };
   r.RosterComputerLineupActive = [] { return teams::Card().ComputerLineupRequest; };
 }
+
+}  // namespace
 
 void InstallServices() {
   InstallCardServices();
