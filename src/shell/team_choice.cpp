@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "loading/team_load.h"
 #include "engine/start/initialize_game.h"
 #include "game/helpers/matchup_players.h"
 #include "game/parts/number_text.h"
@@ -27,7 +28,6 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/screen_state.h"
 #include "store/sides.h"
-#include "store/team_load/team_loader.h"
 
 namespace zephra::shell {
 
@@ -52,7 +52,7 @@ void LoadTeamFrom(int side, int team, const fs::path& folder) {
   cursor.CurrentTeam = team;
   store::Sides().SideTeam[side] = team;
   league = folder;
-  store::LoadTeam();
+  loading::LoadTeam();
   league = open;
 }
 

@@ -4,6 +4,7 @@
 #include "fuzz/harness/loaded_team.h"
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
+#include "loading/team_load_steps.h"
 #include "store/records/pitch_count_record.h"
 #include "store/state.h"
 #include "store/team_load/team_load_steps.h"
@@ -21,7 +22,7 @@ const Registration kTarget(__FILE__, {.From = Start::Settled,
                                         RestorePlayers();
                                         const store::TeamRecord& team = store::Teams(kLoadedTeam);
                                         store::ReadRosterPitchCounts(team);
-                                        store::SetRosterFatigue(team);
+                                        loading::SetRosterFatigue(team);
                                       }});
 
 }  // namespace

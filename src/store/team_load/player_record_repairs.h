@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "store/team_load/player_availability.h"
 
@@ -12,6 +13,18 @@ struct PlayerRecord2;
 struct PlayerRecord3;
 struct PitchCountRecord;
 struct PlayoffStatsRecord;
+
+// The rating and reference services a repair calls on the `PlayerSlot`
+// player of side `CurrentSide`; the team load passes the real ones, and
+// without them each does nothing.
+struct PlayerRepairServices {
+  // Every default rating of the player, in the one-player mode.
+  void (*DefaultRatingsForPlayer)() = [] {};
+  void (*EstimateBatterSplits)() = [] {};
+  // The home park of a player of a season whose park the files got wrong, 0 = keep.
+  int (*CorrectPlayerHomePark)(std::string_view playerName, int yearKey) = [](std::string_view, int) { return 0; };
+  void (*ApplyPlayerNotes)() = [] {};
+};
 
 // What the player repairs know of the team being loaded.
 struct PlayerRepairContext {
@@ -27,6 +40,7 @@ struct PlayerRepairContext {
   // routines that work on the cursor slot may run for it.
   bool AtCursorSlot = false;
   AvailabilityRules Rules;
+  PlayerRepairServices Services;
 };
 
 // The one-byte team number of older editions copied once into `Team`,

@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include "store/load_services.h"
 #include "store/numbers.h"
 #include "store/records/record_file.h"
 #include "store/state.h"
 #include "store/team_load/fix_up_keys.h"
 #include "store/team_load/team_load_steps.h"
-#include "store/team_load/team_saver.h"
 
 namespace zephra::store {
 
@@ -53,7 +51,7 @@ void MakeNewPlayer(PlayerRecord& player, const NewPlayerRow& row, const TeamReco
 
 }  // namespace
 
-void AddMissingPlayers() {
+void AddMissingPlayers(void (*playerMade)()) {
   const int side = Cursor().CurrentSide;
   if (!IsGameSide(side)) return;
   TeamRecord& team = Teams(Cursor().CurrentTeam);
@@ -74,8 +72,7 @@ void AddMissingPlayers() {
     team.Roster[slot] = ClampToInt16(number);
     MakeNewPlayer(Sides().SidePlayers(side, slot), row, team, number);
     Cursor().PlayerSlot = slot;
-    LoadServiceTable().ApplyPlayerDataCorrections();
-    SaveTeamAtLoad();
+    playerMade();
   }
 }
 

@@ -7,8 +7,9 @@ namespace zephra::store {
 
 // On a game side, a player missing from the player file is made in the
 // lowest slot whose player has no real games, numbered after the last record
-// of the file, and the side is written.
-void AddMissingPlayers();
+// of the file, with `PlayerSlot` on him; `playerMade` then corrects him and
+// writes the side, before the next one is numbered.
+void AddMissingPlayers(void (*playerMade)());
 
 // Players missing from a team season's daily lineups are put into the
 // listed entries.

@@ -24,8 +24,4 @@ void ClearOriginalSavedLineups();
 // team player's place or position that an earlier team player already holds.
 void CleanSavedLineups();
 
-// Two one-time manager steps: depth charts for teams with a closer who is
-// not ranked as one, and default batting orders on a game side.
-void UpgradeManagerDefaults();
-
 }  // namespace zephra::store

@@ -8,7 +8,6 @@
 #include "store/formulas/recent_dates.h"
 #include "store/formulas/usage_values.h"
 #include "store/game_facts.h"
-#include "store/load_services.h"
 #include "store/setup/picture_names.h"
 #include "store/state.h"
 #include "store/team_load/played_games_cache.h"
@@ -192,37 +191,29 @@ void ReadRosterPitchCounts(const TeamRecord& team) {
   }
 }
 
-void RepairRosterPlayers(TeamRecord& team, const PlayerRepairContext& context) {
-  RepairPhotoNames(team);
-  RepairRealRecord(team);
-  if (context.Rules.Exhibition) ForEachTeamPlayer([](PlayerRecord& player) { ClearExhibitionBytes(player); });
-  ForEachTeamPlayer([&](PlayerRecord& player) { RepairTeamPlayer(player, context); });
-  ForEachTeamPlayer([](PlayerRecord&) { LoadServiceTable().CalcDurability(); });
-}
-
-void SetRosterFatigue(const TeamRecord& team) {
-  LoadServiceTable().SetPitchCountData();
-  SetRecentGameDates();
-  UpdateTeamFatigue();
-  PrepareGameInjuryValues(0);
-  MarkTiredCatchers();
-  ClearConsecutiveDaysAfterDayOff(team);
-}
-
-void LoadPlayerSteps() {
-  const int teamNumber = Cursor().CurrentTeam;
-  TeamRecord& team = Teams(teamNumber);
-  ReadRosterPlayoffStats(team);
-  const PlayerRepairContext context = TeamRepairContext();
+void ReadRosterRecords(TeamRecord& team, const PlayerRepairContext& context) {
   ReadRosterPlayers(team, context);
   ReadRosterPlayers2(team, context);
   ReadRosterPlayers3(team);
   FloorTeamCompleteGames(team);
   MarkOriginalTeams();
-  MarkTeamPlayedDates(teamNumber);
+  MarkTeamPlayedDates(Cursor().CurrentTeam);
   ReadRosterPitchCounts(team);
-  RepairRosterPlayers(team, context);
-  SetRosterFatigue(team);
+}
+
+void RepairRosterRecords(TeamRecord& team, const PlayerRepairContext& context) {
+  RepairPhotoNames(team);
+  RepairRealRecord(team);
+  if (context.Rules.Exhibition) ForEachTeamPlayer([](PlayerRecord& player) { ClearExhibitionBytes(player); });
+  ForEachTeamPlayer([&](PlayerRecord& player) { RepairTeamPlayer(player, context); });
+}
+
+void SetRosterFatigueValues(const TeamRecord& team, const FatigueFacts& facts) {
+  SetRecentGameDates();
+  UpdateTeamFatigue(facts);
+  PrepareGameInjuryValues(0);
+  MarkTiredCatchers();
+  ClearConsecutiveDaysAfterDayOff(team);
 }
 
 }  // namespace zephra::store

@@ -4,23 +4,16 @@
 
 #include "store/team_load/player_record_repairs.h"
 
-// The steps of LoadTeam in the groups it runs them, in order. Each works on
-// the team `CurrentTeam` and the side `CurrentSide`.
+// The record steps of the team load (loading/team_load.h runs them), in the
+// order it runs them. Each works on the team `CurrentTeam` and the side
+// `CurrentSide`.
 namespace zephra::store {
 
 struct TeamRecord;
+struct FatigueFacts;
 
-// Team record and sounds: read, repairs and the team-level services.
-void LoadTeamRecordSteps();
-// Its "BBTeamSounds" part: the team's record read, its default sounds
-// filled once on a game side.
-void ReadTeamSoundsAtLoad();
-// Player records: reads, repairs, availability, played dates, pitch counts,
-// photos, fatigue and consecutive days.
-void LoadPlayerSteps();
-
-// The parts of LoadPlayerSteps, in the order it runs them between the team
-// totals it keeps itself; a fuzz target runs the part that reads its file.
+// The player records' steps, in the order the load runs them; a fuzz target
+// runs the part that reads its file.
 // "BBPLAYER-Playoff" of the roster, negative roster entries made 0 before and after.
 void ReadRosterPlayoffStats(TeamRecord& team);
 // "BBPLAYER" of the roster, each slot repaired as read, with its availability.
@@ -33,17 +26,15 @@ void ReadRosterPlayers3(const TeamRecord& team);
 void MarkTeamPlayedDates(int team);
 // "BBPitchCounts" of the roster, cleared where outdated or the team did not play.
 void ReadRosterPitchCounts(const TeamRecord& team);
-// Photo names, the real record, exhibition bytes, each team player's
-// repairs and his durability.
-void RepairRosterPlayers(TeamRecord& team, const PlayerRepairContext& context);
-// Pitch-count data, recent dates, fatigue, injury values, tired catchers and
-// consecutive days.
-void SetRosterFatigue(const TeamRecord& team);
-// Manager and lineup records: read, upgrades, checks, short names and
-// saved-lineup clean-up.
-void LoadManagerSteps();
-// Ratings, roles, nicknames, uniforms, form factors and the closing checks.
-void FinishTeamLoad();
+// The reads after the playoff records, in order: the three player files,
+// the team's complete games floored, original teams, played dates, pitch
+// counts.
+void ReadRosterRecords(TeamRecord& team, const PlayerRepairContext& context);
+// Photo names, the real record, exhibition bytes and each team player's repairs.
+void RepairRosterRecords(TeamRecord& team, const PlayerRepairContext& context);
+// After the pitch-count data: recent dates, fatigue, injury values, tired
+// catchers and consecutive days.
+void SetRosterFatigueValues(const TeamRecord& team, const FatigueFacts& facts);
 
 // Sides 1 and 2 hold the teams of a game.
 bool IsGameSide(int side);

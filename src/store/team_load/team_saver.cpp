@@ -7,7 +7,6 @@
 #include "store/game_facts.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_files.h"
-#include "store/load_services.h"
 #include "store/team_load/roster_records.h"
 #include "store/setup/data_folders.h"
 #include "store/sides.h"
@@ -54,9 +53,9 @@ PlayerRecord3& Player3(int side, int slot) { return Sides().SidePlayers3(side, s
 PitchCountRecord& PitchCounts(int side, int slot) { return Sides().SidePitchCounts(side, slot); }
 PlayoffStatsRecord& Playoffs(int side, int slot) { return Sides().SidePlayoffStats(side, slot); }
 
-// Whether the side may be written now: never during an exhibition or once
-// the game is over on screen, and only for the team the side holds.
-bool MaySave() {
+}  // namespace
+
+bool MaySaveSide() {
   const GameFacts& game = CurrentGameFacts();
   if (game.GameInProgress && game.GameType == GameKind::Exhibition) return false;
   CheckLeagueFolder();
@@ -67,7 +66,7 @@ bool MaySave() {
   return teamNumber == Sides().SideTeam[side];
 }
 
-void PrepareSide() {
+void PrepareSideForSave() {
   const int teamNumber = Cursor().CurrentTeam;
   LoadFlags().RefreshBlocked = false;
   ReplaceTrailingStar(Teams(teamNumber));
@@ -75,17 +74,24 @@ void PrepareSide() {
   Managers(teamNumber).SaveStamp = 33;
 }
 
-void WriteSide() {
+void WriteSideTeamRecords() {
+  const int teamNumber = Cursor().CurrentTeam;
+  WriteTeamRecord(teamNumber);
+  SaveTeamSounds(teamNumber);
+}
+
+void WriteSidePlayers() {
+  const int teamNumber = Cursor().CurrentTeam;
+  WriteSlots(kPlayerFile, kPlayerRecordLength, Cursor().CurrentSide, Teams(teamNumber), [](int) { return true; },
+             &Player1);
+}
+
+void WriteSideRest() {
   const GameFacts& game = CurrentGameFacts();
   const int teamNumber = Cursor().CurrentTeam;
   const int side = Cursor().CurrentSide;
   TeamRecord& team = Teams(teamNumber);
-  WriteTeamRecord(teamNumber);
-  SaveTeamSounds(teamNumber);
   const auto everySlot = [](int) { return true; };
-  LoadServiceTable().NoteSavingPlayers();
-  WriteSlots(kPlayerFile, kPlayerRecordLength, side, team, everySlot, &Player1);
-  LoadServiceTable().NotePlayersSaved(side, team);
   WriteSlots(kPlayerFile2, kPlayerRecord2Length, side, team, everySlot, &Player2);
   WriteSlots(kPlayerFile3, kPlayerRecord3Length, side, team, everySlot, &Player3);
   const bool inGame = game.GameInProgress;
@@ -99,21 +105,6 @@ void WriteSide() {
   LoadFlags().RefreshBlocked = false;
 }
 
-}  // namespace
-
-void SaveTeam() {
-  if (!MaySave()) return;
-  PrepareSide();
-  const GameFacts& game = CurrentGameFacts();
-  if (game.GameInProgress && game.GameType == GameKind::League) {
-    LoadServiceTable().ProcessGameOver();
-    LoadServiceTable().UpdateLeaders();
-    LoadServiceTable().UpdateTopPerformances();
-    LoadServiceTable().UpdatePlayerPostGameStats();
-  }
-  WriteSide();
-}
-
 void WriteManagerStepAtLoad(bool bothRecords) {
   const int teamNumber = Cursor().CurrentTeam;
   const int side = Cursor().CurrentSide;
@@ -124,12 +115,6 @@ void WriteManagerStepAtLoad(bool bothRecords) {
   }
   if (side < 1 || side > kSideCount || Sides().SideTeam[side] != teamNumber) return;
   WriteSlots(kPlayerFile, kPlayerRecordLength, side, Teams(teamNumber), [](int) { return true; }, &Player1);
-}
-
-void SaveTeamAtLoad() {
-  if (!MaySave()) return;
-  PrepareSide();
-  WriteSide();
 }
 
 }  // namespace zephra::store

@@ -8,6 +8,7 @@
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/roster_limits.h"
+#include "store/load_services.h"
 #include "store/sides.h"
 #include "store/team_load/availability_dates.h"
 #include "store/team_load/played_games_cache.h"
@@ -114,7 +115,7 @@ void ResetDate() {
   }
   RosterScreen().RosterDateBusy = false;
   store::RefreshGameScores();
-  if (!PlayedSinceRecentDates(sides.SideTeam[side])) store::UpdateTeamFatigue();
+  if (!PlayedSinceRecentDates(sides.SideTeam[side])) store::LoadServiceTable().UpdateTeamFatigue();
 }
 
 void RosterSaveDailyLineup() {

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "store/load_services.h"
 #include "game/state.h"
 #include "store/cursors.h"
 #include "store/file_error.h"
 #include "store/sides.h"
 #include "store/team_load/side_pictures.h"
-#include "store/team_load/team_saver.h"
 #include "teams/lineup_card/card_facts.h"
 #include "teams/lineup_card/card_services.h"
 #include "teams/lineup_card/card_state.h"
@@ -53,7 +53,7 @@ LeaveResult LeaveOutsideGame() {
   store::Cursors& cursor = store::Cursor();
   cursor.CurrentSide = 1;
   try {
-    store::SaveTeam();
+    store::LoadServiceTable().SaveTeam();
   } catch (const store::FileError& error) {
     Tell(error.what(), "File Error!");
     return LeaveResult::StayOpen;

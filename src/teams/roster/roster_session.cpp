@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "store/load_services.h"
 #include "game/state.h"
 #include "manager/roster_counts.h"
 #include "manager/state.h"
@@ -13,8 +14,6 @@
 #include "store/league/team_numbers.h"
 #include "store/setup/screen_state.h"
 #include "store/sides.h"
-#include "store/team_load/team_loader.h"
-#include "store/team_load/team_saver.h"
 #include "teams/daily/roster_date.h"
 #include "teams/lineup_card/card_edits.h"
 #include "teams/lineup_card/leave_roster.h"
@@ -217,11 +216,11 @@ void SwitchRosterTeam(int index) {
   if (game::Game().GameInProgress) return;
   if (index < 0 || index >= static_cast<int>(screen.TeamListTeams.size())) return;
   store::Cursors& cursor = store::Cursor();
-  if (cursor.CurrentTeam != 0 && store::Sides().SideTeam[cursor.CurrentSide] == cursor.CurrentTeam) store::SaveTeam();
+  if (cursor.CurrentTeam != 0 && store::Sides().SideTeam[cursor.CurrentSide] == cursor.CurrentTeam) store::LoadServiceTable().SaveTeam();
   cursor.CurrentTeam = screen.TeamListTeams[static_cast<std::size_t>(index)];
   cursor.CurrentSide = 1;
   store::Sides().SideTeam[1] = cursor.CurrentTeam;
-  store::LoadTeam();
+  store::LoadServiceTable().LoadTeam();
   screen.RosterEventsSuspended = false;
   screen.RosterDateBusy = false;
   screen.SelectedLineupRow = 0;
@@ -238,7 +237,7 @@ bool ExitRoster() {
   if (game::Game().GameInProgress) return LeaveRoster() == LeaveResult::Close;
   if (cursor.CurrentTeam != store::Sides().SideTeam[cursor.CurrentSide]) return false;
   cursor.CurrentSide = 1;
-  store::SaveTeam();
+  store::LoadServiceTable().SaveTeam();
   store::LoadedSides& sides = store::Sides();
   for (int slot = 1; slot <= store::kSpareSlot; ++slot) sides.SidePlayers(1, slot) = store::PlayerRecord{};
   screen.SelectedPlayerSlot = 0;

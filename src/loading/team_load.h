@@ -1,6 +1,6 @@
 #pragma once
 
-namespace zephra::store {
+namespace zephra::loading {
 
 // Loads team `CurrentTeam` from the league files into side `CurrentSide`
 // (1..4): its team, sound, manager and lineup records into the league team
@@ -12,4 +12,10 @@ namespace zephra::store {
 // once. Failed writes throw FileError.
 void LoadTeam();
 
-}  // namespace zephra::store
+// Writes the team of side `CurrentSide` back to the league files: team and
+// sound records, the five player records of every roster slot and both
+// manager records. A finished league game is posted first. Callers set
+// `CurrentTeam` and `CurrentSide`; the side's `SideTeam` must equal the team.
+void SaveTeam();
+
+}  // namespace zephra::loading

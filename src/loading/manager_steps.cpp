@@ -1,7 +1,11 @@
 #include <string>
 
+#include "loading/team_load_steps.h"
+#include "manager/default_settings.h"
+#include "narration/reference_tables.h"
+#include "narration/team_time_zone.h"
+#include "ratings/stat_corrections.h"
 #include "store/league/team_files.h"
-#include "store/load_services.h"
 #include "store/service_waits.h"
 #include "store/setup/picture_names.h"
 #include "store/state.h"
@@ -12,8 +16,11 @@
 #include "store/team_load/team_lineup_checks.h"
 #include "store/team_load/team_load_steps.h"
 #include "store/team_load/team_saver.h"
+#include "teams/league_services.h"
 
-namespace zephra::store {
+namespace zephra::loading {
+
+using namespace store;
 
 namespace {
 
@@ -60,7 +67,7 @@ void UpgradeManagerRecords(TeamRecord& team, ManagerRecord& manager, TeamLineupR
     manager.ManagerControlStamp = 199;
     manager.ManagerControl = 1;
   }
-  StampOnceServed(lineups.AlternateNicknameStamp, 22, LoadServiceTable().SetTeamNickname);
+  StampOnceServed(lineups.AlternateNicknameStamp, 22, narration::SetTeamNickname);
   if (manager.FontStamp != 99) {
     manager.FontStamp = 99;
     manager.TeamFont = "Arial";
@@ -136,7 +143,7 @@ void UpgradeManagerRecords(TeamRecord& team, ManagerRecord& manager, TeamLineupR
   }
   if (gameSide && StampOnceServed(manager.TimeZoneStamp, 55, [&] {
         Cursor().TeamNumber = teamNumber;
-        LoadServiceTable().SetTeamTimeZone(teamNumber);
+        narration::SetTeamTimeZone(teamNumber);
       })) {
     WriteManagerRecord(teamNumber);
   }
@@ -148,12 +155,12 @@ void UpgradeManagerRecords(TeamRecord& team, ManagerRecord& manager, TeamLineupR
     lineups.NovDecLineups = {};
     lineups.NovDecLineupMarks = {};
   }
-  if (gameSide) LoadServiceTable().CountSavedLineupSlots();
+  if (gameSide) teams::CountSavedLineupSlots();
   if (manager.AdvanceNextLineup == 1) {
     manager.NextLineupVsLeft = RotatedLineup(manager.NextLineupVsLeft, 1, side);
     manager.NextLineupVsRight = RotatedLineup(manager.NextLineupVsRight, 6, side);
   }
-  if (gameSide) LoadServiceTable().ApplyTeamSeasonCorrections();
+  if (gameSide) ratings::ApplyTeamSeasonCorrections();
 }
 
 bool RecordBreakdownDamaged(const TeamRecord& team, const ManagerRecord& m) {
@@ -189,11 +196,11 @@ void MarkWorkhorseStarters() {
 }
 
 void ApplyManagerDefaults() {
-  LoadServiceTable().SetUsageLimitsPlusTenPercent();
-  LoadServiceTable().SetDefaultManagerProfile();
-  LoadServiceTable().SetDefaultManagerTables();
-  LoadServiceTable().SetDefaultPositionDepthCharts();
-  LoadServiceTable().SetDefaultPitchingDepthChart();
+  manager::SetUsageLimitsPlusTenPercent();
+  manager::SetDefaultManagerProfile();
+  manager::SetDefaultManagerTables();
+  manager::SetDefaultPositionDepthCharts();
+  manager::SetDefaultPitchingDepthChart();
 }
 
 // Manager ranges, the record breakdown and the one-time manager steps that
@@ -204,7 +211,7 @@ void CheckManagerRecords(TeamRecord& team, ManagerRecord& manager) {
   if (manager.PlayoffLosses > 50 || manager.PlayoffLosses < 0) manager.PlayoffLosses = 0;
   if (RecordBreakdownDamaged(team, manager)) ClearRecordBreakdown(manager);
   StampOnceServed(manager.PitcherRolesStamp, 55,
-                  [] { ForEachTeamPlayer([](PlayerRecord&) { LoadServiceTable().SetDefaultUsagePreferences(); }); });
+                  [] { ForEachTeamPlayer([](PlayerRecord&) { manager::SetDefaultUsagePreferences(); }); });
   if (manager.WorkhorseDefaultStamp != 99) {
     manager.WorkhorseDefaultStamp = 99;
     MarkWorkhorseStarters();
@@ -218,11 +225,11 @@ void CheckManagerRecords(TeamRecord& team, ManagerRecord& manager) {
   if (!gameSide && (team.Season == 1968 || team.Season == 1902) &&
       StampOnceServed(manager.Defaults1968Stamp, 199, [] {
         ApplyManagerDefaults();
-        RunKeepingGameState(LoadServiceTable().RebuildTeamLineups);
+        RunKeepingGameState(RebuildTeamLineupsKeepingGame);
       })) {
     WriteManagerStepAtLoad(true);
   }
-  if (gameSide && StampOnceServed(manager.PlatoonsStamp, 133, LoadServiceTable().SetDefaultPinchHitLists)) {
+  if (gameSide && StampOnceServed(manager.PlatoonsStamp, 133, manager::SetDefaultPinchHitLists)) {
     WriteManagerStepAtLoad(true);
   }
   if (team.ColorStamp != 7) {
@@ -265,11 +272,14 @@ void LoadManagerSteps() {
   TeamRecord& team = Teams(teamNumber);
   ManagerRecord& manager = Managers(teamNumber);
   UpgradeManagerRecords(team, manager, TeamLineups(teamNumber));
-  AddMissingPlayers();
+  AddMissingPlayers([] {
+    ratings::ApplyPlayerDataCorrections();
+    SaveTeamAtLoad();
+  });
   CheckManagerRecords(team, manager);
   TellShortNamesApart();
   FixDailyLineups();
   CleanSavedLineups();
 }
 
-}  // namespace zephra::store
+}  // namespace zephra::loading

@@ -1,13 +1,11 @@
-#include "store/team_load/team_loader.h"
+#include "store/team_load/team_load_steps.h"
 
 #include <cctype>
 
 #include "store/game_facts.h"
 #include "store/league/team_numbers.h"
-#include "store/load_services.h"
 #include "store/setup/data_folders.h"
 #include "store/state.h"
-#include "store/team_load/team_load_steps.h"
 
 namespace zephra::store {
 
@@ -47,19 +45,6 @@ PlayerRepairContext TeamRepairContext() {
   r.TransactionStatsRun = flags.TransactionStatsRun;
   r.TransactionImportRun = flags.TransactionImportRun;
   return context;
-}
-
-void LoadTeam() {
-  CheckLeagueFolder();
-  if (!IsTeamNumber(Cursor().CurrentTeam)) return;
-  const int side = Cursor().CurrentSide;
-  if (side < 1 || side > kSideCount) return;
-  if (LoadServiceTable().PhotoWindowVisible()) return;
-  LoadFlags().RefreshBlocked = false;
-  LoadTeamRecordSteps();
-  LoadPlayerSteps();
-  LoadManagerSteps();
-  FinishTeamLoad();
 }
 
 }  // namespace zephra::store
