@@ -40,12 +40,18 @@ void WriteSide() {
 
 }  // namespace
 
+store::PlayerRepairServices RepairServices() {
+  store::PlayerRepairServices services;
+  services.DefaultRatingsForPlayer = DefaultRatingsForPlayer;
+  services.EstimateBatterSplits = ratings::EstimateBatterSplits;
+  services.CorrectPlayerHomePark = ratings::CorrectPlayerHomePark;
+  services.ApplyPlayerNotes = narration::ApplyPlayerNotes;
+  return services;
+}
+
 store::PlayerRepairContext ServedRepairContext() {
   store::PlayerRepairContext context = store::TeamRepairContext();
-  context.Services.DefaultRatingsForPlayer = DefaultRatingsForPlayer;
-  context.Services.EstimateBatterSplits = ratings::EstimateBatterSplits;
-  context.Services.CorrectPlayerHomePark = ratings::CorrectPlayerHomePark;
-  context.Services.ApplyPlayerNotes = narration::ApplyPlayerNotes;
+  context.Services = RepairServices();
   return context;
 }
 

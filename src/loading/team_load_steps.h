@@ -6,6 +6,7 @@
 namespace zephra::store {
 struct TeamRecord;
 struct PlayerRepairContext;
+struct PlayerRepairServices;
 }  // namespace zephra::store
 
 namespace zephra::loading {
@@ -30,8 +31,9 @@ void LoadManagerSteps();
 // Ratings, roles, nicknames, uniforms, form factors and the closing checks.
 void FinishTeamLoad();
 
-// What the player repairs know of the team being loaded, with the rating
-// and reference services they call.
+// The rating and reference services the player repairs call.
+store::PlayerRepairServices RepairServices();
+// What the player repairs know of the team being loaded, with those services.
 store::PlayerRepairContext ServedRepairContext();
 
 // A lineup rebuild during a team load leaves the game's designated-hitter
