@@ -223,22 +223,22 @@ void ApplyPlayerCorrections() {
   });
 }
 
-void RepairEarlySeasonData(const TeamRecord& team) {
+void RepairEarlySeasonData(const TeamRecord& team, const std::filesystem::path& folder) {
   if (team.Season > 1915) return;
   int extraBases = 0;
   ForEachTeamPlayer([&](PlayerRecord& player) {
     extraBases += player.SeasonAgainst.Triples + player.SeasonAgainst.Doubles;
   });
   if (extraBases == 0) EstimateExtraBasesAllowed();
-  if (LeagueFolderNameUpper() == "UNIONASSOCIATION") {
+  if (LeagueFolderNameUpper(folder) == "UNIONASSOCIATION") {
     ForEverySlot([](PlayerRecord& player) { player.League = 4; });
   }
 }
 
 // A ready-made historical league: a shipped league folder, or one named for
 // a season whose teams have not played.
-bool ReadyMadeLeague(const TeamRecord& team) {
-  const std::string name = LeagueFolderNameUpper();
+bool ReadyMadeLeague(const TeamRecord& team, const std::filesystem::path& folder) {
+  const std::string name = LeagueFolderNameUpper(folder);
   for (const char* prefix : {"BBCLASSIC", "BBFRANCHISE", "BBBEST", "BBGREATS"}) {
     if (name.starts_with(prefix)) return true;
   }
@@ -246,7 +246,7 @@ bool ReadyMadeLeague(const TeamRecord& team) {
   return season >= 1880 && season <= 2001 && team.Wins + team.Losses == 0;
 }
 
-void LateManagerSteps(TeamRecord& team, ManagerRecord& manager) {
+void LateManagerSteps(TeamRecord& team, ManagerRecord& manager, const std::filesystem::path& folder) {
   if (team.Season == 2020) StampOnceServed(manager.UsageLimits2020Stamp, 99, manager::SetUsageLimitsToActual);
   if (manager.PinchRunStamp != 99) SetPinchRunTendency();
   if ((team.Season == 1948 || team.Season == 1949) && manager.NicknameRepairStamp != 99) {
@@ -263,7 +263,7 @@ void LateManagerSteps(TeamRecord& team, ManagerRecord& manager) {
   }
   // The lineup rebuild would wipe the game being set up: on a game side a
   // ready-made league's step waits for a load outside the game.
-  const bool readyMade = ReadyMadeLeague(team);
+  const bool readyMade = ReadyMadeLeague(team, folder);
   if (readyMade && IsGameSide(Cursor().CurrentSide)) return;
   StampOnceServed(manager.LineupRebuildStamp, 144, [&] {
     if (!readyMade) return;
@@ -282,7 +282,7 @@ void CountSaveOpportunities(TeamRecord& team) {
 
 // A reset asked for in the manager window rebuilds the team's settings at
 // the next load, unless the draft is on screen.
-void ResetManagerOnRequest(ManagerRecord& manager) {
+void ResetManagerOnRequest(ManagerRecord& manager, const std::filesystem::path& folder) {
   // Its lineup rebuild would wipe the game being set up: on a game side the
   // request stays pending.
   if (manager.ResetRequest != 1 || teams::DraftWindowVisible() || IsGameSide(Cursor().CurrentSide)) return;
@@ -297,7 +297,7 @@ void ResetManagerOnRequest(ManagerRecord& manager) {
   });
   RunKeepingGameState(RebuildTeamLineupsKeepingGame);
   manager.ResetRequest = 0;
-  WriteManagerStepAtLoad(false);
+  WriteManagerStepAtLoad(false, folder);
 }
 
 // Two one-time manager steps: depth charts for teams with a closer who is
@@ -318,7 +318,7 @@ void UpgradeManagerDefaults() {
 
 }  // namespace
 
-void FinishTeamLoad() {
+void FinishTeamLoad(const std::filesystem::path& folder) {
   const int teamNumber = Cursor().CurrentTeam;
   const bool gameSide = IsGameSide(Cursor().CurrentSide);
   TeamRecord& team = Teams(teamNumber);
@@ -339,24 +339,24 @@ void FinishTeamLoad() {
   DeriveRegulars(lineups);
   ClearUniformOriginalTeams();
   ReleaseListedPlayers();
-  ClearOriginalSavedLineups();
+  ClearOriginalSavedLineups(folder);
   StampRecentSeasons(team);
   EstimateEarlySplits(manager);
   RepairSeasonPitchingTotals(ratings::EstimateBatterSplits);
   ApplyPlayerCorrections();
   narration::FixTeamHomePark();
   if (manager.AdvanceNextLineup > 1) manager.AdvanceNextLineup = 1;
-  RepairEarlySeasonData(team);
+  RepairEarlySeasonData(team, folder);
   LoadFlags().RefreshBlocked = false;
   MarkThinPositionDepth();
   if (Sides().PlayerIdsChanged) tools::CorrectPlayerIdInBoxFiles();
   TallyTeamPoorPlays();
-  LateManagerSteps(team, manager);
+  LateManagerSteps(team, manager, folder);
   CountSaveOpportunities(team);
   if (League().LeagueRules.CatcherFatigue != 1) Sides().PlayerFatigue = {};
   CalcConsecutiveDayLimits();
   DedupeDepthStarters();
-  ResetManagerOnRequest(manager);
+  ResetManagerOnRequest(manager, folder);
   UpgradeManagerDefaults();
 }
 

@@ -58,7 +58,8 @@ std::uint8_t RotatedLineup(int next, int first, int side) {
 
 // Upgrades and checks of the manager and lineup records that run before the
 // roster addition.
-void UpgradeManagerRecords(TeamRecord& team, ManagerRecord& manager, TeamLineupRecord& lineups) {
+void UpgradeManagerRecords(TeamRecord& team, ManagerRecord& manager, TeamLineupRecord& lineups,
+                           const std::filesystem::path& leagueFolder) {
   const int teamNumber = Cursor().CurrentTeam;
   const int side = Cursor().CurrentSide;
   const bool gameSide = IsGameSide(side);
@@ -72,7 +73,7 @@ void UpgradeManagerRecords(TeamRecord& team, ManagerRecord& manager, TeamLineupR
     manager.FontStamp = 99;
     manager.TeamFont = "Arial";
   }
-  const std::string folder = LeagueFolderNameUpper();
+  const std::string folder = LeagueFolderNameUpper(leagueFolder);
   if ((folder == "GREATSNL" || folder == "GREATSAL") && manager.SeasonRepairStamp != 99) {
     manager.SeasonRepairStamp = 99;
     ForEverySlot([&](PlayerRecord& player) { player.Season = team.Season; });
@@ -145,7 +146,7 @@ void UpgradeManagerRecords(TeamRecord& team, ManagerRecord& manager, TeamLineupR
         Cursor().TeamNumber = teamNumber;
         narration::SetTeamTimeZone(teamNumber);
       })) {
-    WriteManagerRecord(teamNumber);
+    WriteManagerRecord(teamNumber, leagueFolder);
   }
   if (lineups.LineupNamesStamp != 222) NameSavedLineups(lineups);
   if (lineups.WinterLineupStamp != 4326) {
@@ -205,7 +206,7 @@ void ApplyManagerDefaults() {
 
 // Manager ranges, the record breakdown and the one-time manager steps that
 // follow the roster addition.
-void CheckManagerRecords(TeamRecord& team, ManagerRecord& manager) {
+void CheckManagerRecords(TeamRecord& team, ManagerRecord& manager, const std::filesystem::path& folder) {
   const bool gameSide = IsGameSide(Cursor().CurrentSide);
   if (manager.PlayoffWins > 50 || manager.PlayoffWins < 0) manager.PlayoffWins = 0;
   if (manager.PlayoffLosses > 50 || manager.PlayoffLosses < 0) manager.PlayoffLosses = 0;
@@ -218,7 +219,7 @@ void CheckManagerRecords(TeamRecord& team, ManagerRecord& manager) {
   }
   const std::uint8_t defaultsStamp = team.Season > 2024 ? 67 : 55;
   if (gameSide && StampOnceServed(manager.ManagerDefaultsStamp, defaultsStamp, ApplyManagerDefaults)) {
-    WriteManagerStepAtLoad(true);
+    WriteManagerStepAtLoad(true, folder);
   }
   // The lineup rebuild would wipe the game being set up: on a game side the
   // step waits for a load outside the game.
@@ -227,10 +228,10 @@ void CheckManagerRecords(TeamRecord& team, ManagerRecord& manager) {
         ApplyManagerDefaults();
         RunKeepingGameState(RebuildTeamLineupsKeepingGame);
       })) {
-    WriteManagerStepAtLoad(true);
+    WriteManagerStepAtLoad(true, folder);
   }
   if (gameSide && StampOnceServed(manager.PlatoonsStamp, 133, manager::SetDefaultPinchHitLists)) {
-    WriteManagerStepAtLoad(true);
+    WriteManagerStepAtLoad(true, folder);
   }
   if (team.ColorStamp != 7) {
     team.RoadForeColor = team.HomeBackColor;
@@ -266,17 +267,17 @@ void TellShortNamesApart() {
 
 }  // namespace
 
-void LoadManagerSteps() {
+void LoadManagerSteps(const std::filesystem::path& folder) {
   const int teamNumber = Cursor().CurrentTeam;
-  LoadManagerRecords(teamNumber);
+  LoadManagerRecords(teamNumber, folder);
   TeamRecord& team = Teams(teamNumber);
   ManagerRecord& manager = Managers(teamNumber);
-  UpgradeManagerRecords(team, manager, TeamLineups(teamNumber));
-  AddMissingPlayers([] {
+  UpgradeManagerRecords(team, manager, TeamLineups(teamNumber), folder);
+  AddMissingPlayers(folder, [](const std::filesystem::path& playerFolder) {
     ratings::ApplyPlayerDataCorrections();
-    SaveTeamAtLoad();
+    SaveTeamAtLoad(playerFolder);
   });
-  CheckManagerRecords(team, manager);
+  CheckManagerRecords(team, manager, folder);
   TellShortNamesApart();
   FixDailyLineups();
   CleanSavedLineups();

@@ -17,10 +17,10 @@ void SetRosterFatigue(const store::TeamRecord& team) {
   store::SetRosterFatigueValues(team, CurrentFatigueFacts());
 }
 
-void LoadPlayerSteps() {
+void LoadPlayerSteps(const std::filesystem::path& folder) {
   store::TeamRecord& team = store::Teams(store::Cursor().CurrentTeam);
-  store::ReadRosterPlayoffStats(team);
-  const store::PlayerRepairContext context = ServedRepairContext();
+  store::ReadRosterPlayoffStats(team, folder);
+  const store::PlayerRepairContext context = ServedRepairContext(folder);
   store::ReadRosterRecords(team, context);
   RepairRosterPlayers(team, context);
   SetRosterFatigue(team);

@@ -30,12 +30,12 @@ void DefaultRatingsForPlayer() {
 
 // The player file is written between the engine's two notes, so the
 // engine's cache of it stays true.
-void WriteSide() {
-  store::WriteSideTeamRecords();
-  engine::NoteSavingPlayers();
-  store::WriteSidePlayers();
+void WriteSide(const std::filesystem::path& folder) {
+  store::WriteSideTeamRecords(folder);
+  engine::NoteSavingPlayers(folder);
+  store::WriteSidePlayers(folder);
   engine::NotePlayersSaved(store::Cursor().CurrentSide, store::Teams(store::Cursor().CurrentTeam));
-  store::WriteSideRest();
+  store::WriteSideRest(folder);
 }
 
 }  // namespace
@@ -49,8 +49,8 @@ store::PlayerRepairServices RepairServices() {
   return services;
 }
 
-store::PlayerRepairContext ServedRepairContext() {
-  store::PlayerRepairContext context = store::TeamRepairContext();
+store::PlayerRepairContext ServedRepairContext(const std::filesystem::path& folder) {
+  store::PlayerRepairContext context = store::TeamRepairContext(folder);
   context.Services = RepairServices();
   return context;
 }
@@ -65,15 +65,19 @@ void RebuildTeamLineupsKeepingGame() {
 
 void LoadTeam() {
   store::CheckLeagueFolder();
+  LoadTeam(store::Folders().LeagueFolder);
+}
+
+void LoadTeam(const std::filesystem::path& leagueFolder) {
   if (!store::IsTeamNumber(store::Cursor().CurrentTeam)) return;
   const int side = store::Cursor().CurrentSide;
   if (side < 1 || side > store::kSideCount) return;
   if (teams::PhotoWindowVisible()) return;
   store::LoadFlags().RefreshBlocked = false;
-  LoadTeamRecordSteps();
-  LoadPlayerSteps();
-  LoadManagerSteps();
-  FinishTeamLoad();
+  LoadTeamRecordSteps(leagueFolder);
+  LoadPlayerSteps(leagueFolder);
+  LoadManagerSteps(leagueFolder);
+  FinishTeamLoad(leagueFolder);
 }
 
 void SaveTeam() {
@@ -86,13 +90,13 @@ void SaveTeam() {
     postgame::UpdateTopPerformances();
     postgame::UpdatePlayerPostGameStats();
   }
-  WriteSide();
+  WriteSide(store::Folders().LeagueFolder);
 }
 
-void SaveTeamAtLoad() {
-  if (!store::MaySaveSide()) return;
+void SaveTeamAtLoad(const std::filesystem::path& folder) {
+  if (!store::SideMayBeWritten()) return;
   store::PrepareSideForSave();
-  WriteSide();
+  WriteSide(folder);
 }
 
 }  // namespace zephra::loading

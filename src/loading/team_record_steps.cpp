@@ -16,26 +16,26 @@ namespace zephra::loading {
 
 using namespace store;
 
-void ReadTeamSoundsAtLoad() {
+void ReadTeamSoundsAtLoad(const std::filesystem::path& folder) {
   const int teamNumber = Cursor().CurrentTeam;
-  LoadTeamSounds(teamNumber);
+  LoadTeamSounds(teamNumber, folder);
   if (IsGameSide(Cursor().CurrentSide)) StampOnceServed(TeamSounds(teamNumber).Stamp, 155, gamescreen::InitTeamSounds);
 }
 
-void LoadTeamRecordSteps() {
+void LoadTeamRecordSteps(const std::filesystem::path& folder) {
   const int teamNumber = Cursor().CurrentTeam;
   const bool gameSide = IsGameSide(Cursor().CurrentSide);
-  ReadTeamRecord(teamNumber);
+  ReadTeamRecord(teamNumber, folder);
   TeamRecord& team = Teams(teamNumber);
   team.HomePark = ClampToInt16(RenamedPark(team.Season, team.HomePark));
 
-  ReadTeamSoundsAtLoad();
+  ReadTeamSoundsAtLoad(folder);
   RepairAbbreviation(team);
   FixRealRecord(team, FixUps().RealRecords);
   if (TeamRecordDamaged(team) && gameSide) {
     Cursor().StatSet = 2;
     teams::ZeroTeam();
-    WriteTeamRecord(teamNumber);
+    WriteTeamRecord(teamNumber, folder);
   }
   FixRealRecord(team, FixUps().RealWinsAfterCheck);
   FixRosterSlot(team, teamNumber);

@@ -26,10 +26,10 @@ const Registration kTarget(__FILE__, {.From = Start::First,
                                       .Use = [](auto) {
                                         RestoreTeamRecords();
                                         KeepInputPlayersOnly(kRecords);
-                                        store::ReadRosterPlayers(store::Teams(kLoadedTeam), loading::ServedRepairContext());
+                                        store::ReadRosterPlayers(store::Teams(kLoadedTeam), loading::ServedRepairContext(store::Folders().LeagueFolder));
                                         manager::SetDefaultPositionDepthCharts();
                                         manager::SetDefaultPitchingDepthChart();
-                                        store::WriteManagerStepAtLoad(true);
+                                        store::WriteManagerStepAtLoad(true, store::Folders().LeagueFolder);
                                       }});
 
 }  // namespace

@@ -27,13 +27,13 @@ const Registration kTarget(__FILE__, {.From = Start::First,
                                       .Use = [](auto) {
                                         RestoreTeamRecords();
                                         KeepInputPlayersOnly(kRecords);
-                                        store::ReadRosterPlayers(store::Teams(kLoadedTeam), loading::ServedRepairContext());
+                                        store::ReadRosterPlayers(store::Teams(kLoadedTeam), loading::ServedRepairContext(store::Folders().LeagueFolder));
                                         manager::SetUsageLimitsPlusTenPercent();
                                         manager::SetDefaultManagerProfile();
                                         manager::SetDefaultManagerTables();
                                         store::ForEachTeamPlayer(
                                             [](store::PlayerRecord&) { manager::SetDefaultUsagePreferences(); });
-                                        store::WriteManagerStepAtLoad(true);
+                                        store::WriteManagerStepAtLoad(true, store::Folders().LeagueFolder);
                                       }});
 
 }  // namespace

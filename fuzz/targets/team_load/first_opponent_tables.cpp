@@ -25,10 +25,10 @@ const Registration kTarget(__FILE__, {.From = Start::First,
                                         RestoreTeamRecords();
                                         KeepInputPlayersOnly(kRecords);
                                         store::TeamRecord& team = store::Teams(kLoadedTeam);
-                                        const store::PlayerRepairContext context = loading::ServedRepairContext();
+                                        const store::PlayerRepairContext context = loading::ServedRepairContext(store::Folders().LeagueFolder);
                                         store::ReadRosterPlayers(team, context);
                                         store::ReadRosterPlayers2(team, context);
-                                        store::ReadRosterPlayers3(team);
+                                        store::ReadRosterPlayers3(team, store::Folders().LeagueFolder);
                                       }});
 
 }  // namespace

@@ -26,9 +26,9 @@ const Registration kTarget(__FILE__, {.From = Start::First,
                                       .Use = [](auto) {
                                         RestoreTeamRecords();
                                         KeepInputPlayersOnly(kRecords);
-                                        store::ReadRosterPlayers(store::Teams(kLoadedTeam), loading::ServedRepairContext());
+                                        store::ReadRosterPlayers(store::Teams(kLoadedTeam), loading::ServedRepairContext(store::Folders().LeagueFolder));
                                         manager::SetDefaultPinchHitLists();
-                                        store::WriteManagerStepAtLoad(true);
+                                        store::WriteManagerStepAtLoad(true, store::Folders().LeagueFolder);
                                       }});
 
 }  // namespace

@@ -31,7 +31,7 @@ const Registration kTarget(
                  store::LoadEraSeasons(kFirstSeason, kLoadedSeason);
                  store::ComputeTeamUsageFactors();
                  store::TeamRecord& team = store::Teams(kLoadedTeam);
-                 loading::RepairRosterPlayers(team, loading::ServedRepairContext());
+                 loading::RepairRosterPlayers(team, loading::ServedRepairContext(store::Folders().LeagueFolder));
                  loading::SetRosterFatigue(team);
                  UseParksForGame();
                }});

@@ -20,8 +20,8 @@ const Registration kTarget(__FILE__, {.From = Start::Settled,
                                         RestoreTeamRecords();
                                         RestorePlayers();
                                         RestorePlayers2();
-                                        loading::LoadManagerSteps();
-                                        loading::FinishTeamLoad();
+                                        loading::LoadManagerSteps(store::Folders().LeagueFolder);
+                                        loading::FinishTeamLoad(store::Folders().LeagueFolder);
                                       }});
 
 }  // namespace

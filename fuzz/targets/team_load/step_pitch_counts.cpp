@@ -21,7 +21,7 @@ const Registration kTarget(__FILE__, {.From = Start::Settled,
                                         RestoreTeamRecords();
                                         RestorePlayers();
                                         const store::TeamRecord& team = store::Teams(kLoadedTeam);
-                                        store::ReadRosterPitchCounts(team);
+                                        store::ReadRosterPitchCounts(team, store::Folders().LeagueFolder);
                                         loading::SetRosterFatigue(team);
                                       }});
 

@@ -25,7 +25,7 @@ const Registration kTarget(__FILE__, {.From = Start::Settled,
                                         RestoreTeamRecords();
                                         KeepInputPlayersOnly(kRecords);
                                         store::TeamRecord& team = store::Teams(kLoadedTeam);
-                                        const store::PlayerRepairContext context = loading::ServedRepairContext();
+                                        const store::PlayerRepairContext context = loading::ServedRepairContext(store::Folders().LeagueFolder);
                                         store::ReadRosterPlayers(team, context);
                                         loading::RepairRosterPlayers(team, context);
                                         loading::SetRosterFatigue(team);

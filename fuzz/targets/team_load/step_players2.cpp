@@ -25,8 +25,8 @@ const Registration kTarget(__FILE__, {.From = Start::Settled,
                                         RestorePlayers();
                                         KeepInputPlayersOnly(kRecords);
                                         const store::TeamRecord& team = store::Teams(kLoadedTeam);
-                                        store::ReadRosterPlayers2(team, loading::ServedRepairContext());
-                                        store::ReadRosterPlayers3(team);
+                                        store::ReadRosterPlayers2(team, loading::ServedRepairContext(store::Folders().LeagueFolder));
+                                        store::ReadRosterPlayers3(team, store::Folders().LeagueFolder);
                                       }});
 
 }  // namespace

@@ -25,7 +25,7 @@ const Registration kTarget(__FILE__, {.From = Start::Settled,
                                         RestorePlayers();
                                         store::ReadLeagueRules(store::GatherLeagueTeams());
                                         store::TeamRecord& team = store::Teams(kLoadedTeam);
-                                        loading::RepairRosterPlayers(team, loading::ServedRepairContext());
+                                        loading::RepairRosterPlayers(team, loading::ServedRepairContext(store::Folders().LeagueFolder));
                                         loading::SetRosterFatigue(team);
                                       }});
 

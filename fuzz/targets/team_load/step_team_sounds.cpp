@@ -19,7 +19,7 @@ const Registration kTarget(__FILE__, {.From = Start::Settled,
                                       .MaxLength = store::kTeamSoundsRecordLength,
                                       .Use = [](auto) {
                                         RestoreTeamRecords();
-                                        loading::ReadTeamSoundsAtLoad();
+                                        loading::ReadTeamSoundsAtLoad(store::Folders().LeagueFolder);
                                         store::SaveTeamSounds(kLoadedTeam);
                                       }});
 

@@ -26,8 +26,8 @@ const Registration kTarget(__FILE__, {.From = Start::Settled,
                                         store::LoadLeagueTeam(kLoadedTeam);
                                         store::ComputeTeamUsageFactors();
                                         store::CountDivisionTeams();
-                                        loading::LoadTeamRecordSteps();
-                                        store::ReadRosterPlayoffStats(store::Teams(kLoadedTeam));
+                                        loading::LoadTeamRecordSteps(store::Folders().LeagueFolder);
+                                        store::ReadRosterPlayoffStats(store::Teams(kLoadedTeam), store::Folders().LeagueFolder);
                                         UseParksForGame();
                                       }});
 

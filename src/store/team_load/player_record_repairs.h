@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,8 @@ struct PlayerRepairServices {
 
 // What the player repairs know of the team being loaded.
 struct PlayerRepairContext {
+  // The league folder the team is read from.
+  std::filesystem::path LeagueFolder;
   int TeamNumber = 0;
   int SideTeam = 0;
   int TeamSeason = 0;

@@ -52,7 +52,7 @@ void DedupeDepthStarters() {
   });
 }
 
-void ClearOriginalSavedLineups() {
+void ClearOriginalSavedLineups(const std::filesystem::path& folder) {
   const int teamNumber = Cursor().CurrentTeam;
   const TeamRecord& team = Teams(teamNumber);
   ManagerRecord& manager = Managers(teamNumber);
@@ -70,7 +70,7 @@ void ClearOriginalSavedLineups() {
       player.SavedLineupPosition = {};
     });
   }
-  WriteManagerStepAtLoad(false);
+  WriteManagerStepAtLoad(false, folder);
 }
 
 void CleanSavedLineups() {
