@@ -3,13 +3,12 @@
 #include <filesystem>
 
 #include "generator/demo_league.h"
+#include "loading/team_load.h"
 #include "ratings/value/run_weights.h"
 #include "store/records/game_score_record.h"
 #include "store/records/record_file.h"
 #include "store/sides.h"
 #include "store/state.h"
-#include "store/team_load/team_loader.h"
-#include "store/team_load/team_saver.h"
 #include "support/temp_folder.h"
 #include "support/test_league.h"
 #include "support/uniform_eras.h"
@@ -48,11 +47,11 @@ void PrepareLeague(const std::filesystem::path& folder) {
 void BM_LoadAndSaveTeam(benchmark::State& state) {
   test::TempFolder folder;
   PrepareLeague(folder.Path());
-  LoadTeam();
-  SaveTeam();
+  loading::LoadTeam();
+  loading::SaveTeam();
   for (auto _ : state) {
-    LoadTeam();
-    SaveTeam();
+    loading::LoadTeam();
+    loading::SaveTeam();
     benchmark::DoNotOptimize(Sides().SidePlayers(1, 1).Team);
   }
   ResetStoreState();
@@ -69,7 +68,7 @@ void BM_FirstLoadOfFreshTeam(benchmark::State& state) {
     state.PauseTiming();
     test::WriteTestTeam(folder.Path(), kTeam, 1, kPlayers);
     state.ResumeTiming();
-    LoadTeam();
+    loading::LoadTeam();
     benchmark::DoNotOptimize(Managers(kTeam).ManagerDefaultsStamp);
   }
   ResetStoreState();

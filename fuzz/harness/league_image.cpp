@@ -7,9 +7,9 @@
 #include "fuzz/harness/loaded_team.h"
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/quiet_state.h"
+#include "loading/team_load.h"
 #include "shell/startup.h"
 #include "store/state.h"
-#include "store/team_load/team_saver.h"
 
 namespace zephra::fuzz {
 
@@ -65,7 +65,7 @@ LeagueImage SettledStart() {
   store::InstallFileLayer(&image.Files);
   if (store::Teams(kLoadedTeam).Season != kLoadedSeason) throw std::runtime_error("the loaded team is of another season");
   LoadGameSide();
-  store::SaveTeam();
+  loading::SaveTeam();
   LoadGameSide();
   store::InstallFileLayer(nullptr);
   KeepLoadedTeam();

@@ -1,10 +1,10 @@
 #include "fuzz/harness/program_steps.h"
 
+#include "loading/team_load.h"
 #include "store/league/schedule.h"
 #include "store/records/game_score_record.h"
 #include "store/records/record_file.h"
 #include "store/state.h"
-#include "store/team_load/team_loader.h"
 
 namespace zephra::fuzz {
 
@@ -12,7 +12,7 @@ void LoadGameSide() {
   store::Cursor().CurrentTeam = kLoadedTeam;
   store::Cursor().CurrentSide = 1;
   store::Sides().SideTeam[1] = kLoadedTeam;
-  store::LoadTeam();
+  loading::LoadTeam();
 }
 
 void WriteFirstScores() {

@@ -5,12 +5,12 @@
 #include "engine/step/play_next_pitch.h"
 #include "fuzz/harness/target.h"
 #include "game/state.h"
+#include "loading/team_load.h"
 #include "manager/lineups/starting_lineups.h"
 #include "postgame/box_file/box_lines.h"
 #include "postgame/box_file/box_score_file.h"
 #include "postgame/state.h"
 #include "store/state.h"
-#include "store/team_load/team_loader.h"
 
 namespace zephra::fuzz {
 namespace {
@@ -21,7 +21,7 @@ void LoadSide(int side, int team) {
   store::Cursor().CurrentTeam = team;
   store::Cursor().CurrentSide = side;
   store::Sides().SideTeam[side] = team;
-  store::LoadTeam();
+  loading::LoadTeam();
 }
 
 // A computer game between two demo teams played to its end, its box written

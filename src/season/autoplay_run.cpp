@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "loading/team_fatigue.h"
+#include "loading/team_load.h"
 #include "engine/start/initialize_game.h"
 #include "game/run_flags.h"
 #include "game/state.h"
@@ -25,8 +27,6 @@
 #include "store/league_image.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
-#include "store/team_load/team_loader.h"
-#include "store/team_load/team_saver.h"
 
 namespace zephra::season {
 
@@ -99,7 +99,7 @@ void PlayUnattended() {
   for (int side = 1; side <= 2; ++side) {
     WorkOn(side);
     store::SetRecentGameDates();
-    store::UpdateTeamFatigue();
+    loading::UpdateTeamFatigue();
   }
   if (InLeague(game.VisitorTeam) && InLeague(game.HomeTeam)) {
     QuickautoLOADandPLAY();
@@ -133,7 +133,7 @@ void OpenOnGameScreen() {
   g.GameInProgress = true;
   for (int side = 1; side <= 2; ++side) {
     WorkOn(side);
-    store::LoadTeam();
+    loading::LoadTeam();
     if (!EnoughPlayers(side)) {
       platform::CurrentDialogs().ShowMessage(store::Teams(store::Sides().SideTeam[side]).City.Str() +
                                                  " Does Not Have Enough Players!",
@@ -286,7 +286,7 @@ void QuickautoLOADandPLAY() {
   g.GameUnderWay = g.GameOver = g.GameDoneShown = false;
   for (int side = 1; side <= 2; ++side) {
     WorkOn(side);
-    store::LoadTeam();
+    loading::LoadTeam();
   }
   store::Cursor().CurrentSide = 1;
   engine::InitializeGame();
@@ -295,7 +295,7 @@ void QuickautoLOADandPLAY() {
   for (int side = 1; side <= 2; ++side) {
     WorkOn(side);
     store::SetRecentGameDates();
-    store::UpdateTeamFatigue();
+    loading::UpdateTeamFatigue();
   }
   SetGamePark(game);
   ClearGameTables();
@@ -323,7 +323,7 @@ void QuickautoLOADandPLAY() {
     if (g.GameInProgress) {
       for (int side = 1; side <= 2; ++side) {
         WorkOn(side);
-        store::SaveTeam();
+        loading::SaveTeam();
       }
     }
     g.GameInProgress = false;

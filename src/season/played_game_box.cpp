@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "loading/team_load.h"
 #include "postgame/box_file/box_score_file.h"
 #include "postgame/inning_log.h"
 #include "postgame/play_logs.h"
@@ -17,7 +18,6 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
-#include "store/team_load/team_loader.h"
 
 namespace zephra::season {
 
@@ -86,7 +86,7 @@ void WritePlayedGameBox(const std::string& boxFile, int gameYear, std::size_t in
     store::Sides().SideTeam[s] = team;
     cursor.CurrentTeam = team;
     cursor.CurrentSide = s;
-    store::LoadTeam();
+    loading::LoadTeam();
   }
   cursor.CurrentSide = side;
 

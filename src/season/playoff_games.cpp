@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "loading/team_load.h"
 #include "engine/start/initialize_game.h"
 #include "engine/step/game_weather.h"
 #include "game/run_flags.h"
@@ -22,8 +23,6 @@
 #include "store/league/playoffs.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
-#include "store/team_load/team_loader.h"
-#include "store/team_load/team_saver.h"
 
 namespace zephra::season {
 
@@ -94,7 +93,7 @@ void LoadSides(const store::PlayoffsRecord& b, int s, int n) {
   store::League().PlayoffsLoadSuspended = true;
   for (int side = 1; side <= 2; ++side) {
     WorkOn(side);
-    store::LoadTeam();
+    loading::LoadTeam();
   }
   store::League().PlayoffsLoadSuspended = false;
 }
@@ -148,7 +147,7 @@ PlayoffGameResult AutoPlayPlayoffGame() {
   if (finished) {
     for (int side = 1; side <= 2; ++side) {
       WorkOn(side);
-      store::SaveTeam();
+      loading::SaveTeam();
     }
   }
   store::SavePlayoffs();

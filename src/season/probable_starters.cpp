@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "loading/team_fatigue.h"
+#include "loading/team_load.h"
 #include "game/run_flags.h"
 #include "game/state.h"
 #include "manager/lineups/starting_lineups.h"
@@ -16,7 +18,6 @@
 #include "store/random.h"
 #include "store/records/team_lineup_record.h"
 #include "store/sides.h"
-#include "store/team_load/team_loader.h"
 
 namespace zephra::season {
 
@@ -59,11 +60,11 @@ std::string ManagerStarterLine(int side, int team, const std::string& separator)
   store::Sides().SideTeam[side] = team;
   store::Cursor().CurrentTeam = team;
   g.GameInProgress = true;
-  store::LoadTeam();
+  loading::LoadTeam();
   g.GameUnderWay = false;
   g.GameType = game::GameKind::League;
   game::Run().AutoPlayActive = true;
-  store::UpdateTeamFatigue();
+  loading::UpdateTeamFatigue();
   game::Run().NewsRefreshed = true;
   manager::SetStartingLineup();
   game::Run().NewsRefreshed = false;

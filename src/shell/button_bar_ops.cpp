@@ -1,5 +1,6 @@
 #include "shell/button_bar_ops.h"
 
+#include "loading/team_load.h"
 #include "game/run_flags.h"
 #include "game/state.h"
 #include "platform/dialogs.h"
@@ -23,8 +24,6 @@
 #include "store/setup/setup_file.h"
 #include "store/sides.h"
 #include "store/stats/team_totals.h"
-#include "store/team_load/team_loader.h"
-#include "store/team_load/team_saver.h"
 
 namespace zephra::shell {
 
@@ -57,7 +56,7 @@ void ResaveAllTeamsOnce() {
   for (const int team : store::kTeamNumbers) {
     if (!InLeague(team)) continue;
     LoadIntoSideOne(team);
-    store::SaveTeam();
+    loading::SaveTeam();
   }
   rules.TeamsResavedMark = kTeamsResaved;
   store::SaveLeagueRules();
@@ -71,7 +70,7 @@ void LoadIntoSideOne(int team) {
   store::Cursor().CurrentSide = 1;
   store::Sides().SideTeam[1] = team;
   store::Cursor().CurrentTeam = team;
-  store::LoadTeam();
+  loading::LoadTeam();
 }
 
 bool BeginBarClick(bool busyPointer) {

@@ -15,6 +15,9 @@
 #include "game/state.h"
 #include "gamescreen/sound_defaults.h"
 #include "gamescreen/team_sounds.h"
+#include "loading/derived_ratings.h"
+#include "loading/team_fatigue.h"
+#include "loading/team_load.h"
 #include "manager/default_settings.h"
 #include "manager/lineups/saved_lineups.h"
 #include "manager/state.h"
@@ -47,16 +50,6 @@
 namespace zephra::shell {
 
 namespace {
-
-// A lineup rebuild during a team load leaves the game's designated-hitter
-// rule and the starter the lineups are made against as they were.
-void RebuildTeamLineupsKeepingGame() {
-  const bool designatedHitter = game::Game().Lineup.UseDHThisGame;
-  const int opposingHand = manager::Lineups().OpposingPitcherHand;
-  manager::RebuildTeamLineups();
-  game::Game().Lineup.UseDHThisGame = designatedHitter;
-  manager::Lineups().OpposingPitcherHand = opposingHand;
-}
 
 // Saved lineup n onto `CurrentSide`'s card; false when the game in
 // progress cannot use it and the card was left alone.
@@ -99,62 +92,14 @@ void InstallServices() {
   InstallSecondScreenServices();
   InstallHostStartServices();
   store::LoadServices& s = store::LoadServiceTable();
-  s.SetRatingSalaryWAR = ratings::SetRatingSalaryWAR;
-  s.SetPitchVelocity = ratings::SetPitchVelocity;
-  s.EstimateBatterSplits = ratings::EstimateBatterSplits;
-  s.ApplyPlayerDataCorrections = ratings::ApplyPlayerDataCorrections;
-  s.ApplyTeamSeasonCorrections = ratings::ApplyTeamSeasonCorrections;
-  s.CalcDurability = ratings::CalcDurability;
-  s.CorrectPlayerHomePark = ratings::CorrectPlayerHomePark;
-  s.DefaultBuntingRatings = ratings::DefaultBuntingRatings;
-  s.DefaultStealJumpRatings = ratings::DefaultStealJumpRatings;
-  s.DefaultBatterGroundFlyRatings = ratings::DefaultBatterGroundFlyRatings;
-  s.DefaultPitcherTypeRatings = ratings::DefaultPitcherTypeRatings;
-  s.DefaultHitAndRunRatings = ratings::DefaultHitAndRunRatings;
-  s.SetDefaultManagerProfile = manager::SetDefaultManagerProfile;
-  s.SetDefaultManagerTables = manager::SetDefaultManagerTables;
-  s.SetDefaultPositionDepthCharts = manager::SetDefaultPositionDepthCharts;
-  s.SetDefaultPitchingDepthChart = manager::SetDefaultPitchingDepthChart;
-  s.SetDefaultUsagePreferences = manager::SetDefaultUsagePreferences;
-  s.SetDefaultPinchHitLists = manager::SetDefaultPinchHitLists;
-  s.SetUsageLimitsToActual = manager::SetUsageLimitsToActual;
-  s.SetUsageLimitsPlusTenPercent = manager::SetUsageLimitsPlusTenPercent;
-  s.SetTeamLogoFile = narration::SetTeamLogoFile;
-  s.SetHistoricalFranchiseCode = narration::SetHistoricalFranchiseCode;
-  s.SetTeamCodeAndColors = narration::SetTeamCodeAndColors;
-  s.SetTeamNickname = narration::SetTeamNickname;
+  s.LoadTeam = loading::LoadTeam;
+  s.SaveTeam = loading::SaveTeam;
+  s.UpdateTeamFatigue = loading::UpdateTeamFatigue;
+  s.DefaultDerivedRatings = loading::DefaultDerivedRatings;
   s.SetTeamTimeZone = narration::SetTeamTimeZone;
-  s.FixTeamHomePark = narration::FixTeamHomePark;
-  s.ApplyNicknames = narration::ApplyNicknames;
-  s.ApplyUniformNumbers = narration::ApplyUniformNumbers;
-  s.SetPitchRepertoire = narration::SetPitchRepertoire;
-  s.ApplyPlayerNotes = narration::ApplyPlayerNotes;
   s.LoadReportNames = narration::LoadReportNames;
-  s.ZeroTeam = teams::ZeroTeam;
-  s.CountSavedLineupSlots = teams::CountSavedLineupSlots;
-  s.PhotoWindowVisible = teams::PhotoWindowVisible;
-  s.DraftWindowVisible = teams::DraftWindowVisible;
-  s.InitTeamSounds = gamescreen::InitTeamSounds;
   s.DefaultSounds = gamescreen::DefaultSounds;
-  s.SetPitchCountData = engine::SetPitchCountData;
-  s.NoteSavingPlayers = engine::NoteSavingPlayers;
-  s.NotePlayersSaved = engine::NotePlayersSaved;
-  s.ProcessGameOver = postgame::ProcessGameOver;
-  s.UpdateLeaders = postgame::UpdateLeaders;
-  s.UpdateTopPerformances = postgame::UpdateTopPerformances;
-  s.UpdatePlayerPostGameStats = postgame::UpdatePlayerPostGameStats;
-  s.BoxScoreShowing = postgame::BoxScoreShowing;
-  s.AutoPlayActive = [] { return game::Run().AutoPlayActive; };
-  s.GameOfDayScratch = [] { return game::Run().CurrentGameOfDay; };
-  s.NewsRefreshed = [] { return game::Run().NewsRefreshed; };
   s.ForgetEncyclopediaCaches = reports::ForgetEncyclopediaCaches;
-  s.CorrectPlayerIdInBoxFiles = tools::CorrectPlayerIdInBoxFiles;
-  s.DefaultRatingsForPlayer = [] {
-    ratings::DefaultRatings().RunMode = ratings::RatingRunMode::Player;
-    ratings::DefaultRatingsForPlayer();
-  };
-  s.RebuildTeamLineups = RebuildTeamLineupsKeepingGame;
-  s.PitchesPerBatter = [](int side, int slot) { return engine::PitchModel().PitchesPerBatterByHand(side, slot)[3]; };
   s.PlayoffLinesAtGameStart = [](int side, int slot) -> const store::Array1<store::BattingStatLine, 1, 2>& {
     return game::GameStart().PlayoffStatsAtGameStart(side, slot);
   };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "loading/team_load.h"
 #include "engine/start/initialize_game.h"
 #include "game/helpers/matchup_players.h"
 #include "game/parts/number_text.h"
@@ -27,7 +28,6 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/screen_state.h"
 #include "store/sides.h"
-#include "store/team_load/team_loader.h"
 
 namespace zephra::shell {
 
@@ -42,18 +42,30 @@ void Tell(std::string_view text, std::string_view title) { platform::CurrentDial
 
 std::string Trimmed(std::string_view raw) { return std::string(game::TrimmedText(raw)); }
 
-// Loads a team into a side from a league folder, the open league's folder
-// put back afterwards.
-void LoadTeamFrom(int side, int team, const fs::path& folder) {
+// Loads a team into a side from a league folder, which may be another
+// league's. A load that fails is told; the side is left empty and the team
+// number's records in the league tables as they were.
+bool LoadTeamFrom(int side, int team, const fs::path& folder) {
   store::Cursors& cursor = store::Cursor();
-  fs::path& league = store::Folders().LeagueFolder;
-  const fs::path open = league;
   cursor.CurrentSide = side;
   cursor.CurrentTeam = team;
   store::Sides().SideTeam[side] = team;
-  league = folder;
-  store::LoadTeam();
-  league = open;
+  const store::TeamRecord teamRecord = store::Teams(team);
+  const store::ManagerRecord manager = store::Managers(team);
+  const store::TeamLineupRecord lineups = store::TeamLineups(team);
+  const store::TeamSoundsRecord sounds = store::TeamSounds(team);
+  try {
+    loading::LoadTeam(folder);
+    return true;
+  } catch (const std::exception& failure) {
+    store::Teams(team) = teamRecord;
+    store::Managers(team) = manager;
+    store::TeamLineups(team) = lineups;
+    store::TeamSounds(team) = sounds;
+    store::Sides().SideTeam[side] = 0;
+    Tell("The team could not be loaded from " + folder.string() + " (" + failure.what() + ").", "Load Team");
+    return false;
+  }
 }
 
 bool PlayedAPlayoffGame(int side) {
@@ -195,7 +207,10 @@ bool PickTeam(int side, int index) {
   const int team = choice.SideTeamChoices[side][index].Team;
   int& pick = side == 1 ? choice.VisitorPick : choice.HomePick;
   pick = team;
-  LoadTeamFrom(side, team, choice.TeamFolders[side]);
+  if (!LoadTeamFrom(side, team, choice.TeamFolders[side])) {
+    pick = 0;
+    return false;
+  }
   if (choice.LeagueGame && PlayedAPlayoffGame(side)) {
     Tell(Trimmed(store::Teams(team).City.Raw()) + " has already played a playoff game!", "Invalid choice!");
     store::Sides().SideTeam[side] = 0;
@@ -317,8 +332,10 @@ bool PlayChosenGame(bool dayGame, int parkIndex) {
   store::Sides().SideTeam[1] = choice.VisitorPick;
   store::Sides().SideTeam[2] = choice.HomePick;
   if (choice.LeagueGame) {
-    LoadTeamFrom(1, choice.VisitorPick, choice.TeamFolders[1]);
-    LoadTeamFrom(2, choice.HomePick, choice.TeamFolders[2]);
+    if (!LoadTeamFrom(1, choice.VisitorPick, choice.TeamFolders[1]) ||
+        !LoadTeamFrom(2, choice.HomePick, choice.TeamFolders[2])) {
+      return false;
+    }
   }
   const store::ParkTables& parks = store::Ballparks();
   if (parkIndex >= 0 && parkIndex < store::kParkCount && parks.ParkPickNumbers[parkIndex + 1] > 0) {

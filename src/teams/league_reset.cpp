@@ -11,12 +11,11 @@
 #include "store/league/playoffs.h"
 #include "store/league/schedule.h"
 #include "store/league/season_files.h"
+#include "store/load_services.h"
 #include "store/records/record_pass.h"
 #include "store/sides.h"
 #include "store/state.h"
 #include "store/stats/season_clears.h"
-#include "store/team_load/team_loader.h"
-#include "store/team_load/team_saver.h"
 #include "teams/stat_resets.h"
 #include "teams/state.h"
 
@@ -101,7 +100,7 @@ void DropDepartedPlayers() {
     store::Cursor().CurrentSide = 1;
     sides.SideTeam[1] = team;
     store::Cursor().CurrentTeam = team;
-    store::LoadTeam();
+    store::LoadServiceTable().LoadTeam();
     store::TeamRecord& record = store::Teams(team);
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       store::PlayerRecord& player = sides.SidePlayers(1, slot);
@@ -109,7 +108,7 @@ void DropDepartedPlayers() {
       record.Roster[slot] = 0;
       player.Team = 0;
     }
-    store::SaveTeam();
+    store::LoadServiceTable().SaveTeam();
   }
 }
 

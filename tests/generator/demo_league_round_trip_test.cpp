@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "loading/team_load.h"
 #include "store/league/league_opening.h"
 #include "store/league/league_players.h"
 #include "store/league/league_teams.h"
@@ -12,8 +13,6 @@
 #include "store/setup/shipped_files.h"
 #include "store/sides.h"
 #include "store/state.h"
-#include "store/team_load/team_loader.h"
-#include "store/team_load/team_saver.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 
@@ -50,8 +49,8 @@ class ShippedDemoLeagueTest : public test::DataTreeTest {
       store::Cursor().CurrentTeam = team;
       store::Cursor().CurrentSide = 1;
       store::Sides().SideTeam[1] = team;
-      store::LoadTeam();
-      store::SaveTeam();
+      loading::LoadTeam();
+      loading::SaveTeam();
     }
   }
 
@@ -84,7 +83,7 @@ TEST_F(ShippedDemoLeagueTest, EveryTeamLoadsAndSavesBackUnchanged) {
   store::Cursor().CurrentTeam = 41;
   store::Cursor().CurrentSide = 2;
   store::Sides().SideTeam[2] = 41;
-  store::LoadTeam();
+  loading::LoadTeam();
   int teamPlayers = 0;
   for (int slot = 1; slot <= 100; ++slot) teamPlayers += store::IsTeamPlayer(2, slot);
   EXPECT_EQ(teamPlayers, 30);

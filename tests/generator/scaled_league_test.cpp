@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "generator/scaled_league.h"
+#include "loading/team_load.h"
 #include "store/league/league_opening.h"
 #include "store/league/league_players.h"
 #include "store/league/league_team_loader.h"
@@ -15,7 +16,6 @@
 #include "store/league/schedule.h"
 #include "store/sides.h"
 #include "store/state.h"
-#include "store/team_load/team_loader.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league_tree.h"
 #include "support/temp_folder.h"
@@ -137,7 +137,7 @@ TEST_F(ThirtyTeamLeagueTest, OpensWithEveryTeamInItsDivisionAndLoadsEachTeam) {
     store::Cursor().CurrentTeam = team;
     store::Cursor().CurrentSide = 1;
     store::Sides().SideTeam[1] = team;
-    store::LoadTeam();
+    loading::LoadTeam();
     int players = 0;
     for (int slot = 1; slot <= 100; ++slot) {
       if (!store::IsTeamPlayer(1, slot)) continue;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "game/state.h"
+#include "loading/team_load.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/eras_parks/park_loader.h"
 #include "store/league/league_opening.h"
@@ -11,8 +12,6 @@
 #include "store/numbers.h"
 #include "store/records/record_file.h"
 #include "store/state.h"
-#include "store/team_load/team_loader.h"
-#include "store/team_load/team_saver.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/store_test.h"
@@ -27,7 +26,7 @@ void LoadIntoSide1(int team) {
   store::Cursor().CurrentTeam = team;
   store::Cursor().CurrentSide = 1;
   store::Sides().SideTeam[1] = team;
-  store::LoadTeam();
+  loading::LoadTeam();
 }
 
 class DemoTeamDefaultsTest : public test::DataTreeTest {
@@ -80,14 +79,14 @@ TEST_F(DemoTeamDefaultsTest, AFreshTeamGetsItsManagerDefaultsOnce) {
   EXPECT_EQ(written.ManagerDefaultsStamp, m.ManagerDefaultsStamp) << "the defaults are written at once";
   EXPECT_EQ(written.Tendencies[7], 4);
 
-  store::SaveTeam();
+  loading::SaveTeam();
   const auto managers = store::RecordFile(managerFile, 1).ReadWhole();
   const auto writtenAt = fs::last_write_time(managerFile);
   const auto players = store::RecordFile(store::Folders().LeagueFolder / store::kPlayerFile, 1).ReadWhole();
   LoadIntoSide1(kTeam);
   EXPECT_EQ(fs::last_write_time(managerFile), writtenAt) << "a second load writes no manager record";
   EXPECT_TRUE(store::RecordFile(managerFile, 1).ReadWhole() == managers);
-  store::SaveTeam();
+  loading::SaveTeam();
   EXPECT_TRUE(store::RecordFile(store::Folders().LeagueFolder / store::kPlayerFile, 1).ReadWhole() == players)
       << "the second load changed no player";
 }
@@ -154,7 +153,7 @@ TEST_F(DemoTeamDefaultsTest, AResetRequestWaitsForALoadOutsideTheGame) {
   store::Cursor().CurrentTeam = kHome;
   store::Cursor().CurrentSide = 3;
   store::Sides().SideTeam[3] = kHome;
-  store::LoadTeam();
+  loading::LoadTeam();
   EXPECT_EQ(store::Managers(kHome).ResetRequest, 0);
   EXPECT_EQ(managers.Read<store::ManagerRecord>(kHome).ResetRequest, 0) << "written at once";
   EXPECT_TRUE(sameLineup(1)) << "the game's sides are left alone";

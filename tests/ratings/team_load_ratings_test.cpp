@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "loading/team_load.h"
 #include "ratings/state.h"
 #include "ratings/value/run_weights.h"
 #include "store/league/league_tables.h"
 #include "store/records/record_file.h"
 #include "store/state.h"
-#include "store/team_load/team_loader.h"
 #include "support/ratings_test.h"
 #include "support/test_league.h"
 
@@ -28,7 +28,7 @@ class TeamLoadRatingsTest : public test::RatingsTest {
     store::Cursor().CurrentTeam = kTeam;
     store::Cursor().CurrentSide = side;
     store::Sides().SideTeam[side] = kTeam;
-    store::LoadTeam();
+    loading::LoadTeam();
   }
 
   static constexpr int kTeam = 5;

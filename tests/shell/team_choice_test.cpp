@@ -7,15 +7,18 @@
 #include "game/state.h"
 #include "narration/startup_tables.h"
 #include "store/eras_parks/park_tables.h"
+#include "store/league/game_scores.h"
 #include "store/league/league_teams.h"
 #include "store/records/game_score_record.h"
 #include "store/records/record_file.h"
 #include "store/league/league_tables.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
+#include "store/records/record_codec.h"
 #include "store/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/test_league.h"
 
 namespace zephra::shell {
 namespace {
@@ -145,6 +148,73 @@ TEST_F(TeamChoiceTest, AnUnscheduledGameBeforeAPlayedOneIsRefused) {
   dialogs_.shown.clear();
   TeamChoice().Day = 21;
   EXPECT_TRUE(PlayChosenGame(false, 0));
+}
+
+// A team from another league's folder loads with that folder's files: its
+// played games mark the dates the team played, and the open league's folder
+// and played games stay as they were.
+class OtherLeagueTeamTest : public TeamChoiceTest {
+ protected:
+  static constexpr int kTeam = 5;
+  void SetUp() override {
+    TeamChoiceTest::SetUp();
+    other_ = folder_.Path() / "Other League";
+    std::filesystem::create_directories(other_);
+    test::WriteTestTeam(other_, kTeam, 1, 12);
+    PlayedGame(other_, kTeam, 6, 12);
+    PlayedGame(store::Folders().LeagueFolder, 41, 5, 20);
+    store::LoadGameScores();
+    openLeague_ = store::Folders().LeagueFolder;
+    ActivateTeamChoice(false);
+    ChooseTeamFolder(2, other_);
+  }
+  static void PlayedGame(const std::filesystem::path& folder, int visitors, int month, int day) {
+    store::GameScoreRecord played;
+    played.Game.VisitorTeam = static_cast<std::int16_t>(visitors);
+    played.Game.HomeTeam = 2;
+    played.Game.Month = static_cast<std::uint8_t>(month);
+    played.Game.Day = static_cast<std::uint8_t>(day);
+    store::RecordFile(folder / store::kGameScoresFile, 1000).Write(1, played);
+  }
+  void ExpectOpenLeagueKept() const {
+    EXPECT_EQ(store::Folders().LeagueFolder, openLeague_);
+    ASSERT_EQ(store::League().GameScores.size(), 1u);
+    EXPECT_EQ(store::League().GameScores[0].Game.VisitorTeam, 41);
+  }
+  std::filesystem::path other_;
+  std::filesystem::path openLeague_;
+};
+
+TEST_F(OtherLeagueTeamTest, LoadsFromItsOwnFolder) {
+  ASSERT_TRUE(PickTeam(2, IndexOf(2, kTeam)));
+  EXPECT_EQ(store::Sides().SideTeam[2], kTeam);
+  EXPECT_EQ(store::Teams(kTeam).City.Str(), "Testville");
+  EXPECT_TRUE(store::Sides().TeamPlayedOn(12, 6));
+  EXPECT_FALSE(store::Sides().TeamPlayedOn(20, 5));
+  EXPECT_TRUE(dialogs_.shown.empty());
+  ExpectOpenLeagueKept();
+}
+
+// A folder where the team file should be: the load is refused with a
+// message, the side stays empty and the open league's team is untouched.
+TEST_F(OtherLeagueTeamTest, ABrokenTeamFileIsToldAndChangesNothing) {
+  const int index = IndexOf(2, kTeam);
+  ASSERT_GE(index, 0);
+  std::filesystem::remove(other_ / store::kTeamFile);
+  std::filesystem::create_directory(other_ / store::kTeamFile);
+  const std::vector<std::uint8_t> openTeam = store::EncodeRecord(store::Teams(kTeam));
+  const std::vector<std::uint8_t> openManager = store::EncodeRecord(store::Managers(kTeam));
+  EXPECT_FALSE(PickTeam(2, index));
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].title, "Load Team");
+  EXPECT_EQ(dialogs_.shown[0].text.rfind("The team could not be loaded from " + other_.string() + " (", 0), 0u)
+      << dialogs_.shown[0].text;
+  EXPECT_NE(dialogs_.shown[0].text.find(store::kTeamFile), std::string::npos) << dialogs_.shown[0].text;
+  EXPECT_EQ(store::Sides().SideTeam[2], 0);
+  EXPECT_EQ(TeamChoice().HomePick, 0);
+  EXPECT_EQ(store::EncodeRecord(store::Teams(kTeam)), openTeam);
+  EXPECT_EQ(store::EncodeRecord(store::Managers(kTeam)), openManager);
+  ExpectOpenLeagueKept();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/demo_league.h"
 
+#include "loading/team_load.h"
 #include "engine/start/initialize_game.h"
 #include "game/state.h"
 #include "manager/lineups/starting_lineups.h"
@@ -16,7 +17,6 @@
 #include "store/setup/shipped_files.h"
 #include "store/sides.h"
 #include "store/state.h"
-#include "store/team_load/team_loader.h"
 
 namespace zephra::test {
 
@@ -45,7 +45,7 @@ void LoadTeamIntoSide(int side, int team) {
   store::Cursor().CurrentTeam = team;
   store::Cursor().CurrentSide = side;
   store::Sides().SideTeam[side] = team;
-  store::LoadTeam();
+  loading::LoadTeam();
 }
 
 void LoadSideWithLineup(int side, int team) {

@@ -5,6 +5,7 @@
 #include "fuzz/harness/loaded_team.h"
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
+#include "loading/team_load_steps.h"
 #include "manager/default_settings.h"
 #include "store/records/player_record.h"
 #include "store/state.h"
@@ -25,10 +26,10 @@ const Registration kTarget(__FILE__, {.From = Start::First,
                                       .Use = [](auto) {
                                         RestoreTeamRecords();
                                         KeepInputPlayersOnly(kRecords);
-                                        store::ReadRosterPlayers(store::Teams(kLoadedTeam), store::TeamRepairContext());
+                                        store::ReadRosterPlayers(store::Teams(kLoadedTeam), loading::ServedRepairContext(store::Folders().LeagueFolder));
                                         manager::SetDefaultPositionDepthCharts();
                                         manager::SetDefaultPitchingDepthChart();
-                                        store::WriteManagerStepAtLoad(true);
+                                        store::WriteManagerStepAtLoad(true, store::Folders().LeagueFolder);
                                       }});
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "fuzz/harness/loaded_team.h"
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
+#include "loading/team_load_steps.h"
 #include "manager/default_settings.h"
 #include "store/records/player_record.h"
 #include "store/state.h"
@@ -26,13 +27,13 @@ const Registration kTarget(__FILE__, {.From = Start::First,
                                       .Use = [](auto) {
                                         RestoreTeamRecords();
                                         KeepInputPlayersOnly(kRecords);
-                                        store::ReadRosterPlayers(store::Teams(kLoadedTeam), store::TeamRepairContext());
+                                        store::ReadRosterPlayers(store::Teams(kLoadedTeam), loading::ServedRepairContext(store::Folders().LeagueFolder));
                                         manager::SetUsageLimitsPlusTenPercent();
                                         manager::SetDefaultManagerProfile();
                                         manager::SetDefaultManagerTables();
                                         store::ForEachTeamPlayer(
                                             [](store::PlayerRecord&) { manager::SetDefaultUsagePreferences(); });
-                                        store::WriteManagerStepAtLoad(true);
+                                        store::WriteManagerStepAtLoad(true, store::Folders().LeagueFolder);
                                       }});
 
 }  // namespace

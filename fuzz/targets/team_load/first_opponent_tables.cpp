@@ -5,6 +5,7 @@
 #include "fuzz/harness/loaded_team.h"
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
+#include "loading/team_load_steps.h"
 #include "store/records/player_record2.h"
 #include "store/state.h"
 #include "store/team_load/team_load_steps.h"
@@ -24,10 +25,10 @@ const Registration kTarget(__FILE__, {.From = Start::First,
                                         RestoreTeamRecords();
                                         KeepInputPlayersOnly(kRecords);
                                         store::TeamRecord& team = store::Teams(kLoadedTeam);
-                                        const store::PlayerRepairContext context = store::TeamRepairContext();
+                                        const store::PlayerRepairContext context = loading::ServedRepairContext(store::Folders().LeagueFolder);
                                         store::ReadRosterPlayers(team, context);
                                         store::ReadRosterPlayers2(team, context);
-                                        store::ReadRosterPlayers3(team);
+                                        store::ReadRosterPlayers3(team, store::Folders().LeagueFolder);
                                       }});
 
 }  // namespace

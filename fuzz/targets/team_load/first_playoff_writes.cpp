@@ -18,7 +18,7 @@ const Registration kTarget(__FILE__, {.From = Start::First,
                                       .MaxLength = store::kPlayoffsRecordLength,
                                       .Use = [](auto) {
                                         RestoreTeamRecords();
-                                        store::MarkTeamPlayedDates(kLoadedTeam);
+                                        store::MarkTeamPlayedDates(kLoadedTeam, store::Folders().LeagueFolder);
                                       }});
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "fuzz/harness/park_steps.h"
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
+#include "loading/team_load_steps.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/league/league_team_loader.h"
 #include "store/records/era_record.h"
@@ -30,8 +31,8 @@ const Registration kTarget(
                  store::LoadEraSeasons(kFirstSeason, kLoadedSeason);
                  store::ComputeTeamUsageFactors();
                  store::TeamRecord& team = store::Teams(kLoadedTeam);
-                 store::RepairRosterPlayers(team, store::TeamRepairContext());
-                 store::SetRosterFatigue(team);
+                 loading::RepairRosterPlayers(team, loading::ServedRepairContext(store::Folders().LeagueFolder));
+                 loading::SetRosterFatigue(team);
                  UseParksForGame();
                }});
 

@@ -4,6 +4,7 @@
 #include "fuzz/harness/loaded_team.h"
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
+#include "loading/team_load_steps.h"
 #include "store/records/manager_record.h"
 #include "store/team_load/team_load_steps.h"
 
@@ -19,8 +20,8 @@ const Registration kTarget(__FILE__, {.From = Start::Settled,
                                         RestoreTeamRecords();
                                         RestorePlayers();
                                         RestorePlayers2();
-                                        store::LoadManagerSteps();
-                                        store::FinishTeamLoad();
+                                        loading::LoadManagerSteps(store::Folders().LeagueFolder);
+                                        loading::FinishTeamLoad(store::Folders().LeagueFolder);
                                       }});
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "fuzz/harness/loaded_team.h"
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
+#include "loading/team_load_steps.h"
 #include "store/records/pitch_count_record.h"
 #include "store/state.h"
 #include "store/team_load/team_load_steps.h"
@@ -20,8 +21,8 @@ const Registration kTarget(__FILE__, {.From = Start::Settled,
                                         RestoreTeamRecords();
                                         RestorePlayers();
                                         const store::TeamRecord& team = store::Teams(kLoadedTeam);
-                                        store::ReadRosterPitchCounts(team);
-                                        store::SetRosterFatigue(team);
+                                        store::ReadRosterPitchCounts(team, store::Folders().LeagueFolder);
+                                        loading::SetRosterFatigue(team);
                                       }});
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "fuzz/harness/loaded_team.h"
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
+#include "loading/team_load_steps.h"
 #include "store/records/player_record2.h"
 #include "store/state.h"
 #include "store/team_load/team_load_steps.h"
@@ -24,8 +25,8 @@ const Registration kTarget(__FILE__, {.From = Start::Settled,
                                         RestorePlayers();
                                         KeepInputPlayersOnly(kRecords);
                                         const store::TeamRecord& team = store::Teams(kLoadedTeam);
-                                        store::ReadRosterPlayers2(team, store::TeamRepairContext());
-                                        store::ReadRosterPlayers3(team);
+                                        store::ReadRosterPlayers2(team, loading::ServedRepairContext(store::Folders().LeagueFolder));
+                                        store::ReadRosterPlayers3(team, store::Folders().LeagueFolder);
                                       }});
 
 }  // namespace

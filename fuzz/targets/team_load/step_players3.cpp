@@ -22,7 +22,7 @@ const Registration kTarget(__FILE__, {.From = Start::Settled,
                                       .Use = [](auto) {
                                         RestoreTeamRecords();
                                         KeepInputPlayersOnly(kRecords);
-                                        store::ReadRosterPlayers3(store::Teams(kLoadedTeam));
+                                        store::ReadRosterPlayers3(store::Teams(kLoadedTeam), store::Folders().LeagueFolder);
                                       }});
 
 }  // namespace

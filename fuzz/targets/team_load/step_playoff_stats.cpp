@@ -18,8 +18,8 @@ const Registration kTarget(__FILE__, {.From = Start::Settled,
                                       .Use = [](auto) {
                                         RestoreTeamRecords();
                                         store::TeamRecord& team = store::Teams(kLoadedTeam);
-                                        store::ReadRosterPlayoffStats(team);
-                                        store::ReadRosterPitchCounts(team);
+                                        store::ReadRosterPlayoffStats(team, store::Folders().LeagueFolder);
+                                        store::ReadRosterPitchCounts(team, store::Folders().LeagueFolder);
                                       }});
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "fuzz/harness/loaded_team.h"
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
+#include "loading/team_load_steps.h"
 #include "store/league/league_opening.h"
 #include "store/records/league_rules_record.h"
 #include "store/state.h"
@@ -24,8 +25,8 @@ const Registration kTarget(__FILE__, {.From = Start::Settled,
                                         RestorePlayers();
                                         store::ReadLeagueRules(store::GatherLeagueTeams());
                                         store::TeamRecord& team = store::Teams(kLoadedTeam);
-                                        store::RepairRosterPlayers(team, store::TeamRepairContext());
-                                        store::SetRosterFatigue(team);
+                                        loading::RepairRosterPlayers(team, loading::ServedRepairContext(store::Folders().LeagueFolder));
+                                        loading::SetRosterFatigue(team);
                                       }});
 
 }  // namespace

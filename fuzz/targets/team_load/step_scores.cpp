@@ -19,8 +19,8 @@ const Registration kTarget(__FILE__, {.From = Start::Settled,
                                       .MaxLength = 8 * store::kGameScoreRecordLength,
                                       .Use = [](auto) {
                                         RestoreTeamRecords();
-                                        store::MarkTeamPlayedDates(kLoadedTeam);
-                                        store::ReadRosterPitchCounts(store::Teams(kLoadedTeam));
+                                        store::MarkTeamPlayedDates(kLoadedTeam, store::Folders().LeagueFolder);
+                                        store::ReadRosterPitchCounts(store::Teams(kLoadedTeam), store::Folders().LeagueFolder);
                                         store::UpdateManagerSeasonDate();
                                       },
                                       .MoreSeeds = [] {

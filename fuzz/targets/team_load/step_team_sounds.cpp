@@ -4,6 +4,7 @@
 #include "fuzz/harness/loaded_team.h"
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
+#include "loading/team_load_steps.h"
 #include "store/league/team_files.h"
 #include "store/records/team_sounds_record.h"
 #include "store/team_load/team_load_steps.h"
@@ -18,7 +19,7 @@ const Registration kTarget(__FILE__, {.From = Start::Settled,
                                       .MaxLength = store::kTeamSoundsRecordLength,
                                       .Use = [](auto) {
                                         RestoreTeamRecords();
-                                        store::ReadTeamSoundsAtLoad();
+                                        loading::ReadTeamSoundsAtLoad(store::Folders().LeagueFolder);
                                         store::SaveTeamSounds(kLoadedTeam);
                                       }});
 

@@ -7,6 +7,7 @@
 #include "fuzz/harness/park_steps.h"
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
+#include "loading/team_load_steps.h"
 #include "store/league/league_team_loader.h"
 #include "store/records/team_record.h"
 #include "store/state.h"
@@ -25,8 +26,8 @@ const Registration kTarget(__FILE__, {.From = Start::Settled,
                                         store::LoadLeagueTeam(kLoadedTeam);
                                         store::ComputeTeamUsageFactors();
                                         store::CountDivisionTeams();
-                                        store::LoadTeamRecordSteps();
-                                        store::ReadRosterPlayoffStats(store::Teams(kLoadedTeam));
+                                        loading::LoadTeamRecordSteps(store::Folders().LeagueFolder);
+                                        store::ReadRosterPlayoffStats(store::Teams(kLoadedTeam), store::Folders().LeagueFolder);
                                         UseParksForGame();
                                       }});
 

@@ -6,8 +6,8 @@
 #include "postgame/box_file/box_values.h"
 #include "postgame/state.h"
 #include "store/cursors.h"
+#include "store/load_services.h"
 #include "store/sides.h"
-#include "store/team_load/team_loader.h"
 #include "teams/stat_resets.h"
 
 namespace zephra::engine {
@@ -152,7 +152,7 @@ bool RestoreSide(int side) {
   cursor.CurrentSide = side;
   cursor.CurrentTeam = team;
   store::Sides().SideTeam[side] = team;
-  store::LoadTeam();
+  store::LoadServiceTable().LoadTeam();
   g.GameInProgress = true;
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) teams::ZeroPlayer(side, slot, 3);
   SlotTables(r, box.CurrentBoxScoreText, side);

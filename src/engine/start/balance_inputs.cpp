@@ -65,9 +65,9 @@ const std::vector<BalancePlayer>& LeagueBalancePlayers() {
   return cache.Players;
 }
 
-void NoteSavingPlayers() {
+void NoteSavingPlayers(const fs::path& leagueFolder) {
   BalanceInputs& cache = BalanceCache();
-  const fs::path path = PlayerFile();
+  const fs::path path = leagueFolder / store::kPlayerFile;
   if (!Matches(cache, path, store::StampOf(path))) cache.Known = false;
 }
 

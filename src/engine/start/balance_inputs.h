@@ -38,10 +38,11 @@ BalanceInputs& BalanceCache();
 // file is not the one kept.
 const std::vector<BalancePlayer>& LeagueBalancePlayers();
 
-// Around a team save's write of "BBPLAYER": a change made by anything else
-// since the players were kept makes them be read again; otherwise the saved
-// players replace their entries.
-void NoteSavingPlayers();
+// Around a team save's write of "BBPLAYER" in leagueFolder: a change made by
+// anything else since the players were kept, or a write to another league's
+// file, makes them be read again; otherwise the saved players replace their
+// entries.
+void NoteSavingPlayers(const std::filesystem::path& leagueFolder);
 void NotePlayersSaved(int side, const store::TeamRecord& team);
 
 }  // namespace zephra::engine

@@ -25,6 +25,7 @@
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/league/roster_limits.h"
+#include "store/load_services.h"
 #include "store/setup/setup_state.h"
 #include "store/setup/small_files.h"
 #include "store/sides.h"
@@ -161,7 +162,7 @@ void PrepareSides() {
     cursor.CurrentSide = side;
     cursor.CurrentTeam = store::Sides().SideTeam[side];
     store::SetRecentGameDates();
-    store::UpdateTeamFatigue();
+    store::LoadServiceTable().UpdateTeamFatigue();
   }
   store::SetDefaultParkWalls();
 }

@@ -22,12 +22,12 @@
 #include "store/cursors.h"
 #include "store/file_names.h"
 #include "store/league/league_teams.h"
+#include "store/load_services.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/screen_state.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
 #include "store/team_load/side_pictures.h"
-#include "store/team_load/team_saver.h"
 
 namespace zephra::engine {
 
@@ -95,7 +95,7 @@ void SaveBothTeams() {
   g.GameInProgress = true;
   for (int side = 1; side <= 2; ++side) {
     WorkOn(side);
-    store::SaveTeam();
+    store::LoadServiceTable().SaveTeam();
   }
   postgame::WriteTextBoxScore();
 }

@@ -16,13 +16,12 @@
 #include "store/league/league_team_loader.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_numbers.h"
+#include "store/load_services.h"
 #include "store/numbers.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/text_items.h"
 #include "store/sides.h"
 #include "store/team_load/fix_up_keys.h"
-#include "store/team_load/team_loader.h"
-#include "store/team_load/team_saver.h"
 
 namespace zephra::narration {
 
@@ -158,7 +157,7 @@ int UpdateTeams(const std::vector<ColorRow>& rows) {
     cursor.CurrentTeam = number;
     cursor.CurrentSide = 1;
     store::Sides().SideTeam[1] = number;
-    store::LoadTeam();
+    store::LoadServiceTable().LoadTeam();
     store::TeamRecord& team = store::Teams(number);
     if (const ColorRow* row = RowForTeam(rows, team)) {
       ++updated;
@@ -168,7 +167,7 @@ int UpdateTeams(const std::vector<ColorRow>& rows) {
       team.RoadForeColor = row->RoadFore;
       store::Managers(number).ThirdColor = row->Third;
     }
-    store::SaveTeam();
+    store::LoadServiceTable().SaveTeam();
   }
   store::SaveTeamRecord();
   return updated;

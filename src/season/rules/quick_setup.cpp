@@ -2,13 +2,12 @@
 
 #include <array>
 
+#include "loading/team_load.h"
 #include "game/state.h"
 #include "store/cursors.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_numbers.h"
 #include "store/sides.h"
-#include "store/team_load/team_loader.h"
-#include "store/team_load/team_saver.h"
 
 namespace zephra::season {
 
@@ -75,9 +74,9 @@ bool SetAllComputerGMs(bool on) {
     if (store::Teams(team).InLeague != 1) continue;
     cursor.CurrentTeam = team;
     store::Sides().SideTeam[1] = team;
-    store::LoadTeam();
+    loading::LoadTeam();
     store::Managers(team).ComputerGM = on ? 1 : 0;
-    store::SaveTeam();
+    loading::SaveTeam();
   }
   return true;
 }

@@ -16,6 +16,7 @@
 
 #include "game/run_flags.h"
 #include "game/state.h"
+#include "loading/team_load.h"
 #include "narration/word_lists.h"
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
@@ -43,7 +44,6 @@
 #include "store/setup/screen_state.h"
 #include "store/sides.h"
 #include "store/team_load/played_games_cache.h"
-#include "store/team_load/team_loader.h"
 #include "teams/windows/openers.h"
 
 namespace zephra::season {
@@ -461,7 +461,7 @@ void BBAUTOPLAY::TeamLabel_Click(int tile, int side) {
   game::Game().Counts.BattingOrderPosition = {};
   game::Game().Counts.Fielders = {};
   game::Game().Counts.BattingOrder = {};
-  store::LoadTeam();
+  loading::LoadTeam();
   teams::OpenBBROSTER();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "loading/team_load.h"
 #include "engine/start/initialize_game.h"
 #include "game/run_flags.h"
 #include "game/state.h"
@@ -19,7 +20,6 @@
 #include "store/league/record_book.h"
 #include "store/setup/screen_state.h"
 #include "store/sides.h"
-#include "store/team_load/team_loader.h"
 
 namespace zephra::shell {
 
@@ -83,7 +83,7 @@ bool StartUpcomingGame(int scheduleGame) {
   for (int side = 1; side <= 2; ++side) {
     cursor.CurrentSide = side;
     cursor.CurrentTeam = store::Sides().SideTeam[side];
-    store::LoadTeam();
+    loading::LoadTeam();
     if (PlayablePlayers(side) < kFewestPlayers) {
       platform::CurrentDialogs().ShowMessage(
           store::Teams(store::Sides().SideTeam[side]).City.Str() + " Does Not Have Enough Players!", "Invalid Roster!");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "loading/team_load.h"
 #include "game/state.h"
 #include "season/autoplay_state.h"
 #include "shell/main_menu_checks.h"
@@ -10,7 +11,6 @@
 #include "store/cursors.h"
 #include "store/setup/screen_state.h"
 #include "store/sides.h"
-#include "store/team_load/team_loader.h"
 
 namespace zephra::shell {
 
@@ -20,7 +20,7 @@ void OpenTeamRoster(int team, bool skipNextReload, void (*openRoster)()) {
   cursor.CurrentTeam = team;
   cursor.CurrentSide = 1;
   store::Sides().SideTeam[1] = team;
-  store::LoadTeam();
+  loading::LoadTeam();
   season::RunState().AutoPlayTimerOn = false;
   store::ScreenState& screen = store::Screen();
   screen.RefreshBlocked = true;

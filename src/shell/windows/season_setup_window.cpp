@@ -10,6 +10,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "loading/team_load.h"
 #include "exchange/windows/openers.h"
 #include "platform/dialogs.h"
 #include "platform/qt_modal.h"
@@ -26,8 +27,6 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
-#include "store/team_load/team_loader.h"
-#include "store/team_load/team_saver.h"
 
 namespace zephra::shell {
 
@@ -163,8 +162,8 @@ void BBSETUPFORM::Finish() {
   for (const int team : store::kTeamNumbers) {
     if (store::Teams(team).InLeague != 1) continue;
     store::Sides().SideTeam[1] = team;
-    store::LoadTeam();
-    store::SaveTeam();
+    loading::LoadTeam();
+    loading::SaveTeam();
   }
   accept();
 }

@@ -12,7 +12,6 @@
 #include "store/game_facts.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
-#include "store/load_services.h"
 #include "store/numbers.h"
 #include "store/random.h"
 #include "store/sides.h"
@@ -29,13 +28,13 @@ bool SecondGameOfDay() {
 }
 
 // Today's actual lineup of the team names the slot as its starting pitcher.
-bool IsScheduledStarter(int team, int slot) {
+bool IsScheduledStarter(int team, int slot, const FatigueFacts& facts) {
   const GameFacts& g = CurrentGameFacts();
   const LeagueTables& league = League();
   if (g.PlayoffGame || league.LeagueRules.UseDailyLineups != 1 || !IsTeamNumber(team)) return false;
   if (g.CurrentMonth < 1 || g.CurrentMonth > 12 || g.CurrentDay < 1 || g.CurrentDay > 31) return false;
-  int game = LoadServiceTable().GameOfDayScratch();
-  if (LoadServiceTable().AutoPlayActive() && g.CurrentScheduleGame >= 1 && g.CurrentScheduleGame <= league.ScheduleCount) {
+  int game = facts.GameOfDayScratch;
+  if (facts.AutoPlayActive && g.CurrentScheduleGame >= 1 && g.CurrentScheduleGame <= league.ScheduleCount) {
     game = league.Schedule[g.CurrentScheduleGame].GameOfDay;
   }
   game = std::clamp(game, 1, 2);
@@ -101,8 +100,8 @@ void SetRecentGameDates() {
   }
 }
 
-void UpdateTeamFatigue() {
-  if (LoadServiceTable().NewsRefreshed() || LoadServiceTable().BoxScoreShowing() || CurrentGameFacts().IsInternetClient) return;
+void UpdateTeamFatigue(const FatigueFacts& facts) {
+  if (facts.Frozen || CurrentGameFacts().IsInternetClient) return;
   SetRecentGameDates();
   SideFatigueTables& f = FatigueTables();
   for (int i = 1; i <= 4; ++i) {
@@ -133,7 +132,7 @@ void UpdateTeamFatigue() {
   day.PlayoffGame = g.PlayoffGame;
   day.AlternateReality = League().LeagueRules.AlternateRealityRatings == 1;
   day.DoubleheaderSecondGame =
-      !g.PlayoffGame && LoadServiceTable().AutoPlayActive() && g.GameInProgress && leagueGame && SecondGameOfDay();
+      !g.PlayoffGame && facts.AutoPlayActive && g.GameInProgress && leagueGame && SecondGameOfDay();
   day.TeamGamesPlayed = IsTeamNumber(team) ? Teams(team).Wins + Teams(team).Losses : 0;
   day.BullpenYesterday = bullpenYesterday;
 
@@ -145,7 +144,7 @@ void UpdateTeamFatigue() {
     if (!IsTeamPlayer(side, slot) || p.Pitching[1].G == 0) continue;
     int& seasonGames = UsageTables().SideSeasonGames(side, slot);
     if (seasonGames < 10) seasonGames = 162;
-    f.PitchesPerBatter(side, slot) = LoadServiceTable().PitchesPerBatter(side, slot);
+    f.PitchesPerBatter(side, slot) = facts.PitchesPerBatter(side, slot);
     if (p.PermanentEPCStamp != 9) {
       p.PermanentEPC = 0;
       p.PermanentEPCStamp = 9;
@@ -153,7 +152,7 @@ void UpdateTeamFatigue() {
     const int eraSeason = std::clamp<int>(p.Season, 1880, 2100);
     day.EraSeasonGames = EraRowClamped(1, eraSeason).SeasonGames * LeagueTeamTables().SeasonLengthFactor;
     PitcherWorkload w = WorkloadOf(side, slot);
-    w.ScheduledStarter = IsScheduledStarter(team, slot);
+    w.ScheduledStarter = IsScheduledStarter(team, slot, facts);
     const PitchCountEstimate estimate = EstimatePitchCount(w, day);
     f.OverUsedPitcher(side, slot) = estimate.OverUsed ? 1 : 0;
     if (estimate.StartsRepaired) p.Pitching[1].GS = p.Pitching[1].G;
@@ -180,11 +179,11 @@ void UpdateTeamFatigue() {
     }
   }
   RollPitcherDailyStuff();
-  SetTiredPitcherCounts();
+  SetTiredPitcherCounts(facts);
   c.PlayerSlot = kSpareSlot;
 }
 
-void SetTiredPitcherCounts() {
+void SetTiredPitcherCounts(const FatigueFacts& facts) {
   const GameFacts& g = CurrentGameFacts();
   if (g.GameInProgress && g.GameType == GameKind::Exhibition) return;
   Cursors& c = Cursor();
@@ -200,7 +199,7 @@ void SetTiredPitcherCounts() {
     f.EstimatedPitchCountFlag(side, slot) = 1;
     int& seasonGames = UsageTables().SideSeasonGames(side, slot);
     if (seasonGames < 30) seasonGames = 30;
-    f.PitchesPerBatter(side, slot) = LoadServiceTable().PitchesPerBatter(side, slot);
+    f.PitchesPerBatter(side, slot) = facts.PitchesPerBatter(side, slot);
     const int count = TiredPitcherCount(WorkloadOf(side, slot));
     f.EstimatedPitchCount(side, slot) = count;
     f.PitchLimitToday(side, slot) = count;

@@ -2,6 +2,18 @@
 
 namespace zephra::store {
 
+// What the fatigue reads of the run and the game above the store; the
+// caller gathers it (loading::UpdateTeamFatigue).
+struct FatigueFacts {
+  // The news was just refreshed or a box score is on screen: nothing changes.
+  bool Frozen = false;
+  bool AutoPlayActive = false;
+  // The game of the day the run took, when it is not autoplaying.
+  int GameOfDayScratch = 0;
+  // Pitches per batter faced of a side's slot, all hands together.
+  double (*PitchesPerBatter)(int side, int slot) = [](int, int) { return 0.0; };
+};
+
 // The four calendar dates before the game date into RecentDateMonth and
 // RecentDateDay (the game date itself first when the side's team already
 // played on it). Only while a game is in progress.
@@ -11,9 +23,9 @@ void SetRecentGameDates();
 // CurrentSide, from his workload and the pitches he threw on the recent
 // dates; then the day's stuff and the fallback counts. Leaves PlayerSlot at
 // 101.
-void UpdateTeamFatigue();
+void UpdateTeamFatigue(const FatigueFacts& facts);
 
 // A short fallback count for every team pitcher who must rest.
-void SetTiredPitcherCounts();
+void SetTiredPitcherCounts(const FatigueFacts& facts);
 
 }  // namespace zephra::store

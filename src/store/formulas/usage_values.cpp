@@ -4,7 +4,6 @@
 #include "store/formulas/side_usage_tables.h"
 #include "store/formulas/usage_formulas.h"
 #include "store/league/league_teams.h"
-#include "store/load_services.h"
 #include "store/numbers.h"
 #include "store/random.h"
 #include "store/team_load/team_player.h"
@@ -56,7 +55,7 @@ void CalcStealJumpRating() {
   if (jump) p.SBJump = static_cast<std::uint8_t>(*jump);
 }
 
-void RepairSeasonPitchingTotals() {
+void RepairSeasonPitchingTotals(void (*estimateBatterSplits)()) {
   Cursors& c = Cursor();
   for (int slot = 1; slot <= kRosterSlots; ++slot) {
     c.PlayerSlot = slot;
@@ -65,7 +64,7 @@ void RepairSeasonPitchingTotals() {
     const BattingStatLine& against = p.SeasonAgainst;
     if (IsCurrentTeamPlayer(slot) && real.Outs > 9 &&
         real.BF - against.H - against.BB - against.HBP + 10 < real.Outs / 3.0 * 2.7) {
-      EstimatePlayerSplits();
+      EstimatePlayerSplits(estimateBatterSplits);
     }
     const int computed = BattersFacedFromTotals(p.SeasonAgainst);
     if (real.BF > 1.05 * computed) real.BF = ClampToInt16(computed);
@@ -77,10 +76,10 @@ void RepairSeasonPitchingTotals() {
   c.PlayerSlot = kSpareSlot;
 }
 
-void EstimatePlayerSplits() {
+void EstimatePlayerSplits(void (*estimateBatterSplits)()) {
   PlayerRecord& p = PlayerAt(Cursor().PlayerSlot);
   if (p.Pitching[1].Outs < 10) return;
-  LoadServiceTable().EstimateBatterSplits();
+  estimateBatterSplits();
   p.SeasonAgainst.AB = ClampToInt16(p.Against(1, 1).AB + p.Against(1, 2).AB);
   p.Pitching[1].BF = ClampToInt16(BattersFacedFromTotals(p.SeasonAgainst));
 }

@@ -12,11 +12,15 @@ void CalcConsecutiveDayLimits();
 // The stolen-base jump rating (SBJump) of the player at PlayerSlot.
 void CalcStealJumpRating();
 
-// Repairs the real-season pitching totals of every roster slot.
-void RepairSeasonPitchingTotals();
+// Repairs the real-season pitching totals of every roster slot, a team
+// player's splits estimated anew (`estimateBatterSplits`) where his batters
+// faced cannot hold his outs.
+void RepairSeasonPitchingTotals(void (*estimateBatterSplits)());
 
-// Divides the real lines of the player at PlayerSlot anew between the hands.
-void EstimatePlayerSplits();
+// Divides the real lines of the player at PlayerSlot anew between the hands
+// (`estimateBatterSplits`, the ratings' estimate) and sets his batters faced
+// from them.
+void EstimatePlayerSplits(void (*estimateBatterSplits)());
 
 // Doubles and triples allowed, estimated from hits allowed, for each team
 // player (teams of seasons whose records have none).

@@ -99,4 +99,14 @@ void LoadGameScores(const LeagueTeamsView& teams) {
   }
 }
 
+std::vector<GameScoreRecord> ReadPlayedGames(const std::filesystem::path& folder) {
+  const std::vector<std::uint8_t> stored = RecordFile(folder / kGameScoresFile, kGameScoreRecordLength).ReadWhole();
+  const std::size_t length = kGameScoreRecordLength;
+  std::vector<GameScoreRecord> scores((stored.size() + length - 1) / length);
+  for (std::size_t k = 0; k < scores.size(); ++k) {
+    DecodeRecord(stored.data() + k * length, stored.size() - k * length, scores[k]);
+  }
+  return scores;
+}
+
 }  // namespace zephra::store

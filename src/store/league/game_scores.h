@@ -1,6 +1,10 @@
 #pragma once
 
+#include <filesystem>
+#include <vector>
+
 #include "store/league/league_teams_view.h"
+#include "store/records/game_score_record.h"
 
 namespace zephra::store {
 
@@ -10,5 +14,9 @@ namespace zephra::store {
 // that changed.
 void LoadGameScores();
 void LoadGameScores(const LeagueTeamsView& teams);
+
+// The played games of "BBSCORES" in a league folder as stored, read only:
+// for another league than the open one, whose tables stay as they are.
+std::vector<GameScoreRecord> ReadPlayedGames(const std::filesystem::path& folder);
 
 }  // namespace zephra::store

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "platform/dialogs.h"
+#include "store/load_services.h"
 #include "store/setup/edition.h"
 #include "store/file_error.h"
 #include "store/state.h"
-#include "store/team_load/team_saver.h"
 
 namespace zephra::store {
 
@@ -66,7 +66,7 @@ void AddTeamToSlot() {
   manager.DHRuleStamp = 99;
 
   try {
-    SaveTeam();
+    LoadServiceTable().SaveTeam();
   } catch (const FileError& error) {
     platform::CurrentDialogs().ShowMessage(error.what(), "Add Team");
   }

@@ -61,11 +61,7 @@ void CheckDerivedPlayerRatings() {
   if (!DerivedRatingsMissing(CountLeaguePlayers())) return;
   ReadLeaguePlayers();
   LoadEraTable();
-  LoadServiceTable().DefaultBuntingRatings();
-  LoadServiceTable().DefaultStealJumpRatings();
-  LoadServiceTable().DefaultBatterGroundFlyRatings();
-  LoadServiceTable().DefaultPitcherTypeRatings();
-  LoadServiceTable().DefaultHitAndRunRatings();
+  LoadServiceTable().DefaultDerivedRatings();
   WriteLeaguePlayers();
 }
 

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "store/load_services.h"
 #include "store/numbers.h"
 #include "store/records/pitch_count_record.h"
 #include "store/records/player_record.h"
@@ -204,7 +203,7 @@ void RepairPlayerRecord2(PlayerRecord& p, PlayerRecord2& x, const PlayerRepairCo
   }
   if (!battedInReplay) ClearPositionTables(x);
   const int noteStamp = p.Season > 2018 ? p.Season - 2018 : 155;
-  if (!battedInReplay && !pitchedInReplay) StampOnceServed(x.NoteStamp, noteStamp, LoadServiceTable().ApplyPlayerNotes);
+  if (!battedInReplay && !pitchedInReplay) StampOnceServed(x.NoteStamp, noteStamp, context.Services.ApplyPlayerNotes);
   FixPlayerNotes(p, x);
   if (x.Stamp4261 != 99) {
     x.Stamp4261 = 99;

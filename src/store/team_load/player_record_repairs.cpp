@@ -7,7 +7,6 @@
 #include <string>
 
 #include "store/formulas/power_values.h"
-#include "store/load_services.h"
 #include "store/numbers.h"
 #include "store/records/player_record.h"
 #include "store/records/player_record2.h"
@@ -151,7 +150,7 @@ void RepairPlayerAtRead(PlayerRecord& p, std::int16_t& rosterEntry, const Player
       rosterEntry = 0;
     }
   }
-  LoadServiceTable().DefaultRatingsForPlayer();
+  context.Services.DefaultRatingsForPlayer();
   if (p.SeasonBatting.AB == 0) {
     p.DepthRank(10, kLeft) = 0;
     p.DepthRank(10, kRight) = 0;
@@ -172,7 +171,7 @@ void RepairPlayerAtRead(PlayerRecord& p, std::int16_t& rosterEntry, const Player
   }
   p.HomePark = ClampToInt16(RenamedPark(p.Season, p.HomePark));
   if (context.AtCursorSlot) SetPowerValues(p);
-  if (SplitsDamaged(p, context.ProjectionLeague)) LoadServiceTable().EstimateBatterSplits();
+  if (SplitsDamaged(p, context.ProjectionLeague)) context.Services.EstimateBatterSplits();
   std::string bats = p.Bats.Str();
   if (bats == "B") bats = "S";
   if (bats != "L" && bats != "R" && bats != "S") bats = "R";
@@ -250,7 +249,7 @@ void RepairPlayerAfterRead(PlayerRecord& p, std::int16_t& rosterEntry, const Pla
   }
   if (p.Season == 2010 && p.HomePark == 158) {
     const std::string name = p.FirstName.Str() + " " + p.LastName.Str();
-    const int park = LoadServiceTable().CorrectPlayerHomePark(name, p.SeasonBatting.AB + p.Pitching[1].G);
+    const int park = context.Services.CorrectPlayerHomePark(name, p.SeasonBatting.AB + p.Pitching[1].G);
     if (park > 0) p.HomePark = ClampToInt16(park);
   }
   if (!BattedInReplay(p)) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "store/team_load/player_availability.h"
 
@@ -13,8 +15,22 @@ struct PlayerRecord3;
 struct PitchCountRecord;
 struct PlayoffStatsRecord;
 
+// The rating and reference services a repair calls on the `PlayerSlot`
+// player of side `CurrentSide`; the team load passes the real ones, and
+// without them each does nothing.
+struct PlayerRepairServices {
+  // Every default rating of the player, in the one-player mode.
+  void (*DefaultRatingsForPlayer)() = [] {};
+  void (*EstimateBatterSplits)() = [] {};
+  // The home park of a player of a season whose park the files got wrong, 0 = keep.
+  int (*CorrectPlayerHomePark)(std::string_view playerName, int yearKey) = [](std::string_view, int) { return 0; };
+  void (*ApplyPlayerNotes)() = [] {};
+};
+
 // What the player repairs know of the team being loaded.
 struct PlayerRepairContext {
+  // The league folder the team is read from.
+  std::filesystem::path LeagueFolder;
   int TeamNumber = 0;
   int SideTeam = 0;
   int TeamSeason = 0;
@@ -27,6 +43,7 @@ struct PlayerRepairContext {
   // routines that work on the cursor slot may run for it.
   bool AtCursorSlot = false;
   AvailabilityRules Rules;
+  PlayerRepairServices Services;
 };
 
 // The one-byte team number of older editions copied once into `Team`,

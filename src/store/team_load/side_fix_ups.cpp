@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include "store/load_services.h"
 #include "store/numbers.h"
 #include "store/records/record_file.h"
 #include "store/state.h"
 #include "store/team_load/fix_up_keys.h"
 #include "store/team_load/team_load_steps.h"
-#include "store/team_load/team_saver.h"
 
 namespace zephra::store {
 
@@ -53,7 +51,7 @@ void MakeNewPlayer(PlayerRecord& player, const NewPlayerRow& row, const TeamReco
 
 }  // namespace
 
-void AddMissingPlayers() {
+void AddMissingPlayers(const std::filesystem::path& folder, void (*playerMade)(const std::filesystem::path& folder)) {
   const int side = Cursor().CurrentSide;
   if (!IsGameSide(side)) return;
   TeamRecord& team = Teams(Cursor().CurrentTeam);
@@ -69,13 +67,12 @@ void AddMissingPlayers() {
     }
     // With every slot holding a player who played, there is no room for him.
     if (present || slot == 0) continue;
-    const RecordFile players(Folders().LeagueFolder / kPlayerFile, kPlayerRecordLength);
+    const RecordFile players(folder / kPlayerFile, kPlayerRecordLength);
     const int number = static_cast<int>(Int(static_cast<double>(players.ByteLength()) / kPlayerRecordLength + 0.7)) + 1;
     team.Roster[slot] = ClampToInt16(number);
     MakeNewPlayer(Sides().SidePlayers(side, slot), row, team, number);
     Cursor().PlayerSlot = slot;
-    LoadServiceTable().ApplyPlayerDataCorrections();
-    SaveTeamAtLoad();
+    playerMade(folder);
   }
 }
 

@@ -3,8 +3,6 @@
 #include <array>
 
 #include "store/league/team_files.h"
-#include "store/load_services.h"
-#include "store/service_waits.h"
 #include "store/state.h"
 #include "store/team_load/team_load_steps.h"
 #include "store/team_load/team_saver.h"
@@ -54,7 +52,7 @@ void DedupeDepthStarters() {
   });
 }
 
-void ClearOriginalSavedLineups() {
+void ClearOriginalSavedLineups(const std::filesystem::path& folder) {
   const int teamNumber = Cursor().CurrentTeam;
   const TeamRecord& team = Teams(teamNumber);
   ManagerRecord& manager = Managers(teamNumber);
@@ -72,7 +70,7 @@ void ClearOriginalSavedLineups() {
       player.SavedLineupPosition = {};
     });
   }
-  WriteManagerStepAtLoad(false);
+  WriteManagerStepAtLoad(false, folder);
 }
 
 void CleanSavedLineups() {
@@ -106,20 +104,6 @@ void CleanSavedLineups() {
         }
       }
     }
-  });
-}
-
-void UpgradeManagerDefaults() {
-  ManagerRecord& manager = Managers(Cursor().CurrentTeam);
-  StampOnceServed(manager.CloserDepthStamp, 123, [] {
-    bool unrankedCloser = false;
-    ForEachTeamPlayer([&](PlayerRecord& player) {
-      if (player.Pitching[1].Sv > 14 && (player.CloserRank[1] < 5 || player.CloserRank[2] < 5)) unrankedCloser = true;
-    });
-    if (unrankedCloser) LoadServiceTable().SetDefaultPitchingDepthChart();
-  });
-  StampOnceServed(manager.BattingOrderStamp, 123, [] {
-    if (IsGameSide(Cursor().CurrentSide)) LoadServiceTable().SetDefaultPositionDepthCharts();
   });
 }
 

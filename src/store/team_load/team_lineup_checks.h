@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 // Team-wide checks of the loaded side's lineups, depth charts and totals that
 // the team loader runs. Each works on `CurrentTeam` and side `CurrentSide`
 // with its own loop over `PlayerSlot`.
@@ -18,14 +20,10 @@ void DedupeDepthStarters();
 
 // Once, for seasons before 2002: clears the saved lineups of a team of an
 // unplayed single-season league, then writes the manager record.
-void ClearOriginalSavedLineups();
+void ClearOriginalSavedLineups(const std::filesystem::path& folder);
 
 // Clears saved-lineup entries of slots that are not team players, and a
 // team player's place or position that an earlier team player already holds.
 void CleanSavedLineups();
-
-// Two one-time manager steps: depth charts for teams with a closer who is
-// not ranked as one, and default batting orders on a game side.
-void UpgradeManagerDefaults();
 
 }  // namespace zephra::store

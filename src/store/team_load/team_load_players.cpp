@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -8,7 +10,8 @@
 #include "store/formulas/recent_dates.h"
 #include "store/formulas/usage_values.h"
 #include "store/game_facts.h"
-#include "store/load_services.h"
+#include "store/league/game_scores.h"
+#include "store/path_key.h"
 #include "store/setup/picture_names.h"
 #include "store/state.h"
 #include "store/team_load/played_games_cache.h"
@@ -21,6 +24,12 @@ namespace zephra::store {
 
 namespace {
 
+bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::string keyA;
+  std::string keyB;
+  return PathKey(a, keyA) == PathKey(b, keyB);
+}
+
 void ZeroNegativeRosterEntries(TeamRecord& team) {
   for (int slot = 1; slot <= kRosterSlots; ++slot) {
     if (team.Roster[slot] < 1) team.Roster[slot] = 0;
@@ -30,14 +39,14 @@ void ZeroNegativeRosterEntries(TeamRecord& team) {
 // Reads record (roster entry) of a player file into a side table for every
 // slot that holds a player.
 template <class Record>
-void ReadRoster(const char* fileName, std::size_t recordLength, const TeamRecord& team,
-                Record& (*slotRecord)(int side, int slot)) {
+void ReadRoster(const std::filesystem::path& folder, const char* fileName, std::size_t recordLength,
+                const TeamRecord& team, Record& (*slotRecord)(int side, int slot)) {
   const int side = Cursor().CurrentSide;
   std::vector<std::pair<long, Record*>> records;
   for (int slot = 1; slot <= kRosterSlots; ++slot) {
     if (team.Roster[slot] > 0) records.emplace_back(team.Roster[slot], &slotRecord(side, slot));
   }
-  ReadRosterRecords(Folders().LeagueFolder / fileName, recordLength, records);
+  ReadRosterRecords(folder / fileName, recordLength, records);
 }
 
 PlayoffStatsRecord& PlayoffStats(int side, int slot) { return Sides().SidePlayoffStats(side, slot); }
@@ -76,10 +85,10 @@ bool PlayedOn(int team, MonthDay date) {
   return false;
 }
 
-void MarkPlayedDates(int team) {
+void MarkPlayedDates(int team, const std::vector<GameScoreRecord>& scores) {
   LoadedSides& sides = Sides();
   sides.TeamPlayedOn = {};
-  for (const GameScoreRecord& score : League().GameScores) {
+  for (const GameScoreRecord& score : scores) {
     const ScheduleRecord& game = score.Game;
     if (game.VisitorTeam != team && game.HomeTeam != team) continue;
     if (game.Day <= 31 && game.Month <= 12) sides.TeamPlayedOn(game.Day, game.Month) = true;
@@ -122,9 +131,9 @@ void ClearConsecutiveDaysAfterDayOff(const TeamRecord& team) {
 
 }  // namespace
 
-void ReadRosterPlayoffStats(TeamRecord& team) {
+void ReadRosterPlayoffStats(TeamRecord& team, const std::filesystem::path& folder) {
   ZeroNegativeRosterEntries(team);
-  ReadRoster(kPlayoffStatsFile, kPlayoffStatsRecordLength, team, &PlayoffStats);
+  ReadRoster(folder, kPlayoffStatsFile, kPlayoffStatsRecordLength, team, &PlayoffStats);
   ZeroNegativeRosterEntries(team);
 }
 
@@ -132,12 +141,13 @@ void ReadRosterPlayoffStats(TeamRecord& team) {
 // records come in together: a slot's repairs touch no other slot and write
 // nothing.
 void ReadRosterPlayers(TeamRecord& team, const PlayerRepairContext& context) {
+  const std::filesystem::path& folder = context.LeagueFolder;
   LoadedSides& sides = Sides();
   const int side = Cursor().CurrentSide;
   sides.NewPlayerIds = {};
   sides.PlayerIdsChanged = false;
   const bool importing = LoadFlags().ImportingGames;
-  ReadRoster(kPlayerFile, kPlayerRecordLength, team, &Player1);
+  ReadRoster(folder, kPlayerFile, kPlayerRecordLength, team, &Player1);
   for (int slot = 1; slot <= kRosterSlots; ++slot) {
     Cursor().PlayerSlot = slot;
     std::int16_t& entry = team.Roster[slot];
@@ -159,15 +169,15 @@ void ReadRosterPlayers(TeamRecord& team, const PlayerRepairContext& context) {
 }
 
 void ReadRosterPlayers2(const TeamRecord& team, const PlayerRepairContext& context) {
-  ReadRoster(kPlayerFile2, kPlayerRecord2Length, team, &Player2);
+  ReadRoster(context.LeagueFolder, kPlayerFile2, kPlayerRecord2Length, team, &Player2);
   const int side = Cursor().CurrentSide;
   ForEachTeamPlayer([&](PlayerRecord& player) {
     RepairPlayerRecord2(player, Sides().SidePlayers2(side, Cursor().PlayerSlot), context);
   });
 }
 
-void ReadRosterPlayers3(const TeamRecord& team) {
-  ReadRoster(kPlayerFile3, kPlayerRecord3Length, team, &Player3);
+void ReadRosterPlayers3(const TeamRecord& team, const std::filesystem::path& folder) {
+  ReadRoster(folder, kPlayerFile3, kPlayerRecord3Length, team, &Player3);
   const int side = Cursor().CurrentSide;
   for (int slot = 1; slot <= kRosterSlots; ++slot) {
     if (team.Roster[slot] < 1) continue;
@@ -177,13 +187,19 @@ void ReadRosterPlayers3(const TeamRecord& team) {
   }
 }
 
-void MarkTeamPlayedDates(int team) {
-  RefreshGameScores();
-  MarkPlayedDates(team);
+void MarkTeamPlayedDates(int team, const std::filesystem::path& folder) {
+  if (SameFolder(folder, Folders().LeagueFolder)) {
+    RefreshGameScores();
+    MarkPlayedDates(team, League().GameScores);
+  } else {
+    // Another league's team: its played games are read for the dates alone,
+    // and the open league's tables stay its own.
+    MarkPlayedDates(team, ReadPlayedGames(folder));
+  }
 }
 
-void ReadRosterPitchCounts(const TeamRecord& team) {
-  ReadRoster(kPitchCountFile, kPitchCountRecordLength, team, &PitchCounts);
+void ReadRosterPitchCounts(const TeamRecord& team, const std::filesystem::path& folder) {
+  ReadRoster(folder, kPitchCountFile, kPitchCountRecordLength, team, &PitchCounts);
   const int side = Cursor().CurrentSide;
   for (int slot = 1; slot <= kRosterSlots; ++slot) {
     if (team.Roster[slot] < 1) continue;
@@ -192,37 +208,29 @@ void ReadRosterPitchCounts(const TeamRecord& team) {
   }
 }
 
-void RepairRosterPlayers(TeamRecord& team, const PlayerRepairContext& context) {
+void ReadRosterRecords(TeamRecord& team, const PlayerRepairContext& context) {
+  ReadRosterPlayers(team, context);
+  ReadRosterPlayers2(team, context);
+  ReadRosterPlayers3(team, context.LeagueFolder);
+  FloorTeamCompleteGames(team);
+  MarkOriginalTeams();
+  MarkTeamPlayedDates(Cursor().CurrentTeam, context.LeagueFolder);
+  ReadRosterPitchCounts(team, context.LeagueFolder);
+}
+
+void RepairRosterRecords(TeamRecord& team, const PlayerRepairContext& context) {
   RepairPhotoNames(team);
   RepairRealRecord(team);
   if (context.Rules.Exhibition) ForEachTeamPlayer([](PlayerRecord& player) { ClearExhibitionBytes(player); });
   ForEachTeamPlayer([&](PlayerRecord& player) { RepairTeamPlayer(player, context); });
-  ForEachTeamPlayer([](PlayerRecord&) { LoadServiceTable().CalcDurability(); });
 }
 
-void SetRosterFatigue(const TeamRecord& team) {
-  LoadServiceTable().SetPitchCountData();
+void SetRosterFatigueValues(const TeamRecord& team, const FatigueFacts& facts) {
   SetRecentGameDates();
-  UpdateTeamFatigue();
+  UpdateTeamFatigue(facts);
   PrepareGameInjuryValues(0);
   MarkTiredCatchers();
   ClearConsecutiveDaysAfterDayOff(team);
-}
-
-void LoadPlayerSteps() {
-  const int teamNumber = Cursor().CurrentTeam;
-  TeamRecord& team = Teams(teamNumber);
-  ReadRosterPlayoffStats(team);
-  const PlayerRepairContext context = TeamRepairContext();
-  ReadRosterPlayers(team, context);
-  ReadRosterPlayers2(team, context);
-  ReadRosterPlayers3(team);
-  FloorTeamCompleteGames(team);
-  MarkOriginalTeams();
-  MarkTeamPlayedDates(teamNumber);
-  ReadRosterPitchCounts(team);
-  RepairRosterPlayers(team, context);
-  SetRosterFatigue(team);
 }
 
 }  // namespace zephra::store

@@ -7,7 +7,6 @@
 #include "store/game_facts.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_files.h"
-#include "store/load_services.h"
 #include "store/team_load/roster_records.h"
 #include "store/setup/data_folders.h"
 #include "store/sides.h"
@@ -38,14 +37,14 @@ void CapEarnedRuns(int side) {
 }
 
 template <class Record, class Select>
-void WriteSlots(const char* fileName, std::size_t recordLength, int side, const TeamRecord& team,
-                Select&& include, Record& (*record)(int, int)) {
+void WriteSlots(const std::filesystem::path& folder, const char* fileName, std::size_t recordLength, int side,
+                const TeamRecord& team, Select&& include, Record& (*record)(int, int)) {
   std::vector<std::pair<long, const Record*>> records;
   for (int slot = 1; slot <= kRosterSlots; ++slot) {
     const int number = team.Roster[slot];
     if (number > 0 && include(slot)) records.emplace_back(number, &record(side, slot));
   }
-  SaveRosterRecords(Folders().LeagueFolder / fileName, recordLength, records);
+  SaveRosterRecords(folder / fileName, recordLength, records);
 }
 
 PlayerRecord& Player1(int side, int slot) { return Sides().SidePlayers(side, slot); }
@@ -54,12 +53,18 @@ PlayerRecord3& Player3(int side, int slot) { return Sides().SidePlayers3(side, s
 PitchCountRecord& PitchCounts(int side, int slot) { return Sides().SidePitchCounts(side, slot); }
 PlayoffStatsRecord& Playoffs(int side, int slot) { return Sides().SidePlayoffStats(side, slot); }
 
-// Whether the side may be written now: never during an exhibition or once
-// the game is over on screen, and only for the team the side holds.
-bool MaySave() {
+}  // namespace
+
+bool MaySaveSide() {
   const GameFacts& game = CurrentGameFacts();
   if (game.GameInProgress && game.GameType == GameKind::Exhibition) return false;
   CheckLeagueFolder();
+  return SideMayBeWritten();
+}
+
+bool SideMayBeWritten() {
+  const GameFacts& game = CurrentGameFacts();
+  if (game.GameInProgress && game.GameType == GameKind::Exhibition) return false;
   const int teamNumber = Cursor().CurrentTeam;
   const int side = Cursor().CurrentSide;
   if (!IsTeamNumber(teamNumber) || side < 1 || side > kSideCount) return false;
@@ -67,7 +72,7 @@ bool MaySave() {
   return teamNumber == Sides().SideTeam[side];
 }
 
-void PrepareSide() {
+void PrepareSideForSave() {
   const int teamNumber = Cursor().CurrentTeam;
   LoadFlags().RefreshBlocked = false;
   ReplaceTrailingStar(Teams(teamNumber));
@@ -75,61 +80,47 @@ void PrepareSide() {
   Managers(teamNumber).SaveStamp = 33;
 }
 
-void WriteSide() {
+void WriteSideTeamRecords(const std::filesystem::path& folder) {
+  const int teamNumber = Cursor().CurrentTeam;
+  WriteTeamRecord(teamNumber, folder);
+  SaveTeamSounds(teamNumber, folder);
+}
+
+void WriteSidePlayers(const std::filesystem::path& folder) {
+  const int teamNumber = Cursor().CurrentTeam;
+  WriteSlots(folder, kPlayerFile, kPlayerRecordLength, Cursor().CurrentSide, Teams(teamNumber),
+             [](int) { return true; }, &Player1);
+}
+
+void WriteSideRest(const std::filesystem::path& folder) {
   const GameFacts& game = CurrentGameFacts();
   const int teamNumber = Cursor().CurrentTeam;
   const int side = Cursor().CurrentSide;
   TeamRecord& team = Teams(teamNumber);
-  WriteTeamRecord(teamNumber);
-  SaveTeamSounds(teamNumber);
   const auto everySlot = [](int) { return true; };
-  LoadServiceTable().NoteSavingPlayers();
-  WriteSlots(kPlayerFile, kPlayerRecordLength, side, team, everySlot, &Player1);
-  LoadServiceTable().NotePlayersSaved(side, team);
-  WriteSlots(kPlayerFile2, kPlayerRecord2Length, side, team, everySlot, &Player2);
-  WriteSlots(kPlayerFile3, kPlayerRecord3Length, side, team, everySlot, &Player3);
+  WriteSlots(folder, kPlayerFile2, kPlayerRecord2Length, side, team, everySlot, &Player2);
+  WriteSlots(folder, kPlayerFile3, kPlayerRecord3Length, side, team, everySlot, &Player3);
   const bool inGame = game.GameInProgress;
-  WriteSlots(kPitchCountFile, kPitchCountRecordLength, side, team,
+  WriteSlots(folder, kPitchCountFile, kPitchCountRecordLength, side, team,
              [&](int slot) { return !inGame || IsTeamPlayer(side, slot); }, &PitchCounts);
   for (int slot = 1; slot <= kRosterSlots; ++slot) {
     if (team.Roster[slot] < 1) team.Roster[slot] = 0;
   }
-  WriteSlots(kPlayoffStatsFile, kPlayoffStatsRecordLength, side, team, everySlot, &Playoffs);
-  SaveManagerRecords(teamNumber);
+  WriteSlots(folder, kPlayoffStatsFile, kPlayoffStatsRecordLength, side, team, everySlot, &Playoffs);
+  SaveManagerRecords(teamNumber, folder);
   LoadFlags().RefreshBlocked = false;
 }
 
-}  // namespace
-
-void SaveTeam() {
-  if (!MaySave()) return;
-  PrepareSide();
-  const GameFacts& game = CurrentGameFacts();
-  if (game.GameInProgress && game.GameType == GameKind::League) {
-    LoadServiceTable().ProcessGameOver();
-    LoadServiceTable().UpdateLeaders();
-    LoadServiceTable().UpdateTopPerformances();
-    LoadServiceTable().UpdatePlayerPostGameStats();
-  }
-  WriteSide();
-}
-
-void WriteManagerStepAtLoad(bool bothRecords) {
+void WriteManagerStepAtLoad(bool bothRecords, const std::filesystem::path& folder) {
   const int teamNumber = Cursor().CurrentTeam;
   const int side = Cursor().CurrentSide;
   if (bothRecords) {
-    SaveManagerRecords(teamNumber);
+    SaveManagerRecords(teamNumber, folder);
   } else {
-    WriteManagerRecord(teamNumber);
+    WriteManagerRecord(teamNumber, folder);
   }
   if (side < 1 || side > kSideCount || Sides().SideTeam[side] != teamNumber) return;
-  WriteSlots(kPlayerFile, kPlayerRecordLength, side, Teams(teamNumber), [](int) { return true; }, &Player1);
-}
-
-void SaveTeamAtLoad() {
-  if (!MaySave()) return;
-  PrepareSide();
-  WriteSide();
+  WriteSlots(folder, kPlayerFile, kPlayerRecordLength, side, Teams(teamNumber), [](int) { return true; }, &Player1);
 }
 
 }  // namespace zephra::store

@@ -1,22 +1,35 @@
 #pragma once
 
+#include <filesystem>
+
 namespace zephra::store {
 
-// Writes the team of side `CurrentSide` back to the league files: team and
-// sound records, the five player records of every roster slot and both
-// manager records. A finished league game is posted first. Callers set
-// `CurrentTeam` and `CurrentSide`; the side's `SideTeam` must equal the team.
-void SaveTeam();
+// The record steps of the team save (loading/team_load.h runs them), each on
+// the team `CurrentTeam` of side `CurrentSide`, writing the league folder
+// given.
 
-// Writes the side as SaveTeam does but posts no game: for a team changed
-// while it loads, before its game is played.
-void SaveTeamAtLoad();
+// Whether the side may be written now: never during an exhibition or once
+// the game is over on screen, and only for the team the side holds. The
+// open league's folder is checked first (CheckLeagueFolder).
+bool MaySaveSide();
+// The same without the folder check, for a save during a load, whose
+// folder the load has checked.
+bool SideMayBeWritten();
+// A trailing "*" of the city made "x", the game's earned runs capped, the
+// save stamp set.
+void PrepareSideForSave();
+// The team and sound records.
+void WriteSideTeamRecords(const std::filesystem::path& folder);
+// The "BBPLAYER" record of every roster slot.
+void WriteSidePlayers(const std::filesystem::path& folder);
+// The other player records of every roster slot and both manager records.
+void WriteSideRest(const std::filesystem::path& folder);
 
 // Writes what a one-time manager step of a team load changed at once: the
 // manager record (with the lineup record when `bothRecords`) and the player
 // records of the side's roster, which hold the players' share of the
 // manager settings. So a step's stamp never reaches the file without the
 // values it stands for, even when the side is not saved afterwards.
-void WriteManagerStepAtLoad(bool bothRecords);
+void WriteManagerStepAtLoad(bool bothRecords, const std::filesystem::path& folder);
 
 }  // namespace zephra::store

@@ -9,6 +9,7 @@
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/league/roster_limits.h"
+#include "store/load_services.h"
 #include "store/sides.h"
 #include "store/team_load/availability_dates.h"
 #include "store/team_load/played_games_cache.h"
@@ -115,7 +116,7 @@ void ResetDate() {
   }
   RosterScreen().RosterDateBusy = false;
   store::RefreshGameScores();
-  if (!PlayedSinceRecentDates(sides.SideTeam[side])) store::UpdateTeamFatigue();
+  if (!PlayedSinceRecentDates(sides.SideTeam[side])) store::LoadServiceTable().UpdateTeamFatigue();
 }
 
 void RosterSaveDailyLineup() {

@@ -3,8 +3,7 @@
 #include "game/state.h"
 #include "store/cursors.h"
 #include "store/sides.h"
-#include "store/team_load/team_loader.h"
-#include "store/team_load/team_saver.h"
+#include "store/load_services.h"
 #include "teams/daily/roster_date.h"
 #include "teams/roster/roster_session.h"
 #include "teams/roster/roster_state.h"
@@ -27,11 +26,11 @@ void SwitchRosterTeam(int index) {
   if (game::Game().GameInProgress) return;
   if (index < 0 || index >= static_cast<int>(screen.TeamListTeams.size())) return;
   store::Cursors& cursor = store::Cursor();
-  if (cursor.CurrentTeam != 0 && store::Sides().SideTeam[cursor.CurrentSide] == cursor.CurrentTeam) store::SaveTeam();
+  if (cursor.CurrentTeam != 0 && store::Sides().SideTeam[cursor.CurrentSide] == cursor.CurrentTeam) store::LoadServiceTable().SaveTeam();
   cursor.CurrentTeam = screen.TeamListTeams[static_cast<std::size_t>(index)];
   cursor.CurrentSide = 1;
   store::Sides().SideTeam[1] = cursor.CurrentTeam;
-  store::LoadTeam();
+  store::LoadServiceTable().LoadTeam();
   screen.RosterEventsSuspended = false;
   screen.RosterDateBusy = false;
   screen.SelectedLineupRow = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "store/load_services.h"
 #include "game/state.h"
 #include "manager/roster_counts.h"
 #include "manager/state.h"
@@ -10,7 +11,6 @@
 #include "store/league/roster_limits.h"
 #include "store/sides.h"
 #include "store/team_load/side_pictures.h"
-#include "store/team_load/team_saver.h"
 #include "teams/lineup_card/card_edits.h"
 #include "teams/lineup_card/card_facts.h"
 #include "teams/lineup_card/card_services.h"
@@ -57,7 +57,7 @@ LeaveResult LeaveOutsideGame() {
   store::Cursors& cursor = store::Cursor();
   cursor.CurrentSide = 1;
   try {
-    store::SaveTeam();
+    store::LoadServiceTable().SaveTeam();
   } catch (const store::FileError& error) {
     Tell(error.what(), "File Error!");
     return LeaveResult::StayOpen;
@@ -227,7 +227,7 @@ bool ExitRoster() {
   if (game::Game().GameInProgress) return LeaveRoster() == LeaveResult::Close;
   if (cursor.CurrentTeam != store::Sides().SideTeam[cursor.CurrentSide]) return false;
   cursor.CurrentSide = 1;
-  store::SaveTeam();
+  store::LoadServiceTable().SaveTeam();
   store::LoadedSides& sides = store::Sides();
   for (int slot = 1; slot <= store::kSpareSlot; ++slot) sides.SidePlayers(1, slot) = store::PlayerRecord{};
   screen.SelectedPlayerSlot = 0;

@@ -2,14 +2,13 @@
 
 #include <cstdio>
 
+#include "store/load_services.h"
 #include "platform/dialogs.h"
 #include "store/file_layer.h"
 #include "store/file_names.h"
 #include "store/league/team_numbers.h"
 #include "store/records/record_file.h"
 #include "store/state.h"
-#include "store/team_load/team_loader.h"
-#include "store/team_load/team_saver.h"
 #include "teams/manager_files/manager_tables.h"
 
 namespace zephra::teams {
@@ -112,14 +111,14 @@ ManagerImportResult ImportManagerFile(const std::filesystem::path& path, int exp
   cursor.CurrentSide = 1;
   cursor.CurrentTeam = team;
   store::Sides().SideTeam[1] = team;
-  store::LoadTeam();
+  store::LoadServiceTable().LoadTeam();
   store::TeamLineupRecord lineups =
       hasLineupRecord ? file.Read<store::TeamLineupRecord>(2) : store::TeamLineups(team);
   ClampImportedCodes(manager, lineups);
   ImportCoachTables(manager, lineups, 1, hasLineupRecord);
   store::Managers(team) = manager;
   store::TeamLineups(team) = lineups;
-  store::SaveTeam();
+  store::LoadServiceTable().SaveTeam();
   store::Files().Remove(path);
   const std::string message = city + " manager is updated.";
   dialogs.ShowMessage(message, message);

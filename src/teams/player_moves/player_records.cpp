@@ -4,9 +4,8 @@
 #include "store/league/league_opening.h"
 #include "store/league/league_players.h"
 #include "store/league/league_teams.h"
+#include "store/load_services.h"
 #include "store/sides.h"
-#include "store/team_load/team_loader.h"
-#include "store/team_load/team_saver.h"
 #include "teams/lineup_card/card_facts.h"
 #include "teams/player_moves/move_steps.h"
 #include "teams/player_moves/player_moves.h"
@@ -22,8 +21,8 @@ constexpr std::uint8_t kMiddleRating = 5;
 constexpr std::uint8_t kNewPlayerAge = 20;
 
 void SaveAndReload() {
-  store::SaveTeam();
-  store::LoadTeam();
+  store::LoadServiceTable().SaveTeam();
+  store::LoadServiceTable().LoadTeam();
 }
 
 // A slot takes a new player when it is empty or holds nobody whose

@@ -7,6 +7,7 @@
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
+#include "store/load_services.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
 #include "store/stats/career_records.h"
@@ -56,7 +57,7 @@ void RefreshRecentPitchCounts(int side, int team) {
       }
     }
   }
-  store::UpdateTeamFatigue();
+  store::LoadServiceTable().UpdateTeamFatigue();
 }
 
 bool HasRealGamesAt(const store::PlayerRecord& p, int position) {

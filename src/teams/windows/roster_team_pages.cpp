@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "loading/team_load.h"
 #include "game/state.h"
 #include "platform/dialogs.h"
 #include "platform/qt_fixed_font.h"
@@ -22,8 +23,6 @@
 #include "store/league/game_scores.h"
 #include "store/setup/setup_file.h"
 #include "store/state.h"
-#include "store/team_load/team_loader.h"
-#include "store/team_load/team_saver.h"
 #include "teams/team_page/games_list.h"
 #include "teams/team_page/team_history.h"
 #include "teams/team_page/team_tab.h"
@@ -281,7 +280,7 @@ void ViewBoxScore(BBROSTER& window) {
   const int savedDay = facts.CurrentDay;
   const auto savedSides = store::Sides().SideTeam;
   const auto savedRuns = game::Game().Counts.TeamRuns;
-  store::SaveTeam();
+  loading::SaveTeam();
   const int number = p.BoxListGames[static_cast<std::size_t>(row)];
   const store::ScheduleRecord& game = store::League().GameScores[static_cast<std::size_t>(number - 1)].Game;
   facts.CurrentScheduleGame = number;
@@ -293,7 +292,7 @@ void ViewBoxScore(BBROSTER& window) {
   cursor.CurrentSide = 1;
   cursor.CurrentTeam = boxListTeam;
   store::Sides().SideTeam[1] = boxListTeam;
-  store::LoadTeam();
+  loading::LoadTeam();
   facts.CurrentScheduleGame = savedGame;
   facts.CurrentMonth = savedMonth;
   facts.CurrentDay = savedDay;

@@ -9,6 +9,7 @@
 #include <QTabBar>
 
 #include "game/state.h"
+#include "loading/team_load.h"
 #include "platform/qt_modal.h"
 #include "platform/qt_text.h"
 #include "store/cursors.h"
@@ -19,7 +20,6 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
-#include "store/team_load/team_loader.h"
 #include "teams/daily/daily_state.h"
 #include "teams/daily/roster_date.h"
 #include "teams/daily/roster_team_switch.h"
@@ -241,7 +241,7 @@ void OpenBBROSTER() {
   }
   cursor.CurrentSide = 1;
   store::Sides().SideTeam[1] = cursor.CurrentTeam;
-  store::LoadTeam();
+  loading::LoadTeam();
   platform::RunModal(&BBROSTER::Instance());
 }
 

@@ -8,6 +8,7 @@
 #include "engine/start/balance_inputs.h"
 #include "engine/start/league_balance_factors.h"
 #include "game/state.h"
+#include "loading/team_load.h"
 #include "store/cursors.h"
 #include "store/league/league_summary.h"
 #include "store/league/league_teams.h"
@@ -15,7 +16,6 @@
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "store/sides.h"
-#include "store/team_load/team_saver.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/scripted_draws.h"
@@ -209,7 +209,7 @@ void GiveReplaySeason(int side, int hitsPerHundred) {
 void Save(int side) {
   store::Cursor().CurrentSide = side;
   store::Cursor().CurrentTeam = store::Sides().SideTeam[side];
-  store::SaveTeam();
+  loading::SaveTeam();
 }
 
 std::vector<double> Factors() {

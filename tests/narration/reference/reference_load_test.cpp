@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "loading/team_load.h"
 #include "store/cursors.h"
 #include "store/league/league_teams.h"
 #include "store/records/manager_record.h"
@@ -12,8 +13,6 @@
 #include "store/records/team_record.h"
 #include "store/setup/folders_state.h"
 #include "store/sides.h"
-#include "store/team_load/team_loader.h"
-#include "store/team_load/team_saver.h"
 #include "support/store_test.h"
 #include "support/test_league.h"
 
@@ -37,13 +36,13 @@ class ReferenceLoadTest : public test::StoreTest {
     store::Cursor().CurrentTeam = kTeam;
     store::Cursor().CurrentSide = 1;
     store::Sides().SideTeam[1] = kTeam;
-    store::LoadTeam();
+    loading::LoadTeam();
   }
 
   void Save() {
     store::Cursor().CurrentTeam = kTeam;
     store::Cursor().CurrentSide = 1;
-    store::SaveTeam();
+    loading::SaveTeam();
   }
 
   void ChangePlayer(int number, const std::function<void(PlayerRecord&)>& edit) {

@@ -6,6 +6,7 @@
 #include "engine/step/play_next_pitch.h"
 #include "engine/turns/game_over.h"
 #include "game/state.h"
+#include "loading/team_load.h"
 #include "postgame/game_posting.h"
 #include "postgame/saves/save_names.h"
 #include "postgame/state.h"
@@ -15,7 +16,6 @@
 #include "store/random.h"
 #include "store/setup/folders_state.h"
 #include "store/sides.h"
-#include "store/team_load/team_saver.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/raw_file.h"
@@ -99,7 +99,7 @@ TEST_F(ProcessGameOverTest, AFinishedGameIsPostedOnceForBothSides) {
   for (int side = 1; side <= 2; ++side) {
     store::Cursor().CurrentSide = side;
     store::Cursor().CurrentTeam = store::Sides().SideTeam[side];
-    store::SaveTeam();
+    loading::SaveTeam();
     ProcessGameOver();
   }
   EXPECT_EQ(test::ReadRaw(League("BBSCORES")).size(), 57744u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ratings/stat_corrections.h"
 #include "store/formulas/alternate_reality_values.h"
 #include "store/formulas/daily_stuff.h"
 #include "store/eras_parks/era_tables.h"
@@ -113,7 +114,7 @@ TEST_F(LoadedSideTest, CatcherLimitAndStealJump) {
 TEST_F(LoadedSideTest, SeasonPitchingRepairs) {
   At(1).Pitching[1].BF = 1200;  // more than 1.05 x the 1020 batters of his totals
   At(4).BattingExtra[1].R = 0;  // 165 hits and no runs
-  RepairSeasonPitchingTotals();
+  RepairSeasonPitchingTotals(ratings::EstimateBatterSplits);
   EXPECT_EQ(At(1).Pitching[1].BF, 880 + 70 + 5 + 10 + 6);
   EXPECT_GE(At(4).BattingExtra[1].R, 66);
   EXPECT_LE(At(4).BattingExtra[1].R, 83);
@@ -125,7 +126,7 @@ TEST_F(LoadedSideTest, PlayerSplitsRebuildBattersFaced) {
   At(1).Pitching[1].BF = 500;  // far too few for 720 outs
   At(1).SeasonAgainst.AB = 0;
   Cursor().PlayerSlot = 1;
-  EstimatePlayerSplits();
+  EstimatePlayerSplits(ratings::EstimateBatterSplits);
   EXPECT_EQ(At(1).SeasonAgainst.AB, 880);
   EXPECT_EQ(At(1).Pitching[1].BF, 880 + 70 + 5 + 10 + 6);
 }

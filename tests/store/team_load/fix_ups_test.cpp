@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "loading/team_load.h"
 #include "store/records/record_file.h"
 #include "store/sides.h"
 #include "store/state.h"
 #include "store/team_load/fix_up_rows.h"
-#include "store/team_load/team_loader.h"
 #include "support/store_test.h"
 #include "support/test_league.h"
 
@@ -43,7 +43,7 @@ class FixUpRowsTest : public test::StoreTest {
       Cursor().CurrentTeam = team_;
       Cursor().CurrentSide = kind.side;
       Sides().SideTeam[kind.side] = team_;
-      LoadTeam();
+      loading::LoadTeam();
       side_ = kind.side;
       kind.check(*this, matching);
     }
@@ -340,7 +340,7 @@ TEST_F(FixUpRowsTest, AMissingPlayerIsMadeAfterTheLastRecordOnce) {
                         << "the side is written at once";
 
                     // At the next load he is on the team and no second record is made.
-                    LoadTeam();
+                    loading::LoadTeam();
                     EXPECT_EQ(t.Player(kPlayers + 1).Team, 5);
                     EXPECT_EQ(t.Player(kPlayers + 1).FirstName.Str(), "Newt");
                     EXPECT_EQ(players.CountRecordsWhole(), kPlayers + 1);

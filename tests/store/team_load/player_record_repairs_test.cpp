@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "loading/team_load_steps.h"
 #include "store/records/player_record.h"
 #include "store/records/player_record2.h"
 #include "store/records/record_codec.h"
@@ -19,6 +20,7 @@ class PlayerRecordRepairsTest : public test::StoreTest {
     context_.TeamSeason = 1985;
     context_.TeamHasPlayed = true;
     context_.Rules.Today = {5, 1};
+    context_.Services = loading::RepairServices();
     player_.Team = 5;
     player_.TeamMigrated = 251;
     player_.OldTeamNumber = 5;

@@ -1,5 +1,3 @@
-#include "store/team_load/team_loader.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,12 +6,12 @@
 #include <vector>
 
 #include "game/state.h"
+#include "loading/team_load.h"
 #include "store/league/league_teams.h"
 #include "store/records/game_score_record.h"
 #include "store/records/record_file.h"
 #include "store/sides.h"
 #include "store/state.h"
-#include "store/team_load/team_saver.h"
 #include "support/store_test.h"
 #include "support/test_league.h"
 
@@ -35,7 +33,7 @@ class TeamLoaderTest : public test::StoreTest {
     Cursor().CurrentTeam = team;
     Cursor().CurrentSide = side;
     Sides().SideTeam[side] = team;
-    LoadTeam();
+    loading::LoadTeam();
   }
 
   std::map<std::string, std::vector<std::uint8_t>> Files() const {
@@ -73,10 +71,10 @@ TEST_F(TeamLoaderTest, ATeamLoadsIntoEachSideAndSavesBackUnchangedOnceUpgraded) 
     Load(side);
     EXPECT_EQ(Sides().SidePlayers(side, 1).LastName.Str(), "Player1") << side;
     EXPECT_EQ(Sides().SidePlayers(side, kPlayers).Team, kTeam) << side;
-    SaveTeam();
+    loading::SaveTeam();
     const auto settled = Files();
     Load(side);
-    SaveTeam();
+    loading::SaveTeam();
     EXPECT_EQ(Files(), settled) << "side " << side << ": a second load and save changes nothing";
   }
 }
@@ -93,7 +91,7 @@ TEST_F(TeamLoaderTest, OldStampsAreUpgradedOnceAndThenKeptAsSaved) {
   EXPECT_EQ(Sides().SidePlayers(1, 1).UniformMarker, 99);
   EXPECT_EQ(Sides().SidePlayers(1, 1).Uniform, 101) << "an unmarked player without a table number has none";
   EXPECT_EQ(Sides().SidePlayers3(1, 1).TablesStamp, 91);
-  SaveTeam();
+  loading::SaveTeam();
 
   // The user's own choices after the upgrade are not undone by later loads.
   Change<ManagerRecord>(kManagerFile, kManagerRecordLength, kTeam, [](ManagerRecord& m) {
@@ -170,7 +168,7 @@ TEST_F(TeamLoaderTest, AnExhibitionGameSaveWritesNothing) {
   const auto loaded = Files();
   Teams(kTeam).Wins = 50;
   Sides().SidePlayers(1, 2).Age = 41;
-  SaveTeam();
+  loading::SaveTeam();
   EXPECT_EQ(Files(), loaded);
 }
 

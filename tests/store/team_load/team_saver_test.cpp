@@ -1,5 +1,3 @@
-#include "store/team_load/team_saver.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "game/state.h"
+#include "loading/team_load.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_files.h"
 #include "store/records/record_file.h"
@@ -66,7 +65,7 @@ class TeamSaverTest : public test::StoreTest {
 
 TEST_F(TeamSaverTest, AnUnchangedSideSavesBackUnchanged) {
   const auto before = Files();
-  SaveTeam();
+  loading::SaveTeam();
   auto after = Files();
   EXPECT_EQ(after[kManagerFile].size(), before.at(kManagerFile).size());
   EXPECT_EQ(Managers(kTeam).SaveStamp, 33) << "the save stamp marks the manager record";
@@ -75,7 +74,7 @@ TEST_F(TeamSaverTest, AnUnchangedSideSavesBackUnchanged) {
   unchanged.erase(kManagerFile);
   EXPECT_EQ(after, unchanged);
   const auto once = Files();
-  SaveTeam();
+  loading::SaveTeam();
   EXPECT_EQ(Files(), once) << "a second save rewrites the same records";
 }
 
@@ -103,7 +102,7 @@ TEST_F(TeamSaverTest, CasesThatWriteNothing) {
     Cursor().CurrentTeam = c.currentTeam;
     Teams(kTeam).Wins = 99;
     Sides().SidePlayers(1, 1).Age = 44;
-    SaveTeam();
+    loading::SaveTeam();
     EXPECT_EQ(Files(), before) << c.what;
   }
 }
@@ -118,7 +117,7 @@ TEST_F(TeamSaverTest, CityStarBecomesXAndEarnedRunsNeverExceedRuns) {
   PitchingStatLine& line = Sides().SidePlayers(1, 2).Pitching[3];
   line.ER = 3;
   line.R = 2;
-  SaveTeam();
+  loading::SaveTeam();
   EXPECT_EQ(RecordFile(folder_ / kTeamFile, kTeamRecordLength).Read<TeamRecord>(kTeam).City.Str(), "Starvillex");
   EXPECT_EQ(SavedPlayer(2).Pitching[3].ER, 2);
 }
@@ -130,7 +129,7 @@ TEST_F(TeamSaverTest, RecordsAreWrittenByRosterEntryAndPitchCountsOnlyForTeamPla
   Sides().SidePitchCounts(1, 3).PitchesOnDate(6, 2) = 77;
   Sides().SidePitchCounts(1, 4).PitchesOnDate(6, 2) = 55;
   Teams(kTeam).Roster[12] = -4;
-  SaveTeam();
+  loading::SaveTeam();
   EXPECT_EQ(SavedPlayer(3).Age, 40) << "a former player keeps his roster entry and is saved";
   RecordFile counts(folder_ / kPitchCountFile, kPitchCountRecordLength);
   EXPECT_EQ(counts.Read<PitchCountRecord>(3).PitchesOnDate(6, 2), 0);

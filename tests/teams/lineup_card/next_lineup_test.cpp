@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "loading/team_load.h"
 #include "store/league/league_teams.h"
-#include "store/load_services.h"
 #include "store/records/record_file.h"
 #include "store/sides.h"
 #include "store/state.h"
-#include "store/team_load/team_loader.h"
-#include "store/team_load/team_saver.h"
 #include "support/store_test.h"
 #include "support/test_league.h"
-#include "teams/league_services.h"
 
 namespace zephra::teams {
 namespace {
@@ -21,20 +18,12 @@ class NextLineupTest : public test::StoreTest {
     StoreTest::SetUp();
     store::Folders().LeagueFolder = folder_.Path();
     test::WriteTestTeam(folder_.Path(), kTeam, 1, 12);
-    installed_ = store::LoadServiceTable();
-    store::LoadServiceTable().CountSavedLineupSlots = CountSavedLineupSlots;
   }
-  // The services the test program installed are put back for the tests after.
-  void TearDown() override {
-    store::LoadServiceTable() = installed_;
-    StoreTest::TearDown();
-  }
-  store::LoadServices installed_;
   void Load() {
     store::Cursor().CurrentTeam = kTeam;
     store::Cursor().CurrentSide = 1;
     store::Sides().SideTeam[1] = kTeam;
-    store::LoadTeam();
+    loading::LoadTeam();
   }
 };
 
@@ -48,7 +37,7 @@ TEST_F(NextLineupTest, AnEmptyNextLineupIsSkippedWhenTheTeamLoads) {
   store::ManagerRecord& manager = store::Managers(kTeam);
   manager.NextLineupVsLeft = 2;
   manager.AdvanceNextLineup = 1;
-  store::SaveTeam();
+  loading::SaveTeam();
   Load();
   EXPECT_EQ(store::Sides().SavedLineupFill(2, 1), 0);
   EXPECT_EQ(store::Sides().SavedLineupFill(3, 1), 9);

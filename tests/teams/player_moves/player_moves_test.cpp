@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "loading/team_load.h"
 #include "store/cursors.h"
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
@@ -10,8 +11,6 @@
 #include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
 #include "store/sides.h"
-#include "store/team_load/team_loader.h"
-#include "store/team_load/team_saver.h"
 #include "support/recording_dialogs.h"
 #include "support/store_test.h"
 #include "support/test_league.h"
@@ -42,7 +41,7 @@ class PlayerMovesTest : public test::StoreTest {
     store::Cursor().CurrentTeam = kTeam;
     store::Cursor().CurrentSide = 1;
     store::Sides().SideTeam[1] = kTeam;
-    store::LoadTeam();
+    loading::LoadTeam();
   }
 
   static store::PlayerRecord& Player(int slot) { return store::Sides().SidePlayers(1, slot); }
@@ -75,7 +74,7 @@ TEST_F(PlayerMovesTest, ReleasingAPlayerWithReplayGamesKeepsHimAsAFormerPlayer) 
   EXPECT_EQ(agent.Team, store::kFreeAgentTeam);
   EXPECT_EQ(agent.PreviousTeam.Str(), "TST");
   // Saved with the team, he still counts for it with his statistics.
-  store::SaveTeam();
+  loading::SaveTeam();
   Load();
   EXPECT_EQ(Player(3).Team, kTeam + 100);
   EXPECT_EQ(Player(3).BattingExtra[2].G, 1);
@@ -122,7 +121,7 @@ TEST_F(PlayerMovesTest, ReleasingAllPlayersKeepsTheStatisticsOfThoseWithReplayGa
 
 TEST_F(PlayerMovesTest, APlayerWithReplayGamesMayNotBeDeleted) {
   Player(6).BattingExtra[2].G = 1;
-  store::SaveTeam();
+  loading::SaveTeam();
   Pick(6);
   EXPECT_FALSE(DeletePlayerCommand());
   EXPECT_EQ(LastText(), "Player6 has already played games and may not be deleted!");

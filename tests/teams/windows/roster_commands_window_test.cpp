@@ -13,6 +13,7 @@
 #include "gamescreen/screen_state.h"
 #include "gamescreen/windows/game_window.h"
 #include "gamescreen/windows/game_window_test.h"
+#include "loading/team_load.h"
 #include "narration/startup_tables.h"
 #include "platform/qt_control_array.h"
 #include "platform/qt_modal.h"
@@ -23,7 +24,6 @@
 #include "store/setup/edition.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
-#include "store/team_load/team_loader.h"
 #include "support/demo_league.h"
 #include "support/roster_hints_seen.h"
 #include "teams/roster/roster_state.h"
@@ -224,7 +224,7 @@ TEST_F(RosterMovesWindowTest, ReleasingAPlayerWithReplayGamesLeavesHisFormerPlay
   // Saved and loaded again, the team keeps him and his games.
   store::Cursor().CurrentSide = 1;
   store::Sides().SideTeam[1] = kVisitors;
-  store::LoadTeam();
+  loading::LoadTeam();
   EXPECT_EQ(store::Sides().SidePlayers(1, released).Team, kVisitors + 100);
   EXPECT_EQ(store::Sides().SidePlayers(1, released).BattingExtra[2].G, games);
   EXPECT_NE(store::Teams(kVisitors).Roster[released], 0);

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "game/state.h"
+#include "loading/team_load.h"
 #include "narration/startup_tables.h"
 #include "platform/qt_modal.h"
 #include "store/cursors.h"
@@ -16,7 +17,6 @@
 #include "store/setup/edition.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
-#include "store/team_load/team_loader.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/recording_dialogs.h"
@@ -119,7 +119,7 @@ TEST_F(RosterManagerWindowTest, SettingsMadeInTheGridsSurviveLeavingAndReopening
   store::Cursor().CurrentSide = 1;
   store::Cursor().CurrentTeam = 1;
   store::Sides().SideTeam[1] = 1;
-  store::LoadTeam();
+  loading::LoadTeam();
   EXPECT_EQ(store::Sides().SidePlayers(1, closer).CloserRank[1], 5);
   EXPECT_EQ(store::Sides().SidePlayers(1, catcher).DepthRank(2, 1), 7);
 

@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "game/state.h"
+#include "loading/team_load.h"
 #include "narration/startup_tables.h"
 #include "platform/qt_modal.h"
 #include "store/cursors.h"
@@ -26,8 +27,6 @@
 #include "store/setup/recent_leagues.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
-#include "store/team_load/team_loader.h"
-#include "store/team_load/team_saver.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/roster_hints_seen.h"
@@ -90,14 +89,14 @@ class RosterWindowTest : public test::DataTreeTest {
       store::Cursor().CurrentTeam = team;
       store::Cursor().CurrentSide = 1;
       store::Sides().SideTeam[1] = team;
-      store::LoadTeam();
+      loading::LoadTeam();
       RenameBlankLineupNames(team);
       PickDisplayDate();
       UpdateCalendarDates();
       RosterScreen().WindowVisible = true;
       FillRosterGrid();
       RosterScreen().WindowVisible = false;
-      store::SaveTeam();
+      loading::SaveTeam();
     }
     return LeagueFiles();
   }

@@ -22,6 +22,7 @@
 
 #include "game/services.h"
 #include "game/state.h"
+#include "loading/team_load.h"
 #include "narration/startup_tables.h"
 #include "platform/qt_control_array.h"
 #include "platform/qt_modal.h"
@@ -49,7 +50,6 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
-#include "store/team_load/team_loader.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/roster_hints_seen.h"
@@ -415,7 +415,7 @@ TEST_F(SeasonFromWindowsTest, ARosterSetBeforeTheNextGameKeepsItsChangesAndSends
   for (const Spot& s : lineup) store::Sides().SidePlayers(1, s.first) = store::PlayerRecord{};
   store::LoadManagerRecords(kTeam);
   store::Sides().SideTeam[1] = kTeam;
-  store::LoadTeam();
+  loading::LoadTeam();
   const store::ManagerRecord& manager = store::Managers(kTeam);
   EXPECT_EQ(manager.NeverAlterPresetLineups, 1);
   EXPECT_EQ(manager.NextLineupVsLeft, 1);

@@ -1,6 +1,8 @@
+#include "gamescreen/team_sounds.h"
+#include "loading/team_load_steps.h"
+#include "narration/reference_tables.h"
 #include "store/game_facts.h"
 #include "store/league/team_files.h"
-#include "store/load_services.h"
 #include "store/numbers.h"
 #include "store/service_waits.h"
 #include "store/setup/picture_names.h"
@@ -8,38 +10,41 @@
 #include "store/team_load/team_fix_ups.h"
 #include "store/team_load/team_load_steps.h"
 #include "store/team_load/team_record_repairs.h"
+#include "teams/league_services.h"
 
-namespace zephra::store {
+namespace zephra::loading {
 
-void ReadTeamSoundsAtLoad() {
+using namespace store;
+
+void ReadTeamSoundsAtLoad(const std::filesystem::path& folder) {
   const int teamNumber = Cursor().CurrentTeam;
-  LoadTeamSounds(teamNumber);
-  if (IsGameSide(Cursor().CurrentSide)) StampOnceServed(TeamSounds(teamNumber).Stamp, 155, LoadServiceTable().InitTeamSounds);
+  LoadTeamSounds(teamNumber, folder);
+  if (IsGameSide(Cursor().CurrentSide)) StampOnceServed(TeamSounds(teamNumber).Stamp, 155, gamescreen::InitTeamSounds);
 }
 
-void LoadTeamRecordSteps() {
+void LoadTeamRecordSteps(const std::filesystem::path& folder) {
   const int teamNumber = Cursor().CurrentTeam;
   const bool gameSide = IsGameSide(Cursor().CurrentSide);
-  ReadTeamRecord(teamNumber);
+  ReadTeamRecord(teamNumber, folder);
   TeamRecord& team = Teams(teamNumber);
   team.HomePark = ClampToInt16(RenamedPark(team.Season, team.HomePark));
 
-  ReadTeamSoundsAtLoad();
+  ReadTeamSoundsAtLoad(folder);
   RepairAbbreviation(team);
   FixRealRecord(team, FixUps().RealRecords);
   if (TeamRecordDamaged(team) && gameSide) {
     Cursor().StatSet = 2;
-    LoadServiceTable().ZeroTeam();
-    WriteTeamRecord(teamNumber);
+    teams::ZeroTeam();
+    WriteTeamRecord(teamNumber, folder);
   }
   FixRealRecord(team, FixUps().RealWinsAfterCheck);
   FixRosterSlot(team, teamNumber);
   StampStarterReliefSplit(team);
-  if (!IsUsableLogoFile(team.LogoFile.Str()) && gameSide) LoadServiceTable().SetTeamLogoFile();
-  if (!CurrentGameFacts().GameInProgress && gameSide) LoadServiceTable().SetHistoricalFranchiseCode();
+  if (!IsUsableLogoFile(team.LogoFile.Str()) && gameSide) narration::SetTeamLogoFile();
+  if (!CurrentGameFacts().GameInProgress && gameSide) narration::SetHistoricalFranchiseCode();
   RepairTeamRanges(team);
   FixManagerName(team, teamNumber);
   FixRosterAddition(team, teamNumber);
 }
 
-}  // namespace zephra::store
+}  // namespace zephra::loading

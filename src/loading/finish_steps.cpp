@@ -2,11 +2,15 @@
 #include <cmath>
 #include <string>
 
+#include "loading/team_load_steps.h"
+#include "manager/default_settings.h"
+#include "narration/reference_tables.h"
+#include "ratings/ratings.h"
+#include "ratings/stat_corrections.h"
 #include "store/formulas/alternate_reality_values.h"
 #include "store/formulas/usage_values.h"
 #include "store/game_facts.h"
 #include "store/league/team_files.h"
-#include "store/load_services.h"
 #include "store/numbers.h"
 #include "store/random.h"
 #include "store/service_waits.h"
@@ -20,8 +24,12 @@
 #include "store/team_load/team_lineup_checks.h"
 #include "store/team_load/team_load_steps.h"
 #include "store/team_load/team_saver.h"
+#include "teams/league_services.h"
+#include "tools/player_id_correction.h"
 
-namespace zephra::store {
+namespace zephra::loading {
+
+using namespace store;
 
 namespace {
 
@@ -33,7 +41,7 @@ void RateTeamPlayers() {
   ForEachTeamPlayer([&](PlayerRecord& player) {
     Cursor().StatSet = 1;
     table.LeaguePlayers(Cursor().PlayerSlot) = player;
-    LoadServiceTable().SetRatingSalaryWAR();
+    ratings::SetRatingSalaryWAR();
   });
 }
 
@@ -47,7 +55,7 @@ void SetNicknames() {
     nickname = extended.Nickname.Str();
     const int stamp = player.Season > 2017 ? player.Season - 1894 : 123;
     if (player.Team == sideTeam && player.PlayerId > 0) {
-      StampOnceServed(extended.RecordStamp[2], stamp, LoadServiceTable().ApplyNicknames);
+      StampOnceServed(extended.RecordStamp[2], stamp, narration::ApplyNicknames);
     }
     extended.Nickname = nickname;
     if (nickname.size() <= 2 || extended.Nickname.Str().size() <= 2) {
@@ -63,7 +71,7 @@ void SetNicknames() {
 
 void NumberUniforms() {
   std::vector<int> numbered;
-  if (IsGameSide(Cursor().CurrentSide)) numbered = LoadServiceTable().ApplyUniformNumbers();
+  if (IsGameSide(Cursor().CurrentSide)) numbered = narration::ApplyUniformNumbers();
   ForEverySlot([&](PlayerRecord& player) {
     const bool fromTable = std::find(numbered.begin(), numbered.end(), Cursor().PlayerSlot) != numbered.end();
     MarkUniform(player, fromTable);
@@ -76,7 +84,7 @@ void SetTeamColors(const TeamRecord& team, ManagerRecord& manager) {
     if (color > 17000000) manager.ColorStamp = 22;
   }
   if (TeamColorsRedone(team, Cursor().CurrentTeam)) manager.ColorStamp = 22;
-  StampOnceServed(manager.ColorStamp, 4, LoadServiceTable().SetTeamCodeAndColors);
+  StampOnceServed(manager.ColorStamp, 4, narration::SetTeamCodeAndColors);
 }
 
 void SwapEarlyStrikeouts(const TeamRecord& team, ManagerRecord& manager) {
@@ -95,16 +103,16 @@ void SetPitchRatings() {
     if (player.ClutchLocked != 1) player.ClutchPitching = DerivedClutchPitching(player);
   });
   ForEachTeamPlayer([](PlayerRecord& player) {
-    if (player.SpecialtyPitch < 100 || player.SpecialtyPitch > 150) LoadServiceTable().SetPitchRepertoire();
+    if (player.SpecialtyPitch < 100 || player.SpecialtyPitch > 150) narration::SetPitchRepertoire();
     if (player.Season > 2005) {
       if (player.FastballSpeed > 110 || (player.FastballSpeed < 76 && player.Pitching[1].G > 0) ||
           player.VelocityMarker != 55) {
         player.VelocityMarker = 55;
-        LoadServiceTable().SetPitchVelocity();
+        ratings::SetPitchVelocity();
       }
     } else if (player.VelocityMarker != 111) {
       player.VelocityMarker = 111;
-      LoadServiceTable().SetPitchVelocity();
+      ratings::SetPitchVelocity();
     }
   });
 }
@@ -200,7 +208,7 @@ void StampRecentSeasons(const TeamRecord& team) {
 void EstimateEarlySplits(ManagerRecord& manager) {
   StampOnceServed(manager.EarlySplitEstimateStamp, 22, [] {
     ForEachTeamPlayer([](PlayerRecord& player) {
-      if (player.Season < 1921) LoadServiceTable().EstimateBatterSplits();
+      if (player.Season < 1921) ratings::EstimateBatterSplits();
     });
   });
 }
@@ -210,27 +218,27 @@ void ApplyPlayerCorrections() {
   if (game.GameInProgress && game.TeamLoadedMarks[Cursor().CurrentTeam] == 1) return;
   const int side = Cursor().CurrentSide;
   ForEachTeamPlayer([&](PlayerRecord&) {
-    LoadServiceTable().ApplyPlayerDataCorrections();
+    ratings::ApplyPlayerDataCorrections();
     Sides().SidePlayers2(side, Cursor().PlayerSlot).Field4581 = 99;
   });
 }
 
-void RepairEarlySeasonData(const TeamRecord& team) {
+void RepairEarlySeasonData(const TeamRecord& team, const std::filesystem::path& folder) {
   if (team.Season > 1915) return;
   int extraBases = 0;
   ForEachTeamPlayer([&](PlayerRecord& player) {
     extraBases += player.SeasonAgainst.Triples + player.SeasonAgainst.Doubles;
   });
   if (extraBases == 0) EstimateExtraBasesAllowed();
-  if (LeagueFolderNameUpper() == "UNIONASSOCIATION") {
+  if (LeagueFolderNameUpper(folder) == "UNIONASSOCIATION") {
     ForEverySlot([](PlayerRecord& player) { player.League = 4; });
   }
 }
 
 // A ready-made historical league: a shipped league folder, or one named for
 // a season whose teams have not played.
-bool ReadyMadeLeague(const TeamRecord& team) {
-  const std::string name = LeagueFolderNameUpper();
+bool ReadyMadeLeague(const TeamRecord& team, const std::filesystem::path& folder) {
+  const std::string name = LeagueFolderNameUpper(folder);
   for (const char* prefix : {"BBCLASSIC", "BBFRANCHISE", "BBBEST", "BBGREATS"}) {
     if (name.starts_with(prefix)) return true;
   }
@@ -238,8 +246,8 @@ bool ReadyMadeLeague(const TeamRecord& team) {
   return season >= 1880 && season <= 2001 && team.Wins + team.Losses == 0;
 }
 
-void LateManagerSteps(TeamRecord& team, ManagerRecord& manager) {
-  if (team.Season == 2020) StampOnceServed(manager.UsageLimits2020Stamp, 99, LoadServiceTable().SetUsageLimitsToActual);
+void LateManagerSteps(TeamRecord& team, ManagerRecord& manager, const std::filesystem::path& folder) {
+  if (team.Season == 2020) StampOnceServed(manager.UsageLimits2020Stamp, 99, manager::SetUsageLimitsToActual);
   if (manager.PinchRunStamp != 99) SetPinchRunTendency();
   if ((team.Season == 1948 || team.Season == 1949) && manager.NicknameRepairStamp != 99) {
     manager.NicknameRepairStamp = 99;
@@ -255,12 +263,12 @@ void LateManagerSteps(TeamRecord& team, ManagerRecord& manager) {
   }
   // The lineup rebuild would wipe the game being set up: on a game side a
   // ready-made league's step waits for a load outside the game.
-  const bool readyMade = ReadyMadeLeague(team);
+  const bool readyMade = ReadyMadeLeague(team, folder);
   if (readyMade && IsGameSide(Cursor().CurrentSide)) return;
   StampOnceServed(manager.LineupRebuildStamp, 144, [&] {
     if (!readyMade) return;
-    LoadServiceTable().SetDefaultPositionDepthCharts();
-    RunKeepingGameState(LoadServiceTable().RebuildTeamLineups);
+    manager::SetDefaultPositionDepthCharts();
+    RunKeepingGameState(RebuildTeamLineupsKeepingGame);
   });
 }
 
@@ -274,27 +282,43 @@ void CountSaveOpportunities(TeamRecord& team) {
 
 // A reset asked for in the manager window rebuilds the team's settings at
 // the next load, unless the draft is on screen.
-void ResetManagerOnRequest(ManagerRecord& manager) {
+void ResetManagerOnRequest(ManagerRecord& manager, const std::filesystem::path& folder) {
   // Its lineup rebuild would wipe the game being set up: on a game side the
   // request stays pending.
-  if (manager.ResetRequest != 1 || LoadServiceTable().DraftWindowVisible() || IsGameSide(Cursor().CurrentSide)) return;
+  if (manager.ResetRequest != 1 || teams::DraftWindowVisible() || IsGameSide(Cursor().CurrentSide)) return;
   ForEverySlot([](PlayerRecord& player) { player.Inactive = 0; });
-  LoadServiceTable().SetDefaultManagerProfile();
-  LoadServiceTable().SetDefaultManagerTables();
-  LoadServiceTable().SetDefaultPositionDepthCharts();
-  LoadServiceTable().SetDefaultPitchingDepthChart();
+  manager::SetDefaultManagerProfile();
+  manager::SetDefaultManagerTables();
+  manager::SetDefaultPositionDepthCharts();
+  manager::SetDefaultPitchingDepthChart();
   ForEverySlot([](PlayerRecord& player) {
     player.SavedLineupSpot = {};
     player.SavedLineupPosition = {};
   });
-  RunKeepingGameState(LoadServiceTable().RebuildTeamLineups);
+  RunKeepingGameState(RebuildTeamLineupsKeepingGame);
   manager.ResetRequest = 0;
-  WriteManagerStepAtLoad(false);
+  WriteManagerStepAtLoad(false, folder);
+}
+
+// Two one-time manager steps: depth charts for teams with a closer who is
+// not ranked as one, and default batting orders on a game side.
+void UpgradeManagerDefaults() {
+  ManagerRecord& manager = Managers(Cursor().CurrentTeam);
+  StampOnceServed(manager.CloserDepthStamp, 123, [] {
+    bool unrankedCloser = false;
+    ForEachTeamPlayer([&](PlayerRecord& player) {
+      if (player.Pitching[1].Sv > 14 && (player.CloserRank[1] < 5 || player.CloserRank[2] < 5)) unrankedCloser = true;
+    });
+    if (unrankedCloser) manager::SetDefaultPitchingDepthChart();
+  });
+  StampOnceServed(manager.BattingOrderStamp, 123, [] {
+    if (IsGameSide(Cursor().CurrentSide)) manager::SetDefaultPositionDepthCharts();
+  });
 }
 
 }  // namespace
 
-void FinishTeamLoad() {
+void FinishTeamLoad(const std::filesystem::path& folder) {
   const int teamNumber = Cursor().CurrentTeam;
   const bool gameSide = IsGameSide(Cursor().CurrentSide);
   TeamRecord& team = Teams(teamNumber);
@@ -315,25 +339,25 @@ void FinishTeamLoad() {
   DeriveRegulars(lineups);
   ClearUniformOriginalTeams();
   ReleaseListedPlayers();
-  ClearOriginalSavedLineups();
+  ClearOriginalSavedLineups(folder);
   StampRecentSeasons(team);
   EstimateEarlySplits(manager);
-  RepairSeasonPitchingTotals();
+  RepairSeasonPitchingTotals(ratings::EstimateBatterSplits);
   ApplyPlayerCorrections();
-  LoadServiceTable().FixTeamHomePark();
+  narration::FixTeamHomePark();
   if (manager.AdvanceNextLineup > 1) manager.AdvanceNextLineup = 1;
-  RepairEarlySeasonData(team);
+  RepairEarlySeasonData(team, folder);
   LoadFlags().RefreshBlocked = false;
   MarkThinPositionDepth();
-  if (Sides().PlayerIdsChanged) LoadServiceTable().CorrectPlayerIdInBoxFiles();
+  if (Sides().PlayerIdsChanged) tools::CorrectPlayerIdInBoxFiles();
   TallyTeamPoorPlays();
-  LateManagerSteps(team, manager);
+  LateManagerSteps(team, manager, folder);
   CountSaveOpportunities(team);
   if (League().LeagueRules.CatcherFatigue != 1) Sides().PlayerFatigue = {};
   CalcConsecutiveDayLimits();
   DedupeDepthStarters();
-  ResetManagerOnRequest(manager);
+  ResetManagerOnRequest(manager, folder);
   UpgradeManagerDefaults();
 }
 
-}  // namespace zephra::store
+}  // namespace zephra::loading

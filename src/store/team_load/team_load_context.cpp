@@ -1,27 +1,24 @@
-#include "store/team_load/team_loader.h"
+#include "store/team_load/team_load_steps.h"
 
 #include <cctype>
 
 #include "store/game_facts.h"
 #include "store/league/team_numbers.h"
-#include "store/load_services.h"
-#include "store/setup/data_folders.h"
 #include "store/state.h"
-#include "store/team_load/team_load_steps.h"
 
 namespace zephra::store {
 
 bool IsGameSide(int side) { return side == 1 || side == 2; }
 
-std::string LeagueFolderNameUpper() {
-  std::filesystem::path folder = Folders().LeagueFolder;
+std::string LeagueFolderNameUpper(const std::filesystem::path& leagueFolder) {
+  std::filesystem::path folder = leagueFolder;
   if (!folder.empty() && folder.filename().empty()) folder = folder.parent_path();
   std::string name = folder.filename().string();
   for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return name;
 }
 
-PlayerRepairContext TeamRepairContext() {
+PlayerRepairContext TeamRepairContext(const std::filesystem::path& folder) {
   const int teamNumber = Cursor().CurrentTeam;
   const TeamRecord& team = Teams(teamNumber);
   const GameFacts& game = CurrentGameFacts();
@@ -35,7 +32,8 @@ PlayerRepairContext TeamRepairContext() {
   context.TeamHomePark = team.HomePark;
   context.TeamCity = team.City.Raw();
   context.TeamHasPlayed = team.Wins != 0 || team.Losses != 0;
-  context.ProjectionLeague = LeagueFolderNameUpper().ends_with("PROJECTION");
+  context.LeagueFolder = folder;
+  context.ProjectionLeague = LeagueFolderNameUpper(folder).ends_with("PROJECTION");
   context.AtCursorSlot = true;
   AvailabilityRules& r = context.Rules;
   r.Today = {game.CurrentMonth, game.CurrentDay};
@@ -47,19 +45,6 @@ PlayerRepairContext TeamRepairContext() {
   r.TransactionStatsRun = flags.TransactionStatsRun;
   r.TransactionImportRun = flags.TransactionImportRun;
   return context;
-}
-
-void LoadTeam() {
-  CheckLeagueFolder();
-  if (!IsTeamNumber(Cursor().CurrentTeam)) return;
-  const int side = Cursor().CurrentSide;
-  if (side < 1 || side > kSideCount) return;
-  if (LoadServiceTable().PhotoWindowVisible()) return;
-  LoadFlags().RefreshBlocked = false;
-  LoadTeamRecordSteps();
-  LoadPlayerSteps();
-  LoadManagerSteps();
-  FinishTeamLoad();
 }
 
 }  // namespace zephra::store

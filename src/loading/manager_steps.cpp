@@ -1,7 +1,11 @@
 #include <string>
 
+#include "loading/team_load_steps.h"
+#include "manager/default_settings.h"
+#include "narration/reference_tables.h"
+#include "narration/team_time_zone.h"
+#include "ratings/stat_corrections.h"
 #include "store/league/team_files.h"
-#include "store/load_services.h"
 #include "store/service_waits.h"
 #include "store/setup/picture_names.h"
 #include "store/state.h"
@@ -12,8 +16,11 @@
 #include "store/team_load/team_lineup_checks.h"
 #include "store/team_load/team_load_steps.h"
 #include "store/team_load/team_saver.h"
+#include "teams/league_services.h"
 
-namespace zephra::store {
+namespace zephra::loading {
+
+using namespace store;
 
 namespace {
 
@@ -51,7 +58,8 @@ std::uint8_t RotatedLineup(int next, int first, int side) {
 
 // Upgrades and checks of the manager and lineup records that run before the
 // roster addition.
-void UpgradeManagerRecords(TeamRecord& team, ManagerRecord& manager, TeamLineupRecord& lineups) {
+void UpgradeManagerRecords(TeamRecord& team, ManagerRecord& manager, TeamLineupRecord& lineups,
+                           const std::filesystem::path& leagueFolder) {
   const int teamNumber = Cursor().CurrentTeam;
   const int side = Cursor().CurrentSide;
   const bool gameSide = IsGameSide(side);
@@ -60,12 +68,12 @@ void UpgradeManagerRecords(TeamRecord& team, ManagerRecord& manager, TeamLineupR
     manager.ManagerControlStamp = 199;
     manager.ManagerControl = 1;
   }
-  StampOnceServed(lineups.AlternateNicknameStamp, 22, LoadServiceTable().SetTeamNickname);
+  StampOnceServed(lineups.AlternateNicknameStamp, 22, narration::SetTeamNickname);
   if (manager.FontStamp != 99) {
     manager.FontStamp = 99;
     manager.TeamFont = "Arial";
   }
-  const std::string folder = LeagueFolderNameUpper();
+  const std::string folder = LeagueFolderNameUpper(leagueFolder);
   if ((folder == "GREATSNL" || folder == "GREATSAL") && manager.SeasonRepairStamp != 99) {
     manager.SeasonRepairStamp = 99;
     ForEverySlot([&](PlayerRecord& player) { player.Season = team.Season; });
@@ -136,9 +144,9 @@ void UpgradeManagerRecords(TeamRecord& team, ManagerRecord& manager, TeamLineupR
   }
   if (gameSide && StampOnceServed(manager.TimeZoneStamp, 55, [&] {
         Cursor().TeamNumber = teamNumber;
-        LoadServiceTable().SetTeamTimeZone(teamNumber);
+        narration::SetTeamTimeZone(teamNumber);
       })) {
-    WriteManagerRecord(teamNumber);
+    WriteManagerRecord(teamNumber, leagueFolder);
   }
   if (lineups.LineupNamesStamp != 222) NameSavedLineups(lineups);
   if (lineups.WinterLineupStamp != 4326) {
@@ -148,12 +156,12 @@ void UpgradeManagerRecords(TeamRecord& team, ManagerRecord& manager, TeamLineupR
     lineups.NovDecLineups = {};
     lineups.NovDecLineupMarks = {};
   }
-  if (gameSide) LoadServiceTable().CountSavedLineupSlots();
+  if (gameSide) teams::CountSavedLineupSlots();
   if (manager.AdvanceNextLineup == 1) {
     manager.NextLineupVsLeft = RotatedLineup(manager.NextLineupVsLeft, 1, side);
     manager.NextLineupVsRight = RotatedLineup(manager.NextLineupVsRight, 6, side);
   }
-  if (gameSide) LoadServiceTable().ApplyTeamSeasonCorrections();
+  if (gameSide) ratings::ApplyTeamSeasonCorrections();
 }
 
 bool RecordBreakdownDamaged(const TeamRecord& team, const ManagerRecord& m) {
@@ -189,41 +197,41 @@ void MarkWorkhorseStarters() {
 }
 
 void ApplyManagerDefaults() {
-  LoadServiceTable().SetUsageLimitsPlusTenPercent();
-  LoadServiceTable().SetDefaultManagerProfile();
-  LoadServiceTable().SetDefaultManagerTables();
-  LoadServiceTable().SetDefaultPositionDepthCharts();
-  LoadServiceTable().SetDefaultPitchingDepthChart();
+  manager::SetUsageLimitsPlusTenPercent();
+  manager::SetDefaultManagerProfile();
+  manager::SetDefaultManagerTables();
+  manager::SetDefaultPositionDepthCharts();
+  manager::SetDefaultPitchingDepthChart();
 }
 
 // Manager ranges, the record breakdown and the one-time manager steps that
 // follow the roster addition.
-void CheckManagerRecords(TeamRecord& team, ManagerRecord& manager) {
+void CheckManagerRecords(TeamRecord& team, ManagerRecord& manager, const std::filesystem::path& folder) {
   const bool gameSide = IsGameSide(Cursor().CurrentSide);
   if (manager.PlayoffWins > 50 || manager.PlayoffWins < 0) manager.PlayoffWins = 0;
   if (manager.PlayoffLosses > 50 || manager.PlayoffLosses < 0) manager.PlayoffLosses = 0;
   if (RecordBreakdownDamaged(team, manager)) ClearRecordBreakdown(manager);
   StampOnceServed(manager.PitcherRolesStamp, 55,
-                  [] { ForEachTeamPlayer([](PlayerRecord&) { LoadServiceTable().SetDefaultUsagePreferences(); }); });
+                  [] { ForEachTeamPlayer([](PlayerRecord&) { manager::SetDefaultUsagePreferences(); }); });
   if (manager.WorkhorseDefaultStamp != 99) {
     manager.WorkhorseDefaultStamp = 99;
     MarkWorkhorseStarters();
   }
   const std::uint8_t defaultsStamp = team.Season > 2024 ? 67 : 55;
   if (gameSide && StampOnceServed(manager.ManagerDefaultsStamp, defaultsStamp, ApplyManagerDefaults)) {
-    WriteManagerStepAtLoad(true);
+    WriteManagerStepAtLoad(true, folder);
   }
   // The lineup rebuild would wipe the game being set up: on a game side the
   // step waits for a load outside the game.
   if (!gameSide && (team.Season == 1968 || team.Season == 1902) &&
       StampOnceServed(manager.Defaults1968Stamp, 199, [] {
         ApplyManagerDefaults();
-        RunKeepingGameState(LoadServiceTable().RebuildTeamLineups);
+        RunKeepingGameState(RebuildTeamLineupsKeepingGame);
       })) {
-    WriteManagerStepAtLoad(true);
+    WriteManagerStepAtLoad(true, folder);
   }
-  if (gameSide && StampOnceServed(manager.PlatoonsStamp, 133, LoadServiceTable().SetDefaultPinchHitLists)) {
-    WriteManagerStepAtLoad(true);
+  if (gameSide && StampOnceServed(manager.PlatoonsStamp, 133, manager::SetDefaultPinchHitLists)) {
+    WriteManagerStepAtLoad(true, folder);
   }
   if (team.ColorStamp != 7) {
     team.RoadForeColor = team.HomeBackColor;
@@ -259,17 +267,20 @@ void TellShortNamesApart() {
 
 }  // namespace
 
-void LoadManagerSteps() {
+void LoadManagerSteps(const std::filesystem::path& folder) {
   const int teamNumber = Cursor().CurrentTeam;
-  LoadManagerRecords(teamNumber);
+  LoadManagerRecords(teamNumber, folder);
   TeamRecord& team = Teams(teamNumber);
   ManagerRecord& manager = Managers(teamNumber);
-  UpgradeManagerRecords(team, manager, TeamLineups(teamNumber));
-  AddMissingPlayers();
-  CheckManagerRecords(team, manager);
+  UpgradeManagerRecords(team, manager, TeamLineups(teamNumber), folder);
+  AddMissingPlayers(folder, [](const std::filesystem::path& playerFolder) {
+    ratings::ApplyPlayerDataCorrections();
+    SaveTeamAtLoad(playerFolder);
+  });
+  CheckManagerRecords(team, manager, folder);
   TellShortNamesApart();
   FixDailyLineups();
   CleanSavedLineups();
 }
 
-}  // namespace zephra::store
+}  // namespace zephra::loading

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "store/formulas/pitcher_fatigue.h"
+
+namespace zephra::loading {
+
+// The run's, the game screen's and the engine's facts the fatigue reads.
+store::FatigueFacts CurrentFatigueFacts();
+
+// Each pitcher's estimated pitch count and today's limit on the side
+// `CurrentSide` (store::UpdateTeamFatigue) with the current facts.
+void UpdateTeamFatigue();
+
+}  // namespace zephra::loading

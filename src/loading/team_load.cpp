@@ -1,0 +1,102 @@
+#include "loading/team_load.h"
+
+#include "engine/start/balance_inputs.h"
+#include "game/state.h"
+#include "manager/default_settings.h"
+#include "manager/state.h"
+#include "postgame/game_posting.h"
+#include "ratings/defaults/default_rating_tables.h"
+#include "ratings/ratings.h"
+#include "ratings/stat_corrections.h"
+#include "loading/team_load_steps.h"
+#include "narration/reference_tables.h"
+#include "store/game_facts.h"
+#include "store/league/team_numbers.h"
+#include "store/setup/data_folders.h"
+#include "store/state.h"
+#include "store/team_load/team_load_flags.h"
+#include "store/team_load/team_load_steps.h"
+#include "store/team_load/team_saver.h"
+#include "teams/league_services.h"
+
+namespace zephra::loading {
+
+namespace {
+
+void DefaultRatingsForPlayer() {
+  ratings::DefaultRatings().RunMode = ratings::RatingRunMode::Player;
+  ratings::DefaultRatingsForPlayer();
+}
+
+// The player file is written between the engine's two notes, so the
+// engine's cache of it stays true.
+void WriteSide(const std::filesystem::path& folder) {
+  store::WriteSideTeamRecords(folder);
+  engine::NoteSavingPlayers(folder);
+  store::WriteSidePlayers(folder);
+  engine::NotePlayersSaved(store::Cursor().CurrentSide, store::Teams(store::Cursor().CurrentTeam));
+  store::WriteSideRest(folder);
+}
+
+}  // namespace
+
+store::PlayerRepairServices RepairServices() {
+  store::PlayerRepairServices services;
+  services.DefaultRatingsForPlayer = DefaultRatingsForPlayer;
+  services.EstimateBatterSplits = ratings::EstimateBatterSplits;
+  services.CorrectPlayerHomePark = ratings::CorrectPlayerHomePark;
+  services.ApplyPlayerNotes = narration::ApplyPlayerNotes;
+  return services;
+}
+
+store::PlayerRepairContext ServedRepairContext(const std::filesystem::path& folder) {
+  store::PlayerRepairContext context = store::TeamRepairContext(folder);
+  context.Services = RepairServices();
+  return context;
+}
+
+void RebuildTeamLineupsKeepingGame() {
+  const bool designatedHitter = game::Game().Lineup.UseDHThisGame;
+  const int opposingHand = manager::Lineups().OpposingPitcherHand;
+  manager::RebuildTeamLineups();
+  game::Game().Lineup.UseDHThisGame = designatedHitter;
+  manager::Lineups().OpposingPitcherHand = opposingHand;
+}
+
+void LoadTeam() {
+  store::CheckLeagueFolder();
+  LoadTeam(store::Folders().LeagueFolder);
+}
+
+void LoadTeam(const std::filesystem::path& leagueFolder) {
+  if (!store::IsTeamNumber(store::Cursor().CurrentTeam)) return;
+  const int side = store::Cursor().CurrentSide;
+  if (side < 1 || side > store::kSideCount) return;
+  if (teams::PhotoWindowVisible()) return;
+  store::LoadFlags().RefreshBlocked = false;
+  LoadTeamRecordSteps(leagueFolder);
+  LoadPlayerSteps(leagueFolder);
+  LoadManagerSteps(leagueFolder);
+  FinishTeamLoad(leagueFolder);
+}
+
+void SaveTeam() {
+  if (!store::MaySaveSide()) return;
+  store::PrepareSideForSave();
+  const store::GameFacts& game = store::CurrentGameFacts();
+  if (game.GameInProgress && game.GameType == store::GameKind::League) {
+    postgame::ProcessGameOver();
+    postgame::UpdateLeaders();
+    postgame::UpdateTopPerformances();
+    postgame::UpdatePlayerPostGameStats();
+  }
+  WriteSide(store::Folders().LeagueFolder);
+}
+
+void SaveTeamAtLoad(const std::filesystem::path& folder) {
+  if (!store::SideMayBeWritten()) return;
+  store::PrepareSideForSave();
+  WriteSide(folder);
+}
+
+}  // namespace zephra::loading
