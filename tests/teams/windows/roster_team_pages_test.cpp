@@ -17,6 +17,7 @@
 #include "reports/state.h"
 #include "store/cursors.h"
 #include "store/league/address_book.h"
+#include "store/league/league_opening.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/report_file.h"
@@ -120,6 +121,49 @@ TEST_F(RosterTeamPagesTest, HeaderTabsAndGamesShowTheTeam) {
     roster.SelectTab("Team History");
     EXPECT_EQ(Find<QTableWidget>(&roster, "HistoryGrid")->rowCount(), 0);
     EXPECT_FALSE(Find<QLabel>(&roster, "AllTimeRecordLabel")->isVisible());
+  });
+}
+
+// The club's colours on the lineup pages' nickname captions, the grid's
+// headings and the accent band; the Team tab's count line keeps the
+// pitcher limit.
+TEST_F(RosterTeamPagesTest, TheClubsColoursAndTheTeamTabsPitcherLimit) {
+  store::TeamRecord& team = store::Teams(1);
+  team.HomeForeColor = 0x0000FFFF;             // yellow text
+  team.HomeBackColor = 0x00800000;             // on navy
+  store::Managers(1).ThirdColor = 0x000000FF;  // a red accent
+  store::LeagueRulesRecord& rules = store::League().LeagueRules;
+  rules.RosterLimitChoice = rules.SeptemberRosterLimitChoice = 11;
+  rules.PitcherMaxOpeningDay = rules.PitcherMaxSeptember = 7;
+  rules.MidSeasonMonth = 0;
+  store::SaveLeagueRules();
+  const QColor text(255, 255, 0);
+  const QColor back(0, 0, 128);
+  WithRoster([&](BBROSTER& roster) {
+    const QString nickname = QString::fromStdString(team.Nickname.Str());
+    ASSERT_FALSE(nickname.isEmpty());
+    struct Caption {
+      const char* name;
+      QString text;
+    };
+    for (const Caption& c : {Caption{"DailyLineupsTeamLabel", nickname + " Daily Lineups"},
+                             Caption{"PresetLineupsTeamLabel", nickname + " Lineups"}}) {
+      auto* label = Find<QLabel>(&roster, c.name);
+      ASSERT_NE(label, nullptr);
+      EXPECT_EQ(label->text(), c.text);
+      EXPECT_EQ(label->palette().color(QPalette::WindowText), text) << c.name;
+      EXPECT_EQ(label->palette().color(QPalette::Window), back) << c.name;
+    }
+    const QString heading = Find<QWidget>(&roster, "RosterGridHeader")->styleSheet();
+    EXPECT_TRUE(heading.contains("background: #000080") && heading.contains("color: #ffff00")) << heading.toStdString();
+    const QString accent = Find<QWidget>(&roster, "AccentShape")->styleSheet();
+    EXPECT_TRUE(accent.contains("background: #000080") && accent.contains("solid #ff0000")) << accent.toStdString();
+
+    roster.SelectTab("Team");
+    const QString line = Find<QLabel>(&roster, "PlayerLabel")->text();
+    EXPECT_TRUE(line.endsWith(" - Limit 25( 11) ")) << line.toStdString();
+    roster.SelectTab("Batters");
+    EXPECT_TRUE(Find<QLabel>(&roster, "PlayerLabel")->text().endsWith(" - Limit 25 "));
   });
 }
 
