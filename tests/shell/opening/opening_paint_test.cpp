@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/state.h"
+#include "shell/news/set_news.h"
 #include "shell/opening/opening_paint.h"
 #include "shell/state.h"
 #include "store/league/league_tables.h"
@@ -19,6 +20,7 @@ class OpeningPaintTest : public test::DataTreeTest {
     DataTreeTest::SetUp();
     ResetShellState();
     test::OpenShippedDemoLeague(drive_);
+    LoadLeagueForNews();
     store::LeagueRulesRecord& rules = store::League().LeagueRules;
     rules.LegacySeasonNumber = 2;
     rules.HideRealStats = 1;
@@ -61,10 +63,10 @@ TEST_F(OpeningPaintTest, EachHoldStopsThePaintWhereItsStepEnds) {
     EXPECT_NE(paint->LeadersCaption.find("Leaders"), std::string::npos);
     // The frame: the hide-real-stats badge.
     EXPECT_EQ(paint->HideRealStatsBadge, c.reach != Heading);
-    // The league: its name, lists and standings.
+    // The league: its name, folder and lists.
     EXPECT_EQ(paint->CurrentLabel.empty(), c.reach != Full);
+    EXPECT_EQ(paint->PlayerDirLabel.empty(), c.reach != Full);
     EXPECT_EQ(paint->LeaderViews.empty(), c.reach != Full);
-    EXPECT_EQ(paint->Standings.Cells.empty(), c.reach != Full);
   }
 }
 

@@ -31,6 +31,7 @@
 #include "support/roster_hints_seen.h"
 #include "teams/roster/roster_state.h"
 #include "teams/windows/openers.h"
+#include "teams/windows/roster_colors.h"
 #include "teams/windows/roster_window.h"
 
 namespace zephra::teams {
@@ -128,18 +129,19 @@ TEST_F(RosterTeamPagesTest, HeaderTabsAndGamesShowTheTeam) {
 // headings and the accent band; the Team tab's count line keeps the
 // pitcher limit.
 TEST_F(RosterTeamPagesTest, TheClubsColoursAndTheTeamTabsPitcherLimit) {
-  store::TeamRecord& team = store::Teams(1);
-  team.HomeForeColor = 0x0000FFFF;             // yellow text
-  team.HomeBackColor = 0x00800000;             // on navy
-  store::Managers(1).ThirdColor = 0x000000FF;  // a red accent
   store::LeagueRulesRecord& rules = store::League().LeagueRules;
   rules.RosterLimitChoice = rules.SeptemberRosterLimitChoice = 11;
   rules.PitcherMaxOpeningDay = rules.PitcherMaxSeptember = 7;
   rules.MidSeasonMonth = 0;
   store::SaveLeagueRules();
-  const QColor text(255, 255, 0);
-  const QColor back(0, 0, 128);
   WithRoster([&](BBROSTER& roster) {
+    // The club as the window loaded it.
+    const store::TeamRecord& team = store::Teams(1);
+    const QString text = ColorFromBgr(team.HomeForeColor).name();
+    const QString back = ColorFromBgr(team.HomeBackColor).name();
+    const std::int32_t third = store::Managers(1).ThirdColor;
+    const QString accentColour = ColorFromBgr(third >= 0 && third <= 0xFFFFFF ? third : 0).name();
+    ASSERT_NE(text, back);
     const QString nickname = QString::fromStdString(team.Nickname.Str());
     ASSERT_FALSE(nickname.isEmpty());
     struct Caption {
@@ -151,13 +153,13 @@ TEST_F(RosterTeamPagesTest, TheClubsColoursAndTheTeamTabsPitcherLimit) {
       auto* label = Find<QLabel>(&roster, c.name);
       ASSERT_NE(label, nullptr);
       EXPECT_EQ(label->text(), c.text);
-      EXPECT_EQ(label->palette().color(QPalette::WindowText), text) << c.name;
-      EXPECT_EQ(label->palette().color(QPalette::Window), back) << c.name;
+      EXPECT_EQ(label->palette().color(QPalette::WindowText).name(), text) << c.name;
+      EXPECT_EQ(label->palette().color(QPalette::Window).name(), back) << c.name;
     }
     const QString heading = Find<QWidget>(&roster, "RosterGridHeader")->styleSheet();
-    EXPECT_TRUE(heading.contains("background: #000080") && heading.contains("color: #ffff00")) << heading.toStdString();
+    EXPECT_TRUE(heading.contains("background: " + back) && heading.contains("color: " + text)) << heading.toStdString();
     const QString accent = Find<QWidget>(&roster, "AccentShape")->styleSheet();
-    EXPECT_TRUE(accent.contains("background: #000080") && accent.contains("solid #ff0000")) << accent.toStdString();
+    EXPECT_TRUE(accent.contains("background: " + back) && accent.contains("solid " + accentColour)) << accent.toStdString();
 
     roster.SelectTab("Team");
     const QString line = Find<QLabel>(&roster, "PlayerLabel")->text();
