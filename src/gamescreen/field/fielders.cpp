@@ -194,6 +194,8 @@ void DisplayFielders() {
       t.Move("FatigueLabel", t.Get("FatigueLabel").Rect.Left, shape.Bottom() + 200);
     }
     PlaceIcon(p);
+    // Each icon follows its own player's photo: the pitcher's is settled
+    // here, not again after the right fielder's photo has loaded.
     if (!d.PhotoShown) {
       t.SetVisible(icon, prefs.PlayerPhotosOn == 1 && choice);
       if (g.GameUnderWay) {

@@ -204,39 +204,46 @@ struct MenuItemSpec {
   const char* Caption;
 };
 
+// Where a submenu of option items stands.
+enum class MenuHome { Display, MenuBar, Quick };
+
 struct MenuArrayMade {
-  const char* Submenu;
+  const char* Submenu;  // the submenu's own name
+  const char* Items;    // the control array of its items
   const char* Caption;
+  MenuHome Home;
   int First;
   std::vector<const char*> Captions;
 };
 
-const std::vector<MenuArrayMade>& DisplayMenus() {
+// The option submenus, in their menus' order.
+const std::vector<MenuArrayMade>& OptionMenus() {
   static const std::vector<MenuArrayMade> menus = {
-      {"LineupDisplayMain", "Full Screen Lineups", 0,
-       {"None", "Team At Bat", "Team In The Field", "Both Teams", "Human Coached Teams"}},
-      {"LineupMenu", "Lineup Stats", 1,
-       {"Real Stats", "Replay Stats", "Real Averages", "Real Vs Opp Pitch Side", "Game Stats", "Game Summary",
-        "Name Only (Full Screen)", "Name + Real Avg (Full Screen)", "Name + Real OPS (Full Screen)",
-        "Name + Real RC27 (Full Screen)"}},
-      {"ChalkboardIconSizeSubMenu", "Chalkboard Icons", 0,
-       {"Small Icons", "Playing Field Label", "Player Photo", "Player Photo + Name"}},
-      {"DisplayScoreboardMenu", "Scoreboard", 1, {"None", "Small", "Large", "Team Records", "LOB", "More Options"}},
-      {"DisplayMiscMenu", "Misc", 1,
+      {"MainDisplayPlayerLabelsMenu", "DisplayFielderLabelsMenu", "Fielder Labels", MenuHome::Display, 1,
+       {"Position", "Name", "Range", "Pct", "Arm", "Uniform Number", "More Options"}},
+      {"MainDisplayChalkboardPlayerLabelsMenu", "DisplayChalkboardLabelsMenu", "Chalkboard Labels", MenuHome::Display, 1,
+       {"Large Icons", "Position", "Initials", "Ratings", "Uniform Number", "Small Circle", "Small Square",
+        "More Options"}},
+      {"MainPlayerPhotosMenu", "PlayerPhotosMenu", "Player Photos", MenuHome::Display, 1,
+       {"Main Batter Photo", "Main Pitcher Photo", "Playing Field Fielder", "Playing Field Base Runner",
+        "Playing Field Batter", "Playing Field Pitcher", "Display Generic Photo If Photo Not Available",
+        "Display Uniform Instead Of Photo", "Display Player Labels With Photo"}},
+      {"MainDisplayScoreboardMenu", "DisplayScoreboardMenu", "Scoreboard", MenuHome::Display, 1,
+       {"None", "Small", "Large", "Team Records", "LOB", "More Options"}},
+      {"MiscDisplayMainMenu", "DisplayMiscMenu", "Misc", MenuHome::Display, 1,
        {"Pitch Speed", "Pitch Count", "Fence Distance Markers", "Great\\Poor Play Icon", "Ejection Icon",
         "Injury Icon", "Manager Photos", "Dual Monitor Display", "Team Uniform With Logo",
         "Mouse-Over Player Pop-Ups", "Mouse-Over Boxscore", "Pause Each Inning In Spectator Mode", "On Deck Hitter",
         "More Options"}},
-      {"PlayerPhotosMenu", "Player Photos", 1,
-       {"Main Batter Photo", "Main Pitcher Photo", "Playing Field Fielder", "Playing Field Base Runner",
-        "Playing Field Batter", "Playing Field Pitcher", "Display Generic Photo If Photo Not Available",
-        "Display Uniform Instead Of Photo", "Display Player Labels With Photo"}},
-      {"DisplayFielderLabelsMenu", "Fielder Labels", 1,
-       {"Position", "Name", "Range", "Pct", "Arm", "Uniform Number", "More Options"}},
-      {"DisplayChalkboardLabelsMenu", "Chalkboard Labels", 1,
-       {"Large Icons", "Position", "Initials", "Ratings", "Uniform Number", "Small Circle", "Small Square",
-        "More Options"}},
-      {"PauseOptionMenu", "Zoom Pauses", 1,
+      {"MainDisplayLineupMenu", "LineupMenu", "Lineup Display", MenuHome::MenuBar, 1,
+       {"Real Stats", "Replay Stats", "Real Averages", "Real Vs Opp Pitch Side", "Game Stats", "Game Summary",
+        "Name Only (Full Screen)", "Name + Real Avg (Full Screen)", "Name + Real OPS (Full Screen)",
+        "Name + Real RC27 (Full Screen)"}},
+      {"ChalkboardIconMainMenu", "ChalkboardIconSizeSubMenu", "Chalkboard Icon", MenuHome::Quick, 0,
+       {"Small Icons", "Playing Field Label", "Player Photo", "Player Photo + Name"}},
+      {"LineupDisplayMain", "LineupDisplaySubMenu", "Team Lineup - Full Screen", MenuHome::Quick, 0,
+       {"None", "Team At Bat", "Team In The Field", "Both Teams", "Human Coached Teams"}},
+      {"ZoomOptionsMenu", "PauseOptionMenu", "Zoom Options", MenuHome::Quick, 1,
        {"Pause With Runners On Base", "Pause With Runner In Scoring Position", "Pause When Score Within 1",
         "Pause When Score Within 2", "Pause When Score Within 3", "Pause For No-Hitter From The 9th"}},
   };
@@ -417,32 +424,36 @@ void BBPLAYGAME::BuildMenus() {
     menu->addAction(item);
     return item;
   };
+  // A submenu of checkable option items, its items named `Items(i)`; the
+  // "Lineup Display" menu stands on the menu bar itself.
+  const auto options = [this, &action](QMenu* menu, const MenuArrayMade& made) {
+    QMenu* sub = menu != nullptr ? menu->addMenu(ToQString(made.Caption)) : menuBar()->addMenu(ToQString(made.Caption));
+    sub->menuAction()->setObjectName(made.Submenu);
+    int index = made.First;
+    for (const char* caption : made.Captions) {
+      action(sub, platform::ControlName(made.Items, index++).toLatin1().constData(), caption)->setCheckable(true);
+    }
+  };
   optionsMenu_ = menuBar()->addMenu("Options");
   optionsMenu_->setObjectName("PlayGameOption");
   connect(action(optionsMenu_, "OPTIONSETUP", "Setup"), &QAction::triggered, this, [this] { OpenSetup(false); });
   action(optionsMenu_, "MOUNDTRIPMENU", "Mound Trip");
-  QAction* mode = action(optionsMenu_, "PitchByPitchMenu", "Pitch-By-Pitch Mode");
-  mode->setCheckable(true);
   action(optionsMenu_, "DeleteLastPlayMenu", "Delete Last Play");
   action(optionsMenu_, "VISITORLINEUP", "Roster");
   action(optionsMenu_, "HOMELINEUP", "Roster");
   action(optionsMenu_, "VisitorBullpenMenu", "Bullpen   ");
   action(optionsMenu_, "HomeBullpenMenu", "Bullpen        ");
-  QMenu* display = optionsMenu_->addMenu("Display");
-  display->setObjectName("DisplayMenu");
-  for (const MenuArrayMade& made : DisplayMenus()) {
-    QMenu* sub = display->addMenu(ToQString(made.Caption));
-    sub->menuAction()->setObjectName(made.Submenu);
-    const std::string name = std::string_view(made.Submenu) == "LineupDisplayMain" ? "LineupDisplaySubMenu" : made.Submenu;
-    int index = made.First;
-    for (const char* caption : made.Captions) {
-      QAction* item = action(sub, platform::ControlName(name, index++).toLatin1().constData(), caption);
-      item->setCheckable(true);
-    }
-  }
   for (const char* toggle : {"SoundEffectsMenu", "MSNarratorMenu"}) {
     action(optionsMenu_, toggle, toggle == std::string_view("SoundEffectsMenu") ? "Sound Effects" : "MS Narrator")
         ->setCheckable(true);
+  }
+  QMenu* display = menuBar()->addMenu("Display");
+  display->setObjectName("DisplayMenu");
+  for (const MenuArrayMade& made : OptionMenus()) {
+    if (made.Home == MenuHome::Display) options(display, made);
+  }
+  for (const MenuArrayMade& made : OptionMenus()) {
+    if (made.Home == MenuHome::MenuBar) options(nullptr, made);
   }
   QMenu* reports = menuBar()->addMenu("Reports");
   reports->menuAction()->setObjectName("REPORTSMENU");
@@ -452,9 +463,17 @@ void BBPLAYGAME::BuildMenus() {
   quickMenu_ = menuBar()->addMenu("Quick");
   quickMenu_->setObjectName("QuickOptionsMenu");
   connect(action(quickMenu_, "GamePreferencesQuick", "Setup"), &QAction::triggered, this, [this] { OpenSetup(true); });
+  const auto quickOptions = [this, &options](std::string_view submenu) {
+    for (const MenuArrayMade& made : OptionMenus()) {
+      if (made.Home == MenuHome::Quick && submenu == made.Submenu) options(quickMenu_, made);
+    }
+  };
+  action(quickMenu_, "QuickChalkboard", "Video Chalkboard")->setCheckable(true);
+  quickOptions("ChalkboardIconMainMenu");
   action(quickMenu_, "QuickScreenSizeMenu", "Switch to Full Screen");
   action(quickMenu_, "QuickShortLongPBP", "Switch to Short PBP (No video)");
-  action(quickMenu_, "QuickChalkboard", "Video Chalkboard")->setCheckable(true);
+  quickOptions("LineupDisplayMain");
+  action(quickMenu_, "PitchByPitchMenu", "Pitch-By-Pitch")->setCheckable(true);
   QMenu* zoom = quickMenu_->addMenu("Quick Zoom");
   zoom->menuAction()->setObjectName("QuikZoomMenu");
   for (int i = 1; i <= 31; ++i) {
@@ -463,8 +482,7 @@ void BBPLAYGAME::BuildMenus() {
     if (i == 9) caption = "End of Game";
     action(zoom, platform::ControlName("QuickZoomInning", i).toLatin1().constData(), caption.c_str());
   }
-  QMenu* zoomOptions = quickMenu_->addMenu("Zoom Options");
-  zoomOptions->menuAction()->setObjectName("ZoomOptionsMenu");
+  quickOptions("ZoomOptionsMenu");
   ConnectQuickCommands(*this);
   BuildReportsMenu(reports);
   ConnectGameTools(*this, optionsMenu_, quickMenu_, reports);

@@ -210,7 +210,14 @@ void BBPLAYGAME::BuildReportsMenu(QMenu* reports) {
     ToggleShortPlayByPlay();
     RefreshGameScreen();
   });
-  on("QuickScreenSizeMenu", [this] { OptionChosen(SwitchScreenSize(Busy())); });
+  on("QuickScreenSizeMenu", [this] {
+    const OptionAfter after = SwitchScreenSize(Busy());
+    OptionChosen(after);
+    if (after != OptionAfter::Relayout) return;
+    // The manual-entry panel and its switch follow the new layout.
+    LocateManualEntryPictureAndButton();
+    ApplyTable();
+  });
   QAction* reset = optionsMenu_->addAction("Reset Display");
   reset->setObjectName("ResetDisplay");
   connect(reset, &QAction::triggered, this, [this] {
@@ -291,7 +298,7 @@ bool BBPLAYGAME::MouseOverEvent(QObject* watched, QEvent* event) {
     return true;
   }
   if (press && array == "WallMarkerLabel") {
-    if (auto* misc = findChild<QAction*>("DisplayMiscMenu")) misc->menu()->popup(QCursor::pos());
+    if (auto* misc = findChild<QAction*>("MiscDisplayMainMenu")) misc->menu()->popup(QCursor::pos());
     return true;
   }
   if (press && array == "BallMarkerLabel") {

@@ -63,7 +63,7 @@ void PopUpSubmenu(const char* entryName) {
   if (entry != nullptr && entry->menu() != nullptr) entry->menu()->popup(QCursor::pos());
 }
 
-void PopUpPlayerPhotosMenu() { PopUpSubmenu("PlayerPhotosMenu"); }
+void PopUpPlayerPhotosMenu() { PopUpSubmenu("MainPlayerPhotosMenu"); }
 
 bool IsPhotoPicture(const QString& objectName) {
   return std::ranges::any_of(kPhotoPictures, [&objectName](const char* name) { return objectName == QLatin1String(name); });
@@ -91,7 +91,7 @@ void BBPLAYGAME::ConnectSubstitutions() {
   s.TellNewPitcher = [](int side, int slot) { manager::TellNewPitcher(side, slot); };
   s.SetDefensiveAlignment = manager::SetDefensiveAlignment;
   s.SendLineup = exchange::SendLineup;
-  s.PopUpLineupDisplayMenu = [] { PopUpSubmenu("LineupDisplayMain"); };
+  s.PopUpLineupDisplayMenu = [] { PopUpSubmenu("MainDisplayLineupMenu"); };
   for (const ClickArray& array : kClickArrays) {
     for (int i = array.First; i <= array.Last; ++i) {
       if (QWidget* control = canvas_->findChild<QWidget*>(platform::ControlName(array.Name, i))) {

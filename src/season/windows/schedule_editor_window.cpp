@@ -366,6 +366,11 @@ void BBSCHEDULEFORM::Activate() {
   model_.SetHeadingColor(palette().color(QPalette::Window).darker(300));
   TickerCheck->setChecked(TickerOn());
   BuildTeamLists();
+  // The calendar shows the league's season.
+  if (const int season = store::League().LeagueRules.ScheduleSeasonYear; season > 0) {
+    const QSignalBlocker block(MonthView);
+    MonthView->setSelectedDate(QDate(season, 1, 1));
+  }
   const EditorDate start = EditorStartDate();
   SetDate(start.Month, start.Day);
 }

@@ -24,12 +24,18 @@ std::optional<std::filesystem::path> LogoFile(const std::string& name, std::uint
   return path;
 }
 
+// A division leader's logo may be any picture the loader reads, GIF
+// included, unlike the logo name the team load keeps.
+bool IsStandingsLogoName(const std::string& name) {
+  return store::HasPictureEnding(name) && name.size() >= 6 && name.find_first_of("/\\") == std::string::npos;
+}
+
 }  // namespace
 
 StandingsLogo StandingsLogoOf(int team) {
   const store::TeamRecord& t = store::Teams(team);
   const std::string name = t.LogoFile.Str();
-  if (store::IsUsableLogoFile(name)) {
+  if (IsStandingsLogoName(name)) {
     if (const auto path = LogoFile(name, kSmallestLogo)) return {*path, true};
   }
   if (const auto path = LogoFile(store::CleanFileName(t.City.Str()) + ".jpg", kSmallestFallback)) {

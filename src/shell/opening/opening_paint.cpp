@@ -81,22 +81,24 @@ std::vector<std::string> LeaderViewNames() {
 
 std::optional<OpeningPaint> BuildOpeningPaint(const OpeningSize& size) {
   const game::GameState& g = game::Game();
-  if (g.GameInProgress && g.GameWindowVisible) return std::nullopt;
-  if (g.IsInternetHost || g.GameInProgress || g.IsInternetClient || store::Screen().RefreshBlocked) {
-    return std::nullopt;
-  }
+  if (g.GameInProgress && (g.GameWindowVisible || g.AutoSaveInProgress)) return std::nullopt;
   const store::LeagueRulesRecord& rules = store::League().LeagueRules;
   const NewsState& news = NewsView();
   OpeningPaint paint;
+  paint.LegacyBadges = rules.LegacySeasonNumber >= 1;
   const NextGameDate next = FindNextGameDate();
   paint.LeadersCaption = news.ShowRealLeaders ? " Real Leaders " : " Replay Leaders - " + next.Short + " ";
   paint.CopyrightLabel = "   " + std::to_string(store::EditionYear) + " Edition   ";
-  paint.LegacyBadges = rules.LegacySeasonNumber >= 1;
-  paint.HideRealStatsBadge = rules.HideRealStats == 1;
-  paint.UserCreatedBadge = rules.UserCreatedLeague != 0;
-  paint.AlternateRealityBadge = rules.AlternateRealityRatings == 1;
+  paint.Reach = OpeningReach::Heading;
+  if (g.IsInternetHost) return paint;
   store::LoadPlayoffs();
   paint.PlayoffBracket = AnyBracketTeam();
+  paint.HideRealStatsBadge = rules.HideRealStats == 1;
+  paint.Reach = OpeningReach::Frame;
+  if (g.GameInProgress || g.IsInternetClient || store::Screen().RefreshBlocked) return paint;
+  paint.Reach = OpeningReach::Full;
+  paint.UserCreatedBadge = rules.UserCreatedLeague != 0;
+  paint.AlternateRealityBadge = rules.AlternateRealityRatings == 1;
   const std::string folder = store::Folders().LeagueFolder.string();
   for (int i = 1; i <= store::kMaxSavedRecentLeagues; ++i) {
     const std::string& entry = store::DataTree().RecentLeagues[i];

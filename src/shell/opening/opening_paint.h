@@ -13,7 +13,13 @@
 // The main window draws it; every text is the program's single-byte text.
 namespace zephra::shell {
 
+// How far a paint went: the heading alone (an internet host), the frame of
+// the two halves as well (a game in progress, an internet remote, a league
+// reload), or the whole screen.
+enum class OpeningReach { Heading, Frame, Full };
+
 struct OpeningPaint {
+  OpeningReach Reach = OpeningReach::Full;
   std::string CurrentLabel;  // the league name between blanks
   std::string CurrentLabelTip;
   std::string PlayerDirLabel;
@@ -50,7 +56,9 @@ struct OpeningSize {
 };
 
 // Builds the opening screen from the league in memory; nothing when a
-// game is shown or being saved, or during internet play.
+// game is shown or being saved. Only the heading during internet play as
+// host; the frame as well, but neither standings nor lists, while a game
+// is in progress, on an internet remote or while a reload blocks it.
 std::optional<OpeningPaint> BuildOpeningPaint(const OpeningSize& size);
 
 // The right half's fixed views, then one per league team by city.

@@ -17,7 +17,7 @@ void PaintNews() {
     std::optional<OpeningPaint> paint = BuildOpeningPaint(size);
     if (!paint) return;
     NewsState& news = NewsView();
-    if (!news.StartScreenOpened) {
+    if (paint->Reach == OpeningReach::Full && !news.StartScreenOpened) {
       news.StartScreenOpened = true;
       paint->StartScreen = store::Setup().StartupScreenChoice;
     }

@@ -98,12 +98,9 @@ void OpeningScreen::LayOutHeading() {
 }
 
 void OpeningScreen::ShowHeading(const OpeningPaint& paint) {
-  for (QLabel* badge : legacyLabels_) badge->setVisible(paint.LegacyBadges);
   userCreatedLabel_->setVisible(paint.UserCreatedBadge);
-  hideRealStatsLabel_->setVisible(paint.HideRealStatsBadge);
   alternateRealityLabel_->setVisible(paint.AlternateRealityBadge);
   projectionLabel_->setVisible(paint.ProjectionBadge);
-  playoffBracket_->setVisible(paint.PlayoffBracket);
   oqsImage_->show();
   currentLabelShape_->show();
   for (QFrame* shape : shapes_) shape->show();

@@ -183,6 +183,30 @@ void OpeningScreen::RecentChosen(int index) {
 void OpeningScreen::Show(const OpeningPaint& paint) {
   painting_ = true;
   painted_ = true;
+  copyrightLabel_->setText(platform::ToQString(paint.CopyrightLabel));
+  copyrightLabel_->adjustSize();
+  copyrightLabel_->show();
+  for (QLabel* badge : legacyLabels_) badge->setVisible(paint.LegacyBadges);
+  leadersCaption_->setText(platform::ToQString(paint.LeadersCaption));
+  leadersCaption_->adjustSize();
+  if (paint.Reach != OpeningReach::Heading) {
+    playoffBracket_->setVisible(paint.PlayoffBracket);
+    hideRealStatsLabel_->setVisible(paint.HideRealStatsBadge);
+    const QString captionStyle = QString("QLabel { background: %1; color: white; }").arg(Colour(OpeningMenuColour()));
+    standingsCaption_->setStyleSheet(captionStyle);
+    leadersCaption_->setStyleSheet(captionStyle);
+  }
+  if (paint.Reach == OpeningReach::Full) ShowLeague(paint);
+  LayOut();
+  leadersCaption_->move((leaderPicture_->width() - leadersCaption_->width()) / 2, 2);
+  leadersCaption_->show();
+  painting_ = false;
+  // The start screen opens once this paint is done, not inside it: its
+  // window is modal and the paint runs again when it closes.
+  if (paint.StartScreen != 0) QTimer::singleShot(0, this, [choice = paint.StartScreen] { OpenStartScreen(choice); });
+}
+
+void OpeningScreen::ShowLeague(const OpeningPaint& paint) {
   currentLabel_->setText(platform::ToQString(paint.CurrentLabel));
   currentLabel_->setToolTip(platform::ToQString(paint.CurrentLabelTip));
   currentLabel_->adjustSize();
@@ -190,19 +214,8 @@ void OpeningScreen::Show(const OpeningPaint& paint) {
   playerDirLabel_->setText(platform::ToQString(paint.PlayerDirLabel));
   playerDirLabel_->adjustSize();
   playerDirLabel_->show();
-  copyrightLabel_->setText(platform::ToQString(paint.CopyrightLabel));
-  copyrightLabel_->adjustSize();
-  copyrightLabel_->show();
   ShowHeading(paint);
   LayOut();
-  const QString captionStyle = QString("QLabel { background: %1; color: white; }").arg(Colour(OpeningMenuColour()));
-  standingsCaption_->setStyleSheet(captionStyle);
-  leadersCaption_->setStyleSheet(captionStyle);
-  leadersCaption_->setText(platform::ToQString(paint.LeadersCaption));
-  leadersCaption_->adjustSize();
-  leadersCaption_->move((leaderPicture_->width() - leadersCaption_->width()) / 2, 2);
-  leadersCaption_->show();
-
   recentList_->clear();
   for (const std::string& text : paint.RecentTexts) recentList_->addItem(platform::ToQString(text));
   recentFolders_ = paint.RecentFolders;
@@ -221,10 +234,6 @@ void OpeningScreen::Show(const OpeningPaint& paint) {
   standingsCaption_->setVisible(!paint.NoTeams);
   ShowGamesGrid(paint);
   ShowPickers();
-  painting_ = false;
-  // The start screen opens once this paint is done, not inside it: its
-  // window is modal and the paint runs again when it closes.
-  if (paint.StartScreen != 0) QTimer::singleShot(0, this, [choice = paint.StartScreen] { OpenStartScreen(choice); });
 }
 
 void OpeningScreen::ShowStandings(const StandingsPaint& standings, const std::vector<StandingsLogo>& logos) {

@@ -52,6 +52,9 @@ class OpeningScreen : public QWidget {
   // The badges, the maker's logo with its frame and the league logos, from
   // the heading's places; part of the layout.
   void LayOutHeading();
+  // What only a full paint shows: the league's name, folder, badges and
+  // logos, the lists, the standings and the games grid.
+  void ShowLeague(const OpeningPaint& paint);
   void ShowHeading(const OpeningPaint& paint);
   void ShowStandings(const StandingsPaint& standings, const std::vector<StandingsLogo>& logos);
   QLabel* Slab(int index);

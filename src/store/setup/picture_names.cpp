@@ -30,8 +30,7 @@ bool EndsWithAny(std::string_view upper, std::initializer_list<std::string_view>
 bool IsUsablePhotoFile(std::string_view stored) {
   const std::string trimmed = Trim(stored);
   if (!IsPictureName(trimmed) || trimmed.size() < 6 || stored.empty() || stored.front() == ' ') return false;
-  const std::string upper = Upper(trimmed);
-  return EndsWithAny(upper, {".JPG", ".BMP", ".GIF", ".WMF", ".JPEG"});
+  return HasPictureEnding(trimmed);
 }
 
 std::string NamePhotoFile(std::string_view a, std::string_view b) {
@@ -45,6 +44,10 @@ std::string NamePhotoFile(std::string_view a, std::string_view b) {
 bool IsPictureName(std::string_view name) {
   return !Trim(name).empty() && name.find_first_of("/\\") == std::string_view::npos &&
          name.find("..") == std::string_view::npos;
+}
+
+bool HasPictureEnding(std::string_view name) {
+  return EndsWithAny(Upper(name), {".JPG", ".BMP", ".GIF", ".WMF", ".JPEG"});
 }
 
 bool IsUsableLogoFile(std::string_view trimmed) {

@@ -10,6 +10,10 @@ namespace zephra::store {
 // A plain name: not blank, no separator and no "..".
 bool IsPictureName(std::string_view name);
 
+// A name ending ".JPG", ".BMP", ".GIF", ".WMF" or ".JPEG" in any case: the
+// pictures the picture loader reads.
+bool HasPictureEnding(std::string_view name);
+
 // A team logo name the loader keeps: a picture name of at least 6
 // characters ending ".JPG", "JPEG", ".WMF" or ".BMP" in any case.
 bool IsUsableLogoFile(std::string_view trimmed);

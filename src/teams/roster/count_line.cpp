@@ -8,23 +8,29 @@
 
 namespace zephra::teams {
 
-RosterCountText RosterCountLine(int players, int available, int pitchers, int limit) {
-  const bool limited = limit >= 1 && limit <= 100;
+namespace {
+
+bool IsLimit(int limit) { return limit >= 1 && limit <= 100; }
+
+}  // namespace
+
+RosterCountText RosterCountLine(int players, int available, int pitchers, int limit, int pitcherLimit) {
   RosterCountText line;
   line.Text = " " + std::to_string(players) + " players, " + SignedNumberText(available) + " available (" +
               std::to_string(pitchers) + " pitchers)";
-  if (limited) line.Text += " - Limit" + SignedNumberText(limit);
+  if (IsLimit(limit)) line.Text += " - Limit" + SignedNumberText(limit);
+  if (IsLimit(pitcherLimit)) line.Text += "(" + SignedNumberText(pitcherLimit) + ")";
   line.Text += " ";
-  line.OverLimit = limited && available > limit;
+  line.OverLimit = (IsLimit(limit) && available > limit) || (IsLimit(pitcherLimit) && pitchers > pitcherLimit);
   return line;
 }
 
-RosterCountText ShowRosterCountLabel() {
+RosterCountText ShowRosterCountLabel(bool withPitcherLimit) {
   store::SetRosterLimits();
   manager::CountRosterByGroup();
   const manager::RosterCounts& counts = manager::Roster();
   return RosterCountLine(counts.TeamPlayerCount, counts.AvailablePlayerCount, counts.AvailablePitcherCount,
-                         store::League().ActiveRosterLimit);
+                         store::League().ActiveRosterLimit, withPitcherLimit ? store::League().PitcherLimit : 101);
 }
 
 }  // namespace zephra::teams

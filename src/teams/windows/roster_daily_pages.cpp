@@ -31,6 +31,7 @@
 #include "teams/windows/roster_colors.h"
 #include "teams/windows/roster_daily_start_grid.h"
 #include "teams/windows/roster_manager_install.h"
+#include "teams/windows/roster_team_header.h"
 #include "teams/windows/roster_window.h"
 
 namespace zephra::teams {
@@ -68,6 +69,7 @@ RosterDailyPages::RosterDailyPages(BBROSTER& window) : QObject(&window), window_
 void RosterDailyPages::BuildLineupsPage() {
   auto* page = new QWidget(&window_);
   auto* column = new QVBoxLayout(page);
+  column->addWidget(Named(new QLabel(page), "DailyLineupsTeamLabel"));
   column->addWidget(new QLabel("Click Game To Modify Daily Lineup", page));
   games_ = Named(new QListWidget(page), "DailyLineupGameList");
   games_->setFont(QFont("Monospace"));
@@ -100,6 +102,7 @@ void RosterDailyPages::BuildLineupsPage() {
   frame->addLayout(buttons);
   column->addWidget(dateFrame_);
   PlaceOnPage(window_.ManagerTabPage("Daily Lineups"), page);
+  ShowLineupsCaptions(window_);
 
   connect(games_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (filling_ || row < 0) return;

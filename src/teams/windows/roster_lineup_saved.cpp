@@ -108,7 +108,10 @@ class SavedLineupPages : public QObject {
     if (page == nullptr) return;
     auto* content = new QWidget(page);
     auto* layout = new QGridLayout(content);
-    layout->addWidget(new QLabel("Click To Modify Pre-Set Lineup", content), 0, 0, 1, 3);
+    auto* caption = new QLabel(content);
+    caption->setObjectName("PresetLineupsTeamLabel");
+    layout->addWidget(caption, 0, 0, 1, 3);
+    layout->addWidget(new QLabel("Click To Modify Pre-Set Lineup", content), 1, 0, 1, 3);
     names_ = List("ViewPreSetLineupList", content);
     rows_ = List("PresetLineupList", content);
     positions_ = List("PreSetPositionList", content);
@@ -116,16 +119,16 @@ class SavedLineupPages : public QObject {
     for (int p = 1; p <= 10; ++p) {
       positions_->addItem(platform::ToQString(narration::kPositionAbbreviations[static_cast<std::size_t>(p)]));
     }
-    layout->addWidget(names_, 1, 0);
-    layout->addWidget(rows_, 1, 1);
-    layout->addWidget(positions_, 1, 2);
+    layout->addWidget(names_, 2, 0);
+    layout->addWidget(rows_, 2, 1);
+    layout->addWidget(positions_, 2, 2);
     layout->setColumnStretch(1, 1);
     auto* buttons = new QHBoxLayout();
     QPushButton* use = Button("UseLineupCommand", "Use  Lineup Now", content);
     QPushButton* clear = Button("ClearViewPresetCommand", "Clear Lineup", content);
     QPushButton* rename = Button("RenameLineupsCommand", "Rename Lineups", content);
     for (QPushButton* b : {use, clear, rename}) buttons->addWidget(b);
-    layout->addLayout(buttons, 2, 0, 1, 3);
+    layout->addLayout(buttons, 3, 0, 1, 3);
     PlaceOnPage(page, content);
     content->installEventFilter(this);
     connect(names_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {

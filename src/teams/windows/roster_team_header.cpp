@@ -1,7 +1,9 @@
 #include "teams/windows/roster_team_header.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
@@ -11,6 +13,7 @@
 #include "gamescreen/substitutions/substitution_state.h"
 #include "platform/qt_text.h"
 #include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
 #include "store/state.h"
 #include "teams/roster/roster_state.h"
 #include "teams/team_page/team_header.h"
@@ -114,6 +117,24 @@ void ShowPictures(QWidget* row, int team, int season) {
 
 }  // namespace
 
+void ShowLineupsCaptions(BBROSTER& window) {
+  const int team = store::Cursor().CurrentTeam;
+  if (!store::IsTeamNumber(team)) return;
+  const store::TeamRecord& record = store::Teams(team);
+  const auto* nickname = window.findChild<QLabel*>("TeamLabel2");
+  struct Caption {
+    const char* Name;
+    const char* After;
+  };
+  for (const Caption& c : {Caption{"DailyLineupsTeamLabel", " Daily Lineups"}, Caption{"PresetLineupsTeamLabel", " Lineups"}}) {
+    auto* label = window.findChild<QLabel*>(c.Name);
+    if (label == nullptr) continue;
+    label->setText(platform::ToQString(record.Nickname.Str() + c.After));
+    if (nickname != nullptr) label->setFont(nickname->font());
+    SetControlColors(label, record.HomeForeColor, record.HomeBackColor);
+  }
+}
+
 void ShowTeamHeader(BBROSTER& window) {
   QWidget* row = PictureRow(window);
   store::Cursors& cursor = store::Cursor();
@@ -138,7 +159,19 @@ void ShowTeamHeader(BBROSTER& window) {
   if (auto* value = window.findChild<QLabel*>("LineupValueLabel")) {
     SetControlColors(value, record.HomeForeColor, record.HomeBackColor);
   }
+  ShowLineupsCaptions(window);
   const std::int32_t accentFill = record.HomeBackColor;
+  // The club's third colour; a value that is no colour shows black.
+  const std::int32_t third = store::Managers(team).ThirdColor;
+  const QColor accent = ColorFromBgr(third >= 0 && third <= 0xFFFFFF ? third : 0);
+  const QColor fill = ColorFromBgr(accentFill);
+  if (auto* shape = window.findChild<QFrame*>("AccentShape")) {
+    shape->setStyleSheet(QString("QFrame#AccentShape { background: %1; border: 2px solid %2; }").arg(fill.name(), accent.name()));
+  }
+  if (auto* header = window.findChild<QHeaderView*>("RosterGridHeader")) {
+    header->setStyleSheet(QString("QHeaderView::section { background: %1; color: %2; border: 1px solid %2; }")
+                              .arg(fill.name(), ColorFromBgr(record.HomeForeColor).name()));
+  }
   auto* coach = row->findChild<QLabel*>("CoachLabel");
   std::string caption = texts.CoachCaption;
   for (char& c : caption) {

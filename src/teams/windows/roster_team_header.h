@@ -9,6 +9,11 @@ class BBROSTER;
 // `BBROSTER.DisplayTeam` for `CurrentTeam`.
 void ShowTeamHeader(BBROSTER& window);
 
+// `DailyLineupsTeamLabel` and `PresetLineupsTeamLabel`: the nickname with
+// " Daily Lineups" and " Lineups", in the nickname label's font and
+// colours; a page not built yet has none.
+void ShowLineupsCaptions(BBROSTER& window);
+
 // `ArrangePhotoStrip`: the photos of the grid's rows (in a game, of the
 // batting order) in the strip under the grid.
 void ArrangePhotoStrip(BBROSTER& window);

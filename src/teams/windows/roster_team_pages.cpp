@@ -212,7 +212,7 @@ void ShowTeamTab(BBROSTER& window) {
     SetGridColors(grid, team);
     grid->resizeColumnsToContents();
   }
-  if (tab.StatsComplete) window.ShowRosterCountLabel();
+  if (tab.StatsComplete) window.ShowRosterCountLabel(true);
 }
 
 void ShowTeamHistory(BBROSTER& window) {

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -190,6 +191,11 @@ void BBROSTER::BuildTabs(QWidget* parent) {
           [this](const QModelIndex& current) {
             if (!filling_ && current.isValid()) RosterGrid_EnterCell(current.row());
           });
+  // The club's accent: a band over the grid in its colours.
+  auto* accent = new QFrame(gridPage_);
+  accent->setObjectName("AccentShape");
+  accent->setFixedHeight(6);
+  gridColumn->addWidget(accent);
   gridColumn->addWidget(grid_, 1);
   photoBox_ = new QWidget(gridPage_);
   photoBox_->setObjectName("PlayerPhotoBox");

@@ -40,7 +40,8 @@ class BBROSTER : public QWidget {
   // After a change to one player: his row and the lineup card only.
   void RefreshRosterRow(int slot);
   void DisplayTabHints();
-  void ShowRosterCountLabel();
+  // The roster count line; the Team tab's shows the pitcher limit too.
+  void ShowRosterCountLabel(bool withPitcherLimit = false);
   void DisplayLineupCard();
 
   // `ascending`: the right button, which sorts ascending.

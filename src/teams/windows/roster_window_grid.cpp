@@ -130,9 +130,9 @@ void BBROSTER::ShowHint(std::int16_t& seen, const char* text, const char* title)
   platform::CurrentDialogs().ShowMessage(text, title);
 }
 
-void BBROSTER::ShowRosterCountLabel() {
+void BBROSTER::ShowRosterCountLabel(bool withPitcherLimit) {
   if (RosterScreen().SkipRosterHeaderRefresh) return;
-  const RosterCountText line = teams::ShowRosterCountLabel();
+  const RosterCountText line = teams::ShowRosterCountLabel(withPitcherLimit);
   playerLabel_->setText(platform::ToQString(line.Text));
   SetControlColors(playerLabel_, line.OverLimit ? 0x00FFFFFF : 0, line.OverLimit ? 0x000000FF : 0x00FFFFFF);
   playerLabel_->show();

@@ -10,11 +10,13 @@
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
+#include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
 #include "gamescreen/drawing_test.h"
 #include "support/data_tree_test.h"
+#include "support/raw_file.h"
 
 namespace zephra::gamescreen {
 namespace {
@@ -129,6 +131,32 @@ TEST_F(FieldersTest, TheFieldingTeamsColoursFollowWhereItPlays) {
   EXPECT_EQ(road.Fore, store::Teams(3).RoadForeColor);
   EXPECT_EQ(road.Back, store::Teams(3).RoadBackColor);
   EXPECT_EQ(GameScreen().Get("DlabShape(6)").Fore, store::Teams(3).RoadForeColor);
+}
+
+// The pitcher's icon follows his own photo: the right fielder's photo,
+// loaded after his, does not bring up the pitcher's empty icon.
+TEST_F(FieldersTest, ThePitchersIconFollowsHisOwnPhotoNotTheRightFielders) {
+  constexpr int kRightFielderSlot = 16;
+  game::Game().Counts.Fielders(2, 9) = kRightFielderSlot;
+  std::filesystem::create_directories(store::Folders().PhotoFolder);
+  test::WriteRaw(store::Folders().PhotoFolder / "Rightfielder.jpg", std::string(100, 'x'));
+  store::Sides().SidePlayers(2, kRightFielderSlot).PhotoFile.Set("Rightfielder.jpg");
+  store::SetupRecord& prefs = store::Setup();
+  prefs.ChalkboardSize = 0;
+  prefs.PlayerPhotoLabelsWithPhoto = 0;
+  prefs.PlayerPhotoUniformInsteadOfPhoto = 0;
+  prefs.PlayerPhotoFielders = 1;
+  prefs.PlayerPhotoPitcher = 1;
+  struct Case {
+    int genericPhotos;  // `PlayerPhotosOn`
+    bool pitcherIcon;
+  };
+  for (const Case& c : {Case{0, false}, Case{1, true}}) {
+    prefs.PlayerPhotosOn = static_cast<std::uint8_t>(c.genericPhotos);
+    DisplayFielders();
+    EXPECT_TRUE(GameScreen().Get("FielderImage(9)").Visible) << c.genericPhotos;
+    EXPECT_EQ(GameScreen().Get("FielderImage(1)").Visible, c.pitcherIcon) << c.genericPhotos;
+  }
 }
 
 TEST_F(FieldersTest, NothingIsDrawnBeforeBothSidesHaveAPitcherOrWithoutAScreen) {

@@ -132,11 +132,26 @@ TEST_F(SubstitutionClicksWindowTest, ARightClickOnABullpenRowBringsInTheReliever
   EXPECT_TRUE(Row(window, kFirstHomeRow + 9).contains(last.left(9))) << Row(window, kFirstHomeRow + 9).toStdString();
 }
 
+// The right button on a batting-order row pops up the "Lineup Display"
+// menu, whose items choose the panel's stats.
+TEST_F(SubstitutionClicksWindowTest, ARightClickOnABattingOrderRowPopsUpTheLineupDisplayMenu) {
+  BBPLAYGAME& window = Drawn(game::CallingSide::Defense);
+  Click(window, "LineupFooter(2)");
+  QMenu* lineups = window.findChild<QAction*>("MainDisplayLineupMenu")->menu();
+  ASSERT_NE(lineups, nullptr);
+  ASSERT_FALSE(lineups->isVisible());
+  Click(window, platform::ControlName("TeamLineup", kFirstHomeRow), Qt::RightButton);
+  EXPECT_TRUE(lineups->isVisible());
+  EXPECT_EQ(lineups->actions().first()->objectName(), "LineupMenu(1)");
+  lineups->hide();
+  EXPECT_TRUE(dialogs_.shown.empty());
+}
+
 // The right button on a player's picture pops up the "Player Photos" menu;
 // on a fielder's picture only while fielder labels show photos.
 TEST_F(SubstitutionClicksWindowTest, ARightClickOnAPlayersPicturePopsUpThePhotosMenu) {
   BBPLAYGAME& window = Drawn(game::CallingSide::Defense);
-  QMenu* photos = window.findChild<QAction*>("PlayerPhotosMenu")->menu();
+  QMenu* photos = window.findChild<QAction*>("MainPlayerPhotosMenu")->menu();
   ASSERT_NE(photos, nullptr);
   struct Case {
     const char* picture;

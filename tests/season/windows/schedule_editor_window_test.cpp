@@ -1,5 +1,6 @@
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QCalendarWidget>
 #include <QBrush>
 #include <QComboBox>
 #include <QHeaderView>
@@ -59,6 +60,22 @@ W* Child(QWidget* window, const char* name) {
   W* child = window->findChild<W*>(name);
   EXPECT_NE(child, nullptr) << name;
   return child;
+}
+
+// The calendar opens in the league's season year on the first unplayed date.
+TEST_F(ScheduleEditorWindowTest, TheCalendarShowsTheLeaguesSeasonYear) {
+  for (const int season : {1927, 2004}) {
+    SCOPED_TRACE(season);
+    store::League().LeagueRules.ScheduleSeasonYear = static_cast<std::int16_t>(season);
+    BBSCHEDULEFORM editor;
+    editor.show();
+    auto* calendar = Child<QCalendarWidget>(&editor, "MonthView");
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->selectedDate().year(), season);
+    EXPECT_EQ(calendar->yearShown(), season);
+    editor.SetDate(5, 12);
+    EXPECT_EQ(calendar->selectedDate(), QDate(season, 5, 12));
+  }
 }
 
 TEST_F(ScheduleEditorWindowTest, GenerateApproveEditAddAndSaveInDateOrder) {

@@ -7,6 +7,7 @@
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/setup/folders_state.h"
+#include "store/setup/picture_names.h"
 #include "support/store_test.h"
 
 namespace zephra::shell {
@@ -40,6 +41,27 @@ TEST_F(LogosTest, ALeadersLogoNeedsAPlainLongEnoughNameAndFile) {
     const StandingsLogo logo = StandingsLogoOf(1);
     EXPECT_EQ(logo.Shown, c.shown) << c.name;
     if (c.shown) EXPECT_EQ(logo.Picture, folder_ / c.name) << c.name;
+  }
+}
+
+// Beside the standings every picture the loader reads shows, a GIF too,
+// though the team load keeps only its four endings in the team record.
+TEST_F(LogosTest, ALeadersGifLogoShowsBesideTheStandings) {
+  const char* names[] = {"Harbor.gif", "Harbor.GIF", "Harbor.jpeg", "Harbor.wmf", "Harbor.bmp"};
+  for (const char* name : names) {
+    Picture(name, 50);
+    store::Teams(1).LogoFile = name;
+    const StandingsLogo logo = StandingsLogoOf(1);
+    EXPECT_TRUE(logo.Shown) << name;
+    EXPECT_EQ(logo.Picture, folder_ / name) << name;
+  }
+  EXPECT_FALSE(store::IsUsableLogoFile("Harbor.gif"));
+  EXPECT_TRUE(store::IsUsableLogoFile("Harbor.jpg"));
+  // Too short a name or another ending is refused, whatever the file.
+  for (const char* name : {"a.gif", "Harbor.png", "Harbor.gi"}) {
+    Picture(name, 500);
+    store::Teams(1).LogoFile = name;
+    EXPECT_FALSE(StandingsLogoOf(1).Shown) << name;
   }
 }
 

@@ -30,6 +30,31 @@ TEST(RosterCountLineTest, CountsLimitAndColour) {
   }
 }
 
+// The Team tab's line keeps the pitcher limit, and more pitchers than it
+// allows turn the line red as more players than the roster limit do.
+TEST(RosterCountLineTest, TheTeamTabAddsThePitcherLimit) {
+  struct Case {
+    int available;
+    int pitchers;
+    int limit;
+    int pitcherLimit;
+    const char* text;
+    bool over;
+  };
+  const Case cases[] = {
+      {25, 11, 25, 11, " 28 players,  25 available (11 pitchers) - Limit 25( 11) ", false},
+      {25, 12, 25, 11, " 28 players,  25 available (12 pitchers) - Limit 25( 11) ", true},
+      {26, 11, 25, 11, " 28 players,  26 available (11 pitchers) - Limit 25( 11) ", true},
+      {25, 12, 101, 11, " 28 players,  25 available (12 pitchers)( 11) ", true},
+      {25, 14, 25, 101, " 28 players,  25 available (14 pitchers) - Limit 25 ", false},
+  };
+  for (const Case& c : cases) {
+    const RosterCountText line = RosterCountLine(28, c.available, c.pitchers, c.limit, c.pitcherLimit);
+    EXPECT_EQ(line.Text, c.text);
+    EXPECT_EQ(line.OverLimit, c.over) << c.text;
+  }
+}
+
 TEST(RosterInfoTextsTest, InningsFromOuts) {
   const std::pair<int, const char*> cases[] = {{0, ""}, {1, "0.1"}, {2, "0.2"}, {3, "1.0"}, {137, "45.2"}};
   for (const auto& [outs, text] : cases) EXPECT_EQ(InfoInningsText(outs), text) << outs;

@@ -17,6 +17,7 @@
 #include "reports/state.h"
 #include "store/cursors.h"
 #include "store/league/address_book.h"
+#include "store/league/league_opening.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/report_file.h"
@@ -30,6 +31,7 @@
 #include "support/roster_hints_seen.h"
 #include "teams/roster/roster_state.h"
 #include "teams/windows/openers.h"
+#include "teams/windows/roster_colors.h"
 #include "teams/windows/roster_window.h"
 
 namespace zephra::teams {
@@ -120,6 +122,50 @@ TEST_F(RosterTeamPagesTest, HeaderTabsAndGamesShowTheTeam) {
     roster.SelectTab("Team History");
     EXPECT_EQ(Find<QTableWidget>(&roster, "HistoryGrid")->rowCount(), 0);
     EXPECT_FALSE(Find<QLabel>(&roster, "AllTimeRecordLabel")->isVisible());
+  });
+}
+
+// The club's colours on the lineup pages' nickname captions, the grid's
+// headings and the accent band; the Team tab's count line keeps the
+// pitcher limit.
+TEST_F(RosterTeamPagesTest, TheClubsColoursAndTheTeamTabsPitcherLimit) {
+  store::LeagueRulesRecord& rules = store::League().LeagueRules;
+  rules.RosterLimitChoice = rules.SeptemberRosterLimitChoice = 11;
+  rules.PitcherMaxOpeningDay = rules.PitcherMaxSeptember = 7;
+  rules.MidSeasonMonth = 0;
+  store::SaveLeagueRules();
+  WithRoster([&](BBROSTER& roster) {
+    // The club as the window loaded it.
+    const store::TeamRecord& team = store::Teams(1);
+    const QString text = ColorFromBgr(team.HomeForeColor).name();
+    const QString back = ColorFromBgr(team.HomeBackColor).name();
+    const std::int32_t third = store::Managers(1).ThirdColor;
+    const QString accentColour = ColorFromBgr(third >= 0 && third <= 0xFFFFFF ? third : 0).name();
+    ASSERT_NE(text, back);
+    const QString nickname = QString::fromStdString(team.Nickname.Str());
+    ASSERT_FALSE(nickname.isEmpty());
+    struct Caption {
+      const char* name;
+      QString text;
+    };
+    for (const Caption& c : {Caption{"DailyLineupsTeamLabel", nickname + " Daily Lineups"},
+                             Caption{"PresetLineupsTeamLabel", nickname + " Lineups"}}) {
+      auto* label = Find<QLabel>(&roster, c.name);
+      ASSERT_NE(label, nullptr);
+      EXPECT_EQ(label->text(), c.text);
+      EXPECT_EQ(label->palette().color(QPalette::WindowText).name(), text) << c.name;
+      EXPECT_EQ(label->palette().color(QPalette::Window).name(), back) << c.name;
+    }
+    const QString heading = Find<QWidget>(&roster, "RosterGridHeader")->styleSheet();
+    EXPECT_TRUE(heading.contains("background: " + back) && heading.contains("color: " + text)) << heading.toStdString();
+    const QString accent = Find<QWidget>(&roster, "AccentShape")->styleSheet();
+    EXPECT_TRUE(accent.contains("background: " + back) && accent.contains("solid " + accentColour)) << accent.toStdString();
+
+    roster.SelectTab("Team");
+    const QString line = Find<QLabel>(&roster, "PlayerLabel")->text();
+    EXPECT_TRUE(line.endsWith(" - Limit 25( 11) ")) << line.toStdString();
+    roster.SelectTab("Batters");
+    EXPECT_TRUE(Find<QLabel>(&roster, "PlayerLabel")->text().endsWith(" - Limit 25 "));
   });
 }
 
