@@ -56,20 +56,18 @@ inline std::string Padded(std::string text, std::size_t width) {
   return text;
 }
 
-// Whether `value` equals one of `values`: a word of a list, a code of a set.
-template <class T, class U>
-constexpr bool OneOf(const T& value, std::initializer_list<U> values) {
-  for (const U& v : values) {
-    if (v == value) return true;
-  }
-  return false;
-}
+// Whether `value` equals one of `values`: a word of a list, a code of a set,
+// given as a table or a braced list.
 template <class T, class Values>
 constexpr bool OneOf(const T& value, const Values& values) {
   for (const auto& v : values) {
     if (v == value) return true;
   }
   return false;
+}
+template <class T, class U>
+constexpr bool OneOf(const T& value, std::initializer_list<U> values) {
+  return OneOf<T, std::initializer_list<U>>(value, values);
 }
 
 }  // namespace zephra::platform
