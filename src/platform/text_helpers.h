@@ -26,8 +26,8 @@ constexpr std::string_view TrimmedIf(std::string_view text, Pad pad) {
 // A blank; and a record field's padding: blanks, or the zero bytes of a field
 // never written. Compared by hand: trimming runs over every name and phrase
 // read, where a search in a set of padding characters costs more.
-constexpr bool IsBlank(char c) { return c == ' '; }
-constexpr bool IsRecordPad(char c) { return c == ' ' || c == '\0'; }
+inline constexpr auto IsBlank = [](char c) { return c == ' '; };
+inline constexpr auto IsRecordPad = [](char c) { return c == ' ' || c == '\0'; };
 
 // Blanks dropped at both ends; at the end only; at the start only.
 constexpr std::string_view Trimmed(std::string_view text) { return TrimmedIf(text, IsBlank); }
