@@ -7,6 +7,7 @@
 #include "game/state.h"
 #include "gamescreen/preference_bindings.h"
 #include "platform/dialogs.h"
+#include "platform/text_helpers.h"
 #include "store/file_error.h"
 #include "store/league/league_tables.h"
 #include "store/setup/screen_state.h"
@@ -18,14 +19,10 @@ namespace zephra::gamescreen {
 
 namespace {
 
+using platform::Trimmed;
+
 constexpr std::int32_t kBlack = 0;
 constexpr std::int32_t kWhite = 16777215;
-
-std::string Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 template <class T>
 void ReplaceAbove(T& value, int highest, int replacement) {
@@ -76,13 +73,13 @@ bool ChalkboardIconsOverLimit() {
 }
 
 bool IsDefaultScreenName(std::string_view typed) {
-  std::string upper = Trim(typed);
+  std::string upper(Trimmed(typed));
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return upper == "MYNAME";
 }
 
 std::string ScreenNameToStore(std::string_view typed) {
-  std::string name = Trim(typed);
+  std::string name(Trimmed(typed));
   if (name.size() > 20) name.resize(20);
   return name;
 }
@@ -96,7 +93,7 @@ std::string SampleFielderCaption() {
   if (r.FieldersLabelFieldingPct != 0) caption += " .985 ";
   if (r.FieldersLabelThrowingArm != 0) caption += " a10 ";
   if (r.FieldersLabelUniformNumber != 0) caption += "19 ";
-  return " " + Trim(caption) + " ";
+  return " " + std::string(Trimmed(caption)) + " ";
 }
 
 int SampleFielderPoints() {
@@ -123,7 +120,7 @@ std::string SampleChalkboardCaption() {
   if (r.ChalkBoardIconRating != 0) caption += "10-";
   if (r.ChalkBoardIconUniformNumber != 0) caption += "19-";
   if (!caption.empty()) caption.pop_back();
-  return Trim(caption);
+  return std::string(Trimmed(caption));
 }
 
 void PrepareSideManagers() {

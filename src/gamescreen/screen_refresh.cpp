@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/helpers/game_flags.h"
 #include "game/parts/player_names.h"
 #include "game/state.h"
 #include "gamescreen/drawing_routines.h"
@@ -32,7 +33,7 @@ std::string Spaced(int value) { return value < 0 ? std::to_string(value) : " " +
 
 bool FullScreen() { return store::Setup().DiamondSize == 1; }
 
-bool Computer(int side) { return game::Game().SideManagerType[side] == game::ManagerType::Computer; }
+using game::Computer;
 
 std::string City(int side) {
   const int team = store::Sides().SideTeam[side];

@@ -29,12 +29,12 @@ void NoteInPitchLog(std::string_view name, std::string_view doing) {
 }
 
 void NoteSubstitution(int side, int slot, std::string_view doing) {
-  NoteInPitchLog(TrimmedRight(store::Sides().SidePlayers(side, slot).LastName), doing);
+  NoteInPitchLog(RightTrimmedText(store::Sides().SidePlayers(side, slot).LastName.Raw()), doing);
 }
 
 bool PersonAllows(const store::PlayerRecord& p, std::string_view doing) {
   std::string question = "Allow ";
-  question.append(TrimmedRight(p.FirstName)).append(" ").append(TrimmedRight(p.LastName));
+  question.append(RightTrimmedText(p.FirstName.Raw())).append(" ").append(RightTrimmedText(p.LastName.Raw()));
   question.append(" to ").append(doing).append("?");
   return platform::CurrentDialogs().AskYesNo(question, "Allow Computer Manager Lineup Change?");
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/text_helpers.h"
 #include "store/records/fixed_text.h"
 #include "store/records/player_record.h"
 
@@ -9,13 +10,7 @@
 // question that lets a person refuse one.
 namespace zephra::manager {
 
-// A name field of a record without its trailing blanks and unwritten bytes.
-template <std::size_t N>
-std::string_view TrimmedRight(const store::FixedText<N>& text) {
-  std::string_view raw = text.Raw();
-  while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\0')) raw.remove_suffix(1);
-  return raw;
-}
+using platform::RightTrimmedText;
 
 // Appends the pitch-log note ">" + his last name + " " + `doing` (the
 // entering man of `side` in `slot`); its inning field 199 marks a note, not

@@ -49,7 +49,7 @@ std::vector<std::string> PhraseIdList(int lastId) {
 }
 
 std::vector<std::string> SearchPhrases(std::string_view text) {
-  const std::string wanted = Upper(TrimBlanks(text));
+  const std::string wanted = Upper(TrimmedText(text));
   const PhraseTable& table = Phrases().Table;
   std::vector<std::string> entries;
   for (int id = 1; id <= kSearchedIds; ++id) {
@@ -65,9 +65,9 @@ std::vector<std::string> SearchPhrases(std::string_view text) {
 }
 
 std::string SaveAsFileName(std::string_view typed) {
-  std::string_view name = TrimBlanks(typed);
+  std::string_view name = TrimmedText(typed);
   if (EndsWithPhraseEnding(name)) name.remove_suffix(kPhraseEnding.size());
-  if (TrimBlanks(name).empty()) return {};
+  if (TrimmedText(name).empty()) return {};
   std::string fileName = std::string(name) + std::string(kPhraseEnding);
   return IsPhraseFileName(fileName) ? fileName : std::string();
 }
@@ -93,7 +93,7 @@ bool UsePhraseFile(const std::string& fileName) {
 }
 
 bool IsStandardPhraseFile(std::string_view fileName) {
-  return Upper(TrimBlanks(fileName)) == Upper(store::kDefaultPhraseFile);
+  return Upper(TrimmedText(fileName)) == Upper(store::kDefaultPhraseFile);
 }
 
 bool DeletePhraseFileInUse() {

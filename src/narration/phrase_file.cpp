@@ -72,7 +72,7 @@ void ReadPhraseTable(std::string_view file) {
     const std::string_view byDefault = phrases.DefaultPhrases[id];
     for (int variant = 1; variant <= kPhraseVariants; ++variant) {
       const std::string_view text =
-          id > kPhraseIdsInUse ? std::string_view() : TrimBlanks(RecordAt(file, RecordOffset(id, variant)));
+          id > kPhraseIdsInUse ? std::string_view() : TrimmedText(RecordAt(file, RecordOffset(id, variant)));
       phrases.Table.Set(id, variant, text.empty() ? byDefault : text);
     }
     phrases.Table.Set(id, 1, byDefault);

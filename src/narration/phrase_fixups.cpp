@@ -13,7 +13,7 @@ bool Matches(const PhraseFixUp& rule, std::string_view entry) {
   return std::ranges::any_of(rule.patterns, [&](std::string_view pattern) {
     if (pattern.empty()) return false;
     switch (rule.test) {
-      case PhraseTest::Is: return TrimBlanks(entry) == pattern;
+      case PhraseTest::Is: return TrimmedText(entry) == pattern;
       case PhraseTest::BeginsWith: return entry.starts_with(pattern);
       case PhraseTest::EndsWith: return entry.ends_with(pattern);
     }

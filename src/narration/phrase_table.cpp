@@ -4,15 +4,6 @@
 
 namespace zephra::narration {
 
-std::string_view TrimBlanks(std::string_view text) {
-  // Compared by hand: a search for either padding character looks each
-  // character up in the set, and a phrase file has fifty thousand of them.
-  const auto padding = [](char c) { return c == ' ' || c == '\0'; };
-  while (!text.empty() && padding(text.front())) text.remove_prefix(1);
-  while (!text.empty() && padding(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 void PhraseTable::Set(int id, int variant, std::string_view text) {
   // text may be a view of this very entry: build the new bytes aside first.
   std::array<char, kPhraseWidth> bytes = Blanks();

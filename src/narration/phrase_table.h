@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/text_helpers.h"
 #include "store/records/indexed_array.h"
 
 namespace zephra::narration {
@@ -14,9 +15,7 @@ inline constexpr int kPhraseVariants = 10;
 // A phrase is stored, read and written as a 40-character text.
 inline constexpr int kPhraseWidth = 40;
 
-// The text without the blanks (or zero bytes, as a never-written record
-// holds) at either end.
-std::string_view TrimBlanks(std::string_view text);
+using platform::TrimmedText;
 
 // The wordings of the play-by-play: variants 1..10 of phrase ids 1..500,
 // each a fixed 40-character text. The game reads them in place on every

@@ -38,6 +38,14 @@ Dialogs& CurrentDialogs() { return Installed() != nullptr ? *Installed() : Fallb
 
 void InstallDialogs(Dialogs* dialogs) { Installed() = dialogs; }
 
+void Tell(std::string_view text, std::string_view title) { CurrentDialogs().ShowMessage(text, title); }
+
+void Tell(std::string_view text) { CurrentDialogs().ShowMessage(text, text); }
+
+bool Ask(std::string_view text, std::string_view title) { return CurrentDialogs().AskYesNo(text, title); }
+
+bool Ask(std::string_view text) { return CurrentDialogs().AskYesNo(text, text); }
+
 void TellNotBuilt(std::string_view window) {
   CurrentDialogs().ShowMessage(std::string(window) + " is not built yet.", "Zephra Baseball");
 }

@@ -24,6 +24,13 @@ class Dialogs {
 Dialogs& CurrentDialogs();
 void InstallDialogs(Dialogs* dialogs);
 
+// A message to the user: with its title, or with the text as its own title.
+void Tell(std::string_view text, std::string_view title);
+void Tell(std::string_view text);
+// A yes/no question: with its title, or with the text as its own title.
+bool Ask(std::string_view text, std::string_view title);
+bool Ask(std::string_view text);
+
 // The one notice of a window that a later step of the build brings:
 // "<window> is not built yet.".
 void TellNotBuilt(std::string_view window);

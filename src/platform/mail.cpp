@@ -3,6 +3,8 @@
 #include <charconv>
 #include <fstream>
 
+#include "platform/text_helpers.h"
+
 namespace zephra::platform {
 
 namespace {
@@ -17,11 +19,9 @@ Mailer*& Installed() {
   return installed;
 }
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
-  return text;
-}
+// A settings line's key or value: blanks and tabs dropped at both ends, and a
+// carriage return at the end.
+std::string_view SettingText(std::string_view text) { return TrimmedOf(RightTrimmedOf(text, " \t\r"), " \t"); }
 
 }  // namespace
 
@@ -40,8 +40,8 @@ std::optional<MailSettings> ReadMailSettings(const std::filesystem::path& file) 
   while (std::getline(in, line)) {
     const std::size_t equals = line.find('=');
     if (equals == std::string::npos) continue;
-    const std::string_view key = Trimmed(std::string_view(line).substr(0, equals));
-    const std::string_view value = Trimmed(std::string_view(line).substr(equals + 1));
+    const std::string_view key = SettingText(std::string_view(line).substr(0, equals));
+    const std::string_view value = SettingText(std::string_view(line).substr(equals + 1));
     if (key == "server") {
       settings.Server = value;
     } else if (key == "sender") {

@@ -6,22 +6,16 @@
 #include <cmath>
 
 #include "narration/state.h"
+#include "platform/text_helpers.h"
 
 namespace zephra::reports {
 
 namespace {
 
-std::string_view TrimLeft(std::string_view text) {
-  const std::size_t start = text.find_first_not_of(' ');
-  return start == std::string_view::npos ? std::string_view() : text.substr(start);
-}
-
-std::string_view TrimRight(std::string_view text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
-}
-
-std::string_view Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
+using platform::LeftTrimmed;
+using platform::OneOf;
+using platform::RightTrimmed;
+using platform::Trimmed;
 
 // A number as reports write it: a blank in front unless it is negative.
 std::string WithLeadingBlank(int value) { return (value >= 0 ? " " : "") + std::to_string(value); }
@@ -34,7 +28,7 @@ std::string Upper(std::string_view text) {
 
 // The last three characters of the right-trimmed line (fewer when shorter).
 std::string_view LastThree(std::string_view line) {
-  const std::string_view trimmed = TrimRight(line);
+  const std::string_view trimmed = RightTrimmed(line);
   return trimmed.substr(trimmed.size() < 3 ? 0 : trimmed.size() - 3);
 }
 
@@ -44,14 +38,10 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
   return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
-template <std::size_t N>
-bool OneOf(std::string_view text, const std::array<std::string_view, N>& words) {
-  return std::ranges::find(words, text) != words.end();
-}
 
 // The left-trimmed line padded with blanks to at least five characters.
 std::string PaddedStart(std::string_view line) {
-  std::string padded(TrimLeft(line));
+  std::string padded(LeftTrimmed(line));
   if (padded.size() < 5) padded.resize(5, ' ');
   return padded;
 }
@@ -62,7 +52,7 @@ bool IsBoxHeading(std::string_view line, int index) {
                                                                "Tripl", "Home ", "Stole", "IP  H", "RA BF"};
   static constexpr std::array<std::string_view, 11> kEarlyEnds = {"Era", "Ave", "Avg", "A E", "W K", "  E",
                                                                   " BI", "ERA", " HR", "B H", " BF"};
-  const std::string_view trimmed = Trim(line);
+  const std::string_view trimmed = Trimmed(line);
   if (EndsWith(trimmed, "R  H  E") || EndsWith(trimmed, " Result")) return true;
   const std::string padded = PaddedStart(line);
   if (StartsWith(padded, "Passed")) return true;
@@ -82,13 +72,13 @@ bool IsTeamHeading(std::string_view line) {
 
 bool IsRecordsHeading(std::string_view line) {
   static constexpr std::array<std::string_view, 5> kWords = {"BATTING", "PITCHING", "FIELDING", "TEAM", "TEAM(S)"};
-  if (OneOf(std::string_view(Upper(Trim(line.substr(0, 20)))), kWords)) return true;
+  if (OneOf(std::string_view(Upper(Trimmed(line.substr(0, 20)))), kWords)) return true;
   const std::string_view last = line.substr(line.size() < 6 ? 0 : line.size() - 6);
   return Upper(last) == "SEASON";
 }
 
 bool IsAllStarHeading(std::string_view line) {
-  const std::string_view trimmed = Trim(line);
+  const std::string_view trimmed = Trimmed(line);
   const narration::NameTables& names = narration::Names();
   for (int position = 1; position <= 10; ++position) {
     if (!names.PositionNames[position].empty() && trimmed == names.PositionNames[position]) return true;
@@ -105,18 +95,18 @@ int ReportRowCount(int heightTwips) {
 
 bool IsHeadingLine(std::string_view kind, std::string_view line, int index) {
   if (index == 1) return true;
-  if (kind == "TEAM-VERSUS-GAME-LOGS") return StartsWith(TrimLeft(line), "Date");
+  if (kind == "TEAM-VERSUS-GAME-LOGS") return StartsWith(LeftTrimmed(line), "Date");
   if (kind == "ROSTER") return index == 3;
   if (kind == "DATA") return StartsWith(line, "Total");
   if (kind == "ALLSTAR") return IsAllStarHeading(line);
   if (kind == "TEAM" || kind == "TEAM(S)") return IsTeamHeading(line);
   if (kind == "RECORDS") return IsRecordsHeading(line);
   if (kind == "LEADERS") {
-    const std::string upper = Upper(TrimLeft(line));
+    const std::string upper = Upper(LeftTrimmed(line));
     return (StartsWith(upper, "BATTING") && index <= 4) || StartsWith(upper, "PITCHING") ||
            StartsWith(upper, "FIELDING");
   }
-  if (kind == "STANDINGS") return EndsWith(TrimRight(line), "EI") || StartsWith(Trim(line), "Wild Car");
+  if (kind == "STANDINGS") return EndsWith(RightTrimmed(line), "EI") || StartsWith(Trimmed(line), "Wild Car");
   if (kind == "BOX") return IsBoxHeading(line, index);
   return false;
 }
@@ -162,7 +152,7 @@ std::string BoxHeadline(const BoxSide& visitors, const BoxSide& home, bool seaso
   auto side = [seasons](const BoxSide& s) {
     std::string text;
     if (seasons) text = std::to_string(s.Season) + " ";
-    text += Trim(std::string_view(s.City).substr(0, std::min<std::size_t>(s.City.size(), 15)));
+    text += Trimmed(std::string_view(s.City).substr(0, std::min<std::size_t>(s.City.size(), 15)));
     text += WithLeadingBlank(s.Runs);
     return text;
   };

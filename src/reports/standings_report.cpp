@@ -68,14 +68,6 @@ class Line {
   std::string text_;
 };
 
-// A fixed text as it prints: blanks where nothing was written.
-template <std::size_t N>
-std::string Padded(const store::FixedText<N>& text) {
-  std::string s = text.Str();
-  s.resize(N, ' ');
-  return s;
-}
-
 std::string Pct(int w, int l) { return store::FormatNumber(w + l == 0 ? 0.0 : static_cast<double>(w) / (w + l), "#.000"); }
 
 double Key(int w, int l) { return store::StandingsSortKey(w, l); }

@@ -22,14 +22,6 @@ std::string MonthAbbreviation(int month) {
   return std::string(narration::kMonthAbbreviations[static_cast<std::size_t>(month - 1)].substr(0, 3));
 }
 
-// A fixed text as it prints, blanks where nothing was written.
-template <std::size_t N>
-std::string Padded(const store::FixedText<N>& text) {
-  std::string s = text.Str();
-  s.resize(N, ' ');
-  return s;
-}
-
 std::string City(int team) { return store::IsTeamNumber(team) ? store::Teams(team).City.Str() : std::string(); }
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }

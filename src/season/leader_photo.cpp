@@ -4,6 +4,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "platform/text_helpers.h"
 #include "store/file_names.h"
 #include "store/league/league_players.h"
 #include "store/league/league_teams.h"
@@ -25,11 +26,7 @@ std::string Upper(std::string_view text) {
   return upper;
 }
 
-std::string Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
+using platform::Trimmed;
 
 bool PlayedInReplay(const store::PlayerRecord& p, LeaderPhotoKind kind) {
   if (kind == LeaderPhotoKind::Pitcher) return p.Pitching[2].Outs > 0;
@@ -40,7 +37,7 @@ bool PlayedInReplay(const store::PlayerRecord& p, LeaderPhotoKind kind) {
 
 bool UsableLeaderPhotoName(std::string_view stored) {
   if (!stored.empty() && stored.front() == ' ') return false;
-  const std::string name = Trimmed(stored);
+  const std::string name(Trimmed(stored));
   if (name.size() < kMinPhotoName || !store::IsPictureName(name)) return false;
   const std::string upper = Upper(name);
   const std::string_view ending = std::string_view(upper).substr(upper.size() - 4);

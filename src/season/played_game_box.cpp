@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "loading/team_load.h"
+#include "platform/text_helpers.h"
 #include "postgame/box_file/box_score_file.h"
 #include "postgame/inning_log.h"
 #include "postgame/play_logs.h"
@@ -54,12 +55,7 @@ std::vector<std::string> ReportFileLines(std::size_t limit) {
 
 namespace {
 
-// A stored line without its trailing blanks (or the zero bytes of a line
-// never written); its leading blanks align the box's columns.
-std::string TrimRight(std::string_view raw) {
-  const std::size_t end = raw.find_last_not_of(std::string_view(" \0", 2));
-  return std::string(raw.substr(0, end == std::string_view::npos ? 0 : end + 1));
-}
+using platform::RightTrimmedText;
 
 void AppendLines(std::string& text, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) text += line + "\r\n";
@@ -107,7 +103,7 @@ void WriteBoxReportFile(const PlayedGameLogs& logs) {
     const postgame::BoxScoreRecord& record = box.CurrentBoxScore;
     if (record.Complete == 1) {
       const postgame::BoxScoreText& full = box.CurrentBoxScoreText;
-      for (int n = 1; n <= std::min<int>(full.LineCount, 150); ++n) text += TrimRight(full.Lines[n].Raw()) + "\r\n";
+      for (int n = 1; n <= std::min<int>(full.LineCount, 150); ++n) text.append(RightTrimmedText(full.Lines[n].Raw())).append("\r\n");
       const store::SetupRecord& setup = store::Setup();
       if (setup.BoxIncludeScoreSheet != 0) {
         text += "\r\n\r\n\r\n";
@@ -119,12 +115,12 @@ void WriteBoxReportFile(const PlayedGameLogs& logs) {
       }
     } else {
       for (int n = 1; n <= std::min<int>(record.Header.LineCount, 80); ++n) {
-        text += TrimRight(record.Lines[n].Raw()) + "\r\n";
+        text.append(RightTrimmedText(record.Lines[n].Raw())).append("\r\n");
       }
     }
   } else {
     const postgame::BoxScoreSummary& summary = box.CurrentBoxSummary;
-    for (int n = 1; n <= std::min<int>(summary.Header.LineCount, 80); ++n) text += TrimRight(summary.Lines[n].Raw()) + "\r\n";
+    for (int n = 1; n <= std::min<int>(summary.Header.LineCount, 80); ++n) text.append(RightTrimmedText(summary.Lines[n].Raw())).append("\r\n");
   }
   store::WriteFileAtomically(ReportPath(), text);
   store::NoteReportWritten();

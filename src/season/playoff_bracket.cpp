@@ -19,7 +19,7 @@ constexpr int kFinal = 15;
 constexpr int kNotSeeded = 99;
 constexpr int kBestOfFive = 3;
 
-void Tell(std::string_view text) { platform::CurrentDialogs().ShowMessage(text, text); }
+using platform::Tell;
 
 void Put(std::int16_t& slot, int team) { slot = static_cast<std::int16_t>(team); }
 

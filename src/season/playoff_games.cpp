@@ -35,8 +35,8 @@ constexpr char kBracketComplete[] = "Bracket Complete!";
 constexpr char kNothingToPlay[] = "No Games Available To Play!";
 constexpr char kGameStopped[] = "The game stopped before its end; it does not count.";
 
-void Tell(std::string_view text) { platform::CurrentDialogs().ShowMessage(text, text); }
-bool Ask(std::string_view text) { return platform::CurrentDialogs().AskYesNo(text, text); }
+using platform::Ask;
+using platform::Tell;
 
 void WorkOn(int side) {
   store::Cursor().CurrentSide = side;

@@ -19,7 +19,7 @@ namespace zephra::shell {
 
 namespace {
 
-void Tell(std::string_view text) { platform::CurrentDialogs().ShowMessage(text, text); }
+using platform::Tell;
 
 // The lowest league team of 1..last, 0 when none.
 int LowestLeagueTeam(int last) {

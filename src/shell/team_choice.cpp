@@ -14,6 +14,7 @@
 #include "narration/startup_tables.h"
 #include "narration/state.h"
 #include "platform/dialogs.h"
+#include "platform/text_helpers.h"
 #include "store/cursors.h"
 #include "store/eras_parks/park_loader.h"
 #include "store/eras_parks/park_tables.h"
@@ -38,9 +39,7 @@ namespace {
 constexpr int kTeamRecordLength = 1000;
 constexpr char kInvalidGame[] = "Invalid Game Information";
 
-void Tell(std::string_view text, std::string_view title) { platform::CurrentDialogs().ShowMessage(text, title); }
-
-std::string Trimmed(std::string_view raw) { return std::string(game::TrimmedText(raw)); }
+using platform::Tell;
 
 // Loads a team into a side from a league folder, which may be another
 // league's. A load that fails is told; the side is left empty and the team
@@ -77,10 +76,7 @@ bool PlayedAPlayoffGame(int side) {
   return false;
 }
 
-std::string Padded(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
+using platform::Padded;
 
 std::string RightText(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
@@ -104,7 +100,7 @@ std::string EraText(int earnedRuns, int outs) {
 }
 
 std::string PitcherLine(const store::PlayerRecord& p, const store::PitchingStatLine& line) {
-  return Padded(Trimmed(p.ShortName.Raw()).substr(0, 13), 13) + RightAligned(line.W, 2) + " " +
+  return Padded(p.ShortName.Str().substr(0, 13), 13) + RightAligned(line.W, 2) + " " +
          RightAligned(line.L, 2) + "  " + EraText(line.ER, line.Outs);
 }
 
@@ -145,7 +141,7 @@ std::vector<ListedTeam> ActiveTeamsOf(const fs::path& folder) {
   if (!file.Exists()) return teams;
   for (int team : store::kTeamNumbers) {
     const store::TeamRecord record = file.Read<store::TeamRecord>(team);
-    if (record.InLeague == 1) teams.push_back({team, Trimmed(record.City.Raw())});
+    if (record.InLeague == 1) teams.push_back({team, record.City.Str()});
   }
   std::stable_sort(teams.begin(), teams.end(), [](const ListedTeam& a, const ListedTeam& b) { return a.City < b.City; });
   return teams;
@@ -187,7 +183,7 @@ std::vector<std::string> ParkListNames() {
   const store::ParkTables& parks = store::Ballparks();
   for (int k = 1; k <= store::kParkCount; ++k) {
     if (parks.ParkPickNumbers[k] <= 0) break;
-    names.push_back(Trimmed(store::Parks(parks.ParkPickNumbers[k]).ParkName.Raw()));
+    names.push_back(store::Parks(parks.ParkPickNumbers[k]).ParkName.Str());
   }
   return names;
 }
@@ -212,7 +208,7 @@ bool PickTeam(int side, int index) {
     return false;
   }
   if (choice.LeagueGame && PlayedAPlayoffGame(side)) {
-    Tell(Trimmed(store::Teams(team).City.Raw()) + " has already played a playoff game!", "Invalid choice!");
+    Tell(store::Teams(team).City.Str() + " has already played a playoff game!", "Invalid choice!");
     store::Sides().SideTeam[side] = 0;
     pick = 0;
     return false;
@@ -224,7 +220,7 @@ bool PickTeam(int side, int index) {
 std::string TeamLabel(int side) {
   const int team = store::Sides().SideTeam[side];
   if (!store::IsTeamNumber(team)) return side == 1 ? "Visiting Team" : "Home Team";
-  return std::to_string(store::Teams(team).Season) + " " + Trimmed(store::Teams(team).City.Raw());
+  return std::to_string(store::Teams(team).Season) + " " + store::Teams(team).City.Str();
 }
 
 std::vector<std::string> TeamSummary(int side) {
@@ -248,7 +244,7 @@ std::vector<std::string> TeamSummary(int side) {
       homeRuns += p.Batting(set, hand).HR;
       runsBattedIn += p.Batting(set, hand).RBI;
     }
-    lines.push_back(" " + RightText(abbreviations[position], 2) + " " + Padded(Trimmed(p.ShortName.Raw()).substr(0, 13), 13) + AverageText(hits, atBats) +
+    lines.push_back(" " + RightText(abbreviations[position], 2) + " " + Padded(p.ShortName.Str().substr(0, 13), 13) + AverageText(hits, atBats) +
                     RightAligned(homeRuns, 3) + RightAligned(runsBattedIn, 4));
   }
   std::vector<int> starters, relievers;
@@ -307,7 +303,7 @@ bool PlayChosenGame(bool dayGame, int parkIndex) {
     store::LoadGameScores();
     if (const store::GameScoreRecord* past = GamePlayedAfter(choice.Month, choice.Day, choice.VisitorPick, choice.HomePick)) {
       const int team = PickInGame(past->Game, choice.VisitorPick, choice.HomePick);
-      Tell(Trimmed(store::Teams(team).City.Raw()) + " has already played a game past " +
+      Tell(store::Teams(team).City.Str() + " has already played a game past " +
                narration::Names().MonthNames[choice.Month] + " " + std::to_string(choice.Day) + "!",
            "Invalid game date!");
       return false;

@@ -3,6 +3,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/text_helpers.h"
 #include "store/file_error.h"
 #include "store/file_layer.h"
 #include "store/file_names.h"
@@ -138,11 +139,6 @@ void ClearScheduleResults() {
   store::SaveScheduleRecord();
 }
 
-std::string RightTrimmed(std::string_view text) {
-  const std::size_t end = text.find_last_not_of(std::string_view(" \0", 2));
-  return std::string(text.substr(0, end == std::string_view::npos ? 0 : end + 1));
-}
-
 // A box score is deleted when it holds more than an empty file's few bytes.
 void DeleteBoxScore(const std::string& baseName) {
   if (!store::IsBoxScoreBaseName(baseName)) return;
@@ -158,7 +154,7 @@ void DeleteBoxScores(const ResetProgress& progress) {
   const std::string total = " " + std::to_string(league.GameScoreCount);
   for (int k = 1; k <= league.GameScoreCount; ++k) {
     if (progress) progress("Deleting Box " + std::to_string(k) + " Of" + total + "..");
-    DeleteBoxScore(RightTrimmed(league.GameScores[k - 1].Game.BoxFile.Raw()));
+    DeleteBoxScore(std::string(platform::RightTrimmedText(league.GameScores[k - 1].Game.BoxFile.Raw())));
   }
 }
 

@@ -6,6 +6,7 @@
 #include "narration/phrase_file.h"
 #include "narration/startup_tables.h"
 #include "narration/state.h"
+#include "platform/text_helpers.h"
 #include "store/random.h"
 #include "store/setup/setup_state.h"
 #include "store/state.h"
@@ -21,7 +22,10 @@ namespace fs = std::filesystem;
 using test::ReadRaw;
 using test::WriteRaw;
 
-std::string Padded(const std::string& text) { return text + std::string(40 - text.size(), ' '); }
+using platform::Padded;
+
+// A phrase record's text is padded with blanks to 40 characters.
+constexpr std::size_t kPhraseWidth = 40;
 
 int RecordNumber(int id, int variant) { return (id - 1) * 10 + variant; }
 
@@ -56,10 +60,10 @@ TEST_F(PhraseFileTest, WithoutAFileALoadCreatesTheFullFileFromTheBuiltInTexts) {
   LoadPlayPhrases();
   const std::string file = ReadRaw(FilePath());
   ASSERT_EQ(file.size(), 200000u);
-  for (int n = 2; n <= 10; ++n) EXPECT_EQ(Record(file, n), Padded("back to the mound")) << n;
-  EXPECT_EQ(Record(file, 32), Padded("towards second"));
-  EXPECT_EQ(Record(file, 4005), Padded("that's an error for"));
-  EXPECT_EQ(Record(file, RecordNumber(450, 1)), Padded(""));
+  for (int n = 2; n <= 10; ++n) EXPECT_EQ(Record(file, n), Padded("back to the mound", kPhraseWidth)) << n;
+  EXPECT_EQ(Record(file, 32), Padded("towards second", kPhraseWidth));
+  EXPECT_EQ(Record(file, 4005), Padded("that's an error for", kPhraseWidth));
+  EXPECT_EQ(Record(file, RecordNumber(450, 1)), Padded("", kPhraseWidth));
   EXPECT_EQ(Phrase(4, 2), "towards second");
   EXPECT_EQ(Phrase(401, 5), "that's an error for");
   EXPECT_EQ(Phrase(402, 1), "and he puts it away for the out");
@@ -78,7 +82,7 @@ TEST_F(PhraseFileTest, AFileUnder151000BytesIsRefilledFromTheBuiltInTexts) {
     WriteFile(c.length, RecordNumber(1, 2), "left alone");
     LoadPlayPhrases();
     EXPECT_EQ(Phrase(1, 2), c.expected) << c.length;
-    EXPECT_EQ(Record(ReadRaw(FilePath()), RecordNumber(1, 2)), Padded(c.expected)) << c.length;
+    EXPECT_EQ(Record(ReadRaw(FilePath()), RecordNumber(1, 2)), Padded(c.expected, kPhraseWidth)) << c.length;
   }
 }
 
@@ -98,10 +102,10 @@ TEST_F(PhraseFileTest, RecordsReadTrimmedWithTheDefaultForABlankOneAndVariant1Al
   EXPECT_EQ(Phrase(8, 2), "to center");
   EXPECT_EQ(Phrase(450, 3), "");
   const std::string file = ReadRaw(FilePath());
-  EXPECT_EQ(Record(file, RecordNumber(7, 1)), Padded("to left"));
-  EXPECT_EQ(Record(file, RecordNumber(7, 2)), Padded("to left"));
+  EXPECT_EQ(Record(file, RecordNumber(7, 1)), Padded("to left", kPhraseWidth));
+  EXPECT_EQ(Record(file, RecordNumber(7, 2)), Padded("to left", kPhraseWidth));
   // Records past the ids in use are never written.
-  EXPECT_EQ(Record(file, RecordNumber(450, 3)), Padded("a text past the ids in use"));
+  EXPECT_EQ(Record(file, RecordNumber(450, 3)), Padded("a text past the ids in use", kPhraseWidth));
 }
 
 TEST_F(PhraseFileTest, RecordsMissingFromAFileOfAtLeast151000BytesReadAsTheirDefaults) {
@@ -110,7 +114,7 @@ TEST_F(PhraseFileTest, RecordsMissingFromAFileOfAtLeast151000BytesReadAsTheirDef
   EXPECT_EQ(Phrase(400, 7), "scores");
   const std::string file = ReadRaw(FilePath());
   EXPECT_EQ(file.size(), 160800u);
-  EXPECT_EQ(Record(file, RecordNumber(400, 7)), Padded("scores"));
+  EXPECT_EQ(Record(file, RecordNumber(400, 7)), Padded("scores", kPhraseWidth));
 }
 
 TEST_F(PhraseFileTest, LoadingAnUnchangedFileWritesNothing) {
@@ -134,7 +138,7 @@ TEST_F(PhraseFileTest, SavingCutsTextsTo40CharactersAndCreatesAMissingFile) {
   const std::string file = ReadRaw(FilePath());
   EXPECT_EQ(file.size(), 160800u);
   EXPECT_EQ(Record(file, RecordNumber(12, 3)), long45.substr(0, 40));
-  EXPECT_EQ(Record(file, RecordNumber(12, 4)), Padded("up the middle"));
+  EXPECT_EQ(Record(file, RecordNumber(12, 4)), Padded("up the middle", kPhraseWidth));
 }
 
 TEST_F(PhraseFileTest, TheScoutingRemarkIsDrawnAfreshForEveryVariantAtEveryLoad) {

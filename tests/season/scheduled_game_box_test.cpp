@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_helpers.h"
 #include "postgame/box_file/box_score_state.h"
 #include "postgame/state.h"
 #include "season/autoplay_state.h"
@@ -28,11 +29,6 @@ std::vector<std::string> ReadReport() {
     lines.push_back(line);
   }
   return lines;
-}
-
-std::string RightTrimmed(std::string_view raw) {
-  const std::size_t end = raw.find_last_not_of(std::string_view(" \0", 2));
-  return std::string(raw.substr(0, end == std::string_view::npos ? 0 : end + 1));
 }
 
 class ScheduledGameBoxTest : public test::DataTreeTest {
@@ -65,7 +61,7 @@ TEST_F(ScheduledGameBoxTest, ReportHoldsTheBoxThenTheLogsTheSetupAsksFor) {
     ASSERT_EQ(box.CurrentBoxScore.Complete, 1);
     std::vector<std::string> expected;
     for (int n = 1; n <= box.CurrentBoxScoreText.LineCount; ++n) {
-      expected.push_back(RightTrimmed(box.CurrentBoxScoreText.Lines[n].Raw()));
+      expected.emplace_back(platform::RightTrimmedText(box.CurrentBoxScoreText.Lines[n].Raw()));
     }
     ASSERT_GT(expected.size(), 10u);
     const PlayedGameLogs& logs = PlayedLogs();

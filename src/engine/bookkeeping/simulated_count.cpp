@@ -3,6 +3,7 @@
 
 #include "engine/services.h"
 #include "game/state.h"
+#include "platform/text_helpers.h"
 #include "store/cursors.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/numbers.h"
@@ -12,7 +13,7 @@ namespace zephra::engine {
 
 namespace {
 
-bool OneOf(game::ResultCode r, std::initializer_list<game::ResultCode> codes) { return std::ranges::find(codes, r) != codes.end(); }
+using platform::OneOf;
 
 // Results that count as a ball thrown.
 bool BallResult(game::ResultCode r) {

@@ -18,8 +18,6 @@ constexpr int kDesignatedHitter = 10;
 
 }  // namespace
 
-bool Zooming() { return !(game::Game().ZoomTarget == std::string_view("N")); }
-
 bool HumanSubsOnly() { return store::Setup().HumanSubsOnly != 0; }
 
 bool ComputerSide(int side) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "game/helpers/game_flags.h"
+
 // What the computer's substitutions between and before pitches share: who
 // may make them, the empty places of a lineup, and the forced pinch runner
 // for a runner who has left the game.
 namespace zephra::engine {
 
-bool Zooming();
+using game::Zooming;
 // "No Computer Subs (Human Subs Only)".
 bool HumanSubsOnly();
 bool ComputerSide(int side);

@@ -1,6 +1,7 @@
 #include "engine/frame/scorebook_notation.h"
 
 #include "game/parts/scoresheet.h"
+#include "platform/text_helpers.h"
 
 namespace zephra::engine {
 
@@ -10,11 +11,7 @@ char Digit(int position) { return position >= 0 && position <= 9 ? static_cast<c
 
 bool IsFieldingLetter(char c) { return c == 'G' || c == 'B' || c == 'L' || c == 'P' || c == 'F'; }
 
-std::string_view Trimmed(const game::ScoresheetCell& cell) {
-  std::string_view text = cell.View();
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
+using platform::RightTrimmed;
 
 }  // namespace
 
@@ -52,7 +49,7 @@ void NoteEnteredOut(std::string_view typed) {
   game::ScoresheetCell* cell = game::CurrentBatterCell();
   if (cell == nullptr || typed.empty()) return;
   const bool unassisted = typed.size() >= 2 && (typed[1] == 'U' || typed[1] == 'u');
-  const std::string_view text = Trimmed(*cell);
+  const std::string_view text = RightTrimmed(cell->View());
   const char last = text.empty() ? ' ' : text.back();
   game::ScoresheetCell fragment;
   if (!unassisted && typed.size() >= 2 && last == typed[0]) {
@@ -85,7 +82,7 @@ namespace zephra::engine {
 void ReplaceNotationEnd(std::size_t count, std::string_view fragment) {
   game::ScoresheetCell* cell = game::CurrentBatterCell();
   if (cell == nullptr) return;
-  std::string_view text = Trimmed(*cell);
+  std::string_view text = RightTrimmed(cell->View());
   text.remove_suffix(count < text.size() ? count : text.size());
   game::ScoresheetCell rewritten(text);
   rewritten += fragment;

@@ -7,18 +7,14 @@
 #include "engine/manual_entry/manual_entry.h"
 #include "engine/manual_entry/entry_outs.h"
 #include "game/state.h"
+#include "platform/text_helpers.h"
 #include "store/league/league_tables.h"
 
 namespace zephra::engine {
 
 namespace {
 
-bool OneOf(std::string_view entry, std::initializer_list<std::string_view> entries) {
-  for (std::string_view e : entries) {
-    if (e == entry) return true;
-  }
-  return false;
-}
+using platform::OneOf;
 
 int Value(int runner) { return game::Game().Manual.ManualRunnerFinalBase[runner]; }
 

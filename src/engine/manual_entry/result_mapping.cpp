@@ -13,14 +13,14 @@
 #include "game/state.h"
 #include "narration/state.h"
 #include "platform/dialogs.h"
+#include "platform/text_helpers.h"
 
 namespace zephra::engine {
 
 namespace {
 
 std::string Capitals(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  text = platform::Trimmed(text);
   std::string upper(text);
   for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   return upper;

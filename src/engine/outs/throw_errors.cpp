@@ -10,6 +10,7 @@
 #include "game/helpers/play_people.h"
 #include "game/parts/scoresheet.h"
 #include "game/state.h"
+#include "platform/text_helpers.h"
 #include "store/cursors.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/random.h"
@@ -114,8 +115,7 @@ void ChargeToCell(int position, std::string_view after) {
 bool CellEndsWithError(int position) {
   const game::ScoresheetCell* cell = game::CurrentBatterCell();
   if (cell == nullptr) return false;
-  std::string_view text = cell->View();
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  const std::string_view text = platform::RightTrimmed(cell->View());
   const char ending[] = {'/', 'e', static_cast<char>('0' + position)};
   return text.ends_with(std::string_view(ending, sizeof ending));
 }

@@ -10,6 +10,7 @@
 #include "game/helpers/matchup_players.h"
 #include "game/parts/number_text.h"
 #include "game/state.h"
+#include "platform/text_helpers.h"
 #include "store/sides.h"
 
 namespace zephra::engine {
@@ -105,9 +106,7 @@ void RemoveExtraBases(int bases) {
 // The batter's cell as it was before the play, for a close play at first
 // scored anew.
 void CellFromSnapshot(game::ScoresheetCell& cell) {
-  std::string_view before = game::Game().Replay.BatterCell.View();
-  while (!before.empty() && (before.back() == ' ' || before.back() == '\0')) before.remove_suffix(1);
-  cell = before;
+  cell = platform::RightTrimmedText(game::Game().Replay.BatterCell.View());
   if (cell.Size() < 2) cell += "  ";
 }
 

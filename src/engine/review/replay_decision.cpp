@@ -1,8 +1,10 @@
 #include <string_view>
 
+#include "engine/decisions/lineup_facts.h"
 #include "engine/review/replay_review.h"
 #include "game/decision_provider.h"
 #include "game/game_view.h"
+#include "game/helpers/game_flags.h"
 #include "game/state.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
@@ -12,8 +14,6 @@ namespace zephra::engine {
 namespace {
 
 using store::RandomInt;
-
-bool Computer(int side) { return side >= 1 && side <= 2 && game::Game().SideManagerType[side] == game::ManagerType::Computer; }
 
 int ChallengesLeftOf(int side) { return side >= 1 && side <= 2 ? game::Game().Rules.ChallengesLeft[side] : 0; }
 
@@ -47,7 +47,7 @@ void DecideReplayChallenge() {
   const int chance = play.ReviewOverturnChance;
   if (ChallengesLeftOf(side) >= 1) play.ReviewOffered = true;
   const int judged = RandomInt(39);
-  if (Computer(side) && chance < judged) play.ReviewOffered = false;
+  if (ComputerSide(side) && chance < judged) play.ReviewOffered = false;
   if (rules.CrewChiefReviews == 1) {
     const int a = RandomInt(2);
     const int b = RandomInt(69);
@@ -62,7 +62,7 @@ void DecideReplayChallenge() {
   }
   if (play.BoothReview) play.CrewChiefReview = false;
   if (play.BoothReview || play.CrewChiefReview) play.ReviewOffered = true;
-  if (Computer(side) && !play.CrewChiefReview && !play.BoothReview) play.ComputerChallenge = true;
+  if (ComputerSide(side) && !play.CrewChiefReview && !play.BoothReview) play.ComputerChallenge = true;
   if (play.ReviewOffered) play.ReviewTaken = true;
 }
 
@@ -96,7 +96,7 @@ void OfferReplayChallenge() {
     DecideAndApply();
     return;
   }
-  if (Computer(1) && Computer(2)) return;
+  if (game::Computer(1) && game::Computer(2)) return;
   game::GameView& view = game::CurrentGameView();
   view.RefreshGameScreen();
   if (BatterOnBase()) view.HideBatterOnBase();

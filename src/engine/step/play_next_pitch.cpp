@@ -27,6 +27,7 @@
 #include "engine/step/substitutions.h"
 #include "engine/turns/play_box.h"
 #include "game/game_view.h"
+#include "game/helpers/game_flags.h"
 #include "game/helpers/matchup_players.h"
 #include "game/parts/inning_ordinal.h"
 #include "game/play_line_sink.h"
@@ -48,9 +49,9 @@ namespace {
 
 constexpr int kDesignatedHitter = 10;
 
-bool Computer(int side) { return game::Game().SideManagerType[side] == game::ManagerType::Computer; }
+using game::Computer;
 bool BothComputer() { return Computer(1) && Computer(2); }
-bool Zooming() { return !(game::Game().ZoomTarget == std::string_view("N")); }
+using game::Zooming;
 bool CallOnceUsed() { return game::Game().Step.ComputerCallOnce[1] || game::Game().Step.ComputerCallOnce[2]; }
 
 // Phase 4: what every step starts anew.

@@ -6,6 +6,7 @@
 #include "engine/step/field_repair.h"
 #include "engine/turns/play_box_contents.h"
 #include "game/game_view.h"
+#include "game/helpers/game_flags.h"
 #include "game/parts/game_start_snapshot.h"
 #include "game/state.h"
 #include "manager/game_decisions.h"
@@ -20,7 +21,7 @@ namespace zephra::engine {
 namespace {
 
 bool Computer(game::ManagerType type) { return type == game::ManagerType::Computer; }
-bool Zooming() { return !(game::Game().ZoomTarget == std::string_view("N")); }
+using game::Zooming;
 bool HumanSubsOnly() { return store::Setup().HumanSubsOnly != 0; }
 
 void WorkOn(int side) {

@@ -13,6 +13,7 @@
 #include "engine/turns/zoom_stops.h"
 #include "exchange/internet_sends.h"
 #include "game/game_view.h"
+#include "game/helpers/game_flags.h"
 #include "game/helpers/game_lines.h"
 #include "game/helpers/matchup_players.h"
 #include "game/parts/play_line_marks.h"
@@ -32,8 +33,8 @@ namespace {
 // How one run of the play box ended.
 enum class RunEnd { Ended, StepWanted };
 
-bool Zooming() { return !(game::Game().ZoomTarget == std::string_view("N")); }
-bool Computer(int side) { return game::Game().SideManagerType[side] == game::ManagerType::Computer; }
+using game::Zooming;
+using game::Computer;
 
 // Series 1..8 are the first round, 9..12 the second, 13 and 14 the third,
 // 15 the final; 0 for any other.

@@ -7,6 +7,7 @@
 #include "engine/step/walk_off_check.h"
 #include "engine/turns/play_box.h"
 #include "game/game_view.h"
+#include "game/helpers/game_flags.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/state.h"
 #include "narration/manual_entry_summary.h"
@@ -28,7 +29,7 @@ constexpr int kFinalCheer = 199;
 
 using game::ManagerType;
 
-bool Zooming() { return !(game::Game().ZoomTarget == std::string_view("N")); }
+using game::Zooming;
 
 // The summary of a play entered by hand, the
 // pending forced change, the managers of the moment and the double-switch

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/turns/zoom_hand_back.h"
+#include "game/helpers/game_flags.h"
 #include "game/state.h"
 #include "store/numbers.h"
 #include "store/setup/setup_state.h"
@@ -50,7 +51,7 @@ bool SituationPause() {
   return PauseNoHitter() && c.Inning >= 9 && (c.TeamHits[1] == 0 || c.TeamHits[2] == 0);
 }
 
-bool Zooming() { return !(game::Game().ZoomTarget == std::string_view("N")); }
+using game::Zooming;
 
 // A zoom the game window started hands each side back to its manager.
 void EndZoom() {

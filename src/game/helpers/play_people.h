@@ -1,8 +1,8 @@
 #pragma once
 
-#include <algorithm>
-#include <iterator>
 #include <string_view>
+
+#include "platform/text_helpers.h"
 
 // What the resolvers read of the players on the field and the phrases: the
 // names used in play lines, ratings, and small draws.
@@ -43,10 +43,7 @@ bool HumanFielding();
 bool OneIn(int n);
 
 // Whether a location (or any code) is one of a rule's list.
-template <std::size_t N>
-bool OneOf(int value, const int (&values)[N]) {
-  return std::ranges::find(values, value) != std::end(values);
-}
+using platform::OneOf;
 
 // The fielding side's roster slot at a position, 0 when none.
 int FielderSlot(int position);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/text_helpers.h"
+
 namespace zephra::game {
 
 // A text of at most N single-byte characters held in place: play lines,
@@ -53,13 +55,7 @@ class FixedLine {
   std::uint16_t size_ = 0;
 };
 
-// A record text without its padding: blanks and the zero bytes of a record
-// never written are dropped at both ends. A view into the record, no copy.
-inline std::string_view TrimmedText(std::string_view raw) {
-  const auto pad = [](char c) { return c == ' ' || c == '\0'; };
-  while (!raw.empty() && pad(raw.front())) raw.remove_prefix(1);
-  while (!raw.empty() && pad(raw.back())) raw.remove_suffix(1);
-  return raw;
-}
+// A record text without its padding, for the game's many names and lines.
+using platform::TrimmedText;
 
 }  // namespace zephra::game

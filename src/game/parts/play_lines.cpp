@@ -3,15 +3,13 @@
 #include <algorithm>
 
 #include "game/state.h"
+#include "platform/text_helpers.h"
 
 namespace zephra::game {
 
 namespace {
 
-std::string_view TrimRight(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
+using platform::RightTrimmed;
 
 void WriteLine(int line, std::string_view head, std::initializer_list<std::string_view> parts) {
   PlayLine text(head);
@@ -51,12 +49,12 @@ void WritePlayLine(int line, std::initializer_list<std::string_view> parts) {
 void ExtendPlayLine(std::initializer_list<std::string_view> parts) {
   const int line = LastLine();
   const PlayLine kept = Game().Play.PlayLines[line];
-  WriteLine(line, TrimRight(kept.View()), parts);
+  WriteLine(line, RightTrimmed(kept.View()), parts);
 }
 
 std::string_view PlayLineText(int line) {
   if (line < 1 || line > kPlayLineCapacity) return {};
-  return TrimRight(Game().Play.PlayLines[line].View());
+  return RightTrimmed(Game().Play.PlayLines[line].View());
 }
 
 }  // namespace zephra::game

@@ -1,6 +1,7 @@
 #include "game/parts/scoresheet.h"
 
 #include "game/state.h"
+#include "platform/text_helpers.h"
 
 namespace zephra::game {
 
@@ -15,9 +16,7 @@ ScoresheetCell* CurrentBatterCell() {
 }
 
 void AppendAfterTrim(ScoresheetCell& cell, std::string_view notation) {
-  std::string_view text = cell.View();
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  ScoresheetCell trimmed(text);
+  ScoresheetCell trimmed(platform::RightTrimmed(cell.View()));
   trimmed += notation;
   cell = trimmed;
 }

@@ -6,6 +6,7 @@
 #include "gamescreen/card/fielding_runs.h"
 #include "gamescreen/screen_services.h"
 #include "gamescreen/statbox/stat_box_texts.h"
+#include "platform/text_helpers.h"
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/numbers.h"
@@ -274,7 +275,7 @@ bool CareerShown() { return store::League().LeagueRules.DisplayCareerStats != 0;
 }  // namespace
 
 std::string Column(std::string_view text, int width) {
-  const std::string trimmed = Trimmed(text);
+  const std::string trimmed(platform::Trimmed(text));
   const int pad = width - static_cast<int>(trimmed.size());
   return pad > 0 ? std::string(static_cast<std::size_t>(pad), ' ') + trimmed : trimmed;
 }

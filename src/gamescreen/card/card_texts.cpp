@@ -3,6 +3,7 @@
 #include "game/state.h"
 #include "gamescreen/screen_services.h"
 #include "gamescreen/statbox/stat_box_texts.h"
+#include "platform/text_helpers.h"
 #include "store/cursors.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/formulas/side_fielding_tables.h"
@@ -52,7 +53,7 @@ std::string RealSlash(int side, int slot) {
   cursor.StatSet = 1;
   store::CalcBattingLine();
   const store::StatLineResults& out = store::StatLines();
-  return Trimmed(out.AverageTexts[3] + " /" + out.OnBaseTexts[3] + " /" + out.SluggingTexts[3]);
+  return std::string(platform::Trimmed(out.AverageTexts[3] + " /" + out.OnBaseTexts[3] + " /" + out.SluggingTexts[3]));
 }
 
 std::string FielderRating(int side, int slot, int position) {
@@ -76,7 +77,7 @@ std::string FielderRating(int side, int slot, int position) {
   if (errors >= 1) today += "E:" + N(errors) + "  ";
   if (great >= 1) today += "Great:" + N(great) + "  ";
   if (poor >= 1) today += "Poor:" + N(poor) + "  ";
-  return text + kBreak + (today.empty() ? RealSlash(side, slot) : Trimmed(today));
+  return text + kBreak + (today.empty() ? RealSlash(side, slot) : std::string(platform::Trimmed(today)));
 }
 
 std::string PitcherRating(int side, int slot) {
@@ -139,7 +140,7 @@ CardTexts BuildCardTexts(int side, int slot, int position) {
     t.PositionBadge = AtBat(side, slot) ? "AB" : "OD";
     if (!base.empty()) t.PositionBadge = base;
     t.PositionBadgeShown = true;
-    t.Banner = "   " + Trimmed(abbreviation + "  " + first + " " + last);
+    t.Banner = "   " + std::string(platform::Trimmed(abbreviation + "  " + first + " " + last));
   } else {
     t.PositionBadgeShown = position >= 1 && position <= 12;
     if (t.PositionBadgeShown) t.PositionBadge = abbreviation;

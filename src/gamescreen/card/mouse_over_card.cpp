@@ -12,6 +12,7 @@
 #include "gamescreen/screen_table.h"
 #include "gamescreen/statbox/stat_box_texts.h"
 #include "platform/dialogs.h"
+#include "platform/text_helpers.h"
 #include "store/cursors.h"
 #include "store/file_error.h"
 #include "store/file_layer.h"
@@ -75,10 +76,10 @@ void Banners(int side, double width, double height, double bannerHeight, const C
   const int team = store::Sides().SideTeam[side];
   const double bannerWidth = 0.97 * width;
   const double left = (width - bannerWidth) / 2;
-  const std::string font = Trimmed(store::Managers(team).TeamFont.Str());
+  const std::string font = store::Managers(team).TeamFont.Str();
   t.SetRect(kBanner, {left, 0.15 * bannerHeight, bannerWidth, bannerHeight});
   t.SetRect(kFooter, {left, height - 1.15 * bannerHeight, bannerWidth, bannerHeight});
-  t.SetCaption(kFooter, Trimmed(store::Teams(team).City.Str().substr(0, 15)));
+  t.SetCaption(kFooter, std::string(platform::Trimmed(store::Teams(team).City.Str().substr(0, 15))));
   for (const char* banner : {kBanner, kFooter}) {
     if (!font.empty()) t.SetFontName(banner, font);
     t.SetColors(banner, c.Fore, c.Back);
@@ -272,7 +273,7 @@ void LoadCardimage() {
   t.SetVisible("CardImageShape(0)", false);
   const store::PlayerRecord& p = store::Sides().SidePlayers(cursor.CurrentSide, cursor.PlayerSlot);
   // A photo name from a player record is a name in the photo folder, never a path.
-  const std::string name = Trimmed(p.PhotoFile.Raw());
+  const std::string name = std::string(platform::Trimmed(p.PhotoFile.Raw()));
   if (store::IsPictureName(name)) {
     const std::filesystem::path file = store::ResolveFileName(store::Folders().PhotoFolder, name);
     const std::optional<std::uint64_t> size = store::Files().FileSize(file);

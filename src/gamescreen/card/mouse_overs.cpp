@@ -15,6 +15,7 @@
 #include "gamescreen/screen_refresh.h"
 #include "gamescreen/screen_services.h"
 #include "platform/dialogs.h"
+#include "platform/text_helpers.h"
 #include "store/cursors.h"
 #include "store/league/league_teams.h"
 #include "store/numbers.h"
@@ -126,7 +127,7 @@ void MouseOverInningRuns(int label) {
   int found = 0;
   if (side <= 2 && inning >= 1) {
     const int team = store::Sides().SideTeam[side];
-    t.SetCaption("BatterDayHeader", Trimmed(store::Teams(team).City.Str().substr(0, 15)) + " " +
+    t.SetCaption("BatterDayHeader", std::string(platform::Trimmed(store::Teams(team).City.Str().substr(0, 15))) + " " +
                                         std::string(game::InningOrdinal(inning).View()) + " Inning");
     for (int n = 1; n <= kShownPlays; ++n) {
       t.SetCaption(Item("BatterDayLabel", n), "");
@@ -142,7 +143,7 @@ void MouseOverInningRuns(int label) {
       if (++found > kShownPlays) continue;
       const std::string line = Item("BatterDayLabel", found);
       t.SetRect(line, {header.Left, bottom, header.Width, header.Height});
-      t.SetCaption(line, Trimmed(entry.Description.Raw()));
+      t.SetCaption(line, std::string(platform::Trimmed(entry.Description.Raw())));
       t.SetVisible(line, true);
       bottom += header.Height;
     }

@@ -5,6 +5,7 @@
 #include "gamescreen/drawing_routines.h"
 #include "gamescreen/field/drawing_state.h"
 #include "gamescreen/screen_table.h"
+#include "platform/text_helpers.h"
 #include "store/cursors.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_tables.h"
@@ -22,20 +23,12 @@ namespace {
 constexpr const char* kPositionNames[] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
 
 std::string FirstTrimmed(const std::string& text, std::size_t count) {
-  std::string cut = text.substr(0, count);
-  while (!cut.empty() && cut.back() == ' ') cut.pop_back();
-  return cut;
+  return std::string(platform::RightTrimmed(std::string_view(text).substr(0, count)));
 }
 
 void Join(std::string& text, const std::string& part) {
   if (!text.empty()) text += ' ';
   text += part;
-}
-
-std::string Trim(std::string text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 struct FielderText {
@@ -89,7 +82,7 @@ FielderText BuildText(int side, int slot, int p) {
     t = std::to_string(p);
   }
   if (prefs.FielderLabelStyle == 0) {
-    out.Number = Trim(t) + " ";
+    out.Number = std::string(platform::Trimmed(t)) + " ";
   } else if (prefs.FielderLabelOption == 1 && player.Uniform < 100) {
     out.Number = std::to_string(player.Uniform);
   } else {
@@ -165,7 +158,7 @@ void DisplayFielders() {
       text = BuildText(side, slot, p);
       ShowPitcherCount(p == 1);
     }
-    t.SetCaption(Item("Dlab2", p), Trim(text.Label));
+    t.SetCaption(Item("Dlab2", p), std::string(platform::Trimmed(text.Label)));
     t.SetCaption(Item("Dlab", p), text.Number);
     t.SetToolTip(Item("Dlab", p), text.Tip);
     for (const char* name : {"Dlab", "Dlab2"}) t.SetFontName(Item(name, p), font);

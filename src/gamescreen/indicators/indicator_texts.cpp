@@ -3,6 +3,8 @@
 #include <cmath>
 #include <span>
 
+#include "platform/text_helpers.h"
+
 namespace zephra::gamescreen {
 
 namespace {
@@ -14,12 +16,6 @@ struct GradeStep {
 
 constexpr GradeStep kHeldGrades[] = {{95, 9}, {85, 8}, {75, 7}, {65, 6}};
 constexpr GradeStep kFreeGrades[] = {{71, 6}, {61, 5}, {51, 4}, {41, 3}, {31, 2}};
-
-std::string Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 }  // namespace
 
@@ -35,7 +31,7 @@ std::string WindCaption(int windSpeed, std::string_view direction, std::string_v
   const int wind = dome ? 0 : windSpeed;
   std::string caption;
   if (wind == 0) caption = "Calm";
-  const std::string last3 = Trim(direction.size() >= 3 ? direction.substr(direction.size() - 3) : direction);
+  const std::string last3(platform::Trimmed(direction.size() >= 3 ? direction.substr(direction.size() - 3) : direction));
   if (direction.starts_with("Out")) caption = "Out " + last3;
   if (direction.starts_with("In")) caption = "In " + last3;
   if (direction.starts_with("Left")) caption = "L to R";

@@ -5,6 +5,7 @@
 #include "game/parts/game_start_snapshot.h"
 #include "game/state.h"
 #include "gamescreen/screen_services.h"
+#include "platform/text_helpers.h"
 #include "store/cursors.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/formulas/side_fielding_tables.h"
@@ -17,6 +18,8 @@
 namespace zephra::gamescreen {
 
 namespace {
+
+using platform::Trimmed;
 
 constexpr int kRealSet = 1;
 constexpr int kReplaySet = 2;
@@ -33,12 +36,6 @@ std::string N(int value) { return std::to_string(value); }
 std::string R3(int value) { return RightIn(N(value), 3); }
 std::string R5(std::string_view text) { return RightIn(text, 5); }
 char HandLetter(int hand) { return hand == 1 ? 'L' : 'R'; }
-
-std::string Trim(std::string_view text) {
-  const std::size_t begin = text.find_first_not_of(' ');
-  if (begin == std::string_view::npos) return {};
-  return std::string(text.substr(begin, text.find_last_not_of(' ') - begin + 1));
-}
 
 void BattingLine(int side, int slot, int set) {
   store::Cursors& cursor = store::Cursor();
@@ -132,9 +129,9 @@ std::string GameSummary(const RowContext& row, int slot) {
   const GameCounts game = Today(row.Side, slot);
   const bool playoff = game::Game().PlayoffGame;
   std::string t;
-  if (game.AtBats > 0) t = Trim(t) + " " + N(game.Hits) + "/" + N(game.AtBats);
-  if (game.HomeRuns == 1) t = Trim(t) + " HR";
-  if (game.HomeRuns > 1) t = Trim(t) + " " + N(game.HomeRuns) + "-HR";
+  if (game.AtBats > 0) t = std::string(Trimmed(t)) + " " + N(game.Hits) + "/" + N(game.AtBats);
+  if (game.HomeRuns == 1) t = std::string(Trimmed(t)) + " HR";
+  if (game.HomeRuns > 1) t = std::string(Trimmed(t)) + " " + N(game.HomeRuns) + "-HR";
   if (game.HomeRuns > 0 && !row.Exhibition) {
     const GameCounts season = playoff ? PlayoffTotal(row.Side, slot) : Counts(Player(row.Side, slot), kReplaySet);
     t += "(" + N(season.HomeRuns) + ")";
@@ -145,10 +142,10 @@ std::string GameSummary(const RowContext& row, int slot) {
   } kinds[] = {{game.Triples, "3B"},      {game.Doubles, "2B"},     {game.Walks, "BB"},
                {game.RunsBattedIn, "RBI"}, {game.StolenBases, "SB"}, {game.Strikeouts, "K"}};
   for (const auto& kind : kinds) {
-    if (kind.Count == 1) t = Trim(t) + " " + kind.Code + " ";
+    if (kind.Count == 1) t = std::string(Trimmed(t)) + " " + kind.Code + " ";
     if (kind.Count > 1) t += " " + N(kind.Count) + "-" + kind.Code;
   }
-  return Trim(t);
+  return std::string(Trimmed(t));
 }
 
 std::string PositionAbbreviation(int position) { return ScreenServiceTable().PositionAbbreviation(position); }
@@ -218,7 +215,7 @@ std::string BatterRow(const RowContext& row, int spot, int slot) {
   const store::PlayerRecord& p = Player(row.Side, slot);
   std::string name = " " + N(spot) + " " + p.Bats.Str() + " ";
   if (g.Players.PlayingHurt(row.Side, slot) == 1) name += "i-";
-  name += Trim(p.LastName.Str().substr(0, 9)) + " " + Fit(PositionAbbreviation(g.Counts.BattingOrderPosition(row.Side, spot)), 2);
+  name += std::string(Trimmed(p.LastName.Str().substr(0, 9))) + " " + Fit(PositionAbbreviation(g.Counts.BattingOrderPosition(row.Side, spot)), 2);
   switch (row.Mode) {
     case 0:
     case 1: {

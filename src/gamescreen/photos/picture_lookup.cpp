@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gamescreen/screen_services.h"
+#include "platform/text_helpers.h"
 #include "store/file_layer.h"
 #include "store/file_names.h"
 #include "store/setup/picture_names.h"
@@ -19,11 +20,7 @@ std::string Upper(std::string_view text) {
   return out;
 }
 
-std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+using platform::Trimmed;
 
 bool KnownEnding(const std::string& upper, PictureKind kind) {
   constexpr std::array<std::string_view, 5> kEndings = {".JPG", "JPEG", ".BMP", ".GIF", ".WMF"};
@@ -53,7 +50,7 @@ bool AcceptedPictureName(std::string_view trimmed, PictureKind kind) {
 
 std::optional<std::filesystem::path> FindPicture(const std::filesystem::path& folder, std::string_view stored,
                                                  PictureKind kind) {
-  const std::string_view name = Trim(stored);
+  const std::string_view name = Trimmed(stored);
   if (!AcceptedPictureName(name, kind)) return std::nullopt;
   const std::filesystem::path file = store::ResolveFileName(folder, name);
   const std::optional<std::uint64_t> size = store::Files().FileSize(file);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/helpers/game_flags.h"
 #include "game/state.h"
 #include "gamescreen/play_calling/play_call_box.h"
 #include "gamescreen/screen_services.h"
@@ -21,7 +22,7 @@ void Warn(std::string_view text, std::string_view title = kWarning) {
   platform::CurrentDialogs().ShowMessage(text, title);
 }
 
-bool Computer(int side) { return game::Game().SideManagerType[side] == game::ManagerType::Computer; }
+using game::Computer;
 bool HumanSubsOnly() { return store::Setup().HumanSubsOnly != 0; }
 bool BattingCallAwaited() { return game::Game().Turns.SideToCall == game::Game().Counts.BattingSide; }
 bool InternetGame() { return game::Game().IsInternetHost || game::Game().IsInternetClient; }

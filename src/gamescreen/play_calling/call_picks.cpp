@@ -16,6 +16,7 @@
 #include "gamescreen/screen_services.h"
 #include "gamescreen/screen_table.h"
 #include "platform/dialogs.h"
+#include "platform/text_helpers.h"
 #include "store/cursors.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/setup/setup_state.h"
@@ -36,11 +37,6 @@ void DisableCalls() {
   for (int n = 1; n <= 8; ++n) t.SetEnabled(Item("Command2", n), false);
   t.SetEnabled("CpuCommand", false);
   game::CurrentGameView().DisableCalls();
-}
-
-std::string TrimRight(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
 }
 
 std::string LastName(int side, int slot) {
@@ -130,7 +126,7 @@ void PickCall(int entry) {
   if (!BatterSelected() || !NoInjuredRunner() || !NoInjuredRunnerNamed() || !PitcherWarningPassed()) return;
   if (!FieldFilled() || !DefensiveLineupComplete()) return;
   game::GameState& g = game::Game();
-  g.Turns.PlayCall = std::string_view(TrimRight(items[entry - 1]));
+  g.Turns.PlayCall = platform::RightTrimmed(items[entry - 1]);
   g.Play.Calls.HitAndRunOn = g.Play.Calls.RunAndHitOn = false;
   if (g.Turns.PlayCall == std::string_view("8 Squeeze") && !SqueezeChosen()) return;
   DisableCalls();

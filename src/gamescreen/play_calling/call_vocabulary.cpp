@@ -1,6 +1,7 @@
 #include "gamescreen/play_calling/call_vocabulary.h"
 
 #include "game/helpers/game_lines.h"
+#include "platform/text_helpers.h"
 
 namespace zephra::gamescreen {
 
@@ -38,15 +39,12 @@ constexpr std::string_view kStealOf = "5 Steal-";
 // The runners a remote's steal may name.
 constexpr std::string_view kStealBases[] = {"1", "2", "3", "12", "13", "23", "123"};
 
-std::string_view TrimRight(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
+using platform::RightTrimmed;
 
 }  // namespace
 
 CallWords ReadCall(std::string_view text) {
-  text = TrimRight(text);
+  text = RightTrimmed(text);
   CallWords call;
   for (const Word& word : kWords) {
     if (text != word.Text) continue;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/game_view.h"
+#include "game/helpers/game_flags.h"
 #include "game/state.h"
 #include "gamescreen/play_calling/call_vocabulary.h"
 #include "gamescreen/play_calling/play_call_box.h"
@@ -22,7 +23,7 @@ using game::PitchStrategy;
 
 game::GameState& G() { return game::Game(); }
 game::PitchCalls& Calls() { return game::Game().Play.Calls; }
-bool Computer(int side) { return G().SideManagerType[side] == game::ManagerType::Computer; }
+using game::Computer;
 bool InternetGame() { return G().IsInternetHost || G().IsInternetClient; }
 game::BaseState Bases() { return G().Counts.BaseSituation; }
 

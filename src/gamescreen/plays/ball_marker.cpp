@@ -9,6 +9,7 @@
 #include "gamescreen/field/drawing_state.h"
 #include "gamescreen/plays/play_counts.h"
 #include "gamescreen/screen_table.h"
+#include "platform/text_helpers.h"
 #include "platform/text_measure.h"
 #include "platform/waits.h"
 #include "store/display_random.h"
@@ -19,6 +20,8 @@
 namespace zephra::gamescreen {
 
 namespace {
+
+using platform::Trimmed;
 
 constexpr const char* kLabel = "BallMarkerLabel";
 constexpr const char* kShape = "BallMarkerShape";
@@ -31,12 +34,6 @@ constexpr double kHoldStep = 0.15;
 using game::ResultCode;
 
 bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
-
-std::string Trim(std::string_view text) {
-  const std::size_t begin = text.find_first_not_of(' ');
-  if (begin == std::string_view::npos) return {};
-  return std::string(text.substr(begin, text.find_last_not_of(' ') - begin + 1));
-}
 
 // Only what the window shows takes these draws, never a result.
 int Draw(int n) { return store::DisplayRandomInt(n); }
@@ -182,7 +179,7 @@ Place PlaceFor(std::string_view result, const std::string& caption, double width
     if (p.FielderPosition == 3 || p.FielderPosition == 4) place.Top -= 150;
     if (p.FielderPosition == 5 || p.FielderPosition == 6) place.Top += 150;
   }
-  std::string three = Trim(caption);
+  std::string three(Trimmed(caption));
   three.resize(std::max<std::size_t>(three.size(), 3), ' ');
   bool plate = !three.empty() && three[0] == 'K';
   for (std::string_view start : {"WP ", "PB ", "BK ", "BAL", "STR", "W #", "K #", "BB ", "HBP", "IBB", "INT", "DEL", "RAI"}) {
@@ -220,7 +217,7 @@ platform::TextSize Measure(const std::string& caption) {
 // and the base stolen for a steal.
 bool CallPlace(std::string& caption, std::string_view result, bool bang, Place& place) {
   game::GameState& g = game::Game();
-  const std::string trimmed = Trim(caption);
+  const std::string trimmed(Trimmed(caption));
   if (trimmed != "SAFE" && trimmed != "OUT" && trimmed != "PICKOFF") return false;
   int base = bang ? 1 : g.Play.Advance.PlayAtBaseTarget;
   if (result == "STEAL") {
@@ -261,7 +258,7 @@ void Paint(std::string_view result, const std::string& text) {
   std::int32_t fore = kWhite, fill = kTagGreen, border = kBlack;
   const bool hit = result == "S" || result == "D" || result == "T" || result == "HR" || result == "HBP";
   const int team = c.BattingSide >= 1 && c.BattingSide <= 2 ? store::Sides().SideTeam[c.BattingSide] : 0;
-  const std::string trimmed = Trim(text);
+  const std::string trimmed(Trimmed(text));
   if (hit && team >= 1 && team <= store::kMaxTeamNumber) {
     const store::TeamRecord& club = store::Teams(team);
     const bool road = c.BattingSide == 1;
@@ -287,7 +284,7 @@ void Paint(std::string_view result, const std::string& text) {
 bool Chosen(const std::string& caption) {
   const store::SetupRecord& prefs = store::Setup();
   if (prefs.PostPlayPopupAllPlayResults != 0) return true;
-  const std::string trimmed = Trim(caption);
+  const std::string trimmed(Trimmed(caption));
   const char first = caption.empty() ? ' ' : caption[0];
   if (StartsWith(caption, "HR") && prefs.PostPlayPopupHomeRunDistance == 0) return false;
   if ((StartsWith(caption, "3B") || StartsWith(caption, "2B")) && prefs.PostPlayPopupExtraBaseHits == 0 &&
@@ -342,8 +339,8 @@ void DisplayBallMarker() {
   CallPlace(caption, result, bang, place);
   Paint(result, caption);
   if (!Chosen(caption)) caption.clear();
-  if (result != "HR" && !Trim(caption).empty()) caption = "  " + Trim(caption) + "  ";
-  if (!Trim(caption).empty() && place.Top > 0 && place.Left > 0) {
+  if (result != "HR" && !Trimmed(caption).empty()) caption = "  " + std::string(Trimmed(caption)) + "  ";
+  if (!Trimmed(caption).empty() && place.Top > 0 && place.Left > 0) {
     const platform::TextSize shown = Measure(caption);
     t.SetFont(kLabel, "Arial", kMarkerFont);
     t.SetCaption(kLabel, caption);

@@ -11,6 +11,7 @@
 #include "gamescreen/plays/play_counts.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
+#include "platform/text_helpers.h"
 #include "platform/text_measure.h"
 #include "platform/waits.h"
 #include "store/cursors.h"
@@ -34,18 +35,7 @@ constexpr int kReplaySet = 2;
 
 std::string N(int value) { return std::to_string(value); }
 
-std::string Trim(std::string_view text) {
-  const std::size_t begin = text.find_first_not_of(' ');
-  if (begin == std::string_view::npos) return {};
-  return std::string(text.substr(begin, text.find_last_not_of(' ') - begin + 1));
-}
-
-bool OneOf(int value, std::initializer_list<int> values) {
-  for (int v : values) {
-    if (value == v) return true;
-  }
-  return false;
-}
+using platform::OneOf;
 
 std::string LastName(int side, int slot) {
   if (side < 1 || side > 2 || slot < 1 || slot > store::kRosterSlots) return {};
@@ -336,7 +326,7 @@ void DisplayPostPlayOutcomeIcons() {
   ClubFeats(f, hit);
   CareerFeats(f, result, hit);
   if (store::Setup().GameDisplayOptionMilestoneBanner != 1) f.Banner.clear();
-  f.Card = Trim(f.Card);
+  f.Card = std::string(platform::Trimmed(f.Card));
   if (!f.Banner.empty() || !f.Card.empty()) {
     t.Raise(kBanner);
     Wait(3, 0.1);

@@ -18,7 +18,7 @@ namespace {
 
 void Beep() { game::CurrentGameView().Beep(); }
 
-void Tell(const char* text) { platform::CurrentDialogs().ShowMessage(text, text); }
+using platform::Tell;
 
 bool InternetGame() {
   const game::GameState& g = game::Game();

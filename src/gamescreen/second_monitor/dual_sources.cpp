@@ -1,6 +1,7 @@
 #include "gamescreen/second_monitor/dual_sources.h"
 
 #include "gamescreen/screen_services.h"
+#include "platform/text_helpers.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/sides.h"
@@ -20,14 +21,7 @@ const store::PlayerRecord& Player(int side, int slot) { return store::Sides().Si
 
 bool ValidSlot(int slot) { return slot >= 1 && slot <= store::kRosterSlots; }
 
-std::string Trim(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(std::string_view(" \0", 2));
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(std::string_view(" \0", 2));
-  return std::string(text.substr(first, last - first + 1));
-}
-
-std::string Letter(std::string_view raw) { return Trim(raw); }
+std::string Letter(std::string_view raw) { return std::string(platform::TrimmedText(raw)); }
 
 void BattingLineOf(int side, int slot, int statSet) {
   store::Cursors& c = store::Cursor();

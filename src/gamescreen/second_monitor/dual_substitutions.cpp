@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/game_view.h"
+#include "game/helpers/game_flags.h"
 #include "game/state.h"
 #include "gamescreen/screen_arrangement.h"
 #include "gamescreen/second_monitor/dual_sources.h"
@@ -21,11 +22,10 @@ namespace {
 
 void Beep() { game::CurrentGameView().Beep(); }
 
-bool Human(int side) { return game::Game().SideManagerType[side] == game::ManagerType::Human; }
+using game::Human;
 
-// A message whose title repeats it.
-void Tell(const std::string& text) { platform::CurrentDialogs().ShowMessage(text, text); }
-bool Ask(const std::string& text) { return platform::CurrentDialogs().AskYesNo(text, text); }
+using platform::Ask;
+using platform::Tell;
 
 std::string ShortName(int side, int slot) { return Trim(Player(side, slot).ShortName.Raw()); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/text_helpers.h"
 #include "store/numbers.h"
 
 namespace zephra::gamescreen {
@@ -10,13 +11,6 @@ namespace zephra::gamescreen {
 namespace {
 
 std::string Signed(int value) { return value < 0 ? std::to_string(value) : " " + std::to_string(value); }
-
-std::string Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \0", 0, 2);
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(" \0", std::string_view::npos, 2);
-  return std::string(text.substr(first, last - first + 1));
-}
 
 }  // namespace
 
@@ -30,7 +24,7 @@ std::string InningHeading(int inning) {
 std::string RunsCell(int runs) { return runs > 9 ? "*" : std::to_string(runs); }
 
 std::string LineScoreTeamText(std::string_view city, bool recordsOn, int wins, int losses) {
-  const std::string trimmed = Trimmed(city);
+  const std::string trimmed(platform::TrimmedText(city));
   if (!recordsOn || wins + losses <= 0) return trimmed;
   const std::string record = " " + std::to_string(wins) + "-" + std::to_string(losses);
   if (trimmed.size() + record.size() <= 18) return trimmed + record;

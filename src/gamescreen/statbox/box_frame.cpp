@@ -7,6 +7,7 @@
 #include "gamescreen/field/drawing_state.h"
 #include "gamescreen/statbox/stat_box_texts.h"
 #include "gamescreen/statbox/stat_boxes.h"
+#include "platform/text_helpers.h"
 #include "platform/text_measure.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/league/league_tables.h"
@@ -17,11 +18,6 @@
 namespace zephra::gamescreen {
 
 namespace {
-
-std::string TrimRight(std::string_view text) {
-  const auto last = text.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
-}
 
 }  // namespace
 
@@ -67,7 +63,7 @@ void DrawTeamAbbreviation(std::string_view name, std::string_view image, const B
   t.SetFontBold(name, true);
   t.SetAlign(name, TextAlign::Centre);
   t.SetColors(name, f.Fore, f.Back);
-  t.SetCaption(name, store::IsTeamNumber(team) ? Trimmed(store::Teams(team).Abbreviation.Str()) : std::string());
+  t.SetCaption(name, store::IsTeamNumber(team) ? store::Teams(team).Abbreviation.Str() : std::string());
   t.SetRect(name, {photo.Left, photo.Top + 0.98 * photo.Height, photo.Width, 0.75 * f.NameHeight});
   t.Raise(name);
   t.SetVisible(name, true);
@@ -137,7 +133,7 @@ void DrawToday(std::string_view name, std::string_view row2, std::string_view sp
   if (rect.Right() > split.Left) left = split.Left - 2 * f.U - rect.Width;
   t.Move(name, left, rect.Top - raise);
   // The framed text says something once it is more than its two blanks.
-  t.SetVisible(name, !Trimmed(text).empty());
+  t.SetVisible(name, !platform::Trimmed(text).empty());
 }
 
 void DrawUsageWarning(std::string_view name, std::string_view nameLine, const BoxFrame& f) {
@@ -165,7 +161,7 @@ void DrawPitchCount(std::string_view name, std::string_view nameLine, const BoxF
   const int estimate = validSlot ? store::FatigueTables().EstimatedPitchCount(side, slot) : 0;
   const bool estimates = store::League().LeagueRules.ShowEstimatedPitchCounts != 0;
   std::string text = " PC " + std::to_string(pitches) + " ";
-  if (estimates) text = TrimRight(text) + "(" + std::to_string(estimate) + ") ";
+  if (estimates) text = std::string(platform::RightTrimmed(text)) + "(" + std::to_string(estimate) + ") ";
   t.SetCaption(name, text);
   t.SetFontSize(name, f.NameFont - 2);
   const bool reached = estimates && pitches >= estimate;
@@ -183,7 +179,7 @@ void DrawPitchCount(std::string_view name, std::string_view nameLine, const BoxF
 
 std::string SplitsText(const store::Array1<std::string, 1, 3>& average, const store::Array1<std::string, 1, 3>& onBase,
                        const store::Array1<std::string, 1, 3>& slugging) {
-  const auto hand = [&](int i) { return Trimmed(average[i]) + "/" + Trimmed(onBase[i]) + "/" + Trimmed(slugging[i]); };
+  const auto hand = [&](int i) { return std::string(platform::Trimmed(average[i])) + "/" + std::string(platform::Trimmed(onBase[i])) + "/" + std::string(platform::Trimmed(slugging[i])); };
   return "vL " + hand(1) + "\rvR " + hand(2) + " ";
 }
 

@@ -4,11 +4,14 @@
 #include <array>
 #include <cctype>
 
+#include "platform/text_helpers.h"
 #include "store/numbers.h"
 
 namespace zephra::gamescreen {
 
 namespace {
+
+using platform::Trimmed;
 
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -124,7 +127,7 @@ std::string Ordinal(int inning) {
 std::vector<std::string> ChosenColumns(const store::Array1<store::FixedText<4>, 0, 15>& stored) {
   std::vector<std::string> columns;
   for (int i = 1; i <= 15; ++i) {
-    const std::string name = Upper(Trimmed(stored[i].Str()));
+    const std::string name = Upper(stored[i].Str());
     if (name.empty() || name.front() == '-') continue;
     columns.push_back(name);
   }
@@ -137,12 +140,6 @@ int PitcherColumnWidth(std::string_view column) { return WidthIn(kPitcherColumns
 std::string RightAligned(std::string_view text, int width) {
   const int pad = width - static_cast<int>(text.size());
   return std::string(pad > 0 ? pad : 0, ' ') + std::string(text);
-}
-
-std::string Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
 std::string Signed(int value) { return value < 0 ? std::to_string(value) : " " + std::to_string(value); }
@@ -194,10 +191,10 @@ std::string BatterTodayText(const store::BattingCounts& c) {
   for (const Counter& counter : counters) {
     if (counter.Count < 1) continue;
     // A single run batted in keeps the blank the at-bats left before it.
-    if (!(counter.Word == "RBI" && counter.Count == 1)) text = Trimmed(text);
+    if (!(counter.Word == "RBI" && counter.Count == 1)) text = std::string(Trimmed(text));
     AppendCount(text, counter.Count, counter.Word);
   }
-  return Trimmed(text);
+  return std::string(Trimmed(text));
 }
 
 std::string InningsText(int outs) {
@@ -226,7 +223,7 @@ std::string PitcherTodayText(const PitcherToday& t, bool playoff) {
     add(t.Walks, "", "-BB  ");
     add(t.Strikeouts, "", "-K  ");
   }
-  return Trimmed(text);
+  return std::string(Trimmed(text));
 }
 
 std::string SituationalNote(const NoteFacts& f, const BoxDraw& draw) {
@@ -274,7 +271,7 @@ std::vector<std::string> BatterDayLines(const std::vector<LogLine>& log, std::st
   for (const LogLine& entry : log) {
     if (static_cast<int>(lines.size()) >= kBatterDayLines) break;
     if (!IsBatterLogText(entry.Text, lastName)) continue;
-    std::string text = Trimmed(entry.Text);
+    std::string text(Trimmed(entry.Text));
     if (text.ends_with("a foul ball")) continue;
     if (text.ends_with("out")) text.resize(text.size() >= 7 ? text.size() - 7 : 0);
     if (text.starts_with("[ME] ")) text.erase(0, 5);

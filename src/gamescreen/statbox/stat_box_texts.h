@@ -29,9 +29,6 @@ int PitcherColumnWidth(std::string_view column);
 // `text` right-aligned in `width`, padded with blanks on the left.
 std::string RightAligned(std::string_view text, int width);
 
-// `text` without blanks at either end.
-std::string Trimmed(std::string_view text);
-
 // A whole number as the plain form writes it: a blank for the sign.
 std::string Signed(int value);
 

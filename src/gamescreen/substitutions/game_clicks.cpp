@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/game_view.h"
+#include "game/helpers/game_flags.h"
 #include "game/state.h"
 #include "gamescreen/lineups/lineup_panel_state.h"
 #include "gamescreen/play_calling/play_call_box.h"
@@ -40,7 +41,7 @@ void ActOn(int side) {
 
 bool HumanSubsOnly() { return store::Setup().HumanSubsOnly == 1; }
 
-bool Computer(int side) { return game::Game().SideManagerType[side] == game::ManagerType::Computer; }
+using game::Computer;
 
 // The player window for `slot` of `side`, the stat set kept around it.
 void ShowPlayer(int side, int slot, PlayerWindowRequest request) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/game_view.h"
+#include "game/helpers/game_flags.h"
 #include "game/parts/play_lines.h"
 #include "game/services.h"
 #include "game/state.h"
@@ -33,7 +34,7 @@ constexpr int kRelieverEntryCode = 91;
 
 int SideOfRow(int row) { return row <= kLineupRows ? 1 : 2; }
 
-bool Human(int side) { return game::Game().SideManagerType[side] == game::ManagerType::Human; }
+using game::Human;
 
 bool ValidSlot(int slot) { return slot >= 1 && slot <= store::kRosterSlots; }
 

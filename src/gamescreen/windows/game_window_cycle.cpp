@@ -7,6 +7,7 @@
 
 #include "engine/step/play_next_pitch.h"
 #include "engine/turns/play_box.h"
+#include "game/helpers/game_flags.h"
 #include "game/run_flags.h"
 #include "game/services.h"
 #include "game/state.h"
@@ -54,7 +55,7 @@ namespace {
 constexpr char kPause[] = "Pause";
 constexpr char kContinue[] = "Continue";
 
-bool Computer(int side) { return game::Game().SideManagerType[side] == game::ManagerType::Computer; }
+using game::Computer;
 bool BothComputer() { return Computer(1) && Computer(2); }
 bool InstantMode() { return store::Setup().ComputerGameMode == 0; }
 bool InternetGame() { return game::Game().IsInternetHost || game::Game().IsInternetClient; }

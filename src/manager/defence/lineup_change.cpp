@@ -34,7 +34,7 @@ bool Fields(int side, int slot) {
 
 void Note(int side, const store::PlayerRecord& p, std::string_view position) {
   game::GameState& g = game::Game();
-  const std::string_view name = TrimmedRight(p.ShortName);
+  const std::string_view name = RightTrimmedText(p.ShortName.Raw());
   int& count = Calls().LineupChangeNoteCount[side];
   // Built in place: the change comes between pitches of a computer game.
   game::FixedLine<60> text(name);

@@ -93,8 +93,8 @@ void ShowSubstitutionLine(std::initializer_list<std::string_view> parts) {
 void Tell(int side, int other, const store::PlayerRecord& hitter) {
   game::GameState& g = game::Game();
   const store::SetupRecord& setup = store::Setup();
-  const std::string_view first = TrimmedRight(hitter.FirstName);
-  const std::string_view last = TrimmedRight(hitter.LastName);
+  const std::string_view first = RightTrimmedText(hitter.FirstName.Raw());
+  const std::string_view last = RightTrimmedText(hitter.LastName.Raw());
   const std::string_view city = game::TrimmedText(store::Teams(store::Sides().SideTeam[side]).City.Raw());
   ShowSubstitutionLine({});
   ShowSubstitutionLine({first, " ", last, " is now batting for ", city});

@@ -66,8 +66,8 @@ bool PutInPinchRunner(int side, int spot, int slot) {
   g.Lineup.SubstituteCodes(side, slot) = std::string_view(position == kDesignatedHitter ? "PR-DH" : "PR");
   c.RunnerOnBase[base] = slot;
   if (g.IsInternetClient) return true;
-  const std::string_view first = TrimmedRight(p.FirstName);
-  const std::string_view last = TrimmedRight(p.LastName);
+  const std::string_view first = RightTrimmedText(p.FirstName.Raw());
+  const std::string_view last = RightTrimmedText(p.LastName.Raw());
   game::AddPlayLine({first, " ", last, " is the new runner at ", where});
   g.Records.SubstitutionPending = true;
   narration::RefreshPlayByPlay();

@@ -11,6 +11,7 @@
 #include "narration/play_by_play.h"
 #include "narration/state.h"
 #include "platform/dialogs.h"
+#include "platform/text_helpers.h"
 #include "store/state.h"
 
 namespace zephra::manager {
@@ -38,16 +39,12 @@ void ShowSubstitutionLine() {
   records.SubstitutionPending = false;
 }
 
-std::string Trimmed(std::string_view text) {
-  const std::size_t end = text.find_last_not_of(std::string_view(" \0", 2));
-  return std::string(end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1));
-}
-
 // "<first> <last> is now pitching for <city>", a blank line before it.
 std::string Announce(int side, const store::PlayerRecord& p) {
   const store::TeamRecord& team = store::Teams(store::Sides().SideTeam[side]);
-  std::string text = Trimmed(p.FirstName.Raw()) + " " + Trimmed(p.LastName.Raw()) + " is now pitching for " +
-                     Trimmed(team.City.Raw());
+  using platform::RightTrimmedText;
+  std::string text(RightTrimmedText(p.FirstName.Raw()));
+  text.append(" ").append(RightTrimmedText(p.LastName.Raw())).append(" is now pitching for ").append(RightTrimmedText(team.City.Raw()));
   game::CurrentPlay& play = game::Game().Play;
   if (play.PlayLineCount + 2 <= game::kPlayLineCapacity) {
     ++play.PlayLineCount;

@@ -1,6 +1,7 @@
 #include <string_view>
 
 #include "game/game_view.h"
+#include "game/helpers/game_flags.h"
 #include "game/helpers/game_lines.h"
 #include "game/helpers/play_list_focus.h"
 #include "game/parts/fixed_line.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int kFilmPageLines = 34;
 constexpr int kRowsKept = 20;
 
-bool Zooming() { return !(game::Game().ZoomTarget == std::string_view("N")); }
+using game::Zooming;
 
 // Past the last row the rows move up one; the rows below are emptied.
 void Scroll(int line) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/game_view.h"
+#include "game/helpers/game_flags.h"
 #include "game/state.h"
 #include "narration/play_display.h"
 #include "platform/waits.h"
@@ -17,7 +18,7 @@ using game::ResultCode;
 constexpr int kTagPauseSteps = 5;
 constexpr double kTagPauseStep = 0.1;
 
-bool Zooming() { return !(game::Game().ZoomTarget == std::string_view("N")); }
+using game::Zooming;
 
 bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "platform/text_helpers.h"
 #include "store/cursors.h"
 #include "store/file_error.h"
 #include "store/league/league_team_loader.h"
@@ -78,11 +79,7 @@ constexpr CityAlias kAliases[] = {
     {"LA-Anaheim", "LOS ANGELES(A)"},
 };
 
-std::string Trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return std::string(text);
-}
+using platform::Trimmed;
 
 // A number item, rounded; a text that is no number reads as 0.
 int WholeNumber(const std::string& item, double low, double high) {
@@ -106,7 +103,7 @@ std::vector<ColorRow> ReadRows(std::string_view text) {
   for (std::size_t r = 0; r < rowCount; ++r) {
     const std::string* item = items.data() + r * kItemsPerRow;
     ColorRow row;
-    row.City = store::UpperText(Trimmed(item[0]));
+    row.City = store::UpperText(std::string(Trimmed(item[0])));
     row.First = WholeNumber(item[1], -32768, 32767);
     row.Last = WholeNumber(item[2], -32768, 32767);
     if (row.Last < kEarliestClosedEnd) row.Last = kOpenEnd;

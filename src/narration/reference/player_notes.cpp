@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "narration/reference_tables.h"
+#include "platform/text_helpers.h"
 #include "store/cursors.h"
 #include "store/sides.h"
 
@@ -35,11 +36,7 @@ bool NoteKept(std::string_view key, int season) {
   return false;
 }
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
+using platform::Trimmed;
 
 }  // namespace
 

@@ -68,7 +68,7 @@ BBDESCRIPTIONS::BBDESCRIPTIONS(QWidget* parent) : QDialog(parent) {
     connect(box, &QLineEdit::textEdited, this, [this, k](const QString& text) {
       if (filling_) return;
       saveAsFrame_->hide();
-      Phrases().Table.Set(selectedId_, k, TrimBlanks(platform::FromQString(text)));
+      Phrases().Table.Set(selectedId_, k, TrimmedText(platform::FromQString(text)));
     });
   }
   // The usage labels head their groups: variant 1, variants 2..6, 7..10.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/state.h"
+#include "platform/text_helpers.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/team_numbers.h"
@@ -14,16 +15,8 @@ namespace {
 
 constexpr int kBoxInningsOfHits = 30;
 
-// A text without its trailing blanks; leading blanks are part of a cell.
-std::string_view RightTrimmed(std::string_view raw) {
-  while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\0')) raw.remove_suffix(1);
-  return raw;
-}
-
-template <std::size_t N>
-std::string_view Trimmed(const store::FixedText<N>& text) {
-  return game::TrimmedText(text.Raw());
-}
+using platform::RightTrimmedText;
+using platform::TrimmedText;
 
 // A value restored only when it passes its range test.
 void SetWithin(int& value, int stored, int lo, int hi) {
@@ -39,7 +32,7 @@ void RestoreNotes(const BoxScoreText& t) {
     // The slot and side of a note index the rosters: others name no one.
     notes.GameNoteSlots[n] = t.GameNoteSlots[n] <= store::kRosterSlots ? t.GameNoteSlots[n] : 0;
     notes.GameNoteSides[n] = t.GameNoteSides[n] <= 2 ? t.GameNoteSides[n] : 0;
-    notes.GameNoteTexts[n] = RightTrimmed(t.GameNoteTexts[n].Raw());
+    notes.GameNoteTexts[n] = RightTrimmedText(t.GameNoteTexts[n].Raw());
     notes.GameNoteLeadChange[n] = t.GameNoteKinds[n];
     for (int side = 1; side <= 2; ++side) notes.GameNoteScores(side, n) = t.GameNoteSideValues(n, side);
   }
@@ -56,25 +49,25 @@ void RestoreNotes(const BoxScoreText& t) {
     if (kind != 1 && kind != 2) continue;
     auto& counts = kind == 1 ? lists.StolenBaseNoteCounts : lists.CaughtStealingNoteCounts;
     auto& lines = kind == 1 ? lists.StolenBaseNoteLines : lists.CaughtStealingNoteLines;
-    lines(side, ++counts[side]) = RightTrimmed(t.RunningNoteTexts[k].Raw());
+    lines(side, ++counts[side]) = RightTrimmedText(t.RunningNoteTexts[k].Raw());
   }
-  lists.GameInjuryNotes = Trimmed(t.GameInjuryNotes);
-  lists.InjuryEjectionNotes = Trimmed(t.InjuryEjectionNotes);
+  lists.GameInjuryNotes = TrimmedText(t.GameInjuryNotes.Raw());
+  lists.InjuryEjectionNotes = TrimmedText(t.InjuryEjectionNotes.Raw());
   lists.HitByPitchNoteCount = std::min<int>(t.HitByPitchNoteCount, game::kSideNoteCapacity);
-  for (int k = 1; k <= lists.HitByPitchNoteCount; ++k) lists.HitByPitchNotes[k] = Trimmed(t.HitByPitchNotes[k]);
+  for (int k = 1; k <= lists.HitByPitchNoteCount; ++k) lists.HitByPitchNotes[k] = TrimmedText(t.HitByPitchNotes[k].Raw());
   lists.GameInjuryCount = std::min<int>(t.GameInjuryCount, game::kBoxInjuryLines);
-  for (int k = 1; k <= lists.GameInjuryCount; ++k) lists.GameInjuryTexts[k] = Trimmed(t.GameInjuryTexts[k]);
+  for (int k = 1; k <= lists.GameInjuryCount; ++k) lists.GameInjuryTexts[k] = TrimmedText(t.GameInjuryTexts[k].Raw());
 }
 
 void RestoreWeatherAndClock(BoxScoreRecord& r, const BoxScoreText& t) {
   game::GameState& g = game::Game();
   game::GameWeather& w = g.Weather;
-  w.Sky = Trimmed(t.SkyCondition);
+  w.Sky = TrimmedText(t.SkyCondition.Raw());
   w.GameStartTemperature = t.GameStartTemperature;
   w.GameStartWindSpeed = t.GameStartWindSpeed;
-  w.GameStartWind = game::WindDirectionFromText(Trimmed(t.GameStartWindDirection));
-  w.GameStartPrecipitation = Trimmed(t.GameStartPrecipitation);
-  w.GameStartSky = Trimmed(t.GameStartSky);
+  w.GameStartWind = game::WindDirectionFromText(TrimmedText(t.GameStartWindDirection.Raw()));
+  w.GameStartPrecipitation = TrimmedText(t.GameStartPrecipitation.Raw());
+  w.GameStartSky = TrimmedText(t.GameStartSky.Raw());
   game::GameRecords& rec = g.Records;
   g.Rules.GameClock = r.GameClockMarker == 99 ? r.GameClock : 0;
   if (r.ComputerLineupMarker == 99) {
@@ -130,7 +123,7 @@ void RestoreSide(BoxScoreState& box, int side) {
   const BoxScoreText& t = box.CurrentBoxScoreText;
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     g.Players.GameEntryCodes(side, slot) = r.Game.GameEntryCodes(slot, side);
-    g.Lineup.SubstituteCodes(side, slot) = Trimmed(r.Game.SubstituteCodes(slot, side));
+    g.Lineup.SubstituteCodes(side, slot) = TrimmedText(r.Game.SubstituteCodes(slot, side).Raw());
   }
   SetWithin(store::Sides().SideTeam[side], r.Header.SideTeam[side], 0, store::kMaxTeamNumber);
   c.TeamRuns[side] = r.Header.TeamRuns[side];
@@ -154,10 +147,10 @@ void RestoreSide(BoxScoreState& box, int side) {
   const BoxScoreTeamCells& cells = box.CurrentBoxTeamCells[side];
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     for (int column = 1; column <= game::kScoresheetColumns; ++column) {
-      g.Sheet.ScoresheetCells(side, column)[slot] = RightTrimmed(cells.Cells(slot, column).Raw());
+      g.Sheet.ScoresheetCells(side, column)[slot] = RightTrimmedText(cells.Cells(slot, column).Raw());
     }
-    g.Sheet.PitcherEntryNote(side, slot) = Trimmed(cells.PitcherInCodes[slot]);
-    g.Sheet.PitcherExitNote(side, slot) = Trimmed(cells.PitcherOutCodes[slot]);
+    g.Sheet.PitcherEntryNote(side, slot) = TrimmedText(cells.PitcherInCodes[slot].Raw());
+    g.Sheet.PitcherExitNote(side, slot) = TrimmedText(cells.PitcherOutCodes[slot].Raw());
   }
 }
 

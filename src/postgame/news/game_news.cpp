@@ -1,3 +1,4 @@
+#include "platform/text_helpers.h"
 #include "postgame/game_news.h"
 
 #include <algorithm>
@@ -101,11 +102,7 @@ double LeagueAverage(const store::PlayerRecord& p) {
   return store::EraRowClamped(1, season).HitsRate;
 }
 
-std::string Trimmed(std::string text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+using platform::Trimmed;
 
 std::string BattingText(const store::BattingStatLine& b, int grandSlams) {
   std::string text;
@@ -115,7 +112,7 @@ std::string BattingText(const store::BattingStatLine& b, int grandSlams) {
   if (b.RBI > 3) text += Number(b.RBI) + " RBI ";
   if (grandSlams == 1) text += " GS ";
   if (grandSlams > 1) text += Number(grandSlams) + " GS ";
-  return Trimmed(text);
+  return std::string(Trimmed(text));
 }
 
 bool BattingNews(const store::BattingStatLine& b, int h) {

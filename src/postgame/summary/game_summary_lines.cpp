@@ -5,6 +5,7 @@
 
 #include "game/helpers/game_lines.h"
 #include "game/state.h"
+#include "platform/text_helpers.h"
 #include "postgame/state.h"
 #include "store/league/league_teams.h"
 #include "store/numbers.h"
@@ -22,11 +23,7 @@ std::string CountClause(int count, std::string_view label) {
   return "  " + std::to_string(count) + " " + std::string(label);
 }
 
-std::string Trimmed(const std::string& text) {
-  const std::size_t begin = text.find_first_not_of(' ');
-  if (begin == std::string::npos) return {};
-  return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
-}
+using platform::Trimmed;
 
 bool IsGameSlot(int slot) { return slot >= 1 && slot <= store::kRosterSlots; }
 
@@ -118,7 +115,7 @@ std::string HitterSummaryLine(const std::string& lastName, const store::BattingS
     if (text.size() <= 10 && count > 0) text += CountClause(count, label);
   }
   if (text.size() < 11 && b.H == 1 && b.BB > 0) text += b.BB == 1 ? " BB" : " " + std::to_string(b.BB) + " BB";
-  return lastName + " " + Trimmed(text);
+  return lastName + " " + std::string(Trimmed(text));
 }
 
 void BuildGameSummaryLines() {

@@ -171,8 +171,8 @@ int GameScore(const PitchingCounts& c) {
 std::string PitcherLine(int side, int slot, bool first, const BoxOptions& o, int winningSide) {
   const game::GameState& g = game::Game();
   const std::string_view shortName = store::Sides().SidePlayers(side, slot).ShortName.Raw();
-  std::string line = first ? std::string(TrimRight(Left(shortName, kFirstPitcherNameCut)))
-                           : " " + std::string(TrimRight(Left(shortName, kReliefPitcherNameCut)));
+  std::string line = first ? std::string(RightTrimmedText(Left(shortName, kFirstPitcherNameCut)))
+                           : " " + std::string(RightTrimmedText(Left(shortName, kReliefPitcherNameCut)));
   if (g.GameOver) {
     if (g.GameType == game::GameKind::League) line += LeagueDecisions(side, slot, winningSide);
     if (g.GameType == game::GameKind::Exhibition) line += ExhibitionDecisions(side, slot, winningSide);

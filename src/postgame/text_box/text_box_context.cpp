@@ -51,9 +51,9 @@ std::string SideAbbreviation(int side) {
   return RightJustified(game::TrimmedText(SideTeamRecord(side).Abbreviation.Raw()), kAbbreviationWidth);
 }
 
-std::string_view SideCity(int side) { return TrimRight(SideTeamRecord(side).City.Raw()); }
+std::string_view SideCity(int side) { return RightTrimmedText(SideTeamRecord(side).City.Raw()); }
 
-std::string_view BoxName(int side, int slot) { return TrimRight(store::Sides().SidePlayers(side, slot).ShortName.Raw()); }
+std::string_view BoxName(int side, int slot) { return RightTrimmedText(store::Sides().SidePlayers(side, slot).ShortName.Raw()); }
 
 store::BattingCounts GameBatting(int side, int slot) {
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);

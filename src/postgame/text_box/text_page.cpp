@@ -40,9 +40,4 @@ std::string LeftPadded(std::string_view text, int width) {
 
 std::string_view Left(std::string_view text, int width) { return text.substr(0, static_cast<std::size_t>(width)); }
 
-std::string_view TrimRight(std::string_view text) {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
-  return text;
-}
-
 }  // namespace zephra::postgame::text_box

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text_helpers.h"
+
 // A fixed-width page built line by line, and the number texts its columns
 // are made of.
 namespace zephra::postgame::text_box {
@@ -39,6 +41,6 @@ std::string RightJustified(std::string_view text, int width);
 // Blanks after, then the first `width` characters.
 std::string LeftPadded(std::string_view text, int width);
 std::string_view Left(std::string_view text, int width);
-std::string_view TrimRight(std::string_view text);
+using platform::RightTrimmedText;
 
 }  // namespace zephra::postgame::text_box

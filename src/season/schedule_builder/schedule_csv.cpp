@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "narration/word_lists.h"
+#include "platform/text_helpers.h"
 #include "store/league/league_tables.h"
 #include "store/league/team_numbers.h"
 
@@ -13,26 +14,23 @@ namespace zephra::season {
 
 namespace {
 
+// Items are trimmed of blanks and tabs.
+constexpr std::string_view kBlankTab = " \t";
+
 std::string Upper(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return out;
 }
 
-std::string Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-}
-
 // The number at the start of an item (0 when there is none).
 double LeadingNumber(std::string_view item) {
-  const std::string text = Trimmed(item);
+  const std::string text(platform::TrimmedOf(item, kBlankTab));
   return std::strtod(text.c_str(), nullptr);
 }
 
 int MonthOfItem(std::string_view item) {
-  const std::string text = Upper(Trimmed(item));
+  const std::string text = Upper(platform::TrimmedOf(item, kBlankTab));
   const double value = LeadingNumber(item);
   int month = 0;
   for (int j = 1; j <= 12; ++j) {
@@ -45,7 +43,7 @@ int MonthOfItem(std::string_view item) {
 }
 
 int TeamOfCity(std::string_view city, const SchedulingTeams& teams) {
-  const std::string wanted = Upper(Trimmed(city));
+  const std::string wanted = Upper(platform::TrimmedOf(city, kBlankTab));
   int found = 0;
   for (int t : store::kTeamNumbers) {
     if (teams[t].InLeague && Upper(teams[t].City) == wanted) found = t;
@@ -74,7 +72,7 @@ std::vector<std::string> ReadCsvItems(std::string_view text) {
     } else {
       const std::size_t start = i;
       while (i < text.size() && text[i] != ',' && text[i] != '\r' && text[i] != '\n') ++i;
-      item = Trimmed(text.substr(start, i - start));
+      item = platform::TrimmedOf(text.substr(start, i - start), kBlankTab);
     }
     items.push_back(item);
     afterComma = i < text.size() && text[i] == ',';

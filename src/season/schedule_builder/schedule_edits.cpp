@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/text_helpers.h"
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/league/schedule_file_name.h"
@@ -87,9 +88,8 @@ void MakeFavoriteHuman(int team) {
 }
 
 std::string ScheduleNameFromText(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  text = platform::Trimmed(text);
+  if (text.empty()) return {};
   std::string name = std::string(text) + ".skd";
   if (name.size() > 30) return {};
   const store::ScheduleFileChoice choice = store::ChooseScheduleFile(name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/text_helpers.h"
 #include "store/league/team_numbers.h"
 #include "store/random.h"
 
@@ -75,9 +76,7 @@ std::string PreferenceWarning(const SchedulerPreferences& prefs, const Scheduler
   if (allDivisional && oddDivision && !prefs.SameLeagueAsDivision) {
     text += "You will need extra series to accommodate divisons with an odd number of teams.";
   }
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  text = std::string(platform::Trimmed(text));
   return text.size() > 2 ? text : std::string{};
 }
 

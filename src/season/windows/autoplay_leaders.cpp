@@ -45,7 +45,7 @@ constexpr int kNewsLogoHeight = 40;
 constexpr int kNewsPhotoHeight = 60;
 
 
-void Say(const std::string& text) { platform::CurrentDialogs().ShowMessage(text, text); }
+using platform::Tell;
 
 }  // namespace
 
@@ -235,7 +235,7 @@ void BBAUTOPLAY::NewsText_Click(int slot) {
   postgame::Box().BoxFileName = name;
   std::error_code error;
   if (name.empty() || !store::IsPlainFileName(name) || !std::filesystem::exists(postgame::BoxFilePath(), error)) {
-    Say("Box file is not available!");
+    Tell("Box file is not available!");
     return;
   }
   RunState().AutoPlayTimerOn = false;

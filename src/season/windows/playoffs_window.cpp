@@ -59,7 +59,7 @@ std::string Month3(int month) {
              : "";
 }
 
-void Say(const std::string& text) { platform::CurrentDialogs().ShowMessage(text, text); }
+using platform::Tell;
 
 bool AnyBracketBegun() {
   for (int b = 1; b <= store::kBracketCount; ++b) {
@@ -331,7 +331,7 @@ void BBPLAYOFFS::BoxCommand_Click(int series) {
   bool paired = false;
   for (int s = 1; s <= kSeries; ++s) paired = paired || b.SeriesTeamA[s] != 0;
   if (!paired) {
-    Say("Pairings must be set before setting details!");
+    Tell("Pairings must be set before setting details!");
     return;
   }
   selectedSeries_ = series;
@@ -395,7 +395,7 @@ void BBPLAYOFFS::PlayoffBoxList_DblClick(int line) {
   postgame::Box().BoxFileName = name;
   std::error_code error;
   if (name.size() <= 3 || !store::IsPlainFileName(name) || !std::filesystem::exists(postgame::BoxFilePath(), error)) {
-    Say("Box file is not available!");
+    Tell("Box file is not available!");
     return;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -421,7 +421,7 @@ void BBPLAYOFFS::PlayoffLeadersCommand_Click() {
     any = any || store::IsPlayoffGame(league.GameScores[static_cast<std::size_t>(k)]);
   }
   if (!any) {
-    Say("No playoff games have been played!");
+    Tell("No playoff games have been played!");
     return;
   }
   platform::TellNotBuilt("BBLeadersByDate");

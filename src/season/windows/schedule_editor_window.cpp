@@ -65,8 +65,8 @@ std::string MonthName(int month) {
   return month >= 1 && month <= 12 ? std::string(narration::kMonthNames[month - 1]) : std::string();
 }
 
-void Say(const std::string& text) { platform::CurrentDialogs().ShowMessage(text, text); }
-bool Ask(const std::string& text) { return platform::CurrentDialogs().AskYesNo(text, text); }
+using platform::Ask;
+using platform::Tell;
 
 std::string ParkName(int park) {
   if (!store::Ballparks().Parks.Contains(park)) return {};
@@ -310,7 +310,7 @@ void BBSCHEDULEFORM::BuildMenu() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool shuffled = ShuffleSchedule(teams_);
     QApplication::restoreOverrideCursor();
-    Say(shuffled ? "New Schedule Complete!" : "No team of the league takes part: the schedule is unchanged.");
+    Tell(shuffled ? "New Schedule Complete!" : "No team of the league takes part: the schedule is unchanged.");
   });
   add(ToolsMenu, "Create New Blank Schedule", [this] {
     nameDialog_->Prepare(false, "NewSchedule");
@@ -406,7 +406,7 @@ void BBSCHEDULEFORM::File1_Click() {
   try {
     UseScheduleFile(name);
   } catch (const store::FileError& error) {
-    Say(error.what());
+    Tell(error.what());
   }
   const EditorDate start = EditorStartDate();
   SetDate(start.Month, start.Day);
@@ -428,7 +428,7 @@ void BBSCHEDULEFORM::SaveRules() {
   try {
     store::SaveLeagueRules();
   } catch (const store::FileError& error) {
-    Say(error.what());
+    Tell(error.what());
   }
 }
 
@@ -475,7 +475,7 @@ void BBSCHEDULEFORM::DISPLAYgrid_Click(int row, int column) {
   store::ScheduleRecord& game = store::League().Schedule[editedGame_];
   const bool played = store::HasStatus(game, 'P');
   const auto refusePlayed = [played] {
-    if (played) Say("This game has been played");
+    if (played) Tell("This game has been played");
     return played;
   };
   switch (column) {
@@ -517,9 +517,9 @@ void BBSCHEDULEFORM::DISPLAYgrid_Click(int row, int column) {
       break;
     default:
       if (!played) {
-        Say("This game has not been played");
+        Tell("This game has not been played");
       } else if (TickerOn()) {
-        Say(kTickerRefusal);
+        Tell(kTickerRefusal);
       } else {
         ShowBoxScore();
       }
@@ -534,7 +534,7 @@ void BBSCHEDULEFORM::ShowBoxScore() {
     WriteScheduledGameBox(editedGame_);
   } catch (const store::FileError& error) {
     QApplication::restoreOverrideCursor();
-    Say(error.what());
+    Tell(error.what());
     return;
   }
   QApplication::restoreOverrideCursor();
@@ -549,7 +549,7 @@ void BBSCHEDULEFORM::ADDGAMECommand_Click() {
   };
   const std::string refusal = AddSeriesGames(currentMonth_, currentDay_, SeriesLengthList->currentIndex() + 1,
                                              chosen(VisitorList), chosen(HomeList));
-  if (!refusal.empty()) Say(refusal);
+  if (!refusal.empty()) Tell(refusal);
   DisplaySked();
 }
 

@@ -18,7 +18,7 @@ bool Asked(std::string_view question, std::string_view title) {
   return platform::CurrentDialogs().AskYesNo(question, title);
 }
 
-void Say(std::string_view text, std::string_view title) { platform::CurrentDialogs().ShowMessage(text, title); }
+using platform::Tell;
 
 // Runs the work, telling the user when a write failed instead of going on
 // as if it had worked. True when it finished.
@@ -28,7 +28,7 @@ bool Guarded(Work work) {
     work();
     return true;
   } catch (const store::FileError& error) {
-    Say(error.what(), "League");
+    Tell(error.what(), "League");
     return false;
   }
 }
@@ -39,19 +39,19 @@ void SavePlayerPhotoAssignmentsMenuClick() {
   constexpr std::string_view question = "Save player photo assignments?";
   if (!Asked(question, question)) return;
   if (!Guarded(SavePhotoAssignments)) return;
-  Say("Player photo assignments saved!", "Player photo assignments saved!");
+  Tell("Player photo assignments saved!", "Player photo assignments saved!");
 }
 
 void RestorePlayerPhotoAssignmentsMenuClick() {
   if (!PhotoAssignmentsFound()) {
-    Say("Photo-Assignments file not found in " + store::Folders().LeagueFolder.string() + "!",
+    Tell("Photo-Assignments file not found in " + store::Folders().LeagueFolder.string() + "!",
         "Photo-Assignments file not found!");
     return;
   }
   constexpr std::string_view question = "Restore player photo assignments?";
   if (!Asked(question, question)) return;
   if (!Guarded(RestorePhotoAssignments)) return;
-  Say("Player photo assignments restored!", "Player photo assignments restored!");
+  Tell("Player photo assignments restored!", "Player photo assignments restored!");
   SetNews();
   PaintNews();
 }
@@ -60,7 +60,7 @@ void CleanFolderClick() {
   constexpr std::string_view question = "Clean folder by removing duplicate or damaged player data?";
   if (!Asked(question, question)) return;
   if (!Guarded(CleanLeagueFolder)) return;
-  Say("Clean Complete!", "Clean Complete!");
+  Tell("Clean Complete!", "Clean Complete!");
 }
 
 void ClearPreviousTeamReferencesClick() {
@@ -74,7 +74,7 @@ void ClearPlayerOriginalTeamAbbreviationsClick() {
   constexpr std::string_view question = "Clear Original Team Abbreviations?";
   if (!Asked(question, question)) return;
   if (!Guarded(ClearOriginalTeamAbbreviations)) return;
-  Say("Done!", "Done!");
+  Tell("Done!", "Done!");
 }
 
 }  // namespace zephra::shell

@@ -1,3 +1,4 @@
+#include "platform/text_helpers.h"
 #include "shell/news/sort_table.h"
 
 #include <algorithm>
@@ -11,8 +12,7 @@ namespace zephra::shell {
 namespace {
 
 double NumberOf(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  text = platform::Trimmed(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   double value = 0;
   std::from_chars(text.data(), text.data() + text.size(), value);
@@ -32,8 +32,7 @@ int Compare(const std::string& a, const std::string& b) {
 }  // namespace
 
 bool IsNumericText(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  text = platform::Trimmed(text);
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
   bool digit = false;
   bool point = false;

@@ -8,6 +8,7 @@
 #include "game/run_flags.h"
 #include "game/state.h"
 #include "narration/word_lists.h"
+#include "platform/text_helpers.h"
 #include "season/probable_starters.h"
 #include "store/cursors.h"
 #include "store/file_names.h"
@@ -39,18 +40,12 @@ std::string Month(int month) {
   return month >= 1 && month <= 12 ? std::string(narration::kMonthAbbreviations[month - 1]) : std::string();
 }
 
-std::string TrimRight(std::string text) {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
-  return text;
+std::string Raw(const auto& text) {
+  return std::string(platform::RightTrimmedText(std::string_view(text.bytes.data(), text.bytes.size())));
 }
 
-std::string Raw(const auto& text) { return TrimRight(std::string(text.bytes.begin(), text.bytes.end())); }
-
-std::string Trim(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return TrimRight(text.substr(first));
-}
+// Blanks dropped at the start; blanks and zero bytes at the end.
+std::string_view Trim(std::string_view text) { return platform::RightTrimmedText(platform::LeftTrimmed(text)); }
 
 // Fills the grid's rows for one game, a separator row first on a new date.
 class GridFiller {
@@ -260,7 +255,7 @@ std::string GameNote(const store::GameScoreRecord& score) {
     note = Raw(score.LineTexts[store::LineIndex(1, side)]);
   }
   for (int s = 1; s <= 2; ++s) {
-    const std::string special = Trim(Raw(score.SideTexts[s]));
+    const std::string special(Trim(Raw(score.SideTexts[s])));
     if (special.size() > 4) note = special;
   }
   return note;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/dialogs.h"
+#include "platform/text_helpers.h"
 #include "store/league/league_opening.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_team_loader.h"
@@ -23,11 +24,7 @@ namespace {
 
 constexpr int kListed = store::kMaxSavedRecentLeagues;
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
+using platform::Trimmed;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text_helpers.h"
 #include "store/eras_parks/park_tables.h"
 
 namespace zephra::store {
@@ -16,8 +17,7 @@ namespace {
 // slot's after every usual name.
 std::string_view ListedName(const ParkTables& parks, int park) {
   if (park == kNeutralPark) return "00000000000";
-  std::string_view name = parks.Parks[park].ParkName.Raw();
-  while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.remove_suffix(1);
+  const std::string_view name = platform::RightTrimmedText(parks.Parks[park].ParkName.Raw());
   // A park without a name is an empty slot too; listed first it would come
   // before the neutral park.
   if (name.empty() || name.starts_with("No Name")) return "ZZZZZZZZZ";

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text_helpers.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/game_facts.h"
 #include "store/league/playoffs.h"
@@ -29,16 +30,11 @@ constexpr std::int32_t kBlack = 0;
 RecordFile TeamFile() { return RecordFile(Folders().LeagueFolder / kTeamFile, kTeamRecordLength); }
 RecordFile ManagerFile() { return RecordFile(Folders().LeagueFolder / kManagerFile, kManagerRecordLength); }
 
-std::string_view RightTrimmed(std::string_view text) {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
-  return text;
-}
-
 // Repairs one team read from the file; true when the record must be written back at once.
 bool RepairTeam(int t, TeamRecord& team) {
   if (team.HomePark < 1) team.HomePark = 1;
   if (team.League == 0 || team.League > 5) team.League = static_cast<std::uint8_t>(TeamLeagueByNumber(t));
-  team.City.Set(RightTrimmed(team.City.Raw()));
+  team.City.Set(platform::RightTrimmedText(team.City.Raw()));
   if (team.City.Str().empty()) {
     team.City.Set("");
     team.InLeague = 0;

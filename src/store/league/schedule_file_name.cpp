@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/dialogs.h"
+#include "platform/text_helpers.h"
 #include "store/file_names.h"
 #include "store/records/schedule_record.h"
 #include "store/state.h"
@@ -21,9 +22,7 @@ bool EndsWithSkd(const std::string& name) {
 }  // namespace
 
 ScheduleFileChoice ChooseScheduleFile(std::string_view requested) {
-  std::string name(requested);
-  const auto first = name.find_first_not_of(' ');
-  name = first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') - first + 1);
+  const std::string name(platform::Trimmed(requested));
   if (IsPlainFileName(name) && CleanFileName(name) == name && EndsWithSkd(name)) return {name, false};
   return {kDefaultScheduleFile, !name.empty()};
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text_helpers.h"
+
 namespace zephra::store {
 
 // A fixed-length single-byte text field exactly as stored in a record file.
@@ -16,13 +18,7 @@ struct FixedText {
   std::array<char, N> bytes{};
 
   // Trimmed of blanks (and the zero bytes of a never-written record) at both ends.
-  std::string Str() const {
-    std::size_t begin = 0;
-    std::size_t end = N;
-    while (begin < end && IsPad(bytes[begin])) ++begin;
-    while (end > begin && IsPad(bytes[end - 1])) --end;
-    return std::string(bytes.data() + begin, end - begin);
-  }
+  std::string Str() const { return std::string(platform::TrimmedText(Raw())); }
 
   std::string_view Raw() const { return std::string_view(bytes.data(), N); }
 
@@ -39,10 +35,14 @@ struct FixedText {
   }
 
   bool operator==(const FixedText&) const = default;
-
- private:
-  static bool IsPad(char c) { return c == ' ' || c == '\0'; }
 };
+
+// A fixed text as it prints in a column: trimmed, then blanks to its width
+// (where nothing was written, too).
+template <std::size_t N>
+std::string Padded(const FixedText<N>& text) {
+  return platform::Padded(text.Str(), N);
+}
 
 // Bytes of a record whose meaning the program does not use; kept as read.
 template <std::size_t N>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/text_helpers.h"
 #include "store/file_names.h"
 #include "store/numbers.h"
 
@@ -10,17 +11,12 @@ namespace zephra::store {
 
 namespace {
 
+using platform::Trimmed;
+
 std::string Upper(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return out;
-}
-
-std::string Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
 }
 
 bool EndsWithAny(std::string_view upper, std::initializer_list<std::string_view> endings) {
@@ -28,21 +24,21 @@ bool EndsWithAny(std::string_view upper, std::initializer_list<std::string_view>
 }
 
 bool IsUsablePhotoFile(std::string_view stored) {
-  const std::string trimmed = Trim(stored);
+  const std::string trimmed(Trimmed(stored));
   if (!IsPictureName(trimmed) || trimmed.size() < 6 || stored.empty() || stored.front() == ' ') return false;
   return HasPictureEnding(trimmed);
 }
 
 std::string NamePhotoFile(std::string_view a, std::string_view b) {
-  std::string name = Trim(a) + "_" + Trim(b);
+  std::string name = std::string(Trimmed(a)) + "_" + std::string(Trimmed(b));
   if (name.size() > 26) name.resize(26);
-  return Trim(name) + ".jpg";
+  return std::string(Trimmed(name)) + ".jpg";
 }
 
 }  // namespace
 
 bool IsPictureName(std::string_view name) {
-  return !Trim(name).empty() && name.find_first_of("/\\") == std::string_view::npos &&
+  return !Trimmed(name).empty() && name.find_first_of("/\\") == std::string_view::npos &&
          name.find("..") == std::string_view::npos;
 }
 
@@ -70,7 +66,7 @@ std::string LastFirstPhotoFile(std::string_view firstName, std::string_view last
 namespace {
 
 std::string UniformFile(std::string_view prefix, std::string_view city) {
-  const std::string name = std::string(prefix) + Trim(CleanFileName(Trim(city))) + ".jpg";
+  const std::string name = std::string(prefix) + std::string(Trimmed(CleanFileName(Trimmed(city)))) + ".jpg";
   return IsPictureName(name) ? name : std::string();
 }
 

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/text_helpers.h"
 #include "store/stats/combo_tables.h"
 #include "store/league/league_players.h"
 #include "store/league/league_teams.h"
@@ -18,12 +19,7 @@ constexpr int kMaxCombinedGames = 180;
 constexpr int kMaxCombinedRuns = 250;
 constexpr int kMaxPositionGames = 165;
 
-std::string Trimmed(std::string_view text) {
-  const auto begin = text.find_first_not_of(' ');
-  if (begin == std::string_view::npos) return "";
-  const auto end = text.find_last_not_of(' ');
-  return std::string(text.substr(begin, end - begin + 1));
-}
+using platform::Trimmed;
 
 // Records grouped by a key, each group's members in ascending order, so
 // every "other record of the same person" look-up reads only that person's
@@ -349,7 +345,7 @@ class ComboScan {
 }  // namespace
 
 std::string CleanComboTeamText(std::string_view text) {
-  std::string cleaned = Trimmed(text);
+  std::string cleaned(Trimmed(text));
   // The duplicate marker is kept whole: the leader boards skip lines by it.
   if (cleaned == kDuplicateComboText) return cleaned;
   if (cleaned.size() > 7) cleaned.resize(7);

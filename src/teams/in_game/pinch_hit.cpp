@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/game_view.h"
+#include "game/helpers/game_flags.h"
 #include "game/helpers/spot_appearances.h"
 #include "game/parts/play_lines.h"
 #include "game/state.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int kPinchHitterEntryCode = 100;
 
-bool ComputerManaged(int side) { return game::Game().SideManagerType[side] == game::ManagerType::Computer; }
+using game::Computer;
 
 // The replaced spot holds the designated hitter, who has not batted while
 // the opposing starter is still in.
@@ -52,7 +53,7 @@ bool HitterUsable(int side, int slot) {
 
 void RealignDefence(int fielding) {
   const game::GameState& g = game::Game();
-  const bool computer = ComputerManaged(fielding) ||
+  const bool computer = Computer(fielding) ||
                         (store::Setup().ComputerManagesBothDefenses == 1 && g.LocalInternetSide == 0);
   if (!computer) return;
   store::Cursors& cursor = store::Cursor();
@@ -75,7 +76,7 @@ void RecordEntry(int side, int spot, int slot) {
   const std::string line = ShownName(side, slot) + " is now batting for " + CityOf(side);
   PlayLinePair(line);
   const int other = side == 1 ? 2 : 1;
-  if (ComputerManaged(side) && g.SideManagerType[other] == game::ManagerType::Human) Tell(line, "New Batter!");
+  if (Computer(side) && g.SideManagerType[other] == game::ManagerType::Human) Tell(line, "New Batter!");
   const store::SetupRecord& setup = store::Setup();
   if (!g.PlayWithoutScreen && setup.NarratorOn == 1 &&
       (setup.BatterAnnouncementChoice > 0 || setup.PinchHitterAnnouncementsOn == 1)) {

@@ -87,10 +87,6 @@ bool OutOfPosition(int side, int slot, int position, bool withGameLines) {
   return store::FieldingTables().FieldingValues(side, slot)[position] == 0;
 }
 
-void Tell(std::string_view text, std::string_view title) { platform::CurrentDialogs().ShowMessage(text, title); }
-void Tell(std::string_view text) { Tell(text, text); }
-bool Ask(std::string_view text, std::string_view title) { return platform::CurrentDialogs().AskYesNo(text, title); }
-bool Ask(std::string_view text) { return Ask(text, text); }
 void Beep() { game::CurrentGameView().Beep(); }
 
 void PlayLineShown(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dialogs.h"
 #include "store/records/player_record.h"
 
 // Small reads and steps the lineup card's commands share.
@@ -42,10 +43,8 @@ int MostPlayedPosition(const store::PlayerRecord& p, bool skipMound);
 // No real or game-set games at the position and no fielding value there.
 bool OutOfPosition(int side, int slot, int position, bool withGameLines);
 
-void Tell(std::string_view text, std::string_view title);
-void Tell(std::string_view text);  // the text is its own title
-bool Ask(std::string_view text, std::string_view title);
-bool Ask(std::string_view text);
+using platform::Ask;
+using platform::Tell;
 void Beep();
 
 // Appends an empty line, then `text`, to the play-by-play, each shown as a

@@ -2,6 +2,7 @@
 
 #include "game/state.h"
 #include "narration/word_lists.h"
+#include "platform/text_helpers.h"
 #include "store/cursors.h"
 #include "store/formulas/fielding_values.h"
 #include "store/formulas/side_fielding_tables.h"
@@ -25,10 +26,7 @@ std::string RightAligned(std::string text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
-std::string Padded(std::string text, std::size_t width) {
-  text.resize(std::max(text.size(), width), ' ');
-  return text.substr(0, width);
-}
+using platform::Padded;
 
 std::string Abbreviation(int position) {
   return position >= 0 && position <= 12 ? std::string(narration::kPositionAbbreviations[position]) : "";

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "narration/state.h"
+#include "platform/text_helpers.h"
 #include "store/file_names.h"
 #include "store/league/injury_history.h"
 #include "store/numbers.h"
@@ -25,9 +26,7 @@ std::string Upper(std::string_view text) {
   return upper;
 }
 
-bool OneOf(const std::string& key, std::initializer_list<std::string_view> names) {
-  return std::find(names.begin(), names.end(), key) != names.end();
-}
+using platform::OneOf;
 
 int SlotOfRow(const std::vector<std::string>& row) {
   const int slot = row.empty() ? 0 : static_cast<int>(store::Val(row[0]));

@@ -145,7 +145,7 @@ std::string BatSlotText(const store::PlayerRecord& p) {
   std::string text;
   if (p.PreferredBatSpot[1] != 0) text += "#" + std::to_string(p.PreferredBatSpot[1]) + "L ";
   if (p.PreferredBatSpot[2] != 0) text += "#" + std::to_string(p.PreferredBatSpot[2]) + "R ";
-  return Trimmed(text);
+  return std::string(Trimmed(text));
 }
 
 std::string PinchHitText(const store::PlayerRecord& p) {
@@ -153,9 +153,9 @@ std::string PinchHitText(const store::PlayerRecord& p) {
   for (int hand = 1; hand <= 2; ++hand) {
     if (p.PinchHitRank[hand] == 0) continue;
     text += std::to_string(16 - p.PinchHitRank[hand]) + "v" + (hand == 1 ? "L" : "R");
-    text = Trimmed(text) + "  ";
+    text = std::string(Trimmed(text)) + "  ";
   }
-  return " " + Trimmed(text);
+  return " " + std::string(Trimmed(text));
 }
 
 std::string PinchRunText(const store::PlayerRecord& p) {
@@ -260,7 +260,7 @@ std::string PlayablePositionsText(const store::PlayerRecord& p, bool hideReal) {
       text += "  ";
     }
   }
-  return " " + Trimmed(text);
+  return " " + std::string(Trimmed(text));
 }
 
 std::string DepthChartText(int leftByte, int rightByte) {

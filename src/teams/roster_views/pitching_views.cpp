@@ -51,11 +51,6 @@ constexpr std::array<ViewColumn, 19> kCareerColumns{{
     {"   Avg", 530},
 }};
 
-std::string TrimmedRight(const std::string& text) {
-  const auto last = text.find_last_not_of(' ');
-  return last == std::string::npos ? "" : text.substr(0, last + 1);
-}
-
 std::string Ordinal(int index) {
   if (index < 1 || index > 999) return "";
   return narration::Names().OrdinalTexts[index];
@@ -214,14 +209,14 @@ std::string CloserText(const store::PlayerRecord& p) {
   std::string text;
   if (p.CloserRank[1] != 0) text += "L" + std::to_string(6 - p.CloserRank[1]) + " ";
   if (p.CloserRank[2] != 0) text += "R" + std::to_string(6 - p.CloserRank[2]) + " ";
-  return TrimmedRight(text);
+  return std::string(platform::RightTrimmed(text));
 }
 
 std::string SetupText(const store::PlayerRecord& p) {
   std::string text = " ";
   if (p.SetupRank[1] != 0) text += "L" + std::to_string(6 - p.SetupRank[1]) + " ";
   if (p.SetupRank[2] != 0) text += "R" + std::to_string(6 - p.SetupRank[2]) + " ";
-  return TrimmedRight(text);
+  return std::string(platform::RightTrimmed(text));
 }
 
 std::string MiscRolesText(const store::PlayerRecord& p) {
@@ -264,7 +259,7 @@ std::string PullPinchHitText(const store::PlayerRecord& p) {
   if (!any) return "";
   std::string text = " " + Ordinal(smallest);
   if (smallest != largest) text += "-" + Ordinal(largest);
-  if (text.size() > 8) text = Trimmed(text);
+  if (text.size() > 8) text = std::string(Trimmed(text));
   return text;
 }
 

@@ -122,7 +122,7 @@ std::string RosterStatusText() {
   std::string text;
   if (sides.PlayerAvailability(side, slot) == 1) text = "N/A";
   if (p.Inactive == 1) text = text.empty() ? "IA" : "IA N/A";
-  text = Trimmed(text);
+  text = std::string(Trimmed(text));
   if (const std::string injury = InjuryMark(side, slot); !injury.empty()) text = injury;
   if (g.GameInProgress) {
     if (g.Players.GameEntryCodes(side, slot) > 0 || p.Pitching[3].G > 0 || p.Fielding(1, 3).G > 0) text = "Used";

@@ -142,7 +142,7 @@ void FillBattingRow(int side, int slot, std::vector<std::string>& row) {
   b.MayMarkUsage = position != 1 && !byMinimum;
   PutBlock(row, 4, FillBlock(b, false));
   row[10] = "    " + SignedNumberText(p.ConsecutiveDaysPlayed) + "(" +
-            Trimmed(std::to_string(store::UsageTables().SideScaledValues(side, slot))) + ")";
+            std::string(Trimmed(std::to_string(store::UsageTables().SideScaledValues(side, slot)))) + ")";
 }
 
 void FillPitchingRow(int side, int slot, std::vector<std::string>& row) {

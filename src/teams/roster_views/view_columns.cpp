@@ -64,12 +64,6 @@ std::string PositionCellText(const store::PlayerRecord& p, int position, int rea
   return narration::Names().PositionAbbreviations[std::clamp(position, 0, 12)];
 }
 
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string CountText(long value, bool blankZero) { return blankZero && value == 0 ? "" : std::to_string(value); }
 
 LineTotals BothSplits(const store::PlayerRecord& p, int set, bool against) {

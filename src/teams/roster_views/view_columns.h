@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text_helpers.h"
 #include "store/records/player_record.h"
 
 // The column tables of the roster grid's views and the helpers their rows
@@ -45,8 +46,7 @@ int CorrectedPosition(const store::PlayerRecord& p, int position, bool preDH, bo
 // at-bats (season totals `realAtBats`) and more than 10 real steals.
 std::string PositionCellText(const store::PlayerRecord& p, int position, int realAtBats);
 
-// The text without its leading and trailing blanks.
-std::string Trimmed(const std::string& text);
+using platform::Trimmed;
 
 // A whole number's text; empty for 0 when `blankZero`.
 std::string CountText(long value, bool blankZero = false);

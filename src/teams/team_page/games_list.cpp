@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "narration/state.h"
+#include "platform/text_helpers.h"
 #include "store/league/team_numbers.h"
 #include "store/state.h"
 
@@ -12,10 +13,7 @@ namespace {
 
 constexpr std::size_t kRuleWidth = 199;
 
-std::string Padded(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
+using platform::Padded;
 
 std::string Right(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;

@@ -4,6 +4,7 @@
 
 #include "game/state.h"
 #include "narration/state.h"
+#include "platform/text_helpers.h"
 #include "store/league/team_numbers.h"
 #include "store/numbers.h"
 #include "store/state.h"
@@ -12,11 +13,7 @@ namespace zephra::teams {
 
 namespace {
 
-std::string RightTrimmed(std::string_view text) {
-  std::size_t end = text.size();
-  while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\0')) --end;
-  return std::string(text.substr(0, end));
-}
+using platform::RightTrimmedText;
 
 double WinningShare(const store::TeamRecord& team) {
   const int decisions = team.Wins + team.Losses;
@@ -64,7 +61,7 @@ std::string StreakCaption(int team, int side) {
 }  // namespace
 
 std::string SeasonAndCity(std::string city, int season) {
-  city = RightTrimmed(city);
+  city.resize(RightTrimmedText(city).size());
   const bool digit = !city.empty() && city[0] >= '0' && city[0] <= '9';
   const long long number = digit ? store::Int(store::Val(city)) : 0;
   if (number == 0) {
@@ -122,7 +119,8 @@ TeamHeaderTexts BuildTeamHeader() {
   texts.CoachCaption =
       texts.CoachTwoLines ? " " + manager + " \r " + email + " " : "  " + manager + "  ";
   texts.StreakCaption = StreakCaption(team, cursor.CurrentSide);
-  texts.WindowCaption = RightTrimmed(record.City.Raw()) + " Roster       Manager: " + RightTrimmed(record.ManagerName.Raw());
+  texts.WindowCaption = std::string(RightTrimmedText(record.City.Raw())) + " Roster       Manager: " +
+                       std::string(RightTrimmedText(record.ManagerName.Raw()));
   return texts;
 }
 

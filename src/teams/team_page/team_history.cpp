@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "narration/state.h"
+#include "platform/text_helpers.h"
 #include "store/file_names.h"
 #include "store/league/team_numbers.h"
 #include "store/numbers.h"
@@ -26,11 +27,7 @@ std::string Upper(std::string text) {
   return text;
 }
 
-std::string Trimmed(std::string text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+using platform::Trimmed;
 
 double Ratio(double a, double b) { return b != 0 ? a / b : 0.0; }
 
@@ -72,7 +69,7 @@ void LayOut(TeamHistory& h, HistoryView view) {
     for (int c = 5; c <= 22; ++c) {
       const std::string stat = StatTitle(3, c - 4);
       std::string title = RightAligned(stat, 4, 1);
-      const std::string key = Upper(Trimmed(stat));
+      const std::string key = Upper(std::string(Trimmed(stat)));
       if (key == "IP") title = "   " + title;
       if (key == "ERA") title = " " + title;
       int width = key == "GS" ? 0 : 500;
@@ -97,7 +94,7 @@ void LayOut(TeamHistory& h, HistoryView view) {
   const int firstWidths[] = {560, 1500, 530, 1550, 0};
   for (int c = 0; c <= 4; ++c) h.Widths[static_cast<std::size_t>(c)] = firstWidths[c];
   for (std::size_t c = 4; c < h.Titles.size(); ++c) {
-    const std::string key = Upper(Trimmed(h.Titles[c]));
+    const std::string key = Upper(std::string(Trimmed(h.Titles[c])));
     if (key == "SF" || key == "SH" || key == "IB" || key == "HBP") h.Widths[c] = 0;
   }
 }

@@ -7,6 +7,7 @@
 
 #include "game/state.h"
 #include "narration/state.h"
+#include "platform/text_helpers.h"
 #include "store/file_layer.h"
 #include "store/file_names.h"
 #include "store/league/team_numbers.h"
@@ -45,8 +46,7 @@ std::optional<std::pair<std::filesystem::path, std::uint64_t>> Picture(const std
 // Uniforms and the manager's photo: a name of 6 characters or more, not
 // beginning with a blank, with a picture ending, of 50 bytes or more.
 std::filesystem::path ProfilePicture(const std::filesystem::path& folder, std::string_view stored) {
-  std::string name(stored);
-  while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.pop_back();
+  const std::string name(platform::RightTrimmedText(stored));
   if (name.size() < 6 || name[0] == ' ') return {};
   if (!EndsIn(name, {".JPG", "JPEG", ".GIF", ".BMP", ".WMF"})) return {};
   const auto file = Picture(folder, name);

@@ -15,6 +15,7 @@
 #include "gamescreen/windows/game_done_quick_box.h"
 #include "gamescreen/windows/game_done_window.h"
 #include "platform/qt_modal.h"
+#include "platform/text_helpers.h"
 #include "postgame/game_done_flags.h"
 #include "postgame/state.h"
 #include "reports/state.h"
@@ -91,11 +92,7 @@ QPushButton* Button(const QWidget* window, const char* name) {
   return button;
 }
 
-std::string Trimmed(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  while (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  return text;
-}
+using platform::Trimmed;
 
 // A demo game of two computer sides played headless to its last out; the
 // game's end is then shown on screen.
@@ -125,7 +122,7 @@ class GameOverWindowsTest : public test::DataTreeTest {
     std::vector<std::string> rows;
     for (int row = 1; row <= 40; ++row) {
       const auto* label = window->findChild<QLabel*>(QString("StatLabel(%1)").arg(row));
-      if (label != nullptr && label->isVisible()) rows.push_back(Trimmed(label->text().toStdString()));
+      if (label != nullptr && label->isVisible()) rows.emplace_back(Trimmed(label->text().toStdString()));
     }
     return rows;
   }
@@ -209,7 +206,7 @@ TEST_F(GameOverWindowsTest, TheScoreBoxThenTheGameDoneWindowWhoseBoxScoreOpensTh
   ASSERT_GE(reportRows.size(), 10u);
   EXPECT_EQ(reportRows[0], "");
   const std::string box = test::ReadRaw(store::Folders().LeagueFolder / "ZVQ.txt");
-  const std::string firstLine = Trimmed(box.substr(0, box.find("\r\n")));
+  const std::string firstLine(Trimmed(box.substr(0, box.find("\r\n"))));
   EXPECT_EQ(reportRows[1], firstLine);
   bool lineScore = false;
   for (const std::string& row : reportRows) lineScore = lineScore || row.find(City(1)) != std::string::npos;

@@ -7,6 +7,7 @@
 #include "game/parts/player_names.h"
 #include "game/state.h"
 #include "narration/side_names.h"
+#include "platform/text_helpers.h"
 
 namespace zephra::engine {
 
@@ -15,12 +16,7 @@ namespace {
 constexpr int kVisitors = 1;
 constexpr int kHome = 2;
 
-bool OneOf(game::ResultCode r, std::initializer_list<game::ResultCode> codes) {
-  for (const game::ResultCode code : codes) {
-    if (code == r) return true;
-  }
-  return false;
-}
+using platform::OneOf;
 
 // A number with one blank in front: " 3".
 game::FixedLine<8> Spaced(int value) {

@@ -4,16 +4,14 @@
 #include "game/helpers/matchup_players.h"
 #include "game/parts/number_text.h"
 #include "game/state.h"
+#include "platform/text_helpers.h"
 #include "store/league/league_tables.h"
 
 namespace zephra::engine {
 
 namespace {
 
-std::string_view RightTrimmed(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
+using platform::RightTrimmed;
 
 bool NoRunnerOn(const game::GameCounts& c, int base) { return c.RunnerOnBase[base] == 0; }
 
