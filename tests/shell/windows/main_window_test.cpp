@@ -2,13 +2,17 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "game/state.h"
+#include "gamescreen/windows/game_setup_window.h"
+#include "platform/qt_modal.h"
 #include "shell/main_window.h"
 #include "shell/run_state_marker.h"
 #include "shell/state.h"
@@ -123,6 +127,35 @@ TEST_F(MainWindowTest, EscAndTheExitMenuEndTheProgram) {
   QTest::mouseClick(window.findChild<QAbstractButton*>("MainCommand(16)"), Qt::LeftButton);
   EXPECT_EQ(ended, 3);
   EXPECT_EQ(Marker(), "\"Closed\"\r\n");
+}
+
+// Setup > "Game Preferences" and the bar's "Setup" open the preferences
+// modally with no game loaded: their OK button reads "Ok".
+TEST_F(MainWindowTest, GamePreferencesOpenWithNoGameLoaded) {
+  BBMAIN window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const auto open = [&](const std::function<void()>& route) {
+    game::Game().GameInProgress = true;
+    game::Game().GameUnderWay = true;
+    QString ok;
+    bool modal = false;
+    platform::ActOnNextModal([&](QWidget* shown) {
+      ASSERT_NE(qobject_cast<gamescreen::BBGAMESETUP*>(shown), nullptr);
+      modal = shown->isModal();
+      ok = shown->findChild<QPushButton*>("Command1")->text();
+      shown->findChild<QPushButton*>("Command1")->click();
+      EXPECT_FALSE(shown->isVisible());
+    });
+    route();
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(ok, "Ok");
+    EXPECT_FALSE(game::Game().GameInProgress);
+    EXPECT_FALSE(game::Game().GameUnderWay);
+  };
+  open([&] { window.findChild<QAction*>("GAMEPREFERENCESMENU")->trigger(); });
+  open([&] { QTest::mouseClick(window.findChild<QAbstractButton*>("MainCommand(14)"), Qt::LeftButton); });
+  EXPECT_TRUE(dialogs_.shown.empty());
 }
 
 }  // namespace
