@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -127,6 +128,23 @@ TEST_F(MainWindowTest, EscAndTheExitMenuEndTheProgram) {
   QTest::mouseClick(window.findChild<QAbstractButton*>("MainCommand(16)"), Qt::LeftButton);
   EXPECT_EQ(ended, 3);
   EXPECT_EQ(Marker(), "\"Closed\"\r\n");
+}
+
+// Every caption of the bar shows whole, at the window's own size and on a
+// screen of 1024 by 768.
+TEST_F(MainWindowTest, TheBarCaptionsShowWhole) {
+  BBMAIN window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (const QSize size : {window.size(), QSize(1024, 768)}) {
+    window.resize(size);
+    QApplication::processEvents();
+    for (int i = 0; i <= 16; ++i) {
+      auto* button = window.findChild<QAbstractButton*>(QString("MainCommand(%1)").arg(i));
+      EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + 4, button->width())
+          << button->text().toStdString() << " at " << size.width();
+    }
+  }
 }
 
 // Setup > "Game Preferences" and the bar's "Setup" open the preferences
