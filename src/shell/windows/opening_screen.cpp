@@ -187,8 +187,8 @@ void OpeningScreen::Show(const OpeningPaint& paint) {
   currentLabel_->setToolTip(platform::ToQString(paint.CurrentLabelTip));
   currentLabel_->adjustSize();
   currentLabel_->show();
-  playerDirLabel_->setText(platform::ToQString(paint.PlayerDirLabel));
-  playerDirLabel_->adjustSize();
+  playerDirText_ = platform::ToQString(paint.PlayerDirLabel);
+  playerDirLabel_->setToolTip(playerDirText_.trimmed());
   playerDirLabel_->show();
   copyrightLabel_->setText(platform::ToQString(paint.CopyrightLabel));
   copyrightLabel_->adjustSize();
