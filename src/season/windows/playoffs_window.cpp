@@ -245,7 +245,8 @@ BBPLAYOFFS::BBPLAYOFFS(QWidget* parent) : QDialog(parent) {
   }
   detailLayout->addWidget(schedule);
   PlayoffFrame->hide();
-  resize(1100, 720);
+  // Whole on a screen of 1024 by 768, frame and all.
+  resize(1000, 720);
 }
 
 void BBPLAYOFFS::showEvent(QShowEvent* event) {

@@ -88,8 +88,15 @@ TEST_F(PlayoffsWindowTest, APlayedGameWithoutABoxSaysSo) {
   EXPECT_EQ(dialogs_.shown.back().text, "Box file is not available!");
 }
 
-// The whole bracket and its commands fit a screen 1,024 pixels wide.
+// The whole bracket and its commands fit a screen 1,024 pixels wide, and
+// the window opens at a size such a screen shows whole.
 TEST_F(PlayoffsWindowTest, TheWindowFitsAScreenOf1024) {
+  BBPLAYOFFS opened;
+  opened.show();
+  QApplication::processEvents();
+  EXPECT_LE(opened.width(), 1024);
+  EXPECT_LE(opened.height(), 740);
+  opened.hide();
   window_->resize(1024, 700);
   QApplication::processEvents();
   EXPECT_LE(window_->width(), 1024);
