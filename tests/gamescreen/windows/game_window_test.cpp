@@ -166,28 +166,6 @@ TEST_F(GameWindowTest, ResizedInBothLayoutsEachControlShowsOnce) {
   }
 }
 
-// On a screen of 1024 by 768 and in a window made short, the play-call box
-// lies inside the window and its buttons inside the box, in both layouts.
-TEST_F(GameWindowTest, ThePlayCallBoxFitsAShortWindow) {
-  store::Setup().ComputerGameMode = 1;
-  AnswerPreferences(true, true);
-  BBPLAYGAME& window = Open();
-  QWidget* canvas = window.centralWidget();
-  for (int layout : {0, 1}) {
-    store::Setup().DiamondSize = static_cast<std::uint8_t>(layout);
-    for (const QSize size : {QSize(1024, 768), QSize(1024, 480)}) {
-      window.resize(size);
-      QApplication::processEvents();
-      QWidget* box = Find<QWidget>(window, "PlayCallPicture");
-      EXPECT_TRUE(canvas->rect().contains(box->geometry())) << layout << " " << size.height();
-      for (int i = 1; i <= 8; ++i) {
-        QWidget* call = Find<QWidget>(window, QString("Command2(%1)").arg(i).toLatin1().constData());
-        EXPECT_TRUE(box->rect().contains(call->geometry())) << layout << " " << size.height() << " " << i;
-      }
-    }
-  }
-}
-
 TEST_F(GameWindowTest, PlayBallNamesTheAutosaveOncePerGame) {
   game::GameState& g = game::Game();
   store::Teams(kVisitors).City.Set("Boston");

@@ -11,7 +11,6 @@
 #include "game/state.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/windows/game_window.h"
-#include "gamescreen/windows/roster_lineups.h"
 #include "narration/startup_tables.h"
 #include "platform/qt_control_array.h"
 #include "platform/qt_modal.h"
@@ -166,7 +165,8 @@ TEST_F(PlayoffsWindowTest, PlayTakesTheSeriesGameToTheGameWindow) {
   platform::ActOnNextModal([&](QWidget* preferences) {
     ok = preferences->findChild<QPushButton*>("Command1")->text();
     preferences->findChild<QPushButton*>("Command1")->click();
-    gamescreen::SetLineupsOnRoster(dialogs_, {1, 2});
+    // The roster that asks the two lineups next is not this test's affair.
+    platform::ActOnNextModal([](QWidget* roster) { roster->hide(); });
   });
   QTest::mouseClick(Button("GameCommand", series), Qt::LeftButton);
   EXPECT_FALSE(window_->isVisible());

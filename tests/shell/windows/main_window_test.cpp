@@ -154,7 +154,6 @@ TEST_F(MainWindowTest, GamePreferencesOpenWithNoGameLoaded) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   const auto open = [&](const std::function<void()>& route) {
-    game::Game().GameInProgress = true;
     game::Game().GameUnderWay = true;
     QString ok;
     bool modal = false;
