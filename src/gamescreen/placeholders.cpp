@@ -39,8 +39,6 @@ void PlayWalkUpMusic() {}  // the batter's walk-up music
 void SetPlayerPhotoFolder() {}  // the photo folder of the league's season
 void ApplyTeamFont() {}  // the team's font on its labels
 
-void SCORESHEETMENU_Click() {}  // the game's score sheet
-void BOXSCOREMENU_Click() {}  // the game's box score
 void PlayVideoReplay() {}  // the video replay of the last play
 
 }  // namespace zephra::gamescreen

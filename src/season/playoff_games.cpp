@@ -21,6 +21,7 @@
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/league/playoffs.h"
+#include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
 
@@ -98,15 +99,10 @@ void LoadSides(const store::PlayoffsRecord& b, int s, int n) {
   store::League().PlayoffsLoadSuspended = false;
 }
 
-}  // namespace
-
-bool SeriesPlayable(int series) {
-  const SeriesState state = StateOf(CurrentPlayoffs(), series);
-  return state == SeriesState::Ready || state == SeriesState::InProgress;
-}
-
-PlayoffGameResult AutoPlayPlayoffGame() {
-  const int s = game::Run().PlayoffSeriesIndex;
+// The common start of a series' next game: its date checked and set, the
+// refusals, the playoff flags, both sides loaded and managed by `managers`
+// (a computer game plays without the screen), the home side's park.
+PlayoffGameResult ReadyNextGame(int s, game::ManagerType managers) {
   if (s < 1 || s > kFinal) return PlayoffGameResult::Refused;
   store::PlayoffsRecord& b = CurrentPlayoffs();
   const int played = b.SeriesWinsA[s] + b.SeriesWinsB[s];
@@ -129,17 +125,35 @@ PlayoffGameResult AutoPlayPlayoffGame() {
     return PlayoffGameResult::SeriesOver;
   }
   game::GameState& g = game::Game();
+  const bool byComputer = managers == game::ManagerType::Computer;
   SetPlayoffFlags(s, played);
   engine::InitializeGame();
-  g.PlayWithoutScreen = true;
+  g.PlayWithoutScreen = byComputer;
   LoadSides(b, s, n);
   engine::InitializeGame();
   // The game start keeps only the date, the kind and the day or night of
   // what was set before it.
   SetPlayoffFlags(s, played);
   g.Records.CurrentYear = store::Teams(1).Season;
-  g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Computer;
+  g.SideManagerType[1] = g.SideManagerType[2] = managers;
+  // A game on the screen takes the preferences as they now stand.
+  if (!byComputer) store::LoadSetupFile();
   store::Ballparks().CurrentPark = store::Teams(store::Sides().SideTeam[2]).HomePark;
+  return PlayoffGameResult::Ready;
+}
+
+}  // namespace
+
+bool SeriesPlayable(int series) {
+  const SeriesState state = StateOf(CurrentPlayoffs(), series);
+  return state == SeriesState::Ready || state == SeriesState::InProgress;
+}
+
+PlayoffGameResult AutoPlayPlayoffGame() {
+  const int s = game::Run().PlayoffSeriesIndex;
+  const PlayoffGameResult ready = ReadyNextGame(s, game::ManagerType::Computer);
+  if (ready != PlayoffGameResult::Ready) return ready;
+  game::GameState& g = game::Game();
   engine::SetGameWeather();
   manager::SetGameLineups();
   MarkStartersPositions();
@@ -158,6 +172,13 @@ PlayoffGameResult AutoPlayPlayoffGame() {
     return PlayoffGameResult::Stopped;
   }
   return PlayoffGameResult::Played;
+}
+
+PlayoffGameResult ReadyHumanPlayoffGame(int series) {
+  game::RunFlags& season = game::Run();
+  season.PlayoffQuickPlay = false;
+  season.PlayoffSeriesIndex = series;
+  return ReadyNextGame(series, game::ManagerType::Human);
 }
 
 void AutoPlayCommand(int series) {

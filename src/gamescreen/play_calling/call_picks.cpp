@@ -204,8 +204,7 @@ ListKeyAction PlayListKey(char key) {
       SitAllCommandChosen();
       break;
     case 'P':
-      SCORESHEETMENU_Click();
-      break;
+      return ListKeyAction::ScoreSheet;
     case 'V':
       if (GameScreen().Get("VideoReplayCommand").Enabled) PlayVideoReplay();
       break;
@@ -215,8 +214,7 @@ ListKeyAction PlayListKey(char key) {
     case 'G':
       return ListKeyAction::OpenPreferences;
     case 'B':
-      BOXSCOREMENU_Click();
-      break;
+      return ListKeyAction::BoxScore;
     case 'C':
     case ' ':
       if (g.IsInternetHost || g.IsInternetClient) {

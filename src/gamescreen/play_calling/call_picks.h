@@ -14,8 +14,9 @@ void QuickPitchHit();
 // "C": the computer manager makes the awaited call, once.
 void ComputerCall();
 
-// What a key of the play list asks of the window besides the calls.
-enum class ListKeyAction { None, OpenPreferences };
+// What a key of the play list asks of the window besides the calls: the
+// game preferences ("G"), the score sheet ("P"), the box score ("B").
+enum class ListKeyAction { None, OpenPreferences, ScoreSheet, BoxScore };
 ListKeyAction PlayListKey(char key);
 
 }  // namespace zephra::gamescreen

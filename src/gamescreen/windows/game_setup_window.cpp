@@ -25,13 +25,16 @@
 #include "gamescreen/preference_rules.h"
 #include "gamescreen/preference_windows.h"
 #include "gamescreen/team_logo.h"
+#include "gamescreen/screen_services.h"
 #include "gamescreen/windows/game_start_steps.h"
+#include "gamescreen/windows/openers.h"
 #include "gamescreen/windows/park_choice_frames.h"
 #include "narration/startup_tables.h"
 #include "platform/color_chooser.h"
 #include "platform/dialogs.h"
 #include "platform/qt_color_chooser.h"
 #include "platform/qt_folder_file_list.h"
+#include "platform/qt_modal.h"
 #include "platform/qt_picture_box.h"
 #include "platform/qt_text.h"
 #include "platform/system_info.h"
@@ -562,6 +565,15 @@ void BBGAMESETUP::closeEvent(QCloseEvent* event) {
 
 void BBGAMESETUP::reject() {
   if (!RefuseClose()) QDialog::reject();
+}
+
+// Outside a game: the preferences alone, over the window that opened them.
+// While they show, the scheduled-games run sees them open and stops.
+void OpenBBGAMESETUP() {
+  BBGAMESETUP setup(QApplication::activeWindow());
+  bool (*const visible)() = std::exchange(ScreenServiceTable().GameSetupVisible, [] { return true; });
+  platform::RunModal(&setup);
+  ScreenServiceTable().GameSetupVisible = visible;
 }
 
 }  // namespace zephra::gamescreen

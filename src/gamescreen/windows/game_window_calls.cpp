@@ -24,6 +24,7 @@
 #include "gamescreen/windows/call_choice_windows.h"
 #include "gamescreen/windows/game_setup_window.h"
 #include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/in_game_reports.h"
 #include "narration/play_display.h"
 #include "narration/state.h"
 #include "platform/qt_modal.h"
@@ -120,15 +121,26 @@ void BBPLAYGAME::ConnectPlayBox() {
           [](bool checked) { GameScreen().SetChecked("NoThrowCheck", checked); });
 }
 
-// The play list's keys; "G" opens the game preferences.
+// The play list's keys; "G" opens the game preferences, "P" and "B" the
+// score sheet and the box score as the Reports menu does.
 bool BBPLAYGAME::PlayListKeyPressed(QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const QString text = static_cast<QKeyEvent*>(event)->text();
   if (text.size() != 1) return false;
-  if (PlayListKey(text.at(0).toLatin1()) == ListKeyAction::OpenPreferences) {
-    store::LoadSetupFile();
-    platform::RunModal(&GameSetupWindow());
-    if (game::Game().IsInternetHost) ScreenServiceTable().SendRules();
+  switch (PlayListKey(text.at(0).toLatin1())) {
+    case ListKeyAction::OpenPreferences:
+      store::LoadSetupFile();
+      platform::RunModal(&GameSetupWindow());
+      if (game::Game().IsInternetHost) ScreenServiceTable().SendRules();
+      break;
+    case ListKeyAction::ScoreSheet:
+      ScoreSheetGame();
+      break;
+    case ListKeyAction::BoxScore:
+      GameScreenBoxView();
+      break;
+    case ListKeyAction::None:
+      break;
   }
   ApplyTable();
   return true;

@@ -16,6 +16,8 @@
 
 #include "game/run_flags.h"
 #include "game/state.h"
+#include "gamescreen/game_screen_entry.h"
+#include "gamescreen/screen_reset.h"
 #include "narration/word_lists.h"
 #include "platform/dialogs.h"
 #include "platform/qt_modal.h"
@@ -178,7 +180,7 @@ BBPLAYOFFS::BBPLAYOFFS(QWidget* parent) : QDialog(parent) {
     layout->addWidget(road, 0, 0, 1, 3);
     layout->addWidget(home, 1, 0, 1, 3);
     auto* play = GameCommand.Add(s, new QPushButton("Play", box));
-    connect(play, &QPushButton::clicked, this, [] { platform::TellNotBuilt("BBPLAYOFFS.GameCommand"); });
+    connect(play, &QPushButton::clicked, this, [this, s] { GameCommand_Click(s); });
     auto* autoButton = AutoPlayCommand.Add(s, new QPushButton("Auto", box));
     connect(autoButton, &QPushButton::clicked, this, [this, s] { AutoPlayCommand_Click(s); });
     auto* detail = BoxCommand.Add(s, new QPushButton("Detail", box));
@@ -243,7 +245,8 @@ BBPLAYOFFS::BBPLAYOFFS(QWidget* parent) : QDialog(parent) {
   }
   detailLayout->addWidget(schedule);
   PlayoffFrame->hide();
-  resize(1100, 720);
+  // Whole on a screen of 1024 by 768, frame and all.
+  resize(1000, 720);
 }
 
 void BBPLAYOFFS::showEvent(QShowEvent* event) {
@@ -480,6 +483,21 @@ void BBPLAYOFFS::closeEvent(QCloseEvent* event) {
   QDialog::closeEvent(event);
 }
 
+// The human game takes the road of every game played on the screen: this
+// window steps aside and the game window shows it, asking the preferences
+// first. The bracket takes its result when the game is posted.
+void BBPLAYOFFS::GameCommand_Click(int series) {
+  selectedSeries_ = series;
+  if (ReadyHumanPlayoffGame(series) != PlayoffGameResult::Ready) {
+    DisplayGames();
+    return;
+  }
+  hide();
+  gamescreen::ResetGameScreen();
+  gamescreen::LoadParkImage();
+  gamescreen::ShowGameScreen();
+}
+
 void BBPLAYOFFS::AutoPlayCommand_Click(int series) {
   selectedSeries_ = series;
   AutoPlayCommand(series);
@@ -516,7 +534,8 @@ void BBPLAYOFFS::QuickPlayBracketCommand_Click() {
 void OpenBBPLAYOFFS() {
   BBPLAYOFFS window;
   platform::RunModal(&window);
-  game::Game().GameInProgress = false;
+  // A series' "Play" left its game on the game window.
+  if (!game::Game().GameWindowVisible) game::Game().GameInProgress = false;
 }
 
 }  // namespace zephra::season

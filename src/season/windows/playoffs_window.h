@@ -25,6 +25,7 @@ class BBPLAYOFFS : public QDialog {
   void DisplayGames();
   void DisplayDetailBox();
   void BoxCommand_Click(int series);
+  void GameCommand_Click(int series);
   void AutoPlayCommand_Click(int series);
   void PlayoffBoxList_DblClick(int line);
   void PlayoffLeadersCommand_Click();

@@ -29,6 +29,7 @@
 #include "season/schedule_builder/schedule_flags.h"
 #include "season/schedule_builder/schedule_order.h"
 #include "season/schedule_builder/schedule_reports.h"
+#include "season/windows/openers.h"
 #include "season/windows/schedule_dialogs.h"
 #include "season/windows/scheduler_window.h"
 #include "reports/csv_save.h"

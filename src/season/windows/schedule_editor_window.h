@@ -113,8 +113,4 @@ class BBSCHEDULEFORM : public QDialog {
   QPushButton* CANCELCOMMAND = nullptr;
 };
 
-// Opens the schedule editor modally over `parent`; the scheduled-games
-// window's and the developer tools' openers call it.
-void ShowScheduleEditor(QWidget* parent);
-
 }  // namespace zephra::season

@@ -19,9 +19,10 @@ BarHover::BarHover(std::vector<QAbstractButton*> buttons, QObject* parent)
 void BarHover::Paint(QAbstractButton* button, bool hovered) const {
   // The bar's buttons are check boxes drawn as plain buttons: no indicator
   // takes room from the caption.
-  button->setStyleSheet(QString("QAbstractButton { background: %1; color: %2; spacing: 0px; padding: 0px 2px; } "
+  button->setStyleSheet(QString("QAbstractButton { background: %1; color: %2; spacing: 0px; padding: 0px %3px; } "
                                 "QCheckBox::indicator { width: 0px; height: 0px; }")
-                            .arg(hovered ? QString("white") : colour_, hovered ? colour_ : QString("white")));
+                            .arg(hovered ? QString("white") : colour_, hovered ? colour_ : QString("white"))
+                            .arg(kBarPadding));
   button->setProperty("hovered", hovered);
 }
 

@@ -8,6 +8,9 @@ class QAbstractButton;
 
 namespace zephra::shell {
 
+// The room each side of a bar button's caption, in pixels.
+inline constexpr int kBarPadding = 2;
+
 // The button bar's hover colours: the button under the mouse turns white
 // with text in the bar's colour, the others keep the bar's colour with
 // white text; leaving a button gives every button the bar's colours back.

@@ -67,7 +67,7 @@ void EraClick() {
 }
 
 void ScheduleClick() {
-  if (ScheduleEditAccepted()) OpenBBSCHEDULEFORM();
+  if (ScheduleEditAccepted()) season::ShowScheduleEditor(QApplication::activeWindow());
 }
 
 void PlayerRatingsDefaultsClick() {

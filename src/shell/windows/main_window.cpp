@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string_view>
@@ -33,6 +34,8 @@ namespace {
 
 constexpr double kTwipsPerPixel = 15;
 constexpr int kBarButtonHeight = 24;
+// The bar's captions shrink no further than this.
+constexpr double kSmallestBarPoints = 6;
 
 // An opener, or nothing for an entry without an operation here.
 void Run(WindowOpener open) {
@@ -197,7 +200,23 @@ void BBMAIN::LayOut() {
                                  static_cast<int>(place.Width / kTwipsPerPixel), kBarButtonHeight);
     bottom = mainCommand_[i]->geometry().bottom();
   }
+  FitBarCaptions();
   opening_->setGeometry(0, bottom + 1, canvas_->width(), canvas_->height() - bottom - 1);
+}
+
+// The buttons share one font, the largest up to the program's own in which
+// every caption shows whole within its button's padding.
+void BBMAIN::FitBarCaptions() {
+  QFont font = QApplication::font();
+  for (double points = font.pointSizeF(); points > kSmallestBarPoints; points -= 0.5) {
+    font.setPointSizeF(points);
+    const QFontMetrics metrics(font);
+    const bool whole = std::ranges::all_of(mainCommand_, [&metrics](const QAbstractButton* button) {
+      return metrics.horizontalAdvance(button->text()) + 2 * kBarPadding <= button->width();
+    });
+    if (whole) break;
+  }
+  for (QAbstractButton* button : mainCommand_) button->setFont(font);
 }
 
 OpeningSize BBMAIN::OpeningScreenSize() const { return opening_->LeftHalfSize(); }

@@ -53,6 +53,7 @@ class BBMAIN : public QMainWindow, public MainWindowPort {
   void BuildButtonBar();
   void BuildHiddenCommands();
   void LayOut();
+  void FitBarCaptions();
   QAction* MenuAction(std::string_view control);
 
   QWidget* canvas_;

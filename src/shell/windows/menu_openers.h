@@ -7,7 +7,6 @@ namespace zephra::shell {
 void OpenBBMODIFYTEAMINFO();
 void OpenBBMANAGERform();
 void OpenBBERAFORM();
-void OpenBBSCHEDULEFORM();
 void OpenBBEditRecords();
 void OpenBBDEFAULTRATINGSFORM();
 void OpenBBDEFAULTMANAGERS();

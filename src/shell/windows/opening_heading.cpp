@@ -79,6 +79,11 @@ void OpeningScreen::LayOutHeading() {
   const int logoSize = frame.height();
   leagueLogos_[0]->setGeometry(frame.right() + 1 + Px(80), frame.top(), logoSize, logoSize);
   leagueLogos_[1]->setGeometry(frame.left() - Px(80) - logoSize, frame.top(), logoSize, logoSize);
+  // The league folder's text stops short of the league logo left of the
+  // maker's: a long one loses its middle and shows whole as its tip.
+  const int room = std::max(0, leagueLogos_[1]->x() - Px(80) - playerDirLabel_->x());
+  playerDirLabel_->setText(playerDirLabel_->fontMetrics().elidedText(playerDirText_, Qt::ElideMiddle, room));
+  playerDirLabel_->adjustSize();
   // Beside the league logos rather than under them.
   userCreatedLabel_->move(leagueLogos_[0]->geometry().right() + 1 + Px(100),
                           frame.bottom() + 1 - userCreatedLabel_->height());

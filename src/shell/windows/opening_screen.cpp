@@ -211,8 +211,8 @@ void OpeningScreen::ShowLeague(const OpeningPaint& paint) {
   currentLabel_->setToolTip(platform::ToQString(paint.CurrentLabelTip));
   currentLabel_->adjustSize();
   currentLabel_->show();
-  playerDirLabel_->setText(platform::ToQString(paint.PlayerDirLabel));
-  playerDirLabel_->adjustSize();
+  playerDirText_ = platform::ToQString(paint.PlayerDirLabel);
+  playerDirLabel_->setToolTip(playerDirText_.trimmed());
   playerDirLabel_->show();
   ShowHeading(paint);
   LayOut();

@@ -76,6 +76,7 @@ class OpeningScreen : public QWidget {
   QLabel* leadersCaption_;
   QLabel* noTeamsLabel_;
   QLabel* playerDirLabel_;
+  QString playerDirText_;  // the league folder's whole text
   QLabel* copyrightLabel_;
   QLabel* oqsImage_;
   std::array<QLabel*, 2> legacyLabels_{};

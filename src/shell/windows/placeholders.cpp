@@ -10,7 +10,6 @@ void ReportsSubPlayersClick(int) { platform::TellNotBuilt("The Players report");
 void OpenBBMODIFYTEAMINFO() { platform::TellNotBuilt("BBMODIFYTEAMINFO"); }
 void OpenBBMANAGERform() { platform::TellNotBuilt("BBMANAGERform"); }
 void OpenBBERAFORM() { platform::TellNotBuilt("BBERAFORM"); }
-void OpenBBSCHEDULEFORM() { platform::TellNotBuilt("BBSCHEDULEFORM"); }
 void OpenBBEditRecords() { platform::TellNotBuilt("BBEditRecords"); }
 void OpenBBDEFAULTRATINGSFORM() { platform::TellNotBuilt("BBDEFAULTRATINGSFORM"); }
 void OpenBBDEFAULTMANAGERS() { platform::TellNotBuilt("BBDEFAULTMANAGERS"); }

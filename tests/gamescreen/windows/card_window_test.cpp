@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -140,6 +141,35 @@ TEST_F(CardWindowTest, TheBoxShowsTheGameSoFarButNothingAtItsFirstMoment) {
   window.GameScreenBoxView();
   EXPECT_EQ(reports.shown, 1);
   EXPECT_FALSE(window.findChild<QWidget*>("BoxPicture")->isVisible());
+}
+
+// The play list's "P" and "B" keys reach the score sheet and the box score
+// as the Reports menu's "Score Sheet" and "Box" do.
+TEST_F(CardWindowTest, ThePlayListKeysShowTheScoreSheetAndTheBox) {
+  BBPLAYGAME& window = Drawn();
+  ShownReports reports;
+  auto* list = window.findChild<QListWidget*>("PLAYlist");
+  ASSERT_NE(list, nullptr);
+  auto* panel = window.findChild<QLabel*>("BoxPicture");
+  window.findChild<QAction*>("SCORESHEETMENU")->trigger();
+  ASSERT_TRUE(panel->isVisible());
+  const QString sheet = panel->text();
+  EXPECT_FALSE(sheet.trimmed().isEmpty());
+  QTest::mouseClick(window.findChild<QPushButton*>("HideBoxPictureCommand"), Qt::LeftButton);
+  ASSERT_FALSE(panel->isVisible());
+
+  QTest::keyClick(list, Qt::Key_P);
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_EQ(panel->text(), sheet);
+  EXPECT_EQ(reports.shown, 0);
+
+  QTest::keyClick(list, Qt::Key_B);
+  EXPECT_FALSE(panel->isVisible());
+  ASSERT_EQ(reports.shown, 1);
+  EXPECT_EQ(reports.kind, "BOX");
+  window.findChild<QAction*>("BOXSCOREMENU")->trigger();
+  ASSERT_EQ(reports.shown, 2);
+  EXPECT_EQ(reports.kind, "BOX");
 }
 
 }  // namespace

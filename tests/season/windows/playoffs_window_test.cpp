@@ -7,12 +7,21 @@
 
 #include <string>
 
+#include "game/run_flags.h"
+#include "game/state.h"
+#include "gamescreen/screen_state.h"
+#include "gamescreen/windows/game_window.h"
+#include "narration/startup_tables.h"
 #include "platform/qt_control_array.h"
+#include "platform/qt_modal.h"
 #include "season/playoff_bracket.h"
 #include "season/state.h"
 #include "season/tiny_season_test.h"
 #include "season/windows/playoffs_window.h"
+#include "store/eras_parks/park_tables.h"
+#include "store/league/league_teams.h"
 #include "store/random.h"
+#include "store/sides.h"
 #include "support/fixed_clock.h"
 
 namespace zephra::season {
@@ -78,8 +87,15 @@ TEST_F(PlayoffsWindowTest, APlayedGameWithoutABoxSaysSo) {
   EXPECT_EQ(dialogs_.shown.back().text, "Box file is not available!");
 }
 
-// The whole bracket and its commands fit a screen 1,024 pixels wide.
+// The whole bracket and its commands fit a screen 1,024 pixels wide, and
+// the window opens at a size such a screen shows whole.
 TEST_F(PlayoffsWindowTest, TheWindowFitsAScreenOf1024) {
+  BBPLAYOFFS opened;
+  opened.show();
+  QApplication::processEvents();
+  EXPECT_LE(opened.width(), 1024);
+  EXPECT_LE(opened.height(), 740);
+  opened.hide();
   window_->resize(1024, 700);
   QApplication::processEvents();
   EXPECT_LE(window_->width(), 1024);
@@ -133,6 +149,44 @@ TEST_F(PlayoffsWindowTest, TheDetailFrameDateListsChangeThePlannedDates) {
   choose(night, 1);
   EXPECT_EQ(b.NightGame[13 + game2], 1);
   EXPECT_EQ(b.NightGame[14 + game2], otherNight);
+}
+
+// "Play" of a series takes its next game to the game window as every game
+// on the screen goes: the playoffs window steps aside, the preferences ask
+// first ("Play!"), and both sides are managed by hand.
+TEST_F(PlayoffsWindowTest, PlayTakesTheSeriesGameToTheGameWindow) {
+  gamescreen::ResetScreenState();
+  gamescreen::InstallGameWindowEntry();
+  narration::LoadNameTables();
+  const store::PlayoffsRecord& b = CurrentPlayoffs();
+  const int series = 13;
+  ASSERT_TRUE(Button("GameCommand", series)->isEnabled());
+  QString ok;
+  platform::ActOnNextModal([&](QWidget* preferences) {
+    ok = preferences->findChild<QPushButton*>("Command1")->text();
+    preferences->findChild<QPushButton*>("Command1")->click();
+    // The roster that asks the two lineups next is not this test's affair.
+    platform::ActOnNextModal([](QWidget* roster) { roster->hide(); });
+  });
+  QTest::mouseClick(Button("GameCommand", series), Qt::LeftButton);
+  EXPECT_FALSE(window_->isVisible());
+  gamescreen::BBPLAYGAME* game = gamescreen::BBPLAYGAME::Instance();
+  ASSERT_NE(game, nullptr);
+  EXPECT_TRUE(game->isVisible());
+  game->Activate();
+  EXPECT_EQ(ok, "Play!");
+  const game::GameState& g = game::Game();
+  EXPECT_TRUE(g.PlayoffGame);
+  EXPECT_TRUE(g.GameInProgress);
+  EXPECT_FALSE(g.PlayWithoutScreen);
+  EXPECT_EQ(game::Run().PlayoffSeriesIndex, series);
+  EXPECT_EQ(g.SideManagerType[1], game::ManagerType::Human);
+  EXPECT_EQ(g.SideManagerType[2], game::ManagerType::Human);
+  // Game 1 is the home team's.
+  EXPECT_EQ(store::Sides().SideTeam[1], b.SeriesTeamB[series]);
+  EXPECT_EQ(store::Sides().SideTeam[2], b.SeriesTeamA[series]);
+  EXPECT_EQ(store::Ballparks().CurrentPark, store::Teams(b.SeriesTeamA[series]).HomePark);
+  delete game;
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "game/state.h"
+#include "gamescreen/windows/game_setup_window.h"
+#include "platform/qt_modal.h"
 #include "shell/main_window.h"
 #include "shell/run_state_marker.h"
 #include "shell/state.h"
@@ -123,6 +128,51 @@ TEST_F(MainWindowTest, EscAndTheExitMenuEndTheProgram) {
   QTest::mouseClick(window.findChild<QAbstractButton*>("MainCommand(16)"), Qt::LeftButton);
   EXPECT_EQ(ended, 3);
   EXPECT_EQ(Marker(), "\"Closed\"\r\n");
+}
+
+// Every caption of the bar shows whole, at the window's own size and on a
+// screen of 1024 by 768.
+TEST_F(MainWindowTest, TheBarCaptionsShowWhole) {
+  BBMAIN window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (const QSize size : {window.size(), QSize(1024, 768)}) {
+    window.resize(size);
+    QApplication::processEvents();
+    for (int i = 0; i <= 16; ++i) {
+      auto* button = window.findChild<QAbstractButton*>(QString("MainCommand(%1)").arg(i));
+      EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + 4, button->width())
+          << button->text().toStdString() << " at " << size.width();
+    }
+  }
+}
+
+// Setup > "Game Preferences" and the bar's "Setup" open the preferences
+// modally with no game loaded: their OK button reads "Ok".
+TEST_F(MainWindowTest, GamePreferencesOpenWithNoGameLoaded) {
+  BBMAIN window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const auto open = [&](const std::function<void()>& route) {
+    game::Game().GameUnderWay = true;
+    QString ok;
+    bool modal = false;
+    platform::ActOnNextModal([&](QWidget* shown) {
+      ASSERT_NE(qobject_cast<gamescreen::BBGAMESETUP*>(shown), nullptr);
+      modal = shown->isModal();
+      ok = shown->findChild<QPushButton*>("Command1")->text();
+      shown->findChild<QPushButton*>("Command1")->click();
+      EXPECT_FALSE(shown->isVisible());
+    });
+    route();
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(ok, "Ok");
+    EXPECT_FALSE(game::Game().GameInProgress);
+    EXPECT_FALSE(game::Game().GameUnderWay);
+  };
+  open([&] { window.findChild<QAction*>("GAMEPREFERENCESMENU")->trigger(); });
+  open([&] { QTest::mouseClick(window.findChild<QAbstractButton*>("MainCommand(14)"), Qt::LeftButton); });
+  EXPECT_TRUE(dialogs_.shown.empty());
 }
 
 }  // namespace

@@ -350,6 +350,27 @@ TEST_F(OpeningScreenTest, BadgesFramesAndTheBracketButtonFollowTheLeague) {
   EXPECT_FALSE(legacyRight->isVisible());
 }
 
+// A league in a folder of a long name: its text stops short of the league
+// logo left of the maker's, and shows whole as its tip.
+TEST_F(OpeningScreenTest, ALongLeagueFolderStaysClearOfTheMakersLogo) {
+  const fs::path longFolder = DataRoot() / "Seasons" / std::string(120, 'L');
+  fs::create_directories(longFolder);
+  fs::copy(demo_, longFolder, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+  store::DataTree().RecentLeagues[1] = longFolder.string() + "/";
+  store::SaveRecentLeagues();
+  BBMAIN window;
+  for (const QSize size : {QSize(960, 720), QSize(1024, 768)}) {
+    Open(window, size.width(), size.height());
+    auto* folder = Named<QLabel>(window, "PlayerDirLabel");
+    ASSERT_TRUE(folder->isVisible());
+    EXPECT_NE(folder->toolTip().toStdString().find(std::string(120, 'L')), std::string::npos);
+    const QRect text = folder->geometry();
+    for (const char* other : {"LeagueLogoImage(1)", "MainMenuShape(1)", "OQSImage", "CopyrightLabel"}) {
+      EXPECT_FALSE(text.intersects(Named<QWidget>(window, other)->geometry())) << other << " at " << size.width();
+    }
+  }
+}
+
 TEST_F(OpeningScreenTest, TheChosenStartScreenOpensAfterTheFirstPaintOnly) {
   store::LoadSetupFile();
   store::Setup().StartupScreenChoice = 7;  // the season chooser

@@ -1,0 +1,140 @@
+#include "platform/windows_to_build.h"
+
+#include <array>
+
+namespace zephra::platform {
+
+namespace {
+
+constexpr std::array kWindowsToBuild{
+    // 11 game screen: the custom sound effects.
+    WindowToBuild{"BbSoundCustom", 11},
+    // 16 report viewer: the game recaps.
+    WindowToBuild{"BbGameRecaps", 16},
+    // 17 ratings: the default-rating generator.
+    WindowToBuild{"BBDEFAULTRATINGSFORM", 17},
+    // 18 league operations.
+    WindowToBuild{"BbGeneralManagerDashboard", 18},
+    WindowToBuild{"BBDRAFT", 18},
+    WindowToBuild{"BBDRAFTORDER", 18},
+    WindowToBuild{"BBDRAFTGENERALMANAGERS", 18},
+    WindowToBuild{"BBDraftEligibility", 18},
+    WindowToBuild{"BbDeleteBulkFreeAgents", 18},
+    WindowToBuild{"BBLEAGUERESETTOOLS", 18},
+    WindowToBuild{"BBLegacyLeague", 18},
+    WindowToBuild{"BBMODEL", 18},
+    WindowToBuild{"BBCreateAllStarTeams", 18},
+    WindowToBuild{"BBTransactions", 18},
+    WindowToBuild{"BBTRADEPLAYER", 18},
+    WindowToBuild{"BBImportPlayer", 18},
+    WindowToBuild{"BBMoveMultiplePlayers", 18},
+    WindowToBuild{"BBblankLeague", 18},
+    WindowToBuild{"BBCreateNewBlankTeams", 18},
+    WindowToBuild{"BBCreateNewDraftLeague", 18},
+    WindowToBuild{"BBDeleteLeagueFolders", 18},
+    // 19 player card.
+    WindowToBuild{"BBPLAYER", 19},
+    WindowToBuild{"BBPLAYERSEARCH", 19},
+    // 20 manager dialogs and profiles.
+    WindowToBuild{"BBQuickPinchHitter", 20},
+    WindowToBuild{"BBQuickPinchRunner", 20},
+    WindowToBuild{"BBQUICKBULLPEN", 20},
+    WindowToBuild{"BBQUICKFIELDER", 20},
+    WindowToBuild{"BBMANAGERform", 20},
+    WindowToBuild{"BBDEFAULTMANAGERS", 20},
+    // 21 leader boards.
+    WindowToBuild{"BBleaderboard", 21},
+    WindowToBuild{"BBLeadersByDate", 21},
+    // 22 presentation: the narrator's translations.
+    WindowToBuild{"BBTranslationEditor", 22},
+    // 23 team and league reports.
+    WindowToBuild{"BBTEAMREPORTS", 23},
+    WindowToBuild{"BBLEAGUEreports", 23},
+    WindowToBuild{"BBCREATEWEBSITE", 23},
+    WindowToBuild{"BBQuickLeagueReport", 23},
+    WindowToBuild{"BBEditRecords", 23},
+    WindowToBuild{"The standings reports", 23},
+    // 24 player, team and park editing.
+    WindowToBuild{"BBMODIFYTEAMINFO", 24},
+    WindowToBuild{"BBModifyPlayer", 24},
+    WindowToBuild{"BbPlayerStatEditor", 24},
+    WindowToBuild{"BBEDITGENERAL", 24},
+    WindowToBuild{"BBEDITBATTING", 24},
+    WindowToBuild{"BBEDITPITCHING", 24},
+    WindowToBuild{"BBEDITFIELDING", 24},
+    WindowToBuild{"BBEDITLEFTYBATTING", 24},
+    WindowToBuild{"BBEDITLEFTPITCHING", 24},
+    WindowToBuild{"BBEDITDISPLAY", 24},
+    WindowToBuild{"BBPHOTOS", 24},
+    WindowToBuild{"BBNicknameEdit", 24},
+    WindowToBuild{"BBERAFORM", 24},
+    WindowToBuild{"BBPARKS", 24},
+    WindowToBuild{"BBPARKALLIGN", 24},
+    WindowToBuild{"BBBALLPARKINFO", 24},
+    WindowToBuild{"BBCleanPhotos", 24},
+    WindowToBuild{"BBImportParkLayouts", 24},
+    WindowToBuild{"BBImportTeamColorsNicknamesLogos", 24},
+    WindowToBuild{"BbImportPlayerPhotoAssignments", 24},
+    // 25 encyclopedia.
+    WindowToBuild{"BBENCYCLOPEDIA", 25},
+    WindowToBuild{"BBEncyclopediaTeam", 25},
+    // 26 player database, cards and analyses.
+    WindowToBuild{"BBVIEWDATABASE", 26},
+    WindowToBuild{"BbPlayerCardsALL", 26},
+    WindowToBuild{"BBPrintPlayerCards", 26},
+    WindowToBuild{"BbRosterAnalysis", 26},
+    WindowToBuild{"BbRosterAnalysisTEAM", 26},
+    WindowToBuild{"BBBatterVsPitcherAnalysis", 26},
+    // 27 played-games archive.
+    WindowToBuild{"BBBOXSEARCH", 27},
+    WindowToBuild{"BbTeamVsTeam", 27},
+    WindowToBuild{"BbTeamVsTeamGrid", 27},
+    WindowToBuild{"BbLeagueGamesSummary", 27},
+    WindowToBuild{"BBHomeAndRoadRecordsByMonth", 27},
+    // 29 main-menu reports.
+    WindowToBuild{"BBStandingsByDate", 29},
+    WindowToBuild{"The Players report", 29},
+    WindowToBuild{"The salary report", 29},
+    WindowToBuild{"The all-star report", 29},
+    WindowToBuild{"The record book reports", 29},
+    WindowToBuild{"The injury reports", 29},
+    WindowToBuild{"The top performances reports", 29},
+    WindowToBuild{"The hitting streaks report", 29},
+    WindowToBuild{"The manager of the year report", 29},
+    WindowToBuild{"The league members directory", 29},
+    WindowToBuild{"The legacy league reports", 29},
+    // 30 internet play.
+    WindowToBuild{"BBINTERNEThost", 30},
+    WindowToBuild{"BBINTERNETclient", 30},
+    WindowToBuild{"BBINTchooseteam", 30},
+    WindowToBuild{"BBInternetChat", 30},
+    // 31 file exchange, packages and imports.
+    WindowToBuild{"BBINSTALLSEASON", 31},
+    WindowToBuild{"BBZIPLEAGUEFILES", 31},
+    WindowToBuild{"BBEXPORTGAMES", 31},
+    WindowToBuild{"BBIMPORTGAMES", 31},
+    WindowToBuild{"BBIMPORTCOACHES", 31},
+    WindowToBuild{"BbImportPlayerSpreadsheet", 31},
+    WindowToBuild{"BBModTools", 31},
+    WindowToBuild{"BBModToolCreateZips", 31},
+    WindowToBuild{"BBModToolInstallZips", 31},
+    WindowToBuild{"BBLEAGUEADDRESSBOOK", 31},
+    WindowToBuild{"BBCOPYDATABASE", 31},
+    WindowToBuild{"BBSYNCHRONIZE", 31},
+    WindowToBuild{"BBProjectionUpdate", 31},
+    // 33 developer data tools.
+    WindowToBuild{"BbOrvelsToolForm", 33},
+};
+
+}  // namespace
+
+std::span<const WindowToBuild> WindowsToBuild() { return kWindowsToBuild; }
+
+int SubsystemBuilding(std::string_view window) {
+  for (const WindowToBuild& entry : kWindowsToBuild) {
+    if (entry.Window == window) return entry.Subsystem;
+  }
+  return 0;
+}
+
+}  // namespace zephra::platform

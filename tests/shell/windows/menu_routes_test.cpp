@@ -1,0 +1,555 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "game/state.h"
+#include "gamescreen/screen_state.h"
+#include "gamescreen/windows/game_window.h"
+#include "narration/startup_tables.h"
+#include "platform/qt_modal.h"
+#include "platform/windows_to_build.h"
+#include "reports/windows/stat_report_window.h"
+#include "shell/state.h"
+#include "shell/windows/main_window.h"
+#include "store/cursors.h"
+#include "store/setup/data_folders.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
+#include "store/setup/setup_state.h"
+#include "store/setup/shipped_files.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "support/roster_hints_seen.h"
+#include "teams/windows/roster_window.h"
+
+// Every entry of the main window's menus and bar, the roster screen's menus
+// and buttons and the scheduled-games window's menus, taken the way a
+// person takes it: the action triggered, the button clicked. Each entry
+// opens its window, does its work, or tells that its window is not built
+// yet, and then only for a window of the table of windows still to build.
+namespace zephra::shell {
+namespace {
+
+enum class Does {
+  Open,    // opens the window named
+  Notice,  // "<name> is not built yet."
+  Work,    // does its work: no window of its own, no notice
+  Off,     // not offered here: the entry is disabled
+};
+
+struct Route {
+  std::string_view Window;  // the window walked
+  std::string_view Entry;   // the control's name, or "Menu > Caption" for one without
+  Does What;
+  std::string_view Name = {};  // the window opened or named by the notice
+  int Yes = 0;                 // questions answered "yes" first
+};
+
+// clang-format off
+constexpr Route kRoutes[] = {
+    {"BBMAIN", "EXHIBTIONGAME", Does::Open, "BbGameTeams2009"},
+    {"BBMAIN", "LeagueGame", Does::Open, "BbGameTeams2009"},
+    {"BBMAIN", "SCHEDULEDGAME", Does::Open, "BBAUTOPLAY"},
+    {"BBMAIN", "RESUMEGAME", Does::Open, "BBRESUMEGAME"},
+    {"BBMAIN", "PLAYOFFGAMEMENU", Does::Open, "BBPLAYOFFS"},
+    {"BBMAIN", "ModifyTeamsMenu", Does::Notice, "BBMODIFYTEAMINFO"},
+    {"BBMAIN", "ModifyTeams", Does::Open, "BBROSTER"},
+    {"BBMAIN", "MANAGERSMENU", Does::Notice, "BBMANAGERform"},
+    {"BBMAIN", "LEAGUERESETTOOLS", Does::Notice, "BBLEAGUERESETTOOLS"},
+    {"BBMAIN", "RULESMENU", Does::Open, "BBRULESFORM"},
+    {"BBMAIN", "ERAMENU", Does::Notice, "BBERAFORM", 1},
+    {"BBMAIN", "SCHEDULEMENU", Does::Open, "BBSCHEDULEFORM"},
+    {"BBMAIN", "EditLeagueRecords", Does::Notice, "BBEditRecords"},
+    {"BBMAIN", "EditAllTimeRecords", Does::Notice, "BBEditRecords"},
+    {"BBMAIN", "DEFAULTPLAYERRATINGS", Does::Notice, "BBDEFAULTRATINGSFORM"},
+    {"BBMAIN", "DEFAULTMANAGERS", Does::Notice, "BBDEFAULTMANAGERS"},
+    {"BBMAIN", "PLAYERSEARCHMENU", Does::Notice, "BBPLAYERSEARCH"},
+    {"BBMAIN", "MODELLEAGUEMENU", Does::Notice, "BBMODEL"},
+    {"BBMAIN", "CreateAllStarTeamsMenu", Does::Notice, "BBCreateAllStarTeams"},
+    {"BBMAIN", "MasterTransactions", Does::Notice, "BBTransactions"},
+    {"BBMAIN", "LEAGUEADDRESSBOOK", Does::Notice, "BBLEAGUEADDRESSBOOK"},
+    {"BBMAIN", "EditPlayerNicknamesMenu", Does::Notice, "BBNicknameEdit"},
+    {"BBMAIN", "ReportsSubPlayers(1)", Does::Notice, "The Players report"},
+    {"BBMAIN", "ReportsSubPlayers(2)", Does::Notice, "The Players report"},
+    {"BBMAIN", "ReportsSubPlayers(3)", Does::Notice, "The Players report"},
+    {"BBMAIN", "ReportsSubPlayers(4)", Does::Notice, "The Players report"},
+    {"BBMAIN", "ReportsSubPlayers(5)", Does::Notice, "The Players report"},
+    {"BBMAIN", "ReportsSubPlayers(6)", Does::Notice, "The Players report"},
+    {"BBMAIN", "ReportsSubPlayers(7)", Does::Notice, "The Players report"},
+    {"BBMAIN", "ReportsSubPlayers(8)", Does::Notice, "The Players report"},
+    {"BBMAIN", "ReportsSubPlayers(9)", Does::Notice, "The Players report"},
+    {"BBMAIN", "ReportsSubPlayers(10)", Does::Notice, "The Players report"},
+    {"BBMAIN", "ReportsSubPlayers(11)", Does::Notice, "The Players report"},
+    {"BBMAIN", "ReportsSubPlayers(12)", Does::Notice, "The Players report"},
+    {"BBMAIN", "ReportsSubPlayers(13)", Does::Notice, "The Players report"},
+    {"BBMAIN", "ReportsSubPlayers(14)", Does::Notice, "The Players report"},
+    {"BBMAIN", "ReportsSubPlayers(15)", Does::Notice, "The Players report"},
+    {"BBMAIN", "TEAMREPORTS", Does::Notice, "BBTEAMREPORTS"},
+    {"BBMAIN", "TeamCompareMenu", Does::Notice, "BBLEAGUEreports"},
+    {"BBMAIN", "TeamVersusTeamHistoryMenu", Does::Notice, "BbTeamVsTeam"},
+    {"BBMAIN", "RosterAnalysisReport", Does::Notice, "BbRosterAnalysis"},
+    {"BBMAIN", "StandingsReports", Does::Notice, "The standings reports"},
+    {"BBMAIN", "StandingsRealVsReplayMenu", Does::Notice, "The standings reports"},
+    {"BBMAIN", "StandingsReportReal", Does::Notice, "The standings reports"},
+    {"BBMAIN", "StandingsByDateReport", Does::Notice, "BBStandingsByDate"},
+    {"BBMAIN", "GameRecapsMenu", Does::Notice, "BbGameRecaps"},
+    {"BBMAIN", "BOXSEARCHMENU", Does::Notice, "BBBOXSEARCH"},
+    {"BBMAIN", "GameFilmsMenu", Does::Open, "BBGameFilms"},
+    {"BBMAIN", "HomeAndRoadRecordsByMonthMenu", Does::Notice, "BBHomeAndRoadRecordsByMonth"},
+    {"BBMAIN", "TeamVsTeam", Does::Notice, "BbTeamVsTeamGrid"},
+    {"BBMAIN", "LeagueGameReportsMenu", Does::Notice, "BbLeagueGamesSummary"},
+    {"BBMAIN", "SalaryReport", Does::Notice, "The salary report"},
+    {"BBMAIN", "AllStarLeague(1)", Does::Notice, "The all-star report"},
+    {"BBMAIN", "AllStarLeague(2)", Does::Notice, "The all-star report"},
+    {"BBMAIN", "AllStarLeague(3)", Does::Notice, "The all-star report"},
+    {"BBMAIN", "LeagueAllRecordsTop1", Does::Notice, "The record book reports"},
+    {"BBMAIN", "ALLINDIVIDUALRECORDS", Does::Notice, "The record book reports"},
+    {"BBMAIN", "BATTINGRECORDS", Does::Notice, "The record book reports"},
+    {"BBMAIN", "INDIVIDUALPITCHINGRECORDS", Does::Notice, "The record book reports"},
+    {"BBMAIN", "INDIVIDUALFIELDINGRECORDS", Does::Notice, "The record book reports"},
+    {"BBMAIN", "TeamRecordsLeague", Does::Notice, "The record book reports"},
+    {"BBMAIN", "AllTimeAllRecordsTop1", Does::Notice, "The record book reports"},
+    {"BBMAIN", "AllTimeAllRecords", Does::Notice, "The record book reports"},
+    {"BBMAIN", "AllTimeIndividualBatting", Does::Notice, "The record book reports"},
+    {"BBMAIN", "AllTimeIndividualPitching", Does::Notice, "The record book reports"},
+    {"BBMAIN", "AllTimeIndividualFielding", Does::Notice, "The record book reports"},
+    {"BBMAIN", "TeamRecordsAllTime", Does::Notice, "The record book reports"},
+    {"BBMAIN", "CurrentInjuryMenu", Does::Notice, "The injury reports"},
+    {"BBMAIN", "InjuryHistoryMenu", Does::Notice, "The injury reports"},
+    {"BBMAIN", "TopPerformancesPlayer", Does::Notice, "The top performances reports"},
+    {"BBMAIN", "TopPerformancesTeam", Does::Notice, "The top performances reports"},
+    {"BBMAIN", "HittingStreaksMenu", Does::Notice, "The hitting streaks report"},
+    {"BBMAIN", "ManagerOfTheYearMenu", Does::Notice, "The manager of the year report"},
+    {"BBMAIN", "ViewPrintLeagueDirectoryMENU", Does::Notice, "The league members directory"},
+    {"BBMAIN", "SaveAsSpreadSheetMENU", Does::Notice, "The league members directory"},
+    {"BBMAIN", "HIGHLIGHTSMENU", Does::Work},
+    {"BBMAIN", "CREATEWEBSITE", Does::Notice, "BBCREATEWEBSITE"},
+    {"BBMAIN", "NEWSMENU", Does::Open, "BBNEWS"},
+    {"BBMAIN", "BatterVsPitcherAnalysisMenu", Does::Notice, "BBBatterVsPitcherAnalysis"},
+    {"BBMAIN", "LegacyRetirementsMENU", Does::Notice, "The legacy league reports"},
+    {"BBMAIN", "LegacyRookiesMenu", Does::Notice, "The legacy league reports"},
+    {"BBMAIN", "QuickLeagueReportMenu", Does::Notice, "BBQuickLeagueReport"},
+    {"BBMAIN", "DraftPlayersMenu", Does::Notice, "BBDRAFT"},
+    {"BBMAIN", "ModifyDraftOrderMenu", Does::Notice, "BBDRAFTORDER"},
+    {"BBMAIN", "ModifyGeneralManagersMenu", Does::Notice, "BBDRAFTGENERALMANAGERS"},
+    {"BBMAIN", "SetDraftEligibilityRulesMenu", Does::Notice, "BBDraftEligibility"},
+    {"BBMAIN", "DeleteMultipleFreeAgentsMenu", Does::Notice, "BbDeleteBulkFreeAgents"},
+    {"BBMAIN", "ParkDataMenu", Does::Notice, "BBPARKS"},
+    {"BBMAIN", "ParkLayoutsMenuy", Does::Notice, "BBPARKALLIGN"},
+    {"BBMAIN", "HOSTGAME", Does::Notice, "BBINTERNEThost"},
+    {"BBMAIN", "JOINGAME", Does::Notice, "BBINTERNETclient"},
+    {"BBMAIN", "FINDIPADDRESS", Does::Work},
+    {"BBMAIN", "INTERNETDISCONNECT", Does::Work},
+    {"BBMAIN", "OpenPort1452", Does::Work},
+    {"BBMAIN", "ForwardPort1452", Does::Work},
+    {"BBMAIN", "VirtualNetworkHelpMenu", Does::Work},
+    {"BBMAIN", "ZephraForumInternetPlayTipsMENU", Does::Work},
+    {"BBMAIN", "BBMAINMENUchat", Does::Off},
+    {"BBMAIN", "GAMESETUPMENU", Does::Open, "BBSETUPFORM"},
+    {"BBMAIN", "GAMEPREFERENCESMENU", Does::Open, "BBGAMESETUP"},
+    {"BBMAIN", "BOXSCOREPREFERENCES", Does::Work},
+    {"BBMAIN", "INSTALLSEASON", Does::Notice, "BBINSTALLSEASON"},
+    {"BBMAIN", "PlayByPlay", Does::Open, "BBDESCRIPTIONS"},
+    {"BBMAIN", "CustomSoundsMenu", Does::Notice, "BbSoundCustom"},
+    {"BBMAIN", "ImportMenu(1)", Does::Notice, "BBIMPORTGAMES"},
+    {"BBMAIN", "ImportMenu(2)", Does::Notice, "BBIMPORTCOACHES"},
+    {"BBMAIN", "ImportMenu(3)", Does::Notice, "BBImportParkLayouts"},
+    {"BBMAIN", "ImportMenu(4)", Does::Notice, "BBImportTeamColorsNicknamesLogos"},
+    {"BBMAIN", "ImportMenu(5)", Does::Notice, "BbImportPlayerPhotoAssignments"},
+    {"BBMAIN", "ImportMenu(6)", Does::Work},
+    {"BBMAIN", "ImportMenu(7)", Does::Notice, "BbImportPlayerSpreadsheet"},
+    {"BBMAIN", "EXPORTGAMES", Does::Notice, "BBEXPORTGAMES"},
+    {"BBMAIN", "ExportZipLeagueFilesMenu2", Does::Notice, "BBZIPLEAGUEFILES"},
+    {"BBMAIN", "ZIPLEAGUEFILES", Does::Notice, "BBZIPLEAGUEFILES"},
+    {"BBMAIN", "CreateBlankLeague", Does::Notice, "BBblankLeague"},
+    {"BBMAIN", "CreateNewBlankTeamsMenu", Does::Work},
+    {"BBMAIN", "CreateNewDraftLeagueMenu", Does::Notice, "BBCreateNewDraftLeague"},
+    {"BBMAIN", "COPYDATABASEMENU", Does::Notice, "BBCOPYDATABASE"},
+    {"BBMAIN", "CREATEPLAYOFFDATABASE", Does::Work},
+    {"BBMAIN", "SYNCHRONIZEMENU", Does::Work},
+    {"BBMAIN", "CLEANFOLDER", Does::Work},
+    {"BBMAIN", "CleanPhotoLogoAndBallParkFolders", Does::Notice, "BBCleanPhotos"},
+    {"BBMAIN", "ClearPreviousTeamReferencesMENU", Does::Work},
+    {"BBMAIN", "DeleteLeagueFoldersMenu", Does::Notice, "BBDeleteLeagueFolders"},
+    {"BBMAIN", "ClearPlayerOriginalTeamAbbreviationsMenu", Does::Work},
+    {"BBMAIN", "EditTranslationEditorMenu", Does::Notice, "BBTranslationEditor"},
+    {"BBMAIN", "Clearlistofrecentseasons", Does::Work},
+    {"BBMAIN", "UpdateProjectionDataMenu", Does::Notice, "BBProjectionUpdate"},
+    {"BBMAIN", "SeasonInstall2", Does::Notice, "BBINSTALLSEASON"},
+    {"BBMAIN", "ReinstallStadiumsPhotosMenu", Does::Work},
+    {"BBMAIN", "ReinstallSoundFilesMenu", Does::Work},
+    {"BBMAIN", "ReinstallGenericTeamLogosMenu", Does::Work},
+    {"BBMAIN", "BBmTeamReferenceModsMenu", Does::Notice, "BBModTools"},
+    {"BBMAIN", "CreateUserImageZipFilesMenu", Does::Notice, "BBModToolCreateZips"},
+    {"BBMAIN", "InstallUserImageZipFilesMenu", Does::Notice, "BBModToolInstallZips"},
+    {"BBMAIN", "ImportPhotosFromOtherLeague", Does::Notice, "BbImportPlayerPhotoAssignments"},
+    {"BBMAIN", "SavePlayerPhotoAssignmentsMenu", Does::Work},
+    {"BBMAIN", "RestorePlayerPhotoAssignmentsMenu", Does::Work},
+    {"BBMAIN", "AboutModsMenu", Does::Work},
+    {"BBMAIN", "BaseballManualMenu", Does::Work},
+    {"BBMAIN", "ForumFAQMenu", Does::Work},
+    {"BBMAIN", "CheckForGameUpdates2", Does::Work},
+    {"BBMAIN", "NewsLetterSignup2", Does::Work},
+    {"BBMAIN", "SocialPageMenu", Does::Work},
+    {"BBMAIN", "HomePageMenu", Does::Work},
+    {"BBMAIN", "ShopForBaseballSeasons", Does::Work},
+    {"BBMAIN", "FreeNewsLetterMENU", Does::Work},
+    {"BBMAIN", "AboutMenu", Does::Open, "BBabout"},
+    {"BBMAIN", "EXITMENU", Does::Work},
+    {"BBMAIN", "MainCommand(0)", Does::Open, "BBAUTOPLAY"},
+    {"BBMAIN", "MainCommand(1)", Does::Open, "BbGameTeams2009"},
+    {"BBMAIN", "MainCommand(2)", Does::Open, "BBROSTER"},
+    {"BBMAIN", "MainCommand(3)", Does::Notice, "BbGeneralManagerDashboard"},
+    {"BBMAIN", "MainCommand(4)", Does::Notice, "BBDRAFT"},
+    {"BBMAIN", "MainCommand(5)", Does::Work},
+    {"BBMAIN", "MainCommand(6)", Does::Notice, "BBLEAGUEreports"},
+    {"BBMAIN", "MainCommand(7)", Does::Notice, "BBTEAMREPORTS"},
+    {"BBMAIN", "MainCommand(8)", Does::Notice, "BBleaderboard"},
+    {"BBMAIN", "MainCommand(9)", Does::Notice, "BBVIEWDATABASE"},
+    {"BBMAIN", "MainCommand(10)", Does::Notice, "BBENCYCLOPEDIA"},
+    {"BBMAIN", "MainCommand(11)", Does::Open, "BBRULESFORM"},
+    {"BBMAIN", "MainCommand(12)", Does::Notice, "BBLEAGUERESETTOOLS"},
+    {"BBMAIN", "MainCommand(13)", Does::Notice, "BBLegacyLeague"},
+    {"BBMAIN", "MainCommand(14)", Does::Open, "BBGAMESETUP"},
+    {"BBMAIN", "MainCommand(15)", Does::Open, "BBSETUPFORM"},
+    {"BBMAIN", "MainCommand(16)", Does::Work},
+    {"BBROSTER", "EXITROSTER", Does::Work},
+    {"BBROSTER", "QUITGAMEMENU", Does::Off},
+    {"BBROSTER", "VIEWROSTERMENU", Does::Work},
+    {"BBROSTER", "ExportRostertoCSVMenu", Does::Work},
+    {"BBROSTER", "ViewTransactions", Does::Work},
+    {"BBROSTER", "InjuryHistoryMenu", Does::Work},
+    {"BBROSTER", "ViewPrintPreSetCommand", Does::Work},
+    {"BBROSTER", "DailyReportCommand", Does::Work},
+    {"BBROSTER", "ViewStartsByPositionCommand", Does::Work},
+    {"BBROSTER", "StartsByPositionMenu", Does::Work},
+    {"BBROSTER", "RosterAnalysisMenu", Does::Notice, "BbRosterAnalysisTEAM"},
+    {"BBROSTER", "BatterVsPitcherMatchupAnalysisMenu", Does::Notice, "BBBatterVsPitcherAnalysis"},
+    {"BBROSTER", "BbTeamVsTeamMenu", Does::Notice, "BbTeamVsTeam"},
+    {"BBROSTER", "CommandCards", Does::Notice, "BbPlayerCardsALL"},
+    {"BBROSTER", "PrintPlayerCards", Does::Notice, "BBPrintPlayerCards"},
+    {"BBROSTER", "ExportStartingPitchersMenu", Does::Work},
+    {"BBROSTER", "ExportMAnagerMenu", Does::Work},
+    {"BBROSTER", "ImportManagerMenu", Does::Work},
+    {"BBROSTER", "EMAILMANAGERMENU", Does::Work},
+    {"BBROSTER", "CreateSavedLineupsMenu", Does::Work},
+    {"BBROSTER", "UsageAlertsMenu", Does::Work},
+    {"BBROSTER", "PLAYERUSAGEMENU", Does::Work},
+    {"BBROSTER", "MANAGERMENU", Does::Notice, "BBMANAGERform"},
+    {"BBROSTER", "ClearDailyLineups", Does::Work},
+    {"BBROSTER", "ClearDailyPositionPlayersMenu", Does::Work},
+    {"BBROSTER", "ClearDailyPitchersMenu", Does::Work},
+    {"BBROSTER", "DAYSOFF", Does::Work},
+    {"BBROSTER", "RELEASEALLPLAYERS", Does::Work},
+    {"BBROSTER", "SetAllPlayersActiveMenu", Does::Work},
+    {"BBROSTER", "RosterLimitCt(1)", Does::Work},
+    {"BBROSTER", "RosterLimitCt(2)", Does::Work},
+    {"BBROSTER", "AlowComputerGMtoMakeRosterChangesMenu", Does::Work},
+    {"BBROSTER", "DeletePlayerNotesMenu", Does::Work},
+    {"BBROSTER", "ResetPlayerNotesMenu", Does::Work},
+    {"BBROSTER", "ResetPlayerNicknamesMenu", Does::Work},
+    {"BBROSTER", "RESETSTATS", Does::Work},
+    {"BBROSTER", "CreatePlayer2010", Does::Work},
+    {"BBROSTER", "DraftPlayer2010", Does::Notice, "BBDRAFT"},
+    {"BBROSTER", "ImportPlayer2010", Does::Notice, "BBImportPlayer"},
+    {"BBROSTER", "DeleteReleaseMultiplePlayersMenu", Does::Notice, "BBMoveMultiplePlayers"},
+    {"BBROSTER", "EDITGENERAL", Does::Notice, "BBEDITGENERAL"},
+    {"BBROSTER", "EDITBATTING", Does::Notice, "BBEDITBATTING"},
+    {"BBROSTER", "EDITPITCHING", Does::Notice, "BBEDITPITCHING"},
+    {"BBROSTER", "EDITFIELDING", Does::Notice, "BBEDITFIELDING"},
+    {"BBROSTER", "BATTINGVERSUSLEFTY", Does::Notice, "BBEDITLEFTYBATTING"},
+    {"BBROSTER", "BATTINGVERSUSRIGHTY", Does::Notice, "BBEDITLEFTYBATTING"},
+    {"BBROSTER", "PITCHINGVERSUSLEFTY", Does::Notice, "BBEDITLEFTPITCHING"},
+    {"BBROSTER", "PITCHINGVERSUSRIGHTY", Does::Notice, "BBEDITLEFTPITCHING"},
+    {"BBROSTER", "EDITBATTERPITCHERDISPLAY", Does::Notice, "BBEDITDISPLAY"},
+    {"BBROSTER", "ModifyTeamMenu", Does::Notice, "BBMODIFYTEAMINFO"},
+    {"BBROSTER", "PlayerPhotosMenu", Does::Notice, "BBPHOTOS"},
+    {"BBROSTER", "PhotosCheck", Does::Work},
+    {"BBROSTER", "DisplayCheck", Does::Work},
+    {"BBROSTER", "ScrollRightButton", Does::Work},
+    {"BBROSTER", "ComputerGenerateSavedLineupsCommand", Does::Work},
+    {"BBROSTER", "CLEARCommand", Does::Work},
+    {"BBROSTER", "CancelChangesCommand", Does::Off},
+    {"BBROSTER", "ComputerCommand", Does::Work},
+    {"BBROSTER", "CompVsCommand(1)", Does::Work},
+    {"BBROSTER", "CompVsCommand(2)", Does::Work},
+    {"BBROSTER", "OPPONENTCommand", Does::Off},
+    {"BBROSTER", "Command1", Does::Work},
+    {"BBAUTOPLAY", "LeagueDisplaySubMenu(0)", Does::Work},
+    {"BBAUTOPLAY", "LeagueDisplaySubMenu(1)", Does::Work},
+    {"BBAUTOPLAY", "LeagueDisplaySubMenu(2)", Does::Work},
+    {"BBAUTOPLAY", "ComputerVsComputerSubMenu(0)", Does::Work},
+    {"BBAUTOPLAY", "ComputerVsComputerSubMenu(1)", Does::Work},
+    {"BBAUTOPLAY", "TenMinuteTickerMenu", Does::Work},
+    {"BBAUTOPLAY", "Tools > Game Preferences", Does::Open, "BBGAMESETUP"},
+    {"BBAUTOPLAY", "Tools > League Rules", Does::Open, "BBRULESFORM"},
+    {"BBAUTOPLAY", "Tools > Set All Managers To Computer(C)", Does::Work},
+    {"BBAUTOPLAY", "Tools > Set All Managers To Human(H)", Does::Work},
+    {"BBAUTOPLAY", "Tools > Set All Home Managers To Human(H)", Does::Work},
+};
+// clang-format on
+
+// The class of a window without its namespaces.
+std::string ClassOf(const QObject* object) {
+  int status = 0;
+  const char* mangled = typeid(*object).name();
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  std::string text = status == 0 ? name.get() : mangled;
+  const std::size_t colons = text.rfind("::");
+  return colons == std::string::npos ? text : text.substr(colons + 2);
+}
+
+constexpr std::string_view kNotBuilt = " is not built yet.";
+
+// What an entry did: the windows it opened (modal or not) and the windows
+// its notices named.
+struct Seen {
+  std::vector<std::string> Windows;
+  std::vector<std::string> Notices;
+  bool Enabled = true;
+};
+
+std::set<QWidget*> ShownWindows() {
+  std::set<QWidget*> shown;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible() && qobject_cast<QMenu*>(widget) == nullptr) shown.insert(widget);
+  }
+  return shown;
+}
+
+// Takes the entry, closing what it opens: the first modal window at once,
+// one that opens inside it unseen, a window left open after it.
+Seen Take(test::RecordingDialogs& dialogs, const std::function<bool()>& take) {
+  Seen seen;
+  const std::size_t told = dialogs.shown.size();
+  const std::set<QWidget*> before = ShownWindows();
+  platform::ActOnNextModal([&seen](QWidget* window) {
+    seen.Windows.push_back(ClassOf(window));
+    window->hide();
+  });
+  seen.Enabled = take();
+  QApplication::processEvents();
+  platform::ActOnNextModal({});
+  for (QWidget* window : ShownWindows()) {
+    if (before.contains(window)) continue;
+    seen.Windows.push_back(ClassOf(window));
+    window->hide();
+  }
+  for (std::size_t i = told; i < dialogs.shown.size(); ++i) {
+    const std::string& text = dialogs.shown[i].text;
+    if (text.ends_with(kNotBuilt)) seen.Notices.push_back(text.substr(0, text.size() - kNotBuilt.size()));
+  }
+  return seen;
+}
+
+std::string RowFor(std::string_view window, const std::string& entry, const Seen& seen) {
+  std::string row = "{\"" + std::string(window) + "\", \"" + entry + "\", ";
+  if (!seen.Enabled) return row + "Does::Off},";
+  if (!seen.Notices.empty()) return row + "Does::Notice, \"" + seen.Notices.front() + "\"},";
+  if (!seen.Windows.empty()) return row + "Does::Open, \"" + seen.Windows.front() + "\"},";
+  return row + "Does::Work},";
+}
+
+const Route* RouteOf(std::string_view window, const std::string& entry) {
+  for (const Route& route : kRoutes) {
+    if (route.Window == window && route.Entry == entry) return &route;
+  }
+  return nullptr;
+}
+
+// Checks what the entry did against its row; an entry without a row fails
+// with the row it needs.
+void Check(std::string_view window, const std::string& entry, const Seen& seen) {
+  for (const std::string& notice : seen.Notices) {
+    EXPECT_NE(platform::SubsystemBuilding(notice), 0)
+        << entry << ": the notice names " << notice << ", which is not in the table of windows still to build";
+  }
+  const Route* route = RouteOf(window, entry);
+  if (route == nullptr) {
+    ADD_FAILURE() << "no row for " << window << " " << entry << "; it did: " << RowFor(window, entry, seen);
+    return;
+  }
+  const std::string name(route->Name);
+  switch (route->What) {
+    case Does::Off:
+      EXPECT_FALSE(seen.Enabled) << entry;
+      return;
+    case Does::Open:
+      EXPECT_TRUE(std::ranges::find(seen.Windows, name) != seen.Windows.end())
+          << entry << " opens " << name << "; it did: " << RowFor(window, entry, seen);
+      break;
+    case Does::Notice:
+      EXPECT_EQ(seen.Notices, std::vector<std::string>{name}) << entry << "; it did: " << RowFor(window, entry, seen);
+      break;
+    case Does::Work:
+      EXPECT_TRUE(seen.Notices.empty() && seen.Windows.empty()) << entry << "; it did: " << RowFor(window, entry, seen);
+      break;
+  }
+  EXPECT_TRUE(seen.Enabled) << entry;
+}
+
+// The leaf entries of a menu bar or menu, each with its key: its name, or
+// its menu's and its own caption when it has no name.
+void LeafEntries(const QList<QAction*>& actions, const QString& menu, std::vector<std::pair<std::string, QAction*>>& out) {
+  for (QAction* action : actions) {
+    if (action->isSeparator() || !action->isVisible()) continue;
+    if (action->menu() != nullptr) {
+      LeafEntries(action->menu()->actions(), action->text().remove('&'), out);
+      continue;
+    }
+    const QString key = action->objectName().isEmpty() ? menu + " > " + action->text().remove('&') : action->objectName();
+    out.emplace_back(key.toStdString(), action);
+  }
+}
+
+// Walks every menu entry of `window` and every named button of `buttons`,
+// `before` putting the state back before each; the number walked.
+int Walk(std::string_view name, QWidget* window, test::RecordingDialogs& dialogs, const std::function<void()>& before,
+         const std::vector<std::string>& buttons = {}) {
+  std::vector<std::pair<std::string, QAction*>> entries;
+  if (auto* bar = window->findChild<QMenuBar*>()) LeafEntries(bar->actions(), {}, entries);
+  int walked = 0;
+  const auto answer = [&dialogs, name](const std::string& entry) {
+    dialogs.yesNoAnswers.clear();
+    if (const Route* route = RouteOf(name, entry)) dialogs.yesNoAnswers.assign(route->Yes, true);
+  };
+  for (const auto& [entry, action] : entries) {
+    before();
+    answer(entry);
+    const QPointer<QAction> guarded(action);
+    Check(name, entry, Take(dialogs, [&guarded] {
+            if (guarded == nullptr || !guarded->isEnabled()) return false;
+            guarded->trigger();
+            return true;
+          }));
+    ++walked;
+  }
+  for (const std::string& button : buttons) {
+    before();
+    answer(button);
+    const QPointer<QAbstractButton> control(window->findChild<QAbstractButton*>(QString::fromStdString(button)));
+    EXPECT_NE(control, nullptr) << button;
+    Check(name, button, Take(dialogs, [&control] {
+            if (control == nullptr || !control->isEnabled()) return false;
+            QTest::mouseClick(control, Qt::LeftButton);
+            return true;
+          }));
+    ++walked;
+  }
+  return walked;
+}
+
+// Every window name of the table that a route above opens: the table of
+// windows still to build names none of them.
+TEST(MenuRoutesTableTest, NoWindowARouteOpensIsStillToBuild) {
+  for (const Route& route : kRoutes) {
+    const int subsystem = platform::SubsystemBuilding(route.Name);
+    if (route.What == Does::Open) {
+      EXPECT_EQ(subsystem, 0) << route.Name;
+    } else if (route.What == Does::Notice) {
+      EXPECT_NE(subsystem, 0) << route.Name;
+    }
+  }
+}
+
+class MenuRoutesTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    ResetShellState();
+    gamescreen::ResetScreenState();
+    gamescreen::InstallGameWindowEntry();
+    narration::LoadNameTables();
+    test::OpenShippedDemoLeague(drive_);
+    store::InstallShippedPictures(std::filesystem::path(ZEPHRA_SHIPPED_DATA_DIR) / "pictures");
+    store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
+    store::SaveRecentLeagues();
+    test::MarkRosterHintsSeen();
+    store::Setup().GameWindowEditionSeen = 2026;
+    store::Setup().GameScreenEditionSeen = 2026;
+  }
+  void TearDown() override {
+    delete gamescreen::BBPLAYGAME::Instance();
+    delete teams::BBROSTER::Existing();
+    DataTreeTest::TearDown();
+  }
+
+  static void OutOfAGame() {
+    game::GameState& g = game::Game();
+    g.GameInProgress = g.GameUnderWay = g.GameOver = false;
+    g.PlayoffGame = false;
+    store::Cursor().CurrentTeam = 1;
+  }
+
+  // Opens the window that the entry of the main window leads to and walks
+  // its menus, and when asked its named buttons, while it is open, showing
+  // it again after a command that closed it.
+  int WalkFromMain(const char* entry, std::string_view name, bool walkButtons) {
+    BBMAIN main;
+    main.show();
+    int walked = 0;
+    bool opened = false;
+    platform::ActOnNextModal([&](QWidget* window) {
+      opened = true;
+      EXPECT_EQ(ClassOf(window), name);
+      std::vector<std::string> buttons;
+      for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        // The toolkit's own buttons (a calendar's month menu) are not the window's commands.
+        const QString named = button->objectName();
+        const bool toolkit = named.startsWith("qt_") || named == "ScrollLeftButton" || named == "ScrollRightButton";
+        if (walkButtons && !named.isEmpty() && !toolkit && button->isVisible()) buttons.push_back(named.toStdString());
+      }
+      const auto again = [window] {
+        if (!window->isVisible()) window->show();
+        QApplication::processEvents();
+      };
+      walked = Walk(name, window, dialogs_, again, buttons);
+      window->hide();
+    });
+    main.findChild<QAction*>(entry)->trigger();
+    EXPECT_TRUE(opened) << entry;
+    return walked;
+  }
+
+  reports::StatReportWindowDisplay reportWindow_;
+};
+
+TEST_F(MenuRoutesTest, EveryEntryOfTheMainWindowOpensItsWindowOrNamesOneStillToBuild) {
+  BBMAIN window;
+  int ended = 0;
+  window.SetProgramEnd([&] { ++ended; });
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  std::vector<std::string> bar;
+  for (int i = 0; i <= 16; ++i) bar.push_back("MainCommand(" + std::to_string(i) + ")");
+  EXPECT_GT(Walk("BBMAIN", &window, dialogs_, OutOfAGame, bar), 150);
+  EXPECT_EQ(ended, 2);
+}
+
+TEST_F(MenuRoutesTest, EveryEntryOfTheRosterScreenFromOrganizeRosters) {
+  EXPECT_GT(WalkFromMain("ModifyTeams", "BBROSTER", true), 40);
+}
+
+// The scheduled-games window's menus.
+TEST_F(MenuRoutesTest, EveryMenuEntryOfTheScheduledGamesWindow) {
+  EXPECT_GT(WalkFromMain("SCHEDULEDGAME", "BBAUTOPLAY", false), 8);
+}
+
+}  // namespace
+}  // namespace zephra::shell
