@@ -212,7 +212,8 @@ TEST_F(TextBoxLinesTest, TheStuffReportAndGameScoreStandUnderTheirHeads) {
     EXPECT_EQ(cut(line, "Stf", 0, 3), rows[i].stf) << line;
     EXPECT_EQ(cut(line, "GSc", 0, 3), rows[i].gsc) << line;
   }
-  EXPECT_EQ(block[1].substr(header.find("  BF")), "  19 110(115)   +   41");
+  // From the pitch count on the line stands one column left of its heads.
+  EXPECT_EQ(block[1].substr(header.find("  BF")), " 19 110(115)   +   41");
 }
 
 TEST_F(TextBoxLinesTest, WithEveryOptionalColumnOffTheBattingBlockKeepsItsFourCounts) {
