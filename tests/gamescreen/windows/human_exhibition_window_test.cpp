@@ -34,6 +34,7 @@
 #include "store/cursors.h"
 #include "store/file_names.h"
 #include "store/league/league_teams.h"
+#include "store/report_file.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
