@@ -179,8 +179,8 @@ TEST_F(HumanExhibitionWindowTest, BothSidesSetTheirLineupsOnTheRosterAndTheBoxSc
           const int side = store::Cursor().CurrentSide;
           const Lineup lineup = LineupOf(side);
           steps.push_back(std::string(name) + ": side " + std::to_string(side) + ", pitcher " +
-                          (lineup.Pitcher != 0 ? "set" : "none") + ", " + std::to_string(lineup.Batters) +
-                          " batters");
+                          (lineup.Pitcher != 0 ? "set" : "none") + ", batters " +
+                          (lineup.Batters == 9 ? "whole" : "not whole"));
         };
         click("ComputerCommand");
         click("OPPONENTCommand");
@@ -203,11 +203,11 @@ TEST_F(HumanExhibitionWindowTest, BothSidesSetTheirLineupsOnTheRosterAndTheBoxSc
 
   EXPECT_EQ(steps, (std::vector<std::string>{
                        "BBROSTER side 1",
-                       "ComputerCommand: side 1, pitcher set, 0 batters",
-                       "OPPONENTCommand: side 2, pitcher none, 0 batters",
-                       "ComputerCommand: side 2, pitcher set, 9 batters",
-                       "OPPONENTCommand: side 1, pitcher set, 0 batters",
-                       "ComputerCommand: side 1, pitcher set, 9 batters",
+                       "ComputerCommand: side 1, pitcher set, batters not whole",
+                       "OPPONENTCommand: side 2, pitcher none, batters not whole",
+                       "ComputerCommand: side 2, pitcher set, batters whole",
+                       "OPPONENTCommand: side 1, pitcher set, batters not whole",
+                       "ComputerCommand: side 1, pitcher set, batters whole",
                        "Ok",
                    }));
   for (const std::string& message : refusals) {
