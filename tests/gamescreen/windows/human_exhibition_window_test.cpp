@@ -264,7 +264,9 @@ TEST_F(HumanExhibitionWindowTest, BothSidesSetTheirLineupsOnTheRosterAndTheBoxSc
   std::vector<std::string> lines;
   for (std::size_t at = 0; at < box.size();) {
     const std::size_t end = box.find("\r\n", at);
-    lines.push_back(box.substr(at, end - at));
+    std::string line = box.substr(at, end - at);
+    line.erase(line.find_last_not_of(' ') + 1);
+    lines.push_back(line);
     at = end == std::string::npos ? box.size() : end + 2;
   }
   // The player of the game is one of this game's winners.
