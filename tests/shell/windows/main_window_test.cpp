@@ -148,7 +148,7 @@ TEST_F(MainWindowTest, TheOpeningScreenIsPaintedAgainWhenTheScheduledGamesWindow
     std::function<void()> open;
   };
   const Road roads[] = {
-      {"the bar's Play", [play] { QTest::mouseClick(play, Qt::LeftButton); }},
+      {"the bar's Play", [play] { play->click(); }},
       {"Play > Scheduled League Game", [&window] { window.findChild<QAction*>("SCHEDULEDGAME")->trigger(); }},
   };
   for (const Road& road : roads) {
@@ -162,9 +162,11 @@ TEST_F(MainWindowTest, TheOpeningScreenIsPaintedAgainWhenTheScheduledGamesWindow
       store::WriteTeamRecord(team);
       games->hide();
     });
+    dialogs_.yesNoAnswers.assign(4, true);
+    dialogs_.shown.clear();
     road.open();
     QApplication::processEvents();
-    EXPECT_EQ(opened, "BBAUTOPLAY");
+    EXPECT_EQ(opened, "BBAUTOPLAY") << (dialogs_.shown.empty() ? "" : dialogs_.shown.front().text);
     EXPECT_NE(standings(), before);
   }
 }
