@@ -6,6 +6,7 @@
 #include "game/parts/codes.h"
 #include "game/run_flags.h"
 #include "game/state.h"
+#include "gamescreen/degree_mark.h"
 #include "gamescreen/screen_services.h"
 #include "store/eras_parks/park_display_name.h"
 #include "store/eras_parks/park_tables.h"
@@ -67,7 +68,7 @@ std::string FirstGameResult() {
 std::string Weather() {
   const game::GameWeather& w = game::Game().Weather;
   const std::string direction(game::Text(w.Wind));
-  std::string text = "   " + std::to_string(w.Temperature) + "\xF8";
+  std::string text = "   " + std::to_string(w.Temperature) + kScreenDegreeMark;
   if (Upper(direction) != "DOME") {
     const std::string sky(game::TrimmedText(w.Sky.View()));
     const std::string wind = w.WindSpeed > 0 ? "winds " + std::to_string(w.WindSpeed) + " mph " + direction

@@ -3,14 +3,10 @@
 #include <cstdlib>
 
 #include "game/state.h"
+#include "gamescreen/degree_mark.h"
 #include "store/display_random.h"
 
 namespace zephra::gamescreen {
-
-namespace {
-// The degree mark of the program's single-byte texts.
-constexpr char kDegree = static_cast<char>(248);
-}  // namespace
 
 int WindReading(int windSpeed, bool countIsZero) {
   int reading = windSpeed;
@@ -27,7 +23,7 @@ WeatherReport BuildWeatherReport() {
   WeatherReport report;
   report.Day = g.Records.DayNight == 'D';
   report.DayNightText = report.Day ? "Day Game" : "Night Game";
-  report.TempText = "Temp: " + std::to_string(g.Weather.Temperature) + kDegree;
+  report.TempText = "Temp: " + std::to_string(g.Weather.Temperature) + kScreenDegreeMark;
   const int wind = WindReading(g.Weather.WindSpeed, g.Counts.Balls == 0 && g.Counts.Strikes == 0);
   report.WindText = wind == 0 ? "Wind: Calm"
                               : "Wind: " + std::to_string(std::abs(wind)) + ", " +

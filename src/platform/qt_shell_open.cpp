@@ -7,8 +7,8 @@
 namespace zephra::platform {
 
 // A local file's URL: the path is never handed to a shell.
-void QtShellOpener::Open(const std::filesystem::path& file) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+bool QtShellOpener::Open(const std::filesystem::path& file) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
 }
 
 }  // namespace zephra::platform

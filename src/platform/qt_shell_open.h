@@ -7,7 +7,7 @@ namespace zephra::platform {
 // Opens documents through the desktop's file associations.
 class QtShellOpener : public ShellOpener {
  public:
-  void Open(const std::filesystem::path& file) override;
+  bool Open(const std::filesystem::path& file) override;
 };
 
 }  // namespace zephra::platform

@@ -6,7 +6,7 @@ namespace {
 
 class NoShellOpener : public ShellOpener {
  public:
-  void Open(const std::filesystem::path&) override {}
+  bool Open(const std::filesystem::path&) override { return false; }
 };
 
 ShellOpener*& Installed() {

@@ -9,9 +9,9 @@ namespace zephra::platform {
 class ShellOpener {
  public:
   virtual ~ShellOpener() = default;
-  // Asks the system to open the file; what it opens it with, and whether it
-  // can, is the system's affair.
-  virtual void Open(const std::filesystem::path& file) = 0;
+  // Asks the system to open the file; what it opens it with is the system's
+  // affair. False when it has nothing to open it with.
+  virtual bool Open(const std::filesystem::path& file) = 0;
 };
 
 // The installed implementation; until one is installed nothing opens.

@@ -1,6 +1,8 @@
 #include "postgame/state.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace zephra::postgame {
 
@@ -18,6 +20,14 @@ std::unique_ptr<T>& HeapTable() {
 BoxScoreState& Box() { return *HeapTable<BoxScoreState>(); }
 
 GameSummary& Summary() { return *HeapTable<GameSummary>(); }
+
+void ClearGameSummary() {
+  GameSummary& s = Summary();
+  std::string mvpText = std::move(s.GameMvpText);
+  mvpText.clear();
+  s = {};
+  s.GameMvpText = std::move(mvpText);
+}
 
 TextBoxScoreState& TextBox() { return *HeapTable<TextBoxScoreState>(); }
 LeaderBoards& Boards() { return *HeapTable<LeaderBoards>(); }

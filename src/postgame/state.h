@@ -11,6 +11,9 @@ namespace zephra::postgame {
 
 BoxScoreState& Box();
 GameSummary& Summary();
+// Empties the summary for a new game; the player of the game's text keeps
+// its room, so naming him at the game's last pitch allocates nothing.
+void ClearGameSummary();
 TextBoxScoreState& TextBox();
 LeaderBoards& Boards();
 RecordCategoryTable& RecordCategories();

@@ -27,6 +27,19 @@ ReportDisplay*& Installed() {
   return installed;
 }
 
+// The system opens a report file with the program it keeps for the kind;
+// with none, nothing would show: the user learns which file it was and
+// where to have reports shown in the program's own window.
+void OpenReportFile(const std::filesystem::path& file) {
+  if (platform::CurrentShellOpener().Open(file)) return;
+  const bool box = Report().ReportKind.compare(0, 3, "BOX") == 0;
+  platform::CurrentDialogs().ShowMessage(
+      "No program on this computer opened " + file.string() + ".\r\n\r\nTo see " + (box ? "box scores" : "reports") +
+          " in this program's own window, choose \"Traditional\" in the list \"" + (box ? "Box" : "Reports") +
+          "\" of \"Report Style\" in the game preferences.",
+      "Report Not Shown");
+}
+
 void ShowWebPage() {
   ReportState& r = Report();
   ReloadReportLines();
@@ -38,7 +51,7 @@ void ShowWebPage() {
     platform::CurrentDialogs().ShowMessage(error.what(), "Stat Report");
     return;
   }
-  platform::CurrentShellOpener().Open(page);
+  OpenReportFile(page);
 }
 
 }  // namespace
@@ -69,7 +82,7 @@ void StatReportXXX() {
       CurrentReportDisplay().ShowReportModal();
       break;
     case 1:
-      platform::CurrentShellOpener().Open(ReportFilePath());
+      OpenReportFile(ReportFilePath());
       break;
     case 2:
       ShowWebPage();

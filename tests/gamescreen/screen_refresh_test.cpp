@@ -126,7 +126,7 @@ TEST_F(ScreenRefreshTest, ParkEffectBytesReadAsSignedPercentages) {
 
 TEST_F(ScreenRefreshTest, CaptionNamesClubsDateParkAndWeather) {
   game::Game().Records.DayNight = 'N';
-  EXPECT_EQ(GameWindowCaption(), " Boston (10-5) @  Denver  April 5 - Night     Mile Field   72\xF8, winds calm");
+  EXPECT_EQ(GameWindowCaption(), " Boston (10-5) @  Denver  April 5 - Night     Mile Field   72\xB0, winds calm");
 }
 
 TEST_F(ScreenRefreshTest, PlayoffCaptionShowsTheGameAndNoRecords) {
@@ -146,9 +146,9 @@ TEST_F(ScreenRefreshTest, DomeAndPrecipitationShapeTheWeather) {
     const char* tail;
   };
   const Case cases[] = {
-      {game::WindDirection::Dome, 0, "Dome", "72\xF8"},
-      {game::WindDirection::OutToCenter, 12, "None", "72\xF8, winds 12 mph Out to CF"},
-      {game::WindDirection::OutToCenter, 12, "Light Rain", "72\xF8, winds 12 mph Out to CF, Light Rain"},
+      {game::WindDirection::Dome, 0, "Dome", "72\xB0"},
+      {game::WindDirection::OutToCenter, 12, "None", "72\xB0, winds 12 mph Out to CF"},
+      {game::WindDirection::OutToCenter, 12, "Light Rain", "72\xB0, winds 12 mph Out to CF, Light Rain"},
   };
   for (const Case& c : cases) {
     game::GameWeather& w = game::Game().Weather;

@@ -65,7 +65,7 @@ TEST_F(WeatherReportTest, Texts) {
   const WeatherReport night = BuildWeatherReport();
   EXPECT_FALSE(night.Day);
   EXPECT_EQ(night.DayNightText, "Night Game");
-  EXPECT_EQ(night.TempText, std::string("Temp: 72") + static_cast<char>(248));
+  EXPECT_EQ(night.TempText, std::string("Temp: 72\xB0"));
   EXPECT_EQ(night.PrecipText, "40% Chance Of Rain");
   EXPECT_EQ(night.WindText, "Wind: Calm");
   g.Weather.Precipitation = "Light Rain";

@@ -147,6 +147,46 @@ TEST_F(ReportPipelineTest, TheModeComesFromTheKind) {
   EXPECT_TRUE(display_.refreshBlockedWhileShown);
 }
 
+// With no program for the file nothing would show: the user is told which
+// file it was and which list of "Report Style" shows it in the report window.
+TEST_F(ReportPipelineTest, AFileNoProgramOpensIsNamedWithTheWayToTheReportWindow) {
+  struct Case {
+    const char* kind;
+    int reportMode;
+    int boxMode;
+    const char* file;
+    const char* list;
+  };
+  const Case cases[] = {
+      {"STANDINGS", 1, 0, "ZVQ.txt", "\"Traditional\" in the list \"Reports\" of \"Report Style\""},
+      {"LEADERS", 2, 0, "ZVQ.htm", "\"Traditional\" in the list \"Reports\" of \"Report Style\""},
+      {"BOX", 0, 1, "ZVQ.txt", "\"Traditional\" in the list \"Box\" of \"Report Style\""},
+  };
+  shell_.opens = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    WriteReport("Title\r\n");
+    dialogs_.shown.clear();
+    Report().ReportKind = c.kind;
+    store::Setup().ReportStyleChoice = static_cast<std::uint8_t>(c.reportMode);
+    store::Setup().BoxReportStyleChoice = static_cast<std::uint8_t>(c.boxMode);
+    StatReportXXX();
+    ASSERT_EQ(dialogs_.shown.size(), 1u);
+    EXPECT_EQ(dialogs_.shown[0].title, "Report Not Shown");
+    const std::string& text = dialogs_.shown[0].text;
+    EXPECT_NE(text.find((folder_ / c.file).string()), std::string::npos) << text;
+    EXPECT_NE(text.find(c.list), std::string::npos) << text;
+    EXPECT_FALSE(store::Screen().RefreshBlocked);
+  }
+  // A file the system opens says nothing.
+  shell_.opens = true;
+  dialogs_.shown.clear();
+  Report().ReportKind = "STANDINGS";
+  store::Setup().ReportStyleChoice = 1;
+  StatReportXXX();
+  EXPECT_TRUE(dialogs_.shown.empty());
+}
+
 TEST_F(ReportPipelineTest, AWebPageThatCannotBeWrittenIsReportedAndNotOpened) {
   WriteReport("Title\r\n");
   std::filesystem::create_directory(folder_ / "ZVQ.htm");

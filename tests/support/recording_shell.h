@@ -12,9 +12,13 @@ class RecordingShellOpener : public platform::ShellOpener {
  public:
   RecordingShellOpener() { platform::InstallShellOpener(this); }
   ~RecordingShellOpener() override { platform::InstallShellOpener(nullptr); }
-  void Open(const std::filesystem::path& file) override { opened.push_back(file); }
+  bool Open(const std::filesystem::path& file) override {
+    opened.push_back(file);
+    return opens;
+  }
 
   std::vector<std::filesystem::path> opened;
+  bool opens = true;  // whether the system has a program for the files
 };
 
 }  // namespace zephra::test

@@ -17,6 +17,7 @@
 #include "game/run_flags.h"
 #include "game/state.h"
 #include "narration/league_ticker.h"
+#include "postgame/state.h"
 #include "store/cursors.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/eras_parks/park_walls.h"
@@ -181,6 +182,8 @@ void InitializeGame() {
   const bool humanLastGame =
       g.SideManagerType[1] == game::ManagerType::Human || g.SideManagerType[2] == game::ManagerType::Human;
   StartFreshState();
+  // The last game's player of the game and summary lines are not this game's.
+  postgame::ClearGameSummary();
   Moments() = {};
   SetAllowances();
   FindHighlightsFile();

@@ -155,11 +155,16 @@ void BBPLAYGAME::SetLineupsByRoster() {
   cursor.CurrentSide = Computer(1) ? 2 : 1;
   if (g.LocalInternetSide != 0) cursor.CurrentSide = g.LocalInternetSide;
   cursor.CurrentTeam = store::Sides().SideTeam[cursor.CurrentSide];
-  if (!Screen().GameQuitFlag) teams::ShowBBROSTER();
-  if (Screen().GameQuitFlag) {
-    cursor.CurrentSide = 2;
-    if (isVisible()) hide();
-  }
+  // Its "Ok" lets the game go on: this window's activation then prepares the
+  // first call, whether or not the focus comes back to it.
+  teams::ShowBBROSTER([this] {
+    if (Screen().GameQuitFlag) {
+      store::Cursor().CurrentSide = 2;
+      if (isVisible()) hide();
+    } else if (game::Game().GameUnderWay) {
+      Activate();
+    }
+  });
 }
 
 void BBPLAYGAME::Activate() {

@@ -158,8 +158,8 @@ std::string PitchReport(int side, int slot) {
   const store::SideFatigueTables& f = store::FatigueTables();
   const std::string report = Trimmed(f.EstimatedPitchCount(side, slot)) + "(" + Trimmed(f.PitchLimitToday(side, slot)) +
                              ")" + (f.EstimatedPitchCountFlag(side, slot) == 1 ? "s" : " ");
-  return std::string(kPitchReportIndent, ' ') + RightJustified(report, kPitchReportWidth) + " " +
-         StuffMark(game::Game().Players.PitcherRestMarks(side, slot));
+  // Estimate and mark stand under "     EPC  Stf": ten columns, a blank, two.
+  return RightJustified(report, kPitchReportWidth) + " " + StuffMark(game::Game().Players.PitcherRestMarks(side, slot));
 }
 
 int GameScore(const PitchingCounts& c) {

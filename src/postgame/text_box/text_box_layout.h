@@ -53,7 +53,6 @@ inline constexpr int kTotalsInningsWidth = 9;
 inline constexpr int kBallStrikeWidth = 3;
 inline constexpr int kTotalsEraWidth = 7;
 inline constexpr int kPitchReportWidth = 10;
-inline constexpr int kPitchReportIndent = 13;
 inline constexpr int kGameScoreWidth = 5;
 inline constexpr std::string_view kPitchingBaseHeader = "    IP  H  R ER";
 inline constexpr std::string_view kHomeRunsAllowedHeader = " HR";

@@ -22,6 +22,7 @@
 #include "shell/button_bar_ops.h"
 #include "shell/windows/button_bar_hover.h"
 #include "shell/windows/main_openers.h"
+#include "shell/windows/modal_close_watch.h"
 #include "shell/windows/opening_screen.h"
 #include "shell/windows/openers.h"
 #include "shell/windows/shell_menu_actions.h"
@@ -61,6 +62,7 @@ BBMAIN::BBMAIN(QWidget* parent)
   escape->setObjectName("ExitCommand");
   connect(escape, &QShortcut::activated, this, [] { ExitRoutine(); });
   resize(960, 720);
+  new ModalCloseWatch(this, [] { ActivateBBMAIN(); });
   InstallMainWindow(this);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <string_view>
 
 class QCheckBox;
@@ -140,5 +141,8 @@ class BBROSTER : public QWidget {
 // The roster screen as the game window opens it, modally, for the side in
 // `CurrentSide`: the user sets its lineup; leaving lets the game go on.
 void ShowBBROSTER();
+// The same; the game window's activation, `activateOpener`, runs once the
+// roster screen has closed.
+void ShowBBROSTER(const std::function<void()>& activateOpener);
 
 }  // namespace zephra::teams

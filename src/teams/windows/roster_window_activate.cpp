@@ -223,6 +223,10 @@ bool BBROSTER::Form_QueryUnload() {
 
 void ShowBBROSTER() { platform::RunModal(&BBROSTER::Instance()); }
 
+void ShowBBROSTER(const std::function<void()>& activateOpener) {
+  platform::RunModal(&BBROSTER::Instance(), activateOpener);
+}
+
 // Outside a game the roster opens on side 1 for the team last shown, or the
 // first team of the league.
 void OpenBBROSTER() {

@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
+#include "engine/start/initialize_game.h"
 #include "engine/step/computer_decisions.h"
 #include "engine/step/game_end.h"
 #include "engine/step/play_next_pitch.h"
 #include "game/helpers/game_lines.h"
 #include "game/state.h"
+#include "manager/lineups/starting_lineups.h"
 #include "postgame/saves/save_names.h"
+#include "postgame/state.h"
+#include "postgame/text_box_score.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
 #include "store/setup/folders_state.h"
@@ -150,6 +157,38 @@ TEST_F(HeadlessGameTest, AFinishedExhibitionLeavesNoSaves) {
     ASSERT_TRUE(g.GameOver);
     EXPECT_EQ(std::filesystem::exists(saved), kind.SavesKept);
   }
+}
+
+// The player of the game belongs to his game: the next game's box score
+// names nobody until that game has ended, and then one of its own winners.
+TEST_F(HeadlessGameTest, TheNextGameNamesItsOwnPlayerOfTheGame) {
+  test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Computer);
+  store::League().LeagueRules.RainDelays = 0;
+  store::SeedRandom(7);
+  game::GameState& g = game::Game();
+  for (int steps = 0; !g.GameOver && steps < 5000; ++steps) PlayNextPitch();
+  ASSERT_TRUE(g.GameOver);
+  ASSERT_FALSE(postgame::Summary().GameMvpText.empty());
+
+  store::Sides().UsedInGame = {};
+  InitializeGame();
+  g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Computer;
+  manager::SetGameLineups();
+  for (int steps = 0; steps < 20; ++steps) PlayNextPitch();
+  ASSERT_FALSE(g.GameOver);
+  EXPECT_EQ(postgame::Summary().GameMvpSlot, 0);
+  postgame::WriteTextBoxScore();
+  const std::vector<std::string>& lines = postgame::TextBox().Lines;
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Game MVP:"), lines.end());
+
+  for (int steps = 0; !g.GameOver && steps < 5000; ++steps) PlayNextPitch();
+  ASSERT_TRUE(g.GameOver);
+  const int winners = g.Counts.TeamRuns[2] > g.Counts.TeamRuns[1] ? 2 : 1;
+  const int mvp = postgame::Summary().GameMvpSlot;
+  ASSERT_GE(mvp, 1);
+  const store::PlayerRecord& p = store::Sides().SidePlayers(winners, mvp);
+  EXPECT_EQ(postgame::Summary().GameMvpText, p.FirstName.Str() + " " + p.LastName.Str());
+  EXPECT_TRUE(g.Players.GameEntryCodes(winners, mvp) != 0 || p.Pitching[3].Outs > 0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "postgame/text_box_score.h"
 #include "season/state.h"
 #include "store/eras_parks/park_tables.h"
+#include "store/formulas/side_fatigue_tables.h"
 
 namespace zephra::postgame {
 namespace {
@@ -164,6 +165,55 @@ TEST_F(TextBoxLinesTest, InningsPitchedOfThePitcherAndOfTheSide) {
     EXPECT_EQ(block[1].substr(27, 6), c.pitcher) << c.outs;
     EXPECT_EQ(block[2].substr(0, 33), std::string(24, ' ') + std::string(c.totals)) << c.outs;
   }
+}
+
+// The box score's pitching tab cuts each value from the text at its
+// heading's start s: the estimate 10 columns from s - 5, the stuff mark and
+// the game score 3 columns from s. Reading them so finds what the line put
+// under each head.
+TEST_F(TextBoxLinesTest, TheStuffReportAndGameScoreStandUnderTheirHeads) {
+  store::SetupRecord& s = store::Setup();
+  s.EndOfGameStuffReport = 1;
+  s.StartingPitcherGameScore = 1;
+  game::GameState& g = game::Game();
+  g.GameOver = true;
+  Enter(1, 1, "Ruddock", 0, "P");
+  // 3.1 innings, 5 hits, 3 runs (2 earned), a walk, 2 strikeouts: game score
+  // 50 + 10 outs + 2 K - 2 x 5 H - 4 x 2 ER - 2 x 1 unearned - 1 BB = 41.
+  Pitch(1, 1, 10, 5, 3, 2, 1, 2, 64, 19);
+  Enter(1, 2, "Vossberg", 0, "P");
+  Pitch(1, 2, 17, 2, 0, 0, 0, 4, 58, 18);
+  store::SideFatigueTables& f = store::FatigueTables();
+  f.EstimatedPitchCount(1, 1) = 110;
+  f.PitchLimitToday(1, 1) = 115;
+  f.EstimatedPitchCount(1, 2) = 35;
+  f.PitchLimitToday(1, 2) = 30;
+  f.EstimatedPitchCountFlag(1, 2) = 1;
+  g.Players.PitcherRestMarks(1, 1) = 1;
+  g.Players.PitcherRestMarks(1, 2) = -2;
+  WritePage();
+  const std::vector<std::string> block = PitchingBlock(1);
+  ASSERT_GE(block.size(), 4U);
+  const std::string& header = block[0];
+  ASSERT_TRUE(header.ends_with("  BF     EPC  Stf  GSc")) << header;
+  const auto cut = [&header](const std::string& line, std::string_view heading, int back, int length) {
+    const std::size_t at = header.find(heading) - static_cast<std::size_t>(back);
+    const std::string value = line.size() > at ? line.substr(at, static_cast<std::size_t>(length)) : "";
+    const std::size_t first = value.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : value.substr(first, value.find_last_not_of(' ') - first + 1);
+  };
+  struct Row {
+    std::string_view epc, stf, gsc;
+  };
+  const Row rows[] = {{"110(115)", "+", "41"}, {"35(30)s", "--", ""}, {"", "", ""}};
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const std::string& line = block[i + 1];
+    EXPECT_EQ(cut(line, "EPC", 5, 10), rows[i].epc) << line;
+    EXPECT_EQ(cut(line, "Stf", 0, 3), rows[i].stf) << line;
+    EXPECT_EQ(cut(line, "GSc", 0, 3), rows[i].gsc) << line;
+  }
+  // From the pitch count on the line stands one column left of its heads.
+  EXPECT_EQ(block[1].substr(header.find("  BF")), " 19 110(115)   +   41");
 }
 
 TEST_F(TextBoxLinesTest, WithEveryOptionalColumnOffTheBattingBlockKeepsItsFourCounts) {

@@ -19,6 +19,9 @@
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
 #include "store/setup/data_tree_state.h"
+#include "store/league/league_teams.h"
+#include "store/league/team_files.h"
+#include "store/league/team_numbers.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
 #include "support/data_tree_test.h"
@@ -112,6 +115,62 @@ TEST_F(MainWindowTest, BarMenusLocksAPlaceholderNoticeAndTheCloseBox) {
   EXPECT_TRUE(window.close());
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(Marker(), "\"Closed\"\r\n");
+}
+
+// The scheduled-games window changes the standings; once it has closed the
+// main window's activation paints them again, by either road to it, without
+// a click on the main window to bring the focus back.
+TEST_F(MainWindowTest, TheOpeningScreenIsPaintedAgainWhenTheScheduledGamesWindowCloses) {
+  BBMAIN window;
+  window.SetProgramEnd([] {});
+  window.resize(1280, 900);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ActivateBBMAIN();
+  int team = 0;
+  for (const int t : store::kTeamNumbers) {
+    if (team == 0 && store::Teams(t).InLeague == 1) team = t;
+  }
+  ASSERT_NE(team, 0);
+  const auto standings = [&window] {
+    QString text;
+    for (int i = 1;; ++i) {
+      const QLabel* slab = window.findChild<QLabel*>(QString("Slab(%1)").arg(i));
+      if (slab == nullptr) return text;
+      text += slab->text() + "|";
+    }
+  };
+  QAbstractButton* play = nullptr;
+  for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+    if (button->objectName().startsWith("MainCommand(") && button->text() == "Play") play = button;
+  }
+  ASSERT_NE(play, nullptr);
+  struct Road {
+    const char* name;
+    std::function<void()> open;
+  };
+  const Road roads[] = {
+      {"the bar's Play", [play] { play->click(); }},
+      {"Play > Scheduled League Game", [&window] { window.findChild<QAction*>("SCHEDULEDGAME")->trigger(); }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    const QString before = standings();
+    std::string opened;
+    platform::ActOnNextModal([&](QWidget* games) {
+      opened = games->objectName().toStdString();
+      // The day's games: the club won five more.
+      store::Teams(team).Wins = static_cast<std::int16_t>(store::Teams(team).Wins + 5);
+      store::WriteTeamRecord(team);
+      games->hide();
+    });
+    dialogs_.yesNoAnswers.assign(4, true);
+    dialogs_.shown.clear();
+    road.open();
+    QApplication::processEvents();
+    EXPECT_EQ(opened, "BBAUTOPLAY") << (dialogs_.shown.empty() ? "" : dialogs_.shown.front().text);
+    EXPECT_NE(standings(), before);
+  }
 }
 
 TEST_F(MainWindowTest, EscAndTheExitMenuEndTheProgram) {
