@@ -1,4 +1,3 @@
-#include "gamescreen/drawing_routines.h"
 #include "gamescreen/game_sounds.h"
 #include "gamescreen/preference_windows.h"
 #include "gamescreen/screen_commands.h"
@@ -35,9 +34,6 @@ void SpeakQueued() {}  // speaks the narrator's queue
 void AnnouncePreGame() {}  // the narrator's pre-game introduction
 void AnnounceNewPitcher() {}  // the new pitcher's announcement
 void PlayWalkUpMusic() {}  // the batter's walk-up music
-
-void SetPlayerPhotoFolder() {}  // the photo folder of the league's season
-void ApplyTeamFont() {}  // the team's font on its labels
 
 void SCORESHEETMENU_Click() {}  // the game's score sheet
 void BOXSCOREMENU_Click() {}  // the game's box score
