@@ -10,6 +10,7 @@
 #include "store/numbers.h"
 #include "store/random.h"
 #include "store/service_waits.h"
+#include "store/setup/screen_state.h"
 #include "store/state.h"
 #include "store/stats/batting_line.h"
 #include "store/team_load/game_state_guard.h"
@@ -323,7 +324,7 @@ void FinishTeamLoad() {
   LoadServiceTable().FixTeamHomePark();
   if (manager.AdvanceNextLineup > 1) manager.AdvanceNextLineup = 1;
   RepairEarlySeasonData(team);
-  LoadFlags().RefreshBlocked = false;
+  Screen().RefreshBlocked = false;
   MarkThinPositionDepth();
   if (Sides().PlayerIdsChanged) LoadServiceTable().CorrectPlayerIdInBoxFiles();
   TallyTeamPoorPlays();

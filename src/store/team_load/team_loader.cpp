@@ -6,6 +6,7 @@
 #include "store/league/team_numbers.h"
 #include "store/load_services.h"
 #include "store/setup/data_folders.h"
+#include "store/setup/screen_state.h"
 #include "store/state.h"
 #include "store/team_load/team_load_steps.h"
 
@@ -55,7 +56,7 @@ void LoadTeam() {
   const int side = Cursor().CurrentSide;
   if (side < 1 || side > kSideCount) return;
   if (LoadServiceTable().PhotoWindowVisible()) return;
-  LoadFlags().RefreshBlocked = false;
+  Screen().RefreshBlocked = false;
   LoadTeamRecordSteps();
   LoadPlayerSteps();
   LoadManagerSteps();

@@ -11,6 +11,7 @@
 #include "store/team_load/roster_records.h"
 #include "store/setup/data_folders.h"
 #include "store/sides.h"
+#include "store/setup/screen_state.h"
 #include "store/state.h"
 
 namespace zephra::store {
@@ -69,7 +70,7 @@ bool MaySave() {
 
 void PrepareSide() {
   const int teamNumber = Cursor().CurrentTeam;
-  LoadFlags().RefreshBlocked = false;
+  Screen().RefreshBlocked = false;
   ReplaceTrailingStar(Teams(teamNumber));
   if (CurrentGameFacts().GameInProgress) CapEarnedRuns(Cursor().CurrentSide);
   Managers(teamNumber).SaveStamp = 33;
@@ -96,7 +97,7 @@ void WriteSide() {
   }
   WriteSlots(kPlayoffStatsFile, kPlayoffStatsRecordLength, side, team, everySlot, &Playoffs);
   SaveManagerRecords(teamNumber);
-  LoadFlags().RefreshBlocked = false;
+  Screen().RefreshBlocked = false;
 }
 
 }  // namespace
