@@ -87,13 +87,13 @@ TEST_F(LeagueOpeningTest, AnotherEncyclopediaLetsTheOpeningScreenRepaint) {
   League().LeagueRules.LeagueEncyclopedia = 2;
   SaveLeagueRules();
   for (const bool differs : {false, true}) {
-    Setup().CurrentEncyclopedia = differs ? 1 : 2;
+    store::Setup().CurrentEncyclopedia = differs ? 1 : 2;
     Screen().RefreshBlocked = true;
     Screen().RefreshSkipOnce = true;
     OpenLeague(TeamsOfSeason(2020));
     EXPECT_EQ(Screen().RefreshBlocked, !differs) << differs;
     EXPECT_EQ(Screen().RefreshSkipOnce, !differs) << differs;
-    EXPECT_EQ(Setup().CurrentEncyclopedia, 2) << differs;
+    EXPECT_EQ(store::Setup().CurrentEncyclopedia, 2) << differs;
   }
 }
 
