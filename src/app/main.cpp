@@ -6,10 +6,12 @@
 #include "platform/curl_mail.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/fonts.h"
 #include "platform/libzip_zip.h"
 #include "platform/mail.h"
 #include "platform/qt_color_chooser.h"
 #include "platform/qt_dialogs.h"
+#include "platform/qt_fonts.h"
 #include "platform/qt_shell_open.h"
 #include "platform/qt_web_browser.h"
 #include "platform/shell_open.h"
@@ -38,6 +40,8 @@ int main(int argc, char* argv[]) {
   zephra::platform::InstallWebBrowser(&browser);
   zephra::platform::CurlMailer mailer(zephra::platform::ProgramFolder() / zephra::platform::kMailSettingsFile);
   zephra::platform::InstallMailer(&mailer);
+  zephra::platform::QtFontCatalog fonts;
+  zephra::platform::InstallFontCatalog(&fonts);
   zephra::reports::StatReportWindowDisplay reportWindow;
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     zephra::platform::SetPrimaryScreenWidth(screen->geometry().width());
@@ -48,6 +52,7 @@ int main(int argc, char* argv[]) {
   mainWindow.show();
   zephra::shell::ActivateBBMAIN();
   const int code = app.exec();
+  zephra::platform::InstallFontCatalog(nullptr);
   zephra::platform::InstallMailer(nullptr);
   zephra::platform::InstallWebBrowser(nullptr);
   zephra::platform::InstallShellOpener(nullptr);

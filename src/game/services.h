@@ -18,6 +18,9 @@ struct GameServices {
   void (*EnableMainWindow)(bool enabled) = [](bool) {};
   // After each play and at game end: the live frame of an unattended game.
   void (*UpdateLivePlayList)() = [] {};
+  // A running autoplay of the scheduled-games window stops (`AutoPlayTimerOn`
+  // "N"): the roster screen's activation and the report router call it.
+  void (*StopAutoPlay)() = [] {};
 };
 
 // The one table.

@@ -8,9 +8,7 @@
 
 namespace zephra::gamescreen {
 
-void SetPlayerPhotoFolder();
 void LoadSideUniform();
-void ApplyTeamFont();
 void PlaceStatBoxes();
 void DisplayBallpark();
 void DisplayTeamLineups();

@@ -1,4 +1,3 @@
-#include "gamescreen/drawing_routines.h"
 #include "gamescreen/game_sounds.h"
 #include "gamescreen/preference_windows.h"
 #include "gamescreen/screen_commands.h"

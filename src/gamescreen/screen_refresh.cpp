@@ -18,6 +18,8 @@
 #include "store/file_error.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
+#include "store/league/team_font.h"
+#include "store/setup/data_folders.h"
 #include "store/setup/edition.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
@@ -173,7 +175,7 @@ bool ShowTeamFonts() {
     cursor.CurrentSide = side;
     cursor.CurrentTeam = store::Sides().SideTeam[side];
     if (cursor.CurrentTeam < 1 || cursor.CurrentTeam > store::kMaxTeamNumber) return false;
-    ApplyTeamFont();
+    store::ApplyTeamFont();
     const std::string font = store::Managers(cursor.CurrentTeam).TeamFont.Str();
     for (const std::string& name : {Item("TeamHeader", side + 2), Item("LineupFooter", side),
                                     Item("BenchFooter", side), Item("BullpenFooter", side)}) {
@@ -411,7 +413,7 @@ void RefreshGameScreen() {
   const ScreenServices& services = ScreenServiceTable();
 
   // 1. Preparation, before any gate.
-  SetPlayerPhotoFolder();
+  store::SetPlayerPhotoFolder();
   if (g.IsInternetClient) {
     g.PlayWithoutScreen = false;
     g.ZoomTarget = std::string_view("N");

@@ -14,6 +14,7 @@
 #include "store/numbers.h"
 #include "store/random.h"
 #include "store/service_waits.h"
+#include "store/setup/screen_state.h"
 #include "store/state.h"
 #include "store/stats/batting_line.h"
 #include "store/team_load/game_state_guard.h"
@@ -347,7 +348,7 @@ void FinishTeamLoad(const std::filesystem::path& folder) {
   narration::FixTeamHomePark();
   if (manager.AdvanceNextLineup > 1) manager.AdvanceNextLineup = 1;
   RepairEarlySeasonData(team, folder);
-  LoadFlags().RefreshBlocked = false;
+  Screen().RefreshBlocked = false;
   MarkThinPositionDepth();
   if (Sides().PlayerIdsChanged) tools::CorrectPlayerIdInBoxFiles();
   TallyTeamPoorPlays();

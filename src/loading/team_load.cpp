@@ -73,7 +73,7 @@ void LoadTeam(const std::filesystem::path& leagueFolder) {
   const int side = store::Cursor().CurrentSide;
   if (side < 1 || side > store::kSideCount) return;
   if (teams::PhotoWindowVisible()) return;
-  store::LoadFlags().RefreshBlocked = false;
+  store::Screen().RefreshBlocked = false;
   LoadTeamRecordSteps(leagueFolder);
   LoadPlayerSteps(leagueFolder);
   LoadManagerSteps(leagueFolder);

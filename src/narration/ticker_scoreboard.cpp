@@ -47,9 +47,10 @@ std::vector<ScoreboardRow> TickerScoreboardRows() {
     rows.push_back({final ? " F" : (r.SideAtBat == 2 ? "B" : "T") + std::to_string(r.Inning),
                     " " + City(r.VisitorTeam) + Runs(r.VisitorRuns) + " " + City(r.HomeTeam) + Runs(r.HomeRuns),
                     Abbreviation(r.VisitorTeam) + ": " + r.VisitorPitcher.Str() + "    " +
-                        Abbreviation(r.HomeTeam) + ": " + r.HomePitcher.Str()});
-    rows.push_back({"", " " + r.BattingHighlight.Str(), " " + r.PitchingHighlight.Str()});
-    rows.push_back({.Spacer = true});
+                        Abbreviation(r.HomeTeam) + ": " + r.HomePitcher.Str(),
+                    false});
+    rows.push_back({"", " " + r.BattingHighlight.Str(), " " + r.PitchingHighlight.Str(), false});
+    rows.push_back({"", "", "", true});
   }
   return rows;
 }

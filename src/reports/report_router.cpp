@@ -1,5 +1,6 @@
 #include "reports/report_router.h"
 
+#include "game/services.h"
 #include "platform/dialogs.h"
 #include "platform/shell_open.h"
 #include "reports/html_report.h"
@@ -73,6 +74,7 @@ void StatReportXXX() {
   ReportState& r = Report();
   store::Screen().RefreshSkipOnce = true;
   store::Screen().RefreshBlocked = true;
+  game::Services().StopAutoPlay();
   r.ReportWindowLoading = false;
   r.TabbedBoxShown = false;
   r.StatReportOpen = false;

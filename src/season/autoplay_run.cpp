@@ -223,7 +223,11 @@ void PlayCommandChosen() {
     EndRun();
     return;
   }
+  const int day = DateKey(TakenGame());
   StartTakenGame();
+  // A day's games played, the disk holds them: a run cut short later keeps
+  // every whole day before, and a disk error shows now.
+  if (!GameMarkedOn(day)) store::FlushLeagueImage();
 }
 
 bool RunStep() {

@@ -50,6 +50,14 @@ bool AnyGameMarked() {
   return false;
 }
 
+bool GameMarkedOn(int dateKey) {
+  const store::LeagueTables& league = store::League();
+  for (int n = 1; n <= league.ScheduleCount; ++n) {
+    if (Marked(league.Schedule[n]) && DateKey(league.Schedule[n]) == dateKey) return true;
+  }
+  return false;
+}
+
 int StartValue(int game) {
   std::vector<int> all;
   for (int n = 1; n <= store::League().ScheduleCount; ++n) all.push_back(n);

@@ -15,6 +15,8 @@ int StartValue(int game);
 
 // Whether some scheduled game is marked to play ("N").
 bool AnyGameMarked();
+// Whether some game of the date (`DateKey`) is still marked to play.
+bool GameMarkedOn(int dateKey);
 
 // The marked game ("N") the run takes next, 0 when none is left: on the
 // earliest marked date, the computer-against-computer games first in order

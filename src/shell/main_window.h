@@ -17,6 +17,10 @@ inline constexpr std::string_view kGameLockedMenus[] = {
 inline constexpr std::string_view kIdleMenus[] = {
     "PLAYGAMEMenu", "ORGANIZEMENU", "ReportsMenu", "DraftMainMenu", "BallParksMainMenu", "InternetMenu", "SETUPMENU",
     "ImportMainMenu", "ExportMenu", "UTILITIES", "InstallMenu", "UserModsMenu", "HelpMenu", "AboutMenu"};
+// The top-level menus the game window turns off while a game is in
+// progress; the main window's activation turns them on again.
+inline constexpr std::string_view kGameWindowLockedMenus[] = {"PLAYGAMEMenu", "ORGANIZEMENU", "ReportsMenu",
+                                                              "SETUPMENU", "UTILITIES"};
 inline constexpr std::string_view kOfflineInternetEntries[] = {"HOSTGAME", "JOINGAME", "FINDIPADDRESS",
                                                                "OpenPort1452", "ForwardPort1452"};
 inline constexpr std::string_view kConnectedInternetEntry = "BBMAINMENUchat";

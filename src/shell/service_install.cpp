@@ -35,6 +35,7 @@
 #include "ratings/stat_corrections.h"
 #include "ratings/state.h"
 #include "reports/encyclopedia_caches.h"
+#include "season/autoplay_state.h"
 #include "season/live_frame.h"
 #include "shell/host_start_services.h"
 #include "shell/main_window.h"
@@ -110,6 +111,7 @@ void InstallServices() {
   g.ActivateBBMAIN = ActivateBBMAIN;
   g.EnableMainWindow = EnableMainWindow;
   g.UpdateLivePlayList = season::UpdateLivePlayList;
+  g.StopAutoPlay = [] { season::RunState().AutoPlayTimerOn = false; };
 }
 
 }  // namespace zephra::shell

@@ -7,6 +7,7 @@
 #include "reports/report_lines.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
+#include "season/autoplay_state.h"
 #include "store/report_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/screen_state.h"
@@ -185,6 +186,17 @@ TEST_F(ReportPipelineTest, AFileNoProgramOpensIsNamedWithTheWayToTheReportWindow
   store::Setup().ReportStyleChoice = 1;
   StatReportXXX();
   EXPECT_TRUE(dialogs_.shown.empty());
+// A report shown in any mode stops a run of scheduled games going on
+// behind it.
+TEST_F(ReportPipelineTest, AReportStopsARunningAutoplay) {
+  for (const int mode : {0, 1, 2}) {
+    WriteReport("Title\r\n");
+    Report().ReportKind = "STANDINGS";
+    store::Setup().ReportStyleChoice = static_cast<std::uint8_t>(mode);
+    season::RunState().AutoPlayTimerOn = true;
+    StatReportXXX();
+    EXPECT_FALSE(season::RunState().AutoPlayTimerOn) << mode;
+  }
 }
 
 TEST_F(ReportPipelineTest, AWebPageThatCannotBeWrittenIsReportedAndNotOpened) {

@@ -15,6 +15,7 @@
 #include "store/eras_parks/park_layouts.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_teams.h"
+#include "store/league/team_font.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
 
@@ -358,7 +359,7 @@ void DisplayBallpark() {
   const int battingSide = g.Counts.BattingSide;
   if (battingSide < 1 || battingSide > 2 || store::Sides().SideTeam[battingSide] == 0) return;
   store::Cursor().CurrentTeam = store::Sides().SideTeam[battingSide];
-  ApplyTeamFont();
+  store::ApplyTeamFont();
   PlaceRunnerLabels(park, f);
   SizeLabels(f);
   PlaceFencesAndStands(park);

@@ -34,6 +34,7 @@
 #include "platform/waits.h"
 #include "postgame/saves/save_names.h"
 #include "season/autoplay_state.h"
+#include "shell/main_window.h"
 #include "store/cursors.h"
 #include "store/file_error.h"
 #include "store/league/league_tables.h"
@@ -73,6 +74,12 @@ void SaveSetup() {
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
+}
+
+void LockMainMenus() {
+  shell::MainWindowPort* main = shell::CurrentMainWindow();
+  if (main == nullptr) return;
+  for (const std::string_view menu : shell::kGameWindowLockedMenus) main->SetMenuEnabled(menu, false);
 }
 
 std::string_view PositionAbbreviation(int position) {
@@ -121,6 +128,7 @@ bool BBPLAYGAME::ActivateBeforeLineups() {
   t.SetVisible("BallMarkerLabel", false);
   t.SetVisible("MilestoneBanner", false);
   t.SetCaption("BallMarkerLabel", "");
+  if (g.GameInProgress) LockMainMenus();
   t.SetEnabled("RulesMenu", !g.IsInternetClient);
   t.Move("ReplayFrame", t.Get("PbpPicture").Rect.Left, t.Get("PbpPicture").Rect.Top);
   t.Move("PLAYlist", -99999, t.Get("PLAYlist").Rect.Top);

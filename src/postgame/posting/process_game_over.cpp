@@ -23,8 +23,8 @@
 #include "store/league/record_book.h"
 #include "store/league/schedule.h"
 #include "store/setup/folders_state.h"
+#include "store/setup/screen_state.h"
 #include "store/sides.h"
-#include "store/team_load/team_load_flags.h"
 
 namespace zephra::postgame {
 
@@ -135,7 +135,7 @@ void ProcessGameOver() {
     BuildGameSummaryLines();
   }
   SettleLastPitchLogEntry();
-  store::LoadFlags().RefreshBlocked = false;
+  store::Screen().RefreshBlocked = false;
   Box().GameYear = kBoxFormat;
 
   KeepBooksBeforeHeadline(side);

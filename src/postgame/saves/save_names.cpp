@@ -72,6 +72,14 @@ game::SavedGameIdentity ThisGame() {
                            byte(g.CurrentDay), std::clamp(g.Records.CurrentYear, 0, 32767)};
 }
 
+// Saves of one game: the same teams on the same date. Not the year: the
+// game's own year changes while it is played (the game clock takes the
+// game's season, the box score's text the schedule's), and the saves
+// written on either side of a change are still this game's.
+bool SameGame(const game::SavedGameIdentity& a, const game::SavedGameIdentity& b) {
+  return a.Visitors == b.Visitors && a.Home == b.Home && a.Month == b.Month && a.Day == b.Day;
+}
+
 std::string Lower(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -97,7 +105,7 @@ bool TakenByAnotherGame(std::string_view base, const game::SavedGameIdentity& ga
   for (const std::string& file : store::Files().FileNames(folder)) {
     const std::string name = Lower(file);
     if (!name.starts_with(lowerBase) || !IsSaveTail(std::string_view(name).substr(lowerBase.size()))) continue;
-    if (!(SavedGame(folder / file) == game)) return true;
+    if (!SameGame(SavedGame(folder / file), game)) return true;
   }
   return false;
 }
@@ -114,7 +122,7 @@ const std::string& GameSaveNameBase() {
   game::GameSaves& saves = game::Game().Saves;
   const std::string candidate = PlainBase();
   const game::SavedGameIdentity game = ThisGame();
-  if (!saves.SaveNameBase.empty() && saves.SaveNameCandidate == candidate && saves.SaveNameOwner == game) {
+  if (!saves.SaveNameBase.empty() && saves.SaveNameCandidate == candidate && SameGame(saves.SaveNameOwner, game)) {
     return saves.SaveNameBase;
   }
   std::string base = candidate;
@@ -168,7 +176,7 @@ void NoteEarlierSaves() {
   for (const std::string& file : store::Files().FileNames(folder)) {
     const std::string name = Lower(file);
     if (!name.starts_with(lowerBase) || !IsSaveTail(std::string_view(name).substr(lowerBase.size()))) continue;
-    if (SavedGame(folder / file) == game) NoteWrittenSave(file);
+    if (SameGame(SavedGame(folder / file), game)) NoteWrittenSave(file);
   }
 }
 

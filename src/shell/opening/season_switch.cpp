@@ -71,7 +71,7 @@ void SwitchLeague(const std::string& folder) {
   store::LoadRecordBook();
   store::LoadPlayoffs();
   screen.RefreshBlocked = false;
-  store::SetPlayerPhotoFolder(store::League().LeagueRules.PrivatePhotoFolder == 1);
+  store::SetPlayerPhotoFolder();
 }
 
 bool ChooseRecentLeague(const std::string& folder) {

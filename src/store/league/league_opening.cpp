@@ -13,6 +13,7 @@
 #include "store/records/record_file.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/edition.h"
+#include "store/setup/screen_state.h"
 #include "store/setup/setup_file.h"
 #include "store/state.h"
 
@@ -67,6 +68,9 @@ void ApplyOpeningDefaults(const LeagueTeamsView& teams) {
   league.PhotoHeightRatio = PhotoHeightRatioOf(rules.PhotoHeightChoice, league.PhotoHeightRatio);
   if (SetupCurrentEncyclopedia() != rules.LeagueEncyclopedia) {
     LoadServiceTable().ForgetEncyclopediaCaches();
+    // Another encyclopedia: the opening screen repaints at once.
+    Screen().RefreshSkipOnce = false;
+    Screen().RefreshBlocked = false;
     SetSetupCurrentEncyclopedia(rules.LeagueEncyclopedia);
     SaveSetupFile();
   }

@@ -148,4 +148,6 @@ void SetPlayerPhotoFolder(bool privatePhotoFolder) {
   folders.PhotoFolder = WithTrailingSeparator(photos);
 }
 
+void SetPlayerPhotoFolder() { SetPlayerPhotoFolder(League().LeagueRules.PrivatePhotoFolder == 1); }
+
 }  // namespace zephra::store

@@ -51,5 +51,7 @@ bool CheckLeagueFolder();
 // Sets `PhotoFolder`: the PlayerPhotos folder, or the league's own sub-folder
 // of it when the league keeps its photos apart.
 void SetPlayerPhotoFolder(bool privatePhotoFolder);
+// The same for the open league, by its rule `PrivatePhotoFolder`.
+void SetPlayerPhotoFolder();
 
 }  // namespace zephra::store

@@ -22,7 +22,6 @@ struct PlayedGamesStamp {
 
 // Program-wide flags the team loader reads and writes besides the side tables.
 struct TeamLoadFlags {
-  bool RefreshBlocked = false;
   // The player usage preference of the team loaded last; the manager window
   // compares a new choice with it.
   std::uint8_t LoadedUsagePreference = 0;

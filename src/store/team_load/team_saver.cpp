@@ -10,6 +10,7 @@
 #include "store/team_load/roster_records.h"
 #include "store/setup/data_folders.h"
 #include "store/sides.h"
+#include "store/setup/screen_state.h"
 #include "store/state.h"
 
 namespace zephra::store {
@@ -74,7 +75,7 @@ bool SideMayBeWritten() {
 
 void PrepareSideForSave() {
   const int teamNumber = Cursor().CurrentTeam;
-  LoadFlags().RefreshBlocked = false;
+  Screen().RefreshBlocked = false;
   ReplaceTrailingStar(Teams(teamNumber));
   if (CurrentGameFacts().GameInProgress) CapEarnedRuns(Cursor().CurrentSide);
   Managers(teamNumber).SaveStamp = 33;
@@ -108,7 +109,7 @@ void WriteSideRest(const std::filesystem::path& folder) {
   }
   WriteSlots(folder, kPlayoffStatsFile, kPlayoffStatsRecordLength, side, team, everySlot, &Playoffs);
   SaveManagerRecords(teamNumber, folder);
-  LoadFlags().RefreshBlocked = false;
+  Screen().RefreshBlocked = false;
 }
 
 void WriteManagerStepAtLoad(bool bothRecords, const std::filesystem::path& folder) {

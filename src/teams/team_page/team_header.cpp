@@ -5,6 +5,7 @@
 #include "game/state.h"
 #include "narration/state.h"
 #include "platform/text_helpers.h"
+#include "store/league/team_font.h"
 #include "store/league/team_numbers.h"
 #include "store/numbers.h"
 #include "store/state.h"
@@ -111,8 +112,8 @@ TeamHeaderTexts BuildTeamHeader() {
     title += "    " + std::to_string(record.RealWins) + "-" + std::to_string(record.RealLosses);
   }
   texts.Title = title;
-  const std::string font = store::Managers(team).TeamFont.Str();
-  texts.FontName = font.empty() ? "Arial" : font;
+  store::ApplyTeamFont();
+  texts.FontName = store::Managers(team).TeamFont.Str();
   const std::string manager = record.ManagerName.Str();
   const std::string email = store::AddressBooks().AddressBookTeams[team].EmailAddress.Str();
   texts.CoachTwoLines = email.find('@') != std::string::npos;

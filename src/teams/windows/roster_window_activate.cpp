@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 
+#include "game/services.h"
 #include "game/state.h"
 #include "loading/team_load.h"
 #include "platform/qt_modal.h"
@@ -17,6 +18,7 @@
 #include "store/league/league_teams.h"
 #include "store/league/roster_limits.h"
 #include "store/league/team_numbers.h"
+#include "store/setup/data_folders.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
@@ -37,11 +39,13 @@ void BBROSTER::Form_Activate() {
   RosterScreenState& screen = RosterScreen();
   store::Cursors& cursor = store::Cursor();
   game::GameState& g = game::Game();
+  store::SetPlayerPhotoFolder();
   if (g.IsInternetClient && g.LocalInternetSide > 0) {
     cursor.CurrentSide = g.LocalInternetSide;
     cursor.CurrentTeam = store::Sides().SideTeam[cursor.CurrentSide];
   }
   if (cursor.CurrentSide == 3) return;
+  game::Services().StopAutoPlay();
   if (screen.RosterQuickReturn) {
     screen.RosterQuickReturn = false;
     DisplayRosterGrid();

@@ -100,6 +100,31 @@ TEST_F(EnteredPlayTest, AnEnteredErrorIsChargedToTheFielderAndTheLineScore) {
   EXPECT_EQ(c.RunnerOnBase[2], c.BattingOrder(c.BattingSide, 1));
 }
 
+// A fielder's choice with the batter taking second on an error: the error
+// entered as "4E" on the batter's list is the second baseman's, not the
+// shortstop's who fielded the ball.
+TEST_F(EnteredPlayTest, AFieldersChoiceErrorIsChargedToTheFielderItNames) {
+  game::GameCounts& c = Counts();
+  Situation("1");
+  Result("FC");
+  Fielder(6);
+  FinalBase(1, "3rd");
+  FinalBase(0, "2nd");
+  Putout(0, "4E");
+  ASSERT_TRUE(ManualPanel().GoEnabled);
+  const int side = c.FieldingSide;
+  const int second = FielderRecord(4).Fielding(4, 2).E;
+  const int shortstop = FielderRecord(6).Fielding(6, 2).E;
+  RunManualEntryPlay();
+  const game::ManualEntryState& m = game::Game().Manual;
+  EXPECT_EQ(m.ManualFielderCredits[4], 1);
+  EXPECT_EQ(m.ManualFielderCredits[6], 0);
+  EXPECT_EQ(m.ManualErrorTotal, 1);
+  EXPECT_EQ(c.TeamErrors[side], 1);
+  EXPECT_EQ(FielderRecord(4).Fielding(4, 2).E, second + 1);
+  EXPECT_EQ(FielderRecord(6).Fielding(6, 2).E, shortstop);
+}
+
 TEST_F(EnteredPlayTest, AStrikeoutWithARunnerGoingAlwaysCountsTheStrikeout) {
   game::GameCounts& c = Counts();
   for (std::string_view entry : {"K+SB", "K+CS"}) {

@@ -72,6 +72,30 @@ TEST_F(QuickZoomTest, TheEndOfTheFifthStopsAtTheSixthsFirstPitch) {
   EXPECT_TRUE(std::filesystem::exists(folder / postgame::CurrentPlaySaveName()));
 }
 
+// The saves before, during and after a zoom keep the game's one name: none
+// takes the " (2)" of a name that belongs to another game.
+TEST_F(QuickZoomTest, SavesAroundAZoomKeepTheGamesName) {
+  game::GameState& g = game::Game();
+  g.GameWindowVisible = true;
+  g.GameUnderWay = true;
+  g.PlayWithoutScreen = false;
+  g.LineupEditedInGame = false;
+  const std::string base = postgame::GameSaveNameBase();
+  for (int pitches = 0; pitches < 30 && !g.GameOver; ++pitches) PlayNextPitch();
+  EXPECT_EQ(QuickZoom(5), ZoomEnd::Stopped);
+  for (int pitches = 0; pitches < 10 && !g.GameOver; ++pitches) PlayNextPitch();
+  EXPECT_EQ(QuickZoom(8), ZoomEnd::Stopped);
+  int saves = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(store::Folders().LeagueFolder)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.ends_with(".hal")) continue;
+    ++saves;
+    EXPECT_TRUE(name.starts_with(base + "-") || name.starts_with(base + "  ")) << name;
+  }
+  EXPECT_GE(saves, 3) << "the current play, the previous play and the innings' snapshots";
+  EXPECT_EQ(postgame::GameSaveNameBase(), base);
+}
+
 TEST_F(QuickZoomTest, AZoomToTheEndOfTheGameSaysNothing) {
   EXPECT_EQ(QuickZoom(9), ZoomEnd::GameOver);
   EXPECT_TRUE(game::Game().GameOver);

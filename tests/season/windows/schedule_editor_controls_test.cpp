@@ -199,9 +199,15 @@ TEST_F(ScheduleEditorControlsTest, FavoriteTeamTakesTheHumanSideOfItsGames) {
   const store::LeagueTables& league = store::League();
   for (int n = 1; n <= league.ScheduleCount; ++n) {
     const store::ScheduleRecord& game = league.Schedule[n];
-    if (game.HomeTeam == home) ASSERT_EQ(game.ManagerType[2].Str(), "H") << n;
-    if (game.VisitorTeam == home) ASSERT_EQ(game.ManagerType[1].Str(), "H") << n;
-    if (game.VisitorTeam != home && game.HomeTeam != home) ASSERT_NE(game.ManagerType[1].Str() + game.ManagerType[2].Str(), "HH");
+    if (game.HomeTeam == home) {
+      ASSERT_EQ(game.ManagerType[2].Str(), "H") << n;
+    }
+    if (game.VisitorTeam == home) {
+      ASSERT_EQ(game.ManagerType[1].Str(), "H") << n;
+    }
+    if (game.VisitorTeam != home && game.HomeTeam != home) {
+      ASSERT_NE(game.ManagerType[1].Str() + game.ManagerType[2].Str(), "HH");
+    }
   }
 }
 

@@ -40,7 +40,9 @@ TEST_F(LogosTest, ALeadersLogoNeedsAPlainLongEnoughNameAndFile) {
     store::Teams(1).LogoFile = c.name;
     const StandingsLogo logo = StandingsLogoOf(1);
     EXPECT_EQ(logo.Shown, c.shown) << c.name;
-    if (c.shown) EXPECT_EQ(logo.Picture, folder_ / c.name) << c.name;
+    if (c.shown) {
+      EXPECT_EQ(logo.Picture, folder_ / c.name) << c.name;
+    }
   }
 }
 

@@ -7,6 +7,8 @@
 #include "store/league/league_opening.h"
 #include "store/league/schedule_file_name.h"
 #include "store/records/record_file.h"
+#include "store/setup/screen_state.h"
+#include "store/setup/setup_state.h"
 #include "support/data_tree_test.h"
 #include "support/raw_file.h"
 
@@ -76,6 +78,23 @@ TEST_F(LeagueOpeningTest, SavedRulesReadBackByteForByte) {
   EXPECT_EQ(League().LeagueRules.League1Name.Str(), "Eastern");
   SaveLeagueRules();
   EXPECT_EQ(ReadRaw(LeagueFile("BBRULES")), saved);
+}
+
+// A league of another encyclopedia than the one last open lets the opening
+// screen repaint at once; one of the same leaves its flags alone.
+TEST_F(LeagueOpeningTest, AnotherEncyclopediaLetsTheOpeningScreenRepaint) {
+  OpenLeague(TeamsOfSeason(2020));
+  League().LeagueRules.LeagueEncyclopedia = 2;
+  SaveLeagueRules();
+  for (const bool differs : {false, true}) {
+    store::Setup().CurrentEncyclopedia = differs ? 1 : 2;
+    Screen().RefreshBlocked = true;
+    Screen().RefreshSkipOnce = true;
+    OpenLeague(TeamsOfSeason(2020));
+    EXPECT_EQ(Screen().RefreshBlocked, !differs) << differs;
+    EXPECT_EQ(Screen().RefreshSkipOnce, !differs) << differs;
+    EXPECT_EQ(store::Setup().CurrentEncyclopedia, 2) << differs;
+  }
 }
 
 TEST_F(LeagueOpeningTest, TheDraftLogIsConvertedAndWrittenBack) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+// The fonts this machine can show text in, as the window toolkit knows them.
+namespace zephra::platform {
+
+class FontCatalog {
+ public:
+  virtual ~FontCatalog() = default;
+  // Whether text can be shown in the font of this family name.
+  virtual bool HasFont(std::string_view family) const = 0;
+};
+
+// Whether the family is usable: the installed catalog decides; until one is
+// installed any name that is not blank is.
+bool FontAvailable(std::string_view family);
+void InstallFontCatalog(const FontCatalog* catalog);
+
+}  // namespace zephra::platform

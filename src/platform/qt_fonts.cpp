@@ -1,0 +1,13 @@
+#include "platform/qt_fonts.h"
+
+#include <QFontDatabase>
+
+#include "platform/qt_text.h"
+
+namespace zephra::platform {
+
+bool QtFontCatalog::HasFont(std::string_view family) const {
+  return QFontDatabase::hasFamily(ToQString(family).trimmed());
+}
+
+}  // namespace zephra::platform

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <filesystem>
+
+#include "game/state.h"
+#include "narration/startup_tables.h"
+#include "platform/qt_modal.h"
+#include "season/autoplay_state.h"
+#include "store/cursors.h"
+#include "store/league/league_tables.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "support/roster_hints_seen.h"
+#include "teams/windows/openers.h"
+#include "teams/windows/roster_window.h"
+
+namespace zephra::teams {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RosterActivationTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    narration::LoadNameTables();
+    test::OpenShippedDemoLeague(drive_);
+    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
+    store::SaveRecentLeagues();
+    test::MarkRosterHintsSeen();
+    game::Game().GameInProgress = false;
+    store::Cursor().CurrentTeam = 1;
+  }
+  void TearDown() override {
+    delete BBROSTER::Existing();
+    DataTreeTest::TearDown();
+  }
+};
+
+// Showing the roster screen stops a run of scheduled games going on behind
+// it, and its photos come from the open league's photo folder: the league's
+// own when its rules keep one.
+TEST_F(RosterActivationTest, ShowingTheRosterStopsAnAutoplayAndTakesTheLeaguesPhotoFolder) {
+  for (const bool privateFolder : {false, true}) {
+    store::League().LeagueRules.PrivatePhotoFolder = privateFolder ? 1 : 0;
+    store::Folders().PhotoFolder = folder_.Path() / "elsewhere";
+    season::RunState().AutoPlayTimerOn = true;
+    bool runOnWhileShown = true;
+    fs::path photos;
+    platform::ActOnNextModal([&](QWidget* window) {
+      runOnWhileShown = season::RunState().AutoPlayTimerOn;
+      photos = store::Folders().PhotoFolder;
+      window->close();
+    });
+    OpenBBROSTER();
+    EXPECT_FALSE(runOnWhileShown) << privateFolder;
+    fs::path expected = store::Folders().DataRoot / "PlayerPhotos";
+    if (privateFolder) expected /= "Demo League";
+    EXPECT_EQ(photos.lexically_normal(), (expected / "").lexically_normal()) << privateFolder;
+  }
+}
+
+}  // namespace
+}  // namespace zephra::teams
