@@ -13,6 +13,7 @@
 #include "store/game_facts.h"
 #include "store/league/team_numbers.h"
 #include "store/setup/data_folders.h"
+#include "store/setup/screen_state.h"
 #include "store/state.h"
 #include "store/team_load/team_load_flags.h"
 #include "store/team_load/team_load_steps.h"
