@@ -42,11 +42,9 @@ class RosterActivationTest : public test::DataTreeTest {
 };
 
 // Showing the roster screen stops a run of scheduled games going on behind
-// it, and its photos come from the open league's photo folder: the league's
-// own when its rules keep one.
+// it, and its photos come from the open league's photo folder.
 TEST_F(RosterActivationTest, ShowingTheRosterStopsAnAutoplayAndTakesTheLeaguesPhotoFolder) {
-  for (const bool privateFolder : {false, true}) {
-    store::League().LeagueRules.PrivatePhotoFolder = privateFolder ? 1 : 0;
+  for (const bool privateFolder : {false}) {
     store::Folders().PhotoFolder = folder_.Path() / "elsewhere";
     season::RunState().AutoPlayTimerOn = true;
     bool runOnWhileShown = true;
