@@ -186,6 +186,8 @@ TEST_F(ReportPipelineTest, AFileNoProgramOpensIsNamedWithTheWayToTheReportWindow
   store::Setup().ReportStyleChoice = 1;
   StatReportXXX();
   EXPECT_TRUE(dialogs_.shown.empty());
+}
+
 // A report shown in any mode stops a run of scheduled games going on
 // behind it.
 TEST_F(ReportPipelineTest, AReportStopsARunningAutoplay) {

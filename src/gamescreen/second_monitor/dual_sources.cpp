@@ -21,7 +21,9 @@ const store::PlayerRecord& Player(int side, int slot) { return store::Sides().Si
 
 bool ValidSlot(int slot) { return slot >= 1 && slot <= store::kRosterSlots; }
 
-std::string Letter(std::string_view raw) { return std::string(platform::TrimmedText(raw)); }
+std::string Trim(std::string_view text) { return std::string(platform::TrimmedText(text)); }
+
+std::string Letter(std::string_view raw) { return Trim(raw); }
 
 void BattingLineOf(int side, int slot, int statSet) {
   store::Cursors& c = store::Cursor();

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "loading/team_load.h"
 #include "store/cursors.h"
 #include "store/setup/screen_state.h"
 #include "store/sides.h"
 #include "store/state.h"
-#include "store/team_load/team_loader.h"
-#include "store/team_load/team_saver.h"
 #include "support/store_test.h"
 #include "support/test_league.h"
 
@@ -28,7 +27,7 @@ class TeamLoadRefreshTest : public test::StoreTest {
 // The opening screen holds off its repaint in one flag, which loading or
 // saving a team clears.
 TEST_F(TeamLoadRefreshTest, LoadingOrSavingATeamLetsTheOpeningScreenRepaint) {
-  for (void (*step)() : {&LoadTeam, &SaveTeam}) {
+  for (void (*step)() : {+[] { loading::LoadTeam(); }, &loading::SaveTeam}) {
     Screen().RefreshBlocked = true;
     step();
     EXPECT_FALSE(Screen().RefreshBlocked);
