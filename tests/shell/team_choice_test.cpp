@@ -115,8 +115,12 @@ TEST_F(TeamChoiceTest, PlayRefusesAnIncompleteOrWrongChoice) {
     ActivateTeamChoice(k.league);
     TeamChoice().Month = k.month;
     TeamChoice().Day = 10;
-    if (k.visitors != 0) ASSERT_TRUE(PickTeam(1, IndexOf(1, k.visitors)));
-    if (k.home != 0) ASSERT_TRUE(PickTeam(2, IndexOf(2, k.home)));
+    if (k.visitors != 0) {
+      ASSERT_TRUE(PickTeam(1, IndexOf(1, k.visitors)));
+    }
+    if (k.home != 0) {
+      ASSERT_TRUE(PickTeam(2, IndexOf(2, k.home)));
+    }
     EXPECT_FALSE(PlayChosenGame(false, 0)) << k.text;
     ASSERT_EQ(dialogs_.shown.size(), 1u) << k.text;
     EXPECT_EQ(dialogs_.shown[0].text, k.text);

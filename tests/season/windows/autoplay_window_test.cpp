@@ -205,7 +205,9 @@ TEST_F(AutoplayWindowTest, TheDateBannerShowsUnderAShortDayAndCoversNoTile) {
       EXPECT_TRUE(banner->isVisible()) << count;
       EXPECT_EQ(Control<QLabel>("ExtraLeagueAndDateLabel")->text().toStdString(), "May 2\n" + league);
     }
-    if (count >= 14) EXPECT_FALSE(banner->isVisible()) << count;
+    if (count >= 14) {
+      EXPECT_FALSE(banner->isVisible()) << count;
+    }
     if (!banner->isVisible()) continue;
     for (int t = 0; t < count; ++t) {
       QFrame* tile = Control<QFrame>("GameShape", t);
