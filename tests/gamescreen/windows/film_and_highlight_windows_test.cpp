@@ -17,6 +17,7 @@
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "support/recording_dialogs.h"
+#include "support/recording_shell.h"
 #include "support/store_test.h"
 
 namespace zephra::gamescreen {
@@ -43,6 +44,7 @@ class FilmAndHighlightWindowsTest : public test::StoreTest {
   }
 
   test::RecordingDialogs dialogs_;
+  test::RecordingShellOpener shell_;  // the package report opens in the system's program
 };
 
 TEST_F(FilmAndHighlightWindowsTest, AFilmClickOpensTheViewerOnPageOneAndTheScrollBarPagesIt) {
