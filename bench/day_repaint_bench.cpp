@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 
+#include "support/source_folders.h"
 #include "season/day_tiles.h"
 #include "season/standings_panel.h"
 #include "season/tile_starters.h"
@@ -33,7 +34,7 @@ void BM_DayRepaintAfterGame(benchmark::State& state) {
   test::RecordingDialogs dialogs;
   store::Folders().DataRoot = folder.Path();
   store::Folders().LeagueFolder = test::BuildThirtyTeamLeagueTree(folder / "Seasons");
-  store::InstallShippedProgramFiles(fs::path(ZEPHRA_SHIPPED_DATA_DIR) / "program", store::Folders().ProgramFolder);
+  store::InstallShippedProgramFiles(zephra::test::ShippedDataFolder() / "program", store::Folders().ProgramFolder);
   store::LoadEraTable();
   store::LoadParks();
   store::OpenLeague();

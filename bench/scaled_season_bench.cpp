@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/source_folders.h"
 #include "season/autoplay_run.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/eras_parks/park_loader.h"
@@ -160,7 +161,7 @@ void BM_AutoplayThirtyTeamSeason(benchmark::State& state) {
     store::Folders().DataRoot = root;
     const fs::path leagueFolder = test::BuildThirtyTeamLeagueTree(root / "Seasons");
     store::Folders().LeagueFolder = leagueFolder;
-    store::InstallShippedProgramFiles(fs::path(ZEPHRA_SHIPPED_DATA_DIR) / "program", store::Folders().ProgramFolder);
+    store::InstallShippedProgramFiles(zephra::test::ShippedDataFolder() / "program", store::Folders().ProgramFolder);
     TimedFiles files(store::Files());
     store::InstallFileLayer(&files);
     store::LoadEraTable();

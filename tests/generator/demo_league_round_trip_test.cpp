@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/source_folders.h"
 #include "loading/team_load.h"
 #include "store/league/league_opening.h"
 #include "store/league/league_players.h"
@@ -67,7 +68,7 @@ TEST_F(ShippedDemoLeagueTest, OpeningTheLeagueLeavesItsPlayersAlone) {
   const fs::path players = store::Folders().LeagueFolder / store::kPlayerFile;
   EXPECT_EQ(fs::last_write_time(players), copiedAt_) << "the player file is not written";
   EXPECT_EQ(store::RecordFile(players, 1).ReadWhole(),
-            store::RecordFile(fs::path(ZEPHRA_SHIPPED_DATA_DIR) / "leagues" / store::kDemoLeagueName / store::kPlayerFile, 1)
+            store::RecordFile(zephra::test::ShippedDataFolder() / "leagues" / store::kDemoLeagueName / store::kPlayerFile, 1)
                 .ReadWhole());
 }
 
@@ -92,7 +93,7 @@ TEST_F(ShippedDemoLeagueTest, EveryTeamLoadsAndSavesBackUnchanged) {
 
 TEST_F(ShippedDemoLeagueTest, OpensWithEveryDerivedRatingInPlace) {
   const fs::path playerFile = store::Folders().LeagueFolder / store::kPlayerFile;
-  const fs::path shipped = fs::path(ZEPHRA_SHIPPED_DATA_DIR) / "leagues" / store::kDemoLeagueName / store::kPlayerFile;
+  const fs::path shipped = zephra::test::ShippedDataFolder() / "leagues" / store::kDemoLeagueName / store::kPlayerFile;
   EXPECT_EQ(store::RecordFile(playerFile, 1).ReadWhole(), store::RecordFile(shipped, 1).ReadWhole());
   const auto writtenAt = fs::last_write_time(playerFile);
   store::OpenLeague();

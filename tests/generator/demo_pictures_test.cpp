@@ -1,3 +1,4 @@
+#include "support/source_folders.h"
 #include "generator/demo_pictures.h"
 
 #include <QImage>
@@ -45,7 +46,7 @@ TEST_F(DemoPicturesTest, ABitmapKeepsItsPixelsAndOddWidths) {
 
 TEST_F(DemoPicturesTest, TheShippedDemoLeaguesLogosAndUniformsAreInstalledAndFound) {
   store::Folders().DataRoot = DataRoot();
-  store::InstallShippedPictures(fs::path(ZEPHRA_SHIPPED_DATA_DIR) / "pictures");
+  store::InstallShippedPictures(zephra::test::ShippedDataFolder() / "pictures");
   const DemoTeam team{1, "Capital City", "Comets", "CAP", "", 0xFFFFFF, 0x802010, {}};
   for (const fs::path& installed :
        {DataRoot() / store::kLogoFolderName, DataRoot() / store::kUniformFolderName}) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/source_folders.h"
 #include "generator/demo_names.h"
 #include "generator/demo_players.h"
 #include "generator/era_rows.h"
@@ -14,7 +15,7 @@ class DemoPlayersTest : public test::StoreTest {
   void SetUp() override {
     StoreTest::SetUp();
     FillEraTable(SumLeagueSeasons(
-        ReadTeamsCsv(std::filesystem::path(ZEPHRA_SOURCE_DIR) / "data/sources/baseballdatabank/Teams.csv")));
+        ReadTeamsCsv(zephra::test::SourceFolder() / "data/sources/baseballdatabank/Teams.csv")));
   }
 
   // Sixteen teams' players of the 2019 leagues, as the demo league has.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/source_folders.h"
 #include "generator/era_rows.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/eras_parks/era_tables.h"
@@ -15,7 +16,7 @@ class EraRowsTest : public test::StoreTest {
  protected:
   static const std::vector<LeagueSeasonTotals>& Seasons() {
     static const std::vector<LeagueSeasonTotals> seasons = SumLeagueSeasons(
-        ReadTeamsCsv(std::filesystem::path(ZEPHRA_SOURCE_DIR) / "data/sources/baseballdatabank/Teams.csv"));
+        ReadTeamsCsv(zephra::test::SourceFolder() / "data/sources/baseballdatabank/Teams.csv"));
     return seasons;
   }
 };

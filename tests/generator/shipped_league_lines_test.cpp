@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/source_folders.h"
 #include "store/league/league_teams.h"
 #include "store/records/league_rules_record.h"
 #include "store/records/player_record.h"
@@ -23,7 +24,7 @@ using store::BattingStatLine;
 using store::PlayerRecord;
 
 const fs::path& ShippedLeague() {
-  static const fs::path folder = fs::path(ZEPHRA_SHIPPED_DATA_DIR) / "leagues" / store::kDemoLeagueName;
+  static const fs::path folder = zephra::test::ShippedDataFolder() / "leagues" / store::kDemoLeagueName;
   return folder;
 }
 

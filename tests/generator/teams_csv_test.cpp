@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "support/source_folders.h"
 #include "generator/teams_csv.h"
 #include "support/temp_folder.h"
 
@@ -10,7 +11,7 @@ namespace zephra::generator {
 namespace {
 
 std::filesystem::path SourceTable() {
-  return std::filesystem::path(ZEPHRA_SOURCE_DIR) / "data/sources/baseballdatabank/Teams.csv";
+  return zephra::test::SourceFolder() / "data/sources/baseballdatabank/Teams.csv";
 }
 
 const LeagueSeasonTotals& Find(const std::vector<LeagueSeasonTotals>& all, int season, int league) {

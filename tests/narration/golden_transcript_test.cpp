@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/source_folders.h"
 #include "engine/step/play_next_pitch.h"
 #include "game/play_line_sink.h"
 #include "game/quiet_step.h"
@@ -41,7 +42,7 @@ namespace fs = std::filesystem;
 // the commit. To re-record it, run
 //   ZEPHRA_PRINT_GOLDEN=1 build/tests/zephra_core_tests --gtest_filter='GoldenTranscriptTest.*'
 // which rewrites the file below in the source tree.
-const fs::path kGoldenFile = fs::path(ZEPHRA_SOURCE_DIR) / "tests/narration/golden_transcript.txt";
+const fs::path kGoldenFile = zephra::test::SourceFolder() / "tests/narration/golden_transcript.txt";
 
 constexpr std::uint64_t kSeed = 2024;
 constexpr int kVisitors = 1;

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "support/source_folders.h"
 #include "narration/startup_tables.h"
 #include "narration/stat_names.h"
 #include "narration/state.h"
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 
 // A list of "code|name|title" lines (title optional) by code.
 std::map<int, std::pair<std::string, std::string>> ReadNameList(const char* file) {
-  std::ifstream in(fs::path(ZEPHRA_SOURCE_DIR) / "tests" / "narration" / file);
+  std::ifstream in(zephra::test::SourceFolder() / "tests" / "narration" / file);
   std::map<int, std::pair<std::string, std::string>> names;
   std::string line;
   while (std::getline(in, line)) {

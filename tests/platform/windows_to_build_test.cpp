@@ -1,3 +1,4 @@
+#include "support/source_folders.h"
 #include "platform/windows_to_build.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ std::string Text(const std::filesystem::path& file) {
 // Every name a source file matches with `pattern`'s first group.
 std::set<std::string> Names(const std::regex& pattern, bool headersOnly) {
   std::set<std::string> names;
-  const std::filesystem::path src = std::filesystem::path(ZEPHRA_SOURCE_DIR) / "src";
+  const std::filesystem::path src = zephra::test::SourceFolder() / "src";
   for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
     const std::string extension = entry.path().extension().string();
     if (extension != ".h" && (headersOnly || extension != ".cpp")) continue;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "support/source_folders.h"
 #include "season/playoff_bracket.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/eras_parks/park_loader.h"
@@ -34,7 +35,7 @@ class TinySeasonTest : public TinyLeagueTest {
 
   void OpenTinyLeague() {
     store::Folders().LeagueFolder = leagueFolder_;
-    store::InstallShippedProgramFiles(std::filesystem::path(ZEPHRA_SHIPPED_DATA_DIR) / "program",
+    store::InstallShippedProgramFiles(zephra::test::ShippedDataFolder() / "program",
                                       store::Folders().ProgramFolder);
     store::LoadEraTable();
     store::LoadParks();

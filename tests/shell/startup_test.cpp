@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "support/source_folders.h"
 #include "shell/startup.h"
 #include "narration/state.h"
 #include "ratings/state.h"
@@ -23,7 +24,7 @@ class StartupTest : public test::DataTreeTest {
   void SetUp() override {
     DataTreeTest::SetUp();
     ratings::ResetRatingsState();
-    setenv("ZEPHRA_SHIPPED_DATA", ZEPHRA_SHIPPED_DATA_DIR, 1);
+    setenv("ZEPHRA_SHIPPED_DATA", zephra::test::ShippedDataFolder().c_str(), 1);
   }
   void TearDown() override {
     unsetenv("ZEPHRA_SHIPPED_DATA");

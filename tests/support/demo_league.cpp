@@ -1,4 +1,5 @@
 #include "support/demo_league.h"
+#include "support/source_folders.h"
 
 #include "loading/team_load.h"
 #include "engine/start/initialize_game.h"
@@ -23,7 +24,7 @@ namespace zephra::test {
 namespace fs = std::filesystem;
 
 void OpenShippedDemoLeague(const fs::path& drive, fs::file_time_type copiedAt) {
-  const fs::path shipped = ZEPHRA_SHIPPED_DATA_DIR;
+  const fs::path& shipped = ShippedDataFolder();
   store::Folders().DataRoot = drive / "oqsports-data" / "baseball";
   store::Folders().ProgramFolder = drive / "program";
   store::InstallShippedProgramFiles(shipped / "program", store::Folders().ProgramFolder);

@@ -1,3 +1,4 @@
+#include "support/source_folders.h"
 #include "gamescreen/windows/game_window.h"
 
 #include <QApplication>
@@ -58,7 +59,7 @@ class GameWindowTest : public test::DataTreeTest {
     // would otherwise point the active league at the data root.
     narration::LoadNameTables();
     test::OpenShippedDemoLeague(drive_);
-    store::InstallShippedPictures(std::filesystem::path(ZEPHRA_SHIPPED_DATA_DIR) / "pictures");
+    store::InstallShippedPictures(zephra::test::ShippedDataFolder() / "pictures");
     // The demo league is the active one, as the program's opening leaves it:
     // "Play!" opens the active league again.
     store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "support/source_folders.h"
 #include "postgame/text_box/text_box_game_test.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/formulas/side_fatigue_tables.h"
@@ -40,7 +41,7 @@ int FieldPosition(std::string_view position) {
 }
 
 std::string Golden(std::string_view file) {
-  std::ifstream in(std::filesystem::path(ZEPHRA_SOURCE_DIR) / "tests" / "postgame" / "text_box" / file,
+  std::ifstream in(zephra::test::SourceFolder() / "tests" / "postgame" / "text_box" / file,
                    std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

@@ -17,6 +17,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "support/source_folders.h"
 #include "game/state.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/windows/game_window.h"
@@ -477,7 +478,7 @@ class MenuRoutesTest : public test::DataTreeTest {
     gamescreen::InstallGameWindowEntry();
     narration::LoadNameTables();
     test::OpenShippedDemoLeague(drive_);
-    store::InstallShippedPictures(std::filesystem::path(ZEPHRA_SHIPPED_DATA_DIR) / "pictures");
+    store::InstallShippedPictures(zephra::test::ShippedDataFolder() / "pictures");
     store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
     store::SaveRecentLeagues();
     test::MarkRosterHintsSeen();
