@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "platform/qt_unattended.h"
+#include "platform/qt/qt_unattended.h"
 #include "shell/service_install.h"
 
 // Window tests share one application object, as the program does, and draw

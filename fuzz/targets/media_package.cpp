@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fuzz/harness/target.h"
-#include "platform/libzip_zip.h"
+#include "platform/libraries/libzip_zip.h"
 
 namespace zephra::fuzz {
 namespace {

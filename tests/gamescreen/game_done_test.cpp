@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "game/state.h"
-#include "platform/curl_mail.h"
-#include "platform/libzip_zip.h"
+#include "platform/libraries/curl_mail.h"
+#include "platform/libraries/libzip_zip.h"
 #include "store/league/address_book.h"
 #include "store/league/league_teams.h"
 #include "store/report_file.h"

@@ -6,7 +6,7 @@
 
 #include "gamescreen/photos/generic_pictures.h"
 #include "gamescreen/photos/picture_lookup.h"
-#include "platform/qt_picture_box.h"
+#include "platform/qt/qt_picture_box.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"

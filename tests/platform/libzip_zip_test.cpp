@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "platform/libzip_zip.h"
+#include "platform/libraries/libzip_zip.h"
 #include "support/temp_folder.h"
 #include "support/zip_writer.h"
 #include "support/raw_file.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 
 namespace zephra::platform {
 namespace {

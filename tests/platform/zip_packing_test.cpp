@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/libzip_zip.h"
+#include "platform/libraries/libzip_zip.h"
 #include "support/raw_file.h"
 #include "support/temp_folder.h"
 

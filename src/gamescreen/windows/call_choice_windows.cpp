@@ -12,8 +12,8 @@
 
 #include "game/state.h"
 #include "gamescreen/play_calling/base_choices.h"
-#include "platform/qt_modal.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_modal.h"
+#include "platform/qt/qt_text.h"
 
 namespace zephra::gamescreen {
 

@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include "game/state.h"
-#include "platform/qt_modal.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_modal.h"
+#include "platform/qt/qt_text.h"
 
 namespace zephra::gamescreen {
 

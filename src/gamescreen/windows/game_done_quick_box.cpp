@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "gamescreen/game_done.h"
-#include "platform/qt_color_chooser.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_color_chooser.h"
+#include "platform/qt/qt_text.h"
 #include "store/setup/screen_state.h"
 
 namespace zephra::gamescreen {

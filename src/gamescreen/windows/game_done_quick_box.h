@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "platform/qt_control_array.h"
+#include "platform/qt/qt_control_array.h"
 
 class QLabel;
 class QPushButton;

@@ -3,7 +3,7 @@
 #include <QDialog>
 
 #include "gamescreen/game_done.h"
-#include "platform/qt_control_array.h"
+#include "platform/qt/qt_control_array.h"
 
 class QGroupBox;
 class QLabel;

@@ -2,7 +2,7 @@
 
 #include "gamescreen/windows/game_done_quick_box.h"
 #include "gamescreen/windows/game_done_window.h"
-#include "platform/qt_modal.h"
+#include "platform/qt/qt_modal.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
 

@@ -15,10 +15,10 @@
 #include <QVBoxLayout>
 
 #include "gamescreen/windows/park_choice_frames.h"
-#include "platform/qt_folder_file_list.h"
-#include "platform/qt_frame_builder.h"
-#include "platform/qt_picture_box.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_folder_file_list.h"
+#include "platform/qt/qt_frame_builder.h"
+#include "platform/qt/qt_picture_box.h"
+#include "platform/qt/qt_text.h"
 
 // The tab pages and frames of the game preferences, laid out in the order
 // and grouping of their settings.

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "gamescreen/preference_bindings.h"
-#include "platform/qt_bound_controls.h"
-#include "platform/qt_control_array.h"
+#include "platform/qt/qt_bound_controls.h"
+#include "platform/qt/qt_control_array.h"
 #include "store/records/park_record.h"
 
 class QCheckBox;

@@ -11,7 +11,7 @@
 #include "gamescreen/drawing_routines.h"
 #include "gamescreen/windows/forced_result_window.h"
 #include "gamescreen/windows/game_window.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 
 namespace zephra::gamescreen {
 

@@ -15,8 +15,8 @@
 #include "gamescreen/windows/game_window.h"
 #include "narration/play_display.h"
 #include "narration/word_lists.h"
-#include "platform/qt_control_array.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_control_array.h"
+#include "platform/qt/qt_text.h"
 
 // The lineup panels' rows and footers and the outcome analysis grid.
 namespace zephra::gamescreen {

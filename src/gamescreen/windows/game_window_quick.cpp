@@ -8,7 +8,7 @@
 #include "gamescreen/screen_arrangement.h"
 #include "gamescreen/windows/game_window.h"
 #include "gamescreen/zoom_pauses.h"
-#include "platform/qt_control_array.h"
+#include "platform/qt/qt_control_array.h"
 
 namespace zephra::gamescreen {
 

@@ -24,10 +24,10 @@
 #include "game/state.h"
 #include "narration/play_display.h"
 #include "store/setup/setup_state.h"
-#include "platform/qt_control_array.h"
-#include "platform/qt_picture_box.h"
-#include "platform/qt_scaled_canvas.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_control_array.h"
+#include "platform/qt/qt_picture_box.h"
+#include "platform/qt/qt_scaled_canvas.h"
+#include "platform/qt/qt_text.h"
 
 // The game window's pop-up card controls, its box panel and in-game
 // reports, the display options' menu items and the mouse-overs.

@@ -22,7 +22,7 @@
 #include "manager/substitution_notes.h"
 #include "manager/windows/quick_windows.h"
 #include "narration/play_by_play.h"
-#include "platform/qt_control_array.h"
+#include "platform/qt/qt_control_array.h"
 #include "teams/windows/player_window.h"
 
 // The clicks that change players: on the lineup rows, the batter, the

@@ -8,8 +8,8 @@
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/game_window.h"
 #include "narration/ticker_scoreboard.h"
-#include "platform/qt_scaled_canvas.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_scaled_canvas.h"
+#include "platform/qt/qt_text.h"
 #include "store/game_facts.h"
 
 namespace zephra::gamescreen {

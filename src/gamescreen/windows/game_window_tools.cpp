@@ -18,7 +18,7 @@
 #include "gamescreen/windows/game_window.h"
 #include "gamescreen/windows/weather_window.h"
 #include "platform/dialogs.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "season/windows/openers.h"
 #include "shell/windows/menu_openers.h"
 #include "store/setup/setup_state.h"

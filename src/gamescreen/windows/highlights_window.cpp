@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "platform/dialogs.h"
-#include "platform/qt_fixed_font.h"
-#include "platform/qt_modal.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_fixed_font.h"
+#include "platform/qt/qt_modal.h"
+#include "platform/qt/qt_text.h"
 #include "postgame/viewers/highlight_package.h"
 #include "reports/report_router.h"
 #include "reports/state.h"

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <array>
 
-#include "platform/qt_control_array.h"
+#include "platform/qt/qt_control_array.h"
 #include "store/records/park_record.h"
 
 class QComboBox;

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "gamescreen/windows/openers.h"
-#include "platform/qt_modal.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_modal.h"
+#include "platform/qt/qt_text.h"
 #include "shell/resume_list.h"
 
 namespace zephra::gamescreen {

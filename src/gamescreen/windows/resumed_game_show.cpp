@@ -7,7 +7,7 @@
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/game_window.h"
 #include "gamescreen/windows/openers.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "store/setup/setup_file.h"
 
 namespace zephra::gamescreen {

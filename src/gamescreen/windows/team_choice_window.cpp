@@ -18,9 +18,9 @@
 #include "gamescreen/game_screen_entry.h"
 #include "gamescreen/screen_reset.h"
 #include "gamescreen/windows/openers.h"
-#include "platform/qt_control_array.h"
-#include "platform/qt_modal.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_control_array.h"
+#include "platform/qt/qt_modal.h"
+#include "platform/qt/qt_text.h"
 #include "shell/team_choice.h"
 #include "store/sides.h"
 

@@ -9,8 +9,8 @@
 #include "gamescreen/screen_state.h"
 #include "gamescreen/weather_report.h"
 #include "gamescreen/windows/game_window.h"
-#include "platform/qt_modal.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_modal.h"
+#include "platform/qt/qt_text.h"
 
 namespace zephra::gamescreen {
 

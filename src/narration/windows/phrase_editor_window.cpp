@@ -16,9 +16,9 @@
 #include "narration/startup_tables.h"
 #include "narration/state.h"
 #include "platform/dialogs.h"
-#include "platform/qt_fixed_font.h"
-#include "platform/qt_modal.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_fixed_font.h"
+#include "platform/qt/qt_modal.h"
+#include "platform/qt/qt_text.h"
 #include "store/state.h"
 
 namespace zephra::narration {

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "platform/qt_control_array.h"
+#include "platform/qt/qt_control_array.h"
 #include "reports/report_router.h"
 
 class QAction;

@@ -12,8 +12,8 @@
 
 #include "game/state.h"
 #include "platform/dialogs.h"
-#include "platform/qt_generic_photos.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_generic_photos.h"
+#include "platform/qt/qt_text.h"
 #include "postgame/box_file/box_score_file.h"
 #include "postgame/leaders/leader_boards.h"
 #include "postgame/state.h"

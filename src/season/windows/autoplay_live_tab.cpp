@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "platform/qt_control_array.h"
+#include "platform/qt/qt_control_array.h"
 #include "season/windows/autoplay_window.h"
 #include "season/windows/now_playing_frame.h"
 

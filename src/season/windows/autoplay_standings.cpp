@@ -2,7 +2,7 @@
 #include <QLabel>
 #include <QTableWidget>
 
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "season/standings_panel.h"
 #include "season/windows/autoplay_window.h"
 #include "store/setup/setup_state.h"

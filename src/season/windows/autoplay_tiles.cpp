@@ -19,7 +19,7 @@
 #include "loading/team_load.h"
 #include "narration/word_lists.h"
 #include "platform/dialogs.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
 #include "season/autoplay_state.h"

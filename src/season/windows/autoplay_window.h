@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/qt_control_array.h"
+#include "platform/qt/qt_control_array.h"
 #include "season/leader_photo.h"
 
 class QAction;

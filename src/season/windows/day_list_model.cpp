@@ -1,6 +1,6 @@
 #include "season/windows/day_list_model.h"
 
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 
 namespace zephra::season {
 

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include "platform/qt_bound_controls.h"
+#include "platform/qt/qt_bound_controls.h"
 
 namespace zephra::season::rules_lists {
 

@@ -9,8 +9,8 @@
 
 #include "narration/word_lists.h"
 #include "platform/dialogs.h"
-#include "platform/qt_frame_builder.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_frame_builder.h"
+#include "platform/qt/qt_text.h"
 #include "season/rules/quick_setup.h"
 #include "season/rules/rules_team_lists.h"
 #include "season/windows/league_rules_lists.h"

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 
 #include "narration/state.h"
-#include "platform/qt_frame_builder.h"
+#include "platform/qt/qt_frame_builder.h"
 #include "season/windows/league_rules_lists.h"
 #include "season/windows/league_rules_window.h"
 #include "store/league/league_tables.h"

@@ -8,7 +8,7 @@
 #include <QTabWidget>
 
 #include "platform/dialogs.h"
-#include "platform/qt_frame_builder.h"
+#include "platform/qt/qt_frame_builder.h"
 #include "season/rules/rules_text_fields.h"
 #include "season/rules/usage_penalties.h"
 #include "season/windows/league_rules_lists.h"

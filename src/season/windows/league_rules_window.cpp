@@ -19,8 +19,8 @@
 
 #include "game/state.h"
 #include "platform/dialogs.h"
-#include "platform/qt_modal.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_modal.h"
+#include "platform/qt/qt_text.h"
 #include "season/rules/quick_setup.h"
 #include "season/rules/rules_bindings.h"
 #include "season/rules/rules_text_fields.h"

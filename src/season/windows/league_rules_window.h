@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "platform/qt_bound_controls.h"
+#include "platform/qt/qt_bound_controls.h"
 
 class QCheckBox;
 class QComboBox;

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "platform/dialogs.h"
-#include "platform/qt_folder_file_list.h"
+#include "platform/qt/qt_folder_file_list.h"
 #include "season/schedule_builder/schedule_csv.h"
 #include "season/schedule_builder/schedule_edits.h"
 #include "season/schedule_builder/schedule_file_dialogs.h"

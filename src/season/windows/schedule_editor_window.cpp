@@ -20,9 +20,9 @@
 
 #include "narration/word_lists.h"
 #include "platform/dialogs.h"
-#include "platform/qt_folder_file_list.h"
-#include "platform/qt_modal.h"
-#include "platform/qt_window_background.h"
+#include "platform/qt/qt_folder_file_list.h"
+#include "platform/qt/qt_modal.h"
+#include "platform/qt/qt_window_background.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
 #include "season/schedule_builder/schedule_edits.h"

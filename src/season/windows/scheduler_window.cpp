@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/dialogs.h"
-#include "platform/qt_modal.h"
+#include "platform/qt/qt_modal.h"
 #include "season/schedule_builder/schedule_flags.h"
 #include "season/windows/scheduler_approval_window.h"
 

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/qt_modal.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_modal.h"
+#include "platform/qt/qt_text.h"
 #include "shell/opening/game_preview.h"
 
 namespace zephra::shell {

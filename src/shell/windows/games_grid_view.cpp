@@ -3,7 +3,7 @@
 #include <QHeaderView>
 
 #include "game/state.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "shell/opening/game_preview.h"
 #include "shell/opening/games_grid_click.h"
 #include "shell/windows/game_preview_window.h"

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <string>
 
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "shell/button_bar.h"
 #include "shell/button_bar_ops.h"
 #include "shell/windows/button_bar_hover.h"

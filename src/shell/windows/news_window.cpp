@@ -14,8 +14,8 @@
 
 #include "game/state.h"
 #include "platform/dialogs.h"
-#include "platform/qt_modal.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_modal.h"
+#include "platform/qt/qt_text.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
 #include "store/file_error.h"

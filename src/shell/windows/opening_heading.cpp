@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "shell/windows/opening_screen.h"
 #include "shell/windows/play_menu.h"
 

@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 
 #include "game/state.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "shell/main_window.h"
 #include "shell/opening/opening_pickers.h"
 #include "shell/windows/opening_screen.h"

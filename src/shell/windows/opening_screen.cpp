@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "shell/main_window.h"
 #include "shell/news/set_news.h"
 #include "shell/opening/season_switch.h"

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "shell/main_window.h"
 #include "shell/opening/opening_clicks.h"
 #include "shell/windows/main_menu_entries.h"

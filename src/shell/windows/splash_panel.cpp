@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "store/setup/edition.h"
 
 namespace zephra::shell {

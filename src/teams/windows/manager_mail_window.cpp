@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "platform/dialogs.h"
-#include "platform/qt_modal.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_modal.h"
+#include "platform/qt/qt_text.h"
 #include "store/state.h"
 
 namespace zephra::teams {

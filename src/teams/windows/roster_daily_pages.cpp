@@ -17,8 +17,8 @@
 
 #include "game/state.h"
 #include "narration/word_lists.h"
-#include "platform/qt_text.h"
-#include "platform/qt_window_showing.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/qt_window_showing.h"
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"

@@ -1,6 +1,6 @@
 #include "teams/windows/roster_grid_model.h"
 
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "teams/roster/grid_sort.h"
 #include "teams/roster/roster_state.h"
 

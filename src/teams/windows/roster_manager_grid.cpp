@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_numbers.h"
 #include "teams/windows/roster_colors.h"

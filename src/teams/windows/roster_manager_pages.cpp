@@ -7,7 +7,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "store/cursors.h"
 #include "teams/manager_settings/grid_cells.h"
 #include "teams/manager_settings/preferred_relievers.h"

@@ -6,7 +6,7 @@
 
 #include "manager/default_settings.h"
 #include "narration/word_lists.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "store/cursors.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_numbers.h"

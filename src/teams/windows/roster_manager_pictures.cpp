@@ -4,7 +4,7 @@
 #include <QPixmap>
 
 #include "gamescreen/photos/generic_pictures.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "store/league/league_tables.h"
 #include "store/sides.h"
 #include "teams/manager_settings/player_pictures.h"

@@ -11,7 +11,7 @@
 
 #include "narration/word_lists.h"
 #include "platform/dialogs.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "shell/windows/menu_openers.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_files.h"

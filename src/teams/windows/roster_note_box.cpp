@@ -8,7 +8,7 @@
 #include <QTabBar>
 #include <QTableView>
 
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "teams/player_moves/player_notes.h"
 #include "teams/roster/roster_state.h"
 #include "teams/roster/roster_tabs.h"

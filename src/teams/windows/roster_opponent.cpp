@@ -11,7 +11,7 @@
 
 #include "game/state.h"
 #include "platform/dialogs.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "store/cursors.h"
 #include "store/league/league_teams.h"
 #include "store/sides.h"

@@ -11,7 +11,7 @@
 #include "game/state.h"
 #include "gamescreen/photos/generic_pictures.h"
 #include "gamescreen/substitutions/substitution_state.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/state.h"

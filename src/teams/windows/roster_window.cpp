@@ -24,7 +24,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"

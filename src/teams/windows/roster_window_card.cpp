@@ -2,7 +2,7 @@
 #include <QListWidget>
 #include <algorithm>
 
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "teams/roster/lineup_card.h"
 #include "teams/windows/roster_colors.h"
 #include "teams/windows/roster_window.h"

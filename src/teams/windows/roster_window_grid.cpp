@@ -9,9 +9,9 @@
 
 #include "game/state.h"
 #include "platform/dialogs.h"
-#include "platform/qt_generic_photos.h"
-#include "platform/qt_modal.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_generic_photos.h"
+#include "platform/qt/qt_modal.h"
+#include "platform/qt/qt_text.h"
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"

@@ -9,7 +9,7 @@
 
 #include "game/state.h"
 #include "platform/dialogs.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "reports/csv_save.h"
 #include "reports/report_router.h"
 #include "reports/state.h"

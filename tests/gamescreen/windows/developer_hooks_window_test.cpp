@@ -13,7 +13,7 @@
 #include "gamescreen/windows/game_window.h"
 #include "gamescreen/windows/game_window_test.h"
 #include "platform/folders.h"
-#include "platform/qt_modal.h"
+#include "platform/qt/qt_modal.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "support/demo_league.h"

@@ -12,7 +12,7 @@
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/game_window.h"
 #include "gamescreen/windows/game_window_test.h"
-#include "platform/qt_color_chooser.h"
+#include "platform/qt/qt_color_chooser.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/setup/setup_state.h"

@@ -14,7 +14,7 @@
 #include "game/state.h"
 #include "gamescreen/windows/game_done_quick_box.h"
 #include "gamescreen/windows/game_done_window.h"
-#include "platform/qt_modal.h"
+#include "platform/qt/qt_modal.h"
 #include "platform/text_helpers.h"
 #include "postgame/game_done_flags.h"
 #include "postgame/state.h"

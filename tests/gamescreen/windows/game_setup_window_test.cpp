@@ -16,7 +16,7 @@
 
 #include "game/state.h"
 #include "platform/color_chooser.h"
-#include "platform/qt_picture_box.h"
+#include "platform/qt/qt_picture_box.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_teams.h"
 #include "store/setup/folders_state.h"

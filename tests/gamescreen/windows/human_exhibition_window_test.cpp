@@ -25,7 +25,7 @@
 #include "gamescreen/windows/game_window.h"
 #include "narration/startup_tables.h"
 #include "narration/word_lists.h"
-#include "platform/qt_modal.h"
+#include "platform/qt/qt_modal.h"
 #include "postgame/state.h"
 #include "shell/main_window.h"
 #include "shell/state.h"

@@ -15,7 +15,7 @@
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/game_window.h"
 #include "gamescreen/windows/game_window_test.h"
-#include "platform/qt_control_array.h"
+#include "platform/qt/qt_control_array.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"

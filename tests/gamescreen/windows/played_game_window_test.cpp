@@ -31,7 +31,7 @@
 #include "gamescreen/windows/game_window.h"
 #include "manager/lineups/starting_lineups.h"
 #include "narration/startup_tables.h"
-#include "platform/qt_modal.h"
+#include "platform/qt/qt_modal.h"
 #include "postgame/box_file/box_score_file.h"
 #include "postgame/game_done_report.h"
 #include "postgame/saves/save_names.h"

@@ -11,7 +11,7 @@
 
 #include "game/state.h"
 #include "gamescreen/windows/openers.h"
-#include "platform/qt_modal.h"
+#include "platform/qt/qt_modal.h"
 #include "postgame/state.h"
 #include "store/setup/folders_state.h"
 #include "support/data_tree_test.h"

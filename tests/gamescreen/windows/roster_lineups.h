@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/qt_modal.h"
+#include "platform/qt/qt_modal.h"
 #include "store/cursors.h"
 #include "store/setup/edition.h"
 #include "store/setup/setup_file.h"

@@ -16,7 +16,7 @@
 #include "gamescreen/windows/roster_lineups.h"
 #include "gamescreen/windows/second_monitor_window.h"
 #include "narration/startup_tables.h"
-#include "platform/qt_modal.h"
+#include "platform/qt/qt_modal.h"
 #include "store/league/league_teams.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "narration/startup_tables.h"
-#include "platform/qt_control_array.h"
+#include "platform/qt/qt_control_array.h"
 #include "store/game_facts.h"
 #include "store/records/setup_record.h"
 #include "store/setup/edition.h"

@@ -16,7 +16,7 @@
 #include "gamescreen/substitutions/substitution_state.h"
 #include "gamescreen/windows/game_window.h"
 #include "gamescreen/windows/game_window_test.h"
-#include "platform/qt_control_array.h"
+#include "platform/qt/qt_control_array.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"

@@ -12,7 +12,7 @@
 #include "game/state.h"
 #include "gamescreen/windows/openers.h"
 #include "narration/startup_tables.h"
-#include "platform/qt_modal.h"
+#include "platform/qt/qt_modal.h"
 #include "shell/team_choice.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_teams.h"

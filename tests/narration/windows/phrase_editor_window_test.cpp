@@ -9,7 +9,7 @@
 
 #include "narration/phrase_file.h"
 #include "narration/state.h"
-#include "platform/qt_control_array.h"
+#include "platform/qt/qt_control_array.h"
 #include "store/setup/setup_state.h"
 #include "store/state.h"
 #include "support/recording_dialogs.h"

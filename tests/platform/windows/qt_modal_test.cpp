@@ -1,4 +1,4 @@
-#include "platform/qt_modal.h"
+#include "platform/qt/qt_modal.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "platform/qt_unattended.h"
+#include "platform/qt/qt_unattended.h"
 
 namespace zephra::platform {
 namespace {

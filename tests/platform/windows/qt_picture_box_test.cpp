@@ -1,4 +1,4 @@
-#include "platform/qt_picture_box.h"
+#include "platform/qt/qt_picture_box.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-#include "platform/qt_modal.h"
+#include "platform/qt/qt_modal.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
 #include "store/report_file.h"

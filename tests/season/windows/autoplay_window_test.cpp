@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "narration/word_lists.h"
-#include "platform/qt_control_array.h"
+#include "platform/qt/qt_control_array.h"
 #include "postgame/leaders/leader_boards.h"
 #include "season/autoplay_state.h"
 #include "season/state.h"

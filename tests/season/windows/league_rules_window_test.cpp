@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "narration/startup_tables.h"
-#include "platform/qt_modal.h"
+#include "platform/qt/qt_modal.h"
 #include "season/windows/league_rules_window.h"
 #include "store/league/league_opening.h"
 #include "store/league/league_tables.h"

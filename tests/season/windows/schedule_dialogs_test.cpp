@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt_modal.h"
+#include "platform/qt/qt_modal.h"
 #include "season/windows/schedule_editor_window.h"
 #include "store/league/league_opening.h"
 #include "store/league/league_tables.h"

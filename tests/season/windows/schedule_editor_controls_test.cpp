@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt_modal.h"
+#include "platform/qt/qt_modal.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
 #include "season/played_game_box.h"

@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "platform/qt_modal.h"
+#include "platform/qt/qt_modal.h"
 #include "season/schedule_builder/schedule_flags.h"
 #include "season/windows/schedule_editor_window.h"
 #include "store/league/league_opening.h"

@@ -13,7 +13,7 @@
 
 #include "game/state.h"
 #include "gamescreen/windows/game_setup_window.h"
-#include "platform/qt_modal.h"
+#include "platform/qt/qt_modal.h"
 #include "shell/main_window.h"
 #include "shell/run_state_marker.h"
 #include "shell/state.h"

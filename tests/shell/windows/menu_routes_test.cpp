@@ -22,7 +22,7 @@
 #include "gamescreen/screen_state.h"
 #include "gamescreen/windows/game_window.h"
 #include "narration/startup_tables.h"
-#include "platform/qt_modal.h"
+#include "platform/qt/qt_modal.h"
 #include "platform/windows_to_build.h"
 #include "reports/windows/stat_report_window.h"
 #include "shell/state.h"

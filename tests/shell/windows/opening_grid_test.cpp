@@ -25,7 +25,7 @@
 #include "gamescreen/windows/weather_window.h"
 #include "manager/lineups/starting_lineups.h"
 #include "narration/startup_tables.h"
-#include "platform/qt_modal.h"
+#include "platform/qt/qt_modal.h"
 #include "platform/web_pages.h"
 #include "shell/button_bar.h"
 #include "shell/main_window.h"

@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <set>
 
-#include "platform/qt_modal.h"
+#include "platform/qt/qt_modal.h"
 #include "shell/main_window.h"
 #include "shell/opening/opening_pickers.h"
 #include "shell/state.h"

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "narration/startup_tables.h"
-#include "platform/qt_modal.h"
+#include "platform/qt/qt_modal.h"
 #include "reports/state.h"
 #include "shell/main_window.h"
 #include "shell/state.h"

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/libzip_zip.h"
+#include "platform/libraries/libzip_zip.h"
 #include "store/setup/media_packages.h"
 #include "store/setup/setup_file.h"
 #include "store/state.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/libzip_zip.h"
+#include "platform/libraries/libzip_zip.h"
 #include "store/league/address_book.h"
 #include "store/records/record_file.h"
 #include "store/state.h"

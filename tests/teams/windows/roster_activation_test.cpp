@@ -5,7 +5,7 @@
 
 #include "game/state.h"
 #include "narration/startup_tables.h"
-#include "platform/qt_modal.h"
+#include "platform/qt/qt_modal.h"
 #include "season/autoplay_state.h"
 #include "store/cursors.h"
 #include "store/league/league_tables.h"

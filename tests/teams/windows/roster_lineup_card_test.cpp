@@ -14,7 +14,7 @@
 
 #include "game/state.h"
 #include "narration/startup_tables.h"
-#include "platform/qt_modal.h"
+#include "platform/qt/qt_modal.h"
 #include "store/cursors.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_files.h"

@@ -17,7 +17,7 @@
 #include "gamescreen/game_screen_entry.h"
 #include "gamescreen/windows/demo_game_on_window.h"
 #include "narration/startup_tables.h"
-#include "platform/qt_modal.h"
+#include "platform/qt/qt_modal.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
 #include "store/cursors.h"

@@ -11,8 +11,8 @@
 
 #include "game/state.h"
 #include "narration/startup_tables.h"
-#include "platform/libzip_zip.h"
-#include "platform/qt_modal.h"
+#include "platform/libraries/libzip_zip.h"
+#include "platform/qt/qt_modal.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
 #include "store/cursors.h"

@@ -14,7 +14,7 @@
 
 #include "game/state.h"
 #include "narration/startup_tables.h"
-#include "platform/qt_modal.h"
+#include "platform/qt/qt_modal.h"
 #include "reports/report_lines.h"
 #include "reports/report_router.h"
 #include "reports/state.h"

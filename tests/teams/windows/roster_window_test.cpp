@@ -18,7 +18,7 @@
 #include "game/state.h"
 #include "loading/team_load.h"
 #include "narration/startup_tables.h"
-#include "platform/qt_modal.h"
+#include "platform/qt/qt_modal.h"
 #include "store/cursors.h"
 #include "store/league/league_teams.h"
 #include "store/setup/data_tree_state.h"

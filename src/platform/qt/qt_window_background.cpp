@@ -1,9 +1,9 @@
-#include "platform/qt_window_background.h"
+#include "platform/qt/qt_window_background.h"
 
 #include <QPalette>
 #include <QWidget>
 
-#include "platform/qt_picture_box.h"
+#include "platform/qt/qt_picture_box.h"
 
 namespace zephra::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/curl_mail.h"
+#include "platform/libraries/curl_mail.h"
 
 #include <curl/curl.h>
 

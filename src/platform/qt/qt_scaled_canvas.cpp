@@ -1,4 +1,4 @@
-#include "platform/qt_scaled_canvas.h"
+#include "platform/qt/qt_scaled_canvas.h"
 
 #include <QEvent>
 #include <QWidget>

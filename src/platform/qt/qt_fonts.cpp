@@ -1,8 +1,8 @@
-#include "platform/qt_fonts.h"
+#include "platform/qt/qt_fonts.h"
 
 #include <QFontDatabase>
 
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 
 namespace zephra::platform {
 

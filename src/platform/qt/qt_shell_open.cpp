@@ -1,4 +1,4 @@
-#include "platform/qt_shell_open.h"
+#include "platform/qt/qt_shell_open.h"
 
 #include <QDesktopServices>
 #include <QString>

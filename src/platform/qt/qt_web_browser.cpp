@@ -1,4 +1,4 @@
-#include "platform/qt_web_browser.h"
+#include "platform/qt/qt_web_browser.h"
 
 #include <QDesktopServices>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "platform/qt_game_timers.h"
+#include "platform/qt/qt_game_timers.h"
 
 namespace zephra::platform {
 

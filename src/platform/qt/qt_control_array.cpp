@@ -1,6 +1,6 @@
-#include "platform/qt_control_array.h"
+#include "platform/qt/qt_control_array.h"
 
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 
 namespace zephra::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/qt_generic_photos.h"
+#include "platform/qt/qt_generic_photos.h"
 
 #include <QPainter>
 #include <QPainterPath>

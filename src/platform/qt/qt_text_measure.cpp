@@ -1,10 +1,10 @@
-#include "platform/qt_text_measure.h"
+#include "platform/qt/qt_text_measure.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 
-#include "platform/qt_scaled_canvas.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_scaled_canvas.h"
+#include "platform/qt/qt_text.h"
 
 namespace zephra::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/libzip_zip.h"
+#include "platform/libraries/libzip_zip.h"
 
 #include <sys/stat.h>
 #include <zip.h>

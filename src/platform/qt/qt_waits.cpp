@@ -1,4 +1,4 @@
-#include "platform/qt_waits.h"
+#include "platform/qt/qt_waits.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

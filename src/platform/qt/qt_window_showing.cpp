@@ -1,4 +1,4 @@
-#include "platform/qt_window_showing.h"
+#include "platform/qt/qt_window_showing.h"
 
 #include <QApplication>
 #include <QWidget>

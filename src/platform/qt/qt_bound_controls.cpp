@@ -1,4 +1,4 @@
-#include "platform/qt_bound_controls.h"
+#include "platform/qt/qt_bound_controls.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 #include <stdexcept>
 
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 
 namespace zephra::platform {
 

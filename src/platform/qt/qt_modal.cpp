@@ -1,4 +1,4 @@
-#include "platform/qt_modal.h"
+#include "platform/qt/qt_modal.h"
 
 #include <QEvent>
 #include <QEventLoop>
@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <utility>
 
-#include "platform/qt_unattended.h"
+#include "platform/qt/qt_unattended.h"
 
 namespace zephra::platform {
 

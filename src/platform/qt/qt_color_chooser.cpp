@@ -1,8 +1,8 @@
-#include "platform/qt_color_chooser.h"
+#include "platform/qt/qt_color_chooser.h"
 
 #include <QColorDialog>
 
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 
 namespace zephra::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/qt_frame_builder.h"
+#include "platform/qt/qt_frame_builder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,8 +10,8 @@
 #include <QRadioButton>
 #include <QSlider>
 
-#include "platform/qt_control_array.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_control_array.h"
+#include "platform/qt/qt_text.h"
 
 namespace zephra::platform {
 
