@@ -3,7 +3,7 @@
 #include "game/state.h"
 #include "manager/state.h"
 #include "store/state.h"
-#include "teams/league_services.h"
+#include "manager/screen_services.h"
 
 namespace zephra::manager {
 
@@ -22,7 +22,7 @@ int PrimaryPositionOf(const store::PlayerRecord& p) {
 // An injured player whose return date lies before the date chosen on the
 // roster screen counts as back there.
 bool BackByScreenDate(const store::PlayerRecord& p) {
-  if (!teams::RosterWindowVisible() || game::Game().PlayWithoutScreen) return false;
+  if (!RosterWindowVisible() || game::Game().PlayWithoutScreen) return false;
   if (p.ReturnMonth < 2 || p.ReturnMonth > 12) return false;
   const store::LeagueTables& league = store::League();
   return p.ReturnMonth < league.SelectedMonth || (p.ReturnMonth == league.SelectedMonth && p.ReturnDay < league.SelectedDay);

@@ -20,6 +20,7 @@
 #include "loading/team_load.h"
 #include "manager/default_settings.h"
 #include "manager/lineups/saved_lineups.h"
+#include "manager/screen_services.h"
 #include "manager/state.h"
 #include "manager/substitution_notes.h"
 #include "narration/play_by_play.h"
@@ -42,7 +43,6 @@
 #include "shell/news/leader_orders.h"
 #include "shell/second_screen_services.h"
 #include "store/load_services.h"
-#include "teams/league_services.h"
 #include "teams/lineup_card/card_services.h"
 #include "teams/lineup_card/card_state.h"
 #include "teams/roster/roster_state.h"
@@ -79,7 +79,7 @@ void InstallCardServices() {
 }
 
 void InstallRosterScreenServices() {
-  teams::RosterScreenServices& r = teams::RosterScreenServiceTable();
+  manager::ScreenServices& r = manager::ScreenServiceTable();
   r.RosterWindowVisible = [] { return teams::RosterScreen().WindowVisible; };
   r.RosterComputerLineupActive = [] { return teams::Card().ComputerLineupRequest; };
 }

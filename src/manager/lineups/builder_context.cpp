@@ -9,7 +9,7 @@
 #include "store/formulas/usage_formulas.h"
 #include "store/league/team_numbers.h"
 #include "store/state.h"
-#include "teams/league_services.h"
+#include "manager/screen_services.h"
 
 namespace zephra::manager {
 
@@ -99,7 +99,7 @@ void PrepareBuild(BuilderContext& c) {
   static const store::PlayerRecord kNobody{};
   ReadSituation(c);
   c.players[0].p = &kNobody;
-  const bool resetToolsOpen = teams::LeagueResetToolsVisible();
+  const bool resetToolsOpen = LeagueResetToolsVisible();
   for (int slot = 1; slot <= store::kSpareSlot; ++slot) ReadPlayer(c, slot, resetToolsOpen);
 }
 

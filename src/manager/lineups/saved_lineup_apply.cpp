@@ -6,7 +6,7 @@
 #include "manager/state.h"
 #include "store/random.h"
 #include "store/state.h"
-#include "teams/league_services.h"
+#include "manager/screen_services.h"
 
 namespace zephra::manager {
 
@@ -72,7 +72,7 @@ bool LeftOutToday(int side, int slot, int position) {
   if (manager.SubForTiredPlayers == 1 && (tiredCatcher || dueRest)) return true;
   // Kept, but not counted.
   if (manager.RealPALimit > 0 && RealPlateAppearances(p) < manager.RealPALimit * 50) return false;
-  if (manager.SubForPaceOverRealUsage == 1 && (computer || teams::RosterComputerLineupActive())) {
+  if (manager.SubForPaceOverRealUsage == 1 && (computer || RosterComputerLineupActive())) {
     Lineups().OpposingPitcherHand = PitcherHand(OppositeSide(side));
     const int played = TeamGamesPlayed(team);
     const double share = (played + 1.0) / SeasonGamesOrFull(store::UsageTables().SideSeasonGames(side, slot));

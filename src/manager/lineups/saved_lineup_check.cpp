@@ -6,7 +6,7 @@
 #include "manager/state.h"
 #include "store/random.h"
 #include "store/state.h"
-#include "teams/league_services.h"
+#include "manager/screen_services.h"
 
 namespace zephra::manager {
 
@@ -49,7 +49,7 @@ bool LeftOut(int side, int slot, int spot, int position, int gamesPlayed) {
     return true;
   }
   if (manager.RealPALimit > 0 && RealPlateAppearances(p) < manager.RealPALimit * 50) return true;
-  return manager.SubForPaceOverRealUsage == 1 && (computer || teams::RosterComputerLineupActive()) &&
+  return manager.SubForPaceOverRealUsage == 1 && (computer || RosterComputerLineupActive()) &&
          SitsForPace(side, p, slot, spot, position, gamesPlayed);
 }
 
@@ -91,7 +91,7 @@ void CheckSavedLineup() {
   const bool computer = ComputerManaged(side);
   const int minimum = store::Managers(team).PresetLineupMinimum;
   const int available = tables.SavedLineupAvailableCount;
-  if (game.GameInProgress && (computer || teams::RosterComputerLineupActive()) && available < minimum && available < 9) {
+  if (game.GameInProgress && (computer || RosterComputerLineupActive()) && available < minimum && available < 9) {
     tables.SavedLineupUsable = false;
   }
   if (!computer) return;

@@ -29,6 +29,7 @@
 #include "game/state.h"
 #include "gamescreen/screen_services.h"
 #include "gamescreen/windows/openers.h"
+#include "manager/screen_services.h"
 #include "narration/word_lists.h"
 #include "platform/dialogs.h"
 #include "platform/qt/qt_modal.h"
@@ -55,7 +56,6 @@
 #include "store/setup/screen_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
-#include "teams/league_services.h"
 
 namespace zephra::season {
 
@@ -600,7 +600,7 @@ void BBAUTOPLAY::Timer1_Timer() {
     return;
   }
   if (game::Game().GameWindowVisible || gamescreen::ScreenServiceTable().GameSetupVisible() ||
-      teams::RosterWindowVisible()) {
+      manager::RosterWindowVisible()) {
     run.AutoPlayTimerOn = false;
     return;
   }

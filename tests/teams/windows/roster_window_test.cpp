@@ -17,6 +17,7 @@
 
 #include "game/state.h"
 #include "loading/team_load.h"
+#include "manager/screen_services.h"
 #include "narration/startup_tables.h"
 #include "platform/qt/qt_modal.h"
 #include "store/cursors.h"
@@ -31,7 +32,6 @@
 #include "support/demo_league.h"
 #include "support/roster_hints_seen.h"
 #include "teams/daily/roster_date.h"
-#include "teams/league_services.h"
 #include "teams/roster/roster_session.h"
 #include "teams/roster/roster_state.h"
 #include "teams/roster/roster_tabs.h"
@@ -161,7 +161,7 @@ TEST_F(RosterWindowTest, OutsideAGameTheTeamIsBrowsedAndSavedOnClosing) {
   OpenBBROSTER();
   EXPECT_TRUE(checked);
   EXPECT_FALSE(BBROSTER::Instance().isVisible());
-  EXPECT_FALSE(RosterWindowVisible());
+  EXPECT_FALSE(manager::RosterWindowVisible());
   const Files after = LeagueFiles();
   for (const auto& [name, bytes] : plain) EXPECT_TRUE(after.at(name) == bytes) << name;
 }
