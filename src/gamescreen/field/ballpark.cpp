@@ -62,6 +62,9 @@ void ChooseLayout() {
       store::LoadDefaultParkLayout();
     }
   }
+  // The spots drawn are the park's: a picture without a layout of its own
+  // leaves them never set, every fielder on one line.
+  store::FillNeverSetParkSpots(store::Parks(parks.CurrentPark));
 }
 
 // Step 5.

@@ -1,6 +1,7 @@
 #include <cctype>
 #include <string>
 
+#include "store/eras_parks/default_park_layout.h"
 #include "store/eras_parks/park_layouts.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/file_names.h"
@@ -36,7 +37,8 @@ void SetDefaultLabels(ParkRecord& park) {
   }
 }
 
-void CopyLayout(const ParkLayoutRecord& layout, ParkRecord& park) {
+// The fielder, runner, batter, fence, stand and on-deck spots.
+void CopySpots(const ParkLayoutRecord& layout, ParkRecord& park) {
   park.FielderLabelLeft = layout.FielderLabelLeft;
   park.FielderLabelTop = layout.FielderLabelTop;
   park.RunnerLabelLeft = layout.RunnerLabelLeft;
@@ -48,11 +50,21 @@ void CopyLayout(const ParkLayoutRecord& layout, ParkRecord& park) {
   park.FenceBottomLabelLeft = layout.FenceBottomLabelLeft;
   park.FenceBottomLabelTop = layout.FenceBottomLabelTop;
   for (int i = 1; i <= 10; ++i) park.LayoutPositions[i] = layout.DerivedPositions[158 + i];
+  park.OnDeckLabelLeft = layout.OnDeckLabelLeft;
+  park.OnDeckLabelTop = layout.OnDeckLabelTop;
+}
+
+void CopyLayout(const ParkLayoutRecord& layout, ParkRecord& park) {
+  CopySpots(layout, park);
   park.LayoutPositions[11] = layout.SpotPositions[1];
   park.LayoutPositions[12] = layout.SpotPositions[2];
   park.LayoutOptions = layout.LayoutOptions;
-  park.OnDeckLabelLeft = layout.OnDeckLabelLeft;
-  park.OnDeckLabelTop = layout.OnDeckLabelTop;
+}
+
+// The pitcher and the right fielder at one height: spots nobody has set.
+template <class Layout>
+bool NeverSet(const Layout& layout) {
+  return layout.FielderLabelTop[1] == layout.FielderLabelTop[9];
 }
 
 }  // namespace
@@ -72,6 +84,16 @@ void ApplyParkLabelLayout() {
     const std::string name = layout.PictureName.Str();
     if (IsPlainFileName(name) && Upper(name) == key) CopyLayout(layout, park);
   }
+}
+
+bool FillNeverSetParkSpots(ParkRecord& park) {
+  const ParkLayoutTables& layouts = ParkLayouts();
+  const int entry = LayoutChoice().DefaultLayoutPark;
+  if (!NeverSet(park) || entry < 1 || entry > layouts.ParkLayoutCount) return false;
+  const ParkLayoutRecord& layout = layouts.ParkLayoutTable[entry];
+  if (NeverSet(layout)) return false;
+  CopySpots(layout, park);
+  return true;
 }
 
 }  // namespace zephra::store

@@ -207,5 +207,56 @@ TEST_F(BallparkTest, ANeverSetLayoutEntryTakesTheDefaultLayout) {
   EXPECT_EQ(layouts.ParkLayoutTable[5].PictureName.Str(), "Mine.jpg");
 }
 
+// A picture with no layout of its own leaves the park's spots at their
+// placeholders, every fielder at one height: the default layout's spots
+// are drawn instead. Each fielder's number box, name frame and label stand
+// at his spot (its percentages of the picture, moved by the alignment), at
+// either size of the picture and in either label layout.
+TEST_F(BallparkTest, APictureWithoutALayoutOfItsOwnDrawsEachFielderAtTheDefaultLayoutsSpot) {
+  store::ParkRecord& park = store::Parks(5);
+  for (int p = 1; p <= 9; ++p) {
+    park.FielderLabelLeft[p] = static_cast<std::uint8_t>(10 * p);
+    park.FielderLabelTop[p] = 50;
+  }
+  constexpr std::uint8_t kLeft[10] = {0, 50, 50, 66, 58, 34, 42, 22, 50, 78};
+  constexpr std::uint8_t kTop[10] = {0, 62, 88, 62, 50, 62, 50, 30, 20, 30};
+  store::ParkLayoutTables& layouts = store::ParkLayouts();
+  layouts.Loaded = true;
+  layouts.ParkLayoutCount = 1;
+  layouts.ParkLayoutTable[1].PictureName.Set("Park1.jpg");
+  for (int p = 1; p <= 9; ++p) {
+    layouts.ParkLayoutTable[1].FielderLabelLeft[p] = kLeft[p];
+    layouts.ParkLayoutTable[1].FielderLabelTop[p] = kTop[p];
+  }
+  store::Ballparks().ParkImageFile = "Generic.jpg";
+  game::Game().Counts.CurrentBatter = 0;  // no batter: only the alignment moves them
+  struct Size {
+    double width, height;  // of the park picture, twips
+  };
+  for (const Size size : {Size{1024 * 15, 768 * 15}, Size{1280 * 15, 1000 * 15}}) {
+    for (int style : {0, 1}) {
+      SCOPED_TRACE(std::to_string(size.width) + " wide, label layout " + std::to_string(style));
+      store::Setup().FielderLabelStyle = static_cast<std::uint8_t>(style);
+      GameScreen().SetRect("ParkImage", {0, 0, size.width, size.height});
+      DisplayBallpark();
+      const game::GameState& g = game::Game();
+      for (int p = 1; p <= 9; ++p) {
+        const TwipsRect box = Box(p);
+        const TwipsRect frame = GameScreen().Get(Item("DlabShape", p)).Rect;
+        const TwipsRect name = GameScreen().Get(Item("Dlab2", p)).Rect;
+        const LabelOffset align = AlignmentOffset(g.Play.Calls.Infield, g.Play.Calls.Outfield, 0, p);
+        const double x = kLeft[p] / 100.0 * size.width + align.Right;
+        const double y = kTop[p] / 100.0 * size.height - box.Height / 2 + 100 + align.Down;
+        EXPECT_NEAR(box.Left, style == 1 ? x + box.Width / 2 : x - 410, 1e-6) << p;
+        EXPECT_NEAR(box.Top, y, 1e-6) << p;
+        EXPECT_NEAR(frame.Top, box.Top, 1e-6) << p;
+        EXPECT_NEAR(frame.Left, style == 1 ? box.Left - frame.Width / 2 + 137 : box.Left, 1e-6) << p;
+        EXPECT_NEAR(name.Left, frame.Left, 1e-6) << p;
+      }
+    }
+  }
+  EXPECT_EQ(park.FielderLabelTop[9], 30);
+}
+
 }  // namespace
 }  // namespace zephra::gamescreen
