@@ -13,6 +13,7 @@
 #include "store/cursors.h"
 #include "store/eras_parks/default_park_layout.h"
 #include "store/eras_parks/park_layouts.h"
+#include "store/eras_parks/park_spots.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_font.h"

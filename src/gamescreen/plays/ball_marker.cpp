@@ -30,6 +30,8 @@ constexpr std::int32_t kTagGreen = 0x008000;
 constexpr double kMarkerFont = 10;
 constexpr int kHoldSteps = 5;
 constexpr double kHoldStep = 0.15;
+// How far below the picture's top edge a home run's tag stays at the least.
+constexpr double kTagEdge = 60;
 
 using game::ResultCode;
 
@@ -168,6 +170,10 @@ Place PlaceFor(std::string_view result, const std::string& caption, double width
     }
     place.Top += Draw(100) - Draw(100);
     place.Left += Draw(300) - Draw(300);
+    // A home run's lift above the fence is in fixed twips: on a picture with
+    // little room above its fence the tag would leave the picture and not
+    // show at all, so it stops at the picture's top edge.
+    if (result == "HR") place.Top = std::max(place.Top, GameScreen().Get("ParkImage").Rect.Top + kTagEdge);
   }
   if (at == 70) place.Left += 400;
   if (at == 90) place.Left -= 400;

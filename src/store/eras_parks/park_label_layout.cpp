@@ -3,6 +3,7 @@
 
 #include "store/eras_parks/default_park_layout.h"
 #include "store/eras_parks/park_layouts.h"
+#include "store/eras_parks/park_spots.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/file_names.h"
 #include "store/game_facts.h"

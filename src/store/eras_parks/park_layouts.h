@@ -8,8 +8,6 @@
 
 namespace zephra::store {
 
-struct ParkRecord;
-
 // The park layouts of "ParkLayouts", one per picture.
 struct ParkLayoutTables {
   Array1<ParkLayoutRecord, 1, kParkLayoutSlots> ParkLayoutTable;
@@ -36,11 +34,5 @@ void LoadParkLayouts();
 // Sets the current park's label positions to their defaults and then to the
 // layout of the park's picture (the game's picture while a game is on).
 void ApplyParkLabelLayout();
-
-// A park whose own spots were never set (its pitcher and right fielder at
-// one height, as the placeholder spots of `ApplyParkLabelLayout` leave
-// them) takes the spots of the default layout entry, when that one is set.
-// True when it did.
-bool FillNeverSetParkSpots(ParkRecord& park);
 
 }  // namespace zephra::store

@@ -245,8 +245,9 @@ TEST_F(BallparkTest, APictureWithoutALayoutOfItsOwnDrawsEachFielderAtTheDefaultL
         const TwipsRect frame = GameScreen().Get(Item("DlabShape", p)).Rect;
         const TwipsRect name = GameScreen().Get(Item("Dlab2", p)).Rect;
         const LabelOffset align = AlignmentOffset(g.Play.Calls.Infield, g.Play.Calls.Outfield, 0, p);
-        const double x = kLeft[p] / 100.0 * size.width + align.Right;
-        const double y = kTop[p] / 100.0 * size.height - box.Height / 2 + 100 + align.Down;
+        const double c = store::Setup().DiamondSize == 1 ? 1.33 : 1;  // the layout's scale
+        const double x = kLeft[p] / 100.0 * size.width + align.Right * c;
+        const double y = kTop[p] / 100.0 * size.height - box.Height / 2 + 100 + align.Down * c;
         EXPECT_NEAR(box.Left, style == 1 ? x + box.Width / 2 : x - 410, 1e-6) << p;
         EXPECT_NEAR(box.Top, y, 1e-6) << p;
         EXPECT_NEAR(frame.Top, box.Top, 1e-6) << p;

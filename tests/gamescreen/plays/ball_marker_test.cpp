@@ -75,6 +75,25 @@ TEST_F(BallMarkerTest, ExhibitionTriplesKeepTheirCountDoublesAndHomeRunsLoseIt) 
   }
 }
 
+// The tag of a home run is lifted a fixed distance above the fence; on a
+// picture whose fence runs close to its top it stays on the picture.
+TEST_F(BallMarkerTest, AHomeRunOverAFenceNearThePicturesTopStillShowsItsTag) {
+  GameScreen().SetRect("ParkImage", {0, 400, 9000, 7000});
+  for (int at : {8, 9, 70}) {
+    SCOPED_TRACE(at);
+    game::Game().Play.HitLocation = at;
+    for (int code = 1; code <= 90; ++code) {
+      Drawing().FenceBottomTop[code] = 600;
+      Drawing().FenceTopTop[code] = 500;
+    }
+    Drawing().BallMarkerShown = false;
+    Play(ResultCode::HomeRun, "HR");
+    DisplayBallMarker();
+    EXPECT_TRUE(TagShown());
+    EXPECT_GE(GameScreen().Get("BallMarkerLabel").Rect.Top, 400 + 60);
+  }
+}
+
 TEST_F(BallMarkerTest, PlacementJitterTakesNoDrawOfTheGame) {
   Play(ResultCode::HomeRun, "HR");
   game::Game().Scoring.HitDistance = 470;
