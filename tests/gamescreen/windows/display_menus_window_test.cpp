@@ -26,18 +26,10 @@ namespace {
 class DisplayMenusWindowTest : public GameWindowTest {
  protected:
   void SetUp() override {
-    DataTreeTest::SetUp();
-    ResetScreenState();
-    GameScreen().Clear();
-    narration::LoadNameTables();
-    test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Human);
+    SetUpTwoPeoplesDemoGame();
     game::Game().GameUnderWay = true;
-    store::SetupRecord& prefs = store::Setup();
-    prefs.GameWindowEditionSeen = 2026;
-    prefs.GameScreenEditionSeen = 2026;
-    prefs.PlaySpeed = 0;
-    prefs.DiamondSize = 0;
-    Screen().PregameSetupDone = true;
+    store::Setup().PlaySpeed = 0;
+    store::Setup().DiamondSize = 0;
     store::League().LeagueRules.AllowManualEntry = 1;
     store::SaveLeagueRules();
   }

@@ -19,13 +19,7 @@ namespace {
 class GameWindowMainMenusTest : public GameWindowTest {
  protected:
   void SetUp() override {
-    DataTreeTest::SetUp();
-    ResetScreenState();
-    GameScreen().Clear();
-    test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Human);
-    store::Setup().GameWindowEditionSeen = 2026;
-    store::Setup().GameScreenEditionSeen = 2026;
-    Screen().PregameSetupDone = true;
+    SetUpTwoPeoplesDemoGame();
     // The activation stops before the lineups: only its menu steps run.
     game::Game().GameOver = true;
   }

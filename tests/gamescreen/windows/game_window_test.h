@@ -2,10 +2,44 @@
 
 #include <QApplication>
 
+#include <filesystem>
+
+#include "gamescreen/card/card_state.h"
+#include "gamescreen/field/drawing_state.h"
+#include "gamescreen/play_calling/play_call_box.h"
+#include "gamescreen/screen_state.h"
+#include "gamescreen/screen_table.h"
 #include "gamescreen/windows/game_window.h"
+#include "gamescreen/substitutions/substitution_state.h"
+#include "narration/startup_tables.h"
+#include "shell/state.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
+#include "store/setup/setup_state.h"
 #include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "support/store_test.h"
 
 namespace zephra::gamescreen {
+
+// The program as at its start on the shipped demo league under `drive`:
+// every state fresh, the game window's services installed and the demo
+// league the active one.
+inline void StartProgramOnDemoLeague(const std::filesystem::path& drive) {
+  test::ResetProgramState();
+  shell::ResetShellState();
+  ResetScreenState();
+  ResetDrawingState();
+  ResetSubstitutions();
+  ResetCardState();
+  PlayList() = {};
+  InstallGameWindowEntry();
+  narration::LoadNameTables();
+  test::OpenShippedDemoLeague(drive);
+  store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
+  store::SaveRecentLeagues();
+}
 
 // A game window over the game a test set up: shown at a fixed size, and
 // deleted after each test so the next one loads its own.
@@ -14,6 +48,20 @@ class GameWindowTest : public test::DataTreeTest {
   void TearDown() override {
     delete BBPLAYGAME::Instance();
     DataTreeTest::TearDown();
+  }
+
+  // The set-up of a test of a demo league game between two people, team 1
+  // visiting team 41, the window's first-run notices seen and the pre-game
+  // set-up done.
+  void SetUpTwoPeoplesDemoGame() {
+    DataTreeTest::SetUp();
+    ResetScreenState();
+    GameScreen().Clear();
+    narration::LoadNameTables();
+    test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Human);
+    store::Setup().GameWindowEditionSeen = 2026;
+    store::Setup().GameScreenEditionSeen = 2026;
+    Screen().PregameSetupDone = true;
   }
 
   // The window loaded and shown, its events handled, not yet refreshed.

@@ -23,6 +23,7 @@
 #include "gamescreen/screen_table.h"
 #include "gamescreen/substitutions/substitution_state.h"
 #include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window_test.h"
 #include "narration/startup_tables.h"
 #include "narration/word_lists.h"
 #include "platform/qt/qt_modal.h"
@@ -88,18 +89,7 @@ class HumanExhibitionWindowTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
-    test::ResetProgramState();
-    shell::ResetShellState();
-    ResetScreenState();
-    ResetDrawingState();
-    ResetSubstitutions();
-    ResetCardState();
-    PlayList() = {};
-    InstallGameWindowEntry();
-    narration::LoadNameTables();
-    test::OpenShippedDemoLeague(drive_);
-    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
-    store::SaveRecentLeagues();
+    StartProgramOnDemoLeague(drive_);
     test::MarkRosterHintsSeen();
     store::SetupRecord& prefs = store::Setup();
     prefs.GameWindowEditionSeen = 2026;

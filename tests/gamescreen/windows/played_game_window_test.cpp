@@ -29,6 +29,7 @@
 #include "gamescreen/substitutions/substitution_state.h"
 #include "gamescreen/windows/game_start_steps.h"
 #include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window_test.h"
 #include "manager/lineups/starting_lineups.h"
 #include "narration/startup_tables.h"
 #include "platform/qt/qt_modal.h"
@@ -268,18 +269,7 @@ class PlayedGameWindowTest : public test::DataTreeTest, public ::testing::WithPa
   // The program as at its start on the demo league, the game window's
   // services installed.
   void StartFresh() {
-    test::ResetProgramState();
-    shell::ResetShellState();
-    ResetScreenState();
-    ResetDrawingState();
-    ResetSubstitutions();
-    ResetCardState();
-    PlayList() = {};
-    InstallGameWindowEntry();
-    narration::LoadNameTables();
-    test::OpenShippedDemoLeague(drive_);
-    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
-    store::SaveRecentLeagues();
+    StartProgramOnDemoLeague(drive_);
     PrepareGamePreferences();
   }
   void TearDown() override {

@@ -18,13 +18,7 @@ namespace {
 class WeatherMenuWindowTest : public GameWindowTest {
  protected:
   void SetUp() override {
-    DataTreeTest::SetUp();
-    ResetScreenState();
-    GameScreen().Clear();
-    test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Human);
-    store::Setup().GameWindowEditionSeen = 2026;
-    store::Setup().GameScreenEditionSeen = 2026;
-    Screen().PregameSetupDone = true;
+    SetUpTwoPeoplesDemoGame();
   }
 };
 
