@@ -1,6 +1,7 @@
 #include "store/league_image.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <chrono>
 #include <cstring>
@@ -153,8 +154,10 @@ void LeagueImage::Hold(Kept& kept, std::uint64_t offset, std::span<const std::ui
     if (kept.Bytes.size() < end) kept.Bytes.resize(end, 0);
     std::memcpy(kept.Bytes.data() + at, bytes.data() + from, count);
     const std::size_t lastBlock = (end - 1) / kHeldBlock;
-    if (kept.Held.size() <= lastBlock) kept.Held.resize(lastBlock + 1, false);
-    for (std::size_t block = at / kHeldBlock; block <= lastBlock; ++block) kept.Held[block] = true;
+    if (kept.Held.size() <= lastBlock / 64) kept.Held.resize(lastBlock / 64 + 1, 0);
+    for (std::size_t block = at / kHeldBlock; block <= lastBlock; ++block) {
+      kept.Held[block / 64] |= std::uint64_t{1} << (block % 64);
+    }
     changed = true;
   });
   if (!changed) return;
@@ -169,21 +172,24 @@ void LeagueImage::FlushFile(Kept& kept) {
   std::size_t from = 0;
   std::size_t to = 0;
   bool open = false;
-  for (std::size_t block = 0; block < kept.Held.size(); ++block) {
-    if (!kept.Held[block]) continue;
-    const std::size_t at = block * kHeldBlock;
-    if (open && at > to + kJoinGap) {
-      kept.Below->WriteAt(from, bytes.subspan(from, to - from));
-      open = false;
+  for (std::size_t word = 0; word < kept.Held.size(); ++word) {
+    for (std::uint64_t bits = kept.Held[word]; bits != 0; bits &= bits - 1) {
+      const std::size_t at = (word * 64 + static_cast<std::size_t>(std::countr_zero(bits))) * kHeldBlock;
+      if (open && at > to + kJoinGap) {
+        kept.Below->WriteAt(from, bytes.subspan(from, to - from));
+        open = false;
+      }
+      if (!open) from = at;
+      open = true;
+      to = std::min(at + kHeldBlock, bytes.size());
     }
-    if (!open) from = at;
-    open = true;
-    to = std::min(at + kHeldBlock, bytes.size());
   }
   if (open) kept.Below->WriteAt(from, bytes.subspan(from, to - from));
   kept.Held.clear();
   kept.AnyHeld = false;
-  kept.Written.reset();
+  // The time readers were given stays: the bytes they read are the ones
+  // now below, and tables kept in memory by the file's stamp (the players
+  // of the league balance, the record book) stay good across the flush.
 }
 
 void LeagueImage::HoldWrites(bool hold) {

@@ -74,15 +74,17 @@ class LeagueImage : public FileLayer {
     // The layer below's writer of the file, kept once opened: a league
     // file is written several times a game.
     std::shared_ptr<FileWriter> Below;
-    // When the layer below last wrote the file, once asked; while changes
-    // are held, a time moved on at each change, so a reader that notes the
-    // time sees the file change.
+    // When the file last changed as readers see it: the layer below's
+    // time once asked, moved on at each held change so a reader that notes
+    // the time sees the file change, and kept across a flush, which changes
+    // nothing a reader sees.
     std::optional<std::filesystem::file_time_type> Written;
     // Where the file lies, to open it below when held changes go out.
     std::filesystem::path Path;
-    // One flag a block of kHeldBlock bytes that changed since the layer
-    // below last got them.
-    std::vector<bool> Held;
+    // One bit a block of kHeldBlock bytes that changed since the layer
+    // below last got them, 64 blocks a word: a flush passes over the
+    // unchanged stretches of a large file a word at a time.
+    std::vector<std::uint64_t> Held;
     bool AnyHeld = false;
   };
   static constexpr std::size_t kHeldBlock = 64;

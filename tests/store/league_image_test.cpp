@@ -425,6 +425,7 @@ TEST(LeagueImageTest, HeldWritesGoBelowAtTheFlushAsWritingThroughLeavesThem) {
       {"far apart", {{100, 10, 'x'}, {90000, 10, 'y'}}, 2},
       {"changed and changed back", {{300, 10, 'x'}, {300, 10, 0}}, 1},
       {"past the end", {{99990, 30, 'z'}, {100100, 5, 'w'}}, 1},
+      {"across the blocks of two words", {{4000, 200, 'q'}, {8190, 4, 'r'}}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -478,9 +479,14 @@ TEST(LeagueImageTest, AHeldChangeMovesTheWriteTimeOn) {
   EXPECT_EQ(image.WriteTime(kLeague / "BBSCORES"), seen.back()) << "the same bytes change nothing";
   write("six");
   seen.push_back(image.WriteTime(kLeague / "BBSCORES"));
+  image.Flush();
+  EXPECT_EQ(image.WriteTime(kLeague / "BBSCORES"), seen.back())
+      << "a flush changes nothing a reader sees, so what it keeps by the time stays good";
+  write("ten");
+  seen.push_back(image.WriteTime(kLeague / "BBSCORES"));
   for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_GT(seen[i], seen[i - 1]);
   image.Flush();
-  EXPECT_EQ(image.WriteTime(kLeague / "BBSCORES"), disk.WriteTime(kLeague / "BBSCORES"));
+  EXPECT_EQ(ReadText(disk, kLeague / "BBSCORES"), "scores ten");
 }
 
 // A held file moved takes its changes along; removed or replaced whole,

@@ -76,7 +76,7 @@ void DefaultRatingsForPlayer() {
       const int side = cursor.CurrentSide;
       const int slot = cursor.PlayerSlot;
       if (side < 1 || side > store::kSideCount || slot < 1 || slot > store::kSpareSlot) return;
-      RatePower(store::Sides().SidePlayers(side, slot), kEarliestPlayerSeason, store::CalcBattingLine);
+      RatePower(store::Sides().SidePlayers(side, slot), kEarliestPlayerSeason, store::CalcSluggingTexts);
       return;
     }
     case RatingRunMode::Data: {

@@ -147,6 +147,35 @@ void CalcRunsCreatedTexts() {
   }
 }
 
+void CalcSluggingTexts() {
+  Cursors& cursor = Cursor();
+  StatLineModes& modes = StatModes();
+  if (cursor.PlayerSlot < 1 || cursor.PlayerSlot > kSpareSlot) return;
+  if (!IsLoadedSlot(cursor.CurrentSide, cursor.PlayerSlot)) {
+    modes.PlayoffLineMode = false;
+    return;
+  }
+  const int side = cursor.CurrentSide;
+  const int slot = cursor.PlayerSlot;
+  PlayerRecord2& extended = Sides().SidePlayers2(side, slot);
+  StatLineResults& out = StatLines();
+  ClearCorruptDayLine(extended);
+  for (std::string& text : out.SluggingTexts) text.clear();
+  if (cursor.StatSet < 1 || cursor.StatSet > 3) cursor.StatSet = 1;
+  const int statSet = cursor.StatSet;
+  cursor.HandIndex = 3;
+  // As in the whole line, the spare record gets no slugging and keeps its playoff mode.
+  if (slot == kSpareSlot) return;
+  const bool splitsFromPlayoffs = SplitsFromPlayoffs(statSet);
+  for (int hand = 1; hand <= 2; ++hand) {
+    const BattingStatLine& line = splitsFromPlayoffs ? Sides().SidePlayoffStats(side, slot).PlayoffBatting[hand]
+                                                     : Sides().SidePlayers(side, slot).Batting(statSet, hand);
+    out.SluggingTexts[hand] = FormatRateText(SluggingOf(CountsOf(line)), RateStyle::Slugging);
+  }
+  ClearCorruptNightLine(extended);
+  modes.PlayoffLineMode = false;
+}
+
 void CalcBattingLine() {
   Cursors& cursor = Cursor();
   StatLineModes& modes = StatModes();

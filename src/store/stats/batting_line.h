@@ -11,6 +11,11 @@ namespace zephra::store {
 // corrupt (over 1000). A StatSet outside 1..3 becomes 1.
 void CalcBattingLine();
 
+// Only the slugging texts of the two hands (SluggingTexts 1 and 2), with
+// the repairs of the day and night lines CalcBattingLine makes: the power
+// rating of a team load reads nothing else, for every player of both sides.
+void CalcSluggingTexts();
+
 // The runs-created-per-game texts RunRateTexts 1..3; run by CalcBattingLine
 // once the totals are done.
 void CalcRunsCreatedTexts();

@@ -216,5 +216,64 @@ TEST_F(BattingLineTest, CorruptDayAndNightLinesAreCleared) {
   EXPECT_EQ(Out().DayAverageText, " .250");
 }
 
+
+// The power rating reads only the two slugging texts: the short call leaves
+// them, the repaired day and night lines, the cursors and the playoff mode
+// as the whole line does.
+TEST_F(BattingLineTest, TheSluggingTextsAloneAreTheWholeLinesOnes) {
+  struct Case {
+    const char* Name;
+    int Slot;
+    int StatSet;
+    bool GameInProgress;
+    bool PlayoffMode;
+    bool Corrupt;
+  };
+  const Case cases[] = {
+      {"real season", 7, 1, false, false, false},
+      {"replay season in playoff mode", 7, 2, false, true, false},
+      {"stat set 3 in a game", 7, 3, true, false, false},
+      {"stat set 3 outside a game", 7, 3, false, false, false},
+      {"a stat set out of range", 7, 9, false, false, false},
+      {"corrupt day and night lines", 7, 1, false, false, true},
+      {"the spare slot", kSpareSlot, 1, false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    struct Seen {
+      std::string Left, Right;
+      BattingStatLine Day, Night;
+      int StatSet = 0, HandIndex = 0;
+      bool PlayoffMode = false;
+      bool operator==(const Seen&) const = default;
+    };
+    const auto run = [&](void (*calc)()) {
+      PlayerRecord& player = Sides().SidePlayers(1, c.Slot);
+      PlayerRecord2& extended = Sides().SidePlayers2(1, c.Slot);
+      for (int set = 1; set <= 3; ++set) {
+        player.Batting(set, 1) = Line(40 + set, 12, 3, 1, 2);
+        player.Batting(set, 2) = Line(90, 20 + set, 5, 0, 4);
+      }
+      Sides().SidePlayoffStats(1, c.Slot).PlayoffBatting[1] = Line(9, 4, 2);
+      const BattingStatLine dayNight = c.Corrupt ? Line(1001, 300, 10, 2, 5, 40, 3, 2) : Line(30, 9);
+      extended.DayNightBatting[1] = extended.DayNightBatting[2] = dayNight;
+      game::Game().GameInProgress = c.GameInProgress;
+      StatModes().PlayoffLineMode = c.PlayoffMode;
+      Cursor().PlayerSlot = c.Slot;
+      Cursor().StatSet = c.StatSet;
+      Cursor().HandIndex = 0;
+      for (std::string& text : StatLines().SluggingTexts) text = "old";
+      calc();
+      return Seen{StatLines().SluggingTexts[1], StatLines().SluggingTexts[2], extended.DayNightBatting[1],
+                  extended.DayNightBatting[2], Cursor().StatSet, Cursor().HandIndex, StatModes().PlayoffLineMode};
+    };
+    const Seen whole = run(CalcBattingLine);
+    const Seen slugging = run(CalcSluggingTexts);
+    EXPECT_EQ(slugging.Left, whole.Left);
+    EXPECT_EQ(slugging.Right, whole.Right);
+    EXPECT_TRUE(slugging == whole);
+  }
+}
+
 }  // namespace
 }  // namespace zephra::store
