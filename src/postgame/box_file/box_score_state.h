@@ -31,10 +31,9 @@ struct BoxScoreState {
   store::Array1<int, 1, 2> BoxSideTeams{};
   store::Array1<int, 1, 2> BoxSideRuns{};
   std::string GameTitle;
-  // The tab the next box-score page opens on, asked for by the game's end:
-  // 1 the complete box, 5 the first score sheet, 8 the play-by-play; 0 the
-  // tab last chosen. The page remembers it as the user's choice and clears it.
-  int BoxViewKind = 0;
+  // The view the box-score report opens with: 1 the complete box, 5 the
+  // first score sheet, 8 the play-by-play.
+  int BoxViewKind = 1;
   // A box-score report opened at a game's end is on screen: the recap stops
   // after its hitters and the fatigue update waits.
   bool GameDoneViewFlag = false;

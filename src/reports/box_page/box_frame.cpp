@@ -77,11 +77,10 @@ std::array<std::string, kBoxTabCount + 1> BoxButtonCaptions(int visitorsTeam, in
 
 int OpeningBoxTab() {
   store::SetupRecord& setup = store::Setup();
-  int& asked = postgame::Box().BoxViewKind;
-  if (asked >= 1 && asked <= kBoxTabCount) {
+  const postgame::BoxScoreState& box = postgame::Box();
+  if (box.GameDoneViewFlag && box.BoxViewKind >= 1 && box.BoxViewKind <= kBoxTabCount) {
     setup.BoxScoreViewMarker = kChoiceMarker;
-    setup.BoxScoreView = static_cast<std::uint8_t>(asked);
-    asked = 0;
+    setup.BoxScoreView = static_cast<std::uint8_t>(box.BoxViewKind);
     SaveSetup();
   } else if (setup.BoxScoreViewMarker != kChoiceMarker) {
     setup.BoxScoreViewMarker = kChoiceMarker;

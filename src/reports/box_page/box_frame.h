@@ -22,9 +22,9 @@ inline constexpr int kBoxTabCount = 9;
 // abbreviation.
 std::array<std::string, kBoxTabCount + 1> BoxButtonCaptions(int visitorsTeam, int homeTeam);
 
-// The tab the page opens on: one asked for by the game-over window
-// (`BoxViewKind`, then cleared), else the one remembered, 1 before any was;
-// the setup keeps it.
+// The tab the page opens on: the one the game's end asks for
+// (`BoxViewKind`, while its box is on screen), else the one remembered, 1
+// before any was; the setup keeps it.
 int OpeningBoxTab();
 // A tab click: remembers `tab` and saves the setup.
 void RememberBoxTab(int tab);

@@ -159,9 +159,12 @@ TEST_F(BoxFrameTest, TheTabAskedForByTheGamesEndIsRememberedOnce) {
   setup.BoxScoreView = 3;
   EXPECT_EQ(OpeningBoxTab(), 3);
   postgame::Box().BoxViewKind = 8;
+  EXPECT_EQ(OpeningBoxTab(), 3);  // a box not opened at a game's end
+  postgame::Box().GameDoneViewFlag = true;
   EXPECT_EQ(OpeningBoxTab(), 8);
   EXPECT_EQ(setup.BoxScoreView, 8);
-  EXPECT_EQ(postgame::Box().BoxViewKind, 0);
+  postgame::Box().GameDoneViewFlag = false;
+  postgame::Box().BoxViewKind = 5;
   EXPECT_EQ(OpeningBoxTab(), 8);
 }
 
