@@ -31,16 +31,8 @@ std::string CityCaption(int team) {
   return " " + platform::Padded(city, tb::kBattingNameWidth);
 }
 
-BoxLabel& RowStart(BoxPage& page, int side, std::string caption) {
-  BoxLabel& label = IncrementBoxLabelCt(page);
-  label.Caption = std::move(caption);
-  label.Alignment = BoxAlignment::Left;
-  label.Width = kNameWidth * page.Width;
-  label.Left = kTableLeft[side] * page.Width;
-  label.Top = page.ScratchTop;
-  page.CurrentSide = side;
-  SetBoxHighlightColors(page);
-  return label;
+void RowStart(BoxPage& page, int side, std::string caption) {
+  TeamRowStart(page, side, std::move(caption), kTableLeft[side] * page.Width, kNameWidth * page.Width);
 }
 
 }  // namespace

@@ -90,4 +90,16 @@ BoxLabel& NextInRow(BoxPage& page, double width) {
   return label;
 }
 
+BoxLabel& TeamRowStart(BoxPage& page, int side, std::string caption, double left, double width) {
+  BoxLabel& label = IncrementBoxLabelCt(page);
+  label.Caption = std::move(caption);
+  label.Alignment = BoxAlignment::Left;
+  label.Left = left;
+  label.Top = page.ScratchTop;
+  label.Width = width;
+  page.CurrentSide = side;
+  SetBoxHighlightColors(page);
+  return label;
+}
+
 }  // namespace zephra::reports

@@ -88,7 +88,12 @@ void ResetBoxLabels(BoxPage& page);
 // `CurrentSide` by the setup's colour scheme.
 void SetBoxHighlightColors(BoxPage& page);
 
-// The next label of a row, placed `BoxColumnGap` to the right of `previous`.
+// The next label of a row, placed `BoxColumnGap` to the right of the
+// current one.
 BoxLabel& NextInRow(BoxPage& page, double width);
+
+// The first label of a team's row: left-aligned at (`left`, `ScratchTop`)
+// in the colours of `side`, which becomes `CurrentSide`.
+BoxLabel& TeamRowStart(BoxPage& page, int side, std::string caption, double left, double width);
 
 }  // namespace zephra::reports

@@ -19,16 +19,8 @@ constexpr double kNameWidth = 0.16;
 constexpr int kNameCut = 25;
 constexpr int kBlankLineTest = 40;  // a pitcher list ends at a line blank this far
 
-BoxLabel& RowStart(BoxPage& page, int side, std::string caption) {
-  BoxLabel& label = IncrementBoxLabelCt(page);
-  label.Caption = std::move(caption);
-  label.Alignment = BoxAlignment::Left;
-  label.Width = kNameWidth * page.Width;
-  label.Left = kTableLeft * page.Width;
-  label.Top = page.ScratchTop;
-  page.CurrentSide = side;
-  SetBoxHighlightColors(page);
-  return label;
+void RowStart(BoxPage& page, int side, std::string caption) {
+  TeamRowStart(page, side, std::move(caption), kTableLeft * page.Width, kNameWidth * page.Width);
 }
 
 std::string ValueCaption(std::string_view line, const BoxColumn& column, bool totals) {

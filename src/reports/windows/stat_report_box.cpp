@@ -16,7 +16,6 @@
 
 #include "game/state.h"
 #include "platform/dialogs.h"
-#include "platform/qt/qt_color_chooser.h"
 #include "platform/qt/qt_scaled_canvas.h"
 #include "platform/qt/qt_text.h"
 #include "postgame/state.h"
@@ -34,6 +33,7 @@
 #include "store/setup/screen_state.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
+#include "teams/windows/roster_colors.h"
 #include "teams/windows/roster_team_pages.h"
 #include "teams/windows/roster_window.h"
 
@@ -53,14 +53,6 @@ constexpr std::string_view kRosterBoxTab = "Box";
 int Px(double twips) { return static_cast<int>(std::lround(twips / platform::kTwipsPerPixel)); }
 int Twips(int pixels) { return pixels * platform::kTwipsPerPixel; }
 
-void Colors(QWidget* widget, std::int32_t fore, std::int32_t back) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, platform::ToQColor(fore));
-  palette.setColor(QPalette::Window, platform::ToQColor(back));
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
-}
-
 void TeamColors(QLabel* label, int team) {
   if (!store::IsTeamNumber(team)) return;
   const store::TeamRecord* club = &store::Teams(team);
@@ -70,7 +62,7 @@ void TeamColors(QLabel* label, int team) {
     } catch (const store::FileError&) {
     }
   }
-  if (club->HomeForeColor != club->HomeBackColor) Colors(label, club->HomeForeColor, club->HomeBackColor);
+  if (club->HomeForeColor != club->HomeBackColor) teams::SetControlColors(label, club->HomeForeColor, club->HomeBackColor);
 }
 
 bool GameWindowShown() {
@@ -114,7 +106,7 @@ void BBSTATREPORT::BuildBoxControls() {
   connect(NextGameCommand, &QPushButton::clicked, this, [this] { NextGameCommand_Click(); });
   BackgroundPicture = new QWidget(canvas);
   BackgroundPicture->setObjectName("BackgroundPicture");
-  Colors(BackgroundPicture, kBoxBlack, kBoxWhite);
+  teams::SetControlColors(BackgroundPicture, kBoxBlack, kBoxWhite);
   BoxPicture = new BoxPageView(boxPage_, BackgroundPicture);
   BoxPicture->OnRightClick = [this] { HideStatReport(); };
   for (int i = 1; i <= kBoxTabCount; ++i) {
@@ -214,7 +206,7 @@ void BBSTATREPORT::SetupBoxScore2014() {
     if (size.width() / (size.height() + 1.0) > 1.9) headerHeight *= 1.1;
   }
   HeaderShape->setGeometry(Px(10), Px(10), Px(width - bar - 40), Px(headerHeight));
-  Colors(HeaderShape, kBoxBlack, kBoxButtonOrange);
+  teams::SetControlColors(HeaderShape, kBoxBlack, kBoxButtonOrange);
   HeaderShape->show();
   HeaderShape->lower();
 
@@ -286,7 +278,7 @@ void BBSTATREPORT::DisplayBoxButtons() {
     font.setBold(true);
     button->setFont(font);
     const bool chosen = i == boxTab_;
-    Colors(button, chosen ? kBoxButtonOrange : kBoxBlack, chosen ? kBoxBlack : kBoxButtonOrange);
+    teams::SetControlColors(button, chosen ? kBoxButtonOrange : kBoxBlack, chosen ? kBoxBlack : kBoxButtonOrange);
     button->setGeometry(BackgroundPicture->x() + width * (i - 1), top, width, Px(kButtonHeight));
     button->show();
   }

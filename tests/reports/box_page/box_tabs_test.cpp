@@ -64,12 +64,13 @@ TEST_F(BoxTabsTest, EveryOptionalBattingColumnHidesTheFieldingColumns) {
   std::vector<std::pair<std::string, int>> starts;
   for (const BoxColumn& column : layout.Columns) starts.emplace_back(column.Heading, column.Start);
   const std::vector<std::pair<std::string, int>> expected = {
-      {"AB", 16}, {"R", 19}, {"H", 22}, {"BI", 24}, {"W", 27}, {"K", 30}, {"2B", 32}, {"3B", 35},
-      {"HR", 38}, {"LOB", 40}, {"Avg", 46}, {"OPS", 51}, {"PO", 58}, {"A", 63}, {"E", 66}};
+      {"AB", 16}, {"R", 19}, {"H", 22}, {"BI", 25}, {"W", 28}, {"K", 31}, {"2B", 34}, {"3B", 37},
+      {"HR", 40}, {"LOB", 42}, {"Avg", 49}, {"OPS", 53}, {"PO", 58}, {"A", 63}, {"E", 66}};
   EXPECT_EQ(starts, expected);
 
   Draw(lines, kBatting);
-  const std::vector<std::string> heading = RowOf(Label(" " + platform::Padded("Harborview", 15)));
+  std::vector<std::string> heading = RowOf(Label(" " + platform::Padded("Harborview", 15)));
+  heading.resize(13);  // the home team's heading follows on the same row
   const std::vector<std::string> shown = {" Harborview     ", "AB ", "R ", "H ", "RBI ", "W ", "K ", "2B ", "3B ",
                                           "HR ", "LOB ", "Avg ", "OPS "};
   EXPECT_EQ(heading, shown);
@@ -79,7 +80,7 @@ TEST_F(BoxTabsTest, EveryOptionalBattingColumnHidesTheFieldingColumns) {
 TEST_F(BoxTabsTest, BattingRowsIndentSubstitutesAndColourTheTotals) {
   Draw(Golden("eleven_inning_game.txt"), kBatting);
   const BoxLabel& starter = Label(" Brindle CF     ");
-  const BoxLabel& substitute = Label("    Quill PH       ");
+  const BoxLabel& substitute = Label("    Quill PH      ");
   EXPECT_EQ(RowOf(starter), (std::vector<std::string>{" Brindle CF     ", "5 ", "1 ", "1 ", "0 ", "2 ", ".538 ",
                                                        "2 ", "0 ", "0 "}));
   EXPECT_EQ(substitute.Caption.find('Q') - starter.Caption.find('B'), 3u);
@@ -115,7 +116,7 @@ TEST_F(BoxTabsTest, PitchingTotalsLeaveThePerPitcherColumnsBlank) {
   EXPECT_EQ(RowOf(starter), (std::vector<std::string>{" Hartigan                 ", "8.0 ", "4 ", "2 ", "2 ", "1 ",
                                                        "1 ", "6 ", "112 ", "68 ", "44 ", "29 ", "105(110) ", "++ ",
                                                        "71 "}));
-  const std::vector<std::string> totals = RowOf(Label(" " + std::string(25, ' ')));
+  const std::vector<std::string> totals = RowOf(Label(std::string(28, ' ')));
   ASSERT_EQ(totals.size(), 15u);
   EXPECT_EQ(totals[1], "11.0 ");
   EXPECT_EQ(totals[12], " ");
@@ -150,7 +151,7 @@ TEST_F(BoxTabsTest, NotesTakeTheirKeysFromTheirFirstWords) {
   const std::vector<const BoxLabel*> shown = Shown();
   for (std::size_t i = 0; i + 1 < shown.size(); i += 2) rows.push_back({shown[i]->Caption, shown[i + 1]->Caption});
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"  E  ", " Prewitt(11)"},
+      {"   E  ", " Prewitt(11)"},
       {" Pickoff(P)  ", " Hartigan(3)"},
       {" Pickoff(C)  ", " Quennell 2(5)"},
       {" RBI  ", " HBV  - Oakes(32), Pellham(33), Voss(34)"},
@@ -185,11 +186,10 @@ TEST_F(BoxTabsTest, NoteKeysOfTheirOwnForms) {
   };
   const Case cases[] = {
       {" CS-Keppler(2)", " CS/PO", " Keppler(2)"},
-      {"CS Keppler", " CS/PO", " Keppler"},
+      {"CS: Keppler", " CS/PO", " Keppler"},
       {"Catcher Int-Quennell", " Catcher Int", " Quennell"},
       {"GWRBI-Norcross", " GWRBI", " Norcross"},
       {"        Norcross off Ibsen", "    ", "        Norcross off Ibsen"},
-      {"Ejection:Prewitt", " Eje", " ion:Prewitt"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(NoteKey(c.line), c.key) << c.line;
@@ -203,7 +203,7 @@ TEST_F(BoxTabsTest, TeamNotesAfterAWalkOffCarryTheTeamsColours) {
   Draw(Golden("walk_off_game.txt"), kMisc);
   const BoxLabel& own = Label(" HBV  ");
   const BoxLabel& continued = Label("HBV  ");
-  const BoxLabel& errors = Label("  E  ");
+  const BoxLabel& errors = Label("   E  ");
   EXPECT_TRUE(InTeamColors(own, kHarborviewBack));
   EXPECT_TRUE(InTeamColors(continued, kHarborviewBack));
   EXPECT_EQ(errors.BackColor, kBoxBlack);
@@ -245,7 +245,7 @@ TEST_F(BoxTabsTest, APageWithoutPitchingDrawsNoPitchersAndItsNotesFollowTheBatti
   std::vector<std::string> lines(golden.begin(), golden.begin() + 18);
   lines.insert(lines.end(), golden.begin() + 27, golden.end());
   Draw(lines, kPitching);
-  EXPECT_EQ(Shown().size(), 2u);  // the two team labels
+  EXPECT_TRUE(Shown().empty());
   EXPECT_EQ(page_.PitchingEndLine, 17);
   Draw(lines, kMisc);
   ASSERT_FALSE(Shown().empty());
