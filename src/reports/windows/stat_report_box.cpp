@@ -95,6 +95,11 @@ void BBSTATREPORT::BuildBoxControls() {
   ScoreGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ScoreGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ScoreGrid->setShowGrid(false);
+  ScoreGrid->setFrameShape(QFrame::NoFrame);
+  ScoreGrid->setTextElideMode(Qt::ElideNone);
+  ScoreGrid->setWordWrap(false);
+  ScoreGrid->horizontalHeader()->setMinimumSectionSize(1);
+  ScoreGrid->verticalHeader()->setMinimumSectionSize(1);
   BoxDateLabel = new QLabel(canvas);
   BoxDateLabel->setObjectName("BoxDateLabel");
   BoxDateLabel->setAlignment(Qt::AlignCenter);
