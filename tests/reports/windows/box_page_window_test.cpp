@@ -20,6 +20,7 @@
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
+#include "store/league/game_scores.h"
 #include "store/league/schedule.h"
 #include "store/random.h"
 #include "store/setup/setup_file.h"
@@ -48,12 +49,13 @@ class BoxPageWindowTest : public test::DataTreeTest {
     ASSERT_GT(test::MarkFirstScheduledGames(12), 0);
     store::SeedRandom(11);
     season::StartRun();
+    // The played games as the roster's list reads them.
+    store::LoadGameScores();
     const store::LeagueTables& league = store::League();
     std::map<int, int> played;
-    for (int n = 1; n <= league.ScheduleCount; ++n) {
-      if (!store::HasStatus(league.Schedule[n], 'P')) continue;
-      ++played[league.Schedule[n].VisitorTeam];
-      ++played[league.Schedule[n].HomeTeam];
+    for (int k = 0; k < league.GameScoreCount; ++k) {
+      ++played[league.GameScores[static_cast<std::size_t>(k)].Game.VisitorTeam];
+      ++played[league.GameScores[static_cast<std::size_t>(k)].Game.HomeTeam];
     }
     for (const auto& [team, games] : played) {
       if (games >= 2 && team_ == 0) team_ = team;
@@ -67,8 +69,6 @@ class BoxPageWindowTest : public test::DataTreeTest {
     setup.GameLogSortChoice = 0;
     setup.BoxScoreViewMarker = 99;
     setup.BoxScoreView = kBattingTab;
-    // The report window reads the settings again as it opens.
-    store::SaveSetupFile();
     store::Cursor().CurrentTeam = team_;
   }
   void TearDown() override {
@@ -157,15 +157,15 @@ TEST_F(BoxPageWindowTest, PreviousShowsTheOlderGameAndStopsAtTheFirst) {
     auto* previous = Find<QPushButton>(&window, "PreviousGameCommand");
     ASSERT_TRUE(previous->isVisible());
     EXPECT_TRUE(Find<QPushButton>(&window, "NextGameCommand")->isVisible());
-    const QString newest = Find<QLabel>(&window, "HeadlineLabel")->text();
-    const std::string newestBanner = window.Page().Labels[1].Caption;
-    const int older = list.count() > 0 ? 1 : 0;
+    auto shownGame = [&window] {
+      return Find<QLabel>(&window, "BoxDateLabel")->text() + Find<QLabel>(&window, "HeadlineLabel")->text();
+    };
+    const QString newest = shownGame();
 
     QTest::mouseClick(previous, Qt::LeftButton);
-    EXPECT_EQ(list.currentRow(), older);
+    EXPECT_EQ(list.currentRow(), 1);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_NE(window.Page().Labels[1].Caption + Find<QLabel>(&window, "HeadlineLabel")->text().toStdString(),
-              newestBanner + newest.toStdString());
+    EXPECT_NE(shownGame(), newest);
 
     // Newest first: the oldest game is the last played line.
     dialogs_.shown.clear();
