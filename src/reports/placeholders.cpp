@@ -1,6 +1,7 @@
 #include <string>
 
 #include "platform/dialogs.h"
+#include "reports/box_page/box_tabs.h"
 #include "reports/encyclopedia_caches.h"
 #include "reports/report_menu_services.h"
 
@@ -22,6 +23,12 @@ void SaveStatReportText() { NotYet("Saving a report as text"); }
 void SaveStatReportHtml() { NotYet("Saving a report as a web page"); }
 void ShowReportHeaderWindow() { NotYet("The report header"); }
 void MailStatReportToMembers() { NotYet("Mailing a report"); }
-void ShowBoxScoreInformation() { NotYet("The box score information"); }
+
+void DisplayBoxScoreSheet(BoxPage&) {}
+void DisplayRecap(BoxPage&) {}
+void DisplayBoxPlayByPlay(BoxPage&) {}
+void BoxScoreGameFilm(BoxPage&) {}
+void BoxScoreTeamImage(int) {}
+void DisplayBoxPhotos2018() {}
 
 }  // namespace zephra::reports

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the report window's "&File" menu hands on: printing, saving as text
-// or web page, the header and footer texts, mailing to the league members
-// and the box-score page's options.
+// or web page, the header and footer texts and mailing to the league
+// members.
 namespace zephra::reports {
 
 void PrintStatReport();
@@ -10,6 +10,5 @@ void SaveStatReportText();
 void SaveStatReportHtml();
 void ShowReportHeaderWindow();
 void MailStatReportToMembers();
-void ShowBoxScoreInformation();
 
 }  // namespace zephra::reports

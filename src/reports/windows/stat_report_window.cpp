@@ -22,10 +22,12 @@
 #include "platform/qt/qt_scaled_canvas.h"
 #include "platform/qt/qt_text.h"
 #include "postgame/state.h"
+#include "reports/box_page/box_frame.h"
 #include "reports/report_lines.h"
 #include "reports/report_menu_services.h"
 #include "reports/report_rows.h"
 #include "reports/state.h"
+#include "reports/windows/box_page_view.h"
 #include "store/file_error.h"
 #include "store/league/league_teams.h"
 #include "store/program_version.h"
@@ -126,6 +128,7 @@ BBSTATREPORT::BBSTATREPORT(QWidget* parent) : QDialog(parent) {
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int value) {
     if (!scrolling_) ScrollTo(value);
   });
+  BuildBoxControls();
 
   BuildMenus();
   r.ReportTopLine = 1;
@@ -155,12 +158,19 @@ void BBSTATREPORT::BuildMenus() {
     connect(printer, &QAction::triggered, this, [this, i] { ChoosePrinterFontSize(i); });
   }
   QMenu* boxFont = file->addMenu("Box Score Font Size");
+  boxFont->setObjectName("BoxScoreFontSizeMenu");
+  int index = 0;
   for (const char* size : {"Small", "Medium", "Large"}) {
-    connect(boxFont->addAction(size), &QAction::triggered, this, [] { ShowBoxScoreInformation(); });
+    QAction* action = BoxFontSubMenu.Add(index, boxFont->addAction(size));
+    connect(action, &QAction::triggered, this, [this, index] {
+      BoxFontSubMenu_Click(index);
+      SetWheelFocus();
+    });
+    ++index;
   }
   item(file, "EMAILLEAGUEMEMBERS", "&Email League Members", MailStatReportToMembers);
   item(file, "REPORTHEADERMENU", "Report Header", ShowReportHeaderWindow);
-  BoxInformationMenu = item(file, "BOXSCOREINFORMATION", "Boxscore Information", ShowBoxScoreInformation);
+  BoxInformationMenu = item(file, "BoxscoreInformationMenu", "Boxscore Information", ShowBoxScoreInformation);
   QAction* exit = file->addAction("E&xit");
   exit->setObjectName("STATEXIT");
   connect(exit, &QAction::triggered, this, [this] { HideStatReport(); });
@@ -213,8 +223,10 @@ void BBSTATREPORT::ActivateBbStatReport() {
   BoxInformationMenu->setEnabled(IsBoxKind(r.ReportKind) && !gameInProgress);
   r.StatReportOpen = true;
   ReadReportLines();
+  if (IsBoxKind(r.ReportKind)) OpenBox();
   r.ReportTopLine = 0;
   scrolling_ = true;
+  VScroll1->setMinimum(0);
   VScroll1->setMaximum(std::max(r.ReportLineCount, 1));
   VScroll1->setValue(0);
   VScroll1->setGeometry(canvas_->width() - Px(kScrollBarTwips), 0, Px(kScrollBarTwips), canvas_->height());
@@ -243,8 +255,18 @@ void BBSTATREPORT::ShowReport() {
   std::string caption = ReportCaption(r.ReportKind, facts);
   if (const std::string notice = LeftOutNotice(); !notice.empty()) caption += " - " + notice;
   setWindowTitle(platform::ToQString(caption));
-  // The tabbed box page is not built yet: every box shows as simple text.
-  r.TabbedBoxShown = false;
+  r.TabbedBoxShown = r.ReportKind == "BOX" && store::Setup().BoxStyleChoice == 1;
+  if (r.TabbedBoxShown) {
+    for (const auto& [row, label] : StatLabel) label->hide();
+    if (r.StatReportBoxMode) {
+      ScrollBox(r.ReportTopLine);
+      return;
+    }
+    SetupBoxScore2014();
+    DisplayBoxScore2014();
+    return;
+  }
+  HideBoxControls();
   if (!r.StatReportBoxMode) LayOutHeader();
   DrawRows();
 }
@@ -360,6 +382,10 @@ void BBSTATREPORT::HideStatReport() {
   r.StatReportBoxMode = false;
   r.ReportLineCount = 0;
   r.ReportLines.assign(1, std::string());
+  ResetBoxLabels(boxPage_);
+  boxPage_.Lines = {};
+  boxPage_.BoxLabelsUsed = 0;
+  boxPage_.ScratchVariant = 0;
   hide();
 }
 
@@ -373,6 +399,7 @@ void BBSTATREPORT::showEvent(QShowEvent* event) {
 void BBSTATREPORT::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   VScroll1->setGeometry(canvas_->width() - Px(kScrollBarTwips), 0, Px(kScrollBarTwips), canvas_->height());
+  Report().StatReportBoxMode = false;
   if (isVisible()) ShowReport();
 }
 
@@ -389,6 +416,12 @@ void BBSTATREPORT::wheelEvent(QWheelEvent* event) {
 
 bool BBSTATREPORT::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::MouseButtonPress) return QDialog::eventFilter(watched, event);
+  for (const auto& [i, button] : BoxButton) {
+    if (button == watched) {
+      BoxButton_Click(i);
+      return true;
+    }
+  }
   if (watched == canvas_ || watched == HeaderShape) {
     HideStatReport();
     return true;
@@ -425,6 +458,13 @@ BBSTATREPORT& StatReportWindowDisplay::Window() {
   return *window_;
 }
 
-void StatReportWindowDisplay::ShowReportModal() { platform::RunModal(&Window()); }
+void StatReportWindowDisplay::ShowReportModal() {
+  // The box page's "< Prev" and "Next >" refill the window in place.
+  if (window_ && window_->isVisible()) {
+    window_->ActivateBbStatReport();
+    return;
+  }
+  platform::RunModal(&Window());
+}
 
 }  // namespace zephra::reports

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/qt/qt_control_array.h"
+#include "reports/box_page/box_labels.h"
 #include "reports/report_router.h"
 
 class QAction;
@@ -13,13 +14,19 @@ class QLabel;
 class QMenuBar;
 class QPushButton;
 class QScrollBar;
+class QTableWidget;
+class QLineEdit;
 
 namespace zephra::reports {
+
+class BoxPageView;
 
 // `BBSTATREPORT`: the report of the report file as rows of fixed-pitch
 // text under a header by kind, scrolled by its bar and the mouse wheel. Any
 // click on a row or the background closes it; the close box closes it too,
-// with the advice to close it that way once per version.
+// with the advice to close it that way once per version. A box score in the
+// "Complete Tabbed Box" style is the box page instead: a header with the
+// line score, a page of labels drawn by tab, and the tab row.
 class BBSTATREPORT : public QDialog {
   Q_OBJECT
 
@@ -35,6 +42,16 @@ class BBSTATREPORT : public QDialog {
   void SetWheelFocus();
   // True once the close box closed the window: its owner makes a new one.
   bool ClosedByCloseBox() const { return closedByCloseBox_; }
+
+  // The box page: its frame, a tab drawn, the tab row's and the header's
+  // buttons and the "Box Score Font Size" menu.
+  void SetupBoxScore2014();
+  void DisplayBoxScore2014();
+  void BoxButton_Click(int index);
+  void PreviousGameCommand_Click();
+  void NextGameCommand_Click();
+  void BoxFontSubMenu_Click(int index);
+  const BoxPage& Page() const { return boxPage_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -56,6 +73,13 @@ class BBSTATREPORT : public QDialog {
   int WidthTwips() const;
   int HeightTwips() const;
   int ScrollBarTwips() const;
+  void BuildBoxControls();
+  void OpenBox();
+  void HideBoxControls();
+  void DisplayBoxButtons();
+  void PlaceTeamLabels();
+  void ScrollBox(int value);
+  void StepGame(bool previous);
 
   platform::ControlArray<QLabel> StatLabel{"StatLabel"};
   platform::ControlArray<QLabel> TeamImage{"TeamImage"};
@@ -71,6 +95,18 @@ class BBSTATREPORT : public QDialog {
   QWidget* canvas_ = nullptr;
   QMenuBar* menuBar_ = nullptr;
   QAction* BoxInformationMenu = nullptr;
+  platform::ControlArray<QLabel> BoxButton{"BoxButton"};
+  platform::ControlArray<QAction> BoxFontSubMenu{"BoxFontSubMenu"};
+  QTableWidget* ScoreGrid = nullptr;
+  QLabel* BoxDateLabel = nullptr;
+  QPushButton* PreviousGameCommand = nullptr;
+  QPushButton* NextGameCommand = nullptr;
+  QWidget* BackgroundPicture = nullptr;
+  BoxPageView* BoxPicture = nullptr;
+  QFrame* SearchFrame = nullptr;
+  QLineEdit* SearchText = nullptr;
+  BoxPage boxPage_;
+  int boxTab_ = 1;
   bool closedByCloseBox_ = false;
   bool scrolling_ = false;
 };

@@ -298,4 +298,6 @@ void ViewBoxScore(BBROSTER& window) {
   facts.CurrentDay = savedDay;
 }
 
+int PlayedGameCount(BBROSTER& window) { return static_cast<int>(PagesOf(window).BoxListGames.size()); }
+
 }  // namespace zephra::teams

@@ -21,4 +21,7 @@ void ShowTeamGames(BBROSTER& window);
 // report; the roster's team is loaded again on side 1 afterwards.
 void ViewBoxScore(BBROSTER& window);
 
+// The played games at the top of the "Box" tab's `BoxList`.
+int PlayedGameCount(BBROSTER& window);
+
 }  // namespace zephra::teams

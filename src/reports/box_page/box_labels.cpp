@@ -1,0 +1,105 @@
+#include "reports/box_page/box_labels.h"
+
+#include <algorithm>
+
+#include "store/file_error.h"
+#include "store/league/league_teams.h"
+#include "store/league/team_files.h"
+#include "store/league/team_numbers.h"
+#include "store/setup/setup_state.h"
+
+namespace zephra::reports {
+
+namespace {
+
+void Fresh(const BoxPage& page, BoxLabel& label) {
+  label = BoxLabel{};
+  label.FontSize = page.BoxFontSize;
+  label.Height = page.BoxLabelHeight;
+}
+
+void TeamColors(BoxLabel& label, int team) {
+  if (!store::IsTeamNumber(team)) return;
+  const store::TeamRecord& club = store::Teams(team);
+  label.BackColor = club.HomeBackColor;
+  label.ForeColor = club.HomeForeColor;
+}
+
+}  // namespace
+
+BoxLabel& IncrementBoxLabelCt(BoxPage& page) {
+  const int next = page.ScratchVariant + 1;
+  if (next >= static_cast<int>(page.Labels.size())) page.Labels.emplace_back();
+  page.ScratchVariant = next;
+  page.BoxLabelsUsed = std::max(page.BoxLabelsUsed, next);
+  page.BoxLabelsLoaded = std::max(page.BoxLabelsLoaded, page.BoxLabelsUsed);
+  if (next > page.LabelsTouched) {
+    Fresh(page, page.Current());
+    page.LabelsTouched = next;
+  }
+  return page.Current();
+}
+
+void ResetBoxLabels(BoxPage& page) {
+  for (int i = 1; i <= page.LabelsTouched; ++i) page.Label(i).Visible = false;
+  page.LabelsTouched = 0;
+}
+
+void SetBoxHighlightColors(BoxPage& page) {
+  BoxLabel& label = page.Current();
+  switch (store::Setup().BoxColorSchemeChoice) {
+    case 0: {
+      const int team = page.SideTeam[std::clamp(page.CurrentSide, 1, 2)];
+      TeamColors(label, team);
+      if (label.ForeColor != label.BackColor) return;
+      // Unreadable: the league's own team records may hold the colours.
+      label.BackColor = kBoxWhite;
+      label.ForeColor = kBoxBlack;
+      try {
+        for (int side = 1; side <= 2; ++side) {
+          if (store::IsTeamNumber(page.SideTeam[side])) store::ReadTeamRecord(page.SideTeam[side]);
+        }
+      } catch (const store::FileError&) {
+        return;
+      }
+      BoxLabel reread = label;
+      TeamColors(reread, team);
+      if (reread.ForeColor != reread.BackColor) label = reread;
+      return;
+    }
+    case 1:
+      label.BackColor = kBoxBlack;
+      label.ForeColor = kBoxWhite;
+      return;
+    case 2:
+      label.BackColor = kBoxNavy;
+      label.ForeColor = kBoxWhite;
+      return;
+    default:
+      return;
+  }
+}
+
+BoxLabel& NextInRow(BoxPage& page, double width) {
+  const BoxLabel& previous = page.Current();
+  const double left = previous.Left + previous.Width + page.BoxColumnGap;
+  BoxLabel& label = IncrementBoxLabelCt(page);
+  label.Left = left;
+  label.Top = page.ScratchTop;
+  label.Width = width;
+  return label;
+}
+
+BoxLabel& TeamRowStart(BoxPage& page, int side, std::string caption, double left, double width) {
+  BoxLabel& label = IncrementBoxLabelCt(page);
+  label.Caption = std::move(caption);
+  label.Alignment = BoxAlignment::Left;
+  label.Left = left;
+  label.Top = page.ScratchTop;
+  label.Width = width;
+  page.CurrentSide = side;
+  SetBoxHighlightColors(page);
+  return label;
+}
+
+}  // namespace zephra::reports

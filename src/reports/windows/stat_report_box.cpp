@@ -1,0 +1,372 @@
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QComboBox>
+#include <QTabBar>
+#include <QTableWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "game/state.h"
+#include "platform/dialogs.h"
+#include "platform/qt/qt_scaled_canvas.h"
+#include "platform/qt/qt_text.h"
+#include "postgame/state.h"
+#include "reports/box_page/box_drawing.h"
+#include "reports/box_page/box_frame.h"
+#include "reports/box_page/box_tabs.h"
+#include "reports/report_rows.h"
+#include "reports/state.h"
+#include "reports/windows/box_page_view.h"
+#include "reports/windows/stat_report_window.h"
+#include "store/file_error.h"
+#include "store/league/league_teams.h"
+#include "store/league/team_files.h"
+#include "store/league/team_numbers.h"
+#include "store/setup/screen_state.h"
+#include "store/setup/setup_state.h"
+#include "store/sides.h"
+#include "teams/windows/roster_colors.h"
+#include "teams/windows/roster_team_pages.h"
+#include "teams/windows/roster_window.h"
+
+namespace zephra::reports {
+
+namespace {
+
+constexpr int kTeamLabelTop = 100;
+constexpr int kTeamImageSize = 900;
+constexpr int kPhotoCaptionHeight = 300;
+constexpr int kGridHeight = 1100;
+constexpr int kButtonHeight = 360;
+constexpr int kScrollBarTwips = 300;
+constexpr int kBoxScrollStep = 300;
+constexpr std::string_view kRosterBoxTab = "Box";
+
+int Px(double twips) { return static_cast<int>(std::lround(twips / platform::kTwipsPerPixel)); }
+int Twips(int pixels) { return pixels * platform::kTwipsPerPixel; }
+
+void TeamColors(QLabel* label, int team) {
+  if (!store::IsTeamNumber(team)) return;
+  const store::TeamRecord* club = &store::Teams(team);
+  if (club->HomeForeColor == club->HomeBackColor) {
+    try {
+      store::ReadTeamRecord(team);
+    } catch (const store::FileError&) {
+    }
+  }
+  if (club->HomeForeColor != club->HomeBackColor) teams::SetControlColors(label, club->HomeForeColor, club->HomeBackColor);
+}
+
+bool GameWindowShown() {
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == "BBPLAYGAME" && window->isVisible()) return true;
+  }
+  return false;
+}
+
+// The roster window when it shows its "Box" tab with no game under way.
+teams::BBROSTER* RosterOnBoxTab() {
+  teams::BBROSTER* roster = teams::BBROSTER::Existing();
+  if (roster == nullptr || game::Game().GameInProgress || !roster->isVisible()) return nullptr;
+  const auto* tabs = roster->findChild<QTabBar*>("SSTab1");
+  if (tabs == nullptr || platform::FromQString(tabs->tabText(tabs->currentIndex())) != kRosterBoxTab) return nullptr;
+  return roster;
+}
+
+}  // namespace
+
+void BBSTATREPORT::BuildBoxControls() {
+  QWidget* canvas = canvas_;
+  ScoreGrid = new QTableWidget(4, 1, canvas);
+  ScoreGrid->setObjectName("ScoreGrid");
+  ScoreGrid->horizontalHeader()->hide();
+  ScoreGrid->verticalHeader()->hide();
+  ScoreGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ScoreGrid->setSelectionMode(QAbstractItemView::NoSelection);
+  ScoreGrid->setFocusPolicy(Qt::NoFocus);
+  ScoreGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ScoreGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ScoreGrid->setShowGrid(false);
+  ScoreGrid->setFrameShape(QFrame::NoFrame);
+  ScoreGrid->setTextElideMode(Qt::ElideNone);
+  ScoreGrid->setWordWrap(false);
+  ScoreGrid->horizontalHeader()->setMinimumSectionSize(1);
+  ScoreGrid->verticalHeader()->setMinimumSectionSize(1);
+  BoxDateLabel = new QLabel(canvas);
+  BoxDateLabel->setObjectName("BoxDateLabel");
+  BoxDateLabel->setAlignment(Qt::AlignCenter);
+  PreviousGameCommand = new QPushButton("< Prev", canvas);
+  PreviousGameCommand->setObjectName("PreviousGameCommand");
+  connect(PreviousGameCommand, &QPushButton::clicked, this, [this] { PreviousGameCommand_Click(); });
+  NextGameCommand = new QPushButton("Next >", canvas);
+  NextGameCommand->setObjectName("NextGameCommand");
+  connect(NextGameCommand, &QPushButton::clicked, this, [this] { NextGameCommand_Click(); });
+  BackgroundPicture = new QWidget(canvas);
+  BackgroundPicture->setObjectName("BackgroundPicture");
+  teams::SetControlColors(BackgroundPicture, kBoxBlack, kBoxWhite);
+  BoxPicture = new BoxPageView(boxPage_, BackgroundPicture);
+  BoxPicture->OnRightClick = [this] { HideStatReport(); };
+  for (int i = 1; i <= kBoxTabCount; ++i) {
+    QLabel* button = BoxButton.Add(i, new QLabel(canvas));
+    button->setAlignment(Qt::AlignCenter);
+    button->setFrameShape(QFrame::Box);
+    button->installEventFilter(this);
+  }
+  SearchFrame = new QFrame(canvas);
+  SearchFrame->setObjectName("SearchFrame");
+  SearchText = new QLineEdit(SearchFrame);
+  SearchText->setObjectName("SearchText");
+  SearchFrame->resize(SearchText->sizeHint().width() + 8, SearchText->sizeHint().height() + 8);
+  SearchText->move(4, 4);
+  HideBoxControls();
+}
+
+void BBSTATREPORT::HideBoxControls() {
+  for (QWidget* control : {static_cast<QWidget*>(ScoreGrid), static_cast<QWidget*>(BoxDateLabel),
+                           static_cast<QWidget*>(PreviousGameCommand), static_cast<QWidget*>(NextGameCommand),
+                           BackgroundPicture, static_cast<QWidget*>(SearchFrame)}) {
+    control->hide();
+  }
+  for (const auto& [i, button] : BoxButton) button->hide();
+}
+
+void BBSTATREPORT::OpenBox() {
+  boxPage_.BoxLabelsUsed = 0;
+  boxPage_.ScratchVariant = 0;
+  const postgame::BoxHeader& box = postgame::Box().CurrentBoxScore.Header;
+  for (int side = 1; side <= 2; ++side) {
+    boxPage_.SideTeam[side] = store::Sides().SideTeam[side];
+    boxPage_.BoxSideTeam[side] = box.SideTeam[side];
+    BoxScoreTeamImage(side);
+  }
+  boxPage_.InternetClient = game::Game().IsInternetClient;
+  boxTab_ = OpeningBoxTab();
+}
+
+void BBSTATREPORT::PlaceTeamLabels() {
+  const ReportState& r = Report();
+  const std::span<const std::string> lines(r.ReportLines.data(),
+                                           static_cast<std::size_t>(std::min<int>(r.ReportLineCount + 1, static_cast<int>(r.ReportLines.size()))));
+  const bool live = game::Game().GameInProgress && GameWindowShown();
+  const int width = WidthTwips();
+  for (int side = 1; side <= 2; ++side) {
+    const int team = boxPage_.SideTeam[side];
+    const std::string city = store::IsTeamNumber(team) ? store::Teams(team).City.Str() : std::string();
+    std::string liveRecord;
+    if (live && store::IsTeamNumber(team)) {
+      liveRecord = std::to_string(store::Teams(team).Wins) + "-" + std::to_string(store::Teams(team).Losses);
+    }
+    QLabel* label = TeamLabel(side);
+    label->setText(platform::ToQString(city + "\n" + TeamRecordText(lines, side, city, liveRecord)));
+    label->setAlignment(Qt::AlignCenter);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSize(11);
+    label->setFont(font);
+    label->adjustSize();
+    TeamColors(label, team);
+    const int left = side == 1 ? kTeamLabelTop : width - kTeamLabelTop - Twips(label->width()) - kScrollBarTwips;
+    label->move(Px(left), Px(kTeamLabelTop));
+    label->show();
+    TeamImage(side)->setGeometry(label->x(), label->y() + label->height() + Px(20), Px(kTeamImageSize),
+                                 Px(kTeamImageSize));
+  }
+}
+
+void BBSTATREPORT::SetupBoxScore2014() {
+  const ReportState& r = Report();
+  const postgame::BoxScoreRecord& box = postgame::Box().CurrentBoxScore;
+  BoxSide sides[2];
+  for (int side = 1; side <= 2; ++side) {
+    const int team = boxPage_.SideTeam[side];
+    const store::TeamRecord& club = store::Teams(store::IsTeamNumber(team) ? team : 1);
+    sides[side - 1] = {store::IsTeamNumber(team) ? club.City.Str() : std::string(), box.Header.TeamRuns[side],
+                       club.Season};
+  }
+  HeadlineLabel->setText(platform::ToQString(BoxHeadline(sides[0], sides[1], store::Screen().ShowTeamYears)));
+  HeadlineLabel->setFrameShape(QFrame::NoFrame);
+  HeadlineLabel->setAutoFillBackground(false);
+  HeadlineLabel->setStyleSheet("color: black;");
+  HeadlineLabel->adjustSize();
+  HeadlineUnderline->hide();
+  const int width = WidthTwips();
+  const int height = HeightTwips();
+  const int bar = kScrollBarTwips;
+  const int blanks = RunsHeaderBlanks(width, height);
+  PlaceTeamLabels();
+
+  // The header panel holds the team labels, their logos and the photos' captions.
+  const int teamImageBottom = Twips(TeamImage(1)->y() + TeamImage(1)->height());
+  double headerHeight = teamImageBottom + 0.8 * kPhotoCaptionHeight + 100;
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QSize size = screen->size();
+    if (size.width() / (size.height() + 1.0) > 1.9) headerHeight *= 1.1;
+  }
+  HeaderShape->setGeometry(Px(10), Px(10), Px(width - bar - 40), Px(headerHeight));
+  teams::SetControlColors(HeaderShape, kBoxBlack, kBoxButtonOrange);
+  HeaderShape->show();
+  HeaderShape->lower();
+
+  const std::span<const std::string> lines(r.ReportLines.data(),
+                                           static_cast<std::size_t>(std::min<int>(r.ReportLineCount + 1, static_cast<int>(r.ReportLines.size()))));
+  const ScoreGridModel grid = BuildScoreGrid(box, lines, width, blanks);
+  ScoreGrid->clearContents();
+  ScoreGrid->setColumnCount(grid.Columns);
+  QFont gridFont = ScoreGrid->font();
+  gridFont.setPointSizeF(std::max(7.0, width / 26496.0 * 9));
+  ScoreGrid->setFont(gridFont);
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < grid.Columns; ++column) {
+      auto* item = new QTableWidgetItem(platform::ToQString(grid.Cell(row, column)));
+      item->setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+      ScoreGrid->setItem(row, column, item);
+    }
+    ScoreGrid->setRowHeight(row, Px(kScoreGridRowShares[static_cast<std::size_t>(row)] * kGridHeight));
+  }
+  for (int column = 0; column < grid.Columns; ++column) {
+    ScoreGrid->setColumnWidth(column, Px(grid.Widths[static_cast<std::size_t>(column)]));
+  }
+  const int headlineCentre = width / 2 - bar;
+  const int gridLeft = headlineCentre - grid.Width / 2;
+  const int headlineHeight = Twips(HeadlineLabel->height());
+  ScoreGrid->setGeometry(Px(gridLeft), Px(20 + headlineHeight + 20), Px(grid.Width), Px(kGridHeight));
+  ScoreGrid->show();
+
+  const postgame::BoxHeader& header = box.Header;
+  BoxDateLabel->setText(platform::ToQString(BoxDateCaption(header.Month, header.Day)));
+  BoxDateLabel->adjustSize();
+  const int gridBottom = ScoreGrid->y() + ScoreGrid->height();
+  BoxDateLabel->move(ScoreGrid->x() + ScoreGrid->width() / 2 - BoxDateLabel->width() / 2,
+                     gridBottom + BoxDateLabel->height() / 5);
+  BoxDateLabel->show();
+
+  if (RosterOnBoxTab() != nullptr) {
+    PreviousGameCommand->adjustSize();
+    NextGameCommand->adjustSize();
+    PreviousGameCommand->move(ScoreGrid->x() - PreviousGameCommand->width() * 106 / 100, ScoreGrid->y());
+    NextGameCommand->move(ScoreGrid->x() + ScoreGrid->width() + NextGameCommand->width() * 6 / 100, ScoreGrid->y());
+    PreviousGameCommand->show();
+    NextGameCommand->show();
+    PreviousGameCommand->setEnabled(true);
+    NextGameCommand->setEnabled(true);
+  } else {
+    PreviousGameCommand->hide();
+    NextGameCommand->hide();
+  }
+  HeadlineLabel->move(ScoreGrid->x() + ScoreGrid->width() / 2 - HeadlineLabel->width() / 2, Px(20));
+  HeadlineLabel->show();
+  HeadlineLabel->raise();
+
+  const int viewportTop = HeaderShape->y() + HeaderShape->height() + Px(20);
+  const int viewportHeight = canvas_->height() - viewportTop - Px(110) - Px(kButtonHeight);
+  BackgroundPicture->setGeometry(HeaderShape->x(), viewportTop, HeaderShape->width(), std::max(viewportHeight, 1));
+  BoxPicture->setGeometry(0, 0, BackgroundPicture->width(), 5 * BackgroundPicture->height());
+  BackgroundPicture->show();
+  DisplayBoxButtons();
+}
+
+void BBSTATREPORT::DisplayBoxButtons() {
+  const auto captions = BoxButtonCaptions(boxPage_.SideTeam[1], boxPage_.SideTeam[2]);
+  const int width = BoxPicture->width() / kBoxTabCount;
+  const int top = canvas_->height() - Px(kButtonHeight) - Px(20);
+  for (const auto& [i, button] : BoxButton) {
+    button->setText(platform::ToQString(captions[static_cast<std::size_t>(i)]));
+    QFont font = button->font();
+    font.setBold(true);
+    button->setFont(font);
+    const bool chosen = i == boxTab_;
+    teams::SetControlColors(button, chosen ? kBoxButtonOrange : kBoxBlack, chosen ? kBoxBlack : kBoxButtonOrange);
+    button->setGeometry(BackgroundPicture->x() + width * (i - 1), top, width, Px(kButtonHeight));
+    button->show();
+  }
+}
+
+void BBSTATREPORT::DisplayBoxScore2014() {
+  const ReportState& r = Report();
+  const int count = std::min<int>(r.ReportLineCount, static_cast<int>(r.ReportLines.size()) - 1);
+  boxPage_.Lines = std::span<const std::string>(r.ReportLines.data(), static_cast<std::size_t>(count + 1));
+  BoxPageGeometry geometry;
+  geometry.PageWidth = Twips(BoxPicture->width());
+  geometry.ViewportHeight = Twips(BackgroundPicture->height());
+  geometry.LogoWidth = kBoxLogoWidth;
+  geometry.LogoHeight = kBoxLogoHeight;
+  ::zephra::reports::DisplayBoxScore2014(boxPage_, boxTab_, geometry);
+  if (count > 0) {
+    BoxPicture->setGeometry(0, 0, BackgroundPicture->width(), std::max(Px(boxPage_.PageHeight), 1));
+    scrolling_ = true;
+    VScroll1->setMinimum(1);
+    VScroll1->setMaximum(boxPage_.ScrollMaximum);
+    VScroll1->setValue(1);
+    scrolling_ = false;
+  }
+  if (boxPage_.SearchShown) {
+    SearchFrame->move(ScoreGrid->x() + ScoreGrid->width() / 2 - SearchFrame->width() / 2,
+                      HeaderShape->y() + HeaderShape->height() - Px(40) - SearchFrame->height());
+    SearchFrame->show();
+    SearchFrame->raise();
+  } else {
+    SearchFrame->hide();
+  }
+  VScroll1->raise();
+  BoxPicture->update();
+}
+
+void BBSTATREPORT::ScrollBox(int value) {
+  const int pictureHeight = BoxPicture->height();
+  const int backgroundHeight = BackgroundPicture->height();
+  int top = -Px(kBoxScrollStep * (value - 1));
+  if (top + pictureHeight < backgroundHeight) top = backgroundHeight - pictureHeight;
+  if (backgroundHeight >= pictureHeight || top > 0) top = 0;
+  BoxPicture->move(0, top);
+}
+
+void BBSTATREPORT::BoxButton_Click(int index) {
+  if (index == boxTab_ || index < 1 || index > kBoxTabCount) return;
+  boxTab_ = index;
+  RememberBoxTab(index);
+  DisplayBoxButtons();
+  scrolling_ = true;
+  VScroll1->setValue(1);
+  WheelList->setCurrentIndex(0);
+  scrolling_ = false;
+  BoxPicture->move(0, 0);
+  SetWheelFocus();
+  DisplayBoxScore2014();
+}
+
+void BBSTATREPORT::BoxFontSubMenu_Click(int index) {
+  ChooseBoxFontSize(index);
+  const ReportState& r = Report();
+  if (r.ReportKind.compare(0, 3, "BOX") != 0 || !r.TabbedBoxShown) return;
+  SetupBoxScore2014();
+  DisplayBoxScore2014();
+}
+
+void BBSTATREPORT::PreviousGameCommand_Click() { StepGame(true); }
+void BBSTATREPORT::NextGameCommand_Click() { StepGame(false); }
+
+void BBSTATREPORT::StepGame(bool previous) {
+  teams::BBROSTER* roster = RosterOnBoxTab();
+  if (roster == nullptr) return;
+  auto* list = roster->findChild<QListWidget*>("BoxList");
+  if (list == nullptr) return;
+  const BoxListStep step =
+      StepBoxList(list->currentRow(), teams::PlayedGameCount(*roster), store::Setup().GameLogSortChoice, previous);
+  if (!step.Message.empty()) {
+    platform::CurrentDialogs().ShowMessage(step.Message, kBoxListStepTitle);
+    return;
+  }
+  if (step.Index < 0) return;
+  list->setCurrentRow(step.Index);
+  teams::ViewBoxScore(*roster);
+}
+
+}  // namespace zephra::reports

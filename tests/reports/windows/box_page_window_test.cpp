@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+#include <map>
+
+#include "game/state.h"
+#include "narration/startup_tables.h"
+#include "platform/qt/qt_modal.h"
+#include "platform/qt/qt_scaled_canvas.h"
+#include "postgame/state.h"
+#include "reports/box_page/box_labels.h"
+#include "reports/state.h"
+#include "reports/windows/stat_report_window.h"
+#include "season/autoplay_run.h"
+#include "store/cursors.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
+#include "store/league/game_scores.h"
+#include "store/league/schedule.h"
+#include "store/random.h"
+#include "store/setup/setup_file.h"
+#include "store/setup/setup_state.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "support/roster_hints_seen.h"
+#include "teams/windows/openers.h"
+#include "teams/windows/roster_window.h"
+
+namespace zephra::reports {
+namespace {
+
+constexpr int kBattingTab = 2;
+constexpr int kPitchingTab = 3;
+
+// The demo league with its first games played by the computer; the box page
+// opened from the roster's "Box" tab of a team that played twice.
+class BoxPageWindowTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    narration::LoadNameTables();
+    test::OpenShippedDemoLeague(drive_);
+    store::LoadSchedule();
+    ASSERT_GT(test::MarkFirstScheduledGames(12), 0);
+    store::SeedRandom(11);
+    season::StartRun();
+    // The played games as the roster's list reads them.
+    store::LoadGameScores();
+    const store::LeagueTables& league = store::League();
+    std::map<int, int> played;
+    for (int k = 0; k < league.GameScoreCount; ++k) {
+      ++played[league.GameScores[static_cast<std::size_t>(k)].Game.VisitorTeam];
+      ++played[league.GameScores[static_cast<std::size_t>(k)].Game.HomeTeam];
+    }
+    for (const auto& [team, games] : played) {
+      if (games >= 2 && team_ == 0) team_ = team;
+    }
+    ASSERT_NE(team_, 0);
+    game::Game().GameInProgress = false;
+    store::SetupRecord& setup = store::Setup();
+    test::MarkRosterHintsSeen();
+    setup.BoxStyleChoice = 1;
+    setup.BoxReportStyleChoice = 0;
+    setup.GameLogSortChoice = 0;
+    setup.BoxScoreViewMarker = 99;
+    setup.BoxScoreView = kBattingTab;
+    store::Cursor().CurrentTeam = team_;
+  }
+  void TearDown() override {
+    delete teams::BBROSTER::Existing();
+    DataTreeTest::TearDown();
+  }
+
+  template <class T>
+  static T* Find(QWidget* window, const QString& name) {
+    T* control = window->findChild<T*>(name);
+    EXPECT_NE(control, nullptr) << name.toStdString();
+    return control;
+  }
+  static QLabel* Button(QWidget* window, int i) { return Find<QLabel>(window, QString("BoxButton(%1)").arg(i)); }
+  static bool Chosen(QLabel* button) { return button->palette().color(QPalette::Window) == Qt::black; }
+
+  // Opens the roster of the team on its "Box" tab, double-clicks its newest
+  // game and runs `check` on the report window before the roster closes.
+  void WithBoxPage(const std::function<void(BBSTATREPORT&, QListWidget&)>& check) {
+    bool checked = false;
+    platform::ActOnNextModal([&](QWidget* roster) {
+      static_cast<teams::BBROSTER*>(roster)->SelectTab("Box");
+      auto* list = Find<QListWidget>(roster, "BoxList");
+      platform::ActOnNextModal([&](QWidget* report) {
+        check(*static_cast<BBSTATREPORT*>(report), *list);
+        checked = true;
+        if (report->isVisible()) report->hide();
+      });
+      list->setCurrentRow(0);
+      emit list->itemDoubleClicked(list->item(0));
+      roster->close();
+    });
+    teams::OpenBBROSTER();
+    EXPECT_TRUE(checked);
+  }
+
+  int team_ = 0;
+  StatReportWindowDisplay display_;
+};
+
+TEST_F(BoxPageWindowTest, ABoxFromTheRosterOpensOnTheRememberedTabAndAnotherTabRedrawsFromTheTop) {
+  WithBoxPage([&](BBSTATREPORT& window, QListWidget&) {
+    EXPECT_TRUE(Report().TabbedBoxShown);
+    EXPECT_TRUE(Chosen(Button(&window, kBattingTab)));
+    EXPECT_FALSE(Chosen(Button(&window, kPitchingTab)));
+    EXPECT_EQ(Button(&window, 1)->text(), "Complete");
+    auto* grid = Find<QTableWidget>(&window, "ScoreGrid");
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_EQ(grid->item(0, grid->columnCount() - 4)->text().trimmed(), "R");
+    EXPECT_FALSE(Find<QLabel>(&window, "BoxDateLabel")->text().isEmpty());
+    const BoxPage& page = window.Page();
+    ASSERT_GT(page.ScratchVariant, 2);
+    EXPECT_EQ(page.Labels[1].Caption.substr(0, 1), " ");
+    EXPECT_NE(page.Labels[2].Caption, "");
+
+    // Scrolled down, then "Pitching": drawn again from the top, remembered.
+    auto* picture = Find<QWidget>(&window, "BoxPicture");
+    auto* scroll = Find<QScrollBar>(&window, "VScroll1");
+    scroll->setValue(scroll->maximum());
+    QTest::mouseClick(Button(&window, kPitchingTab), Qt::LeftButton);
+    EXPECT_TRUE(Chosen(Button(&window, kPitchingTab)));
+    EXPECT_FALSE(Chosen(Button(&window, kBattingTab)));
+    EXPECT_EQ(picture->y(), 0);
+    EXPECT_EQ(scroll->value(), 1);
+    EXPECT_EQ(store::Setup().BoxScoreView, kPitchingTab);
+    store::LoadSetupFile();
+    EXPECT_EQ(store::Setup().BoxScoreView, kPitchingTab);
+    EXPECT_NE(page.Labels[2].Caption.find("IP"), std::string::npos);
+
+    // A second click on the chosen tab does nothing.
+    const int drawn = page.ScratchVariant;
+    scroll->setValue(scroll->maximum());
+    const int top = picture->y();
+    QTest::mouseClick(Button(&window, kPitchingTab), Qt::LeftButton);
+    EXPECT_EQ(picture->y(), top);
+    EXPECT_EQ(page.ScratchVariant, drawn);
+
+    // A right click on the page closes the report.
+    QTest::mouseClick(picture, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(window.isVisible());
+  });
+}
+
+TEST_F(BoxPageWindowTest, PreviousShowsTheOlderGameAndStopsAtTheFirst) {
+  WithBoxPage([&](BBSTATREPORT& window, QListWidget& list) {
+    auto* previous = Find<QPushButton>(&window, "PreviousGameCommand");
+    ASSERT_TRUE(previous->isVisible());
+    EXPECT_TRUE(Find<QPushButton>(&window, "NextGameCommand")->isVisible());
+    auto shownGame = [&window] {
+      return Find<QLabel>(&window, "BoxDateLabel")->text() + Find<QLabel>(&window, "HeadlineLabel")->text();
+    };
+    const QString newest = shownGame();
+
+    QTest::mouseClick(previous, Qt::LeftButton);
+    EXPECT_EQ(list.currentRow(), 1);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_NE(shownGame(), newest);
+
+    // Newest first: the oldest game is the last played line.
+    dialogs_.shown.clear();
+    for (int step = 0; step < list.count() && dialogs_.shown.empty(); ++step) {
+      QTest::mouseClick(previous, Qt::LeftButton);
+    }
+    ASSERT_FALSE(dialogs_.shown.empty());
+    EXPECT_EQ(dialogs_.shown.back().text, "This is the first game!");
+    EXPECT_EQ(dialogs_.shown.back().title, "Invalid Choice!");
+    EXPECT_TRUE(window.isVisible());
+  });
+}
+
+}  // namespace
+}  // namespace zephra::reports
