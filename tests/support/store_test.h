@@ -13,6 +13,7 @@
 #include "store/random.h"
 #include "store/state.h"
 #include "support/temp_folder.h"
+#include "teams/card/card_state.h"
 #include "teams/daily/daily_state.h"
 #include "teams/lineup_card/card_state.h"
 #include "teams/roster/roster_state.h"
@@ -33,6 +34,7 @@ inline void ResetProgramState() {
   teams::ResetTeamsState();
   teams::RosterScreen() = teams::RosterScreenState{};
   teams::ResetCardState();
+  teams::ResetPlayerCard();
   teams::ResetDailyState();
 }
 
