@@ -275,7 +275,9 @@ void BBROSTER::RosterGrid_DblClick(int row) {
   gamescreen::PlayerWindowRequest& request = gamescreen::Substitutions().PlayerWindow;
   request = gamescreen::PlayerWindowRequest{};
   request.SelectedPlayerSlot = slot;
+  const store::Cursors kept = store::Cursor();
   ShowBBPLAYER();
+  store::Cursor() = kept;
   request = gamescreen::PlayerWindowRequest{};
   store::Cursor().PlayerSlot = 0;
   HideCard();
