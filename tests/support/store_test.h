@@ -13,7 +13,6 @@
 #include "store/random.h"
 #include "store/state.h"
 #include "support/temp_folder.h"
-#include "teams/card/card_state.h"
 #include "teams/daily/daily_state.h"
 #include "teams/lineup_card/card_state.h"
 #include "teams/roster/roster_state.h"
@@ -34,7 +33,6 @@ inline void ResetProgramState() {
   teams::ResetTeamsState();
   teams::RosterScreen() = teams::RosterScreenState{};
   teams::ResetCardState();
-  teams::ResetPlayerCard();
   teams::ResetDailyState();
 }
 

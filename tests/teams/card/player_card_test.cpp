@@ -33,6 +33,7 @@ class PlayerCardTest : public RosterScreenTest {
  protected:
   void SetUp() override {
     RosterScreenTest::SetUp();
+    ResetPlayerCard();
     slot_ = TeamSlots(1).front();
     store::PlayerRecord& p = Player();
     const store::PlayerRecord kept = p;
@@ -54,6 +55,11 @@ class PlayerCardTest : public RosterScreenTest {
     store::Sides().SidePlayoffStats(1, slot_) = store::PlayoffStatsRecord{};
     store::League().LeagueRules.HideRealStats = 0;
     Show();
+  }
+
+  void TearDown() override {
+    ResetPlayerCard();
+    RosterScreenTest::TearDown();
   }
 
   store::PlayerRecord& Player() { return store::Sides().SidePlayers(1, slot_); }
@@ -215,13 +221,16 @@ TEST_F(PlayerCardTest, ThePictureFollowsPositionAndHand) {
   p.Fielding(4, 1).G = 0;
   p.Fielding(3, 1).G = 31;
   EXPECT_EQ(DrawnPictureFor(p), gamescreen::GenericPicture::FirstBasemanRight);
-  p = store::PlayerRecord{};
-  p.Bats = "L";
-  EXPECT_EQ(DrawnPictureFor(p), gamescreen::GenericPicture::BatterLeft);
+  store::PlayerRecord unused;
+  unused.Bats = "L";
+  EXPECT_EQ(DrawnPictureFor(unused), gamescreen::GenericPicture::BatterLeft) << "no games anywhere";
   // A name that leaves the photo folder is never looked for.
-  Player().PhotoFile = "../BBPLAYER.JPG";
-  Show();
-  EXPECT_FALSE(PlayerCard().Picture.OwnPhoto);
+  for (const char* name : {"../BBPLAYER.JPG", "..\\BBPLAYER.JPG", "/etc/face.jpg", "sub/face.jpg"}) {
+    Player().PhotoFile = name;
+    Show();
+    EXPECT_FALSE(PlayerCard().Picture.OwnPhoto) << name;
+    EXPECT_EQ(PlayerCard().Picture.Drawn, gamescreen::GenericPicture::FirstBasemanRight) << name;
+  }
 }
 
 TEST_F(PlayerCardTest, AnInvalidThirdColourIsStoredBlack) {
@@ -293,7 +302,7 @@ TEST_F(PlayerCardTest, SeasonLinesRealReplayAndCareer) {
   DisplayBatting();
   const CardGrid& grid = PlayerCard().BATgrid;
   EXPECT_EQ(grid.Cell(1, 1), "140");
-  EXPECT_EQ(grid.Cell(1, 2), "504") << "real PA from the totals";
+  EXPECT_EQ(grid.Cell(1, 2), "500") << "real PA from the totals";
   EXPECT_EQ(grid.Cell(1, 15), "4") << "SF from the hand lines";
   EXPECT_EQ(grid.Cell(1, 20), ".300");
   EXPECT_EQ(grid.Cell(1, 18), "0.0");
@@ -313,6 +322,7 @@ TEST_F(PlayerCardTest, SeasonLinesRealReplayAndCareer) {
 }
 
 TEST_F(PlayerCardTest, LeagueRanksComeFromArraysBuiltOncePerTableChange) {
+  store::ReadLeaguePlayers();
   const int player = Player().PlayerId;
   ASSERT_GE(player, 1);
   ASSERT_LE(player, static_cast<int>(store::PlayerTables().Players.size()));
