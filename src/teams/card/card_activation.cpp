@@ -21,6 +21,7 @@
 #include "teams/card/card_display.h"
 #include "teams/card/card_state.h"
 #include "teams/card/player_image.h"
+#include "teams/roster/info_row.h"
 #include "teams/roster/roster_state.h"
 #include "teams/roster/roster_tabs.h"
 
@@ -86,19 +87,6 @@ void FreeAgentTeam() {
   team.HomeForeColor = kWhite;
 }
 
-// The position 1..9 with the most real games, 0 without any.
-int MostPlayedPosition(const store::PlayerRecord& p) {
-  int position = 0;
-  int most = 0;
-  for (int pos = 1; pos <= 9; ++pos) {
-    if (p.Fielding(pos, 1).G > most) {
-      most = p.Fielding(pos, 1).G;
-      position = pos;
-    }
-  }
-  return position;
-}
-
 bool RosterOnManageTab() {
   const RosterScreenState& roster = RosterScreen();
   if (!roster.WindowVisible || roster.CurrentTab < 0 || roster.CurrentTab >= kRosterTabCount) return false;
@@ -107,7 +95,7 @@ bool RosterOnManageTab() {
 
 void OpeningTab(PlayerCardState& card, const store::PlayerRecord& p) {
   card.SuppressTabClick = true;
-  int position = MostPlayedPosition(p);
+  int position = PrimaryPosition(p);  // 10 without fielding games
   if (Options().BattingPage) position = 2;
   if (Options().PitchingPage) position = 1;
   if (RosterOnManageTab()) {

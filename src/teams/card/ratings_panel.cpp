@@ -15,6 +15,7 @@
 #include "store/numbers.h"
 #include "store/sides.h"
 #include "teams/card/card_state.h"
+#include "teams/roster/info_row.h"
 
 namespace zephra::teams {
 
@@ -70,7 +71,8 @@ void HeaderLabels(const store::PlayerRecord& p, const store::PlayerRecord2& p2) 
   }
   Label("HeightWeightLabel").Text = heightWeight;
 
-  const int position = PrimaryPosition(p);
+  int position = PrimaryPosition(p);
+  if (position == kDesignatedHitter && p.Season < 1973) position = kPinchHitter;
   const narration::NameTables& names = narration::Names();
   std::string caption = names.PositionNames[position];
   if (position >= 2 && position <= 9 && !HideReal()) caption += " (" + Number(p.Range[position]) + ")";
@@ -97,19 +99,6 @@ std::string SpecialtyText(std::uint8_t& specialty) {
 }
 
 }  // namespace
-
-int PrimaryPosition(const store::PlayerRecord& p) {
-  int position = kDesignatedHitter;
-  int most = 0;
-  for (int pos = 1; pos <= 9; ++pos) {
-    if (p.Fielding(pos, 1).G > most) {
-      most = p.Fielding(pos, 1).G;
-      position = pos;
-    }
-  }
-  if (position == kDesignatedHitter && p.Season < 1973) position = kPinchHitter;
-  return position;
-}
 
 int CardPitcherType(const store::PlayerRecord& p) {
   const store::BattingStatLine& t = p.SeasonAgainst;

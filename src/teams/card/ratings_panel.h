@@ -17,8 +17,4 @@ int ComputedClutch(const store::PlayerRecord& p);
 void DisplayRatings();
 void DisplayWarSalaryRating();
 
-// The primary position: the position 1..9 with the most real games, else
-// 10 (designated hitter), 11 before 1973.
-int PrimaryPosition(const store::PlayerRecord& p);
-
 }  // namespace zephra::teams

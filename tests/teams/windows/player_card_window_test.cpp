@@ -24,6 +24,7 @@
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/roster_hints_seen.h"
+#include "teams/card/card_state.h"
 #include "teams/roster/roster_state.h"
 #include "teams/roster/roster_tabs.h"
 #include "teams/windows/openers.h"
@@ -69,6 +70,7 @@ class PlayerCardWindowTest : public test::DataTreeTest {
     test::MarkRosterHintsSeen();
     game::Game().GameInProgress = false;
     store::Cursor().CurrentTeam = 1;
+    ResetPlayerCard();
   }
   void TearDown() override {
     delete BBPLAYER::Existing();
