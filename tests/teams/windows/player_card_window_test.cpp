@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -86,87 +87,82 @@ class PlayerCardWindowTest : public test::DataTreeTest {
   }
 };
 
-// The roster's tab whose grid lists twelve players.
-bool SelectTwelveRows(BBROSTER* roster, QTableView* grid) {
-  for (const std::string_view caption : kRosterTabCaptions) {
-    roster->SelectTab(caption);
-    if (grid->isVisible() && grid->model()->rowCount() == 12) return true;
-  }
-  return false;
+std::vector<int> GridSlots(BBROSTER* roster) {
+  std::vector<int> rowSlots;
+  for (int row = 0; row < roster->GridModel().rowCount(); ++row) rowSlots.push_back(roster->GridModel().SlotAt(row));
+  return rowSlots;
+}
+
+std::string ListEntry(int slot) {
+  const store::PlayerRecord& p = store::Sides().SidePlayers(1, slot);
+  return std::string(platform::RightTrimmed(p.LastName.Str())) + "," +
+         std::string(platform::RightTrimmed(p.FirstName.Str()));
+}
+
+// Opens the card of `row` by a double-click and runs `act` on it.
+void DoubleClickRow(QTableView* grid, int row, const std::function<void(QWidget*)>& act) {
+  bool shown = false;
+  platform::ActOnNextModal([&](QWidget* card) {
+    act(card);
+    shown = true;
+  });
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 2)).center());
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(PlayerCardWindowTest, ADoubleClickInTheRosterOpensTheCardAndItWritesNothing) {
   FakeBrowser browser;
-  bool shown = false;
+  bool checked = false;
   platform::ActOnNextModal([&](QWidget* window) {
     auto* roster = static_cast<BBROSTER*>(window);
     auto* grid = Find<QTableView>(window, "RosterGrid");
-    ASSERT_TRUE(SelectTwelveRows(roster, grid));
     const Files before = LeagueFiles();
-    std::vector<int> rowSlots;
-    for (int row = 0; row < 12; ++row) rowSlots.push_back(roster->GridModel().SlotAt(row));
-    int pitcherRow = -1;
-    for (int row = 0; row < 12 && pitcherRow < 0; ++row) {
-      const store::PlayerRecord& p = store::Sides().SidePlayers(1, rowSlots[static_cast<std::size_t>(row)]);
-      int most = 0, position = 0;
-      for (int pos = 1; pos <= 9; ++pos) {
-        if (p.Fielding(pos, 1).G > most) {
-          most = p.Fielding(pos, 1).G;
-          position = pos;
-        }
-      }
-      if (position == 1) pitcherRow = row;
-    }
-    platform::ActOnNextModal([&](QWidget* card) {
+
+    // The pitchers' view: the list steps through its rows, a pitcher opens on "Pitching".
+    roster->SelectTab("Pitchers");
+    const std::vector<int> rowSlots = GridSlots(roster);
+    ASSERT_GE(rowSlots.size(), 5u);
+    DoubleClickRow(grid, 0, [&](QWidget* card) {
       auto* list = Find<QListWidget>(card, "PlayerList");
-      ASSERT_EQ(list->count(), 12);
-      for (int row = 0; row < 12; ++row) {
-        const store::PlayerRecord& p = store::Sides().SidePlayers(1, rowSlots[static_cast<std::size_t>(row)]);
-        const std::string expected = std::string(platform::RightTrimmed(p.LastName.Str())) + "," +
-                                     std::string(platform::RightTrimmed(p.FirstName.Str()));
-        EXPECT_EQ(list->item(row)->text().toStdString(), expected) << row;
+      ASSERT_EQ(list->count(), static_cast<int>(rowSlots.size()));
+      for (int row = 0; row < list->count(); ++row) {
+        EXPECT_EQ(list->item(row)->text().toStdString(), ListEntry(rowSlots[static_cast<std::size_t>(row)])) << row;
       }
       auto* tabs = Find<QTabWidget>(card, "SSTab1");
-      auto* name = Find<QLabel>(card, "PLAYERLABEL");
-      tabs->setCurrentIndex(0);
+      EXPECT_EQ(tabs->currentIndex(), 1) << "a pitcher opens on Pitching";
       QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(4)).center());
       EXPECT_EQ(store::Cursor().PlayerSlot, rowSlots[4]);
       const store::PlayerRecord& fifth = store::Sides().SidePlayers(1, rowSlots[4]);
-      EXPECT_NE(name->text().indexOf(QString::fromStdString(std::string(platform::RightTrimmed(fifth.LastName.Str())))), -1);
-      EXPECT_EQ(tabs->currentIndex(), 0) << "the open tab stays";
-      auto* batting = Find<QTableWidget>(card, "BATgrid");
-      EXPECT_EQ(batting->item(2, 0)->text(), "Replay");
+      const QString last = QString::fromStdString(std::string(platform::RightTrimmed(fifth.LastName.Str())));
+      EXPECT_NE(Find<QLabel>(card, "PLAYERLABEL")->text().indexOf(last), -1);
+      EXPECT_EQ(tabs->currentIndex(), 1) << "the open tab stays";
       auto* internet = Find<QPushButton>(card, "InternetCommand");
+      EXPECT_EQ(internet->text(), last + " on the Web");
       internet->click();
       ASSERT_EQ(browser.pages.size(), 1u);
       EXPECT_EQ(browser.pages[0].rfind("https://", 0), 0u);
-      EXPECT_EQ(browser.pages[0].find(' '), std::string::npos);
+      EXPECT_EQ(browser.pages[0].find(' '), std::string::npos) << "the query is encoded";
       Find<QPushButton>(card, "Command1")->click();
-      shown = true;
     });
-    const QModelIndex cell = grid->model()->index(0, 2);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
-    EXPECT_TRUE(shown);
     EXPECT_FALSE(BBPLAYER::Instance().isVisible());
+
+    // The batters' view: a batter opens on "Batting" with his season lines.
+    roster->SelectTab("Batters");
+    DoubleClickRow(grid, 0, [&](QWidget* card) {
+      EXPECT_EQ(Find<QTabWidget>(card, "SSTab1")->currentIndex(), 0);
+      auto* batting = Find<QTableWidget>(card, "BATgrid");
+      EXPECT_EQ(batting->item(0, 20)->text(), "    Avg");
+      EXPECT_EQ(batting->item(2, 0)->text(), "Replay");
+      EXPECT_FALSE(batting->item(1, 3)->text().isEmpty()) << "his real at-bats";
+      Find<QPushButton>(card, "Command1")->click();
+    });
     const Files after = LeagueFiles();
     for (const auto& [file, bytes] : before) EXPECT_TRUE(after.at(file) == bytes) << file;
-
-    if (pitcherRow >= 0) {
-      bool pitching = false;
-      platform::ActOnNextModal([&](QWidget* card) {
-        pitching = Find<QTabWidget>(card, "SSTab1")->currentIndex() == 1;
-        Find<QPushButton>(card, "Command1")->click();
-      });
-      const QModelIndex pitcherCell = grid->model()->index(pitcherRow, 2);
-      QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(pitcherCell).center());
-      EXPECT_TRUE(pitching) << "a pitcher opens on Pitching";
-    } else {
-      ADD_FAILURE() << "no pitcher among the twelve rows";
-    }
+    checked = true;
     window->close();
   });
   OpenBBROSTER();
-  EXPECT_TRUE(shown);
+  EXPECT_TRUE(checked);
 }
 
 }  // namespace
