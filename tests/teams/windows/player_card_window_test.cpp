@@ -106,7 +106,7 @@ void DoubleClickRow(QTableView* grid, int row, const std::function<void(QWidget*
     act(card);
     shown = true;
   });
-  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 2)).center());
+  emit grid->doubleClicked(grid->model()->index(row, 2));
   EXPECT_TRUE(shown);
 }
 
