@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -29,6 +30,8 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 constexpr int kPictureWidth = 120;
+constexpr int kDesignWidth = 1000;
+constexpr int kDesignHeight = 700;
 constexpr char kInternetFailure[] = "Unable To Find Find Page!";
 
 constexpr std::array<const char*, 8> kTabCaptions{"Batting", "Pitching", "Fielding", "vs Team",
@@ -57,6 +60,8 @@ QTableWidget* NewGrid(QWidget* parent, const char* name) {
   grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  grid->setTextElideMode(Qt::ElideNone);
+  grid->setWordWrap(false);
   return grid;
 }
 
@@ -79,7 +84,8 @@ void ShowGrid(QTableWidget* table, const CardGrid& grid, const CardColors& color
     table->setRowHeight(row, std::max(pixels, 1));
     height += pixels;
     for (int col = 0; col < grid.Cols(); ++col) {
-      auto* item = new QTableWidgetItem(platform::ToQString(grid.Cell(row, col)));
+      // The headings' leading blanks only aligned them; the cells align themselves.
+      auto* item = new QTableWidgetItem(platform::ToQString(grid.Cell(row, col)).trimmed());
       if (row == 0 || col == 0) {
         item->setBackground(ColorFromBgr(colors.GridFixedBack));
         item->setForeground(ColorFromBgr(colors.GridFixedFore));
@@ -148,6 +154,7 @@ BBPLAYER::BBPLAYER() : QWidget(nullptr, Qt::Dialog) {
   centre->addWidget(thirdColorLine_);
   centre->addWidget(BuildTabs(), 1);
   layout->addLayout(centre, 1);
+  resize(kDesignWidth, kDesignHeight);
 }
 
 QWidget* BBPLAYER::BuildHeader() {
@@ -193,8 +200,13 @@ QWidget* BBPLAYER::BuildTabs() {
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName("SSTab1");
   for (std::size_t i = 0; i < kTabCaptions.size(); ++i) {
-    auto* page = new QWidget(tabs_);
+    // Wide season grids scroll inside their tab rather than widen the card.
+    auto* scroll = new QScrollArea(tabs_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* page = new QWidget(scroll);
     page->setObjectName(QString("SSTab1Page(%1)").arg(i));
+    scroll->setWidget(page);
     auto* column = new QVBoxLayout(page);
     if (i == 0) {
       batGrid_ = NewGrid(page, "BATgrid");
@@ -213,7 +225,7 @@ QWidget* BBPLAYER::BuildTabs() {
       column->addWidget(noHitters);
     }
     column->addStretch();
-    tabs_->addTab(page, kTabCaptions[i]);
+    tabs_->addTab(scroll, kTabCaptions[i]);
   }
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
     if (!filling_) SSTab1_Click(tab);

@@ -151,7 +151,7 @@ TEST_F(PlayerCardWindowTest, ADoubleClickInTheRosterOpensTheCardAndItWritesNothi
     DoubleClickRow(grid, 0, [&](QWidget* card) {
       EXPECT_EQ(Find<QTabWidget>(card, "SSTab1")->currentIndex(), 0);
       auto* batting = Find<QTableWidget>(card, "BATgrid");
-      EXPECT_EQ(batting->item(0, 20)->text(), "    Avg");
+      EXPECT_EQ(batting->item(0, 20)->text(), "Avg");
       EXPECT_EQ(batting->item(2, 0)->text(), "Replay");
       EXPECT_FALSE(batting->item(1, 3)->text().isEmpty()) << "his real at-bats";
       Find<QPushButton>(card, "Command1")->click();
