@@ -109,6 +109,11 @@ CardGrid RatingsAsGrid(const PlayerCardState& card) {
   return grid;
 }
 
+BBPLAYER*& InstancePointer() {
+  static BBPLAYER* window = nullptr;
+  return window;
+}
+
 }  // namespace
 
 BBPLAYER::BBPLAYER() : QWidget(nullptr, Qt::Dialog) {
@@ -233,9 +238,8 @@ QWidget* BBPLAYER::BuildTabs() {
   return tabs_;
 }
 
-BBPLAYER*& InstancePointer() {
-  static BBPLAYER* window = nullptr;
-  return window;
+BBPLAYER::~BBPLAYER() {
+  if (InstancePointer() == this) InstancePointer() = nullptr;
 }
 
 BBPLAYER& BBPLAYER::Instance() {

@@ -17,6 +17,7 @@ namespace zephra::teams {
 class BBPLAYER : public QWidget {
  public:
   BBPLAYER();
+  ~BBPLAYER() override;
   static BBPLAYER& Instance();
   static BBPLAYER* Existing();
 
