@@ -10,7 +10,9 @@
 #include "store/league/league_opening.h"
 #include "store/league/league_players.h"
 #include "store/league/league_team_loader.h"
+#include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
 #include "store/setup/shipped_files.h"
 #include "support/demo_league_tree.h"
 #include "support/recording_dialogs.h"
@@ -37,9 +39,15 @@ void BM_CardForEveryPlayer(benchmark::State& state) {
   store::LoadParks();
   store::OpenLeague();
   store::LoadLeagueTeams();
+  store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
+  store::SaveRecentLeagues();
   shell::InstallLeaderServices();
   shell::LoadLeagueForNews();
   const int players = store::PlayerTables().LeaguePlayerCount;
+  if (players == 0) {
+    state.SkipWithError("the league's players were not loaded");
+    return;
+  }
   for (auto _ : state) {
     for (int player = 1; player <= players; ++player) {
       ShowLeaguePlayerCard(player, {}, [] { ActivatePlayerCard(); });
