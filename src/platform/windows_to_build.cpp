@@ -33,7 +33,6 @@ constexpr std::array kWindowsToBuild{
     WindowToBuild{"BBCreateNewDraftLeague", 18},
     WindowToBuild{"BBDeleteLeagueFolders", 18},
     // 19 player card.
-    WindowToBuild{"BBPLAYER", 19},
     WindowToBuild{"BBPLAYERSEARCH", 19},
     // 20 manager dialogs and profiles.
     WindowToBuild{"BBQuickPinchHitter", 20},

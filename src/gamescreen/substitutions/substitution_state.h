@@ -28,14 +28,20 @@ struct LineupSnapshot {
   store::Array1<int, 1, 30> PitchersUsed{};
 };
 
-// The player window opens on `SelectedPlayerSlot` of `CurrentSide`.
+// The player window opens on `SelectedPlayerSlot` of `CurrentSide`, with
+// the options its opener sets before the Show and clears after it.
 struct PlayerWindowRequest {
   int SelectedPlayerSlot = 0;
   char ViewPlayerKind = 'B';  // "P" a pitcher, "B" a batter
   bool ViewFromLeaguePlayers = false;
-  bool PitchingForced = false;  // the fielding side's pitcher: always his pitching page
-  bool BattingPage = false;
-  bool PitchingPage = false;
+  bool PitchingForced = false;  // `OpenCardOnPitchingTab`: the fielding side's pitcher opens on "Pitching"
+  bool BattingPage = false;     // `ForceBattingTab`: chosen between the tabs as a batter
+  bool PitchingPage = false;    // `ForcePitchingTab`: as a pitcher; wins over BattingPage
+  bool OpenCardOnManagerTab = false;
+  bool SinglePlayerCard = false;     // the card's player list stays empty
+  bool CardForLeaguePlayer = false;  // copied from the league player file
+  bool CardFromDraft = false;
+  int LeaderPlayerNumber = 0;  // above 0: the league player copied into side 1, slot 1
 };
 
 struct SubstitutionState {

@@ -8,27 +8,20 @@
 #include "game/game_view.h"
 #include "game/state.h"
 #include "gamescreen/substitutions/substitution_state.h"
-#include "ratings/ratings.h"
-#include "ratings/state.h"
 #include "shell/main_menu_checks.h"
 #include "shell/main_window.h"
 #include "shell/news/set_news.h"
 #include "shell/opening/opening_clicks.h"
 #include "shell/opening/season_switch.h"
-#include "store/cursors.h"
 #include "store/file_names.h"
-#include "store/formulas/side_value_tables.h"
 #include "store/league/league_players.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_numbers.h"
 #include "store/records/player_record.h"
-#include "store/records/player_record2.h"
-#include "store/records/playoff_stats_record.h"
-#include "store/records/record_file.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/screen_state.h"
-#include "store/sides.h"
+#include "teams/card/league_player_card.h"
 
 namespace zephra::shell {
 
@@ -50,33 +43,6 @@ std::string TeamEntry(const store::TeamRecord& t) {
   const std::string nickname = t.Nickname.Str();
   if (!nickname.empty() && nickname != city) entry += " " + nickname;
   return entry;
-}
-
-// Player i's records from the league's files into side 1, slot 1, with his
-// rating, salary and value.
-void LoadPickedPlayer(int player) {
-  const std::filesystem::path folder = store::Folders().LeagueFolder;
-  store::LeaguePlayerTables& all = store::PlayerTables();
-  store::RecordFile(folder / store::kPlayerFile, store::kPlayerRecordLength).Read(player, all.LeaguePlayers(player));
-  store::LoadedSides& sides = store::Sides();
-  sides.SidePlayers(1, 1) = all.LeaguePlayers(player);
-  sides.SideTeam[1] = all.LeaguePlayers(player).Team;
-  store::Cursor().CurrentTeam = all.LeaguePlayers(player).Team;
-  store::RecordFile(folder / store::kPlayerFile2, store::kPlayerRecord2Length).Read(player, sides.SidePlayers2(1, 1));
-  store::RecordFile(folder / store::kPlayoffStatsFile, store::kPlayoffStatsRecordLength)
-      .Read(player, sides.SidePlayoffStats(1, 1));
-  store::Cursors& cursor = store::Cursor();
-  cursor.PlayerSlot = player;
-  cursor.CurrentSide = 1;
-  cursor.StatSet = 1;
-  ratings::SetRatingSalaryWAR();
-  ratings::LeagueValueTables& values = ratings::LeagueValues();
-  store::SideValueTables& side = store::ValueTables();
-  side.SideRatingValues(1, 1) = values.LeagueRatingValues(player);
-  side.PlayerSalaries(1, 1) = values.LeagueSalaryValues(player);
-  side.SideWARValues(1, 1) = values.LeagueWARValues(player);
-  cursor.PlayerSlot = 1;
-  sides.PlayerNicknames = store::PerSlot<std::string>{};
 }
 
 }  // namespace
@@ -140,21 +106,17 @@ void PlayerPickerClick(int listIndex, void (*openCard)()) {
   const OpeningPickerLists& lists = Pickers();
   if (listIndex < 0 || listIndex >= static_cast<int>(lists.PlayerNumbers.size())) return;
   const int player = lists.PlayerNumbers[static_cast<std::size_t>(listIndex)];
-  if (player > NewsView().LoadedPlayerCount) {
+  if (player > NewsView().LoadedPlayerCount || player > static_cast<int>(store::PlayerTables().Players.size())) {
     game::CurrentGameView().Beep();
     return;
   }
-  LoadPickedPlayer(player);
-  const store::PlayerRecord& p = store::Sides().SidePlayers(1, 1);
+  const store::PlayerRecord& p = store::PlayerTables().LeaguePlayers(player);
   const bool pitcher = p.Pitching[1].G > 9 && p.SeasonBatting.AB < 200;
-  gamescreen::PlayerWindowRequest& card = gamescreen::Substitutions().PlayerWindow;
-  card = {};
-  card.SelectedPlayerSlot = 1;
+  gamescreen::PlayerWindowRequest card;
   card.ViewPlayerKind = pitcher ? 'P' : 'B';
   card.PitchingPage = pitcher;
   card.BattingPage = !pitcher;
-  openCard();
-  store::Screen().RefreshSkipOnce = true;
+  if (teams::ShowLeaguePlayerCard(player, card, openCard)) store::Screen().RefreshSkipOnce = true;
 }
 
 void TeamPickerClick(int listIndex, void (*openRoster)()) {

@@ -1,21 +1,7 @@
-#include "gamescreen/substitutions/substitution_state.h"
 #include "platform/dialogs.h"
-#include "store/cursors.h"
-#include "store/sides.h"
 #include "teams/windows/openers.h"
-#include "teams/windows/player_window.h"
 
 namespace zephra::teams {
-
-// Until the player window exists: a notice naming the player.
-void ShowBBPLAYER() {
-  const int side = store::Cursor().CurrentSide;
-  const int slot = gamescreen::Substitutions().PlayerWindow.SelectedPlayerSlot;
-  if (!store::PerSlot<store::PlayerRecord>::Contains(side, slot)) return;
-  const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
-  platform::CurrentDialogs().ShowMessage(
-      "The player window for " + p.FirstName.Str() + " " + p.LastName.Str() + " is not built yet.", "BBPLAYER");
-}
 
 void OpenBbGeneralManagerDashboard() { platform::TellNotBuilt("BbGeneralManagerDashboard"); }  // the GM dashboard
 void OpenBBDRAFT() { platform::TellNotBuilt("BBDRAFT"); }  // the draft

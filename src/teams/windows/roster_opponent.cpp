@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "game/state.h"
-#include "platform/dialogs.h"
+#include "gamescreen/substitutions/substitution_state.h"
 #include "platform/qt/qt_text.h"
 #include "store/cursors.h"
 #include "store/league/league_teams.h"
@@ -19,6 +19,7 @@
 #include "teams/roster/roster_session.h"
 #include "teams/roster/roster_state.h"
 #include "teams/roster/roster_tabs.h"
+#include "teams/windows/player_window.h"
 #include "teams/windows/roster_colors.h"
 #include "teams/windows/roster_window.h"
 
@@ -82,7 +83,14 @@ void ShowOpposingPitcher() {
   cursor.CurrentTeam = store::Sides().SideTeam[other];
   cursor.PlayerSlot = pitcher;
   RosterScreen().SelectedPlayerSlot = pitcher;
-  if (pitcher >= 1 && pitcher <= store::kRosterSlots) platform::TellNotBuilt("BBPLAYER");
+  if (pitcher >= 1 && pitcher <= store::kRosterSlots) {
+    gamescreen::PlayerWindowRequest& request = gamescreen::Substitutions().PlayerWindow;
+    request = gamescreen::PlayerWindowRequest{};
+    request.SelectedPlayerSlot = pitcher;
+    request.SinglePlayerCard = true;  // the roster's list is of the other side
+    ShowBBPLAYER();
+    request = gamescreen::PlayerWindowRequest{};
+  }
   const game::GameState& g = game::Game();
   cursor.CurrentSide = g.IsInternetClient ? g.LocalInternetSide : kept.CurrentSide;
   cursor.CurrentTeam = store::Sides().SideTeam[cursor.CurrentSide];

@@ -8,6 +8,7 @@
 #include <QTableView>
 
 #include "game/state.h"
+#include "gamescreen/substitutions/substitution_state.h"
 #include "platform/dialogs.h"
 #include "platform/qt/qt_generic_photos.h"
 #include "platform/qt/qt_modal.h"
@@ -26,6 +27,7 @@
 #include "teams/roster/roster_tabs.h"
 #include "teams/roster_views/roster_grid.h"
 #include "teams/windows/grid_column_pixels.h"
+#include "teams/windows/player_window.h"
 #include "teams/windows/roster_colors.h"
 #include "teams/windows/roster_grid_model.h"
 #include "teams/windows/roster_team_header.h"
@@ -270,7 +272,13 @@ void BBROSTER::RosterGrid_DblClick(int row) {
   screen.ListSlotMap.clear();
   for (int r = 0; r < model_->rowCount(); ++r) screen.ListSlotMap.push_back(model_->SlotAt(r));
   if (slot == 0) return;
-  platform::TellNotBuilt("BBPLAYER");
+  gamescreen::PlayerWindowRequest& request = gamescreen::Substitutions().PlayerWindow;
+  request = gamescreen::PlayerWindowRequest{};
+  request.SelectedPlayerSlot = slot;
+  const store::Cursors kept = store::Cursor();
+  ShowBBPLAYER();
+  store::Cursor() = kept;
+  request = gamescreen::PlayerWindowRequest{};
   store::Cursor().PlayerSlot = 0;
   HideCard();
 }

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "game/state.h"
+#include "gamescreen/substitutions/substitution_state.h"
 #include "platform/dialogs.h"
 #include "platform/qt/qt_text.h"
 #include "reports/csv_save.h"
@@ -86,7 +87,13 @@ void UsageAlerts() {
 
 void OpenUsageCard(int slot) {
   store::Cursor().PlayerSlot = slot;
-  if (slot >= 1 && slot <= store::kRosterSlots) ShowBBPLAYER();
+  if (slot < 1 || slot > store::kRosterSlots) return;
+  gamescreen::PlayerWindowRequest& request = gamescreen::Substitutions().PlayerWindow;
+  request = gamescreen::PlayerWindowRequest{};
+  request.SelectedPlayerSlot = slot;
+  request.OpenCardOnManagerTab = true;
+  ShowBBPLAYER();
+  request = gamescreen::PlayerWindowRequest{};
 }
 
 void PlayerUsageAndAvailability() {

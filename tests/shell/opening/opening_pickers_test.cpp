@@ -35,7 +35,15 @@ int cardsOpened = 0;
 int rostersOpened = 0;
 bool blockedWhileOpen = false;
 
-void RecordCard() { ++cardsOpened; }
+// The card's options as the card saw them, and its player.
+gamescreen::PlayerWindowRequest requestShown;
+std::string playerShown;
+
+void RecordCard() {
+  ++cardsOpened;
+  requestShown = gamescreen::Substitutions().PlayerWindow;
+  playerShown = store::Sides().SidePlayers(1, 1).LastName.Str();
+}
 void RecordRoster() {
   ++rostersOpened;
   blockedWhileOpen = store::Screen().RefreshBlocked;
@@ -132,11 +140,12 @@ TEST_F(OpeningPickersTest, APlayerChosenOpensHisCardOnSideOneAndAStaleNumberBeep
     store::Screen().RefreshSkipOnce = false;
     PlayerPickerClick(ListIndexOf(player), RecordCard);
     const store::PlayerRecord& shown = store::Sides().SidePlayers(1, 1);
-    EXPECT_EQ(shown.LastName.Str(), store::PlayerTables().LeaguePlayers(player).LastName.Str());
+    EXPECT_EQ(playerShown, store::PlayerTables().LeaguePlayers(player).LastName.Str());
     EXPECT_EQ(store::Sides().SideTeam[1], shown.Team);
-    const gamescreen::PlayerWindowRequest& card = gamescreen::Substitutions().PlayerWindow;
-    EXPECT_EQ(card.SelectedPlayerSlot, 1);
-    EXPECT_EQ(card.PitchingPage, player == pitcher);
+    EXPECT_EQ(requestShown.SelectedPlayerSlot, 1);
+    EXPECT_EQ(requestShown.PitchingPage, player == pitcher);
+    EXPECT_EQ(requestShown.LeaderPlayerNumber, player);
+    EXPECT_EQ(gamescreen::Substitutions().PlayerWindow.LeaderPlayerNumber, 0) << "the options are cleared after the Show";
     EXPECT_TRUE(store::Screen().RefreshSkipOnce);
   }
   EXPECT_EQ(cardsOpened, 2);

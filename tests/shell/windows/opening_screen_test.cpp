@@ -423,10 +423,14 @@ TEST_F(OpeningScreenTest, TheHiddenPickersOpenARosterACardOrAnotherSeason) {
   EXPECT_EQ(opened, "BBROSTER");
   EXPECT_EQ(store::Sides().SideTeam[1], Pickers().TeamNumbers[1]);
 
-  dialogs_.shown.clear();
+  QString cardName;
+  platform::ActOnNextModal([&](QWidget* card) {
+    cardName = card->findChild<QLabel*>("PLAYERLABEL")->text();
+    card->hide();
+  });
   emit players->activated(0);
-  ASSERT_EQ(dialogs_.shown.size(), 1u) << "the card's notice";
-  EXPECT_NE(dialogs_.shown[0].text.find(store::Sides().SidePlayers(1, 1).LastName.Str()), std::string::npos);
+  EXPECT_NE(cardName.indexOf(QString::fromStdString(store::Sides().SidePlayers(1, 1).LastName.Str()).trimmed()), -1)
+      << "the player's card";
 
   // The pointer over the pickers names the active season; choosing the
   // other one switches the league.

@@ -237,6 +237,7 @@ TEST_F(RosterLineupCardTest, AnOpposingBatterDoubleClickedOpensHisCard) {
   ASSERT_NE(batter, 0);
   const store::PlayerRecord& p = store::Sides().SidePlayers(2, batter);
   bool checked = false;
+  QString shownName;
   platform::ActOnNextModal([&](QWidget* window) {
     auto* opp = window->findChild<QLabel*>("OppPitcherLabel");
     auto* list = window->findChild<QListWidget*>("OpponentLineupList");
@@ -244,6 +245,10 @@ TEST_F(RosterLineupCardTest, AnOpposingBatterDoubleClickedOpensHisCard) {
       QEvent enter(QEvent::Enter);
       QApplication::sendEvent(opp, &enter);
       if (list->count() >= 1) {
+        platform::ActOnNextModal([&](QWidget* card) {
+          shownName = card->findChild<QLabel*>("PLAYERLABEL")->text();
+          card->hide();
+        });
         emit list->itemDoubleClicked(list->item(0));
         checked = true;
       }
@@ -252,9 +257,7 @@ TEST_F(RosterLineupCardTest, AnOpposingBatterDoubleClickedOpensHisCard) {
   });
   ShowBBROSTER();
   ASSERT_TRUE(checked) << "the opponent's lineup was shown";
-  ASSERT_FALSE(dialogs_.shown.empty());
-  EXPECT_EQ(dialogs_.shown.back().text,
-            "The player window for " + p.FirstName.Str() + " " + p.LastName.Str() + " is not built yet.");
+  EXPECT_NE(shownName.indexOf(QString::fromStdString(p.LastName.Str()).trimmed()), -1) << "his card";
   EXPECT_EQ(store::Cursor().CurrentSide, 1) << "the side is put back";
 }
 

@@ -235,9 +235,13 @@ TEST_F(RosterTeamPagesTest, AStripPhotoOpensItsPlayersCard) {
       const int slot = place->property("stripSlot").toInt();
       ASSERT_GE(slot, 1);
       const store::PlayerRecord& p = store::Sides().SidePlayers(store::Cursor().CurrentSide, slot);
+      QString shown;
+      platform::ActOnNextModal([&](QWidget* card) {
+        shown = card->findChild<QLabel*>("PLAYERLABEL")->text();
+        card->hide();
+      });
       QTest::mouseClick(place, Qt::LeftButton);
-      EXPECT_EQ(dialogs_.shown.back().text,
-                "The player window for " + p.FirstName.Str() + " " + p.LastName.Str() + " is not built yet.");
+      EXPECT_NE(shown.indexOf(QString::fromStdString(p.LastName.Str()).trimmed()), -1) << name;
       EXPECT_EQ(RosterScreen().SelectedPlayerSlot, slot);
       EXPECT_EQ(store::Cursor().PlayerSlot, 0);
     }

@@ -1,0 +1,82 @@
+#include "teams/card/league_player_card.h"
+
+#include <filesystem>
+
+#include "ratings/ratings.h"
+#include "ratings/state.h"
+#include "store/cursors.h"
+#include "store/formulas/side_value_tables.h"
+#include "store/league/league_players.h"
+#include "store/records/player_record.h"
+#include "store/records/player_record2.h"
+#include "store/records/playoff_stats_record.h"
+#include "store/records/record_file.h"
+#include "store/setup/folders_state.h"
+#include "store/sides.h"
+
+namespace zephra::teams {
+
+namespace {
+
+struct SideValues {
+  std::int32_t Rating = 0;
+  std::int32_t Salary = 0;
+  double War = 0;
+};
+
+// The valuation also writes the side tables at (1, player number) for
+// numbers up to 100: that slot's values are kept.
+SideValues ValuesAt(int slot) {
+  const store::SideValueTables& side = store::ValueTables();
+  return {side.SideRatingValues(1, slot), side.PlayerSalaries(1, slot), side.SideWARValues(1, slot)};
+}
+
+void PutValues(int slot, const SideValues& values) {
+  store::SideValueTables& side = store::ValueTables();
+  side.SideRatingValues(1, slot) = values.Rating;
+  side.PlayerSalaries(1, slot) = values.Salary;
+  side.SideWARValues(1, slot) = values.War;
+}
+
+}  // namespace
+
+bool ShowLeaguePlayerCard(int player, gamescreen::PlayerWindowRequest options, void (*show)()) {
+  store::LeaguePlayerTables& all = store::PlayerTables();
+  if (player < 1 || player > static_cast<int>(all.Players.size())) return false;
+  const std::filesystem::path folder = store::Folders().LeagueFolder;
+  store::RecordFile(folder / store::kPlayerFile, store::kPlayerRecordLength).Read(player, all.LeaguePlayers(player));
+  store::LoadedSides& sides = store::Sides();
+  const store::PlayerRecord& record = all.LeaguePlayers(player);
+  sides.SidePlayers(1, 1) = record;
+  sides.SideTeam[1] = record.Team;
+  store::RecordFile(folder / store::kPlayerFile2, store::kPlayerRecord2Length).Read(player, sides.SidePlayers2(1, 1));
+  store::RecordFile(folder / store::kPlayoffStatsFile, store::kPlayoffStatsRecordLength)
+      .Read(player, sides.SidePlayoffStats(1, 1));
+  store::Cursors& cursor = store::Cursor();
+  cursor.CurrentTeam = record.Team;
+  cursor.CurrentSide = 1;
+  cursor.StatSet = 1;
+  const bool sharesSlot = player <= store::kRosterSlots;
+  const SideValues kept = sharesSlot ? ValuesAt(player) : SideValues{};
+  cursor.PlayerSlot = player;
+  ratings::SetRatingSalaryWAR();
+  cursor.PlayerSlot = 1;
+  const ratings::LeagueValueTables& values = ratings::LeagueValues();
+  const SideValues shown{values.RatingValues.size() >= static_cast<std::size_t>(player) ? values.RatingValues[player - 1] : 0,
+                         values.SalaryValues.size() >= static_cast<std::size_t>(player) ? values.SalaryValues[player - 1] : 0,
+                         values.WARValues.size() >= static_cast<std::size_t>(player) ? values.WARValues[player - 1] : 0};
+  if (sharesSlot) PutValues(player, kept);
+  PutValues(1, shown);
+  // Only the shown slot: the other sides may hold a team in use.
+  sides.PlayerNicknames(1, 1).clear();
+
+  gamescreen::PlayerWindowRequest& request = gamescreen::Substitutions().PlayerWindow;
+  request = options;
+  request.SelectedPlayerSlot = 1;
+  request.LeaderPlayerNumber = player;
+  show();
+  request = gamescreen::PlayerWindowRequest{};
+  return true;
+}
+
+}  // namespace zephra::teams

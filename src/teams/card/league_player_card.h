@@ -1,0 +1,16 @@
+#pragma once
+
+#include "gamescreen/substitutions/substitution_state.h"
+
+// The card for a player of the league player file, as the opening screen,
+// leader board, search and draft open it.
+namespace zephra::teams {
+
+// Copies player `player`'s three records from the league's files into side
+// 1, slot 1 with his rating, salary and value (in memory only), sets the
+// card's options to `options` for that slot, runs `show` and clears the
+// options afterwards. False, with nothing shown, for a number the league's
+// players do not hold.
+bool ShowLeaguePlayerCard(int player, gamescreen::PlayerWindowRequest options, void (*show)());
+
+}  // namespace zephra::teams
