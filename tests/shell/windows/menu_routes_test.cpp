@@ -2,8 +2,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -28,6 +31,7 @@
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
 #include "store/cursors.h"
+#include "store/league/league_teams.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
@@ -528,6 +532,40 @@ class MenuRoutesTest : public test::DataTreeTest {
     return walked;
   }
 
+  // Play > "Exhibition" between the demo league's first clubs of each
+  // league, both sides the user's: the lineups made by "Computer Lineup" on
+  // the roster screen, "Ok"; the game window waits for "Play Ball!".
+  gamescreen::BBPLAYGAME* OpenGameFromMain(BBMAIN& main) {
+    platform::ActOnNextModal([this](QWidget* choice) {
+      const auto pick = [choice](const char* name, int team) {
+        auto* list = choice->findChild<QListWidget*>(name);
+        const auto found = list->findItems(QString::fromStdString(store::Teams(team).City.Str()), Qt::MatchExactly);
+        if (!found.isEmpty()) list->setCurrentItem(found.front());
+      };
+      pick("TEAMList(1)", 1);
+      pick("TEAMList(2)", 41);
+      platform::ActOnNextModal([this](QWidget* preferences) {
+        for (int side = 1; side <= 2; ++side) {
+          preferences->findChild<QRadioButton*>(QString("HUMANOption(%1)").arg(side))->setChecked(true);
+        }
+        platform::ActOnNextModal([this](QWidget* roster) {
+          dialogs_.yesNoAnswers.assign(12, true);
+          for (const char* name : {"ComputerCommand", "OPPONENTCommand", "ComputerCommand", "OPPONENTCommand",
+                                   "ComputerCommand", "Command1"}) {
+            roster->findChild<QPushButton*>(name)->click();
+            QApplication::processEvents();
+          }
+          if (roster->isVisible()) roster->hide();
+          dialogs_.yesNoAnswers.clear();
+        });
+        preferences->findChild<QPushButton*>("Command1")->click();
+      });
+      choice->findChild<QPushButton*>("PlayCommand")->click();
+    });
+    main.findChild<QAction*>("EXHIBTIONGAME")->trigger();
+    return gamescreen::BBPLAYGAME::Instance();
+  }
+
   reports::StatReportWindowDisplay reportWindow_;
 };
 
@@ -547,9 +585,59 @@ TEST_F(MenuRoutesTest, EveryEntryOfTheRosterScreenFromOrganizeRosters) {
   EXPECT_GT(WalkFromMain("ModifyTeams", "BBROSTER", true), 40);
 }
 
-// The scheduled-games window's menus.
-TEST_F(MenuRoutesTest, EveryMenuEntryOfTheScheduledGamesWindow) {
-  EXPECT_GT(WalkFromMain("SCHEDULEDGAME", "BBAUTOPLAY", false), 8);
+TEST_F(MenuRoutesTest, EveryEntryOfTheScheduledGamesWindow) {
+  EXPECT_GT(WalkFromMain("SCHEDULEDGAME", "BBAUTOPLAY", true), 8);
+}
+
+TEST_F(MenuRoutesTest, EveryCommandOfThePlayoffsWindow) {
+  EXPECT_GT(WalkFromMain("PLAYOFFGAMEMENU", "BBPLAYOFFS", true), 8);
+}
+
+// The game window's menus, and its right-click menus: the play-by-play
+// box's pops up the Options menu, the play-call box's the Quick menu and a
+// batting-order row's the "Lineup Display" menu, each the menu bar's own
+// menu, so the walk of the bar takes every entry they offer.
+TEST_F(MenuRoutesTest, EveryEntryOfTheGameWindow) {
+  BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  QPointer<gamescreen::BBPLAYGAME> window = OpenGameFromMain(main);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+  std::vector<std::pair<std::string, QAction*>> entries;
+  LeafEntries(window->menuBar()->actions(), {}, entries);
+  const auto popped = [&window](const char* control, QPoint at = {5, 5}) -> QMenu* {
+    QWidget* spot = window->findChild<QWidget*>(control);
+    if (spot == nullptr || !spot->isVisible()) return nullptr;
+    QTest::mouseClick(spot, Qt::RightButton, {}, at);
+    QApplication::processEvents();
+    QMenu* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (shown != nullptr) shown->hide();
+    return shown;
+  };
+  constexpr std::pair<const char*, std::string_view> kRightClicks[] = {
+      {"PbpPicture", "PlayGameOption"},
+      {"PlayCallPicture", "QuickOptionsMenu"},
+      {"TeamLineup(1)", "MainDisplayLineupMenu"},
+  };
+  for (const auto& [control, menu] : kRightClicks) {
+    QMenu* shown = popped(control);
+    ASSERT_NE(shown, nullptr) << control;
+    const QString name = shown->objectName().isEmpty() ? shown->menuAction()->objectName() : shown->objectName();
+    EXPECT_EQ(name.toStdString(), menu) << control;
+    std::vector<std::pair<std::string, QAction*>> offered;
+    LeafEntries(shown->actions(), shown->title().remove('&'), offered);
+    for (const auto& [entry, action] : offered) {
+      EXPECT_TRUE(std::ranges::any_of(entries, [action](const auto& e) { return e.second == action; })) << entry;
+    }
+  }
+
+  const auto again = [&window] {
+    if (window != nullptr && !window->isVisible()) window->show();
+    QApplication::processEvents();
+  };
+  EXPECT_GT(Walk("BBPLAYGAME", window, dialogs_, again), 100);
 }
 
 }  // namespace
