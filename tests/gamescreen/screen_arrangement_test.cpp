@@ -81,7 +81,7 @@ TEST_F(ScreenArrangementTest, ThreeQuarterBoxesStandBesideAndBelowThePark) {
 // its bottom edge, their controls inside them.
 TEST_F(ScreenArrangementTest, ThreeQuarterBoxesEndInsideTheWindow) {
   store::Setup().DiamondSize = 0;
-  for (const auto [width, height] : {std::pair{14400.0, 10800.0}, {1024 * 15.0, 746 * 15.0}, {1200 * 15.0, 778 * 15.0}}) {
+  for (const auto& [width, height] : {std::pair{14400.0, 10800.0}, {1024 * 15.0, 746 * 15.0}, {1200 * 15.0, 778 * 15.0}}) {
     Window(width, height);
     ArrangeGameScreen();
     for (const char* name : {"PlayCallPicture", "PbpPicture"}) {

@@ -189,7 +189,7 @@ TEST_F(GameWindowTest, AScreenOf1024By768HoldsTheThreeQuarterLayout) {
     if (control->objectName().isEmpty() || !control->isVisible()) continue;
     const QRect placed(control->mapTo(canvas, QPoint(0, 0)), control->size());
     EXPECT_TRUE(canvas->rect().contains(placed)) << control->objectName().toStdString() << " at "
-                                                 << placed.bottom() << " of " << canvas->height();
+                                                 << placed.left() << "," << placed.top() << " " << placed.width() << "x" << placed.height() << " of " << canvas->width() << "x" << canvas->height() << " parent " << control->parentWidget()->objectName().toStdString();
   }
 }
 
