@@ -70,8 +70,8 @@ void Fill(QListWidget* list, const std::array<std::string, 5>& names, int curren
   list->clear();
   for (const std::string& name : names) list->addItem(platform::ToQString(name));
   list->setCurrentRow(current);
-  // All five names in sight: the page scrolls rather than the list.
-  list->setMinimumHeight(list->count() * list->sizeHintForRow(0) + 2 * list->frameWidth());
+  // All five names in sight and no more: the page's spare height goes to the grids.
+  list->setFixedHeight(list->count() * list->sizeHintForRow(0) + 2 * list->frameWidth());
 }
 
 // Runs a choice that writes the team's manager records; a failed write is told.
