@@ -158,11 +158,15 @@ void ArrangeThreeQuarterScreen() {
   const double pbpHeight = kPbpHeightShare * sc.H;
   ThreeQuarterBatterLine(sc, park, pbpWidth);
   const TwipsRect line = t.Get("BatterLabel2011").Rect;
-  t.SetRect("PbpPicture", {line.Left, line.Bottom() + 10, pbpWidth, pbpHeight});
+  // The boxes below the park end at the window's bottom edge: the shares
+  // above add up to a little more than its height.
+  const double pbpTop = line.Bottom() + 10;
+  t.SetRect("PbpPicture", {line.Left, pbpTop, pbpWidth, std::min(pbpHeight, sc.H - pbpTop)});
 
   const double boxWidth = sc.W - park.Width - 100;
   const double boxLeft = RightSideBox() ? sc.W - boxWidth - 40 : 10;
-  const TwipsRect box{boxLeft, park.Bottom() + 40 * sc.s, boxWidth, pbpHeight + line.Height + 10};
+  const double boxTop = park.Bottom() + 40 * sc.s;
+  const TwipsRect box{boxLeft, boxTop, boxWidth, std::min(pbpHeight + line.Height + 10, sc.H - boxTop)};
   t.SetRect("PlayCallPicture", box);
   PlaceThreeQuarterButtons(sc, box);
 

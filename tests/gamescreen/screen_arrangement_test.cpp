@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "game/state.h"
 #include "gamescreen/screen_services.h"
@@ -72,6 +73,24 @@ TEST_F(ScreenArrangementTest, ThreeQuarterBoxesStandBesideAndBelowThePark) {
     const TwipsRect button = Rect(Item("Command2", i).c_str());
     EXPECT_LE(button.Right(), box.Width) << i;
     EXPECT_LE(button.Bottom(), box.Height) << i;
+  }
+}
+
+// The shares of the park, the batter line and the play-by-play box add up to
+// a little more than the window's height: both boxes below the park end at
+// its bottom edge, their controls inside them.
+TEST_F(ScreenArrangementTest, ThreeQuarterBoxesEndInsideTheWindow) {
+  store::Setup().DiamondSize = 0;
+  for (const auto& [width, height] : {std::pair{14400.0, 10800.0}, {1024 * 15.0, 746 * 15.0}, {1200 * 15.0, 778 * 15.0}}) {
+    Window(width, height);
+    ArrangeGameScreen();
+    for (const char* name : {"PlayCallPicture", "PbpPicture"}) {
+      EXPECT_LE(Rect(name).Bottom(), height) << name << " " << width;
+    }
+    const TwipsRect box = Rect("PlayCallPicture");
+    for (const char* name : {"Command2(4)", "Command2(8)", "ExtraOutfieldLabel", "DateLabel"}) {
+      EXPECT_LE(Rect(name).Bottom(), box.Height) << name << " " << width;
+    }
   }
 }
 

@@ -30,6 +30,7 @@
 #include "gamescreen/windows/openers.h"
 #include "gamescreen/windows/park_choice_frames.h"
 #include "narration/startup_tables.h"
+#include "platform/qt/qt_screen_fit.h"
 #include "platform/color_chooser.h"
 #include "platform/dialogs.h"
 #include "platform/qt/qt_color_chooser.h"
@@ -116,7 +117,7 @@ BBGAMESETUP::BBGAMESETUP(QWidget* parent) : QDialog(parent) {
   for (const auto& [side, frame] : managerFrames_) frame->setTitle({});
   for (const auto& [side, label] : teamLabels_) label->clear();
   gameFolder_->clear();
-  resize(1180, 800);
+  platform::ResizeWithinScreen(*this, {1180, 800});
   loading_ = false;
 }
 

@@ -43,6 +43,7 @@
 #include "platform/qt/qt_game_timers.h"
 #include "platform/qt/qt_picture_box.h"
 #include "platform/qt/qt_scaled_canvas.h"
+#include "platform/qt/qt_screen_fit.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_text_measure.h"
 #include "platform/qt/qt_window_background.h"
@@ -357,7 +358,7 @@ BBPLAYGAME::BBPLAYGAME(QWidget* parent)
   ConnectSubstitutions();
   genericPhotos_ = new BBGenericPlayerPhotos(this, [this] { ApplyTable(); });
   timers_->SetHandler(platform::GameTimer::Pause, [this] { PauseTimerTick(); });
-  resize(1200, 800);
+  platform::ResizeWithinScreen(*this, {1200, 800});
   FormLoad();
   timers_->Start(platform::GameTimer::Pause);
 }

@@ -82,6 +82,9 @@ void ReadActiveLeague(bool tidy) {
     }
   }
   folders.LeagueFolder = DataTree().RecentLeagues[1];
+  // The data folders above start from the shared photo folder; the open
+  // league may keep its photos apart.
+  SetPlayerPhotoFolder();
 }
 
 void LoadRecentLeagues() {

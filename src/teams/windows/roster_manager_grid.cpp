@@ -47,10 +47,8 @@ void RosterManagerGrid::ShowCells(const CellGrid& cells) {
       setItem(row, column, item);
     }
   }
-  if (keepTextWhole_) {
-    setMinimumWidth(WholeTextWidth());
-    setMinimumHeight(verticalHeader()->length() + 2 * frameWidth());
-  }
+  if (keepTextWhole_) setMinimumWidth(WholeTextWidth());
+  if (keepRowsWhole_) setMinimumHeight(verticalHeader()->length() + 2 * frameWidth());
   ApplyColumnParts();
 }
 

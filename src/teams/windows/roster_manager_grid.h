@@ -23,7 +23,9 @@ class RosterManagerGrid : public QTableWidget {
   // From the next ShowCells: the grid is never narrower than its texts
   // need at its column parts nor lower than its rows, so no heading or
   // name is cut.
-  void KeepTextWhole() { keepTextWhole_ = true; }
+  void KeepTextWhole() { keepTextWhole_ = keepRowsWhole_ = true; }
+  // From the next ShowCells: the grid is never lower than its rows.
+  void KeepRowsWhole() { keepRowsWhole_ = true; }
   // From the next ShowCells: the fixed cells (column 0 and the heading row)
   // in the team's text and background colours; with `wholeGrid` the other
   // cells take the team's colours as well.
@@ -42,6 +44,7 @@ class RosterManagerGrid : public QTableWidget {
   std::vector<double> columnParts_;
   bool headingRow_ = true;
   bool keepTextWhole_ = false;
+  bool keepRowsWhole_ = false;
   QColor fixedFore_;
   QColor fixedBack_;
   QColor cellBack_;

@@ -118,6 +118,8 @@ void RosterManagerPanels::BuildRotationPage() {
   auto* layout = new QVBoxLayout(rotation_);
   rotationGrid_ = new RosterManagerGrid("RotationGrid", kStarterParts, rotation_);
   rotationGrid_->SetHeadingRow(false);
+  // Every starter in sight: the page scrolls rather than the rotation.
+  rotationGrid_->KeepRowsWhole();
   rotationGrid_->Pressed = [this](int row, int column, MouseButton) {
     if (ClickRotationGrid(store::Cursor().CurrentSide, Picked(), row, column).Changed) Repaint(false);
   };

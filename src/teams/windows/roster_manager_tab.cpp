@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QApplication>
 #include <QListWidget>
@@ -30,9 +31,32 @@ namespace zephra::teams {
 
 namespace {
 
-QCheckBox* Check(const char* name, const char* caption, QWidget* parent) {
-  auto* box = new QCheckBox(caption, parent);
+// A check box's caption that wraps on a narrow page; a click on it clicks the box.
+class CheckCaption : public QLabel {
+ public:
+  CheckCaption(const char* text, QCheckBox* box, QWidget* parent) : QLabel(text, parent), box_(box) {
+    setWordWrap(true);
+  }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    QLabel::mouseReleaseEvent(event);
+    if (box_->isEnabled()) box_->click();
+  }
+
+ private:
+  QCheckBox* box_;
+};
+
+// The box with its caption beside it, added to `layout`.
+QCheckBox* Check(const char* name, const char* caption, QWidget* parent, QVBoxLayout* layout) {
+  auto* box = new QCheckBox(parent);
   box->setObjectName(name);
+  box->setAccessibleName(caption);
+  auto* row = new QHBoxLayout;
+  row->addWidget(box);
+  row->addWidget(new CheckCaption(caption, box, parent), 1);
+  layout->addLayout(row);
   return box;
 }
 
@@ -46,8 +70,8 @@ void Fill(QListWidget* list, const std::array<std::string, 5>& names, int curren
   list->clear();
   for (const std::string& name : names) list->addItem(platform::ToQString(name));
   list->setCurrentRow(current);
-  // All five names in sight: the page scrolls rather than the list.
-  list->setMinimumHeight(list->count() * list->sizeHintForRow(0) + 2 * list->frameWidth());
+  // All five names in sight and no more: the page's spare height goes to the grids.
+  list->setFixedHeight(list->count() * list->sizeHintForRow(0) + 2 * list->frameWidth());
 }
 
 // Runs a choice that writes the team's manager records; a failed write is told.
@@ -68,20 +92,19 @@ RosterManagerTab::RosterManagerTab(QWidget* parent) : QWidget(parent) {
   rules->setObjectName("ManagerLineupFrame");
   auto* rulesLayout = new QVBoxLayout(rules);
   paceCheck_ = Check("PaceToExceedRealLIfeUsageCheck",
-                     "Occasionally Sub For Players On Pace To Exceed Real Life Usage.", rules);
-  tiredCheck_ = Check("SubForTiredCatchersCheck", "Sub For Tired Catchers And Other Players Requiring Rest Days.", rules);
+                     "Occasionally Sub For Players On Pace To Exceed Real Life Usage.", rules, rulesLayout);
+  tiredCheck_ = Check("SubForTiredCatchersCheck", "Sub For Tired Catchers And Other Players Requiring Rest Days.", rules,
+                      rulesLayout);
   strictCheck_ = Check("StrictLineupCheck",
                        "Never Alter Pre-Set Lineups (Best for a short series. Not recommended for a full season).",
-                       rules);
-  rotateCheck_ = Check("RotateNextLineupCheck", "Advance Next Lineup After Each Game", rules);
+                       rules, rulesLayout);
+  rotateCheck_ = Check("RotateNextLineupCheck", "Advance Next Lineup After Each Game", rules, rulesLayout);
   vsLeftList_ = new QListWidget(rules);
   vsLeftList_->setObjectName("NextVsLeftList");
   vsRightList_ = new QListWidget(rules);
   vsRightList_->setObjectName("NextVsRightList");
-  for (QWidget* w : std::initializer_list<QWidget*>{paceCheck_, tiredCheck_, strictCheck_, rotateCheck_, vsLeftList_,
-                                                     vsRightList_}) {
-    rulesLayout->addWidget(w);
-  }
+  rulesLayout->addWidget(vsLeftList_);
+  rulesLayout->addWidget(vsRightList_);
   nextGrids_[1] = new RosterManagerGrid("NextStartingLineupVersusGrid(1)", {0.1, 0.86}, this);
   nextGrids_[2] = new RosterManagerGrid("NextStartingLineupVersusGrid(2)", {0.1, 0.86}, this);
   nextMessage_ = Label("NextLineupMessageLabel", "", this);
@@ -139,28 +162,35 @@ void RosterManagerTab::ArrangeFor(int width) {
   viewWidth_ = width;
   auto* grid = static_cast<QGridLayout*>(layout());
   const QMargins margins = grid->contentsMargins();
-  const int besideWidth = margins.left() + margins.right() + 2 * grid->horizontalSpacing() +
-                          rules_->minimumSizeHint().width() + nextGrids_[1]->minimumWidth() +
-                          nextGrids_[2]->minimumWidth();
-  const int wide = width >= besideWidth ? 1 : 0;
-  if (wide == arrangedWide_) return;
-  arrangedWide_ = wide;
+  const int gridsWidth = margins.left() + margins.right() + grid->horizontalSpacing() + nextGrids_[1]->minimumWidth() +
+                         nextGrids_[2]->minimumWidth();
+  const int besideWidth = gridsWidth + grid->horizontalSpacing() + rules_->minimumSizeHint().width();
+  // 2: the rules beside the two grids; 1: above them; 0: everything in one column.
+  const int arrangement = width >= besideWidth ? 2 : width >= gridsWidth ? 1 : 0;
+  if (arrangement == arrangement_) return;
+  arrangement_ = arrangement;
   for (QWidget* w : {rules_, static_cast<QWidget*>(nextGrids_[1]), static_cast<QWidget*>(nextGrids_[2]), daily_,
                      static_cast<QWidget*>(nextMessage_)}) {
     grid->removeWidget(w);
   }
-  if (wide == 1) {
+  if (arrangement == 2) {
     grid->addWidget(rules_, 0, 0, 2, 1);
     grid->addWidget(nextGrids_[1], 0, 1);
     grid->addWidget(nextGrids_[2], 0, 2);
     grid->addWidget(daily_, 1, 1, 1, 2);
     grid->addWidget(nextMessage_, 2, 0, 1, 3);
-  } else {
+  } else if (arrangement == 1) {
     grid->addWidget(rules_, 0, 0, 1, 2);
     grid->addWidget(nextGrids_[1], 1, 0);
     grid->addWidget(nextGrids_[2], 1, 1);
     grid->addWidget(nextMessage_, 2, 0, 1, 2);
     grid->addWidget(daily_, 3, 0, 1, 2);
+  } else {
+    int row = 0;
+    for (QWidget* w : {rules_, static_cast<QWidget*>(nextGrids_[1]), static_cast<QWidget*>(nextGrids_[2]),
+                       static_cast<QWidget*>(nextMessage_), daily_}) {
+      grid->addWidget(w, row++, 0);
+    }
   }
 }
 

@@ -33,7 +33,8 @@ class RosterManagerTab : public QWidget {
   std::function<void()> Repaint;
 
   // Lays the rules beside the next lineups when `width` holds both, else
-  // above them, so a narrow window scrolls the page down, not sideways.
+  // above them, else everything in one column, so a narrow window scrolls
+  // the page down, not sideways.
   void ArrangeFor(int width);
 
  private:
@@ -43,7 +44,7 @@ class RosterManagerTab : public QWidget {
 
   QWidget* rules_;
   QWidget* daily_;
-  int arrangedWide_ = -1;
+  int arrangement_ = -1;
   int viewWidth_ = 0;
   QCheckBox* paceCheck_;
   QCheckBox* strictCheck_;

@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "platform/qt/qt_screen_fit.h"
 #include "platform/qt/qt_text.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_file.h"
@@ -280,16 +281,16 @@ QWidget* BBROSTER::ManagerTabPage(std::string_view caption) const {
 }
 
 void BBROSTER::Form_Load() {
-  // A wide screen gets a lower window; a result larger than the screen keeps
-  // the designed size.
-  resize(kDesignWidth, kDesignHeight);
+  // A wide screen gets a lower window in the designed shape; a screen too
+  // narrow for that shape gets its whole width, never more.
+  QSize size(kDesignWidth, kDesignHeight);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QSize available = screen->availableSize();
     const double factor = available.width() > 2.1 * available.height() ? 0.8 : 0.95;
     const int height = static_cast<int>(available.height() * factor);
-    const int width = height * kDesignWidth / kDesignHeight;
-    if (width <= available.width() && height <= available.height()) resize(width, height);
+    size = platform::SizeWithin({height * kDesignWidth / kDesignHeight, height}, available);
   }
+  resize(size);
   playerLabel_->hide();
   store::SetupRecord& setup = store::Setup();
   if (setup.RosterZChoice != 1 && setup.RosterZChoice != 2) {

@@ -2,12 +2,15 @@
 #include "gamescreen/windows/game_window.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -164,6 +167,30 @@ TEST_F(GameWindowTest, ResizedInBothLayoutsEachControlShowsOnce) {
         EXPECT_TRUE(box->rect().contains(call->geometry())) << layout << " " << i;
       }
     }
+  }
+}
+
+// The window opens no larger than the screen's free area, and at 1024 by
+// 768 in the three-quarter layout the play-call box and every other control
+// shown on the canvas lie inside it.
+TEST_F(GameWindowTest, AScreenOf1024By768HoldsTheThreeQuarterLayout) {
+  store::Setup().ComputerGameMode = 1;
+  store::Setup().DiamondSize = 0;
+  AnswerPreferences(true, true);
+  BBPLAYGAME& window = Open();
+  const QSize available = QGuiApplication::primaryScreen()->availableSize();
+  EXPECT_LE(window.width(), std::max(available.width(), window.minimumSizeHint().width()));
+  EXPECT_LE(window.height(), std::max(available.height(), window.minimumSizeHint().height()));
+  window.resize(1024, 768);
+  QApplication::processEvents();
+  QWidget* canvas = window.centralWidget();
+  ASSERT_TRUE(Find<QWidget>(window, "PlayCallPicture")->isVisible());
+  // A control inside a box shows only within it: the canvas's own controls decide.
+  for (QWidget* control : canvas->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (control->objectName().isEmpty() || !control->isVisible()) continue;
+    EXPECT_TRUE(canvas->rect().contains(control->geometry()))
+        << control->objectName().toStdString() << " ends at " << control->geometry().right() << ","
+        << control->geometry().bottom() << " of " << canvas->width() << "x" << canvas->height();
   }
 }
 

@@ -1,12 +1,16 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -232,6 +236,41 @@ TEST_F(MainWindowTest, GamePreferencesOpenWithNoGameLoaded) {
   open([&] { window.findChild<QAction*>("GAMEPREFERENCESMENU")->trigger(); });
   open([&] { QTest::mouseClick(window.findChild<QAbstractButton*>("MainCommand(14)"), Qt::LeftButton); });
   EXPECT_TRUE(dialogs_.shown.empty());
+}
+
+// The preferences open no larger than the screen's free area, and on a
+// screen of 1024 by 768 every control of every page and the OK button lie
+// inside the window.
+TEST_F(MainWindowTest, GamePreferencesFitAScreenOf1024By768) {
+  BBMAIN window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  bool checked = false;
+  platform::ActOnNextModal([&](QWidget* shown) {
+    const QSize available = QGuiApplication::primaryScreen()->availableSize();
+    EXPECT_LE(shown->width(), std::max(available.width(), shown->minimumSizeHint().width()));
+    EXPECT_LE(shown->height(), std::max(available.height(), shown->minimumSizeHint().height()));
+    shown->resize(1024, 768);
+    auto* tabs = shown->findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    const auto inside = [shown](QWidget* control) {
+      return shown->rect().contains(QRect(control->mapTo(shown, QPoint(0, 0)), control->size()));
+    };
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+      tabs->setCurrentIndex(tab);
+      QApplication::processEvents();
+      EXPECT_EQ(shown->size(), QSize(1024, 768)) << tabs->tabText(tab).toStdString();
+      for (QWidget* control : tabs->currentWidget()->findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty() || !control->isVisible()) continue;
+        EXPECT_TRUE(inside(control)) << tabs->tabText(tab).toStdString() << " " << control->objectName().toStdString();
+      }
+    }
+    EXPECT_TRUE(inside(shown->findChild<QPushButton*>("Command1")));
+    checked = true;
+    shown->findChild<QPushButton*>("Command1")->click();
+  });
+  window.findChild<QAction*>("GAMEPREFERENCESMENU")->trigger();
+  EXPECT_TRUE(checked);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -28,6 +31,7 @@
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
 #include "store/cursors.h"
+#include "store/league/league_teams.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
@@ -40,7 +44,8 @@
 #include "teams/windows/roster_window.h"
 
 // Every entry of the main window's menus and bar, the roster screen's menus
-// and buttons and the scheduled-games window's menus, taken the way a
+// and buttons, the scheduled-games window's menus and buttons, the playoffs
+// window's commands and the game window's menus, taken the way a
 // person takes it: the action triggered, the button clicked. Each entry
 // opens its window, does its work, or tells that its window is not built
 // yet, and then only for a window of the table of windows still to build.
@@ -303,6 +308,274 @@ constexpr Route kRoutes[] = {
     {"BBAUTOPLAY", "Tools > Set All Managers To Computer(C)", Does::Work},
     {"BBAUTOPLAY", "Tools > Set All Managers To Human(H)", Does::Work},
     {"BBAUTOPLAY", "Tools > Set All Home Managers To Human(H)", Does::Work},
+    {"BBAUTOPLAY", "PlayDayCommand(1)", Does::Open, "BBGAMESETUP"},
+    {"BBAUTOPLAY", "PlayDayCommand(2)", Does::Work},
+    {"BBAUTOPLAY", "PlayDayCommand(3)", Does::Work},
+    {"BBAUTOPLAY", "PlayDayCommand(4)", Does::Work},
+    {"BBAUTOPLAY", "PauseCommand", Does::Work},
+    {"BBAUTOPLAY", "CancelCommand", Does::Work},
+    {"BBAUTOPLAY", "OpeningCheck", Does::Work},
+    {"BBAUTOPLAY", "PlayHumanGamesLastCheck", Does::Work},
+    {"BBAUTOPLAY", "AltTCommand", Does::Work},
+    {"BBAUTOPLAY", "VisitorLabel(0)", Does::Open, "BBROSTER"},
+    {"BBAUTOPLAY", "VisitorRecordLabel(0)", Does::Open, "BBROSTER"},
+    {"BBAUTOPLAY", "VisitorGameCoachCommand(0)", Does::Work},
+    {"BBAUTOPLAY", "HomeLabel(0)", Does::Open, "BBROSTER"},
+    {"BBAUTOPLAY", "HomeRecordLabel(0)", Does::Open, "BBROSTER"},
+    {"BBAUTOPLAY", "HomeGameCoachCommand(0)", Does::Work},
+    {"BBAUTOPLAY", "DayNightLabel(0)", Does::Work},
+    {"BBAUTOPLAY", "GamePlayCommand(0)", Does::Work},
+    {"BBAUTOPLAY", "GameAutoCommand(0)", Does::Work},
+    {"BBAUTOPLAY", "VisitorLabel(1)", Does::Open, "BBROSTER"},
+    {"BBAUTOPLAY", "VisitorRecordLabel(1)", Does::Open, "BBROSTER"},
+    {"BBAUTOPLAY", "VisitorGameCoachCommand(1)", Does::Work},
+    {"BBAUTOPLAY", "HomeLabel(1)", Does::Open, "BBROSTER"},
+    {"BBAUTOPLAY", "HomeRecordLabel(1)", Does::Open, "BBROSTER"},
+    {"BBAUTOPLAY", "HomeGameCoachCommand(1)", Does::Work},
+    {"BBAUTOPLAY", "DayNightLabel(1)", Does::Work},
+    {"BBAUTOPLAY", "GamePlayCommand(1)", Does::Work},
+    {"BBAUTOPLAY", "GameAutoCommand(1)", Does::Work},
+    {"BBAUTOPLAY", "VisitorLabel(2)", Does::Open, "BBROSTER"},
+    {"BBAUTOPLAY", "VisitorRecordLabel(2)", Does::Open, "BBROSTER"},
+    {"BBAUTOPLAY", "VisitorGameCoachCommand(2)", Does::Work},
+    {"BBAUTOPLAY", "HomeLabel(2)", Does::Open, "BBROSTER"},
+    {"BBAUTOPLAY", "HomeRecordLabel(2)", Does::Open, "BBROSTER"},
+    {"BBAUTOPLAY", "HomeGameCoachCommand(2)", Does::Work},
+    {"BBAUTOPLAY", "DayNightLabel(2)", Does::Work},
+    {"BBAUTOPLAY", "GamePlayCommand(2)", Does::Work},
+    {"BBAUTOPLAY", "GameAutoCommand(2)", Does::Work},
+    {"BBAUTOPLAY", "VisitorLabel(3)", Does::Open, "BBROSTER"},
+    {"BBAUTOPLAY", "VisitorRecordLabel(3)", Does::Open, "BBROSTER"},
+    {"BBAUTOPLAY", "VisitorGameCoachCommand(3)", Does::Work},
+    {"BBAUTOPLAY", "HomeLabel(3)", Does::Open, "BBROSTER"},
+    {"BBAUTOPLAY", "HomeRecordLabel(3)", Does::Open, "BBROSTER"},
+    {"BBAUTOPLAY", "HomeGameCoachCommand(3)", Does::Work},
+    {"BBAUTOPLAY", "DayNightLabel(3)", Does::Work},
+    {"BBAUTOPLAY", "GamePlayCommand(3)", Does::Work},
+    {"BBAUTOPLAY", "GameAutoCommand(3)", Does::Work},
+    {"BBAUTOPLAY", "VisitorLabel(4)", Does::Work},
+    {"BBAUTOPLAY", "VisitorRecordLabel(4)", Does::Work},
+    {"BBAUTOPLAY", "VisitorGameCoachCommand(4)", Does::Work},
+    {"BBAUTOPLAY", "HomeLabel(4)", Does::Work},
+    {"BBAUTOPLAY", "HomeRecordLabel(4)", Does::Work},
+    {"BBAUTOPLAY", "HomeGameCoachCommand(4)", Does::Work},
+    {"BBAUTOPLAY", "DayNightLabel(4)", Does::Work},
+    {"BBAUTOPLAY", "GamePlayCommand(4)", Does::Work},
+    {"BBAUTOPLAY", "GameAutoCommand(4)", Does::Work},
+    {"BBAUTOPLAY", "VisitorLabel(5)", Does::Work},
+    {"BBAUTOPLAY", "VisitorRecordLabel(5)", Does::Work},
+    {"BBAUTOPLAY", "VisitorGameCoachCommand(5)", Does::Work},
+    {"BBAUTOPLAY", "HomeLabel(5)", Does::Work},
+    {"BBAUTOPLAY", "HomeRecordLabel(5)", Does::Work},
+    {"BBAUTOPLAY", "HomeGameCoachCommand(5)", Does::Work},
+    {"BBAUTOPLAY", "DayNightLabel(5)", Does::Work},
+    {"BBAUTOPLAY", "GamePlayCommand(5)", Does::Work},
+    {"BBAUTOPLAY", "GameAutoCommand(5)", Does::Work},
+    {"BBAUTOPLAY", "VisitorLabel(6)", Does::Work},
+    {"BBAUTOPLAY", "VisitorRecordLabel(6)", Does::Work},
+    {"BBAUTOPLAY", "VisitorGameCoachCommand(6)", Does::Work},
+    {"BBAUTOPLAY", "HomeLabel(6)", Does::Work},
+    {"BBAUTOPLAY", "HomeRecordLabel(6)", Does::Work},
+    {"BBAUTOPLAY", "HomeGameCoachCommand(6)", Does::Work},
+    {"BBAUTOPLAY", "DayNightLabel(6)", Does::Work},
+    {"BBAUTOPLAY", "GamePlayCommand(6)", Does::Work},
+    {"BBAUTOPLAY", "GameAutoCommand(6)", Does::Work},
+    {"BBAUTOPLAY", "VisitorLabel(7)", Does::Work},
+    {"BBAUTOPLAY", "VisitorRecordLabel(7)", Does::Work},
+    {"BBAUTOPLAY", "VisitorGameCoachCommand(7)", Does::Work},
+    {"BBAUTOPLAY", "HomeLabel(7)", Does::Work},
+    {"BBAUTOPLAY", "HomeRecordLabel(7)", Does::Work},
+    {"BBAUTOPLAY", "HomeGameCoachCommand(7)", Does::Work},
+    {"BBAUTOPLAY", "DayNightLabel(7)", Does::Work},
+    {"BBAUTOPLAY", "GamePlayCommand(7)", Does::Work},
+    {"BBAUTOPLAY", "GameAutoCommand(7)", Does::Work},
+    {"BBPLAYOFFS", "QuickPlayBracketCommand", Does::Work},
+    {"BBPLAYOFFS", "QuickPlayRoundCommand", Does::Work},
+    {"BBPLAYOFFS", "Command1", Does::Work},
+    {"BBPLAYOFFS", "PlayoffLeadersCommand", Does::Work},
+    {"BBPLAYOFFS", "Command3", Does::Open, "BbPlayoffFormat"},
+    {"BBPLAYOFFS", "ClearSeedingsCommand", Does::Work},
+    {"BBPLAYOFFS", "SetPairingsCommand", Does::Work},
+    {"BBPLAYOFFS", "ClearPlayoffsCommand", Does::Work},
+    {"BBPLAYOFFS", "ReSeedCheck", Does::Work},
+    {"BBPLAYOFFS", "UpdateRecordsCheck", Does::Work},
+    {"BBPLAYOFFS", "GameCommand(1)", Does::Off},
+    {"BBPLAYOFFS", "AutoPlayCommand(1)", Does::Off},
+    {"BBPLAYOFFS", "BoxCommand(1)", Does::Work},
+    {"BBPLAYOFFS", "GameCommand(2)", Does::Off},
+    {"BBPLAYOFFS", "AutoPlayCommand(2)", Does::Off},
+    {"BBPLAYOFFS", "BoxCommand(2)", Does::Work},
+    {"BBPLAYOFFS", "GameCommand(3)", Does::Off},
+    {"BBPLAYOFFS", "AutoPlayCommand(3)", Does::Off},
+    {"BBPLAYOFFS", "BoxCommand(3)", Does::Work},
+    {"BBPLAYOFFS", "GameCommand(4)", Does::Off},
+    {"BBPLAYOFFS", "AutoPlayCommand(4)", Does::Off},
+    {"BBPLAYOFFS", "BoxCommand(4)", Does::Work},
+    {"BBPLAYOFFS", "GameCommand(5)", Does::Off},
+    {"BBPLAYOFFS", "AutoPlayCommand(5)", Does::Off},
+    {"BBPLAYOFFS", "BoxCommand(5)", Does::Work},
+    {"BBPLAYOFFS", "GameCommand(6)", Does::Off},
+    {"BBPLAYOFFS", "AutoPlayCommand(6)", Does::Off},
+    {"BBPLAYOFFS", "BoxCommand(6)", Does::Work},
+    {"BBPLAYOFFS", "GameCommand(7)", Does::Off},
+    {"BBPLAYOFFS", "AutoPlayCommand(7)", Does::Off},
+    {"BBPLAYOFFS", "BoxCommand(7)", Does::Work},
+    {"BBPLAYOFFS", "GameCommand(8)", Does::Off},
+    {"BBPLAYOFFS", "AutoPlayCommand(8)", Does::Off},
+    {"BBPLAYOFFS", "BoxCommand(8)", Does::Work},
+    {"BBPLAYOFFS", "GameCommand(9)", Does::Off},
+    {"BBPLAYOFFS", "AutoPlayCommand(9)", Does::Off},
+    {"BBPLAYOFFS", "BoxCommand(9)", Does::Work},
+    {"BBPLAYOFFS", "GameCommand(10)", Does::Off},
+    {"BBPLAYOFFS", "AutoPlayCommand(10)", Does::Off},
+    {"BBPLAYOFFS", "BoxCommand(10)", Does::Work},
+    {"BBPLAYOFFS", "GameCommand(11)", Does::Off},
+    {"BBPLAYOFFS", "AutoPlayCommand(11)", Does::Off},
+    {"BBPLAYOFFS", "BoxCommand(11)", Does::Work},
+    {"BBPLAYOFFS", "GameCommand(12)", Does::Off},
+    {"BBPLAYOFFS", "AutoPlayCommand(12)", Does::Off},
+    {"BBPLAYOFFS", "BoxCommand(12)", Does::Work},
+    {"BBPLAYOFFS", "GameCommand(13)", Does::Off},
+    {"BBPLAYOFFS", "AutoPlayCommand(13)", Does::Off},
+    {"BBPLAYOFFS", "BoxCommand(13)", Does::Work},
+    {"BBPLAYOFFS", "GameCommand(14)", Does::Off},
+    {"BBPLAYOFFS", "AutoPlayCommand(14)", Does::Off},
+    {"BBPLAYOFFS", "BoxCommand(14)", Does::Work},
+    {"BBPLAYOFFS", "GameCommand(15)", Does::Off},
+    {"BBPLAYOFFS", "AutoPlayCommand(15)", Does::Off},
+    {"BBPLAYOFFS", "BoxCommand(15)", Does::Work},
+    {"BBPLAYGAME", "OPTIONSETUP", Does::Open, "BBGAMESETUP"},
+    {"BBPLAYGAME", "MOUNDTRIPMENU", Does::Work},
+    {"BBPLAYGAME", "DeleteLastPlayMenu", Does::Off},
+    {"BBPLAYGAME", "VISITORLINEUP", Does::Work},
+    {"BBPLAYGAME", "HOMELINEUP", Does::Work},
+    {"BBPLAYGAME", "VisitorBullpenMenu", Does::Notice, "BBQUICKBULLPEN"},
+    {"BBPLAYGAME", "HomeBullpenMenu", Does::Notice, "BBQUICKBULLPEN"},
+    {"BBPLAYGAME", "SoundEffectsMenu", Does::Work},
+    {"BBPLAYGAME", "MSNarratorMenu", Does::Work},
+    {"BBPLAYGAME", "ResetDisplay", Does::Work},
+    {"BBPLAYGAME", "VIEWREPLAY", Does::Work},
+    {"BBPLAYGAME", "SAVEHIGHLIGHTMENU", Does::Work},
+    {"BBPLAYGAME", "RulesMenu", Does::Open, "BBRULESFORM"},
+    {"BBPLAYGAME", "DisplayFielderLabelsMenu(1)", Does::Work},
+    {"BBPLAYGAME", "DisplayFielderLabelsMenu(2)", Does::Work},
+    {"BBPLAYGAME", "DisplayFielderLabelsMenu(3)", Does::Work},
+    {"BBPLAYGAME", "DisplayFielderLabelsMenu(4)", Does::Work},
+    {"BBPLAYGAME", "DisplayFielderLabelsMenu(5)", Does::Work},
+    {"BBPLAYGAME", "DisplayFielderLabelsMenu(6)", Does::Work},
+    {"BBPLAYGAME", "DisplayFielderLabelsMenu(7)", Does::Open, "BBGAMESETUP"},
+    {"BBPLAYGAME", "DisplayChalkboardLabelsMenu(1)", Does::Work},
+    {"BBPLAYGAME", "DisplayChalkboardLabelsMenu(2)", Does::Work},
+    {"BBPLAYGAME", "DisplayChalkboardLabelsMenu(3)", Does::Work},
+    {"BBPLAYGAME", "DisplayChalkboardLabelsMenu(4)", Does::Work},
+    {"BBPLAYGAME", "DisplayChalkboardLabelsMenu(5)", Does::Work},
+    {"BBPLAYGAME", "DisplayChalkboardLabelsMenu(6)", Does::Work},
+    {"BBPLAYGAME", "DisplayChalkboardLabelsMenu(7)", Does::Work},
+    {"BBPLAYGAME", "DisplayChalkboardLabelsMenu(8)", Does::Open, "BBGAMESETUP"},
+    {"BBPLAYGAME", "PlayerPhotosMenu(1)", Does::Work},
+    {"BBPLAYGAME", "PlayerPhotosMenu(2)", Does::Work},
+    {"BBPLAYGAME", "PlayerPhotosMenu(3)", Does::Work},
+    {"BBPLAYGAME", "PlayerPhotosMenu(4)", Does::Work},
+    {"BBPLAYGAME", "PlayerPhotosMenu(5)", Does::Work},
+    {"BBPLAYGAME", "PlayerPhotosMenu(6)", Does::Work},
+    {"BBPLAYGAME", "PlayerPhotosMenu(7)", Does::Work},
+    {"BBPLAYGAME", "PlayerPhotosMenu(8)", Does::Work},
+    {"BBPLAYGAME", "PlayerPhotosMenu(9)", Does::Work},
+    {"BBPLAYGAME", "DisplayScoreboardMenu(1)", Does::Work},
+    {"BBPLAYGAME", "DisplayScoreboardMenu(2)", Does::Work},
+    {"BBPLAYGAME", "DisplayScoreboardMenu(3)", Does::Work},
+    {"BBPLAYGAME", "DisplayScoreboardMenu(4)", Does::Work},
+    {"BBPLAYGAME", "DisplayScoreboardMenu(5)", Does::Work},
+    {"BBPLAYGAME", "DisplayScoreboardMenu(6)", Does::Open, "BBGAMESETUP"},
+    {"BBPLAYGAME", "DisplayMiscMenu(1)", Does::Work},
+    {"BBPLAYGAME", "DisplayMiscMenu(2)", Does::Work},
+    {"BBPLAYGAME", "DisplayMiscMenu(3)", Does::Work},
+    {"BBPLAYGAME", "DisplayMiscMenu(4)", Does::Work},
+    {"BBPLAYGAME", "DisplayMiscMenu(5)", Does::Work},
+    {"BBPLAYGAME", "DisplayMiscMenu(6)", Does::Work},
+    {"BBPLAYGAME", "DisplayMiscMenu(7)", Does::Work},
+    {"BBPLAYGAME", "DisplayMiscMenu(8)", Does::Open, "BBDualMonitor"},
+    {"BBPLAYGAME", "DisplayMiscMenu(9)", Does::Work},
+    {"BBPLAYGAME", "DisplayMiscMenu(10)", Does::Work},
+    {"BBPLAYGAME", "DisplayMiscMenu(11)", Does::Work},
+    {"BBPLAYGAME", "DisplayMiscMenu(12)", Does::Work},
+    {"BBPLAYGAME", "DisplayMiscMenu(13)", Does::Work},
+    {"BBPLAYGAME", "DisplayMiscMenu(14)", Does::Open, "BBGAMESETUP"},
+    {"BBPLAYGAME", "OpeningPlayBallMessageMenu", Does::Work},
+    {"BBPLAYGAME", "LineupMenu(1)", Does::Work},
+    {"BBPLAYGAME", "LineupMenu(2)", Does::Work},
+    {"BBPLAYGAME", "LineupMenu(3)", Does::Work},
+    {"BBPLAYGAME", "LineupMenu(4)", Does::Work},
+    {"BBPLAYGAME", "LineupMenu(5)", Does::Work},
+    {"BBPLAYGAME", "LineupMenu(6)", Does::Work},
+    {"BBPLAYGAME", "LineupMenu(7)", Does::Work},
+    {"BBPLAYGAME", "LineupMenu(8)", Does::Work},
+    {"BBPLAYGAME", "LineupMenu(9)", Does::Work},
+    {"BBPLAYGAME", "LineupMenu(10)", Does::Work},
+    {"BBPLAYGAME", "BattingLeadersGame", Does::Work},
+    {"BBPLAYGAME", "PitchingLeadersGame", Does::Work},
+    {"BBPLAYGAME", "StandingsGame", Does::Work},
+    {"BBPLAYGAME", "SCORESHEETMENU", Does::Work},
+    {"BBPLAYGAME", "BOXSCOREMENU", Does::Work},
+    {"BBPLAYGAME", "PlayByPlayMenu", Does::Work},
+    {"BBPLAYGAME", "WeatherMenu", Does::Open, "BBWEATHER"},
+    {"BBPLAYGAME", "TICKERMENU", Does::Work},
+    {"BBPLAYGAME", "MatchupAnalysisMenu", Does::Notice, "BBBatterVsPitcherAnalysis"},
+    {"BBPLAYGAME", "TeamVsTeamMenu", Does::Notice, "BbTeamVsTeam"},
+    {"BBPLAYGAME", "BallParkInfoMenu", Does::Notice, "BBBALLPARKINFO"},
+    {"BBPLAYGAME", "GamePreferencesQuick", Does::Open, "BBGAMESETUP"},
+    {"BBPLAYGAME", "QuickChalkboard", Does::Work},
+    {"BBPLAYGAME", "ChalkboardIconSizeSubMenu(0)", Does::Work},
+    {"BBPLAYGAME", "ChalkboardIconSizeSubMenu(1)", Does::Work},
+    {"BBPLAYGAME", "ChalkboardIconSizeSubMenu(2)", Does::Work},
+    {"BBPLAYGAME", "ChalkboardIconSizeSubMenu(3)", Does::Work},
+    {"BBPLAYGAME", "QuickScreenSizeMenu", Does::Work},
+    {"BBPLAYGAME", "QuickShortLongPBP", Does::Work},
+    {"BBPLAYGAME", "LineupDisplaySubMenu(0)", Does::Work},
+    {"BBPLAYGAME", "LineupDisplaySubMenu(1)", Does::Work},
+    {"BBPLAYGAME", "LineupDisplaySubMenu(2)", Does::Work},
+    {"BBPLAYGAME", "LineupDisplaySubMenu(3)", Does::Work},
+    {"BBPLAYGAME", "LineupDisplaySubMenu(4)", Does::Work},
+    {"BBPLAYGAME", "PitchByPitchMenu", Does::Work},
+    {"BBPLAYGAME", "QuickZoomInning(1)", Does::Work},
+    {"BBPLAYGAME", "QuickZoomInning(2)", Does::Work},
+    {"BBPLAYGAME", "QuickZoomInning(3)", Does::Work},
+    {"BBPLAYGAME", "QuickZoomInning(4)", Does::Work},
+    {"BBPLAYGAME", "QuickZoomInning(5)", Does::Work},
+    {"BBPLAYGAME", "QuickZoomInning(6)", Does::Work},
+    {"BBPLAYGAME", "QuickZoomInning(7)", Does::Work},
+    {"BBPLAYGAME", "QuickZoomInning(8)", Does::Work},
+    {"BBPLAYGAME", "QuickZoomInning(9)", Does::Open, "BBSTATREPORT"},
+    {"BBPLAYGAME", "QuickZoomInning(10)", Does::Work},
+    {"BBPLAYGAME", "QuickZoomInning(11)", Does::Work},
+    {"BBPLAYGAME", "QuickZoomInning(12)", Does::Work},
+    {"BBPLAYGAME", "QuickZoomInning(13)", Does::Work},
+    {"BBPLAYGAME", "QuickZoomInning(14)", Does::Off},
+    {"BBPLAYGAME", "QuickZoomInning(15)", Does::Off},
+    {"BBPLAYGAME", "QuickZoomInning(16)", Does::Off},
+    {"BBPLAYGAME", "QuickZoomInning(17)", Does::Off},
+    {"BBPLAYGAME", "QuickZoomInning(18)", Does::Off},
+    {"BBPLAYGAME", "QuickZoomInning(19)", Does::Off},
+    {"BBPLAYGAME", "QuickZoomInning(20)", Does::Off},
+    {"BBPLAYGAME", "QuickZoomInning(21)", Does::Off},
+    {"BBPLAYGAME", "QuickZoomInning(22)", Does::Off},
+    {"BBPLAYGAME", "QuickZoomInning(23)", Does::Off},
+    {"BBPLAYGAME", "QuickZoomInning(24)", Does::Off},
+    {"BBPLAYGAME", "QuickZoomInning(25)", Does::Off},
+    {"BBPLAYGAME", "QuickZoomInning(26)", Does::Off},
+    {"BBPLAYGAME", "QuickZoomInning(27)", Does::Off},
+    {"BBPLAYGAME", "QuickZoomInning(28)", Does::Off},
+    {"BBPLAYGAME", "QuickZoomInning(29)", Does::Off},
+    {"BBPLAYGAME", "QuickZoomInning(30)", Does::Off},
+    {"BBPLAYGAME", "QuickZoomInning(31)", Does::Off},
+    {"BBPLAYGAME", "PauseOptionMenu(1)", Does::Work},
+    {"BBPLAYGAME", "PauseOptionMenu(2)", Does::Work},
+    {"BBPLAYGAME", "PauseOptionMenu(3)", Does::Work},
+    {"BBPLAYGAME", "PauseOptionMenu(4)", Does::Work},
+    {"BBPLAYGAME", "PauseOptionMenu(5)", Does::Work},
+    {"BBPLAYGAME", "PauseOptionMenu(6)", Does::Work},
+    {"BBPLAYGAME", "QuickRulesMenu", Does::Open, "BBRULESFORM"},
+    {"BBPLAYGAME", "QuickMatchupAnalysisMenu", Does::Notice, "BBBatterVsPitcherAnalysis"},
 };
 // clang-format on
 
@@ -340,9 +613,14 @@ Seen Take(test::RecordingDialogs& dialogs, const std::function<bool()>& take) {
   Seen seen;
   const std::size_t told = dialogs.shown.size();
   const std::set<QWidget*> before = ShownWindows();
+  // The game's preferences refuse to close in a game: a person leaves them
+  // by "Play!", or the game window opens them again at once.
   platform::ActOnNextModal([&seen](QWidget* window) {
     seen.Windows.push_back(ClassOf(window));
-    window->hide();
+    if (seen.Windows.back() == "BBGAMESETUP" && game::Game().GameInProgress) {
+      window->findChild<QPushButton*>("Command1")->click();
+    }
+    if (window->isVisible()) window->hide();
   });
   seen.Enabled = take();
   QApplication::processEvents();
@@ -528,6 +806,40 @@ class MenuRoutesTest : public test::DataTreeTest {
     return walked;
   }
 
+  // Play > "Exhibition" between the demo league's first clubs of each
+  // league, both sides the user's: the lineups made by "Computer Lineup" on
+  // the roster screen, "Ok"; the game window waits for "Play Ball!".
+  gamescreen::BBPLAYGAME* OpenGameFromMain(BBMAIN& main) {
+    platform::ActOnNextModal([this](QWidget* choice) {
+      const auto pick = [choice](const char* name, int team) {
+        auto* list = choice->findChild<QListWidget*>(name);
+        const auto found = list->findItems(QString::fromStdString(store::Teams(team).City.Str()), Qt::MatchExactly);
+        if (!found.isEmpty()) list->setCurrentItem(found.front());
+      };
+      pick("TEAMList(1)", 1);
+      pick("TEAMList(2)", 41);
+      platform::ActOnNextModal([this](QWidget* preferences) {
+        for (int side = 1; side <= 2; ++side) {
+          preferences->findChild<QRadioButton*>(QString("HUMANOption(%1)").arg(side))->setChecked(true);
+        }
+        platform::ActOnNextModal([this](QWidget* roster) {
+          dialogs_.yesNoAnswers.assign(12, true);
+          for (const char* name : {"ComputerCommand", "OPPONENTCommand", "ComputerCommand", "OPPONENTCommand",
+                                   "ComputerCommand", "Command1"}) {
+            roster->findChild<QPushButton*>(name)->click();
+            QApplication::processEvents();
+          }
+          if (roster->isVisible()) roster->hide();
+          dialogs_.yesNoAnswers.clear();
+        });
+        preferences->findChild<QPushButton*>("Command1")->click();
+      });
+      choice->findChild<QPushButton*>("PlayCommand")->click();
+    });
+    main.findChild<QAction*>("EXHIBTIONGAME")->trigger();
+    return gamescreen::BBPLAYGAME::Instance();
+  }
+
   reports::StatReportWindowDisplay reportWindow_;
 };
 
@@ -547,9 +859,59 @@ TEST_F(MenuRoutesTest, EveryEntryOfTheRosterScreenFromOrganizeRosters) {
   EXPECT_GT(WalkFromMain("ModifyTeams", "BBROSTER", true), 40);
 }
 
-// The scheduled-games window's menus.
-TEST_F(MenuRoutesTest, EveryMenuEntryOfTheScheduledGamesWindow) {
-  EXPECT_GT(WalkFromMain("SCHEDULEDGAME", "BBAUTOPLAY", false), 8);
+TEST_F(MenuRoutesTest, EveryEntryOfTheScheduledGamesWindow) {
+  EXPECT_GT(WalkFromMain("SCHEDULEDGAME", "BBAUTOPLAY", true), 8);
+}
+
+TEST_F(MenuRoutesTest, EveryCommandOfThePlayoffsWindow) {
+  EXPECT_GT(WalkFromMain("PLAYOFFGAMEMENU", "BBPLAYOFFS", true), 8);
+}
+
+// The game window's menus, and its right-click menus: the play-by-play
+// box's pops up the Options menu, the play-call box's the Quick menu and a
+// batting-order row's the "Lineup Display" menu, each the menu bar's own
+// menu, so the walk of the bar takes every entry they offer.
+TEST_F(MenuRoutesTest, EveryEntryOfTheGameWindow) {
+  BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  QPointer<gamescreen::BBPLAYGAME> window = OpenGameFromMain(main);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+  std::vector<std::pair<std::string, QAction*>> entries;
+  LeafEntries(window->menuBar()->actions(), {}, entries);
+  const auto popped = [&window](const char* control, QPoint at = {5, 5}) -> QMenu* {
+    QWidget* spot = window->findChild<QWidget*>(control);
+    if (spot == nullptr || !spot->isVisible()) return nullptr;
+    QTest::mouseClick(spot, Qt::RightButton, {}, at);
+    QApplication::processEvents();
+    QMenu* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (shown != nullptr) shown->hide();
+    return shown;
+  };
+  constexpr std::pair<const char*, std::string_view> kRightClicks[] = {
+      {"PbpPicture", "PlayGameOption"},
+      {"PlayCallPicture", "QuickOptionsMenu"},
+      {"TeamLineup(1)", "MainDisplayLineupMenu"},
+  };
+  for (const auto& [control, menu] : kRightClicks) {
+    QMenu* shown = popped(control);
+    ASSERT_NE(shown, nullptr) << control;
+    const QString name = shown->objectName().isEmpty() ? shown->menuAction()->objectName() : shown->objectName();
+    EXPECT_EQ(name.toStdString(), menu) << control;
+    std::vector<std::pair<std::string, QAction*>> offered;
+    LeafEntries(shown->actions(), shown->title().remove('&'), offered);
+    for (const auto& [entry, action] : offered) {
+      EXPECT_TRUE(std::ranges::any_of(entries, [action](const auto& e) { return e.second == action; })) << entry;
+    }
+  }
+
+  const auto again = [&window] {
+    if (window != nullptr && !window->isVisible()) window->show();
+    QApplication::processEvents();
+  };
+  EXPECT_GT(Walk("BBPLAYGAME", window, dialogs_, again), 100);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "store/league/league_tables.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/recent_leagues.h"
 #include "store/state.h"
@@ -123,6 +124,21 @@ TEST_F(DataFoldersTest, LoadRecentLeaguesOpensTheFirstLeague) {
   EXPECT_EQ(DataTree().ToolsLeagueFolder, Folders().LeagueFolder);
   EXPECT_EQ(DataTree().RecentLeagues[2], "/x/y/Second/");
   EXPECT_TRUE(dialogs_.shown.empty());
+}
+
+// Reading the list again (as every load of the setup file does) keeps the
+// open league's own photo folder when its rules keep its photos apart.
+TEST_F(DataFoldersTest, ReadingTheRecentLeaguesKeepsTheLeaguesOwnPhotoFolder) {
+  const fs::path league = folder_.Path() / "leagues" / "Mine";
+  fs::create_directories(league);
+  WriteRaw(DataRoot() / "Baseball-Recent", "\"" + league.string() + "\"\r\n");
+  for (const int rule : {0, 1}) {
+    League().LeagueRules.PrivatePhotoFolder = static_cast<std::uint8_t>(rule);
+    LoadRecentLeagues();
+    const fs::path expected = rule == 1 ? DataRoot() / "PlayerPhotos" / "Mine" / "" : DataRoot() / "PlayerPhotos" / "";
+    EXPECT_EQ(Folders().PhotoFolder, expected) << rule;
+  }
+  EXPECT_TRUE(fs::is_directory(DataRoot() / "PlayerPhotos" / "Mine"));
 }
 
 TEST_F(DataFoldersTest, AnUnreadableRecentListIsReportedAndLeftAlone) {

@@ -8,6 +8,7 @@
 #include "platform/qt/qt_modal.h"
 #include "season/autoplay_state.h"
 #include "store/cursors.h"
+#include "store/league/league_opening.h"
 #include "store/league/league_tables.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
@@ -42,9 +43,12 @@ class RosterActivationTest : public test::DataTreeTest {
 };
 
 // Showing the roster screen stops a run of scheduled games going on behind
-// it, and its photos come from the open league's photo folder.
+// it, and its photos come from the open league's photo folder: the league's
+// own when its saved rules keep one.
 TEST_F(RosterActivationTest, ShowingTheRosterStopsAnAutoplayAndTakesTheLeaguesPhotoFolder) {
-  for (const bool privateFolder : {false}) {
+  for (const bool privateFolder : {false, true}) {
+    store::League().LeagueRules.PrivatePhotoFolder = privateFolder ? 1 : 0;
+    store::SaveLeagueRules();
     store::Folders().PhotoFolder = folder_.Path() / "elsewhere";
     season::RunState().AutoPlayTimerOn = true;
     bool runOnWhileShown = true;

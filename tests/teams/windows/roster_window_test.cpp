@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,6 +15,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -255,6 +260,48 @@ TEST_F(RosterWindowTest, ALaptopScreenHoldsTheWindowTheWholeCardAndWholeHeadings
       EXPECT_GT(grid->columnWidth(1), text) << name;
       EXPECT_LE(grid->columnViewportPosition(1) + grid->columnWidth(1), grid->viewport()->width()) << name;
     }
+    checked = true;
+    window->close();
+  });
+  OpenBBROSTER();
+  EXPECT_TRUE(checked);
+}
+
+// On a screen of 1024 by 768 the window opens no larger than the screen's
+// free area; at that size the Manager page scrolls only downwards, the
+// Rotation page shows all five starters and "Ok" lies inside the window.
+TEST_F(RosterWindowTest, AScreenOf1024By768HoldsTheManagerAndRotationPages) {
+  bool checked = false;
+  platform::ActOnNextModal([&](QWidget* window) {
+    auto* roster = static_cast<BBROSTER*>(window);
+    const QSize available = QGuiApplication::primaryScreen()->availableSize();
+    EXPECT_LE(window->width(), std::max(available.width(), window->minimumSizeHint().width()));
+    EXPECT_LE(window->height(), std::max(available.height(), window->minimumSizeHint().height()));
+    window->resize(1024, 768);
+    roster->SelectTab("Manager");
+    auto* strip = Find<QTabWidget>(window, "SSTab2");
+    for (int tab = 0; tab < strip->count(); ++tab) {
+      if (strip->tabText(tab) == "Rotation") strip->setCurrentIndex(tab);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(window->size(), QSize(1024, 768));
+
+    QWidget* manager = roster->ManagerPage();
+    auto* scroller = qobject_cast<QScrollArea*>(manager->parentWidget()->parentWidget());
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_EQ(scroller->horizontalScrollBar()->maximum(), 0) << "the Manager page scrolls sideways";
+
+    auto* rotation = Find<QTableWidget>(window, "RotationGrid");
+    ASSERT_GE(rotation->rowCount(), 5);
+    EXPECT_TRUE(rotation->isVisible());
+    EXPECT_LE(rotation->verticalHeader()->length(), rotation->viewport()->height());
+    auto* page = qobject_cast<QScrollArea*>(strip->currentWidget());
+    ASSERT_NE(page, nullptr);
+    const QRect shown = QRect(rotation->mapTo(page->viewport(), QPoint(0, 0)), rotation->size());
+    EXPECT_TRUE(page->viewport()->rect().contains(shown)) << "the starters lie partly out of sight";
+
+    auto* ok = Find<QPushButton>(window, "Command1");
+    EXPECT_TRUE(window->rect().contains(QRect(ok->mapTo(window, QPoint(0, 0)), ok->size())));
     checked = true;
     window->close();
   });
