@@ -42,7 +42,6 @@ constexpr std::array kWindowsToBuild{
     WindowToBuild{"BBMANAGERform", 20},
     WindowToBuild{"BBDEFAULTMANAGERS", 20},
     // 21 leader boards.
-    WindowToBuild{"BBleaderboard", 21},
     WindowToBuild{"BBLeadersByDate", 21},
     // 22 presentation: the narrator's translations.
     WindowToBuild{"BBTranslationEditor", 22},

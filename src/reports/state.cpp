@@ -1,5 +1,7 @@
 #include "reports/state.h"
 
+#include "reports/leader_boards/board_state.h"
+
 namespace zephra::reports {
 
 ReportState& Report() {
@@ -7,6 +9,9 @@ ReportState& Report() {
   return state;
 }
 
-void ResetReportsState() { Report() = ReportState{}; }
+void ResetReportsState() {
+  Report() = ReportState{};
+  ResetLeaderBoard();
+}
 
 }  // namespace zephra::reports

@@ -8,21 +8,29 @@
 
 namespace zephra::postgame {
 
-// The leader tables' exchange sort of ranks 1..N of one category: for i =
-// 1..N and j = i..N the entries at i and j change places when
+// The leaders' exchange sort of ranks 1..n: for i = 1..n and j = i..n the
+// entries at i and j change places when exchange(i, j). Its tie order is the
+// one every leader list keeps, so every such list sorts through this loop.
+template <class Exchange, class Swap>
+void ExchangeSort(int n, Exchange exchange, Swap swap) {
+  for (int i = 1; i <= n; ++i) {
+    for (int j = i; j <= n; ++j) {
+      if (exchange(i, j)) swap(i, j);
+    }
+  }
+}
+
+// The leader tables' exchange sort of ranks 1..N of one category, on
 // exchange(value at i, value at j). It is worked out on rank numbers, so no
 // entry is copied while sorting: order[r] is the old rank that ends at r.
 template <int N, class ValueAt, class Exchange>
 std::array<int, N + 1> ExchangeOrder(ValueAt valueAt, Exchange exchange) {
   std::array<int, N + 1> order{};
   for (int r = 0; r <= N; ++r) order[static_cast<std::size_t>(r)] = r;
-  for (int i = 1; i <= N; ++i) {
-    for (int j = i; j <= N; ++j) {
-      int& a = order[static_cast<std::size_t>(i)];
-      int& b = order[static_cast<std::size_t>(j)];
-      if (exchange(valueAt(a), valueAt(b))) std::swap(a, b);
-    }
-  }
+  const auto at = [&order](int r) -> int& { return order[static_cast<std::size_t>(r)]; };
+  ExchangeSort(
+      N, [&](int i, int j) { return exchange(valueAt(at(i)), valueAt(at(j))); },
+      [&](int i, int j) { std::swap(at(i), at(j)); });
   return order;
 }
 

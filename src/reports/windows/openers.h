@@ -7,5 +7,8 @@ namespace zephra::reports {
 void OpenBBLEAGUEreports();
 void OpenBBTEAMREPORTS();
 void OpenBBENCYCLOPEDIA();
+// The leader board, on the league's players in memory and the batting
+// candidates its opener put into the board.
+void OpenBBleaderboard();
 
 }  // namespace zephra::reports

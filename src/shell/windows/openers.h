@@ -8,6 +8,8 @@ void OpenBBSETUPFORM();
 void OpenBBabout();
 void OpenLeaderBoard();
 void OpenPlayerDatabase();
+// The entry of Reports > "Players" that opens the leader board.
+inline constexpr int kLeaderBoardsEntry = 7;
 // One of the fifteen entries of the Reports menu's "Players" submenu.
 void ReportsSubPlayersClick(int index);
 // "Historical Team Colors" of the Import menu.

@@ -4,9 +4,15 @@
 
 namespace zephra::shell {
 
-void OpenLeaderBoard() { platform::TellNotBuilt("BBleaderboard"); }  // the leader board
 void OpenPlayerDatabase() { platform::TellNotBuilt("BBVIEWDATABASE"); }  // the player database viewer
-void ReportsSubPlayersClick(int) { platform::TellNotBuilt("The Players report"); }  // the player reports
+// The player reports; their "Leader Boards" entry opens the board.
+void ReportsSubPlayersClick(int index) {
+  if (index == kLeaderBoardsEntry) {
+    OpenLeaderBoard();
+    return;
+  }
+  platform::TellNotBuilt("The Players report");
+}
 void OpenBBMODIFYTEAMINFO() { platform::TellNotBuilt("BBMODIFYTEAMINFO"); }
 void OpenBBMANAGERform() { platform::TellNotBuilt("BBMANAGERform"); }
 void OpenBBERAFORM() { platform::TellNotBuilt("BBERAFORM"); }

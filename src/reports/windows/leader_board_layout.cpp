@@ -1,0 +1,14 @@
+#include "reports/windows/leader_board_layout.h"
+
+namespace zephra::reports {
+
+GridPlace CategoryGridPlace(int k) {
+  constexpr double pw = kPanelWidth;
+  constexpr double gw = kCategoryGridWidth;
+  constexpr double columnLefts[6] = {pw - 2 * 1.045 * gw - kPhotoWidth, pw - 1.045 * gw, 90 + kPhotoWidth,
+                                     0.48 * pw - gw,                      0.735 * pw - gw, pw - 1.045 * gw};
+  constexpr double step = kCategoryGridHeight + (kPanelHeight - 6 * kCategoryGridHeight) / 8.2;
+  return {columnLefts[k / 6], 90 + (k % 6) * step};
+}
+
+}  // namespace zephra::reports
