@@ -23,6 +23,9 @@
 #include "store/league/game_scores.h"
 #include "store/league/schedule.h"
 #include "store/random.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "support/data_tree_test.h"
@@ -45,6 +48,10 @@ class BoxPageWindowTest : public test::DataTreeTest {
     DataTreeTest::SetUp();
     narration::LoadNameTables();
     test::OpenShippedDemoLeague(drive_);
+    // The demo league is the active one, as the program's opening leaves it:
+    // the roster's activation opens the active league again.
+    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
+    store::SaveRecentLeagues();
     store::LoadSchedule();
     ASSERT_GT(test::MarkFirstScheduledGames(12), 0);
     store::SeedRandom(11);
