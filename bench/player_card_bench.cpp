@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "narration/startup_tables.h"
@@ -32,8 +33,12 @@ void BM_CardForEveryPlayer(benchmark::State& state) {
   test::ResetProgramState();
   test::RecordingDialogs dialogs;
   narration::LoadNameTables();
-  store::Folders().DataRoot = folder.Path();
-  store::Folders().LeagueFolder = test::BuildThirtyTeamLeagueTree(folder / "Seasons");
+  // The program's data tree under a drive of its own: the opening screen's
+  // load reads the active league from that tree's recent-leagues list.
+  const std::filesystem::path drive = folder.Path() / "drive";
+  setenv("ZEPHRA_ROOT", drive.c_str(), 1);
+  store::Folders().DataRoot = drive / "oqsports-data" / "baseball";
+  store::Folders().LeagueFolder = test::BuildThirtyTeamLeagueTree(store::Folders().DataRoot / "Seasons");
   store::InstallShippedProgramFiles(zephra::test::ShippedDataFolder() / "program", store::Folders().ProgramFolder);
   store::LoadEraTable();
   store::LoadParks();
@@ -46,6 +51,7 @@ void BM_CardForEveryPlayer(benchmark::State& state) {
   const int players = store::PlayerTables().LeaguePlayerCount;
   if (players == 0) {
     state.SkipWithError("the league's players were not loaded");
+    unsetenv("ZEPHRA_ROOT");
     return;
   }
   for (auto _ : state) {
@@ -56,6 +62,7 @@ void BM_CardForEveryPlayer(benchmark::State& state) {
   state.counters["players"] = players;
   state.counters["cards/s"] = benchmark::Counter(static_cast<double>(players), benchmark::Counter::kIsIterationInvariantRate);
   test::ResetProgramState();
+  unsetenv("ZEPHRA_ROOT");
 }
 BENCHMARK(BM_CardForEveryPlayer)->Unit(benchmark::kMillisecond);
 
