@@ -8,6 +8,10 @@ struct LeagueOpsState {
   // games: the resets then keep the playoff brackets and the players'
   // status counters.
   bool SynchronizeInProgress = false;
+  // False makes the draft window's next activation load the free-agent pool
+  // again: the draft window's load and close and the tools that delete free
+  // agents clear it.
+  bool DraftPoolLoaded = false;
 };
 
 LeagueOpsState& LeagueOps();
