@@ -1,6 +1,10 @@
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTableView>
 
 #include "platform/qt/qt_color_chooser.h"
@@ -47,9 +51,32 @@ void ScaleFont(QWidget* control, double points, Scale s) {
   control->setFont(font);
 }
 
+// The widest of the grid's heading and rows in this font.
+int WidestText(const QTableView* grid, const QFontMetrics& metrics) {
+  const QAbstractItemModel* model = grid->model();
+  if (model == nullptr) return 0;
+  int widest = metrics.horizontalAdvance(model->headerData(0, Qt::Horizontal).toString());
+  for (int r = 0; r < model->rowCount(); ++r) {
+    widest = std::max(widest, metrics.horizontalAdvance(model->index(r, 0).data().toString()));
+  }
+  return widest;
+}
+
+// The design's point size, made smaller where this system's fonts would
+// cut the rows' last column.
 void SetGridFont(QTableView* grid, Scale s) {
   QFont font = platform::FixedPitchFont(kGridPoints);
   font.setPointSizeF(ScaledPoints(kGridPoints, s));
+  constexpr int kCellMargins = 8;
+  const int rows = grid->model() == nullptr ? 0 : grid->model()->rowCount() + 1;
+  const bool scrolls = rows * (QFontMetrics(font).height() + 1) > grid->height();
+  const int room = grid->width() - 2 * grid->frameWidth() - kCellMargins -
+                   (scrolls ? grid->verticalScrollBar()->sizeHint().width() : 0);
+  for (int tries = 0; tries < 3; ++tries) {
+    const int widest = WidestText(grid, QFontMetrics(font));
+    if (widest <= room || room <= 0 || font.pointSizeF() <= 1.0) break;
+    font.setPointSizeF(std::max(1.0, font.pointSizeF() * room / widest));
+  }
   grid->setFont(font);
   grid->horizontalHeader()->setFont(font);
   const int row = QFontMetrics(font).height() + 1;

@@ -9,11 +9,11 @@
 #include "ratings/defaults/default_rating_tables.h"
 #include "ratings/ratings.h"
 #include "store/cursors.h"
-#include "store/eras_parks/era_tables.h"
 #include "store/formulas/side_value_tables.h"
 #include "store/league/league_tables.h"
 #include "store/numbers.h"
 #include "store/sides.h"
+#include "store/team_load/player_record_repairs.h"
 #include "teams/card/card_state.h"
 #include "teams/roster/info_row.h"
 
@@ -35,29 +35,11 @@ constexpr std::array<const char*, 9> kPitcherTypeWords{"Standard", "GB+++", "GB+
                                                        "Fly",      "Fly+",  "Fly++", "Fly+++"};  // 100..108
 constexpr std::array<const char*, 3> kRoleWords{"-", "+", "++"};
 
-struct ClutchBand {
-  double Low;
-  int Value;
-};
-// Each lower bound belongs to its band; tried from the top.
-constexpr std::array<ClutchBand, 9> kClutchBands{{
-    {1.2, 9}, {1.15, 8}, {1.1, 7}, {1.05, 6}, {0.95, 5}, {0.9, 4}, {0.85, 3}, {0.8, 2}, {0.01, 1}}};
-
 std::string Number(int value) { return std::to_string(value); }
 std::string NonZero(int value) { return value == 0 ? "" : Number(value); }
 std::string RoleWord(int role) { return role >= 0 && role <= 2 ? kRoleWords[static_cast<std::size_t>(role)] : ""; }
 
 bool HideReal() { return store::League().LeagueRules.HideRealStats == 1; }
-
-const store::EraRecord& EraOf(const store::PlayerRecord& p) {
-  int season = p.Season;
-  int league = p.League;
-  if (season <= 0 || season > 2050 || league <= 0 || league > 2) {
-    season = 2000;
-    league = 1;
-  }
-  return store::EraRowClamped(league, season);
-}
 
 void CentreLabel(const char* name) { Label(name).Centred = true; }
 
@@ -100,76 +82,6 @@ std::string SpecialtyText(std::uint8_t& specialty) {
 
 }  // namespace
 
-int CardPitcherType(const store::PlayerRecord& p) {
-  const store::BattingStatLine& t = p.SeasonAgainst;
-  int v = 100;
-  if (t.H >= 0 && t.H <= 400 && t.HR < 111 && t.BB >= 0 && t.BB <= 400) {
-    const store::EraRecord& era = EraOf(p);
-    // An era row without rates leaves the type standard.
-    if (era.HitsRate > 0 && era.HomeRunRate + era.DoublesRate > 0) {
-      const double r = (t.HR + t.Doubles) / (t.H + 1.0) / ((era.HomeRunRate + era.DoublesRate) / era.HitsRate);
-      if (r > 1.5) v = 108;
-      else if (r > 1.35) v = 107;
-      else if (r > 1.2) v = 106;
-      else if (r > 1.05) v = 105;
-      else if (r < 0.5) v = 101;
-      else if (r < 0.65) v = 102;
-      else if (r < 0.8) v = 103;
-      else if (r < 0.95) v = 104;
-    }
-  }
-  if (v == 101 && t.AB < 150) v = 102;
-  if (t.AB < 30) v = 100;
-  return std::clamp(v, 100, 108);
-}
-
-int ComputedClutch(const store::PlayerRecord& p) {
-  const store::PitchingStatLine& line = p.Pitching[1];
-  double era = 0;
-  if (line.Outs >= 1) era = line.ER * 9.0 / (line.Outs / 3.0);
-  if (era > 0) era = store::Val(store::FormatNumber(era, "#0.00"));
-  int ab = 0, h = 0, doubles = 0, triples = 0, hr = 0, bb = 0, hbp = 0, sh = 0, sf = 0;
-  for (int hand = 1; hand <= 2; ++hand) {
-    const store::BattingStatLine& a = p.Against(1, hand);
-    ab += a.AB;
-    h += a.H;
-    doubles += a.Doubles;
-    triples += a.Triples;
-    hr += a.HR;
-    bb += a.BB;
-    hbp += a.HBP;
-    sh += a.SH;
-    sf += a.SF;
-  }
-  const int pa = std::max(1, ab + hbp + bb + sh + sf);
-  const int tb = h + doubles + 2 * triples + 3 * hr;
-  const double runs = (h + bb + hbp) * (tb + 0.26 * (bb + hbp) + 0.52 * (sh + sf)) / pa;
-  const double outs = std::max(1.0, (ab - h) / 26.0);
-  const double estimate = runs / outs / 1.2;
-  int value = 0;
-  if (era != 0) {
-    const double c = estimate / 1.075 / era;
-    if (c > 1.25) {
-      value = 10;
-    } else {
-      for (const ClutchBand& band : kClutchBands) {
-        if (c >= band.Low) {
-          value = band.Value;
-          break;
-        }
-      }
-    }
-  }
-  value = std::clamp(value, 0, 10);
-  const int saves = line.Sv;
-  if (value < 7) {
-    if (saves >= 21 && saves <= 30) value = 5;
-    if (saves >= 31 && saves <= 40) value = 6;
-    if (saves >= 41) value = 7;
-  }
-  return value;
-}
-
 void DisplayRatings() {
   const store::Cursors& cursor = store::Cursor();
   store::PlayerRecord& p = store::Sides().SidePlayers(cursor.CurrentSide, cursor.PlayerSlot);
@@ -211,7 +123,7 @@ void DisplayRatings() {
   if (p.PitcherType <= 99 || p.PitcherType > 108) p.PitcherTypeDerived = 0;
   if (p.PitcherTypeDerived != 99) {
     p.PitcherTypeDerived = 99;
-    p.PitcherType = static_cast<std::uint8_t>(CardPitcherType(p));
+    p.PitcherType = store::DerivedPitcherType(p);
   }
   v[13] = kPitcherTypeWords[static_cast<std::size_t>(std::clamp(p.PitcherType - 100, 0, 8))];
   v[14] = SpecialtyText(p.SpecialtyPitch);
@@ -220,7 +132,7 @@ void DisplayRatings() {
   const bool pitched = p.Pitching[1].G > 0;
   if (p.ClutchPitching != 0 || pitched) {
     v[17] = Number(p.ClutchPitching);
-    if (p.ClutchLocked == 1) v[17] += "(" + Number(ComputedClutch(p)) + ")";
+    if (p.ClutchLocked == 1) v[17] += "(" + Number(store::DerivedClutchPitching(p)) + ")";
   }
   if (hide) {
     for (int row = 13; row <= 17; ++row) v[row].clear();

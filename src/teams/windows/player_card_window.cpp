@@ -1,6 +1,7 @@
 #include "teams/windows/player_card_window.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,14 +14,18 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "platform/dialogs.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "platform/web_pages.h"
+#include "store/cursors.h"
 #include "teams/card/card_activation.h"
 #include "teams/card/card_state.h"
+#include "teams/roster/roster_state.h"
 #include "teams/windows/player_window.h"
 #include "teams/windows/roster_colors.h"
 
@@ -65,6 +70,23 @@ QTableWidget* NewGrid(QWidget* parent, const char* name) {
   return grid;
 }
 
+// The rows keep their twips heights: a font taller than the lowest shown
+// row shrinks until it fits, rather than the rows growing past the grid.
+void FitFontToRows(QTableWidget* table, const CardGrid& grid) {
+  int lowest = 0;
+  for (int twips : grid.Heights) {
+    const int pixels = twips / kTwipsPerPixel;
+    if (pixels > 0 && (lowest == 0 || pixels < lowest)) lowest = pixels;
+  }
+  table->verticalHeader()->setMinimumSectionSize(1);
+  QFont font = table->parentWidget()->font();
+  constexpr int kCellPadding = 3;
+  if (lowest > 0 && QFontMetrics(font).height() > lowest - kCellPadding) {
+    font.setPixelSize(std::max(6, lowest - kCellPadding));
+  }
+  table->setFont(font);
+}
+
 // A card grid onto its table: row 0 and column 0 are its fixed cells in the
 // team's colours; a row of height 0 is hidden; the grid is as big as its cells.
 void ShowGrid(QTableWidget* table, const CardGrid& grid, const CardColors& colors) {
@@ -77,6 +99,7 @@ void ShowGrid(QTableWidget* table, const CardGrid& grid, const CardColors& color
     table->setColumnWidth(col, pixels);
     width += pixels;
   }
+  FitFontToRows(table, grid);
   int height = 2;
   for (int row = 0; row < grid.Rows(); ++row) {
     const int pixels = grid.Heights[static_cast<std::size_t>(row)] / kTwipsPerPixel;
@@ -293,6 +316,12 @@ void BBPLAYER::Refresh() {
       playerList_->item(row)->setText(platform::ToQString(card.PlayerList[static_cast<std::size_t>(row)]));
     }
   }
+  // The shown player's row is the marked one, also when the card opens again
+  // on a list of the same length.
+  const std::vector<int>& listed = RosterScreen().ListSlotMap;
+  const auto shown = std::find(listed.begin(), listed.end(), store::Cursor().PlayerSlot);
+  const int row = shown == listed.end() ? -1 : static_cast<int>(shown - listed.begin());
+  playerList_->setCurrentRow(row < playerList_->count() ? row : -1);
   tabs_->setCurrentIndex(card.CurrentTab);
   ShowLabels();
   ShowPicture();

@@ -120,6 +120,13 @@ TEST_F(LeaderBoardWindowTest, BattingViewRanksByAverageAndExitKeepsTheChoices) {
       ASSERT_NE(sub, nullptr);
       EXPECT_TRUE(sub->isVisible()) << k;
       EXPECT_GE(sub->model()->rowCount(), 20) << k;
+      // The value column ends each row: none is cut at the grid's edge.
+      for (int r = 0; r < sub->model()->rowCount(); ++r) {
+        EXPECT_LE(sub->fontMetrics().horizontalAdvance(Cell(sub, r)), sub->columnWidth(0)) << k << " " << r;
+      }
+    }
+    for (int r = 0; r < rows; ++r) {
+      EXPECT_LE(grid->fontMetrics().horizontalAdvance(Cell(grid, r)), grid->columnWidth(0)) << r;
     }
     EXPECT_FALSE(board->findChild<QTableView*>("BatSubGrid(12)")->isVisible());
     for (int i = 0; i < 8; ++i) {

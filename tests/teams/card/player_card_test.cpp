@@ -14,6 +14,7 @@
 #include "store/league/league_teams.h"
 #include "store/sides.h"
 #include "store/stats/career_records.h"
+#include "store/team_load/player_record_repairs.h"
 #include "teams/card/card_activation.h"
 #include "teams/card/card_display.h"
 #include "teams/card/card_state.h"
@@ -151,7 +152,7 @@ TEST_F(PlayerCardTest, AFlyBallPitcherIsTypedOnceFromHisRealTotals) {
   p.SeasonAgainst.Doubles = 20;
   p.SeasonAgainst.HR = 15;
   p.Pitching[1].G = 30;
-  EXPECT_EQ(CardPitcherType(p), 105);
+  EXPECT_EQ(store::DerivedPitcherType(p), 105);
   p.PitcherTypeDerived = 0;
   Show();
   EXPECT_EQ(PlayerCard().RatingValues[13], "Fly");
@@ -160,7 +161,7 @@ TEST_F(PlayerCardTest, AFlyBallPitcherIsTypedOnceFromHisRealTotals) {
   Show();
   EXPECT_EQ(PlayerCard().RatingValues[13], "Fly") << "derived once";
   p.SeasonAgainst.AB = 29;
-  EXPECT_EQ(CardPitcherType(p), 100) << "under 30 at-bats: standard";
+  EXPECT_EQ(store::DerivedPitcherType(p), 100) << "under 30 at-bats: standard";
 }
 
 TEST_F(PlayerCardTest, RatingsValueAndSalary) {
@@ -200,9 +201,15 @@ TEST_F(PlayerCardTest, ACloserWithFortyFiveSavesIsClutch) {
   p.Against(1, 1).H = 50;
   p.Against(1, 2).AB = 200;
   p.Against(1, 2).H = 50;
-  EXPECT_EQ(ComputedClutch(p), 3);
+  EXPECT_EQ(store::DerivedClutchPitching(p), 3);
   p.Pitching[1].Sv = 45;
-  EXPECT_EQ(ComputedClutch(p), 7);
+  EXPECT_EQ(store::DerivedClutchPitching(p), 7);
+  // 17 earned runs: 6 before the saves; 25 saves keep it (they only raise).
+  p.Pitching[1].ER = 17;
+  p.Pitching[1].Sv = 25;
+  EXPECT_EQ(store::DerivedClutchPitching(p), 6);
+  p.Pitching[1].ER = 21;
+  p.Pitching[1].Sv = 45;
   p.ClutchPitching = 4;
   p.ClutchLocked = 1;
   Show();

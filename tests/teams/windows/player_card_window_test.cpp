@@ -136,6 +136,13 @@ TEST_F(PlayerCardWindowTest, ADoubleClickInTheRosterOpensTheCardAndItWritesNothi
       const QString last = QString::fromStdString(std::string(platform::RightTrimmed(fifth.LastName.Str())));
       EXPECT_NE(Find<QLabel>(card, "PLAYERLABEL")->text().indexOf(last), -1);
       EXPECT_EQ(tabs->currentIndex(), 1) << "the open tab stays";
+      // Every shown rating row lies inside the grid, tall enough for its text.
+      auto* ratings = Find<QTableWidget>(card, "RatingsGrid");
+      for (int row = 0; row < ratings->rowCount(); ++row) {
+        if (ratings->isRowHidden(row)) continue;
+        EXPECT_LE(ratings->rowViewportPosition(row) + ratings->rowHeight(row), ratings->viewport()->height()) << row;
+        EXPECT_LE(ratings->fontMetrics().height(), ratings->rowHeight(row)) << row;
+      }
       auto* internet = Find<QPushButton>(card, "InternetCommand");
       EXPECT_EQ(internet->text(), last + " on the Web");
       internet->click();
@@ -150,6 +157,7 @@ TEST_F(PlayerCardWindowTest, ADoubleClickInTheRosterOpensTheCardAndItWritesNothi
     roster->SelectTab("Batters");
     DoubleClickRow(grid, 0, [&](QWidget* card) {
       EXPECT_EQ(Find<QTabWidget>(card, "SSTab1")->currentIndex(), 0);
+      EXPECT_EQ(Find<QListWidget>(card, "PlayerList")->currentRow(), 0) << "the shown player's row, not the last click's";
       auto* batting = Find<QTableWidget>(card, "BATgrid");
       EXPECT_EQ(batting->item(0, 20)->text(), "Avg");
       EXPECT_EQ(batting->item(2, 0)->text(), "Replay");
