@@ -128,16 +128,9 @@ void BbGameRecaps::showEvent(QShowEvent* event) {
   Form_Activate();
 }
 
-void BbGameRecaps::closeEvent(QCloseEvent* event) {
-  QDialog::closeEvent(event);
-  RecapSkipActivation = false;
-}
-
+// Runs on each opening only: a message box or the opened recap file never
+// shows the window again, so the list and choices stay as the user left them.
 void BbGameRecaps::Form_Activate() {
-  if (RecapSkipActivation) {
-    RecapSkipActivation = false;
-    return;
-  }
   RecapText->setText(platform::ToQString(DefaultRecapName(LeagueName(), platform::CurrentClock().Today(), false)));
   RecapTeamNumbers = ::zephra::reports::RecapTeamNumbers();
   store::LeagueRulesRecord& rules = store::League().LeagueRules;
@@ -197,7 +190,6 @@ void BbGameRecaps::RecapFileTypeList_Click() {
 }
 
 void BbGameRecaps::ExitCommand_Click() {
-  RecapSkipActivation = false;
   store::LeagueRulesRecord& rules = store::League().LeagueRules;
   rules.RecapTeamChoice = static_cast<std::uint8_t>(std::max(TeamList->currentIndex(), 0));
   rules.RecapGameRecap = GameRecapCheck->isChecked() ? 1 : 0;
@@ -210,8 +202,8 @@ void BbGameRecaps::ExitCommand_Click() {
   hide();
 }
 
-void BbGameRecaps::ShowFailure(const std::string& message) {
-  platform::CurrentDialogs().ShowMessage(message, "Invalid File Name!");
+void BbGameRecaps::ShowFailure(const std::string& message, const char* title) {
+  platform::CurrentDialogs().ShowMessage(message, title);
   RecapText->setText(platform::ToQString(DefaultRecapName(LeagueName(), platform::CurrentClock().Today(), true)));
 }
 
@@ -234,21 +226,19 @@ void BbGameRecaps::CreateRecapReportCommand_Click() {
       platform::CurrentDialogs().ShowMessage("You must select at least one game!", "Invalid Selection!");
       return;
     case RecapCheck::BadName:
-      ShowFailure("Invalid file name! Path not required. Text file name only!");
+      ShowFailure("Invalid file name! Path not required. Text file name only!", "Invalid File Name!");
       return;
     case RecapCheck::AskOverwrite:
-      RecapSkipActivation = true;
       if (!platform::CurrentDialogs().AskYesNo("Overwrite existing file?", "Overwrite existing file?")) return;
       break;
     case RecapCheck::Ready:
       break;
   }
-  RecapSkipActivation = true;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const RecapWriteResult result = WriteRecapFile(request, folder, engine::RestoreGameFromBoxFile);
   QApplication::restoreOverrideCursor();
   if (!result.Written) {
-    ShowFailure(result.Failure);
+    ShowFailure(result.Failure, "Game Recaps");
     return;
   }
   platform::CurrentShellOpener().Open(RecapFilePath(request, folder));

@@ -33,10 +33,10 @@ class BbGameRecaps : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
-  void ShowFailure(const std::string& message);
+  // The message; the file name box then holds the default name again.
+  void ShowFailure(const std::string& message, const char* title);
 
   QComboBox* TeamList = nullptr;
   QListWidget* BoxList = nullptr;
@@ -51,7 +51,6 @@ class BbGameRecaps : public QDialog {
   QPushButton* ExitCommand = nullptr;
   std::vector<int> RecapTeamNumbers;
   std::vector<std::string> RecapBoxNames;
-  bool RecapSkipActivation = false;
   bool loading_ = false;
 };
 

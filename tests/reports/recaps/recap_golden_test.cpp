@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <tuple>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "narration/state.h"
 #include "postgame/text_box/walk_off_game.h"
 #include "reports/box_page/box_labels.h"
 #include "reports/box_page/box_tabs.h"
@@ -71,6 +74,17 @@ class RecapGoldenTest : public test::WalkOffGameTest {
                                             std::tuple{2, 12, "Wes"}, std::tuple{1, 13, "Ivo"}}) {
       Player(side, slot).FirstName = first;
     }
+    // Upshaw went the distance; everyone with a line played.
+    Player(2, 12).Pitching[3].GS = 1;
+    Player(2, 12).Pitching[3].CG = 1;
+    for (int side = 1; side <= 2; ++side) {
+      for (int slot = 1; slot <= 20; ++slot) {
+        store::PlayerRecord& p = Player(side, slot);
+        if (p.Batting(3, 1).AB + p.Batting(3, 2).AB + p.Batting(3, 2).BB > 0) p.BattingExtra[3].G = 1;
+      }
+    }
+    static constexpr const char* kOrdinals[] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th"};
+    for (int n = 1; n <= 9; ++n) narration::Names().OrdinalTexts[n] = kOrdinals[n - 1];
     store::Setup().BoxStyleChoice = 1;
   }
 
