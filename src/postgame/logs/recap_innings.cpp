@@ -59,11 +59,6 @@ std::string Sentence(const HalfInning& h, const RecapOptions& options) {
   return s;
 }
 
-std::string Abbreviation(int side) {
-  const int team = store::Sides().SideTeam[side];
-  return store::IsTeamNumber(team) ? store::Teams(team).Abbreviation.Str() : std::string();
-}
-
 std::string Runs(int runs) { return (runs >= 0 ? " " : "") + std::to_string(runs); }
 
 std::string NoteText(int note, int inning, int side, const RecapOptions& options) {
@@ -81,8 +76,8 @@ std::string NoteText(int note, int inning, int side, const RecapOptions& options
   }
   line += ". ";
   if (scored) {
-    const std::string visitorsName = options.PadNoteAbbreviation ? LeftAligned(Abbreviation(1), 4) : Abbreviation(1);
-    line += " " + visitorsName + Runs(visitors) + " " + Abbreviation(2) + Runs(home) + ".";
+    const std::string visitorsName = options.PadNoteAbbreviation ? LeftAligned(RecapAbbreviation(1), 4) : RecapAbbreviation(1);
+    line += " " + visitorsName + Runs(visitors) + " " + RecapAbbreviation(2) + Runs(home) + ".";
   }
   return line;
 }
@@ -110,3 +105,12 @@ void AddInnings(std::vector<RecapLine>& lines, const RecapOptions& options) {
 }
 
 }  // namespace zephra::postgame::recap
+
+namespace zephra::postgame {
+
+std::string RecapAbbreviation(int side) {
+  const int team = store::Sides().SideTeam[side];
+  return store::IsTeamNumber(team) ? store::Teams(team).Abbreviation.Str() : std::string();
+}
+
+}  // namespace zephra::postgame

@@ -25,12 +25,16 @@ std::vector<RecapLine> BuildRecapLines(const RecapOptions& options) {
   return lines;
 }
 
+bool IsInningsLine(const RecapLine& line) {
+  return line.Kind == RecapLineKind::Summary || line.Kind == RecapLineKind::Note;
+}
+
 void WriteRecapSections(const std::vector<RecapLine>& lines, bool pitcherLines, RecapSink& sink) {
   bool battersReached = false;
   bool pitchersReached = false;
   for (const RecapLine& line : lines) {
     const bool batter = line.Kind == RecapLineKind::Batter;
-    const bool pitcher = !batter && line.Kind != RecapLineKind::Summary && line.Kind != RecapLineKind::Note;
+    const bool pitcher = !batter && !IsInningsLine(line);
     if ((batter || pitcher) && !battersReached) sink.Blank();
     if (batter || pitcher) battersReached = true;
     if (pitcher && !pitchersReached) sink.Blank();

@@ -47,6 +47,11 @@ struct RecapOptions {
   int (*Draw)(int) = nullptr;
 };
 
+// Summary and note lines carry an inning column.
+bool IsInningsLine(const RecapLine& line);
+// The trimmed abbreviation of the side's team.
+std::string RecapAbbreviation(int side);
+
 // The recap of the loaded box score and the side tables' game lines, in
 // order: innings, batters, then the winner, save and loser lines.
 std::vector<RecapLine> BuildRecapLines(const RecapOptions& options);

@@ -2,32 +2,17 @@
 #include <vector>
 
 #include "game/state.h"
-#include "platform/text_helpers.h"
 #include "postgame/state.h"
 #include "reports/box_page/box_tabs.h"
 #include "reports/recaps/recap_writers.h"
-#include "store/league/league_teams.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
 
 namespace zephra::reports {
 
 namespace {
 
-constexpr char kRecapHeading[] = "Game Recap";
-constexpr char kRecapMissing[] = "Game Recap - Not Available";
 constexpr char kGameDoneBox[] = "Box-Game-Done";
-constexpr int kRecapDataMark = 55;
 constexpr double kOverlap = 7;
-
-std::string Abbreviation(int side) {
-  const int team = store::Sides().SideTeam[side];
-  return store::IsTeamNumber(team) ? store::Teams(team).Abbreviation.Str() : std::string();
-}
-
-bool InningsLine(const postgame::RecapLine& line) {
-  return line.Kind == postgame::RecapLineKind::Summary || line.Kind == postgame::RecapLineKind::Note;
-}
 
 }  // namespace
 
@@ -62,7 +47,7 @@ void DisplayRecap(BoxPage& page) {
   bool inningsReached = false;
   bool battersReached = false;
   for (const postgame::RecapLine& line : postgame::BuildRecapLines(options)) {
-    const bool innings = InningsLine(line);
+    const bool innings = postgame::IsInningsLine(line);
     double step = h - kOverlap;
     if (innings && !inningsReached) step += 0.5 * h;
     if (line.Kind == postgame::RecapLineKind::Batter && !battersReached) step += 0.5 * h;
@@ -72,7 +57,7 @@ void DisplayRecap(BoxPage& page) {
     top += step;
 
     BoxLabel& abbreviation = IncrementBoxLabelCt(page);
-    abbreviation.Caption = Abbreviation(line.Side);
+    abbreviation.Caption = postgame::RecapAbbreviation(line.Side);
     abbreviation.Alignment = BoxAlignment::Center;
     abbreviation.Width = 0.04 * w;
     page.CurrentSide = line.Side;

@@ -7,6 +7,7 @@
 #include "narration/word_lists.h"
 #include "postgame/logs/report_text.h"
 #include "postgame/state.h"
+#include "reports/html_report.h"
 #include "reports/recaps/recap_writers.h"
 #include "store/file_error.h"
 #include "store/file_names.h"
@@ -33,20 +34,6 @@ std::string City(int team) { return store::IsTeamNumber(team) ? store::Teams(tea
 std::string BoxTextLine(int n) {
   const postgame::BoxScoreText& t = postgame::Box().CurrentBoxScoreText;
   return postgame::RawText(t.Lines[n].Raw());
-}
-
-void AppendHtmlEscaped(std::string& out, const std::string& text) {
-  for (const char c : text) {
-    if (c == '<') {
-      out += "&lt;";
-    } else if (c == '>') {
-      out += "&gt;";
-    } else if (c == '&') {
-      out += "&amp;";
-    } else {
-      out += c;
-    }
-  }
 }
 
 // One game: its heading lines, its box text when asked, its recap when asked.
@@ -131,7 +118,7 @@ RecapWriteResult WriteRecapFile(const RecapRequest& request, const std::filesyst
   std::string bytes;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (html && i >= bodyStart) {
-      AppendHtmlEscaped(bytes, lines[i]);
+      AppendEscaped(bytes, lines[i]);
     } else {
       bytes += lines[i];
     }

@@ -4,16 +4,10 @@
 #include "postgame/logs/report_text.h"
 #include "postgame/state.h"
 #include "store/display_random.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
 
 namespace zephra::reports {
 
 namespace {
-
-constexpr char kRecapHeading[] = "Game Recap";
-constexpr char kRecapMissing[] = "Game Recap - Not Available";
-constexpr int kRecapDataMark = 55;
 
 class PrinterRecapSink : public postgame::RecapSink {
  public:
@@ -35,18 +29,11 @@ class FileRecapSink : public postgame::RecapSink {
   std::vector<std::string>& lines_;
 };
 
-std::string Abbreviation(int side) {
-  const int team = store::Sides().SideTeam[side];
-  return store::IsTeamNumber(team) ? store::Teams(team).Abbreviation.Str() : std::string();
-}
-
 }  // namespace
 
 std::string RecapFileLine(const postgame::RecapLine& line) {
-  std::string text = postgame::LeftAligned(Abbreviation(line.Side), 4);
-  if (line.Kind == postgame::RecapLineKind::Summary || line.Kind == postgame::RecapLineKind::Note) {
-    text += postgame::RightAligned(line.Inning, 5);
-  }
+  std::string text = postgame::LeftAligned(postgame::RecapAbbreviation(line.Side), 4);
+  if (postgame::IsInningsLine(line)) text += postgame::RightAligned(line.Inning, 5);
   return text + line.Text;
 }
 

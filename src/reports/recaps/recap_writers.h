@@ -10,6 +10,11 @@
 // generator, so showing a recap never changes a later seeded game.
 namespace zephra::reports {
 
+inline constexpr char kRecapHeading[] = "Game Recap";
+inline constexpr char kRecapMissing[] = "Game Recap - Not Available";
+// The box text's mark of a game saved with its recap counts and notes.
+inline constexpr int kRecapDataMark = 55;
+
 // The print and file form of a line: the abbreviation in four characters,
 // the inning column in five on innings lines, the sentence.
 std::string RecapFileLine(const postgame::RecapLine& line);
