@@ -57,6 +57,7 @@ class GameRecapsWindowTest : public test::DataTreeTest {
     store::LoadGameScores();
     games_ = store::League().GameScoreCount;
     ASSERT_GE(games_, 3);
+    dialogs_.shown.clear();  // the run's own closing notice
   }
 
   template <class T>
