@@ -80,8 +80,10 @@ std::vector<RecapGameRow> BuildRecapGameRows(int team) {
   return rows;
 }
 
-std::string DefaultRecapName(const std::string& leagueName, const platform::CalendarDate& today, bool wholeName) {
-  std::string name = wholeName || leagueName.empty() ? leagueName : leagueName.substr(0, leagueName.size() - 1);
+std::string DefaultRecapName(const std::filesystem::path& leagueFolder, const platform::CalendarDate& today) {
+  // A folder kept with its trailing separator names itself in its parent part.
+  const std::filesystem::path folder = leagueFolder.has_filename() ? leagueFolder : leagueFolder.parent_path();
+  const std::string name = folder.filename().string();
   char date[16];
   std::snprintf(date, sizeof date, "%02d-%02d-%04d", today.Month, today.Day, today.Year);
   return "Recap-" + name + " " + date;

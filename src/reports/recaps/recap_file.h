@@ -23,9 +23,8 @@ struct RecapGameRow {
 // from the loaded `GameScores`.
 std::vector<RecapGameRow> BuildRecapGameRows(int team);
 
-// "Recap-" + the league folder's name (without its last character unless
-// `wholeName`) + " " + mm-dd-yyyy.
-std::string DefaultRecapName(const std::string& leagueName, const platform::CalendarDate& today, bool wholeName);
+// "Recap-" + the league folder's name + " " + mm-dd-yyyy.
+std::string DefaultRecapName(const std::filesystem::path& leagueFolder, const platform::CalendarDate& today);
 
 enum class RecapFileType { Text = 0, Html = 1 };
 const char* RecapExtension(RecapFileType type);

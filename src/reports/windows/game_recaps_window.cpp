@@ -44,8 +44,6 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
   return button;
 }
 
-std::string LeagueName() { return store::Folders().LeagueFolder.filename().string(); }
-
 }  // namespace
 
 BbGameRecaps::BbGameRecaps(QWidget* parent) : QDialog(parent) {
@@ -131,7 +129,7 @@ void BbGameRecaps::showEvent(QShowEvent* event) {
 // Runs on each opening only: a message box or the opened recap file never
 // shows the window again, so the list and choices stay as the user left them.
 void BbGameRecaps::Form_Activate() {
-  RecapText->setText(platform::ToQString(DefaultRecapName(LeagueName(), platform::CurrentClock().Today(), false)));
+  RecapText->setText(platform::ToQString(DefaultRecapName(store::Folders().LeagueFolder, platform::CurrentClock().Today())));
   RecapTeamNumbers = ::zephra::reports::RecapTeamNumbers();
   store::LeagueRulesRecord& rules = store::League().LeagueRules;
   loading_ = true;
@@ -204,7 +202,7 @@ void BbGameRecaps::ExitCommand_Click() {
 
 void BbGameRecaps::ShowFailure(const std::string& message, const char* title) {
   platform::CurrentDialogs().ShowMessage(message, title);
-  RecapText->setText(platform::ToQString(DefaultRecapName(LeagueName(), platform::CurrentClock().Today(), true)));
+  RecapText->setText(platform::ToQString(DefaultRecapName(store::Folders().LeagueFolder, platform::CurrentClock().Today())));
 }
 
 void BbGameRecaps::CreateRecapReportCommand_Click() {

@@ -52,6 +52,7 @@ constexpr int kPhotoCaptionHeight = 300;
 constexpr int kPhotoCaptionWidth = 1000;
 constexpr int kPhotoWidth = 600;
 constexpr int kPitcherPhotoWidth = 450;
+constexpr int kPhotoCaptionPoints = 7;
 constexpr int kGridHeight = 1100;
 constexpr int kButtonHeight = 360;
 constexpr int kScrollBarTwips = 300;
@@ -190,6 +191,12 @@ void BBSTATREPORT::ShowBoxPhotos() {
   const int captionWidth = Px(kPhotoCaptionWidth);
   const int photoWidth = Px(kPhotoWidth);
   const int top = TeamLabel(1)->y();
+  QFont captionFont = PitcherLabel(1)->font();
+  captionFont.setPointSize(kPhotoCaptionPoints);
+  const int captionHeight = 2 * QFontMetrics(captionFont).lineSpacing() + 2;
+  // The photos run inward from the wider of each side's team label and logo.
+  const int visitorsEdge = std::max(TeamImage(1)->x() + TeamImage(1)->width(), TeamLabel(1)->x() + TeamLabel(1)->width());
+  const int homeEdge = std::min(TeamImage(2)->x(), TeamLabel(2)->x());
   for (int i = 1; i <= 6; ++i) {
     const int slot = boxPhotos_->HitterSlot[static_cast<std::size_t>(i)];
     if (slot == 0) continue;
@@ -198,11 +205,11 @@ void BBSTATREPORT::ShowBoxPhotos() {
     QLabel* caption = PlayerImageLabel(i);
     caption->setText(platform::ToQString(boxPhotos_->HitterCaption[static_cast<std::size_t>(i)]).replace('\r', '\n'));
     caption->setAlignment(Qt::AlignCenter);
-    caption->setFont(PitcherLabel(1)->font());
+    caption->setFont(captionFont);
     teams::SetControlColors(caption, kBoxWhite, kBoxBlack);
-    caption->resize(captionWidth, Px(kPhotoCaptionHeight));
-    const int left = side == 1 ? TeamImage(1)->x() + TeamImage(1)->width() + Px(100) + k * (captionWidth + Px(30))
-                               : TeamImage(2)->x() - captionWidth - Px(100) - k * (captionWidth + Px(30));
+    caption->resize(captionWidth, captionHeight);
+    const int left = side == 1 ? visitorsEdge + Px(100) + k * (captionWidth + Px(30))
+                               : homeEdge - captionWidth - Px(100) - k * (captionWidth + Px(30));
     QLabel* image = PlayerImage(i);
     ShowPicture(image, BoxPlayerPicture(side, slot), photoWidth);
     image->move(left + (captionWidth - photoWidth) / 2, top);
@@ -314,6 +321,11 @@ void BBSTATREPORT::SetupBoxScore2014() {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QSize size = screen->size();
     if (size.width() / (size.height() + 1.0) > 1.9) headerHeight *= 1.1;
+  }
+  if (boxPhotos_ != nullptr && !boxPhotos_->Off) {
+    // Room for the pitchers of record, two lines under the line score.
+    const int pitcherLines = Twips(2 * QFontMetrics(PitcherLabel(1)->font()).lineSpacing() + 4);
+    headerHeight = std::max(headerHeight, 80.0 + Twips(HeadlineLabel->height()) + kGridHeight + 10 + pitcherLines + 40);
   }
   HeaderShape->setGeometry(Px(10), Px(10), Px(width - bar - 40), Px(headerHeight));
   teams::SetControlColors(HeaderShape, kBoxBlack, kBoxButtonOrange);

@@ -76,10 +76,10 @@ TEST_F(RecapFileTest, TheGameListIsNewestFirstAndFollowsTheTeamChoice) {
   EXPECT_EQ(RecapTeamNumbers(), (std::vector<int>{5, kHome, kVisitors}));
 }
 
-TEST_F(RecapFileTest, TheDefaultNameDropsTheFolderNamesLastCharacterUnlessWhole) {
+TEST_F(RecapFileTest, TheDefaultNameIsTheLeagueFoldersOwnNameAndTheDate) {
   const platform::CalendarDate today{2026, 3, 4};
-  EXPECT_EQ(DefaultRecapName("Seasons", today, false), "Recap-Season 03-04-2026");
-  EXPECT_EQ(DefaultRecapName("Seasons", today, true), "Recap-Seasons 03-04-2026");
+  EXPECT_EQ(DefaultRecapName("/data/Seasons", today), "Recap-Seasons 03-04-2026");
+  EXPECT_EQ(DefaultRecapName("/data/Seasons/", today), "Recap-Seasons 03-04-2026");
 }
 
 TEST_F(RecapFileTest, TheChecksComeInOrderAndNeverCreateTheFile) {
