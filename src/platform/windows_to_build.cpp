@@ -10,7 +10,6 @@ constexpr std::array kWindowsToBuild{
     // 11 game screen: the custom sound effects.
     WindowToBuild{"BbSoundCustom", 11},
     // 16 report viewer: the game recaps.
-    WindowToBuild{"BbGameRecaps", 16},
     // 17 ratings: the default-rating generator.
     WindowToBuild{"BBDEFAULTRATINGSFORM", 17},
     // 18 league operations.

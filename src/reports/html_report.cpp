@@ -10,6 +10,13 @@ namespace zephra::reports {
 
 namespace {
 
+void Line(std::string& out, std::string_view text) {
+  out += text;
+  out += "\r\n";
+}
+
+}  // namespace
+
 void AppendEscaped(std::string& out, std::string_view text) {
   for (const char c : text) {
     switch (c) {
@@ -27,13 +34,6 @@ void AppendEscaped(std::string& out, std::string_view text) {
     }
   }
 }
-
-void Line(std::string& out, std::string_view text) {
-  out += text;
-  out += "\r\n";
-}
-
-}  // namespace
 
 std::string HtmlStatReport() {
   const ReportState& r = Report();

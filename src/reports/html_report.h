@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace zephra::reports {
 
@@ -10,5 +11,8 @@ namespace zephra::reports {
 // and "&" written as entities so report text never becomes markup), a note
 // when lines of a longer report were left out, and the user's footer text.
 std::string HtmlStatReport();
+
+// `text` with "<", ">" and "&" as entities, appended to `out`.
+void AppendEscaped(std::string& out, std::string_view text);
 
 }  // namespace zephra::reports

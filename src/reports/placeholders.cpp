@@ -25,10 +25,7 @@ void ShowReportHeaderWindow() { NotYet("The report header"); }
 void MailStatReportToMembers() { NotYet("Mailing a report"); }
 
 void DisplayBoxScoreSheet(BoxPage&) {}
-void DisplayRecap(BoxPage&) {}
 void DisplayBoxPlayByPlay(BoxPage&) {}
 void BoxScoreGameFilm(BoxPage&) {}
-void BoxScoreTeamImage(int) {}
-void DisplayBoxPhotos2018() {}
 
 }  // namespace zephra::reports

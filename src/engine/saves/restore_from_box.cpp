@@ -4,7 +4,9 @@
 #include "game/parts/counter_families.h"
 #include "game/state.h"
 #include "postgame/box_file/box_values.h"
+#include "postgame/box_file/box_score_file.h"
 #include "postgame/state.h"
+#include "store/file_error.h"
 #include "store/cursors.h"
 #include "store/load_services.h"
 #include "store/sides.h"
@@ -13,6 +15,8 @@
 namespace zephra::engine {
 
 namespace {
+
+constexpr int kCurrentBoxFormat = 2004;
 
 using postgame::BoxScoreRecord;
 using postgame::BoxScoreText;
@@ -185,6 +189,19 @@ void RestoreGameFromBox() {
   store::Cursor().CurrentSide = saved.CurrentSide;
   store::Cursor().CurrentTeam = saved.CurrentTeam;
   g.GameInProgress = inProgress;
+}
+
+bool RestoreGameFromBoxFile(const std::string& boxName) {
+  postgame::BoxScoreState& box = postgame::Box();
+  box.BoxFileName = boxName;
+  box.GameYear = kCurrentBoxFormat;
+  try {
+    if (!postgame::LoadBoxScore()) return false;
+  } catch (const store::FileError&) {
+    return false;
+  }
+  RestoreGameFromBox();
+  return true;
 }
 
 }  // namespace zephra::engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Rebuilds both teams of the box score in memory and every player's
 // statistics of that game: the exact inverse of what the box save keeps of
 // each player. Each side's team is loaded again from the league files, its
@@ -10,5 +12,9 @@
 namespace zephra::engine {
 
 void RestoreGameFromBox();
+
+// A played game's box `boxName` read in the current format and its game
+// restored as above; false, with nothing restored, when the box cannot be read.
+bool RestoreGameFromBoxFile(const std::string& boxName);
 
 }  // namespace zephra::engine

@@ -171,7 +171,10 @@ void GameScreenBoxView() {
   season::WriteBoxReportFile(logs);
   if (game::Game().IsInternetClient) postgame::CopyLatestGameNote(game::Game().Notes, box.CurrentBoxScoreText);
   reports::Report().ReportKind = "BOX";
+  // The box of a game still being played shows no photos.
+  reports::Report().BoxPhotosOff = true;
   reports::StatReportXXX();
+  reports::Report().BoxPhotosOff = false;
   box.GameDoneViewFlag = false;
   GameScreen().Raise("BoxPicture");
 }

@@ -6,6 +6,7 @@
 #include "postgame/logs/recap_parts.h"
 #include "postgame/state.h"
 #include "store/league/league_teams.h"
+#include "store/random.h"
 #include "store/sides.h"
 
 namespace zephra::postgame {
@@ -37,6 +38,29 @@ double InningsValue(int outs) { return outs / 3 + (outs % 3) / 10.0; }
 
 }  // namespace recap
 
+namespace {
+
+// The text recap's columns: a summary's inning right-aligned in five and a
+// blank, a note's in four.
+class TextRecapSink : public RecapSink {
+ public:
+  explicit TextRecapSink(ReportText& out) : out_(out) {}
+  void Blank() override { out_.EndLine(); }
+  void Put(const RecapLine& line) override {
+    std::string text = recap::LineStart(line.Side);
+    if (line.Kind == RecapLineKind::Summary) text += RightAligned(line.Inning, 5) + " ";
+    if (line.Kind == RecapLineKind::Note) {
+      text += line.Inning.empty() ? std::string(4, ' ') : RightAligned(line.Inning, 4);
+    }
+    out_.Line(text + line.Text);
+  }
+
+ private:
+  ReportText& out_;
+};
+
+}  // namespace
+
 void WriteGameRecap(ReportText& out) {
   game::GameState& g = game::Game();
   const BoxScoreState& box = Box();
@@ -47,12 +71,23 @@ void WriteGameRecap(ReportText& out) {
   out.EndLine();
   g.Counts.Inning = box.CurrentBoxScore.Game.Inning;
   if (g.Counts.Inning < 1) return;
-  recap::WriteInnings(out);
-  out.EndLine();
-  recap::WriteHitters(out);
-  if (BoxScoreShowing()) return;
-  out.EndLine();
-  recap::WriteDecisions(out);
+  game::PitchersOfRecord& rec = g.Record;
+  if (!g.GameInProgress) {
+    const RecapDecisions fromBox = BoxRecapDecisions();
+    rec.WinningPitcherSide = fromBox.WinningSide;
+    rec.WinningPitcherSlot = fromBox.WinningSlot;
+    rec.LosingPitcherSide = fromBox.LosingSide;
+    rec.LosingPitcherSlot = fromBox.LosingSlot;
+    g.Counts.SavePitcherSlot = fromBox.SaveSlot;
+  }
+  RecapOptions options;
+  options.PitcherLines = !BoxScoreShowing();
+  options.Draw = store::RandomInt;
+  options.Decisions = {rec.WinningPitcherSide, rec.WinningPitcherSlot, rec.LosingPitcherSide, rec.LosingPitcherSlot,
+                       g.Counts.SavePitcherSlot, {}};
+  for (int side = 1; side <= 2; ++side) options.Decisions.TeamErrors[side] = g.Counts.TeamErrors[side];
+  TextRecapSink sink(out);
+  WriteRecapSections(BuildRecapLines(options), options.PitcherLines, sink);
 }
 
 }  // namespace zephra::postgame

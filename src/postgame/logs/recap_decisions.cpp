@@ -1,11 +1,10 @@
 #include <string>
+#include <vector>
 
 #include "game/helpers/game_lines.h"
-#include "game/state.h"
 #include "postgame/logs/recap_parts.h"
 #include "postgame/state.h"
 #include "store/league/league_teams.h"
-#include "store/random.h"
 #include "store/sides.h"
 
 namespace zephra::postgame::recap {
@@ -60,15 +59,16 @@ std::string Figures(const PitcherGame& p, bool zeroHits) {
   return text;
 }
 
-std::string SeasonSuffix(const char* season, const char* year, const char* playoffs) {
-  const int draw = store::RandomInt(10);
+std::string SeasonSuffix(const RecapOptions& o, const char* season, const char* year, const char* playoffs) {
+  const int draw = o.Draw(10);
   if (PlayoffBox()) return playoffs;
   return draw <= 3 ? season : year;
 }
 
-std::string Record(std::string text, int wins, int losses, const char* const (&leadIns)[10], bool cheer) {
-  const std::string suffix = SeasonSuffix(" on the season", " on the year", " in the playoffs");
-  text += leadIns[store::RandomInt(10) - 1] + std::to_string(wins) + "-" + std::to_string(losses) + suffix;
+std::string Record(const RecapOptions& o, std::string text, int wins, int losses, const char* const (&leadIns)[10],
+                   bool cheer) {
+  const std::string suffix = SeasonSuffix(o, " on the season", " on the year", " in the playoffs");
+  text += leadIns[o.Draw(10) - 1] + std::to_string(wins) + "-" + std::to_string(losses) + suffix;
   if (cheer && wins > 4 && (losses == 0 || static_cast<double>(wins) / losses > 3)) text += "!";
   if (text.back() != '.' && text.back() != '!') text += '.';
   return text;
@@ -80,16 +80,16 @@ constexpr const char* kLoserLeadIns[10] = {" He's ",        " He goes to ",  " H
                                            " He's now ",    " He drops to ", " He drops to ", " He drops to ",
                                            " He drops to ", " He drops to "};
 
-std::string WinnerPhrase(const PitcherGame& p, int opponentRuns) {
+std::string WinnerPhrase(const RecapOptions& o, const PitcherGame& p, int opponentRuns) {
   const int er = p.line.ER;
   const int h = p.against.H;
   if (p.starter && p.complete) {
     if (opponentRuns == 0) {
-      const int teamErrors = game::Game().Counts.TeamErrors[p.side];
+      const int teamErrors = o.Decisions.TeamErrors[p.side];
       if (h == 0 && p.against.BB == 0 && teamErrors == 0) return " pitched a perfect game";
       return h == 0 ? " threw a no-hitter" : " threw a shutout";
     }
-    const int draw = store::RandomInt(10);
+    const int draw = o.Draw(10);
     std::string phrase = draw <= 3   ? " went the distance for the win"
                          : draw <= 5 ? " pitched a complete game for the win"
                                      : " threw a complete game for the win";
@@ -107,12 +107,12 @@ std::string WinnerPhrase(const PitcherGame& p, int opponentRuns) {
   return p.innings > 1 ? " pitched " + p.ip + " innings and picked up the win" : " picked up the win";
 }
 
-std::string LoserPhrase(const PitcherGame& p) {
+std::string LoserPhrase(const RecapOptions& o, const PitcherGame& p) {
   const int er = p.line.ER;
   const int h = p.against.H;
   const int onBase = h + p.against.BB;
   if (p.complete) {
-    const int draw = store::RandomInt(10);
+    const int draw = o.Draw(10);
     std::string phrase = draw <= 3   ? " went the distance and took the loss"
                          : draw <= 5 ? " pitched a complete game but took the loss"
                                      : " threw a complete game but took the loss";
@@ -132,7 +132,7 @@ std::string LoserPhrase(const PitcherGame& p) {
     if (er <= 1 && p.innings >= 3) return " pitched " + p.ip + " solid innings and took the loss";
     return " pitched " + p.ip + " innings and took the loss";
   }
-  return store::RandomInt(10) <= 3 ? " was the loser" : " took the loss";
+  return o.Draw(10) <= 3 ? " was the loser" : " took the loss";
 }
 
 std::string OpposingCity(int side) {
@@ -140,18 +140,18 @@ std::string OpposingCity(int side) {
   return store::IsTeamNumber(team) ? store::Teams(team).City.Str() : std::string();
 }
 
-std::string SaveText(const PitcherGame& p, int saves) {
+std::string SaveText(const RecapOptions& o, const PitcherGame& p, int saves) {
   const BoxScoreState& box = Box();
   const std::string name = NameText(p.side, p.slot);
   const std::string nth = Ordinal(saves);
-  std::string suffix = SeasonSuffix(" of the season.", " of the year.", " of the playoffs.");
+  std::string suffix = SeasonSuffix(o, " of the season.", " of the year.", " of the playoffs.");
   if (p.line.Outs > 3) {
     std::string text = name + " pitched the final " + p.ip + " innings";
     if (p.line.R == 0) text = name + " pitched a shutout the final " + p.ip + " innings";
     if (p.line.R == 0 && p.against.H == 0) {
       text = name + " held " + OpposingCity(p.side) + " hitless the final " + p.ip + " innings";
     }
-    const int draw = store::RandomInt(10);
+    const int draw = o.Draw(10);
     if (draw <= 4) return text + " to record his " + nth + " save" + suffix;
     if (draw <= 8) return text + " earning his " + nth + " save.";
     return text + " to record save number " + std::to_string(saves) + ".";
@@ -172,8 +172,8 @@ std::string SaveText(const PitcherGame& p, int saves) {
       if (p.against.K == 3) text = name + " struck out the side in the " + inning;
     }
   }
-  suffix = SeasonSuffix(" of the season.", " of the year.", " of the playoffs.");
-  const int draw = store::RandomInt(10);
+  suffix = SeasonSuffix(o, " of the season.", " of the year.", " of the playoffs.");
+  const int draw = o.Draw(10);
   if (draw == 1 || draw == 4 || draw == 5) {
     text += " to record his " + nth + " save" + suffix;
   } else if (draw <= 7) {
@@ -181,47 +181,39 @@ std::string SaveText(const PitcherGame& p, int saves) {
   } else {
     text += " to earn his " + nth + " save.";
   }
-  const int shaky = store::RandomInt(2);
+  const int shaky = o.Draw(2);
   if (p.line.ER >= 1 && p.against.H + p.against.BB >= shaky + 3) {
     text = name + " pitched a shaky " + inning + " to record his " + nth + " save" + suffix;
   }
   if (batters > p.line.BF) {
-    text = name + (store::RandomInt(10) <= 2 ? " picked up the save, his " : " got the save, his ") + nth + suffix;
+    text = name + (o.Draw(10) <= 2 ? " picked up the save, his " : " got the save, his ") + nth + suffix;
   }
   return text;
 }
 
 }  // namespace
 
-void WriteDecisions(ReportText& out) {
-  game::GameState& g = game::Game();
+void AddDecisions(std::vector<RecapLine>& lines, const RecapOptions& o) {
+  const RecapDecisions& d = o.Decisions;
   const BoxScoreState& box = Box();
-  game::PitchersOfRecord& rec = g.Record;
-  if (!g.GameInProgress) {
-    const BoxHeader& h = box.CurrentBoxScore.Header;
-    rec.WinningPitcherSide = h.WinningSide;
-    rec.WinningPitcherSlot = h.WinningPitcherSlot;
-    rec.LosingPitcherSide = h.LosingPitcherSide;
-    rec.LosingPitcherSlot = h.LosingPitcherSlot;
-    g.Counts.SavePitcherSlot = h.SavePitcherSlot;
-  }
   const BoxScoreText& t = box.CurrentBoxScoreText;
-  // A game without a decision (a slot of 0) has no paragraph for it.
-  const int winningSide = rec.WinningPitcherSide;
-  if (IsPitcher(winningSide, rec.WinningPitcherSlot)) {
-    const PitcherGame w = GameOf(winningSide, rec.WinningPitcherSlot);
-    const int opponentRuns = box.CurrentBoxScore.Header.TeamRuns[3 - winningSide];
-    std::string line = LineStart(winningSide) + NameText(w.side, w.slot) + WinnerPhrase(w, opponentRuns) + ":";
-    line += Figures(w, true);
-    out.Line(Record(line, t.WinnerWins, t.WinnerLosses, kWinnerLeadIns, true));
+  // A game without a decision (a slot of 0) has no line and no draw for it.
+  if (IsPitcher(d.WinningSide, d.WinningSlot)) {
+    const PitcherGame w = GameOf(d.WinningSide, d.WinningSlot);
+    const int opponentRuns = box.CurrentBoxScore.Header.TeamRuns[3 - d.WinningSide];
+    std::string text = NameText(w.side, w.slot) + WinnerPhrase(o, w, opponentRuns) + ":" + Figures(w, true);
+    lines.push_back({w.side, {}, Record(o, text, t.WinnerWins, t.WinnerLosses, kWinnerLeadIns, true),
+                     RecapLineKind::Winner});
   }
-  if (IsPitcher(winningSide, g.Counts.SavePitcherSlot)) {
-    out.Line(LineStart(winningSide) + SaveText(GameOf(winningSide, g.Counts.SavePitcherSlot), t.SaverSaves));
+  if (IsPitcher(d.WinningSide, d.SaveSlot)) {
+    lines.push_back({d.WinningSide, {}, SaveText(o, GameOf(d.WinningSide, d.SaveSlot), t.SaverSaves),
+                     RecapLineKind::Save});
   }
-  if (IsPitcher(rec.LosingPitcherSide, rec.LosingPitcherSlot)) {
-    const PitcherGame l = GameOf(rec.LosingPitcherSide, rec.LosingPitcherSlot);
-    std::string line = LineStart(l.side) + NameText(l.side, l.slot) + LoserPhrase(l) + ":" + Figures(l, false);
-    out.Line(Record(line, t.LoserWins, t.LoserLosses, kLoserLeadIns, false));
+  if (IsPitcher(d.LosingSide, d.LosingSlot)) {
+    const PitcherGame l = GameOf(d.LosingSide, d.LosingSlot);
+    std::string text = NameText(l.side, l.slot) + LoserPhrase(o, l) + ":" + Figures(l, false);
+    lines.push_back({l.side, {}, Record(o, text, t.LoserWins, t.LoserLosses, kLoserLeadIns, false),
+                     RecapLineKind::Loser});
   }
 }
 

@@ -61,16 +61,16 @@ std::string Clauses(const store::BattingStatLine& b, const store::BattingExtraLi
 
 }  // namespace
 
-void WriteHitters(ReportText& out) {
+void AddHitters(std::vector<RecapLine>& lines, const RecapOptions& options) {
   for (int side = 1; side <= 2; ++side) {
     const int team = store::Sides().SideTeam[side];
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
-      if (p.Team != team || p.BattingExtra[3].G == 0) continue;
+      if (p.Team != team || (p.BattingExtra[3].G == 0 && !options.EveryPlayerBats)) continue;
       const store::BattingStatLine b = game::GameBatting(side, slot);
       const FieldingGame f = FieldingOf(p);
       if (!Notable(b, p.BattingExtra[3], f)) continue;
-      out.Line(LineStart(side) + NameText(side, slot) + ": " + Clauses(b, p.BattingExtra[3], f));
+      lines.push_back({side, {}, NameText(side, slot) + ": " + Clauses(b, p.BattingExtra[3], f), RecapLineKind::Batter});
     }
   }
 }

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "postgame/logs/recap_parts.h"
 #include "postgame/state.h"
@@ -33,7 +34,7 @@ bool Notable(const HalfInning& h) {
          (h.Hits + h.Walks + h.Errors >= 3 && h.Runs == 0);
 }
 
-std::string Sentence(const HalfInning& h) {
+std::string Sentence(const HalfInning& h, const RecapOptions& options) {
   std::string s;
   const bool many = h.Batters >= 7;
   if (many) s += "Sent " + std::to_string(h.Batters) + " batters to the plate ";
@@ -49,25 +50,21 @@ std::string Sentence(const HalfInning& h) {
     s += h.Walks == 1 ? " one walk" : " " + std::to_string(h.Walks) + " walks";
   }
   if (h.Errors > 0) {
+    if (options.CommaBeforeLoneError && h.Hits > 0 && h.Walks == 0) s += ',';
     s += h.Hits > 0 || h.Walks > 0 ? " and" : " on";
     s += h.Errors == 1 ? " an error" : " " + std::to_string(h.Errors) + " errors";
   }
   if (s.back() != '.') s += '.';
+  if (options.SummaryTrailingBlank) s += ' ';
   return s;
-}
-
-std::string Abbreviation(int side) {
-  const int team = store::Sides().SideTeam[side];
-  return store::IsTeamNumber(team) ? store::Teams(team).Abbreviation.Str() : std::string();
 }
 
 std::string Runs(int runs) { return (runs >= 0 ? " " : "") + std::to_string(runs); }
 
-std::string NoteLine(int note, int inning, int side, bool followsLine) {
+std::string NoteText(int note, int inning, int side, const RecapOptions& options) {
   const BoxScoreText& t = Box().CurrentBoxScoreText;
   const int lastInning = Box().CurrentBoxScore.Game.Inning;
-  std::string line = LineStart(side);
-  line += followsLine ? std::string(4, ' ') : RightAligned(Ordinal(inning) + ":", 4);
+  std::string line;
   const int slot = t.GameNoteSlots[note];
   if (slot >= 1 && slot <= store::kRosterSlots) line += NameText(side, slot) + " " + t.GameNoteTexts[note].Str();
   const int visitors = t.GameNoteSideValues(note, 1);
@@ -78,30 +75,42 @@ std::string NoteLine(int note, int inning, int side, bool followsLine) {
     line += side == 2 && inning == lastInning ? " to win the game" : " to take the lead";
   }
   line += ". ";
-  if (scored) line += " " + LeftAligned(Abbreviation(1), 4) + Runs(visitors) + " " + Abbreviation(2) + Runs(home) + ".";
+  if (scored) {
+    const std::string visitorsName = options.PadNoteAbbreviation ? LeftAligned(RecapAbbreviation(1), 4) : RecapAbbreviation(1);
+    line += " " + visitorsName + Runs(visitors) + " " + RecapAbbreviation(2) + Runs(home) + ".";
+  }
   return line;
 }
 
 }  // namespace
 
-void WriteInnings(ReportText& out) {
+void AddInnings(std::vector<RecapLine>& lines, const RecapOptions& options) {
   const BoxScoreText& t = Box().CurrentBoxScoreText;
   for (int inning = 1; inning <= kInningsKept; ++inning) {
     for (int side = 1; side <= 2; ++side) {
       const HalfInning h = HalfInningOf(inning, side);
       if (h.Batters < 1) continue;
-      bool written = false;
+      std::string column = Ordinal(inning) + ":";
       if (Notable(h)) {
-        out.Line(LineStart(side) + RightAligned(Ordinal(inning) + ":", 5) + " " + Sentence(h));
-        written = true;
+        lines.push_back({side, column, Sentence(h, options), RecapLineKind::Summary});
+        column.clear();
       }
       for (int note = 1; note <= kNotes; ++note) {
         if (t.GameNoteInnings[note] != inning || t.GameNoteSides[note] != side) continue;
-        out.Line(NoteLine(note, inning, side, written));
-        written = true;
+        lines.push_back({side, column, NoteText(note, inning, side, options), RecapLineKind::Note});
+        column.clear();
       }
     }
   }
 }
 
 }  // namespace zephra::postgame::recap
+
+namespace zephra::postgame {
+
+std::string RecapAbbreviation(int side) {
+  const int team = store::Sides().SideTeam[side];
+  return store::IsTeamNumber(team) ? store::Teams(team).Abbreviation.Str() : std::string();
+}
+
+}  // namespace zephra::postgame

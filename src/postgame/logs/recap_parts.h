@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include <vector>
+
+#include "postgame/logs/recap_lines.h"
 #include "postgame/logs/report_text.h"
 
 // What the recap's sections share.
@@ -17,8 +20,8 @@ std::string Ordinal(int n);
 std::string InningsText(int outs);
 double InningsValue(int outs);
 
-void WriteInnings(ReportText& out);
-void WriteHitters(ReportText& out);
-void WriteDecisions(ReportText& out);
+void AddInnings(std::vector<RecapLine>& lines, const RecapOptions& options);
+void AddHitters(std::vector<RecapLine>& lines, const RecapOptions& options);
+void AddDecisions(std::vector<RecapLine>& lines, const RecapOptions& options);
 
 }  // namespace zephra::postgame::recap

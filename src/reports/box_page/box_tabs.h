@@ -15,11 +15,10 @@ void DisplayBoxMisc(BoxPage& page);
 
 // Still to be built: they draw nothing.
 void DisplayBoxScoreSheet(BoxPage& page);  // side `CurrentSide`
-void DisplayRecap(BoxPage& page);
 void DisplayBoxPlayByPlay(BoxPage& page);
 void BoxScoreGameFilm(BoxPage& page);
-// The team logo of `side` and the photos of the page's header.
-void BoxScoreTeamImage(int side);
-void DisplayBoxPhotos2018();
+
+// The game recap from `ScratchTop` down; the current label is its last.
+void DisplayRecap(BoxPage& page);
 
 }  // namespace zephra::reports

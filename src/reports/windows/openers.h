@@ -10,5 +10,7 @@ void OpenBBENCYCLOPEDIA();
 // The leader board, on the league's players in memory and the batting
 // candidates its opener put into the board.
 void OpenBBleaderboard();
+// "Game Recaps": played games into one recap file.
+void OpenBbGameRecaps();
 
 }  // namespace zephra::reports

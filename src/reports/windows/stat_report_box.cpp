@@ -14,13 +14,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QPixmap>
+
+#include "engine/saves/restore_from_box.h"
 #include "game/state.h"
+#include "gamescreen/photos/generic_pictures.h"
 #include "platform/dialogs.h"
 #include "platform/qt/qt_scaled_canvas.h"
 #include "platform/qt/qt_text.h"
 #include "postgame/state.h"
 #include "reports/box_page/box_drawing.h"
 #include "reports/box_page/box_frame.h"
+#include "reports/box_page/box_photos.h"
 #include "reports/box_page/box_tabs.h"
 #include "reports/report_rows.h"
 #include "reports/state.h"
@@ -44,6 +49,10 @@ namespace {
 constexpr int kTeamLabelTop = 100;
 constexpr int kTeamImageSize = 900;
 constexpr int kPhotoCaptionHeight = 300;
+constexpr int kPhotoCaptionWidth = 1000;
+constexpr int kPhotoWidth = 600;
+constexpr int kPitcherPhotoWidth = 450;
+constexpr int kPhotoCaptionPoints = 7;
 constexpr int kGridHeight = 1100;
 constexpr int kButtonHeight = 360;
 constexpr int kScrollBarTwips = 300;
@@ -129,6 +138,100 @@ void BBSTATREPORT::BuildBoxControls() {
   HideBoxControls();
 }
 
+void BBSTATREPORT::ShowLogo(int side) {
+  const std::optional<std::filesystem::path> file = BoxScoreTeamImage(postgame::Box().CurrentBoxScore.Header.SideTeam[side]);
+  QLabel* image = TeamImage(side);
+  QPixmap logo;
+  if (!file || !logo.load(platform::ToQString(file->string()))) {
+    image->clear();
+    image->hide();
+    return;
+  }
+  image->setPixmap(logo.scaled(Px(kTeamImageSize), Px(kTeamImageSize), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  image->setAlignment(Qt::AlignCenter);
+  image->show();
+}
+
+namespace {
+
+// A photo, or the drawing of his position and hand, `width` wide.
+void ShowPicture(QLabel* image, const BoxPhoto& picture, int width) {
+  QPixmap pixmap;
+  if (!picture.File || !pixmap.load(platform::ToQString(picture.File->string()))) {
+    pixmap.load(platform::ToQString(gamescreen::GenericPictureFile(picture.Drawing)));
+  }
+  image->setToolTip(platform::ToQString(picture.ToolTip));
+  if (pixmap.isNull() || pixmap.width() == 0) {
+    image->resize(width, width * 4 / 3);
+    image->clear();
+  } else {
+    image->setPixmap(pixmap.scaledToWidth(width, Qt::SmoothTransformation));
+    image->resize(width, width * pixmap.height() / pixmap.width());
+  }
+  image->setScaledContents(true);
+  image->show();
+}
+
+}  // namespace
+
+BBSTATREPORT::~BBSTATREPORT() = default;
+
+// The pitchers of record beside the line score and the best hitters'
+// photos along the header, between the two logos.
+void BBSTATREPORT::ShowBoxPhotos() {
+  for (int i = 1; i <= 6; ++i) {
+    PlayerImage(i)->hide();
+    PlayerImageLabel(i)->hide();
+  }
+  for (int side = 1; side <= 2; ++side) {
+    PitcherImage(side)->hide();
+    PitcherLabel(side)->hide();
+  }
+  if (boxPhotos_ == nullptr || boxPhotos_->Off) return;
+  const int captionWidth = Px(kPhotoCaptionWidth);
+  const int photoWidth = Px(kPhotoWidth);
+  const int top = TeamLabel(1)->y();
+  QFont captionFont = PitcherLabel(1)->font();
+  captionFont.setPointSize(kPhotoCaptionPoints);
+  const int captionHeight = 2 * QFontMetrics(captionFont).lineSpacing() + 2;
+  // The photos run inward from the wider of each side's team label and logo.
+  const int visitorsEdge = std::max(TeamImage(1)->x() + TeamImage(1)->width(), TeamLabel(1)->x() + TeamLabel(1)->width());
+  const int homeEdge = std::min(TeamImage(2)->x(), TeamLabel(2)->x());
+  for (int i = 1; i <= 6; ++i) {
+    const int slot = boxPhotos_->HitterSlot[static_cast<std::size_t>(i)];
+    if (slot == 0) continue;
+    const int side = i <= 3 ? 1 : 2;
+    const int k = (i - 1) % 3;
+    QLabel* caption = PlayerImageLabel(i);
+    caption->setText(platform::ToQString(boxPhotos_->HitterCaption[static_cast<std::size_t>(i)]).replace('\r', '\n'));
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setFont(captionFont);
+    teams::SetControlColors(caption, kBoxWhite, kBoxBlack);
+    caption->resize(captionWidth, captionHeight);
+    const int left = side == 1 ? visitorsEdge + Px(100) + k * (captionWidth + Px(30))
+                               : homeEdge - captionWidth - Px(100) - k * (captionWidth + Px(30));
+    QLabel* image = PlayerImage(i);
+    ShowPicture(image, BoxPlayerPicture(side, slot), photoWidth);
+    image->move(left + (captionWidth - photoWidth) / 2, top);
+    caption->move(left, top + image->height() + Px(10));
+    caption->show();
+  }
+  const int pitcherTop = ScoreGrid->y() + ScoreGrid->height() + Px(10);
+  for (int side = 1; side <= 2; ++side) {
+    const int slot = boxPhotos_->PitcherSlot[static_cast<std::size_t>(side)];
+    if (slot == 0) continue;
+    QLabel* label = PitcherLabel(side);
+    label->setText(platform::ToQString(boxPhotos_->PitcherCaption[static_cast<std::size_t>(side)]).replace('\r', '\n'));
+    label->adjustSize();
+    QLabel* image = PitcherImage(side);
+    ShowPicture(image, BoxPlayerPicture(side, slot), Px(kPitcherPhotoWidth));
+    const int imageLeft = side == 1 ? ScoreGrid->x() - image->width() - Px(20) : ScoreGrid->x() + ScoreGrid->width() + Px(20);
+    image->move(imageLeft, pitcherTop);
+    label->move(side == 1 ? imageLeft - label->width() - Px(20) : imageLeft + image->width() + Px(20), pitcherTop);
+    label->show();
+  }
+}
+
 void BBSTATREPORT::HideBoxControls() {
   for (QWidget* control : {static_cast<QWidget*>(ScoreGrid), static_cast<QWidget*>(BoxDateLabel),
                            static_cast<QWidget*>(PreviousGameCommand), static_cast<QWidget*>(NextGameCommand),
@@ -136,16 +239,25 @@ void BBSTATREPORT::HideBoxControls() {
     control->hide();
   }
   for (const auto& [i, button] : BoxButton) button->hide();
+  for (const auto& [i, image] : PlayerImage) image->hide();
+  for (const auto& [i, label] : PlayerImageLabel) label->hide();
+  for (const auto& [side, image] : PitcherImage) image->hide();
+  for (const auto& [side, label] : PitcherLabel) label->hide();
 }
 
 void BBSTATREPORT::OpenBox() {
   boxPage_.BoxLabelsUsed = 0;
   boxPage_.ScratchVariant = 0;
   const postgame::BoxHeader& box = postgame::Box().CurrentBoxScore.Header;
+  const game::GameState& g = game::Game();
+  const bool photos = !Report().BoxPhotosOff && (!g.GameInProgress || g.GameOver);
+  // The photos, captions and recap read the game's own lines, which the box holds.
+  if (photos && !g.IsInternetClient && !postgame::Box().GameDoneViewFlag) engine::RestoreGameFromBox();
+  boxPhotos_ = std::make_unique<BoxHeaderPhotos>(photos ? ::zephra::reports::DisplayBoxPhotos2018() : BoxHeaderPhotos{true});
   for (int side = 1; side <= 2; ++side) {
     boxPage_.SideTeam[side] = store::Sides().SideTeam[side];
     boxPage_.BoxSideTeam[side] = box.SideTeam[side];
-    BoxScoreTeamImage(side);
+    ShowLogo(side);
   }
   boxPage_.InternetClient = game::Game().IsInternetClient;
   boxTab_ = OpeningBoxTab();
@@ -210,6 +322,11 @@ void BBSTATREPORT::SetupBoxScore2014() {
     const QSize size = screen->size();
     if (size.width() / (size.height() + 1.0) > 1.9) headerHeight *= 1.1;
   }
+  if (boxPhotos_ != nullptr && !boxPhotos_->Off) {
+    // Room for the pitchers of record, two lines under the line score.
+    const int pitcherLines = Twips(2 * QFontMetrics(PitcherLabel(1)->font()).lineSpacing() + 4);
+    headerHeight = std::max(headerHeight, 80.0 + Twips(HeadlineLabel->height()) + kGridHeight + 10 + pitcherLines + 40);
+  }
   HeaderShape->setGeometry(Px(10), Px(10), Px(width - bar - 40), Px(headerHeight));
   teams::SetControlColors(HeaderShape, kBoxBlack, kBoxButtonOrange);
   HeaderShape->show();
@@ -271,6 +388,7 @@ void BBSTATREPORT::SetupBoxScore2014() {
   BoxPicture->setGeometry(0, 0, BackgroundPicture->width(), 5 * BackgroundPicture->height());
   BackgroundPicture->show();
   DisplayBoxButtons();
+  ShowBoxPhotos();
 }
 
 void BBSTATREPORT::DisplayBoxButtons() {

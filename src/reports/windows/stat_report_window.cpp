@@ -23,6 +23,7 @@
 #include "platform/qt/qt_text.h"
 #include "postgame/state.h"
 #include "reports/box_page/box_frame.h"
+#include "reports/box_page/box_photos.h"
 #include "reports/report_lines.h"
 #include "reports/report_menu_services.h"
 #include "reports/report_rows.h"
@@ -103,6 +104,12 @@ BBSTATREPORT::BBSTATREPORT(QWidget* parent) : QDialog(parent) {
   for (int side = 1; side <= 2; ++side) {
     TeamImage.Add(side, new QLabel(canvas_))->hide();
     TeamLabel.Add(side, new QLabel(canvas_))->hide();
+    PitcherImage.Add(side, new QLabel(canvas_))->hide();
+    PitcherLabel.Add(side, new QLabel(canvas_))->hide();
+  }
+  for (int i = 1; i <= 6; ++i) {
+    PlayerImage.Add(i, new QLabel(canvas_))->hide();
+    PlayerImageLabel.Add(i, new QLabel(canvas_))->hide();
   }
 
   WheelList = new QComboBox(canvas_);

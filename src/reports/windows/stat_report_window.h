@@ -20,6 +20,7 @@ class QLineEdit;
 namespace zephra::reports {
 
 class BoxPageView;
+struct BoxHeaderPhotos;
 
 // `BBSTATREPORT`: the report of the report file as rows of fixed-pitch
 // text under a header by kind, scrolled by its bar and the mouse wheel. Any
@@ -32,6 +33,7 @@ class BBSTATREPORT : public QDialog {
 
  public:
   explicit BBSTATREPORT(QWidget* parent = nullptr);
+  ~BBSTATREPORT() override;
 
   // Refills the window from the report file and draws it from the top.
   void ActivateBbStatReport();
@@ -75,6 +77,8 @@ class BBSTATREPORT : public QDialog {
   int ScrollBarTwips() const;
   void BuildBoxControls();
   void OpenBox();
+  void ShowLogo(int side);
+  void ShowBoxPhotos();
   void HideBoxControls();
   void DisplayBoxButtons();
   void PlaceTeamLabels();
@@ -84,6 +88,10 @@ class BBSTATREPORT : public QDialog {
   platform::ControlArray<QLabel> StatLabel{"StatLabel"};
   platform::ControlArray<QLabel> TeamImage{"TeamImage"};
   platform::ControlArray<QLabel> TeamLabel{"TeamLabel"};
+  platform::ControlArray<QLabel> PitcherImage{"PitcherImage"};
+  platform::ControlArray<QLabel> PitcherLabel{"PitcherLabel"};
+  platform::ControlArray<QLabel> PlayerImage{"PlayerImage"};
+  platform::ControlArray<QLabel> PlayerImageLabel{"PlayerImageLabel"};
   platform::ControlArray<QAction> FontSizeSetting{"FontSizeSetting"};
   platform::ControlArray<QAction> PrinterFontSizeSetting{"PrinterFontSizeSetting"};
   QScrollBar* VScroll1 = nullptr;
@@ -106,6 +114,7 @@ class BBSTATREPORT : public QDialog {
   QFrame* SearchFrame = nullptr;
   QLineEdit* SearchText = nullptr;
   BoxPage boxPage_;
+  std::unique_ptr<BoxHeaderPhotos> boxPhotos_;
   int boxTab_ = 1;
   bool closedByCloseBox_ = false;
   bool scrolling_ = false;

@@ -417,7 +417,9 @@ void BBAUTOPLAY::GameBoxCommand_Click(int tile) {
   QApplication::restoreOverrideCursor();
   game::Game().GameInProgress = false;
   reports::Report().ReportKind = "BOX";
+  reports::Report().BoxPhotosOff = true;
   reports::StatReportXXX();
+  reports::Report().BoxPhotosOff = false;
   game::Game().GameInProgress = false;
 }
 

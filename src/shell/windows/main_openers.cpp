@@ -6,6 +6,7 @@
 #include "gamescreen/windows/game_films_window.h"
 #include "gamescreen/windows/highlights_window.h"
 #include "narration/windows/phrase_editor_window.h"
+#include "reports/windows/openers.h"
 #include "shell/main_window.h"
 #include "shell/folder_utils/folder_menu.h"
 #include "shell/menus/media_entries.h"
@@ -67,7 +68,7 @@ constexpr std::array kEntries{
     MainEntry{"StandingsMainMenu", "StandingsReportReal", "Standings - Real", OpenStandingsReports},
     MainEntry{"StandingsMainMenu", "StandingsByDateReport", "Standings By Date", OpenBBStandingsByDate},
     MainEntry{"ReportsMenu", "ReportsMainGames", "Games", nullptr, true},
-    MainEntry{"ReportsMainGames", "GameRecapsMenu", "Game Recaps", OpenBbGameRecaps},
+    MainEntry{"ReportsMainGames", "GameRecapsMenu", "Game Recaps", reports::OpenBbGameRecaps},
     MainEntry{"ReportsMainGames", "BOXSEARCHMENU", "Box Search", OpenBBBOXSEARCH},
     MainEntry{"ReportsMainGames", "GameFilmsMenu", "Game Films", gamescreen::OpenBBGameFilms},
     MainEntry{"ReportsMenu", "LEAGUEREPORTS", "League", nullptr, true},

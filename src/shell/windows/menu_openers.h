@@ -18,7 +18,6 @@ void OpenBBNicknameEdit();
 void OpenBbTeamVsTeam();
 void OpenBbRosterAnalysis();
 void OpenBBStandingsByDate();
-void OpenBbGameRecaps();
 void OpenBBBOXSEARCH();
 void OpenBBHomeAndRoadRecordsByMonth();
 void OpenBbTeamVsTeamGrid();

@@ -186,5 +186,36 @@ TEST_F(BoxPageWindowTest, PreviousShowsTheOlderGameAndStopsAtTheFirst) {
   });
 }
 
+TEST_F(BoxPageWindowTest, TheHeaderShowsTheDecisionsAndBestHittersAndTheRecapTabTellsTheGame) {
+  WithBoxPage([&](BBSTATREPORT& window, QListWidget&) {
+    const postgame::BoxHeader& box = postgame::Box().CurrentBoxScore.Header;
+    ASSERT_GE(box.WinningSide, 1);
+    auto* winner = Find<QLabel>(&window, QString("PitcherLabel(%1)").arg(box.WinningSide));
+    EXPECT_TRUE(winner->isVisible());
+    EXPECT_TRUE(winner->text().startsWith("W: ")) << winner->text().toStdString();
+    EXPECT_TRUE(Find<QLabel>(&window, QString("PitcherImage(%1)").arg(box.WinningSide))->isVisible());
+    int photos = 0;
+    for (int i = 1; i <= 6; ++i) {
+      auto* caption = Find<QLabel>(&window, QString("PlayerImageLabel(%1)").arg(i));
+      if (!caption->isVisible()) continue;
+      ++photos;
+      EXPECT_TRUE(Find<QLabel>(&window, QString("PlayerImage(%1)").arg(i))->isVisible()) << i;
+      EXPECT_TRUE(caption->text().contains('\n')) << i;
+    }
+    EXPECT_GT(photos, 0);
+
+    constexpr int kRecapTab = 7;
+    QTest::mouseClick(Button(&window, kRecapTab), Qt::LeftButton);
+    const BoxPage& page = window.Page();
+    ASSERT_GT(page.ScratchVariant, 1);
+    EXPECT_EQ(page.Labels[1].Caption, "Game Recap");
+    bool winnerLine = false;
+    for (int i = 2; i <= page.ScratchVariant; ++i) {
+      winnerLine = winnerLine || page.Labels[static_cast<std::size_t>(i)].Caption.find(" He") != std::string::npos;
+    }
+    EXPECT_TRUE(winnerLine);
+  });
+}
+
 }  // namespace
 }  // namespace zephra::reports

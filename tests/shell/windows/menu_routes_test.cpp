@@ -114,7 +114,7 @@ constexpr Route kRoutes[] = {
     {"BBMAIN", "StandingsRealVsReplayMenu", Does::Notice, "The standings reports"},
     {"BBMAIN", "StandingsReportReal", Does::Notice, "The standings reports"},
     {"BBMAIN", "StandingsByDateReport", Does::Notice, "BBStandingsByDate"},
-    {"BBMAIN", "GameRecapsMenu", Does::Notice, "BbGameRecaps"},
+    {"BBMAIN", "GameRecapsMenu", Does::Open, "BbGameRecaps"},
     {"BBMAIN", "BOXSEARCHMENU", Does::Notice, "BBBOXSEARCH"},
     {"BBMAIN", "GameFilmsMenu", Does::Open, "BBGameFilms"},
     {"BBMAIN", "HomeAndRoadRecordsByMonthMenu", Does::Notice, "BBHomeAndRoadRecordsByMonth"},
