@@ -188,8 +188,6 @@ void BBSTATREPORT::ShowBoxPhotos() {
     PitcherLabel(side)->hide();
   }
   if (boxPhotos_ == nullptr || boxPhotos_->Off) return;
-  const int captionWidth = Px(kPhotoCaptionWidth);
-  const int photoWidth = Px(kPhotoWidth);
   const int top = TeamLabel(1)->y();
   QFont captionFont = PitcherLabel(1)->font();
   captionFont.setPointSize(kPhotoCaptionPoints);
@@ -197,6 +195,19 @@ void BBSTATREPORT::ShowBoxPhotos() {
   // The photos run inward from the wider of each side's team label and logo.
   const int visitorsEdge = std::max(TeamImage(1)->x() + TeamImage(1)->width(), TeamLabel(1)->x() + TeamLabel(1)->width());
   const int homeEdge = std::min(TeamImage(2)->x(), TeamLabel(2)->x());
+  // Three captions a side, all of one width, keep clear of the header's
+  // middle: the line score, its headline and the game buttons beside it.
+  int middleLeft = ScoreGrid->x();
+  int middleRight = ScoreGrid->x() + ScoreGrid->width();
+  for (const QWidget* control : {static_cast<QWidget*>(HeadlineLabel), static_cast<QWidget*>(PreviousGameCommand),
+                                 static_cast<QWidget*>(NextGameCommand)}) {
+    if (control->isHidden()) continue;
+    middleLeft = std::min(middleLeft, control->x());
+    middleRight = std::max(middleRight, control->x() + control->width());
+  }
+  const int room = std::min(middleLeft - visitorsEdge, homeEdge - middleRight) - Px(100) - Px(20) - 2 * Px(30);
+  const int captionWidth = std::clamp(room / 3, 1, Px(kPhotoCaptionWidth));
+  const int photoWidth = std::min(Px(kPhotoWidth), captionWidth);
   for (int i = 1; i <= 6; ++i) {
     const int slot = boxPhotos_->HitterSlot[static_cast<std::size_t>(i)];
     if (slot == 0) continue;

@@ -201,6 +201,12 @@ TEST_F(BoxPageWindowTest, TheHeaderShowsTheDecisionsAndBestHittersAndTheRecapTab
       ++photos;
       EXPECT_TRUE(Find<QLabel>(&window, QString("PlayerImage(%1)").arg(i))->isVisible()) << i;
       EXPECT_TRUE(caption->text().contains('\n')) << i;
+      // Photo and caption stand clear of the line score and the game buttons.
+      const QRect photo = Find<QLabel>(&window, QString("PlayerImage(%1)").arg(i))->geometry().united(caption->geometry());
+      for (const char* middle : {"ScoreGrid", "PreviousGameCommand", "NextGameCommand"}) {
+        const QWidget* control = Find<QWidget>(&window, middle);
+        if (control->isVisible()) EXPECT_FALSE(photo.intersects(control->geometry())) << i << " " << middle;
+      }
     }
     EXPECT_GT(photos, 0);
 
