@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "store/league/draft_log_file.h"
+#include "store/league/league_tables.h"
+#include "store/records/record_file.h"
+#include "store/setup/folders_state.h"
+#include "support/raw_file.h"
+#include "support/store_test.h"
+
+namespace zephra::store {
+namespace {
+
+class DraftLogFileTest : public test::StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    Folders().LeagueFolder = folder_.Path();
+  }
+
+  std::filesystem::path LogPath() const { return folder_ / kDraftLogFile; }
+  static std::uint8_t Byte(const std::string& bytes, std::size_t at) { return static_cast<std::uint8_t>(bytes.at(at)); }
+};
+
+TEST_F(DraftLogFileTest, APickWrittenFromMemoryLiesAtItsOffsetAndReadsBack) {
+  ReadDraftLog();
+  const int round = 3;
+  const int position = 7;
+  League().DraftPrefs.DraftPicks(round, position) = 1234;
+  WriteDraftLog();
+
+  const std::string bytes = test::ReadRaw(LogPath());
+  const std::size_t record2 = kDraftLogRecordLength;
+  const std::size_t pick = record2 + 2400 + 2 * ((position - 1) * 40 + round - 1);
+  EXPECT_EQ(Byte(bytes, 12891), 199);
+  EXPECT_EQ(Byte(bytes, pick) + 256 * Byte(bytes, pick + 1), 1234);
+  EXPECT_EQ(Byte(bytes, record2 + 21600), 111);
+  EXPECT_EQ(Byte(bytes, record2 + 21841), 123);
+
+  League().DraftPrefs = DraftPreferences{};
+  ReadDraftLog();
+  EXPECT_EQ(League().DraftPrefs.DraftPicks(round, position), 1234);
+}
+
+TEST_F(DraftLogFileTest, AFormerLogOpensWithFortyRoundsAndNormalPreferences) {
+  DraftLogRecord former;
+  former.Rounds = 50;
+  DraftPreferences preferences;
+  preferences.Preferences(5, 3) = 7;
+  RecordFile file(LogPath(), kDraftLogRecordLength);
+  file.Write(1, former);
+  file.Write(2, preferences);
+
+  ReadDraftLog();
+  EXPECT_EQ(League().DraftLog.Rounds, 40);
+  EXPECT_EQ(League().DraftPrefs.Preferences(5, 3), 0);
+  EXPECT_EQ(League().DraftPrefs.PreferencesMark, 123);
+}
+
+TEST_F(DraftLogFileTest, PreferencesAlreadyStartedAreKept) {
+  DraftPreferences preferences;
+  preferences.PreferencesMark = 123;
+  preferences.Preferences(5, 3) = 7;
+  RecordFile(LogPath(), kDraftLogRecordLength).Write(2, preferences);
+  ReadDraftLog();
+  EXPECT_EQ(League().DraftPrefs.Preferences(5, 3), 7);
+}
+
+}  // namespace
+}  // namespace zephra::store
