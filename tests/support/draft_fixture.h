@@ -57,6 +57,7 @@ class DraftTest : public RatingsTest {
     RatingsTest::SetUp();
     store::Folders().LeagueFolder = folder_.Path();
     store::ReadDraftLog();
+    SetOpenLeagueDraftLimits();
   }
 
   static int PicksMade() {

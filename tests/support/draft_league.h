@@ -81,6 +81,12 @@ inline void WritePoolPlayer(const std::filesystem::path& folder, int number, con
   store::RecordFile(folder / store::kPlayerFile2, store::kPlayerRecord2Length).Write(number, store::PlayerRecord2{});
 }
 
+// The draft eligibility limits a league open sets: no limit but an age of 99.
+inline void SetOpenLeagueDraftLimits() {
+  const std::int16_t limits[] = {0, 9999, 0, 9999, 0, 99, 0, 9999};
+  for (int i = 1; i <= 8; ++i) store::League().LeagueRules.DraftEligibilityLimits[i] = limits[i - 1];
+}
+
 // Writes the league into `folder` and reads its team records into memory.
 // Returns the number of the first free agent.
 inline int WriteDraftLeague(const std::filesystem::path& folder, int teams, int perTeam, int freeAgents) {

@@ -44,28 +44,32 @@ TEST_F(DraftLogFileTest, APickWrittenFromMemoryLiesAtItsOffsetAndReadsBack) {
   EXPECT_EQ(League().DraftPrefs.DraftPicks(round, position), 1234);
 }
 
-TEST_F(DraftLogFileTest, AFormerLogOpensWithFortyRoundsAndNormalPreferences) {
+TEST_F(DraftLogFileTest, AFormerLogOpensWithFortyRounds) {
   DraftLogRecord former;
   former.Rounds = 50;
-  DraftPreferences preferences;
-  preferences.Preferences(5, 3) = 7;
-  RecordFile file(LogPath(), kDraftLogRecordLength);
-  file.Write(1, former);
-  file.Write(2, preferences);
-
+  RecordFile(LogPath(), kDraftLogRecordLength).Write(1, former);
   ReadDraftLog();
   EXPECT_EQ(League().DraftLog.Rounds, 40);
-  EXPECT_EQ(League().DraftPrefs.Preferences(5, 3), 0);
-  EXPECT_EQ(League().DraftPrefs.PreferencesMark, 123);
 }
 
-TEST_F(DraftLogFileTest, PreferencesAlreadyStartedAreKept) {
-  DraftPreferences preferences;
-  preferences.PreferencesMark = 123;
-  preferences.Preferences(5, 3) = 7;
-  RecordFile(LogPath(), kDraftLogRecordLength).Write(2, preferences);
-  ReadDraftLog();
-  EXPECT_EQ(League().DraftPrefs.Preferences(5, 3), 7);
+TEST_F(DraftLogFileTest, PreferencesStartNormalOnce) {
+  struct Case {
+    std::uint8_t mark;
+    int preference;
+  };
+  for (const Case c : {Case{0, 0}, Case{123, 7}}) {
+    DraftLogRecord converted;
+    converted.ConversionMark = 199;
+    DraftPreferences preferences;
+    preferences.PreferencesMark = c.mark;
+    preferences.Preferences(230, 3) = 7;
+    RecordFile file(LogPath(), kDraftLogRecordLength);
+    file.Write(1, converted);
+    file.Write(2, preferences);
+    ReadDraftLog();
+    EXPECT_EQ(League().DraftPrefs.Preferences(230, 3), c.preference) << int{c.mark};
+    EXPECT_EQ(League().DraftPrefs.PreferencesMark, 123);
+  }
 }
 
 }  // namespace

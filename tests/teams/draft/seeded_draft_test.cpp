@@ -34,6 +34,7 @@ class SeededDraftTest : public test::DraftTest {
     test::FillEraAndParks(generator::ModernEraRow());
     store::SeedRandom(kSeed);
     store::Folders().LeagueFolder = folder;
+    test::SetOpenLeagueDraftLimits();
     for (int team = 1; team <= kTeams; ++team) store::ReadTeamRecord(team);
     store::ReadDraftLog();
     LoadAgents();
