@@ -134,8 +134,8 @@ void ValueFreeAgents(std::vector<PlayerRecord>& players, int count) {
     PlayerRecord& p = At(players, k);
     if (p.League < 1 || p.League > 20) p.League = 1;
     if (p.Team != store::kFreeAgentTeam || p.Season >= 2051 || !HasNoNegativeAtBats(p)) continue;
-    const bool eraLeague = p.Season > 1870 && p.Season <= 2050 && (p.League == 1 || p.League == 2);
-    store::Eras().EraLeague = eraLeague ? p.League : 1;
+    const bool ownLeagueRow = p.Season > 1870 && p.Season <= 2050 && (p.League == 1 || p.League == 2);
+    store::Eras().EraLeague = ownLeagueRow ? p.League : 1;
     const double runAverage = PoolRunAverage(p, statSet);
     store::Cursor().PlayerSlot = k;
     ratings::SetRatingSalaryWAR();
