@@ -78,6 +78,7 @@ void BM_ComputerDraft16Teams10Rounds(benchmark::State& state) {
     store::SeedRandom(20261217);
     for (int team = 1; team <= kTeams; ++team) store::ReadTeamRecord(team);
     store::ReadDraftLog();
+    store::StartDraftPreferences();
     LoadAgents();
     state.ResumeTiming();
     ContinueDraft();

@@ -57,6 +57,7 @@ class DraftTest : public RatingsTest {
     RatingsTest::SetUp();
     store::Folders().LeagueFolder = folder_.Path();
     store::ReadDraftLog();
+    store::StartDraftPreferences();
     SetOpenLeagueDraftLimits();
   }
 

@@ -21,6 +21,14 @@ void ReadDraftLog() {
   UpgradeDraftLog(league.DraftLog, league.DraftPrefs);
 }
 
+void StartDraftPreferences() {
+  DraftPreferences& preferences = League().DraftPrefs;
+  if (preferences.PreferencesMark == 123) return;
+  preferences.PreferencesMark = 123;
+  for (auto& preference : preferences.Preferences) preference = 0;
+  DraftLogFile().Write(2, preferences);
+}
+
 void WriteDraftLog() {
   RecordFile file = DraftLogFile();
   file.WriteChanged(1, League().DraftLog);

@@ -9,6 +9,10 @@ namespace zephra::store {
 // (`UpgradeDraftLog`); the file is left as it was.
 void ReadDraftLog();
 
+// The draft's readers start the general managers' preferences once: every
+// preference "Normal" and the mark set, record 2 written at once.
+void StartDraftPreferences();
+
 // Writes both records from memory; a record the file already holds is left
 // alone. Throws FileError on failure.
 void WriteDraftLog();

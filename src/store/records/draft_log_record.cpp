@@ -29,10 +29,6 @@ void UpgradeDraftLog(DraftLogRecord& log, DraftPreferences& preferences) {
     preferences.AgePrefMark = 111;
     for (auto& preference : preferences.DraftAgePreference) preference = 1;
   }
-  if (preferences.PreferencesMark != 123) {
-    preferences.PreferencesMark = 123;
-    for (auto& preference : preferences.Preferences) preference = 0;
-  }
 }
 
 }  // namespace zephra::store

@@ -26,6 +26,7 @@ class DraftLogFileTest : public test::StoreTest {
 
 TEST_F(DraftLogFileTest, APickWrittenFromMemoryLiesAtItsOffsetAndReadsBack) {
   ReadDraftLog();
+  StartDraftPreferences();
   const int round = 3;
   const int position = 7;
   League().DraftPrefs.DraftPicks(round, position) = 1234;
@@ -52,7 +53,7 @@ TEST_F(DraftLogFileTest, AFormerLogOpensWithFortyRounds) {
   EXPECT_EQ(League().DraftLog.Rounds, 40);
 }
 
-TEST_F(DraftLogFileTest, PreferencesStartNormalOnce) {
+TEST_F(DraftLogFileTest, TheDraftStartsThePreferencesNormalOnce) {
   struct Case {
     std::uint8_t mark;
     int preference;
@@ -67,8 +68,11 @@ TEST_F(DraftLogFileTest, PreferencesStartNormalOnce) {
     file.Write(1, converted);
     file.Write(2, preferences);
     ReadDraftLog();
+    StartDraftPreferences();
     EXPECT_EQ(League().DraftPrefs.Preferences(230, 3), c.preference) << int{c.mark};
-    EXPECT_EQ(League().DraftPrefs.PreferencesMark, 123);
+    const DraftPreferences written = file.Read<DraftPreferences>(2);
+    EXPECT_EQ(written.PreferencesMark, 123);
+    EXPECT_EQ(written.Preferences(230, 3), c.preference);
   }
 }
 

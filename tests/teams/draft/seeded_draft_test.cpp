@@ -37,6 +37,7 @@ class SeededDraftTest : public test::DraftTest {
     test::SetOpenLeagueDraftLimits();
     for (int team = 1; team <= kTeams; ++team) store::ReadTeamRecord(team);
     store::ReadDraftLog();
+    store::StartDraftPreferences();
     LoadAgents();
   }
 
