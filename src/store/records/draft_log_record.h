@@ -57,8 +57,8 @@ void Fields(Io& io, DraftPreferences& r) {
 }
 
 // The conversion and initialisation the league opener applies: the former
-// 80-team tables move once into the 240-team ones, every team starts with
-// the "Lean Young" age preference and every preference starts "Normal".
+// 80-team tables move once into the 240-team ones, and every team starts
+// with the "Lean Young" age preference.
 void UpgradeDraftLog(DraftLogRecord& log, DraftPreferences& preferences);
 
 }  // namespace zephra::store
