@@ -13,9 +13,10 @@ namespace zephra::store {
 struct LoadServices {
   // The team load and save (loading::LoadTeam, loading::SaveTeam) for the
   // callers that stand below the sequence because it calls them: the
-  // roster screen, league reset, player moves and manager file (teams), the
-  // game over and the restore from a box score (engine), the reference
-  // tables' reload (narration), and the store's new team.
+  // roster screen, league reset, player moves, manager file and the draft's
+  // computer pick (teams), the game over and the restore from a box score
+  // (engine), the reference tables' reload (narration), and the store's new
+  // team.
   void (*LoadTeam)() = [] {};
   void (*SaveTeam)() = [] {};
   // The fatigue with the run's and engine's facts (loading::UpdateTeamFatigue),

@@ -12,6 +12,20 @@ struct LeagueOpsState {
   // again: the draft window's load and close and the tools that delete free
   // agents clear it.
   bool DraftPoolLoaded = false;
+
+  // The draft in progress: the team on the clock (0 none), the round and
+  // pick position of the pick being made, the pool player chosen (0 none),
+  // the computer general manager's suggestion (0 none) and the pause that
+  // stops the next round-by-round run at the team on the clock.
+  int DraftTeam = 0;
+  int DraftRoundCursor = 0;
+  int DraftPickCursor = 0;
+  int SelectedPlayerSlot = 0;
+  int SuggestedPlayer = 0;
+  bool StopAfterThis = false;
+  // True keeps the draft window from redrawing the pool between computer
+  // picks; a human general manager's turn clears it.
+  bool DraftDisplaySuppress = false;
 };
 
 LeagueOpsState& LeagueOps();

@@ -7,20 +7,6 @@ namespace zephra::manager {
 
 namespace {
 
-// The position 1..9 with the most real fielding games, the lower one on a
-// tie; 9 with none.
-int DraftPosition(const store::PlayerRecord& p) {
-  int chosen = 9;
-  int most = 0;
-  for (int position = 1; position <= 9; ++position) {
-    if (p.Fielding(position, 1).G > most) {
-      most = p.Fielding(position, 1).G;
-      chosen = position;
-    }
-  }
-  return chosen;
-}
-
 // Puts `value` into the ranks 1..depth of `klass`, kept in descending order.
 void RankValue(store::Array2<double, 1, 20, 0, 10>& top, int klass, int depth, double value) {
   if (value <= top(depth, klass)) return;
@@ -33,6 +19,18 @@ void RankValue(store::Array2<double, 1, 20, 0, 10>& top, int klass, int depth, d
 }
 
 }  // namespace
+
+int DraftPosition(const store::PlayerRecord& p) {
+  int chosen = 9;
+  int most = 0;
+  for (int position = 1; position <= 9; ++position) {
+    if (p.Fielding(position, 1).G > most) {
+      most = p.Fielding(position, 1).G;
+      chosen = position;
+    }
+  }
+  return chosen;
+}
 
 void EvaluateDraftNeeds() {
   DraftNeedsTables& d = DraftNeeds();

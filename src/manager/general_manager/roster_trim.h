@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/records/player_record.h"
+
 // Whole-team routines of the general manager.
 namespace zephra::manager {
 
@@ -12,5 +14,9 @@ void TrimComputerRoster();
 // `DraftNeeds()`: its quality pitchers and regular hitters, the games its
 // regulars cover at each position and the highest values by class.
 void EvaluateDraftNeeds();
+
+// The draft's primary position of a player: the position 1..9 with the most
+// real fielding games, a later one winning only with more; 9 with none.
+int DraftPosition(const store::PlayerRecord& p);
 
 }  // namespace zephra::manager

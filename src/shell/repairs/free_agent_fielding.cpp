@@ -99,7 +99,7 @@ void RebuildFreeAgentFielding() {
   const std::filesystem::path folder = store::Folders().LeagueFolder;
   store::RecordFile players(folder / store::kPlayerFile, store::kPlayerRecordLength);
   store::RecordFile players2(folder / store::kPlayerFile2, store::kPlayerRecord2Length);
-  for (const auto& [key, numbers] : GroupPlayers(all.Players, count, NameAgeKey)) {
+  for (const auto& [key, numbers] : store::GroupPlayers(all.Players, count, NameAgeKey)) {
     for (const int n : numbers) {
       store::PlayerRecord& fa = all.LeaguePlayers(n);
       store::PlayerRecord2& fa2 = all.LeaguePlayers2(n);

@@ -67,7 +67,7 @@ void RemoveDuplicateFreeAgentPitchers() {
   rules.DuplicateCheckCount = count + 1;
   store::SaveLeagueRules();
   store::RecordFile players = PlayerFile();
-  for (const auto& [key, numbers] : GroupPlayers(all.Players, count, NameAgeKey)) {
+  for (const auto& [key, numbers] : store::GroupPlayers(all.Players, count, NameAgeKey)) {
     for (std::size_t a = 0; a < numbers.size(); ++a) {
       const store::PlayerRecord& i = all.LeaguePlayers(numbers[a]);
       if (!IsLonePitcherCopy(i)) continue;
@@ -102,7 +102,7 @@ void OneTimeCorrectFreeAgentParks() {
   all.LeaguePlayerCount = count;
   std::vector<store::PlayerRecord> players(static_cast<std::size_t>(count));
   for (int n = 1; n <= count; ++n) file.Read(n, players[static_cast<std::size_t>(n) - 1]);
-  for (const auto& [key, numbers] : GroupPlayers(players, count, PersonKey)) {
+  for (const auto& [key, numbers] : store::GroupPlayers(players, count, PersonKey)) {
     const store::PlayerRecord* busiest = nullptr;
     for (const int n : numbers) {
       const store::PlayerRecord& other = players[static_cast<std::size_t>(n) - 1];

@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "store/file_names.h"
 #include "store/game_facts.h"
+#include "store/league/draft_log_file.h"
 #include "store/league/league_services.h"
 #include "store/league/roster_limits.h"
 #include "store/league/schedule_file_name.h"
@@ -31,14 +32,9 @@ std::string LastFolderName(const fs::path& folder) {
 fs::path DataRoot() { return Folders().DataRoot; }
 
 void ReadAndRewriteDraftLog() {
-  LeagueTables& league = League();
-  RecordFile file(Folders().LeagueFolder / kDraftLogFile, kDraftLogRecordLength);
-  file.Read(1, league.DraftLog);
-  file.Read(2, league.DraftPrefs);
-  UpgradeDraftLog(league.DraftLog, league.DraftPrefs);
+  ReadDraftLog();
   SetDraftWindowSetupDefaults();
-  file.WriteChanged(1, league.DraftLog);
-  file.WriteChanged(2, league.DraftPrefs);
+  WriteDraftLog();
 }
 
 void SetPhotoFolder() {

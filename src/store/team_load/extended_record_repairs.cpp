@@ -73,17 +73,6 @@ void DerivePullForCloser(PlayerRecord& p) {
   if (r.Sv > 1 && r.GS < r.G && static_cast<double>(r.Sv) / (r.G - r.GS) >= 0.15) p.PullForCloser = 0;
 }
 
-void DerivePitchersBuntSac(PlayerRecord& p, PlayerRecord2& x) {
-  if (p.Pitching[1].G == 0 || x.Field4540 == 123 || p.SeasonBatting.SH != 0) return;
-  if (PrimaryPosition(p, p.Pitching[1].G) != 1) return;
-  const BattingStatLine& s = p.SeasonBatting;
-  int v = s.AB + s.BB > 19 ? 4 : 3;
-  if (s.H > 1 && s.AB > 0 && static_cast<double>(s.H) / s.AB >= 0.2) v += 1;
-  v = std::min(v, 5);
-  p.BuntSac = ClampToByte(v + 100);
-  x.Field4540 = 123;
-}
-
 void DeriveOpener(PlayerRecord& p, PlayerRecord2& x) {
   x.Field4517 = 99;
   x.PullStarterOpener = 0;
@@ -137,6 +126,17 @@ void ResetPlayerStatusBlock(PlayerRecord2& x) {
 }
 
 }  // namespace
+
+void DerivePitchersBuntSac(PlayerRecord& p, PlayerRecord2& x) {
+  if (p.Pitching[1].G == 0 || x.Field4540 == 123 || p.SeasonBatting.SH != 0) return;
+  if (PrimaryPosition(p, p.Pitching[1].G) != 1) return;
+  const BattingStatLine& s = p.SeasonBatting;
+  int v = s.AB + s.BB > 19 ? 4 : 3;
+  if (s.H > 1 && s.AB > 0 && static_cast<double>(s.H) / s.AB >= 0.2) v += 1;
+  v = std::min(v, 5);
+  p.BuntSac = ClampToByte(v + 100);
+  x.Field4540 = 123;
+}
 
 void RepairPlayerRecord2(PlayerRecord& p, PlayerRecord2& x, const PlayerRepairContext& context) {
   const bool battedInReplay = p.BattingExtra[2].G > 0;

@@ -83,6 +83,10 @@ std::uint8_t DerivedPitcherType(const PlayerRecord& player);
 // Relief pitching in the clutch from runs allowed against earned runs, 0..10.
 std::uint8_t DerivedClutchPitching(const PlayerRecord& player);
 
+// The bunting rating of a pitcher who pitched but never bunted, set once
+// from his hitting and marked in his extended record.
+void DerivePitchersBuntSac(PlayerRecord& player, PlayerRecord2& extended);
+
 // `Regular` and `Fringe` from his playing time.
 void DeriveRegularAndFringe(PlayerRecord& player);
 

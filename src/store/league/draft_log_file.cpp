@@ -1,0 +1,38 @@
+#include "store/league/draft_log_file.h"
+
+#include "store/league/league_tables.h"
+#include "store/records/draft_log_record.h"
+#include "store/records/record_file.h"
+#include "store/setup/folders_state.h"
+
+namespace zephra::store {
+
+namespace {
+
+RecordFile DraftLogFile() { return RecordFile(Folders().LeagueFolder / kDraftLogFile, kDraftLogRecordLength); }
+
+}  // namespace
+
+void ReadDraftLog() {
+  LeagueTables& league = League();
+  const RecordFile file = DraftLogFile();
+  file.Read(1, league.DraftLog);
+  file.Read(2, league.DraftPrefs);
+  UpgradeDraftLog(league.DraftLog, league.DraftPrefs);
+}
+
+void StartDraftPreferences() {
+  DraftPreferences& preferences = League().DraftPrefs;
+  if (preferences.PreferencesMark == 123) return;
+  preferences.PreferencesMark = 123;
+  for (auto& preference : preferences.Preferences) preference = 0;
+  DraftLogFile().Write(2, preferences);
+}
+
+void WriteDraftLog() {
+  RecordFile file = DraftLogFile();
+  file.WriteChanged(1, League().DraftLog);
+  file.WriteChanged(2, League().DraftPrefs);
+}
+
+}  // namespace zephra::store
