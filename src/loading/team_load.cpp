@@ -12,7 +12,6 @@
 #include "narration/reference_tables.h"
 #include "store/game_facts.h"
 #include "store/league/team_numbers.h"
-#include "store/league_image.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/screen_state.h"
 #include "store/state.h"
@@ -76,8 +75,6 @@ void LoadTeam(const std::filesystem::path& leagueFolder) {
   if (side < 1 || side > store::kSideCount) return;
   if (teams::PhotoWindowVisible()) return;
   store::Screen().RefreshBlocked = false;
-  // The records repaired at load go out together, as a save's do.
-  const store::LeagueImageScope image(store::LeagueImageScope::Writes::Held);
   LoadTeamRecordSteps(leagueFolder);
   LoadPlayerSteps(leagueFolder);
   LoadManagerSteps(leagueFolder);
@@ -86,9 +83,6 @@ void LoadTeam(const std::filesystem::path& leagueFolder) {
 
 void SaveTeam() {
   if (!store::MaySaveSide()) return;
-  // The team's files are written together at the end: a file that cannot
-  // be written leaves them all as they were.
-  const store::LeagueImageScope image(store::LeagueImageScope::Writes::Held);
   store::PrepareSideForSave();
   const store::GameFacts& game = store::CurrentGameFacts();
   if (game.GameInProgress && game.GameType == store::GameKind::League) {
