@@ -68,7 +68,11 @@ int main(int argc, char* argv[]) {
   }
 
   zephra::gamescreen::InstallGameWindowEntry();
-  zephra::shell::RunStartup();
+  try {
+    zephra::shell::RunStartup();
+  } catch (const zephra::store::FileError& failure) {
+    zephra::store::ShowFileError(failure, "File Error");
+  }
   mainWindow.show();
   zephra::shell::ActivateBBMAIN();
   const int code = app.exec();
