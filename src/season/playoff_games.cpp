@@ -24,7 +24,6 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
-#include "store/team_load/side_fielding.h"
 
 namespace zephra::season {
 
@@ -131,14 +130,6 @@ PlayoffGameResult ReadyNextGame(int s, game::ManagerType managers) {
   engine::InitializeGame();
   g.PlayWithoutScreen = byComputer;
   LoadSides(b, s, n);
-  // A side that cannot take the field would hold the game screen for ever;
-  // a computer game stops at it on its own.
-  for (int side = 1; side <= 2 && !byComputer; ++side) {
-    if (store::EnoughPlayers(side)) continue;
-    g.GameInProgress = false;
-    Tell(store::Teams(store::Sides().SideTeam[side]).City.Str() + " Does Not Have Enough Players!", "Invalid Roster!");
-    return PlayoffGameResult::Refused;
-  }
   engine::InitializeGame();
   // The game start keeps only the date, the kind and the day or night of
   // what was set before it.
