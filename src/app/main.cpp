@@ -21,10 +21,30 @@
 #include "shell/main_window.h"
 #include "shell/startup.h"
 #include "shell/windows/main_window.h"
+#include "store/file_error_report.h"
 #include "store/random.h"
 
+namespace {
+
+// The window boundary: a league file that cannot be written stops the
+// handler that met it with a message naming the file, not the program.
+class ZephraApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const zephra::store::FileError& failure) {
+      zephra::store::ShowFileError(failure, "File Error");
+      return true;
+    }
+  }
+};
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  ZephraApplication app(argc, argv);
   zephra::store::SeedRandomFromClock();
 
   zephra::shell::BBMAIN mainWindow;
@@ -48,7 +68,11 @@ int main(int argc, char* argv[]) {
   }
 
   zephra::gamescreen::InstallGameWindowEntry();
-  zephra::shell::RunStartup();
+  try {
+    zephra::shell::RunStartup();
+  } catch (const zephra::store::FileError& failure) {
+    zephra::store::ShowFileError(failure, "File Error");
+  }
   mainWindow.show();
   zephra::shell::ActivateBBMAIN();
   const int code = app.exec();

@@ -24,9 +24,11 @@
 #include "store/league/league_teams.h"
 #include "store/league/record_book.h"
 #include "store/league/roster_limits.h"
+#include "store/file_error_report.h"
 #include "store/league_image.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
+#include "store/team_load/side_fielding.h"
 
 namespace zephra::season {
 
@@ -67,7 +69,8 @@ void EndRun() {
   store::FlushLeagueImage();
   AutoplayRun& run = RunState();
   run.AutoPlayTimerOn = false;
-  if (!run.SingleGameRun) {
+  // Refused games are named instead: not every requested game was played.
+  if (!run.SingleGameRun && run.RefusedGames.empty()) {
     platform::CurrentDialogs().ShowMessage("All requested games have been played.", "All requested games have been played.");
   }
   game::Game().GameInProgress = false;
@@ -111,14 +114,6 @@ void PlayUnattended() {
   g.GameInProgress = false;
 }
 
-bool EnoughPlayers(int side) {
-  int players = 0;
-  for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
-    if (store::IsTeamPlayer(side, slot) && store::Sides().UsedInGame(side, slot) == 0) ++players;
-  }
-  return players >= 10;
-}
-
 void OpenOnGameScreen() {
   game::GameState& g = game::Game();
   const store::ScheduleRecord& game = TakenGame();
@@ -134,7 +129,7 @@ void OpenOnGameScreen() {
   for (int side = 1; side <= 2; ++side) {
     WorkOn(side);
     loading::LoadTeam();
-    if (!EnoughPlayers(side)) {
+    if (!store::EnoughPlayers(side)) {
       platform::CurrentDialogs().ShowMessage(store::Teams(store::Sides().SideTeam[side]).City.Str() +
                                                  " Does Not Have Enough Players!",
                                              "Invalid Roster!");
@@ -244,29 +239,50 @@ bool RunStep() {
   return run.AutoPlayTimerOn;
 }
 
-void ContinueRun() {
-  // The run owns the league: its files are read once and kept in memory.
-  const store::LeagueImageScope image(store::LeagueImageScope::Writes::Held);
-  while (RunStep()) {
+namespace {
+
+// A league file that cannot be written stops the run with a message naming
+// it; the run's held writes then leave the files as they were.
+template <class Work>
+void StoppingOnFileErrors(Work work) {
+  try {
+    work();
+  } catch (const store::FileError& failure) {
+    RunState().AutoPlayTimerOn = false;
+    game::Game().GameInProgress = false;
+    store::ShowFileError(failure, kRunTitle);
   }
+}
+
+}  // namespace
+
+void ContinueRun() {
+  StoppingOnFileErrors([] {
+    // The run owns the league: its files are read once and kept in memory.
+    const store::LeagueImageScope image(store::LeagueImageScope::Writes::Held);
+    while (RunStep()) {
+    }
+  });
 }
 
 void SetRunCarrier(std::function<void()> carrier) { RunCarrier() = std::move(carrier); }
 
 void StartRun() {
-  const store::LeagueImageScope image(store::LeagueImageScope::Writes::Held);
-  // A game started from a command is set up in full, whatever the opening
-  // screen's load left.
-  game::Run().NewsRefreshed = false;
-  RunState().TimerContinuation = false;
-  // An Exit of the live frame stopped the last run; a new command starts afresh.
-  RunState().ExitRequested = false;
-  PlayCommandChosen();
-  if (RunCarrier()) {
-    RunCarrier()();
-  } else {
-    ContinueRun();
-  }
+  StoppingOnFileErrors([] {
+    const store::LeagueImageScope image(store::LeagueImageScope::Writes::Held);
+    // A game started from a command is set up in full, whatever the opening
+    // screen's load left.
+    game::Run().NewsRefreshed = false;
+    RunState().TimerContinuation = false;
+    // An Exit of the live frame stopped the last run; a new command starts afresh.
+    RunState().ExitRequested = false;
+    PlayCommandChosen();
+    if (RunCarrier()) {
+      RunCarrier()();
+    } else {
+      ContinueRun();
+    }
+  });
 }
 
 void QuickautoLOADandPLAY() {

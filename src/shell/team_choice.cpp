@@ -29,6 +29,7 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/screen_state.h"
 #include "store/sides.h"
+#include "store/team_load/side_fielding.h"
 
 namespace zephra::shell {
 
@@ -339,6 +340,13 @@ bool PlayChosenGame(bool dayGame, int parkIndex) {
   }
   gamescreen::NameSetUpParkPicture(parks.ParkImageKind);
   store::OpenLeague();
+  // A side that cannot take the field would hold the game screen for ever.
+  for (int side = 1; side <= 2; ++side) {
+    if (store::EnoughPlayers(side)) continue;
+    g.GameInProgress = false;
+    Tell(store::Teams(store::Sides().SideTeam[side]).City.Str() + " Does Not Have Enough Players!", "Invalid Roster!");
+    return false;
+  }
   store::Cursor().CurrentSide = 1;
   store::Cursor().CurrentTeam = choice.VisitorPick;
   g.CrossLeagueExhibition = choice.TeamFolders[1] != choice.TeamFolders[2];

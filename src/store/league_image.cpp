@@ -198,6 +198,11 @@ void LeagueImage::HoldWrites(bool hold) {
 }
 
 void LeagueImage::Flush() {
+  // Every changed file is opened before any is written: a file that cannot
+  // be written leaves the others as they were, not a half-saved league.
+  for (auto& [key, kept] : files_) {
+    if (kept.AnyHeld && kept.Below == nullptr) kept.Below = below_.OpenForWriting(kept.Path);
+  }
   std::exception_ptr failure;
   for (auto it = files_.begin(); it != files_.end();) {
     try {

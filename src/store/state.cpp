@@ -5,6 +5,7 @@
 #include "store/eras_parks/default_park_layout.h"
 #include "store/game_facts.h"
 #include "store/league/league_summary.h"
+#include "store/read_only_folder.h"
 #include "store/stats/career_records.h"
 
 namespace zephra::store {
@@ -130,6 +131,7 @@ SideValueTables& ValueTables() { return *HeapTable<SideValueTables>(); }
 RosterProfileTables& RosterProfile() { return *HeapTable<RosterProfileTables>(); }
 
 void ResetStoreState() {
+  EndReadOnlyFolder();
   Cursor() = Cursors{};
   CareerTotals().clear();
   CareerTotalsLoaded() = false;

@@ -109,14 +109,14 @@ TEST_F(GameMarkingTest, ACommandWithNothingMarkedSaysSo) {
 }
 
 // A game whose teams are not league teams is put back and named once the
-// run is over, so the next run does not stop on it again.
+// run is over, so the next run does not stop on it again; the run does not
+// claim that every requested game was played.
 TEST_F(GameMarkingTest, AGameOfNonLeagueTeamsIsUnmarkedAndNamed) {
   const int game = AddScheduledGame({.visitor = 7, .home = 8, .month = 6, .day = 2});
   PlayDayCommand(PlayDayChoice::AllGames, 6, 2);
   EXPECT_EQ(StatusOf(game), 'U');
-  ASSERT_EQ(dialogs_.shown.size(), 2u);
-  EXPECT_EQ(dialogs_.shown[0].text, "All requested games have been played.");
-  EXPECT_NE(dialogs_.shown[1].text.find("Game 1, 6/2, team 7 at team 8"), std::string::npos);
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_NE(dialogs_.shown[0].text.find("Game 1, 6/2, team 7 at team 8"), std::string::npos);
   EXPECT_FALSE(RunState().AutoPlayTimerOn);
 }
 

@@ -1,12 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "game/state.h"
@@ -21,41 +16,12 @@
 #include "store/league/schedule.h"
 #include "store/league/team_files.h"
 #include "store/random.h"
+#include "support/deadline.h"
 #include "support/fixed_clock.h"
 #include "tiny_season_test.h"
 
 namespace zephra::season {
 namespace {
-
-// Ends the test program when a body has not returned in time: a run that
-// never ends fails here rather than holding the suite until its timeout.
-class Deadline {
- public:
-  explicit Deadline(std::chrono::seconds limit)
-      : watcher_([this, limit] {
-          std::unique_lock lock(mutex_);
-          if (!ended_.wait_for(lock, limit, [this] { return done_; })) {
-            std::fputs("The run did not end in time.\n", stderr);
-            std::_Exit(EXIT_FAILURE);
-          }
-        }) {}
-  ~Deadline() {
-    {
-      const std::lock_guard lock(mutex_);
-      done_ = true;
-    }
-    ended_.notify_one();
-    watcher_.join();
-  }
-  Deadline(const Deadline&) = delete;
-  Deadline& operator=(const Deadline&) = delete;
-
- private:
-  std::mutex mutex_;
-  std::condition_variable ended_;
-  bool done_ = false;
-  std::thread watcher_;
-};
 
 constexpr std::chrono::seconds kLongestRun{120};
 
@@ -98,7 +64,7 @@ TEST_F(UnplayableGameTest, ARunStopsAtAGameNoSideCanField) {
   ASSERT_NE(unplayable, 0);
   MarkPlayDay(PlayDayChoice::AllGames, 4, 1);
   {
-    const Deadline deadline(kLongestRun);
+    const test::Deadline deadline(kLongestRun);
     StartRun();
   }
   EXPECT_FALSE(RunState().AutoPlayTimerOn);
@@ -128,7 +94,7 @@ TEST_F(UnplayableGameTest, AQuickPlayStopsAtAGameNoSideCanFieldAndClaimsNothing)
     dialogs_.yesNoAnswers = {true};
     int games = 0;
     {
-      const Deadline deadline(kLongestRun);
+      const test::Deadline deadline(kLongestRun);
       c.quickPlay([&games] {
         ++games;
         return true;

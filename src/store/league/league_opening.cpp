@@ -7,10 +7,12 @@
 #include "store/file_names.h"
 #include "store/game_facts.h"
 #include "store/league/draft_log_file.h"
+#include "store/league/league_file_check.h"
 #include "store/league/league_services.h"
 #include "store/league/roster_limits.h"
 #include "store/league/schedule_file_name.h"
 #include "store/load_services.h"
+#include "store/read_only_folder.h"
 #include "store/records/record_file.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/edition.h"
@@ -111,9 +113,22 @@ void OpenLeague() { OpenLeague(GatherLeagueTeams()); }
 
 void OpenLeague(const LeagueTeamsView& teams) {
   if (CurrentGameFacts().IsInternetClient) return;
+  const fs::path folder = Folders().LeagueFolder;
+  // A league kept read-only stays so, its message shown once, until another opens.
+  const bool checked = !KeptReadOnly(folder);
+  std::string problem;
+  if (checked) {
+    EndReadOnlyFolder();
+    if (FolderExists(folder)) problem = LeagueRecordFilesProblem(folder);
+    // The usual schedule before the open writes anything; one the rules
+    // name instead is checked once they are read.
+    if (problem.empty() && FolderExists(folder)) problem = ScheduleFileProblem(folder, ChooseScheduleFile("").Name);
+    if (!problem.empty()) KeepFolderReadOnly(folder);
+  }
   try {
     OpenFolder(teams);
   } catch (const std::exception& failure) {
+    EndReadOnlyFolder();
     // Open the data root's own league for this run; the user's saved choice stays.
     const fs::path wanted = Folders().LeagueFolder;
     Folders().LeagueFolder = DataRoot() / "Seasons";
@@ -131,6 +146,15 @@ void OpenLeague(const LeagueTeamsView& teams) {
     }
     platform::CurrentDialogs().ShowMessage(message, "Open League");
     return;
+  }
+  if (checked && problem.empty()) {
+    problem = ScheduleFileProblem(folder, League().ScheduleFileName);
+    if (!problem.empty()) KeepFolderReadOnly(folder);
+  }
+  if (!problem.empty()) {
+    platform::CurrentDialogs().ShowMessage("The league in " + folder.string() + " is damaged: " + problem +
+                                               ". It is open read-only: nothing is saved into its folder.",
+                                           "Open League");
   }
   CheckDerivedPlayerRatings();
 }

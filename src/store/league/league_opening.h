@@ -12,7 +12,9 @@ namespace zephra::store {
 // reads its rules and brings them up to date, sets the schedule file name,
 // the photo folder and the roster limits. Does nothing on the remote side
 // of an internet game. When the league cannot be opened the user is told
-// and the data root's "Seasons" league is opened for this run instead.
+// and the data root's "Seasons" league is opened for this run instead. A
+// league whose record files fail their check is told once, naming the file,
+// and kept read-only until another league is opened.
 void OpenLeague();
 void OpenLeague(const LeagueTeamsView& teams);
 

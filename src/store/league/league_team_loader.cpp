@@ -10,6 +10,7 @@
 #include "store/game_facts.h"
 #include "store/league/playoffs.h"
 #include "store/load_services.h"
+#include "store/league_image.h"
 #include "store/records/record_file.h"
 #include "store/service_waits.h"
 #include "store/setup/data_folders.h"
@@ -206,6 +207,9 @@ void LoadLeagueTeams() {
   const GameFacts& game = CurrentGameFacts();
   if (game.AutoSaveInProgress) return;
   if (game.GameInProgress && (game.GameType == GameKind::Exhibition || game.GameWindowVisible)) return;
+  // The repaired records go out together: a file that cannot be written
+  // leaves the others as they were.
+  const LeagueImageScope image(LeagueImageScope::Writes::Held);
 
   CheckLeagueFolder();
   ReadAndRepairTeams();

@@ -7,6 +7,7 @@
 #include "store/setup/edition.h"
 #include "store/file_error.h"
 #include "store/file_layer.h"
+#include "store/read_only_folder.h"
 #include "store/file_names.h"
 #include "store/numbers.h"
 #include "store/state.h"
@@ -118,7 +119,15 @@ bool CheckLeagueFolder() {
   LeagueFolders& folders = Folders();
   const bool chosen = !folders.LeagueFolder.empty();
   folders.LeagueFolder = WithTrailingSeparator(folders.LeagueFolder);
-  if (chosen && FolderExists(folders.LeagueFolder) && Files().CanWrite(folders.LeagueFolder / kLeagueProbeFile)) {
+  if (chosen && FolderExists(folders.LeagueFolder)) {
+    if (Files().CanWrite(folders.LeagueFolder / kLeagueProbeFile)) return true;
+    // The league is there but the user may not write it: it is shown as it
+    // stands, and no league file is made anywhere else in its place. Kept
+    // read-only, the folder passes every later check, so this is told once.
+    KeepFolderReadOnly(folders.LeagueFolder);
+    platform::CurrentDialogs().ShowMessage("The league folder " + folders.LeagueFolder.string() +
+                                               " cannot be written. It is open read-only: nothing is saved into it.",
+                                           "League Folder");
     return true;
   }
   const fs::path unusable = folders.LeagueFolder;

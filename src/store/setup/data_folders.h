@@ -43,9 +43,11 @@ bool FolderExists(const std::filesystem::path& folder);
 // The path with exactly one separator at its end.
 std::filesystem::path WithTrailingSeparator(const std::filesystem::path& folder);
 
-// Ends `LeagueFolder` in one separator and proves it can be written. When it
-// cannot, the Seasons folder of the data tree serves for now and the user is
-// told; nothing saved is changed. False when the league folder was not usable.
+// Ends `LeagueFolder` in one separator and proves it can be written. A
+// folder that is there but cannot be written is kept read-only (told once);
+// a missing one gives way to the Seasons folder of the data tree for now and
+// the user is told; nothing saved is changed. False when the league folder
+// was not usable.
 bool CheckLeagueFolder();
 
 // Sets `PhotoFolder`: the PlayerPhotos folder, or the league's own sub-folder

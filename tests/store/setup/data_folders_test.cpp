@@ -6,11 +6,13 @@
 #include <string>
 
 #include "store/league/league_tables.h"
+#include "store/read_only_folder.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/recent_leagues.h"
 #include "store/state.h"
 #include "support/data_tree_test.h"
 #include "support/raw_file.h"
+#include "support/unwritable_file.h"
 
 namespace zephra::store {
 namespace {
@@ -182,6 +184,28 @@ TEST_F(DataFoldersTest, AnUnusableLeagueFolderStandsInTheSeasonsFolderAndSaysSo)
     EXPECT_EQ(dialogs_.shown.size(), c.told ? 1u : 0u) << c.name;
   }
   EXPECT_FALSE(fs::exists(folder_.Path() / "gone"));
+}
+
+// A league folder the user may not write is shown as it stands: told once,
+// its writes kept from the disk, and no league made in the Seasons folder.
+TEST_F(DataFoldersTest, ALeagueFolderThatCannotBeWrittenIsKeptReadOnlyAndToldOnce) {
+  CreateDataFolders();
+  const fs::path league = folder_.Path() / "Locked";
+  fs::create_directories(league);
+  const test::UnwritableFile locked(kLeagueProbeFile);
+  for (int check = 1; check <= 3; ++check) {
+    Folders().LeagueFolder = league;
+    EXPECT_TRUE(CheckLeagueFolder()) << check;
+    EXPECT_EQ(Folders().LeagueFolder.string(), league.string() + "/") << check;
+  }
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_NE(dialogs_.shown[0].text.find(league.string()), std::string::npos) << dialogs_.shown[0].text;
+  const std::vector<std::uint8_t> bytes{1, 2, 3};
+  Files().Replace(league / "Teamdata", bytes);
+  EXPECT_EQ(Files().FileSize(league / "Teamdata"), 3u);
+  EXPECT_FALSE(fs::exists(league / "Teamdata"));
+  EXPECT_FALSE(fs::exists(DataRoot() / "Seasons" / "Teamdata"));
+  EndReadOnlyFolder();
 }
 
 TEST_F(DataFoldersTest, PrivatePhotosLieInTheLeaguesOwnSubFolder) {

@@ -1,0 +1,109 @@
+#include "store/league/league_file_check.h"
+
+#include <vector>
+
+#include "store/file_layer.h"
+#include "store/file_names.h"
+#include "store/league/team_numbers.h"
+#include "store/records/league_rules_record.h"
+#include "store/records/player_record.h"
+#include "store/records/record_file.h"
+#include "store/records/schedule_record.h"
+#include "store/records/team_record.h"
+
+namespace zephra::store {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The team records a league can hold: teams 1..240.
+constexpr int kTeamRecordsRead = 240;
+
+std::string Counted(std::uint64_t n, const char* what) { return std::to_string(n) + " " + what; }
+
+// The fault of a file's length, or empty: it must be there (when required)
+// and hold whole records.
+std::string LengthProblem(const fs::path& path, std::string_view name, std::size_t length, bool required) {
+  const std::optional<std::uint64_t> size = Files().FileSize(path);
+  if (!size) return required ? std::string(name) + " is missing" : std::string();
+  if (*size % length != 0) {
+    return std::string(name) + " is cut or damaged: " + Counted(*size, "bytes") + " is no whole number of " +
+           std::to_string(length) + "-byte records";
+  }
+  return {};
+}
+
+// The rules record is written as its packed fields, within its slot.
+std::string RulesProblem(const fs::path& path) {
+  const std::optional<std::uint64_t> size = Files().FileSize(path);
+  if (!size) return std::string(kRulesFile) + " is missing";
+  if (*size < PackedSize<LeagueRulesRecord>() || *size > static_cast<std::uint64_t>(kRulesRecordLength)) {
+    return std::string(kRulesFile) + " is cut or damaged: " + Counted(*size, "bytes") + " is no rules record";
+  }
+  return {};
+}
+
+// The team whose roster may hold the player, as the team load reads it.
+int PlayersTeam(const PlayerRecord& p) { return p.TeamMigrated != 251 ? p.OldTeamNumber : p.Team; }
+
+std::string RosterProblem(const fs::path& folder) {
+  std::vector<TeamRecord> teams;
+  RecordFile(ResolveFileName(folder, kTeamFile), kTeamRecordLength).ReadAll(kTeamRecordsRead, teams);
+  const RecordFile players(ResolveFileName(folder, kPlayerFile), kPlayerRecordLength);
+  const long count = players.CountRecordsWhole();
+  for (int t : kTeamNumbers) {
+    if (t > kTeamRecordsRead) continue;
+    const TeamRecord& team = teams[static_cast<std::size_t>(t - 1)];
+    if (team.InLeague != 1) continue;
+    for (int slot = 1; slot <= 100; ++slot) {
+      const int number = team.Roster[slot];
+      if (number == 0) continue;
+      const std::string where = "team " + std::to_string(t) + ", roster slot " + std::to_string(slot);
+      if (number < 0 || number > count) {
+        return std::string(kPlayerFile) + " lacks player " + std::to_string(number) + " of " + where + " (it holds " +
+               Counted(static_cast<std::uint64_t>(count), "players") + ")";
+      }
+      const int owner = PlayersTeam(players.Read<PlayerRecord>(number));
+      if (owner != t && owner != t + 100) {
+        return std::string(kPlayerFile) + " record " + std::to_string(number) + " is not the player of " + where;
+      }
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string LeagueRecordFilesProblem(const fs::path& folder) {
+  const fs::path teams = ResolveFileName(folder, kTeamFile);
+  const fs::path players = ResolveFileName(folder, kPlayerFile);
+  if (!Files().FileSize(teams) && !Files().FileSize(players)) return {};
+  std::string problem = RulesProblem(ResolveFileName(folder, kRulesFile));
+  if (problem.empty()) problem = LengthProblem(teams, kTeamFile, kTeamRecordLength, true);
+  if (problem.empty()) problem = LengthProblem(players, kPlayerFile, kPlayerRecordLength, true);
+  if (problem.empty()) problem = RosterProblem(folder);
+  return problem;
+}
+
+std::string ScheduleFileProblem(const fs::path& folder, std::string_view name) {
+  const fs::path path = ResolveFileName(folder, name);
+  std::string problem = LengthProblem(path, name, kScheduleRecordLength, false);
+  if (!problem.empty() || !Files().FileSize(path)) return problem;
+  const RecordFile schedule(path, kScheduleRecordLength);
+  std::vector<ScheduleRecord> games;
+  schedule.ReadAll(schedule.CountRecordsWhole(), games);
+  const RecordFile teams(ResolveFileName(folder, kTeamFile), kTeamRecordLength);
+  const int held = teams.CountRecordsWhole();
+  for (std::size_t n = 0; n < games.size(); ++n) {
+    for (const int team : {games[n].VisitorTeam, games[n].HomeTeam}) {
+      if (team > held) {
+        return std::string(kTeamFile) + " is cut short: it lacks team " + std::to_string(team) + " of game " +
+               std::to_string(n + 1) + " of " + std::string(name);
+      }
+    }
+  }
+  return {};
+}
+
+}  // namespace zephra::store

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/state.h"
+#include "loading/team_load.h"
+#include "narration/startup_tables.h"
+#include "season/autoplay_run.h"
+#include "season/game_marking.h"
+#include "season/unattended_game.h"
+#include "manager/lineups/starting_lineups.h"
+#include "shell/team_choice.h"
+#include "store/cursors.h"
+#include "store/file_error.h"
+#include "store/file_error_report.h"
+#include "store/file_layer.h"
+#include "store/file_names.h"
+#include "store/league/league_file_check.h"
+#include "store/league/league_tables.h"
+#include "store/read_only_folder.h"
+#include "store/random.h"
+#include "store/sides.h"
+#include "support/deadline.h"
+#include "support/unwritable_file.h"
+#include "support/demo_league.h"
+#include "tiny_season_test.h"
+
+namespace zephra::season {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr std::chrono::seconds kLongestStep{120};
+
+enum class Damage { Cut, RandomStart, Replaced, Missing, Unwritable };
+
+struct Case {
+  const char* file;
+  Damage damage;
+  std::size_t bytes;  // the length cut to, or of the random bytes
+};
+
+// The damage found by hand, one file at a time.
+const Case kCases[] = {
+    {"BBPLAYER", Damage::Cut, 1000},
+    {"BBPLAYER", Damage::RandomStart, 4096},
+    {"BBPLAYER", Damage::Missing, 0},
+    {"BBRULES", Damage::Replaced, 10},
+    {"Teamdata", Damage::Cut, 30000},
+    {"Teamdata", Damage::Missing, 0},
+    {"SKED.SKD", Damage::Cut, 100},
+    {"BBManager", Damage::Unwritable, 0},
+    {"Teamdata", Damage::Unwritable, 0},
+    {"BBPLAYER", Damage::Unwritable, 0},
+};
+
+std::string Describe(const Case& c) {
+  static const char* const kNames[] = {"cut", "random start", "replaced", "missing", "unwritable"};
+  return std::string(c.file) + " " + kNames[static_cast<int>(c.damage)];
+}
+
+Bytes RandomBytes(std::size_t count) {
+  Bytes bytes(count);
+  for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(store::RandomInt(256));
+  return bytes;
+}
+
+void Write(const fs::path& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes ReadDisk(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+std::map<std::string, Bytes> FolderBytes(const fs::path& folder) {
+  std::map<std::string, Bytes> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    if (entry.is_regular_file()) files[entry.path().filename().string()] = ReadDisk(entry.path());
+  }
+  return files;
+}
+
+class DamagedLeagueTest : public test::TinySeasonTest {
+ protected:
+  // The league is opened by each test, after its damage.
+  void SetUp() override {
+    TinyLeagueTest::SetUp();
+    narration::LoadNameTables();
+  }
+
+  void DoDamage(const Case& c) {
+    const fs::path path = leagueFolder_ / c.file;
+    ASSERT_TRUE(fs::exists(path)) << c.file;
+    Bytes bytes = ReadDisk(path);
+    switch (c.damage) {
+      case Damage::Cut:
+        ASSERT_LT(c.bytes, bytes.size());
+        bytes.resize(c.bytes);
+        Write(path, bytes);
+        break;
+      case Damage::RandomStart: {
+        const Bytes noise = RandomBytes(c.bytes);
+        std::copy(noise.begin(), noise.end(), bytes.begin());
+        Write(path, bytes);
+        break;
+      }
+      case Damage::Replaced:
+        Write(path, RandomBytes(c.bytes));
+        break;
+      case Damage::Missing:
+        fs::remove(path);
+        break;
+      case Damage::Unwritable:
+        break;
+    }
+  }
+
+  bool Told(const std::string& text) const {
+    for (const auto& shown : dialogs_.shown) {
+      if (shown.text.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  std::string AllTold() const {
+    std::string all;
+    for (const auto& shown : dialogs_.shown) all += "[" + shown.title + "] " + shown.text + "\n";
+    return all;
+  }
+
+  // The roster window's "Ok" of the first league team: loaded and saved.
+  static void SaveFirstRoster(int team) {
+    store::Cursor().CurrentSide = 1;
+    store::Cursor().CurrentTeam = team;
+    store::Sides().SideTeam[1] = team;
+    loading::LoadTeam();
+    loading::SaveTeam();
+  }
+
+  // "Play Day" on the schedule's first date, every game unattended.
+  void PlayFirstDay() {
+    const int first = FirstDate();
+    MarkPlayDay(PlayDayChoice::Day, first / 100, first % 100);
+    StartRun();
+  }
+
+  // An exhibition between the first two league teams through the team
+  // choice, played between computer managers when it is not refused.
+  static void PlayExhibition() {
+    shell::ActivateTeamChoice(false);
+    if (shell::TeamChoice().SideTeamChoices[1].size() < 2) return;
+    if (!shell::PickTeam(1, 0) || !shell::PickTeam(2, 1)) return;
+    if (!shell::PlayChosenGame(true, -1)) return;
+    game::GameState& g = game::Game();
+    g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Computer;
+    g.PlayWithoutScreen = true;
+    manager::SetGameLineups();
+    MarkStartersPositions();
+    PlayToTheEnd();
+  }
+};
+
+// Each step runs as a user would meet it, with a file error caught where
+// the window or the run would catch it.
+template <class Step>
+void AtTheBoundary(Step step) {
+  const test::Deadline deadline(kLongestStep);
+  try {
+    step();
+  } catch (const store::FileError& failure) {
+    store::ShowFileError(failure, "File Error");
+  }
+}
+
+TEST_F(DamagedLeagueTest, ADamagedFileIsNamedAndNoOtherFileChanges) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(Describe(c));
+    test::ResetProgramState();
+    store::Folders().DataRoot = DataRoot();
+    narration::LoadNameTables();
+    store::SeedRandom(7);
+    dialogs_.shown.clear();
+    fs::remove_all(leagueFolder_);
+    test::BuildDemoLeagueTree(folder_.Path() / "program", leagueFolder_, shape_);
+    DoDamage(c);
+    const std::map<std::string, Bytes> before = FolderBytes(leagueFolder_);
+    std::unique_ptr<test::UnwritableFile> unwritable;
+    if (c.damage == Damage::Unwritable) unwritable = std::make_unique<test::UnwritableFile>(c.file);
+
+    AtTheBoundary([this] { OpenTinyLeague(); });
+    const std::vector<int> teams = LeagueTeams();
+    if (c.damage != Damage::Unwritable) {
+      EXPECT_TRUE(Told(std::string(c.file))) << AllTold();
+      EXPECT_EQ(dialogs_.shown.size(), 1u) << "the damage is told once\n" << AllTold();
+    }
+    if (!teams.empty()) AtTheBoundary([&] { SaveFirstRoster(teams.front()); });
+    AtTheBoundary([this] { PlayFirstDay(); });
+    EXPECT_FALSE(game::Game().GameInProgress);
+    if (Told("not played") || Told("stopped before its end") || Told("Could not")) {
+      EXPECT_FALSE(Told("All requested games have been played.")) << AllTold();
+    }
+    AtTheBoundary([] { PlayExhibition(); });
+    EXPECT_TRUE(Told(std::string(c.file))) << AllTold();
+    unwritable.reset();
+    store::EndReadOnlyFolder();
+
+    // A damaged league is read-only: not one of its files changes. Where a
+    // file cannot be written, that file stays as it was.
+    const std::map<std::string, Bytes> after = FolderBytes(leagueFolder_);
+    for (const auto& [name, bytes] : before) {
+      if (c.damage == Damage::Unwritable && name != c.file) continue;
+      const auto found = after.find(name);
+      ASSERT_NE(found, after.end()) << name << " is gone";
+      EXPECT_TRUE(found->second == bytes) << name << " changed";
+    }
+    if (c.damage != Damage::Unwritable) {
+      EXPECT_EQ(after.size(), before.size()) << "no file is made";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zephra::season
+
+namespace zephra::season {
+namespace {
+
+// A league the program wrote itself passes the check at its open: freshly
+// built, and again after every game of its season was played.
+TEST_F(DamagedLeagueTest, ALeagueThisProgramWroteOpensWithNoMessage) {
+  OpenTinyLeague();
+  EXPECT_TRUE(dialogs_.shown.empty()) << AllTold();
+  MarkPlayDay(PlayDayChoice::AllGames, 4, 1);
+  {
+    const test::Deadline deadline(std::chrono::seconds{300});
+    StartRun();
+  }
+  ASSERT_TRUE(Told("All requested games have been played.")) << AllTold();
+  EXPECT_EQ(store::LeagueRecordFilesProblem(leagueFolder_), "");
+  EXPECT_EQ(store::ScheduleFileProblem(leagueFolder_, store::League().ScheduleFileName), "");
+  dialogs_.shown.clear();
+  test::ResetProgramState();
+  store::Folders().DataRoot = DataRoot();
+  OpenTinyLeague();
+  EXPECT_TRUE(dialogs_.shown.empty()) << AllTold();
+  EXPECT_FALSE(store::KeptReadOnly(leagueFolder_));
+}
+
+TEST_F(DamagedLeagueTest, TheShippedDemoLeagueOpensWithNoMessage) {
+  test::OpenShippedDemoLeague(drive_);
+  EXPECT_TRUE(dialogs_.shown.empty()) << AllTold();
+  EXPECT_FALSE(store::KeptReadOnly(store::Folders().LeagueFolder));
+  EXPECT_EQ(store::LeagueRecordFilesProblem(store::Folders().LeagueFolder), "");
+}
+
+}  // namespace
+}  // namespace zephra::season
