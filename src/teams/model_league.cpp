@@ -19,7 +19,7 @@
 #include "store/records/record_codec.h"
 #include "store/records/record_file.h"
 #include "store/records/player_record2.h"
-#include "store/records/team_lineup_record.h"
+#include "store/records/daily_lineup_entries.h"
 #include "store/records/team_record.h"
 #include "store/setup/data_folders.h"
 #include "store/sides.h"

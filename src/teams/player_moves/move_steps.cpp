@@ -5,7 +5,7 @@
 #include "store/cursors.h"
 #include "store/league/league_teams.h"
 #include "store/records/record_file.h"
-#include "store/records/team_lineup_record.h"
+#include "store/records/daily_lineup_entries.h"
 #include "store/setup/folders_state.h"
 #include "store/sides.h"
 #include "teams/lineup_card/card_facts.h"
