@@ -19,7 +19,7 @@ namespace zephra::ratings {
 
 namespace {
 
-constexpr int kBoxRows = 8;
+constexpr int kBoxRows = 7;
 
 }  // namespace
 
@@ -29,13 +29,19 @@ BBDEFAULTRATINGSFORM::BBDEFAULTRATINGSFORM() {
   auto* layout = new QVBoxLayout(this);
   auto* frame = new QGroupBox("Select Ratings To Generate", this);
   auto* grid = new QGridLayout(frame);
+  // The visible boxes fill the columns in order; the hidden ones take no cell.
+  int placed = 0;
   for (std::size_t i = 0; i < kDefaultRatingSteps.size(); ++i) {
     const DefaultRatingStep& step = kDefaultRatingSteps[i];
     auto* box = new QCheckBox(platform::ToQString(step.Caption), frame);
     box->setObjectName(platform::ToQString(step.CheckName));
-    if (!step.Visible) box->hide();
-    grid->addWidget(box, static_cast<int>(i) % kBoxRows, static_cast<int>(i) / kBoxRows);
     boxes_[i] = box;
+    if (!step.Visible) {
+      box->hide();
+      continue;
+    }
+    grid->addWidget(box, placed % kBoxRows, placed / kBoxRows);
+    ++placed;
   }
   layout->addWidget(frame);
   auto* buttons = new QHBoxLayout;

@@ -38,6 +38,7 @@ BBblankLeague::BBblankLeague() {
   buttons->addWidget(create);
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
+  layout->addStretch();
   connect(create, &QPushButton::clicked, this, [this] { Command2_Click(); });
   connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
   if (QApplication::activeWindow() != nullptr) setWindowIcon(QApplication::activeWindow()->windowIcon());

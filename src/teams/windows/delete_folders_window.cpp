@@ -20,6 +20,7 @@ BBDeleteLeagueFolders::BBDeleteLeagueFolders() {
   setWindowTitle("Delete League Folders");
   auto* layout = new QVBoxLayout(this);
   folders_ = NewSeasonFolderTree("Dir1", this);
+  folders_->setMinimumWidth(420);
   layout->addWidget(folders_);
   auto* buttons = new QHBoxLayout;
   auto* remove = new QPushButton("Delete Highlighted Folder", this);

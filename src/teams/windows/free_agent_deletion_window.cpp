@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,28 +49,31 @@ BbDeleteBulkFreeAgents::BbDeleteBulkFreeAgents() {
   byYear->setObjectName("DeleteYearCommand");
   firstYear_ = NumberBox("FirstYearText", frame);
   lastYear_ = NumberBox("LastYearText", frame);
-  grid->addWidget(byYear, 0, 0);
-  grid->addWidget(firstYear_, 0, 1);
-  grid->addWidget(new QLabel("to", frame), 0, 2);
-  grid->addWidget(lastYear_, 0, 3);
   auto* byTime = new QPushButton(" Delete Players With Fewer Than:", frame);
   byTime->setObjectName("DeletePACommand");
   pa_ = NumberBox("PAtext", frame);
   ip_ = NumberBox("IPtext", frame);
   gp_ = NumberBox("GPtext", frame);
+  // Each command's boxes stand in a row beside it, their labels after them.
+  const auto row = [frame](std::initializer_list<std::pair<QLineEdit*, const char*>> boxes) {
+    auto* line = new QHBoxLayout;
+    for (const auto& [box, caption] : boxes) {
+      line->addWidget(box);
+      if (*caption != '\0') line->addWidget(new QLabel(caption, frame));
+    }
+    line->addStretch();
+    return line;
+  };
+  grid->addWidget(byYear, 0, 0);
+  grid->addLayout(row({{firstYear_, "to"}, {lastYear_, ""}}), 0, 1);
   grid->addWidget(byTime, 1, 0);
-  int column = 1;
-  for (auto [box, caption] : {std::pair{pa_, "PA"}, std::pair{ip_, "IP"}, std::pair{gp_, "GP"}}) {
-    auto* pair = new QHBoxLayout;
-    pair->addWidget(box);
-    pair->addWidget(new QLabel(caption, frame));
-    grid->addLayout(pair, 1, column++);
-  }
-  grid->addWidget(new QLabel("Players must be below PA, IP, and GP minimums.", frame), 2, 0, 1, 4);
+  grid->addLayout(row({{pa_, "PA"}, {ip_, "IP"}, {gp_, "GP"}}), 1, 1);
+  grid->addWidget(new QLabel("Players must be below PA, IP, and GP minimums.", frame), 2, 0, 1, 2);
   layout->addWidget(frame);
   auto* exit = new QPushButton("Exit", this);
   exit->setObjectName("CancelCommand");
   layout->addWidget(exit, 0, Qt::AlignRight);
+  layout->addStretch();
   connect(byYear, &QPushButton::clicked, this, [this] { DeleteYearCommand_Click(); });
   connect(byTime, &QPushButton::clicked, this, [this] { DeletePACommand_Click(); });
   connect(exit, &QPushButton::clicked, this, [this] { CancelCommand_Click(); });
