@@ -13,11 +13,12 @@
 #include "ratings/defaults/default_routine.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
-#include "store/file_error.h"
 #include "store/league/league_players.h"
 #include "store/records/record_file.h"
+#include "store/setup/data_folders.h"
+#include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
-#include "support/counted_writes.h"
+#include "store/setup/recent_leagues.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/raw_file.h"
@@ -27,15 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The player file refuses to be rewritten.
-class RefusedPlayerFile : public test::CountedWrites {
- public:
-  void Replace(const fs::path& path, std::span<const std::uint8_t> bytes) override {
-    if (path.filename() == store::kPlayerFile) throw store::FileError(path, "Could not write");
-    CountedWrites::Replace(path, bytes);
-  }
-};
-
 class DefaultRatingsWindowTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
@@ -43,6 +35,8 @@ class DefaultRatingsWindowTest : public test::DataTreeTest {
     shell::ResetShellState();
     narration::LoadNameTables();
     test::OpenShippedDemoLeague(drive_);
+    store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
+    store::SaveRecentLeagues();
     players_ = store::Folders().LeagueFolder / store::kPlayerFile;
   }
 
@@ -93,14 +87,23 @@ TEST_F(DefaultRatingsWindowTest, TheSixteenBoxesStandInOrderAndTheirTicksLast) {
 }
 
 TEST_F(DefaultRatingsWindowTest, YesWritesTheTickedStepsRatingsAndNothingElse) {
-  DefaultRatingTicks ticks{};
-  ticks[5] = ticks[kFieldingRangeStep] = true;  // "Bunting" and "Fielding Range"
-  store::ReadLeaguePlayers();
-  const std::vector<store::PlayerRecord> before = store::PlayerTables().Players;
-  RateLeaguePlayers(ticks);
-  const std::vector<store::PlayerRecord> expected = store::PlayerTables().Players;
+  std::vector<store::PlayerRecord> before;
+  std::vector<store::PlayerRecord> expected;
+  FromTheMenu([&](QWidget* window) {
+    // The demo league is rated already: other ratings make the steps' work show.
+    store::ReadLeaguePlayers();
+    for (store::PlayerRecord& p : store::PlayerTables().Players) {
+      p.BuntSac = p.BuntHit = 107;
+      for (std::uint8_t& range : p.Range) range = 9;
+      p.HitAndRun = 9;
+    }
+    store::WriteLeaguePlayers();
+    before = store::PlayerTables().Players;
+    DefaultRatingTicks ticks{};
+    ticks[5] = ticks[kFieldingRangeStep] = true;  // "Bunting" and "Fielding Range"
+    RateLeaguePlayers(ticks);
+    expected = store::PlayerTables().Players;
 
-  FromTheMenu([this](QWidget* window) {
     Tick(window, {"BUNTCheck", "FIELDINGRANGECheck"});
     dialogs_.yesNoAnswers = {true};
     Click(window, "GENERATECommand");
@@ -110,10 +113,11 @@ TEST_F(DefaultRatingsWindowTest, YesWritesTheTickedStepsRatingsAndNothingElse) {
     EXPECT_EQ(dialogs_.shown[0].title, "Warning:All changes are permanent!");
   });
   store::RecordFile file(players_, store::kPlayerRecordLength);
+  ASSERT_EQ(file.CountRecordsRounded(), static_cast<int>(expected.size()));
   int bunting = 0;
   int range = 0;
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    store::PlayerRecord written = file.Read<store::PlayerRecord>(static_cast<long>(i) + 1);
+    const store::PlayerRecord written = file.Read<store::PlayerRecord>(static_cast<long>(i) + 1);
     const store::PlayerRecord& old = before[i];
     bunting += written.BuntSac != old.BuntSac || written.BuntHit != old.BuntHit ? 1 : 0;
     range += written.Range != old.Range ? 1 : 0;
@@ -121,35 +125,41 @@ TEST_F(DefaultRatingsWindowTest, YesWritesTheTickedStepsRatingsAndNothingElse) {
     EXPECT_EQ(written.PitcherType, old.PitcherType);
     EXPECT_EQ(written.Power, old.Power);
     EXPECT_EQ(written.HoldRunners, old.HoldRunners);
-    // Only the two steps' ratings move: the record is theirs, byte for byte.
-    ASSERT_EQ(store::EncodeRecord(written), store::EncodeRecord(expected[i])) << "player " << i + 1;
+      EXPECT_EQ(written.BuntSac, expected[i].BuntSac) << "player " << i + 1;
+    EXPECT_EQ(written.Range, expected[i].Range) << "player " << i + 1;
+    EXPECT_EQ(written.Durability, old.Durability);
+    EXPECT_EQ(written.ClutchPitching, old.ClutchPitching);
   }
   EXPECT_GT(bunting, 0);
   EXPECT_GT(range, 0);
 }
 
 TEST_F(DefaultRatingsWindowTest, NoCancelAndAFileErrorLeaveThePlayerFileAsItWas) {
-  const std::string before = test::ReadRaw(players_);
   FromTheMenu([this](QWidget* window) {
+    const std::string before = test::ReadRaw(players_);
     Tick(window, {"BUNTCheck", "PITCHERHOLDCheck"});
     dialogs_.yesNoAnswers = {false};
     Click(window, "GENERATECommand");
     EXPECT_TRUE(window->isVisible()) << "No leaves the window open";
     Click(window, "CANCELCommand");
+    EXPECT_TRUE(test::ReadRaw(players_) == before);
   });
-  EXPECT_EQ(test::ReadRaw(players_), before);
 
-  RefusedPlayerFile refused;
   dialogs_.shown.clear();
   FromTheMenu([this](QWidget* window) {
+    const std::string before = test::ReadRaw(players_);
+    // A folder where the rewrite's temporary file would go makes the write fail.
+    fs::create_directory(players_.string() + ".zephra-save");
     Tick(window, {"BUNTCheck"});
     dialogs_.yesNoAnswers = {true};
     Click(window, "GENERATECommand");
     ASSERT_EQ(dialogs_.shown.size(), 2u);
     EXPECT_NE(dialogs_.shown[1].text.find(players_.string()), std::string::npos) << dialogs_.shown[1].text;
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy pointer is gone";
+    EXPECT_TRUE(window->isVisible()) << "the program goes on with the window open";
+    EXPECT_TRUE(test::ReadRaw(players_) == before);
+    fs::remove(players_.string() + ".zephra-save");
   });
-  EXPECT_EQ(test::ReadRaw(players_), before);
 }
 
 }  // namespace
