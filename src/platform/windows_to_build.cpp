@@ -11,26 +11,20 @@ constexpr std::array kWindowsToBuild{
     WindowToBuild{"BbSoundCustom", 11},
     // 16 report viewer: the game recaps.
     // 17 ratings: the default-rating generator.
-    WindowToBuild{"BBDEFAULTRATINGSFORM", 17},
     // 18 league operations.
     WindowToBuild{"BbGeneralManagerDashboard", 18},
     WindowToBuild{"BBDRAFT", 18},
     WindowToBuild{"BBDRAFTORDER", 18},
     WindowToBuild{"BBDRAFTGENERALMANAGERS", 18},
     WindowToBuild{"BBDraftEligibility", 18},
-    WindowToBuild{"BbDeleteBulkFreeAgents", 18},
     WindowToBuild{"BBLEAGUERESETTOOLS", 18},
     WindowToBuild{"BBLegacyLeague", 18},
-    WindowToBuild{"BBMODEL", 18},
     WindowToBuild{"BBCreateAllStarTeams", 18},
     WindowToBuild{"BBTransactions", 18},
     WindowToBuild{"BBTRADEPLAYER", 18},
     WindowToBuild{"BBImportPlayer", 18},
     WindowToBuild{"BBMoveMultiplePlayers", 18},
-    WindowToBuild{"BBblankLeague", 18},
-    WindowToBuild{"BBCreateNewBlankTeams", 18},
     WindowToBuild{"BBCreateNewDraftLeague", 18},
-    WindowToBuild{"BBDeleteLeagueFolders", 18},
     // 19 player card.
     WindowToBuild{"BBPLAYERSEARCH", 19},
     // 20 manager dialogs and profiles.

@@ -5,6 +5,7 @@
 #include "game/state.h"
 #include "gamescreen/windows/openers.h"
 #include "platform/dialogs.h"
+#include "ratings/windows/openers.h"
 #include "reports/windows/openers.h"
 #include "season/windows/openers.h"
 #include "shell/button_bar_ops.h"
@@ -72,7 +73,7 @@ void ScheduleClick() {
 
 void PlayerRatingsDefaultsClick() {
   game::Game().GameInProgress = false;
-  OpenBBDEFAULTRATINGSFORM();
+  ratings::OpenBBDEFAULTRATINGSFORM();
 }
 
 void ManagerDefaultsClick() {
@@ -104,7 +105,7 @@ void DraftPlayersClick() {
 void CreateNewBlankTeamsClick() {
   if (!LeagueIsBlank()) return;
   store::Screen().RefreshBlocked = true;
-  OpenBBCreateNewBlankTeams();
+  teams::OpenBBCreateNewBlankTeams();
 }
 
 void CreatePlayoffDatabaseClick() {

@@ -17,9 +17,7 @@ void OpenBBMODIFYTEAMINFO() { platform::TellNotBuilt("BBMODIFYTEAMINFO"); }
 void OpenBBMANAGERform() { platform::TellNotBuilt("BBMANAGERform"); }
 void OpenBBERAFORM() { platform::TellNotBuilt("BBERAFORM"); }
 void OpenBBEditRecords() { platform::TellNotBuilt("BBEditRecords"); }
-void OpenBBDEFAULTRATINGSFORM() { platform::TellNotBuilt("BBDEFAULTRATINGSFORM"); }
 void OpenBBDEFAULTMANAGERS() { platform::TellNotBuilt("BBDEFAULTMANAGERS"); }
-void OpenBBMODEL() { platform::TellNotBuilt("BBMODEL"); }
 void OpenBBCreateAllStarTeams() { platform::TellNotBuilt("BBCreateAllStarTeams"); }
 void OpenBBTransactions() { platform::TellNotBuilt("BBTransactions"); }
 void OpenBBLEAGUEADDRESSBOOK() { platform::TellNotBuilt("BBLEAGUEADDRESSBOOK"); }
@@ -37,16 +35,12 @@ void OpenBBQuickLeagueReport() { platform::TellNotBuilt("BBQuickLeagueReport"); 
 void OpenBBDRAFTORDER() { platform::TellNotBuilt("BBDRAFTORDER"); }
 void OpenBBDRAFTGENERALMANAGERS() { platform::TellNotBuilt("BBDRAFTGENERALMANAGERS"); }
 void OpenBBDraftEligibility() { platform::TellNotBuilt("BBDraftEligibility"); }
-void OpenBbDeleteBulkFreeAgents() { platform::TellNotBuilt("BbDeleteBulkFreeAgents"); }
 void OpenBBPARKALLIGN() { platform::TellNotBuilt("BBPARKALLIGN"); }
 void OpenBbSoundCustom() { platform::TellNotBuilt("BbSoundCustom"); }
-void OpenBBblankLeague() { platform::TellNotBuilt("BBblankLeague"); }
-void OpenBBCreateNewBlankTeams() { platform::TellNotBuilt("BBCreateNewBlankTeams"); }
 void OpenBBCreateNewDraftLeague() { platform::TellNotBuilt("BBCreateNewDraftLeague"); }
 void OpenBBCOPYDATABASE() { platform::TellNotBuilt("BBCOPYDATABASE"); }
 void OpenBBSYNCHRONIZE() { platform::TellNotBuilt("BBSYNCHRONIZE"); }
 void OpenBBCleanPhotos() { platform::TellNotBuilt("BBCleanPhotos"); }
-void OpenBBDeleteLeagueFolders() { platform::TellNotBuilt("BBDeleteLeagueFolders"); }
 void OpenBBTranslationEditor() { platform::TellNotBuilt("BBTranslationEditor"); }
 void OpenBBProjectionUpdate() { platform::TellNotBuilt("BBProjectionUpdate"); }
 void OpenBBModToolCreateZips() { platform::TellNotBuilt("BBModToolCreateZips"); }

@@ -5,7 +5,7 @@
 #include "store/cursors.h"
 #include "store/league/league_teams.h"
 #include "store/records/record_file.h"
-#include "store/records/team_lineup_record.h"
+#include "store/records/daily_lineup_entries.h"
 #include "store/setup/folders_state.h"
 #include "store/sides.h"
 #include "teams/lineup_card/card_facts.h"
@@ -15,21 +15,9 @@ namespace zephra::teams {
 
 namespace {
 
-// Visits every daily-lineup entry of the team: its slot byte and mark byte.
 template <class Visit>
 void ForEachDailyEntry(int team, Visit visit) {
-  store::ManagerRecord& manager = store::Managers(team);
-  store::TeamLineupRecord& lineups = store::TeamLineups(team);
-  for (int month = 1; month <= 12; ++month) {
-    for (int day = 1; day <= 31; ++day) {
-      for (int entry = 1; entry <= 10; ++entry) {
-        for (int game = 1; game <= 2; ++game) {
-          visit(store::DailyLineupSlot(manager, lineups, month, day, entry, game),
-                store::DailyLineupMark(manager, lineups, month, day, entry, game));
-        }
-      }
-    }
-  }
+  store::ForEachDailyEntry(store::Managers(team), store::TeamLineups(team), visit);
 }
 
 }  // namespace

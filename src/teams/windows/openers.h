@@ -14,5 +14,11 @@ void OpenBBPLAYERSEARCH();
 void OpenBBImportParkLayouts();
 void OpenBBImportTeamColorsNicknamesLogos();
 void OpenBbImportPlayerPhotoAssignments();
+// League creation and deletion, the model league and the bulk free-agent deletion.
+void OpenBBblankLeague();
+void OpenBBCreateNewBlankTeams();
+void OpenBBDeleteLeagueFolders();
+void OpenBBMODEL();
+void OpenBbDeleteBulkFreeAgents();
 
 }  // namespace zephra::teams

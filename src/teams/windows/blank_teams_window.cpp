@@ -1,0 +1,84 @@
+#include "teams/windows/blank_teams_window.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "platform/dialogs.h"
+#include "platform/qt/qt_modal.h"
+#include "store/file_error.h"
+#include "teams/blank_teams.h"
+#include "teams/windows/openers.h"
+
+namespace zephra::teams {
+
+namespace {
+
+constexpr int kFirstYear = 1880;
+constexpr int kLastYear = 2050;
+
+QListWidget* List(const char* name, const QStringList& items, int selected, QWidget* parent) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(name);
+  list->addItems(items);
+  list->setCurrentRow(selected);
+  return list;
+}
+
+}  // namespace
+
+BBCreateNewBlankTeams::BBCreateNewBlankTeams() {
+  setObjectName("BBCreateNewBlankTeams");
+  setWindowTitle("Create New Blank Teams");
+  auto* layout = new QGridLayout(this);
+  QStringList divisions;
+  for (int d = 1; d <= 6; ++d) divisions << QString("%1 Division/League").arg(d);
+  QStringList teams{"1 Team/Division"};
+  for (int k = 2; k <= 10; ++k) teams << QString("%1 Teams/Division").arg(k);
+  QStringList years;
+  for (int y = kFirstYear; y <= kLastYear; ++y) years << QString::number(y);
+  const BlankTeamLayout defaults;
+  leagues_ = List("LeaguesList", {"1 League", "2 Leagues"}, defaults.Leagues - 1, this);
+  divisions_ = List("DivisionsList", divisions, defaults.Divisions - 1, this);
+  teams_ = List("TeamsList", teams, defaults.TeamsPerDivision - 1, this);
+  years_ = List("YearList", years, defaults.Year - kFirstYear, this);
+  const std::pair<const char*, const char*> labels[] = {
+      {"Label1", "Leagues"}, {"Label2", "Divisions/League"}, {"Label3", "Teams/Division"}, {"Label4", "Year"}};
+  QListWidget* lists[] = {leagues_, divisions_, teams_, years_};
+  for (int i = 0; i < 4; ++i) {
+    auto* label = new QLabel(labels[i].second, this);
+    label->setObjectName(labels[i].first);
+    layout->addWidget(label, 0, i);
+    layout->addWidget(lists[i], 1, i);
+  }
+  auto* create = new QPushButton("Create Teams", this);
+  create->setObjectName("CreateCommand");
+  auto* cancel = new QPushButton("Cancel", this);
+  cancel->setObjectName("CancelCommand");
+  layout->addWidget(create, 2, 2);
+  layout->addWidget(cancel, 2, 3);
+  connect(create, &QPushButton::clicked, this, [this] { CreateCommand_Click(); });
+  connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
+  if (QApplication::activeWindow() != nullptr) setWindowIcon(QApplication::activeWindow()->windowIcon());
+}
+
+void BBCreateNewBlankTeams::CreateCommand_Click() {
+  const BlankTeamLayout layout{leagues_->currentRow() + 1, divisions_->currentRow() + 1, teams_->currentRow() + 1,
+                               years_->currentRow() + kFirstYear};
+  try {
+    if (!CreateBlankTeams(layout)) return;
+  } catch (const store::FileError& error) {
+    platform::Tell(error.what(), "File error!");
+  }
+  hide();
+}
+
+void OpenBBCreateNewBlankTeams() {
+  static BBCreateNewBlankTeams* window = nullptr;
+  if (window == nullptr) window = new BBCreateNewBlankTeams();
+  platform::RunModal(window);
+}
+
+}  // namespace zephra::teams
