@@ -1,0 +1,128 @@
+#include <QApplication>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "engine/step/play_next_pitch.h"
+#include "game/state.h"
+#include "gamescreen/presentation/replay_store.h"
+#include "gamescreen/screen_commands.h"
+#include "gamescreen/screen_services.h"
+#include "gamescreen/windows/game_window_test.h"
+#include "platform/waits.h"
+#include "store/random.h"
+
+namespace zephra::gamescreen {
+namespace {
+
+// Counts the frame waits of 28 ms and keeps the ball's places at them.
+class FrameWaiter : public platform::Waiter {
+ public:
+  void Sleep(double seconds) override {
+    if (std::abs(seconds - 0.028) < 1e-9) {
+      ++Frames;
+      BallLefts.push_back(GameScreen().Get("Ball").Rect.Left);
+    }
+    SecondsAsked += seconds;
+  }
+  void WaitWhile(const std::function<bool()>& busy, double) override {
+    while (busy()) {
+    }
+  }
+  int Frames = 0;
+  double SecondsAsked = 0;
+  std::vector<double> BallLefts;
+};
+
+// Two people's demo game on video at the default speed, without effect
+// sounds, the pitches forced.
+class AnimationWindowTest : public GameWindowTest {
+ protected:
+  void SetUp() override {
+    SetUpTwoPeoplesDemoGame();
+    store::SetupRecord& prefs = store::Setup();
+    prefs.DisplayVideoChalkboard = 1;
+    prefs.ChalkBoardScale = 100;
+    prefs.SoundEffectsOn = 0;
+    prefs.Volume0 = 0;
+    prefs.ChalkboardSize = 0;
+    prefs.PlaySpeed = 0;
+  }
+  void TearDown() override {
+    platform::InstallWaiter(nullptr);
+    GameWindowTest::TearDown();
+  }
+  void Pitch(const char* result) {
+    game::GameState& g = game::Game();
+    g.ForcedResult.Visible = true;
+    g.ForcedResult.FakeText = std::string_view(result);
+    engine::PlayNextPitch();
+    g.ForcedResult = {};
+    QApplication::processEvents();
+  }
+  static QPushButton* VideoButton(BBPLAYGAME& window) { return window.findChild<QPushButton*>("VideoReplayCommand"); }
+};
+
+TEST_F(AnimationWindowTest, PitchMovesTheBallToTheCatcherAndVReplaysIt) {
+  BBPLAYGAME& window = Drawn();
+  ScreenServiceTable().SetPlayBox();
+  window.ApplyTable();
+  ASSERT_NE(VideoButton(window), nullptr);
+  EXPECT_FALSE(VideoButton(window)->isEnabled());
+  PlayVideoReplay();
+  ASSERT_FALSE(dialogs_.shown.empty());
+  EXPECT_EQ(dialogs_.shown.back().text, "Video Replay Not Available!");
+
+  FrameWaiter waiter;
+  platform::InstallWaiter(&waiter);
+  Pitch("K");
+  EXPECT_GE(waiter.Frames, 5);
+  const TwipsRect catcher = GameScreen().Get("DlabPicture(2)").Rect;
+  const TwipsRect ball = GameScreen().Get("Ball").Rect;
+  EXPECT_NEAR(ball.Top, catcher.Top, 100);
+  EXPECT_NEAR(ball.Left, catcher.Left + catcher.Width / 2, 200);
+  const int frames = Replay().ReplayFrameCount;
+  EXPECT_GE(frames, 6);  // the markers' layout and the pitch's steps
+
+  ScreenServiceTable().SetPlayBox();
+  window.ApplyTable();
+  ASSERT_TRUE(VideoButton(window)->isEnabled());
+  FrameWaiter replay;
+  platform::InstallWaiter(&replay);
+  VideoButton(window)->click();
+  QApplication::processEvents();
+  EXPECT_EQ(replay.Frames, frames - 1);
+  EXPECT_EQ(replay.BallLefts, std::vector<double>(waiter.BallLefts.begin(), waiter.BallLefts.begin() + frames - 1));
+  EXPECT_FALSE(Replay().ReplayPlaying);
+}
+
+// A shown pitch leaves the game, and the game's draws, as an unshown one.
+TEST_F(AnimationWindowTest, ShownPitchesLeaveTheGameAsUnshownOnes) {
+  const auto play = [this](bool shown) {
+    ResetScreenState();
+    GameScreen().Clear();
+    test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Human);
+    store::SetupRecord& prefs = store::Setup();
+    prefs.GameWindowEditionSeen = prefs.GameScreenEditionSeen = 2026;
+    prefs.DisplayVideoChalkboard = 1;
+    prefs.PlaySpeed = 0;
+    Screen().PregameSetupDone = true;
+    store::SeedRandom(11);
+    if (shown) Drawn();
+    for (const char* result : {"BALL", "K", "WP", "S"}) Pitch(result);
+    std::vector<int> facts = {game::Game().Counts.Balls, game::Game().Counts.Strikes, game::Game().Counts.Outs,
+                              game::Game().Play.PlayLineCount, store::RandomInt(30000)};
+    for (int line = 1; line <= game::Game().Play.PlayLineCount; ++line) {
+      facts.push_back(game::Game().Play.Cues.PlayMarkerCode[line]);
+    }
+    delete BBPLAYGAME::Instance();
+    return facts;
+  };
+  const std::vector<int> unshown = play(false);
+  EXPECT_EQ(play(true), unshown);
+}
+
+}  // namespace
+}  // namespace zephra::gamescreen
