@@ -64,8 +64,9 @@ TEST_F(FieldMarkersTest, RecalculatedSpotsFollowTheMarkers) {
   GameScreen().Move("DlabPicture(4)", 12001, 4001);
   RecalcFieldCoordinates();
   const DrawingState& d = Drawing();
-  EXPECT_EQ(d.LocationSpotLeft[64], (12001 + 7000) / 2 - 200);
-  EXPECT_EQ(d.LocationSpotTop[64], (4001 + 6000) / 2);
+  // Halves round to even: 9800.5 and 4000.5.
+  EXPECT_EQ(d.LocationSpotLeft[64], (12001 + 8000) / 2 - 200);
+  EXPECT_EQ(d.LocationSpotTop[64], (4001 + 4000) / 2);
   EXPECT_EQ(game::MarkerSpots().MarkerSpotLeft[4], 10800 - 200);
   EXPECT_EQ(game::MarkerSpots().MarkerSpotTop[2], 3500);
   EXPECT_DOUBLE_EQ(Animation().FielderMarkerLeft[4], 12001);

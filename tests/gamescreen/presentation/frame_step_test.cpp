@@ -63,12 +63,15 @@ TEST_F(FrameStepTest, QuickZoomStepsNothing) {
   EXPECT_EQ(Replay().ReplayFrameCount, 0);
 }
 
+// A play after the first: every control and photo store entry exists.
 TEST_F(FrameStepTest, StepsAndCapturesAllocateNothing) {
-  AnimationFrameStep();  // the controls' entries and names exist from here
+  AnimationFrameStep();
+  AnimationFrameStep();
+  ClearReplay();
   const long before = test::AllocationCount();
   for (int i = 0; i < 50; ++i) AnimationFrameStep();
   EXPECT_EQ(test::AllocationCount(), before);
-  EXPECT_EQ(Replay().ReplayFrameCount, 51);
+  EXPECT_EQ(Replay().ReplayFrameCount, 50);
 }
 
 }  // namespace

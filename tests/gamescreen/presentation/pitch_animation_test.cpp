@@ -29,6 +29,7 @@ class PitchAnimationTest : public test::AnimationTest {
 };
 
 TEST_F(PitchAnimationTest, StepCountBySpeedAndFactor) {
+  store::Setup().DiamondSize = 0;
   // A 95 mph pitch takes 85/95 x 0.8 of the distance's count.
   EXPECT_EQ(PitchStepCount(4000, 95, 1.0), static_cast<int>(std::floor(4000 * 0.015 * 85.0 / 95 * 0.8)));
   // Outside 51..119 the speed changes nothing.
@@ -83,9 +84,13 @@ TEST_F(PitchAnimationTest, RadarCaptionAndTip) {
   EXPECT_EQ(radar.Caption, " 95 ");
   EXPECT_EQ(radar.ToolTip, "  Pitch Speed: 95  ");
   EXPECT_TRUE(radar.Visible);
-  // Below the catcher's frame, kept 100 above the park's bottom.
-  EXPECT_DOUBLE_EQ(radar.Rect.Top, 11118 - 250 - 100);
+  // Two units below the catcher's frame, centred on it.
+  EXPECT_DOUBLE_EQ(radar.Rect.Top, 10000 + 250 + 400);
   EXPECT_DOUBLE_EQ(radar.Rect.Left, 10000 + 200 - 250);
+  // Kept 100 above the park's bottom.
+  Animation().DisplayValue = 600;
+  ShowPitchSpeedRadar();
+  EXPECT_DOUBLE_EQ(GameScreen().Get("PitchSpeedRadarOnField").Rect.Top, 11118 - 250 - 100);
 }
 
 TEST_F(PitchAnimationTest, PitchersPickoffThrowDrawsNothing) {

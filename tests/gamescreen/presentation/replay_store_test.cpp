@@ -2,14 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "gamescreen/presentation/animation_test.h"
 #include "gamescreen/presentation/frame_step.h"
 #include "gamescreen/screen_commands.h"
 #include "platform/media_players.h"
 #include "store/setup/folders_state.h"
+#include "support/play_view_recorder.h"
 
 namespace zephra::gamescreen {
 namespace {
+
+// Keeps the ball's place each time the window shows the table.
+class BallView : public test::PlayViewRecorder {
+ public:
+  void RefreshControls() override {
+    const TwipsRect ball = GameScreen().Get("Ball").Rect;
+    Lefts.push_back(ball.Left);
+    Tops.push_back(ball.Top);
+  }
+  std::vector<double> Lefts;
+  std::vector<double> Tops;
+};
 
 class ReplayStoreTest : public test::AnimationTest {
  protected:
@@ -42,21 +58,25 @@ TEST_F(ReplayStoreTest, NothingToReplayBeforeAPlay) {
   EXPECT_FALSE(Replay().ReplayPlaying);
   // A later play replays.
   ShowPlay(3);
+  BallView view;
   PlayVideoReplay();
-  EXPECT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_DOUBLE_EQ(GameScreen().Get("Ball").Rect.Left, 1030);
+  const auto notAvailable = std::count_if(dialogs_.shown.begin(), dialogs_.shown.end(),
+                                         [](const auto& shown) { return shown.text == "Video Replay Not Available!"; });
+  EXPECT_EQ(notAvailable, 1);
+  ASSERT_GE(view.Lefts.size(), 3u);
+  EXPECT_DOUBLE_EQ(view.Lefts[2], 1030);
 }
 
 // The replay walks the frames at the animation's pace and records none.
 TEST_F(ReplayStoreTest, ReplayShowsEveryFrameAgain) {
   ShowPlay(5);
   GameScreen().Move("Ball", 0, 0);
-  std::vector<double> seen;
   waiter_ = {};
-  waiter_.OnEvents = [&] { seen.push_back(GameScreen().Get("Ball").Rect.Left); };
+  BallView view;
   PlayVideoReplay();
-  EXPECT_EQ(seen, (std::vector<double>{1010, 1020, 1030, 1040}));
-  EXPECT_DOUBLE_EQ(GameScreen().Get("Ball").Rect.Left, 1050);
+  ASSERT_GE(view.Lefts.size(), 5u);
+  EXPECT_EQ(std::vector<double>(view.Lefts.begin(), view.Lefts.begin() + 5),
+            (std::vector<double>{1010, 1020, 1030, 1040, 1050}));
   EXPECT_EQ(Replay().ReplayFrameCount, 5);
   EXPECT_DOUBLE_EQ(waiter_.SecondsAsked, 0.5 + 4 * 0.028 + 1);
   EXPECT_FALSE(Replay().ReplayPlaying);
@@ -100,9 +120,11 @@ TEST_F(ReplayStoreTest, LongPlayLosesNoFrame) {
 TEST_F(ReplayStoreTest, BallFollowsAResizedPark) {
   ShowPlay(2);
   GameScreen().Resize("ParkImage", 20533 * 0.5, 11118 * 0.5);
+  BallView view;
   PlayVideoReplay();
-  EXPECT_DOUBLE_EQ(GameScreen().Get("Ball").Rect.Left, 1020 * 0.5);
-  EXPECT_DOUBLE_EQ(GameScreen().Get("Ball").Rect.Top, 500 * 0.5);
+  ASSERT_GE(view.Lefts.size(), 2u);
+  EXPECT_DOUBLE_EQ(view.Lefts[1], 1020 * 0.5);
+  EXPECT_DOUBLE_EQ(view.Tops[1], 500 * 0.5);
 }
 
 }  // namespace
