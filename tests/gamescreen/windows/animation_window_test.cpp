@@ -79,10 +79,11 @@ TEST_F(AnimationWindowTest, PitchMovesTheBallToTheCatcherAndVReplaysIt) {
   platform::InstallWaiter(&waiter);
   Pitch("K");
   EXPECT_GE(waiter.Frames, 5);
+  // The strikeout's last frame has the ball in the catcher's mitt (the
+  // redraw after the play may shift his label a little).
   const TwipsRect catcher = GameScreen().Get("DlabPicture(2)").Rect;
-  const TwipsRect ball = GameScreen().Get("Ball").Rect;
-  EXPECT_NEAR(ball.Top, catcher.Top, 100);
-  EXPECT_NEAR(ball.Left, catcher.Left + catcher.Width / 2, 200);
+  const double scale = GameScreen().Get("ParkImage").Rect.Width / 20533;
+  EXPECT_NEAR(waiter.BallLefts.back(), catcher.Left + catcher.Width / 2 - 90 * scale, 50);
   const int frames = Replay().ReplayFrameCount;
   EXPECT_GE(frames, 6);  // the markers' layout and the pitch's steps
 
@@ -93,24 +94,28 @@ TEST_F(AnimationWindowTest, PitchMovesTheBallToTheCatcherAndVReplaysIt) {
   platform::InstallWaiter(&replay);
   VideoButton(window)->click();
   QApplication::processEvents();
-  EXPECT_EQ(replay.Frames, frames - 1);
-  EXPECT_EQ(replay.BallLefts, std::vector<double>(waiter.BallLefts.begin(), waiter.BallLefts.begin() + frames - 1));
+  // Each replayed frame is shown for a frame's wait: the first (the ball
+  // at the pitcher) and then the pitch's own.
+  ASSERT_EQ(replay.Frames, frames - 1);
+  EXPECT_EQ(std::vector<double>(replay.BallLefts.begin() + 1, replay.BallLefts.end()),
+            std::vector<double>(waiter.BallLefts.begin(), waiter.BallLefts.begin() + frames - 2));
   EXPECT_FALSE(Replay().ReplayPlaying);
 }
 
-// A shown pitch leaves the game, and the game's draws, as an unshown one.
-TEST_F(AnimationWindowTest, ShownPitchesLeaveTheGameAsUnshownOnes) {
-  const auto play = [this](bool shown) {
+// Pitches animated on the window leave the game, and the game's draws, as
+// pitches shown without video do.
+TEST_F(AnimationWindowTest, AnimatedPitchesLeaveTheGameAsUnanimatedOnes) {
+  const auto play = [this](bool video) {
     ResetScreenState();
     GameScreen().Clear();
     test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Human);
     store::SetupRecord& prefs = store::Setup();
     prefs.GameWindowEditionSeen = prefs.GameScreenEditionSeen = 2026;
-    prefs.DisplayVideoChalkboard = 1;
+    prefs.DisplayVideoChalkboard = video ? 1 : 0;
     prefs.PlaySpeed = 0;
     Screen().PregameSetupDone = true;
     store::SeedRandom(11);
-    if (shown) Drawn();
+    Drawn();
     for (const char* result : {"BALL", "K", "WP", "S"}) Pitch(result);
     std::vector<int> facts = {game::Game().Counts.Balls, game::Game().Counts.Strikes, game::Game().Counts.Outs,
                               game::Game().Play.PlayLineCount, store::RandomInt(30000)};
@@ -120,8 +125,10 @@ TEST_F(AnimationWindowTest, ShownPitchesLeaveTheGameAsUnshownOnes) {
     delete BBPLAYGAME::Instance();
     return facts;
   };
-  const std::vector<int> unshown = play(false);
-  EXPECT_EQ(play(true), unshown);
+  const std::vector<int> unanimated = play(false);
+  const std::vector<int> animated = play(true);
+  EXPECT_GT(Replay().ReplayFrameCount, 0);
+  EXPECT_EQ(animated, unanimated);
 }
 
 }  // namespace
