@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
+#include <cstdio>
+#include <string_view>
 
 #include "game/helpers/marker_spots.h"
 #include "game/state.h"
@@ -231,10 +232,14 @@ void ShowPitchSpeedRadar() {
   double top = frame.Top + frame.Height + 2 * a.DisplayValue;
   if (top + label.Height > parkHeight - 100) top = parkHeight - label.Height - 100;
   t.Move(kRadar, frame.Left + frame.Width / 2 - label.Width / 2, top);
+  // Written into fixed buffers: a pitch allocates nothing.
   const int speed = game::Game().Step.PitchSpeed;
-  const std::string number = std::to_string(speed);
-  t.SetCaption(kRadar, " " + number + " ");
-  t.SetToolTip(kRadar, "  Pitch Speed:" + (speed < 0 ? number : " " + number) + "  ");
+  char caption[16];
+  char tip[40];
+  const int captionLength = std::snprintf(caption, sizeof caption, " %d ", speed);
+  const int tipLength = std::snprintf(tip, sizeof tip, speed < 0 ? "  Pitch Speed:%d  " : "  Pitch Speed: %d  ", speed);
+  t.SetCaption(kRadar, std::string_view(caption, static_cast<std::size_t>(captionLength)));
+  t.SetToolTip(kRadar, std::string_view(tip, static_cast<std::size_t>(tipLength)));
   t.SetVisible(kRadar, true);
 }
 
