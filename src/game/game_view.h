@@ -97,6 +97,14 @@ class GameView {
   virtual void AddPlayListItem(std::string_view /*text*/) {}
   // The window takes input again with the normal pointer.
   virtual void EndPlayDisplay() {}
+  // The play's animation begins: the markers laid out for it, the last
+  // play's replay frames dropped.
+  virtual void BeginPlayAnimation() {}
+  // The animation that line `line`'s marker code names; true once an
+  // animation of the play has run.
+  virtual bool AnimatePlayLine(int /*line*/) { return false; }
+  // The closing frames after the play's last line.
+  virtual void FinishPlayAnimation() {}
   // The ticker label under the scoreboard shows another game's score.
   virtual void ShowTickerCaption(std::string_view /*caption*/) {}
   // The captions of the infield and outfield alignment buttons after a play.

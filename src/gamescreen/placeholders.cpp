@@ -1,6 +1,5 @@
 #include "gamescreen/game_sounds.h"
 #include "gamescreen/preference_windows.h"
-#include "gamescreen/screen_commands.h"
 #include "gamescreen/sound_defaults.h"
 #include "gamescreen/team_sounds.h"
 #include "platform/dialogs.h"
@@ -37,7 +36,5 @@ void PlayWalkUpMusic() {}  // the batter's walk-up music
 
 void SetPlayerPhotoFolder() {}  // the photo folder of the league's season
 void ApplyTeamFont() {}  // the team's font on its labels
-
-void PlayVideoReplay() {}  // the video replay of the last play
 
 }  // namespace zephra::gamescreen

@@ -7,6 +7,7 @@
 #include "game/parts/player_names.h"
 #include "game/state.h"
 #include "gamescreen/drawing_routines.h"
+#include "gamescreen/field/drawing_state.h"
 #include "gamescreen/game_sounds.h"
 #include "gamescreen/screen_caption.h"
 #include "gamescreen/screen_services.h"
@@ -397,6 +398,20 @@ void TellAnalysisToggleOnce() {
   SaveSetup();
 }
 
+// The small chalkboard icon: 375 twips, or the fielder label's width in the
+// "Playing Field Labels" style, wider when it shows more than one part.
+void SizeChalkboardIcons() {
+  const SetupRecord& prefs = store::Setup();
+  const TwipsRect label = GameScreen().Get("DlabPicture(1)").Rect;
+  DrawingState& d = Drawing();
+  const int parts = (prefs.ChalkBoardIconPosition != 0) + (prefs.ChalkBoardIconInitials != 0) +
+                    (prefs.ChalkBoardIconRating != 0) + (prefs.ChalkBoardIconUniformNumber != 0);
+  d.ChalkboardIconWidth = (prefs.ChalkboardSize == 1 ? label.Width : 375) * (parts > 1 ? 1.25 : 1);
+  d.IconShapeSize = d.ChalkboardIconWidth * (prefs.ChalkBoardIconCircle != 0 ? 1.17 : 1.25);
+  d.MarkerShapeOffsetLeft = (d.IconShapeSize - d.ChalkboardIconWidth) / 2;
+  d.MarkerShapeOffsetTop = (d.IconShapeSize - 0.9 * label.Height) / 2;
+}
+
 }  // namespace
 
 void ShowMenuChecks() {
@@ -474,6 +489,7 @@ void RefreshGameScreen() {
   ShowSecondMonitor();     // 19
   // 20.
   if (FullScreen()) PlaceStatBoxes();
+  SizeChalkboardIcons();
   DisplayBallpark();
   // 21.
   if (g.IsInternetClient && !g.PlayWithoutScreen && RemoteBeforeFirstPitch()) AnnouncePreGame();

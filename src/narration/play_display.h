@@ -15,6 +15,8 @@ struct PlayDisplayState {
   int ShownPlayLine = 0;
   int PlayByPlayRow = 0;
   int PlayByPlayRows = 10;
+  // An animation has run in the play being shown: no pause between its lines.
+  bool PlayAnimated = false;
   // The fielder whose play the lines grade, and the grade; 0 none.
   int GradedFielderSlot = 0;
   int ShownFieldingGrade = 0;

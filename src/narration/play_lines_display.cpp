@@ -9,11 +9,14 @@
 #include "narration/play_display/play_badges.h"
 #include "narration/play_display/play_effects.h"
 #include "narration/play_display/result_tags.h"
+#include "platform/waits.h"
 #include "store/setup/setup_state.h"
 
 namespace zephra::narration {
 
 namespace {
+
+constexpr double kVideoRest = 0.5;  // seconds after a play shown on video
 
 void ListLine(int line) {
   game::FixedLine<1 + game::kPlayLineWidth> item(" ");
@@ -110,6 +113,7 @@ void FinishPlayEffects() {
     view.BlinkFieldingBanner(cardShown);
   }
   view.BlinkPlayIcons();
+  if (prefs.DisplayVideoChalkboard == 1 && !game::Game().PlayWithoutScreen) platform::CurrentWaiter().Sleep(kVideoRest);
   ShowPostPlayIcons();
 }
 
@@ -120,8 +124,10 @@ PlayDisplayState& PlayDisplay() {
 
 void ShowPlayLines() {
   PlayDisplayState& d = PlayDisplay();
+  game::GameView& view = game::CurrentGameView();
   const int count = game::Game().Play.PlayLineCount;
   d.PlayByPlayRow = 0;
+  d.PlayAnimated = false;
   BeforeLines();
   const CountLights lights = CountLightsNow();
   game::CurrentGameView().ShowCountLights(lights.Balls, lights.Strikes);
@@ -139,11 +145,14 @@ void ShowPlayLines() {
     ListLine(line);
     BallInPlay(d.PlayByPlayRow, line);
     PitchBadge(line);
+    if (view.AnimatePlayLine(line)) d.PlayAnimated = true;
     Banner(line);
     Icons(line);
     PauseBetweenPlays();
     ScoreboardHomeRun(line);
   }
+  const store::SetupRecord& prefs = store::Setup();
+  if (prefs.NarratorFullPlayByPlay == 0 || prefs.NarratorOn != 1) view.FinishPlayAnimation();
 }
 
 }  // namespace zephra::narration

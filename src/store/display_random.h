@@ -8,5 +8,7 @@ namespace zephra::store {
 
 // A whole number 1..n, each with chance 1/n; n of 0 or 1 gives 1.
 int DisplayRandomInt(int n);
+// A single-precision value in [0, 1).
+float DisplayRandomFraction();
 
 }  // namespace zephra::store

@@ -32,10 +32,12 @@ void SeedRandom(std::uint64_t seed) {
   Seed(displayGenerator, seed ^ 0x5bd1e9955bd1e995ULL);
 }
 
+float DisplayRandomFraction() { return static_cast<float>(displayGenerator.Next() >> 8) * (1.0f / 16777216.0f); }
+
 int DisplayRandomInt(int n) {
   if (n < 1) n = 1;
   if (n > 32767) n = 32767;
-  const float r = static_cast<float>(displayGenerator.Next() >> 8) * (1.0f / 16777216.0f);
+  const float r = DisplayRandomFraction();
   const int value = static_cast<int>(std::floor(r * static_cast<float>(n) + 1.0f));
   return value > n ? n : value;
 }

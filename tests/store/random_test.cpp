@@ -92,6 +92,9 @@ TEST(RandomTest, DisplayDrawsLeaveTheGameSequenceAlone) {
   for (int i = 0; i < 50; ++i) {
     shown.push_back(DisplayRandomInt(15));
     shown.push_back(DisplayRandomInt(10));
+    const float fraction = DisplayRandomFraction();
+    EXPECT_GE(fraction, 0.0f);
+    EXPECT_LT(fraction, 1.0f);
     mixed.push_back(RandomInt(1000));
   }
   EXPECT_EQ(mixed, plain);
@@ -105,6 +108,7 @@ TEST(RandomTest, DisplayDrawsLeaveTheGameSequenceAlone) {
   for (int i = 0; i < 50; ++i) {
     again.push_back(DisplayRandomInt(15));
     again.push_back(DisplayRandomInt(10));
+    DisplayRandomFraction();
   }
   EXPECT_EQ(again, shown);
 }

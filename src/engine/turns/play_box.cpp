@@ -20,6 +20,7 @@
 #include "game/run_flags.h"
 #include "game/state.h"
 #include "gamescreen/game_sounds.h"
+#include "gamescreen/presentation/replay_store.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
@@ -164,7 +165,8 @@ void ShowButtons() {
   const game::GameState& g = game::Game();
   const bool quick = store::League().LeagueRules.AllowQuickPitchHit != 0 && !Computer(1) && !Computer(2) &&
                      !g.IsInternetHost && !g.IsInternetClient && !Zooming();
-  game::CurrentGameView().ShowCallButtons(g.Step.Calling == game::CallingSide::Offense, quick, false);
+  const bool replay = store::Setup().DisplayVideoChalkboard == 1 && gamescreen::Replay().ReplayFrameCount > 0;
+  game::CurrentGameView().ShowCallButtons(g.Step.Calling == game::CallingSide::Offense, quick, replay);
 }
 
 bool InBattingOrder(int side, int slot) {

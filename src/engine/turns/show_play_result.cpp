@@ -114,6 +114,7 @@ void ShowPlayResult() {
     Finish();
     return;
   }
+  game::CurrentGameView().BeginPlayAnimation();
   narration::ExtendPitchSequence();
   narration::ShowPlayLines();
   if (!g.IsInternetClient) Continue();

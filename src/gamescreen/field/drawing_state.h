@@ -42,8 +42,12 @@ struct DrawingState {
   int BatterBoxSide = 1;
   // The batter's trimmed last name, set by the batter box.
   std::string BatterNameText;
-  // The chalkboard icon's width, set by the refresh's chalkboard drawing.
+  // The chalkboard's small icon: its label width, its frame's side and the
+  // frame's offset from the label, set by the refresh.
   double ChalkboardIconWidth = 0;
+  double IconShapeSize = 0;
+  double MarkerShapeOffsetLeft = 0;
+  double MarkerShapeOffsetTop = 0;
   // Set by the stat boxes' sizing: points added to their fonts, and their width factor.
   double StatBoxFontOffset = 0;
   double StatBoxSizeFactor = 1;

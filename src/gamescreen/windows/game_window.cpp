@@ -809,7 +809,7 @@ void BBPLAYGAME::ShowCallButtons(bool extraInfieldShown, bool quickPitchEnabled,
   t.SetVisible("ExtraInfieldLabel", extraInfieldShown);
   t.SetEnabled("CpuCommand", false);
   t.SetEnabled("QuickPitchHitCommand", quickPitchEnabled);
-  t.SetEnabled("ReplayCommand", replayEnabled);
+  t.SetEnabled("VideoReplayCommand", replayEnabled);
   ApplyTable();
 }
 

@@ -96,6 +96,10 @@ class BBPLAYGAME : public QMainWindow, public game::GameView {
   void BeginPlayDisplay() override;
   void ShowPlayLabel(int row, std::string_view text, std::string_view tip) override;
   void EndPlayDisplay() override;
+  // The play's animation (game_window_animation.cpp).
+  void BeginPlayAnimation() override;
+  bool AnimatePlayLine(int line) override;
+  void FinishPlayAnimation() override;
   void ShowTickerCaption(std::string_view caption) override;
   void ShowAlignmentCaptions(std::string_view infield, std::string_view outfield) override;
   void ShowPitcherBatting(bool pitcherBats) override;

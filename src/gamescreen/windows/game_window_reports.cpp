@@ -12,6 +12,7 @@
 #include "gamescreen/card/mouse_overs.h"
 #include "gamescreen/drawing_routines.h"
 #include "gamescreen/options/display_options.h"
+#include "gamescreen/presentation/field_markers.h"
 #include "gamescreen/replay/game_tools.h"
 #include "gamescreen/screen_arrangement.h"
 #include "gamescreen/screen_refresh.h"
@@ -212,8 +213,12 @@ void BBPLAYGAME::BuildReportsMenu(QMenu* reports) {
   });
   on("QuickScreenSizeMenu", [this] {
     const OptionAfter after = SwitchScreenSize(Busy());
-    OptionChosen(after);
-    if (after != OptionAfter::Relayout) return;
+    if (after != OptionAfter::Relayout) return OptionChosen(after);
+    // The animation's spots follow the new layout before the redraw.
+    ArrangeGameScreen();
+    DisplayBallpark();
+    RecalcFieldCoordinates();
+    RefreshGameScreen();
     // The manual-entry panel and its switch follow the new layout.
     LocateManualEntryPictureAndButton();
     ApplyTable();

@@ -91,7 +91,7 @@ void PauseBetweenPlays() {
   const game::GameState& g = game::Game();
   const store::SetupRecord& prefs = store::Setup();
   const bool video = prefs.DisplayVideoChalkboard == 1;
-  const bool none = Zooming() || prefs.ShortPlayByPlayNoVideo == 1 ||
+  const bool none = Zooming() || prefs.ShortPlayByPlayNoVideo == 1 || (video && PlayDisplay().PlayAnimated) ||
                     (video && prefs.DiamondSize == 1 && prefs.HideStatsDuringVideo != 0) ||
                     (prefs.NarratorFullPlayByPlay != 0 && prefs.NarratorOn == 1) || g.PlayWithoutScreen;
   if (none) return;

@@ -1,0 +1,16 @@
+#pragma once
+
+// A shown play's presentation as the game window runs it: the play's start,
+// each line's animation by its marker code, and the closing frames.
+namespace zephra::gamescreen {
+
+// Before the lines: the speed factor, an empty replay store, the play view
+// and, with video on (and manual entry off or results-only), the markers.
+void BeginShownPlay();
+// The animation the marker code of `line` names; true once an animation
+// of the play has run.
+bool AnimatePlayLine(int line);
+// Three more frames when the last animated line was the play's last.
+void FinishShownPlay();
+
+}  // namespace zephra::gamescreen

@@ -1,0 +1,105 @@
+#include "gamescreen/presentation/field_markers.h"
+
+#include <gtest/gtest.h>
+
+#include "game/helpers/marker_spots.h"
+#include "gamescreen/field/drawing_state.h"
+#include "gamescreen/presentation/animation_state.h"
+#include "gamescreen/presentation/animation_test.h"
+#include "store/formulas/side_fielding_tables.h"
+#include "store/league/league_tables.h"
+
+namespace zephra::gamescreen {
+namespace {
+
+class FieldMarkersTest : public test::AnimationTest {
+ protected:
+  void SetUp() override {
+    AnimationTest::SetUp();
+    store::PlayerRecord& p = store::Sides().SidePlayers(1, 5);
+    p.FirstName.Set("Joe");
+    p.LastName.Set("Smith");
+    p.Uniform = 19;
+    store::FieldingTables().FieldingValues(1, 5)[6] = 10;
+  }
+  void Parts(int position, int initials, int rating, int uniform) {
+    store::SetupRecord& prefs = store::Setup();
+    prefs.ChalkBoardIconPosition = static_cast<std::uint8_t>(position);
+    prefs.ChalkBoardIconInitials = static_cast<std::uint8_t>(initials);
+    prefs.ChalkBoardIconRating = static_cast<std::uint8_t>(rating);
+    prefs.ChalkBoardIconUniformNumber = static_cast<std::uint8_t>(uniform);
+  }
+};
+
+TEST_F(FieldMarkersTest, SmallIconTextFromTheChosenParts) {
+  struct Case {
+    int position, initials, rating, uniform, hidden;
+    const char* text;
+  };
+  for (const Case c : {Case{1, 1, 1, 1, 0, "SS-JS-10-19"}, Case{0, 0, 1, 0, 1, "JS"}, Case{1, 0, 1, 0, 1, "SS"},
+                       Case{0, 0, 1, 1, 0, "10-19"}}) {
+    Parts(c.position, c.initials, c.rating, c.uniform);
+    store::League().LeagueRules.HideRealStats = static_cast<std::uint8_t>(c.hidden);
+    EXPECT_EQ(FielderIconText(1, 5, 6), c.text);
+  }
+  // A player playing hurt shows three quarters of his rating.
+  Parts(0, 0, 1, 0);
+  store::League().LeagueRules.HideRealStats = 0;
+  game::Game().Players.PlayingHurt(1, 5) = 1;
+  EXPECT_EQ(FielderIconText(1, 5, 6), "7");
+}
+
+TEST(BatterBoxTest, BoxByBatsAndThrows) {
+  struct Case {
+    char bats, throws;
+    int box;
+  };
+  for (const Case c : {Case{'L', 'L', 1}, Case{'R', 'R', 2}, Case{'S', 'L', 2}, Case{'S', 'R', 1}, Case{'B', 'L', 2}}) {
+    EXPECT_EQ(BatterBox(c.bats, c.throws), c.box) << c.bats << c.throws;
+  }
+}
+
+// After the layout changes, the spots come from where the markers stand.
+TEST_F(FieldMarkersTest, RecalculatedSpotsFollowTheMarkers) {
+  GameScreen().Move("DlabPicture(4)", 12001, 4001);
+  RecalcFieldCoordinates();
+  const DrawingState& d = Drawing();
+  // Halves round to even: 9800.5 and 4000.5.
+  EXPECT_EQ(d.LocationSpotLeft[64], (12001 + 8000) / 2 - 200);
+  EXPECT_EQ(d.LocationSpotTop[64], (4001 + 4000) / 2);
+  EXPECT_EQ(game::MarkerSpots().MarkerSpotLeft[4], 10800 - 200);
+  EXPECT_EQ(game::MarkerSpots().MarkerSpotTop[2], 3500);
+  EXPECT_DOUBLE_EQ(Animation().FielderMarkerLeft[4], 12001);
+}
+
+TEST_F(FieldMarkersTest, QuickZoomKeepsTheSpots) {
+  game::Game().ZoomTarget = std::string_view("Y");
+  RecalcFieldCoordinates();
+  EXPECT_EQ(Drawing().LocationSpotLeft[64], 0);
+}
+
+TEST_F(FieldMarkersTest, FielderStaysInsideThePark) {
+  Animation().MarkerMoveLeft = 5000;
+  Animation().MarkerMoveTop = 20000;
+  MoveFielderMarker(7);
+  EXPECT_DOUBLE_EQ(GameScreen().Get("DlabPicture(7)").Rect.Top, 11118 - 250);
+}
+
+// A runner from third who is most of the way home is never drawn back.
+TEST_F(FieldMarkersTest, RunnerNearHomeIsNotDrawnBack) {
+  GameScreen().SetRect("RunnerLabelShape(3)", {9000, 9500, 300, 250});
+  Animation().MarkerMoveLeft = 7000;
+  Animation().MarkerMoveTop = 7200;
+  MoveRunnerMarker(3);
+  EXPECT_DOUBLE_EQ(GameScreen().Get("RunnerLabelPicture(3)").Rect.Top, 7000);
+}
+
+TEST_F(FieldMarkersTest, IntentionalWalkLeavesTheMarkers) {
+  game::Game().Play.Result = game::ResultCode::IntentionalWalk;
+  SetUpFieldMarkers();
+  EXPECT_EQ(Replay().ReplayFrameCount, 0);
+  EXPECT_DOUBLE_EQ(GameScreen().Get("Ball").Rect.Left, 10000);
+}
+
+}  // namespace
+}  // namespace zephra::gamescreen
