@@ -235,6 +235,8 @@ std::tuple<int, int, int, int, int, int> Situation() {
 
 TEST_F(GameWindowTest, AWatchedGameStepsOnTheTimerUntilPausedAndClosesOnlyOnceHanded) {
   store::Setup().ComputerGameMode = 1;
+  // The timer's steps, not the pitches' animation (about a second each), are watched here.
+  store::Setup().DisplayVideoChalkboard = 0;
   AnswerPreferences(true, true);
   BBPLAYGAME& window = Open();
   EXPECT_EQ(preferencesShown_, 1);
