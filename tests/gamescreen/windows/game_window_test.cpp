@@ -235,8 +235,6 @@ std::tuple<int, int, int, int, int, int> Situation() {
 
 TEST_F(GameWindowTest, AWatchedGameStepsOnTheTimerUntilPausedAndClosesOnlyOnceHanded) {
   store::Setup().ComputerGameMode = 1;
-  // The timer's steps, not the pitches' animation (about a second each), are watched here.
-  store::Setup().DisplayVideoChalkboard = 0;
   AnswerPreferences(true, true);
   BBPLAYGAME& window = Open();
   EXPECT_EQ(preferencesShown_, 1);
@@ -248,6 +246,9 @@ TEST_F(GameWindowTest, AWatchedGameStepsOnTheTimerUntilPausedAndClosesOnlyOnceHa
   QTest::qWait(150);
   EXPECT_EQ(Situation(), held);
 
+  // The timer's steps, not the plays' animation and rest on video (about a
+  // second each), are timed here.
+  store::Setup().DisplayVideoChalkboard = 0;
   spectator->click();
   EXPECT_EQ(spectator->text(), "Pause");
   int changes = 0;
@@ -377,6 +378,8 @@ TEST_F(GameWindowTest, AGamePlayedToItsEndInTheWindowShowsItsScoreThenTheGameDon
     ShowGameScreen();
     if (c.mode == 1) {
       ASSERT_TRUE(QTest::qWaitForWindowExposed(BBPLAYGAME::Instance()));
+      // Without video: its animation and rest would take a watched game past any bound.
+      store::Setup().DisplayVideoChalkboard = 0;
       BBPLAYGAME::Instance()->findChild<QPushButton*>("SpectatorPauseCommand")->click();
     }
     // A bound against a hang, not a speed check: a loaded machine takes a

@@ -205,7 +205,8 @@ TEST_F(BoxPageWindowTest, TheHeaderShowsTheDecisionsAndBestHittersAndTheRecapTab
       const QRect photo = Find<QLabel>(&window, QString("PlayerImage(%1)").arg(i))->geometry().united(caption->geometry());
       for (const char* middle : {"ScoreGrid", "PreviousGameCommand", "NextGameCommand"}) {
         const QWidget* control = Find<QWidget>(&window, middle);
-        if (control->isVisible()) EXPECT_FALSE(photo.intersects(control->geometry())) << i << " " << middle;
+        if (!control->isVisible()) continue;
+        EXPECT_FALSE(photo.intersects(control->geometry())) << i << " " << middle;
       }
     }
     EXPECT_GT(photos, 0);
