@@ -246,9 +246,10 @@ TEST_F(GameWindowTest, AWatchedGameStepsOnTheTimerUntilPausedAndClosesOnlyOnceHa
   QTest::qWait(150);
   EXPECT_EQ(Situation(), held);
 
-  // The timer's steps, not the plays' animation and rest on video (about a
+  // The timer's steps, not the plays' animation, rests and pauses (about a
   // second each), are timed here.
   store::Setup().DisplayVideoChalkboard = 0;
+  store::Setup().PlaySpeed = 0;
   spectator->click();
   EXPECT_EQ(spectator->text(), "Pause");
   int changes = 0;
@@ -378,8 +379,9 @@ TEST_F(GameWindowTest, AGamePlayedToItsEndInTheWindowShowsItsScoreThenTheGameDon
     ShowGameScreen();
     if (c.mode == 1) {
       ASSERT_TRUE(QTest::qWaitForWindowExposed(BBPLAYGAME::Instance()));
-      // Without video: its animation and rest would take a watched game past any bound.
+      // Without video and pauses: a watched game's animation and rests would take it past any bound.
       store::Setup().DisplayVideoChalkboard = 0;
+      store::Setup().PlaySpeed = 0;
       BBPLAYGAME::Instance()->findChild<QPushButton*>("SpectatorPauseCommand")->click();
     }
     // A bound against a hang, not a speed check: a loaded machine takes a
