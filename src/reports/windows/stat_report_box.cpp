@@ -195,7 +195,7 @@ void BBSTATREPORT::ShowBoxPhotos() {
   // The photos run inward from the wider of each side's team label and logo.
   const int visitorsEdge = std::max(TeamImage(1)->x() + TeamImage(1)->width(), TeamLabel(1)->x() + TeamLabel(1)->width());
   const int homeEdge = std::min(TeamImage(2)->x(), TeamLabel(2)->x());
-  // Three captions a side, all of one width, keep clear of the header's
+  // The captions, all of one width, keep clear of the header's
   // middle: the line score, its headline and the game buttons beside it.
   int middleLeft = ScoreGrid->x();
   int middleRight = ScoreGrid->x() + ScoreGrid->width();
@@ -205,8 +205,14 @@ void BBSTATREPORT::ShowBoxPhotos() {
     middleLeft = std::min(middleLeft, control->x());
     middleRight = std::max(middleRight, control->x() + control->width());
   }
-  const int room = std::min(middleLeft - visitorsEdge, homeEdge - middleRight) - Px(100) - Px(20) - 2 * Px(30);
-  const int captionWidth = std::clamp(room / 3, 1, Px(kPhotoCaptionWidth));
+  int perSide = 1;
+  for (int side = 1; side <= 2; ++side) {
+    int shown = 0;
+    for (int k = 1; k <= 3; ++k) shown += boxPhotos_->HitterSlot[static_cast<std::size_t>((side - 1) * 3 + k)] != 0;
+    perSide = std::max(perSide, shown);
+  }
+  const int room = std::min(middleLeft - visitorsEdge, homeEdge - middleRight) - Px(100) - Px(20) - (perSide - 1) * Px(30);
+  const int captionWidth = std::clamp(room / perSide, 1, Px(kPhotoCaptionWidth));
   const int photoWidth = std::min(Px(kPhotoWidth), captionWidth);
   for (int i = 1; i <= 6; ++i) {
     const int slot = boxPhotos_->HitterSlot[static_cast<std::size_t>(i)];
