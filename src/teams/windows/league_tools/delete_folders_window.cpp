@@ -1,4 +1,4 @@
-#include "teams/windows/delete_folders_window.h"
+#include "teams/windows/league_tools/delete_folders_window.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -11,7 +11,7 @@
 #include "store/file_error.h"
 #include "teams/league_folders.h"
 #include "teams/windows/openers.h"
-#include "teams/windows/season_folder_tree.h"
+#include "teams/windows/league_tools/season_folder_tree.h"
 
 namespace zephra::teams {
 

@@ -1,4 +1,4 @@
-#include "teams/windows/free_agent_deletion_window.h"
+#include "teams/windows/league_tools/free_agent_deletion_window.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "teams/windows/model_league_window.h"
+#include "teams/windows/league_tools/model_league_window.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -22,7 +22,7 @@
 #include "teams/league_folders.h"
 #include "teams/model_league.h"
 #include "teams/windows/openers.h"
-#include "teams/windows/season_folder_tree.h"
+#include "teams/windows/league_tools/season_folder_tree.h"
 
 namespace zephra::teams {
 

@@ -1,4 +1,4 @@
-#include "teams/windows/season_folder_tree.h"
+#include "teams/windows/league_tools/season_folder_tree.h"
 
 #include <QTreeWidget>
 #include <algorithm>

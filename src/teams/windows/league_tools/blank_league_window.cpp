@@ -1,4 +1,4 @@
-#include "teams/windows/blank_league_window.h"
+#include "teams/windows/league_tools/blank_league_window.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

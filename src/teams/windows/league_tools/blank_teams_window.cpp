@@ -1,4 +1,4 @@
-#include "teams/windows/blank_teams_window.h"
+#include "teams/windows/league_tools/blank_teams_window.h"
 
 #include <QApplication>
 #include <QGridLayout>
