@@ -5,7 +5,6 @@
 #include <limits>
 #include <memory>
 #include <system_error>
-#include <unordered_map>
 #include <utility>
 
 #include "platform/dialogs.h"
@@ -14,6 +13,7 @@
 #include "store/file_layer.h"
 #include "store/file_names.h"
 #include "store/league/league_players.h"
+#include "store/league/player_groups.h"
 #include "store/league/team_numbers.h"
 #include "store/records/manager_record.h"
 #include "store/records/record_codec.h"
@@ -45,17 +45,6 @@ std::vector<int> TeamNumbers() {
 }
 
 int BirthYear(const PlayerRecord& p) { return p.Season - p.Age; }
-
-// Source free agents by key, each bucket in record order.
-std::unordered_map<std::string, std::vector<int>> FreeAgentsByKey(std::span<const PlayerRecord> source) {
-  std::unordered_map<std::string, std::vector<int>> groups;
-  for (std::size_t i = 0; i < source.size(); ++i) {
-    if (source[i].Team != store::kFreeAgentTeam) continue;
-    std::string key = ModelKey(source[i]);
-    if (!key.empty()) groups[std::move(key)].push_back(static_cast<int>(i));
-  }
-  return groups;
-}
 
 std::vector<std::uint8_t> WholeFile(const fs::path& path) {
   std::optional<std::vector<std::uint8_t>> bytes = store::ReadWholeFile(path);
@@ -226,13 +215,19 @@ void ResetSourceTeams(std::span<PlayerRecord> source) {
 }
 
 void MatchToOldTeams(std::span<PlayerRecord> source, std::span<const RosteredPlayer> rostered) {
-  const auto groups = FreeAgentsByKey(source);
+  // Source free agents by key, each group in record order; others fall
+  // under the empty key, which no rostered man has.
+  auto groups = store::GroupPlayers(source, static_cast<int>(source.size()), [](const PlayerRecord& p) {
+    return p.Team == store::kFreeAgentTeam ? ModelKey(p) : std::string();
+  });
+  groups.erase(std::string());
   for (const RosteredPlayer& man : rostered) {
-    const auto group = groups.find(ModelKey(*man.Record));
+    const std::string key = ModelKey(*man.Record);
+    const auto group = key.empty() ? groups.end() : groups.find(key);
     if (group == groups.end()) continue;
     const int born = BirthYear(*man.Record);
-    for (int i : group->second) {
-      PlayerRecord& p = source[static_cast<std::size_t>(i)];
+    for (int n : group->second) {
+      PlayerRecord& p = source[static_cast<std::size_t>(n) - 1];
       if (p.Team == store::kFreeAgentTeam && std::abs(born - BirthYear(p)) < kBirthYearsApart) {
         p.Team = static_cast<std::int16_t>(man.Team);
       }
