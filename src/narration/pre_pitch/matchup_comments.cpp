@@ -235,8 +235,12 @@ void UsualCountLine() {
   if (freshCount) {
     FirstPitchLine();
     if (Chance(3)) ReplacePlayLine({"the first pitch to ", BS()});
+  } else if (const int phrase = CountPhrase(c.Balls, c.Strikes); phrase == 0) {
+    // A count the phrase table has no line for (a step shown between a pitch
+    // and its reset) is read out plainly rather than looked up.
+    ReplacePlayLine({"the", BlankLed(c.Balls).View(), "-", BlankLed(c.Strikes).View(), " pitch"});
   } else {
-    ReplacePlayLine({Phrase(CountPhrase(c.Balls, c.Strikes))});
+    ReplacePlayLine({Phrase(phrase)});
     if (c.Balls == 3 && c.Strikes == 0) PatientHitterLine();
     if (c.Balls == 3 && c.Strikes == 2 && Chance(3)) PayoffLine();
   }

@@ -57,6 +57,21 @@ TEST_F(MatchupCommentsTest, TheCountLineAtOneTwoFollowsTheRulesInForce) {
   }
 }
 
+// A count past the phrase table (shown between a pitch and its reset) is
+// spelled out; looking it up threw out of the narration.
+TEST_F(MatchupCommentsTest, ACountWithoutAPhraseIsSpelledOut) {
+  Counts().Balls = 3;
+  Counts().Strikes = 3;
+  Counts().StrikesForStrikeout = 3;
+  ScriptedDraws draws;
+  QuietLead(draws);
+  draws.Int(2, 2);
+  QuietTail(draws);
+  ColorMatchupComments();
+  draws.ExpectAllUsed();
+  EXPECT_EQ(Line(1), "the 3- 3 pitch");
+}
+
 TEST_F(MatchupCommentsTest, AWalkOrStrikeoutDecidedInOneDrawBringsTheCountToItsLastPitch) {
   struct Case {
     ResultCode result;
