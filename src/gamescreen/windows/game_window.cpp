@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
@@ -168,7 +169,7 @@ constexpr ArrayMade kArrays[] = {
     {"DlabPicture", 1, 9, Kind::Picture, nullptr},    {"Dlab", 1, 9, Kind::Label, nullptr},
     {"Dlab2", 1, 9, Kind::Label, nullptr},            {"RunnerLabelPicture", 1, 3, Kind::Frame, nullptr},
     {"BaseRunnerImage", 1, 3, Kind::Picture, nullptr}, {"BatterLabel", 1, 2, Kind::Label, nullptr},
-    {"BatterLabel2", 1, 2, Kind::Label, nullptr},     {"BatterLabelShape", 1, 2, Kind::Frame, nullptr},
+    {"BatterLabelShape", 1, 2, Kind::Frame, nullptr}, {"BatterLabel2", 1, 2, Kind::Label, nullptr},
     {"TeamHeader", 1, 4, Kind::Label, nullptr},       {"LineupFooter", 1, 2, Kind::Label, nullptr},
     {"BenchFooter", 1, 2, Kind::Label, nullptr},      {"BullpenFooter", 1, 2, Kind::Label, nullptr},
     {"ScoreboardLight", 1, 7, Kind::Frame, "ScorePicture"},  {"PBPLabel", 1, 30, Kind::Label, "PbpPicture"},
@@ -295,6 +296,32 @@ QString BorderStyle(const ControlEntry& entry) {
                              : entry.Fore != kNoColor      ? entry.Fore
                                                            : kBlack;
   return "border: 1px solid " + platform::ToQColor(color).name() + ";";
+}
+
+// The field markers' text icons are narrow: a text wider than its icon may
+// use the width of the frame drawn round it (at least 1.17 times the icon)
+// and a smaller font, down to a floor, rather than be cut at both ends.
+bool FitsTextToItsBox(std::string_view name) {
+  for (std::string_view array : {"Dlab2(", "RunnerLabel2(", "BatterLabel2("}) {
+    if (name.starts_with(array)) return true;
+  }
+  return false;
+}
+
+void FitText(QLabel& label, const ControlEntry& entry) {
+  constexpr double kSmallestPoints = 4.5;
+  constexpr double kFrameWidths = 1.17;
+  QFont font = label.font();
+  if (entry.FontSize > 0) font.setPointSizeF(entry.FontSize);
+  const int boxWidth = std::max(0, Pixels(entry.Rect.Width));
+  const int roomWidth = static_cast<int>(boxWidth * kFrameWidths);
+  while (font.pointSizeF() > kSmallestPoints && QFontMetrics(font).horizontalAdvance(label.text()) > roomWidth) {
+    font.setPointSizeF(std::max(kSmallestPoints, font.pointSizeF() - 0.5));
+  }
+  label.setFont(font);
+  const int width = std::clamp(QFontMetrics(font).horizontalAdvance(label.text()) + 1, boxWidth, roomWidth);
+  label.setGeometry(Pixels(entry.Rect.Left) - (width - boxWidth) / 2, Pixels(entry.Rect.Top), width,
+                    std::max(0, Pixels(entry.Rect.Height)));
 }
 
 // The screen services the window stands behind.
@@ -621,6 +648,9 @@ void BBPLAYGAME::Apply(const std::string& name, const ControlEntry& entry) {
   if (name == "ChanceGrid" && (entry.Changed & (kCaptionChanged | kRectChanged | kFontChanged))) ShowChanceGrid(entry);
   if (entry.Changed & kAlignmentChanged) {
     if (auto* label = qobject_cast<QLabel*>(control)) label->setAlignment(Alignment(entry.Align));
+  }
+  if ((entry.Changed & (kRectChanged | kFontChanged | kCaptionChanged)) && FitsTextToItsBox(name)) {
+    if (auto* label = qobject_cast<QLabel*>(control)) FitText(*label, entry);
   }
   // A frame with a picture shows it tiled in place of its back colour.
   const bool tiled = !entry.Picture.empty() && dynamic_cast<platform::PictureBox*>(control) == nullptr;

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include "gamescreen/screen_commands.h"
 #include "gamescreen/screen_services.h"
 #include "gamescreen/windows/game_window_test.h"
+#include "platform/qt/qt_scaled_canvas.h"
 #include "platform/waits.h"
 #include "store/random.h"
 
@@ -24,6 +27,7 @@ class FrameWaiter : public platform::Waiter {
     if (std::abs(seconds - 0.028) < 1e-9) {
       ++Frames;
       BallLefts.push_back(GameScreen().Get("Ball").Rect.Left);
+      if (OnFrame) OnFrame();
     }
     SecondsAsked += seconds;
   }
@@ -31,6 +35,7 @@ class FrameWaiter : public platform::Waiter {
     while (busy()) {
     }
   }
+  std::function<void()> OnFrame;
   int Frames = 0;
   double SecondsAsked = 0;
   std::vector<double> BallLefts;
@@ -100,6 +105,48 @@ TEST_F(AnimationWindowTest, PitchMovesTheBallToTheCatcherAndVReplaysIt) {
   EXPECT_EQ(std::vector<double>(replay.BallLefts.begin() + 1, replay.BallLefts.end()),
             std::vector<double>(waiter.BallLefts.begin(), waiter.BallLefts.begin() + frames - 2));
   EXPECT_FALSE(Replay().ReplayPlaying);
+}
+
+// A small icon's text wider than its icon at the icon font takes the frame's
+// width round it and a smaller font, centred on the icon, instead of being cut.
+TEST_F(AnimationWindowTest, SmallIconTextsAreShownWhole) {
+  store::SetupRecord& prefs = store::Setup();
+  prefs.ChalkBoardIconPosition = prefs.ChalkBoardIconInitials = prefs.ChalkBoardIconRating = 1;
+  prefs.ChalkBoardIconUniformNumber = 1;
+  BBPLAYGAME& window = Drawn();
+  int wider = 0;
+  int checked = 0;
+  FrameWaiter waiter;
+  // The icons stand while the pitch is shown.
+  waiter.OnFrame = [&] {
+    if (checked > 0) return;
+    window.ApplyTable();
+    for (int position = 1; position <= 9; ++position) {
+      const std::string name = Item("Dlab2", position);
+      auto* label = window.findChild<QLabel*>(QString::fromStdString(name));
+      ASSERT_NE(label, nullptr) << name;
+      const TwipsRect box = GameScreen().Get(name).Rect;
+      EXPECT_NEAR(label->x() + label->width() / 2.0, (box.Left + box.Width / 2) / platform::kTwipsPerPixel, 1.5)
+          << name;
+      EXPECT_LE(label->width(), GameScreen().Get(Item("DlabShape", position)).Rect.Width / platform::kTwipsPerPixel);
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
+      QFont iconFont = label->font();
+      iconFont.setPointSizeF(GameScreen().Get(name).FontSize);
+      if (QFontMetrics(iconFont).horizontalAdvance(label->text()) > label->width()) ++wider;
+      ++checked;
+    }
+    // Each shown icon's text lies above its frame.
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+      const std::string name = label->objectName().toStdString();
+      if (!label->isVisible() || !(name.starts_with("Dlab2(") || name.starts_with("BatterLabel2("))) continue;
+      EXPECT_EQ(label->parentWidget()->childAt(label->geometry().center()), label) << name;
+      ++checked;
+    }
+  };
+  platform::InstallWaiter(&waiter);
+  Pitch("BALL");
+  EXPECT_EQ(checked, 19);  // nine texts, nine fielder icons and the batter's
+  EXPECT_GT(wider, 0);  // four-part texts do not fit a 469-twip icon
 }
 
 // Pitches animated on the window leave the game, and the game's draws, as
