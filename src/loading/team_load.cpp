@@ -17,6 +17,7 @@
 #include "store/state.h"
 #include "store/team_load/team_load_flags.h"
 #include "store/team_load/team_load_steps.h"
+#include "store/save_journal.h"
 #include "store/team_load/team_saver.h"
 #include "teams/league_services.h"
 
@@ -75,14 +76,19 @@ void LoadTeam(const std::filesystem::path& leagueFolder) {
   if (side < 1 || side > store::kSideCount) return;
   if (teams::PhotoWindowVisible()) return;
   store::Screen().RefreshBlocked = false;
+  // The load's repairs reach the team's files together or not at all.
+  store::SaveJournal journal;
   LoadTeamRecordSteps(leagueFolder);
   LoadPlayerSteps(leagueFolder);
   LoadManagerSteps(leagueFolder);
   FinishTeamLoad(leagueFolder);
+  journal.Keep();
 }
 
 void SaveTeam() {
   if (!store::MaySaveSide()) return;
+  // The team's files, and a posted game's, change together or not at all.
+  store::SaveJournal journal;
   store::PrepareSideForSave();
   const store::GameFacts& game = store::CurrentGameFacts();
   if (game.GameInProgress && game.GameType == store::GameKind::League) {
@@ -92,12 +98,15 @@ void SaveTeam() {
     postgame::UpdatePlayerPostGameStats();
   }
   WriteSide(store::Folders().LeagueFolder);
+  journal.Keep();
 }
 
 void SaveTeamAtLoad(const std::filesystem::path& folder) {
   if (!store::SideMayBeWritten()) return;
+  store::SaveJournal journal;
   store::PrepareSideForSave();
   WriteSide(folder);
+  journal.Keep();
 }
 
 }  // namespace zephra::loading

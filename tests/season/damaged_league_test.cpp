@@ -194,11 +194,14 @@ TEST_F(DamagedLeagueTest, ADamagedFileIsNamedAndNoOtherFileChanges) {
     fs::remove_all(leagueFolder_);
     test::BuildDemoLeagueTree(folder_.Path() / "program", leagueFolder_, shape_);
     DoDamage(c);
-    const std::map<std::string, Bytes> before = FolderBytes(leagueFolder_);
+    std::map<std::string, Bytes> before = FolderBytes(leagueFolder_);
     std::unique_ptr<test::UnwritableFile> unwritable;
     if (c.damage == Damage::Unwritable) unwritable = std::make_unique<test::UnwritableFile>(c.file);
 
     AtTheBoundary([this] { OpenTinyLeague(); });
+    // A league whose files read well may be repaired as it opens; past
+    // that, a save that meets the unwritable file changes nothing.
+    if (c.damage == Damage::Unwritable) before = FolderBytes(leagueFolder_);
     const std::vector<int> teams = LeagueTeams();
     if (c.damage != Damage::Unwritable) {
       EXPECT_TRUE(Told(std::string(c.file))) << AllTold();
@@ -216,10 +219,9 @@ TEST_F(DamagedLeagueTest, ADamagedFileIsNamedAndNoOtherFileChanges) {
     store::EndReadOnlyFolder();
 
     // A damaged league is read-only: not one of its files changes. Where a
-    // file cannot be written, that file stays as it was.
+    // file cannot be written, no save that met it left a file changed.
     const std::map<std::string, Bytes> after = FolderBytes(leagueFolder_);
     for (const auto& [name, bytes] : before) {
-      if (c.damage == Damage::Unwritable && name != c.file) continue;
       const auto found = after.find(name);
       ASSERT_NE(found, after.end()) << name << " is gone";
       EXPECT_TRUE(found->second == bytes) << name << " changed";

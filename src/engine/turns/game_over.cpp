@@ -23,6 +23,7 @@
 #include "store/file_names.h"
 #include "store/league/league_teams.h"
 #include "store/load_services.h"
+#include "store/save_journal.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/screen_state.h"
 #include "store/setup/setup_state.h"
@@ -91,6 +92,8 @@ void TellRemote() {
 void SaveBothTeams() {
   game::GameState& g = game::Game();
   if (g.GameType == game::GameKind::Exhibition) return;
+  // Both teams' files and the game's own change together or not at all.
+  store::SaveJournal journal;
   postgame::WritePendingInjuryHistory();
   g.GameInProgress = true;
   for (int side = 1; side <= 2; ++side) {
@@ -98,6 +101,7 @@ void SaveBothTeams() {
     store::LoadServiceTable().SaveTeam();
   }
   postgame::WriteTextBoxScore();
+  journal.Keep();
 }
 
 void PlayVictorySong() {

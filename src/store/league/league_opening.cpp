@@ -13,6 +13,7 @@
 #include "store/league/schedule_file_name.h"
 #include "store/load_services.h"
 #include "store/read_only_folder.h"
+#include "store/save_journal.h"
 #include "store/records/record_file.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/edition.h"
@@ -126,7 +127,10 @@ void OpenLeague(const LeagueTeamsView& teams) {
     if (!problem.empty()) KeepFolderReadOnly(folder);
   }
   try {
+    // An open that fails part way leaves the league's files as they were.
+    SaveJournal journal;
     OpenFolder(teams);
+    journal.Keep();
   } catch (const std::exception& failure) {
     EndReadOnlyFolder();
     // Open the data root's own league for this run; the user's saved choice stays.

@@ -11,6 +11,7 @@
 #include "store/league/playoffs.h"
 #include "store/load_services.h"
 #include "store/league_image.h"
+#include "store/save_journal.h"
 #include "store/records/record_file.h"
 #include "store/service_waits.h"
 #include "store/setup/data_folders.h"
@@ -208,19 +209,24 @@ void LoadLeagueTeams() {
   if (game.AutoSaveInProgress) return;
   if (game.GameInProgress && (game.GameType == GameKind::Exhibition || game.GameWindowVisible)) return;
   // The repaired records go out together: a file that cannot be written
-  // leaves the others as they were.
-  const LeagueImageScope image(LeagueImageScope::Writes::Held);
+  // leaves the others as they were. The journal outlives the image, whose
+  // held writes reach the files as it ends.
+  SaveJournal journal;
+  {
+    const LeagueImageScope image(LeagueImageScope::Writes::Held);
 
-  CheckLeagueFolder();
-  ReadAndRepairTeams();
-  LoadEraTable();
-  ComputeTeamUsageFactors();
-  ReplaceTrailingStar();
-  ReadAndUpgradeManagers();
-  ReplaceCitySlashes();
-  SaveTeamRecord();
-  CountDivisionTeams();
-  LoadPlayoffs();
+    CheckLeagueFolder();
+    ReadAndRepairTeams();
+    LoadEraTable();
+    ComputeTeamUsageFactors();
+    ReplaceTrailingStar();
+    ReadAndUpgradeManagers();
+    ReplaceCitySlashes();
+    SaveTeamRecord();
+    CountDivisionTeams();
+    LoadPlayoffs();
+  }
+  journal.Keep();
 }
 
 }  // namespace zephra::store

@@ -1,0 +1,113 @@
+#include "store/save_journal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "store/file_error.h"
+#include "store/memory_files.h"
+#include "store/records/record_file.h"
+
+namespace zephra::store {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::uint8_t> Bytes(std::string_view text) { return std::vector<std::uint8_t>(text.begin(), text.end()); }
+
+const fs::path kLeague = "/no-such-drive/Seasons/League";
+
+// Memory files where every write to one file fails, as on a file made
+// read-only.
+class OneUnwritableFile : public MemoryFiles {
+ public:
+  std::unique_ptr<FileWriter> OpenForWriting(const fs::path& path) override {
+    Refuse(path);
+    return MemoryFiles::OpenForWriting(path);
+  }
+  void WriteAt(const fs::path& path, std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
+    Refuse(path);
+    MemoryFiles::WriteAt(path, offset, bytes);
+  }
+  void Replace(const fs::path& path, std::span<const std::uint8_t> bytes) override {
+    Refuse(path);
+    MemoryFiles::Replace(path, bytes);
+  }
+  std::string Text(const fs::path& path) {
+    std::vector<std::uint8_t> bytes;
+    if (Read(path, 0, 1 << 20, bytes) == ReadStatus::Missing) return "<missing>";
+    return std::string(bytes.begin(), bytes.end());
+  }
+  fs::path Refused;
+
+ private:
+  void Refuse(const fs::path& path) const {
+    if (path == Refused) throw FileError(path, "Could not open the file for writing");
+  }
+};
+
+class SaveJournalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    files_.Put(kLeague / "BBManager", Bytes("manager-record"));
+    files_.Put(kLeague / "Teamdata", Bytes("teams"));
+    files_.Put(kLeague / "BBSCORES", Bytes("scores"));
+    files_.Put(kLeague / "Old", Bytes("old file"));
+    files_.Put(kLeague / "BBPLAYER", Bytes("players"));
+    InstallFileLayer(&files_);
+  }
+  void TearDown() override { InstallFileLayer(nullptr); }
+
+  // A save touching files every way a save does, its last write to BBPLAYER.
+  static void Save() {
+    RecordFile manager(kLeague / "BBManager", 7);
+    manager.WriteBytes(1, Bytes("MANAGER"));       // a record over old bytes
+    manager.WriteBytes(3, Bytes("GROWN"));         // past the old end
+    Files().Replace(kLeague / "Teamdata", Bytes("TEAMS, longer"));
+    Files().WriteAt(kLeague / "BBSCORES", 2, Bytes("OR"));
+    Files().Replace(kLeague / "BBSCORES", Bytes("new"));  // whole after a range
+    Files().Replace(kLeague / "NewFile", Bytes("made"));
+    Files().Remove(kLeague / "Old");
+    Files().WriteAt(kLeague / "BBPLAYER", 0, Bytes("PLAYERS"));
+  }
+
+  OneUnwritableFile files_;
+};
+
+TEST_F(SaveJournalTest, AFailedSaveLeavesEveryFileAsItWas) {
+  files_.Refused = kLeague / "BBPLAYER";
+  EXPECT_THROW(
+      {
+        SaveJournal journal;
+        Save();
+        journal.Keep();
+      },
+      FileError);
+  EXPECT_EQ(files_.Text(kLeague / "BBManager"), "manager-record");
+  EXPECT_EQ(files_.Text(kLeague / "Teamdata"), "teams");
+  EXPECT_EQ(files_.Text(kLeague / "BBSCORES"), "scores");
+  EXPECT_EQ(files_.Text(kLeague / "NewFile"), "<missing>");
+  EXPECT_EQ(files_.Text(kLeague / "Old"), "old file");
+  EXPECT_EQ(files_.Text(kLeague / "BBPLAYER"), "players");
+  EXPECT_EQ(&Files(), &files_);  // the journal leaves the layer it found
+}
+
+TEST_F(SaveJournalTest, ACompletedSaveKeepsItsWritesAndAnInnerJournalIsTheOuterOnesPart) {
+  {
+    SaveJournal outer;
+    {
+      SaveJournal inner;  // ends without Keep: the outer save decides
+      Save();
+    }
+    outer.Keep();
+  }
+  EXPECT_EQ(files_.Text(kLeague / "BBManager"), "MANAGER-recordGROWN");
+  EXPECT_EQ(files_.Text(kLeague / "Teamdata"), "TEAMS, longer");
+  EXPECT_EQ(files_.Text(kLeague / "BBSCORES"), "new");
+  EXPECT_EQ(files_.Text(kLeague / "NewFile"), "made");
+  EXPECT_EQ(files_.Text(kLeague / "Old"), "<missing>");
+  EXPECT_EQ(files_.Text(kLeague / "BBPLAYER"), "PLAYERS");
+}
+
+}  // namespace
+}  // namespace zephra::store
