@@ -1,15 +1,15 @@
-#include <QApplication>
 #include <gtest/gtest.h>
 
 #include "platform/qt/qt_unattended.h"
 #include "shell/service_install.h"
+#include "shell/windows/program_application.h"
 
-// Window tests share one application object, as the program does, and draw
+// Window tests share one application object, the program's own, and draw
 // off screen unless told otherwise. Nobody sits at the screen: a modal
 // window that a test does not act on closes at once.
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  zephra::shell::ProgramApplication app(argc, argv);
   zephra::shell::InstallServices();
   zephra::platform::SetModalsUnattended(true);
   ::testing::InitGoogleTest(&argc, argv);

@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QScreen>
 
 #include "gamescreen/windows/game_window.h"
@@ -21,30 +20,12 @@
 #include "shell/main_window.h"
 #include "shell/startup.h"
 #include "shell/windows/main_window.h"
+#include "shell/windows/program_application.h"
 #include "store/file_error_report.h"
 #include "store/random.h"
 
-namespace {
-
-// The window boundary: a league file that cannot be written stops the
-// handler that met it with a message naming the file, not the program.
-class ZephraApplication : public QApplication {
- public:
-  using QApplication::QApplication;
-  bool notify(QObject* receiver, QEvent* event) override {
-    try {
-      return QApplication::notify(receiver, event);
-    } catch (const zephra::store::FileError& failure) {
-      zephra::store::ShowFileError(failure, "File Error");
-      return true;
-    }
-  }
-};
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
-  ZephraApplication app(argc, argv);
+  zephra::shell::ProgramApplication app(argc, argv);
   zephra::store::SeedRandomFromClock();
 
   zephra::shell::BBMAIN mainWindow;
