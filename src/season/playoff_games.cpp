@@ -24,6 +24,7 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
+#include "store/team_load/side_fielding.h"
 
 namespace zephra::season {
 
@@ -136,10 +137,22 @@ PlayoffGameResult ReadyNextGame(int s, game::ManagerType managers) {
   SetPlayoffFlags(s, played);
   g.Records.CurrentYear = store::Teams(1).Season;
   g.SideManagerType[1] = g.SideManagerType[2] = managers;
+  // A side that cannot take the field would hold the game for ever.
+  for (int side = 1; side <= 2; ++side) {
+    if (store::EnoughPlayers(side)) continue;
+    g.GameInProgress = false;
+    Tell(store::Teams(store::Sides().SideTeam[side]).City.Str() + " Does Not Have Enough Players!", "Invalid Roster!");
+    return PlayoffGameResult::Refused;
+  }
   // A game on the screen takes the preferences as they now stand.
   if (!byComputer) store::LoadSetupFile();
   store::Ballparks().CurrentPark = store::Teams(store::Sides().SideTeam[2]).HomePark;
   return PlayoffGameResult::Ready;
+}
+
+// A game refused or stopped would only be refused or stop again.
+bool EndsQuickPlay(PlayoffGameResult result) {
+  return result == PlayoffGameResult::Stopped || result == PlayoffGameResult::Refused;
 }
 
 }  // namespace
@@ -220,7 +233,7 @@ void QuickPlayRound(const PlayoffGameHook& afterGame) {
       if (!SeriesPlayable(s)) continue;
       season.PlayoffSeriesIndex = s;
       // A game that cannot be played would only fail again in the next pass.
-      if (AutoPlayPlayoffGame() == PlayoffGameResult::Stopped || (afterGame && !afterGame())) {
+      if (EndsQuickPlay(AutoPlayPlayoffGame()) || (afterGame && !afterGame())) {
         season.PlayoffQuickPlay = false;
         return;
       }
@@ -249,7 +262,7 @@ void QuickPlayBracket(const PlayoffGameHook& afterGame) {
       for (int s = FirstSeriesOfRound(round); s <= LastSeriesOfRound(round); ++s) {
         season.PlayoffSeriesIndex = s;
         if (SeriesPlayable(s)) {
-          if (AutoPlayPlayoffGame() == PlayoffGameResult::Stopped || (afterGame && !afterGame())) {
+          if (EndsQuickPlay(AutoPlayPlayoffGame()) || (afterGame && !afterGame())) {
             season.PlayoffQuickPlay = false;
             return;
           }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -76,8 +77,9 @@ TEST_F(UnplayableGameTest, ARunStopsAtAGameNoSideCanField) {
   EXPECT_FALSE(Shown("All requested games have been played."));
 }
 
-// The quick play stops at the game it cannot play instead of trying it again
-// pass after pass and then calling the bracket complete.
+// The quick play refuses the game a side cannot field and stops there,
+// instead of trying it again pass after pass and then calling the bracket
+// complete.
 TEST_F(UnplayableGameTest, AQuickPlayStopsAtAGameNoSideCanFieldAndClaimsNothing) {
   const store::PlayoffsRecord& b = SeedSemiFinals(2);
   struct Case {
@@ -100,8 +102,13 @@ TEST_F(UnplayableGameTest, AQuickPlayStopsAtAGameNoSideCanFieldAndClaimsNothing)
         return true;
       });
     }
-    EXPECT_EQ(games, 0) << c.name << ": the stopped game is no game played";
-    EXPECT_TRUE(Shown("The game stopped before its end; it does not count.")) << c.name;
+    EXPECT_EQ(games, 0) << c.name << ": the refused game is no game played";
+    const std::string refusal = store::Teams(teams_[0]).City.Str() + " Does Not Have Enough Players!";
+    EXPECT_TRUE(Shown(refusal)) << c.name;
+    EXPECT_EQ(std::count_if(dialogs_.shown.begin(), dialogs_.shown.end(),
+                            [&](const auto& shown) { return shown.text == refusal; }),
+              1)
+        << c.name << ": refused once, not pass after pass";
     EXPECT_FALSE(Shown(c.completion)) << c.name;
     EXPECT_FALSE(game::Game().GameInProgress) << c.name;
     EXPECT_EQ(SeriesWinner(b, 15), 0) << c.name;

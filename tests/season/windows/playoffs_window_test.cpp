@@ -5,6 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "game/run_flags.h"
@@ -21,6 +22,7 @@
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_teams.h"
 #include "store/random.h"
+#include "store/setup/folders_state.h"
 #include "store/sides.h"
 #include "support/fixed_clock.h"
 
@@ -157,7 +159,11 @@ TEST_F(PlayoffsWindowTest, TheDetailFrameDateListsChangeThePlannedDates) {
 TEST_F(PlayoffsWindowTest, PlayTakesTheSeriesGameToTheGameWindow) {
   gamescreen::ResetScreenState();
   gamescreen::InstallGameWindowEntry();
+  // The name tables load at start-up, before a league opens: their setup
+  // read names the data tree's Seasons folder, so the open league is put back.
+  const std::filesystem::path league = store::Folders().LeagueFolder;
   narration::LoadNameTables();
+  store::Folders().LeagueFolder = league;
   const store::PlayoffsRecord& b = CurrentPlayoffs();
   const int series = 13;
   ASSERT_TRUE(Button("GameCommand", series)->isEnabled());
