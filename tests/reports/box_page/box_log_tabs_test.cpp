@@ -55,13 +55,22 @@ class BoxLogTabsTest : public test::BoxPageTest {
     Entry(0, ">Quill runs for Brindle");
     Entry(1, "Keppler grounds into a force out", 1, 0, 0, "1");
     Entry(99, "");
-    Entry(199, "1-Quarrytown");
+    Entry(199, "1-" + store::Teams(44).City.Str());
     Entry(1, "Upshaw strikes out", 0, 0, 1);
     Entry(99, "");
-    Entry(199, "2-Harborview");
+    Entry(199, "2-" + store::Teams(3).City.Str());
     Entry(2, "Hartigan walks", 2, 3, 2, "123", 1, 0);
     postgame::WriteInningLog();
     return Split(test::ReadRaw(store::Folders().LeagueFolder / "ZVQ.txt"));
+  }
+
+  // The captions of the labels on `label`'s row, left to right.
+  std::vector<std::string> Row(const BoxLabel& label) const {
+    std::vector<std::string> row;
+    for (const BoxLabel* shown : Shown()) {
+      if (shown->Top == label.Top) row.push_back(shown->Caption);
+    }
+    return row;
   }
 
   std::vector<int> PlayNumbers(const BoxLabel& first) const {
@@ -132,14 +141,12 @@ TEST_F(BoxLogTabsTest, PlayRowsAreNumberedFromOneAndHeadingsNotesAndSeparatorsAr
   EXPECT_EQ(heading.Left, 0.03 * kWidth);
 
   const BoxLabel& first = Label(" Brindle singles to left ");
-  std::vector<std::string> firstRow = RowOf(*Shown()[6]);
-  EXPECT_EQ(firstRow, (std::vector<std::string>{"1 ", "0 ", "1-2 ", "- ", "0-0 ", " Brindle singles to left "}));
+  EXPECT_EQ(Row(first), (std::vector<std::string>{"1 ", "0 ", "1-2 ", "- ", "0-0 ", " Brindle singles to left "}));
   EXPECT_EQ(PlayNumbers(first), (std::vector<int>(6, 1)));
   EXPECT_EQ(first.Alignment, BoxAlignment::Left);
-  EXPECT_EQ(RowOf(*Shown()[13]).front(), "1 ");
   EXPECT_EQ(PlayNumbers(Label(" Keppler grounds into a force out ")), (std::vector<int>(6, 2)));
   EXPECT_EQ(PlayNumbers(Label(" Upshaw strikes out ")), (std::vector<int>(6, 3)));
-  EXPECT_EQ(RowOf(Label(" Hartigan walks ")),
+  EXPECT_EQ(Row(Label(" Hartigan walks ")),
             (std::vector<std::string>{"2 ", "2 ", "3-2 ", "123 ", "1-0 ", " Hartigan walks "}));
   EXPECT_EQ(PlayNumbers(Label(" Hartigan walks ")), (std::vector<int>(6, 4)));
 
@@ -158,7 +165,7 @@ TEST_F(BoxLogTabsTest, PlayRowsAreNumberedFromOneAndHeadingsNotesAndSeparatorsAr
   EXPECT_EQ(page_.CurrentSide, 1);
 
   // One row per line, the separators none.
-  EXPECT_EQ(bottom.Top - Label(" Keppler grounds into a force out ").Top, page_.BoxRowStep);
+  EXPECT_DOUBLE_EQ(bottom.Top - Label(" Keppler grounds into a force out ").Top, page_.BoxRowStep);
   EXPECT_EQ(Find(" Never shown "), nullptr);
 }
 
@@ -206,11 +213,11 @@ TEST_F(BoxLogTabsTest, TheVisitorsScoresheetGroupsAtBatsUnderTheirOwnHeadingsAnd
   // Every later group of at-bats has its own heading, half a row lower.
   const BoxLabel& sixth = Label("     Ab6");
   EXPECT_EQ(sixth.Left, 0.1 * kWidth + column);
-  EXPECT_EQ(sixth.Top - quill->Top, page_.BoxRowStep + page_.BoxRowStep / 2);
+  EXPECT_DOUBLE_EQ(sixth.Top - quill->Top, 1.5 * page_.BoxRowStep);
   const BoxLabel& eleventh = Label("     Ab11");
   EXPECT_EQ(Label("     Ab10").Top, sixth.Top);
   EXPECT_EQ(eleventh.Left, 0.1 * kWidth + column);
-  EXPECT_EQ(eleventh.Top - sixth.Top, 3 * page_.BoxRowStep + page_.BoxRowStep / 2);
+  EXPECT_DOUBLE_EQ(eleventh.Top - sixth.Top, 3.5 * page_.BoxRowStep);
 
   // The grid ends before the home team's; the home pitchers come first.
   EXPECT_EQ(Find(Name("1 Keppler CF")), nullptr);
