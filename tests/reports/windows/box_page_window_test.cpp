@@ -317,7 +317,10 @@ TEST_F(BoxPageFilmWindowTest, TheFilmTabShowsTheGamesPagesAndItsSearchFiltersThe
     const int all = headings();
     EXPECT_EQ(all, postgame::ViewedFilmPageCount());
     EXPECT_GT(all, 30);
-    QTest::keyClicks(search, "strikes");
+    // The first play's first line, typed in small letters.
+    const QString firstLine = QString::fromStdString(postgame::Film().Pages[1].Lines[1].Str()).toLower();
+    ASSERT_GT(firstLine.size(), 2);
+    QTest::keyClicks(search, firstLine);
     const int some = headings();
     EXPECT_GT(some, 0);
     EXPECT_LT(some, all);
