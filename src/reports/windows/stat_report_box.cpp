@@ -465,6 +465,10 @@ void BBSTATREPORT::DisplayBoxScore2014() {
   if (boxPage_.SearchShown) {
     SearchFrame->move(ScoreGrid->x() + ScoreGrid->width() / 2 - SearchFrame->width() / 2,
                       HeaderShape->y() + HeaderShape->height() - Px(40) - SearchFrame->height());
+    // A short header leaves the box no room under the date: it goes beside it.
+    if (SearchFrame->geometry().intersects(BoxDateLabel->geometry())) {
+      SearchFrame->move(BoxDateLabel->x() + BoxDateLabel->width() + Px(100), SearchFrame->y());
+    }
     SearchFrame->show();
     SearchFrame->raise();
   } else {

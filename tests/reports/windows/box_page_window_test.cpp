@@ -305,6 +305,8 @@ TEST_F(BoxPageFilmWindowTest, TheFilmTabShowsTheGamesPagesAndItsSearchFiltersThe
     EXPECT_FALSE(Find<QWidget>(&window, "SearchFrame")->isVisible());
     QTest::mouseClick(Button(&window, kFilmTab), Qt::LeftButton);
     EXPECT_TRUE(Find<QWidget>(&window, "SearchFrame")->isVisible());
+    EXPECT_FALSE(
+        Find<QWidget>(&window, "SearchFrame")->geometry().intersects(Find<QWidget>(&window, "BoxDateLabel")->geometry()));
     EXPECT_FALSE(Find<QWidget>(&window, "PitcherImage(1)")->isVisible());
     const BoxPage& page = window.Page();
     const auto headings = [&page] {
