@@ -1,7 +1,6 @@
 #include <string>
 
 #include "platform/dialogs.h"
-#include "reports/box_page/box_tabs.h"
 #include "reports/encyclopedia_caches.h"
 #include "reports/report_menu_services.h"
 
@@ -23,9 +22,5 @@ void SaveStatReportText() { NotYet("Saving a report as text"); }
 void SaveStatReportHtml() { NotYet("Saving a report as a web page"); }
 void ShowReportHeaderWindow() { NotYet("The report header"); }
 void MailStatReportToMembers() { NotYet("Mailing a report"); }
-
-void DisplayBoxScoreSheet(BoxPage&) {}
-void DisplayBoxPlayByPlay(BoxPage&) {}
-void BoxScoreGameFilm(BoxPage&) {}
 
 }  // namespace zephra::reports

@@ -27,30 +27,37 @@ constexpr std::size_t kSaveRecordLength = 30000;
 constexpr std::string_view kCurrentPlayTail = "  Current Play.hal";
 constexpr std::string_view kPreviousPlayTail = "  Previous Play.hal";
 
-// A team's city as a plain name component.
-std::string City(int side) {
-  const int team = store::Sides().SideTeam[side];
-  if (team < 1 || team > store::kMaxTeamNumber) return {};
-  const std::string cleaned = store::CleanFileName(game::TrimmedText(store::Teams(team).City.Raw()));
+// A city as a plain name component.
+std::string CleanCity(std::string_view city) {
+  const std::string cleaned = store::CleanFileName(game::TrimmedText(city));
   return std::string(game::TrimmedText(cleaned));
 }
 
+std::string_view CityOf(int side) {
+  const int team = store::Sides().SideTeam[side];
+  if (team < 1 || team > store::kMaxTeamNumber) return {};
+  return store::Teams(team).City.Raw();
+}
+
+std::string City(int side) { return CleanCity(CityOf(side)); }
+
 std::string Matchup() { return City(1) + " at " + City(2); }
 
-std::string MonthAbbreviation() {
-  const int month = game::Game().CurrentMonth;
+std::string MonthAbbreviation(int month) {
   if (month < 1 || month > 12) return {};
   return narration::Names().MonthAbbreviations[month];
 }
+std::string MonthAbbreviation() { return MonthAbbreviation(game::Game().CurrentMonth); }
 
-std::string DayText() { return std::string(game::NumberText(game::Game().CurrentDay).View()); }
+std::string DayText(int day) { return std::string(game::NumberText(day).View()); }
+std::string DayText() { return DayText(game::Game().CurrentDay); }
 
-// The schedule entry of the game is the second of its day.
-bool ScheduledSecondGame() {
-  const int game = game::Game().CurrentScheduleGame;
+// The schedule entry is the second game of its day.
+bool ScheduledSecondGame(int game) {
   if (game < 1 || game > store::kScheduleCapacity) return false;
   return store::League().Schedule[game].GameOfDay >= 2;
 }
+bool ScheduledSecondGame() { return ScheduledSecondGame(game::Game().CurrentScheduleGame); }
 
 // A doubleheader's second game played from the scheduled-games screen.
 bool SecondGameOfDay() { return game::Run().AutoPlayActive && ScheduledSecondGame(); }
@@ -157,10 +164,16 @@ std::string AutosaveNameNow() {
 
 std::string GameFilmFileName() {
   const game::GameState& g = game::Game();
+  return GameFilmFileName(g.CurrentMonth, g.CurrentDay, g.CurrentScheduleGame, CityOf(1), CityOf(2));
+}
+
+std::string GameFilmFileName(int month, int day, int scheduleGame, std::string_view visitorsCity,
+                             std::string_view homeCity, std::string_view joiner) {
   char digits[16];
-  std::snprintf(digits, sizeof digits, "%02d%02d", std::clamp(g.CurrentMonth, 0, 99), std::clamp(g.CurrentDay, 0, 99));
-  std::string name = std::string(digits) + " " + MonthAbbreviation() + " " + DayText() + " " + Matchup();
-  if (ScheduledSecondGame()) name += "-2";
+  std::snprintf(digits, sizeof digits, "%02d%02d", std::clamp(month, 0, 99), std::clamp(day, 0, 99));
+  std::string name = std::string(digits) + " " + MonthAbbreviation(month) + " " + DayText(day) + " " +
+                     CleanCity(visitorsCity) + std::string(joiner) + CleanCity(homeCity);
+  if (ScheduledSecondGame(scheduleGame)) name += "-2";
   return name + ".flm";
 }
 

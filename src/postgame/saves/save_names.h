@@ -37,6 +37,11 @@ std::string AutosaveNameNow();
 // schedule entry is the second game of the day, as the posting of the
 // finished film names it; then ".flm".
 std::string GameFilmFileName();
+// The same name for a game named by its date, schedule entry (0 for none)
+// and the two cities as the team records hold them, joined by `joiner`
+// (" at ", or " @ " as some films are named).
+std::string GameFilmFileName(int month, int day, int scheduleGame, std::string_view visitorsCity,
+                             std::string_view homeCity, std::string_view joiner = " at ");
 
 // Remembers a save this game wrote, and at its end deletes exactly those.
 void NoteWrittenSave(std::string_view name);

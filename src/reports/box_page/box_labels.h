@@ -60,6 +60,8 @@ struct BoxPage {
   store::Array1<int, 1, 2> SideTeam{};
   bool InternetClient = false;
   store::Array1<int, 1, 2> BoxSideTeam{};  // the box record's, for the remote side
+  std::string SearchText;                  // what the film tab's pages must hold
+  double ScoreGridCentre = 0;              // the line score's middle, across the page
 
   // Left by the finishing step.
   double PageHeight = 0;

@@ -13,9 +13,14 @@ void DisplayBoxPitching(BoxPage& page);
 // The notes after `PitchingEndLine`, then injuries and ejections.
 void DisplayBoxMisc(BoxPage& page);
 
-// Still to be built: they draw nothing.
-void DisplayBoxScoreSheet(BoxPage& page);  // side `CurrentSide`
+// Side `CurrentSide`'s scorebook grid, then the other side's pitchers and
+// its own, each with the times they came in and went out.
+void DisplayBoxScoreSheet(BoxPage& page);
+// The inning log as a table; each label of a play row holds the play's
+// number, the film page a click on it opens.
 void DisplayBoxPlayByPlay(BoxPage& page);
+// The game's film in three columns of pages, those holding `SearchText`;
+// a message instead during a game or without a film.
 void BoxScoreGameFilm(BoxPage& page);
 
 // The game recap from `ScratchTop` down; the current label is its last.

@@ -87,6 +87,7 @@ void BoxPageView::paintEvent(QPaintEvent* event) {
 void BoxPageView::mousePressEvent(QMouseEvent* event) {
   event->accept();
   if (event->button() == Qt::RightButton && OnRightClick) OnRightClick();
+  if (event->button() == Qt::LeftButton && OnLabelClick) OnLabelClick(LabelAt(event->position().toPoint()));
 }
 
 bool BoxPageView::event(QEvent* event) {

@@ -13,8 +13,8 @@ inline constexpr int kBoxLogoHeight = 600;
 
 // `BoxPicture`: paints the box page's labels in twips under a scale
 // transform (one widget for the whole pool), and the logo under them. A
-// right click asks to close the report; a click never falls through to the
-// window's background.
+// right click asks to close the report; a left click names its label; a
+// click never falls through to the window's background.
 class BoxPageView : public QWidget {
  public:
   BoxPageView(const BoxPage& page, QWidget* parent);
@@ -22,6 +22,8 @@ class BoxPageView : public QWidget {
   // The shown label under `point` (pixels on the page), 0 when none.
   int LabelAt(QPoint point) const;
   std::function<void()> OnRightClick;
+  // A left click, with the label under it (0 for none).
+  std::function<void(int)> OnLabelClick;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -19,11 +19,13 @@
 #include "engine/saves/restore_from_box.h"
 #include "game/state.h"
 #include "gamescreen/photos/generic_pictures.h"
+#include "gamescreen/windows/game_films_window.h"
 #include "platform/dialogs.h"
 #include "platform/qt/qt_scaled_canvas.h"
 #include "platform/qt/qt_text.h"
 #include "postgame/state.h"
 #include "reports/box_page/box_drawing.h"
+#include "reports/box_page/box_film.h"
 #include "reports/box_page/box_frame.h"
 #include "reports/box_page/box_photos.h"
 #include "reports/box_page/box_tabs.h"
@@ -123,6 +125,7 @@ void BBSTATREPORT::BuildBoxControls() {
   teams::SetControlColors(BackgroundPicture, kBoxBlack, kBoxWhite);
   BoxPicture = new BoxPageView(boxPage_, BackgroundPicture);
   BoxPicture->OnRightClick = [this] { HideStatReport(); };
+  BoxPicture->OnLabelClick = [this](int label) { BoxLabel_Click(label); };
   for (int i = 1; i <= kBoxTabCount; ++i) {
     QLabel* button = BoxButton.Add(i, new QLabel(canvas));
     button->setAlignment(Qt::AlignCenter);
@@ -135,6 +138,11 @@ void BBSTATREPORT::BuildBoxControls() {
   SearchText->setObjectName("SearchText");
   SearchFrame->resize(SearchText->sizeHint().width() + 8, SearchText->sizeHint().height() + 8);
   SearchText->move(4, 4);
+  connect(SearchText, &QLineEdit::textChanged, this, [this] {
+    if (boxTab_ != static_cast<int>(BoxTab::Film) || !SearchFrame->isVisible()) return;
+    DisplayBoxScore2014();
+    SearchText->setFocus();
+  });
   HideBoxControls();
 }
 
@@ -433,6 +441,18 @@ void BBSTATREPORT::DisplayBoxScore2014() {
   geometry.ViewportHeight = Twips(BackgroundPicture->height());
   geometry.LogoWidth = kBoxLogoWidth;
   geometry.LogoHeight = kBoxLogoHeight;
+  boxPage_.SearchText = platform::FromQString(SearchText->text());
+  boxPage_.ScoreGridCentre = Twips(ScoreGrid->x() + ScoreGrid->width() / 2 - BackgroundPicture->x());
+  const bool film = boxTab_ == static_cast<int>(BoxTab::Film);
+  if (film) {
+    for (int side = 1; side <= 2; ++side) {
+      PitcherImage(side)->hide();
+      PitcherLabel(side)->hide();
+    }
+  } else if (pitchersHidden_) {
+    ShowBoxPhotos();
+  }
+  pitchersHidden_ = film;
   ::zephra::reports::DisplayBoxScore2014(boxPage_, boxTab_, geometry);
   if (count > 0) {
     BoxPicture->setGeometry(0, 0, BackgroundPicture->width(), std::max(Px(boxPage_.PageHeight), 1));
@@ -445,6 +465,10 @@ void BBSTATREPORT::DisplayBoxScore2014() {
   if (boxPage_.SearchShown) {
     SearchFrame->move(ScoreGrid->x() + ScoreGrid->width() / 2 - SearchFrame->width() / 2,
                       HeaderShape->y() + HeaderShape->height() - Px(40) - SearchFrame->height());
+    // A short header leaves the box no room under the date: it goes beside it.
+    if (SearchFrame->geometry().intersects(BoxDateLabel->geometry())) {
+      SearchFrame->move(BoxDateLabel->x() + BoxDateLabel->width() + Px(100), SearchFrame->y());
+    }
     SearchFrame->show();
     SearchFrame->raise();
   } else {
@@ -483,6 +507,15 @@ void BBSTATREPORT::BoxFontSubMenu_Click(int index) {
   if (r.ReportKind.compare(0, 3, "BOX") != 0 || !r.TabbedBoxShown) return;
   SetupBoxScore2014();
   DisplayBoxScore2014();
+}
+
+void BBSTATREPORT::BoxLabel_Click(int index) {
+  if (!LoadBoxFilmAtPlay(boxPage_, index)) return;
+  // The page stands as it is while the film is on view.
+  ReportState& r = Report();
+  r.SkipReportRefreshOnce = true;
+  gamescreen::ShowBBGameFilmViewer();
+  r.SkipReportRefreshOnce = false;
 }
 
 void BBSTATREPORT::PreviousGameCommand_Click() { StepGame(true); }

@@ -53,6 +53,9 @@ class BBSTATREPORT : public QDialog {
   void PreviousGameCommand_Click();
   void NextGameCommand_Click();
   void BoxFontSubMenu_Click(int index);
+  // A click on label `index` of the page: a play's label opens the game's
+  // film at that play.
+  void BoxLabel_Click(int index);
   const BoxPage& Page() const { return boxPage_; }
 
  protected:
@@ -116,6 +119,7 @@ class BBSTATREPORT : public QDialog {
   BoxPage boxPage_;
   std::unique_ptr<BoxHeaderPhotos> boxPhotos_;
   int boxTab_ = 1;
+  bool pitchersHidden_ = false;  // by the film tab, whose search box stands there
   bool closedByCloseBox_ = false;
   bool scrolling_ = false;
 };

@@ -7,6 +7,7 @@
 
 #include "game/state.h"
 #include "store/file_layer.h"
+#include "store/league/league_tables.h"
 #include "store/league_image.h"
 #include "support/box_game_test.h"
 #include "support/raw_file.h"
@@ -76,6 +77,16 @@ TEST_F(SaveNamesTest, CitiesAreCleanedToAPlainName) {
   EXPECT_EQ(name, "Oct-12 .. St Paul at   Current Play.hal");
   EXPECT_EQ(name.find_first_of("/\\:*?"), std::string::npos);
   EXPECT_EQ(GameFilmFileName(), "1012 Oct 12 .. St Paul at .flm");
+}
+
+// Another game's film by its own date, schedule entry and cities: the
+// second game of a day carries "-2" whichever way the cities are joined.
+TEST_F(SaveNamesTest, AFilmNamedForAGivenGame) {
+  store::League().Schedule[7].GameOfDay = 2;
+  store::League().Schedule[8].GameOfDay = 1;
+  EXPECT_EQ(GameFilmFileName(5, 9, 7, "Rivertown      ", "Lake/view", " @ "), "0509 May 9 Rivertown @ Lake view-2.flm");
+  EXPECT_EQ(GameFilmFileName(5, 9, 8, "Rivertown", "Lakeview"), "0509 May 9 Rivertown at Lakeview.flm");
+  EXPECT_EQ(GameFilmFileName(11, 30, 0, "Rivertown", "Lakeview"), "1130 Nov 30 Rivertown at Lakeview.flm");
 }
 
 // The plain names stay unless a save under them is another game's; then

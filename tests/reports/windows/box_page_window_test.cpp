@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -39,6 +40,8 @@ namespace {
 
 constexpr int kBattingTab = 2;
 constexpr int kPitchingTab = 3;
+constexpr int kPlayByPlayTab = 8;
+constexpr int kFilmTab = 9;
 
 // The demo league with its first games played by the computer; the box page
 // opened from the roster's "Box" tab of a team that played twice.
@@ -53,6 +56,7 @@ class BoxPageWindowTest : public test::DataTreeTest {
     store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
     store::SaveRecentLeagues();
     store::LoadSchedule();
+    store::League().LeagueRules.GameFilmsComputer = filmsWanted_ ? 1 : 0;
     ASSERT_GT(test::MarkFirstScheduledGames(12), 0);
     store::SeedRandom(11);
     season::StartRun();
@@ -112,8 +116,34 @@ class BoxPageWindowTest : public test::DataTreeTest {
     EXPECT_TRUE(checked);
   }
 
+  bool filmsWanted_ = false;
   int team_ = 0;
   StatReportWindowDisplay display_;
+};
+
+// The same league whose games each leave a film.
+class BoxPageFilmWindowTest : public BoxPageWindowTest {
+ protected:
+  BoxPageFilmWindowTest() { filmsWanted_ = true; }
+  void SetUp() override {
+    BoxPageWindowTest::SetUp();
+    store::Setup().BoxIncludeScoreSheet = 1;
+    store::Setup().BoxIncludePlayByPlay = 1;
+    store::SaveSetupFile();
+  }
+
+  // The middle of the page's label, in pixels on the page.
+  static QPoint Middle(const BoxLabel& label) {
+    return QPoint(static_cast<int>((label.Left + label.Width / 2) / platform::kTwipsPerPixel),
+                  static_cast<int>((label.Top + label.Height / 2) / platform::kTwipsPerPixel));
+  }
+  // The first label of the page that `holds`; 0 when none.
+  static int FirstLabel(const BoxPage& page, const std::function<bool(const BoxLabel&)>& holds) {
+    for (int i = 1; i <= page.ScratchVariant; ++i) {
+      if (holds(page.Labels[static_cast<std::size_t>(i)])) return i;
+    }
+    return 0;
+  }
 };
 
 TEST_F(BoxPageWindowTest, ABoxFromTheRosterOpensOnTheRememberedTabAndAnotherTabRedrawsFromTheTop) {
@@ -221,6 +251,88 @@ TEST_F(BoxPageWindowTest, TheHeaderShowsTheDecisionsAndBestHittersAndTheRecapTab
       winnerLine = winnerLine || page.Labels[static_cast<std::size_t>(i)].Caption.find(" He") != std::string::npos;
     }
     EXPECT_TRUE(winnerLine);
+  });
+}
+
+
+
+TEST_F(BoxPageFilmWindowTest, AClickOnAPlayRowOpensTheFilmAtThatPlayAndAHeadingRowOpensNothing) {
+  WithBoxPage([&](BBSTATREPORT& window, QListWidget&) {
+    QTest::mouseClick(Button(&window, kPlayByPlayTab), Qt::LeftButton);
+    const BoxPage& page = window.Page();
+    auto* picture = Find<QWidget>(&window, "BoxPicture");
+    const int play = FirstLabel(page, [](const BoxLabel& label) { return label.PlayNumber == 3; });
+    ASSERT_NE(play, 0);
+    const int heading = FirstLabel(page, [&](const BoxLabel& label) {
+      return label.PlayNumber == 0 && label.Alignment == BoxAlignment::Left && label.Top > page.Labels[1].Top &&
+             label.Caption.find('-') != std::string::npos;
+    });
+    ASSERT_NE(heading, 0);
+    const int drawn = page.ScratchVariant;
+
+    int shownPage = 0;
+    QString shownHeading;
+    platform::ActOnNextModal([&](QWidget* viewer) {
+      EXPECT_EQ(viewer->objectName(), "BBGameFilmViewer");
+      shownPage = Find<QScrollBar>(viewer, "FilmScroll")->value();
+      shownHeading = Find<QTableWidget>(viewer, "FilmGrid")->item(0, 0)->text();
+      EXPECT_TRUE(Report().SkipReportRefreshOnce);
+      viewer->hide();
+    });
+    QTest::mouseClick(picture, Qt::LeftButton, {}, Middle(page.Labels[static_cast<std::size_t>(play)]));
+    EXPECT_EQ(shownPage, 3);
+    EXPECT_EQ(shownHeading.toStdString(), postgame::Film().Pages[3].Heading.Str());
+    EXPECT_NE(shownHeading.toStdString(), "");
+    // The page stands as it was, and its next refresh is not skipped.
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(page.ScratchVariant, drawn);
+    EXPECT_FALSE(Report().SkipReportRefreshOnce);
+
+    bool opened = false;
+    platform::ActOnNextModal([&](QWidget* viewer) {
+      opened = true;
+      viewer->hide();
+    });
+    QTest::mouseClick(picture, Qt::LeftButton, {}, Middle(page.Labels[static_cast<std::size_t>(heading)]));
+    platform::ActOnNextModal({});
+    EXPECT_FALSE(opened);
+  });
+}
+
+TEST_F(BoxPageFilmWindowTest, TheFilmTabShowsTheGamesPagesAndItsSearchFiltersThem) {
+  WithBoxPage([&](BBSTATREPORT& window, QListWidget&) {
+    auto* search = Find<QLineEdit>(&window, "SearchText");
+    EXPECT_FALSE(Find<QWidget>(&window, "SearchFrame")->isVisible());
+    QTest::mouseClick(Button(&window, kFilmTab), Qt::LeftButton);
+    EXPECT_TRUE(Find<QWidget>(&window, "SearchFrame")->isVisible());
+    EXPECT_FALSE(
+        Find<QWidget>(&window, "SearchFrame")->geometry().intersects(Find<QWidget>(&window, "BoxDateLabel")->geometry()));
+    EXPECT_FALSE(Find<QWidget>(&window, "PitcherImage(1)")->isVisible());
+    const BoxPage& page = window.Page();
+    const auto headings = [&page] {
+      int count = 0;
+      for (int i = 1; i <= page.ScratchVariant; ++i) {
+        count += page.Labels[static_cast<std::size_t>(i)].Alignment == BoxAlignment::Center ? 1 : 0;
+      }
+      return count;
+    };
+    const int all = headings();
+    EXPECT_EQ(all, postgame::ViewedFilmPageCount());
+    EXPECT_GT(all, 30);
+    // The first play's first line, typed in small letters.
+    const QString firstLine = QString::fromStdString(postgame::Film().Pages[1].Lines[1].Str()).toLower();
+    ASSERT_GT(firstLine.size(), 2);
+    QTest::keyClicks(search, firstLine);
+    const int some = headings();
+    EXPECT_GT(some, 0);
+    EXPECT_LT(some, all);
+    EXPECT_TRUE(search->hasFocus() || !window.isActiveWindow());
+
+    // Another tab hides the search and shows the pitchers again.
+    QTest::mouseClick(Button(&window, kPlayByPlayTab), Qt::LeftButton);
+    EXPECT_FALSE(Find<QWidget>(&window, "SearchFrame")->isVisible());
+    const postgame::BoxHeader& box = postgame::Box().CurrentBoxScore.Header;
+    EXPECT_TRUE(Find<QWidget>(&window, QString("PitcherImage(%1)").arg(box.WinningSide))->isVisible());
   });
 }
 
