@@ -57,6 +57,7 @@ const Case kCases[] = {
     {"Teamdata", Damage::Cut, 30000},
     {"Teamdata", Damage::Missing, 0},
     {"SKED.SKD", Damage::Cut, 100},
+    {"BBPLAYER2", Damage::Cut, 7000},
     {"BBManager", Damage::Unwritable, 0},
     {"Teamdata", Damage::Unwritable, 0},
     {"BBPLAYER", Damage::Unwritable, 0},

@@ -7,6 +7,7 @@
 #include "store/league/team_numbers.h"
 #include "store/records/league_rules_record.h"
 #include "store/records/player_record.h"
+#include "store/records/player_record2.h"
 #include "store/records/record_file.h"
 #include "store/records/schedule_record.h"
 #include "store/records/team_record.h"
@@ -73,6 +74,17 @@ std::string RosterProblem(const fs::path& folder) {
   return {};
 }
 
+// "BBPLAYER2" may be missing (a league that never wrote it); present, it
+// holds whole slots, the last one possibly only its packed record.
+std::string ExtendedPlayersProblem(const fs::path& path) {
+  const std::optional<std::uint64_t> size = Files().FileSize(path);
+  if (!size) return {};
+  const std::uint64_t tail = *size % kPlayerRecord2Length;
+  if (tail == 0 || tail == PackedSize<PlayerRecord2>()) return {};
+  return std::string(kPlayerFile2) + " is cut or damaged: " + Counted(*size, "bytes") + " is no whole number of " +
+         std::to_string(kPlayerRecord2Length) + "-byte records";
+}
+
 }  // namespace
 
 std::string LeagueRecordFilesProblem(const fs::path& folder) {
@@ -83,6 +95,7 @@ std::string LeagueRecordFilesProblem(const fs::path& folder) {
   if (problem.empty()) problem = LengthProblem(teams, kTeamFile, kTeamRecordLength, true);
   if (problem.empty()) problem = LengthProblem(players, kPlayerFile, kPlayerRecordLength, true);
   if (problem.empty()) problem = RosterProblem(folder);
+  if (problem.empty()) problem = ExtendedPlayersProblem(ResolveFileName(folder, kPlayerFile2));
   return problem;
 }
 
