@@ -1,10 +1,6 @@
 #include "reports/windows/report_file_menu.h"
 
-#include <QApplication>
-
 #include "platform/qt/qt_modal.h"
-#include "reports/report_mail.h"
-#include "reports/report_print.h"
 #include "reports/report_save.h"
 #include "reports/windows/disk_choice_window.h"
 #include "reports/windows/save_file_window.h"
@@ -29,12 +25,6 @@ class WindowSaveDialogs : public SaveDialogs {
 
 }  // namespace
 
-void PrintStatReport() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  PrintBBstatreport();
-  QApplication::restoreOverrideCursor();
-}
-
 void SaveStatReportText() {
   WindowSaveDialogs dialogs;
   TextStatReportChoice(dialogs);
@@ -43,12 +33,6 @@ void SaveStatReportText() {
 void SaveStatReportHtml() {
   WindowSaveDialogs dialogs;
   HtmlStatReportChoice(dialogs);
-}
-
-void EmailLeagueMembers() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  MailStatReportToMembers();
-  QApplication::restoreOverrideCursor();
 }
 
 }  // namespace zephra::reports

@@ -25,11 +25,13 @@
 #include "reports/box_page/box_frame.h"
 #include "reports/box_page/box_photos.h"
 #include "reports/report_lines.h"
-#include "reports/windows/report_file_menu.h"
-#include "reports/windows/report_header_window.h"
+#include "reports/report_mail.h"
+#include "reports/report_print.h"
 #include "reports/report_rows.h"
 #include "reports/state.h"
 #include "reports/windows/box_page_view.h"
+#include "reports/windows/report_file_menu.h"
+#include "reports/windows/report_header_window.h"
 #include "store/file_error.h"
 #include "store/league/league_teams.h"
 #include "store/program_version.h"
@@ -164,7 +166,7 @@ void BBSTATREPORT::BuildMenus() {
       ActivateBbStatReport();
     });
   };
-  item(file, "STATPRINT", "&Print", PrintStatReport);
+  item(file, "STATPRINT", "&Print", +[] { PrintBBstatreport(); });
   modalItem(file, "STATDISK", "&Disk", SaveStatReportText);
   modalItem(file, "HTMLFILE", "&Html", SaveStatReportHtml);
   QMenu* reportFont = file->addMenu("Report Font Size");
@@ -186,7 +188,7 @@ void BBSTATREPORT::BuildMenus() {
     });
     ++index;
   }
-  item(file, "EMAILLEAGUEMEMBERS", "&Email League Members", EmailLeagueMembers);
+  item(file, "EMAILLEAGUEMEMBERS", "&Email League Members", +[] { MailStatReportToMembers(); });
   modalItem(file, "REPORTHEADERMENU", "Report Header", ShowReportHeaderWindow);
   BoxInformationMenu = item(file, "BoxscoreInformationMenu", "Boxscore Information", ShowBoxScoreInformation);
   QAction* exit = file->addAction("E&xit");

@@ -17,6 +17,8 @@
 #include "store/setup/setup_file.h"
 #include "support/data_tree_test.h"
 #include "support/raw_file.h"
+#include "support/recording_mailer.h"
+#include "support/recording_printer.h"
 
 namespace zephra::reports {
 namespace {
@@ -132,6 +134,18 @@ TEST_F(ReportFileWindowsTest, ReportHeaderOkSetsTheTextsAndCancelRemovesThem) {
   EXPECT_EQ(shownHeader, "");
   EXPECT_EQ(Report().HtmlHeaderText, "");
   EXPECT_EQ(Report().HtmlFooterText, "");
+}
+
+TEST_F(ReportFileWindowsTest, PrintAndMailSendTheReportOnShow) {
+  test::RecordingPrinter printer;
+  Menu("STATPRINT");
+  EXPECT_EQ(printer.Texts(), (std::vector<std::string>{"Report Title", "first line"}));
+  EXPECT_EQ(printer.jobs, 1);
+
+  test::RecordingMailer mailer;
+  Menu("EMAILLEAGUEMEMBERS");
+  EXPECT_TRUE(mailer.sent.empty());  // nobody in the address book
+  EXPECT_TRUE(dialogs_.shown.empty());
 }
 
 }  // namespace
