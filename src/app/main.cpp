@@ -8,9 +8,11 @@
 #include "platform/fonts.h"
 #include "platform/libraries/libzip_zip.h"
 #include "platform/mail.h"
+#include "platform/printer.h"
 #include "platform/qt/qt_color_chooser.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_shell_open.h"
 #include "platform/qt/qt_web_browser.h"
 #include "platform/shell_open.h"
@@ -43,6 +45,9 @@ int main(int argc, char* argv[]) {
   zephra::platform::InstallMailer(&mailer);
   zephra::platform::QtFontCatalog fonts;
   zephra::platform::InstallFontCatalog(&fonts);
+  zephra::platform::QtPrinter printer(zephra::platform::QtPrinter::Target::DefaultPrinter,
+                                      zephra::platform::DefaultDrive() / "printout.pdf");
+  zephra::platform::InstallPrinter(&printer);
   zephra::reports::StatReportWindowDisplay reportWindow;
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     zephra::platform::SetPrimaryScreenWidth(screen->geometry().width());
@@ -57,6 +62,7 @@ int main(int argc, char* argv[]) {
   mainWindow.show();
   zephra::shell::ActivateBBMAIN();
   const int code = app.exec();
+  zephra::platform::InstallPrinter(nullptr);
   zephra::platform::InstallFontCatalog(nullptr);
   zephra::platform::InstallMailer(nullptr);
   zephra::platform::InstallWebBrowser(nullptr);

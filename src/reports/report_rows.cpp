@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 
 #include "narration/state.h"
 #include "platform/text_helpers.h"
+#include "reports/line_shapes.h"
 
 namespace zephra::reports {
 
@@ -20,30 +20,10 @@ using platform::Trimmed;
 // A number as reports write it: a blank in front unless it is negative.
 std::string WithLeadingBlank(int value) { return (value >= 0 ? " " : "") + std::to_string(value); }
 
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
-
-// The last three characters of the right-trimmed line (fewer when shorter).
-std::string_view LastThree(std::string_view line) {
-  const std::string_view trimmed = RightTrimmed(line);
-  return trimmed.substr(trimmed.size() < 3 ? 0 : trimmed.size() - 3);
-}
-
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 bool EndsWith(std::string_view text, std::string_view suffix) {
   return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
-
-// The left-trimmed line padded with blanks to at least five characters.
-std::string PaddedStart(std::string_view line) {
-  std::string padded(LeftTrimmed(line));
-  if (padded.size() < 5) padded.resize(5, ' ');
-  return padded;
 }
 
 bool IsBoxHeading(std::string_view line, int index) {
@@ -68,22 +48,6 @@ bool IsTeamHeading(std::string_view line) {
   static constexpr std::array<std::string_view, 9> kEnds = {"SLG", "G/L", "ERA", "LUE", "G/R",
                                                             "C/R", "AVE", "AVG", "OPS"};
   return OneOf(std::string_view(Upper(LastThree(line))), kEnds) || StartsWith(line, "Fielding");
-}
-
-bool IsRecordsHeading(std::string_view line) {
-  static constexpr std::array<std::string_view, 5> kWords = {"BATTING", "PITCHING", "FIELDING", "TEAM", "TEAM(S)"};
-  if (OneOf(std::string_view(Upper(Trimmed(line.substr(0, 20)))), kWords)) return true;
-  const std::string_view last = line.substr(line.size() < 6 ? 0 : line.size() - 6);
-  return Upper(last) == "SEASON";
-}
-
-bool IsAllStarHeading(std::string_view line) {
-  const std::string_view trimmed = Trimmed(line);
-  const narration::NameTables& names = narration::Names();
-  for (int position = 1; position <= 10; ++position) {
-    if (!names.PositionNames[position].empty() && trimmed == names.PositionNames[position]) return true;
-  }
-  return false;
 }
 
 }  // namespace

@@ -25,10 +25,13 @@
 #include "reports/box_page/box_frame.h"
 #include "reports/box_page/box_photos.h"
 #include "reports/report_lines.h"
-#include "reports/report_menu_services.h"
+#include "reports/report_mail.h"
+#include "reports/report_print.h"
 #include "reports/report_rows.h"
 #include "reports/state.h"
 #include "reports/windows/box_page_view.h"
+#include "reports/windows/report_file_menu.h"
+#include "reports/windows/report_header_window.h"
 #include "store/file_error.h"
 #include "store/league/league_teams.h"
 #include "store/program_version.h"
@@ -153,9 +156,19 @@ void BBSTATREPORT::BuildMenus() {
     });
     return action;
   };
-  item(file, "STATPRINT", "&Print", PrintStatReport);
-  item(file, "STATDISK", "&Disk", SaveStatReportText);
-  item(file, "HTMLFILE", "&Html", SaveStatReportHtml);
+  // The save windows and the header window hand the focus back: the report
+  // is read again and shown from the top.
+  auto modalItem = [this](QMenu* menu, const char* name, const char* caption, void (*service)()) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, [this, service] {
+      service();
+      ActivateBbStatReport();
+    });
+  };
+  item(file, "STATPRINT", "&Print", +[] { PrintBBstatreport(); });
+  modalItem(file, "STATDISK", "&Disk", SaveStatReportText);
+  modalItem(file, "HTMLFILE", "&Html", SaveStatReportHtml);
   QMenu* reportFont = file->addMenu("Report Font Size");
   QMenu* printerFont = file->addMenu("Printer Font Size");
   for (int i = 1; i <= kFontItems; ++i) {
@@ -175,8 +188,8 @@ void BBSTATREPORT::BuildMenus() {
     });
     ++index;
   }
-  item(file, "EMAILLEAGUEMEMBERS", "&Email League Members", MailStatReportToMembers);
-  item(file, "REPORTHEADERMENU", "Report Header", ShowReportHeaderWindow);
+  item(file, "EMAILLEAGUEMEMBERS", "&Email League Members", +[] { MailStatReportToMembers(); });
+  modalItem(file, "REPORTHEADERMENU", "Report Header", ShowReportHeaderWindow);
   BoxInformationMenu = item(file, "BoxscoreInformationMenu", "Boxscore Information", ShowBoxScoreInformation);
   QAction* exit = file->addAction("E&xit");
   exit->setObjectName("STATEXIT");

@@ -32,7 +32,7 @@
 #include "season/windows/openers.h"
 #include "season/windows/schedule_dialogs.h"
 #include "season/windows/scheduler_window.h"
-#include "reports/csv_save.h"
+#include "reports/windows/csv_window.h"
 #include "season/played_game_box.h"
 #include "season/schedule_builder/schedule_csv.h"
 #include "season/schedule_builder/schedule_file_dialogs.h"
@@ -336,7 +336,7 @@ void BBSCHEDULEFORM::BuildMenu() {
   add(ToolsMenu, "Export CSV Schedule", [this] {
     std::vector<std::vector<std::string>> rows;
     for (const auto& row : ScheduleExportRows(teams_)) rows.emplace_back(row.begin(), row.end());
-    reports::BBCsv(rows);
+    reports::ShowBBCsv({rows, {}});
   });
   add(ToolsMenu, "Txt File", [] {});
   add(ToolsMenu, "Computer &Generate Schedule", [this] {

@@ -8,7 +8,7 @@
 
 #include "game/state.h"
 #include "platform/dialogs.h"
-#include "reports/csv_save.h"
+#include "reports/windows/csv_window.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
 #include "store/state.h"
@@ -87,7 +87,7 @@ void AddRosterReportMenus(BBROSTER& window) {
   Add(reports, "VIEWROSTERMENU", "View/Print Roster",
       [grid] { Show(RosterReport(grid(), Side(), Team(), RosterScreen().CurrentTab), "ROSTER"); });
   Add(reports, "ExportRostertoCSVMenu", "Export to Roster to CSV ",
-      [grid] { reports::BBCsv(RosterCsvRows(grid(), Side())); });
+      [grid] { reports::ShowBBCsv({RosterCsvRows(grid(), Side()), grid().Widths}); });
   Add(reports, "ViewTransactions", "View Transactions",
       [grid] { Show(TransactionsReport(grid(), Side(), Team()), "ROSTER"); });
   Add(reports, "InjuryHistoryMenu", "Injury History", [] { Show(InjuryHistoryReport(Team()), "LEAGUE"); });

@@ -11,7 +11,7 @@
 #include "gamescreen/substitutions/substitution_state.h"
 #include "platform/dialogs.h"
 #include "platform/qt/qt_text.h"
-#include "reports/csv_save.h"
+#include "reports/windows/csv_window.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
 #include "store/cursors.h"
@@ -183,7 +183,7 @@ void InstallUsageCommands(BBROSTER& window) {
   QObject::connect(AddCommand(tools, "DAYSOFF", "Day Off"), &QAction::triggered, &window, [&window] { DayOff(window); });
   QMenu* reportsMenu = MenuNamed(bar, "ReportsMenu", "Reports");
   QObject::connect(AddCommand(reportsMenu, "ExportStartingPitchersMenu", "Export Starting Pitchers"),
-                   &QAction::triggered, &window, [&window] { reports::BBCsv(DailyStartCells(window)); });
+                   &QAction::triggered, &window, [&window] { reports::ShowBBCsv({DailyStartCells(window), {}}); });
   BuildFrame(window);
 }
 
