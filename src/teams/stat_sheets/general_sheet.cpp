@@ -44,6 +44,7 @@ SheetGrid GeneralGrid(int side, std::span<const int> slots) {
                              {"First Name", "Last Name", "Short Name", "Age", "B", "T", "$$$ Value", "BR", "PBrate",
                               "H&R", "Bt-Sac", "Bt-Hit", "Jump", "Hold", "Contract Year", "", ""},
                              {1000, 1000, 1000, 400, 200, 200, 0, 575, 575, 575, 575, 575, 575, 575, 1100, 0, 0});
+  grid.TextColumns = 3;
   for (int row = 1; row <= grid.Rows(); ++row) {
     const store::PlayerRecord& p = grid.Player(row);
     grid.At(row, 0) = RightTrimmed(p.FirstName.Raw());

@@ -18,6 +18,7 @@ struct SheetGrid {
   int Side = 1;
   std::vector<std::string> Headings;  // one per column
   std::vector<int> Widths;            // twips; 0 hides a column
+  int TextColumns = 1;                // columns 0..TextColumns - 1 hold texts, the others numbers
   std::vector<int> Slots;             // the roster slot of list row r at r - 1
   std::vector<std::vector<std::string>> Cells;  // list row r at r - 1, every column
 

@@ -19,6 +19,7 @@
 #include "teams/player_moves/player_moves.h"
 #include "teams/player_moves/player_notes.h"
 #include "teams/roster/roster_state.h"
+#include "teams/windows/roster_grid_model.h"
 #include "teams/windows/roster_note_box.h"
 #include "teams/windows/roster_opponent.h"
 #include "teams/windows/roster_window.h"
@@ -107,19 +108,34 @@ void AddPlayersMenu(BBROSTER& window) {
            true);
 }
 
+// The sheets list the players in the order the grid shows them, sorted or not.
+void ListInGridOrder(const BBROSTER& window) {
+  std::vector<int>& listed = RosterScreen().ListSlotMap;
+  listed.clear();
+  for (int row = 0; row < window.GridModel().rowCount(); ++row) {
+    if (const int slot = window.GridModel().SlotAt(row); slot != 0) listed.push_back(slot);
+  }
+}
+
 // The "Edit" menu: the team statistics sheets and the editors not built yet.
 void AddEditMenu(BBROSTER& window) {
   QMenu* menu = window.Menus()->addMenu("Edit");
   menu->menuAction()->setObjectName("EDITROSTER");
   const auto open = [&window](QAction* action, void (*opener)()) {
-    QObject::connect(action, &QAction::triggered, &window, opener);
+    QObject::connect(action, &QAction::triggered, &window, [&window, opener] {
+      ListInGridOrder(window);
+      opener();
+    });
   };
   open(Entry(menu, "Edit General", "EDITGENERAL"), OpenGeneralSheet);
   open(Entry(menu, "Edit Batting", "EDITBATTING"), OpenBattingSheet);
   open(Entry(menu, "Edit Pitching", "EDITPITCHING"), OpenPitchingSheet);
   open(Entry(menu, "Edit Fielding", "EDITFIELDING"), OpenFieldingSheet);
   const auto split = [&window](QAction* action, SplitKind kind, int hand) {
-    QObject::connect(action, &QAction::triggered, &window, [kind, hand] { OpenSplitSheet(kind, hand); });
+    QObject::connect(action, &QAction::triggered, &window, [&window, kind, hand] {
+      ListInGridOrder(window);
+      OpenSplitSheet(kind, hand);
+    });
   };
   QMenu* batting = menu->addMenu("Edit Batting Versus");
   split(Entry(batting, "Left Handed Pitchers", "BATTINGVERSUSLEFTY"), SplitKind::Batting, 1);
@@ -129,6 +145,7 @@ void AddEditMenu(BBROSTER& window) {
   split(Entry(pitching, "Right Handed Batters", "PITCHINGVERSUSRIGHTY"), SplitKind::Pitching, 2);
   QObject::connect(Entry(menu, "Edit Batter/Pitcher &Display", "EDITBATTERPITCHERDISPLAY"), &QAction::triggered,
                    &window, [&window] {
+                     ListInGridOrder(window);
                      OpenDisplaySelections();
                      window.DisplayRosterGrid();
                    });

@@ -20,8 +20,8 @@ TEST(SheetCellTest, ACellReadsItsLeadingNumberRoundedHalfToEven) {
 TEST(SheetCellTest, AValueOutsideTheRangeIsRefused) {
   EXPECT_EQ(WholeCellInRange("100", 0, 99), std::nullopt);
   EXPECT_EQ(WholeCellInRange("-1", 0, 99), std::nullopt);
-  EXPECT_EQ(WholeCellInRange("99.4", 0, 99), 99);
-  EXPECT_EQ(WholeCellInRange("99.6", 0, 99), std::nullopt);
+  EXPECT_EQ(WholeCellInRange("98.6", 0, 99), 99);
+  EXPECT_EQ(WholeCellInRange("99.4", 0, 99), std::nullopt);  // the number read, before rounding
 }
 
 class SheetMovesTest : public SheetTest {};

@@ -22,7 +22,7 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   if (role == Qt::DisplayRole) return platform::ToQString(grid_.At(index.row() + 1, index.column()));
   if (role == Qt::TextAlignmentRole) {
-    return QVariant::fromValue(Qt::AlignVCenter | (index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight));
+    return QVariant::fromValue(Qt::AlignVCenter | (index.column() < grid_.TextColumns ? Qt::AlignLeft : Qt::AlignRight));
   }
   return {};
 }

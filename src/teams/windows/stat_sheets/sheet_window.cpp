@@ -60,7 +60,6 @@ SheetWindow::SheetWindow(const SheetControls& controls) : QWidget(nullptr, Qt::D
   text1_ = new QLineEdit(view_->viewport());
   text1_->setObjectName("Text1");
   text1_->setFrame(false);
-  text1_->setAlignment(Qt::AlignRight);
   text1_->hide();
   connect(view_, &QTableView::clicked, this, [this] {
     view_->setFocus();
@@ -145,6 +144,7 @@ void SheetWindow::PlaceText1() {
   if (!current.isValid()) return;
   view_->scrollTo(current);
   text1_->setGeometry(view_->visualRect(current));
+  text1_->setAlignment(current.column() < grid_.TextColumns ? Qt::AlignLeft : Qt::AlignRight);
   text1_->setText(platform::ToQString(grid_.At(current.row() + 1, current.column())).trimmed());
   text1_->show();
   text1_->raise();

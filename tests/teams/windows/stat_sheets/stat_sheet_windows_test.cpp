@@ -26,6 +26,7 @@
 #include "teams/stat_sheets/left_right_shares.h"
 #include "teams/stat_sheets/sheet_state.h"
 #include "teams/windows/openers.h"
+#include "teams/windows/roster_grid_model.h"
 #include "teams/windows/roster_window.h"
 
 namespace zephra::teams {
@@ -95,11 +96,16 @@ class StatSheetWindowsTest : public test::DataTreeTest {
 TEST_F(StatSheetWindowsTest, BattingHidingRealStatsEditsTheReplayLinesThroughTheOverlay) {
   OnRoster([this](QWidget& roster) {
     store::League().LeagueRules.HideRealStats = 1;
-    const int slot = RosterScreen().ListSlotMap.front();
-    const store::PlayerRecord& p = store::Sides().SidePlayers(store::Cursor().CurrentSide, slot);
-    const store::PlayerRecord before = p;
+    const store::PlayerRecord* edited = nullptr;
+    store::PlayerRecord before;
     OpenSheet(roster, "EDITBATTING", "EditCommand(1)", [&](QWidget& sheet) {
       EXPECT_EQ(sheet.objectName(), "BBEDITBATTING");
+      // The grid's first row: the first player the roster's grid shows.
+      const int slot = RosterScreen().ListSlotMap.front();
+      EXPECT_EQ(slot, static_cast<BBROSTER&>(roster).GridModel().SlotAt(0));
+      const store::PlayerRecord& p = store::Sides().SidePlayers(store::Cursor().CurrentSide, slot);
+      edited = &p;
+      before = p;
       ASSERT_FALSE(dialogs_.shown.empty());
       EXPECT_EQ(dialogs_.shown.back().text, "Not available for leagues hiding real stats!");
       EXPECT_EQ(SheetEditing().EditStatSet, 2);
@@ -123,6 +129,8 @@ TEST_F(StatSheetWindowsTest, BattingHidingRealStatsEditsTheReplayLinesThroughThe
       QTest::mouseClick(sheet.findChild<QPushButton*>("OKCommand"), Qt::LeftButton);
       EXPECT_FALSE(sheet.isVisible());
     });
+    ASSERT_NE(edited, nullptr);
+    const store::PlayerRecord& p = *edited;
     const SplitCounts split = SplitByShare(before.Batting(2, 1).AB + before.Batting(2, 2).AB + 37,
                                            BatterLeftShares(before).AtBats);
     EXPECT_EQ(p.Batting(2, 1).AB, split.Left);
@@ -149,13 +157,14 @@ TEST_F(StatSheetWindowsTest, TheSplitSheetTakesTheHandOfTheEntryItWasOpenedFrom)
 
 TEST_F(StatSheetWindowsTest, DisplaySelectionsOkWithoutAPickWritesTheFirstListedPlayer) {
   OnRoster([](QWidget& roster) {
-    const int slot = RosterScreen().ListSlotMap.front();
+    const int slot = static_cast<BBROSTER&>(roster).GridModel().SlotAt(0);
     const store::PlayerRecord& p = store::Sides().SidePlayers(store::Cursor().CurrentSide, slot);
     const int pitchers = p.DisplayWithPitchers;
     bool opened = false;
     platform::ActOnNextModal([&](QWidget* window) {
       opened = true;
       EXPECT_EQ(window->objectName(), "BBEDITDISPLAY");
+      EXPECT_EQ(RosterScreen().ListSlotMap.front(), slot);
       auto* batters = window->findChild<QCheckBox*>("BATTERCheck");
       EXPECT_EQ(batters->isChecked(), p.DisplayWithBatters == 1);
       batters->setChecked(!batters->isChecked());
