@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
+#include <algorithm>
 
 #include "platform/dialogs.h"
 #include "platform/qt/qt_text.h"
@@ -109,12 +110,31 @@ void SheetWindow::closeEvent(QCloseEvent* event) {
 void SheetWindow::ShowGrid(SheetGrid grid) {
   grid_ = std::move(grid);
   model_->Reload();
+  FitColumns();
+}
+
+// The columns keep their designed proportions and widen with the window,
+// never narrower than designed.
+void SheetWindow::FitColumns() {
+  std::vector<int> pixels;
+  int designed = 0;
   for (int column = 0; column < grid_.Columns(); ++column) {
     const int twips = grid_.Widths[static_cast<std::size_t>(column)];
-    view_->setColumnHidden(column, twips == 0);
-    if (twips > 0) view_->setColumnWidth(column, GridColumnPixels(*view_, twips));
+    pixels.push_back(twips > 0 ? GridColumnPixels(*view_, twips) : 0);
+    designed += pixels.back();
+  }
+  const double factor = designed > 0 ? std::max(1.0, 0.98 * view_->viewport()->width() / designed) : 1.0;
+  for (int column = 0; column < grid_.Columns(); ++column) {
+    const int width = pixels[static_cast<std::size_t>(column)];
+    view_->setColumnHidden(column, width == 0);
+    if (width > 0) view_->setColumnWidth(column, static_cast<int>(width * factor));
   }
   if (text1_->isVisible()) PlaceText1();
+}
+
+void SheetWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FitColumns();
 }
 
 void SheetWindow::HideText1() { text1_->hide(); }
@@ -165,9 +185,7 @@ void SheetWindow::Text1Enter() {
 // a shape the screen cannot hold keeps the designed size.
 void SheetWindow::SizeToScreen() {
   int width = 2 * view_->frameWidth() + view_->verticalHeader()->sizeHint().width() + 24;
-  for (int column = 0; column < grid_.Columns(); ++column) {
-    if (!view_->isColumnHidden(column)) width += view_->columnWidth(column);
-  }
+  for (int twips : grid_.Widths) width += twips > 0 ? GridColumnPixels(*view_, twips) : 0;
   const QSize design(std::max(width, sizeHint().width()),
                      kDesignRows * view_->verticalHeader()->defaultSectionSize() + 120);
   QSize size = design;

@@ -47,6 +47,7 @@ class SheetWindow : public QWidget {
 
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
   // Shows `grid` in place of the grid shown; `Text1` stays where it is.
   void ShowGrid(SheetGrid grid);
@@ -64,6 +65,7 @@ class SheetWindow : public QWidget {
   static int Side();
 
  private:
+  void FitColumns();
   void PlaceText1();
   void Text1Enter();
   void SizeToScreen();
