@@ -1,5 +1,7 @@
 #include "teams/stat_sheets/split_sheets.h"
 
+#include <algorithm>
+
 #include "store/records/player_record.h"
 #include "teams/stat_sheets/left_right_shares.h"
 #include "teams/stat_sheets/line_fields.h"
@@ -81,7 +83,9 @@ void SaveSplit(const SheetGrid& grid, SplitKind kind, int statSet, int hand) {
     for (int i = 0; i < kFieldCount; ++i) {
       const LineField<BattingStatLine>& f = kFields[i].Line;
       const int total = f.Get(edited) + f.Get(other);
-      const auto value = WholeCellInRange(grid.At(row, kFirstSplitEntryColumn + i), 0, total);
+      // Neither line may be left with more than its field holds.
+      const auto value = WholeCellInRange(grid.At(row, kFirstSplitEntryColumn + i), std::max(0, total - f.Max),
+                                          std::min(total, f.Max));
       if (!value) continue;
       f.Set(other, total - *value);
       f.Set(edited, *value);
@@ -98,9 +102,14 @@ void EstimateSplit(const SheetGrid& grid, SplitKind kind, int statSet) {
     BattingStatLine& right = Line(p, kind, statSet, 2);
     for (const Field& field : kFields) {
       const LineField<BattingStatLine>& f = field.Line;
-      const SplitCounts split = SplitByShare(f.Get(left) + f.Get(right), field.ByHits ? shares.Hits : shares.AtBats);
-      f.Set(left, split.Left);
-      f.Set(right, split.Right);
+      const int total = f.Get(left) + f.Get(right);
+      const SplitCounts split = SplitByShare(total, field.ByHits ? shares.Hits : shares.AtBats);
+      // A part too large for its field leaves the excess to the other line.
+      const int lowest = std::max(0, total - f.Max);
+      const int highest = std::min(total, f.Max);
+      const int leftCount = lowest <= highest ? std::clamp(split.Left, lowest, highest) : split.Left;
+      f.Set(left, leftCount);
+      f.Set(right, total - leftCount);
     }
   }
 }

@@ -83,6 +83,25 @@ TEST_F(SplitSheetsTest, EstimatesDivideTheTotalsByTheExpectedShares) {
   EXPECT_EQ(pitcher.Against(2, 2).H, 112);
 }
 
+TEST_F(SplitSheetsTest, NeitherLineIsLeftWithMoreThanItsFieldHolds) {
+  store::PlayerRecord& p = Listed(1, "Al", "Able");
+  p.Bats = "S";
+  p.Batting(2, 1).HBP = 200;
+  p.Batting(2, 2).HBP = 200;
+  SheetGrid grid = SplitGrid(kSide, slots_, SplitKind::Batting, 2, 1);
+  grid.At(1, 22) = "100";  // would leave 300 against right-handers
+  SaveSplit(grid, SplitKind::Batting, 2, 1);
+  EXPECT_EQ(p.Batting(2, 1).HBP, 200);
+  EXPECT_EQ(p.Batting(2, 2).HBP, 200);
+  grid.At(1, 22) = "150";
+  SaveSplit(grid, SplitKind::Batting, 2, 1);
+  EXPECT_EQ(p.Batting(2, 1).HBP, 150);
+  EXPECT_EQ(p.Batting(2, 2).HBP, 250);
+  EstimateSplit(grid, SplitKind::Batting, 2);  // a share of 0.26 would leave 296
+  EXPECT_EQ(p.Batting(2, 1).HBP, 145);
+  EXPECT_EQ(p.Batting(2, 2).HBP, 255);
+}
+
 TEST(SplitCaptionTest, ByKindAndHand) {
   EXPECT_EQ(SplitCaption(SplitKind::Batting, 1), "Batting Versus Left Handers");
   EXPECT_EQ(SplitCaption(SplitKind::Pitching, 2), "Pitching Versus Right Handers");
