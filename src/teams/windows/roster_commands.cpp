@@ -19,9 +19,11 @@
 #include "teams/player_moves/player_moves.h"
 #include "teams/player_moves/player_notes.h"
 #include "teams/roster/roster_state.h"
+#include "teams/windows/roster_grid_model.h"
 #include "teams/windows/roster_note_box.h"
 #include "teams/windows/roster_opponent.h"
 #include "teams/windows/roster_window.h"
+#include "teams/windows/stat_sheets/sheet_openers.h"
 
 namespace zephra::teams {
 
@@ -106,21 +108,47 @@ void AddPlayersMenu(BBROSTER& window) {
            true);
 }
 
-// The editing windows the "Edit" menu opens, each not built yet.
+// The sheets list the players in the order the grid shows them, sorted or not.
+void ListInGridOrder(const BBROSTER& window) {
+  std::vector<int>& listed = RosterScreen().ListSlotMap;
+  listed.clear();
+  for (int row = 0; row < window.GridModel().rowCount(); ++row) {
+    if (const int slot = window.GridModel().SlotAt(row); slot != 0) listed.push_back(slot);
+  }
+}
+
+// The "Edit" menu: the team statistics sheets and the editors not built yet.
 void AddEditMenu(BBROSTER& window) {
   QMenu* menu = window.Menus()->addMenu("Edit");
   menu->menuAction()->setObjectName("EDITROSTER");
-  NotBuilt(window, Entry(menu, "Edit General", "EDITGENERAL"), "BBEDITGENERAL", false);
-  NotBuilt(window, Entry(menu, "Edit Batting", "EDITBATTING"), "BBEDITBATTING", false);
-  NotBuilt(window, Entry(menu, "Edit Pitching", "EDITPITCHING"), "BBEDITPITCHING", false);
-  NotBuilt(window, Entry(menu, "Edit Fielding", "EDITFIELDING"), "BBEDITFIELDING", false);
+  const auto open = [&window](QAction* action, void (*opener)()) {
+    QObject::connect(action, &QAction::triggered, &window, [&window, opener] {
+      ListInGridOrder(window);
+      opener();
+    });
+  };
+  open(Entry(menu, "Edit General", "EDITGENERAL"), OpenGeneralSheet);
+  open(Entry(menu, "Edit Batting", "EDITBATTING"), OpenBattingSheet);
+  open(Entry(menu, "Edit Pitching", "EDITPITCHING"), OpenPitchingSheet);
+  open(Entry(menu, "Edit Fielding", "EDITFIELDING"), OpenFieldingSheet);
+  const auto split = [&window](QAction* action, SplitKind kind, int hand) {
+    QObject::connect(action, &QAction::triggered, &window, [&window, kind, hand] {
+      ListInGridOrder(window);
+      OpenSplitSheet(kind, hand);
+    });
+  };
   QMenu* batting = menu->addMenu("Edit Batting Versus");
-  NotBuilt(window, Entry(batting, "Left Handed Pitchers", "BATTINGVERSUSLEFTY"), "BBEDITLEFTYBATTING", false);
-  NotBuilt(window, Entry(batting, "Right Handed Pitchers", "BATTINGVERSUSRIGHTY"), "BBEDITLEFTYBATTING", false);
+  split(Entry(batting, "Left Handed Pitchers", "BATTINGVERSUSLEFTY"), SplitKind::Batting, 1);
+  split(Entry(batting, "Right Handed Pitchers", "BATTINGVERSUSRIGHTY"), SplitKind::Batting, 2);
   QMenu* pitching = menu->addMenu("Edit Pitching Versus");
-  NotBuilt(window, Entry(pitching, "Left Handed Batters", "PITCHINGVERSUSLEFTY"), "BBEDITLEFTPITCHING", false);
-  NotBuilt(window, Entry(pitching, "Right Handed Batters", "PITCHINGVERSUSRIGHTY"), "BBEDITLEFTPITCHING", false);
-  NotBuilt(window, Entry(menu, "Edit Batter/Pitcher &Display", "EDITBATTERPITCHERDISPLAY"), "BBEDITDISPLAY", false);
+  split(Entry(pitching, "Left Handed Batters", "PITCHINGVERSUSLEFTY"), SplitKind::Pitching, 1);
+  split(Entry(pitching, "Right Handed Batters", "PITCHINGVERSUSRIGHTY"), SplitKind::Pitching, 2);
+  QObject::connect(Entry(menu, "Edit Batter/Pitcher &Display", "EDITBATTERPITCHERDISPLAY"), &QAction::triggered,
+                   &window, [&window] {
+                     ListInGridOrder(window);
+                     OpenDisplaySelections();
+                     window.DisplayRosterGrid();
+                   });
   NotBuilt(window, Entry(menu, "Modify Team", "ModifyTeamMenu"), "BBMODIFYTEAMINFO", false);
   NotBuilt(window, Entry(menu, "Player Photos, Nicknames, Uniforms", "PlayerPhotosMenu"), "BBPHOTOS", false);
 }
