@@ -6,6 +6,7 @@
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_numbers.h"
+#include "teams/team_slots/division_slots.h"
 
 namespace zephra::teams {
 
@@ -59,8 +60,8 @@ Board BuildBoard(bool showOpenSlots, bool reversed) {
   board.NarrowFont = board.MaxRowDivisions > 5;
 
   const store::LeagueRulesRecord& rules = store::League().LeagueRules;
-  board.League1 = std::string(platform::RightTrimmed(rules.League1Name.Raw()));
-  board.League2 = std::string(platform::RightTrimmed(rules.League2Name.Raw()));
+  board.League1 = LeagueRowName(1);
+  board.League2 = LeagueRowName(2);
 
   board.Replay = BoardShowsReplay();
   store::Cursor().StatSet = board.Replay ? 2 : 1;

@@ -107,7 +107,9 @@ bool DeleteTeams(const std::vector<int>& teams) {
   const std::string count = " " + std::to_string(teams.size());
   if (!platform::Ask("Teams to delete:" + count + "?")) return false;
   if (!platform::Ask("Please confirm. Teams to delete:" + count + "?")) return false;
-  for (int team : teams) EmptyTeam(team);
+  for (int team : teams) {
+    if (store::IsTeamNumber(team) && store::Teams(team).InLeague == 1) EmptyTeam(team);
+  }
   DropScheduledGames(teams);
   store::SaveTeamRecord();
   store::LoadLeagueTeams();
