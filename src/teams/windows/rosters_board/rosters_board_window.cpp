@@ -28,6 +28,8 @@
 #include "store/league/league_tables.h"
 #include "store/league/league_team_loader.h"
 #include "store/league/league_teams.h"
+#include "store/league/record_book.h"
+#include "store/league/schedule.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
