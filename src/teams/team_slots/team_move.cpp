@@ -5,7 +5,6 @@
 #include <span>
 #include <utility>
 
-#include "game/state.h"
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_team_loader.h"
@@ -72,31 +71,11 @@ void RenameInGames(const fs::path& file, std::size_t length, std::span<Record> t
   for (Record& record : table) rename(record);
 }
 
-// The players of side 1's roster slots (entries above 0), with the file
-// table each lives in.
-template <class Record>
-void WriteRoster(const fs::path& file, std::size_t length, int team, store::PerSlot<Record>& side,
-                 bool (*keep)(int slot)) {
-  std::vector<std::pair<long, const Record*>> records;
-  for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
-    const int number = store::Teams(team).Roster[slot];
-    if (number > 0 && keep(slot)) records.emplace_back(number, &side(1, slot));
-  }
-  store::RecordFile(file, length).WriteEachChanged(records);
-}
-
-bool AnySlot(int) { return true; }
-
-// During a game only the team's own players' pitch counts are written.
-bool OwnPlayerInGame(int slot) {
-  return !game::Game().GameInProgress || store::Sides().SidePlayers(1, slot).Team == store::Cursor().CurrentTeam;
-}
-
-void LoadIntoSideOne(int team) {
-  store::Cursor().CurrentSide = 1;
-  store::Cursor().CurrentTeam = team;
-  store::Sides().SideTeam[1] = team;
-  store::LoadServiceTable().LoadTeam();
+// Record `from` of a file copied to record `to`, unless it holds it already.
+void CopyRecord(const fs::path& file, std::size_t length, long from, long to) {
+  store::RecordFile records(file, length);
+  const std::vector<std::uint8_t> bytes = records.ReadBytes(from, length);
+  if (records.ReadBytes(to, length) != bytes) records.WriteBytes(to, bytes);
 }
 
 }  // namespace
@@ -134,45 +113,40 @@ bool MoveTeam(int from, int to) {
                 std::span<store::GameScoreRecord>(league.GameScores), from, to, true,
                 [](store::GameScoreRecord& g) -> store::ScheduleRecord& { return g.Game; });
 
-  LoadIntoSideOne(from);
-  store::Sides().SideTeam[1] = to;
-  store::Cursor().CurrentTeam = to;
-  store::Teams(to) = store::Teams(from);
-  store::Managers(to) = store::Managers(from);
-  store::TeamLineups(to) = store::TeamLineups(from);
+  // The team's records move byte for byte.
+  CopyRecord(folder / store::kTeamFile, store::kTeamRecordLength, from, to);
+  CopyRecord(folder / store::kManagerFile, store::kManagerRecordLength, from, to);
+  CopyRecord(folder / store::kManagerFile, store::kManagerRecordLength, from + 80, to + 80);
+  CopyRecord(folder / store::kTeamSoundsFile, store::kTeamSoundsRecordLength, from, to);
   store::TeamSounds(to) = store::TeamSounds(from);
-  store::Teams(to).InLeague = 1;
+
   // The team's players and its former players' partial seasons follow it;
-  // anyone else on its list keeps his own team.
-  store::LoadedSides& sides = store::Sides();
+  // anyone else on its list keeps his own team. Their other records hold
+  // no team number and stay as they are.
+  const auto team = store::RecordFile(folder / store::kTeamFile, store::kTeamRecordLength).Read<store::TeamRecord>(to);
+  std::vector<store::PlayerRecord> players(store::kRosterSlots);
+  std::vector<std::pair<long, store::PlayerRecord*>> reads;
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
-    std::int16_t& team = sides.SidePlayers(1, slot).Team;
-    if (team == from) team = static_cast<std::int16_t>(to);
-    else if (team == from + 100) team = static_cast<std::int16_t>(to + 100);
+    if (team.Roster[slot] > 0) reads.emplace_back(team.Roster[slot], &players[static_cast<std::size_t>(slot - 1)]);
   }
-  store::RecordFile(folder / store::kTeamFile, store::kTeamRecordLength).WriteChanged(to, store::Teams(to));
-  store::RecordFile managers(folder / store::kManagerFile, store::kManagerRecordLength);
-  managers.WriteChanged(to, store::Managers(to));
-  managers.WriteChanged(to + 80, store::TeamLineups(to));
-  store::RecordFile(folder / store::kTeamSoundsFile, store::kTeamSoundsRecordLength)
-      .WriteChanged(to, store::TeamSounds(to));
-  store::TeamRecord& moved = store::Teams(to);
-  for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
-    if (moved.Roster[slot] < 1) moved.Roster[slot] = 0;
+  store::RecordFile playerFile(folder / store::kPlayerFile, store::kPlayerRecordLength);
+  playerFile.ReadEach(reads);
+  std::vector<std::pair<long, const store::PlayerRecord*>> renamed;
+  for (const auto& [number, p] : reads) {
+    if (p->Team == from) p->Team = static_cast<std::int16_t>(to);
+    else if (p->Team == from + 100) p->Team = static_cast<std::int16_t>(to + 100);
+    else continue;
+    renamed.emplace_back(number, p);
   }
-  WriteRoster(folder / store::kPlayerFile, store::kPlayerRecordLength, to, sides.SidePlayers, AnySlot);
-  WriteRoster(folder / store::kPlayerFile3, store::kPlayerRecord3Length, to, sides.SidePlayers3, AnySlot);
-  WriteRoster(folder / store::kPitchCountFile, store::kPitchCountRecordLength, to, sides.SidePitchCounts,
-              OwnPlayerInGame);
-  WriteRoster(folder / store::kPlayoffStatsFile, store::kPlayoffStatsRecordLength, to, sides.SidePlayoffStats,
-              AnySlot);
+  playerFile.WriteEach(renamed);
 
   // The old slot: open, with an empty roster, saved as the team save writes it.
   store::TeamRecord& old = store::Teams(from);
   old.InLeague = 0;
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) old.Roster[slot] = 0;
+  store::Cursor().CurrentSide = 1;
   store::Cursor().CurrentTeam = from;
-  sides.SideTeam[1] = from;
+  store::Sides().SideTeam[1] = from;
   store::LoadServiceTable().SaveTeam();
   store::LoadLeagueTeams();
   return true;

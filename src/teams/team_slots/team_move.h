@@ -19,11 +19,12 @@ struct MoveLine {
 std::vector<MoveLine> MoveListLines();
 
 // Moves team `from` into the open slot `to`: the schedule and the played
-// games name `to`, the team's own records and its players' records are
-// written under `to` (only those that change), and slot `from` is emptied
-// through the team save. Other players and other files that hold team
-// numbers are left as they are. False, changing nothing, when `from` is no
-// team in use or `to` no open slot. File errors throw FileError.
+// games name `to`, the team's records move to `to` byte for byte, its
+// players (and its former players' partial seasons) take the new number,
+// and slot `from` is emptied through the team save. Only records that
+// change are written; other players and other files that hold team numbers
+// are left as they are. False, changing nothing, when `from` is no team in
+// use or `to` no open slot. File errors throw FileError.
 bool MoveTeam(int from, int to);
 
 }  // namespace zephra::teams

@@ -14,12 +14,12 @@ namespace {
 
 class BoardModelTest : public test::StoreTest {
  protected:
-  static store::TeamRecord& Team(int t, const char* city, int wins, int losses) {
+  static store::TeamRecord& Team(int t, const char* city, int wins, int losses, bool replay = false) {
     store::TeamRecord& team = store::Teams(t);
     team.InLeague = 1;
     team.City.Set(city);
-    team.RealWins = static_cast<std::int16_t>(wins);
-    team.RealLosses = static_cast<std::int16_t>(losses);
+    (replay ? team.Wins : team.RealWins) = static_cast<std::int16_t>(wins);
+    (replay ? team.Losses : team.RealLosses) = static_cast<std::int16_t>(losses);
     return team;
   }
 
@@ -32,12 +32,16 @@ class BoardModelTest : public test::StoreTest {
 };
 
 TEST_F(BoardModelTest, TheTeamNumberWeighsAgainstTheWinningShare) {
-  Team(1, "Alpha", 81, 81);   // .500
-  Team(9, "Beta", 101, 99);   // .505
-  Team(4, "Gamma", 0, 12);    // no win: lowered by its losses
-  Team(5, "Delta", 0, 0);     // no game: city only
-  EXPECT_DOUBLE_EQ(TileOrderKey(store::Teams(1), 1, false, true), 2799);
-  EXPECT_DOUBLE_EQ(TileOrderKey(store::Teams(9), 9, false, true), 2796);
+  Team(1, "Alpha", 81, 81, true);   // .500
+  Team(9, "Beta", 101, 99, true);   // .505
+  Team(4, "Gamma", 0, 12, true);    // no win: lowered by its losses
+  Team(5, "Delta", 0, 0, true);     // no game: city only
+  EXPECT_DOUBLE_EQ(TileOrderKey(store::Teams(1), 1, true, true), 2799);
+  EXPECT_DOUBLE_EQ(TileOrderKey(store::Teams(9), 9, true, true), 2796);
+  // A real season of 200 games or more counts as no share.
+  Team(9, "Beta", 101, 99);
+  EXPECT_DOUBLE_EQ(TileOrderKey(store::Teams(9), 9, false, true), 2291);
+  EXPECT_DOUBLE_EQ(TileOrderKey(store::Teams(9), 9, false, false), 1291) << "a hidden slot lacks the 1000";
   const Board board = BuildBoard(false, false);
   ASSERT_EQ(board.Tiles.size(), 4u);
   EXPECT_EQ(board.Tiles[0].Team, 1);
@@ -48,7 +52,7 @@ TEST_F(BoardModelTest, TheTeamNumberWeighsAgainstTheWinningShare) {
   EXPECT_EQ(board.Tiles[2].Text, "Delta");
   EXPECT_EQ(board.Tiles[0].Place, 1);
   EXPECT_EQ(board.Tiles[0].Tile, 1);
-  EXPECT_EQ(store::Cursor().StatSet, 1);
+  EXPECT_EQ(store::Cursor().StatSet, 2);
 }
 
 TEST_F(BoardModelTest, OneReplayGameTurnsEveryTileToReplayRecords) {
@@ -66,6 +70,7 @@ TEST_F(BoardModelTest, SixDivisionsInALeagueRowDropTheRecordsAndNarrowTheFont) {
   const Board board = BuildBoard(false, false);
   EXPECT_EQ(board.MaxRowDivisions, 6);
   EXPECT_TRUE(board.NarrowFont);
+  EXPECT_EQ(store::Cursor().StatSet, 1) << "no replay game: real records";
   EXPECT_DOUBLE_EQ(board.ColumnShare, 0.95 / 6);
   EXPECT_EQ(TileOf(board, 211)->Text, "City");
   EXPECT_EQ(TileOf(board, 201)->Tile, 41) << "division 9 is the fifth column";

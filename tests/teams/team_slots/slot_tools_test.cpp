@@ -11,6 +11,7 @@
 #include "store/league/league_teams.h"
 #include "store/league/schedule.h"
 #include "store/records/record_file.h"
+#include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
 #include "store/sides.h"
 #include "support/data_tree_test.h"
@@ -79,7 +80,7 @@ TEST_F(SlotToolsTest, CreatedTeamsFillTheDivisionsLowestOpenSlots) {
   }
   const std::vector<CreationRow> rows = CreationRows();
   EXPECT_EQ(rows[0].OpenSlots, 0);
-  EXPECT_EQ(rows[0].CurrentTeams.substr(rows[0].CurrentTeams.size() - 6), " - 10N") << rows[0].CurrentTeams;
+  EXPECT_EQ(rows[0].CurrentTeams.substr(rows[0].CurrentTeams.size() - 7), " - 10N ") << rows[0].CurrentTeams;
   EXPECT_EQ(rows[4].Division, 9);
   EXPECT_EQ(rows[4].CurrentTeams, "None");
   EXPECT_EQ(rows[4].OpenSlots, 10);
@@ -106,8 +107,8 @@ TEST_F(SlotToolsTest, ASingleCreateTakesItsLeaguesColoursAndTeamOnesSeason) {
     EXPECT_EQ(team.HomeBackColor, c.background);
     EXPECT_EQ(team.RoadBackColor, c.background);
     EXPECT_EQ(team.HomeForeColor, 0xFFFFFF);
-    if (c.season != 0) EXPECT_EQ(team.Season, c.season);
-    EXPECT_EQ(team.Abbreviation.Str(), std::to_string(c.slot) + "N");
+    EXPECT_EQ(team.Season, c.season != 0 ? c.season : store::EditionYear);
+    EXPECT_EQ(team.Abbreviation.Str(), (std::to_string(c.slot) + "N").substr(0, 3));
   }
   dialogs_.shown.clear();
   CreateTeamInSlot(12);
