@@ -89,6 +89,14 @@ void Guarded(const std::function<void()>& command) {
   }
 }
 
+// A name edited in place: stored trimmed, and saved only when its bytes change.
+template <std::size_t N>
+void Rename(store::FixedText<N>& name, const QString& text, void (*save)()) {
+  const store::FixedText<N> before = name;
+  name.Set(platform::Trimmed(platform::FromQString(text)));
+  if (!(name == before)) Guarded(save);
+}
+
 }  // namespace
 
 bool RostersBoardVisible() { return boardShown; }
@@ -188,11 +196,7 @@ void BBRosters2023::BuildControls() {
   top->addStretch();
   layout->addLayout(top);
   connect(leagueName_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (settingNames_) return;
-    store::FixedText<40>& name = store::AddressBooks().AddressBook.LeagueName;
-    const auto before = name;
-    name.Set(platform::Trimmed(platform::FromQString(text)));
-    if (!(name == before)) Guarded(store::SaveAddressBook);
+    if (!settingNames_) Rename(store::AddressBooks().AddressBook.LeagueName, text, store::SaveAddressBook);
   });
 
   area_ = new QWidget(this);
@@ -203,12 +207,8 @@ void BBRosters2023::BuildControls() {
     leagueTexts_[row]->setObjectName(Name("LEAGUEText", row));
     leagueTexts_[row]->setAlignment(Qt::AlignCenter);
     connect(leagueTexts_[row], &QLineEdit::textChanged, this, [this, row](const QString& text) {
-      if (settingNames_) return;
       store::LeagueRulesRecord& rules = store::League().LeagueRules;
-      store::FixedText<20>& name = row == 1 ? rules.League1Name : rules.League2Name;
-      const auto before = name;
-      name.Set(platform::Trimmed(platform::FromQString(text)));
-      if (!(name == before)) Guarded(store::SaveLeagueRules);
+      if (!settingNames_) Rename(row == 1 ? rules.League1Name : rules.League2Name, text, store::SaveLeagueRules);
     });
   }
   for (int d = 1; d <= 12; ++d) {
@@ -217,11 +217,7 @@ void BBRosters2023::BuildControls() {
     divisionLabels_[d]->setAlignment(Qt::AlignCenter);
     divisionLabels_[d]->hide();
     connect(divisionLabels_[d], &QLineEdit::textChanged, this, [this, d](const QString& text) {
-      if (settingNames_) return;
-      store::FixedText<20>& name = store::League().LeagueRules.DivisionNames[d];
-      const auto before = name;
-      name.Set(platform::Trimmed(platform::FromQString(text)));
-      if (!(name == before)) Guarded(store::SaveLeagueRules);
+      if (!settingNames_) Rename(store::League().LeagueRules.DivisionNames[d], text, store::SaveLeagueRules);
     });
   }
   ForEachTile([this](int n) {
@@ -428,7 +424,6 @@ void BBRosters2023::PlaceBoard() {
     y[static_cast<std::size_t>(d)] = (row - 1) * height / 2 + static_cast<int>(1.1 * headH);
     divisionLabels_[d]->setGeometry(x[static_cast<std::size_t>(d)], y[static_cast<std::size_t>(d)], columnW, headH);
   }
-  QFont tileFont;
   ForEachTile([&](int n) {
     QLabel* label = Tile(n);
     if (slotTeam_[n] == 0) return;
@@ -436,8 +431,10 @@ void BBRosters2023::PlaceBoard() {
     const int place = label->property("place").toInt();
     label->setGeometry(x[d], y[d] + static_cast<int>(1.15 * headH) + static_cast<int>((place - 1) * 1.15 * tileH),
                        columnW, tileH);
+    const int pixels = std::max(8, tileH * 2 / 3);
+    if (label->font().pixelSize() == pixels) return;
     QFont font = label->font();
-    font.setPixelSize(std::max(8, tileH * 2 / 3));
+    font.setPixelSize(pixels);
     label->setFont(font);
   });
 }
@@ -512,7 +509,8 @@ void BBRosters2023::TileClick(int tile, bool right) {
 
 void BBRosters2023::OpenRoster() {
   if (!PrepareRosterOpening(store::Cursor().CurrentTeam)) return;
-  ShowBBROSTER();
+  // The board comes back active and shows what the roster screen changed.
+  ShowBBROSTER([this] { Form_Activate(); });
 }
 
 void BBRosters2023::SingleTeamCreate() {
