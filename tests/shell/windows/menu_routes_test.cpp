@@ -780,9 +780,9 @@ class MenuRoutesTest : public test::DataTreeTest {
   // Opens the window that the entry of the main window leads to and walks
   // its menus, and when asked its named buttons, while it is open, showing
   // it again after a command that closed it.
-  // With `tile`, the entry opens the Team Rosters board and a left click
-  // on that tile opens the window walked.
-  int WalkFromMain(const char* entry, std::string_view name, bool walkButtons, const char* tile = nullptr) {
+  // With `fromBoard`, the entry opens the Team Rosters board and a left
+  // click on its first team's tile opens the window walked.
+  int WalkFromMain(const char* entry, std::string_view name, bool walkButtons, bool fromBoard = false) {
     BBMAIN main;
     main.show();
     int walked = 0;
@@ -804,13 +804,17 @@ class MenuRoutesTest : public test::DataTreeTest {
       walked = Walk(name, window, dialogs_, again, buttons);
       window->hide();
     };
-    if (tile == nullptr) {
+    if (!fromBoard) {
       platform::ActOnNextModal(walk);
     } else {
       platform::ActOnNextModal([&](QWidget* board) {
         EXPECT_EQ(ClassOf(board), "BBRosters2023");
         platform::ActOnNextModal(walk);
-        QTest::mouseClick(board->findChild<QLabel*>(tile), Qt::LeftButton);
+        for (QLabel* tile : board->findChildren<QLabel*>()) {
+          if (!tile->objectName().startsWith("TeamLabel(") || !tile->isVisible()) continue;
+          QTest::mouseClick(tile, Qt::LeftButton);
+          break;
+        }
         board->hide();
       });
     }
@@ -869,7 +873,7 @@ TEST_F(MenuRoutesTest, EveryEntryOfTheMainWindowOpensItsWindowOrNamesOneStillToB
 }
 
 TEST_F(MenuRoutesTest, EveryEntryOfTheRosterScreenFromOrganizeRosters) {
-  EXPECT_GT(WalkFromMain("ModifyTeams", "BBROSTER", true, "TeamLabel(1)"), 40);
+  EXPECT_GT(WalkFromMain("ModifyTeams", "BBROSTER", true, true), 40);
 }
 
 TEST_F(MenuRoutesTest, EveryEntryOfTheScheduledGamesWindow) {

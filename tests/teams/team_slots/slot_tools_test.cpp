@@ -124,8 +124,18 @@ TEST_F(SlotToolsTest, AMovedTeamTakesItsGamesAndPlayersToTheNewSlot) {
   for (const auto& g : played) playedByOne += g.Game.VisitorTeam == 1 || g.Game.HomeTeam == 1;
   const int firstPlayer = store::Teams(1).Roster[1];
   ASSERT_GT(firstPlayer, 0);
+  // A former player's partial season (team 101) and another team's player on the list.
+  const int former = store::Teams(1).Roster[2];
+  const int stranger = store::Teams(1).Roster[3];
+  for (const auto& [number, team] : {std::pair{former, 101}, std::pair{stranger, 41}}) {
+    store::PlayerRecord p = store::ReadPlayer(number);
+    p.Team = static_cast<std::int16_t>(team);
+    store::WritePlayer(number, p);
+  }
 
   ASSERT_TRUE(MoveTeam(1, 203));
+  EXPECT_EQ(store::ReadPlayer(former).Team, 303);
+  EXPECT_EQ(store::ReadPlayer(stranger).Team, 41);
   EXPECT_EQ(ScheduledGamesOf(203), games);
   EXPECT_EQ(ScheduledGamesOf(1), 0);
   int playedBy203 = 0;

@@ -18,6 +18,10 @@
 #include "shell/windows/main_window.h"
 #include "store/cursors.h"
 #include "store/league/league_teams.h"
+#include "store/setup/data_folders.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
 #include "store/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
@@ -35,6 +39,9 @@ class RostersBoardWindowTest : public test::DataTreeTest {
     shell::ResetShellState();
     narration::LoadNameTables();
     test::OpenShippedDemoLeague(drive_);
+    // The main window opens the first recent league.
+    store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
+    store::SaveRecentLeagues();
     SlotTools() = SlotToolState{};
   }
 
@@ -64,11 +71,13 @@ class RostersBoardWindowTest : public test::DataTreeTest {
     return nullptr;
   }
 
-  // The name of the window a left click on the tile opens, closed at once.
-  static std::string OpenedByClick(QLabel* tile) {
+  // The name of the window a left click on the tile opens, closed at once,
+  // and the team it showed on side 1.
+  static std::string OpenedByClick(QLabel* tile, int* team = nullptr) {
     std::string name;
-    platform::ActOnNextModal([&name](QWidget* w) {
+    platform::ActOnNextModal([&name, team](QWidget* w) {
       name = w->objectName().toStdString();
+      if (team != nullptr) *team = store::Sides().SideTeam[1];
       w->hide();
     });
     QTest::mouseClick(tile, Qt::LeftButton);
@@ -98,8 +107,9 @@ TEST_F(RostersBoardWindowTest, ATilesMenuCreatesATeamAndATileOpensItsRoster) {
     EXPECT_EQ(store::Teams(45).InLeague, 1);
     EXPECT_EQ(store::Cursor().CurrentTeam, 0);
 
-    EXPECT_EQ(OpenedByClick(TileOf(board, 12)), "BBROSTER");
-    EXPECT_EQ(store::Sides().SideTeam[1], 12);
+    int shown = 0;
+    EXPECT_EQ(OpenedByClick(TileOf(board, 12), &shown), "BBROSTER");
+    EXPECT_EQ(shown, 12);
     EXPECT_EQ(OpenedByClick(TileOf(board, 46)), "");
     EXPECT_EQ(dialogs_.shown.back().text, "You must right-click a team to work with!");
     board->findChild<QCheckBox*>("DisplayOpenSlotsCheck")->click();
