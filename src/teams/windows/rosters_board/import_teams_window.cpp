@@ -12,6 +12,7 @@
 #include "platform/qt/qt_text.h"
 #include "store/file_error.h"
 #include "store/setup/folders_state.h"
+#include "teams/league_folders.h"
 #include "teams/team_slots/presentation_import.h"
 #include "teams/team_slots/slot_tools.h"
 #include "teams/team_slots/team_import.h"
@@ -32,7 +33,8 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
 // Highlights the tree's line of `folder`, when it lists it.
 void Highlight(QTreeWidget* tree, const std::filesystem::path& folder) {
   for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
-    if (std::filesystem::path(platform::FromQString((*it)->data(0, Qt::UserRole).toString())) == folder) {
+    const std::filesystem::path listed(platform::FromQString((*it)->data(0, Qt::UserRole).toString()));
+    if (CanonicalFolder(listed) == CanonicalFolder(folder)) {
       tree->setCurrentItem(*it);
       return;
     }
