@@ -57,7 +57,6 @@ constexpr std::array kWindowsToBuild{
     WindowToBuild{"BBBALLPARKINFO", 24},
     WindowToBuild{"BBCleanPhotos", 24},
     WindowToBuild{"BBImportParkLayouts", 24},
-    WindowToBuild{"BBImportTeamColorsNicknamesLogos", 24},
     WindowToBuild{"BbImportPlayerPhotoAssignments", 24},
     // 25 encyclopedia.
     WindowToBuild{"BBENCYCLOPEDIA", 25},

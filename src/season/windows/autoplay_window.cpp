@@ -56,6 +56,7 @@
 #include "store/setup/screen_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
+#include "teams/windows/rosters_board/openers.h"
 
 namespace zephra::season {
 
@@ -604,6 +605,7 @@ void BBAUTOPLAY::Timer1_Timer() {
     run.AutoPlayTimerOn = false;
     return;
   }
+  if (teams::RostersBoardVisible()) return;
   if (run.PauseRequested) return;
   // One tick shows the game about to be played, the next plays it, so the
   // screen is painted between games.

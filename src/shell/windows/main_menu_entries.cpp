@@ -16,7 +16,9 @@
 #include "store/league/league_opening.h"
 #include "store/setup/screen_state.h"
 #include "store/setup/setup_file.h"
+#include "teams/team_slots/slot_tools.h"
 #include "teams/windows/openers.h"
+#include "teams/windows/rosters_board/openers.h"
 
 namespace zephra::shell {
 
@@ -47,7 +49,8 @@ void OrganizeRostersClick() {
   g.IsInternetClient = false;
   g.IsInternetHost = false;
   store::Cursor().CurrentTeam = 0;
-  teams::OpenBBROSTER();
+  teams::SlotTools().TeamToolSlot = 0;
+  teams::OpenBBRosters2023();
 }
 
 void ManagersClick() {

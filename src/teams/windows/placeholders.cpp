@@ -10,9 +10,6 @@ void OpenBBLegacyLeague() { platform::TellNotBuilt("BBLegacyLeague"); }  // the 
 void OpenBBPARKS() { platform::TellNotBuilt("BBPARKS"); }  // the park data editor
 void OpenBBPLAYERSEARCH() { platform::TellNotBuilt("BBPLAYERSEARCH"); }  // the player search
 void OpenBBImportParkLayouts() { platform::TellNotBuilt("BBImportParkLayouts"); }  // parks of an older edition
-void OpenBBImportTeamColorsNicknamesLogos() {  // team looks from another league
-  platform::TellNotBuilt("BBImportTeamColorsNicknamesLogos");
-}
 void OpenBbImportPlayerPhotoAssignments() {  // photos of a past season
   platform::TellNotBuilt("BbImportPlayerPhotoAssignments");
 }

@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
 #include <QApplication>
 #include <QMenu>
 #include <QListWidget>
@@ -75,7 +76,7 @@ constexpr Route kRoutes[] = {
     {"BBMAIN", "RESUMEGAME", Does::Open, "BBRESUMEGAME"},
     {"BBMAIN", "PLAYOFFGAMEMENU", Does::Open, "BBPLAYOFFS"},
     {"BBMAIN", "ModifyTeamsMenu", Does::Notice, "BBMODIFYTEAMINFO"},
-    {"BBMAIN", "ModifyTeams", Does::Open, "BBROSTER"},
+    {"BBMAIN", "ModifyTeams", Does::Open, "BBRosters2023"},
     {"BBMAIN", "MANAGERSMENU", Does::Notice, "BBMANAGERform"},
     {"BBMAIN", "LEAGUERESETTOOLS", Does::Notice, "BBLEAGUERESETTOOLS"},
     {"BBMAIN", "RULESMENU", Does::Open, "BBRULESFORM"},
@@ -176,7 +177,7 @@ constexpr Route kRoutes[] = {
     {"BBMAIN", "ImportMenu(1)", Does::Notice, "BBIMPORTGAMES"},
     {"BBMAIN", "ImportMenu(2)", Does::Notice, "BBIMPORTCOACHES"},
     {"BBMAIN", "ImportMenu(3)", Does::Notice, "BBImportParkLayouts"},
-    {"BBMAIN", "ImportMenu(4)", Does::Notice, "BBImportTeamColorsNicknamesLogos"},
+    {"BBMAIN", "ImportMenu(4)", Does::Open, "BBImportTeamColorsNicknamesLogos"},
     {"BBMAIN", "ImportMenu(5)", Does::Notice, "BbImportPlayerPhotoAssignments"},
     {"BBMAIN", "ImportMenu(6)", Does::Work},
     {"BBMAIN", "ImportMenu(7)", Does::Notice, "BbImportPlayerSpreadsheet"},
@@ -220,7 +221,7 @@ constexpr Route kRoutes[] = {
     {"BBMAIN", "EXITMENU", Does::Work},
     {"BBMAIN", "MainCommand(0)", Does::Open, "BBAUTOPLAY"},
     {"BBMAIN", "MainCommand(1)", Does::Open, "BbGameTeams2009"},
-    {"BBMAIN", "MainCommand(2)", Does::Open, "BBROSTER"},
+    {"BBMAIN", "MainCommand(2)", Does::Open, "BBRosters2023"},
     {"BBMAIN", "MainCommand(3)", Does::Notice, "BbGeneralManagerDashboard"},
     {"BBMAIN", "MainCommand(4)", Does::Notice, "BBDRAFT"},
     {"BBMAIN", "MainCommand(5)", Does::Work},
@@ -779,12 +780,14 @@ class MenuRoutesTest : public test::DataTreeTest {
   // Opens the window that the entry of the main window leads to and walks
   // its menus, and when asked its named buttons, while it is open, showing
   // it again after a command that closed it.
-  int WalkFromMain(const char* entry, std::string_view name, bool walkButtons) {
+  // With `fromBoard`, the entry opens the Team Rosters board and a left
+  // click on its first team's tile opens the window walked.
+  int WalkFromMain(const char* entry, std::string_view name, bool walkButtons, bool fromBoard = false) {
     BBMAIN main;
     main.show();
     int walked = 0;
     bool opened = false;
-    platform::ActOnNextModal([&](QWidget* window) {
+    const auto walk = [&](QWidget* window) {
       opened = true;
       EXPECT_EQ(ClassOf(window), name);
       std::vector<std::string> buttons;
@@ -800,7 +803,21 @@ class MenuRoutesTest : public test::DataTreeTest {
       };
       walked = Walk(name, window, dialogs_, again, buttons);
       window->hide();
-    });
+    };
+    if (!fromBoard) {
+      platform::ActOnNextModal(walk);
+    } else {
+      platform::ActOnNextModal([&](QWidget* board) {
+        EXPECT_EQ(ClassOf(board), "BBRosters2023");
+        platform::ActOnNextModal(walk);
+        for (QLabel* tile : board->findChildren<QLabel*>()) {
+          if (!tile->objectName().startsWith("TeamLabel(") || !tile->isVisible()) continue;
+          QTest::mouseClick(tile, Qt::LeftButton);
+          break;
+        }
+        board->hide();
+      });
+    }
     main.findChild<QAction*>(entry)->trigger();
     EXPECT_TRUE(opened) << entry;
     return walked;
@@ -856,7 +873,7 @@ TEST_F(MenuRoutesTest, EveryEntryOfTheMainWindowOpensItsWindowOrNamesOneStillToB
 }
 
 TEST_F(MenuRoutesTest, EveryEntryOfTheRosterScreenFromOrganizeRosters) {
-  EXPECT_GT(WalkFromMain("ModifyTeams", "BBROSTER", true), 40);
+  EXPECT_GT(WalkFromMain("ModifyTeams", "BBROSTER", true, true), 40);
 }
 
 TEST_F(MenuRoutesTest, EveryEntryOfTheScheduledGamesWindow) {

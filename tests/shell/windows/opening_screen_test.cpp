@@ -272,7 +272,7 @@ TEST_F(OpeningScreenTest, ATeamCellOrTheLeagueNameOpensRostersAndTheCaptionSwaps
   EXPECT_EQ(opened(Named<QLabel>(window, QString("Slab(%1)").arg(row))), "BBROSTER");
   EXPECT_EQ(store::Sides().SideTeam[1], screen->SlabTeam(row));
   EXPECT_EQ(opened(Named<QLabel>(window, QString("Slab(%1)").arg(header))), "");
-  EXPECT_EQ(opened(Named<QLabel>(window, "CurrentLabel")), "BBROSTER");
+  EXPECT_EQ(opened(Named<QLabel>(window, "CurrentLabel")), "BBRosters2023");
 
   auto* caption = Named<QLabel>(window, "RealLifeStandingsLabel");
   const QString replay = caption->text();

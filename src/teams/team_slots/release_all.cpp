@@ -1,0 +1,49 @@
+#include "teams/team_slots/release_all.h"
+
+#include <utility>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "store/cursors.h"
+#include "store/league/league_teams.h"
+#include "store/load_services.h"
+#include "store/records/record_file.h"
+#include "store/setup/folders_state.h"
+#include "store/sides.h"
+#include "teams/player_moves/move_steps.h"
+
+namespace zephra::teams {
+
+bool ReleaseAllPlayers() {
+  if (!platform::Ask("Release all players?")) return false;
+  if (!platform::Ask("Please confirm..Release all players?")) return false;
+  store::Cursors& cursor = store::Cursor();
+  store::RecordFile players(store::Folders().LeagueFolder / store::kPlayerFile, store::kPlayerRecordLength);
+  for (int t : store::kTeamNumbers) {
+    store::TeamRecord& team = store::Teams(t);
+    if (team.InLeague != 1) continue;
+    cursor.CurrentTeam = t;
+    cursor.CurrentSide = 1;
+    store::Sides().SideTeam[1] = t;
+    store::LoadServiceTable().LoadTeam();
+    std::vector<std::pair<long, const store::PlayerRecord*>> released;
+    for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+      store::PlayerRecord& p = store::Sides().SidePlayers(1, slot);
+      if (team.Roster[slot] < 1 || p.Team != t) continue;
+      p.Team = store::kFreeAgentTeam;
+      p.PreviousTeam.Set(team.Abbreviation.Str());
+      p.PreferredBatSpot = {};
+      ClearManagerSettings(p);
+      released.emplace_back(team.Roster[slot], &p);
+      team.Roster[slot] = 0;
+    }
+    players.WriteEach(released);
+    if (!released.empty()) ClearDailyLineups(t);
+    store::LoadServiceTable().SaveTeam();
+  }
+  ClearPick();
+  platform::Tell("All Players Released!");
+  return true;
+}
+
+}  // namespace zephra::teams

@@ -1,0 +1,10 @@
+#include "teams/team_slots/slot_tools.h"
+
+namespace zephra::teams {
+
+SlotToolState& SlotTools() {
+  static SlotToolState state;
+  return state;
+}
+
+}  // namespace zephra::teams

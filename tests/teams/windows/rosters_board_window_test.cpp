@@ -1,0 +1,174 @@
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "narration/startup_tables.h"
+#include "platform/qt/qt_modal.h"
+#include "shell/state.h"
+#include "shell/windows/main_window.h"
+#include "store/cursors.h"
+#include "store/league/league_teams.h"
+#include "store/setup/data_folders.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
+#include "store/sides.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "teams/team_slots/slot_tools.h"
+
+// The Team Rosters board as a person reaches it: "Rosters" in the main
+// window's Organize menu, on the demo league (teams 1-4, 11-14, 41-44, 51-54).
+namespace zephra::teams {
+namespace {
+
+class RostersBoardWindowTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    shell::ResetShellState();
+    narration::LoadNameTables();
+    test::OpenShippedDemoLeague(drive_);
+    // The main window opens the first recent league.
+    store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
+    store::SaveRecentLeagues();
+    SlotTools() = SlotToolState{};
+  }
+
+  // Opens the board from "Rosters" and acts on it.
+  void OnTheBoard(const std::function<void(QWidget*)>& act) {
+    shell::BBMAIN main;
+    main.show();
+    bool opened = false;
+    platform::ActOnNextModal([&](QWidget* board) {
+      opened = true;
+      EXPECT_EQ(board->objectName(), "BBRosters2023");
+      act(board);
+      board->hide();
+    });
+    main.findChild<QAction*>("ModifyTeams")->trigger();
+    EXPECT_TRUE(opened);
+  }
+
+  // The tile showing team or slot t, or nullptr.
+  static QLabel* TileOf(QWidget* board, int t) {
+    for (QLabel* label : board->findChildren<QLabel*>()) {
+      if (label->objectName().startsWith("TeamLabel(") && label->isVisible() &&
+          label->property("team").toInt() == t) {
+        return label;
+      }
+    }
+    return nullptr;
+  }
+
+  // The name of the window a left click on the tile opens, closed at once,
+  // and the team it showed on side 1.
+  static std::string OpenedByClick(QLabel* tile, int* team = nullptr) {
+    std::string name;
+    platform::ActOnNextModal([&name, team](QWidget* w) {
+      name = w->objectName().toStdString();
+      if (team != nullptr) *team = store::Sides().SideTeam[1];
+      w->hide();
+    });
+    QTest::mouseClick(tile, Qt::LeftButton);
+    platform::ActOnNextModal({});
+    return name;
+  }
+};
+
+TEST_F(RostersBoardWindowTest, ATilesMenuCreatesATeamAndATileOpensItsRoster) {
+  OnTheBoard([this](QWidget* board) {
+    EXPECT_TRUE(std::ranges::any_of(dialogs_.shown, [](const auto& shown) { return shown.title == "Did You Know?"; }));
+    EXPECT_EQ(TileOf(board, 45), nullptr) << "open slots are hidden";
+    ASSERT_NE(TileOf(board, 41), nullptr);
+    EXPECT_TRUE(TileOf(board, 41)->text().startsWith("Pine Ridge"));
+    board->findChild<QCheckBox*>("DisplayOpenSlotsCheck")->click();
+    QLabel* open = TileOf(board, 45);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->text(), "-----");
+
+    QTest::mouseClick(open, Qt::RightButton);
+    auto* menu = board->findChild<QMenu*>("SingleTeamMenu");
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+    board->findChild<QAction*>("SingleTeamMenuCreate")->trigger();
+    ASSERT_NE(TileOf(board, 45), nullptr);
+    EXPECT_EQ(TileOf(board, 45)->text(), "Team 45");
+    EXPECT_EQ(store::Teams(45).InLeague, 1);
+    EXPECT_EQ(store::Cursor().CurrentTeam, 0);
+
+    int shown = 0;
+    EXPECT_EQ(OpenedByClick(TileOf(board, 12), &shown), "BBROSTER");
+    EXPECT_EQ(shown, 12);
+    EXPECT_EQ(OpenedByClick(TileOf(board, 46)), "");
+    EXPECT_EQ(dialogs_.shown.back().text, "You must right-click a team to work with!");
+    board->findChild<QCheckBox*>("DisplayOpenSlotsCheck")->click();
+  });
+}
+
+TEST_F(RostersBoardWindowTest, TheTeamsMenuOpensEachTool) {
+  const struct {
+    const char* entry;
+    const char* window;
+  } kTools[] = {
+      {"CreateNewTeamsMenu", "BBCreateNewTeams2021"},
+      {"ImportTeamsMenu", "BbImportTeams2021"},
+      {"MoveTeamsMenu", "BbMoveTeams2021"},
+      {"DeleteTeamsMenu", "BbDeleteTeams2021"},
+  };
+  OnTheBoard([&](QWidget* board) {
+    for (const auto& tool : kTools) {
+      std::string shown;
+      platform::ActOnNextModal([&shown](QWidget* w) {
+        shown = w->objectName().toStdString();
+        w->hide();
+      });
+      board->findChild<QAction*>(tool.entry)->trigger();
+      EXPECT_EQ(shown, tool.window) << tool.entry;
+    }
+  });
+}
+
+TEST_F(RostersBoardWindowTest, AMoveFromATilesMenuClosesTheMoveWindowAndTheTileFollows) {
+  OnTheBoard([this](QWidget* board) {
+    QTest::mouseClick(TileOf(board, 2), Qt::RightButton);
+    board->findChild<QMenu*>("SingleTeamMenu")->hide();
+    bool closed = false;
+    platform::ActOnNextModal([&](QWidget* move) {
+      auto* list = move->findChild<QListWidget*>("TeamList");
+      int from = -1;
+      int to = -1;
+      for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->text().contains("Northgate")) from = row;
+        if (from >= 0 && to < 0 && list->item(row)->text().contains("Available")) to = row;
+      }
+      ASSERT_GE(to, 0);
+      EXPECT_EQ(list->currentRow(), from) << "the tile's team is picked";
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(from)).center());
+      EXPECT_EQ(dialogs_.shown.back().text, "Please select an available location!");
+      QTest::mousePress(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(from)).center());
+      QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(to)).center());
+      closed = !move->isVisible();
+      move->hide();
+    });
+    board->findChild<QAction*>("SingleTeamMenuMove")->trigger();
+    EXPECT_TRUE(closed) << "a move from any tile's menu is done with that team";
+    EXPECT_EQ(store::Teams(2).InLeague, 0);
+    EXPECT_EQ(store::Teams(5).City.Str(), "Northgate");
+    ASSERT_NE(TileOf(board, 5), nullptr);
+    EXPECT_TRUE(TileOf(board, 5)->text().startsWith("Northgate"));
+  });
+}
+
+}  // namespace
+}  // namespace zephra::teams
