@@ -13,6 +13,7 @@
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/numbers.h"
+#include "store/records/team_lineup_record.h"
 #include "store/sides.h"
 #include "store/stats/batting_line.h"
 #include "store/stats/stat_line_results.h"
@@ -115,6 +116,31 @@ std::string PitchCountCell(int side, int slot) {
   return count < 1 ? rounded : "   ";
 }
 
+// " Jul 4": the first date from today whose daily lineup starts him.
+std::string NextStart(int side, int slot) {
+  const game::GameState& g = game::Game();
+  if (Rules().UseDailyLineups == 0 || g.GameType == game::GameKind::Exhibition) return {};
+  static constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const int team = store::Sides().SideTeam[side];
+  store::ManagerRecord& manager = store::Managers(team);
+  store::TeamLineupRecord& lineups = store::TeamLineups(team);
+  for (int month = std::max(g.CurrentMonth, 3); month <= 12; ++month) {
+    const int lastDay = month == 4 || month == 6 || month == 9 ? 30 : 31;
+    for (int day = month == g.CurrentMonth ? std::max(g.CurrentDay, 1) : 1; day <= lastDay; ++day) {
+      for (int game = 1; game <= 2; ++game) {
+        for (int entry = 1; entry <= 10; ++entry) {
+          if (store::DailyLineupMark(manager, lineups, month, day, entry, game) != 1) continue;
+          if (store::DailyLineupSlot(manager, lineups, month, day, entry, game) == slot) {
+            return " " + std::string(kMonths[static_cast<std::size_t>(month - 1)]) + " " + std::to_string(day);
+          }
+        }
+      }
+    }
+  }
+  return {};
+}
+
 void UsageCells(int side, const store::PlayerRecord& p, BullpenRow& row) {
   const bool byBatters = Rules().PitchingQualifierBasis != 0;
   const auto workload = [&](int set) { return byBatters ? p.Pitching[set].BF : p.Pitching[set].Outs / 3; };
@@ -175,6 +201,7 @@ BullpenRow Row(int side, int slot, int keyBatter, int analysisType) {
   const int status = g.Players.BullpenStatus(side, slot);
   row[16] = status >= 0 && status <= 2 ? kWarm[static_cast<std::size_t>(status)] : "";
   for (int k = 1; k <= 4; ++k) row[16 + static_cast<std::size_t>(k)] = std::to_string(p.RecentPitchCounts[k]);
+  row[21] = NextStart(side, slot);
   UsageCells(side, p, row);
   MatchupCells(m, analysisType, row);
   return row;
@@ -273,7 +300,9 @@ std::vector<BenchEntry> DisplayBenchList(int side) {
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     if (OnBench(other, slot)) bench.push_back({slot, {}});
   }
-  const auto key = [other](int slot) { return Man(other, slot).LastName.Str() + Man(other, slot).FirstName.Str(); };
+  const auto key = [other](int slot) {
+    return std::string(Man(other, slot).LastName.Raw()) + std::string(Man(other, slot).FirstName.Raw());
+  };
   std::ranges::stable_sort(bench, [&](const BenchEntry& a, const BenchEntry& b) { return key(a.Slot) < key(b.Slot); });
   for (BenchEntry& e : bench) {
     const store::PlayerRecord& p = Man(other, e.Slot);

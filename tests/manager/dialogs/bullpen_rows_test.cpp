@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "manager/dialogs/matchup_projection.h"
+#include "store/league/league_teams.h"
+#include "store/records/team_lineup_record.h"
 #include "support/relief_test.h"
 
 namespace zephra::manager::dialogs {
@@ -67,6 +69,22 @@ TEST_F(BullpenRowsTest, AProjectionIsMadeOncePerRelieverAndBatterUntilTheGameMov
   ++game::Game().Counts.Balls;
   DisplayBullpen(kSide, 2, false, 0);
   EXPECT_EQ(MatchupPassCount() - before, 9);
+}
+
+TEST_F(BullpenRowsTest, TheNextStartIsTheFirstDateFromTodayWhoseDailyLineupStartsHim) {
+  store::League().LeagueRules.UseDailyLineups = 1;
+  game::Game().CurrentMonth = 7;
+  game::Game().CurrentDay = 4;
+  store::ManagerRecord& manager = store::Managers(kTeam);
+  store::TeamLineupRecord& lineups = store::TeamLineups(kTeam);
+  store::DailyLineupSlot(manager, lineups, 7, 2, 10, 1) = 11;  // before today
+  store::DailyLineupMark(manager, lineups, 7, 2, 10, 1) = 1;
+  store::DailyLineupSlot(manager, lineups, 7, 9, 3, 1) = 11;   // batting, not pitching
+  store::DailyLineupSlot(manager, lineups, 7, 12, 10, 2) = 11;
+  store::DailyLineupMark(manager, lineups, 7, 12, 10, 2) = 1;
+  const BullpenGrids grids = DisplayBullpen(kSide, 1, false, 0);
+  EXPECT_EQ(grids.Rows[2][1][21], " Jul 12");
+  EXPECT_EQ(grids.Rows[2][0][21], "");
 }
 
 TEST_F(BullpenRowsTest, TheBenchListsFieldersAndSluggersByName) {
