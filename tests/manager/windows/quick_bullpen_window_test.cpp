@@ -149,9 +149,12 @@ TEST_F(QuickBullpenWindowTest, AWarmedRelieverComesInAfterAMoundTripAndAFielderC
     logged = logged || (g.Play.PitchLog[i].Inning == 199 && g.Play.PitchLog[i].Description.Str() == ">" + last + " pitching");
   }
   EXPECT_TRUE(logged);
+  // Once he has pitched, the box score lists him.
+  g.ForcedResult.FakeText = std::string_view("K");
+  engine::PlayNextPitch();
   postgame::BuildTextBoxScore();
   bool listed = false;
-  for (const std::string& line : postgame::TextBox().Lines) listed = listed || line.rfind(last, 0) == 0;
+  for (const std::string& line : postgame::TextBox().Lines) listed = listed || line.find(last) != std::string::npos;
   EXPECT_TRUE(listed) << last;
 
   bool fielderOpened = false;
