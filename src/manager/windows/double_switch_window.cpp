@@ -20,6 +20,7 @@ BBDoubleSwitchQuickBox::BBDoubleSwitchQuickBox(QWidget* parent) : QDialog(parent
   auto* layout = new QVBoxLayout(this);
   chooseLabel_ = Named<QLabel>(this, "ChooseLabel");
   chooseLabel_->setAlignment(Qt::AlignCenter);
+  chooseLabel_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   layout->addWidget(chooseLabel_);
   pitcherSpotLabel_ = Named<QLabel>(this, "PitcherSpotLabel");
   layout->addWidget(pitcherSpotLabel_);
@@ -33,6 +34,7 @@ BBDoubleSwitchQuickBox::BBDoubleSwitchQuickBox(QWidget* parent) : QDialog(parent
   }
   anySpot_ = Named<QCheckBox>(this, "AllowQuickDefensiveReplacementsAnywhereCheck", "Allow Replacements In Any Location");
   layout->addWidget(anySpot_);
+  layout->addStretch();
   // Ticking the box opens every spot at once.
   connect(anySpot_, &QCheckBox::toggled, this, [this] { DisplaySwitchCommands(); });
 }

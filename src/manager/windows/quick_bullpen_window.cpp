@@ -65,6 +65,8 @@ QTableWidget* Grid(QWidget* parent, const QString& name) {
   grid->verticalHeader()->hide();
   grid->verticalHeader()->setDefaultSectionSize(18);
   grid->setFont(QFont("Arial", 8));
+  grid->setTextElideMode(Qt::ElideNone);
+  grid->setWordWrap(false);
   return grid;
 }
 
@@ -124,6 +126,8 @@ BBQUICKBULLPEN::BBQUICKBULLPEN(QWidget* parent) : QDialog(parent) {
     heading->addWidget(Named<QLabel>(frame, hand == 1 ? "Label4" : "Label5", "Usage"));
     frameLayout->addLayout(heading);
     grid_[hand] = Grid(frame, QString("BullpenList(%1)").arg(hand));
+    grid_[hand]->setMinimumHeight(120);
+    grid_[hand]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     frameLayout->addWidget(grid_[hand], 1);
     connect(grid_[hand], &QTableWidget::cellDoubleClicked, this,
             [this, hand](int row, int column) { GridDoubleClicked(hand, row, column); });
@@ -171,6 +175,12 @@ BBQUICKBULLPEN::BBQUICKBULLPEN(QWidget* parent) : QDialog(parent) {
   batterGrid_ = Grid(batterFrame_, "BatterGrid");
   batterGrid2_ = Grid(batterFrame_, "BatterGrid2");
   batterGrid_->horizontalHeader()->hide();
+  for (QTableWidget* grid : {batterGrid_, batterGrid2_}) {
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
+  batterGrid_->setFixedHeight(4 * 18 + 4);
+  batterGrid2_->setFixedHeight(2 * 18 + 8);
   batterLayout->addWidget(batterImage_, 0, 0, 3, 1);
   batterLayout->addWidget(batterGrid_, 0, 1);
   batterLayout->addWidget(vsPitcher_, 1, 1);
@@ -284,6 +294,7 @@ void BBQUICKBULLPEN::Activate() {
                                    (dialogs::ValidSlot(pitcher) ? dialogs::FirstAndLast(side_, pitcher) : "")));
   bullpenLabel_->setText(ToQString(city + "\nBullpen"));
   PaintTeamColors(bullpenLabel_, side_);
+  DisplayBenchList();
   for (int side = 1; side <= 2; ++side) {
     lineup_[side]->clear();
     for (const std::string& row : dialogs::LineupRows(side)) lineup_[side]->addItem(ToQString(row));
@@ -353,16 +364,34 @@ void BBQUICKBULLPEN::ScaleColumns() {
   for (int hand = 1; hand <= 2; ++hand) {
     QTableWidget* grid = grid_[static_cast<std::size_t>(hand)];
     const double scale = grid->viewport()->width() / kDesignGridWidth;
+    // The design's 8-point text at 15 twips a pixel, scaled with the grid.
+    QFont font = grid->font();
+    font.setPointSizeF(std::max(6.0, 8.0 * scale * 15));
+    grid->setFont(font);
+    grid->horizontalHeader()->setFont(font);
     for (int column = 1; column < grid->columnCount() && column < static_cast<int>(twips.size()); ++column) {
       grid->setColumnWidth(column, static_cast<int>(twips[static_cast<std::size_t>(column)] * scale));
     }
   }
 }
 
+void BBQUICKBULLPEN::ScaleBatterGrids() {
+  const int width = batterGrid_->viewport()->width();
+  batterGrid_->setColumnWidth(0, static_cast<int>(0.4 * width));
+  for (int column = 1; column <= 4; ++column) batterGrid_->setColumnWidth(column, static_cast<int>(0.15 * width));
+  // Each matchup column takes its share of the window's width, as designed.
+  const int columns = batterGrid2_->columnCount();
+  const int each = columns > 0 ? std::min(batterGrid2_->viewport()->width() / columns, this->width() * 580 / 20295) : 0;
+  for (int column = 0; column < columns; ++column) batterGrid2_->setColumnWidth(column, each);
+}
+
 void BBQUICKBULLPEN::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   ScaleColumns();
+  ScaleBatterGrids();
 }
+
+QSize BBQUICKBULLPEN::sizeHint() const { return {1300, 820}; }
 
 void BBQUICKBULLPEN::DisplayKeyBatter() {
   const int other = 3 - side_;
@@ -378,9 +407,6 @@ void BBQUICKBULLPEN::DisplayKeyBatter() {
     SetCells(batterGrid_, row, std::vector<std::string>(line.begin(), line.end()));
   }
   PaintTeamColors(batterGrid_, other);
-  const int width = std::max(batterGrid_->viewport()->width(), 200);
-  batterGrid_->setColumnWidth(0, static_cast<int>(0.4 * width));
-  for (int column = 1; column <= 4; ++column) batterGrid_->setColumnWidth(column, static_cast<int>(0.15 * width));
   batterGrid2_->clear();
   batterGrid2_->setRowCount(1);
   batterGrid2_->setColumnCount(static_cast<int>(panel.MatchupHeaders.size()));
@@ -389,6 +415,7 @@ void BBQUICKBULLPEN::DisplayKeyBatter() {
   batterGrid2_->setHorizontalHeaderLabels(labels);
   SetCells(batterGrid2_, 0, panel.MatchupCells);
   PaintTeamColors(batterGrid2_, other);
+  ScaleBatterGrids();
   const bool left = dialogs::ValidSlot(keyBatter_) && dialogs::Man(other, keyBatter_).Bats.Str() == "L";
   ShowPicture(batterImage_, dialogs::PlayerPicture(other, keyBatter_, left ? gamescreen::GenericPicture::BatterLeft
                                                                             : gamescreen::GenericPicture::BatterRight)

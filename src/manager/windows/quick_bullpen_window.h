@@ -31,6 +31,7 @@ class BBQUICKBULLPEN : public QDialog {
 
   void DisplayBullpen();
   void DisplayKeyBatter();
+  QSize sizeHint() const override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -40,6 +41,7 @@ class BBQUICKBULLPEN : public QDialog {
   void Activate();
   void FillGrid(int hand);
   void ScaleColumns();
+  void ScaleBatterGrids();
   void DisplayBenchList();
   void GridDoubleClicked(int hand, int row, int column);
   void GridPressed(int hand, int row);

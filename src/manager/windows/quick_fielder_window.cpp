@@ -38,6 +38,7 @@ BBQUICKFIELDER::BBQUICKFIELDER(QWidget* parent) : QDialog(parent) {
   labels->addWidget(fielderLabel_);
   labels->addStretch();
   top->addLayout(labels, 1);
+  top->setAlignment(Qt::AlignTop);
   layout->addLayout(top);
   QFont fixed("Courier New", 10);
   auto* heading = Named<QLabel>(this, "Label1", "Pos  Available      Range    Pct");
@@ -46,7 +47,7 @@ BBQUICKFIELDER::BBQUICKFIELDER(QWidget* parent) : QDialog(parent) {
   list_ = Named<QListWidget>(this, "FIELDERlist");
   list_->setFont(fixed);
   list_->setMinimumSize(380, 200);
-  layout->addWidget(list_);
+  layout->addWidget(list_, 1);
   layout->addWidget(Named<QLabel>(this, "Label2", "* In lineup at other position."));
   showAll_ = Named<QCheckBox>(this, "DisplayAllFieldersCheck", "Display All Bench Players");
   layout->addWidget(showAll_);

@@ -25,9 +25,12 @@ BBReliefPitcherQuestion::BBReliefPitcherQuestion(QWidget* parent) : QDialog(pare
   label_->setWordWrap(true);
   label_->setMinimumWidth(320);
   label_->setAlignment(Qt::AlignCenter);
+  label_->setMinimumHeight(60);
+  label_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   layout->addWidget(label_);
   keepAsHitter_ = Named<QCheckBox>(this, "LeavePitcherInToDHCheck");
   layout->addWidget(keepAsHitter_);
+  layout->addStretch();
   auto* buttons = new QHBoxLayout();
   auto* ok = Named<QPushButton>(this, "OkCommand", "Ok");
   auto* cancel = Named<QPushButton>(this, "CancelCommand", "Cancel");
