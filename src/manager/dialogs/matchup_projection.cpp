@@ -24,8 +24,17 @@ struct Kept {
   Matchup Result;
 };
 
+// Per pitcher the last few batters asked about: a whole batting order and
+// a bench player or so, so clicking through the order finds them kept.
+constexpr std::size_t kBattersKept = 10;
+
+struct PitcherKept {
+  std::array<Kept, kBattersKept> Batters{};
+  std::size_t Next = 0;  // the entry the next new batter takes
+};
+
 struct Cache {
-  std::array<std::array<Kept, store::kRosterSlots + 1>, 3> Rows{};
+  std::array<std::array<PitcherKept, store::kRosterSlots + 1>, 3> Rows{};
   long Passes = 0;
 };
 
@@ -95,20 +104,25 @@ const Matchup& ProjectedMatchup(int pitchingSide, int pitcher, int batter) {
   const bool known = pitchingSide >= 1 && pitchingSide <= 2 && pitcher >= 1 && pitcher <= store::kRosterSlots &&
                      batter >= 1 && batter <= store::kRosterSlots;
   if (!known) return kIncomplete;
-  Kept& kept = TheCache().Rows[static_cast<std::size_t>(pitchingSide)][static_cast<std::size_t>(pitcher)];
+  PitcherKept& pitcherKept = TheCache().Rows[static_cast<std::size_t>(pitchingSide)][static_cast<std::size_t>(pitcher)];
   const Moment now = Now();
-  if (!kept.Filled || kept.Batter != batter || !(kept.At == now)) {
-    kept.Result = Analyse(pitchingSide, pitcher, batter);
-    kept.Batter = batter;
-    kept.At = now;
-    kept.Filled = true;
+  for (Kept& kept : pitcherKept.Batters) {
+    if (kept.Filled && kept.Batter == batter && kept.At == now) return kept.Result;
   }
+  Kept& kept = pitcherKept.Batters[pitcherKept.Next];
+  pitcherKept.Next = (pitcherKept.Next + 1) % kBattersKept;
+  kept.Result = Analyse(pitchingSide, pitcher, batter);
+  kept.Batter = batter;
+  kept.At = now;
+  kept.Filled = true;
   return kept.Result;
 }
 
 void ForgetMatchups() {
   for (auto& side : TheCache().Rows) {
-    for (Kept& kept : side) kept.Filled = false;
+    for (PitcherKept& pitcher : side) {
+      for (Kept& kept : pitcher.Batters) kept.Filled = false;
+    }
   }
 }
 

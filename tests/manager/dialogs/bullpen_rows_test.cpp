@@ -66,6 +66,8 @@ TEST_F(BullpenRowsTest, AProjectionIsMadeOncePerRelieverAndBatterUntilTheGameMov
   EXPECT_EQ(MatchupPassCount() - before, 3);
   DisplayBullpen(kSide, 2, false, 0);
   EXPECT_EQ(MatchupPassCount() - before, 6);
+  DisplayBullpen(kSide, 1, false, 0);
+  EXPECT_EQ(MatchupPassCount() - before, 6);
   ++game::Game().Counts.Balls;
   DisplayBullpen(kSide, 2, false, 0);
   EXPECT_EQ(MatchupPassCount() - before, 9);

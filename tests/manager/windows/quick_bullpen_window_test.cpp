@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -109,6 +110,16 @@ TEST_F(QuickBullpenWindowTest, AWarmedRelieverComesInAfterAMoundTripAndAFielderC
     dialogs_.yesNoAnswers = {true};
     DoubleClick(cell, kWarmColumn);
     EXPECT_EQ(Reliever(bullpen, reliever).grid->item(Reliever(bullpen, reliever).row, kWarmColumn)->text(), "Warming");
+    // A click on the games heading sorts the grid on games, as numbers.
+    QTableWidget* grid = cell.grid;
+    QHeaderView* header = grid->horizontalHeader();
+    constexpr int kGamesColumn = 3;
+    const QPoint heading(header->sectionViewportPosition(kGamesColumn) + header->sectionSize(kGamesColumn) / 2,
+                         header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, heading);
+    for (int row = 1; row < grid->rowCount(); ++row) {
+      EXPECT_LE(grid->item(row - 1, kGamesColumn)->text().toInt(), grid->item(row, kGamesColumn)->text().toInt()) << row;
+    }
     Click(bullpen, "Command1");
   });
   ASSERT_NE(reliever, 0);
