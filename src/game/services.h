@@ -10,6 +10,9 @@ namespace zephra::game {
 struct GameServices {
   // Decides the pitch again, as after a pinch hitter comes in.
   void (*FindPitchResult)() = [] {};
+  // The rates of the batter and pitcher set for an analysis, before
+  // `FindPitchResult` turns them into chances.
+  void (*CalcMatchupProjection)() = [] {};
   // Each runner's chance of stealing the next base and whether he is held.
   void (*CalcStealChances)() = [] {};
   // The main window's activation: menus and league refreshed.

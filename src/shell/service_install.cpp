@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/outcome/find_pitch_result.h"
+#include "engine/outcome/matchup_projection.h"
 #include "engine/outcome/pitch_count_model.h"
 #include "engine/start/balance_inputs.h"
 #include "engine/step/steal_chances.h"
@@ -107,6 +108,7 @@ void InstallServices() {
 
   game::GameServices& g = game::Services();
   g.FindPitchResult = engine::FindPitchResult;
+  g.CalcMatchupProjection = engine::CalcMatchupProjection;
   g.CalcStealChances = engine::CalcStealChances;
   g.ActivateBBMAIN = ActivateBBMAIN;
   g.EnableMainWindow = EnableMainWindow;

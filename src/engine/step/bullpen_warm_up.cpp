@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/state.h"
+#include "gamescreen/substitutions/bullpen_tools.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/league/league_tables.h"
 
@@ -17,15 +18,6 @@ constexpr int kWarm = 2;
 
 constexpr std::array<int, 6> kHalfInningMarks = {10, 16, 22, 28, 34, 40};
 constexpr std::array<int, 6> kPlayMarks = {9, 14, 19, 24, 29, 34};
-
-// Units he needs: a starter takes longer to get loose.
-int UnitsNeeded(int side, int slot) {
-  const store::PitchingStatLine& real = store::Sides().SidePlayers(side, slot).Pitching[1];
-  const double startShare = real.GS / (real.G + 1.0);
-  if (startShare > 0.95) return 4;
-  if (startShare > 0.75) return 3;
-  return 2;
-}
 
 void TakeFivePitches(int& limit, int& estimate, bool estimateOnlyAboveFour) {
   if (limit > 4) limit -= 5;
@@ -48,7 +40,7 @@ void WarmUp(int side, int slot, bool afterHalfInning) {
     }
   }
   if (status != kSitting) ++count;
-  if (status != kSitting && count >= UnitsNeeded(side, slot)) status = kWarm;
+  if (status != kSitting && count >= gamescreen::WarmUpNeed(side, slot)) status = kWarm;
   const auto& marks = afterHalfInning ? kHalfInningMarks : kPlayMarks;
   if (std::ranges::find(marks, count) != marks.end()) {
     if (limit > 4) {

@@ -85,6 +85,7 @@ void BBPLAYGAME::ConnectSubstitutions() {
   s.ShowBBQUICKBULLPEN = manager::ShowBBQUICKBULLPEN;
   s.ShowBBQUICKFIELDER = manager::ShowBBQUICKFIELDER;
   s.ShowBBReliefPitcherQuestion = manager::ShowBBReliefPitcherQuestion;
+  manager::InstallRosterDecisionWindows();
   s.ShowBBPLAYER = teams::ShowBBPLAYER;
   s.NoteSubstitution = [](int side, int slot, const char* doing) { manager::NoteSubstitution(side, slot, doing); };
   s.ShowSubstitutionLines = ShowSubstitutionLines;

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "gamescreen/windows/game_window.h"
 #include "gamescreen/windows/game_window_test.h"
 #include "platform/qt/qt_control_array.h"
+#include "platform/qt/qt_modal.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
@@ -119,11 +121,16 @@ TEST_F(SubstitutionClicksWindowTest, ARightClickOnABullpenRowBringsInTheReliever
   const int reliever = LineupPanels().LabelSlot[kFirstHomeRow];
   ASSERT_GT(reliever, 0);
   dialogs_.yesNoAnswers = {true, true};
+  QString question;
+  platform::ActOnNextModal([&](QWidget* relief) {
+    EXPECT_EQ(relief->objectName(), "BBReliefPitcherQuestion");
+    question = relief->findChild<QLabel*>("Label1")->text();
+    relief->findChild<QPushButton*>("OkCommand")->click();
+  });
 
   Click(window, platform::ControlName("TeamLineup", kFirstHomeRow), Qt::RightButton);
 
-  ASSERT_FALSE(dialogs_.shown.empty());
-  EXPECT_EQ(dialogs_.shown[0].text, "Enter " + Name(reliever).toStdString() + " to pitch?");
+  EXPECT_EQ(question, "Enter " + Name(reliever) + " to pitch?");
   EXPECT_EQ(game::Game().Counts.Fielders(kHomeSide, 1), reliever);
   EXPECT_EQ(game::Game().PitchersUsedCount[kHomeSide], 2);
   Click(window, "LineupFooter(2)");

@@ -1,0 +1,184 @@
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/step/play_next_pitch.h"
+#include "game/state.h"
+#include "gamescreen/windows/game_window_test.h"
+#include "platform/qt/qt_modal.h"
+#include "postgame/state.h"
+#include "postgame/text_box_score.h"
+#include "store/league/league_tables.h"
+#include "store/setup/setup_state.h"
+#include "store/sides.h"
+
+namespace zephra::manager {
+namespace {
+
+constexpr int kHomeSide = 2;
+constexpr int kWarmColumn = 16;
+constexpr int kNameColumn = 2;
+
+// A demo game with the home side managed by a person and the bullpen rule on.
+class QuickBullpenWindowTest : public gamescreen::GameWindowTest {
+ protected:
+  void SetUp() override {
+    SetUpTwoPeoplesDemoGame();
+    game::Game().SideManagerType[1] = game::ManagerType::Computer;
+    store::League().LeagueRules.BullpenWarmUp = 1;
+    store::Setup().PlaySpeed = 0;
+    store::SeedRandom(7);
+  }
+
+  // Strikeouts until the half inning asked for begins.
+  static void StrikeOutUntil(int inning, int battingSide) {
+    game::GameState& g = game::Game();
+    g.ForcedResult.Visible = true;
+    for (int i = 0; i < 20 && !(g.Counts.Inning == inning && g.Counts.BattingSide == battingSide); ++i) {
+      g.ForcedResult.FakeText = std::string_view("K");
+      engine::PlayNextPitch();
+    }
+    ASSERT_EQ(g.Counts.Inning, inning);
+    ASSERT_EQ(g.Counts.BattingSide, battingSide);
+  }
+
+  // The row of a reliever who is no starter, in either grid.
+  struct Cell {
+    QTableWidget* grid = nullptr;
+    int row = -1;
+    int slot = 0;
+  };
+  static Cell Reliever(QWidget* bullpen, int slot = 0) {
+    for (const char* name : {"BullpenList(2)", "BullpenList(1)"}) {
+      auto* grid = bullpen->findChild<QTableWidget*>(name);
+      for (int row = 0; grid != nullptr && row < grid->rowCount(); ++row) {
+        const int rowSlot = grid->item(row, 0)->text().toInt();
+        const bool starter = grid->item(row, kNameColumn)->text().endsWith(" (sp)");
+        if ((slot == 0 && !starter) || rowSlot == slot) return {grid, row, rowSlot};
+      }
+    }
+    return {};
+  }
+
+  static void DoubleClick(const Cell& cell, int column) {
+    QTableWidget* grid = cell.grid;
+    const QRect rect = grid->visualItemRect(grid->item(cell.row, column));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
+  }
+
+  static void Click(QWidget* window, const char* name) {
+    auto* button = window->findChild<QPushButton*>(name);
+    ASSERT_NE(button, nullptr) << name;
+    button->click();
+  }
+
+  static void OpenHomeBullpen(gamescreen::BBPLAYGAME& window, std::function<void(QWidget*)> act) {
+    bool opened = false;
+    platform::ActOnNextModal([&](QWidget* bullpen) {
+      opened = true;
+      EXPECT_EQ(bullpen->objectName(), "BBQUICKBULLPEN");
+      act(bullpen);
+    });
+    window.findChild<QAction*>("HomeBullpenMenu")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(opened);
+  }
+};
+
+TEST_F(QuickBullpenWindowTest, AWarmedRelieverComesInAfterAMoundTripAndAFielderClickOpensTheQuickFielder) {
+  gamescreen::BBPLAYGAME& window = Drawn();
+  store::Setup().DisplayVideoChalkboard = 0;
+  store::Setup().PlaySpeed = 0;
+  StrikeOutUntil(1, 1);
+  game::GameState& g = game::Game();
+  const int starter = g.Counts.Fielders(kHomeSide, 1);
+
+  int reliever = 0;
+  OpenHomeBullpen(window, [&](QWidget* bullpen) {
+    const Cell cell = Reliever(bullpen);
+    ASSERT_NE(cell.grid, nullptr);
+    reliever = cell.slot;
+    dialogs_.yesNoAnswers = {true};
+    DoubleClick(cell, kWarmColumn);
+    EXPECT_EQ(Reliever(bullpen, reliever).grid->item(Reliever(bullpen, reliever).row, kWarmColumn)->text(), "Warming");
+    // A click on the games heading sorts the grid on games, as numbers.
+    QTableWidget* grid = cell.grid;
+    QHeaderView* header = grid->horizontalHeader();
+    constexpr int kGamesColumn = 3;
+    const QPoint heading(header->sectionViewportPosition(kGamesColumn) + header->sectionSize(kGamesColumn) / 2,
+                         header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, heading);
+    for (int row = 1; row < grid->rowCount(); ++row) {
+      EXPECT_LE(grid->item(row - 1, kGamesColumn)->text().toInt(), grid->item(row, kGamesColumn)->text().toInt()) << row;
+    }
+    Click(bullpen, "Command1");
+  });
+  ASSERT_NE(reliever, 0);
+  EXPECT_EQ(g.Players.BullpenStatus(kHomeSide, reliever), 1);
+
+  StrikeOutUntil(2, 1);
+  const std::string last = store::Sides().SidePlayers(kHomeSide, reliever).LastName.Str();
+  OpenHomeBullpen(window, [&](QWidget* bullpen) {
+    Click(bullpen, "MoundTripCommand");
+    EXPECT_EQ(g.Rules.MoundTripCount, 1);
+    // The relief question, then the double-switch box when the pitcher bats.
+    platform::ActOnNextModal([&](QWidget* question) {
+      EXPECT_EQ(question->objectName(), "BBReliefPitcherQuestion");
+      EXPECT_EQ(question->findChild<QLabel*>("Label1")->text().toStdString().rfind("Enter ", 0), 0u);
+      platform::ActOnNextModal([&](QWidget* box) {
+        ASSERT_EQ(box->objectName(), "BBDoubleSwitchQuickBox");
+        Click(box, ("SwitchCommand(" + std::to_string(g.Lineup.DesignatedHitterSpot[kHomeSide]) + ")").c_str());
+      });
+      Click(question, "OkCommand");
+    });
+    dialogs_.yesNoAnswers = {true, true};
+    DoubleClick(Reliever(bullpen, reliever), kNameColumn);
+    platform::ActOnNextModal({});
+  });
+  EXPECT_EQ(g.Counts.Fielders(kHomeSide, 1), reliever);
+  EXPECT_NE(reliever, starter);
+  EXPECT_EQ(g.Rules.MoundTripCount, 0);
+
+  bool named = false;
+  auto* plays = window.findChild<QListWidget*>("PBPlist");
+  for (int i = 0; plays != nullptr && i < plays->count(); ++i) {
+    named = named || (plays->item(i)->text().contains(QString::fromStdString(last)) &&
+                      plays->item(i)->text().contains("is now pitching for"));
+  }
+  EXPECT_TRUE(named);
+  bool logged = false;
+  for (int i = 1; i <= g.Play.PitchLogCount; ++i) {
+    logged = logged || (g.Play.PitchLog[i].Inning == 199 && g.Play.PitchLog[i].Description.Str() == ">" + last + " pitching");
+  }
+  EXPECT_TRUE(logged);
+  // Once he has pitched, the box score lists him.
+  g.ForcedResult.FakeText = std::string_view("K");
+  engine::PlayNextPitch();
+  postgame::BuildTextBoxScore();
+  bool listed = false;
+  for (const std::string& line : postgame::TextBox().Lines) listed = listed || line.find(last) != std::string::npos;
+  EXPECT_TRUE(listed) << last;
+
+  bool fielderOpened = false;
+  platform::ActOnNextModal([&](QWidget* fielder) {
+    fielderOpened = true;
+    EXPECT_EQ(fielder->objectName(), "BBQUICKFIELDER");
+    EXPECT_EQ(fielder->findChild<QLabel*>("POLabel")->text(), " Left Fielder ");
+    Click(fielder, "Command1");
+  });
+  QTest::mouseClick(window.findChild<QWidget*>("Dlab(7)"), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_TRUE(fielderOpened);
+}
+
+}  // namespace
+}  // namespace zephra::manager
