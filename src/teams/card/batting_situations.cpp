@@ -16,9 +16,9 @@ namespace {
 constexpr int kSpecialGridWidth = 2400;
 constexpr int kLongStreak = 10;
 
-bool Reached(const LineCounts& c) { return c.AB + c.BB + c.HBP > 0; }
+bool Reached(const store::BattingCounts& c) { return c.AB + c.BB + c.HBP > 0; }
 
-void WriteSituation(CardGrid& grid, int row, const LineCounts& c, const std::array<std::string, 3>& rates) {
+void WriteSituation(CardGrid& grid, int row, const store::BattingCounts& c, const std::array<std::string, 3>& rates) {
   WriteSituationCounts(grid, row, c);
   for (std::size_t i = 0; i < rates.size(); ++i) {
     grid.Cell(row, 9 + static_cast<int>(i)) = store::FormatNumber(store::Val(rates[i]), "#.000");
@@ -71,17 +71,17 @@ void FillBattingSituations() {
   const store::PlayerRecord& p = store::Sides().SidePlayers(c.CurrentSide, c.PlayerSlot);
   const store::PlayerRecord2& p2 = store::Sides().SidePlayers2(c.CurrentSide, c.PlayerSlot);
   const store::StatLineResults& t = store::StatLines();
-  const LineCounts pinch = CountsOf(p.BattingPinch);
+  const store::BattingCounts pinch = CountsOf(p.BattingPinch);
   if (Reached(pinch)) WriteSituation(grid, 1, pinch, {t.PinchAverageText, t.PinchOnBaseText, t.PinchSluggingText});
-  const LineCounts clutch = CountsOf(p.BattingTwoOutRisp);
+  const store::BattingCounts clutch = CountsOf(p.BattingTwoOutRisp);
   if (Reached(clutch)) {
     WriteSituation(grid, 2, clutch, {t.ClutchAverageText, t.ClutchOnBaseText, t.ClutchSluggingText});
   }
-  const LineCounts season = CountsOf(p.Batting(2, 1)) + CountsOf(p.Batting(2, 2));
-  const LineCounts home = CountsOf(p.BattingHome);
+  const store::BattingCounts season = CountsOf(p.Batting(2, 1)) + CountsOf(p.Batting(2, 2));
+  const store::BattingCounts home = CountsOf(p.BattingHome);
   const bool fits = HomeLineFits(home, season);
   if (fits && Reached(home)) WriteSituation(grid, 3, home, {t.HomeAverageText, t.HomeOnBaseText, t.HomeSluggingText});
-  const LineCounts road = season - home;
+  const store::BattingCounts road = season - home;
   if (fits && road.AB + road.BB + road.HBP != 0) {
     WriteSituation(grid, 4, road, {t.AwayAverageText, t.AwayOnBaseText, t.AwaySluggingText});
   }

@@ -12,7 +12,7 @@ namespace zephra::teams {
 
 namespace {
 
-constexpr int kTableWidth = 2400;
+constexpr int kTableWidth = 3300;
 constexpr int kHighGridWidth = 2600;
 constexpr int kBattingHighs = 14;
 

@@ -53,39 +53,7 @@ std::string TeamAbbreviation(int team) {
   return store::Teams(team).Abbreviation.Str();
 }
 
-LineCounts CountsOf(const store::BattingStatLine& l) {
-  return {l.AB, l.H, l.Doubles, l.Triples, l.HR, l.RBI, l.BB, l.IBB, l.K, l.HBP};
-}
-
-LineCounts operator+(LineCounts a, const LineCounts& b) {
-  a.AB += b.AB;
-  a.H += b.H;
-  a.Doubles += b.Doubles;
-  a.Triples += b.Triples;
-  a.HR += b.HR;
-  a.RBI += b.RBI;
-  a.BB += b.BB;
-  a.IBB += b.IBB;
-  a.K += b.K;
-  a.HBP += b.HBP;
-  return a;
-}
-
-LineCounts operator-(LineCounts a, const LineCounts& b) {
-  a.AB -= b.AB;
-  a.H -= b.H;
-  a.Doubles -= b.Doubles;
-  a.Triples -= b.Triples;
-  a.HR -= b.HR;
-  a.RBI -= b.RBI;
-  a.BB -= b.BB;
-  a.IBB -= b.IBB;
-  a.K -= b.K;
-  a.HBP -= b.HBP;
-  return a;
-}
-
-bool HomeLineFits(const LineCounts& home, const LineCounts& season) {
+bool HomeLineFits(const store::BattingCounts& home, const store::BattingCounts& season) {
   return home.AB <= season.AB && home.H <= season.H && home.Doubles <= season.Doubles &&
          home.Triples <= season.Triples && home.HR <= season.HR;
 }
@@ -94,7 +62,7 @@ bool AnyPlateAppearance(const store::BattingStatLine& l) {
   return l.AB != 0 || l.BB != 0 || l.HBP != 0 || l.SH != 0 || l.SF != 0;
 }
 
-void WriteSituationCounts(CardGrid& grid, int row, const LineCounts& c) {
+void WriteSituationCounts(CardGrid& grid, int row, const store::BattingCounts& c) {
   const std::array<int, 8> counts{c.AB, c.H, c.Doubles, c.Triples, c.HR, c.RBI, c.BB, c.K};
   for (std::size_t i = 0; i < counts.size(); ++i) grid.Cell(row, static_cast<int>(i) + 1) = std::to_string(counts[i]);
 }

@@ -5,6 +5,7 @@
 #include "store/records/player_record.h"
 #include "store/records/player_record2.h"
 #include "store/records/stat_lines.h"
+#include "store/stats/batting_counts.h"
 #include "teams/card/card_state.h"
 
 // Cell texts several of the card's grids share.
@@ -42,25 +43,15 @@ std::string PercentCell(double part, double whole);
 std::string HighGameDate(const store::BestGameEntry& entry);
 std::string TeamAbbreviation(int team);
 
-// The counts of a batting line (or of the batters against a pitcher) in
-// ints, so that sums and differences never overflow a field.
-struct LineCounts {
-  int AB = 0, H = 0, Doubles = 0, Triples = 0, HR = 0, RBI = 0, BB = 0, IBB = 0, K = 0, HBP = 0;
-};
-
-LineCounts CountsOf(const store::BattingStatLine& line);
-LineCounts operator+(LineCounts a, const LineCounts& b);
-LineCounts operator-(LineCounts a, const LineCounts& b);
-
 // A home line is believed only when none of its AB, H, 2B, 3B and HR
 // exceeds the season's; the road line is the difference.
-bool HomeLineFits(const LineCounts& home, const LineCounts& season);
+bool HomeLineFits(const store::BattingCounts& home, const store::BattingCounts& season);
 
 // Any of AB, BB, HBP, SH, SF not 0.
 bool AnyPlateAppearance(const store::BattingStatLine& line);
 
 // AB, H, 2B, 3B, HR, Rbi, BB, K into columns 1..8 of a situation row.
-void WriteSituationCounts(CardGrid& grid, int row, const LineCounts& c);
+void WriteSituationCounts(CardGrid& grid, int row, const store::BattingCounts& c);
 
 // The stat-line texts read while the card fills itself take the playoff
 // lines for stat set 3; the mode is restored when the guard ends.

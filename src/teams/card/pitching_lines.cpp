@@ -71,8 +71,8 @@ PitchCounts CareerPitching(const store::CareerRecord& k, const PitchCounts& repl
           k.BattersFaced + m * replay.BF};
 }
 
-LineCounts CareerAgainst(const store::CareerRecord& k, const LineCounts& replay, int m) {
-  LineCounts c;
+store::BattingCounts CareerAgainst(const store::CareerRecord& k, const store::BattingCounts& replay, int m) {
+  store::BattingCounts c;
   c.AB = k.AtBatsAgainst + m * replay.AB;
   c.H = k.HitsAllowed + m * replay.H;
   c.Doubles = k.DoublesAllowed + m * replay.Doubles;
@@ -85,7 +85,7 @@ LineCounts CareerAgainst(const store::CareerRecord& k, const LineCounts& replay,
   return c;
 }
 
-void WriteCounts(CardGrid& grid, int row, const PitchCounts& p, const LineCounts& a) {
+void WriteCounts(CardGrid& grid, int row, const PitchCounts& p, const store::BattingCounts& a) {
   const std::array<std::pair<int, int>, 20> cells{{{1, p.W},    {2, p.L},     {4, p.G},        {5, p.GS},
                                                    {6, p.CG},   {7, p.Sh},    {8, p.Sv},       {10, a.H},
                                                    {11, p.R},   {12, p.ER},   {13, a.Doubles}, {14, a.Triples},
@@ -95,7 +95,7 @@ void WriteCounts(CardGrid& grid, int row, const PitchCounts& p, const LineCounts
 }
 
 // H/9, HR/9, W/9, K/9 (empty without outs) and WHIP (".000" without outs).
-void WriteRates(CardGrid& grid, int row, const LineCounts& a, int outs) {
+void WriteRates(CardGrid& grid, int row, const store::BattingCounts& a, int outs) {
   if (outs > 0) {
     const std::array<int, 4> counts{a.H, a.HR, a.BB, a.K};
     for (std::size_t i = 0; i < counts.size(); ++i) {
@@ -127,8 +127,8 @@ void LayOutSeasonGrid(CardGrid& grid, bool playoffShown, bool careerShown) {
   grid.Heights[kCareer] = careerShown ? grid.Heights[kReal] : 0;
 }
 
-void FillSeasonRow(CardGrid& grid, int row, const store::PitchingStatLine& line, const LineCounts& shown,
-                   const LineCounts& rateBasis, bool playoff) {
+void FillSeasonRow(CardGrid& grid, int row, const store::PitchingStatLine& line, const store::BattingCounts& shown,
+                   const store::BattingCounts& rateBasis, bool playoff) {
   CalcLine(row);
   const store::StatLineResults& texts = store::StatLines();
   WriteCounts(grid, row, PitchingOf(line), shown);
@@ -145,10 +145,10 @@ void FillSeasonRow(CardGrid& grid, int row, const store::PitchingStatLine& line,
 }
 
 void FillCareerRow(CardGrid& grid, const store::CareerRecord& career, const PitchCounts& replay,
-                   const LineCounts& replayAgainst, bool seasonMissing) {
+                   const store::BattingCounts& replayAgainst, bool seasonMissing) {
   const int m = seasonMissing ? 1 : 0;
   const PitchCounts p = CareerPitching(career, replay, m);
-  const LineCounts a = CareerAgainst(career, replayAgainst, m);
+  const store::BattingCounts a = CareerAgainst(career, replayAgainst, m);
   WriteCounts(grid, kCareer, p, a);
   double era = EarnedRunAverage(p.ER, p.Outs);
   if (era > 0) era = store::ShownValue(era, 2);
@@ -207,13 +207,13 @@ void DisplayPitching() {
   LayOutSeasonGrid(grid, playoff.PlayoffPitching.G != 0, careerShown);
   const bool hideReal = store::League().LeagueRules.HideRealStats == 1;
 
-  const LineCounts real = CountsOf(p.Against(1, 1)) + CountsOf(p.Against(1, 2));
+  const store::BattingCounts real = CountsOf(p.Against(1, 1)) + CountsOf(p.Against(1, 2));
   if (!hideReal && p.Pitching[1].BF != 0) {
     FillSeasonRow(grid, kReal, p.Pitching[1], CountsOf(p.SeasonAgainst), real, false);
   }
-  const LineCounts replay = CountsOf(p.Against(2, 1)) + CountsOf(p.Against(2, 2));
+  const store::BattingCounts replay = CountsOf(p.Against(2, 1)) + CountsOf(p.Against(2, 2));
   if (p.Pitching[2].BF != 0) FillSeasonRow(grid, kReplay, p.Pitching[2], replay, replay, false);
-  const LineCounts post = CountsOf(playoff.PlayoffAgainst[1]) + CountsOf(playoff.PlayoffAgainst[2]);
+  const store::BattingCounts post = CountsOf(playoff.PlayoffAgainst[1]) + CountsOf(playoff.PlayoffAgainst[2]);
   if (playoff.PlayoffPitching.BF != 0) FillSeasonRow(grid, kPlayoff, playoff.PlayoffPitching, post, post, true);
   if (careerShown) {
     const int seasons = CareerSeasons(career);

@@ -15,12 +15,12 @@ namespace zephra::teams {
 
 namespace {
 
-constexpr int kMonthGridWidth = 2600;
+constexpr int kMonthGridWidth = 3400;
 constexpr int kMiscGridWidth = 2600;
 
 bool RemoteSide() { return store::CurrentGameFacts().IsInternetClient; }
 
-void WriteSituation(CardGrid& grid, int row, const LineCounts& c, const std::array<std::string, 3>& rates) {
+void WriteSituation(CardGrid& grid, int row, const store::BattingCounts& c, const std::array<std::string, 3>& rates) {
   WriteSituationCounts(grid, row, c);
   for (std::size_t i = 0; i < rates.size(); ++i) grid.Cell(row, 9 + static_cast<int>(i)) = rates[i] + " ";
 }
@@ -58,13 +58,13 @@ void FillPitchMiscGrid() {
   const store::PlayerRecord& p = ShownPlayer();
   const store::PlayerRecord2& p2 = ShownPlayer2();
   const store::StatLineResults& t = store::StatLines();
-  const LineCounts season = CountsOf(p.Against(2, 1)) + CountsOf(p.Against(2, 2));
-  const LineCounts home = CountsOf(p.AgainstHome);
+  const store::BattingCounts season = CountsOf(p.Against(2, 1)) + CountsOf(p.Against(2, 2));
+  const store::BattingCounts home = CountsOf(p.AgainstHome);
   const bool fits = HomeLineFits(home, season);
   if (fits && home.AB + home.BB + home.HBP != 0) {
     WriteSituation(grid, 1, home, {t.HomeAverageText, t.HomeOnBaseText, t.HomeSluggingText});
   }
-  const LineCounts road = season - home;
+  const store::BattingCounts road = season - home;
   if (fits && road.AB + road.BB + road.HBP != 0) {
     WriteSituation(grid, 2, road, {t.AwayAverageText, t.AwayOnBaseText, t.AwaySluggingText});
   }

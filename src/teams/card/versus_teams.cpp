@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/text_helpers.h"
+#include "store/cursors.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_numbers.h"
 #include "store/numbers.h"

@@ -171,8 +171,8 @@ TEST_F(BattingTablesTest, MonthsMultiHitGamesAndHighs) {
   p2.MultiHitGames[7] = 1;
   p.RispAtBats = 40;
   p.RispHits = 10;
-  p2.BestGames[1] = {.Value = 6, .Month = 6, .Day = 15, .Opponent = 2, .GameNumber = 17};
-  p2.BestGames[3] = {.Value = 4, .Month = 13, .Day = 1, .Opponent = 2, .GameNumber = 18};
+  p2.BestGames[1] = High(6, 6, 15, 2, 17);
+  p2.BestGames[3] = High(4, 13, 1, 2, 18);
   Batting();
   EXPECT_EQ(Grid("MonthGrid").Cell(2, 0), "May");
   EXPECT_EQ(Grid("MonthGrid").Cell(2, 4), ".313");

@@ -57,6 +57,17 @@ class PlayerCardTest : public RosterScreenTest {
     DisplayPlayer();
   }
 
+  // A single-game high of `value` on month/day against `opponent` in game `game`.
+  static store::BestGameEntry High(int value, int month, int day, int opponent, int game) {
+    store::BestGameEntry e;
+    e.Value = static_cast<std::int16_t>(value);
+    e.Month = static_cast<std::uint8_t>(month);
+    e.Day = static_cast<std::uint8_t>(day);
+    e.Opponent = static_cast<std::uint8_t>(opponent);
+    e.GameNumber = static_cast<std::int16_t>(game);
+    return e;
+  }
+
   int slot_ = 0;
 };
 

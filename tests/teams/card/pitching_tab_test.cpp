@@ -152,7 +152,7 @@ TEST_F(PitchingTabTest, SingleGameHighsShowInningsAndTheGame) {
   store::PlayerRecord2& p2 = Player2();
   const std::string opponent = store::Teams(2).Abbreviation.Str();
   for (int entry = 20; entry <= 21; ++entry) {
-    p2.BestGames[entry] = {.Value = 110, .Month = 6, .Day = 5, .Opponent = 2, .GameNumber = 44};
+    p2.BestGames[entry] = High(110, 6, 5, 2, 44);
   }
   struct Case {
     int outs;

@@ -4,6 +4,9 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
 
 #include "platform/qt/qt_text.h"
 #include "teams/windows/roster_colors.h"
@@ -29,6 +32,19 @@ void FitFontToRows(QTableWidget* table, const CardGrid& grid) {
     font.setPixelSize(std::max(6, lowest - kCellPadding));
   }
   table->setFont(font);
+}
+
+// Text columns (a city, a game's date) read from the left; columns of
+// numbers line up on the right, their headings with them.
+bool TextColumn(const CardGrid& grid, int col) {
+  for (int row = grid.FixedRows; row < grid.Rows(); ++row) {
+    const std::string& cell = grid.Cell(row, col);
+    const auto first = cell.find_first_not_of(' ');
+    if (first == std::string::npos) continue;
+    const char c = cell[first];
+    if (!(std::isdigit(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '-')) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -61,6 +77,8 @@ void ShowCardGrid(QTableWidget* table, const CardGrid& grid, const CardColors& c
     width += pixels;
   }
   FitFontToRows(table, grid);
+  std::vector<bool> text(static_cast<std::size_t>(grid.Cols()));
+  for (int col = 1; col < grid.Cols(); ++col) text[static_cast<std::size_t>(col)] = TextColumn(grid, col);
   int height = 2;
   for (int row = 0; row < grid.Rows(); ++row) {
     const int pixels = grid.Heights[static_cast<std::size_t>(row)] / kTwipsPerPixel;
@@ -74,7 +92,7 @@ void ShowCardGrid(QTableWidget* table, const CardGrid& grid, const CardColors& c
         item->setBackground(ColorFromBgr(colors.GridFixedBack));
         item->setForeground(ColorFromBgr(colors.GridFixedFore));
       }
-      if (col > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (col > 0 && !text[static_cast<std::size_t>(col)]) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       table->setItem(row, col, item);
     }
   }

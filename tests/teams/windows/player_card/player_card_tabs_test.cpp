@@ -5,7 +5,6 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
-#include <set>
 #include <vector>
 
 #include "narration/startup_tables.h"
@@ -40,24 +39,6 @@ constexpr int kPitchingTab = 1;
 constexpr int kVsTeamTab = 3;
 constexpr int kOpponentColumn = 1;
 constexpr int kHitsAllowedColumn = 5;
-
-// Every unplayed game of the schedule's first `days` dates, to be played by the computer.
-int MarkFirstDays(int days) {
-  store::LeagueTables& league = store::League();
-  std::set<int> dates;
-  int marked = 0;
-  for (int n = 1; n <= league.ScheduleCount; ++n) {
-    store::ScheduleRecord& game = league.Schedule[n];
-    if (game.VisitorTeam == 0 || !store::HasStatus(game, 'U')) continue;
-    const int date = game.Month * 100 + game.Day;
-    if (static_cast<int>(dates.size()) == days && !dates.contains(date)) continue;
-    dates.insert(date);
-    game.ManagerType[1].bytes[0] = game.ManagerType[2].bytes[0] = 'C';
-    store::SetStatus(game, 'N');
-    ++marked;
-  }
-  return marked;
-}
 
 // Opponents a pitcher has faced in the replay season.
 int OpponentsFaced(int slot) {
@@ -100,7 +81,7 @@ class PlayerCardTabsTest : public test::DataTreeTest {
     store::LoadSchedule();
     store::League().LeagueRules.AutoplayDisplayChoice = 0;
     store::Setup().ComputerGameMode = 0;
-    ASSERT_GT(MarkFirstDays(kDays), 0);
+    ASSERT_GT(test::MarkFirstScheduledDays(kDays), 0);
     store::SeedRandom(132);
     season::StartRun();
     store::Cursor().CurrentTeam = 1;
