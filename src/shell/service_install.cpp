@@ -42,8 +42,10 @@
 #include "shell/host_start_services.h"
 #include "shell/main_window.h"
 #include "shell/news/leader_orders.h"
+#include "shell/news/news_tables.h"
 #include "shell/second_screen_services.h"
 #include "store/load_services.h"
+#include "teams/card/replay_averages.h"
 #include "teams/lineup_card/card_services.h"
 #include "teams/lineup_card/card_state.h"
 #include "teams/roster/roster_state.h"
@@ -79,6 +81,15 @@ void InstallCardServices() {
   t.ApplySavedLineup = ApplySavedLineupNumber;
 }
 
+// The opening screen's replay averages: entries 0, 1, 2 and 4 of its
+// league value tables.
+teams::ReplayLeagueAverages ReplayAveragesOf(int league) {
+  if (league < 1 || league > 2) return {};
+  const auto& values = News().TestValueTables;
+  const auto at = static_cast<std::size_t>(league);
+  return {values[0][at], values[1][at], values[2][at], values[4][at]};
+}
+
 void InstallRosterScreenServices() {
   manager::ScreenServices& r = manager::ScreenServiceTable();
   r.RosterWindowVisible = [] { return teams::RosterScreen().WindowVisible; };
@@ -90,6 +101,7 @@ void InstallRosterScreenServices() {
 void InstallServices() {
   InstallCardServices();
   InstallRosterScreenServices();
+  teams::ReplayAverageServiceTable().ReplayAverages = ReplayAveragesOf;
   InstallLeaderServices();
   InstallSecondScreenServices();
   InstallHostStartServices();

@@ -1,6 +1,8 @@
 #include "support/demo_league.h"
 #include "support/source_folders.h"
 
+#include <set>
+
 #include "loading/team_load.h"
 #include "engine/start/initialize_game.h"
 #include "game/state.h"
@@ -122,6 +124,23 @@ int MarkFirstScheduledGames(int count) {
   for (int n = 1; n <= league.ScheduleCount && marked < count; ++n) {
     store::ScheduleRecord& game = league.Schedule[n];
     if (game.VisitorTeam == 0 || !store::HasStatus(game, 'U')) continue;
+    game.ManagerType[1].bytes[0] = game.ManagerType[2].bytes[0] = 'C';
+    store::SetStatus(game, 'N');
+    ++marked;
+  }
+  return marked;
+}
+
+int MarkFirstScheduledDays(int days) {
+  store::LeagueTables& league = store::League();
+  std::set<int> dates;
+  int marked = 0;
+  for (int n = 1; n <= league.ScheduleCount; ++n) {
+    store::ScheduleRecord& game = league.Schedule[n];
+    if (game.VisitorTeam == 0 || !store::HasStatus(game, 'U')) continue;
+    const int date = game.Month * 100 + game.Day;
+    if (static_cast<int>(dates.size()) == days && !dates.contains(date)) continue;
+    dates.insert(date);
     game.ManagerType[1].bytes[0] = game.ManagerType[2].bytes[0] = 'C';
     store::SetStatus(game, 'N');
     ++marked;

@@ -37,4 +37,8 @@ void SetUpDemoGame(const std::filesystem::path& drive, int visitors, int home, g
 // played between computer managers; returns how many it marked.
 int MarkFirstScheduledGames(int count);
 
+// Marks every unplayed game of the schedule's first `days` dates to be
+// played between computer managers; returns how many it marked.
+int MarkFirstScheduledDays(int days);
+
 }  // namespace zephra::test

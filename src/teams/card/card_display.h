@@ -33,4 +33,15 @@ void FillBattingSituations();
 void FillBattingPlusGrid();
 void FillBattingMonthGrids();
 
+// The pitching tab's panels: the monthly line (month names only for slot 0),
+// then, after the season lines, the home/road/day/night lines, the special
+// counts with the save-opportunities repair, the single-game highs, the
+// earned-run breakdown and the ERA+.
+void FillPitcherMonthGrid();
+void FillPitchMiscGrid();
+void FillMiscPitchGrid();
+void FillPitcherHighGameGrid();
+void FillPitcherERAGrid();
+void FillPitchingPlusGrid();
+
 }  // namespace zephra::teams

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,7 +35,13 @@ struct CardGrid {
   std::vector<std::vector<std::string>> Cells;
   std::vector<int> Widths;
   std::vector<int> Heights;
+  std::string ToolTip;
+  int FixedRows = 1;  // rows drawn as headings: 0 or 1
   void Clear(int rows, int cols, int rowHeight);
+  // Widths as shares of the grid's designed width, rounded to whole twips.
+  void ShareWidths(int designWidth, std::initializer_list<double> shares);
+  // The grid's width: the sum of its column widths.
+  int Width() const;
   std::string& Cell(int row, int col) { return Cells.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(col)); }
   const std::string& Cell(int row, int col) const {
     return Cells.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(col));
@@ -101,6 +108,9 @@ struct PlayerCardState {
   store::Array1<std::string, 0, 24> RatingNames;
   CardGrid BATgrid;
   store::Array1<CardGrid, 1, 2> BATLR;
+  // The other statistics grids, by control name ("PITCHgrid", "pitchLR(1)",
+  // "SpecialGrid", "vsTeamBatGrid", ...).
+  std::map<std::string, CardGrid, std::less<>> Grids;
 };
 
 PlayerCardState& PlayerCard();
@@ -108,5 +118,8 @@ void ResetPlayerCard();
 
 // The label of a control name, created empty on first use.
 CardLabel& Label(std::string_view name);
+
+// The grid of a control name, created empty on first use.
+CardGrid& Grid(std::string_view name);
 
 }  // namespace zephra::teams

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <set>
 
 #include "narration/startup_tables.h"
 #include "platform/qt/qt_modal.h"
@@ -34,25 +33,6 @@ namespace {
 
 constexpr int kDays = 10;
 
-// Marks every unplayed game of the first `days` dates of the schedule to be
-// played by the computer; returns how many.
-int MarkFirstDays(int days) {
-  store::LeagueTables& league = store::League();
-  std::set<int> dates;
-  int marked = 0;
-  for (int n = 1; n <= league.ScheduleCount; ++n) {
-    store::ScheduleRecord& game = league.Schedule[n];
-    if (game.VisitorTeam == 0 || !store::HasStatus(game, 'U')) continue;
-    const int date = game.Month * 100 + game.Day;
-    if (static_cast<int>(dates.size()) == days && !dates.contains(date)) continue;
-    dates.insert(date);
-    game.ManagerType[1].bytes[0] = game.ManagerType[2].bytes[0] = 'C';
-    store::SetStatus(game, 'N');
-    ++marked;
-  }
-  return marked;
-}
-
 QString Cell(const QTableView* grid, int row) { return grid->model()->index(row, 0).data().toString(); }
 
 class LeaderBoardWindowTest : public test::DataTreeTest {
@@ -68,7 +48,7 @@ class LeaderBoardWindowTest : public test::DataTreeTest {
     store::LoadSchedule();
     store::League().LeagueRules.AutoplayDisplayChoice = 0;
     store::Setup().ComputerGameMode = 0;
-    ASSERT_GT(MarkFirstDays(kDays), 0);
+    ASSERT_GT(test::MarkFirstScheduledDays(kDays), 0);
     store::SeedRandom(136);
     season::StartRun();
   }

@@ -18,64 +18,15 @@
 #include "teams/card/card_activation.h"
 #include "teams/card/card_display.h"
 #include "teams/card/card_state.h"
+#include "teams/card/card_test.h"
 #include "teams/card/league_ranks.h"
 #include "teams/card/player_image.h"
 #include "teams/card/ratings_panel.h"
-#include "teams/roster/roster_screen_test.h"
 
 namespace zephra::teams {
 namespace {
 
 constexpr int kInjuredKnee = 2;
-
-// The demo league's team 1 in side 1; the card shows `slot_`, a clean
-// record that each test fills.
-class PlayerCardTest : public RosterScreenTest {
- protected:
-  void SetUp() override {
-    RosterScreenTest::SetUp();
-    ResetPlayerCard();
-    slot_ = TeamSlots(1).front();
-    store::PlayerRecord& p = Player();
-    const store::PlayerRecord kept = p;
-    p = store::PlayerRecord{};
-    p.FirstName = "Pat";
-    p.LastName = "Card";
-    p.Team = kept.Team;
-    p.PlayerId = kept.PlayerId;
-    p.Season = 1990;
-    p.League = 1;
-    p.Bats = "R";
-    p.Throws = "R";
-    p.HomePark = kept.HomePark;
-    p.AvailableFromMonth = 1;
-    p.AvailableToMonth = 12;
-    p.SBJump = p.BuntSac = p.BuntHit = p.BatterGB = 100;
-    p.OriginalTeamMarker = 99;
-    store::Sides().SidePlayers2(1, slot_) = store::PlayerRecord2{};
-    store::Sides().SidePlayoffStats(1, slot_) = store::PlayoffStatsRecord{};
-    store::League().LeagueRules.HideRealStats = 0;
-    Show();
-  }
-
-  void TearDown() override {
-    ResetPlayerCard();
-    RosterScreenTest::TearDown();
-  }
-
-  store::PlayerRecord& Player() { return store::Sides().SidePlayers(1, slot_); }
-  store::PlayerRecord2& Player2() { return store::Sides().SidePlayers2(1, slot_); }
-  const CardLabel& Shown(const char* name) { return Label(name); }
-
-  void Show() {
-    gamescreen::Substitutions().PlayerWindow.SelectedPlayerSlot = slot_;
-    store::Cursor().CurrentSide = 1;
-    store::Cursor().CurrentTeam = kTeam;
-    DisplayPlayer();
-  }
-
-  int slot_ = 0;
-};
 
 TEST_F(PlayerCardTest, TheHeaderNamesThePlayerWithHisTeamAndNumber) {
   Player().Uniform = 23;

@@ -1,11 +1,9 @@
-#include "teams/windows/player_card_window.h"
+#include "teams/windows/player_card/player_card_window.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -26,6 +24,8 @@
 #include "teams/card/card_activation.h"
 #include "teams/card/card_state.h"
 #include "teams/roster/roster_state.h"
+#include "teams/windows/player_card/card_grid_view.h"
+#include "teams/windows/player_card/card_stat_pages.h"
 #include "teams/windows/player_window.h"
 #include "teams/windows/roster_colors.h"
 
@@ -33,12 +33,14 @@ namespace zephra::teams {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kPictureWidth = 120;
 constexpr int kDesignWidth = 1000;
 constexpr int kDesignHeight = 700;
 constexpr char kInternetFailure[] = "Unable To Find Find Page!";
 
+constexpr int kBattingTab = 0;
+constexpr int kPitchingTab = 1;
+constexpr int kVsTeamTab = 3;
 constexpr std::array<const char*, 8> kTabCaptions{"Batting", "Pitching", "Fielding", "vs Team",
                                                   "Game Logs", "Manager", "Usage", "History"};
 
@@ -54,71 +56,6 @@ constexpr std::array<std::array<const char*, 3>, 9> kHeaderRows{{
     {"HighlightLabel", "InjuryOutLabel", "CatcherLabel"},
     {"UsageConsecutiveLabel", nullptr, nullptr},
 }};
-
-QTableWidget* NewGrid(QWidget* parent, const char* name) {
-  auto* grid = new QTableWidget(parent);
-  grid->setObjectName(name);
-  grid->horizontalHeader()->hide();
-  grid->verticalHeader()->hide();
-  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid->setSelectionMode(QAbstractItemView::NoSelection);
-  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grid->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  grid->setTextElideMode(Qt::ElideNone);
-  grid->setWordWrap(false);
-  return grid;
-}
-
-// The rows keep their twips heights: a font taller than the lowest shown
-// row shrinks until it fits, rather than the rows growing past the grid.
-void FitFontToRows(QTableWidget* table, const CardGrid& grid) {
-  int lowest = 0;
-  for (int twips : grid.Heights) {
-    const int pixels = twips / kTwipsPerPixel;
-    if (pixels > 0 && (lowest == 0 || pixels < lowest)) lowest = pixels;
-  }
-  table->verticalHeader()->setMinimumSectionSize(1);
-  QFont font = table->parentWidget()->font();
-  constexpr int kCellPadding = 3;
-  if (lowest > 0 && QFontMetrics(font).height() > lowest - kCellPadding) {
-    font.setPixelSize(std::max(6, lowest - kCellPadding));
-  }
-  table->setFont(font);
-}
-
-// A card grid onto its table: row 0 and column 0 are its fixed cells in the
-// team's colours; a row of height 0 is hidden; the grid is as big as its cells.
-void ShowGrid(QTableWidget* table, const CardGrid& grid, const CardColors& colors) {
-  table->clear();
-  table->setRowCount(grid.Rows());
-  table->setColumnCount(grid.Cols());
-  int width = 2;
-  for (int col = 0; col < grid.Cols(); ++col) {
-    const int pixels = grid.Widths[static_cast<std::size_t>(col)] / kTwipsPerPixel;
-    table->setColumnWidth(col, pixels);
-    width += pixels;
-  }
-  FitFontToRows(table, grid);
-  int height = 2;
-  for (int row = 0; row < grid.Rows(); ++row) {
-    const int pixels = grid.Heights[static_cast<std::size_t>(row)] / kTwipsPerPixel;
-    table->setRowHidden(row, pixels == 0);
-    table->setRowHeight(row, std::max(pixels, 1));
-    height += pixels;
-    for (int col = 0; col < grid.Cols(); ++col) {
-      // The headings' leading blanks only aligned them; the cells align themselves.
-      auto* item = new QTableWidgetItem(platform::ToQString(grid.Cell(row, col)).trimmed());
-      if (row == 0 || col == 0) {
-        item->setBackground(ColorFromBgr(colors.GridFixedBack));
-        item->setForeground(ColorFromBgr(colors.GridFixedFore));
-      }
-      if (col > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      table->setItem(row, col, item);
-    }
-  }
-  table->setFixedSize(width, height);
-}
 
 CardGrid RatingsAsGrid(const PlayerCardState& card) {
   CardGrid grid;
@@ -213,7 +150,7 @@ QWidget* BBPLAYER::BuildHeader() {
 QWidget* BBPLAYER::BuildRatings() {
   auto* panel = new QWidget(this);
   auto* column = new QVBoxLayout(panel);
-  ratings_ = NewGrid(panel, "RatingsGrid");
+  ratings_ = NewCardGrid(panel, "RatingsGrid");
   column->addWidget(ratings_);
   for (const char* name : {"RatingLabel", "WARLabel", "SalaryLabel"}) {
     auto* label = new QLabel(panel);
@@ -236,22 +173,10 @@ QWidget* BBPLAYER::BuildTabs() {
     page->setObjectName(QString("SSTab1Page(%1)").arg(i));
     scroll->setWidget(page);
     auto* column = new QVBoxLayout(page);
-    if (i == 0) {
-      batGrid_ = NewGrid(page, "BATgrid");
-      batLeft_ = NewGrid(page, "BATLR(1)");
-      batRight_ = NewGrid(page, "BATLR(2)");
-      column->addWidget(batGrid_);
-      auto* hands = new QHBoxLayout;
-      hands->addWidget(batLeft_);
-      hands->addWidget(batRight_);
-      hands->addStretch();
-      column->addLayout(hands);
-    }
-    if (i == 1) {
-      auto* noHitters = new QLabel(page);
-      noHitters->setObjectName("NoHitterLabel");
-      column->addWidget(noHitters);
-    }
+    const int tab = static_cast<int>(i);
+    if (tab == kBattingTab) BuildBattingPage(page, column);
+    if (tab == kPitchingTab) BuildPitchingPage(page, column);
+    if (tab == kVsTeamTab) BuildVsTeamPage(page, column);
     column->addStretch();
     tabs_->addTab(scroll, kTabCaptions[i]);
   }
@@ -325,10 +250,13 @@ void BBPLAYER::Refresh() {
   tabs_->setCurrentIndex(card.CurrentTab);
   ShowLabels();
   ShowPicture();
-  ShowGrid(ratings_, RatingsAsGrid(card), card.Colors);
-  if (!card.BATgrid.Cells.empty()) ShowGrid(batGrid_, card.BATgrid, card.Colors);
-  if (!card.BATLR[1].Cells.empty()) ShowGrid(batLeft_, card.BATLR[1], card.Colors);
-  if (!card.BATLR[2].Cells.empty()) ShowGrid(batRight_, card.BATLR[2], card.Colors);
+  ShowCardGrid(ratings_, RatingsAsGrid(card), card.Colors);
+  const std::array<std::pair<const char*, const CardGrid*>, 3> batting{
+      {{"BATgrid", &card.BATgrid}, {"BATLR(1)", &card.BATLR[1]}, {"BATLR(2)", &card.BATLR[2]}}};
+  for (const auto& [name, grid] : batting) {
+    if (!grid->Cells.empty()) ShowCardGrid(findChild<QTableWidget*>(name), *grid, card.Colors);
+  }
+  ShowStatGrids(this);
   QPalette line = thirdColorLine_->palette();
   line.setColor(QPalette::Window, ColorFromBgr(card.Colors.ThirdColorLine));
   thirdColorLine_->setPalette(line);

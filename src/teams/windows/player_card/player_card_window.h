@@ -44,9 +44,6 @@ class BBPLAYER : public QWidget {
   QPushButton* internet_;
   QTabWidget* tabs_;
   QTableWidget* ratings_;
-  QTableWidget* batGrid_;
-  QTableWidget* batLeft_;
-  QTableWidget* batRight_;
   bool filling_ = false;
 };
 

@@ -29,7 +29,7 @@
 #include "teams/roster/roster_state.h"
 #include "teams/roster/roster_tabs.h"
 #include "teams/windows/openers.h"
-#include "teams/windows/player_card_window.h"
+#include "teams/windows/player_card/player_card_window.h"
 #include "teams/windows/roster_grid_model.h"
 #include "teams/windows/roster_window.h"
 

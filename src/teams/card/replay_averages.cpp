@@ -1,0 +1,10 @@
+#include "teams/card/replay_averages.h"
+
+namespace zephra::teams {
+
+ReplayAverageServices& ReplayAverageServiceTable() {
+  static ReplayAverageServices table;
+  return table;
+}
+
+}  // namespace zephra::teams

@@ -1,0 +1,20 @@
+#pragma once
+
+class QVBoxLayout;
+class QWidget;
+
+// The grids of the card's "Batting", "Pitching" and "vs Team" tabs, placed
+// on their pages by control name.
+namespace zephra::teams {
+
+void BuildBattingPage(QWidget* page, QVBoxLayout* column);
+void BuildPitchingPage(QWidget* page, QVBoxLayout* column);
+// The "Batting" and "Pitching" pages of `vsTeamTab`, each a heading strip
+// above its table; a click on a strip sorts the table under it.
+void BuildVsTeamPage(QWidget* page, QVBoxLayout* column);
+
+// Every grid the card's core filled onto the table of its name, and the
+// open page of `vsTeamTab`.
+void ShowStatGrids(QWidget* window);
+
+}  // namespace zephra::teams
