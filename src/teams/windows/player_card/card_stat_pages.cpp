@@ -59,7 +59,7 @@ void AlignStrip(QWidget* window, const char* stripName, const char* gridName) {
   if (strip == nullptr || table == nullptr || table->rowCount() < 2 || strip->rowCount() < 1) return;
   for (int col = 0; col < strip->columnCount() && col < table->columnCount(); ++col) {
     if (strip->item(0, col) != nullptr && table->item(1, col) != nullptr) {
-      strip->item(0, col)->setTextAlignment(table->item(1, col)->textAlignment());
+      strip->item(0, col)->setTextAlignment(Qt::Alignment(table->item(1, col)->textAlignment()));
     }
   }
 }
