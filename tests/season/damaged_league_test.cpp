@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,9 @@
 #include "store/league/league_tables.h"
 #include "store/read_only_folder.h"
 #include "store/random.h"
+#include "store/records/player_record.h"
+#include "store/records/record_file.h"
+#include "store/records/team_record.h"
 #include "store/sides.h"
 #include "support/deadline.h"
 #include "support/unwritable_file.h"
@@ -40,7 +44,9 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::chrono::seconds kLongestStep{120};
 
-enum class Damage { Cut, RandomStart, Replaced, Missing, Unwritable };
+// Garbled: control bytes over the name of the first league team (Teamdata)
+// or of its first rostered player (BBPLAYER), the file's length unchanged.
+enum class Damage { Cut, RandomStart, Replaced, Missing, Unwritable, Garbled };
 
 struct Case {
   const char* file;
@@ -58,13 +64,15 @@ const Case kCases[] = {
     {"Teamdata", Damage::Missing, 0},
     {"SKED.SKD", Damage::Cut, 100},
     {"BBPLAYER2", Damage::Cut, 7000},
+    {"BBPLAYER", Damage::Garbled, 3},
+    {"Teamdata", Damage::Garbled, 3},
     {"BBManager", Damage::Unwritable, 0},
     {"Teamdata", Damage::Unwritable, 0},
     {"BBPLAYER", Damage::Unwritable, 0},
 };
 
 std::string Describe(const Case& c) {
-  static const char* const kNames[] = {"cut", "random start", "replaced", "missing", "unwritable"};
+  static const char* const kNames[] = {"cut", "random start", "replaced", "missing", "unwritable", "garbled"};
   return std::string(c.file) + " " + kNames[static_cast<int>(c.damage)];
 }
 
@@ -124,7 +132,30 @@ class DamagedLeagueTest : public test::TinySeasonTest {
         break;
       case Damage::Unwritable:
         break;
+      case Damage::Garbled: {
+        const std::size_t at = GarbledOffset(c.file);
+        ASSERT_LT(at + c.bytes, bytes.size());
+        std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), c.bytes, std::uint8_t{7});
+        Write(path, bytes);
+        break;
+      }
     }
+  }
+
+  // Where the first league team's name, or its first player's, starts.
+  std::size_t GarbledOffset(std::string_view file) const {
+    std::vector<store::TeamRecord> teams;
+    store::RecordFile(leagueFolder_ / store::kTeamFile, store::kTeamRecordLength).ReadAll(240, teams);
+    for (std::size_t t = 0; t < teams.size(); ++t) {
+      if (teams[t].InLeague != 1) continue;
+      if (file == store::kTeamFile) return t * store::kTeamRecordLength;
+      for (int slot = 1; slot <= 100; ++slot) {
+        const int player = teams[t].Roster[slot];
+        if (player > 0) return static_cast<std::size_t>(player - 1) * store::kPlayerRecordLength;
+      }
+    }
+    ADD_FAILURE() << "no league team with a player";
+    return 0;
   }
 
   bool Told(const std::string& text) const {

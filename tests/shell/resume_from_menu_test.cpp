@@ -59,6 +59,18 @@ class ResumeFromMenuTest : public test::DataTreeTest {
     postgame::WriteBoxFile(save, box);
   }
 
+  // The save's batting spot 1 of `side` pointed at `slot`.
+  static void PointSpot(int side, int slot) {
+    postgame::Box().BoxFileName = kSave;
+    game::Game().RestoringGame = true;
+    const std::filesystem::path save = postgame::BoxFilePath();
+    game::Game().RestoringGame = false;
+    postgame::BoxScoreState box;
+    ASSERT_TRUE(postgame::ReadBoxFile(save, box));
+    box.CurrentBoxScore.Game.BattingOrder(1, side) = static_cast<std::uint8_t>(slot);
+    postgame::WriteBoxFile(save, box);
+  }
+
   // Everything in memory forgotten, then "Resume Game" with the save picked.
   static bool Resume() {
     engine::ResetEngineState();
@@ -115,6 +127,24 @@ TEST_F(ResumeFromMenuTest, OnlyTheStartersMarkCreditsEachStarterAtHisPosition) {
     const std::vector<int> kept = Starts(starters, 2);
     for (std::size_t k = 0; k < kept.size(); ++k) EXPECT_EQ(kept[k] + 1, credited[k]) << marker << " starter " << k;
   }
+}
+
+// A lineup spot naming a roster slot the team no longer fills (a player
+// released since the save, or a damaged team file) would leave the game
+// without a batter: the resume is refused with a message instead.
+TEST_F(ResumeFromMenuTest, ASaveWhoseLineupNamesAnEmptySlotIsRefused) {
+  int empty = 0;
+  for (int slot = store::kRosterSlots; slot >= 1 && empty == 0; --slot) {
+    if (!store::IsTeamPlayer(2, slot)) empty = slot;
+  }
+  ASSERT_GT(empty, 0);
+  PointSpot(2, empty);
+  dialogs_.shown.clear();
+  EXPECT_FALSE(Resume());
+  EXPECT_FALSE(game::Game().GameInProgress);
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].title, "Invalid Roster!");
+  EXPECT_NE(dialogs_.shown[0].text.find("Does Not Have Enough Players!"), std::string::npos);
 }
 
 }  // namespace

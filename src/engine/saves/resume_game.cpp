@@ -179,6 +179,18 @@ void RestoreSide(const BoxScoreRecord& r, const BoxScoreText& t, int side) {
   }
 }
 
+// Every batting spot and fielding position of the side holds a player of
+// its team; a resumed game with an empty spot would never reach its end.
+bool LineupOnRoster(int side) {
+  const game::GameCounts& c = game::Game().Counts;
+  for (int k = 1; k <= 9; ++k) {
+    if (!store::IsTeamPlayer(side, c.BattingOrder(side, k)) || !store::IsTeamPlayer(side, c.Fielders(side, k))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void LeaderTakesTheDecisions() {
   game::GameState& g = game::Game();
   const game::GameCounts& c = g.Counts;
@@ -276,6 +288,15 @@ ResumeOutcome ResumeGame() {
   for (int side = 1; side <= 2; ++side) RestoreSide(r, t, side);
   LeaderTakesTheDecisions();
   RestoreGameFromBox();
+  // A deleted play goes back to lineups that were just in play (an
+  // internet peer's side among them, which our files do not hold).
+  for (int side = 1; side <= 2 && !g.DeletingLastPlay; ++side) {
+    if (LineupOnRoster(side)) continue;
+    platform::CurrentDialogs().ShowMessage(City(store::Sides().SideTeam[side]) + " Does Not Have Enough Players!",
+                                           "Invalid Roster!");
+    g.GameInProgress = false;
+    return ResumeOutcome::Unfieldable;
+  }
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       store::Sides().UsedInGame(side, slot) = r.Game.UsedInGame(slot, side);

@@ -14,6 +14,9 @@ enum class ResumeOutcome {
   AlreadyCompleted,
   // No save of the current format under that name: told, nothing resumed.
   Unavailable,
+  // A side's saved lineup names a player its team no longer holds (the
+  // roster changed or its file was damaged since): told, nothing resumed.
+  Unfieldable,
 };
 
 // Restores the game, or refuses it with a message and `GameInProgress`

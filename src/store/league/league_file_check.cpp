@@ -45,6 +45,17 @@ std::string RulesProblem(const fs::path& path) {
   return {};
 }
 
+// A name the program wrote holds no control bytes (zero bytes stand for
+// a field never written); random bytes almost always do.
+template <std::size_t N>
+bool Readable(const FixedText<N>& text) {
+  for (const char c : text.Raw()) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte > 0 && byte < 0x20) || byte == 0x7F) return false;
+  }
+  return true;
+}
+
 // The team whose roster may hold the player, as the team load reads it.
 int PlayersTeam(const PlayerRecord& p) { return p.TeamMigrated != 251 ? p.OldTeamNumber : p.Team; }
 
@@ -57,6 +68,9 @@ std::string RosterProblem(const fs::path& folder) {
     if (t > kTeamRecordsRead) continue;
     const TeamRecord& team = teams[static_cast<std::size_t>(t - 1)];
     if (team.InLeague != 1) continue;
+    if (!Readable(team.City) || !Readable(team.Nickname)) {
+      return std::string(kTeamFile) + " record " + std::to_string(t) + " holds an unreadable team name";
+    }
     for (int slot = 1; slot <= 100; ++slot) {
       const int number = team.Roster[slot];
       if (number == 0) continue;
@@ -65,9 +79,14 @@ std::string RosterProblem(const fs::path& folder) {
         return std::string(kPlayerFile) + " lacks player " + std::to_string(number) + " of " + where + " (it holds " +
                Counted(static_cast<std::uint64_t>(count), "players") + ")";
       }
-      const int owner = PlayersTeam(players.Read<PlayerRecord>(number));
+      const PlayerRecord p = players.Read<PlayerRecord>(number);
+      const int owner = PlayersTeam(p);
       if (owner != t && owner != t + 100) {
         return std::string(kPlayerFile) + " record " + std::to_string(number) + " is not the player of " + where;
+      }
+      if (!Readable(p.LastName) || !Readable(p.FirstName)) {
+        return std::string(kPlayerFile) + " record " + std::to_string(number) + ", the player of " + where +
+               ", holds an unreadable name";
       }
     }
   }
