@@ -30,7 +30,6 @@ bool LoadBoxScore() {
   if (!ReadBoxFile(BoxFilePath(), box)) return false;
   game::GameState& g = game::Game();
   BoxScoreRecord& r = box.CurrentBoxScore;
-  if (r.SeriesGamesMarker == 99) g.PlayoffSeriesGamesPlayed = r.PlayoffSeriesGamesPlayed;
   if (r.EjectedMarker != 99) {
     for (std::uint8_t& ejected : r.Ejected) ejected = 0;
   }
@@ -41,9 +40,12 @@ bool LoadBoxScore() {
     box.BoxSideTeams[side] = r.Header.SideTeam[side];
     box.BoxSideRuns[side] = r.Header.TeamRuns[side];
   }
+  // A header-only read lists a game beside whatever game is loaded: it
+  // leaves that game's series count and game-winning RBI alone.
+  if (box.BoxHeaderOnly) return true;
+  if (r.SeriesGamesMarker == 99) g.PlayoffSeriesGamesPlayed = r.PlayoffSeriesGamesPlayed;
   g.Record.GameWinningRbiSlot = r.GameWinningRbiSlot <= store::kRosterSlots ? r.GameWinningRbiSlot : 0;
   g.Record.GameWinningRbiSide = r.GameWinningRbiSide == 1 || r.GameWinningRbiSide == 2 ? r.GameWinningRbiSide : 0;
-  if (box.BoxHeaderOnly) return true;
   RestoreGameFromHolders(box);
   return true;
 }
