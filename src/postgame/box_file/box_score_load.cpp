@@ -1,5 +1,6 @@
 #include "game/state.h"
 #include "postgame/box_file/box_file_io.h"
+#include "postgame/box_file/box_format.h"
 #include "postgame/box_file/box_restore.h"
 #include "postgame/box_file/box_score_file.h"
 #include "postgame/box_file/box_values.h"
@@ -10,23 +11,10 @@
 
 namespace zephra::postgame {
 
-namespace {
-
-constexpr int kCurrentFormat = 2004;
-
-// Boxes of leagues whose seasons are past 2002 are in the current format.
-void NoteCurrentFormat(BoxScoreState& box) {
-  for (int team : {1, 11, 41, 51}) {
-    if (store::Teams(team).Season > 2002) box.GameYear = kCurrentFormat;
-  }
-}
-
-}  // namespace
-
 bool LoadBoxScore() {
   BoxScoreState& box = Box();
-  NoteCurrentFormat(box);
-  if (box.GameYear != kCurrentFormat) return false;
+  if (IsCurrentBoxFormat(box.GameYear)) box.GameYear = kCurrentBoxFormat;
+  if (box.GameYear != kCurrentBoxFormat) return false;
   if (!ReadBoxFile(BoxFilePath(), box)) return false;
   game::GameState& g = game::Game();
   BoxScoreRecord& r = box.CurrentBoxScore;
