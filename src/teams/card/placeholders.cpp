@@ -3,7 +3,6 @@
 // The card's tabs still to be built: each shows nothing yet.
 namespace zephra::teams {
 
-void DisplayGameLogs() {}
 void DisplayUsage() {}
 void DisplayHistory() {}
 void DisplayUsageGrids() {}

@@ -69,15 +69,6 @@ void LayOut(CardGrid& grid, const std::array<Column, N>& columns) {
   }
 }
 
-// The heading row becomes the strip above the table, which takes the clicks.
-void PlaceStrip(CardGrid& grid, std::string_view stripName) {
-  CardGrid& strip = Grid(stripName);
-  strip.Clear(1, grid.Cols(), grid.Heights[0]);
-  strip.Cells[0] = grid.Cells[0];
-  strip.Widths = grid.Widths;
-  grid.Heights[0] = 0;
-}
-
 // The team's city as stored, fifteen characters with its blanks.
 std::string City(int team) {
   return platform::Padded(std::string(platform::RightTrimmedText(store::Teams(team).City.Raw())), kCityWidth);
@@ -157,16 +148,36 @@ void DisplayVsTeam() {
     SortCardGrid(bat, 1, true);
     SortCardGrid(pitch, 1, true);
   }
-  PlaceStrip(bat, "HeaderVsTeamBatGrid");
-  PlaceStrip(pitch, "HeaderVsTeamPitchGrid");
+  PlaceHeadingStrip(bat, "HeaderVsTeamBatGrid");
+  PlaceHeadingStrip(pitch, "HeaderVsTeamPitchGrid");
+}
+
+void PlaceHeadingStrip(CardGrid& grid, std::string_view stripName) {
+  CardGrid& strip = Grid(stripName);
+  strip.Clear(1, grid.Cols(), grid.Heights[0]);
+  strip.Cells[0] = grid.Cells[0];
+  strip.Widths = grid.Widths;
+  grid.Heights[0] = 0;
 }
 
 void SortCardGrid(CardGrid& grid, int column, bool ascending) {
   if (grid.Rows() <= 2 || column < 0 || column >= grid.Cols()) return;
   const auto col = static_cast<std::size_t>(column);
-  std::stable_sort(grid.Cells.begin() + 1, grid.Cells.end(), [&](const auto& a, const auto& b) {
-    return ascending ? Before(a[col], b[col]) : Before(b[col], a[col]);
+  // Rows move with their heights, so a hidden row stays hidden.
+  std::vector<std::size_t> order(grid.Cells.size() - 1);
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i + 1;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const std::string& x = grid.Cells[a][col];
+    const std::string& y = grid.Cells[b][col];
+    return ascending ? Before(x, y) : Before(y, x);
   });
+  CardGrid sorted = grid;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    sorted.Cells[i + 1] = std::move(grid.Cells[order[i]]);
+    sorted.Heights[i + 1] = grid.Heights[order[i]];
+  }
+  grid.Cells = std::move(sorted.Cells);
+  grid.Heights = std::move(sorted.Heights);
 }
 
 void HeaderVsTeamBatGridClick(int column) { SortCardGrid(Grid("vsTeamBatGrid"), column, column == 1); }

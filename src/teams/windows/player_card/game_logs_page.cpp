@@ -1,0 +1,114 @@
+#include "teams/windows/player_card/game_logs_page.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "platform/qt/qt_text.h"
+#include "store/setup/setup_state.h"
+#include "teams/card/card_state.h"
+#include "teams/card/game_logs.h"
+#include "teams/windows/player_card/card_grid_view.h"
+#include "teams/windows/player_card/card_stat_pages.h"
+
+namespace zephra::teams {
+
+namespace {
+
+constexpr int kPitchingLogPage = 1;
+
+// Rebuilding the logs reads every box of the season: the hourglass shows.
+template <class Step>
+void Rebuild(QWidget* window, Step step) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  step();
+  QApplication::restoreOverrideCursor();
+  ShowStatGrids(window);
+}
+
+QWidget* LogPage(QWidget* parent, const char* stripName, const char* gridName, void (*click)(int column)) {
+  auto* page = new QWidget(parent);
+  auto* column = new QVBoxLayout(page);
+  column->setSpacing(0);
+  QTableWidget* strip = NewCardGrid(page, stripName);
+  column->addWidget(strip);
+  column->addWidget(NewCardGrid(page, gridName));
+  column->addStretch();
+  QObject::connect(strip, &QTableWidget::cellClicked, page, [page, click](int, int col) {
+    Rebuild(page->window(), [click, col] { click(col); });
+  });
+  return page;
+}
+
+QCheckBox* FilterBox(QWidget* parent, const char* name, const char* caption, void (*click)(bool)) {
+  auto* box = new QCheckBox(caption, parent);
+  box->setObjectName(name);
+  QObject::connect(box, &QCheckBox::toggled, parent, [box, click](bool checked) {
+    Rebuild(box->window(), [click, checked] { click(checked); });
+  });
+  return box;
+}
+
+}  // namespace
+
+void BuildGameLogsPage(QWidget* page, QVBoxLayout* column) {
+  auto* filters = new QHBoxLayout;
+  filters->addWidget(FilterBox(page, "GameLogRegularCheck", "Regular Season", GameLogRegularCheckClick));
+  filters->addWidget(FilterBox(page, "GameLogPlayoffCheck", "Playoffs", GameLogPlayoffCheckClick));
+  auto* frame = new QFrame(page);
+  frame->setObjectName("GameLogFilterFrame");
+  auto* frameRow = new QHBoxLayout(frame);
+  frameRow->addWidget(new QLabel("Opponent", frame));
+  auto* opponents = new QComboBox(frame);
+  opponents->setObjectName("GameLogOpponentList");
+  QObject::connect(opponents, &QComboBox::currentIndexChanged, frame, [frame](int index) {
+    Rebuild(frame->window(), [index] { GameLogOpponentListClick(index); });
+  });
+  frameRow->addWidget(opponents);
+  frameRow->addWidget(FilterBox(frame, "GameLogDNPCheck", "DNP Games", GameLogDNPCheckClick));
+  filters->addWidget(frame);
+  auto* note = new QLabel("Click game to view box score.", page);
+  note->setObjectName("GameLogNoteLabel");
+  filters->addWidget(note);
+  filters->addStretch();
+  column->addLayout(filters);
+
+  auto* tabs = new QTabWidget(page);
+  tabs->setObjectName("SSTab2");
+  tabs->addTab(LogPage(tabs, "BatLogHeaderGrid", "BatLogGrid", BatLogHeaderGridClick), "Batting");
+  tabs->addTab(LogPage(tabs, "PitchLogHeaderGrid", "PitchLogGrid", PitchLogHeaderGridClick), "Pitching");
+  column->addWidget(tabs);
+}
+
+void ShowGameLogControls(QWidget* window) {
+  const PlayerCardState& card = PlayerCard();
+  const store::SetupRecord& setup = store::Setup();
+  const std::pair<const char*, bool> checks[] = {{"GameLogRegularCheck", setup.PlayerCardRegularSeason != 0},
+                                                 {"GameLogPlayoffCheck", setup.PlayerCardPlayoffs != 0},
+                                                 {"GameLogDNPCheck", setup.PlayerCardDnpGames != 0}};
+  for (const auto& [name, checked] : checks) {
+    if (auto* box = window->findChild<QCheckBox*>(name)) {
+      const QSignalBlocker quiet(box);
+      box->setChecked(checked);
+    }
+  }
+  if (auto* opponents = window->findChild<QComboBox*>("GameLogOpponentList")) {
+    const QSignalBlocker quiet(opponents);
+    if (opponents->count() != static_cast<int>(card.OpponentList.size())) {
+      opponents->clear();
+      for (const std::string& entry : card.OpponentList) opponents->addItem(platform::ToQString(entry));
+    }
+    opponents->setCurrentIndex(GameLogs().OpponentIndex < opponents->count() ? GameLogs().OpponentIndex : 0);
+  }
+  // A pitcher's card opens on his pitching log.
+  if (auto* tabs = window->findChild<QTabWidget*>("SSTab2")) tabs->setCurrentIndex(card.VsTeamTab == 1 ? kPitchingLogPage : 0);
+}
+
+}  // namespace zephra::teams
