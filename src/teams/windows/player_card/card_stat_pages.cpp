@@ -52,18 +52,6 @@ QWidget* VersusPage(QWidget* parent, const char* stripName, const char* gridName
   return page;
 }
 
-// The strip's headings line up as the table's cells under them do.
-void AlignStrip(QWidget* window, const char* stripName, const char* gridName) {
-  auto* strip = window->findChild<QTableWidget*>(stripName);
-  auto* table = window->findChild<QTableWidget*>(gridName);
-  if (strip == nullptr || table == nullptr || table->rowCount() < 2 || strip->rowCount() < 1) return;
-  for (int col = 0; col < strip->columnCount() && col < table->columnCount(); ++col) {
-    if (strip->item(0, col) != nullptr && table->item(1, col) != nullptr) {
-      strip->item(0, col)->setTextAlignment(Qt::Alignment(table->item(1, col)->textAlignment()));
-    }
-  }
-}
-
 }  // namespace
 
 void BuildBattingPage(QWidget* page, QVBoxLayout* column) {
@@ -101,8 +89,8 @@ void ShowStatGrids(QWidget* window) {
     auto* table = window->findChild<QTableWidget*>(QString::fromStdString(name));
     if (table != nullptr && !grid.Cells.empty()) ShowCardGrid(table, grid, card.Colors);
   }
-  AlignStrip(window, "HeaderVsTeamBatGrid", "vsTeamBatGrid");
-  AlignStrip(window, "HeaderVsTeamPitchGrid", "vsTeamPitchGrid");
+  AlignStripToTable(window, "HeaderVsTeamBatGrid", "vsTeamBatGrid");
+  AlignStripToTable(window, "HeaderVsTeamPitchGrid", "vsTeamPitchGrid");
   if (auto* tabs = window->findChild<QTabWidget*>("vsTeamTab")) tabs->setCurrentIndex(card.VsTeamTab);
 }
 

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -24,6 +25,11 @@ namespace {
 
 constexpr int kPitchingLogPage = 1;
 
+void AlignStrips(QWidget* window) {
+  AlignStripToTable(window, "BatLogHeaderGrid", "BatLogGrid");
+  AlignStripToTable(window, "PitchLogHeaderGrid", "PitchLogGrid");
+}
+
 // Rebuilding the logs reads every box of the season: the hourglass shows.
 template <class Step>
 void Rebuild(QWidget* window, Step step) {
@@ -31,6 +37,7 @@ void Rebuild(QWidget* window, Step step) {
   step();
   QApplication::restoreOverrideCursor();
   ShowStatGrids(window);
+  AlignStrips(window);
 }
 
 QWidget* LogPage(QWidget* parent, const char* stripName, const char* gridName, void (*click)(int column)) {
@@ -101,12 +108,17 @@ void ShowGameLogControls(QWidget* window) {
   }
   if (auto* opponents = window->findChild<QComboBox*>("GameLogOpponentList")) {
     const QSignalBlocker quiet(opponents);
-    if (opponents->count() != static_cast<int>(card.OpponentList.size())) {
+    QStringList entries;
+    for (const std::string& entry : card.OpponentList) entries.push_back(platform::ToQString(entry));
+    QStringList shown;
+    for (int i = 0; i < opponents->count(); ++i) shown.push_back(opponents->itemText(i));
+    if (shown != entries) {
       opponents->clear();
-      for (const std::string& entry : card.OpponentList) opponents->addItem(platform::ToQString(entry));
+      opponents->addItems(entries);
     }
     opponents->setCurrentIndex(GameLogs().OpponentIndex < opponents->count() ? GameLogs().OpponentIndex : 0);
   }
+  AlignStrips(window);
   // A pitcher's card opens on his pitching log.
   if (auto* tabs = window->findChild<QTabWidget*>("SSTab2")) tabs->setCurrentIndex(card.VsTeamTab == 1 ? kPitchingLogPage : 0);
 }

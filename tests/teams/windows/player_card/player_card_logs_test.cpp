@@ -6,12 +6,16 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "game/state.h"
 #include "narration/startup_tables.h"
+#include "postgame/box_file/box_lines.h"
 #include "platform/qt/qt_modal.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
@@ -33,6 +37,7 @@
 #include "store/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/raw_file.h"
 #include "support/roster_hints_seen.h"
 #include "teams/card/card_state.h"
 #include "teams/windows/openers.h"
@@ -199,6 +204,35 @@ TEST_F(PlayerCardLogsTest, AGameLogRowOpensItsBoxAndTheCardGoesOnAsBefore) {
     ASSERT_EQ(reports.shown.size(), 3u) << "a high opens the box of its game";
     EXPECT_EQ(reports.shown.back(), full);
     EXPECT_TRUE(LoadedSidesBytes() == sides);
+  });
+}
+
+// A box whose play log runs past the box's own 400 entries (its count says
+// 1,000; the rest are what the game state held) is written whole.
+TEST_F(PlayerCardLogsTest, APlayLogOfAThousandLinesIsWrittenWhole) {
+  RecordingReports reports;
+  WithBattersCard([&](QWidget& card) {
+    card.findChild<QTabWidget*>("SSTab1")->tabBar()->setCurrentIndex(kGameLogsTab);
+    auto* log = card.findChild<QTableWidget*>("BatLogGrid");
+    ASSERT_GE(log->rowCount(), 2);
+    const int game = std::stoi(Grid("BatLogGrid").Cell(1, 28));
+    const std::string name(store::League().GameScores[static_cast<std::size_t>(game - 1)].Game.BoxFile.Str());
+    const std::filesystem::path path = store::Folders().LeagueFolder / (name + ".BOX");
+    std::string bytes = test::ReadRaw(path);
+    const std::size_t count = 4 * postgame::kBoxRecordLength;  // record 5's entry count
+    bytes[count] = static_cast<char>(1000 & 0xFF);
+    bytes[count + 1] = static_cast<char>(1000 >> 8);
+    test::WriteRaw(path, bytes);
+    for (int k = 401; k <= 1000; ++k) game::Game().Play.PitchLog[k].Inning = 99;
+    store::Setup().BoxIncludeScoreSheet = 0;
+    store::Setup().BoxIncludePlayByPlay = 1;
+    ClickCell(log, 1, 0);
+    ASSERT_EQ(reports.shown.size(), 1u);
+    const std::vector<std::string>& plays = season::PlayedLogs().GameTextLines2;
+    EXPECT_GT(plays.size(), 1000u);
+    const std::vector<std::string>& report = reports.shown.back();
+    ASSERT_GE(report.size(), plays.size());
+    EXPECT_TRUE(std::equal(plays.begin(), plays.end(), report.end() - static_cast<std::ptrdiff_t>(plays.size())));
   });
 }
 
