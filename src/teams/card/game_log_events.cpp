@@ -5,7 +5,7 @@
 #include "teams/card/card_display.h"
 #include "teams/card/game_log_boxes.h"
 #include "teams/card/game_logs.h"
-#include "teams/card/versus_teams.h"
+#include "teams/card/heading_strips.h"
 
 namespace zephra::teams {
 

@@ -18,18 +18,13 @@
 #include "teams/card/card_display.h"
 #include "teams/card/game_log_boxes.h"
 #include "teams/card/game_log_notes.h"
-#include "teams/card/versus_teams.h"
+#include "teams/card/heading_strips.h"
 
 namespace zephra::teams {
 
 namespace {
 
-struct Column {
-  const char* Heading;
-  int Width;
-};
-
-constexpr std::array<Column, 29> kBatColumns{{
+constexpr std::array<GridColumn, 29> kBatColumns{{
     {"", 850},    {"Opp", 560}, {"Score", 730}, {"Ab", 340},   {"  R", 340}, {"  H", 340}, {" BI", 340},
     {"BB", 340},  {"  K", 340}, {"2B", 340},    {"3B", 340},   {"HR", 340},  {"SB", 340},  {"CS", 340},
     {"  E", 340}, {"", 1050},   {" Ab", 410},   {"   R", 410}, {"   H", 410}, {" BI", 410}, {"BB", 410},
@@ -37,7 +32,7 @@ constexpr std::array<Column, 29> kBatColumns{{
     {"", 0},
 }};
 
-constexpr std::array<Column, 24> kPitchColumns{{
+constexpr std::array<GridColumn, 24> kPitchColumns{{
     {"", 850},     {"Opp", 560},   {"Score", 730}, {"  IP", 475},   {"  Ct", 415},  {"  H", 360},
     {"  R", 360},  {" ER", 360},   {" HR", 360},   {" BB", 360},    {"  K", 360},   {" ", 1225},
     {"    IP", 570}, {"   H", 480}, {"   R", 480},  {"  ER", 480},   {"  HR", 480},  {"  BB", 480},
@@ -68,15 +63,6 @@ struct LoggedGame {
   int Entry = kNotFound;
   const postgame::BoxScoreRecord* Box = nullptr;
 };
-
-template <std::size_t N>
-void LayOut(CardGrid& grid, const std::array<Column, N>& columns) {
-  grid.Clear(1, static_cast<int>(N), kCardRowHeight);
-  for (std::size_t col = 0; col < N; ++col) {
-    grid.Cells[0][col] = columns[col].Heading;
-    grid.Widths[col] = columns[col].Width;
-  }
-}
 
 const store::ScheduleRecord& Score(int game) { return store::League().GameScores[static_cast<std::size_t>(game - 1)].Game; }
 
@@ -312,8 +298,8 @@ LoggedPlayer ShownPlayerOfLogs() {
 void DisplayGameLogs() {
   CardGrid& bat = Grid("BatLogGrid");
   CardGrid& pitch = Grid("PitchLogGrid");
-  LayOut(bat, kBatColumns);
-  LayOut(pitch, kPitchColumns);
+  LayOutColumns(bat, kBatColumns);
+  LayOutColumns(pitch, kPitchColumns);
   GameLogState& state = GameLogs();
   state.BattingLogGames.clear();
   state.PitchingLogGames.clear();

@@ -21,6 +21,7 @@
 #include "store/league/team_numbers.h"
 #include "store/numbers.h"
 #include "store/sides.h"
+#include "teams/card/card_activation.h"
 #include "teams/card/card_state.h"
 #include "teams/card/game_logs.h"
 #include "teams/roster/roster_state.h"
@@ -46,7 +47,7 @@ class SavedCardState {
   // Reloads each side's own team, so every table a team load fills is his
   // again, then puts back the sides exactly as they were, unsaved changes
   // and a player copied in from the league file included.
-  void Restore() {
+  void Restore() const {
     store::Cursors& cursor = store::Cursor();
     for (int side = 1; side <= 2; ++side) {
       const int team = sides_->SideTeam[side];
@@ -94,6 +95,9 @@ void ShowBox(const std::string& boxFile, int gameYear, int scheduleGame) {
   reports::Report().ReportKind = "BOX";
   reports::StatReportXXX();
   saved.Restore();
+  // The card is active again once the report is closed: that activation
+  // only clears the flag, so the card's next opening rebuilds it.
+  ActivatePlayerCard();
 }
 
 void LogGridClick(const char* grid, int row) {

@@ -35,8 +35,9 @@ void AddLabel(QWidget* page, QVBoxLayout* column, const char* name) {
   column->addWidget(label);
 }
 
-// A heading strip above its table, the strip's click sorting the table.
-QWidget* VersusPage(QWidget* parent, const char* stripName, const char* gridName, void (*click)(int column)) {
+}  // namespace
+
+QWidget* HeadingStripPage(QWidget* parent, const char* stripName, const char* gridName, void (*click)(int column)) {
   auto* page = new QWidget(parent);
   auto* column = new QVBoxLayout(page);
   column->setSpacing(0);
@@ -51,8 +52,6 @@ QWidget* VersusPage(QWidget* parent, const char* stripName, const char* gridName
   column->addStretch();
   return page;
 }
-
-}  // namespace
 
 void BuildBattingPage(QWidget* page, QVBoxLayout* column) {
   AddColumns(page, column, {{"BATgrid"}});
@@ -78,8 +77,8 @@ void BuildPitchingPage(QWidget* page, QVBoxLayout* column) {
 void BuildVsTeamPage(QWidget* page, QVBoxLayout* column) {
   auto* tabs = new QTabWidget(page);
   tabs->setObjectName("vsTeamTab");
-  tabs->addTab(VersusPage(tabs, "HeaderVsTeamBatGrid", "vsTeamBatGrid", HeaderVsTeamBatGridClick), "Batting");
-  tabs->addTab(VersusPage(tabs, "HeaderVsTeamPitchGrid", "vsTeamPitchGrid", HeaderVsTeamPitchGridClick), "Pitching");
+  tabs->addTab(HeadingStripPage(tabs, "HeaderVsTeamBatGrid", "vsTeamBatGrid", HeaderVsTeamBatGridClick), "Batting");
+  tabs->addTab(HeadingStripPage(tabs, "HeaderVsTeamPitchGrid", "vsTeamPitchGrid", HeaderVsTeamPitchGridClick), "Pitching");
   column->addWidget(tabs);
 }
 

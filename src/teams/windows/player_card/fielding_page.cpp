@@ -6,8 +6,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "teams/card/card_state.h"
 #include "teams/card/fielding_tab.h"
 #include "teams/windows/player_card/card_grid_view.h"
+#include "teams/windows/roster_colors.h"
 
 namespace zephra::teams {
 
@@ -72,6 +74,10 @@ void BuildFieldingPage(QWidget* page, QVBoxLayout* column) {
 
 void ShowFieldingControls(QWidget* window) {
   if (auto* hidden = window->findChild<QTableWidget*>("HiddenRangeGrid")) hidden->hide();
+  const CardColors& colors = PlayerCard().Colors;
+  if (auto* mark = window->findChild<QLabel*>("FieldingMouseOverLabel")) {
+    SetControlColors(mark, colors.FieldingMouseOverFore, colors.FieldingMouseOverBack);
+  }
 }
 
 }  // namespace zephra::teams

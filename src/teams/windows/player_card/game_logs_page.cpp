@@ -14,8 +14,10 @@
 
 #include "platform/qt/qt_text.h"
 #include "store/setup/setup_state.h"
+#include "teams/card/card_cells.h"
 #include "teams/card/card_state.h"
 #include "teams/card/game_logs.h"
+#include "teams/roster/info_row.h"
 #include "teams/windows/player_card/card_grid_view.h"
 #include "teams/windows/player_card/card_stat_pages.h"
 
@@ -38,20 +40,6 @@ void Rebuild(QWidget* window, Step step) {
   QApplication::restoreOverrideCursor();
   ShowStatGrids(window);
   AlignStrips(window);
-}
-
-QWidget* LogPage(QWidget* parent, const char* stripName, const char* gridName, void (*click)(int column)) {
-  auto* page = new QWidget(parent);
-  auto* column = new QVBoxLayout(page);
-  column->setSpacing(0);
-  QTableWidget* strip = NewCardGrid(page, stripName);
-  column->addWidget(strip);
-  column->addWidget(NewCardGrid(page, gridName));
-  column->addStretch();
-  QObject::connect(strip, &QTableWidget::cellClicked, page, [page, click](int, int col) {
-    Rebuild(page->window(), [click, col] { click(col); });
-  });
-  return page;
 }
 
 QCheckBox* FilterBox(QWidget* parent, const char* name, const char* caption, void (*click)(bool)) {
@@ -89,8 +77,8 @@ void BuildGameLogsPage(QWidget* page, QVBoxLayout* column) {
 
   auto* tabs = new QTabWidget(page);
   tabs->setObjectName("SSTab2");
-  tabs->addTab(LogPage(tabs, "BatLogHeaderGrid", "BatLogGrid", BatLogHeaderGridClick), "Batting");
-  tabs->addTab(LogPage(tabs, "PitchLogHeaderGrid", "PitchLogGrid", PitchLogHeaderGridClick), "Pitching");
+  tabs->addTab(HeadingStripPage(tabs, "BatLogHeaderGrid", "BatLogGrid", BatLogHeaderGridClick), "Batting");
+  tabs->addTab(HeadingStripPage(tabs, "PitchLogHeaderGrid", "PitchLogGrid", PitchLogHeaderGridClick), "Pitching");
   column->addWidget(tabs);
 }
 
@@ -119,8 +107,9 @@ void ShowGameLogControls(QWidget* window) {
     opponents->setCurrentIndex(GameLogs().OpponentIndex < opponents->count() ? GameLogs().OpponentIndex : 0);
   }
   AlignStrips(window);
-  // A pitcher's card opens on his pitching log.
-  if (auto* tabs = window->findChild<QTabWidget*>("SSTab2")) tabs->setCurrentIndex(card.VsTeamTab == 1 ? kPitchingLogPage : 0);
+  // A player who fielded mostly as a pitcher sees his pitching log first.
+  const bool pitcher = PlayerShown() && PrimaryPosition(ShownPlayer()) == 1;
+  if (auto* tabs = window->findChild<QTabWidget*>("SSTab2")) tabs->setCurrentIndex(pitcher ? kPitchingLogPage : 0);
 }
 
 }  // namespace zephra::teams

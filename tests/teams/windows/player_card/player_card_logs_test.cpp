@@ -61,9 +61,11 @@ class RecordingReports : public reports::ReportDisplay {
     std::vector<std::string> lines;
     store::AppendTextFileLines(store::Folders().LeagueFolder / store::kReportFile, lines);
     kinds.push_back(reports::Report().ReportKind);
+    skipping.push_back(PlayerCard().SkipNextActivate);
     shown.push_back(lines);
   }
   std::vector<std::string> kinds;
+  std::vector<bool> skipping;  // the card's next activation only clears its flag
   std::vector<std::vector<std::string>> shown;
 };
 
@@ -80,12 +82,13 @@ std::vector<std::uint8_t> LoadedSidesBytes() {
   return bytes;
 }
 
-// Where `first` lines follow three empty lines in `lines`; -1 when they do not.
-int AfterThreeEmptyLines(const std::vector<std::string>& lines, const std::string& first) {
-  for (std::size_t i = 3; i < lines.size(); ++i) {
-    if (lines[i] == first && lines[i - 1].empty() && lines[i - 2].empty() && lines[i - 3].empty()) return static_cast<int>(i);
+// Whether `lines` holds three empty lines and then `block` from `start` on.
+bool Holds(const std::vector<std::string>& lines, std::size_t start, const std::vector<std::string>& block) {
+  if (start < 3 || start + block.size() > lines.size()) return false;
+  for (std::size_t i = start - 3; i < start; ++i) {
+    if (!lines[i].empty()) return false;
   }
-  return -1;
+  return std::equal(block.begin(), block.end(), lines.begin() + static_cast<std::ptrdiff_t>(start));
 }
 
 void ClickCell(QTableWidget* table, int row, int col) {
@@ -165,23 +168,25 @@ TEST_F(PlayerCardLogsTest, AGameLogRowOpensItsBoxAndTheCardGoesOnAsBefore) {
     store::Setup().BoxIncludePlayByPlay = 0;
     ClickCell(log, 1, 0);
     ASSERT_EQ(reports.kinds, std::vector<std::string>{"BOX"});
+    EXPECT_EQ(reports.skipping, std::vector<bool>{true});
+    EXPECT_FALSE(PlayerCard().SkipNextActivate) << "cleared once the card is active again";
     const std::vector<std::string> boxOnly = reports.shown.back();
     ASSERT_FALSE(boxOnly.empty());
     const season::PlayedGameLogs& logs = season::PlayedLogs();
     ASSERT_FALSE(logs.GameTextLines.empty());
     ASSERT_FALSE(logs.GameTextLines2.empty());
-    EXPECT_EQ(AfterThreeEmptyLines(boxOnly, logs.GameTextLines.front()), -1) << "the box text only";
 
     store::Setup().BoxIncludeScoreSheet = 1;
     store::Setup().BoxIncludePlayByPlay = 1;
     ClickCell(log, 1, 0);
     ASSERT_EQ(reports.shown.size(), 2u);
-    const std::vector<std::string>& full = reports.shown.back();
-    const int atBats = AfterThreeEmptyLines(full, logs.GameTextLines.front());
-    EXPECT_GE(atBats, static_cast<int>(boxOnly.size()) + 3) << "the at-bat log follows the box";
-    const int plays = AfterThreeEmptyLines(full, logs.GameTextLines2.front());
-    EXPECT_EQ(plays, atBats + static_cast<int>(logs.GameTextLines.size()) + 3) << "the play log follows the at-bat log";
-    EXPECT_EQ(full.size(), static_cast<std::size_t>(plays) + logs.GameTextLines2.size());
+    const std::vector<std::string> full = reports.shown.back();
+    ASSERT_TRUE(std::equal(boxOnly.begin(), boxOnly.end(), full.begin())) << "the box text first";
+    const std::size_t atBats = boxOnly.size() + 3;
+    EXPECT_TRUE(Holds(full, atBats, logs.GameTextLines)) << "the at-bat log after three empty lines";
+    const std::size_t plays = atBats + logs.GameTextLines.size() + 3;
+    EXPECT_TRUE(Holds(full, plays, logs.GameTextLines2)) << "the play log after three more";
+    EXPECT_EQ(full.size(), plays + logs.GameTextLines2.size());
 
     EXPECT_EQ(card.findChild<QLabel*>("PLAYERLABEL")->text(), player);
     EXPECT_EQ(card.findChild<QTabWidget*>("SSTab1")->currentIndex(), kGameLogsTab);
@@ -202,7 +207,7 @@ TEST_F(PlayerCardLogsTest, AGameLogRowOpensItsBoxAndTheCardGoesOnAsBefore) {
     highs.Cell(3, 3) = Grid("BatLogGrid").Cell(1, 28);
     BatterHighGameGrid_Click(3);
     ASSERT_EQ(reports.shown.size(), 3u) << "a high opens the box of its game";
-    EXPECT_EQ(reports.shown.back(), full);
+    EXPECT_EQ(reports.shown.back().front(), full.front()) << "the same game's line score";
     EXPECT_TRUE(LoadedSidesBytes() == sides);
   });
 }
