@@ -1,5 +1,6 @@
 #include "game/state.h"
 #include "postgame/box_file/box_file_io.h"
+#include "postgame/box_file/box_format.h"
 #include "postgame/box_file/box_restore.h"
 #include "postgame/box_file/box_score_file.h"
 #include "postgame/box_file/box_values.h"
@@ -10,27 +11,13 @@
 
 namespace zephra::postgame {
 
-namespace {
-
-constexpr int kCurrentFormat = 2004;
-
-// Boxes of leagues whose seasons are past 2002 are in the current format.
-void NoteCurrentFormat(BoxScoreState& box) {
-  for (int team : {1, 11, 41, 51}) {
-    if (store::Teams(team).Season > 2002) box.GameYear = kCurrentFormat;
-  }
-}
-
-}  // namespace
-
 bool LoadBoxScore() {
   BoxScoreState& box = Box();
-  NoteCurrentFormat(box);
-  if (box.GameYear != kCurrentFormat) return false;
+  if (IsCurrentBoxFormat(box.GameYear)) box.GameYear = kCurrentBoxFormat;
+  if (box.GameYear != kCurrentBoxFormat) return false;
   if (!ReadBoxFile(BoxFilePath(), box)) return false;
   game::GameState& g = game::Game();
   BoxScoreRecord& r = box.CurrentBoxScore;
-  if (r.SeriesGamesMarker == 99) g.PlayoffSeriesGamesPlayed = r.PlayoffSeriesGamesPlayed;
   if (r.EjectedMarker != 99) {
     for (std::uint8_t& ejected : r.Ejected) ejected = 0;
   }
@@ -41,9 +28,12 @@ bool LoadBoxScore() {
     box.BoxSideTeams[side] = r.Header.SideTeam[side];
     box.BoxSideRuns[side] = r.Header.TeamRuns[side];
   }
+  // A header-only read lists a game beside whatever game is loaded: it
+  // leaves that game's series count and game-winning RBI alone.
+  if (box.BoxHeaderOnly) return true;
+  if (r.SeriesGamesMarker == 99) g.PlayoffSeriesGamesPlayed = r.PlayoffSeriesGamesPlayed;
   g.Record.GameWinningRbiSlot = r.GameWinningRbiSlot <= store::kRosterSlots ? r.GameWinningRbiSlot : 0;
   g.Record.GameWinningRbiSide = r.GameWinningRbiSide == 1 || r.GameWinningRbiSide == 2 ? r.GameWinningRbiSide : 0;
-  if (box.BoxHeaderOnly) return true;
   RestoreGameFromHolders(box);
   return true;
 }

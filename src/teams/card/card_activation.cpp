@@ -20,6 +20,7 @@
 #include "store/sides.h"
 #include "teams/card/card_display.h"
 #include "teams/card/card_state.h"
+#include "teams/card/game_logs.h"
 #include "teams/card/player_image.h"
 #include "teams/roster/info_row.h"
 #include "teams/roster/roster_state.h"
@@ -55,6 +56,7 @@ void OpponentList(PlayerCardState& card) {
   std::stable_sort(teams.begin(), teams.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   card.OpponentList = {"All Teams"};
   card.OpponentListTeams = {0};
+  GameLogs().OpponentIndex = 0;
   for (const auto& [city, team] : teams) {
     card.OpponentList.push_back(city);
     card.OpponentListTeams.push_back(team);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "teams/card/game_logs.h"
 #include "teams/card/league_ranks.h"
 
 namespace zephra::teams {
@@ -31,6 +32,7 @@ PlayerCardState& PlayerCard() {
 void ResetPlayerCard() {
   PlayerCard() = PlayerCardState{};
   ResetRankArrays();
+  ResetGameLogs();
 }
 
 CardLabel& Label(std::string_view name) {

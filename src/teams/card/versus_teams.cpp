@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <optional>
 #include <string>
 
 #include "platform/text_helpers.h"
@@ -22,12 +20,7 @@ namespace {
 
 constexpr int kCityWidth = 15;
 
-struct Column {
-  const char* Heading;
-  int Width;
-};
-
-constexpr std::array<Column, 16> kBatColumns{{{"", 0},
+constexpr std::array<GridColumn, 16> kBatColumns{{{"", 0},
                                               {"Opponent", 1600},
                                               {"   G", 450},
                                               {"  Ab", 450},
@@ -44,7 +37,7 @@ constexpr std::array<Column, 16> kBatColumns{{{"", 0},
                                               {"      Ob", 750},
                                               {"    Slug", 750}}};
 
-constexpr std::array<Column, 15> kPitchColumns{{{"", 0},
+constexpr std::array<GridColumn, 15> kPitchColumns{{{"", 0},
                                                 {"Opponent", 1600},
                                                 {"   G", 450},
                                                 {" GS", 450},
@@ -59,24 +52,6 @@ constexpr std::array<Column, 15> kPitchColumns{{{"", 0},
                                                 {"  Sv", 450},
                                                 {"  Ave", 550},
                                                 {" ERA", 550}}};
-
-template <std::size_t N>
-void LayOut(CardGrid& grid, const std::array<Column, N>& columns) {
-  grid.Clear(1, static_cast<int>(N), kCardRowHeight);
-  for (std::size_t col = 0; col < N; ++col) {
-    grid.Cells[0][col] = columns[col].Heading;
-    grid.Widths[col] = columns[col].Width;
-  }
-}
-
-// The heading row becomes the strip above the table, which takes the clicks.
-void PlaceStrip(CardGrid& grid, std::string_view stripName) {
-  CardGrid& strip = Grid(stripName);
-  strip.Clear(1, grid.Cols(), grid.Heights[0]);
-  strip.Cells[0] = grid.Cells[0];
-  strip.Widths = grid.Widths;
-  grid.Heights[0] = 0;
-}
 
 // The team's city as stored, fifteen characters with its blanks.
 std::string City(int team) {
@@ -99,33 +74,13 @@ void AddRow(CardGrid& grid, std::vector<std::string> cells) {
   grid.Heights.push_back(kCardRowHeight);
 }
 
-std::optional<double> NumberIn(const std::string& text) {
-  const std::string_view t = platform::Trimmed(text);
-  if (t.empty()) return std::nullopt;
-  bool digit = false;
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    const char c = t[i];
-    if (std::isdigit(static_cast<unsigned char>(c)) != 0) digit = true;
-    else if (c != '.' && !((c == '-' || c == '+') && i == 0)) return std::nullopt;
-  }
-  if (!digit) return std::nullopt;
-  return store::Val(t);
-}
-
-bool Before(const std::string& a, const std::string& b) {
-  const std::optional<double> x = NumberIn(a);
-  const std::optional<double> y = NumberIn(b);
-  if (x && y) return *x < *y;
-  return a < b;
-}
-
 }  // namespace
 
 void DisplayVsTeam() {
   CardGrid& bat = Grid("vsTeamBatGrid");
   CardGrid& pitch = Grid("vsTeamPitchGrid");
-  LayOut(bat, kBatColumns);
-  LayOut(pitch, kPitchColumns);
+  LayOutColumns(bat, kBatColumns);
+  LayOutColumns(pitch, kPitchColumns);
   if (PlayerShown()) {
     const store::Cursors& c = store::Cursor();
     const store::PlayerRecord3& r = store::Sides().SidePlayers3(c.CurrentSide, c.PlayerSlot);
@@ -157,16 +112,8 @@ void DisplayVsTeam() {
     SortCardGrid(bat, 1, true);
     SortCardGrid(pitch, 1, true);
   }
-  PlaceStrip(bat, "HeaderVsTeamBatGrid");
-  PlaceStrip(pitch, "HeaderVsTeamPitchGrid");
-}
-
-void SortCardGrid(CardGrid& grid, int column, bool ascending) {
-  if (grid.Rows() <= 2 || column < 0 || column >= grid.Cols()) return;
-  const auto col = static_cast<std::size_t>(column);
-  std::stable_sort(grid.Cells.begin() + 1, grid.Cells.end(), [&](const auto& a, const auto& b) {
-    return ascending ? Before(a[col], b[col]) : Before(b[col], a[col]);
-  });
+  PlaceHeadingStrip(bat, "HeaderVsTeamBatGrid");
+  PlaceHeadingStrip(pitch, "HeaderVsTeamPitchGrid");
 }
 
 void HeaderVsTeamBatGridClick(int column) { SortCardGrid(Grid("vsTeamBatGrid"), column, column == 1); }

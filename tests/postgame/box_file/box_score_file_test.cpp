@@ -357,6 +357,31 @@ TEST_F(BoxScoreFileTest, NothingIsReadBeforeTheCurrentFormatOrWithoutAFile) {
   EXPECT_EQ(Box().CurrentBoxScore.Header.Day, 99);
 }
 
+// A header-only read gives the teams and runs and leaves the loaded game's
+// series count and game-winning RBI as they were; a full read takes them.
+TEST_F(BoxScoreFileTest, AHeaderOnlyReadLeavesTheLoadedGameAlone) {
+  game::GameState& g = game::Game();
+  g.PlayoffGame = true;
+  g.PlayoffSeriesGamesPlayed = 3;
+  g.Record.GameWinningRbiSide = 2;
+  g.Record.GameWinningRbiSlot = 4;
+  SaveAs("BOX19");
+  g.PlayoffSeriesGamesPlayed = 1;
+  g.Record.GameWinningRbiSide = 1;
+  g.Record.GameWinningRbiSlot = 7;
+  Box().BoxHeaderOnly = true;
+  ASSERT_TRUE(LoadBoxScore());
+  EXPECT_EQ(Box().BoxSideTeams[2], Box().CurrentBoxScore.Header.SideTeam[2]);
+  EXPECT_EQ(g.PlayoffSeriesGamesPlayed, 1);
+  EXPECT_EQ(g.Record.GameWinningRbiSide, 1);
+  EXPECT_EQ(g.Record.GameWinningRbiSlot, 7);
+  Box().BoxHeaderOnly = false;
+  ASSERT_TRUE(LoadBoxScore());
+  EXPECT_EQ(g.PlayoffSeriesGamesPlayed, 3);
+  EXPECT_EQ(g.Record.GameWinningRbiSide, 2);
+  EXPECT_EQ(g.Record.GameWinningRbiSlot, 4);
+}
+
 // A box of record 1 alone restores from it; one without the inning tables
 // empties them and its decision bytes.
 TEST_F(BoxScoreFileTest, OlderBoxesRestoreWhatTheyHold) {

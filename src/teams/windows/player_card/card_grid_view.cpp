@@ -99,4 +99,15 @@ void ShowCardGrid(QTableWidget* table, const CardGrid& grid, const CardColors& c
   table->setFixedSize(width, height);
 }
 
+void AlignStripToTable(QWidget* window, const char* stripName, const char* gridName) {
+  auto* strip = window->findChild<QTableWidget*>(stripName);
+  auto* table = window->findChild<QTableWidget*>(gridName);
+  if (strip == nullptr || table == nullptr || table->rowCount() < 2 || strip->rowCount() < 1) return;
+  for (int col = 0; col < strip->columnCount() && col < table->columnCount(); ++col) {
+    if (strip->item(0, col) != nullptr && table->item(1, col) != nullptr) {
+      strip->item(0, col)->setTextAlignment(Qt::Alignment(table->item(1, col)->textAlignment()));
+    }
+  }
+}
+
 }  // namespace zephra::teams

@@ -15,4 +15,8 @@ QTableWidget* NewCardGrid(QWidget* parent, const char* name);
 // colours, rows of height 0 hidden, the table as big as its cells.
 void ShowCardGrid(QTableWidget* table, const CardGrid& grid, const CardColors& colors);
 
+// The heading strip's headings line up as the cells of the table under
+// them do.
+void AlignStripToTable(QWidget* window, const char* stripName, const char* gridName);
+
 }  // namespace zephra::teams

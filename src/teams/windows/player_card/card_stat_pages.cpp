@@ -35,8 +35,9 @@ void AddLabel(QWidget* page, QVBoxLayout* column, const char* name) {
   column->addWidget(label);
 }
 
-// A heading strip above its table, the strip's click sorting the table.
-QWidget* VersusPage(QWidget* parent, const char* stripName, const char* gridName, void (*click)(int column)) {
+}  // namespace
+
+QWidget* HeadingStripPage(QWidget* parent, const char* stripName, const char* gridName, void (*click)(int column)) {
   auto* page = new QWidget(parent);
   auto* column = new QVBoxLayout(page);
   column->setSpacing(0);
@@ -51,20 +52,6 @@ QWidget* VersusPage(QWidget* parent, const char* stripName, const char* gridName
   column->addStretch();
   return page;
 }
-
-// The strip's headings line up as the table's cells under them do.
-void AlignStrip(QWidget* window, const char* stripName, const char* gridName) {
-  auto* strip = window->findChild<QTableWidget*>(stripName);
-  auto* table = window->findChild<QTableWidget*>(gridName);
-  if (strip == nullptr || table == nullptr || table->rowCount() < 2 || strip->rowCount() < 1) return;
-  for (int col = 0; col < strip->columnCount() && col < table->columnCount(); ++col) {
-    if (strip->item(0, col) != nullptr && table->item(1, col) != nullptr) {
-      strip->item(0, col)->setTextAlignment(Qt::Alignment(table->item(1, col)->textAlignment()));
-    }
-  }
-}
-
-}  // namespace
 
 void BuildBattingPage(QWidget* page, QVBoxLayout* column) {
   AddColumns(page, column, {{"BATgrid"}});
@@ -90,8 +77,8 @@ void BuildPitchingPage(QWidget* page, QVBoxLayout* column) {
 void BuildVsTeamPage(QWidget* page, QVBoxLayout* column) {
   auto* tabs = new QTabWidget(page);
   tabs->setObjectName("vsTeamTab");
-  tabs->addTab(VersusPage(tabs, "HeaderVsTeamBatGrid", "vsTeamBatGrid", HeaderVsTeamBatGridClick), "Batting");
-  tabs->addTab(VersusPage(tabs, "HeaderVsTeamPitchGrid", "vsTeamPitchGrid", HeaderVsTeamPitchGridClick), "Pitching");
+  tabs->addTab(HeadingStripPage(tabs, "HeaderVsTeamBatGrid", "vsTeamBatGrid", HeaderVsTeamBatGridClick), "Batting");
+  tabs->addTab(HeadingStripPage(tabs, "HeaderVsTeamPitchGrid", "vsTeamPitchGrid", HeaderVsTeamPitchGridClick), "Pitching");
   column->addWidget(tabs);
 }
 
@@ -101,8 +88,8 @@ void ShowStatGrids(QWidget* window) {
     auto* table = window->findChild<QTableWidget*>(QString::fromStdString(name));
     if (table != nullptr && !grid.Cells.empty()) ShowCardGrid(table, grid, card.Colors);
   }
-  AlignStrip(window, "HeaderVsTeamBatGrid", "vsTeamBatGrid");
-  AlignStrip(window, "HeaderVsTeamPitchGrid", "vsTeamPitchGrid");
+  AlignStripToTable(window, "HeaderVsTeamBatGrid", "vsTeamBatGrid");
+  AlignStripToTable(window, "HeaderVsTeamPitchGrid", "vsTeamPitchGrid");
   if (auto* tabs = window->findChild<QTabWidget*>("vsTeamTab")) tabs->setCurrentIndex(card.VsTeamTab);
 }
 

@@ -13,6 +13,10 @@ void BuildPitchingPage(QWidget* page, QVBoxLayout* column);
 // above its table; a click on a strip sorts the table under it.
 void BuildVsTeamPage(QWidget* page, QVBoxLayout* column);
 
+// A page of a heading strip above its table; a click on the strip runs
+// `click` with the column and shows the table again.
+QWidget* HeadingStripPage(QWidget* parent, const char* stripName, const char* gridName, void (*click)(int column));
+
 // Every grid the card's core filled onto the table of its name, and the
 // open page of `vsTeamTab`.
 void ShowStatGrids(QWidget* window);

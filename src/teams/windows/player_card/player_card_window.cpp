@@ -24,8 +24,11 @@
 #include "teams/card/card_activation.h"
 #include "teams/card/card_state.h"
 #include "teams/roster/roster_state.h"
+#include "teams/windows/player_card/card_box_report.h"
 #include "teams/windows/player_card/card_grid_view.h"
 #include "teams/windows/player_card/card_stat_pages.h"
+#include "teams/windows/player_card/fielding_page.h"
+#include "teams/windows/player_card/game_logs_page.h"
 #include "teams/windows/player_window.h"
 #include "teams/windows/roster_colors.h"
 
@@ -40,7 +43,9 @@ constexpr char kInternetFailure[] = "Unable To Find Find Page!";
 
 constexpr int kBattingTab = 0;
 constexpr int kPitchingTab = 1;
+constexpr int kFieldingTab = 2;
 constexpr int kVsTeamTab = 3;
+constexpr int kGameLogsTab = 4;
 constexpr std::array<const char*, 8> kTabCaptions{"Batting", "Pitching", "Fielding", "vs Team",
                                                   "Game Logs", "Manager", "Usage", "History"};
 
@@ -119,6 +124,7 @@ BBPLAYER::BBPLAYER() : QWidget(nullptr, Qt::Dialog) {
   centre->addWidget(thirdColorLine_);
   centre->addWidget(BuildTabs(), 1);
   layout->addLayout(centre, 1);
+  ConnectBoxClicks(this);
   resize(kDesignWidth, kDesignHeight);
 }
 
@@ -176,7 +182,9 @@ QWidget* BBPLAYER::BuildTabs() {
     const int tab = static_cast<int>(i);
     if (tab == kBattingTab) BuildBattingPage(page, column);
     if (tab == kPitchingTab) BuildPitchingPage(page, column);
+    if (tab == kFieldingTab) BuildFieldingPage(page, column);
     if (tab == kVsTeamTab) BuildVsTeamPage(page, column);
+    if (tab == kGameLogsTab) BuildGameLogsPage(page, column);
     column->addStretch();
     tabs_->addTab(scroll, kTabCaptions[i]);
   }
@@ -257,6 +265,8 @@ void BBPLAYER::Refresh() {
     if (!grid->Cells.empty()) ShowCardGrid(findChild<QTableWidget*>(name), *grid, card.Colors);
   }
   ShowStatGrids(this);
+  ShowFieldingControls(this);
+  ShowGameLogControls(this);
   QPalette line = thirdColorLine_->palette();
   line.setColor(QPalette::Window, ColorFromBgr(card.Colors.ThirdColorLine));
   thirdColorLine_->setPalette(line);
