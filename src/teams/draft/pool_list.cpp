@@ -103,7 +103,6 @@ bool PassesHands(const store::PlayerRecord& p, int bats, int throws) {
 
 // The filters of the scan that do not depend on the usage minimum.
 struct Scan {
-  const PoolFilters& Filters;
   const store::DraftLogRecord& Log;
   int AgeMax;
   std::string Abbrev;
@@ -206,7 +205,7 @@ void BuildGrid(PoolListState& state) {
   if (rules.DraftEligibilityLimits[6] > 99) rules.DraftEligibilityLimits[6] = 99;
   const PoolFilters& f = state.Filters;
   const std::string typed = Trim(f.SearchText).empty() ? "" : Upper(f.SearchText);
-  const Scan scan{f, log, store::Setup().DraftAgeMaxChoice, Upper(Trim(f.AbbrevText)), typed,
+  const Scan scan{log, store::Setup().DraftAgeMaxChoice, Upper(Trim(f.AbbrevText)), typed,
                   YearBound(f.FirstYearText), YearBound(f.LastYearText)};
 
   store::LeaguePlayerTables& tables = store::PlayerTables();

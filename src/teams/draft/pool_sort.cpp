@@ -2,6 +2,8 @@
 #include <array>
 #include <charconv>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/text_helpers.h"
 #include "teams/draft/pool_list.h"
@@ -72,11 +74,18 @@ int ReportWidth(std::string_view header) {
 void SortPoolGrid(PoolGrid& grid, int column, int order) {
   if (grid.Rows.size() < 3 || column < 0 || column >= static_cast<int>(grid.Rows[0].size())) return;
   const auto index = static_cast<std::size_t>(column);
-  std::stable_sort(grid.Rows.begin() + 1, grid.Rows.end(), [&](const auto& a, const auto& b) {
-    const SortKey ka = KeyOf(a[index]);
-    const SortKey kb = KeyOf(b[index]);
-    return order == 2 ? Before(kb, ka) : Before(ka, kb);
+  // Each row's key read once; the rows then move into their order.
+  std::vector<std::pair<SortKey, std::size_t>> keys;
+  keys.reserve(grid.Rows.size() - 1);
+  for (std::size_t row = 1; row < grid.Rows.size(); ++row) keys.emplace_back(KeyOf(grid.Rows[row][index]), row);
+  std::stable_sort(keys.begin(), keys.end(), [order](const auto& a, const auto& b) {
+    return order == 2 ? Before(b.first, a.first) : Before(a.first, b.first);
   });
+  std::vector<std::vector<std::string>> sorted;
+  sorted.reserve(grid.Rows.size());
+  sorted.push_back(std::move(grid.Rows[0]));
+  for (const auto& key : keys) sorted.push_back(std::move(grid.Rows[key.second]));
+  grid.Rows = std::move(sorted);
 }
 
 void PoolHeaderClick(int column) {
