@@ -53,10 +53,11 @@ int MostPlayed(const store::PlayerRecord& p) {
 }
 
 // Loads `team` into `side` as the team load does, the pool entries it
-// rates over kept, with the current team put back afterwards.
+// rates over kept, with the current team and side put back afterwards.
 void LoadIntoSide(int team, int side) {
   store::Cursors& cursor = store::Cursor();
   const int currentTeam = cursor.CurrentTeam;
+  const int currentSide = cursor.CurrentSide;
   cursor.CurrentSide = side;
   cursor.CurrentTeam = team;
   store::Sides().SideTeam[side] = team;
@@ -65,6 +66,7 @@ void LoadIntoSide(int team, int side) {
     store::LoadServiceTable().LoadTeam();
   }
   cursor.CurrentTeam = currentTeam;
+  cursor.CurrentSide = currentSide;
 }
 
 std::string LastName12(const store::PlayerRecord& p) { return std::string(p.LastName.Raw().substr(0, 12)); }
