@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -180,6 +181,22 @@ TEST_F(DraftWindowsTest, APlayerClickedIsShownAndTheSalaryHeaderSorts) {
     EXPECT_TRUE(Text(window, "BatsLabel").startsWith("Bats: "));
     const QString caption = Find<QGroupBox>(window, "PlayerFrame")->title();
     EXPECT_TRUE(caption != "Player" && !caption.isEmpty()) << caption.toStdString();
+
+    bool card = false;
+    platform::ActOnNextModal([&](QWidget* shown) {
+      card = true;
+      EXPECT_EQ(shown->objectName(), "BBPLAYER");
+      shown->hide();
+    });
+    Click(window, "Command4");
+    EXPECT_TRUE(card) << "View Player opens the card";
+    EXPECT_TRUE(Text(window, "BatsLabel").startsWith("Bats: ")) << "the choices stay";
+
+    emit Find<QComboBox>(window, "ViewTeamList")->activated(0);
+    auto* roster = Find<QListWidget>(window, "RosterList");
+    ASSERT_GT(roster->count(), 1);
+    EXPECT_TRUE(roster->findItems(QString(75, '-'), Qt::MatchExactly).size() == 1);
+    EXPECT_TRUE(roster->item(0)->text().startsWith(" P "));
 
     Find<QComboBox>(window, "DisplayList")->setCurrentIndex(1);
     EXPECT_EQ(grid->model()->headerData(5, Qt::Horizontal).toString(), "  ERA");
