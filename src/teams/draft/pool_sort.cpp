@@ -26,10 +26,11 @@ SortKey KeyOf(std::string_view cell) {
   SortKey key{false, 0, cell};
   const std::string_view trimmed = Trim(cell);
   if (trimmed.empty()) return key;
-  std::string digits(trimmed);
-  if (digits.front() == '.' || (digits.front() == '-' && digits.size() > 1 && digits[1] == '.')) {
-    digits.insert(digits.front() == '-' ? 1 : 0, "0");
-  }
+  // ".300" reads as 0.300: the parser wants a digit before the point.
+  const bool negative = trimmed.front() == '-';
+  const std::string_view magnitude = negative ? trimmed.substr(1) : trimmed;
+  const std::string digits =
+      (negative ? "-" : "") + std::string(!magnitude.empty() && magnitude.front() == '.' ? "0" : "") + std::string(magnitude);
   double value = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (error == std::errc() && end == digits.data() + digits.size()) {
