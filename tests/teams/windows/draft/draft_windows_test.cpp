@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,7 +25,10 @@
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_files.h"
+#include "store/setup/data_folders.h"
+#include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/draft_league.h"
@@ -50,6 +54,9 @@ class DraftWindowsTest : public test::DataTreeTest {
     ResetPoolList();
     narration::LoadNameTables();
     test::OpenShippedDemoLeague(drive_);
+    // The main window opens the most recent league when it shows.
+    store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
+    store::SaveRecentLeagues();
     const int first = store::CountLeaguePlayers() + 1;
     for (int n = first; n < first + kFreeAgents; ++n) {
       test::WritePoolPlayer(store::Folders().LeagueFolder, n, test::DraftPoolPlayer(n));
@@ -172,7 +179,7 @@ TEST_F(DraftWindowsTest, AComputerDraftRunsToTheEndFromOneContinue) {
   });
 }
 
-TEST_F(DraftWindowsTest, APlayerClickedIsShownAndTheSalaryHeaderSorts) {
+TEST_F(DraftWindowsTest, APlayerClickedIsShownAndAHeaderClickSorts) {
   FromTheBar([&](QWidget* window) {
     auto* grid = Find<QTableView>(window, "Grid");
     ASSERT_GT(grid->model()->rowCount(), 1);
@@ -197,6 +204,14 @@ TEST_F(DraftWindowsTest, APlayerClickedIsShownAndTheSalaryHeaderSorts) {
     ASSERT_GT(roster->count(), 1);
     EXPECT_TRUE(roster->findItems(QString(75, '-'), Qt::MatchExactly).size() == 1);
     EXPECT_TRUE(roster->item(0)->text().startsWith(" P "));
+
+    QAbstractItemModel* model = grid->model();
+    const int value = model->columnCount() - 1;
+    ASSERT_EQ(model->headerData(value, Qt::Horizontal).toString().trimmed(), "Value");
+    emit grid->horizontalHeader()->sectionClicked(value);
+    for (int row = 1; row < model->rowCount(); ++row) {
+      EXPECT_GE(model->index(row - 1, value - 1).data().toInt(), model->index(row, value - 1).data().toInt()) << row;
+    }
 
     Find<QComboBox>(window, "DisplayList")->setCurrentIndex(1);
     EXPECT_EQ(grid->model()->headerData(5, Qt::Horizontal).toString(), "  ERA");
