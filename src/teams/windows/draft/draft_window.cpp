@@ -118,12 +118,17 @@ BBDRAFT::BBDRAFT() {
   setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
   auto* filter = new QGroupBox("Filter", this);
   BuildFilterFrame(filter);
-  top->addWidget(filter, 3);
+  left->addWidget(filter);
   auto* panel = new QWidget(this);
-  BuildRightPanel(panel);
-  top->addWidget(panel, 2);
+  BuildRightPanel(panel, left);
+  top->addLayout(left, 3);
+  top->addWidget(panel, 2, Qt::AlignTop);
+  // The filters and panels keep their own height; the list takes the rest.
+  filter->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   layout->addLayout(top);
 
   grid_ = new QTableView(this);
@@ -135,6 +140,13 @@ BBDRAFT::BBDRAFT() {
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->verticalHeader()->setDefaultSectionSize(18);
+  // The design widths fit the figures of a small font; a cell is clipped, never elided.
+  QFont small = grid_->font();
+  small.setPointSizeF(small.pointSizeF() * 0.8);
+  grid_->setFont(small);
+  grid_->horizontalHeader()->setFont(small);
+  grid_->setTextElideMode(Qt::ElideNone);
+  grid_->horizontalHeader()->setMinimumSectionSize(1);
   model_ = new PoolTableModel(grid_);
   grid_->setModel(model_);
   layout->addWidget(grid_, 1);
@@ -321,7 +333,7 @@ void BBDRAFT::BuildFilterFrame(QGroupBox* frame) {
   });
 }
 
-void BBDRAFT::BuildRightPanel(QWidget* panel) {
+void BBDRAFT::BuildRightPanel(QWidget* panel, QVBoxLayout* left) {
   auto* column = new QVBoxLayout(panel);
   column->setContentsMargins(0, 0, 0, 0);
   playerFrame_ = new QGroupBox("Player", panel);
@@ -414,15 +426,16 @@ void BBDRAFT::BuildRightPanel(QWidget* panel) {
   }
   column->addWidget(pause);
 
-  auto* snapshot = new QGroupBox("Team Snapshot", panel);
+  auto* snapshot = new QGroupBox("Team Snapshot", this);
   auto* snapshotColumn = new QVBoxLayout(snapshot);
   viewTeamList_ = List("ViewTeamList", {}, snapshot);
   rosterList_ = new QListWidget(snapshot);
   rosterList_->setObjectName("RosterList");
   rosterList_->setFont(QFont("Monospace"));
+  rosterList_->setMaximumHeight(120);
   snapshotColumn->addWidget(viewTeamList_);
   snapshotColumn->addWidget(rosterList_);
-  column->addWidget(snapshot, 1);
+  left->addWidget(snapshot);
   connect(viewTeamList_, &QComboBox::activated, this, [this](int row) {
     const int team = TeamOfRow(row);
     if (team == 0) return;

@@ -16,6 +16,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTableView;
+class QVBoxLayout;
 
 namespace zephra::teams {
 
@@ -49,7 +50,8 @@ class BBDRAFT : public QWidget, public DraftView {
 
  private:
   void BuildFilterFrame(QGroupBox* frame);
-  void BuildRightPanel(QWidget* panel);
+  // The player, clock, specifications and pause frames; the team snapshot joins `left`.
+  void BuildRightPanel(QWidget* panel, QVBoxLayout* left);
   void BuildMenus();
   void DraftOption_Click(int mode);
   void TEAMList_Click(int row);
