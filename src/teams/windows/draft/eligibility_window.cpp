@@ -52,10 +52,11 @@ BBDraftEligibility::BBDraftEligibility() {
     }
     ++line;
   }
-  layout->addWidget(frame);
+  layout->addWidget(frame, 0, Qt::AlignLeft);
   auto* ok = new QPushButton("Ok", this);
   ok->setObjectName("Command1");
-  layout->addWidget(ok, 0, Qt::AlignRight);
+  layout->addWidget(ok, 0, Qt::AlignLeft);
+  layout->addStretch();
   connect(ok, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 

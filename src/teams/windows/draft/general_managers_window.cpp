@@ -67,6 +67,7 @@ BBDRAFTGENERALMANAGERS::BBDRAFTGENERALMANAGERS() {
   teamLabel_->setObjectName("TeamLabel");
   teamLabel_->setAutoFillBackground(true);
   teamLabel_->setAlignment(Qt::AlignCenter);
+  teamLabel_->setFixedHeight(24);
   right->addWidget(teamLabel_);
   managerFrame_ = new QGroupBox("General Manager", this);
   auto* kinds = new QHBoxLayout(managerFrame_);
@@ -108,6 +109,7 @@ BBDRAFTGENERALMANAGERS::BBDRAFTGENERALMANAGERS() {
     store::League().DraftPrefs.DraftAgePreference[Team()] = static_cast<std::uint8_t>(index);
     store::WriteDraftLog();
   });
+  right->addStretch();
   auto* ok = new QPushButton("&Ok", this);
   ok->setObjectName("Command1");
   right->addWidget(ok, 0, Qt::AlignRight);
