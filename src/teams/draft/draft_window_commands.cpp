@@ -21,6 +21,7 @@
 #include "store/sides.h"
 #include "teams/draft/draft_order.h"
 #include "teams/draft/draft_players.h"
+#include "teams/draft/pool_columns.h"
 #include "teams/draft/pool_entries_kept.h"
 #include "teams/state.h"
 
@@ -38,19 +39,6 @@ std::string RightIn(const std::string& text, std::size_t width) {
 
 // The number as the conversion that leads a number that is not negative with a blank.
 std::string BlankLed(int n) { return (n >= 0 ? " " : "") + std::to_string(n); }
-
-// The most-played position 1..9, a later one only with more games; 0 with none.
-int MostPlayed(const store::PlayerRecord& p) {
-  int best = 0;
-  int most = 0;
-  for (int position = 1; position <= 9; ++position) {
-    if (p.Fielding(position, 1).G > most) {
-      most = p.Fielding(position, 1).G;
-      best = position;
-    }
-  }
-  return best;
-}
 
 // Loads `team` into `side` as the team load does, the pool entries it
 // rates over kept, with the current team and side put back afterwards.
@@ -112,7 +100,7 @@ void ChooseDraftTeam(int team) {
 
 int ShownPoolPosition(int player) {
   const store::PlayerRecord& p = PoolPlayer(player);
-  int position = MostPlayed(p);
+  int position = PoolPrimaryPosition(p);
   if (position == 0) position = store::DisplayRandomInt(3) + 6;
   if (p.Pitching[1].G > 5) position = 1;
   return position;
@@ -130,7 +118,7 @@ PlayerSummary DisplayPoolPlayer(int player) {
   s.Bats = "Bats: " + p.Bats.Str();
   s.Throws = "Throws: " + p.Throws.Str();
   s.Age = "Age:" + BlankLed(p.Age);
-  const int position = MostPlayed(p);
+  const int position = PoolPrimaryPosition(p);
   s.Position = std::string(narration::kPositionNames[static_cast<std::size_t>(position == 0 ? 10 : position)]);
   if (position >= 2) s.Position += "(" + std::to_string(p.Range[position]) + ")";
   return s;
