@@ -13,10 +13,6 @@ constexpr std::array kWindowsToBuild{
     // 17 ratings: the default-rating generator.
     // 18 league operations.
     WindowToBuild{"BbGeneralManagerDashboard", 18},
-    WindowToBuild{"BBDRAFT", 18},
-    WindowToBuild{"BBDRAFTORDER", 18},
-    WindowToBuild{"BBDRAFTGENERALMANAGERS", 18},
-    WindowToBuild{"BBDraftEligibility", 18},
     WindowToBuild{"BBLEAGUERESETTOOLS", 18},
     WindowToBuild{"BBLegacyLeague", 18},
     WindowToBuild{"BBCreateAllStarTeams", 18},

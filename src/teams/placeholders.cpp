@@ -3,6 +3,5 @@
 namespace zephra::teams {
 
 bool PhotoWindowVisible() { return false; }  // whether the photo window is shown
-bool DraftWindowVisible() { return false; }  // whether the draft window is shown
 
 }  // namespace zephra::teams

@@ -16,6 +16,7 @@
 #include "store/league/league_opening.h"
 #include "store/setup/screen_state.h"
 #include "store/setup/setup_file.h"
+#include "teams/state.h"
 #include "teams/team_slots/slot_tools.h"
 #include "teams/windows/openers.h"
 #include "teams/windows/rosters_board/openers.h"
@@ -102,6 +103,8 @@ void TeamCompareClick() {
 
 void DraftPlayersClick() {
   if (!LeagueHasTeams("There are no teams in this league!")) return;
+  teams::LeagueOps().DraftTeam = 0;
+  teams::LeagueOps().SelectedPlayerSlot = 0;
   teams::OpenBBDRAFT();
 }
 

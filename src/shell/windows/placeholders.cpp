@@ -32,9 +32,6 @@ void OpenBbLeagueGamesSummary() { platform::TellNotBuilt("BbLeagueGamesSummary")
 void OpenBBCREATEWEBSITE() { platform::TellNotBuilt("BBCREATEWEBSITE"); }
 void OpenBBBatterVsPitcherAnalysis() { platform::TellNotBuilt("BBBatterVsPitcherAnalysis"); }
 void OpenBBQuickLeagueReport() { platform::TellNotBuilt("BBQuickLeagueReport"); }
-void OpenBBDRAFTORDER() { platform::TellNotBuilt("BBDRAFTORDER"); }
-void OpenBBDRAFTGENERALMANAGERS() { platform::TellNotBuilt("BBDRAFTGENERALMANAGERS"); }
-void OpenBBDraftEligibility() { platform::TellNotBuilt("BBDraftEligibility"); }
 void OpenBBPARKALLIGN() { platform::TellNotBuilt("BBPARKALLIGN"); }
 void OpenBbSoundCustom() { platform::TellNotBuilt("BbSoundCustom"); }
 void OpenBBCreateNewDraftLeague() { platform::TellNotBuilt("BBCreateNewDraftLeague"); }

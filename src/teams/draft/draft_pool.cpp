@@ -18,6 +18,7 @@
 #include "store/team_load/player_record_repairs.h"
 #include "store/league/team_numbers.h"
 #include "teams/draft/pool_corrections.h"
+#include "teams/draft/pool_list.h"
 #include "teams/draft/pool_steps.h"
 #include "teams/state.h"
 
@@ -147,6 +148,7 @@ void ValueFreeAgents(std::vector<PlayerRecord>& players, int count) {
 
 void LoadAgents() {
   const int playerSlot = store::Cursor().PlayerSlot;
+  ForgetPoolValues();
   store::ReadLeaguePlayers();
   store::ReadLeaguePlayers2();
   store::LeaguePlayerTables& tables = store::PlayerTables();

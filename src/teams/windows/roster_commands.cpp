@@ -19,6 +19,8 @@
 #include "teams/player_moves/player_moves.h"
 #include "teams/player_moves/player_notes.h"
 #include "teams/roster/roster_state.h"
+#include "teams/state.h"
+#include "teams/windows/openers.h"
 #include "teams/windows/roster_grid_model.h"
 #include "teams/windows/roster_note_box.h"
 #include "teams/windows/roster_opponent.h"
@@ -102,7 +104,11 @@ void AddPlayersMenu(BBROSTER& window) {
     platform::TellNotBuilt("BBModifyPlayer");
     Redraw(window);
   });
-  NotBuilt(window, Entry(menu, "Draft Players", "DraftPlayer2010"), "BBDRAFT", true);
+  QObject::connect(Entry(menu, "Draft Players", "DraftPlayer2010"), &QAction::triggered, &window, [] {
+    if (!store::WarnRosterChange()) return;
+    LeagueOps().SelectedPlayerSlot = 0;
+    OpenBBDRAFT();
+  });
   NotBuilt(window, Entry(menu, "Import Players", "ImportPlayer2010"), "BBImportPlayer", true);
   NotBuilt(window, Entry(menu, "Move Multiple Players", "DeleteReleaseMultiplePlayersMenu"), "BBMoveMultiplePlayers",
            true);
