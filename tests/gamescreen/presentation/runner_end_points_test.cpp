@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gamescreen/presentation/play_fixture.h"
+#include "gamescreen/presentation/play_points.h"
 #include "support/scripted_display_draws.h"
 
 namespace zephra::gamescreen {
