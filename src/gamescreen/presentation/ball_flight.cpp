@@ -9,9 +9,9 @@
 #include "gamescreen/presentation/marker_names.h"
 #include "gamescreen/presentation/play_points.h"
 #include "gamescreen/presentation/runner_end_points.h"
+#include "gamescreen/presentation/shown_players.h"
 #include "gamescreen/screen_table.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/formulas/side_fielding_tables.h"
 
 namespace zephra::gamescreen {
 
@@ -42,16 +42,6 @@ void Land(Point p) {
 }
 
 bool LongPlus(BallDepth d) { return d == BallDepth::LongPlus || d == BallDepth::LongPlusPlus; }
-
-// The fielding value of the fielder at `position` for that position.
-int FieldingValue(int position) {
-  const game::GameState& g = game::Game();
-  const int side = g.Counts.FieldingSide;
-  if (side < 1 || side > 2 || position < 1 || position > 9) return 0;
-  const int slot = g.Counts.Fielders(side, position);
-  if (slot < 1 || slot > store::kRosterSlots) return 0;
-  return store::FieldingTables().FieldingValues(side, slot)[position];
-}
 
 double ParkWidth() { return GameScreen().Get("ParkImage").Rect.Width; }
 
@@ -334,7 +324,7 @@ void Single() {
     default: break;
   }
   const double w = 0.01 * ParkWidth();
-  const double shift = (10 - FieldingValue(a.AnimFielder)) * 5 * w / 8;
+  const double shift = (10 - ShownFieldingValue(a.AnimFielder)) * 5 * w / 8;
   if (al == 78 && a.AnimFielder == 7) Left() -= shift;
   if (al == 78 && a.AnimFielder == 8) Left() += shift;
   if (al == 89 && a.AnimFielder == 8) Left() -= shift;

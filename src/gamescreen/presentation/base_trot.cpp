@@ -21,12 +21,9 @@ using game::ResultCode;
 using play::Base;
 using play::Point;
 
-constexpr int kPhotoStyle = 2;
 constexpr int kThrowHomeOnSingle = 405;
 // A runner's step this small or smaller is not drawn.
 constexpr double kLeastRunnerStep = 10;
-
-bool PhotoStyle() { return store::Setup().ChalkboardSize == kPhotoStyle; }
 
 bool Stretching(game::ContinuationCode c) {
   using C = game::ContinuationCode;
@@ -116,7 +113,7 @@ void AnimateBaseTrot() {
   const game::PlayLineCues& cues = ShownPlay().Cues;
   t.Raise("BlackBall");
   t.Raise("Ball");
-  const int box = Drawing().BatterHand == 2 ? 2 : 1;
+  const int box = play::BatterBoxShown();
   TrotStart start;
   for (int p = 1; p <= 9; ++p) {
     const TwipsRect r = t.Get(FielderMarker(p).Picture).Rect;
@@ -127,7 +124,7 @@ void AnimateBaseTrot() {
     start.Runner[k] = {r.Left, r.Top};
   }
   const MarkerControls& batter = BatterMarker(box);
-  start.Batter = {PhotoStyle() ? t.Get(batter.Photo).Rect.Left : t.Get(batter.Picture).Rect.Left,
+  start.Batter = {play::PhotoIcons() ? t.Get(batter.Photo).Rect.Left : t.Get(batter.Picture).Rect.Left,
                   t.Get(batter.Picture).Rect.Top};
   const double count = std::floor(std::floor(BaseTrotSteps() * a.FieldScaleHeight) * a.AnimSpeedFactor);
   const bool homer = g.Play.Result == ResultCode::HomeRun;
@@ -147,7 +144,7 @@ void AnimateBaseTrot() {
       const double endLeft = cues.PlayPathLeft(line, k);
       const double endTop = cues.PlayPathTop(line, k);
       const MarkerControls& m = RunnerMarker(k);
-      const bool shown = t.Get(PhotoStyle() ? m.Photo : m.Label).Visible;
+      const bool shown = t.Get(play::PhotoIcons() ? m.Photo : m.Label).Visible;
       if (endLeft <= 0 || endTop <= 0 || !shown) continue;
       const TwipsRect label = t.Get(m.Label).Rect;
       const double stepLeft = (endLeft - start.Runner[k].Left) / count;
@@ -241,7 +238,7 @@ void AnimateSingleTurn() {
     runs[2] = true;
   }
   ScreenTable& t = GameScreen();
-  const int box = Drawing().BatterHand == 2 ? 2 : 1;
+  const int box = play::BatterBoxShown();
   const MarkerControls& batter = BatterMarker(box);
   const Point batterStart{t.Get(batter.Label).Rect.Left, t.Get(batter.Label).Rect.Top};
   store::Array1<Point, 1, 2> runnerStart{};

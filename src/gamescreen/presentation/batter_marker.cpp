@@ -15,7 +15,6 @@ namespace {
 using game::ResultCode;
 using play::Base;
 
-constexpr int kPhotoStyle = 2;
 constexpr int kBattedBallCode = 2;
 // The first steps of a batted-ball line count as right of home and below it.
 constexpr int kStartSteps = 3;
@@ -65,7 +64,7 @@ void MoveBatterMarker() {
   const TwipsRect label = t.Get(m.Label).Rect;
   const TwipsRect photo = t.Get(m.Photo).Rect;
   const TwipsRect frame = t.Get(m.Frame).Rect;
-  if (store::Setup().ChalkboardSize == kPhotoStyle) {
+  if (play::PhotoIcons()) {
     t.Move(m.Photo, picture.Left + label.Width / 2 - photo.Width / 2, label.Top + label.Height / 2 - photo.Height / 2);
     const TwipsRect placed = t.Get(m.Photo).Rect;
     t.Move(m.Frame, placed.Left + placed.Width / 2 - frame.Width / 2, placed.Top + placed.Height / 2 - frame.Height / 2);

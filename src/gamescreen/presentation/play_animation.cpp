@@ -18,7 +18,6 @@
 #include "gamescreen/presentation/shown_players.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
-#include "store/formulas/side_fielding_tables.h"
 #include "store/setup/setup_state.h"
 
 namespace zephra::gamescreen {
@@ -29,20 +28,10 @@ using game::ResultCode;
 using play::Base;
 using play::Point;
 
-constexpr int kPhotoStyle = 2;
 constexpr int kRunnersAndBatter = 13;
 constexpr double kOutOfSight = -9999;
 
 void MoveBall(double left, double top) { GameScreen().Move("Ball", left, top); }
-
-int FieldingValue(int position) {
-  const game::GameState& g = game::Game();
-  const int side = g.Counts.FieldingSide;
-  if (side < 1 || side > 2) return 0;
-  const int slot = g.Counts.Fielders(side, position);
-  if (slot < 1 || slot > store::kRosterSlots) return 0;
-  return store::FieldingTables().FieldingValues(side, slot)[position];
-}
 
 // Entry rules 4 to 10: the play fields the line resets, the fielders' speed
 // factors and the start of every marker. False when the line stops there.
@@ -66,7 +55,7 @@ bool PrepareLine() {
     const TwipsRect picture = t.Get(FielderMarker(p).Picture).Rect;
     a.FielderMarkerLeft[p] = picture.Left;
     a.FielderMarkerTop[p] = picture.Top;
-    a.AnimFielderRating[p] = FieldingValue(p);
+    a.AnimFielderRating[p] = ShownFieldingValue(p);
     const int draw = R(10);
     double k = 0.4;
     if (draw >= 2 && draw <= 4) k = 0.2;
@@ -104,10 +93,10 @@ bool PrepareLine() {
     a.RunnerStartLeft[k] = picture.Left;
     a.RunnerStartTop[k] = picture.Top;
   }
-  const int box = Drawing().BatterHand == 2 ? 2 : 1;
+  const int box = play::BatterBoxShown();
   a.BatterStartLeft = box == 1 ? Drawing().LeftBatterLabelLeft
                                : Drawing().RightBatterLabelRight - t.Get(BatterMarker(2).Label).Rect.Width;
-  if (store::Setup().ChalkboardSize == kPhotoStyle) a.BatterStartLeft = t.Get(BatterMarker(box).Photo).Rect.Left;
+  if (play::PhotoIcons()) a.BatterStartLeft = t.Get(BatterMarker(box).Photo).Rect.Left;
   a.BatterStartTop = t.Get(BatterMarker(box).Picture).Rect.Top;
   return true;
 }
@@ -224,7 +213,7 @@ void MoveBatter() {
   const game::PlayLineCues& cues = ShownPlay().Cues;
   const int line = a.AnimPlayLine;
   if (cues.PlayBallLeft[line] <= 0 || cues.PlayBallTop[line] <= 0) return;
-  const MarkerControls& m = BatterMarker(Drawing().BatterHand == 2 ? 2 : 1);
+  const MarkerControls& m = BatterMarker(play::BatterBoxShown());
   a.MarkerMoveLeft = t.Get(m.Label).Rect.Left + (cues.PlayBallLeft[line] - a.BatterStartLeft) / a.AnimStepCount;
   a.MarkerMoveTop = t.Get(m.Picture).Rect.Top + (cues.PlayBallTop[line] - a.BatterStartTop) / a.AnimStepCount;
   MoveBatterMarker();
@@ -358,7 +347,7 @@ void BallToTheFence() {
   const game::GameState& g = game::Game();
   const Point fence = play::FenceFoot(FenceAreaToward(ShownPlay().HitLocation));
   if (fence.Left <= 0 || fence.Top <= 0) return;
-  const MarkerControls& m = BatterMarker(Drawing().BatterHand == 2 ? 2 : 1);
+  const MarkerControls& m = BatterMarker(play::BatterBoxShown());
   a.BatterStartLeft = t.Get(m.Label).Rect.Left;
   a.BatterStartTop = t.Get(m.Label).Rect.Top;
   const store::PlayerRecord* batter = ShownPlayer(g.Counts.BattingSide, g.Records.VideoBatterSlot);
@@ -431,7 +420,7 @@ void ClosingSequences() {
   }
   if (r == RC::Single || v.BangBangPlay) a.BatterReachedFirst = true;
   if (play::Any(r, {RC::GroundBallError, RC::GroundBall, RC::BangBangSafe, RC::BangBang})) {
-    const TwipsRect picture = t.Get(BatterMarker(Drawing().BatterHand == 2 ? 2 : 1).Picture).Rect;
+    const TwipsRect picture = t.Get(BatterMarker(play::BatterBoxShown()).Picture).Rect;
     if (picture.Top <= Base(1).Top && picture.Left >= Base(2).Left) a.BatterReachedFirst = true;
   }
   const bool misplayed = g.Play.Single.OutfieldError != game::OutfieldErrorKind::None;

@@ -7,6 +7,7 @@
 #include "game/parts/codes.h"
 #include "gamescreen/field/drawing_state.h"
 #include "store/numbers.h"
+#include "store/setup/setup_state.h"
 
 // The points and small tests the batted-ball animation works with: the bases,
 // the field and fence spots, blends of two points, and result lists.
@@ -41,6 +42,11 @@ inline Point Stand(int k) {
 
 // a x p + b x q, coordinate by coordinate.
 inline Point Blend(double a, Point p, double b, Point q) { return {a * p.Left + b * q.Left, a * p.Top + b * q.Top}; }
+
+// The batter's box of the shown batter: 2 right-handed, else 1.
+inline int BatterBoxShown() { return Drawing().BatterHand == 2 ? 2 : 1; }
+// The "Player Photo" marker style.
+inline bool PhotoIcons() { return store::Setup().ChalkboardSize == 2; }
 
 inline int Whole(double value) { return static_cast<int>(store::RoundHalfEven(value)); }
 

@@ -35,7 +35,7 @@ bool VideoShown() {
 void FinishRemoteHomeRun(int line) {
   const game::GameState& g = game::Game();
   if (!g.IsInternetClient || g.Play.Result != game::ResultCode::HomeRun || line != g.Play.PlayLineCount) return;
-  const int box = Drawing().BatterHand == 2 ? 2 : 1;
+  const int box = play::BatterBoxShown();
   const play::Point home = play::Base(4);
   if (GameScreen().Get(BatterMarker(box).Picture).Rect.Top >= home.Top - kUnfinishedTrot) return;
   game::PlayLineCues& cues = ShownPlay().Cues;

@@ -18,6 +18,7 @@ class BatterMarkerTest : public test::PlayFixture {
   void SetUp() override {
     PlayFixture::SetUp();
     View().Cues.PlayMarkerCode[kLine] = 199;
+    store::Setup().DiamondSize = 0;
   }
   static TwipsRect Rect(const char* name) { return GameScreen().Get(name).Rect; }
 };
@@ -53,7 +54,7 @@ TEST_F(BatterMarkerTest, HomeRunTrotBringsEveryRunnerHome) {
   }
   EXPECT_NEAR(Rect("BatterLabelPicture(1)").Left, 13500, 1);
   EXPECT_NEAR(Rect("BatterLabelPicture(1)").Top, 7000, 1);
-  EXPECT_DOUBLE_EQ(Rect("DlabPicture(5)").Left, 12000);
+  EXPECT_DOUBLE_EQ(Rect("DlabPicture(5)").Left, 7000);
   EXPECT_EQ(Replay().ReplayFrameCount, 75);
 }
 

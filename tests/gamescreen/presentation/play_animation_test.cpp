@@ -126,7 +126,9 @@ TEST_F(PlayAnimationTest, BloopRollsTheLastSixteenPercent) {
   for (int s = 1; s <= 50; ++s) {
     a.AnimStep = s;
     BallHeightAtStep();
-    if (s == 1) EXPECT_DOUBLE_EQ(a.BallArcHeight, -1600);
+    if (s == 1) {
+      EXPECT_DOUBLE_EQ(a.BallArcHeight, -1600);
+    }
     EXPECT_EQ(a.PathRatio == 0, s > 42) << s;
   }
 }
