@@ -31,6 +31,7 @@ struct Frame {
   bool ShadowShown = false;
   Spot Batter;
   Spot Runner[4];
+  Spot Base[5];  // the bases the markers run between, as the frame had them
 };
 
 class FrameRecorder : public platform::Waiter {
@@ -48,6 +49,8 @@ class FrameRecorder : public platform::Waiter {
     f.ShadowShown = t.Get("BlackBall").Visible;
     f.Batter = at(Item("BatterLabelPicture", Drawing().BatterHand == 2 ? 2 : 1));
     for (int k = 1; k <= 3; ++k) f.Runner[k] = at(Item("RunnerLabelPicture", k));
+    const game::MarkerSpotTable& spots = game::MarkerSpots();
+    for (int k = 1; k <= 4; ++k) f.Base[k] = {static_cast<double>(spots.MarkerSpotLeft[k]), static_cast<double>(spots.MarkerSpotTop[k])};
     Frames.push_back(f);
   }
   void WaitWhile(const std::function<bool()>& busy, double) override {
@@ -57,13 +60,15 @@ class FrameRecorder : public platform::Waiter {
   std::vector<Frame> Frames;
 };
 
-double Distance(Spot a, double left, double top) { return std::hypot(a.Left - left, a.Top - top); }
+double Distance(Spot a, Spot b) { return std::hypot(a.Left - b.Left, a.Top - b.Top); }
 
-// Two people's demo game on video at the default speed, results forced.
+// A demo game on video at the default speed, the visitors batting by the
+// computer's calls and the results forced.
 class BattedBallAnimationWindowTest : public GameWindowTest {
  protected:
   void SetUp() override {
     SetUpTwoPeoplesDemoGame();
+    game::Game().SideManagerType[1] = game::ManagerType::Computer;
     store::SetupRecord& prefs = store::Setup();
     prefs.DisplayVideoChalkboard = 1;
     prefs.ChalkBoardScale = 100;
@@ -98,7 +103,6 @@ class BattedBallAnimationWindowTest : public GameWindowTest {
     }
     return false;
   }
-  static game::MarkerSpotTable Bases() { return game::MarkerSpots(); }
 
   FrameRecorder recorder_;
 };
@@ -107,18 +111,13 @@ class BattedBallAnimationWindowTest : public GameWindowTest {
 TEST_F(BattedBallAnimationWindowTest, SingleFliesAndTheBatterTurnsPastFirst) {
   const std::vector<Frame>& frames = Pitch("S", "8");
   ASSERT_FALSE(frames.empty());
-  EXPECT_TRUE(FliesWithShadow(frames) || game::Game().Play.BattedBallType == game::BattedBall::Grounder);
-  const game::MarkerSpotTable spots = Bases();
+  EXPECT_TRUE(FliesWithShadow(frames));
   bool reachedFirst = false;
-  for (const Frame& f : frames) {
-    if (Distance(f.Batter, spots.MarkerSpotLeft[1], spots.MarkerSpotTop[1]) < 150) reachedFirst = true;
-  }
+  for (const Frame& f : frames) reachedFirst = reachedFirst || Distance(f.Batter, f.Base[1]) < 150;
   EXPECT_TRUE(reachedFirst);
-  const Spot last = frames.back().Batter;
-  EXPECT_LT(last.Top, spots.MarkerSpotTop[1] - 50);
-  EXPECT_LT(Distance(last, spots.MarkerSpotLeft[2], spots.MarkerSpotTop[2]),
-            Distance(Spot{static_cast<double>(spots.MarkerSpotLeft[1]), static_cast<double>(spots.MarkerSpotTop[1])},
-                     spots.MarkerSpotLeft[2], spots.MarkerSpotTop[2]));
+  const Frame& last = frames.back();
+  EXPECT_LT(last.Batter.Top, last.Base[1].Top - 50);
+  EXPECT_LT(Distance(last.Batter, last.Base[2]), Distance(last.Base[1], last.Base[2]));
   EXPECT_TRUE(Animation().BatterReachedFirst);
 }
 
@@ -130,13 +129,9 @@ TEST_F(BattedBallAnimationWindowTest, HomeRunFliesAndTheTrotBringsEveryRunnerHom
   const std::vector<Frame>& frames = Pitch("HR", "8");
   ASSERT_FALSE(frames.empty());
   EXPECT_TRUE(FliesWithShadow(frames));
-  const game::MarkerSpotTable spots = Bases();
-  const double homeLeft = spots.MarkerSpotLeft[4];
-  const double homeTop = spots.MarkerSpotTop[4];
-  for (int k = 1; k <= 2; ++k) {
-    EXPECT_LT(Distance(frames.back().Runner[k], homeLeft, homeTop), 600) << k;
-  }
-  EXPECT_LT(Distance(frames.back().Batter, homeLeft, homeTop), 600);
+  const Frame& last = frames.back();
+  for (int k = 1; k <= 2; ++k) EXPECT_LT(Distance(last.Runner[k], last.Base[4]), 600) << k;
+  EXPECT_LT(Distance(last.Batter, last.Base[4]), 600);
   EXPECT_EQ(game::Game().Counts.BaseSituation, game::BaseState::Empty);
 }
 
@@ -151,20 +146,21 @@ TEST_F(BattedBallAnimationWindowTest, DeepFlyClimbsAboveItsShadow) {
   EXPECT_GT(highest, 500);
 }
 
-// A grounder to short with a runner on first: the forced runner runs, the
-// ball hops along under its shadow, and on a double play the batter is
-// short of first.
-TEST_F(BattedBallAnimationWindowTest, GroundBallDoublePlayHopsAndForcesTheRunner) {
+// A grounder to short with a runner on first: the ball hops along under its
+// shadow, the forced runner runs toward second, and on a double play the
+// batter ends 30 to 50 % of the way to first.
+TEST_F(BattedBallAnimationWindowTest, GroundBallHopsAndForcesTheRunner) {
   Pitch("W");
-  const game::MarkerSpotTable before = Bases();
   const std::vector<Frame>& frames = Pitch("GB", "6");
   ASSERT_FALSE(frames.empty());
   EXPECT_TRUE(FliesWithShadow(frames));
-  const Spot runner = frames.back().Runner[1];
-  EXPECT_LT(runner.Top, before.MarkerSpotTop[1] - 200);  // toward second
-  if (game::Game().Scoring.DoublePlayRecorded) {
-    EXPECT_GE(Animation().BatterReachedFirst, false);
-  }
+  const Frame& first = frames.front();
+  const Frame& last = frames.back();
+  EXPECT_LT(Distance(last.Runner[1], last.Base[2]), Distance(first.Runner[1], first.Base[2]) - 200);
+  if (!game::Game().Scoring.DoublePlayRecorded) return;
+  const double share = Distance(last.Batter, last.Base[4]) / Distance(last.Base[1], last.Base[4]);
+  EXPECT_GE(share, 0.25);
+  EXPECT_LE(share, 0.55);
 }
 
 }  // namespace
