@@ -11,4 +11,11 @@ GridPlace CategoryGridPlace(int k) {
   return {columnLefts[k / 6], 90 + (k % 6) * step};
 }
 
+GridPlace FieldingGridPlace(int k) {
+  constexpr int kPassedBalls = 9;
+  constexpr int kHomeRunsRobbed = 11;
+  const GridPlace place = CategoryGridPlace(k == kHomeRunsRobbed ? kPassedBalls : k);
+  return {place.Left + 200, place.Top};
+}
+
 }  // namespace zephra::reports
