@@ -1,5 +1,7 @@
 #include "reports/windows/leader_board_layout.h"
 
+#include <algorithm>
+
 namespace zephra::reports {
 
 GridPlace CategoryGridPlace(int k) {
@@ -14,8 +16,10 @@ GridPlace CategoryGridPlace(int k) {
 GridPlace FieldingGridPlace(int k) {
   constexpr int kPassedBalls = 9;
   constexpr int kHomeRunsRobbed = 11;
+  // The right-hand column keeps inside the panel.
+  constexpr double kRightmost = kPanelWidth - kCategoryGridWidth - 90;
   const GridPlace place = CategoryGridPlace(k == kHomeRunsRobbed ? kPassedBalls : k);
-  return {place.Left + 200, place.Top};
+  return {std::min(place.Left + 200, kRightmost), place.Top};
 }
 
 }  // namespace zephra::reports

@@ -36,7 +36,8 @@ struct GridPlace {
   double Top;
 };
 GridPlace CategoryGridPlace(int k);
-// Fielding category grid k's place: a little right of category grid k's,
+// Fielding category grid k's place: a little right of category grid k's
+// (as far as the panel allows),
 // with "HR's Robbed" (11) in the place of "Passed Balls" (9), as the two
 // never show together.
 GridPlace FieldingGridPlace(int k);

@@ -54,14 +54,16 @@ void SetGridFont(QTableView* grid, PanelScale s) {
   QFont font = platform::FixedPitchFont(kGridPoints);
   font.setPointSizeF(ScaledPoints(kGridPoints, s));
   constexpr int kCellMargins = 8;
-  const int rows = grid->model() == nullptr ? 0 : grid->model()->rowCount() + 1;
-  const bool scrolls = rows * (QFontMetrics(font).height() + 1) > grid->height();
+  // A grid that may scroll keeps room for its scroll bar, as the style's
+  // least row height can make it scroll sooner than the font's height says.
+  const bool scrolls = grid->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
   const int room = grid->width() - 2 * grid->frameWidth() - kCellMargins -
                    (scrolls ? grid->verticalScrollBar()->sizeHint().width() : 0);
-  for (int tries = 0; tries < 3; ++tries) {
+  // Font sizes come in steps, so each try aims a little below the room.
+  for (int tries = 0; tries < 6; ++tries) {
     const int widest = WidestText(grid, QFontMetrics(font));
     if (widest <= room || room <= 0 || font.pointSizeF() <= 1.0) break;
-    font.setPointSizeF(std::max(1.0, font.pointSizeF() * room / widest));
+    font.setPointSizeF(std::max(1.0, font.pointSizeF() * 0.97 * room / widest));
   }
   grid->setFont(font);
   grid->horizontalHeader()->setFont(font);
