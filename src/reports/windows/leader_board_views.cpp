@@ -18,36 +18,35 @@ namespace {
 constexpr int kFirstPlusCategory = 12;
 constexpr int kLastPhotoOfTheMainView = 12;
 
-// Shows the view's main grid and its category grids: 0..11, or 12 on for
-// the "+" view.
-void ShowGrids(LeaderPanel& panel, bool plus) {
+// Shows a batting or pitching view from the rows and lists its grid
+// procedure left: the main grid and categories 0..11, or categories 12 on
+// for the "+" view, with their leaders' photos.
+template <std::size_t N>
+void ShowRankedView(LeaderPanel& panel, bool plus, const std::vector<std::string>& mainRows,
+                    const std::array<std::vector<std::string>, N>& subRows, const std::array<RankedList, N>& subLeaders) {
+  const LeaderBoardState& board = Board();
   panel.Picture->show();
   if (!plus) panel.Grid->show();
   for (const auto& [k, grid] : panel.Sub) grid->setVisible(plus ? k >= kFirstPlusCategory : k < kFirstPlusCategory);
+  panel.SetRows(mainRows, subRows);
+  if (!plus) panel.ShowMainPhotos(board.LeaderPlayers, board.Tab);
+  panel.ShowCategoryPhotos(subLeaders, board.Tab, !plus);
+  if (plus) panel.HidePhotos(0, kLastPhotoOfTheMainView);
+  panel.Layout();
 }
 
 }  // namespace
 
 void BBleaderboard::ShowBattingView(bool battingPlus) {
   LeaderBoardState& board = Board();
-  ShowGrids(*batting_, battingPlus);
   BattingGrids(board.BatterCandidates);
-  batting_->SetRows(board.BattingGridRows, board.BatSubGridRows);
-  if (board.Tab == kBattingView) batting_->ShowMainPhotos(board.LeaderPlayers, board.Tab);
-  batting_->ShowCategoryPhotos(board.BatSubLeaders, board.Tab, board.Tab == kBattingView);
-  if (battingPlus) batting_->HidePhotos(0, kLastPhotoOfTheMainView);
-  batting_->Layout();
+  ShowRankedView(*batting_, battingPlus, board.BattingGridRows, board.BatSubGridRows, board.BatSubLeaders);
 }
 
 void BBleaderboard::ShowPitchingView(bool pitchingPlus) {
   LeaderBoardState& board = Board();
-  ShowGrids(*pitching_, pitchingPlus);
   PitchingGrids(board.PitcherCandidates);
-  pitching_->SetRows(board.PitchingGridRows, board.PitchSubGridRows);
-  if (board.Tab == kPitchingView) pitching_->ShowMainPhotos(board.LeaderPlayers, board.Tab);
-  pitching_->ShowCategoryPhotos(board.PitchSubLeaders, board.Tab, board.Tab == kPitchingView);
-  if (pitchingPlus) pitching_->HidePhotos(0, kLastPhotoOfTheMainView);
-  pitching_->Layout();
+  ShowRankedView(*pitching_, pitchingPlus, board.PitchingGridRows, board.PitchSubGridRows, board.PitchSubLeaders);
 }
 
 void BBleaderboard::ShowAllRows() {
