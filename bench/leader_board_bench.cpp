@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <vector>
 
+#include "reports/leader_boards/award_races.h"
 #include "reports/leader_boards/batting_grids.h"
 #include "reports/leader_boards/board_choices.h"
 #include "reports/leader_boards/board_state.h"
@@ -26,15 +28,12 @@
 namespace zephra::reports {
 namespace {
 
-// The "Batting" view's ranking on the thirty-team league after its whole
-// season was autoplayed (outside the timing): every batter with a plate
-// appearance through the main list and the 36 categories.
-void BM_BattingViewAfterASeason(benchmark::State& state) {
-  const test::TempFolder folder;
-  test::ResetProgramState();
-  test::RecordingDialogs dialogs;
-  store::Folders().DataRoot = folder.Path();
-  store::Folders().LeagueFolder = test::BuildThirtyTeamLeagueTree(folder.Path() / "Seasons");
+// The thirty-team league after its whole season was autoplayed (outside
+// the timing), its players in memory and the board set up on replay
+// statistics; the opening screen's batter table as the batting candidates:
+// every player with an at-bat or a walk.
+std::vector<int> LeagueAfterASeason() {
+  store::Folders().LeagueFolder = test::BuildThirtyTeamLeagueTree(store::Folders().DataRoot / "Seasons");
   store::InstallShippedProgramFiles(test::ShippedDataFolder() / "program", store::Folders().ProgramFolder);
   store::LoadEraTable();
   store::LoadParks();
@@ -46,7 +45,6 @@ void BM_BattingViewAfterASeason(benchmark::State& state) {
   season::StartRun();
   store::ReadLeaguePlayers();
   store::ReadLeaguePlayers2();
-  // The opening screen's batter table: every player with an at-bat or a walk.
   std::vector<int> candidates;
   store::LeaguePlayerTables& all = store::PlayerTables();
   for (int n = 1; n <= all.LeaguePlayerCount; ++n) {
@@ -56,6 +54,17 @@ void BM_BattingViewAfterASeason(benchmark::State& state) {
   LoadLeaderBoard();
   LeaderBoardSetup();
   Board().Zlist.Index = 1;
+  return candidates;
+}
+
+// The "Batting" view's ranking: every batter with a plate appearance
+// through the main list and the 36 categories.
+void BM_BattingViewAfterASeason(benchmark::State& state) {
+  const test::TempFolder folder;
+  test::ResetProgramState();
+  test::RecordingDialogs dialogs;
+  store::Folders().DataRoot = folder.Path();
+  const std::vector<int> candidates = LeagueAfterASeason();
   for (auto _ : state) {
     BattingGrids(candidates);
     benchmark::DoNotOptimize(Board().BattingGridRows.size());
@@ -65,6 +74,24 @@ void BM_BattingViewAfterASeason(benchmark::State& state) {
   test::ResetProgramState();
 }
 BENCHMARK(BM_BattingViewAfterASeason)->Unit(benchmark::kMillisecond);
+
+// The "MVP" view's races: an award score for every candidate of both races
+// and the lines of the top 100 of each, their rates worked out in memory.
+void BM_MvpViewAfterASeason(benchmark::State& state) {
+  const test::TempFolder folder;
+  test::ResetProgramState();
+  test::RecordingDialogs dialogs;
+  store::Folders().DataRoot = folder.Path();
+  LeagueAfterASeason();
+  for (auto _ : state) {
+    DisplayMvpAndQuillonLeaders();
+    benchmark::DoNotOptimize(Board().MvpGridRows.size());
+  }
+  state.counters["mvp"] = static_cast<double>(Board().MvpGridRows.size() - 1);
+  state.counters["quillon"] = static_cast<double>(Board().QuillonGridRows.size() - 1);
+  test::ResetProgramState();
+}
+BENCHMARK(BM_MvpViewAfterASeason)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zephra::reports

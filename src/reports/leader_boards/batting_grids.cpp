@@ -7,6 +7,7 @@
 #include "reports/leader_boards/batting_categories.h"
 #include "reports/leader_boards/board_choices.h"
 #include "reports/leader_boards/board_state.h"
+#include "reports/leader_boards/leader_candidates.h"
 #include "reports/leader_boards/leader_rows.h"
 #include "reports/leader_boards/team_games.h"
 #include "store/league/league_players.h"
@@ -21,18 +22,12 @@ namespace {
 constexpr int kNameWidth = 23;
 
 bool Skipped(const store::PlayerRecord& p, int player, int statSet, const store::ComboTables& combos) {
-  if (p.Team <= 0 || p.Team > store::kComboBothLeaguesTeam || combos.TeamSelectFlags[p.Team] == 0) {
-    return true;
-  }
-  if (p.Season == 0 || p.Season > 2050 || p.League == 0 || p.League > 20) return true;
+  if (OutsideLeaderLists(p, player, combos)) return true;
   const int abLeft = p.Batting(statSet, 1).AB;
   const int abRight = p.Batting(statSet, 2).AB;
   if (abLeft < 0 || abRight < 0 || p.Against(statSet, 1).AB < 0 || p.Against(statSet, 2).AB < 0) return true;
   if (abLeft == 0 && abRight == 0) return true;
-  const bool part = player < static_cast<int>(combos.ComboPartMarks.size()) &&
-                    combos.ComboPartMarks[static_cast<std::size_t>(player)] == 1;
-  if (part || p.ExcludedFromLeaders == 1) return true;
-  return platform::Trimmed(combos.ComboTeamText(player)) == store::kDuplicateComboText;
+  return DuplicateCombo(player, combos);
 }
 
 // A traded player's combined text that begins "----" loses those four.
@@ -49,12 +44,7 @@ std::string MainRow(int rank, int player, double avg, int statSet) {
   const std::string bats = p.Bats.Str();
   std::string row = RightIn(rank, 3) + " " + p.LastName.Str() + "," + p.FirstName.Str() +
                     (bats == "L" ? "* " : bats == "B" ? "# " : "  ");
-  row = platform::Padded(std::move(row), kNameWidth);
-  if (statSet == 2 && !combo.empty()) {
-    row += RightIn(combo, 7);
-  } else if (p.Team <= store::kMaxTeamNumber) {
-    row += "    " + TeamAbbreviation(p.Team);
-  }
+  row = platform::Padded(std::move(row), kNameWidth) + MainTeamColumn(p, statSet, combo);
   row += RightIn(store::FormatNumber(avg, "#.##0"), 6);
   const store::BattingStatLine& l = p.Batting(statSet, 1);
   const store::BattingStatLine& r = p.Batting(statSet, 2);

@@ -18,6 +18,17 @@ std::string TeamAbbreviation(int team) {
   return store::Teams(team).Abbreviation.Str();
 }
 
+std::string MainTeamColumn(const store::PlayerRecord& p, int statSet, std::string_view comboText) {
+  if (statSet == 2 && !comboText.empty()) return RightIn(comboText, 7);
+  if (p.Team <= store::kMaxTeamNumber) return "    " + TeamAbbreviation(p.Team);
+  return {};
+}
+
+std::string MainRankAndName(int rank, const store::PlayerRecord& p, int nameWidth) {
+  return platform::Padded(p.LastName.Str() + "," + p.FirstName.Str(), static_cast<std::size_t>(nameWidth))
+      .insert(0, RightIn(rank, 3) + " ");
+}
+
 std::string CategoryNamePart(int rank, const store::PlayerRecord& p, int statSet, std::string_view comboText) {
   // The stored name keeps its blanks, so the part keeps its width.
   std::string name(p.ShortName.Raw());

@@ -1,5 +1,7 @@
 #include "reports/windows/leader_board_layout.h"
 
+#include <algorithm>
+
 namespace zephra::reports {
 
 GridPlace CategoryGridPlace(int k) {
@@ -9,6 +11,15 @@ GridPlace CategoryGridPlace(int k) {
                                      0.48 * pw - gw,                      0.735 * pw - gw, pw - 1.045 * gw};
   constexpr double step = kCategoryGridHeight + (kPanelHeight - 6 * kCategoryGridHeight) / 8.2;
   return {columnLefts[k / 6], 90 + (k % 6) * step};
+}
+
+GridPlace FieldingGridPlace(int k) {
+  constexpr int kPassedBalls = 9;
+  constexpr int kHomeRunsRobbed = 11;
+  // The right-hand column keeps inside the panel.
+  constexpr double kRightmost = kPanelWidth - kCategoryGridWidth - 90;
+  const GridPlace place = CategoryGridPlace(k == kHomeRunsRobbed ? kPassedBalls : k);
+  return {std::min(place.Left + 200, kRightmost), place.Top};
 }
 
 }  // namespace zephra::reports

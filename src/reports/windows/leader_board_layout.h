@@ -36,5 +36,22 @@ struct GridPlace {
   double Top;
 };
 GridPlace CategoryGridPlace(int k);
+// Fielding category grid k's place: a little right of category grid k's
+// (as far as the panel allows),
+// with "HR's Robbed" (11) in the place of "Passed Balls" (9), as the two
+// never show together.
+GridPlace FieldingGridPlace(int k);
+
+// The fielding position tabs' height, between the photos and the main grid.
+inline constexpr double kFieldingTabHeight = 360;
+
+// The award races: each grid 0.95 of the panel wide, the MVP race in the
+// upper half and the Quillon Award race in the lower, each under its strip of
+// 15 photos.
+inline constexpr int kAwardPhotos = 15;
+inline constexpr double kAwardGridWidth = 0.95 * kPanelWidth;
+inline constexpr double kAwardGridTop = kLeaderLabelHeight + 1.5 * kPhotoWidth + 0.01 * kPanelHeight;
+inline constexpr double kAwardGridHeight = 0.48 * kPanelHeight - kAwardGridTop;
+inline constexpr double kQuillonGridTop = 0.5 * kPanelHeight + kAwardGridTop;
 
 }  // namespace zephra::reports

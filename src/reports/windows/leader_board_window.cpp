@@ -19,8 +19,11 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window_background.h"
 #include "reports/leader_boards/board_choices.h"
+#include "reports/leader_boards/board_print.h"
+#include "reports/leader_boards/fielding_categories.h"
 #include "reports/windows/leader_board_layout.h"
 #include "reports/windows/leader_grid_model.h"
+#include "reports/windows/leader_panel.h"
 #include "reports/windows/openers.h"
 #include "store/cursors.h"
 #include "store/setup/background_picture.h"
@@ -89,22 +92,6 @@ void Fill(QComboBox* list, const LeaderList& entries) {
   list->setCurrentIndex(entries.Index);
 }
 
-QTableView* Grid(QWidget* parent, const QString& name, LeaderGridModel*& model) {
-  auto* grid = new QTableView(parent);
-  grid->setObjectName(name);
-  model = new LeaderGridModel(grid);
-  grid->setModel(model);
-  grid->verticalHeader()->hide();
-  grid->horizontalHeader()->setStretchLastSection(true);
-  grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  grid->setShowGrid(false);
-  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid->setWordWrap(false);
-  grid->hide();
-  return grid;
-}
-
 // Form_Load's size: 95.5 % of the screen's height at the design's shape, or
 // the design size when that does not fit.
 QSize StartSize() {
@@ -131,8 +118,11 @@ BBleaderboard::BBleaderboard(QWidget* parent) : QDialog(parent) {
   SSTab1->setCurrentIndex(Board().Tab);
   syncing_ = false;
   ConnectHandlers();
+  ConnectGridClicks();
   layoutReady_ = true;
 }
+
+BBleaderboard::~BBleaderboard() = default;
 
 void BBleaderboard::BuildControls() {
   BuildFilters();
@@ -160,16 +150,13 @@ void BBleaderboard::BuildFilters() {
   SubList = List(Frame1, "SubList");
   Command3 = Named(new QPushButton("Refresh", Frame1), "Command3");
   Frame4 = Named(new QGroupBox("View/Print", Frame1), "Frame4");
-  Named(new QCheckBox("Batting", Frame4), "BattingCheck");
-  Named(new QCheckBox("Batting +", Frame4), "BattingPlusCheck");
-  Named(new QCheckBox("Pitching", Frame4), "PitchingCheck");
-  Named(new QCheckBox("Pitching +", Frame4), "PitchingPlusCheck");
-  Named(new QCheckBox("Fielding", Frame4), "FieldingCheck");
-  Named(new QCheckBox("MVP/Quillon", Frame4), "MvpQuillonCheck");
-  // Printing the boards comes with its own work; until then the box only
-  // holds its choices.
+  printChecks_ = {Named(new QCheckBox("Batting", Frame4), "BattingCheck"),
+                  Named(new QCheckBox("Batting +", Frame4), "BattingPlusCheck"),
+                  Named(new QCheckBox("Pitching", Frame4), "PitchingCheck"),
+                  Named(new QCheckBox("Pitching +", Frame4), "PitchingPlusCheck"),
+                  Named(new QCheckBox("Fielding", Frame4), "FieldingCheck"),
+                  Named(new QCheckBox("MVP/Quillon", Frame4), "MvpQuillonCheck")};
   BuildViewCommand = Named(new QPushButton("View/Print", Frame4), "BuildViewCommand");
-  BuildViewCommand->setEnabled(false);
   OpeningCheck = Named(new QCheckBox("Opening Screen", Frame1), "OpeningCheck");
   OpeningCheck->setToolTip(
       " Display this screen when starting the program.  Open the setup screen to select an opening screen. ");
@@ -177,32 +164,24 @@ void BBleaderboard::BuildFilters() {
 }
 
 void BBleaderboard::BuildPanels() {
+  batting_ = std::make_unique<LeaderPanel>(
+      this, PanelNames{"BattingPicture", "BattingGrid", "BatSubGrid", kBattingCategories, "BatterLeaderImage", "BatterLeaderLabel"},
+      CategoryGridPlace);
+  pitching_ = std::make_unique<LeaderPanel>(
+      this, PanelNames{"PitchingPicture", "PitchingGrid", "PitchSubGrid", kPitchingCategories, "PitcherLeaderImage",
+                       "PitcherLeaderLabel"},
+      CategoryGridPlace);
+  fielding_ = std::make_unique<LeaderPanel>(
+      this, PanelNames{"FieldingPicture", "FieldingGrid", "FieldSubGrid", kFieldingCategories, "FielderLeaderImage",
+                       "FielderLeaderLabel"},
+      FieldingGridPlace);
+  FieldingTab = Named(new QTabBar(fielding_->Picture), "FieldingTab");
+  for (const char* caption : {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"}) FieldingTab->addTab(caption);
+  FieldingTab->setExpanding(false);
+  BuildAwardPanel();
   const std::filesystem::path background = store::BackgroundPicture();
-  for (QWidget** panel : {&BattingPicture, &PitchingPicture, &FieldingPicture, &MvpPicture}) {
-    *panel = new QWidget(this);
-    (*panel)->setAutoFillBackground(true);
-    platform::SetBackgroundPicture(*panel, background);
-    (*panel)->hide();
-  }
-  BattingPicture->setObjectName("BattingPicture");
-  PitchingPicture->setObjectName("PitchingPicture");
-  FieldingPicture->setObjectName("FieldingPicture");
-  MvpPicture->setObjectName("MvpPicture");
-  BattingGrid = Grid(BattingPicture, "BattingGrid", battingModel_);
-  for (int k = 0; k < kBattingCategories; ++k) {
-    QTableView* grid = Grid(BattingPicture, platform::ControlName("BatSubGrid", k), subModels_[static_cast<std::size_t>(k)]);
-    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    BatSubGrid.Add(k, grid);
-  }
-  for (int i = 0; i <= kLastBatterPhoto; ++i) {
-    auto* image = BatterLeaderImage.Add(i, new QLabel(BattingPicture));
-    image->setScaledContents(true);
-    image->hide();
-    auto* label = BatterLeaderLabel.Add(i, new QLabel(BattingPicture));
-    label->setAlignment(Qt::AlignCenter);
-    label->setAutoFillBackground(true);
-    label->hide();
+  for (QWidget* panel : {batting_->Picture, pitching_->Picture, fielding_->Picture, MvpPicture}) {
+    platform::SetBackgroundPicture(panel, background);
   }
 }
 
@@ -222,7 +201,8 @@ void BBleaderboard::ConnectHandlers() {
   });
   connect(TEAMList, &QListWidget::currentRowChanged, this, [this](int row) {
     if (syncing_ || row < 0) return;
-    HideBatterPhotos(1, kLastBatterPhoto);
+    for (LeaderPanel* panel : {batting_.get(), pitching_.get(), fielding_.get()}) panel->HidePhotos(1, kLastBatterPhoto);
+    HideAwardPhotos(1);
     TeamListClick(row);
     Board().TEAMList.Index = row;
     MainLeaderDisplay();
@@ -252,7 +232,21 @@ void BBleaderboard::ConnectHandlers() {
     TabClick(tab);
     MainLeaderDisplay();
   });
+  connect(FieldingTab, &QTabBar::currentChanged, this, [this](int tab) {
+    if (syncing_ || tab < 0) return;
+    Board().FieldingTab = tab;
+    MainLeaderDisplay();
+  });
   connect(Command3, &QPushButton::clicked, this, [this] { MainLeaderDisplay(); });
+  for (std::size_t i = 0; i < printChecks_.size(); ++i) {
+    connect(printChecks_[i], &QCheckBox::toggled, this, [i](bool checked) {
+      PrintChoices& print = Board().Print;
+      bool* boxes[] = {&print.Batting, &print.BattingPlus, &print.Pitching, &print.PitchingPlus, &print.Fielding,
+                       &print.MvpQuillon};
+      *boxes[i] = checked;
+    });
+  }
+  connect(BuildViewCommand, &QPushButton::clicked, this, [this] { BuildView(); });
   connect(OpeningCheck, &QCheckBox::clicked, this, [](bool checked) {
     store::SetupRecord& setup = store::Setup();
     if (checked == (setup.StartupScreenChoice == kStartWithLeaderBoard)) return;
@@ -276,6 +270,7 @@ void BBleaderboard::ShowLists() {
   Fill(FieldList, board.FieldList);
   Fill(SubList, board.SubList);
   SSTab1->setCurrentIndex(board.Tab);
+  FieldingTab->setCurrentIndex(board.FieldingTab);
   syncing_ = false;
 }
 
@@ -284,17 +279,12 @@ void BBleaderboard::showEvent(QShowEvent* event) {
   FormActivate();
 }
 
-void BBleaderboard::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  // The canvas has placed the panels; their contents follow.
-  if (layoutReady_) PlacePanelContents();
-}
-
 void BBleaderboard::FormActivate() {
   store::Cursor().StatSet = store::Setup().LeadersZChoice == 2 ? 2 : 1;
   ReplayFallback();
   OpeningCheck->setChecked(store::Setup().StartupScreenChoice == kStartWithLeaderBoard);
   store::LoadSetupFile();
+  WorkOutLeagueFieldingRates();
   store::SaveSetupFile();
   SetGridColours();
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -310,25 +300,29 @@ void BBleaderboard::SetGridColours() {
   const QString style = QString("QHeaderView::section { background-color: %1; color: %2; border: none; }")
                             .arg(platform::ToQColor(setup.GridFixedBackColor).name(),
                                  platform::ToQColor(setup.GridFixedTextColor).name());
-  BattingGrid->setStyleSheet(style);
-  for (const auto& [k, grid] : BatSubGrid) grid->setStyleSheet(style);
-}
-
-void BBleaderboard::HideBatterPhotos(int from, int to) {
-  for (int i = from; i <= to; ++i) {
-    BatterLeaderImage(i)->hide();
-    BatterLeaderLabel(i)->hide();
+  for (LeaderPanel* panel : {batting_.get(), pitching_.get(), fielding_.get()}) {
+    panel->Grid->setStyleSheet(style);
+    for (const auto& [k, grid] : panel->Sub) grid->setStyleSheet(style);
   }
+  MVPGrid->setStyleSheet(style);
+  QuillonGrid->setStyleSheet(style);
 }
 
 void BBleaderboard::MainLeaderDisplay() {
   ReplayFallback();
   if (Board().LoadingFlag) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  for (QWidget* panel : {BattingPicture, PitchingPicture, FieldingPicture, MvpPicture}) panel->hide();
-  BattingGrid->hide();
-  HideBatterPhotos(0, kLastBatterPhoto);
-  for (const auto& [k, grid] : BatSubGrid) grid->hide();
+  for (LeaderPanel* panel : {batting_.get(), pitching_.get(), fielding_.get()}) {
+    panel->Picture->hide();
+    panel->Grid->hide();
+    panel->HidePhotos(0, kLastBatterPhoto);
+  }
+  MvpPicture->hide();
+  for (LeaderPanel* panel : {batting_.get(), pitching_.get()}) {
+    for (const auto& [k, grid] : panel->Sub) grid->hide();
+  }
+  for (const auto& [k, grid] : fielding_->Sub) grid->show();
+  HideAwardPhotos(0);
   switch (Board().Tab) {
     case kBattingView:
     case kBattingPlusView:
@@ -336,18 +330,31 @@ void BBleaderboard::MainLeaderDisplay() {
       break;
     case kPitchingView:
     case kPitchingPlusView:
-      PitchingPicture->show();
+      ShowPitchingView(Board().Tab == kPitchingPlusView);
       break;
     case kFieldingView:
-      FieldingPicture->show();
+      ShowFieldingView();
       break;
     case kMvpView:
-      MvpPicture->show();
+      ShowAwardView();
       break;
     default:
       break;
   }
   QApplication::restoreOverrideCursor();
+}
+
+void BBleaderboard::BuildView() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  BuildLeaderReport();
+  QApplication::restoreOverrideCursor();
+  // The grids hold what the boards' refills left, but the main list a click
+  // reads must be the one of the view on show, not the last board printed.
+  syncing_ = true;
+  FieldingTab->setCurrentIndex(Board().FieldingTab);
+  syncing_ = false;
+  RefillWithViewLast();
+  ShowAllRows();
 }
 
 void BBleaderboard::Exit() {

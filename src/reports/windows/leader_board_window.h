@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <array>
+#include <memory>
+#include <span>
 
 #include "platform/qt/qt_control_array.h"
 #include "reports/leader_boards/board_state.h"
@@ -22,6 +24,7 @@ class ScaledCanvas;
 namespace zephra::reports {
 
 class LeaderGridModel;
+class LeaderPanel;
 
 // `BBleaderboard`: the leader board. Its filters at the left choose the
 // statistics, teams, position and row counts; the tab strip chooses the
@@ -33,6 +36,7 @@ class BBleaderboard : public QDialog {
 
  public:
   explicit BBleaderboard(QWidget* parent = nullptr);
+  ~BBleaderboard() override;
 
   // `Form_Activate`: reloads the setup record, restores the choices and
   // shows the view of the chosen tab.
@@ -48,14 +52,31 @@ class BBleaderboard : public QDialog {
   void BuildControls();
   void BuildFilters();
   void BuildPanels();
+  void BuildAwardPanel();
   void ConnectHandlers();
+  void ConnectGridClicks();
   // Writes the board's lists into the controls without running a handler.
   void ShowLists();
   void ShowBattingView(bool battingPlus);
+  void ShowPitchingView(bool pitchingPlus);
+  void ShowFieldingView();
+  void ShowAwardView();
+  // Every grid shows what the board's rows hold.
+  void ShowAllRows();
+  // Refills the batting, pitching and fielding grids, the kind of the view on
+  // show last, so the main list a click reads is that view's.
+  void RefillWithViewLast();
   void PlacePanelContents();
-  void ShowPhoto(int player, int index);
-  void PlacePhoto(int index, double left, double top, double labelHeight);
-  void HideBatterPhotos(int from, int to);
+  void PlaceAwardPanel();
+  // The photos of a race's first 15 players, the MVP race's or the
+  // Quillon Award race's.
+  void ShowAwardStrip(std::span<const AwardRow> rows, bool mvp);
+  void HideAwardPhotos(int from);
+  void ShowAwardRows();
+  // Opens player `player`'s card from a grid; `fromPitchingGrid` for the main
+  // pitching grid's click.
+  void OpenLeaderCard(int player, bool fromPitchingGrid = false);
+  void BuildView();
   void SetGridColours();
   void Exit();
   // A choice made by a person (not by ShowLists).
@@ -72,32 +93,27 @@ class BBleaderboard : public QDialog {
   QComboBox* SubList = nullptr;
   QPushButton* Command3 = nullptr;
   QGroupBox* Frame4 = nullptr;
+  std::array<QCheckBox*, 6> printChecks_{};
   QPushButton* BuildViewCommand = nullptr;
   QCheckBox* OpeningCheck = nullptr;
   QPushButton* Command2 = nullptr;
   QTabBar* SSTab1 = nullptr;
-  QWidget* BattingPicture = nullptr;
-  QWidget* PitchingPicture = nullptr;
-  QWidget* FieldingPicture = nullptr;
+  std::unique_ptr<LeaderPanel> batting_;
+  std::unique_ptr<LeaderPanel> pitching_;
+  std::unique_ptr<LeaderPanel> fielding_;
+  QTabBar* FieldingTab = nullptr;
   QWidget* MvpPicture = nullptr;
-  QTableView* BattingGrid = nullptr;
-  LeaderGridModel* battingModel_ = nullptr;
-  platform::ControlArray<QTableView> BatSubGrid{"BatSubGrid"};
-  std::array<LeaderGridModel*, kBattingCategories> subModels_{};
-  platform::ControlArray<QLabel> BatterLeaderImage{"BatterLeaderImage"};
-  platform::ControlArray<QLabel> BatterLeaderLabel{"BatterLeaderLabel"};
+  QTableView* MVPGrid = nullptr;
+  QTableView* QuillonGrid = nullptr;
+  LeaderGridModel* mvpModel_ = nullptr;
+  LeaderGridModel* quillonModel_ = nullptr;
+  platform::ControlArray<QLabel> MvpImage{"MvpImage"};
+  platform::ControlArray<QLabel> MvpLabel{"MvpLabel"};
+  platform::ControlArray<QLabel> QuillonImage{"QuillonImage"};
+  platform::ControlArray<QLabel> QuillonLabel{"QuillonLabel"};
   platform::ScaledCanvas* canvas_ = nullptr;
   bool syncing_ = false;
   bool layoutReady_ = false;
-  int batterPhotoIndex_ = 0;
-  // Where each photo stands, in the panel's design twips.
-  struct PhotoPlace {
-    double Left = 0;
-    double Top = 0;
-    double LabelHeight = 0;
-  };
-  std::array<PhotoPlace, 61> photoPlaces_{};
-  double battingGridTop_ = 0;
 };
 
 }  // namespace zephra::reports

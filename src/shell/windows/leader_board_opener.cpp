@@ -6,17 +6,25 @@
 
 namespace zephra::shell {
 
-// The board ranks the players of the opening screen's batter table, in its
-// row order; rows of records folded into a traded player's combined line
-// hold 0 and are passed over.
-void OpenLeaderBoard() {
-  const SortTable& batters = News().BatterGrid;
-  std::vector<int>& candidates = reports::Board().BatterCandidates;
+namespace {
+
+// The players of a table of the opening screen, in its row order; rows of
+// records folded into a traded player's combined line hold 0 and are passed
+// over.
+void TakeCandidates(const SortTable& table, std::vector<int>& candidates) {
   candidates.clear();
-  for (int row = 1; row < batters.Rows(); ++row) {
-    const int player = static_cast<int>(store::Val(batters.Cell(row, kBatterPlayer)));
+  for (int row = 1; row < table.Rows(); ++row) {
+    const int player = static_cast<int>(store::Val(table.Cell(row, kBatterPlayer)));
     if (player > 0) candidates.push_back(player);
   }
+}
+
+}  // namespace
+
+// The board ranks the batters and pitchers of the opening screen's tables.
+void OpenLeaderBoard() {
+  TakeCandidates(News().BatterGrid, reports::Board().BatterCandidates);
+  TakeCandidates(News().PitcherGrid, reports::Board().PitcherCandidates);
   reports::OpenBBleaderboard();
 }
 

@@ -62,9 +62,27 @@ class LeaderBoardTest : public StoreTest {
     return n;
   }
 
+  // A pitcher of `team` with `outs` recorded, `er` earned runs and `ab`
+  // at-bats against him by right-handers in the replay season; returns his
+  // number, also appended to the pitching candidates.
+  int Pitcher(const char* last, int team, int outs, int er, int ab) {
+    const int n = Batter(last, team, 0, 0);
+    candidates_.pop_back();
+    store::PlayerRecord& p = Player(n);
+    p.Pitching[2].Outs = static_cast<std::int16_t>(outs);
+    p.Pitching[2].ER = static_cast<std::int16_t>(er);
+    p.Pitching[2].G = 5;
+    p.Against(2, 2).AB = static_cast<std::int16_t>(ab);
+    p.BattingExtra[2].G = 0;
+    pitchers_.push_back(n);
+    return n;
+  }
+
   store::PlayerRecord& Player(int n) { return store::PlayerTables().LeaguePlayers(n); }
+  store::PlayerRecord2& Players2(int n) { return store::PlayerTables().LeaguePlayers2(n); }
 
   std::vector<int> candidates_;
+  std::vector<int> pitchers_;
 };
 
 }  // namespace zephra::test
