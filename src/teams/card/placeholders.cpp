@@ -5,8 +5,6 @@ namespace zephra::teams {
 
 void DisplayFielding() {}
 void DisplayGameLogs() {}
-void DisplayUsage() {}
 void DisplayHistory() {}
-void DisplayUsageGrids() {}
 
 }  // namespace zephra::teams
