@@ -25,6 +25,7 @@
 #include "teams/card/card_state.h"
 #include "teams/roster/roster_state.h"
 #include "teams/windows/player_card/card_grid_view.h"
+#include "teams/windows/player_card/card_manager_page.h"
 #include "teams/windows/player_card/card_stat_pages.h"
 #include "teams/windows/player_window.h"
 #include "teams/windows/roster_colors.h"
@@ -41,6 +42,8 @@ constexpr char kInternetFailure[] = "Unable To Find Find Page!";
 constexpr int kBattingTab = 0;
 constexpr int kPitchingTab = 1;
 constexpr int kVsTeamTab = 3;
+constexpr int kManagerTab = 5;
+constexpr int kUsageTab = 6;
 constexpr std::array<const char*, 8> kTabCaptions{"Batting", "Pitching", "Fielding", "vs Team",
                                                   "Game Logs", "Manager", "Usage", "History"};
 
@@ -177,6 +180,8 @@ QWidget* BBPLAYER::BuildTabs() {
     if (tab == kBattingTab) BuildBattingPage(page, column);
     if (tab == kPitchingTab) BuildPitchingPage(page, column);
     if (tab == kVsTeamTab) BuildVsTeamPage(page, column);
+    if (tab == kManagerTab) BuildManagerPage(page, column);
+    if (tab == kUsageTab) BuildUsagePage(page, column);
     column->addStretch();
     tabs_->addTab(scroll, kTabCaptions[i]);
   }
@@ -257,6 +262,7 @@ void BBPLAYER::Refresh() {
     if (!grid->Cells.empty()) ShowCardGrid(findChild<QTableWidget*>(name), *grid, card.Colors);
   }
   ShowStatGrids(this);
+  ShowManagerPage(this);
   QPalette line = thirdColorLine_->palette();
   line.setColor(QPalette::Window, ColorFromBgr(card.Colors.ThirdColorLine));
   thirdColorLine_->setPalette(line);
