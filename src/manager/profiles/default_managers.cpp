@@ -1,5 +1,7 @@
 #include "manager/profiles/default_managers.h"
 
+#include <utility>
+
 #include "manager/default_settings.h"
 #include "manager/profiles/manager_editor.h"
 #include "store/load_services.h"
@@ -62,9 +64,8 @@ DefaultManagerChoices AllTeamsStartingChoices() {
   DefaultManagerChoices choices;
   choices.Tendencies.fill(3);
   choices.Tendencies[0] = 0;
-  for (const auto& [element, value] : {std::pair{7, 4}, {8, 4}, {9, 2}, {13, 2}, {18, 2}}) {
-    choices.Tendencies[static_cast<std::size_t>(element)] = value;
-  }
+  constexpr std::pair<int, int> kOwnDefaults[] = {{7, 4}, {8, 4}, {9, 2}, {13, 2}, {18, 2}};
+  for (const auto& [element, value] : kOwnDefaults) choices.Tendencies[static_cast<std::size_t>(element)] = value;
   return choices;
 }
 

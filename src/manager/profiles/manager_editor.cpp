@@ -4,6 +4,7 @@
 
 #include "manager/default_settings.h"
 #include "store/league/league_players.h"
+#include "store/league/team_numbers.h"
 #include "store/league/team_files.h"
 #include "store/load_services.h"
 #include "store/numbers.h"

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cctype>
+#include <cstdint>
 #include <exception>
 
 #include "manager/profiles/default_managers.h"

@@ -1,5 +1,6 @@
 #include "manager/windows/manager_form_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -10,14 +11,19 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <optional>
+#include <tuple>
 
+#include "manager/default_settings.h"
 #include "manager/profiles/manager_editor.h"
 #include "platform/dialogs.h"
 #include "platform/qt/qt_modal.h"

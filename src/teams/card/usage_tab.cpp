@@ -10,7 +10,9 @@
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/game_facts.h"
 #include "store/league/league_teams.h"
+#include "store/league/team_numbers.h"
 #include "store/numbers.h"
+#include "store/sides.h"
 #include "store/state.h"
 #include "teams/card/card_cells.h"
 #include "teams/card/card_display.h"
@@ -22,7 +24,6 @@ namespace {
 using P = store::PlayerRecord;
 using P2 = store::PlayerRecord2;
 
-constexpr int kFreeAgentTeam = 99;
 constexpr std::array<const char*, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
@@ -64,10 +65,6 @@ std::vector<std::string> NoneThen(std::vector<std::string> items) {
 }
 std::vector<std::string> InactiveMonthItems() { return NoneThen(MonthItems()); }
 std::vector<std::string> InactiveDayItems() { return NoneThen(DayItems()); }
-
-// The lists DisplayUsage refills itself; the others the card fills once.
-constexpr std::array<const char*, 5> kOwnLists{"BatSpot", "PullForPH", "StarterDontPitchPast", "DontPitchPast",
-                                               "DontPitchUntil"};
 
 bool IsDateList(std::string_view name) {
   return name.ends_with("MonthList") || name.ends_with("DayList") || name.starts_with("Inactive");
@@ -251,7 +248,7 @@ void DisplayUsage() {
   if (p.Regular > 1) p.Regular = 0;
   if (p.PullStarterChoice > 10) p.PullStarterChoice = 10;
   tab.DemotionLabel.clear();
-  if (p.TimesDeactivated != 0 && p.Team != kFreeAgentTeam) tab.DemotionLabel = "Inactive:" + std::to_string(p.TimesDeactivated);
+  if (p.TimesDeactivated != 0 && p.Team != store::kFreeAgentTeam) tab.DemotionLabel = "Inactive:" + std::to_string(p.TimesDeactivated);
   ShowTargets(p);
 
   tab.Filling = true;
