@@ -349,8 +349,16 @@ void ClearClubEpc() {
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) store::Sides().SidePlayers(side, slot).PermanentEPC = 0;
 }
 
+std::string HyphenRow(int count) { return std::string(static_cast<std::size_t>(count), '-'); }
+
+std::vector<std::string> RunItems() {
+  std::vector<std::string> items{HyphenRow(53), "1 run"};
+  for (int runs = 2; runs <= 10; ++runs) items.push_back(std::to_string(runs) + " runs");
+  return items;
+}
+
 std::vector<std::string> EpcItems(bool starters) {
-  std::vector<std::string> items{"Clear Permanent Settings"};
+  std::vector<std::string> items{HyphenRow(53), "Clear Permanent Settings"};
   for (int pitches = starters ? 50 : 10; pitches <= 150; pitches += 5) items.push_back(std::to_string(pitches) + " pitches");
   return items;
 }

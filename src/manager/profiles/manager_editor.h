@@ -128,7 +128,12 @@ struct PitcherListChoices {
 };
 inline int StarterEpcPitches(int index) { return index >= 2 ? 50 + 5 * (index - 2) : 0; }
 inline int RelieverEpcPitches(int index) { return index >= 2 ? 10 + 5 * (index - 2) : 0; }
-std::vector<std::string> EpcItems(bool starters);  // after the hyphen row
+// A row of hyphens that heads a list as its "no setting" item.
+std::string HyphenRow(int count);
+// The hyphen row of 53, then "1 run" and 2..10 " runs".
+std::vector<std::string> RunItems();
+// The hyphen row of 53, "Clear Permanent Settings", then the pitch counts.
+std::vector<std::string> EpcItems(bool starters);
 
 // "Set All Teams To Above Settings" after the user's yes: the player-file
 // pass, the loaded club's pitchers too, and every other league club given

@@ -24,8 +24,6 @@ namespace zephra::manager {
 
 namespace {
 
-std::string Hyphens() { return std::string(53, '-'); }
-
 QComboBox* NewList(QWidget* parent, const QString& name, const std::vector<std::string>& items) {
   auto* list = new QComboBox(parent);
   list->setObjectName(name);
@@ -38,12 +36,6 @@ std::vector<std::string> PullItems() {
   std::vector<std::string> items{"No Change", "1 run"};
   for (int runs = 2; runs <= 10; ++runs) items.push_back(std::to_string(runs) + " runs");
   items.emplace_back("Clear Setting");
-  return items;
-}
-
-std::vector<std::string> EpcList(bool starters) {
-  std::vector<std::string> items = EpcItems(starters);
-  items.insert(items.begin(), Hyphens());
   return items;
 }
 
@@ -123,9 +115,9 @@ BBDEFAULTMANAGERS::BBDEFAULTMANAGERS() : QWidget(nullptr, Qt::Dialog) {
   pitcherGrid->addWidget(new QLabel("One time settings for all players..", pitcherFrame), 0, 0, 1, 2);
   pullStarter_ = NewList(pitcherFrame, "PullStarterList", PullItems());
   pullReliever_ = NewList(pitcherFrame, "PullRelieverList", PullItems());
-  pullWhenTired_ = NewList(pitcherFrame, "PullWhenTiredList", {Hyphens(), "Always Pull When Tired"});
-  starterEpc_ = NewList(pitcherFrame, "StarterEpcList", EpcList(true));
-  relieverEpc_ = NewList(pitcherFrame, "RelieverEpcList", EpcList(false));
+  pullWhenTired_ = NewList(pitcherFrame, "PullWhenTiredList", {HyphenRow(53), "Always Pull When Tired"});
+  starterEpc_ = NewList(pitcherFrame, "StarterEpcList", EpcItems(true));
+  relieverEpc_ = NewList(pitcherFrame, "RelieverEpcList", EpcItems(false));
   const std::pair<const char*, QComboBox*> rows[] = {{"Pull Starter After Allowing", pullStarter_},
                                                      {"Pull Reliever After Allowing", pullReliever_},
                                                      {"Pull When Tired", pullWhenTired_},

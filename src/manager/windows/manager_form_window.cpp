@@ -73,19 +73,6 @@ QPushButton* NewButton(QWidget* parent, const char* name, const char* caption) {
   return button;
 }
 
-std::string Hyphens(int count) { return std::string(static_cast<std::size_t>(count), '-'); }
-
-std::vector<std::string> RunItems() {
-  std::vector<std::string> items{Hyphens(53), "1 run"};
-  for (int runs = 2; runs <= 10; ++runs) items.push_back(std::to_string(runs) + " runs");
-  return items;
-}
-
-std::vector<std::string> WithHyphens(std::vector<std::string> items) {
-  items.insert(items.begin(), Hyphens(53));
-  return items;
-}
-
 std::vector<std::string> Counted(const char* first, int largest, const char* suffix) {
   std::vector<std::string> items{first};
   for (int k = 1; k <= largest; ++k) items.push_back(std::to_string(k) + suffix);
@@ -208,7 +195,7 @@ QWidget* BBMANAGERform::BuildLineupPreferences() {
   tired_ = NewCheck(frame, "SubForTiredCatchersCheck", "Sub For Tired Catchers And Other Players Requiring Rest Days.");
   int row = 2;
   for (QCheckBox* box : {rotate_, strict_, pace_, tired_}) grid->addWidget(box, row++, 0, 1, 2);
-  std::vector<std::string> never{Hyphens(15)};
+  std::vector<std::string> never{HyphenRow(15)};
   for (int pa = 50; pa <= 950; pa += 50) never.push_back(std::to_string(pa) + " PA");
   neverSubFor_ = NewList(frame, "NeverSubForList", never);
   grid->addWidget(new QLabel("Never Sub For Players Whose Real Life PA Exceeds:", frame), row, 0);
@@ -264,9 +251,9 @@ QWidget* BBMANAGERform::BuildPitcherSettings() {
   const std::tuple<const char*, const char*, std::vector<std::string>> lists[] = {
       {"PullStarterList", "Pull Starter After Allowing", RunItems()},
       {"PullRelieverList", "Pull Reliever After Allowing", RunItems()},
-      {"PullWhenTiredList", "Pull When Tired", WithHyphens({"Always Pull When Tired"})},
-      {"StarterEpcList", "Permanent EPC - Starters", WithHyphens(EpcItems(true))},
-      {"RelieverEpcList", "Permanent EPC - Relievers", WithHyphens(EpcItems(false))},
+      {"PullWhenTiredList", "Pull When Tired", {HyphenRow(53), "Always Pull When Tired"}},
+      {"StarterEpcList", "Permanent EPC - Starters", EpcItems(true)},
+      {"RelieverEpcList", "Permanent EPC - Relievers", EpcItems(false)},
   };
   int row = 1;
   for (const auto& [name, label, items] : lists) {
@@ -480,7 +467,7 @@ void BBMANAGERform::DisplayOpposingPitchers() {
     const int choice = LineupAgainst(number);
     const std::string second =
         choice >= 1 && choice <= 10 ? "     " + std::string(store::TeamLineups(Team()).LineupNames[choice].Raw())
-                                    : Hyphens(39);
+                                    : HyphenRow(39);
     const int at = grid_->rowCount();
     grid_->insertRow(at);
     grid_->setItem(at, 0, new QTableWidgetItem(platform::ToQString(first)));

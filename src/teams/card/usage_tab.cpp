@@ -5,6 +5,7 @@
 
 #include "gamescreen/substitutions/substitution_state.h"
 #include "manager/default_settings.h"
+#include "manager/profiles/manager_editor.h"
 #include "narration/state.h"
 #include "platform/text_helpers.h"
 #include "store/formulas/side_fatigue_tables.h"
@@ -27,23 +28,17 @@ using P2 = store::PlayerRecord2;
 constexpr std::array<const char*, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-std::string Hyphens(int count) { return std::string(static_cast<std::size_t>(count), '-'); }
 const std::string& Ordinal(int n) { return narration::Names().OrdinalTexts[n]; }
 
-std::vector<std::string> RunItems() {
-  std::vector<std::string> items{Hyphens(53), "1 run"};
-  for (int runs = 2; runs <= 10; ++runs) items.push_back(std::to_string(runs) + " runs");
-  return items;
-}
 std::vector<std::string> OpenerItems() {
-  std::vector<std::string> items{Hyphens(53), "1 batter", "1 out", "0-1 inn", "1 inn", "1-2 inn", "2 inn"};
+  std::vector<std::string> items{manager::HyphenRow(53), "1 batter", "1 out", "0-1 inn", "1 inn", "1-2 inn", "2 inn"};
   for (int innings = 3; innings <= 9; ++innings) items.push_back(std::to_string(innings) + " inn");
   return items;
 }
 // The 15 hyphens (twice for `DontPitchUntil`), then each ordinal with `suffix`,
 // then "Never" when asked.
 std::vector<std::string> InningItems(int hyphenRows, const char* prefix, const char* suffix, bool never) {
-  std::vector<std::string> items(static_cast<std::size_t>(hyphenRows), Hyphens(15));
+  std::vector<std::string> items(static_cast<std::size_t>(hyphenRows), manager::HyphenRow(15));
   for (int n = 1; n <= 9; ++n) items.push_back(prefix + Ordinal(n) + suffix);
   if (never) items.emplace_back("Never");
   return items;
@@ -59,12 +54,16 @@ std::vector<std::string> DayItems() {
   for (int day = 1; day <= 31; ++day) items.push_back(std::to_string(day));
   return items;
 }
-std::vector<std::string> NoneThen(std::vector<std::string> items) {
-  items.insert(items.begin(), "None");
+std::vector<std::string> InactiveMonthItems() {
+  std::vector<std::string> items{"None"};
+  items.insert(items.end(), kMonths.begin(), kMonths.end());
   return items;
 }
-std::vector<std::string> InactiveMonthItems() { return NoneThen(MonthItems()); }
-std::vector<std::string> InactiveDayItems() { return NoneThen(DayItems()); }
+std::vector<std::string> InactiveDayItems() {
+  std::vector<std::string> items{"None"};
+  for (int day = 1; day <= 31; ++day) items.push_back(std::to_string(day));
+  return items;
+}
 
 bool IsDateList(std::string_view name) {
   return name.ends_with("MonthList") || name.ends_with("DayList") || name.starts_with("Inactive");
@@ -194,9 +193,9 @@ const std::vector<UsageCheck>& AvailabilityChecks() {
 
 const std::vector<UsageList>& UsageLists() {
   static const std::vector<UsageList> lists{
-      {"PullStarterList", 0, 0, [](P& p, P2&, int) -> std::uint8_t& { return p.PullStarterChoice; }, RunItems},
+      {"PullStarterList", 0, 0, [](P& p, P2&, int) -> std::uint8_t& { return p.PullStarterChoice; }, manager::RunItems},
       {"PullStarterOpener", 0, 0, [](P&, P2& x, int) -> std::uint8_t& { return x.PullStarterOpener; }, OpenerItems},
-      {"PullRelieverList", 0, 0, [](P& p, P2&, int) -> std::uint8_t& { return p.PullRelieverChoice; }, RunItems},
+      {"PullRelieverList", 0, 0, [](P& p, P2&, int) -> std::uint8_t& { return p.PullRelieverChoice; }, manager::RunItems},
       {"DontPitchUntil", 0, 0, [](P& p, P2&, int) -> std::uint8_t& { return p.DontPitchUntil; }, ReliefUntilItems},
       {"DontPitchPast", 0, 0, [](P& p, P2&, int) -> std::uint8_t& { return p.DontPitchPast; }, ReliefPastItems},
       {"StarterDontPitchPast", 4, 0, [](P& p, P2&, int i) -> std::uint8_t& { return p.StarterDontPitchPast[i]; },
