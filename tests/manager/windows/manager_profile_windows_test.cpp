@@ -10,6 +10,9 @@
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
 #include "store/league/team_files.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
 #include "store/records/record_file.h"
 #include "store/records/team_record.h"
 #include "store/state.h"
@@ -25,6 +28,9 @@ class ManagerProfileWindowsTest : public test::DataTreeTest {
     DataTreeTest::SetUp();
     shell::ResetShellState();
     test::OpenShippedDemoLeague(drive_);
+    // The demo league is the active one of the recent-leagues list.
+    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
+    store::SaveRecentLeagues();
   }
 
   static store::ManagerRecord OnDisk(int team) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "loading/team_load.h"
 #include "store/records/record_codec.h"
 #include "store/records/record_file.h"
 #include "store/state.h"
@@ -26,6 +27,7 @@ TEST(ClubManagerFileNameTest, CityAndDate) {
 TEST_F(ClubManagerFileTest, ExportedRecordsComeBackUnchanged) {
   store::Teams(kTeam).City = "Boston";
   store::Managers(kTeam).Tendencies[2] = 5;
+  loading::SaveTeam();  // the import saves the club: its save mark is in the file already
   const std::filesystem::path folder = drive_ / "exports";
   std::filesystem::create_directories(folder);
   const std::string name = ExportClubManager(1, kTeam, folder);
