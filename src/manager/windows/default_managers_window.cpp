@@ -16,6 +16,7 @@
 #include "manager/profiles/default_managers.h"
 #include "manager/profiles/manager_editor.h"
 #include "platform/dialogs.h"
+#include "platform/qt/qt_list_width.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "store/state.h"
@@ -29,6 +30,7 @@ QComboBox* NewList(QWidget* parent, const QString& name, const std::vector<std::
   list->setObjectName(name);
   list->setMaxVisibleItems(7);
   for (const std::string& item : items) list->addItem(platform::ToQString(item));
+  platform::FitListToWidth(list, 12);
   return list;
 }
 
@@ -52,6 +54,7 @@ BBDEFAULTMANAGERS::BBDEFAULTMANAGERS() : QWidget(nullptr, Qt::Dialog) {
   setObjectName("BBDEFAULTMANAGERS");
   setWindowTitle("Default Manager");
   auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(6, 6, 6, 6);
 
   auto* left = new QVBoxLayout;
   auto* categories = new QGroupBox("Select Categories To Generate", this);
@@ -80,6 +83,10 @@ BBDEFAULTMANAGERS::BBDEFAULTMANAGERS() : QWidget(nullptr, Qt::Dialog) {
   left->addStretch();
   layout->addLayout(left);
 
+  // The tendencies above the roster and pitcher settings, so the window
+  // fits a screen of 1024 by 768.
+  auto* right = new QVBoxLayout;
+  auto* tendencies = new QHBoxLayout;
   for (const auto& [caption, first] : {std::pair{"Offense", 1}, std::pair{"Defense", 11}}) {
     auto* frame = new QGroupBox(caption, this);
     frame->setObjectName(first == 1 ? "OffenseFrame" : "DefenseFrame");
@@ -91,10 +98,11 @@ BBDEFAULTMANAGERS::BBDEFAULTMANAGERS() : QWidget(nullptr, Qt::Dialog) {
       grid->addWidget(list, element - first, 1);
       list->setVisible(element != 10);
     }
-    layout->addWidget(frame);
+    grid->setRowStretch(10, 1);
+    tendencies->addWidget(frame);
   }
-
-  auto* right = new QVBoxLayout;
+  right->addLayout(tendencies);
+  auto* settings = new QHBoxLayout;
   auto* rosterFrame = new QGroupBox("Roster Setup Preferences", this);
   rosterFrame->setObjectName("RosterFrame");
   auto* rosterGrid = new QGridLayout(rosterFrame);
@@ -108,7 +116,7 @@ BBDEFAULTMANAGERS::BBDEFAULTMANAGERS() : QWidget(nullptr, Qt::Dialog) {
     rosterGrid->addWidget(new QLabel(row.Label, rosterFrame), element, 0);
     rosterGrid->addWidget(list, element, 1);
   }
-  right->addWidget(rosterFrame);
+  settings->addWidget(rosterFrame, 0, Qt::AlignTop);
   auto* pitcherFrame = new QGroupBox("Global Pitcher Settings", this);
   pitcherFrame->setObjectName("GlobalPitcherFrame");
   auto* pitcherGrid = new QGridLayout(pitcherFrame);
@@ -128,7 +136,8 @@ BBDEFAULTMANAGERS::BBDEFAULTMANAGERS() : QWidget(nullptr, Qt::Dialog) {
     pitcherGrid->addWidget(new QLabel(label, pitcherFrame), at, 0);
     pitcherGrid->addWidget(list, at++, 1);
   }
-  right->addWidget(pitcherFrame);
+  settings->addWidget(pitcherFrame, 0, Qt::AlignTop);
+  right->addLayout(settings);
   right->addStretch();
   layout->addLayout(right);
 }

@@ -26,6 +26,7 @@
 #include "manager/default_settings.h"
 #include "manager/profiles/manager_editor.h"
 #include "platform/dialogs.h"
+#include "platform/qt/qt_list_width.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "shell/news/news_tables.h"
@@ -58,6 +59,7 @@ QComboBox* NewList(QWidget* parent, const QString& name, const std::vector<std::
   list->setObjectName(name);
   list->setMaxVisibleItems(12);
   for (const std::string& item : items) list->addItem(platform::ToQString(item));
+  platform::FitListToWidth(list, 12);
   return list;
 }
 
@@ -95,6 +97,7 @@ BBMANAGERform::BBMANAGERform() : QWidget(nullptr, Qt::Dialog) {
   setObjectName("BBMANAGERform");
   setWindowTitle("Manager");
   auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 6, 6, 6);
   auto* menus = new QMenuBar(this);
   QMenu* tools = menus->addMenu("Tools");
   tools->setObjectName("ToolsMenu");
@@ -117,17 +120,22 @@ BBMANAGERform::BBMANAGERform() : QWidget(nullptr, Qt::Dialog) {
   top->addStretch();
   layout->addLayout(top);
 
-  auto* body = new QHBoxLayout;
-  body->addWidget(BuildTendencies());
-  auto* middle = new QVBoxLayout;
-  middle->addWidget(BuildLineupPreferences());
-  middle->addWidget(BuildGeneralManager());
-  body->addLayout(middle);
+  // Two rows, so the window fits a screen of 1024 by 768: the tendencies
+  // beside the pitcher settings and opposing pitchers, then the lineup and
+  // general manager preferences.
+  auto* upper = new QHBoxLayout;
+  upper->addWidget(BuildTendencies());
   auto* right = new QVBoxLayout;
   right->addWidget(BuildPitcherSettings());
   right->addWidget(BuildOpposingPitchers(), 1);
-  body->addLayout(right, 1);
-  layout->addLayout(body, 1);
+  upper->addLayout(right, 1);
+  layout->addLayout(upper, 1);
+  auto* lower = new QHBoxLayout;
+  lower->addWidget(BuildLineupPreferences());
+  QWidget* generalManager = BuildGeneralManager();
+  lower->addWidget(generalManager, 1);
+  layout->addWidget(computerGM_);
+  layout->addLayout(lower);
 
   auto* buttons = new QHBoxLayout;
   QPushButton* computer = NewButton(this, "ComputerCommand", "Computer ");
@@ -154,7 +162,8 @@ BBMANAGERform::BBMANAGERform() : QWidget(nullptr, Qt::Dialog) {
 
 QWidget* BBMANAGERform::BuildTendencies() {
   auto* column = new QWidget(this);
-  auto* layout = new QVBoxLayout(column);
+  auto* layout = new QHBoxLayout(column);
+  layout->setContentsMargins(0, 0, 0, 0);
   for (const auto& [caption, first] : {std::pair{"Offense", 1}, std::pair{"Defense", 11}}) {
     auto* frame = new QGroupBox(caption, column);
     frame->setObjectName(first == 1 ? "OffenseFrame" : "DefenseFrame");
@@ -172,7 +181,6 @@ QWidget* BBMANAGERform::BuildTendencies() {
     }
     layout->addWidget(frame);
   }
-  layout->addStretch();
   return column;
 }
 
@@ -180,6 +188,7 @@ QWidget* BBMANAGERform::BuildLineupPreferences() {
   auto* frame = new QGroupBox("Lineup Preferences", this);
   frame->setObjectName("LineupPreferencesFrame");
   auto* grid = new QGridLayout(frame);
+  grid->setContentsMargins(6, 6, 6, 6);
   nextVsLeft_ = NewList(frame, "NextVsLeftList", {});
   nextVsRight_ = NewList(frame, "NextVsRightList", {});
   grid->addWidget(new QLabel("Next Lineup Vs Lefty", frame), 0, 0);
@@ -214,12 +223,13 @@ QWidget* BBMANAGERform::BuildLineupPreferences() {
 QWidget* BBMANAGERform::BuildGeneralManager() {
   auto* column = new QWidget(this);
   auto* layout = new QVBoxLayout(column);
+  layout->setContentsMargins(0, 0, 0, 0);
   computerGM_ = NewCheck(column, "ComputerGMCheck",
                          "Allow Computer GM To Make Roster Changes (Subject to league rules).");
-  layout->addWidget(computerGM_);
   auto* frame = new QGroupBox("GM Roster Preferences", column);
   frame->setObjectName("RosterPreferencesFrame");
   auto* grid = new QGridLayout(frame);
+  grid->setContentsMargins(6, 6, 6, 6);
   auto* note = new QLabel("Settings apply when managed by the computer or over/under roster limits (This team only).", frame);
   note->setWordWrap(true);
   grid->addWidget(note, 0, 0, 1, 2);

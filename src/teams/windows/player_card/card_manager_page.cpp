@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "platform/qt/qt_list_width.h"
 #include "platform/qt/qt_text.h"
 #include "teams/card/card_state.h"
 #include "teams/card/usage_tab.h"
@@ -229,6 +230,7 @@ void FillList(QComboBox* list, const std::vector<std::string>& items, int select
   if (list->count() != static_cast<int>(items.size())) {
     list->clear();
     for (const std::string& item : items) list->addItem(platform::ToQString(item));
+    platform::FitListToWidth(list, 5);
   }
   list->setCurrentIndex(selected);
 }
