@@ -26,8 +26,6 @@ constexpr std::array kWindowsToBuild{
     // 20 manager dialogs and profiles.
     WindowToBuild{"BBQuickPinchHitter", 20},
     WindowToBuild{"BBQuickPinchRunner", 20},
-    WindowToBuild{"BBMANAGERform", 20},
-    WindowToBuild{"BBDEFAULTMANAGERS", 20},
     // 21 leader boards.
     WindowToBuild{"BBLeadersByDate", 21},
     // 22 presentation: the narrator's translations.

@@ -4,6 +4,7 @@
 
 #include "game/state.h"
 #include "gamescreen/windows/openers.h"
+#include "manager/profiles/default_managers.h"
 #include "platform/dialogs.h"
 #include "ratings/windows/openers.h"
 #include "reports/windows/openers.h"
@@ -82,6 +83,7 @@ void PlayerRatingsDefaultsClick() {
 
 void ManagerDefaultsClick() {
   game::Game().GameInProgress = false;
+  manager::DefaultManagerScope() = manager::ManagerScope::All;
   OpenBBDEFAULTMANAGERS();
 }
 

@@ -14,10 +14,8 @@ void ReportsSubPlayersClick(int index) {
   platform::TellNotBuilt("The Players report");
 }
 void OpenBBMODIFYTEAMINFO() { platform::TellNotBuilt("BBMODIFYTEAMINFO"); }
-void OpenBBMANAGERform() { platform::TellNotBuilt("BBMANAGERform"); }
 void OpenBBERAFORM() { platform::TellNotBuilt("BBERAFORM"); }
 void OpenBBEditRecords() { platform::TellNotBuilt("BBEditRecords"); }
-void OpenBBDEFAULTMANAGERS() { platform::TellNotBuilt("BBDEFAULTMANAGERS"); }
 void OpenBBCreateAllStarTeams() { platform::TellNotBuilt("BBCreateAllStarTeams"); }
 void OpenBBTransactions() { platform::TellNotBuilt("BBTransactions"); }
 void OpenBBLEAGUEADDRESSBOOK() { platform::TellNotBuilt("BBLEAGUEADDRESSBOOK"); }

@@ -3,8 +3,6 @@
 // The card's tabs still to be built: each shows nothing yet.
 namespace zephra::teams {
 
-void DisplayUsage() {}
 void DisplayHistory() {}
-void DisplayUsageGrids() {}
 
 }  // namespace zephra::teams

@@ -13,6 +13,7 @@
 #include "narration/word_lists.h"
 #include "platform/dialogs.h"
 #include "platform/qt/qt_text.h"
+#include "manager/profiles/default_managers.h"
 #include "shell/windows/menu_openers.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_files.h"
@@ -130,7 +131,10 @@ RosterManagerTab::RosterManagerTab(QWidget* parent) : QWidget(parent) {
   rulesLayout->addWidget(managerButton);
   rulesLayout->addWidget(viewAllButton);
   rulesLayout->addWidget(defaultButton);
-  connect(defaultButton, &QPushButton::clicked, this, [] { shell::OpenBBDEFAULTMANAGERS(); });
+  connect(defaultButton, &QPushButton::clicked, this, [] {
+    manager::DefaultManagerScope() = manager::ManagerScope::One;
+    shell::OpenBBDEFAULTMANAGERS();
+  });
   connect(managerButton, &QPushButton::clicked, this, [this] { ManagerMenuRoutine(false); });
   connect(viewAllButton, &QPushButton::clicked, this, [this] {
     if (!ManagerMenuRoutine(false)) QApplication::beep();

@@ -26,6 +26,7 @@
 #include "teams/roster/roster_state.h"
 #include "teams/windows/player_card/card_box_report.h"
 #include "teams/windows/player_card/card_grid_view.h"
+#include "teams/windows/player_card/card_manager_page.h"
 #include "teams/windows/player_card/card_stat_pages.h"
 #include "teams/windows/player_card/fielding_page.h"
 #include "teams/windows/player_card/game_logs_page.h"
@@ -46,6 +47,8 @@ constexpr int kPitchingTab = 1;
 constexpr int kFieldingTab = 2;
 constexpr int kVsTeamTab = 3;
 constexpr int kGameLogsTab = 4;
+constexpr int kManagerTab = 5;
+constexpr int kUsageTab = 6;
 constexpr std::array<const char*, 8> kTabCaptions{"Batting", "Pitching", "Fielding", "vs Team",
                                                   "Game Logs", "Manager", "Usage", "History"};
 
@@ -185,6 +188,8 @@ QWidget* BBPLAYER::BuildTabs() {
     if (tab == kFieldingTab) BuildFieldingPage(page, column);
     if (tab == kVsTeamTab) BuildVsTeamPage(page, column);
     if (tab == kGameLogsTab) BuildGameLogsPage(page, column);
+    if (tab == kManagerTab) BuildManagerPage(page, column);
+    if (tab == kUsageTab) BuildUsagePage(page, column);
     column->addStretch();
     tabs_->addTab(scroll, kTabCaptions[i]);
   }
@@ -267,6 +272,7 @@ void BBPLAYER::Refresh() {
   ShowStatGrids(this);
   ShowFieldingControls(this);
   ShowGameLogControls(this);
+  ShowManagerPage(this);
   QPalette line = thirdColorLine_->palette();
   line.setColor(QPalette::Window, ColorFromBgr(card.Colors.ThirdColorLine));
   thirdColorLine_->setPalette(line);
