@@ -28,8 +28,6 @@ constexpr std::array kWindowsToBuild{
     // 19 player card.
     WindowToBuild{"BBPLAYERSEARCH", 19},
     // 20 manager dialogs and profiles.
-    WindowToBuild{"BBQuickPinchHitter", 20},
-    WindowToBuild{"BBQuickPinchRunner", 20},
     WindowToBuild{"BBMANAGERform", 20},
     WindowToBuild{"BBDEFAULTMANAGERS", 20},
     // 21 leader boards.
