@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/state.h"
+#include "manager/dialogs/dialog_facts.h"
 #include "manager/dialogs/pinch_hitter_rows.h"
 #include "support/lineup_test.h"
 #include "support/recording_dialogs.h"
@@ -119,7 +120,9 @@ TEST_F(PinchHitChangeTest, TwoStrikesChargeALaterStrikeoutToTheReplacedBatter) {
     dialogs.yesNoAnswers = {true};
     ASSERT_TRUE(SendUpPinchHitter(kSide, kBench, false));
     EXPECT_EQ(g.Step.PinchHitPending, k.pending) << k.strikes;
-    if (k.pending) EXPECT_EQ(g.Step.ReplacedBatterSlot, 7);
+    if (k.pending) {
+      EXPECT_EQ(g.Step.ReplacedBatterSlot, 7);
+    }
     // The left fielder's spot: left field is vacated, the spot is a pinch hitter's.
     EXPECT_EQ(g.Counts.Fielders(kSide, 7), 0);
     EXPECT_EQ(g.Counts.BattingOrderPosition(kSide, 6), kPinchHitter);
@@ -140,7 +143,8 @@ TEST_F(PinchHitChangeTest, TheBenchListsOnlyPlayersNotYetInTheGameByBattingHand)
   Due(1);
   const auto slots = [](int hand, bool pitchers) {
     std::vector<int> found;
-    for (const auto& row : DisplayPinchHitters(kSide, 1, pitchers, 0)[static_cast<std::size_t>(hand)].Rows) {
+    const auto grids = DisplayPinchHitters(kSide, 1, pitchers, 0);
+    for (const auto& row : grids[static_cast<std::size_t>(hand)].Rows) {
       found.push_back(std::stoi(row[0]));
     }
     return found;
@@ -161,7 +165,8 @@ TEST_F(PinchHitChangeTest, APositionIsHisMostPlayedOrElseDesignatedOrPinchHitter
   for (const auto& [season, expected] : {std::pair{1970, "PH"}, std::pair{1980, "DH"}}) {
     p.Season = static_cast<std::int16_t>(season);
     std::string shown;
-    for (const auto& row : DisplayPinchHitters(kSide, 1, false, 0)[2].Rows) {
+    const auto grids = DisplayPinchHitters(kSide, 1, false, 0);
+    for (const auto& row : grids[2].Rows) {
       if (row[0] == "30") shown = row[2];
     }
     EXPECT_EQ(shown, expected) << season;

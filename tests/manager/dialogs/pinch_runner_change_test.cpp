@@ -110,7 +110,9 @@ TEST_F(PinchRunnerChangeTest, RunningForTheDesignatedHitterOrTheLeftFielder) {
     EXPECT_EQ(g.Lineup.SubstituteCodes(kSide, slot).View(), k.code);
     EXPECT_EQ(g.Players.GameEntryCodes(kSide, slot), k.spot * 20 + 2);
     EXPECT_EQ(store::Sides().SidePlayers(kSide, slot).BattingExtra[3].G, 1);
-    if (k.position == 7) EXPECT_EQ(g.Counts.Fielders(kSide, 7), 0);
+    if (k.position == 7) {
+      EXPECT_EQ(g.Counts.Fielders(kSide, 7), 0);
+    }
     ++slot;
   }
 }
