@@ -18,6 +18,7 @@
 #include "manager/windows/base_coach_window.h"
 #include "manager/windows/dialog_decisions.h"
 #include "platform/qt/qt_modal.h"
+#include "platform/waits.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
 #include "store/setup/setup_state.h"
@@ -211,7 +212,7 @@ TEST_F(DecisionWindowsTest, AChallengeIsUsedUpOnlyWhenTheCallStands) {
                         {"ChallengeCommand", 99, 2, "Replay Overturned The Call. Foul ball."}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.button + std::to_string(k.chance));
-    store::SeedRandom(11);
+    store::SeedRandom(12);
     g.Rules.ChallengesLeft[kHomeSide] = 2;
     g.Play.ReviewPlayerSlot = kHomeSide;
     g.Play.ReviewPlayCode = std::string_view(k.chance == 1 ? "BANGBANG-SAFE" : "FOUL-D");
@@ -231,8 +232,68 @@ TEST_F(DecisionWindowsTest, AChallengeIsUsedUpOnlyWhenTheCallStands) {
       if (w->objectName() == "BBReplayChallenge") replay = w;
     }
     ASSERT_NE(replay, nullptr);
-    EXPECT_EQ(Text(replay, "RulingOnTheFieldLabel"), k.ruling);
+    EXPECT_EQ(Text(replay, "RulingOnTheFieldLabel").toStdString(), k.ruling);
   }
+}
+
+// The remote's answer arrives while the host waits for it.
+class AnswerArrives : public platform::Waiter {
+ public:
+  explicit AnswerArrives(std::string message) : message_(std::move(message)) {}
+  void Sleep(double) override {}
+  void WaitWhile(const std::function<bool()>& busy, double) override {
+    if (!message_.empty()) taken = ReceiveBaseCoachChoice(message_);
+    busy();
+  }
+  bool taken = false;
+
+ private:
+  std::string message_;
+};
+
+TEST_F(DecisionWindowsTest, ThePeersBaseCoachMessagesAreTakenOnlyWhenTheyFitAQuestion) {
+  Drawn();
+  InstallDialogDecisions();
+  game::GameState& g = game::Game();
+  EXPECT_FALSE(ReceiveBaseCoachChoice("BASECOACHCHOICE     Y")) << "nobody waits for an answer";
+
+  // The remote of the home side takes questions about its own side only.
+  g.IsInternetClient = true;
+  g.LocalInternetSide = kHomeSide;
+  struct Question {
+    int side, fielder, slot;
+    bool taken;
+  };
+  const Question questions[] = {{1, 8, 3, false}, {2, 0, 3, false}, {2, 10, 3, false},
+                                {2, 8, 0, false}, {2, 8, 101, false}, {2, 8, 3, true}};
+  for (const Question& k : questions) {
+    SCOPED_TRACE(std::to_string(k.side) + " " + std::to_string(k.fielder) + " " + std::to_string(k.slot));
+    bool shown = false;
+    platform::ActOnNextModal([&](QWidget* coach) {
+      shown = true;
+      EXPECT_TRUE(Text(coach, "BasecoachLabel").endsWith(": Send Smith home?"));
+      EXPECT_TRUE(coach->findChild<QWidget*>("IntShape")->isVisible());
+      Click(coach, "Command(2)");
+    });
+    EXPECT_EQ(ReceiveBaseCoachQuestion("Send Smith home?", k.side, k.fielder, k.slot, "Single to center"), k.taken);
+    EXPECT_EQ(shown, k.taken);
+    platform::ActOnNextModal({});
+  }
+
+  // The host asks the remote about its side and takes its answer while it
+  // waits; with no answer in time the runner stays.
+  g.IsInternetClient = false;
+  g.IsInternetHost = true;
+  g.LocalInternetSide = 1;
+  g.Play.Advance.DecidingSide = kHomeSide;
+  for (const auto& [message, answer] : {std::pair{"BASECOACHCHOICE     Y", true}, std::pair{"", false}}) {
+    AnswerArrives waiter(message);
+    platform::InstallWaiter(&waiter);
+    EXPECT_EQ(game::CurrentDecisionProvider().AnswerBaseCoach(), answer) << message;
+    EXPECT_EQ(waiter.taken, answer);
+    platform::InstallWaiter(nullptr);
+  }
+  EXPECT_FALSE(ReceiveBaseCoachChoice("BASECOACHCHOICE     N")) << "the wait is over";
 }
 
 }  // namespace
