@@ -7,6 +7,10 @@ namespace zephra::exchange {
 void SendChanceGrid();
 // "CLOSEBASECHOICE": closes the remote's base-coach choice box.
 void SendCloseBaseChoice();
+// "BASECOACH": the pending runner question, for the remote's manager.
+void SendBaseCoachQuery();
+// "BASECOACHCHOICE": the remote manager's answer, "Y" or "N".
+void SendBaseCoachChoice(bool yes);
 // "PLAYBOX" and the play-box state that fills the remote's play box.
 void SendPlayBox();
 // "BATTER" / "PITCHER": the current batter's or pitcher's records.

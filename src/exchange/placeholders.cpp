@@ -6,6 +6,8 @@ namespace zephra::exchange {
 void CloseInternetConnection(bool, bool) {}  // closes the sockets of the internet game
 void SendChanceGrid() {}  // sends the chance table to the remote's play screen
 void SendCloseBaseChoice() {}  // closes the remote's base-coach choice
+void SendBaseCoachQuery() {}  // the runner question for the remote's manager
+void SendBaseCoachChoice(bool) {}  // the remote manager's answer for the host
 void SendPlayBox() {}  // the play box's state for the remote
 void SendBatterRecord() {}  // the batter's records for the remote
 void SendPitcherRecord() {}  // the pitcher's records for the remote

@@ -9,6 +9,7 @@ int TimerInterval(GameTimer timer) {
     case GameTimer::Ambience:
       return 5000;
     case GameTimer::Plate:
+    case GameTimer::BaseCoach:
       return 1000;
   }
   return 1000;

@@ -23,9 +23,6 @@ constexpr std::array kWindowsToBuild{
     WindowToBuild{"BBCreateNewDraftLeague", 18},
     // 19 player card.
     WindowToBuild{"BBPLAYERSEARCH", 19},
-    // 20 manager dialogs and profiles.
-    WindowToBuild{"BBQuickPinchHitter", 20},
-    WindowToBuild{"BBQuickPinchRunner", 20},
     // 21 leader boards.
     WindowToBuild{"BBLeadersByDate", 21},
     // 22 presentation: the narrator's translations.

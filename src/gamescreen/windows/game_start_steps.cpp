@@ -8,6 +8,7 @@
 #include "manager/general_manager/gm_state.h"
 #include "manager/gm_roster_moves.h"
 #include "manager/roster_counts.h"
+#include "manager/windows/dialog_decisions.h"
 #include "store/cursors.h"
 #include "store/league/league_teams.h"
 #include "store/league/roster_limits.h"
@@ -43,6 +44,7 @@ bool ReadyGameWindow() {
   if (g.GameUnderWay && store::Setup().SoundEffectsOn == 0) game::CurrentGameView().StopCrowdSounds();
   if (!g.GameUnderWay && g.IsInternetHost && !StartInternetHost(exchange::ShowBBINTchooseteam())) return false;
   PrepareGameScreen();
+  manager::InstallDialogDecisions();
   return true;
 }
 

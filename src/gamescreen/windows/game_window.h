@@ -82,7 +82,7 @@ class BBPLAYGAME : public QMainWindow, public game::GameView {
   void DisplayBatterBox() override;
   void DisplayFielders() override;
   void HideBatterOnBase() override {}
-  void ShowReplayRuling(std::string_view, bool) override {}
+  void ShowReplayRuling(std::string_view caption, bool reversed) override;
   void ShowTurnLights(bool ourCall) override;
   void ReadyForCall(std::string_view bullpenCity) override;
   void EnableDeleteLastPlay(bool enabled) override;

@@ -21,6 +21,7 @@
 #include "manager/relief/pitching_change_execution.h"
 #include "manager/substitution_notes.h"
 #include "manager/windows/quick_windows.h"
+#include "manager/windows/replay_challenge_window.h"
 #include "narration/play_by_play.h"
 #include "platform/qt/qt_control_array.h"
 #include "teams/windows/player_window.h"
@@ -134,6 +135,10 @@ void BBPLAYGAME::ConnectSubstitutions() {
     SitAllCommandClick();
     ApplyTable();
   });
+}
+
+void BBPLAYGAME::ShowReplayRuling(std::string_view caption, bool reversed) {
+  manager::BBReplayChallenge::ShowRuling(caption, reversed);
 }
 
 bool BBPLAYGAME::SubstitutionClicked(QObject* watched, QEvent* event) {

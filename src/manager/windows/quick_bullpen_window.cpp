@@ -56,40 +56,6 @@ std::vector<int> ColumnTwips(int analysisType) {
   return w;
 }
 
-
-QTableWidget* Grid(QWidget* parent, const QString& name) {
-  auto* grid = Named<QTableWidget>(parent, name);
-  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid->setSelectionMode(QAbstractItemView::SingleSelection);
-  grid->verticalHeader()->hide();
-  grid->verticalHeader()->setDefaultSectionSize(18);
-  grid->setFont(QFont("Arial", 8));
-  grid->setTextElideMode(Qt::ElideNone);
-  grid->setWordWrap(false);
-  return grid;
-}
-
-// A cell that sorts numbers as numbers and other text as text.
-class GenericItem : public QTableWidgetItem {
- public:
-  using QTableWidgetItem::QTableWidgetItem;
-  bool operator<(const QTableWidgetItem& other) const override {
-    bool leftNumber = false;
-    bool rightNumber = false;
-    const double left = text().trimmed().toDouble(&leftNumber);
-    const double right = other.text().trimmed().toDouble(&rightNumber);
-    if (leftNumber && rightNumber) return left < right;
-    return text() < other.text();
-  }
-};
-
-void SetCells(QTableWidget* grid, int row, const std::vector<std::string>& cells) {
-  for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
-    grid->setItem(row, column, new GenericItem(ToQString(cells[static_cast<std::size_t>(column)])));
-  }
-}
-
 }  // namespace
 
 BBQUICKBULLPEN::BBQUICKBULLPEN(QWidget* parent) : QDialog(parent) {
@@ -146,16 +112,7 @@ BBQUICKBULLPEN::BBQUICKBULLPEN(QWidget* parent) : QDialog(parent) {
     connect(grid_[hand], &QTableWidget::cellDoubleClicked, this,
             [this, hand](int row, int column) { GridDoubleClicked(hand, row, column); });
     connect(grid_[hand], &QTableWidget::cellPressed, this, [this, hand](int row, int) { GridPressed(hand, row); });
-    // A click on a heading sorts the grid on that column: the left button
-    // ascending, the right button descending.
-    QHeaderView* header = grid_[hand]->horizontalHeader();
-    header->setSectionsClickable(true);
-    header->setContextMenuPolicy(Qt::CustomContextMenu);
-    QTableWidget* grid = grid_[hand];
-    connect(header, &QHeaderView::sectionClicked, grid, [grid](int column) { grid->sortItems(column, Qt::AscendingOrder); });
-    connect(header, &QHeaderView::customContextMenuRequested, grid, [grid, header](const QPoint& at) {
-      grid->sortItems(header->logicalIndexAt(at), Qt::DescendingOrder);
-    });
+    SortOnHeadings(grid_[hand]);
   }
   frameLayout->addWidget(
       Named<QLabel>(frame, "Label6", "Note: Outcome percentages may change based on base situation and pitcher clutch rating."));

@@ -6,6 +6,8 @@
 #include "manager/windows/pitcher_spot_window.h"
 #include "manager/windows/quick_bullpen_window.h"
 #include "manager/windows/quick_fielder_window.h"
+#include "manager/windows/quick_pinch_hitter_window.h"
+#include "manager/windows/quick_pinch_runner_window.h"
 #include "manager/windows/relief_question_window.h"
 #include "store/cursors.h"
 #include "teams/lineup_card/card_services.h"
@@ -13,6 +15,10 @@
 #include "teams/roster/roster_state.h"
 
 namespace zephra::manager {
+
+void ShowBBQuickPinchHitter() { BBQuickPinchHitter::Open(); }
+
+void ShowBBQuickPinchRunner() { BBQuickPinchRunner::Open(); }
 
 void ShowBBQUICKBULLPEN() { BBQUICKBULLPEN::Open(gamescreen::Substitutions().BullpenSide); }
 

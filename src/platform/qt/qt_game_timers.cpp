@@ -3,7 +3,7 @@
 namespace zephra::platform {
 
 QtGameTimers::QtGameTimers(QObject* owner) {
-  for (GameTimer timer : {GameTimer::Pause, GameTimer::Ambience, GameTimer::Plate}) {
+  for (GameTimer timer : {GameTimer::Pause, GameTimer::Ambience, GameTimer::Plate, GameTimer::BaseCoach}) {
     auto* qtimer = new QTimer(owner);
     qtimer->setInterval(TimerInterval(timer));
     timers_[static_cast<std::size_t>(timer)] = qtimer;

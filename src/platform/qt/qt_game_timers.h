@@ -6,7 +6,7 @@
 
 #include "platform/game_timers.h"
 
-// The three game timers as Qt timers owned by the window.
+// The game timers as Qt timers owned by a window.
 namespace zephra::platform {
 
 class QtGameTimers : public GameTimers {
@@ -19,7 +19,7 @@ class QtGameTimers : public GameTimers {
 
  private:
   QTimer* Timer(GameTimer timer) const { return timers_[static_cast<std::size_t>(timer)]; }
-  std::array<QTimer*, 3> timers_{};
+  std::array<QTimer*, 4> timers_{};
 };
 
 }  // namespace zephra::platform

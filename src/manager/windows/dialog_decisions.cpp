@@ -1,0 +1,97 @@
+#include "manager/windows/dialog_decisions.h"
+
+#include "exchange/internet_sends.h"
+#include "game/decision_provider.h"
+#include "game/state.h"
+#include "platform/waits.h"
+#include "store/sides.h"
+#include "manager/windows/base_coach_window.h"
+#include "manager/windows/replay_challenge_window.h"
+
+namespace zephra::manager {
+
+namespace {
+
+// How long the host waits for the remote manager's answer; with none by
+// then the runner stays (the answer is No) and the game goes on.
+constexpr double kPeerAnswerSeconds = 120;
+
+struct PeerQuestion {
+  bool Waiting = false;
+  bool Replied = false;
+  bool Answer = false;
+};
+
+PeerQuestion& Peer() {
+  static PeerQuestion peer;
+  return peer;
+}
+
+bool AskPeer() {
+  PeerQuestion& peer = Peer();
+  peer = {};
+  peer.Waiting = true;
+  exchange::SendBaseCoachQuery();
+  platform::CurrentWaiter().WaitWhile([] { return !Peer().Replied; }, kPeerAnswerSeconds);
+  peer.Waiting = false;
+  return peer.Replied && peer.Answer;
+}
+
+class DialogDecisions : public game::DecisionProvider {
+ public:
+  // A computer side's review too goes through the window, which starts it
+  // by itself, so the person sees it.
+  bool ChallengeCall() override { return BBReplayChallenge::Offer(); }
+
+  bool AnswerBaseCoach() override {
+    const game::GameState& g = game::Game();
+    int side = g.Play.Advance.DecidingSide;
+    if (side < 1 || side > 2) side = g.Counts.BattingSide;
+    if (g.IsInternetHost && side != g.LocalInternetSide) return AskPeer();
+    if (g.SideManagerType[side] != game::ManagerType::Human) return DecisionProvider::AnswerBaseCoach();
+    return BBbasecoach::Ask();
+  }
+};
+
+DialogDecisions& Dialogs() {
+  static DialogDecisions decisions;
+  return decisions;
+}
+
+}  // namespace
+
+void InstallDialogDecisions() {
+  const game::GameState& g = game::Game();
+  const bool person = g.SideManagerType[1] == game::ManagerType::Human || g.SideManagerType[2] == game::ManagerType::Human;
+  if (person) {
+    game::InstallDecisionProvider(&Dialogs());
+  } else if (&game::CurrentDecisionProvider() == &Dialogs()) {
+    game::InstallDecisionProvider(nullptr);
+  }
+}
+
+bool ReceiveBaseCoachChoice(std::string_view message) {
+  PeerQuestion& peer = Peer();
+  if (!peer.Waiting || peer.Replied || message.empty()) return false;
+  const char answer = message.back();
+  if (answer != 'Y' && answer != 'y' && answer != 'N' && answer != 'n') return false;
+  peer.Answer = answer == 'Y' || answer == 'y';
+  peer.Replied = true;
+  return true;
+}
+
+bool ReceiveBaseCoachQuestion(std::string_view question, int side, int fielder, int runnerSlot,
+                              std::string_view hitLine) {
+  game::GameState& g = game::Game();
+  const bool ours = g.IsInternetClient && g.LocalInternetSide > 0 && side == g.LocalInternetSide;
+  if (!ours || fielder < 1 || fielder > 9 || runnerSlot < 1 || runnerSlot > store::kRosterSlots) return false;
+  g.Play.Advance.BaseCoachQuestion = question;
+  g.Play.Advance.DecidingSide = side;
+  g.Play.Advance.DecisionRunnerSlot = runnerSlot;
+  g.Play.FielderPosition = fielder;
+  g.Records.HitLabelText = hitLine;
+  exchange::SendBaseCoachChoice(BBbasecoach::Ask());
+  return true;
+}
+
+}  // namespace zephra::manager
