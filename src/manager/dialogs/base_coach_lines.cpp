@@ -19,8 +19,6 @@ namespace {
 
 constexpr int kCatcher = 2;
 
-bool HideReal() { return store::League().LeagueRules.HideRealStats != 0; }
-
 std::string Trimmed(std::string_view raw) { return std::string(platform::TrimmedText(raw)); }
 
 const store::TeamRecord& TeamOf(int side) { return store::Teams(store::Sides().SideTeam[side]); }

@@ -22,14 +22,12 @@ namespace zephra::manager::dialogs {
 
 namespace {
 
+const store::LeagueRulesRecord& Rules() { return store::League().LeagueRules; }
+
 constexpr int kMatchupColumn = 25;
 constexpr const char* kRuleOffDashes = "----------------------";    // 22
 constexpr const char* kIncompleteDashes = "--------------------";   // 20
 constexpr const char* kPanelDashes = "-------------------------------------";  // 37
-
-const store::LeagueRulesRecord& Rules() { return store::League().LeagueRules; }
-bool HideReal() { return Rules().HideRealStats != 0; }
-bool AnalysisShown() { return Rules().GameScreenOption != 0; }
 
 int PrimaryPosition(const store::PlayerRecord& p) {
   int best = 1;
@@ -37,20 +35,6 @@ int PrimaryPosition(const store::PlayerRecord& p) {
     if (p.Fielding(position, 1).G > p.Fielding(best, 1).G) best = position;
   }
   return best;
-}
-
-bool AmongUsed(int side, int slot) {
-  const game::GameState& g = game::Game();
-  for (int i = 1; i <= std::min(g.PitchersUsedCount[side], 30); ++i) {
-    if (g.PitchersUsed(side, i) == slot) return true;
-  }
-  return false;
-}
-
-int LastUsed(int side) {
-  const game::GameState& g = game::Game();
-  const int n = g.PitchersUsedCount[side];
-  return n >= 1 && n <= 30 ? g.PitchersUsed(side, n) : 0;
 }
 
 // Whether the reliever in `slot` is listed, in the order of the rules.

@@ -1,5 +1,6 @@
 #include "manager/dialogs/dialog_facts.h"
 
+#include <algorithm>
 #include <array>
 
 #include "game/game_view.h"
@@ -8,6 +9,7 @@
 #include "narration/word_lists.h"
 #include "platform/dialogs.h"
 #include "platform/text_helpers.h"
+#include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/setup/folders_state.h"
 #include "store/sides.h"
@@ -90,5 +92,23 @@ bool Ask(const std::string& text, const std::string& title) {
 void Beep() { game::CurrentGameView().Beep(); }
 
 bool InternetGame() { return game::Game().LocalInternetSide > 0; }
+
+bool HideReal() { return store::League().LeagueRules.HideRealStats != 0; }
+
+bool AnalysisShown() { return store::League().LeagueRules.GameScreenOption != 0; }
+
+bool AmongUsed(int side, int slot) {
+  const game::GameState& g = game::Game();
+  for (int i = 1; i <= std::min(g.PitchersUsedCount[side], 30); ++i) {
+    if (g.PitchersUsed(side, i) == slot) return true;
+  }
+  return false;
+}
+
+int LastUsed(int side) {
+  const game::GameState& g = game::Game();
+  const int n = g.PitchersUsedCount[side];
+  return n >= 1 && n <= 30 ? g.PitchersUsed(side, n) : 0;
+}
 
 }  // namespace zephra::manager::dialogs

@@ -53,4 +53,13 @@ void Beep();
 // The game is played over the internet from this machine.
 bool InternetGame();
 
+// The league hides real statistics: the windows show replay lines only.
+bool HideReal();
+// The league's rules show the matchup analysis columns.
+bool AnalysisShown();
+// `slot` has pitched for `side` in this game.
+bool AmongUsed(int side, int slot);
+// The side's pitcher now in the game by the used list; 0 when none.
+int LastUsed(int side);
+
 }  // namespace zephra::manager::dialogs

@@ -23,9 +23,6 @@ constexpr const char* kRuleOffDashes = "-------------------";     // 19
 constexpr const char* kIncompleteDashes = "--------------------";  // 20
 constexpr const char* kPanelDashes = "---------------------------";  // 27
 
-const store::LeagueRulesRecord& Rules() { return store::League().LeagueRules; }
-bool HideReal() { return Rules().HideRealStats != 0; }
-bool AnalysisShown() { return Rules().GameScreenOption != 0; }
 int ShownSet() { return HideReal() ? 2 : 1; }
 
 std::string Number(double value, const char* pattern) { return store::FormatNumber(value, pattern); }
@@ -33,20 +30,6 @@ std::string Number(double value, const char* pattern) { return store::FormatNumb
 double EarnedRunAverage(const store::PlayerRecord& p) {
   const store::PitchingStatLine& line = p.Pitching[ShownSet()];
   return line.Outs > 0 ? line.ER * 27.0 / line.Outs : 0;
-}
-
-bool AmongUsed(int side, int slot) {
-  const game::GameState& g = game::Game();
-  for (int i = 1; i <= std::min(g.PitchersUsedCount[side], 30); ++i) {
-    if (g.PitchersUsed(side, i) == slot) return true;
-  }
-  return false;
-}
-
-int LastUsed(int side) {
-  const game::GameState& g = game::Game();
-  const int n = g.PitchersUsedCount[side];
-  return n >= 1 && n <= 30 ? g.PitchersUsed(side, n) : 0;
 }
 
 // The position 1..9 he played most in the real season, pitcher first.

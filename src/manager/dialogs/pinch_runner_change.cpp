@@ -16,14 +16,6 @@ namespace zephra::manager::dialogs {
 
 namespace {
 
-bool HideReal() { return store::League().LeagueRules.HideRealStats != 0; }
-
-int LastUsed(int side) {
-  const game::GameState& g = game::Game();
-  const int n = g.PitchersUsedCount[side];
-  return n >= 1 && n <= 30 ? g.PitchersUsed(side, n) : 0;
-}
-
 bool Hits(const store::PlayerRecord& p, bool includePitchers) {
   const int pitching = p.Pitching[1].G;
   const bool atBats = p.Batting(1, 1).AB + p.Batting(1, 2).AB > 0;
