@@ -4,7 +4,8 @@ namespace zephra::game {
 
 // What the areas the game stands on ask of areas above them while a game is
 // played: the engine's outcome decision and steal chances (the computer
-// manager calls them) and the main window (the game-over sequence calls
+// manager calls them), the computer manager's bench count (the narration
+// asks) and the main window (the game-over sequence calls
 // it). Start-up fills the table (shell::InstallServices); until then each
 // entry does nothing.
 struct GameServices {
@@ -24,6 +25,9 @@ struct GameServices {
   // A running autoplay of the scheduled-games window stops (`AutoPlayTimerOn`
   // "N"): the roster screen's activation and the report router call it.
   void (*StopAutoPlay)() = [] {};
+  // The relievers a side could still bring in, as the computer manager
+  // counts them (the narration's low-bullpen remark asks).
+  int (*AvailableRelievers)(int side) = [](int) { return 0; };
 };
 
 // The one table.

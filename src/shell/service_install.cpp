@@ -19,6 +19,7 @@
 #include "loading/derived_ratings.h"
 #include "loading/team_fatigue.h"
 #include "loading/team_load.h"
+#include "manager/bench_availability.h"
 #include "manager/default_settings.h"
 #include "manager/lineups/saved_lineups.h"
 #include "manager/screen_services.h"
@@ -44,6 +45,7 @@
 #include "shell/news/leader_orders.h"
 #include "shell/news/news_tables.h"
 #include "shell/second_screen_services.h"
+#include "store/cursors.h"
 #include "store/load_services.h"
 #include "teams/card/replay_averages.h"
 #include "teams/lineup_card/card_services.h"
@@ -126,6 +128,14 @@ void InstallServices() {
   g.EnableMainWindow = EnableMainWindow;
   g.UpdateLivePlayList = season::UpdateLivePlayList;
   g.StopAutoPlay = [] { season::RunState().AutoPlayTimerOn = false; };
+  g.AvailableRelievers = [](int side) {
+    store::Cursors& cursor = store::Cursor();
+    const int current = cursor.CurrentSide;
+    cursor.CurrentSide = side;
+    manager::BuildBenchAvailability();
+    cursor.CurrentSide = current;
+    return static_cast<int>(manager::Bench().AvailableRelieverCount[side]);
+  };
 }
 
 }  // namespace zephra::shell

@@ -5,16 +5,14 @@
 
 #include "game/helpers/park_key.h"
 #include "game/parts/play_lines.h"
+#include "game/services.h"
 #include "game/state.h"
-#include "manager/bench_availability.h"
-#include "manager/state.h"
 #include "narration/phrase_builders.h"
 #include "narration/pre_pitch/batter_topics.h"
 #include "narration/pre_pitch/inning_start.h"
 #include "narration/pre_pitch/pitch_scene.h"
 #include "narration/pre_pitch/topic_text.h"
 #include "narration/side_names.h"
-#include "store/cursors.h"
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/league/league_teams.h"
 #include "store/random.h"
@@ -145,16 +143,10 @@ void LowBullpens() {
   const bool usedVisitors = g.PitchersUsedCount[1] >= 3 + Draw(2);
   const bool usedHome = g.PitchersUsedCount[2] >= 3 + Draw(2);
   if (!usedVisitors || !usedHome) return;
-  store::Cursors& cursor = store::Cursor();
-  const int side = cursor.CurrentSide;
-  for (int s = 1; s <= 2; ++s) {
-    cursor.CurrentSide = s;
-    manager::BuildBenchAvailability();
-  }
-  cursor.CurrentSide = side;
-  const auto& relievers = manager::Bench().AvailableRelieverCount;
-  const bool lowVisitors = relievers[1] <= Draw(2);
-  const bool lowHome = relievers[2] <= Draw(2);
+  const int visitorRelievers = game::Services().AvailableRelievers(1);
+  const int homeRelievers = game::Services().AvailableRelievers(2);
+  const bool lowVisitors = visitorRelievers <= Draw(2);
+  const bool lowHome = homeRelievers <= Draw(2);
   if (!lowVisitors || !lowHome) return;
   g.Commentary.BullpensLowCommentMade = true;
   AddPlayLine({Draw(10) <= 3 ? "both teams low on pitchers" : "both teams low in the bullpen"});
