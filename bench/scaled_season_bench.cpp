@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "support/source_folders.h"
+#include "narration/startup_tables.h"
 #include "season/autoplay_run.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/eras_parks/park_loader.h"
 #include "store/file_layer.h"
 #include "store/league/league_opening.h"
 #include "store/league/league_tables.h"
+#include "store/league/record_book.h"
 #include "store/league/league_team_loader.h"
 #include "store/league/schedule.h"
 #include "store/random.h"
@@ -162,12 +164,19 @@ void BM_AutoplayThirtyTeamSeason(benchmark::State& state) {
     const fs::path leagueFolder = test::BuildThirtyTeamLeagueTree(root / "Seasons");
     store::Folders().LeagueFolder = leagueFolder;
     store::InstallShippedProgramFiles(zephra::test::ShippedDataFolder() / "program", store::Folders().ProgramFolder);
+    // The program's start-up tables: without them the record-book checks
+    // and the play-by-play find no names and skip their work.
+    narration::LoadNameTables();
+    narration::LoadPlayPhrases();
+    narration::LoadStatNames();
+    store::Folders().LeagueFolder = leagueFolder;
     TimedFiles files(store::Files());
     store::InstallFileLayer(&files);
     store::LoadEraTable();
     store::LoadParks();
     store::OpenLeague();
     store::LoadLeagueTeams();
+    store::LoadRecordBook();
     store::LoadSchedule();
     const store::LeagueTables& league = store::League();
     const int marked = test::MarkComputerGames(league.ScheduleCount);
