@@ -27,6 +27,7 @@
 #include "store/setup/screen_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
+#include "store/setup/team_report_flags.h"
 #include "store/sides.h"
 
 namespace zephra::reports {
@@ -117,8 +118,9 @@ Activation ActivateTeamReports(const TeamLoader& load) {
   store::CurrentGameFacts().PlayoffGame = false;
   if (std::exchange(state.KeepOnActivate, false)) return Activation::Kept;
   for (int i = 0; i <= 8; ++i) {
-    if (setup.TeamReportIncludeFlags[i] > 1) setup.TeamReportIncludeFlags[i] = 0;
-    state.Include[static_cast<std::size_t>(i)] = setup.TeamReportIncludeFlags[i] == 1;
+    std::uint8_t& flag = store::TeamReportIncludeFlag(setup, i);
+    if (flag > 1) flag = 0;
+    state.Include[static_cast<std::size_t>(i)] = flag == 1;
   }
   state.TeamListNumbers = TeamListOrder();
   store::ReadLeaguePlayers();
@@ -160,7 +162,7 @@ void SortPitchersBy(int column) {
 
 void StoreIncludeFlags() {
   const TeamReportsState& state = TeamReports();
-  for (int i = 0; i <= 8; ++i) store::Setup().TeamReportIncludeFlags[i] = state.Include[static_cast<std::size_t>(i)] ? 1 : 0;
+  for (int i = 0; i <= 8; ++i) store::TeamReportIncludeFlag(store::Setup(), i) = state.Include[static_cast<std::size_t>(i)] ? 1 : 0;
   store::SaveSetupFile();
 }
 

@@ -346,9 +346,10 @@ struct SetupRecord {
   std::uint8_t TeamReportsPitchingChoice = 0;  // 17180
   std::uint8_t TeamReportsOption = 0;  // 17181
   Array1<std::uint8_t, 0, 10> TeamReportsBattingSort;  // 17182
-  Array1<std::uint8_t, 0, 10> TeamReportsPitchingSort;  // 17193
-  Array1<std::uint8_t, 0, 8> TeamReportIncludeFlags;  // 17204, the team printout's kinds 0..8
-  SpareBytes<3> Spare17213;  // 17213
+  Array1<std::uint8_t, 0, 11> TeamReportsPitchingSort;  // 17193
+  std::uint8_t TeamReportsOption2 = 0;  // 17205
+  std::uint8_t TeamReportsOption3 = 0;  // 17206
+  Array1<std::uint8_t, 0, 8> TeamReportsOptions;  // 17207
   SpareBytes<64> Spare17216;  // 17216
   SpareBytes<64> Spare17280;  // 17280
   std::uint8_t DisplayOptionsMarker = 0;  // 17344
@@ -631,7 +632,7 @@ void Fields(Io& io, SetupRecord& r) {
   io(r.BoxPrintRecap, r.EraCorrectionMarker, r.RosterPhotosMarker, r.RosterPhotos, r.EncyclopediaTeamBatterSortMarker, r.EncyclopediaTeamBatterSort);
   io(r.EncyclopediaTeamPitcherSort, r.BoxScoreExtraOptionMarker, r.BoxScoreExtraOption, r.BoxColorSchemeMarker, r.BoxColorSchemeChoice, r.TeamReportsZChoice);
   io(r.TeamReportsMarker, r.TeamReportsBattingChoice, r.TeamReportsPitchingChoice, r.TeamReportsOption, r.TeamReportsBattingSort, r.TeamReportsPitchingSort);
-  io(r.TeamReportIncludeFlags, r.Spare17213, r.Spare17216, r.Spare17280, r.DisplayOptionsMarker);
+  io(r.TeamReportsOption2, r.TeamReportsOption3, r.TeamReportsOptions, r.Spare17216, r.Spare17280, r.DisplayOptionsMarker);
   io(r.BattingOps, r.Spare17346, r.StatBoxSizeChoice, r.Volume4Marker, r.Volume4, r.DatabaseFilterDefaults);
   io(r.LimitVideoExtrasMarker, r.LimitVideoExtras, r.PickoffsMarker, r.Pickoffs, r.ReverseDivisionOrderInStandingsMarker, r.ReverseDivisionOrderInStandings);
   io(r.Option17408, r.Option17409, r.ChalkBoardIconCircle, r.ChalkBoardIconSquare, r.ChalkBoardIconPosition, r.ChalkBoardIconInitials);

@@ -557,9 +557,10 @@ void UpgradeSetupRecord(SetupRecord& r) {
     r.TeamReportsBattingChoice = 1;
     r.TeamReportsPitchingChoice = 0;
     Fill(r.TeamReportsBattingSort, 0);
-    Fill(r.TeamReportsPitchingSort, 0);
-    // "Roster" (entry 0) keeps its stored state; "Batting" and "Pitching" alone are ticked.
-    for (int i = 1; i <= 8; ++i) r.TeamReportIncludeFlags[i] = i <= 2 ? 1 : 0;
+    for (int i = 0; i <= 10; ++i) r.TeamReportsPitchingSort[i] = 0;
+    for (int i = 0; i <= 5; ++i) r.TeamReportsOptions[i] = 0;
+    r.TeamReportsOption2 = 1;
+    r.TeamReportsOption3 = 1;
   }
 
   LoadServiceTable().LoadReportNames();
