@@ -25,14 +25,18 @@
 #include "platform/qt/qt_text.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
+#include "reports/team/batter_grid.h"
 #include "reports/team/game_list.h"
+#include "reports/team/pitcher_grid.h"
 #include "reports/team/team_header.h"
 #include "reports/team/team_reports_actions.h"
 #include "reports/team/team_reports_state.h"
 #include "reports/windows/csv_window.h"
+#include "reports/windows/openers.h"
 #include "season/played_game_box.h"
 #include "store/cursors.h"
 #include "store/game_facts.h"
+#include "store/league/team_numbers.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
@@ -351,9 +355,9 @@ void BBTEAMREPORTS::OpenCard(const TeamGrid& rows, int row) {
   cursor.PlayerSlot = slot;
   state.KeepOnActivate = true;
   // The card steps through the players in the grid's order.
-  std::vector<int>& slots = teams::RosterScreen().ListSlotMap;
-  slots.clear();
-  for (int r = 1; r < rows.Rows(); ++r) slots.push_back(rows.SlotOf(r));
+  std::vector<int>& order = teams::RosterScreen().ListSlotMap;
+  order.clear();
+  for (int r = 1; r < rows.Rows(); ++r) order.push_back(rows.SlotOf(r));
   gamescreen::PlayerWindowRequest& request = gamescreen::Substitutions().PlayerWindow;
   request = gamescreen::PlayerWindowRequest{};
   request.SelectedPlayerSlot = slot;
@@ -431,7 +435,7 @@ void BBTEAMREPORTS::Exit() {
   hide();
 }
 
-void ShowBBTEAMREPORTS() {
+void OpenBBTEAMREPORTS() {
   // Exit hides the window; it stays loaded with its choices for the next opening.
   static QPointer<BBTEAMREPORTS> loaded;
   if (loaded == nullptr) loaded = new BBTEAMREPORTS(QApplication::activeWindow());

@@ -59,7 +59,4 @@ class BBTEAMREPORTS : public QDialog {
   bool filling_ = false;
 };
 
-// Opens the team reports modally; the window stays loaded for the next opening.
-void ShowBBTEAMREPORTS();
-
 }  // namespace zephra::reports
