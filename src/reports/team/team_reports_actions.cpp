@@ -114,6 +114,7 @@ Activation ActivateTeamReports(const TeamLoader& load) {
     store::SaveSetupFile();
   }
   ChooseStatSet(setup.TeamReportsZChoice - 1);
+  if (state.Batters.Rows() > 5) DisplayTeam();
   store::CurrentGameFacts().GameInProgress = false;
   store::CurrentGameFacts().PlayoffGame = false;
   if (std::exchange(state.KeepOnActivate, false)) return Activation::Kept;
@@ -145,7 +146,6 @@ void ChooseStatSet(int position) {
   store::Cursor().StatSet = statSet;
   store::Setup().TeamReportsZChoice = static_cast<std::uint8_t>(statSet);
   store::SaveSetupFile();
-  if (state.Batters.Rows() > 5) DisplayTeam();
 }
 
 void SortBattersBy(int column) {

@@ -30,7 +30,8 @@ Activation ActivateTeamReports(const TeamLoader& load);
 // the game list.
 void ChooseTeam(int row, const TeamLoader& load);
 
-// A click on `Zlist` position `position`: the stat set, saved.
+// `Zlist` at position `position`: the stat set (the replay set where real
+// statistics are hidden), saved. The caller shows the team again.
 void ChooseStatSet(int position);
 
 // A heading click on the batter or pitcher grid: the column becomes the

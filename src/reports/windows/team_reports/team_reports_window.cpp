@@ -39,6 +39,7 @@
 #include "store/league/team_numbers.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
+#include "store/setup/team_report_flags.h"
 #include "store/sides.h"
 #include "teams/roster/roster_state.h"
 #include "teams/windows/player_window.h"
@@ -210,6 +211,7 @@ void BBTEAMREPORTS::ConnectHandlers() {
   });
   connect(zlist_, &QComboBox::activated, this, [this](int position) {
     ChooseStatSet(position);
+    DisplayTeam();
     ShowTeam();
   });
   connect(battingList_, &QComboBox::activated, this, [this](int position) {
@@ -231,7 +233,10 @@ void BBTEAMREPORTS::ConnectHandlers() {
   });
   for (int i = 0; i <= 8; ++i) {
     auto* box = findChild<QCheckBox*>(QString("IncludeCheck(%1)").arg(i));
-    connect(box, &QCheckBox::toggled, this, [i](bool on) { TeamReports().Include[static_cast<std::size_t>(i)] = on; });
+    connect(box, &QCheckBox::toggled, this, [i](bool on) {
+      TeamReports().Include[static_cast<std::size_t>(i)] = on;
+      store::TeamReportIncludeFlag(store::Setup(), i) = on ? 1 : 0;
+    });
   }
   connect(batters_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
     SortBattersBy(column);
