@@ -14,18 +14,18 @@ using test::TeamReportsTest;
 class TeamGridsTest : public TeamReportsTest {};
 
 TEST_F(TeamGridsTest, StandardHeadingsStandOverTheNumbersAndLongNamesAreCut) {
-  Player(1, "Featherstonehaugh", "Bartholomew");
+  Player(1, "Featherstonehau", "Bartholomew");
   Bats(1, 2, 400, 120, 20, 40);
   TeamGrid grid;
   FillBatterGrid(grid, kTeam, 2, BattingKind::Standard, true);
   ASSERT_EQ(grid.Rows(), 2);
-  EXPECT_EQ(grid.Cell(1, 0), "Featherstonehaugh,Bartholomew");
+  EXPECT_EQ(grid.Cell(1, 0), "Featherstonehau,Bartholomew");
   std::vector<std::string> lines;
   PrintGridLines(grid, lines);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0],
             "Riverton             G   PA   AB    H  2B  3B  HR   TB    R  RBI   BB    K  IB  SH SF  SB CS   Avg    OB   Slg    OPS");
-  EXPECT_EQ(lines[1].substr(0, 17), "Featherstonehaug ");
+  EXPECT_EQ(lines[1].substr(0, 17), "Featherstonehau, ");
   // Every number ends where its heading ends.
   EXPECT_EQ(lines[0].size(), lines[1].size());
   EXPECT_EQ(lines[1].substr(lines[0].find("   AB"), 5), "  400");

@@ -42,6 +42,18 @@ class TeamPrintoutTest : public TeamReportsTest {
     store::Sides().SidePlayers2(1, 1).OutsAtPosition(9, 2) = 2600;
     store::Sides().SidePlayers2(1, 2).OutsAtPosition(6, 2) = 2400;
     store::Sides().SidePlayers2(1, 1).PoorPlays(9, 2) = 2;
+    // The replay season's team totals as the games have kept them.
+    store::TeamRecord& t = store::Teams(kTeam);
+    store::TeamBatting(t, 2, 2) = {782, 26, 0, 0, 219, 81, 140, 52, 3, 4, 5, 6};
+    t.BattingTotals[2].R = 72;
+    t.BattingTotals[2].SB = 7;
+    t.BattingTotals[2].CS = 2;
+    t.PitchingTotals[2].Outs = 813;
+    t.PitchingTotals[2].ER = 93;
+    t.PitchingTotals[2].R = 95;
+    t.PitchingTotals[2].CG = 2;
+    t.PitchingTotals[2].Sv = 1;
+    store::TeamOpponentBatting(t, 2, 2) = {1084, 20, 2, 30, 267, 89, 200, 90, 4, 5, 6, 7};
     State().Include.fill(true);
   }
 
@@ -66,7 +78,7 @@ TEST_F(TeamPrintoutTest, EveryKindOfBothSetsMatchesTheRecordedReport) {
   const std::string text = "==== Real\r\n" + Printed(1) + "==== Replay\r\n" + Printed(2);
   EXPECT_EQ(Report().ReportKind, "DATA");
   EXPECT_NE(text.find("Riverton Fielding"), std::string::npos);
-  EXPECT_NE(text.find("Longfellowsworth"), std::string::npos);
+  EXPECT_NE(text.find("Longfellowswort,"), std::string::npos);
   if (std::getenv("ZEPHRA_PRINT_GOLDEN") != nullptr) {
     std::ofstream(kGoldenFile, std::ios::binary) << text;
     std::cout << "rewrote " << kGoldenFile << "\n";
@@ -93,7 +105,7 @@ TEST_F(TeamPrintoutTest, APlayerOfThreePositionsHasThreeBlocksAndTheRealSetNoRun
   DisplayFielding(out);
   int blocks = 0;
   for (const std::string& line : out) {
-    if (!line.starts_with("Longfellowsworth")) continue;
+    if (!line.starts_with("Longfellowswort,")) continue;
     ++blocks;
     // G GS Inn PO AST E DP TP Great Poor, then Rob and RS blank.
     EXPECT_EQ(line.substr(21 + 8 * 6, 12), "     0     0") << line;

@@ -26,6 +26,7 @@ class TeamReportsTest : public DataTreeTest {
   void SetUp() override {
     DataTreeTest::SetUp();
     narration::LoadNameTables();
+    narration::LoadStatNames();
     narration::LoadReportNames();
     store::Folders().LeagueFolder = folder_.Path() / "league";
     std::filesystem::create_directories(store::Folders().LeagueFolder);
@@ -79,6 +80,7 @@ class TeamReportsTest : public DataTreeTest {
     p.BattingExtra[set].G = static_cast<std::int16_t>(ab / 4 + 1);
     p.BattingExtra[set].R = static_cast<std::uint8_t>(h / 3);
     p.Fielding(3, 1).G = static_cast<std::uint8_t>(ab / 4 + 1);
+    if (set == 1) p.SeasonBatting = line;  // the real season's own totals
     return p;
   }
 
@@ -99,6 +101,7 @@ class TeamReportsTest : public DataTreeTest {
     against.BB = static_cast<std::int16_t>(outs / 9);
     against.K = static_cast<std::int16_t>(outs / 4);
     p.Fielding(1, 1).G = static_cast<std::uint8_t>(g);
+    if (set == 1) p.SeasonAgainst = against;
     return p;
   }
 

@@ -60,6 +60,7 @@ class TeamReportsWindowTest : public test::DataTreeTest {
     DataTreeTest::SetUp();
     shell::ResetShellState();
     narration::LoadNameTables();
+    narration::LoadStatNames();
     test::OpenShippedDemoLeague(drive_);
     game::Game().GameInProgress = false;
   }
