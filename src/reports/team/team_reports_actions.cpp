@@ -210,6 +210,14 @@ std::vector<std::string> TeamKindLines() {
   return out;
 }
 
+void SetTeamHeadline() {
+  const int team = store::Cursor().CurrentTeam;
+  ReportState& report = Report();
+  report.TeamHeaderOneTeam = !TeamReports().AllTeams && store::IsTeamNumber(team);
+  report.TeamHeaderCaption = report.TeamHeaderOneTeam ? store::Teams(team).Nickname.Str() : "";
+  report.TeamHeaderSeason = report.TeamHeaderOneTeam ? store::Teams(team).Season : 0;
+}
+
 void ViewPrintTeamReport(const TeamLoader& load) {
   TeamReportsState& state = TeamReports();
   if (state.StatSetChoice == 3) store::LoadPlayoffs();
@@ -231,12 +239,8 @@ void ViewPrintTeamReport(const TeamLoader& load) {
   }
   store::WriteFileAtomically(store::ResolveFileName(store::Folders().LeagueFolder, store::kReportFile), text);
   store::NoteReportWritten();
-  const int team = store::Cursor().CurrentTeam;
-  ReportState& report = Report();
-  report.TeamHeaderOneTeam = !state.AllTeams;
-  report.TeamHeaderCaption = store::IsTeamNumber(team) ? store::Teams(team).Nickname.Str() : "";
-  report.TeamHeaderSeason = store::IsTeamNumber(team) ? store::Teams(team).Season : 0;
-  report.ReportKind = state.AllTeams ? "TEAM(S)" : "TEAM";
+  SetTeamHeadline();
+  Report().ReportKind = state.AllTeams ? "TEAM(S)" : "TEAM";
   StatReportXXX();
   store::SaveSetupFile();
 }

@@ -51,6 +51,10 @@ CsvGrid BatterCsv(const TeamLoader& load);
 // report file's lines.
 std::vector<std::string> TeamKindLines();
 
+// What the report window shows above a "TEAM" report: the club's name and
+// season for one team, nothing for "All Teams".
+void SetTeamHeadline();
+
 // "View/Print": the report file for one team or every team of the list,
 // then the report pipeline ("TEAM" or "TEAM(S)").
 void ViewPrintTeamReport(const TeamLoader& load);

@@ -99,7 +99,8 @@ TEST_F(TeamPrintoutTest, NothingTickedWritesAnEmptyReport) {
 TEST_F(TeamPrintoutTest, APlayerOfThreePositionsHasThreeBlocksAndTheRealSetNoRunsSaved) {
   Club();
   store::PlayerRecord& p = store::Sides().SidePlayers(1, 1);
-  p.Fielding(8, 1) = {5, 9, 0, 0, 0, 0, 7, 5};
+  p.Fielding(3, 1) = {};
+  p.Fielding(8, 1) = {5, 9, 0, 0, 0, 0, 7, 5};  // his great plays are not shown in the real set
   store::Cursor().StatSet = 1;
   std::vector<std::string> out;
   DisplayFielding(out);

@@ -261,7 +261,6 @@ void BBTEAMREPORTS::showEvent(QShowEvent* event) {
 }
 
 void BBTEAMREPORTS::FormActivate() {
-  teamList_->setStyleSheet({});
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const Activation done = ActivateTeamReports(Load);
   QApplication::restoreOverrideCursor();
@@ -426,6 +425,7 @@ void BBTEAMREPORTS::ViewPrintGameScores() {
   batters_->setEnabled(false);
   batters_->hide();
   WriteGameScores();
+  SetTeamHeadline();
   Report().ReportKind = "TEAM";
   StatReportXXX();
   DisplayTeam();
