@@ -67,10 +67,7 @@ class TeamReportsWindowTest : public test::DataTreeTest {
 
   // "Team Reports" of the main window's menu; `look` sees the window and
   // closes it with "Exit".
-  void Open(const std::function<void(QWidget*)>& look) {
-    shell::BBMAIN main;
-    main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  void Open(shell::BBMAIN& main, const std::function<void(QWidget*)>& look) {
     bool opened = false;
     platform::ActOnNextModal([&](QWidget* window) {
       opened = window->objectName() == "BBTEAMREPORTS";
@@ -83,8 +80,11 @@ class TeamReportsWindowTest : public test::DataTreeTest {
 };
 
 TEST_F(TeamReportsWindowTest, KindSortAndTeamSurviveTheCardAndAReopening) {
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
   std::string team;
-  Open([&](QWidget* window) {
+  Open(main, [&](QWidget* window) {
     auto* teams = Find<QListWidget>(window, "TeamList");
     ASSERT_GT(teams->count(), 2);
     teams->setCurrentRow(1);
@@ -112,7 +112,7 @@ TEST_F(TeamReportsWindowTest, KindSortAndTeamSurviveTheCardAndAReopening) {
     EXPECT_EQ(batters->item(0, 0)->text(), first);
   });
   EXPECT_EQ(store::Setup().TeamReportsBattingSort[2], 1);
-  Open([&](QWidget* window) {
+  Open(main, [&](QWidget* window) {
     EXPECT_EQ(Find<QComboBox>(window, "Zlist")->currentText(), "Replay");
     EXPECT_EQ(Find<QComboBox>(window, "BattingList")->currentText(), "L/R");
     const std::vector<double> sorted = ColumnValues(Find<QTableWidget>(window, "BatterGrid"), 1);
@@ -127,7 +127,10 @@ TEST_F(TeamReportsWindowTest, AllTeamsCsvHasOneHeadingThenEveryTeamInNumberOrder
   }
   ASSERT_GT(inLeague.size(), 2u);
   bool saved = false;
-  Open([&](QWidget* window) {
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  Open(main, [&](QWidget* window) {
     Choose(Find<QComboBox>(window, "IncludeList"), "All Teams");
     platform::ActOnNextModal([&](QWidget* csv) {
       Find<QLineEdit>(csv, "FileNameText")->setText("allteams");
