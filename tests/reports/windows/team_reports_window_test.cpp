@@ -21,11 +21,17 @@
 #include "reports/team/team_reports_state.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
+#include "season/autoplay_run.h"
 #include "store/league/league_players.h"
+#include "store/league/league_tables.h"
+#include "store/league/schedule.h"
+#include "store/random.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_numbers.h"
 #include "store/numbers.h"
+#include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
 #include "store/setup/setup_state.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
@@ -62,6 +68,16 @@ class TeamReportsWindowTest : public test::DataTreeTest {
     narration::LoadNameTables();
     narration::LoadStatNames();
     test::OpenShippedDemoLeague(drive_);
+    // The main window opens the league last used: this one.
+    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
+    store::SaveRecentLeagues();
+    // A few days played, so the replay set has lines.
+    store::LoadSchedule();
+    store::League().LeagueRules.AutoplayDisplayChoice = 0;
+    store::Setup().ComputerGameMode = 0;
+    ASSERT_GT(test::MarkFirstScheduledDays(5), 0);
+    store::SeedRandom(144);
+    season::StartRun();
     game::Game().GameInProgress = false;
   }
 
@@ -83,6 +99,7 @@ TEST_F(TeamReportsWindowTest, KindSortAndTeamSurviveTheCardAndAReopening) {
   shell::BBMAIN main;
   main.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
   std::string team;
   Open(main, [&](QWidget* window) {
     auto* teams = Find<QListWidget>(window, "TeamList");
@@ -130,6 +147,7 @@ TEST_F(TeamReportsWindowTest, AllTeamsCsvHasOneHeadingThenEveryTeamInNumberOrder
   shell::BBMAIN main;
   main.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
   Open(main, [&](QWidget* window) {
     Choose(Find<QComboBox>(window, "IncludeList"), "All Teams");
     platform::ActOnNextModal([&](QWidget* csv) {
