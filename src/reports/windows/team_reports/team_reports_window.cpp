@@ -109,7 +109,15 @@ QTableWidget* Grid(QWidget* parent, const char* name, bool footer) {
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid->horizontalHeader()->setMinimumSectionSize(0);
+  // The grids' small print; the canvas scales it with the window.
+  QFont font = grid->font();
+  font.setPointSizeF(7.5);
+  grid->setFont(font);
+  grid->horizontalHeader()->setFont(font);
   if (footer) {
+    // Team sums are wider than the players' numbers above them.
+    grid->setTextElideMode(Qt::ElideNone);
+    grid->setStyleSheet("QTableWidget::item { padding: 0px; }");
     grid->horizontalHeader()->hide();
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -193,6 +201,12 @@ void BBTEAMREPORTS::BuildControls() {
   Named(new QLabel("View/Print Settings", this), "Label3");
   for (int i = 0; i <= 8; ++i) Named(new QCheckBox(kIncludeTexts[static_cast<std::size_t>(i)], this), QString("IncludeCheck(%1)").arg(i));
   pitcherBatting_ = Named(new QCheckBox("Include Pitcher Batting", this), "PitcherBattingCheck");
+  // The boxes' captions fit the narrow frame in a smaller print.
+  for (QCheckBox* box : findChildren<QCheckBox*>()) {
+    QFont font = box->font();
+    font.setPointSizeF(7.5);
+    box->setFont(font);
+  }
   pitcherBatting_->setChecked(TeamReports().PitcherBatting);
   Named(new QPushButton("View/Print", this), "BuildCommand");
   Named(new QPushButton("View/Print Game Scores", this), "ViewPrintGameScoresCommand");
@@ -260,6 +274,11 @@ void BBTEAMREPORTS::showEvent(QShowEvent* event) {
   FormActivate();
 }
 
+void BBTEAMREPORTS::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (canvas_ != nullptr) ShowGrids();
+}
+
 void BBTEAMREPORTS::FormActivate() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const Activation done = ActivateTeamReports(Load);
@@ -303,7 +322,7 @@ void BBTEAMREPORTS::ShowTeam() {
   QPixmap logo;
   if (!header.LogoFile.empty()) logo.load(platform::ToQString((store::Folders().LogoFolder / header.LogoFile).string()));
   image_->setPixmap(logo);
-  const QString gridStyle = QString("QHeaderView::section { %1 }").arg(colours);
+  const QString gridStyle = QString("QHeaderView::section { %1 } QTableWidget::item { padding: 0px; }").arg(colours);
   for (QTableWidget* grid : {batters_, pitchers_}) grid->setStyleSheet(gridStyle);
   ShowGrids();
   ShowGameList();
@@ -320,6 +339,10 @@ void BBTEAMREPORTS::ShowGrid(QTableWidget* grid, QTableWidget* footer, const Tea
   footer->setColumnCount(cols);
   grid->setRowCount(rows.Rows() > 0 ? rows.Rows() - 1 : 0);
   footer->setRowCount(1);
+  const int rowHeight = grid->fontMetrics().height() + 4;
+  grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+  grid->horizontalHeader()->setFixedHeight(rowHeight);
+  footer->verticalHeader()->setDefaultSectionSize(footer->height());
   const double scale = kGridWidth / kWidthBase * 1.3 * grid->width() / (kGridWidth / static_cast<double>(platform::kTwipsPerPixel)) /
                        platform::kTwipsPerPixel;
   for (int c = 0; c < cols; ++c) {

@@ -27,6 +27,8 @@ class BBTEAMREPORTS : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // The grids' columns keep their share of the grids' width.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildControls();
