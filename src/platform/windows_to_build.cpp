@@ -28,7 +28,6 @@ constexpr std::array kWindowsToBuild{
     // 22 presentation: the narrator's translations.
     WindowToBuild{"BBTranslationEditor", 22},
     // 23 team and league reports.
-    WindowToBuild{"BBTEAMREPORTS", 23},
     WindowToBuild{"BBLEAGUEreports", 23},
     WindowToBuild{"BBCREATEWEBSITE", 23},
     WindowToBuild{"BBQuickLeagueReport", 23},

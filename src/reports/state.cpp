@@ -1,6 +1,7 @@
 #include "reports/state.h"
 
 #include "reports/leader_boards/board_state.h"
+#include "reports/team/team_reports_state.h"
 
 namespace zephra::reports {
 
@@ -12,6 +13,7 @@ ReportState& Report() {
 void ResetReportsState() {
   Report() = ReportState{};
   ResetLeaderBoard();
+  TeamReports() = TeamReportsState{};
 }
 
 }  // namespace zephra::reports

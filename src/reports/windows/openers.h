@@ -5,6 +5,7 @@
 namespace zephra::reports {
 
 void OpenBBLEAGUEreports();
+// The team reports; the window stays loaded for the next opening.
 void OpenBBTEAMREPORTS();
 void OpenBBENCYCLOPEDIA();
 // The leader board, on the league's players in memory and the batting

@@ -4,7 +4,6 @@
 namespace zephra::reports {
 
 void OpenBBLEAGUEreports() { platform::TellNotBuilt("BBLEAGUEreports"); }  // the league reports
-void OpenBBTEAMREPORTS() { platform::TellNotBuilt("BBTEAMREPORTS"); }  // the team reports
 void OpenBBENCYCLOPEDIA() { platform::TellNotBuilt("BBENCYCLOPEDIA"); }  // the encyclopedia
 
 }  // namespace zephra::reports

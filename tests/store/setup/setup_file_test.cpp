@@ -604,6 +604,26 @@ TEST_F(SetupFileTest, TheNarratorsInningRecapTurnsOnTheGames) {
   EXPECT_EQ(saved[14577], 1);
 }
 
+// The team printout's nine kinds are bytes 17204..17212: an upgrade ticks
+// "Batting" and "Pitching" alone and leaves "Roster" (17204) as stored.
+TEST_F(SetupFileTest, TheTeamReportUpgradeTicksBattingAndPitching) {
+  const std::string settled = LoadFrom(std::string(32500, '\0'));
+  for (const int marker : {0, 21}) {
+    std::string old = Patched(settled, 17178, Byte(marker));
+    old = Patched(old, 17193, Byte(5));           // a pitching sort column
+    old = Patched(old, 17204, Bytes(1, 9));       // every kind ticked
+    old = Patched(old, 17213, Bytes(7, 3));       // the spare bytes after them
+    const std::string saved = LoadFrom(old);
+    EXPECT_EQ(saved.substr(17178, 1), Byte(22));
+    EXPECT_EQ(saved.substr(17193, 1), Byte(0));
+    EXPECT_EQ(saved.substr(17204, 9), Byte(1) + Byte(1) + Byte(1) + Bytes(0, 6)) << marker;
+    EXPECT_EQ(saved.substr(17213, 3), Bytes(7, 3));
+  }
+  // A settled record keeps its ticks.
+  const std::string ticked = Patched(settled, 17204, Bytes(1, 9));
+  EXPECT_EQ(LoadFrom(ticked).substr(17204, 9), Bytes(1, 9));
+}
+
 TEST_F(SetupFileTest, AnImpossibleChoiceResetsTheFirstRunBlock) {
   const fs::path league = folder_.Path() / "leagues" / "Mine";
   fs::create_directories(league);

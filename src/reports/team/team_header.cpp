@@ -1,0 +1,54 @@
+#include "reports/team/team_header.h"
+
+#include "platform/text_helpers.h"
+#include "reports/team/batter_grid.h"
+#include "reports/team/pitcher_grid.h"
+#include "reports/team/team_reports_state.h"
+#include "store/cursors.h"
+#include "store/league/league_teams.h"
+#include "store/league/team_numbers.h"
+#include "store/numbers.h"
+#include "store/sides.h"
+
+namespace zephra::reports {
+
+TeamHeader TeamHeaderOf(int team) {
+  store::TeamRecord& t = store::Teams(team);
+  if (t.HomePark == 0) t.HomePark = 1;
+  TeamHeader header;
+  header.Nickname = t.Nickname.Str();
+  header.Manager = t.ManagerName.Str();
+  header.Record = "Record " + std::to_string(t.Wins) + "-" + std::to_string(t.Losses);
+  int atBats = 0;
+  int hits = 0;
+  for (int hand = 1; hand <= 2; ++hand) {
+    atBats += store::TeamBatting(t, hand, 2).AB;
+    hits += store::TeamBatting(t, hand, 2).H;
+  }
+  header.Average = "Avg    " + store::FormatNumber(static_cast<double>(hits) / (atBats < 1 ? 1 : atBats), "#.##0");
+  const store::TeamPitchingTotals& pitching = t.PitchingTotals[2];
+  double innings = pitching.Outs / 3.0;
+  if (innings == 0) innings = 1;
+  header.Era = "Era    " + store::FormatNumber(pitching.ER * 9 / innings, "#0.00");
+  header.LogoFile = std::string(platform::RightTrimmed(t.LogoFile.Str()));
+  header.Font = std::string(platform::Trimmed(store::Managers(team).TeamFont.Str()));
+  header.Fore = t.HomeForeColor;
+  header.Back = t.HomeBackColor;
+  return header;
+}
+
+void DisplayReport() {
+  DisplayBattingReport();
+  DisplayPitchingReport();
+}
+
+bool DisplayTeam() {
+  store::Cursors& cursor = store::Cursor();
+  if (TeamReports().Loading || !store::IsTeamNumber(cursor.CurrentTeam)) return false;
+  cursor.CurrentSide = 1;
+  store::Sides().SideTeam[1] = cursor.CurrentTeam;
+  DisplayReport();
+  return true;
+}
+
+}  // namespace zephra::reports
