@@ -162,7 +162,7 @@ TEST_F(DashboardTest, ManagementToolsWorkOnTheAdmittedTeamsAndSaveThem) {
   EXPECT_EQ(store::Sides().SidePlayers2(2, 2).DeactivateOverTargetIP, 1) << "a pitcher";
   EXPECT_EQ(store::Sides().SidePlayers2(2, 1).DeactivateOverTargetAB, 1);
   Load(2, kTeam);
-  EXPECT_NE(Player(2, 1).AvailableToMonth, 12) << "a computer-coached team";
+  EXPECT_EQ(store::Sides().SidePlayers2(2, 1).DeactivateOverTargetAB, 0) << "a computer-coached team";
 }
 
 TEST_F(DashboardTest, LimitToolsNeedAChoice) {

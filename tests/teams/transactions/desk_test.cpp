@@ -145,9 +145,10 @@ TEST_F(DeskTest, TheRosterListsTheTeamsOwnPlayersByName) {
   Player(1, 4).Inactive = 1;
   const std::vector<DeskRow> rows = DeskRosterRows();
   ASSERT_EQ(rows.size(), 11u);
-  EXPECT_EQ(rows[0].Slot, 1);
-  EXPECT_EQ(rows[0].Text, "A Player1, Test         DH 120  300    0    0");
-  EXPECT_EQ(rows[1].Slot, 10) << "\"Player10\" sorts before \"Player3\"";
+  EXPECT_EQ(rows[0].Slot, 10) << "last and first names joined: \"Player10Test\" before \"Player1Test\"";
+  EXPECT_EQ(rows[0].Text, "A Player10, Test         P 120  309   30  166");
+  EXPECT_EQ(rows[3].Slot, 1);
+  EXPECT_EQ(rows[3].Text, "A Player1, Test         DH 120  300    0    0");
   EXPECT_EQ(DeskRosterLabel(), "  Testville   Players: 11 (10 Active)    Pitchers: 5 (4 Active)  ");
 }
 

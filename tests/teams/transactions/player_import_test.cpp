@@ -60,8 +60,8 @@ TEST_F(PlayerImportTest, FiltersKeepThePlayersThatPassEveryOne) {
     ImportFilter filter;
     std::size_t batters, pitchers;
   };
-  ImportFilter all{ImportShow::AllPlayers};
-  ImportFilter agents{ImportShow::FreeAgents};
+  ImportFilter all{ImportShow::AllPlayers, 0, "", 0, 0, 0};
+  ImportFilter agents{ImportShow::FreeAgents, 0, "", 0, 0, 0};
   ImportFilter outfield{ImportShow::AllPlayers, 0, "", 0, 0, 8};
   ImportFilter abbreviation{ImportShow::AllPlayers, 0, " tst ", 0, 0, 0};
   ImportFilter later{ImportShow::AllPlayers, 0, "", 1986, 0, 0};

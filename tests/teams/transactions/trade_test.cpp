@@ -27,12 +27,16 @@ class TradeTest : public TransactionsTest {
 };
 
 TEST_F(TradeTest, ATradedPlayerKeepsOrLosesHisReplayStatisticsWithTheNewTeam) {
+  // Zeroed, his line no longer holds games with the old team, so the card
+  // names none.
   struct Case {
     bool zero;
     int totalsRecord;
     int replayGames;
+    const char* tradedFrom;
+    int tradedFlag;
   };
-  for (const Case c : {Case{false, 1, 7}, Case{true, 0, 0}}) {
+  for (const Case c : {Case{false, 1, 7, "TST", 1}, Case{true, 0, 0, "", 0}}) {
     TearDown();
     for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) std::filesystem::remove_all(entry);
     SetUp();
@@ -50,8 +54,8 @@ TEST_F(TradeTest, ATradedPlayerKeepsOrLosesHisReplayStatisticsWithTheNewTeam) {
     EXPECT_EQ(copy.Team, kOther);
     EXPECT_EQ(copy.PlayerId, 25);
     EXPECT_EQ(copy.TotalsRecord, c.totalsRecord);
-    EXPECT_EQ(copy.PreviousTeam.Str(), "TST");
-    EXPECT_EQ(copy.TradedFlag, 1);
+    EXPECT_EQ(copy.PreviousTeam.Str(), c.tradedFrom);
+    EXPECT_EQ(copy.TradedFlag, c.tradedFlag);
     EXPECT_EQ(copy.BattingExtra[2].G, c.replayGames);
     EXPECT_EQ(copy.BattingExtra[1].G, 120) << "the real season stays";
     EXPECT_EQ(store::Sides().SidePlayoffStats(2, 13).PlayoffBatting[1].AB, 9) << "his playoff lines go with him";
@@ -80,20 +84,33 @@ TEST_F(TradeTest, ThePlayerLeavesHisOldTeamsPlansAndATeamAbove200) {
   EXPECT_EQ(Daily(205, 5, 1, 1, 1), 0);
 }
 
-TEST_F(TradeTest, RoomIsTheReceivingTeamsEmptyRosterEntries) {
-  // Team 6 fills every entry; slot 100 holds a former player without replay games.
-  store::RecordFile teams(folder_.Path() / store::kTeamFile, store::kTeamRecordLength);
-  store::TeamRecord other;
-  teams.Read(kOther, other);
-  for (int slot = 13; slot <= 100; ++slot) other.Roster[slot] = static_cast<std::int16_t>(13 + (slot - 13) % 12);
-  teams.Write(kOther, other);
-  store::PlayerRecord former = store::ReadPlayer(24);
-  former.Team = kOther + 100;
-  store::WritePlayer(24, former);
-  store::LoadLeagueTeams();
-  EXPECT_FALSE(Trade({1}, kOther, {true}));
-  EXPECT_EQ(LastText(), "Othertown roster is full!");
-  EXPECT_EQ(store::CountLeaguePlayers(), 24);
+TEST_F(TradeTest, AFormerPlayerHoldsHisSlotOnlyWithReplayGames) {
+  // Team 6's entries are all taken; slot 12 holds player 24, a former player.
+  struct Case {
+    int replayGames;
+    bool traded;
+  };
+  for (const Case c : {Case{1, false}, Case{0, true}}) {
+    store::RecordFile teams(folder_.Path() / store::kTeamFile, store::kTeamRecordLength);
+    store::TeamRecord other;
+    teams.Read(kOther, other);
+    for (int slot = 13; slot <= 100; ++slot) other.Roster[slot] = static_cast<std::int16_t>(13 + (slot - 13) % 11);
+    teams.Write(kOther, other);
+    store::PlayerRecord former = store::ReadPlayer(24);
+    former.Team = kOther + 100;
+    former.BattingExtra[2].G = static_cast<std::int16_t>(c.replayGames);
+    store::WritePlayer(24, former);
+    store::LoadLeagueTeams();
+    EXPECT_EQ(Trade({1}, kOther, {true, false}), c.traded);
+    if (!c.traded) {
+      EXPECT_EQ(LastText(), "Othertown roster is full!");
+      EXPECT_EQ(store::CountLeaguePlayers(), 24);
+      continue;
+    }
+    Load(2, kOther);
+    EXPECT_EQ(store::Teams(kOther).Roster[12], 25) << "the freed slot takes him";
+    EXPECT_EQ(Player(2, 12).LastName.Str(), "Player1");
+  }
 }
 
 TEST_F(TradeTest, MorePlayersThanPlacesAndTheTradingTeamItselfAreRefused) {
@@ -135,6 +152,7 @@ TEST_F(TradeTest, ASecondMultiplePlayerReleaseKeepsTheFirstAbbreviation) {
   ASSERT_TRUE(ConfirmMultipleMove(MultipleMove::Release, 2));
   EXPECT_EQ(dialogs_.shown.back().text, "Release 2 Players To The Free Agent Pool?");
   Player(1, 4).BattingExtra[2].G = 3;
+  Player(1, 3).OriginalTeamMarker = 0;  // drafted from the pool: no abbreviation yet
   RunMultipleMove(MultipleMove::Release, {3, 4});
   EXPECT_EQ(store::ReadPlayer(3).OriginalTeam.Str(), "TST");
   EXPECT_EQ(store::ReadPlayer(3).Team, store::kFreeAgentTeam);

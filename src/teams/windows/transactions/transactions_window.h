@@ -9,11 +9,13 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QVBoxLayout;
 
 namespace zephra::teams {
 
@@ -32,8 +34,8 @@ class BBTransactions : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void BuildDates(QWidget* parent, class QGridLayout* grid);
-  void BuildCommands(QWidget* parent, class QVBoxLayout* column);
+  void BuildDates(QWidget* parent, QGridLayout* grid);
+  void BuildCommands(QWidget* parent, QVBoxLayout* column);
   void ChoosePlayerRow(int row);
   // After a command or window that changed the team: the list and team shown again.
   void Redisplay();
