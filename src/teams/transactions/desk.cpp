@@ -35,12 +35,10 @@ int Team() { return store::Cursor().CurrentTeam; }
 store::PlayerRecord& Player(int slot) { return store::Sides().SidePlayers(kSide, slot); }
 bool IsMember(int slot) { return Player(slot).Team == Team(); }
 
-constexpr const char* kPositionTexts[] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
-
 std::string RowText(const store::PlayerRecord& p) {
   std::string text = p.Inactive == 0 ? "A " : "  ";
   text += platform::Padded(p.LastName.Str() + ", " + p.FirstName.Str(), 20) + " ";
-  const std::string position = kPositionTexts[PrimaryPosition(p)];
+  const std::string position = PositionText(PrimaryPosition(p));
   text += std::string(3 - position.size(), ' ') + position + " ";
   text += RightNumber(p.BattingExtra[1].G, 3) + "  " + RightNumber(p.SeasonBatting.AB, 3) + "  " +
           RightNumber(p.Pitching[1].G, 3) + "  " + RightNumber(p.Pitching[1].Outs / 3, 3);
@@ -71,17 +69,6 @@ void StoreTarget(store::PlayerRecord& p, DeskTarget target, int value) {
     case DeskTarget::Games: p.TargetGames = static_cast<std::uint8_t>(value); break;
     case DeskTarget::Starts: p.TargetStarts = static_cast<std::uint8_t>(value); break;
   }
-}
-
-// The slot's five records start empty, so nothing of a player who held the
-// slot before survives in the new one.
-void BlankSlot(int slot) {
-  store::LoadedSides& sides = store::Sides();
-  sides.SidePlayers(kSide, slot) = {};
-  sides.SidePlayers2(kSide, slot) = {};
-  sides.SidePlayers3(kSide, slot) = {};
-  sides.SidePlayoffStats(kSide, slot) = {};
-  sides.SidePitchCounts(kSide, slot) = {};
 }
 
 // The player's place in the team's daily lineups and manager pages goes.
@@ -195,7 +182,8 @@ int CreateDeskPlayer() {
     platform::Tell("This Team Is Full!", "Warning!");
     return 0;
   }
-  BlankSlot(slot);
+  // Nothing of a player who held the slot before survives in the new one.
+  EmptySlotRecords(kSide, slot);
   store::PlayerRecord& p = Player(slot);
   SetUpNewPlayer(p, team);
   p.Durability = kNewPlayerDurability;

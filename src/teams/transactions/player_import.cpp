@@ -24,7 +24,6 @@ namespace zephra::teams {
 namespace {
 
 constexpr std::uint8_t kTeamSet = 251;
-constexpr const char* kPositionTexts[] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
 
 bool IsCandidateTeam(int team) {
   return (team >= 1 && team <= 80) || team == store::kFreeAgentTeam || (team >= 101 && team <= 180) ||
@@ -84,7 +83,7 @@ std::string Right(const std::string& text, std::size_t width) {
 std::string BatterText(const store::PlayerRecord& p) {
   const store::BattingStatLine& line = p.SeasonBatting;
   const double average = line.AB > 0 ? static_cast<double>(line.H) / line.AB : 0.0;
-  return platform::Padded(kPositionTexts[PrimaryPosition(p)], 3) + ListedName(p) + " " + Right(std::to_string(line.AB), 3) +
+  return platform::Padded(PositionText(PrimaryPosition(p)), 3) + ListedName(p) + " " + Right(std::to_string(line.AB), 3) +
          " " + store::FormatRateText(average, store::RateStyle::Average) + " " + Right(std::to_string(line.HR), 2) + " " +
          Right(std::to_string(line.RBI), 3);
 }
@@ -210,12 +209,8 @@ int ImportPlayers(const ImportSource& source, const std::vector<int>& pitchers, 
     }
     const int slot = FirstEmptyRosterEntry(target);
     store::Teams(target).Roster[slot] = static_cast<std::int16_t>(number);
-    store::LoadedSides& sides = store::Sides();
-    sides.SidePlayers(1, slot) = p;
-    sides.SidePlayers2(1, slot) = {};
-    sides.SidePlayers3(1, slot) = {};
-    sides.SidePlayoffStats(1, slot) = {};
-    sides.SidePitchCounts(1, slot) = {};
+    EmptySlotRecords(1, slot);
+    store::Sides().SidePlayers(1, slot) = p;
   }
   if (TeamTarget()) {
     state.ImportRoomCount = EmptyRosterEntries(target);

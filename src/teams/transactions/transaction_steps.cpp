@@ -59,6 +59,20 @@ int FirstEmptyRosterEntry(int team) {
   return 0;
 }
 
+void EmptySlotRecords(int side, int slot) {
+  store::LoadedSides& sides = store::Sides();
+  sides.SidePlayers(side, slot) = {};
+  sides.SidePlayers2(side, slot) = {};
+  sides.SidePlayers3(side, slot) = {};
+  sides.SidePlayoffStats(side, slot) = {};
+  sides.SidePitchCounts(side, slot) = {};
+}
+
+std::string PositionText(int position) {
+  static constexpr const char* kTexts[] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
+  return position >= 1 && position <= 10 ? kTexts[position] : "";
+}
+
 void ClearAssignments(store::PlayerRecord& p, bool starterLimits) {
   ClearManagerSettings(p);
   for (int position = 2; position <= 10; ++position) p.Field1001[position] = 0;

@@ -23,6 +23,10 @@ int OpenRosterPlaces(int side, int team);
 int EmptyRosterEntries(int team);
 // The lowest slot with an empty roster entry; 0 when none.
 int FirstEmptyRosterEntry(int team);
+// The slot's five records of the side emptied, for a player new to it.
+void EmptySlotRecords(int side, int slot);
+// "P", "C", "1B" .. "RF" for positions 1..9, "DH" for 10.
+std::string PositionText(int position);
 // A player leaving the team loses his rotation, relief, pinch-hitting and
 // depth-chart places and his position preferences; his starter limits go
 // too where `starterLimits` says so.

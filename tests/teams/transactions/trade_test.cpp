@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/league/league_players.h"
+#include "store/league/team_files.h"
 #include "store/records/record_codec.h"
 #include "support/raw_file.h"
 #include "teams/transactions/multiple_moves.h"
@@ -165,8 +166,9 @@ TEST_F(TradeTest, ASecondMultiplePlayerReleaseKeepsTheFirstAbbreviation) {
   signedAgain.Team = kOther;
   store::WritePlayer(3, signedAgain);
   store::Teams(kOther).Roster[20] = 3;
-  Save(2, kOther);
+  store::WriteTeamRecord(kOther);
   Load(2, kOther);
+  ASSERT_EQ(Player(2, 20).LastName.Str(), "Player3");
   RunMultipleMove(MultipleMove::Release, {20});
   EXPECT_EQ(store::ReadPlayer(3).OriginalTeam.Str(), "TST");
 }

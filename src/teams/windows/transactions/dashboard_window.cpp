@@ -123,6 +123,7 @@ BbGeneralManagerDashboard::BbGeneralManagerDashboard() {
   grid_->setColumnCount(7);
   grid_->horizontalHeader()->hide();
   grid_->verticalHeader()->hide();
+  grid_->verticalHeader()->setDefaultSectionSize(20);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   int width = 0;
@@ -131,13 +132,14 @@ BbGeneralManagerDashboard::BbGeneralManagerDashboard() {
     width += kColumnTwips[column] / kTwipsPerPixel;
   }
   grid_->setMinimumSize(width + 24, 280);
-  layout->addWidget(grid_, 1);
   connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int column) { TeamGrid_Click(row, column); });
-
-  auto* tools = new QHBoxLayout;
-  tools->addWidget(BuildLimitTools());
-  tools->addWidget(BuildManagementTools(), 1);
-  layout->addLayout(tools);
+  // The grid and the general manager's tools side by side, the coach's tools
+  // below them: the window fits a 1024 by 768 screen.
+  auto* top = new QHBoxLayout;
+  top->addWidget(grid_, 1);
+  top->addWidget(BuildLimitTools());
+  layout->addLayout(top, 1);
+  layout->addWidget(BuildManagementTools());
 
   auto* buttons = new QHBoxLayout;
   QPushButton* managers = Button("ManagersCommand", "Managers", this);
