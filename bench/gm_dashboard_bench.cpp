@@ -38,10 +38,12 @@ void BM_DashboardActivation(benchmark::State& state) {
   const test::TempFolder folder;
   test::RecordingDialogs dialogs;
   OpenThirtyTeamLeague(folder);
+  std::size_t teams = 0;
   for (auto _ : state) {
     ForgetDashboardLoads();
-    benchmark::DoNotOptimize(DashboardRows());
+    teams = DashboardRows().size();
   }
+  state.counters["teams"] = static_cast<double>(teams);
   test::ResetProgramState();
 }
 BENCHMARK(BM_DashboardActivation)->Unit(benchmark::kMillisecond);
