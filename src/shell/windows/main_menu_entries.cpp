@@ -21,6 +21,7 @@
 #include "teams/team_slots/slot_tools.h"
 #include "teams/windows/openers.h"
 #include "teams/windows/rosters_board/openers.h"
+#include "teams/windows/transactions/transactions_openers.h"
 
 namespace zephra::shell {
 
@@ -88,7 +89,7 @@ void ManagerDefaultsClick() {
 }
 
 void TransactionsClick() {
-  if (TransactionsReady()) OpenBBTransactions();
+  if (TransactionsReady()) teams::OpenBBTransactions();
 }
 
 void TeamReportsClick() {

@@ -18,6 +18,7 @@
 #include "shell/windows/play_menu.h"
 #include "shell/windows/shell_menu_actions.h"
 #include "teams/windows/openers.h"
+#include "teams/windows/transactions/transactions_openers.h"
 
 namespace zephra::shell {
 
@@ -113,8 +114,8 @@ constexpr std::array kEntries{
     MainEntry{"ReportsMenu", "BatterVsPitcherAnalysisMenu", "Batter vs Pitcher Matchup Analysis",
               OpenBBBatterVsPitcherAnalysis},
     MainEntry{"ReportsMenu", kLegacyReportsMenu, "Legacy League", nullptr, true},
-    MainEntry{kLegacyReportsMenu, "LegacyRetirementsMENU", "Retirements", OpenLegacyReports},
-    MainEntry{kLegacyReportsMenu, "LegacyRookiesMenu", "Rookies", OpenLegacyReports},
+    MainEntry{kLegacyReportsMenu, "LegacyRetirementsMENU", "Retirements", teams::OpenLegacyRetirements},
+    MainEntry{kLegacyReportsMenu, "LegacyRookiesMenu", "Rookies", teams::OpenLegacyRookies},
     MainEntry{"ReportsMenu", "QuickLeagueReportMenu", "Quick League Report", OpenBBQuickLeagueReport},
     MainEntry{"DraftMainMenu", "DraftPlayersMenu", "Draft Players", DraftPlayersClick},
     MainEntry{"DraftMainMenu", "ModifyDraftOrderMenu", "Draft Grid", OpenBBDRAFTORDER},

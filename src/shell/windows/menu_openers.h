@@ -10,7 +10,6 @@ void OpenBBERAFORM();
 void OpenBBEditRecords();
 void OpenBBDEFAULTMANAGERS();
 void OpenBBCreateAllStarTeams();
-void OpenBBTransactions();
 void OpenBBLEAGUEADDRESSBOOK();
 void OpenBBNicknameEdit();
 void OpenBbTeamVsTeam();
@@ -47,7 +46,6 @@ void OpenTopPerformanceReports();
 void OpenHittingStreaksReport();
 void OpenManagerOfTheYearReport();
 void OpenLeagueDirectory();
-void OpenLegacyReports();
 // The developer tools window (Alt-D).
 void OpenBbOrvelsToolForm();
 // The manual result entry window.

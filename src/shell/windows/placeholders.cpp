@@ -17,7 +17,6 @@ void OpenBBMODIFYTEAMINFO() { platform::TellNotBuilt("BBMODIFYTEAMINFO"); }
 void OpenBBERAFORM() { platform::TellNotBuilt("BBERAFORM"); }
 void OpenBBEditRecords() { platform::TellNotBuilt("BBEditRecords"); }
 void OpenBBCreateAllStarTeams() { platform::TellNotBuilt("BBCreateAllStarTeams"); }
-void OpenBBTransactions() { platform::TellNotBuilt("BBTransactions"); }
 void OpenBBLEAGUEADDRESSBOOK() { platform::TellNotBuilt("BBLEAGUEADDRESSBOOK"); }
 void OpenBBNicknameEdit() { platform::TellNotBuilt("BBNicknameEdit"); }
 void OpenBbTeamVsTeam() { platform::TellNotBuilt("BbTeamVsTeam"); }
@@ -49,7 +48,6 @@ void OpenTopPerformanceReports() { platform::TellNotBuilt("The top performances 
 void OpenHittingStreaksReport() { platform::TellNotBuilt("The hitting streaks report"); }
 void OpenManagerOfTheYearReport() { platform::TellNotBuilt("The manager of the year report"); }
 void OpenLeagueDirectory() { platform::TellNotBuilt("The league members directory"); }
-void OpenLegacyReports() { platform::TellNotBuilt("The legacy league reports"); }
 void OpenBbOrvelsToolForm() { platform::TellNotBuilt("BbOrvelsToolForm"); }  // the developer tools
 
 }  // namespace zephra::shell

@@ -4,6 +4,7 @@
 
 #include "store/cursors.h"
 #include "store/league/league_teams.h"
+#include "store/league/team_numbers.h"
 #include "store/records/record_file.h"
 #include "store/records/daily_lineup_entries.h"
 #include "store/setup/folders_state.h"
@@ -14,6 +15,10 @@
 namespace zephra::teams {
 
 namespace {
+
+constexpr std::uint8_t kFirstChoice = 100;  // a rating list's first entry
+constexpr std::uint8_t kMiddleRating = 5;
+constexpr std::uint8_t kNewPlayerAge = 20;
 
 template <class Visit>
 void ForEachDailyEntry(int team, Visit visit) {
@@ -61,6 +66,37 @@ void ClearDailyLineups(int team) {
 void WritePlayer2(int number, const store::PlayerRecord2& record) {
   store::RecordFile(store::Folders().LeagueFolder / store::kPlayerFile2, store::kPlayerRecord2Length)
       .Write(number, record);
+}
+
+void SetUpNewPlayer(store::PlayerRecord& p, int team) {
+  const store::TeamRecord& record = store::Teams(team);
+  p.LastName.Set("NoName");
+  p.FirstName.Set("NoName");
+  p.ShortName.Set("Noname");
+  p.Bats.Set("R");
+  p.Throws.Set("R");
+  p.Team = static_cast<std::int16_t>(team);
+  if (team <= 80) p.OldTeamNumber = static_cast<std::uint8_t>(team);
+  p.Season = record.Season;
+  p.League = record.League;
+  p.HomePark = record.HomePark;
+  p.Age = kNewPlayerAge;
+  p.BuntSac = kFirstChoice;
+  p.BuntHit = kFirstChoice;
+  p.SBJump = kFirstChoice;
+  p.PitcherType = kFirstChoice;
+  p.SpecialtyPitch = kFirstChoice;
+  p.BatterGB = kFirstChoice;
+  p.BaseRun = kMiddleRating;
+  p.HitAndRun = kMiddleRating;
+  p.ClutchPitching = kMiddleRating;
+  p.HoldRunners = 0;
+  p.Field56 = kMiddleRating;
+  p.SeasonBatting = {};
+  p.SeasonAgainst = {};
+  for (int set = 1; set <= 2; ++set) {
+    for (int position = 1; position <= 9; ++position) p.Fielding(position, set) = {};
+  }
 }
 
 void ClearPick() {

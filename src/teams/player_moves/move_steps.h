@@ -17,6 +17,10 @@ void RemoveFromDailyLineups(int team, int slot);
 // Every daily-lineup entry of the team is emptied.
 void ClearDailyLineups(int team);
 void WritePlayer2(int number, const store::PlayerRecord2& record);
+// A created player of `team`: his names "NoName", his season, league and
+// park the team's, age 20, the ratings edited in lists at their first
+// choice and the middle ones at 5, his season lines and fielding zeroed.
+void SetUpNewPlayer(store::PlayerRecord& p, int team);
 // The picked slot is released; the selection cleared.
 void ClearPick();
 

@@ -16,10 +16,6 @@ namespace zephra::teams {
 
 namespace {
 
-constexpr std::uint8_t kFirstChoice = 100;  // a rating list's first entry
-constexpr std::uint8_t kMiddleRating = 5;
-constexpr std::uint8_t kNewPlayerAge = 20;
-
 void SaveAndReload() {
   store::LoadServiceTable().SaveTeam();
   store::LoadServiceTable().LoadTeam();
@@ -33,37 +29,6 @@ bool SlotHasRoom(int side, int slot) {
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   if (p.Team == team) return false;
   return p.Team != team + 100 || ReplayGames(p) == 0;
-}
-
-void SetUpBlankPlayer(store::PlayerRecord& p, int team) {
-  const store::TeamRecord& record = store::Teams(team);
-  p.LastName.Set("NoName");
-  p.FirstName.Set("NoName");
-  p.ShortName.Set("Noname");
-  p.Bats.Set("R");
-  p.Throws.Set("R");
-  p.Team = static_cast<std::int16_t>(team);
-  if (team <= 80) p.OldTeamNumber = static_cast<std::uint8_t>(team);
-  p.Season = record.Season;
-  p.League = record.League;
-  p.HomePark = record.HomePark;
-  p.Age = kNewPlayerAge;
-  p.BuntSac = kFirstChoice;
-  p.BuntHit = kFirstChoice;
-  p.SBJump = kFirstChoice;
-  p.PitcherType = kFirstChoice;
-  p.SpecialtyPitch = kFirstChoice;
-  p.BatterGB = kFirstChoice;
-  p.BaseRun = kMiddleRating;
-  p.HitAndRun = kMiddleRating;
-  p.ClutchPitching = kMiddleRating;
-  p.HoldRunners = 0;
-  p.Field56 = kMiddleRating;
-  p.SeasonBatting = {};
-  p.SeasonAgainst = {};
-  for (int set = 1; set <= 2; ++set) {
-    for (int position = 1; position <= 9; ++position) p.Fielding(position, set) = {};
-  }
 }
 
 }  // namespace
@@ -140,7 +105,7 @@ bool CreatePlayerCommand(int tab) {
   ZeroPlayer(side, slot, 1);
   ZeroPlayer(side, slot, 2);
   store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
-  SetUpBlankPlayer(p, team);
+  SetUpNewPlayer(p, team);
   p.DisplayWithBatters = tab == kBattersTab ? 1 : 0;
   p.DisplayWithPitchers = tab == kPitchersTab ? 1 : 0;
   const int number = NextPlayerNumber();

@@ -11,6 +11,9 @@
 #include "platform/dialogs.h"
 #include "store/cursors.h"
 #include "store/league/league_opening.h"
+#include "store/league/league_team_loader.h"
+#include "store/setup/folders_state.h"
+#include "store/sides.h"
 #include "teams/in_game/computer_lineup.h"
 #include "teams/in_game/pinch_hit.h"
 #include "teams/in_game/quit_game.h"
@@ -20,12 +23,17 @@
 #include "teams/player_moves/player_notes.h"
 #include "teams/roster/roster_state.h"
 #include "teams/state.h"
+#include "teams/transactions/desk.h"
+#include "teams/transactions/trade.h"
+#include "teams/transactions/transaction_steps.h"
+#include "teams/transactions/transactions_state.h"
 #include "teams/windows/openers.h"
 #include "teams/windows/roster_grid_model.h"
 #include "teams/windows/roster_note_box.h"
 #include "teams/windows/roster_opponent.h"
 #include "teams/windows/roster_window.h"
 #include "teams/windows/stat_sheets/sheet_openers.h"
+#include "teams/windows/transactions/transactions_openers.h"
 
 namespace zephra::teams {
 
@@ -60,6 +68,15 @@ void NotBuilt(BBROSTER& window, QAction* action, const char* windowName, bool wa
   });
 }
 
+// After the trade, import and multi-player windows: the team the screen
+// showed loaded again into side 1 and drawn afresh, nothing picked.
+void ReloadAfterMoves(BBROSTER& window) {
+  LoadSide(1, Transactions().SavedTeam);
+  for (int slot = 1; slot <= store::kRosterSlots; ++slot) store::Sides().PlayerAvailability(1, slot) = 0;
+  RosterScreen().SelectedPlayerSlot = 0;
+  Redraw(window);
+}
+
 void NeedsPick(BBROSTER& window, QAction* action, const char* windowName, const char* text, const char* title,
                bool warnFirst) {
   QObject::connect(action, &QAction::triggered, &window, [windowName, text, title, warnFirst] {
@@ -84,7 +101,11 @@ void AddPlayerEntries(BBROSTER& window) {
   OnEntry(window, Entry(menu, "Release Player", "RELEASEPLAYER"), ReleasePlayerCommand);
   OnEntry(window, Entry(menu, "Delete Player", "DELETEPLAYER"), DeletePlayerCommand);
   OnEntry(window, Entry(menu, "Copy Player", "COPYPLAYER"), CopyPlayerCommand);
-  NotBuilt(window, Entry(menu, "Trade Player", "TRADEPLAYER"), "BBTRADEPLAYER", false);
+  QObject::connect(Entry(menu, "Trade Player", "TRADEPLAYER"), &QAction::triggered, &window, [&window] {
+    if (!MarkRosterTrade(RosterScreen().SelectedPlayerSlot)) return;
+    OpenBBTRADEPLAYER();
+    ReloadAfterMoves(window);
+  });
   OnEntry(window, Entry(menu, "Active/Inactive", "QUICKMANAGEMENT"), ToggleActiveCommand);
   NeedsPick(window, Entry(menu, "Modify Player Information", "ModifyPlayerMenu"), "BBModifyPlayer",
             "You must highlight a player to delete!", "No player highlighted!", true);
@@ -94,6 +115,15 @@ void AddPlayerEntries(BBROSTER& window) {
             "You must highlight a player to edit!", "No Player Highlighted!", false);
   NeedsPick(window, Entry(stats, "Replay", "EditPlayerReplayMenu"), "BbPlayerStatEditor",
             "You must highlight a player to edit!", "No Player Highlighted!", false);
+}
+
+// The sheets list the players in the order the grid shows them, sorted or not.
+void ListInGridOrder(const BBROSTER& window) {
+  std::vector<int>& listed = RosterScreen().ListSlotMap;
+  listed.clear();
+  for (int row = 0; row < window.GridModel().rowCount(); ++row) {
+    if (const int slot = window.GridModel().SlotAt(row); slot != 0) listed.push_back(slot);
+  }
 }
 
 void AddPlayersMenu(BBROSTER& window) {
@@ -109,18 +139,24 @@ void AddPlayersMenu(BBROSTER& window) {
     LeagueOps().SelectedPlayerSlot = 0;
     OpenBBDRAFT();
   });
-  NotBuilt(window, Entry(menu, "Import Players", "ImportPlayer2010"), "BBImportPlayer", true);
-  NotBuilt(window, Entry(menu, "Move Multiple Players", "DeleteReleaseMultiplePlayersMenu"), "BBMoveMultiplePlayers",
-           true);
-}
-
-// The sheets list the players in the order the grid shows them, sorted or not.
-void ListInGridOrder(const BBROSTER& window) {
-  std::vector<int>& listed = RosterScreen().ListSlotMap;
-  listed.clear();
-  for (int row = 0; row < window.GridModel().rowCount(); ++row) {
-    if (const int slot = window.GridModel().SlotAt(row); slot != 0) listed.push_back(slot);
-  }
+  QObject::connect(Entry(menu, "Import Players", "ImportPlayer2010"), &QAction::triggered, &window, [&window] {
+    if (!store::WarnRosterChange() || !PrepareDeskImport()) return;
+    OpenBBImportPlayer();
+    store::Folders().LeagueFolder = Transactions().SourceLeagueFolder;
+    store::LoadLeagueTeams();
+    ReloadAfterMoves(window);
+  });
+  QObject::connect(Entry(menu, "Move Multiple Players", "DeleteReleaseMultiplePlayersMenu"), &QAction::triggered,
+                   &window, [&window] {
+                     if (!store::WarnRosterChange()) return;
+                     const int team = store::Cursor().CurrentTeam;
+                     Transactions().SavedTeam = team;
+                     SaveSide(1, team);
+                     LoadSide(1, team);
+                     ListInGridOrder(window);
+                     OpenBBMoveMultiplePlayers();
+                     ReloadAfterMoves(window);
+                   });
 }
 
 // The "Edit" menu: the team statistics sheets and the editors not built yet.
