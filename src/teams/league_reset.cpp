@@ -17,6 +17,7 @@
 #include "store/sides.h"
 #include "store/state.h"
 #include "store/stats/season_clears.h"
+#include "teams/empty_league_file.h"
 #include "teams/stat_resets.h"
 #include "teams/state.h"
 
@@ -111,13 +112,6 @@ void DropDepartedPlayers() {
     }
     store::LoadServiceTable().SaveTeam();
   }
-}
-
-// Leaves the league file empty, creating it when missing.
-void EmptyLeagueFile(std::string_view name) {
-  const fs::path path = store::ResolveFileName(Folders().LeagueFolder, name);
-  if (store::Files().FileSize(path) == 0) return;
-  store::WriteFileAtomically(path, "");
 }
 
 void ClearScheduleResults() {
