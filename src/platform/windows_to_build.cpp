@@ -13,14 +13,11 @@ constexpr std::array kWindowsToBuild{
     // 17 ratings: the default-rating generator.
     // 18 league operations.
     WindowToBuild{"BbGeneralManagerDashboard", 18},
-    WindowToBuild{"BBLEAGUERESETTOOLS", 18},
     WindowToBuild{"BBLegacyLeague", 18},
-    WindowToBuild{"BBCreateAllStarTeams", 18},
     WindowToBuild{"BBTransactions", 18},
     WindowToBuild{"BBTRADEPLAYER", 18},
     WindowToBuild{"BBImportPlayer", 18},
     WindowToBuild{"BBMoveMultiplePlayers", 18},
-    WindowToBuild{"BBCreateNewDraftLeague", 18},
     // 19 player card.
     WindowToBuild{"BBPLAYERSEARCH", 19},
     // 21 leader boards.
