@@ -88,7 +88,7 @@ void CreateTeams(BlankTeamLayout layout, int year) {
 
 void ImportPlayersAsFreeAgents(const fs::path& from) {
   if (!CopyLeagueFile(from, store::kPlayerFile)) return;
-  DeletePartialPlayers();
+  DeleteDraftLeaguePartialPlayers();
   store::LeaguePlayerTables& table = store::PlayerTables();
   table.Players.clear();
   table.LeaguePlayerCount = 0;

@@ -184,7 +184,7 @@ void DeletePartialPlayersAndPlaceWithMostCommonTeam(bool joinTeam) {
   LeagueOps().DraftPoolLoaded = false;
 }
 
-void DeletePartialPlayers() {
+void DeleteDraftLeaguePartialPlayers() {
   store::ReadLeaguePlayers();
   std::vector<store::PlayerRecord>& players = store::PlayerTables().Players;
   std::vector<int> usage(players.size());

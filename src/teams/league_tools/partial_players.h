@@ -33,6 +33,6 @@ void DeletePartialPlayersAndPlaceWithMostCommonTeam(bool joinTeam);
 // The new draft league's cleanup: of records with the same first and last
 // name only those with the most playing time keep their team; the others
 // are deleted (team 0). Every record keeps its clamped at-bats.
-void DeletePartialPlayers();
+void DeleteDraftLeaguePartialPlayers();
 
 }  // namespace zephra::teams

@@ -81,12 +81,14 @@ bool PlaysInLeague(int team) { return store::IsTeamNumber(team) && store::Teams(
 
 void ReleaseAllPlayersToPool() {
   ForgetDraftPicks();
+  // Only released players are written, so only they keep the team they came from.
   ForEachPlayerRecord([](int, store::PlayerRecord& p) {
+    if (!PlaysInLeague(p.Team)) return;
     if (p.TradedFlag != kTagSet || platform::TrimmedText(p.PreviousTeam.Raw()).empty()) {
       p.TradedFlag = kTagSet;
-      if (p.Team >= 1 && p.Team <= 80) p.PreviousTeam.Set(platform::TrimmedText(store::Teams(p.Team).Abbreviation.Raw()));
+      if (p.Team <= 80) p.PreviousTeam.Set(platform::TrimmedText(store::Teams(p.Team).Abbreviation.Raw()));
     }
-    if (PlaysInLeague(p.Team)) Release(p);
+    Release(p);
   });
   ForEachLeagueTeamLoaded([](int team) {
     store::Teams(team).Roster = {};
