@@ -16,7 +16,6 @@
 #include "store/league/league_teams.h"
 #include "store/league/team_numbers.h"
 #include "store/load_services.h"
-#include "store/records/daily_lineup_entries.h"
 #include "store/records/manager_record.h"
 #include "store/records/record_file.h"
 #include "store/records/team_lineup_record.h"
@@ -127,6 +126,7 @@ void BuildTeam(const AllStarTeam& a, const AllStarBallot& ballot, int season, So
   team.HomeForeColor = a.Color;
   team.HomeBackColor = kWhite;
   team.RoadBackColor = a.Color;
+  // A new league's manager records: no daily lineups, no settings of the source's team.
   store::Managers(a.Team) = {};
   store::TeamLineups(a.Team) = {};
   int slot = 0;
@@ -147,10 +147,6 @@ void BuildTeam(const AllStarTeam& a, const AllStarBallot& ballot, int season, So
   for (++slot; slot <= store::kSpareSlot; ++slot) sides.SidePlayers(a.Side, slot) = {};
   manager::SetDefaultPositionDepthCharts();
   manager::SetDefaultPitchingDepthChart();
-  store::ForEachDailyEntry(store::Managers(a.Team), store::TeamLineups(a.Team), [](std::uint8_t& s, std::uint8_t& m) {
-    s = 0;
-    m = 0;
-  });
   store::LoadServiceTable().SaveTeam();
 }
 

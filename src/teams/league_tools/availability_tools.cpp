@@ -5,7 +5,6 @@
 #include "store/league/league_players.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_numbers.h"
-#include "store/records/daily_lineup_entries.h"
 #include "store/records/manager_record.h"
 #include "store/records/record_file.h"
 #include "store/records/record_pass.h"
@@ -48,16 +47,12 @@ void ClearInactivePeriods(store::PlayerRecord& p) {
 
 void ClearAllDailyLineups() {
   store::RecordFile managers(store::Folders().LeagueFolder / store::kManagerFile, store::kManagerRecordLength);
-  const auto clear = [](std::uint8_t& slot, std::uint8_t& mark) {
-    slot = 0;
-    mark = 0;
-  };
   for (int team : store::kTeamNumbers) {
     store::ManagerRecord& manager = store::Managers(team);
     store::TeamLineupRecord& lineups = store::TeamLineups(team);
     store::UpdateRecord(managers, team, manager, [&](store::ManagerRecord& m) {
       store::UpdateRecord(managers, team + store::kLineupRecordOffset, lineups,
-                          [&](store::TeamLineupRecord& l) { store::ForEachDailyEntry(m, l, clear); });
+                          [&](store::TeamLineupRecord& l) { ClearDailyLineupEntries(m, l); });
     });
   }
 }

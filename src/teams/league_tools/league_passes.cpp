@@ -6,6 +6,7 @@
 #include "store/league/league_teams.h"
 #include "store/league/team_numbers.h"
 #include "store/load_services.h"
+#include "store/records/daily_lineup_entries.h"
 #include "store/records/record_pass.h"
 #include "store/setup/folders_state.h"
 #include "store/sides.h"
@@ -39,6 +40,13 @@ void ForEachPlayerRecordPair(
     change(*p, *x);
     players.WriteBack(*p);
   }
+}
+
+void ClearDailyLineupEntries(store::ManagerRecord& manager, store::TeamLineupRecord& lineups) {
+  store::ForEachDailyEntry(manager, lineups, [](std::uint8_t& slot, std::uint8_t& mark) {
+    slot = 0;
+    mark = 0;
+  });
 }
 
 void LoadTeamIntoSideOne(int team) {

@@ -2,25 +2,15 @@
 
 #include <functional>
 
-#include "store/cursors.h"
 #include "store/records/player_record.h"
 #include "store/records/player_record2.h"
+#include "store/records/manager_record.h"
+#include "store/records/team_lineup_record.h"
+#include "teams/cursors_kept.h"
 
 // The whole-league walks the league tools share: every record of the player
 // file, and every team loaded into side 1 and saved.
 namespace zephra::teams {
-
-// The tools load and save teams through the cursors; the caller gets them back.
-class CursorsKept {
- public:
-  CursorsKept() : saved_(store::Cursor()) {}
-  ~CursorsKept() { store::Cursor() = saved_; }
-  CursorsKept(const CursorsKept&) = delete;
-  CursorsKept& operator=(const CursorsKept&) = delete;
-
- private:
-  store::Cursors saved_;
-};
 
 // Every record of the open league's "BBPLAYER" by number, written back only
 // when change altered it.
@@ -32,6 +22,9 @@ void ForEachPlayerRecordPair(
 // Each team of the open league that plays in it (1..80, 201..240), loaded
 // into side 1, handed to change and saved.
 void ForEachLeagueTeamLoaded(const std::function<void(int team)>& change);
+// Every daily-lineup entry of a team's two manager records emptied.
+void ClearDailyLineupEntries(store::ManagerRecord& manager, store::TeamLineupRecord& lineups);
+
 // Loads team into side 1 as the current team.
 void LoadTeamIntoSideOne(int team);
 

@@ -11,7 +11,6 @@
 #include "store/league/schedule.h"
 #include "store/league/team_numbers.h"
 #include "store/load_services.h"
-#include "store/records/daily_lineup_entries.h"
 #include "store/records/manager_record.h"
 #include "store/sides.h"
 #include "teams/empty_league_file.h"
@@ -31,12 +30,7 @@ void SetGeneralManagers(std::uint8_t computer) {
   ForEachLeagueTeamLoaded([computer](int team) { store::Managers(team).ComputerGM = computer; });
 }
 
-void ClearDailyLineupsOf(int team) {
-  store::ForEachDailyEntry(store::Managers(team), store::TeamLineups(team), [](std::uint8_t& slot, std::uint8_t& mark) {
-    slot = 0;
-    mark = 0;
-  });
-}
+void ClearDailyLineupsOf(int team) { ClearDailyLineupEntries(store::Managers(team), store::TeamLineups(team)); }
 
 void ForgetDraftPicks() {
   store::ReadDraftLog();
