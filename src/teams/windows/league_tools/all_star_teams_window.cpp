@@ -43,7 +43,7 @@ BBCreateAllStarTeams::BBCreateAllStarTeams() {
   layout->addWidget(Label("Label2", "Copy To:", this), 2, 0);
   destination_ = new QLineEdit(this);
   destination_->setObjectName("Text1");
-  destination_->setMinimumWidth(420);
+  destination_->setMinimumWidth(600);
   layout->addWidget(destination_, 2, 1);
   auto* buttons = new QHBoxLayout;
   auto* create = new QPushButton("Create All-Star Teams", this);

@@ -74,11 +74,10 @@ BBLEAGUERESETTOOLS::BBLEAGUERESETTOOLS() {
   setObjectName("BBLEAGUERESETTOOLS");
   setWindowTitle("League Reset Tools");
   auto* columns = new QHBoxLayout(this);
+  // Two columns keep the window within a 1024 x 768 screen.
   auto* left = new QVBoxLayout;
-  auto* middle = new QVBoxLayout;
   auto* right = new QVBoxLayout;
   columns->addLayout(left);
-  columns->addLayout(middle);
   columns->addLayout(right);
 
   auto* reset = new QGroupBox("Reset Tools", this);
@@ -112,7 +111,6 @@ BBLEAGUERESETTOOLS::BBLEAGUERESETTOOLS() {
   progress_->setObjectName("Label2");
   r->addWidget(progress_, row++, 0);
   left->addWidget(reset);
-  left->addStretch();
 
   auto* team = new QGroupBox("Team Tools", this);
   auto* t = new QGridLayout(team);
@@ -122,7 +120,7 @@ BBLEAGUERESETTOOLS::BBLEAGUERESETTOOLS() {
   AddCheck(t, team, {"ReleaseALLPlayersCheck", "Release All Players", "Move all players to the draft pool."}, row++);
   AddCheck(t, team, {"DeleteALLTeamsCheck", "Delete All Teams", "Delete teams and any players on them."}, row++);
   auto* teamTools = AddButton(t, team, "Command1", "Execute Team Tools", row++);
-  middle->addWidget(team);
+  left->addWidget(team);
 
   auto* available = new QGroupBox("Player Availability Tools", this);
   auto* a = new QGridLayout(available);
@@ -137,26 +135,26 @@ BBLEAGUERESETTOOLS::BBLEAGUERESETTOOLS() {
            row++);
   AddCheck(a, available, {"ClearDailyLineupsCheck", "Clear Daily Lineups"}, row++);
   auto* availabilityTools = AddButton(a, available, "Command2", "Execute Availability Tools", row++);
-  middle->addWidget(available);
+  right->addWidget(available);
 
   auto* partial = new QGroupBox("Partial Players", this);
   auto* p = new QGridLayout(partial);
   AddCheck(p, partial, {"CombinedCheck", "Place Combined Player With Team He Played With The Most"}, 0);
   auto* partialTool = AddButton(p, partial, "Command4", "Delete Partial Players", 1,
                                 "Delete players from multiple teams, keeping only the combined stats version.");
-  middle->addWidget(partial);
-  middle->addStretch();
+  left->addWidget(partial);
+  left->addStretch();
 
   auto* photos = new QGroupBox("Player Photo Names", this);
   auto* ph = new QGridLayout(photos);
-  row = 0;
-  AddCheck(ph, photos, {"FirstLastCheck", "Default Photo Names - First_Last"}, row++);
-  AddCheck(ph, photos, {"LastFirstCheck", "Default Photo Names - Last_First"}, row++);
-  AddCheck(ph, photos, {"ComaFirstLastCheck", "Default Photo Names - First,Last"}, row++);
-  AddCheck(ph, photos, {"ComaLastFirstCheck", "Default Photo Names - Last,First"}, row++);
-  AddCheck(ph, photos, {"PlayerYearPrefixCheck", "Player Year Prefix (Year-Name)"}, row++);
-  AddCheck(ph, photos, {"PlayerYearSuffixCheck", "Player Year Suffix (Name-Year)"}, row++);
-  AddCheck(ph, photos, {"TeamAbbreviationPrefixCheck", "Team Abbreviation Prefix"}, row++);
+  AddCheck(ph, photos, {"FirstLastCheck", "Default Photo Names - First_Last"}, 0);
+  AddCheck(ph, photos, {"LastFirstCheck", "Default Photo Names - Last_First"}, 1);
+  AddCheck(ph, photos, {"ComaFirstLastCheck", "Default Photo Names - First,Last"}, 2);
+  AddCheck(ph, photos, {"ComaLastFirstCheck", "Default Photo Names - Last,First"}, 3);
+  AddCheck(ph, photos, {"PlayerYearPrefixCheck", "Player Year Prefix (Year-Name)"}, 0, 1);
+  AddCheck(ph, photos, {"PlayerYearSuffixCheck", "Player Year Suffix (Name-Year)"}, 1, 1);
+  AddCheck(ph, photos, {"TeamAbbreviationPrefixCheck", "Team Abbreviation Prefix"}, 2, 1);
+  row = 4;
   photoType_ = new QComboBox(photos);
   photoType_->setObjectName("PhotoTypeList");
   photoType_->addItems({"jpg", "bmp"});
