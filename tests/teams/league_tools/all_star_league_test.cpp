@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "store/records/daily_lineup_entries.h"
+#include "store/records/manager_record.h"
 #include "store/records/player_record2.h"
+#include "store/records/team_lineup_record.h"
 #include "store/setup/folders_state.h"
 #include "support/raw_file.h"
 #include "teams/league_folders.h"
@@ -87,6 +90,10 @@ TEST_F(AllStarLeagueTest, TheTwoTeamsTakeCopiesOfTheVotedPlayers) {
   x.InjuryType = 42;
   extended.Write(21, x);
   const int season = Team(1).Season;
+  for (int t : {1, 41}) {
+    store::DailyLineupSlot(store::Managers(t), store::TeamLineups(t), 5, 3, 1, 1) = 7;
+    store::DailyLineupSlot(store::Managers(t), store::TeamLineups(t), 12, 3, 1, 1) = 7;
+  }
   const fs::path destination = DefaultAllStarFolder();
   const std::optional<fs::path> made = CreateAllStarLeague(destination.string());
   ASSERT_TRUE(made);
@@ -118,6 +125,14 @@ TEST_F(AllStarLeagueTest, TheTwoTeamsTakeCopiesOfTheVotedPlayers) {
   const auto copied = store::RecordFile(*made / store::kPlayerFile2, store::kPlayerRecord2Length).Read<store::PlayerRecord2>(28);
   EXPECT_EQ(copied.InjuryType, 42) << "the extended record comes from the source";
   EXPECT_EQ(store::Teams(41).City.Str(), "All Stars 2") << "the new league's teams are loaded";
+  store::RecordFile managers(*made / store::kManagerFile, store::kManagerRecordLength);
+  for (int t : {1, 41}) {
+    auto manager = managers.Read<store::ManagerRecord>(t);
+    auto lineups = managers.Read<store::TeamLineupRecord>(t + store::kLineupRecordOffset);
+    int entries = 0;
+    store::ForEachDailyEntry(manager, lineups, [&](std::uint8_t& slot, std::uint8_t&) { entries += slot != 0; });
+    EXPECT_EQ(entries, 0) << "team " << t << " keeps no daily lineup of the source";
+  }
 }
 
 TEST_F(AllStarLeagueTest, ADestinationOutsideSeasonsOrAFileIsRefused) {
