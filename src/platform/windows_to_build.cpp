@@ -12,10 +12,7 @@ constexpr std::array kWindowsToBuild{
     // 16 report viewer: the game recaps.
     // 17 ratings: the default-rating generator.
     // 18 league operations.
-    WindowToBuild{"BBLEAGUERESETTOOLS", 18},
     WindowToBuild{"BBLegacyLeague", 18},
-    WindowToBuild{"BBCreateAllStarTeams", 18},
-    WindowToBuild{"BBCreateNewDraftLeague", 18},
     // 19 player card.
     WindowToBuild{"BBPLAYERSEARCH", 19},
     // 21 leader boards.

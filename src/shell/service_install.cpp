@@ -49,6 +49,7 @@
 #include "store/load_services.h"
 #include "teams/card/replay_averages.h"
 #include "teams/lineup_card/card_services.h"
+#include "teams/league_tools/tool_services.h"
 #include "teams/lineup_card/card_state.h"
 #include "teams/roster/roster_state.h"
 #include "tools/player_id_correction.h"
@@ -96,6 +97,7 @@ void InstallRosterScreenServices() {
   manager::ScreenServices& r = manager::ScreenServiceTable();
   r.RosterWindowVisible = [] { return teams::RosterScreen().WindowVisible; };
   r.RosterComputerLineupActive = [] { return teams::Card().ComputerLineupRequest; };
+  r.LeagueResetToolsVisible = [] { return teams::LeagueTools().ResetToolsVisible; };
 }
 
 }  // namespace

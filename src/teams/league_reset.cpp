@@ -17,6 +17,8 @@
 #include "store/sides.h"
 #include "store/state.h"
 #include "store/stats/season_clears.h"
+#include "teams/cursors_kept.h"
+#include "teams/empty_league_file.h"
 #include "teams/stat_resets.h"
 #include "teams/state.h"
 
@@ -29,18 +31,6 @@ using store::Folders;
 using store::League;
 
 constexpr int kReplay = 2;
-
-// The reset loads and saves teams through the cursors; the caller gets them back.
-class CursorsKept {
- public:
-  CursorsKept() : saved_(store::Cursor()) {}
-  ~CursorsKept() { store::Cursor() = saved_; }
-  CursorsKept(const CursorsKept&) = delete;
-  CursorsKept& operator=(const CursorsKept&) = delete;
-
- private:
-  store::Cursors saved_;
-};
 
 // Team numbers whose players carry replay statistics: the teams, the free
 // agents and former players of every team (their +100 forms).
@@ -111,13 +101,6 @@ void DropDepartedPlayers() {
     }
     store::LoadServiceTable().SaveTeam();
   }
-}
-
-// Leaves the league file empty, creating it when missing.
-void EmptyLeagueFile(std::string_view name) {
-  const fs::path path = store::ResolveFileName(Folders().LeagueFolder, name);
-  if (store::Files().FileSize(path) == 0) return;
-  store::WriteFileAtomically(path, "");
 }
 
 void ClearScheduleResults() {

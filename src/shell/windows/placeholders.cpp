@@ -16,7 +16,6 @@ void ReportsSubPlayersClick(int index) {
 void OpenBBMODIFYTEAMINFO() { platform::TellNotBuilt("BBMODIFYTEAMINFO"); }
 void OpenBBERAFORM() { platform::TellNotBuilt("BBERAFORM"); }
 void OpenBBEditRecords() { platform::TellNotBuilt("BBEditRecords"); }
-void OpenBBCreateAllStarTeams() { platform::TellNotBuilt("BBCreateAllStarTeams"); }
 void OpenBBLEAGUEADDRESSBOOK() { platform::TellNotBuilt("BBLEAGUEADDRESSBOOK"); }
 void OpenBBNicknameEdit() { platform::TellNotBuilt("BBNicknameEdit"); }
 void OpenBbTeamVsTeam() { platform::TellNotBuilt("BbTeamVsTeam"); }
@@ -31,7 +30,6 @@ void OpenBBBatterVsPitcherAnalysis() { platform::TellNotBuilt("BBBatterVsPitcher
 void OpenBBQuickLeagueReport() { platform::TellNotBuilt("BBQuickLeagueReport"); }
 void OpenBBPARKALLIGN() { platform::TellNotBuilt("BBPARKALLIGN"); }
 void OpenBbSoundCustom() { platform::TellNotBuilt("BbSoundCustom"); }
-void OpenBBCreateNewDraftLeague() { platform::TellNotBuilt("BBCreateNewDraftLeague"); }
 void OpenBBCOPYDATABASE() { platform::TellNotBuilt("BBCOPYDATABASE"); }
 void OpenBBSYNCHRONIZE() { platform::TellNotBuilt("BBSYNCHRONIZE"); }
 void OpenBBCleanPhotos() { platform::TellNotBuilt("BBCleanPhotos"); }

@@ -20,5 +20,8 @@ void OpenBBCreateNewBlankTeams();
 void OpenBBDeleteLeagueFolders();
 void OpenBBMODEL();
 void OpenBbDeleteBulkFreeAgents();
+// The draft league and the all-star league.
+void OpenBBCreateNewDraftLeague();
+void OpenBBCreateAllStarTeams();
 
 }  // namespace zephra::teams

@@ -3,7 +3,6 @@
 
 namespace zephra::teams {
 
-void OpenBBLEAGUERESETTOOLS() { platform::TellNotBuilt("BBLEAGUERESETTOOLS"); }  // the league tools
 void OpenBBLegacyLeague() { platform::TellNotBuilt("BBLegacyLeague"); }  // the legacy roll
 void OpenBBPARKS() { platform::TellNotBuilt("BBPARKS"); }  // the park data editor
 void OpenBBPLAYERSEARCH() { platform::TellNotBuilt("BBPLAYERSEARCH"); }  // the player search

@@ -103,14 +103,14 @@ TEST_F(MainWindowTest, BarMenusLocksAPlaceholderNoticeAndTheCloseBox) {
 
   // A window not built yet tells so once, from the bar and from its menu.
   dialogs_.shown.clear();
-  auto* tools = window.findChild<QAbstractButton*>("MainCommand(12)");
-  QTest::mouseClick(tools, Qt::LeftButton);
+  auto* legacy = window.findChild<QAbstractButton*>("MainCommand(13)");
+  QTest::mouseClick(legacy, Qt::LeftButton);
   ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown.back().text, "BBLEAGUERESETTOOLS is not built yet.");
-  EXPECT_FALSE(tools->isChecked());
-  window.findChild<QAction*>("LEAGUERESETTOOLS")->trigger();
+  EXPECT_EQ(dialogs_.shown.back().text, "BBLegacyLeague is not built yet.");
+  EXPECT_FALSE(legacy->isChecked());
+  window.findChild<QAction*>("LEAGUEADDRESSBOOK")->trigger();
   ASSERT_EQ(dialogs_.shown.size(), 2u);
-  EXPECT_EQ(dialogs_.shown.back().text, "BBLEAGUERESETTOOLS is not built yet.");
+  EXPECT_EQ(dialogs_.shown.back().text, "BBLEAGUEADDRESSBOOK is not built yet.");
   window.findChild<QAction*>("ImportMenu(2)")->trigger();
   EXPECT_EQ(dialogs_.shown.back().text, "BBIMPORTCOACHES is not built yet.");
   EXPECT_EQ(ended, 0);

@@ -10,6 +10,7 @@
 #include "platform/qt/qt_modal.h"
 #include "store/file_error.h"
 #include "teams/blank_teams.h"
+#include "teams/windows/league_tools/layout_lists.h"
 #include "teams/windows/openers.h"
 
 namespace zephra::teams {
@@ -19,31 +20,17 @@ namespace {
 constexpr int kFirstYear = 1880;
 constexpr int kLastYear = 2050;
 
-QListWidget* List(const char* name, const QStringList& items, int selected, QWidget* parent) {
-  auto* list = new QListWidget(parent);
-  list->setObjectName(name);
-  list->addItems(items);
-  list->setCurrentRow(selected);
-  return list;
-}
-
 }  // namespace
 
 BBCreateNewBlankTeams::BBCreateNewBlankTeams() {
   setObjectName("BBCreateNewBlankTeams");
   setWindowTitle("Create New Blank Teams");
   auto* layout = new QGridLayout(this);
-  QStringList divisions;
-  for (int d = 1; d <= 6; ++d) divisions << QString("%1 Division/League").arg(d);
-  QStringList teams{"1 Team/Division"};
-  for (int k = 2; k <= 10; ++k) teams << QString("%1 Teams/Division").arg(k);
-  QStringList years;
-  for (int y = kFirstYear; y <= kLastYear; ++y) years << QString::number(y);
   const BlankTeamLayout defaults;
-  leagues_ = List("LeaguesList", {"1 League", "2 Leagues"}, defaults.Leagues - 1, this);
-  divisions_ = List("DivisionsList", divisions, defaults.Divisions - 1, this);
-  teams_ = List("TeamsList", teams, defaults.TeamsPerDivision - 1, this);
-  years_ = List("YearList", years, defaults.Year - kFirstYear, this);
+  leagues_ = ChoiceList("LeaguesList", LeagueItems(), defaults.Leagues - 1, this);
+  divisions_ = ChoiceList("DivisionsList", DivisionItems(), defaults.Divisions - 1, this);
+  teams_ = ChoiceList("TeamsList", TeamItems(), defaults.TeamsPerDivision - 1, this);
+  years_ = ChoiceList("YearList", YearItems(kFirstYear, kLastYear), defaults.Year - kFirstYear, this);
   const std::pair<const char*, const char*> labels[] = {
       {"Label1", "Leagues"}, {"Label2", "Divisions/League"}, {"Label3", "Teams/Division"}, {"Label4", "Year"}};
   QListWidget* lists[] = {leagues_, divisions_, teams_, years_};

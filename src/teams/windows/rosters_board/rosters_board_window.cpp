@@ -154,7 +154,7 @@ void BBRosters2023::BuildMenus() {
     OpenBBblankLeague();
   });
   entry(leagueMenu, "CreateNewDraftLeagueMenu", "Create New Draft League", [this] {
-    platform::TellNotBuilt("BBCreateNewDraftLeague");
+    OpenBBCreateNewDraftLeague();
     BuildTeamList();
   });
   QMenu* playersMenu = bar->addMenu("Players");

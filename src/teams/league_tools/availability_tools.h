@@ -1,0 +1,19 @@
+#pragma once
+
+// "Execute Availability Tools": values, active flags, availability dates
+// and daily lineups of the whole league.
+namespace zephra::teams {
+
+struct AvailabilityChoices {
+  bool ResetValues = false;
+  bool ActivateAll = false;
+  bool AvailableAllYear = false;
+  bool ClearInactivePeriods = false;
+  bool ClearDailyLineups = false;
+};
+
+// Asks "Execute Player Availability Tools?" and runs the chosen tools in
+// their order. False when the user declined. Failed writes throw FileError.
+bool ExecuteAvailabilityTools(const AvailabilityChoices& choices);
+
+}  // namespace zephra::teams

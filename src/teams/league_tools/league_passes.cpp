@@ -1,0 +1,69 @@
+#include "teams/league_tools/league_passes.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "store/league/league_teams.h"
+#include "store/league/team_numbers.h"
+#include "store/load_services.h"
+#include "store/records/daily_lineup_entries.h"
+#include "store/records/record_pass.h"
+#include "store/setup/folders_state.h"
+#include "store/sides.h"
+
+namespace zephra::teams {
+
+namespace fs = std::filesystem;
+
+void ForEachPlayerRecord(const std::function<void(int number, store::PlayerRecord&)>& change) {
+  store::RecordPass players(store::Folders().LeagueFolder / store::kPlayerFile, store::kPlayerRecordLength);
+  const std::int64_t count = players.CountRecords(0.5);
+  auto p = std::make_unique<store::PlayerRecord>();
+  for (std::int64_t n = 1; n <= count; ++n) {
+    players.Next(*p);
+    change(static_cast<int>(n), *p);
+    players.WriteBack(*p);
+  }
+}
+
+void ForEachPlayerRecordPair(
+    const std::function<void(store::PlayerRecord&, store::PlayerRecord2&)>& change) {
+  const fs::path& folder = store::Folders().LeagueFolder;
+  store::RecordPass players(folder / store::kPlayerFile, store::kPlayerRecordLength);
+  store::RecordPass extended(folder / store::kPlayerFile2, store::kPlayerRecord2Length);
+  const std::int64_t count = players.CountRecords(0.5);
+  auto p = std::make_unique<store::PlayerRecord>();
+  auto x = std::make_unique<store::PlayerRecord2>();
+  for (std::int64_t n = 1; n <= count; ++n) {
+    players.Next(*p);
+    extended.Next(*x);
+    change(*p, *x);
+    players.WriteBack(*p);
+  }
+}
+
+void ClearDailyLineupEntries(store::ManagerRecord& manager, store::TeamLineupRecord& lineups) {
+  store::ForEachDailyEntry(manager, lineups, [](std::uint8_t& slot, std::uint8_t& mark) {
+    slot = 0;
+    mark = 0;
+  });
+}
+
+void LoadTeamIntoSideOne(int team) {
+  store::Cursor().CurrentSide = 1;
+  store::Cursor().CurrentTeam = team;
+  store::Sides().SideTeam[1] = team;
+  store::LoadServiceTable().LoadTeam();
+}
+
+void ForEachLeagueTeamLoaded(const std::function<void(int team)>& change) {
+  const CursorsKept cursors;
+  for (int team : store::kTeamNumbers) {
+    if (store::Teams(team).InLeague != 1) continue;
+    LoadTeamIntoSideOne(team);
+    change(team);
+    store::LoadServiceTable().SaveTeam();
+  }
+}
+
+}  // namespace zephra::teams

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "store/records/player_record.h"
+#include "store/records/player_record2.h"
+#include "store/records/manager_record.h"
+#include "store/records/team_lineup_record.h"
+#include "teams/cursors_kept.h"
+
+// The whole-league walks the league tools share: every record of the player
+// file, and every team loaded into side 1 and saved.
+namespace zephra::teams {
+
+// Every record of the open league's "BBPLAYER" by number, written back only
+// when change altered it.
+void ForEachPlayerRecord(const std::function<void(int number, store::PlayerRecord&)>& change);
+// The same over "BBPLAYER" and its companion record of "BBPLAYER2".
+void ForEachPlayerRecordPair(
+    const std::function<void(store::PlayerRecord&, store::PlayerRecord2&)>& change);
+
+// Each team of the open league that plays in it (1..80, 201..240), loaded
+// into side 1, handed to change and saved.
+void ForEachLeagueTeamLoaded(const std::function<void(int team)>& change);
+// Every daily-lineup entry of a team's two manager records emptied.
+void ClearDailyLineupEntries(store::ManagerRecord& manager, store::TeamLineupRecord& lineups);
+
+// Loads team into side 1 as the current team.
+void LoadTeamIntoSideOne(int team);
+
+}  // namespace zephra::teams
