@@ -17,6 +17,7 @@ PlayView& ShownPlay() {
 void TakePlayView() {
   const game::CurrentPlay& play = game::Game().Play;
   PlayView& v = ShownPlay();
+  v = PlayView{};
   v.Cues = play.Cues;
   v.FielderPosition = play.FielderPosition;
   v.HitLocation = play.HitLocation;
@@ -24,6 +25,18 @@ void TakePlayView() {
   v.HitDepthDetail = play.HitDepthDetail;
   v.FoulKind = play.Foul.Kind;
   v.AnimResultCode = play.Result;
+  v.BangBangPlay = play.BangBangPlay;
+  v.ThrowToCoverFlag = play.ThrowToCoverFlag;
+  v.BuntOn = play.Calls.BuntOn;
+  v.FielderCoversBase = play.FielderCoversBase;
+  v.RelayPosition = play.RelayPosition;
+  v.UnassistedFlag = play.UnassistedFlag;
+  v.Double = play.Double;
+  v.BuntPhraseFlag = play.BuntPhraseFlag;
+  v.ExtraBaseHitFlag = play.ExtraBaseHitFlag;
+  v.FirstBasemanTagFlag = play.GroundBall.BuntTagPlay ? 1 : 0;
+  v.RunnerOnSecondHolds = play.GroundBall.RunnerHoldsAtSecond;
+  v.BuntPoppedUp = play.GroundBall.BuntPopUpFlag;
 }
 
 }  // namespace zephra::gamescreen
