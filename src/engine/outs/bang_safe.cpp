@@ -297,7 +297,7 @@ bool ThrowItAway(int position) {
   } else {
     game::AddPlayLine({"and the throw got away from ", game::FielderName(play.RelayPosition), "!"});
   }
-  play.Cues.PlayThrowErrorFlags[game::CurrentPlayLine()] = kThrowErrorAtFirst;
+  play.Cues.PlayChasePosition[game::CurrentPlayLine()] = kThrowErrorAtFirst;
   const char note[] = {',', 'E', Digit(position), ' '};
   AppendNotation(std::string_view(note, sizeof note));
   if (!MoveUpOnThrowingError()) return false;

@@ -208,7 +208,7 @@ void ExtraBaseHit() {
     LineDriveExtraBases(kind, hl, fp);
   }
   v.FielderPosition = a.AnimFielder;
-  v.Cues.PlayThrowErrorFlags[a.AnimPlayLine] = a.AnimFielder;
+  v.Cues.PlayChasePosition[a.AnimPlayLine] = a.AnimFielder;
 }
 
 int WallDistanceFor(int hl) {

@@ -191,8 +191,8 @@ TEST_F(PlayAnimationTest, RewritesStayInThePlayView) {
          G().Play.FielderPosition = 8;
          G().Play.HitLocation = 78;
        },
-       [] { return !View().BangBangPlay && View().Cues.PlayThrowErrorFlags[kLine] == 8; },
-       [] { return G().Play.BangBangPlay && G().Play.Cues.PlayThrowErrorFlags[kLine] == 0; }},
+       [] { return !View().BangBangPlay && View().Cues.PlayChasePosition[kLine] == 8; },
+       [] { return G().Play.BangBangPlay && G().Play.Cues.PlayChasePosition[kLine] == 0; }},
       {"catcher dinged",
        [] {
          G().Play.Result = ResultCode::CatcherDinged;

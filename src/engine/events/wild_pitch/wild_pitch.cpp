@@ -63,7 +63,7 @@ void CrowdCue() {
 }
 
 void MarkCatcherFigure(int line) {
-  if (line >= 1 && line <= game::kPlayLineCapacity) game::Game().Play.Cues.PlayThrowErrorFlags[line] = kThrowErrorFlagCatcher;
+  if (line >= 1 && line <= game::kPlayLineCapacity) game::Game().Play.Cues.PlayChasePosition[line] = kThrowErrorFlagCatcher;
 }
 
 void CatcherLine() {
