@@ -107,6 +107,30 @@ class BattedBallAnimationWindowTest : public GameWindowTest {
   FrameRecorder recorder_;
 };
 
+// The bases the markers run between are those of the park the window
+// shows, at the size it was opened at and after it takes another.
+TEST_F(BattedBallAnimationWindowTest, TheBasesFollowTheParkAtEachSize) {
+  BBPLAYGAME& window = *BBPLAYGAME::Instance();
+  for (const QSize size : {window.size(), QSize(1000, 700)}) {
+    window.resize(size);
+    QApplication::processEvents();
+    const TwipsRect park = GameScreen().Get("ParkImage").Rect;
+    const game::MarkerSpotTable& spots = game::MarkerSpots();
+    const auto at = [&](int base) {
+      return Spot{static_cast<double>(spots.MarkerSpotLeft[base]), static_cast<double>(spots.MarkerSpotTop[base])};
+    };
+    // Second base stands in the park's middle third, first to its right,
+    // third to its left, home below it.
+    EXPECT_GT(at(2).Left, park.Left + park.Width / 3) << size.width();
+    EXPECT_LT(at(2).Left, park.Left + 2 * park.Width / 3) << size.width();
+    EXPECT_GT(at(2).Top, park.Top) << size.width();
+    EXPECT_GT(at(1).Left, at(2).Left + park.Width / 20) << size.width();
+    EXPECT_LT(at(3).Left, at(2).Left - park.Width / 20) << size.width();
+    EXPECT_GT(at(4).Top, at(2).Top + park.Height / 10) << size.width();
+    EXPECT_GT(at(1).Top, at(2).Top) << size.width();
+  }
+}
+
 // The single's batter gets to first and then turns past it toward second.
 TEST_F(BattedBallAnimationWindowTest, SingleFliesAndTheBatterTurnsPastFirst) {
   const std::vector<Frame>& frames = Pitch("S", "8");
