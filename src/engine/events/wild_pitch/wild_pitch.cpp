@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "engine/events/ball_locations.h"
@@ -254,6 +256,27 @@ void TellPitch() {
   TellCharge();
 }
 
+using RunnerSlots = std::array<int, 4>;
+
+RunnerSlots RunnersOnBase() {
+  const game::GameCounts& c = game::Game().Counts;
+  return {0, c.RunnerOnBase[1], c.RunnerOnBase[2], c.RunnerOnBase[3]};
+}
+
+// The base (home is 4) each runner on base before the pitch moved up to,
+// for the animation of the runners.
+void MarkRunnerTargets(const RunnerSlots& before) {
+  const game::GameCounts& c = game::Game().Counts;
+  auto& targets = game::Game().Play.Steal.RunnerTargetBase;
+  targets = {};
+  for (int base = 1; base <= 3; ++base) {
+    const int slot = before[static_cast<std::size_t>(base)];
+    for (int to = base + 1; slot != 0 && to <= game::kLastRunnerPosition; ++to) {
+      if (c.RunnerOnBase[to] == slot) targets[base] = std::min(to, 4);
+    }
+  }
+}
+
 }  // namespace
 
 void ResolveWildPitchPassedBall() {
@@ -261,8 +284,10 @@ void ResolveWildPitchPassedBall() {
   ClearPlayPresentation();
   g.Counts.BaseSituation = game::BasesFromRunners(g.Counts);
   g.Play.CatcherNameText = game::FielderName(kCatcher);
+  const RunnerSlots before = RunnersOnBase();
   if (Is(game::ResultCode::Balk) && g.Manual.ManualEntryOn) {
     ApplyEnteredBalk();
+    MarkRunnerTargets(before);
     SettleBases();
     return;
   }
@@ -277,6 +302,7 @@ void ResolveWildPitchPassedBall() {
   } else {
     MoveRunnersOnWildPitch();
   }
+  MarkRunnerTargets(before);
   SettleBases();
 }
 
