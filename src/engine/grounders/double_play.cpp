@@ -15,6 +15,7 @@
 #include "game/helpers/marker_spots.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
+#include "game/parts/animation_marks.h"
 #include "game/parts/inning_ordinal.h"
 #include "game/parts/play_lines.h"
 #include "game/state.h"
@@ -170,6 +171,9 @@ bool FielderTakesFirstOut(DoublePlayTurn& turn) {
     play.ThrowToCoverFlag = false;
   } else {
     game::SetThrowTarget(line, turn.Pivot, turn.Base);
+    if (turn.Base == 3 && play.FielderPosition == kThirdBase && game::IsLong(play.HitDepth)) {
+      game::PlayAnimationMarks().GrounderAtThirdBag = true;
+    }
   }
   play.Throw.ErrorTestPosition = play.FielderPosition;
   return tag;

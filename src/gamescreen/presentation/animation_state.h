@@ -115,7 +115,8 @@ struct PlayView {
   game::DoubleKind Double = game::DoubleKind::None;
   int BuntPhraseFlag = 0;
   int ExtraBaseHitFlag = 0;
-  // Marks of the resolvers the play is drawn by, 0 where the game keeps none.
+  // Marks of the resolvers the play is drawn by. The grounder description
+  // never calls a hard-hit high hopper: `HardHopperFlag` stays 0.
   int WackyFielderPosition = 0;
   int WackyHitLocation = 0;
   int HardHopperFlag = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/grounders/grounder_resolvers.h"
 #include "engine/step/result_draw.h"
+#include "game/parts/animation_marks.h"
 #include "grounder_test.h"
 #include "store/league/league_tables.h"
 #include "support/scripted_draws.h"
@@ -65,6 +66,28 @@ TEST_F(DoublePlayTest, TheFirstBasemanStepsOnFirstAndThrowsToSecond) {
   EXPECT_EQ(Cell(), "G3u4/dp ");
   EXPECT_EQ(Counts().Outs, 2);
   EXPECT_EQ(Counts().RunnerOnBase[1], 0);
+}
+
+// A hard grounder the third baseman takes to his own bag with runners on
+// first and second is marked for the animation; a medium one never.
+TEST_F(DoublePlayTest, AHardGrounderTakenToThirdByTheThirdBasemanIsMarkedForTheAnimation) {
+  struct Case {
+    game::BallDepth depth;
+    bool marks;
+  };
+  for (const Case c : {Case{game::BallDepth::Long, true}, Case{game::BallDepth::Medium, false}}) {
+    int marked = 0;
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+      Grounder(game::BaseState::FirstSecond, 0, 5, 5, c.depth);
+      store::SeedRandom(seed);
+      ResolveDoublePlay();
+      if (!game::PlayAnimationMarks().GrounderAtThirdBag) continue;
+      ++marked;
+      EXPECT_NE(Lines().find("steps on "), std::string::npos) << seed << Lines();
+      EXPECT_EQ(Counts().RunnerOnBase[2], 0) << seed;
+    }
+    EXPECT_EQ(marked > 0, c.marks);
+  }
 }
 
 TEST_F(DoublePlayTest, ADoublePlayEndingAThreatIsAGameNote) {

@@ -6,6 +6,7 @@
 #include "engine/hits/double/double_steps.h"
 #include "engine/hits/hit_context.h"
 #include "engine/hits/hit_resolvers.h"
+#include "game/parts/animation_marks.h"
 #include "game/parts/play_lines.h"
 #include "narration/state.h"
 #include "store/cursors.h"
@@ -32,6 +33,30 @@ class DoubleTest : public test::BallInPlayTest {
     ResolveDouble();
   }
 };
+
+// A line-drive double called fair just inside the line or told in the gap
+// is marked for the animation, which runs the ball on to the fence.
+TEST_F(DoubleTest, ABallCalledDownTheLineOrInTheGapIsMarkedForTheAnimation) {
+  const auto told = [](std::initializer_list<std::string_view> texts) {
+    for (int line = 1; line <= game::Game().Play.PlayLineCount; ++line) {
+      for (std::string_view text : texts) {
+        if (game::TrimmedText(game::PlayLineText(line)) == text) return true;
+      }
+    }
+    return false;
+  };
+  int marked = 0;
+  for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+    PlayDouble(seed, game::BaseState::Empty);
+    const bool mark = game::PlayAnimationMarks().BallDownTheLine;
+    if (told({"in the gap", "in the alley"})) EXPECT_TRUE(mark) << seed;
+    if (!mark) continue;
+    ++marked;
+    EXPECT_EQ(game::Game().Play.Double, game::DoubleKind::LineDrive) << seed;
+    EXPECT_TRUE(told({"fair ball!", "just inside the chalk!", "in the gap", "it's in the gap", "in the alley"})) << seed;
+  }
+  EXPECT_GT(marked, 0);
+}
 
 TEST_F(DoubleTest, AlignmentsTurnDoublesIntoFlyBalls) {
   struct Case {

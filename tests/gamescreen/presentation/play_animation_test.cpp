@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
+#include "game/parts/animation_marks.h"
 #include "gamescreen/presentation/ball_flight.h"
 #include "gamescreen/presentation/ball_height.h"
 #include "gamescreen/presentation/play_fixture.h"
@@ -226,6 +228,35 @@ TEST_F(PlayAnimationTest, RewritesStayInThePlayView) {
     EXPECT_GE(Animation().AnimStepCount, 5) << c.name;
     EXPECT_TRUE(Animation().PlayAnimationShown) << c.name;
   }
+}
+
+// The view takes the marks the resolvers and phrase builders left for the
+// animation, and nothing when they left none.
+TEST_F(PlayAnimationTest, ThePlayViewTakesTheMarksLeftForTheAnimation) {
+  const auto marks = [] {
+    const PlayView& v = View();
+    return std::vector<int>{v.WackyFielderPosition, v.WackyHitLocation,    v.BallDownTheLine,
+                            v.LineOutVariantFlag,   v.GrounderAtThirdBag,   v.BangThrowToFirst,
+                            v.RunnerCaughtOffBase,  v.StrikeoutRemarkFlag, v.StrikeoutVariantFlag};
+  };
+  G().Play = {};
+  game::ResetAnimationMarks();
+  TakePlayView();
+  EXPECT_EQ(marks(), std::vector<int>(9, 0));
+  game::PlayAnimationMarks() = {.WackyFielderPosition = 6,
+                                .WackyHitLocation = 56,
+                                .BallDownTheLine = true,
+                                .LineOutVariantFlag = true,
+                                .GrounderAtThirdBag = true,
+                                .BangThrowToFirst = true,
+                                .RunnerCaughtOffBase = true};
+  // The strikeout's remark is the batter's argument; its closing phrase the
+  // fouled bunt's scene.
+  G().Play.ArgumentOnPlay = true;
+  G().Play.BuntFoulScene = true;
+  TakePlayView();
+  EXPECT_EQ(marks(), (std::vector<int>{6, 56, 1, 1, 1, 1, 1, 1, 1}));
+  game::ResetAnimationMarks();
 }
 
 // A line a quick zoom runs past, or catcher's interference, changes nothing.

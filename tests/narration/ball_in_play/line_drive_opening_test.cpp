@@ -2,6 +2,7 @@
 
 #include "ball_phrases_test.h"
 #include "game/helpers/play_people.h"
+#include "game/parts/animation_marks.h"
 #include "narration/phrase_builders.h"
 
 namespace zephra::narration {
@@ -68,6 +69,39 @@ TEST_F(LineDriveOpeningTest, ALineOutToAnInfielderStaysOnOneLineToAnOutfielderIt
   }
   EXPECT_EQ(Line(2), "lined..");
   EXPECT_EQ(Line(3), "to center");
+}
+
+// Only a line out that keeps the plain "lined" is marked for the animation:
+// not another word, not a deep liner's, not a single's.
+TEST_F(LineDriveOpeningTest, ALineOutToldAsPlainLinedIsMarkedForTheAnimation) {
+  struct Case {
+    ResultCode result;
+    int position;
+    int opening;  // the draw of 10 for the first word
+    int deep;     // an outfielder's draw of 4 for the deep liner
+    std::string_view line;
+    bool marked;
+  };
+  const Case cases[] = {{ResultCode::LineOut, 6, 1, 0, "lined to short", true},
+                        {ResultCode::LineOut, 6, 3, 0, "it's drilled to short", false},
+                        {ResultCode::LineOut, 8, 1, 2, "lined..", true},
+                        {ResultCode::LineOut, 8, 1, 1, "", false},
+                        {ResultCode::Single, 6, 1, 0, "", false}};
+  for (const Case& k : cases) {
+    Liner(k.result, BallDepth::Medium, k.position, k.position);
+    game::ResetAnimationMarks();
+    {
+      ScriptedDraws draws(ScriptedDraws::Mode::Lenient);
+      if (k.deep == 0) {
+        draws.Int(5, 2).Int(10, 2).Int(5, 2).Int(10, 1).Int(100, 100).Int(10, k.opening).Int(10, 8).Int(20, 2);
+      } else {
+        draws.Int(5, 2).Int(100, 100).Int(100, 100).Int(100, 100).Int(10, k.opening).Int(4, k.deep).Int(10, 8).Int(20, 2);
+      }
+      DescribeLineDriveStart();
+    }
+    if (!k.line.empty()) EXPECT_EQ(Line(2), k.line);
+    EXPECT_EQ(game::PlayAnimationMarks().LineOutVariantFlag, k.marked) << k.position << " " << k.opening;
+  }
 }
 
 TEST_F(LineDriveOpeningTest, ASingleWithADiveIsNotToldAsLinedForASingle) {
