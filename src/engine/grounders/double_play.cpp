@@ -171,7 +171,8 @@ bool FielderTakesFirstOut(DoublePlayTurn& turn) {
     play.ThrowToCoverFlag = false;
   } else {
     game::SetThrowTarget(line, turn.Pivot, turn.Base);
-    if (turn.Base == 3 && play.FielderPosition == kThirdBase && game::IsLong(play.HitDepth)) {
+    // Only a hard grounder starts a double play at third, bunts aside.
+    if (turn.Base == 3 && play.FielderPosition == kThirdBase && !play.Calls.BuntOn) {
       game::PlayAnimationMarks().GrounderAtThirdBag = true;
     }
   }

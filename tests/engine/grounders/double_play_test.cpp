@@ -68,26 +68,22 @@ TEST_F(DoublePlayTest, TheFirstBasemanStepsOnFirstAndThrowsToSecond) {
   EXPECT_EQ(Counts().RunnerOnBase[1], 0);
 }
 
-// A hard grounder the third baseman takes to his own bag with runners on
-// first and second is marked for the animation; a medium one never.
-TEST_F(DoublePlayTest, AHardGrounderTakenToThirdByTheThirdBasemanIsMarkedForTheAnimation) {
-  struct Case {
-    game::BallDepth depth;
-    bool marks;
-  };
-  for (const Case c : {Case{game::BallDepth::Long, true}, Case{game::BallDepth::Medium, false}}) {
-    int marked = 0;
-    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-      Grounder(game::BaseState::FirstSecond, 0, 5, 5, c.depth);
+// A hard grounder down the third-base line with runners on first and
+// second: when the third baseman steps on his bag himself the animation is
+// told; a tag or a throw to second leaves no mark.
+TEST_F(DoublePlayTest, TheThirdBasemanSteppingOnHisBagIsMarkedForTheAnimation) {
+  int marked = 0;
+  for (const game::BallDepth depth : {game::BallDepth::Long, game::BallDepth::Medium}) {
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+      Grounder(game::BaseState::FirstSecond, 0, 5, 50, depth);
       store::SeedRandom(seed);
       ResolveDoublePlay();
-      if (!game::PlayAnimationMarks().GrounderAtThirdBag) continue;
-      ++marked;
-      EXPECT_NE(Lines().find("steps on "), std::string::npos) << seed << Lines();
-      EXPECT_EQ(Counts().RunnerOnBase[2], 0) << seed;
+      const bool stepped = Lines().find("steps on 3rd for one") != std::string::npos;
+      EXPECT_EQ(game::PlayAnimationMarks().GrounderAtThirdBag, stepped) << seed << "\n" << Lines();
+      marked += stepped ? 1 : 0;
     }
-    EXPECT_EQ(marked > 0, c.marks);
   }
+  EXPECT_GT(marked, 0);
 }
 
 TEST_F(DoublePlayTest, ADoublePlayEndingAThreatIsAGameNote) {
