@@ -32,6 +32,7 @@ struct Frame {
   Spot Batter;
   Spot Runner[4];
   Spot Base[5];  // the bases the markers run between, as the frame had them
+  bool ScoreboardHomeRun = false;
 };
 
 class FrameRecorder : public platform::Waiter {
@@ -51,6 +52,7 @@ class FrameRecorder : public platform::Waiter {
     for (int k = 1; k <= 3; ++k) f.Runner[k] = at(Item("RunnerLabelPicture", k));
     const game::MarkerSpotTable& spots = game::MarkerSpots();
     for (int k = 1; k <= 4; ++k) f.Base[k] = {static_cast<double>(spots.MarkerSpotLeft[k]), static_cast<double>(spots.MarkerSpotTop[k])};
+    f.ScoreboardHomeRun = t.Get("ScoreboardHomeRunPicture").Visible;
     Frames.push_back(f);
   }
   void WaitWhile(const std::function<bool()>& busy, double) override {
@@ -157,6 +159,24 @@ TEST_F(BattedBallAnimationWindowTest, HomeRunFliesAndTheTrotBringsEveryRunnerHom
   for (int k = 1; k <= 2; ++k) EXPECT_LT(Distance(last.Runner[k], last.Base[4]), 600) << k;
   EXPECT_LT(Distance(last.Batter, last.Base[4]), 600);
   EXPECT_EQ(game::Game().Counts.BaseSituation, game::BaseState::Empty);
+}
+
+// The home team's homer reaches the scoreboard once its flight was shown,
+// before the trot; the visitors' never does.
+TEST_F(BattedBallAnimationWindowTest, TheHomeTeamsHomeRunReachesTheScoreboardAfterItsFlight) {
+  store::Setup().GameDisplayOptionScoreboardHomeRun = 1;
+  game::Game().SideManagerType[2] = game::ManagerType::Computer;
+  const std::vector<Frame>& visitors = Pitch("HR", "8");
+  ASSERT_FALSE(visitors.empty());
+  EXPECT_FALSE(visitors.back().ScoreboardHomeRun);
+  for (int out = 1; out <= 3; ++out) Pitch("K");
+  ASSERT_EQ(game::Game().Counts.BattingSide, 2);
+  const std::vector<Frame>& frames = Pitch("HR", "8");
+  ASSERT_FALSE(frames.empty());
+  EXPECT_TRUE(FliesWithShadow(frames));
+  EXPECT_FALSE(frames.front().ScoreboardHomeRun);
+  EXPECT_TRUE(frames.back().ScoreboardHomeRun);
+  EXPECT_EQ(GameScreen().Get("ScoreboardHomeRunLabel").Caption.substr(0, 8), "HOME RUN");
 }
 
 // A deep fly to center climbs high above its shadow and is caught.
