@@ -165,12 +165,14 @@ TEST_F(BattedBallAnimationWindowTest, HomeRunFliesAndTheTrotBringsEveryRunnerHom
 // before the trot; the visitors' never does.
 TEST_F(BattedBallAnimationWindowTest, TheHomeTeamsHomeRunReachesTheScoreboardAfterItsFlight) {
   store::Setup().GameDisplayOptionScoreboardHomeRun = 1;
-  game::Game().SideManagerType[2] = game::ManagerType::Computer;
   const std::vector<Frame>& visitors = Pitch("HR", "8");
   ASSERT_FALSE(visitors.empty());
   EXPECT_FALSE(visitors.back().ScoreboardHomeRun);
   for (int out = 1; out <= 3; ++out) Pitch("K");
   ASSERT_EQ(game::Game().Counts.BattingSide, 2);
+  // Now the home side bats by the computer's calls.
+  game::Game().SideManagerType[1] = game::ManagerType::Human;
+  game::Game().SideManagerType[2] = game::ManagerType::Computer;
   const std::vector<Frame>& frames = Pitch("HR", "8");
   ASSERT_FALSE(frames.empty());
   EXPECT_TRUE(FliesWithShadow(frames));
@@ -202,6 +204,25 @@ TEST_F(BattedBallAnimationWindowTest, GroundBallHopsAndForcesTheRunner) {
   const Frame& last = frames.back();
   EXPECT_LT(Distance(last.Runner[1], last.Base[2]), Distance(first.Runner[1], first.Base[2]) - 200);
   if (!game::Game().Scoring.DoublePlayRecorded) return;
+  const double share = Distance(last.Batter, last.Base[4]) / Distance(last.Base[1], last.Base[4]);
+  EXPECT_GE(share, 0.25);
+  EXPECT_LE(share, 0.55);
+}
+
+// The same grounder turned into a double play (the seed gives one): the
+// runner is forced toward second and the batter ends 30 to 50 % of the way
+// to first.
+TEST_F(BattedBallAnimationWindowTest, GroundBallDoublePlayLeavesTheBatterPartWayToFirst) {
+  constexpr std::uint64_t kDoublePlaySeed = 1;
+  Pitch("W");
+  store::SeedRandom(kDoublePlaySeed);
+  const std::vector<Frame>& frames = Pitch("GB", "6");
+  ASSERT_TRUE(game::Game().Scoring.DoublePlayRecorded);
+  ASSERT_FALSE(frames.empty());
+  EXPECT_TRUE(FliesWithShadow(frames));
+  const Frame& first = frames.front();
+  const Frame& last = frames.back();
+  EXPECT_LT(Distance(last.Runner[1], last.Base[2]), Distance(first.Runner[1], first.Base[2]) - 200);
   const double share = Distance(last.Batter, last.Base[4]) / Distance(last.Base[1], last.Base[4]);
   EXPECT_GE(share, 0.25);
   EXPECT_LE(share, 0.55);
