@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -266,13 +265,16 @@ RunnerSlots RunnersOnBase() {
 // The base (home is 4) each runner on base before the pitch moved up to,
 // for the animation of the runners.
 void MarkRunnerTargets(const RunnerSlots& before) {
-  const game::GameCounts& c = game::Game().Counts;
+  const game::GameState& g = game::Game();
   auto& targets = game::Game().Play.Steal.RunnerTargetBase;
   targets = {};
   for (int base = 1; base <= 3; ++base) {
     const int slot = before[static_cast<std::size_t>(base)];
-    for (int to = base + 1; slot != 0 && to <= game::kLastRunnerPosition; ++to) {
-      if (c.RunnerOnBase[to] == slot) targets[base] = std::min(to, 4);
+    if (slot == 0) continue;
+    const auto& scored = g.Runs.ScoredThisPitch;
+    if (scored.Contains(slot) && scored[slot]) targets[base] = 4;
+    for (int to = base + 1; to <= 3; ++to) {
+      if (g.Counts.RunnerOnBase[to] == slot) targets[base] = to;
     }
   }
 }
