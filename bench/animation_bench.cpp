@@ -2,6 +2,7 @@
 
 #include "allocation_count.h"
 #include "engine/step/play_next_pitch.h"
+#include "game/helpers/marker_spots.h"
 #include "game/state.h"
 #include "gamescreen/presentation/animation_state.h"
 #include "gamescreen/presentation/play_presentation.h"
@@ -77,6 +78,59 @@ void BM_PitchReplay(benchmark::State& state) {
   state.counters["frames"] = Replay().ReplayFrameCount;
 }
 BENCHMARK(BM_PitchReplay)->Unit(benchmark::kMicrosecond);
+
+// A batted-ball play after its pitch: `setPlay` writes the result and the
+// cues of lines 2 on; the allocations of those lines are counted.
+void ShownBattedBall(benchmark::State& state, void (*setPlay)(game::GameState&), int lastLine) {
+  test::TempFolder folder;
+  SetUpShownGame(folder);
+  setPlay(game::Game());
+  long allocations = 0;
+  for (auto _ : state) {
+    BeginShownPlay();
+    AnimatePlayLine(1);
+    const long before = bench::AllocationCount();
+    for (int line = 2; line <= lastLine; ++line) AnimatePlayLine(line);
+    allocations += bench::AllocationCount() - before;
+  }
+  state.counters["frames"] = Replay().ReplayFrameCount;
+  state.counters["play_allocations"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+
+// A home run to center and the trot of its next line.
+void BM_ShownHomeRun(benchmark::State& state) {
+  ShownBattedBall(
+      state,
+      [](game::GameState& g) {
+        g.Play.Result = game::ResultCode::HomeRun;
+        g.Play.FielderPosition = 8;
+        g.Play.HitLocation = 8;
+        g.Scoring.HitDistance = 420;
+        g.Play.Cues.PlayMarkerCode[2] = 2;
+        g.Play.Cues.PlayMarkerCode[3] = 199;
+        g.Play.Cues.PlayBallLeft[3] = game::MarkerSpots().MarkerSpotLeft[2];
+        g.Play.Cues.PlayBallTop[3] = game::MarkerSpots().MarkerSpotTop[2];
+        g.Play.PlayLineCount = 3;
+      },
+      3);
+}
+BENCHMARK(BM_ShownHomeRun)->Unit(benchmark::kMicrosecond);
+
+// A grounder to short, medium deep.
+void BM_ShownGrounder(benchmark::State& state) {
+  ShownBattedBall(
+      state,
+      [](game::GameState& g) {
+        g.Play.Result = game::ResultCode::GroundBall;
+        g.Play.FielderPosition = 6;
+        g.Play.HitLocation = 6;
+        g.Play.HitDepth = game::BallDepth::Medium;
+        g.Play.Cues.PlayMarkerCode[2] = 2;
+        g.Play.PlayLineCount = 2;
+      },
+      2);
+}
+BENCHMARK(BM_ShownGrounder)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zephra::gamescreen

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/parts/animation_marks.h"
 #include "game/parts/game_start_snapshot.h"
 #include "game/parts/play_line_marks.h"
 #include "game/run_flags.h"
@@ -54,6 +55,7 @@ void ResetGameState() {
   store::AttachGameFacts(*state_detail::game);
   HeapTable<GameStartSnapshot>() = std::make_unique<GameStartSnapshot>();
   LineMarks() = PlayLineMarks{};
+  ResetAnimationMarks();
   Run() = RunFlags{};
 }
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "gamescreen/field/drawing_state.h"
+#include "gamescreen/field/base_spots.h"
 #include "gamescreen/game_screen_entry.h"
 #include "gamescreen/screen_services.h"
 #include "gamescreen/screen_state.h"
@@ -44,9 +44,7 @@ std::optional<std::uint64_t> PictureSize(std::string_view name, std::filesystem:
 
 void ResetGameScreen() {
   ScreenTable& t = GameScreen();
-  // A new game takes its base spots from its own first drawing.
-  Drawing().SavedBaseSpotLeft = {};
-  Drawing().SavedBaseSpotTop = {};
+  ForgetBaseSpots();
   // Nor does it keep the last game's snapshot for the roster screen or its
   // pending relief question.
   ResetSubstitutions();

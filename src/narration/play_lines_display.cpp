@@ -2,6 +2,7 @@
 
 #include "game/game_view.h"
 #include "game/parts/fixed_line.h"
+#include "game/parts/play_cues.h"
 #include "game/parts/play_lines.h"
 #include "game/state.h"
 #include "narration/play_by_play.h"
@@ -43,16 +44,31 @@ void Banner(int line) {
   game::CurrentGameView().ShowFieldingBanner(FieldingBannerText(grade), grade, position);
 }
 
+// The line whose animation is the flight of the ball in play.
+constexpr int kBattedBallLine = game::marker::kWalk;
+
+bool HomeTeamHomeRun() {
+  const game::GameState& g = game::Game();
+  return g.Play.Result == game::ResultCode::HomeRun && g.Counts.BattingSide == 2 &&
+         store::Setup().GameDisplayOptionScoreboardHomeRun != 0;
+}
+
 // Without video the home team's home run reaches the scoreboard on its line.
 void ScoreboardHomeRun(int line) {
-  const game::GameState& g = game::Game();
-  const store::SetupRecord& prefs = store::Setup();
-  if (g.Play.Result != game::ResultCode::HomeRun || line != g.Play.HomeRunPlayLine ||
-      prefs.DisplayVideoChalkboard == 1 || g.Counts.BattingSide != 2 ||
-      prefs.GameDisplayOptionScoreboardHomeRun == 0) {
+  if (!HomeTeamHomeRun() || line != game::Game().Play.HomeRunPlayLine || store::Setup().DisplayVideoChalkboard == 1) {
     return;
   }
   game::CurrentGameView().ShowScoreboardHomeRun();
+}
+
+// On video it reaches the scoreboard once the ball's flight was shown.
+void AnimateLine(int line) {
+  game::GameView& view = game::CurrentGameView();
+  const bool flight = line >= 1 && line <= game::kPlayLineCapacity &&
+                      game::Game().Play.Cues.PlayMarkerCode[line] == kBattedBallLine;
+  if (!view.AnimatePlayLine(line)) return;
+  PlayDisplay().PlayAnimated = true;
+  if (flight && HomeTeamHomeRun()) view.ShowScoreboardHomeRun();
 }
 
 // The last play's marks go; the badge takes this pitch's caption and the
@@ -145,7 +161,7 @@ void ShowPlayLines() {
     ListLine(line);
     BallInPlay(d.PlayByPlayRow, line);
     PitchBadge(line);
-    if (view.AnimatePlayLine(line)) d.PlayAnimated = true;
+    AnimateLine(line);
     Banner(line);
     Icons(line);
     PauseBetweenPlays();

@@ -11,4 +11,9 @@ int DisplayRandomInt(int n);
 // A single-precision value in [0, 1).
 float DisplayRandomFraction();
 
+class DrawSource;
+// Offers the display draws to `source` first (a test's script); nullptr
+// leaves them to the display generator.
+void SetDisplayDrawSource(DrawSource* source);
+
 }  // namespace zephra::store

@@ -24,6 +24,7 @@ void Seed(random_detail::Generator& g, std::uint64_t seed) {
 
 // The display draws' own generator: its stream never lines up with the game's.
 random_detail::Generator displayGenerator;
+DrawSource* displaySource = nullptr;
 
 }  // namespace
 
@@ -32,11 +33,21 @@ void SeedRandom(std::uint64_t seed) {
   Seed(displayGenerator, seed ^ 0x5bd1e9955bd1e995ULL);
 }
 
-float DisplayRandomFraction() { return static_cast<float>(displayGenerator.Next() >> 8) * (1.0f / 16777216.0f); }
+void SetDisplayDrawSource(DrawSource* source) { displaySource = source; }
+
+float DisplayRandomFraction() {
+  if (displaySource != nullptr) {
+    if (const std::optional<float> r = displaySource->OfferNextRandom()) return *r;
+  }
+  return static_cast<float>(displayGenerator.Next() >> 8) * (1.0f / 16777216.0f);
+}
 
 int DisplayRandomInt(int n) {
   if (n < 1) n = 1;
   if (n > 32767) n = 32767;
+  if (displaySource != nullptr) {
+    if (const std::optional<int> value = displaySource->OfferRandomInt(n)) return *value;
+  }
   const float r = DisplayRandomFraction();
   const int value = static_cast<int>(std::floor(r * static_cast<float>(n) + 1.0f));
   return value > n ? n : value;

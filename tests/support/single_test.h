@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/parts/animation_marks.h"
 #include "game/parts/play_lines.h"
 #include "game/parts/scoresheet.h"
 #include "store/eras_parks/park_tables.h"
@@ -66,6 +67,7 @@ class BallInPlayTest : public ScoringTest {
     PutRunners(bases);
     game::GameState& g = game::Game();
     static_cast<game::PlayValues&>(g.Play) = game::PlayValues{};
+    game::ResetAnimationMarks();
     g.Play.PlayLineCount = 0;
     g.Play.Result = code;
     g.Play.Continuation = game::ContinuationCode::None;

@@ -5,6 +5,7 @@
 #include "engine/bookkeeping/replay_snapshot.h"
 #include "engine/services.h"
 #include "game/helpers/matchup_players.h"
+#include "game/parts/animation_marks.h"
 #include "game/helpers/starting_weather.h"
 #include "narration/ball_in_play/play_marks.h"
 #include "store/league/league_tables.h"
@@ -52,6 +53,7 @@ void StartPlayValues() {
   game::GameState& g = game::Game();
   static_cast<game::PlayValues&>(g.Play) = game::PlayValues{};
   narration::ResetPlayMarks();
+  game::ResetAnimationMarks();
   g.Scoring = game::PlayScoring{};
   g.PlateAppearance.PlateAppearanceNoteOpen = false;
   g.Play.Calls.PickoffAttempt = false;

@@ -15,6 +15,7 @@
 #include "game/helpers/marker_spots.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
+#include "game/parts/animation_marks.h"
 #include "game/parts/inning_ordinal.h"
 #include "game/parts/play_lines.h"
 #include "game/state.h"
@@ -170,6 +171,10 @@ bool FielderTakesFirstOut(DoublePlayTurn& turn) {
     play.ThrowToCoverFlag = false;
   } else {
     game::SetThrowTarget(line, turn.Pivot, turn.Base);
+    // Only a hard grounder starts a double play at third, bunts aside.
+    if (turn.Base == 3 && play.FielderPosition == kThirdBase && !play.Calls.BuntOn) {
+      game::PlayAnimationMarks().GrounderAtThirdBag = true;
+    }
   }
   play.Throw.ErrorTestPosition = play.FielderPosition;
   return tag;

@@ -171,7 +171,7 @@ void TellFieldingError(GroundErrorState& e) {
   TellNoPlay(e);
   TellThrowPastFirst(e);
   const int line = game::CurrentPlayLine();
-  if (play.Error == game::ErrorKind::Boot) play.Cues.PlayThrowErrorFlags[line] = e.Fielder;
+  if (play.Error == game::ErrorKind::Boot) play.Cues.PlayChasePosition[line] = e.Fielder;
   game::SetBallEnd(line, 1);
   for (int point = 1; point <= 3; ++point) game::SetPathPoint(line, point, point + 1);
   game::MarkStandardPlay(line);

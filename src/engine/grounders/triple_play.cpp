@@ -4,6 +4,7 @@
 #include "engine/outs/out_resolvers.h"
 #include "game/helpers/crowd_reactions.h"
 #include "game/helpers/play_people.h"
+#include "game/parts/animation_marks.h"
 #include "game/parts/play_lines.h"
 #include "game/state.h"
 #include "narration/phrase_draw.h"
@@ -59,6 +60,7 @@ void ResolveGroundBallTriplePlay() {
   game::AddPlayLine({narration::Phrase(273)});
   CrowdUnlessHidden();
   play.GroundBall.TriplePlayMade = true;
+  game::PlayAnimationMarks().GrounderAtThirdBag = true;
 }
 
 }  // namespace zephra::engine

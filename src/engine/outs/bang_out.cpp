@@ -11,6 +11,7 @@
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
+#include "game/parts/animation_marks.h"
 #include "game/parts/play_lines.h"
 #include "game/state.h"
 #include "narration/phrase_draw.h"
@@ -90,6 +91,7 @@ void ThrowToFirst(int receiver) {
   MayCallItALongThrow();
   const int line = game::CurrentPlayLine();
   MarkThrowToFirst(line);
+  game::PlayAnimationMarks().BangThrowToFirst = true;
   if (play.FielderPosition >= 7) game::ExtendPlayLine({"!"});
   const bool closeTold = TellItWillBeClose();
   TellTheOutCall(closeTold);

@@ -13,6 +13,7 @@
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
+#include "game/parts/animation_marks.h"
 #include "game/parts/play_lines.h"
 #include "game/state.h"
 #include "narration/phrase_draw.h"
@@ -76,7 +77,9 @@ void TellTheThrow() {
   const bool firstBasemanBunt = Bunt() && play.FielderPosition == kFirstBase;
   if (!firstBasemanBunt && !play.ThrowToCoverFlag) MarkThrowToFirst(line);
   game::SetMarkerCode(line, game::marker::kThrowToFirst);
-  if (play.FielderPosition == kPitcher && play.RelayPosition == kPitcher) {
+  const bool himself = play.FielderPosition == kPitcher && play.RelayPosition == kPitcher;
+  game::PlayAnimationMarks().BangThrowToFirst = !himself;
+  if (himself) {
     play.UnassistedFlag = 1;
     game::SetMarkerCode(line, 90 + kPitcher);
     game::SetThrowTarget(line, kPitcher, 1);
@@ -297,7 +300,7 @@ bool ThrowItAway(int position) {
   } else {
     game::AddPlayLine({"and the throw got away from ", game::FielderName(play.RelayPosition), "!"});
   }
-  play.Cues.PlayThrowErrorFlags[game::CurrentPlayLine()] = kThrowErrorAtFirst;
+  play.Cues.PlayChasePosition[game::CurrentPlayLine()] = kThrowErrorAtFirst;
   const char note[] = {',', 'E', Digit(position), ' '};
   AppendNotation(std::string_view(note, sizeof note));
   if (!MoveUpOnThrowingError()) return false;

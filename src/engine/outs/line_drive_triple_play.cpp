@@ -6,6 +6,7 @@
 #include "engine/outs/out_resolvers.h"
 #include "game/helpers/crowd_reactions.h"
 #include "game/helpers/play_people.h"
+#include "game/parts/animation_marks.h"
 #include "game/parts/play_lines.h"
 #include "game/state.h"
 #include "store/random.h"
@@ -114,6 +115,7 @@ void ResolveLineDriveTriplePlay() {
   }
   g.Play.GroundBall.TriplePlayMade = true;
   g.Play.Continuation = game::ContinuationCode::None;
+  game::PlayAnimationMarks().RunnerCaughtOffBase = true;
 }
 
 }  // namespace zephra::engine

@@ -8,6 +8,7 @@
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
+#include "game/parts/animation_marks.h"
 #include "game/parts/play_lines.h"
 #include "game/state.h"
 #include "store/random.h"
@@ -265,6 +266,7 @@ void TryLinedDoublePlay(int base, bool blooper) {
     const char digit[] = {static_cast<char>('0' + cover), ' '};
     AppendNotation(std::string_view(digit, sizeof digit));
   }
+  game::PlayAnimationMarks().RunnerCaughtOffBase = true;
   TellDoubledOff(base);
   CreditDoubledOff(base, cover);
 }

@@ -56,7 +56,7 @@ void AddGrabLine(std::string_view but, std::string_view n) {
   }
 }
 
-void MarkWildThrow() { game::Game().Play.Cues.PlayThrowErrorFlags[game::CurrentPlayLine()] = kWildThrowToFirst; }
+void MarkWildThrow() { game::Game().Play.Cues.PlayChasePosition[game::CurrentPlayLine()] = kWildThrowToFirst; }
 
 void SafeOnBadThrow() {
   game::ThrowPlay& t = game::Game().Play.Throw;

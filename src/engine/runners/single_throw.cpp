@@ -139,7 +139,7 @@ void PauseLine() {
   a.ThrowPauseShown = true;
   game::AddPlayLine({".."});
   const int line = game::CurrentPlayLine();
-  if (line >= 1 && line <= game::kPlayLineCapacity) game::Game().Play.Cues.PlayThrowErrorFlags[line] = game::Game().Play.RelayPosition;
+  if (line >= 1 && line <= game::kPlayLineCapacity) game::Game().Play.Cues.PlayChasePosition[line] = game::Game().Play.RelayPosition;
   Show();
 }
 

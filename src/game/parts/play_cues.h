@@ -50,7 +50,7 @@ struct PlayLineCues {
   PerPlayLineIndex<int, 9> PlayThrowTop{};
   PerPlayLine<int> PlayBobbleFlags{};     // the position of a fielder who bobbled
   PerPlayLine<int> PlayFieldingGrade{};   // -p: a poor play by the fielder at p
-  PerPlayLine<int> PlayThrowErrorFlags{};
+  PerPlayLine<int> PlayChasePosition{};  // the fielder who runs to the ball
   PerPlayLine<int> PlayRunScoredFlags{};  // the line tells a run scoring
   PerPlayLine<int> PlayMarkerFlags{};     // a throw-in marker sequence was recorded
   // The hurt player a line announces: 1..9 the fielder at that position,

@@ -5,6 +5,7 @@
 #include "game/helpers/marker_spots.h"
 #include "game/state.h"
 #include "gamescreen/drawing_routines.h"
+#include "gamescreen/field/base_spots.h"
 #include "gamescreen/field/alignment_offsets.h"
 #include "gamescreen/field/drawing_state.h"
 #include "gamescreen/field/field_measures.h"
@@ -337,6 +338,12 @@ void PlaceFenceMarkers(const Picture& park) {
 }
 
 }  // namespace
+
+void ForgetBaseSpots() {
+  DrawingState& d = Drawing();
+  d.SavedBaseSpotLeft = {};
+  d.SavedBaseSpotTop = {};
+}
 
 void DisplayBallpark() {
   game::GameState& g = game::Game();

@@ -1,5 +1,6 @@
 #include "gamescreen/presentation/animation_state.h"
 
+#include "game/parts/animation_marks.h"
 #include "game/state.h"
 
 namespace zephra::gamescreen {
@@ -17,6 +18,7 @@ PlayView& ShownPlay() {
 void TakePlayView() {
   const game::CurrentPlay& play = game::Game().Play;
   PlayView& v = ShownPlay();
+  v = PlayView{};
   v.Cues = play.Cues;
   v.FielderPosition = play.FielderPosition;
   v.HitLocation = play.HitLocation;
@@ -24,6 +26,30 @@ void TakePlayView() {
   v.HitDepthDetail = play.HitDepthDetail;
   v.FoulKind = play.Foul.Kind;
   v.AnimResultCode = play.Result;
+  v.BangBangPlay = play.BangBangPlay;
+  v.ThrowToCoverFlag = play.ThrowToCoverFlag;
+  v.BuntOn = play.Calls.BuntOn;
+  v.FielderCoversBase = play.FielderCoversBase;
+  v.RelayPosition = play.RelayPosition;
+  v.UnassistedFlag = play.UnassistedFlag;
+  v.Double = play.Double;
+  v.BuntPhraseFlag = play.BuntPhraseFlag;
+  v.ExtraBaseHitFlag = play.ExtraBaseHitFlag;
+  v.FirstBasemanTagFlag = play.GroundBall.BuntTagPlay ? 1 : 0;
+  // The strikeout's remark is the batter's argument with the umpire; its
+  // closing phrase the fouled bunt's scene.
+  v.StrikeoutRemarkFlag = play.ArgumentOnPlay ? 1 : 0;
+  v.StrikeoutVariantFlag = play.BuntFoulScene ? 1 : 0;
+  const game::AnimationMarks& marks = game::PlayAnimationMarks();
+  v.WackyFielderPosition = marks.WackyFielderPosition;
+  v.WackyHitLocation = marks.WackyHitLocation;
+  v.BallDownTheLine = marks.BallDownTheLine ? 1 : 0;
+  v.LineOutVariantFlag = marks.LineOutVariantFlag ? 1 : 0;
+  v.GrounderAtThirdBag = marks.GrounderAtThirdBag ? 1 : 0;
+  v.BangThrowToFirst = marks.BangThrowToFirst ? 1 : 0;
+  v.RunnerCaughtOffBase = marks.RunnerCaughtOffBase;
+  v.RunnerOnSecondHolds = play.GroundBall.RunnerHoldsAtSecond;
+  v.BuntPoppedUp = play.GroundBall.BuntPopUpFlag;
 }
 
 }  // namespace zephra::gamescreen

@@ -3,6 +3,7 @@
 #include "game/parts/codes.h"
 #include "game/parts/foul_play.h"
 #include "game/parts/play_cues.h"
+#include "game/parts/play_values.h"
 #include "store/records/indexed_array.h"
 
 // What the animations of a shown play share: the moving markers' start and
@@ -57,6 +58,36 @@ struct AnimationState {
   double HitFenceTopTop = 0;
   double HitFenceSpotTop = 0;
   double HitFenceLine = 0;
+
+  // The batted-ball play: the ball's arc above its shadow (negative upward),
+  // where the flight started, the grounder's hops and its way past the pitcher.
+  double BallArcHeight = 0;
+  double FlightStartLeft = 0;
+  double FlightStartTop = 0;
+  int BounceCount = 0;
+  store::Array1<int, 1, 6> BounceSteps{};
+  double FirstHopHeight = 0;
+  int FirstHopApexStep = 0;
+  bool BounceSetupDone = false;
+  double GrounderLandingLeft = 0;
+  double GrounderPassStep = 0;
+  double GrounderPassLeft = 0;
+  // The landing point as the internet peer is sent it.
+  double PeerBallLeft = 0;
+  double PeerBallTop = 0;
+  double BatterStartLeft = 0;
+  double BatterStartTop = 0;
+  store::Array1<int, 1, 9> AnimFielderRating{};
+  store::Array1<double, 1, 9> FielderSpeedFactor{};
+  // Who runs a hit down in the outfield, and where.
+  int AnimFielder = 0;
+  int AnimLocation = 0;
+  // The batter-runner's marks of the shown play and pitch.
+  bool BatterReachedFirst = false;
+  bool BatterTurnShown = false;
+  bool SingleTurnShown = false;
+  bool HomeRunTrotForced = false;
+  bool RemoteBaseCoachShown = false;
 };
 
 AnimationState& Animation();
@@ -74,6 +105,31 @@ struct PlayView {
   game::FoulKind FoulKind = game::FoulKind::None;
   // The result the animation shows the ball's flight by.
   game::ResultCode AnimResultCode = game::ResultCode::None;
+  bool BangBangPlay = false;
+  bool ThrowToCoverFlag = false;
+  bool BuntOn = false;
+  bool FielderCoversBase = false;
+  int RelayPosition = 0;
+  int UnassistedFlag = 0;
+  // A triple's kind too: the engine keeps it here.
+  game::DoubleKind Double = game::DoubleKind::None;
+  int BuntPhraseFlag = 0;
+  int ExtraBaseHitFlag = 0;
+  // Marks of the resolvers the play is drawn by. The grounder description
+  // never calls a hard-hit high hopper: `HardHopperFlag` stays 0.
+  int WackyFielderPosition = 0;
+  int WackyHitLocation = 0;
+  int HardHopperFlag = 0;
+  int BallDownTheLine = 0;
+  int FirstBasemanTagFlag = 0;
+  int StrikeoutRemarkFlag = 0;
+  int StrikeoutVariantFlag = 0;
+  int LineOutVariantFlag = 0;
+  int GrounderAtThirdBag = 0;
+  int BangThrowToFirst = 0;
+  bool RunnerCaughtOffBase = false;
+  bool RunnerOnSecondHolds = false;
+  bool BuntPoppedUp = false;
 };
 
 PlayView& ShownPlay();

@@ -7,8 +7,8 @@
 #include "gamescreen/field/drawing_state.h"
 #include "gamescreen/presentation/animation_state.h"
 #include "gamescreen/presentation/display_draws.h"
+#include "gamescreen/presentation/shown_players.h"
 #include "gamescreen/screen_table.h"
-#include "store/formulas/side_fielding_tables.h"
 #include "store/numbers.h"
 
 namespace zephra::gamescreen {
@@ -20,16 +20,6 @@ using game::ResultCode;
 bool IsArea(int code) { return code >= 1 && code <= 90; }
 int SpotLeft(int code) { return IsArea(code) ? Drawing().LocationSpotLeft[code] : 0; }
 int SpotTop(int code) { return IsArea(code) ? Drawing().LocationSpotTop[code] : 0; }
-
-// The fielding value of the fielder at `position` for that position.
-int FieldingValue(int position) {
-  const game::GameState& g = game::Game();
-  const int side = g.Counts.FieldingSide;
-  if (side < 1 || side > 2 || position < 1 || position > 9) return 0;
-  const int slot = g.Counts.Fielders(side, position);
-  if (slot < 1 || slot > store::kRosterSlots) return 0;
-  return store::FieldingTables().FieldingValues(side, slot)[position];
-}
 
 double ParkWidth() { return GameScreen().Get("ParkImage").Rect.Width; }
 
@@ -175,7 +165,7 @@ void FindInfieldBallTarget() {
   const game::MarkerSpotTable& spots = game::MarkerSpots();
   const int f = v.FielderPosition;
   const int location = v.HitLocation;
-  const int value = FieldingValue(f);
+  const int value = ShownFieldingValue(f);
   const double d = a.DisplayValue;
   const double w = ParkWidth();
   const ResultCode result = g.Play.Result;
@@ -238,7 +228,7 @@ void FindOutfieldBallTarget() {
   const PlayView& v = ShownPlay();
   const int f = v.FielderPosition;
   const int location = v.HitLocation;
-  const int value = FieldingValue(f);
+  const int value = ShownFieldingValue(f);
   const double d = a.DisplayValue;
   const ResultCode result = g.Play.Result;
   double share = 0.75 + 0.25 * Rnd();

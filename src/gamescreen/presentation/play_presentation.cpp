@@ -2,10 +2,15 @@
 
 #include "game/state.h"
 #include "gamescreen/presentation/animation_state.h"
+#include "gamescreen/presentation/batter_marker.h"
 #include "gamescreen/presentation/field_markers.h"
 #include "gamescreen/presentation/frame_step.h"
+#include "gamescreen/presentation/marker_names.h"
 #include "gamescreen/presentation/pitch_animation.h"
+#include "gamescreen/presentation/play_animation.h"
+#include "gamescreen/presentation/play_points.h"
 #include "gamescreen/presentation/replay_store.h"
+#include "gamescreen/screen_table.h"
 #include "store/setup/setup_state.h"
 
 namespace zephra::gamescreen {
@@ -13,6 +18,10 @@ namespace zephra::gamescreen {
 namespace {
 
 constexpr int kPitch = 1;
+constexpr int kBattedBall = 2;
+constexpr int kTrot = 199;
+// A remote's home-run batter this far above home has not finished his trot.
+constexpr double kUnfinishedTrot = 200;
 constexpr int kClosingFrames = 3;
 
 // Video shows the play, unless manual entry takes every detail by hand.
@@ -21,12 +30,31 @@ bool VideoShown() {
   return store::Setup().DisplayVideoChalkboard == 1 && (!manual.ManualEntryOn || manual.ManualEntryResultsOnly);
 }
 
+// The internet remote may show a home run's last line before the batter
+// got home: his trot is finished from where he stands.
+void FinishRemoteHomeRun(int line) {
+  const game::GameState& g = game::Game();
+  if (!g.IsInternetClient || g.Play.Result != game::ResultCode::HomeRun || line != g.Play.PlayLineCount) return;
+  const int box = play::BatterBoxShown();
+  const play::Point home = play::Base(4);
+  if (GameScreen().Get(BatterMarker(box).Picture).Rect.Top >= home.Top - kUnfinishedTrot) return;
+  game::PlayLineCues& cues = ShownPlay().Cues;
+  cues.PlayMarkerCode[line] = kTrot;
+  cues.PlayBallLeft[line] = play::Whole(home.Left);
+  cues.PlayBallTop[line] = play::Whole(home.Top);
+  Animation().HomeRunTrotForced = true;
+  AnimateBaseTrot();
+}
+
 }  // namespace
 
 void BeginShownPlay() {
   AnimationState& a = Animation();
   a.AnimSpeedFactor = 0.4 + store::Setup().ChalkBoardScale / 100.0 * 0.4;
   a.PlayAnimationShown = false;
+  a.BatterTurnShown = false;
+  a.RemoteBaseCoachShown = false;
+  a.HomeRunTrotForced = false;
   ClearReplay();
   TakePlayView();
   if (VideoShown()) SetUpFieldMarkers();
@@ -36,8 +64,13 @@ bool AnimatePlayLine(int line) {
   const game::GameState& g = game::Game();
   if (g.ZoomTarget.View() != "N" || !VideoShown() || line < 1 || line > game::kPlayLineCapacity) return false;
   Animation().AnimPlayLine = line;
-  if (ShownPlay().Cues.PlayMarkerCode[line] != kPitch) return false;
-  AnimatePitch();
+  // The code is read again after each animation: the batted-ball line may
+  // hand the line on to the next.
+  const auto& code = ShownPlay().Cues.PlayMarkerCode;
+  if (code[line] == kPitch) AnimatePitch();
+  if (code[line] == kBattedBall) AnimatePlay();
+  if (code[line] == kTrot) AnimateBaseTrot();
+  FinishRemoteHomeRun(line);
   return Animation().PlayAnimationShown;
 }
 

@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include "game/state.h"
 #include "platform/text_helpers.h"
+#include "store/formulas/side_fielding_tables.h"
 #include "store/sides.h"
 
 // The players of the shown play as the markers need them.
@@ -19,6 +21,17 @@ inline char HandLetter(const store::PlayerRecord* player, bool throws) {
   if (player == nullptr) return ' ';
   const std::string_view text = platform::TrimmedText((throws ? player->Throws : player->Bats).Raw());
   return text.empty() ? ' ' : text[0];
+}
+
+// The fielding value of the fielder at `position` (1..9) of the fielding
+// side for that position; 0 without one.
+inline int ShownFieldingValue(int position) {
+  const game::GameState& g = game::Game();
+  const int side = g.Counts.FieldingSide;
+  if (side < 1 || side > 2 || position < 1 || position > 9) return 0;
+  const int slot = g.Counts.Fielders(side, position);
+  if (slot < 1 || slot > store::kRosterSlots) return 0;
+  return store::FieldingTables().FieldingValues(side, slot)[position];
 }
 
 }  // namespace zephra::gamescreen

@@ -19,6 +19,7 @@
 
 #include "game/state.h"
 #include "gamescreen/drawing_routines.h"
+#include "gamescreen/field/base_spots.h"
 #include "gamescreen/field/drawing_state.h"
 #include "gamescreen/play_calling/alignments.h"
 #include "gamescreen/plays/play_marks.h"
@@ -594,6 +595,9 @@ void BBPLAYGAME::Resized() {
   st.WindowWidth = canvas_->width() * platform::kTwipsPerPixel;
   st.WindowHeight = canvas_->height() * platform::kTwipsPerPixel;
   ArrangeGameScreen();
+  // The bases move with the layout: spots taken at another size would send
+  // the animation's runners to places the park no longer has.
+  ForgetBaseSpots();
   gamescreen::DisplayBallpark();
   gamescreen::RefreshGameScreen();
   PlacePlayByPlayLines();

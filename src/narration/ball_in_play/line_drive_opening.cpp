@@ -3,6 +3,7 @@
 
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
+#include "game/parts/animation_marks.h"
 #include "game/parts/play_lines.h"
 #include "game/state.h"
 #include "narration/ball_in_play/ball_in_play_line.h"
@@ -168,9 +169,11 @@ constexpr Wording kLiners[] = {{1, "hard line drive"},  {2, "it's roped hard"}, 
                                {10, "it's a screamer"}, {11, "hard smash"},       {12, "hard liner"},
                                {13, "laced"},           {14, "lashed"},           {20, "lined"}};
 
-std::string_view Opening() {
+// The liner's first word; `plain` when it is the plain "lined".
+std::string_view Opening(bool& plain) {
   const int d = Draw(10);
-  if (d <= 2) return "lined";
+  plain = d <= 2;
+  if (plain) return "lined";
   if (d <= 4) return Phrase(370);
   if (d <= 7) return Pick(kLiners, Draw(20));
   return Phrase(40);
@@ -295,11 +298,15 @@ void DescribeLineDriveStart() {
   play.CatchPhraseFlag = a.leap ? 1 : 0;
   play.NoDoublesPhraseFlag = a.comingIn ? 1 : 0;
   const int approaches = play.HitPhraseFlag + play.CatchPhraseFlag + play.NoDoublesPhraseFlag;
-  std::string_view opening = Opening();
+  bool plain = false;
+  std::string_view opening = Opening(plain);
   if (Outfielder(position) && play.HitDepthDetail != BallDepth::Short && Draw(4) == 1) {
     opening = Phrase(252);
     play.DeepLinerFlag = true;
+    plain = false;
   }
+  // The animation shows a line out told so as a higher, slower drive.
+  if (plain && play.Result == ResultCode::LineOut) game::PlayAnimationMarks().LineOutVariantFlag = true;
   OpenOnBallInPlayLine();
   LinerForm(batter, opening, approaches);
   const int line = game::CurrentPlayLine();

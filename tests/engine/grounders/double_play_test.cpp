@@ -4,6 +4,7 @@
 
 #include "engine/grounders/grounder_resolvers.h"
 #include "engine/step/result_draw.h"
+#include "game/parts/animation_marks.h"
 #include "grounder_test.h"
 #include "store/league/league_tables.h"
 #include "support/scripted_draws.h"
@@ -65,6 +66,24 @@ TEST_F(DoublePlayTest, TheFirstBasemanStepsOnFirstAndThrowsToSecond) {
   EXPECT_EQ(Cell(), "G3u4/dp ");
   EXPECT_EQ(Counts().Outs, 2);
   EXPECT_EQ(Counts().RunnerOnBase[1], 0);
+}
+
+// A hard grounder down the third-base line with runners on first and
+// second: when the third baseman steps on his bag himself the animation is
+// told; a tag or a throw to second leaves no mark.
+TEST_F(DoublePlayTest, TheThirdBasemanSteppingOnHisBagIsMarkedForTheAnimation) {
+  int marked = 0;
+  for (const game::BallDepth depth : {game::BallDepth::Long, game::BallDepth::Medium}) {
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+      Grounder(game::BaseState::FirstSecond, 0, 5, 50, depth);
+      store::SeedRandom(seed);
+      ResolveDoublePlay();
+      const bool stepped = Lines().find("steps on 3rd for one") != std::string::npos;
+      EXPECT_EQ(game::PlayAnimationMarks().GrounderAtThirdBag, stepped) << seed << "\n" << Lines();
+      marked += stepped ? 1 : 0;
+    }
+  }
+  EXPECT_GT(marked, 0);
 }
 
 TEST_F(DoublePlayTest, ADoublePlayEndingAThreatIsAGameNote) {

@@ -47,6 +47,7 @@ class GrounderTest : public BallInPlayTest {
     Counts().BaseSituation = bases;
     Counts().Outs = Counts().OutsAfterPlay = outs;
     static_cast<game::PlayValues&>(g.Play) = game::PlayValues{};
+    game::ResetAnimationMarks();
     g.Scoring = game::PlayScoring{};
     g.Play.PlayLines = {};
     g.Play.PlayLineCount = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/outs/out_resolvers.h"
+#include "game/parts/animation_marks.h"
 #include "grounder_test.h"
 #include "support/scripted_draws.h"
 
@@ -43,6 +44,7 @@ TEST_F(TriplePlayTest, ThreeOutsAroundTheInfieldThroughTheManCoveringSecond) {
     EXPECT_EQ(game::Game().Play.HitLocation, 50);
     EXPECT_EQ(game::Game().Play.FielderPosition, 5);
     EXPECT_TRUE(game::Game().Play.GroundBall.TriplePlayMade);
+    EXPECT_TRUE(game::PlayAnimationMarks().GrounderAtThirdBag);
     EXPECT_EQ(Description(), "Slugger grounded down the 3rd base line, triple play");
     EXPECT_EQ(game::TrimmedText(game::Game().Play.PitchLog[1].Description.Raw()), Description());
     EXPECT_EQ(

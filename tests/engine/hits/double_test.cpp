@@ -6,6 +6,7 @@
 #include "engine/hits/double/double_steps.h"
 #include "engine/hits/hit_context.h"
 #include "engine/hits/hit_resolvers.h"
+#include "game/parts/animation_marks.h"
 #include "game/parts/play_lines.h"
 #include "narration/state.h"
 #include "store/cursors.h"
@@ -32,6 +33,37 @@ class DoubleTest : public test::BallInPlayTest {
     ResolveDouble();
   }
 };
+
+// A line-drive double called fair just inside the line or told in the gap
+// is marked for the animation, which runs the ball on to the fence; no
+// other double is. (The phrase table is empty here: the texts below are the
+// resolver's own.)
+TEST_F(DoubleTest, ABallCalledDownTheLineOrInTheGapIsMarkedForTheAnimation) {
+  const auto told = [] {
+    for (int line = 1; line <= game::Game().Play.PlayLineCount; ++line) {
+      for (std::string_view text : {"just inside the chalk!", "in the gap"}) {
+        if (game::PlayLineText(line).starts_with(text)) return true;
+      }
+    }
+    return false;
+  };
+  int marked = 0;
+  int calls = 0;
+  for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+    PlayDouble(seed, game::BaseState::Empty);
+    const bool mark = game::PlayAnimationMarks().BallDownTheLine;
+    if (told() && game::Game().Play.Double == game::DoubleKind::LineDrive) {
+      ++calls;
+      EXPECT_TRUE(mark) << seed;
+    }
+    if (!mark) continue;
+    ++marked;
+    EXPECT_EQ(game::Game().Play.Double, game::DoubleKind::LineDrive) << seed;
+  }
+  EXPECT_GT(calls, 0);
+  EXPECT_GT(marked, 0);
+  EXPECT_LT(marked, 400);
+}
 
 TEST_F(DoubleTest, AlignmentsTurnDoublesIntoFlyBalls) {
   struct Case {

@@ -5,6 +5,7 @@
 
 #include "engine/hits/hit_resolvers.h"
 #include "engine/hits/odd/odd_plays.h"
+#include "game/parts/animation_marks.h"
 #include "game/parts/play_lines.h"
 #include "narration/state.h"
 #include "store/formulas/side_fielding_tables.h"
@@ -290,6 +291,27 @@ TEST_F(WackyPlayTest, ASingleOutAtSecondKeepsTheHitAndNotesTheThrow) {
     ExpectCreditsMatchCell(seed);
   }
   EXPECT_EQ(seen, 5);
+}
+
+// The animation keeps the fielder and spot the ball first went to, which
+// the chase after it moves on.
+TEST_F(WackyPlayTest, TheFirstFielderAndSpotAreKeptForTheAnimation) {
+  int moved = 0;
+  for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+    Fresh(game::ResultCode::WackyEmptySingleOrGroundBall, seed);
+    ResolveWackyPlay();
+    const game::AnimationMarks& marks = game::PlayAnimationMarks();
+    if (game::Game().Play.Result == game::ResultCode::Single) {
+      EXPECT_GE(marks.WackyFielderPosition, 7) << seed;
+    } else {
+      EXPECT_TRUE(marks.WackyFielderPosition == 1 || (marks.WackyFielderPosition >= 4 && marks.WackyFielderPosition <= 6))
+          << seed;
+      EXPECT_EQ(marks.WackyHitLocation, marks.WackyFielderPosition) << seed;
+    }
+    EXPECT_GE(marks.WackyHitLocation, 1) << seed;
+    if (game::Game().Play.FielderPosition != marks.WackyFielderPosition) ++moved;
+  }
+  EXPECT_GT(moved, 0);
 }
 
 TEST_F(WackyPlayTest, EachMisplayIsOneErrorAndAScoringBatterMakesNoOut) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/outs/out_resolvers.h"
+#include "game/parts/animation_marks.h"
 #include "store/league/league_tables.h"
 #include "support/single_test.h"
 
@@ -71,6 +72,26 @@ TEST_F(BangPlayTest, TheCloseCallGoesEitherWayAndTheOutIsNotedFielderToReceiver)
   }
   EXPECT_NEAR(safe, kPlays / 2, kPlays / 10);
   EXPECT_GT(unassisted, 0);
+}
+
+// The animation is told whether the close play at first went by a throw:
+// exactly when a line carries the throw to first.
+TEST_F(BangPlayTest, TheThrowToFirstIsMarkedForTheAnimation) {
+  int thrown = 0;
+  int himself = 0;
+  for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+    Close(game::BaseState::Empty, 0, seed);
+    ResolveBangPlay();
+    const game::CurrentPlay& play = game::Game().Play;
+    bool throwLine = false;
+    for (int line = 1; line <= play.PlayLineCount; ++line) {
+      throwLine = throwLine || play.Cues.PlayMarkerCode[line] == game::marker::kThrowToFirst;
+    }
+    EXPECT_EQ(game::PlayAnimationMarks().BangThrowToFirst, throwLine) << seed;
+    ++(throwLine ? thrown : himself);
+  }
+  EXPECT_GT(thrown, 0);
+  EXPECT_GT(himself, 0);
 }
 
 TEST_F(BangPlayTest, TheCallIsNeverOfferedForReviewWithARunnerOnThird) {

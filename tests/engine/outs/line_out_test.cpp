@@ -5,6 +5,7 @@
 
 #include "engine/outs/line_out_steps.h"
 #include "engine/outs/out_resolvers.h"
+#include "game/parts/animation_marks.h"
 #include "narration/ball_in_play/play_marks.h"
 #include "narration/phrase_builders.h"
 #include "narration/state.h"
@@ -70,6 +71,7 @@ TEST_F(LineOutTest, TheTriplePlayIsNotedUnassistedOrRelayedToFirst) {
     EXPECT_EQ(Fielding(3).TP - first.TP, k.firstBasemanPutouts) << k.cell;
     EXPECT_EQ(game::Game().Play.Continuation, game::ContinuationCode::None);
     EXPECT_NE(game::Game().Scoring.PlayDescription.View().find("Twoman caught off 2nd"), std::string_view::npos);
+    EXPECT_TRUE(game::PlayAnimationMarks().RunnerCaughtOffBase);
   }
 }
 
@@ -126,6 +128,7 @@ TEST_F(LineOutTest, ADoubledOffRunnerIsNotedAndCreditedToTheCoveringFielder) {
       CaughtBy(k.position, k.location, k.bases, 0, seed);
       TryLinedDoublePlay(k.base, false);
       EXPECT_EQ(game::Game().Play.Continuation, game::ContinuationCode::None);
+      EXPECT_EQ(game::PlayAnimationMarks().RunnerCaughtOffBase, Counts().Outs == 2) << seed;
       if (Counts().Outs == 1) {
         EXPECT_EQ(Counts().RunnerOnBase[k.base], k.base + 3);
         EXPECT_EQ(Cell(), std::string("L") + std::to_string(k.position) + " ");

@@ -2,7 +2,9 @@
 
 #include "ball_phrases_test.h"
 #include "game/helpers/play_people.h"
+#include "game/parts/animation_marks.h"
 #include "narration/phrase_builders.h"
+#include "store/random.h"
 
 namespace zephra::narration {
 namespace {
@@ -68,6 +70,50 @@ TEST_F(LineDriveOpeningTest, ALineOutToAnInfielderStaysOnOneLineToAnOutfielderIt
   }
   EXPECT_EQ(Line(2), "lined..");
   EXPECT_EQ(Line(3), "to center");
+}
+
+// Only a line out that keeps the plain "lined" is marked for the animation:
+// not another word, not a deep liner's, not a single's.
+TEST_F(LineDriveOpeningTest, ALineOutToldAsPlainLinedIsMarkedForTheAnimation) {
+  struct Case {
+    ResultCode result;
+    int position;
+    int opening;  // the draw of 10 for the first word
+    int deep;     // an outfielder's draw of 4 for the deep liner
+    std::string_view line;
+    bool marked;
+  };
+  const Case cases[] = {{ResultCode::LineOut, 6, 1, 0, "lined to short", true},
+                        {ResultCode::LineOut, 6, 3, 0, "it's drilled to short", false},
+                        {ResultCode::LineOut, 8, 1, 2, "lined..", true},
+                        {ResultCode::LineOut, 8, 1, 1, "", false}};
+  for (const Case& k : cases) {
+    Liner(k.result, BallDepth::Medium, k.position, k.position);
+    game::ResetAnimationMarks();
+    {
+      ScriptedDraws draws(ScriptedDraws::Mode::Lenient);
+      if (k.deep == 0) {
+        draws.Int(5, 2).Int(10, 2).Int(5, 2).Int(10, 1).Int(100, 100).Int(10, k.opening);
+      } else {
+        draws.Int(5, 2).Int(100, 100).Int(100, 100).Int(100, 100).Int(10, k.opening).Int(4, k.deep);
+      }
+      // A phrase's wording is drawn: the other first words and the deep liner's.
+      if (k.opening > 2 || k.deep == 1) draws.Phrase(1);
+      draws.Int(10, 8).Int(20, 2);
+      DescribeLineDriveStart();
+    }
+    if (!k.line.empty()) {
+      EXPECT_EQ(Line(2), k.line);
+    }
+    EXPECT_EQ(game::PlayAnimationMarks().LineOutVariantFlag, k.marked) << k.position << " " << k.opening;
+  }
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    Liner(ResultCode::Single, BallDepth::Medium, 6, 6);
+    game::ResetAnimationMarks();
+    store::SeedRandom(seed);
+    DescribeLineDriveStart();
+    EXPECT_FALSE(game::PlayAnimationMarks().LineOutVariantFlag) << seed;
+  }
 }
 
 TEST_F(LineDriveOpeningTest, ASingleWithADiveIsNotToldAsLinedForASingle) {

@@ -178,5 +178,54 @@ TEST_F(PlayBadgesTest, BallInPlayMarkFollowsItsLineWhileTheRowsScroll) {
   EXPECT_EQ(view.calls, (std::vector<std::string>{"clear", "ball 3", "ball 2", "ball 1"}));
 }
 
+// Records the lines animated and the scoreboard's home run among them.
+class HomeRunView : public test::PlayViewRecorder {
+ public:
+  bool AnimatePlayLine(int line) override {
+    calls.push_back("animate " + std::to_string(line));
+    return animates;
+  }
+  void ShowScoreboardHomeRun() override { calls.push_back("scoreboard"); }
+  bool animates = true;
+  std::vector<std::string> calls;
+};
+
+TEST_F(PlayBadgesTest, HomeTeamsHomeRunReachesTheScoreboardAfterItsFlight) {
+  struct Case {
+    const char* name;
+    int video;
+    int battingSide;
+    game::ResultCode result;
+    bool animates;
+    std::vector<std::string> calls;
+  };
+  using RC = game::ResultCode;
+  const std::vector<std::string> plain = {"animate 1", "animate 2", "animate 3"};
+  const Case cases[] = {
+      {"after the flight's line", 1, 2, RC::HomeRun, true, {"animate 1", "animate 2", "scoreboard", "animate 3"}},
+      {"visitors' home run", 1, 1, RC::HomeRun, true, plain},
+      {"video not animated", 1, 2, RC::HomeRun, false, plain},
+      {"no home run", 1, 2, RC::Double, true, plain},
+      {"without video on its line", 0, 2, RC::HomeRun, false, {"animate 1", "animate 2", "animate 3", "scoreboard"}},
+  };
+  for (const Case& c : cases) {
+    HomeRunView view;
+    view.animates = c.animates;
+    game::GameState& g = game::Game();
+    store::SetupRecord& prefs = store::Setup();
+    prefs.DisplayVideoChalkboard = c.video;
+    prefs.GameDisplayOptionScoreboardHomeRun = 1;
+    g.Counts.BattingSide = c.battingSide;
+    g.Play.Result = c.result;
+    g.Play.PlayLineCount = 3;
+    g.Play.HomeRunPlayLine = 3;
+    g.Play.Cues.PlayMarkerCode = {};
+    g.Play.Cues.PlayMarkerCode[1] = 1;
+    g.Play.Cues.PlayMarkerCode[2] = 2;
+    ShowPlayLines();
+    EXPECT_EQ(view.calls, c.calls) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace zephra::narration

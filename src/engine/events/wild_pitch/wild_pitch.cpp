@@ -1,3 +1,4 @@
+#include <array>
 #include <string_view>
 
 #include "engine/events/ball_locations.h"
@@ -63,7 +64,7 @@ void CrowdCue() {
 }
 
 void MarkCatcherFigure(int line) {
-  if (line >= 1 && line <= game::kPlayLineCapacity) game::Game().Play.Cues.PlayThrowErrorFlags[line] = kThrowErrorFlagCatcher;
+  if (line >= 1 && line <= game::kPlayLineCapacity) game::Game().Play.Cues.PlayChasePosition[line] = kThrowErrorFlagCatcher;
 }
 
 void CatcherLine() {
@@ -254,6 +255,30 @@ void TellPitch() {
   TellCharge();
 }
 
+using RunnerSlots = std::array<int, 4>;
+
+RunnerSlots RunnersOnBase() {
+  const game::GameCounts& c = game::Game().Counts;
+  return {0, c.RunnerOnBase[1], c.RunnerOnBase[2], c.RunnerOnBase[3]};
+}
+
+// The base (home is 4) each runner on base before the pitch moved up to,
+// for the animation of the runners.
+void MarkRunnerTargets(const RunnerSlots& before) {
+  const game::GameState& g = game::Game();
+  auto& targets = game::Game().Play.Steal.RunnerTargetBase;
+  targets = {};
+  for (int base = 1; base <= 3; ++base) {
+    const int slot = before[static_cast<std::size_t>(base)];
+    if (slot == 0) continue;
+    const auto& scored = g.Runs.ScoredThisPitch;
+    if (scored.Contains(slot) && scored[slot]) targets[base] = 4;
+    for (int to = base + 1; to <= 3; ++to) {
+      if (g.Counts.RunnerOnBase[to] == slot) targets[base] = to;
+    }
+  }
+}
+
 }  // namespace
 
 void ResolveWildPitchPassedBall() {
@@ -261,8 +286,10 @@ void ResolveWildPitchPassedBall() {
   ClearPlayPresentation();
   g.Counts.BaseSituation = game::BasesFromRunners(g.Counts);
   g.Play.CatcherNameText = game::FielderName(kCatcher);
+  const RunnerSlots before = RunnersOnBase();
   if (Is(game::ResultCode::Balk) && g.Manual.ManualEntryOn) {
     ApplyEnteredBalk();
+    MarkRunnerTargets(before);
     SettleBases();
     return;
   }
@@ -277,6 +304,7 @@ void ResolveWildPitchPassedBall() {
   } else {
     MoveRunnersOnWildPitch();
   }
+  MarkRunnerTargets(before);
   SettleBases();
 }
 

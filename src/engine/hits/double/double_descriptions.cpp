@@ -4,6 +4,7 @@
 #include "engine/hits/poor_play.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
+#include "game/parts/animation_marks.h"
 #include "game/parts/play_lines.h"
 #include "game/state.h"
 #include "narration/phrase_builders.h"
@@ -31,6 +32,7 @@ void FairBall() {
   if (game::OneIn(2)) {
     game::ReplacePlayLine({"fair ball!"});
     if (game::OneIn(20)) game::ReplacePlayLine({"just inside the chalk!"});
+    game::PlayAnimationMarks().BallDownTheLine = true;
   }
 }
 
@@ -149,6 +151,7 @@ void DescribeLineDriveDouble() {
     const int r = store::RandomInt(10);
     game::AddPlayLine({r <= 3 ? "in the gap" : r == 4 ? "it's in the gap" : r == 5 ? "in the alley" : narration::Phrase(62)});
     extra.StandUpDouble = true;
+    game::PlayAnimationMarks().BallDownTheLine = true;
   }
   extra.DeepBallFlag = game::OneIn(2) ? 1 : 0;
   if (corner && game::OneIn(2)) {

@@ -13,6 +13,7 @@
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
+#include "game/parts/animation_marks.h"
 #include "game/parts/play_lines.h"
 #include "game/state.h"
 #include "narration/phrase_builders.h"
@@ -359,6 +360,11 @@ void ResolveWackyPlay() {
     StartGroundBall();
   }
   m.Fielder = play.FielderPosition;
+  // The chase after the ball moves the play's fielder: the animation of the
+  // ball in play keeps the first.
+  game::AnimationMarks& marks = game::PlayAnimationMarks();
+  marks.WackyFielderPosition = play.FielderPosition;
+  marks.WackyHitLocation = play.HitLocation;
   if (misplayed) RunAfterMisplay(m);
   SettleBases();
 }

@@ -3,6 +3,7 @@
 #include "engine/hits/extra_base_lines.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
+#include "game/parts/animation_marks.h"
 #include "game/parts/play_lines.h"
 #include "game/state.h"
 #include "narration/phrase_builders.h"
@@ -98,6 +99,7 @@ void DescribeGroundTriple() {
   if (store::RandomInt(10) <= 9) game::AddPlayLine({narration::Phrase(61)});
   game::AddPlayLine({narration::Phrase(60)});
   game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kJustFair);
+  game::PlayAnimationMarks().BallDownTheLine = true;
   if (play.CatchPhraseFlag == 1 || play.HitPhraseFlag == 1) {
     if (play.HitLocation == 30) play.FielderPosition = 9;
     if (play.HitLocation == 50) play.FielderPosition = 7;

@@ -95,6 +95,8 @@ TEST_F(WildPitchTest, WithTheBasesLoadedEveryRunnerMovesUpAndTheRunIsNotBattedIn
     }
     EXPECT_EQ(Counts().InningPassedBalls(2, 1), k.catcherPassedBalls);
     EXPECT_EQ(PitcherLine(3).R, 1);
+    // Each runner is marked with the base he moved up to, home 4.
+    for (int base = 1; base <= 3; ++base) EXPECT_EQ(game::Game().Play.Steal.RunnerTargetBase[base], base + 1) << base;
   }
 }
 
@@ -249,6 +251,10 @@ TEST_F(WildPitchTest, AThirdOutAtThePlateTakesTheWildPitchBack) {
     EXPECT_EQ(Catcher().Fielding(2, 3).A, 1);
     EXPECT_EQ(PitcherLine(3).Outs, 1);
     EXPECT_EQ(PitcherLine(3).WP, k.wildPitches);
+    // The runner out at the plate has no base to head to.
+    const auto& targets = game::Game().Play.Steal.RunnerTargetBase;
+    EXPECT_EQ(targets[1], k.runnerOnSecond == 0 ? 0 : 2);
+    EXPECT_EQ(targets[3], 0);
   }
 }
 

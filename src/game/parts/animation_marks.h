@@ -1,0 +1,29 @@
+#pragma once
+
+namespace zephra::game {
+
+// What the resolvers and phrase builders leave for the animation of the
+// play and nothing else reads. Started anew at each plate appearance.
+struct AnimationMarks {
+  // The odd play's first fielder and spot, kept before the chase after the
+  // ball moves the play's own.
+  int WackyFielderPosition = 0;
+  int WackyHitLocation = 0;
+  // The extra-base hit was called fair just inside the line or in the gap:
+  // the ball runs on to the fence.
+  bool BallDownTheLine = false;
+  // The line drive out was told with the plain "lined".
+  bool LineOutVariantFlag = false;
+  // A hard grounder taken by the third baseman at his bag with runners on
+  // first and second.
+  bool GrounderAtThirdBag = false;
+  // The bang-bang play at first went by a throw.
+  bool BangThrowToFirst = false;
+  // The line drive caught a runner off his base.
+  bool RunnerCaughtOffBase = false;
+};
+
+AnimationMarks& PlayAnimationMarks();
+void ResetAnimationMarks();
+
+}  // namespace zephra::game
