@@ -1,6 +1,8 @@
 #include "reports/state.h"
 
 #include "reports/leader_boards/board_state.h"
+#include "reports/leader_boards/custom_reports.h"
+#include "reports/leaders_by_date/leaders_by_date.h"
 
 namespace zephra::reports {
 
@@ -12,6 +14,9 @@ ReportState& Report() {
 void ResetReportsState() {
   Report() = ReportState{};
   ResetLeaderBoard();
+  ResetCustomBoard();
+  ClearLeadersByDate();
+  ForgetByDateBoxes();
 }
 
 }  // namespace zephra::reports
