@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/text_helpers.h"
 #include "postgame/text_box/text_page.h"
