@@ -5,6 +5,7 @@
 
 #include "narration/startup_tables.h"
 #include "narration/stat_names.h"
+#include "narration/state.h"
 #include "platform/text_helpers.h"
 #include "reports/leader_boards/custom_reports.h"
 #include "reports/leader_boards/leader_board_test.h"
@@ -43,6 +44,7 @@ class CustomReportsTest : public test::LeaderBoardTest {
 };
 
 TEST_F(CustomReportsTest, StandardReportsMayNotBeChanged) {
+  store::LoadSetupFile();  // a setup file of its own, with its defaults
   test::RecordingDialogs dialogs;
   const std::int16_t before = store::Setup().LeaderReportColumns(5, 1);
   EXPECT_FALSE(SetReportCell(5, 1, 1, kStolenBases));
@@ -118,7 +120,12 @@ TEST_F(CustomReportsTest, PrintWritesSectionsWithTheirLeadersAndTrueValues) {
   const int ace = Pitcher("Ace", 1, 60, 4, 40);
   Player(ace).Against(2, 2).H = 10;  // .250 allowed
   Player(ace).BattingExtra[2].SB = 3;
-  Put(1, CodeOf("Batting Average Allowed"));
+  // No statistic is named so in the shipped tables; a code that holds no
+  // name takes it here, as an edited name table would.
+  int spare = 601;
+  while (!StatName(spare).empty()) ++spare;
+  narration::Names().StatColumnNames[spare] = "Batting Average Allowed";
+  Put(1, spare);
   Put(2, kStolenBases);
   Put(9, CodeOf("Fielding Pct/SS"));  // section 3, first cell
   ASSERT_NE(store::Setup().LeaderReportColumns(kUserReport, 1), 0);

@@ -45,6 +45,9 @@ TEST_F(LeaderBoardWindowTest, CustomTabEditsAndViewsAUserReport) {
   shell::ActivateBBMAIN();
   test::RecordingDialogs dialogs;
   ReportCatcher reports;
+  // Reports go to the report window, which the catcher stands for.
+  store::Setup().ReportStyleChoice = 0;
+  store::SaveSetupFile();
   OpenFromBar(main, [&](QWidget* board) {
     board->findChild<QTabBar*>("SSTab1")->setCurrentIndex(6);
     auto* frame = board->findChild<QGroupBox*>("Frame2");

@@ -64,7 +64,9 @@ TEST_F(LeadersByDateSeededMonthTest, TheMonthsBoxesAddUpToThePlayerFile) {
   choices.LastDay = last % 100 - 1;
   choices.BattingMinimum = 0;
   choices.PitchingMinimum = 0;
+  const std::size_t told = dialogs.shown.size();
   ASSERT_TRUE(RefreshLeadersByDate(choices));
+  EXPECT_EQ(dialogs.shown.size(), told) << "the refresh tells nothing";
 
   const std::vector<ByDateTotals>& totals = ByDate().Totals;
   ASSERT_EQ(totals.size(), after.size() + 1);
@@ -81,7 +83,6 @@ TEST_F(LeadersByDateSeededMonthTest, TheMonthsBoxesAddUpToThePlayerFile) {
   }
   EXPECT_GT(seen, 300);
   EXPECT_GT(ByDate().BattingRows.size(), 200u);
-  EXPECT_TRUE(dialogs.shown.empty());
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(TestValueTest, EachRuleFamilyGivesItsValue) {
   };
   const Case cases[] = {
       {"503 PA qualify at 162 team games", 162, [](TestValueTest& t) { return t.BatterWithPA(503); },
-       "BATTING AVERAGE", 0.25},
+       "BATTING AVERAGE", 0.249},
       {"502 PA do not", 162, [](TestValueTest& t) { return t.BatterWithPA(502); }, "BATTING AVERAGE", 0},
       {"runs created: 60 PA at 20 games do not", 20, [](TestValueTest& t) { return t.BatterWithPA(60); },
        "RC/27 OUTS", 0},

@@ -12,6 +12,8 @@
 #include "reports/windows/leader_board_window_test.h"
 #include "shell/windows/main_window.h"
 #include "store/report_file.h"
+#include "store/setup/setup_file.h"
+#include "store/setup/setup_state.h"
 #include "support/recording_dialogs.h"
 
 namespace zephra::reports {
@@ -41,6 +43,9 @@ TEST_F(LeaderBoardWindowTest, LeadersByDateFromTheReportsMenu) {
   shell::ActivateBBMAIN();
   test::RecordingDialogs dialogs;
   ReportCatcher reports;
+  // Reports go to the report window, which the catcher stands for.
+  store::Setup().ReportStyleChoice = 0;
+  store::SaveSetupFile();
   bool opened = false;
   platform::ActOnNextModal([&](QWidget* w) {
     opened = true;
