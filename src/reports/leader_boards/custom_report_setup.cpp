@@ -74,7 +74,7 @@ CustomReportView DisplayKeyReport(int report) {
       view.Cells[static_cast<std::size_t>(s)][static_cast<std::size_t>(c)] = StatName(code);
     }
   }
-  view.Name = std::string(platform::RightTrimmed(store::Setup().LeaderReportNames[report].Raw()));
+  view.Name = std::string(platform::RightTrimmedText(store::Setup().LeaderReportNames[report].Raw()));
   view.Caption = "Current Leader Report:" + view.Name;
   return view;
 }

@@ -12,6 +12,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/qt/qt_text.h"
+#include "platform/text_helpers.h"
 #include "reports/leader_boards/board_choices.h"
 #include "reports/leader_boards/custom_reports.h"
 #include "reports/windows/leader_board_window.h"
@@ -44,6 +45,7 @@ void BBleaderboard::BuildCustomPanel() {
   customGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   customGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
   customGrid_->viewport()->installEventFilter(this);
+  customGrid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   auto* frame3 = Named(new QGroupBox("Key Statistic", Frame2), "Frame3");
   auto* keys = new QGridLayout(frame3);
   for (std::size_t k = 0; k < keyLists_.size(); ++k) {
@@ -90,7 +92,7 @@ void BBleaderboard::FillCustomLists() {
   syncing_ = true;
   ReportList->clear();
   for (int r = 0; r < kCustomReports; ++r) {
-    ReportList->addItem(platform::ToQString(store::Setup().LeaderReportNames[r].Raw()));
+    ReportList->addItem(platform::ToQString(platform::RightTrimmedText(store::Setup().LeaderReportNames[r].Raw())));
   }
   ReportList->setCurrentRow(CustomBoard().CurrentCustomReport);
   for (std::size_t k = 0; k < keyLists_.size(); ++k) {
@@ -119,9 +121,6 @@ void BBleaderboard::ShowCustomView() {
     }
   }
   customGrid_->setVerticalHeaderLabels(sections);
-  const int width = customGrid_->viewport()->width() + customGrid_->verticalHeader()->width();
-  customGrid_->verticalHeader()->setFixedWidth(static_cast<int>(0.12 * width));
-  for (int c = 0; c < kCustomColumns; ++c) customGrid_->setColumnWidth(c, static_cast<int>(0.22 * width));
   Frame2->setTitle(platform::ToQString(view.Caption));
   ReportText->setText(platform::ToQString(view.Name));
   const bool editable = !IsStandardReport(report);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -80,9 +81,12 @@ QTableView* Grid(QWidget* parent, const char* name, ByDateGridModel*& model) {
   return grid;
 }
 
+// The design widths, widened where this system's font would cut a cell.
 void SetWidths(QTableView* grid, std::span<const int> widths) {
   for (std::size_t c = 0; c < widths.size(); ++c) {
-    grid->setColumnWidth(static_cast<int>(c), widths[c] / kTwipsPerPixel);
+    const int column = static_cast<int>(c);
+    grid->resizeColumnToContents(column);
+    grid->setColumnWidth(column, std::max(widths[c] / kTwipsPerPixel, grid->columnWidth(column)));
   }
 }
 
