@@ -15,8 +15,6 @@ constexpr std::array kWindowsToBuild{
     WindowToBuild{"BBLegacyLeague", 18},
     // 19 player card.
     WindowToBuild{"BBPLAYERSEARCH", 19},
-    // 21 leader boards.
-    WindowToBuild{"BBLeadersByDate", 21},
     // 22 presentation: the narrator's translations.
     WindowToBuild{"BBTranslationEditor", 22},
     // 23 team and league reports.

@@ -1,6 +1,8 @@
 #include "reports/state.h"
 
 #include "reports/leader_boards/board_state.h"
+#include "reports/leader_boards/custom_reports.h"
+#include "reports/leaders_by_date/leaders_by_date.h"
 #include "reports/team/team_reports_state.h"
 
 namespace zephra::reports {
@@ -14,6 +16,9 @@ void ResetReportsState() {
   Report() = ReportState{};
   ResetLeaderBoard();
   TeamReports() = TeamReportsState{};
+  ResetCustomBoard();
+  ClearLeadersByDate();
+  ForgetByDateBoxes();
 }
 
 }  // namespace zephra::reports

@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTableView>
 
+#include "narration/startup_tables.h"
 #include "platform/qt/qt_color_chooser.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_scaled_canvas.h"
@@ -20,6 +21,7 @@
 #include "platform/qt/qt_window_background.h"
 #include "reports/leader_boards/board_choices.h"
 #include "reports/leader_boards/board_print.h"
+#include "reports/leader_boards/custom_reports.h"
 #include "reports/leader_boards/fielding_categories.h"
 #include "reports/windows/leader_board_layout.h"
 #include "reports/windows/leader_grid_model.h"
@@ -72,6 +74,7 @@ constexpr platform::DesignRect kRects[] = {
     {"PitchingPicture", kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight},
     {"FieldingPicture", kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight},
     {"MvpPicture", kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight},
+    {"Frame2", kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight},
 };
 
 template <class W>
@@ -179,6 +182,7 @@ void BBleaderboard::BuildPanels() {
   for (const char* caption : {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"}) FieldingTab->addTab(caption);
   FieldingTab->setExpanding(false);
   BuildAwardPanel();
+  BuildCustomPanel();
   const std::filesystem::path background = store::BackgroundPicture();
   for (QWidget* panel : {batting_->Picture, pitching_->Picture, fielding_->Picture, MvpPicture}) {
     platform::SetBackgroundPicture(panel, background);
@@ -286,6 +290,11 @@ void BBleaderboard::FormActivate() {
   store::LoadSetupFile();
   WorkOutLeagueFieldingRates();
   store::SaveSetupFile();
+  narration::LoadStatNames();
+  CustomBoard().SelectedKeyStatistic = 0;
+  KEYCOLLabel->setText("Key Statistic:");
+  CustomBoard().CurrentCustomReport = std::min<int>(store::Setup().LeadersLastReport, kCustomReports - 1);
+  FillCustomLists();
   SetGridColours();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   LeaderBoardSetup();
@@ -318,6 +327,7 @@ void BBleaderboard::MainLeaderDisplay() {
     panel->HidePhotos(0, kLastBatterPhoto);
   }
   MvpPicture->hide();
+  Frame2->hide();
   for (LeaderPanel* panel : {batting_.get(), pitching_.get()}) {
     for (const auto& [k, grid] : panel->Sub) grid->hide();
   }
@@ -337,6 +347,9 @@ void BBleaderboard::MainLeaderDisplay() {
       break;
     case kMvpView:
       ShowAwardView();
+      break;
+    case kCustomView:
+      ShowCustomView();
       break;
     default:
       break;

@@ -12,6 +12,8 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QTableWidget;
 class QListWidget;
 class QPushButton;
 class QTabBar;
@@ -47,6 +49,8 @@ class BBleaderboard : public QDialog {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // The custom grid's mouse buttons.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();
@@ -77,6 +81,15 @@ class BBleaderboard : public QDialog {
   // pitching grid's click.
   void OpenLeaderCard(int player, bool fromPitchingGrid = false);
   void BuildView();
+  // The "Custom" tab: its controls, lists, the report on show and its edits.
+  void BuildCustomPanel();
+  void FillCustomLists();
+  void ShowCustomView();
+  void ReportListClick(int row);
+  void LeaderGridMouseDown(int row, int column, Qt::MouseButton button);
+  void ReportTextLostFocus();
+  void ClearGridClick();
+  void KeyListClick(int list, const QString& text);
   void SetGridColours();
   void Exit();
   // A choice made by a person (not by ShowLists).
@@ -111,6 +124,16 @@ class BBleaderboard : public QDialog {
   platform::ControlArray<QLabel> MvpLabel{"MvpLabel"};
   platform::ControlArray<QLabel> QuillonImage{"QuillonImage"};
   platform::ControlArray<QLabel> QuillonLabel{"QuillonLabel"};
+  QGroupBox* Frame2 = nullptr;
+  QListWidget* ReportList = nullptr;
+  QLineEdit* ReportText = nullptr;
+  QTableWidget* customGrid_ = nullptr;  // `LeaderGrid`
+  // `BatColumnList`, `PitchColumnList`, `FieldingColumnList`, `AllColumnList`.
+  std::array<QListWidget*, 4> keyLists_{};
+  QLabel* KEYCOLLabel = nullptr;
+  QPushButton* Command1 = nullptr;
+  QPushButton* ViewCustomCommand = nullptr;
+  QLabel* NoEditLabel = nullptr;
   platform::ScaledCanvas* canvas_ = nullptr;
   bool syncing_ = false;
   bool layoutReady_ = false;

@@ -26,6 +26,7 @@
 #include "postgame/box_file/box_score_state.h"
 #include "postgame/state.h"
 #include "reports/report_router.h"
+#include "reports/windows/leaders/leaders_by_date_window.h"
 #include "reports/state.h"
 #include "season/played_game_box.h"
 #include "season/playoff_bracket.h"
@@ -427,7 +428,7 @@ void BBPLAYOFFS::PlayoffLeadersCommand_Click() {
     Tell("No playoff games have been played!");
     return;
   }
-  platform::TellNotBuilt("BBLeadersByDate");
+  reports::OpenPlayoffLeaders();
 }
 
 void BBPLAYOFFS::BracketList_Click(int entry) {

@@ -1,6 +1,7 @@
 #include "shell/news/leader_orders.h"
 
 #include "gamescreen/reports/leader_orders.h"
+#include "reports/leader_boards/keys/replay_norms.h"
 #include "shell/news/news_tables.h"
 #include "shell/news/set_news.h"
 #include "store/numbers.h"
@@ -75,6 +76,14 @@ void InstallLeaderServices() {
   s.DisplayStatSet = [] { return NewsView().DisplayStatSet; };
   s.BattingTableDigest = [] { return Digest(News().BatterGrid); };
   s.PitchingTableDigest = [] { return Digest(News().PitcherGrid); };
+  // The opening screen's replay averages: entries 0, 1, 2 and 4 of its
+  // league value tables.
+  reports::ReplayNormServiceTable().LeagueNorms = [](int league) {
+    if (league < 1 || league > 2) return reports::ReplayNorms{};
+    const auto& values = News().TestValueTables;
+    const auto at = static_cast<std::size_t>(league);
+    return reports::ReplayNorms{values[0][at], values[1][at], values[2][at], values[4][at]};
+  };
 }
 
 }  // namespace zephra::shell

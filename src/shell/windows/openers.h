@@ -8,8 +8,11 @@ void OpenBBSETUPFORM();
 void OpenBBabout();
 void OpenLeaderBoard();
 void OpenPlayerDatabase();
-// The entry of Reports > "Players" that opens the leader board.
+// The entries of Reports > "Players" that open the leader board, the
+// leaders by date and the playoff leaders.
 inline constexpr int kLeaderBoardsEntry = 7;
+inline constexpr int kLeadersByDateEntry = 8;
+inline constexpr int kPlayoffLeadersEntry = 9;
 // One of the fifteen entries of the Reports menu's "Players" submenu.
 void ReportsSubPlayersClick(int index);
 // "Historical Team Colors" of the Import menu.

@@ -1,14 +1,24 @@
 #include "platform/dialogs.h"
+#include "reports/windows/leaders/leaders_by_date_window.h"
 #include "shell/windows/menu_openers.h"
 #include "shell/windows/openers.h"
 
 namespace zephra::shell {
 
 void OpenPlayerDatabase() { platform::TellNotBuilt("BBVIEWDATABASE"); }  // the player database viewer
-// The player reports; their "Leader Boards" entry opens the board.
+// The player reports; their "Leader Boards", "Leaders By Date" and
+// "Playoff Leaders" entries open their windows.
 void ReportsSubPlayersClick(int index) {
   if (index == kLeaderBoardsEntry) {
     OpenLeaderBoard();
+    return;
+  }
+  if (index == kLeadersByDateEntry) {
+    reports::OpenLeadersByDate();
+    return;
+  }
+  if (index == kPlayoffLeadersEntry) {
+    reports::OpenPlayoffLeaders();
     return;
   }
   platform::TellNotBuilt("The Players report");
