@@ -1,0 +1,81 @@
+#include "teams/card/edits/header_edits.h"
+
+#include <algorithm>
+#include <array>
+
+#include "game/state.h"
+#include "platform/text_helpers.h"
+#include "store/eras_parks/era_tables.h"
+#include "store/eras_parks/park_loader.h"
+#include "store/eras_parks/park_tables.h"
+#include "teams/card/card_cells.h"
+#include "teams/roster/roster_state.h"
+
+namespace zephra::teams {
+
+namespace {
+
+constexpr std::string_view kHiddenParkName = "No Name";
+constexpr int kRestDayMark = 99;
+constexpr int kFirstNamedEraLeague = 3;
+constexpr std::array<int, 13> kLastDay{0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+}  // namespace
+
+bool HeaderEditsAllowed() { return RosterScreen().WindowVisible && !game::Game().GameInProgress; }
+
+std::vector<ParkEntry> HomeParkList() {
+  store::LoadParks();
+  std::vector<ParkEntry> parks;
+  parks.reserve(store::kParkCount);
+  for (int park = 1; park <= store::kParkCount; ++park) {
+    std::string name(platform::RightTrimmedText(store::Parks(park).ParkName.Raw()));
+    if (park > 1 && name.starts_with(kHiddenParkName)) continue;
+    parks.push_back({std::move(name), park});
+  }
+  std::stable_sort(parks.begin(), parks.end(), [](const ParkEntry& a, const ParkEntry& b) { return a.Name < b.Name; });
+  return parks;
+}
+
+std::vector<std::string> RealLeagueNames(int season) {
+  std::vector<std::string> names{"1-National", "2-American"};
+  for (int league = kFirstNamedEraLeague; league <= store::kEraLeagues; ++league) {
+    names.emplace_back(store::EraRowClamped(league, season).EraName.Raw());
+  }
+  return names;
+}
+
+void SetRealLeague(int league) { ShownPlayer().League = static_cast<std::int16_t>(league); }
+
+void SetRealSeason(int season) { ShownPlayer().Season = static_cast<std::int16_t>(season); }
+
+void SetRealHomePark(int park) {
+  store::Ballparks().CurrentPark = park;
+  ShownPlayer().HomePark = static_cast<std::int16_t>(park);
+}
+
+ReturnDate InjuryReturnDate(int month, int day) {
+  if (month < 1 || month > 12 || day < 1) return {};
+  return {month, std::min(day, kLastDay[static_cast<std::size_t>(month)])};
+}
+
+void SetInjuryReturn(int monthIndex, int dayIndex) {
+  const ReturnDate date = InjuryReturnDate(monthIndex, dayIndex);
+  store::PlayerRecord& p = ShownPlayer();
+  p.ReturnMonth = static_cast<std::uint8_t>(date.Month);
+  p.ReturnDay = static_cast<std::uint8_t>(date.Day);
+}
+
+std::string RestDayQuestion() {
+  const store::PlayerRecord& p = ShownPlayer();
+  if (p.ReturnMonth < kRestDayMark) return {};
+  return p.LastName.Str() + " needs a day of rest. Clear this setting?";
+}
+
+void ClearRestDay() { ShownPlayer().ReturnMonth = 0; }
+
+void SetOriginalTeam(std::string_view text) {
+  ShownPlayer().OriginalTeam = platform::Padded(std::string(platform::Trimmed(text)).substr(0, 3), 3);
+}
+
+}  // namespace zephra::teams
