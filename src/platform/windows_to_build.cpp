@@ -21,8 +21,6 @@ constexpr std::array kWindowsToBuild{
     WindowToBuild{"BBImportPlayer", 18},
     WindowToBuild{"BBMoveMultiplePlayers", 18},
     WindowToBuild{"BBCreateNewDraftLeague", 18},
-    // 19 player card.
-    WindowToBuild{"BBPLAYERSEARCH", 19},
     // 21 leader boards.
     WindowToBuild{"BBLeadersByDate", 21},
     // 22 presentation: the narrator's translations.

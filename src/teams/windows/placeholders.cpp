@@ -7,7 +7,6 @@ void OpenBbGeneralManagerDashboard() { platform::TellNotBuilt("BbGeneralManagerD
 void OpenBBLEAGUERESETTOOLS() { platform::TellNotBuilt("BBLEAGUERESETTOOLS"); }  // the league tools
 void OpenBBLegacyLeague() { platform::TellNotBuilt("BBLegacyLeague"); }  // the legacy roll
 void OpenBBPARKS() { platform::TellNotBuilt("BBPARKS"); }  // the park data editor
-void OpenBBPLAYERSEARCH() { platform::TellNotBuilt("BBPLAYERSEARCH"); }  // the player search
 void OpenBBImportParkLayouts() { platform::TellNotBuilt("BBImportParkLayouts"); }  // parks of an older edition
 void OpenBbImportPlayerPhotoAssignments() {  // photos of a past season
   platform::TellNotBuilt("BbImportPlayerPhotoAssignments");

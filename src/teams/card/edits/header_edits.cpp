@@ -16,7 +16,7 @@ namespace zephra::teams {
 namespace {
 
 constexpr std::string_view kHiddenParkName = "No Name";
-constexpr int kRestDayMark = 99;
+constexpr int kFirstNonMonth = 13;  // 99 and above mark a rest day
 constexpr int kFirstNamedEraLeague = 3;
 constexpr std::array<int, 13> kLastDay{0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
@@ -68,7 +68,7 @@ void SetInjuryReturn(int monthIndex, int dayIndex) {
 
 std::string RestDayQuestion() {
   const store::PlayerRecord& p = ShownPlayer();
-  if (p.ReturnMonth < kRestDayMark) return {};
+  if (p.ReturnMonth < kFirstNonMonth) return {};
   return p.LastName.Str() + " needs a day of rest. Clear this setting?";
 }
 
