@@ -26,14 +26,28 @@ bool HeaderEditsAllowed() { return RosterScreen().WindowVisible && !game::Game()
 
 std::vector<ParkEntry> HomeParkList() {
   store::LoadParks();
-  std::vector<ParkEntry> parks;
-  parks.reserve(store::kParkCount);
+  std::vector<std::string> names;
+  names.reserve(store::kParkCount);
   for (int park = 1; park <= store::kParkCount; ++park) {
-    std::string name(platform::RightTrimmedText(store::Parks(park).ParkName.Raw()));
-    if (park > 1 && name.starts_with(kHiddenParkName)) continue;
-    parks.push_back({std::move(name), park});
+    names.emplace_back(platform::RightTrimmedText(store::Parks(park).ParkName.Raw()));
   }
-  std::stable_sort(parks.begin(), parks.end(), [](const ParkEntry& a, const ParkEntry& b) { return a.Name < b.Name; });
+  return ParkListOf(names);
+}
+
+std::vector<ParkEntry> ParkListOf(const std::vector<std::string>& names) {
+  std::vector<ParkEntry> parks;
+  parks.reserve(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const int park = static_cast<int>(i) + 1;
+    if (park > 1 && names[i].starts_with(kHiddenParkName)) continue;
+    parks.push_back({names[i], park});
+  }
+  // By character code, as bytes.
+  const auto before = [](const ParkEntry& a, const ParkEntry& b) {
+    return std::lexicographical_compare(a.Name.begin(), a.Name.end(), b.Name.begin(), b.Name.end(),
+                                        [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
+  };
+  std::stable_sort(parks.begin(), parks.end(), before);
   return parks;
 }
 

@@ -20,6 +20,8 @@ struct ParkEntry {
 // Parks 1..1000 ascending by name (by character code), without the hidden
 // ones: "No Name..." at any number but 1. Every entry keeps its own park.
 std::vector<ParkEntry> HomeParkList();
+// The same over the names of parks 1, 2, ... as given.
+std::vector<ParkEntry> ParkListOf(const std::vector<std::string>& names);
 
 // "1-National", "2-American", then the era table's name of leagues 3..20
 // in `season` (30 characters as stored).
