@@ -1,5 +1,6 @@
 #include "teams/card/developer/rating_check.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 

@@ -79,7 +79,7 @@ void PitchingCounts(std::vector<std::string>& row, const HistoryPitchingCounts& 
   row[2] = N(c.G);
   row[3] = N(c.GS);
   row[4] = N(c.CG);
-  row[kIP] = HistoryInningsText(c.Outs);
+  row[kIP] = HistoryInningsCell(c.Outs);
   const std::array<int, 10> against{c.H, c.R, c.ER, c.HR, c.SH, c.SF, c.HBP, c.BB, c.K, c.IBB};
   for (std::size_t i = 0; i < against.size(); ++i) row[kPH + i] = N(against[i]);
   row[kW] = N(c.W);
@@ -147,7 +147,7 @@ HistoryPitchingCounts HistoryPitchingOf(const store::PitchingStatLine& p, const 
   return c;
 }
 
-std::string HistoryInningsText(int outs) {
+std::string HistoryInningsCell(int outs) {
   if (outs <= 0) return {};
   const int whole = outs / 3;
   const int extra = outs % 3;

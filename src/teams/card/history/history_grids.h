@@ -36,7 +36,7 @@ HistoryPitchingCounts HistoryPitchingOf(const store::PitchingStatLine& line, con
 
 // Innings from outs without a trailing point: 200 outs "66.2", 6 "2",
 // 1 ".1", none empty.
-std::string HistoryInningsText(int outs);
+std::string HistoryInningsCell(int outs);
 
 // Both grids back to their heading row and column widths.
 void ResetHistoryGrids(CardGrid& batting, CardGrid& pitching);

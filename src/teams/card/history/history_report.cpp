@@ -26,7 +26,7 @@ std::string HistoryReportLine(const std::vector<std::string>& cells) {
   std::string line;
   line.reserve(cells.size() * kCellWidth);
   for (const std::string& cell : cells) {
-    const std::string padded = std::string(kCellWidth - 1, ' ') + cell;
+    const std::string padded = std::string(kCellWidth, ' ') + cell;
     line += padded.substr(padded.size() - kCellWidth);
   }
   return line;

@@ -52,7 +52,9 @@ TEST_F(DeveloperToolsTest, FactorsLimitsAndScaledCounts) {
     const store::PlayerRecord before = p;
     EXPECT_EQ(AdjustProjection(p, c.text, c.raise), c.result);
     EXPECT_EQ(p.SeasonBatting.HR, c.after);
-    if (c.result != ProjectionResult::Applied) EXPECT_TRUE(p.SeasonBatting == before.SeasonBatting);
+    if (c.result != ProjectionResult::Applied) {
+      EXPECT_TRUE(p.SeasonBatting == before.SeasonBatting);
+    }
   }
 }
 

@@ -77,7 +77,7 @@ class HistoryTabTest : public PlayerCardTest {
   static std::string Found() { return Label("HistoryLabel").Text; }
 };
 
-using Seasons = std::vector<std::string>;
+using SeasonList = std::vector<std::string>;
 
 TEST_F(HistoryTabTest, BirthYearAndSeasonRulesChooseTheListedSeasons) {
   struct Case {
@@ -85,7 +85,7 @@ TEST_F(HistoryTabTest, BirthYearAndSeasonRulesChooseTheListedSeasons) {
     int playerAge;
     std::vector<store::PlayerRecord> records;
     int previousOnly;
-    Seasons listed;
+    SeasonList listed;
   };
   store::PlayerRecord twin = Season(1984, 30, 400);  // born 6 years off but his very season
   twin.Batting(1, 1).AB = 400;
@@ -116,7 +116,7 @@ TEST_F(HistoryTabTest, BirthYearAndSeasonRulesChooseTheListedSeasons) {
     std::filesystem::remove(File());
     Write(c.records);
     DisplayHistory();
-    Seasons expected = c.listed;
+    SeasonList expected = c.listed;
     if (c.previousOnly == 1) expected.push_back("1990");
     EXPECT_EQ(Seasons(), expected);
   }
@@ -128,8 +128,8 @@ TEST_F(HistoryTabTest, SameSeasonAddedTwiceShowsOnceAndCountsOnce) {
   twice.Against(1, 1).H = 9;
   Write({twice, twice, Season(1989, 29, 280)});
   DisplayHistory();
-  EXPECT_EQ(Seasons(), (Seasons{"1988", "1989", "1990"}));
-  EXPECT_EQ(Seasons("EncGridPitching"), Seasons{"1988"});
+  EXPECT_EQ(Seasons(), (SeasonList{"1988", "1989", "1990"}));
+  EXPECT_EQ(Seasons("EncGridPitching"), SeasonList{"1988"});
   EXPECT_EQ(Found(), "Records Found: 2");
 }
 
@@ -148,7 +148,7 @@ TEST_F(HistoryTabTest, MissingFileListsNothingAndIsNotCreated) {
   DisplayHistory();
   EXPECT_EQ(Found(), "Records Found: 0");
   EXPECT_FALSE(std::filesystem::exists(File()));
-  EXPECT_EQ(Seasons(), Seasons{"1990"});
+  EXPECT_EQ(Seasons(), SeasonList{"1990"});
   EXPECT_EQ(Grid("EncGridBatting").Cell(2, kAB), "400");  // the totals row
   EXPECT_EQ(Grid("EncGridPitching").Rows(), 1);
 }
@@ -168,12 +168,12 @@ TEST_F(HistoryTabTest, ReplayAndPlayoffKindsTakeTheirRecordsAndCurrentRows) {
   Write({regular, playoff});
   store::Setup().PlayerCardEncyclopediaZChoice = static_cast<std::uint8_t>(HistoryKind::Replay);
   DisplayHistory();
-  EXPECT_EQ(Seasons(), (Seasons{"1988", "YTD"}));
+  EXPECT_EQ(Seasons(), (SeasonList{"1988", "YTD"}));
   EXPECT_EQ(Grid("EncGridBatting").Cell(1, kAB), "300");  // stat set 2
   EXPECT_EQ(store::Cursor().StatSet, 2);
   store::Setup().PlayerCardEncyclopediaZChoice = static_cast<std::uint8_t>(HistoryKind::Playoff);
   DisplayHistory();
-  EXPECT_EQ(Seasons(), (Seasons{"1988", "PLY"}));
+  EXPECT_EQ(Seasons(), (SeasonList{"1988", "PLY"}));
   EXPECT_EQ(Grid("EncGridBatting").Cell(1, kAB), "20");
   EXPECT_EQ(Grid("EncGridFielding").Cell(2, 0), "PLY");
 }
