@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/numbers.h"
+#include "store/stats/batting_counts.h"
 #include "teams/card/card_cells.h"
 #include "teams/card/developer/developer_mode.h"
 
@@ -14,21 +15,11 @@ namespace zephra::teams {
 
 namespace {
 
-struct Counts {
-  int AB = 0, H = 0, Doubles = 0, Triples = 0, HR = 0, BB = 0, K = 0;
-};
-
-Counts Of(const store::BattingStatLine& l) { return {l.AB, l.H, l.Doubles, l.Triples, l.HR, l.BB, l.K}; }
-
-Counts Sum(const store::BattingStatLine& a, const store::BattingStatLine& b) {
-  return {a.AB + b.AB, a.H + b.H, a.Doubles + b.Doubles, a.Triples + b.Triples, a.HR + b.HR, a.BB + b.BB, a.K + b.K};
-}
-
 // A whole number with a blank where a plus sign would stand.
 std::string Signed(long long n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
 
 // Average, doubles, triples, home runs, walks and strikeouts indexes.
-void Block(std::vector<std::string>& lines, const char* title, const Counts& c, const std::array<int, 6>& index,
+void Block(std::vector<std::string>& lines, const char* title, const store::BattingCounts& c, const std::array<int, 6>& index,
            const store::EraRecord& era) {
   const int ab = std::max(c.AB, 1);
   const auto expected = [ab](int idx, double rate) { return store::Int(ab / 1000.0 * idx / 100.0 * rate + 0.5); };
@@ -54,11 +45,11 @@ void Block(std::vector<std::string>& lines, const char* title, const Counts& c, 
 std::string RatingCheckText(const store::PlayerRecord& p, const store::PlayerRecord2& p2, const store::EraRecord& era) {
   const store::AlternateRealityValues& a = p2.AltReality;
   std::vector<std::string> lines{p.FirstName.Str() + " " + p.LastName.Str(), ""};
-  Block(lines, "---Batting---", Of(p.SeasonBatting),
+  Block(lines, "---Batting---", store::CountsOf(p.SeasonBatting),
         {a.AltHitIndex, a.AltDoubleIndex, a.AltTripleIndex, a.AltHomeRunIndex, a.AltWalkIndex, a.AltStrikeoutIndex}, era);
   lines.emplace_back();
   lines.emplace_back();
-  Block(lines, "---Pitching---", Sum(p.Against(1, 1), p.Against(1, 2)),
+  Block(lines, "---Pitching---", store::CountsOf(p.Against(1, 1)) + store::CountsOf(p.Against(1, 2)),
         {a.AltHitsAllowedIndex, a.AltDoublesAllowedIndex, a.AltTriplesAllowedIndex, a.AltHomeRunsAllowedIndex,
          a.AltWalksAllowedIndex, a.AltStrikeoutsPitchedIndex},
         era);

@@ -75,13 +75,13 @@ HistoryRow FieldingRow(const PlayerRecord& r, int s) {
 
 // The duplicate tests' keys: a season listed twice shows once.
 std::string BattingKey(const PlayerRecord& r, const HistoryBattingCounts& c) {
-  return std::to_string(r.Season) + ' ' + std::to_string(c.AB) + ' ' + std::to_string(c.H) + ' ' +
-         std::to_string(c.BB) + ' ' + std::to_string(c.K);
+  return std::to_string(r.Season) + ' ' + std::to_string(c.Line.AB) + ' ' + std::to_string(c.Line.H) + ' ' +
+         std::to_string(c.Line.BB) + ' ' + std::to_string(c.Line.K);
 }
 
 std::string PitchingKey(const PlayerRecord& r, const HistoryPitchingCounts& c) {
-  return std::to_string(r.Season) + ' ' + std::to_string(c.H) + ' ' + std::to_string(c.BB) + ' ' +
-         std::to_string(c.K);
+  return std::to_string(r.Season) + ' ' + std::to_string(c.Against.H) + ' ' + std::to_string(c.Against.BB) + ' ' +
+         std::to_string(c.Against.K);
 }
 
 void ReadSeasons(const PlayerRecord& p, HistoryKind kind, CardGrid& batting, CardGrid& pitching) {
@@ -122,7 +122,7 @@ void ReadSeasons(const PlayerRecord& p, HistoryKind kind, CardGrid& batting, Car
       if (!pitchingSeen.insert(PitchingKey(r, c)).second) continue;
       AddHistoryPitchingRow(pitching, season, team, c);
       history.AccumulatedOuts += c.Outs;
-      history.AccumulatedAtBatsAgainst += c.AtBatsAgainst;
+      history.AccumulatedAtBatsAgainst += c.Against.AB;
     }
   }
 }
@@ -174,7 +174,7 @@ void AddCurrentSeason(const PlayerRecord& p, HistoryKind kind, CardGrid& batting
               : HistoryPitchingOf(p.Pitching[s], p.Against(s, 1), p.Against(s, 2));
   AddHistoryPitchingRow(pitching, season, team, pitch);
   history.AccumulatedOuts += pitch.Outs;
-  history.AccumulatedAtBatsAgainst += pitch.AtBatsAgainst;
+  history.AccumulatedAtBatsAgainst += pitch.Against.AB;
 }
 
 void AddTotals(const PlayerRecord& p, HistoryKind kind, CardGrid& batting, CardGrid& pitching) {

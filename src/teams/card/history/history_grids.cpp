@@ -55,12 +55,11 @@ std::vector<std::string>& NewRow(CardGrid& grid) {
 
 std::string N(int value) { return std::to_string(value); }
 
-int TotalBases(const HistoryBattingCounts& c) { return c.H + c.Doubles + 2 * c.Triples + 3 * c.HR; }
-
 // Columns 18..21 of a batting row from its counts.
-void BattingRates(std::vector<std::string>& row, const HistoryBattingCounts& c) {
-  const int tb = TotalBases(c);
-  const int obDivisor = c.AB + c.BB + c.SF + c.HBP + c.Interference;
+void BattingRates(std::vector<std::string>& row, const HistoryBattingCounts& h) {
+  const store::BattingCounts& c = h.Line;
+  const int tb = store::TotalBases(c);
+  const int obDivisor = c.AB + c.BB + c.SF + c.HBP + h.Interference;
   const double ob = obDivisor > 0 ? static_cast<double>(c.H + c.BB + c.HBP) / obDivisor : 0.0;
   const double slug = c.AB > 0 ? static_cast<double>(tb) / c.AB : 0.0;
   row[kAvg] = RateCell(c.H, c.AB, "#.000");
@@ -69,9 +68,10 @@ void BattingRates(std::vector<std::string>& row, const HistoryBattingCounts& c) 
   row[kOPS] = store::FormatNumber(ob + slug, "#.000");
 }
 
-void BattingCounts(std::vector<std::string>& row, const HistoryBattingCounts& c) {
-  const std::array<int, 16> cells{c.G,  c.AB, c.H, c.Doubles, c.Triples, c.HR, TotalBases(c), c.R,
-                                  c.RBI, c.BB, c.K, c.HBP,    c.SH,      c.SF, c.SB,          c.CS};
+void BattingCounts(std::vector<std::string>& row, const HistoryBattingCounts& h) {
+  const store::BattingCounts& c = h.Line;
+  const std::array<int, 16> cells{h.G,   c.AB, c.H, c.Doubles, c.Triples, c.HR, store::TotalBases(c), h.R,
+                                  c.RBI, c.BB, c.K, c.HBP,     c.SH,      c.SF, h.SB,                 h.CS};
   for (std::size_t i = 0; i < cells.size(); ++i) row[kBG + i] = N(cells[i]);
 }
 
@@ -80,7 +80,8 @@ void PitchingCounts(std::vector<std::string>& row, const HistoryPitchingCounts& 
   row[3] = N(c.GS);
   row[4] = N(c.CG);
   row[kIP] = HistoryInningsCell(c.Outs);
-  const std::array<int, 10> against{c.H, c.R, c.ER, c.HR, c.SH, c.SF, c.HBP, c.BB, c.K, c.IBB};
+  const store::BattingCounts& a = c.Against;
+  const std::array<int, 10> against{a.H, c.R, c.ER, a.HR, a.SH, a.SF, a.HBP, a.BB, a.K, a.IBB};
   for (std::size_t i = 0; i < against.size(); ++i) row[kPH + i] = N(against[i]);
   row[kW] = N(c.W);
   row[kL] = N(c.L);
@@ -106,18 +107,8 @@ HistoryBattingCounts HistoryBattingOf(const store::BattingStatLine& l, const sto
   c.G = x.G != 0 ? x.G : pitchingGames;
   c.BattingGames = x.G;
   c.PitchingGames = pitchingGames;
-  c.AB = l.AB + r.AB;
-  c.H = l.H + r.H;
-  c.Doubles = l.Doubles + r.Doubles;
-  c.Triples = l.Triples + r.Triples;
-  c.HR = l.HR + r.HR;
+  c.Line = store::CountsOf(l) + store::CountsOf(r);
   c.R = x.R;
-  c.RBI = l.RBI + r.RBI;
-  c.BB = l.BB + r.BB;
-  c.K = l.K + r.K;
-  c.HBP = l.HBP + r.HBP;
-  c.SH = l.SH + r.SH;
-  c.SF = l.SF + r.SF;
   c.SB = x.SB;
   c.CS = x.CS;
   return c;
@@ -125,26 +116,7 @@ HistoryBattingCounts HistoryBattingOf(const store::BattingStatLine& l, const sto
 
 HistoryPitchingCounts HistoryPitchingOf(const store::PitchingStatLine& p, const store::BattingStatLine& l,
                                         const store::BattingStatLine& r) {
-  HistoryPitchingCounts c;
-  c.G = p.G;
-  c.GS = p.GS;
-  c.CG = p.CG;
-  c.Outs = p.Outs;
-  c.H = l.H + r.H;
-  c.R = p.R;
-  c.ER = p.ER;
-  c.HR = l.HR + r.HR;
-  c.SH = l.SH + r.SH;
-  c.SF = l.SF + r.SF;
-  c.HBP = l.HBP + r.HBP;
-  c.BB = l.BB + r.BB;
-  c.K = l.K + r.K;
-  c.IBB = l.IBB + r.IBB;
-  c.W = p.W;
-  c.L = p.L;
-  c.Sv = p.Sv;
-  c.AtBatsAgainst = l.AB + r.AB;
-  return c;
+  return {p.G, p.GS, p.CG, p.Outs, p.R, p.ER, p.W, p.L, p.Sv, store::CountsOf(l) + store::CountsOf(r)};
 }
 
 std::string HistoryInningsCell(int outs) {
@@ -176,8 +148,8 @@ void AddHistoryPitchingRow(CardGrid& grid, const std::string& season, const std:
   PitchingCounts(row, c);
   row[kPct] = WonLost(c.W, c.L);
   const double innings = c.Outs / 3.0;
-  row[kWhip] = store::FormatNumber(c.Outs > 0 ? (c.BB + c.H) / innings : 0.0, "#####.000");
-  row[kPAvg] = RateCell(c.H, c.AtBatsAgainst, "#.000");
+  row[kWhip] = store::FormatNumber(c.Outs > 0 ? (c.Against.BB + c.Against.H) / innings : 0.0, "#####.000");
+  row[kPAvg] = RateCell(c.Against.H, c.Against.AB, "#.000");
   row[kERA] = store::FormatNumber(std::min(EarnedRunAverage(c.ER, c.Outs), kEraCap), "####0.00");
 }
 
@@ -198,8 +170,9 @@ void AddHistoryBattingTotals(CardGrid& grid, const store::CareerRecord& career, 
   const int last = grid.Rows() - 1;
   std::vector<std::string>& row = NewRow(grid);
   HistoryBattingCounts sum;
-  std::array<int*, 15> fields{&sum.G,  &sum.AB, &sum.H,  &sum.Doubles, &sum.Triples, &sum.HR, &sum.R,
-                              &sum.RBI, &sum.BB, &sum.K, &sum.HBP,     &sum.SH,      &sum.SF, &sum.SB, &sum.CS};
+  store::BattingCounts& t = sum.Line;
+  std::array<int*, 15> fields{&sum.G,  &t.AB, &t.H,  &t.Doubles, &t.Triples, &t.HR, &sum.R,
+                              &t.RBI, &t.BB, &t.K, &t.HBP,     &t.SH,      &t.SF, &sum.SB, &sum.CS};
   // Column 8 (total bases) is summed too and written back from the counts.
   const std::array<int, 15> columns{2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17};
   for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -210,18 +183,19 @@ void AddHistoryBattingTotals(CardGrid& grid, const store::CareerRecord& career, 
   if (career.AtBats > 0) {
     sum.G = career.Games + m * now.BattingGames;
     if (sum.G == 0) sum.G = career.PitchingGames + m * now.PitchingGames;
-    sum.AB = career.AtBats + m * now.AB;
-    sum.H = career.Hits + m * now.H;
-    sum.Doubles = career.Doubles + m * now.Doubles;
-    sum.Triples = career.Triples + m * now.Triples;
-    sum.HR = career.HomeRuns + m * now.HR;
+    const store::BattingCounts& n = now.Line;
+    t.AB = career.AtBats + m * n.AB;
+    t.H = career.Hits + m * n.H;
+    t.Doubles = career.Doubles + m * n.Doubles;
+    t.Triples = career.Triples + m * n.Triples;
+    t.HR = career.HomeRuns + m * n.HR;
     sum.R = career.Runs + m * now.R;
-    sum.RBI = career.RunsBattedIn + m * now.RBI;
-    sum.BB = career.Walks + m * now.BB;
-    sum.K = career.Strikeouts + m * now.K;
-    sum.HBP = career.HitByPitch + m * now.HBP;
-    sum.SH = career.SacrificeHits + m * now.SH;
-    sum.SF = career.SacrificeFlies + m * now.SF;
+    t.RBI = career.RunsBattedIn + m * n.RBI;
+    t.BB = career.Walks + m * n.BB;
+    t.K = career.Strikeouts + m * n.K;
+    t.HBP = career.HitByPitch + m * n.HBP;
+    t.SH = career.SacrificeHits + m * n.SH;
+    t.SF = career.SacrificeFlies + m * n.SF;
     sum.SB = career.StolenBases + m * now.SB;
     sum.CS = career.CaughtStealing + m * now.CS;
   }
@@ -235,10 +209,11 @@ void AddHistoryPitchingTotals(CardGrid& grid, const store::CareerRecord& career,
   if (last < 1) return;
   std::vector<std::string>& row = NewRow(grid);
   HistoryPitchingCounts sum;
-  const std::array<std::pair<int, int*>, 16> fields{{{2, &sum.G},    {3, &sum.GS},   {4, &sum.CG},  {6, &sum.H},
-                                                      {7, &sum.R},    {8, &sum.ER},   {9, &sum.HR},  {10, &sum.SH},
-                                                      {11, &sum.SF},  {12, &sum.HBP}, {13, &sum.BB}, {14, &sum.K},
-                                                      {15, &sum.IBB}, {16, &sum.W},   {17, &sum.L},  {19, &sum.Sv}}};
+  store::BattingCounts& a = sum.Against;
+  const std::array<std::pair<int, int*>, 16> fields{{{2, &sum.G},  {3, &sum.GS},  {4, &sum.CG},  {6, &a.H},
+                                                      {7, &sum.R},  {8, &sum.ER},  {9, &a.HR},    {10, &a.SH},
+                                                      {11, &a.SF},  {12, &a.HBP},  {13, &a.BB},   {14, &a.K},
+                                                      {15, &a.IBB}, {16, &sum.W},  {17, &sum.L},  {19, &sum.Sv}}};
   for (const auto& [col, field] : fields) {
     double total = 0;
     for (int r = 1; r <= last; ++r) total += Cell(grid, r, col);
@@ -248,16 +223,17 @@ void AddHistoryPitchingTotals(CardGrid& grid, const store::CareerRecord& career,
     sum.G = career.PitchingGames + m * now.G;
     sum.GS = career.GamesStarted + m * now.GS;
     sum.CG = career.CompleteGames + m * now.CG;
-    sum.H = career.HitsAllowed + m * now.H;
+    const store::BattingCounts& n = now.Against;
+    a.H = career.HitsAllowed + m * n.H;
     sum.R = career.RunsAllowed + m * now.R;
     sum.ER = career.EarnedRuns + m * now.ER;
-    sum.HR = career.HomeRunsAllowed + m * now.HR;
-    sum.SH = career.SacrificeHitsAllowed + m * now.SH;
-    sum.SF = career.SacrificeFliesAllowed + m * now.SF;
-    sum.HBP = career.HitBatsmen + m * now.HBP;
-    sum.BB = career.WalksAllowed + m * now.BB;
-    sum.K = career.StrikeoutsPitching + m * now.K;
-    sum.IBB = career.IntentionalWalksAllowed + m * now.IBB;
+    a.HR = career.HomeRunsAllowed + m * n.HR;
+    a.SH = career.SacrificeHitsAllowed + m * n.SH;
+    a.SF = career.SacrificeFliesAllowed + m * n.SF;
+    a.HBP = career.HitBatsmen + m * n.HBP;
+    a.BB = career.WalksAllowed + m * n.BB;
+    a.K = career.StrikeoutsPitching + m * n.K;
+    a.IBB = career.IntentionalWalksAllowed + m * n.IBB;
     sum.W = career.Wins + m * now.W;
     sum.L = career.Losses + m * now.L;
     sum.Sv = career.Saves + m * now.Sv;
@@ -268,8 +244,8 @@ void AddHistoryPitchingTotals(CardGrid& grid, const store::CareerRecord& career,
   row[kPct] = WonLost(sum.W, sum.L);
   if (outs > 0) {
     const double innings = outs / 3.0;
-    row[kWhip] = store::FormatNumber((sum.BB + sum.H) / innings, "#####.000");
-    row[kPAvg] = RateCell(sum.H, atBatsAgainst, "#.000");
+    row[kWhip] = store::FormatNumber((a.BB + a.H) / innings, "#####.000");
+    row[kPAvg] = RateCell(a.H, atBatsAgainst, "#.000");
     row[kERA] = store::FormatNumber(std::min(EarnedRunAverage(sum.ER, outs), kEraCap), "##0.00");
   }
 }

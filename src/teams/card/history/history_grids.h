@@ -4,6 +4,7 @@
 
 #include "store/records/career_record.h"
 #include "store/records/stat_lines.h"
+#include "store/stats/batting_counts.h"
 #include "teams/card/card_state.h"
 
 // The History tab's batting and pitching grids: their columns, a season
@@ -13,19 +14,20 @@ namespace zephra::teams {
 inline constexpr int kHistoryBattingColumns = 22;
 inline constexpr int kHistoryPitchingColumns = 23;
 
-// The counting cells of a batting row, summed over both hands.
+// The counting cells of a batting row: both hands' lines summed.
 struct HistoryBattingCounts {
-  int G = 0, AB = 0, H = 0, Doubles = 0, Triples = 0, HR = 0, R = 0, RBI = 0, BB = 0, K = 0, HBP = 0, SH = 0,
-      SF = 0, SB = 0, CS = 0;
+  int G = 0;
+  store::BattingCounts Line;
+  int R = 0, SB = 0, CS = 0;
   int Interference = 0;  // counts in on-base only
-  int BattingGames = 0;   // the two sources of G, which a career row adds apart
+  int BattingGames = 0;  // the two sources of G, which a career row adds apart
   int PitchingGames = 0;
 };
 
-// The counting cells of a pitching row; "against" lines summed over both hands.
+// The counting cells of a pitching row; the lines against him summed.
 struct HistoryPitchingCounts {
-  int G = 0, GS = 0, CG = 0, Outs = 0, H = 0, R = 0, ER = 0, HR = 0, SH = 0, SF = 0, HBP = 0, BB = 0, K = 0,
-      IBB = 0, W = 0, L = 0, Sv = 0, AtBatsAgainst = 0;
+  int G = 0, GS = 0, CG = 0, Outs = 0, R = 0, ER = 0, W = 0, L = 0, Sv = 0;
+  store::BattingCounts Against;
 };
 
 // G is the batting games, or the pitching games when there are none.
