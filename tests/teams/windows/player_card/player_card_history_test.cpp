@@ -29,6 +29,7 @@
 #include "store/report_file.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/data_tree_state.h"
+#include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
 #include "store/setup/setup_state.h"
@@ -40,6 +41,7 @@
 #include "teams/card/history/history_names.h"
 #include "teams/windows/openers.h"
 #include "teams/windows/player_card/player_card_window.h"
+#include "teams/windows/roster_grid_model.h"
 #include "teams/windows/roster_window.h"
 
 namespace zephra::teams {
@@ -73,6 +75,8 @@ class PlayerCardHistoryTest : public test::DataTreeTest {
     store::Cursor().CurrentTeam = 1;
     ResetPlayerCard();
     ForgetHistoryNameCache();
+    store::Setup().PlayerCardEditionSeen = static_cast<std::int16_t>(store::EditionYear);  // no career hint
+    store::Setup().ReportStyleChoice = 0;  // reports in the report window
   }
   void TearDown() override {
     delete BBPLAYER::Existing();
@@ -137,7 +141,7 @@ TEST_F(PlayerCardHistoryTest, HistoryTabListsTheEncyclopediaSeasonsAndPrintsThem
     EXPECT_EQ(Find<QTabWidget>(card, "EncyclopediaTab")->currentIndex(), 2);
     EXPECT_EQ(positions->currentIndex(), 5);
   });
-  EXPECT_TRUE(dialogs_.shown.empty());
+  for (const auto& shown : dialogs_.shown) ADD_FAILURE() << shown.title << ": " << shown.text;
 }
 
 TEST_F(PlayerCardHistoryTest, HeaderLabelsOpenTheirEditWindows) {

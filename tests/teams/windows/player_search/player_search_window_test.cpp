@@ -16,12 +16,16 @@
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "shell/state.h"
+#include "shell/main_window.h"
 #include "shell/windows/main_window.h"
 #include "store/league/team_numbers.h"
 #include "store/records/player_record.h"
 #include "store/records/record_file.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/data_tree_state.h"
+#include "store/setup/edition.h"
+#include "store/setup/setup_file.h"
+#include "store/setup/setup_state.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
 #include "support/data_tree_test.h"
@@ -83,6 +87,10 @@ class PlayerSearchWindowTest : public test::DataTreeTest {
   void FromTheMenu(const std::function<void(QWidget*)>& act) {
     shell::BBMAIN main;
     main.show();
+    shell::ActivateBBMAIN();  // the opening screen's own reading of the league comes first
+    // The career hint of this edition was seen before.
+    store::Setup().PlayerCardEditionSeen = static_cast<std::int16_t>(store::EditionYear);
+    store::SaveSetupFile();
     bool opened = false;
     platform::ActOnNextModal([&](QWidget* shown) {
       opened = true;
@@ -97,10 +105,11 @@ class PlayerSearchWindowTest : public test::DataTreeTest {
 };
 
 TEST_F(PlayerSearchWindowTest, EveryPlayerOpensHisCardOnEveryTabAndNoFileChanges) {
-  const std::map<std::string, std::string> before = FolderContents(store::Folders().LeagueFolder);
   const std::vector<std::string> names = EveryPlayerName();
   ASSERT_GT(names.size(), 100U);
+  std::map<std::string, std::string> before;
   FromTheMenu([&](QWidget* search) {
+    before = FolderContents(store::Folders().LeagueFolder);
     search->findChild<QPushButton*>("Command2")->click();
     auto* list = search->findChild<QListWidget*>("List1");
     ASSERT_EQ(list->count(), static_cast<int>(names.size()));
@@ -122,8 +131,10 @@ TEST_F(PlayerSearchWindowTest, EveryPlayerOpensHisCardOnEveryTabAndNoFileChanges
       ASSERT_TRUE(shown);
     }
   });
-  EXPECT_TRUE(dialogs_.shown.empty()) << dialogs_.shown.front().text;
-  EXPECT_TRUE(FolderContents(store::Folders().LeagueFolder) == before);
+  for (const auto& shown : dialogs_.shown) ADD_FAILURE() << shown.title << ": " << shown.text;
+  const std::map<std::string, std::string> after = FolderContents(store::Folders().LeagueFolder);
+  for (const auto& [name, bytes] : after) EXPECT_TRUE(before.contains(name) && before.at(name) == bytes) << name;
+  EXPECT_EQ(after.size(), before.size());
 }
 
 TEST_F(PlayerSearchWindowTest, BoxesNarrowTheListAndClearEmptiesThem) {
