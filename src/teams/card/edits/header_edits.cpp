@@ -54,7 +54,10 @@ std::vector<ParkEntry> ParkListOf(const std::vector<std::string>& names) {
 std::vector<std::string> RealLeagueNames(int season) {
   std::vector<std::string> names{"1-National", "2-American"};
   for (int league = kFirstNamedEraLeague; league <= store::kEraLeagues; ++league) {
-    names.emplace_back(store::EraRowClamped(league, season).EraName.Raw());
+    // Unused rows hold zero bytes: they show as blanks.
+    std::string name(store::EraRowClamped(league, season).EraName.Raw());
+    std::replace(name.begin(), name.end(), '\0', ' ');
+    names.push_back(std::move(name));
   }
   return names;
 }

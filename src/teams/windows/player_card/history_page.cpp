@@ -116,9 +116,11 @@ void ShowHistoryControls(QWidget* window) {
   const store::SetupRecord& setup = store::Setup();
   if (auto* list = window->findChild<QComboBox*>("EncyclopediaList")) {
     const QSignalBlocker quiet(list);
-    if (list->count() != 50) {
-      list->clear();
-      for (int n = 1; n <= 50; ++n) list->addItem(platform::ToQString(std::string(setup.EncyclopediaNames[n].Raw())));
+    // The names may change on other screens: they are written each time.
+    for (int n = 1; n <= 50; ++n) {
+      const QString name = platform::ToQString(std::string(setup.EncyclopediaNames[n].Raw()));
+      if (list->count() < n) list->addItem(name);
+      else list->setItemText(n - 1, name);
     }
     list->setCurrentIndex(setup.CurrentEncyclopedia - 1);
   }
