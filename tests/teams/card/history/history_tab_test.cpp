@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "store/file_names.h"
+#include "store/load_services.h"
 #include "store/report_file.h"
 #include "store/stats/career_records.h"
 #include "store/records/record_file.h"
@@ -191,6 +192,17 @@ TEST_F(HistoryTabTest, ChoosingAnotherEncyclopediaRereadsItsFile) {
   EXPECT_EQ(store::Setup().CurrentEncyclopedia, 2);
   EXPECT_EQ(Found(), "Records Found: 2");
   EXPECT_EQ(HistoryRecordCount(), 2);
+}
+
+TEST_F(HistoryTabTest, TheLeagueOpeningsCacheDropKeepsNoStaleNames) {
+  Write({Season(1988, 28, 300)});
+  DisplayHistory();
+  store::RecordFile(File(), store::kPlayerRecordLength).Write(2, Season(1987, 27, 280));
+  DisplayHistory();
+  EXPECT_EQ(Found(), "Records Found: 1");  // the index still holds one record
+  store::LoadServiceTable().ForgetEncyclopediaCaches();
+  DisplayHistory();
+  EXPECT_EQ(Found(), "Records Found: 2");
 }
 
 TEST_F(HistoryTabTest, InningsErasAndRateCells) {
