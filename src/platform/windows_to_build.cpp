@@ -13,8 +13,6 @@ constexpr std::array kWindowsToBuild{
     // 17 ratings: the default-rating generator.
     // 18 league operations.
     WindowToBuild{"BBLegacyLeague", 18},
-    // 19 player card.
-    WindowToBuild{"BBPLAYERSEARCH", 19},
     // 22 presentation: the narrator's translations.
     WindowToBuild{"BBTranslationEditor", 22},
     // 23 team and league reports.

@@ -47,6 +47,7 @@
 #include "shell/second_screen_services.h"
 #include "store/cursors.h"
 #include "store/load_services.h"
+#include "teams/card/history/history_names.h"
 #include "teams/card/replay_averages.h"
 #include "teams/lineup_card/card_services.h"
 #include "teams/league_tools/tool_services.h"
@@ -117,7 +118,10 @@ void InstallServices() {
   s.SetTeamTimeZone = narration::SetTeamTimeZone;
   s.LoadReportNames = narration::LoadReportNames;
   s.DefaultSounds = gamescreen::DefaultSounds;
-  s.ForgetEncyclopediaCaches = reports::ForgetEncyclopediaCaches;
+  s.ForgetEncyclopediaCaches = [] {
+    reports::ForgetEncyclopediaCaches();
+    teams::ForgetHistoryNameCache();
+  };
   s.PlayoffLinesAtGameStart = [](int side, int slot) -> const store::Array1<store::BattingStatLine, 1, 2>& {
     return game::GameStart().PlayoffStatsAtGameStart(side, slot);
   };

@@ -21,6 +21,7 @@
 #include "teams/card/card_display.h"
 #include "teams/card/card_state.h"
 #include "teams/card/game_logs.h"
+#include "teams/card/history/history_state.h"
 #include "teams/card/player_image.h"
 #include "teams/roster/info_row.h"
 #include "teams/roster/roster_state.h"
@@ -182,7 +183,7 @@ void PlayerCardTabClick(int tab) {
     case kFielding: DisplayFielding(); break;
     case kVsTeam: DisplayVsTeam(); break;
     case kGameLogs: DisplayGameLogs(); break;
-    case kHistory: DisplayHistory(); break;
+    case kHistory: OpenHistoryTab(); break;
     default: DisplayUsage(); break;
   }
 }
@@ -195,7 +196,8 @@ void PlayerListClick(int row) {
   store::Cursor().PlayerSlot = slot;
   DisplayPlayer();
   const int tab = PlayerCard().CurrentTab;
-  if (tab != 6) PlayerCardTabClick(tab);
+  if (tab == kHistory) DisplayHistory();
+  else if (tab != 6) PlayerCardTabClick(tab);
 }
 
 std::string PlayerSearchAddress() {

@@ -5,7 +5,6 @@ namespace zephra::teams {
 
 void OpenBBLegacyLeague() { platform::TellNotBuilt("BBLegacyLeague"); }  // the legacy roll
 void OpenBBPARKS() { platform::TellNotBuilt("BBPARKS"); }  // the park data editor
-void OpenBBPLAYERSEARCH() { platform::TellNotBuilt("BBPLAYERSEARCH"); }  // the player search
 void OpenBBImportParkLayouts() { platform::TellNotBuilt("BBImportParkLayouts"); }  // parks of an older edition
 void OpenBbImportPlayerPhotoAssignments() {  // photos of a past season
   platform::TellNotBuilt("BbImportPlayerPhotoAssignments");

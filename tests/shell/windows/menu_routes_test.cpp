@@ -86,7 +86,7 @@ constexpr Route kRoutes[] = {
     {"BBMAIN", "EditAllTimeRecords", Does::Notice, "BBEditRecords"},
     {"BBMAIN", "DEFAULTPLAYERRATINGS", Does::Open, "BBDEFAULTRATINGSFORM"},
     {"BBMAIN", "DEFAULTMANAGERS", Does::Open, "BBDEFAULTMANAGERS"},
-    {"BBMAIN", "PLAYERSEARCHMENU", Does::Notice, "BBPLAYERSEARCH"},
+    {"BBMAIN", "PLAYERSEARCHMENU", Does::Open, "BBPLAYERSEARCH"},
     {"BBMAIN", "MODELLEAGUEMENU", Does::Open, "BBMODEL"},
     {"BBMAIN", "CreateAllStarTeamsMenu", Does::Open, "BBCreateAllStarTeams"},
     {"BBMAIN", "MasterTransactions", Does::Open, "BBTransactions"},

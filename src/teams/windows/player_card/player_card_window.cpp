@@ -29,7 +29,9 @@
 #include "teams/windows/player_card/card_manager_page.h"
 #include "teams/windows/player_card/card_stat_pages.h"
 #include "teams/windows/player_card/fielding_page.h"
+#include "teams/windows/player_card/card_header_clicks.h"
 #include "teams/windows/player_card/game_logs_page.h"
+#include "teams/windows/player_card/history_page.h"
 #include "teams/windows/player_window.h"
 #include "teams/windows/roster_colors.h"
 
@@ -49,6 +51,7 @@ constexpr int kVsTeamTab = 3;
 constexpr int kGameLogsTab = 4;
 constexpr int kManagerTab = 5;
 constexpr int kUsageTab = 6;
+constexpr int kHistoryTab = 7;
 constexpr std::array<const char*, 8> kTabCaptions{"Batting", "Pitching", "Fielding", "vs Team",
                                                   "Game Logs", "Manager", "Usage", "History"};
 
@@ -126,8 +129,11 @@ BBPLAYER::BBPLAYER() : QWidget(nullptr, Qt::Dialog) {
   thirdColorLine_->setAutoFillBackground(true);
   centre->addWidget(thirdColorLine_);
   centre->addWidget(BuildTabs(), 1);
+  const auto refresh = [](QWidget* card) { static_cast<BBPLAYER*>(card)->Refresh(); };
+  centre->addWidget(BuildProjectionControls(this, refresh));
   layout->addLayout(centre, 1);
   ConnectBoxClicks(this);
+  ConnectHeaderClicks(this, [](QWidget* card) { static_cast<BBPLAYER*>(card)->Form_Activate(); });
   resize(kDesignWidth, kDesignHeight);
 }
 
@@ -190,6 +196,7 @@ QWidget* BBPLAYER::BuildTabs() {
     if (tab == kGameLogsTab) BuildGameLogsPage(page, column);
     if (tab == kManagerTab) BuildManagerPage(page, column);
     if (tab == kUsageTab) BuildUsagePage(page, column);
+    if (tab == kHistoryTab) BuildHistoryPage(page, column);
     column->addStretch();
     tabs_->addTab(scroll, kTabCaptions[i]);
   }
@@ -273,6 +280,7 @@ void BBPLAYER::Refresh() {
   ShowFieldingControls(this);
   ShowGameLogControls(this);
   ShowManagerPage(this);
+  ShowHistoryControls(this);
   QPalette line = thirdColorLine_->palette();
   line.setColor(QPalette::Window, ColorFromBgr(card.Colors.ThirdColorLine));
   thirdColorLine_->setPalette(line);

@@ -26,6 +26,8 @@ class BBPLAYER : public QWidget {
   void SSTab1_Click(int tab);
   void Command1_Click();
   void InternetCommand_Click();
+  // The controls as the card's core left them.
+  void Refresh();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -34,7 +36,6 @@ class BBPLAYER : public QWidget {
   QWidget* BuildHeader();
   QWidget* BuildRatings();
   QWidget* BuildTabs();
-  void Refresh();
   void ShowLabels();
   void ShowPicture();
 
