@@ -13,7 +13,9 @@
 
 #include "game/game_view.h"
 #include "game/state.h"
+#include "gamescreen/game_sounds.h"
 #include "manager/dialogs/base_coach_lines.h"
+#include "manager/dialogs/base_coach_runners.h"
 #include "manager/windows/decision_window_parts.h"
 #include "platform/qt/qt_game_timers.h"
 #include "platform/qt/qt_text.h"
@@ -124,12 +126,23 @@ platform::GameTimers& BBbasecoach::Timers() {
   return *ownTimers_;
 }
 
-bool BBbasecoach::Ask() {
+bool BBbasecoach::Ask() { return Put().value_or(false); }
+
+std::optional<bool> BBbasecoach::Put() {
   BBbasecoach* window = Instance();
   window->answer_ = false;
+  window->answered_ = false;
+  window->spoken_ = false;
   window->SetBaseCoach();
-  if (!RunDecisionModal(window)) return false;
+  if (!RunDecisionModal(window) || !window->answered_) return std::nullopt;
   return window->answer_;
+}
+
+void BBbasecoach::CloseUnanswered() {
+  BBbasecoach* window = Instance();
+  window->Timers().Stop(platform::GameTimer::BaseCoach);
+  window->clockSeconds_ = -1;
+  window->hide();
 }
 
 void BBbasecoach::SetBaseCoach() {
@@ -163,6 +176,19 @@ void BBbasecoach::SetBaseCoach() {
   ourTurn_ = g.LocalInternetSide == 0 || deciding == g.LocalInternetSide;
   intShape_->setVisible(g.LocalInternetSide != 0);
   PaintShape(intShape_, g.LocalInternetSide == 0 ? "blue" : ourTurn_ ? "green" : "red");
+  if (store::Setup().DisplayVideoChalkboard == 0) {
+    dialogs::ShowRunnersForBaseCoach();
+    game::CurrentGameView().RefreshControls();
+  }
+  if (isVisible()) AnnounceBaseCoachDecision();
+}
+
+void BBbasecoach::AnnounceBaseCoachDecision() {
+  if (store::Setup().BaseAndFieldManagerDecisions == 0 || spoken_) return;
+  // A caption this short holds no question worth reading out.
+  const QString caption = question_->text();
+  if (caption.size() > 12) gamescreen::SpeakText(platform::FromQString(caption));
+  spoken_ = true;
 }
 
 void BBbasecoach::showEvent(QShowEvent* event) {
@@ -170,6 +196,7 @@ void BBbasecoach::showEvent(QShowEvent* event) {
   PlaceWindow();
   if (clockSeconds_ > 0) Timers().Start(platform::GameTimer::BaseCoach);
   command_[1]->setFocus();
+  AnnounceBaseCoachDecision();
 }
 
 void BBbasecoach::PlaceWindow() {
@@ -195,6 +222,7 @@ void BBbasecoach::Tick() {
 
 void BBbasecoach::Answer(bool yes) {
   answer_ = yes;
+  spoken_ = false;
   ourTurn_ = false;
   if (game::Game().LocalInternetSide > 0) PaintShape(intShape_, "red");
   KeyChoiceMade();
@@ -204,6 +232,14 @@ void BBbasecoach::KeyChoiceMade() {
   // Any answer stops the clock: a running clock must not answer the next question.
   Timers().Stop(platform::GameTimer::BaseCoach);
   clockSeconds_ = -1;
+  answered_ = true;
+  const game::GameState& g = game::Game();
+  if (g.LocalInternetSide > 0 && g.IsInternetClient) {
+    // The remote's answer goes to the host; the window keeps no place here.
+    game::CurrentGameView().ShowTurnLights(false);
+    hide();
+    return;
+  }
   HideBasecoach();
 }
 
