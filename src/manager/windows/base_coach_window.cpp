@@ -80,7 +80,9 @@ BBbasecoach::BBbasecoach(QWidget* parent) : QDialog(parent) {
   pictures->addWidget(coachImage_);
   pictures->addWidget(manager_);
   pictures->addStretch();
-  layout->addLayout(pictures, 0, 0, 5, 1);
+  // The lines keep their height on a larger window; the room goes under them.
+  for (QLabel* line : {question_, hit_, runner_, arm_}) line->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  layout->addLayout(pictures, 0, 0, 6, 1);
   layout->addWidget(question_, 0, 1, 1, 2);
   layout->addWidget(hit_, 1, 1, 1, 2);
   layout->addWidget(runner_, 2, 1, 1, 2);
@@ -94,7 +96,8 @@ BBbasecoach::BBbasecoach(QWidget* parent) : QDialog(parent) {
   answers->addWidget(clock_);
   answers->addWidget(command_[1]);
   answers->addWidget(command_[2]);
-  layout->addLayout(answers, 4, 1, 1, 2);
+  layout->addLayout(answers, 5, 1, 1, 2);
+  layout->setRowStretch(4, 1);
   layout->setColumnStretch(1, 1);
   runner_->clear();
   arm_->clear();

@@ -60,6 +60,8 @@ QLabel* Caption(QWidget* parent, const char* name, const char* text, int larger)
   font.setPointSize(font.pointSize() + larger);
   label->setFont(font);
   label->setMargin(3);
+  // A larger window puts its room under the lines, not into them.
+  label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   return label;
 }
 
@@ -85,6 +87,7 @@ BBReplayChallenge::BBReplayChallenge(QWidget* parent) : QDialog(parent) {
   remaining_ = Caption(this, "ChallengesRemainingLabel", "Challenges Remaining:", 0);
   outcome_ = Caption(this, "RulingOnTheFieldLabel", "", 3);
   for (QLabel* label : {question_, ruling_, chance_, remaining_, outcome_}) layout->addWidget(label);
+  layout->addStretch(1);
   auto* commands = new QHBoxLayout();
   challenge_ = Named<QPushButton>(this, "ChallengeCommand", "Challenge!");
   cancel_ = Named<QPushButton>(this, "CancelCommand", "Cancel");
