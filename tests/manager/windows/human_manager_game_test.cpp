@@ -111,6 +111,8 @@ class HumanManagerGameTest : public test::DataTreeTest {
     store::SeedRandom(1);
   }
   void TearDown() override {
+    // The answers re-arm themselves at every window; they end with the test.
+    platform::ActOnNextModal({});
     delete gamescreen::BBPLAYGAME::Instance();
     DataTreeTest::TearDown();
   }
