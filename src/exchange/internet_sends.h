@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // What the host of an internet game sends its remote side.
 namespace zephra::exchange {
 
@@ -11,6 +13,17 @@ void SendCloseBaseChoice();
 void SendBaseCoachQuery();
 // "BASECOACHCHOICE": the remote manager's answer, "Y" or "N".
 void SendBaseCoachChoice(bool yes);
+// "REPLAY": the review the host granted, for the remote's window: the
+// play's code, the reversal chance, the side that may challenge, the crew
+// chief's and the booth's review, the name in the ruling line.
+void SendReplayReview(std::string_view code, int chance, int side, bool crewChief, bool booth,
+                      std::string_view name);
+// "CLIENT-GOT-REPLAY": the remote shows the review, or has shown its outcome.
+void SendReplayReceived();
+// "CLIENT-CHALLENGE" and "Y" or "N": the remote manager's decision.
+void SendReplayDecision(bool challenge);
+// "CLOSE-CHALLENGE" and the outcome: 0 the call stands, 1 overturned, 2 not challenged.
+void SendCloseChallenge(int result);
 // "PLAYBOX" and the play-box state that fills the remote's play box.
 void SendPlayBox();
 // "BATTER" / "PITCHER": the current batter's or pitcher's records.

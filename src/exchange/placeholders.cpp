@@ -8,6 +8,10 @@ void SendChanceGrid() {}  // sends the chance table to the remote's play screen
 void SendCloseBaseChoice() {}  // closes the remote's base-coach choice
 void SendBaseCoachQuery() {}  // the runner question for the remote's manager
 void SendBaseCoachChoice(bool) {}  // the remote manager's answer for the host
+void SendReplayReview(std::string_view, int, int, bool, bool, std::string_view) {}  // the review for the remote
+void SendReplayReceived() {}  // the remote has the review on screen
+void SendReplayDecision(bool) {}  // the remote manager's decision for the host
+void SendCloseChallenge(int) {}  // the review's outcome for the remote
 void SendPlayBox() {}  // the play box's state for the remote
 void SendBatterRecord() {}  // the batter's records for the remote
 void SendPitcherRecord() {}  // the pitcher's records for the remote

@@ -15,25 +15,34 @@ bool StartsWith(std::string_view text, std::string_view start) { return text.sub
 
 std::string Trimmed(std::string_view raw) { return std::string(platform::TrimmedText(raw)); }
 
-std::string RulingText() {
+// A play at a base names the base by the code's last digit.
+std::string_view BaseOfCode(std::string_view code) {
+  const char base = code.empty() ? '2' : code.back();
+  return base == '3' ? "3rd" : base == '4' ? "home" : "2nd";
+}
+
+// The man the call is about: the runner who stood on first for a steal,
+// the batter for a play at first and a ball near the line, the runner of a
+// play at a base; over the internet the remote has the name the host sent.
+std::string RulingName(std::string_view code) {
   const game::GameState& g = game::Game();
-  const std::string_view code = g.Play.ReviewPlayCode.View();
-  const std::string batter = Trimmed(g.Play.BatterNameText.View());
-  if (code == "STEAL-OUT" || code == "STEAL-SAFE") {
+  if (g.IsInternetClient || StartsWith(code, "BASEPLAY-")) return Trimmed(g.Play.RunnerNameText.View());
+  if (StartsWith(code, "STEAL-")) {
     const int runner = g.Scoring.RunnerPlayerSlots[1];
-    const std::string name = ValidSlot(runner) ? LastName(g.Counts.BattingSide, runner) : "";
-    return name + (code == "STEAL-OUT" ? " out at 2nd" : " safe at 2nd") + "?";
+    return ValidSlot(runner) ? LastName(g.Counts.BattingSide, runner) : "";
   }
-  if (code == "BANGBANG-OUT") return batter + " out at 1st?";
-  if (code == "BANGBANG-SAFE") return batter + " safe at 1st?";
-  if (code == "FOUL-D" || code == "FOUL-T" || code == "FOUL-HR") return batter + " hit a fair ball?";
-  const bool out = StartsWith(code, "BASEPLAY-OUT");
-  if (out || StartsWith(code, "BASEPLAY-SAFE")) {
-    const std::string_view base = g.Play.ReviewBaseText.View();
-    return Trimmed(g.Play.RunnerNameText.View()) + (out ? " out at " : " safe at ") +
-           std::string(base.empty() ? "2nd" : base) + "?";
-  }
-  return "?";
+  return Trimmed(g.Play.BatterNameText.View());
+}
+
+std::string RulingCall(std::string_view code) {
+  if (code == "STEAL-OUT") return " out at 2nd";
+  if (code == "STEAL-SAFE") return " safe at 2nd";
+  if (code == "BANGBANG-OUT") return " out at 1st";
+  if (code == "BANGBANG-SAFE") return " safe at 1st";
+  if (code == "FOUL-D" || code == "FOUL-T" || code == "FOUL-HR") return " hit a fair ball";
+  if (StartsWith(code, "BASEPLAY-OUT")) return " out at " + std::string(BaseOfCode(code));
+  if (StartsWith(code, "BASEPLAY-SAFE")) return " safe at " + std::string(BaseOfCode(code));
+  return "";
 }
 
 }  // namespace
@@ -59,7 +68,9 @@ ReviewTexts ReviewWindowTexts() {
     t.Question = city + " challenge the ruling on the field?";
   }
   t.Chance = "Reversal Chance: " + std::to_string(play.ReviewOverturnChance) + "%";
-  t.Ruling = RulingText();
+  const std::string_view code = play.ReviewPlayCode.View();
+  t.Name = RulingName(code);
+  t.Ruling = t.Name + RulingCall(code) + "?";
   // Over the internet only the machine of the side concerned decides.
   const bool internet = g.LocalInternetSide > 0;
   t.MayDecide = !internet || g.LocalInternetSide == side;

@@ -10,6 +10,7 @@ struct ReviewTexts {
   std::string Big;        // "Replay", "<city> requested a review", "Crew Chief Review" ...
   std::string Question;   // "<city> challenge the ruling on the field?"
   bool UmpireReview = false;  // the question in white on black
+  std::string Name;       // the man the call is about
   std::string Ruling;     // "<name> out at 2nd?"
   std::string Chance;     // "Reversal Chance: 33%"
   std::string Remaining;  // "Challenges Remaining: 2"

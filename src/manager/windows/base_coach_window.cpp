@@ -13,7 +13,9 @@
 
 #include "game/game_view.h"
 #include "game/state.h"
+#include "gamescreen/game_sounds.h"
 #include "manager/dialogs/base_coach_lines.h"
+#include "manager/dialogs/base_coach_runners.h"
 #include "manager/windows/decision_window_parts.h"
 #include "platform/qt/qt_game_timers.h"
 #include "platform/qt/qt_text.h"
@@ -78,7 +80,9 @@ BBbasecoach::BBbasecoach(QWidget* parent) : QDialog(parent) {
   pictures->addWidget(coachImage_);
   pictures->addWidget(manager_);
   pictures->addStretch();
-  layout->addLayout(pictures, 0, 0, 5, 1);
+  // The lines keep their height on a larger window; the room goes under them.
+  for (QLabel* line : {question_, hit_, runner_, arm_}) line->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  layout->addLayout(pictures, 0, 0, 6, 1);
   layout->addWidget(question_, 0, 1, 1, 2);
   layout->addWidget(hit_, 1, 1, 1, 2);
   layout->addWidget(runner_, 2, 1, 1, 2);
@@ -92,7 +96,8 @@ BBbasecoach::BBbasecoach(QWidget* parent) : QDialog(parent) {
   answers->addWidget(clock_);
   answers->addWidget(command_[1]);
   answers->addWidget(command_[2]);
-  layout->addLayout(answers, 4, 1, 1, 2);
+  layout->addLayout(answers, 5, 1, 1, 2);
+  layout->setRowStretch(4, 1);
   layout->setColumnStretch(1, 1);
   runner_->clear();
   arm_->clear();
@@ -124,12 +129,23 @@ platform::GameTimers& BBbasecoach::Timers() {
   return *ownTimers_;
 }
 
-bool BBbasecoach::Ask() {
+bool BBbasecoach::Ask() { return Put().value_or(false); }
+
+std::optional<bool> BBbasecoach::Put() {
   BBbasecoach* window = Instance();
   window->answer_ = false;
+  window->answered_ = false;
+  window->spoken_ = false;
   window->SetBaseCoach();
-  if (!RunDecisionModal(window)) return false;
+  if (!RunDecisionModal(window) || !window->answered_) return std::nullopt;
   return window->answer_;
+}
+
+void BBbasecoach::CloseUnanswered() {
+  BBbasecoach* window = Instance();
+  window->Timers().Stop(platform::GameTimer::BaseCoach);
+  window->clockSeconds_ = -1;
+  window->hide();
 }
 
 void BBbasecoach::SetBaseCoach() {
@@ -163,6 +179,19 @@ void BBbasecoach::SetBaseCoach() {
   ourTurn_ = g.LocalInternetSide == 0 || deciding == g.LocalInternetSide;
   intShape_->setVisible(g.LocalInternetSide != 0);
   PaintShape(intShape_, g.LocalInternetSide == 0 ? "blue" : ourTurn_ ? "green" : "red");
+  if (store::Setup().DisplayVideoChalkboard == 0) {
+    dialogs::ShowRunnersForBaseCoach();
+    game::CurrentGameView().RefreshControls();
+  }
+  if (isVisible()) AnnounceBaseCoachDecision();
+}
+
+void BBbasecoach::AnnounceBaseCoachDecision() {
+  if (store::Setup().BaseAndFieldManagerDecisions == 0 || spoken_) return;
+  // A caption this short holds no question worth reading out.
+  const QString caption = question_->text();
+  if (caption.size() > 12) gamescreen::SpeakText(platform::FromQString(caption));
+  spoken_ = true;
 }
 
 void BBbasecoach::showEvent(QShowEvent* event) {
@@ -170,6 +199,7 @@ void BBbasecoach::showEvent(QShowEvent* event) {
   PlaceWindow();
   if (clockSeconds_ > 0) Timers().Start(platform::GameTimer::BaseCoach);
   command_[1]->setFocus();
+  AnnounceBaseCoachDecision();
 }
 
 void BBbasecoach::PlaceWindow() {
@@ -195,6 +225,7 @@ void BBbasecoach::Tick() {
 
 void BBbasecoach::Answer(bool yes) {
   answer_ = yes;
+  spoken_ = false;
   ourTurn_ = false;
   if (game::Game().LocalInternetSide > 0) PaintShape(intShape_, "red");
   KeyChoiceMade();
@@ -204,6 +235,14 @@ void BBbasecoach::KeyChoiceMade() {
   // Any answer stops the clock: a running clock must not answer the next question.
   Timers().Stop(platform::GameTimer::BaseCoach);
   clockSeconds_ = -1;
+  answered_ = true;
+  const game::GameState& g = game::Game();
+  if (g.LocalInternetSide > 0 && g.IsInternetClient) {
+    // The remote's answer goes to the host; the window keeps no place here.
+    game::CurrentGameView().ShowTurnLights(false);
+    hide();
+    return;
+  }
   HideBasecoach();
 }
 

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "platform/game_timers.h"
 
@@ -23,6 +24,11 @@ class BBbasecoach : public QDialog {
   static BBbasecoach* Instance();
   // Puts the game's pending question modally; true on "Yes".
   static bool Ask();
+  // The same, with no answer when the question was closed unanswered.
+  static std::optional<bool> Put();
+  // Over the internet the host has gone on to the next play: a question
+  // still open here closes without an answer.
+  static void CloseUnanswered();
   // The timers the clock ticks on: the window's own until a test installs
   // others (nullptr puts them back).
   static void UseTimers(platform::GameTimers* timers);
@@ -44,9 +50,12 @@ class BBbasecoach : public QDialog {
   void KeyChoiceMade();
   void HideBasecoach();
   void PlaceWindow();
+  void AnnounceBaseCoachDecision();
   platform::GameTimers& Timers();
 
   bool answer_ = false;
+  bool answered_ = false;
+  bool spoken_ = false;  // the question has been read out
   bool ourTurn_ = true;  // the internet shape is green (or there is none)
   int clockSeconds_ = -1;
   std::unique_ptr<platform::GameTimers> ownTimers_;

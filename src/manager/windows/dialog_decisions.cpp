@@ -6,15 +6,12 @@
 #include "platform/waits.h"
 #include "store/sides.h"
 #include "manager/windows/base_coach_window.h"
+#include "manager/windows/peer_wait.h"
 #include "manager/windows/replay_challenge_window.h"
 
 namespace zephra::manager {
 
 namespace {
-
-// How long the host waits for the remote manager's answer; with none by
-// then the runner stays (the answer is No) and the game goes on.
-constexpr double kPeerAnswerSeconds = 120;
 
 struct PeerQuestion {
   bool Waiting = false;
@@ -27,12 +24,13 @@ PeerQuestion& Peer() {
   return peer;
 }
 
+// With no answer in time the runner stays (No) and the game goes on.
 bool AskPeer() {
   PeerQuestion& peer = Peer();
   peer = {};
   peer.Waiting = true;
   exchange::SendBaseCoachQuery();
-  platform::CurrentWaiter().WaitWhile([] { return !Peer().Replied; }, kPeerAnswerSeconds);
+  platform::CurrentWaiter().WaitWhile([] { return !Peer().Replied; }, kPeerWaitSeconds);
   peer.Waiting = false;
   return peer.Replied && peer.Answer;
 }
@@ -90,7 +88,15 @@ bool ReceiveBaseCoachQuestion(std::string_view question, int side, int fielder, 
   g.Play.Advance.DecisionRunnerSlot = runnerSlot;
   g.Play.FielderPosition = fielder;
   g.Records.HitLabelText = hitLine;
-  exchange::SendBaseCoachChoice(BBbasecoach::Ask());
+  // A question the host closed before it was answered sends nothing back.
+  if (const std::optional<bool> answer = BBbasecoach::Put()) exchange::SendBaseCoachChoice(*answer);
+  return true;
+}
+
+bool ReceiveCloseBaseChoice() {
+  const game::GameState& g = game::Game();
+  if (!g.IsInternetClient) return false;
+  BBbasecoach::CloseUnanswered();
   return true;
 }
 

@@ -18,5 +18,8 @@ void InstallDialogDecisions();
 bool ReceiveBaseCoachChoice(std::string_view message);
 bool ReceiveBaseCoachQuestion(std::string_view question, int side, int fielder, int runnerSlot,
                               std::string_view hitLine);
+// "CLOSEBASECHOICE": the host has gone on; the remote's open question
+// closes unanswered. Taken only by the remote.
+bool ReceiveCloseBaseChoice();
 
 }  // namespace zephra::manager

@@ -1,6 +1,7 @@
 #include "manager/windows/quick_pinch_hitter_window.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -174,17 +175,19 @@ void BBQuickPinchHitter::Open() {
   static QPointer<BBQuickPinchHitter> window;
   if (window.isNull()) window = new BBQuickPinchHitter();
   window->side_ = game::Game().Counts.BattingSide;
-  // Most of the opener's width, at the designed proportions.
-  if (QWidget* opener = QApplication::activeWindow(); opener != nullptr && opener != window) {
-    const double ratio = 0.6;
-    int width = static_cast<int>(0.95 * opener->width());
-    int height = static_cast<int>(width * ratio);
-    if (height > 0.93 * opener->height()) {
-      height = static_cast<int>(0.93 * opener->height());
-      width = static_cast<int>(height / ratio);
-    }
-    window->resize(std::max(width, 800), std::max(height, 480));
+  // Most of the opener's width (or the screen's, with no opener), at the
+  // designed proportions.
+  QWidget* opener = QApplication::activeWindow();
+  const QSize room = opener != nullptr && opener != window ? opener->size() : window->screen()->availableGeometry().size();
+  const double ratio = 0.6;
+  int width = static_cast<int>(0.95 * room.width());
+  int height = static_cast<int>(width * ratio);
+  if (height > 0.93 * room.height()) {
+    height = static_cast<int>(0.93 * room.height());
+    width = static_cast<int>(height / ratio);
   }
+  // Narrower, the grids' 25 columns cut their figures.
+  window->resize(std::max(width, 960), std::max(height, 576));
   RunDecisionModal(window);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <string>
 #include <string_view>
 
 class QFrame;
@@ -19,7 +20,12 @@ class BBReplayChallenge : public QDialog {
   explicit BBReplayChallenge(QWidget* parent = nullptr);
   static BBReplayChallenge* Instance();
   // Offers the game's pending review modally; true when it is to be made.
+  // An internet host first has the remote show it, and takes the remote
+  // manager's decision for the remote's side.
   static bool Offer();
+  // The internet remote's window for the review the host sent: it stays
+  // until the host's outcome arrives.
+  static void OfferFromHost();
   // The review's outcome, shown for a moment; white on black when `reversed`.
   static void ShowRuling(std::string_view caption, bool reversed);
 
@@ -34,10 +40,15 @@ class BBReplayChallenge : public QDialog {
  private:
   void ReplayChallengeYES();
   void ReplayChallengeNO();
+  void ShowNotChallenged();
+  bool TakeRemoteDecision();
+  void AwaitOutcome();
   void Pause(double seconds);
 
   bool challenged_ = false;
   bool startsItself_ = false;
+  bool remoteDecides_ = false;  // internet host: the remote's side may challenge
+  std::string rulingName_;
   QLabel* big_ = nullptr;
   QLabel* question_ = nullptr;
   QLabel* ruling_ = nullptr;

@@ -109,5 +109,34 @@ TEST_F(DecisionTextsTest, TheReviewWindowNamesTheCallAndWhoMayAnswerIt) {
   EXPECT_TRUE(t.StartsItself);
 }
 
+// The ruling line names the man of the call and, for a play at a base, the
+// base the code ends in; the remote names the man the host sent.
+TEST_F(DecisionTextsTest, TheRulingNamesTheManAndTheBaseOfTheCall) {
+  game::GameState& g = game::Game();
+  g.SideManagerType[kSide] = game::ManagerType::Human;
+  g.Play.ReviewPlayerSlot = kSide;
+  g.Play.BatterNameText = std::string_view("Jones");
+  g.Play.RunnerNameText = std::string_view("Ortiz");
+  struct Case {
+    const char* code;
+    bool remote;
+    const char* ruling;
+  };
+  const Case cases[] = {{"BANGBANG-SAFE", false, "Jones safe at 1st?"}, {"FOUL-HR", false, "Jones hit a fair ball?"},
+                        {"BASEPLAY-OUT-3", false, "Ortiz out at 3rd?"}, {"BASEPLAY-SAFE-4", false, "Ortiz safe at home?"},
+                        {"BASEPLAY-SAFE-2", false, "Ortiz safe at 2nd?"}, {"FOUL-D", true, "Ortiz hit a fair ball?"}};
+  for (const Case& k : cases) {
+    g.Play.ReviewPlayCode = std::string_view(k.code);
+    g.IsInternetClient = k.remote;
+    g.LocalInternetSide = k.remote ? kSide : 0;
+    EXPECT_EQ(ReviewWindowTexts().Ruling, k.ruling) << k.code;
+  }
+  // Over the internet the other machine's side is not answered here.
+  g.LocalInternetSide = 2;
+  const ReviewTexts t = ReviewWindowTexts();
+  EXPECT_FALSE(t.MayDecide);
+  EXPECT_FALSE(t.MayDecline);
+}
+
 }  // namespace
 }  // namespace zephra::manager::dialogs

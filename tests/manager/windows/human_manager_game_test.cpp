@@ -106,9 +106,13 @@ class HumanManagerGameTest : public test::DataTreeTest {
     prefs.GameWindowEditionSeen = 2026;
     prefs.GameScreenEditionSeen = 2026;
     store::League().LeagueRules.BullpenWarmUp = 1;
-    store::SeedRandom(2026);
+    // A seed whose game puts two on with the pinch runner on first and asks
+    // the home side's base coach.
+    store::SeedRandom(1);
   }
   void TearDown() override {
+    // The answers re-arm themselves at every window; they end with the test.
+    platform::ActOnNextModal({});
     delete gamescreen::BBPLAYGAME::Instance();
     DataTreeTest::TearDown();
   }
@@ -128,7 +132,7 @@ class HumanManagerGameTest : public test::DataTreeTest {
   }
 };
 
-TEST_F(HumanManagerGameTest, DISABLED_APersonRunsTheHomeSideFromTheDecisionWindows) {
+TEST_F(HumanManagerGameTest, APersonRunsTheHomeSideFromTheDecisionWindows) {
   gamescreen::BBPLAYGAME& window = Play();
   game::GameState& g = game::Game();
   game::GameCounts& c = g.Counts;
@@ -165,8 +169,23 @@ TEST_F(HumanManagerGameTest, DISABLED_APersonRunsTheHomeSideFromTheDecisionWindo
         for (int i = 0; i < list->count(); ++i) {
           if (list->item(i)->text().startsWith("*")) row = i;
         }
+        // A bench man takes the batting spot of the man without a position.
+        answers.expected.insert(answers.expected.begin(), {"BBDoubleSwitchQuickBox", [](QWidget* box) {
+          for (int spot = 1; spot <= 9; ++spot) {
+            auto* button = box->findChild<QPushButton*>(QString("SwitchCommand(%1)").arg(spot));
+            if (button->isVisible() && button->isEnabled()) return button->click();
+          }
+          box->hide();
+        }});
         dialogs_.yesNoAnswers = {true, true};
         emit list->itemClicked(list->item(row));
+        if (!answers.expected.empty() && answers.expected.front().first == "BBDoubleSwitchQuickBox") {
+          answers.expected.erase(answers.expected.begin());
+        }
+        if (fielder->isVisible()) {
+          ADD_FAILURE() << "the quick fielder took nobody for position " << vacant;
+          fielder->findChild<QPushButton*>("Command1")->click();
+        }
       }});
       QTest::mouseClick(window.findChild<QWidget*>(QString("Dlab(%1)").arg(vacant)), Qt::LeftButton);
       window.Activate();
@@ -242,7 +261,9 @@ TEST_F(HumanManagerGameTest, DISABLED_APersonRunsTheHomeSideFromTheDecisionWindo
       ASSERT_NE(hitter, 0);
       ASSERT_TRUE(ready());
     }
-    if (homeBats && runner == 0 && c.RunnerOnBase[1] != 0 && c.RunnerOnBase[2] == 0) {
+    // Two on, one of them on first: the steal needs the choice of bases.
+    const bool twoOnWithFirst = c.RunnerOnBase[1] != 0 && (c.RunnerOnBase[2] != 0) != (c.RunnerOnBase[3] != 0);
+    if (homeBats && runner == 0 && twoOnWithFirst) {
       answers.expected.push_back({"BBQuickPinchRunner", [&](QWidget* bench) {
         auto* grid = bench->findChild<QTableWidget*>("PinchList");
         ASSERT_GT(grid->rowCount(), 0);
@@ -257,26 +278,36 @@ TEST_F(HumanManagerGameTest, DISABLED_APersonRunsTheHomeSideFromTheDecisionWindo
       QApplication::processEvents();
       ASSERT_NE(runner, 0);
       ASSERT_TRUE(ready());
-      auto* steal = window.findChild<QPushButton*>("Command2(5)");
-      if (steal->isVisible() && steal->text().contains("Steal")) {
-        answers.expected.push_back({"BBSTEAL", [](QWidget* choice) {
-          auto* list = choice->findChild<QListWidget*>("BaseList");
-          list->setCurrentRow(0);
-          emit list->itemDoubleClicked(list->item(0));
-        }});
-        steal->click();
-        window.Activate();
-        QApplication::processEvents();
-        // With one runner the call needs no choice of bases.
-        if (!answers.expected.empty() && answers.expected.front().first == "BBSTEAL") answers.expected.clear();
-        stole = true;
-        continue;
-      }
+    }
+    auto* steal = window.findChild<QPushButton*>("Command2(5)");
+    if (homeBats && runner != 0 && !stole && c.RunnerOnBase[1] == runner && twoOnWithFirst && steal->isVisible() &&
+        steal->text().contains("Steal")) {
+      bool chosen = false;
+      answers.expected.push_back({"BBSTEAL", [&](QWidget* choice) {
+        // The runner on first goes to second.
+        auto* list = choice->findChild<QListWidget*>("BaseList");
+        for (int row = 0; row < list->count() && !chosen; ++row) {
+          if (!list->item(row)->text().startsWith(" 2nd")) continue;
+          list->setCurrentRow(row);
+          chosen = true;
+          emit list->itemDoubleClicked(list->item(row));
+        }
+        if (!chosen) choice->hide();
+      }});
+      steal->click();
+      window.Activate();
+      QApplication::processEvents();
+      ASSERT_TRUE(chosen) << "no steal of second in the steal box";
+      stole = true;
+      continue;
     }
     const int questionsBefore = answers.baseCoachQuestions;
+    // The flag lasts the plate appearance; this call's question is wanted.
+    g.Play.BaseCoachAsked = false;
     first->click();
     QApplication::processEvents();
-    if (g.Play.BaseCoachAsked && answers.baseCoachQuestions == questionsBefore) ++unshownQuestions;
+    const bool homeAsked = g.Play.BaseCoachAsked && g.Play.Advance.DecidingSide == kHomeSide;
+    if (homeAsked && answers.baseCoachQuestions == questionsBefore) ++unshownQuestions;
   }
   ASSERT_GT(reliever, 0) << "inning " << c.Inning << " side " << c.BattingSide << " outs " << c.Outs << " over "
                          << g.GameOver << " button " << first->text().toStdString() << " last message "
@@ -306,7 +337,16 @@ TEST_F(HumanManagerGameTest, DISABLED_APersonRunsTheHomeSideFromTheDecisionWindo
   for (const std::string& line : postgame::TextBox().Lines) box += line + "\n";
   EXPECT_TRUE(has(lastName(reliever), "")) << box;
   EXPECT_TRUE(has(lastName(hitter), " PH")) << box;
-  EXPECT_TRUE(has(" SB-", lastName(runner)) || has(" CS-", lastName(runner))) << box;
+  // A note goes on in indented lines, one a team.
+  const auto noted = [](const std::string& tag, const std::string& name) {
+    bool inside = false;
+    for (const std::string& line : postgame::TextBox().Lines) {
+      if (!line.starts_with("    ")) inside = line.starts_with(tag);
+      if (inside && line.find(name) != std::string::npos) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(noted(" SB-", lastName(runner)) || noted(" CS-", lastName(runner))) << box;
 }
 
 }  // namespace
