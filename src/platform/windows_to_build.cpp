@@ -9,8 +9,6 @@ namespace {
 constexpr std::array kWindowsToBuild{
     // 11 game screen: the custom sound effects.
     WindowToBuild{"BbSoundCustom", 11},
-    // 16 report viewer: the game recaps.
-    // 17 ratings: the default-rating generator.
     // 18 league operations.
     WindowToBuild{"BBLegacyLeague", 18},
     // 22 presentation: the narrator's translations.
