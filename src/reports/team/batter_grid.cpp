@@ -218,18 +218,6 @@ bool BatsAsPitcher(const store::PlayerRecord& p) {
   return PrimaryPosition(p) == kPitcher;
 }
 
-bool DuplicateOfEarlierRow(const TeamGrid& grid, const std::vector<std::string>& row) {
-  // A row repeats another only when the player is the same: two players
-  // with the same line are both listed.
-  const int last = grid.Cols() - 3;
-  for (int r = 1; r < grid.Rows(); ++r) {
-    bool same = true;
-    for (int c = 0; c <= last && same; ++c) same = grid.Cell(r, c) == row[static_cast<std::size_t>(c)];
-    if (same) return true;
-  }
-  return false;
-}
-
 void WriteFooter(TeamGrid& grid, int team, int statSet, BattingKind kind, const std::vector<double>& sums, int hitByPitch) {
   const auto sum = [&](int col) { return sums[static_cast<std::size_t>(col)]; };
   grid.Footer.assign(static_cast<std::size_t>(grid.Cols()), "");
@@ -299,7 +287,7 @@ void FillBatterGrid(TeamGrid& grid, int team, int statSet, BattingKind kind, boo
     for (int col = 1; col < cols; ++col) sums[static_cast<std::size_t>(col)] += Val(row[static_cast<std::size_t>(col)]);
     const bool pitched = statSet != 3 || store::Sides().SidePlayoffStats(1, slot).PlayoffPitching.G > 0;
     if (countsOnly && !pitcherBatting && pitched && BatsAsPitcher(p)) continue;
-    if (grid.Rows() > 2 && DuplicateOfEarlierRow(grid, row)) continue;
+    if (grid.Rows() > 2 && grid.RepeatsEarlierRow(row)) continue;
     grid.Cells.push_back(std::move(row));
   }
   cursor = kept;

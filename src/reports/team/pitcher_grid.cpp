@@ -120,18 +120,6 @@ void LeftRightCells(std::vector<std::string>& row) {
   }
 }
 
-bool DuplicateOfEarlierRow(const TeamGrid& grid, const std::vector<std::string>& row) {
-  // Only the same pitcher listed twice is dropped: two pitchers with the
-  // same line both show.
-  const int last = grid.Cols() - 3;
-  for (int r = 1; r < grid.Rows(); ++r) {
-    bool same = true;
-    for (int c = 0; c <= last && same; ++c) same = grid.Cell(r, c) == row[static_cast<std::size_t>(c)];
-    if (same) return true;
-  }
-  return false;
-}
-
 void WriteFooter(TeamGrid& grid, int team, int statSet, PitchingKind kind, long long outs) {
   grid.Footer.assign(static_cast<std::size_t>(grid.Cols()), "");
   if (kind != PitchingKind::Standard) return;
@@ -198,7 +186,7 @@ void FillPitcherGrid(TeamGrid& grid, int team, int statSet, PitchingKind kind) {
     } else {
       LeftRightCells(row);
     }
-    if (grid.Rows() > 2 && DuplicateOfEarlierRow(grid, row)) continue;
+    if (grid.Rows() > 2 && grid.RepeatsEarlierRow(row)) continue;
     grid.Cells.push_back(std::move(row));
   }
   cursor = kept;

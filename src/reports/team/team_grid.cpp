@@ -51,6 +51,16 @@ int TeamGrid::SlotOf(int row) const {
   return slot;
 }
 
+bool TeamGrid::RepeatsEarlierRow(const std::vector<std::string>& row) const {
+  const int last = Cols() - 3;
+  for (int r = 1; r < Rows(); ++r) {
+    bool same = true;
+    for (int c = 0; c <= last && same; ++c) same = Cell(r, c) == row[static_cast<std::size_t>(c)];
+    if (same) return true;
+  }
+  return false;
+}
+
 void SortGridRows(TeamGrid& grid, int column, bool ascending) {
   if (grid.Rows() < 3 || column < 0 || column >= grid.Cols()) return;
   const auto col = static_cast<std::size_t>(column);

@@ -27,6 +27,10 @@ struct TeamGrid {
   // The roster slot a row's hidden last column names; 0 for row 0 or when
   // it names none of 1..100.
   int SlotOf(int row) const;
+  // Whether an earlier row repeats this one in every shown cell, the name
+  // included: only the same player listed twice is dropped, two players
+  // with the same line both show.
+  bool RepeatsEarlierRow(const std::vector<std::string>& row) const;
 };
 
 // Sorts rows 1.. by a column, the heading row staying in place: cells that
