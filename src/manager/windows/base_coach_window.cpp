@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/twips.h"
 #include "game/game_view.h"
 #include "game/state.h"
 #include "gamescreen/game_sounds.h"
@@ -29,7 +30,7 @@ namespace {
 
 using platform::ToQString;
 
-constexpr int kTwipsPerPixel = 15;
+using platform::kTwipsPerPixel;
 
 platform::GameTimers*& InstalledTimers() {
   static platform::GameTimers* timers = nullptr;

@@ -5,14 +5,14 @@
 #include <span>
 #include <vector>
 
+#include "platform/twips.h"
+
 class QWidget;
 
 // The scaled canvas of windows designed with fixed positions: every control
 // keeps its design rectangle scaled by the window's size over its design
 // size, and its font scaled the same way.
 namespace zephra::platform {
-
-inline constexpr int kTwipsPerPixel = 15;
 
 // A control's design rectangle in twips, by its objectName ("Name(i)" for a
 // control array element).

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <string>
 
+#include "platform/twips.h"
 #include "platform/qt/qt_text.h"
 #include "shell/button_bar.h"
 #include "shell/button_bar_ops.h"
@@ -33,7 +34,7 @@ namespace zephra::shell {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15;
+using platform::kTwipsPerPixel;
 constexpr int kBarButtonHeight = 24;
 // The bar's captions shrink no further than this.
 constexpr double kSmallestBarPoints = 6;

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "platform/twips.h"
 #include "platform/qt/qt_text.h"
 #include "shell/windows/opening_screen.h"
 #include "shell/windows/play_menu.h"
@@ -15,7 +16,7 @@ namespace zephra::shell {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15;
+using platform::kTwipsPerPixel;
 // The maker's logo is this many times as wide as it is high.
 constexpr double kLogoAspect = 400.0 / 103.0;
 

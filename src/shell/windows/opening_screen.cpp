@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "platform/twips.h"
 #include "platform/qt/qt_text.h"
 #include "shell/main_window.h"
 #include "shell/news/set_news.h"
@@ -21,9 +22,10 @@ namespace zephra::shell {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15;
+using platform::kTwipsPerPixel;
 
 int Px(double twips) { return static_cast<int>(twips / kTwipsPerPixel + 0.5); }
+double Twips(int pixels) { return pixels * double{kTwipsPerPixel}; }
 
 QString Colour(std::uint32_t bgr) {
   return QString("#%1%2%3")
@@ -141,7 +143,7 @@ int OpeningScreen::SlabTeam(int index) const {
 
 OpeningSize OpeningScreen::LeftHalfSize() const {
   const double aspect = static_cast<double>(window()->width()) / (window()->height() + 10);
-  return {newsPicture_->width() * kTwipsPerPixel, newsPicture_->height() * kTwipsPerPixel, aspect, 1};
+  return {Twips(newsPicture_->width()), Twips(newsPicture_->height()), aspect, 1};
 }
 
 void OpeningScreen::resizeEvent(QResizeEvent* event) {
@@ -290,12 +292,12 @@ void OpeningScreen::ShowStandings(const StandingsPaint& standings, const std::ve
 void OpeningScreen::ShowGamesGrid(const OpeningPaint& paint) {
   const StandingsPaint& standings = paint.Standings;
   GridRoom room;
-  room.PictureWidth = newsPicture_->width() * kTwipsPerPixel;
-  room.PictureHeight = newsPicture_->height() * kTwipsPerPixel;
+  room.PictureWidth = Twips(newsPicture_->width());
+  room.PictureHeight = Twips(newsPicture_->height());
   for (const StandingsCell& cell : standings.Cells) room.StandingsBottom = std::max(room.StandingsBottom, cell.Top + cell.Height);
   room.LastLabelHeight = standings.Cells.empty() ? 0 : standings.Cells.back().Height;
-  room.ListHeight = standingsPictureList_->height() * kTwipsPerPixel;
-  room.CaptionHeight = standingsCaption_->height() * kTwipsPerPixel;
+  room.ListHeight = Twips(standingsPictureList_->height());
+  room.CaptionHeight = Twips(standingsCaption_->height());
   room.NoTeams = paint.NoTeams;
   const GridPlace place = PlaceGamesGrid(room);
   openingGrid_->Show(static_cast<GamesView>(std::clamp(paint.GamesView, 0, 2)),

@@ -42,7 +42,7 @@ void FindNextOpenPick() {
       ops.DraftPickCursor = position;
       return;
     }
-    CurrentDraftView().ShowPickLabel("Round: " + std::to_string(round));
+    CurrentDraftView().ShowPickLabel("Round:" + std::to_string(round));
   }
 }
 
@@ -99,7 +99,7 @@ void ContinueDraft() {
   ops.StopAfterThis = false;
   while (true) {
     FindNextOpenPick();
-    view.ShowPickLabel("Round: " + std::to_string(ops.DraftRoundCursor));
+    view.ShowPickLabel("Round:" + std::to_string(ops.DraftRoundCursor));
     view.ShowTeamOnClock(ops.DraftTeam);
     if (ops.StopAfterThis) return;
     if (ops.DraftTeam == 0) {

@@ -50,7 +50,7 @@ TEST_F(DraftProgressTest, AfterEachRoundStopsAfterTheRoundsLastPick) {
   EXPECT_EQ(PicksMade(), kTeams);
   for (int position = 1; position <= kTeams; ++position) EXPECT_NE(Pick(1, position), 0) << position;
   EXPECT_EQ(view_.teamOnClock, 1);
-  EXPECT_EQ(view_.pickLabel, "Round: 2");
+  EXPECT_EQ(view_.pickLabel, "Round:2");
   EXPECT_EQ(LeagueOps().DraftRoundCursor, 2);
 }
 

@@ -14,6 +14,7 @@
 #include <array>
 #include <span>
 
+#include "platform/twips.h"
 #include "narration/state.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
@@ -32,7 +33,7 @@ constexpr std::array<int, 18> kBattingWidths = {1600, 450, 350, 470, 470, 350, 3
                                                 350,  470, 350, 350, 350, 620, 620, 620, 620};
 constexpr std::array<int, 16> kPitchingWidths = {1600, 450, 370, 370, 370, 600, 370, 370,
                                                  370,  370, 370, 370, 370, 370, 370, 670};
-constexpr int kTwipsPerPixel = 15;
+using platform::kTwipsPerPixel;
 // The fixed cells' colour: the main window's regular and playoff leaders label.
 constexpr const char* kHeadingStyle =
     "QHeaderView::section { background-color: #004000; color: white; border: none; padding: 0 2px; }";

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/twips.h"
 #include "platform/qt/qt_text.h"
 #include "teams/windows/roster_colors.h"
 
@@ -15,7 +16,7 @@ namespace zephra::teams {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+using platform::kTwipsPerPixel;
 
 // The rows keep their twips heights: a font taller than the lowest shown
 // row shrinks until it fits, rather than the rows growing past the grid.

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/twips.h"
 #include "manager/windows/manager_form_window.h"
 #include "platform/dialogs.h"
 #include "platform/qt/qt_modal.h"
@@ -36,7 +37,7 @@ namespace {
 
 constexpr int kFirstTeamRow = 2;
 constexpr int kTopTwips = 100;
-constexpr int kTwipsPerPixel = 15;
+using platform::kTwipsPerPixel;
 constexpr int kColumnTwips[] = {1600, 1900, 1200, 700, 700, 1020, 1020};
 constexpr const char* kHeaders[] = {" Team", " Coach", " Next Game", "Roster", "Active", "GM", "Manager"};
 constexpr int kGMColumn = 5;
