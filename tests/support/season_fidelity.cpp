@@ -198,10 +198,12 @@ namespace {
 
 bool HasReal(const FidelityRow& row) { return !std::isnan(row.Real) && row.Real != 0; }
 
-// Counts read better whole, rates with four decimals.
+// Counts read whole, means of counts with one decimal, rates with four.
 void PrintValue(double value) {
   if (std::isnan(value)) {
     std::printf(" %9s", "-");
+  } else if (value == std::floor(value)) {
+    std::printf(" %9.0f", value);
   } else if (std::fabs(value) >= 10) {
     std::printf(" %9.1f", value);
   } else {
