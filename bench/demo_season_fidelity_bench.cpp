@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <vector>
 
 #include "season/autoplay_run.h"
@@ -21,10 +20,10 @@ constexpr int kSeeds = 4;
 // The shipped demo league's whole season autoplayed between computer
 // managers with every file written, once for each of seeds 1..4; each
 // replay (stat set 2) is set against the real season (stat set 1), and the
-// tables of each seed and their mean are printed.
+// table of every seed beside their mean is printed.
 void BM_DemoSeasonFidelity(benchmark::State& state) {
   for (auto _ : state) {
-    std::vector<test::FidelityRow> mean;
+    std::vector<test::SeedFidelity> seeds;
     int games = 0;
     for (int seed = 1; seed <= kSeeds; ++seed) {
       const test::TempFolder folder;
@@ -35,19 +34,9 @@ void BM_DemoSeasonFidelity(benchmark::State& state) {
       store::SeedRandom(static_cast<std::uint32_t>(seed));
       games = test::MarkComputerGames(store::League().ScheduleCount);
       StartRun();
-      const test::SeasonFidelity f = test::MeasureSeasonFidelity(games);
-      std::printf("seed %d\n", seed);
-      test::PrintSeasonFidelity(f);
-      const std::vector<test::FidelityRow> rows = test::FidelityRows(f);
-      if (mean.empty()) mean.assign(rows.size(), test::FidelityRow{});
-      for (std::size_t i = 0; i < rows.size(); ++i) {
-        mean[i].Name = rows[i].Name;
-        mean[i].Real += rows[i].Real / kSeeds;
-        mean[i].Replay += rows[i].Replay / kSeeds;
-      }
+      seeds.push_back({static_cast<std::uint32_t>(seed), test::FidelityRows(test::MeasureSeasonFidelity(games))});
     }
-    std::printf("mean of seeds 1..%d\n", kSeeds);
-    test::PrintFidelityRows(mean);
+    test::PrintSeedTable(seeds);
     state.counters["games"] = games;
   }
   test::ResetProgramState();

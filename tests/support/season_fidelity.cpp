@@ -181,21 +181,66 @@ std::vector<FidelityRow> FidelityRows(const SeasonFidelity& f) {
   return rows;
 }
 
-void PrintFidelityRows(const std::vector<FidelityRow>& rows) {
-  std::printf("%-22s %9s %9s %8s\n", "measure", "real", "replay", "depart");
-  for (const FidelityRow& row : rows) {
-    if (std::isnan(row.Real) || row.Real == 0) {
-      std::printf("%-22s %9s %9.4f\n", row.Name.c_str(), "-", row.Replay);
-    } else {
-      std::printf("%-22s %9.4f %9.4f %+7.1f%%\n", row.Name.c_str(), row.Real, row.Replay,
-                  100.0 * (row.Replay / row.Real - 1.0));
-    }
+std::vector<FidelityRow> MeanFidelityRows(const std::vector<SeedFidelity>& seeds) {
+  std::vector<FidelityRow> mean;
+  if (seeds.empty()) return mean;
+  const double n = static_cast<double>(seeds.size());
+  mean.assign(seeds.front().Rows.size(), FidelityRow{});
+  for (std::size_t i = 0; i < mean.size(); ++i) {
+    mean[i].Name = seeds.front().Rows[i].Name;
+    mean[i].Real = seeds.front().Rows[i].Real;
+    for (const SeedFidelity& seed : seeds) mean[i].Replay += seed.Rows[i].Replay / n;
+  }
+  return mean;
+}
+
+namespace {
+
+bool HasReal(const FidelityRow& row) { return !std::isnan(row.Real) && row.Real != 0; }
+
+// Counts read whole, means of counts with one decimal, rates with four.
+void PrintValue(double value) {
+  if (std::isnan(value)) {
+    std::printf(" %9s", "-");
+  } else if (value == std::floor(value)) {
+    std::printf(" %9.0f", value);
+  } else if (std::fabs(value) >= 10) {
+    std::printf(" %9.1f", value);
+  } else {
+    std::printf(" %9.4f", value);
   }
 }
 
-void PrintSeasonFidelity(const SeasonFidelity& f) {
-  PrintFidelityRows(FidelityRows(f));
-  std::printf("regular batters %d, regular pitchers %d\n", f.RegularBatters, f.RegularPitchers);
+void PrintDeparture(const FidelityRow& row) {
+  if (HasReal(row)) {
+    std::printf(" %+7.1f", 100.0 * (row.Replay / row.Real - 1.0));
+  } else {
+    std::printf(" %7s", "");
+  }
+}
+
+}  // namespace
+
+void PrintSeedTable(const std::vector<SeedFidelity>& seeds) {
+  const std::vector<FidelityRow> mean = MeanFidelityRows(seeds);
+  std::printf("%-22s %9s", "measure", "real");
+  for (const SeedFidelity& seed : seeds) std::printf("   seed %2u", static_cast<unsigned>(seed.Seed));
+  std::printf(" %9s  | departure from real, %%\n", "mean");
+  std::printf("%-22s %9s", "", "");
+  for (std::size_t i = 0; i <= seeds.size(); ++i) std::printf(" %9s", "");
+  std::printf("  |");
+  for (const SeedFidelity& seed : seeds) std::printf(" seed %2u", static_cast<unsigned>(seed.Seed));
+  std::printf(" %7s\n", "mean");
+  for (std::size_t i = 0; i < mean.size(); ++i) {
+    std::printf("%-22s", mean[i].Name.c_str());
+    PrintValue(HasReal(mean[i]) ? mean[i].Real : std::nan(""));
+    for (const SeedFidelity& seed : seeds) PrintValue(seed.Rows[i].Replay);
+    PrintValue(mean[i].Replay);
+    std::printf("  |");
+    for (const SeedFidelity& seed : seeds) PrintDeparture(seed.Rows[i]);
+    PrintDeparture(mean[i]);
+    std::printf("\n");
+  }
 }
 
 }  // namespace zephra::test

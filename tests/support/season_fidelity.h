@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -74,10 +75,19 @@ struct FidelityRow {
 // is measured against the era's rate.
 std::vector<FidelityRow> FidelityRows(const SeasonFidelity& f);
 
-// Prints rows, real beside replay with the replay's departure in percent.
-void PrintFidelityRows(const std::vector<FidelityRow>& rows);
+// One seed's replay, every measure.
+struct SeedFidelity {
+  std::uint32_t Seed = 0;
+  std::vector<FidelityRow> Rows;
+};
 
-// Prints the measures, real beside replay, to standard output.
-void PrintSeasonFidelity(const SeasonFidelity& f);
+// The seeds' rows averaged measure by measure (the real values are the
+// same for every seed).
+std::vector<FidelityRow> MeanFidelityRows(const std::vector<SeedFidelity>& seeds);
+
+// Prints one line per measure: the real value, each seed's replay and their
+// mean, then each one's departure from real in percent, so one seed's drift
+// shows beside the mean.
+void PrintSeedTable(const std::vector<SeedFidelity>& seeds);
 
 }  // namespace zephra::test

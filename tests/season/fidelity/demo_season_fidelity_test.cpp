@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <iterator>
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "season/autoplay_run.h"
 #include "store/league/league_tables.h"
@@ -19,9 +19,7 @@
 namespace zephra::season {
 namespace {
 
-double Singles(const store::BattingCounts& c) { return c.H - c.Doubles - c.Triples - c.HR; }
-
-constexpr std::uint32_t kSeeds[] = {1, 2, 3};
+constexpr std::uint32_t kSeeds[] = {1, 2, 3, 4};
 
 class DemoSeasonFidelityTest : public test::DataTreeTest {
  protected:
@@ -60,47 +58,70 @@ class DemoSeasonFidelityTest : public test::DataTreeTest {
   }
 };
 
+// Where a measure of the replay must lie: its mean over the seeds within
+// `within` of real (a share of the real value), and each seed on its own
+// within twice that.
+struct Bound {
+  const char* name;
+  double within;
+};
+
+// Measures without a real value (the regulars' correlation and playing
+// time): the mean over the seeds, and each seed, at least `atLeast`.
+struct Floor {
+  const char* name;
+  double atLeast;
+};
+
 // The whole shipped demo season autoplayed headless between computer
-// managers, every file a posted game can write turned on, from seeds 1, 2
-// and 3, replays its real season: the league's rates and its hits by kind,
+// managers, every file a posted game can write turned on, from seeds 1 to
+// 4, replays its real season: the league's rates, its events and saves,
 // the regulars' playing time and hitting, and the pitchers' innings, each
-// taken as the mean of the three replays (one replay's home runs alone
-// stray by 2 % either way).
+// taken as the mean of the four replays (one replay's home runs alone
+// stray by 3 % either way), and no one replay strays twice as far. The
+// table of every seed is printed.
 TEST_F(DemoSeasonFidelityTest, TheReplayedDemoSeasonFollowsTheRealOne) {
-  struct Rate {
-    const char* name;
-    double within;
-    double (*of)(const test::LeagueLine&, double teamGames);
-    double meanRatio = 0;
+  // Complete games (+29 %), intentional walks (-14 %) and caught stealing
+  // (+12 %) are not yet where the replay should bring them, nor walks within
+  // 2 % or the regulars' OPS correlation at 0.85 on each seed: they are
+  // printed, and held to no closer bound than they meet.
+  const Bound bounds[] = {
+      {"AVG", 0.03},   {"OBP", 0.03},     {"SLG", 0.03},   {"HR/PA", 0.03}, {"BB/PA", 0.03},
+      {"SO/PA", 0.03}, {"1B/PA", 0.04},   {"2B/PA", 0.06}, {"3B/PA", 0.2},  {"HBP/PA", 0.1},
+      {"GIDP/PA", 0.1}, {"SB/PA", 0.1},   {"E/PA", 0.1},   {"WP/PA", 0.1},  {"saves", 0.15},
+      {"runs/team game", 0.05},
   };
-  Rate rates[] = {
-      {"AVG", 0.03, [](const test::LeagueLine& l, double) { return store::AverageOf(l.Batting); }},
-      {"OBP", 0.03, [](const test::LeagueLine& l, double) { return store::OnBaseOf(l.Batting); }},
-      {"SLG", 0.03, [](const test::LeagueLine& l, double) { return store::SluggingOf(l.Batting); }},
-      {"HR/PA", 0.03, [](const test::LeagueLine& l, double) { return l.Batting.HR / l.PA(); }},
-      {"BB/PA", 0.03, [](const test::LeagueLine& l, double) { return l.Batting.BB / l.PA(); }},
-      {"SO/PA", 0.03, [](const test::LeagueLine& l, double) { return l.Batting.K / l.PA(); }},
-      {"runs/team game", 0.05, [](const test::LeagueLine& l, double teamGames) { return l.R / teamGames; }},
-      {"1B/PA", 0.04, [](const test::LeagueLine& l, double) { return Singles(l.Batting) / l.PA(); }},
-      {"2B/PA", 0.06, [](const test::LeagueLine& l, double) { return l.Batting.Doubles / l.PA(); }},
-      {"3B/PA", 0.2, [](const test::LeagueLine& l, double) { return l.Batting.Triples / l.PA(); }},
+  const Floor floors[] = {
+      {"regular batters OPS r", 0.7},
+      {"batters near real PA", 0.85},
+      {"pitchers near real IP", 0.85},
   };
-  double ops = 0, batters = 0, pitchers = 0;
-  const double n = std::size(kSeeds);
+  std::vector<test::SeedFidelity> seeds;
   for (const std::uint32_t seed : kSeeds) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
-    const test::SeasonFidelity f = PlaySeason(seed);
-    std::printf("seed %u\n", seed);
-    test::PrintSeasonFidelity(f);
-    for (Rate& r : rates) r.meanRatio += r.of(f.Replay, f.TeamGames) / r.of(f.Real, f.TeamGames) / n;
-    ops += f.OpsCorrelation / n;
-    batters += f.BattersNearReal / n;
-    pitchers += f.PitchersNearReal / n;
+    seeds.push_back({seed, test::FidelityRows(PlaySeason(seed))});
   }
-  for (const Rate& r : rates) EXPECT_NEAR(r.meanRatio, 1.0, r.within) << r.name;
-  EXPECT_GE(ops, 0.7);
-  EXPECT_GE(batters, 0.85);
-  EXPECT_GE(pitchers, 0.85);
+  test::PrintSeedTable(seeds);
+  const std::vector<test::FidelityRow> mean = test::MeanFidelityRows(seeds);
+  const auto row = [](const std::vector<test::FidelityRow>& rows, const char* name) {
+    const auto found = std::ranges::find(rows, std::string(name), &test::FidelityRow::Name);
+    EXPECT_NE(found, rows.end()) << name;
+    return found == rows.end() ? test::FidelityRow{} : *found;
+  };
+  for (const Bound& b : bounds) {
+    const test::FidelityRow m = row(mean, b.name);
+    EXPECT_NEAR(m.Replay / m.Real, 1.0, b.within) << b.name;
+    for (const test::SeedFidelity& seed : seeds) {
+      const test::FidelityRow one = row(seed.Rows, b.name);
+      EXPECT_NEAR(one.Replay / one.Real, 1.0, 2 * b.within) << b.name << ", seed " << seed.Seed;
+    }
+  }
+  for (const Floor& f : floors) {
+    EXPECT_GE(row(mean, f.name).Replay, f.atLeast) << f.name;
+    for (const test::SeedFidelity& seed : seeds) {
+      EXPECT_GE(row(seed.Rows, f.name).Replay, f.atLeast) << f.name << ", seed " << seed.Seed;
+    }
+  }
 }
 
 }  // namespace
