@@ -1,0 +1,33 @@
+#include "teams/legacy/legacy_text.h"
+
+#include <fmt/format.h>
+
+#include "narration/word_lists.h"
+#include "platform/clock.h"
+#include "store/file_names.h"
+#include "teams/legacy/legacy_state.h"
+
+namespace zephra::teams::legacy {
+
+std::string ReportHeading(const std::string& title) {
+  const platform::CalendarDate today = platform::CurrentClock().Today();
+  std::string folder = Legacy().NewSeasonFolder.string();
+  return fmt::format("{}: {:02}-{:02}-{:04} {}", title, today.Month, today.Day, today.Year, folder);
+}
+
+std::string PositionAbbreviation(int position) {
+  if (position < 1 || position > 10) return std::string();
+  return std::string(narration::kPositionAbbreviations[static_cast<std::size_t>(position)]);
+}
+
+std::string RightAligned(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+void WriteTextReport(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  store::WriteFileAtomically(file, text);
+}
+
+}  // namespace zephra::teams::legacy
