@@ -312,7 +312,7 @@ struct LeagueRulesRecord {
   SpareBytes<1> Reserved3915;
   std::uint8_t LegacyRollMarker = 0;
   std::int16_t LegacySeasonNumber = 0;
-  std::uint8_t LegacyRolledMark = 0;  // 123 once the league was rolled to a next season
+  SpareBytes<1> Reserved3919;
   std::uint8_t LegacyRostersChanged = 0;
   std::uint8_t TeamsResavedMark = 0;  // 99 once every team was loaded and saved before play
 };
@@ -389,7 +389,7 @@ void Fields(Io& io, LeagueRulesRecord& r) {
      r.ManualEntryPlayByPlay, r.ManualEntryOption, r.ManualEntryResultsOnly,
      r.FielderSelectionMarker, r.RequireFielderSelection, r.InjuryExemptionsMarker,
      r.AllowInjuryExemptions, r.Reserved3915, r.LegacyRollMarker, r.LegacySeasonNumber,
-     r.LegacyRolledMark, r.LegacyRostersChanged, r.TeamsResavedMark);
+     r.Reserved3919, r.LegacyRostersChanged, r.TeamsResavedMark);
 }
 
 // The penalty stored for usage level 0..300 of row 0 or 1.

@@ -41,6 +41,7 @@
 #include "teams/legacy/legacy_draws.h"
 #include "teams/legacy/legacy_generic.h"
 #include "teams/legacy/legacy_last_pass.h"
+#include "teams/legacy/legacy_marks.h"
 #include "teams/legacy/legacy_naming.h"
 #include "teams/legacy/legacy_retirements.h"
 #include "teams/legacy/legacy_rookies.h"
@@ -58,7 +59,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kLegacyLeagueMark = 111;
-constexpr int kRolledMark = 123;
 // A historical file of this many records or fewer is taken as missing.
 constexpr int kFewestHistoricalRecords = 100;
 // The new league's active-roster choice: a limit of 40 players.
@@ -88,7 +88,7 @@ void MarkRolledLeague(const fs::path& rolled) {
   OpenLeagueIn(rolled);
   store::LeagueRulesRecord& rules = store::League().LeagueRules;
   ++rules.LegacySeasonNumber;
-  rules.LegacyRolledMark = kRolledMark;
+  LegacyRolledMark(rules) = kLegacyRolled;
   rules.LegacyRostersChanged = 0;
   store::SaveLeagueRules();
 }
@@ -97,7 +97,7 @@ void SetNewLeagueRules(const fs::path& folder) {
   OpenLeagueIn(folder);
   store::LeagueRulesRecord& rules = store::League().LeagueRules;
   rules.RequireRosterLimit = 1;
-  rules.LegacyRolledMark = 0;
+  LegacyRolledMark(rules) = 0;
   rules.MultiGameInjuries.Set("Y");
   rules.UseTransactionDates = 0;
   rules.UseDailyLineups = 0;
@@ -247,7 +247,7 @@ bool RollLegacyLeague(bool seasonNotFinished) {
     if (!Confirm(text, text)) return false;
   }
   s.Overwrite = false;
-  if (league.LeagueRules.LegacyRolledMark == kRolledMark) {
+  if (LegacyRolledMark(league.LeagueRules) == kLegacyRolled) {
     const std::string text = "This league has already been rolled to the next season!\n\nOverwrite existing league?";
     if (!Confirm(text, text)) return false;
     s.Overwrite = true;
