@@ -1,7 +1,5 @@
 #include "teams/legacy/legacy_naming.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -27,7 +25,7 @@ std::string WithoutLast(const std::string& text, std::size_t n) {
 }  // namespace
 
 LegacyNewLeague NameLegacyLeague(const std::string& folder, const std::string& name, int season, bool overwrite) {
-  const std::string digits = fmt::format("00{}", season);
+  const std::string digits = "00" + std::to_string(season);
   const std::string nnn = digits.substr(digits.size() - 3);
   const char separator = folder.empty() ? '/' : folder.back();
   LegacyNewLeague next;

@@ -1,6 +1,6 @@
 #include "teams/legacy/legacy_text.h"
 
-#include <fmt/format.h>
+#include <cstdio>
 
 #include "narration/word_lists.h"
 #include "platform/clock.h"
@@ -11,8 +11,9 @@ namespace zephra::teams::legacy {
 
 std::string ReportHeading(const std::string& title) {
   const platform::CalendarDate today = platform::CurrentClock().Today();
-  std::string folder = Legacy().NewSeasonFolder.string();
-  return fmt::format("{}: {:02}-{:02}-{:04} {}", title, today.Month, today.Day, today.Year, folder);
+  char date[16];
+  std::snprintf(date, sizeof date, "%02d-%02d-%04d", today.Month % 100, today.Day % 100, today.Year % 10000);
+  return title + ": " + date + " " + Legacy().NewSeasonFolder.string();
 }
 
 std::string PositionAbbreviation(int position) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <deque>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -111,7 +112,9 @@ TEST_F(LegacyRollTest, ARollMakesTheNextSeasonAndLeavesTheOldLeagueButItsMarks) 
   }
   EXPECT_EQ(rookies, generator::kFullRookieClass);
   const store::PlayerRecord aged = players.Read<store::PlayerRecord>(FirstRostered(1));
-  if (aged.Team != 0) EXPECT_EQ(aged.Age, veteran.Age + 1);
+  if (aged.Team != 0) {
+    EXPECT_EQ(aged.Age, veteran.Age + 1);
+  }
   EXPECT_EQ(aged.Season, veteran.Season + 1);
 
   const std::vector<std::string> rookieLines = Lines(NewFolder() / "Rookies.txt");
@@ -163,8 +166,8 @@ TEST_F(LegacyRollTest, ANoToAnyQuestionChangesNoFile) {
   };
   const Case cases[] = {
       {"season not complete", true, false, {false}},
-      {"already rolled", false, true, {false}},
       {"create season", false, false, {false}},
+      {"already rolled", false, true, {false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -229,7 +232,7 @@ TEST_F(LegacyRollTest, WithTheBoxClearOnlyFreeAgentsAreListed) {
   });
   Legacy().RetireRostered = false;
   Legacy().NewSeasonFolder = leagueFolder_;
-  const test::PinnedDraws draws({{2, 1}});
+  const test::PinnedDraws draws(std::map<int, int>{{2, 1}});
   LegacyRetirePlayers();
   const std::vector<std::string> lines = Lines(leagueFolder_ / "Retirements.txt");
   ASSERT_GE(lines.size(), 3u);
