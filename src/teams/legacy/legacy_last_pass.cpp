@@ -75,7 +75,7 @@ void LastPassPlayer(store::PlayerRecord& p) {
   p.ReturnDay = 0;
 }
 
-std::string InningsText(int outs) { return std::to_string(outs / 3) + "." + std::to_string(outs % 3); }
+std::string LegacyInningsText(int outs) { return std::to_string(outs / 3) + "." + std::to_string(outs % 3); }
 
 std::vector<std::string> RookieReportLines(std::span<const store::PlayerRecord> players) {
   std::vector<std::string> lines{legacy::ReportHeading("Rookies"), ""};
@@ -104,7 +104,7 @@ std::vector<std::string> RookieReportLines(std::span<const store::PlayerRecord> 
       if (group >= 2 && group <= 9) line += " (" + std::to_string(p.Range[group]) + ")";
       if (line.size() < kReportColumn - 1) line.resize(kReportColumn - 1, ' ');
       if (group == 1) {
-        line += " IP: " + legacy::RightAligned(InningsText(r.time), 6) + " ";
+        line += " IP: " + legacy::RightAligned(LegacyInningsText(r.time), 6) + " ";
       } else {
         line += " PA: " + legacy::RightAligned(std::to_string(r.time), 4) + " ";
       }

@@ -15,7 +15,7 @@ namespace zephra::teams {
 void LastPassPlayer(store::PlayerRecord& p);
 
 // "Innings" as whole innings, ".", the outs left over: 46 outs give "15.1".
-std::string InningsText(int outs);
+std::string LegacyInningsText(int outs);
 
 // The lines of "Rookies.txt": the heading, then the pool's rookies tagged
 // "R" by position group and falling playing time (at most 1000).

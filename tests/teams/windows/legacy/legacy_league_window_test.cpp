@@ -58,7 +58,7 @@ class LegacyLeagueWindowTest : public test::DataTreeTest {
 };
 
 TEST_F(LegacyLeagueWindowTest, TheWindowShowsItsChoicesAndCancelChangesNothing) {
-  const fs::path folder = store::Folders().LeagueFolder;
+  const fs::path next = store::Folders().DataRoot / "Seasons" / "Demo League-002";
   FromTheBar([](QWidget* w) {
     EXPECT_EQ(w->windowTitle(), "Legacy Roll Tool");
     EXPECT_TRUE(w->findChild<QCheckBox*>("RetirePlayersCheck")->isChecked());
@@ -75,12 +75,11 @@ TEST_F(LegacyLeagueWindowTest, TheWindowShowsItsChoicesAndCancelChangesNothing) 
     w->findChild<QPushButton*>("ExitCommand")->click();
     EXPECT_FALSE(w->isVisible());
   });
-  EXPECT_FALSE(fs::exists(folder.parent_path() / (folder.filename().string() + "-002")));
+  EXPECT_FALSE(fs::exists(next));
 }
 
 TEST_F(LegacyLeagueWindowTest, RollToNewYearMakesTheNextSeasonAndEndsOnTheDashboard) {
-  const fs::path folder = store::Folders().LeagueFolder;
-  const fs::path next = folder.parent_path() / (folder.filename().string() + "-002");
+  const fs::path next = store::Folders().DataRoot / "Seasons" / "Demo League-002";
   bool dashboard = false;
   dialogs_.yesNoAnswers = {true, true};
   FromTheBar([&](QWidget* w) {
