@@ -13,6 +13,7 @@
 #include "generator/demo_park_pictures.h"
 #include "generator/demo_pictures.h"
 #include "generator/era_rows.h"
+#include "generator/legacy_history.h"
 #include "generator/teams_csv.h"
 #include "shell/service_install.h"
 #include "store/eras_parks/era_table_loader.h"
@@ -20,6 +21,7 @@
 #include "store/random.h"
 #include "store/setup/data_folders.h"
 #include "store/state.h"
+#include "teams/legacy/rookie_table.h"
 
 int main(int argc, char* argv[]) {
   namespace fs = std::filesystem;
@@ -49,6 +51,8 @@ int main(int argc, char* argv[]) {
     fs::remove_all(leagueFolder);
     fs::create_directories(leagueFolder);
     generator::BuildDemoLeague(leagueFolder, league);
+
+    generator::WriteLegacyHistory(store::Folders().ProgramFolder / teams::kRookieFile, store::EraTable(1, 2019));
 
     generator::WriteGenericPictures(store::Folders().ProgramFolder);
     std::vector<generator::DemoTeam> teams = league.League1;

@@ -10,7 +10,6 @@ constexpr std::array kWindowsToBuild{
     // 11 game screen: the custom sound effects.
     WindowToBuild{"BbSoundCustom", 11},
     // 18 league operations.
-    WindowToBuild{"BBLegacyLeague", 18},
     // 22 presentation: the narrator's translations.
     WindowToBuild{"BBTranslationEditor", 22},
     // 23 team and league reports.

@@ -40,6 +40,8 @@
 #include "reports/encyclopedia_caches.h"
 #include "season/autoplay_state.h"
 #include "season/live_frame.h"
+#include "season/schedule_builder/schedule_order.h"
+#include "season/schedule_builder/scheduling_teams.h"
 #include "shell/host_start_services.h"
 #include "shell/main_window.h"
 #include "shell/news/leader_orders.h"
@@ -51,6 +53,7 @@
 #include "teams/card/replay_averages.h"
 #include "teams/lineup_card/card_services.h"
 #include "teams/league_tools/tool_services.h"
+#include "teams/legacy/legacy_services.h"
 #include "teams/lineup_card/card_state.h"
 #include "teams/roster/roster_state.h"
 #include "tools/player_id_correction.h"
@@ -107,6 +110,8 @@ void InstallServices() {
   InstallCardServices();
   InstallRosterScreenServices();
   teams::ReplayAverageServiceTable().ReplayAverages = ReplayAveragesOf;
+  teams::LegacyServiceTable().ShuffleSchedule = [] { season::ShuffleSchedule(season::GatherSchedulingTeams()); };
+  teams::LegacyServiceTable().UnloadSortedSchedule = season::UnloadSortedSchedule;
   InstallLeaderServices();
   InstallSecondScreenServices();
   InstallHostStartServices();

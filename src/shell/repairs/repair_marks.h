@@ -13,6 +13,4 @@ inline std::uint8_t& ParkNumbers2019Mark(store::LeagueRulesRecord& r) { return r
 // Byte 14 of the travel and playoff option bytes.
 inline std::uint8_t& FreeAgentParksMark(store::LeagueRulesRecord& r) { return r.ModellingToolMarker; }
 
-inline constexpr char kRookieFile[] = "LegacyBaseballRookies.dat";
-
 }  // namespace zephra::shell

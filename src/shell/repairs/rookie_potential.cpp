@@ -1,6 +1,6 @@
 #include "shell/repairs/league_repairs.h"
 #include "shell/repairs/repair_marks.h"
-#include "shell/repairs/rookie_table.h"
+#include "teams/legacy/rookie_table.h"
 #include "store/league/league_opening.h"
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
@@ -16,7 +16,7 @@ void SetPlayerPotentialCT() {
   if (rules.RookiePotentialFlag == 121) return;
   rules.RookiePotentialFlag = 121;
   store::SaveLeagueRules();
-  RookieTable rookies = ReadRookieTable(store::Folders().ProgramFolder / kRookieFile);
+  teams::RookieTable rookies = teams::ReadRookieTable(store::Folders().ProgramFolder / teams::kRookieFile);
   store::RecordFile players(store::Folders().LeagueFolder / store::kPlayerFile, store::kPlayerRecordLength);
   const int count = static_cast<int>(static_cast<double>(players.ByteLength()) / store::kPlayerRecordLength + 0.7);
   store::LeaguePlayerTables& all = store::PlayerTables();
@@ -24,7 +24,7 @@ void SetPlayerPotentialCT() {
     store::PlayerRecord p = players.Read<store::PlayerRecord>(n);
     if (!store::IsTeamNumber(p.Team)) continue;
     const std::uint8_t before = p.Potential;
-    ApplyRookiePotential(p, rookies);
+    teams::ApplyRookiePotential(p, rookies);
     if (p.Potential == before) continue;
     players.Write(n, p);
     if (static_cast<std::size_t>(n) <= all.Players.size()) all.LeaguePlayers(n).Potential = p.Potential;

@@ -45,6 +45,8 @@ void ClearInactivePeriods(store::PlayerRecord& p) {
   p.InactiveToDay = {};
 }
 
+}  // namespace
+
 void ClearAllDailyLineups() {
   store::RecordFile managers(store::Folders().LeagueFolder / store::kManagerFile, store::kManagerRecordLength);
   for (int team : store::kTeamNumbers) {
@@ -56,8 +58,6 @@ void ClearAllDailyLineups() {
     });
   }
 }
-
-}  // namespace
 
 bool ExecuteAvailabilityTools(const AvailabilityChoices& choices) {
   if (!platform::Ask("Execute Player Availability Tools?", "Execute Player Availability Tools?")) return false;

@@ -16,4 +16,8 @@ struct AvailabilityChoices {
 // their order. False when the user declined. Failed writes throw FileError.
 bool ExecuteAvailabilityTools(const AvailabilityChoices& choices);
 
+// Every daily-lineup entry of every team of the open league emptied, in
+// memory and in its "BBManager".
+void ClearAllDailyLineups();
+
 }  // namespace zephra::teams

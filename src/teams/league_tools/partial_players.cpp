@@ -35,6 +35,13 @@ int Clamped(std::int16_t& atBats) {
 
 std::string AgeText(int age) { return " " + std::to_string(age); }
 
+// month * 1000 + day of the last day he was available; 0 without a valid date.
+int AvailabilityEnd(const store::PlayerRecord& p) {
+  const int month = p.AvailableToMonth;
+  const int day = p.AvailableToDay;
+  return month >= 1 && month <= 12 && day >= 1 && day <= 31 ? month * 1000 + day : 0;
+}
+
 void WriteTable(const std::vector<store::PlayerRecord>& players) {
   store::RecordPass file(store::Folders().LeagueFolder / store::kPlayerFile, store::kPlayerRecordLength);
   store::PlayerRecord old;
@@ -142,7 +149,7 @@ int ClampedUsage(store::PlayerRecord& p) {
   return usage;
 }
 
-void DeletePartialPlayersAndPlaceWithMostCommonTeam(bool joinTeam) {
+void DeletePartialPlayersAndPlaceWithMostCommonTeam(bool joinTeam, bool lastTeamWins) {
   store::ReadLeaguePlayers();
   std::vector<store::PlayerRecord>& players = store::PlayerTables().Players;
   const bool withAge = AgesUsable(players);
@@ -153,6 +160,7 @@ void DeletePartialPlayersAndPlaceWithMostCommonTeam(bool joinTeam) {
     store::PlayerRecord& p = players[i];
     if (p.Bats.Str() == "B") p.Bats.Set("S");
     usage[i] = ClampedUsage(p);
+    if (lastTeamWins) usage[i] += AvailabilityEnd(p);
     buckets[PartialPlayerKey(p, withAge)].push_back(static_cast<int>(i));
   }
   const auto& folder = store::Folders().LeagueFolder;

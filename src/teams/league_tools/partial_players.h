@@ -27,8 +27,10 @@ int ClampedUsage(store::PlayerRecord& p);
 // pool leaves his team; the combined record goes onto the roster of the
 // team he batted or pitched most for, with a free roster entry, and with
 // joinTeam takes that team as his own. Then duplicate men inside a team
-// keep only the one who played most. Failed writes throw FileError.
-void DeletePartialPlayersAndPlaceWithMostCommonTeam(bool joinTeam);
+// keep only the one who played most. With lastTeamWins the end date of a
+// partial record's availability outweighs his at-bats, so the team he ended
+// the season with takes him. Failed writes throw FileError.
+void DeletePartialPlayersAndPlaceWithMostCommonTeam(bool joinTeam, bool lastTeamWins = false);
 
 // The new draft league's cleanup: of records with the same first and last
 // name only those with the most playing time keep their team; the others

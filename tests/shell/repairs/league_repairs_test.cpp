@@ -7,7 +7,7 @@
 #include "shell/news/set_news.h"
 #include "shell/repairs/league_repairs.h"
 #include "shell/repairs/repair_marks.h"
-#include "shell/repairs/rookie_table.h"
+#include "teams/legacy/rookie_table.h"
 #include "shell/state.h"
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
@@ -249,7 +249,7 @@ TEST_F(LeagueRepairsTest, DoublePlaysAreEstimatedUntilAPlayerHasThem) {
 }
 
 TEST_F(LeagueRepairsTest, RookiePotentialComesFromTheRookieFileAndAge) {
-  RookieTable table;
+  teams::RookieTable table;
   PlayerRecord rookie = Person("Kid", "Fast", 0, 21);
   rookie.OriginalTeam = "R";
   rookie.Season = 2015;
@@ -265,8 +265,8 @@ TEST_F(LeagueRepairsTest, RookiePotentialComesFromTheRookieFileAndAge) {
     PlayerRecord p = Person("Kid", "Fast", 1, c.age);
     p.Season = static_cast<std::int16_t>(c.season);
     p.Potential = 18;
-    RookieTable copy = table;
-    ApplyRookiePotential(p, copy);
+    teams::RookieTable copy = table;
+    teams::ApplyRookiePotential(p, copy);
     EXPECT_EQ(p.Potential, c.expected) << c.age;
     EXPECT_EQ(copy.Rookies[0].Potential, 25);
   }
@@ -279,7 +279,7 @@ TEST_F(LeagueRepairsTest, AMissingRookieFileIsNotCreated) {
   SetPlayerPotentialCT();
   EXPECT_EQ(Rules().RookiePotentialFlag, 121);
   EXPECT_EQ(Stored(1).Potential, 0);
-  EXPECT_FALSE(std::filesystem::exists(folder_ / kRookieFile));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / teams::kRookieFile));
 }
 
 }  // namespace

@@ -103,11 +103,11 @@ TEST_F(MainWindowTest, BarMenusLocksAPlaceholderNoticeAndTheCloseBox) {
 
   // A window not built yet tells so once, from the bar and from its menu.
   dialogs_.shown.clear();
-  auto* legacy = window.findChild<QAbstractButton*>("MainCommand(13)");
-  QTest::mouseClick(legacy, Qt::LeftButton);
+  auto* database = window.findChild<QAbstractButton*>("MainCommand(9)");
+  QTest::mouseClick(database, Qt::LeftButton);
   ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown.back().text, "BBLegacyLeague is not built yet.");
-  EXPECT_FALSE(legacy->isChecked());
+  EXPECT_EQ(dialogs_.shown.back().text, "BBVIEWDATABASE is not built yet.");
+  EXPECT_FALSE(database->isChecked());
   window.findChild<QAction*>("LEAGUEADDRESSBOOK")->trigger();
   ASSERT_EQ(dialogs_.shown.size(), 2u);
   EXPECT_EQ(dialogs_.shown.back().text, "BBLEAGUEADDRESSBOOK is not built yet.");

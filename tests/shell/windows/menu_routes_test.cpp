@@ -232,7 +232,7 @@ constexpr Route kRoutes[] = {
     {"BBMAIN", "MainCommand(10)", Does::Notice, "BBENCYCLOPEDIA"},
     {"BBMAIN", "MainCommand(11)", Does::Open, "BBRULESFORM"},
     {"BBMAIN", "MainCommand(12)", Does::Open, "BBLEAGUERESETTOOLS"},
-    {"BBMAIN", "MainCommand(13)", Does::Notice, "BBLegacyLeague"},
+    {"BBMAIN", "MainCommand(13)", Does::Open, "BBLegacyLeague"},
     {"BBMAIN", "MainCommand(14)", Does::Open, "BBGAMESETUP"},
     {"BBMAIN", "MainCommand(15)", Does::Open, "BBSETUPFORM"},
     {"BBMAIN", "MainCommand(16)", Does::Work},

@@ -6,7 +6,10 @@
 
 #include "store/records/player_record.h"
 
-namespace zephra::shell {
+namespace zephra::teams {
+
+// The program's file of historical player seasons, in the program folder.
+inline constexpr char kRookieFile[] = "LegacyBaseballRookies.dat";
 
 // The rookies of the program's rookie file: records whose original team is
 // "R", in file order, with each season's first and last index (the file
@@ -25,4 +28,4 @@ RookieTable ReadRookieTable(const std::filesystem::path& file);
 // by his age.
 void ApplyRookiePotential(store::PlayerRecord& p, RookieTable& table);
 
-}  // namespace zephra::shell
+}  // namespace zephra::teams

@@ -1,10 +1,10 @@
-#include "shell/repairs/rookie_table.h"
+#include "teams/legacy/rookie_table.h"
 
 #include <algorithm>
 
 #include "store/records/record_file.h"
 
-namespace zephra::shell {
+namespace zephra::teams {
 
 namespace {
 
@@ -66,4 +66,4 @@ void ApplyRookiePotential(store::PlayerRecord& p, RookieTable& table) {
   p.Potential = static_cast<std::uint8_t>(std::min<int>(p.Potential, AgeCap(age)));
 }
 
-}  // namespace zephra::shell
+}  // namespace zephra::teams
