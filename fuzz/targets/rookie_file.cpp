@@ -1,22 +1,21 @@
 // The program folder's rookie file, read and applied to a rookie-aged player.
 #include "fuzz/harness/target.h"
-#include "shell/repairs/repair_marks.h"
-#include "shell/repairs/rookie_table.h"
+#include "teams/legacy/rookie_table.h"
 #include "store/setup/folders_state.h"
 
 namespace zephra::fuzz {
 namespace {
 
 const Registration kTarget(__FILE__, {.Where = Folder::Program,
-                                      .File = shell::kRookieFile,
+                                      .File = teams::kRookieFile,
                                       .MaxLength = 8 * store::kPlayerRecordLength,
                                       .Use = [](auto) {
-                                        shell::RookieTable table =
-                                            shell::ReadRookieTable(store::Folders().ProgramFolder / shell::kRookieFile);
+                                        teams::RookieTable table =
+                                            teams::ReadRookieTable(store::Folders().ProgramFolder / teams::kRookieFile);
                                         for (const store::PlayerRecord& rookie : table.Rookies) {
                                           store::PlayerRecord p = rookie;
                                           p.Season = static_cast<std::int16_t>(p.Season + 3);
-                                          shell::ApplyRookiePotential(p, table);
+                                          teams::ApplyRookiePotential(p, table);
                                         }
                                       }});
 
