@@ -6,10 +6,14 @@
 
 namespace zephra::reports {
 
-void ForgetEncyclopediaCaches() {
+void ForgetOpeningScreenCareers() {
   store::CareerTotalsLoaded() = false;
   store::Screen().RefreshSkipOnce = false;
   store::Screen().RefreshBlocked = false;
+}
+
+void ForgetEncyclopediaCaches() {
+  ForgetOpeningScreenCareers();
   store::ForgetEncyclopediaFileCaches();
 }
 

@@ -9,4 +9,7 @@ namespace zephra::reports {
 // changes an encyclopedia calls that entry.
 void ForgetEncyclopediaCaches();
 
+// The opening screen reloads its career totals at its next refresh.
+void ForgetOpeningScreenCareers();
+
 }  // namespace zephra::reports

@@ -197,8 +197,7 @@ void CareerBuilder::Add(store::PlayerRecord season, const store::PlayerRecord2& 
 }
 
 void BuildCareerEnc(const EncyclopediaProgress& progress) {
-  // The opening screen reloads its career totals at its next refresh.
-  ForgetEncyclopediaCaches();
+  ForgetOpeningScreenCareers();
   Show(progress, kWaitText);
   Encyclopedia().CareerTable.clear();
   CareerBuilder builder;

@@ -102,19 +102,16 @@ bool EncyclopediaNameAccepted(const std::string& typed, int slot, const Encyclop
 void SaveEncyclopediaNames(const EncyclopediaNameList& typed, const EncyclopediaNameList& oldNames) {
   store::SetupRecord& setup = store::Setup();
   const EncyclopediaNameList before = TrimmedEncyclopediaNames();
-  // Names of slots whose boxes are refused stay; the others take their boxes.
   EncyclopediaNameList after = before;
   for (std::size_t i = 0; i < after.size(); ++i) {
     const std::string name(platform::Trimmed(typed[i]));
     if (!name.empty() && static_cast<unsigned char>(name.front()) >= static_cast<unsigned char>('3')) after[i] = name;
   }
+  // Every box is judged against the names as typed, so two boxes typed
+  // alike are both refused.
   for (int k = 1; k <= store::kEncyclopediaSlots; ++k) {
     const std::size_t i = static_cast<std::size_t>(k - 1);
-    if (EncyclopediaNameAccepted(typed[i], k, before, after)) {
-      setup.EncyclopediaNames[k].Set(platform::Trimmed(typed[i]));
-    } else {
-      after[i] = before[i];
-    }
+    if (EncyclopediaNameAccepted(typed[i], k, before, after)) setup.EncyclopediaNames[k].Set(platform::Trimmed(typed[i]));
   }
   store::SaveSetupFile();
   bool renamed = false;

@@ -1,5 +1,6 @@
 #include "reports/encyclopedia/season_add.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -293,6 +294,18 @@ void EmptyEncyclopedia(const store::EncyclopediaPaths& paths) {
 }
 
 }  // namespace
+
+std::vector<std::string> SeasonSubfolders(const fs::path& folder) {
+  constexpr std::size_t kMostFolders = 10000;
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (it->is_directory(error)) names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  if (names.size() > kMostFolders) names.resize(kMostFolders);
+  return names;
+}
 
 bool AddPlayerData(const SeasonAddChoices& choices, const EncyclopediaProgress& progress) {
   const std::optional<store::EncyclopediaPaths> paths = store::CurrentEncyclopediaFiles();

@@ -18,6 +18,10 @@ struct SeasonAddChoices {
   bool RebuildCareer = false;
 };
 
+// The subfolders of folder by name, at most 10,000, as the add window
+// offers them.
+std::vector<std::string> SeasonSubfolders(const std::filesystem::path& folder);
+
 // `AddPlayerData`: appends each selected season folder's players to the
 // current encyclopedia, one season per record with a playoff copy after a
 // player with playoff games. False when a duplicate question was refused

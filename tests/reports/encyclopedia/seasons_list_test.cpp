@@ -10,7 +10,7 @@ namespace {
 using Entries = std::vector<std::string>;
 
 class SeasonsListTest : public EncyclopediaTest {
- protected:
+ public:
   void AddPlayers(int count, int season, int team) {
     std::vector<store::PlayerRecord> seasons(static_cast<std::size_t>(count), Season("Doe", "Jo", season, 30));
     for (store::PlayerRecord& p : seasons) p.Team = static_cast<std::int16_t>(team);

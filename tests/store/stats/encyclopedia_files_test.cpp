@@ -20,8 +20,8 @@ class EncyclopediaFilesTest : public test::StoreTest {
 
 TEST_F(EncyclopediaFilesTest, TheFourFilesLieUnderTheDataRootInAnyLetterCase) {
   test::WriteRaw(folder_ / "classic-team", "");
-  Setup().EncyclopediaNames[3] = "Classic";
-  Setup().CurrentEncyclopedia = 3;
+  store::Setup().EncyclopediaNames[3] = "Classic";
+  store::Setup().CurrentEncyclopedia = 3;
   const std::optional<EncyclopediaPaths> paths = CurrentEncyclopediaFiles();
   ASSERT_TRUE(paths);
   EXPECT_EQ(paths->Players, folder_.Path() / "Classic");
@@ -29,7 +29,7 @@ TEST_F(EncyclopediaFilesTest, TheFourFilesLieUnderTheDataRootInAnyLetterCase) {
   EXPECT_EQ(paths->Teams, folder_.Path() / "classic-team");
   EXPECT_EQ(paths->Career, folder_.Path() / "Career-Classic");
   for (const char* name : {"", "..", "a/b", "../x"}) EXPECT_FALSE(EncyclopediaFilesNamed(name)) << name;
-  Setup().CurrentEncyclopedia = 0;
+  store::Setup().CurrentEncyclopedia = 0;
   EXPECT_EQ(CurrentEncyclopediaNumber(), 1);
 }
 
