@@ -67,6 +67,8 @@ BBENCYCLOPEDIAADD::BBENCYCLOPEDIAADD(QWidget* parent) : QDialog(parent) {
   Drive1->setObjectName("Drive1");
   FolderLabel = new QLabel(this);
   FolderLabel->setObjectName("FolderLabel");
+  // A long path must not widen the folder column.
+  FolderLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   Dir1 = List(this, "Dir1");
   FolderList = List(this, "FolderList");
   FolderList->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -96,7 +98,7 @@ BBENCYCLOPEDIAADD::BBENCYCLOPEDIAADD(QWidget* parent) : QDialog(parent) {
   lists->addWidget(Dir1, 2, 0, 1, 2);
   lists->addWidget(FolderList, 1, 2, 2, 1);
   lists->addWidget(SeasonsIncludedList, 1, 3, 2, 1);
-  lists->setColumnStretch(1, 2);
+  lists->setColumnStretch(1, 3);
   lists->setColumnStretch(2, 3);
   lists->setColumnStretch(3, 2);
   layout->addLayout(lists, 1);
@@ -117,6 +119,8 @@ BBENCYCLOPEDIAADD::BBENCYCLOPEDIAADD(QWidget* parent) : QDialog(parent) {
   layout->addLayout(commands);
 
   connect(Drive1, &QLineEdit::editingFinished, this, [this] {
+    // Leaving the box unchanged keeps the list and its selection.
+    if (std::filesystem::path(platform::FromQString(Drive1->text())) == drive_) return;
     // Another drive starts from the program folder, then shows its seasons.
     Dir1_Change(platform::ProgramFolder());
     SetFolderList();
@@ -180,6 +184,7 @@ void BBENCYCLOPEDIAADD::showEvent(QShowEvent* event) {
   store::LoadServiceTable().ForgetEncyclopediaCaches();
   BuildSeasonsIncludedList(false);
   FillSeasonsIncludedList();
+  FolderList->setFocus();
 }
 
 void BBENCYCLOPEDIAADD::ShowProgress(const std::string& text) {
