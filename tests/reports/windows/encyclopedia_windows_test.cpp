@@ -68,6 +68,11 @@ TEST_F(EncyclopediaWindowsTest, AddingAllSeasonsAppendsPlayersAndTeamsInFolderOr
   QWidget* shown = nullptr;
   platform::ActOnNextModal([&](QWidget* window) {
     shown = window;
+    // The window stays loaded between openings: it shows the drive of the
+    // test that first opened it.
+    QLineEdit* drive = Find<QLineEdit>(window, "Drive1");
+    drive->setText(QString::fromStdString(drive_.string()));
+    emit drive->editingFinished();
     EXPECT_EQ(window->windowTitle(), "Add Data To 'Classic'");
     EXPECT_EQ(Find<QLabel>(window, "CurrentEncyclopediaLabel")->text(), "Current Encyclopedia: Classic");
     EXPECT_EQ(Items(Find<QListWidget>(window, "SeasonsIncludedList")), std::vector<std::string>{"None"});
@@ -110,6 +115,20 @@ TEST_F(EncyclopediaWindowsTest, AddingAllSeasonsAppendsPlayersAndTeamsInFolderOr
   EXPECT_EQ(clubs, (std::vector<std::string>{"1997 OLD 0", "1997 OLD 251", "1997 TWO 0", "1998 NEW 0", "1998 NEW 251",
                                              "1998 TWO 0"}));
   EXPECT_EQ(store::CareerFileCurrent(1), 44);
+}
+
+TEST_F(EncyclopediaWindowsTest, ADriveWithoutSeasonsOffersNoFolder) {
+  platform::ActOnNextModal([&](QWidget* window) {
+    QLineEdit* drive = Find<QLineEdit>(window, "Drive1");
+    drive->setText(QString::fromStdString((folder_.Path() / "empty drive").string()));
+    emit drive->editingFinished();
+    ASSERT_FALSE(dialogs_.shown.empty());
+    EXPECT_EQ(dialogs_.shown.back().text, "Season data not available on this drive!");
+    EXPECT_EQ(Find<QListWidget>(window, "FolderList")->count(), 0);
+    QTest::mouseClick(Find<QPushButton>(window, "Command2"), Qt::LeftButton);
+  });
+  ShowBBENCYCLOPEDIAADD();
+  EXPECT_FALSE(std::filesystem::exists(store::CurrentEncyclopediaFiles()->Players));
 }
 
 TEST_F(EncyclopediaWindowsTest, TheNamesEditorRenamesASlot) {
