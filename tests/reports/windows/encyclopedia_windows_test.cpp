@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/qt/qt_modal.h"
+#include "reports/encyclopedia/league_copy.h"
 #include "reports/windows/encyclopedia_add_window.h"
 #include "reports/windows/encyclopedia_names_window.h"
 #include "store/records/record_file.h"
@@ -19,6 +20,7 @@
 #include "store/stats/encyclopedia_files.h"
 #include "support/data_tree_test.h"
 #include "support/season_folder.h"
+#include "teams/league_tools/tool_services.h"
 
 namespace zephra::reports {
 namespace {
@@ -145,6 +147,12 @@ TEST_F(EncyclopediaWindowsTest, TheNamesEditorRenamesASlot) {
   EXPECT_EQ(store::EncyclopediaName(26), "Old Timers");
   EXPECT_EQ(store::EncyclopediaName(2), "Encyclopedia 2");
   EXPECT_EQ(store::EncyclopediaName(1), "Classic");
+}
+
+// The league reset tools copy their players through the encyclopedia's file
+// set once the program has started.
+TEST_F(EncyclopediaWindowsTest, StartUpInstallsTheResetToolsCopy) {
+  EXPECT_EQ(teams::LeagueToolServiceTable().AddLeagueToEncyclopedia, &AddLeagueToEncyclopedia);
 }
 
 }  // namespace
