@@ -1,5 +1,6 @@
 #include "reports/state.h"
 
+#include "reports/encyclopedia/encyclopedia_state.h"
 #include "reports/leader_boards/board_state.h"
 #include "reports/leader_boards/custom_reports.h"
 #include "reports/leaders_by_date/leaders_by_date.h"
@@ -15,6 +16,7 @@ ReportState& Report() {
 void ResetReportsState() {
   Report() = ReportState{};
   ResetLeaderBoard();
+  Encyclopedia() = EncyclopediaState{};
   TeamReports() = TeamReportsState{};
   ResetCustomBoard();
   ClearLeadersByDate();

@@ -37,6 +37,7 @@
 #include "ratings/ratings.h"
 #include "ratings/stat_corrections.h"
 #include "ratings/state.h"
+#include "reports/encyclopedia/league_copy.h"
 #include "reports/encyclopedia_caches.h"
 #include "season/autoplay_state.h"
 #include "season/live_frame.h"
@@ -127,6 +128,7 @@ void InstallServices() {
     reports::ForgetEncyclopediaCaches();
     teams::ForgetHistoryNameCache();
   };
+  teams::LeagueToolServiceTable().AddLeagueToEncyclopedia = reports::AddLeagueToEncyclopedia;
   s.PlayoffLinesAtGameStart = [](int side, int slot) -> const store::Array1<store::BattingStatLine, 1, 2>& {
     return game::GameStart().PlayoffStatsAtGameStart(side, slot);
   };

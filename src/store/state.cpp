@@ -7,6 +7,7 @@
 #include "store/league/league_summary.h"
 #include "store/read_only_folder.h"
 #include "store/stats/career_records.h"
+#include "store/stats/encyclopedia_files.h"
 
 namespace zephra::store {
 
@@ -135,6 +136,7 @@ void ResetStoreState() {
   Cursor() = Cursors{};
   CareerTotals().clear();
   CareerTotalsLoaded() = false;
+  ForgetEncyclopediaFileCaches();
   Summary() = LeagueSummary{};
   game_facts_detail::NoGame() = GameFacts{};
   Folders() = LeagueFolders{};

@@ -39,12 +39,21 @@ bool SameCareer(const PlayerRecord& player, const CareerRecord& career) {
 
 }  // namespace
 
-std::vector<CareerRecord> ReadCareerFile(const std::filesystem::path& path) {
+std::vector<CareerRecord> ReadCareerFile(const std::filesystem::path& path, int maxRecords) {
   const RecordFile file(path, kCareerRecordLength);
   std::vector<CareerRecord> careers;
   if (!file.Exists()) return careers;
-  file.ReadAll(std::min(file.CountRecordsRounded(), kMaxCareerRecords), careers);
+  file.ReadAll(std::min(file.CountRecordsRounded(), maxRecords), careers);
   return careers;
+}
+
+void WriteCareerFile(const std::filesystem::path& path, std::span<const CareerRecord> careers) {
+  std::vector<std::uint8_t> bytes;
+  if (!careers.empty()) {
+    bytes.assign((careers.size() - 1) * kCareerRecordLength + PackedSize<CareerRecord>(), 0);
+    for (std::size_t i = 0; i < careers.size(); ++i) EncodeRecord(careers[i], bytes.data() + i * kCareerRecordLength);
+  }
+  RecordFile(path, kCareerRecordLength).Replace(bytes);
 }
 
 void TidyCareerCopy(CareerRecord& career) {

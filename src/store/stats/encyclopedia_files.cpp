@@ -1,0 +1,109 @@
+#include "store/stats/encyclopedia_files.h"
+
+#include "store/file_names.h"
+#include "store/numbers.h"
+#include "store/records/career_record.h"
+#include "store/records/team_record.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/setup_state.h"
+
+namespace zephra::store {
+
+namespace {
+
+bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+
+}  // namespace
+
+int CurrentEncyclopediaNumber() {
+  const int stored = Setup().CurrentEncyclopedia;
+  return stored < 1 || stored > kEncyclopediaSlots ? 1 : stored;
+}
+
+std::string EncyclopediaName(int number) {
+  return InRange(number, 1, kEncyclopediaSlots) ? Setup().EncyclopediaNames[number].Str() : std::string();
+}
+
+std::uint8_t& CareerFileCurrent(int number) {
+  return Setup().CareerEncyclopediaFlags[std::clamp(number, 1, kEncyclopediaSlots) - 1];
+}
+
+std::optional<EncyclopediaPaths> EncyclopediaFilesNamed(std::string_view name) {
+  if (!IsPlainFileName(name)) return std::nullopt;
+  const std::filesystem::path& root = Folders().DataRoot;
+  const std::string base(name);
+  return EncyclopediaPaths{ResolveFileName(root, base), ResolveFileName(root, base + kExtensionSuffix),
+                           ResolveFileName(root, base + kTeamSeasonSuffix),
+                           ResolveFileName(root, kCareerFilePrefix + base)};
+}
+
+std::optional<EncyclopediaPaths> CurrentEncyclopediaFiles() {
+  return EncyclopediaFilesNamed(EncyclopediaName(CurrentEncyclopediaNumber()));
+}
+
+int EncyclopediaRecordCount(const RecordFile& file) {
+  const double records = static_cast<double>(file.ByteLength()) / static_cast<double>(file.RecordLength());
+  return static_cast<int>(Int(records + 0.5));
+}
+
+void ApplyTeamNumberUpgrade(PlayerRecord& player) {
+  if (player.TeamMigrated == kTeamUpgradedMark || player.OldTeamNumber == 0) return;
+  player.Team = player.OldTeamNumber;
+  player.TeamMigrated = kTeamUpgradedMark;
+}
+
+bool IsLivePlayerSeason(const PlayerRecord& player) {
+  const int t = player.Team;
+  return InRange(t, 1, 80) || t == 99 || InRange(t, 101, 180) || InRange(t, 201, 240);
+}
+
+void MarkPlayerSeasonDeleted(PlayerRecord& player) {
+  player.Team = 0;
+  player.OldTeamNumber = 0;
+  player.TeamMigrated = kTeamUpgradedMark;
+}
+
+int AppendPlayerSeasons(const EncyclopediaPaths& paths, std::span<const PlayerSeasonEntry> seasons) {
+  RecordFile players(paths.Players, kPlayerRecordLength);
+  RecordFile extension(paths.Extension, kPlayerRecord2Length);
+  const int first = EncyclopediaRecordCount(players) + 1;
+  if (seasons.empty()) return first;
+  const PlayerRecord2 blank{};
+  std::vector<std::pair<long, const PlayerRecord*>> playerRecords;
+  std::vector<std::pair<long, const PlayerRecord2*>> extensionRecords;
+  for (std::size_t i = 0; i < seasons.size(); ++i) {
+    const long n = first + static_cast<long>(i);
+    playerRecords.emplace_back(n, &seasons[i].Player);
+    extensionRecords.emplace_back(n, seasons[i].Extension != nullptr ? seasons[i].Extension : &blank);
+  }
+  players.WriteEach(playerRecords);
+  extension.WriteEach(extensionRecords);
+  return first;
+}
+
+EncyclopediaSeasonCounts& EncSeasonCounts() {
+  static EncyclopediaSeasonCounts counts;
+  return counts;
+}
+
+void CountEncyclopediaSeasons() {
+  EncyclopediaSeasonCounts& counts = EncSeasonCounts();
+  counts = EncyclopediaSeasonCounts{};
+  counts.Loaded = true;
+  const std::optional<EncyclopediaPaths> paths = CurrentEncyclopediaFiles();
+  if (!paths) return;
+  const RecordFile players(paths->Players, kPlayerRecordLength);
+  ForEachRecordInBlocks<PlayerRecord>(players, EncyclopediaRecordCount(players), [&](int, PlayerRecord& p) {
+    ApplyTeamNumberUpgrade(p);
+    if (p.Team == 0 || p.Team == 99 || p.Team > 240) return;
+    if (InRange(p.Season, kFirstEncyclopediaSeason, kLastEncyclopediaSeason)) ++counts.Players[p.Season];
+  });
+  const RecordFile teams(paths->Teams, kTeamRecordLength);
+  ForEachRecordInBlocks<TeamRecord>(teams, EncyclopediaRecordCount(teams), [&](int, const TeamRecord& t) {
+    if (InRange(t.Season, 1880, kLastEncyclopediaSeason) && t.InLeague == 1) ++counts.Teams[t.Season];
+  });
+}
+
+void ForgetEncyclopediaFileCaches() { EncSeasonCounts() = EncyclopediaSeasonCounts{}; }
+
+}  // namespace zephra::store
