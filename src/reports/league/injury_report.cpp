@@ -26,41 +26,39 @@ int MainPosition(const store::PlayerRecord& p) {
   return best;
 }
 
-struct Injured {
-  std::string Player;
-  std::string Return;
-};
-
 }  // namespace
 
-std::vector<std::string> InjuryReportLines(const std::function<void()>& load) {
-  std::vector<Injured> injured;
+std::vector<InjuredPlayer> InjuredOfLoadedTeam(int team) {
+  std::vector<InjuredPlayer> injured;
+  const store::TeamRecord& t = store::Teams(team);
+  for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+    const store::PlayerRecord& p = store::Sides().SidePlayers(1, slot);
+    const store::PlayerRecord2& p2 = store::Sides().SidePlayers2(1, slot);
+    if (p.Team != team || p.ReturnMonth < 1 || p.ReturnMonth > 12 || p2.Suspended != 0) continue;
+    InjuredPlayer entry;
+    entry.Player = p.LastName.Str() + "," + p.FirstName.Str();
+    if (const int position = MainPosition(p); position != 0) {
+      entry.Player += " " + std::string(narration::kPositionAbbreviations[static_cast<std::size_t>(position)]);
+    }
+    entry.Player += " (" + t.Abbreviation.Str() + ")";
+    entry.Return = std::string(narration::kMonthAbbreviations[static_cast<std::size_t>(p.ReturnMonth - 1)]) + " " +
+                   std::to_string(p.ReturnDay);
+    entry.Return.resize(std::max<std::size_t>(entry.Return.size(), 9), ' ');
+    if (p2.InjuryType != 0) entry.Return += "(" + narration::Names().InjuryTypeNames[p2.InjuryType] + ")";
+    injured.push_back(std::move(entry));
+  }
+  return injured;
+}
+
+std::vector<std::string> InjuryReportLines(const std::function<std::vector<InjuredPlayer>(int)>& injuredOf) {
+  std::vector<InjuredPlayer> injured;
   int teams = 0;
-  store::Cursors& cursor = store::Cursor();
   for (int team : store::kTeamNumbers) {
     const store::TeamRecord& t = store::Teams(team);
     if (t.InLeague != 0) ++teams;
     if (t.InLeague != 1) continue;
-    cursor.CurrentSide = 1;
-    cursor.CurrentTeam = team;
-    store::Sides().SideTeam[1] = team;
-    load();
-    for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
-      const store::PlayerRecord& p = store::Sides().SidePlayers(1, slot);
-      const store::PlayerRecord2& p2 = store::Sides().SidePlayers2(1, slot);
-      if (p.Team != team || p.ReturnMonth < 1 || p.ReturnMonth > 12 || p2.Suspended != 0) continue;
-      Injured entry;
-      entry.Player = p.LastName.Str() + "," + p.FirstName.Str();
-      if (const int position = MainPosition(p); position != 0) {
-        entry.Player += " " + std::string(narration::kPositionAbbreviations[static_cast<std::size_t>(position)]);
-      }
-      entry.Player += " (" + t.Abbreviation.Str() + ")";
-      entry.Return = std::string(narration::kMonthAbbreviations[static_cast<std::size_t>(p.ReturnMonth - 1)]) + " " +
-                     std::to_string(p.ReturnDay);
-      entry.Return.resize(std::max<std::size_t>(entry.Return.size(), 9), ' ');
-      if (p2.InjuryType != 0) entry.Return += "(" + narration::Names().InjuryTypeNames[p2.InjuryType] + ")";
-      injured.push_back(std::move(entry));
-    }
+    const std::vector<InjuredPlayer> ofTeam = injuredOf(team);
+    injured.insert(injured.end(), ofTeam.begin(), ofTeam.end());
   }
   std::vector<std::string> lines{"League Injury Report", ""};
   std::string total = "Total: " + std::to_string(injured.size());
@@ -71,7 +69,7 @@ std::vector<std::string> InjuryReportLines(const std::function<void()>& load) {
   } else {
     lines.push_back(total);
   }
-  for (const Injured& entry : injured) {
+  for (const InjuredPlayer& entry : injured) {
     std::string line = entry.Player;
     line.resize(std::max<std::size_t>(line.size(), 32), ' ');
     lines.push_back(line + entry.Return);
@@ -79,6 +77,14 @@ std::vector<std::string> InjuryReportLines(const std::function<void()>& load) {
   return lines;
 }
 
-void InjuryReport(const std::function<void()>& load) { WriteReportFile(InjuryReportLines(load)); }
+void InjuryReport(const std::function<void()>& load) {
+  WriteReportFile(InjuryReportLines([&load](int team) {
+    store::Cursor().CurrentSide = 1;
+    store::Cursor().CurrentTeam = team;
+    store::Sides().SideTeam[1] = team;
+    load();
+    return InjuredOfLoadedTeam(team);
+  }));
+}
 
 }  // namespace zephra::reports

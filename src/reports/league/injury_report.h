@@ -13,7 +13,17 @@ namespace zephra::reports {
 // Suspended players are not listed.
 void InjuryReport(const std::function<void()>& load);
 
-// The report's lines, without writing them.
-std::vector<std::string> InjuryReportLines(const std::function<void()>& load);
+// One injured player: his name, position and team; his return and injury.
+struct InjuredPlayer {
+  std::string Player;
+  std::string Return;
+};
+
+// The injured players of team `team`, loaded in side 1, in roster order.
+std::vector<InjuredPlayer> InjuredOfLoadedTeam(int team);
+
+// The report's lines from each league team's injured players, which
+// `injuredOf(team)` gives in team-number order.
+std::vector<std::string> InjuryReportLines(const std::function<std::vector<InjuredPlayer>(int)>& injuredOf);
 
 }  // namespace zephra::reports
