@@ -40,6 +40,7 @@
 #include "reports/encyclopedia_caches.h"
 #include "season/autoplay_state.h"
 #include "season/live_frame.h"
+#include "shell/all_star_service.h"
 #include "shell/host_start_services.h"
 #include "shell/main_window.h"
 #include "shell/news/leader_orders.h"
@@ -110,6 +111,7 @@ void InstallServices() {
   InstallLeaderServices();
   InstallSecondScreenServices();
   InstallHostStartServices();
+  InstallAllStarVoting();
   store::LoadServices& s = store::LoadServiceTable();
   s.LoadTeam = loading::LoadTeam;
   s.SaveTeam = loading::SaveTeam;

@@ -64,30 +64,21 @@ void PreviousDayScores(int filter) {
   AppendReportFile(lines);
 }
 
+// The replay batting, pitching and fielding grids of the pass's league,
+// each in its own order: batting by average, pitching by earned run
+// average, fielding by percentage.
 void TeamRankings(int filter, const std::function<void()>& load) {
   LeagueReportsState& state = LeagueReports();
-  DISPLAYgrid(load);
   std::vector<std::string> lines{"", kSeparator, ""};
   state.StatsIndex = 1;
-  state.ReportIndex = static_cast<int>(CompareKind::Batting);
   state.TeamsIndex = filter == 1 || filter == 2 ? filter : 0;
-  DISPLAYgrid(load);
-  if (filter == 1 || filter == 2) {
-    SortGridRows(state.Grid, state.Grid.Cols() - 1, true);
-  } else {
-    SortGridRows(state.Grid, state.Grid.Cols() - 4, false);
+  const CompareKind kinds[] = {CompareKind::Batting, CompareKind::Pitching, CompareKind::Fielding};
+  for (CompareKind kind : kinds) {
+    if (kind != CompareKind::Batting) lines.insert(lines.end(), {"", kSeparator, ""});
+    state.ReportIndex = static_cast<int>(kind);
+    DISPLAYgrid(load);
+    PrintTeamCompare(lines);
   }
-  PrintTeamCompare(lines);
-  state.ReportIndex = static_cast<int>(CompareKind::Pitching);
-  DISPLAYgrid(load);
-  SortGridRows(state.Grid, state.Grid.Cols() - 1, true);
-  lines.insert(lines.end(), {"", kSeparator, ""});
-  PrintTeamCompare(lines);
-  state.ReportIndex = static_cast<int>(CompareKind::Fielding);
-  DISPLAYgrid(load);
-  SortGridRows(state.Grid, state.Grid.Cols() - 1, false);
-  lines.insert(lines.end(), {"", kSeparator, ""});
-  PrintTeamCompare(lines);
   lines.emplace_back();
   AppendReportFile(lines);
 }

@@ -1,5 +1,7 @@
 #include "reports/league/team_compare.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -366,7 +368,7 @@ void DISPLAYgrid(const CompareTeamLoader& load) {
   grid = TeamGrid{};
   const double width = kCompareGridWidth;
   grid.Widths.push_back(static_cast<int>(std::lround(width * (0.09 + 0.025 * store::Screen().ShowTeamYears) * 1.03)));
-  std::vector<std::string> heading{store::Screen().ShowTeamYears ? "Year City" : "City"};
+  std::vector<std::string> heading{""};
   for (const Column& c : columns) {
     const double factor = c.Width < 0 ? (real ? 0 : -c.Width) : c.Width;
     grid.Widths.push_back(static_cast<int>(std::lround(width * factor * 1.03)));

@@ -16,7 +16,6 @@
 #include "store/file_layer.h"
 #include "store/numbers.h"
 #include "store/league/address_book.h"
-#include "store/league/game_scores.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/sides.h"
@@ -136,7 +135,6 @@ std::vector<std::string> IndexPageLines(const WebsiteChoices& choices, const std
 bool BuildWebsite(const WebsiteChoices& choices, const std::function<void()>& load) {
   try {
     store::LoadAddressBook(store::Teams(1).Season, store::Teams(1).InLeague == 1);
-    store::LoadGameScores();
     const std::filesystem::path folder = WebsiteFolder();
     if (!store::Files().IsFolder(folder)) store::Files().MakeFolder(folder);
 

@@ -31,7 +31,8 @@ WebsiteChoices& Website();
 std::vector<std::string> IndexPageLines(const WebsiteChoices& choices, const std::vector<std::string>& standings,
                                         const std::vector<RecentGame>& recent);
 
-// The build: the folder "WEBSITE", the index and the chosen pages, every
+// The build, over the league's tables and played games in memory: the
+// folder "WEBSITE", the index and the chosen pages, every
 // team loaded once through `load` (which loads `CurrentTeam` into side 1),
 // every box read once. Tells "Website finished!"; a page that cannot be
 // written stops the build and the user is told which. True when finished.
