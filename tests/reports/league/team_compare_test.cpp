@@ -71,7 +71,8 @@ TEST_F(TeamCompareTest, RealPitchingHidesTheStarterAndRelieverColumnsEverywhere)
   EXPECT_EQ(Cell("Elmwood", "ERA"), "36.00");
   EXPECT_EQ(Cell("Elmwood", "G"), "17");  // real games: 11 + 6
   const std::vector<std::string> text = Text();
-  EXPECT_EQ(text[0].find("ERA-"), std::string::npos);
+  // A heading longer than its print width keeps its last characters.
+  EXPECT_EQ(text[0].find("RA-SP"), std::string::npos);
   // "ERA" takes 9 characters, "SH" 4, the city column 21.
   EXPECT_EQ(text[1].substr(text[1].size() - 9), "    36.00");
   EXPECT_EQ(text[1].substr(0, 21), "Elmwood              ");
@@ -79,7 +80,7 @@ TEST_F(TeamCompareTest, RealPitchingHidesTheStarterAndRelieverColumnsEverywhere)
   LeagueReports().StatsIndex = 1;
   DISPLAYgrid([] {});
   EXPECT_GT(LeagueReports().Grid.Widths[static_cast<std::size_t>(Column("ERA-SP"))], 10);
-  EXPECT_NE(Text()[0].find("ERA-SP"), std::string::npos);
+  EXPECT_NE(Text()[0].find("RA-SP"), std::string::npos);
 }
 
 // Counting footers average per team, rates come from the league's sums, and

@@ -68,8 +68,10 @@ class SiteBuildTest : public test::StoreTest {
 // link row, a rule and the foot, and no other page is written.
 TEST_F(SiteBuildTest, NothingChosenWritesTheIndexAlone) {
   ASSERT_TRUE(BuildWebsite(WebsiteChoices{}, [] {}));
-  std::vector<std::string> expected{"<htmL>", "<HEAD>", "<TITLE>    </TITLE>", "</HEAD>", "<HR>", "<FONT  COLOR=BLUE>",
-                                    "<body bgcolor=ANTIQUEWHITE>", "<H1></H1>", "</FONT>", "<HR>",
+  const std::string title = store::AddressBooks().LeagueTitle;
+  ASSERT_FALSE(title.empty());
+  std::vector<std::string> expected{"<htmL>", "<HEAD>", "<TITLE>    " + title + "</TITLE>", "</HEAD>", "<HR>", "<FONT  COLOR=BLUE>",
+                                    "<body bgcolor=ANTIQUEWHITE>", "<H1>" + title + "</H1>", "</FONT>", "<HR>",
                                     "<FONT  FACE=COURIER NEW>", "<BODY>", "<PRE>", "<BASEFONT FACE=COURIER NEW>",
                                     "", "", "<HR>"};
   for (const std::string& line : Foot()) expected.push_back(line);

@@ -101,7 +101,7 @@ TEST_F(SiteGoldenTest, LeagueTextIsEscapedOnEveryPage) {
   if (const char* copy = std::getenv("ZEPHRA_SITE_CHECK_DIR"); copy != nullptr) {
     fs::remove_all(copy);
     fs::create_directories(copy);
-    fs::copy(WebsiteFolder(), copy, fs::copy_options::overwrite_existing);
+    fs::copy(WebsiteFolder(), copy, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   }
 }
 
