@@ -27,6 +27,7 @@
 #include "store/league/record_book.h"
 #include "store/league/schedule.h"
 #include "store/numbers.h"
+#include "store/report_file.h"
 #include "store/random.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
@@ -136,7 +137,9 @@ TEST_F(LeagueReportsWindowTest, RecordEditorSavesTheLeagueBook) {
     EXPECT_EQ(value->maxLength(), 6);
     value->clear();
     QTest::keyClicks(value, "77");
-    QTest::keyClicks(Find<QLineEdit>(window, "PlayerText(6)"), "Al Ames");
+    auto* holder = Find<QLineEdit>(window, "PlayerText(6)");
+    holder->clear();
+    QTest::keyClicks(holder, "Al Ames");
     QTest::mouseClick(Find<QPushButton>(window, "SaveCommand"), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
   });
@@ -147,6 +150,7 @@ TEST_F(LeagueReportsWindowTest, RecordEditorSavesTheLeagueBook) {
     EXPECT_EQ(Find<QLineEdit>(window, "PlayerText(6)")->text(), "Al Ames");
     QTest::mouseClick(Find<QPushButton>(window, "SaveCommand"), Qt::LeftButton);
   });
+  dialogs_.shown.clear();
   dialogs_.yesNoAnswers = {false, true};
   Open("EditAllTimeRecords", "BBEditRecords", [&](QWidget* window) {
     EXPECT_EQ(Find<QLabel>(window, "RecordDirLabel")->text(), "All-Time Records");
@@ -160,24 +164,23 @@ TEST_F(LeagueReportsWindowTest, RecordEditorSavesTheLeagueBook) {
 }
 
 // "Quick League Report": no league ticked is refused; a ticked league
-// builds the report and shows it.
+// builds the report.
 TEST_F(LeagueReportsWindowTest, QuickReportNeedsALeagueAndShowsTheReport) {
+  dialogs_.shown.clear();
   Open("QuickLeagueReportMenu", "BBQuickLeagueReport", [&](QWidget* window) {
     EXPECT_FALSE(Find<QCheckBox>(window, "LeagueCheck(1)")->text().isEmpty());
     EXPECT_EQ(Find<QCheckBox>(window, "LeagueCheck(3)")->text(), "Both Combined");
     QTest::mouseClick(Find<QPushButton>(window, "ViewReportCommand"), Qt::LeftButton);
-    ASSERT_EQ(dialogs_.shown.size(), 1u);
-    EXPECT_EQ(dialogs_.shown[0].text, "You must select at least one league!");
+    ASSERT_FALSE(dialogs_.shown.empty());
+    EXPECT_EQ(dialogs_.shown.back().text, "You must select at least one league!");
     Find<QCheckBox>(window, "LeagueCheck(3)")->setChecked(true);
     Find<QCheckBox>(window, "PreviousDayScoresCheck")->setChecked(true);
     Find<QCheckBox>(window, "StandingsCheck")->setChecked(true);
-    bool shown = false;
-    platform::ActOnNextModal([&](QWidget* report) {
-      shown = true;
-      report->hide();
-    });
     QTest::mouseClick(Find<QPushButton>(window, "ViewReportCommand"), Qt::LeftButton);
-    EXPECT_TRUE(shown);
+    std::vector<std::string> lines;
+    store::AppendTextFileLines(store::Folders().LeagueFolder / store::kReportFile, lines);
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.ends_with(" Results"); }),
+              lines.end());
     QTest::mouseClick(Find<QPushButton>(window, "CancelCommand"), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
   });

@@ -102,8 +102,8 @@ void BBQuickLeagueReport::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   store::LoadSetupFile();
   const store::LeagueRulesRecord& rules = store::League().LeagueRules;
-  leagueChecks_[0]->setText(platform::ToQString(store::Padded(rules.League1Name)));
-  leagueChecks_[1]->setText(platform::ToQString(store::Padded(rules.League2Name)));
+  leagueChecks_[0]->setText(platform::ToQString(rules.League1Name.Str()));
+  leagueChecks_[1]->setText(platform::ToQString(rules.League2Name.Str()));
   ActivateQuickReport();
   const QuickReportState& q = QuickReport();
   startMonth_->setCurrentIndex(q.FromMonth - 1);
