@@ -10,6 +10,7 @@ packages=(
   libzip-dev libcurl4-openssl-dev libfmt-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
+  python3
 )
 
 missing=()

@@ -13,10 +13,6 @@ constexpr std::array kWindowsToBuild{
     // 22 presentation: the narrator's translations.
     WindowToBuild{"BBTranslationEditor", 22},
     // 23 team and league reports.
-    WindowToBuild{"BBLEAGUEreports", 23},
-    WindowToBuild{"BBCREATEWEBSITE", 23},
-    WindowToBuild{"BBQuickLeagueReport", 23},
-    WindowToBuild{"BBEditRecords", 23},
     WindowToBuild{"The standings reports", 23},
     // 24 player, team and park editing.
     WindowToBuild{"BBMODIFYTEAMINFO", 24},

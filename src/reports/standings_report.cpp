@@ -189,44 +189,34 @@ struct Report {
       line.At(20 + y).Right(row.w, 3).At(24 + y).Right(row.l, 4).At(28 + y).Right(Pct(row.w, row.l), 7);
       line.Right(gb == 0 ? "-" : store::FormatNumber(gb, "##0.0"), 6);
       if (showE) {
-        const int e = static_cast<int>(store::Int((leader.r + row.r) / 2.0 - gb + 1 + 0.5));
+        const int e = EliminationNumber(leader.r, row.r, gb);
         line.Right(isLeader ? "-" : e > 0 ? std::to_string(e) : "E", 6).Text(" ");
       }
       const store::TeamRecord& t = store::Teams(row.team);
       if (request.View == StandingsView::ReplayReal) line.Text("  ").Right(t.RealWins, 3).Text("-").Left(t.RealLosses, 3);
-      if (request.View == StandingsView::Replay) ReplayColumns(line, row);
+      if (request.View == StandingsView::Replay) ReplayColumns(line, FiguresOf(row.team));
       lines.push_back(line.Str());
     }
   }
 
-  void ReplayColumns(Line& line, const TeamRow& row) const {
-    const store::TeamRecord& t = store::Teams(row.team);
-    const store::ManagerRecord& m = store::Managers(row.team);
-    int tenW = 0;
-    int tenL = 0;
-    for (int i = 1; i <= 10; ++i) {
-      tenW += t.LastTen[i] == 2;
-      tenL += t.LastTen[i] == 1;
-    }
-    line.Right(tenW, 3).Text("-").Left(tenL, 3);
-    const int size = std::abs(int{t.Streak});
+  static void ReplayColumns(Line& line, const StandingsFigures& f) {
+    line.Right(f.TenW, 3).Text("-").Left(f.TenL, 3);
+    const int size = std::abs(f.Streak);
     if (size < 10) line.Text(" ");
-    if (t.Streak == 0) {
+    if (f.Streak == 0) {
       line.Text("   ");
     } else {
-      line.Text(t.Streak > 0 ? "W" : "L").Left(size, 2);
+      line.Text(f.Streak > 0 ? "W" : "L").Left(size, 2);
     }
     if (size >= 10) line.Text(" ");
-    const int runs = t.BattingTotals[2].R;
-    const int allowed = t.PitchingTotals[2].R;
-    line.Right(runs, 4).Right(allowed, 5).Right(runs - allowed, 6);
-    line.Right(t.HomeWins, 5).Text("-").Left(t.HomeLosses, 4);
-    line.Right(row.w - t.HomeWins, 3).Text("-").Left(row.l - t.HomeLosses, 3);
-    line.Right(t.DivisionWins, 4).Text("-").Left(t.DivisionLosses, 4);
-    line.Right(m.WinsVsLeftStarters, 3).Text("-").Left(m.LossesVsLeftStarters, 4);
-    line.Right(m.WinsVsRightStarters, 3).Text("-").Left(m.LossesVsRightStarters, 4);
-    line.Right(m.OneRunWins, 3).Text("-").Left(m.OneRunLosses, 4);
-    line.Right(m.ExtraInningWins, 3).Text("-").Text(std::to_string(m.ExtraInningLosses));
+    line.Right(f.Runs, 4).Right(f.Allowed, 5).Right(f.Runs - f.Allowed, 6);
+    line.Right(f.HomeW, 5).Text("-").Left(f.HomeL, 4);
+    line.Right(f.RoadW, 3).Text("-").Left(f.RoadL, 3);
+    line.Right(f.DivisionW, 4).Text("-").Left(f.DivisionL, 4);
+    line.Right(f.VsLeftW, 3).Text("-").Left(f.VsLeftL, 4);
+    line.Right(f.VsRightW, 3).Text("-").Left(f.VsRightL, 4);
+    line.Right(f.OneRunW, 3).Text("-").Left(f.OneRunL, 4);
+    line.Right(f.ExtraW, 3).Text("-").Text(std::to_string(f.ExtraL));
   }
 
   void WildCards(int league, const std::vector<bool>& leaders) {
@@ -271,6 +261,38 @@ void AppendToReport(const std::vector<std::string>& lines) {
 }
 
 }  // namespace
+
+StandingsFigures FiguresOf(int team) {
+  const store::TeamRecord& t = store::Teams(team);
+  const store::ManagerRecord& m = store::Managers(team);
+  StandingsFigures f;
+  for (int i = 1; i <= 10; ++i) {
+    f.TenW += t.LastTen[i] == 2;
+    f.TenL += t.LastTen[i] == 1;
+  }
+  f.Streak = t.Streak;
+  f.Runs = t.BattingTotals[2].R;
+  f.Allowed = t.PitchingTotals[2].R;
+  f.HomeW = t.HomeWins;
+  f.HomeL = t.HomeLosses;
+  f.RoadW = t.Wins - t.HomeWins;
+  f.RoadL = t.Losses - t.HomeLosses;
+  f.DivisionW = t.DivisionWins;
+  f.DivisionL = t.DivisionLosses;
+  f.VsLeftW = m.WinsVsLeftStarters;
+  f.VsLeftL = m.LossesVsLeftStarters;
+  f.VsRightW = m.WinsVsRightStarters;
+  f.VsRightL = m.LossesVsRightStarters;
+  f.OneRunW = m.OneRunWins;
+  f.OneRunL = m.OneRunLosses;
+  f.ExtraW = m.ExtraInningWins;
+  f.ExtraL = m.ExtraInningLosses;
+  return f;
+}
+
+int EliminationNumber(int leaderRemaining, int teamRemaining, double gamesBehind) {
+  return static_cast<int>(store::Int((leaderRemaining + teamRemaining) / 2.0 - gamesBehind + 1 + 0.5));
+}
 
 StandingsRequest& Standings() {
   static StandingsRequest request;

@@ -2,9 +2,13 @@
 
 #include "reports/encyclopedia/encyclopedia_state.h"
 #include "reports/leader_boards/board_state.h"
+#include "reports/league/all_star_voting.h"
+#include "reports/league/quick_league_report.h"
+#include "reports/league/team_compare.h"
 #include "reports/leader_boards/custom_reports.h"
 #include "reports/leaders_by_date/leaders_by_date.h"
 #include "reports/team/team_reports_state.h"
+#include "reports/website/site_build.h"
 
 namespace zephra::reports {
 
@@ -21,6 +25,10 @@ void ResetReportsState() {
   ResetCustomBoard();
   ClearLeadersByDate();
   ForgetByDateBoxes();
+  LeagueReports() = LeagueReportsState{};
+  AllStarVotes() = AllStarVotingState{};
+  QuickReport() = QuickReportState{};
+  Website() = WebsiteChoices{};
 }
 
 }  // namespace zephra::reports

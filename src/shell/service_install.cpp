@@ -43,6 +43,7 @@
 #include "season/live_frame.h"
 #include "season/schedule_builder/schedule_order.h"
 #include "season/schedule_builder/scheduling_teams.h"
+#include "shell/all_star_service.h"
 #include "shell/host_start_services.h"
 #include "shell/main_window.h"
 #include "shell/news/leader_orders.h"
@@ -116,6 +117,7 @@ void InstallServices() {
   InstallLeaderServices();
   InstallSecondScreenServices();
   InstallHostStartServices();
+  InstallAllStarVoting();
   store::LoadServices& s = store::LoadServiceTable();
   s.LoadTeam = loading::LoadTeam;
   s.SaveTeam = loading::SaveTeam;

@@ -3,7 +3,6 @@
 
 namespace zephra::reports {
 
-void OpenBBLEAGUEreports() { platform::TellNotBuilt("BBLEAGUEreports"); }  // the league reports
 void OpenBBENCYCLOPEDIA() { platform::TellNotBuilt("BBENCYCLOPEDIA"); }  // the encyclopedia
 
 }  // namespace zephra::reports

@@ -21,10 +21,14 @@ void TakeCandidates(const SortTable& table, std::vector<int>& candidates) {
 
 }  // namespace
 
-// The board ranks the batters and pitchers of the opening screen's tables.
-void OpenLeaderBoard() {
+void TakeLeaderCandidates() {
   TakeCandidates(News().BatterGrid, reports::Board().BatterCandidates);
   TakeCandidates(News().PitcherGrid, reports::Board().PitcherCandidates);
+}
+
+// The board ranks the batters and pitchers of the opening screen's tables.
+void OpenLeaderBoard() {
+  TakeLeaderCandidates();
   reports::OpenBBleaderboard();
 }
 

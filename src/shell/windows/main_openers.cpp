@@ -48,7 +48,7 @@ constexpr std::array kEntries{
     MainEntry{"ORGANIZEMENU", "ERAMENU", "Historical Era Data", EraClick},
     MainEntry{"ORGANIZEMENU", "SCHEDULEMENU", "Schedule", ScheduleClick},
     MainEntry{"ORGANIZEMENU", "EditLeagueRecords", "League Records", OpenBBEditRecords},
-    MainEntry{"ORGANIZEMENU", "EditAllTimeRecords", "All-Time Records", OpenBBEditRecords},
+    MainEntry{"ORGANIZEMENU", "EditAllTimeRecords", "All-Time Records", OpenAllTimeRecordsEditor},
     MainEntry{"ORGANIZEMENU", "DEFAULTPLAYERRATINGS", "Player Ratings", PlayerRatingsDefaultsClick},
     MainEntry{"ORGANIZEMENU", "DEFAULTMANAGERS", "Team Managers", ManagerDefaultsClick},
     MainEntry{"ORGANIZEMENU", "PLAYERSEARCHMENU", "Player Search", teams::OpenBBPLAYERSEARCH},

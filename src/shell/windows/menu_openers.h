@@ -7,7 +7,9 @@ namespace zephra::shell {
 void OpenBBMODIFYTEAMINFO();
 void OpenBBMANAGERform();
 void OpenBBERAFORM();
+// The record book editor on the league's book, or on the all-time book.
 void OpenBBEditRecords();
+void OpenAllTimeRecordsEditor();
 void OpenBBDEFAULTMANAGERS();
 void OpenBBLEAGUEADDRESSBOOK();
 void OpenBBNicknameEdit();

@@ -7,6 +7,9 @@ namespace zephra::shell {
 void OpenBBSETUPFORM();
 void OpenBBabout();
 void OpenLeaderBoard();
+// The leader board's candidates: the batters and pitchers of the opening
+// screen's tables, in their row order.
+void TakeLeaderCandidates();
 void OpenPlayerDatabase();
 // The entries of Reports > "Players" that open the leader board, the
 // leaders by date and the playoff leaders.

@@ -25,7 +25,6 @@ void ReportsSubPlayersClick(int index) {
 }
 void OpenBBMODIFYTEAMINFO() { platform::TellNotBuilt("BBMODIFYTEAMINFO"); }
 void OpenBBERAFORM() { platform::TellNotBuilt("BBERAFORM"); }
-void OpenBBEditRecords() { platform::TellNotBuilt("BBEditRecords"); }
 void OpenBBLEAGUEADDRESSBOOK() { platform::TellNotBuilt("BBLEAGUEADDRESSBOOK"); }
 void OpenBBNicknameEdit() { platform::TellNotBuilt("BBNicknameEdit"); }
 void OpenBbTeamVsTeam() { platform::TellNotBuilt("BbTeamVsTeam"); }
@@ -35,9 +34,7 @@ void OpenBBBOXSEARCH() { platform::TellNotBuilt("BBBOXSEARCH"); }
 void OpenBBHomeAndRoadRecordsByMonth() { platform::TellNotBuilt("BBHomeAndRoadRecordsByMonth"); }
 void OpenBbTeamVsTeamGrid() { platform::TellNotBuilt("BbTeamVsTeamGrid"); }
 void OpenBbLeagueGamesSummary() { platform::TellNotBuilt("BbLeagueGamesSummary"); }
-void OpenBBCREATEWEBSITE() { platform::TellNotBuilt("BBCREATEWEBSITE"); }
 void OpenBBBatterVsPitcherAnalysis() { platform::TellNotBuilt("BBBatterVsPitcherAnalysis"); }
-void OpenBBQuickLeagueReport() { platform::TellNotBuilt("BBQuickLeagueReport"); }
 void OpenBBPARKALLIGN() { platform::TellNotBuilt("BBPARKALLIGN"); }
 void OpenBbSoundCustom() { platform::TellNotBuilt("BbSoundCustom"); }
 void OpenBBCOPYDATABASE() { platform::TellNotBuilt("BBCOPYDATABASE"); }

@@ -1,0 +1,184 @@
+#include "reports/website/team_pages.h"
+
+#include <array>
+
+#include "platform/text_helpers.h"
+#include "reports/report_file_text.h"
+#include "reports/team/batter_grid.h"
+#include "reports/team/pitcher_grid.h"
+#include "reports/team/team_reports_state.h"
+#include "reports/website/site_page.h"
+#include "store/cursors.h"
+#include "store/league/league_teams.h"
+#include "store/numbers.h"
+#include "store/sides.h"
+
+namespace zephra::reports {
+
+namespace {
+
+struct WidthRule {
+  int Width;
+  std::array<std::string_view, 17> Headings;
+};
+
+// clang-format off
+constexpr std::array<WidthRule, 7> kWidths{{
+    {2, {"B", "T"}},
+    {3, {"CG", "SH", "SF", "CS", "SV", "WP", "BK"}},
+    {4, {"3B", "2B", "HR", "SHO", "HP", "W", "L", "AGE", "SB", "HBP"}},
+    {6, {"ERA", "OB", "SLG", "PCT", "IP", "AVE", "AVG", "AVE/L", "AVG/L", "AVG/R", "OB/L", "SLG/L", "RC/L", "RC/R", "AVE/R", "OB/R", "SLG/R"}},
+    {7, {"OPS"}},
+    {8, {"WHIP"}},
+    {12, {"VALUE"}},
+}};
+// clang-format on
+
+int WidthOf(const std::string& key) {
+  for (const WidthRule& rule : kWidths) {
+    for (std::string_view heading : rule.Headings) {
+      if (!heading.empty() && heading == key) return rule.Width;
+    }
+  }
+  return 5;
+}
+
+std::string Right(long long n, int width) {
+  std::string text = std::to_string(n);
+  return text.size() >= static_cast<std::size_t>(width) ? text : std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
+}
+std::string Right(const std::string& text, int width) {
+  return text.size() >= static_cast<std::size_t>(width) ? text : std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
+}
+double Ratio(double a, double b) { return b == 0 ? 0 : a / b; }
+
+store::TeamBattingLine Both(const store::TeamBattingLine& a, const store::TeamBattingLine& b) {
+  store::TeamBattingLine s;
+  s.AB = static_cast<std::int16_t>(a.AB + b.AB);
+  s.HR = static_cast<std::int16_t>(a.HR + b.HR);
+  s.Triples = static_cast<std::int16_t>(a.Triples + b.Triples);
+  s.Doubles = static_cast<std::int16_t>(a.Doubles + b.Doubles);
+  s.H = static_cast<std::int16_t>(a.H + b.H);
+  s.BB = static_cast<std::int16_t>(a.BB + b.BB);
+  s.K = static_cast<std::int16_t>(a.K + b.K);
+  s.RBI = static_cast<std::int16_t>(a.RBI + b.RBI);
+  s.IBB = static_cast<std::int16_t>(a.IBB + b.IBB);
+  s.HBP = static_cast<std::int16_t>(a.HBP + b.HBP);
+  s.SH = static_cast<std::int16_t>(a.SH + b.SH);
+  s.SF = static_cast<std::int16_t>(a.SF + b.SF);
+  return s;
+}
+
+}  // namespace
+
+void AppendTeamGridText(const TeamGrid& grid, std::vector<std::string>& out) {
+  for (int row = 0; row < grid.Rows(); ++row) {
+    std::string line = platform::Padded(std::string(platform::Trimmed(grid.Cell(row, 0))), 18) + " ";
+    for (int col = 1; col + 1 < grid.Cols(); ++col) {
+      const std::string key = grid.HeadingKey(col);
+      if (key == "HIDDEN") continue;
+      const std::string cell = "       " + std::string(platform::Trimmed(grid.Cell(row, col)));
+      const std::size_t w = static_cast<std::size_t>(WidthOf(key));
+      line += cell.size() > w ? cell.substr(cell.size() - w) : cell;
+    }
+    out.push_back(line);
+  }
+}
+
+std::string WebBattingTotalsLine(int team) {
+  const store::TeamRecord& t = store::Teams(team);
+  const store::TeamBattingLine b = Both(store::TeamBatting(t, 1, 2), store::TeamBatting(t, 2, 2));
+  const store::TeamBattingTotals& bt = t.BattingTotals[2];
+  const int tb = b.H + b.Doubles + 2 * b.Triples + 3 * b.HR;
+  std::string line(19, ' ');
+  line += Right(t.Wins + t.Losses, 5) + Right(b.AB, 5) + Right(b.H, 5) + Right(b.Doubles, 4) + Right(b.Triples, 4) + Right(b.HR, 4);
+  line += Right(tb, 5) + Right(bt.R, 5) + Right(b.RBI, 5) + Right(b.BB, 5) + Right(b.K, 5);
+  line += " " + Right(b.IBB, 4) + Right(b.SH, 3) + Right(b.SF, 3) + Right(bt.SB, 4) + Right(bt.CS, 3);
+  line += Right(store::FormatNumber(Ratio(b.H, b.AB), "#.000"), 6);
+  line += Right(store::FormatNumber(Ratio(b.H + b.HBP + b.BB, b.AB + b.BB + b.HBP + b.SF), "#.000"), 6);
+  line += Right(store::FormatNumber(Ratio(tb, b.AB), "#.000"), 6);
+  return line;
+}
+
+std::string WebPitchingTotalsLine(int team) {
+  const store::TeamRecord& t = store::Teams(team);
+  const store::TeamBattingLine o = Both(store::TeamOpponentBatting(t, 1, 2), store::TeamOpponentBatting(t, 2, 2));
+  const store::TeamPitchingTotals& p = t.PitchingTotals[2];
+  const int games = t.Wins + t.Losses;
+  std::string line(20, ' ');
+  line += Right(games, 4) + Right(games, 4) + Right(p.CG, 4);
+  line += Right(store::FormatNumber(store::Int(p.Outs / 3.0), "###0"), 6);
+  line += Right(o.H, 5) + Right(p.R, 5) + Right(p.ER, 5) + Right(o.HR, 4) + Right(o.SH, 3) + Right(o.SF, 3) + Right(o.HBP, 4) +
+          Right(o.BB, 5) + Right(o.K, 5);
+  line += " " + Right(t.Wins, 4) + Right(t.Losses, 4) + "    " +
+          Right(store::FormatNumber(Ratio(t.Wins, games), "#.000"), 6) + Right(p.Sv, 3);
+  const double innings = p.Outs / 3.0;
+  line += Right(store::FormatNumber(p.ER * 9 / (p.Outs == 0 ? 1 : innings), "#.00"), 6);
+  return line;
+}
+
+std::string TeamPageTitle(int team) {
+  const store::TeamRecord& t = store::Teams(team);
+  std::string title = t.City.Str();
+  if (t.Nickname.Str() != title) title += " " + t.Nickname.Str();
+  return title;
+}
+
+std::vector<int> TeamsByCity() {
+  std::vector<int> teams;
+  for (int team : store::kTeamNumbers) {
+    if (!store::Teams(team).City.Str().empty()) teams.push_back(team);
+  }
+  // The exchange sort of the site's lists, by character codes.
+  for (std::size_t i = 0; i < teams.size(); ++i) {
+    for (std::size_t j = i; j < teams.size(); ++j) {
+      if (store::Teams(teams[i]).City.Str() > store::Teams(teams[j]).City.Str()) std::swap(teams[i], teams[j]);
+    }
+  }
+  return teams;
+}
+
+void TeamhtmL(const std::function<void()>& load, const std::function<void(int)>& loaded) {
+  store::Cursors& cursor = store::Cursor();
+  TeamReportsState& reports = TeamReports();
+  for (int team : TeamsByCity()) {
+    if (store::Teams(team).InLeague != 1) continue;
+    cursor.CurrentSide = 1;
+    cursor.CurrentTeam = team;
+    store::Sides().SideTeam[1] = team;
+    load();
+    loaded(team);
+    cursor.StatSet = 2;
+    reports.StatSetChoice = 2;
+    reports.Batting = BattingKind::Standard;
+    reports.Pitching = PitchingKind::Standard;
+    FillBatterGrid(reports.Batters, team, 2, BattingKind::Standard, reports.PitcherBatting);
+    SortBatterGrid(reports.Batters, BattingKind::Standard, 0);
+    FillPitcherGrid(reports.Pitchers, team, 2, PitchingKind::Standard);
+    SortPitcherGrid(reports.Pitchers, 0);
+    std::vector<std::string> text;
+    AppendTeamGridText(reports.Batters, text);
+    text.push_back(WebBattingTotalsLine(team));
+    AppendTeamGridText(reports.Pitchers, text);
+    text.push_back(WebPitchingTotalsLine(team));
+    text.emplace_back();
+    WriteReportFile(text);
+
+    const std::string title = Html(TeamPageTitle(team));
+    SitePage page;
+    page.Tag("<htmL>").Tag("<HEAD>").Tag("<TITLE>" + title + "</TITLE></HEAD>").Tag("<FONT  COLOR=NAVY>");
+    page.Tag("<body bgcolor=ANTIQUEWHITE>").Tag("<H1>" + title + "    </H1></FONT>");
+    page.Tag("<H1>" + Html(store::Padded(store::Teams(team).ManagerName)) + "</H1>").Tag("<HR>");
+    page.Tag("<FONT   FACE=COURIER NEW>").Tag("<BODY>").Tag("<PRE>").Tag("<BASEFONT FACE=COURIER NEW COLOR=NAVY>");
+    for (const std::string& line : text) {
+      if (platform::LeftTrimmed(line).starts_with(".")) {
+        page.Tag("<HR>").Tag("");
+      } else {
+        page.Text(line);
+      }
+    }
+    page.Foot().Write("teampage" + std::to_string(team) + ".htm");
+  }
+}
+
+}  // namespace zephra::reports

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "reports/team/team_grid.h"
+
+// The site's team pages: each league team's replay batter and pitcher
+// grids, in name order, with the team totals.
+namespace zephra::reports {
+
+// `PrintTeamGRID`'s text of one grid: the names in 18 characters, then each
+// cell in its heading's width; "HIDDEN" columns and the last (slot) column
+// left out.
+void AppendTeamGridText(const TeamGrid& grid, std::vector<std::string>& out);
+
+// The team totals lines of team `team`'s replay season.
+std::string WebBattingTotalsLine(int team);
+std::string WebPitchingTotalsLine(int team);
+
+// The page's title: the city, and the nickname when it differs.
+std::string TeamPageTitle(int team);
+
+// The league's teams with a city, sorted by city as the site lists them.
+std::vector<int> TeamsByCity();
+
+// `TeamhtmL`: a page "teampage" + number + ".htm" for each league team.
+// `load` loads `CurrentTeam` into side 1; `loaded(team)` is told after each
+// load, so the caller can read the team's roster while it is there. Throws
+// store::FileError when a page cannot be written.
+void TeamhtmL(const std::function<void()>& load, const std::function<void(int)>& loaded);
+
+}  // namespace zephra::reports

@@ -1,0 +1,219 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/state.h"
+#include "narration/startup_tables.h"
+#include "platform/qt/qt_modal.h"
+#include "reports/league/team_compare.h"
+#include "season/autoplay_run.h"
+#include "shell/state.h"
+#include "shell/windows/main_window.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
+#include "store/league/record_book.h"
+#include "store/league/schedule.h"
+#include "store/numbers.h"
+#include "store/report_file.h"
+#include "store/random.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
+#include "store/setup/setup_state.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "support/recording_dialogs.h"
+
+namespace zephra::reports {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class T>
+T* Find(QWidget* window, const QString& name) {
+  T* control = window->findChild<T*>(name);
+  EXPECT_NE(control, nullptr) << name.toStdString();
+  return control;
+}
+
+void Choose(QComboBox* list, const QString& text) {
+  const int index = list->findText(text);
+  ASSERT_GE(index, 0) << text.toStdString();
+  list->setCurrentIndex(index);
+  emit list->activated(index);
+}
+
+// The shipped demo league a few days into its season, behind the main window.
+class LeagueReportsWindowTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    shell::ResetShellState();
+    narration::LoadNameTables();
+    narration::LoadStatNames();
+    test::OpenShippedDemoLeague(drive_);
+    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
+    store::SaveRecentLeagues();
+    store::LoadSchedule();
+    store::League().LeagueRules.AutoplayDisplayChoice = 0;
+    store::Setup().ComputerGameMode = 0;
+    ASSERT_GT(test::MarkFirstScheduledDays(3), 0);
+    store::SeedRandom(145);
+    season::StartRun();
+    game::Game().GameInProgress = false;
+    main_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_));
+    shell::ActivateBBMAIN();
+  }
+
+  // The main window's entry `entry`; `look` sees the window it opens.
+  void Open(const char* entry, const char* window, const std::function<void(QWidget*)>& look) {
+    bool opened = false;
+    platform::ActOnNextModal([&](QWidget* shown) {
+      opened = shown->objectName() == window;
+      look(shown);
+      if (shown->isVisible()) shown->hide();
+    });
+    Find<QAction>(&main_, entry)->trigger();
+    EXPECT_TRUE(opened) << entry;
+  }
+
+  static int LeagueTeamCount() {
+    int n = 0;
+    for (int t : store::kTeamNumbers) n += store::Teams(t).InLeague == 1;
+    return n;
+  }
+
+  test::RecordingDialogs dialogs_;
+  shell::BBMAIN main_;
+};
+
+// "Team Compare": one row per team; real pitching hides the starter and
+// reliever columns; a heading click sorts; "Exit" hides the window.
+TEST_F(LeagueReportsWindowTest, TeamCompareShowsEveryTeamAndSortsOnAClick) {
+  Open("TeamCompareMenu", "BBLEAGUEreports", [&](QWidget* window) {
+    auto* grid = Find<QTableWidget>(window, "Grid");
+    EXPECT_EQ(grid->rowCount(), LeagueTeamCount());
+    EXPECT_EQ(Find<QTableWidget>(window, "FooterGrid")->item(0, 0)->text(), "Average");
+    Choose(Find<QComboBox>(window, "ReportList"), "Pitching");
+    Choose(Find<QComboBox>(window, "Zlist"), "Real Stats");
+    const int eraSp = 21;
+    EXPECT_EQ(grid->horizontalHeaderItem(eraSp)->text().trimmed(), "ERA-SP");
+    EXPECT_TRUE(grid->isColumnHidden(eraSp));
+    emit grid->horizontalHeader()->sectionClicked(2);
+    std::vector<double> games;
+    for (int r = 0; r < grid->rowCount(); ++r) games.push_back(store::Val(grid->item(r, 2)->text().toStdString()));
+    EXPECT_TRUE(std::is_sorted(games.begin(), games.end()));
+    Choose(Find<QComboBox>(window, "ReportList"), "Batting+");
+    EXPECT_EQ(Find<QComboBox>(window, "Zlist")->currentText(), "Replay Stats");
+    QTest::mouseClick(Find<QPushButton>(window, "Command1"), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+  });
+}
+
+// "League Records": an earned run average typed as 2.48 is saved and shows
+// again; "All-Time Records" names its book and "Cancel" asks first.
+TEST_F(LeagueReportsWindowTest, RecordEditorSavesTheLeagueBook) {
+  Open("EditLeagueRecords", "BBEditRecords", [&](QWidget* window) {
+    EXPECT_EQ(Find<QLabel>(window, "RecordDirLabel")->text(), "League Records");
+    auto* list = Find<QListWidget>(window, "RecordList");
+    EXPECT_FALSE(list->findItems("Team: ", Qt::MatchStartsWith).isEmpty());
+    list->setCurrentRow(0);
+    EXPECT_EQ(Find<QLabel>(window, "RecordLabel")->text(), list->item(0)->text());
+    auto* value = Find<QLineEdit>(window, "StatText(6)");
+    EXPECT_EQ(value->maxLength(), 6);
+    value->clear();
+    QTest::keyClicks(value, "77");
+    auto* holder = Find<QLineEdit>(window, "PlayerText(6)");
+    holder->clear();
+    QTest::keyClicks(holder, "Al Ames");
+    QTest::mouseClick(Find<QPushButton>(window, "SaveCommand"), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+  });
+  EXPECT_TRUE(fs::exists(store::Folders().LeagueFolder / store::kRecordBookFile));
+  Open("EditLeagueRecords", "BBEditRecords", [&](QWidget* window) {
+    Find<QListWidget>(window, "RecordList")->setCurrentRow(0);
+    EXPECT_EQ(Find<QLineEdit>(window, "StatText(6)")->text(), "77");
+    EXPECT_EQ(Find<QLineEdit>(window, "PlayerText(6)")->text(), "Al Ames");
+    QTest::mouseClick(Find<QPushButton>(window, "SaveCommand"), Qt::LeftButton);
+  });
+  dialogs_.shown.clear();
+  dialogs_.yesNoAnswers = {false, true};
+  Open("EditAllTimeRecords", "BBEditRecords", [&](QWidget* window) {
+    EXPECT_EQ(Find<QLabel>(window, "RecordDirLabel")->text(), "All-Time Records");
+    QTest::mouseClick(Find<QPushButton>(window, "CancelCommand"), Qt::LeftButton);
+    EXPECT_TRUE(window->isVisible());
+    QTest::mouseClick(Find<QPushButton>(window, "CancelCommand"), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+  });
+  ASSERT_EQ(dialogs_.shown.size(), 2u);
+  EXPECT_EQ(dialogs_.shown[0].text, "Exit without saving?");
+}
+
+// "Quick League Report": no league ticked is refused; a ticked league
+// builds the report.
+TEST_F(LeagueReportsWindowTest, QuickReportNeedsALeagueAndShowsTheReport) {
+  dialogs_.shown.clear();
+  Open("QuickLeagueReportMenu", "BBQuickLeagueReport", [&](QWidget* window) {
+    EXPECT_FALSE(Find<QCheckBox>(window, "LeagueCheck(1)")->text().isEmpty());
+    EXPECT_EQ(Find<QCheckBox>(window, "LeagueCheck(3)")->text(), "Both Combined");
+    QTest::mouseClick(Find<QPushButton>(window, "ViewReportCommand"), Qt::LeftButton);
+    ASSERT_FALSE(dialogs_.shown.empty());
+    EXPECT_EQ(dialogs_.shown.back().text, "You must select at least one league!");
+    Find<QCheckBox>(window, "LeagueCheck(3)")->setChecked(true);
+    Find<QCheckBox>(window, "PreviousDayScoresCheck")->setChecked(true);
+    Find<QCheckBox>(window, "StandingsCheck")->setChecked(true);
+    QTest::mouseClick(Find<QPushButton>(window, "ViewReportCommand"), Qt::LeftButton);
+    std::vector<std::string> lines;
+    store::AppendTextFileLines(store::Folders().LeagueFolder / store::kReportFile, lines);
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.ends_with(" Results"); }),
+              lines.end());
+    QTest::mouseClick(Find<QPushButton>(window, "CancelCommand"), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+  });
+}
+
+// "Create Website": the chosen pages are written into "WEBSITE" and the
+// user is told the site is finished.
+TEST_F(LeagueReportsWindowTest, CreateWebsiteWritesTheChosenPages) {
+  Open("CREATEWEBSITE", "BBCREATEWEBSITE", [&](QWidget* window) {
+    EXPECT_EQ(Find<QComboBox>(window, "GameList")->currentText(), "None");
+    for (const char* check : {"TeamComparisonChartsCheck", "TeamPagesCheck", "InjuryReportCheck", "SkedCheck"}) {
+      Find<QCheckBox>(window, check)->setChecked(true);
+    }
+    Choose(Find<QComboBox>(window, "GameList"), "Last 10");
+    QTest::mouseClick(Find<QPushButton>(window, "Command1"), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+  });
+  ASSERT_FALSE(dialogs_.shown.empty());
+  EXPECT_EQ(dialogs_.shown.back().text, "Website finished!");
+  const fs::path site = store::Folders().LeagueFolder / "WEBSITE";
+  for (const char* page : {"index.htm", "TeamCharts.htm", "injuryreport.htm"}) {
+    EXPECT_TRUE(fs::exists(site / page)) << page;
+  }
+  int teamPages = 0;
+  int boxPages = 0;
+  for (const auto& entry : fs::directory_iterator(site)) {
+    teamPages += entry.path().filename().string().starts_with("teampage");
+    boxPages += entry.path().filename().string().starts_with("box");
+  }
+  EXPECT_EQ(teamPages, LeagueTeamCount());
+  EXPECT_EQ(boxPages, std::min(10, store::League().GameScoreCount));
+  EXPECT_FALSE(fs::exists(site / "Records.htm"));
+}
+
+}  // namespace
+}  // namespace zephra::reports
