@@ -39,7 +39,6 @@ void OpenBBCREATEWEBSITE() { platform::TellNotBuilt("BBCREATEWEBSITE"); }
 void OpenBBBatterVsPitcherAnalysis() { platform::TellNotBuilt("BBBatterVsPitcherAnalysis"); }
 void OpenBBQuickLeagueReport() { platform::TellNotBuilt("BBQuickLeagueReport"); }
 void OpenBBPARKALLIGN() { platform::TellNotBuilt("BBPARKALLIGN"); }
-void OpenBbSoundCustom() { platform::TellNotBuilt("BbSoundCustom"); }
 void OpenBBCOPYDATABASE() { platform::TellNotBuilt("BBCOPYDATABASE"); }
 void OpenBBSYNCHRONIZE() { platform::TellNotBuilt("BBSYNCHRONIZE"); }
 void OpenBBCleanPhotos() { platform::TellNotBuilt("BBCleanPhotos"); }
