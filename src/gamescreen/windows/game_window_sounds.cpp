@@ -12,6 +12,7 @@
 #include "narration/play_display.h"
 #include "platform/dialogs.h"
 #include "platform/game_timers.h"
+#include "platform/qt/qt_game_timers.h"
 #include "store/file_error.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"

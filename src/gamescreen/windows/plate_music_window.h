@@ -14,8 +14,6 @@ namespace zephra::gamescreen {
 // removes the walk-up music of one player of a side, and his "Boo On The
 // Road" mark, which only "Exit" keeps.
 class BBPlateMusic : public QDialog {
-  Q_OBJECT
-
  public:
   BBPlateMusic(int side, int slot, QWidget* parent = nullptr);
 

@@ -91,6 +91,8 @@ BbSoundCustom::BbSoundCustom(QWidget* parent) : QDialog(parent) {
   right->addWidget(restore);
   right->addWidget(save);
   columns->addLayout(right);
+  // Room for the note under the ten slot lists.
+  resize(900, 600);
 }
 
 void BbSoundCustom::showEvent(QShowEvent* event) {

@@ -13,8 +13,6 @@ namespace zephra::gamescreen {
 // effect of the custom sound table, chosen from the sound folder, tried,
 // restored to the defaults and saved.
 class BbSoundCustom : public QDialog {
-  Q_OBJECT
-
  public:
   explicit BbSoundCustom(QWidget* parent = nullptr);
 

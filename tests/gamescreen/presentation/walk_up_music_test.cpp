@@ -58,7 +58,7 @@ TEST_F(WalkUpMusicTest, AHomeBatterHearsHisMusicOncePerColumnAtHisFirstPitch) {
     g.Sheet.ScoresheetColumn[2] = s.column;
     g.Counts.Balls = s.balls;
     PlayWalkUpMusic();
-    EXPECT_EQ(players_.Calls, s.plays ? Calls{Music(), "volume 10 60"} : Calls{}) << s.what;
+    EXPECT_EQ(players_.Calls, (s.plays ? Calls{Music(), "volume 10 60"} : Calls{})) << s.what;
     EXPECT_EQ(timers_.Running(platform::GameTimer::Plate), s.plays) << s.what;
     EXPECT_EQ(g.Counts.CurrentBatter, 2) << s.what;
   }

@@ -42,6 +42,7 @@ class SoundWindowsTest : public test::DataTreeTest {
     DataTreeTest::SetUp();
     shell::ResetShellState();
     test::OpenShippedDemoLeague(drive_);
+    store::Folders().SoundFolder = DataRoot() / "Sounds/";
     DefaultSounds();
     store::SaveSoundSettings();
     for (const std::string& name : {std::string("Cheer A.mp3"), std::string("Organ B.wav"), kLongName}) {
