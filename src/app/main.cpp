@@ -8,10 +8,12 @@
 #include "platform/fonts.h"
 #include "platform/libraries/libzip_zip.h"
 #include "platform/mail.h"
+#include "platform/media_players.h"
 #include "platform/printer.h"
 #include "platform/qt/qt_color_chooser.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_media_players.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_shell_open.h"
 #include "platform/qt/qt_web_browser.h"
@@ -48,6 +50,10 @@ int main(int argc, char* argv[]) {
   zephra::platform::QtPrinter printer(zephra::platform::QtPrinter::Target::DefaultPrinter,
                                       zephra::platform::DefaultDrive() / "printout.pdf");
   zephra::platform::InstallPrinter(&printer);
+  // A run without a screen (offscreen, minimal) plays no sound.
+  zephra::platform::QtMediaPlayers mediaPlayers;
+  const QString screenKind = QGuiApplication::platformName();
+  if (screenKind != "offscreen" && screenKind != "minimal") zephra::platform::InstallMediaPlayers(&mediaPlayers);
   zephra::reports::StatReportWindowDisplay reportWindow;
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     zephra::platform::SetPrimaryScreenWidth(screen->geometry().width());
@@ -62,6 +68,7 @@ int main(int argc, char* argv[]) {
   mainWindow.show();
   zephra::shell::ActivateBBMAIN();
   const int code = app.exec();
+  zephra::platform::InstallMediaPlayers(nullptr);
   zephra::platform::InstallPrinter(nullptr);
   zephra::platform::InstallFontCatalog(nullptr);
   zephra::platform::InstallMailer(nullptr);

@@ -103,6 +103,8 @@ class GameView {
   // The animation that line `line`'s marker code names; true once an
   // animation of the play has run.
   virtual bool AnimatePlayLine(int /*line*/) { return false; }
+  // Plays the sound codes of play line `line` (effect, umpire's call, crowd).
+  virtual void PlayLineSounds(int /*line*/) {}
   // The closing frames after the play's last line.
   virtual void FinishPlayAnimation() {}
   // The ticker label under the scoreboard shows another game's score.

@@ -7,8 +7,11 @@
 // Sound and speech of the game window.
 namespace zephra::gamescreen {
 
-// The park's ambience loop on the ambience player.
-void PlayAmbience();
+// A home rally sound from the batting team's sound table on player 3, when
+// the situation calls for one and nothing else plays; with the visitors
+// batting the rally player pauses, with no ambient crowd the crowd falls
+// silent.
+void PlayRallySound();
 // The home team's victory song on the game window's seventh media player,
 // at volume 50.
 void PlayVictorySong(const std::filesystem::path& file);
@@ -17,20 +20,28 @@ void PlayVictorySong(const std::filesystem::path& file);
 std::string AnnounceFinalScore();
 // Speaks the text with the chosen voice.
 void SpeakText(std::string_view text);
-// Stops every effect sound that is playing.
+// Speaks a public-address announcement at once, at `volume` (0..100),
+// without the narrator's pronunciation rules.
+void SpeakAnnouncement(std::string_view text, int volume);
+// Silences players 3 to 10 (effects, calls, crowd reactions, rally and
+// walk-up music); the crowd loop on players 0 to 2 plays on.
 void StopEffectSounds();
 // The public-address announcement of the batter now up for the batting
 // side, in its pinch-hitter form for a pinch hitter.
 void AnnouncePinchHitter();
-// The crowd's loop on the first two media players.
-void StartCrowdLoop();
+// The crowd loop: four files drawn from the crowd background's slots, one
+// started on player 0, quiet early in a game; the ambience timer is
+// switched on unless the game runs without a screen.
+void StartCrowdAmbience();
 // Speaks what the narrator has queued, window events handled first.
 void SpeakQueued();
 // The narrator's introduction of the game before its first pitch.
 void AnnouncePreGame();
 // The public-address announcement of a new pitcher.
 void AnnounceNewPitcher();
-// The batter's walk-up music.
+// The batter's walk-up music: a home batter's own file at his first pitch,
+// once per scoresheet column, or the boo for a visiting batter marked for
+// it; a human manages a side and sound effects are on.
 void PlayWalkUpMusic();
 
 }  // namespace zephra::gamescreen

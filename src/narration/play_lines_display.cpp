@@ -10,6 +10,7 @@
 #include "narration/play_display/play_badges.h"
 #include "narration/play_display/play_effects.h"
 #include "narration/play_display/result_tags.h"
+#include "platform/media_players.h"
 #include "platform/waits.h"
 #include "store/setup/setup_state.h"
 
@@ -104,6 +105,16 @@ void Icons(int line) {
   if (injured.Shown()) view.ShowPlayIcon(game::PlayIcon::Injured, injured.Position, injured.Base);
 }
 
+// The game's last play pauses the rally player; a play shown while the
+// stretch song plays ends the song.
+void PauseSongsAfterPlay() {
+  const game::GameState& g = game::Game();
+  if (g.PlayWithoutScreen) return;
+  platform::MediaPlayers& players = platform::CurrentMediaPlayers();
+  if (g.GameOver) players.Pause(3);
+  if (g.Records.StretchSongStarted) players.Pause(7);
+}
+
 }  // namespace
 
 void PreparePlayEffects() {
@@ -122,6 +133,7 @@ void FinishPlayEffects() {
   if (!errorLight.empty()) view.ShowErrorLight(errorLight);
   ShowPitchTag();
   ShowResultTag();
+  PauseSongsAfterPlay();
   const store::SetupRecord& prefs = store::Setup();
   const int grade = PlayDisplay().ShownFieldingGrade;
   if (grade != 0) {
@@ -161,6 +173,7 @@ void ShowPlayLines() {
     ListLine(line);
     BallInPlay(d.PlayByPlayRow, line);
     PitchBadge(line);
+    PlayLineSounds(line);
     AnimateLine(line);
     Banner(line);
     Icons(line);

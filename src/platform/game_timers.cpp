@@ -15,4 +15,20 @@ int TimerInterval(GameTimer timer) {
   return 1000;
 }
 
+namespace {
+
+GameTimers*& Installed() {
+  static GameTimers* timers = nullptr;
+  return timers;
+}
+
+}  // namespace
+
+GameTimers& CurrentGameTimers() {
+  static IdleGameTimers idle;
+  return Installed() != nullptr ? *Installed() : idle;
+}
+
+void InstallGameTimers(GameTimers* timers) { Installed() = timers; }
+
 }  // namespace zephra::platform

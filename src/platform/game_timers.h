@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 
 // The game's timers: `PauseTimer` (1 ms) steps a watched computer game,
@@ -22,5 +24,22 @@ class GameTimers {
   virtual void Stop(GameTimer timer) = 0;
   virtual bool Running(GameTimer timer) const = 0;
 };
+
+// Timers that never tick: they only remember whether each is on.
+class IdleGameTimers : public GameTimers {
+ public:
+  void SetHandler(GameTimer, std::function<void()>) override {}
+  void Start(GameTimer timer) override { on_[static_cast<std::size_t>(timer)] = true; }
+  void Stop(GameTimer timer) override { on_[static_cast<std::size_t>(timer)] = false; }
+  bool Running(GameTimer timer) const override { return on_[static_cast<std::size_t>(timer)]; }
+
+ private:
+  std::array<bool, 4> on_{};
+};
+
+// The game window's timers, which the sounds of a game switch on and off;
+// idle timers until the window installs its own (nullptr puts them back).
+GameTimers& CurrentGameTimers();
+void InstallGameTimers(GameTimers* timers);
 
 }  // namespace zephra::platform

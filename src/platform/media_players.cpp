@@ -34,6 +34,12 @@ int SilentMediaPlayers::Volume(int player) const {
 
 std::string SilentMediaPlayers::Status(int) const { return "Stopped"; }
 
+void SilentMediaPlayers::Pause(int) {}
+
+double SilentMediaPlayers::Position(int) const { return 0; }
+
+double SilentMediaPlayers::Duration(int) const { return 0; }
+
 MediaPlayers& CurrentMediaPlayers() { return Installed() != nullptr ? *Installed() : Silent(); }
 
 void InstallMediaPlayers(MediaPlayers* players) { Installed() = players; }

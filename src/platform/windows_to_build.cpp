@@ -7,8 +7,6 @@ namespace zephra::platform {
 namespace {
 
 constexpr std::array kWindowsToBuild{
-    // 11 game screen: the custom sound effects.
-    WindowToBuild{"BbSoundCustom", 11},
     // 18 league operations.
     // 22 presentation: the narrator's translations.
     WindowToBuild{"BBTranslationEditor", 22},

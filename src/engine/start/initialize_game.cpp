@@ -16,6 +16,7 @@
 #include "game/game_view.h"
 #include "game/run_flags.h"
 #include "game/state.h"
+#include "gamescreen/presentation/sound_state.h"
 #include "narration/league_ticker.h"
 #include "postgame/state.h"
 #include "store/cursors.h"
@@ -182,6 +183,7 @@ void InitializeGame() {
   const bool humanLastGame =
       g.SideManagerType[1] == game::ManagerType::Human || g.SideManagerType[2] == game::ManagerType::Human;
   StartFreshState();
+  gamescreen::ResetGameSounds();
   // The last game's player of the game and summary lines are not this game's.
   postgame::ClearGameSummary();
   Moments() = {};

@@ -20,6 +20,7 @@
 #include "game/run_flags.h"
 #include "game/state.h"
 #include "gamescreen/game_sounds.h"
+#include "gamescreen/presentation/crowd_ambience.h"
 #include "gamescreen/presentation/replay_store.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
@@ -86,12 +87,8 @@ void DecideWhoCalls() {
 // steps a computer game.
 bool ResetPresentation() {
   game::GameState& g = game::Game();
-  const store::SetupRecord& prefs = store::Setup();
   game::TurnState& t = g.Turns;
-  const bool announcing = prefs.BatterAnnouncementChoice == 1 || prefs.NarratorPitcherAnnouncements != 0 ||
-                          prefs.NarratorFullPlayByPlay != 0 || prefs.NarratorInningRecap != 0 ||
-                          prefs.NarratorPlaySynopsis != 0;
-  t.CrowdVolumeFactor = prefs.NarratorOn == 1 && announcing ? 0.2 : 1;
+  t.CrowdVolumeFactor = gamescreen::NarratorSoundFactor();
   g.Credits.DayNightIndex = g.Records.DayNight == 'N' ? 2 : 1;
   g.Play.PlayEffectSounds = {};
   g.Play.PlayCrowdSounds = {};
@@ -231,7 +228,7 @@ bool PassBeforeTurn() {
   RepairBattingSpot();
   if (ZoomStopsBeforeTurn()) return false;
   if (g.Step.Calling == game::CallingSide::Offense) g.Turns.AmbienceTicks = 9999;
-  if (!g.PlayWithoutScreen && g.GameInProgress && !g.GameOver) gamescreen::PlayAmbience();
+  if (!g.PlayWithoutScreen && g.GameInProgress && !g.GameOver) gamescreen::PlayRallySound();
   ShowNotices();
   return true;
 }

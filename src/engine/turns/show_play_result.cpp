@@ -8,8 +8,9 @@
 #include "engine/turns/play_box.h"
 #include "game/game_view.h"
 #include "game/helpers/game_flags.h"
-#include "game/helpers/play_cue_marks.h"
+#include "game/helpers/crowd_reactions.h"
 #include "game/state.h"
+#include "gamescreen/presentation/play_sounds.h"
 #include "narration/manual_entry_summary.h"
 #include "narration/pitch_sequence.h"
 #include "narration/play_commentary.h"
@@ -23,10 +24,6 @@ namespace zephra::engine {
 
 namespace {
 
-constexpr int kVisitors = 1;
-constexpr int kHome = 2;
-constexpr int kFinalCheer = 199;
-
 using game::ManagerType;
 
 using game::Zooming;
@@ -36,6 +33,7 @@ using game::Zooming;
 // marks.
 void Prepare() {
   game::GameState& g = game::Game();
+  gamescreen::BeginPlaySounds();
   const game::GameCounts& c = g.Counts;
   const store::SetupRecord& setup = store::Setup();
   if (g.Manual.ManualEntryOn) narration::AddManualEntrySummary();
@@ -61,18 +59,6 @@ void Prepare() {
   narration::PlayDisplay().PlayByPlayShowing = true;
 }
 
-// A play that ends the game ends on the crowd's last cheer, or groan.
-void MarkGameEnd() {
-  const game::GameState& g = game::Game();
-  const game::GameCounts& c = g.Counts;
-  if (c.Inning < c.ScheduledInnings) return;
-  const bool homeAhead = c.TeamRuns[kHome] > c.TeamRuns[kVisitors];
-  const bool visitorsAhead = c.TeamRuns[kVisitors] > c.TeamRuns[kHome];
-  const bool ends = (c.BattingSide == kVisitors && c.Outs == 3 && homeAhead) ||
-                    (c.BattingSide == kHome && c.Outs == 3 && visitorsAhead) ||
-                    (c.BattingSide == kHome && homeAhead) || g.GameOver;
-  if (ends) game::SetCrowdSound(game::CurrentPlayLine(), visitorsAhead ? game::sound::kGroan : kFinalCheer);
-}
 
 // The short mode drops the animation and the effects, and without video
 // tells the play as its description.
@@ -106,7 +92,7 @@ void Finish() {
 void ShowPlayResult() {
   game::GameState& g = game::Game();
   Prepare();
-  MarkGameEnd();
+  game::SetGameEndCrowd();
   game::CurrentGameView().BeginPlayDisplay();
   ShortenPlay();
   if (Zooming()) {

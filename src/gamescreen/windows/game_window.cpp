@@ -386,12 +386,14 @@ BBPLAYGAME::BBPLAYGAME(QWidget* parent)
   ConnectSubstitutions();
   genericPhotos_ = new BBGenericPlayerPhotos(this, [this] { ApplyTable(); });
   timers_->SetHandler(platform::GameTimer::Pause, [this] { PauseTimerTick(); });
+  platform::InstallGameTimers(timers_.get());
   platform::ResizeWithinScreen(*this, {1200, 800});
   FormLoad();
   timers_->Start(platform::GameTimer::Pause);
 }
 
 BBPLAYGAME::~BBPLAYGAME() {
+  platform::InstallGameTimers(nullptr);
   game::InstallGameView(nullptr);
   platform::InstallWaiter(nullptr);
   platform::InstallTextMeasure(nullptr);
@@ -472,10 +474,7 @@ void BBPLAYGAME::BuildMenus() {
   action(optionsMenu_, "HOMELINEUP", "Roster");
   action(optionsMenu_, "VisitorBullpenMenu", "Bullpen   ");
   action(optionsMenu_, "HomeBullpenMenu", "Bullpen        ");
-  for (const char* toggle : {"SoundEffectsMenu", "MSNarratorMenu"}) {
-    action(optionsMenu_, toggle, toggle == std::string_view("SoundEffectsMenu") ? "Sound Effects" : "MS Narrator")
-        ->setCheckable(true);
-  }
+  action(optionsMenu_, "EditNarratorTranslationsMenu", "Edit Narrator Translations");
   QMenu* display = menuBar()->addMenu("Display");
   display->setObjectName("DisplayMenu");
   for (const MenuArrayMade& made : OptionMenus()) {
@@ -497,6 +496,8 @@ void BBPLAYGAME::BuildMenus() {
       if (made.Home == MenuHome::Quick && submenu == made.Submenu) options(quickMenu_, made);
     }
   };
+  action(quickMenu_, "SoundEffectsMenu", "Sound Effects")->setCheckable(true);
+  action(quickMenu_, "MSNarratorMenu", "MS Narrator")->setCheckable(true);
   action(quickMenu_, "QuickChalkboard", "Video Chalkboard")->setCheckable(true);
   quickOptions("ChalkboardIconMainMenu");
   action(quickMenu_, "QuickScreenSizeMenu", "Switch to Full Screen");
@@ -515,6 +516,7 @@ void BBPLAYGAME::BuildMenus() {
   ConnectQuickCommands(*this);
   BuildReportsMenu(reports);
   ConnectGameTools(*this, optionsMenu_, quickMenu_, reports);
+  ConnectSounds();
 }
 
 // The load: controls moved off the visible area or hidden, the layout

@@ -99,6 +99,7 @@ class BBPLAYGAME : public QMainWindow, public game::GameView {
   // The play's animation (game_window_animation.cpp).
   void BeginPlayAnimation() override;
   bool AnimatePlayLine(int line) override;
+  void PlayLineSounds(int line) override;
   void FinishPlayAnimation() override;
   void ShowTickerCaption(std::string_view caption) override;
   void ShowAlignmentCaptions(std::string_view infield, std::string_view outfield) override;
@@ -176,6 +177,11 @@ class BBPLAYGAME : public QMainWindow, public game::GameView {
   void BuildReportsMenu(QMenu* reports);
   void OptionChosen(OptionAfter after);
   bool MouseOverEvent(QObject* watched, QEvent* event);
+  // The crowd's and the walk-up music's timers and the sound menus
+  // (game_window_sounds.cpp).
+  void ConnectSounds();
+  void SoundEffectsMenuClick();
+  void MSNarratorMenuClick();
 
   QWidget* canvas_ = nullptr;
   QMenu* optionsMenu_ = nullptr;

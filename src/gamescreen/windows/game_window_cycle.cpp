@@ -96,7 +96,7 @@ void BBPLAYGAME::StartCrowdIfDue() {
   if (timers_->Running(platform::GameTimer::Ambience) || prefs.Volume2 <= 0 || prefs.SoundEffectsOn != 1) return;
   if (g.Counts.Inning == 1 && !pitchersIn) return;
   timers_->Start(platform::GameTimer::Ambience);
-  StartCrowdLoop();
+  StartCrowdAmbience();
   Screen().AmbienceFactor = AmbienceFactorFor(g.Counts.Inning);
   const int volume = static_cast<int>(
       store::RoundHalfEven(prefs.Volume2 * Screen().AmbienceFactor * g.Turns.CrowdVolumeFactor * 0.2));
@@ -327,7 +327,7 @@ void BBPLAYGAME::OpenSetup(bool fromQuickMenu) {
   gamescreen::DisplayBallpark();
   RefreshGameScreen();
   for (int player = 2; player <= 10; ++player) platform::CurrentMediaPlayers().SetFile(player, "");
-  if (store::Setup().Volume2 != crowdVolume) StartCrowdLoop();
+  if (store::Setup().Volume2 != crowdVolume) StartCrowdAmbience();
   Activate();
 }
 

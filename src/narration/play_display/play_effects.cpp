@@ -12,6 +12,7 @@
 #include "game/parts/play_cues.h"
 #include "game/state.h"
 #include "narration/play_display.h"
+#include "store/setup/setup_state.h"
 #include "store/sides.h"
 
 namespace zephra::narration {
@@ -121,6 +122,15 @@ const char* FieldingBannerText(int grade) {
   if (grade < 0) return " Poor Play ";
   if (grade > 100) return " WEB GEM! ";
   return " Great Play! ";
+}
+
+void PlayLineSounds(int line) {
+  game::GameState& g = game::Game();
+  if (line < 1 || line > game::kPlayLineCapacity) return;
+  const store::SetupRecord& prefs = store::Setup();
+  int& effect = g.Play.PlayEffectSounds[line];
+  if (prefs.ShortPlayByPlayNoVideo == 1 && (effect == 1 || effect == 2 || effect == 4)) effect = 0;
+  if (prefs.SoundEffectsOn == 1 && !g.PlayWithoutScreen) game::CurrentGameView().PlayLineSounds(line);
 }
 
 void ShowPlayLineOnRow(int row, int line) {

@@ -36,6 +36,10 @@ CountLights CountLightsNow();
 // 100, " Great Play! " otherwise.
 const char* FieldingBannerText(int grade);
 
+// The sounds of a shown line: in the short play-by-play the bat, hard-hit
+// and bunt effects are dropped; the rest play when sound effects are on.
+void PlayLineSounds(int line);
+
 // Play-by-play label `row` shows line `line`: a blank and the line's first
 // characters the label holds; its tip is the whole line between blanks.
 void ShowPlayLineOnRow(int row, int line);

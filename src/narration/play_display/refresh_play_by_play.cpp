@@ -1,6 +1,7 @@
 #include <string_view>
 
 #include "game/game_view.h"
+#include "game/helpers/crowd_reactions.h"
 #include "game/helpers/game_flags.h"
 #include "game/helpers/game_lines.h"
 #include "game/helpers/play_list_focus.h"
@@ -80,7 +81,9 @@ void RefreshPlayByPlay() {
   game::FixedLine<1 + kPlayLabelWidth> item(" ");
   item += text.substr(0, kPlayLabelWidth);
   view.AddPlayListItem(item.View());
+  game::SetGameEndCrowd();
   d.ShownPlayLine = line;
+  if (!g.Records.SubstitutionPending && !g.IsInternetClient) PlayLineSounds(line);
   PauseBetweenPlays();
   d.PlayByPlayShowing = false;
   Banner(line);

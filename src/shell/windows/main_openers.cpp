@@ -4,6 +4,7 @@
 
 #include "exchange/windows/openers.h"
 #include "gamescreen/windows/game_films_window.h"
+#include "gamescreen/preference_windows.h"
 #include "gamescreen/windows/highlights_window.h"
 #include "narration/windows/phrase_editor_window.h"
 #include "reports/windows/openers.h"
@@ -139,7 +140,7 @@ constexpr std::array kEntries{
     MainEntry{"SETUPMENU", "BOXSCOREPREFERENCES", "Box Score And Report Layouts", nullptr},
     MainEntry{"SETUPMENU", "INSTALLSEASON", "Install Season", exchange::OpenBBINSTALLSEASON},
     MainEntry{"SETUPMENU", "PlayByPlay", "Play-By-Play", narration::OpenBBDESCRIPTIONS},
-    MainEntry{"SETUPMENU", "CustomSoundsMenu", "Custom Sounds", OpenBbSoundCustom},
+    MainEntry{"SETUPMENU", "CustomSoundsMenu", "Custom Sounds", gamescreen::ShowBbSoundCustom},
     MainEntry{"ExportMenu", "EXPORTGAMES", "Export Games", exchange::OpenBBEXPORTGAMES},
     MainEntry{"ExportMenu", "ExportZipLeagueFilesMenu2", "Zip League Files", exchange::OpenBBZIPLEAGUEFILES},
     MainEntry{"UTILITIES", "ZIPLEAGUEFILES", "Zip League Files", exchange::OpenBBZIPLEAGUEFILES},

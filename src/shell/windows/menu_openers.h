@@ -27,7 +27,6 @@ void OpenBBDRAFTORDER();
 void OpenBBDRAFTGENERALMANAGERS();
 void OpenBBDraftEligibility();
 void OpenBBPARKALLIGN();
-void OpenBbSoundCustom();
 void OpenBBCOPYDATABASE();
 void OpenBBSYNCHRONIZE();
 void OpenBBCleanPhotos();

@@ -36,7 +36,6 @@ void OpenBbTeamVsTeamGrid() { platform::TellNotBuilt("BbTeamVsTeamGrid"); }
 void OpenBbLeagueGamesSummary() { platform::TellNotBuilt("BbLeagueGamesSummary"); }
 void OpenBBBatterVsPitcherAnalysis() { platform::TellNotBuilt("BBBatterVsPitcherAnalysis"); }
 void OpenBBPARKALLIGN() { platform::TellNotBuilt("BBPARKALLIGN"); }
-void OpenBbSoundCustom() { platform::TellNotBuilt("BbSoundCustom"); }
 void OpenBBCOPYDATABASE() { platform::TellNotBuilt("BBCOPYDATABASE"); }
 void OpenBBSYNCHRONIZE() { platform::TellNotBuilt("BBSYNCHRONIZE"); }
 void OpenBBCleanPhotos() { platform::TellNotBuilt("BBCleanPhotos"); }

@@ -104,4 +104,6 @@ void SaveSetupFile() {
   WriteSoundRecord();
 }
 
+void SaveSoundSettings() { WriteSoundRecord(); }
+
 }  // namespace zephra::store

@@ -20,4 +20,8 @@ void LoadSetupFile();
 // Throws FileError when a file cannot be written.
 void SaveSetupFile();
 
+// Writes the sound settings record alone, when it differs from its file.
+// Throws FileError when the file cannot be written.
+void SaveSoundSettings();
+
 }  // namespace zephra::store

@@ -479,9 +479,9 @@ TEST_F(SetupFileTest, AnAllZeroRecordLoadsToEveryDefault) {
   EXPECT_EQ(saved.substr(28304), std::string(32500 - 28304, '\0')) << "the rest of the slot is left";
   const std::string sounds = ReadRaw(SoundsPath());
   ASSERT_EQ(sounds.size(), 28401u);
-  // The default sound names are a placeholder service so far: the stamp is
-  // left for the real one.
-  EXPECT_EQ(sounds[0], 0);
+  // A file without the defaults' mark is given them and marked "W".
+  EXPECT_EQ(sounds[0], 'W');
+  EXPECT_EQ(sounds.substr(1, 40), Text("ZVQ Large Stadium Crowd.mp3", 40));
 }
 
 // Once the sound defaults are a real service, the first load stamps them
@@ -648,8 +648,9 @@ TEST_F(SetupFileTest, AnotherEditionsSoundFileIsIgnored) {
   WriteRaw(DataRoot() / "BaseballSounds2025.dat", older);
   LoadSetupFile();
   EXPECT_EQ(ReadRaw(DataRoot() / "BaseballSounds2025.dat"), older);
-  EXPECT_EQ(SoundSettings().SoundEffectFiles(0, 0).Raw(), std::string(40, '-'));
-  EXPECT_EQ(ReadRaw(SoundsPath())[0], 0);  // this edition's file, its defaults still to come
+  // This edition's file starts from the built-in sounds, not the older custom ones.
+  EXPECT_EQ(SoundSettings().SoundEffectFiles(0, 0).Str(), "ZVQ Large Stadium Crowd.mp3");
+  EXPECT_EQ(ReadRaw(SoundsPath())[0], 'W');
 }
 
 TEST_F(SetupFileTest, AnUnreadableSetupFileChangesNoSavedChoice) {

@@ -10,6 +10,7 @@
 #include "store/league/league_teams.h"
 #include "store/records/game_score_record.h"
 #include "store/records/record_file.h"
+#include "store/setup/setup_state.h"
 #include "store/sides.h"
 #include "store/state.h"
 #include "support/store_test.h"
@@ -107,9 +108,8 @@ TEST_F(TeamLoaderTest, OldStampsAreUpgradedOnceAndThenKeptAsSaved) {
   EXPECT_EQ(Sides().SidePlayers(1, 1).Uniform, 7);
 }
 
-// Steps whose work is done by a service that is still a placeholder (the
-// team sounds) leave their stamps as found and write nothing at once; steps
-// whose services are built, or have nothing to do for the team, set theirs.
+// Steps whose services are built, or have nothing to do for the team, set
+// their stamps; the team sounds are set up for a game side only.
 TEST_F(TeamLoaderTest, StampsWaitForTheirServices) {
   struct Case {
     int side;
@@ -137,7 +137,8 @@ TEST_F(TeamLoaderTest, StampsWaitForTheirServices) {
         << "the manager defaults of a game side and the 1968 rebuild are written at once";
 
     const ManagerRecord& m = Managers(kTeam);
-    EXPECT_EQ(TeamSounds(kTeam).Stamp, 0);
+    EXPECT_EQ(TeamSounds(kTeam).Stamp, gameSide ? 155 : 0);
+    EXPECT_EQ(TeamSounds(kTeam).Sounds(3, 0).Str(), gameSide ? SoundSettings().SoundEffectFiles(7, 0).Str() : "");
     EXPECT_EQ(TeamLineups(kTeam).AlternateNicknameStamp, 22);
     EXPECT_EQ(m.TimeZoneStamp, gameSide ? 55 : 0) << "the time zone is set for a game side only";
     EXPECT_EQ(m.PitcherRolesStamp, 55);

@@ -1,0 +1,62 @@
+// The game window's sounds: a shown line's sounds, the crowd's ambience
+// timer, the walk-up music's plate timer and the menu entries that switch
+// sound effects and the narrator.
+#include <QAction>
+
+#include "game/state.h"
+#include "gamescreen/game_sounds.h"
+#include "gamescreen/presentation/crowd_ambience.h"
+#include "gamescreen/presentation/play_sounds.h"
+#include "gamescreen/presentation/walk_up_music.h"
+#include "gamescreen/windows/game_window.h"
+#include "narration/play_display.h"
+#include "platform/dialogs.h"
+#include "platform/game_timers.h"
+#include "platform/qt/qt_game_timers.h"
+#include "store/file_error.h"
+#include "store/setup/setup_file.h"
+#include "store/setup/setup_state.h"
+
+namespace zephra::gamescreen {
+
+namespace {
+
+void SaveSettings() {
+  try {
+    store::SaveSetupFile();
+  } catch (const store::FileError& error) {
+    platform::CurrentDialogs().ShowMessage(error.what(), "Game Preferences");
+  }
+}
+
+}  // namespace
+
+void BBPLAYGAME::PlayLineSounds(int line) { PlaySoundForPlay(line); }
+
+void BBPLAYGAME::ConnectSounds() {
+  timers_->SetHandler(platform::GameTimer::Ambience,
+                      [this] { AmbienceTick(isVisible(), narration::PlayDisplay().PlayByPlayShowing); });
+  timers_->SetHandler(platform::GameTimer::Plate, [this] { PlateTick(isVisible()); });
+  connect(findChild<QAction*>("SoundEffectsMenu"), &QAction::triggered, this, [this] { SoundEffectsMenuClick(); });
+  connect(findChild<QAction*>("MSNarratorMenu"), &QAction::triggered, this, [this] { MSNarratorMenuClick(); });
+  connect(findChild<QAction*>("EditNarratorTranslationsMenu"), &QAction::triggered, this,
+          [] { platform::TellNotBuilt("BBTranslationEditor"); });
+}
+
+// Switched on, the crowd loop and its timer start again at once.
+void BBPLAYGAME::SoundEffectsMenuClick() {
+  store::SetupRecord& prefs = store::Setup();
+  prefs.SoundEffectsOn = prefs.SoundEffectsOn == 1 ? 0 : 1;
+  if (prefs.SoundEffectsOn == 1) StartCrowdAmbience();
+  SaveSettings();
+  RefreshGameScreen();
+}
+
+void BBPLAYGAME::MSNarratorMenuClick() {
+  store::SetupRecord& prefs = store::Setup();
+  prefs.NarratorOn = prefs.NarratorOn == 1 ? 0 : 1;
+  SaveSettings();
+  RefreshGameScreen();
+}
+
+}  // namespace zephra::gamescreen
