@@ -97,6 +97,7 @@ bool PlayOnLeadRunner() {
   const int d = Lead();
   constexpr int kReceivers[] = {4, 5, 2};
   a.PlayAtBaseTarget = d + 1;
+  play.PlayAtBaseRunner = d;
   play.RelayPosition = kReceivers[d - 1];
   game::SetMarkerCode(game::CurrentPlayLine() + 1, 100 + a.PlayAtBaseTarget);
   ResolvePlayAtBase();
@@ -139,7 +140,11 @@ void PauseLine() {
   a.ThrowPauseShown = true;
   game::AddPlayLine({".."});
   const int line = game::CurrentPlayLine();
-  if (line >= 1 && line <= game::kPlayLineCapacity) game::Game().Play.Cues.PlayChasePosition[line] = game::Game().Play.RelayPosition;
+  if (line >= 1 && line <= game::kPlayLineCapacity) {
+    game::PlayLineCues& cues = game::Game().Play.Cues;
+    cues.PlayChasePosition[line] = game::Game().Play.RelayPosition;
+    cues.PlayLooseBallBase[line] = Lead() + 1;
+  }
   Show();
 }
 

@@ -119,7 +119,10 @@ void RunnersMoveUpOnWildThrow() {
   if (c.RunnerOnBase[1] != 0 || c.RunnerOnBase[2] != 0 || c.RunnerOnBase[3] != 0) {
     game::AddPlayLine({".."});
     const int line = game::CurrentPlayLine();
-    if (line >= 1 && line <= game::kPlayLineCapacity) play.Cues.PlayChasePosition[line] = play.RelayPosition;
+    if (line >= 1 && line <= game::kPlayLineCapacity) {
+      play.Cues.PlayChasePosition[line] = play.RelayPosition;
+      play.Cues.PlayLooseBallBase[line] = l + 1;
+    }
     ShowPhaseLines();
   }
   if (c.RunnerOnBase[3] != 0) {

@@ -1,4 +1,6 @@
+#include "gamescreen/presentation/animation_state.h"
 #include "gamescreen/presentation/play_presentation.h"
+#include "gamescreen/presentation/scenes/scenes.h"
 #include "gamescreen/windows/game_window.h"
 
 // The window runs the shown play's animation and shows each change.
@@ -13,6 +15,17 @@ bool BBPLAYGAME::AnimatePlayLine(int line) {
   const bool shown = gamescreen::AnimatePlayLine(line);
   ApplyTable();
   return shown;
+}
+
+void BBPLAYGAME::AnimateAddedLine(int line) {
+  gamescreen::AnimateAddedLine(line);
+  ApplyTable();
+}
+
+void BBPLAYGAME::PlayerLeavesField(int marker) {
+  Animation().LeavingMarker = marker;
+  AnimatePlayerLeavesField();
+  ApplyTable();
 }
 
 void BBPLAYGAME::FinishPlayAnimation() {

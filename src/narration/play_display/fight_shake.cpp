@@ -54,6 +54,7 @@ void FightShake() {
     platform::CurrentWaiter().Sleep(kRoundSeconds);
   }
   for (int marker : involved) view.RestoreMarker(marker);
+  for (int marker : involved) view.PlayerLeavesField(marker);
 }
 
 }  // namespace zephra::narration

@@ -80,6 +80,7 @@ void RefreshPlayByPlay() {
   game::FixedLine<1 + kPlayLabelWidth> item(" ");
   item += text.substr(0, kPlayLabelWidth);
   view.AddPlayListItem(item.View());
+  if (store::Setup().DisplayVideoChalkboard == 1 && !g.Records.SubstitutionPending) view.AnimateAddedLine(line);
   d.ShownPlayLine = line;
   PauseBetweenPlays();
   d.PlayByPlayShowing = false;
