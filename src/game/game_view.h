@@ -167,10 +167,7 @@ class GameView {
   // 0.3 x the pitcher marker's height; then put back.
   virtual void ShakeMarker(int /*marker*/, double /*across*/, double /*down*/) {}
   virtual void RestoreMarker(int /*marker*/) {}
-  // A player who leaves the field after the play walks off (100 the batter,
-  // 101..103 a runner, 1..9 a fielder).
-  virtual void PlayerLeavesField(int /*marker*/) {}
-  // The line a runner-advance phase added after the play's lines were shown.
+  // A line the runner-advance phase added after the play's lines were shown.
   virtual void AnimateAddedLine(int /*line*/) {}
 
   // The end of the game.

@@ -13,6 +13,7 @@
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
 #include "game/parts/play_lines.h"
+#include "game/parts/animation_marks.h"
 #include "game/state.h"
 #include "narration/phrase_draw.h"
 #include "narration/play_by_play.h"
@@ -97,7 +98,7 @@ bool PlayOnLeadRunner() {
   const int d = Lead();
   constexpr int kReceivers[] = {4, 5, 2};
   a.PlayAtBaseTarget = d + 1;
-  play.PlayAtBaseRunner = d;
+  game::PlayAnimationMarks().PlayAtBaseRunner = d;
   play.RelayPosition = kReceivers[d - 1];
   game::SetMarkerCode(game::CurrentPlayLine() + 1, 100 + a.PlayAtBaseTarget);
   ResolvePlayAtBase();
@@ -143,7 +144,7 @@ void PauseLine() {
   if (line >= 1 && line <= game::kPlayLineCapacity) {
     game::PlayLineCues& cues = game::Game().Play.Cues;
     cues.PlayChasePosition[line] = game::Game().Play.RelayPosition;
-    cues.PlayLooseBallBase[line] = Lead() + 1;
+    game::PlayAnimationMarks().PlayLooseBallBase[line] = Lead() + 1;
   }
   Show();
 }

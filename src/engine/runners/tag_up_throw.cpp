@@ -15,6 +15,7 @@
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
 #include "game/parts/play_lines.h"
+#include "game/parts/animation_marks.h"
 #include "game/state.h"
 #include "narration/phrase_builders.h"
 #include "narration/phrase_draw.h"
@@ -121,7 +122,7 @@ void RunnersMoveUpOnWildThrow() {
     const int line = game::CurrentPlayLine();
     if (line >= 1 && line <= game::kPlayLineCapacity) {
       play.Cues.PlayChasePosition[line] = play.RelayPosition;
-      play.Cues.PlayLooseBallBase[line] = l + 1;
+      game::PlayAnimationMarks().PlayLooseBallBase[line] = l + 1;
     }
     ShowPhaseLines();
   }

@@ -48,8 +48,7 @@ struct PlayLineCues {
   PerPlayLineIndex<int, 3> PlayPathTop{};
   PerPlayLineIndex<int, 9> PlayThrowLeft{};  // throw targets by fielding position
   PerPlayLineIndex<int, 9> PlayThrowTop{};
-  PerPlayLine<int> PlayBobblePosition{};  // the position of a fielder who bobbled
-  PerPlayLine<int> PlayLooseBallBase{};   // 2, 3 or 4: the base past which a throw got away
+  PerPlayLine<int> PlayBobbleFlags{};     // the position of a fielder who bobbled
   PerPlayLine<int> PlayFieldingGrade{};   // -p: a poor play by the fielder at p
   PerPlayLine<int> PlayChasePosition{};  // the fielder who runs to the ball
   PerPlayLine<int> PlayRunScoredFlags{};  // the line tells a run scoring

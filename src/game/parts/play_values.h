@@ -181,7 +181,6 @@ struct PlayValues {
   // Fielding, errors and runners on the play.
   ErrorKind Error = ErrorKind::Boot;
   PlayAtBaseCall BaseCall = PlayAtBaseCall::Normal;
-  int PlayAtBaseRunner = 0;  // the base the runner played on at a base began on, 0 none
   int ErrorFielderSlot = 0;
   int UnassistedFlag = 0;
   int SlideKind = 0;

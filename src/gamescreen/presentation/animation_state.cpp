@@ -21,6 +21,7 @@ void TakePlayView() {
   v = PlayView{};
   v.Cues = play.Cues;
   v.LinesTaken = play.PlayLineCount;
+  v.PlayLooseBallBase = game::PlayAnimationMarks().PlayLooseBallBase;
   v.FielderPosition = play.FielderPosition;
   v.HitLocation = play.HitLocation;
   v.HitDepth = play.HitDepth;
@@ -70,10 +71,10 @@ void TakeAddedLine(int line) {
       to.PlayThrowLeft(added, p) = from.PlayThrowLeft(added, p);
       to.PlayThrowTop(added, p) = from.PlayThrowTop(added, p);
     }
-    to.PlayBobblePosition[added] = from.PlayBobblePosition[added];
-    to.PlayLooseBallBase[added] = from.PlayLooseBallBase[added];
+    to.PlayBobbleFlags[added] = from.PlayBobbleFlags[added];
     to.PlayChasePosition[added] = from.PlayChasePosition[added];
     to.PlayMarkerFlags[added] = from.PlayMarkerFlags[added];
+    v.PlayLooseBallBase[added] = game::PlayAnimationMarks().PlayLooseBallBase[added];
   }
   v.LinesTaken = line;
 }

@@ -141,6 +141,8 @@ struct PlayView {
   bool RunnerCaughtOffBase = false;
   bool RunnerOnSecondHolds = false;
   bool BuntPoppedUp = false;
+  // By line: the base past which a throw got away.
+  game::PerPlayLine<int> PlayLooseBallBase{};
   // Lines 1..this were copied from the game; later ones join as shown.
   int LinesTaken = 0;
 };

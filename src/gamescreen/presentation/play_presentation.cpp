@@ -77,11 +77,11 @@ bool AnimatePlayLine(int line) {
   if (code[line] == kPitch) AnimatePitch();
   if (code[line] == kMoundVisit) AnimateMoundVisit();
   if (code[line] == kBattedBall) AnimatePlay();
-  if (cues.PlayBobblePosition[line] > 0) AnimateBobble();
+  if (cues.PlayBobbleFlags[line] > 0) AnimateBobble();
   if (code[line] == kTrot) AnimateBaseTrot();
   // A second throw to first in a row is the same throw.
   if (line > 1 && code[line] == kThrowToFirst && code[line - 1] == kThrowToFirst) code[line] = 0;
-  if (cues.PlayLooseBallBase[line] > 0) AnimateBallGetsAway();
+  if (ShownPlay().PlayLooseBallBase[line] > 0) AnimateBallGetsAway();
   if (cues.PlayChasePosition[line] > 0) AnimateFielderChase();
   if (BasePlayCode(code[line])) AnimateBattedBallPlay();
   FinishRemoteHomeRun(line);
@@ -93,10 +93,9 @@ void AnimateAddedLine(int line) {
   if (g.ZoomTarget.View() != "N" || !VideoShown() || line < 1 || line > game::kPlayLineCapacity) return;
   TakeAddedLine(line);
   Animation().AnimPlayLine = line;
-  const game::PlayLineCues& cues = ShownPlay().Cues;
-  const int code = cues.PlayMarkerCode[line];
+  const int code = ShownPlay().Cues.PlayMarkerCode[line];
   if (code > 98 || code == kRunnersOnly) AnimateBattedBallPlay();
-  if (cues.PlayLooseBallBase[line] > 0) {
+  if (ShownPlay().PlayLooseBallBase[line] > 0) {
     AnimateBallGetsAway();
     AnimateFielderChase();
   }

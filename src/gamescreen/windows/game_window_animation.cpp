@@ -1,6 +1,4 @@
-#include "gamescreen/presentation/animation_state.h"
 #include "gamescreen/presentation/play_presentation.h"
-#include "gamescreen/presentation/scenes/scenes.h"
 #include "gamescreen/windows/game_window.h"
 
 // The window runs the shown play's animation and shows each change.
@@ -19,12 +17,6 @@ bool BBPLAYGAME::AnimatePlayLine(int line) {
 
 void BBPLAYGAME::AnimateAddedLine(int line) {
   gamescreen::AnimateAddedLine(line);
-  ApplyTable();
-}
-
-void BBPLAYGAME::PlayerLeavesField(int marker) {
-  Animation().LeavingMarker = marker;
-  AnimatePlayerLeavesField();
   ApplyTable();
 }
 

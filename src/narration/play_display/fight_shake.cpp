@@ -54,7 +54,6 @@ void FightShake() {
     platform::CurrentWaiter().Sleep(kRoundSeconds);
   }
   for (int marker : involved) view.RestoreMarker(marker);
-  for (int marker : involved) view.PlayerLeavesField(marker);
 }
 
 }  // namespace zephra::narration

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/parts/animation_marks.h"
 #include "game/state.h"
 #include "gamescreen/presentation/base_play/base_play.h"
 #include "gamescreen/presentation/base_play/line_ends.h"
@@ -103,7 +104,7 @@ bool RunnerRuns(int i) {
 // The runner played on at a base runs by how the play there goes.
 double RunnerPace(int i) {
   const game::GameState& g = game::Game();
-  if (i != g.Play.PlayAtBaseRunner) return 1;
+  if (i != game::PlayAnimationMarks().PlayAtBaseRunner) return 1;
   const game::PlayAtBaseCall call = g.Play.BaseCall;
   if (g.Play.RunnerSafe.View() == "Y") {
     if (call == game::PlayAtBaseCall::Close) return 1;

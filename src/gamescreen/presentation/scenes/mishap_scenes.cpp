@@ -60,7 +60,7 @@ void AnimateBobble() {
   const game::GameState& g = game::Game();
   AnimationState& a = Animation();
   ScreenTable& t = GameScreen();
-  const int p = ShownPlay().Cues.PlayBobblePosition[Line()];
+  const int p = ShownPlay().Cues.PlayBobbleFlags[Line()];
   if (p < 1 || p > 9) return;
   t.SetVisible("BlackBall", false);
   const MarkerControls& m = FielderMarker(p);
@@ -99,7 +99,7 @@ void AnimateBobble() {
 void AnimateBallGetsAway() {
   ScreenTable& t = GameScreen();
   const int count = static_cast<int>(std::floor((R(3) + 3) * Animation().AnimSpeedFactor));
-  const double aside = ShownPlay().Cues.PlayLooseBallBase[Line()] == 3 ? kRollLeftPastThird : 0;
+  const double aside = ShownPlay().PlayLooseBallBase[Line()] == 3 ? kRollLeftPastThird : 0;
   for (int step = 1; step <= count; ++step) {
     SetBallColor(kRed);
     const TwipsRect ball = t.Get("Ball").Rect;
