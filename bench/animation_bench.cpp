@@ -163,7 +163,7 @@ void BM_ShownBobble(benchmark::State& state) {
         g.Play.HitDepth = game::BallDepth::Medium;
         game::PlayLineCues& cues = g.Play.Cues;
         cues.PlayMarkerCode[2] = 2;
-        cues.PlayBobbleFlags[3] = 6;
+        cues.PlayBobblePosition[3] = 6;
         cues.PlayMarkerCode[4] = 101;
         g.Play.PlayLineCount = 4;
       },

@@ -71,7 +71,7 @@ void TakeAddedLine(int line) {
       to.PlayThrowLeft(added, p) = from.PlayThrowLeft(added, p);
       to.PlayThrowTop(added, p) = from.PlayThrowTop(added, p);
     }
-    to.PlayBobbleFlags[added] = from.PlayBobbleFlags[added];
+    to.PlayBobblePosition[added] = from.PlayBobblePosition[added];
     to.PlayChasePosition[added] = from.PlayChasePosition[added];
     to.PlayMarkerFlags[added] = from.PlayMarkerFlags[added];
     v.PlayLooseBallBase[added] = game::PlayAnimationMarks().PlayLooseBallBase[added];

@@ -77,7 +77,7 @@ bool AnimatePlayLine(int line) {
   if (code[line] == kPitch) AnimatePitch();
   if (code[line] == kMoundVisit) AnimateMoundVisit();
   if (code[line] == kBattedBall) AnimatePlay();
-  if (cues.PlayBobbleFlags[line] > 0) AnimateBobble();
+  if (cues.PlayBobblePosition[line] > 0) AnimateBobble();
   if (code[line] == kTrot) AnimateBaseTrot();
   // A second throw to first in a row is the same throw.
   if (line > 1 && code[line] == kThrowToFirst && code[line - 1] == kThrowToFirst) code[line] = 0;

@@ -158,7 +158,7 @@ TEST_F(FieldingAnimationWindowTest, DoubleTakesTheBatterPastFirst) {
 // A bobble on a grounder without an error hops five to seven times.
 TEST_F(FieldingAnimationWindowTest, BobbleHopsOverTheFielder) {
   Pitch("GB", "6");
-  ShowLine([](game::PlayLineCues& cues, int line) { cues.PlayBobbleFlags[line] = 6; });
+  ShowLine([](game::PlayLineCues& cues, int line) { cues.PlayBobblePosition[line] = 6; });
   EXPECT_GE(recorder_.Hops, 5);
   EXPECT_LE(recorder_.Hops, 7);
 }

@@ -266,7 +266,7 @@ void WildThrow() {
   AnimationState& a = Animation();
   const int code = Code();
   if (!g.Scoring.PlayFinished || code < 101 || code > 104) return;
-  if (Cues().PlayBobbleFlags[Line()] != 0 || code != LastThrowCode()) return;
+  if (Cues().PlayBobblePosition[Line()] != 0 || code != LastThrowCode()) return;
   const double k = 2 + 2 * Rnd();
   const double by = k * a.DisplayValue;
   const int fp = ShownPlay().FielderPosition;

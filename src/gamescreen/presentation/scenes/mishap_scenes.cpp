@@ -60,7 +60,7 @@ void AnimateBobble() {
   const game::GameState& g = game::Game();
   AnimationState& a = Animation();
   ScreenTable& t = GameScreen();
-  const int p = ShownPlay().Cues.PlayBobbleFlags[Line()];
+  const int p = ShownPlay().Cues.PlayBobblePosition[Line()];
   if (p < 1 || p > 9) return;
   t.SetVisible("BlackBall", false);
   const MarkerControls& m = FielderMarker(p);

@@ -5,7 +5,7 @@
 // the catcher's visit to the mound and a player walking off the field.
 namespace zephra::gamescreen {
 
-// The fielder `PlayBobbleFlags` of the line juggles the ball.
+// The fielder `PlayBobblePosition` of the line juggles the ball.
 void AnimateBobble();
 // The ball rolls on past the base `PlayLooseBallBase` of the line.
 void AnimateBallGetsAway();

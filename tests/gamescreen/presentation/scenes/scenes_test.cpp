@@ -43,7 +43,7 @@ TEST_F(ScenesTest, BobbleHopsByResult) {
     G().Play.Result = c.result;
     G().Scoring.PlayFinished = c.throwingError;
     TakePlayView();
-    View().Cues.PlayBobbleFlags[kLine] = 6;
+    View().Cues.PlayBobblePosition[kLine] = 6;
     const play::Point home = Place(FielderMarker(6).Picture);
     // Seven draws a hop: each hop pushes him the same way, as far as he goes.
     test::SteadyDisplayDraws draws({0.9f, 0.1f, 0.9f, 0.1f, 0.5f, 0.5f, 0.5f}, {{3, c.draw}});
