@@ -132,5 +132,44 @@ void BM_ShownGrounder(benchmark::State& state) {
 }
 BENCHMARK(BM_ShownGrounder)->Unit(benchmark::kMicrosecond);
 
+// A single to center, its throw cut off by the shortstop and relayed home.
+void BM_ShownRelayThrow(benchmark::State& state) {
+  ShownBattedBall(
+      state,
+      [](game::GameState& g) {
+        g.Play.Result = game::ResultCode::Single;
+        g.Play.BattedBallType = game::BattedBall::Liner;
+        g.Play.FielderPosition = 8;
+        g.Play.HitLocation = 8;
+        g.Play.CutoffPosition = 6;
+        game::PlayLineCues& cues = g.Play.Cues;
+        cues.PlayMarkerCode[2] = 2;
+        cues.PlayMarkerCode[3] = 406;
+        cues.PlayMarkerCode[4] = 104;
+        g.Play.PlayLineCount = 4;
+      },
+      4);
+}
+BENCHMARK(BM_ShownRelayThrow)->Unit(benchmark::kMicrosecond);
+
+// A grounder to short that he bobbles before his throw to first.
+void BM_ShownBobble(benchmark::State& state) {
+  ShownBattedBall(
+      state,
+      [](game::GameState& g) {
+        g.Play.Result = game::ResultCode::GroundBall;
+        g.Play.FielderPosition = 6;
+        g.Play.HitLocation = 6;
+        g.Play.HitDepth = game::BallDepth::Medium;
+        game::PlayLineCues& cues = g.Play.Cues;
+        cues.PlayMarkerCode[2] = 2;
+        cues.PlayBobblePosition[3] = 6;
+        cues.PlayMarkerCode[4] = 101;
+        g.Play.PlayLineCount = 4;
+      },
+      4);
+}
+BENCHMARK(BM_ShownBobble)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace zephra::gamescreen

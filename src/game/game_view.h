@@ -169,6 +169,8 @@ class GameView {
   // 0.3 x the pitcher marker's height; then put back.
   virtual void ShakeMarker(int /*marker*/, double /*across*/, double /*down*/) {}
   virtual void RestoreMarker(int /*marker*/) {}
+  // A line the runner-advance phase added after the play's lines were shown.
+  virtual void AnimateAddedLine(int /*line*/) {}
 
   // The end of the game.
   // "Game Over!" with the two teams and their runs, modal.

@@ -13,6 +13,7 @@
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
 #include "game/parts/play_lines.h"
+#include "game/parts/animation_marks.h"
 #include "game/state.h"
 #include "narration/phrase_draw.h"
 #include "narration/play_by_play.h"
@@ -97,6 +98,7 @@ bool PlayOnLeadRunner() {
   const int d = Lead();
   constexpr int kReceivers[] = {4, 5, 2};
   a.PlayAtBaseTarget = d + 1;
+  game::PlayAnimationMarks().PlayAtBaseRunner = d;
   play.RelayPosition = kReceivers[d - 1];
   game::SetMarkerCode(game::CurrentPlayLine() + 1, 100 + a.PlayAtBaseTarget);
   ResolvePlayAtBase();
@@ -139,7 +141,11 @@ void PauseLine() {
   a.ThrowPauseShown = true;
   game::AddPlayLine({".."});
   const int line = game::CurrentPlayLine();
-  if (line >= 1 && line <= game::kPlayLineCapacity) game::Game().Play.Cues.PlayChasePosition[line] = game::Game().Play.RelayPosition;
+  if (line >= 1 && line <= game::kPlayLineCapacity) {
+    game::PlayLineCues& cues = game::Game().Play.Cues;
+    cues.PlayChasePosition[line] = game::Game().Play.RelayPosition;
+    game::PlayAnimationMarks().PlayLooseBallBase[line] = Lead() + 1;
+  }
   Show();
 }
 

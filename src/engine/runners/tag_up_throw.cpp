@@ -15,6 +15,7 @@
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
 #include "game/parts/play_lines.h"
+#include "game/parts/animation_marks.h"
 #include "game/state.h"
 #include "narration/phrase_builders.h"
 #include "narration/phrase_draw.h"
@@ -119,7 +120,10 @@ void RunnersMoveUpOnWildThrow() {
   if (c.RunnerOnBase[1] != 0 || c.RunnerOnBase[2] != 0 || c.RunnerOnBase[3] != 0) {
     game::AddPlayLine({".."});
     const int line = game::CurrentPlayLine();
-    if (line >= 1 && line <= game::kPlayLineCapacity) play.Cues.PlayChasePosition[line] = play.RelayPosition;
+    if (line >= 1 && line <= game::kPlayLineCapacity) {
+      play.Cues.PlayChasePosition[line] = play.RelayPosition;
+      game::PlayAnimationMarks().PlayLooseBallBase[line] = l + 1;
+    }
     ShowPhaseLines();
   }
   if (c.RunnerOnBase[3] != 0) {

@@ -75,7 +75,7 @@ void SetExtraSound(int line, int sound) {
 }
 
 void SetBobble(int line, int position) {
-  if (IsLine(line)) Cues().PlayBobbleFlags[line] = position;
+  if (IsLine(line)) Cues().PlayBobblePosition[line] = position;
 }
 
 void MarkPlayLine() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/parts/play_cues.h"
+
 namespace zephra::game {
 
 // What the resolvers and phrase builders leave for the animation of the
@@ -21,6 +23,10 @@ struct AnimationMarks {
   bool BangThrowToFirst = false;
   // The line drive caught a runner off his base.
   bool RunnerCaughtOffBase = false;
+  // By play line: 2, 3 or 4, the base past which a throw got away.
+  PerPlayLine<int> PlayLooseBallBase{};
+  // The base the runner played on at a base began on; 0 none.
+  int PlayAtBaseRunner = 0;
 };
 
 AnimationMarks& PlayAnimationMarks();

@@ -48,7 +48,7 @@ struct PlayLineCues {
   PerPlayLineIndex<int, 3> PlayPathTop{};
   PerPlayLineIndex<int, 9> PlayThrowLeft{};  // throw targets by fielding position
   PerPlayLineIndex<int, 9> PlayThrowTop{};
-  PerPlayLine<int> PlayBobbleFlags{};     // the position of a fielder who bobbled
+  PerPlayLine<int> PlayBobblePosition{};  // the position of a fielder who bobbled
   PerPlayLine<int> PlayFieldingGrade{};   // -p: a poor play by the fielder at p
   PerPlayLine<int> PlayChasePosition{};  // the fielder who runs to the ball
   PerPlayLine<int> PlayRunScoredFlags{};  // the line tells a run scoring

@@ -20,6 +20,8 @@ void TakePlayView() {
   PlayView& v = ShownPlay();
   v = PlayView{};
   v.Cues = play.Cues;
+  v.LinesTaken = play.PlayLineCount;
+  v.PlayLooseBallBase = game::PlayAnimationMarks().PlayLooseBallBase;
   v.FielderPosition = play.FielderPosition;
   v.HitLocation = play.HitLocation;
   v.HitDepth = play.HitDepth;
@@ -50,6 +52,31 @@ void TakePlayView() {
   v.RunnerCaughtOffBase = marks.RunnerCaughtOffBase;
   v.RunnerOnSecondHolds = play.GroundBall.RunnerHoldsAtSecond;
   v.BuntPoppedUp = play.GroundBall.BuntPopUpFlag;
+}
+
+void TakeAddedLine(int line) {
+  PlayView& v = ShownPlay();
+  if (line <= v.LinesTaken || line > game::kPlayLineCapacity) return;
+  const game::PlayLineCues& from = game::Game().Play.Cues;
+  game::PlayLineCues& to = v.Cues;
+  for (int added = v.LinesTaken + 1; added <= line; ++added) {
+    to.PlayMarkerCode[added] = from.PlayMarkerCode[added];
+    to.PlayBallLeft[added] = from.PlayBallLeft[added];
+    to.PlayBallTop[added] = from.PlayBallTop[added];
+    for (int k = 1; k <= 3; ++k) {
+      to.PlayPathLeft(added, k) = from.PlayPathLeft(added, k);
+      to.PlayPathTop(added, k) = from.PlayPathTop(added, k);
+    }
+    for (int p = 1; p <= 9; ++p) {
+      to.PlayThrowLeft(added, p) = from.PlayThrowLeft(added, p);
+      to.PlayThrowTop(added, p) = from.PlayThrowTop(added, p);
+    }
+    to.PlayBobblePosition[added] = from.PlayBobblePosition[added];
+    to.PlayChasePosition[added] = from.PlayChasePosition[added];
+    to.PlayMarkerFlags[added] = from.PlayMarkerFlags[added];
+    v.PlayLooseBallBase[added] = game::PlayAnimationMarks().PlayLooseBallBase[added];
+  }
+  v.LinesTaken = line;
 }
 
 }  // namespace zephra::gamescreen

@@ -31,6 +31,9 @@ struct AnimationState {
   double MarkerMoveTop = 0;
   double MoveStartLeft = 0;
   double MoveStartTop = 0;
+  // Where the ball of a throw, relay or rundown line goes.
+  double MoveTargetLeft = 0;
+  double MoveTargetTop = 0;
   // The plate point of the current pitch.
   int PlateSpotLeft = 0;
   int PlateSpotTop = 0;
@@ -82,9 +85,17 @@ struct AnimationState {
   // Who runs a hit down in the outfield, and where.
   int AnimFielder = 0;
   int AnimLocation = 0;
+  // The fielder sent to cover second on a grounder with a runner on first.
+  int SecondBaseCoverPosition = 0;
   // The batter-runner's marks of the shown play and pitch.
   bool BatterReachedFirst = false;
   bool BatterTurnShown = false;
+  bool BatterOverrunShown = false;
+  // A wild pitch or passed ball line shown again as the runners' line.
+  bool LooseBallRerun = false;
+  // The marker that leaves the field: 100 the batter, 101..103 a runner,
+  // 1..9 a fielder.
+  int LeavingMarker = 0;
   bool SingleTurnShown = false;
   bool HomeRunTrotForced = false;
   bool RemoteBaseCoachShown = false;
@@ -130,10 +141,17 @@ struct PlayView {
   bool RunnerCaughtOffBase = false;
   bool RunnerOnSecondHolds = false;
   bool BuntPoppedUp = false;
+  // By line: the base past which a throw got away.
+  game::PerPlayLine<int> PlayLooseBallBase{};
+  // Lines 1..this were copied from the game; later ones join as shown.
+  int LinesTaken = 0;
 };
 
 PlayView& ShownPlay();
 // Copies the current play of the game into the view.
 void TakePlayView();
+// Copies the cues of a line the game added after the view was taken; a
+// line the view already holds keeps what the animations made of it.
+void TakeAddedLine(int line);
 
 }  // namespace zephra::gamescreen

@@ -6,6 +6,7 @@
 #include "gamescreen/presentation/animation_state.h"
 #include "gamescreen/presentation/ball_targets.h"
 #include "gamescreen/presentation/display_draws.h"
+#include "gamescreen/presentation/fielding/fielder_ends.h"
 #include "gamescreen/presentation/marker_names.h"
 #include "gamescreen/presentation/play_points.h"
 #include "gamescreen/presentation/runner_end_points.h"
@@ -40,6 +41,7 @@ void Land(Point p) {
   Left() = p.Left;
   Top() = p.Top;
 }
+Point Here() { return {Left(), Top()}; }
 
 bool LongPlus(BallDepth d) { return d == BallDepth::LongPlus || d == BallDepth::LongPlusPlus; }
 
@@ -69,10 +71,12 @@ void PopUp() {
   }
   FieldedBy(fp);
   if (g.Play.PopUpCode > 0) Top() -= 500;
+  Landings().PopUpCatch = Here();
   if (r == ResultCode::Single && g.Play.BattedBallType == BattedBall::Pop) {
     const double shift = 500 * SY();
     Top() = fp < 7 ? Top() - shift - R(400) : Top() + shift + R(400);
   }
+  Landings().PopUpConverge = Here();
   const bool foulish = r == ResultCode::Foul || r == ResultCode::CatcherDinged;
   if (foulish && v.FoulKind == game::FoulKind::Tip) {
     a.BallArcHeight = -R(200) * SY();
@@ -164,6 +168,7 @@ void LineDriveExtraBases(DoubleKind kind, int hl, int fp) {
     }
   }
   a.BallPathKind = BallPath::Mix;
+  Landings().ExtraBaseBeforeFence = Here();
   FindHitFenceLine();
   if ((kind == DoubleKind::LineDrive || kind == DoubleKind::Hustle) && Top() < a.HitFenceBottomTop) {
     Top() = a.HitFenceBottomTop;
@@ -173,12 +178,13 @@ void LineDriveExtraBases(DoubleKind kind, int hl, int fp) {
 
 void ExtraBaseHit() {
   AnimationState& a = Animation();
-  PlayView& v = ShownPlay();
+  const PlayView& v = ShownPlay();
   const int hl = v.HitLocation;
-  const int fp = v.FielderPosition;
-  const Chase chase = ExtraBaseChase(hl, fp);
+  const Chase chase = ExtraBaseChase(hl, v.FielderPosition);
   a.AnimLocation = chase.Location;
   a.AnimFielder = chase.Fielder;
+  RunDownExtraBaseHit();
+  const int fp = v.FielderPosition;
   const DoubleKind kind = v.Double;
   if (kind == DoubleKind::Fly || kind == DoubleKind::GroundRuleFly) {
     FindOutfieldBallTarget();
@@ -207,8 +213,6 @@ void ExtraBaseHit() {
   } else {
     LineDriveExtraBases(kind, hl, fp);
   }
-  v.FielderPosition = a.AnimFielder;
-  v.Cues.PlayChasePosition[a.AnimPlayLine] = a.AnimFielder;
 }
 
 int WallDistanceFor(int hl) {
@@ -241,7 +245,8 @@ void HomeRun() {
     Top() = (FenceTopTop(corner) + 2 * FenceTopTop(78)) / 3;
     a.HitFenceSpotTop = (FenceFoot(corner).Top + 2 * FenceFoot(78).Top) / 3;
   }
-  Top() -= 15.0 * (game::Game().Scoring.HitDistance - WallDistanceFor(hl));
+  Landings().WallClearance = game::Game().Scoring.HitDistance - WallDistanceFor(hl);
+  Top() -= 15.0 * Landings().WallClearance;
   Top() -= U();
   if (hl == 7 || hl == 9 || hl == 78 || hl == 89) Top() -= U() * (1 + Rnd());
   a.BallArcHeight = -(3000 + R(1000)) * SY();
@@ -282,7 +287,9 @@ void SingleGrounder(int hl, const PlayView& v) {
   Land({Spot(al).Left, Spot(al).Top + d * 0.2 * U()});
   a.BallPathKind = BallPath::Ground;
   if (hl == 56) {
-    Left() = (Spot(56).Left + Spot(al).Left) / 2 - 2 * U();
+    Left() = (Spot(56).Left + Spot(al).Left) / 2;
+    Landings().SingleGrounderLeft = Left();
+    Left() -= 2 * U();
   } else if (hl == 64) {
     const int r = RU();
     Left() = Spot(64).Left + r - RU();
@@ -290,6 +297,7 @@ void SingleGrounder(int hl, const PlayView& v) {
     Left() = (Spot(43).Left + Spot(al).Left) / 2;
     if (Drawing().BatterHand == 1) Left() += 2.5 * U();
   }
+  if (hl != 56) Landings().SingleGrounderLeft = Left();
 }
 
 void Single() {
@@ -346,6 +354,7 @@ void LineDrive() {
   if (hl == 30 || hl == 50 || hl == 70 || hl == 90) Top() += (R(100) + 100) * SY();
   if (g.Play.NoDoublesPhraseFlag == 1) Top() += U() * (0.2 + 0.8 * Rnd());
   if (a.HitFenceLine > 0 && Top() < a.HitFenceLine) Top() = a.HitFenceLine;
+  Landings().LinerCatch = Here();
   if (g.Play.Result == ResultCode::Foul) {
     const auto spread = [] {
       const int r = R(500);
@@ -440,10 +449,12 @@ void GroundBall() {
     Left() = 0.2 * Base(4).Left + 0.8 * Base(side).Left;
   }
   if (a.HitFenceLine > 0 && Top() < a.HitFenceLine) Top() = a.HitFenceLine;
+  Landings().GrounderFielded = Here();
   if (bunt && r != ResultCode::Foul && r != ResultCode::Single) {
     const int l1 = R(150);
     Left() += l1 - R(150);
   }
+  Landings().BuntFielded = Here();
   if (v.AnimResultCode == ResultCode::GroundBallError && g.Play.BootFlag != 1) {
     double d = SX() * GameScreen().Get(FielderMarker(1).Frame).Rect.Height * (0.35 + 0.5 * Rnd());
     if (g.Scoring.ThrowPulledFlag == 2) d *= 1.2;
@@ -511,8 +522,11 @@ void FlyOut() {
   }
   Left() = std::max(Left(), 1.0);
   if (r != ResultCode::HomeRun && wallChance) CatchAtTheWall(hl, 0.5 * U());
+  FlightLandings& marks = Landings();
+  marks.FlyCatch = Here();
   if (r == ResultCode::Foul) {
     Top() += R(700);
+    marks.FoulFlyTop = Top();
     if (fp == 7 || fp == 9) {
       const int stand = fp;
       const double away = (R(1500) + 400) * SX();
@@ -538,16 +552,25 @@ void FlyOut() {
     case 90: limit = Spot(30).Top - 2 * U(); break;
     default: break;
   }
-  if (limit != 0 && Top() > limit) Top() = limit;
+  if (limit != 0 && Top() > limit) {
+    Top() = limit;
+    marks.InfieldEdgeMoved = true;
+    marks.InfieldEdgeTop = limit;
+  }
   if (fp > 6 && (g.Play.NoDoublesPhraseFlag == 1 || depth == BallDepth::Short)) {
     const double x = U() * Rnd() + 0.5 * U();
     if (Top() < Spot(fp).Top + x) {
       Top() = Spot(fp).Top + x;
       if (hl == 7 || hl == 70) Left() += (1 + Rnd()) * 0.5 * U();
       if (hl == 9 || hl == 90) Left() -= (1 + Rnd()) * 0.5 * U();
+      marks.ShallowFlyMoved = true;
+      marks.ShallowFly = Here();
     }
   }
-  if (fp > 6 && g.Play.FlyDescribedFlag == 1 && Top() > Spot(fp).Top - U()) Top() = Spot(fp).Top - U();
+  if (fp > 6 && g.Play.FlyDescribedFlag == 1 && Top() > Spot(fp).Top - U()) {
+    Top() = Spot(fp).Top - U();
+    marks.FlyDescribedMoved = true;
+  }
 }
 
 }  // namespace
@@ -610,6 +633,7 @@ void ChooseFlightKind() {
 
 void SetBallFlight() {
   using RC = ResultCode;
+  Landings() = {};
   const RC kind = ShownPlay().AnimResultCode;
   if (kind == RC::FlyOut || kind == RC::FlyOutError) {
     FlyOut();
@@ -640,17 +664,23 @@ void SetFenceLineForFlight() {
       a.HitFenceTopTop = FenceTopTop(a.AnimLocation);
     }
     a.HitFenceBottomTop += 0.5 * U();
+    KeepOutfielderShallower(position);
   }
   if (v.BallDownTheLine == 1) Top() = a.HitFenceBottomTop;
 }
 
-void FinishBallFlight() {
-  AnimationState& a = Animation();
-  const PlayView& v = ShownPlay();
-  a.GrounderLandingLeft = Left();
+void SetGrounderSteering() { Animation().GrounderLandingLeft = Left(); }
+
+bool KeepLandingInPark() {
   ScreenTable& t = GameScreen();
   const double parkHeight = t.Get("ParkImage").Rect.Height;
-  if (Top() > parkHeight - t.Get("Ball").Rect.Height) Top() = parkHeight - 10;
+  if (Top() <= parkHeight - t.Get("Ball").Rect.Height) return false;
+  Top() = parkHeight - 10;
+  return true;
+}
+
+void CatcherBallShortOfPlate() {
+  const PlayView& v = ShownPlay();
   if (v.HitLocation == 2 && v.FielderPosition == 2 && game::Game().Play.Result != ResultCode::PopOut) {
     Land({(Left() + Base(4).Left) / 2, Base(4).Top - 0.5 * U()});
   }

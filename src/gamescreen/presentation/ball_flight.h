@@ -11,10 +11,14 @@ void ChooseFlightKind();
 // The landing point, arc and height profile of the chosen kind.
 void SetBallFlight();
 // The common rules before the bunt's tag plays: the fence line in the
-// ball's direction, and a ball down the line taken to it.
+// ball's direction (keeping each outfielder shallower than the chaser), and
+// a ball down the line taken to it.
 void SetFenceLineForFlight();
-// The common rules after them: the grounder's steering point, the park's
-// bottom edge, and the catcher's ball short of the plate.
-void FinishBallFlight();
+// The common rules after them: the grounder's steering point; the park's
+// bottom edge (true when the landing was cut there); the catcher's ball
+// short of the plate.
+void SetGrounderSteering();
+bool KeepLandingInPark();
+void CatcherBallShortOfPlate();
 
 }  // namespace zephra::gamescreen

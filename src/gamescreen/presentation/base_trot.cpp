@@ -30,24 +30,6 @@ bool Stretching(game::ContinuationCode c) {
   return c == C::StretchSingle || c == C::StretchDouble || c == C::StretchTriple;
 }
 
-// A stretched hit: the batter who already reached second on an earlier line
-// does not trot back to first.
-void KeepStretchedBatterOnSecond(int line) {
-  const game::GameState& g = game::Game();
-  game::PlayLineCues& cues = ShownPlay().Cues;
-  const bool stretch = g.Play.Result == ResultCode::Double || Stretching(g.Play.Continuation);
-  if (!stretch || g.Counts.RunnerOnBase[2] != g.Counts.CurrentBatter) return;
-  if (cues.PlayBallLeft[line] != game::MarkerSpots().MarkerSpotLeft[1]) return;
-  const int second = game::MarkerSpots().MarkerSpotLeft[2];
-  for (int earlier = 1; earlier < line; ++earlier) {
-    if (cues.PlayBallLeft[earlier] == second && cues.PlayBallTop[earlier] == game::MarkerSpots().MarkerSpotTop[2]) {
-      cues.PlayBallLeft[line] = second;
-      cues.PlayBallTop[line] = game::MarkerSpots().MarkerSpotTop[2];
-      return;
-    }
-  }
-}
-
 // The internet remote's guard against a batter cutting across the diamond.
 bool RemoteRefusesBatter(const TwipsRect& label, Point end) {
   if (!game::Game().IsInternetClient) return false;
@@ -91,6 +73,30 @@ struct TrotStart {
 
 }  // namespace
 
+// A stretched hit: the batter who already reached second on an earlier line
+// does not trot back to first.
+void KeepBatterOnSecond(int line) {
+  const game::GameState& g = game::Game();
+  const bool stretch = g.Play.Result == ResultCode::Double || Stretching(g.Play.Continuation);
+  if (!stretch) return;
+  KeepBatterOnSecondAfter(line);
+}
+
+void KeepBatterOnSecondAfter(int line) {
+  const game::GameState& g = game::Game();
+  game::PlayLineCues& cues = ShownPlay().Cues;
+  if (g.Counts.RunnerOnBase[2] != g.Counts.CurrentBatter) return;
+  if (cues.PlayBallLeft[line] != game::MarkerSpots().MarkerSpotLeft[1]) return;
+  const int second = game::MarkerSpots().MarkerSpotLeft[2];
+  for (int earlier = 1; earlier < line; ++earlier) {
+    if (cues.PlayBallLeft[earlier] == second && cues.PlayBallTop[earlier] == game::MarkerSpots().MarkerSpotTop[2]) {
+      cues.PlayBallLeft[line] = second;
+      cues.PlayBallTop[line] = game::MarkerSpots().MarkerSpotTop[2];
+      return;
+    }
+  }
+}
+
 double BaseTrotSteps() {
   const store::SetupRecord& prefs = store::Setup();
   const game::GameState& g = game::Game();
@@ -109,7 +115,7 @@ void AnimateBaseTrot() {
   AnimationState& a = Animation();
   ScreenTable& t = GameScreen();
   const int line = a.AnimPlayLine;
-  KeepStretchedBatterOnSecond(line);
+  KeepBatterOnSecond(line);
   const game::PlayLineCues& cues = ShownPlay().Cues;
   t.Raise("BlackBall");
   t.Raise("Ball");

@@ -8,6 +8,12 @@ namespace zephra::gamescreen {
 // `MarkerMoveTop`), with his photo and frame, unless the play is a pickoff
 // or a ball that got away; on the internet remote never back along his path.
 void MoveBatterMarker();
+// A stretched hit (a double or a stretch): the batter who already reached
+// second on an earlier line does not go back to first on line `line`.
+void KeepBatterOnSecond(int line);
+// The same check whatever the play: the batter stands on second and an
+// earlier line took him there.
+void KeepBatterOnSecondAfter(int line);
 // Steps of a trot for the shown result, before the screen's scale and speed.
 double BaseTrotSteps();
 // The line `AnimPlayLine` of code 199: batter, runners and fielders go

@@ -44,4 +44,10 @@ void AnimationFrameStep() {
   a.FrameRefreshRequest = false;
 }
 
+void SceneWait(double seconds) {
+  game::CurrentGameView().RefreshControls();
+  platform::CurrentWaiter().Sleep(seconds);
+  HandleEvents();
+}
+
 }  // namespace zephra::gamescreen

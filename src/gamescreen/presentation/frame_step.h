@@ -12,4 +12,8 @@ int FrameWaitMilliseconds(int videoSpeed, bool soundEffectsOn);
 // handles its events only when an animation asked for it on every fifth step.
 void AnimationFrameStep();
 
+// A scene's fixed wait: the window shows the controls, the wait passes and
+// the window handles its events; no replay frame is kept.
+void SceneWait(double seconds);
+
 }  // namespace zephra::gamescreen

@@ -11,6 +11,7 @@
 #include "gamescreen/presentation/batter_marker.h"
 #include "gamescreen/presentation/display_draws.h"
 #include "gamescreen/presentation/field_markers.h"
+#include "gamescreen/presentation/fielding/fielder_ends.h"
 #include "gamescreen/presentation/frame_step.h"
 #include "gamescreen/presentation/marker_names.h"
 #include "gamescreen/presentation/play_points.h"
@@ -472,10 +473,20 @@ void AnimatePlay() {
   SetRunnerEndPoints();
   a.BallArcHeight = 0;
   ChooseFlightKind();
+  PlaceCollidingFielders();
   SetBallFlight();
+  SetFlightFielderEnds();
+  SecondFielderAndCovers();
   SetFenceLineForFlight();
+  AdjustGrounderRunner();
+  CatcherAndBuntCovers();
   AdjustRunnerEndPoints();
-  FinishBallFlight();
+  SetGrounderSteering();
+  LateFielderRules();
+  if (KeepLandingInPark()) FielderAtParkBottom();
+  FoulHomeRunAndLineLimits();
+  CatcherBallShortOfPlate();
+  CatcherAtShortBall();
   const TwipsRect ball = GameScreen().Get("Ball").Rect;
   a.AnimStepCount = PlayStepCount(std::hypot(a.BallTargetLeft - ball.Left, a.BallTargetTop - ball.Top));
   MovementLoop();

@@ -241,16 +241,21 @@ void EndLineOutRunners() {
   }
 }
 
-void AdjustRunnerEndPoints() {
+void AdjustGrounderRunner() {
   const game::GameState& g = game::Game();
   const PlayView& v = ShownPlay();
-  AnimationState& a = Animation();
   const bool rightSide = v.FielderPosition == 3 || v.FielderPosition == 4;
   if (g.Play.Result == ResultCode::GroundBall && g.Play.BasesBeforePlay == game::BaseState::Second && rightSide) {
     Point p = Blend(0.2, Base(2), 0.8, Base(3));
     p.Top -= 200;
     EndRunner(2, p);
   }
+}
+
+void AdjustRunnerEndPoints() {
+  const game::GameState& g = game::Game();
+  const PlayView& v = ShownPlay();
+  AnimationState& a = Animation();
   if (g.Play.Result == ResultCode::Single) {
     EndBatter(Base(1));
     a.BatterReachedFirst = true;

@@ -9,7 +9,8 @@ void SetRunnerEndPoints();
 // After the flight kind: runners on a two-out line drive.
 void EndLineOutRunners();
 // Among the common rules: the runner on second on a grounder to the right
-// side, the single's batter on first, and the tag plays of a bunt.
+// side; later the single's batter on first and the tag plays of a bunt.
+void AdjustGrounderRunner();
 void AdjustRunnerEndPoints();
 // Whether runner `k` (1..3) runs during a grounder's movement.
 bool RunnerForced(int k);

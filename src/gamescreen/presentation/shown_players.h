@@ -23,15 +23,17 @@ inline char HandLetter(const store::PlayerRecord* player, bool throws) {
   return text.empty() ? ' ' : text[0];
 }
 
-// The fielding value of the fielder at `position` (1..9) of the fielding
-// side for that position; 0 without one.
-inline int ShownFieldingValue(int position) {
+// The fielding value for position `at` of the fielder who plays `position`
+// (1..9) on the fielding side; 0 without one.
+inline int ShownFieldingValueAt(int position, int at) {
   const game::GameState& g = game::Game();
   const int side = g.Counts.FieldingSide;
-  if (side < 1 || side > 2 || position < 1 || position > 9) return 0;
+  if (side < 1 || side > 2 || position < 1 || position > 9 || at < 1 || at > 9) return 0;
   const int slot = g.Counts.Fielders(side, position);
   if (slot < 1 || slot > store::kRosterSlots) return 0;
-  return store::FieldingTables().FieldingValues(side, slot)[position];
+  return store::FieldingTables().FieldingValues(side, slot)[at];
 }
+// His value at his own position.
+inline int ShownFieldingValue(int position) { return ShownFieldingValueAt(position, position); }
 
 }  // namespace zephra::gamescreen

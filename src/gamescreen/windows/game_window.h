@@ -100,6 +100,7 @@ class BBPLAYGAME : public QMainWindow, public game::GameView {
   void BeginPlayAnimation() override;
   bool AnimatePlayLine(int line) override;
   void PlayLineSounds(int line) override;
+  void AnimateAddedLine(int line) override;
   void FinishPlayAnimation() override;
   void ShowTickerCaption(std::string_view caption) override;
   void ShowAlignmentCaptions(std::string_view infield, std::string_view outfield) override;

@@ -15,6 +15,11 @@ bool BBPLAYGAME::AnimatePlayLine(int line) {
   return shown;
 }
 
+void BBPLAYGAME::AnimateAddedLine(int line) {
+  gamescreen::AnimateAddedLine(line);
+  ApplyTable();
+}
+
 void BBPLAYGAME::FinishPlayAnimation() {
   FinishShownPlay();
   ApplyTable();

@@ -18,6 +18,8 @@
 #include "gamescreen/play_calling/call_picks.h"
 #include "gamescreen/play_calling/infield_hint.h"
 #include "gamescreen/play_calling/play_call_box.h"
+#include "gamescreen/presentation/animation_state.h"
+#include "gamescreen/presentation/scenes/scenes.h"
 #include "gamescreen/scoreboard/home_run_banner.h"
 #include "gamescreen/screen_services.h"
 #include "gamescreen/screen_table.h"
@@ -229,6 +231,10 @@ void BBPLAYGAME::RestoreMarker(int marker) {
   if (start == ShakeStarts().end()) return;
   GameScreen().SetRect(ShakenMarker(marker), start->second);
   ShakeStarts().erase(start);
+  ApplyTable();
+  // Back in place, the player walks off the field.
+  Animation().LeavingMarker = marker;
+  AnimatePlayerLeavesField();
   ApplyTable();
 }
 

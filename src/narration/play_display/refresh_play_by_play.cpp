@@ -81,6 +81,7 @@ void RefreshPlayByPlay() {
   game::FixedLine<1 + kPlayLabelWidth> item(" ");
   item += text.substr(0, kPlayLabelWidth);
   view.AddPlayListItem(item.View());
+  if (store::Setup().DisplayVideoChalkboard == 1 && !g.Records.SubstitutionPending) view.AnimateAddedLine(line);
   game::SetGameEndCrowd();
   d.ShownPlayLine = line;
   if (!g.Records.SubstitutionPending && !g.IsInternetClient) PlayLineSounds(line);

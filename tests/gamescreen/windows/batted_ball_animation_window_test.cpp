@@ -141,9 +141,13 @@ TEST_F(BattedBallAnimationWindowTest, SingleFliesAndTheBatterTurnsPastFirst) {
   bool reachedFirst = false;
   for (const Frame& f : frames) reachedFirst = reachedFirst || Distance(f.Batter, f.Base[1]) < 150;
   EXPECT_TRUE(reachedFirst);
-  const Frame& last = frames.back();
-  EXPECT_LT(last.Batter.Top, last.Base[1].Top - 50);
-  EXPECT_LT(Distance(last.Batter, last.Base[2]), Distance(last.Base[1], last.Base[2]));
+  // The turn: past first toward second (a later throw-in line may take him
+  // back to the bag).
+  bool turned = false;
+  for (const Frame& f : frames) {
+    turned = turned || (f.Batter.Top < f.Base[1].Top - 50 && Distance(f.Batter, f.Base[2]) < Distance(f.Base[1], f.Base[2]));
+  }
+  EXPECT_TRUE(turned);
   EXPECT_TRUE(Animation().BatterReachedFirst);
 }
 
@@ -223,7 +227,13 @@ TEST_F(BattedBallAnimationWindowTest, GroundBallDoublePlayLeavesTheBatterPartWay
   const Frame& first = frames.front();
   const Frame& last = frames.back();
   EXPECT_LT(Distance(last.Runner[1], last.Base[2]), Distance(first.Runner[1], first.Base[2]) - 200);
-  const double share = Distance(last.Batter, last.Base[4]) / Distance(last.Base[1], last.Base[4]);
+  // Where the batted-ball line leaves him; the throw to first's line then
+  // takes him on through the bag.
+  const game::PlayLineCues& cues = ShownPlay().Cues;
+  int line = 1;
+  while (line < game::kPlayLineCapacity && cues.PlayMarkerCode[line] != 2) ++line;
+  const Spot end{static_cast<double>(cues.PlayBallLeft[line]), static_cast<double>(cues.PlayBallTop[line])};
+  const double share = Distance(end, last.Base[4]) / Distance(last.Base[1], last.Base[4]);
   EXPECT_GE(share, 0.25);
   EXPECT_LE(share, 0.55);
 }

@@ -49,7 +49,7 @@ TEST_F(CatchPhrasesTest, ALeapingOrDivingCatchMayBeBobbledFirst) {
   draws.Int(50, 1).Int(5, 1).Int(9, 9).Phrase(1).Int(10, 3).Phrase(1).Int(10, 2);
   DescribeCatchForOut();
   EXPECT_EQ(Line(2), "bobbles the ball");
-  EXPECT_EQ(Play().Cues.PlayBobbleFlags[2], 7);
+  EXPECT_EQ(Play().Cues.PlayBobblePosition[2], 7);
   EXPECT_EQ(Last(), "and makes the catch!");
 }
 
@@ -166,7 +166,7 @@ TEST_F(CatchPhrasesTest, AGrounderAtAFielderWhoseFieldingWasToldAddsOnlyAKnockDo
   EXPECT_EQ(Line(3), "Pivot muffed it");
   EXPECT_EQ(Line(4), "scrambles");
   EXPECT_EQ(Line(5), "recovers nicely");
-  EXPECT_EQ(Play().Cues.PlayBobbleFlags[3], 4);
+  EXPECT_EQ(Play().Cues.PlayBobblePosition[3], 4);
   EXPECT_TRUE(PlayMarks().GrounderBobbleFlag);
 }
 
