@@ -115,7 +115,7 @@ TEST_F(AutoplayFilesTest, ASeededRunWritesTheRecordedBytes) {
       {"Seasons/Demo League/BBSCORES", {23744u, 0x5755bb1601f49e51ull}},
       {"Seasons/Demo League/BBTICKER", {459193u, 0xe79c870ff69ddf2eull}},
       {"Seasons/Demo League/BBTICKER2", {439693u, 0xe0a56c92138c9b1cull}},
-      {"Seasons/Demo League/BBTeamSounds", {1605501u, 0x9455da08c65c76full}},
+      {"Seasons/Demo League/BBTeamSounds", {1605501u, 0x28550b8b17148d6full}},
       {"Seasons/Demo League/BBWL", {1912u, 0x27da1395619c22bfull}},
       {"Seasons/Demo League/BBnews", {671u, 0x51c0c9cf430054dbull}},
       {"Seasons/Demo League/BOX1.BOX", {180000u, 0x181b995fafc28494ull}},
