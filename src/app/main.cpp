@@ -1,6 +1,6 @@
 #include <QScreen>
 
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "platform/color_chooser.h"
 #include "platform/libraries/curl_mail.h"
 #include "platform/dialogs.h"

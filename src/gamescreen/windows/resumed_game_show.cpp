@@ -5,7 +5,7 @@
 #include "gamescreen/screen_reset.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/openers.h"
 #include "platform/qt/qt_text.h"
 #include "store/setup/setup_file.h"

@@ -15,7 +15,7 @@
 #include "gamescreen/screen_state.h"
 #include "gamescreen/second_monitor/dual_reports.h"
 #include "gamescreen/second_monitor/dual_substitutions.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "platform/qt/qt_color_chooser.h"
 #include "platform/qt/qt_control_array.h"
 #include "platform/qt/qt_fixed_font.h"

@@ -8,7 +8,7 @@
 #include "game/state.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/weather_report.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "game/state.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "platform/dialogs.h"
 #include "store/cursors.h"
 #include "store/league/league_opening.h"

@@ -16,7 +16,7 @@
 #include "gamescreen/field/drawing_state.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/game_window_test.h"
 #include "reports/report_router.h"
 #include "reports/state.h"

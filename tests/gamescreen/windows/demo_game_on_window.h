@@ -5,7 +5,7 @@
 #include "engine/start/initialize_game.h"
 #include "game/state.h"
 #include "gamescreen/screen_state.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "narration/startup_tables.h"
 #include "store/setup/setup_state.h"
 #include "support/demo_league.h"

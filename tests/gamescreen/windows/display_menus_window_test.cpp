@@ -11,7 +11,7 @@
 #include "gamescreen/drawing_routines.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/game_window_test.h"
 #include "narration/startup_tables.h"
 #include "store/league/league_opening.h"

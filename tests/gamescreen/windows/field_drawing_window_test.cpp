@@ -10,7 +10,7 @@
 #include "gamescreen/field/drawing_state.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/game_window_test.h"
 #include "platform/qt/qt_color_chooser.h"
 #include "store/league/league_tables.h"

@@ -20,7 +20,7 @@
 #include "gamescreen/game_screen_entry.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/roster_lineups.h"
 #include "narration/play_display.h"
 #include "narration/play_display/play_effects.h"

@@ -7,7 +7,7 @@
 #include "game/state.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/game_window_test.h"
 #include "shell/windows/main_window.h"
 #include "store/setup/setup_state.h"

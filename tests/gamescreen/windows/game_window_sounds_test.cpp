@@ -7,7 +7,7 @@
 #include "game/state.h"
 #include "gamescreen/presentation/sound_state.h"
 #include "gamescreen/sound_defaults.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/game_window_test.h"
 #include "platform/game_timers.h"
 #include "store/setup/setup_state.h"

@@ -1,5 +1,5 @@
 #include "support/source_folders.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 
 #include <QApplication>
 #include <QGuiApplication>

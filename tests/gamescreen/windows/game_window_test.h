@@ -9,7 +9,7 @@
 #include "gamescreen/play_calling/play_call_box.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/substitutions/substitution_state.h"
 #include "narration/startup_tables.h"
 #include "shell/state.h"

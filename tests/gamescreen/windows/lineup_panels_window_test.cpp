@@ -13,7 +13,7 @@
 #include "gamescreen/lineups/lineup_panel_state.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/game_window_test.h"
 #include "platform/qt/qt_control_array.h"
 #include "store/league/league_tables.h"

@@ -9,7 +9,7 @@
 #include "game/state.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/game_window_test.h"
 #include "gamescreen/windows/manual_entry_edits.h"
 #include "narration/startup_tables.h"

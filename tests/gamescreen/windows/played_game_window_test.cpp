@@ -28,7 +28,7 @@
 #include "gamescreen/screen_state.h"
 #include "gamescreen/substitutions/substitution_state.h"
 #include "gamescreen/windows/game_start_steps.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/game_window_test.h"
 #include "manager/lineups/starting_lineups.h"
 #include "narration/startup_tables.h"

@@ -12,7 +12,7 @@
 #include "gamescreen/game_screen_entry.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/windows/demo_game_on_window.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/roster_lineups.h"
 #include "gamescreen/windows/second_monitor_window.h"
 #include "narration/startup_tables.h"

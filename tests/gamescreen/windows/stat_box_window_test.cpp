@@ -13,7 +13,7 @@
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
 #include "gamescreen/statbox/stat_box_texts.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/game_window_test.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"

@@ -15,7 +15,7 @@
 #include "gamescreen/lineups/lineup_panel_state.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/substitutions/substitution_state.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/game_window_test.h"
 #include "platform/qt/qt_control_array.h"
 #include "platform/qt/qt_modal.h"

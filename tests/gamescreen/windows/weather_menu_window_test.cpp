@@ -6,7 +6,7 @@
 #include "game/state.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/game_window_test.h"
 #include "platform/qt/qt_modal.h"
 #include "store/setup/setup_state.h"

@@ -16,7 +16,7 @@
 #include "game/state.h"
 #include "gamescreen/game_screen_entry.h"
 #include "gamescreen/screen_state.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/roster_lineups.h"
 #include "narration/startup_tables.h"
 #include "platform/qt/qt_modal.h"

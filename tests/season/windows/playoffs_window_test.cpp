@@ -11,7 +11,7 @@
 #include "game/run_flags.h"
 #include "game/state.h"
 #include "gamescreen/screen_state.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "narration/startup_tables.h"
 #include "platform/qt/qt_control_array.h"
 #include "platform/qt/qt_modal.h"

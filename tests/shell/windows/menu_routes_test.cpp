@@ -24,7 +24,7 @@
 #include "support/source_folders.h"
 #include "game/state.h"
 #include "gamescreen/screen_state.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "narration/startup_tables.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/windows_to_build.h"

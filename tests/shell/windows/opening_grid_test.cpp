@@ -21,7 +21,7 @@
 #include "engine/turns/play_box.h"
 #include "game/state.h"
 #include "gamescreen/screen_state.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/weather_window.h"
 #include "manager/lineups/starting_lineups.h"
 #include "narration/startup_tables.h"

@@ -11,7 +11,7 @@
 #include "engine/step/play_next_pitch.h"
 #include "game/state.h"
 #include "gamescreen/screen_state.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/game_window_test.h"
 #include "loading/team_load.h"
 #include "narration/startup_tables.h"

@@ -13,7 +13,7 @@
 #include "engine/step/play_next_pitch.h"
 #include "game/state.h"
 #include "gamescreen/screen_state.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/game_screen_entry.h"
 #include "gamescreen/windows/demo_game_on_window.h"
 #include "narration/startup_tables.h"

@@ -2,7 +2,7 @@
 // drawing write the control table, then the window applies it.
 #include "gamescreen/plays/play_marks.h"
 #include "gamescreen/screen_table.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "platform/waits.h"
 
 namespace zephra::gamescreen {

@@ -1,6 +1,6 @@
-#include "gamescreen/windows/game_window.h"
-#include "gamescreen/windows/game_window_quick.h"
-#include "gamescreen/windows/game_window_tools.h"
+#include "gamescreen/windows/game_window/game_window.h"
+#include "gamescreen/windows/game_window/game_window_quick.h"
+#include "gamescreen/windows/game_window/game_window_tools.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 #include "gamescreen/presentation/play_presentation.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 
 // The window runs the shown play's animation and shows each change.
 namespace zephra::gamescreen {

@@ -20,7 +20,7 @@
 #include "gamescreen/window_cycle.h"
 #include "gamescreen/windows/game_over_windows.h"
 #include "gamescreen/windows/game_setup_window.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/second_monitor_window.h"
 #include "manager/lineups/starting_lineups.h"
 #include "narration/league_ticker.h"

@@ -25,7 +25,7 @@
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/call_choice_windows.h"
 #include "gamescreen/windows/game_setup_window.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/in_game_reports.h"
 #include "narration/play_display.h"
 #include "narration/state.h"

@@ -6,7 +6,7 @@
 #include "game/state.h"
 #include "gamescreen/scoreboard/ticker_panel.h"
 #include "gamescreen/screen_table.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "narration/ticker_scoreboard.h"
 #include "platform/qt/qt_scaled_canvas.h"
 #include "platform/qt/qt_text.h"

@@ -19,7 +19,7 @@
 #include "gamescreen/screen_services.h"
 #include "gamescreen/screen_table.h"
 #include "gamescreen/statbox/batter_day_panel.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/in_game_reports.h"
 #include "gamescreen/windows/weather_window.h"
 #include "game/state.h"

@@ -8,7 +8,7 @@
 #include "gamescreen/presentation/crowd_ambience.h"
 #include "gamescreen/presentation/play_sounds.h"
 #include "gamescreen/presentation/walk_up_music.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "narration/play_display.h"
 #include "platform/dialogs.h"
 #include "platform/game_timers.h"

@@ -10,7 +10,7 @@
 #include "gamescreen/developer/developer_hooks.h"
 #include "gamescreen/drawing_routines.h"
 #include "gamescreen/windows/forced_result_window.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "platform/qt/qt_text.h"
 
 namespace zephra::gamescreen {

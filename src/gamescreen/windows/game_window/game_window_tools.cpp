@@ -1,4 +1,4 @@
-#include "gamescreen/windows/game_window_tools.h"
+#include "gamescreen/windows/game_window/game_window_tools.h"
 
 #include <QAction>
 #include <QEvent>
@@ -15,7 +15,7 @@
 #include "gamescreen/screen_arrangement.h"
 #include "gamescreen/screen_commands.h"
 #include "gamescreen/screen_table.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/weather_window.h"
 #include "platform/dialogs.h"
 #include "platform/qt/qt_text.h"

@@ -12,7 +12,7 @@
 #include "gamescreen/plays/post_play_card.h"
 #include "gamescreen/screen_services.h"
 #include "gamescreen/screen_table.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "narration/play_display.h"
 #include "narration/word_lists.h"
 #include "platform/qt/qt_control_array.h"

@@ -16,7 +16,7 @@
 #include "gamescreen/substitutions/game_clicks.h"
 #include "gamescreen/substitutions/row_changes.h"
 #include "gamescreen/substitutions/substitution_services.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "manager/game_decisions.h"
 #include "manager/relief/pitching_change_execution.h"
 #include "manager/substitution_notes.h"

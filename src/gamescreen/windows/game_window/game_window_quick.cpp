@@ -1,4 +1,4 @@
-#include "gamescreen/windows/game_window_quick.h"
+#include "gamescreen/windows/game_window/game_window_quick.h"
 
 #include <QAction>
 #include <QApplication>
@@ -6,7 +6,7 @@
 #include "engine/saves/delete_last_play.h"
 #include "engine/turns/quick_zoom.h"
 #include "gamescreen/screen_arrangement.h"
-#include "gamescreen/windows/game_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/zoom_pauses.h"
 #include "platform/qt/qt_control_array.h"
 
