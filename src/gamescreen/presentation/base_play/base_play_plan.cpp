@@ -20,12 +20,8 @@ using play::Base;
 
 namespace {
 
-constexpr int kRunnersOnly = 13;
-constexpr int kTrot = 199;
 constexpr double kFirstBasemanOff = 100;
 
-int Code() { return Cues().PlayMarkerCode[Line()]; }
-bool Bunt() { return ShownPlay().BuntOn; }
 bool Yes(std::string_view flag) { return flag == "Y"; }
 bool Safe() { return Yes(game::Game().Play.RunnerSafe.View()); }
 bool GoesOnGrounder() { return Yes(game::Game().Play.Throw.RunnerGoesOnGrounder.View()); }

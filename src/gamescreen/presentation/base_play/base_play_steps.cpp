@@ -25,12 +25,8 @@ using play::Base;
 
 namespace {
 
-constexpr int kRunnersOnly = 13;
 constexpr int kStepsOnFirst = 93;
-constexpr int kTrot = 199;
 
-int Code() { return Cues().PlayMarkerCode[Line()]; }
-bool Bunt() { return ShownPlay().BuntOn; }
 double Distance(Point a, Point b) { return std::hypot(a.Left - b.Left, a.Top - b.Top); }
 int Floor(double value) { return static_cast<int>(std::floor(value)); }
 int OnBase(int base) { return game::Game().Counts.RunnerOnBase[base]; }

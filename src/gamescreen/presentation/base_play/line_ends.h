@@ -13,6 +13,13 @@ using play::Point;
 inline int Line() { return Animation().AnimPlayLine; }
 inline game::PlayLineCues& Cues() { return ShownPlay().Cues; }
 
+// Marker codes both the plan and the moves of a base-play line test.
+inline constexpr int kRunnersOnly = 13;
+inline constexpr int kTrot = 199;
+
+inline int Code() { return Cues().PlayMarkerCode[Line()]; }
+inline bool Bunt() { return ShownPlay().BuntOn; }
+
 inline Point BatterEnd() {
   return {static_cast<double>(Cues().PlayBallLeft[Line()]), static_cast<double>(Cues().PlayBallTop[Line()])};
 }
