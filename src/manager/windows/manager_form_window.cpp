@@ -462,7 +462,7 @@ void BBMANAGERform::PitcherList_Click(const char* name, int index) {
 }
 
 void BBMANAGERform::DisplayOpposingPitchers() {
-  shell::SortTable& table = shell::News().PitcherGrid;
+  store::GridTable& table = shell::News().PitcherGrid;
   table.SortAscending(2);
   grid_->setRowCount(0);
   gridPlayers_.clear();

@@ -5,6 +5,7 @@
 
 #include "game/parts/game_start_snapshot.h"
 #include "game/state.h"
+#include "postgame/text_box/number_texts.h"
 #include "postgame/text_box/text_box_layout.h"
 #include "store/cursors.h"
 #include "store/numbers.h"
@@ -43,23 +44,23 @@ std::string PlayerLine(int side, int slot, int code, const BoxOptions& o) {
   std::string name = std::string(BoxName(side, slot)) + " " +
                      std::string(game::Game().Lineup.SubstituteCodes(side, slot).View());
   if (!IsStarterCode(code)) name.insert(0, " ");
-  std::string line = LeftPadded(name, kBattingNameWidth);
+  std::string line = store::LeftPadded(name, kBattingNameWidth);
 
   const store::BattingCounts b = GameBatting(side, slot);
-  line += RightJustified(Untrimmed(b.AB), kAtBatsWidth);
+  line += store::RightJustified(Untrimmed(b.AB), kAtBatsWidth);
   line += " " + Untrimmed(p.BattingExtra[3].R);
   line += " " + Untrimmed(b.H);
-  line += RightJustified(Untrimmed(b.RBI), kRbiWidth);
+  line += store::RightJustified(Untrimmed(b.RBI), kRbiWidth);
   if (o.WalksStrikeouts) line += " " + Untrimmed(b.BB) + " " + Untrimmed(b.K);
   if (o.Compact) return line;
   if (o.ExtraBaseHits) line += " " + Untrimmed(b.Doubles) + " " + Untrimmed(b.Triples) + " " + Untrimmed(b.HR);
   std::int16_t& leftOnBase = store::Sides().SidePlayers2(side, slot).LeftOnBase[3];
   if (leftOnBase > kBatterLeftOnBaseCap) leftOnBase = 0;
-  if (o.BatterLeftOnBase) line += " " + RightJustified(Untrimmed(leftOnBase), kLeftOnBaseWidth);
+  if (o.BatterLeftOnBase) line += " " + store::RightJustified(Untrimmed(leftOnBase), kLeftOnBaseWidth);
   if (o.BattingAverage) line += " " + rates.AverageTexts[3];
   if (o.Ops) {
     const double ops = store::Val(rates.SluggingTexts[3]) + store::Val(rates.OnBaseTexts[3]);
-    line += " " + RightJustified(store::FormatNumber(ops, "#.000"), kRateWidth);
+    line += " " + store::RightJustified(store::FormatNumber(ops, "#.000"), kRateWidth);
   }
   if (o.Fielding) {
     int putouts = 0;
@@ -70,8 +71,8 @@ std::string PlayerLine(int side, int slot, int code, const BoxOptions& o) {
       assists += p.Fielding(pos, 3).A;
       errors += p.Fielding(pos, 3).E;
     }
-    line += "  " + RightJustified(Untrimmed(putouts), kFieldingWidth) + " " +
-            RightJustified(Untrimmed(assists), kFieldingWidth) + " " + RightJustified(Untrimmed(errors), kFieldingWidth);
+    line += "  " + store::RightJustified(Untrimmed(putouts), kFieldingWidth) + " " +
+            store::RightJustified(Untrimmed(assists), kFieldingWidth) + " " + store::RightJustified(Untrimmed(errors), kFieldingWidth);
   }
   return line;
 }
@@ -149,12 +150,12 @@ std::string TotalsLine(int side, const BoxOptions& o) {
   const TeamRates rates = SideRates(side);
   if (o.BattingAverage) {
     if (!o.WalksStrikeouts || (o.ExtraBaseHits && !o.BatterLeftOnBase)) line += " ";
-    line += RightJustified(store::FormatNumber(rates.Average, ".000"), kRateWidth);
+    line += store::RightJustified(store::FormatNumber(rates.Average, ".000"), kRateWidth);
   }
   if (!o.WalksStrikeouts && !o.Fielding) line += " ";
   if (o.Ops) {
     if (o.WalksStrikeouts || o.ExtraBaseHits) line += " ";
-    line += RightJustified(store::FormatNumber(rates.Ops, "#.000"), kRateWidth);
+    line += store::RightJustified(store::FormatNumber(rates.Ops, "#.000"), kRateWidth);
   }
   if (o.Fielding) {
     line += "  " + TwoWide(putouts) + " " + TwoWide(assists) + " " + TwoWide(g.Counts.TeamErrors[side]);
@@ -183,15 +184,15 @@ std::vector<std::string> SideBattingLines(int side, const BoxOptions& options) {
   return lines;
 }
 
-void WriteBattingBlock(TextPage& page, const std::string& header, const std::vector<std::string>& visitors,
+void WriteBattingBlock(store::LineWriter& page, const std::string& header, const std::vector<std::string>& visitors,
                        const std::vector<std::string>& home) {
   const int length = static_cast<int>(header.size());
   page.EndLine();
-  page.Write(LeftPadded(SideCity(1), kCityWidth));
+  page.Write(store::LeftPadded(SideCity(1), kCityWidth));
   page.TabTo(kBattingHeaderColumn);
   page.Write(header);
   page.TabTo(length + kHomeBlockOffset);
-  page.Write(LeftPadded(SideCity(2), kCityWidth));
+  page.Write(store::LeftPadded(SideCity(2), kCityWidth));
   page.TabTo(length + kHomeHeaderOffset);
   page.Line(header);
   const std::size_t rows = std::max(visitors.size(), home.size());

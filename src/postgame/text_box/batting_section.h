@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "postgame/text_box/text_box_context.h"
-#include "postgame/text_box/text_page.h"
+#include "store/line_writer.h"
 
 namespace zephra::postgame::text_box {
 
@@ -18,7 +18,7 @@ std::vector<std::string> SideBattingLines(int side, const BoxOptions& options);
 
 // Both sides' lines side by side under their cities and headers, after an
 // empty line.
-void WriteBattingBlock(TextPage& page, const std::string& header, const std::vector<std::string>& visitors,
+void WriteBattingBlock(store::LineWriter& page, const std::string& header, const std::vector<std::string>& visitors,
                        const std::vector<std::string>& home);
 
 }  // namespace zephra::postgame::text_box

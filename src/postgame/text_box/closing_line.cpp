@@ -5,6 +5,7 @@
 #include "game/run_flags.h"
 #include "game/state.h"
 #include "platform/clock.h"
+#include "postgame/text_box/number_texts.h"
 #include "postgame/text_box/line_score.h"
 #include "postgame/text_box/text_box_layout.h"
 #include "store/eras_parks/park_display_name.h"
@@ -51,7 +52,7 @@ std::string_view DayNightText(char dayNight) {
 
 }  // namespace
 
-void WriteClosingLine(TextPage& page, const BoxOptions& options) {
+void WriteClosingLine(store::LineWriter& page, const BoxOptions& options) {
   const game::GameState& g = game::Game();
   const game::GameWeather& w = g.Weather;
   page.Write(ParkName());

@@ -6,6 +6,7 @@
 #include "game/parts/fixed_line.h"
 #include "game/parts/game_start_snapshot.h"
 #include "game/state.h"
+#include "postgame/text_box/number_texts.h"
 #include "postgame/text_box/text_box_context.h"
 #include "postgame/text_box/text_box_layout.h"
 
@@ -225,7 +226,7 @@ std::string Entry(EntryForm form, int side, int slot, const Counted& c) {
 // entries written on a line are longer than the note's wrap length.
 class EntryList {
  public:
-  EntryList(TextPage& page, int wrap) : page_(page), wrap_(wrap) {}
+  EntryList(store::LineWriter& page, int wrap) : page_(page), wrap_(wrap) {}
   void Restart() {
     entries_ = 0;
     wrapText_.clear();
@@ -243,7 +244,7 @@ class EntryList {
   }
 
  private:
-  TextPage& page_;
+  store::LineWriter& page_;
   int wrap_;
   int entries_ = 0;
   std::string wrapText_;
@@ -264,7 +265,7 @@ std::string PickoffText(int (*game)(int, int), int (*season)(int, int)) {
   return text;
 }
 
-void WritePickoffNote(TextPage& page, std::string_view label, int (*game)(int, int), int (*season)(int, int)) {
+void WritePickoffNote(store::LineWriter& page, std::string_view label, int (*game)(int, int), int (*season)(int, int)) {
   const std::string text = PickoffText(game, season);
   if (text.empty()) return;
   page.Write(label);
@@ -273,7 +274,7 @@ void WritePickoffNote(TextPage& page, std::string_view label, int (*game)(int, i
 
 }  // namespace
 
-void WriteCountedNote(TextPage& page, CountedNote note) {
+void WriteCountedNote(store::LineWriter& page, CountedNote note) {
   const CountedNoteRow& row = kCountedNotes[static_cast<std::size_t>(note)];
   std::array<int, 3> totals{0, SideTotalOf(row, 1), SideTotalOf(row, 2)};
   if (totals[1] + totals[2] <= 0) return;
@@ -292,7 +293,7 @@ void WriteCountedNote(TextPage& page, CountedNote note) {
   page.EndLine();
 }
 
-void WriteRunsBattedInNote(TextPage& page) {
+void WriteRunsBattedInNote(store::LineWriter& page) {
   std::array<int, 3> totals{};
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
@@ -316,7 +317,7 @@ void WriteRunsBattedInNote(TextPage& page) {
   page.EndLine();
 }
 
-void WritePickoffNotes(TextPage& page) {
+void WritePickoffNotes(store::LineWriter& page) {
   WritePickoffNote(
       page, kPitcherPickoffsLabel, [](int side, int slot) { return int{Player(side, slot).Pitching[3].Pickoffs}; },
       [](int side, int slot) { return int{Player(side, slot).Pitching[2].Pickoffs}; });

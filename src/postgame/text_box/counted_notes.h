@@ -1,6 +1,6 @@
 #pragma once
 
-#include "postgame/text_box/text_page.h"
+#include "store/line_writer.h"
 
 namespace zephra::postgame::text_box {
 
@@ -25,13 +25,13 @@ enum class CountedNote {
 
 // The note's line, when a player of either side counts; long lists of some
 // notes go on on lines that start with eight blanks.
-void WriteCountedNote(TextPage& page, CountedNote note);
+void WriteCountedNote(store::LineWriter& page, CountedNote note);
 
 // "RBI-": each team's batters under its abbreviation.
-void WriteRunsBattedInNote(TextPage& page);
+void WriteRunsBattedInNote(store::LineWriter& page);
 
 // "Pickoff(P)-" and "Pickoff(C)-": the pitchers and the catchers who picked
 // a runner off.
-void WritePickoffNotes(TextPage& page);
+void WritePickoffNotes(store::LineWriter& page);
 
 }  // namespace zephra::postgame::text_box

@@ -6,6 +6,7 @@
 #include "game/run_flags.h"
 #include "game/state.h"
 #include "narration/state.h"
+#include "postgame/text_box/number_texts.h"
 #include "postgame/text_box/text_box_layout.h"
 #include "store/league/league_tables.h"
 #include "store/numbers.h"
@@ -16,7 +17,7 @@ namespace {
 
 int InningWidth(int inning) { return inning < kFirstExtraInning ? kInningWidth : kExtraInningWidth; }
 
-void GroupGap(TextPage& page, int inning) {
+void GroupGap(store::LineWriter& page, int inning) {
   if (inning % kInningsPerGroup == 0 && inning <= kLastGroupedInning) page.Write(kInningGroupGap);
 }
 
@@ -35,7 +36,7 @@ std::string DateText() {
   return text + " " + Trimmed(day) + "," + Untrimmed(g.Records.CurrentYear);
 }
 
-void WriteHeader(TextPage& page) {
+void WriteHeader(store::LineWriter& page) {
   const game::GameState& g = game::Game();
   page.Write(DateText());
   if (g.PlayoffGame) {
@@ -44,7 +45,7 @@ void WriteHeader(TextPage& page) {
   }
   page.TabTo(kLineScoreInningsColumn);
   for (int i = 1; i <= g.Counts.Inning; ++i) {
-    page.Write(RightJustified(Trimmed(i), InningWidth(i)));
+    page.Write(store::RightJustified(Trimmed(i), InningWidth(i)));
     GroupGap(page, i);
   }
   page.Line(kLineScoreTotalsHeader);
@@ -74,7 +75,7 @@ std::string TeamLabel(int side) {
   return std::string(game::TrimmedText(label));
 }
 
-void WriteTeamLine(TextPage& page, int side, int winningSide) {
+void WriteTeamLine(store::LineWriter& page, int side, int winningSide) {
   const game::GameCounts& c = game::Game().Counts;
   page.Write(TeamLabel(side));
   page.Write(' ');
@@ -83,7 +84,7 @@ void WriteTeamLine(TextPage& page, int side, int winningSide) {
     if (side == 2 && i == c.Inning && winningSide == 2 && c.InningRuns(2, game::LineScoreColumn(i)) == 0) {
       page.Write(kHomeDidNotBat);
     } else {
-      page.Write(RightJustified(Trimmed(c.InningRuns(side, game::LineScoreColumn(i))), InningWidth(i)));
+      page.Write(store::RightJustified(Trimmed(c.InningRuns(side, game::LineScoreColumn(i))), InningWidth(i)));
     }
     GroupGap(page, i);
   }
@@ -93,7 +94,7 @@ void WriteTeamLine(TextPage& page, int side, int winningSide) {
 
 }  // namespace
 
-int WriteLineScore(TextPage& page) {
+int WriteLineScore(store::LineWriter& page) {
   const game::GameCounts& c = game::Game().Counts;
   const int winningSide = c.TeamRuns[1] < c.TeamRuns[2] ? 2 : 1;
   WriteHeader(page);
@@ -101,7 +102,7 @@ int WriteLineScore(TextPage& page) {
   return winningSide;
 }
 
-void WriteRainNotes(TextPage& page) {
+void WriteRainNotes(store::LineWriter& page) {
   const game::GameRecords& r = game::Game().Records;
   if (!r.RainDelayNote.Empty()) {
     page.EndLine();

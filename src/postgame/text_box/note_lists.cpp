@@ -8,6 +8,7 @@
 #include "game/parts/game_start_snapshot.h"
 #include "game/state.h"
 #include "postgame/state.h"
+#include "postgame/text_box/number_texts.h"
 #include "postgame/text_box/text_box_layout.h"
 #include "store/numbers.h"
 
@@ -26,7 +27,7 @@ int ShownLines(const store::Array1<int, 1, 2>& counts, int side) {
 // Every line names its team; the label goes before the first line written
 // and every later line is indented instead.
 template <class Lines>
-void WriteTeamLines(TextPage& page, std::string_view label, const store::Array1<int, 1, 2>& counts,
+void WriteTeamLines(store::LineWriter& page, std::string_view label, const store::Array1<int, 1, 2>& counts,
                     const Lines& lines) {
   bool first = true;
   for (int side = 1; side <= 2; ++side) {
@@ -41,7 +42,7 @@ void WriteTeamLines(TextPage& page, std::string_view label, const store::Array1<
 // Only a side's first line names its team; its later lines are indented
 // under the descriptions.
 template <class Lines>
-void WriteSideBlocks(TextPage& page, std::string_view label, const store::Array1<int, 1, 2>& counts,
+void WriteSideBlocks(store::LineWriter& page, std::string_view label, const store::Array1<int, 1, 2>& counts,
                      const Lines& lines) {
   const bool visitorsHaveLines = ShownLines<Lines>(counts, 1) > 0;
   for (int side = 1; side <= 2; ++side) {
@@ -75,7 +76,7 @@ int HitBatsmen() {
   return total;
 }
 
-void WriteTeamLeftOnBase(TextPage& page) {
+void WriteTeamLeftOnBase(store::LineWriter& page) {
   game::GameState& g = game::Game();
   auto& left = g.Step.TeamLeftOnBase;
   for (int side = 1; side <= 2; ++side) {
@@ -97,7 +98,7 @@ int BatterLeftOnBase(int side, int slot) {
          game::GameStart().PlayoffLeftOnBaseAtGameStart(side, slot);
 }
 
-void WriteBatterLeftOnBase(TextPage& page) {
+void WriteBatterLeftOnBase(store::LineWriter& page) {
   game::GameState& g = game::Game();
   std::array<int, 3> totals{};
   for (int side = 1; side <= 2; ++side) {
@@ -128,7 +129,7 @@ void WriteBatterLeftOnBase(TextPage& page) {
   }
 }
 
-void WriteSideCounts(TextPage& page, std::string_view label, const game::PerSide<int>& counts) {
+void WriteSideCounts(store::LineWriter& page, std::string_view label, const game::PerSide<int>& counts) {
   if (counts[1] + counts[2] <= 0) return;
   page.Write(label);
   for (int side = 1; side <= 2; ++side) {
@@ -146,7 +147,7 @@ std::string_view EjectionText(std::string_view text) {
 
 }  // namespace
 
-void WriteWalkOffAndSubstitutions(TextPage& page, const BoxOptions& options) {
+void WriteWalkOffAndSubstitutions(store::LineWriter& page, const BoxOptions& options) {
   game::GameState& g = game::Game();
   game::FixedLine<40>& walkOff = g.Runs.WalkOffOutsNote;
   if (!game::TrimmedText(walkOff.View()).empty()) {
@@ -165,29 +166,29 @@ void WriteWalkOffAndSubstitutions(TextPage& page, const BoxOptions& options) {
   }
 }
 
-void WriteHomeRunDescriptions(TextPage& page) {
+void WriteHomeRunDescriptions(store::LineWriter& page) {
   const game::GameNoteLists& l = game::Game().Lists;
   WriteTeamLines(page, kHomeRunsLabel, l.HomeRunNoteCounts, l.HomeRunNoteLines);
 }
 
-void WriteStolenBaseDescriptions(TextPage& page) {
+void WriteStolenBaseDescriptions(store::LineWriter& page) {
   const game::GameNoteLists& l = game::Game().Lists;
   WriteTeamLines(page, kStolenBasesLabel, l.StolenBaseNoteCounts, l.StolenBaseNoteLines);
 }
 
-void WriteCaughtStealingDescriptions(TextPage& page) {
+void WriteCaughtStealingDescriptions(store::LineWriter& page) {
   const game::GameNoteLists& l = game::Game().Lists;
   WriteSideBlocks(page, kCaughtStealingLabel, l.CaughtStealingNoteCounts, l.CaughtStealingNoteLines);
 }
 
-void WriteIntentionalWalkDescriptions(TextPage& page) {
+void WriteIntentionalWalkDescriptions(store::LineWriter& page) {
   const game::GameNoteLists& l = game::Game().Lists;
   WriteSideBlocks(page, kIntentionalWalksLabel, l.IntentionalWalkNoteCounts, l.IntentionalWalkNoteLines);
 }
 
 // A total with no note lines still ends its line, so the next note starts
 // a line of its own.
-void WriteHitByPitchNote(TextPage& page) {
+void WriteHitByPitchNote(store::LineWriter& page) {
   if (HitBatsmen() <= 0) return;
   const game::GameNoteLists& l = game::Game().Lists;
   page.Write(kHitByPitchLabel);
@@ -199,14 +200,14 @@ void WriteHitByPitchNote(TextPage& page) {
   if (count == 0) page.EndLine();
 }
 
-void WriteCatcherInterferenceNote(TextPage& page) {
+void WriteCatcherInterferenceNote(store::LineWriter& page) {
   const std::string_view note = game::Game().Lists.CatcherInterferenceNote.View();
   if (note.size() <= 3) return;
   page.Write(kCatcherInterferenceLabel);
   page.Line(game::TrimmedText(note));
 }
 
-void WriteLeftOnBaseNote(TextPage& page, const BoxOptions& options) {
+void WriteLeftOnBaseNote(store::LineWriter& page, const BoxOptions& options) {
   if (options.LeftOnBaseSummary) {
     WriteBatterLeftOnBase(page);
   } else {
@@ -214,13 +215,13 @@ void WriteLeftOnBaseNote(TextPage& page, const BoxOptions& options) {
   }
 }
 
-void WriteDoubleAndTriplePlays(TextPage& page) {
+void WriteDoubleAndTriplePlays(store::LineWriter& page) {
   const game::GameCounts& c = game::Game().Counts;
   WriteSideCounts(page, kDoublePlaysLabel, c.TeamDoublePlays);
   WriteSideCounts(page, kTriplePlaysLabel, c.TeamTriplePlays);
 }
 
-void WriteClosingNotes(TextPage& page) {
+void WriteClosingNotes(store::LineWriter& page) {
   game::GameState& g = game::Game();
   const game::PitchersOfRecord& rec = g.Record;
   if (rec.GameWinningRbiSlot > 0 && rec.GameWinningRbiSide >= 1 && rec.GameWinningRbiSide <= 2 &&

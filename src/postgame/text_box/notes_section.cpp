@@ -5,7 +5,7 @@
 
 namespace zephra::postgame::text_box {
 
-void WriteNotesSection(TextPage& page, const BoxOptions& o) {
+void WriteNotesSection(store::LineWriter& page, const BoxOptions& o) {
   page.EndLine();
   WriteCountedNote(page, CountedNote::Errors);
   WriteCountedNote(page, CountedNote::Doubles);

@@ -7,6 +7,7 @@
 #include "game/parts/game_start_snapshot.h"
 #include "game/state.h"
 #include "postgame/box_file/box_values.h"
+#include "postgame/text_box/number_texts.h"
 #include "postgame/text_box/text_box_layout.h"
 #include "store/cursors.h"
 #include "store/formulas/side_fatigue_tables.h"
@@ -159,7 +160,7 @@ std::string PitchReport(int side, int slot) {
   const std::string report = Trimmed(f.EstimatedPitchCount(side, slot)) + "(" + Trimmed(f.PitchLimitToday(side, slot)) +
                              ")" + (f.EstimatedPitchCountFlag(side, slot) == 1 ? "s" : " ");
   // Estimate and mark stand under "     EPC  Stf": ten columns, a blank, two.
-  return RightJustified(report, kPitchReportWidth) + " " + StuffMark(game::Game().Players.PitcherRestMarks(side, slot));
+  return store::RightJustified(report, kPitchReportWidth) + " " + StuffMark(game::Game().Players.PitcherRestMarks(side, slot));
 }
 
 int GameScore(const PitchingCounts& c) {
@@ -171,20 +172,20 @@ int GameScore(const PitchingCounts& c) {
 std::string PitcherLine(int side, int slot, bool first, const BoxOptions& o, int winningSide) {
   const game::GameState& g = game::Game();
   const std::string_view shortName = store::Sides().SidePlayers(side, slot).ShortName.Raw();
-  std::string line = first ? std::string(RightTrimmedText(Left(shortName, kFirstPitcherNameCut)))
-                           : " " + std::string(RightTrimmedText(Left(shortName, kReliefPitcherNameCut)));
+  std::string line = first ? std::string(RightTrimmedText(store::Left(shortName, kFirstPitcherNameCut)))
+                           : " " + std::string(RightTrimmedText(store::Left(shortName, kReliefPitcherNameCut)));
   if (g.GameOver) {
     if (g.GameType == game::GameKind::League) line += LeagueDecisions(side, slot, winningSide);
     if (g.GameType == game::GameKind::Exhibition) line += ExhibitionDecisions(side, slot, winningSide);
   }
-  line = LeftPadded(line, kPitcherNameWidth);
+  line = store::LeftPadded(line, kPitcherNameWidth);
 
   store::Cursors& cursor = store::Cursor();
   cursor.CurrentSide = side;
   cursor.PlayerSlot = slot;
   cursor.StatSet = 3;
   store::CalcPitchingLine();
-  line += RightJustified(store::StatLines().ScratchNumberText2, kInningsPitchedWidth);
+  line += store::RightJustified(store::StatLines().ScratchNumberText2, kInningsPitchedWidth);
 
   const PitchingCounts c = GamePitching(side, slot);
   line += ThreeWide(c.Hits) + ThreeWide(c.Runs) + ThreeWide(c.EarnedRuns);
@@ -193,15 +194,15 @@ std::string PitcherLine(int side, int slot, bool first, const BoxOptions& o, int
   line += PitchCount(c.Pitches);
   if (o.StrikesBalls) {
     const int balls = g.PitcherBallsThrown(side, slot);
-    line += " " + RightJustified(Trimmed(c.Pitches - balls), kBallStrikeWidth) + " " +
-            RightJustified(Trimmed(balls), kBallStrikeWidth);
+    line += " " + store::RightJustified(Trimmed(c.Pitches - balls), kBallStrikeWidth) + " " +
+            store::RightJustified(Trimmed(balls), kBallStrikeWidth);
   }
   if (o.Era) line += EraColumn(side, slot);
   line += " " + ThreeWide(c.BattersFaced);
   if (o.PitchReport) line += PitchReport(side, slot);
   if (o.GameScore) {
     const bool started = first || store::Sides().SidePlayers(side, slot).Pitching[3].GS > 0;
-    line += started ? RightJustified(Trimmed(GameScore(c)), kGameScoreWidth) : std::string(kGameScoreWidth, ' ');
+    line += started ? store::RightJustified(Trimmed(GameScore(c)), kGameScoreWidth) : std::string(kGameScoreWidth, ' ');
   }
   return line;
 }
@@ -234,28 +235,28 @@ double SideEra(int side) {
   return outs == 0 ? 0.0 : earnedRuns * 9.0 / (outs / 3.0);
 }
 
-void WriteTotals(TextPage& page, int side, const PitchingCounts& sum, const BoxOptions& o) {
+void WriteTotals(store::LineWriter& page, int side, const PitchingCounts& sum, const BoxOptions& o) {
   const game::GameState& g = game::Game();
   int balls = 0;
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) balls += g.PitcherBallsThrown(side, slot);
   page.TabTo(kTotalsInningsColumn);
-  page.Write(RightJustified(TotalsInnings(sum.Outs), kTotalsInningsWidth));
+  page.Write(store::RightJustified(TotalsInnings(sum.Outs), kTotalsInningsWidth));
   page.Write(ThreeWide(sum.Hits) + ThreeWide(sum.Runs) + ThreeWide(sum.EarnedRuns));
   if (o.PitcherHomeRuns) page.Write(ThreeWide(sum.HomeRuns));
   page.Write(ThreeWide(sum.Walks) + ThreeWide(sum.Strikeouts));
   page.Write(" " + TotalsPitches(sum.Pitches));
   if (o.StrikesBalls) {
-    page.Write(" " + RightJustified(Untrimmed(sum.Pitches - balls), kBallStrikeWidth) + " " +
-               RightJustified(Untrimmed(balls), kBallStrikeWidth));
+    page.Write(" " + store::RightJustified(Untrimmed(sum.Pitches - balls), kBallStrikeWidth) + " " +
+               store::RightJustified(Untrimmed(balls), kBallStrikeWidth));
   }
-  if (o.Era) page.Write(RightJustified(store::FormatNumber(SideEra(side), "##0.00"), kTotalsEraWidth));
+  if (o.Era) page.Write(store::RightJustified(store::FormatNumber(SideEra(side), "##0.00"), kTotalsEraWidth));
   page.Line(" " + ThreeWide(sum.BattersFaced));
 }
 
-void WriteSide(TextPage& page, int side, const std::string& header, const BoxOptions& o, int winningSide) {
+void WriteSide(store::LineWriter& page, int side, const std::string& header, const BoxOptions& o, int winningSide) {
   const game::GameState& g = game::Game();
   page.EndLine();
-  page.Write(LeftPadded(SideCity(side), kCityWidth));
+  page.Write(store::LeftPadded(SideCity(side), kCityWidth));
   page.TabTo(kPitchingHeaderColumn);
   page.Line(header);
   PitchingCounts sum;
@@ -297,7 +298,7 @@ std::string PitchingHeader(const BoxOptions& o) {
   return header;
 }
 
-void WritePitchingSection(TextPage& page, const BoxOptions& options, int winningSide) {
+void WritePitchingSection(store::LineWriter& page, const BoxOptions& options, int winningSide) {
   const std::string header = PitchingHeader(options);
   for (int side = 1; side <= 2; ++side) WriteSide(page, side, header, options, winningSide);
   page.EndLine();

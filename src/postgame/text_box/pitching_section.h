@@ -3,7 +3,7 @@
 #include <string>
 
 #include "postgame/text_box/text_box_context.h"
-#include "postgame/text_box/text_page.h"
+#include "store/line_writer.h"
 
 namespace zephra::postgame::text_box {
 
@@ -14,6 +14,6 @@ std::string PitchingHeader(const BoxOptions& options);
 // the game is over, and the side's totals; then one empty line. On the
 // internet client the decisions of the side played here are added to the
 // pitchers' records, once per game.
-void WritePitchingSection(TextPage& page, const BoxOptions& options, int winningSide);
+void WritePitchingSection(store::LineWriter& page, const BoxOptions& options, int winningSide);
 
 }  // namespace zephra::postgame::text_box

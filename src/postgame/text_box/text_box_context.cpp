@@ -4,7 +4,8 @@
 #include "game/state.h"
 #include "postgame/box_file/box_values.h"
 #include "postgame/text_box/text_box_layout.h"
-#include "postgame/text_box/text_page.h"
+#include "postgame/text_box/number_texts.h"
+#include "store/line_writer.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
 
@@ -48,7 +49,7 @@ const store::TeamRecord& SideTeamRecord(int side) {
 }
 
 std::string SideAbbreviation(int side) {
-  return RightJustified(game::TrimmedText(SideTeamRecord(side).Abbreviation.Raw()), kAbbreviationWidth);
+  return store::RightJustified(game::TrimmedText(SideTeamRecord(side).Abbreviation.Raw()), kAbbreviationWidth);
 }
 
 std::string_view SideCity(int side) { return RightTrimmedText(SideTeamRecord(side).City.Raw()); }

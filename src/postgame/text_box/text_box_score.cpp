@@ -63,7 +63,7 @@ SideBatting BuildPage() {
   SideBatting sides{.Visitors = SideBattingLines(1, options), .Home = SideBattingLines(2, options)};
   g.Records.CurrentYear = store::League().LeagueRules.ScheduleSeasonYear;
 
-  TextPage page;
+  store::LineWriter page;
   const int winningSide = WriteLineScore(page);
   // While the game runs a level score keeps its side of 0 for the run bookkeeping.
   if (g.GameOver) g.Record.WinningPitcherSide = winningSide;

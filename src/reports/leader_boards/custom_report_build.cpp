@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/text_helpers.h"
-#include "postgame/text_box/text_page.h"
+#include "store/line_writer.h"
 #include "reports/leader_boards/custom_reports.h"
 #include "reports/leader_boards/keys/test_value.h"
 #include "reports/report_lines.h"
@@ -25,7 +25,7 @@ namespace zephra::reports {
 
 namespace {
 
-using postgame::text_box::TextPage;
+using store::LineWriter;
 
 int Code(int report, int cell) { return store::Setup().LeaderReportColumns(report, cell); }
 
@@ -134,7 +134,7 @@ void BuildSubs(int report, int statSet) {
 void PrintSubs(int report, int statSet, std::vector<std::string>& lines) {
   if (report < 0 || report >= kCustomReports) return;
   const CustomReportState& state = CustomBoard();
-  TextPage page;
+  store::LineWriter page;
   constexpr std::array<int, 3> kHeadColumns = {32, 61, 92};
   for (int first = 1; first <= kCustomCells; first += kCustomColumns) {
     bool used = false;
@@ -160,7 +160,7 @@ void PrintSubs(int report, int statSet, std::vector<std::string>& lines) {
         const int player = list.Player(rank);
         const store::PlayerRecord& p = store::PlayerTables().LeaguePlayers(player);
         page.TabTo(29 * c);
-        page.Write(postgame::text_box::RightJustified(std::to_string(rank), 2) + " ");
+        page.Write(store::RightJustified(std::to_string(rank), 2) + " ");
         page.Write(platform::Padded(std::string(p.ShortName.Raw()), 12));
         const int team = p.Team;
         page.Write(team >= 0 && team <= store::kMaxTeamNumber ? std::string(store::Teams(team).Abbreviation.Raw()) : "   ");

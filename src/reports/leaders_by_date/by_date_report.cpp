@@ -3,7 +3,8 @@
 #include <cctype>
 
 #include "platform/text_helpers.h"
-#include "postgame/text_box/text_page.h"
+#include "postgame/text_box/number_texts.h"
+#include "store/line_writer.h"
 #include "reports/leaders_by_date/leaders_by_date.h"
 #include "reports/report_lines.h"
 #include "reports/report_router.h"
@@ -18,8 +19,8 @@ namespace zephra::reports {
 
 namespace {
 
-using postgame::text_box::RightJustified;
-using postgame::text_box::TextPage;
+using store::RightJustified;
+using store::LineWriter;
 
 // A cell that reads wholly as a number sorts as that number.
 bool Numeric(std::string_view text, double& value) {
@@ -59,7 +60,7 @@ std::string Plain(double value) { return std::to_string(static_cast<long long>(v
 
 // The heading row and the printed rows: name, team, then each column
 // right-justified, wider under the headings named.
-void WriteRows(TextPage& page, const ByDateGrid& rows, std::size_t printed, std::size_t lastColumn,
+void WriteRows(store::LineWriter& page, const ByDateGrid& rows, std::size_t printed, std::size_t lastColumn,
                std::initializer_list<std::string_view> wide) {
   for (std::size_t r = 0; r <= printed && r < rows.size(); ++r) {
     page.Write(Cell(rows, r, 0).substr(0, 25));
@@ -69,7 +70,7 @@ void WriteRows(TextPage& page, const ByDateGrid& rows, std::size_t printed, std:
     for (std::size_t c = 2; c <= lastColumn; ++c) {
       const std::string heading = Upper(Cell(rows, 0, c));
       const bool isWide = std::find(wide.begin(), wide.end(), heading) != wide.end();
-      page.Write(RightJustified(platform::Trimmed(Cell(rows, r, c)), isWide ? 6 : 4));
+      page.Write(store::RightJustified(platform::Trimmed(Cell(rows, r, c)), isWide ? 6 : 4));
     }
     page.EndLine();
   }
@@ -99,7 +100,7 @@ std::vector<std::string> LeadersByDateReport(int maxRows) {
     const std::size_t listed = rows.empty() ? 0 : rows.size() - 1;
     return maxRows <= 0 ? listed : std::min(listed, static_cast<std::size_t>(maxRows));
   };
-  TextPage page;
+  store::LineWriter page;
   const std::size_t batters = rowsOf(s.BattingRows);
   WriteRows(page, s.BattingRows, batters, 17, {"OB%", "SLUG", "SLUG%", "AVE", "AVG", "OPS"});
   const ByDateGrid& b = s.BattingRows;
@@ -114,14 +115,14 @@ std::vector<std::string> LeadersByDateReport(int maxRows) {
   const double obp = obpDivisor > 0 ? (h + bb + hbp) / obpDivisor : 0;
   const double slg = ab > 0 ? tb / ab : 0;
   page.TabTo(30);
-  for (const std::size_t c : {3, 5, 7, 9, 11, 13}) page.Write(RightJustified(Plain(Sum(b, batters, c)), 8));
-  page.Write(RightJustified(store::FormatNumber(avg, "#.000"), 10));
-  page.Write(RightJustified(store::FormatNumber(slg, "#.000"), 12));
+  for (const std::size_t c : {3, 5, 7, 9, 11, 13}) page.Write(store::RightJustified(Plain(Sum(b, batters, c)), 8));
+  page.Write(store::RightJustified(store::FormatNumber(avg, "#.000"), 10));
+  page.Write(store::RightJustified(store::FormatNumber(slg, "#.000"), 12));
   page.EndLine();
   page.TabTo(34);
-  for (const std::size_t c : {4, 6, 8, 10, 12}) page.Write(RightJustified(Plain(Sum(b, batters, c)), 8));
-  page.Write(RightJustified(store::FormatNumber(obp, "#.000"), 12));
-  page.Write(RightJustified(store::FormatNumber(obp + slg, "#.000"), 12));
+  for (const std::size_t c : {4, 6, 8, 10, 12}) page.Write(store::RightJustified(Plain(Sum(b, batters, c)), 8));
+  page.Write(store::RightJustified(store::FormatNumber(obp, "#.000"), 12));
+  page.Write(store::RightJustified(store::FormatNumber(obp + slg, "#.000"), 12));
   page.EndLine();
   page.EndLine();
 
@@ -132,12 +133,12 @@ std::vector<std::string> LeadersByDateReport(int maxRows) {
   const double era = s.PitchingOuts >= 1 ? 9 * Sum(p, pitchers, 8) / (s.PitchingOuts / 3.0) : 0;
   page.TabTo(28);
   for (const std::size_t c : {3, 5, 7, 9, 11, 13}) {
-    page.Write(c == 5 ? RightJustified(std::to_string(innings), 12) : RightJustified(Plain(Sum(p, pitchers, c)), 8));
+    page.Write(c == 5 ? store::RightJustified(std::to_string(innings), 12) : store::RightJustified(Plain(Sum(p, pitchers, c)), 8));
   }
-  page.Write(RightJustified(store::FormatNumber(era, "##0.00"), 10));
+  page.Write(store::RightJustified(store::FormatNumber(era, "##0.00"), 10));
   page.EndLine();
   page.TabTo(36);
-  for (const std::size_t c : {4, 6, 8, 10, 12, 14}) page.Write(RightJustified(Plain(Sum(p, pitchers, c)), 8));
+  for (const std::size_t c : {4, 6, 8, 10, 12, 14}) page.Write(store::RightJustified(Plain(Sum(p, pitchers, c)), 8));
   page.EndLine();
   return page.Lines();
 }

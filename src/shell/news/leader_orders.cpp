@@ -15,7 +15,7 @@ constexpr int kWinsColumn = 7;
 constexpr int kSavesColumn = 8;
 constexpr int kStrikeoutsColumn = 9;
 
-gamescreen::LeaderOrder Order(SortTable grid, int column, int qualifiedColumn) {
+gamescreen::LeaderOrder Order(store::GridTable grid, int column, int qualifiedColumn) {
   grid.SortDescending(column);
   gamescreen::LeaderOrder order;
   for (int row = 1; row < grid.Rows(); ++row) {
@@ -25,7 +25,7 @@ gamescreen::LeaderOrder Order(SortTable grid, int column, int qualifiedColumn) {
 }
 
 gamescreen::BattingLeaderOrders BattingOrders() {
-  const SortTable& grid = News().BatterGrid;
+  const store::GridTable& grid = News().BatterGrid;
   gamescreen::BattingLeaderOrders orders;
   orders.Average = Order(grid, kBatterAverage, kBatterQualified);
   orders.HomeRuns = Order(grid, kBatterHomeRuns, kBatterQualified);
@@ -37,7 +37,7 @@ gamescreen::BattingLeaderOrders BattingOrders() {
 }
 
 gamescreen::PitchingLeaderOrders PitchingOrders() {
-  const SortTable& grid = News().PitcherGrid;
+  const store::GridTable& grid = News().PitcherGrid;
   gamescreen::PitchingLeaderOrders orders;
   orders.EarnedRunAverage = Order(grid, kPitcherEra, kPitcherQualified);
   orders.Wins = Order(grid, kWinsColumn, kPitcherQualified);
@@ -48,7 +48,7 @@ gamescreen::PitchingLeaderOrders PitchingOrders() {
 
 // FNV-1a over the shape and every cell, each cell closed by a byte no text
 // holds, so moved boundaries change the digest too.
-std::uint64_t Digest(const SortTable& table) {
+std::uint64_t Digest(const store::GridTable& table) {
   constexpr std::uint64_t kPrime = 1099511628211ULL;
   std::uint64_t hash = 14695981039346656037ULL;
   const auto mix = [&](unsigned char byte) {

@@ -37,9 +37,9 @@ Batting BothHands(const store::BattingStatLine& a, const store::BattingStatLine&
 
 std::string Rate(double value) { return store::FormatNumber(value, "##.0000"); }
 
-std::string Keyed(double count, double scale, int player) { return KeyText(count * scale + player); }
+std::string Keyed(double count, double scale, int player) { return store::KeyText(count * scale + player); }
 
-void FillCommon(SortTable& t, int row, const PlayerRecord& p, const PlayerRowInput& in) {
+void FillCommon(store::GridTable& t, int row, const PlayerRecord& p, const PlayerRowInput& in) {
   t.Cell(row, 0) = std::to_string(in.PlayerNumber);
   t.Cell(row, 1) = Name(p);
   t.Cell(row, 2) = std::to_string(p.Team);
@@ -55,19 +55,19 @@ NewsTables& News() {
   return tables;
 }
 
-SortTable EmptyBatterGrid() {
-  return SortTable({"PLAYER-ID", "PLAYER-NAME", "TEAM", "TEAM-GAMES", "BATTING-GAMES", "PITCHING-GAMES",
+store::GridTable EmptyBatterGrid() {
+  return store::GridTable({"PLAYER-ID", "PLAYER-NAME", "TEAM", "TEAM-GAMES", "BATTING-GAMES", "PITCHING-GAMES",
                     "BATTING AVG", "D", "T", "HR", "RBI", "R", "SB", "W", "OB%", "SLUG%", "OPS", "HBP", "SH",
                     "CS", "GIDP", "GRAND SLAMS", "QUALIFIED BATTER"});
 }
 
-SortTable EmptyPitcherGrid() {
-  return SortTable({"PLAYER-ID", "PLAYER-NAME", "TEAM", "TEAM-GAMES", "BATTING-GAMES", "PITCHING-GAMES",
+store::GridTable EmptyPitcherGrid() {
+  return store::GridTable({"PLAYER-ID", "PLAYER-NAME", "TEAM", "TEAM-GAMES", "BATTING-GAMES", "PITCHING-GAMES",
                     "ERA", "WINS", "SAVES", "K", "OPPONENT AVG", "WHIP", "LOSSES", "W", "CG", "HR ALLOWED",
                     "WILD PITCHES", "GS", "PITCHER WIN STREAK", "", "", "", "QUALIFIED PITCHER"});
 }
 
-void AddBatterRow(SortTable& t, const PlayerRecord& p, const PlayerRowInput& in) {
+void AddBatterRow(store::GridTable& t, const PlayerRecord& p, const PlayerRowInput& in) {
   const Batting b = BothHands(p.Batting(in.StatSet, 1), p.Batting(in.StatSet, 2));
   const store::BattingExtraLine& x = p.BattingExtra[in.StatSet];
   const int n = in.PlayerNumber;
@@ -98,7 +98,7 @@ void AddBatterRow(SortTable& t, const PlayerRecord& p, const PlayerRowInput& in)
   t.Cell(row, 22) = qualified ? "1" : "0";
 }
 
-void AddPitcherRow(SortTable& t, const PlayerRecord& p, const PlayerRecord2& p2, const PlayerRowInput& in) {
+void AddPitcherRow(store::GridTable& t, const PlayerRecord& p, const PlayerRecord2& p2, const PlayerRowInput& in) {
   const store::PitchingStatLine& pl = p.Pitching[in.StatSet];
   const Batting against = BothHands(p.Against(in.StatSet, 1), p.Against(in.StatSet, 2));
   const int n = in.PlayerNumber;
@@ -106,15 +106,15 @@ void AddPitcherRow(SortTable& t, const PlayerRecord& p, const PlayerRecord2& p2,
   const double outs = pl.Outs;
   const int row = t.AddRow();
   FillCommon(t, row, p, in);
-  t.Cell(row, 6) = outs > 0 ? KeyText(999999999.0 - (pl.ER / outs) * 10000000 + n) : "0";
+  t.Cell(row, 6) = outs > 0 ? store::KeyText(999999999.0 - (pl.ER / outs) * 10000000 + n) : "0";
   t.Cell(row, 7) = Keyed(pl.W, 100000, n);
   t.Cell(row, 8) = Keyed(pl.Sv, 100000, n);
   t.Cell(row, 9) = Keyed(against.K, 100000, n);
   const bool enoughOuts = g > 0 && outs >= 3.0 * g;
   t.Cell(row, 10) = enoughOuts && against.AB > 0
-                        ? KeyText(99999999.0 - (against.H / against.AB) * 10000000 + n)
+                        ? store::KeyText(99999999.0 - (against.H / against.AB) * 10000000 + n)
                         : "0";
-  t.Cell(row, 11) = enoughOuts && outs > 0 ? KeyText(99999999.0 - (against.BB + against.H) / (outs / 3)) : "0";
+  t.Cell(row, 11) = enoughOuts && outs > 0 ? store::KeyText(99999999.0 - (against.BB + against.H) / (outs / 3)) : "0";
   t.Cell(row, 12) = Keyed(pl.L, 100000, n);
   t.Cell(row, 13) = Keyed(against.BB, 100000, n);
   t.Cell(row, 14) = Keyed(pl.CG, 100000, n);
@@ -187,7 +187,7 @@ void AddToSums(LeagueSums& s, const PlayerRecord& p) {
   s.Outs += p.Pitching[2].Outs;
 }
 
-void FillTopList(SortTable& grid, int col, store::NewsLeaderList& list, bool qualifiedOnly) {
+void FillTopList(store::GridTable& grid, int col, store::NewsLeaderList& list, bool qualifiedOnly) {
   grid.SortDescending(col);
   list = {};
   for (int row = 1; row < grid.Rows() && list.Count < store::kNewsLeadersListed; ++row) {
@@ -198,7 +198,7 @@ void FillTopList(SortTable& grid, int col, store::NewsLeaderList& list, bool qua
   }
 }
 
-void BlankComboRows(SortTable& grid) {
+void BlankComboRows(store::GridTable& grid) {
   const store::ComboTables& combos = store::Combos();
   for (int row = 1; row < grid.Rows(); ++row) {
     const int n = std::stoi(grid.Cell(row, 0));

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "shell/news/sort_table.h"
+#include "store/grid_table.h"
 #include "store/records/player_record.h"
 #include "store/records/player_record2.h"
 
@@ -37,13 +37,13 @@ enum PitcherColumn {
 using LeagueValues = std::array<double, 3>;
 
 // The headings of the two player tables.
-SortTable EmptyBatterGrid();
-SortTable EmptyPitcherGrid();
+store::GridTable EmptyBatterGrid();
+store::GridTable EmptyPitcherGrid();
 
 struct NewsTables {
-  SortTable BatterGrid = EmptyBatterGrid();
-  SortTable PitcherGrid = EmptyPitcherGrid();
-  SortTable TeamGrid;
+  store::GridTable BatterGrid = EmptyBatterGrid();
+  store::GridTable PitcherGrid = EmptyPitcherGrid();
+  store::GridTable TeamGrid;
   // The five league averages of the replay season: batting average,
   // on-base average, slugging, runs allowed per win, earned-run average.
   std::array<LeagueValues, 5> TestValueTables{};
@@ -81,8 +81,8 @@ struct PlayerRowInput {
 };
 
 // Appends a player's batter or pitcher row.
-void AddBatterRow(SortTable& table, const store::PlayerRecord& p, const PlayerRowInput& in);
-void AddPitcherRow(SortTable& table, const store::PlayerRecord& p, const store::PlayerRecord2& p2,
+void AddBatterRow(store::GridTable& table, const store::PlayerRecord& p, const PlayerRowInput& in);
+void AddPitcherRow(store::GridTable& table, const store::PlayerRecord& p, const store::PlayerRecord2& p2,
                    const PlayerRowInput& in);
 
 

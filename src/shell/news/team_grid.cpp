@@ -42,8 +42,8 @@ double Era(double earnedRuns, double outs) { return earnedRuns * 9 / (outs / 3 >
 
 }  // namespace
 
-SortTable BuildTeamGrid(int statSet, bool showRealStandings) {
-  SortTable grid({"TEAM-ID", "TEAM-NAME", "PCT", "RUNS/G", "OPP RUNS/G", "POWER", "TEAM BATTING AVERAGE",
+store::GridTable BuildTeamGrid(int statSet, bool showRealStandings) {
+  store::GridTable grid({"TEAM-ID", "TEAM-NAME", "PCT", "RUNS/G", "OPP RUNS/G", "POWER", "TEAM BATTING AVERAGE",
                   "TEAM ERA", "TEAM FIELDING PCT", "OPPONENT AVERAGE", "STARTER ERA", "BULLPEN ERA", "TEAM OB%",
                   "TEAM SLUG%", "TEAM OPS"});
   const bool replayStandings = AnyReplayGames() && !showRealStandings;
@@ -74,11 +74,11 @@ SortTable BuildTeamGrid(int statSet, bool showRealStandings) {
     const int row = grid.AddRow();
     grid.Cell(row, 0) = std::to_string(team);
     grid.Cell(row, 1) = t.City.Str();
-    grid.Cell(row, 2) = KeyText(wins / games * 100000 + wins - losses);
-    grid.Cell(row, 3) = KeyText(team + (t.BattingTotals[statSet].R / games) * 10000000);
-    grid.Cell(row, 6) = ab > 0 ? KeyText(h / ab * 1000000 + team) : "0";
-    grid.Cell(row, 7) = KeyText(Era(p.ER, p.Outs) * 1000000 + team);
-    grid.Cell(row, 8) = KeyText(team + ((chances + 1) / (chances + f.E + 1) * 1000) * 10000000);
+    grid.Cell(row, 2) = store::KeyText(wins / games * 100000 + wins - losses);
+    grid.Cell(row, 3) = store::KeyText(team + (t.BattingTotals[statSet].R / games) * 10000000);
+    grid.Cell(row, 6) = ab > 0 ? store::KeyText(h / ab * 1000000 + team) : "0";
+    grid.Cell(row, 7) = store::KeyText(Era(p.ER, p.Outs) * 1000000 + team);
+    grid.Cell(row, 8) = store::KeyText(team + ((chances + 1) / (chances + f.E + 1) * 1000) * 10000000);
     grid.Cell(row, 9) = store::FormatNumber(oppAb > 0 ? (double(o1.H) + o2.H) / oppAb : 0, "#.000");
     grid.Cell(row, 10) = store::FormatNumber(Era(p.StarterER, p.StarterOuts), "######0.00");
     grid.Cell(row, 11) = store::FormatNumber(Era(p.RelieverER, p.RelieverOuts), "######0.00");

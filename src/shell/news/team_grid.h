@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/news/sort_table.h"
+#include "store/grid_table.h"
 
 // The opening screen's team table: one row per team in the league, ranked
 // on winning percentage.
@@ -23,6 +23,6 @@ enum TeamColumn {
 
 // Builds the table from `Teams` with the stat set shown; damaged totals are
 // read as 0 without changing the teams. Sorted descending on "PCT".
-SortTable BuildTeamGrid(int displayStatSet, bool showRealStandings);
+store::GridTable BuildTeamGrid(int displayStatSet, bool showRealStandings);
 
 }  // namespace zephra::shell

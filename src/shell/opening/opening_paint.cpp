@@ -136,7 +136,7 @@ std::optional<OpeningPaint> BuildOpeningPaint(const OpeningSize& size) {
     in.ShowRealStandings = news.ShowRealStandings;
     in.ShowTeamYears = store::Screen().ShowTeamYears;
     in.NextGameDateShort = next.Short;
-    SortTable grid = News().TeamGrid;
+    store::GridTable grid = News().TeamGrid;
     grid.SortDescending(2);
     paint.Standings = BuildStandings(in, grid);
     for (const DivisionBlock& block : paint.Standings.Blocks) {

@@ -59,7 +59,7 @@ struct Column {
 
 class Layout {
  public:
-  Layout(const StandingsInputs& in, const SortTable& grid) : in_(in), grid_(grid) {}
+  Layout(const StandingsInputs& in, const store::GridTable& grid) : in_(in), grid_(grid) {}
 
   StandingsPaint Build();
 
@@ -75,7 +75,7 @@ class Layout {
   bool RealForm() const;
 
   const StandingsInputs& in_;
-  const SortTable& grid_;
+  const store::GridTable& grid_;
   StandingsPaint paint_;
   std::vector<int> teams_;  // league teams in team-number order
   std::array<TeamFacts, store::kMaxTeamNumber + 1> facts_{};
@@ -340,7 +340,7 @@ int TeamDivision(int team, bool oneDivision) {
   return team > 200 ? division + 8 : division;
 }
 
-StandingsPaint BuildStandings(const StandingsInputs& in, const SortTable& teamGrid) {
+StandingsPaint BuildStandings(const StandingsInputs& in, const store::GridTable& teamGrid) {
   return Layout(in, teamGrid).Build();
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/news/sort_table.h"
+#include "store/grid_table.h"
 
 // The opening screen's standings: one block per division of the league's
 // teams, in one or two columns of the left half, each a header row and one
@@ -73,6 +73,6 @@ int TeamDivision(int team, bool oneDivision);
 // Lays out the standings from `Teams`, the schedule, the rules and the
 // setup, taking the teams in the order of `teamGrid` (sorted on its
 // percentage column).
-StandingsPaint BuildStandings(const StandingsInputs& in, const SortTable& teamGrid);
+StandingsPaint BuildStandings(const StandingsInputs& in, const store::GridTable& teamGrid);
 
 }  // namespace zephra::shell

@@ -11,7 +11,7 @@ namespace {
 // The players of a table of the opening screen, in its row order; rows of
 // records folded into a traded player's combined line hold 0 and are passed
 // over.
-void TakeCandidates(const SortTable& table, std::vector<int>& candidates) {
+void TakeCandidates(const store::GridTable& table, std::vector<int>& candidates) {
   candidates.clear();
   for (int row = 1; row < table.Rows(); ++row) {
     const int player = static_cast<int>(store::Val(table.Cell(row, kBatterPlayer)));

@@ -5,7 +5,7 @@
 
 #include "game/run_flags.h"
 #include "postgame/text_box/text_box_game_test.h"
-#include "postgame/text_box/text_page.h"
+#include "store/line_writer.h"
 #include "postgame/text_box_score.h"
 #include "season/state.h"
 #include "store/eras_parks/park_tables.h"
@@ -14,7 +14,7 @@
 namespace zephra::postgame {
 namespace {
 
-using text_box::LeftPadded;
+using store::LeftPadded;
 
 class TextBoxLinesTest : public test::TextBoxGameTest {
  protected:
@@ -107,7 +107,7 @@ TEST_F(TextBoxLinesTest, ABattersLineStandsUnderItsColumnHeads) {
   EXPECT_EQ(LineStarting("Harborview").substr(15, header.size()), header);
   const std::string line = LineStarting("Jones");
   EXPECT_EQ(line.substr(0, static_cast<std::size_t>(homeColumn - 1)),
-            LeftPadded("Jones SS        4  1  2  1  0  1  1  0  0", homeColumn - 1));
+            store::LeftPadded("Jones SS        4  1  2  1  0  1  1  0  0", homeColumn - 1));
 }
 
 TEST_F(TextBoxLinesTest, SubstitutesFollowThePlayerTheyReplacedAndUnlistedCodesPrintNothing) {
@@ -225,11 +225,11 @@ TEST_F(TextBoxLinesTest, WithEveryOptionalColumnOffTheBattingBlockKeepsItsFourCo
   game::Game().Counts.TeamHits[1] = 2;
   WritePage();
   const std::string header = "AB  R  H BI ";
-  EXPECT_EQ(LineStarting("Harborview"), LeftPadded("Harborview", 15) + header + "   " + LeftPadded("Quarrytown", 15) +
+  EXPECT_EQ(LineStarting("Harborview"), store::LeftPadded("Harborview", 15) + header + "   " + store::LeftPadded("Quarrytown", 15) +
                                             header);
   const std::string visitors = std::string(15, ' ') + " 4  1  2  1 ";
   const std::string home = std::string(15, ' ') + " 3  0  0  0 ";
-  EXPECT_EQ(LineStarting(std::string(15, ' ') + " 4"), LeftPadded(visitors, 30) + home);
+  EXPECT_EQ(LineStarting(std::string(15, ' ') + " 4"), store::LeftPadded(visitors, 30) + home);
 }
 
 TEST_F(TextBoxLinesTest, AverageAndOpsOfASideWithoutAtBatsReadZero) {
@@ -265,9 +265,9 @@ TEST_F(TextBoxLinesTest, ExtraInningsWidenTheirColumnsAndAFinishedLeagueGameShow
   game::Game().GameOver = true;
   WritePage();
   const std::vector<std::string>& lines = TextBox().Lines;
-  EXPECT_EQ(lines[0], LeftPadded("Jul 19, 2025", 29) + " 1 2 3   4 5 6   7 8 9   10 11    R  H  E");
-  EXPECT_EQ(lines[1], LeftPadded("2025 Harborview 51-40", 29) + " 0 0 0   0 1 0   0 0 0    0  1    2  0  0");
-  EXPECT_EQ(lines[2], LeftPadded("2025 Quarrytown 47-45", 29) + " 0 1 0   0 0 0   0 0 0    0  0    1  0  0");
+  EXPECT_EQ(lines[0], store::LeftPadded("Jul 19, 2025", 29) + " 1 2 3   4 5 6   7 8 9   10 11    R  H  E");
+  EXPECT_EQ(lines[1], store::LeftPadded("2025 Harborview 51-40", 29) + " 0 0 0   0 1 0   0 0 0    0  1    2  0  0");
+  EXPECT_EQ(lines[2], store::LeftPadded("2025 Quarrytown 47-45", 29) + " 0 1 0   0 0 0   0 0 0    0  0    1  0  0");
 }
 
 TEST_F(TextBoxLinesTest, OneDoubleHasNoCountAndTwoDoublesShowTheirs) {
@@ -349,7 +349,7 @@ TEST_F(TextBoxLinesTest, ATeamLabelGetsItsSeasonOrItsCentury) {
   for (const Case& c : cases) {
     Team(1, 3, c.city, "HBV", c.season, 51, 40);
     WritePage();
-    EXPECT_EQ(TextBox().Lines[1].substr(0, 29), LeftPadded(std::string(c.label) + " ", 29)) << c.city;
+    EXPECT_EQ(TextBox().Lines[1].substr(0, 29), store::LeftPadded(std::string(c.label) + " ", 29)) << c.city;
   }
 }
 

@@ -8,7 +8,7 @@
 #include "game/parts/game_start_snapshot.h"
 #include "postgame/box_file/box_score_file.h"
 #include "postgame/text_box/text_box_game_test.h"
-#include "postgame/text_box/text_page.h"
+#include "store/line_writer.h"
 #include "store/file_layer.h"
 #include "store/file_names.h"
 #include "store/report_file.h"
@@ -59,7 +59,7 @@ TEST_F(TextBoxScoreTest, AGameInProgressPrintsNoDecisionAndNoPlayerOfTheGame) {
   EXPECT_EQ(LineStarting("Brindle"), "Brindle                       8.0  2  3  3  1  1  110  33");
   EXPECT_EQ(PageText().find("EPC"), std::string::npos);
   EXPECT_EQ(LineStarting("Game MVP"), "Game MVP:");
-  EXPECT_EQ(LineStarting("2025 Harborview "), text_box::LeftPadded("2025 Harborview ", 29) + " 0 2 0   0 0 1   0 0 0      3  0  0");
+  EXPECT_EQ(LineStarting("2025 Harborview "), store::LeftPadded("2025 Harborview ", 29) + " 0 2 0   0 0 1   0 0 0      3  0  0");
 }
 
 // Each side's batting lines and totals line are left in its own file too.
@@ -127,7 +127,7 @@ TEST_F(TextBoxScoreTest, TheCompactFormKeepsOnlyTheShortBattingColumns) {
   }
   const std::string header = "AB  R  H BI  W  K ";
   EXPECT_EQ(LineStarting("Harborview"),
-            text_box::LeftPadded("Harborview", 15) + header + "   " + text_box::LeftPadded("Quarrytown", 15) + header);
+            store::LeftPadded("Harborview", 15) + header + "   " + store::LeftPadded("Quarrytown", 15) + header);
   EXPECT_TRUE(LineStarting("Oakes").starts_with("Oakes LF        4  1  2  2  1  1 "));
   EXPECT_TRUE(LineStarting(std::string(15, ' ') + " 4").starts_with(std::string(15, ' ') + " 4  3  0  2  1  1  "));
 }

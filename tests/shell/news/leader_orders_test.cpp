@@ -18,7 +18,7 @@ class LeaderOrdersTest : public ::testing::Test {
 
   // A batter row: player number, home runs, qualified.
   static void AddBatter(int player, const char* homeRuns, bool qualified) {
-    SortTable& grid = News().BatterGrid;
+    store::GridTable& grid = News().BatterGrid;
     const int row = grid.AddRow();
     grid.Cell(row, kBatterPlayer) = std::to_string(player);
     grid.Cell(row, kBatterHomeRuns) = homeRuns;

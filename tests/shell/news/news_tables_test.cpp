@@ -46,8 +46,8 @@ class NewsTablesTest : public test::StoreTest {
 };
 
 TEST_F(NewsTablesTest, KeysRankByValueThenByPlayerNumber) {
-  SortTable batters = EmptyBatterGrid();
-  SortTable pitchers = EmptyPitcherGrid();
+  store::GridTable batters = EmptyBatterGrid();
+  store::GridTable pitchers = EmptyPitcherGrid();
   PlayerRecord p;
   p.Batting(2, 1).Doubles = 18;
   p.Batting(2, 2).Doubles = 12;
@@ -79,7 +79,7 @@ TEST_F(NewsTablesTest, ABatterOnTheQualifyingLineShowsRatesButNoOps) {
       {31, 10, 2.7, false, false},
   };
   for (const Case& c : cases) {
-    SortTable table = EmptyBatterGrid();
+    store::GridTable table = EmptyBatterGrid();
     PlayerRecord p;
     p.Batting(1, 2).AB = static_cast<std::int16_t>(c.atBats);
     p.Batting(1, 2).H = 10;
@@ -94,7 +94,7 @@ TEST_F(NewsTablesTest, ABatterOnTheQualifyingLineShowsRatesButNoOps) {
 }
 
 TEST_F(NewsTablesTest, APitcherQualifiesWithTheFactorButItsRateKeysDoNotNeedIt) {
-  SortTable table = EmptyPitcherGrid();
+  store::GridTable table = EmptyPitcherGrid();
   PlayerRecord p;
   p.Pitching[1].G = 10;
   p.Pitching[1].Outs = 100;  // at least 3 x 30 but below 3 x 30 x 2.7
@@ -102,8 +102,8 @@ TEST_F(NewsTablesTest, APitcherQualifiesWithTheFactorButItsRateKeysDoNotNeedIt) 
   p.Against(1, 1).H = 25;
   AddPitcherRow(table, p, PlayerRecord2{}, {9, 30, 2.7, 1});
   EXPECT_EQ(table.Cell(1, kPitcherQualified), "0");
-  EXPECT_EQ(table.Cell(1, kPitcherOpponentAverage), KeyText(99999999.0 - 0.25 * 10000000 + 9));
-  EXPECT_EQ(table.Cell(1, kPitcherWhip), KeyText(99999999.0 - 25 / (100.0 / 3)));
+  EXPECT_EQ(table.Cell(1, kPitcherOpponentAverage), store::KeyText(99999999.0 - 0.25 * 10000000 + 9));
+  EXPECT_EQ(table.Cell(1, kPitcherWhip), store::KeyText(99999999.0 - 25 / (100.0 / 3)));
 }
 
 TEST_F(NewsTablesTest, TheLeaderListsRankTiesByPlayerNumberAndStopAtFifty) {
@@ -150,7 +150,7 @@ TEST_F(NewsTablesTest, RowsFollowTheLeagueChoiceAndSkipFreeAgentsAndComboParts) 
   const Case cases[] = {{0, "1246"}, {1, "14"}, {2, "26"}};
   for (const Case& c : cases) {
     BuildPlayerSortTables({2, c.leagueChoice, 1});
-    const SortTable& grid = News().BatterGrid;
+    const store::GridTable& grid = News().BatterGrid;
     std::string players;
     for (int row = 1; row < grid.Rows(); ++row) players += grid.Cell(row, kBatterPlayer);
     std::sort(players.begin(), players.end());

@@ -145,7 +145,7 @@ TEST_F(SetNewsTest, TheLoadIsHeldBackByAGameTheSkipFlagAndTheBlock) {
 
 TEST_F(SetNewsTest, ARepeatedLoadKeepsItsTablesUntilAPlayerFileChanges) {
   LoadLeagueForNews();
-  const SortTable batters = News().BatterGrid;
+  const store::GridTable batters = News().BatterGrid;
   const store::PlayerRecord* players = store::PlayerTables().Players.data();
   ASSERT_TRUE(NewsView().BuiltFrom.has_value());
   LoadLeagueForNews();
@@ -169,7 +169,7 @@ TEST_F(SetNewsTest, ARepeatedLoadKeepsItsTablesUntilAPlayerFileChanges) {
   EXPECT_EQ(homeRuns.Leaders[0].PlayerNumber, std::stoi(number));
 
   // The kept tables equal a load from scratch.
-  const SortTable kept = News().BatterGrid;
+  const store::GridTable kept = News().BatterGrid;
   NewsView().BuiltFrom.reset();
   LoadLeagueForNews();
   ASSERT_EQ(News().BatterGrid.Rows(), kept.Rows());

@@ -19,7 +19,7 @@ class TeamGridTest : public test::StoreTest {
     t.Losses = static_cast<std::int16_t>(losses);
     return t;
   }
-  static int RowOf(const SortTable& grid, int team) {
+  static int RowOf(const store::GridTable& grid, int team) {
     for (int row = 1; row < grid.Rows(); ++row) {
       if (grid.Cell(row, kTeamNumber) == std::to_string(team)) return row;
     }
@@ -32,7 +32,7 @@ TEST_F(TeamGridTest, TeamsRankOnTheirWinningPercentage) {
   InLeague(41, "Lakeside", 8, 2);
   InLeague(2, "Mill Town", 6, 4).RealWins = 100;  // replay games decide
   store::Teams(3).City = "Not In League";
-  const SortTable grid = BuildTeamGrid(2, false);
+  const store::GridTable grid = BuildTeamGrid(2, false);
   ASSERT_EQ(grid.Rows(), 4);
   EXPECT_EQ(grid.Cell(1, kTeamNumber), "41");
   EXPECT_EQ(grid.Cell(1, kTeamPct), "80006");  // 0.8 x 100000 + 8 - 2
@@ -73,7 +73,7 @@ TEST_F(TeamGridTest, DamagedTotalsReadAsZeroWithoutChangingTheTeams) {
   store::TeamOpponentBatting(sound, 2, 2).AB = 400;
   store::TeamOpponentBatting(sound, 2, 2).H = 100;
 
-  const SortTable grid = BuildTeamGrid(2, false);
+  const store::GridTable grid = BuildTeamGrid(2, false);
   const int damaged = RowOf(grid, 1);
   EXPECT_EQ(grid.Cell(damaged, kTeamEra), "1");
   EXPECT_EQ(grid.Cell(damaged, kTeamOpponentAverage), store::FormatNumber(0, "#.000"));
@@ -85,13 +85,13 @@ TEST_F(TeamGridTest, DamagedTotalsReadAsZeroWithoutChangingTheTeams) {
   EXPECT_EQ(store::Teams(1).PitchingTotals[2].StarterReliefStamp, 0);
 
   const int fine = RowOf(grid, 2);
-  EXPECT_EQ(grid.Cell(fine, kTeamEra), KeyText(3.0 * 1000000 + 2));
+  EXPECT_EQ(grid.Cell(fine, kTeamEra), store::KeyText(3.0 * 1000000 + 2));
   EXPECT_EQ(grid.Cell(fine, kTeamOpponentAverage), store::FormatNumber(0.25, "#.000"));
   EXPECT_EQ(grid.Cell(fine, kTeamStarterEra), "3.00");
 }
 
 TEST_F(TeamGridTest, ALeagueWithoutTeamsHasOnlyTheHeadingRow) {
-  const SortTable grid = BuildTeamGrid(1, false);
+  const store::GridTable grid = BuildTeamGrid(1, false);
   EXPECT_EQ(grid.Rows(), 1);
   EXPECT_EQ(grid.Cell(0, kTeamOps), "TEAM OPS");
 }

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "shell/news/sort_table.h"
+#include "store/grid_table.h"
 
-namespace zephra::shell {
+namespace zephra::store {
 namespace {
 
-SortTable OneColumn(std::initializer_list<const char*> cells) {
-  SortTable table({"KEY", "ROW"});
+GridTable OneColumn(std::initializer_list<const char*> cells) {
+  GridTable table({"KEY", "ROW"});
   int row = 0;
   for (const char* cell : cells) {
     const int r = table.AddRow();
@@ -16,13 +16,13 @@ SortTable OneColumn(std::initializer_list<const char*> cells) {
   return table;
 }
 
-std::string Order(const SortTable& table) {
+std::string Order(const GridTable& table) {
   std::string order;
   for (int r = 1; r < table.Rows(); ++r) order += table.Cell(r, 1);
   return order;
 }
 
-TEST(SortTableTest, SortsNumericTextsByValueAndKeepsTheOrderOfTies) {
+TEST(GridTableTest, SortsNumericTextsByValueAndKeepsTheOrderOfTies) {
   struct Case {
     std::initializer_list<const char*> cells;
     bool descending;
@@ -42,7 +42,7 @@ TEST(SortTableTest, SortsNumericTextsByValueAndKeepsTheOrderOfTies) {
       {{"Smith,Al", "Baker,Bo"}, false, "21"},
   };
   for (const Case& c : cases) {
-    SortTable table = OneColumn(c.cells);
+    GridTable table = OneColumn(c.cells);
     if (c.descending) {
       table.SortDescending(0);
     } else {
@@ -53,8 +53,8 @@ TEST(SortTableTest, SortsNumericTextsByValueAndKeepsTheOrderOfTies) {
   }
 }
 
-TEST(SortTableTest, HoldsMoreRowsThanTheOldGridAndRefusesCellsOutsideIt) {
-  SortTable table({"KEY"});
+TEST(GridTableTest, HoldsMoreRowsThanTheOldGridAndRefusesCellsOutsideIt) {
+  GridTable table({"KEY"});
   for (int i = 0; i < 9000; ++i) table.Cell(table.AddRow(), 0) = std::to_string(i);
   table.SortDescending(0);
   EXPECT_EQ(table.Rows(), 9001);
@@ -65,7 +65,7 @@ TEST(SortTableTest, HoldsMoreRowsThanTheOldGridAndRefusesCellsOutsideIt) {
   EXPECT_EQ(table.Rows(), 1);
 }
 
-TEST(SortTableTest, KeyTextWritesWholeNumbersPlainAndFractionsToFifteenDigits) {
+TEST(GridTableTest, KeyTextWritesWholeNumbersPlainAndFractionsToFifteenDigits) {
   EXPECT_EQ(KeyText(3000017), "3000017");
   EXPECT_EQ(KeyText(999999999.0 - 20.0 / 270 * 10000000 + 17), "999259275.259259");
   EXPECT_EQ(KeyText(0), "0");
@@ -76,5 +76,44 @@ TEST(SortTableTest, KeyTextWritesWholeNumbersPlainAndFractionsToFifteenDigits) {
   EXPECT_FALSE(IsNumericText("NYA"));
 }
 
+TEST(GridTableTest, SortsBelowTheFixedRowsAndMovesEachRowWithItsHeight) {
+  // Two fixed rows; a hidden row (height 0) stays hidden wherever it goes.
+  GridTable table(5, 2, 2);
+  const char* keys[] = {"B", "10", "9"};
+  for (int r = 2; r < 5; ++r) {
+    table.Cell(r, 0) = keys[r - 2];
+    table.Cell(r, 1) = std::to_string(r);
+  }
+  table.Cell(1, 0) = "ZZ";
+  table.SetRowHeight(2, 0);
+  table.SortAscending(0);
+  // Numbers before text ("9" < "10" by value; "B" as text after both).
+  EXPECT_EQ(table.Cell(1, 0), "ZZ");
+  EXPECT_EQ(table.Cell(2, 1), "4");
+  EXPECT_EQ(table.Cell(3, 1), "3");
+  EXPECT_EQ(table.Cell(4, 1), "2");
+  EXPECT_TRUE(table.RowHidden(4));
+  EXPECT_FALSE(table.RowHidden(2));
+  EXPECT_EQ(table.RowHeight(2), kGridRowHeight);
+}
+
+TEST(GridTableTest, KeepsWidthsAndRowsWhenItGrowsAndShrinks) {
+  GridTable table(1, 2, 1);
+  table.SetColWidth(1, 1500);
+  table.SetCols(3);
+  EXPECT_EQ(table.ColWidth(0), kGridColWidth);
+  EXPECT_EQ(table.ColWidth(1), 1500);
+  EXPECT_EQ(table.ColWidth(2), kGridColWidth);
+  table.Cell(table.AddRow(), 2) = "x";
+  EXPECT_EQ(table.Rows(), 2);
+  EXPECT_EQ(table.Cell(1, 2), "x");
+  table.SetRows(0);  // never fewer than the fixed rows
+  EXPECT_EQ(table.Rows(), 1);
+  table.SetRows(3);
+  EXPECT_EQ(table.Cell(2, 2), "");
+  EXPECT_THROW(table.ColWidth(3), std::out_of_range);
+  EXPECT_THROW(table.RowHeight(3), std::out_of_range);
+}
+
 }  // namespace
-}  // namespace zephra::shell
+}  // namespace zephra::store
