@@ -1,5 +1,8 @@
 #include "store/stats/encyclopedia_files.h"
 
+#include <fstream>
+#include <system_error>
+
 #include "store/file_names.h"
 #include "store/numbers.h"
 #include "store/records/career_record.h"
@@ -104,6 +107,43 @@ void CountEncyclopediaSeasons() {
   });
 }
 
-void ForgetEncyclopediaFileCaches() { EncSeasonCounts() = EncyclopediaSeasonCounts{}; }
+namespace {
+
+struct PlayerSeasonCache {
+  std::filesystem::path Path;
+  std::uintmax_t Length = 0;
+  std::filesystem::file_time_type Time{};
+  bool Loaded = false;
+  std::vector<PlayerRecord> Seasons;
+};
+
+PlayerSeasonCache& SeasonCache() {
+  static PlayerSeasonCache cache;
+  return cache;
+}
+
+}  // namespace
+
+const std::vector<PlayerRecord>& CachedPlayerSeasons(const std::filesystem::path& players) {
+  PlayerSeasonCache& cache = SeasonCache();
+  std::error_code error;
+  if (!std::filesystem::exists(players, error)) {
+    std::ofstream created(players, std::ios::binary | std::ios::app);
+  }
+  const std::uintmax_t length = std::filesystem::file_size(players, error);
+  const std::filesystem::file_time_type time = std::filesystem::last_write_time(players, error);
+  if (cache.Loaded && cache.Path == players && cache.Length == length && cache.Time == time) return cache.Seasons;
+  cache = PlayerSeasonCache{players, error ? 0 : length, time, true, {}};
+  const RecordFile file(players, kPlayerRecordLength);
+  const int count = EncyclopediaRecordCount(file);
+  cache.Seasons.reserve(static_cast<std::size_t>(std::max(0, count)));
+  ForEachRecordInBlocks<PlayerRecord>(file, count, [&](int, const PlayerRecord& p) { cache.Seasons.push_back(p); });
+  return cache.Seasons;
+}
+
+void ForgetEncyclopediaFileCaches() {
+  EncSeasonCounts() = EncyclopediaSeasonCounts{};
+  SeasonCache() = PlayerSeasonCache{};
+}
 
 }  // namespace zephra::store

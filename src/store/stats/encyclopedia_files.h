@@ -106,6 +106,11 @@ EncyclopediaSeasonCounts& EncSeasonCounts();
 // seasons by year into EncSeasonCounts.
 void CountEncyclopediaSeasons();
 
+// The player seasons of a player-season file, decoded once and kept until
+// the file changes (its length or time), another file is asked for, or the
+// caches are forgotten. A missing file is created empty.
+const std::vector<PlayerRecord>& CachedPlayerSeasons(const std::filesystem::path& players);
+
 // Forgets what the file set keeps of the current encyclopedia.
 void ForgetEncyclopediaFileCaches();
 
