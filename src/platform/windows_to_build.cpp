@@ -26,7 +26,6 @@ constexpr std::array kWindowsToBuild{
     WindowToBuild{"BBImportParkLayouts", 24},
     WindowToBuild{"BbImportPlayerPhotoAssignments", 24},
     // 25 encyclopedia.
-    WindowToBuild{"BBENCYCLOPEDIA", 25},
     WindowToBuild{"BBEncyclopediaTeam", 25},
     // 26 player database, cards and analyses.
     WindowToBuild{"BBVIEWDATABASE", 26},

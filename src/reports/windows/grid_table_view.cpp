@@ -1,0 +1,62 @@
+#include "reports/windows/grid_table_view.h"
+
+#include <QHeaderView>
+
+#include <cmath>
+
+#include "platform/qt/qt_text.h"
+#include "platform/twips.h"
+
+namespace zephra::reports {
+
+void GridTableModel::Reset() {
+  beginResetModel();
+  endResetModel();
+}
+
+int GridTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : table_.Rows() - table_.FixedRows();
+}
+
+int GridTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : table_.Cols(); }
+
+QVariant GridTableModel::data(const QModelIndex& index, int role) const {
+  if (role != Qt::DisplayRole || !index.isValid()) return {};
+  return platform::ToQString(table_.Cell(index.row() + table_.FixedRows(), index.column()));
+}
+
+QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole || orientation != Qt::Horizontal || table_.FixedRows() < 1) return {};
+  if (section < 0 || section >= table_.Cols()) return {};
+  return platform::ToQString(table_.Cell(0, section));
+}
+
+GridTableView::GridTableView(const store::GridTable& table, const QString& name, QWidget* parent)
+    : QTableView(parent), table_(table), model_(new GridTableModel(table, this)) {
+  setObjectName(name);
+  setModel(model_);
+  verticalHeader()->hide();
+  horizontalHeader()->setMinimumSectionSize(0);
+  horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  // Fixed cells white on black.
+  horizontalHeader()->setStyleSheet("QHeaderView::section { background-color: black; color: white; }");
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setWordWrap(false);
+}
+
+void GridTableView::Show(double scale) {
+  model_->Reset();
+  Lay(scale);
+}
+
+void GridTableView::Lay(double scale) {
+  for (int col = 0; col < table_.Cols(); ++col) {
+    setColumnWidth(col, static_cast<int>(std::lround(table_.ColWidth(col) * scale / platform::kTwipsPerPixel)));
+  }
+  for (int row = table_.FixedRows(); row < table_.Rows(); ++row) {
+    setRowHidden(row - table_.FixedRows(), table_.RowHidden(row));
+  }
+}
+
+}  // namespace zephra::reports

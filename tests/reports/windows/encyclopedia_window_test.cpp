@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "narration/startup_tables.h"
+#include "platform/qt/qt_modal.h"
+#include "reports/windows/encyclopedia_window.h"
+#include "shell/state.h"
+#include "shell/windows/main_window.h"
+#include "store/league/league_tables.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
+#include "store/setup/setup_file.h"
+#include "store/setup/setup_state.h"
+#include "store/stats/encyclopedia_files.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+
+namespace zephra::reports {
+namespace {
+
+template <class T>
+T* Find(QWidget* window, const QString& name) {
+  T* control = window->findChild<T*>(name);
+  EXPECT_NE(control, nullptr) << name.toStdString();
+  return control;
+}
+
+std::vector<std::string> Items(QListWidget* list) {
+  std::vector<std::string> items;
+  for (int i = 0; i < list->count(); ++i) items.push_back(list->item(i)->text().toStdString());
+  return items;
+}
+
+QAction* MenuEntry(QWidget* window, const QString& caption) {
+  for (QAction* action : Find<QMenuBar>(window, "MenuBar")->findChildren<QAction*>()) {
+    if (action->text() == caption) return action;
+  }
+  ADD_FAILURE() << "no menu entry " << caption.toStdString();
+  return nullptr;
+}
+
+store::PlayerRecord Batter(const char* last, int season) {
+  store::PlayerRecord p;
+  p.LastName = last;
+  p.FirstName = "Tom";
+  p.Season = static_cast<std::int16_t>(season);
+  p.Team = 5;
+  p.TeamMigrated = 251;
+  p.FranchiseCode = "NYY";
+  for (int set = 1; set <= 2; ++set) {
+    p.Batting(set, 2).AB = 30;
+    p.Batting(set, 2).H = 9;
+  }
+  return p;
+}
+
+// The demo league open in the main window, and an encyclopedia "Classic"
+// with three batting seasons.
+class EncyclopediaWindowTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    shell::ResetShellState();
+    narration::LoadNameTables();
+    narration::LoadStatNames();
+    test::OpenShippedDemoLeague(drive_);
+    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
+    store::SaveRecentLeagues();
+    store::SetupRecord& setup = store::Setup();
+    for (int k = 1; k <= store::kEncyclopediaSlots; ++k) setup.EncyclopediaNames[k] = "Encyclopedia " + std::to_string(k);
+    setup.EncyclopediaNames[1] = "Classic";
+    setup.CurrentEncyclopedia = 1;
+    setup.EncyclopediaEditionSeen = 0;
+    store::SaveSetupFile();
+    Add({Batter("Baker", 1927), Batter("Adams", 1925), Batter("Barnes", 1927)});
+  }
+
+  static void Add(const std::vector<store::PlayerRecord>& seasons) {
+    std::vector<store::PlayerSeasonEntry> entries;
+    for (const store::PlayerRecord& p : seasons) entries.push_back({p, nullptr});
+    store::AppendPlayerSeasons(*store::CurrentEncyclopediaFiles(), entries);
+  }
+
+  // The main window's "Encyclopedia" button; `look` sees the window and
+  // leaves it with E&xit.
+  void Open(shell::BBMAIN& main, const std::function<void(QWidget*)>& look) {
+    bool opened = false;
+    platform::ActOnNextModal([&](QWidget* window) {
+      opened = window->objectName() == "BBENCYCLOPEDIA";
+      look(window);
+      Shot(window);
+      QTest::mouseClick(Find<QPushButton>(window, "Command1"), Qt::LeftButton);
+    });
+    Find<QAbstractButton>(&main, "MainCommand(10)")->click();
+    EXPECT_TRUE(opened);
+  }
+
+  // Under ZEPHRA_SHOT, pictures at the window's own size and at 1024x768.
+  static void Shot(QWidget* window) {
+    const char* folder = std::getenv("ZEPHRA_SHOT");
+    if (folder == nullptr) return;
+    const QSize own = window->size();
+    const std::string name = std::string(folder) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    window->grab().save(QString::fromStdString(name + ".png"));
+    window->resize(1024, 768);
+    QApplication::processEvents();
+    window->grab().save(QString::fromStdString(name + "_1024.png"));
+    window->resize(own);
+  }
+
+  int Notes(const std::string& title) const {
+    int count = 0;
+    for (const auto& shown : dialogs_.shown) count += shown.title == title ? 1 : 0;
+    return count;
+  }
+};
+
+TEST_F(EncyclopediaWindowTest, SearchesTheSeasonsChosenInTheSeasonsList) {
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  Open(main, [&](QWidget* window) {
+    EXPECT_EQ(window->windowTitle(), "Baseball Encyclopedia");
+    EXPECT_EQ(Find<QComboBox>(window, "EncyclopediaList")->currentText().trimmed(), "Classic");
+    QListWidget* seasons = Find<QListWidget>(window, "SeasonsIncludedList");
+    EXPECT_EQ(Items(seasons), (std::vector<std::string>{"1925 (Players-1)", "1927 (Players-2)", "Seasons: All 2"}));
+    seasons->setCurrentRow(1);
+    emit seasons->itemClicked(seasons->item(1));
+    EXPECT_EQ(Find<QLineEdit>(window, "FirstYearText")->text(), "1927 (Players-2)");
+    EXPECT_EQ(Find<QLineEdit>(window, "LastYearText")->text(), "1927 (Players-2)");
+    QTableView* grid = Find<QTableView>(window, "Grid");
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString(), "Baker,Tom");
+    EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), "Batting");
+    EXPECT_EQ(Find<QLabel>(window, "RecordsFoundLabel")->text(), " 2 Records Found. ");
+    // Heading clicks sort ascending, then descending.
+    emit grid->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString(), "Baker,Tom");
+    emit grid->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString(), "Barnes,Tom");
+    // A name and Refresh.
+    Find<QLineEdit>(window, "LastText")->setText("bar");
+    QTest::mouseClick(Find<QPushButton>(window, "Command2"), Qt::LeftButton);
+    EXPECT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(Find<QLabel>(window, "RecordsFoundLabel")->text(), " 1 Records Found. ");
+  });
+  // The first activation shows the edition's note; later ones do not.
+  EXPECT_EQ(Notes("Did You Know?"), 1);
+  EXPECT_EQ(Notes("Playoff Stats"), 0);
+  EXPECT_EQ(store::Setup().EncyclopediaSearchLastName.Str(), "bar");
+}
+
+TEST_F(EncyclopediaWindowTest, MenusReachTheAddWindowAndNamesEditorAndTheChoiceIsKept) {
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  Open(main, [&](QWidget* window) {
+    for (const auto& [caption, opened] : {std::pair{"Add League Folders To Encyclopedia", "BBENCYCLOPEDIAADD"},
+                                          std::pair{"Encyclopedia Names", "BBEncEditNames"}}) {
+      QString seen;
+      platform::ActOnNextModal([&seen](QWidget* child) {
+        seen = child->objectName();
+        child->close();
+      });
+      MenuEntry(window, caption)->trigger();
+      EXPECT_EQ(seen, opened) << caption;
+    }
+    EXPECT_TRUE(MenuEntry(window, "Rebuild Career Encyclopedia For 'Classic'") != nullptr);
+
+    // The current encyclopedia chosen again reads no league and writes no
+    // rules, but lists the seasons afresh.
+    store::League().LeagueRules.LeagueEncyclopedia = 7;
+    Add({Batter("Cole", 1931)});
+    QComboBox* list = Find<QComboBox>(window, "EncyclopediaList");
+    emit list->activated(0);
+    EXPECT_EQ(store::League().LeagueRules.LeagueEncyclopedia, 7);
+    EXPECT_EQ(Items(Find<QListWidget>(window, "SeasonsIncludedList")).back(), "Seasons: All 3");
+    // Another one is written into the league's rules.
+    emit list->activated(1);
+    EXPECT_EQ(store::Setup().CurrentEncyclopedia, 2);
+    EXPECT_EQ(store::League().LeagueRules.LeagueEncyclopedia, 2);
+    EXPECT_EQ(Items(Find<QListWidget>(window, "SeasonsIncludedList")), std::vector<std::string>{"None"});
+    emit list->activated(0);
+
+    QCheckBox* opening = Find<QCheckBox>(window, "OpeningCheck");
+    opening->click();
+    EXPECT_EQ(store::Setup().StartupScreenChoice, 6);
+    opening->click();
+    EXPECT_EQ(store::Setup().StartupScreenChoice, 0);
+    opening->click();
+    Find<QLineEdit>(window, "LastText")->setText("Bak");
+    Find<QLineEdit>(window, "AbbrevText(6)")->setText("bos");
+    Find<QComboBox>(window, "ReportList")->setCurrentIndex(1);
+  });
+  EXPECT_EQ(Notes("Did You Know?"), 1);
+
+  // A new window restores what E&xit stored.
+  BBENCYCLOPEDIA again(nullptr);
+  again.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+  EXPECT_EQ(Find<QLineEdit>(&again, "LastText")->text(), "Bak");
+  EXPECT_EQ(Find<QLineEdit>(&again, "AbbrevText(6)")->text(), "bos");
+  EXPECT_EQ(Find<QComboBox>(&again, "ReportList")->currentText(), "Pitching");
+  EXPECT_TRUE(Find<QCheckBox>(&again, "OpeningCheck")->isChecked());
+  EXPECT_EQ(Notes("Did You Know?"), 1);
+  again.hide();
+}
+
+}  // namespace
+}  // namespace zephra::reports
