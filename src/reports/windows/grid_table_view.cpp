@@ -43,6 +43,16 @@ GridTableView::GridTableView(const store::GridTable& table, const QString& name,
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setWordWrap(false);
+  // The grids' small print, so the narrow columns hold their figures; the
+  // canvas scales it with the window.
+  QFont small = font();
+  small.setPointSizeF(7.5);
+  setFont(small);
+  horizontalHeader()->setFont(small);
+  setTextElideMode(Qt::ElideNone);
+  setStyleSheet("QTableView::item { padding: 0px; }");
+  verticalHeader()->setMinimumSectionSize(0);
+  verticalHeader()->setDefaultSectionSize(QFontMetrics(small).height() + 2);
 }
 
 void GridTableView::Show(double scale) {
