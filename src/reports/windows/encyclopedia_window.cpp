@@ -29,6 +29,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window_background.h"
 #include "platform/twips.h"
+#include "reports/encyclopedia/career_build.h"
 #include "reports/encyclopedia/encyclopedia_frame.h"
 #include "reports/encyclopedia/filter_controls.h"
 #include "reports/encyclopedia/season_layouts.h"
@@ -324,11 +325,7 @@ void BBENCYCLOPEDIA::BuildMenus() {
   notYet("&Compress Encyclopedia");
   RebuildCareerMenu = tools->addAction("Rebuild Career Encyclopedia");
   connect(RebuildCareerMenu, &QAction::triggered, this, [this] {
-    RebuildCareerFromMenu([this](const std::string& text) {
-      PleaseWaitLabel->setText(Q(text));
-      PleaseWaitLabel->setVisible(!text.empty());
-      QApplication::processEvents();
-    });
+    RebuildCareerFromMenu([this](const std::string& text) { ShowProgress(text); });
     PleaseWaitLabel->hide();
   });
   notYet("Clean Encyclopedia");
@@ -339,6 +336,12 @@ void BBENCYCLOPEDIA::BuildMenus() {
           [] { platform::TellNotBuilt("BBEditEncyclopediaTeamAbbreviations"); });
   connect(edit->addAction("Encyclopedia Player Names"), &QAction::triggered, this,
           [] { platform::TellNotBuilt("BBEditEncyclopediaPlayerNames"); });
+}
+
+void BBENCYCLOPEDIA::ShowProgress(const std::string& text) {
+  PleaseWaitLabel->setText(Q(text));
+  PleaseWaitLabel->setVisible(!text.empty());
+  QApplication::processEvents();
 }
 
 void BBENCYCLOPEDIA::ShowModalChild(void (*show)()) {
@@ -517,6 +520,10 @@ void BBENCYCLOPEDIA::Command2_Click() {
   search_.RefreshPressed = true;
   store::SetupRecord& setup = store::Setup();
   if (setup.CurrentEncyclopedia == 0) setup.CurrentEncyclopedia = 1;
+  if (SeasonCareerList->currentIndex() == 1 &&
+      store::CareerFileCurrent(store::CurrentEncyclopediaNumber()) != store::kCareerFileCurrentMark) {
+    BuildCareerEnc([this](const std::string& text) { ShowProgress(text); });
+  }
   PleaseWaitLabel->hide();
   RecordsFoundLabel->setText(" Searching Encyclopedia.. ");
   RecordsFoundLabel->show();

@@ -90,6 +90,8 @@ class BBENCYCLOPEDIA : public QDialog {
   void Grid_Click(int row, int col);
   void ResetRecordGrids();
   void ShowModalChild(void (*show)());
+  // The please-wait label of a career build; empty hides it.
+  void ShowProgress(const std::string& text);
 
   std::map<std::string, QLineEdit*> boxes_;
   EncyclopediaSearch search_;

@@ -204,6 +204,14 @@ TEST_F(EncyclopediaWindowTest, MenusReachTheAddWindowAndNamesEditorAndTheChoiceI
     EXPECT_EQ(Items(Find<QListWidget>(window, "SeasonsIncludedList")), std::vector<std::string>{"None"});
     emit list->activated(0);
 
+    // Refresh with careers chosen builds a career file that is not current.
+    ASSERT_NE(store::CareerFileCurrent(1), store::kCareerFileCurrentMark);
+    Find<QComboBox>(window, "SeasonCareerList")->setCurrentIndex(1);
+    QTest::mouseClick(Find<QPushButton>(window, "Command2"), Qt::LeftButton);
+    EXPECT_EQ(store::CareerFileCurrent(1), store::kCareerFileCurrentMark);
+    EXPECT_EQ(dialogs_.shown.back().text, "Career Encyclopedia Updated!");
+    Find<QComboBox>(window, "SeasonCareerList")->setCurrentIndex(0);
+
     QCheckBox* opening = Find<QCheckBox>(window, "OpeningCheck");
     opening->click();
     EXPECT_EQ(store::Setup().StartupScreenChoice, 6);
