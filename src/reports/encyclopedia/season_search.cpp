@@ -150,7 +150,8 @@ void SeasonDisplayPlayer(EncyclopediaSearch& search, EncyclopediaBoxes& boxes) {
     return;
   }
   search.RecordsFoundCaption = " " + count + " Records Displayed (Max 10K). ";
-  if (raised != RaisedMinimum::None) {
+  // A display cut at the limit raised nothing to name.
+  if (!cut) {
     search.RecordsFoundCaption += "Displaying players with " + std::string(platform::Trimmed(raisedBox)) +
                                   (raised == RaisedMinimum::Innings ? " IP. " : " AB. ");
   }

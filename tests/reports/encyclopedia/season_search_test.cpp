@@ -46,12 +46,20 @@ class SeasonSearchTest : public EncyclopediaTest {
 };
 
 TEST_F(SeasonSearchTest, AnEmptyEncyclopediaListsNothing) {
-  SeasonDisplayPlayer(search_, boxes_);
-  EXPECT_EQ(search_.Grid.Rows(), 1);
-  EXPECT_EQ(search_.Grid.Cell(0, 0), "Batting");
-  EXPECT_EQ(search_.RecordsFoundCaption, " 0 Records Found. ");
-  EXPECT_FALSE(search_.RecordsFoundRed);
-  EXPECT_TRUE(search_.FoundRecords.empty());
+  // A missing file is created empty; a name that is not one plain file
+  // name reaches no file at all.
+  for (const char* name : {"Classic", "../Classic", "sub/Classic"}) {
+    store::Setup().EncyclopediaNames[1] = name;
+    SeasonDisplayPlayer(search_, boxes_);
+    EXPECT_EQ(search_.Grid.Rows(), 1) << name;
+    EXPECT_EQ(search_.Grid.Cell(0, 0), "Batting");
+    EXPECT_EQ(search_.RecordsFoundCaption, " 0 Records Found. ");
+    EXPECT_FALSE(search_.RecordsFoundRed);
+    EXPECT_TRUE(search_.FoundRecords.empty());
+  }
+  EXPECT_TRUE(std::filesystem::exists(root_ / "Classic"));
+  EXPECT_FALSE(std::filesystem::exists(root_.parent_path() / "Classic"));
+  EXPECT_FALSE(std::filesystem::exists(root_ / "sub"));
 }
 
 TEST_F(SeasonSearchTest, ListsTheSeasonsFoundBySeasonWithTheirRecordNumbers) {
@@ -133,6 +141,27 @@ TEST_F(SeasonSearchTest, RaisesTheMinimumInStepsUntilFewerThanTenThousandRowsRem
   SeasonDisplayPlayer(search_, boxes_);
   EXPECT_EQ(search_.RecordsFoundCaption, " 500 Records Found. ");
   EXPECT_FALSE(search_.RecordsFoundRed);
+}
+
+TEST_F(SeasonSearchTest, RowsKeptByComboSearchAloneStopAtTheLimit) {
+  // 6,000 seasons at two positions each: kept by Combo Search, the fielding
+  // layout gives them 12,000 rows that no minimum can lower.
+  store::PlayerRecord p = Batter("Doe", 1950, 40);
+  p.Fielding(3, 2).G = 1;
+  p.Fielding(7, 2).G = 1;
+  Append(std::vector<store::PlayerRecord>(6000, p));
+  SeasonDisplayPlayer(search_, boxes_);
+  ASSERT_EQ(search_.FoundRecords.size(), 6000u);
+  boxes_.ComboSearch = true;
+  search_.RefreshPressed = true;
+  boxes_.LastText = "nobody";
+  boxes_.Report = EncReport::Fielding;
+  SeasonDisplayPlayer(search_, boxes_);
+  EXPECT_EQ(search_.Grid.Rows(), 10000);
+  EXPECT_EQ(search_.FoundRecords.size(), 9999u);
+  EXPECT_EQ(boxes_.ABText, "");
+  EXPECT_EQ(search_.RecordsFoundCaption, " 9999 Records Displayed (Max 10K). ");
+  EXPECT_TRUE(search_.RecordsFoundRed);
 }
 
 TEST_F(SeasonSearchTest, ListsRecordsBeyondThe16BitRange) {
