@@ -312,7 +312,7 @@ void BBENCYCLOPEDIA::BuildMenus() {
   QMenu* tools = bar->addMenu("&Tools");
   const auto notYet = [this, tools](const char* caption) {
     QAction* action = tools->addAction(caption);
-    connect(action, &QAction::triggered, this, [caption] { platform::TellNotBuilt(caption); });
+    connect(action, &QAction::triggered, this, [] { platform::TellNotBuilt("The encyclopedia maintenance tools"); });
     return action;
   };
   connect(tools->addAction("Add League Folders To Encyclopedia"), &QAction::triggered, this,
