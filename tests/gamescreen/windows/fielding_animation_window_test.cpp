@@ -44,7 +44,6 @@ Spot Base(int k) {
 // Where a line's last frame left the ball, the fielders and the runners,
 // and where the line sent the ball.
 struct LineEnd {
-  int Code = 0;
   Spot Ball;
   Spot Target;
   Spot Fielder[10];
@@ -55,7 +54,7 @@ struct LineEnd {
 };
 
 // Counts the frames and the scenes' fixed waits, and keeps where the
-// catcher stood at each frame.
+// catcher stood at each frame and what each line's last frame showed.
 class SceneRecorder : public platform::Waiter {
  public:
   void Sleep(double seconds) override {
@@ -63,7 +62,6 @@ class SceneRecorder : public platform::Waiter {
       ++Frames;
       const AnimationState& a = Animation();
       LineEnd& end = LastFrameOfLine[a.AnimPlayLine];
-      end.Code = ShownPlay().Cues.PlayMarkerCode[a.AnimPlayLine];
       end.Ball = At("Ball");
       end.Target = {a.MoveTargetLeft, a.MoveTargetTop};
       for (int k = 1; k <= 3; ++k) end.Runner[k] = At(RunnerMarker(k).Picture);
