@@ -52,10 +52,12 @@ bool PrepareLine() {
   }
   t.Raise("BlackBall");
   t.Raise("Ball");
+  // Each fielder's run is measured from where he stands now: a start left
+  // from an earlier play (or none yet) would send him off past his end.
   for (int p = 1; p <= 9; ++p) {
     const TwipsRect picture = t.Get(FielderMarker(p).Picture).Rect;
-    a.FielderMarkerLeft[p] = picture.Left;
-    a.FielderMarkerTop[p] = picture.Top;
+    a.FielderStartLeft[p] = a.FielderMarkerLeft[p] = picture.Left;
+    a.FielderStartTop[p] = a.FielderMarkerTop[p] = picture.Top;
     a.AnimFielderRating[p] = ShownFieldingValue(p);
     const int draw = R(10);
     double k = 0.4;

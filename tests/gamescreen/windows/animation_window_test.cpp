@@ -155,13 +155,14 @@ TEST_F(AnimationWindowTest, AnimatedPitchesLeaveTheGameAsUnanimatedOnes) {
   const auto play = [this](bool video) {
     ResetScreenState();
     GameScreen().Clear();
+    // Seeded before the teams load: loading them and making the lineups draw.
+    store::SeedRandom(11);
     test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Human);
     store::SetupRecord& prefs = store::Setup();
     prefs.GameWindowEditionSeen = prefs.GameScreenEditionSeen = 2026;
     prefs.DisplayVideoChalkboard = video ? 1 : 0;
     prefs.PlaySpeed = 0;
     Screen().PregameSetupDone = true;
-    store::SeedRandom(11);
     Drawn();
     for (const char* result : {"BALL", "K", "WP", "S"}) Pitch(result);
     std::vector<int> facts = {game::Game().Counts.Balls, game::Game().Counts.Strikes, game::Game().Counts.Outs,

@@ -2,9 +2,12 @@
 #include <QPixmap>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,13 +41,35 @@ Spot Base(int k) {
   return {static_cast<double>(spots.MarkerSpotLeft[k]), static_cast<double>(spots.MarkerSpotTop[k])};
 }
 
+// Where a line's last frame left the ball, the fielders and the runners,
+// and where the line sent the ball.
+struct LineEnd {
+  Spot Ball;
+  Spot Target;
+  Spot Fielder[10];
+  Spot FielderFrame[10];
+  // Where the batted ball's rules sent each fielder.
+  Spot FielderRunEnd[10];
+  Spot Runner[4];
+};
+
 // Counts the frames and the scenes' fixed waits, and keeps where the
-// catcher stood at each frame.
+// catcher stood at each frame and what each line's last frame showed.
 class SceneRecorder : public platform::Waiter {
  public:
   void Sleep(double seconds) override {
     if (std::abs(seconds - 0.028) < 1e-9) {
       ++Frames;
+      const AnimationState& a = Animation();
+      LineEnd& end = LastFrameOfLine[a.AnimPlayLine];
+      end.Ball = At("Ball");
+      end.Target = {a.MoveTargetLeft, a.MoveTargetTop};
+      for (int k = 1; k <= 3; ++k) end.Runner[k] = At(RunnerMarker(k).Picture);
+      for (int p = 1; p <= 9; ++p) {
+        end.Fielder[p] = At(FielderMarker(p).Picture);
+        end.FielderFrame[p] = At(FielderMarker(p).Frame);
+        end.FielderRunEnd[p] = {a.FielderMarkerLeft[p], a.FielderMarkerTop[p]};
+      }
       CatcherTops.push_back(At(FielderMarker(2).Picture).Top);
       Runner = At(RunnerMarker(1).Picture);
       Ball = At("Ball");
@@ -58,6 +83,7 @@ class SceneRecorder : public platform::Waiter {
   }
   int Frames = 0;
   int Hops = 0;
+  std::map<int, LineEnd> LastFrameOfLine;
   std::vector<double> CatcherTops;
   // Where the last frame showed the runner from first, the ball and the batter.
   Spot Runner;
@@ -127,6 +153,16 @@ class FieldingAnimationWindowTest : public GameWindowTest {
   SceneRecorder recorder_;
 };
 
+// The line of the shown play that carries a marker code in `first`..`last`
+// (0 when none does).
+int LineWithCode(int first, int last) {
+  const game::PlayLineCues& cues = ShownPlay().Cues;
+  for (int line = 1; line <= std::min(game::Game().Play.PlayLineCount, game::kPlayLineCapacity); ++line) {
+    if (cues.PlayMarkerCode[line] >= first && cues.PlayMarkerCode[line] <= last) return line;
+  }
+  return 0;
+}
+
 // The 6-4-3: the runner from first is forced at second, the throw ends at
 // first.
 TEST_F(FieldingAnimationWindowTest, DoublePlayEndsWithTheThrowAtFirst) {
@@ -153,6 +189,14 @@ TEST_F(FieldingAnimationWindowTest, DoubleTakesTheBatterPastFirst) {
   Pitch("D", "8");
   EXPECT_LT(Distance(recorder_.Batter, Base(2)), Distance(Base(1), Base(2)));
   EXPECT_GT(ShownPlay().FielderPosition, 6) << "an outfielder ran the ball down";
+  // Every other fielder's run on the batted ball ends on its end point.
+  const int battedBallLine = LineWithCode(2, 2);
+  ASSERT_GT(battedBallLine, 0);
+  const LineEnd& hit = recorder_.LastFrameOfLine.at(battedBallLine);
+  for (int p = 1; p <= 9; ++p) {
+    if (p == ShownPlay().FielderPosition) continue;
+    EXPECT_LT(Distance(hit.Fielder[p], hit.FielderRunEnd[p]), 1) << "fielder " << p;
+  }
 }
 
 // A bobble on a grounder without an error hops five to seven times.
@@ -161,6 +205,61 @@ TEST_F(FieldingAnimationWindowTest, BobbleHopsOverTheFielder) {
   ShowLine([](game::PlayLineCues& cues, int line) { cues.PlayBobblePosition[line] = 6; });
   EXPECT_GE(recorder_.Hops, 5);
   EXPECT_LE(recorder_.Hops, 7);
+}
+
+// A double with the runner from first sent home (the seed gives the play at
+// the plate): the throw in goes to the cut-off man, his relay to the
+// catcher's place, and the runner is out at home.
+TEST_F(FieldingAnimationWindowTest, ThrowHomeGoesThroughTheCutOffMan) {
+  constexpr std::uint64_t kPlayAtThePlateSeed = 26;
+  Pitch("W");
+  store::SeedRandom(kPlayAtThePlateSeed);
+  Pitch("D", "8");
+  const int cutoffLine = LineWithCode(401, 409);
+  const int homeLine = LineWithCode(104, 104);
+  ASSERT_GT(cutoffLine, 0);
+  ASSERT_GT(homeLine, cutoffLine);
+  EXPECT_EQ(game::Game().Counts.Outs, 1);
+  const int cutoff = ShownPlay().Cues.PlayMarkerCode[cutoffLine] % 10;
+  // The throw in ends in the cut-off man's hands.
+  const LineEnd& in = recorder_.LastFrameOfLine.at(cutoffLine);
+  EXPECT_NEAR(in.Ball.Left, in.Target.Left, 1);
+  EXPECT_NEAR(in.Ball.Top, in.Target.Top, 1);
+  EXPECT_NEAR(in.Ball.Left, in.FielderFrame[cutoff].Left - 10, 1);
+  EXPECT_NEAR(in.Ball.Top, in.FielderFrame[cutoff].Top - 10, 1);
+  // His relay ends where the throw home was aimed; he stays where he took it.
+  const LineEnd& relay = recorder_.LastFrameOfLine.at(homeLine);
+  EXPECT_NEAR(relay.Ball.Left, relay.Target.Left, 1);
+  EXPECT_NEAR(relay.Ball.Top, relay.Target.Top, 1);
+  EXPECT_GT(Distance(relay.Ball, in.Ball), 1000);
+  EXPECT_LT(Distance(relay.Fielder[cutoff], in.Fielder[cutoff]), 1);
+}
+
+// A rundown: the throw to the catcher ends where he is sent, and the
+// fielder of the tag line runs the ball to the runner he tags, who is out.
+TEST_F(FieldingAnimationWindowTest, RundownEndsWithTheTag) {
+  constexpr std::uint64_t kRundownSeed = 1;
+  Pitch("W");
+  store::SeedRandom(kRundownSeed);
+  Pitch("RUNDOWN-GB", "5");
+  EXPECT_EQ(game::Game().Counts.Outs, 1);
+  const game::PlayLineCues& cues = ShownPlay().Cues;
+  const int throwLine = LineWithCode(91, 99);
+  const int tagLine = LineWithCode(300, 399);
+  ASSERT_GT(throwLine, 0);
+  ASSERT_GT(tagLine, throwLine);
+  const int receiver = cues.PlayMarkerCode[throwLine] - 90;
+  const LineEnd& thrown = recorder_.LastFrameOfLine.at(throwLine);
+  EXPECT_NEAR(thrown.Ball.Left, cues.PlayThrowLeft(throwLine, receiver), 1);
+  EXPECT_NEAR(thrown.Ball.Top, cues.PlayThrowTop(throwLine, receiver), 1);
+  const int tagger = (cues.PlayMarkerCode[tagLine] - 300) / 10;
+  const int base = cues.PlayMarkerCode[tagLine] % 10;
+  const LineEnd& tag = recorder_.LastFrameOfLine.at(tagLine);
+  EXPECT_NEAR(tag.Ball.Left, tag.Target.Left, 1);
+  EXPECT_NEAR(tag.Ball.Top, tag.Target.Top, 1);
+  const double reach = GameScreen().Get(FielderMarker(tagger).Frame).Rect.Width / 2;
+  EXPECT_LT(Distance(tag.Fielder[tagger], tag.Runner[base]), reach);
+  EXPECT_LT(Distance(tag.Ball, tag.Runner[base]), reach);
 }
 
 // Code 222: the catcher walks out toward the mound and back to his place.
@@ -179,3 +278,4 @@ TEST_F(FieldingAnimationWindowTest, MoundVisitGoesOutAndBack) {
 
 }  // namespace
 }  // namespace zephra::gamescreen
+
