@@ -19,7 +19,6 @@ constexpr std::array kWindowsToBuild{
     WindowToBuild{"BBPHOTOS", 24},
     WindowToBuild{"BBNicknameEdit", 24},
     WindowToBuild{"BBERAFORM", 24},
-    WindowToBuild{"BBPARKS", 24},
     WindowToBuild{"BBPARKALLIGN", 24},
     WindowToBuild{"BBBALLPARKINFO", 24},
     WindowToBuild{"BBCleanPhotos", 24},

@@ -157,7 +157,7 @@ constexpr Route kRoutes[] = {
     {"BBMAIN", "ModifyGeneralManagersMenu", Does::Open, "BBDRAFTGENERALMANAGERS"},
     {"BBMAIN", "SetDraftEligibilityRulesMenu", Does::Open, "BBDraftEligibility"},
     {"BBMAIN", "DeleteMultipleFreeAgentsMenu", Does::Open, "BbDeleteBulkFreeAgents"},
-    {"BBMAIN", "ParkDataMenu", Does::Notice, "BBPARKS"},
+    {"BBMAIN", "ParkDataMenu", Does::Open, "BBPARKS"},
     {"BBMAIN", "ParkLayoutsMenuy", Does::Notice, "BBPARKALLIGN"},
     {"BBMAIN", "HOSTGAME", Does::Notice, "BBINTERNEThost"},
     {"BBMAIN", "JOINGAME", Does::Notice, "BBINTERNETclient"},
