@@ -6,7 +6,6 @@ namespace zephra::shell {
 
 void OpenBBMODIFYTEAMINFO();
 void OpenBBMANAGERform();
-void OpenBBERAFORM();
 // The record book editor on the league's book, or on the all-time book.
 void OpenBBEditRecords();
 void OpenAllTimeRecordsEditor();

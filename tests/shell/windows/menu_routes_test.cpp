@@ -80,7 +80,7 @@ constexpr Route kRoutes[] = {
     {"BBMAIN", "MANAGERSMENU", Does::Open, "BBMANAGERform"},
     {"BBMAIN", "LEAGUERESETTOOLS", Does::Open, "BBLEAGUERESETTOOLS"},
     {"BBMAIN", "RULESMENU", Does::Open, "BBRULESFORM"},
-    {"BBMAIN", "ERAMENU", Does::Notice, "BBERAFORM", 1},
+    {"BBMAIN", "ERAMENU", Does::Open, "BBERAFORM", 1},
     {"BBMAIN", "SCHEDULEMENU", Does::Open, "BBSCHEDULEFORM"},
     {"BBMAIN", "EditLeagueRecords", Does::Open, "BBEditRecords"},
     {"BBMAIN", "EditAllTimeRecords", Does::Open, "BBEditRecords"},

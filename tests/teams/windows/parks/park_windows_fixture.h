@@ -19,6 +19,7 @@
 #include "platform/qt/qt_modal.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
+#include "store/numbers.h"
 #include "store/setup/folders_state.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
