@@ -25,7 +25,6 @@ void OpenBBQuickLeagueReport();
 void OpenBBDRAFTORDER();
 void OpenBBDRAFTGENERALMANAGERS();
 void OpenBBDraftEligibility();
-void OpenBBPARKALLIGN();
 void OpenBBCOPYDATABASE();
 void OpenBBSYNCHRONIZE();
 void OpenBBCleanPhotos();

@@ -34,7 +34,6 @@ void OpenBBHomeAndRoadRecordsByMonth() { platform::TellNotBuilt("BBHomeAndRoadRe
 void OpenBbTeamVsTeamGrid() { platform::TellNotBuilt("BbTeamVsTeamGrid"); }
 void OpenBbLeagueGamesSummary() { platform::TellNotBuilt("BbLeagueGamesSummary"); }
 void OpenBBBatterVsPitcherAnalysis() { platform::TellNotBuilt("BBBatterVsPitcherAnalysis"); }
-void OpenBBPARKALLIGN() { platform::TellNotBuilt("BBPARKALLIGN"); }
 void OpenBBCOPYDATABASE() { platform::TellNotBuilt("BBCOPYDATABASE"); }
 void OpenBBSYNCHRONIZE() { platform::TellNotBuilt("BBSYNCHRONIZE"); }
 void OpenBBCleanPhotos() { platform::TellNotBuilt("BBCleanPhotos"); }

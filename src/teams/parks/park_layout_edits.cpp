@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::uint8_t kChoicesSet = 77;  // "M"
 constexpr std::uint8_t kOnDeckSet = 211;
+constexpr std::uint8_t kNoSizeChange = 2;
 
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -27,7 +28,7 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
-void CopyPlayerSpots(const store::ParkLayoutRecord& from, store::ParkLayoutRecord& to) {
+void StartFrom(const store::ParkLayoutRecord& from, store::ParkLayoutRecord& to) {
   to.FielderLabelLeft = from.FielderLabelLeft;
   to.FielderLabelTop = from.FielderLabelTop;
   to.RunnerLabelLeft = from.RunnerLabelLeft;
@@ -38,6 +39,12 @@ void CopyPlayerSpots(const store::ParkLayoutRecord& from, store::ParkLayoutRecor
   to.FenceTopLabelTop = from.FenceTopLabelTop;
   to.FenceBottomLabelLeft = from.FenceBottomLabelLeft;
   to.FenceBottomLabelTop = from.FenceBottomLabelTop;
+  // The editor saves the on-deck spots and size choices as set: a new
+  // layout starts with the reference's on-deck spots and no size change.
+  to.OnDeckLabelLeft = from.OnDeckLabelLeft;
+  to.OnDeckLabelTop = from.OnDeckLabelTop;
+  for (std::uint8_t& choice : to.LayoutOptions) choice = kNoSizeChange;
+  to.ExtraOption = kNoSizeChange;
 }
 
 }  // namespace
@@ -60,7 +67,7 @@ std::optional<int> ParkLayoutOfPicture(std::string_view picture) {
   layouts.Loaded = false;
   const int reference = store::LayoutChoice().DefaultLayoutPark;
   if (reference >= 1 && reference <= store::kParkLayoutSlots) {
-    CopyPlayerSpots(layouts.ParkLayoutTable[reference], layouts.ParkLayoutTable[entry]);
+    StartFrom(layouts.ParkLayoutTable[reference], layouts.ParkLayoutTable[entry]);
   }
   return entry;
 }

@@ -14,8 +14,8 @@ namespace zephra::teams {
 int FindParkLayout(std::string_view picture);
 
 // The entry of a picture: its own, or a new one after the last that starts
-// from the reference park's fielder, runner, batter and fence spots.
-// Nothing when the table is full.
+// from the reference park's fielder, runner, batter, fence and on-deck spots
+// with no size change. Nothing when the table is full.
 std::optional<int> ParkLayoutOfPicture(std::string_view picture);
 
 // Where a dropped label's top edge goes, in twips of the picture: the drop

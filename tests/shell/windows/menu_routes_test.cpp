@@ -158,7 +158,7 @@ constexpr Route kRoutes[] = {
     {"BBMAIN", "SetDraftEligibilityRulesMenu", Does::Open, "BBDraftEligibility"},
     {"BBMAIN", "DeleteMultipleFreeAgentsMenu", Does::Open, "BbDeleteBulkFreeAgents"},
     {"BBMAIN", "ParkDataMenu", Does::Open, "BBPARKS"},
-    {"BBMAIN", "ParkLayoutsMenuy", Does::Notice, "BBPARKALLIGN"},
+    {"BBMAIN", "ParkLayoutsMenuy", Does::Open, "BBPARKALLIGN"},
     {"BBMAIN", "HOSTGAME", Does::Notice, "BBINTERNEThost"},
     {"BBMAIN", "JOINGAME", Does::Notice, "BBINTERNETclient"},
     {"BBMAIN", "FINDIPADDRESS", Does::Work},

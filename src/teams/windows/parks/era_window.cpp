@@ -11,6 +11,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <string>
+
 #include "platform/dialogs.h"
 #include "platform/qt/qt_control_array.h"
 #include "platform/qt/qt_modal.h"
@@ -154,7 +157,10 @@ void BBERAFORM::ChooseSeason(int row) {
     const QSignalBlocker blocker(leagueList_);
     leagueList_->clear();
     for (int league = 1; league <= store::kEraLeagues; ++league) {
-      leagueList_->addItem(platform::ToQString(Row(league, EraFormSeason).EraName.Raw()));
+      // Untrimmed, but an unnamed league's zero bytes shown as blanks.
+      std::string name(Row(league, EraFormSeason).EraName.Raw());
+      std::replace(name.begin(), name.end(), '\0', ' ');
+      leagueList_->addItem(platform::ToQString(name));
     }
   }
   leagueList_->setCurrentRow(kept);

@@ -107,6 +107,7 @@ ParkForm BuildParkForm(QWidget* parent, bool info) {
     months->addWidget(f.Temperature[m], line + 1, column);
   }
   bio->addWidget(temperatures, row, 0, 1, 6);
+  bio->setRowStretch(row + 1, 1);
 
   f.StatFrame = new QGroupBox(" Statistical Impact", parent);
   f.StatFrame->setObjectName("STATFRAME");
