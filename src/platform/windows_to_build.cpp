@@ -18,7 +18,6 @@ constexpr std::array kWindowsToBuild{
     WindowToBuild{"BbPlayerStatEditor", 24},
     WindowToBuild{"BBPHOTOS", 24},
     WindowToBuild{"BBNicknameEdit", 24},
-    WindowToBuild{"BBBALLPARKINFO", 24},
     WindowToBuild{"BBCleanPhotos", 24},
     WindowToBuild{"BBImportParkLayouts", 24},
     WindowToBuild{"BbImportPlayerPhotoAssignments", 24},

@@ -524,7 +524,7 @@ constexpr Route kRoutes[] = {
     {"BBPLAYGAME", "TICKERMENU", Does::Work},
     {"BBPLAYGAME", "MatchupAnalysisMenu", Does::Notice, "BBBatterVsPitcherAnalysis"},
     {"BBPLAYGAME", "TeamVsTeamMenu", Does::Notice, "BbTeamVsTeam"},
-    {"BBPLAYGAME", "BallParkInfoMenu", Does::Notice, "BBBALLPARKINFO"},
+    {"BBPLAYGAME", "BallParkInfoMenu", Does::Open, "BBBALLPARKINFO"},
     {"BBPLAYGAME", "GamePreferencesQuick", Does::Open, "BBGAMESETUP"},
     {"BBPLAYGAME", "QuickChalkboard", Does::Work},
     {"BBPLAYGAME", "ChalkboardIconSizeSubMenu(0)", Does::Work},

@@ -52,6 +52,19 @@ inline std::vector<int> ChangedRecords(const std::vector<char>& a, const std::ve
   return changed;
 }
 
+// With ZEPHRA_SHOT set, the window saved at its own size and at 1024x768.
+inline void SaveShot(QWidget* window) {
+  const char* folder = std::getenv("ZEPHRA_SHOT");
+  if (folder == nullptr || !window->isVisible()) return;
+  const std::string name = std::string(folder) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  window->grab().save(QString::fromStdString(name + ".png"));
+  const QSize own = window->size();
+  window->resize(1024, 768);
+  QApplication::processEvents();
+  window->grab().save(QString::fromStdString(name + "_1024.png"));
+  window->resize(own);
+}
+
 class ParkWindowsTest : public zephra::test::DataTreeTest {
  protected:
   void SetUp() override {
@@ -90,19 +103,7 @@ class ParkWindowsTest : public zephra::test::DataTreeTest {
 
   std::string LastMessage() const { return dialogs_.shown.empty() ? "" : dialogs_.shown.back().text; }
 
-  // With ZEPHRA_SHOT set, the window saved at its own size and at 1024x768.
-  static void Shot(QWidget* window) {
-    const char* folder = std::getenv("ZEPHRA_SHOT");
-    if (folder == nullptr || !window->isVisible()) return;
-    const std::string name =
-        std::string(folder) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    window->grab().save(QString::fromStdString(name + ".png"));
-    const QSize own = window->size();
-    window->resize(1024, 768);
-    QApplication::processEvents();
-    window->grab().save(QString::fromStdString(name + "_1024.png"));
-    window->resize(own);
-  }
+  static void Shot(QWidget* window) { SaveShot(window); }
 };
 
 }  // namespace zephra::teams::test
