@@ -19,7 +19,6 @@ constexpr std::array kWindowsToBuild{
     WindowToBuild{"BBPHOTOS", 24},
     WindowToBuild{"BBNicknameEdit", 24},
     WindowToBuild{"BBCleanPhotos", 24},
-    WindowToBuild{"BBImportParkLayouts", 24},
     WindowToBuild{"BbImportPlayerPhotoAssignments", 24},
     // 25 encyclopedia.
     WindowToBuild{"BBENCYCLOPEDIA", 25},

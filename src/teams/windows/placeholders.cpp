@@ -3,7 +3,6 @@
 
 namespace zephra::teams {
 
-void OpenBBImportParkLayouts() { platform::TellNotBuilt("BBImportParkLayouts"); }  // parks of an older edition
 void OpenBbImportPlayerPhotoAssignments() {  // photos of a past season
   platform::TellNotBuilt("BbImportPlayerPhotoAssignments");
 }

@@ -176,7 +176,7 @@ constexpr Route kRoutes[] = {
     {"BBMAIN", "CustomSoundsMenu", Does::Open, "BbSoundCustom"},
     {"BBMAIN", "ImportMenu(1)", Does::Notice, "BBIMPORTGAMES"},
     {"BBMAIN", "ImportMenu(2)", Does::Notice, "BBIMPORTCOACHES"},
-    {"BBMAIN", "ImportMenu(3)", Does::Notice, "BBImportParkLayouts"},
+    {"BBMAIN", "ImportMenu(3)", Does::Open, "BBImportParkLayouts"},
     {"BBMAIN", "ImportMenu(4)", Does::Open, "BBImportTeamColorsNicknamesLogos"},
     {"BBMAIN", "ImportMenu(5)", Does::Notice, "BbImportPlayerPhotoAssignments"},
     {"BBMAIN", "ImportMenu(6)", Does::Work},

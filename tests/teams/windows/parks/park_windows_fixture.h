@@ -20,7 +20,10 @@
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
 #include "store/numbers.h"
+#include "store/setup/data_folders.h"
+#include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 
@@ -72,6 +75,9 @@ class ParkWindowsTest : public zephra::test::DataTreeTest {
     shell::ResetShellState();
     narration::LoadNameTables();
     zephra::test::OpenShippedDemoLeague(drive_);
+    // The main window opens the league it finds first in the recent list.
+    store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
+    store::SaveRecentLeagues();
   }
 
   fs::path Program(const char* file) const { return store::Folders().ProgramFolder / file; }
