@@ -110,21 +110,17 @@ TEST_F(EraWindowTest, SavingTwiceChangesNothingAndAnEditOnlyItsRecord) {
 }
 
 TEST_F(EraWindowTest, CancelSavesOnYesAndDropsTheEditsOnNo) {
-  struct Case {
-    bool yes;
-    double kept;
-  };
-  for (const Case c : {Case{true, 271.0}, Case{false, -1}}) {
+  for (const bool yes : {true, false}) {
     const double before = store::EraTable(1, 2025).HitsRate;
     OpenEras([&](QWidget* window) {
-      Type(window, 0, "271");
-      dialogs_.yesNoAnswers = {c.yes};
+      Type(window, 0, yes ? "271" : "280");
+      dialogs_.yesNoAnswers = {yes};
       Click(window, "CANCEL");
       EXPECT_EQ(LastMessage(), "Save changes?");
-      EXPECT_FALSE(window->isVisible()) << c.yes;
+      EXPECT_FALSE(window->isVisible()) << yes;
     });
-    EXPECT_EQ(store::EraTable(1, 2025).HitsRate, c.yes ? c.kept : before) << c.yes;
-    if (c.yes) EXPECT_NE(FileBytes(EraFile()).size(), 0u);
+    store::LoadEraTable();
+    EXPECT_EQ(store::EraTable(1, 2025).HitsRate, yes ? 271.0 : before) << "as the file holds it; " << yes;
   }
 }
 
