@@ -59,6 +59,7 @@ BBImportParkLayouts::BBImportParkLayouts() {
   grid->addWidget(startYear_, 3, 1);
   grid->addWidget(new QLabel("to", frame), 3, 2);
   grid->addWidget(lastYear_, 3, 3);
+  grid->setColumnStretch(4, 1);
   layout->addWidget(frame);
 
   auto* hint = new QLabel("Double-click a folder to import park layout settings from a previous game edition.", this);
