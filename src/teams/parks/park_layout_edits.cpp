@@ -61,6 +61,10 @@ int FindParkLayout(std::string_view picture) {
 
 std::optional<int> ParkLayoutOfPicture(std::string_view picture) {
   if (const int found = FindParkLayout(picture); found > 0) return found;
+  return NewParkLayout();
+}
+
+std::optional<int> NewParkLayout() {
   store::ParkLayoutTables& layouts = store::ParkLayouts();
   if (layouts.ParkLayoutCount >= store::kParkLayoutSlots) return std::nullopt;
   const int entry = ++layouts.ParkLayoutCount;

@@ -18,6 +18,9 @@ int FindParkLayout(std::string_view picture);
 // with no size change. Nothing when the table is full.
 std::optional<int> ParkLayoutOfPicture(std::string_view picture);
 
+// A new entry after the last, started as above; nothing when the table is full.
+std::optional<int> NewParkLayout();
+
 // Where a dropped label's top edge goes, in twips of the picture: the drop
 // point less the press point, shifted down the lower the drop.
 int DroppedLabelTop(int yTwips, int pressTwips, bool scoreboard);

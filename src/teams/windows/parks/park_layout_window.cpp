@@ -22,7 +22,9 @@
 #include "store/eras_parks/default_park_layout.h"
 #include "store/eras_parks/park_layouts.h"
 #include "store/eras_parks/park_loader.h"
+#include "store/eras_parks/park_tables.h"
 #include "store/file_error.h"
+#include "store/game_facts.h"
 #include "store/setup/folders_state.h"
 #include "teams/parks/park_layout_edits.h"
 #include "teams/windows/parks/park_openers.h"
@@ -36,6 +38,7 @@ constexpr QSize kPictureSize(660, 440);
 constexpr const char* kSizeChoices[] = {"Much Smaller", "Smaller", "No Change", "Larger", "Much Larger!"};
 constexpr const char* kFences[] = {"LF", "LCF", "CF", "RCF", "RF"};
 constexpr char kFullTitle[] = "Park Layouts";
+constexpr char kFull[] = "The park layout file holds 1000 layouts: no room for another!";
 
 int ToTwips(int pixels) { return pixels * platform::kTwipsPerPixel; }
 int ToPixels(int twips) { return twips / platform::kTwipsPerPixel; }
@@ -168,11 +171,24 @@ void BBPARKALLIGN::closeEvent(QCloseEvent* event) {
 
 void BBPARKALLIGN::Form_Activate() {
   if (QApplication::activeWindow() != nullptr) setWindowIcon(QApplication::activeWindow()->windowIcon());
+  imageFile_->SetFolder(store::Folders().BallparkFolder);
+  if (store::CurrentGameFacts().GameInProgress) {
+    // The game's picture only, in the entry the game found for it.
+    store::ParkLayoutChoice& choice = store::LayoutChoice();
+    if (choice.CurrentParkLayout == 0) {
+      const std::optional<int> entry = NewParkLayout();
+      if (!entry) platform::Tell(kFull, kFullTitle);
+      choice.CurrentParkLayout = entry.value_or(0);
+    }
+    LayoutPictureName = store::Ballparks().ParkImageFile;
+    DisplayKeyPark();
+    imageFile_->setEnabled(false);
+    return;
+  }
   store::LoadParkLayouts();
   // A layout left by "Cancel" is not saved by the first picture's choice.
   store::LayoutChoice().CurrentParkLayout = 0;
   imageFile_->setEnabled(true);
-  imageFile_->SetFolder(store::Folders().BallparkFolder);
   if (imageFile_->count() > 0) {
     imageFile_->setCurrentRow(-1);
     imageFile_->setCurrentRow(0);
@@ -183,7 +199,7 @@ void BBPARKALLIGN::ChoosePicture() {
   if (store::LayoutChoice().CurrentParkLayout > 0) SaveKeyPark();
   LayoutPictureName = imageFile_->SelectedName();
   const std::optional<int> entry = ParkLayoutOfPicture(LayoutPictureName);
-  if (!entry) platform::Tell("The park layout file holds 1000 layouts: no room for another!", kFullTitle);
+  if (!entry) platform::Tell(kFull, kFullTitle);
   store::LayoutChoice().CurrentParkLayout = entry.value_or(0);
   DisplayKeyPark();
 }

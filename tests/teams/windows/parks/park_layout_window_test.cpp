@@ -8,6 +8,8 @@
 #include "park_windows_fixture.h"
 #include "store/eras_parks/default_park_layout.h"
 #include "store/eras_parks/park_layouts.h"
+#include "store/eras_parks/park_tables.h"
+#include "store/game_facts.h"
 #include "store/records/park_layout_record.h"
 #include "store/records/record_file.h"
 #include "store/setup/shipped_files.h"
@@ -169,6 +171,28 @@ TEST_F(ParkLayoutWindowTest, ResetLabelsPutsTheReferenceSpotsBackAfterYes) {
     EXPECT_EQ(board->y(), 0);
     EXPECT_EQ(board->x() + board->width() / 2, 330);
   });
+}
+
+TEST_F(ParkLayoutWindowTest, DuringAGameOnlyTheGamesPictureIsLaidOut) {
+  store::LoadParkLayouts();
+  store::CurrentGameFacts().GameInProgress = true;
+  store::Ballparks().ParkImageFile = "Park3.jpg";
+  store::LayoutChoice().CurrentParkLayout = 2;
+  FromTheMenu("ParkLayoutsMenuy", "BBPARKALLIGN", [&](QWidget* window) {
+    EXPECT_EQ(window->windowTitle(), "Park3.jpg");
+    EXPECT_FALSE(window->findChild<QListWidget*>("ImageFile")->isEnabled());
+    Drag(window, "Dlab(5)", QPoint(-2000, 0));
+    Click(window, "SaveCommand");
+  });
+  EXPECT_EQ(Record(2).FielderLabelLeft[5], 0);
+  store::LayoutChoice().CurrentParkLayout = 0;
+  store::Ballparks().ParkImageFile = "Park5.jpg";
+  FromTheMenu("ParkLayoutsMenuy", "BBPARKALLIGN", [&](QWidget* window) {
+    EXPECT_EQ(store::LayoutChoice().CurrentParkLayout, 17) << "a picture the game found no layout for";
+    Click(window, "SaveCommand");
+  });
+  EXPECT_EQ(Record(17).PictureName.Str(), "Park5.jpg");
+  store::CurrentGameFacts().GameInProgress = false;
 }
 
 TEST_F(ParkLayoutWindowTest, TheThousandAndFirstLayoutIsRefused) {
