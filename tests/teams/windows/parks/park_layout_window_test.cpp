@@ -77,7 +77,10 @@ TEST_F(ParkLayoutWindowTest, SavingTwiceChangesNothingAndADragOnlyItsPicturesRec
   EXPECT_EQ(r.OptionsMarker, 'M');
   EXPECT_EQ(r.ExtraOptionMarker, 'M');
   EXPECT_EQ(r.OnDeckMarker, 211);
-  for (std::size_t i = 1000 + 183; i < 2000; ++i) ASSERT_EQ(after[i], 0) << i;
+  ASSERT_EQ(after.size() % 1000, 0u);
+  for (std::size_t record = 0; record < after.size() / 1000; ++record) {
+    for (std::size_t i = 183; i < 1000; ++i) ASSERT_EQ(after[record * 1000 + i], 0) << record + 1 << " " << i;
+  }
 }
 
 TEST_F(ParkLayoutWindowTest, ADragMovesTheLabelByTheDropPoint) {
