@@ -88,6 +88,9 @@ BBERAFORM::BBERAFORM() {
   summary_ = new QLabel(eraFrame_);
   summary_->setObjectName("SummaryLabel");
   grid->addWidget(summary_, 14, 0, 1, 4);
+  // A larger window leaves the boxes together, the room below and beside them.
+  grid->setRowStretch(15, 1);
+  grid->setColumnStretch(4, 1);
   top->addWidget(eraFrame_, 1);
   layout->addLayout(top, 1);
 
