@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -256,12 +255,20 @@ if (!filling_ && row >= 0) ChoosePark(row + 1);
   });
 }
 
+void BBPARKS::closeEvent(QCloseEvent* event) {
+  closedByBox_ = true;
+  QWidget::closeEvent(event);
+}
+
 void BBPARKS::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // The parks may have been read again since the window was last shown:
   // the list and the park shown follow them.
   ShowAllParks();
-  if (parkList_->currentRow() >= 0) ChoosePark(parkList_->currentRow() + 1);
+  if (parkList_->currentRow() >= 0) {
+    store::Ballparks().CurrentPark = store::Ballparks().ParkPickNumbers[parkList_->currentRow() + 1];
+    DisplayPark();
+  }
   imageFile_->SetFolder(store::Folders().BallparkFolder);
   folderLabel_->setText(platform::ToQString("Picture files located in " + store::Folders().BallparkFolder.string()));
 }
@@ -359,11 +366,12 @@ void BBPARKS::Cancel() {
 
 void OpenBBPARKS() {
   // Closed by its close box, the window goes and opens afresh next time.
-  static QPointer<BBPARKS> window;
-  if (window == nullptr) {
-    window = new BBPARKS();
-    window->setAttribute(Qt::WA_DeleteOnClose);
+  static BBPARKS* window = nullptr;
+  if (window != nullptr && window->ClosedByBox()) {
+    delete window;
+    window = nullptr;
   }
+  if (window == nullptr) window = new BBPARKS();
   platform::RunModal(window);
   store::LoadParks();
 }

@@ -31,9 +31,12 @@ class BBPARKS : public QWidget {
 
   // The park of pick-list position `position` chosen, as a click does.
   void ChoosePark(int position);
+  // Closed by its close box rather than hidden by a command.
+  bool ClosedByBox() const { return closedByBox_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildPictures(QWidget* parent);
@@ -57,6 +60,7 @@ class BBPARKS : public QWidget {
   QLabel* folderLabel_ = nullptr;
   int parkYear_ = 2014;
   bool filling_ = false;
+  bool closedByBox_ = false;
 };
 
 }  // namespace zephra::teams

@@ -2,11 +2,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QRadioButton>
 
 #include "park_windows_fixture.h"
 #include "platform/qt/qt_text.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/records/park_record.h"
+#include "store/setup/shipped_files.h"
+#include "support/source_folders.h"
 
 // "Edit Ballparks", from "Park Data".
 namespace zephra::teams::test {
@@ -150,6 +153,38 @@ TEST_F(BallparkEditorTest, SavingTwiceChangesNothingAndAnEditOnlyItsPark) {
   EXPECT_EQ(ChangedRecords(parks, FileBytes(Program("PARKS")), 2500), std::vector<int>{5});
   EXPECT_EQ(FileBytes(Program("Parks-User")), user);
   EXPECT_EQ(store::Parks(5).WallDistances[2], 377) << "read back";
+}
+
+TEST_F(BallparkEditorTest, APictureChosenForAnEraIsStoredAndShown) {
+  store::InstallShippedPictures(zephra::test::ShippedDataFolder() / "pictures");
+  FromTheMenu("ParkDataMenu", "BBPARKS", [&](QWidget* window) {
+    ChooseRow(window, RowOf(7));
+    window->findChild<QRadioButton*>("OptionParkEra(2)")->setChecked(true);
+    auto* files = window->findChild<QListWidget*>("ImageFile");
+    const auto found = files->findItems("Park9.jpg", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    files->setCurrentItem(found.front());
+    Click(window, "NightPhotoCommand");
+    EXPECT_EQ(store::Parks(7).EraPhotos[2 * 3 + 1].Str(), "Park9.jpg");
+    EXPECT_EQ(window->findChild<QLabel*>("NightImageLabel")->text(), "Night: Park9.jpg");
+    EXPECT_NE(store::Parks(7).EraPhotos[1].Str(), "Park9.jpg") << "the default era keeps its own";
+    window->findChild<QRadioButton*>("OptionParkEra(0)")->setChecked(true);
+    EXPECT_NE(window->findChild<QLabel*>("NightImageLabel")->text(), "Night: Park9.jpg");
+  });
+}
+
+TEST_F(BallparkEditorTest, TheCloseBoxClosesWithoutAQuestionAndTheNextOpeningStartsAfresh) {
+  FromTheMenu("ParkDataMenu", "BBPARKS", [&](QWidget* window) {
+    ChooseRow(window, RowOf(8));
+    Leave(window, "DISTANCEText(1)", "301");
+    window->close();
+  });
+  EXPECT_TRUE(dialogs_.shown.empty() || LastMessage() != "Exit without saving?");
+  EXPECT_NE(store::Parks(8).WallDistances[1], 301) << "read again";
+  FromTheMenu("ParkDataMenu", "BBPARKS", [&](QWidget* window) {
+    EXPECT_EQ(store::Ballparks().CurrentPark, 1);
+    EXPECT_EQ(window->findChild<QListWidget*>("YEARLIST")->currentItem()->text(), "2009");
+  });
 }
 
 TEST_F(BallparkEditorTest, CancelAsksAndYesDropsTheEdits) {

@@ -52,6 +52,8 @@ TEST_F(ParkLayoutWindowTest, SavingTwiceChangesNothingAndADragOnlyItsPicturesRec
   FromTheMenu("ParkLayoutsMenuy", "BBPARKALLIGN", [&](QWidget* window) {
     Choose(window, "Park3.jpg");
     EXPECT_EQ(window->windowTitle(), "Park3.jpg");
+    window->close();
+    EXPECT_TRUE(window->isVisible()) << "the close box only beeps";
     Click(window, "SaveCommand");
     EXPECT_FALSE(window->isVisible());
   });
