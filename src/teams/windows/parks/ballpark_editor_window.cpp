@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "platform/dialogs.h"
+#include "platform/qt/qt_control_array.h"
 #include "platform/qt/qt_folder_file_list.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_picture_box.h"

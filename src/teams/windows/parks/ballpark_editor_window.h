@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "platform/qt/qt_control_array.h"
 #include "teams/windows/parks/park_form.h"
 
 class QLabel;
