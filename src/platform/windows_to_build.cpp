@@ -18,12 +18,7 @@ constexpr std::array kWindowsToBuild{
     WindowToBuild{"BbPlayerStatEditor", 24},
     WindowToBuild{"BBPHOTOS", 24},
     WindowToBuild{"BBNicknameEdit", 24},
-    WindowToBuild{"BBERAFORM", 24},
-    WindowToBuild{"BBPARKS", 24},
-    WindowToBuild{"BBPARKALLIGN", 24},
-    WindowToBuild{"BBBALLPARKINFO", 24},
     WindowToBuild{"BBCleanPhotos", 24},
-    WindowToBuild{"BBImportParkLayouts", 24},
     WindowToBuild{"BbImportPlayerPhotoAssignments", 24},
     // 25 encyclopedia.
     WindowToBuild{"BBEncyclopediaTeam", 25},

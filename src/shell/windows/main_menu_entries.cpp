@@ -20,6 +20,7 @@
 #include "teams/state.h"
 #include "teams/team_slots/slot_tools.h"
 #include "teams/windows/openers.h"
+#include "teams/windows/parks/park_openers.h"
 #include "teams/windows/rosters_board/openers.h"
 #include "teams/windows/transactions/transactions_openers.h"
 
@@ -70,7 +71,7 @@ void RulesClick() {
 }
 
 void EraClick() {
-  if (EraEditAccepted()) OpenBBERAFORM();
+  if (EraEditAccepted()) teams::OpenBBERAFORM();
 }
 
 void ScheduleClick() {

@@ -19,6 +19,7 @@
 #include "shell/windows/play_menu.h"
 #include "shell/windows/shell_menu_actions.h"
 #include "teams/windows/openers.h"
+#include "teams/windows/parks/park_openers.h"
 #include "teams/windows/transactions/transactions_openers.h"
 
 namespace zephra::shell {
@@ -124,7 +125,7 @@ constexpr std::array kEntries{
     MainEntry{"DraftMainMenu", "SetDraftEligibilityRulesMenu", "Set Draft Eligibility Rules", OpenBBDraftEligibility},
     MainEntry{"DraftMainMenu", "DeleteMultipleFreeAgentsMenu", "Free Agent Deletion Tool", teams::OpenBbDeleteBulkFreeAgents},
     MainEntry{"BallParksMainMenu", "ParkDataMenu", "Park Data", teams::OpenBBPARKS},
-    MainEntry{"BallParksMainMenu", "ParkLayoutsMenuy", "Park Layouts", OpenBBPARKALLIGN},
+    MainEntry{"BallParksMainMenu", "ParkLayoutsMenuy", "Park Layouts", teams::OpenBBPARKALLIGN},
     MainEntry{"InternetMenu", "HOSTGAME", "Host Game Session", exchange::OpenBBINTERNEThost},
     MainEntry{"InternetMenu", "JOINGAME", "Join Game Session", exchange::OpenBBINTERNETclient},
     MainEntry{"InternetMenu", "FINDIPADDRESS", "Find IP Address", FindIpAddressClick},

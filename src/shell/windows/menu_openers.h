@@ -6,7 +6,6 @@ namespace zephra::shell {
 
 void OpenBBMODIFYTEAMINFO();
 void OpenBBMANAGERform();
-void OpenBBERAFORM();
 // The record book editor on the league's book, or on the all-time book.
 void OpenBBEditRecords();
 void OpenAllTimeRecordsEditor();
@@ -26,7 +25,6 @@ void OpenBBQuickLeagueReport();
 void OpenBBDRAFTORDER();
 void OpenBBDRAFTGENERALMANAGERS();
 void OpenBBDraftEligibility();
-void OpenBBPARKALLIGN();
 void OpenBBCOPYDATABASE();
 void OpenBBSYNCHRONIZE();
 void OpenBBCleanPhotos();

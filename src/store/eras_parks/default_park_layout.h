@@ -4,9 +4,12 @@
 // default layout, with the copy from one to the other.
 namespace zephra::store {
 
+// The stock park LoadParks makes the default layout's entry, found by name.
+inline constexpr char kReferenceParkName[] = "Lighthouse Field";
+
 struct ParkLayoutChoice {
   int CurrentParkLayout = 0;  // 0 when no entry belongs to the picture
-  int DefaultLayoutPark = 1;
+  int DefaultLayoutPark = 1;  // set by LoadParks
 };
 
 ParkLayoutChoice& LayoutChoice();

@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "store/file_error.h"
 #include "store/setup/folders_state.h"
+#include "store/eras_parks/default_park_layout.h"
 #include "store/eras_parks/park_defaults.h"
 #include "store/eras_parks/park_pick_list.h"
 #include "store/eras_parks/park_repairs.h"
@@ -131,6 +132,16 @@ void PrepareParkForSave(ParkTables& parks, int number) {
   CopyShortNameOnce(parks.Parks[number]);
 }
 
+// The stock park whose layout record is the default layout of a new
+// picture: the one of the shipped data, else the neutral park.
+void ChooseReferencePark(const ParkTables& parks) {
+  int reference = kNeutralPark;
+  for (int park = 1; park <= kParkCount && reference == kNeutralPark; ++park) {
+    if (!ParkFileRecordOf(park).UserFile && parks.Parks[park].ParkName.Str() == kReferenceParkName) reference = park;
+  }
+  LayoutChoice().DefaultLayoutPark = reference;
+}
+
 void WriteParkFile(const ParkTables& parks, bool user) {
   std::vector<ParkRecord> records;
   records.reserve(kRecordsPerFile);
@@ -152,6 +163,7 @@ void LoadParks() {
   }
   SetNeutralPark(parks.Parks[kNeutralPark]);
   BuildParkList();
+  ChooseReferencePark(parks);
   for (int number = 1; number <= kParkCount; ++number) CompleteParkAtLoad(parks, number);
   bool picturesSet = false;
   for (ParkRecord& park : parks.Parks) picturesSet = CompletePhotoEras(park) || picturesSet;

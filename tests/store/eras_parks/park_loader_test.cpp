@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 
+#include "store/eras_parks/default_park_layout.h"
 #include "store/eras_parks/park_loader.h"
 #include "store/records/record_file.h"
 #include "store/state.h"
@@ -251,6 +252,19 @@ TEST_F(ParkLoaderTest, PickListPutsTheNeutralParkFirstAndEmptySlotsLast) {
   for (int position = 8; position <= kParkCount; ++position) {
     ASSERT_EQ(names[position], "ZZZZZZZZZ") << position;
   }
+}
+
+TEST_F(ParkLoaderTest, TheReferenceParkIsTheStockParkOfItsNameElseTheNeutralPark) {
+  LayoutChoice().DefaultLayoutPark = 9;
+  LoadParks();
+  EXPECT_EQ(LayoutChoice().DefaultLayoutPark, 1) << "none of that name";
+  WritePark(250, MakePark(kReferenceParkName, "Metro", 1980, 2000));
+  LoadParks();
+  EXPECT_EQ(LayoutChoice().DefaultLayoutPark, 1) << "a user park is no reference";
+  WritePark(720, MakePark(kReferenceParkName, "Metro", 1980, 2000));
+  WritePark(4, MakePark(kReferenceParkName, "Metro", 1980, 2000));
+  LoadParks();
+  EXPECT_EQ(LayoutChoice().DefaultLayoutPark, 4) << "the first stock park of the name";
 }
 
 TEST_F(ParkLoaderTest, PictureNamesThatArePathsAreDropped) {

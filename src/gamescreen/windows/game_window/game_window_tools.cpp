@@ -22,6 +22,7 @@
 #include "season/windows/openers.h"
 #include "shell/windows/menu_openers.h"
 #include "store/setup/setup_state.h"
+#include "teams/windows/parks/park_openers.h"
 
 namespace zephra::gamescreen {
 
@@ -140,7 +141,7 @@ void AddMenuEntries(BBPLAYGAME& window, QMenu* options, QMenu* quick, QMenu* rep
   });
   add(reports, "BallParkInfoMenu", "Ball Park &Info", [&window] {
     if (!InformationMayOpen()) return;
-    platform::TellNotBuilt("BBBALLPARKINFO");
+    teams::OpenBBBALLPARKINFO();
     Relayout(window);
   });
 }

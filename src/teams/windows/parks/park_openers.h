@@ -1,0 +1,14 @@
+#pragma once
+
+// The era, park layout and ballpark information windows as their menu
+// entries open them: each opens modally and returns when it closes.
+namespace zephra::teams {
+
+void OpenBBERAFORM();
+// From the main window: any picture of the ballpark folder; the parks are
+// read again afterwards.
+void OpenBBPARKALLIGN();
+// From the game window: the park of the game in progress, read only.
+void OpenBBBALLPARKINFO();
+
+}  // namespace zephra::teams
