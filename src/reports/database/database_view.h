@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 // the latest listing found. The window reads and writes its controls
 // through it; the core lists into it.
 namespace zephra::reports {
+
+class StatCells;
 
 struct DatabaseBoxes {
   bool Position = false;
@@ -63,6 +66,8 @@ struct DatabaseView {
   std::vector<int> FoundPlayers;
   std::vector<int> ComboPlayers;
   bool NotAllPlayersDisplayed = false;
+  // The statistic cells by code, looked up when the first row is written.
+  std::shared_ptr<const StatCells> Cells;
 };
 
 }  // namespace zephra::reports
