@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "reports/database/display_data.h"
+
 namespace zephra::reports {
 
 namespace {
@@ -87,6 +89,7 @@ void ChooseLayout(DatabaseView& view, store::SetupRecord& setup, int index) {
   view.PitchMinList = setup.DatabasePitchMinChoices[n];
   view.FieldingMinList = setup.DatabaseFieldingMinChoices[n];
   view.Loading = false;
+  DisplayData(view, setup);
 }
 
 }  // namespace zephra::reports

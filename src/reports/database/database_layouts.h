@@ -37,7 +37,7 @@ FieldingMinimum FieldingMinimumOf(int choice);
 
 // `ReportList` Click: chooses layout `index` (below 0 counts as 0), resets
 // a built-in layout's filters to its presets and shows the layout's
-// choices in the lists. The listing that follows is the caller's.
+// choices in the lists, then lists.
 void ChooseLayout(DatabaseView& view, store::SetupRecord& setup, int index);
 
 }  // namespace zephra::reports

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/grid_table.h"
+#include "store/records/playoff_stats_record.h"
 
 // The player database window's working state while it is loaded: the
 // chosen layout, its lists and display boxes, the two grids and the players
@@ -52,6 +53,14 @@ struct DatabaseView {
   int PitchMinList = 0;
   int FieldingMinList = 0;
   DatabaseBoxes Boxes;
+  // The typed filters: first and last season, team abbreviation, name.
+  std::string FirstYearText;
+  std::string LastYearText;
+  std::string AbbrevText;
+  std::string SearchText;
+  // The league's playoff records by player number (element 0 is player
+  // 1), as the league was last opened; the playoff layouts list from them.
+  std::vector<store::PlayoffStatsRecord> PlayoffStats;
   // The rules' value scale: 0 "OQS Value", 1 the real salary.
   int SalaryScale = 0;
   // The window's width now and as designed; columns scale by their ratio.

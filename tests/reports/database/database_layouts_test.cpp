@@ -43,6 +43,7 @@ TEST_F(LayoutsTest, BuiltInLayoutsPresetTheirFilters) {
     setup.DatabaseBatsChoices[n] = 2;
     setup.DatabaseGridOption1[n] = 7;
     view_.StatSet = 2;
+    view_.Zlist = 0;
     ChooseLayout(view_, setup, n);
     EXPECT_EQ(view_.CurrentLayout, n) << c.name;
     EXPECT_EQ(setup.DatabaseReportChoice, n) << c.name;
@@ -52,8 +53,13 @@ TEST_F(LayoutsTest, BuiltInLayoutsPresetTheirFilters) {
     EXPECT_EQ(view_.BatterPitcherList, c.batterPitcher) << c.name;
     EXPECT_EQ(view_.BatsList, 0) << c.name;
     EXPECT_EQ(view_.RestoreSortColumn, 1) << c.name;
+    EXPECT_EQ(setup.DatabaseBatsChoices[n], 0) << c.name;
     EXPECT_EQ(view_.RestoreSortDirection, 0) << c.name;
-    EXPECT_EQ(view_.StatSet, 1) << c.name;
+    // The listing that follows takes its set from the Stats list, which
+    // a layout "on Road" switches to Replay.
+    const bool onRoad = std::string(c.name) == "Batting on Road";
+    EXPECT_EQ(view_.Zlist, onRoad ? 1 : 0) << c.name;
+    EXPECT_EQ(view_.StatSet, onRoad ? 2 : 1) << c.name;
     EXPECT_EQ(setup.DatabaseZChoice, 1) << c.name;
   }
   EXPECT_EQ(setup.DatabaseWhatIfValues[LayoutNumber("Fielding: SS")], 36);
