@@ -85,7 +85,8 @@ TEST_F(ListingGoldenTest, ExpandedBattingAndPitchingMatchTheirGoldens) {
                         Case{"Expanded Batting", true, "expanded_batting_boxes.txt"},
                         Case{"Expanded Pitching", false, "expanded_pitching.txt"},
                         Case{"Expanded Pitching", true, "expanded_pitching_boxes.txt"}}) {
-    view_.Boxes.Position = view_.Boxes.Year = view_.Boxes.Age = c.boxes;
+    DatabaseBoxes& b = view_.Boxes;
+    b.Position = b.Year = b.Age = b.Rating = b.Value = b.War = c.boxes;
     const std::string listed = Listed(c.layout);
     if (std::getenv("ZEPHRA_UPDATE_GOLDEN") != nullptr)
       std::ofstream(kGoldenFolder / c.file, std::ios::binary) << listed;
