@@ -9,6 +9,7 @@
 #include "reports/database/database_layouts.h"
 #include "reports/database/grid_header.h"
 #include "reports/database/stat_cells.h"
+#include "store/cursors.h"
 #include "store/league/league_players.h"
 
 namespace zephra::reports {
@@ -238,6 +239,31 @@ TEST_F(DisplayPlayerTest, BuiltInBattingAndPitchingColumnsAllHaveCells) {
       if (code <= 0 || code == 26) continue;
       EXPECT_NE(cells.ForCode(code), nullptr) << layout << " " << narration::Names().StatColumnNames[code];
     }
+}
+
+}  // namespace
+}  // namespace zephra::reports
+
+namespace zephra::reports {
+namespace {
+
+// Runs created per 27 outs come from the store's split lines for the row's
+// own player and set.
+TEST_F(DisplayPlayerTest, RunsCreatedPer27OutsIsTheRowPlayers) {
+  store::PlayerRecord weak;
+  weak.Batting(2, 2) = {.AB = 400, .HR = 2, .H = 80, .BB = 10};
+  store::PlayerRecord strong;
+  strong.Batting(2, 2) = {.AB = 400, .HR = 40, .Doubles = 30, .H = 140, .BB = 80};
+  store::LeaguePlayerTables& tables = store::PlayerTables();
+  tables.Players = {weak, strong};
+  tables.Players2.assign(2, store::PlayerRecord2{});
+  tables.LeaguePlayerCount = 2;
+  const auto& cell = cells_.at("RUNS CREATED/27 OUTS");
+  const std::string low = cell(CellInput{tables.LeaguePlayers(1), tables.LeaguePlayers2(1), 2, 1});
+  const std::string high = cell(CellInput{tables.LeaguePlayers(2), tables.LeaguePlayers2(2), 2, 2});
+  EXPECT_LT(std::stod(low), std::stod(high)) << low << " " << high;
+  EXPECT_EQ(high.substr(high.size() - 2, 1), ".") << high;
+  EXPECT_EQ(store::Cursor().PlayerSlot, 2);
 }
 
 }  // namespace
