@@ -18,8 +18,6 @@ inline constexpr int kLayoutSlots = 30;
 inline constexpr std::array<std::string_view, 12> kBatMinTexts = {
     "None",   "1.0 PA/Game", "1.5 PA/Game", "2.0 PA/Game", "2.5 PA/Game", "3.1 PA/Game",
     "100 PA", "200 PA",      "300 PA",      "400 PA",      "500 PA",      "600 PA"};
-inline constexpr std::array<std::string_view, 7> kPitchMinTexts = {
-    "None", "1 Inning/G", "50 Innings", "100 Innings", "150 Innings", "200 Innings", "250 Innings"};
 // Games of the seven levels of a fielding minimum.
 inline constexpr std::array<int, 7> kFieldingMinGames = {1, 25, 50, 75, 100, 125, 150};
 
