@@ -131,6 +131,21 @@ void InstallServices() {
     teams::ForgetHistoryNameCache();
   };
   teams::LeagueToolServiceTable().AddLeagueToEncyclopedia = reports::AddLeagueToEncyclopedia;
+  s.RatingSalaryWAR = [](int player) {
+    store::Cursors& cursor = store::Cursor();
+    const int slot = cursor.PlayerSlot;
+    const int set = cursor.StatSet;
+    cursor.PlayerSlot = player;
+    cursor.StatSet = 1;
+    ratings::SetRatingSalaryWAR();
+    ratings::LeagueValueTables& values = ratings::LeagueValues();
+    values.MakeRoomFor(player);
+    const store::PlayerValues out{values.LeagueRatingValues(player), values.LeagueSalaryValues(player),
+                                  values.LeagueWARValues(player)};
+    cursor.PlayerSlot = slot;
+    cursor.StatSet = set;
+    return out;
+  };
   s.PlayoffLinesAtGameStart = [](int side, int slot) -> const store::Array1<store::BattingStatLine, 1, 2>& {
     return game::GameStart().PlayoffStatsAtGameStart(side, slot);
   };

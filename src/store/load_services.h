@@ -5,6 +5,14 @@
 
 namespace zephra::store {
 
+// A league player's rating (0..100), value (units of 10,000) and wins above
+// replacement, from his real season.
+struct PlayerValues {
+  int Rating = 0;
+  int Salary = 0;
+  double War = 0;
+};
+
 // The calls of the store into areas above it that cannot move out of it.
 // Start-up installs the real ones (shell::InstallServices); until then each
 // entry does nothing and answers no, so the store builds and runs on its own.
@@ -41,6 +49,10 @@ struct LoadServices {
   // the league team table's one-time manager upgrade and the home team's
   // facts.
   void (*SetTeamTimeZone)(int team) = [](int) {};
+
+  // The player database's Rating, Value and WAR columns (reports) value a
+  // league player with ratings::SetRatingSalaryWAR, which stands above them.
+  PlayerValues (*RatingSalaryWAR)(int player) = [](int) { return PlayerValues{}; };
 
   // The batting line (store::CalcBattingLine, used by every area) leaves out
   // a side's player's two playoff lines as they stood when the game started;
