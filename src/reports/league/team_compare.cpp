@@ -394,7 +394,10 @@ void DISPLAYgrid(const CompareTeamLoader& load) {
     const Counts c = CountsOf(*source, kind, s, games);
     total.Add(c);
     ++rows;
-    std::vector<std::string> row{CityOf(t).substr(0, store::Screen().ShowTeamYears ? 20 : 15)};
+    // The city cut to its width without the record's blank padding, so the
+    // window and the CSV file show the name alone.
+    std::vector<std::string> row{
+        std::string(platform::RightTrimmed(CityOf(t).substr(0, store::Screen().ShowTeamYears ? 20 : 15)))};
     for (const Column& column : columns) row.push_back(column.Value(c, real));
     grid.Cells.push_back(std::move(row));
   }

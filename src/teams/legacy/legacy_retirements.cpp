@@ -119,7 +119,14 @@ void LegacyRetirePlayers() {
         if (p.Team != team) continue;
         const int position = RetirementPosition(p);
         if (!RosteredPlayerRetires(p, position, teamGames, eraGames)) continue;
+        // He leaves the roster as a released player does: his slot is freed
+        // (a roster naming a player of no team makes the league read as
+        // damaged) and his record written here, since the team's save
+        // writes only the players its roster names.
+        const int number = store::Teams(team).Roster[slot];
         p.Team = store::kNoTeam;
+        store::Teams(team).Roster[slot] = 0;
+        if (number >= 1) store::WritePlayer(number, p);
         lines.push_back(std::string(record.City.Raw()) + " " + legacy::RightAligned(legacy::PositionAbbreviation(position), 2) + " " + NameText(p) +
                         AgeText(p.Age));
       }

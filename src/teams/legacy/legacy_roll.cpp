@@ -11,6 +11,7 @@
 #include "ratings/defaults/default_rating_tables.h"
 #include "ratings/ratings.h"
 #include "store/cursors.h"
+#include "store/file_layer.h"
 #include "store/file_names.h"
 #include "store/league/address_book.h"
 #include "store/league/league_opening.h"
@@ -288,7 +289,8 @@ bool RollLegacyLeague(bool seasonNotFinished) {
   store::SaveLeagueRules();
 
   OpenLeagueIn(rolled);
-  store::SaveAddressBook();
+  // Written back unchanged: a league that had no address book keeps none.
+  if (store::Files().FileSize(store::ResolveFileName(rolled, store::kAddressBookFile))) store::SaveAddressBook();
   store::WriteFileAtomically(s.NewSeasonFolder / store::kDraftLogFile, "");
   if (s.DraftRounds > 0) WriteLegacyDraftOrder(s.DraftRounds);
 

@@ -25,6 +25,7 @@
 #include "support/demo_league.h"
 #include "support/raw_file.h"
 #include "support/recording_media_players.h"
+#include "support/window_shot.h"
 
 namespace zephra::gamescreen {
 namespace {
@@ -94,6 +95,7 @@ TEST_F(SoundWindowsTest, ASlotChosenAndSavedReachesTheSoundFile) {
     auto* tests = window->findChild<QListWidget*>("SoundList");
     EXPECT_EQ(tests->count(), 3);
     EXPECT_NE(Slot(window, 0)->findText(QString::fromStdString(kLongName)), -1);
+    test::SaveWindowShots(*window);
     Choose(Slot(window, 3), "Cheer A.mp3");
     window->findChild<QPushButton*>("OkCommand")->click();
     EXPECT_FALSE(window->isVisible());
@@ -174,6 +176,7 @@ TEST_F(PlateMusicWindowTest, AssigningDeletingAndTheBooKeptByExitOnly) {
     EXPECT_EQ(window->findChild<QPushButton*>("PlayerLastFirstCommand")->text(), "Play Davey Ortiz Plate Music");
     auto* boo = window->findChild<QCheckBox*>("PlateBooRoadCheck");
     EXPECT_FALSE(boo->isChecked()) << "an unmarked record starts without the boo";
+    test::SaveWindowShots(*window);
     window->findChild<QPushButton*>("AssignToCommand")->click();
     EXPECT_EQ(dialogs_.shown.back().text, "You must specify a file to assign!");
     auto* files = window->findChild<QListWidget*>("File1");

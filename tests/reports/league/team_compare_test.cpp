@@ -96,7 +96,7 @@ TEST_F(TeamCompareTest, FooterAveragesCountsAndRecomputesRates) {
   EXPECT_EQ(Cell("Fairport", "AVG"), ".000");
   EXPECT_EQ(Cell("Elmwood", "AVG"), ".300");
   const TeamGrid& grid = LeagueReports().Grid;
-  EXPECT_EQ(grid.Cell(1, 0).substr(0, 7), "Elmwood");  // sorted by Avg, best first
+  EXPECT_EQ(grid.Cell(1, 0), "Elmwood");  // sorted by Avg, best first; no record padding
   EXPECT_EQ(grid.Footer[0], "Average");
   EXPECT_EQ(grid.Footer[static_cast<std::size_t>(Column("AB"))], "50");
   EXPECT_EQ(grid.Footer[static_cast<std::size_t>(Column("AVG"))], ".300");

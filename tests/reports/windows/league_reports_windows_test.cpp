@@ -36,6 +36,7 @@
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/recording_dialogs.h"
+#include "support/window_shot.h"
 
 namespace zephra::reports {
 namespace {
@@ -124,6 +125,41 @@ TEST_F(LeagueReportsWindowTest, TeamCompareShowsEveryTeamAndSortsOnAClick) {
   });
 }
 
+// The comparison grid ends at its right edge at any window size, and each
+// city shows whole on one line without its record's padding.
+TEST_F(LeagueReportsWindowTest, TeamCompareColumnsFillTheGridAndCitiesStayWhole) {
+  Open("TeamCompareMenu", "BBLEAGUEreports", [&](QWidget* window) {
+    auto* grid = Find<QTableWidget>(window, "Grid");
+    auto* footer = Find<QTableWidget>(window, "FooterGrid");
+    EXPECT_FALSE(grid->wordWrap());
+    const QSize own = window->size();
+    for (const char* kind : {"Batting", "Batting+", "Pitching", "Fielding"}) {
+      for (const QSize size : {own, QSize(1024, 768), QSize(1400, 900)}) {
+        Choose(Find<QComboBox>(window, "ReportList"), kind);
+        window->resize(size);
+        QApplication::processEvents();
+        int shown = 0;
+        for (int c = 0; c < grid->columnCount(); ++c) {
+          if (grid->isColumnHidden(c)) continue;
+          shown += grid->columnWidth(c);
+          EXPECT_EQ(footer->columnWidth(c), grid->columnWidth(c)) << kind << " column " << c;
+        }
+        EXPECT_EQ(shown, grid->viewport()->width()) << kind << " at " << size.width();
+        int widest = 0;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+          const QString city = grid->item(r, 0)->text();
+          EXPECT_EQ(city, city.trimmed()) << kind;
+          widest = std::max(widest, grid->fontMetrics().horizontalAdvance(city));
+        }
+        EXPECT_GT(grid->columnWidth(0), widest) << kind;
+      }
+    }
+    Choose(Find<QComboBox>(window, "ReportList"), "Batting");
+    window->resize(own);
+    test::SaveWindowShots(*window);
+  });
+}
+
 // "League Records": an earned run average typed as 2.48 is saved and shows
 // again; "All-Time Records" names its book and "Cancel" asks first.
 TEST_F(LeagueReportsWindowTest, RecordEditorSavesTheLeagueBook) {
@@ -154,6 +190,8 @@ TEST_F(LeagueReportsWindowTest, RecordEditorSavesTheLeagueBook) {
   dialogs_.yesNoAnswers = {false, true};
   Open("EditAllTimeRecords", "BBEditRecords", [&](QWidget* window) {
     EXPECT_EQ(Find<QLabel>(window, "RecordDirLabel")->text(), "All-Time Records");
+    Find<QListWidget>(window, "RecordList")->setCurrentRow(0);
+    test::SaveWindowShots(*window, "AllTime");
     QTest::mouseClick(Find<QPushButton>(window, "CancelCommand"), Qt::LeftButton);
     EXPECT_TRUE(window->isVisible());
     QTest::mouseClick(Find<QPushButton>(window, "CancelCommand"), Qt::LeftButton);

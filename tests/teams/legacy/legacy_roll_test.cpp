@@ -10,7 +10,10 @@
 
 #include "generator/demo_league.h"
 #include "generator/legacy_history.h"
+#include "store/league/league_file_check.h"
+#include "store/league/league_opening.h"
 #include "store/league/league_tables.h"
+#include "store/league/league_team_loader.h"
 #include "store/records/draft_log_record.h"
 #include "store/records/league_rules_record.h"
 #include "store/random.h"
@@ -241,6 +244,24 @@ TEST_F(LegacyRollTest, WithTheBoxClearOnlyFreeAgentsAreListed) {
   EXPECT_NE(std::ranges::find(lines, "Free Agent Elder,Abe 50"), lines.end());
   EXPECT_EQ(Player(n).Team, 0);
   EXPECT_NE(Player(FirstRostered(1)).Team, 0);
+}
+
+// A rostered player who retires leaves his team's roster, so the new
+// league does not read as damaged when it opens (a roster naming a player of
+// no team, or a rookie given his record).
+TEST_F(LegacyRollTest, ARetiredRosteredPlayerLeavesHisTeamsRoster) {
+  const int n = FirstRostered(1);
+  ASSERT_GT(n, 0);
+  ChangePlayer(n, [](store::PlayerRecord& p) { p.Age = 50; });
+  Legacy().RetireRostered = true;
+  Legacy().NewSeasonFolder = leagueFolder_;
+  store::OpenLeague();
+  store::LoadLeagueTeams();
+  LegacyRetirePlayers();
+  EXPECT_EQ(Player(n).Team, store::kNoTeam);
+  const store::TeamRecord team = Team(1);
+  EXPECT_EQ(std::ranges::find(team.Roster, n), team.Roster.end()) << n;
+  EXPECT_EQ(store::LeagueRecordFilesProblem(leagueFolder_), "");
 }
 
 TEST_F(LegacyRollTest, ATradedPlayerJoinsTheTeamOfHisLaterAvailability) {

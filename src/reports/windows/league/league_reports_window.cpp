@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -13,6 +14,9 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 #include "loading/team_load.h"
 #include "platform/qt/qt_modal.h"
@@ -94,9 +98,11 @@ void BBLEAGUEreports::BuildControls() {
   footer_ = Named(new QTableWidget(frame), "FooterGrid");
   for (QTableWidget* table : {grid_, footer_}) {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setWordWrap(false);
     table->verticalHeader()->hide();
     table->setStyleSheet(kHeadingStyle);
   }
+  grid_->viewport()->installEventFilter(this);
   footer_->horizontalHeader()->hide();
   footer_->setStyleSheet("QTableWidget { background-color: rgb(128, 0, 0); color: white; }");
   footer_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -166,15 +172,11 @@ void BBLEAGUEreports::ShowGrid() {
   footer_->setColumnCount(cols);
   grid_->setRowCount(rows.Rows() > 0 ? rows.Rows() - 1 : 0);
   footer_->setRowCount(1);
-  const double scale = static_cast<double>(std::max(grid_->viewport()->width(), 400)) / (kCompareGridWidth * 1.05);
   for (int c = 0; c < cols; ++c) {
     grid_->setHorizontalHeaderItem(c, new QTableWidgetItem(platform::ToQString(rows.Cell(0, c))));
-    const int width = rows.Widths[static_cast<std::size_t>(c)];
-    grid_->setColumnHidden(c, width == 0);
-    footer_->setColumnHidden(c, width == 0);
-    const int pixels = std::max(static_cast<int>(width * scale + 0.5), 30);
-    grid_->setColumnWidth(c, pixels);
-    footer_->setColumnWidth(c, pixels);
+    const bool hidden = rows.Widths[static_cast<std::size_t>(c)] == 0;
+    grid_->setColumnHidden(c, hidden);
+    footer_->setColumnHidden(c, hidden);
     const Qt::Alignment align = c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter;
     for (int r = 1; r < rows.Rows(); ++r) {
       auto* item = new QTableWidgetItem(platform::ToQString(rows.Cell(r, c)));
@@ -186,6 +188,55 @@ void BBLEAGUEreports::ShowGrid() {
     item->setTextAlignment(align);
     footer_->setItem(0, c, item);
   }
+  FitColumns();
+}
+
+void BBLEAGUEreports::FitColumns() {
+  const TeamGrid& rows = LeagueReports().Grid;
+  const int cols = std::min(rows.Cols(), grid_->columnCount());
+  if (cols == 0 || grid_->horizontalHeaderItem(cols - 1) == nullptr) return;
+  // The names' column is as wide as the longest name shown; the figures
+  // share the rest of the grid's width in their design proportions, so
+  // the columns end at the grid's right edge.
+  const QFontMetrics metrics = grid_->fontMetrics();
+  int nameWidth = metrics.horizontalAdvance(grid_->horizontalHeaderItem(0)->text());
+  for (int r = 0; r < grid_->rowCount(); ++r) {
+    if (const QTableWidgetItem* item = grid_->item(r, 0); item != nullptr) {
+      nameWidth = std::max(nameWidth, metrics.horizontalAdvance(item->text()));
+    }
+  }
+  nameWidth += 2 * metrics.averageCharWidth();
+  double designRest = 0;
+  for (int c = 1; c < cols; ++c) designRest += rows.Widths[static_cast<std::size_t>(c)];
+  const int available = grid_->viewport()->width();
+  const double scale = designRest > 0 ? std::max(available - nameWidth, 0) / designRest : 0;
+  std::vector<int> pixels(static_cast<std::size_t>(cols), 0);
+  pixels[0] = nameWidth;
+  int used = nameWidth;
+  int last = 0;
+  for (int c = 1; c < cols; ++c) {
+    const int width = rows.Widths[static_cast<std::size_t>(c)];
+    if (width == 0) continue;
+    // No figure narrower than its heading needs.
+    const int least = metrics.horizontalAdvance(grid_->horizontalHeaderItem(c)->text().trimmed()) + metrics.averageCharWidth();
+    pixels[static_cast<std::size_t>(c)] = std::max(static_cast<int>(width * scale), least);
+    used += pixels[static_cast<std::size_t>(c)];
+    last = c;
+  }
+  // What rounding left over goes to the last shown column.
+  if (last > 0 && used < available) pixels[static_cast<std::size_t>(last)] += available - used;
+  for (int c = 0; c < cols; ++c) {
+    if (pixels[static_cast<std::size_t>(c)] == 0) continue;
+    grid_->setColumnWidth(c, pixels[static_cast<std::size_t>(c)]);
+    footer_->setColumnWidth(c, pixels[static_cast<std::size_t>(c)]);
+  }
+}
+
+bool BBLEAGUEreports::eventFilter(QObject* watched, QEvent* event) {
+  // The grid's visible width changes with the window and with its
+  // vertical scroll bar: the columns follow it.
+  if (watched == grid_->viewport() && event->type() == QEvent::Resize) FitColumns();
+  return QDialog::eventFilter(watched, event);
 }
 
 void BBLEAGUEreports::Exit() {

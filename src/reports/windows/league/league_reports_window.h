@@ -16,10 +16,12 @@ class BBLEAGUEreports : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();
   void ShowGrid();
+  void FitColumns();
   void Refresh();
   void Exit();
 

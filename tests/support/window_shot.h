@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QApplication>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+// With ZEPHRA_SHOT naming a folder, a window as the test left it is saved
+// there at its own size and again resized to 1024x768, so a person can look
+// at it; without it nothing happens. The window keeps the 1024x768 size.
+namespace zephra::test {
+
+inline void SaveWindowShots(QWidget& window, const std::string& label = "") {
+  const char* folder = std::getenv("ZEPHRA_SHOT");
+  if (folder == nullptr) return;
+  std::string name = std::string(folder) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  if (!label.empty()) name += "_" + label;
+  QApplication::processEvents();
+  window.grab().save(QString::fromStdString(name + ".png"));
+  window.resize(1024, 768);
+  QApplication::processEvents();
+  window.grab().save(QString::fromStdString(name + "_1024.png"));
+}
+
+}  // namespace zephra::test
