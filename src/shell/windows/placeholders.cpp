@@ -1,13 +1,14 @@
 #include "platform/dialogs.h"
 #include "reports/windows/leaders/leaders_by_date_window.h"
+#include "season/windows/openers.h"
 #include "shell/windows/menu_openers.h"
 #include "shell/windows/openers.h"
 
 namespace zephra::shell {
 
 void OpenPlayerDatabase() { platform::TellNotBuilt("BBVIEWDATABASE"); }  // the player database viewer
-// The player reports; their "Leader Boards", "Leaders By Date" and
-// "Playoff Leaders" entries open their windows.
+// The player reports; their "Leader Boards", "Leaders By Date", "Playoff
+// Leaders" and "Game Logs" entries open their windows.
 void ReportsSubPlayersClick(int index) {
   if (index == kLeaderBoardsEntry) {
     OpenLeaderBoard();
@@ -19,6 +20,10 @@ void ReportsSubPlayersClick(int index) {
   }
   if (index == kPlayoffLeadersEntry) {
     reports::OpenPlayoffLeaders();
+    return;
+  }
+  if (index == kGameLogsEntry) {
+    season::OpenBBplayerGAMELOGS();
     return;
   }
   platform::TellNotBuilt("The Players report");
@@ -33,7 +38,6 @@ void OpenBBStandingsByDate() { platform::TellNotBuilt("BBStandingsByDate"); }
 void OpenBBBOXSEARCH() { platform::TellNotBuilt("BBBOXSEARCH"); }
 void OpenBBHomeAndRoadRecordsByMonth() { platform::TellNotBuilt("BBHomeAndRoadRecordsByMonth"); }
 void OpenBbTeamVsTeamGrid() { platform::TellNotBuilt("BbTeamVsTeamGrid"); }
-void OpenBbLeagueGamesSummary() { platform::TellNotBuilt("BbLeagueGamesSummary"); }
 void OpenBBBatterVsPitcherAnalysis() { platform::TellNotBuilt("BBBatterVsPitcherAnalysis"); }
 void OpenBBPARKALLIGN() { platform::TellNotBuilt("BBPARKALLIGN"); }
 void OpenBBCOPYDATABASE() { platform::TellNotBuilt("BBCOPYDATABASE"); }
