@@ -46,6 +46,7 @@ namespace {
 
 constexpr int kDesignWidth = 1180;
 constexpr int kDesignHeight = 720;
+constexpr int kGridFontPixels = 11;
 
 struct LimitBox {
   const char* Name;
@@ -73,6 +74,11 @@ QTableWidget* NewGrid(QWidget* parent, const char* name) {
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setSelectionMode(QAbstractItemView::NoSelection);
   grid->setWordWrap(false);
+  // The columns keep their twips widths: the text is sized to them.
+  grid->setTextElideMode(Qt::ElideNone);
+  QFont font = grid->font();
+  font.setPixelSize(kGridFontPixels);
+  grid->setFont(font);
   grid->verticalHeader()->setMinimumSectionSize(1);
   grid->verticalHeader()->setDefaultSectionSize(store::kGridRowHeight / platform::kTwipsPerPixel);
   return grid;
@@ -114,7 +120,6 @@ void ShowLog(QTableWidget* strip, QTableWidget* table, const store::GridTable& g
   }
   for (int row = 1; row < grid.Rows(); ++row) table->setRowHidden(row - 1, grid.RowHidden(row));
   strip->setStyleSheet(colours);
-  strip->setFixedHeight(strip->verticalHeader()->defaultSectionSize() + 2);
   strip->setMinimumWidth(std::min(width, 900));
 }
 
@@ -192,6 +197,7 @@ BBplayerGAMELOGS::BBplayerGAMELOGS(QWidget* parent) : QDialog(parent) {
     QTableWidget* strip = NewGrid(page, bat ? "BatHeaderGrid" : "PitchHeaderGrid");
     strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setFixedHeight(strip->verticalHeader()->defaultSectionSize() + 2);
     QTableWidget* grid = NewGrid(page, bat ? "BatGrid" : "PitchGrid");
     column->addWidget(strip);
     column->addWidget(grid, 1);
