@@ -143,6 +143,17 @@ TEST_F(PlayerGameLogsWindowTest, GameLogsOfAPlayerFromThePlayersMenu) {
     EXPECT_EQ(store::Cursor().PlayerSlot, slot);
     EXPECT_EQ(pitch->rowCount(), rows) << "the log is as it was";
 
+    // A heading sorts its column, most first; the date does not sort.
+    auto* strip = w->findChild<QTableWidget*>("PitchHeaderGrid");
+    const QString topDate = pitch->item(0, 1)->text();
+    emit strip->cellClicked(0, 1);
+    EXPECT_EQ(pitch->item(0, 1)->text(), topDate);
+    ASSERT_GE(pitch->rowCount(), 2);
+    emit strip->cellClicked(0, 5);
+    for (int row = 1; row < pitch->rowCount(); ++row) {
+      EXPECT_GE(pitch->item(row - 1, 5)->text().toInt(), pitch->item(row, 5)->text().toInt()) << row;
+    }
+
     // The report of the shown tab.
     w->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(0);
     QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
