@@ -20,7 +20,6 @@
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window_background.h"
-#include "platform/text_helpers.h"
 #include "platform/twips.h"
 #include "postgame/state.h"
 #include "reports/report_file_text.h"
