@@ -6,6 +6,7 @@
 
 #include "postgame/box_file/box_file_io.h"
 #include "postgame/box_file/box_score_state.h"
+#include "postgame/box_file/played_boxes.h"
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
@@ -16,7 +17,6 @@
 #include "support/temp_folder.h"
 #include "teams/card/card_display.h"
 #include "teams/card/card_state.h"
-#include "teams/card/game_log_boxes.h"
 
 namespace zephra::teams {
 namespace {
@@ -71,7 +71,7 @@ void RunLogs(benchmark::State& state, bool cold) {
   BuildSeason(folder.Path());
   DisplayGameLogs();
   for (auto _ : state) {
-    if (cold) ForgetGameLogBoxes();
+    if (cold) postgame::ForgetPlayedGameBoxes();
     DisplayGameLogs();
   }
   state.counters["rows"] = Grid("BatLogGrid").Rows() - 1;

@@ -38,7 +38,6 @@ constexpr std::array kWindowsToBuild{
     WindowToBuild{"BBBOXSEARCH", 27},
     WindowToBuild{"BbTeamVsTeam", 27},
     WindowToBuild{"BbTeamVsTeamGrid", 27},
-    WindowToBuild{"BbLeagueGamesSummary", 27},
     WindowToBuild{"BBHomeAndRoadRecordsByMonth", 27},
     // 29 main-menu reports.
     WindowToBuild{"BBStandingsByDate", 29},

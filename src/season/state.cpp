@@ -2,7 +2,7 @@
 
 #include "game/run_flags.h"
 #include "season/autoplay_state.h"
-#include "season/played_game_box.h"
+#include "season/archive/played_game_box.h"
 #include "season/tile_starters.h"
 
 namespace zephra::season {

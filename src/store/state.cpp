@@ -4,6 +4,7 @@
 
 #include "store/eras_parks/default_park_layout.h"
 #include "store/game_facts.h"
+#include "store/game_log_filter.h"
 #include "store/league/league_summary.h"
 #include "store/read_only_folder.h"
 #include "store/stats/career_records.h"
@@ -152,6 +153,7 @@ void ResetStoreState() {
   Screen() = ScreenState{};
   TeamEdit() = TeamEditing{};
   Combos() = ComboTables{};
+  GameLogFilter() = GameLogLimits{};
   RunEstimates() = RunEstimateTable{};
   HeapTable<SetupState>() = std::make_unique<SetupState>();
   HeapTable<LeagueTables>() = std::make_unique<LeagueTables>();

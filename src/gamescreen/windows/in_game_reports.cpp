@@ -23,7 +23,7 @@
 #include "reports/report_router.h"
 #include "reports/standings_report.h"
 #include "reports/state.h"
-#include "season/played_game_box.h"
+#include "season/archive/played_game_box.h"
 #include "shell/news/news_tables.h"
 #include "shell/news/set_news.h"
 #include "store/league/league_players.h"

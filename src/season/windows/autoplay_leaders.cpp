@@ -22,7 +22,7 @@
 #include "season/autoplay_state.h"
 #include "season/highlights.h"
 #include "season/leader_lists.h"
-#include "season/played_game_box.h"
+#include "season/archive/played_game_box.h"
 #include "season/state.h"
 #include "season/windows/autoplay_window.h"
 #include "season/windows/league_colour.h"
@@ -39,7 +39,6 @@ namespace zephra::season {
 namespace {
 
 constexpr int kCurrentBoxFormat = 2004;
-constexpr std::size_t kNewsInningLogLines = 501;
 constexpr int kLeaderPhotoWidth = 72;
 constexpr int kNewsLogoHeight = 40;
 constexpr int kNewsPhotoHeight = 60;
@@ -242,16 +241,12 @@ void BBAUTOPLAY::NewsText_Click(int slot) {
   skipNextActivate_ = true;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
-    WritePlayedGameBox(name, kCurrentBoxFormat, kNewsInningLogLines);
+    OpenPlayedGameBox(name, kCurrentBoxFormat, {.BeforeReport = [] { QApplication::restoreOverrideCursor(); }});
   } catch (const store::FileError& failure) {
     QApplication::restoreOverrideCursor();
     skipNextActivate_ = false;
     platform::CurrentDialogs().ShowMessage(failure.what(), "Box Score");
-    return;
   }
-  QApplication::restoreOverrideCursor();
-  reports::Report().ReportKind = "BOX";
-  reports::StatReportXXX();
 }
 
 }  // namespace zephra::season

@@ -25,7 +25,7 @@
 #include "season/autoplay_state.h"
 #include "season/day_tiles.h"
 #include "season/game_marking.h"
-#include "season/played_game_box.h"
+#include "season/archive/played_game_box.h"
 #include "season/state.h"
 #include "season/tile_starters.h"
 #include "season/windows/autoplay_window.h"

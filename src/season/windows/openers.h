@@ -9,6 +9,10 @@ namespace zephra::season {
 void OpenBBAUTOPLAY();
 void OpenBBRULESFORM();
 void OpenBBPLAYOFFS();
+void OpenBbLeagueGamesSummary();
+void OpenBBplayerGAMELOGS();
+// The player card's game log filter; the values stay in the store.
+void OpenBBGAMELOGfilter();
 // The schedule editor, modally over `parent`.
 void ShowScheduleEditor(QWidget* parent);
 

@@ -28,7 +28,7 @@
 #include "reports/report_router.h"
 #include "reports/windows/leaders/leaders_by_date_window.h"
 #include "reports/state.h"
-#include "season/played_game_box.h"
+#include "season/archive/played_game_box.h"
 #include "season/playoff_bracket.h"
 #include "season/playoff_date_edits.h"
 #include "season/playoff_games.h"
@@ -404,17 +404,16 @@ void BBPLAYOFFS::PlayoffBoxList_DblClick(int line) {
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
-    WritePlayedGameBox(name, kCurrentBoxFormat, SIZE_MAX);
+    const std::string title = "Playoff: " + platform::FromQString(PlayoffBoxList->item(line - 1)->text());
+    OpenPlayedGameBox(name, kCurrentBoxFormat, {.BeforeReport = [&title] {
+                        QApplication::restoreOverrideCursor();
+                        game::Game().GameInProgress = false;
+                        postgame::Box().GameTitle = title;
+                      }});
   } catch (const store::FileError& failure) {
     QApplication::restoreOverrideCursor();
     platform::CurrentDialogs().ShowMessage(failure.what(), "Box Score");
-    return;
   }
-  QApplication::restoreOverrideCursor();
-  game::Game().GameInProgress = false;
-  postgame::Box().GameTitle = "Playoff: " + platform::FromQString(PlayoffBoxList->item(line - 1)->text());
-  reports::Report().ReportKind = "BOX";
-  reports::StatReportXXX();
 }
 
 void BBPLAYOFFS::PlayoffLeadersCommand_Click() {

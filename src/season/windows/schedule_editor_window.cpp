@@ -33,7 +33,7 @@
 #include "season/windows/schedule_dialogs.h"
 #include "season/windows/scheduler_window.h"
 #include "reports/windows/csv_window.h"
-#include "season/played_game_box.h"
+#include "season/archive/played_game_box.h"
 #include "season/schedule_builder/schedule_csv.h"
 #include "season/schedule_builder/schedule_file_dialogs.h"
 #include "store/setup/folders_state.h"

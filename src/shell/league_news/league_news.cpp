@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "narration/word_lists.h"
-#include "season/played_game_box.h"
+#include "season/archive/played_game_box.h"
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
@@ -119,13 +119,13 @@ std::vector<std::string> NewsPrintLines(int month, int day, const NewsLists& lis
   return lines;
 }
 
-void WriteHeadlineBox(int game) {
+void OpenHeadlineBox(int game, const std::function<void()>& beforeReport) {
   const store::LeagueTables& league = store::League();
   if (game < 1 || game > league.ScheduleCount) return;
   const store::ScheduleRecord& entry = league.Schedule[game];
   std::string boxFile = std::string(entry.BoxFile.bytes.begin(), entry.BoxFile.bytes.end());
   boxFile = boxFile.substr(0, boxFile.find_last_not_of(std::string(" \0", 2)) + 1);
-  season::WritePlayedGameBox(boxFile, entry.ResultFormatYear, SIZE_MAX);
+  season::OpenPlayedGameBox(boxFile, entry.ResultFormatYear, {.BeforeReport = beforeReport});
 }
 
 }  // namespace zephra::shell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -43,8 +44,9 @@ std::vector<store::PlayerRecord> NewsPlayers();
 // The printable page of the day: its title, the headlines and the schedule.
 std::vector<std::string> NewsPrintLines(int month, int day, const NewsLists& lists);
 
-// Writes the report file with the box score of the played schedule game,
-// its whole inning log included. A failed write throws store::FileError.
-void WriteHeadlineBox(int game);
+// Shows the box score of the played schedule game, its whole inning log
+// included; `beforeReport` runs just before it shows. A failed write throws
+// store::FileError.
+void OpenHeadlineBox(int game, const std::function<void()>& beforeReport);
 
 }  // namespace zephra::shell

@@ -11,7 +11,7 @@
 #include "reports/report_router.h"
 #include "reports/state.h"
 #include "season/autoplay_state.h"
-#include "season/played_game_box.h"
+#include "season/archive/played_game_box.h"
 #include "store/cursors.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
@@ -52,9 +52,7 @@ void DropRefusedGame() {
 
 bool ShowPlayedGameBox(const std::string& boxFile) {
   if (boxFile.rfind("BOX", 0) != 0) return false;
-  season::WritePlayedGameBox(boxFile, kCurrentBoxFormat, SIZE_MAX);
-  reports::Report().ReportKind = "BOX";
-  reports::StatReportXXX();
+  season::OpenPlayedGameBox(boxFile, kCurrentBoxFormat);
   game::Game().GameInProgress = false;
   store::LoadLeagueTeams();
   return true;

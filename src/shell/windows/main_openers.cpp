@@ -8,6 +8,7 @@
 #include "gamescreen/windows/highlights_window.h"
 #include "narration/windows/phrase_editor_window.h"
 #include "reports/windows/openers.h"
+#include "season/windows/openers.h"
 #include "shell/main_window.h"
 #include "shell/folder_utils/folder_menu.h"
 #include "shell/menus/media_entries.h"
@@ -78,7 +79,7 @@ constexpr std::array kEntries{
     MainEntry{"LEAGUEREPORTS", "HomeAndRoadRecordsByMonthMenu", "Home And Road Records By Month",
               OpenBBHomeAndRoadRecordsByMonth},
     MainEntry{"LEAGUEREPORTS", "TeamVsTeam", "Team Vs Team Chart", OpenBbTeamVsTeamGrid},
-    MainEntry{"LEAGUEREPORTS", "LeagueGameReportsMenu", "League Games Played", OpenBbLeagueGamesSummary},
+    MainEntry{"LEAGUEREPORTS", "LeagueGameReportsMenu", "League Games Played", season::OpenBbLeagueGamesSummary},
     MainEntry{"LEAGUEREPORTS", "SalaryReport", "Team Salaries", OpenSalaryReport},
     MainEntry{"LEAGUEREPORTS", "AllStarReport", "All-Stars", nullptr, true},
     MainEntry{"AllStarReport", "AllStarLeague(1)", "Both Leagues", OpenAllStarReport},

@@ -18,7 +18,6 @@ void OpenBBStandingsByDate();
 void OpenBBBOXSEARCH();
 void OpenBBHomeAndRoadRecordsByMonth();
 void OpenBbTeamVsTeamGrid();
-void OpenBbLeagueGamesSummary();
 void OpenBBCREATEWEBSITE();
 void OpenBBBatterVsPitcherAnalysis();
 void OpenBBQuickLeagueReport();

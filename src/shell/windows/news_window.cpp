@@ -145,15 +145,11 @@ void BBNEWS::HeadLineListClick(int row) {
   if (newsPrinting_ || row < 0 || row >= static_cast<int>(lists_.HeadlineGames.size())) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
-    WriteHeadlineBox(lists_.HeadlineGames[static_cast<std::size_t>(row)]);
+    OpenHeadlineBox(lists_.HeadlineGames[static_cast<std::size_t>(row)], [] { QApplication::restoreOverrideCursor(); });
   } catch (const store::FileError& error) {
     QApplication::restoreOverrideCursor();
     platform::CurrentDialogs().ShowMessage(error.what(), "League News");
-    return;
   }
-  QApplication::restoreOverrideCursor();
-  reports::Report().ReportKind = "BOX";
-  reports::StatReportXXX();
 }
 
 void BBNEWS::ViewPrint() {

@@ -1,6 +1,7 @@
 #include "platform/dialogs.h"
 #include "reports/windows/leaders/leaders_by_date_window.h"
 #include "reports/windows/openers.h"
+#include "season/windows/openers.h"
 #include "shell/windows/menu_openers.h"
 #include "shell/windows/openers.h"
 
@@ -8,7 +9,7 @@ namespace zephra::shell {
 
 void OpenPlayerDatabase() { platform::TellNotBuilt("BBVIEWDATABASE"); }  // the player database viewer
 // The player reports; their "Leader Boards", "Leaders By Date", "Playoff
-// Leaders" and "Encyclopedia" entries open their windows.
+// Leaders", "Encyclopedia" and "Game Logs" entries open their windows.
 void ReportsSubPlayersClick(int index) {
   if (index == kLeaderBoardsEntry) {
     OpenLeaderBoard();
@@ -26,6 +27,10 @@ void ReportsSubPlayersClick(int index) {
     reports::OpenBBENCYCLOPEDIA();
     return;
   }
+  if (index == kGameLogsEntry) {
+    season::OpenBBplayerGAMELOGS();
+    return;
+  }
   platform::TellNotBuilt("The Players report");
 }
 void OpenBBMODIFYTEAMINFO() { platform::TellNotBuilt("BBMODIFYTEAMINFO"); }
@@ -37,7 +42,6 @@ void OpenBBStandingsByDate() { platform::TellNotBuilt("BBStandingsByDate"); }
 void OpenBBBOXSEARCH() { platform::TellNotBuilt("BBBOXSEARCH"); }
 void OpenBBHomeAndRoadRecordsByMonth() { platform::TellNotBuilt("BBHomeAndRoadRecordsByMonth"); }
 void OpenBbTeamVsTeamGrid() { platform::TellNotBuilt("BbTeamVsTeamGrid"); }
-void OpenBbLeagueGamesSummary() { platform::TellNotBuilt("BbLeagueGamesSummary"); }
 void OpenBBBatterVsPitcherAnalysis() { platform::TellNotBuilt("BBBatterVsPitcherAnalysis"); }
 void OpenBBCOPYDATABASE() { platform::TellNotBuilt("BBCOPYDATABASE"); }
 void OpenBBSYNCHRONIZE() { platform::TellNotBuilt("BBSYNCHRONIZE"); }

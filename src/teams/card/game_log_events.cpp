@@ -3,7 +3,7 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "teams/card/card_display.h"
-#include "teams/card/game_log_boxes.h"
+#include "postgame/box_file/played_boxes.h"
 #include "teams/card/game_logs.h"
 #include "teams/card/heading_strips.h"
 
@@ -35,7 +35,7 @@ GameLogState& GameLogs() {
 
 void ResetGameLogs() {
   GameLogs() = GameLogState{};
-  ForgetGameLogBoxes();
+  postgame::ForgetPlayedGameBoxes();
 }
 
 void GameLogRegularCheckClick(bool checked) { StoreFilter(store::Setup().PlayerCardRegularSeason, checked); }

@@ -7,7 +7,9 @@
 
 #include "narration/word_lists.h"
 #include "postgame/box_file/box_lines.h"
+#include "postgame/box_file/played_boxes.h"
 #include "store/cursors.h"
+#include "store/game_log_filter.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_numbers.h"
@@ -16,7 +18,6 @@
 #include "store/sides.h"
 #include "teams/card/card_cells.h"
 #include "teams/card/card_display.h"
-#include "teams/card/game_log_boxes.h"
 #include "teams/card/game_log_notes.h"
 #include "teams/card/heading_strips.h"
 
@@ -110,7 +111,7 @@ LoggedGame Locate(int game, const LoggedPlayer& who) {
   LoggedGame lg;
   lg.Game = game;
   lg.Side = Score(game).HomeTeam == who.Team ? 2 : 1;
-  lg.Box = GameLogBox(game);
+  lg.Box = postgame::PlayedGameBox(game);
   if (lg.Box == nullptr || who.Number == 0) return lg;
   for (int e = 1; e <= postgame::kBoxEntriesPerSide; ++e) {
     if (lg.Box->Game.PlayerNumbers[postgame::BoxEntry(lg.Side, e)] == who.Number) {
@@ -191,7 +192,9 @@ void FillBattingRow(CardGrid& grid, int row, const LoggedGame& lg, const LoggedP
     for (int col = 16; col <= 26; ++col) grid.Cell(row, col) = std::to_string(t.Counts[static_cast<std::size_t>(col - 16)]);
     grid.Cell(row, 27) = RateCell(t.Counts[2], t.Counts[0], "#.000");
   }
-  const GameLogMinimums& m = GameLogs().Minimums;
+  // The "Game Log Search Filter" window's boxes: a box holding a number
+  // above 0 hides the rows whose value is smaller.
+  const store::GameLogLimits& m = store::GameLogFilter();
   const std::array<const std::string*, 10> boxes{&m.ABText, &m.RText, &m.HText, &m.RBIText, &m.WText,
                                                  &m.KText,  &m.DText, &m.TText, &m.HRText, &m.SBText};
   for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -206,7 +209,9 @@ struct PitchingTotals {
 void FillPitchingRow(CardGrid& grid, int row, const LoggedGame& lg, const LoggedPlayer& who, PitchingTotals& t) {
   WriteCommonColumns(grid, row, lg);
   grid.Cell(row, kPitchGame) = std::to_string(lg.Game);
-  const GameLogMinimums& m = GameLogs().Minimums;
+  // The "Game Log Search Filter" window's boxes: a box holding a number
+  // above 0 hides the rows whose value is smaller.
+  const store::GameLogLimits& m = store::GameLogFilter();
   if (lg.Entry == kNotFound || lg.Box->Game.Pitching[lg.Entry].G == 0) {
     grid.Cell(row, kPitchNotes) = " ";
     for (const std::string* box : {&m.IPText, &m.PITCHHText, &m.PITCHRtext, &m.PITCHERtext, &m.PITCHWText, &m.PITCHKText}) {

@@ -9,21 +9,12 @@
 // clicks that change them. `DisplayGameLogs` (card_display.h) builds them.
 namespace zephra::teams {
 
-// The row minimums of the "Game Log Search Filter" window: a box holding a
-// number above 0 hides the rows whose value is smaller; empty boxes hide
-// nothing.
-struct GameLogMinimums {
-  std::string ABText, RText, HText, RBIText, WText, KText, DText, TText, HRText, SBText;
-  std::string IPText, PITCHHText, PITCHRtext, PITCHERtext, PITCHWText, PITCHKText;
-};
-
 struct GameLogState {
   int OpponentIndex = 0;  // `GameLogOpponentList`'s entry; 0 "All Teams"
   // The played games (record numbers in "BBSCORES") of the two logs, in
   // listing order.
   std::vector<int> BattingLogGames;
   std::vector<int> PitchingLogGames;
-  GameLogMinimums Minimums;
 };
 
 GameLogState& GameLogs();

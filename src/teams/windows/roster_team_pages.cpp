@@ -18,7 +18,7 @@
 #include "platform/qt/qt_text.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
-#include "season/played_game_box.h"
+#include "season/archive/played_game_box.h"
 #include "store/game_facts.h"
 #include "store/league/game_scores.h"
 #include "store/setup/setup_file.h"
@@ -284,9 +284,7 @@ void ViewBoxScore(BBROSTER& window) {
   const int number = p.BoxListGames[static_cast<std::size_t>(row)];
   const store::ScheduleRecord& game = store::League().GameScores[static_cast<std::size_t>(number - 1)].Game;
   facts.CurrentScheduleGame = number;
-  season::WritePlayedGameBox(game.BoxFile.Str(), game.Year, season::kInningLogLineLimit);
-  reports::Report().ReportKind = "BOX";
-  reports::StatReportXXX();
+  season::OpenPlayedGameBox(season::PlayedGameBoxName(number), game.ResultFormatYear);
   store::Sides().SideTeam = savedSides;
   game::Game().Counts.TeamRuns = savedRuns;
   cursor.CurrentSide = 1;

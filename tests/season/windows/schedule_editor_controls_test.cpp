@@ -15,7 +15,7 @@
 #include "platform/qt/qt_modal.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
-#include "season/played_game_box.h"
+#include "season/archive/played_game_box.h"
 #include "season/played_game_fixture.h"
 #include "season/windows/schedule_editor_window.h"
 #include "store/eras_parks/park_tables.h"
@@ -67,7 +67,7 @@ class CountingDisplay : public reports::ReportDisplay {
   void ShowReportModal() override {
     ++shown;
     kind = reports::Report().ReportKind;
-    lines = ReportFileLines(SIZE_MAX);
+    lines = ReportFileLines();
   }
   int shown = 0;
   std::string kind;

@@ -10,6 +10,7 @@
 #include "postgame/box_file/box_file_io.h"
 #include "postgame/box_file/box_score_state.h"
 #include "store/cursors.h"
+#include "store/game_log_filter.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/setup/folders_state.h"
@@ -225,13 +226,13 @@ TEST_F(GameLogsTest, DecisionsAreHisWhereverHisClubsRosterHoldsHisNumber) {
 TEST_F(GameLogsTest, RowMinimumsHideRowsButKeepThemInTheTotals) {
   AddGame(6, 10, 1, 'L', 3, 1, Batted(4, 1));
   AddGame(6, 11, 1, 'L', 3, 1, Batted(4, 3));
-  GameLogs().Minimums.HText = "2";
+  store::GameLogFilter().HText = "2";
   DisplayGameLogs();
   const CardGrid& bat = Grid("BatLogGrid");
   EXPECT_GT(bat.Heights[1], 0);
   EXPECT_EQ(bat.Heights[2], 0) << "one hit is below the minimum";
   EXPECT_EQ(bat.Cell(1, 18), "4");
-  GameLogs().Minimums.HText = "x";
+  store::GameLogFilter().HText = "x";
   DisplayGameLogs();
   EXPECT_GT(Grid("BatLogGrid").Heights[2], 0) << "a box that is not a number hides nothing";
 }

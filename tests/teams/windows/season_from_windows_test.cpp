@@ -29,7 +29,7 @@
 #include "season/autoplay_state.h"
 #include "season/live_frame.h"
 #include "season/live_frame_fixture.h"
-#include "season/played_game_box.h"
+#include "season/archive/played_game_box.h"
 #include "season/playoff_bracket.h"
 #include "season/standings_panel.h"
 #include "season/state.h"
@@ -470,7 +470,7 @@ TEST_F(SeasonFromWindowsTest, ARosterSetBeforeTheNextGameKeepsItsChangesAndSends
 
   // Its box score bats the saved lineup in order.
   WriteScheduledGameBox(next);
-  const std::vector<std::string> starters = BoxStarters(ReportFileLines(SIZE_MAX), store::Teams(kTeam).City.Str());
+  const std::vector<std::string> starters = BoxStarters(ReportFileLines(), store::Teams(kTeam).City.Str());
   ASSERT_GE(starters.size(), lineup.size());
   for (std::size_t k = 0; k < lineup.size(); ++k) {
     EXPECT_TRUE(starters[k].starts_with(NameOf(1, lineup[k].first) + " ")) << k << ": " << starters[k];

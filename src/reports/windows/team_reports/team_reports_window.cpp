@@ -33,7 +33,7 @@
 #include "reports/team/team_reports_state.h"
 #include "reports/windows/csv_window.h"
 #include "reports/windows/openers.h"
-#include "season/played_game_box.h"
+#include "season/archive/played_game_box.h"
 #include "store/cursors.h"
 #include "store/game_facts.h"
 #include "store/league/team_numbers.h"
@@ -406,10 +406,7 @@ void BBTEAMREPORTS::OpenBox(int row) {
   facts.PlayoffGame = false;
   facts.GameInProgress = false;
   facts.CurrentScheduleGame = box->Game;
-  season::WritePlayedGameBox(box->BoxFile, box->Year, season::kInningLogLineLimit);
-  cursor.CurrentTeam = team;
-  Report().ReportKind = "BOX";
-  StatReportXXX();
+  season::OpenPlayedGameBox(box->BoxFile, box->Year, {.ShortTextFirst = false, .KeepCurrentTeam = true});
   cursor.CurrentSide = 1;
   cursor.CurrentTeam = team;
   store::Sides().SideTeam[1] = team;

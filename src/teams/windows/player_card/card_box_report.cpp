@@ -10,11 +10,10 @@
 #include "game/state.h"
 #include "gamescreen/substitutions/substitution_state.h"
 #include "loading/team_load.h"
-#include "platform/text_helpers.h"
 #include "postgame/box_file/box_format.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
-#include "season/played_game_box.h"
+#include "season/archive/played_game_box.h"
 #include "store/cursors.h"
 #include "store/game_facts.h"
 #include "store/league/league_tables.h"
@@ -90,10 +89,7 @@ void ShowBox(const std::string& boxFile, int gameYear, int scheduleGame) {
   // The roster's own edits reach its files before the sides are reused.
   if (RosterScreen().WindowVisible) loading::SaveTeam();
   if (scheduleGame > 0) store::CurrentGameFacts().CurrentScheduleGame = scheduleGame;
-  season::WritePlayedGameBox(boxFile, gameYear, SIZE_MAX);
-  PlayerCard().SkipNextActivate = true;
-  reports::Report().ReportKind = "BOX";
-  reports::StatReportXXX();
+  season::OpenPlayedGameBox(boxFile, gameYear, {.BeforeReport = [] { PlayerCard().SkipNextActivate = true; }});
   saved.Restore();
   // The card is active again once the report is closed: that activation
   // only clears the flag, so the card's next opening rebuilds it.
@@ -106,9 +102,7 @@ void LogGridClick(const char* grid, int row) {
   const auto& scores = store::League().GameScores;
   if (game <= 0 || static_cast<std::size_t>(game) > scores.size()) return;
   const store::ScheduleRecord& score = scores[static_cast<std::size_t>(game - 1)].Game;
-  const std::string name(platform::RightTrimmedText(score.BoxFile.Raw()));
-  if (!postgame::IsBoxBaseName(name)) return;
-  ShowBox(name, score.Year, game);
+  ShowBox(season::PlayedGameBoxName(game), score.ResultFormatYear, game);
 }
 
 void HighGridClick(const char* grid, int row) {
@@ -117,7 +111,7 @@ void HighGridClick(const char* grid, int row) {
   if (row >= high.Rows() || high.Cols() <= kHighGameColumn) return;
   const int game = static_cast<int>(store::Val(high.Cell(row, kHighGameColumn)));
   if (game <= 0) return;
-  ShowBox("BOX" + std::to_string(game), postgame::kCurrentBoxFormat, 0);
+  ShowBox(season::PlayedGameBoxName(game), postgame::kCurrentBoxFormat, 0);
 }
 
 }  // namespace

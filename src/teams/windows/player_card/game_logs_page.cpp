@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTabWidget>
@@ -13,8 +14,10 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/qt_text.h"
+#include "season/windows/openers.h"
 #include "store/setup/setup_state.h"
 #include "teams/card/card_cells.h"
+#include "teams/card/card_display.h"
 #include "teams/card/card_state.h"
 #include "teams/card/game_logs.h"
 #include "teams/roster/info_row.h"
@@ -69,6 +72,14 @@ void BuildGameLogsPage(QWidget* page, QVBoxLayout* column) {
   frameRow->addWidget(opponents);
   frameRow->addWidget(FilterBox(frame, "GameLogDNPCheck", "DNP Games", GameLogDNPCheckClick));
   filters->addWidget(frame);
+  // The filter's minimums narrow both logs once it closes.
+  auto* filter = new QPushButton("Search Filter", page);
+  filter->setObjectName("GameLogFilterCommand");
+  QObject::connect(filter, &QPushButton::clicked, page, [page] {
+    season::OpenBBGAMELOGfilter();
+    Rebuild(page->window(), [] { DisplayGameLogs(); });
+  });
+  filters->addWidget(filter);
   auto* note = new QLabel("Click game to view box score.", page);
   note->setObjectName("GameLogNoteLabel");
   filters->addWidget(note);

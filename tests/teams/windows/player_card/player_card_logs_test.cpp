@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -20,11 +22,12 @@
 #include "reports/report_router.h"
 #include "reports/state.h"
 #include "season/autoplay_run.h"
-#include "season/played_game_box.h"
+#include "season/archive/played_game_box.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
 #include "store/cursors.h"
 #include "store/game_facts.h"
+#include "store/game_log_filter.h"
 #include "store/league/league_tables.h"
 #include "store/league/schedule.h"
 #include "store/random.h"
@@ -238,6 +241,66 @@ TEST_F(PlayerCardLogsTest, APlayLogOfAThousandLinesIsWrittenWhole) {
     const std::vector<std::string>& report = reports.shown.back();
     ASSERT_GE(report.size(), plays.size());
     EXPECT_TRUE(std::equal(plays.begin(), plays.end(), report.end() - static_cast<std::ptrdiff_t>(plays.size())));
+  });
+}
+
+}  // namespace
+}  // namespace zephra::teams
+
+namespace zephra::teams {
+namespace {
+
+// The game log tab's "Search Filter" opens "Game Log Search Filter"; its
+// minimums, kept once it closes, hide the card's games that fall short;
+// "&Clear Filter" and "&Ok" take them off again.
+TEST_F(PlayerCardLogsTest, SearchFilterMinimumsNarrowTheCardsLogs) {
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  WithBattersCard([&](QWidget& card) {
+    card.findChild<QTabWidget*>("SSTab1")->tabBar()->setCurrentIndex(kGameLogsTab);
+    auto* log = card.findChild<QTableWidget*>("BatLogGrid");
+    const auto shownRows = [log] {
+      int rows = 0;
+      for (int row = 1; row < log->rowCount(); ++row) rows += log->isRowHidden(row) ? 0 : 1;
+      return rows;
+    };
+    const int all = shownRows();
+    ASSERT_GE(all, 3);
+    auto* button = card.findChild<QPushButton*>("GameLogFilterCommand");
+    ASSERT_NE(button, nullptr);
+    const auto filter = [&](const std::function<void(QWidget*)>& fill) {
+      bool opened = false;
+      platform::ActOnNextModal([&](QWidget* w) {
+        opened = true;
+        EXPECT_EQ(w->objectName(), "BBGAMELOGfilter");
+        EXPECT_EQ(w->windowTitle(), "Game Log Search Filter");
+        fill(w);
+        if (const char* folder = std::getenv("ZEPHRA_SHOT")) w->grab().save(QString(folder) + "/BBGAMELOGfilter.png");
+        QTest::mouseClick(w->findChild<QPushButton*>("OKCommand"), Qt::LeftButton);
+      });
+      QTest::mouseClick(button, Qt::LeftButton);
+      EXPECT_TRUE(opened);
+    };
+    filter([](QWidget* w) {
+      EXPECT_TRUE(w->findChild<QLineEdit*>("ABText")->text().isEmpty());
+      w->findChild<QLineEdit*>("HText")->setText("2");
+      w->findChild<QLineEdit*>("KText")->setText("x");
+    });
+    EXPECT_EQ(store::GameLogFilter().HText, "2");
+    const int multiHit = shownRows();
+    EXPECT_LT(multiHit, all) << "games of fewer than 2 hits hidden";
+    for (int row = 1; row < log->rowCount(); ++row) {
+      if (!log->isRowHidden(row) && Grid("BatLogGrid").Heights[static_cast<std::size_t>(row)] > 0) {
+        EXPECT_GE(log->item(row, 5)->text().toInt(), 2) << row;
+      }
+    }
+    filter([](QWidget* w) {
+      EXPECT_EQ(w->findChild<QLineEdit*>("HText")->text(), "2") << "the values stay";
+      QTest::mouseClick(w->findChild<QPushButton*>("CLEARCommand"), Qt::LeftButton);
+    });
+    EXPECT_EQ(store::GameLogFilter(), store::GameLogLimits{});
+    EXPECT_EQ(shownRows(), all);
   });
 }
 

@@ -1,4 +1,4 @@
-#include "teams/card/game_log_boxes.h"
+#include "postgame/box_file/played_boxes.h"
 
 #include <filesystem>
 #include <map>
@@ -12,14 +12,14 @@
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 
-namespace zephra::teams {
+namespace zephra::postgame {
 
 namespace {
 
 struct KeptBoxes {
   std::filesystem::path Folder;
   std::size_t PlayedGames = 0;
-  std::map<int, std::unique_ptr<const postgame::BoxScoreRecord>> Boxes;
+  std::map<int, std::unique_ptr<const BoxScoreRecord>> Boxes;
 };
 
 KeptBoxes& Kept() {
@@ -27,25 +27,25 @@ KeptBoxes& Kept() {
   return kept;
 }
 
-std::unique_ptr<const postgame::BoxScoreRecord> ReadRecordOne(int game) {
+std::unique_ptr<const BoxScoreRecord> ReadRecordOne(int game) {
   const store::GameScoreRecord& score = store::League().GameScores[static_cast<std::size_t>(game - 1)];
-  if (!postgame::IsCurrentBoxFormat(score.Game.Year)) return nullptr;
+  if (!IsCurrentBoxFormat(score.Game.Year)) return nullptr;
   const std::filesystem::path path =
       store::ResolveFileName(store::Folders().LeagueFolder, "BOX" + std::to_string(game) + ".BOX");
-  const store::RecordFile file(path, postgame::kBoxRecordLength);
+  const store::RecordFile file(path, kBoxRecordLength);
   if (!file.Exists()) return nullptr;
-  auto record = std::make_unique<postgame::BoxScoreRecord>();
+  auto record = std::make_unique<BoxScoreRecord>();
   file.Read(1, *record);
   return record;
 }
 
 }  // namespace
 
-const postgame::BoxScoreRecord* GameLogBox(int game) {
+const BoxScoreRecord* PlayedGameBox(int game) {
   KeptBoxes& kept = Kept();
   const std::size_t played = store::League().GameScores.size();
   if (kept.Folder != store::Folders().LeagueFolder || kept.PlayedGames != played) {
-    ForgetGameLogBoxes();
+    ForgetPlayedGameBoxes();
     kept.Folder = store::Folders().LeagueFolder;
     kept.PlayedGames = played;
   }
@@ -55,10 +55,10 @@ const postgame::BoxScoreRecord* GameLogBox(int game) {
   return found->second.get();
 }
 
-void ForgetGameLogBoxes() {
+void ForgetPlayedGameBoxes() {
   Kept().Boxes.clear();
   Kept().PlayedGames = 0;
   Kept().Folder.clear();
 }
 
-}  // namespace zephra::teams
+}  // namespace zephra::postgame

@@ -1,20 +1,24 @@
-#include "season/played_game_box.h"
+#include "season/archive/played_game_box.h"
 
 #include <algorithm>
 #include <filesystem>
 
 #include "loading/team_load.h"
 #include "platform/text_helpers.h"
+#include "postgame/box_file/box_format.h"
 #include "postgame/box_file/box_score_file.h"
 #include "postgame/inning_log.h"
 #include "postgame/play_logs.h"
 #include "postgame/state.h"
+#include "reports/report_router.h"
+#include "reports/state.h"
 #include "season/autoplay_state.h"
 #include "store/cursors.h"
 #include "store/file_layer.h"
 #include "store/file_names.h"
 #include "store/game_facts.h"
 #include "store/league/league_tables.h"
+#include "store/league/team_numbers.h"
 #include "store/report_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
@@ -24,7 +28,7 @@ namespace zephra::season {
 
 namespace {
 
-constexpr int kCurrentBoxFormat = 2004;
+using postgame::kCurrentBoxFormat;
 
 std::filesystem::path ReportPath() {
   return store::ResolveFileName(store::Folders().LeagueFolder, store::kReportFile);
@@ -32,14 +36,14 @@ std::filesystem::path ReportPath() {
 
 }  // namespace
 
-std::vector<std::string> ReportFileLines(std::size_t limit) {
+std::vector<std::string> ReportFileLines() {
   std::vector<std::string> lines;
   const std::optional<std::vector<std::uint8_t>> bytes = store::ReadWholeFile(ReportPath());
   if (!bytes) return lines;
   std::string line;
   const auto keep = [&] {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (lines.size() < limit) lines.push_back(line);
+    lines.push_back(line);
     line.clear();
   };
   for (const std::uint8_t byte : *bytes) {
@@ -63,18 +67,28 @@ void AppendLines(std::string& text, const std::vector<std::string>& lines) {
 
 }  // namespace
 
-void WriteScheduledGameBox(int game) {
-  const store::ScheduleRecord& entry = store::League().Schedule[game];
-  RunState().AutoPlayTimerOn = false;
-  WritePlayedGameBox(entry.BoxFile.Str(), entry.Year, kInningLogLineLimit);
-}
+std::string PlayedGameBoxName(int game) { return "BOX" + std::to_string(game); }
 
-void WritePlayedGameBox(const std::string& boxFile, int gameYear, std::size_t inningLogLimit) {
+namespace {
+
+// A box that is not there reads as an empty one: nothing of the box read
+// before may stand in for it.
+void ReadPlayedBox(const std::string& boxFile, int layoutMarker) {
   postgame::BoxScoreState& box = postgame::Box();
   box.BoxFileName = boxFile;
-  box.GameYear = gameYear;
-  if (!postgame::LoadBoxScore()) postgame::ReadBoxScoreSummary();
+  box.GameYear = layoutMarker;
+  box.BoxHeaderOnly = false;
+  if (postgame::LoadBoxScore()) return;
+  box.CurrentBoxScore = {};
+  box.CurrentBoxScoreText = {};
+  box.CurrentBoxSummary = {};
+  if (box.GameYear != kCurrentBoxFormat) postgame::ReadBoxScoreSummary();
+}
 
+// Both teams of the box read last into sides 1 and 2, each logged from its
+// side; `CurrentTeam` is left at the home team.
+void LoadBoxTeams() {
+  const postgame::BoxScoreState& box = postgame::Box();
   store::Cursors& cursor = store::Cursor();
   const int side = cursor.CurrentSide;
   for (int s = 1; s <= 2; ++s) {
@@ -82,21 +96,51 @@ void WritePlayedGameBox(const std::string& boxFile, int gameYear, std::size_t in
     store::Sides().SideTeam[s] = team;
     cursor.CurrentTeam = team;
     cursor.CurrentSide = s;
-    loading::LoadTeam();
+    if (store::IsTeamNumber(team)) loading::LoadTeam();
   }
   cursor.CurrentSide = side;
-
-  PlayedGameLogs& logs = PlayedLogs();
-  postgame::WriteAtBatLog();
-  logs.GameTextLines = ReportFileLines(SIZE_MAX);
-  postgame::WriteInningLog();
-  logs.GameTextLines2 = ReportFileLines(inningLogLimit);
-
-  store::CurrentGameFacts().GameInProgress = false;
-  WriteBoxReportFile(logs);
 }
 
-void WriteBoxReportFile(const PlayedGameLogs& logs) {
+void GatherLogs() {
+  PlayedGameLogs& logs = PlayedLogs();
+  postgame::WriteAtBatLog();
+  logs.GameTextLines = ReportFileLines();
+  postgame::WriteInningLog();
+  logs.GameTextLines2 = ReportFileLines();
+}
+
+}  // namespace
+
+void WriteScheduledGameBox(int game) {
+  const store::ScheduleRecord& entry = store::League().Schedule[game];
+  RunState().AutoPlayTimerOn = false;
+  ReadPlayedBox(entry.BoxFile.Str(), entry.Year);
+  LoadBoxTeams();
+  GatherLogs();
+  store::CurrentGameFacts().GameInProgress = false;
+  WriteBoxReportFile(PlayedLogs());
+}
+
+void OpenPlayedGameBox(const std::string& boxFile, int layoutMarker, const PlayedGameBoxChoice& choice) {
+  store::Cursors& cursor = store::Cursor();
+  const store::Cursors before = cursor;
+  ReadPlayedBox(boxFile, layoutMarker);
+  LoadBoxTeams();
+  if (choice.KeepCurrentTeam) cursor.CurrentTeam = before.CurrentTeam;
+  GatherLogs();
+  WriteBoxReportFile(PlayedLogs(), choice.ShortTextFirst);
+  if (choice.BeforeReport) choice.BeforeReport();
+  reports::Report().ReportKind = "BOX";
+  reports::StatReportXXX();
+  if (!choice.ReloadOwnTeam) return;
+  cursor.CurrentSide = 1;
+  cursor.CurrentTeam = before.CurrentTeam;
+  store::Sides().SideTeam[1] = before.CurrentTeam;
+  if (store::IsTeamNumber(before.CurrentTeam)) loading::LoadTeam();
+  cursor.PlayerSlot = before.PlayerSlot;
+}
+
+void WriteBoxReportFile(const PlayedGameLogs& logs, bool shortTextFirst) {
   const postgame::BoxScoreState& box = postgame::Box();
   std::string text;
   if (box.GameYear == kCurrentBoxFormat) {
@@ -113,7 +157,7 @@ void WriteBoxReportFile(const PlayedGameLogs& logs) {
         text += "\r\n\r\n\r\n";
         AppendLines(text, logs.GameTextLines2);
       }
-    } else {
+    } else if (shortTextFirst) {
       for (int n = 1; n <= std::min<int>(record.Header.LineCount, 80); ++n) {
         text.append(RightTrimmedText(record.Lines[n].Raw())).append("\r\n");
       }
