@@ -17,11 +17,11 @@ namespace zephra::reports {
 namespace {
 
 constexpr char kBuilding[] = " Building Record Book.. ";
-constexpr char kAverage[] = "#.000";
-constexpr char kOps[] = "###.000";
-constexpr char kEra[] = "###0.00";
-constexpr char kTenths[] = "##0.0";
-constexpr char kWhole[] = "";
+constexpr const char* kAverage = kAveragePattern;
+constexpr const char* kOps = kOpsPattern;
+constexpr const char* kEra = kEraPattern;
+constexpr const char* kTenths = kTenthsPattern;
+constexpr const char* kWhole = kWholePattern;
 
 // Scheduled games of the season's league from the era table; none outside it.
 std::optional<double> ScheduledGames(const store::PlayerRecord& p) {
@@ -30,24 +30,7 @@ std::optional<double> ScheduledGames(const store::PlayerRecord& p) {
   return store::EraTable(p.League, p.Season).SeasonGames;
 }
 
-double Ratio(double over, double under) { return under > 0 ? over / under : 0; }
-
-double OnBase(int h, int bb, int hbp, int ab, int sf) { return Ratio(h + bb + hbp, ab + bb + hbp + sf); }
-
-// One mark a season offers: the place, the value, its pattern and whether
-// the category has a value for the season at all.
-struct Mark {
-  int Place;
-  double Value;
-  const char* Pattern;
-  bool Qualifies = true;
-};
-
-void OfferAll(RecordBook& book, std::initializer_list<Mark> marks, const SlotTexts& texts) {
-  for (const Mark& m : marks) {
-    if (m.Qualifies) book.Offer(m.Place, m.Value, m.Pattern, texts);
-  }
-}
+double OnBase(int h, int bb, int hbp, int ab, int sf) { return RecordRatio(h + bb + hbp, ab + bb + hbp + sf); }
 
 void OfferBatting(RecordBook& book, const store::PlayerRecord& p, int set, const SeasonFigures& f,
                   std::optional<double> games, bool abBoxFilled, const SlotTexts& texts) {
@@ -55,21 +38,21 @@ void OfferBatting(RecordBook& book, const store::PlayerRecord& p, int set, const
   const double g = games.value_or(0);
   const bool rated = games && pa >= 3.1 * g;
   const double obp = OnBase(f.H, f.BB, f.HBP, f.AB, f.SF);
-  const double slg = Ratio(f.H + f.Doubles + 2 * f.Triples + 3 * f.HR, f.AB);
+  const double slg = RecordRatio(f.H + f.Doubles + 2 * f.Triples + 3 * f.HR, f.AB);
   const store::BattingExtraLine& extra = p.BattingExtra[set];
   const store::BattingStatLine& left = p.Batting(set, 1);
   const store::BattingStatLine& right = p.Batting(set, 2);
   const auto splitObp = [](const store::BattingStatLine& b) { return OnBase(b.H, b.BB, b.HBP, b.AB, b.SF); };
   const auto splitSlg = [](const store::BattingStatLine& b) {
-    return Ratio(b.H + b.Doubles + 2 * b.Triples + 3 * b.HR, b.AB);
+    return RecordRatio(b.H + b.Doubles + 2 * b.Triples + 3 * b.HR, b.AB);
   };
   const bool leftRated = games && left.AB * 1 > g;
   const bool rightRated = games && right.AB * 2 > g;
   const bool replay = set == 2;
   const int homeAB = p.BattingHome.AB, homeH = p.BattingHome.H;
   const int roadAB = f.AB - homeAB;
-  OfferAll(book,
-           {{1, Ratio(f.H, f.AB), kAverage, f.AB > 0 && (abBoxFilled ? true : rated)},
+  OfferMarks(book,
+           {{1, RecordRatio(f.H, f.AB), kAverage, f.AB > 0 && (abBoxFilled ? true : rated)},
             {2, double(f.Doubles), kWhole},
             {3, double(f.Triples), kWhole},
             {4, double(f.HR), kWhole},
@@ -88,8 +71,8 @@ void OfferBatting(RecordBook& book, const store::PlayerRecord& p, int set, const
             {17, double(f.SH), kWhole},
             {18, double(f.SF), kWhole},
             {19, double(f.IBB), kWhole},
-            {20, Ratio(left.H, left.AB), kAverage, leftRated},
-            {21, Ratio(right.H, right.AB), kAverage, rightRated},
+            {20, RecordRatio(left.H, left.AB), kAverage, leftRated},
+            {21, RecordRatio(right.H, right.AB), kAverage, rightRated},
             {22, splitObp(left), kAverage, leftRated},
             {23, splitObp(right), kAverage, rightRated},
             {24, splitSlg(left), kAverage, leftRated},
@@ -97,13 +80,13 @@ void OfferBatting(RecordBook& book, const store::PlayerRecord& p, int set, const
             {26, obp + slg, kOps, rated},
             {27, splitObp(left) + splitSlg(left), kOps, leftRated},
             {28, splitObp(right) + splitSlg(right), kOps, rightRated},
-            {29, Ratio(homeH, homeAB), kAverage, replay && games && homeAB > 0 && homeAB >= 1.25 * g},
-            {30, Ratio(f.H - homeH, roadAB), kAverage, replay && games && roadAB > 0 && roadAB >= 1.25 * g},
+            {29, RecordRatio(homeH, homeAB), kAverage, replay && games && homeAB > 0 && homeAB >= 1.25 * g},
+            {30, RecordRatio(f.H - homeH, roadAB), kAverage, replay && games && roadAB > 0 && roadAB >= 1.25 * g},
             {31, double(f.HBP), kWhole},
             {32, double(f.H - f.Doubles - f.Triples - f.HR), kWhole},
             {33, double(extra.GIDP), kWhole},
-            {35, Ratio(p.BattingPinch.H, p.BattingPinch.AB), kAverage, replay && p.BattingPinch.AB > 9},
-            {36, Ratio(p.LoadedHits, p.LoadedAtBats), kAverage, replay && p.LoadedAtBats > 9}},
+            {35, RecordRatio(p.BattingPinch.H, p.BattingPinch.AB), kAverage, replay && p.BattingPinch.AB > 9},
+            {36, RecordRatio(p.LoadedHits, p.LoadedAtBats), kAverage, replay && p.LoadedAtBats > 9}},
            texts);
 }
 
@@ -112,10 +95,10 @@ void OfferPitching(RecordBook& book, const store::PlayerRecord& p, int set, cons
   const store::PitchingStatLine& line = p.Pitching[set];
   const store::PitchingStatLine& replay = p.Pitching[2];
   const bool two = set == 2;
-  OfferAll(book,
-           {{101, Ratio(line.ER * 27.0, line.Outs), kEra, games && line.Outs > 0 && line.Outs / 3.0 > *games},
+  OfferMarks(book,
+           {{101, RecordRatio(line.ER * 27.0, line.Outs), kEra, games && line.Outs > 0 && line.Outs / 3.0 > *games},
             {102, double(line.G), kWhole},
-            {103, line.Outs / 3 + (line.Outs % 3) / 10.0, kTenths},
+            {103, InningsFigure(line.Outs), kTenths},
             {104, double(line.CG), kWhole},
             {105, double(line.W), kWhole},
             {106, double(line.L), kWhole},
@@ -136,7 +119,7 @@ void OfferPitching(RecordBook& book, const store::PlayerRecord& p, int set, cons
             {127, double(replay.Hold), kWhole, two},
             {128, double(replay.SvOpp), kWhole, two},
             {129, double(replay.SvOpp - replay.Sv), kWhole, two && replay.SvOpp >= replay.Sv},
-            {130, Ratio(replay.Sv * 100.0, replay.SvOpp), kTenths, two && replay.SvOpp > 9},
+            {130, RecordRatio(replay.Sv * 100.0, replay.SvOpp), kTenths, two && replay.SvOpp > 9},
             {135, double(line.BK), kWhole}},
            texts);
 }
@@ -175,7 +158,7 @@ void OfferFielding(RecordBook& book, const store::PlayerRecord& p, int set, std:
     if (two && poorPlays == nullptr) poorPlays = &poor.Of(number);
     const int chances = line.PO + line.A + line.E;
     const int first = kFirstFieldingPlace + (position - 1) * 9;
-    OfferAll(book,
+    OfferMarks(book,
              {{first, double(line.G), kWhole},
               {first + 1, double(line.PO), kWhole},
               {first + 2, double(line.A), kWhole},
@@ -184,7 +167,7 @@ void OfferFielding(RecordBook& book, const store::PlayerRecord& p, int set, std:
               {first + 5, double(line.DP), kWhole},
               {first + 6, double(line.Great), kWhole, two},
               {first + 7, two ? double((*poorPlays)(position, 2)) : 0.0, kWhole, two},
-              {first + 8, Ratio(line.PO + line.A, chances > 0 ? chances : 1), kAverage,
+              {first + 8, RecordRatio(line.PO + line.A, chances > 0 ? chances : 1), kAverage,
                games && line.G > 0.7 * *games}},
              texts);
   }

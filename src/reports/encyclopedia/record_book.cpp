@@ -127,6 +127,12 @@ void RecordBook::Offer(int place, double value, std::string_view pattern, const 
   }
 }
 
+void OfferMarks(RecordBook& book, std::initializer_list<RecordMark> marks, const SlotTexts& texts) {
+  for (const RecordMark& m : marks) {
+    if (m.Qualifies) book.Offer(m.Place, m.Value, m.Pattern, texts);
+  }
+}
+
 void FillRecordGrid(store::GridTable& grid, const RecordBook& book, int first, int last, const std::string& header,
                     const RecordGridStyle& style) {
   const int cols = std::max({1, style.TextColumns[0], style.TextColumns[1], style.TextColumns[2]}) + 1;

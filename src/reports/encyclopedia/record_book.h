@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,13 +54,35 @@ class RecordBook {
   std::array<std::vector<RecordSlot>, kRecordPlaces + 1> slots_;
 };
 
+// The patterns the books show their values in ("" a whole number).
+inline constexpr char kAveragePattern[] = "#.000";
+inline constexpr char kOpsPattern[] = "###.000";
+inline constexpr char kEraPattern[] = "###0.00";
+inline constexpr char kTenthsPattern[] = "##0.0";
+inline constexpr char kWholePattern[] = "";
+
+// One mark a season or career offers: its place, value and pattern, and
+// whether the category has a value for it at all.
+struct RecordMark {
+  int Place;
+  double Value;
+  const char* Pattern;
+  bool Qualifies = true;
+};
+void OfferMarks(RecordBook& book, std::initializer_list<RecordMark> marks, const SlotTexts& texts);
+
+// A rate that is 0 where its divisor is not above 0.
+inline double RecordRatio(double over, double under) { return under > 0 ? over / under : 0; }
+// Innings as whole innings and a digit of extra outs: 200 outs are 66.2.
+inline double InningsFigure(long long outs) { return static_cast<double>(outs / 3) + static_cast<double>(outs % 3) / 10; }
+
 // How a book lays its slots into a grid: the column of each slot text (-1
 // not shown), the heading's column-0 text, and what follows a category's
 // name in its heading before the hyphens.
 struct RecordGridStyle {
   std::array<int, 3> TextColumns{1, 2, 3};
   std::string HeadingMark = "------";
-  std::string (*NameSuffix)(const std::string& category) = nullptr;
+  std::function<std::string(const std::string& category)> NameSuffix;
 };
 
 // Refills `grid` with the places first..last: the header in row 0, column
