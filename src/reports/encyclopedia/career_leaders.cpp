@@ -55,7 +55,7 @@ bool PitchingPasses(const store::CareerRecord& c, const EncyclopediaBoxes& boxes
 }
 
 void OfferCareer(RecordBook& book, const store::CareerRecord& c, const EncyclopediaBoxes& boxes,
-                 const CareerMinimums& minimums, const SlotTexts& texts) {
+                 const CareerMinimums& minimums, const SlotTextsFn& texts) {
   const double ab = c.AtBats, h = c.Hits;
   const double tb = h + c.Doubles + 2.0 * c.Triples + 3.0 * c.HomeRuns;
   const long long pa = PlateAppearances(c);
@@ -146,7 +146,12 @@ void DisplayCareerLeaders(RecordBook& book, EncyclopediaBoxes& boxes, int n, int
   for (const store::CareerRecord& c : careers) {
     if (!PassesCareerFilter(c, boxes)) continue;
     NormaliseAverageBox(boxes.AvgText);
-    OfferCareer(book, c, boxes, minimums, {c.FirstName.Str() + " " + c.LastName.Str(), "", ""});
+    std::optional<SlotTexts> made;
+    const SlotTextsFn texts = [&made, &c]() -> const SlotTexts& {
+      if (!made) made = SlotTexts{c.FirstName.Str() + " " + c.LastName.Str(), "", ""};
+      return *made;
+    };
+    OfferCareer(book, c, boxes, minimums, texts);
   }
   const auto minimumText = [&](const std::string& category) -> std::string {
     if (category == "Average" || category == "OPS" || category == "Slugging%" || category == "On Base%") {

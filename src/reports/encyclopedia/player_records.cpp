@@ -33,7 +33,7 @@ std::optional<double> ScheduledGames(const store::PlayerRecord& p) {
 double OnBase(int h, int bb, int hbp, int ab, int sf) { return RecordRatio(h + bb + hbp, ab + bb + hbp + sf); }
 
 void OfferBatting(RecordBook& book, const store::PlayerRecord& p, int set, const SeasonFigures& f,
-                  std::optional<double> games, bool abBoxFilled, const SlotTexts& texts) {
+                  std::optional<double> games, bool abBoxFilled, const SlotTextsFn& texts) {
   const int pa = f.AB + f.BB + f.HBP + f.SH + f.SF;
   const double g = games.value_or(0);
   const bool rated = games && pa >= 3.1 * g;
@@ -91,7 +91,7 @@ void OfferBatting(RecordBook& book, const store::PlayerRecord& p, int set, const
 }
 
 void OfferPitching(RecordBook& book, const store::PlayerRecord& p, int set, const SeasonFigures& f,
-                   std::optional<double> games, const SlotTexts& texts) {
+                   std::optional<double> games, const SlotTextsFn& texts) {
   const store::PitchingStatLine& line = p.Pitching[set];
   const store::PitchingStatLine& replay = p.Pitching[2];
   const bool two = set == 2;
@@ -128,14 +128,16 @@ void OfferPitching(RecordBook& book, const store::PlayerRecord& p, int set, cons
 // extended record (same record number of the "-2" file) keeps them.
 class PoorPlaysReader {
  public:
-  explicit PoorPlaysReader(std::filesystem::path extension) : path_(std::move(extension)) {}
+  explicit PoorPlaysReader(std::filesystem::path extension)
+      : path_(std::move(extension)), exists_(store::Files().FileSize(path_).has_value()) {}
   const store::Array2<std::int16_t, 1, 9, 2, 3>& Of(int number) {
+    record_ = store::PlayerRecord2{};
+    if (!exists_) return record_.PoorPlays;
     static const std::size_t offset =
         store::PackedOffset<store::PlayerRecord2>([](store::PlayerRecord2& r) -> auto& { return r.PoorPlays; });
     const std::uint64_t at = static_cast<std::uint64_t>(number - 1) * store::kPlayerRecord2Length + offset;
     bytes_.clear();
     store::Files().Read(path_, at, store::PackedSize<store::Array2<std::int16_t, 1, 9, 2, 3>>(), bytes_);
-    record_ = store::PlayerRecord2{};
     store::Decoder decoder(bytes_.data(), bytes_.size());
     store::Walk(decoder, record_.PoorPlays);
     return record_.PoorPlays;
@@ -143,12 +145,13 @@ class PoorPlaysReader {
 
  private:
   std::filesystem::path path_;
+  bool exists_;
   std::vector<std::uint8_t> bytes_;
   store::PlayerRecord2 record_;
 };
 
 void OfferFielding(RecordBook& book, const store::PlayerRecord& p, int set, std::optional<double> games,
-                   int chosen, PoorPlaysReader& poor, int number, const SlotTexts& texts) {
+                   int chosen, PoorPlaysReader& poor, int number, const SlotTextsFn& texts) {
   const store::Array2<std::int16_t, 1, 9, 2, 3>* poorPlays = nullptr;
   for (int position = 1; position <= 9; ++position) {
     if (chosen >= 1 && chosen <= 9 && position != chosen) continue;
@@ -238,9 +241,11 @@ void PlayerRecords(RecordBook& book, EncyclopediaBoxes& boxes, int n, int nf, Re
     store::PlayerRecord p = seasons[i];
     if (!PassesRecordFilter(p, boxes, set)) continue;
     NormaliseAverageBox(boxes.AvgText);
-    const SlotTexts texts{std::string(platform::TrimmedText(p.FirstName.Str())) + " " +
-                              std::string(platform::TrimmedText(p.LastName.Str())),
-                          p.FranchiseCode.Str(), std::to_string(p.Season)};
+    std::optional<SlotTexts> made;
+    const SlotTextsFn texts = [&made, &p]() -> const SlotTexts& {
+      if (!made) made = SlotTexts{p.FirstName.Str() + " " + p.LastName.Str(), p.FranchiseCode.Str(), std::to_string(p.Season)};
+      return *made;
+    };
     const std::optional<double> games = ScheduledGames(p);
     const SeasonFigures f = FiguresOf(p, set);
     if (BattingPasses(p, boxes, set, f)) OfferBatting(book, p, set, f, games, abBoxFilled, texts);

@@ -108,6 +108,17 @@ void RecordBook::Reset(int n, int nf) {
   }
 }
 
+bool RecordBook::Takes(int place, double value, std::string_view pattern) const {
+  static constexpr double kHalfUnit[] = {0.5, 0.05, 0.005, 0.0005};
+  const std::vector<RecordSlot>& slots = slots_[static_cast<std::size_t>(place)];
+  if (slots.empty() || !(value > 0)) return false;
+  const double last = slots.back().Value;
+  const double half = kHalfUnit[std::min(Decimals(pattern), 3)];
+  if (LowerIsBetter(place) ? value - half > last : value + half < last) return false;
+  const double v = store::ShownValue(value, Decimals(pattern));
+  return v > 0 && (LowerIsBetter(place) ? v <= last : v >= last);
+}
+
 void RecordBook::Offer(int place, double value, std::string_view pattern, const SlotTexts& texts) {
   std::vector<RecordSlot>& slots = slots_[static_cast<std::size_t>(place)];
   if (slots.empty()) return;
@@ -119,17 +130,16 @@ void RecordBook::Offer(int place, double value, std::string_view pattern, const 
   last.Value = v;
   last.Shown = Shown(value, pattern);
   last.Texts = texts;
-  // Equal values keep their order, so the newcomer stays below them.
-  if (lower) {
-    std::ranges::stable_sort(slots, {}, &RecordSlot::Value);
-  } else {
-    std::ranges::stable_sort(slots, std::ranges::greater{}, &RecordSlot::Value);
-  }
+  // The rest of the list is sorted: the newcomer moves up past the slots it
+  // beats and stays below those it only equals.
+  const auto beats = [lower, v](const RecordSlot& slot) { return lower ? v < slot.Value : v > slot.Value; };
+  const auto at = std::find_if(slots.begin(), slots.end() - 1, beats);
+  std::rotate(at, slots.end() - 1, slots.end());
 }
 
-void OfferMarks(RecordBook& book, std::initializer_list<RecordMark> marks, const SlotTexts& texts) {
+void OfferMarks(RecordBook& book, std::initializer_list<RecordMark> marks, const SlotTextsFn& texts) {
   for (const RecordMark& m : marks) {
-    if (m.Qualifies) book.Offer(m.Place, m.Value, m.Pattern, texts);
+    if (m.Qualifies && book.Takes(m.Place, m.Value, m.Pattern)) book.Offer(m.Place, m.Value, m.Pattern, texts());
   }
 }
 

@@ -47,6 +47,10 @@ class RecordBook {
   // not worse than the last slot, it takes the last slot and the list is
   // sorted; a newcomer equal to the last slot takes it.
   void Offer(int place, double value, std::string_view pattern, const SlotTexts& texts);
+  // Whether Offer would take the value: most values fall short of the last
+  // slot by more than the rounding of their pattern, which costs one
+  // comparison.
+  bool Takes(int place, double value, std::string_view pattern) const;
 
  private:
   std::array<std::string, kRecordPlaces + 1> names_;
@@ -61,6 +65,10 @@ inline constexpr char kEraPattern[] = "###0.00";
 inline constexpr char kTenthsPattern[] = "##0.0";
 inline constexpr char kWholePattern[] = "";
 
+// The slot texts of a season or career, made the first time one of its
+// marks takes a slot: most take none.
+using SlotTextsFn = std::function<const SlotTexts&()>;
+
 // One mark a season or career offers: its place, value and pattern, and
 // whether the category has a value for it at all.
 struct RecordMark {
@@ -69,7 +77,7 @@ struct RecordMark {
   const char* Pattern;
   bool Qualifies = true;
 };
-void OfferMarks(RecordBook& book, std::initializer_list<RecordMark> marks, const SlotTexts& texts);
+void OfferMarks(RecordBook& book, std::initializer_list<RecordMark> marks, const SlotTextsFn& texts);
 
 // A rate that is 0 where its divisor is not above 0.
 inline double RecordRatio(double over, double under) { return under > 0 ? over / under : 0; }

@@ -65,7 +65,7 @@ bool PassesTeamFilter(const store::TeamRecord& t, EncyclopediaBoxes& boxes, cons
 }
 
 void OfferClub(RecordBook& book, const store::TeamRecord& t, const ClubFigures& f, bool abBoxFilled,
-               const SlotTexts& texts) {
+               const SlotTextsFn& texts) {
   const double gp = t.Wins + t.Losses;
   const bool rated = f.PA() >= 3.1 * gp;
   const bool halfRated = f.PA() >= 0.5 * 3.1 * gp;
@@ -153,7 +153,12 @@ void TeamRecords(RecordBook& book, EncyclopediaBoxes& boxes, int n, int nf, Reco
         file, store::EncyclopediaRecordCount(file), [&](int, const store::TeamRecord& t) {
           const ClubFigures f = FiguresOf(t);
           if (!PassesTeamFilter(t, boxes, f)) return;
-          OfferClub(book, t, f, abBoxFilled, {t.City.Str(), t.Abbreviation.Str(), std::to_string(t.Season)});
+          std::optional<SlotTexts> made;
+          const SlotTextsFn texts = [&made, &t]() -> const SlotTexts& {
+            if (!made) made = SlotTexts{t.City.Str(), t.Abbreviation.Str(), std::to_string(t.Season)};
+            return *made;
+          };
+          OfferClub(book, t, f, abBoxFilled, texts);
         });
   }
   const RecordGridStyle style{.TextColumns = {1, -1, 2}};

@@ -123,16 +123,17 @@ class EncyclopediaWindowTest : public test::DataTreeTest {
   }
 
   // Under ZEPHRA_SHOT, pictures at the window's own size and at 1024x768.
-  static void Shot(QWidget* window) {
+  static void Shot(QWidget* window, const std::string& suffix = "") {
     const char* folder = std::getenv("ZEPHRA_SHOT");
     if (folder == nullptr) return;
     const QSize own = window->size();
-    const std::string name = std::string(folder) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string name = std::string(folder) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + suffix;
     window->grab().save(QString::fromStdString(name + ".png"));
     window->resize(1024, 768);
     QApplication::processEvents();
     window->grab().save(QString::fromStdString(name + "_1024.png"));
     window->resize(own);
+    QApplication::processEvents();
   }
 
   int Notes(const std::string& title) const {
@@ -330,6 +331,7 @@ TEST_F(EncyclopediaWindowTest, RecordBookTabsFillTheirGridsAndViewPrintShowsThei
     EXPECT_EQ(std::vector<std::string>(names.begin() + 1, names.begin() + 4),
               (std::vector<std::string>{"Tom Adams", "Tom Cole", "Tom Dunn"}));
     EXPECT_EQ(Column(batting, 3)[1], "1925");
+    Shot(window, "_player");
 
     QTest::mouseClick(Find<QPushButton>(window, "Command3"), Qt::LeftButton);
     ASSERT_EQ(reports.shown.size(), 1u);
@@ -348,6 +350,7 @@ TEST_F(EncyclopediaWindowTest, RecordBookTabsFillTheirGridsAndViewPrintShowsThei
     EXPECT_EQ(Column(teams, 0)[1], ".280");
     EXPECT_EQ(Column(teams, 1)[1], "Riverton");
     EXPECT_EQ(Column(teams, 2)[1], "1927");
+    Shot(window, "_team");
     QTest::mouseClick(Find<QPushButton>(window, "Command3"), Qt::LeftButton);
     ASSERT_EQ(reports.shown.size(), 2u);
     EXPECT_EQ(reports.shown[1].second[0].substr(0, 19), "       Team Batting");
@@ -358,7 +361,6 @@ TEST_F(EncyclopediaWindowTest, RecordBookTabsFillTheirGridsAndViewPrintShowsThei
     EXPECT_EQ(Column(leaders, 1)[0], "Average(Min 1000 AB) " + std::string(99, '-'));
     EXPECT_EQ(Column(leaders, 0)[1], ".333");
     EXPECT_EQ(Column(leaders, 1)[1], "Tom Adams");
-    Shot(window);
   });
 }
 
