@@ -161,7 +161,8 @@ void TeamRecords(RecordBook& book, EncyclopediaBoxes& boxes, int n, int nf, Reco
           OfferClub(book, t, f, abBoxFilled, texts);
         });
   }
-  const RecordGridStyle style{.TextColumns = {1, -1, 2}};
+  RecordGridStyle style;
+  style.TextColumns = {1, -1, 2};
   FillRecordGrid(grids[3], book, 1, kFirstPitchingPlace - 1, "Team Batting", style);
   FillRecordGrid(grids[4], book, kFirstPitchingPlace, kFirstFieldingPlace - 1, "Team Pitching", style);
   if (progress) progress("");

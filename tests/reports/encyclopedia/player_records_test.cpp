@@ -94,6 +94,17 @@ TEST_F(PlayerRecordsTest, TiesGoToTheLaterSeasonInFileOrder) {
   EXPECT_EQ(Names(0, "Hits"), (std::vector<std::string>{"Tom Top", "Tom Second"}));
 }
 
+TEST_F(PlayerRecordsTest, ValuesCompareAsShown) {
+  // .3004 and .2996 both show .300: a tie, which the later season takes;
+  // .3006 shows .301 and stays above it.
+  Append({Batter("Early", 5000, 1502), Batter("Late", 5000, 1498)});
+  Build(1);
+  EXPECT_EQ(Under(grids_[0], "Average")[0], (std::vector<std::string>{".300", "Tom Late", "NYY", "1990"}));
+  Append({Batter("Best", 5000, 1503)});
+  Build(2);
+  EXPECT_EQ(Names(0, "Average"), (std::vector<std::string>{"Tom Best", "Tom Early"}));
+}
+
 TEST_F(PlayerRecordsTest, TheViewChoosesStatSetAndPlayoffCopies) {
   store::PlayerRecord real = Batter("Real", 400, 120, 0, 1);
   store::PlayerRecord playoff = Batter("Playoff", 40, 12);
@@ -184,7 +195,9 @@ TEST_F(PlayerRecordsTest, PoorPlaysComeFromTheSeasonsOwnExtendedRecord) {
 TEST_F(PlayerRecordsTest, ASeasonOutsideTheEraTableHasNoRateRecords) {
   store::PlayerRecord stray = Batter("Stray", 600, 200);
   stray.League = 25;
-  stray.Pitching[2] = {.G = 30, .ER = 50, .Outs = 600};
+  stray.Pitching[2].G = 30;
+  stray.Pitching[2].ER = 50;
+  stray.Pitching[2].Outs = 600;
   store::PlayerRecord early = Batter("Early", 600, 190);
   early.Season = 1850;
   Append({stray, early});

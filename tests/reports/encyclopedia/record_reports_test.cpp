@@ -37,14 +37,18 @@ class RecordReportsTest : public RecordBookTest {
                          .H = static_cast<std::int16_t>(45 + 7 * i)};
       p.Batting(2, 2) = {.AB = static_cast<std::int16_t>(380 + 20 * i), .Doubles = static_cast<std::uint8_t>(20 + i),
                          .H = static_cast<std::int16_t>(110 + 9 * i), .BB = 40};
-      p.BattingExtra[2] = {.G = 150, .R = static_cast<std::uint8_t>(70 + i)};
+      p.BattingExtra[2].G = 150;
+      p.BattingExtra[2].R = static_cast<std::uint8_t>(70 + i);
       p.Fielding(6, 2) = {.G = 140, .PO = static_cast<std::int16_t>(220 + i), .A = 400, .E = static_cast<std::uint8_t>(12 - i)};
       seasons.push_back(p);
     }
     store::PlayerRecord arm = Season("Dunleavy", "Mike", 1990, 30);
     arm.League = 1;
     arm.FranchiseCode = "NYY";
-    arm.Pitching[2] = {.G = 33, .W = 21, .ER = 70, .Outs = 700};
+    arm.Pitching[2].G = 33;
+    arm.Pitching[2].W = 21;
+    arm.Pitching[2].ER = 70;
+    arm.Pitching[2].Outs = 700;
     seasons.push_back(arm);
     Append(seasons);
   }
@@ -109,7 +113,11 @@ TEST_F(RecordReportsTest, TeamRecordsPrintTwoBlocksFromColumnsOneAndFortyTwo) {
     store::TeamBatting(t, 2, 2) = {.AB = static_cast<std::int16_t>(5500 - 50 * i), .HR = static_cast<std::int16_t>(180 + 9 * i),
                                    .H = static_cast<std::int16_t>(1500 - 20 * i), .BB = 500};
     t.BattingTotals[2].R = static_cast<std::int16_t>(800 + i);
-    t.PitchingTotals[2] = {.W = t.Wins, .L = t.Losses, .ER = static_cast<std::int16_t>(650 - 5 * i), .Outs = 4350};
+    store::TeamPitchingTotals& pitching = t.PitchingTotals[2];
+    pitching.W = t.Wins;
+    pitching.L = t.Losses;
+    pitching.ER = static_cast<std::int16_t>(650 - 5 * i);
+    pitching.Outs = 4350;
     clubs.push_back(t);
   }
   AppendTeams(clubs);
