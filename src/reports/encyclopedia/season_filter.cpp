@@ -18,31 +18,10 @@ std::string Upper(std::string_view text) {
   return upper;
 }
 
-bool Blank(const std::string& box) { return platform::Trimmed(box).empty(); }
-
-bool BeginsWith(std::string_view name, const std::string& box) {
-  const std::string wanted = Upper(platform::Trimmed(box));
-  return Upper(platform::TrimmedText(name)).starts_with(wanted);
-}
-
-// A minimum counts only when its value is positive.
-bool Below(const std::string& box, double figure) {
-  const double value = store::Val(box);
-  return value > 0 && value > figure;
-}
-
 int FieldingGames(const store::PlayerRecord& p, int statSet) {
   int games = 0;
   for (int position = 1; position <= 9; ++position) games += p.Fielding(position, statSet).G;
   return games;
-}
-
-bool AbbreviationPasses(const store::PlayerRecord& p, const EncyclopediaBoxes& boxes) {
-  const bool any = std::ranges::any_of(boxes.AbbrevText, [](const std::string& box) { return !Blank(box); });
-  if (!any) return true;
-  const std::string abbreviation = Upper(platform::TrimmedText(p.FranchiseCode.Str()));
-  return std::ranges::any_of(boxes.AbbrevText,
-                             [&](const std::string& box) { return !Blank(box) && Upper(box) == abbreviation; });
 }
 
 bool LayoutActive(const store::PlayerRecord& p, const SeasonFigures& f, EncReport report, int statSet) {
@@ -59,6 +38,29 @@ bool LayoutActive(const store::PlayerRecord& p, const SeasonFigures& f, EncRepor
 }
 
 }  // namespace
+
+bool BoxBlank(const std::string& box) { return platform::Trimmed(box).empty(); }
+
+bool BeginsWithBox(std::string_view name, const std::string& box) {
+  const std::string wanted = Upper(platform::Trimmed(box));
+  return Upper(platform::TrimmedText(name)).starts_with(wanted);
+}
+
+bool BelowMinimum(const std::string& box, double figure) {
+  const double value = store::Val(box);
+  return value > 0 && value > figure;
+}
+
+bool AbbreviationPasses(std::string_view code, const std::array<std::string, 6>& boxes) {
+  const bool any = std::ranges::any_of(boxes, [](const std::string& box) { return !BoxBlank(box); });
+  if (!any) return true;
+  const std::string abbreviation = Upper(platform::TrimmedText(code));
+  return std::ranges::any_of(boxes, [&](const std::string& box) { return !BoxBlank(box) && Upper(box) == abbreviation; });
+}
+
+void NormaliseAverageBox(std::string& box) {
+  if (store::Val(box) > 1) box = store::FormatNumber(store::Val(box) / 1000, "#.000");
+}
 
 int SearchStatSet(int statistics) { return std::clamp(statistics + 1, 1, 2); }
 
@@ -106,18 +108,18 @@ bool PassesSeasonFilter(store::PlayerRecord& p, EncyclopediaBoxes& boxes, bool s
   const int position = boxes.Position;
   const bool positionChosen = position >= 1 && position <= 9;
   if (positionChosen && p.Fielding(position, set).G == 0) return false;
-  if (!Blank(boxes.LastText) && !BeginsWith(p.LastName.Str(), boxes.LastText)) return false;
-  if (!Blank(boxes.FirstText) && !BeginsWith(p.FirstName.Str(), boxes.FirstText)) return false;
-  if (!AbbreviationPasses(p, boxes)) return false;
-  if (!Blank(boxes.FirstYearText) && p.Season < store::Val(boxes.FirstYearText)) return false;
-  if (!Blank(boxes.LastYearText) && p.Season > store::Val(boxes.LastYearText)) return false;
+  if (!BoxBlank(boxes.LastText) && !BeginsWithBox(p.LastName.Str(), boxes.LastText)) return false;
+  if (!BoxBlank(boxes.FirstText) && !BeginsWithBox(p.FirstName.Str(), boxes.FirstText)) return false;
+  if (!AbbreviationPasses(p.FranchiseCode.Str(), boxes.AbbrevText)) return false;
+  if (!BoxBlank(boxes.FirstYearText) && p.Season < store::Val(boxes.FirstYearText)) return false;
+  if (!BoxBlank(boxes.LastYearText) && p.Season > store::Val(boxes.LastYearText)) return false;
   if (positionChosen) {
     if (store::Val(boxes.FldGText) < 1) boxes.FldGText = "1";
     const store::FieldingStatLine& line = p.Fielding(position, set);
     if (store::Val(boxes.FldGText) > line.G) return false;
-    if (Below(boxes.FldEText, line.E)) return false;
+    if (BelowMinimum(boxes.FldEText, line.E)) return false;
   }
-  if (store::Val(boxes.AvgText) > 1) boxes.AvgText = store::FormatNumber(store::Val(boxes.AvgText) / 1000, "#.000");
+  NormaliseAverageBox(boxes.AvgText);
   const double average = store::Val(boxes.AvgText);
   if (average > 0 && (f.AB == 0 || static_cast<double>(f.H) / f.AB < average)) return false;
   const store::PitchingStatLine& pitching = p.Pitching[set];
@@ -138,10 +140,10 @@ bool PassesSeasonFilter(store::PlayerRecord& p, EncyclopediaBoxes& boxes, bool s
       {boxes.CGtext, double(pitching.CG)}, {boxes.LOSSText, double(pitching.L)},
   };
   for (const auto& m : minimums) {
-    if (Below(m.box, m.figure)) return false;
+    if (BelowMinimum(m.box, m.figure)) return false;
   }
-  if (raised != RaisedMinimum::AtBats && Below(boxes.ABText, f.AB)) return false;
-  if (raised != RaisedMinimum::Innings && Below(boxes.IPText, pitching.Outs / 3.0)) return false;
+  if (raised != RaisedMinimum::AtBats && BelowMinimum(boxes.ABText, f.AB)) return false;
+  if (raised != RaisedMinimum::Innings && BelowMinimum(boxes.IPText, pitching.Outs / 3.0)) return false;
   return true;
 }
 

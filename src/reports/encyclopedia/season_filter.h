@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "store/records/player_record.h"
 
@@ -54,6 +55,17 @@ bool PassesSeasonFilter(store::PlayerRecord& p, EncyclopediaBoxes& boxes, bool s
 
 // The figure the raised minimum is compared with: at-bats, or innings.
 double RaisedFigure(const store::PlayerRecord& p, RaisedMinimum raised, int statSet);
+
+// The box tests every encyclopedia filter shares: a blank box; a name that
+// begins with the box's trimmed text, ignoring case; a minimum box above 0
+// that the figure falls short of; the six abbreviation boxes, of which a
+// non-blank one must hold the code when any is filled.
+bool BoxBlank(const std::string& box);
+bool BeginsWithBox(std::string_view name, const std::string& box);
+bool BelowMinimum(const std::string& box, double figure);
+bool AbbreviationPasses(std::string_view code, const std::array<std::string, 6>& boxes);
+// An average box above 1 is read as thousandths: "300" becomes ".300".
+void NormaliseAverageBox(std::string& box);
 
 // Records the filter skips before any box is read: no last name, no team
 // or a free agent.

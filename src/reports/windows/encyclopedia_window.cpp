@@ -30,10 +30,13 @@
 #include "platform/qt/qt_window_background.h"
 #include "platform/twips.h"
 #include "reports/encyclopedia/career_build.h"
+#include "reports/encyclopedia/career_leaders.h"
 #include "reports/encyclopedia/encyclopedia_frame.h"
 #include "reports/encyclopedia/filter_controls.h"
+#include "reports/encyclopedia/record_reports.h"
 #include "reports/encyclopedia/season_layouts.h"
 #include "reports/encyclopedia/seasons_list.h"
+#include "reports/encyclopedia/team_records.h"
 #include "reports/windows/csv_window.h"
 #include "reports/windows/encyclopedia_add_window.h"
 #include "reports/windows/encyclopedia_names_window.h"
@@ -52,7 +55,6 @@ namespace {
 
 constexpr int kDesignWidth = 15360;
 constexpr int kDesignHeight = 11400;
-constexpr int kHiddenGrids = 400;
 constexpr int kTop = 360;  // below the menu bar
 constexpr int kFilterTop = kTop + 1320;
 constexpr int kRowStep = 340;
@@ -157,16 +159,28 @@ QSize StartSize() {
 QString Q(std::string_view text) { return platform::ToQString(text); }
 std::string S(const QString& text) { return platform::FromQString(text); }
 
+constexpr int kRecordGridWidth = 5600;
+
 // The record grids on loading: five columns, the heading row only.
 void RecordGridHeadings(std::array<store::GridTable, 5>& grids) {
   static constexpr const char* kTitles[] = {"Player Batting", "Player Pitching", "Player Fielding", "Team Batting",
                                             "Team Pitching"};
   static constexpr double kShares[] = {0.13, 0.52, 0.13, 0.16, 0.03};
-  constexpr int kRecordGridWidth = 5600;
   for (std::size_t i = 0; i < grids.size(); ++i) {
     grids[i] = store::GridTable(1, 5, 1);
     grids[i].Cell(0, 1) = kTitles[i];
     for (int col = 0; col < 5; ++col) grids[i].SetColWidth(col, static_cast<int>(kShares[col] * kRecordGridWidth));
+  }
+}
+
+// The career leader grids before their first list: 20 % and 80 % of the width.
+void CareerLeaderGridHeadings(std::array<store::GridTable, 2>& grids) {
+  static constexpr const char* kTitles[] = {"Player Batting", "Player Pitching"};
+  for (std::size_t i = 0; i < grids.size(); ++i) {
+    grids[i] = store::GridTable(1, 2, 1);
+    grids[i].Cell(0, 1) = kTitles[i];
+    grids[i].SetColWidth(0, kRecordGridWidth / 5);
+    grids[i].SetColWidth(1, kRecordGridWidth - kRecordGridWidth / 5);
   }
 }
 
@@ -270,20 +284,29 @@ void BBENCYCLOPEDIA::BuildControls() {
     views_.push_back(view);
   }
   QWidget* leaders = page("Career-Leaders");
+  CareerLeaderGridHeadings(careerLeaderGrids_);
   for (int i = 0; i < 2; ++i) {
     auto* view = new GridTableView(careerLeaderGrids_[i], QString("CareerLeaderGrid(%1)").arg(i + 1), leaders);
     leaders->layout()->addWidget(view);
     views_.push_back(view);
   }
-  for (const char* name : {"HiddenBattingList", "HiddenPitchingList", "HiddenFieldingList", "HiddenTeamBatting",
-                           "HiddenTeamPitchingList"}) {
-    Named(new QListWidget(this), name)->hide();
+  const std::vector<std::string> kNoItems;
+  const std::pair<const char*, const std::vector<std::string>&> hidden[] = {
+      {"HiddenBattingList", BattingRecordCategories()},
+      {"HiddenPitchingList", PitchingRecordCategories()},
+      {"HiddenFieldingList", FieldingRecordCategories()},
+      {"HiddenTeamBatting", kNoItems},
+      {"HiddenTeamPitchingList", kNoItems}};
+  for (const auto& [name, items] : hidden) {
+    auto* list = Named(new QListWidget(this), name);
+    for (const std::string& item : items) list->addItem(Q(item));
+    list->hide();
   }
 
   connect(EncyclopediaList, &QComboBox::activated, this, [this](int index) { EncyclopediaList_Click(index); });
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-  connect(Command3, &QPushButton::clicked, this, [] { platform::TellNotBuilt("The encyclopedia reports"); });
+  connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
   connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
   connect(CsvCommand, &QPushButton::clicked, this, [this] { CsvCommand_Click(); });
   connect(OpeningCheck, &QCheckBox::clicked, this, [this](bool ticked) {
@@ -351,7 +374,6 @@ void BBENCYCLOPEDIA::ShowModalChild(void (*show)()) {
 
 void BBENCYCLOPEDIA::FormLoad() {
   platform::SetBackgroundPicture(this, store::BackgroundPicture());
-  hiddenGrids_.assign(kHiddenGrids, store::GridTable(1, 1, 1));
   EncTab->setCurrentIndex(0);
   for (int i = 1; i <= 20; ++i) {
     MaxRecordList->addItem(QString::number(i));
@@ -510,10 +532,48 @@ void BBENCYCLOPEDIA::SetAbbreviationBoxes(bool enabled) {
   }
 }
 
-// Only the player seasons are listed so far; the other displays leave
-// their tabs empty.
+// The season displays of careers and team seasons are not listed yet; their
+// tabs stay empty.
 void BBENCYCLOPEDIA::RunDisplay(int tab) {
-  if (DisplayForTab(tab, SeasonCareerList->currentIndex() == 1) == EncDisplay::PlayerSeasons) SeasonDisplayPlayer();
+  const EncDisplay display = DisplayForTab(tab, SeasonCareerList->currentIndex() == 1);
+  if (display == EncDisplay::PlayerSeasons) SeasonDisplayPlayer();
+  if (display == EncDisplay::PlayerRecords || display == EncDisplay::TeamRecords ||
+      display == EncDisplay::CareerLeaders) {
+    BuildRecords(display);
+  }
+}
+
+void BBENCYCLOPEDIA::RecordsProgress(const std::string& text) {
+  RecordsFoundLabel->setText(Q(text));
+  RecordsFoundLabel->setVisible(!text.empty());
+  RecordsFoundLabel->repaint();
+}
+
+void BBENCYCLOPEDIA::BuildRecords(EncDisplay display) {
+  EncyclopediaBoxes boxes = ReadBoxes();
+  const int n = MaxRecordList->currentIndex() + 1;
+  const int nf = MaxFieldingRecordList->currentIndex() + 1;
+  const EncyclopediaProgress progress = [this](const std::string& text) { RecordsProgress(text); };
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (display == EncDisplay::PlayerRecords) PlayerRecords(book_, boxes, n, nf, recordGrids_, progress);
+  if (display == EncDisplay::TeamRecords) TeamRecords(book_, boxes, n, nf, recordGrids_, progress);
+  if (display == EncDisplay::CareerLeaders) DisplayCareerLeaders(book_, boxes, n, nf, careerLeaderGrids_, progress);
+  QApplication::restoreOverrideCursor();
+  WriteBoxes(boxes);
+  ShowGrids();
+}
+
+// View/Print: the record books' reports; the other tabs' reports are not
+// built yet.
+void BBENCYCLOPEDIA::Command3_Click() {
+  const QString caption = EncTab->tabText(EncTab->currentIndex());
+  if (caption == "Player-Records") {
+    ViewPrintPlayerRecords(recordGrids_, Zlist->currentIndex());
+  } else if (caption == "Team-Records") {
+    ViewPrintTeamRecords(recordGrids_);
+  } else {
+    platform::TellNotBuilt("The encyclopedia reports");
+  }
 }
 
 void BBENCYCLOPEDIA::Command2_Click() {
@@ -621,7 +681,7 @@ void BBENCYCLOPEDIA::CsvCommand_Click() {
 }
 
 void BBENCYCLOPEDIA::Command1_Click() {
-  for (store::GridTable& hidden : hiddenGrids_) hidden = store::GridTable(1, 1, 1);
+  book_.Reset(0, 0);
   StoreFilter(ReadBoxes(), SeasonCareerList->currentIndex());
   store::SaveSetupFile();
   hide();

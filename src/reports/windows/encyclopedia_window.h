@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "reports/encyclopedia/filter_controls.h"
+#include "reports/encyclopedia/record_book.h"
 #include "reports/encyclopedia/season_search.h"
 #include "store/grid_table.h"
 
@@ -78,6 +80,10 @@ class BBENCYCLOPEDIA : public QDialog {
   void SetTabControls(int tab);
   void SetAbbreviationBoxes(bool enabled);
   void RunDisplay(int tab);
+  // The record books and the career leaders on the filter as the boxes hold it.
+  void BuildRecords(EncDisplay display);
+  void RecordsProgress(const std::string& text);
+  void Command3_Click();
   void EncyclopediaList_Click(int index);
   void Command1_Click();
   void Command2_Click();
@@ -100,7 +106,7 @@ class BBENCYCLOPEDIA : public QDialog {
   std::array<store::GridTable, 2> careerLeaderGrids_;
   std::vector<GridTableView*> views_;
   // `HiddenGrid` 1..400: the record books' sorted lists.
-  std::vector<store::GridTable> hiddenGrids_;
+  RecordBook book_;
   platform::ScaledCanvas* canvas_ = nullptr;
   bool loading_ = false;
   bool activating_ = false;

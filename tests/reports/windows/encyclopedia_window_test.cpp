@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -22,7 +23,13 @@
 
 #include "narration/startup_tables.h"
 #include "platform/qt/qt_modal.h"
+#include "reports/report_router.h"
+#include "reports/state.h"
 #include "reports/windows/encyclopedia_window.h"
+#include "store/records/career_record.h"
+#include "store/records/record_file.h"
+#include "store/records/team_record.h"
+#include "store/report_file.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
 #include "store/league/league_tables.h"
@@ -116,16 +123,17 @@ class EncyclopediaWindowTest : public test::DataTreeTest {
   }
 
   // Under ZEPHRA_SHOT, pictures at the window's own size and at 1024x768.
-  static void Shot(QWidget* window) {
+  static void Shot(QWidget* window, const std::string& suffix = "") {
     const char* folder = std::getenv("ZEPHRA_SHOT");
     if (folder == nullptr) return;
     const QSize own = window->size();
-    const std::string name = std::string(folder) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string name = std::string(folder) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + suffix;
     window->grab().save(QString::fromStdString(name + ".png"));
     window->resize(1024, 768);
     QApplication::processEvents();
     window->grab().save(QString::fromStdString(name + "_1024.png"));
     window->resize(own);
+    QApplication::processEvents();
   }
 
   int Notes(const std::string& title) const {
@@ -234,6 +242,126 @@ TEST_F(EncyclopediaWindowTest, MenusReachTheAddWindowAndNamesEditorAndTheChoiceI
   EXPECT_TRUE(Find<QCheckBox>(&again, "OpeningCheck")->isChecked());
   EXPECT_EQ(Notes("Did You Know?"), 1);
   again.hide();
+}
+
+
+// Keeps the kind and the lines of every report shown.
+class RecordingReports : public ReportDisplay {
+ public:
+  RecordingReports() { InstallReportDisplay(this); }
+  ~RecordingReports() override { InstallReportDisplay(nullptr); }
+  void ShowReportModal() override {
+    std::vector<std::string> lines;
+    store::AppendTextFileLines(store::Folders().LeagueFolder / store::kReportFile, lines);
+    shown.push_back({Report().ReportKind, lines});
+  }
+  std::vector<std::pair<std::string, std::vector<std::string>>> shown;
+};
+
+// The cells of a grid's column, its data rows from the top.
+std::vector<std::string> Column(QTableView* grid, int col) {
+  std::vector<std::string> cells;
+  for (int r = 0; r < grid->model()->rowCount(); ++r) cells.push_back(grid->model()->index(r, col).data().toString().toStdString());
+  return cells;
+}
+
+void ChooseTab(QWidget* window, const QString& caption) {
+  QTabWidget* tabs = Find<QTabWidget>(window, "EncTab");
+  for (int i = 0; i < tabs->count(); ++i) {
+    if (tabs->tabText(i) == caption) tabs->setCurrentIndex(i);
+  }
+  ASSERT_EQ(tabs->tabText(tabs->currentIndex()), caption);
+}
+
+TEST_F(EncyclopediaWindowTest, RecordBookTabsFillTheirGridsAndViewPrintShowsTheirReports) {
+  Add({Batter("Cole", 1925), Batter("Dunn", 1925), Batter("Ellis", 1927)});
+  store::TeamRecord club;
+  club.City = "Riverton";
+  club.Abbreviation = "RIV";
+  club.Season = 1927;
+  club.InLeague = 1;
+  club.Wins = 90;
+  club.Losses = 64;
+  store::TeamBatting(club, 2, 2) = {.AB = 5000, .H = 1400};
+  store::TeamBatting(club, 2, 1).H = 1600;  // real figures are not the book's
+  store::RecordFile(store::CurrentEncyclopediaFiles()->Teams, store::kTeamRecordLength).Write(1, club);
+  store::CareerRecord career;
+  career.FirstName = "Tom";
+  career.LastName = "Adams";
+  career.AtBats = 1200;
+  career.Hits = 400;
+  store::RecordFile(store::CurrentEncyclopediaFiles()->Career, store::kCareerRecordLength).Write(1, career);
+  store::Setup().ReportStyleChoice = 0;  // reports in the report window
+  store::SaveSetupFile();
+  shell::BBMAIN main;
+  RecordingReports reports;  // after the main window's own display
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  Open(main, [&](QWidget* window) {
+    QTableView* batting = Find<QTableView>(window, "RecordGrid(0)");
+    Find<QComboBox>(window, "Zlist")->setCurrentIndex(1);
+    ChooseTab(window, "Player-Records");
+    EXPECT_EQ(batting->model()->headerData(1, Qt::Horizontal).toString(), "Player Batting");
+    // "Records Max" starts at 3 of the six seasons of 9 hits: the last of
+    // equal newcomers holds the last slot.
+    std::vector<std::string> names = Column(batting, 1);
+    ASSERT_GE(names.size(), 5u);
+    EXPECT_EQ(names[0], "Hits " + std::string(99, '-'));
+    EXPECT_EQ(std::vector<std::string>(names.begin() + 1, names.begin() + 5),
+              (std::vector<std::string>{"Tom Baker", "Tom Adams", "Tom Ellis", ""}));
+    EXPECT_EQ(Column(batting, 0)[1], "9");
+    EXPECT_TRUE(Find<QLabel>(window, "RecordsFoundLabel")->isHidden());
+
+    // Five, saved, and used by the next build.
+    QComboBox* max = Find<QComboBox>(window, "MaxRecordList");
+    max->setCurrentIndex(4);
+    emit max->activated(4);
+    EXPECT_EQ(store::Setup().EncyclopediaMaxRecordChoice, 5);
+    QTest::mouseClick(Find<QPushButton>(window, "Command2"), Qt::LeftButton);
+    names = Column(batting, 1);
+    EXPECT_EQ(std::vector<std::string>(names.begin() + 1, names.begin() + 7),
+              (std::vector<std::string>{"Tom Baker", "Tom Adams", "Tom Barnes", "Tom Cole", "Tom Ellis", ""}));
+
+    // A seasons-list entry rebuilds the book for that season alone.
+    QListWidget* seasons = Find<QListWidget>(window, "SeasonsIncludedList");
+    seasons->setCurrentRow(0);
+    emit seasons->itemClicked(seasons->item(0));
+    names = Column(batting, 1);
+    EXPECT_EQ(std::vector<std::string>(names.begin() + 1, names.begin() + 4),
+              (std::vector<std::string>{"Tom Adams", "Tom Cole", "Tom Dunn"}));
+    EXPECT_EQ(Column(batting, 3)[1], "1925");
+    Shot(window, "_player");
+
+    QTest::mouseClick(Find<QPushButton>(window, "Command3"), Qt::LeftButton);
+    ASSERT_EQ(reports.shown.size(), 1u);
+    EXPECT_EQ(reports.shown[0].first, "DATA");
+    EXPECT_EQ(reports.shown[0].second[0], "Replay Records");
+    EXPECT_EQ(reports.shown[0].second[3].substr(0, 12), "------ Hits ");
+
+    // The team book reads replay figures whatever the list showed.
+    Find<QLineEdit>(window, "FirstYearText")->clear();
+    Find<QLineEdit>(window, "LastYearText")->clear();
+    Find<QComboBox>(window, "Zlist")->setCurrentIndex(0);
+    ChooseTab(window, "Team-Records");
+    EXPECT_EQ(Find<QComboBox>(window, "Zlist")->currentText(), "Replay");
+    QTableView* teams = Find<QTableView>(window, "RecordGrid(3)");
+    EXPECT_EQ(teams->model()->headerData(1, Qt::Horizontal).toString(), "Team Batting");
+    EXPECT_EQ(Column(teams, 0)[1], ".280");
+    EXPECT_EQ(Column(teams, 1)[1], "Riverton");
+    EXPECT_EQ(Column(teams, 2)[1], "1927");
+    Shot(window, "_team");
+    QTest::mouseClick(Find<QPushButton>(window, "Command3"), Qt::LeftButton);
+    ASSERT_EQ(reports.shown.size(), 2u);
+    EXPECT_EQ(reports.shown[1].second[0].substr(0, 19), "       Team Batting");
+
+    ChooseTab(window, "Career-Leaders");
+    QTableView* leaders = Find<QTableView>(window, "CareerLeaderGrid(1)");
+    EXPECT_EQ(leaders->model()->headerData(1, Qt::Horizontal).toString(), "Player Batting");
+    EXPECT_EQ(Column(leaders, 1)[0], "Average(Min 1000 AB) " + std::string(99, '-'));
+    EXPECT_EQ(Column(leaders, 0)[1], ".333");
+    EXPECT_EQ(Column(leaders, 1)[1], "Tom Adams");
+  });
 }
 
 }  // namespace
