@@ -18,10 +18,13 @@ void PlayVictorySong(const std::filesystem::path& file);
 // The final-score summary: winner and loser with records and streaks, the
 // save, home runs and innings.
 std::string AnnounceFinalScore();
-// Speaks the text with the chosen voice.
-void SpeakText(std::string_view text);
-// Speaks a public-address announcement at once, at `volume` (0..100),
-// without the narrator's pronunciation rules.
+// Speaks the text with the chosen voice, volume and speed, as the
+// narrator's `NarratorSpeakFlags` ask, after the pronunciation rules and the
+// translation table; returns the text as prepared for the voice. An empty
+// text is not spoken.
+std::string SpeakText(std::string_view text);
+// Speaks a public-address announcement in the background, at `volume`
+// (0..100), without the narrator's pronunciation rules.
 void SpeakAnnouncement(std::string_view text, int volume);
 // Silences players 3 to 10 (effects, calls, crowd reactions, rally and
 // walk-up music); the crowd loop on players 0 to 2 plays on.
@@ -33,7 +36,8 @@ void AnnouncePinchHitter();
 // started on player 0, quiet early in a game; the ambience timer is
 // switched on unless the game runs without a screen.
 void StartCrowdAmbience();
-// Speaks what the narrator has queued, window events handled first.
+// Speaks the pinch runner's announcement once, waiting until it is spoken;
+// again only after a play result clears the mark.
 void SpeakQueued();
 // The narrator's introduction of the game before its first pitch.
 void AnnouncePreGame();
