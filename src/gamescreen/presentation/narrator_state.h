@@ -11,6 +11,7 @@ namespace zephra::gamescreen {
 struct NarratorTranslation {
   std::string Word;
   std::string Spoken;
+  bool operator==(const NarratorTranslation&) const = default;
 };
 
 struct NarratorState {

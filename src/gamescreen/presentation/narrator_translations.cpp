@@ -65,6 +65,10 @@ std::vector<std::string> Fields(std::string_view text) {
   return fields;
 }
 
+bool SameWord(std::string_view a, std::string_view b) {
+  return store::SameIgnoringCase(platform::Trimmed(a), platform::Trimmed(b));
+}
+
 }  // namespace
 
 std::filesystem::path NarratorTranslationsFile() {
@@ -94,6 +98,34 @@ void LoadNarratorTranslations() {
   const std::optional<std::vector<std::uint8_t>> bytes = store::ReadWholeFile(NarratorTranslationsFile());
   if (!bytes) return;
   ReadNarratorTranslations(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+std::string LastTranslationOf(std::string_view name) {
+  std::string spoken;
+  for (const NarratorTranslation& entry : Narrator().Translations) {
+    if (SameWord(entry.Word, name)) spoken = entry.Spoken;
+  }
+  return spoken;
+}
+
+std::string SaveNarratorTranslation(std::string_view name, std::string_view translation) {
+  const std::string_view word = platform::Trimmed(name);
+  const std::string_view spoken = platform::Trimmed(translation);
+  if (word.empty() || spoken.empty()) return {};
+  std::vector<NarratorTranslation>& table = Narrator().Translations;
+  bool found = false;
+  for (NarratorTranslation& entry : table) {
+    if (!SameWord(entry.Word, word)) continue;
+    entry.Spoken = std::string(translation);
+    found = true;
+  }
+  if (!found) {
+    // A longer table would lose its last entries at the next load.
+    if (table.size() >= kMaxNarratorTranslations) return {};
+    table.push_back({std::string(word), std::string(spoken)});
+  }
+  SaveNarratorTranslations();
+  return "'" + std::string(word) + "' - '" + std::string(spoken) + "' Saved!";
 }
 
 void SaveNarratorTranslations() { store::WriteFileAtomically(NarratorTranslationsFile(), NarratorTranslationsText()); }

@@ -20,6 +20,15 @@ void LoadNarratorTranslations();
 // Writes the whole table; a failure to write throws store::FileError.
 void SaveNarratorTranslations();
 
+// The spoken form of the last entry whose word is `name`, ignoring case and
+// blanks; empty when none is.
+std::string LastTranslationOf(std::string_view name);
+// The editor's "Save": every entry of the name (ignoring case) takes the
+// translation as typed, or a new entry holds both trimmed; then the file is
+// written. Returns the message "'<name>' - '<translation>' Saved!", or
+// empty when a field is blank or the table is full and the name new.
+std::string SaveNarratorTranslation(std::string_view name, std::string_view translation);
+
 // The text of a table file, and a text read back into the table.
 std::string NarratorTranslationsText();
 void ReadNarratorTranslations(std::string_view text);

@@ -30,7 +30,6 @@ void OpenBBPARKALLIGN();
 void OpenBBCOPYDATABASE();
 void OpenBBSYNCHRONIZE();
 void OpenBBCleanPhotos();
-void OpenBBTranslationEditor();
 void OpenBBProjectionUpdate();
 void OpenBBModToolCreateZips();
 void OpenBBModToolInstallZips();

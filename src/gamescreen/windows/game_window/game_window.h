@@ -183,6 +183,7 @@ class BBPLAYGAME : public QMainWindow, public game::GameView {
   void ConnectSounds();
   void SoundEffectsMenuClick();
   void MSNarratorMenuClick();
+  void EditNarratorTranslationsMenuClick();
 
   QWidget* canvas_ = nullptr;
   QMenu* optionsMenu_ = nullptr;
