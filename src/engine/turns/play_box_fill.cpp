@@ -160,7 +160,7 @@ void Announcements() {
   const bool pinch = spot >= 1 && spot <= 9 && c.BattingOrderPosition(c.BattingSide, spot) == 11;
   if (prefs.BatterAnnouncementChoice > 0 ||
       (prefs.PinchHitterAnnouncementsOn != 0 && pinch && !g.PlateAppearance.PinchHitterIn)) {
-    gamescreen::AnnouncePinchHitter();
+    gamescreen::AnnounceBatter();
   }
 }
 

@@ -7,4 +7,12 @@ NarratorState& Narrator() {
   return state;
 }
 
+void ResetNarratorMarks() {
+  NarratorState& n = Narrator();
+  n.PitcherAnnounced = {};
+  n.BatterAnnounced = {};
+  n.BatterSpoken = false;
+  n.AnthemStarted = false;
+}
+
 }  // namespace zephra::gamescreen
