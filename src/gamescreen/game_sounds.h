@@ -41,8 +41,12 @@ void StartCrowdAmbience();
 // Speaks the pinch runner's announcement once, waiting until it is spoken;
 // again only after a play result clears the mark.
 void SpeakQueued();
-// The narrator's introduction of the game before its first pitch.
+// The introduction of the game before its first pitch: the anthem starts,
+// and at the very start of the game the pre-game frame shows the
+// announcer's text; at any other time the frame is hidden.
 void AnnouncePreGame();
+// The narrator speaks the pre-game introduction in the background.
+void SpeakPreGameText();
 // The narrator announces the pitcher now on the mound, once a game and only
 // before he faced a batter; after the pre-game anthem has ended.
 void AnnounceNewPitcher();

@@ -3,8 +3,6 @@
 
 namespace zephra::gamescreen {
 
-void AnnouncePreGame() {}  // the narrator's pre-game introduction
-
 void SetPlayerPhotoFolder() {}  // the photo folder of the league's season
 void ApplyTeamFont() {}  // the team's font on its labels
 

@@ -146,7 +146,7 @@ void PreGame() {
   gamescreen::AnnouncePreGame();
   if (!Moments().PreGameSpoken && prefs.NarratorOn == 1 && prefs.NarratorPreGame != 0) {
     Moments().PreGameSpoken = true;
-    if (!(prefs.NarratorFullPlayByPlay != 0 && prefs.StartOfGameComments != 0)) gamescreen::SpeakQueued();
+    if (!(prefs.NarratorFullPlayByPlay != 0 && prefs.StartOfGameComments != 0)) gamescreen::SpeakPreGameText();
   }
 }
 

@@ -13,6 +13,8 @@ void ResetNarratorMarks() {
   n.BatterAnnounced = {};
   n.BatterSpoken = false;
   n.AnthemStarted = false;
+  n.AnthemPlayed = false;
+  n.PregameTextBuffer.clear();
 }
 
 }  // namespace zephra::gamescreen

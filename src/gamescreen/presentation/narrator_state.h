@@ -43,6 +43,8 @@ struct NarratorState {
   // From the start of the pre-game anthem until "Play Ball!" or the first
   // pitcher's announcement, which waits for the anthem to end.
   bool AnthemStarted = false;
+  bool AnthemPlayed = false;  // the anthem was started for this game
+  std::string PregameTextBuffer;  // the pre-game introduction
   std::string PitcherAnnouncementText;
   std::string BatterAnnouncementText;
 };
