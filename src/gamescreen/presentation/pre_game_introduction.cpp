@@ -9,6 +9,7 @@
 #include "gamescreen/game_sounds.h"
 #include "gamescreen/presentation/narrator_state.h"
 #include "gamescreen/presentation/play_sounds.h"
+#include "gamescreen/presentation/pre_game_pictures.h"
 #include "gamescreen/screen_services.h"
 #include "gamescreen/screen_table.h"
 #include "platform/waits.h"
@@ -344,6 +345,9 @@ void AnnouncePreGame() {
     return;
   }
   Narrator().PregameTextBuffer = std::move(text);
+  ShowPreGamePitcher(1);
+  ShowPreGamePitcher(2);
+  PlacePreGameFrame();
   t.SetCaption("PregameText", Narrator().PregameTextBuffer);
   t.SetVisible("PregameFrame", true);
   t.Raise("PregameFrame");
