@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/step/play_next_pitch.h"
 #include "engine/turns/play_box.h"
+#include "game/parts/play_lines.h"
 #include "game/state.h"
 #include "gamescreen/presentation/narrator_state.h"
 #include "gamescreen/screen_table.h"
@@ -81,6 +83,34 @@ TEST_F(PreGameFrameWindowTest, TheFirstPitchShowsTheIntroductionUntilPlayBall) {
   QApplication::processEvents();
   EXPECT_FALSE(text->isVisible());
   EXPECT_FALSE(Narrator().AnthemStarted);
+}
+
+// With "Full Play-By-Play" the narrator reads each shown line, dropping
+// what is queued first.
+TEST_F(PreGameFrameWindowTest, EveryShownLineIsSpokenWhenTheNarratorReadsThePlayByPlay) {
+  Drawn();
+  for (int side = 1; side <= 2; ++side) {
+    store::Cursor().CurrentSide = side;
+    manager::SetStartingLineup();
+  }
+  store::Setup().NarratorFullPlayByPlay = 1;
+  game::GameState& g = game::Game();
+  g.ForcedResult.Visible = true;
+  g.ForcedResult.FakeText = std::string_view("STRIKE");
+  speech_.Calls.clear();
+  engine::PlayNextPitch();
+  g.ForcedResult = {};
+  int lines = 0;  // an empty line or ".." is not spoken
+  for (int line = 1; line <= g.Play.PlayLineCount; ++line) {
+    const std::string_view text = game::TrimmedText(game::PlayLineText(line));
+    if (!text.empty() && text != "..") ++lines;
+  }
+  ASSERT_GE(lines, 1);
+  int spoken = 0;
+  for (const std::string& call : speech_.Calls) {
+    if (call.starts_with("speak 2 ")) ++spoken;
+  }
+  EXPECT_EQ(spoken, lines);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/state.h"
 #include "gamescreen/game_sounds.h"
 #include "gamescreen/presentation/crowd_ambience.h"
+#include "gamescreen/presentation/narrator_state.h"
 #include "gamescreen/presentation/narrator_translations.h"
 #include "gamescreen/presentation/play_sounds.h"
 #include "gamescreen/presentation/walk_up_music.h"
@@ -34,6 +35,11 @@ void SaveSettings() {
 }  // namespace
 
 void BBPLAYGAME::PlayLineSounds(int line) { PlaySoundForPlay(line); }
+
+void BBPLAYGAME::SpeakPlayLine(std::string_view text) {
+  Narrator().NarratorSpeakFlags = 2;
+  SpeakText(text);
+}
 
 void BBPLAYGAME::ConnectSounds() {
   timers_->SetHandler(platform::GameTimer::Ambience,
