@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/parts/play_lines.h"
 #include "game/run_flags.h"
 #include "game/state.h"
 #include "gamescreen/game_sounds.h"
@@ -23,6 +24,7 @@
 #include "store/numbers.h"
 #include "store/sides.h"
 #include "store/state.h"
+#include "store/stats/career_records.h"
 #include "store/stats/stat_texts.h"
 
 namespace zephra::gamescreen {
@@ -178,6 +180,17 @@ std::string Streak(int side) {
   return head + " straight. ";
 }
 
+bool CareerStatsShown() { return store::League().LeagueRules.DisplayCareerStats != 0; }
+bool RoundFifty(int n) { return n % 100 == 0 || n % 100 == 50; }
+bool RoundFiveHundred(int n) { return n % 1000 == 0 || n % 1000 == 500; }
+
+// A career milestone is a play line of its own, set apart by an empty line.
+void CareerLine(std::string_view text, int number) {
+  const std::string count = N(number);
+  game::AddPlayLine({text, count});
+  game::AddPlayLine({});
+}
+
 std::string Pitcher(int side, bool otherHadNoStart) {
   const game::GameState& g = game::Game();
   const int slot = g.Counts.Fielders(side, 1);
@@ -228,6 +241,13 @@ std::string Pitcher(int side, bool otherHadNoStart) {
   if (strikeouts >= 285 && strikeouts <= 299) {
     text += "He's looking for his 300th strikeout of the year. He is sitting at " + N(strikeouts) + ". ";
   }
+  if (CareerStatsShown()) {
+    const store::CareerRecord& career = store::CareerOf(p.PlayerId);
+    const int win = career.Wins + season.W + 1;
+    if (!store::CareerSeasonMissing(career, Club(kHome).Season) && win >= 10 && RoundFifty(win)) {
+      CareerLine("looking for career win number ", win);
+    }
+  }
   return text;
 }
 
@@ -270,6 +290,15 @@ std::string Batters(int side) {
     if (extra.HitStreak >= 10) {
       text += prefix + (extra.HitStreak == 11 || extra.HitStreak == 18 ? " is riding an " : " is riding a ") +
               N(extra.HitStreak) + " game hitting streak. ";
+    }
+    if (CareerStatsShown() && g.GameType != game::GameKind::Exhibition && !g.PlayoffGame) {
+      const store::CareerRecord& career = store::CareerOf(p.PlayerId);
+      const int homeRun = career.HomeRuns + homeRuns + 1;
+      if (!store::CareerSeasonMissing(career, Club(kHome).Season) && homeRun >= 100 && RoundFifty(homeRun)) {
+        CareerLine(Name(p) + " is looking for career HR number ", homeRun);
+      }
+      const int hit = career.Hits + hits + 1;
+      if (hit >= 100 && RoundFiveHundred(hit)) CareerLine(Name(p) + " is looking for career hit number ", hit);
     }
     if (extra.HitStreak > 39) text += "It's one of the longest streaks in history. ";
     if (g.PlayoffGame) continue;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "game/parts/play_lines.h"
 #include "game/run_flags.h"
 #include "game/state.h"
 #include "gamescreen/game_sounds.h"
@@ -17,6 +18,7 @@
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
 #include "store/state.h"
+#include "store/stats/career_records.h"
 #include "support/recording_media_players.h"
 #include "support/scripted_display_draws.h"
 #include "support/store_test.h"
@@ -150,6 +152,30 @@ TEST_F(PreGameIntroductionTest, EachSectionTellsWhatTheGameStateCallsFor) {
     }
     TearDown();
   }
+}
+
+// A milestone of a career is a play line with an empty one after it.
+TEST_F(PreGameIntroductionTest, ACareerMilestoneIsAPlayLineOfItsOwn) {
+  store::League().LeagueRules.DisplayCareerStats = 1;
+  store::CareerTotals().assign(8, store::CareerRecord{});
+  store::CareerRecord& career = store::CareerTotals()[5];
+  career.Seasons[1990] = 1;
+  career.Wins = 98;  // with his 1 win this season, the next is his 100th
+  store::Sides().SidePlayers(1, 1).PlayerId = 5;
+  Draws draws;
+  Ordinary(draws);
+  ComposePreGameText();
+  ASSERT_EQ(game::Game().Play.PlayLineCount, 2);
+  EXPECT_EQ(game::PlayLineText(1), "looking for career win number 100");
+  EXPECT_EQ(game::PlayLineText(2), "");
+
+  game::Game().Play.PlayLineCount = 0;
+  career.Seasons[1990] = 0;  // the career record lacks the season
+  Draws again;
+  Ordinary(again);
+  ComposePreGameText();
+  EXPECT_EQ(game::Game().Play.PlayLineCount, 0);
+  store::CareerTotals().clear();
 }
 
 TEST_F(PreGameIntroductionTest, TheAnthemStartsOnceAndNeverBeforeTheSecondGameOfADoubleHeader) {
