@@ -14,6 +14,7 @@
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_media_players.h"
+#include "platform/qt/qt_speech.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_shell_open.h"
 #include "platform/qt/qt_web_browser.h"
@@ -50,10 +51,14 @@ int main(int argc, char* argv[]) {
   zephra::platform::QtPrinter printer(zephra::platform::QtPrinter::Target::DefaultPrinter,
                                       zephra::platform::DefaultDrive() / "printout.pdf");
   zephra::platform::InstallPrinter(&printer);
-  // A run without a screen (offscreen, minimal) plays no sound.
+  // A run without a screen (offscreen, minimal) plays no sound and speaks nothing.
   zephra::platform::QtMediaPlayers mediaPlayers;
   const QString screenKind = QGuiApplication::platformName();
-  if (screenKind != "offscreen" && screenKind != "minimal") zephra::platform::InstallMediaPlayers(&mediaPlayers);
+  zephra::platform::QtSpeech speech;
+  if (screenKind != "offscreen" && screenKind != "minimal") {
+    zephra::platform::InstallMediaPlayers(&mediaPlayers);
+    zephra::platform::InstallSpeech(&speech);
+  }
   zephra::reports::StatReportWindowDisplay reportWindow;
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     zephra::platform::SetPrimaryScreenWidth(screen->geometry().width());
@@ -68,6 +73,7 @@ int main(int argc, char* argv[]) {
   mainWindow.show();
   zephra::shell::ActivateBBMAIN();
   const int code = app.exec();
+  zephra::platform::InstallSpeech(nullptr);
   zephra::platform::InstallMediaPlayers(nullptr);
   zephra::platform::InstallPrinter(nullptr);
   zephra::platform::InstallFontCatalog(nullptr);

@@ -105,6 +105,8 @@ class GameView {
   virtual bool AnimatePlayLine(int /*line*/) { return false; }
   // Plays the sound codes of play line `line` (effect, umpire's call, crowd).
   virtual void PlayLineSounds(int /*line*/) {}
+  // The narrator reads a shown play line aloud, queued speech dropped first.
+  virtual void SpeakPlayLine(std::string_view /*text*/) {}
   // The closing frames after the play's last line.
   virtual void FinishPlayAnimation() {}
   // The ticker label under the scoreboard shows another game's score.

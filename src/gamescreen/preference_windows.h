@@ -11,6 +11,6 @@ void ShowBBBatterPitcherDisplay();
 // `BbSoundCustom`, the custom sound effects, shown modally.
 void ShowBbSoundCustom();
 // The narrator's installed voices, in the order the voice list shows them.
-std::vector<std::string> NarratorVoices();
+std::vector<std::string> ListSpeechVoices();
 
 }  // namespace zephra::gamescreen

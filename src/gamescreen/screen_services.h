@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // What the game screen's core asks of areas above it. The game window
 // fills the table when it is created; until then each entry does nothing.
 namespace zephra::gamescreen {
@@ -45,6 +47,12 @@ struct ScreenServices {
   void (*SendRules)() = [] {};
   // A field position's name ("Catcher") for 1..10.
   const char* (*PositionName)(int position) = [](int) { return ""; };
+  // An ordinal's text ("3rd") for 1..999.
+  std::string (*OrdinalText)(int n) = [](int n) { return std::to_string(n); };
+  // Variant 1..10 of a play-by-play phrase, trimmed.
+  std::string (*PhraseText)(int id, int variant) = [](int, int) { return std::string(); };
+  // The game's weather drawn again (a game started without it).
+  void (*SetGameWeather)() = [] {};
   // A position's abbreviation ("SS") for 0..12.
   const char* (*PositionAbbreviation)(int position) = [](int) { return ""; };
   // The manual-entry panel filled again for the situation.

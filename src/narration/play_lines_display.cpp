@@ -115,6 +115,15 @@ void PauseSongsAfterPlay() {
   if (g.Records.StretchSongStarted) players.Pause(7);
 }
 
+// With the narrator reading every line, each shown line is spoken.
+void SpeakLine(int line) {
+  const game::GameState& g = game::Game();
+  const store::SetupRecord& prefs = store::Setup();
+  if (prefs.NarratorOn != 1 || prefs.NarratorFullPlayByPlay == 0 || g.PlayWithoutScreen || g.Manual.ManualEntryOn) return;
+  const std::string_view text = game::TrimmedText(game::PlayLineText(line));
+  if (text != "..") game::CurrentGameView().SpeakPlayLine(text);
+}
+
 }  // namespace
 
 void PreparePlayEffects() {
@@ -178,6 +187,7 @@ void ShowPlayLines() {
     Banner(line);
     Icons(line);
     PauseBetweenPlays();
+    SpeakLine(line);
     ScoreboardHomeRun(line);
   }
   const store::SetupRecord& prefs = store::Setup();

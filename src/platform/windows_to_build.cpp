@@ -9,7 +9,6 @@ namespace {
 constexpr std::array kWindowsToBuild{
     // 18 league operations.
     // 22 presentation: the narrator's translations.
-    WindowToBuild{"BBTranslationEditor", 22},
     // 23 team and league reports.
     WindowToBuild{"The standings reports", 23},
     // 24 player, team and park editing.

@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "gamescreen/presentation/narrator_translations.h"
 #include "narration/startup_tables.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
@@ -55,6 +56,7 @@ void RunStartup() {
   });
   Guarded("Program Settings", [] { narration::LoadNameTables(); });
   narration::LoadPlayPhrases();
+  gamescreen::LoadNarratorTranslations();
   Guarded("League", [] {
     store::OpenLeague();
     store::LoadLeagueTeams();

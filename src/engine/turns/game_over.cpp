@@ -137,7 +137,7 @@ void ShowBoxScore() {
   g.GameInProgress = true;
   const store::SetupRecord& prefs = store::Setup();
   if (!g.PlayWithoutScreen && prefs.NarratorOn == 1 && prefs.NarratorPostGame != 0 && !g.Turns.PostGameAnnounced) {
-    gamescreen::SpeakText(gamescreen::AnnounceFinalScore());
+    gamescreen::SpeakInBackground(gamescreen::AnnounceFinalScore());
   }
   g.Turns.PostGameAnnounced = true;
   if (!g.PlayWithoutScreen) game::CurrentGameView().StopCrowdSounds();

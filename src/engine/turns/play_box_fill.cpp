@@ -146,7 +146,7 @@ void PreGame() {
   gamescreen::AnnouncePreGame();
   if (!Moments().PreGameSpoken && prefs.NarratorOn == 1 && prefs.NarratorPreGame != 0) {
     Moments().PreGameSpoken = true;
-    if (!(prefs.NarratorFullPlayByPlay != 0 && prefs.StartOfGameComments != 0)) gamescreen::SpeakQueued();
+    if (!(prefs.NarratorFullPlayByPlay != 0 && prefs.StartOfGameComments != 0)) gamescreen::SpeakPreGameText();
   }
 }
 
@@ -160,7 +160,7 @@ void Announcements() {
   const bool pinch = spot >= 1 && spot <= 9 && c.BattingOrderPosition(c.BattingSide, spot) == 11;
   if (prefs.BatterAnnouncementChoice > 0 ||
       (prefs.PinchHitterAnnouncementsOn != 0 && pinch && !g.PlateAppearance.PinchHitterIn)) {
-    gamescreen::AnnouncePinchHitter();
+    gamescreen::AnnounceBatter();
   }
 }
 

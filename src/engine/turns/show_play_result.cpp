@@ -10,6 +10,7 @@
 #include "game/helpers/game_flags.h"
 #include "game/helpers/crowd_reactions.h"
 #include "game/state.h"
+#include "gamescreen/presentation/announcements.h"
 #include "gamescreen/presentation/play_sounds.h"
 #include "narration/manual_entry_summary.h"
 #include "narration/pitch_sequence.h"
@@ -83,6 +84,7 @@ void Continue() {
 }
 
 void Finish() {
+  gamescreen::ClearPlateAppearanceMarks(game::Game().Play.Result);
   narration::PlayDisplay().PlayByPlayShowing = false;
   game::CurrentGameView().EndPlayDisplay();
 }

@@ -1,6 +1,7 @@
 #include "gamescreen/presentation/sound_state.h"
 
 #include "game/state.h"
+#include "gamescreen/presentation/narrator_state.h"
 
 namespace zephra::gamescreen {
 
@@ -11,6 +12,7 @@ SoundState& Sound() {
 
 void ResetGameSounds() {
   Sound().WalkUpPlayed = {};
+  ResetNarratorMarks();
   game::Game().Turns.AmbienceTicks = 9999;
 }
 

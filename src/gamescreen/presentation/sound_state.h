@@ -36,7 +36,8 @@ struct SoundState {
 
 SoundState& Sound();
 
-// A new game: no batter has heard his music yet, and a rally sound is due.
+// A new game: no batter has heard his music yet, a rally sound is due, and
+// the narrator has announced nobody.
 void ResetGameSounds();
 
 }  // namespace zephra::gamescreen

@@ -86,7 +86,7 @@ void RecordPinchHitter(int side, int spot, int hitter) {
   const store::SetupRecord& setup = store::Setup();
   if (!g.PlayWithoutScreen && setup.NarratorOn == 1 &&
       (setup.BatterAnnouncementChoice > 0 || setup.PinchHitterAnnouncementsOn == 1)) {
-    AnnouncePinchHitter();
+    AnnounceBatter();
   }
 }
 

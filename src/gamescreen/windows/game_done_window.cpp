@@ -196,7 +196,7 @@ void BBGAMEDONE::Activate() {
   repaint();
   const store::SetupRecord& setup = store::Setup();
   if (setup.NarratorOn == 1 && setup.NarratorPostGame != 0 && !g.Turns.PostGameAnnounced) {
-    SpeakText(AnnounceFinalScore());
+    SpeakInBackground(AnnounceFinalScore());
   }
   g.Turns.PostGameAnnounced = true;
 }

@@ -130,7 +130,7 @@ void BBGAMESETUP::FillLists() {
       platform::FillList(items, list.Items);
     }
   }
-  platform::FillList(voices_, NarratorVoices());
+  platform::FillList(voices_, ListSpeechVoices());
 }
 
 platform::BoundControls& BBGAMESETUP::Group(StorePhase phase) { return groups_[static_cast<std::size_t>(phase)]; }

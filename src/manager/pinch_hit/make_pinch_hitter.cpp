@@ -99,7 +99,7 @@ void Tell(int side, int other, const store::PlayerRecord& hitter) {
   ShowSubstitutionLine({});
   ShowSubstitutionLine({first, " ", last, " is now batting for ", city});
   if (setup.NarratorOn == 1 && (setup.BatterAnnouncementChoice > 0 || setup.PinchHitterAnnouncementsOn == 1)) {
-    gamescreen::AnnouncePinchHitter();
+    gamescreen::AnnounceBatter();
   }
   store::Cursor().CurrentSide = side;
   Bench().OtherSide = other;

@@ -1,11 +1,15 @@
 #include "shell/windows/main_openers.h"
 
+#include <QApplication>
 #include <array>
 
 #include "exchange/windows/openers.h"
 #include "gamescreen/windows/game_films_window.h"
 #include "gamescreen/preference_windows.h"
 #include "gamescreen/windows/highlights_window.h"
+#include "gamescreen/windows/translation_editor_window.h"
+#include "game/state.h"
+#include "gamescreen/substitutions/substitution_guards.h"
 #include "narration/windows/phrase_editor_window.h"
 #include "reports/windows/openers.h"
 #include "season/windows/openers.h"
@@ -26,6 +30,17 @@
 namespace zephra::shell {
 
 namespace {
+
+// Not while an internet game waits on the peer (the game window's turn light
+// is red): only a beep then.
+void EditTranslationEditorMenuClick() {
+  const game::GameState& g = game::Game();
+  if ((g.IsInternetHost || g.IsInternetClient) && gamescreen::TurnLightRed()) {
+    QApplication::beep();
+    return;
+  }
+  gamescreen::ShowBBTranslationEditor();
+}
 
 constexpr std::array kMenus{
     MainMenu{"PLAYGAMEMenu", "Play"},        MainMenu{"ORGANIZEMENU", "Organize"},
@@ -160,7 +175,7 @@ constexpr std::array kEntries{
     MainEntry{"UTILITIES", "DeleteLeagueFoldersMenu", "Delete League Folder(s)", teams::OpenBBDeleteLeagueFolders},
     MainEntry{"UTILITIES", "ClearPlayerOriginalTeamAbbreviationsMenu", "Clear Player Original Team Abbreviations",
               ClearPlayerOriginalTeamAbbreviationsClick},
-    MainEntry{"UTILITIES", "EditTranslationEditorMenu", "Edit Narrator Translations", OpenBBTranslationEditor},
+    MainEntry{"UTILITIES", "EditTranslationEditorMenu", "Edit Narrator Translations", EditTranslationEditorMenuClick},
     MainEntry{"UTILITIES", "Clearlistofrecentseasons", "Clear List Of Recent Seasons", ClearRecentSeasons},
     MainEntry{"UTILITIES", "UpdateProjectionDataMenu", "Update Projection Data", OpenBBProjectionUpdate},
     MainEntry{"InstallMenu", "SeasonInstall2", "Season", exchange::OpenBBINSTALLSEASON},

@@ -27,7 +27,6 @@ void OpenBBDraftEligibility();
 void OpenBBCOPYDATABASE();
 void OpenBBSYNCHRONIZE();
 void OpenBBCleanPhotos();
-void OpenBBTranslationEditor();
 void OpenBBProjectionUpdate();
 void OpenBBModToolCreateZips();
 void OpenBBModToolInstallZips();

@@ -46,7 +46,6 @@ void OpenBBBatterVsPitcherAnalysis() { platform::TellNotBuilt("BBBatterVsPitcher
 void OpenBBCOPYDATABASE() { platform::TellNotBuilt("BBCOPYDATABASE"); }
 void OpenBBSYNCHRONIZE() { platform::TellNotBuilt("BBSYNCHRONIZE"); }
 void OpenBBCleanPhotos() { platform::TellNotBuilt("BBCleanPhotos"); }
-void OpenBBTranslationEditor() { platform::TellNotBuilt("BBTranslationEditor"); }
 void OpenBBProjectionUpdate() { platform::TellNotBuilt("BBProjectionUpdate"); }
 void OpenBBModToolCreateZips() { platform::TellNotBuilt("BBModToolCreateZips"); }
 void OpenBBModToolInstallZips() { platform::TellNotBuilt("BBModToolInstallZips"); }

@@ -80,7 +80,7 @@ void RecordEntry(int side, int spot, int slot) {
   const store::SetupRecord& setup = store::Setup();
   if (!g.PlayWithoutScreen && setup.NarratorOn == 1 &&
       (setup.BatterAnnouncementChoice > 0 || setup.PinchHitterAnnouncementsOn == 1)) {
-    gamescreen::AnnouncePinchHitter();
+    gamescreen::AnnounceBatter();
   }
 }
 

@@ -1,15 +1,21 @@
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "game/state.h"
+#include "gamescreen/presentation/narrator_state.h"
 #include "gamescreen/presentation/sound_state.h"
 #include "gamescreen/sound_defaults.h"
 #include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/game_window_test.h"
 #include "platform/game_timers.h"
+#include "platform/qt/qt_modal.h"
+#include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "support/recording_media_players.h"
 
@@ -66,8 +72,30 @@ TEST_F(GameWindowSoundsTest, TheQuickMenuSwitchesSoundEffectsAndTheNarrator) {
   Item(window, "MSNarratorMenu")->trigger();
   EXPECT_EQ(store::Setup().NarratorOn, 0);
 
+}
+
+// The game window reads the table back from its file once the editor is
+// closed, so what the editor held only in memory is gone.
+TEST_F(GameWindowSoundsTest, TheTranslationEditorFromTheOptionsMenuLeavesTheFilesTable) {
+  store::Folders().SoundFolder = folder_.Path();
+  Narrator() = {};
+  BBPLAYGAME& window = Drawn();
+  bool opened = false;
+  platform::ActOnNextModal([&](QWidget* editor) {
+    opened = true;
+    EXPECT_EQ(editor->objectName(), "BBTranslationEditor");
+    editor->findChild<QLineEdit*>("NameText")->setText("Ochoa");
+    editor->findChild<QLineEdit*>("TranslationText")->setText("oh choa");
+    editor->findChild<QPushButton*>("SaveTranslationCommand")->click();
+    EXPECT_EQ(editor->findChild<QLabel*>("TranslationSaveLabel")->text(), "'Ochoa' - 'oh choa' Saved!");
+    Narrator().Translations.push_back({"Kept", "only in memory"});
+    editor->findChild<QPushButton*>("ExitCommand")->click();
+  });
   Item(window, "EditNarratorTranslationsMenu")->trigger();
-  EXPECT_EQ(dialogs_.shown.back().text, "BBTranslationEditor is not built yet.");
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(Narrator().Translations, (std::vector<NarratorTranslation>{{"Ochoa", "oh choa"}}));
+  EXPECT_EQ(dialogs_.shown.size(), 0U);
+  Narrator() = {};
 }
 
 }  // namespace

@@ -140,6 +140,13 @@ constexpr ControlMade kControls[] = {
     {"PregameFrame", Kind::Frame, nullptr, ""},
     {"PregameText", Kind::Label, "PregameFrame", ""},
     {"PregameCommand", Kind::Button, "PregameFrame", "Play Ball!"},
+    {"PreGamePitcherLabel(1)", Kind::Label, "PregameFrame", ""},
+    {"PreGamePitcherLabel(2)", Kind::Label, "PregameFrame", ""},
+    {"PreGamePitcherImage(1)", Kind::Picture, "PregameFrame", ""},
+    {"PreGamePitcherImage(2)", Kind::Picture, "PregameFrame", ""},
+    {"TeamImage(3)", Kind::Picture, "PregameFrame", ""},
+    {"TeamImage(4)", Kind::Picture, "PregameFrame", ""},
+    {"PlayBallWeatherImage", Kind::Picture, "PregameFrame", ""},
     {"SmallScorePicture", Kind::Frame, nullptr, ""},
     {"SmallScoreboardOutsCountLabel", Kind::Label, "SmallScorePicture", ""},
     {"BallsLabel", Kind::Label, "ScorePicture", "B"},
@@ -572,6 +579,17 @@ void BBPLAYGAME::FormLoad() {
                              frame.Height});
   t.SetRect("PregameCommand", {frame.Width * 0.15, frame.Height * 0.55, frame.Width * 0.7, frame.Height * 0.3});
   t.SetRect("PregameText", {frame.Width * 0.05, frame.Height * 0.08, frame.Width * 0.9, frame.Height * 0.4});
+  // The pitchers' labels and pictures stand under the text until the
+  // introduction places them.
+  for (int side = 1; side <= 2; ++side) {
+    t.SetRect(Item("PreGamePitcherLabel", side), {0, frame.Height * 0.5, frame.Width * 0.22, frame.Height * 0.16});
+    t.SetRect(Item("PreGamePitcherImage", side), {0, frame.Height * 0.5, frame.Width * 0.08, frame.Height * 0.12});
+    t.SetVisible(Item("PreGamePitcherLabel", side), false);
+    t.SetVisible(Item("PreGamePitcherImage", side), false);
+    t.SetVisible(Item("TeamImage", side + 2), false);
+  }
+  t.SetRect("PlayBallWeatherImage", {frame.Width * 0.02, frame.Height * 0.02, frame.Height * 0.1, frame.Height * 0.1});
+  t.SetVisible("PlayBallWeatherImage", false);
   t.MarkAllChanged();
   ApplyTable();
 }

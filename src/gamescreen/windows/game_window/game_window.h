@@ -100,6 +100,7 @@ class BBPLAYGAME : public QMainWindow, public game::GameView {
   void BeginPlayAnimation() override;
   bool AnimatePlayLine(int line) override;
   void PlayLineSounds(int line) override;
+  void SpeakPlayLine(std::string_view text) override;
   void AnimateAddedLine(int line) override;
   void FinishPlayAnimation() override;
   void ShowTickerCaption(std::string_view caption) override;
@@ -183,6 +184,7 @@ class BBPLAYGAME : public QMainWindow, public game::GameView {
   void ConnectSounds();
   void SoundEffectsMenuClick();
   void MSNarratorMenuClick();
+  void EditNarratorTranslationsMenuClick();
 
   QWidget* canvas_ = nullptr;
   QMenu* optionsMenu_ = nullptr;

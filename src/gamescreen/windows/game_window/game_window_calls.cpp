@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "engine/step/game_weather.h"
 #include "engine/step/play_next_pitch.h"
 #include "engine/turns/play_box.h"
 #include "exchange/internet_sends.h"
@@ -81,6 +82,9 @@ void InstallPlayCallServices() {
     const auto& names = narration::Names().PositionNames;
     return names.Contains(position) ? names[position].c_str() : "";
   };
+  s.OrdinalText = [](int n) { return n >= 1 && n <= 999 ? narration::Names().OrdinalTexts[n] : std::to_string(n); };
+  s.PhraseText = [](int id, int variant) { return std::string(narration::Phrases().Table.Text(id, variant)); };
+  s.SetGameWeather = engine::SetGameWeather;
 }
 
 void BBPLAYGAME::ConnectPlayBox() {

@@ -20,6 +20,7 @@
 #include "gamescreen/window_cycle.h"
 #include "gamescreen/windows/game_over_windows.h"
 #include "gamescreen/windows/game_setup_window.h"
+#include "gamescreen/presentation/narrator_state.h"
 #include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/second_monitor_window.h"
 #include "manager/lineups/starting_lineups.h"
@@ -251,6 +252,7 @@ void BBPLAYGAME::PregameCommandClick() {
   game::GameState& g = game::Game();
   GameScreen().SetVisible("PregameFrame", false);
   ApplyTable();
+  Narrator().AnthemStarted = false;
   if (GameHasMoved()) return;
   g.Saves.InningSaveSuffix.clear();
   g.Saves.AutosaveFileName = postgame::CurrentPlaySaveName();

@@ -6,9 +6,12 @@
 #include "game/state.h"
 #include "gamescreen/game_sounds.h"
 #include "gamescreen/presentation/crowd_ambience.h"
+#include "gamescreen/presentation/narrator_state.h"
+#include "gamescreen/presentation/narrator_translations.h"
 #include "gamescreen/presentation/play_sounds.h"
 #include "gamescreen/presentation/walk_up_music.h"
 #include "gamescreen/windows/game_window/game_window.h"
+#include "gamescreen/windows/translation_editor_window.h"
 #include "narration/play_display.h"
 #include "platform/dialogs.h"
 #include "platform/game_timers.h"
@@ -33,6 +36,11 @@ void SaveSettings() {
 
 void BBPLAYGAME::PlayLineSounds(int line) { PlaySoundForPlay(line); }
 
+void BBPLAYGAME::SpeakPlayLine(std::string_view text) {
+  Narrator().NarratorSpeakFlags = 2;
+  SpeakText(text);
+}
+
 void BBPLAYGAME::ConnectSounds() {
   timers_->SetHandler(platform::GameTimer::Ambience,
                       [this] { AmbienceTick(isVisible(), narration::PlayDisplay().PlayByPlayShowing); });
@@ -40,7 +48,7 @@ void BBPLAYGAME::ConnectSounds() {
   connect(findChild<QAction*>("SoundEffectsMenu"), &QAction::triggered, this, [this] { SoundEffectsMenuClick(); });
   connect(findChild<QAction*>("MSNarratorMenu"), &QAction::triggered, this, [this] { MSNarratorMenuClick(); });
   connect(findChild<QAction*>("EditNarratorTranslationsMenu"), &QAction::triggered, this,
-          [] { platform::TellNotBuilt("BBTranslationEditor"); });
+          [this] { EditNarratorTranslationsMenuClick(); });
 }
 
 // Switched on, the crowd loop and its timer start again at once.
@@ -49,6 +57,13 @@ void BBPLAYGAME::SoundEffectsMenuClick() {
   prefs.SoundEffectsOn = prefs.SoundEffectsOn == 1 ? 0 : 1;
   if (prefs.SoundEffectsOn == 1) StartCrowdAmbience();
   SaveSettings();
+  RefreshGameScreen();
+}
+
+// The table is read back from its file once the editor is closed.
+void BBPLAYGAME::EditNarratorTranslationsMenuClick() {
+  ShowBBTranslationEditor();
+  LoadNarratorTranslations();
   RefreshGameScreen();
 }
 

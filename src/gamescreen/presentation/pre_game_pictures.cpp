@@ -1,0 +1,118 @@
+#include "gamescreen/presentation/pre_game_pictures.h"
+
+#include <optional>
+
+#include "game/state.h"
+#include "gamescreen/photos/generic_pictures.h"
+#include "gamescreen/photos/picture_lookup.h"
+#include "gamescreen/screen_table.h"
+#include "platform/text_helpers.h"
+#include "store/file_layer.h"
+#include "store/file_names.h"
+#include "store/numbers.h"
+#include "store/setup/folders_state.h"
+#include "store/sides.h"
+#include "store/state.h"
+#include "store/stats/stat_texts.h"
+
+namespace zephra::gamescreen {
+
+namespace {
+
+std::string Item(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
+
+int PitcherSlot(int side) {
+  if (side < 1 || side > 2) return 0;
+  const int slot = game::Game().Counts.Fielders(side, 1);
+  return slot >= 1 && slot <= store::kRosterSlots ? slot : 0;
+}
+
+}  // namespace
+
+PreGamePicture PreGamePitcherPicture(int side) {
+  const int slot = PitcherSlot(side);
+  if (slot == 0) return {};
+  const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
+  const std::string name(platform::TrimmedText(p.PhotoFile.Raw()));
+  if (AcceptedPictureName(name, PictureKind::PlayerPhoto)) {
+    // The name is one plain file name, so the photo is always inside the
+    // photo folder.
+    const std::filesystem::path file = store::ResolveFileName(store::Folders().PhotoFolder, name);
+    if (const std::optional<std::uint64_t> size = store::Files().FileSize(file)) {
+      return {*size > kLongestUnusablePhoto ? file.string() : std::string(), false};
+    }
+  }
+  const bool left = p.Throws.Str() == "L";
+  return {GenericPictureFile(left ? GenericPicture::PitcherLeft : GenericPicture::PitcherRight), true};
+}
+
+std::string PreGamePitcherCaption(int side) {
+  const int slot = PitcherSlot(side);
+  if (slot == 0) return {};
+  const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
+  const store::PitchingStatLine& line = p.Pitching[2].G > 0 ? p.Pitching[2] : p.Pitching[1];
+  const std::string era = store::FormatNumber(store::Val(store::EarnedRunAverageText(line.ER, line.Outs)), "##0.00");
+  return p.FirstName.Str() + " " + p.LastName.Str() + "\r" + std::to_string(line.W) + "-" + std::to_string(line.L) +
+         "\r" + era;
+}
+
+void ShowPreGamePitcher(int side) {
+  ScreenTable& t = GameScreen();
+  const std::string label = Item("PreGamePitcherLabel", side);
+  const std::string image = Item("PreGamePitcherImage", side);
+  t.SetVisible(label, false);
+  const TwipsRect text = t.Get("PregameText").Rect;
+  const double top = text.Top + text.Height + 100;
+  const TwipsRect was = t.Get(label).Rect;
+  t.SetRect(label, {was.Left, top, was.Width, was.Height});
+  const int slot = PitcherSlot(side);
+  if (slot == 0) return;
+  const store::TeamRecord& club = store::Teams(store::Sides().SideTeam[side]);
+  t.SetCaption(label, PreGamePitcherCaption(side));
+  t.SetColors(label, club.HomeForeColor, club.HomeBackColor);
+  t.SetVisible(label, true);
+  const PreGamePicture picture = PreGamePitcherPicture(side);
+  const TwipsRect frame = t.Get(image).Rect;
+  // A photo keeps the proportions the window measures as it loads it; a
+  // generic pitcher stands half as high again as he is wide.
+  const double height = picture.Generic ? frame.Width * 1.5 : frame.Height;
+  t.SetRect(image, {frame.Left, top, frame.Width, height});
+  t.SetPicture(image, picture.File);
+  t.SetVisible(image, true);
+}
+
+void PlacePreGameFrame() {
+  ScreenTable& t = GameScreen();
+  const TwipsRect frame = t.Get("PregameFrame").Rect;
+  const TwipsRect button = t.Get("PregameCommand").Rect;
+  t.Move("PregameCommand", frame.Width / 2 - button.Width / 2, button.Top);
+  const TwipsRect text = t.Get("PregameText").Rect;
+  const TwipsRect first = t.Get("PreGamePitcherImage(1)").Rect;
+  const TwipsRect second = t.Get("PreGamePitcherImage(2)").Rect;
+  const double middle = text.Left + text.Width / 2;
+  t.Move("PreGamePitcherImage(1)", middle - 1.1 * first.Width, first.Top);
+  t.Move("PreGamePitcherImage(2)", middle + 0.1 * first.Width, second.Top);
+  const TwipsRect label1 = t.Get("PreGamePitcherLabel(1)").Rect;
+  const TwipsRect label2 = t.Get("PreGamePitcherLabel(2)").Rect;
+  t.Move("PreGamePitcherLabel(1)", middle - 1.1 * first.Width - 1.03 * label1.Width, label1.Top);
+  t.Move("PreGamePitcherLabel(2)", middle + 0.1 * first.Width + second.Width + 0.03 * label2.Width, label2.Top);
+  const double logo = 0.35 * label1.Width;
+  for (int side = 1; side <= 2; ++side) {
+    const std::string copy = Item("TeamImage", side + 2);
+    const TwipsRect label = t.Get(Item("PreGamePitcherLabel", side)).Rect;
+    t.SetVisible(copy, false);
+    t.SetRect(copy, {label.Left + label.Width / 2 - logo / 2, label.Top + 1.05 * label.Height, logo, logo});
+    const ControlEntry& original = t.Get(Item("TeamImage", side));
+    if (original.Visible) {
+      t.SetPicture(copy, original.Picture);
+      t.SetVisible(copy, true);
+    }
+  }
+  const game::GameWeather& w = game::Game().Weather;
+  const TwipsRect weather = t.Get("PlayBallWeatherImage").Rect;
+  t.SetRect("PlayBallWeatherImage", {weather.Left, weather.Top, weather.Height, weather.Height});
+  t.SetPicture("PlayBallWeatherImage", WeatherPictureFile(w.WeatherLevel));
+  t.SetVisible("PlayBallWeatherImage", platform::RightTrimmed(w.Precipitation.View()) != "Dome");
+}
+
+}  // namespace zephra::gamescreen

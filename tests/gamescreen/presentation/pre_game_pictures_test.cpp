@@ -1,0 +1,112 @@
+#include "gamescreen/presentation/pre_game_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/state.h"
+#include "gamescreen/photos/generic_pictures.h"
+#include "gamescreen/screen_table.h"
+#include "store/setup/folders_state.h"
+#include "store/sides.h"
+#include "store/state.h"
+#include "support/raw_file.h"
+#include "support/store_test.h"
+
+namespace zephra::gamescreen {
+namespace {
+
+// The visitors' starter in slot 1, the photo folder holding "AB.GIF" (a
+// picture's length) and "TINY.JPG" (10 bytes).
+class PreGamePicturesTest : public test::StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    GameScreen().Clear();
+    store::Folders().PhotoFolder = folder_.Path();
+    test::WriteRaw(folder_.Path() / "AB.GIF", std::string(200, 'g'));
+    test::WriteRaw(folder_.Path() / "TINY.JPG", std::string(10, 'j'));
+    test::WriteRaw(folder_.Path() / "Ann_.JPG", std::string(200, 'j'));
+    store::Sides().SideTeam[1] = 1;
+    game::Game().Counts.Fielders(1, 1) = 1;
+    store::PlayerRecord& p = Pitcher();
+    p.FirstName.Set("Al");
+    p.LastName.Set("Visit");
+    p.Throws.Set("R");
+  }
+  void TearDown() override {
+    GameScreen().Clear();
+    StoreTest::TearDown();
+  }
+  static store::PlayerRecord& Pitcher() { return store::Sides().SidePlayers(1, 1); }
+};
+
+TEST_F(PreGamePicturesTest, APhotoIsShownOnlyUnderAnUsableNameElseTheGenericPitcher) {
+  const std::string right = GenericPictureFile(GenericPicture::PitcherRight);
+  struct Case {
+    const char* photo;
+    std::string file;
+    bool generic;
+  };
+  const Case cases[] = {
+      {"AB.GIF", (folder_.Path() / "AB.GIF").string(), false},
+      {"B.GIF", right, true},          // five characters
+      {"Ann_.JPG", right, true},       // an underscore before the extension
+      {"AB.TXT", right, true},
+      {"MISSING.JPG", right, true},
+      {"../AB.GIF", right, true},      // never outside the photo folder
+      {"TINY.JPG", "", false},         // too short to be a photo: an empty picture
+  };
+  for (const Case& c : cases) {
+    Pitcher().PhotoFile.Set(c.photo);
+    const PreGamePicture picture = PreGamePitcherPicture(1);
+    EXPECT_EQ(picture.File, c.file) << c.photo;
+    EXPECT_EQ(picture.Generic, c.generic) << c.photo;
+  }
+  Pitcher().PhotoFile.Set("");
+  Pitcher().Throws.Set("L");
+  EXPECT_EQ(PreGamePitcherPicture(1).File, GenericPictureFile(GenericPicture::PitcherLeft));
+}
+
+TEST_F(PreGamePicturesTest, TheLabelShowsTheReplayRecordOnceHeHasPitchedInIt) {
+  store::PitchingStatLine& real = Pitcher().Pitching[1];
+  real.G = 30;
+  real.W = 15;
+  real.L = 9;
+  real.ER = 60;
+  real.Outs = 600;
+  EXPECT_EQ(PreGamePitcherCaption(1), "Al Visit\r15-9\r2.70");
+  store::PitchingStatLine& replay = Pitcher().Pitching[2];
+  replay.G = 1;
+  replay.W = 1;
+  replay.ER = 1;
+  replay.Outs = 27;
+  EXPECT_EQ(PreGamePitcherCaption(1), "Al Visit\r1-0\r1.00");
+}
+
+TEST_F(PreGamePicturesTest, AGenericPitcherIsHalfAgainAsHighAsWideAndADomeHasNoWeatherPicture) {
+  ScreenTable& t = GameScreen();
+  t.SetRect("PregameText", {100, 100, 3000, 600});
+  t.SetRect("PreGamePitcherImage(1)", {0, 0, 400, 300});
+  t.SetRect("PreGamePitcherLabel(1)", {0, 0, 800, 300});
+  ShowPreGamePitcher(1);
+  const ControlEntry& image = t.Get("PreGamePitcherImage(1)");
+  EXPECT_EQ(image.Rect.Top, 800);
+  EXPECT_EQ(image.Rect.Height, 600);
+  EXPECT_TRUE(image.Visible);
+  EXPECT_EQ(t.Get("PreGamePitcherLabel(1)").Caption, PreGamePitcherCaption(1));
+
+  t.SetRect("PlayBallWeatherImage", {0, 0, 100, 250});
+  t.SetVisible("TeamImage(1)", false);
+  for (const char* precipitation : {"None", "Dome"}) {
+    game::Game().Weather.Precipitation = std::string_view(precipitation);
+    PlacePreGameFrame();
+    EXPECT_EQ(t.Get("PlayBallWeatherImage").Visible, std::string(precipitation) == "None") << precipitation;
+  }
+  EXPECT_EQ(t.Get("PlayBallWeatherImage").Rect.Width, 250);
+  EXPECT_FALSE(t.Get("TeamImage(3)").Visible) << "no logo under a pitcher whose team logo is hidden";
+  EXPECT_EQ(t.Get("PreGamePitcherImage(1)").Rect.Left, 100 + 1500 - 1.1 * 400);
+}
+
+}  // namespace
+}  // namespace zephra::gamescreen
