@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "store/grid_table.h"
+#include "store/load_services.h"
 #include "store/records/playoff_stats_record.h"
 
 // The player database window's working state while it is loaded: the
@@ -75,6 +77,10 @@ struct DatabaseView {
   std::vector<int> FoundPlayers;
   std::vector<int> ComboPlayers;
   bool NotAllPlayersDisplayed = false;
+  // Rating, value and WAR by player number, valued once and kept while the
+  // league's players stay as they were (store::PlayerWriteGeneration).
+  std::unordered_map<int, store::PlayerValues> ValuesByPlayer;
+  std::uint64_t ValuesGeneration = 0;
   // The statistic cells by code, looked up when the first row is written.
   std::shared_ptr<const StatCells> Cells;
 };

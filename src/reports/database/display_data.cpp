@@ -14,6 +14,7 @@
 #include "reports/database/grid_header.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/league/league_players.h"
+#include "store/league/player_write_generation.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/load_services.h"
@@ -270,6 +271,18 @@ std::string PositionCell(const store::PlayerRecord& p) {
   return (abbreviation.size() == 1 ? "     " : "   ") + abbreviation;
 }
 
+// Valued from his real season whichever set the columns show; the valuation
+// is slow, so each player's is kept until a player is written.
+const store::PlayerValues& ValuesOf(DatabaseView& view, int player) {
+  const std::uint64_t generation = store::PlayerWriteGeneration();
+  if (generation != view.ValuesGeneration) {
+    view.ValuesByPlayer.clear();
+    view.ValuesGeneration = generation;
+  }
+  if (const auto found = view.ValuesByPlayer.find(player); found != view.ValuesByPlayer.end()) return found->second;
+  return view.ValuesByPlayer.emplace(player, store::LoadServiceTable().RatingSalaryWAR(player)).first->second;
+}
+
 void WriteRow(DatabaseView& view, const store::SetupRecord& setup, const Listing& l, int player) {
   store::GridTable& grid = view.DataGrid;
   const store::PlayerRecord& p = store::PlayerTables().LeaguePlayers(player);
@@ -283,8 +296,7 @@ void WriteRow(DatabaseView& view, const store::SetupRecord& setup, const Listing
   if (boxes.Year) grid.Cell(row, col++) = std::to_string(p.Season);
   if (boxes.Age) grid.Cell(row, col++) = std::to_string(p.Age);
   if (boxes.Rating || boxes.Value || boxes.War) {
-    // Valued from his real season whichever set the columns show.
-    const store::PlayerValues values = store::LoadServiceTable().RatingSalaryWAR(player);
+    const store::PlayerValues& values = ValuesOf(view, player);
     if (boxes.Rating) grid.Cell(row, col++) = store::FormatNumber(values.Rating / 10.0, "#0.0");
     if (boxes.Value)
       grid.Cell(row, col++) = view.SalaryScale == 0

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "store/league/player_write_generation.h"
 #include "store/setup/folders_state.h"
 #include "store/records/record_file.h"
 
@@ -11,11 +12,20 @@ namespace {
 
 RecordFile PlayerFile() { return RecordFile(Folders().LeagueFolder / kPlayerFile, kPlayerRecordLength); }
 
+// Never reset, so a value kept under an old generation never matches again.
+std::uint64_t& Generation() {
+  static std::uint64_t generation = 0;
+  return generation;
+}
+
 }  // namespace
 
 int CountLeaguePlayers() { return PlayerFile().CountRecordsRounded(); }
 
+std::uint64_t PlayerWriteGeneration() { return Generation(); }
+
 void ReadLeaguePlayers() {
+  ++Generation();
   LeaguePlayerTables& tables = PlayerTables();
   tables.Players.clear();
   const RecordFile file = PlayerFile();
@@ -33,11 +43,15 @@ void WriteLeaguePlayers() {
   const LeaguePlayerTables& tables = PlayerTables();
   const auto count = std::min(static_cast<std::size_t>(std::max(tables.LeaguePlayerCount, 0)), tables.Players.size());
   if (count == 0) return;
+  ++Generation();
   PlayerFile().RewriteAll(std::span<const PlayerRecord>(tables.Players.data(), count));
 }
 
 PlayerRecord ReadPlayer(int number) { return PlayerFile().Read<PlayerRecord>(number); }
 
-void WritePlayer(int number, const PlayerRecord& record) { PlayerFile().Write(number, record); }
+void WritePlayer(int number, const PlayerRecord& record) {
+  ++Generation();
+  PlayerFile().Write(number, record);
+}
 
 }  // namespace zephra::store

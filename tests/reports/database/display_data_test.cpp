@@ -9,8 +9,10 @@
 #include "reports/database/database_layouts.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/league/league_players.h"
+#include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/load_services.h"
+#include "store/setup/folders_state.h"
 #include "store/stats/combo_tables.h"
 
 namespace zephra::reports {
@@ -288,6 +290,94 @@ TEST_F(DisplayDataTest, BattingMinimums) {
   for (const Case& c : cases) {
     store::Setup().DatabaseBatMinChoices[71] = static_cast<std::uint8_t>(c.choice);
     EXPECT_EQ(Names("Hitters"), c.listed) << kBatMinTexts[static_cast<std::size_t>(c.choice)];
+  }
+}
+
+TEST_F(DisplayDataTest, ValuesAreAskedOncePerPlayerUntilAPlayerIsWritten) {
+  static int calls;
+  calls = 0;
+  store::LoadServiceTable().RatingSalaryWAR = [](int player) {
+    ++calls;
+    return store::PlayerValues{10 * player + calls, 0, 0};
+  };
+  store::Folders().LeagueFolder = folder_.Path();
+  League({Batter("Adams"), Batter("Baker", 2)});
+  view_.Boxes.Rating = true;
+  struct Step {
+    const char* what;
+    void (*change)();
+    int calls;
+    const char* rating;  // of the first row
+  };
+  const Step steps[] = {
+      {"first listing", [] {}, 2, "1.1"},
+      {"listed again", [] {}, 2, "1.1"},
+      {"one player written", [] { store::WritePlayer(2, store::PlayerTables().LeaguePlayers(2)); }, 4, "1.3"},
+      {"listed again after it", [] {}, 4, "1.3"},
+      {"every player written", [] { store::WriteLeaguePlayers(); }, 6, "1.5"},
+      {"players read anew", [] { store::ReadLeaguePlayers(); }, 8, "1.7"},
+  };
+  for (const Step& s : steps) {
+    s.change();
+    EXPECT_EQ(Names("Basic Batting").size(), 2u) << s.what;
+    EXPECT_EQ(calls, s.calls) << s.what;
+    EXPECT_EQ(view_.DataGrid.Cell(1, 3), s.rating) << s.what;
+  }
+}
+
+TEST_F(DisplayDataTest, HiddenRealStatisticsListTheReplaySet) {
+  League({Batter("Adams")});
+  struct Case {
+    int hide;
+    int zlist;
+    int set;
+    const char* atBats;
+  };
+  for (const Case c : {Case{0, 0, 1, "100"}, Case{0, 1, 2, "200"}, Case{1, 0, 2, "200"}, Case{1, 1, 2, "200"}}) {
+    store::League().LeagueRules.HideRealStats = static_cast<std::uint8_t>(c.hide);
+    view_.Zlist = c.zlist;
+    Names("Basic Batting");
+    EXPECT_EQ(view_.StatSet, c.set) << c.hide << " " << c.zlist;
+    EXPECT_EQ(view_.Zlist, c.set - 1) << c.hide << " " << c.zlist;
+    EXPECT_EQ(view_.DataGrid.Cell(1, 4), c.atBats) << c.hide << " " << c.zlist;
+  }
+}
+
+TEST_F(DisplayDataTest, PitchingMinimumsInFiftyInningSteps) {
+  std::vector<store::PlayerRecord> arms;
+  // Outs recorded: one out short of 50, 100, 150 and 200 innings, and each of them.
+  for (const int outs : {149, 150, 299, 300, 449, 450, 599, 600}) {
+    store::PlayerRecord p = Pitcher("P" + std::to_string(outs), 30, 10);
+    p.Pitching[1].Outs = static_cast<std::int16_t>(outs);
+    arms.push_back(p);
+  }
+  League(arms);
+  UserLayout(72, "Arms", {2});
+  store::Setup().DatabaseBatterPitcherChoices[72] = 1;
+  struct Case {
+    int choice;
+    Rows listed;
+  };
+  const Case cases[] = {
+      {2, {"P150", "P299", "P300", "P449", "P450", "P599", "P600"}},
+      {3, {"P300", "P449", "P450", "P599", "P600"}},
+      {4, {"P450", "P599", "P600"}},
+      {5, {"P600"}},
+  };
+  for (const Case& c : cases) {
+    Rows expected;
+    for (const std::string& n : c.listed) expected.push_back(n + ",Joe");
+    // The layout's choice shown in the list, then the layout's choice alone
+    // and the list alone: each measures the same innings.
+    store::Setup().DatabasePitchMinChoices[72] = static_cast<std::uint8_t>(c.choice);
+    EXPECT_EQ(Names("Arms"), expected) << "layout and list " << c.choice;
+    view_.PitchMinList = 0;
+    DisplayData(view_, store::Setup());
+    EXPECT_EQ(ListedNames(), expected) << "layout alone " << c.choice;
+    store::Setup().DatabasePitchMinChoices[72] = 0;
+    view_.PitchMinList = c.choice;
+    DisplayData(view_, store::Setup());
+    EXPECT_EQ(ListedNames(), expected) << "list alone " << c.choice;
   }
 }
 
