@@ -87,7 +87,7 @@ BatterChartFacts ReadBatterChartFacts() {
   f.LimitVsRight = p.LimitBattingVsRHP == 1;
   f.SeasonGames = store::UsageTables().SideSeasonGames(c.CurrentSide, c.PlayerSlot);
   c.StatSet = 1;
-  store::CalcBattingLine();
+  store::CalcChartTexts();
   const store::StatLineResults& texts = store::StatLines();
   for (int hand = 1; hand <= 2; ++hand) {
     f.HittingValue[hand] = store::Val(texts.SluggingTexts[hand] + texts.OnBaseTexts[hand]);

@@ -51,7 +51,10 @@ void KeepLineupRecords() {
 
 void StartPlayValues() {
   game::GameState& g = game::Game();
-  static_cast<game::PlayValues&>(g.Play) = game::PlayValues{};
+  // Assigned from a kept blank: a fresh one would blank every line's cues,
+  // where the assignment moves only the lines the last play used.
+  static const game::PlayValues kBlankPlay{};
+  static_cast<game::PlayValues&>(g.Play) = kBlankPlay;
   narration::ResetPlayMarks();
   game::ResetAnimationMarks();
   g.Scoring = game::PlayScoring{};

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -109,7 +110,9 @@ void StartFreshState() {
   KeptAcrossGames kept;
   SwapKept(g, kept);
   std::destroy_at(&g);
-  std::construct_at(&g);
+  // Default-initialised: every member has its initialiser, so zeroing the
+  // whole state first, as value-initialising does, only writes it twice.
+  ::new (static_cast<void*>(&g)) game::GameState;
   SwapKept(g, kept);
   if (pitchLog) {
     g.Play.PitchLog = *pitchLog;

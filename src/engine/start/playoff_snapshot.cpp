@@ -10,7 +10,10 @@ namespace zephra::engine {
 
 void TakePlayoffSnapshot() {
   game::GameStartSnapshot& s = game::GameStart();
-  s = *std::make_unique<game::GameStartSnapshot>();
+  // Started anew in place: the snapshot is too big for a temporary on the
+  // stack, and one on the heap would be built and then copied.
+  std::destroy_at(&s);
+  std::construct_at(&s);
   if (!game::Game().PlayoffGame) return;
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {

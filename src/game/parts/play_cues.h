@@ -1,10 +1,8 @@
 #pragma once
 
-#include "store/records/indexed_array.h"
+#include "game/parts/play_line_table.h"
 
 namespace zephra::game {
-
-inline constexpr int kPlayLineCapacity = 100;
 
 // The ball-marker animations a resolver stores with a line.
 namespace marker {
@@ -34,9 +32,9 @@ inline constexpr int kRain = 70;
 }  // namespace effect
 
 template <class T>
-using PerPlayLine = store::Array1<T, 1, kPlayLineCapacity>;
+using PerPlayLine = PlayLineTable<T, 1>;
 template <class T, int Last>
-using PerPlayLineIndex = store::Array2<T, 1, kPlayLineCapacity, 1, Last>;
+using PerPlayLineIndex = PlayLineTable<T, Last>;
 
 // The animation cues of each play line, by line number; 0 means the line
 // has no such cue. The animation reads them when the play is shown.

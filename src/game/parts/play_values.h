@@ -243,10 +243,10 @@ struct PlayValues {
   bool NoHitterTold = false;  // the no-hitter line was added to this play
 
   // The crowd and effect cues of each play line, as sound codes.
-  store::Array1<int, 1, kPlayLineCapacity> PlayCrowdSounds{};
-  store::Array1<double, 1, kPlayLineCapacity> PlayCrowdVolumes{};  // 0..1
-  store::Array1<int, 1, kPlayLineCapacity> PlayExtraSounds{};
-  store::Array1<int, 1, kPlayLineCapacity> PlayEffectSounds{};
+  PerPlayLine<int> PlayCrowdSounds{};
+  PerPlayLine<double> PlayCrowdVolumes{};  // 0..1
+  PerPlayLine<int> PlayExtraSounds{};
+  PerPlayLine<int> PlayEffectSounds{};
   // The other cues of each play line: markers, paths, throws and marks.
   PlayLineCues Cues;
 

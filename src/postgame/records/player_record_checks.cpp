@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "game/state.h"
 #include "postgame/record_book_checks.h"
 #include "postgame/records/record_book_entries.h"
@@ -80,6 +82,7 @@ void CheckPlayerGameRecords() {
   const RecordHolder holder = SideHolder(side, name, false, book);
   const OwnEntryKey own{name, holder.Team, true, std::to_string(p.Season), WorkingOnAllTimeBook()};
   const bool batted = counts.BattingBoth().PlateAppearances() > 0 || counts.SB > 0;
+  store::RecordBookTables& books = store::RecordBooks();
   for (const CategoryRange& range : kPlayerRanges) {
     for (int index = range.first; index <= range.last; ++index) {
       if (!batted && index < kFirstPitchingCategory) continue;
@@ -88,8 +91,9 @@ void CheckPlayerGameRecords() {
       int value = CountValue(c, counts);
       if (c.Source == RecordSource::Rate) value = set == 2 ? RateValue(c, rates) : 0;
       if (c.Source == RecordSource::Era) value = set == 2 ? EraValue(p.Pitching[2], rates) : 0;
-      store::RecordBookEntry& entry = store::RecordBooks().RecordBook(book, index);
-      if (value < entry.Values[5]) continue;
+      // Compared through the read-only book: a writable access marks the entry to be carried.
+      if (value < std::as_const(books.RecordBook)(book, index).Values[5]) continue;
+      store::RecordBookEntry& entry = books.RecordBook(book, index);
       if (book == 1) {
         PlaceSeasonRecord(entry, value, holder, own);
       } else {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "game/state.h"
 #include "postgame/record_book_checks.h"
@@ -106,15 +107,18 @@ void CheckTeamGameRecords() {
     for (int index = range.first; index <= range.last; ++index) {
       const RecordCategory& c = RecordCategoryAt(index);
       const int seasonValue = c.Named ? SeasonValue(c, club, season, complete) : 0;
-      store::RecordBookEntry& seasonEntry = books.RecordBook(1, index);
-      if (seasonValue >= seasonEntry.Values[5]) PlaceSeasonRecord(seasonEntry, seasonValue, seasonHolder, own);
+      // Compared through the read-only book: a writable access marks the entry to be carried.
+      if (seasonValue >= std::as_const(books.RecordBook)(1, index).Values[5]) {
+        PlaceSeasonRecord(books.RecordBook(1, index), seasonValue, seasonHolder, own);
+      }
       if (!c.Named || c.Source == RecordSource::Rate || c.Source == RecordSource::Era ||
           c.Source == RecordSource::Club || c.Counter == RecordCounter::OutfieldAssists) {
         continue;
       }
       const int gameValue = CountValue(c, game);
-      store::RecordBookEntry& gameEntry = books.RecordBook(2, index);
-      if (gameValue >= gameEntry.Values[5] && gameValue > 0) StoreRecordBookEntry(gameEntry, gameValue, gameHolder);
+      if (gameValue >= std::as_const(books.RecordBook)(2, index).Values[5] && gameValue > 0) {
+        StoreRecordBookEntry(books.RecordBook(2, index), gameValue, gameHolder);
+      }
     }
   }
 }

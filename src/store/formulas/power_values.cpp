@@ -23,7 +23,7 @@ void SetPowerValues(PlayerRecord& player) {
   // An empty era row has no slugging to compare with.
   if (leagueSlugging <= 0) return;
   Cursor().StatSet = 1;
-  CalcBattingLine();
+  CalcSluggingTexts();
   for (int hand = 1; hand <= 2; ++hand) {
     const double ratio = Val(StatLines().SluggingTexts[hand]) / leagueSlugging;
     player.Power[hand] = ClampToByte(RoundHalfEven(std::clamp(5 * ratio * ratio, 0.0, 10.0)));

@@ -1,6 +1,7 @@
 #include "store/league/record_book.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <span>
 #include <type_traits>
@@ -41,7 +42,75 @@ bool IsCurrent(const KeptRecordBook& kept) {
   return static_cast<int>(kept.Entries.size()) == kEntries && kept.Stamp == StampOf(kept.File);
 }
 
+int SlotOf(const KeptRecordBook& kept) {
+  const RecordBookTables& books = RecordBooks();
+  return &kept == &books.KeptBooks[1] ? 1 : 2;
+}
+
+void NewVersion(KeptRecordBook& kept) { kept.Version = ++RecordBooks().LastKeptVersion; }
+
 }  // namespace
+
+struct RecordBookSync {
+  using Copy = RecordBookInUse::Copy;
+
+  // The copy equals kept but for its touched entries.
+  static bool Mirrors(const Copy& copy, const KeptRecordBook& kept) {
+    return copy.MirrorSlot == SlotOf(kept) && copy.MirrorVersion == kept.Version && kept.Version != 0;
+  }
+
+  template <class Visit>
+  static void EachTouched(const Copy& copy, Visit visit) {
+    for (std::size_t word = 0; word < copy.Touched.size(); ++word) {
+      for (std::uint64_t bits = copy.Touched[word]; bits != 0; bits &= bits - 1) {
+        visit(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+      }
+    }
+  }
+
+  static void MarkMirror(Copy& copy, const KeptRecordBook& kept) {
+    copy.MirrorSlot = SlotOf(kept);
+    copy.MirrorVersion = kept.Version;
+    copy.Touched = {};
+  }
+
+  // The copy that last held kept's book becomes the book in use, else the
+  // one not in use.
+  static void Load(RecordBookInUse& book, const KeptRecordBook& kept) {
+    const int slot = SlotOf(kept);
+    if (book.copies_[book.active_].MirrorSlot != slot) book.active_ = 1 - book.active_;
+    Copy& copy = book.copies_[book.active_];
+    if (Mirrors(copy, kept)) {
+      EachTouched(copy, [&](std::size_t i) { copy.Entries[i] = kept.Entries[i]; });
+    } else {
+      std::copy(kept.Entries.begin(), kept.Entries.end(), copy.Entries.begin());
+    }
+    MarkMirror(copy, kept);
+  }
+
+  // The book in use then equals kept.
+  static void Keep(RecordBookInUse& book, KeptRecordBook& kept) {
+    Copy& copy = book.copies_[book.active_];
+    bool changed = false;
+    const auto take = [&](std::size_t i) {
+      if (kept.Entries[i] == copy.Entries[i]) return;
+      kept.Entries[i] = copy.Entries[i];
+      kept.Changed[i] = true;
+      changed = true;
+    };
+    if (Mirrors(copy, kept)) {
+      EachTouched(copy, take);
+    } else {
+      // Most games set no record: the whole book is compared at once first.
+      static_assert(std::has_unique_object_representations_v<RecordBookEntry>, "entries compare as bytes");
+      if (std::memcmp(copy.Entries.data(), kept.Entries.data(), sizeof(RecordBookEntry) * kEntries) != 0) {
+        for (std::size_t i = 0; i < copy.Entries.size(); ++i) take(i);
+      }
+    }
+    if (changed) NewVersion(kept);
+    MarkMirror(copy, kept);
+  }
+};
 
 void LoadRecordBook() {
   const std::filesystem::path file = RecordBookPath();
@@ -51,9 +120,9 @@ void LoadRecordBook() {
     records.ReadAll(kEntries, kept.Entries);
     kept.Changed.assign(kEntries, false);
     kept.Stamp = StampOf(file);
+    NewVersion(kept);
   }
-  // Book varies fastest, as the records do.
-  std::copy(kept.Entries.begin(), kept.Entries.end(), RecordBooks().RecordBook.begin());
+  RecordBookSync::Load(RecordBooks().RecordBook, kept);
 }
 
 void KeepRecordBook() {
@@ -63,20 +132,9 @@ void KeepRecordBook() {
     // Nothing of the file is known: every record is written.
     kept.Changed.assign(kEntries, true);
     kept.Stamp = FileStamp{.Exists = true};
+    NewVersion(kept);
   }
-  const auto& book = RecordBooks().RecordBook;
-  // Most games set no record: the whole book is compared at once first.
-  static_assert(std::has_unique_object_representations_v<RecordBookEntry>, "entries compare as bytes");
-  static_assert(sizeof(book.items) == sizeof(RecordBookEntry) * kEntries);
-  if (std::memcmp(book.items.data(), kept.Entries.data(), sizeof(RecordBookEntry) * kEntries) == 0) return;
-  std::size_t i = 0;
-  for (const RecordBookEntry& entry : book) {
-    if (!(kept.Entries[i] == entry)) {
-      kept.Entries[i] = entry;
-      kept.Changed[i] = true;
-    }
-    ++i;
-  }
+  RecordBookSync::Keep(RecordBooks().RecordBook, kept);
 }
 
 void WriteKeptRecordBooks() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <stdexcept>
 #include <vector>
 
 #include "store/file_stamp.h"
@@ -39,15 +41,70 @@ struct KeptRecordBook {
   FileStamp Stamp;  // the file as last read or written
   std::vector<RecordBookEntry> Entries;  // record n at n - 1
   std::vector<bool> Changed;             // not yet written
+  std::uint64_t Version = 0;             // a new one whenever Entries changes
+};
+
+// Book 1 and 2 of every category, (book, category), book varying fastest as
+// the records do. It notes the entries written through it since it last
+// equalled a kept book, so that a game's checks, which write a few of them,
+// move only those between it and the kept book. It holds two copies, one
+// for each kept book a game's checks go back and forth between.
+class RecordBookInUse {
+ public:
+  static constexpr int kEntries = 2 * kRecordBookCategories;
+
+  const RecordBookEntry& operator()(int book, int category) const {
+    return copies_[active_].Entries[Index(book, category)];
+  }
+  RecordBookEntry& operator()(int book, int category) {
+    const int i = Index(book, category);
+    Copy& copy = copies_[active_];
+    copy.Touched[static_cast<std::size_t>(i) / 64] |= std::uint64_t{1} << (i % 64);
+    return copy.Entries[i];
+  }
+
+  auto begin() const { return copies_[active_].Entries.begin(); }
+  auto end() const { return copies_[active_].Entries.end(); }
+  auto begin() {
+    copies_[active_].MirrorSlot = 0;
+    return copies_[active_].Entries.begin();
+  }
+  auto end() {
+    copies_[active_].MirrorSlot = 0;
+    return copies_[active_].Entries.end();
+  }
+
+ private:
+  friend struct RecordBookSync;
+
+  struct Copy {
+    std::array<RecordBookEntry, kEntries> Entries{};
+    // The kept book (its slot in KeptBooks, 0 for none, and its version)
+    // that Entries equal but for the touched ones.
+    int MirrorSlot = 0;
+    std::uint64_t MirrorVersion = 0;
+    std::array<std::uint64_t, (kEntries + 63) / 64> Touched{};
+  };
+
+  static int Index(int book, int category) {
+    if (book < 1 || book > 2 || category < 1 || category > kRecordBookCategories) {
+      throw std::out_of_range("index outside table");
+    }
+    return (book - 1) + (category - 1) * 2;
+  }
+
+  std::array<Copy, 2> copies_{};
+  int active_ = 0;
 };
 
 // Book 1 and 2 of every category; the file lies in DataRootWeb when that is
 // set (league records also kept in the all-time book), else in the league folder.
 struct RecordBookTables {
-  Array2<RecordBookEntry, 1, 2, 1, kRecordBookCategories> RecordBook;  // (book, category)
+  RecordBookInUse RecordBook;
   std::filesystem::path DataRootWeb;
   // The league's book and the all-time book.
   Array1<KeptRecordBook, 1, 2> KeptBooks;
+  std::uint64_t LastKeptVersion = 0;
 };
 
 RecordBookTables& RecordBooks();

@@ -176,6 +176,43 @@ void CalcSluggingTexts() {
   modes.PlayoffLineMode = false;
 }
 
+void CalcChartTexts() {
+  Cursors& cursor = Cursor();
+  StatLineModes& modes = StatModes();
+  if (cursor.PlayerSlot < 1 || cursor.PlayerSlot > kSpareSlot) return;
+  if (!IsLoadedSlot(cursor.CurrentSide, cursor.PlayerSlot)) {
+    modes.PlayoffLineMode = false;
+    return;
+  }
+  const int side = cursor.CurrentSide;
+  const int slot = cursor.PlayerSlot;
+  const PlayerRecord& player = Sides().SidePlayers(side, slot);
+  PlayerRecord2& extended = Sides().SidePlayers2(side, slot);
+  const PlayoffStatsRecord& playoff = Sides().SidePlayoffStats(side, slot);
+  StatLineResults& out = StatLines();
+  ClearCorruptDayLine(extended);
+  for (auto* table : {&out.OnBaseTexts, &out.SluggingTexts, &out.RunRateTexts}) {
+    for (std::string& text : *table) text.clear();
+  }
+  if (cursor.StatSet < 1 || cursor.StatSet > 3) cursor.StatSet = 1;
+  const int statSet = cursor.StatSet;
+  StoreLineTotals(SelectedTotals(player, playoff, LoadServiceTable().PlayoffLinesAtGameStart(side, slot), statSet),
+                  out);
+  cursor.HandIndex = 3;
+  // As in the whole line, the spare record gets none of these and keeps its playoff mode.
+  if (slot == kSpareSlot) return;
+  const bool splitsFromPlayoffs = SplitsFromPlayoffs(statSet);
+  for (int hand = 1; hand <= 2; ++hand) {
+    const BattingCounts line =
+        CountsOf(splitsFromPlayoffs ? playoff.PlayoffBatting[hand] : player.Batting(statSet, hand));
+    out.OnBaseTexts[hand] = FormatRateText(OnBaseOf(line), RateStyle::Average);
+    out.SluggingTexts[hand] = FormatRateText(SluggingOf(line), RateStyle::Slugging);
+  }
+  CalcRunsCreatedTexts();
+  ClearCorruptNightLine(extended);
+  modes.PlayoffLineMode = false;
+}
+
 void CalcBattingLine() {
   Cursors& cursor = Cursor();
   StatLineModes& modes = StatModes();

@@ -16,6 +16,11 @@ void CalcBattingLine();
 // rating of a team load reads nothing else, for every player of both sides.
 void CalcSluggingTexts();
 
+// Only what the depth-chart ranking reads: the on-base and slugging texts
+// of the two hands and the runs-created texts, from the same totals and
+// with the same repairs, cursors and playoff reset as CalcBattingLine.
+void CalcChartTexts();
+
 // The runs-created-per-game texts RunRateTexts 1..3; run by CalcBattingLine
 // once the totals are done.
 void CalcRunsCreatedTexts();

@@ -98,5 +98,63 @@ TEST_F(RecordBookTest, TheAllTimeFolderWinsAndALaterLeagueUsesItsOwnFolder) {
   EXPECT_FALSE(fs::exists(folder_ / "league" / kRecordBookFile));
 }
 
+// A write to the book in use that is not kept is gone at the next load,
+// however it was written.
+TEST_F(RecordBookTest, AnEntryWrittenButNotKeptIsUndoneByTheNextLoad) {
+  struct Case {
+    const char* how;
+    void (*write)();
+  };
+  const Case cases[] = {
+      {"by index", [] { RecordBooks().RecordBook(1, 5) = MakeEntry(900); }},
+      {"by walking the book", [] {
+         for (RecordBookEntry& entry : RecordBooks().RecordBook) entry = MakeEntry(900);
+       }},
+  };
+  RecordBooks().RecordBook(1, 5) = MakeEntry(70);
+  SaveRecordBook();
+  for (const Case& c : cases) {
+    LoadRecordBook();
+    c.write();
+    LoadRecordBook();
+    EXPECT_EQ(RecordBooks().RecordBook(1, 5), MakeEntry(70)) << c.how;
+    EXPECT_EQ(RecordBooks().RecordBook(2, 5), RecordBookEntry{}) << c.how;
+    EXPECT_EQ(RecordBooks().RecordBook(1, 6), RecordBookEntry{}) << c.how;
+  }
+}
+
+// A game checks the league's book, then the all-time book, then uses the
+// league's again: each keeps its own entries, round after round, and each
+// file gets only its own.
+TEST_F(RecordBookTest, EachBookKeepsItsOwnEntriesAsTheChecksGoBetweenThem) {
+  fs::create_directories(folder_ / "all-time");
+  RecordBookTables& books = RecordBooks();
+  for (int round = 1; round <= 3; ++round) {
+    books.DataRootWeb.clear();
+    LoadRecordBook();
+    EXPECT_EQ(books.RecordBook(2, 2), round == 1 ? RecordBookEntry{} : MakeEntry(200 + round - 1)) << round;
+    EXPECT_EQ(books.RecordBook(1, 3), RecordBookEntry{}) << round;
+    books.RecordBook(2, 2) = MakeEntry(200 + round);
+    KeepRecordBook();
+    books.DataRootWeb = folder_ / "all-time";
+    LoadRecordBook();
+    EXPECT_EQ(books.RecordBook(1, 3), round == 1 ? RecordBookEntry{} : MakeEntry(300 + round - 1)) << round;
+    EXPECT_EQ(books.RecordBook(2, 2), RecordBookEntry{}) << round;
+    books.RecordBook(1, 3) = MakeEntry(300 + round);
+    KeepRecordBook();
+    books.DataRootWeb.clear();
+    LoadRecordBook();
+    EXPECT_EQ(books.RecordBook(2, 2), MakeEntry(200 + round)) << round;
+    EXPECT_EQ(books.RecordBook(1, 3), RecordBookEntry{}) << round;
+    WriteKeptRecordBooks();
+  }
+  RecordFile league(folder_ / "league" / kRecordBookFile, kRecordBookRecordLength);
+  RecordFile allTime(folder_ / "all-time" / kRecordBookFile, kRecordBookRecordLength);
+  EXPECT_EQ(league.Read<RecordBookEntry>(RecordBookNumber(2, 2)), MakeEntry(203));
+  EXPECT_EQ(league.Read<RecordBookEntry>(RecordBookNumber(1, 3)), RecordBookEntry{});
+  EXPECT_EQ(allTime.Read<RecordBookEntry>(RecordBookNumber(1, 3)), MakeEntry(303));
+  EXPECT_EQ(allTime.Read<RecordBookEntry>(RecordBookNumber(2, 2)), RecordBookEntry{});
+}
+
 }  // namespace
 }  // namespace zephra::store

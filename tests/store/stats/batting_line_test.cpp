@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "game/parts/game_start_snapshot.h"
 #include "game/state.h"
 #include "store/state.h"
@@ -217,10 +220,11 @@ TEST_F(BattingLineTest, CorruptDayAndNightLinesAreCleared) {
 }
 
 
-// The power rating reads only the two slugging texts: the short call leaves
-// them, the repaired day and night lines, the cursors and the playoff mode
-// as the whole line does.
-TEST_F(BattingLineTest, TheSluggingTextsAloneAreTheWholeLinesOnes) {
+// The power rating reads only the two slugging texts, the depth-chart
+// ranking the on-base, slugging and runs-created texts: each short call
+// leaves what it fills, the repaired day and night lines, the cursors and
+// the playoff mode as the whole line does.
+TEST_F(BattingLineTest, TheShortCallsTextsAreTheWholeLinesOnes) {
   struct Case {
     const char* Name;
     int Slot;
@@ -242,12 +246,13 @@ TEST_F(BattingLineTest, TheSluggingTextsAloneAreTheWholeLinesOnes) {
     SCOPED_TRACE(c.Name);
     struct Seen {
       std::string Left, Right;
+      std::array<std::string, 5> Chart;  // on-base 1 and 2, runs created 1..3
       BattingStatLine Day, Night;
       int StatSet = 0, HandIndex = 0;
       bool PlayoffMode = false;
       bool operator==(const Seen&) const = default;
     };
-    const auto run = [&](void (*calc)()) {
+    const auto run = [&](void (*calc)(), bool chart) {
       PlayerRecord& player = Sides().SidePlayers(1, c.Slot);
       PlayerRecord2& extended = Sides().SidePlayers2(1, c.Slot);
       for (int set = 1; set <= 3; ++set) {
@@ -262,16 +267,33 @@ TEST_F(BattingLineTest, TheSluggingTextsAloneAreTheWholeLinesOnes) {
       Cursor().PlayerSlot = c.Slot;
       Cursor().StatSet = c.StatSet;
       Cursor().HandIndex = 0;
-      for (std::string& text : StatLines().SluggingTexts) text = "old";
+      player.BattingExtra[c.StatSet <= 3 ? c.StatSet : 1].SB = 6;
+      player.BattingExtra[c.StatSet <= 3 ? c.StatSet : 1].GIDP = 3;
+      for (auto* table : {&StatLines().SluggingTexts, &StatLines().OnBaseTexts, &StatLines().RunRateTexts}) {
+        for (std::string& text : *table) text = "old";
+      }
       calc();
-      return Seen{StatLines().SluggingTexts[1], StatLines().SluggingTexts[2], extended.DayNightBatting[1],
-                  extended.DayNightBatting[2], Cursor().StatSet, Cursor().HandIndex, StatModes().PlayoffLineMode};
+      const StatLineResults& out = StatLines();
+      Seen seen{out.SluggingTexts[1], out.SluggingTexts[2], {}, extended.DayNightBatting[1],
+                extended.DayNightBatting[2], Cursor().StatSet, Cursor().HandIndex, StatModes().PlayoffLineMode};
+      if (chart) {
+        seen.Chart = {out.OnBaseTexts[1], out.OnBaseTexts[2], out.RunRateTexts[1], out.RunRateTexts[2],
+                      out.RunRateTexts[3]};
+      }
+      return seen;
     };
-    const Seen whole = run(CalcBattingLine);
-    const Seen slugging = run(CalcSluggingTexts);
-    EXPECT_EQ(slugging.Left, whole.Left);
-    EXPECT_EQ(slugging.Right, whole.Right);
-    EXPECT_TRUE(slugging == whole);
+    const struct {
+      void (*calc)();
+      bool chart;
+    } shortCalls[] = {{CalcSluggingTexts, false}, {CalcChartTexts, true}};
+    for (const auto& call : shortCalls) {
+      const Seen whole = run(CalcBattingLine, call.chart);
+      const Seen part = run(call.calc, call.chart);
+      EXPECT_EQ(part.Left, whole.Left) << call.chart;
+      EXPECT_EQ(part.Right, whole.Right) << call.chart;
+      EXPECT_EQ(part.Chart, whole.Chart) << call.chart;
+      EXPECT_TRUE(part == whole) << call.chart;
+    }
   }
 }
 
