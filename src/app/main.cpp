@@ -47,6 +47,8 @@ int main(int argc, char* argv[]) {
   zephra::platform::InstallMailer(&mailer);
   zephra::platform::QtFontCatalog fonts;
   zephra::platform::InstallFontCatalog(&fonts);
+  zephra::platform::QtFontChooser fontChooser(&mainWindow);
+  zephra::platform::InstallFontChooser(&fontChooser);
   zephra::platform::QtPrinter printer(zephra::platform::QtPrinter::Target::DefaultPrinter,
                                       zephra::platform::DefaultDrive() / "printout.pdf");
   zephra::platform::InstallPrinter(&printer);
@@ -70,6 +72,7 @@ int main(int argc, char* argv[]) {
   const int code = app.exec();
   zephra::platform::InstallMediaPlayers(nullptr);
   zephra::platform::InstallPrinter(nullptr);
+  zephra::platform::InstallFontChooser(nullptr);
   zephra::platform::InstallFontCatalog(nullptr);
   zephra::platform::InstallMailer(nullptr);
   zephra::platform::InstallWebBrowser(nullptr);

@@ -23,7 +23,6 @@ void ReportsSubPlayersClick(int index) {
   }
   platform::TellNotBuilt("The Players report");
 }
-void OpenBBMODIFYTEAMINFO() { platform::TellNotBuilt("BBMODIFYTEAMINFO"); }
 void OpenBBERAFORM() { platform::TellNotBuilt("BBERAFORM"); }
 void OpenBBLEAGUEADDRESSBOOK() { platform::TellNotBuilt("BBLEAGUEADDRESSBOOK"); }
 void OpenBBNicknameEdit() { platform::TellNotBuilt("BBNicknameEdit"); }

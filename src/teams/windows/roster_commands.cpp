@@ -33,6 +33,7 @@
 #include "teams/windows/roster_opponent.h"
 #include "teams/windows/roster_window.h"
 #include "teams/windows/stat_sheets/sheet_openers.h"
+#include "teams/windows/team_info/team_info_window.h"
 #include "teams/windows/transactions/transactions_openers.h"
 
 namespace zephra::teams {
@@ -191,7 +192,11 @@ void AddEditMenu(BBROSTER& window) {
                      OpenDisplaySelections();
                      window.DisplayRosterGrid();
                    });
-  NotBuilt(window, Entry(menu, "Modify Team", "ModifyTeamMenu"), "BBMODIFYTEAMINFO", false);
+  QObject::connect(Entry(menu, "Modify Team", "ModifyTeamMenu"), &QAction::triggered, &window, [&window] {
+    if (game::Game().GameInProgress) return;
+    OpenTeamInformation(TeamInfoMode::Team);
+    Redraw(window);
+  });
   NotBuilt(window, Entry(menu, "Player Photos, Nicknames, Uniforms", "PlayerPhotosMenu"), "BBPHOTOS", false);
 }
 
