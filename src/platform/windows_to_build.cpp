@@ -13,7 +13,6 @@ constexpr std::array kWindowsToBuild{
     // 23 team and league reports.
     WindowToBuild{"The standings reports", 23},
     // 24 player, team and park editing.
-    WindowToBuild{"BBModifyPlayer", 24},
     WindowToBuild{"BbPlayerStatEditor", 24},
     WindowToBuild{"BBPHOTOS", 24},
     WindowToBuild{"BBNicknameEdit", 24},

@@ -32,6 +32,7 @@
 #include "teams/windows/roster_note_box.h"
 #include "teams/windows/roster_opponent.h"
 #include "teams/windows/roster_window.h"
+#include "teams/windows/player_edit/player_edit_window.h"
 #include "teams/windows/stat_sheets/sheet_openers.h"
 #include "teams/windows/team_info/team_info_window.h"
 #include "teams/windows/transactions/transactions_openers.h"
@@ -108,8 +109,17 @@ void AddPlayerEntries(BBROSTER& window) {
     ReloadAfterMoves(window);
   });
   OnEntry(window, Entry(menu, "Active/Inactive", "QUICKMANAGEMENT"), ToggleActiveCommand);
-  NeedsPick(window, Entry(menu, "Modify Player Information", "ModifyPlayerMenu"), "BBModifyPlayer",
-            "You must highlight a player to delete!", "No player highlighted!", true);
+  QObject::connect(Entry(menu, "Modify Player Information", "ModifyPlayerMenu"), &QAction::triggered, &window,
+                   [&window] {
+                     if (!store::WarnRosterChange()) return;
+                     if (RosterScreen().SelectedPlayerSlot == 0) {
+                       Tell("You must highlight a player to delete!", "No player highlighted!");
+                       return;
+                     }
+                     store::Cursor().PlayerSlot = RosterScreen().SelectedPlayerSlot;
+                     OpenBBModifyPlayer();
+                     Redraw(window);
+                   });
   QMenu* stats = menu->addMenu("Edit Player Statistics");
   stats->menuAction()->setObjectName("EditPlayerStatsMenu");
   NeedsPick(window, Entry(stats, "Real", "EditPlayerRealMene"), "BbPlayerStatEditor",
@@ -132,7 +142,7 @@ void AddPlayersMenu(BBROSTER& window) {
   menu->menuAction()->setObjectName("Player2010Menu");
   QObject::connect(Entry(menu, "Create Player", "CreatePlayer2010"), &QAction::triggered, &window, [&window] {
     if (!CreatePlayerCommand(RosterScreen().CurrentTab)) return;
-    platform::TellNotBuilt("BBModifyPlayer");
+    OpenBBModifyPlayer();
     Redraw(window);
   });
   QObject::connect(Entry(menu, "Draft Players", "DraftPlayer2010"), &QAction::triggered, &window, [] {
