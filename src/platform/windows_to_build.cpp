@@ -14,15 +14,11 @@ constexpr std::array kWindowsToBuild{
     WindowToBuild{"The standings reports", 23},
     // 24 player, team and park editing.
     WindowToBuild{"BbPlayerStatEditor", 24},
-    WindowToBuild{"BBPHOTOS", 24},
-    WindowToBuild{"BBNicknameEdit", 24},
     WindowToBuild{"BBERAFORM", 24},
     WindowToBuild{"BBPARKS", 24},
     WindowToBuild{"BBPARKALLIGN", 24},
     WindowToBuild{"BBBALLPARKINFO", 24},
-    WindowToBuild{"BBCleanPhotos", 24},
     WindowToBuild{"BBImportParkLayouts", 24},
-    WindowToBuild{"BbImportPlayerPhotoAssignments", 24},
     // 25 encyclopedia.
     WindowToBuild{"BBENCYCLOPEDIA", 25},
     WindowToBuild{"BBEncyclopediaTeam", 25},

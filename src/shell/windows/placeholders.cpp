@@ -25,7 +25,6 @@ void ReportsSubPlayersClick(int index) {
 }
 void OpenBBERAFORM() { platform::TellNotBuilt("BBERAFORM"); }
 void OpenBBLEAGUEADDRESSBOOK() { platform::TellNotBuilt("BBLEAGUEADDRESSBOOK"); }
-void OpenBBNicknameEdit() { platform::TellNotBuilt("BBNicknameEdit"); }
 void OpenBbTeamVsTeam() { platform::TellNotBuilt("BbTeamVsTeam"); }
 void OpenBbRosterAnalysis() { platform::TellNotBuilt("BbRosterAnalysis"); }
 void OpenBBStandingsByDate() { platform::TellNotBuilt("BBStandingsByDate"); }
@@ -37,7 +36,6 @@ void OpenBBBatterVsPitcherAnalysis() { platform::TellNotBuilt("BBBatterVsPitcher
 void OpenBBPARKALLIGN() { platform::TellNotBuilt("BBPARKALLIGN"); }
 void OpenBBCOPYDATABASE() { platform::TellNotBuilt("BBCOPYDATABASE"); }
 void OpenBBSYNCHRONIZE() { platform::TellNotBuilt("BBSYNCHRONIZE"); }
-void OpenBBCleanPhotos() { platform::TellNotBuilt("BBCleanPhotos"); }
 void OpenBBTranslationEditor() { platform::TellNotBuilt("BBTranslationEditor"); }
 void OpenBBProjectionUpdate() { platform::TellNotBuilt("BBProjectionUpdate"); }
 void OpenBBModToolCreateZips() { platform::TellNotBuilt("BBModToolCreateZips"); }

@@ -5,8 +5,5 @@ namespace zephra::teams {
 
 void OpenBBPARKS() { platform::TellNotBuilt("BBPARKS"); }  // the park data editor
 void OpenBBImportParkLayouts() { platform::TellNotBuilt("BBImportParkLayouts"); }  // parks of an older edition
-void OpenBbImportPlayerPhotoAssignments() {  // photos of a past season
-  platform::TellNotBuilt("BbImportPlayerPhotoAssignments");
-}
 
 }  // namespace zephra::teams

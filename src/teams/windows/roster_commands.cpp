@@ -32,6 +32,7 @@
 #include "teams/windows/roster_note_box.h"
 #include "teams/windows/roster_opponent.h"
 #include "teams/windows/roster_window.h"
+#include "teams/windows/photos/player_photos_window.h"
 #include "teams/windows/player_edit/player_edit_window.h"
 #include "teams/windows/stat_sheets/sheet_openers.h"
 #include "teams/windows/team_info/team_info_window.h"
@@ -59,14 +60,6 @@ void Redraw(BBROSTER& window) {
 void OnEntry(BBROSTER& window, QAction* action, bool (*command)()) {
   QObject::connect(action, &QAction::triggered, &window, [&window, command] {
     if (command()) Redraw(window);
-  });
-}
-
-// Editors and windows of league operations that are not built yet.
-void NotBuilt(BBROSTER& window, QAction* action, const char* windowName, bool warnFirst) {
-  QObject::connect(action, &QAction::triggered, &window, [windowName, warnFirst] {
-    if (warnFirst && !store::WarnRosterChange()) return;
-    platform::TellNotBuilt(windowName);
   });
 }
 
@@ -207,7 +200,11 @@ void AddEditMenu(BBROSTER& window) {
     OpenTeamInformation(TeamInfoMode::Team);
     Redraw(window);
   });
-  NotBuilt(window, Entry(menu, "Player Photos, Nicknames, Uniforms", "PlayerPhotosMenu"), "BBPHOTOS", false);
+  QObject::connect(Entry(menu, "Player Photos, Nicknames, Uniforms", "PlayerPhotosMenu"), &QAction::triggered, &window,
+                   [&window] {
+                     OpenBBPHOTOS();
+                     Redraw(window);
+                   });
 }
 
 void AddRosterTools(BBROSTER& window) {
