@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "store/records/player_record.h"
-#include "store/records/record_codec.h"
 #include "store/records/record_file.h"
 
 namespace zephra::teams {
@@ -28,14 +27,8 @@ std::string Key(const store::PlayerRecord& p) {
 
 // Every record of the file, read in one pass.
 std::vector<store::PlayerRecord> ReadAll(const store::RecordFile& file) {
-  const int count = file.CountRecordsRounded();
-  std::vector<store::PlayerRecord> records(static_cast<std::size_t>(std::max(count, 0)));
-  if (count <= 0) return records;
-  const std::vector<std::uint8_t> bytes = file.ReadBytes(1, static_cast<std::size_t>(count) * store::kPlayerRecordLength);
-  for (int i = 0; i < count; ++i) {
-    store::DecodeRecord(bytes.data() + static_cast<std::size_t>(i) * store::kPlayerRecordLength,
-                        store::kPlayerRecordLength, records[static_cast<std::size_t>(i)]);
-  }
+  std::vector<store::PlayerRecord> records;
+  file.ReadAll(file.CountRecordsRounded(), records);
   return records;
 }
 
