@@ -32,6 +32,7 @@
 #include "support/roster_hints_seen.h"
 #include "teams/windows/openers.h"
 #include "teams/windows/roster_window.h"
+#include "teams/windows/team_info/team_info_window.h"
 
 // The team information editor as a person reaches it: "Team Information"
 // in the main window's Organize menu, and "Modify Team" on the roster, on
@@ -160,6 +161,31 @@ TEST_F(TeamInfoWindowTest, SwitchingTeamsAndBackRewritesTheFirstTeamUnchanged) {
     list->setCurrentRow(1);
     EXPECT_EQ(file.ReadBytes(first, store::kTeamRecordLength), saved);
     EXPECT_EQ(file.Read<store::TeamRecord>(first).InLeague, 1);
+  });
+}
+
+TEST_F(TeamInfoWindowTest, AssigningTheTeamToAYearKeepsTheEditsNotYetSaved) {
+  FromTheMainWindow([this](QWidget* window) {
+    const int team = store::Cursor().CurrentTeam;
+    store::Teams(team).Season = 2026;
+    window->findChild<QComboBox*>("TeamDHRuleList")->setCurrentIndex(0);
+    static_cast<BBMODIFYTEAMINFO*>(window)->DisplayTeam();
+    auto* years = window->findChild<QListWidget*>("YEARList");
+    EXPECT_EQ(years->currentItem()->text(), " 2025") << "a later season shows 2025";
+    window->findChild<QLineEdit*>("CITYText")->setText("Bayside");
+    years->setCurrentRow(1957 - 1876);
+    window->findChild<QPushButton*>("USEYEARCommand")->click();
+    EXPECT_EQ(dialogs_.shown.back().text, "Bayside set to 1957.");
+    const auto t = Stored<store::TeamRecord>(store::kTeamFile, store::kTeamRecordLength, team);
+    EXPECT_EQ(t.Season, 1957);
+    EXPECT_EQ(t.City.Str(), "Bayside") << "the city typed before the button is kept";
+    auto* search = window->findChild<QLineEdit*>("SEARCHText");
+    auto* parks = window->findChild<QListWidget*>("PARKLIST");
+    const int before = parks->currentRow();
+    QTest::keyClicks(search, "#none");
+    EXPECT_EQ(parks->currentRow(), before) << "no park's name matches";
+    search->clear();
+    EXPECT_EQ(parks->currentRow(), 0) << "an empty search selects park 1";
   });
 }
 
