@@ -23,6 +23,14 @@ constexpr int kClub = 12;
 
 class PlayerPhotosTest : public test::StoreTest {
  protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    Photos() = PhotoState{};
+  }
+  void TearDown() override {
+    Photos() = PhotoState{};
+    StoreTest::TearDown();
+  }
   static store::PlayerRecord Named(const char* first, const char* last, const char* photo = "") {
     store::PlayerRecord p;
     p.FirstName = first;

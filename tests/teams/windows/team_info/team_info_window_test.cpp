@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +18,7 @@
 #include "narration/startup_tables.h"
 #include "platform/color_chooser.h"
 #include "platform/qt/qt_modal.h"
+#include "platform/qt/qt_picture_box.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
 #include "store/cursors.h"
@@ -161,6 +164,35 @@ TEST_F(TeamInfoWindowTest, SwitchingTeamsAndBackRewritesTheFirstTeamUnchanged) {
     list->setCurrentRow(1);
     EXPECT_EQ(file.ReadBytes(first, store::kTeamRecordLength), saved);
     EXPECT_EQ(file.Read<store::TeamRecord>(first).InLeague, 1);
+  });
+}
+
+TEST_F(TeamInfoWindowTest, TheLogoTabRefusesALongNameAndShowsOnlyWholePictures) {
+  const std::filesystem::path logos = store::Folders().LogoFolder;
+  std::filesystem::create_directories(logos);
+  const auto write = [&logos](const char* name, std::size_t bytes) {
+    std::ofstream(logos / name, std::ios::binary) << std::string(bytes, 'x');
+  };
+  write("TwentyFiveCharacters1.jpg", 40);
+  write("Short.jpg", 19);
+  FromTheMainWindow([this](QWidget* window) {
+    const int team = store::Cursor().CurrentTeam;
+    const std::string before = store::Teams(team).LogoFile.Str();
+    auto* files = window->findChild<QListWidget*>("File1");
+    const auto pick = [files](const char* name) {
+      const auto items = files->findItems(name, Qt::MatchExactly);
+      ASSERT_EQ(items.size(), 1) << name;
+      files->setCurrentItem(items[0]);
+      QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(items[0]).center());
+    };
+    pick("TwentyFiveCharacters1.jpg");
+    window->findChild<QPushButton*>("USELOGOCommand")->click();
+    EXPECT_EQ(dialogs_.shown.back().text, "Maximum image name length is 20 characters.");
+    EXPECT_EQ(store::Teams(team).LogoFile.Str(), before);
+    pick("Short.jpg");
+    EXPECT_TRUE(window->findChild<platform::PictureBox*>("Image1")->PictureFile().empty()) << "19 bytes are no picture";
+    window->findChild<QPushButton*>("USELOGOCommand")->click();
+    EXPECT_EQ(Stored<store::TeamRecord>(store::kTeamFile, store::kTeamRecordLength, team).LogoFile.Str(), "Short.jpg");
   });
 }
 
