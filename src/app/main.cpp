@@ -48,6 +48,8 @@ int main(int argc, char* argv[]) {
   zephra::platform::InstallMailer(&mailer);
   zephra::platform::QtFontCatalog fonts;
   zephra::platform::InstallFontCatalog(&fonts);
+  zephra::platform::QtFontChooser fontChooser(&mainWindow);
+  zephra::platform::InstallFontChooser(&fontChooser);
   zephra::platform::QtPrinter printer(zephra::platform::QtPrinter::Target::DefaultPrinter,
                                       zephra::platform::DefaultDrive() / "printout.pdf");
   zephra::platform::InstallPrinter(&printer);
@@ -76,6 +78,7 @@ int main(int argc, char* argv[]) {
   zephra::platform::InstallSpeech(nullptr);
   zephra::platform::InstallMediaPlayers(nullptr);
   zephra::platform::InstallPrinter(nullptr);
+  zephra::platform::InstallFontChooser(nullptr);
   zephra::platform::InstallFontCatalog(nullptr);
   zephra::platform::InstallMailer(nullptr);
   zephra::platform::InstallWebBrowser(nullptr);

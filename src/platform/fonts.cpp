@@ -9,6 +9,16 @@ const FontCatalog*& Installed() {
   return installed;
 }
 
+class CancellingFontChooser : public FontChooser {
+ public:
+  std::optional<std::string> ChooseFont(std::string_view) override { return std::nullopt; }
+};
+
+FontChooser*& InstalledChooser() {
+  static FontChooser* installed = nullptr;
+  return installed;
+}
+
 }  // namespace
 
 bool FontAvailable(std::string_view family) {
@@ -17,5 +27,12 @@ bool FontAvailable(std::string_view family) {
 }
 
 void InstallFontCatalog(const FontCatalog* catalog) { Installed() = catalog; }
+
+FontChooser& CurrentFontChooser() {
+  static CancellingFontChooser fallback;
+  return InstalledChooser() != nullptr ? *InstalledChooser() : fallback;
+}
+
+void InstallFontChooser(FontChooser* chooser) { InstalledChooser() = chooser; }
 
 }  // namespace zephra::platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 // The fonts this machine can show text in, as the window toolkit knows them.
@@ -16,5 +18,17 @@ class FontCatalog {
 // installed any name that is not blank is.
 bool FontAvailable(std::string_view family);
 void InstallFontCatalog(const FontCatalog* catalog);
+
+// The font choice of the editors: the family the user picked, starting from
+// `initial`; nothing when the choice was cancelled.
+class FontChooser {
+ public:
+  virtual ~FontChooser() = default;
+  virtual std::optional<std::string> ChooseFont(std::string_view initial) = 0;
+};
+
+// The installed chooser. Until one is installed every choice is cancelled.
+FontChooser& CurrentFontChooser();
+void InstallFontChooser(FontChooser* chooser);
 
 }  // namespace zephra::platform

@@ -1,5 +1,7 @@
 #include "platform/web_pages.h"
 
+#include <cctype>
+
 namespace zephra::platform {
 
 namespace {
@@ -40,5 +42,21 @@ Firewall& CurrentFirewall() {
 }
 
 void InstallFirewall(Firewall* firewall) { InstalledFirewall() = firewall; }
+
+std::string PercentEncoded(std::string_view text) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) != 0 || c == '-' || c == '.' || c == '_' || c == '~') {
+      out += c;
+    } else {
+      out += '%';
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    }
+  }
+  return out;
+}
 
 }  // namespace zephra::platform

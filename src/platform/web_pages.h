@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Opening a web page in the user's browser, and the machine's firewall.
 namespace zephra::platform {
@@ -16,6 +17,10 @@ class WebBrowser {
 // attempt says so by returning false).
 WebBrowser& CurrentWebBrowser();
 void InstallWebBrowser(WebBrowser* browser);
+
+// Text made safe for a web address's query: letters, digits and "-._~"
+// kept, every other byte as %XX.
+std::string PercentEncoded(std::string_view text);
 
 // What opening a port in the machine's firewall did.
 struct FirewallOutcome {

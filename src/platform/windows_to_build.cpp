@@ -12,13 +12,7 @@ constexpr std::array kWindowsToBuild{
     // 23 team and league reports.
     WindowToBuild{"The standings reports", 23},
     // 24 player, team and park editing.
-    WindowToBuild{"BBMODIFYTEAMINFO", 24},
-    WindowToBuild{"BBModifyPlayer", 24},
     WindowToBuild{"BbPlayerStatEditor", 24},
-    WindowToBuild{"BBPHOTOS", 24},
-    WindowToBuild{"BBNicknameEdit", 24},
-    WindowToBuild{"BBCleanPhotos", 24},
-    WindowToBuild{"BbImportPlayerPhotoAssignments", 24},
     // 25 encyclopedia.
     WindowToBuild{"BBEncyclopediaTeam", 25},
     WindowToBuild{"BBEncyclopediaDeleteYear", 25},

@@ -1,5 +1,7 @@
 #include "teams/state.h"
 
+#include "teams/team_info/team_info_form.h"
+
 namespace zephra::teams {
 
 LeagueOpsState& LeagueOps() {
@@ -7,6 +9,9 @@ LeagueOpsState& LeagueOps() {
   return state;
 }
 
-void ResetTeamsState() { LeagueOps() = LeagueOpsState{}; }
+void ResetTeamsState() {
+  LeagueOps() = LeagueOpsState{};
+  TeamInfo() = TeamInfoState{};
+}
 
 }  // namespace zephra::teams

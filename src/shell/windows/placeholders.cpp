@@ -33,9 +33,7 @@ void ReportsSubPlayersClick(int index) {
   }
   platform::TellNotBuilt("The Players report");
 }
-void OpenBBMODIFYTEAMINFO() { platform::TellNotBuilt("BBMODIFYTEAMINFO"); }
 void OpenBBLEAGUEADDRESSBOOK() { platform::TellNotBuilt("BBLEAGUEADDRESSBOOK"); }
-void OpenBBNicknameEdit() { platform::TellNotBuilt("BBNicknameEdit"); }
 void OpenBbTeamVsTeam() { platform::TellNotBuilt("BbTeamVsTeam"); }
 void OpenBbRosterAnalysis() { platform::TellNotBuilt("BbRosterAnalysis"); }
 void OpenBBStandingsByDate() { platform::TellNotBuilt("BBStandingsByDate"); }
@@ -45,7 +43,6 @@ void OpenBbTeamVsTeamGrid() { platform::TellNotBuilt("BbTeamVsTeamGrid"); }
 void OpenBBBatterVsPitcherAnalysis() { platform::TellNotBuilt("BBBatterVsPitcherAnalysis"); }
 void OpenBBCOPYDATABASE() { platform::TellNotBuilt("BBCOPYDATABASE"); }
 void OpenBBSYNCHRONIZE() { platform::TellNotBuilt("BBSYNCHRONIZE"); }
-void OpenBBCleanPhotos() { platform::TellNotBuilt("BBCleanPhotos"); }
 void OpenBBProjectionUpdate() { platform::TellNotBuilt("BBProjectionUpdate"); }
 void OpenBBModToolCreateZips() { platform::TellNotBuilt("BBModToolCreateZips"); }
 void OpenBBModToolInstallZips() { platform::TellNotBuilt("BBModToolInstallZips"); }

@@ -1,7 +1,6 @@
 #include "teams/card/card_activation.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "gamescreen/substitutions/substitution_state.h"
@@ -126,24 +125,6 @@ void OpeningTab(PlayerCardState& card, const store::PlayerRecord& p) {
   }
 }
 
-char Hex(int digit) { return "0123456789ABCDEF"[digit & 15]; }
-
-std::string PercentEncoded(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    const bool plain = std::isalnum(byte) != 0 || c == '-' || c == '.' || c == '_' || c == '~';
-    if (plain) {
-      out += c;
-    } else {
-      out += '%';
-      out += Hex(byte >> 4);
-      out += Hex(byte);
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
 void ActivatePlayerCard() {
@@ -207,7 +188,7 @@ std::string PlayerSearchAddress() {
   const std::string query = "Baseball statistics " + std::to_string(p.Season) + " " +
                             std::string(platform::Trimmed(p.FirstName.Str())) + " " +
                             std::string(platform::Trimmed(p.LastName.Str()));
-  return kSearchAddress + PercentEncoded(query);
+  return kSearchAddress + platform::PercentEncoded(query);
 }
 
 }  // namespace zephra::teams

@@ -30,6 +30,11 @@ bool TakesPhotoName(int team) {
 
 std::string PhotoFileName(std::string_view first, std::string_view last, std::string_view season,
                           std::string_view team, const PhotoNameFormat& format) {
+  return PhotoFileName(first, last, season, team, format, "");
+}
+
+std::string PhotoFileName(std::string_view first, std::string_view last, std::string_view season,
+                          std::string_view team, const PhotoNameFormat& format, std::string_view customSuffix) {
   const std::string f = Clean(first);
   const std::string l = Clean(last);
   std::string name;
@@ -40,8 +45,13 @@ std::string PhotoFileName(std::string_view first, std::string_view last, std::st
     case PhotoNameOrder::CommaLastFirst: name = l + "," + f; break;
   }
   const std::string year = Clean(season);
-  if (format.YearPrefix) name = year + "-" + name;
-  if (format.YearSuffix) name = name + "-" + year;
+  const std::string suffix = Clean(customSuffix);
+  if (!suffix.empty()) {
+    name += suffix;
+  } else {
+    if (format.YearPrefix) name = year + "-" + name;
+    if (format.YearSuffix) name = name + "-" + year;
+  }
   if (format.TeamPrefix && !team.empty()) name = Clean(team) + "-" + name;
   name = std::string(platform::Trimmed(Cut(name, kPhotoNameLength)));
   return Cut(name + "." + Clean(format.Type), kPhotoNameLength);

@@ -23,6 +23,10 @@ struct PhotoNameFormat {
 // plain file name.
 std::string PhotoFileName(std::string_view first, std::string_view last, std::string_view season,
                           std::string_view team, const PhotoNameFormat& format);
+// The same with a custom suffix ("John_SmithX"), which, when given, takes
+// the year's place.
+std::string PhotoFileName(std::string_view first, std::string_view last, std::string_view season,
+                          std::string_view team, const PhotoNameFormat& format, std::string_view customSuffix);
 
 // The name the question shows: John Smith of 1957 on "NYY".
 std::string PhotoNameSample(const PhotoNameFormat& format);

@@ -3,8 +3,5 @@
 
 namespace zephra::teams {
 
-void OpenBbImportPlayerPhotoAssignments() {  // photos of a past season
-  platform::TellNotBuilt("BbImportPlayerPhotoAssignments");
-}
 
 }  // namespace zephra::teams

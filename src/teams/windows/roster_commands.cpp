@@ -32,7 +32,10 @@
 #include "teams/windows/roster_note_box.h"
 #include "teams/windows/roster_opponent.h"
 #include "teams/windows/roster_window.h"
+#include "teams/windows/photos/player_photos_window.h"
+#include "teams/windows/player_edit/player_edit_window.h"
 #include "teams/windows/stat_sheets/sheet_openers.h"
+#include "teams/windows/team_info/team_info_window.h"
 #include "teams/windows/transactions/transactions_openers.h"
 
 namespace zephra::teams {
@@ -57,14 +60,6 @@ void Redraw(BBROSTER& window) {
 void OnEntry(BBROSTER& window, QAction* action, bool (*command)()) {
   QObject::connect(action, &QAction::triggered, &window, [&window, command] {
     if (command()) Redraw(window);
-  });
-}
-
-// Editors and windows of league operations that are not built yet.
-void NotBuilt(BBROSTER& window, QAction* action, const char* windowName, bool warnFirst) {
-  QObject::connect(action, &QAction::triggered, &window, [windowName, warnFirst] {
-    if (warnFirst && !store::WarnRosterChange()) return;
-    platform::TellNotBuilt(windowName);
   });
 }
 
@@ -107,8 +102,17 @@ void AddPlayerEntries(BBROSTER& window) {
     ReloadAfterMoves(window);
   });
   OnEntry(window, Entry(menu, "Active/Inactive", "QUICKMANAGEMENT"), ToggleActiveCommand);
-  NeedsPick(window, Entry(menu, "Modify Player Information", "ModifyPlayerMenu"), "BBModifyPlayer",
-            "You must highlight a player to delete!", "No player highlighted!", true);
+  QObject::connect(Entry(menu, "Modify Player Information", "ModifyPlayerMenu"), &QAction::triggered, &window,
+                   [&window] {
+                     if (!store::WarnRosterChange()) return;
+                     if (RosterScreen().SelectedPlayerSlot == 0) {
+                       Tell("You must highlight a player to delete!", "No player highlighted!");
+                       return;
+                     }
+                     store::Cursor().PlayerSlot = RosterScreen().SelectedPlayerSlot;
+                     OpenBBModifyPlayer();
+                     Redraw(window);
+                   });
   QMenu* stats = menu->addMenu("Edit Player Statistics");
   stats->menuAction()->setObjectName("EditPlayerStatsMenu");
   NeedsPick(window, Entry(stats, "Real", "EditPlayerRealMene"), "BbPlayerStatEditor",
@@ -131,7 +135,7 @@ void AddPlayersMenu(BBROSTER& window) {
   menu->menuAction()->setObjectName("Player2010Menu");
   QObject::connect(Entry(menu, "Create Player", "CreatePlayer2010"), &QAction::triggered, &window, [&window] {
     if (!CreatePlayerCommand(RosterScreen().CurrentTab)) return;
-    platform::TellNotBuilt("BBModifyPlayer");
+    OpenBBModifyPlayer();
     Redraw(window);
   });
   QObject::connect(Entry(menu, "Draft Players", "DraftPlayer2010"), &QAction::triggered, &window, [] {
@@ -191,8 +195,16 @@ void AddEditMenu(BBROSTER& window) {
                      OpenDisplaySelections();
                      window.DisplayRosterGrid();
                    });
-  NotBuilt(window, Entry(menu, "Modify Team", "ModifyTeamMenu"), "BBMODIFYTEAMINFO", false);
-  NotBuilt(window, Entry(menu, "Player Photos, Nicknames, Uniforms", "PlayerPhotosMenu"), "BBPHOTOS", false);
+  QObject::connect(Entry(menu, "Modify Team", "ModifyTeamMenu"), &QAction::triggered, &window, [&window] {
+    if (game::Game().GameInProgress) return;
+    OpenTeamInformation(TeamInfoMode::Team);
+    Redraw(window);
+  });
+  QObject::connect(Entry(menu, "Player Photos, Nicknames, Uniforms", "PlayerPhotosMenu"), &QAction::triggered, &window,
+                   [&window] {
+                     OpenBBPHOTOS();
+                     Redraw(window);
+                   });
 }
 
 void AddRosterTools(BBROSTER& window) {

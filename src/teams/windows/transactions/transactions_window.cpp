@@ -27,6 +27,7 @@
 #include "teams/transactions/transaction_steps.h"
 #include "teams/transactions/transactions_state.h"
 #include "teams/windows/openers.h"
+#include "teams/windows/player_edit/player_edit_window.h"
 #include "teams/windows/player_window.h"
 #include "teams/windows/roster_colors.h"
 #include "teams/windows/transactions/transactions_openers.h"
@@ -210,7 +211,9 @@ void BBTransactions::BuildCommands(QWidget* parent, QVBoxLayout* column) {
 
   connect(playerButtons_[0], &QPushButton::clicked, this, [this] {
     if (!DeskPlayerChosen(slot_)) return;
-    platform::TellNotBuilt("BBModifyPlayer");
+    store::Cursor().CurrentSide = kSide;
+    store::Cursor().PlayerSlot = slot_;
+    OpenBBModifyPlayer();
     skip_ = true;
   });
   connect(playerButtons_[1], &QPushButton::clicked, this, [this] {
@@ -339,7 +342,9 @@ void BBTransactions::OnCreate() {
   const int created = CreateDeskPlayer();
   if (created == 0) return;
   skip_ = true;
-  platform::TellNotBuilt("BBModifyPlayer");
+  store::Cursor().CurrentSide = kSide;
+  store::Cursor().PlayerSlot = created;
+  OpenBBModifyPlayer();
   Redisplay();
 }
 

@@ -1,0 +1,211 @@
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "narration/startup_tables.h"
+#include "platform/qt/qt_control_array.h"
+#include "platform/qt/qt_modal.h"
+#include "shell/state.h"
+#include "shell/windows/main_window.h"
+#include "store/cursors.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
+#include "store/records/player_record.h"
+#include "store/records/record_file.h"
+#include "store/setup/data_folders.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/edition.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
+#include "store/sides.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "support/roster_hints_seen.h"
+#include "teams/league_tools/photos/player_photos.h"
+#include "teams/windows/openers.h"
+#include "teams/windows/roster_window.h"
+
+// The photo windows as a person reaches them: the roster's "Player Photos,
+// Nicknames, Uniforms" and the main window's photo import, cleaning and
+// nickname entries, on the demo league.
+namespace zephra::teams {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kTeam = 1;
+
+void Shot(QWidget* window) {
+  const char* folder = std::getenv("ZEPHRA_SHOT");
+  if (folder == nullptr) return;
+  const std::string name = std::string(folder) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  window->grab().save(QString::fromStdString(name + ".png"));
+  const QSize own = window->size();
+  window->resize(1024, 768);
+  QApplication::processEvents();
+  window->grab().save(QString::fromStdString(name + "_1024.png"));
+  window->resize(own);
+}
+
+void WriteBytes(const fs::path& file, std::size_t count) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << std::string(count, 'x');
+}
+
+class PhotoWindowsTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    shell::ResetShellState();
+    narration::LoadNameTables();
+    test::OpenShippedDemoLeague(drive_);
+    store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
+    store::SaveRecentLeagues();
+    test::MarkRosterHintsSeen();
+    store::League().LeagueRules.RosterWarningSeason = store::EditionYear;
+    store::SetPlayerPhotoFolder();
+    Photos() = PhotoState{};
+  }
+  void TearDown() override {
+    delete BBROSTER::Existing();
+    Photos() = PhotoState{};
+    DataTreeTest::TearDown();
+  }
+
+  // Triggers the main window's entry and acts on the window it opens.
+  void FromTheMainWindow(const char* entry, const char* window, const std::function<void(QWidget*)>& act) {
+    shell::BBMAIN main;
+    main.show();
+    bool opened = false;
+    platform::ActOnNextModal([&](QWidget* w) {
+      opened = true;
+      EXPECT_EQ(w->objectName().toStdString(), window);
+      act(w);
+      if (w->isVisible()) w->hide();
+    });
+    main.findChild<QAction*>(entry)->trigger();
+    EXPECT_TRUE(opened);
+  }
+};
+
+TEST_F(PhotoWindowsTest, ThePhotosWindowSuggestsPhotosAndAssignsOneWithANickname) {
+  store::Cursor().CurrentTeam = kTeam;
+  std::string last;
+  std::string first;
+  int slot = 0;
+  std::string nicknameStored;
+  platform::ActOnNextModal([&](QWidget* roster) {
+    // The club's first player by last name heads the list; his last name is
+    // in five photos, his first name in two of them.
+    int best = 0;
+    for (int s = 1; s <= store::kRosterSlots; ++s) {
+      const store::PlayerRecord& p = store::Sides().SidePlayers(1, s);
+      if (p.Team != kTeam || (p.DisplayWithBatters != 1 && p.DisplayWithPitchers != 1)) continue;
+      if (best == 0 || p.LastName.Raw() < store::Sides().SidePlayers(1, best).LastName.Raw()) best = s;
+    }
+    ASSERT_GT(best, 0);
+    last = store::Sides().SidePlayers(1, best).LastName.Str();
+    first = store::Sides().SidePlayers(1, best).FirstName.Str();
+    const fs::path folder = store::Folders().PhotoFolder;
+    for (const std::string& name : {last + ".jpg", last + "_" + first + ".jpg", last + "2.jpg", std::string("Zz.jpg"),
+                                    first + "-" + last + ".jpg", last + "_1957.jpg", std::string("Other.bmp")}) {
+      WriteBytes(folder / name, 40);
+    }
+    platform::ActOnNextModal([&](QWidget* photos) {
+      EXPECT_EQ(photos->objectName(), "BBPHOTOS");
+      auto* players = photos->findChild<QListWidget*>("PLAYERlist");
+      ASSERT_GT(players->count(), 0);
+      players->setCurrentRow(0);
+      slot = store::Cursor().PlayerSlot;
+      auto* suggested = photos->findChild<QListWidget*>("SuggestedList");
+      ASSERT_EQ(suggested->count(), 5);
+      // Both names first, in folder order.
+      const std::set<std::string> both = {suggested->item(0)->text().toStdString(), suggested->item(1)->text().toStdString()};
+      EXPECT_EQ(both, (std::set<std::string>{last + "_" + first + ".jpg", first + "-" + last + ".jpg"}));
+      QListWidgetItem* chosen = suggested->findItems(QString::fromStdString(first + "-" + last + ".jpg"), Qt::MatchExactly)[0];
+      QTest::mouseClick(suggested->viewport(), Qt::LeftButton, {}, suggested->visualItemRect(chosen).center());
+      photos->findChild<QPushButton*>("USECommand")->click();
+      auto* nickname = photos->findChild<QLineEdit*>("NicknameText");
+      nickname->clear();
+      QTest::keyClicks(nickname, "Ace");
+      nicknameStored = store::Sides().SidePlayers2(1, slot).Nickname.Str();
+      Shot(photos);
+      photos->close();
+      EXPECT_TRUE(photos->isVisible()) << "only Ok closes it";
+      photos->findChild<QPushButton*>("Command1")->click();
+    });
+    roster->findChild<QAction*>("PlayerPhotosMenu")->trigger();
+    roster->findChild<QPushButton*>("Command1")->click();
+    if (roster->isVisible()) roster->hide();
+  });
+  OpenBBROSTER();
+  ASSERT_GT(slot, 0);
+  EXPECT_EQ(nicknameStored, "'Ace'");
+  const auto stored = store::RecordFile(store::Folders().LeagueFolder / store::kPlayerFile, store::kPlayerRecordLength)
+                          .Read<store::PlayerRecord>(store::Teams(kTeam).Roster[slot]);
+  EXPECT_EQ(stored.PhotoFile.Str(), first + "-" + last + ".jpg") << "saved with the club when the roster is left";
+}
+
+TEST_F(PhotoWindowsTest, CleaningDeletesTheShortPhotosAndSaysSo) {
+  const fs::path photos = store::Folders().PhotoFolder;
+  WriteBytes(photos / "ten.jpg", 10);
+  WriteBytes(photos / "eleven.jpg", 11);
+  FromTheMainWindow("CleanPhotoLogoAndBallParkFolders", "BBCleanPhotos", [this](QWidget* window) {
+    int listed = 0;
+    for (int k = 1; k <= 3; ++k) listed += platform::FindControl<QListWidget>(window, "PhotoList", k)->count();
+    EXPECT_GE(listed, 2);
+    window->findChild<QPushButton*>("CleanCommand")->click();
+    EXPECT_EQ(dialogs_.shown.back().text, "Folders have been cleaned!");
+    EXPECT_FALSE(window->isVisible());
+  });
+  EXPECT_FALSE(fs::exists(photos / "ten.jpg"));
+  EXPECT_TRUE(fs::exists(photos / "eleven.jpg"));
+}
+
+TEST_F(PhotoWindowsTest, TheImportTakesPhotosFromAFolderDoubleClicked) {
+  const store::PlayerRecord first = store::RecordFile(store::Folders().LeagueFolder / store::kPlayerFile,
+                                                      store::kPlayerRecordLength).Read<store::PlayerRecord>(1);
+  store::PlayerRecord past = first;
+  past.PhotoFile = "Past.jpg";
+  const fs::path source = store::Folders().LeagueFolder / "past";
+  fs::create_directories(source);
+  store::RecordFile(source / store::kPlayerFile, store::kPlayerRecordLength).Write(1, past);
+  dialogs_.yesNoAnswers = {true};
+  FromTheMainWindow("ImportPhotosFromOtherLeague", "BbImportPlayerPhotoAssignments", [this](QWidget* window) {
+    auto* dir = window->findChild<QListWidget*>("Dir1");
+    const auto items = dir->findItems("past", Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    emit dir->itemDoubleClicked(items[0]);
+    window->findChild<QPushButton*>("ImportCommand")->click();
+    ASSERT_GE(dialogs_.shown.size(), 2u);
+    EXPECT_TRUE(dialogs_.shown[dialogs_.shown.size() - 2].text.starts_with("Assign player photo assignments from:\n"));
+    EXPECT_TRUE(dialogs_.shown.back().text.starts_with("Import complete. Player photos assigned: "));
+  });
+  EXPECT_EQ(store::RecordFile(store::Folders().LeagueFolder / store::kPlayerFile, store::kPlayerRecordLength)
+                .Read<store::PlayerRecord>(1)
+                .PhotoFile.Str(),
+            "Past.jpg");
+}
+
+TEST_F(PhotoWindowsTest, TheNicknameEntryShowsItsNotice) {
+  FromTheMainWindow("EditPlayerNicknamesMenu", "BBNicknameEdit", [](QWidget* window) {
+    EXPECT_EQ(window->windowTitle(), "Edit Player Nicknames");
+    EXPECT_EQ(window->findChild<QLabel*>("Label1")->text(),
+              "Options to import from a league or text file, export to a text file, delete all nicknames?");
+  });
+}
+
+}  // namespace
+}  // namespace zephra::teams

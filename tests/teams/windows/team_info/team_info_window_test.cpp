@@ -1,0 +1,246 @@
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "narration/startup_tables.h"
+#include "platform/color_chooser.h"
+#include "platform/qt/qt_modal.h"
+#include "platform/qt/qt_picture_box.h"
+#include "shell/state.h"
+#include "shell/windows/main_window.h"
+#include "store/cursors.h"
+#include "store/league/league_teams.h"
+#include "store/records/manager_record.h"
+#include "store/records/record_file.h"
+#include "store/records/team_record.h"
+#include "store/setup/data_folders.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "support/roster_hints_seen.h"
+#include "teams/windows/openers.h"
+#include "teams/windows/roster_window.h"
+#include "teams/windows/team_info/team_info_window.h"
+
+// The team information editor as a person reaches it: "Team Information"
+// in the main window's Organize menu, and "Modify Team" on the roster, on
+// the demo league.
+namespace zephra::teams {
+namespace {
+
+constexpr std::int32_t kPicked = 0x00336699;
+
+class PickingColors : public platform::ColorChooser {
+ public:
+  PickingColors() { platform::InstallColorChooser(this); }
+  ~PickingColors() override { platform::InstallColorChooser(nullptr); }
+  std::optional<std::int32_t> ChooseColor(std::int32_t, std::string_view) override { return kPicked; }
+};
+
+void Shot(QWidget* window) {
+  const char* folder = std::getenv("ZEPHRA_SHOT");
+  if (folder == nullptr) return;
+  const std::string name = std::string(folder) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  window->grab().save(QString::fromStdString(name + ".png"));
+  const QSize own = window->size();
+  window->resize(1024, 768);
+  QApplication::processEvents();
+  window->grab().save(QString::fromStdString(name + "_1024.png"));
+  window->resize(own);
+}
+
+class TeamInfoWindowTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    shell::ResetShellState();
+    narration::LoadNameTables();
+    test::OpenShippedDemoLeague(drive_);
+    store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
+    store::SaveRecentLeagues();
+    test::MarkRosterHintsSeen();
+  }
+  void TearDown() override {
+    delete BBROSTER::Existing();
+    DataTreeTest::TearDown();
+  }
+
+  // Opens the editor from "Team Information" and acts on it.
+  void FromTheMainWindow(const std::function<void(QWidget*)>& act) {
+    shell::BBMAIN main;
+    main.show();
+    bool opened = false;
+    platform::ActOnNextModal([&](QWidget* window) {
+      opened = true;
+      EXPECT_EQ(window->objectName(), "BBMODIFYTEAMINFO");
+      act(window);
+      if (window->isVisible()) window->findChild<QPushButton*>("OkCommand")->click();
+    });
+    main.findChild<QAction*>("ModifyTeamsMenu")->trigger();
+    EXPECT_TRUE(opened);
+  }
+
+  template <class T>
+  static T Stored(const char* file, int length, int record) {
+    return store::RecordFile(store::Folders().LeagueFolder / file, static_cast<std::size_t>(length)).Read<T>(record);
+  }
+};
+
+TEST_F(TeamInfoWindowTest, ANewCityColourAndDHRuleReachTheLeagueFilesOnOk) {
+  PickingColors colors;
+  int team = 0;
+  FromTheMainWindow([&team](QWidget* window) {
+    team = store::Cursor().CurrentTeam;
+    auto* list = window->findChild<QListWidget*>("TeamList");
+    ASSERT_TRUE(list->isEnabled());
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(list->item(0)->text().toStdString(), store::Teams(team).City.Str());
+    EXPECT_EQ(window->windowTitle(), "Modify Team Information");
+    auto* city = window->findChild<QLineEdit*>("CITYText");
+    city->setText("Riverton");
+    window->findChild<QPushButton*>("FOREGROUNDCommand")->click();
+    EXPECT_TRUE(window->findChild<QLabel*>("BigTeamLabel")->styleSheet().contains("#996633"));
+    window->findChild<QComboBox*>("TeamDHRuleList")->setCurrentIndex(2);
+    Shot(window);
+    window->findChild<QPushButton*>("OkCommand")->click();
+    EXPECT_FALSE(window->isVisible());
+  });
+  ASSERT_GT(team, 0);
+  const auto t = Stored<store::TeamRecord>(store::kTeamFile, store::kTeamRecordLength, team);
+  EXPECT_EQ(t.City.Str(), "Riverton");
+  EXPECT_EQ(t.HomeForeColor, kPicked);
+  EXPECT_EQ(t.InLeague, 1);
+  const auto m = Stored<store::ManagerRecord>(store::kManagerFile, store::kManagerRecordLength, team);
+  EXPECT_EQ(m.DHRule, 2);
+}
+
+TEST_F(TeamInfoWindowTest, TypingChecksAndTheCloseBox) {
+  FromTheMainWindow([this](QWidget* window) {
+    const std::string stored = store::Teams(store::Cursor().CurrentTeam).City.Str();
+    auto* city = window->findChild<QLineEdit*>("CITYText");
+    city->clear();
+    QTest::keyClicks(city, "N*Y");
+    ASSERT_EQ(dialogs_.shown.size(), 2u);
+    EXPECT_EQ(dialogs_.shown[0].text, "Invalid Team Name: *!");
+    EXPECT_EQ(dialogs_.shown[1].text, "Invalid Team Name: *!");
+    EXPECT_EQ(city->text(), "N*Y") << "the city stays as typed";
+    auto* abbrev = window->findChild<QLineEdit*>("ABBREVText");
+    abbrev->clear();
+    QTest::keyClicks(abbrev, "/");
+    EXPECT_EQ(dialogs_.shown.back().text, "Invalid abbreviation!");
+    EXPECT_EQ(abbrev->text().toStdString(), stored.substr(0, 3));
+    window->close();
+    EXPECT_TRUE(window->isVisible()) << "only Ok closes it";
+  });
+}
+
+TEST_F(TeamInfoWindowTest, SwitchingTeamsAndBackRewritesTheFirstTeamUnchanged) {
+  FromTheMainWindow([](QWidget* window) {
+    const int first = store::Cursor().CurrentTeam;
+    const store::RecordFile file(store::Folders().LeagueFolder / store::kTeamFile, store::kTeamRecordLength);
+    auto* list = window->findChild<QListWidget*>("TeamList");
+    // The first switch saves the team as its load left it; no edit changes it after.
+    list->setCurrentRow(1);
+    EXPECT_NE(store::Cursor().CurrentTeam, first);
+    EXPECT_EQ(store::Managers(first).FontStamp, 'c');
+    const std::vector<std::uint8_t> saved = file.ReadBytes(first, store::kTeamRecordLength);
+    list->setCurrentRow(0);
+    EXPECT_EQ(store::Cursor().CurrentTeam, first);
+    list->setCurrentRow(1);
+    EXPECT_EQ(file.ReadBytes(first, store::kTeamRecordLength), saved);
+    EXPECT_EQ(file.Read<store::TeamRecord>(first).InLeague, 1);
+  });
+}
+
+TEST_F(TeamInfoWindowTest, TheLogoTabRefusesALongNameAndShowsOnlyWholePictures) {
+  const std::filesystem::path logos = store::Folders().LogoFolder;
+  std::filesystem::create_directories(logos);
+  const auto write = [&logos](const char* name, std::size_t bytes) {
+    std::ofstream(logos / name, std::ios::binary) << std::string(bytes, 'x');
+  };
+  write("TwentyFiveCharacters1.jpg", 40);
+  write("Short.jpg", 19);
+  FromTheMainWindow([this](QWidget* window) {
+    const int team = store::Cursor().CurrentTeam;
+    const std::string before = store::Teams(team).LogoFile.Str();
+    auto* files = window->findChild<QListWidget*>("File1");
+    const auto pick = [files](const char* name) {
+      const auto items = files->findItems(name, Qt::MatchExactly);
+      ASSERT_EQ(items.size(), 1) << name;
+      files->setCurrentItem(items[0]);
+      QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(items[0]).center());
+    };
+    pick("TwentyFiveCharacters1.jpg");
+    window->findChild<QPushButton*>("USELOGOCommand")->click();
+    EXPECT_EQ(dialogs_.shown.back().text, "Maximum image name length is 20 characters.");
+    EXPECT_EQ(store::Teams(team).LogoFile.Str(), before);
+    pick("Short.jpg");
+    EXPECT_TRUE(window->findChild<platform::PictureBox*>("Image1")->PictureFile().empty()) << "19 bytes are no picture";
+    window->findChild<QPushButton*>("USELOGOCommand")->click();
+    EXPECT_EQ(Stored<store::TeamRecord>(store::kTeamFile, store::kTeamRecordLength, team).LogoFile.Str(), "Short.jpg");
+  });
+}
+
+TEST_F(TeamInfoWindowTest, AssigningTheTeamToAYearKeepsTheEditsNotYetSaved) {
+  FromTheMainWindow([this](QWidget* window) {
+    const int team = store::Cursor().CurrentTeam;
+    store::Teams(team).Season = 2026;
+    window->findChild<QComboBox*>("TeamDHRuleList")->setCurrentIndex(0);
+    static_cast<BBMODIFYTEAMINFO*>(window)->DisplayTeam();
+    auto* years = window->findChild<QListWidget*>("YEARList");
+    EXPECT_EQ(years->currentItem()->text(), " 2025") << "a later season shows 2025";
+    window->findChild<QLineEdit*>("CITYText")->setText("Bayside");
+    years->setCurrentRow(1957 - 1876);
+    window->findChild<QPushButton*>("USEYEARCommand")->click();
+    EXPECT_EQ(dialogs_.shown.back().text, "Bayside set to 1957.");
+    const auto t = Stored<store::TeamRecord>(store::kTeamFile, store::kTeamRecordLength, team);
+    EXPECT_EQ(t.Season, 1957);
+    EXPECT_EQ(t.City.Str(), "Bayside") << "the city typed before the button is kept";
+    auto* search = window->findChild<QLineEdit*>("SEARCHText");
+    auto* parks = window->findChild<QListWidget*>("PARKLIST");
+    const int before = parks->currentRow();
+    QTest::keyClicks(search, "#none");
+    EXPECT_EQ(parks->currentRow(), before) << "no park's name matches";
+    search->clear();
+    EXPECT_EQ(parks->currentRow(), 0) << "an empty search selects park 1";
+  });
+}
+
+TEST_F(TeamInfoWindowTest, TheRostersModifyTeamEditsItsTeamOnly) {
+  store::Cursor().CurrentTeam = 1;
+  bool edited = false;
+  platform::ActOnNextModal([&edited](QWidget* roster) {
+    platform::ActOnNextModal([&edited](QWidget* window) {
+      edited = true;
+      EXPECT_FALSE(window->findChild<QListWidget*>("TeamList")->isEnabled());
+      EXPECT_EQ(store::Cursor().CurrentTeam, 1);
+      EXPECT_EQ(window->findChild<QLineEdit*>("CITYText")->text().toStdString(), store::Teams(1).City.Str());
+      window->findChild<QLineEdit*>("NICKNAMETEXT")->setText("Comets");
+      window->findChild<QPushButton*>("OkCommand")->click();
+    });
+    roster->findChild<QAction*>("ModifyTeamMenu")->trigger();
+    roster->findChild<QPushButton*>("Command1")->click();
+    if (roster->isVisible()) roster->hide();
+  });
+  OpenBBROSTER();
+  EXPECT_TRUE(edited);
+  EXPECT_EQ(Stored<store::TeamRecord>(store::kTeamFile, store::kTeamRecordLength, 1).Nickname.Str(), "Comets");
+}
+
+}  // namespace
+}  // namespace zephra::teams
