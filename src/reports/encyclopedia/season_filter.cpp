@@ -114,7 +114,7 @@ bool PassesSeasonFilter(store::PlayerRecord& p, EncyclopediaBoxes& boxes, bool s
   if (!BoxBlank(boxes.FirstYearText) && p.Season < store::Val(boxes.FirstYearText)) return false;
   if (!BoxBlank(boxes.LastYearText) && p.Season > store::Val(boxes.LastYearText)) return false;
   if (positionChosen) {
-    if (store::Val(boxes.FldGText) < 1) boxes.FldGText = "1";
+    if (store::Val(boxes.FldGText) < 1) boxes.FldGText.assign(1, '1');
     const store::FieldingStatLine& line = p.Fielding(position, set);
     if (store::Val(boxes.FldGText) > line.G) return false;
     if (BelowMinimum(boxes.FldEText, line.E)) return false;

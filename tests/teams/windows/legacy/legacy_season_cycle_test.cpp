@@ -288,7 +288,9 @@ class LegacySeasonCycleTest : public test::DataTreeTest {
     // The old league is as it was but for its marks in the rules.
     const Snapshot after = TakeSnapshot(old);
     for (const auto& [name, bytes] : before) {
-      if (name != store::kRulesFile) EXPECT_TRUE(after.at(name) == bytes) << name;
+      if (name != store::kRulesFile) {
+        EXPECT_TRUE(after.at(name) == bytes) << name;
+      }
     }
     for (const auto& entry : after) EXPECT_TRUE(before.contains(entry.first)) << entry.first << " is new";
     auto oldRules = store::RecordFile(old / store::kRulesFile, store::kRulesRecordLength).Read<store::LeagueRulesRecord>(1);
@@ -369,7 +371,9 @@ class LegacySeasonCycleTest : public test::DataTreeTest {
       const bool aPlayoff = playoffTeams.contains(a);
       const bool bPlayoff = playoffTeams.contains(b);
       EXPECT_TRUE(!aPlayoff || bPlayoff) << "pick " << position;
-      if (aPlayoff == bPlayoff && !aPlayoff) EXPECT_LE(wins.at(a), wins.at(b)) << "pick " << position;
+      if (aPlayoff == bPlayoff && !aPlayoff) {
+        EXPECT_LE(wins.at(a), wins.at(b)) << "pick " << position;
+      }
     }
   }
 
