@@ -9,13 +9,7 @@ ParkLayoutChoice& LayoutChoice() {
   return choice;
 }
 
-void LoadDefaultParkLayout() {
-  ParkLayoutTables& tables = ParkLayouts();
-  const ParkLayoutChoice& choice = LayoutChoice();
-  const auto inTable = [](int entry) { return entry >= 1 && entry <= kParkLayoutSlots; };
-  if (!inTable(choice.CurrentParkLayout) || !inTable(choice.DefaultLayoutPark)) return;
-  const ParkLayoutRecord& from = tables.ParkLayoutTable[choice.DefaultLayoutPark];
-  ParkLayoutRecord& to = tables.ParkLayoutTable[choice.CurrentParkLayout];
+void CopyLabelSpots(const ParkLayoutRecord& from, ParkLayoutRecord& to) {
   to.FielderLabelLeft = from.FielderLabelLeft;
   to.FielderLabelTop = from.FielderLabelTop;
   to.RunnerLabelLeft = from.RunnerLabelLeft;
@@ -26,9 +20,19 @@ void LoadDefaultParkLayout() {
   to.FenceTopLabelTop = from.FenceTopLabelTop;
   to.FenceBottomLabelLeft = from.FenceBottomLabelLeft;
   to.FenceBottomLabelTop = from.FenceBottomLabelTop;
-  for (int offset = 159; offset <= 168; ++offset) to.DerivedPositions[offset] = from.DerivedPositions[offset];
   to.OnDeckLabelLeft = from.OnDeckLabelLeft;
   to.OnDeckLabelTop = from.OnDeckLabelTop;
+}
+
+void LoadDefaultParkLayout() {
+  ParkLayoutTables& tables = ParkLayouts();
+  const ParkLayoutChoice& choice = LayoutChoice();
+  const auto inTable = [](int entry) { return entry >= 1 && entry <= kParkLayoutSlots; };
+  if (!inTable(choice.CurrentParkLayout) || !inTable(choice.DefaultLayoutPark)) return;
+  const ParkLayoutRecord& from = tables.ParkLayoutTable[choice.DefaultLayoutPark];
+  ParkLayoutRecord& to = tables.ParkLayoutTable[choice.CurrentParkLayout];
+  CopyLabelSpots(from, to);
+  for (int offset = 159; offset <= 168; ++offset) to.DerivedPositions[offset] = from.DerivedPositions[offset];
 }
 
 }  // namespace zephra::store

@@ -14,6 +14,11 @@ struct ParkLayoutChoice {
 
 ParkLayoutChoice& LayoutChoice();
 
+struct ParkLayoutRecord;
+// Copies the fielder, runner, batter, fence and on-deck label spots of one
+// layout into another; nothing else of either changes.
+void CopyLabelSpots(const ParkLayoutRecord& from, ParkLayoutRecord& to);
+
 // Copies the default entry's fielder, runner, batter, fence, stand and
 // on-deck spots into entry `CurrentParkLayout`, in memory only; the picture
 // name, scoreboard spot, size choices and marks stay. Entries outside the

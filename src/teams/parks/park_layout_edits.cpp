@@ -1,12 +1,12 @@
 #include "teams/parks/park_layout_edits.h"
 
-#include <cctype>
 #include <string>
 #include <vector>
 
 #include "platform/text_helpers.h"
 #include "store/eras_parks/default_park_layout.h"
 #include "store/eras_parks/park_layouts.h"
+#include "store/file_names.h"
 #include "store/numbers.h"
 #include "store/records/record_codec.h"
 #include "store/records/record_file.h"
@@ -20,29 +20,10 @@ constexpr std::uint8_t kChoicesSet = 77;  // "M"
 constexpr std::uint8_t kOnDeckSet = 211;
 constexpr std::uint8_t kNoSizeChange = 2;
 
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
-}
-
 void StartFrom(const store::ParkLayoutRecord& from, store::ParkLayoutRecord& to) {
-  to.FielderLabelLeft = from.FielderLabelLeft;
-  to.FielderLabelTop = from.FielderLabelTop;
-  to.RunnerLabelLeft = from.RunnerLabelLeft;
-  to.RunnerLabelTop = from.RunnerLabelTop;
-  to.BatterLabelTop = from.BatterLabelTop;
-  to.BatterLabelLeft = from.BatterLabelLeft;
-  to.FenceTopLabelLeft = from.FenceTopLabelLeft;
-  to.FenceTopLabelTop = from.FenceTopLabelTop;
-  to.FenceBottomLabelLeft = from.FenceBottomLabelLeft;
-  to.FenceBottomLabelTop = from.FenceBottomLabelTop;
   // The editor saves the on-deck spots and size choices as set: a new
-  // layout starts with the reference's on-deck spots and no size change.
-  to.OnDeckLabelLeft = from.OnDeckLabelLeft;
-  to.OnDeckLabelTop = from.OnDeckLabelTop;
+  // layout starts with the reference's spots and no size change.
+  store::CopyLabelSpots(from, to);
   for (std::uint8_t& choice : to.LayoutOptions) choice = kNoSizeChange;
   to.ExtraOption = kNoSizeChange;
 }
@@ -54,7 +35,7 @@ int FindParkLayout(std::string_view picture) {
   const std::string_view wanted = platform::Trimmed(picture);
   int found = 0;
   for (int entry = 1; entry <= layouts.ParkLayoutCount; ++entry) {
-    if (SameName(platform::TrimmedText(layouts.ParkLayoutTable[entry].PictureName.Raw()), wanted)) found = entry;
+    if (store::SameIgnoringCase(platform::TrimmedText(layouts.ParkLayoutTable[entry].PictureName.Raw()), wanted)) found = entry;
   }
   return found;
 }
