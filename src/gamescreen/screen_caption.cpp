@@ -8,6 +8,7 @@
 #include "game/state.h"
 #include "gamescreen/degree_mark.h"
 #include "gamescreen/screen_services.h"
+#include "platform/upper_case.h"
 #include "store/eras_parks/park_display_name.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
@@ -20,12 +21,6 @@ namespace {
 
 // A number joined with its leading blank when it is not negative.
 std::string Spaced(int value) { return value < 0 ? std::to_string(value) : " " + std::to_string(value); }
-
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
 
 const store::TeamRecord* SideClub(int side) {
   const int team = store::Sides().SideTeam[side];
@@ -69,14 +64,14 @@ std::string Weather() {
   const game::GameWeather& w = game::Game().Weather;
   const std::string direction(game::Text(w.Wind));
   std::string text = "   " + std::to_string(w.Temperature) + kScreenDegreeMark;
-  if (Upper(direction) != "DOME") {
+  if (platform::UpperCase(direction) != "DOME") {
     const std::string sky(game::TrimmedText(w.Sky.View()));
     const std::string wind = w.WindSpeed > 0 ? "winds " + std::to_string(w.WindSpeed) + " mph " + direction
                                              : std::string("winds calm");
     text += sky.empty() ? ", " + wind : ", " + sky + ", " + wind;
   }
   const std::string precipitation(game::TrimmedText(w.Precipitation.View()));
-  const std::string upper = Upper(precipitation);
+  const std::string upper = platform::UpperCase(precipitation);
   if (upper != "NONE" && upper != "DOME") text += ", " + precipitation;
   return text;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/text_helpers.h"
+#include "platform/upper_case.h"
 #include "reports/line_shapes.h"
 #include "store/file_error.h"
 #include "store/file_error_report.h"
@@ -65,7 +66,7 @@ std::string CsvText(const CsvGrid& grid, bool removeMarks) {
   std::vector<bool> amounts(columns, false);
   if (!grid.Cells.empty()) {
     for (std::size_t c = 0; c < grid.Cells[0].size(); ++c) {
-      const std::string title = Upper(Trimmed(grid.Cells[0][c]));
+      const std::string title = platform::UpperCase(Trimmed(grid.Cells[0][c]));
       amounts[c] = title.starts_with("VAL") || title.starts_with("SAL");
     }
   }

@@ -5,6 +5,7 @@
 
 #include "narration/state.h"
 #include "platform/text_helpers.h"
+#include "platform/upper_case.h"
 
 namespace zephra::reports {
 
@@ -12,12 +13,6 @@ using platform::LeftTrimmed;
 using platform::OneOf;
 using platform::RightTrimmed;
 using platform::Trimmed;
-
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
 
 std::string_view LastThree(std::string_view line) {
   const std::string_view trimmed = RightTrimmed(line);
@@ -32,9 +27,9 @@ std::string PaddedStart(std::string_view line) {
 
 bool IsRecordsHeading(std::string_view line) {
   static constexpr std::array<std::string_view, 5> kWords = {"BATTING", "PITCHING", "FIELDING", "TEAM", "TEAM(S)"};
-  if (OneOf(std::string_view(Upper(Trimmed(line.substr(0, 20)))), kWords)) return true;
+  if (OneOf(std::string_view(platform::UpperCase(Trimmed(line.substr(0, 20)))), kWords)) return true;
   const std::string_view last = line.substr(line.size() < 6 ? 0 : line.size() - 6);
-  return Upper(last) == "SEASON";
+  return platform::UpperCase(last) == "SEASON";
 }
 
 bool IsAllStarHeading(std::string_view line) {

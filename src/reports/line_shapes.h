@@ -7,9 +7,6 @@
 // rules test.
 namespace zephra::reports {
 
-// The text in capitals (ASCII letters).
-std::string Upper(std::string_view text);
-
 // The last three characters of the right-trimmed line (fewer when shorter).
 std::string_view LastThree(std::string_view line);
 

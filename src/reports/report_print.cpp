@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/text_helpers.h"
+#include "platform/upper_case.h"
 #include "reports/line_shapes.h"
 #include "reports/recaps/recap_writers.h"
 #include "reports/state.h"
@@ -40,7 +41,7 @@ bool IsBoxPrintHeading(std::string_view line, int index) {
   const std::string_view last = LastThree(line);
   if (index <= 19 && OneOf(last, kEarlyEnds)) return true;
   if (last == "Stf" || last == "GSc" || last == "OUT") return true;
-  const std::string upper = Upper(last);
+  const std::string upper = platform::UpperCase(last);
   return upper.size() == 3 && upper.starts_with("AB") && upper[2] >= '1' && upper[2] <= '9';
 }
 
@@ -52,11 +53,11 @@ PrintEmphasis BoxEmphasis(std::string_view line, int index) {
 
 bool IsTeamPrintHeading(std::string_view line) {
   static constexpr std::array<std::string_view, 7> kEnds = {"SLG", "G/L", "ERA", "LUE", "G/R", "C/R", "OPS"};
-  return OneOf(std::string_view(Upper(LastThree(line))), kEnds) || line.starts_with("Fielding");
+  return OneOf(std::string_view(platform::UpperCase(LastThree(line))), kEnds) || line.starts_with("Fielding");
 }
 
 PrintEmphasis LeadersEmphasis(std::string_view line, int index) {
-  const std::string upper = Upper(LeftTrimmed(line));
+  const std::string upper = platform::UpperCase(LeftTrimmed(line));
   if ((upper.starts_with("BATTING") && index <= 4) || upper.starts_with("PITCHING")) return kHeading;
   // A ranked line starts with its rank; a title has no number in front.
   return std::atoi(std::string(LeftTrimmed(line)).c_str()) == 0 ? kBold : kPlain;
@@ -102,7 +103,7 @@ int AfterPlayByPlay(const ReportState& r, int i) {
   const std::string_view title = r.ReportLines[1];
   if (i <= 15 || line.size() <= 5 || line.substr(0, 10) != title.substr(0, 10)) return i;
   for (int j = i; j <= r.ReportLineCount; ++j) {
-    if (Upper(Trimmed(r.ReportLines[j])).starts_with("INN")) return j;
+    if (platform::UpperCase(Trimmed(r.ReportLines[j])).starts_with("INN")) return j;
   }
   return i;
 }

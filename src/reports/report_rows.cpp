@@ -6,6 +6,7 @@
 
 #include "narration/state.h"
 #include "platform/text_helpers.h"
+#include "platform/upper_case.h"
 #include "reports/line_shapes.h"
 
 namespace zephra::reports {
@@ -40,14 +41,14 @@ bool IsBoxHeading(std::string_view line, int index) {
   const std::string_view last = LastThree(line);
   if (index <= 32 && OneOf(last, kEarlyEnds)) return true;
   if (last == "Stf" || last == "GSc" || last == "OUT") return true;
-  const std::string upper = Upper(last);
+  const std::string upper = platform::UpperCase(last);
   return upper.size() == 3 && StartsWith(upper, "AB") && upper[2] >= '1' && upper[2] <= '9';
 }
 
 bool IsTeamHeading(std::string_view line) {
   static constexpr std::array<std::string_view, 9> kEnds = {"SLG", "G/L", "ERA", "LUE", "G/R",
                                                             "C/R", "AVE", "AVG", "OPS"};
-  return OneOf(std::string_view(Upper(LastThree(line))), kEnds) || StartsWith(line, "Fielding");
+  return OneOf(std::string_view(platform::UpperCase(LastThree(line))), kEnds) || StartsWith(line, "Fielding");
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ bool IsHeadingLine(std::string_view kind, std::string_view line, int index) {
   if (kind == "TEAM" || kind == "TEAM(S)") return IsTeamHeading(line);
   if (kind == "RECORDS") return IsRecordsHeading(line);
   if (kind == "LEADERS") {
-    const std::string upper = Upper(LeftTrimmed(line));
+    const std::string upper = platform::UpperCase(LeftTrimmed(line));
     return (StartsWith(upper, "BATTING") && index <= 4) || StartsWith(upper, "PITCHING") ||
            StartsWith(upper, "FIELDING");
   }

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/text_helpers.h"
+#include "platform/upper_case.h"
 #include "reports/html_report.h"
 #include "reports/line_shapes.h"
 #include "reports/state.h"
@@ -22,8 +23,8 @@ constexpr std::uint64_t kAskFromBytes = 20;
 // chosen or the name is not one plain file name.
 std::optional<std::filesystem::path> ChosenPath(const std::optional<SaveLocation>& chosen, std::string_view suffix) {
   if (!chosen || chosen->Folder.empty() || chosen->FileName.empty()) return std::nullopt;
-  std::string name = Upper(platform::RightTrimmed(chosen->FileName));
-  if (!name.ends_with(Upper(suffix))) name += suffix;
+  std::string name = platform::UpperCase(platform::RightTrimmed(chosen->FileName));
+  if (!name.ends_with(platform::UpperCase(suffix))) name += suffix;
   if (!store::IsPlainFileName(name)) return std::nullopt;
   return chosen->Folder / name;
 }

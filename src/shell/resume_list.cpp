@@ -5,6 +5,7 @@
 
 #include "game/state.h"
 #include "platform/dialogs.h"
+#include "platform/upper_case.h"
 #include "postgame/state.h"
 #include "store/file_layer.h"
 #include "store/file_names.h"
@@ -14,16 +15,10 @@ namespace zephra::shell {
 
 namespace {
 
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
-
 // The extension, after the last dot, begins with `kind` ("HAL" or "HA2").
 bool HasExtension(std::string_view name, std::string_view kind) {
   const std::size_t dot = name.rfind('.');
-  return dot != std::string_view::npos && Upper(name.substr(dot + 1)).starts_with(kind);
+  return dot != std::string_view::npos && platform::UpperCase(name.substr(dot + 1)).starts_with(kind);
 }
 
 std::vector<std::string> NamesOf(std::string_view kind) {
@@ -32,7 +27,7 @@ std::vector<std::string> NamesOf(std::string_view kind) {
     if (HasExtension(name, kind)) names.push_back(name);
   }
   std::sort(names.begin(), names.end(),
-            [](const std::string& a, const std::string& b) { return Upper(a) < Upper(b); });
+            [](const std::string& a, const std::string& b) { return platform::UpperCase(a) < platform::UpperCase(b); });
   return names;
 }
 

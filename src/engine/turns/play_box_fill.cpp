@@ -12,6 +12,7 @@
 #include "gamescreen/play_calling/play_call_box.h"
 #include "gamescreen/screen_table.h"
 #include "platform/media_players.h"
+#include "platform/upper_case.h"
 #include "platform/waits.h"
 #include "postgame/saves/save_names.h"
 #include "store/display_random.h"
@@ -31,12 +32,6 @@ constexpr int kStretchPlayer = 7;
 constexpr double kSpeechPauseSeconds = 0.5;
 
 bool InternetGame() { return game::Game().IsInternetHost || game::Game().IsInternetClient; }
-
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
 
 // Inning 7, the home side at bat, no out, no count and no run yet.
 bool StretchMoment() {
@@ -128,7 +123,7 @@ void SeventhInningStretch() {
   if (team < 1 || team > store::kMaxTeamNumber) return;
   const std::string_view name = game::TrimmedText(store::TeamSounds(team).Sounds(kind, slot).Raw());
   if (!store::IsPlainFileName(name) || name.find("..") != std::string_view::npos || name.size() < 4) return;
-  if (Upper(name.substr(name.size() - 4)) != ".MP3") return;
+  if (platform::UpperCase(name.substr(name.size() - 4)) != ".MP3") return;
   platform::MediaPlayers& players = platform::CurrentMediaPlayers();
   players.SetVolume(kStretchPlayer, static_cast<int>(store::RoundHalfEven(prefs.Volume1 * 0.7)));
   players.SetFile(kStretchPlayer, (store::Folders().SoundFolder / std::string(name)).string());

@@ -6,6 +6,7 @@
 
 #include "gamescreen/screen_services.h"
 #include "platform/text_helpers.h"
+#include "platform/upper_case.h"
 #include "store/file_layer.h"
 #include "store/file_names.h"
 #include "store/setup/picture_names.h"
@@ -13,12 +14,6 @@
 namespace zephra::gamescreen {
 
 namespace {
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
 
 using platform::Trimmed;
 
@@ -38,7 +33,7 @@ bool IsPhoto(PictureKind kind) { return kind == PictureKind::FielderPhoto || kin
 bool AcceptedPictureName(std::string_view trimmed, PictureKind kind) {
   if (trimmed.size() < 6) return false;
   if (trimmed.find_first_of("/\\") != std::string_view::npos || !store::IsPictureName(trimmed)) return false;
-  const std::string upper = Upper(trimmed);
+  const std::string upper = platform::UpperCase(trimmed);
   if (!KnownEnding(upper, kind)) return false;
   if (IsPhoto(kind)) {
     // The character before the dot of ".jpeg" or ".jpg".

@@ -12,6 +12,7 @@
 #include "game/parts/play_cues.h"
 #include "game/state.h"
 #include "narration/play_display.h"
+#include "platform/upper_case.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
 
@@ -29,12 +30,6 @@ constexpr int kStepsOnFirst = game::marker::kStepsOnFirst;
 constexpr int kThrowToFirst = game::marker::kThrowToFirst;
 constexpr int kThrowToThird = game::marker::kThrowToFirst + 2;
 constexpr int kSpecialPlay = game::marker::kNoThrow;
-
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
 
 int HomeRunsOf(int side, int slot) {
   const game::GameState& g = game::Game();
@@ -69,7 +64,7 @@ std::string HomeRunBannerText() {
     name = std::string(game::TrimmedText(batter.FirstName.Raw())) + " " +
            std::string(game::TrimmedText(batter.LastName.Raw()));
   }
-  return banner + "\r" + Upper(name);
+  return banner + "\r" + platform::UpperCase(name);
 }
 
 GradedFielder FindGradedFielder() {

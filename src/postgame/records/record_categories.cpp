@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "narration/state.h"
+#include "platform/upper_case.h"
 #include "postgame/state.h"
 
 namespace zephra::postgame {
@@ -88,12 +89,6 @@ constexpr std::array<RecordCounter, 7> kPositionCounters = {
 constexpr int kFirstPositionCategory = 200;
 constexpr int kLastPositionCategory = 268;
 
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
-
 RecordCategory FromName(std::string_view name) {
   for (const NamedCounter& n : kPlainNames) {
     if (name == n.name) return {true, n.source, n.counter, 0, 0};
@@ -126,7 +121,7 @@ RecordCategory Categorise(int index) {
     if (position < 1 || counter == RecordCounter::None) return {true, RecordSource::None, RecordCounter::None, 0, 0};
     return {true, RecordSource::Fielding, counter, 0, position};
   }
-  return FromName(Upper(name));
+  return FromName(platform::UpperCase(name));
 }
 
 }  // namespace

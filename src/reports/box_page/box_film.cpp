@@ -7,6 +7,7 @@
 #include "game/parts/game_film_record.h"
 #include "game/state.h"
 #include "platform/text_helpers.h"
+#include "platform/upper_case.h"
 #include "postgame/saves/save_names.h"
 #include "postgame/state.h"
 #include "reports/box_page/box_labels.h"
@@ -47,16 +48,10 @@ int PagesIn(std::uint64_t bytes) {
   return static_cast<int>(static_cast<double>(bytes) / static_cast<double>(game::kFilmRecordLength) + 0.9);
 }
 
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
-
 bool PageHolds(const game::GameFilmRecord& page, const std::string& search) {
   if (search.empty()) return true;
   for (int k = 1; k <= game::kFilmPlayLines; ++k) {
-    if (Upper(platform::TrimmedText(page.Lines[k].Raw())).find(search) != std::string::npos) return true;
+    if (platform::UpperCase(platform::TrimmedText(page.Lines[k].Raw())).find(search) != std::string::npos) return true;
   }
   return false;
 }
@@ -160,7 +155,7 @@ void BoxScoreGameFilm(BoxPage& page) {
   const int innings = box.Game.Inning;
   const int secondColumn = static_cast<int>(0.34 * innings + 0.5) + 1;
   const int thirdColumn = static_cast<int>(0.68 * innings + 0.5) + 1;
-  const std::string search = Upper(Trimmed(page.SearchText));
+  const std::string search = platform::UpperCase(Trimmed(page.SearchText));
   double left = kMargin * page.Width;
   double top = kTop;
   int side = 1;

@@ -9,6 +9,7 @@
 
 #include "narration/state.h"
 #include "platform/text_helpers.h"
+#include "platform/upper_case.h"
 #include "reports/database/database_layouts.h"
 #include "reports/database/display_player.h"
 #include "reports/database/grid_header.h"
@@ -27,12 +28,6 @@ namespace {
 
 constexpr int kFreeAgent = 99;
 constexpr int kFirstYear = 1880;
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
@@ -162,8 +157,8 @@ bool Qualifies(const DatabaseView& view, const Listing& l, store::PlayerRecord& 
     if (SameTeamTwice(store::Combos().ComboTeamText(player))) return false;
     if (l.FirstYear != 0 && l.FirstYear > p.Season) return false;
     if (l.LastYear != 0 && l.LastYear < p.Season) return false;
-    if (!l.Abbrev.empty() && Upper(AbbreviationOf(p)).substr(0, l.Abbrev.size()) != l.Abbrev) return false;
-    if (!l.Search.empty() && !StartsWith(Upper(p.LastName.Str() + "," + p.FirstName.Str()), l.Search)) return false;
+    if (!l.Abbrev.empty() && platform::UpperCase(AbbreviationOf(p)).substr(0, l.Abbrev.size()) != l.Abbrev) return false;
+    if (!l.Search.empty() && !StartsWith(platform::UpperCase(p.LastName.Str() + "," + p.FirstName.Str()), l.Search)) return false;
     if (p.DisplayWithBatters == 0 && p.DisplayWithPitchers == 0) p.DisplayWithBatters = 1;
     if (view.BatterPitcherList == 0 && p.DisplayWithBatters == 0) return false;
     if (view.BatterPitcherList == 1 && p.DisplayWithPitchers == 0) return false;
@@ -360,7 +355,7 @@ void DisplayData(DatabaseView& view, store::SetupRecord& setup) {
   const int layout = view.CurrentLayout;
   Listing l;
   l.Name = LayoutName(setup, layout);
-  const std::string upperName = Upper(l.Name);
+  const std::string upperName = platform::UpperCase(l.Name);
   if (upperName.size() >= 7 && upperName.compare(upperName.size() - 7, 7, "ON ROAD") == 0) view.Zlist = 1;
   view.DataGrid.SetCols(view.DataGrid.Cols() + 1);
   view.DataGrid.SetColWidth(view.DataGrid.Cols() - 1, 0);
@@ -376,8 +371,8 @@ void DisplayData(DatabaseView& view, store::SetupRecord& setup) {
   l.Fielding = FieldingMinimumOf(setup.DatabaseFieldingMinChoices[layout]);
   l.FirstYear = YearBound(view.FirstYearText);
   l.LastYear = YearBound(view.LastYearText);
-  l.Abbrev = Upper(platform::Trimmed(view.AbbrevText));
-  if (!platform::Trimmed(view.SearchText).empty()) l.Search = Upper(view.SearchText);
+  l.Abbrev = platform::UpperCase(platform::Trimmed(view.AbbrevText));
+  if (!platform::Trimmed(view.SearchText).empty()) l.Search = platform::UpperCase(view.SearchText);
 
   std::vector<bool> inCombo(static_cast<std::size_t>(tables.LeaguePlayerCount) + 1, false);
   for (const int n : view.ComboPlayers)

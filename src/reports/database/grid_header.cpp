@@ -8,6 +8,7 @@
 
 #include "narration/state.h"
 #include "platform/text_helpers.h"
+#include "platform/upper_case.h"
 #include "reports/database/database_layouts.h"
 
 namespace zephra::reports {
@@ -16,12 +17,6 @@ namespace {
 
 constexpr int kHighestStatCode = 776;
 constexpr int kClearedAbove = 800;
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
 
 struct TitleGroup {
   int Value;
@@ -52,7 +47,7 @@ std::string StatHeading(const std::string& title) {
       std::string_view(title).substr(title.size() > 4 ? title.size() - 4 : 0);
   const std::size_t shortLength = platform::Trimmed(tail).size();
   std::string heading = shortLength == 1 ? "     " + title : shortLength == 2 ? "  " + title : title;
-  const int blanks = ByTitle(Upper(title),
+  const int blanks = ByTitle(platform::UpperCase(title),
                              {{5, {"IP", "PCT", "/IP", "CT"}},
                               {4, {"ERA", "/G", "XXX", "IR", "IRS", "IR%", "R/G"}},
                               {3, {"SLG", "AVG", "OPS", "AST"}},
@@ -64,7 +59,7 @@ std::string StatHeading(const std::string& title) {
 }
 
 int StatColumnWidth(const std::string& title) {
-  return ByTitle(Upper(title),
+  return ByTitle(platform::UpperCase(title),
                  {{1000, {"TYPE"}},
                   {900, {"SPECIALTY", "HOLD-RATE"}},
                   {600, {"STARTER", "RELIEF", "CLOSER", "CLUTCH", "ARM-C", "ARM-OF", "PB RATE", "BUNT-S", "BUNT-H",

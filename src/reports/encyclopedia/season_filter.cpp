@@ -5,18 +5,13 @@
 #include <string_view>
 
 #include "platform/text_helpers.h"
+#include "platform/upper_case.h"
 #include "store/numbers.h"
 #include "store/stats/encyclopedia_files.h"
 
 namespace zephra::reports {
 
 namespace {
-
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
 
 int FieldingGames(const store::PlayerRecord& p, int statSet) {
   int games = 0;
@@ -42,8 +37,8 @@ bool LayoutActive(const store::PlayerRecord& p, const SeasonFigures& f, EncRepor
 bool BoxBlank(const std::string& box) { return platform::Trimmed(box).empty(); }
 
 bool BeginsWithBox(std::string_view name, const std::string& box) {
-  const std::string wanted = Upper(platform::Trimmed(box));
-  return Upper(platform::TrimmedText(name)).starts_with(wanted);
+  const std::string wanted = platform::UpperCase(platform::Trimmed(box));
+  return platform::UpperCase(platform::TrimmedText(name)).starts_with(wanted);
 }
 
 bool BelowMinimum(const std::string& box, double figure) {
@@ -54,8 +49,8 @@ bool BelowMinimum(const std::string& box, double figure) {
 bool AbbreviationPasses(std::string_view code, const std::array<std::string, 6>& boxes) {
   const bool any = std::ranges::any_of(boxes, [](const std::string& box) { return !BoxBlank(box); });
   if (!any) return true;
-  const std::string abbreviation = Upper(platform::TrimmedText(code));
-  return std::ranges::any_of(boxes, [&](const std::string& box) { return !BoxBlank(box) && Upper(box) == abbreviation; });
+  const std::string abbreviation = platform::UpperCase(platform::TrimmedText(code));
+  return std::ranges::any_of(boxes, [&](const std::string& box) { return !BoxBlank(box) && platform::UpperCase(box) == abbreviation; });
 }
 
 void NormaliseAverageBox(std::string& box) {

@@ -9,6 +9,7 @@
 
 #include "narration/state.h"
 #include "platform/text_helpers.h"
+#include "platform/upper_case.h"
 #include "reports/team/team_lines.h"
 #include "store/cursors.h"
 #include "store/line_writer.h"
@@ -24,12 +25,6 @@ namespace {
 
 constexpr std::array<const char*, 7> kReportTexts{"Batting",          "Pitching",          "Fielding", "Offensive Ratings",
                                                   "Pitching Ratings", "Defensive Ratings", "Team"};
-
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
 
 std::string Number(long long n) { return std::to_string(n); }
 std::string Blank0(long long n) { return n == 0 ? std::string() : Number(n); }
@@ -49,7 +44,7 @@ void BattingHeadings(store::GridTable& grid) {
   const store::SetupRecord& setup = store::Setup();
   for (int entry = 1; entry <= 18; ++entry) {
     const std::string title = Title(setup.StatColumnLayout(1, entry));
-    const bool wide = platform::OneOf(std::string_view(Upper(title)), {"G", "AB", "H", "TB", "RBI", "K", "W", "BB", "R", "PA"});
+    const bool wide = platform::OneOf(std::string_view(platform::UpperCase(title)), {"G", "AB", "H", "TB", "RBI", "K", "W", "BB", "R", "PA"});
     Column(grid, entry + 3, (wide ? "  " : " ") + store::RightJustified(title, 3), wide ? 540 : 470);
   }
   Column(grid, 16, "Hb", 350);
@@ -61,7 +56,7 @@ void PitchingHeadings(store::GridTable& grid) {
   const store::SetupRecord& setup = store::Setup();
   for (int entry = 1; entry <= 22; ++entry) {
     const std::string title = Title(setup.StatColumnLayout(3, entry));
-    const std::string key = Upper(title);
+    const std::string key = platform::UpperCase(title);
     std::string heading = " " + store::RightJustified(title, 4);
     if (key == "IP") heading = "   " + heading;
     if (key == "ERA") heading = "  " + heading;
@@ -336,7 +331,7 @@ void AddTotLine(store::GridTable& grid, EncReport report, const PitchingTotals& 
   long long outs = 0;
   for (int row = 1; row < grid.Rows(); ++row) {
     for (int col = 3; col < grid.Cols(); ++col) {
-      if (Upper(platform::Trimmed(grid.Cell(0, col))) == "IP") {
+      if (platform::UpperCase(platform::Trimmed(grid.Cell(0, col))) == "IP") {
         outs += OutsOf(grid.Cell(row, col));
       } else {
         sums[col] += store::Val(grid.Cell(row, col));

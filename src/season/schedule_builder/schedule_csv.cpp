@@ -7,6 +7,7 @@
 
 #include "narration/word_lists.h"
 #include "platform/text_helpers.h"
+#include "platform/upper_case.h"
 #include "store/league/league_tables.h"
 #include "store/league/team_numbers.h"
 
@@ -17,12 +18,6 @@ namespace {
 // Items are trimmed of blanks and tabs.
 constexpr std::string_view kBlankTab = " \t";
 
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
 // The number at the start of an item (0 when there is none).
 double LeadingNumber(std::string_view item) {
   const std::string text(platform::TrimmedOf(item, kBlankTab));
@@ -30,11 +25,11 @@ double LeadingNumber(std::string_view item) {
 }
 
 int MonthOfItem(std::string_view item) {
-  const std::string text = Upper(platform::TrimmedOf(item, kBlankTab));
+  const std::string text = platform::UpperCase(platform::TrimmedOf(item, kBlankTab));
   const double value = LeadingNumber(item);
   int month = 0;
   for (int j = 1; j <= 12; ++j) {
-    const std::string abbreviation = Upper(narration::kMonthAbbreviations[j - 1]);
+    const std::string abbreviation = platform::UpperCase(narration::kMonthAbbreviations[j - 1]);
     if (text == abbreviation || (text.size() >= 3 && text.substr(0, 3) == abbreviation.substr(0, 3)) || value == j) {
       month = j;
     }
@@ -43,10 +38,10 @@ int MonthOfItem(std::string_view item) {
 }
 
 int TeamOfCity(std::string_view city, const SchedulingTeams& teams) {
-  const std::string wanted = Upper(platform::TrimmedOf(city, kBlankTab));
+  const std::string wanted = platform::UpperCase(platform::TrimmedOf(city, kBlankTab));
   int found = 0;
   for (int t : store::kTeamNumbers) {
-    if (teams[t].InLeague && Upper(teams[t].City) == wanted) found = t;
+    if (teams[t].InLeague && platform::UpperCase(teams[t].City) == wanted) found = t;
   }
   return found;
 }

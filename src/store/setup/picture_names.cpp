@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/text_helpers.h"
+#include "platform/upper_case.h"
 #include "store/file_names.h"
 #include "store/numbers.h"
 
@@ -12,12 +13,6 @@ namespace zephra::store {
 namespace {
 
 using platform::Trimmed;
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
 
 bool EndsWithAny(std::string_view upper, std::initializer_list<std::string_view> endings) {
   return std::any_of(endings.begin(), endings.end(), [&](std::string_view e) { return upper.ends_with(e); });
@@ -43,12 +38,12 @@ bool IsPictureName(std::string_view name) {
 }
 
 bool HasPictureEnding(std::string_view name) {
-  return EndsWithAny(Upper(name), {".JPG", ".BMP", ".GIF", ".WMF", ".JPEG"});
+  return EndsWithAny(platform::UpperCase(name), {".JPG", ".BMP", ".GIF", ".WMF", ".JPEG"});
 }
 
 bool IsUsableLogoFile(std::string_view trimmed) {
   return IsPictureName(trimmed) && trimmed.size() >= 6 &&
-         EndsWithAny(Upper(trimmed), {".JPG", "JPEG", ".WMF", ".BMP"});
+         EndsWithAny(platform::UpperCase(trimmed), {".JPG", "JPEG", ".WMF", ".BMP"});
 }
 
 std::string RepairedPhotoFile(std::string_view stored, std::string_view firstName, std::string_view lastName) {

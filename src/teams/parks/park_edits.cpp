@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "platform/upper_case.h"
 #include "store/eras_parks/park_pick_list.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/numbers.h"
@@ -26,12 +27,6 @@ BoxRange RangeOf(ParkBox box) {
     case ParkBox::Temperature: return {30, 120};
   }
   return {0, 0};
-}
-
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
 }
 
 }  // namespace
@@ -108,11 +103,11 @@ ParkListEntries ShownListEntries(store::ParkRecord& park) {
 
 int SearchParkList(std::string_view text) {
   if (text.empty()) return 1;
-  const std::string wanted = Upper(text);
+  const std::string wanted = platform::UpperCase(text);
   const store::ParkTables& parks = store::Ballparks();
   for (int position = 1; position <= store::kParkCount; ++position) {
     const std::string& key = parks.ParkPickNames[position];
-    if (Upper(std::string_view(key).substr(0, wanted.size())) == wanted) return position;
+    if (platform::UpperCase(std::string_view(key).substr(0, wanted.size())) == wanted) return position;
   }
   return 0;
 }

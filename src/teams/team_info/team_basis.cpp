@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/upper_case.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/records/park_record.h"
@@ -11,12 +12,6 @@
 namespace zephra::teams {
 
 namespace {
-
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
 
 template <class Field>
 bool Mixed(int side, int team, Field field) {
@@ -60,10 +55,10 @@ int ParkRow(int park) {
 }
 
 int SearchParkRow(std::string_view text) {
-  const std::string wanted = Upper(text);
+  const std::string wanted = platform::UpperCase(text);
   const store::ParkTables& parks = store::Ballparks();
   for (int i = 1; i <= store::kParkCount; ++i) {
-    if (Upper(parks.ParkPickNames[i]).starts_with(wanted)) return i - 1;
+    if (platform::UpperCase(parks.ParkPickNames[i]).starts_with(wanted)) return i - 1;
   }
   return -1;
 }

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/text_helpers.h"
+#include "platform/upper_case.h"
 #include "store/league/team_numbers.h"
 #include "store/sides.h"
 
@@ -13,12 +14,6 @@ namespace zephra::teams {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
 
 template <class Change>
 void ForEachClubPlayer(int side, int team, Change change) {
@@ -67,12 +62,12 @@ int PhotoColumn(std::size_t i, std::size_t count) {
 
 std::vector<std::string> SuggestedPhotos(const std::vector<std::string>& names, std::string_view first,
                                          std::string_view last) {
-  const std::string lastName = Upper(platform::Trimmed(last));
-  const std::string firstName = Upper(platform::Trimmed(first));
+  const std::string lastName = platform::UpperCase(platform::Trimmed(last));
+  const std::string firstName = platform::UpperCase(platform::Trimmed(first));
   std::vector<std::string> both;
   std::vector<std::string> lastOnly;
   for (const std::string& name : names) {
-    const std::string upper = Upper(name);
+    const std::string upper = platform::UpperCase(name);
     if (upper.find(lastName) == std::string::npos) continue;
     (upper.find(firstName) != std::string::npos ? both : lastOnly).push_back(name);
   }
