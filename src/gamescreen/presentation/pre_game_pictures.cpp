@@ -1,5 +1,6 @@
 #include "gamescreen/presentation/pre_game_pictures.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "game/state.h"
@@ -54,6 +55,43 @@ std::string PreGamePitcherCaption(int side) {
   const std::string era = store::FormatNumber(store::Val(store::EarnedRunAverageText(line.ER, line.Outs)), "##0.00");
   return p.FirstName.Str() + " " + p.LastName.Str() + "\r" + std::to_string(line.W) + "-" + std::to_string(line.L) +
          "\r" + era;
+}
+
+void SizePreGameFrame(double windowWidth, double windowHeight) {
+  // Shares of the frame's width. Each side needs 1.1 pictures and 1.03
+  // labels out from the middle, which these leave a margin beyond.
+  constexpr double kMargin = 0.03;
+  constexpr double kTextHeight = 0.28;
+  constexpr double kPictureWidth = 0.12;
+  constexpr double kLabelWidth = 0.3;
+  constexpr double kLabelHeight = 0.1;
+  constexpr double kWeatherSide = 0.1;
+  constexpr double kButtonWidth = 0.3;
+  constexpr double kButtonHeight = 0.07;
+  // The tallest column under the text: a label, then its logo (0.35 of a
+  // label's width) from 1.05 of its height down, or a picture 1.5 times as
+  // high as wide.
+  constexpr double kPitchersHeight = std::max(1.05 * kLabelHeight + 0.35 * kLabelWidth, 1.5 * kPictureWidth);
+  constexpr double kHeightShare = 4 * kMargin + kTextHeight + kPitchersHeight + kWeatherSide;
+  constexpr double kGap = 100;  // between the text and the pitchers
+  const double width = std::max(0.0, std::min(0.6 * windowWidth, (0.9 * windowHeight - kGap) / kHeightShare));
+  const double m = kMargin * width;
+  const TwipsRect text{m, m, width - 2 * m, kTextHeight * width};
+  const double pitchersTop = text.Bottom() + kGap;
+  const double footTop = pitchersTop + kPitchersHeight * width + m;
+  const double height = footTop + kWeatherSide * width + m;
+  ScreenTable& t = GameScreen();
+  t.SetRect("PregameFrame", {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height});
+  t.SetRect("PregameText", text);
+  for (int side = 1; side <= 2; ++side) {
+    t.SetRect(Item("PreGamePitcherLabel", side), {0, pitchersTop, kLabelWidth * width, kLabelHeight * width});
+    t.SetRect(Item("PreGamePitcherImage", side),
+              {0, pitchersTop, kPictureWidth * width, 1.5 * kPictureWidth * width});
+  }
+  const double button = kButtonHeight * width;
+  t.SetRect("PregameCommand", {(width - kButtonWidth * width) / 2, footTop + (kWeatherSide * width - button) / 2,
+                               kButtonWidth * width, button});
+  t.SetRect("PlayBallWeatherImage", {m, footTop, kWeatherSide * width, kWeatherSide * width});
 }
 
 void ShowPreGamePitcher(int side) {

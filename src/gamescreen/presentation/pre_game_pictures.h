@@ -22,6 +22,12 @@ PreGamePicture PreGamePitcherPicture(int side);
 // in it, else his real one.
 std::string PreGamePitcherCaption(int side);
 
+// The frame sized for a window of `windowWidth` by `windowHeight` twips and
+// centred in it: the text box across its top, room under the text for the
+// pitchers' pictures, labels and logos, and the weather picture and the
+// "Play Ball!" button along its foot.
+void SizePreGameFrame(double windowWidth, double windowHeight);
+
 // Side `side`'s label and picture, below the introduction's text.
 void ShowPreGamePitcher(int side);
 // The frame's controls placed once both sides are shown: the "Play Ball!"

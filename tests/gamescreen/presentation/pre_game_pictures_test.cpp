@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "game/state.h"
@@ -106,6 +107,48 @@ TEST_F(PreGamePicturesTest, AGenericPitcherIsHalfAgainAsHighAsWideAndADomeHasNoW
   EXPECT_EQ(t.Get("PlayBallWeatherImage").Rect.Width, 250);
   EXPECT_FALSE(t.Get("TeamImage(3)").Visible) << "no logo under a pitcher whose team logo is hidden";
   EXPECT_EQ(t.Get("PreGamePitcherImage(1)").Rect.Left, 100 + 1500 - 1.1 * 400);
+}
+
+// At any window's shape the frame stands whole inside the window, and once
+// both pitchers are placed every control lies inside it, clear of the others.
+TEST_F(PreGamePicturesTest, TheFrameFitsTheWindowAndItsControlsLieApart) {
+  store::Sides().SideTeam[2] = 2;
+  game::Game().Counts.Fielders(2, 1) = 1;
+  store::Sides().SidePlayers(2, 1).Throws.Set("L");
+  ScreenTable& t = GameScreen();
+  const char* const names[] = {"PregameText", "PregameCommand", "PreGamePitcherLabel(1)", "PreGamePitcherLabel(2)",
+                               "PreGamePitcherImage(1)", "PreGamePitcherImage(2)", "TeamImage(3)", "TeamImage(4)",
+                               "PlayBallWeatherImage"};
+  const auto overlap = [](const TwipsRect& a, const TwipsRect& b) {
+    return a.Left < b.Right() && b.Left < a.Right() && a.Top < b.Bottom() && b.Top < a.Bottom();
+  };
+  const TwipsRect windows[] = {{0, 0, 18000, 11700}, {0, 0, 15360, 11145}, {0, 0, 24000, 7000}, {0, 0, 9000, 15000}};
+  for (const TwipsRect& window : windows) {
+    SCOPED_TRACE(std::to_string(window.Width) + "x" + std::to_string(window.Height));
+    SizePreGameFrame(window.Width, window.Height);
+    for (int side = 1; side <= 2; ++side) {
+      t.SetVisible("TeamImage(" + std::to_string(side) + ")", true);
+      ShowPreGamePitcher(side);
+    }
+    PlacePreGameFrame();
+    const TwipsRect frame = t.Get("PregameFrame").Rect;
+    EXPECT_GE(frame.Left, 0);
+    EXPECT_GE(frame.Top, 0);
+    EXPECT_LE(frame.Right(), window.Width);
+    EXPECT_LE(frame.Bottom(), window.Height);
+    EXPECT_NEAR(frame.Left + frame.Width / 2, window.Width / 2, 1) << "centred";
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+      const TwipsRect r = t.Get(names[i]).Rect;
+      EXPECT_TRUE(r.Width > 0 && r.Height > 0) << names[i];
+      EXPECT_TRUE(r.Left >= 0 && r.Top >= 0 && r.Right() <= frame.Width && r.Bottom() <= frame.Height)
+          << names[i] << " lies outside the frame";
+      for (std::size_t j = 0; j < i; ++j) {
+        EXPECT_FALSE(overlap(r, t.Get(names[j]).Rect)) << names[i] << " overlaps " << names[j];
+      }
+    }
+    EXPECT_NEAR(t.Get("PreGamePitcherImage(2)").Rect.Height, 1.5 * t.Get("PreGamePitcherImage(2)").Rect.Width, 1e-6)
+        << "the generic left-hander";
+  }
 }
 
 }  // namespace

@@ -1,16 +1,19 @@
 #include <QApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/step/play_next_pitch.h"
 #include "engine/turns/play_box.h"
 #include "game/parts/play_lines.h"
 #include "game/state.h"
 #include "gamescreen/presentation/narrator_state.h"
+#include "gamescreen/presentation/pre_game_pictures.h"
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/game_window_test.h"
@@ -18,6 +21,7 @@
 #include "store/cursors.h"
 #include "store/setup/setup_state.h"
 #include "support/recording_speech.h"
+#include "support/window_shot.h"
 
 namespace zephra::gamescreen {
 namespace {
@@ -58,11 +62,11 @@ TEST_F(PreGameFrameWindowTest, TheFirstPitchShowsTheIntroductionUntilPlayBall) {
   engine::SetPlayBox();
   window.ApplyTable();
   QApplication::processEvents();
-  auto* text = window.findChild<QLabel*>("PregameText");
+  auto* text = window.findChild<QPlainTextEdit*>("PregameText");
   ASSERT_NE(text, nullptr);
   EXPECT_TRUE(text->isVisible());
-  EXPECT_TRUE(text->text().startsWith("Welcome to ")) << text->text().toStdString();
-  EXPECT_EQ(text->text().toStdString(), Narrator().PregameTextBuffer);
+  EXPECT_TRUE(text->toPlainText().startsWith("Welcome to ")) << text->toPlainText().toStdString();
+  EXPECT_EQ(text->toPlainText().toStdString(), Narrator().PregameTextBuffer);
   // The narrator reads it once, in the background, then announces the
   // starting pitcher and the lead-off man.
   std::string all;
@@ -83,6 +87,64 @@ TEST_F(PreGameFrameWindowTest, TheFirstPitchShowsTheIntroductionUntilPlayBall) {
   QApplication::processEvents();
   EXPECT_FALSE(text->isVisible());
   EXPECT_FALSE(Narrator().AnthemStarted);
+}
+
+// What a person sees of the frame: whole inside the window, each shown
+// control inside it and clear of the others, the pitchers' labels holding
+// their records and the text box the whole introduction.
+void ExpectTheFrameLaidOut(BBPLAYGAME& window) {
+  SCOPED_TRACE(std::to_string(window.width()) + "x" + std::to_string(window.height()));
+  auto* frame = window.findChild<QFrame*>("PregameFrame");
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(frame->isVisible());
+  const QRect inWindow(frame->mapTo(&window, QPoint(0, 0)), frame->size());
+  EXPECT_TRUE(window.centralWidget()->geometry().contains(inWindow)) << "frame " << inWindow.x() << "," << inWindow.y()
+                                                                       << " " << inWindow.width() << "x" << inWindow.height();
+  EXPECT_GE(frame->width(), window.width() / 3);
+  auto* text = window.findChild<QPlainTextEdit*>("PregameText");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->toPlainText().toStdString(), Narrator().PregameTextBuffer);
+  EXPECT_GE(text->height(), 4 * text->fontMetrics().lineSpacing()) << "room for a few lines; the rest scrolls";
+  for (int side = 1; side <= 2; ++side) {
+    auto* label = window.findChild<QLabel*>(QString("PreGamePitcherLabel(%1)").arg(side));
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text(), QString::fromStdString(PreGamePitcherCaption(side)).replace('\r', '\n'));
+    EXPECT_TRUE(window.findChild<QWidget*>(QString("PreGamePitcherImage(%1)").arg(side))->isVisible());
+  }
+  std::vector<QWidget*> shown;
+  for (const char* name : {"PregameText", "PregameCommand", "PreGamePitcherLabel(1)", "PreGamePitcherLabel(2)",
+                           "PreGamePitcherImage(1)", "PreGamePitcherImage(2)", "TeamImage(3)", "TeamImage(4)",
+                           "PlayBallWeatherImage"}) {
+    QWidget* control = frame->findChild<QWidget*>(name);
+    ASSERT_NE(control, nullptr) << name;
+    if (!control->isVisible()) continue;
+    EXPECT_TRUE(frame->rect().contains(control->geometry())) << name << " lies outside the frame";
+    EXPECT_GT(control->width(), 0) << name;
+    EXPECT_GT(control->height(), 0) << name;
+    for (QWidget* other : shown) {
+      EXPECT_FALSE(control->geometry().intersects(other->geometry()))
+          << name << " overlaps " << other->objectName().toStdString();
+    }
+    shown.push_back(control);
+  }
+  EXPECT_GE(shown.size(), 6U);
+}
+
+TEST_F(PreGameFrameWindowTest, TheIntroductionFrameFitsTheWindowWithItsControlsApart) {
+  BBPLAYGAME& window = Drawn();
+  for (int side = 1; side <= 2; ++side) {
+    store::Cursor().CurrentSide = side;
+    manager::SetStartingLineup();
+  }
+  engine::SetPlayBox();
+  window.ApplyTable();
+  QApplication::processEvents();
+  ExpectTheFrameLaidOut(window);
+  test::SaveWindowShots(window);
+  window.resize(1024, 768);
+  QApplication::processEvents();
+  ExpectTheFrameLaidOut(window);
 }
 
 // With "Full Play-By-Play" the narrator reads each shown line, dropping

@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPalette>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <cmath>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "gamescreen/play_calling/alignments.h"
 #include "gamescreen/plays/play_marks.h"
 #include "gamescreen/preference_rules.h"
+#include "gamescreen/presentation/pre_game_pictures.h"
 #include "gamescreen/replay/game_tools.h"
 #include "gamescreen/screen_arrangement.h"
 #include "gamescreen/screen_refresh.h"
@@ -65,7 +68,7 @@ BBPLAYGAME*& LoadedWindow() {
   return window;
 }
 
-enum class Kind { Label, Picture, Frame, Button, Check, List };
+enum class Kind { Label, Picture, Frame, Button, Check, List, TextBox };
 
 struct ControlMade {
   const char* Name;
@@ -138,7 +141,7 @@ constexpr ControlMade kControls[] = {
     {"ErrorLight", Kind::Label, "PbpPicture", "E8"},
     {"BallInPlayShape", Kind::Frame, "PbpPicture", ""},
     {"PregameFrame", Kind::Frame, nullptr, ""},
-    {"PregameText", Kind::Label, "PregameFrame", ""},
+    {"PregameText", Kind::TextBox, "PregameFrame", ""},
     {"PregameCommand", Kind::Button, "PregameFrame", "Play Ball!"},
     {"PreGamePitcherLabel(1)", Kind::Label, "PregameFrame", ""},
     {"PreGamePitcherLabel(2)", Kind::Label, "PregameFrame", ""},
@@ -280,6 +283,12 @@ QWidget* MakeControl(Kind kind, QWidget* parent, const char* caption) {
       return new QCheckBox(ToQString(caption), parent);
     case Kind::List:
       return new QListWidget(parent);
+    case Kind::TextBox: {
+      // A long text scrolls within its box rather than run past it.
+      auto* box = new QPlainTextEdit(parent);
+      box->setReadOnly(true);
+      return box;
+    }
   }
   return new QWidget(parent);
 }
@@ -442,6 +451,10 @@ void BBPLAYGAME::BuildControls() {
   for (const char* photo : {"PlayerStatBoxImage(0)", "PlayerStatBoxImage(1)"}) {
     canvas_->findChild<platform::PictureBox*>(photo)->SetStretched(true);
   }
+  auto* pregame = canvas_->findChild<QFrame*>("PregameFrame");
+  QPalette pregameColors = pregame->palette();
+  pregameColors.setColor(QPalette::Window, QColor(236, 233, 216));
+  pregame->setPalette(pregameColors);
   connect(canvas_->findChild<QPushButton*>("PregameCommand"), &QPushButton::clicked, this,
           [this] { PregameCommandClick(); });
   connect(canvas_->findChild<QPushButton*>("SpectatorPauseCommand"), &QPushButton::clicked, this,
@@ -574,21 +587,12 @@ void BBPLAYGAME::FormLoad() {
   ArrangeGameScreen();
   gamescreen::DisplayBallpark();
   PlacePlayByPlayLines();
-  const TwipsRect frame{0, 0, 3600 * st.WindowHeight / kDesignHeight, 1800 * st.WindowHeight / kDesignHeight};
-  t.SetRect("PregameFrame", {(st.WindowWidth - frame.Width) / 2, (st.WindowHeight - frame.Height) / 2, frame.Width,
-                             frame.Height});
-  t.SetRect("PregameCommand", {frame.Width * 0.15, frame.Height * 0.55, frame.Width * 0.7, frame.Height * 0.3});
-  t.SetRect("PregameText", {frame.Width * 0.05, frame.Height * 0.08, frame.Width * 0.9, frame.Height * 0.4});
-  // The pitchers' labels and pictures stand under the text until the
-  // introduction places them.
+  SizePreGameFrame(st.WindowWidth, st.WindowHeight);
   for (int side = 1; side <= 2; ++side) {
-    t.SetRect(Item("PreGamePitcherLabel", side), {0, frame.Height * 0.5, frame.Width * 0.22, frame.Height * 0.16});
-    t.SetRect(Item("PreGamePitcherImage", side), {0, frame.Height * 0.5, frame.Width * 0.08, frame.Height * 0.12});
     t.SetVisible(Item("PreGamePitcherLabel", side), false);
     t.SetVisible(Item("PreGamePitcherImage", side), false);
     t.SetVisible(Item("TeamImage", side + 2), false);
   }
-  t.SetRect("PlayBallWeatherImage", {frame.Width * 0.02, frame.Height * 0.02, frame.Height * 0.1, frame.Height * 0.1});
   t.SetVisible("PlayBallWeatherImage", false);
   t.MarkAllChanged();
   ApplyTable();
@@ -622,12 +626,22 @@ void BBPLAYGAME::Resized() {
   gamescreen::RefreshGameScreen();
   PlacePlayByPlayLines();
   LocateManualEntryPictureAndButton();
+  SizePreGameFrame(st.WindowWidth, st.WindowHeight);
+  // A frame already showing is laid out again at the new size.
+  if (GameScreen().Get("PregameFrame").Visible) {
+    ShowPreGamePitcher(1);
+    ShowPreGamePitcher(2);
+    PlacePreGameFrame();
+  }
   ApplyTable();
 }
 
 void BBPLAYGAME::ApplyTable() {
   GameScreen().TakeChanges([this](const std::string& name, const ControlEntry& entry) { Apply(name, entry); });
   MirrorManualEntryPanel(canvas_);
+  // Until "Play Ball!" the introduction stays in front of whatever the
+  // refresh raised over the field.
+  if (QWidget* pregame = canvas_->findChild<QWidget*>("PregameFrame"); pregame->isVisible()) pregame->raise();
 }
 
 void BBPLAYGAME::Apply(const std::string& name, const ControlEntry& entry) {
@@ -668,6 +682,7 @@ void BBPLAYGAME::Apply(const std::string& name, const ControlEntry& entry) {
       if (!entry.Caption.empty()) list->addItems(ToQString(entry.Caption).split('\n'));
     }
     if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(ToQString(entry.Caption));
+    if (auto* box = qobject_cast<QPlainTextEdit*>(control)) box->setPlainText(ToQString(entry.Caption).replace('\r', '\n'));
   }
   if (name == "ChanceGrid" && (entry.Changed & (kCaptionChanged | kRectChanged | kFontChanged))) ShowChanceGrid(entry);
   if (entry.Changed & kAlignmentChanged) {
@@ -701,6 +716,8 @@ void BBPLAYGAME::Apply(const std::string& name, const ControlEntry& entry) {
       control->setAutoFillBackground(false);
     }
   }
+  // The introduction hides the field under it rather than mix with it.
+  if (name == "PregameFrame") control->setAutoFillBackground(true);
   if (entry.Changed & kVisibleChanged) control->setVisible(entry.Visible);
   if (entry.Changed & kRaised) control->raise();
   if (entry.Changed & kLowered) control->lower();
