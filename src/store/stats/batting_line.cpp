@@ -100,6 +100,17 @@ void ClearCorruptNightLine(PlayerRecord2& extended) {
 }
 
 
+// Whether the cursor names a loaded player a line can be built for; an
+// unloaded slot also ends the playoff line mode.
+bool LineSlotLoaded(const Cursors& cursor, StatLineModes& modes) {
+  if (cursor.PlayerSlot < 1 || cursor.PlayerSlot > kSpareSlot) return false;
+  if (!IsLoadedSlot(cursor.CurrentSide, cursor.PlayerSlot)) {
+    modes.PlayoffLineMode = false;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void CalcRunsCreatedTexts() {
@@ -150,11 +161,7 @@ void CalcRunsCreatedTexts() {
 void CalcSluggingTexts() {
   Cursors& cursor = Cursor();
   StatLineModes& modes = StatModes();
-  if (cursor.PlayerSlot < 1 || cursor.PlayerSlot > kSpareSlot) return;
-  if (!IsLoadedSlot(cursor.CurrentSide, cursor.PlayerSlot)) {
-    modes.PlayoffLineMode = false;
-    return;
-  }
+  if (!LineSlotLoaded(cursor, modes)) return;
   const int side = cursor.CurrentSide;
   const int slot = cursor.PlayerSlot;
   PlayerRecord2& extended = Sides().SidePlayers2(side, slot);
@@ -179,11 +186,7 @@ void CalcSluggingTexts() {
 void CalcChartTexts() {
   Cursors& cursor = Cursor();
   StatLineModes& modes = StatModes();
-  if (cursor.PlayerSlot < 1 || cursor.PlayerSlot > kSpareSlot) return;
-  if (!IsLoadedSlot(cursor.CurrentSide, cursor.PlayerSlot)) {
-    modes.PlayoffLineMode = false;
-    return;
-  }
+  if (!LineSlotLoaded(cursor, modes)) return;
   const int side = cursor.CurrentSide;
   const int slot = cursor.PlayerSlot;
   const PlayerRecord& player = Sides().SidePlayers(side, slot);
@@ -216,11 +219,7 @@ void CalcChartTexts() {
 void CalcBattingLine() {
   Cursors& cursor = Cursor();
   StatLineModes& modes = StatModes();
-  if (cursor.PlayerSlot < 1 || cursor.PlayerSlot > kSpareSlot) return;
-  if (!IsLoadedSlot(cursor.CurrentSide, cursor.PlayerSlot)) {
-    modes.PlayoffLineMode = false;
-    return;
-  }
+  if (!LineSlotLoaded(cursor, modes)) return;
   const int side = cursor.CurrentSide;
   const int slot = cursor.PlayerSlot;
   PlayerRecord& player = Sides().SidePlayers(side, slot);
