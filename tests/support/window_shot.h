@@ -9,7 +9,7 @@
 
 // With ZEPHRA_SHOT naming a folder, a window as the test left it is saved
 // there at its own size and again resized to 1024x768, so a person can look
-// at it; without it nothing happens. The window keeps the 1024x768 size.
+// at it; without it nothing happens. The window is given its own size back.
 namespace zephra::test {
 
 inline void SaveWindowShots(QWidget& window, const std::string& label = "") {
@@ -19,9 +19,12 @@ inline void SaveWindowShots(QWidget& window, const std::string& label = "") {
   if (!label.empty()) name += "_" + label;
   QApplication::processEvents();
   window.grab().save(QString::fromStdString(name + ".png"));
+  const QSize own = window.size();
   window.resize(1024, 768);
   QApplication::processEvents();
   window.grab().save(QString::fromStdString(name + "_1024.png"));
+  window.resize(own);
+  QApplication::processEvents();
 }
 
 }  // namespace zephra::test

@@ -20,6 +20,7 @@
 #include "gamescreen/windows/game_window_test.h"
 #include "platform/waits.h"
 #include "store/random.h"
+#include "support/window_shot.h"
 
 namespace zephra::gamescreen {
 namespace {
@@ -140,15 +141,9 @@ class FieldingAnimationWindowTest : public GameWindowTest {
   }
   // With ZEPHRA_SHOT set, the window as the test left it, saved there.
   static void Shot() {
-    const char* folder = std::getenv("ZEPHRA_SHOT");
-    if (folder == nullptr || BBPLAYGAME::Instance() == nullptr) return;
-    const std::string name = std::string(folder) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    BBPLAYGAME& window = *BBPLAYGAME::Instance();
-    window.grab().save(QString::fromStdString(name + ".png"));
-    window.resize(1024, 768);
-    QApplication::processEvents();
-    window.grab().save(QString::fromStdString(name + "_1024.png"));
+    if (BBPLAYGAME::Instance() != nullptr) zephra::test::SaveWindowShots(*BBPLAYGAME::Instance());
   }
+
 
   SceneRecorder recorder_;
 };

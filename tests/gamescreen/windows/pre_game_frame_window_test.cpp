@@ -41,15 +41,6 @@ class PreGameFrameWindowTest : public GameWindowTest {
     Narrator() = {};
     GameWindowTest::TearDown();
   }
-  static void Shot(QWidget& window) {
-    const char* folder = std::getenv("ZEPHRA_SHOT");
-    if (folder == nullptr) return;
-    const std::string name = std::string(folder) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    window.grab().save(QString::fromStdString(name + ".png"));
-    window.resize(1024, 768);
-    QApplication::processEvents();
-    window.grab().save(QString::fromStdString(name + "_1024.png"));
-  }
   test::RecordingSpeech speech_;
 };
 
@@ -80,7 +71,7 @@ TEST_F(PreGameFrameWindowTest, TheFirstPitchShowsTheIntroductionUntilPlayBall) {
       EXPECT_EQ(call.substr(0, 7), "speak 1");
     }
   }
-  Shot(window);
+  zephra::test::SaveWindowShots(window);
 
   Narrator().AnthemStarted = true;
   window.findChild<QPushButton*>("PregameCommand")->click();

@@ -19,6 +19,7 @@
 #include "support/data_tree_test.h"
 #include "support/raw_file.h"
 #include "support/recording_speech.h"
+#include "support/window_shot.h"
 
 namespace zephra::gamescreen {
 namespace {
@@ -52,15 +53,6 @@ class TranslationEditorWindowTest : public test::DataTreeTest {
     window.findChild<QAction*>("EditTranslationEditorMenu")->trigger();
     EXPECT_TRUE(opened);
   }
-  static void Shot(QWidget* window) {
-    const char* folder = std::getenv("ZEPHRA_SHOT");
-    if (folder == nullptr) return;
-    const std::string name = std::string(folder) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    window->grab().save(QString::fromStdString(name + ".png"));
-    window->resize(1024, 768);
-    QApplication::processEvents();
-    window->grab().save(QString::fromStdString(name + "_1024.png"));
-  }
   static QLineEdit* Box(QWidget* w, const char* name) { return w->findChild<QLineEdit*>(name); }
   static QPushButton* Button(QWidget* w, const char* name) { return w->findChild<QPushButton*>(name); }
   static QString Label(QWidget* w, const char* name) { return w->findChild<QLabel*>(name)->text(); }
@@ -84,7 +76,7 @@ TEST_F(TranslationEditorWindowTest, ANameInAnotherCaseIsShownTriedAndSavedOverIt
     QTest::mouseClick(Button(w, "NameSpeechCommand"), Qt::LeftButton);
     Box(w, "TranslationText")->setText("Smeeth");
     QTest::mouseClick(Button(w, "TestTranslationCommand"), Qt::LeftButton);
-    Shot(w);
+    zephra::test::SaveWindowShots(*w);
     QTest::mouseClick(Button(w, "SaveTranslationCommand"), Qt::LeftButton);
     EXPECT_EQ(Label(w, "TranslationSaveLabel"), "'SMITH' - 'Smeeth' Saved!");
     EXPECT_TRUE(Box(w, "NameText")->text().isEmpty());

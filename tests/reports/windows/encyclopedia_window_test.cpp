@@ -41,6 +41,7 @@
 #include "store/stats/encyclopedia_files.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/window_shot.h"
 
 namespace zephra::reports {
 namespace {
@@ -115,25 +116,11 @@ class EncyclopediaWindowTest : public test::DataTreeTest {
     platform::ActOnNextModal([&](QWidget* window) {
       opened = window->objectName() == "BBENCYCLOPEDIA";
       look(window);
-      Shot(window);
+      zephra::test::SaveWindowShots(*window);
       QTest::mouseClick(Find<QPushButton>(window, "Command1"), Qt::LeftButton);
     });
     Find<QAbstractButton>(&main, "MainCommand(10)")->click();
     EXPECT_TRUE(opened);
-  }
-
-  // Under ZEPHRA_SHOT, pictures at the window's own size and at 1024x768.
-  static void Shot(QWidget* window, const std::string& suffix = "") {
-    const char* folder = std::getenv("ZEPHRA_SHOT");
-    if (folder == nullptr) return;
-    const QSize own = window->size();
-    const std::string name = std::string(folder) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + suffix;
-    window->grab().save(QString::fromStdString(name + ".png"));
-    window->resize(1024, 768);
-    QApplication::processEvents();
-    window->grab().save(QString::fromStdString(name + "_1024.png"));
-    window->resize(own);
-    QApplication::processEvents();
   }
 
   int Notes(const std::string& title) const {
@@ -331,7 +318,7 @@ TEST_F(EncyclopediaWindowTest, RecordBookTabsFillTheirGridsAndViewPrintShowsThei
     EXPECT_EQ(std::vector<std::string>(names.begin() + 1, names.begin() + 4),
               (std::vector<std::string>{"Tom Adams", "Tom Cole", "Tom Dunn"}));
     EXPECT_EQ(Column(batting, 3)[1], "1925");
-    Shot(window, "_player");
+    zephra::test::SaveWindowShots(*window, "player");
 
     QTest::mouseClick(Find<QPushButton>(window, "Command3"), Qt::LeftButton);
     ASSERT_EQ(reports.shown.size(), 1u);
@@ -350,7 +337,7 @@ TEST_F(EncyclopediaWindowTest, RecordBookTabsFillTheirGridsAndViewPrintShowsThei
     EXPECT_EQ(Column(teams, 0)[1], ".280");
     EXPECT_EQ(Column(teams, 1)[1], "Riverton");
     EXPECT_EQ(Column(teams, 2)[1], "1927");
-    Shot(window, "_team");
+    zephra::test::SaveWindowShots(*window, "team");
     QTest::mouseClick(Find<QPushButton>(window, "Command3"), Qt::LeftButton);
     ASSERT_EQ(reports.shown.size(), 2u);
     EXPECT_EQ(reports.shown[1].second[0].substr(0, 19), "       Team Batting");

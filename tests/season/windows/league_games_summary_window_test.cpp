@@ -21,6 +21,7 @@
 #include "store/report_file.h"
 #include "store/setup/setup_file.h"
 #include "support/recording_dialogs.h"
+#include "support/window_shot.h"
 
 namespace zephra::season {
 namespace {
@@ -37,18 +38,6 @@ class ReportCatcher : public reports::ReportDisplay {
   std::vector<std::string> kinds;
   std::vector<std::string> lines;
 };
-
-// With ZEPHRA_SHOT set, the window at its own size and at 1024x768.
-void Shots(QWidget* w, const char* name) {
-  const char* folder = std::getenv("ZEPHRA_SHOT");
-  if (folder == nullptr) return;
-  w->grab().save(QString("%1/%2.png").arg(folder, name));
-  const QSize own = w->size();
-  w->resize(1024, 768);
-  QApplication::processEvents();
-  w->grab().save(QString("%1/%2_1024.png").arg(folder, name));
-  w->resize(own);
-}
 
 void DoubleClickLine(QListWidget* list, int row) {
   list->setCurrentRow(row);
@@ -101,7 +90,7 @@ TEST_F(GamesSummaryWindowTest, LeagueGamesPlayedListsAndOpensTheGames) {
     }
     EXPECT_EQ(games, static_cast<int>(scores.size()));
     EXPECT_EQ(separators, reports::kDays - 1) << "one before each further day";
-    Shots(w, "BbLeagueGamesSummary");
+    zephra::test::SaveWindowShots(*w, "BbLeagueGamesSummary");
 
     // The first line is the season's first game; its box score opens.
     store::Cursor().CurrentTeam = 7;

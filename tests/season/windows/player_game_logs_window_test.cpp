@@ -27,6 +27,7 @@
 #include "store/setup/setup_file.h"
 #include "store/sides.h"
 #include "support/recording_dialogs.h"
+#include "support/window_shot.h"
 
 namespace zephra::season {
 namespace {
@@ -43,17 +44,6 @@ class ReportCatcher : public reports::ReportDisplay {
   std::vector<std::string> kinds;
   std::vector<std::string> lines;
 };
-
-void Shots(QWidget* w, const char* name) {
-  const char* folder = std::getenv("ZEPHRA_SHOT");
-  if (folder == nullptr) return;
-  w->grab().save(QString("%1/%2.png").arg(folder, name));
-  const QSize own = w->size();
-  w->resize(1024, 768);
-  QApplication::processEvents();
-  w->grab().save(QString("%1/%2_1024.png").arg(folder, name));
-  w->resize(own);
-}
 
 void Choose(QComboBox* list, const QString& text) {
   const int index = list->findText(text);
@@ -130,7 +120,7 @@ TEST_F(PlayerGameLogsWindowTest, GameLogsOfAPlayerFromThePlayersMenu) {
     int hits = 0;
     for (int row = 0; row < pitch->rowCount(); ++row) hits += pitch->item(row, 6)->text().toInt();
     EXPECT_EQ(pitch->item(0, 13)->text().toInt(), hits);
-    Shots(w, "BBplayerGAMELOGS");
+    zephra::test::SaveWindowShots(*w, "BBplayerGAMELOGS");
 
     // A row opens its game's box; his club is back in side 1, he in his slot.
     const int rows = pitch->rowCount();

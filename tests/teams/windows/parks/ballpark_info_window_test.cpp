@@ -26,7 +26,7 @@ class BallparkInfoWindowTest : public GameWindowTest {
       opened = true;
       EXPECT_EQ(shown->objectName(), "BBBALLPARKINFO");
       act(shown);
-      teams::test::SaveShot(shown);
+      zephra::test::SaveWindowShots(*shown);
       shown->findChild<QPushButton*>("Command1")->click();
       EXPECT_FALSE(shown->isVisible());
     });

@@ -26,6 +26,7 @@
 #include "store/setup/recent_leagues.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/window_shot.h"
 
 // The park and era windows on a copy of the demo league, opened from the
 // main window's menu entries.
@@ -55,19 +56,6 @@ inline std::vector<int> ChangedRecords(const std::vector<char>& a, const std::ve
   return changed;
 }
 
-// With ZEPHRA_SHOT set, the window saved at its own size and at 1024x768.
-inline void SaveShot(QWidget* window) {
-  const char* folder = std::getenv("ZEPHRA_SHOT");
-  if (folder == nullptr || !window->isVisible()) return;
-  const std::string name = std::string(folder) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  window->grab().save(QString::fromStdString(name + ".png"));
-  const QSize own = window->size();
-  window->resize(1024, 768);
-  QApplication::processEvents();
-  window->grab().save(QString::fromStdString(name + "_1024.png"));
-  window->resize(own);
-}
-
 class ParkWindowsTest : public zephra::test::DataTreeTest {
  protected:
   void SetUp() override {
@@ -91,7 +79,7 @@ class ParkWindowsTest : public zephra::test::DataTreeTest {
       opened = true;
       EXPECT_EQ(shown->objectName(), window);
       act(shown);
-      Shot(shown);
+      zephra::test::SaveWindowShots(*shown);
       if (shown->isVisible()) shown->hide();
     });
     main.findChild<QAction*>(entry)->trigger();
@@ -109,7 +97,6 @@ class ParkWindowsTest : public zephra::test::DataTreeTest {
 
   std::string LastMessage() const { return dialogs_.shown.empty() ? "" : dialogs_.shown.back().text; }
 
-  static void Shot(QWidget* window) { SaveShot(window); }
 };
 
 }  // namespace zephra::teams::test

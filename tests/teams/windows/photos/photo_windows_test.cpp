@@ -33,6 +33,7 @@
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/roster_hints_seen.h"
+#include "support/window_shot.h"
 #include "teams/league_tools/photos/player_photos.h"
 #include "teams/windows/openers.h"
 #include "teams/windows/roster_window.h"
@@ -46,18 +47,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kTeam = 1;
-
-void Shot(QWidget* window) {
-  const char* folder = std::getenv("ZEPHRA_SHOT");
-  if (folder == nullptr) return;
-  const std::string name = std::string(folder) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  window->grab().save(QString::fromStdString(name + ".png"));
-  const QSize own = window->size();
-  window->resize(1024, 768);
-  QApplication::processEvents();
-  window->grab().save(QString::fromStdString(name + "_1024.png"));
-  window->resize(own);
-}
 
 void WriteBytes(const fs::path& file, std::size_t count) {
   fs::create_directories(file.parent_path());
@@ -141,7 +130,7 @@ TEST_F(PhotoWindowsTest, ThePhotosWindowSuggestsPhotosAndAssignsOneWithANickname
       nickname->clear();
       QTest::keyClicks(nickname, "Ace");
       nicknameStored = store::Sides().SidePlayers2(1, slot).Nickname.Str();
-      Shot(photos);
+      zephra::test::SaveWindowShots(*photos);
       photos->close();
       EXPECT_TRUE(photos->isVisible()) << "only Ok closes it";
       photos->findChild<QPushButton*>("Command1")->click();

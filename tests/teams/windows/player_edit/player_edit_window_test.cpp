@@ -24,6 +24,7 @@
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/roster_hints_seen.h"
+#include "support/window_shot.h"
 #include "teams/roster/roster_state.h"
 #include "teams/roster/roster_tabs.h"
 #include "teams/windows/openers.h"
@@ -37,18 +38,6 @@ namespace zephra::teams {
 namespace {
 
 constexpr int kTeam = 1;
-
-void Shot(QWidget* window) {
-  const char* folder = std::getenv("ZEPHRA_SHOT");
-  if (folder == nullptr) return;
-  const std::string name = std::string(folder) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  window->grab().save(QString::fromStdString(name + ".png"));
-  const QSize own = window->size();
-  window->resize(1024, 768);
-  QApplication::processEvents();
-  window->grab().save(QString::fromStdString(name + "_1024.png"));
-  window->resize(own);
-}
 
 class PlayerEditWindowTest : public test::DataTreeTest {
  protected:
@@ -101,7 +90,7 @@ TEST_F(PlayerEditWindowTest, ASavedChangeIsInThePlayerFileOnceTheRosterIsLeft) {
     editor->findChild<QLineEdit*>("NicknameText")->setText("Ace");
     editor->findChild<QLineEdit*>("UniformText")->setText("");
     editor->findChild<QComboBox*>("SBjumpList")->setCurrentIndex(7);
-    Shot(editor);
+    zephra::test::SaveWindowShots(*editor);
     editor->findChild<QPushButton*>("SaveCommand")->click();
     EXPECT_FALSE(editor->isVisible());
   });

@@ -33,6 +33,7 @@
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/roster_hints_seen.h"
+#include "support/window_shot.h"
 #include "teams/windows/openers.h"
 #include "teams/windows/roster_window.h"
 #include "teams/windows/team_info/team_info_window.h"
@@ -51,18 +52,6 @@ class PickingColors : public platform::ColorChooser {
   ~PickingColors() override { platform::InstallColorChooser(nullptr); }
   std::optional<std::int32_t> ChooseColor(std::int32_t, std::string_view) override { return kPicked; }
 };
-
-void Shot(QWidget* window) {
-  const char* folder = std::getenv("ZEPHRA_SHOT");
-  if (folder == nullptr) return;
-  const std::string name = std::string(folder) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  window->grab().save(QString::fromStdString(name + ".png"));
-  const QSize own = window->size();
-  window->resize(1024, 768);
-  QApplication::processEvents();
-  window->grab().save(QString::fromStdString(name + "_1024.png"));
-  window->resize(own);
-}
 
 class TeamInfoWindowTest : public test::DataTreeTest {
  protected:
@@ -116,7 +105,7 @@ TEST_F(TeamInfoWindowTest, ANewCityColourAndDHRuleReachTheLeagueFilesOnOk) {
     window->findChild<QPushButton*>("FOREGROUNDCommand")->click();
     EXPECT_TRUE(window->findChild<QLabel*>("BigTeamLabel")->styleSheet().contains("#996633"));
     window->findChild<QComboBox*>("TeamDHRuleList")->setCurrentIndex(2);
-    Shot(window);
+    zephra::test::SaveWindowShots(*window);
     window->findChild<QPushButton*>("OkCommand")->click();
     EXPECT_FALSE(window->isVisible());
   });
