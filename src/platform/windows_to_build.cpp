@@ -12,7 +12,6 @@ constexpr std::array kWindowsToBuild{
     // 23 team and league reports.
     WindowToBuild{"The standings reports", 23},
     // 24 player, team and park editing.
-    WindowToBuild{"BbPlayerStatEditor", 24},
     // 25 encyclopedia.
     WindowToBuild{"BBEncyclopediaTeam", 25},
     WindowToBuild{"BBEncyclopediaDeleteYear", 25},

@@ -51,10 +51,10 @@ TEST(WindowsToBuildTest, EveryNoticeNamesAWindowOfTheTable) {
   const std::set<std::string> noticed = Names(std::regex(R"re(TellNotBuilt\("([^"]+)"\))re"), false);
   ASSERT_FALSE(noticed.empty());
   for (const std::string& name : noticed) EXPECT_NE(SubsystemBuilding(name), 0) << name;
-  // The roster screen's editors name their windows in its entry table.
+  // The roster screen's editors name their windows in its entry table
+  // while they are not built; every one of them is built now.
   const std::set<std::string> editors =
       Names(std::regex(R"re((?:NotBuilt|NeedsPick)\(window, Entry\([^)]*\), "([^"]+)")re"), false);
-  ASSERT_FALSE(editors.empty());
   for (const std::string& name : editors) EXPECT_NE(SubsystemBuilding(name), 0) << name;
 }
 

@@ -34,6 +34,7 @@
 #include "teams/windows/roster_window.h"
 #include "teams/windows/photos/player_photos_window.h"
 #include "teams/windows/player_edit/player_edit_window.h"
+#include "teams/windows/player_edit/player_stat_editor_window.h"
 #include "teams/windows/stat_sheets/sheet_openers.h"
 #include "teams/windows/team_info/team_info_window.h"
 #include "teams/windows/transactions/transactions_openers.h"
@@ -72,16 +73,17 @@ void ReloadAfterMoves(BBROSTER& window) {
   Redraw(window);
 }
 
-void NeedsPick(BBROSTER& window, QAction* action, const char* windowName, const char* text, const char* title,
-               bool warnFirst) {
-  QObject::connect(action, &QAction::triggered, &window, [windowName, text, title, warnFirst] {
-    if (warnFirst && !store::WarnRosterChange()) return;
+// "Edit Player Statistics" > "Real" or "Replay": the statistics editor on
+// the highlighted player for that stat set.
+void EditStatsEntry(BBROSTER& window, QAction* action, int statSet) {
+  QObject::connect(action, &QAction::triggered, &window, [statSet] {
     if (RosterScreen().SelectedPlayerSlot == 0) {
-      Tell(text, title);
+      Tell("You must highlight a player to edit!", "No Player Highlighted!");
       return;
     }
+    store::Cursor().StatSet = statSet;
     store::Cursor().PlayerSlot = RosterScreen().SelectedPlayerSlot;
-    platform::TellNotBuilt(windowName);
+    OpenBbPlayerStatEditor();
   });
 }
 
@@ -115,10 +117,8 @@ void AddPlayerEntries(BBROSTER& window) {
                    });
   QMenu* stats = menu->addMenu("Edit Player Statistics");
   stats->menuAction()->setObjectName("EditPlayerStatsMenu");
-  NeedsPick(window, Entry(stats, "Real", "EditPlayerRealMene"), "BbPlayerStatEditor",
-            "You must highlight a player to edit!", "No Player Highlighted!", false);
-  NeedsPick(window, Entry(stats, "Replay", "EditPlayerReplayMenu"), "BbPlayerStatEditor",
-            "You must highlight a player to edit!", "No Player Highlighted!", false);
+  EditStatsEntry(window, Entry(stats, "Real", "EditPlayerRealMene"), 1);
+  EditStatsEntry(window, Entry(stats, "Replay", "EditPlayerReplayMenu"), 2);
 }
 
 // The sheets list the players in the order the grid shows them, sorted or not.

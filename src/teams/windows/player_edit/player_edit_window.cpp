@@ -30,6 +30,7 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/picture_names.h"
 #include "store/sides.h"
+#include "teams/windows/player_edit/player_stat_editor_window.h"
 #include "teams/windows/roster_window.h"
 
 namespace zephra::teams {
@@ -422,7 +423,7 @@ void BBModifyPlayer::ModifyRealStats() {
   }
   SaveStats();
   store::Cursor().StatSet = 1;
-  platform::TellNotBuilt("BbPlayerStatEditor");
+  OpenBbPlayerStatEditor();
   Activate();
 }
 

@@ -28,6 +28,7 @@
 #include "teams/transactions/transactions_state.h"
 #include "teams/windows/openers.h"
 #include "teams/windows/player_edit/player_edit_window.h"
+#include "teams/windows/player_edit/player_stat_editor_window.h"
 #include "teams/windows/player_window.h"
 #include "teams/windows/roster_colors.h"
 #include "teams/windows/transactions/transactions_openers.h"
@@ -218,8 +219,10 @@ void BBTransactions::BuildCommands(QWidget* parent, QVBoxLayout* column) {
   });
   connect(playerButtons_[1], &QPushButton::clicked, this, [this] {
     if (!DeskPlayerChosen(slot_)) return;
+    store::Cursor().CurrentSide = kSide;
+    store::Cursor().PlayerSlot = slot_;
     store::Cursor().StatSet = 1;
-    platform::TellNotBuilt("BbPlayerStatEditor");
+    OpenBbPlayerStatEditor();
     skip_ = true;
   });
   connect(playerButtons_[2], &QPushButton::clicked, this, [this] {
