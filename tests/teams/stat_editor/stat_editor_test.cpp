@@ -413,6 +413,35 @@ TEST_F(StatEditorTest, BattingStatsFromAttributesFollowTheLeagueRates) {
   EXPECT_EQ(Box(editor, "BatTotText(1)"), "548") << "all 548.25 plate appearances are at-bats";
 }
 
+TEST_F(StatEditorTest, TheLowestPowerAndSpeedLeaveNoHomeRunsTriplesOrSteals) {
+  struct Case {
+    int power, speed;
+    bool homers, triples, steals;
+  };
+  for (const Case& c : {Case{0, 3, false, true, true}, Case{3, 0, true, false, false}, Case{6, 6, true, true, true}}) {
+    StatEditor editor = Shown();
+    editor.Choices.BattingGames = "150";
+    editor.Choices.BattingAverage = ".300";
+    editor.Choices.BattingAttributes = {c.power, c.speed, 3, 3};
+    ASSERT_TRUE(editor.CreateBattingStats());
+    EXPECT_EQ(Box(editor, "BatTotText(5)") != "0", c.homers) << c.power << " " << c.speed;
+    EXPECT_EQ(Box(editor, "BatTotText(4)") != "0", c.triples) << c.power << " " << c.speed;
+    EXPECT_EQ(Box(editor, "BatMiscText(3)") != "0", c.steals) << c.power << " " << c.speed;
+  }
+}
+
+TEST_F(StatEditorTest, AStarterAtLeagueQualityCompletesEightPerCentOfHisGames) {
+  StatEditor editor = Shown();
+  editor.Choices.PitchingGames = 33;
+  editor.Choices.PitchingRole = 0;
+  editor.Choices.PitchingERA = "4.00";
+  ASSERT_TRUE(editor.CreatePitchingStats());
+  EXPECT_EQ(Box(editor, "PitchMiscText(2)"), "33");
+  EXPECT_EQ(Box(editor, "PitchMiscText(4)"), "3") << "floor(0.5 + 2.64)";
+  EXPECT_EQ(Box(editor, "PitchMiscText(5)"), "198");
+  EXPECT_EQ(Box(editor, "PitchMiscText(12)"), "0");
+}
+
 TEST_F(StatEditorTest, GeneratorsRefuseChoicesTheyCannotUse) {
   struct Case {
     const char* name;

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,9 +14,13 @@
 #include <string>
 
 #include "narration/startup_tables.h"
+#include "game/state.h"
 #include "platform/qt/qt_modal.h"
+#include "shell/state.h"
+#include "shell/windows/main_window.h"
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
 #include "store/records/player_record.h"
 #include "store/records/record_file.h"
 #include "store/setup/edition.h"
@@ -44,6 +49,7 @@ class PlayerStatEditorWindowTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
+    shell::ResetShellState();
     narration::LoadNameTables();
     test::OpenShippedDemoLeague(drive_);
     test::MarkRosterHintsSeen();
@@ -181,6 +187,41 @@ TEST_F(PlayerStatEditorWindowTest, ThePlayerEditorShowsWhatTheStatisticsEditorSa
     EXPECT_EQ(playerEditor->findChild<QComboBox*>("BaseRunList")->currentText(), "9");
     playerEditor->findChild<QPushButton*>("CancelCommand")->click();
   });
+}
+
+TEST_F(PlayerStatEditorWindowTest, ModifyRealStatsOfTheTransactionsListEditsTheRealSet) {
+  game::Game().GameInProgress = false;
+  shell::BBMAIN main;
+  main.show();
+  int slot = 0;
+  bool listed = false;
+  platform::ActOnNextModal([&](QWidget* transactions) {
+    listed = true;
+    ASSERT_EQ(transactions->objectName(), "BBTransactions");
+    auto* players = transactions->findChild<QListWidget*>("PlayerList");
+    ASSERT_GT(players->count(), 2);
+    players->setCurrentRow(1);
+    emit players->itemClicked(players->item(1));
+    slot = store::Cursor().PlayerSlot;
+    store::Cursor().StatSet = 2;
+    bool edited = false;
+    platform::ActOnNextModal([&](QWidget* editor) {
+      edited = true;
+      EXPECT_EQ(editor->objectName(), "BbPlayerStatEditor");
+      EXPECT_TRUE(editor->findChild<QLabel*>("StatTypeLabel")->text().startsWith("  Real Statistics"));
+      Type(editor, "BatMiscText(3)", "33");
+      editor->findChild<QPushButton*>("SaveCommand")->click();
+      EXPECT_FALSE(editor->isVisible());
+    });
+    transactions->findChild<QPushButton*>("ModifyREALStatsCommand")->click();
+    EXPECT_TRUE(edited);
+    transactions->findChild<QPushButton*>("OkCommand")->click();
+    if (transactions->isVisible()) transactions->hide();
+  });
+  main.findChild<QAction*>("MasterTransactions")->trigger();
+  ASSERT_TRUE(listed);
+  ASSERT_GE(slot, 1);
+  EXPECT_EQ(store::Sides().SidePlayers(1, slot).BattingExtra[1].SB, 33);
 }
 
 }  // namespace
