@@ -10,6 +10,7 @@
 #include "store/league/league_teams.h"
 #include "store/numbers.h"
 #include "store/records/manager_record.h"
+#include "store/records/record_file.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/stats/encyclopedia_files.h"
@@ -94,6 +95,14 @@ void SortBy(store::GridTable& grid, int col, bool pitching) {
 }
 
 }  // namespace
+
+std::optional<store::TeamRecord> EncyclopediaTeamSeason(int number) {
+  const std::optional<store::EncyclopediaPaths> paths = store::CurrentEncyclopediaFiles();
+  if (!paths || number < 1) return std::nullopt;
+  const store::RecordFile file(paths->Teams, store::kTeamRecordLength);
+  if (number > store::EncyclopediaRecordCount(file)) return std::nullopt;
+  return file.Read<store::TeamRecord>(number);
+}
 
 std::string ClubInningsText(long long outs) {
   const long long whole = outs / 3, rest = outs - 3 * whole;

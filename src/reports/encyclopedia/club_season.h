@@ -32,6 +32,10 @@ struct ClubSeason {
 // in the season, sorted by the saved columns.
 ClubSeason FillClubSeason(const ClubSeasonRequest& request);
 
+// Record `number` of the current encyclopedia's team-season file; none
+// beyond its end.
+std::optional<store::TeamRecord> EncyclopediaTeamSeason(int number);
+
 // Innings of `outs`: "6.2" for 20, " 6" for 18.
 std::string ClubInningsText(long long outs);
 
