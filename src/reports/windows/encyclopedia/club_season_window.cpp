@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "platform/qt/qt_color_chooser.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
@@ -73,10 +75,11 @@ BBEncyclopediaTeam::BBEncyclopediaTeam(QWidget* parent) : QDialog(parent) {
     totals->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     totals->setFixedHeight(totals->verticalHeader()->defaultSectionSize() + 2 * totals->frameWidth() + 2);
   }
-  layout->addWidget(BatterGrid, 3);
+  layout->addWidget(BatterGrid);
   layout->addWidget(BatterHeaderGrid);
-  layout->addWidget(PitcherGrid, 2);
+  layout->addWidget(PitcherGrid);
   layout->addWidget(PitcherHeaderGrid);
+  layout->addStretch(1);
   auto* commands = new QHBoxLayout();
   OkCommand = new QPushButton("Ok", this);
   OkCommand->setObjectName("OkCommand");
@@ -108,7 +111,11 @@ void BBEncyclopediaTeam::showEvent(QShowEvent* event) {
 
 void BBEncyclopediaTeam::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  for (GridTableView* view : {BatterGrid, BatterHeaderGrid, PitcherGrid, PitcherHeaderGrid}) view->Lay(Scale());
+  if (isVisible()) {
+    ShowGrids();
+  } else {
+    for (GridTableView* view : {BatterGrid, BatterHeaderGrid, PitcherGrid, PitcherHeaderGrid}) view->Lay(Scale());
+  }
 }
 
 void BBEncyclopediaTeam::FormActivate() {
@@ -131,6 +138,16 @@ void BBEncyclopediaTeam::ShowGrids() {
   TotalsTable(club_.Batters, club_.BatterTotals, batterTotals_);
   TotalsTable(club_.Pitchers, club_.PitcherTotals, pitcherTotals_);
   for (GridTableView* view : {BatterGrid, BatterHeaderGrid, PitcherGrid, PitcherHeaderGrid}) view->Show(Scale());
+  // Each grid as tall as its rows, the two sharing what the window has
+  // beside the labels, totals and button.
+  const int room = std::max(120, height() - 2 * TEAMLabel->sizeHint().height() - 2 * BatterHeaderGrid->height() -
+                                     OkCommand->sizeHint().height() - 80);
+  for (GridTableView* view : {BatterGrid, PitcherGrid}) {
+    const int rows = view->model()->rowCount();
+    const int wanted = view->horizontalHeader()->height() + (rows + 1) * view->verticalHeader()->defaultSectionSize() +
+                       2 * view->frameWidth();
+    view->setFixedHeight(std::min(wanted, view == BatterGrid ? room * 3 / 5 : room * 2 / 5));
+  }
 }
 
 void BBEncyclopediaTeam::GridClick(bool pitching, int row, int col) {

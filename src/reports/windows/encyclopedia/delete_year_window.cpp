@@ -31,8 +31,11 @@ BBEncyclopediaDeleteYear::BBEncyclopediaDeleteYear(QWidget* parent) : QDialog(pa
   YearText = new QLineEdit(this);
   YearText->setObjectName("YearText");
   year->addWidget(label);
-  year->addWidget(YearText, 1);
+  YearText->setMaximumWidth(120);
+  year->addWidget(YearText);
+  year->addStretch(1);
   layout->addLayout(year);
+  layout->addStretch(1);
   auto* commands = new QHBoxLayout();
   DeleteCommand = new QPushButton("Delete", this);
   DeleteCommand->setObjectName("DeleteCommand");

@@ -41,6 +41,7 @@ BBEditEncyclopediaPlayerNames::BBEditEncyclopediaPlayerNames(QWidget* parent) : 
     grid->addWidget(LastNameText[static_cast<std::size_t>(i)], 2 * i + 1, 1);
   }
   layout->addLayout(grid);
+  layout->addStretch(1);
   auto* commands = new QHBoxLayout();
   EditCommand = new QPushButton("Make Changes", this);
   EditCommand->setObjectName("EditCommand");

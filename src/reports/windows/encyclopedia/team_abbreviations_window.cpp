@@ -43,6 +43,8 @@ BBEditEncyclopediaTeamAbbreviations::BBEditEncyclopediaTeamAbbreviations(QWidget
   NewText->setMaxLength(3);
   FirstYearText = box("FirstYearText", "0");
   LastYearText = box("LastYearText", "9999");
+  for (QLineEdit* code : {OldText, NewText}) code->setMaximumWidth(60);
+  for (QLineEdit* year : {FirstYearText, LastYearText}) year->setMaximumWidth(80);
   auto* grid = new QGridLayout();
   grid->addWidget(label("Label2", "Current Abbreviation"), 0, 0);
   grid->addWidget(OldText, 0, 1);
@@ -52,9 +54,12 @@ BBEditEncyclopediaTeamAbbreviations::BBEditEncyclopediaTeamAbbreviations(QWidget
   years->addWidget(FirstYearText);
   years->addWidget(label("Label5", "To"));
   years->addWidget(LastYearText);
+  years->addStretch(1);
   grid->addWidget(label("Label4", "For The Years"), 2, 0);
   grid->addLayout(years, 2, 1);
+  grid->setColumnStretch(2, 1);
   layout->addLayout(grid);
+  layout->addStretch(1);
   auto* commands = new QHBoxLayout();
   EditCommand = new QPushButton("Make Changes", this);
   EditCommand->setObjectName("EditCommand");
