@@ -80,8 +80,7 @@ void RebuildPlayerSeasons(const store::EncyclopediaPaths& paths, bool upgraded, 
   }
   const std::vector<bool> kept = keep(records);
 
-  const std::vector<std::uint8_t> oldExtension = extension.ReadWhole();
-  std::vector<std::uint8_t> out, outExtension;
+  std::vector<std::uint8_t> out;
   for (int n = 1; n <= count; ++n) {
     if (!kept[n - 1]) continue;
     const std::size_t start = static_cast<std::size_t>(n - 1) * store::kPlayerRecordLength;
@@ -93,17 +92,34 @@ void RebuildPlayerSeasons(const store::EncyclopediaPaths& paths, bool upgraded, 
       store::ApplyTeamNumberUpgrade(p);
       store::EncodeRecord(p, out.data() + at);
     }
-    if (oldExtension.empty()) continue;
-    const std::size_t from = static_cast<std::size_t>(n - 1) * store::kPlayerRecord2Length;
-    const std::size_t to = outExtension.size();
-    outExtension.resize(to + store::kPlayerRecord2Length, 0);
-    if (from < oldExtension.size()) {
-      std::memcpy(outExtension.data() + to, oldExtension.data() + from,
-                  std::min<std::size_t>(store::kPlayerRecord2Length, oldExtension.size() - from));
+  }
+  // The extended records follow in step, read a block at a time: the file
+  // is four times the size of the seasons.
+  const std::uint64_t extensionLength = extension.ByteLength();
+  std::vector<std::uint8_t> outExtension;
+  if (extensionLength > 0) {
+    constexpr int kBlock = 256;
+    const long slots = static_cast<long>((extensionLength + store::kPlayerRecord2Length - 1) / store::kPlayerRecord2Length);
+    outExtension.reserve(static_cast<std::size_t>(std::ranges::count(kept, true)) * store::kPlayerRecord2Length);
+    for (int first = 1; first <= count; first += kBlock) {
+      const int n = std::min(kBlock, count - first + 1);
+      const std::vector<std::uint8_t> block =
+          first <= slots ? extension.ReadBytes(first, static_cast<std::size_t>(n) * store::kPlayerRecord2Length)
+                         : std::vector<std::uint8_t>{};
+      for (int i = 0; i < n; ++i) {
+        if (!kept[static_cast<std::size_t>(first + i - 1)]) continue;
+        const std::size_t from = static_cast<std::size_t>(i) * store::kPlayerRecord2Length;
+        const std::size_t to = outExtension.size();
+        outExtension.resize(to + store::kPlayerRecord2Length, 0);
+        if (from < block.size()) {
+          std::memcpy(outExtension.data() + to, block.data() + from,
+                      std::min<std::size_t>(store::kPlayerRecord2Length, block.size() - from));
+        }
+      }
     }
   }
   players.Replace(out);
-  if (!oldExtension.empty()) extension.Replace(outExtension);
+  if (extensionLength > 0) extension.Replace(outExtension);
 }
 
 // Playing time of a season for the partial-season pass, stat set 2.
