@@ -167,6 +167,10 @@ QString Q(std::string_view text) { return platform::ToQString(text); }
 std::string S(const QString& text) { return platform::FromQString(text); }
 
 constexpr int kRecordGridWidth = 5600;
+// The width the team list's scaling takes as its grid's: it keeps the
+// columns at their design widths, which the window's scale then fits to
+// the screen like every other grid of the window.
+constexpr int kTeamGridTwips = 16667;
 
 // The record grids on loading: five columns, the heading row only.
 void RecordGridHeadings(std::array<store::GridTable, 5>& grids) {
@@ -604,8 +608,7 @@ void BBENCYCLOPEDIA::SeasonDisplay(EncDisplay display) {
   if (display == EncDisplay::Careers) {
     CareerDisplay(search_, boxes);
   } else {
-    const int width = static_cast<int>(teamGridView_->width() * platform::kTwipsPerPixel / Scale());
-    SeasonDisplayTeam(search_, teamGrid_, boxes, width);
+    SeasonDisplayTeam(search_, teamGrid_, boxes, kTeamGridTwips);
   }
   QApplication::restoreOverrideCursor();
   WriteBoxes(boxes);

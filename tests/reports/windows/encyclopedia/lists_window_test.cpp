@@ -57,6 +57,7 @@ TEST_F(ListsWindowTest, CareersOnThePlayerTabAndTheirReport) {
   store::SaveSetupFile();
   ShownReports reports;
   WithEncyclopedia([&](QWidget* window) {
+    ChooseTab(window, 0);
     Find<QComboBox>(window, "SeasonCareerList")->setCurrentIndex(1);
     QTest::mouseClick(Find<QPushButton>(window, "Command2"), Qt::LeftButton);
     ASSERT_EQ(Find<QTableView>(window, "Grid")->model()->rowCount(), 1);
