@@ -256,7 +256,7 @@ TEST_F(MaintenanceTest, AbbreviationChangeHonoursTheYearRangeAndCounts) {
     std::vector<store::PlayerRecord> seasons;
     std::vector<store::TeamRecord> teams;
     for (const int year : {1890, 1903, 1910}) {
-      for (int n = 0; n < 10; ++n) seasons.push_back(WithClub(Season("P", "Q", year, 25), n < 9 ? "nyg" : "BOS", 1));
+      for (int n = 0; n < 16; ++n) seasons.push_back(WithClub(Season("P", "Q", year, 25), n < 15 ? "nyg" : "BOS", 1));
       store::TeamRecord t;
       t.City = "New York", t.Season = static_cast<std::int16_t>(year), t.Abbreviation = "NYG";
       teams.push_back(t);
@@ -268,7 +268,7 @@ TEST_F(MaintenanceTest, AbbreviationChangeHonoursTheYearRangeAndCounts) {
     EXPECT_TRUE(ChangeAbbreviation({" NYG", "SFG", c.first, c.last}));
     EXPECT_EQ(dialogs_.shown[0].text, "Confirm: Change All Players And Teams With 'NYG' to 'SFG?");
     const int n = static_cast<int>(c.changed.size());
-    EXPECT_EQ(LastMessage(), "Changes Made:\n\nTeams: " + std::to_string(n) + "\nPlayers: " + std::to_string(9 * n));
+    EXPECT_EQ(LastMessage(), "Changes Made:\n\nTeams: " + std::to_string(n) + "\nPlayers: " + std::to_string(15 * n));
     for (const store::PlayerRecord& p : PlayerSeasons()) {
       const bool wanted = std::ranges::count(c.changed, p.Season) > 0;
       if (p.FranchiseCode.Str() == "BOS") continue;

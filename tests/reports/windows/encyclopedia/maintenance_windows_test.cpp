@@ -102,5 +102,36 @@ TEST_F(MaintenanceWindowsTest, DeleteFoundRecordsOnlyAfterAPlayerSeasonList) {
   for (const store::PlayerRecord& p : Seasons()) EXPECT_EQ(p.Team, 0);
 }
 
+TEST_F(MaintenanceWindowsTest, TheToolsEntriesWorkOnTheFiles) {
+  store::PlayerRecord partial = Batter("Tom", "Baker", 1927);
+  partial.FranchiseCode = "BOS";
+  partial.Batting(2, 2).AB = 5;
+  store::AppendPlayerSeasons(Files(), std::vector<store::PlayerSeasonEntry>{{partial, nullptr}, {partial, nullptr}});
+  WithEncyclopedia([&](QWidget* window) {
+    dialogs_.yesNoAnswers = {true, true};
+    MenuEntry(window, "Delete Partial Seasons")->trigger();
+    EXPECT_EQ(LastMessage(), "Deletion Complete!");
+    EXPECT_EQ(Seasons()[3].Team, 0);
+    EXPECT_EQ(Seasons()[4].Team, 0);
+
+    MenuEntry(window, "&Compress Encyclopedia")->trigger();
+    EXPECT_EQ(LastMessage(), "Compression Complete!");
+    EXPECT_EQ(Seasons().size(), 3u);
+
+    store::AppendPlayerSeasons(Files(), std::vector<store::PlayerSeasonEntry>{{Batter("Al", "Adams", 1925), nullptr}});
+    dialogs_.yesNoAnswers = {true};
+    MenuEntry(window, "Clean Encyclopedia")->trigger();
+    EXPECT_EQ(LastMessage(), "Clean Complete!");
+    EXPECT_EQ(Seasons().size(), 3u);
+
+    dialogs_.yesNoAnswers = {true, true};
+    MenuEntry(window, "Delete Current Encyclopedia")->trigger();
+    EXPECT_TRUE(Seasons().empty());
+    QListWidget* list = Find<QListWidget>(window, "SeasonsIncludedList");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), "None");
+  });
+}
+
 }  // namespace
 }  // namespace zephra::reports::tools_test
