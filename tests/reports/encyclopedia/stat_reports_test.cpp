@@ -91,6 +91,17 @@ TEST(StatReportsTest, ATotLineOrACareerGridEndsWithTwoEmptyLinesAndBlanksAfterEa
   EXPECT_EQ(career[3].substr(20 + 6 + 6 + 5 + 7, 8), "      4 ");
 }
 
+TEST(StatReportsTest, RatingsLayoutsPrintTenWideAndSevenForPositionsAndArms) {
+  store::GridTable grid({"Offensive Ratings", "", "", "", "Contact", "Pos-SS", "Arm-OF", "AB"});
+  const int row = grid.AddRow();
+  const char* cells[] = {"Name,A", "1950", "BOS", "", "7", "A", "B", "500"};
+  for (int col = 0; col < 8; ++col) grid.Cell(row, col) = cells[col];
+  const std::vector<std::string> lines = PlayerStatsLines(grid, {kReplayStatistics, EncReport::OffensiveRatings, false, false});
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[3].substr(19), " 1950  BOS     " + std::string(9, ' ') + "7      A      B       500");
+  EXPECT_EQ(lines.size(), 5u) << "no totals lines for a ratings layout";
+}
+
 TEST(StatReportsTest, TeamFieldingReportCutsCitiesToFour) {
   store::GridTable grid({"", "Fielding", "", "", "     G", "   PO"});
   grid.SetColWidth(3, 0);
