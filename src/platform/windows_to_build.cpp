@@ -13,12 +13,6 @@ constexpr std::array kWindowsToBuild{
     WindowToBuild{"The standings reports", 23},
     // 24 player, team and park editing.
     // 25 encyclopedia.
-    WindowToBuild{"BBEncyclopediaTeam", 25},
-    WindowToBuild{"BBEncyclopediaDeleteYear", 25},
-    WindowToBuild{"BBEditEncyclopediaTeamAbbreviations", 25},
-    WindowToBuild{"BBEditEncyclopediaPlayerNames", 25},
-    WindowToBuild{"The encyclopedia reports", 25},
-    WindowToBuild{"The encyclopedia maintenance tools", 25},
     // 26 player database, cards and analyses.
     WindowToBuild{"BBVIEWDATABASE", 26},
     WindowToBuild{"BbPlayerCardsALL", 26},

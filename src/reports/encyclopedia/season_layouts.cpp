@@ -203,7 +203,8 @@ void DefensiveRow(store::GridTable& grid, int row, const store::PlayerRecord& p)
   grid.Cell(row, 16) = Blank0(p.DPPivot);
 }
 
-// The outs of an innings text: "123.1" is 370.
+}  // namespace
+
 long long OutsOf(const std::string& cell) {
   std::string_view text = platform::Trimmed(cell);
   long long outs = 3 * store::Int(store::Val(text));
@@ -212,7 +213,9 @@ long long OutsOf(const std::string& cell) {
   return outs;
 }
 
-}  // namespace
+std::string InningsTotalText(long long outs) {
+  return outs % 3 != 0 ? store::FormatNumber(outs / 3 + (outs % 3) / 10.0, "##0.#") : Number(outs / 3);
+}
 
 const char* ReportText(EncReport report) { return kReportTexts[static_cast<std::size_t>(report)]; }
 
@@ -345,7 +348,7 @@ void AddTotLine(store::GridTable& grid, EncReport report, const PitchingTotals& 
   if (report == EncReport::Pitching) {
     sums[7] = static_cast<double>(outs);
     for (int col = 4; col <= 23; ++col) grid.Cell(tot, col) = store::KeyText(s(col));
-    grid.Cell(tot, 7) = outs % 3 != 0 ? store::FormatNumber(outs / 3 + (outs % 3) / 10.0, "##0.#") : Number(outs / 3);
+    grid.Cell(tot, 7) = InningsTotalText(outs);
     grid.Cell(tot, 20) = Rate(s(18) + s(19) > 0 ? s(18) / (s(18) + s(19)) : 0, "#.000");
     grid.Cell(tot, 23) = Rate(outs > 0 ? (s(8) + s(15)) / (outs / 3.0) : 0, "#####.000");
     grid.Cell(tot, 24) = Rate(totals.AgainstAB != 0 ? s(8) / static_cast<double>(totals.AgainstAB) : 0, "#.000");

@@ -32,6 +32,11 @@ int FillSeasonRow(store::GridTable& grid, int row, const store::PlayerRecord& p,
 // Appends the TOT line of the batting or pitching layout.
 void AddTotLine(store::GridTable& grid, EncReport report, const PitchingTotals& totals);
 
+// The outs of an innings cell: "123.1" is 370.
+long long OutsOf(const std::string& cell);
+// Innings of a total line: "333.1" for 1000 outs, "333" for 999.
+std::string InningsTotalText(long long outs);
+
 // The trimmed "Last,First" and the layout's hand mark.
 std::string SeasonName(const store::PlayerRecord& p, EncReport report);
 // The clutch rating the real pitching line suggests, 0..10.

@@ -111,6 +111,7 @@ void SeasonDisplayPlayer(EncyclopediaSearch& search, EncyclopediaBoxes& boxes) {
   grid.SetColWidth(2, 510);
   grid.SetColWidth(3, 450);
   search.FoundRecords.clear();
+  search.FoundPlayerSeasons = true;
   PitchingTotals totals;
   store::PlayerRecord& slot = store::Sides().SidePlayers(1, 1);
   for (std::size_t i = 0; i < seasons.size(); ++i) {

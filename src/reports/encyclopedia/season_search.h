@@ -20,6 +20,9 @@ struct EncyclopediaSearch {
   // 32-bit, so every record of a large file can be listed.
   std::vector<std::int32_t> FoundRecords;
   std::vector<std::int32_t> PreviousFoundRecords;
+  // Whether `FoundRecords` holds player seasons: the team and career
+  // displays share the list with their own record numbers.
+  bool FoundPlayerSeasons = false;
   bool RefreshPressed = false;
   bool MinimumAdjusted = false;
   bool TotalsAllowed = false;

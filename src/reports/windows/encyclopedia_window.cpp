@@ -30,15 +30,22 @@
 #include "platform/qt/qt_window_background.h"
 #include "platform/twips.h"
 #include "reports/encyclopedia/career_build.h"
+#include "reports/encyclopedia/career_display.h"
 #include "reports/encyclopedia/career_leaders.h"
 #include "reports/encyclopedia/encyclopedia_frame.h"
 #include "reports/encyclopedia/filter_controls.h"
+#include "reports/encyclopedia/maintenance.h"
 #include "reports/encyclopedia/record_reports.h"
 #include "reports/encyclopedia/season_layouts.h"
 #include "reports/encyclopedia/seasons_list.h"
+#include "reports/encyclopedia/stat_reports.h"
 #include "reports/encyclopedia/team_records.h"
+#include "reports/encyclopedia/team_season_display.h"
 #include "reports/windows/csv_window.h"
 #include "reports/windows/encyclopedia_add_window.h"
+#include "reports/windows/encyclopedia/delete_year_window.h"
+#include "reports/windows/encyclopedia/player_names_window.h"
+#include "reports/windows/encyclopedia/team_abbreviations_window.h"
 #include "reports/windows/encyclopedia_names_window.h"
 #include "reports/windows/grid_table_view.h"
 #include "reports/windows/openers.h"
@@ -160,6 +167,10 @@ QString Q(std::string_view text) { return platform::ToQString(text); }
 std::string S(const QString& text) { return platform::FromQString(text); }
 
 constexpr int kRecordGridWidth = 5600;
+// The width the team list's scaling takes as its grid's: it keeps the
+// columns at their design widths, which the window's scale then fits to
+// the screen like every other grid of the window.
+constexpr int kTeamGridTwips = 16667;
 
 // The record grids on loading: five columns, the heading row only.
 void RecordGridHeadings(std::array<store::GridTable, 5>& grids) {
@@ -272,6 +283,7 @@ void BBENCYCLOPEDIA::BuildControls() {
   players->layout()->addWidget(Grid);
   QWidget* teams = page("Team-Stats");
   auto* teamGrid = new GridTableView(teamGrid_, "TeamGrid", teams);
+  teamGridView_ = teamGrid;
   teams->layout()->addWidget(teamGrid);
   QWidget* playerRecords = page("Player-Records");
   QWidget* teamRecords = page("Team-Records");
@@ -328,37 +340,79 @@ void BBENCYCLOPEDIA::BuildControls() {
   });
   connect(Grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) { Grid_Click(0, col); });
   connect(Grid, &QTableView::clicked, this, [this](const QModelIndex& index) { Grid_Click(index.row() + 1, index.column()); });
+  connect(teamGridView_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) { TeamGrid_Click(0, col); });
+  connect(teamGridView_, &QTableView::clicked, this,
+          [this](const QModelIndex& index) { TeamGrid_Click(index.row() + 1, index.column()); });
 }
 
 void BBENCYCLOPEDIA::BuildMenus() {
   auto* bar = Named(new QMenuBar(this), "MenuBar");
   QMenu* tools = bar->addMenu("&Tools");
-  const auto notYet = [this, tools](const char* caption) {
+  const auto entry = [this, tools](const char* caption, auto handler) {
     QAction* action = tools->addAction(caption);
-    connect(action, &QAction::triggered, this, [] { platform::TellNotBuilt("The encyclopedia maintenance tools"); });
+    connect(action, &QAction::triggered, this, handler);
     return action;
   };
-  connect(tools->addAction("Add League Folders To Encyclopedia"), &QAction::triggered, this,
-          [this] { ShowModalChild(ShowBBENCYCLOPEDIAADD); });
-  notYet("Delete Current Encyclopedia");
-  notYet("Delete Found Records");
-  DeleteYearMenu = tools->addAction("Delete Entire Year");
-  connect(DeleteYearMenu, &QAction::triggered, this, [] { platform::TellNotBuilt("BBEncyclopediaDeleteYear"); });
-  notYet("Delete Partial Seasons");
-  notYet("&Compress Encyclopedia");
-  RebuildCareerMenu = tools->addAction("Rebuild Career Encyclopedia");
-  connect(RebuildCareerMenu, &QAction::triggered, this, [this] {
+  entry("Add League Folders To Encyclopedia", [this] { ShowModalChild(ShowBBENCYCLOPEDIAADD); });
+  entry("Delete Current Encyclopedia", [this] {
+    if (EraseEncyclopedia()) SeasonsRemoved();
+  });
+  entry("Delete Found Records", [this] {
+    if (DeleteFoundRecords(search_.FoundRecords, search_.FoundPlayerSeasons)) SeasonsRemoved();
+  });
+  DeleteYearMenu = entry("Delete Entire Year", [this] {
+    if (ShowBBEncyclopediaDeleteYear()) SeasonsRemoved();
+    RefreshSeasonsList();
+  });
+  entry("Delete Partial Seasons", [this] {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    DeletePartialSeasons([this](const std::string& text) {
+      search_.Grid = store::GridTable(1, std::max(1, search_.Grid.Cols()), 1);
+      search_.Grid.Cell(0, 0) = text;
+      Grid->Show(Scale());
+      QApplication::processEvents();
+    });
+    QApplication::restoreOverrideCursor();
+  });
+  entry("&Compress Encyclopedia", [] {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    CompressEncyclopedia();
+    QApplication::restoreOverrideCursor();
+  });
+  RebuildCareerMenu = entry("Rebuild Career Encyclopedia", [this] {
     RebuildCareerFromMenu([this](const std::string& text) { ShowProgress(text); });
     PleaseWaitLabel->hide();
   });
-  notYet("Clean Encyclopedia");
+  entry("Clean Encyclopedia", [this] {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    CleanEncyclopedia([this](const std::string& text) {
+      RecordsFoundLabel->setText(Q(text));
+      RecordsFoundLabel->show();
+      QApplication::processEvents();
+    });
+    QApplication::restoreOverrideCursor();
+  });
   QMenu* edit = bar->addMenu("Edit");
   connect(edit->addAction("Encyclopedia Names"), &QAction::triggered, this,
           [this] { ShowModalChild(ShowBBEncEditNames); });
   connect(edit->addAction("Encyclopedia Team Abbreviations"), &QAction::triggered, this,
-          [] { platform::TellNotBuilt("BBEditEncyclopediaTeamAbbreviations"); });
+          [] { ShowBBEditEncyclopediaTeamAbbreviations(); });
   connect(edit->addAction("Encyclopedia Player Names"), &QAction::triggered, this,
-          [] { platform::TellNotBuilt("BBEditEncyclopediaPlayerNames"); });
+          [] { ShowBBEditEncyclopediaPlayerNames(); });
+}
+
+void BBENCYCLOPEDIA::RefreshSeasonsList() {
+  const SeasonsList list = BuildSeasonsIncludedList(SeasonCareerList->currentIndex() == 1);
+  SeasonsIncludedList->clear();
+  for (const std::string& entry : list.Entries) SeasonsIncludedList->addItem(Q(entry));
+  SeasonsIncludedList->setEnabled(list.Enabled);
+}
+
+void BBENCYCLOPEDIA::SeasonsRemoved() {
+  RefreshSeasonsList();
+  search_.Grid = store::GridTable(1, 1, 1);
+  search_.FoundRecords.clear();
+  Grid->Show(Scale());
 }
 
 void BBENCYCLOPEDIA::ShowProgress(const std::string& text) {
@@ -444,10 +498,7 @@ void BBENCYCLOPEDIA::EncyclopediaList_Click(int index) {
   if (index < 0) return;
   const int k = index + 1;
   ChooseEncyclopedia(k);
-  const SeasonsList list = BuildSeasonsIncludedList(SeasonCareerList->currentIndex() == 1);
-  SeasonsIncludedList->clear();
-  for (const std::string& entry : list.Entries) SeasonsIncludedList->addItem(Q(entry));
-  SeasonsIncludedList->setEnabled(list.Enabled);
+  RefreshSeasonsList();
   const EncyclopediaToolCaptions captions = ToolCaptions(store::EncyclopediaName(k));
   RebuildCareerMenu->setText(Q(captions.RebuildCareer));
   DeleteYearMenu->setText(Q(captions.DeleteYear));
@@ -502,6 +553,10 @@ void BBENCYCLOPEDIA::SeasonDisplayPlayer() {
   QApplication::restoreOverrideCursor();
   WriteBoxes(boxes);
   Grid->Show(Scale());
+  ShowRecordsFound();
+}
+
+void BBENCYCLOPEDIA::ShowRecordsFound() {
   if (search_.RecordsFoundCaption.empty()) return;
   RecordsFoundLabel->setText(Q(search_.RecordsFoundCaption));
   QPalette palette = RecordsFoundLabel->palette();
@@ -532,15 +587,33 @@ void BBENCYCLOPEDIA::SetAbbreviationBoxes(bool enabled) {
   }
 }
 
-// The season displays of careers and team seasons are not listed yet; their
-// tabs stay empty.
 void BBENCYCLOPEDIA::RunDisplay(int tab) {
   const EncDisplay display = DisplayForTab(tab, SeasonCareerList->currentIndex() == 1);
-  if (display == EncDisplay::PlayerSeasons) SeasonDisplayPlayer();
+  if (display == EncDisplay::PlayerSeasons || display == EncDisplay::Careers || display == EncDisplay::TeamSeasons) {
+    SeasonDisplay(display);
+  }
   if (display == EncDisplay::PlayerRecords || display == EncDisplay::TeamRecords ||
       display == EncDisplay::CareerLeaders) {
     BuildRecords(display);
   }
+}
+
+void BBENCYCLOPEDIA::SeasonDisplay(EncDisplay display) {
+  if (display == EncDisplay::PlayerSeasons) {
+    SeasonDisplayPlayer();
+    return;
+  }
+  EncyclopediaBoxes boxes = ReadBoxes();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (display == EncDisplay::Careers) {
+    CareerDisplay(search_, boxes);
+  } else {
+    SeasonDisplayTeam(search_, teamGrid_, boxes, kTeamGridTwips);
+  }
+  QApplication::restoreOverrideCursor();
+  WriteBoxes(boxes);
+  ShowGrids();
+  ShowRecordsFound();
 }
 
 void BBENCYCLOPEDIA::RecordsProgress(const std::string& text) {
@@ -563,17 +636,17 @@ void BBENCYCLOPEDIA::BuildRecords(EncDisplay display) {
   ShowGrids();
 }
 
-// View/Print: the record books' reports; the other tabs' reports are not
-// built yet.
 void BBENCYCLOPEDIA::Command3_Click() {
   const QString caption = EncTab->tabText(EncTab->currentIndex());
-  if (caption == "Player-Records") {
-    ViewPrintPlayerRecords(recordGrids_, Zlist->currentIndex());
-  } else if (caption == "Team-Records") {
-    ViewPrintTeamRecords(recordGrids_);
-  } else {
-    platform::TellNotBuilt("The encyclopedia reports");
-  }
+  const GridReportChoices choices{Zlist->currentIndex(), static_cast<EncReport>(std::clamp(ReportList->currentIndex(), 0, 6)),
+                                  SeasonCareerList->currentIndex() == 1, search_.TotalsAllowed};
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (caption == "Player-Stats") ViewPrintPlayerStats(search_.Grid, choices);
+  if (caption == "Team-Stats") ViewPrintTeamStats(teamGrid_, choices);
+  if (caption == "Player-Records") ViewPrintPlayerRecords(recordGrids_, Zlist->currentIndex());
+  if (caption == "Team-Records") ViewPrintTeamRecords(recordGrids_);
+  if (caption == "Career-Leaders") ViewPrintCareerRecords(careerLeaderGrids_, Zlist->currentIndex());
+  QApplication::restoreOverrideCursor();
 }
 
 void BBENCYCLOPEDIA::Command2_Click() {
@@ -660,6 +733,11 @@ void BBENCYCLOPEDIA::Command4_Click() {
 void BBENCYCLOPEDIA::Grid_Click(int row, int col) {
   GridClick(search_, search_.Grid, row, col);
   Grid->Show(Scale());
+}
+
+void BBENCYCLOPEDIA::TeamGrid_Click(int row, int col) {
+  GridClick(search_, teamGrid_, row, col);
+  teamGridView_->Show(Scale());
 }
 
 void BBENCYCLOPEDIA::CsvCommand_Click() {

@@ -80,6 +80,15 @@ class BBENCYCLOPEDIA : public QDialog {
   void SetTabControls(int tab);
   void SetAbbreviationBoxes(bool enabled);
   void RunDisplay(int tab);
+  // The player-season, career or team-season display on the filter as the
+  // boxes hold it.
+  void SeasonDisplay(EncDisplay display);
+  void ShowRecordsFound();
+  void RefreshSeasonsList();
+  // After a tool removed player seasons: the seasons counted afresh, `Grid`
+  // cleared.
+  void SeasonsRemoved();
+  void TeamGrid_Click(int row, int col);
   // The record books and the career leaders on the filter as the boxes hold it.
   void BuildRecords(EncDisplay display);
   void RecordsProgress(const std::string& text);
@@ -105,6 +114,7 @@ class BBENCYCLOPEDIA : public QDialog {
   std::array<store::GridTable, 5> recordGrids_;
   std::array<store::GridTable, 2> careerLeaderGrids_;
   std::vector<GridTableView*> views_;
+  GridTableView* teamGridView_ = nullptr;
   // `HiddenGrid` 1..400: the record books' sorted lists.
   RecordBook book_;
   platform::ScaledCanvas* canvas_ = nullptr;

@@ -17,8 +17,10 @@
 #include "platform/qt/qt_fixed_font.h"
 #include "platform/qt/qt_text.h"
 #include "reports/report_router.h"
+#include "reports/windows/encyclopedia/club_season_window.h"
 #include "reports/state.h"
 #include "season/archive/played_game_box.h"
+#include "store/cursors.h"
 #include "store/game_facts.h"
 #include "store/league/game_scores.h"
 #include "store/setup/setup_file.h"
@@ -126,12 +128,19 @@ void BuildHistoryTab(BBROSTER& window, TeamPages& p, QWidget* page) {
   QObject::connect(p.HistoryTabs, &QTabBar::currentChanged, &window, redisplay);
   QObject::connect(p.Kind, &QComboBox::activated, &window, redisplay);
   QObject::connect(p.Seasons, &QComboBox::activated, &window, redisplay);
-  // `HistoryGrid_Click`: a season opens in the encyclopedia's team window.
+  // `HistoryGrid_Click`: a season opens in the encyclopedia's team window,
+  // with its team-season record when the row has one.
   QObject::connect(p.History, &QTableWidget::cellClicked, &window, [&p](int row) {
     const auto& records = p.HistoryRowRecords;
-    if (row >= 0 && row < static_cast<int>(records.size()) && records[static_cast<std::size_t>(row)] > 0) {
-      platform::TellNotBuilt("BBEncyclopediaTeam");
-    }
+    if (row < 0 || row >= p.History->rowCount()) return;
+    reports::ClubSeasonRequest request;
+    request.Team = store::Cursor().CurrentTeam;
+    request.StatSet = store::Cursor().StatSet;
+    const QTableWidgetItem* season = p.History->item(row, 0);
+    request.SeasonText = season != nullptr ? platform::FromQString(season->text()) : std::string();
+    const int number = row < static_cast<int>(records.size()) ? records[static_cast<std::size_t>(row)] : 0;
+    if (number >= 1 && number <= 9998) request.Record = reports::EncyclopediaTeamSeason(number);
+    reports::ShowBBEncyclopediaTeam(request);
   });
   QObject::connect(p.Encyclopedias, &QComboBox::activated, &window, [&window, &p](int index) {
     if (p.Loading) return;

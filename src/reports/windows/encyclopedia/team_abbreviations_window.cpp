@@ -1,0 +1,90 @@
+#include "reports/windows/encyclopedia/team_abbreviations_window.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/qt/qt_modal.h"
+#include "platform/qt/qt_text.h"
+#include "reports/encyclopedia/maintenance.h"
+
+namespace zephra::reports {
+
+BBEditEncyclopediaTeamAbbreviations::BBEditEncyclopediaTeamAbbreviations(QWidget* parent) : QDialog(parent) {
+  setObjectName("BBEditEncyclopediaTeamAbbreviations");
+  setWindowTitle("Edit Team Encyclopedia Team Abbreviations");
+  if (QApplication::activeWindow() != nullptr) setWindowIcon(QApplication::activeWindow()->windowIcon());
+  auto* layout = new QVBoxLayout(this);
+  auto* heading = new QLabel("Edit Current Encyclopedia Team Abbreviations", this);
+  heading->setObjectName("Label1");
+  heading->setAlignment(Qt::AlignHCenter);
+  QFont bold = heading->font();
+  bold.setBold(true);
+  heading->setFont(bold);
+  layout->addWidget(heading);
+  const auto box = [this](const char* name, const char* text) {
+    auto* edit = new QLineEdit(text, this);
+    edit->setObjectName(name);
+    return edit;
+  };
+  const auto label = [this](const char* name, const char* caption) {
+    auto* l = new QLabel(caption, this);
+    l->setObjectName(name);
+    return l;
+  };
+  OldText = box("OldText", "");
+  OldText->setMaxLength(3);
+  NewText = box("NewText", "");
+  NewText->setMaxLength(3);
+  FirstYearText = box("FirstYearText", "0");
+  LastYearText = box("LastYearText", "9999");
+  for (QLineEdit* code : {OldText, NewText}) code->setMaximumWidth(60);
+  for (QLineEdit* year : {FirstYearText, LastYearText}) year->setMaximumWidth(80);
+  auto* grid = new QGridLayout();
+  grid->addWidget(label("Label2", "Current Abbreviation"), 0, 0);
+  grid->addWidget(OldText, 0, 1);
+  grid->addWidget(label("Label3", "Change To"), 1, 0);
+  grid->addWidget(NewText, 1, 1);
+  auto* years = new QHBoxLayout();
+  years->addWidget(FirstYearText);
+  years->addWidget(label("Label5", "To"));
+  years->addWidget(LastYearText);
+  years->addStretch(1);
+  grid->addWidget(label("Label4", "For The Years"), 2, 0);
+  grid->addLayout(years, 2, 1);
+  grid->setColumnStretch(2, 1);
+  layout->addLayout(grid);
+  layout->addStretch(1);
+  auto* commands = new QHBoxLayout();
+  EditCommand = new QPushButton("Make Changes", this);
+  EditCommand->setObjectName("EditCommand");
+  Command1 = new QPushButton("Exit", this);
+  Command1->setObjectName("Command1");
+  commands->addStretch(1);
+  commands->addWidget(EditCommand);
+  commands->addWidget(Command1);
+  layout->addLayout(commands);
+  connect(EditCommand, &QPushButton::clicked, this, [this] { EditCommand_Click(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { hide(); });
+  resize(420, 200);
+}
+
+void BBEditEncyclopediaTeamAbbreviations::EditCommand_Click() {
+  const auto text = [](const QLineEdit* box) { return platform::FromQString(box->text()); };
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ChangeAbbreviation({text(OldText), text(NewText), text(FirstYearText), text(LastYearText)});
+  QApplication::restoreOverrideCursor();
+}
+
+void ShowBBEditEncyclopediaTeamAbbreviations() {
+  static QPointer<BBEditEncyclopediaTeamAbbreviations> loaded;
+  if (loaded == nullptr) loaded = new BBEditEncyclopediaTeamAbbreviations(QApplication::activeWindow());
+  platform::RunModal(loaded);
+}
+
+}  // namespace zephra::reports
