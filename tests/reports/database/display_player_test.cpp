@@ -83,12 +83,20 @@ TEST_F(DisplayPlayerTest, StatisticWithoutCellKeepsAnEmptyColumn) {
   EXPECT_EQ(row[4], "7");
 }
 
-TEST_F(DisplayPlayerTest, PlayoffLayoutsWriteNoCellHere) {
+// The playoff layouts' cells come from his playoff record, not the season.
+TEST_F(DisplayPlayerTest, PlayoffLayoutsReadThePlayoffRecord) {
   for (int n = 0; n < kDatabaseLayouts; ++n)
     if (store::Setup().ReportLayoutNames[n].Str() == "Playoff Batting") {
       p_.Batting(2, 1).AB = 9;
       view_.StatSet = 2;
-      for (const std::string& cell : Row(n)) EXPECT_EQ(cell, "");
+      view_.PlayoffStats.resize(1);
+      view_.PlayoffStats[0].PlayoffBatting[2].AB = 4;
+      view_.PlayoffStats[0].PlayoffBattingExtra.G = 2;
+      const std::vector<std::string> row = Row(n);
+      ASSERT_GE(row.size(), 6u);
+      EXPECT_EQ(row[3], "2");  // games played
+      EXPECT_EQ(row[4], "4");  // at-bats
+      for (const std::string& cell : row) EXPECT_NE(cell, "9");
       return;
     }
   FAIL();
