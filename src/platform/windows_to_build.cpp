@@ -21,7 +21,6 @@ constexpr std::array kWindowsToBuild{
     WindowToBuild{"The encyclopedia reports", 25},
     WindowToBuild{"The encyclopedia maintenance tools", 25},
     // 26 player database, cards and analyses.
-    WindowToBuild{"BBVIEWDATABASE", 26},
     WindowToBuild{"BbPlayerCardsALL", 26},
     WindowToBuild{"BBPrintPlayerCards", 26},
     WindowToBuild{"BbRosterAnalysis", 26},
@@ -56,6 +55,7 @@ constexpr std::array kWindowsToBuild{
     WindowToBuild{"BBIMPORTGAMES", 31},
     WindowToBuild{"BBIMPORTCOACHES", 31},
     WindowToBuild{"BbImportPlayerSpreadsheet", 31},
+    WindowToBuild{"BbExportDataBasePlayers", 31},
     WindowToBuild{"BBModTools", 31},
     WindowToBuild{"BBModToolCreateZips", 31},
     WindowToBuild{"BBModToolInstallZips", 31},
